@@ -1,0 +1,150 @@
+#include "core/demo_clinic.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTextStream>
+
+#include "core/schema_base.h"
+#include "platform/db/database.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+struct Tsv {
+  QStringList names;  // column names
+  QStringList types;  // "text", "int", "real"
+  QList<QStringList> rows;
+};
+
+bool Read_Tsv(const QString& path, Tsv* out, QString* err) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    *err = QStringLiteral("자료 파일을 열 수 없습니다: ") + path;
+    return false;
+  }
+  QTextStream in(&f);
+  in.setEncoding(QStringConverter::Utf8);
+  bool header = true;
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QStringList cells = line.split('\t');
+    if (header) {
+      for (const QString& c : cells) {
+        const int colon = c.indexOf(':');
+        out->names << (colon < 0 ? c : c.left(colon));
+        out->types << (colon < 0 ? QStringLiteral("text") : c.mid(colon + 1));
+      }
+      header = false;
+      continue;
+    }
+    out->rows << cells;
+  }
+  return true;
+}
+
+// The catalogue number of each table the demo data fills.
+int16_t Demo_TableNo(const QString& table) {
+  static const QHash<QString, int16_t> numbers{
+      {QStringLiteral("setup"), 9}, {QStringLiteral("johap"), 11}, {QStringLiteral("dis"), 13},
+      {QStringLiteral("medi"), 15}, {QStringLiteral("holiday"), 63}};
+  return numbers.value(table.toLower(), 0);
+}
+
+QVariant Cell(const QString& text, const QString& type) {
+  if (type == QLatin1String("int")) return text.toLongLong();
+  if (type == QLatin1String("real")) return text.toDouble();
+  return text;
+}
+
+bool Load_Table(const QString& dbPath, const QString& table, const Tsv& tsv, QString* err) {
+  const QString local = Path_Local(dbPath + ".mdb");
+  const bool existed = QFileInfo(local).isFile();
+  DbError e;
+  auto db = Database::Open(dbPath + ".mdb", Database::Create, &e);
+  if (!db) {
+    *err = dbPath + ": " + e.text;
+    return false;
+  }
+  auto fail = [&](const QString& why) {
+    db.reset();
+    if (!existed) QFile::remove(local);
+    *err = dbPath + " " + table + ": " + why;
+    return false;
+  };
+  if (!db->TableExists(table)) {
+    // the code tables are made from their record layouts, like every table of the suite
+    const int16_t no = Demo_TableNo(table);
+    if (no == 0) return fail(QStringLiteral("기록 형식이 없는 자료입니다."));
+    if (!Schema_CreateTable(*db, no, &e)) return fail(e.text);
+  }
+  if (db->Scalar("SELECT count(*) FROM \"" + table + "\"").toInt() > 0) return true;
+
+  QStringList quoted, marks;
+  for (const QString& n : tsv.names) {
+    quoted << "\"" + n + "\"";
+    marks << "?";
+  }
+  if (!db->Begin(&e)) return fail(e.text);
+  Query q(*db, "INSERT INTO \"" + table + "\" (" + quoted.join(", ") + ") VALUES (" + marks.join(", ") + ")");
+  if (!q.Ok()) {
+    db->Rollback();
+    return fail(q.Error().text);
+  }
+  for (const QStringList& row : tsv.rows) {
+    q.Reset();
+    for (int i = 0; i < tsv.names.size(); ++i) q.Bind(i + 1, Cell(row.value(i), tsv.types[i]));
+    q.Next();
+    if (q.Error().Failed()) {
+      db->Rollback();
+      return fail(q.Error().text);
+    }
+  }
+  if (!db->Commit(&e)) {
+    db->Rollback();
+    return fail(e.text);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Demo_Create(const QString& folder, QString* err) {
+  QString dummy;
+  if (!err) err = &dummy;
+  Tsv manifest;
+  QFile mf(folder + "/tables.tsv");
+  if (!mf.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    *err = QStringLiteral("자료 목록이 없습니다: ") + folder;
+    return false;
+  }
+  QHash<int, QString> setup;  // setup code -> value, for the paths of the other tables
+  QTextStream in(&mf);
+  in.setEncoding(QStringConverter::Utf8);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QStringList f = line.split('\t');
+    if (f.size() < 3) continue;
+    Tsv tsv;
+    if (!Read_Tsv(folder + "/" + f[1], &tsv, err)) return false;
+    QString db = f[2];
+    bool isCode = false;
+    const int code = db.toInt(&isCode);
+    if (isCode) {
+      db = setup.value(code);
+      if (db.isEmpty()) {
+        *err = QStringLiteral("설정 %1 의 경로가 없습니다.").arg(code);
+        return false;
+      }
+    }
+    if (f[0] == QLatin1String("setup"))
+      for (const QStringList& r : tsv.rows) setup.insert(r.value(0).toInt(), r.value(1));
+    if (!Load_Table(db, f[0], tsv, err)) return false;
+  }
+  return true;
+}
+
+}  // namespace qel

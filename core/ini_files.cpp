@@ -1,0 +1,186 @@
+#include "core/ini_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/app_build.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "platform/win/profile.h"
+#include "platform/win/registry.h"
+
+namespace qel {
+namespace {
+
+const QString kIniFolder = QStringLiteral("c:\\qel\\db\\ini\\");
+
+QString Ini_Path(const QString& file) { return file.contains('\\') ? file : kIniFolder + file; }
+
+QString ChartIni_Path(const QString& section) {
+  if (section == QStringLiteral("처방전")) return kIniFolder + QStringLiteral("Ps.ini");
+  if (Ini_File.isEmpty()) Ini_File = kIniFolder + QStringLiteral("QelChart.ini");
+  return Ini_File;
+}
+
+QString Read_Value(const QString& path, const QString& section, const QString& key, const QString& def, bool upper) {
+  const QString local = Path_Local(path);
+  if (!QFileInfo(local).isFile()) {
+    Make_IniFolders();
+    return def;
+  }
+  const ProfileValue v = Profile_Read(local, section, key, 100);
+  if (v.bytes == 0) return def;
+  QString t = Trim(v.text);
+  if (upper) t = t.toUpper();
+  return Str_MidByte(t, 1, static_cast<int16_t>(v.bytes));
+}
+
+QString Hex_Reversed(const QByteArray& data) {
+  QString out;
+  for (int i = data.size() - 1; i >= 0; --i)
+    out += QString::asprintf("%02X", static_cast<unsigned char>(data[i]));
+  return out;
+}
+
+QString Win_Ini() {
+  return QFileInfo(Path_Local(QStringLiteral("c:\\winnt"))).isDir() ? QStringLiteral("c:\\winnt\\win.ini")
+                                                                     : QStringLiteral("c:\\windows\\win.ini");
+}
+
+}  // namespace
+
+void Make_IniFolders() {
+  for (const char* f : {"c:\\qel", "c:\\qel\\db", "c:\\qel\\db\\ini"}) {
+    const QString local = Path_Local(QString::fromLatin1(f));
+    if (!QFileInfo(local).isDir()) QDir().mkdir(local);
+  }
+}
+
+QString Ini_Get(const QString& file, const QString& section, const QString& key, const QString& defaultValue) {
+  return Read_Value(Ini_Path(file), section, key, defaultValue, false);
+}
+
+void Ini_Put(const QString& file, const QString& section, const QString& key, const QString& value) {
+  const QString path = Ini_Path(file);
+  const QString local = Path_Local(path);
+  if (!QFileInfo(local).isFile()) {
+    Make_IniFolders();
+    QDir().mkpath(QFileInfo(local).absolutePath());
+  }
+  Profile_Write(local, section, key, value.isNull() ? QString("") : value);
+}
+
+QString ChartIni_Get(const QString& section, const QString& key, const QString& defaultValue) {
+  return Read_Value(ChartIni_Path(section), section, key, defaultValue, true);
+}
+
+void ChartIni_Put(const QString& section, const QString& key, const QString& value) {
+  Ini_Put(ChartIni_Path(section), section, key, value);
+}
+
+void Set_DefaultPrinter(const QString& printerName) {
+  const QString ini = Win_Ini();
+  const QString entry = Trim(Ini_Get(ini, QStringLiteral("devices"), printerName, QString()));
+  Ini_Put(ini, QStringLiteral("windows"), QStringLiteral("device"), printerName + "," + entry);
+}
+
+QString Default_PrinterName() {
+  const QString dev = Ini_Get(Win_Ini(), QStringLiteral("windows"), QStringLiteral("device"), QString());
+  return dev.section(',', 0, 0);
+}
+
+void Printer_Normal() {
+  const QString p = Trim(Setup_Ary(460));
+  if (p.isEmpty()) return;
+  if (App_Build_IsDrg()) {
+    // the DRG programs select the current default printer again
+    Set_DefaultPrinter(Default_PrinterName());
+    return;
+  }
+  Set_DefaultPrinter(p);
+}
+void Printer_Receipt() {
+  const QString p = Trim(Setup_Ary(461));
+  if (!p.isEmpty()) Set_DefaultPrinter(p);
+}
+void Printer_Xray() {
+  const QString p = Trim(Setup_Ary(462));
+  if (!p.isEmpty()) Set_DefaultPrinter(p);
+}
+void Printer_Prescription() {
+  const QString p = Trim(Setup_Ary(465));
+  if (!p.isEmpty()) Set_DefaultPrinter(p);
+}
+
+void Reg_SetDateFormat() { Locale_SetShortDate(QStringLiteral("yyyy-MM-dd")); }
+
+void Reg_WriteDateFormat() {
+  Reg_WriteStr(HKEY_CURRENT_USER, QStringLiteral("Control Panel\\International"), QStringLiteral("sShortDate"),
+               QStringLiteral("yyyy-MM-dd"));
+}
+
+long Reg_CreateKey(const QString& root, const QString& keyPath) { return Registry_CreateKey(root, keyPath); }
+
+long Reg_WriteStr(const QString& root, const QString& keyPath, const QString& name, const QString& text) {
+  const long rc = Registry_CreateKey(root, keyPath);
+  if (rc != Reg_Ok) return rc;
+  return Registry_SetValue(root, keyPath, name, {RegType::String, Cp949_Encode(text)});
+}
+
+long Reg_WriteDword(const QString& root, const QString& keyPath, const QString& name, int32_t value) {
+  QByteArray b(4, 0);
+  const uint32_t u = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((u >> (8 * i)) & 0xff);
+  return Registry_SetValue(root, keyPath, name, {RegType::Dword, b});
+}
+
+long Reg_WriteBinary(const QString& root, const QString& keyPath, const QString& name, const QByteArray& bytes) {
+  return Registry_SetValue(root, keyPath, name, {RegType::Binary, bytes});
+}
+
+long Reg_Read(const QString& root, const QString& keyPath, const QString& name, QString* out) {
+  RegValue v;
+  const long rc = Registry_GetValue(root, keyPath, name, &v);
+  if (rc != Reg_Ok) {
+    out->clear();
+    return rc;
+  }
+  if (v.type == RegType::String) {
+    QByteArray d = v.data;
+    while (d.endsWith('\0')) d.chop(1);
+    *out = Cp949_Decode(d);
+  } else if (v.type == RegType::Dword || v.type == RegType::Binary) {
+    *out = Hex_Reversed(v.data);
+  }
+  return Reg_Ok;
+}
+
+long Reg_EnumValues(const QString& root, const QString& keyPath, QStringList* names, QStringList* texts, int* count) {
+  QStringList list;
+  const long rc = Registry_ValueNames(root, keyPath, &list);
+  if (rc != Reg_Ok) return rc;
+  *count = list.size();
+  if (list.isEmpty()) return -1;
+  names->clear();
+  texts->clear();
+  for (const QString& n : list) {
+    RegValue v;
+    const long r = Registry_GetValue(root, keyPath, n, &v);
+    if (r != Reg_Ok) return r;
+    names->append(n);
+    if (v.type == RegType::String) {
+      QByteArray d = v.data;
+      while (d.endsWith('\0')) d.chop(1);
+      texts->append(Cp949_Decode(d));
+    } else if (v.type == RegType::Dword || v.type == RegType::Binary) {
+      texts->append(Hex_Reversed(v.data));
+    } else {
+      texts->append(QString());
+    }
+  }
+  return 0;
+}
+
+}  // namespace qel

@@ -1,0 +1,32 @@
+// Path, file and window helpers that every window calls; they hold no state.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace qel {
+
+QString Path_Folder(const QString& path);
+QString Path_FileName(const QString& path);
+QString Path_NoSlash(const QString& path);
+// Creates every missing folder of a system path; errors are ignored.
+void Create_Folders(const QString& path);
+// Deletes a file a directory lookup finds (hidden and system files stay).
+void Kill_IfExists(const QString& path);
+// Replaces the file with one line: the handle in decimal digits.
+void Write_Hwnd(int32_t handle, const QString& path);
+// Appends one line to "C:\Qel\db\ini\debug.txt".
+void Debug_Log(const QString& text1, const QString& text2);
+// True when a file (or folder) exists at a system path.
+bool File_Exists(const QString& path);
+
+// Input method: 1 Hangul, 0 Latin. Qt leaves the choice to the input method; the hint is kept.
+void Set_ImeMode(QWidget* control, int16_t mode);
+void Form_TopMost(QWidget* form, const QString& text);
+void Form_CenterOn(QWidget* caller, QWidget* form);
+void Form_CenterScreen(QWidget* form);
+// Opens a file or web address with its associated program; the outcome is not checked.
+void Shell_Open(QWidget* owner, const QString& target);
+
+}  // namespace qel

@@ -1,0 +1,48 @@
+// The clinic settings: table setup of setup.mdb loaded into Setup_Ary and the database path globals.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace qel {
+
+// Setup_Ary(code), code 1 to 700; any other code reads and writes a scratch element.
+class SetupArray {
+ public:
+  QString& operator()(int code) { return (code >= 1 && code <= 700) ? v_[code] : scratch_; }
+  QString& operator[](int code) { return (*this)(code); }
+  void Clear();
+ private:
+  QString v_[701];
+  QString scratch_;
+};
+
+inline SetupArray Setup_Ary;
+
+// Database paths (without ".mdb"), with the letter case as typed.
+inline QString Db_Post, Db_Johap, Db_Dis, Db_Medi, Db_Holiday, Db_Bundle, Db_Person, Db_Reserve, Db_List,
+    Db_IpInf, Db_Chart, Db_Past, Db_Graph, Db_Ask, Db_SetPre, Db_SimsaErr, Db_Lab, Db_LabEtc, Db_Diagnose,
+    Db_Vac, Db_Pic, Db_Misu, Db_Xray, Db_Physio, Db_Cast, Db_Prescription;
+// The data folder: Db_Chart without its last three characters.
+inline QString Db_Folder;
+
+inline bool Dr_Multi = false;
+inline int16_t Dr_Count = 1;
+inline int16_t Medi_Ver = 1;
+inline bool Hosp_Kind = false;
+inline bool Hira_RoundUp = false, Hira_LinkDis = false, Hira_DaysFix = false, Hira_UnderSelf = false;
+
+// The install folder and the main settings file as the system names them.
+inline const QString Setup_MainFile = QStringLiteral("c:\\qel\\setup.mdb");
+
+void Load_Setup();
+void Load_DrSetup(int16_t n);
+void Setup_AddDefaults();
+void Setup_AddCode(const QString& path, int16_t code, const QString& value);
+QString Setup_DbFolder(int16_t code);
+// The trimmed value of a code in the main file as typed; "" when the file or row is missing.
+QString Setup_ReadMain(int16_t code);
+
+// The path global of a setup code (20..34, 36..39, 44..46, 73..75, 350), or nullptr.
+QString* Setup_PathGlobal(int code);
+
+}  // namespace qel

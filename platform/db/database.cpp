@@ -1,0 +1,292 @@
+#include "platform/db/database.h"
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+void Fill(DbError* err, const SQLite::Exception& e) {
+  if (!err) return;
+  err->code = e.getErrorCode();
+  err->text = QString::fromUtf8(e.what());
+}
+
+void Fill(DbError* err, int code, const QString& text) {
+  if (!err) return;
+  err->code = code;
+  err->text = text;
+}
+
+void Bind_Value(SQLite::Statement& st, int index, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) {
+    st.bind(index);
+    return;
+  }
+  switch (v.typeId()) {
+    case QMetaType::Bool:
+      st.bind(index, v.toBool() ? 1 : 0);
+      break;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+      st.bind(index, static_cast<int64_t>(v.toLongLong()));
+      break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      st.bind(index, v.toDouble());
+      break;
+    case QMetaType::QByteArray: {
+      const QByteArray b = v.toByteArray();
+      st.bind(index, b.constData(), static_cast<int>(b.size()));
+      break;
+    }
+    default: {
+      const QByteArray u = v.toString().toUtf8();
+      st.bind(index, std::string(u.constData(), u.size()));
+      break;
+    }
+  }
+}
+
+QVariant Column_Value(const SQLite::Column& c) {
+  switch (c.getType()) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(c.getInt64()));
+    case SQLITE_FLOAT:
+      return QVariant(c.getDouble());
+    case SQLITE_TEXT:
+      return QVariant(QString::fromUtf8(c.getText(), c.getBytes()));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(c.getBlob()), c.getBytes()));
+    default:
+      return QVariant();
+  }
+}
+
+}  // namespace
+
+bool DbError::IsLock() const {
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+std::unique_ptr<Database> Database::Open(const QString& path, Mode mode, DbError* err) {
+  const QString local = Path_Local(path);
+  if (mode != Create && !QFileInfo(local).isFile()) {
+    Fill(err, SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + path);
+    return nullptr;
+  }
+  int flags = SQLite::OPEN_READONLY;
+  if (mode == ReadWrite) flags = SQLite::OPEN_READWRITE;
+  if (mode == Create) {
+    flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    QDir().mkpath(QFileInfo(local).absolutePath());
+  }
+  try {
+    std::unique_ptr<Database> d(new Database());
+    d->db_ = std::make_unique<SQLite::Database>(local.toUtf8().toStdString(), flags);
+    d->local_ = local;
+    // A database file of the system is never anything else: fail early on a foreign file.
+    d->db_->exec("PRAGMA schema_version");
+    return d;
+  } catch (const SQLite::Exception& e) {
+    Fill(err, e);
+    return nullptr;
+  }
+}
+
+Database::~Database() = default;
+
+bool Database::Exec(const QString& sql, const QVariantList& args, DbError* err) {
+  try {
+    SQLite::Statement st(*db_, sql.toUtf8().toStdString());
+    for (int i = 0; i < args.size(); ++i) Bind_Value(st, i + 1, args[i]);
+    while (st.executeStep()) {
+    }
+    return true;
+  } catch (const SQLite::Exception& e) {
+    Fill(err, e);
+    return false;
+  }
+}
+
+bool Database::ExecScript(const QString& sql, DbError* err) {
+  try {
+    db_->exec(sql.toUtf8().toStdString());
+    return true;
+  } catch (const SQLite::Exception& e) {
+    Fill(err, e);
+    return false;
+  }
+}
+
+QVariant Database::Scalar(const QString& sql, const QVariantList& args, DbError* err) {
+  Query q(*this, sql);
+  if (!q.Ok()) {
+    if (err) *err = q.Error();
+    return {};
+  }
+  q.BindAll(args);
+  if (q.Next()) return q.Value(0);
+  if (err && q.Error().Failed()) *err = q.Error();
+  return {};
+}
+
+bool Database::Begin(DbError* err) { return Exec("BEGIN IMMEDIATE", {}, err); }
+bool Database::Commit(DbError* err) { return Exec("COMMIT", {}, err); }
+void Database::Rollback() {
+  if (InTransaction()) Exec("ROLLBACK");
+}
+bool Database::InTransaction() const { return sqlite3_get_autocommit(db_->getHandle()) == 0; }
+
+bool Database::TableExists(const QString& table) {
+  return Scalar("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE", {table}).toInt() > 0;
+}
+
+bool Database::IndexExists(const QString& index) {
+  return Scalar("SELECT count(*) FROM sqlite_master WHERE type='index' AND name=? COLLATE NOCASE", {index}).toInt() > 0;
+}
+
+QStringList Database::Columns(const QString& table) {
+  QStringList out;
+  Query q(*this, "SELECT name FROM pragma_table_info(?)");
+  if (!q.Ok()) return out;
+  q.Bind(1, table);
+  while (q.Next()) out << q.Value(0).toString();
+  return out;
+}
+
+void Database::SetBusyTimeout(int ms) { db_->setBusyTimeout(ms); }
+qint64 Database::LastInsertRowId() const { return db_->getLastInsertRowid(); }
+int Database::Changes() const { return sqlite3_changes(db_->getHandle()); }
+
+Query::Query(Database& db, const QString& sql) {
+  try {
+    stmt_ = std::make_unique<SQLite::Statement>(db.Raw(), sql.toUtf8().toStdString());
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+Query::~Query() = default;
+
+void Query::Bind(int index, const QVariant& value) {
+  if (!stmt_) return;
+  try {
+    Bind_Value(*stmt_, index, value);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindAll(const QVariantList& values) {
+  for (int i = 0; i < values.size(); ++i) Bind(i + 1, values[i]);
+}
+
+bool Query::Next() {
+  if (!stmt_ || err_.Failed()) return false;
+  try {
+    return stmt_->executeStep();
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+    return false;
+  }
+}
+
+void Query::Reset() {
+  if (!stmt_) return;
+  err_.Clear();
+  try {
+    stmt_->reset();
+    stmt_->clearBindings();
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+int Query::ColumnCount() const { return stmt_ ? stmt_->getColumnCount() : 0; }
+QString Query::ColumnName(int i) const { return stmt_ ? QString::fromUtf8(stmt_->getColumnName(i)) : QString(); }
+int Query::ColumnIndex(const QString& name) const {
+  for (int i = 0; i < ColumnCount(); ++i)
+    if (ColumnName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+QVariant Query::Value(int i) const {
+  if (!stmt_ || i < 0 || i >= ColumnCount()) return {};
+  return Column_Value(stmt_->getColumn(i));
+}
+QVariant Query::Value(const QString& name) const { return Value(ColumnIndex(name)); }
+
+bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
+  const QString s = Path_Local(src);
+  const QString d = Path_Local(dst);
+  if (!QFileInfo(s).isFile()) {
+    Fill(err, SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + src);
+    return false;
+  }
+  // Copy into a side file first so that dst is never left half-written.
+  const QString tmp = d + ".part";
+  QFile::remove(tmp);
+  QDir().mkpath(QFileInfo(d).absolutePath());
+  try {
+    SQLite::Database from(s.toUtf8().toStdString(), SQLite::OPEN_READONLY);
+    from.setBusyTimeout(5000);
+    {
+      SQLite::Database to(tmp.toUtf8().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+      SQLite::Backup b(to, from);
+      b.executeStep(-1);
+    }
+  } catch (const SQLite::Exception& e) {
+    Fill(err, e);
+    QFile::remove(tmp);
+    return false;
+  }
+  // rename() replaces dst in one step: there is never a moment without a database at dst
+  if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(d).constData()) != 0) {
+    Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
+    QFile::remove(tmp);
+    return false;
+  }
+  return true;
+}
+
+QString Db_LikeEscape(const QString& value) {
+  QString out;
+  for (QChar c : value) {
+    if (c == '%' || c == '_' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+QString Db_JetPattern(const QString& value) {
+  QString out;
+  for (QChar c : value) {
+    if (c == '*')
+      out += '%';
+    else if (c == '?')
+      out += '_';
+    else if (c == '%' || c == '_' || c == '\\')
+      out += QString("\\") + c;
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace qel

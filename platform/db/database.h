@@ -1,0 +1,97 @@
+// The database layer: one SQLite file per database of the system, SQL with bound values only.
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace qel {
+
+// A failed step: SQLite's primary result code and its text. Lock errors are the system's lock error.
+struct DbError {
+  int code = 0;
+  QString text;
+  bool Failed() const { return code != 0; }
+  bool IsLock() const;  // SQLITE_BUSY or SQLITE_LOCKED: another workstation holds the file
+  void Clear() { code = 0; text.clear(); }
+};
+
+class Database {
+ public:
+  enum Mode { ReadOnly, ReadWrite, Create };
+
+  // Opens the file at path (a system path, mapped with Path_Local). Returns nullptr and fills
+  // err when the file is missing (ReadOnly/ReadWrite) or cannot be opened. The caller owns it.
+  static std::unique_ptr<Database> Open(const QString& path, Mode mode, DbError* err = nullptr);
+  ~Database();
+
+  // Runs one statement with bound values. False and err filled on failure.
+  bool Exec(const QString& sql, const QVariantList& args = {}, DbError* err = nullptr);
+  // Runs several statements without values (schema scripts).
+  bool ExecScript(const QString& sql, DbError* err = nullptr);
+  // First column of the first row, or a null value (also on failure, with err filled).
+  QVariant Scalar(const QString& sql, const QVariantList& args = {}, DbError* err = nullptr);
+
+  bool Begin(DbError* err = nullptr);  // BEGIN IMMEDIATE: a writer takes its lock at once
+  bool Commit(DbError* err = nullptr);
+  void Rollback();
+  bool InTransaction() const;
+
+  bool TableExists(const QString& table);
+  QStringList Columns(const QString& table);  // in table order; empty when the table is missing
+  bool IndexExists(const QString& index);
+
+  // How long a step waits for another writer before it fails with the lock error (default 0:
+  // the callers retry as the system says).
+  void SetBusyTimeout(int ms);
+  qint64 LastInsertRowId() const;
+  int Changes() const;
+  QString LocalPath() const { return local_; }
+  SQLite::Database& Raw() { return *db_; }
+
+ private:
+  Database() = default;
+  std::unique_ptr<SQLite::Database> db_;
+  QString local_;
+};
+
+// A prepared statement: bind, step, read. Values are Qt values: integers, reals, texts, bytes, null.
+class Query {
+ public:
+  Query(Database& db, const QString& sql);
+  ~Query();
+  bool Ok() const { return stmt_ != nullptr; }
+  const DbError& Error() const { return err_; }
+
+  void Bind(int index, const QVariant& value);  // 1-based
+  void BindAll(const QVariantList& values);
+  // Steps to the next row; false at the end or on failure (Error() tells which).
+  bool Next();
+  void Reset();  // for a new round of bindings
+
+  int ColumnCount() const;
+  QString ColumnName(int i) const;  // 0-based
+  int ColumnIndex(const QString& name) const;  // -1 when absent; names compare without regard to case
+  QVariant Value(int i) const;
+  QVariant Value(const QString& name) const;
+
+ private:
+  std::unique_ptr<SQLite::Statement> stmt_;
+  DbError err_;
+};
+
+// Copies a database that may be open elsewhere with SQLite's backup API into dst (replaced).
+// Both are system paths. False and err filled on failure; dst is then left as it was.
+bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err = nullptr);
+
+// Escapes % and _ (and the escape character \) of a value for a LIKE ... ESCAPE '\' pattern.
+QString Db_LikeEscape(const QString& value);
+// Jet wildcards * and ? into SQL's % and _, the rest escaped.
+QString Db_JetPattern(const QString& value);
+
+}  // namespace qel

@@ -1,0 +1,304 @@
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <map>
+
+namespace qel {
+
+namespace {
+
+Dialog_Script* g_script = nullptr;
+std::vector<DialogRecord> g_log;
+constexpr size_t kLogLimit = 1000;
+
+void Record(const DialogRecord& rec) {
+  if (g_log.size() >= kLogLimit) g_log.erase(g_log.begin(), g_log.begin() + kLogLimit / 2);
+  g_log.push_back(rec);
+}
+
+// A person can answer: a widget application on a platform with a screen.
+bool Interactive() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QString Title_Or_App(const QString& title) {
+  return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QString Button_Text(int code) {
+  switch (code) {
+    case vbOK: return QStringLiteral("확인");
+    case vbCancel: return QStringLiteral("취소");
+    case vbAbort: return QStringLiteral("중단");
+    case vbRetry: return QStringLiteral("다시 시도");
+    case vbIgnore: return QStringLiteral("무시");
+    case vbYes: return QStringLiteral("예");
+    case vbNo: return QStringLiteral("아니오");
+    default: return QString();
+  }
+}
+
+QMessageBox::ButtonRole Button_Role(int code) {
+  switch (code) {
+    case vbOK:
+    case vbYes: return QMessageBox::AcceptRole;
+    case vbNo: return QMessageBox::NoRole;
+    case vbCancel:
+    case vbAbort: return QMessageBox::RejectRole;
+    default: return QMessageBox::ActionRole;
+  }
+}
+
+QMessageBox::Icon Box_Icon(int buttons) {
+  switch (buttons & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// The answer when the box is closed without a button: Cancel where there is one.
+int Close_Answer(int buttons) {
+  for (int b : Msg_Buttons(buttons))
+    if (b == vbCancel) return vbCancel;
+  return Msg_DefaultAnswer(buttons);
+}
+
+}  // namespace
+
+std::vector<int> Msg_Buttons(int buttons) {
+  switch (buttons & 0x7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+int Msg_DefaultAnswer(int buttons) {
+  const std::vector<int> list = Msg_Buttons(buttons);
+  const size_t index = static_cast<size_t>((buttons & 0x300) >> 8);
+  return index < list.size() ? list[index] : list[0];
+}
+
+const std::vector<DialogRecord>& Dialog_Log() { return g_log; }
+void Dialog_LogClear() { g_log.clear(); }
+
+// ---------------------------------------------------------------------------------------------
+
+int Msg_Box(const QString& text, int buttons, const QString& title) {
+  DialogRecord rec;
+  rec.kind = DialogRecord::Message;
+  rec.text = text;
+  rec.title = title;
+  rec.buttons = buttons;
+
+  if (Dialog_Script* s = g_script) {
+    if (s->nextAnswer_ < s->answers_.size()) {
+      rec.answer = s->answers_[s->nextAnswer_++];
+      rec.scripted = true;
+    } else {
+      rec.answer = Msg_DefaultAnswer(buttons);
+      ++s->unanswered_;
+    }
+    s->shown_.push_back(rec);
+    Record(rec);
+    return rec.answer;
+  }
+  if (!Interactive()) {
+    rec.answer = Msg_DefaultAnswer(buttons);
+    Record(rec);
+    qWarning("Msg_Box without a person to answer, default %d: %s", rec.answer, qPrintable(text));
+    return rec.answer;
+  }
+
+  QMessageBox box(Box_Icon(buttons), Title_Or_App(title), text, QMessageBox::NoButton, QApplication::activeWindow());
+  std::map<QAbstractButton*, int> codes;
+  const int deflt = Msg_DefaultAnswer(buttons);
+  for (int code : Msg_Buttons(buttons)) {
+    QPushButton* b = box.addButton(Button_Text(code), Button_Role(code));
+    codes[b] = code;
+    if (code == deflt) box.setDefaultButton(b);
+    if (code == vbCancel || Msg_Buttons(buttons).size() == 1) box.setEscapeButton(b);
+  }
+  box.exec();
+  const auto it = codes.find(box.clickedButton());
+  rec.answer = it != codes.end() ? it->second : Close_Answer(buttons);
+  Record(rec);
+  return rec.answer;
+}
+
+QString Input_Box(const QString& prompt, const QString& title, const QString& defaultText) {
+  DialogRecord rec;
+  rec.kind = DialogRecord::Input;
+  rec.text = prompt;
+  rec.title = title;
+
+  if (Dialog_Script* s = g_script) {
+    if (s->nextInput_ < s->inputs_.size()) {
+      const Dialog_Script::InputAnswer& a = s->inputs_[s->nextInput_++];
+      rec.input = a.cancel ? QString() : a.text;
+      rec.answer = a.cancel ? vbCancel : vbOK;
+      rec.scripted = true;
+    } else {
+      rec.input = defaultText;
+      rec.answer = vbOK;
+      ++s->unanswered_;
+    }
+    s->shown_.push_back(rec);
+    Record(rec);
+    return rec.input;
+  }
+  if (!Interactive()) {
+    rec.input = defaultText;
+    rec.answer = vbOK;
+    Record(rec);
+    qWarning("Input_Box without a person to answer: %s", qPrintable(prompt));
+    return rec.input;
+  }
+
+  QInputDialog dlg(QApplication::activeWindow());
+  dlg.setWindowTitle(Title_Or_App(title));
+  dlg.setLabelText(prompt);
+  dlg.setTextValue(defaultText);
+  dlg.setOkButtonText(QStringLiteral("확인"));
+  dlg.setCancelButtonText(QStringLiteral("취소"));
+  const bool ok = dlg.exec() == QDialog::Accepted;
+  rec.input = ok ? dlg.textValue() : QString();
+  rec.answer = ok ? vbOK : vbCancel;
+  Record(rec);
+  return rec.input;
+}
+
+namespace {
+
+// Ends a local event loop when the watched window closes or hides.
+class Close_Watch : public QObject {
+ public:
+  Close_Watch(QWidget* w, QEventLoop* loop) : loop_(loop) {
+    w->installEventFilter(this);
+    connect(w, &QObject::destroyed, loop, &QEventLoop::quit);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Close || e->type() == QEvent::Hide) loop_->quit();
+    return false;
+  }
+
+ private:
+  QEventLoop* loop_;
+};
+
+void Show_Then_Close(QWidget* window, const std::function<void(QWidget*)>& act) {
+  QPointer<QWidget> w(window);
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  QCoreApplication::processEvents();
+  if (act && w) act(w);
+  if (w && w->isVisible()) w->close();
+}
+
+}  // namespace
+
+void Show_Modal(QWidget* window) {
+  if (!window) return;
+  DialogRecord rec;
+  rec.kind = DialogRecord::Modal;
+  rec.text = window->objectName();
+  rec.title = window->windowTitle();
+
+  if (Dialog_Script* s = g_script) {
+    std::function<void(QWidget*)> act;
+    if (s->nextModal_ < s->modals_.size()) {
+      act = s->modals_[s->nextModal_++];
+      rec.scripted = true;
+    } else {
+      ++s->unanswered_;
+    }
+    s->shown_.push_back(rec);
+    Record(rec);
+    Show_Then_Close(window, act);
+    return;
+  }
+  Record(rec);
+  if (!Interactive()) {
+    qWarning("Show_Modal without a person to answer: %s", qPrintable(rec.text));
+    Show_Then_Close(window, nullptr);
+    return;
+  }
+  if (auto* dlg = qobject_cast<QDialog*>(window)) {
+    dlg->exec();
+    return;
+  }
+  QPointer<QWidget> w(window);
+  QEventLoop loop;
+  Close_Watch watch(window, &loop);
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  if (w && w->isVisible()) loop.exec();
+  if (w) {
+    w->removeEventFilter(&watch);
+    w->setWindowModality(Qt::NonModal);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Dialog_Script::Dialog_Script() : outer_(g_script) { g_script = this; }
+
+Dialog_Script::~Dialog_Script() {
+  // Scripts end in the reverse order of their start; one ended early leaves the chain intact.
+  if (g_script == this) {
+    g_script = outer_;
+    return;
+  }
+  for (Dialog_Script* s = g_script; s; s = s->outer_)
+    if (s->outer_ == this) {
+      s->outer_ = outer_;
+      break;
+    }
+}
+
+Dialog_Script& Dialog_Script::Answer(int buttonCode) {
+  answers_.push_back(buttonCode);
+  return *this;
+}
+
+Dialog_Script& Dialog_Script::Input(const QString& text) {
+  inputs_.push_back(InputAnswer{text, false});
+  return *this;
+}
+
+Dialog_Script& Dialog_Script::Cancel() {
+  inputs_.push_back(InputAnswer{QString(), true});
+  return *this;
+}
+
+Dialog_Script& Dialog_Script::Modal(std::function<void(QWidget*)> act) {
+  modals_.push_back(std::move(act));
+  return *this;
+}
+
+QStringList Dialog_Script::Messages() const {
+  QStringList out;
+  for (const DialogRecord& r : shown_)
+    if (r.kind == DialogRecord::Message) out << r.text;
+  return out;
+}
+
+int Dialog_Script::Pending() const {
+  return static_cast<int>((answers_.size() - nextAnswer_) + (inputs_.size() - nextInput_) + (modals_.size() - nextModal_));
+}
+
+}  // namespace qel

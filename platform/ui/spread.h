@@ -1,0 +1,306 @@
+// The spread grid of the system's windows as a plain model: cells, formats, a property cursor and
+// the grid's events, with no widget. SpreadView shows one; all grid logic works on this class.
+//
+// Rows and columns count from 1; row 0 holds the column headings and column 0 the row headings.
+// The system drives the grid through a cursor: set Row and Col (and Row2, Col2 with BlockMode on),
+// then read or write Text, Value or a format, or write a number to Action. Row -1 stands for every
+// row and Col -1 for every column, so a format written with Col -1 belongs to the whole row.
+// Direct accessors take (row, col); the events pass (col, row) as the system's handlers take them.
+// A format is kept on the cell, the row, the column or the sheet; the one written last wins.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "platform/ui/vb_color.h"
+
+namespace qel {
+
+// Cell kinds, numbered as the grid's CellType property. Float, Integer, Currency and Number cells
+// hold a number; Check cells hold "1" or "0"; Combo cells hold the text of a list entry.
+enum class CellType : int {
+  Date = 0,
+  Edit = 1,
+  Float = 2,
+  Integer = 3,
+  StaticText = 5,
+  Time = 6,
+  Button = 7,
+  ComboBox = 8,
+  Picture = 9,
+  CheckBox = 10,
+  Currency = 12,
+  Number = 13,
+};
+
+// Every format of one cell, resolved over cell, row, column and sheet.
+struct CellFormat {
+  CellType type = CellType::Edit;
+  VbColor foreColor = vbBlack;
+  VbColor backColor = vbWhite;
+  bool bold = false;
+  bool italic = false;
+  QString fontName;       // empty: the grid's font
+  double fontSize = 0;    // 0: the grid's font size
+  bool lock = false;
+  int hAlign = -1;        // Spread::AlignLeft, AlignRight, AlignCenter; -1: by the cell type
+  QStringList comboList;  // entries of a combo cell
+  QString buttonText;     // caption of a button cell
+  int decPlaces = 0;      // decimals shown by a number cell
+  bool showSep = false;   // thousands separator "," in a number cell
+  double minValue = 0;    // range of a number cell (both 0: no range)
+  double maxValue = 0;
+  bool IsNumeric() const;
+};
+
+class Spread : public QObject {
+  Q_OBJECT
+
+ public:
+  // Numbers written to Action.
+  enum : int {
+    ActionActiveCell = 0,    // Row, Col become the active cell
+    ActionGotoCell = 1,      // Row, Col scrolled into view
+    ActionSelectBlock = 2,   // the block becomes the selection
+    ActionClear = 3,         // texts and formats of the block
+    ActionDeleteCol = 4,     // columns Col..Col2 (Col alone without BlockMode); MaxCols unchanged
+    ActionDeleteRow = 5,     // rows Row..Row2; MaxRows unchanged, empty rows come in at the end
+    ActionInsertCol = 6,     // empty columns before Col; the last columns drop off
+    ActionInsertRow = 7,     // empty rows before Row; the last rows drop off
+    ActionClearText = 12,    // texts of the block, formats kept
+    ActionPrint = 13,        // printed by the print handler
+    ActionDeselectBlock = 14,
+    ActionCopyRange = 19,    // block copied to DestRow, DestCol (texts and formats)
+    ActionMoveRange = 20,    // block moved to DestRow, DestCol; the source is cleared
+    ActionSwapRange = 21,    // block swapped with the block at DestRow, DestCol
+    ActionSort = 25,         // block sorted by SortBy, SortKey and SortKeyOrder
+    ActionReset = 28,        // empty sheet with default formats, sizes kept
+    ActionSmartPrint = 32,   // printed scaled to the page by the print handler
+  };
+  enum : int { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+  enum : int { SortByRow = 0, SortByCol = 1 };
+  enum : int { SortKeyOrderNone = 0, SortKeyOrderAscending = 1, SortKeyOrderDescending = 2 };
+  enum : int {
+    OperationModeNormal = 0,
+    OperationModeReadOnly = 1,
+    OperationModeRow = 2,
+    OperationModeSingle = 3,
+    OperationModeMulti = 4,
+    OperationModeExtended = 5,
+  };
+  // EditEnterAction: where Enter moves the active cell.
+  enum : int { EnterNone = 0, EnterUp = 1, EnterDown = 2, EnterLeft = 3, EnterRight = 4, EnterNext = 5 };
+
+  explicit Spread(QObject* parent = nullptr);
+  Spread(int maxRows, int maxCols, QObject* parent = nullptr);
+  ~Spread() override;
+  Spread(const Spread&) = delete;
+  Spread& operator=(const Spread&) = delete;
+
+  // --- size ---------------------------------------------------------------------------------
+  int MaxRows() const;
+  // Rows beyond a smaller count are dropped with their texts and formats.
+  void SetMaxRows(int rows);
+  int MaxCols() const;
+  void SetMaxCols(int cols);
+
+  // --- cursor -------------------------------------------------------------------------------
+  int Row() const { return row_; }
+  void SetRow(int row) { row_ = row; }
+  int Col() const { return col_; }
+  void SetCol(int col) { col_ = col; }
+  int Row2() const { return row2_; }
+  void SetRow2(int row) { row2_ = row; }
+  int Col2() const { return col2_; }
+  void SetCol2(int col) { col2_ = col; }
+  bool BlockMode() const { return blockMode_; }
+  void SetBlockMode(bool on) { blockMode_ = on; }
+  int DestRow() const { return destRow_; }
+  void SetDestRow(int row) { destRow_ = row; }
+  int DestCol() const { return destCol_; }
+  void SetDestCol(int col) { destCol_ = col; }
+
+  // Text of the cell at Row, Col ("" outside the sheet). Number cells give their formatted text.
+  QString Text() const;
+  // Writes the cell at Row, Col, or every cell of the block with BlockMode on. Outside the sheet
+  // nothing happens. A number cell keeps only a number ("" for a text that is none).
+  void SetText(const QString& text);
+  // Value of the cell: a number cell its plain number ("12300.5"), a combo cell the index of its
+  // entry (-1 when the text is no entry), any other cell its text.
+  QString Value() const;
+  void SetValue(const QString& value);
+  // Runs the action on the cursor's cell or block (see the Action numbers). Unknown numbers do nothing.
+  void SetAction(int action);
+  int Action() const { return lastAction_; }
+
+  // --- formats at the cursor (cell, block, row with Col -1, column with Row -1, sheet) -------
+  CellType GetCellType() const;
+  void SetCellType(CellType type);
+  VbColor ForeColor() const;
+  void SetForeColor(VbColor c);
+  VbColor BackColor() const;
+  void SetBackColor(VbColor c);
+  bool FontBold() const;
+  void SetFontBold(bool on);
+  bool FontItalic() const;
+  void SetFontItalic(bool on);
+  QString FontName() const;
+  void SetFontName(const QString& name);
+  double FontSize() const;
+  void SetFontSize(double size);
+  bool Lock() const;
+  void SetLock(bool on);
+  int TypeHAlign() const;
+  void SetTypeHAlign(int align);
+  // Combo entries as the system writes them: one text, entries separated by tab characters.
+  QString TypeComboBoxList() const;
+  void SetTypeComboBoxList(const QString& tabSeparated);
+  // Index of the cell's text among its combo entries (-1 none); writing picks that entry's text
+  // (-1 or an index past the list empties the cell).
+  int TypeComboBoxCurSel() const;
+  void SetTypeComboBoxCurSel(int index);
+  QString TypeButtonText() const;
+  void SetTypeButtonText(const QString& text);
+  int TypeNumberDecPlaces() const;
+  void SetTypeNumberDecPlaces(int places);
+  bool TypeNumberShowSep() const;
+  void SetTypeNumberShowSep(bool on);
+  double TypeNumberMin() const;
+  void SetTypeNumberMin(double v);
+  double TypeNumberMax() const;
+  void SetTypeNumberMax(double v);
+
+  // --- direct access ------------------------------------------------------------------------
+  QString GetText(int row, int col) const;
+  void SetText(int row, int col, const QString& text);
+  QString GetValue(int row, int col) const;
+  void SetValue(int row, int col, const QString& value);
+  // The stored text as written (a number cell's plain number); what the layout file keeps.
+  QString RawText(int row, int col) const;
+  CellFormat Format(int row, int col) const;
+  // True when the user may not type into the cell (locked with Protect on).
+  bool IsLockedCell(int row, int col) const;
+
+  // Widths in characters of the grid font, heights in points; -1 sets the default back.
+  double ColWidth(int col) const;
+  void SetColWidth(int col, double width);
+  double RowHeight(int row) const;
+  void SetRowHeight(int row, double height);
+  bool ColHidden(int col) const;
+  void SetColHidden(int col, bool hidden);
+  bool RowHidden(int row) const;
+  void SetRowHidden(int row, bool hidden);
+
+  int ActiveRow() const { return activeRow_; }
+  int ActiveCol() const { return activeCol_; }
+  // Makes the cell active without a LeaveCell event (only the user's moves raise it).
+  void SetActiveCell(int row, int col);
+
+  // The selected block (0 when none).
+  int SelBlockRow() const { return selRow_; }
+  int SelBlockCol() const { return selCol_; }
+  int SelBlockRow2() const { return selRow2_; }
+  int SelBlockCol2() const { return selCol2_; }
+  void SetSelection(int row, int col, int row2, int col2);
+  void ClearSelection();
+
+  int SortBy() const { return sortBy_; }
+  void SetSortBy(int by) { sortBy_ = by; }
+  // Sort keys 1 to 8: a column (a row when sorting columns) and its order.
+  int SortKey(int index) const;
+  void SetSortKey(int index, int colOrRow);
+  int SortKeyOrder(int index) const;
+  void SetSortKeyOrder(int index, int order);
+
+  int OperationMode() const { return operationMode_; }
+  void SetOperationMode(int mode);
+  bool Protect() const { return protect_; }
+  void SetProtect(bool on) { protect_ = on; }
+  int EditEnterAction() const { return editEnterAction_; }
+  void SetEditEnterAction(int a) { editEnterAction_ = a; }
+  // True while the user types into the active cell; writing true opens the editor there.
+  bool IsEditMode() const { return editMode_; }
+  void SetEditMode(bool on);
+
+  // --- rows and blocks ----------------------------------------------------------------------
+  // The same moves as the Action numbers, without the cursor. MaxRows / MaxCols stay.
+  void InsertRows(int row, int count);
+  void DeleteRows(int row, int count);
+  void InsertCols(int col, int count);
+  void DeleteCols(int col, int count);
+  // Clears texts (and formats unless textOnly) of the block; ends are put in order and clipped.
+  void ClearRange(int row, int col, int row2, int col2, bool textOnly);
+  // Empties every cell and format; MaxRows and MaxCols stay.
+  void Reset();
+
+  // --- layout files -------------------------------------------------------------------------
+  // Replaces the whole sheet (sizes, widths, headings, texts, formats, modes) with a layout file
+  // written by SaveToFile. The path is a system path (mapped by Path_Local). Returns false and
+  // leaves the sheet as it was when the file is missing or not a layout file.
+  bool LoadFromFile(const QString& path);
+  // Writes the whole sheet to a layout file (created or replaced whole). False when it cannot.
+  bool SaveToFile(const QString& path) const;
+  // The same, to and from text (UTF-8).
+  QByteArray SaveToBytes() const;
+  bool LoadFromBytes(const QByteArray& bytes);
+
+  // The print layer installs the handler that prints a grid for Action 13 and 32.
+  using PrintHandler = std::function<void(Spread& grid, int action)>;
+  static void SetPrintHandler(PrintHandler handler);
+
+ signals:
+  // --- the grid's events, raised by SpreadView (and by code that acts for the user) ---------
+  void Change(int col, int row);  // the user changed the cell's text
+  void Click(int col, int row);   // row 0: a column heading; col 0: a row heading
+  void DblClick(int col, int row);
+  void RightClick(int clickType, int col, int row, int mouseX, int mouseY);
+  void ButtonClicked(int col, int row, int buttonDown);  // button cell, or check cell (its new state)
+  void KeyDown(int& keyCode, int shift);                  // a handler may set keyCode to 0 to eat the key
+  void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
+  void EditMode(int col, int row, int mode, bool changeMade);  // mode 1 entering, 0 leaving
+  void GotFocus();
+  void LostFocus();
+
+  // --- notifications for views ---------------------------------------------------------------
+  void cellsChanged(int row, int col, int row2, int col2);
+  void sheetReset();           // sizes, rows or columns moved: read everything again
+  void dimensionsChanged();    // widths, heights, hidden rows or columns
+  void activeCellMoved(int row, int col);
+  void gotoCellRequested(int row, int col);
+  void selectionChanged();
+  void editModeRequested(bool on);
+
+ private:
+  friend class SpreadView;
+  struct Impl;
+  struct Rect {
+    int r1, c1, r2, c2;
+    bool allRows, allCols;
+  };
+  Rect Target() const;
+  void SetProp(int prop, const QVariant& v);
+  QVariant GetProp(int prop) const;
+  void ClearRect(const Rect& t, bool textOnly);
+  void CopyBlock(const Rect& src, int destRow, int destCol, int mode);
+  void SortBlock(const Rect& t);
+  void NoteEditMode(bool on) { editMode_ = on; }
+
+  std::unique_ptr<Impl> d_;
+  int row_ = 1, col_ = 1, row2_ = 1, col2_ = 1;
+  bool blockMode_ = false;
+  int destRow_ = 0, destCol_ = 0;
+  int lastAction_ = 0;
+  int activeRow_ = 1, activeCol_ = 1;
+  int selRow_ = 0, selCol_ = 0, selRow2_ = 0, selCol2_ = 0;
+  int sortBy_ = SortByRow;
+  int sortKeys_[8] = {0};
+  int sortOrders_[8] = {0};
+  int operationMode_ = OperationModeNormal;
+  bool protect_ = true;
+  int editEnterAction_ = EnterNone;
+  bool editMode_ = false;
+};
+
+}  // namespace qel

@@ -1,0 +1,541 @@
+#include "platform/ui/spread_view.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "platform/ui/vb_keys.h"
+
+namespace qel {
+
+namespace {
+
+QString Column_Letters(int col) {
+  QString s;
+  for (int n = col; n > 0; n = (n - 1) / 26) s.prepend(QChar('A' + (n - 1) % 26));
+  return s;
+}
+
+bool Is_Editable_Type(CellType t) {
+  return t != CellType::Button && t != CellType::StaticText && t != CellType::CheckBox && t != CellType::Picture;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The grid as a Qt table model: index (r - 1, c - 1) is the grid's cell (r, c).
+
+class SpreadView::Model : public QAbstractTableModel {
+ public:
+  Model(SpreadView* view, Spread* grid) : QAbstractTableModel(view), view_(view), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid_->MaxRows(); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : grid_->MaxCols(); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int r = index.row() + 1, c = index.column() + 1;
+    switch (role) {
+      case Qt::DisplayRole: {
+        const CellFormat f = grid_->Format(r, c);
+        if (f.type == CellType::CheckBox) return QVariant();
+        if (f.type == CellType::Button) return f.buttonText.isEmpty() ? grid_->GetText(r, c) : f.buttonText;
+        return grid_->GetText(r, c);
+      }
+      case Qt::EditRole: {
+        const CellFormat f = grid_->Format(r, c);
+        return f.IsNumeric() ? grid_->RawText(r, c) : grid_->GetText(r, c);
+      }
+      case Qt::CheckStateRole: {
+        const CellFormat f = grid_->Format(r, c);
+        if (f.type != CellType::CheckBox) return QVariant();
+        return grid_->RawText(r, c).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+      }
+      case Qt::ForegroundRole: return To_QColor(grid_->Format(r, c).foreColor);
+      case Qt::BackgroundRole: return To_QColor(grid_->Format(r, c).backColor);
+      case Qt::FontRole: {
+        const CellFormat f = grid_->Format(r, c);
+        if (!f.bold && !f.italic && f.fontName.isEmpty() && f.fontSize <= 0) return QVariant();
+        QFont font = view_->font();
+        if (!f.fontName.isEmpty()) font.setFamily(f.fontName);
+        if (f.fontSize > 0) font.setPointSizeF(f.fontSize);
+        font.setBold(f.bold);
+        font.setItalic(f.italic);
+        return font;
+      }
+      case Qt::TextAlignmentRole: {
+        const CellFormat f = grid_->Format(r, c);
+        int a = f.hAlign;
+        if (a < 0) a = f.IsNumeric() ? Spread::AlignRight : (f.type == CellType::Button ? Spread::AlignCenter : Spread::AlignLeft);
+        const Qt::Alignment h = a == Spread::AlignRight ? Qt::AlignRight : (a == Spread::AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+        return QVariant::fromValue(h | Qt::AlignVCenter);
+      }
+      default: return QVariant();
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
+    if (o == Qt::Horizontal) {
+      const QString t = grid_->GetText(0, section + 1);
+      return t.isEmpty() ? Column_Letters(section + 1) : t;
+    }
+    const QString t = grid_->GetText(section + 1, 0);
+    return t.isEmpty() ? QString::number(section + 1) : t;
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int r = index.row() + 1, c = index.column() + 1;
+    const int mode = grid_->OperationMode();
+    if (mode != Spread::OperationModeNormal && mode != Spread::OperationModeRow) return fl;
+    if (grid_->IsLockedCell(r, c)) return fl;
+    const CellType t = grid_->Format(r, c).type;
+    if (t == CellType::CheckBox) return fl | Qt::ItemIsUserCheckable;
+    if (Is_Editable_Type(t)) fl |= Qt::ItemIsEditable;
+    return fl;
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    const int r = index.row() + 1, c = index.column() + 1;
+    if (role == Qt::CheckStateRole) {
+      const bool on = value.toInt() == Qt::Checked;
+      grid_->SetText(r, c, on ? QStringLiteral("1") : QStringLiteral("0"));
+      emit grid_->ButtonClicked(c, r, on ? 1 : 0);
+      return true;
+    }
+    if (role != Qt::EditRole) return false;
+    // A number typed outside the cell's range is refused, the cell keeps its value.
+    const CellFormat f = grid_->Format(r, c);
+    if (f.IsNumeric() && f.minValue < f.maxValue) {
+      QString t = value.toString();
+      t.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+      bool ok = false;
+      const double v = t.toDouble(&ok);
+      if (ok && (v < f.minValue || v > f.maxValue)) return false;
+    }
+    const QString before = grid_->RawText(r, c);
+    grid_->SetText(r, c, value.toString());
+    if (grid_->RawText(r, c) != before) {
+      view_->changedInEdit_ = true;
+      emit grid_->Change(c, r);
+    }
+    return true;
+  }
+
+  // The grid changed under the view.
+  void Cells(int r1, int c1, int r2, int c2) {
+    if (r1 <= 0 && grid_->MaxCols() > 0) emit headerDataChanged(Qt::Horizontal, 0, grid_->MaxCols() - 1);
+    if (c1 <= 0 && grid_->MaxRows() > 0) emit headerDataChanged(Qt::Vertical, 0, grid_->MaxRows() - 1);
+    r1 = std::max(r1, 1);
+    c1 = std::max(c1, 1);
+    r2 = std::min(r2, grid_->MaxRows());
+    c2 = std::min(c2, grid_->MaxCols());
+    if (r1 > r2 || c1 > c2) return;
+    emit dataChanged(index(r1 - 1, c1 - 1), index(r2 - 1, c2 - 1));
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  SpreadView* view_;
+  Spread* grid_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Combo cells edit with a drop-down of their entries; button cells are drawn as buttons.
+
+class SpreadView::Delegate : public QStyledItemDelegate {
+ public:
+  Delegate(SpreadView* view, Spread* grid) : QStyledItemDelegate(view), view_(view), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const CellFormat f = grid_->Format(index.row() + 1, index.column() + 1);
+    QWidget* editor = nullptr;
+    if (f.type == CellType::ComboBox) {
+      auto* box = new QComboBox(parent);
+      box->addItems(f.comboList);
+      editor = box;
+    } else {
+      editor = QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    view_->editor_ = editor;
+    return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+      box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+      model->setData(index, box->currentIndex() >= 0 ? box->currentText() : QString(), Qt::EditRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const CellFormat f = grid_->Format(index.row() + 1, index.column() + 1);
+    if (f.type != CellType::Button) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = index.data(Qt::DisplayRole).toString();
+    button.state = option.state | QStyle::State_Enabled | QStyle::State_Raised;
+    const QWidget* w = option.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, w);
+  }
+
+ private:
+  SpreadView* view_;
+  Spread* grid_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+SpreadView::SpreadView(QWidget* parent) : QTableView(parent), grid_(new Spread(this)) { Init(); }
+
+SpreadView::SpreadView(Spread* grid, QWidget* parent) : QTableView(parent), grid_(grid) { Init(); }
+
+SpreadView::~SpreadView() = default;
+
+void SpreadView::Init() {
+  model_ = new Model(this, grid_);
+  delegate_ = new Delegate(this, grid_);
+  setModel(model_);
+  setItemDelegate(delegate_);
+  horizontalHeader()->installEventFilter(this);
+  verticalHeader()->installEventFilter(this);
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->viewport()->installEventFilter(this);
+  horizontalHeader()->setSectionsClickable(true);
+  verticalHeader()->setSectionsClickable(true);
+  // A heading click is the grid's Click on row 0 or column 0 for the window to act on; it does
+  // not move the active cell.
+  disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
+  disconnect(verticalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectRow);
+
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit grid_->Click(s + 1, 0); });
+  connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit grid_->Click(0, s + 1); });
+  connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit grid_->DblClick(s + 1, 0); });
+  connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit grid_->DblClick(0, s + 1); });
+
+  connect(grid_, &Spread::cellsChanged, this, [this](int r1, int c1, int r2, int c2) { model_->Cells(r1, c1, r2, c2); });
+  connect(grid_, &Spread::sheetReset, this, [this] {
+    quiet_ = true;
+    model_->Reset();
+    quiet_ = false;
+    ApplyDimensions();
+    ShowActiveCell(grid_->ActiveRow(), grid_->ActiveCol());
+  });
+  connect(grid_, &Spread::dimensionsChanged, this, [this] {
+    ApplyDimensions();
+    ApplyMode();
+  });
+  connect(grid_, &Spread::activeCellMoved, this, [this](int r, int c) { ShowActiveCell(r, c); });
+  connect(grid_, &Spread::gotoCellRequested, this, [this](int r, int c) {
+    const QModelIndex i = model_->index(r - 1, std::max(c, 1) - 1);
+    if (i.isValid()) scrollTo(i);
+  });
+  connect(grid_, &Spread::selectionChanged, this, [this] { ShowSelection(); });
+  connect(grid_, &Spread::editModeRequested, this, [this](bool on) {
+    const QModelIndex i = model_->index(grid_->ActiveRow() - 1, grid_->ActiveCol() - 1);
+    if (on && i.isValid() && state() != EditingState) {
+      ShowActiveCell(grid_->ActiveRow(), grid_->ActiveCol());
+      edit(i, AllEditTriggers, nullptr);
+    } else if (!on && editor_) {
+      QWidget* ed = editor_;
+      commitData(ed);
+      closeEditor(ed, QAbstractItemDelegate::NoHint);
+    }
+  });
+
+  ApplyDimensions();
+  ApplyMode();
+  ShowActiveCell(grid_->ActiveRow(), grid_->ActiveCol());
+}
+
+QRect SpreadView::CellRect(int row, int col) const { return visualRect(model_->index(row - 1, col - 1)); }
+
+void SpreadView::ApplyDimensions() {
+  // Only what differs is set again: a header resizes its sections one by one.
+  const int charWidth = std::max(fontMetrics().averageCharWidth(), 1);
+  const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+  for (int c = 1; c <= grid_->MaxCols(); ++c) {
+    const double w = grid_->ColWidth(c);
+    const bool hide = grid_->ColHidden(c) || w <= 0;
+    if (isColumnHidden(c - 1) != hide) setColumnHidden(c - 1, hide);
+    const int px = static_cast<int>(w * charWidth + 6);
+    if (!hide && columnWidth(c - 1) != px) setColumnWidth(c - 1, px);
+  }
+  for (int r = 1; r <= grid_->MaxRows(); ++r) {
+    const bool hide = grid_->RowHidden(r);
+    if (isRowHidden(r - 1) != hide) setRowHidden(r - 1, hide);
+    const int px = std::max(1, static_cast<int>(grid_->RowHeight(r) * dpi / 72.0 + 0.5));
+    if (!hide && rowHeight(r - 1) != px) setRowHeight(r - 1, px);
+  }
+  verticalHeader()->setVisible(!grid_->ColHidden(0) && grid_->ColWidth(0) > 0);
+  horizontalHeader()->setVisible(!grid_->RowHidden(0));
+}
+
+void SpreadView::ApplyMode() {
+  switch (grid_->OperationMode()) {
+    case Spread::OperationModeNormal:
+      setSelectionBehavior(SelectItems);
+      setSelectionMode(ContiguousSelection);
+      setEditTriggers(DoubleClicked | AnyKeyPressed | EditKeyPressed | SelectedClicked);
+      break;
+    case Spread::OperationModeRow:
+      setSelectionBehavior(SelectRows);
+      setSelectionMode(SingleSelection);
+      setEditTriggers(DoubleClicked | AnyKeyPressed | EditKeyPressed);
+      break;
+    case Spread::OperationModeMulti:
+      setSelectionBehavior(SelectRows);
+      setSelectionMode(MultiSelection);
+      setEditTriggers(NoEditTriggers);
+      break;
+    case Spread::OperationModeExtended:
+      setSelectionBehavior(SelectRows);
+      setSelectionMode(ExtendedSelection);
+      setEditTriggers(NoEditTriggers);
+      break;
+    case Spread::OperationModeSingle:
+      setSelectionBehavior(SelectRows);
+      setSelectionMode(SingleSelection);
+      setEditTriggers(NoEditTriggers);
+      break;
+    default:  // read-only: the active cell moves, nothing is typed
+      setSelectionBehavior(SelectItems);
+      setSelectionMode(SingleSelection);
+      setEditTriggers(NoEditTriggers);
+  }
+}
+
+void SpreadView::ShowActiveCell(int row, int col) {
+  const QModelIndex i = model_->index(row - 1, col - 1);
+  if (!i.isValid() || i == currentIndex()) return;
+  quiet_ = true;
+  setCurrentIndex(i);
+  quiet_ = false;
+}
+
+void SpreadView::ShowSelection() {
+  if (quiet_) return;
+  quiet_ = true;
+  if (grid_->SelBlockRow() <= 0 && grid_->SelBlockCol() <= 0) {
+    selectionModel()->clearSelection();
+  } else {
+    const int r1 = std::max(grid_->SelBlockRow(), 1), c1 = std::max(grid_->SelBlockCol(), 1);
+    const QModelIndex a = model_->index(r1 - 1, c1 - 1);
+    const QModelIndex b = model_->index(std::min(grid_->SelBlockRow2(), grid_->MaxRows()) - 1,
+                                        std::min(grid_->SelBlockCol2(), grid_->MaxCols()) - 1);
+    if (a.isValid() && b.isValid()) selectionModel()->select(QItemSelection(a, b), QItemSelectionModel::ClearAndSelect);
+  }
+  quiet_ = false;
+}
+
+void SpreadView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (quiet_ || !current.isValid()) {
+    QTableView::currentChanged(current, previous);
+    return;
+  }
+  const int row = previous.isValid() ? previous.row() + 1 : 0;
+  const int col = previous.isValid() ? previous.column() + 1 : 0;
+  bool cancel = false;
+  const int beforeRow = grid_->ActiveRow(), beforeCol = grid_->ActiveCol();
+  emit grid_->LeaveCell(col, row, current.column() + 1, current.row() + 1, cancel);
+  if (cancel && previous.isValid()) {
+    quiet_ = true;
+    setCurrentIndex(previous);
+    quiet_ = false;
+    return;
+  }
+  QTableView::currentChanged(current, previous);
+  // A handler that moved the active cell itself keeps its move.
+  if (grid_->ActiveRow() == beforeRow && grid_->ActiveCol() == beforeCol) {
+    quiet_ = true;
+    grid_->SetActiveCell(current.row() + 1, current.column() + 1);
+    quiet_ = false;
+  }
+}
+
+void SpreadView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  if (quiet_) return;
+  const QModelIndexList list = selectionModel()->selectedIndexes();
+  quiet_ = true;
+  if (list.size() <= 1) {
+    if (grid_->SelBlockRow() != 0) grid_->ClearSelection();
+  } else {
+    int r1 = INT_MAX, c1 = INT_MAX, r2 = 0, c2 = 0;
+    for (const QModelIndex& i : list) {
+      r1 = std::min(r1, i.row() + 1);
+      c1 = std::min(c1, i.column() + 1);
+      r2 = std::max(r2, i.row() + 1);
+      c2 = std::max(c2, i.column() + 1);
+    }
+    grid_->SetSelection(r1, c1, r2, c2);
+  }
+  quiet_ = false;
+}
+
+bool SpreadView::RaiseKeyDown(QKeyEvent* e) {
+  int key = Vb_KeyCode(e);
+  if (key == 0) return false;
+  emit grid_->KeyDown(key, Vb_Shift(e));
+  return key == 0;
+}
+
+void SpreadView::keyPressEvent(QKeyEvent* e) {
+  if (RaiseKeyDown(e)) {
+    e->accept();
+    return;
+  }
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && grid_->EditEnterAction() != Spread::EnterNone) {
+    MoveAfterEnter();
+    e->accept();
+    return;
+  }
+  QTableView::keyPressEvent(e);
+}
+
+void SpreadView::MoveAfterEnter() {
+  const QModelIndex cur = currentIndex();
+  if (!cur.isValid()) return;
+  int r = cur.row(), c = cur.column();
+  switch (grid_->EditEnterAction()) {
+    case Spread::EnterUp: --r; break;
+    case Spread::EnterDown: ++r; break;
+    case Spread::EnterLeft: --c; break;
+    case Spread::EnterRight: ++c; break;
+    case Spread::EnterNext:
+      if (++c >= model_->columnCount()) c = 0, ++r;
+      break;
+    default: return;
+  }
+  const QModelIndex next = model_->index(r, c);
+  if (next.isValid()) setCurrentIndex(next);
+}
+
+void SpreadView::mousePressEvent(QMouseEvent* e) {
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (e->button() == Qt::RightButton) {
+    const QPoint p = e->position().toPoint();
+    emit grid_->RightClick(0, i.isValid() ? i.column() + 1 : 0, i.isValid() ? i.row() + 1 : 0, p.x(), p.y());
+    e->accept();
+    return;
+  }
+  pressed_ = i;
+  QTableView::mousePressEvent(e);
+  if (e->button() == Qt::LeftButton && i.isValid()) emit grid_->Click(i.column() + 1, i.row() + 1);
+}
+
+void SpreadView::mouseReleaseEvent(QMouseEvent* e) {
+  const QModelIndex i = indexAt(e->position().toPoint());
+  QTableView::mouseReleaseEvent(e);
+  if (e->button() != Qt::LeftButton || !i.isValid() || i != pressed_) return;
+  const int r = i.row() + 1, c = i.column() + 1;
+  if (grid_->Format(r, c).type == CellType::Button) emit grid_->ButtonClicked(c, r, 0);
+}
+
+void SpreadView::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (e->button() == Qt::LeftButton && i.isValid()) {
+    const int r = i.row() + 1, c = i.column() + 1;
+    emit grid_->DblClick(c, r);
+    if (grid_->Format(r, c).type == CellType::Button) {
+      e->accept();
+      return;
+    }
+  }
+  QTableView::mouseDoubleClickEvent(e);
+}
+
+bool SpreadView::OwnsFocus(QWidget* w) const {
+  for (; w; w = w->parentWidget())
+    if (w == this) return true;
+  return false;
+}
+
+void SpreadView::focusInEvent(QFocusEvent* e) {
+  QTableView::focusInEvent(e);
+  // Coming back from the cell editor is no new focus for the grid.
+  if (!editorReturn_) emit grid_->GotFocus();
+}
+
+void SpreadView::focusOutEvent(QFocusEvent* e) {
+  QTableView::focusOutEvent(e);
+  QWidget* next = QApplication::focusWidget();
+  if (next && next != this && OwnsFocus(next)) return;  // into the cell editor
+  emit grid_->LostFocus();
+}
+
+bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!QTableView::edit(index, trigger, event)) return false;
+  if (state() == EditingState && !editing_) {
+    editing_ = true;
+    editRow_ = index.row() + 1;
+    editCol_ = index.column() + 1;
+    changedInEdit_ = false;
+    enterInEdit_ = false;
+    grid_->NoteEditMode(true);
+    if (editor_) editor_->installEventFilter(this);
+    emit grid_->EditMode(editCol_, editRow_, 1, false);
+  }
+  return true;
+}
+
+void SpreadView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool enter = enterInEdit_;
+  editorReturn_ = true;
+  QTableView::closeEditor(editor, hint);
+  editorReturn_ = false;
+  if (editor == editor_) editor_ = nullptr;
+  if (editing_) {
+    editing_ = false;
+    grid_->NoteEditMode(false);
+    emit grid_->EditMode(editCol_, editRow_, 0, changedInEdit_);
+  }
+  enterInEdit_ = false;
+  if (enter) MoveAfterEnter();
+}
+
+bool SpreadView::eventFilter(QObject* watched, QEvent* event) {
+  // Right clicks on the headings: the grid's RightClick with row 0 or column 0.
+  QHeaderView* hh = horizontalHeader();
+  QHeaderView* vh = verticalHeader();
+  if ((watched == hh->viewport() || watched == vh->viewport()) && event->type() == QEvent::MouseButtonPress) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    if (me->button() == Qt::RightButton) {
+      const QPoint p = me->position().toPoint();
+      if (watched == hh->viewport()) emit grid_->RightClick(0, hh->logicalIndexAt(p) + 1, 0, p.x(), p.y());
+      else emit grid_->RightClick(0, 0, vh->logicalIndexAt(p) + 1, p.x(), p.y());
+      return true;
+    }
+  }
+  // Keys typed into the cell editor reach KeyDown first, as they reach the grid's own editor.
+  if (event->type() == QEvent::KeyPress && editor_ && watched == editor_) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (RaiseKeyDown(ke)) return true;
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) enterInEdit_ = true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace qel

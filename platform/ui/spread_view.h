@@ -1,0 +1,68 @@
+// The widget that shows a Spread and turns the user's clicks, keys and edits into the grid's
+// events (Click, DblClick, RightClick, ButtonClicked, KeyDown, LeaveCell, EditMode, Change).
+// Windows keep their logic on the Spread; this class only shows it and reports what the user did.
+#pragma once
+#include <QPointer>
+#include <QTableView>
+
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+class SpreadView : public QTableView {
+  Q_OBJECT
+
+ public:
+  // Shows a grid of its own (500 rows, 500 columns until a layout or the code sizes it).
+  explicit SpreadView(QWidget* parent = nullptr);
+  // Shows the given grid; the grid must outlive the view (give it the view as parent to be sure).
+  explicit SpreadView(Spread* grid, QWidget* parent = nullptr);
+  ~SpreadView() override;
+
+  Spread* Sheet() const { return grid_; }
+  // Where the cell (row, col) lies in the viewport (an empty rectangle when hidden or outside).
+  QRect CellRect(int row, int col) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class Model;
+  class Delegate;
+  friend class Model;
+  friend class Delegate;
+
+  void Init();
+  void ApplyDimensions();
+  void ApplyMode();
+  void ShowActiveCell(int row, int col);
+  void ShowSelection();
+  void MoveAfterEnter();
+  // Raises KeyDown; true when a handler ate the key.
+  bool RaiseKeyDown(QKeyEvent* e);
+  bool OwnsFocus(QWidget* w) const;
+
+  Spread* grid_ = nullptr;
+  Model* model_ = nullptr;
+  Delegate* delegate_ = nullptr;
+  bool quiet_ = false;          // moves made by the grid's code raise no LeaveCell
+  bool changedInEdit_ = false;  // the open editor wrote a new text
+  bool enterInEdit_ = false;    // the editor was closed by Enter
+  bool editorReturn_ = false;
+  bool editing_ = false;        // EditMode 1 raised, 0 still to come   // focus comes back from the cell editor
+  QPointer<QWidget> editor_;    // the open cell editor
+  int editRow_ = 0, editCol_ = 0;
+  QPersistentModelIndex pressed_;
+};
+
+}  // namespace qel

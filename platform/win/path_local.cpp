@@ -1,0 +1,66 @@
+#include "platform/win/path_local.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qel {
+namespace {
+QString g_root;
+
+// Finds an existing entry of dir whose name equals part without regard to case.
+QString Match_Component(const QString& dir, const QString& part) {
+  if (part.isEmpty() || part == "." || part == "..") return part;
+  if (QFileInfo::exists(dir + "/" + part)) return part;
+  const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& n : names)
+    if (n.compare(part, Qt::CaseInsensitive) == 0) return n;
+  return part;
+}
+}  // namespace
+
+QString Qel_Root() {
+  if (!g_root.isEmpty()) return g_root;
+  const QByteArray env = qgetenv("QEL_ROOT");
+  QString r = env.isEmpty() ? QDir::current().absoluteFilePath("qel-root") : QString::fromLocal8Bit(env);
+  return QDir::cleanPath(QDir(r).absolutePath());
+}
+
+void Qel_SetRoot(const QString& root) { g_root = root.isEmpty() ? QString() : QDir::cleanPath(root); }
+
+QString Path_Local(const QString& path) {
+#ifdef Q_OS_WIN
+  return path;
+#else
+  if (path.isEmpty()) return path;
+  QString p = path;
+  p.replace('\\', '/');
+  QString base;
+  QString rest;
+  if (p.startsWith("//")) {
+    base = Qel_Root() + "/unc";
+    rest = p.mid(2);
+  } else if (p.size() >= 2 && p[1] == ':' && p[0].isLetter()) {
+    base = Qel_Root() + "/" + p[0].toLower();
+    rest = p.mid(2);
+  } else if (p.startsWith('/')) {
+    return QDir::cleanPath(p);  // already a local path
+  } else {
+    return p;  // relative: left to the caller's working folder
+  }
+  QString out = base;
+  const QStringList parts = rest.split('/', Qt::SkipEmptyParts);
+  for (const QString& part : parts) {
+    if (part == ".") continue;
+    if (part == "..") {
+      // never climb above the drive folder
+      if (out.size() > base.size()) out = out.left(out.lastIndexOf('/'));
+      continue;
+    }
+    out += "/" + Match_Component(out, part);
+  }
+  if (p.endsWith('/') && !out.endsWith('/')) out += "/";
+  return out;
+#endif
+}
+
+}  // namespace qel

@@ -1,0 +1,13 @@
+// The DRG claim and inpatient payment program; it reads the settings with a loader of its own.
+#include <QApplication>
+
+#include "core/app_build.h"
+#include "core/settings.h"
+#include "programs/startup_report.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  qel::App_Build = qel::AppBuild::Qel_RER3;
+
+  return qel::Startup_Report();
+}

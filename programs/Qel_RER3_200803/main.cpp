@@ -1,0 +1,13 @@
+// The DRG program of the earlier claim form.
+#include <QApplication>
+
+#include "core/app_build.h"
+#include "core/settings.h"
+#include "programs/startup_report.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  qel::App_Build = qel::AppBuild::Qel_RER3_200803;
+
+  return qel::Startup_Report();
+}

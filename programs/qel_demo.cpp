@@ -1,0 +1,19 @@
+// Makes the demo clinic under QEL_ROOT: qel_demo <data/demo folder>.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "core/demo_clinic.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: qel_demo <demo folder>\n");
+    return 2;
+  }
+  QString err;
+  if (!qel::Demo_Create(QString::fromLocal8Bit(argv[1]), &err)) {
+    std::fprintf(stderr, "%s\n", err.toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
+}

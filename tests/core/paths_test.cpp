@@ -1,0 +1,69 @@
+// Path and file helpers.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+#include "core/paths.h"
+#include "platform/win/clock.h"
+#include "tests/support/temp_root.h"
+
+namespace qel {
+namespace {
+
+TEST(Paths, SplittingTable) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+    const char* noSlash;
+  } cases[] = {
+      {"c:\\qel\\db\\medi.mdb", "c:\\qel\\db", "medi.mdb", "c:\\qel\\db\\medi.mdb"},
+      {"medi.mdb", "", "", "medi.mdb"},
+      {"c:\\qel\\db\\", "c:\\qel\\db", "db", "c:\\qel\\db"},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Path_Folder(c.path), c.folder) << c.path;
+    EXPECT_EQ(Path_FileName(c.path), c.name) << c.path;
+    EXPECT_EQ(Path_NoSlash(c.path), c.noSlash) << c.path;
+  }
+}
+
+TEST(Paths, FilesAndFolders) {
+  test::TempRoot root;
+  Create_Folders("d:\\a\\b\\c");
+  EXPECT_TRUE(QDir(root.Local("d:\\a\\b\\c")).exists());
+  Create_Folders("d:\\a\\b\\c\\");  // all there: nothing changes, nothing reported
+  Write_Hwnd(1234, "c:\\qel\\hwndcast.ini");
+  Write_Hwnd(99, "c:\\qel\\hwndcast.ini");
+  QFile f(root.Local("c:\\qel\\hwndcast.ini"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("99\r\n"));
+  f.close();
+  Kill_IfExists("c:\\qel\\hwndcast.ini");
+  EXPECT_FALSE(File_Exists("c:\\qel\\hwndcast.ini"));
+  Kill_IfExists("c:\\qel\\none.ini");
+
+  Clock_Set(QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)));
+  Debug_Log("a", "b");
+  QFile d(root.Local("C:\\Qel\\db\\ini\\debug.txt"));
+  ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+  EXPECT_EQ(d.readAll(), QByteArray("[2026-12-16 09:05:07] str1>>astr2>>b\r\n"));
+}
+
+TEST(Paths, WindowPlacement) {
+  QWidget caller, form;
+  caller.setGeometry(100, 100, 400, 300);
+  form.resize(200, 100);
+  Form_CenterOn(&caller, &form);
+  EXPECT_EQ(form.pos(), QPoint(200, 200));
+  Form_TopMost(&form, "Top");
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+  Form_TopMost(&form, "top");
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
+}  // namespace qel

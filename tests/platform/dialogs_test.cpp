@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/ui/dialogs.h"
+
+namespace qel {
+namespace {
+
+TEST(DialogScript, MessagesAreAnsweredAndRecorded) {
+  Dialog_Script script;
+  script.Answer(vbNo).Answer(vbCancel);
+  EXPECT_EQ(Msg_Box(QStringLiteral("저장 할까요 ?"), vbYesNo + vbQuestion, QStringLiteral("확인")), vbNo);
+  EXPECT_EQ(Msg_Box(QStringLiteral("종료합니다."), vbOKCancel, QStringLiteral("작업 종료")), vbCancel);
+  EXPECT_EQ(script.Pending(), 0);
+
+  // No answer left: the default button, counted as unanswered.
+  EXPECT_EQ(Msg_Box(QStringLiteral("셋째"), vbYesNo + vbDefaultButton2), vbNo);
+  EXPECT_EQ(script.Unanswered(), 1);
+
+  ASSERT_EQ(script.Shown().size(), 3u);
+  const DialogRecord& first = script.Shown()[0];
+  EXPECT_EQ(first.kind, DialogRecord::Message);
+  EXPECT_EQ(first.title, QStringLiteral("확인"));
+  EXPECT_EQ(first.buttons, vbYesNo + vbQuestion);
+  EXPECT_EQ(first.answer, vbNo);
+  EXPECT_TRUE(first.scripted);
+  EXPECT_FALSE(script.Shown()[2].scripted);
+  EXPECT_EQ(script.Messages(),
+            (QStringList{QStringLiteral("저장 할까요 ?"), QStringLiteral("종료합니다."), QStringLiteral("셋째")}));
+  EXPECT_EQ(Dialog_Log().back().text, QStringLiteral("셋째"));
+}
+
+TEST(DialogScript, DefaultButtonOfEachStyle) {
+  struct Case {
+    int buttons;
+    int answer;
+  } cases[] = {
+      {vbOKOnly, vbOK},
+      {vbOKCancel + vbExclamation, vbOK},
+      {vbOKCancel + vbDefaultButton2, vbCancel},
+      {vbAbortRetryIgnore + vbDefaultButton2, vbRetry},
+      {vbAbortRetryIgnore + vbDefaultButton3, vbIgnore},
+      {vbYesNoCancel + vbDefaultButton3, vbCancel},
+      {vbYesNo + vbInformation, vbYes},
+      {vbYesNo + vbDefaultButton3, vbYes},  // no third button: the first
+      {vbRetryCancel + vbCritical, vbRetry},
+  };
+  Dialog_Script script;
+  for (const Case& c : cases) EXPECT_EQ(Msg_Box(QStringLiteral("?"), c.buttons), c.answer) << c.buttons;
+  EXPECT_EQ(script.Unanswered(), static_cast<int>(std::size(cases)));
+}
+
+TEST(DialogScript, NoScriptOffscreenTakesTheDefaultAtOnce) {
+  Dialog_LogClear();
+  QElapsedTimer t;
+  t.start();
+  EXPECT_EQ(Msg_Box(QStringLiteral("예상 못한 질문"), vbYesNo + vbDefaultButton2), vbNo);
+  EXPECT_EQ(Input_Box(QStringLiteral("번호"), QString(), QStringLiteral("12")), QStringLiteral("12"));
+  QWidget w;
+  Show_Modal(&w);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_LT(t.elapsed(), 5000);
+  ASSERT_EQ(Dialog_Log().size(), 3u);
+  EXPECT_EQ(Dialog_Log()[0].answer, vbNo);
+  EXPECT_FALSE(Dialog_Log()[0].scripted);
+  EXPECT_EQ(Dialog_Log()[1].kind, DialogRecord::Input);
+  EXPECT_EQ(Dialog_Log()[2].kind, DialogRecord::Modal);
+}
+
+TEST(DialogScript, InputBoxAnswersAndCancel) {
+  Dialog_Script script;
+  script.Input(QStringLiteral("홍길동")).Cancel();
+  EXPECT_EQ(Input_Box(QStringLiteral("성명"), QStringLiteral("검색"), QStringLiteral("기본")), QStringLiteral("홍길동"));
+  EXPECT_EQ(Input_Box(QStringLiteral("성명"), QString(), QStringLiteral("기본")), QString());
+  EXPECT_EQ(Input_Box(QStringLiteral("성명"), QString(), QStringLiteral("기본")), QStringLiteral("기본"));
+  ASSERT_EQ(script.Shown().size(), 3u);
+  EXPECT_EQ(script.Shown()[0].text, QStringLiteral("성명"));
+  EXPECT_EQ(script.Shown()[0].title, QStringLiteral("검색"));
+  EXPECT_EQ(script.Shown()[1].answer, vbCancel);
+  EXPECT_EQ(script.Unanswered(), 1);
+  // Input answers are not spent by message boxes, nor the other way round.
+  script.Answer(vbYes).Input(QStringLiteral("x"));
+  EXPECT_EQ(Input_Box(QStringLiteral("p")), QStringLiteral("x"));
+  EXPECT_EQ(Msg_Box(QStringLiteral("m"), vbYesNo + vbDefaultButton2), vbYes);
+}
+
+// A small modal window: a text field and an OK button that stores the text and closes it.
+class Ask_Window : public QDialog {
+ public:
+  Ask_Window() {
+    setObjectName(QStringLiteral("frmAsk"));
+    setWindowTitle(QStringLiteral("질문"));
+    edit = new QLineEdit(this);
+    ok = new QPushButton(QStringLiteral("확 인"), this);
+    connect(ok, &QPushButton::clicked, this, [this] {
+      result = edit->text();
+      accept();
+    });
+  }
+  QLineEdit* edit;
+  QPushButton* ok;
+  QString result;
+};
+
+TEST(DialogScript, ShowModalRunsTheCallbackOnTheShownWindow) {
+  Dialog_Script script;
+  bool wasVisible = false;
+  script.Modal([&](QWidget* w) {
+    wasVisible = w->isVisible();
+    auto* ask = static_cast<Ask_Window*>(w);
+    ask->edit->setText(QStringLiteral("20240105"));
+    ask->ok->click();
+  });
+  Ask_Window ask;
+  Show_Modal(&ask);
+  EXPECT_TRUE(wasVisible);
+  EXPECT_EQ(ask.result, QStringLiteral("20240105"));
+  EXPECT_FALSE(ask.isVisible());
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_EQ(script.Shown()[0].text, QStringLiteral("frmAsk"));
+  EXPECT_EQ(script.Shown()[0].title, QStringLiteral("질문"));
+
+  // A callback that leaves the window open: Show_Modal closes it all the same.
+  script.Modal([](QWidget*) {});
+  Ask_Window second;
+  Show_Modal(&second);
+  EXPECT_FALSE(second.isVisible());
+  EXPECT_EQ(second.result, QString());
+
+  // A window that deletes itself on close inside the callback.
+  auto* gone = new Ask_Window;
+  gone->setAttribute(Qt::WA_DeleteOnClose);
+  QPointer<Ask_Window> watch(gone);
+  script.Modal([](QWidget* w) { w->close(); });
+  Show_Modal(gone);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watch.isNull());
+
+  // The callback may itself meet a message box; the same script answers it.
+  script.Answer(vbYes);
+  int inner = 0;
+  script.Modal([&](QWidget*) { inner = Msg_Box(QStringLiteral("안쪽"), vbYesNo); });
+  Ask_Window third;
+  Show_Modal(&third);
+  EXPECT_EQ(inner, vbYes);
+  EXPECT_EQ(script.Unanswered(), 0);
+}
+
+TEST(DialogScript, ScriptsNest) {
+  Dialog_Script outer;
+  outer.Answer(vbRetry);
+  {
+    Dialog_Script inner;
+    inner.Answer(vbIgnore);
+    EXPECT_EQ(Msg_Box(QStringLiteral("a"), vbAbortRetryIgnore), vbIgnore);
+    EXPECT_EQ(outer.Shown().size(), 0u);
+  }
+  EXPECT_EQ(Msg_Box(QStringLiteral("b"), vbAbortRetryIgnore), vbRetry);
+  EXPECT_EQ(outer.Messages(), QStringList{QStringLiteral("b")});
+}
+
+}  // namespace
+}  // namespace qel
