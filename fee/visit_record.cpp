@@ -1,0 +1,148 @@
+#include "fee/visit_record.h"
+
+#include "core/records/chart_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "fee/fee_grid.h"
+#include "fee/fee_window.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+namespace {
+
+constexpr int kPreWidth = 50;
+
+// The numeric value of a cell: its stored text read as a number (thousands commas ignored), 0 when
+// the text begins with none.
+double Cell_Number(const Spread& g, int row, int col) {
+  QString t = g.RawText(row, col);
+  t.remove(QLatin1Char(','));
+  return Val(t);
+}
+
+// Sorts the used rows from row 2 by Br1 (column 10) and code, equal rows in their entered order.
+void Order_Sort(Spread& g) {
+  auto used = [&](int r) { return !Trim(g.GetText(r, 1)).isEmpty() || !Trim(g.GetText(r, 2)).isEmpty(); };
+  int last = 2;
+  for (int r = g.MaxRows(); r >= 2; --r)
+    if (used(r)) {
+      last = r;
+      break;
+    }
+  const int temp = g.MaxCols() + 1;
+  g.SetMaxCols(temp);
+  // Wide enough for the last row number, so that the entered order sorts as text too.
+  const int width = std::max(2, static_cast<int>(QString::number(last).size()));
+  for (int r = 2; r <= last; ++r)
+    if (used(r)) g.SetText(r, temp, QStringLiteral("%1").arg(r, width, 10, QLatin1Char('0')));
+
+  g.SetRow(2);
+  g.SetRow2(last);
+  g.SetCol(1);
+  g.SetCol2(temp);
+  g.SetBlockMode(true);
+  g.SetSortBy(Spread::SortByRow);
+  const int keys[] = {10, 1, temp};
+  for (int i = 1; i <= 8; ++i) {
+    g.SetSortKey(i, i <= 3 ? keys[i - 1] : 0);
+    g.SetSortKeyOrder(i, i <= 3 ? Spread::SortKeyOrderAscending : Spread::SortKeyOrderNone);
+  }
+  g.SetAction(Spread::ActionSort);
+  g.SetBlockMode(false);
+  g.SetMaxCols(temp - 1);
+}
+
+void Fill_Line(const Spread& g, int r, int i) {
+  ChartTempLine& e = ChartTemp[1];
+  auto text = [&](int c) { return g.GetText(r, c); };
+  auto sng = [&](int c) { return static_cast<float>(Cell_Number(g, r, c)); };
+  auto int16 = [&](int c) { return CInt(Cell_Number(g, r, c)); };
+  auto cur = [&](int c) { return Currency::FromDouble(Cell_Number(g, r, c)); };
+
+  e.code[i] = text(1);
+  e.name[i] = text(2);
+  e.dos[i] = sng(3);
+  e.day[i] = sng(4);
+  e.yb[i] = text(5);
+  e.sw[i] = int16(6);
+  e.unit[i] = text(7);
+  e.nc[i] = int16(8);
+  e.ycode[i] = text(9);
+  e.br1[i] = int16(10);
+  e.br2[i] = int16(11);
+  e.br3[i] = int16(12);
+  e.br4[i] = int16(13);
+  e.price1[i] = sng(14);
+  e.price2[i] = sng(15);
+  e.price3[i] = sng(16);
+  e.price4[i] = sng(17);
+  e.price5[i] = sng(18);
+  e.tt1[i] = sng(19);
+  e.tt2[i] = sng(20);
+  e.tt3[i] = sng(21);
+  e.tn2[i] = text(22);
+  e.tt5[i] = sng(23);
+  e.famprice1[i] = cur(29);
+  e.famprice2[i] = cur(30);
+  e.famprice3[i] = cur(31);
+  e.famprice4[i] = cur(32);
+  e.famprice5[i] = cur(33);
+}
+
+}  // namespace
+
+void ChartTemp_Clear(int entry) {
+  if (entry < 1 || entry > 3) return;
+  ChartTemp[static_cast<size_t>(entry)] = ChartTempLine();
+}
+
+void ChtSp_Gather(FeeWindow& win) {
+  Cht_LineCount = 0;
+  Cht_PreCount = 0;
+  SetPre_Flag = false;
+  ChartTemp_Clear(1);
+  Clear_Present();
+
+  Spread* grid = win.ChtSp(3);
+  if (!grid) return;
+  Spread& g = *grid;
+
+  if (Trim(Setup_Ary(157)) == QLatin1String("YES") && Calc_Mode == 0) Order_Sort(g);
+
+  bool orderWarned = false, preWarned = false;
+  for (int r = 2; r <= g.MaxRows(); ++r) {
+    const QString code = Trim(g.GetText(r, 1));
+    if (!code.isEmpty()) {
+      if (Cht_LineCount >= ChartTemp_Lines) {
+        if (!orderWarned) {
+          Msg_Box(QStringLiteral("일일 처방 최대 입력수(") + QString::number(ChartTemp_Lines) +
+                      QStringLiteral(")를 초과하였습니다.\r\n처방내역을 다시 확인하시기 바랍니다."),
+                  vbExclamation, QStringLiteral("확인"));
+          orderWarned = true;
+        }
+        continue;
+      }
+      ++Cht_LineCount;
+      Fill_Line(g, r, Cht_LineCount);
+      if (code.left(2).trimmed().toUpper() == QLatin1String("**")) SetPre_Flag = true;
+      continue;
+    }
+    const QString symptom = Trim(g.GetText(r, 2));
+    if (symptom.isEmpty()) continue;
+    if (Cht_PreCount >= Cht_MaxPre) {
+      if (!preWarned) {
+        Msg_Box(QStringLiteral("일일 증상 최대 입력수(30)를 초과하였습니다.\r\n처방내역을 다시 확인하시기 바랍니다."),
+                vbExclamation, QStringLiteral("확인"));
+        preWarned = true;
+      }
+      continue;
+    }
+    ++Cht_PreCount;
+    Rec_Present.pre(Cht_PreCount) = symptom.left(kPreWidth).leftJustified(kPreWidth, QLatin1Char(' '));
+  }
+}
+
+}  // namespace qel
