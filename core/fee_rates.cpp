@@ -114,7 +114,7 @@ void Zx_TablesClear() {
 
 void Zx_LoadRows(Database& medi) {
   // One pass over the ZX rows instead of 154 seeks; the first row of a code is the one a seek finds.
-  Query q(medi, QStringLiteral("select * from medi where code like 'zx%' order by rowid"));
+  Query q(medi, QStringLiteral("select * from medi where code like 'zx%'"));
   if (!q.Ok()) return;
   const SlotColumns col(q);
   const int codeCol = q.ColumnIndex(QStringLiteral("code"));
@@ -148,7 +148,7 @@ void Load_ZdRates() {
     return;
   }
   {
-    Query q(*db, QStringLiteral("select * from medi where code like 'zd%' order by rowid"));
+    Query q(*db, QStringLiteral("select * from medi where code like 'zd%'"));
     const int codeCol = q.ColumnIndex(QStringLiteral("code"));
     if (q.Ok() && codeCol >= 0) {
       const SlotColumns col(q);
@@ -282,7 +282,7 @@ bool Class_Zx::Update() {
   }
   bool result = !exists;
 
-  // Target slot: the slot of the same date, or the highest slot whose date is older (the sl below
+  // Target slot: the slot of the same date, or the highest slot whose date is older (the slots below
   // it move down one place, slot 1 leaving).
   int target = 0;
   for (int c = 5; c >= 2 && target == 0; --c) {
@@ -320,12 +320,12 @@ bool Class_Zx::Update() {
     result = true;
   }
 
-  // Save the row: code and class always; the sl when one was written.
+  // Save the row: code and class always; the slots when one was written.
   QStringList cols{QStringLiteral("code"), QStringLiteral("Br1")};
   QVariantList vals{Trim(Code), 1};
   if (!sameDate) {
     for (int s = 1; s <= 5; ++s) {
-      if (!exists && s < target) continue;  // a new row's empty sl stay empty
+      if (!exists && s < target) continue;  // a new row's empty slots stay empty
       cols << Slot_Column("jk", s);
       vals << sl[s].jk;
       for (int p = 1; p <= 5; ++p) {
