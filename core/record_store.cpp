@@ -1,0 +1,678 @@
+#include "core/record_store.h"
+
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <unordered_map>
+
+#include "core/app_build.h"
+#include "core/paths.h"
+#include "core/records/chart_records.h"
+#include "core/records/claim_records.h"
+#include "core/records/master_records.h"
+#include "core/records/person_records.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+// The table catalogue. Several numbers name one table in different databases or with another record.
+const TableDef kCatalogue[] = {
+    {1, "Dis", {"key"}, &Bundle_Layout, &Clear_Bundle, kPartMain, true},
+    {3, "Medi", {"key"}, &Bundle_Layout, &Clear_Bundle, kPartMain, true},
+    {5, "Pre", {"key"}, &Bundle_Layout, &Clear_Bundle, kPartMain, true},
+    {7, "Past", {"key"}, &Bundle_Layout, &Clear_Bundle, kPartMain, true},
+    {9, "Setup", {"code"}, &Setup_Layout, &Clear_Setup, kPartMain, true},
+    {11, "johap", {"code", "nm"}, &Johap_Layout, &Clear_Johap, kPartMain, true},
+    {13, "dis", {"code", "nmk", "nme", "mycode"}, &DisMaster_Layout, &Clear_DisMaster, kPartMain, true},
+    {15, "medi", {"code", "nmk5", "nme5", "ycode5"}, &Medi_Layout, &Clear_Medi, kPartMain, true},
+    {17, "person", {"code", "nm", "id", "pid"}, &Person_Layout, &Clear_Person, kPartMain, true},
+    {18, "personsub", {"code"}, &Person_Layout, nullptr, kPartSub, true},
+    {19, "list", {"key", "code", "ymd", "ascode"}, &List_Layout, &Clear_List, kPartMain, true},
+    {21, "misu", {"key", "code"}, &Misu_Layout, &Clear_Misu, kPartMain, true},
+    // a postal code covers many addresses
+    {23, "post", {"code", "nm"}, &Post_Layout, &Clear_Post, kPartMain, false},
+    {25, "ask_head", {"key", "code"}, &AskHead_Layout, &Clear_AskHead, kPartMain, true},
+    {27, "ask_nae", {"key", "code"}, &AskNae_Layout, &Clear_AskNae, kPartMain, true},
+    {29, "history", {"key", "code"}, &History_Layout, &Clear_History, kPartMain, true},
+    {31, "listyy", {"key", "code"}, nullptr, nullptr, kPartMain, false},
+    {33, "dis", {"key", "code", "sw"}, &ChtDis_Layout, &Clear_ChtDis, kPartMain, true},
+    {35, "slip", {"key", "code", "ymd"}, &Slip_Layout, &Clear_Slip, kPartMain, true},
+    {37, "present", {"key", "code", "ymd"}, &Present_Layout, &Clear_Present, kPartMain, true},
+    {39, "dis", {"key", "code"}, &ChtDisOld_Layout, &Clear_ChtDisOld, kPartMain, true},
+    {41, "slip", {"key", "code", "ymd"}, &Slip41_Layout, &Clear_Slip41, kPartMain, true},
+    {43, "present", {"key", "code", "ymd"}, &Present43_Layout, &Clear_Present43, kPartMain, true},
+    {45, "simsa_err", {"key"}, &SimsaErr_Layout, &Clear_SimsaErr, kPartMain, true},
+    {47, "lab_setup", {"key"}, nullptr, nullptr, kPartMain, false},
+    {49, "lab_list", {"key", "chtno", "ymd"}, nullptr, nullptr, kPartMain, false},
+    {51, "lab_routine", {"key", "nm"}, nullptr, nullptr, kPartMain, false},
+    {53, "labetc", {"key", "code", "ymd"}, nullptr, nullptr, kPartMain, false},
+    {55, "history", {"key", "code"}, &History55_Layout, &Clear_History55, kPartMain, true},
+    {57, "list", {"key", "code"}, nullptr, nullptr, kPartMain, false},
+    {59, "reserve", {"key", "code"}, &Reserve_Layout, &Clear_Reserve, kPartMain, true},
+    {61, "ipinf", {"key", "code"}, &IpInf_Layout, &Clear_IpInf, kPartMain, true},
+    {63, "holiday", {"key"}, &Holiday_Layout, &Clear_Holiday, kPartMain, true},
+    {65, "schedule", {"key", "code"}, &Schedule_Layout, &Clear_Schedule, kPartMain, true},
+    {67, "ps", {"code"}, &Ps_Layout, &Clear_Ps, kPartMain, true},
+    {69, "askmaster", {"key", "code"}, nullptr, nullptr, kPartMain, false},
+    {71, "vac_setup", {"key", "code"}, &VacSetup_Layout, &Clear_VacSetup, kPartMain, true},
+    {73, "vac_list", {"key", "code"}, &VacList_Layout, &Clear_VacList, kPartMain, true},
+    {75, "pic", {"key"}, nullptr, nullptr, kPartMain, false},
+    {77, "diagnose", {"key"}, nullptr, nullptr, kPartMain, false},
+    {79, "sel", {"key"}, nullptr, nullptr, kPartMain, false},
+    {330, "DisDay", {"key", "code", "ymd"}, &DisDay_Layout, &Clear_DisDay, kPartMain, true},
+};
+
+const QString kMsgNoName = QStringLiteral("테이블명 또는 인덱스명이 없습니다.");
+const QString kMsgNoSide = QStringLiteral("PersonSub.mdb 파일설 설치되지 않았습니다. Database 업그레이드를 재시도하십시오!");
+const QString kMsgBusy = QStringLiteral("다시 저장을 하세요. 다른사용자가 사용중입니다.");
+
+// How many times a find repeats a step that met another workstation's lock.
+constexpr int kLockRepeats = 20;
+
+// ---- open connections, kept per file between calls ----------------------------------------
+//
+// A kept connection holds no lock between calls (every statement is reset and every transaction
+// ended before a call returns), so other workstations work as if it were closed. A file that was
+// removed or replaced (a backup copy renamed over it) has another identity, and is opened afresh.
+// Windows cannot replace or delete an open file, so there nothing is kept.
+#ifdef Q_OS_WIN
+constexpr bool kKeepOpen = false;
+#else
+constexpr bool kKeepOpen = true;
+#endif
+constexpr size_t kMaxOpen = 8;
+
+struct StmtKey {
+  int kind, no, idx, build;
+  uint64_t mask;
+  bool operator==(const StmtKey&) const = default;
+};
+struct StmtKeyHash {
+  size_t operator()(const StmtKey& k) const {
+    return std::hash<uint64_t>()(k.mask) ^ (size_t(k.kind) << 1) ^ (size_t(k.no) << 4) ^ (size_t(k.idx) << 14) ^
+           (size_t(k.build) << 18);
+  }
+};
+enum StmtKind { kFind = 1, kSeek, kUpdate, kInsert, kErase, kDelete, kBegin, kCommit, kRollback };
+
+struct Stmt {
+  sqlite3_stmt* st = nullptr;
+  int prepares = -1;       // re-prepare count when colOf was built
+  std::vector<int> colOf;  // layout column -> result column, -1 when the table lacks it
+};
+
+struct Conn {
+  QString system, local;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::unique_ptr<Database> db;
+  std::unordered_map<StmtKey, Stmt, StmtKeyHash> stmts;
+  ~Conn() {
+    for (auto& [k, s] : stmts) sqlite3_finalize(s.st);
+  }
+  sqlite3* Handle() { return db->Raw().getHandle(); }
+};
+
+std::vector<std::unique_ptr<Conn>> g_open;  // most recently used first
+
+DbError Sqlite_Error(sqlite3* h, int rc) {
+  return DbError{rc & 0xff, QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc))};
+}
+
+// The connection for a file, opened when not kept or when the file changed. nullptr and err on
+// failure (a missing file is SQLITE_CANTOPEN).
+Conn* Conn_Get(const QString& path, DbError* err) {
+  const QString local = Path_Local(path);
+  struct stat st {};
+  const bool isFile = ::stat(QFile::encodeName(local).constData(), &st) == 0 && S_ISREG(st.st_mode);
+  for (size_t i = 0; i < g_open.size(); ++i) {
+    Conn* c = g_open[i].get();
+    if (c->local != local) continue;
+    if (isFile && c->dev == st.st_dev && c->ino == st.st_ino) {
+      if (i != 0) std::rotate(g_open.begin(), g_open.begin() + i, g_open.begin() + i + 1);
+      return c;
+    }
+    g_open.erase(g_open.begin() + i);  // removed or replaced
+    break;
+  }
+  if (!isFile) {
+    *err = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + path};
+    return nullptr;
+  }
+  auto db = Database::Open(path, Database::ReadWrite, err);
+  if (!db) return nullptr;
+  auto c = std::make_unique<Conn>();
+  c->system = path;
+  c->local = local;
+  c->dev = st.st_dev;
+  c->ino = st.st_ino;
+  c->db = std::move(db);
+  g_open.insert(g_open.begin(), std::move(c));
+  while (g_open.size() > kMaxOpen) g_open.pop_back();
+  return g_open.front().get();
+}
+
+// Ends a call: nothing is kept where files cannot stay open.
+void Conn_Done() {
+  if (!kKeepOpen) g_open.clear();
+}
+
+// Drops a connection after a failure that may have left it unusable.
+void Conn_Drop(Conn* c) {
+  for (size_t i = 0; i < g_open.size(); ++i)
+    if (g_open[i].get() == c) {
+      g_open.erase(g_open.begin() + i);
+      return;
+    }
+}
+
+// The prepared statement of a key, prepared from sql() when missing. nullptr and err on failure.
+template <class MakeSql>
+Stmt* Stmt_Get(Conn& c, const StmtKey& key, MakeSql sql, DbError* err) {
+  auto it = c.stmts.find(key);
+  if (it != c.stmts.end()) return &it->second;
+  sqlite3_stmt* st = nullptr;
+  const QByteArray text = sql().toUtf8();
+  const int rc = sqlite3_prepare_v2(c.Handle(), text.constData(), int(text.size()), &st, nullptr);
+  if (rc != SQLITE_OK) {
+    *err = Sqlite_Error(c.Handle(), rc);
+    sqlite3_finalize(st);
+    return nullptr;
+  }
+  Stmt& s = c.stmts[key];
+  s.st = st;
+  return &s;
+}
+
+// Runs a statement without results (BEGIN, COMMIT, UPDATE ...); resets it after.
+bool Stmt_Run(Conn& c, Stmt* s, DbError* err) {
+  const int rc = sqlite3_step(s->st);
+  const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+  if (!ok) *err = Sqlite_Error(c.Handle(), rc);
+  sqlite3_reset(s->st);
+  sqlite3_clear_bindings(s->st);
+  return ok;
+}
+
+bool Exec_Fixed(Conn& c, StmtKind kind, const char* sql, DbError* err) {
+  Stmt* s = Stmt_Get(c, StmtKey{kind, 0, 0, 0, 0}, [&] { return QString::fromLatin1(sql); }, err);
+  return s && Stmt_Run(c, s, err);
+}
+
+void Rollback(Conn& c) {
+  if (sqlite3_get_autocommit(c.Handle())) return;
+  DbError ignored;
+  if (!Exec_Fixed(c, kRollback, "ROLLBACK", &ignored)) sqlite3_exec(c.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Bind_Value(sqlite3_stmt* st, int i, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) {
+    sqlite3_bind_null(st, i);
+    return;
+  }
+  switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+      sqlite3_bind_int64(st, i, v.toLongLong());
+      return;
+    case QMetaType::Double:
+      sqlite3_bind_double(st, i, v.toDouble());
+      return;
+    default: {
+      const QByteArray u = v.toString().toUtf8();
+      sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+      return;
+    }
+  }
+}
+
+QVariant Column_Value(sqlite3_stmt* st, int i) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+      return qlonglong(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(st, i);
+    case SQLITE_TEXT:
+      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+    default:
+      return {};
+  }
+}
+
+QString Quoted(const QString& name) { return '"' + name + '"'; }
+
+// Whether a layout column belongs to the table of a catalogue row in this build.
+bool In_Table(const TableDef& t, const ColDesc& d) { return (d.part & t.part) && Col_InBuild(d); }
+
+// The key column of an index of a table: the layout column of that name, or (tables without a
+// record) the index name itself.
+const LayoutColumn* Key_Column(const TableDef& t, const QString& index) {
+  if (!t.layout) return nullptr;
+  const QString l = index.toLower();
+  for (const LayoutColumn& c : Layout_Columns(*t.layout))
+    if (c.lname == l && In_Table(t, *c.desc)) return &c;
+  return nullptr;
+}
+
+QString Key_ColumnName(const TableDef& t, const QString& index) {
+  const LayoutColumn* c = Key_Column(t, index);
+  return c ? c->name : index;
+}
+
+// A key bound as the key column holds it: a numeric key column takes the number.
+void Bind_Key(sqlite3_stmt* st, int i, const TableDef& t, const QString& key) {
+  const LayoutColumn* c = Key_Column(t, Rec_Index);
+  const bool numeric = c && c->desc->type != ColType::Text && c->desc->type != ColType::VarText;
+  if (numeric && Is_Numeric(key)) {
+    const double v = To_Double(key);
+    if (v == Fix(v)) {
+      sqlite3_bind_int64(st, i, static_cast<sqlite3_int64>(v));
+      return;
+    }
+    sqlite3_bind_double(st, i, v);
+    return;
+  }
+  const QByteArray u = key.toUtf8();
+  sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+int Build_No() { return static_cast<int>(App_Build); }
+
+// Maps the layout's columns onto the result columns of a statement; redone when SQLite has
+// re-prepared it (another workstation changed the table).
+void Map_Columns(const TableDef& t, Stmt& s, int firstColumn) {
+  const int prepares = sqlite3_stmt_status(s.st, SQLITE_STMTSTATUS_REPREPARE, 0);
+  const auto& cols = Layout_Columns(*t.layout);
+  if (s.prepares == prepares && s.colOf.size() == cols.size()) return;
+  QHash<QString, int> byName;
+  const int n = sqlite3_column_count(s.st);
+  for (int i = firstColumn; i < n; ++i) {
+    const QString name = QString::fromUtf8(sqlite3_column_name(s.st, i)).toLower();
+    if (!byName.contains(name)) byName.insert(name, i);
+  }
+  s.colOf.assign(cols.size(), -1);
+  for (size_t i = 0; i < cols.size(); ++i) s.colOf[i] = byName.value(cols[i].lname, -1);
+  s.prepares = prepares;
+}
+
+// Copies the found row into the record: the unconditional fields first, so that the date
+// conditions test the row's own date. False and err when a column or value does not fit.
+bool Read_Row(const TableDef& t, Stmt& s, DbError* err) {
+  const RecordLayout& layout = *t.layout;
+  const auto& cols = Layout_Columns(layout);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < cols.size(); ++i) {
+      const LayoutColumn& c = cols[i];
+      const ColDesc& d = *c.desc;
+      if (!In_Table(t, d) || d.read == ColRead::Never) continue;
+      const bool conditional = d.cond != ColCond::Always;
+      if (conditional != (pass == 1)) continue;
+      if (conditional && !Layout_CondHolds(layout, d.cond)) continue;
+      const int at = s.colOf[i];
+      if (at < 0) {
+        if (d.read == ColRead::Tolerant) continue;
+        *err = DbError{3265, QStringLiteral("열이 없습니다: ") + c.name};
+        return false;
+      }
+      const QVariant value = Column_Value(s.st, at);
+      const ReadOutcome got = Layout_ReadValue(c, layout.rec, value);
+      if (got == ReadOutcome::Ok || d.read == ColRead::Tolerant || d.read == ColRead::KeepIfBlank) continue;
+      if (got == ReadOutcome::Empty && d.read == ColRead::NullZero) {
+        Layout_ReadValue(c, layout.rec, QVariant(qlonglong(0)));
+        continue;
+      }
+      if (got == ReadOutcome::Empty)
+        *err = DbError{94, QStringLiteral("값이 비어 있습니다: ") + c.name};
+      else
+        *err = DbError{value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? 13 : 6,
+                       QStringLiteral("값이 맞지 않습니다: ") + c.name};
+      return false;
+    }
+  }
+  return true;
+}
+
+const TableDef* Def_OrNull(int16_t no) {
+  if (no == 18 && App_Build == AppBuild::Qel_Ask_200803) return nullptr;
+  for (const TableDef& t : kCatalogue)
+    if (t.no == no) return &t;
+  return nullptr;
+}
+
+QString Db_Message(const QString& path, const DbError& e, bool askAgain) {
+  QString m = QStringLiteral("데이타베이스 : ") + path + "\r\n" + QStringLiteral("오류번호 : ") + QString::number(e.code) +
+              "\r\n" + QStringLiteral("오류설명 : ") + e.text;
+  if (askAgain) m += "\r\n" + QStringLiteral("데이타베이스 확인 후 다시 저장하세요.");
+  return m;
+}
+
+// The file a table number lives in: the patient side file for table 18. Empty (after the message)
+// when that side file is missing.
+QString Table_File(int16_t no, const QString& path) {
+  if (no != 18) return path;
+  const QString side = Person_SidePath(path);
+  if (!File_Exists(side)) {
+    Msg_Box(kMsgNoSide);
+    return QString();
+  }
+  return side;
+}
+
+// Appends the kept texts of a deleted history row to the day's deletion log.
+bool History_Log(const QStringList& texts, DbError* err) {
+  const QDate today = Clock_Today();
+  const QString folder = QStringLiteral("C:\\qel\\Log\\history\\") + today.toString(QStringLiteral("yyyy")) + "\\" +
+                         today.toString(QStringLiteral("MM"));
+  Create_Folders(folder);
+  QFile f(Path_Local(folder + "\\" + today.toString(QStringLiteral("dd")) + ".log"));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append) ||
+      f.write(Cp949_Encode(texts.join('\t') + "\r\n")) < 0 || !f.flush()) {
+    *err = DbError{75, QStringLiteral("삭제 기록을 쓸 수 없습니다: ") + f.fileName()};
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const TableDef* Table_Def(int16_t tableNo) { return Def_OrNull(tableNo); }
+
+std::vector<int16_t> Table_Numbers() {
+  std::vector<int16_t> out;
+  for (const TableDef& t : kCatalogue)
+    if (Def_OrNull(t.no)) out.push_back(t.no);
+  return out;
+}
+
+void Table_Set(int16_t tableNo, int16_t indexNo) {
+  Rec_Table.clear();
+  Rec_Index.clear();
+  const TableDef* t = Def_OrNull(tableNo);
+  if (!t) return;
+  Rec_Table = QString::fromLatin1(t->table);
+  if (indexNo >= 1 && indexNo <= 4 && t->index[indexNo - 1]) Rec_Index = QString::fromLatin1(t->index[indexNo - 1]);
+}
+
+void Clear_Data(int16_t tableNo) {
+  const TableDef* t = Def_OrNull(tableNo);
+  if (t && t->clear) t->clear();
+}
+
+QString Person_SidePath(const QString& personPath) {
+  return Str_ReplaceAll(personPath, QStringLiteral(".mdb"), QString()) + QStringLiteral("sub.mdb");
+}
+
+void Data_CloseAll() { g_open.clear(); }
+
+bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode) {
+  (void)mode;
+  Data_Err.Clear();
+  Clear_Data(tableNo);
+  Table_Set(tableNo, indexNo);
+  Err_Proc = QStringLiteral("Find_Data");
+  Err_Key = Rec_Table;
+  if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
+    Msg_Box(kMsgNoName);
+    return false;
+  }
+  const TableDef& t = *Def_OrNull(tableNo);
+  const QString file = Table_File(tableNo, path);
+  if (file.isEmpty()) return false;
+  // the side table only overlays the patient: put back what it may have changed on a failure
+  const QString keptNm = Rec_Person.Nm;
+  const int16_t keptGb6 = Rec_Person.gb[6];
+  auto failed = [&](const DbError& e) {
+    Data_Err = e;
+    if (tableNo == 18) {
+      Rec_Person.Nm = keptNm;
+      Rec_Person.gb[6] = keptGb6;
+    } else {
+      Clear_Data(tableNo);
+    }
+    Conn_Done();
+    return false;
+  };
+
+  int locks = 0;
+  auto repeat = [&](const DbError& e) {
+    if (!e.IsLock() || locks >= kLockRepeats) return false;
+    ++locks;
+    if (Data_OnLockRetry) Data_OnLockRetry(locks);
+    return true;
+  };
+
+  for (;;) {
+    DbError e;
+    Conn* c = Conn_Get(file, &e);
+    if (!c) {
+      if (repeat(e)) continue;
+      return failed(e);
+    }
+    const StmtKey k{kFind, tableNo, indexNo, Build_No(), 0};
+    Stmt* s = Stmt_Get(*c, k, [&] {
+      const QString where = Quoted(Key_ColumnName(t, Rec_Index)) + " = ?";
+      if (!t.layout) return "SELECT 1 FROM " + Quoted(Rec_Table) + " WHERE " + where + " LIMIT 1";
+      return "SELECT * FROM " + Quoted(Rec_Table) + " WHERE " + where + " ORDER BY rowid LIMIT 1";
+    }, &e);
+    if (!s) {
+      if (repeat(e)) continue;
+      return failed(e);
+    }
+    Bind_Key(s->st, 1, t, key);
+    const int rc = sqlite3_step(s->st);
+    if (rc == SQLITE_DONE) {
+      sqlite3_reset(s->st);
+      Conn_Done();
+      return false;
+    }
+    if (rc != SQLITE_ROW) {
+      e = Sqlite_Error(c->Handle(), rc);
+      sqlite3_reset(s->st);
+      if (repeat(e)) continue;
+      Conn_Drop(c);
+      return failed(e);
+    }
+    bool ok = true;
+    if (t.layout) {
+      Map_Columns(t, *s, 0);
+      ok = Read_Row(t, *s, &e);
+    }
+    sqlite3_reset(s->st);
+    if (!ok) return failed(e);
+    Conn_Done();
+    return true;
+  }
+}
+
+int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
+  Data_Err.Clear();
+  Table_Set(tableNo, indexNo);
+  if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
+    Msg_Box(kMsgNoName);
+    return 9;
+  }
+  auto blankName = [] { return Trim(Rec_Person.Nm).isEmpty(); };
+  if (tableNo == 17 && blankName()) {
+    Msg_Box(kMsgBusy);
+    return 9;
+  }
+  const QString file = Table_File(tableNo, path);
+  if (file.isEmpty()) return 9;
+  const TableDef& t = *Def_OrNull(tableNo);
+  if (!t.layout) return 9;  // nothing to write: no caller saves these
+
+  // the columns and values, fixed before the database is touched
+  const RecordLayout& layout = *t.layout;
+  const auto& cols = Layout_Columns(layout);
+  QStringList names;
+  QVariantList values;
+  uint64_t mask = 0;
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const LayoutColumn& c = cols[i];
+    const ColDesc& d = *c.desc;
+    if (!In_Table(t, d) || d.write == ColWrite::None) continue;
+    const bool optional = d.cond != ColCond::Always || d.write == ColWrite::AsIsNotBlank;
+    if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
+    const QVariant v = Layout_WriteValue(c, layout.rec);
+    if (!v.isValid()) continue;
+    if (optional) mask |= uint64_t(1) << ((&d - layout.cols) % 64);
+    names << c.name;
+    values << v;
+  }
+
+  DbError e;
+  Conn* c = Conn_Get(file, &e);
+  if (!c) {
+    Data_Err = e;
+    Msg_Box(Db_Message(file, e, false));
+    return 9;
+  }
+  const QString keyColumn = Quoted(Key_ColumnName(t, Rec_Index));
+  Stmt* seek = Stmt_Get(*c, StmtKey{kSeek, tableNo, indexNo, Build_No(), 0}, [&] {
+    return "SELECT rowid FROM " + Quoted(Rec_Table) + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
+  }, &e);
+  if (!seek) {
+    Data_Err = e;
+    Conn_Done();
+    Msg_Box(Db_Message(file, e, false));
+    return 9;
+  }
+
+  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
+  bool found = false;
+  sqlite3_int64 rowid = 0;
+  if (ok) {
+    Bind_Key(seek->st, 1, t, key);
+    const int rc = sqlite3_step(seek->st);
+    if (rc == SQLITE_ROW) {
+      found = true;
+      rowid = sqlite3_column_int64(seek->st, 0);
+    } else if (rc != SQLITE_DONE) {
+      e = Sqlite_Error(c->Handle(), rc);
+      ok = false;
+    }
+    sqlite3_reset(seek->st);
+  }
+  if (ok && (tableNo == 17 || tableNo == 18) && blankName()) {
+    Rollback(*c);
+    Conn_Done();
+    Msg_Box(kMsgBusy);
+    return 9;
+  }
+  if (ok) {
+    const StmtKey k{found ? kUpdate : kInsert, tableNo, 0, Build_No(), mask};
+    Stmt* w = Stmt_Get(*c, k, [&] {
+      QStringList parts;
+      if (found) {
+        for (const QString& n : names) parts << Quoted(n) + " = ?";
+        return "UPDATE " + Quoted(Rec_Table) + " SET " + parts.join(", ") + " WHERE rowid = ?";
+      }
+      QStringList marks;
+      for (const QString& n : names) {
+        parts << Quoted(n);
+        marks << QStringLiteral("?");
+      }
+      return "INSERT INTO " + Quoted(Rec_Table) + " (" + parts.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+    }, &e);
+    ok = w != nullptr;
+    if (ok) {
+      for (int i = 0; i < values.size(); ++i) Bind_Value(w->st, i + 1, values[i]);
+      if (found) sqlite3_bind_int64(w->st, int(values.size()) + 1, rowid);
+      ok = Stmt_Run(*c, w, &e);
+    }
+  }
+  if (ok) ok = Exec_Fixed(*c, kCommit, "COMMIT", &e);
+  if (!ok) {
+    Rollback(*c);
+    if (!e.IsLock()) Conn_Drop(c);
+    Conn_Done();
+    Data_Err = e;
+    Msg_Box(Db_Message(file, e, true));
+    return 9;
+  }
+  Conn_Done();
+  return 0;
+}
+
+int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
+  Data_Err.Clear();
+  Table_Set(tableNo, indexNo);
+  if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
+    Msg_Box(kMsgNoName);
+    return 9;
+  }
+  const QString file = Table_File(tableNo, path);
+  if (file.isEmpty()) return 9;
+  const TableDef& t = *Def_OrNull(tableNo);
+
+  DbError e;
+  Conn* c = Conn_Get(file, &e);
+  if (!c) {
+    Data_Err = e;
+    return int16_t(e.code);
+  }
+  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
+  bool deleted = false;
+  QStringList kept;
+  if (ok) {
+    Stmt* seek = Stmt_Get(*c, StmtKey{kErase, tableNo, indexNo, Build_No(), 0}, [&] {
+      return "SELECT rowid, * FROM " + Quoted(Rec_Table) + " WHERE " + Quoted(Key_ColumnName(t, Rec_Index)) +
+             " = ? ORDER BY rowid LIMIT 1";
+    }, &e);
+    ok = seek != nullptr;
+    sqlite3_int64 rowid = 0;
+    bool found = false;
+    if (ok) {
+      Bind_Key(seek->st, 1, t, key);
+      const int rc = sqlite3_step(seek->st);
+      if (rc == SQLITE_ROW) {
+        found = true;
+        rowid = sqlite3_column_int64(seek->st, 0);
+        // the row's first four columns, for the deletion log
+        const int n = sqlite3_column_count(seek->st);
+        for (int i = 1; i <= 4 && i < n; ++i) kept << Column_Value(seek->st, i).toString();
+      } else if (rc != SQLITE_DONE) {
+        e = Sqlite_Error(c->Handle(), rc);
+        ok = false;
+      }
+      sqlite3_reset(seek->st);
+    }
+    if (ok && found) {
+      Stmt* del = Stmt_Get(*c, StmtKey{kDelete, tableNo, 0, 0, 0}, [&] {
+        return "DELETE FROM " + Quoted(Rec_Table) + " WHERE rowid = ?";
+      }, &e);
+      ok = del != nullptr;
+      if (ok) {
+        sqlite3_bind_int64(del->st, 1, rowid);
+        ok = Stmt_Run(*c, del, &e);
+      }
+      deleted = ok;
+    }
+  }
+  if (ok) ok = Exec_Fixed(*c, kCommit, "COMMIT", &e);
+  if (!ok) {
+    Rollback(*c);
+    if (!e.IsLock()) Conn_Drop(c);
+    Conn_Done();
+    Data_Err = e;
+    return int16_t(e.code);
+  }
+  Conn_Done();
+  if (deleted && Rec_Table.toLower() == QLatin1String("history") && !History_Log(kept, &e)) {
+    Data_Err = e;
+    return int16_t(e.code);
+  }
+  return 0;
+}
+
+}  // namespace qel

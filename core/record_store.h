@@ -1,0 +1,78 @@
+// The record store: reads, writes and deletes single rows of the suite's tables by table number and
+// key text, through the fixed-length global records (Rec_Person, Rec_List, ...) and their layouts.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/db/database.h"
+
+namespace qel {
+
+struct RecordLayout;
+
+// The catalogue names of the last Table_Set; empty when the number is not in the catalogue.
+inline QString Rec_Table;
+inline QString Rec_Index;
+// The error context read by the messages of data procedures: the running procedure and its key.
+inline QString Err_Proc;
+inline QString Err_Key;
+// The error state of the last find, save or delete: cleared at the start of each, holding the last
+// failure (SQLite's code and text; 6, 13, 94 or 3265 when a stored value or column does not fit
+// the record; 75 when the deletion log cannot be written).
+inline DbError Data_Err;
+
+// One row of the table catalogue.
+struct TableDef {
+  int16_t no;
+  const char* table;
+  const char* index[4];  // index 1 to 4; nullptr where the row lists none
+  const RecordLayout* layout;  // nullptr: the table has no record (a find only tells whether the key exists)
+  void (*clear)();             // the record's clear; nullptr: nothing is cleared
+  uint8_t part;                // which fields of the layout the table holds (kPartMain, kPartSub)
+  bool uniqueKey;              // index 1 refuses a second row with the same key
+};
+
+// The catalogue row of a table number in the running build; nullptr when there is none.
+const TableDef* Table_Def(int16_t tableNo);
+// Every table number of the running build's catalogue, in catalogue order.
+std::vector<int16_t> Table_Numbers();
+
+// Sets Rec_Table and Rec_Index from the catalogue (both emptied first).
+void Table_Set(int16_t tableNo, int16_t indexNo);
+
+// Blanks the record of a table number (texts to spaces, numbers to 0; Rec_Person's Susin to 1).
+// Table 18 and the tables without a record clear nothing.
+void Clear_Data(int16_t tableNo);
+
+// Finds the row whose index column equals key (trailing blanks ignored) in the database file at
+// path (a system path with ".mdb"). True when found: the table's record then holds the row (table
+// 18 only overlays Rec_Person's name and sixth class). False when not found or on any failure, the
+// record then blank (Data_Err holds the failure); locks are retried up to 20 times. Shows a message
+// only for an unknown table or index, and for a missing patient side file. mode is not used.
+bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode = 0);
+
+// Writes the table's record into the row with the key (adding it when missing), in one
+// transaction. 0 when written; 9 when not (a message has been shown; nothing is written). Locks
+// are not retried. A table without a record is never written (9, no message).
+int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo);
+
+// Deletes the row with the key. 0 when no step failed (deleted, or no row had the key); 9 for an
+// unknown table or index or a missing side file (a message has been shown); otherwise the number
+// of the failure (the deletion is then rolled back, except for a failing deletion log, which
+// keeps it). A deleted history row is logged in the day's file under "C:\qel\Log\history".
+int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo);
+
+// The patient side file of a patient database path: every ".mdb" removed, then "sub.mdb".
+QString Person_SidePath(const QString& personPath);
+
+// Closes the connections the store keeps open between calls (they hold no lock, and a file that
+// was removed or replaced by a copy is noticed and opened afresh); for tests and for callers that
+// must know no handle of theirs is left on a file.
+void Data_CloseAll();
+
+// Test hook: called with the count (1 to 20) each time a find repeats a step after a lock error.
+inline std::function<void(int repeat)> Data_OnLockRetry;
+
+}  // namespace qel

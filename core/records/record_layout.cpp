@@ -1,0 +1,258 @@
+#include "core/records/record_layout.h"
+
+#include <QHash>
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/app_build.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+
+namespace qel {
+
+const std::vector<LayoutColumn>& Layout_Columns(const RecordLayout& layout) {
+  // node-based: a layout's columns never move once built, callers keep pointers into them
+  static std::unordered_map<const RecordLayout*, std::vector<LayoutColumn>> cache;
+  auto it = cache.find(&layout);
+  if (it != cache.end()) return it->second;
+  std::vector<LayoutColumn> out;
+  for (int i = 0; i < layout.count; ++i) {
+    const ColDesc& d = layout.cols[i];
+    const QString base = QString::fromLatin1(d.name);
+    if (!d.Grouped()) {
+      out.push_back({base, base.toLower(), &d, 0, 0});
+      continue;
+    }
+    for (int n = d.lo; n <= d.hi; ++n) {
+      if (d.hi2 == 0 && d.lo2 == 0) {
+        const QString name = base + QString::number(n);
+        out.push_back({name, name.toLower(), &d, n, 0});
+        continue;
+      }
+      for (int m = d.lo2; m <= d.hi2; ++m) {
+        const QString name = base + QString::number(n) + QString::number(m);
+        out.push_back({name, name.toLower(), &d, n, m});
+      }
+    }
+  }
+  return cache.emplace(&layout, std::move(out)).first->second;
+}
+
+bool Col_InBuild(const ColDesc& d) {
+  const bool ask0803 = App_Build == AppBuild::Qel_Ask_200803;
+  switch (d.build) {
+    case ColBuild::All: return true;
+    case ColBuild::NotAsk0803: return !ask0803;
+    case ColBuild::OnlyAsk0803: return ask0803;
+    case ColBuild::NotAsk0803NorSetup: return !ask0803 && App_Build != AppBuild::QelSetting;
+  }
+  return true;
+}
+
+QString Fixed_Text(const QString& text, int width) {
+  if (text.size() == width) return text;
+  if (text.size() > width) return text.left(width);
+  QString s = text;
+  s.resize(width, QLatin1Char(' '));
+  return s;
+}
+
+void Layout_Clear(const RecordLayout& layout) {
+  for (const LayoutColumn& c : Layout_Columns(layout)) {
+    const ColDesc& d = *c.desc;
+    void* f = c.Field(layout.rec);
+    switch (d.type) {
+      case ColType::Text:
+        // the field of another build (a wider name) is cleared by its own descriptor
+        if (Col_InBuild(d)) *static_cast<QString*>(f) = QString(d.width, QLatin1Char(' '));
+        break;
+      case ColType::VarText: *static_cast<QString*>(f) = QString(d.width, QLatin1Char(' ')); break;
+      case ColType::I2: *static_cast<int16_t*>(f) = 0; break;
+      case ColType::I4: *static_cast<int32_t*>(f) = 0; break;
+      case ColType::R4: *static_cast<float*>(f) = 0.0f; break;
+      case ColType::Cy: *static_cast<Currency*>(f) = Currency(); break;
+    }
+  }
+}
+
+namespace {
+
+// The YMD field of a layout, found once by name.
+const QString* Layout_YmdField(const RecordLayout& layout) {
+  static QHash<const RecordLayout*, int> found;
+  auto it = found.find(&layout);
+  if (it == found.end()) {
+    int at = -1;
+    for (int i = 0; i < layout.count; ++i) {
+      const ColDesc& d = layout.cols[i];
+      if (!d.Grouped() && d.type == ColType::Text && QLatin1String(d.name).compare(QLatin1String("YMD"), Qt::CaseInsensitive) == 0) {
+        at = i;
+        break;
+      }
+    }
+    it = found.insert(&layout, at);
+  }
+  if (*it < 0) return nullptr;
+  return static_cast<const QString*>(layout.cols[*it].at(layout.rec, 0, 0));
+}
+
+int64_t Int_Of(const void* f, ColType t) {
+  switch (t) {
+    case ColType::I2: return *static_cast<const int16_t*>(f);
+    case ColType::I4: return *static_cast<const int32_t*>(f);
+    case ColType::R4: return *static_cast<const float*>(f) != 0.0f ? 1 : 0;
+    case ColType::Cy: return static_cast<const Currency*>(f)->Raw();
+    default: return 0;
+  }
+}
+
+QVariant Number_Value(const void* f, ColType t) {
+  switch (t) {
+    case ColType::I2: return qlonglong(*static_cast<const int16_t*>(f));
+    case ColType::I4: return qlonglong(*static_cast<const int32_t*>(f));
+    case ColType::R4: return double(*static_cast<const float*>(f));
+    case ColType::Cy: {
+      const Currency c = *static_cast<const Currency*>(f);
+      // whole amounts stay integers in the file; fractions are reals, exact to four decimals
+      if (c.Raw() % Currency::kScale == 0) return qlonglong(c.WholeWon());
+      return c.ToDouble();
+    }
+    default: return {};
+  }
+}
+
+// A stored number as a real, or nothing (empty or not a number).
+ReadOutcome Number_Of(const QVariant& v, double* real, qlonglong* whole, bool* isWhole) {
+  if (!v.isValid() || v.isNull()) return ReadOutcome::Empty;
+  switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+      *whole = v.toLongLong();
+      *isWhole = true;
+      return ReadOutcome::Ok;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      *real = v.toDouble();
+      *isWhole = false;
+      return ReadOutcome::Ok;
+    case QMetaType::QString: {
+      const QString s = v.toString();
+      if (Trim(s).isEmpty()) return ReadOutcome::Empty;
+      if (!Is_Numeric(s)) return ReadOutcome::Bad;
+      *real = To_Double(s);
+      *isWhole = false;
+      return ReadOutcome::Ok;
+    }
+    default:
+      return ReadOutcome::Bad;
+  }
+}
+
+}  // namespace
+
+bool Layout_CondHolds(const RecordLayout& layout, ColCond cond) {
+  switch (cond) {
+    case ColCond::Always: return true;
+    case ColCond::MediVer2: return Medi_Ver == 2;
+    case ColCond::Ymd20080401:
+    case ColCond::Year2007: {
+      const QString* ymd = Layout_YmdField(layout);
+      if (!ymd) return false;
+      if (cond == ColCond::Year2007) return ymd->left(4).compare(QLatin1String("2007")) >= 0;
+      return ymd->compare(QLatin1String("20080401")) >= 0;
+    }
+  }
+  return true;
+}
+
+QVariant Layout_WriteValue(const LayoutColumn& column, const void* rec) {
+  const ColDesc& d = *column.desc;
+  if (d.write == ColWrite::None) return {};
+  void* r = const_cast<void*>(rec);
+  const void* f = d.at(r, column.n, column.m);
+  if (d.type == ColType::VarText) {
+    const QString& t = *static_cast<const QString*>(f);
+    return d.write == ColWrite::AsIs ? t : Str_FixWidth(t, 0);
+  }
+  if (d.type == ColType::Text) {
+    // a field is never wider than its column, whatever the caller put into it
+    const QString t = Fixed_Text(*static_cast<const QString*>(f), d.width);
+    switch (d.write) {
+      case ColWrite::AsIs: return t;
+      case ColWrite::Fitted: return Str_FixWidth(t, 0);
+      case ColWrite::Trimmed: return Trim(t);
+      case ColWrite::AsIsNotBlank: return Trim(t).isEmpty() ? QVariant() : QVariant(t);
+      case ColWrite::CardMasked: return Fixed_Text(Card_MaskNumber(t), d.width);
+      default: return t;
+    }
+  }
+  if (d.write == ColWrite::Paired) {
+    const void* partner = d.pair(r, column.n, column.m);
+    if (Int_Of(f, d.type) == 0 || Int_Of(partner, d.type) == 0) return qlonglong(0);
+  }
+  return Number_Value(f, d.type);
+}
+
+ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const QVariant& value) {
+  const ColDesc& d = *column.desc;
+  void* f = d.at(rec, column.n, column.m);
+  if (d.type == ColType::Text || d.type == ColType::VarText) {
+    if (!value.isValid() || value.isNull()) return ReadOutcome::Empty;
+    if (value.typeId() == QMetaType::QByteArray) return ReadOutcome::Bad;
+    const QString s = value.toString();
+    if (d.read == ColRead::KeepIfBlank && Trim(s).isEmpty()) return ReadOutcome::Empty;
+    if (d.type == ColType::VarText) {
+      // its own length is its width in bytes, so that saving it again fits it unchanged
+      *static_cast<QString*>(f) = Fixed_Text(s, std::max<int>(int(s.size()), Str_ByteLen(s)));
+      return ReadOutcome::Ok;
+    }
+    *static_cast<QString*>(f) = Fixed_Text(s, d.width);
+    return ReadOutcome::Ok;
+  }
+  double real = 0;
+  qlonglong whole = 0;
+  bool isWhole = false;
+  const ReadOutcome got = Number_Of(value, &real, &whole, &isWhole);
+  if (got != ReadOutcome::Ok) return got;
+  bool overflow = false;
+  switch (d.type) {
+    case ColType::I2: {
+      if (isWhole) {
+        if (whole < INT16_MIN || whole > INT16_MAX) return ReadOutcome::Bad;
+        *static_cast<int16_t*>(f) = int16_t(whole);
+      } else {
+        const int16_t v = CInt(real, &overflow);
+        if (overflow) return ReadOutcome::Bad;
+        *static_cast<int16_t*>(f) = v;
+      }
+      return ReadOutcome::Ok;
+    }
+    case ColType::I4: {
+      if (isWhole) {
+        if (whole < INT32_MIN || whole > INT32_MAX) return ReadOutcome::Bad;
+        *static_cast<int32_t*>(f) = int32_t(whole);
+      } else {
+        const int32_t v = CLng(real, &overflow);
+        if (overflow) return ReadOutcome::Bad;
+        *static_cast<int32_t*>(f) = v;
+      }
+      return ReadOutcome::Ok;
+    }
+    case ColType::R4:
+      *static_cast<float*>(f) = isWhole ? float(whole) : float(real);
+      return ReadOutcome::Ok;
+    case ColType::Cy:
+      *static_cast<Currency*>(f) = isWhole ? Currency::FromWon(whole) : Currency::FromDouble(real);
+      return ReadOutcome::Ok;
+    default:
+      return ReadOutcome::Bad;
+  }
+}
+
+}  // namespace qel
