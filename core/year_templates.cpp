@@ -1,0 +1,137 @@
+#include "core/year_templates.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+void Template_Message(const QString& templ) {
+  Msg_Box(QStringLiteral("원본 파일(") + templ + QStringLiteral(".mdb)이 없거나 복사할 수 없습니다.") + "\r\n" +
+              QStringLiteral("프로그램 구입처로 연락하여 주십시오."),
+          vbOKOnly);
+}
+
+bool Numeric_Type(const QString& decl) {
+  static const char* const kinds[] = {"SMALLINT", "INTEGER", "INT", "LONG", "BIGINT", "REAL", "FLOAT", "DOUBLE", "SINGLE"};
+  const QString d = decl.trimmed().toUpper();
+  for (const char* k : kinds)
+    if (d == QLatin1String(k)) return true;
+  return false;
+}
+
+bool Text_Type(const QString& decl) {
+  const QString d = decl.trimmed().toUpper();
+  return d.contains("CHAR") || d.contains("TEXT") || d.contains("CLOB") || d.startsWith("MEMO");
+}
+
+QString Quote(const QString& name) {
+  QString q = name;
+  q.replace('"', QLatin1String("\"\""));
+  return '"' + q + '"';
+}
+
+}  // namespace
+
+// The copy is made and brought to the schema beside its path, then moved there whole: the path
+// never holds a half-made or an old-schema copy.
+TemplateCopy Template_Copy(const QString& templ, const QString& copy, SchemaFamily family) {
+  const QString local = Path_Local(copy + ".mdb");
+  if (QFileInfo::exists(local)) return TemplateCopy::Exists;
+  if (!QFileInfo(Path_Local(templ + ".mdb")).isFile()) return TemplateCopy::NoTemplate;
+  // the work name keeps the copy's ending, which some steps read (the 2007 visit list)
+  const int cut = std::max(copy.lastIndexOf('\\'), copy.lastIndexOf('/'));
+  const QString work = copy.left(cut + 1) + QString("~%1_").arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0')) +
+                       copy.mid(cut + 1);
+  const QString workLocal = Path_Local(work + ".mdb");
+  TemplateCopy result = TemplateCopy::Failed;
+  if (Db_BackupCopy(templ + ".mdb", work + ".mdb") && Schema_Apply(family, work)) {
+    // a copy that another workstation made meanwhile is kept
+    result = QFile::rename(workLocal, local) || QFileInfo::exists(local) ? TemplateCopy::Made : TemplateCopy::Failed;
+  }
+  // the work file and any copy a rebuilding step kept beside it
+  for (const QString& f : {work + ".mdb", work + ".mdb-journal", work + "_Old.mdb",
+                           work + "_" + Clock_Today().toString("yyyyMMdd") + ".mdb"})
+    QFile::remove(Path_Local(f));
+  return result;
+}
+
+int Year_TemplatesTarget(const QDate& today) {
+  return today.toString("MMdd") > QLatin1String("1220") ? today.year() + 1 : today.year();
+}
+
+bool Year_Templates() {
+  const int year = Year_TemplatesTarget(Clock_Today());
+  const QString yyyy = QString::number(year);
+  const QString yy = yyyy.right(2);
+  const QString s28 = Trim(Setup_Ary(28)), s30 = Trim(Setup_Ary(30)), s38 = Trim(Setup_Ary(38));
+
+  struct Job {
+    QString templ, copy;
+    SchemaFamily family;
+  };
+  std::vector<Job> jobs = {{s28, s28 + yyyy, SchemaFamily::List}};
+  for (int m = 1; m <= 12; ++m)
+    jobs.push_back({s30, s30 + yy + QString::number(m).rightJustified(2, '0'), SchemaFamily::Chart});
+  jobs.push_back({s38, s38 + yyyy, SchemaFamily::LabEtc});
+  jobs.push_back({s28 + "SUB", s28 + "SUB" + yyyy, SchemaFamily::ListSub});
+
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const TemplateCopy r = Template_Copy(jobs[i].templ, jobs[i].copy, jobs[i].family);
+    if (i == 0 && r != TemplateCopy::Exists) QCoreApplication::processEvents();
+    if (r == TemplateCopy::Made || r == TemplateCopy::Exists) continue;
+    Template_Message(jobs[i].templ);
+    // A missing template is not mended by trying again; a failed copy may be.
+    return r == TemplateCopy::NoTemplate;
+  }
+  return true;
+}
+
+void Db_NullToBlank(const QString& path) {
+  auto db = Database::Open(path + ".mdb", Database::ReadWrite);
+  if (!db) return;
+  QStringList tables;
+  {
+    Query q(*db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    while (q.Next()) {
+      const QString t = q.Value(0).toString();
+      if (!t.startsWith("MSys", Qt::CaseInsensitive) && !t.startsWith("sqlite_", Qt::CaseInsensitive)) tables << t;
+    }
+  }
+  if (!db->Begin()) return;
+  for (const QString& t : tables) {
+    Query q(*db, "SELECT name, type FROM pragma_table_info(?) ORDER BY cid");
+    q.Bind(1, t);
+    std::vector<std::pair<QString, QString>> cols;
+    while (q.Next()) cols.emplace_back(q.Value(0).toString(), q.Value(1).toString());
+    for (const auto& [name, decl] : cols) {
+      QString value;
+      if (Numeric_Type(decl))
+        value = "0";
+      else if (Text_Type(decl))
+        value = "' '";
+      else
+        continue;
+      const QString c = Quote(name);
+      if (!db->Exec("UPDATE " + Quote(t) + " SET " + c + " = " + value + " WHERE " + c + " IS NULL OR trim(" + c +
+                    ") = ''")) {
+        db->Rollback();
+        return;
+      }
+    }
+  }
+  if (!db->Commit()) db->Rollback();
+}
+
+}  // namespace qel

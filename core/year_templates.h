@@ -1,0 +1,37 @@
+// The dated databases of a year made as copies of their templates (each copy then brought to the
+// current schema of its family), and the normalisation of missing and blank values of a database.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace qel {
+
+enum class SchemaFamily : uint8_t;
+
+// The outcome of one template copy.
+enum class TemplateCopy { Made, Exists, NoTemplate, Failed };
+
+// Copies template + ".mdb" to copy + ".mdb" (paths without ".mdb") when the copy is missing, through
+// the backup API, brings the new copy to the current schema of its family, and only then puts it at
+// its path. An existing copy is not touched (Exists); a missing template gives NoTemplate; a failed
+// copy or schema step gives Failed, and no file is left at the copy's path.
+TemplateCopy Template_Copy(const QString& templ, const QString& copy, SchemaFamily family);
+
+// The year whose copies Year_Templates makes: from 21 December on, the coming year.
+int Year_TemplatesTarget(const QDate& today);
+
+// Makes the missing copies of the target year: the visit list (setting 28), the twelve chart months
+// (setting 30), the other-laboratory values (setting 38) and the visit side-rows (setting 28 +
+// "SUB"), each from its template beside it, and brings each new copy to the current schema. An
+// existing copy is never touched. A missing template or a failed copy shows one message and stops.
+// Returns false when a copy of an existing template or the schema of a new copy failed (worth
+// another try at the next start); true otherwise, also after the missing-template message.
+bool Year_Templates();
+
+// Replaces missing and blank values of every table of the database (path without ".mdb") by 0 in
+// number columns and one blank in text columns; other columns (dates, currency, flags) stay. One
+// transaction: a failing statement leaves the database as it was. Nothing is reported.
+void Db_NullToBlank(const QString& path);
+
+}  // namespace qel
