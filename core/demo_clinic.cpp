@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include "core/schema_base.h"
+#include "core/schema_steps.h"
 #include "platform/db/database.h"
 #include "platform/win/path_local.h"
 
@@ -109,6 +110,37 @@ bool Load_Table(const QString& dbPath, const QString& table, const Tsv& tsv, QSt
   return true;
 }
 
+bool Demo_Schema(const QString& familyName, const QString& path, QString* err) {
+  static const QHash<QString, SchemaFamily> families = {
+      {"List", SchemaFamily::List},         {"Chart", SchemaFamily::Chart},
+      {"ListLog", SchemaFamily::ListLog},   {"ListSub", SchemaFamily::ListSub},
+      {"LabEtc", SchemaFamily::LabEtc},     {"PersonSub", SchemaFamily::PersonSub},
+      {"M2Result", SchemaFamily::M2Result}, {"M3Approval", SchemaFamily::M3Approval},
+      {"Person", SchemaFamily::Person},     {"Receipt", SchemaFamily::Receipt},
+      {"Empty", SchemaFamily::ListSub},
+  };
+  if (!families.contains(familyName)) {
+    *err = QStringLiteral("알 수 없는 자료 구분입니다: ") + familyName;
+    return false;
+  }
+  if (QFileInfo::exists(Path_Local(path + ".mdb"))) return true;
+  if (familyName == QLatin1String("Empty")) {
+    // installed by the programs that own it; the file must only be there
+    DbError e;
+    if (!Database::Open(path + ".mdb", Database::Create, &e)) {
+      *err = path + ": " + e.text;
+      return false;
+    }
+    return true;
+  }
+  DbError e;
+  if (!Schema_Create(families.value(familyName), path, &e)) {
+    *err = path + ": " + e.text;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Demo_Create(const QString& folder, QString* err) {
@@ -128,6 +160,16 @@ bool Demo_Create(const QString& folder, QString* err) {
     if (line.isEmpty() || line.startsWith('#')) continue;
     const QStringList f = line.split('\t');
     if (f.size() < 3) continue;
+    if (f[0] == QLatin1String("@schema")) {
+      // a database the clinic is installed with, empty, at the current schema
+      QString path = f[2];
+      const QString base = path.section('+', 0, 0);
+      bool isCode = false;
+      const int code = base.toInt(&isCode);
+      if (isCode) path = setup.value(code) + path.mid(base.size() + (path.contains('+') ? 1 : 0));
+      if (!Demo_Schema(f[1], path, err)) return false;
+      continue;
+    }
     Tsv tsv;
     if (!Read_Tsv(folder + "/" + f[1], &tsv, err)) return false;
     QString db = f[2];
