@@ -1,14 +1,17 @@
-// The reception program.
+// The reception program: its start form is the reception window, whose load starts the program.
 #include <QApplication>
 
 #include "core/app_build.h"
-#include "core/settings.h"
-#include "programs/startup_report.h"
+#include "reception/frmperson.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::App_Build = qel::AppBuild::Qel_Person;
-  qel::Load_Setup();
-  qel::Setup_AddDefaults();
-  return qel::Startup_Report();
+  if (!qel::frmperson::Form_Initialize()) return 0;
+  qel::frmperson window;
+  window.Form_Load();
+  // A refused password or a second copy unloads the window during its load: the program ends.
+  if (window.Unloaded()) return 0;
+  window.show();
+  return app.exec();
 }

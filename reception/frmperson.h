@@ -1,0 +1,223 @@
+// The reception window frmperson: the patient's record with its insurance slots, the lookup by chart
+// number, new patients with the next chart number, the record checks and the patient save with its
+// family carry-over; its load starts the reception program when no chart program hosts it.
+#pragma once
+#include <QColor>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "core/currency.h"
+#include "core/records/person_records.h"
+#include "reception/wait_edit.h"
+#include "reception/wait_lists.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QLockFile;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QUdpSocket;
+
+namespace qel {
+
+class CommPort;
+class PersonForm;
+class MaskEdBox;
+class MonthCalendar;
+class Spread;
+class SpreadView;
+
+class frmperson : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmperson(QWidget* parent = nullptr);
+  ~frmperson() override;
+
+  // --- controls, named and numbered as the system names them -------------------------------
+  std::array<MaskEdBox*, 6> PersonMask{};
+  std::array<QLineEdit*, 10> PersonText{};
+  std::array<QComboBox*, 6> PersonCombo{};
+  std::array<QCheckBox*, 1> PersonCheck{};
+  std::array<Spread*, 7> PersonSpread{};
+  std::array<SpreadView*, 7> PersonSpreadView{};
+  Spread* ChtComSpread = nullptr;
+  SpreadView* ChtComSpreadView = nullptr;
+  Spread* SpChtPrintSet = nullptr;
+  Spread* ChtSp10 = nullptr;  // ChtSp(10), the past-chart list
+  Spread* chtmonth = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  std::array<QLabel*, 4> StatusPanel{};  // panels 1 to 3
+  QLabel* HakInPanel = nullptr;
+  QLabel* LastYmdPanel = nullptr;
+  QLabel* SSPanel20 = nullptr;
+  QLabel* SSPanel21 = nullptr;
+  QLabel* SSPanel22 = nullptr;
+  QLabel* SSPanel23 = nullptr;
+  QLabel* SSPanel25 = nullptr;
+  QLabel* SSPanel26 = nullptr;
+  std::array<QLabel*, 3> HanPanel{};
+  QTabWidget* SSTab1 = nullptr;
+  QPushButton* Command1 = nullptr;  // "선택모드"
+  QPushButton* Command2 = nullptr;  // "가계도에서 바로 접수"
+  QPushButton* Command3 = nullptr;  // "계 산"
+  QPushButton* Command4 = nullptr;  // "환 불"
+  QPushButton* ComYoung = nullptr;  // "영수증"
+  QPushButton* cmdEye = nullptr;
+  QPushButton* cmdnhic = nullptr;
+  QPushButton* ComCardWrite = nullptr;
+  QPushButton* ComCardReset = nullptr;
+  QPushButton* Button_Card = nullptr;
+  QPushButton* SSCommand6 = nullptr;
+  QComboBox* OrderCombo = nullptr;
+  std::array<QComboBox*, 3> SlipComBo{};
+  MonthCalendar* SSMonth1 = nullptr;
+  QFrame* ChtPanel = nullptr;
+  QMenu* mnu_J1Menu = nullptr;
+  QMenu* mnu_J2Menu = nullptr;
+  std::array<QAction*, 11> mnu_J1{};  // 1 to 10
+  std::array<QAction*, 11> mnu_J2{};
+  QTimer* Timer1 = nullptr;
+  QUdpSocket* Winsock1 = nullptr;
+  // The patient-card reader and the display board (a test may put a recording port in their place).
+  std::unique_ptr<CommPort> CommIF;
+  std::unique_ptr<CommPort> CommBoard;
+
+  // --- window values -------------------------------------------------------------------------
+  bool Record_Changed = false;
+  QString Person_FirstYmd;
+  Currency Misu_Total;
+  int32_t Today_Row = 0;
+  bool Johap_Found = false;  // the insurer code of the edited insurance row is known
+  bool Ins_Changed = false;  // the insurance rows were edited
+  // The two lists of the reception date with their filters (room, department) and layout.
+  ReceptionWait Wait;
+  // The last reply of the cash-receipt relay; the payment window reads and empties it.
+  QString SockR_text;
+
+  // --- start-up and window events --------------------------------------------------------------
+  // Ends a second copy of the reception program ("지금 실행중인 접수가 있습니다."); false then.
+  static bool Form_Initialize();
+  void Form_Load();
+  void Form_Activate();
+  void Form_Unload();
+  // The window sees every key first; true when the key was used.
+  bool Form_KeyDown(int keyCode, int shift);
+  void Local_Alter_Table();
+  // True once the window has unloaded (also when its load refused to start the program).
+  bool Unloaded() const { return unloaded_; }
+
+  // --- the patient record ----------------------------------------------------------------------
+  void PersonMask_KeyDown(int index, int keyCode, int shift);
+  void PersonMask_GotFocus(int index);
+  void PersonMask_LostFocus(int index);
+  void PersonMask_Change(int index);
+  void PersonText_KeyDown(int index, int keyCode, int shift);
+  void PersonText_GotFocus(int index);
+  void PersonText_Change(int index);
+  void PersonCombo_KeyDown(int index, int keyCode, int shift);
+  void PersonCombo_Click(int index);
+  void PersonCheck_KeyDown(int index, int keyCode, int shift);
+  void PersonCheck_MouseUp(int index);
+  void Person_Show();
+  void LastChartNo_Show();
+  void RrnBox_Focus();
+  void Entry_Reset();
+  void Person_FromScreen();
+  QString Person_Validate();
+  void Insurance_Sort();
+  void Family_ApplyChanges();
+  void Johap_AddNew();
+  void List_Search();
+  void PayWait_Search();
+  // The window as the registration, banner and grid modules see it.
+  PersonForm& Form() { return *form_; }
+  // The patient save's gathering of the fields: the first one after F7 or the registration began
+  // claims a new patient's chart number (NewPatient_Claim).
+  bool Claim_Take() {
+    const bool c = claimPending_;
+    claimPending_ = false;
+    return c;
+  }
+  // Inserts the new patient gathered in Rec_Person while its chart number is free; a number another
+  // desk saved meanwhile moves on to the next free one (serial numbers) or stops the save (code
+  // emptied), and the receptionist is told.
+  void NewPatient_Claim();
+  // Moves the focus to the control of that objectName and runs its focus handling.
+  void Focus_ByName(const QString& objectName);
+
+  // --- grids -------------------------------------------------------------------------------------
+  void PersonSpread_KeyDown(int index, int& keyCode, int shift);
+  void PersonSpread_Change(int index, int col, int row);
+  void PersonSpread_DblClick(int index, int col, int row);
+  void PersonSpread_LeaveCell(int index, int col, int row, int newCol, int newRow);
+  void PersonSpread_RightClick(int index, int clickType, int col, int row);
+  void PersonSpread_GotFocus(int index);
+  void PersonSpread_LostFocus(int index);
+  void Command1_Click();
+  // "가계도에서 바로 접수": registers the visit of the family list's active row.
+  void Command2_Click();
+  void SSTab1_Click(int tab);
+
+  // --- command bar and small window operations -----------------------------------------------
+  void ChtComSpread_ButtonClicked(int col, int row, int buttonDown);
+  void StatusBar1_PanelDblClick(int panel);
+  void ChtPanel_Click();
+  void Winsock1_DataArrival();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void Build();
+  QWidget* Build_Entry();
+  QWidget* Build_Tabs();
+  QWidget* Build_Side();
+  void Wire();
+  void Focus_To(QWidget* w);
+  void Control_GotFocus(QWidget* w);
+  void Control_LostFocus(QWidget* w);
+  bool Control_KeyDown(QWidget* w, int keyCode, int shift);
+  void Person_Lookup();
+  void Lists_Show();
+  WaitGridHooks Wait_Hooks();
+  void Caption_Set(const QString& caption);
+  QString Status_Text(int panel) const;
+  void Status_Set(int panel, const QString& text);
+  QString Chart_No() const;
+  bool Is_NewPatient() const;
+  QString Age_Now();
+  void Grid_LoadLayouts();
+  void Calendar_Styles();
+  void Card_PortSetup();
+  void Heads_Load();
+  void Exit_Window();
+
+  bool loadFinished_ = false;
+  bool activated_ = false;
+  bool unloaded_ = false;
+  bool inputMode_ = false;  // family list: input mode (else selection mode)
+  bool backupChoice_ = true;
+  bool claimPending_ = false;
+  QWidget* entered_ = nullptr;  // the control whose entry was handled last
+  QString savedCaption_;
+  QString nameAtFocus_;
+  QString postAtFocus_;
+  std::array<bool, 7> userResize_{};
+  std::array<QColor, 7> gridHighlight_{};
+  PersonRecord kept_;  // the record as found: the fields the screen does not show are kept from it
+  std::unique_ptr<PersonForm> form_;
+};
+
+}  // namespace qel

@@ -1,0 +1,484 @@
+// The reception window's load, activation, unload, keys and command bar.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include "core/app_build.h"
+#include "core/choice_dialogs.h"
+#include "core/db_upgrade.h"
+#include "core/frm_password.h"
+#include "core/ini_files.h"
+#include "core/machine.h"
+#include "core/paths.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "core/startup_tables.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "platform/io/serial_device.h"
+#include "reception/frmperson.h"
+#include "reception/misu_banner.h"
+#include "reception/visit_register.h"
+#include "reception/visit_write.h"
+#include "reception/wait_edit.h"
+#include "reception/wait_lists.h"
+#include "reception/login_secrets.h"
+#include "reception/mask_edit.h"
+#include "reception/month_calendar.h"
+#include "reception/person_lists.h"
+#include "reception/reception_globals.h"
+#include "reception/relay_reply.h"
+#include "reception/side_records.h"
+
+namespace qel {
+
+namespace {
+
+const QString kHwndFile = QStringLiteral("c:\\qel\\hwndper.ini");
+const QString kLockFile = QStringLiteral("c:\\qel\\db\\ini\\Qel_Person.lock");
+
+// Twips to pixels at the screen's usual 15 twips a pixel.
+int Twips(int twips) { return twips / 15; }
+
+// The single-instance lock of the reception program, held for the program run.
+std::unique_ptr<QLockFile>& Instance_Lock() {
+  static std::unique_ptr<QLockFile> lock;
+  return lock;
+}
+
+// The workstation's first address that is not the loopback, as the messaging socket reports it.
+QString Local_Address() {
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+  return QStringLiteral("127.0.0.1");
+}
+
+// The calendar's style sets: name, back (true) or text colour, colour &HBBGGRR.
+struct CalendarStyle {
+  const char* name;
+  bool back;
+  VbColor color;
+};
+constexpr CalendarStyle kCalendarStyles[] = {
+    {"Clear_Back", true, 0xC0C0C0}, {"Clear_Fore", false, 0xC0C0C0}, {"B0", true, 0x0000C0},
+    {"B1", true, 0x0080FF},         {"B2", true, 0x00FFFF},          {"B3", true, 0x00FF80},
+    {"B4", true, 0xC0FF80},         {"B5", true, 0xC0FF80},          {"B6", true, 0x008000},
+    {"B7", true, 0xFF0000},         {"B8", true, 0x800000},          {"B9", true, 0x808000},
+    {"B10", true, 0xC08000},        {"B11", true, 0xC08000},         {"B12", true, 0x8080FF},
+    {"B13", true, 0x80C0FF},        {"B14", true, 0x80FFFF},         {"B15", true, 0xFF8080},
+    {"B16", true, 0xFFFF80},        {"B17", true, 0xFFC0C0},         {"정율", true, 0x0080FF},
+    {"정액", true, 0xFFFFFF},        {"C0", false, 0x0000C0},         {"C1", false, 0x0080FF},
+    {"C2", false, 0x00FFFF},        {"C3", false, 0x00FFFF},         {"C4", false, 0x008000},
+    {"C5", false, 0xFF0000},        {"C6", false, 0xFF0000},         {"C7", false, 0x800000},
+    {"C8", false, 0x800080},        {"C9", false, 0x8080FF},         {"C10", false, 0x80C0FF},
+    {"C11", false, 0x80FFFF},       {"C12", false, 0xFF8080},        {"C13", false, 0xFFFF80},
+    {"C14", false, 0xFFC0C0},
+};
+
+// The kind-1 card reader's commands: clear, beep and read mode.
+const QByteArray kCardClear("/CL\0/", 5);
+const QByteArray kCardBeep("/BZ1/", 5);
+const QByteArray kCardRead("/RD\0/", 5);
+
+void Card_Wait(double seconds) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < seconds * 1000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+}
+
+}  // namespace
+
+bool frmperson::Form_Initialize() {
+  Make_IniFolders();
+  auto& lock = Instance_Lock();
+  if (lock) return true;
+  lock = std::make_unique<QLockFile>(Path_Local(kLockFile));
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) return true;
+  lock.reset();
+  Msg_Box(QStringLiteral("지금 실행중인 접수가 있습니다."));
+  return false;
+}
+
+void frmperson::Form_Load() {
+  if (Run_Part.isEmpty()) Run_Part = QStringLiteral("접수");
+  MainForm_Open = true;
+
+  if (Host_Chart != 9) {
+    // A second copy ends silently: its message has been shown when it was created.
+    if (!Instance_Lock() && !Form_Initialize()) {
+      unloaded_ = true;
+      App_End();
+      return;
+    }
+    Write_Hwnd(int32_t(winId()), kHwndFile);
+    Load_Setup();
+    QCoreApplication::processEvents();
+    Timer1->stop();
+    Db_Upgrade();
+    Timer1->start();
+    Setup_AddDefaults();
+    if (!Trim(Setup_Ary(103)).isEmpty()) {
+      Clear_Sel();
+      Sel_Code = Setup_Ary(103);
+      Pw_Refused = false;
+      FrmPassWord pw(this);
+      Show_Modal(&pw);
+      if (Pw_Refused) {
+        move(-width(), y());
+        close();
+        return;
+      }
+    }
+    Local_IP = Local_Address();
+    Com_Name = Computer_Name();
+    Com_Addr = Get_MacAddress();
+    OrderCombo->setVisible(Dr_Multi);
+    Fill_DoctorCombo(OrderCombo);
+    if (File_Exists(QStringLiteral("c:\\qel\\notice.exe")))
+      QProcess::startDetached(Path_Local(QStringLiteral("c:\\qel\\notice.exe")), {QStringLiteral("qel")});
+  }
+
+  move(0, 0);
+  if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QStringLiteral("0")) == "1")
+    move(int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QStringLiteral("0")))),
+         int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))));
+  Host_Loaded = 9;
+
+  Grid_LoadLayouts();
+  PersonSpread[1]->SetOperationMode(inputMode_ ? Spread::OperationModeNormal : Spread::OperationModeReadOnly);
+  Calendar_Styles();
+
+  PersonCombo[3]->blockSignals(true);
+  PersonCombo[3]->clear();
+  PersonCombo[3]->addItems(ReceptionKind_Items());
+  PersonCombo[3]->setCurrentIndex(0);
+  PersonCombo[3]->blockSignals(false);
+
+  Heads_Load();
+  activated_ = false;
+  Fill_ClinicCombo(PersonCombo[4]);
+
+  if (Setup_Ary(153).left(1) == QLatin1String("3")) {
+    Spread& g = *PersonSpread[6];
+    g.SetRow(-1);
+    g.SetCol(3);
+    g.SetForeColor(g.BackColor());
+  }
+
+  const bool mutualAid = !Trim(Setup_Ary(278)).isEmpty();
+  for (QLineEdit* box : {PersonText[4], PersonText[5]}) box->setMaximumWidth(mutualAid ? Twips(5775) : Twips(9375));
+  SSPanel25->setVisible(mutualAid);
+  SSPanel26->setVisible(mutualAid);
+  PersonText[6]->setVisible(mutualAid);
+  PersonText[7]->setVisible(mutualAid);
+
+  if (!Trim(Setup_Ary(191)).isEmpty()) SSTab1->setTabText(2, Trim(Setup_Ary(191)));
+  if (!Trim(Setup_Ary(192)).isEmpty()) SSTab1->setTabText(1, Trim(Setup_Ary(192)));
+  cmdEye->setVisible(Val(Setup_Ary(299).left(1)) > 0);
+
+  Card_PortSetup();
+
+  const QString printSet = Path_Local(QStringLiteral("c:\\qel\\chtprint.ini"));
+  QFile f(printSet);
+  if (f.open(QIODevice::ReadOnly)) {
+    const QStringList lines = Cp949_Decode(f.readAll()).split(QLatin1Char('\n'));
+    int row = 0;
+    for (QString line : lines) {
+      line.remove(QLatin1Char('\r'));
+      if (line.isEmpty() && row == lines.size() - 1) break;
+      ++row;
+      if (row > SpChtPrintSet->MaxRows()) SpChtPrintSet->SetMaxRows(row);
+      const int bar = line.indexOf(QLatin1Char('|'));
+      SpChtPrintSet->SetText(row, 2, QString::number(Val(bar < 0 ? line : line.left(bar))));
+      SpChtPrintSet->SetText(row, 3, QString::number(Val(bar < 0 ? QString() : line.mid(bar + 1))));
+    }
+  }
+
+  if (Setup_Ary(411).toUpper() == QLatin1String("YES")) {
+    cmdnhic->setVisible(true);
+    NhicLogin_Read(&WsLogin_Id, &WsLogin_Pw);
+  } else {
+    cmdnhic->setVisible(false);
+  }
+  Load_ColorIni();
+  Npki_Read(&Npki_Row, &Npki_Pw, &Npki_Auto);
+
+  static const int kRoomCodes[] = {291, 292, 293, 294, 295, 391, 392, 393, 394, 395};
+  for (int i = 1; i <= 10; ++i) mnu_J1[size_t(i)]->setText(Trim(Setup_Ary(kRoomCodes[i - 1])));
+  QFile sil(Path_Local(QStringLiteral("c:\\qel\\PerSil.ini")));
+  Wait.Room_Filter = QStringLiteral("0");
+  if (sil.open(QIODevice::ReadOnly)) {
+    const QString first = Cp949_Decode(sil.readLine()).trimmed();
+    if (!first.isEmpty()) Wait.Room_Filter = QString::number(Val(first));
+  }
+  for (int i = 1; i <= 10; ++i) mnu_J2[size_t(i)]->setText(Trim(Setup_Ary(kRoomCodes[i - 1])));
+  Wait.Dept_Filter = int16_t(Val(Setup_Ary(347).left(2)));
+  Wait.roomMenu.clear();
+  Wait.roomMenu << QString();
+  for (int i = 1; i <= 10; ++i) Wait.roomMenu << mnu_J1[size_t(i)]->text();
+
+  PersonCheck[0]->setChecked(Val(ChartIni_Get(QStringLiteral("Person"), QStringLiteral("수신여부"), QStringLiteral("1"))) != 0);
+
+  if (PersonIn_ChartNo.isEmpty()) Local_Alter_Table();
+
+  // The receipt side databases beside the receipt database.
+  const QString s249 = Trim(Setup_Ary(249));
+  const QString folder = s249.left(s249.size() - 5);
+  if (!s249.isEmpty() && folder.compare(QStringLiteral("C:\\Qel\\Db"), Qt::CaseInsensitive) != 0) {
+    for (const char* name : {"payment.mdb", "card.mdb"}) {
+      const QString target = folder + "\\" + QString::fromLatin1(name);
+      const QString local = QStringLiteral("c:\\qel\\db\\") + QString::fromLatin1(name);
+      if (!File_Exists(target) && File_Exists(local)) Db_BackupCopy(local, target);
+    }
+  }
+
+  if (Winsock1->state() == QAbstractSocket::UnconnectedState)
+    Winsock1->bind(QHostAddress::AnyIPv4, Relay_ReplyPort, QUdpSocket::ShareAddress);
+
+  const QString s474 = Trim(Setup_Ary(474));
+  if (!s474.isEmpty() && Clock_Today().toString(QStringLiteral("yyyyMMdd")) >= s474) CardPanel_On = true;
+
+  for (int i : {0, 1, 4}) {
+    QStringList items;
+    for (int k = 0; k < PersonCombo[size_t(i)]->count(); ++k) items << PersonCombo[size_t(i)]->itemText(k);
+    (i == 0 ? Wait.insClassItems : i == 1 ? Wait.deptItems : Wait.roomItems) = items;
+  }
+  // The lists read a reception kind by its number: the entry of number n stands at place n.
+  Wait.regClassItems.clear();
+  for (const QString& item : ReceptionKind_Items()) {
+    const int n = Item_Number(item);
+    while (Wait.regClassItems.size() <= n) Wait.regClassItems << QString();
+    Wait.regClassItems[n] = item;
+  }
+
+  PersonSpread[0]->SetText(0, 2, QStringLiteral("사업장코드"));
+  PersonSpread[0]->SetText(0, 3, QStringLiteral("사업장명칭"));
+  PersonSpread[0]->SetText(0, 5, QStringLiteral("가입자명"));
+
+  loadFinished_ = true;
+  if (Trim(Setup_Ary(579)) == QLatin1String("YES")) Button_Card->hide();
+  Form_Activate();
+}
+
+void frmperson::Grid_LoadLayouts() {
+  for (int i = 1; i <= 6; ++i) {
+    PersonSpread[size_t(i)]->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\PerSp%1.ss2").arg(i));
+    QCoreApplication::processEvents();
+  }
+  RareAid_ColumnAdd(*PersonSpread[4]);
+  PersonSpread[4]->SetColHidden(17, true);
+  PersonSpread[4]->SetColHidden(22, true);
+  PersonSpread[6]->SetMaxCols(9);
+  for (int i : {2, 3, 5}) {
+    const QString saved = QStringLiteral("c:\\qel\\persp%1.ini").arg(i);
+    if (File_Exists(saved)) PersonSpread[size_t(i)]->LoadFromFile(saved);
+  }
+  Spread& wait = *PersonSpread[5];
+  Wait.WaitGrid_TimeLayout = wait.GetText(0, 3) == QStringLiteral("접수시간");
+  wait.SetMaxCols(Wait.WaitGrid_TimeLayout ? 7 : 8);
+  wait.SetColHidden(Wait.WaitGrid_TimeLayout ? 7 : 8, true);
+  PersonSpreadView[5]->setDragEnabled(true);
+  PersonSpreadView[5]->setDragDropMode(QAbstractItemView::InternalMove);
+  PersonSpread[6]->SetMaxCols(12);
+  PersonSpread[6]->SetColHidden(12, true);
+  ChtSp10->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\chtsp10.ss2"));
+  chtmonth->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\ChtMonth.ss2"));
+  if (SlipComBo[0]->findText(QStringLiteral("5. 3개월")) < 0)
+    SlipComBo[0]->addItems({QStringLiteral("5. 3개월"), QStringLiteral("6. 6개월")});
+}
+
+void frmperson::Calendar_Styles() {
+  for (const CalendarStyle& s : kCalendarStyles) SSMonth1->SetStyleSet(QString::fromUtf8(s.name), s.back, s.color);
+  SSMonth1->SetClearStyleSet(QStringLiteral("clear"));
+}
+
+void frmperson::Heads_Load() { PersonSpread_Heads_Load(*PersonSpread[2], *PersonSpread[3]); }
+
+void frmperson::Card_PortSetup() {
+  const QString kind = Setup_Ary(311).left(1);
+  if (kind == QLatin1String("1") || kind == QLatin1String("2")) {
+    ComCardWrite->setVisible(true);
+    ComCardReset->setVisible(true);
+    if (kind == QLatin1String("2")) ComCardReset->setText(QStringLiteral("읽기"));
+    if (CommIF->IsOpen()) CommIF->Close();
+    QString error;
+    const int port = int(Val(Setup_Ary(312).right(1)));
+    // A reader that is not there is passed over: the card buttons then find no device.
+    if (!CommIF->Open(port, kind == QLatin1String("1") ? QStringLiteral("9600,e,7,2") : QStringLiteral("9600,N,8,1"), &error))
+      return;
+    if (kind == QLatin1String("1")) {
+      CommIF->Write(kCardClear, &error);
+      Card_Wait(0.1);
+      CommIF->Write(kCardBeep, &error);
+      Card_Wait(0.1);
+      CommIF->Write(kCardRead, &error);
+    }
+  } else if (kind == QLatin1String("3") || kind == QLatin1String("4") || kind == QLatin1String("5")) {
+    ComCardWrite->setVisible(true);
+  }
+}
+
+void frmperson::Local_Alter_Table() {
+  Person_AlterColumns();
+  Incmnh_AlterColumns();
+}
+
+void frmperson::Form_Activate() {
+  if (!loadFinished_ || activated_ || unloaded_ || !isVisible()) return;
+  activated_ = true;
+  FirstActivationHooks h;
+  h.chooseFirstDoctor = [this] {
+    if (OrderCombo->isHidden() || OrderCombo->count() == 0) return;
+    OrderCombo->setCurrentIndex(0);
+    WaitList_DoctorChoose(Wait, OrderCombo->currentText(), nullptr);
+    QFont f = SSPanel22->font();
+    f.setPointSize(10);
+    SSPanel22->setFont(f);
+  };
+  h.focusDateThenChart = [this] {
+    Focus_To(PersonMask[1]);
+    Focus_To(PersonMask[0]);
+  };
+  h.lookup = [this](const QString& chartNo) {
+    Focus_To(PersonMask[0]);
+    PersonMask[0]->SetText(chartNo);
+    PersonMask_KeyDown(0, vbKeyReturn, 0);
+  };
+  h.focusChart = [this] { Focus_To(PersonMask[0]); };
+  h.visitGridFormat = [this] { VisitGrid_Format(*PersonSpread[4]); };
+  Wait.receptionDate = PersonMask[1]->Text();
+  WaitList_FirstActivation(Wait, h);
+  if (Trim(PersonMask[1]->Text()).isEmpty()) PersonMask[1]->SetText(Wait.receptionDate);
+  Lists_Show();
+}
+
+void frmperson::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  if (Host_Chart == 9) return;
+  Kill_IfExists(kHwndFile);
+  Instance_Lock().reset();
+  if (App_EndHook)
+    App_EndHook();
+  else
+    QCoreApplication::exit(0);
+}
+
+bool frmperson::Form_KeyDown(int keyCode, int shift) {
+  if (shift != 0) return false;
+  auto press = [&](int col) {
+    ChtComSpread_ButtonClicked(col, 1, 0);
+    QCoreApplication::processEvents();
+    return true;
+  };
+  auto tab = [&](int t, QWidget* focus) {
+    SSTab1->setCurrentIndex(t);
+    Focus_To(focus);
+    QCoreApplication::processEvents();
+    return true;
+  };
+  switch (keyCode) {
+    case vbKeyEscape: return press(13);
+    case vbKeyInsert: return press(4);
+    case vbKeyF7:
+      claimPending_ = true;
+      qel::Person_SaveOnly(Form());
+      claimPending_ = false;
+      QCoreApplication::processEvents();
+      return true;
+    case vbKeyF9:
+      return tab(0, Trim(PersonMask[4]->Text()).isEmpty() ? static_cast<QWidget*>(PersonMask[4])
+                                                           : static_cast<QWidget*>(PersonSpreadView[1]));
+    case vbKeyF10: return tab(1, PersonSpreadView[2]);
+    case vbKeyF11: return tab(2, PersonSpreadView[3]);
+    case vbKeyF12: return tab(3, PersonSpreadView[4]);
+    default: return false;
+  }
+}
+
+void frmperson::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
+  (void)row;
+  if (buttonDown != 0) return;
+  switch (col) {
+    case 4:
+      claimPending_ = true;
+      Visit_Registration(Form());
+      claimPending_ = false;
+      break;
+    case 13:
+      Exit_Window();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmperson::Exit_Window() {
+  QFile f(Path_Local(QStringLiteral("c:\\qel\\chtprint.ini")));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QByteArray out;
+    for (int r = 1; r <= SpChtPrintSet->MaxRows(); ++r)
+      out += QByteArray::number(qlonglong(Val(SpChtPrintSet->GetText(r, 2)))) + "|" +
+             QByteArray::number(qlonglong(Val(SpChtPrintSet->GetText(r, 3)))) + "\r\n";
+    f.write(out);
+  }
+  if (Host_Chart == 9) {
+    QCoreApplication::processEvents();
+    close();
+    return;
+  }
+  if (Msg_Box(QStringLiteral("접수를 종료합니다. "), vbYesNo + vbDefaultButton2, QStringLiteral("확인 하세요.")) != vbYes) return;
+  backupChoice_ = false;
+  close();
+}
+
+void frmperson::Winsock1_DataArrival() {
+  while (Winsock1->hasPendingDatagrams()) {
+    const QNetworkDatagram d = Winsock1->receiveDatagram();
+    // Only the relay server may answer here: anything else could pass for a card approval.
+    if (!Relay_SenderAllowed(d.senderAddress())) continue;
+    SockR_text = Relay_ReplyText(d.data());
+  }
+}
+
+void frmperson::StatusBar1_PanelDblClick(int panel) {
+  (void)panel;
+  QProcess p;
+  p.setProgram(QStringLiteral("control.exe"));
+  p.setArguments({QStringLiteral("timedate.cpl")});
+  if (!p.startDetached()) Msg_Box(p.errorString());
+}
+
+void frmperson::ChtPanel_Click() {
+  Focus_To(PersonText[0]);
+  ChtPanel->hide();
+}
+
+}  // namespace qel

@@ -1,0 +1,496 @@
+// The reception window's patient record: entry fields and their keys, the lookup, the record shown
+// and gathered, the entry reset, the checks and the patient save with its family carry-over.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/choice_dialogs.h"
+#include "core/ini_files.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/records/master_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_color.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "reception/frmperson.h"
+#include "reception/mask_edit.h"
+#include "reception/misu_banner.h"
+#include "reception/month_calendar.h"
+#include "reception/person_checks.h"
+#include "reception/person_lists.h"
+#include "reception/person_store.h"
+#include "reception/reception_globals.h"
+#include "reception/side_records.h"
+#include "reception/visit_register.h"
+#include "reception/wait_lists.h"
+
+namespace qel {
+
+namespace {
+
+constexpr VbColor kFocusColor = 33023;
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNew = QStringLiteral("신환");
+const QString kReturning = QStringLiteral("구환");
+
+void Paint(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, To_QColor(kFocusColor));
+  w->setPalette(p);
+}
+
+QString Today_Dashed() { return Clock_Today().toString(QStringLiteral("yyyy-MM-dd")); }
+
+void Combo_Set(QComboBox* c, int index) {
+  if (index >= 0 && index < c->count()) c->setCurrentIndex(index);
+}
+
+bool Starts_Yes(int code) { return Setup_Ary(code).left(3) == QLatin1String("YES"); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// entry fields
+
+void frmperson::PersonMask_KeyDown(int index, int keyCode, int shift) {
+  (void)shift;
+  const bool enter = keyCode == vbKeyReturn, down = keyCode == vbKeyDown, up = keyCode == vbKeyUp;
+  switch (index) {
+    case 0:
+      if (enter) Person_Lookup();
+      break;
+    case 1:
+      if (enter || down) Focus_To(PersonText[0]);
+      if (up) Focus_To(PersonMask[0]);
+      break;
+    case 2:
+      if (down) Focus_To(PersonText[1]);
+      if (up) Focus_To(PersonText[0]);
+      if (!enter) break;
+      if (Trim(PersonMask[2]->Text()).isEmpty()) {
+        PersonMask[2]->SetText(PersonMask[0]->Text());
+      } else if (Trim(PersonMask[2]->Text()).size() == 13 && Is_NewPatient()) {
+        QString code, name;
+        if (Person_FindById(Trim(PersonMask[2]->Text()), &code, &name) &&
+            Msg_Box(QStringLiteral("동일한 주민번호에 이름이 ") + name +
+                        QStringLiteral("인 수진자가 있습니다. 이 수진자로 바꿀까요?"),
+                    vbOKCancel, QStringLiteral("동일수진자색인")) == vbOK) {
+          Focus_To(PersonMask[0]);
+          PersonMask[0]->SetText(code);
+          Person_Lookup();
+          return;
+        }
+      }
+      Status_Set(3, Age_Now());
+      Focus_To(PersonText[1]);
+      break;
+    case 3:
+      if (down) Focus_To(PersonText[2]);
+      if (up) Focus_To(PersonText[8]);
+      if (!enter) break;
+      {
+        const QString post = Trim(PersonMask[3]->Text());
+        if (post != postAtFocus_ && !post.isEmpty()) {
+          if (Find_Data(23, post, Db_Post + ".mdb", 1)) {
+            PersonText[2]->setText(Trim(Rec_Post.Nm));
+          } else if (auto db = Database::Open(Db_Post + ".mdb", Database::ReadOnly)) {
+            Query q(*db, QStringLiteral("SELECT code, nm FROM post WHERE tt2 = ? LIMIT 1"));
+            q.Bind(1, post);
+            if (q.Next()) {
+              PersonMask[3]->SetText(Trim(q.Value(0).toString()));
+              PersonText[2]->setText(Trim(q.Value(1).toString()));
+            }
+          }
+        }
+      }
+      Focus_To(PersonText[2]);
+      break;
+    case 4:
+      if (enter || down) Focus_To(PersonSpreadView[1]);
+      if (up) Focus_To(!PersonText[7]->isHidden() ? PersonText[7] : PersonText[5]);
+      break;
+    case 5:
+      if (enter) Focus_To(Command4);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmperson::PersonMask_GotFocus(int index) {
+  MaskEdBox* box = PersonMask[size_t(index)];
+  Paint(box);
+  if (index == 3) postAtFocus_ = Trim(box->Text());
+  if (index != 0) return;
+  box->selectAll();
+  Entry_Reset();
+  if (Starts_Yes(71)) LastChartNo_Show();
+  if (Setup_Ary(327) == QLatin1String("YES")) {
+    const QString proposed = ChartNo_Proposal(windowTitle());
+    if (!proposed.isEmpty()) {
+      box->SetText(proposed);
+      box->SelectFirst(14);
+    }
+  }
+  PersonMask[5]->SetText(QString());
+  Record_Changed = false;
+}
+
+void frmperson::PersonMask_LostFocus(int index) {
+  PersonMask[size_t(index)]->setPalette(QPalette());
+  if (index == 0 && Status_Text(2).isEmpty()) Status_Set(2, kNew);
+}
+
+void frmperson::PersonMask_Change(int index) {
+  if (index == 5 && Today_Row > 0) PersonSpread[4]->SetText(Today_Row, 6, PersonMask[5]->Text());
+  if (index > 1) Record_Changed = true;
+}
+
+void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
+  (void)shift;
+  const bool enter = keyCode == vbKeyReturn, down = keyCode == vbKeyDown, up = keyCode == vbKeyUp;
+  auto go = [&](QWidget* onEnterOrDown, QWidget* onUp) {
+    if ((enter || down) && onEnterOrDown) Focus_To(onEnterOrDown);
+    if (up && onUp) Focus_To(onUp);
+  };
+  switch (index) {
+    case 0:
+      // The name search window comes with its own module; without it the entry goes on.
+      go(PersonMask[2], PersonMask[0]);
+      break;
+    case 1: go(PersonText[8], PersonMask[2]); break;
+    case 8: go(PersonMask[3], PersonText[1]); break;
+    case 2:
+      if (enter && Trim(PersonText[2]->text()) == QLatin1String("?")) {
+        // The postal search opened without a search text and nothing was chosen.
+        Clear_Sel();
+        Sel_Kind = 1;
+        PersonMask[3]->SetText(QString());
+        PersonText[2]->setText(QString());
+      }
+      go(PersonText[3], PersonMask[3]);
+      break;
+    case 3: go(PersonCombo[0], PersonText[2]); break;
+    case 9: go(PersonCheck[0], PersonCombo[3]); break;
+    case 4: go(PersonText[5], PersonSpreadView[0]); break;
+    case 5: go(!PersonText[6]->isHidden() ? PersonText[6] : static_cast<QWidget*>(PersonMask[4]), PersonText[4]); break;
+    case 6: go(PersonText[7], PersonText[5]); break;
+    case 7: go(PersonMask[4], PersonText[6]); break;
+    default: break;
+  }
+}
+
+void frmperson::PersonText_GotFocus(int index) {
+  QLineEdit* box = PersonText[size_t(index)];
+  Paint(box);
+  box->setCursorPosition(int(Trim(box->text()).size()));
+  Set_ImeMode(box, 1);
+  if (index == 0) nameAtFocus_ = Trim(box->text());
+}
+
+void frmperson::PersonText_Change(int index) {
+  (void)index;
+  Record_Changed = true;
+}
+
+void frmperson::PersonCombo_KeyDown(int index, int keyCode, int shift) {
+  (void)shift;
+  static const int kNext[6] = {1, 2, 4, 5, 3, -1};
+  static const int kPrev[6] = {-1, 0, 1, 4, 2, 3};
+  if (keyCode == vbKeyReturn || keyCode == vbKeyDown)
+    Focus_To(kNext[index] < 0 ? static_cast<QWidget*>(PersonText[9]) : PersonCombo[size_t(kNext[index])]);
+  if (keyCode == vbKeyUp)
+    Focus_To(kPrev[index] < 0 ? static_cast<QWidget*>(PersonText[3]) : PersonCombo[size_t(kPrev[index])]);
+}
+
+void frmperson::PersonCombo_Click(int index) {
+  Record_Changed = true;
+  if (index == 2) Status_Set(3, Age_Now());
+}
+
+void frmperson::PersonCheck_KeyDown(int index, int keyCode, int shift) {
+  (void)index;
+  (void)shift;
+  if (keyCode == vbKeyReturn || keyCode == vbKeyDown) Focus_To(PersonSpreadView[0]);
+  if (keyCode == vbKeyUp) Focus_To(PersonText[9]);
+}
+
+void frmperson::PersonCheck_MouseUp(int index) {
+  ChartIni_Put(QStringLiteral("Person"), QStringLiteral("수신여부"),
+               PersonCheck[size_t(index)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  Record_Changed = true;
+}
+
+void frmperson::RrnBox_Focus() { Focus_To(PersonMask[2]); }
+
+// ---------------------------------------------------------------------------------------------
+// lookup
+
+void frmperson::Person_Lookup() {
+  const QString code = Chart_No();
+  Cur_ChartNo = code;
+  const QString path = Person_DbPath();
+  const bool found = Find_Data(17, code, path, 1);
+  Find_Data(18, code, path, 1);
+  bool confirmed = false;
+  if (!found) {
+    kept_ = PersonRecord{};
+    LabEtc_List_Load(*PersonSpread[2], QStringLiteral("기"), code);
+    LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), code);
+    Status_Set(2, kNew);
+    Combo_Set(PersonCombo[4], int(Val(Setup_Ary(14).left(2))));
+    Combo_Set(PersonCombo[1], Setup_Ary(12).left(2) == QLatin1String("55") ? 26 : int(Val(Setup_Ary(12).left(2))));
+    Focus_To(PersonText[0]);
+    HakInPanel->setText(Today_Dashed());
+  } else {
+    kept_ = Rec_Person;
+    Person_Show();
+    QCoreApplication::processEvents();
+    Family_List_Load(*PersonSpread[1], PersonMask[4]->Text());
+    QCoreApplication::processEvents();
+    LastYmdPanel->setText(VisitPay_History_Load(*PersonSpread[4], code, true));
+    QCoreApplication::processEvents();
+    Misu_Show(Form());
+    VisitDays_Mark(Form());
+    QCoreApplication::processEvents();
+    LabEtc_List_Load(*PersonSpread[2], QStringLiteral("기"), code);
+    LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), code);
+    QCoreApplication::processEvents();
+    LatestExam_Show(Form());
+    FamilyMisu_Show(Form());
+    QCoreApplication::processEvents();
+    Status_Set(2, kReturning);
+    if (InsCard_Due(int(Val(Setup_Ary(246).left(2))), HakInPanel->text(), *PersonSpread[4], Clock_Today()) &&
+        Msg_Box(QStringLiteral("보험증을 확인하십시요.") + kCrLf + QStringLiteral("확인을 했으면 'Yes'") + kCrLf +
+                    QStringLiteral("확인을 안했으면 'No'"),
+                vbYesNo, QStringLiteral("보험증 확인")) == vbYes) {
+      HakInPanel->setText(Today_Dashed());
+      confirmed = true;
+    }
+    Focus_To(PersonText[0]);
+  }
+  Status_Set(3, Age_Now());
+  // A confirmed insurance card is a change of the record: the registration saves its date.
+  Record_Changed = confirmed;
+  ChtComSpreadView->setEnabled(true);
+}
+
+void frmperson::Person_Show() {
+  Caption_Set(QStringLiteral("접수"));
+  if (Starts_Yes(71)) LastChartNo_Show();
+  Caption_Set(windowTitle() + QStringLiteral("-최초 접수일: ") + Trim(Rec_Person.YMD) + "-");
+  Person_FirstYmd = Trim(Rec_Person.YMD);
+  const PersonRecord& p = Rec_Person;
+  PersonMask[0]->SetText(Trim(p.code));
+  PersonText[0]->setText(Trim(p.Nm));
+  PersonMask[2]->SetText(Trim(p.Id));
+  PersonText[1]->setText(Trim(p.Tel));
+  PersonText[8]->setText(Trim(p.Hpp));
+  PersonMask[3]->SetText(Trim(p.Post));
+  PersonText[2]->setText(Trim(p.Addr1));
+  PersonText[3]->setText(Trim(p.Addr2));
+  PersonText[9]->setText(Trim(p.EMail));
+  PersonText[4]->setText(Trim(p.Mv));
+  PersonText[5]->setText(Trim(p.Mm));
+  PersonText[6]->setText(Trim(p.tt[2]));
+  PersonText[7]->setText(Trim(p.tt[3]));
+  HakInPanel->setText(Trim(p.tt[1]));
+  PersonMask[4]->SetText(Trim(p.Pid));
+  for (int i = 0; i < 6; ++i) {
+    const int gb = p.gb[i + 1];
+    // The reception kind is stored by the number in its item, not by its place in the list.
+    Combo_Set(PersonCombo[size_t(i)], i == 3 ? Item_IndexOfNumber(ReceptionKind_Items(), gb) : gb);
+  }
+  PersonCheck[0]->setChecked(p.Susin != 0);
+  Spread& ins = *PersonSpread[0];
+  for (int k = 1; k <= kInsRows; ++k) {
+    ins.SetText(k, kInsDate, InsDate_Text(p.jk[k]));
+    ins.SetText(k, kInsCode, Trim(p.jh[k]));
+    ins.SetText(k, kInsName, Trim(p.jhnm[k]));
+    ins.SetText(k, kInsCard, Trim(p.jhid[k]));
+    ins.SetText(k, kInsPnm, Trim(p.pnm[k]));
+    ins.SetValue(k, kInsRelation, QString::number(CInt(Val(p.fm[k]))));
+    ins.SetValue(k, kInsKind, QString::number(p.jhbr[k]));
+  }
+  Insurance_Sort();
+}
+
+void frmperson::LastChartNo_Show() {
+  const QString last = LastChartNo_Read();
+  if (!last.isEmpty()) Caption_Set(windowTitle() + QStringLiteral("{마지막챠트번호: ") + last + QStringLiteral("} "));
+}
+
+// ---------------------------------------------------------------------------------------------
+// entry reset and record capture
+
+void frmperson::Entry_Reset() {
+  Misu_Total = Currency();
+  Spread& visits = *PersonSpread[4];
+  for (int r = 1; r <= visits.MaxRows(); ++r) {
+    const QString d = visits.GetText(r, 1);
+    if (d.size() != 10) break;
+    const QDate day = QDate::fromString(d, QStringLiteral("yyyy-MM-dd"));
+    SSMonth1->SetDayCaption(day, QString());
+    SSMonth1->SetDayStyle(day, QStringLiteral("clear"));
+  }
+  for (int i = 1; i <= 4; ++i) PersonMask[size_t(i)]->SetText(QString());
+  for (QLineEdit* t : PersonText) t->setText(QString());
+  PersonCheck[0]->setChecked(true);
+  for (int i = 0; i <= 4; ++i) PersonGrid_Clear(*PersonSpread[size_t(i)], i);
+  for (QComboBox* c : PersonCombo) Combo_Set(c, 0);
+  const QString s437 = Setup_Ary(437);
+  Combo_Set(PersonCombo[0], Trim(s437).isEmpty() ? 1 : int(Val(s437.left(2))));
+  Caption_Set(QStringLiteral("접수"));
+  SSPanel20->setText(QStringLiteral("접수등록"));
+  SSPanel23->setText(QStringLiteral("추가등록"));
+  Status_Set(1, Clock_Now().toString(QStringLiteral("HH:mm")));
+  Status_Set(2, QString());
+  Status_Set(3, QString());
+  Command2->setText(QStringLiteral("가계도에서 바로 접수"));
+  for (QLabel* p : HanPanel) p->setText(QString());
+  PersonMask[1]->SetText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
+  Person_FirstYmd.clear();
+  Combo_Set(SlipComBo[0], int(Val(Setup_Ary(136).left(1))));
+  Combo_Set(SlipComBo[1], 0);
+  Combo_Set(SlipComBo[2], int(Val(Setup_Ary(137).left(1))));
+  SSTab1->setCurrentIndex(0);
+  PersonSpread[2]->SetActiveCell(1, 1);
+  PersonSpread[3]->SetActiveCell(1, 1);
+  HakInPanel->setText(QString());
+  LastYmdPanel->setText(QString());
+  kept_ = PersonRecord{};
+}
+
+void frmperson::Person_FromScreen() {
+  PersonRecord& p = Rec_Person;
+  p.code = Chart_No();
+  p.YMD = Trim(Person_FirstYmd).isEmpty() ? PersonMask[1]->Text() : Person_FirstYmd;
+  p.Nm = Trim(PersonText[0]->text());
+  p.Id = Trim(PersonMask[2]->Text());
+  p.Tel = PersonText[1]->text();
+  p.Post = PersonMask[3]->Text();
+  p.Addr1 = Trim(PersonText[2]->text());
+  p.Addr2 = Trim(PersonText[3]->text());
+  for (int i = 0; i < 6; ++i) p.gb[i + 1] = int16_t(PersonCombo[size_t(i)]->currentIndex());
+  p.gb[4] = 0;
+  Spread& ins = *PersonSpread[0];
+  for (int k = 1; k <= kInsRows; ++k) {
+    p.jk[k] = InsDate_Value(ins.GetText(k, kInsDate));
+    p.jh[k] = ins.GetText(k, kInsCode);
+    p.jhnm[k] = Trim(ins.GetText(k, kInsName));
+    p.jhid[k] = ins.GetText(k, kInsCard);
+    p.pnm[k] = Trim(ins.GetText(k, kInsPnm));
+    p.fm[k] = QString::number(std::max(0, ins.GetValue(k, kInsRelation).toInt()));
+    p.jhbr[k] = int16_t(std::max(0, ins.GetValue(k, kInsKind).toInt()));
+  }
+  p.Mv = Trim(PersonText[4]->text());
+  p.Mm = Trim(PersonText[5]->text());
+  p.Pid = PersonMask[4]->Text();
+  p.tt[1] = HakInPanel->text();
+  p.tt[2] = Trim(PersonText[6]->text());
+  p.tt[3] = Trim(PersonText[7]->text());
+  p.tt[4] = kept_.tt[4];
+  p.tt[5] = Tt5_Text(p.code, Setup_Ary(71));
+  for (int i = 1; i <= 5; ++i) p.tn[i] = kept_.tn[i];
+  p.EMail = Trim(PersonText[9]->text());
+  p.Hpp = Trim(PersonText[8]->text());
+  p.Susin = PersonCheck[0]->isChecked() ? 1 : 0;
+  p.LastYMD = InsDate_Value(LastYmdPanel->text());
+}
+
+QString frmperson::Person_Validate() {
+  return Person_ValidateText(*PersonSpread[0], PersonCombo[0]->currentIndex(), PersonCombo[0]->currentText(),
+                             PersonMask[2]->Text());
+}
+
+void frmperson::Insurance_Sort() { qel::Insurance_Sort(*PersonSpread[0]); }
+
+// ---------------------------------------------------------------------------------------------
+// saving
+
+void frmperson::NewPatient_Claim() {
+  if (!Is_NewPatient() || Trim(Rec_Person.code).isEmpty() || Trim(Rec_Person.Nm).isEmpty()) return;
+  const QString title = QStringLiteral("확인 하세요.");
+  QString takenFrom;
+  const InsertResult r = Person_InsertFree(Starts_Yes(71), Setup_Ary(71), &takenFrom);
+  if (r == InsertResult::Failed) {
+    Msg_Box(Trim(Setup_Ary(26)) + QStringLiteral(" 데이타베이스 확인"));
+    Rec_Person.code.clear();
+    return;
+  }
+  if (r == InsertResult::Taken) {
+    Msg_Box(QStringLiteral("챠트번호 ") + takenFrom +
+                QStringLiteral("번은 다른 곳에서 먼저 등록되었습니다. 챠트번호를 확인하세요."),
+            vbExclamation, title);
+    Rec_Person.code.clear();
+    return;
+  }
+  if (takenFrom.isEmpty()) return;
+  const QString now = Trim(Rec_Person.code);
+  PersonMask[0]->SetText(now);
+  Cur_ChartNo = now;
+  Msg_Box(QStringLiteral("챠트번호 ") + takenFrom + QStringLiteral("번은 다른 곳에서 먼저 등록되어 챠트번호 ") + now +
+              QStringLiteral("번으로 저장합니다."),
+          vbInformation, title);
+}
+
+void frmperson::Johap_AddNew() {
+  Spread& ins = *PersonSpread[0];
+  Johap_Store(Trim(ins.GetText(kInsRows, kInsCode)), Trim(ins.GetText(kInsRows, kInsName)),
+              int16_t(ins.GetValue(kInsRows, kInsKind).toInt()));
+}
+
+void frmperson::Family_ApplyChanges() {
+  const bool withKey = Trim(Setup_Ary(433)) == QLatin1String("YES");
+  if (withKey && Msg_Box(QStringLiteral("변경내역을 가계도에 일괄 적용하시겠습니까?"), vbYesNo + vbExclamation) != vbYes)
+    return;
+  const QString path = Person_DbPath();
+  const QString own = Chart_No();
+  const int gb1 = PersonCombo[0]->currentIndex();
+  Spread& family = *PersonSpread[1];
+  Spread& ins = *PersonSpread[0];
+  for (int row = 1; row <= family.MaxRows(); ++row) {
+    if (Trim(family.GetText(row, 1)).isEmpty()) break;
+    const QString member = Family_Number(family.GetText(row, 3));
+    const int relation = std::max(0, family.GetValue(row, 4).toInt());
+    if (member.isEmpty() || member == own) continue;
+    if (!Find_Data(17, member, path, 1)) {
+      // Only a member that is truly missing is made a patient; a read that failed changes nothing.
+      if (Data_Err.Failed()) continue;
+      family.SetActiveCell(row, 4);
+      qel::PersonSpread_Change(Form(), 1, 4, row);
+      continue;
+    }
+    PersonRecord& m = Rec_Person;
+    m.Tel = PersonText[1]->text();
+    m.Post = PersonMask[3]->Text();
+    m.Addr1 = Trim(PersonText[2]->text());
+    m.Addr2 = Trim(PersonText[3]->text());
+    if (withKey) m.Pid = Trim(PersonMask[4]->Text());
+    for (int k = 1; k <= kInsRows; ++k) {
+      m.jk[k] = InsDate_Value(ins.GetText(k, kInsDate));
+      m.jh[k] = ins.GetText(k, kInsCode);
+      m.jhnm[k] = Trim(ins.GetText(k, kInsName));
+      m.jhid[k] = ins.GetText(k, kInsCard);
+      m.pnm[k] = Trim(ins.GetText(k, kInsPnm));
+      m.fm[k] = QString::number(relation);
+      m.jhbr[k] = int16_t(std::max(0, ins.GetValue(k, kInsKind).toInt()));
+    }
+    if (gb1 >= 1 && gb1 <= 5) m.gb[1] = int16_t(gb1);
+    else if (gb1 >= 7 && gb1 <= 11) m.gb[1] = int16_t(gb1 - 6);
+    Save_Data(17, member, path, 1);
+  }
+}
+
+}  // namespace qel

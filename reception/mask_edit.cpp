@@ -1,0 +1,42 @@
+#include "reception/mask_edit.h"
+
+namespace qel {
+
+namespace {
+// Characters that have a meaning in Qt's input masks and must be escaped as literals.
+bool Qt_MaskSpecial(QChar c) { return QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\;").contains(c); }
+}  // namespace
+
+MaskEdBox::MaskEdBox(const QString& vbMask, QWidget* parent) : QLineEdit(parent), vbMask_(vbMask) {
+  if (vbMask.isEmpty()) return;
+  QString qt;
+  for (QChar c : vbMask) {
+    if (c == QLatin1Char('#')) {
+      qt += QLatin1Char('0');
+      place_.push_back(true);
+    } else if (c == QLatin1Char('&')) {
+      qt += QLatin1Char('x');
+      place_.push_back(true);
+    } else {
+      if (Qt_MaskSpecial(c)) qt += QLatin1Char('\\');
+      qt += c;
+      place_.push_back(false);
+    }
+  }
+  setInputMask(qt + QStringLiteral("; "));
+}
+
+QString MaskEdBox::Text() const {
+  if (place_.empty()) return text();
+  const QString shown = displayText();
+  QString value;
+  for (qsizetype i = 0; i < shown.size() && size_t(i) < place_.size(); ++i)
+    if (place_[size_t(i)]) value += shown[i];
+  return value.trimmed();
+}
+
+void MaskEdBox::SetText(const QString& value) { setText(value); }
+
+void MaskEdBox::SelectFirst(int length) { setSelection(0, length); }
+
+}  // namespace qel

@@ -1,0 +1,324 @@
+#include "reception/side_records.h"
+
+#include "core/paths.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_color.h"
+#include "platform/win/clock.h"
+
+namespace qel {
+
+namespace {
+
+// The left row of an eye-exam pair.
+constexpr VbColor kLeftRowColor = 33023;
+// A visit paid partly by card.
+constexpr VbColor kCardPaidColor = 15453660;
+
+QString Dashed(const QString& text) {
+  const QString t = Trim(text);
+  return t.size() > 6 ? t.left(6) + "-" + t.mid(6) : t;
+}
+
+QString Ymd_Shown(const QString& ymd) {
+  const QString t = Trim(ymd);
+  return t.size() == 8 ? t.left(4) + "-" + t.mid(4, 2) + "-" + t.mid(6, 2) : t;
+}
+
+QString Two_Digits(int n) { return QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0')); }
+
+// The retry limit of the list readers.
+int Retry_Limit() {
+  const int n = int(Val(Setup_Ary(553)));
+  return n > 0 ? n : 20;
+}
+
+void Paint_Row(Spread& grid, int row, VbColor color) {
+  grid.SetRow(row);
+  grid.SetCol(-1);
+  grid.SetBackColor(color);
+}
+
+}  // namespace
+
+void Family_List_Load(Spread& grid, const QString& key) {
+  if (Trim(key).isEmpty()) return;
+  grid.ClearRange(1, 1, grid.MaxRows(), grid.MaxCols(), true);
+  grid.SetMaxRows(10);
+  grid.SetActiveCell(1, 1);
+  auto db = Database::Open(Db_Person + ".mdb", Database::ReadOnly);
+  if (!db) return;
+  Query q(*db, QStringLiteral("SELECT pid, id, nm, code, fm5, mv, mm, ymd FROM person WHERE pid = ? ORDER BY id"));
+  q.Bind(1, Trim(key));
+  int row = 0;
+  while (q.Next()) {
+    ++row;
+    grid.SetMaxRows(row + 10);
+    grid.SetText(row, 1, Trim(q.Value(2).toString()));
+    grid.SetText(row, 2, Dashed(q.Value(1).toString()));
+    grid.SetText(row, 3, Dashed(q.Value(3).toString()));
+    grid.SetValue(row, 4, QString::number(CInt(Val(q.Value(4).toString()))));
+    grid.SetText(row, 5, Trim(q.Value(5).toString()));
+    grid.SetText(row, 6, Trim(q.Value(6).toString()));
+    const QString ymd = Trim(q.Value(7).toString());
+    grid.SetText(row, 7, ymd.isEmpty() ? Clock_Today().toString(QStringLiteral("yyyyMMdd")) : ymd);
+  }
+}
+
+QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool reception, bool screenGuard) {
+  grid.ClearRange(1, 1, grid.MaxRows(), grid.MaxCols(), false);
+  grid.SetMaxRows(20);
+  grid.SetActiveCell(1, 1);
+  int written = 0;
+  QString last;
+
+  const QString amounts =
+      QStringLiteral("sprice > 0 OR totprice > 0 OR tprice > 0 OR hprice <> 0 OR mprice > 0 OR iprice > 0");
+  const QString filter = Trim(Setup_Ary(197)) == QLatin1String("NO")
+                             ? QStringLiteral(" AND (sw1 > 1 OR ") + amounts + QStringLiteral(" OR gb3 = 23 OR gb3 = 7)")
+                             : QStringLiteral(" AND (") + amounts + QStringLiteral(" OR gb3 = 23)");
+  const QString s19 = Trim(Setup_Ary(19));
+  const int thisYear = Clock_Today().year();
+  const int firstYear = s19.size() == 10 ? int(Val(s19.left(4))) : thisYear;
+  const int limit = Retry_Limit();
+
+  for (int year = firstYear; year <= thisYear; ++year) {
+    Db_List = Trim(Setup_Ary(28)) + QString::number(year) + ".mdb";
+    if (!File_Exists(Db_List)) continue;
+    const bool withJiwon = year >= 2008;
+    QString sql = QStringLiteral(
+        "SELECT code, ymd, sprice, dc, mprice, hprice, iprice, gb1, ascode, totprice, tprice, biprice, gb3, tn1, tn2, "
+        "tn4, nw, SHPrice_CD, IPrice_CD");
+    if (withJiwon) sql += QStringLiteral(", jiwon");
+    sql += QStringLiteral(" FROM list WHERE code = ?") + filter;
+    if (screenGuard) sql += QStringLiteral(" AND tn4 <> 1");
+    sql += QStringLiteral(" ORDER BY ymd");
+
+    std::vector<std::vector<QVariant>> rows;
+    DbError err;
+    int failures = 0;
+    for (;;) {
+      rows.clear();
+      auto db = Database::Open(Db_List, Database::ReadOnly, &err);
+      if (db) {
+        Query q(*db, sql);
+        q.Bind(1, Trim(chartNo));
+        while (q.Next()) {
+          std::vector<QVariant> v;
+          for (int i = 0; i < q.ColumnCount(); ++i) v.push_back(q.Value(i));
+          rows.push_back(std::move(v));
+        }
+        err = q.Error();
+        if (!q.Ok() && !err.Failed()) err = DbError{1, QStringLiteral("list")};
+        if (!err.Failed()) break;
+      }
+      if (++failures > limit) {
+        Msg_Box(QStringLiteral("오류번호 : ") + QString::number(err.code) + "\r\n" + QStringLiteral("오류내용 : ") +
+                    err.text + "\r\n(" + Db_List + ")",
+                vbExclamation);
+        return last;
+      }
+    }
+
+    for (const auto& v : rows) {
+      grid.SetMaxRows(grid.MaxRows() + 1);
+      const int r = ++written;
+      const QString ymd = Trim(v[1].toString());
+      grid.SetText(r, 1, Ymd_Shown(ymd));
+      static const int kCols[] = {3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 15, 16, 17, 21, 22};
+      for (int i = 0; i < 15; ++i)
+        if (kCols[i] > 0) grid.SetText(r, kCols[i], Trim(v[size_t(i + 2)].toString()));
+      if (reception && withJiwon && ymd >= QLatin1String("20080401")) grid.SetText(r, 23, Trim(v[19].toString()));
+      if (Val(v[17].toString()) + Val(v[18].toString()) > 0) {
+        grid.SetRow(r);
+        grid.SetCol(3);
+        grid.SetBackColor(kCardPaidColor);
+      }
+      last = Ymd_Shown(ymd);
+    }
+  }
+  return last;
+}
+
+QString EyePair_FirstSide() {
+  const QString s = Trim(Setup_Ary(275));
+  return (!s.isEmpty() && s[0].isDigit() && s[0] != QLatin1Char('0')) ? QStringLiteral("우") : QStringLiteral("좌");
+}
+
+void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo) {
+  const bool basic = kind == QStringLiteral("기");
+  const QString code = Trim(chartNo);
+  const QString first = EyePair_FirstSide();
+  const QString second = first == QStringLiteral("우") ? QStringLiteral("좌") : QStringLiteral("우");
+  const QString left = QStringLiteral("좌");
+  const QDate today = Clock_Today();
+  const QString todayYmd = today.toString(QStringLiteral("yyyyMMdd"));
+
+  grid.SetMaxRows(0);
+  auto append = [&grid]() {
+    grid.SetMaxRows(grid.MaxRows() + 1);
+    return grid.MaxRows();
+  };
+  auto keyOf = [&](const QString& ymd, const QString& sw, int no) {
+    return basic ? ymd + code + QStringLiteral("^기^") + Two_Digits(no) : ymd + code + "^" + sw + Two_Digits(no);
+  };
+
+  // The files: one per year, made from the template when missing, or the template alone.
+  QStringList files;
+  const QString prefix = Trim(Db_LabEtc);
+  if (Trim(Setup_Ary(337)) == QLatin1String("YES")) {
+    const QString s19 = Trim(Setup_Ary(19));
+    const int firstYear = s19.isEmpty() ? today.year() : int(Val(s19.left(4)));
+    for (int y = (firstYear > 0 ? firstYear : today.year()); y <= today.year(); ++y) {
+      const QString f = prefix + QString::number(y) + ".mdb";
+      if (!File_Exists(f) && File_Exists(prefix + ".mdb")) Db_BackupCopy(prefix + ".mdb", f);
+      files << f;
+    }
+  } else {
+    files << prefix + ".mdb";
+  }
+
+  const int limit = int(Val(Setup_Ary(basic ? 427 : 428)));
+  QString lastYmd;
+  int lastNo = 0;       // basic: number of the last row
+  int pairNo = 0;       // number that opened the current pair
+  int pairRow = 0;      // first row of the current pair
+  int lastRightNo = 0;  // number in the key of the last pair's right row
+
+  for (const QString& file : files) {
+    auto db = Database::Open(file, Database::ReadOnly);
+    if (!db) continue;
+    const QString where = basic ? QStringLiteral("code = ? AND sw = '기'") : QStringLiteral("code = ? AND sw IN ('좌', '우')");
+    const QString cols = QStringLiteral("key, ymd, sw, no, nm1, nm2, nm3, nm4, nm5, nm6, nm7, nm8, nm9, nm10, nm11, nm12, "
+                                        "nm13, nm14, nm15, nm16, nm17, nm18, nm19, nm20");
+    QString sql;
+    if (limit < 1)
+      sql = "SELECT " + cols + " FROM labetc WHERE " + where + " ORDER BY ymd, no";
+    else
+      sql = "SELECT * FROM (SELECT " + cols + " FROM labetc WHERE " + where + " ORDER BY ymd DESC, no ASC LIMIT " +
+            QString::number(limit) + ") ORDER BY ymd, no";
+    Query q(*db, sql);
+    q.Bind(1, code);
+    while (q.Next()) {
+      const QString ymd = Trim(q.Value(1).toString());
+      const QString sw = Trim(q.Value(2).toString());
+      const int no = int(Val(q.Value(3).toString()));
+      int row = 0;
+      if (basic) {
+        row = append();
+        grid.SetText(row, 1, Ymd_Shown(ymd));
+        grid.SetText(row, 2, q.Value(3).toString());
+        lastNo = no;
+      } else {
+        const bool opens = pairRow == 0 || ymd != lastYmd || sw == left || no > pairNo + 1;
+        if (opens) {
+          pairRow = append();
+          append();
+          grid.SetText(pairRow, 1, Ymd_Shown(ymd));
+          grid.SetText(pairRow + 1, 1, Ymd_Shown(ymd));
+          grid.SetText(pairRow, 2, first);
+          grid.SetText(pairRow + 1, 2, second);
+          Paint_Row(grid, first == left ? pairRow : pairRow + 1, kLeftRowColor);
+          pairNo = no;
+        }
+        const bool ownFirst = sw == first;
+        row = ownFirst ? pairRow : pairRow + 1;
+        const int partnerRow = ownFirst ? pairRow + 1 : pairRow;
+        const QString partnerSide = sw == left ? QStringLiteral("우") : left;
+        const int partnerNo = sw == left ? no + 1 : no - 1;
+        grid.SetText(partnerRow, 23, keyOf(ymd, partnerSide, partnerNo));
+        lastRightNo = sw == left ? partnerNo : no;
+      }
+      for (int c = 3; c <= 22; ++c) grid.SetText(row, c, Trim(q.Value(c + 1).toString()));
+      grid.SetText(row, 23, Trim(q.Value(0).toString()));
+      lastYmd = ymd;
+    }
+  }
+
+  // Today's entry row or pair.
+  int activeRow = 0;
+  if (basic) {
+    const int no = lastYmd == todayYmd ? lastNo + 1 : 1;
+    activeRow = append();
+    grid.SetText(activeRow, 1, Ymd_Shown(todayYmd));
+    grid.SetText(activeRow, 2, Two_Digits(no));
+    grid.SetText(activeRow, 23, keyOf(todayYmd, QString(), no));
+  } else {
+    const int d = (pairRow > 0 && lastYmd == todayYmd) ? lastRightNo + 1 : 1;
+    activeRow = append();
+    append();
+    for (int r : {activeRow, activeRow + 1}) {
+      const QString sw = r == activeRow ? first : second;
+      grid.SetText(r, 1, Ymd_Shown(todayYmd));
+      grid.SetText(r, 2, sw);
+      grid.SetText(r, 23, keyOf(todayYmd, sw, sw == left ? d : d + 1));
+      if (sw == left) Paint_Row(grid, r, kLeftRowColor);
+    }
+  }
+  grid.SetActiveCell(activeRow, 3);
+  grid.SetMaxRows(grid.MaxRows() + 50);
+}
+
+void LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
+                      const QString& name, const QString& rowDate, const QString& key) {
+  const QString visit = Trim(visitDate), code = Trim(chartNo), oldKey = Trim(key);
+  if (visit.isEmpty() || code.isEmpty() || oldKey.isEmpty()) return;
+  const QString prefix = Trim(Db_LabEtc);
+  QString file = prefix + ".mdb";
+  if (Trim(Setup_Ary(337)) == QLatin1String("YES")) {
+    file = prefix + visit.left(4) + ".mdb";
+    if (!File_Exists(file) && File_Exists(prefix + ".mdb")) Db_BackupCopy(prefix + ".mdb", file);
+  }
+  auto db = Database::Open(file, Database::ReadWrite);
+  if (!db) return;
+  const QString date = Trim(rowDate);
+  if (date.isEmpty() || date == QLatin1String("-  -")) {
+    db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
+    return;
+  }
+  const int no = int(Val(oldKey.right(2)));
+  const QString sw = kind == QStringLiteral("기") ? kind : Trim(kind);
+  const QString newKey = kind == QStringLiteral("기") ? date + code + QStringLiteral("^기^") + Two_Digits(no)
+                                                     : date + code + "^" + sw + Two_Digits(no);
+  QVariantList values{newKey, code, date, Trim(name), sw, Two_Digits(no)};
+  QStringList sets{QStringLiteral("key = ?"), QStringLiteral("code = ?"), QStringLiteral("ymd = ?"),
+                   QStringLiteral("nm = ?"), QStringLiteral("sw = ?"), QStringLiteral("no = ?")};
+  QStringList cols{QStringLiteral("key"), QStringLiteral("code"), QStringLiteral("ymd"), QStringLiteral("nm"),
+                   QStringLiteral("sw"), QStringLiteral("no")};
+  for (int c = 3; c <= 22; ++c) {
+    values << grid.GetText(row, c);
+    sets << QStringLiteral("nm%1 = ?").arg(c - 2);
+    cols << QStringLiteral("nm%1").arg(c - 2);
+  }
+  if (!db->Begin()) return;
+  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {newKey});
+  bool ok;
+  if (rowid.isValid() && !rowid.isNull()) {
+    values << rowid;
+    ok = db->Exec("UPDATE labetc SET " + sets.join(", ") + " WHERE rowid = ?", values);
+  } else {
+    QStringList marks;
+    for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+    ok = db->Exec("INSERT INTO labetc (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
+  }
+  if (!ok || !db->Commit()) {
+    db->Rollback();
+    return;
+  }
+  grid.SetText(row, 23, newKey);
+}
+
+void PersonSpread_Heads_Load(Spread& basicGrid, Spread& eyeGrid) {
+  for (int i = 0; i < 20; ++i) {
+    const QString b = Trim(Setup_Ary(51 + i)), e = Trim(Setup_Ary(171 + i));
+    basicGrid.SetText(0, 3 + i, b.isEmpty() ? QStringLiteral(".") : b);
+    eyeGrid.SetText(0, 3 + i, e.isEmpty() ? QStringLiteral(".") : e);
+  }
+  eyeGrid.SetText(0, 2, EyePair_FirstSide() == QStringLiteral("우") ? QStringLiteral("우좌") : QStringLiteral("좌우"));
+}
+
+}  // namespace qel

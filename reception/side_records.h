@@ -1,0 +1,48 @@
+// The patient's side lists that the reception window shows beside the record: the family list, the
+// visits and payments, the measurement and eye-exam rows and their column titles. Each fills a grid
+// model and only reads the databases.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+namespace qel {
+
+class Spread;
+
+// Fills the family grid with the patients whose Pid equals the trimmed key, ordered by resident
+// number: name, resident number and chart number (a dash after the sixth character when longer),
+// relation (fm5) as list item, Mv, Mm, registration date (today when empty). Ten empty rows follow.
+// An empty key leaves the grid as it is; a database that cannot be read leaves it emptied.
+void Family_List_Load(Spread& grid, const QString& key);
+
+// Fills the visits-and-payments grid with the patient's visits from the yearly visit lists (year of
+// setting 19 to this year), oldest first; twenty empty rows follow. reception: column 23 receives
+// the support amount of visits from 2008-04-01. screenGuard: visits marked tn4 = 1 are left out.
+// Db_List is left on the current year's file. A failing file is read again up to setting 553 times
+// and then reported in a warning box; the rows read so far stay. Returns the date of the last visit
+// ("yyyy-mm-dd", "" when none).
+QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool reception, bool screenGuard = false);
+
+// Fills an exam grid with the patient's rows of one kind from table labetc: kind "기" the basic
+// rows, any other kind the left and right pairs; then today's entry row (basic) or pair, whose
+// column 3 becomes the active cell, and fifty empty rows. A file that cannot be read adds nothing.
+void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo);
+
+// Writes one exam row as one labetc record, or deletes it. visitDate (yyyymmdd) picks the yearly
+// file when setting 337 is "YES" (made from the template when missing); rowDate (yyyymmdd) blank or
+// "-  -" deletes the record of key; otherwise the key is rebuilt from rowDate, the chart number, the
+// kind and the number at its end, the record added or updated in one transaction (code, ymd, nm,
+// sw, no, nm1 to nm20 from columns 3 to 22), and the key put into column 23. Nothing happens without
+// a visit date, chart number or key; a file that cannot be opened or written is passed over.
+void LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
+                      const QString& name, const QString& rowDate, const QString& key);
+
+// The column titles of the basic grid (settings 51 to 70) and the eye grid (171 to 190, and its
+// side column by setting 275); "." for a blank setting.
+void PersonSpread_Heads_Load(Spread& basicGrid, Spread& eyeGrid);
+
+// The side shown first in an eye-exam pair by setting 275: "우" when its first character is a digit
+// other than 0, else "좌".
+QString EyePair_FirstSide();
+
+}  // namespace qel

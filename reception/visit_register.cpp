@@ -1,0 +1,458 @@
+#include "reception/visit_register.h"
+
+#include <QCoreApplication>
+
+#include "core/patient_helpers.h"
+#include "core/record_store.h"
+#include "core/records/master_records.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "core/paths.h"
+#include "reception/misu_banner.h"
+#include "reception/person_checks.h"
+#include "reception/person_lists.h"
+#include "reception/reception_globals.h"
+#include "reception/side_records.h"
+#include "reception/vacc_due.h"
+#include "reception/visit_write.h"
+
+namespace qel {
+
+namespace {
+
+const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
+const QString kAskTitle = QStringLiteral("확인 하세요.");
+
+QString Setting(int code) { return Trim(Setup_Ary(code)); }
+QString Person_Path() { return Setting(26) + QStringLiteral(".mdb"); }
+bool Is_NewPatient(PersonForm& form) { return Trim(form.StatusPanel(2)) == QStringLiteral("신환"); }
+QString Date_Box(PersonForm& form) { return Trim(Str_ReplaceAll(form.PersonMask(1), QStringLiteral("-"), QString())); }
+
+void Do_Events() { QCoreApplication::processEvents(); }
+
+// A number the grid shows with a dash after its sixth character, without the dash.
+QString Without_Dash(const QString& cell) {
+  QString t = Trim(cell);
+  if (t.size() > 7 && t[6] == QLatin1Char('-')) t.remove(6, 1);
+  return t;
+}
+
+// The newborn of a medical-aid class without the guardian's number: true when the save may go on.
+bool Newborn_Ask(PersonForm& form) {
+  const int16_t gb1 = form.PersonCombo(0);
+  const bool aid = (gb1 >= 2 && gb1 <= 5) || (gb1 >= 8 && gb1 <= 11);
+  const QString id = Trim(form.PersonMask(2));
+  if (!aid || id.size() < 7) return true;
+  const QString sex = Mid(id, 7, 1);
+  if (sex != QStringLiteral("3") && sex != QStringLiteral("4")) return true;
+  if (Val(Mid(id, 8, 5)) != 0 || Trim(form.PersonMask(4)).size() == 13) return true;
+  return Msg_Box(QStringLiteral("신생아 환자의 의료급여 진료승인에 필요한 보호자 주민등록번호를 입력하세요.") + "\r\n\r\n" +
+                     QStringLiteral("저장을 계속하시겠습니까?"),
+                 vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("에러..")) != vbNo;
+}
+
+// The insurance warnings of the window asked with the suffix; true when there are none or Yes.
+bool Insurance_Ask(PersonForm& form, const QString& suffix) {
+  const QString text = Person_ValidateText(form.PersonSpread(0), form.PersonCombo(0), form.PersonComboText(0),
+                                           form.PersonMask(2));
+  if (text.isEmpty()) return true;
+  return Msg_Box(text + suffix, vbYesNo + vbDefaultButton2, kAskTitle) == vbYes;
+}
+
+// Classes "05.보호2종장애2차" and "10.보호2종장애입원" are stored as their neighbours.
+void Class_Correct(PersonForm& form) {
+  if (form.PersonCombo(0) == 5)
+    form.SetPersonCombo(0, 4);
+  else if (form.PersonCombo(0) == 10)
+    form.SetPersonCombo(0, 11);
+}
+
+// The insurer kind written into the kind list cell of an insurance row.
+void Ins_SetKind(Spread& grid, int row, int kind) { grid.SetText(row, kInsKind, InsurerKind_Items().value(kind)); }
+
+void Insurance_Change(PersonForm& form, Spread& grid, int col, int row, const QString& text) {
+  if (col == kInsCode) {
+    if (!text.isEmpty()) {
+      if (Find_Data(11, text, Setting(21) + QStringLiteral(".mdb"), 1)) {
+        grid.SetText(row, kInsName, Trim(Rec_Johap.Nm));
+        Ins_SetKind(grid, row, Rec_Johap.gb);
+        form.Johap_Found() = true;
+      } else {
+        form.Johap_Found() = false;
+        const int n = text.size();
+        Ins_SetKind(grid, row, (n == 5 || n == 7) ? 2 : (n == 4 || n == 6 || n == 8 || n == 11) ? 3 : 4);
+      }
+    } else {
+      grid.SetText(row, kInsName, QString());
+      Ins_SetKind(grid, row, 0);
+    }
+  }
+  if (col == kInsCard && !text.isEmpty() && Trim(grid.GetText(row, kInsCode)).isEmpty()) Ins_SetKind(grid, row, 3);
+  if (col == kInsDate || col == kInsCode || col == kInsCard || col == kInsKind) form.Ins_Changed() = true;
+}
+
+QString Member_Text(const QString& name, const QString& id, const QString& chartNo) {
+  return QStringLiteral("입력하신 ") + name + QStringLiteral(", 주민등록번호(") + id + QStringLiteral("), 챠트번호(") + chartNo +
+         QStringLiteral(")님은");
+}
+QString Stored_Text() {
+  return Trim(Rec_Person.Nm) + QStringLiteral(", 주민등록번호(") + Trim(Rec_Person.Id) + QStringLiteral("), 차트번호(") +
+         Trim(Rec_Person.code) + ")";
+}
+
+void Family_Change(PersonForm& form, Spread& grid, int row) {
+  const QString name = Trim(grid.GetText(row, 1));
+  const QString id = Without_Dash(grid.GetValue(row, 2));
+  const QString member = Without_Dash(grid.GetValue(row, 3));
+  const QString relation = Trim(grid.GetText(row, 4));
+  if (name.isEmpty() || id.isEmpty() || member.isEmpty() || relation.isEmpty()) return;
+  if (Trim(form.PersonText(0)).isEmpty() || member == Trim(form.PersonMask(0))) return;
+  if (!Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;
+
+  const QString path = Person_Path();
+  const bool exists = Find_Data(17, member, path, 1);
+  if (!exists && Data_Err.Failed()) {
+    // Whether the member is stored cannot be told: saving now could put the window's patient over it.
+    Msg_Box(Setting(26) + kDbCheck);
+    return;
+  }
+  if (exists && (Trim(Rec_Person.code) != member || Trim(Rec_Person.Nm) != name)) {
+    if (Msg_Box(Member_Text(name, id, member) + "\r\n" + Stored_Text() + QStringLiteral("로 등록 되어 있습니다. ") + "\r" +
+                    QStringLiteral("챠트번호를 다시 입력하세요."),
+                vbYesNo + vbDefaultButton2, kAskTitle) == vbYes)
+      grid.SetActiveCell(row, 3);
+    return;
+  }
+  // The member's own record as stored (with its side table), when there is one.
+  PersonRecord stored;
+  if (exists) {
+    Find_Data(18, member, path, 1);
+    stored = Rec_Person;
+  }
+  if (Find_Data(17, id, path, 3) && (Trim(Rec_Person.code) != member || Trim(Rec_Person.Nm) != name)) {
+    const int answer = Msg_Box(Member_Text(name, id, member) + QStringLiteral(" 기존에 등록되어 있는 ") + "\r\n" +
+                                   Stored_Text() + QStringLiteral("환자와 주민번호가 동일합니다.") + "\r" +
+                                   QStringLiteral("그래도 저장 할까요?"),
+                               vbYesNo + vbDefaultButton2, kAskTitle);
+    grid.SetActiveCell(row, 2);
+    if (answer != vbYes) return;
+  }
+
+  // A stored member keeps every field of its own; the grid's fields alone change. A new member takes
+  // the window's patient (address, telephones, classes, insurance) as its start.
+  if (exists)
+    Rec_Person = stored;
+  else
+    form.Person_FromScreen();
+  Rec_Person.code = member;
+  Rec_Person.tt[5] = Tt5_Text(member, QString());
+  Rec_Person.Nm = name;
+  const QString regDate = Str_ReplaceAll(Trim(grid.GetText(row, 7)), QStringLiteral("-"), QString());
+  if (!regDate.isEmpty())
+    Rec_Person.YMD = regDate;
+  else if (!exists || Trim(Rec_Person.YMD).isEmpty())
+    Rec_Person.YMD = Date_Box(form);
+  Rec_Person.Id = id;
+  Rec_Person.Mv = Trim(grid.GetText(row, 5));
+  Rec_Person.Mm = Trim(grid.GetText(row, 6));
+  Rec_Person.Pid = Trim(form.PersonMask(4));
+  const QString fm = QString::number(Item_Number(relation));
+  for (int k = 1; k <= 5; ++k)
+    if (!Trim(Rec_Person.pnm[k]).isEmpty()) Rec_Person.fm[k] = fm;
+
+  if (Trim(Rec_Person.code).isEmpty() || Trim(Rec_Person.Nm).isEmpty()) return;
+  if (Save_Data(17, member, path, 1) > 0 || Save_Data(18, member, path, 1) > 0) Msg_Box(Setting(26) + kDbCheck);
+}
+
+// The two-digit serial of an exam row.
+QString Serial2(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+void Exam_Change(PersonForm& form, int index, Spread& grid, int col, int row) {
+  const QString chartNo = Trim(form.PersonMask(0));
+  const QString dateBox = Trim(form.PersonMask(1));
+  const QString name = Trim(form.PersonText(0));
+  if (chartNo.isEmpty() || dateBox.isEmpty() || name.isEmpty()) return;
+  auto rowDate = [&](int r) { return Trim(Str_ReplaceAll(grid.GetText(r, 1), QStringLiteral("-"), QString())); };
+  const QString date = rowDate(row);
+  const QString kind = index == 2 ? QStringLiteral("기") : Trim(grid.GetText(row, 2));
+  const QString key = Trim(grid.GetText(row, 23));
+
+  int highest = 0;
+  for (int r = 1; r < row; ++r)
+    if (rowDate(r) == date) highest = std::max(highest, int(Val(Right(Trim(grid.GetText(r, 23)), 2))));
+
+  if (col == 1) {
+    if (date.size() == 8 && key.isEmpty()) {
+      if (index == 2) {
+        const QString serial = Serial2(highest + 1);
+        grid.SetText(row, 2, serial);
+        grid.SetText(row, 23, date + chartNo + QStringLiteral("^기^") + serial);
+      } else {
+        const bool rightFirst = Left(Setting(275), 1) == QStringLiteral("1");
+        const QString first = rightFirst ? QStringLiteral("우") : QStringLiteral("좌");
+        const QString second = rightFirst ? QStringLiteral("좌") : QStringLiteral("우");
+        auto serial = [&](const QString& side) { return Serial2(side == QStringLiteral("좌") ? highest + 1 : highest + 2); };
+        grid.SetText(row, 2, first);
+        grid.SetText(row, 23, date + chartNo + "^" + first + serial(first));
+        grid.SetText(row + 1, 1, Left(date, 4) + "-" + Mid(date, 5, 2) + "-" + Mid(date, 7, 2));
+        grid.SetText(row + 1, 2, second);
+        grid.SetText(row + 1, 23, date + chartNo + "^" + second + serial(second));
+      }
+    } else if (date.isEmpty() && !key.isEmpty()) {
+      form.LabEtc_Row_Write(index, row, kind, dateBox, chartNo, name, date, key);
+      LabEtc_List_Load(grid, kind, chartNo);
+    }
+    return;
+  }
+  if (col > 2) form.LabEtc_Row_Write(index, row, kind, dateBox, chartNo, name, date, key);
+}
+
+void Payment_Change(PersonForm& form, Spread& grid, int col, int row) {
+  if (col != kPayDc && col != kPayMPrice && col != kPayIPrice) return;
+  const QString chartNo = Trim(form.PersonMask(0));
+  if (chartNo.isEmpty() || Trim(form.PersonText(0)).isEmpty()) return;
+  const QString date = Trim(grid.GetText(row, kPayDate));
+  if (date.size() != 10) return;
+  const QString path = VisitList_Path(Left(date, 4));
+  if (!File_Exists(path)) return;
+  // The receivable carried into later rows is the grid's as it now stands, whether or not the
+  // edited visit has a row.
+  Misu_Refresh(form);
+  const qlonglong tn5 = form.Misu_Total().WholeWon() / 100;
+  auto amount = [&](int c) { return qlonglong(Fix(Val(Str_ReplaceAll(grid.GetValue(row, c), ",", QString())))); };
+  const QString key = Str_ReplaceAll(date, QStringLiteral("-"), QString()) + chartNo;
+
+  DbError e;
+  bool found = false;
+  {
+    auto db = Database::Open(path, Database::ReadWrite, &e);
+    qlonglong rowid = 0, iPriceCd = 0;
+    if (db && db->Begin(&e)) {
+      {
+        Query q(*db, QStringLiteral("SELECT rowid, IPrice_CD FROM list WHERE Key = ? ORDER BY rowid LIMIT 1"));
+        q.Bind(1, key);
+        found = q.Next();
+        if (found) {
+          rowid = q.Value(0).toLongLong();
+          iPriceCd = q.Value(1).toLongLong();
+        } else {
+          e = q.Error();
+        }
+      }
+      if (found) {
+        const qlonglong iPrice = amount(kPayIPrice);
+        if (db->Exec(QStringLiteral("UPDATE list SET Dc = ?, MPrice = ?, IPrice = ?, IPrice_CH = ?, tn5 = ? WHERE rowid = ?"),
+                     {amount(kPayDc), amount(kPayMPrice), iPrice, iPrice - iPriceCd, tn5, rowid}, &e))
+          db->Commit(&e);
+      }
+    }
+    if (e.Failed()) {
+      if (db) db->Rollback();
+      Msg_Box(path + kDbCheck + e.text);
+      return;
+    }
+    if (db && db->InTransaction()) db->Rollback();
+  }
+
+  if (amount(kPayMPrice) + amount(kPayIPrice) > 0) {
+    const QDate today = Clock_Today();
+    if (auto db = Database::Open(VisitList_Path(QString::number(today.year())), Database::ReadWrite)) {
+      DbError ignored;
+      db->Exec(QStringLiteral("UPDATE list SET tn5 = ? WHERE code = ? AND YMD >= ?"),
+               {tn5, chartNo, today.toString(QStringLiteral("yyyyMMdd"))}, &ignored);
+    }
+  }
+  if (!found) Msg_Box(QStringLiteral("접수를 먼저 하시고 다시 등록하세요."));
+}
+
+}  // namespace
+
+bool Person_SaveChanged(PersonForm& form) {
+  if (!form.Record_Changed()) return true;
+  const QString path = Person_Path();
+  if (Left(Setting(71), 3).toUpper() == QStringLiteral("YES") && Is_NewPatient(form)) {
+    for (;;) {
+      const QString no = Trim(form.PersonMask(0));
+      const bool taken = Find_Data(17, no, path, 1);
+      if (!taken && Data_Err.Failed()) {
+        // A failed read is no free number: the save could land on a stored patient.
+        Msg_Box(Setting(26) + kDbCheck);
+        return false;
+      }
+      if (!taken) break;
+      form.SetPersonMask(0, QString::number(qlonglong(Fix(Val(no))) + 1));
+    }
+  }
+  form.Person_FromScreen();
+  const QString code = Trim(Rec_Person.code);
+  if (code.isEmpty() || Trim(Rec_Person.Nm).isEmpty()) return false;
+  for (int16_t table : {int16_t(17), int16_t(18)}) {
+    const int16_t r = Save_Data(table, code, path, 1);
+    if (r > 0) {
+      if (r != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
+      return false;
+    }
+  }
+  form.Family_ApplyChanges();
+  form.Johap_AddNew();
+  return true;
+}
+
+void Visit_Registration(PersonForm& form) {
+  const QString name = Trim(form.PersonText(0));
+  if (name.isEmpty()) return;
+  if (!Newborn_Ask(form)) return;
+
+  const int16_t gb6 = form.PersonCombo(5);
+  if (gb6 == 1) {
+    Msg_Box(Msg_Lines(QStringLiteral("보훈환자를 선택하셨습니다.[][]보훈 청구는 담당자에게 문의하시기 바랍니다.")), vbOKOnly,
+            QStringLiteral("확인"));
+    return;
+  }
+  if ((gb6 == 2 || gb6 == 3) && !SupportProg_Check(form)) return;
+
+  if (Setting(402).toUpper() == QStringLiteral("YES") && Is_NewPatient(form)) form.PersonMask_KeyDown(2, vbKeyReturn, 0);
+  form.SetFocusTo(QStringLiteral("PersonText_0"));
+  Do_Events();
+  if (!Insurance_Ask(form, QStringLiteral("\r\n그래도 저장 할까요 ?"))) return;
+  Class_Correct(form);
+  if (!Person_SaveChanged(form)) return;
+
+  const QString date = Date_Box(form);
+  const QString id = Trim(form.PersonMask(2));
+  M2_Sbrdn.clear();
+  if (date.compare(QStringLiteral("20070701")) >= 0 && form.PersonCombo(0) == 2)
+    M2_Sbrdn = form.M2_SbrdnType_Read(date, id);
+  if (Mid(id, 3, 1) != QStringLiteral("3") && Setting(571).toUpper() != QStringLiteral("ARS사용") &&
+      M2_Sbrdn == QStringLiteral("NULL"))
+    Msg_Box(Msg_Lines(QStringLiteral("자격조회 기록이 없습니다 ![][]의료급여 1종 환자의 외래진료시 자격조회 실행후 진료가 진행되어야 "
+                                     "수납기록이 올바르게 적용될 수 있습니다.")),
+            vbOKOnly, QStringLiteral("확인"));
+
+  const QString chartNo = Trim(form.PersonMask(0));
+  ListLog_Write(chartNo, date, QStringLiteral("A"));
+  if (!Trim(PersonIn_ChartNo).isEmpty()) {
+    form.Unload();
+    return;
+  }
+  if (!chartNo.isEmpty() && !date.isEmpty()) {
+    if (Visit_Write(form, 0, date, chartNo, QString()) > 0) return;
+    const QString last = Str_ReplaceAll(Trim(form.LastYmdPanel()), QStringLiteral("-"), QString());
+    if (last.size() == 8 && Is_Numeric(last)) Person_FieldTest(chartNo, QStringLiteral("lastymd"), last, QStringLiteral(">"));
+  }
+
+  const bool isNew = Is_NewPatient(form);
+  if (Setting(436).toUpper() != QStringLiteral("YES") || isNew ||
+      Trim(Rec_Person.YMD) == Clock_Today().toString(QStringLiteral("yyyyMMdd")))
+    form.ChartCover_Print();
+  form.List_Search();
+  form.PayWait_Search();
+  form.WaitList_Notify(QStringLiteral("Ins1"), 0, QString(), 0, 0);
+  if (Left(Setting(313), 1) == QStringLiteral("2")) form.Call_Board(QString());
+  if (int(Val(Left(Setting(311), 1))) != 0 && isNew &&
+      Msg_Box(QStringLiteral("진료카드를 작성하시겠습니까?"), vbOKCancel + vbExclamation) == vbOK)
+    form.ComCardWrite_Click();
+  const QString s389 = Setting(389).toUpper();
+  if (Left(s389, 3) == QStringLiteral("YES")) VaccDue_Notice(Trim(Cur_ChartNo), name, int(Val(Mid(s389, 4, 1))));
+  form.SetFocusTo(QStringLiteral("PersonMask_0"));
+}
+
+void Person_SaveOnly(PersonForm& form) {
+  if (Trim(form.PersonText(0)).isEmpty()) return;
+  form.SetFocusTo(QStringLiteral("PersonText_0"));
+  Do_Events();
+  if (!Newborn_Ask(form)) return;
+  if (!Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;
+  Class_Correct(form);
+  Person_SaveChanged(form);
+  Do_Events();
+  form.SetFocusTo(QStringLiteral("PersonMask_0"));
+}
+
+void PersonSpread_Change(PersonForm& form, int index, int col, int row) {
+  if (form.Drop_Done()) {
+    form.Drop_Done() = false;
+    form.List_Search();
+    return;
+  }
+  Spread& grid = form.PersonSpread(index);
+  if (index == 0) form.Record_Changed() = true;
+  grid.SetRow(row);
+  grid.SetCol(col);
+  const QString text = Trim(grid.Text());
+  switch (index) {
+    case 0:
+      Insurance_Change(form, grid, col, row, text);
+      break;
+    case 1:
+      Family_Change(form, grid, row);
+      break;
+    case 2:
+    case 3:
+      Exam_Change(form, index, grid, col, row);
+      break;
+    case 4:
+      Payment_Change(form, grid, col, row);
+      break;
+    case 5:
+      if (form.Drop_Row() >= 1) {
+        form.List_Search();
+        form.WaitList_Notify(QStringLiteral("Sort1"), form.Drop_Row(), QString(), 0, 0);
+      }
+      break;
+    case 6:
+      // a failed save has shown "<path> 데이타베이스 확인" itself
+      Visit_Write(form, 2, Date_Box(form), Trim(grid.GetText(row, 8)), QString());
+      break;
+    default:
+      break;
+  }
+}
+
+QString SupportProg_Message(int16_t gb6, const QString& ymd, int16_t gb1, int16_t gb3) {
+  if (gb6 != 2 && gb6 != 3) return QString();
+  const bool rare = gb6 == 2;
+  if (ymd.compare(QStringLiteral("20080401")) < 0)
+    return rare ? QStringLiteral("진료일자를 확인하세요.[][]희귀난치성 질환자 의료비 지원제도는 2008년 4월 1일 부터 시행됩니다.")
+                : QStringLiteral("진료일자를 확인하세요.[][]차상위계층 건강보험 본인부담경감 제도는 2008년 4월 1일 부터 시행됩니다.");
+  if (gb1 != 0 && gb1 != 1 && gb1 != 7)
+    return rare ? QStringLiteral("보험구분을 확인하세요.[][]희귀난치대상자는 보험에 해당합니다.")
+                : QStringLiteral("보험구분을 확인하세요.[][]차상위대상자는 보험에 해당합니다.");
+  static const int16_t kRefused[] = {1, 2, 3, 4, 6, 7, 20, 21, 22, 24, 27};
+  for (int16_t k : kRefused)
+    if (gb3 == k)
+      return QStringLiteral("진료구분을 확인하세요.[]") + (rare ? QStringLiteral("희귀난치대상자") : QStringLiteral("차상위대상자")) +
+             QStringLiteral("는 아래의 진료구분이 해당될 수 없습니다.[][]01.Block[]02.불임수술[]03.행려[]04.성병[]06.카톨릭공제[]"
+                            "07.성인병검진[]20.특례원외처방[]21.희귀질환[]22.정신과외박[]24.본인면제[]27.면제입원원외");
+  return QString();
+}
+
+bool SupportProg_Check(PersonForm& form) {
+  const QString msg = SupportProg_Message(form.PersonCombo(5), Date_Box(form), form.PersonCombo(0), form.PersonCombo(2));
+  if (msg.isEmpty()) return true;
+  Msg_Box(Msg_Lines(msg), vbOKOnly, QStringLiteral("에러.."));
+  return false;
+}
+
+bool Recalc_Row(const Spread& grid, int row, bool programmeRun) {
+  return Trim(grid.GetText(row, kPayDate)).size() == 10 && Trim(grid.GetText(row, kPayCheck)) == QStringLiteral("1") &&
+         (Trim(grid.GetText(row, kPayGb1)) == QStringLiteral("0") || programmeRun);
+}
+
+std::vector<int> Recalc_Rows(const Spread& grid, bool programmeRun) {
+  std::vector<int> rows;
+  for (int r = 1; r <= grid.MaxRows(); ++r) {
+    if (Trim(grid.GetText(r, kPayDate)).isEmpty()) break;
+    if (Recalc_Row(grid, r, programmeRun)) rows.push_back(r);
+  }
+  return rows;
+}
+
+}  // namespace qel

@@ -1,0 +1,50 @@
+// The reception's registration of a visit ("접수Ins" and the patient-only save F7), the change
+// handling of the reception window's patient grids, and the support-programme checks that the
+// registration, the recalculation and the refund of checked visits run first.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qel {
+
+class PersonForm;
+class Spread;
+
+// The eligibility answer of the day read at a registration ("NULL" when there is none); emptied
+// first by every registration.
+inline QString M2_Sbrdn;
+
+// Registers the patient on screen for the date box: checks, saves the patient when changed, writes
+// the audit row and the day's visit row, refreshes the waiting lists and tells the stations, then
+// offers the follow-ups. Stops with nothing further written at the first refused check, and when
+// the patient, its side table or the visit row cannot be saved (or read).
+void Visit_Registration(PersonForm& form);
+
+// F7: checks and saves the patient on screen without registering a visit.
+void Person_SaveOnly(PersonForm& form);
+
+// The patient save shared by both (when the patient's data changed): the next free serial chart
+// number for a new patient, Person_FromScreen, person and personsub, the family and the insurer.
+// False when it stopped: a name or chart number is empty, or a read or a save failed (its message
+// has been shown).
+bool Person_SaveChanged(PersonForm& form);
+
+// The Change event of PersonSpread(index) at (col, row).
+void PersonSpread_Change(PersonForm& form, int index, int col, int row);
+
+// The support-programme check of the registration kind PersonCombo(5) on the date box, the
+// insurance class and the visit kind. True: pass; false: its message has been shown.
+bool SupportProg_Check(PersonForm& form);
+// The message of the first failing check for programme gb6 (2 or 3) with the date (yyyymmdd),
+// class gb1 and kind gb3; "" when every check passes or the kind is no programme. The text is as
+// stored, with "[]" for the line breaks.
+QString SupportProg_Message(int16_t gb6, const QString& ymd, int16_t gb1, int16_t gb3);
+
+// Whether row r of the visits-and-payments grid qualifies for a recalculation or refund: a full
+// date, checked, and class "0" unless a programme run is on.
+bool Recalc_Row(const Spread& grid, int row, bool programmeRun);
+// The qualifying rows from row 1 down to the first row without a date.
+std::vector<int> Recalc_Rows(const Spread& grid, bool programmeRun);
+
+}  // namespace qel

@@ -1,0 +1,268 @@
+#include "reception/visit_write.h"
+
+#include <shapefil.h>
+
+#include <QFile>
+
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "reception/reception_globals.h"
+#include "reception/waitsys.h"
+
+namespace qel {
+
+namespace {
+
+// One column of the mirror: a text, or a number.
+struct DbfValue {
+  const char* name;
+  bool isText;
+  QString text;
+  double number = 0;
+};
+
+// The mirror's columns from Rec_List. The mirror has no gb6, OdPrice, the card/cash splits and
+// Jiwon; Nm and tt1..tt5 are fitted to their field widths as the visit list stores them, the other
+// texts stand as they are.
+std::vector<DbfValue> Dbf_Values(const ListRecord& r) {
+  auto text = [](const char* n, const QString& t) { return DbfValue{n, true, t}; };
+  auto num = [](const char* n, double v) { return DbfValue{n, false, QString(), v}; };
+  static const char* const kGb[] = {"gb1", "gb2", "gb3", "gb4", "gb5"};
+  static const char* const kSw[] = {"sw1", "sw2", "sw3", "sw4", "sw5"};
+  static const char* const kTn[] = {"tn1", "tn2", "tn3", "tn4", "tn5"};
+  static const char* const kTt[] = {"tt1", "tt2", "tt3", "tt4", "tt5"};
+  std::vector<DbfValue> v = {
+      text("Key", r.Key),         text("code", r.code),         text("YMD", r.YMD),
+      text("Id", r.Id),           text("Nm", Str_FixWidth(Fixed_Text(r.Nm, 12), 0)), num("Nw", r.Nw),
+      text("Tme", r.Tme),         num("TPrice", r.TPrice),      num("TotPrice", r.TotPrice),
+      num("BPrice", r.BPrice),    num("CPrice", r.CPrice),      num("BiPrice", r.BiPrice),
+      num("SPrice", r.SPrice),    text("AsCode", r.AsCode),
+  };
+  for (int i = 1; i <= 5; ++i) v.push_back(num(kGb[i - 1], r.gb[i]));
+  for (int i = 1; i <= 5; ++i) v.push_back(num(kSw[i - 1], r.sw[i]));
+  for (int i = 1; i <= 5; ++i) v.push_back(num(kTn[i - 1], r.tn[i]));
+  for (int i = 1; i <= 5; ++i) v.push_back(text(kTt[i - 1], Str_FixWidth(Fixed_Text(r.tt[i], 10), 0)));
+  for (const DbfValue& x : {num("SHPrice", r.SHPrice), num("Dc", r.Dc), num("MPrice", r.MPrice),
+                            num("HPrice", r.HPrice), num("IPrice", r.IPrice)})
+    v.push_back(x);
+  return v;
+}
+
+// What a field held before the mirror wrote it, so that a failed write can be taken back.
+struct DbfOld {
+  int field;
+  DBFFieldType type;
+  bool null;
+  QByteArray text;
+  double number;
+};
+
+DbfOld Dbf_Keep(DBFHandle h, int rec, int field) {
+  DbfOld o{field, DBFGetFieldInfo(h, field, nullptr, nullptr, nullptr), DBFIsAttributeNULL(h, rec, field) != 0,
+           QByteArray(), 0};
+  if (o.null) return o;
+  if (o.type == FTInteger || o.type == FTDouble)
+    o.number = DBFReadDoubleAttribute(h, rec, field);
+  else
+    o.text = QByteArray(DBFReadStringAttribute(h, rec, field));
+  return o;
+}
+
+void Dbf_Restore(DBFHandle h, int rec, const DbfOld& o) {
+  if (o.null)
+    DBFWriteNULLAttribute(h, rec, o.field);
+  else if (o.type == FTInteger || o.type == FTDouble)
+    DBFWriteDoubleAttribute(h, rec, o.field, o.number);
+  else if (o.type == FTLogical)
+    DBFWriteLogicalAttribute(h, rec, o.field, o.text.isEmpty() ? '?' : o.text.at(0));
+  else
+    DBFWriteStringAttribute(h, rec, o.field, o.text.constData());
+}
+
+// One value into one field by the field's kind. False when the field refuses it (a number too wide
+// for its field, a text cut by a field too narrow).
+bool Dbf_Put(DBFHandle h, int rec, int field, const DbfValue& v) {
+  switch (DBFGetFieldInfo(h, field, nullptr, nullptr, nullptr)) {
+    case FTInteger:
+    case FTDouble:
+      return DBFWriteDoubleAttribute(h, rec, field, v.isText ? Val(v.text) : v.number) != 0;
+    case FTLogical:
+      return DBFWriteLogicalAttribute(h, rec, field, (v.isText ? Val(v.text) : v.number) != 0 ? 'T' : 'F') != 0;
+    default: {
+      // dBASE pads its texts with blanks itself, so trailing blanks of a field carry nothing
+      const QString t = v.isText ? RTrim(v.text) : QString::number(v.number, 'f', 0);
+      return DBFWriteStringAttribute(h, rec, field, Cp949_Encode(t).constData()) != 0;
+    }
+  }
+}
+
+// Mirrors Rec_List into list.dbf of the folder: the row of the same key is edited, or one is added.
+// All of the row is written, or, on a failure, the row is put back as it was (an added row is marked
+// deleted). Nothing is reported. shapelib keeps no index file: a reader finds the row by its Key.
+void ListDbf_Mirror(const QString& folder) {
+  const QString file = folder + QStringLiteral("\\list.dbf");
+  if (!File_Exists(file)) return;
+  const QByteArray local = QFile::encodeName(Path_Local(file));
+  DBFHandle h = DBFOpen(local.constData(), "rb+");
+  if (!h) return;
+
+  const QString key = Trim(Rec_List.Key);
+  const int keyField = DBFGetFieldIndex(h, "Key");
+  int rec = -1;
+  const int count = DBFGetRecordCount(h);
+  if (keyField >= 0) {
+    for (int i = 0; i < count && rec < 0; ++i) {
+      if (DBFIsRecordDeleted(h, i)) continue;
+      if (Trim(Cp949_Decode(QByteArray(DBFReadStringAttribute(h, i, keyField)))) == key) rec = i;
+    }
+  }
+  const bool adding = rec < 0;
+  if (adding) rec = count;
+
+  bool ok = keyField >= 0;
+  std::vector<DbfOld> kept;
+  for (const DbfValue& v : Dbf_Values(Rec_List)) {
+    if (!ok) break;
+    const int field = DBFGetFieldIndex(h, v.name);
+    if (field < 0) {  // a column the mirror should have is missing: the row is not written
+      ok = false;
+      break;
+    }
+    if (!adding) kept.push_back(Dbf_Keep(h, rec, field));
+    ok = Dbf_Put(h, rec, field, v);
+  }
+  if (!ok && rec < DBFGetRecordCount(h)) {
+    if (adding) {
+      DBFMarkRecordDeleted(h, rec, 1);
+    } else {
+      for (auto it = kept.rbegin(); it != kept.rend(); ++it) Dbf_Restore(h, rec, *it);
+    }
+  }
+  DBFClose(h);
+}
+
+// A text that is never bound as NULL (the audit columns refuse NULL, not the empty text).
+QString Not_Null(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
+// The resident number of a family row without the dash the grid shows after its sixth character
+// (a number typed without the dash keeps every digit).
+QString Family_Id(const QString& cell) {
+  QString t = Trim(cell);
+  if (t.size() > 6 && t[6] == QLatin1Char('-')) t.remove(6, 1);
+  return t;
+}
+
+}  // namespace
+
+void PersonForm::WaitList_Notify(const QString& verb, int32_t row, const QString& text, int16_t number, int16_t flag) {
+  WaitSys_Send(verb, row, text, number, flag);
+}
+
+QString VisitList_Path(const QString& yyyy) { return Trim(Setup_Ary(28)) + yyyy + QStringLiteral(".mdb"); }
+
+int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time) {
+  const QString date = Trim(ymd);
+  const QString code = Trim(chartNo);
+  const QString key = date + code;
+
+  Db_List = VisitList_Path(Left(date, 4));
+  const bool found = Find_Data(19, key, Db_List, 1);
+  if (!found && Data_Err.Failed()) {
+    // The row may be there: a save now would put a blank row over it.
+    Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
+    return 9;
+  }
+  if (mode == 2 && !found) return 0;
+
+  Rec_List.Key = key;
+  Rec_List.code = code;
+  Rec_List.YMD = date;
+  const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+  switch (mode) {
+    case 0:
+    case 4:
+      Rec_List.Id = Trim(form.PersonMask(2));
+      Rec_List.Nm = Trim(form.PersonText(0));
+      for (int i = 1; i <= 6; ++i) Rec_List.gb[i] = form.PersonCombo(i - 1);
+      if (!found && Trim(form.Person_FirstYmd()).isEmpty()) Rec_List.Nw = -1;
+      Rec_List.Tme = mode == 4 ? Left(time, 8) : now;
+      Rec_List.sw[1] = 1;
+      break;
+    case 1: {
+      Spread& family = form.PersonSpread(1);
+      const int row = family.ActiveRow();
+      Rec_List.Id = Family_Id(family.GetText(row, 2));
+      Rec_List.Nm = Trim(family.GetText(row, 1));
+      for (int i = 1; i <= 6; ++i) Rec_List.gb[i] = form.PersonCombo(i - 1);
+      if (Trim(family.GetText(row, 7)).isEmpty()) Rec_List.Nw = -1;
+      Rec_List.Tme = now;
+      Rec_List.sw[1] = 1;
+      break;
+    }
+    case 2: {
+      Spread& wait = form.PersonSpread(6);
+      Rec_List.sw[2] = CInt(Val(wait.GetText(wait.ActiveRow(), 11)));
+      break;
+    }
+    default:
+      break;
+  }
+
+  const int16_t result = Save_Data(19, key, Db_List, 1);
+  if (result > 0) {
+    Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
+    return result;
+  }
+  // Only a saved row is mirrored: the outside reader never sees a visit the list does not hold.
+  const QString folder = Trim(Setup_Ary(255));
+  if (!folder.isEmpty()) ListDbf_Mirror(folder);
+  return 0;
+}
+
+void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job) {
+  if (Left(Trim(Setup_Ary(584)), 1) != QStringLiteral("1")) return;
+  const QString year = Left(ymd, 4);
+  if (year.compare(QStringLiteral("2008")) < 0) return;
+  const QString s28 = Trim(Setup_Ary(28));
+  const QString path = Left(s28, s28.size() - 4) + QStringLiteral("ListLog") + year + QStringLiteral(".mdb");
+
+  DbError e;
+  auto db = Database::Open(path, Database::ReadWrite, &e);
+  if (!db || !db->Begin(&e)) return;
+  // The count and the new row are one transaction, so two desks never both write "I".
+  const QVariant seen = db->Scalar(QStringLiteral("SELECT count(*) FROM ListLog WHERE ChartNo = ? AND Ymd = ? AND job = ?"),
+                                   {Not_Null(chartNo), Not_Null(ymd), Not_Null(job)}, &e);
+  if (e.Failed()) {
+    db->Rollback();
+    return;
+  }
+  const QString iu = seen.toLongLong() > 0 ? QStringLiteral("U") : QStringLiteral("I");
+  const QString jdate = Clock_Now().toString(QStringLiteral("yyyyMMddHHmmss"));
+  if (!db->Exec(QStringLiteral("INSERT INTO ListLog (ChartNo, Ymd, job, iu, jdate, ComNm, ComIP) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {Not_Null(chartNo), Not_Null(ymd), Not_Null(job), iu, jdate, Not_Null(Com_Name), Not_Null(Com_Addr)},
+                &e) ||
+      !db->Commit(&e))
+    db->Rollback();
+}
+
+QString Code_TrimSuffix(const QString& code) {
+  QString t = Trim(code);
+  if (t.isEmpty()) return t;
+  QString mark = Trim(Setup_Ary(409));
+  if (mark.isEmpty()) mark = QStringLiteral("*");
+  const QString last = Right(t, 1);
+  if (last == QStringLiteral("+") || last == QStringLiteral("-") || last == Left(mark, 1)) t.chop(1);
+  return t;
+}
+
+}  // namespace qel

@@ -1,0 +1,110 @@
+// The day's visit row of the reception: the writer of a patient's row of table list in the year's
+// visit-list database, its dBASE IV mirror list.dbf for an outside reader, and the visit audit log.
+// Also the face of the reception window that the registration modules read and drive (PersonForm).
+#pragma once
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+#include "core/currency.h"
+
+namespace qel {
+
+class Spread;
+
+// The reception window frmperson as the registration, banner and grid modules see it: its
+// controls, its window values and the operations of its own that these modules call. The window
+// implements it (or an adapter over it does); tests implement it over plain models.
+class PersonForm {
+ public:
+  virtual ~PersonForm() = default;
+
+  // --- controls -----------------------------------------------------------------------------
+  // PersonSpread(0) insurance rows, (1) family, (2) basic exams, (3) eye exams, (4) visits and
+  // payments, (5) waiting list, (6) desk waiting list.
+  virtual Spread& PersonSpread(int index) = 0;
+  // Texts of the masked boxes: (0) chart number, (1) registration date yyyymmdd, (2) resident
+  // number, (4) guardian's resident number, (5) refund amount.
+  virtual QString PersonMask(int index) const = 0;
+  virtual void SetPersonMask(int index, const QString& text) = 0;
+  // (0) name, (4) note, (5) memo.
+  virtual QString PersonText(int index) const = 0;
+  // The chosen item index of a class box (0) to (5), -1 when none; its item text.
+  virtual int16_t PersonCombo(int index) const = 0;
+  virtual QString PersonComboText(int index) const = 0;
+  virtual void SetPersonCombo(int index, int16_t item) = 0;
+  virtual QString Caption() const = 0;
+  virtual void SetCaption(const QString& text) = 0;
+  // The title panels "접수등록" (SSPanel20) and "추가등록" (SSPanel23).
+  virtual QString SSPanel20() const = 0;
+  virtual void SetSSPanel20(const QString& text) = 0;
+  virtual QString SSPanel23() const = 0;
+  virtual void SetSSPanel23(const QString& text) = 0;
+  // Status bar panel n (panel 2: "신환" or "구환").
+  virtual QString StatusPanel(int n) const = 0;
+  // The latest visit date shown in LastYmdPanel ("" when none).
+  virtual QString LastYmdPanel() const = 0;
+  // Puts a style set ("B0" to "B17") on a day of the month calendar SSMonth1.
+  virtual void SSMonth1_SetDayStyle(const QDate& day, const QString& styleSet) = 0;
+  // Moves the focus to the control of that objectName ("PersonText_0", "PersonMask_0").
+  virtual void SetFocusTo(const QString& objectName) = 0;
+
+  // --- window values ------------------------------------------------------------------------
+  virtual QString& Person_FirstYmd() = 0;  // first registration date of the patient on screen
+  virtual bool& Record_Changed() = 0;      // the patient's data was edited since it was shown
+  virtual Currency& Misu_Total() = 0;      // the receivable of the banner (0 when none)
+  virtual int32_t& Today_Row() = 0;        // row of the registration date in PersonSpread(4)
+  virtual bool& Drop_Done() = 0;           // set by a drag in a grid, cleared by the next change
+  virtual int32_t Drop_Row() const = 0;    // row where the last drag in the waiting list ended
+  virtual bool& Johap_Found() = 0;         // the insurer code of the edited insurance row is known
+  virtual bool& Ins_Changed() = 0;         // the insurance rows were edited
+
+  // --- operations of the window -------------------------------------------------------------
+  virtual void Person_FromScreen() = 0;  // fills Rec_Person from the entry fields
+  virtual void Family_ApplyChanges() = 0;
+  virtual void Johap_AddNew() = 0;
+  virtual void List_Search() = 0;
+  virtual void PayWait_Search() = 0;
+  virtual void ChartCover_Print() = 0;  // asks and prints the personal data on the record sheet
+  virtual void Call_Board(const QString& text) = 0;
+  virtual void ComCardWrite_Click() = 0;
+  virtual void PersonMask_KeyDown(int index, int keyCode, int shift) = 0;
+  virtual void Unload() = 0;
+  virtual void VisitGrid_Format() = 0;
+  // Refills PersonSpread(4) with the patient's visits (and shows the latest visit date).
+  virtual void VisitPay_History_Load(const QString& chartNo) = 0;
+  // The eligibility answer's sbrdnType of the day for the resident number, "NULL" when none.
+  virtual QString M2_SbrdnType_Read(const QString& ymd, const QString& residentNo) = 0;
+  // Writes (or, with an empty date, deletes) an exam row of grid 2 or 3 and puts its key into
+  // column 23.
+  virtual void LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox,
+                                const QString& chartNo, const QString& name, const QString& rowDate,
+                                const QString& key) = 0;
+  // The waiting-list message of the registration and the grids: WaitSys_Send here; the reception
+  // program's window sends through PersonCall_Notify instead, with the same arguments.
+  virtual void WaitList_Notify(const QString& verb, int32_t row, const QString& text, int16_t number, int16_t flag);
+};
+
+// The visit-list database of a year: trimmed setting 28 + yyyy + ".mdb".
+QString VisitList_Path(const QString& yyyy);
+
+// Writes the day's row of list for the chart number in the visit-list database of the visit's year
+// (Db_List is pointed there and left so) and mirrors it into list.dbf of setting 255 when that file
+// exists. mode 0 the entry fields of the form, 1 the active row of the family grid, 2 the desk
+// status of the active row of the desk waiting list, 4 as 0 with the given time. Returns 0 when
+// written (mode 2: also when the day has no row, nothing written); above 0 when nothing was written,
+// after the message "<path> 데이타베이스 확인": the save failed, or the row could not be read (a
+// read that fails is never taken for a missing row, so an existing row is never replaced by a
+// blank one). Rec_List holds the written row.
+int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time);
+
+// Adds an audit row (chart number, visit date, job "A", "B" or "C", "I" for the first row of that
+// visit and job, else "U", the time to the second and this workstation) to ListLog<yyyy>.mdb in the
+// folder of the visit lists, when setting 584 begins with "1" and the year is 2008 or later. Every
+// failure is passed over silently.
+void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
+
+// The trimmed code without one final "+", "-" or special-order mark of setting 409.
+QString Code_TrimSuffix(const QString& code);
+
+}  // namespace qel

@@ -1,0 +1,119 @@
+// What the receptionist does on the two lists of the reception window: confirming a payment (with
+// the medical-aid co-payment correction), opening a listed patient, the layout commands of the
+// waiting grid, the room filter, moving a patient to another room, reordering by drag and drop, the
+// doctor choice, the refresh timer and the first fill. Everything works on the grid models and the
+// window state of ReceptionWait; what needs the window's own controls goes through WaitGridHooks.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "core/currency.h"
+
+namespace qel {
+
+struct DbError;
+struct ReceptionWait;
+
+// The row of the waiting grid that the last drop concerns (read by the change handler's "Sort1").
+inline int32_t Drop_Row = 0;
+
+// The medical-aid co-payment amount of the visit in confirmation, shared with the insurer services.
+inline Currency MedAid_CoPay;
+
+// The insurer services the payment confirmation uses for medical-aid visits. The insurer-service
+// module installs them; while they are not installed a medical-aid visit is confirmed as any other.
+struct MedAidServices {
+  // M3_Approval_Open: compares the stored approval with the visit and opens the approval window when needed.
+  std::function<void(const QString& chartNo, const QString& ymd)> approvalOpen;
+  // Class_M3.M3Approval_Read: the number of stored approvals of the visit.
+  std::function<int(const QString& chartNo, const QString& ymd)> approvalCount;
+  // Class_M3.M3_Load then Rec_Text(item): a text item of the visit's stored approval message.
+  std::function<QString(const QString& chartNo, const QString& ymd, int item)> messageItem;
+  bool Installed() const { return approvalCount && messageItem; }
+};
+inline MedAidServices MedAid_Services;
+
+// The window's parts of the grid events. Unset members do nothing.
+struct WaitGridHooks {
+  // Double click: the chart number goes to PersonMask(0), Entry_Reset, Record_Changed = false,
+  // PersonMask(5) emptied, and the lookup runs.
+  std::function<void(const QString& chartNo)> openPatient;
+  // Every double click ends with VisitGrid_Format of the visit-payment grid.
+  std::function<void()> visitGridFormat;
+  // The pop-up menus: mnu_J_1 (room filter) and mnu_J_2 (move, with the row's room ticked in mnu_J2).
+  std::function<void()> roomFilterMenu;
+  std::function<void(int roomTicked)> roomMoveMenu;
+  // frmYakPaper modally (Sel_Code, Sel_Date and Sel_Name are set before).
+  std::function<void()> medicineEnvelope;
+  // FrmCredit of the reception program with MskCredit = amount, placed by the mouse's y (twips).
+  std::function<void(const QString& amount, int mouseY)> credit;
+  // The waiting grid's drag and drop (on after the layout template is loaded again) and the user's
+  // column resizing (the header's plain right click switches it).
+  std::function<void(bool on)> allowDrag;
+  bool* userResize = nullptr;
+};
+
+// --- payment grid and waiting grid events (grid index 5 waiting, 6 payment) ------------------------
+// Click: corner of the waiting grid the room-filter menu; a header row refills both lists
+// (Refresh_Count 0); a payment row is marked, and in column 2 (from 2007-07-01, with a chart number
+// and a valid date) the payment is confirmed.
+void WaitGrids_Click(ReceptionWait& w, int index, int col, int row, const WaitGridHooks& hooks);
+void WaitGrids_DblClick(ReceptionWait& w, int index, int col, int row, const WaitGridHooks& hooks);
+void WaitGrids_RightClick(ReceptionWait& w, int index, int clickType, int col, int row, int mouseY,
+                          const WaitGridHooks& hooks);
+// Button in column 2 of the payment grid: hands a confirmed row to the wireless prescription delivery
+// ("c:\qel\krd.txt") once.
+void WaitGrids_ButtonClicked(ReceptionWait& w, int index, int col, int row, int buttonDown);
+
+// Confirms the payment of a row of the payment grid: column 11 and the mark, the co-payment of a
+// medical-aid visit, the grid's change event for column 2 (the window writes the flag into the visit
+// row) and the audit row "C". When the new amount cannot be stored the failure is shown, the row is
+// read back from the database and nothing further is written.
+void PayWait_Confirm(ReceptionWait& w, int row);
+
+// Stores an amount as the visit's SHPrice and SPrice (SHPrice_CH = amount - SHPrice_CD) on the rows of
+// the chart number and date (yyyymmdd) in the visit list of the date's year, in one transaction. A
+// failing try is repeated until the failures outnumber setting 553. True when stored (also when the
+// day has no row); false with err filled when not (nothing written).
+bool VisitPrice_Update(const QString& chartNo, const QString& ymd, Currency amount, DbError* err = nullptr);
+
+// --- room filter, move, drop, doctor, timer --------------------------------------------------------
+// Room-filter menu entry k: the filter (entry without caption: all rooms), the waiting grid refilled
+// and "c:\qel\PerSil.ini" rewritten.
+void WaitList_RoomFilter(ReceptionWait& w, int k);
+// Move-to-room menu entry k: the active row's visit and patient get room k, the stations are told
+// ("Sort2"), the list is refilled; the timer then refreshes both lists at its next tick. False when
+// nothing was written.
+bool WaitList_MoveRoom(ReceptionWait& w, int k);
+// Drop of source row r on destination row n of the waiting grid: the patient's registration time
+// moves between its new neighbours; sets Drop_Row and Drop_Done. False when nothing was written.
+bool WaitList_Drop(ReceptionWait& w, int r, int n);
+// The waiting grid's change event after a drop: refill, and "Sort1" for Drop_Row unless the drop
+// only set Drop_Done.
+void WaitList_AfterDrop(ReceptionWait& w);
+// A doctor entry ("<department>~<n>"): that doctor's settings are loaded, reloadPatient runs when
+// given (the window gives it when a name is on screen), and the lists are refilled once the window
+// has been activated. False for an entry without "~".
+bool WaitList_DoctorChoose(ReceptionWait& w, const QString& entry, const std::function<void()>& reloadPatient);
+// One tick of Timer1: interval 1000 ms, and with setting 117 "YES[,p]" both lists every p ticks (30
+// without p). Returns the clock text "HH:MM" for panel 1 of the status bar.
+QString WaitList_TimerTick(ReceptionWait& w);
+
+// The window's parts of its first activation.
+struct FirstActivationHooks {
+  std::function<void()> chooseFirstDoctor;  // OrderCombo visible: entry 0 chosen, SSPanel22 font size 10
+  std::function<void()> focusDateThenChart;  // not hosted by the chart: the date box, then the chart box
+  std::function<void(const QString& chartNo)> lookup;  // a handed-over chart number: box, focus, Enter
+  std::function<void()> focusChart;
+  std::function<void()> visitGridFormat;
+};
+// The first activation (only while w.Window_Activated is false): doctor, once-only patient indexes,
+// today's date in a blank date box (returned in w.receptionDate), both lists, the handed-over chart
+// number of PersonIn_ChartNo (then emptied), Window_Activated set.
+void WaitList_FirstActivation(ReceptionWait& w, const FirstActivationHooks& hooks);
+
+// The room number of a waiting-grid row (the first two characters of its room column); 0 when none.
+int WaitGrid_RowRoom(const ReceptionWait& w, int row);
+
+}  // namespace qel

@@ -1,0 +1,355 @@
+// The day's visit row, its dBASE mirror and the visit audit log.
+#include <shapefil.h>
+
+#include <QFile>
+#include <map>
+
+#include "core/paths.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "tests/reception/visit_fixture.h"
+
+namespace qel::test {
+namespace {
+
+class VisitWriteTest : public VisitTest {
+ public:
+  void SetUp() override {
+    VisitTest::SetUp();
+    MakeList("2024");
+    form.mask[2] = "8001011234567";
+    form.text[0] = "홍길동";
+    form.combo[0] = 1, form.combo[1] = 2, form.combo[2] = 3, form.combo[3] = 4, form.combo[4] = 5, form.combo[5] = 2;
+  }
+
+  // Every column of the one row of a key, by lower-case name.
+  std::map<QString, QVariant> Row(const QString& key) {
+    Data_CloseAll();
+    std::map<QString, QVariant> out;
+    auto db = Database::Open(ListPath("2024"), Database::ReadOnly);
+    Query q(*db, "SELECT * FROM list WHERE Key = ?");
+    q.Bind(1, key);
+    EXPECT_TRUE(q.Next());
+    for (int i = 0; i < q.ColumnCount(); ++i) out[q.ColumnName(i).toLower()] = q.Value(i);
+    EXPECT_FALSE(q.Next()) << "one row per key";
+    return out;
+  }
+  static QString Plain(const QVariant& v) { return v.toString().trimmed(); }
+
+  FakeForm form;
+};
+
+TEST_F(VisitWriteTest, NewRowHoldsExactlyTheRegistrationColumns) {
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  const std::map<QString, QString> set = {
+      {"key", "202403051001"}, {"code", "1001"}, {"ymd", "20240305"}, {"id", "8001011234567"},
+      {"nm", "홍길동"},        {"gb1", "1"},     {"gb2", "2"},        {"gb3", "3"},
+      {"gb4", "4"},            {"gb5", "5"},     {"gb6", "2"},        {"nw", "-1"},
+      {"tme", "10:11:12"},     {"sw1", "1"}};
+  for (const auto& [name, value] : Row("202403051001")) {
+    auto it = set.find(name);
+    if (it != set.end())
+      EXPECT_EQ(Plain(value), it->second) << name.toStdString();
+    else
+      EXPECT_TRUE(Plain(value).isEmpty() || Plain(value) == "0") << name.toStdString() << " = " << Plain(value).toStdString();
+  }
+  EXPECT_EQ(Db_List, ListPath("2024"));
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(VisitWriteTest, KnownPatientOrExistingRowIsNoNewVisit) {
+  form.firstYmd = "20200101";
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  EXPECT_EQ(Plain(Row("202403051001")["nw"]), "0");
+}
+
+TEST_F(VisitWriteTest, ExistingRowChangesOnlyTheRegistrationColumns) {
+  AddVisit("20240305", "1001", {});
+  {
+    // every other column gets a value of its own, which the registration must keep
+    auto db = Database::Open(ListPath("2024"), Database::ReadWrite);
+    for (const QString& c : db->Columns("list")) {
+      const QString l = c.toLower();
+      if (l == "key" || l == "code" || l == "ymd") continue;
+      const bool text = l == "id" || l == "nm" || l == "tme" || l == "ascode" || l.startsWith("tt");
+      ASSERT_TRUE(db->Exec(QString("UPDATE list SET \"%1\" = ?").arg(c), {text ? QVariant("x") : QVariant(7)}));
+    }
+  }
+  const auto before = Row("202403051001");
+  Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(15, 0, 1)));
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  const auto after = Row("202403051001");
+
+  const std::map<QString, QString> changed = {
+      {"id", "8001011234567"}, {"nm", "홍길동"}, {"gb1", "1"}, {"gb2", "2"}, {"gb3", "3"}, {"gb4", "4"},
+      {"gb5", "5"},            {"gb6", "2"},     {"tme", "15:00:01"}, {"sw1", "1"}};
+  for (const auto& [name, value] : after) {
+    auto it = changed.find(name);
+    if (it != changed.end())
+      EXPECT_EQ(Plain(value), it->second) << name.toStdString();
+    else
+      EXPECT_EQ(Plain(value), Plain(before.at(name))) << name.toStdString();
+  }
+}
+
+TEST_F(VisitWriteTest, FamilyRowDeskStatusAndGivenTime) {
+  Spread& family = form.grids[1];
+  family.SetText(3, 1, " 홍길순 ");
+  family.SetText(3, 2, "900101-2345678");
+  family.SetActiveCell(3, 1);
+  ASSERT_EQ(Visit_Write(form, 1, "20240305", "1002", ""), 0);
+  auto row = Row("202403051002");
+  EXPECT_EQ(Plain(row["id"]), "9001012345678");
+  EXPECT_EQ(Plain(row["nm"]), "홍길순");
+  EXPECT_EQ(Plain(row["nw"]), "-1");  // no registration date in the family row
+  EXPECT_EQ(Plain(row["sw1"]), "1");
+
+  // a number typed without its dash keeps every digit
+  family.SetText(3, 2, "9001012345678");
+  family.SetText(3, 7, "2010-01-01");
+  ASSERT_EQ(Visit_Write(form, 1, "20240305", "1003", ""), 0);
+  row = Row("202403051003");
+  EXPECT_EQ(Plain(row["id"]), "9001012345678");
+  EXPECT_EQ(Plain(row["nw"]), "0");
+
+  // desk status: only sw2 of an existing row; nothing for a day without a row
+  Spread& wait = form.grids[6];
+  wait.SetText(2, 11, "1");
+  wait.SetActiveCell(2, 1);
+  const auto beforeDesk = Row("202403051002");
+  ASSERT_EQ(Visit_Write(form, 2, "20240305", "1002", ""), 0);
+  const auto afterDesk = Row("202403051002");
+  for (const auto& [name, value] : afterDesk)
+    EXPECT_EQ(Plain(value), name == "sw2" ? "1" : Plain(beforeDesk.at(name))) << name.toStdString();
+  EXPECT_EQ(Visit_Write(form, 2, "20240305", "9999", ""), 0);
+  EXPECT_EQ(Count(ListPath("2024"), "SELECT count(*) FROM list WHERE code = '9999'"), 0);
+
+  ASSERT_EQ(Visit_Write(form, 4, "20240305", "1004", "08:30:00.123"), 0);
+  EXPECT_EQ(Plain(Row("202403051004")["tme"]), "08:30:00");
+}
+
+// A read that fails is no missing row: nothing is written over the stored row, whether another
+// workstation holds the file past every retry or a stored value does not fit the record.
+TEST_F(VisitWriteTest, FailedReadStopsBeforeAnyWrite) {
+  AddVisit("20240305", "1001", {{"Nm", "보관된이름"}, {"SPrice", 12000}, {"sw1", 9}});
+  Data_CloseAll();
+  {
+    auto other = Database::Open(ListPath("2024"), Database::ReadWrite);
+    ASSERT_TRUE(other->Exec("BEGIN EXCLUSIVE"));
+    EXPECT_GT(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+    other->Rollback();
+  }
+  EXPECT_EQ(Messages(), QStringList({ListPath("2024") + " 데이타베이스 확인"}));
+
+  Data_CloseAll();
+  {
+    auto db = Database::Open(ListPath("2024"), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("UPDATE list SET sw2 = 70000"));  // beyond the record's 16 bits
+  }
+  EXPECT_GT(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  EXPECT_EQ(Messages().size(), 2);
+  EXPECT_EQ(VisitCol("20240305", "1001", "Nm").toString().trimmed(), "보관된이름");
+  EXPECT_EQ(VisitCol("20240305", "1001", "SPrice").toInt(), 12000);
+  EXPECT_EQ(VisitCol("20240305", "1001", "sw1").toInt(), 9);
+  EXPECT_EQ(VisitCol("20240305", "1001", "sw2").toInt(), 70000);
+}
+
+// ---- the dBASE mirror ---------------------------------------------------------------------
+
+struct DbfField {
+  const char* name;
+  DBFFieldType type;
+  int width;
+};
+
+std::vector<DbfField> Mirror_Fields(bool withIPrice = true) {
+  std::vector<DbfField> f = {{"Key", FTString, 25}, {"code", FTString, 15}, {"YMD", FTString, 8},
+                             {"Id", FTString, 15},  {"Nm", FTString, 12},   {"Nw", FTLogical, 1},
+                             {"Tme", FTString, 8}};
+  for (const char* n : {"TPrice", "TotPrice", "BPrice", "CPrice", "BiPrice", "SPrice"}) f.push_back({n, FTInteger, 11});
+  f.push_back({"AsCode", FTString, 15});
+  for (const char* n : {"gb1", "gb2", "gb3", "gb4", "gb5", "sw1", "sw2", "sw3", "sw4", "sw5"}) f.push_back({n, FTInteger, 6});
+  for (const char* n : {"tn1", "tn2", "tn3", "tn4", "tn5"}) f.push_back({n, FTInteger, 11});
+  for (const char* n : {"tt1", "tt2", "tt3", "tt4", "tt5"}) f.push_back({n, FTString, 10});
+  for (const char* n : {"SHPrice", "Dc", "MPrice", "HPrice", "IPrice"})
+    if (withIPrice || QString(n) != "IPrice") f.push_back({n, FTInteger, 11});
+  return f;
+}
+
+class MirrorTest : public VisitWriteTest {
+ public:
+  void SetUp() override {
+    VisitWriteTest::SetUp();
+    Setup_Ary(255) = "C:\\QEL\\MIRROR";
+    Create_Folders("C:\\QEL\\MIRROR");
+  }
+  QByteArray File() const { return QFile::encodeName(Path_Local("C:\\QEL\\MIRROR\\list.dbf")); }
+  void MakeDbf(const std::vector<DbfField>& fields) {
+    DBFHandle h = DBFCreate(File().constData());
+    ASSERT_TRUE(h);
+    for (const DbfField& f : fields) ASSERT_GE(DBFAddField(h, f.name, f.type, f.width, 0), 0) << f.name;
+    DBFClose(h);
+  }
+  // The mirror's rows: field name -> text as stored (trimmed), deleted rows marked.
+  struct DbfRow {
+    bool deleted;
+    std::map<QString, QString> v;
+  };
+  std::vector<DbfRow> Read() {
+    std::vector<DbfRow> rows;
+    DBFHandle h = DBFOpen(File().constData(), "rb");
+    EXPECT_TRUE(h);
+    if (!h) return rows;
+    for (int r = 0; r < DBFGetRecordCount(h); ++r) {
+      DbfRow row{DBFIsRecordDeleted(h, r) != 0, {}};
+      for (int f = 0; f < DBFGetFieldCount(h); ++f) {
+        char name[12] = {0};
+        DBFGetFieldInfo(h, f, name, nullptr, nullptr);
+        row.v[QString(name)] = Cp949_Decode(QByteArray(DBFReadStringAttribute(h, r, f))).trimmed();
+      }
+      rows.push_back(row);
+    }
+    DBFClose(h);
+    return rows;
+  }
+};
+
+TEST_F(MirrorTest, NewAndExistingRowAreMirrored) {
+  MakeDbf(Mirror_Fields());
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  auto rows = Read();
+  ASSERT_EQ(rows.size(), 1u);
+  const std::map<QString, QString> set = {{"Key", "202403051001"}, {"code", "1001"}, {"YMD", "20240305"},
+                                          {"Id", "8001011234567"}, {"Nm", "홍길동"},   {"Nw", "T"},
+                                          {"Tme", "10:11:12"},     {"gb1", "1"},      {"gb2", "2"},
+                                          {"gb3", "3"},            {"gb4", "4"},      {"gb5", "5"},
+                                          {"sw1", "1"}};
+  for (const auto& [name, value] : rows[0].v) {
+    auto it = set.find(name);
+    if (it != set.end())
+      EXPECT_EQ(value, it->second) << name.toStdString();
+    else
+      EXPECT_TRUE(value.isEmpty() || value == "0") << name.toStdString() << " = " << value.toStdString();
+  }
+
+  // the desk has filled amounts and a room slot: a second registration edits the same mirror row
+  Data_CloseAll();
+  {
+    auto db = Database::Open(ListPath("2024"), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("UPDATE list SET SPrice = 5000, MPrice = 700, tt2 = '2', sw1 = 9"));
+  }
+  Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(16, 0, 0)));
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  rows = Read();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].v["SPrice"], "5000");
+  EXPECT_EQ(rows[0].v["MPrice"], "700");
+  EXPECT_EQ(rows[0].v["tt2"], "2");
+  EXPECT_EQ(rows[0].v["sw1"], "1");
+  EXPECT_EQ(rows[0].v["Tme"], "16:00:00");
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A mirror that refuses the row (it lacks a column) gets nothing of it: an added row is taken back,
+// an edited row keeps its values. The visit list itself is written.
+TEST_F(MirrorTest, FailedMirrorWriteIsTakenBack) {
+  MakeDbf(Mirror_Fields(false));
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  auto rows = Read();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(rows[0].deleted);
+  EXPECT_EQ(VisitCol("20240305", "1001", "sw1").toInt(), 1);
+
+  {
+    DBFHandle h = DBFOpen(File().constData(), "rb+");
+    const int r = DBFGetRecordCount(h);
+    DBFWriteStringAttribute(h, r, DBFGetFieldIndex(h, "Key"), "202403051002");
+    DBFWriteStringAttribute(h, r, DBFGetFieldIndex(h, "Tme"), "07:00:00");
+    DBFWriteIntegerAttribute(h, r, DBFGetFieldIndex(h, "sw1"), 4);
+    DBFClose(h);
+  }
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1002", ""), 0);
+  rows = Read();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FALSE(rows[1].deleted);
+  EXPECT_EQ(rows[1].v["Tme"], "07:00:00");
+  EXPECT_EQ(rows[1].v["sw1"], "4");
+  EXPECT_EQ(rows[1].v["Nm"], "");
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(MirrorTest, NoMirrorFileNoMirrorAndNoMessage) {
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  EXPECT_FALSE(File_Exists("C:\\QEL\\MIRROR\\list.dbf"));
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A row that the visit list did not take is not mirrored either.
+TEST_F(MirrorTest, FailedSaveIsNotMirrored) {
+  MakeDbf(Mirror_Fields());
+  Data_CloseAll();
+  auto other = Database::Open(ListPath("2024"), Database::ReadWrite);
+  ASSERT_TRUE(other->Begin());  // reads go on, the save cannot take its lock
+  EXPECT_GT(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  other->Rollback();
+  EXPECT_TRUE(Messages().contains(ListPath("2024") + " 데이타베이스 확인"));
+  EXPECT_TRUE(Read().empty());
+}
+
+// ---- the audit log ----------------------------------------------------------------------
+
+class ListLogTest : public VisitTest {
+ public:
+  static QString LogPath(const QString& y) { return "C:\\QEL\\DB\\ListLog" + y + ".mdb"; }
+  QStringList Rows(const QString& y) {
+    QStringList out;
+    auto db = Database::Open(LogPath(y), Database::ReadOnly);
+    if (!db) return out;
+    Query q(*db, "SELECT ChartNo, Ymd, job, iu, jdate, ComNm, ComIP FROM ListLog ORDER BY rowid");
+    while (q.Next()) {
+      QStringList f;
+      for (int i = 0; i < 7; ++i) f << q.Value(i).toString().trimmed();
+      out << f.join('|');
+    }
+    return out;
+  }
+};
+
+TEST_F(ListLogTest, EveryChangeIsKeptEvenWithinOneSecond) {
+  Setup_Ary(584) = "1.사용";
+  MakeListLog("2024");
+  ListLog_Write("1001", "20240305", "A");
+  ListLog_Write("1001", "20240305", "A");  // the same second
+  ListLog_Write("1001", "20240305", "C");
+  EXPECT_EQ(Rows("2024"), QStringList({"1001|20240305|A|I|20240305101112|DESK1|00-11-22-33-44-55",
+                                       "1001|20240305|A|U|20240305101112|DESK1|00-11-22-33-44-55",
+                                       "1001|20240305|C|I|20240305101112|DESK1|00-11-22-33-44-55"}));
+}
+
+TEST_F(ListLogTest, WrittenOnlyWhenAskedAndFrom2008) {
+  MakeListLog("2007");
+  MakeListLog("2024");
+  Setup_Ary(584) = "0";
+  ListLog_Write("1001", "20240305", "A");
+  EXPECT_TRUE(Rows("2024").isEmpty());
+  Setup_Ary(584) = "1";
+  ListLog_Write("1001", "20071231", "A");
+  EXPECT_TRUE(Rows("2007").isEmpty());
+  ListLog_Write("1001", "", "A");  // no date: no year
+  ListLog_Write("1001", "20250101", "A");  // no database of that year: passed over
+  EXPECT_TRUE(Rows("2024").isEmpty());
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST(CodeTrimSuffix, OneFinalMarkGoes) {
+  Setup_Ary.Clear();
+  Setup_Ary(409) = "#";
+  const std::pair<const char*, const char*> cases[] = {
+      {"AA100+  ", "AA100"}, {" AA100 ", "AA100"}, {"AA100--", "AA100-"}, {"AA100#", "AA100"},
+      {"AA100*", "AA100*"},  {"", ""},             {"+", ""}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(Code_TrimSuffix(in), out) << in;
+  Setup_Ary.Clear();
+}
+
+}  // namespace
+}  // namespace qel::test

@@ -1,0 +1,240 @@
+// The waiting-system datagrams: their texts, their ports and their stations.
+#include <QElapsedTimer>
+#include <QUdpSocket>
+#include <map>
+
+#include "platform/win/codepage.h"
+#include "tests/reception/visit_fixture.h"
+
+namespace qel::test {
+namespace {
+
+class WaitSysTest : public VisitTest {
+ public:
+  void SetUp() override {
+    VisitTest::SetUp();
+    Setup_Ary(261) = "YES";
+    Setup_Ary(12) = "01.내과";
+    Setup_Ary(14) = "02";
+    for (int i = 0; i < 3; ++i) {
+      rx[i] = std::make_unique<QUdpSocket>();
+      ASSERT_TRUE(rx[i]->bind(QHostAddress("127.0.0.1"), 0));
+      WaitSys_Ports[i] = rx[i]->localPort();
+    }
+    FillReceptionList();
+    FillChartList();
+  }
+  void TearDown() override {
+    WaitSys_Ports[0] = 9010, WaitSys_Ports[1] = 9020, WaitSys_Ports[2] = 9030;
+    VisitTest::TearDown();
+  }
+
+  // What each receiver (chart, reception, display) got: until the expected count arrives (at most
+  // three seconds), then a little longer so that one too many would show.
+  std::vector<QStringList> Received(int expected) {
+    std::vector<QStringList> got(3);
+    int n = 0;
+    auto drain = [&] {
+      for (int i = 0; i < 3; ++i) {
+        rx[i]->waitForReadyRead(10);
+        while (rx[i]->hasPendingDatagrams()) {
+          QByteArray b(int(rx[i]->pendingDatagramSize()), 0);
+          rx[i]->readDatagram(b.data(), b.size());
+          got[i] << Cp949_Decode(b);
+          ++n;
+        }
+      }
+    };
+    QElapsedTimer t;
+    t.start();
+    while (n < expected && t.elapsed() < 3000) drain();
+    t.restart();
+    while (t.elapsed() < 200) drain();
+    return got;
+  }
+
+  void FillReceptionList() {
+    Spread& g = reception;
+    g.SetMaxRows(6);
+    g.SetMaxCols(7);
+    auto row = [&](int r, const char* name, const char* time, const char* dept, const char* room, const char* chart,
+                   const char* status) {
+      g.SetText(r, 1, name), g.SetText(r, 3, time), g.SetText(r, 4, dept), g.SetText(r, 5, room);
+      g.SetText(r, 6, chart), g.SetText(r, 7, status);
+    };
+    row(1, "김철수(8001", "09:05:03", "01.내과", "2.제2진료실", "1001", "1대기");
+    row(2, "이영희(9002", "10:00:00", "03.소아과", "1", "1002", "1");
+    g.SetRow(2), g.SetCol(1), g.SetForeColor(vbBlue);  // a reservation
+    row(3, "빈칸(", "11:00:00", "02", "3", "", "2");
+    WaitSys_Src.personWait = &reception;
+  }
+  void FillChartList() {
+    Spread& g = chart;
+    g.SetMaxRows(8);
+    g.SetMaxCols(13);
+    auto row = [&](int r, const char* name, const char* status, const char* dept, const char* room, const char* time,
+                   const char* chartNo) {
+      g.SetText(r, 1, name), g.SetText(r, 2, status), g.SetText(r, 3, dept), g.SetText(r, 4, room);
+      g.SetText(r, 5, time), g.SetText(r, 7, chartNo), g.SetText(r, 13, "7");
+    };
+    row(1, "최(신", "1대", "1", "2", "09:00:00", "2001");
+    row(2, "박", "2보", "1", "2", "09:10:00", "2002");
+    row(3, "정", "1대", "3", "1", "09:20:00", "2003");
+    row(4, "오", "3검지", "1", "2", "09:30:00", "2004");
+    WaitSys_Src.chtDeGi = &chart;
+  }
+
+  std::unique_ptr<QUdpSocket> rx[3];
+  Spread reception, chart, family, ledgerRes, ledgerVisits;
+};
+
+// A workstation never sends to the window of its own kind on its own address; the other window and
+// the display on its machine, and every other station, get every message.
+TEST_F(WaitSysTest, PortsByRoleAndOwnAddress) {
+  Setup_Ary(262) = "127.0.0.1";  // this workstation
+  Setup_Ary(264) = "localhost";  // the same machine under another name: another station
+  Run_Part = "진료";
+  WaitSys_Send("List", 0, "", 0, 0);
+  auto got = Received(5);
+  EXPECT_EQ(got[0], QStringList({"<127.0.0.1^List>"}));
+  EXPECT_EQ(got[1].size(), 2);
+  EXPECT_EQ(got[2].size(), 2);
+
+  Run_Part = "접수";
+  WaitSys_Send("List", 0, "", 0, 0);
+  got = Received(5);
+  EXPECT_EQ(got[0].size(), 2);
+  EXPECT_EQ(got[1].size(), 1);
+  EXPECT_EQ(got[2].size(), 2);
+}
+
+TEST_F(WaitSysTest, OffOrNoStationSendsNothing) {
+  Setup_Ary(262) = "127.0.0.1";
+  Setup_Ary(261) = "no";
+  WaitSys_Send("List", 0, "", 0, 0);
+  WaitSys_Notify(0);
+  Setup_Ary(261) = " yes ";
+  Setup_Ary(262) = "  ";
+  WaitSys_Send("List", 0, "", 0, 0);
+  const auto got = Received(0);
+  EXPECT_TRUE(got[0].isEmpty() && got[1].isEmpty() && got[2].isEmpty());
+}
+
+// A station that cannot be addressed loses the message; the stations after it still get it.
+TEST_F(WaitSysTest, BadStationDoesNotStopTheLaterOnes) {
+  Setup_Ary(262) = "not a host name";
+  Setup_Ary(263) = "127.0.0.1";
+  Local_IP = "10.0.0.9";
+  WaitSys_Send("Sort1", 1, "", 0, 0);
+  const auto got = Received(3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], QStringList({"<10.0.0.9^Sort1^1001^김철수^1^2^090503^1>"})) << i;
+}
+
+TEST_F(WaitSysTest, ListMessagesFromTheReception) {
+  const std::pair<QString, QString> cases[] = {
+      {WaitSys_Msg("Sort1", 1, "", 0, 0), "<127.0.0.1^Sort1^1001^김철수^1^2^090503^1>"},
+      {WaitSys_Msg("Sort1", 2, "", 0, 0), "<127.0.0.1^Sort1^1002^이영희^3^1^100000^8>"},
+      {WaitSys_Msg("Sort1", 3, "", 0, 0), "<127.0.0.1^Sort1^^^^^^>"},
+      {WaitSys_Msg("Sort2", 1, "", 5, 0), "<127.0.0.1^Sort2^1001^김철수^1^2^090503^5^1>"},
+      {WaitSys_Msg("Sort2", 3, "", 4, 0), "<127.0.0.1^Sort2^^빈칸^2^3^110000^4^2>"},
+      {WaitSys_Msg("All", 0, "", 0, 0),
+       "<127.0.0.1^All^1001^김철수^1^2^090503^1|1002^이영희^3^1^100000^8|^빈칸^2^3^110000^2>"},
+      {WaitSys_Msg("List", 0, "", 0, 0), "<127.0.0.1^List>"},
+      {WaitSys_Msg("Foo", 0, "", 0, 0), "<127.0.0.1^Foo"},
+  };
+  for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+
+  Spread empty(5, 7), one(5, 7);
+  WaitSys_Src.personWait = &empty;
+  EXPECT_EQ(WaitSys_Msg("All", 0, "", 0, 0), "<127.0.0.1^All>");
+  one.SetText(1, 1, "가(1"), one.SetText(1, 6, "7"), one.SetText(1, 7, "1");
+  WaitSys_Src.personWait = &one;
+  EXPECT_EQ(WaitSys_Msg("All", 0, "", 0, 0), "<127.0.0.1^All^7^가^0^0^^1>");
+}
+
+TEST_F(WaitSysTest, InsertAndDeleteRows) {
+  FakeForm form;
+  form.mask[0] = " 1001 ";
+  form.text[0] = "김철수";
+  form.combo[1] = 2;
+  form.combo[4] = 3;
+  WaitSys_Src.chartNo = [&] { return form.mask[0]; };
+  WaitSys_Src.name = [&] { return form.text[0]; };
+  WaitSys_Src.department = [&] { return form.combo[1]; };
+  WaitSys_Src.room = [&] { return form.combo[4]; };
+  EXPECT_EQ(WaitSys_Msg("Ins1", 0, "", 0, 0), "<127.0.0.1^Ins1^1001^김철수^2^3^101112^1>");
+
+  WaitSys_Src.resDepartment = [] { return int16_t(5); };
+  WaitSys_Src.resRoom = [] { return int16_t(1); };
+  WaitSys_Src.resTime = [] { return QString("14:30:00"); };
+  EXPECT_EQ(WaitSys_Msg("Ins1", 0, "", 0, 2), "<127.0.0.1^Ins1^1001^김철수^5^1^143000^8>");
+
+  ledgerRes.SetMaxRows(5), ledgerRes.SetMaxCols(8);
+  ledgerRes.SetText(3, 2, "1005"), ledgerRes.SetText(3, 3, "박"), ledgerRes.SetText(3, 4, " 14:30 ");
+  ledgerRes.SetText(3, 6, "05.정형외과"), ledgerRes.SetText(3, 7, "3.제3진료실");
+  ledgerRes.SetRow(3);
+  WaitSys_Src.ledgerReserve = &ledgerRes;
+  EXPECT_EQ(WaitSys_Msg("Ins1", 0, "", 0, 1), "<127.0.0.1^Ins1^1005^박^5^3^14:30^8>");
+
+  family.SetMaxRows(5), family.SetMaxCols(7);
+  family.SetText(2, 1, "김영희"), family.SetText(2, 3, "1006");
+  family.SetActiveCell(2, 4);
+  WaitSys_Src.personFamily = &family;
+  EXPECT_EQ(WaitSys_Msg("Ins2", 0, "", 0, 0), "<127.0.0.1^Ins2^1006^김영희^2^3^101112^1>");
+
+  ledgerVisits.SetMaxRows(5), ledgerVisits.SetMaxCols(9);
+  ledgerVisits.SetText(1, 1, "1001"), ledgerVisits.SetText(1, 2, "김철수"), ledgerVisits.SetText(1, 4, "09:10:11");
+  ledgerVisits.SetText(1, 8, "01.내과"), ledgerVisits.SetText(1, 9, "2번");
+  ledgerVisits.SetActiveCell(1, 1);
+  WaitSys_Src.ledgerVisits = &ledgerVisits;
+  EXPECT_EQ(WaitSys_Msg("Del", 0, "", 0, 0), "<127.0.0.1^Del^1001^김철수^1^2^091011^1>");
+}
+
+TEST_F(WaitSysTest, ChartListAndCalls) {
+  EXPECT_EQ(WaitSys_Msg("Sort1", 2, "Jin", 0, 0), "<127.0.0.1^Sort1^2002^박^1^2^091000^2>");
+  EXPECT_EQ(WaitSys_Msg("Sort2", 1, "Jin", 3, 0), "<127.0.0.1^Sort2^2001^최(신^1^2^090000^3^1>");
+  // the last filled row is not waiting: the text ends with two "|" before the ">"
+  EXPECT_EQ(WaitSys_Msg("Call", 1, "", 0, 0), "<127.0.0.1^Call^2001^최(신^1^2-2^101112^1|2003^정^3^1^092000^1||>");
+  Setup_Ary(306) = "YES";
+  EXPECT_EQ(WaitSys_Msg("Sort1", 3, "Jin", 0, 0), "<127.0.0.1^Sort1^2003^정^3^7^092000^1>");
+  Setup_Ary(306) = "";
+  // with setting 349 the called row is the given one plus it, and the given row is left out
+  Setup_Ary(349) = "2";
+  EXPECT_EQ(WaitSys_Msg("Call", 1, "", 0, 0), "<127.0.0.1^Call^2003^정^1^1-2^101112^1|2003^정^3^1^092000^1||>");
+  Setup_Ary(349) = "";
+  EXPECT_EQ(WaitSys_Msg("Call", 5, "", 0, 0), "");  // no chart number: nothing
+
+  Spread one(5, 13);
+  one.SetText(1, 1, "한"), one.SetText(1, 2, "1대"), one.SetText(1, 3, "1"), one.SetText(1, 4, "2");
+  one.SetText(1, 5, "08:00:00"), one.SetText(1, 7, "2009");
+  WaitSys_Src.chtDeGi = &one;
+  EXPECT_EQ(WaitSys_Msg("Call", 1, "", 0, 0), "<127.0.0.1^Call^2009^한^1^2-2^101112^1|>");
+
+  WaitSys_Src.chtDeGi = &chart;
+  WaitSys_Src.chtChartNo = [] { return QString(" 2003 "); };
+  WaitSys_Src.chtName = [] { return QString("정"); };
+  EXPECT_EQ(WaitSys_Msg("Call", 0, "Jin", 0, 0), "<127.0.0.1^Call^2003^정^1^0-2^101112^1|>");
+  Setup_Ary(349) = "1";
+  EXPECT_EQ(WaitSys_Msg("Call", 0, "x", 0, 0), "<127.0.0.1^Call^2003^정^1^0-2^101112^1|>");
+  WaitSys_Src.chtChartNo = [] { return QString("9999"); };
+  EXPECT_EQ(WaitSys_Msg("Call", 0, "x", 0, 0), "");
+}
+
+TEST_F(WaitSysTest, PatientNote) {
+  WaitSys_Src.chtChartNo = [] { return QString(" 2001 "); };
+  WaitSys_Src.chtName = [] { return QString("최"); };
+  EXPECT_EQ(WaitSys_PatientNote(0), "2001^최^01^02^0^20240305^101112^2");
+  Setup_Ary(349) = "1";
+  EXPECT_EQ(WaitSys_PatientNote(0), "2001^최^01^02^0^20240305^101112^2");  // row 1: "최(신" cut before "("
+  EXPECT_EQ(WaitSys_PatientNote(6), "");                                   // an empty row: no note
+
+  Setup_Ary(349) = "";
+  Setup_Ary(262) = "127.0.0.1";
+  Local_IP = "10.0.0.9";
+  WaitSys_Notify(0);
+  const auto got = Received(3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], QStringList({"2001^최^01^02^0^20240305^101112^2"})) << i;
+}
+
+}  // namespace
+}  // namespace qel::test
