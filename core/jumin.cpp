@@ -218,26 +218,27 @@ bool Is_AgeDay(QString& date, const QString& number, int16_t n) {
   return date == day.toString(QStringLiteral("yyyyMMdd"));
 }
 
-bool Age_DaysReached(const QString& date, const QString& number, int32_t n) {
+namespace {
+// The birth date of a registration number and a visit date; false when either cannot be read.
+bool Birth_AndDate(const QString& date, const QString& number, QDate* birth, QDate* at) {
   QString d = Trim(date);
   const QString num = Trim(number);
   if (Val(num) == 0) return false;
   Date_Normalize(d);
-  const QDate birth = Birth_Date(num);
-  const QDate at = Date_Of(d);
-  if (!birth.isValid() || !at.isValid()) return false;
-  return birth.addDays(n - 1) <= at;
+  *birth = Birth_Date(num);
+  *at = Date_Of(d);
+  return birth->isValid() && at->isValid();
+}
+}  // namespace
+
+bool Age_DaysReached(const QString& date, const QString& number, int32_t n) {
+  QDate birth, at;
+  return Birth_AndDate(date, number, &birth, &at) && birth.addDays(n - 1) <= at;
 }
 
 bool Age_WithinDays(const QString& date, const QString& number, int32_t n) {
-  QString d = Trim(date);
-  const QString num = Trim(number);
-  if (Val(num) == 0) return false;
-  Date_Normalize(d);
-  const QDate birth = Birth_Date(num);
-  const QDate at = Date_Of(d);
-  if (!birth.isValid() || !at.isValid()) return false;
-  return at <= birth.addDays(n - 1);
+  QDate birth, at;
+  return Birth_AndDate(date, number, &birth, &at) && at <= birth.addDays(n - 1);
 }
 
 QStringList Claim_Weeks(int year, int month) {
