@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "reception/wait_lists.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -73,6 +74,28 @@ void BM_ListSearch2_DayOf300(benchmark::State& state) {
   Setup_Ary.Clear();
 }
 BENCHMARK(BM_ListSearch2_DayOf300)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// The reception's refresh: the waiting list and the payment list of the same day.
+void BM_ReceptionLists_DayOf300(benchmark::State& state) {
+  test::TempRoot root;
+  Make_Day(root, 300, static_cast<int>(state.range(0)));
+  Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(18, 0)));
+  Spread wait(500, 8), pay(500, 12);
+  ReceptionWait w;
+  w.waitGrid = &wait;
+  w.payGrid = &pay;
+  w.receptionDate = kDay;
+  for (auto _ : state) {
+    List_Search(w);
+    PayWait_Search(w);
+    benchmark::DoNotOptimize(wait.GetText(1, 1));
+  }
+  state.counters["waiting"] = w.waitCount;
+  Data_CloseAll();
+  Clock_Set(QDateTime());
+  Setup_Ary.Clear();
+}
+BENCHMARK(BM_ReceptionLists_DayOf300)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qel
