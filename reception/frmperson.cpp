@@ -37,6 +37,7 @@
 #include "reception/person_lists.h"
 #include "reception/visit_write.h"
 #include "reception/wait_edit.h"
+#include "reception/waitsys.h"
 
 namespace qel {
 
@@ -84,12 +85,34 @@ frmperson::frmperson(QWidget* parent) : QMainWindow(parent) {
   Wait.notify = [this](const QString& verb, int32_t row, const QString& text, int16_t number, int16_t flag) {
     form_->WaitList_Notify(verb, row, text, number, flag);
   };
+  WaitSys_Sources(true);
   Wire();
   qApp->installEventFilter(this);
 }
 
 frmperson::~frmperson() {
+  WaitSys_Sources(false);
   if (qApp) qApp->removeEventFilter(this);
+}
+
+// The rows the waiting-list messages read come from this window while it exists.
+void frmperson::WaitSys_Sources(bool on) {
+  WaitSysSources& s = WaitSys_Src;
+  if (!on) {
+    if (s.personWait != PersonSpread[5]) return;
+    s.personWait = s.personFamily = nullptr;
+    s.personWaitTimeLayout = nullptr;
+    s.chartNo = s.name = nullptr;
+    s.department = s.room = nullptr;
+    return;
+  }
+  s.personWait = PersonSpread[5];
+  s.personFamily = PersonSpread[1];
+  s.personWaitTimeLayout = [this] { return Wait.WaitGrid_TimeLayout; };
+  s.chartNo = [this] { return PersonMask[0]->Text(); };
+  s.name = [this] { return PersonText[0]->text(); };
+  s.department = [this] { return int16_t(PersonCombo[1]->currentIndex()); };
+  s.room = [this] { return int16_t(PersonCombo[4]->currentIndex()); };
 }
 
 void frmperson::Build() {
@@ -406,6 +429,10 @@ void frmperson::Wire() {
             [this, i](int type, int col, int row, int, int) { PersonSpread_RightClick(i, type, col, row); });
     connect(g, &Spread::GotFocus, this, [this, i] { PersonSpread_GotFocus(i); });
     connect(g, &Spread::LostFocus, this, [this, i] { PersonSpread_LostFocus(i); });
+    connect(PersonSpreadView[size_t(i)], &SpreadView::DragDropBlock, this,
+            [this, i](int col, int row, int, int, int newCol, int newRow, int, int, bool& cancel) {
+              PersonSpread_DragDropBlock(i, col, row, newCol, newRow, cancel);
+            });
   }
   for (int i : {5, 6}) {
     Spread* g = PersonSpread[size_t(i)];

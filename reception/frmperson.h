@@ -138,25 +138,19 @@ class frmperson : public QMainWindow {
   void Johap_AddNew();
   void List_Search();
   void PayWait_Search();
+  // Shows the captions the list fills of Wait leave behind.
+  void Lists_Show();
   // The window as the registration, banner and grid modules see it.
   PersonForm& Form() { return *form_; }
-  // The patient save's gathering of the fields: the first one after F7 or the registration began
-  // claims a new patient's chart number (NewPatient_Claim).
-  bool Claim_Take() {
-    const bool c = claimPending_;
-    claimPending_ = false;
-    return c;
-  }
-  // Inserts the new patient gathered in Rec_Person while its chart number is free; a number another
-  // desk saved meanwhile moves on to the next free one (serial numbers) or stops the save (code
-  // emptied), and the receptionist is told.
-  void NewPatient_Claim();
   // Moves the focus to the control of that objectName and runs its focus handling.
   void Focus_ByName(const QString& objectName);
 
   // --- grids -------------------------------------------------------------------------------------
   void PersonSpread_KeyDown(int index, int& keyCode, int shift);
   void PersonSpread_Change(int index, int col, int row);
+  // A block dragged within a grid: the waiting grid moves the patient of row to newRow; the other
+  // grids take no drop (cancel).
+  void PersonSpread_DragDropBlock(int index, int col, int row, int newCol, int newRow, bool& cancel);
   void PersonSpread_DblClick(int index, int col, int row);
   void PersonSpread_LeaveCell(int index, int col, int row, int newCol, int newRow);
   void PersonSpread_RightClick(int index, int clickType, int col, int row);
@@ -185,12 +179,12 @@ class frmperson : public QMainWindow {
   QWidget* Build_Tabs();
   QWidget* Build_Side();
   void Wire();
+  void WaitSys_Sources(bool on);
   void Focus_To(QWidget* w);
   void Control_GotFocus(QWidget* w);
   void Control_LostFocus(QWidget* w);
   bool Control_KeyDown(QWidget* w, int keyCode, int shift);
   void Person_Lookup();
-  void Lists_Show();
   WaitGridHooks Wait_Hooks();
   void Caption_Set(const QString& caption);
   QString Status_Text(int panel) const;
@@ -209,7 +203,6 @@ class frmperson : public QMainWindow {
   bool unloaded_ = false;
   bool inputMode_ = false;  // family list: input mode (else selection mode)
   bool backupChoice_ = true;
-  bool claimPending_ = false;
   QWidget* entered_ = nullptr;  // the control whose entry was handled last
   QString savedCaption_;
   QString nameAtFocus_;

@@ -66,13 +66,15 @@ class WindowForm : public PersonForm {
   bool& Johap_Found() override { return w_.Johap_Found; }
   bool& Ins_Changed() override { return w_.Ins_Changed; }
 
-  void Person_FromScreen() override {
-    w_.Person_FromScreen();
-    if (w_.Claim_Take()) w_.NewPatient_Claim();
-  }
+  void Person_FromScreen() override { w_.Person_FromScreen(); }
   void Family_ApplyChanges() override { w_.Family_ApplyChanges(); }
   void Johap_AddNew() override { w_.Johap_AddNew(); }
   void List_Search() override { w_.List_Search(); }
+  void WaitList_AfterDrop() override {
+    w_.Wait.receptionDate = w_.PersonMask[1]->Text();
+    qel::WaitList_AfterDrop(w_.Wait);
+    w_.Lists_Show();
+  }
   void PayWait_Search() override { w_.PayWait_Search(); }
   // The record-sheet print comes with the chart-cover printing.
   void ChartCover_Print() override {}

@@ -121,6 +121,18 @@ void frmperson::PersonSpread_Change(int index, int col, int row) {
   qel::PersonSpread_Change(Form(), index, col, row);
 }
 
+void frmperson::PersonSpread_DragDropBlock(int index, int col, int row, int newCol, int newRow, bool& cancel) {
+  (void)col;
+  (void)newCol;
+  if (index != 5) {
+    cancel = true;
+    return;
+  }
+  Wait.receptionDate = PersonMask[1]->Text();
+  WaitList_Drop(Wait, row, newRow);
+  Lists_Show();
+}
+
 void frmperson::PersonSpread_DblClick(int index, int col, int row) {
   if (index == 5 || index == 6) {
     WaitGrids_DblClick(Wait, index, col, row, Wait_Hooks());
@@ -220,8 +232,8 @@ void frmperson::Command2_Click() {
     return;
   for (int c = 1; c <= 4; ++c)
     if (Trim(family.GetText(row, c)).isEmpty()) return;
-  const QString shown = Trim(family.GetText(row, 3));
-  const QString chartNo = shown.size() > 6 ? shown.left(6) + shown.mid(7) : shown;
+  // A chart number of seven or more digits keeps them all: only the list's dash is dropped.
+  const QString chartNo = Family_Number(family.GetText(row, 3));
   // A failed write has shown the visit list's path with " 데이타베이스 확인".
   if (Visit_Write(Form(), 1, PersonMask[1]->Text(), chartNo, QString()) > 0) return;
   SSPanel23->setText(SSPanel23->text() + "  " + Trim(family.GetText(row, 1)));

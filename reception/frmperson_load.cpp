@@ -408,9 +408,7 @@ bool frmperson::Form_KeyDown(int keyCode, int shift) {
     case vbKeyEscape: return press(13);
     case vbKeyInsert: return press(4);
     case vbKeyF7:
-      claimPending_ = true;
       qel::Person_SaveOnly(Form());
-      claimPending_ = false;
       QCoreApplication::processEvents();
       return true;
     case vbKeyF9:
@@ -428,9 +426,7 @@ void frmperson::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
   if (buttonDown != 0) return;
   switch (col) {
     case 4:
-      claimPending_ = true;
       Visit_Registration(Form());
-      claimPending_ = false;
       break;
     case 13:
       Exit_Window();

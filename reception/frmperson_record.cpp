@@ -58,6 +58,20 @@ void Combo_Set(QComboBox* c, int index) {
 
 bool Starts_Yes(int code) { return Setup_Ary(code).left(3) == QLatin1String("YES"); }
 
+// The five insurance slots of the grid into a record. relation: the relation written into every
+// slot (a family member's own), or -1 for each row's relation cell.
+void Slots_FromGrid(Spread& ins, PersonRecord& p, int relation) {
+  for (int k = 1; k <= kInsRows; ++k) {
+    p.jk[k] = InsDate_Value(ins.GetText(k, kInsDate));
+    p.jh[k] = ins.GetText(k, kInsCode);
+    p.jhnm[k] = Trim(ins.GetText(k, kInsName));
+    p.jhid[k] = ins.GetText(k, kInsCard);
+    p.pnm[k] = Trim(ins.GetText(k, kInsPnm));
+    p.fm[k] = QString::number(relation >= 0 ? relation : std::max(0, ins.GetValue(k, kInsRelation).toInt()));
+    p.jhbr[k] = int16_t(std::max(0, ins.GetValue(k, kInsKind).toInt()));
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -384,16 +398,7 @@ void frmperson::Person_FromScreen() {
   p.Addr2 = Trim(PersonText[3]->text());
   for (int i = 0; i < 6; ++i) p.gb[i + 1] = int16_t(PersonCombo[size_t(i)]->currentIndex());
   p.gb[4] = 0;
-  Spread& ins = *PersonSpread[0];
-  for (int k = 1; k <= kInsRows; ++k) {
-    p.jk[k] = InsDate_Value(ins.GetText(k, kInsDate));
-    p.jh[k] = ins.GetText(k, kInsCode);
-    p.jhnm[k] = Trim(ins.GetText(k, kInsName));
-    p.jhid[k] = ins.GetText(k, kInsCard);
-    p.pnm[k] = Trim(ins.GetText(k, kInsPnm));
-    p.fm[k] = QString::number(std::max(0, ins.GetValue(k, kInsRelation).toInt()));
-    p.jhbr[k] = int16_t(std::max(0, ins.GetValue(k, kInsKind).toInt()));
-  }
+  Slots_FromGrid(*PersonSpread[0], p, -1);
   p.Mv = Trim(PersonText[4]->text());
   p.Mm = Trim(PersonText[5]->text());
   p.Pid = PersonMask[4]->Text();
@@ -418,32 +423,6 @@ void frmperson::Insurance_Sort() { qel::Insurance_Sort(*PersonSpread[0]); }
 
 // ---------------------------------------------------------------------------------------------
 // saving
-
-void frmperson::NewPatient_Claim() {
-  if (!Is_NewPatient() || Trim(Rec_Person.code).isEmpty() || Trim(Rec_Person.Nm).isEmpty()) return;
-  const QString title = QStringLiteral("확인 하세요.");
-  QString takenFrom;
-  const InsertResult r = Person_InsertFree(Starts_Yes(71), Setup_Ary(71), &takenFrom);
-  if (r == InsertResult::Failed) {
-    Msg_Box(Trim(Setup_Ary(26)) + QStringLiteral(" 데이타베이스 확인"));
-    Rec_Person.code.clear();
-    return;
-  }
-  if (r == InsertResult::Taken) {
-    Msg_Box(QStringLiteral("챠트번호 ") + takenFrom +
-                QStringLiteral("번은 다른 곳에서 먼저 등록되었습니다. 챠트번호를 확인하세요."),
-            vbExclamation, title);
-    Rec_Person.code.clear();
-    return;
-  }
-  if (takenFrom.isEmpty()) return;
-  const QString now = Trim(Rec_Person.code);
-  PersonMask[0]->SetText(now);
-  Cur_ChartNo = now;
-  Msg_Box(QStringLiteral("챠트번호 ") + takenFrom + QStringLiteral("번은 다른 곳에서 먼저 등록되어 챠트번호 ") + now +
-              QStringLiteral("번으로 저장합니다."),
-          vbInformation, title);
-}
 
 void frmperson::Johap_AddNew() {
   Spread& ins = *PersonSpread[0];
@@ -478,15 +457,7 @@ void frmperson::Family_ApplyChanges() {
     m.Addr1 = Trim(PersonText[2]->text());
     m.Addr2 = Trim(PersonText[3]->text());
     if (withKey) m.Pid = Trim(PersonMask[4]->Text());
-    for (int k = 1; k <= kInsRows; ++k) {
-      m.jk[k] = InsDate_Value(ins.GetText(k, kInsDate));
-      m.jh[k] = ins.GetText(k, kInsCode);
-      m.jhnm[k] = Trim(ins.GetText(k, kInsName));
-      m.jhid[k] = ins.GetText(k, kInsCard);
-      m.pnm[k] = Trim(ins.GetText(k, kInsPnm));
-      m.fm[k] = QString::number(relation);
-      m.jhbr[k] = int16_t(std::max(0, ins.GetValue(k, kInsKind).toInt()));
-    }
+    Slots_FromGrid(ins, m, relation);
     if (gb1 >= 1 && gb1 <= 5) m.gb[1] = int16_t(gb1);
     else if (gb1 >= 7 && gb1 <= 11) m.gb[1] = int16_t(gb1 - 6);
     Save_Data(17, member, path, 1);

@@ -1,6 +1,7 @@
 #include "reception/misu_banner.h"
 
 #include "core/currency.h"
+#include "core/list_search2.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "reception/person_checks.h"
 #include "reception/visit_write.h"
 
 namespace qel {
@@ -35,19 +37,6 @@ QString Date_Dashed(const QString& ymd) {
 void Misu_Banner(PersonForm& form, Currency misu) {
   form.Misu_Total() = misu;
   form.SetSSPanel20(kMisuHead + Won_Text(misu) + QStringLiteral("']"));
-}
-
-// The retry count of the list readers: setting 553, 20 when empty or 0.
-int Retry_Limit() {
-  const int n = int(Val(Setup_Ary(553)));
-  return n > 0 ? n : 20;
-}
-
-// A chart number of the family grid: the dash after the sixth character dropped.
-QString Family_ChartNo(const QString& cell) {
-  QString t = Trim(cell);
-  if (t.size() > 6 && t[6] == QLatin1Char('-')) t.remove(6, 1);
-  return t;
 }
 
 // " title:value" for every valued column from 3 to the second-to-last of a row.
@@ -125,14 +114,14 @@ void FamilyMisu_Show(PersonForm& form) {
   for (int r = 1; r <= family.MaxRows(); ++r) {
     const QString name = Trim(family.GetText(r, 1));
     if (name.isEmpty() || name == QStringLiteral("-")) break;
-    members.push_back({name, Family_ChartNo(family.GetText(r, 3)), {}, {}});
+    members.push_back({name, Family_Number(family.GetText(r, 3)), {}, {}});
   }
   if (members.empty()) return;
 
   const int thisYear = Clock_Today().year();
   const QString s19 = Trim(Setup_Ary(19));
   const int firstYear = s19.size() == 10 ? int(Val(Left(s19, 4))) : thisYear;
-  const int limit = Retry_Limit();
+  const int limit = List_RetryLimit();
   int failures = 0;
   for (int year = firstYear; year <= thisYear; ++year) {
     const QString path = VisitList_Path(QString::number(year));

@@ -109,7 +109,7 @@ QString Tt5_Text(const QString& chartNo, const QString& setting71) {
 
 QString Family_Number(const QString& shown) {
   const QString t = Trim(shown);
-  if (t.size() > 7 && t[6] == QLatin1Char('-')) return t.left(6) + t.mid(7);
+  if (t.size() > 6 && t[6] == QLatin1Char('-')) return t.left(6) + t.mid(7);
   return t;
 }
 

@@ -38,8 +38,8 @@ QString Person_ValidateText(Spread& ins, int gb1, const QString& gb1Text, const 
 // loses its first character first.
 QString Tt5_Text(const QString& chartNo, const QString& setting71);
 
-// A chart or resident number as the family list shows it ("xxxxxx-xxxxxxx") in its stored form:
-// the dash after the sixth character removed.
+// A chart or resident number as the family list shows it ("xxxxxx-xxxxxxx") in its stored form,
+// trimmed: the dash after the sixth character removed. A number without that dash stays whole.
 QString Family_Number(const QString& shown);
 
 // The chart number proposed from a caption holding "{마지막챠트번호: n} ": n + 1 without leading

@@ -80,8 +80,10 @@ InsertResult Person_InsertNew(DbError* err) {
   return InsertResult::Inserted;
 }
 
-InsertResult Person_InsertFree(bool serial, const QString& setting71, QString* takenFrom, DbError* err) {
+InsertResult Person_SaveNew(bool serial, const QString& setting71, QString* takenFrom, int16_t* sideResult,
+                            DbError* err) {
   if (takenFrom) takenFrom->clear();
+  if (sideResult) *sideResult = 0;
   InsertResult r = Person_InsertNew(err);
   if (r == InsertResult::Taken) {
     if (takenFrom) *takenFrom = Trim(Rec_Person.code);
@@ -92,13 +94,17 @@ InsertResult Person_InsertFree(bool serial, const QString& setting71, QString* t
       r = Person_InsertNew(err);
     }
   }
-  return r;
-}
-
-InsertResult Person_SaveNew(bool serial, const QString& setting71, QString* takenFrom, DbError* err) {
-  const InsertResult r = Person_InsertFree(serial, setting71, takenFrom, err);
-  if (r == InsertResult::Inserted) Save_Data(18, Trim(Rec_Person.code), Person_DbPath(), 1);
-  return r;
+  if (r != InsertResult::Inserted) return r;
+  const QString code = Trim(Rec_Person.code);
+  const int16_t side = Save_Data(18, code, Person_DbPath(), 1);
+  if (side <= 0) return r;
+  if (sideResult) *sideResult = side;
+  // The number stays free for the next try: a patient without its side row is no saved patient.
+  if (auto db = Database::Open(Person_DbPath(), Database::ReadWrite)) {
+    db->SetBusyTimeout(2000);
+    db->Exec(QStringLiteral("DELETE FROM person WHERE code = ?"), {code});
+  }
+  return InsertResult::SideFailed;
 }
 
 bool Johap_Store(const QString& code, const QString& name, int16_t kind) {

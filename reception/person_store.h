@@ -21,21 +21,17 @@ bool Person_FindById(const QString& residentNo, QString* code, QString* name);
 
 // Adds Rec_Person as a new row of table person, only while no row holds its chart number: the test
 // and the insert are one transaction, and the unique chart-number index refuses a duplicate.
-enum class InsertResult { Inserted, Taken, Failed };
+enum class InsertResult { Inserted, Taken, Failed, SideFailed };
 InsertResult Person_InsertNew(DbError* err = nullptr);
 
-// Inserts Rec_Person as a new patient row (Person_InsertNew). When another desk has saved the chart
-// number in the meantime and serial is true, the next free number is taken (Rec_Person.code and tt5
-// follow it, with setting71 for the sort text); without serial nothing is written. takenFrom: the
-// number that was found taken ("" when the first number was free).
-InsertResult Person_InsertFree(bool serial, const QString& setting71, QString* takenFrom, DbError* err = nullptr);
-
-// Saves a new patient from Rec_Person. When another desk has saved the chart number in the meantime
-// and serial is true, the next free number is taken (Rec_Person.code and tt5 follow it, with
-// setting71 for the sort text); without serial nothing is written. The side table is written after
-// the patient row. Returns the result and, in takenFrom, the number that was found taken ("" when
-// the first number was free).
-InsertResult Person_SaveNew(bool serial, const QString& setting71, QString* takenFrom, DbError* err = nullptr);
+// Saves a new patient from Rec_Person: its row of person (Person_InsertNew), then its side table.
+// When another desk has saved the chart number in the meantime and serial is true, the next free
+// number is taken (Rec_Person.code and tt5 follow it, with setting71 for the sort text); without
+// serial nothing is written (Taken). takenFrom: the number that was found taken ("" when the first
+// number was free). A side table that refuses its row gives SideFailed with the store's result in
+// sideResult; the patient row is then taken back, so nothing of the patient stays half-written.
+InsertResult Person_SaveNew(bool serial, const QString& setting71, QString* takenFrom, int16_t* sideResult = nullptr,
+                            DbError* err = nullptr);
 
 // Adds the insurer code to table johap (setting 21) when it is not there: kind below 1 is stored as
 // 0. Nothing for an empty code. False when the save failed ("데이타베이스 확인" has been shown).

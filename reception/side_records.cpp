@@ -1,5 +1,6 @@
 #include "reception/side_records.h"
 
+#include "core/list_search2.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
+#include "reception/visit_write.h"
 
 namespace qel {
 
@@ -30,12 +32,6 @@ QString Ymd_Shown(const QString& ymd) {
 }
 
 QString Two_Digits(int n) { return QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0')); }
-
-// The retry limit of the list readers.
-int Retry_Limit() {
-  const int n = int(Val(Setup_Ary(553)));
-  return n > 0 ? n : 20;
-}
 
 void Paint_Row(Spread& grid, int row, VbColor color) {
   grid.SetRow(row);
@@ -84,10 +80,10 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
   const QString s19 = Trim(Setup_Ary(19));
   const int thisYear = Clock_Today().year();
   const int firstYear = s19.size() == 10 ? int(Val(s19.left(4))) : thisYear;
-  const int limit = Retry_Limit();
+  const int limit = List_RetryLimit();
 
   for (int year = firstYear; year <= thisYear; ++year) {
-    Db_List = Trim(Setup_Ary(28)) + QString::number(year) + ".mdb";
+    Db_List = VisitList_Path(QString::number(year));
     if (!File_Exists(Db_List)) continue;
     const bool withJiwon = year >= 2008;
     QString sql = QStringLiteral(

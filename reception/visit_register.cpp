@@ -18,6 +18,7 @@
 #include "reception/misu_banner.h"
 #include "reception/person_checks.h"
 #include "reception/person_lists.h"
+#include "reception/person_store.h"
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 #include "reception/vacc_due.h"
@@ -31,18 +32,10 @@ const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
 const QString kAskTitle = QStringLiteral("확인 하세요.");
 
 QString Setting(int code) { return Trim(Setup_Ary(code)); }
-QString Person_Path() { return Setting(26) + QStringLiteral(".mdb"); }
 bool Is_NewPatient(PersonForm& form) { return Trim(form.StatusPanel(2)) == QStringLiteral("신환"); }
 QString Date_Box(PersonForm& form) { return Trim(Str_ReplaceAll(form.PersonMask(1), QStringLiteral("-"), QString())); }
 
 void Do_Events() { QCoreApplication::processEvents(); }
-
-// A number the grid shows with a dash after its sixth character, without the dash.
-QString Without_Dash(const QString& cell) {
-  QString t = Trim(cell);
-  if (t.size() > 7 && t[6] == QLatin1Char('-')) t.remove(6, 1);
-  return t;
-}
 
 // The newborn of a medical-aid class without the guardian's number: true when the save may go on.
 bool Newborn_Ask(PersonForm& form) {
@@ -109,14 +102,14 @@ QString Stored_Text() {
 
 void Family_Change(PersonForm& form, Spread& grid, int row) {
   const QString name = Trim(grid.GetText(row, 1));
-  const QString id = Without_Dash(grid.GetValue(row, 2));
-  const QString member = Without_Dash(grid.GetValue(row, 3));
+  const QString id = Family_Number(grid.GetValue(row, 2));
+  const QString member = Family_Number(grid.GetValue(row, 3));
   const QString relation = Trim(grid.GetText(row, 4));
   if (name.isEmpty() || id.isEmpty() || member.isEmpty() || relation.isEmpty()) return;
   if (Trim(form.PersonText(0)).isEmpty() || member == Trim(form.PersonMask(0))) return;
   if (!Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;
 
-  const QString path = Person_Path();
+  const QString path = Person_DbPath();
   const bool exists = Find_Data(17, member, path, 1);
   if (!exists && Data_Err.Failed()) {
     // Whether the member is stored cannot be told: saving now could put the window's patient over it.
@@ -272,32 +265,54 @@ void Payment_Change(PersonForm& form, Spread& grid, int col, int row) {
   if (!found) Msg_Box(QStringLiteral("접수를 먼저 하시고 다시 등록하세요."));
 }
 
+// A new patient is inserted only while its chart number is free; with serial numbers a number another
+// desk has taken meanwhile moves on to the next free one, and the receptionist is told either way.
+bool NewPatient_Save(PersonForm& form) {
+  QString takenFrom;
+  int16_t side = 0;
+  const bool serial = Left(Setting(71), 3).toUpper() == QStringLiteral("YES");
+  switch (Person_SaveNew(serial, Setup_Ary(71), &takenFrom, &side)) {
+    case InsertResult::Inserted:
+      break;
+    case InsertResult::Taken:
+      Msg_Box(QStringLiteral("챠트번호 ") + takenFrom +
+                  QStringLiteral("번은 다른 곳에서 먼저 등록되었습니다. 챠트번호를 확인하세요."),
+              vbExclamation, kAskTitle);
+      return false;
+    case InsertResult::SideFailed:
+      if (side != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
+      return false;
+    case InsertResult::Failed:
+      Msg_Box(Setting(26) + kDbCheck);
+      return false;
+  }
+  if (takenFrom.isEmpty()) return true;
+  const QString now = Trim(Rec_Person.code);
+  form.SetPersonMask(0, now);
+  Cur_ChartNo = now;
+  Msg_Box(QStringLiteral("챠트번호 ") + takenFrom + QStringLiteral("번은 다른 곳에서 먼저 등록되어 챠트번호 ") + now +
+              QStringLiteral("번으로 저장합니다."),
+          vbInformation, kAskTitle);
+  return true;
+}
+
 }  // namespace
 
 bool Person_SaveChanged(PersonForm& form) {
   if (!form.Record_Changed()) return true;
-  const QString path = Person_Path();
-  if (Left(Setting(71), 3).toUpper() == QStringLiteral("YES") && Is_NewPatient(form)) {
-    for (;;) {
-      const QString no = Trim(form.PersonMask(0));
-      const bool taken = Find_Data(17, no, path, 1);
-      if (!taken && Data_Err.Failed()) {
-        // A failed read is no free number: the save could land on a stored patient.
-        Msg_Box(Setting(26) + kDbCheck);
-        return false;
-      }
-      if (!taken) break;
-      form.SetPersonMask(0, QString::number(qlonglong(Fix(Val(no))) + 1));
-    }
-  }
+  const bool isNew = Is_NewPatient(form);
   form.Person_FromScreen();
   const QString code = Trim(Rec_Person.code);
   if (code.isEmpty() || Trim(Rec_Person.Nm).isEmpty()) return false;
-  for (int16_t table : {int16_t(17), int16_t(18)}) {
-    const int16_t r = Save_Data(table, code, path, 1);
-    if (r > 0) {
-      if (r != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
-      return false;
+  if (isNew) {
+    if (!NewPatient_Save(form)) return false;
+  } else {
+    for (int16_t table : {int16_t(17), int16_t(18)}) {
+      const int16_t r = Save_Data(table, code, Person_DbPath(), 1);
+      if (r > 0) {
+        if (r != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
+        return false;
+      }
     }
   }
   form.Family_ApplyChanges();
@@ -377,9 +392,10 @@ void Person_SaveOnly(PersonForm& form) {
 }
 
 void PersonSpread_Change(PersonForm& form, int index, int col, int row) {
-  if (form.Drop_Done()) {
-    form.Drop_Done() = false;
-    form.List_Search();
+  // Every change of the waiting grid, and the first change of any grid after a drag, is the waiting
+  // list's after-drag step (WaitList_AfterDrop).
+  if (index == 5 || form.Drop_Done()) {
+    form.WaitList_AfterDrop();
     return;
   }
   Spread& grid = form.PersonSpread(index);
@@ -400,12 +416,6 @@ void PersonSpread_Change(PersonForm& form, int index, int col, int row) {
       break;
     case 4:
       Payment_Change(form, grid, col, row);
-      break;
-    case 5:
-      if (form.Drop_Row() >= 1) {
-        form.List_Search();
-        form.WaitList_Notify(QStringLiteral("Sort1"), form.Drop_Row(), QString(), 0, 0);
-      }
       break;
     case 6:
       // a failed save has shown "<path> 데이타베이스 확인" itself

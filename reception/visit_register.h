@@ -24,10 +24,11 @@ void Visit_Registration(PersonForm& form);
 // F7: checks and saves the patient on screen without registering a visit.
 void Person_SaveOnly(PersonForm& form);
 
-// The patient save shared by both (when the patient's data changed): the next free serial chart
-// number for a new patient, Person_FromScreen, person and personsub, the family and the insurer.
-// False when it stopped: a name or chart number is empty, or a read or a save failed (its message
-// has been shown).
+// The patient save shared by both (when the patient's data changed): Person_FromScreen, then person
+// and personsub (a new patient through Person_SaveNew: inserted only while its chart number is free,
+// the next free serial number otherwise, the receptionist told), then the family and the insurer.
+// False when it stopped: a name or chart number is empty, the number is taken, or a save failed
+// (its message has been shown).
 bool Person_SaveChanged(PersonForm& form);
 
 // The Change event of PersonSpread(index) at (col, row).

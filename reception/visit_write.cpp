@@ -4,8 +4,10 @@
 
 #include <QFile>
 
+#include "core/app_build.h"
 #include "core/paths.h"
 #include "core/record_store.h"
+#include "core/schema_steps.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -16,6 +18,8 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "reception/person_call.h"
+#include "reception/person_checks.h"
 #include "reception/reception_globals.h"
 #include "reception/waitsys.h"
 
@@ -154,18 +158,13 @@ void ListDbf_Mirror(const QString& folder) {
 // A text that is never bound as NULL (the audit columns refuse NULL, not the empty text).
 QString Not_Null(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 
-// The resident number of a family row without the dash the grid shows after its sixth character
-// (a number typed without the dash keeps every digit).
-QString Family_Id(const QString& cell) {
-  QString t = Trim(cell);
-  if (t.size() > 6 && t[6] == QLatin1Char('-')) t.remove(6, 1);
-  return t;
-}
-
 }  // namespace
 
 void PersonForm::WaitList_Notify(const QString& verb, int32_t row, const QString& text, int16_t number, int16_t flag) {
-  WaitSys_Send(verb, row, text, number, flag);
+  if (App_Build == AppBuild::Qel_Person)
+    PersonCall_Notify(verb, row, text, number, flag);
+  else
+    WaitSys_Send(verb, row, text, number, flag);
 }
 
 QString VisitList_Path(const QString& yyyy) { return Trim(Setup_Ary(28)) + yyyy + QStringLiteral(".mdb"); }
@@ -201,7 +200,7 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
     case 1: {
       Spread& family = form.PersonSpread(1);
       const int row = family.ActiveRow();
-      Rec_List.Id = Family_Id(family.GetText(row, 2));
+      Rec_List.Id = Family_Number(family.GetText(row, 2));
       Rec_List.Nm = Trim(family.GetText(row, 1));
       for (int i = 1; i <= 6; ++i) Rec_List.gb[i] = form.PersonCombo(i - 1);
       if (Trim(family.GetText(row, 7)).isEmpty()) Rec_List.Nw = -1;
@@ -234,10 +233,12 @@ void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& jo
   const QString year = Left(ymd, 4);
   if (year.compare(QStringLiteral("2008")) < 0) return;
   const QString s28 = Trim(Setup_Ary(28));
-  const QString path = Left(s28, s28.size() - 4) + QStringLiteral("ListLog") + year + QStringLiteral(".mdb");
+  const QString file = Left(s28, s28.size() - 4) + QStringLiteral("ListLog") + year;
+  // A new year's log is made at its first row, with the current schema, so no audit row is lost.
+  Create_ListLog(file);
 
   DbError e;
-  auto db = Database::Open(path, Database::ReadWrite, &e);
+  auto db = Database::Open(file + QStringLiteral(".mdb"), Database::ReadWrite, &e);
   if (!db || !db->Begin(&e)) return;
   // The count and the new row are one transaction, so two desks never both write "I".
   const QVariant seen = db->Scalar(QStringLiteral("SELECT count(*) FROM ListLog WHERE ChartNo = ? AND Ymd = ? AND job = ?"),

@@ -64,6 +64,8 @@ class PersonForm {
   virtual void Family_ApplyChanges() = 0;
   virtual void Johap_AddNew() = 0;
   virtual void List_Search() = 0;
+  // The waiting grid's change after a drag (WaitList_AfterDrop of the window's lists).
+  virtual void WaitList_AfterDrop() = 0;
   virtual void PayWait_Search() = 0;
   virtual void ChartCover_Print() = 0;  // asks and prints the personal data on the record sheet
   virtual void Call_Board(const QString& text) = 0;
@@ -80,8 +82,8 @@ class PersonForm {
   virtual void LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox,
                                 const QString& chartNo, const QString& name, const QString& rowDate,
                                 const QString& key) = 0;
-  // The waiting-list message of the registration and the grids: WaitSys_Send here; the reception
-  // program's window sends through PersonCall_Notify instead, with the same arguments.
+  // The waiting-list message of the registration, the grids and the lists: WaitSys_Send in the
+  // chart program's build, PersonCall_Notify in the reception program (App_Build), same arguments.
   virtual void WaitList_Notify(const QString& verb, int32_t row, const QString& text, int16_t number, int16_t flag);
 };
 
@@ -100,8 +102,8 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
 
 // Adds an audit row (chart number, visit date, job "A", "B" or "C", "I" for the first row of that
 // visit and job, else "U", the time to the second and this workstation) to ListLog<yyyy>.mdb in the
-// folder of the visit lists, when setting 584 begins with "1" and the year is 2008 or later. Every
-// failure is passed over silently.
+// folder of the visit lists, when setting 584 begins with "1" and the year is 2008 or later. A year
+// without its log file gets one with the current schema. Every failure is passed over silently.
 void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
 
 // The trimmed code without one final "+", "-" or special-order mark of setting 409.

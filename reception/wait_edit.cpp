@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "reception/person_store.h"
 #include "reception/reception_globals.h"
 #include "reception/visit_write.h"
 #include "reception/wait_lists.h"
@@ -42,7 +43,7 @@ void Timer_RefreshSoon(ReceptionWait& w) {
   }
 }
 
-QString List_PathOf(const QString& ymd) { return Trim(Setup_Ary(28)) + Trim(ymd).left(4) + QStringLiteral(".mdb"); }
+QString List_PathOf(const QString& ymd) { return VisitList_Path(Trim(ymd).left(4)); }
 
 // Writes a file of one line (the system's Print #): replaced whole; false when it cannot.
 bool Write_Line(const QString& path, const QString& line) {
@@ -306,7 +307,7 @@ bool WaitList_MoveRoom(ReceptionWait& w, int k) {
   bool written = false;
   if (!Trim(c).isEmpty() && !date.isEmpty()) {
     written = Update_One(List_PathOf(date), QStringLiteral("update list set gb5 = ? where \"Key\" = ?"), {k, date + Trim(c)});
-    written = Update_One(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"),
+    written = Update_One(Person_DbPath(),
                          QStringLiteral("update person set gb5 = ? where code = ?"), {k, c}) && written;
     if (w.notify) w.notify(QStringLiteral("Sort2"), row, QString(), static_cast<int16_t>(k), 0);
     List_Search(w);

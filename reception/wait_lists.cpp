@@ -7,6 +7,7 @@
 #include "core/vb_convert.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "reception/visit_write.h"
 
 namespace qel {
 namespace {
@@ -30,7 +31,7 @@ int Next_Row(Spread& grid, int* current) {
 }
 
 // The year's visit list of the reception date.
-QString List_Path(const QString& date) { return Trim(Setup_Ary(28)) + Trim(date).left(4) + QStringLiteral(".mdb"); }
+QString List_Path(const QString& date) { return VisitList_Path(Trim(date).left(4)); }
 
 // The short identifier beside a name: the first four characters of the registration number (year
 // and month of birth), never more of it.

@@ -12,6 +12,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "reception/reception_globals.h"
+#include "reception/wait_lists.h"
 
 namespace qel {
 
@@ -53,15 +54,18 @@ int Call_Offset() { return int(Val(Setup_Ary(349))); }
 QString Own_Dept() { return Val_Text(Left(Setup_Ary(12), 2)); }
 QString Own_Room() { return Val_Text(Left(Setup_Ary(14), 2)); }
 
-// A row of the reception's waiting list PersonSpread(5).
+// A row of the reception's waiting list PersonSpread(5), its columns found by their role in the
+// list's layout.
 Fields Reception_Row(const Spread* g, int r) {
-  const int last = g ? g->MaxCols() : 0;
-  return {Trim(Cell(g, r, 6)),
-          Before_Paren(Cell(g, r, 1)),
-          Val_Text(Left(Cell(g, r, 4), 2)),
-          Val_Text(Left(Cell(g, r, 5), 1)),
-          Hhmmss(Cell(g, r, 3)),
-          Blue_Name(g, r) ? QStringLiteral("8") : Val_Text(Left(Cell(g, r, last), 1))};
+  const auto& layout = WaitSys_Src.personWaitTimeLayout;
+  const bool seven = layout ? layout() : true;
+  auto cell = [&](WaitRole role) { return Cell(g, r, WaitGrid_Col(seven, role)); };
+  return {Trim(cell(WaitRole::ChartNo)),
+          Before_Paren(cell(WaitRole::Name)),
+          Val_Text(Left(cell(WaitRole::Dept), 2)),
+          Val_Text(Left(cell(WaitRole::Room), 1)),
+          Hhmmss(cell(WaitRole::Time)),
+          Blue_Name(g, r) ? QStringLiteral("8") : Val_Text(Left(cell(WaitRole::Status), 1))};
 }
 
 // A row of the chart's waiting list ChtDeGi.
@@ -232,8 +236,9 @@ QString WaitSys_PatientNote(int32_t row) {
                    QStringLiteral("2")});
 }
 
-void WaitSys_Udp(const QString& text) {
+void WaitSys_Udp(const QString& text, const QString& chartFollow) {
   const QByteArray bytes = Cp949_Encode(text);
+  const QByteArray follow = Cp949_Encode(chartFollow);
   QUdpSocket& socket = Send_Socket();
   const bool chart = Run_Part == QStringLiteral("진료");
   const bool reception = Run_Part == QStringLiteral("접수");
@@ -249,6 +254,7 @@ void WaitSys_Udp(const QString& text) {
     for (int p = 0; p < 3; ++p) {
       if (!send[p]) continue;
       if (socket.writeDatagram(bytes, address, ports[p]) < 0) break;
+      if (p == 0 && !follow.isEmpty() && socket.writeDatagram(follow, address, ports[p]) < 0) break;
     }
   }
 }

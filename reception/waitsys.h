@@ -18,6 +18,9 @@ class Spread;
 struct WaitSysSources {
   // reception window frmperson
   Spread* personWait = nullptr;    // PersonSpread(5), the waiting list
+  // Whether the waiting list has the seven-column layout (its columns are read by their role);
+  // unset: the seven-column layout.
+  std::function<bool()> personWaitTimeLayout;
   Spread* personFamily = nullptr;  // PersonSpread(1), the family grid (its active row)
   std::function<QString()> chartNo;     // PersonMask(0)
   std::function<QString()> name;        // PersonText(0)
@@ -62,7 +65,8 @@ QString WaitSys_Msg(const QString& verb, int32_t row, const QString& source, int
 // The text of the note; "" when the chart number or the name is empty.
 QString WaitSys_PatientNote(int32_t row);
 
-// Sends a text to every configured station on the ports the sender's role allows.
-void WaitSys_Udp(const QString& text);
+// Sends a text to every configured station on the ports the sender's role allows. chartFollow, when
+// not empty, goes to each station's chart-program port right after the text.
+void WaitSys_Udp(const QString& text, const QString& chartFollow = QString());
 
 }  // namespace qel

@@ -3,6 +3,10 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,6 +27,21 @@ QString Column_Letters(int col) {
 
 bool Is_Editable_Type(CellType t) {
   return t != CellType::Button && t != CellType::StaticText && t != CellType::CheckBox && t != CellType::Picture;
+}
+
+// A dragged block: the view it comes from and its cells. Only the view it came from takes it.
+const QString kBlockMime = QStringLiteral("application/x-qel-spread-block");
+
+struct DragBlock {
+  quintptr view = 0;
+  int row = 0, col = 0, row2 = 0, col2 = 0;
+};
+
+bool Block_Read(const QMimeData* mime, DragBlock* b) {
+  if (!mime || !mime->hasFormat(kBlockMime)) return false;
+  QDataStream in(mime->data(kBlockMime));
+  in >> b->view >> b->row >> b->col >> b->row2 >> b->col2;
+  return in.status() == QDataStream::Ok && b->row >= 1 && b->col >= 1;
 }
 
 }  // namespace
@@ -90,6 +109,7 @@ class SpreadView::Model : public QAbstractTableModel {
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (view_->dragEnabled()) fl |= Qt::ItemIsDragEnabled;
     const int r = index.row() + 1, c = index.column() + 1;
     const int mode = grid_->OperationMode();
     if (mode != Spread::OperationModeNormal && mode != Spread::OperationModeRow) return fl;
@@ -125,6 +145,26 @@ class SpreadView::Model : public QAbstractTableModel {
       emit grid_->Change(c, r);
     }
     return true;
+  }
+
+  QStringList mimeTypes() const override { return {kBlockMime}; }
+  Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+  // The block spanned by the dragged cells.
+  QMimeData* mimeData(const QModelIndexList& indexes) const override {
+    if (indexes.isEmpty()) return nullptr;
+    DragBlock b{reinterpret_cast<quintptr>(view_), INT_MAX, INT_MAX, 0, 0};
+    for (const QModelIndex& i : indexes) {
+      b.row = std::min(b.row, i.row() + 1);
+      b.col = std::min(b.col, i.column() + 1);
+      b.row2 = std::max(b.row2, i.row() + 1);
+      b.col2 = std::max(b.col2, i.column() + 1);
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << b.view << b.row << b.col << b.row2 << b.col2;
+    auto* mime = new QMimeData;
+    mime->setData(kBlockMime, bytes);
+    return mime;
   }
 
   // The grid changed under the view.
@@ -218,6 +258,8 @@ void SpreadView::Init() {
   delegate_ = new Delegate(this, grid_);
   setModel(model_);
   setItemDelegate(delegate_);
+  // Drops are taken only from this view's own drags (dragEnterEvent).
+  viewport()->setAcceptDrops(true);
   horizontalHeader()->installEventFilter(this);
   verticalHeader()->installEventFilter(this);
   horizontalHeader()->viewport()->installEventFilter(this);
@@ -270,6 +312,56 @@ void SpreadView::Init() {
 }
 
 QRect SpreadView::CellRect(int row, int col) const { return visualRect(model_->index(row - 1, col - 1)); }
+
+void SpreadView::DropBlock(int col, int row, int col2, int row2, int newCol, int newRow) {
+  bool cancel = false;
+  emit DragDropBlock(col, row, col2, row2, newCol, newRow, newCol + (col2 - col), newRow + (row2 - row), cancel);
+  if (!cancel) emit grid_->Change(newCol, newRow);
+}
+
+void SpreadView::startDrag(Qt::DropActions supportedActions) {
+  (void)supportedActions;
+  QModelIndexList cells = selectedIndexes();
+  if (cells.isEmpty() && currentIndex().isValid()) cells << currentIndex();
+  QMimeData* mime = model_->mimeData(cells);
+  if (!mime) return;
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mime);
+  // Whatever the drop answers, no cell is cleared here: the drop's handler rewrites the grid.
+  drag->exec(Qt::MoveAction);
+}
+
+void SpreadView::dragEnterEvent(QDragEnterEvent* e) {
+  DragBlock b;
+  if (dragEnabled() && Block_Read(e->mimeData(), &b) && b.view == reinterpret_cast<quintptr>(this))
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void SpreadView::dragMoveEvent(QDragMoveEvent* e) {
+  DragBlock b;
+  const bool own = dragEnabled() && Block_Read(e->mimeData(), &b) && b.view == reinterpret_cast<quintptr>(this);
+  if (own && indexAt(e->position().toPoint()).isValid())
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void SpreadView::dropEvent(QDropEvent* e) {
+  DragBlock b;
+  const QModelIndex at = indexAt(e->position().toPoint());
+  if (!dragEnabled() || !Block_Read(e->mimeData(), &b) || b.view != reinterpret_cast<quintptr>(this) || !at.isValid()) {
+    e->ignore();
+    return;
+  }
+  e->acceptProposedAction();
+  const int newRow = at.row() + 1;
+  // Whole rows move to another row, whatever column the mouse is over.
+  const int newCol = selectionBehavior() == SelectRows ? b.col : at.column() + 1;
+  if (newRow == b.row && newCol == b.col) return;  // dropped where it was: nothing moved
+  DropBlock(b.col, b.row, b.col2, b.row2, newCol, newRow);
+}
 
 void SpreadView::ApplyDimensions() {
   // Only what differs is set again: a header resizes its sections one by one.

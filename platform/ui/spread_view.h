@@ -1,5 +1,6 @@
 // The widget that shows a Spread and turns the user's clicks, keys and edits into the grid's
-// events (Click, DblClick, RightClick, ButtonClicked, KeyDown, LeaveCell, EditMode, Change).
+// events (Click, DblClick, RightClick, ButtonClicked, KeyDown, LeaveCell, EditMode, Change), and,
+// with dragging enabled, a block dragged within the view into DragDropBlock.
 // Windows keep their logic on the Spread; this class only shows it and reports what the user did.
 #pragma once
 #include <QPointer>
@@ -23,6 +24,17 @@ class SpreadView : public QTableView {
   // Where the cell (row, col) lies in the viewport (an empty rectangle when hidden or outside).
   QRect CellRect(int row, int col) const;
 
+  // The drop of the block (row, col)-(row2, col2) on the cell (newRow, newCol), as the user's drop
+  // within the view reports it: DragDropBlock, then, unless a handler cancelled, the grid's Change
+  // for the destination cell. The view moves no cells itself: the handler rewrites the grid.
+  void DropBlock(int col, int row, int col2, int row2, int newCol, int newRow);
+
+ signals:
+  // A block dragged with the mouse (dragging enabled) and dropped on another place of the same view:
+  // the source block and the destination block of the same size. cancel: no Change follows.
+  void DragDropBlock(int col, int row, int col2, int row2, int newCol, int newRow, int newCol2, int newRow2,
+                     bool& cancel);
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -35,6 +47,10 @@ class SpreadView : public QTableView {
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   class Model;

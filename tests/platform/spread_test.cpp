@@ -2,8 +2,11 @@
 
 #include <QElapsedTimer>
 #include <array>
+#include <memory>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -708,6 +711,73 @@ TEST_F(SpreadViewTest, GridChangesShowInTheView) {
   grid->SetEditMode(false);
   EXPECT_FALSE(grid->IsEditMode());
   EXPECT_EQ(editMode.count(), 2);
+}
+
+// A block dragged within the view: DragDropBlock with the source and the destination, then the
+// grid's Change for the destination unless a handler cancels. The view moves no cells itself.
+TEST_F(SpreadViewTest, DroppedBlockRaisesDragDropBlockThenChange) {
+  Fill_Numbered(*grid);
+  std::vector<std::array<int, 8>> drops;
+  bool refuse = false;
+  QObject::connect(&view, &SpreadView::DragDropBlock,
+                   [&](int c, int r, int c2, int r2, int nc, int nr, int nc2, int nr2, bool& cancel) {
+                     drops.push_back({c, r, c2, r2, nc, nr, nc2, nr2});
+                     cancel = refuse;
+                   });
+  QSignalSpy change(grid, &Spread::Change);
+  QAbstractItemModel* m = view.model();
+  // The drag enters the view, then drops on the cell (row, col); true when the view took the drop.
+  auto drop = [&](const QMimeData* mime, int row, int col) {
+    QDragEnterEvent enter(At(row, col), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDropEvent e(QPointF(At(row, col)), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &e);
+    return enter.isAccepted() && e.isAccepted();
+  };
+  // rows 2 and 3, columns 1 and 2
+  std::unique_ptr<QMimeData> block(m->mimeData({m->index(1, 0), m->index(2, 1)}));
+  ASSERT_NE(block, nullptr);
+
+  // Without dragging enabled nothing is dragged and no drop is taken.
+  EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsDragEnabled);
+  EXPECT_FALSE(drop(block.get(), 6, 1));
+  EXPECT_TRUE(drops.empty());
+
+  view.setDragEnabled(true);
+  EXPECT_TRUE(m->flags(m->index(1, 0)) & Qt::ItemIsDragEnabled);
+  EXPECT_TRUE(drop(block.get(), 6, 3));
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0], (std::array<int, 8>{1, 2, 2, 3, 3, 6, 4, 7}));
+  ASSERT_EQ(change.count(), 1);
+  EXPECT_EQ(change[0][0].toInt(), 3);
+  EXPECT_EQ(change[0][1].toInt(), 6);
+  EXPECT_EQ(Column(*grid, 1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+
+  // Dropped where it was: nothing moved, nothing raised.
+  drop(block.get(), 2, 1);
+  EXPECT_EQ(drops.size(), 1u);
+  // A handler that cancels: no Change.
+  refuse = true;
+  drop(block.get(), 8, 1);
+  EXPECT_EQ(drops.size(), 2u);
+  EXPECT_EQ(change.count(), 1);
+  refuse = false;
+
+  // Another view's block is not taken.
+  SpreadView other;
+  other.Sheet()->SetMaxRows(10);
+  other.Sheet()->SetMaxCols(4);
+  other.setDragEnabled(true);
+  std::unique_ptr<QMimeData> foreign(other.model()->mimeData({other.model()->index(0, 0)}));
+  EXPECT_FALSE(drop(foreign.get(), 5, 1));
+  EXPECT_EQ(drops.size(), 2u);
+
+  // Whole rows go to the row under the mouse, whatever its column.
+  grid->SetOperationMode(Spread::OperationModeRow);
+  std::unique_ptr<QMimeData> row4(m->mimeData({m->index(3, 0), m->index(3, 1), m->index(3, 2), m->index(3, 3)}));
+  drop(row4.get(), 9, 3);
+  ASSERT_EQ(drops.size(), 3u);
+  EXPECT_EQ(drops[2], (std::array<int, 8>{1, 4, 4, 4, 1, 9, 4, 9}));
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include <QPushButton>
 #include <QFile>
 #include <QTabWidget>
+#include <QUdpSocket>
+#include <tuple>
 
 #include "core/app_build.h"
 #include "core/jumin.h"
 #include "core/text_width.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/codepage.h"
 #include "reception/person_checks.h"
 #include "reception/visit_write.h"
+#include "reception/waitsys.h"
 #include "tests/reception/person_window_fixture.h"
 
 namespace qel::test {
@@ -490,6 +495,72 @@ TEST_F(PersonWindowTest, FamilyMemberRegisteredStraightFromTheList) {
   ASSERT_EQ(script_->Messages().size(), 1);
   EXPECT_EQ(script_->Shown()[0].title, "주민번호 부정확");
   EXPECT_EQ(db->Scalar("SELECT count(*) FROM list").toInt(), 1);
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+// The waiting grid of the designed (eight-column) layout: a row dragged to the top gets the time
+// before the first patient, the list is read again, and the stations hear of the moved row and of a
+// move to another room with the fields read by their role.
+TEST_F(PersonWindowTest, WaitingGridDropAndRoomMoveTellTheStations) {
+  QUdpSocket rx;
+  ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));
+  WaitSys_Ports[0] = WaitSys_Ports[1] = WaitSys_Ports[2] = rx.localPort();
+  const QString list = Trim(Setup_Ary(28)) + "2024.mdb";
+  {
+    auto db = Database::Open(list, Database::ReadWrite);
+    ASSERT_TRUE(db);
+    const std::tuple<const char*, const char*, const char*> visits[] = {
+        {"1001", "가", "09:10:00"}, {"1002", "나", "09:20:00"}, {"1003", "다", "09:30:00"}};
+    for (const auto& [code, name, tme] : visits)
+      ASSERT_TRUE(db->Exec("INSERT INTO list (Key, code, YMD, Nm, Tme, sw1, gb2, gb5) VALUES (?, ?, ?, ?, ?, 1, 1, 1)",
+                           {QString("20240305") + code, code, "20240305", name, tme}));
+  }
+  frmperson& w = Open();
+  Setup_Ary(261) = "YES";
+  Setup_Ary(262) = "127.0.0.1";  // this desk: the chart and display ports get the messages
+  Local_IP = "127.0.0.1";
+  auto received = [&](int expected) {
+    QStringList got;
+    for (int i = 0; i < 100 && got.size() < expected; ++i) {
+      rx.waitForReadyRead(30);
+      while (rx.hasPendingDatagrams()) {
+        QByteArray b(int(rx.pendingDatagramSize()), 0);
+        rx.readDatagram(b.data(), b.size());
+        got << Cp949_Decode(b);
+      }
+    }
+    return got;
+  };
+
+  Spread& g = *w.PersonSpread[5];
+  ASSERT_FALSE(w.Wait.WaitGrid_TimeLayout);
+  ASSERT_EQ(g.GetText(3, 7), "1003");
+  w.PersonSpreadView[5]->DropBlock(1, 3, 8, 3, 1, 1);
+  auto db = Database::Open(list, Database::ReadOnly);
+  EXPECT_EQ(Trim(db->Scalar("SELECT Tme FROM list WHERE code = '1003'").toString()), "09:09:00");
+  EXPECT_EQ(g.GetText(1, 7), "1003");  // the list was read again after the drop
+  EXPECT_FALSE(w.Wait.Drop_Done);
+  EXPECT_TRUE(received(1).isEmpty());
+
+  // The next change of the list tells the stations of the moved row.
+  emit g.Change(1, 1);
+  EXPECT_EQ(received(2), QStringList({"<127.0.0.1^Sort1^1003^다^1^1^090900^1>", "<127.0.0.1^Sort1^1003^다^1^1^090900^1>"}));
+
+  // Row 2 (1001, room 1) moves to room 2.
+  g.SetActiveCell(2, 1);
+  w.mnu_J2[2]->trigger();
+  EXPECT_EQ(received(2), QStringList({"<127.0.0.1^Sort2^1001^가^1^1^091000^2^1>", "<127.0.0.1^Sort2^1001^가^1^1^091000^2^1>"}));
+  EXPECT_EQ(db->Scalar("SELECT gb5 FROM list WHERE code = '1001'").toInt(), 2);
+
+  // Other grids take no drop.
+  bool cancel = false;
+  w.PersonSpread_DragDropBlock(2, 1, 1, 1, 3, cancel);
+  EXPECT_TRUE(cancel);
+  WaitSys_Ports[0] = 9010, WaitSys_Ports[1] = 9020, WaitSys_Ports[2] = 9030;
+  Local_IP.clear();
 }
 
 }  // namespace qel::test

@@ -103,6 +103,15 @@ TEST(ChartNumber, SortTextAndProposal) {
   EXPECT_EQ(ChartNo_Proposal("} 접수:"), "");
 }
 
+// The family list shows its numbers with a dash after the sixth character; only that dash goes,
+// so a chart number of seven or more digits is never cut.
+TEST(ChartNumber, FamilyNumberDropsOnlyTheListsDash) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"800101-1234567", "8001011234567"}, {" 1002 ", "1002"}, {"1000001", "1000001"},
+      {"12345678", "12345678"},            {"123456-", "123456"}, {"-", "-"}, {"", ""}};
+  for (const auto& [shown, stored] : cases) EXPECT_EQ(Family_Number(shown), stored) << shown;
+}
+
 TEST(InsuranceCard, ConfirmationDueByTheSetting) {
   const QDate today(2008, 3, 15);
   Spread visits(20, 10);

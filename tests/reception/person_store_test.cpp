@@ -108,6 +108,30 @@ TEST_F(PersonStoreTest, NewPatientNeverOverwritesAnotherDesksPatient) {
   EXPECT_TRUE(taken.isEmpty());
 }
 
+// A side table that refuses the new patient's row leaves nothing of the patient: the number stays
+// free, and the next try saves both rows under it.
+TEST_F(PersonStoreTest, RefusedSideRowTakesThePatientBack) {
+  Patient("1001", "새환자");
+  QString taken;
+  int16_t side = 0;
+  {
+    auto other = Database::Open(Db_Person + "Sub.mdb", Database::ReadWrite);
+    ASSERT_TRUE(other->Begin());  // another desk is writing the side file
+    EXPECT_EQ(Person_SaveNew(true, "YES", &taken, &side), InsertResult::SideFailed);
+    other->Rollback();
+  }
+  EXPECT_GT(side, 0);
+  EXPECT_EQ(Rows(), 0);
+  Data_CloseAll();
+
+  Patient("1001", "새환자");
+  EXPECT_EQ(Person_SaveNew(true, "YES", &taken, &side), InsertResult::Inserted);
+  EXPECT_EQ(side, 0);
+  EXPECT_TRUE(taken.isEmpty());
+  EXPECT_EQ(NameOf("1001"), "새환자");
+  EXPECT_TRUE(Find_Data(18, "1001", Person_DbPath(), 1));
+}
+
 TEST_F(PersonStoreTest, InsurerCodeAddedOnce) {
   DbError e;
   auto db = Database::Open(Db_Johap + ".mdb", Database::Create, &e);

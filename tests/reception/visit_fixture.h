@@ -89,6 +89,10 @@ class FakeForm : public PersonForm {
   void Family_ApplyChanges() override { calls << "Family_ApplyChanges"; }
   void Johap_AddNew() override { calls << "Johap_AddNew"; }
   void List_Search() override { calls << "List_Search"; }
+  void WaitList_AfterDrop() override {
+    calls << "WaitList_AfterDrop";
+    dropDone = false;
+  }
   void PayWait_Search() override { calls << "PayWait_Search"; }
   void ChartCover_Print() override { calls << "ChartCover_Print"; }
   void Call_Board(const QString& t) override { calls << "Call_Board:" + t; }

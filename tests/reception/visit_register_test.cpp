@@ -177,14 +177,28 @@ TEST_F(RegisterTest, FailedPatientOrSideSaveStopsTheRegistration) {
   EXPECT_FALSE(form.Called("Family_ApplyChanges"));
   EXPECT_FALSE(Messages().isEmpty());
 
-  // the side table's file is gone: the patient row is written, the visit is not
+  // the side table's file is gone: the new patient's row is taken back, the visit is not written,
+  // and the receptionist is told
   Data_CloseAll();
   Kill_IfExists("C:\\QEL\\DB\\PERSONsub.mdb");
   form.calls.clear();
+  const int shown = Messages().size();
   Visit_Registration(form);
+  EXPECT_EQ(Persons("1001"), 0);
   EXPECT_EQ(Visits(), 0);
   EXPECT_EQ(Audits(), 0);
   EXPECT_FALSE(form.Called("List_Search"));
+  ASSERT_EQ(Messages().size(), shown + 1);  // the store's own message, not repeated
+  EXPECT_TRUE(Messages().last().startsWith("PersonSub.mdb ")) << Messages().last().toStdString();
+
+  // a known patient whose side row cannot be written: the same stop and message
+  form.status = "구환";
+  form.calls.clear();
+  Visit_Registration(form);
+  EXPECT_EQ(Visits(), 0);
+  EXPECT_FALSE(form.Called("Family_ApplyChanges"));
+  ASSERT_EQ(Messages().size(), shown + 2);
+  EXPECT_TRUE(Messages().last().startsWith("PersonSub.mdb ")) << Messages().last().toStdString();
 }
 
 TEST_F(RegisterTest, SerialChartNumberTakesTheNextFreeOne) {
@@ -193,6 +207,8 @@ TEST_F(RegisterTest, SerialChartNumberTakesTheNextFreeOne) {
   Store("1002", "을");
   Visit_Registration(form);
   EXPECT_EQ(form.mask[0], "1003");
+  EXPECT_EQ(Cur_ChartNo, "1003");
+  EXPECT_EQ(Messages(), QStringList({"챠트번호 1001번은 다른 곳에서 먼저 등록되어 챠트번호 1003번으로 저장합니다."}));
   EXPECT_EQ(Persons("1003"), 1);
   EXPECT_EQ(VisitCol("20240305", "1003", "Nm").toString().trimmed(), "홍길동");
   EXPECT_EQ(Count("C:\\QEL\\DB\\PERSON.mdb", "SELECT count(*) FROM person WHERE code = '1001' AND Nm = '갑'"), 1);
@@ -428,14 +444,20 @@ TEST_F(RegisterTest, DeskStatusAndDragHandling) {
   PersonSpread_Change(form, 6, 2, 3);
   EXPECT_EQ(VisitCol("20240305", "1001", "sw2").toInt(), 1);
 
+  // Every change of the waiting grid, and the first change of any grid after a drag, is the
+  // waiting list's after-drag step; the grid's own handling does not run.
   form.dropDone = true;
-  PersonSpread_Change(form, 5, 1, 1);
-  EXPECT_FALSE(form.dropDone);
-  EXPECT_EQ(form.calls, QStringList({"List_Search"}));
+  desk.SetText(3, 11, "0");
+  PersonSpread_Change(form, 6, 2, 3);
+  EXPECT_EQ(VisitCol("20240305", "1001", "sw2").toInt(), 1);
+  EXPECT_EQ(form.calls, QStringList({"WaitList_AfterDrop"}));
   form.calls.clear();
-  form.dropRow = 2;
   PersonSpread_Change(form, 5, 1, 1);
-  EXPECT_EQ(form.calls, QStringList({"List_Search", "WaitList_Notify:Sort1:2"}));
+  EXPECT_EQ(form.calls, QStringList({"WaitList_AfterDrop"}));
+  form.calls.clear();
+  PersonSpread_Change(form, 6, 2, 3);
+  EXPECT_TRUE(form.calls.isEmpty());
+  EXPECT_EQ(VisitCol("20240305", "1001", "sw2").toInt(), 0);
 }
 
 }  // namespace

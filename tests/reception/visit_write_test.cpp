@@ -336,8 +336,27 @@ TEST_F(ListLogTest, WrittenOnlyWhenAskedAndFrom2008) {
   ListLog_Write("1001", "20071231", "A");
   EXPECT_TRUE(Rows("2007").isEmpty());
   ListLog_Write("1001", "", "A");  // no date: no year
-  ListLog_Write("1001", "20250101", "A");  // no database of that year: passed over
   EXPECT_TRUE(Rows("2024").isEmpty());
+  EXPECT_FALSE(File_Exists("C:\\QEL\\DB\\ListLog.mdb"));
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The first audit row of a new year makes that year's log with the current schema; a log that
+// cannot be made loses nothing else and shows nothing.
+TEST_F(ListLogTest, NewYearGetsItsLogAtTheCurrentSchema) {
+  Setup_Ary(584) = "1";
+  ASSERT_FALSE(File_Exists(LogPath("2025")));
+  ListLog_Write("1001", "20250101", "A");
+  ListLog_Write("1001", "20250101", "A");
+  EXPECT_EQ(Rows("2025"), QStringList({"1001|20250101|A|I|20240305101112|DESK1|00-11-22-33-44-55",
+                                       "1001|20250101|A|U|20240305101112|DESK1|00-11-22-33-44-55"}));
+  Data_CloseAll();
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::ListLog, "C:\\QEL\\DB\\ListLog2025"));
+
+  root_->WriteFile("C:\\QEL\\BLOCKED", "a file where the folder should be");
+  Setup_Ary(28) = "C:\\QEL\\BLOCKED\\LIST";
+  ListLog_Write("1001", "20250101", "A");
+  EXPECT_FALSE(File_Exists("C:\\QEL\\BLOCKED\\ListLog2025.mdb"));
   EXPECT_TRUE(Messages().isEmpty());
 }
 

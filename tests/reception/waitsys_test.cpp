@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/win/codepage.h"
+#include "reception/person_call.h"
 #include "tests/reception/visit_fixture.h"
 
 namespace qel::test {
@@ -152,6 +153,38 @@ TEST_F(WaitSysTest, ListMessagesFromTheReception) {
   EXPECT_EQ(WaitSys_Msg("All", 0, "", 0, 0), "<127.0.0.1^All^7^가^0^0^^1>");
 }
 
+// The eight-column layout holds the registration class in column 2 and the insurance class in
+// column 3: the rows are read by the role of each column, and the messages are those of the
+// seven-column layout.
+TEST_F(WaitSysTest, ReceptionRowsReadByRoleInBothLayouts) {
+  Spread eight(6, 8);
+  auto row = [&](int r, const char* name, const char* time, const char* dept, const char* room, const char* chart,
+                 const char* status) {
+    eight.SetText(r, 1, name), eight.SetText(r, 2, "0.구분없음"), eight.SetText(r, 3, "01.보험외래");
+    eight.SetText(r, 4, time), eight.SetText(r, 5, dept), eight.SetText(r, 6, room);
+    eight.SetText(r, 7, chart), eight.SetText(r, 8, status);
+  };
+  row(1, "김철수(8001", "09:05:03", "01.내과", "2.제2진료실", "1001", "1대기");
+  row(2, "이영희(9002", "10:00:00", "03.소아과", "1", "1002", "1");
+  eight.SetRow(2), eight.SetCol(1), eight.SetForeColor(vbBlue);
+  row(3, "빈칸(", "11:00:00", "02", "3", "", "2");
+
+  bool seven = true;
+  WaitSys_Src.personWaitTimeLayout = [&] { return seven; };
+  const char* const want[] = {
+      "<127.0.0.1^Sort1^1001^김철수^1^2^090503^1>",
+      "<127.0.0.1^Sort2^1002^이영희^3^1^100000^4^8>",
+      "<127.0.0.1^All^1001^김철수^1^2^090503^1|1002^이영희^3^1^100000^8|^빈칸^2^3^110000^2>",
+  };
+  for (Spread* g : {&reception, &eight}) {
+    seven = g == &reception;
+    WaitSys_Src.personWait = g;
+    EXPECT_EQ(WaitSys_Msg("Sort1", 1, "", 0, 0), want[0]) << "seven " << seven;
+    EXPECT_EQ(WaitSys_Msg("Sort2", 2, "", 4, 0), want[1]) << "seven " << seven;
+    EXPECT_EQ(WaitSys_Msg("All", 0, "", 0, 0), want[2]) << "seven " << seven;
+  }
+}
+
 TEST_F(WaitSysTest, InsertAndDeleteRows) {
   FakeForm form;
   form.mask[0] = " 1001 ";
@@ -218,6 +251,44 @@ TEST_F(WaitSysTest, ChartListAndCalls) {
   EXPECT_EQ(WaitSys_Msg("Call", 0, "x", 0, 0), "<127.0.0.1^Call^2003^정^1^0-2^101112^1|>");
   WaitSys_Src.chtChartNo = [] { return QString("9999"); };
   EXPECT_EQ(WaitSys_Msg("Call", 0, "x", 0, 0), "");
+}
+
+// The reception program's own sender: rows only from the reception's list, no call, and after a
+// registration the stations' chime on the chart port when sound.ini asks for it.
+TEST_F(WaitSysTest, ReceptionProgramSender) {
+  const std::pair<QString, QString> cases[] = {
+      {PersonCall_Msg("Sort1", 2, "Jin", 0, 0), "<127.0.0.1^Sort1^1002^이영희^3^1^100000^8>"},  // never the chart's
+      {PersonCall_Msg("All", 0, "Jin", 0, 0), "<127.0.0.1^All>"},
+      {PersonCall_Msg("All", 0, "x", 0, 0), "<127.0.0.1^All>"},
+      {PersonCall_Msg("Call", 1, "", 0, 0), "<127.0.0.1^Call>"},
+  };
+  for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+
+  Setup_Ary(262) = "127.0.0.1";  // this desk: no reception port
+  Run_Part = "접수";
+  const QString ins1 = "<127.0.0.1^Ins1^^^0^0^101112^1>";
+  root_->WriteFile("c:\\qel\\db\\ini\\sound.ini", "[sound]\r\nuse=1\r\n");
+  PersonCall_Notify("Ins1", 0, "", 0, 0);
+  auto got = Received(3);
+  EXPECT_EQ(got[0], QStringList({ins1, "sound"}));
+  EXPECT_TRUE(got[1].isEmpty());
+  EXPECT_EQ(got[2], QStringList({ins1}));
+  PersonCall_Notify("List", 0, "", 0, 0);
+  got = Received(2);
+  EXPECT_EQ(got[0], QStringList({"<127.0.0.1^List>"}));
+
+  // The window's sender is this one in the reception program, WaitSys_Send in the chart program.
+  FakeForm form;
+  App_Build = AppBuild::Qel_Person;
+  form.WaitList_Notify("Ins1", 0, "", 0, 0);
+  EXPECT_EQ(Received(3)[0], QStringList({ins1, "sound"}));
+  App_Build = AppBuild::Qel;
+  form.WaitList_Notify("Ins1", 0, "", 0, 0);
+  EXPECT_EQ(Received(2)[0], QStringList({ins1}));
+
+  root_->WriteFile("c:\\qel\\db\\ini\\sound.ini", "[sound]\r\nuse=0\r\n");
+  PersonCall_Notify("Ins2", 0, "", 0, 0);
+  EXPECT_EQ(Received(2)[0].size(), 1);
 }
 
 TEST_F(WaitSysTest, PatientNote) {
