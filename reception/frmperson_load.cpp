@@ -392,6 +392,12 @@ void frmperson::Form_Unload() {
 }
 
 bool frmperson::Form_KeyDown(int keyCode, int shift) {
+  if (keyCode == vbKeyF5 && shift == vbCtrlMask) {
+    // refresh the list here and at the waiting-system stations
+    List_Search();
+    Form().WaitList_Notify(QStringLiteral("List"), 0, QString(), 0, 0);
+    return true;
+  }
   if (shift != 0) return false;
   auto press = [&](int col) {
     ChtComSpread_ButtonClicked(col, 1, 0);

@@ -559,6 +559,12 @@ TEST_F(PersonWindowTest, WaitingGridDropAndRoomMoveTellTheStations) {
   bool cancel = false;
   w.PersonSpread_DragDropBlock(2, 1, 1, 1, 3, cancel);
   EXPECT_TRUE(cancel);
+
+  // Ctrl+F5 reads the list again and sends it whole to the stations.
+  ASSERT_TRUE(w.Form_KeyDown(vbKeyF5, vbCtrlMask));
+  const QStringList all = received(1);
+  ASSERT_FALSE(all.isEmpty());
+  EXPECT_TRUE(all.first().contains("List")) << all.first().toStdString();
   WaitSys_Ports[0] = 9010, WaitSys_Ports[1] = 9020, WaitSys_Ports[2] = 9030;
   Local_IP.clear();
 }
