@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -18,20 +19,7 @@ namespace {
 
 const QString kDay = QStringLiteral("20240305");
 
-void Insert(const QString& path, const QString& table, const QVariantMap& row) {
-  auto db = Database::Open(path, Database::ReadWrite);
-  ASSERT_TRUE(db);
-  QStringList cols, marks;
-  QVariantList args;
-  for (auto it = row.begin(); it != row.end(); ++it) {
-    cols << "\"" + it.key() + "\"";
-    marks << "?";
-    args << it.value();
-  }
-  DbError e;
-  ASSERT_TRUE(db->Exec("INSERT INTO " + table + " (" + cols.join(",") + ") VALUES (" + marks.join(",") + ")", args, &e))
-      << e.text.toStdString();
-}
+using test::Insert_Row;
 
 class ListSearch2Test : public ::testing::Test {
  protected:
@@ -55,7 +43,7 @@ class ListSearch2Test : public ::testing::Test {
     Visit("1004", "최넷", 1, 0, 3, "09:05:00", {{"tt2", "2"}, {"tt4", "1"}});
     Visit("1005", "정다섯", 9, 0, 1, "08:50:00");
     Visit("1006", "강여섯", 3, 0, 2, "08:40:00", {{"tt2", "1"}});
-    Insert(Db_Person + ".mdb", "person", {{"code", "2001"}, {"Nm", "예약일"}, {"Id", "9001011234567"}});
+    Insert_Row(Db_Person + ".mdb", "person", {{"code", "2001"}, {"Nm", "예약일"}, {"Id", "9001011234567"}});
     Appointment("2001", "예약일", 1, "10:00:00", 1);
     Appointment("2002", "예약이", 2, "10:30:00", 1);
     Appointment("2003", "예약삼", 1, "09:00:00", 0);
@@ -80,10 +68,10 @@ class ListSearch2Test : public ::testing::Test {
     QVariantMap row{{"Key", kDay + code}, {"code", code}, {"YMD", kDay}, {"Nm", name}, {"Id", "7501011234567"},
                     {"sw1", sw1},         {"gb2", 1},     {"gb4", gb4},  {"gb5", gb5}, {"Tme", tme}};
     for (auto it = extra.begin(); it != extra.end(); ++it) row[it.key()] = it.value();
-    Insert(List(), "list", row);
+    Insert_Row(List(), "list", row);
   }
   void Appointment(const QString& code, const QString& name, int room, const QString& tme, int active) {
-    Insert(Db_Reserve + ".mdb", "reserve",
+    Insert_Row(Db_Reserve + ".mdb", "reserve",
            {{"Key", kDay + code}, {"code", code}, {"YMD", kDay}, {"Nm", name}, {"Tme", tme}, {"gb1", 1}, {"gb2", room},
             {"tn1", active}});
   }
@@ -175,12 +163,12 @@ TEST_F(ListSearch2Test, LaboratoryConfirmedAndInpatients) {
   Fill(5, 0, "frmlab", "2");
   EXPECT_EQ(Column(7), (QStringList{"1008"}));
 
-  Insert(Db_IpInf + ".mdb", "ipinf",
+  Insert_Row(Db_IpInf + ".mdb", "ipinf",
          {{"Key", "A1"}, {"code", "3002"}, {"Nm", "입원이"}, {"Bun", 3}, {"AsCodeBun", 7}, {"IpBil", "2병동"},
           {"Inil", "20240301"}, {"tn1", 0}, {"tt1", "x"}});
-  Insert(Db_IpInf + ".mdb", "ipinf",
+  Insert_Row(Db_IpInf + ".mdb", "ipinf",
          {{"Key", "A2"}, {"code", "3001"}, {"Nm", "입원일"}, {"Bun", 1}, {"Inil", "20240302"}, {"tn1", 0}});
-  Insert(Db_IpInf + ".mdb", "ipinf",
+  Insert_Row(Db_IpInf + ".mdb", "ipinf",
          {{"Key", "A3"}, {"code", "3000"}, {"Nm", "퇴원"}, {"Bun", 1}, {"Inil", "20240201"}, {"tn1", 1}});
   Fill(5, 2);  // the room filter does not apply
   EXPECT_EQ(Column(7), (QStringList{"3001", "3002"}));

@@ -21,19 +21,13 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
 namespace {
 
-void Put_Setup(const QString& file, const std::vector<std::pair<int, QString>>& rows) {
-  auto db = Database::Open(file, Database::Create);
-  ASSERT_TRUE(db);
-  db->Exec("CREATE TABLE IF NOT EXISTS setup (code INTEGER, Nm TEXT COLLATE RTRIM)");
-  db->Exec("CREATE UNIQUE INDEX IF NOT EXISTS code ON setup (code)");
-  for (const auto& [code, value] : rows) db->Exec("INSERT OR REPLACE INTO setup (code, Nm) VALUES (?, ?)", {code, value});
-}
-
+using test::Put_Setup;
 QString Stored(const QString& file, int code) {
   auto db = Database::Open(file, Database::ReadOnly);
   return db ? db->Scalar("SELECT Nm FROM setup WHERE code = ?", {code}).toString() : QString();

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -27,13 +28,7 @@ void Put_Holidays(const QStringList& keys, bool withNull = false) {
   ASSERT_TRUE(db->Commit());
 }
 
-void Put_Setup(const QString& file, const std::vector<std::pair<int, QString>>& rows) {
-  auto db = Database::Open(file, Database::Create);
-  ASSERT_TRUE(db);
-  db->Exec("CREATE TABLE IF NOT EXISTS setup (code INTEGER, Nm TEXT COLLATE RTRIM)");
-  for (const auto& [code, value] : rows) db->Exec("INSERT INTO setup (code, Nm) VALUES (?, ?)", {code, value});
-}
-
+using test::Put_Setup;
 class StartupTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {

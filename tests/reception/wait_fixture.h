@@ -14,26 +14,14 @@
 #include "platform/win/clock.h"
 #include "reception/person_lists.h"
 #include "reception/wait_lists.h"
+#include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 
 inline const QString kDay = QStringLiteral("20240305");
 
-inline void Insert_Row(const QString& path, const QString& table, const QVariantMap& row) {
-  auto db = Database::Open(path, Database::ReadWrite);
-  ASSERT_TRUE(db) << path.toStdString();
-  QStringList cols, marks;
-  QVariantList args;
-  for (auto it = row.begin(); it != row.end(); ++it) {
-    cols << "\"" + it.key() + "\"";
-    marks << "?";
-    args << it.value();
-  }
-  DbError e;
-  ASSERT_TRUE(db->Exec("INSERT INTO " + table + " (" + cols.join(",") + ") VALUES (" + marks.join(",") + ")", args, &e))
-      << e.text.toStdString();
-}
+using test::Insert_Row;
 
 class WaitFixture : public ::testing::Test {
  protected:
