@@ -100,6 +100,28 @@ QString Stored_Text() {
          Trim(Rec_Person.code) + ")";
 }
 
+// Inserts Rec_Person as a new patient while its number is free (Person_SaveNew) and tells the
+// receptionist why when it is not saved. takenFrom: the number found taken, "" when it was free.
+bool NewPatient_Insert(bool serial, QString* takenFrom) {
+  int16_t side = 0;
+  switch (Person_SaveNew(serial, Setup_Ary(71), takenFrom, &side)) {
+    case InsertResult::Inserted:
+      return true;
+    case InsertResult::Taken:
+      Msg_Box(QStringLiteral("챠트번호 ") + *takenFrom +
+                  QStringLiteral("번은 다른 곳에서 먼저 등록되었습니다. 챠트번호를 확인하세요."),
+              vbExclamation, kAskTitle);
+      return false;
+    case InsertResult::SideFailed:
+      if (side != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
+      return false;
+    case InsertResult::Failed:
+      Msg_Box(Setting(26) + kDbCheck);
+      return false;
+  }
+  return false;
+}
+
 void Family_Change(PersonForm& form, Spread& grid, int row) {
   const QString name = Trim(grid.GetText(row, 1));
   const QString id = Family_Number(grid.GetValue(row, 2));
@@ -161,6 +183,12 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
     if (!Trim(Rec_Person.pnm[k]).isEmpty()) Rec_Person.fm[k] = fm;
 
   if (Trim(Rec_Person.code).isEmpty() || Trim(Rec_Person.Nm).isEmpty()) return;
+  if (!exists) {
+    // a member's new number may have been taken at another desk since it was looked up
+    QString takenFrom;
+    NewPatient_Insert(false, &takenFrom);
+    return;
+  }
   if (Save_Data(17, member, path, 1) > 0 || Save_Data(18, member, path, 1) > 0) Msg_Box(Setting(26) + kDbCheck);
 }
 
@@ -269,23 +297,8 @@ void Payment_Change(PersonForm& form, Spread& grid, int col, int row) {
 // desk has taken meanwhile moves on to the next free one, and the receptionist is told either way.
 bool NewPatient_Save(PersonForm& form) {
   QString takenFrom;
-  int16_t side = 0;
   const bool serial = Left(Setting(71), 3).toUpper() == QStringLiteral("YES");
-  switch (Person_SaveNew(serial, Setup_Ary(71), &takenFrom, &side)) {
-    case InsertResult::Inserted:
-      break;
-    case InsertResult::Taken:
-      Msg_Box(QStringLiteral("챠트번호 ") + takenFrom +
-                  QStringLiteral("번은 다른 곳에서 먼저 등록되었습니다. 챠트번호를 확인하세요."),
-              vbExclamation, kAskTitle);
-      return false;
-    case InsertResult::SideFailed:
-      if (side != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
-      return false;
-    case InsertResult::Failed:
-      Msg_Box(Setting(26) + kDbCheck);
-      return false;
-  }
+  if (!NewPatient_Insert(serial, &takenFrom)) return false;
   if (takenFrom.isEmpty()) return true;
   const QString now = Trim(Rec_Person.code);
   form.SetPersonMask(0, now);
