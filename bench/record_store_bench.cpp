@@ -178,13 +178,9 @@ void BM_RecordStore_Save(benchmark::State& state) {
     const RecordLayout& layout = *Table_Def(t.no)->layout;
     QStringList sets;
     QVariantList values;
-    for (const LayoutColumn& c : Layout_Columns(layout)) {
-      if (!(c.desc->part & kPartMain) || !Col_InBuild(*c.desc)) continue;
-      if (c.desc->cond != ColCond::Always && !Layout_CondHolds(layout, c.desc->cond)) continue;
-      const QVariant v = Layout_WriteValue(c, layout.rec);
-      if (!v.isValid()) continue;
-      sets << '"' + c.name + "\" = ?";
-      values << v;
+    for (const WrittenColumn& c : Layout_WrittenColumns(layout, kPartMain)) {
+      sets << '"' + c.column->name + "\" = ?";
+      values << c.value;
     }
     values << key;
     const QString sql = "UPDATE " + QString(Table_Def(t.no)->table) + " SET " + sets.join(", ") + " WHERE " +

@@ -1,12 +1,12 @@
 #include "core/code_helpers.h"
 
 #include "core/app_build.h"
+#include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
-#include "platform/win/path_local.h"
 
 namespace qel {
 
@@ -85,7 +85,7 @@ QString Dis_CodeNorm(const QString& code, DbError* err) {
   if (Val(Setup_Ary(132).left(2)) != 2 && !mine) return Trim(c).toUpper();
 
   const QString path = Db_Dis + ".mdb";
-  if (!QFileInfo::exists(Path_Local(path))) return QString();
+  if (!File_Exists(path)) return QString();
   DbError e;
   auto db = Database::Open(path, Database::ReadOnly, &e);
   if (!db) {

@@ -242,10 +242,7 @@ QString Upgrade_OwnEntry() {
 
 bool Column_Exists(const QString& path, const QString& table, const QString& column) {
   auto db = Database::Open(path + ".mdb", Database::ReadOnly);
-  if (!db) return false;
-  for (const QString& c : db->Columns(table))
-    if (c.compare(column, Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return db && db->Columns(table).contains(column, Qt::CaseInsensitive);
 }
 
 void Upgrade_Backup() {

@@ -215,7 +215,16 @@ bool Read_ZxRow(Database& db, const QString& code, qint64* rowid, Slot sl[6], Db
   return true;
 }
 
-QString Quoted(const QString& name) { return '"' + name + '"'; }
+
+// "insert into medi (...) values (?, ...)" for the columns, all of them bound.
+QString Medi_InsertSql(const QStringList& cols) {
+  QStringList quoted, marks;
+  for (const QString& c : cols) {
+    quoted << Db_QuoteName(c);
+    marks << QStringLiteral("?");
+  }
+  return "insert into medi (" + quoted.join(", ") + ") values (" + marks.join(", ") + ")";
+}
 
 }  // namespace
 
@@ -245,14 +254,8 @@ bool Class_Zx::Insert() {
         cols << Price_Column(p, 5);
         vals << prices[p].ToDouble();
       }
-      QStringList quoted, marks;
-      for (const QString& c : cols) {
-        quoted << Quoted(c);
-        marks << QStringLiteral("?");
-      }
       if (db->Begin(&err)) {
-        if (db->Exec("insert into medi (" + quoted.join(", ") + ") values (" + marks.join(", ") + ")", vals, &err) &&
-            db->Commit(&err)) {
+        if (db->Exec(Medi_InsertSql(cols), vals, &err) && db->Commit(&err)) {
           result = true;
         } else {
           db->Rollback();
@@ -339,16 +342,11 @@ bool Class_Zx::Update() {
   bool saved;
   if (exists) {
     QStringList sets;
-    for (const QString& c : cols) sets << Quoted(c) + " = ?";
+    for (const QString& c : cols) sets << Db_QuoteName(c) + " = ?";
     vals << rowid;
     saved = db->Exec("update medi set " + sets.join(", ") + " where rowid = ?", vals, &err);
   } else {
-    QStringList quoted, marks;
-    for (const QString& c : cols) {
-      quoted << Quoted(c);
-      marks << QStringLiteral("?");
-    }
-    saved = db->Exec("insert into medi (" + quoted.join(", ") + ") values (" + marks.join(", ") + ")", vals, &err);
+    saved = db->Exec(Medi_InsertSql(cols), vals, &err);
   }
   db.reset();
   Clear();

@@ -73,12 +73,7 @@ void FrmSetCol::showEvent(QShowEvent* e) {
 }
 
 void FrmSetCol::Form_Load() {
-  if (!Is_Statistics() &&
-      Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QString()) == QLatin1String("1")) {
-    const int left = static_cast<int>(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QString())));
-    const int top = static_cast<int>(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QString())));
-    move(x() + left, y() + top);
-  }
+  if (!Is_Statistics()) Form_DualOffset(this);
   const int cols = SpCtl ? SpCtl->MaxCols() : 0;
   sp1->SetMaxRows(cols);
   sp1->SetMaxCols(2);

@@ -11,12 +11,10 @@
 #include <QPushButton>
 
 #include "core/choice_dialogs.h"
-#include "core/ini_files.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/settings_catalogue.h"
 #include "core/text_width.h"
-#include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
@@ -173,7 +171,12 @@ QList<QPair<int, QString>> Secure_File(const QString& file) {
 }  // namespace
 
 void Password_SecureSettings() {
-  for (const auto& [code, hash] : Secure_File(Setup_MainFile)) Setup_Ary(code) = hash;
+  // The main file was just loaded: open it again only when it still holds a clear password.
+  bool mainClear = false;
+  for (int code = 1; code <= 700 && !mainClear; ++code)
+    mainClear = Setting_IsPassword(code) && !Setup_Ary(code).isEmpty() && !Password_IsHash(Setup_Ary(code));
+  if (mainClear)
+    for (const auto& [code, hash] : Secure_File(Setup_MainFile)) Setup_Ary(code) = hash;
   for (int n = 2; n <= 10; ++n) Secure_File(QStringLiteral("c:\\qel\\setup%1.mdb").arg(n));
 }
 
@@ -214,11 +217,7 @@ void FrmPassWord::Form_Load() {
   tries_ = 0;
   adjustSize();
   Form_CenterScreen(this);
-  if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QString()) == QLatin1String("1")) {
-    const int left = static_cast<int>(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QString())));
-    const int top = static_cast<int>(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QString())));
-    move(x() + left, y() + top);
-  }
+  Form_DualOffset(this);
   Text1->setFocus();
 }
 

@@ -44,6 +44,18 @@ QString Hex_Reversed(const QByteArray& data) {
   return out;
 }
 
+// A value as the system shows it: a string without its terminating zeros, a number or bytes as
+// hexadecimal digits from the last byte to the first; "" for a value of no known type.
+QString Reg_ValueText(const RegValue& v) {
+  if (v.type == RegType::String) {
+    QByteArray d = v.data;
+    while (d.endsWith('\0')) d.chop(1);
+    return Cp949_Decode(d);
+  }
+  if (v.type == RegType::Dword || v.type == RegType::Binary) return Hex_Reversed(v.data);
+  return QString();
+}
+
 QString Win_Ini() {
   return QFileInfo(Path_Local(QStringLiteral("c:\\winnt"))).isDir() ? QStringLiteral("c:\\winnt\\win.ini")
                                                                      : QStringLiteral("c:\\windows\\win.ini");
@@ -147,13 +159,7 @@ long Reg_Read(const QString& root, const QString& keyPath, const QString& name, 
     out->clear();
     return rc;
   }
-  if (v.type == RegType::String) {
-    QByteArray d = v.data;
-    while (d.endsWith('\0')) d.chop(1);
-    *out = Cp949_Decode(d);
-  } else if (v.type == RegType::Dword || v.type == RegType::Binary) {
-    *out = Hex_Reversed(v.data);
-  }
+  *out = Reg_ValueText(v);
   return Reg_Ok;
 }
 
@@ -170,15 +176,7 @@ long Reg_EnumValues(const QString& root, const QString& keyPath, QStringList* na
     const long r = Registry_GetValue(root, keyPath, n, &v);
     if (r != Reg_Ok) return r;
     names->append(n);
-    if (v.type == RegType::String) {
-      QByteArray d = v.data;
-      while (d.endsWith('\0')) d.chop(1);
-      texts->append(Cp949_Decode(d));
-    } else if (v.type == RegType::Dword || v.type == RegType::Binary) {
-      texts->append(Hex_Reversed(v.data));
-    } else {
-      texts->append(QString());
-    }
+    texts->append(Reg_ValueText(v));
   }
   return 0;
 }

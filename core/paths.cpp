@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "core/ini_files.h"
+#include "core/vb_convert.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 
@@ -91,6 +93,15 @@ void Form_CenterScreen(QWidget* form) {
   if (!s) return;
   const QRect r = s->availableGeometry();
   form->move(r.x() + (r.width() - form->width()) / 2, r.y() + (r.height() - form->height()) / 2);
+}
+
+void Form_DualOffset(QWidget* form) {
+  if (!form) return;
+  const QString ini = QStringLiteral("dual.ini"), section = QStringLiteral("dual");
+  if (Ini_Get(ini, section, QStringLiteral("use"), QString()) != QLatin1String("1")) return;
+  const int left = static_cast<int>(Val(Ini_Get(ini, section, QStringLiteral("left"), QString())));
+  const int top = static_cast<int>(Val(Ini_Get(ini, section, QStringLiteral("top"), QString())));
+  form->move(form->x() + left, form->y() + top);
 }
 
 void Shell_Open(QWidget*, const QString& target) {

@@ -110,7 +110,7 @@ struct Stmt {
 };
 
 struct Conn {
-  QString system, local;
+  QString local;
   dev_t dev = 0;
   ino_t ino = 0;
   std::unique_ptr<Database> db;
@@ -150,7 +150,6 @@ Conn* Conn_Get(const QString& path, DbError* err) {
   auto db = Database::Open(path, Database::ReadWrite, err);
   if (!db) return nullptr;
   auto c = std::make_unique<Conn>();
-  c->system = path;
   c->local = local;
   c->dev = st.st_dev;
   c->ino = st.st_ino;
@@ -249,7 +248,6 @@ QVariant Column_Value(sqlite3_stmt* st, int i) {
   }
 }
 
-QString Quoted(const QString& name) { return '"' + name + '"'; }
 
 // Whether a layout column belongs to the table of a catalogue row in this build.
 bool In_Table(const TableDef& t, const ColDesc& d) { return (d.part & t.part) && Col_InBuild(d); }
@@ -460,9 +458,9 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
     }
     const StmtKey k{kFind, tableNo, indexNo, Build_No(), 0};
     Stmt* s = Stmt_Get(*c, k, [&] {
-      const QString where = Quoted(Key_ColumnName(t, Rec_Index)) + " = ?";
-      if (!t.layout) return "SELECT 1 FROM " + Quoted(Rec_Table) + " WHERE " + where + " LIMIT 1";
-      return "SELECT * FROM " + Quoted(Rec_Table) + " WHERE " + where + " ORDER BY rowid LIMIT 1";
+      const QString where = Db_QuoteName(Key_ColumnName(t, Rec_Index)) + " = ?";
+      if (!t.layout) return "SELECT 1 FROM " + Db_QuoteName(Rec_Table) + " WHERE " + where + " LIMIT 1";
+      return "SELECT * FROM " + Db_QuoteName(Rec_Table) + " WHERE " + where + " ORDER BY rowid LIMIT 1";
     }, &e);
     if (!s) {
       if (repeat(e)) continue;
@@ -511,23 +509,14 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
   const TableDef& t = *Def_OrNull(tableNo);
   if (!t.layout) return 9;  // nothing to write: no caller saves these
 
-  // the columns and values, fixed before the database is touched
+  // the columns and values, fixed before the database is touched; the statement differs by which
+  // optional columns take part
   const RecordLayout& layout = *t.layout;
-  const auto& cols = Layout_Columns(layout);
-  QStringList names;
-  QVariantList values;
+  const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, t.part);
   uint64_t mask = 0;
-  for (size_t i = 0; i < cols.size(); ++i) {
-    const LayoutColumn& c = cols[i];
-    const ColDesc& d = *c.desc;
-    if (!In_Table(t, d) || d.write == ColWrite::None) continue;
-    const bool optional = d.cond != ColCond::Always || d.write == ColWrite::AsIsNotBlank;
-    if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
-    const QVariant v = Layout_WriteValue(c, layout.rec);
-    if (!v.isValid()) continue;
-    if (optional) mask |= uint64_t(1) << ((&d - layout.cols) % 64);
-    names << c.name;
-    values << v;
+  for (const WrittenColumn& w : written) {
+    const ColDesc& d = *w.column->desc;
+    if (d.cond != ColCond::Always || d.write == ColWrite::AsIsNotBlank) mask |= uint64_t(1) << ((&d - layout.cols) % 64);
   }
 
   DbError e;
@@ -537,9 +526,9 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
     Msg_Box(Db_Message(file, e, false));
     return 9;
   }
-  const QString keyColumn = Quoted(Key_ColumnName(t, Rec_Index));
+  const QString keyColumn = Db_QuoteName(Key_ColumnName(t, Rec_Index));
   Stmt* seek = Stmt_Get(*c, StmtKey{kSeek, tableNo, indexNo, Build_No(), 0}, [&] {
-    return "SELECT rowid FROM " + Quoted(Rec_Table) + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
+    return "SELECT rowid FROM " + Db_QuoteName(Rec_Table) + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
   }, &e);
   if (!seek) {
     Data_Err = e;
@@ -574,20 +563,20 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
     Stmt* w = Stmt_Get(*c, k, [&] {
       QStringList parts;
       if (found) {
-        for (const QString& n : names) parts << Quoted(n) + " = ?";
-        return "UPDATE " + Quoted(Rec_Table) + " SET " + parts.join(", ") + " WHERE rowid = ?";
+        for (const WrittenColumn& col : written) parts << Db_QuoteName(col.column->name) + " = ?";
+        return "UPDATE " + Db_QuoteName(Rec_Table) + " SET " + parts.join(", ") + " WHERE rowid = ?";
       }
       QStringList marks;
-      for (const QString& n : names) {
-        parts << Quoted(n);
+      for (const WrittenColumn& col : written) {
+        parts << Db_QuoteName(col.column->name);
         marks << QStringLiteral("?");
       }
-      return "INSERT INTO " + Quoted(Rec_Table) + " (" + parts.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+      return "INSERT INTO " + Db_QuoteName(Rec_Table) + " (" + parts.join(", ") + ") VALUES (" + marks.join(", ") + ")";
     }, &e);
     ok = w != nullptr;
     if (ok) {
-      for (int i = 0; i < values.size(); ++i) Bind_Value(w->st, i + 1, values[i]);
-      if (found) sqlite3_bind_int64(w->st, int(values.size()) + 1, rowid);
+      for (size_t i = 0; i < written.size(); ++i) Bind_Value(w->st, int(i) + 1, written[i].value);
+      if (found) sqlite3_bind_int64(w->st, int(written.size()) + 1, rowid);
       ok = Stmt_Run(*c, w, &e);
     }
   }
@@ -626,7 +615,7 @@ int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int
   QStringList kept;
   if (ok) {
     Stmt* seek = Stmt_Get(*c, StmtKey{kErase, tableNo, indexNo, Build_No(), 0}, [&] {
-      return "SELECT rowid, * FROM " + Quoted(Rec_Table) + " WHERE " + Quoted(Key_ColumnName(t, Rec_Index)) +
+      return "SELECT rowid, * FROM " + Db_QuoteName(Rec_Table) + " WHERE " + Db_QuoteName(Key_ColumnName(t, Rec_Index)) +
              " = ? ORDER BY rowid LIMIT 1";
     }, &e);
     ok = seek != nullptr;
@@ -649,7 +638,7 @@ int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int
     }
     if (ok && found) {
       Stmt* del = Stmt_Get(*c, StmtKey{kDelete, tableNo, 0, 0, 0}, [&] {
-        return "DELETE FROM " + Quoted(Rec_Table) + " WHERE rowid = ?";
+        return "DELETE FROM " + Db_QuoteName(Rec_Table) + " WHERE rowid = ?";
       }, &e);
       ok = del != nullptr;
       if (ok) {

@@ -9,7 +9,6 @@
 namespace qel {
 namespace {
 
-QString Quoted(const QString& name) { return '"' + name + '"'; }
 
 // Adds the columns of a layout's part to a column list, each name once at its widest.
 void Add_LayoutColumns(const RecordLayout& layout, uint8_t part, std::vector<SchemaColumn>* out) {
@@ -59,7 +58,7 @@ bool Create(Database& db, const QString& table, const std::vector<SchemaColumn>&
   const QString keyColumn = indexes.empty() ? QString() : indexes.front().column;
   QStringList defs;
   for (const SchemaColumn& c : cols) {
-    QString def = Quoted(c.name) + " " + c.type;
+    QString def = Db_QuoteName(c.name) + " " + c.type;
     if (!c.dflt.isEmpty() && c.name.compare(keyColumn, Qt::CaseInsensitive) != 0) def += " DEFAULT " + c.dflt;
     defs << def;
   }
@@ -67,11 +66,11 @@ bool Create(Database& db, const QString& table, const std::vector<SchemaColumn>&
   DbError* e = err ? err : &local;
   // a savepoint: all or nothing, also inside a caller's transaction
   if (!db.Exec(QStringLiteral("SAVEPOINT schema_create"), {}, e)) return false;
-  bool ok = db.Exec("CREATE TABLE IF NOT EXISTS " + Quoted(table) + " (" + defs.join(", ") + ")", {}, e);
+  bool ok = db.Exec("CREATE TABLE IF NOT EXISTS " + Db_QuoteName(table) + " (" + defs.join(", ") + ")", {}, e);
   for (const IndexDef& i : indexes) {
     if (!ok) break;
     ok = db.Exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS ").arg(i.unique ? "UNIQUE " : "") +
-                     Quoted(Schema_IndexName(table, i.name)) + " ON " + Quoted(table) + " (" + Quoted(i.column) + ")",
+                     Db_QuoteName(Schema_IndexName(table, i.name)) + " ON " + Db_QuoteName(table) + " (" + Db_QuoteName(i.column) + ")",
                  {}, e);
   }
   if (!ok) db.Exec(QStringLiteral("ROLLBACK TO schema_create"));

@@ -25,15 +25,9 @@ namespace {
 // the next start).
 constexpr int kBusyMs = 5000;
 
-QString Quote(const QString& name) {
-  QString q = name;
-  q.replace('"', QLatin1String("\"\""));
-  return '"' + q + '"';
-}
-
 QString Quoted_List(const QStringList& names) {
   QStringList q;
-  for (const QString& n : names) q << Quote(n);
+  for (const QString& n : names) q << Db_QuoteName(n);
   return q.join(", ");
 }
 
@@ -58,9 +52,7 @@ StepColumn ColMemo(const QString& name, FieldDefault def, bool allowEmpty) {
 }
 
 bool Has_Column(Database& db, const QString& table, const QString& column) {
-  for (const QString& c : db.Columns(table))
-    if (c.compare(column, Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return db.Columns(table).contains(column, Qt::CaseInsensitive);
 }
 
 // The table's name as the file spells it ("" when missing), so that steps name it exactly.
@@ -108,32 +100,35 @@ bool Index_Present(Database& db, const QString& table, const StepIndex& ix) {
 
 bool Table_Pending(Database& db, const StepTable& t) {
   if (!db.TableExists(t.name)) return true;
+  // read once, not per column: DisDay has some 150, and every chart month of every year is checked
+  const QStringList have = db.Columns(t.name);
   for (const StepColumn& c : t.columns)
-    if (!Has_Column(db, t.name, c.name)) return true;
+    if (!have.contains(c.name, Qt::CaseInsensitive)) return true;
   for (const StepIndex& ix : t.indexes)
     if (!Index_Present(db, t.name, ix)) return true;
   return false;
 }
 
 bool Add_Column(Database& db, const QString& table, const StepColumn& c, DbError* err) {
-  return db.Exec("ALTER TABLE " + Quote(table) + " ADD COLUMN " + Step_ColumnSql(c, true), {}, err);
+  return db.Exec("ALTER TABLE " + Db_QuoteName(table) + " ADD COLUMN " + Step_ColumnSql(c, true), {}, err);
 }
 
 bool Table_Run(Database& db, const StepTable& t, DbError* err) {
   if (!db.TableExists(t.name)) {
     QStringList cols;
     for (const StepColumn& c : t.columns) cols << Step_ColumnSql(c);
-    if (!db.Exec("CREATE TABLE " + Quote(t.name) + " (" + cols.join(", ") + ")", {}, err)) return false;
+    if (!db.Exec("CREATE TABLE " + Db_QuoteName(t.name) + " (" + cols.join(", ") + ")", {}, err)) return false;
   } else {
     const QString name = Stored_Name(db, t.name);
+    const QStringList have = db.Columns(name);
     for (const StepColumn& c : t.columns)
-      if (!Has_Column(db, name, c.name) && !Add_Column(db, name, c, err)) return false;
+      if (!have.contains(c.name, Qt::CaseInsensitive) && !Add_Column(db, name, c, err)) return false;
   }
   const QString name = Stored_Name(db, t.name);
   for (const StepIndex& ix : t.indexes) {
     if (Index_Present(db, name, ix)) continue;
     const QString sql = QString("CREATE %1INDEX %2 ON %3 (%4)")
-                            .arg(ix.unique ? "UNIQUE " : "", Quote(Schema_IndexName(name, ix.name)), Quote(name),
+                            .arg(ix.unique ? "UNIQUE " : "", Db_QuoteName(Schema_IndexName(name, ix.name)), Db_QuoteName(name),
                                  Quoted_List(ix.columns));
     if (!db.Exec(sql, {}, err)) return false;
   }
@@ -149,7 +144,7 @@ bool Column_Run(Database& db, const SchemaStep& s, const QString& path, DbError*
   if (!Add_Column(db, table, s.column, err)) return false;
   if (s.fill.isEmpty()) return true;  // the rows present hold the column's default
   if (!s.fillIfPathEnds.isEmpty() && !path.endsWith(s.fillIfPathEnds, Qt::CaseInsensitive)) return true;
-  return db.Exec("UPDATE " + Quote(table) + " SET " + Quote(s.column.name) + " = " + s.fill, {}, err);
+  return db.Exec("UPDATE " + Db_QuoteName(table) + " SET " + Db_QuoteName(s.column.name) + " = " + s.fill, {}, err);
 }
 
 bool Step_Pending(Database& db, const SchemaStep& s, const QString& path) {
@@ -316,7 +311,7 @@ bool OdPrice_NotLong(Database& db, const QString&) {
   return Has_Column(db, "list", "OdPrice") && !Is_Long(Column_DeclType(db, "list", "OdPrice"));
 }
 bool OdPrice_Drop(Database& db, const QString&, DbError* err) {
-  return db.Exec("ALTER TABLE " + Quote(Stored_Name(db, "list")) + " DROP COLUMN \"OdPrice\"", {}, err);
+  return db.Exec("ALTER TABLE " + Db_QuoteName(Stored_Name(db, "list")) + " DROP COLUMN \"OdPrice\"", {}, err);
 }
 
 // In December 2007 the cash parts of the 2007 list were filled again where both parts were 0.
@@ -347,7 +342,7 @@ bool ListLog_KeepEveryRow(Database& db, const QString&, DbError* err) {
   for (const IndexInfo& ix : Indexes_Of(db, table)) {
     if (!ix.unique) continue;
     if (ix.origin == "c") {
-      if (!db.Exec("DROP INDEX " + Quote(ix.name), {}, err)) return false;
+      if (!db.Exec("DROP INDEX " + Db_QuoteName(ix.name), {}, err)) return false;
     } else {
       rebuild = true;  // a key declared with the table goes only with a new table
     }
@@ -361,21 +356,21 @@ bool ListLog_KeepEveryRow(Database& db, const QString&, DbError* err) {
     q.Bind(1, table);
     while (q.Next()) {
       const QString name = q.Value(0).toString();
-      names << Quote(name);
-      QString decl = Quote(name) + ' ' + q.Value(1).toString();
+      names << Db_QuoteName(name);
+      QString decl = Db_QuoteName(name) + ' ' + q.Value(1).toString();
       for (const StepColumn& c : ListLog_Table().columns)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0) decl = Step_ColumnSql(c);
       decls << decl;
     }
   }
   const QString tmp = table + "__rebuild";
-  return db.Exec("DROP TABLE IF EXISTS " + Quote(tmp), {}, err) &&
-         db.Exec("CREATE TABLE " + Quote(tmp) + " (" + decls.join(", ") + ")", {}, err) &&
-         db.Exec("INSERT INTO " + Quote(tmp) + " (" + names.join(", ") + ") SELECT " + names.join(", ") + " FROM " +
-                     Quote(table),
+  return db.Exec("DROP TABLE IF EXISTS " + Db_QuoteName(tmp), {}, err) &&
+         db.Exec("CREATE TABLE " + Db_QuoteName(tmp) + " (" + decls.join(", ") + ")", {}, err) &&
+         db.Exec("INSERT INTO " + Db_QuoteName(tmp) + " (" + names.join(", ") + ") SELECT " + names.join(", ") + " FROM " +
+                     Db_QuoteName(table),
                  {}, err) &&
-         db.Exec("DROP TABLE " + Quote(table), {}, err) &&
-         db.Exec("ALTER TABLE " + Quote(tmp) + " RENAME TO " + Quote(table), {}, err);
+         db.Exec("DROP TABLE " + Db_QuoteName(table), {}, err) &&
+         db.Exec("ALTER TABLE " + Db_QuoteName(tmp) + " RENAME TO " + Db_QuoteName(table), {}, err);
 }
 
 // Widening of the insurer-result tables: the held columns move through holding columns into their
@@ -411,7 +406,7 @@ bool Widen_Pending(Database& db, const Widening& w) {
 
 bool Widen_Run(Database& db, const Widening& w, DbError* err) {
   const QString table = Stored_Name(db, w.table);
-  const QString t = Quote(table);
+  const QString t = Db_QuoteName(table);
   QStringList held;
   for (int i = 0; i < w.held; ++i)
     if (Has_Column(db, table, w.tail[i].name)) held << w.tail[i].name;
@@ -422,17 +417,17 @@ bool Widen_Run(Database& db, const Widening& w, DbError* err) {
     for (const StepColumn& s : w.tail)
       if (s.name == c) tmp.size = s.size;
     if (!Has_Column(db, table, tmp.name) && !Add_Column(db, table, tmp, err)) return false;
-    save << Quote(tmp.name) + " = " + Quote(c);
-    restore << Quote(c) + " = " + Quote(tmp.name);
+    save << Db_QuoteName(tmp.name) + " = " + Db_QuoteName(c);
+    restore << Db_QuoteName(c) + " = " + Db_QuoteName(tmp.name);
   }
   if (!held.isEmpty() && !db.Exec("UPDATE " + t + " SET " + save.join(", "), {}, err)) return false;
   for (const QString& c : held)
-    if (!db.Exec("ALTER TABLE " + t + " DROP COLUMN " + Quote(c), {}, err)) return false;
+    if (!db.Exec("ALTER TABLE " + t + " DROP COLUMN " + Db_QuoteName(c), {}, err)) return false;
   for (const StepColumn& c : w.tail)
     if (!Has_Column(db, table, c.name) && !Add_Column(db, table, c, err)) return false;
   if (!held.isEmpty() && !db.Exec("UPDATE " + t + " SET " + restore.join(", "), {}, err)) return false;
   for (const QString& c : held)
-    if (!db.Exec("ALTER TABLE " + t + " DROP COLUMN " + Quote("tmp" + c), {}, err)) return false;
+    if (!db.Exec("ALTER TABLE " + t + " DROP COLUMN " + Db_QuoteName("tmp" + c), {}, err)) return false;
   return true;
 }
 
@@ -597,7 +592,7 @@ const StepTable* Schema_StepTable(SchemaFamily family, const QString& table) {
 }
 
 QString Step_ColumnSql(const StepColumn& c, bool adding) {
-  QString sql = Quote(c.name) + ' ';
+  QString sql = Db_QuoteName(c.name) + ' ';
   switch (c.type) {
     case FieldType::Integer: sql += Schema_ColumnType(ColType::I2, 0); break;
     case FieldType::Long: sql += Schema_ColumnType(ColType::I4, 0); break;
@@ -614,7 +609,7 @@ QString Step_ColumnSql(const StepColumn& c, bool adding) {
   }
   // length(), not a comparison: under RTRIM one blank would compare equal to the empty text
   if ((c.type == FieldType::Text || c.type == FieldType::Memo) && !c.allowEmpty)
-    sql += " CHECK (length(" + Quote(c.name) + ") > 0)";
+    sql += " CHECK (length(" + Db_QuoteName(c.name) + ") > 0)";
   return sql;
 }
 

@@ -4,11 +4,7 @@
 
 namespace qel {
 
-int16_t Str_ByteLen(const QString& text) {
-  int w = 0;
-  for (QChar c : text) w += Cp949_CharWidth(c);
-  return static_cast<int16_t>(w);
-}
+int16_t Str_ByteLen(const QString& text) { return static_cast<int16_t>(Str_AnsiLenB(text)); }
 
 int32_t Str_AnsiLenB(const QString& text) {
   int32_t w = 0;

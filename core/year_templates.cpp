@@ -36,12 +36,6 @@ bool Text_Type(const QString& decl) {
   return d.contains("CHAR") || d.contains("TEXT") || d.contains("CLOB") || d.startsWith("MEMO");
 }
 
-QString Quote(const QString& name) {
-  QString q = name;
-  q.replace('"', QLatin1String("\"\""));
-  return '"' + q + '"';
-}
-
 }  // namespace
 
 // The copy is made and brought to the schema beside its path, then moved there whole: the path
@@ -123,8 +117,8 @@ void Db_NullToBlank(const QString& path) {
         value = "' '";
       else
         continue;
-      const QString c = Quote(name);
-      if (!db->Exec("UPDATE " + Quote(t) + " SET " + c + " = " + value + " WHERE " + c + " IS NULL OR trim(" + c +
+      const QString c = Db_QuoteName(name);
+      if (!db->Exec("UPDATE " + Db_QuoteName(t) + " SET " + c + " = " + value + " WHERE " + c + " IS NULL OR trim(" + c +
                     ") = ''")) {
         db->Rollback();
         return;

@@ -502,6 +502,15 @@ void frmperson::Focus_ByName(const QString& objectName) {
   if (auto* w = findChild<QWidget*>(objectName)) Focus_To(w);
 }
 
+// A patient chosen in a list: a fresh entry area, then the lookup as Enter in the chart box runs it.
+void frmperson::Patient_Open(const QString& chartNo) {
+  PersonMask[0]->SetText(chartNo);
+  Entry_Reset();
+  Record_Changed = false;
+  PersonMask[5]->SetText(QString());
+  PersonMask_KeyDown(0, vbKeyReturn, 0);
+}
+
 void frmperson::List_Search() {
   Wait.receptionDate = PersonMask[1]->Text();
   qel::List_Search(Wait);
@@ -522,13 +531,7 @@ void frmperson::Lists_Show() {
 
 WaitGridHooks frmperson::Wait_Hooks() {
   WaitGridHooks h;
-  h.openPatient = [this](const QString& chartNo) {
-    PersonMask[0]->SetText(chartNo);
-    Entry_Reset();
-    Record_Changed = false;
-    PersonMask[5]->SetText(QString());
-    PersonMask_KeyDown(0, vbKeyReturn, 0);
-  };
+  h.openPatient = [this](const QString& chartNo) { Patient_Open(chartNo); };
   h.visitGridFormat = [this] { VisitGrid_Format(*PersonSpread[4]); };
   h.roomFilterMenu = [this] { mnu_J1Menu->popup(QCursor::pos()); };
   h.roomMoveMenu = [this](int ticked) {

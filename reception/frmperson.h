@@ -185,6 +185,7 @@ class frmperson : public QMainWindow {
   void Control_LostFocus(QWidget* w);
   bool Control_KeyDown(QWidget* w, int keyCode, int shift);
   void Person_Lookup();
+  void Patient_Open(const QString& chartNo);
   WaitGridHooks Wait_Hooks();
   void Caption_Set(const QString& caption);
   QString Status_Text(int panel) const;

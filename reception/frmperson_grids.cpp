@@ -141,12 +141,7 @@ void frmperson::PersonSpread_DblClick(int index, int col, int row) {
   }
   if (index != 1 || row < 1) return;
   const QString code = Family_Number(PersonSpread[1]->GetText(row, 3));
-  if (code.isEmpty()) return;
-  PersonMask[0]->SetText(code);
-  Entry_Reset();
-  Record_Changed = false;
-  PersonMask[5]->SetText(QString());
-  PersonMask_KeyDown(0, vbKeyReturn, 0);
+  if (!code.isEmpty()) Patient_Open(code);
 }
 
 void frmperson::PersonSpread_LeaveCell(int index, int col, int row, int newCol, int newRow) {

@@ -167,7 +167,7 @@ void frmperson::PersonMask_LostFocus(int index) {
 }
 
 void frmperson::PersonMask_Change(int index) {
-  if (index == 5 && Today_Row > 0) PersonSpread[4]->SetText(Today_Row, 6, PersonMask[5]->Text());
+  if (index == 5) Refund_ToTodayRow(Form());
   if (index > 1) Record_Changed = true;
 }
 

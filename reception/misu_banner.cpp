@@ -133,9 +133,10 @@ void FamilyMisu_Show(PersonForm& form) {
       bool ok = false;
       if (auto db = Database::Open(path, Database::ReadOnly, &e)) {
         ok = true;
+        Query q(*db, QStringLiteral("SELECT sum(MPrice), sum(IPrice) FROM list WHERE code = ?"));
         for (size_t i = 0; i < members.size() && ok; ++i) {
           if (members[i].chartNo.isEmpty()) continue;
-          Query q(*db, QStringLiteral("SELECT sum(MPrice), sum(IPrice) FROM list WHERE code = ?"));
+          q.Reset();
           q.Bind(1, members[i].chartNo);
           if (q.Next()) {
             if (!q.Value(0).isNull()) sums[i].first = Currency::FromWon(q.Value(0).toLongLong());

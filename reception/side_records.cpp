@@ -6,7 +6,6 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
@@ -80,7 +79,6 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
   const QString s19 = Trim(Setup_Ary(19));
   const int thisYear = Clock_Today().year();
   const int firstYear = s19.size() == 10 ? int(Val(s19.left(4))) : thisYear;
-  const int limit = List_RetryLimit();
 
   for (int year = firstYear; year <= thisYear; ++year) {
     Db_List = VisitList_Path(QString::number(year));
@@ -94,40 +92,18 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
     if (screenGuard) sql += QStringLiteral(" AND tn4 <> 1");
     sql += QStringLiteral(" ORDER BY ymd");
 
-    std::vector<std::vector<QVariant>> rows;
-    DbError err;
+    ListRows rs;
     int failures = 0;
-    for (;;) {
-      rows.clear();
-      auto db = Database::Open(Db_List, Database::ReadOnly, &err);
-      if (db) {
-        Query q(*db, sql);
-        q.Bind(1, Trim(chartNo));
-        while (q.Next()) {
-          std::vector<QVariant> v;
-          for (int i = 0; i < q.ColumnCount(); ++i) v.push_back(q.Value(i));
-          rows.push_back(std::move(v));
-        }
-        err = q.Error();
-        if (!q.Ok() && !err.Failed()) err = DbError{1, QStringLiteral("list")};
-        if (!err.Failed()) break;
-      }
-      if (++failures > limit) {
-        Msg_Box(QStringLiteral("오류번호 : ") + QString::number(err.code) + "\r\n" + QStringLiteral("오류내용 : ") +
-                    err.text + "\r\n(" + Db_List + ")",
-                vbExclamation);
-        return last;
-      }
-    }
+    if (!List_ReadRows(Db_List, sql, {Trim(chartNo)}, &rs, &failures)) return last;
 
-    for (const auto& v : rows) {
+    for (const QVariantList& v : rs.rows) {
       grid.SetMaxRows(grid.MaxRows() + 1);
       const int r = ++written;
       const QString ymd = Trim(v[1].toString());
       grid.SetText(r, 1, Ymd_Shown(ymd));
       static const int kCols[] = {3, 4, 5, 6, 7, 8, 9, 10, -1, 11, 15, 16, 17, 21, 22};
       for (int i = 0; i < 15; ++i)
-        if (kCols[i] > 0) grid.SetText(r, kCols[i], Trim(v[size_t(i + 2)].toString()));
+        if (kCols[i] > 0) grid.SetText(r, kCols[i], Trim(v[i + 2].toString()));
       if (reception && withJiwon && ymd >= QLatin1String("20080401")) grid.SetText(r, 23, Trim(v[19].toString()));
       if (Val(v[17].toString()) + Val(v[18].toString()) > 0) {
         grid.SetRow(r);

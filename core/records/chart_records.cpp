@@ -1,5 +1,7 @@
 #include "core/records/chart_records.h"
 
+#include <iterator>
+
 namespace qel {
 namespace {
 
@@ -175,21 +177,18 @@ constexpr ColDesc kSimsaErr[] = {
     Txt<E, &E::Tt>("Tt", 10, Fitted),
 };
 
-template <size_t N>
-constexpr int Count(const ColDesc (&)[N]) { return int(N); }
-
 }  // namespace
 
-const RecordLayout Slip_Layout{"Rec_Slip", &Rec_Slip, kSlip, Count(kSlip)};
-const RecordLayout Slip41_Layout{"Rec_Slip41", &Rec_Slip41, kSlip41, Count(kSlip41)};
-const RecordLayout Present_Layout{"Rec_Present", &Rec_Present, kPresent, Count(kPresent)};
-const RecordLayout Present43_Layout{"Rec_Present43", &Rec_Present43, kPresent, Count(kPresent)};
-const RecordLayout ChtDis_Layout{"Rec_ChtDis", &Rec_ChtDis, kChtDis, Count(kChtDis)};
-const RecordLayout DisDay_Layout{"Rec_DisDay", &Rec_DisDay, kDisDay, Count(kDisDay)};
-const RecordLayout ChtDisOld_Layout{"Rec_ChtDisOld", &Rec_ChtDisOld, kChtDisOld, Count(kChtDisOld)};
-const RecordLayout History_Layout{"Rec_History", &Rec_History, kHistory, Count(kHistory)};
-const RecordLayout History55_Layout{"Rec_History55", &Rec_History55, kHistory55, Count(kHistory55)};
-const RecordLayout SimsaErr_Layout{"Rec_SimsaErr", &Rec_SimsaErr, kSimsaErr, Count(kSimsaErr)};
+const RecordLayout Slip_Layout{"Rec_Slip", &Rec_Slip, kSlip, std::size(kSlip)};
+const RecordLayout Slip41_Layout{"Rec_Slip41", &Rec_Slip41, kSlip41, std::size(kSlip41)};
+const RecordLayout Present_Layout{"Rec_Present", &Rec_Present, kPresent, std::size(kPresent)};
+const RecordLayout Present43_Layout{"Rec_Present43", &Rec_Present43, kPresent, std::size(kPresent)};
+const RecordLayout ChtDis_Layout{"Rec_ChtDis", &Rec_ChtDis, kChtDis, std::size(kChtDis)};
+const RecordLayout DisDay_Layout{"Rec_DisDay", &Rec_DisDay, kDisDay, std::size(kDisDay)};
+const RecordLayout ChtDisOld_Layout{"Rec_ChtDisOld", &Rec_ChtDisOld, kChtDisOld, std::size(kChtDisOld)};
+const RecordLayout History_Layout{"Rec_History", &Rec_History, kHistory, std::size(kHistory)};
+const RecordLayout History55_Layout{"Rec_History55", &Rec_History55, kHistory55, std::size(kHistory55)};
+const RecordLayout SimsaErr_Layout{"Rec_SimsaErr", &Rec_SimsaErr, kSimsaErr, std::size(kSimsaErr)};
 
 void Clear_Slip() { Layout_Clear(Slip_Layout); }
 void Clear_Slip41() { Layout_Clear(Slip41_Layout); }

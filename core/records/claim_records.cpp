@@ -1,5 +1,7 @@
 #include "core/records/claim_records.h"
 
+#include <iterator>
+
 namespace qel {
 namespace {
 
@@ -139,16 +141,13 @@ constexpr ColDesc kVacList[] = {
     Txt<W, &W::tt>("tt", 10, Fitted),
 };
 
-template <size_t N>
-constexpr int Count(const ColDesc (&)[N]) { return int(N); }
-
 }  // namespace
 
-const RecordLayout AskHead_Layout{"Rec_AskHead", &Rec_AskHead, kAskHead, Count(kAskHead)};
-const RecordLayout AskNae_Layout{"Rec_AskNae", &Rec_AskNae, kAskNae, Count(kAskNae)};
-const RecordLayout IpInf_Layout{"Rec_IpInf", &Rec_IpInf, kIpInf, Count(kIpInf)};
-const RecordLayout VacSetup_Layout{"Rec_VacSetup", &Rec_VacSetup, kVacSetup, Count(kVacSetup)};
-const RecordLayout VacList_Layout{"Rec_VacList", &Rec_VacList, kVacList, Count(kVacList)};
+const RecordLayout AskHead_Layout{"Rec_AskHead", &Rec_AskHead, kAskHead, std::size(kAskHead)};
+const RecordLayout AskNae_Layout{"Rec_AskNae", &Rec_AskNae, kAskNae, std::size(kAskNae)};
+const RecordLayout IpInf_Layout{"Rec_IpInf", &Rec_IpInf, kIpInf, std::size(kIpInf)};
+const RecordLayout VacSetup_Layout{"Rec_VacSetup", &Rec_VacSetup, kVacSetup, std::size(kVacSetup)};
+const RecordLayout VacList_Layout{"Rec_VacList", &Rec_VacList, kVacList, std::size(kVacList)};
 
 void Clear_AskHead() { Layout_Clear(AskHead_Layout); }
 void Clear_AskNae() { Layout_Clear(AskNae_Layout); }

@@ -1,5 +1,7 @@
 #include "core/records/master_records.h"
 
+#include <iterator>
+
 namespace qel {
 namespace {
 
@@ -101,19 +103,16 @@ constexpr ColDesc kBundle[] = {
     Txt<B, &B::Tt>("Tt", 10, Fitted),
 };
 
-template <size_t N>
-constexpr int Count(const ColDesc (&)[N]) { return int(N); }
-
 }  // namespace
 
-const RecordLayout Setup_Layout{"Rec_Setup", &Rec_Setup, kSetup, Count(kSetup)};
-const RecordLayout Johap_Layout{"Rec_Johap", &Rec_Johap, kJohap, Count(kJohap)};
-const RecordLayout DisMaster_Layout{"Rec_DisMaster", &Rec_DisMaster, kDisMaster, Count(kDisMaster)};
-const RecordLayout Medi_Layout{"Rec_Medi", &Rec_Medi, kMedi, Count(kMedi)};
-const RecordLayout Post_Layout{"Rec_Post", &Rec_Post, kPost, Count(kPost)};
-const RecordLayout Holiday_Layout{"Rec_Holiday", &Rec_Holiday, kHoliday, Count(kHoliday)};
-const RecordLayout Ps_Layout{"Rec_Ps", &Rec_Ps, kPs, Count(kPs)};
-const RecordLayout Bundle_Layout{"Rec_Bundle", &Rec_Bundle, kBundle, Count(kBundle)};
+const RecordLayout Setup_Layout{"Rec_Setup", &Rec_Setup, kSetup, std::size(kSetup)};
+const RecordLayout Johap_Layout{"Rec_Johap", &Rec_Johap, kJohap, std::size(kJohap)};
+const RecordLayout DisMaster_Layout{"Rec_DisMaster", &Rec_DisMaster, kDisMaster, std::size(kDisMaster)};
+const RecordLayout Medi_Layout{"Rec_Medi", &Rec_Medi, kMedi, std::size(kMedi)};
+const RecordLayout Post_Layout{"Rec_Post", &Rec_Post, kPost, std::size(kPost)};
+const RecordLayout Holiday_Layout{"Rec_Holiday", &Rec_Holiday, kHoliday, std::size(kHoliday)};
+const RecordLayout Ps_Layout{"Rec_Ps", &Rec_Ps, kPs, std::size(kPs)};
+const RecordLayout Bundle_Layout{"Rec_Bundle", &Rec_Bundle, kBundle, std::size(kBundle)};
 
 void Clear_Setup() { Layout_Clear(Setup_Layout); }
 void Clear_Johap() { Layout_Clear(Johap_Layout); }

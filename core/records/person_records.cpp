@@ -1,5 +1,7 @@
 #include "core/records/person_records.h"
 
+#include <iterator>
+
 #include "platform/db/database.h"
 
 namespace qel {
@@ -144,17 +146,14 @@ constexpr ColDesc kPayment[] = {
     Txt<Y, &Y::ApprovalDate>("ApprovalDate", 6, AsIs),
 };
 
-template <size_t N>
-constexpr int Count(const ColDesc (&)[N]) { return int(N); }
-
 }  // namespace
 
-const RecordLayout Person_Layout{"Rec_Person", &Rec_Person, kPerson, Count(kPerson)};
-const RecordLayout List_Layout{"Rec_List", &Rec_List, kList, Count(kList)};
-const RecordLayout Misu_Layout{"Rec_Misu", &Rec_Misu, kMisu, Count(kMisu)};
-const RecordLayout Reserve_Layout{"Rec_Reserve", &Rec_Reserve, kReserve, Count(kReserve)};
-const RecordLayout Schedule_Layout{"Rec_Schedule", &Rec_Schedule, kSchedule, Count(kSchedule)};
-const RecordLayout Payment_Layout{"Rec_Payment", &Rec_Payment, kPayment, Count(kPayment)};
+const RecordLayout Person_Layout{"Rec_Person", &Rec_Person, kPerson, std::size(kPerson)};
+const RecordLayout List_Layout{"Rec_List", &Rec_List, kList, std::size(kList)};
+const RecordLayout Misu_Layout{"Rec_Misu", &Rec_Misu, kMisu, std::size(kMisu)};
+const RecordLayout Reserve_Layout{"Rec_Reserve", &Rec_Reserve, kReserve, std::size(kReserve)};
+const RecordLayout Schedule_Layout{"Rec_Schedule", &Rec_Schedule, kSchedule, std::size(kSchedule)};
+const RecordLayout Payment_Layout{"Rec_Payment", &Rec_Payment, kPayment, std::size(kPayment)};
 
 void Clear_Person() {
   Layout_Clear(Person_Layout);
@@ -214,12 +213,10 @@ int16_t Payment_AddRow(const QString& path, DbError* err) {
   }
   QStringList names, marks;
   QVariantList values;
-  for (const LayoutColumn& c : Layout_Columns(Payment_Layout)) {
-    const QVariant v = Layout_WriteValue(c, &Rec_Payment);
-    if (!v.isValid()) continue;
-    names << "\"" + c.name + "\"";
+  for (const WrittenColumn& c : Layout_WrittenColumns(Payment_Layout, kPartMain)) {
+    names << "\"" + c.column->name + "\"";
     marks << QStringLiteral("?");
-    values << v;
+    values << c.value;
   }
   if (!db->Exec("INSERT INTO payment (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", values, &e) ||
       !db->Commit(&e)) {

@@ -199,6 +199,18 @@ QVariant Layout_WriteValue(const LayoutColumn& column, const void* rec) {
   return Number_Value(f, d.type);
 }
 
+std::vector<WrittenColumn> Layout_WrittenColumns(const RecordLayout& layout, uint8_t part) {
+  std::vector<WrittenColumn> out;
+  for (const LayoutColumn& c : Layout_Columns(layout)) {
+    const ColDesc& d = *c.desc;
+    if (!(d.part & part) || !Col_InBuild(d) || d.write == ColWrite::None) continue;
+    if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
+    QVariant v = Layout_WriteValue(c, layout.rec);
+    if (v.isValid()) out.push_back({&c, std::move(v)});
+  }
+  return out;
+}
+
 ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const QVariant& value) {
   const ColDesc& d = *column.desc;
   void* f = d.at(rec, column.n, column.m);

@@ -148,6 +148,15 @@ QVariant Layout_WriteValue(const LayoutColumn& column, const void* rec);
 enum class ReadOutcome { Ok, Empty, Bad };
 ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const QVariant& value);
 
+// One column a save writes, with its value.
+struct WrittenColumn {
+  const LayoutColumn* column;  // owned by the layout module
+  QVariant value;
+};
+// The columns a save of the layout's part writes for the record as it stands, in layout order: those
+// of the running build whose condition holds and that have a value to write.
+std::vector<WrittenColumn> Layout_WrittenColumns(const RecordLayout& layout, uint8_t part);
+
 namespace layout_detail {
 
 template <class T> struct IsRecArray : std::false_type {};

@@ -265,6 +265,12 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
   return true;
 }
 
+QString Db_QuoteName(const QString& name) {
+  QString q = name;
+  q.replace('"', QLatin1String("\"\""));
+  return '"' + q + '"';
+}
+
 QString Db_LikeEscape(const QString& value) {
   QString out;
   for (QChar c : value) {

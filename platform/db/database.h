@@ -89,6 +89,10 @@ class Query {
 // Both are system paths. False and err filled on failure; dst is then left as it was.
 bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err = nullptr);
 
+// A table, column or index name quoted for SQL text ("a""b" for a"b). Names come from the code's own
+// catalogue; the quoting keeps a name with a blank or a keyword working.
+QString Db_QuoteName(const QString& name);
+
 // Escapes % and _ (and the escape character \) of a value for a LIKE ... ESCAPE '\' pattern.
 QString Db_LikeEscape(const QString& value);
 // Jet wildcards * and ? into SQL's % and _, the rest escaped.

@@ -65,5 +65,19 @@ TEST(Paths, WindowPlacement) {
   EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
+TEST(Paths, DualScreenOffsetOnlyWhenUsed) {
+  test::TempRoot root;
+  QWidget form;
+  form.move(10, 20);
+  Form_DualOffset(&form);  // no dual.ini: stays
+  EXPECT_EQ(form.pos(), QPoint(10, 20));
+  root.WriteFile("c:\\qel\\db\\ini\\dual.ini", "[dual]\r\nuse=0\r\nleft=1280\r\ntop=5\r\n");
+  Form_DualOffset(&form);
+  EXPECT_EQ(form.pos(), QPoint(10, 20));
+  root.WriteFile("c:\\qel\\db\\ini\\dual.ini", "[dual]\r\nuse=1\r\nleft=1280\r\ntop=5\r\n");
+  Form_DualOffset(&form);
+  EXPECT_EQ(form.pos(), QPoint(1290, 25));
+}
+
 }  // namespace
 }  // namespace qel
