@@ -362,6 +362,8 @@ QWidget* frmperson::Build_Side() {
   button(ComCardWrite, QStringLiteral("카드쓰기"), "ComCardWrite");
   button(ComCardReset, QStringLiteral("카드읽기"), "ComCardReset");
   button(Button_Card, QStringLiteral("카드결제"), "Button_Card");
+  button(cmdboho, QStringLiteral("수진자자격조회"), "cmdboho");
+  cmdboho->setContextMenuPolicy(Qt::CustomContextMenu);
   cmdEye->hide();
   cmdnhic->hide();
   ComCardWrite->hide();
@@ -458,6 +460,12 @@ void frmperson::Wire() {
     Card_Handover(Wait, this, Chart_No(), [this] { Form().VisitPay_History_Load(Chart_No()); });
     Lists_Show();
   });
+  connect(cmdboho, &QPushButton::clicked, this, [this] {
+    Nhic_Handover(Wait, this, PersonMask[2]->Text(), Trim(PersonText[0]->text()), &Record_Changed,
+                  [this](const QString& name) { Focus_To(findChild<QWidget*>(name)); });
+  });
+  // the right button opens the insurer login window
+  connect(cmdboho, &QWidget::customContextMenuRequested, this, [this] { NhicLogin_Handover(Wait, this); });
 
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
   connect(Timer1, &QTimer::timeout, this, [this] {

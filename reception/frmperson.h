@@ -76,6 +76,7 @@ class frmperson : public QMainWindow {
   QPushButton* ComCardWrite = nullptr;
   QPushButton* ComCardReset = nullptr;
   QPushButton* Button_Card = nullptr;
+  QPushButton* cmdboho = nullptr;
   QPushButton* SSCommand6 = nullptr;
   QComboBox* OrderCombo = nullptr;
   std::array<QComboBox*, 3> SlipComBo{};

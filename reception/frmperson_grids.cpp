@@ -21,6 +21,7 @@
 #include "platform/ui/vb_color.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
+#include "reception/misu_banner.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
@@ -42,7 +43,7 @@ constexpr VbColor kGridHighlight = 8421631;
 void frmperson::PersonSpread_KeyDown(int index, int& keyCode, int shift) {
   (void)shift;
   Spread& g = *PersonSpread[size_t(index)];
-  if (keyCode == vbKeyReturn && g.IsEditMode() && (index == 0 || index == 1 || index == 3)) {
+  if (keyCode == vbKeyReturn && g.IsEditMode() && (index == 0 || index == 1 || index == 3 || index == 4)) {
     // The typed text counts: the editor is closed first, and the move after Enter made here.
     g.SetEditMode(false);
     const int row = g.ActiveRow(), col = g.ActiveCol();
@@ -89,6 +90,10 @@ void frmperson::PersonSpread_KeyDown(int index, int& keyCode, int shift) {
         keyCode = 0;
         Focus_To(PersonMask[4]);
       }
+      break;
+    case 4:
+      // a discount on a past visit, for the patient on screen
+      if (keyCode == vbKeyReturn && col == 4) VisitDc_Apply(Form(), row);
       break;
     case 3: {
       if (keyCode != vbKeyReturn) break;

@@ -569,4 +569,37 @@ TEST_F(PersonWindowTest, WaitingGridDropAndRoomMoveTellTheStations) {
   Local_IP.clear();
 }
 
+TEST_F(PersonWindowTest, EnterInTheDiscountColumnAppliesItToThePastVisit) {
+  AddPatient("1001", "김하나", "8001011234560", [](PersonRecord&) {});
+  {
+    auto db = Database::Open(Trim(Setup_Ary(28)) + "2024.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("INSERT INTO list (Key, code, YMD, Nm, SPrice, SHPrice, Dc) VALUES (?, ?, ?, ?, 20000, 20000, 0)",
+                         {QString("202402011001"), "1001", "20240201", QStringLiteral("김하나")}));
+  }
+  frmperson& w = Open();
+  LookUp("1001");
+  Spread& pay = *w.PersonSpread[4];
+  int row = 0;
+  for (int r = 1; r <= pay.MaxRows() && row == 0; ++r)
+    if (pay.GetText(r, 1) == "2024-02-01") row = r;
+  ASSERT_GT(row, 0);
+  pay.SetText(row, 4, "2000");
+  pay.SetActiveCell(row, 4);
+  script_->Answer(vbYes);
+  int key = vbKeyReturn;
+  w.PersonSpread_KeyDown(4, key, 0);
+  auto db = Database::Open(Trim(Setup_Ary(28)) + "2024.mdb", Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("SELECT Dc FROM list WHERE code = '1001'").toInt(), 2000);
+  EXPECT_EQ(db->Scalar("SELECT SPrice FROM list WHERE code = '1001'").toInt(), 18000);
+}
+
+TEST_F(PersonWindowTest, EligibilityButtonChecksThePatientOnScreen) {
+  frmperson& w = Open();
+  ASSERT_TRUE(w.cmdboho);
+  w.cmdboho->click();
+  EXPECT_EQ(script_->Messages().last(), QStringLiteral("수진자 주민등록번호를 확인하세요"));
+  EXPECT_EQ(FocusName(), "PersonMask_2");
+}
+
 }  // namespace qel::test
