@@ -375,7 +375,7 @@ void frmchart::Grid_LoadLayouts() {
   order.SetLock(false);
   for (int i : {2, 3}) {
     PersonSpread[size_t(i)]->SetEditEnterAction(Spread::EnterNext);
-    PersonSpread[size_t(i)]->SetOperationMode(Spread::OperationModeExtended);
+    PersonSpread[size_t(i)]->SetOperationMode(Spread::OperationModeNormal);
   }
   ChoSpread[0]->SetMaxCols(46);
   ChoSpread[0]->SetText(0, 10, QStringLiteral("진료일자  "));
@@ -479,7 +479,7 @@ void frmchart::TestGrid_Load(Spread& grid, bool eye, bool wide) {
     grid.SetColWidth(2, 6);
   }
   grid.SetEditEnterAction(Spread::EnterNext);
-  grid.SetOperationMode(Spread::OperationModeExtended);
+  grid.SetOperationMode(Spread::OperationModeNormal);
 }
 
 void frmchart::Chart_Layout() {

@@ -12,28 +12,12 @@
 namespace qel {
 
 qint64 Outside_Start(const QString& program, const QStringList& args) {
-  if (Outside_StartHook) return Outside_StartHook(program, args, false);
+  if (Outside_StartHook) return Outside_StartHook(program, args);
   const QString local = Path_Local(program);
   if (!QFileInfo(local).isFile()) return 0;
   qint64 pid = 0;
   if (!QProcess::startDetached(local, args, QFileInfo(local).absolutePath(), &pid)) return 0;
   return pid;
-}
-
-bool Outside_Run(const QString& program, const QStringList& args, int timeoutMs) {
-  if (Outside_StartHook) return Outside_StartHook(program, args, true) > 0;
-  const QString local = Path_Local(program);
-  if (!QFileInfo(local).isFile()) return false;
-  QProcess p;
-  p.setWorkingDirectory(QFileInfo(local).absolutePath());
-  p.start(local, args);
-  if (!p.waitForStarted(timeoutMs)) return false;
-  if (!p.waitForFinished(timeoutMs)) {
-    p.kill();
-    p.waitForFinished(1000);
-    return false;
-  }
-  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 bool Outside_Running(qint64 taskId) {

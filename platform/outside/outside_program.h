@@ -1,5 +1,5 @@
 // Programs of the clinic's installation that the suite starts but does not contain (the relay
-// server, the notice program, the drug-review synchronisation, the registration tool): started
+// server, the notice program, the drug-review synchronisation): started
 // from their configured paths with their arguments as a list, never as one command text.
 #pragma once
 #include <QString>
@@ -11,13 +11,11 @@ namespace qel {
 // Starts the program (a system path, mapped under QEL_ROOT) without waiting; the task id (> 0) of
 // the started process, 0 when the file is missing or it could not be started.
 qint64 Outside_Start(const QString& program, const QStringList& args);
-// Runs the program and waits for it at most timeoutMs; true when it ended by itself with exit code 0.
-bool Outside_Run(const QString& program, const QStringList& args, int timeoutMs);
 // True while the task of that id still runs (0: never).
 bool Outside_Running(qint64 taskId);
 
-// A test's stand-in for the starts: it receives the system path and the arguments and answers
-// with the task id (Outside_Start) or the outcome (> 0 succeeded; Outside_Run).
-inline std::function<qint64(const QString& program, const QStringList& args, bool wait)> Outside_StartHook;
+// A test's stand-in for the starts: it receives the system path and the arguments and answers with
+// the task id (0: not started).
+inline std::function<qint64(const QString& program, const QStringList& args)> Outside_StartHook;
 
 }  // namespace qel

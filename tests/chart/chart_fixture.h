@@ -42,7 +42,7 @@ class ChartTest : public ::testing::Test {
     Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 0)));
     root_ = std::make_unique<TempRoot>(true);
     App_EndHook = [this] { ++ended_; };
-    Outside_StartHook = [this](const QString& program, const QStringList& args, bool) -> qint64 {
+    Outside_StartHook = [this](const QString& program, const QStringList& args) -> qint64 {
       starts_.push_back({program, args});
       return 4242;
     };

@@ -127,11 +127,11 @@ TEST_F(ChartStartupTest, SynchronisationIsRecordedOnlyAfterAStart) {
 
   // a start that fails records nothing either
   Setup_Ary(2) = "12345678";
-  Outside_StartHook = [](const QString&, const QStringList&, bool) -> qint64 { return 0; };
+  Outside_StartHook = [](const QString&, const QStringList&) -> qint64 { return 0; };
   DurSync_Start();
   EXPECT_EQ(Ini_Get("dur.ini", "LastSync", "ymd", ""), "");
 
-  Outside_StartHook = [this](const QString& p, const QStringList& a, bool) -> qint64 {
+  Outside_StartHook = [this](const QString& p, const QStringList& a) -> qint64 {
     starts_.push_back({p, a});
     return 1;
   };

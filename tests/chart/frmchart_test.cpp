@@ -114,7 +114,16 @@ TEST_F(FrmChartTest, StartsThroughItsWholeOrder) {
 
 TEST_F(FrmChartTest, WithoutPasswordTheCaptionComesAtOnce) {
   DurInstalled(true);
+  Settings({{577, "등록시스템 사용"}, {120, "앞"}, {122, "뒤"}});
   frmchart& w = Open();
+  w.ChtComSpread->SetRow(1);
+  w.ChtComSpread->SetCol(3);
+  const QStringList tools = w.ChtComSpread->TypeComboBoxList().split('\t');
+  EXPECT_EQ(tools.size(), 10);
+  EXPECT_EQ(tools.last(), "고/당비용신청");
+  ASSERT_EQ(w.List1->count(), 6);
+  EXPECT_EQ(w.List1->item(4)->text(), "(앞)");
+  EXPECT_EQ(w.List1->item(5)->text(), "(뒤)");
   EXPECT_EQ(w.windowTitle(), "Qel_Chart (큐엘내과의원)");
   for (const DialogRecord& r : script_->Shown()) EXPECT_NE(r.kind, DialogRecord::Modal) << r.text.toStdString();
   EXPECT_EQ(w.ChtMask[0]->Text(), "");
