@@ -69,13 +69,6 @@ std::unique_ptr<QLockFile>& Instance_Lock() {
   return lock;
 }
 
-// The workstation's first address that is not the loopback, as the messaging socket reports it.
-QString Local_Address() {
-  for (const QHostAddress& a : QNetworkInterface::allAddresses())
-    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
-  return QStringLiteral("127.0.0.1");
-}
-
 // The calendar's style sets: name, back (true) or text colour, colour &HBBGGRR.
 struct CalendarStyle {
   const char* name;
