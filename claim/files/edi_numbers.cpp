@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
 #include "core/record_store.h"
 #include "core/schema_steps.h"
@@ -43,9 +45,19 @@ std::unique_ptr<Database> EdiNo_Open(DbError& e) {
       return nullptr;
     }
   }
-  auto db = Database::Open(path, Database::ReadWrite, &e);
-  if (db) db->SetBusyTimeout(kBusyMs);
-  return db;
+  // the open reads the file before a busy timeout can be set: a writer elsewhere fails it at once
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    e.Clear();
+    auto db = Database::Open(path, Database::ReadWrite, &e);
+    if (db) {
+      db->SetBusyTimeout(kBusyMs);
+      return db;
+    }
+    if (!e.IsLock() || waited.elapsed() >= kBusyMs) return nullptr;
+    QThread::msleep(10);
+  }
 }
 
 bool Store_Number(Database& db, const QString& yymm, const QString& number, DbError& e) {

@@ -103,17 +103,30 @@ TEST_F(EdiNumbers, FailuresReachTheCaller) {
   EXPECT_FALSE(WriteEdino("0803", "0001", &err));
   EXPECT_TRUE(err.Failed());
 
-  // a store that cannot be written
+  // a store that refuses new rows (a full disk, a damaged file)
   Setup_Ary(28) = kList;
   Put("0803", "0001");
-  QFile(Path_Local(kStore)).setPermissions(QFile::ReadOwner);
-  if (QFile(Path_Local(kStore)).open(QIODevice::WriteOnly | QIODevice::Append)) GTEST_SKIP() << "runs as root";
+  {
+    auto db = Database::Open(kStore, Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER refuse BEFORE INSERT ON list BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+  }
   EXPECT_FALSE(WriteEdino("0803", "0002", &err));
-  EXPECT_TRUE(err.Failed());
+  EXPECT_TRUE(err.text.contains("disk full"));
   EXPECT_EQ(LastEdiNo("0803", &st, 1, &err), "");
   EXPECT_EQ(st, EdiNoStatus::Failed);
-  QFile(Path_Local(kStore)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  bool failed = false;
+  Dialog_Script script;
+  EXPECT_EQ(EdiNo_Ask("0803", 1, &failed, &err), "");
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(script.Shown().empty());  // the claim window shows its own error message
   EXPECT_EQ(Rows(), QStringList({"08030001|0001|0803"}));
+
+  // a file that is no database
+  QFile::remove(Path_Local(kStore));
+  root_.WriteFile(kStore, "not a database");
+  EXPECT_FALSE(WriteEdino("0803", "0002", &err));
+  EXPECT_TRUE(err.Failed());
 }
 
 TEST_F(EdiNumbers, TheRunAsksForItsFirstNumber) {
@@ -157,7 +170,8 @@ TEST_F(EdiNumbers, ReusingAStoredNumberIsAskedFirst) {
     ASSERT_EQ(script.Shown().size(), 2);
     EXPECT_TRUE(script.Shown()[1].text.contains("0003"));
   }
-  EXPECT_EQ(EdiNo_Stored("0803", "0001", 9), QStringList({"0002", "0003", "0004", "0005"}));
+  // the declined proposal 0004 and the two proposed for the second run stay taken
+  EXPECT_EQ(EdiNo_Stored("0803", "0001", 9), QStringList({"0002", "0003", "0004", "0005", "0006"}));
 
   Put("0803", "9999");
   Dialog_Script used;
