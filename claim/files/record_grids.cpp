@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 
 namespace qel {
@@ -52,6 +53,13 @@ Spread* ClaimRecordGrids::Grid(ClaimFamily family, int16_t set) {
   if (auto it = grids_.find(key); it != grids_.end()) return it->second.get();
   if (Is_OutputIndex(family, set)) {
     auto g = std::make_unique<Spread>(family == ClaimFamily::Edi ? 0 : 1, kOutCols);
+    if (family == ClaimFamily::Edi) {
+      // a click on a shown EDI line shows the part of it beyond the grid's width
+      Spread* out = g.get();
+      QObject::connect(out, &Spread::Click, out, [out](int col, int row) {
+        if (row >= 1 && col >= 1) Msg_Box(Mid(Trim(out->GetText(row, col)), 100));
+      });
+    }
     return grids_.emplace(key, std::move(g)).first->second.get();
   }
   const ClaimLayout* layout = Claim_Layout(family, set, form_);
@@ -137,6 +145,8 @@ bool ClaimRecordGrids::SanjeEDIText(int16_t set, int16_t col, int32_t row) {
 void ClaimRecordGrids::Clear_Values(Spread* grid) {
   if (!grid) return;
   if (grid->MaxRows() >= 1) grid->ClearRange(1, 4, grid->MaxRows(), 4, true);
+  grid->SetRow(1);
+  grid->SetCol(1);
   grid->SetActiveCell(1, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "claim/files/record_grids.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 
@@ -171,9 +172,17 @@ TEST(RecordText, ClearRoutinesMapTheirIndexBySettings) {
   g.EdiSpread_Clear(zero);
   EXPECT_EQ(g.EdiSpread(0)->GetText(1, 4), "x");  // set 60 was cleared, not set 0
 
+  g.EdiSpread(620)->SetText(1, 4, "065");
+  g.EdiSpread(620)->SetText(14, 4, "3");
   g.EDIText(620, 1, 1);
   ASSERT_EQ(g.EdiSpread(EdiOut_Index)->MaxRows(), 1);
   int16_t out = EdiOut_Index;
+  {
+    Dialog_Script script;
+    emit g.EdiSpread(EdiOut_Index)->Click(1, 1);  // the header line from its 100th character on
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_EQ(script.Messages()[0], QString(62, QLatin1Char(0x30)));  // bytes 100 to 161, the amounts and counts
+  }
   g.EdiSpread_Clear(out);
   EXPECT_EQ(g.EdiSpread(EdiOut_Index)->MaxRows(), 0);
   Setup_Ary(485).clear();
