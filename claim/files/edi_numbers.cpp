@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -164,7 +166,9 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
   const QString answer = Input_Box(QStringLiteral("EDI 청구번호를 입력하세요..."), QStringLiteral("EDI 청구번호입력"), proposal);
   const double value = Val(answer);
   if (value < 1) return QString();
-  const QString number = Four(CLng(value));
+  // the last four digits of the whole number (halves to even), whatever its size
+  const int64_t base = static_cast<int64_t>(std::fmod(std::nearbyint(std::min(value, 1e15)), 10000.0));
+  const QString number = Four(base);
   if (number == proposal) return number;  // taken for this run by the proposal
   // a number typed over the proposal: its claim files would replace those of the earlier claim
   const QStringList stored = EdiNo_Stored(yymm, number, count, &e);
@@ -179,7 +183,7 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
               vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
     return QString();
   for (int i = 0; i < std::max(1, count); ++i) {
-    if (!WriteEdino(yymm, Four(CLng(value) + i), &e)) {
+    if (!WriteEdino(yymm, Four(base + i), &e)) {
       if (failed) *failed = true;
       return QString();
     }
