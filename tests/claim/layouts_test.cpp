@@ -12,7 +12,7 @@ namespace {
 struct WidthCase {
   ClaimFamily family;
   int16_t set;
-  int fields065, width065, fields066, width066;  // -1: the Part gives no figure
+  int fields065, width065, fields066, width066;  // -1: no published figure
 };
 
 int Count(const ClaimLayout& l) { return static_cast<int>(l.fields.size()); }

@@ -206,6 +206,14 @@ TEST(RecordText, FormattedRecordsKeepTheirShape) {
     ASSERT_TRUE(g.EDIText(625, 1, 2));
     EXPECT_EQ(Cp949_Encode(g.EdiSpread(EdiOut_Index)->GetText(2, 1)).size(), 739);
 
+    // a detail text is cut at 700 bytes or filled to them
+    for (int len : {800, 3}) {
+      g.DiskSpread(624)->SetText(10, 4, QString(len / 2, QChar(0xAC00)));  // "가" is 2 bytes
+      ASSERT_TRUE(g.DiskText(624, 1, 3));
+      EXPECT_EQ(Cp949_Encode(g.DiskSpread(DiskOut_Index)->GetText(3, 1)).size(), 745);
+      g.DiskSpread_Clear(624);
+    }
+
     // 공상등구분: "0" stays "0"; an empty value is 0 as a number (065) and a blank as text (066)
     for (const char* v : {"0", ""}) {
       g.DiskSpread(621)->SetText(15, 4, v);
