@@ -212,7 +212,7 @@ void Medi_PriceCols(int entry, int line, const QString& date) {
   for (int s = 1; s <= 5; ++s)
     cols << QStringLiteral("jk%1").arg(s) << QStringLiteral("ycode%1").arg(s) << QStringLiteral("price2%1").arg(s);
   Query q(*db, QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) +
-                   QStringLiteral(" FROM medi WHERE code LIKE ? ESCAPE '\\' AND length(rtrim(code)) = 7 ORDER BY rowid"));
+                   QStringLiteral(" FROM medi WHERE rtrim(code) LIKE ? ESCAPE '\\' AND length(rtrim(code)) = 7 ORDER BY rowid"));
   if (!q.Ok()) return;
   q.Bind(1, QStringLiteral("!!") + Db_LikeEscape(ycode.left(4)) + QStringLiteral("_"));
   const double dateNumber = Val(ymd);
