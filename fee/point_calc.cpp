@@ -79,7 +79,7 @@ float Unit_Quantity(const QString& unit, float q) {
   if (!(n > 0)) return q;
   // A quotient a hair above a whole number from the single's binary digits is that number.
   const double ratio = static_cast<double>(q) / n;
-  const double up = std::ceil(ratio - 1e-7);
+  const double up = std::ceil(ratio - 1e-6 * std::max(1.0, std::fabs(ratio)));
   switch (rule) {
     case Multiple: return static_cast<float>(std::max(up, 1.0) * n);
     case Packs: return static_cast<float>(std::max(up, 1.0));
