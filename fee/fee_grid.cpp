@@ -183,6 +183,8 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
     if (!c6.isEmpty() && c6 != hang) continue;
 
     const QString c10 = Cell_Trim(g, r, SumCol_Code);
+    // A row of the category with another item or code is passed before its numbers are read.
+    if (!c6.isEmpty() && (c10 != claim || Cell_Trim(g, r, SumCol_Mok) != mok)) continue;
     const QString c11 = Cell_Trim(g, r, SumCol_OrderCode);
     const Currency rowPrice = Cell_Cur(g, r, SumCol_Price);
     const float rowCount = Cell_Sng(g, r, SumCol_Count);

@@ -78,12 +78,18 @@ void Fill_SetLine(int n, const SlipLine& setLine, const QString& setCode, float 
   e.sw[n] = setLine.sw;
 }
 
-// Whether line i of entry 2 is taken by slot s of entry 3, which then holds it merged.
-bool Merge_Into(const ChartTempLine& a, int i, ChartTempLine& b, int s, bool nonCovered, bool dayCompare) {
-  const QString codeA = Trim(a.code[i]).toUpper();
-  const QString codeB = Trim(b.code[s]).toUpper();
+// The keys a line is compared by: its code and claim code, trimmed and upper-cased.
+struct LineKeys {
+  QString code, claim;
+};
+LineKeys Keys_Of(const ChartTempLine& e, int i) { return {Trim(e.code[i]).toUpper(), Trim(e.ycode[i]).toUpper()}; }
+
+// Whether line i of entry 2 is taken by slot s of entry 3, which then holds it merged. Cheap
+// comparisons come first: most slots hold another code.
+bool Merge_Into(const ChartTempLine& a, int i, const LineKeys& ka, ChartTempLine& b, int s, const LineKeys& kb,
+                bool nonCovered, bool dayCompare) {
   if (b.br1[s] >= 12 && b.br1[s] <= 15) {
-    if (Ask_ClaimType == 2 || codeA != codeB || Trim(a.yb[i]) != Trim(b.yb[s]) || a.sw[i] != b.sw[s]) return false;
+    if (Ask_ClaimType == 2 || a.sw[i] != b.sw[s] || ka.code != kb.code || Trim(a.yb[i]) != Trim(b.yb[s])) return false;
     // Setting 247 keeps the dispensing days apart: equal days add their doses instead.
     if (dayCompare) {
       if (a.day[i] != b.day[s]) return false;
@@ -94,13 +100,13 @@ bool Merge_Into(const ChartTempLine& a, int i, ChartTempLine& b, int s, bool non
     }
     return true;
   }
-  if (nonCovered || a.sw[i] == 1) return false;
-  if (a.br1[i] == 32 && a.br4[i] == 1 && Trim(a.ycode[i]).toUpper() == Trim(b.ycode[s]).toUpper() &&
-      a.dos[i] == b.dos[s] && a.br1[i] == b.br1[s] && a.br2[i] == b.br2[s] && a.sw[i] == b.sw[s]) {
+  if (nonCovered || a.sw[i] == 1 || a.sw[i] != b.sw[s]) return false;
+  if (a.br1[i] == 32 && a.br4[i] == 1 && a.dos[i] == b.dos[s] && a.br1[i] == b.br1[s] && a.br2[i] == b.br2[s] &&
+      ka.claim == kb.claim) {
     b.day[s] += a.day[i];
     return true;
   }
-  if (codeA == codeB && a.day[i] == b.day[s] && b.br1[s] != 53 && b.br1[s] != 32 && a.sw[i] == b.sw[s]) {
+  if (a.day[i] == b.day[s] && b.br1[s] != 53 && b.br1[s] != 32 && ka.code == kb.code) {
     b.dos[s] += a.dos[i];
     return true;
   }
@@ -170,20 +176,21 @@ bool Visit_Prepare(const QString& date) {
   const ChartTempLine& a = ChartTemp[2];
   ChartTempLine& b = ChartTemp[3];
   const bool dayCompare = Trim(Setup_Ary(247)) == QLatin1String("YES");
+  LineSlots<LineKeys> keys;  // of the slots of entry 3 in use
+  int used = 0;
   for (int i = 1; i <= ChartTemp_Lines; ++i) {
     const QString code = Trim(a.code[i]);
     if (code.isEmpty()) break;
     const bool nonCovered = Code_HasMark(code, false);
     Raise_Flags(a, i, nonCovered);
 
+    const LineKeys ka = Keys_Of(a, i);
     bool placed = false;
-    for (int s = 1; s <= ChartTemp_Lines && !placed; ++s) {
-      if (Trim(b.code[s]).isEmpty()) {
-        ChartTemp_CopyLine(2, i, 3, s);
-        placed = true;
-      } else {
-        placed = Merge_Into(a, i, b, s, nonCovered, dayCompare);
-      }
+    for (int s = 1; s <= used && !placed; ++s) placed = Merge_Into(a, i, ka, b, s, keys[s], nonCovered, dayCompare);
+    if (!placed && used < ChartTemp_Lines) {
+      ChartTemp_CopyLine(2, i, 3, ++used);
+      keys[used] = ka;
+      placed = true;
     }
     if (!placed) ++left;
   }
