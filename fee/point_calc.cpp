@@ -311,6 +311,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   run.rxDrug = false;
   run.Emit = false;
   run.pass = true;
+  run.RoomLine = false;
 
   // 1. The line as read.
   run.ownCode = Trim(e.code[slot]);
@@ -455,7 +456,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
 void Point_Tail(FeeWindow& win, PointRun& run) {
   if ((In(run.br1, 23, 39) || run.br1 == 65) && run.br4 == 3 && run.Marker == 0 && run.DrugMark == 0) run.DrugMark = 1;
   if (run.PriceKind == 3) run.PriceKind = 2;
-  if (run.PriceKind == 1) Add_Amt(HangAmt1, run.CatIdx, Times(run, run.LineAmt));
+  if (run.PriceKind == 1 && !run.RoomLine) Add_Amt(HangAmt1, run.CatIdx, Times(run, run.LineAmt));
   if (In(run.br1, 12, 15) && run.br4 == 1 && run.ActAmt > Currency())
     run.LineAmt = Round_Won10(static_cast<float>(Round_Dec2(run.UnitPts)) * run.Factor);
   if (run.PriceKind == 2) Add_Amt(HangAmt2, run.CatIdx, Times(run, run.LineAmt));

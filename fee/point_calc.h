@@ -52,6 +52,7 @@ struct PointRun {
   int16_t SubKind = 0, CatIdx = 0;
   bool rxDrug = false;  // a drug line that goes on an outside prescription
   bool Emit = false, pass = true;
+  bool RoomLine = false;  // a room-fee line: its material amount is not added to HangAmt1 by the tail
 };
 
 // The standard price of the current line: Round_Won10(Round_Dec2(UnitPts × (1 + (AddPct + extraPct)
@@ -83,8 +84,8 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot);
 void Point_Tail(FeeWindow& win, PointRun& run);
 // The non-covered path of a marked line (Marker 1): sums only, no fee line.
 void Point_NonCovered(FeeWindow& win, PointRun& run);
-// The full fee line of the current line under the current 항 and 목 codes; lineCode "" leaves column
-// 24 empty, withJk false leaves out the slot date.
+// The full fee line of the current line under the current 항 and 목 codes; withSepCode false leaves
+// column 24 empty, withJk false leaves out the slot date.
 void Point_WriteLine(FeeWindow& win, PointRun& run, bool withSepCode = true, bool withJk = true);
 
 }  // namespace qel
