@@ -1,5 +1,7 @@
 #include "fee/visit_prepare.h"
 
+#include <optional>
+
 #include "core/code_helpers.h"
 #include "core/record_store.h"
 #include "core/records/chart_records.h"
@@ -135,6 +137,17 @@ int16_t Slip_LoadLines(const QString& date) {
   const QString marker = Order_MarkChar();
   int n = 0;
   int16_t left = 0;
+  // The look-ups go through the global records; whoever holds them keeps what they held.
+  struct Keep {
+    MediRecord medi = Rec_Medi;
+    Slip41Record set = Rec_Slip41;
+    ~Keep() {
+      Rec_Medi = medi;
+      Rec_Slip41 = set;
+    }
+  };
+  std::optional<Keep> keep;
+  if (SetPre_Flag) keep.emplace();
 
   for (int i = 1; i <= ChartTemp_Lines; ++i) {
     const QString code = Trim(src.code[i]);

@@ -12,8 +12,8 @@ struct SlipRecord;
 
 // Fills entry 2 from entry 1: lines copied whole, each set-prescription reference ("**" + key, only
 // while SetPre_Flag is set) expanded into the set's lines found in the fee master. A set or a set
-// line's code that is not found adds nothing. Returns the number of lines that found no slot of
-// the 90 (nothing is shown here).
+// line's code that is not found adds nothing. Rec_Medi and Rec_Slip41 are left as they were.
+// Returns the number of lines that found no slot of the 90 (nothing is shown here).
 int16_t Slip_LoadLines(const QString& date);
 
 // Fills entries 2 and 3 and Calc_Surgery, Calc_Physio and Rx_DoctorNo. True when every line found

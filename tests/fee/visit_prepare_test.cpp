@@ -119,7 +119,10 @@ TEST_F(VisitPrepare, SetReferenceExpandsWithTheFeeMasterOfTheDate) {
   Set("SET1", {{"D1+", "집약", 3, 5}, {"M53", "세트메모", 1, 1}, {"P1", "처치", 1, 1}, {"NONE", "없음", 1, 1}});
   Line(1, "A1");
   Line(2, "**set1", 0, 0);
+  Clear_Medi();
+  Rec_Medi.code = QStringLiteral("HELD");
   ASSERT_TRUE(Visit_Prepare("2008-01-15"));
+  EXPECT_EQ(Rec_Medi.code, "HELD");  // the caller's record is left as it was
   const ChartTempLine& e = ChartTemp[2];
   ASSERT_EQ(Count(2), 4);  // the set line not in the fee master adds nothing
   // "+" is looked up without the mark and kept in the code; slot 5 (20080101) is in force.
