@@ -2,6 +2,8 @@
 // flags, the family prices, the drug-line classification and the lines that find no slot.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <memory>
 
 #include "tests/fee/print_qstring.h"
@@ -39,6 +41,7 @@ class VisitPrepare : public ::testing::Test {
   }
   void TearDown() override {
     Data_CloseAll();
+    Medi_Ver = 1;
     Setup_Ary.Clear();
     Ask_ClaimType = 0;
     SetPre_Flag = false;
@@ -148,6 +151,33 @@ TEST_F(VisitPrepare, SetReferenceExpandsWithTheFeeMasterOfTheDate) {
   EXPECT_FLOAT_EQ(ChartTemp[2].day[1], 5);
   EXPECT_FLOAT_EQ(ChartTemp[2].price1[1], 400);  // slot 4 on 2007-12-31
   EXPECT_EQ(Trim(ChartTemp[2].jk[1]), "20070101");
+}
+
+TEST_F(VisitPrepare, DatedClassLayoutReadsTheClassesOfTheSlot) {
+  Data_CloseAll();
+  QFile::remove(root_.Local(Db_Medi + ".mdb"));
+  Medi_Ver = 2;
+  {
+    auto db = Database::Open(Db_Medi + ".mdb", Database::Create);
+    ASSERT_TRUE(db && Schema_CreateTable(*db, 15));
+  }
+  Clear_Medi();
+  Rec_Medi.code = QStringLiteral("K1");
+  Rec_Medi.br[1] = 10;  // the undated class is not read in this layout
+  Rec_Medi.jk[5] = QStringLiteral("20080101");
+  Rec_Medi.nmk[5] = QStringLiteral("마스터명");
+  Rec_Medi.brk[1][5] = 53;
+  Rec_Medi.brk[2][5] = 4;
+  Rec_Medi.brk[4][5] = 2;
+  ASSERT_EQ(Save_Data(15, "K1", Db_Medi + ".mdb", 1), 0);
+  Set("S2", {{"K1", "세트의 메모", 1, 1}});
+  Line(1, "**S2", 0, 0);
+  ASSERT_TRUE(Visit_Prepare("2008-02-01"));
+  EXPECT_EQ(ChartTemp[2].br1[1], 53);
+  EXPECT_EQ(ChartTemp[2].br2[1], 4);
+  EXPECT_EQ(ChartTemp[2].br4[1], 2);
+  EXPECT_EQ(Trim(ChartTemp[2].name[1]), QStringLiteral("세트의 메모"));
+  Medi_Ver = 1;
 }
 
 TEST_F(VisitPrepare, WithoutTheSetFlagAReferenceIsCopiedAndAnUnknownSetAddsNothing) {
