@@ -241,7 +241,7 @@ void frmperson::Form_Load() {
   for (int i = 1; i <= 10; ++i) mnu_J2[size_t(i)]->setText(Trim(Setup_Ary(kRoomCodes[i - 1])));
   Wait.Dept_Filter = int16_t(Val(Setup_Ary(347).left(2)));
   Wait.roomMenu.clear();
-  Wait.roomMenu << QString();
+  Wait.roomMenu << mnu_J1[0]->text();
   for (int i = 1; i <= 10; ++i) Wait.roomMenu << mnu_J1[size_t(i)]->text();
 
   PersonCheck[0]->setChecked(Val(ChartIni_Get(QStringLiteral("Person"), QStringLiteral("수신여부"), QStringLiteral("1"))) != 0);
@@ -295,6 +295,7 @@ void frmperson::Grid_LoadLayouts() {
   RareAid_ColumnAdd(*PersonSpread[4]);
   PersonSpread[4]->SetColHidden(17, true);
   PersonSpread[4]->SetColHidden(22, true);
+  PersonSpread[4]->SetColsFrozen(2);
   PersonSpread[6]->SetMaxCols(9);
   for (int i : {2, 3, 5}) {
     const QString saved = QStringLiteral("c:\\qel\\persp%1.ini").arg(i);
