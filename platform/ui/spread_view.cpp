@@ -1,6 +1,7 @@
 #include "platform/ui/spread_view.h"
 
 #include <QAbstractTableModel>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDataStream>
@@ -278,6 +279,11 @@ void SpreadView::Init() {
   disconnect(verticalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectRow);
 
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit grid_->Click(s + 1, 0); });
+  // The corner above the row headings is the cell (0, 0): a click there is the grid's, no select-all.
+  for (auto* corner : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    disconnect(corner, nullptr, this, nullptr);
+    connect(corner, &QAbstractButton::clicked, this, [this] { emit grid_->Click(0, 0); });
+  }
   connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit grid_->Click(0, s + 1); });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit grid_->DblClick(s + 1, 0); });
   connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit grid_->DblClick(0, s + 1); });

@@ -56,6 +56,26 @@ TEST(SpreadFrozen, FirstColumnsStayWhileTheOthersScroll) {
   EXPECT_FALSE(view.findChild<SpreadView*>("visits_frozen"));
 }
 
+// The corner above the row headings is the cell (0, 0) (the reception's room menu opens there).
+TEST(SpreadFrozen, TheCornerIsACellClick) {
+  SpreadView view;
+  view.resize(300, 200);
+  view.Sheet()->SetMaxRows(5);
+  view.Sheet()->SetMaxCols(3);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  QSignalSpy click(view.Sheet(), &Spread::Click);
+  const QPoint corner(view.frameWidth() + view.verticalHeader()->width() / 2,
+                      view.frameWidth() + view.horizontalHeader()->height() / 2);
+  QWidget* at = view.childAt(corner);
+  ASSERT_TRUE(at);
+  QTest::mouseClick(at, Qt::LeftButton, {}, at->mapFrom(&view, corner));
+  ASSERT_EQ(click.count(), 1);
+  EXPECT_EQ(click.last()[0].toInt(), 0);
+  EXPECT_EQ(click.last()[1].toInt(), 0);
+  EXPECT_LT(view.selectionModel()->selectedIndexes().size(), 15);  // not every cell
+}
+
 TEST(SpreadFrozen, GridLinesTakeTheGridsColour) {
   SpreadView view;
   const QColor before = view.palette().color(QPalette::Mid);
