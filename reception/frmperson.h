@@ -172,6 +172,8 @@ class frmperson : public QMainWindow {
   // A doctor of OrderCombo: that doctor's settings, the patient on screen reloaded from them.
   void OrderCombo_Click();
   void ComYoung_Click();
+  // Command-bar buttons 5 to 12 whose windows come with their own modules (11 does nothing).
+  void CommandBar_Later(int col);
   // The patient card of the patient on screen (also the registration's card question).
   void ComCardWrite_Click();
   void SSCommand6_Click();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "core/paths.h"
 #include "core/text_width.h"
@@ -70,6 +71,9 @@ void frmperson::Wire_Controls() {
   connect(ComCardWrite, &QPushButton::clicked, this, [this] { ComCardWrite_Click(); });
   connect(ComCardReset, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료카드 읽기가")); });
   connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+  // the right button on the status bar: the day's reception statistics
+  StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(StatusBar1, &QWidget::customContextMenuRequested, this, [] { Not_Ready(QStringLiteral("접수 통계 화면이")); });
   connect(chtmonth, &Spread::Click, this, [this](int col, int row) { chtmonth_Click(col, row); });
 }
 
@@ -94,9 +98,26 @@ void frmperson::OrderCombo_Click() {
 }
 
 void frmperson::ComYoung_Click() {
-  // The receipt opens the payment ledger of the patient on screen (the command bar's "집계F3").
+  // The receipt opens the payment ledger of the patient on screen: the command bar's "집계F3".
   if (Trim(PersonText[0]->text()).isEmpty()) return;
-  Not_Ready(QStringLiteral("수납 집계 화면이"));
+  ChtComSpread_ButtonClicked(7, 1, 0);
+}
+
+void frmperson::CommandBar_Later(int col) {
+  switch (col) {
+    case 5: Not_Ready(QStringLiteral("환자 색인 화면이")); break;
+    case 6: Not_Ready(QStringLiteral("대기자 목록 화면이")); break;
+    case 7: Not_Ready(QStringLiteral("수납 집계 화면이")); break;
+    case 8: Not_Ready(QStringLiteral("예방접종 화면이")); break;
+    case 9: Not_Ready(QStringLiteral("예약 화면이")); break;
+    case 10:
+      // the past charts need a patient and a date
+      if (Chart_No().isEmpty() || Trim(PersonMask[1]->Text()).isEmpty() || Trim(PersonText[0]->text()).isEmpty()) break;
+      Not_Ready(QStringLiteral("과거 챠트 조회가"));
+      break;
+    case 12: Not_Ready(QStringLiteral("입원 정보 화면이")); break;
+    default: break;  // 11 "물리치료" does nothing here
+  }
 }
 
 void frmperson::ComCardWrite_Click() { Not_Ready(QStringLiteral("진료카드 쓰기가")); }

@@ -414,6 +414,15 @@ bool frmperson::Form_KeyDown(int keyCode, int shift) {
   switch (keyCode) {
     case vbKeyEscape: return press(13);
     case vbKeyInsert: return press(4);
+    case vbKeyF1:
+      Focus_To(PersonText[0]);
+      return press(5);
+    case vbKeyF2: return press(6);
+    case vbKeyF3: return press(7);
+    case vbKeyF4: return press(8);
+    case vbKeyF5: return press(9);
+    case vbKeyF6: return press(10);
+    case vbKeyF8: return press(12);
     case vbKeyF7:
       qel::Person_SaveOnly(Form());
       QCoreApplication::processEvents();
@@ -439,6 +448,7 @@ void frmperson::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       Exit_Window();
       break;
     default:
+      CommandBar_Later(col);
       break;
   }
 }

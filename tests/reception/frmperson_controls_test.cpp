@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include "core/paths.h"
 #include "platform/io/serial_device.h"
@@ -171,6 +172,11 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
     EXPECT_EQ(script_->Messages(), QStringList{QString::fromUtf8(c.message)}) << c.button->objectName().toStdString();
   }
 
+  // the right button on the status bar: the day's statistics
+  script_ = std::make_unique<Dialog_Script>();
+  emit w.StatusBar1->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(script_->Messages(), QStringList{"접수 통계 화면이 아직 준비되지 않았습니다."});
+
   // the registration's card question: its OK runs the card writer
   script_ = std::make_unique<Dialog_Script>();
   w.Form().ComCardWrite_Click();
@@ -187,6 +193,39 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
   months.SetForeColor(128);
   emit months.Click(3, 2);
   EXPECT_EQ(script_->Messages(), QStringList{"과거 챠트 조회가 아직 준비되지 않았습니다."});
+}
+
+// The command bar's buttons and their keys, whose windows come later.
+TEST_F(PersonControlsTest, CommandBarButtonsOfLaterWindowsSaySo) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  frmperson& w = Open();
+  // without a patient the past charts do nothing
+  w.ChtComSpread_ButtonClicked(10, 1, 0);
+  w.ChtComSpread_ButtonClicked(11, 1, 0);
+  w.ChtComSpread_ButtonClicked(5, 1, 1);  // pressed, not released
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  LookUp("1001");
+
+  struct Case {
+    int col, key;
+    const char* message;
+  };
+  const Case cases[] = {
+      {5, vbKeyF1, "환자 색인 화면이 아직 준비되지 않았습니다."},
+      {6, vbKeyF2, "대기자 목록 화면이 아직 준비되지 않았습니다."},
+      {7, vbKeyF3, "수납 집계 화면이 아직 준비되지 않았습니다."},
+      {8, vbKeyF4, "예방접종 화면이 아직 준비되지 않았습니다."},
+      {9, vbKeyF5, "예약 화면이 아직 준비되지 않았습니다."},
+      {10, vbKeyF6, "과거 챠트 조회가 아직 준비되지 않았습니다."},
+      {12, vbKeyF8, "입원 정보 화면이 아직 준비되지 않았습니다."},
+  };
+  for (const Case& c : cases) {
+    script_ = std::make_unique<Dialog_Script>();
+    w.ChtComSpread_ButtonClicked(c.col, 1, 0);
+    EXPECT_TRUE(w.Form_KeyDown(c.key, 0)) << c.col;
+    EXPECT_EQ(script_->Messages(), QStringList({QString::fromUtf8(c.message), QString::fromUtf8(c.message)})) << c.col;
+  }
+  EXPECT_EQ(FocusName(), "PersonText_0");  // F1 puts the focus on the name first
 }
 
 TEST_F(PersonControlsTest, RightClickOnAnExamRowOpensTheGraphOrTheGrowthChart) {
