@@ -98,14 +98,6 @@ class Upgrade_Run {
     if (level_ == 0) First_Upgrade();
 
     desc_.close();
-    if (!failed_.isEmpty()) {
-      QStringList lines;
-      lines << QStringLiteral("데이터베이스 업그레이드 중 다음 작업을 마치지 못했습니다.") << QString();
-      for (const QString& f : failed_) lines << QStringLiteral("  ") + f;
-      lines << QString() << QStringLiteral("다음 실행 때 다시 시도합니다. 파일이 다른 곳에서 사용 중인지 확인하세요.");
-      Msg_Box(lines.join("\r\n"), vbExclamation + vbOKOnly, QStringLiteral("업그레이드 알림"));
-    }
-    Send_ShowAgain();
     Ini_Put(Alter_Ini(), kSection, "pc", "");
     // The level is recorded only for work that is complete: a first upgrade whose own steps all
     // succeeded is recorded as level 1, so that only the steps of every run come again.
@@ -115,6 +107,15 @@ class Upgrade_Run {
     } else if (level_ == 0 && ok0_) {
       Ini_Put(Alter_Ini(), kSection, "LastVer", "1");
     }
+    // Told after pc is free, so that no other workstation waits while the message is read.
+    if (!failed_.isEmpty()) {
+      QStringList lines;
+      lines << QStringLiteral("데이터베이스 업그레이드 중 다음 작업을 마치지 못했습니다.") << QString();
+      for (const QString& f : failed_) lines << QStringLiteral("  ") + f;
+      lines << QString() << QStringLiteral("다음 실행 때 다시 시도합니다. 파일이 다른 곳에서 사용 중인지 확인하세요.");
+      Msg_Box(lines.join("\r\n"), vbExclamation + vbOKOnly, QStringLiteral("업그레이드 알림"));
+    }
+    Send_ShowAgain();
   }
 
  private:

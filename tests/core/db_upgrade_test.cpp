@@ -175,7 +175,15 @@ TEST_F(DbUpgradeTest, AFailedStepKeepsTheLevelSoTheNextStartTriesAgain) {
   ASSERT_TRUE(m2->Exec("BEGIN EXCLUSIVE"));
 
   const QString backup = Path_Local(QStringLiteral("c:\\qel\\backup_청구서식066\\PERSON.mdb"));
+  // the message comes with pc free already: no other workstation waits while it is read
+  Setup_Ary(260) = "YES";
+  QString pcAtEnd = "<not shown>";
+  Upgrade_FrmSendShow = [&] {
+    if (script_.Messages().size() == 1 && pcAtEnd == "<not shown>") pcAtEnd = Ini("pc");
+  };
   Db_Upgrade();  // a step of every run and one of the first upgrade fail
+  Upgrade_FrmSendShow = nullptr;
+  EXPECT_EQ(pcAtEnd, "<none>");
   EXPECT_EQ(Ini("LastVer"), "<none>");
   EXPECT_EQ(Ini("pc"), "<none>");
   // the user is told which steps failed
