@@ -71,6 +71,9 @@ void frmperson::Wire_Controls() {
   connect(ComCardWrite, &QPushButton::clicked, this, [this] { ComCardWrite_Click(); });
   connect(ComCardReset, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료카드 읽기가")); });
   connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+  // the refund tab: the recalculation of checked visits and the refund
+  connect(Command3, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료비 재계산이")); });
+  connect(Command4, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("환불이")); });
   // the right button on the status bar: the day's reception statistics
   StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(StatusBar1, &QWidget::customContextMenuRequested, this, [] { Not_Ready(QStringLiteral("접수 통계 화면이")); });
