@@ -156,11 +156,9 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
   const Currency unit = Round_Won(price);
   const QString order = Trim(orderCode);
   const QString usage = order.isEmpty() ? QString() : Trim(usageCode);
-  QString claim = Trim(code);
-  if (kind == 1 && claim.size() == 8 && claim.endsWith(QLatin1String("000"))) {
-    claim = claim.left(5);
-    code = claim;
-  }
+  // The length is that of the code as the caller holds it: a padded code is left whole.
+  if (kind == 1 && code.size() == 8 && code.endsWith(QLatin1String("000"))) code = code.left(5);
+  const QString claim = Trim(code);
 
   const QString hang = Trim(Hang_Code);
   if (hang == QLatin1String("MO") || hang == QLatin1String("MA") || hang == QLatin1String("TJ") ||

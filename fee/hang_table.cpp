@@ -139,7 +139,8 @@ int16_t Hang_Table(int16_t br1, int16_t br2, int16_t& gb1, int16_t priceKind) {
     case 31:
       if (br2 >= 2 && br2 <= 6) {
         name = QStringLiteral("위탁검사");
-        if (!car && !san) mok = QStringLiteral("02");
+        // The car column is the Default one here: outsourced tests keep their own item.
+        if (!san) mok = QStringLiteral("02");
         index = 30;
       }
       break;

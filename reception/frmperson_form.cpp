@@ -85,8 +85,7 @@ class WindowForm : public PersonForm {
     window.CommBoard = w_.CommBoard.get();
     qel::Call_Board(window, text);
   }
-  // The patient card is written by the card module.
-  void ComCardWrite_Click() override {}
+  void ComCardWrite_Click() override { w_.ComCardWrite_Click(); }
   void PersonMask_KeyDown(int index, int keyCode, int shift) override { w_.PersonMask_KeyDown(index, keyCode, shift); }
   void Unload() override { w_.close(); }
   void VisitGrid_Format() override { qel::VisitGrid_Format(*w_.PersonSpread[4]); }

@@ -262,6 +262,29 @@ TEST_F(FeeGrid, KindOneShortensClaimCodes) {
   EXPECT_EQ(code3, "AL805001");
 }
 
+// The length test reads the code as the caller holds it, blanks included.
+TEST_F(FeeGrid, KindOneShorteningReadsTheCodeAsHeld) {
+  struct Case {
+    const char* in;
+    const char* held;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {"AL805000 ", "AL805000 ", "AL805000"},  // nine characters as held: whole
+      {"  AL8000", "  AL8", "AL8"},             // eight as held, ending in 000: shortened
+      {"AL8000", "AL8000", "AL8000"},           // six: whole
+  };
+  int row = 2;
+  for (const Case& c : cases) {
+    QString code = QString::fromUtf8(c.in);
+    SumPrice_AddLine(win, 1, 2, code, "", "x", Currency::FromWon(10 + row), 1, 1, 0, "", 0, 0, "", "2008-01-10",
+                     "");
+    EXPECT_EQ(code, QString::fromUtf8(c.held)) << c.in;
+    EXPECT_EQ(Cell(row, SumCol_Code), QString::fromUtf8(c.cell)) << c.in;
+    ++row;
+  }
+}
+
 TEST_F(FeeGrid, UsageDateColumn) {
   struct Case {
     const char* usage;
