@@ -95,6 +95,8 @@ class frmperson : public QMainWindow {
   // --- window values -------------------------------------------------------------------------
   bool Record_Changed = false;
   QString Person_FirstYmd;
+  // The chart number under which this entry stored its new patient: a later save updates that row.
+  QString Person_SavedCode;
   Currency Misu_Total;
   int32_t Today_Row = 0;
   bool Johap_Found = false;  // the insurer code of the edited insurance row is known
@@ -199,6 +201,8 @@ class frmperson : public QMainWindow {
   void Card_PortSetup();
   void Heads_Load();
   void Exit_Window();
+  // Widens the side of the lists so that every column of the waiting and payment grids is whole.
+  void Lists_FitWidth();
 
   bool loadFinished_ = false;
   bool activated_ = false;
@@ -206,6 +210,7 @@ class frmperson : public QMainWindow {
   bool inputMode_ = false;  // family list: input mode (else selection mode)
   bool backupChoice_ = true;
   QWidget* entered_ = nullptr;  // the control whose entry was handled last
+  QWidget* side_ = nullptr;     // calendar, waiting and payment lists
   QString savedCaption_;
   QString nameAtFocus_;
   QString postAtFocus_;

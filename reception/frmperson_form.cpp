@@ -58,6 +58,7 @@ class WindowForm : public PersonForm {
   void SetFocusTo(const QString& objectName) override { w_.Focus_ByName(objectName); }
 
   QString& Person_FirstYmd() override { return w_.Person_FirstYmd; }
+  QString& Person_SavedCode() override { return w_.Person_SavedCode; }
   bool& Record_Changed() override { return w_.Record_Changed; }
   Currency& Misu_Total() override { return w_.Misu_Total; }
   int32_t& Today_Row() override { return w_.Today_Row; }
