@@ -262,6 +262,27 @@ void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& jo
     db->Rollback();
 }
 
+bool ListDbf_Create(const QString& folder) {
+  const QString file = folder + QStringLiteral("\\list.dbf");
+  if (File_Exists(file)) return false;
+  Create_Folders(folder);
+  const QString local = Path_Local(file);
+  DBFHandle h = DBFCreate(QFile::encodeName(local).constData());
+  if (!h) return false;
+  bool ok = true;
+  for (const DbfValue& v : Dbf_Values(ListRecord{})) {
+    const QString name = QString::fromLatin1(v.name);
+    int width = 0;
+    for (const LayoutColumn& c : Layout_Columns(List_Layout))
+      if (c.lname == name.toLower()) width = c.desc->width;
+    const DBFFieldType type = v.isText ? FTString : name == QLatin1String("Nw") ? FTLogical : FTInteger;
+    ok = ok && DBFAddField(h, v.name, type, type == FTString ? std::max(width, 1) : type == FTLogical ? 1 : 11, 0) >= 0;
+  }
+  DBFClose(h);
+  if (!ok) QFile::remove(local);
+  return ok;
+}
+
 QString Code_TrimSuffix(const QString& code) {
   QString t = Trim(code);
   if (t.isEmpty()) return t;

@@ -108,6 +108,12 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
 // without its log file gets one with the current schema. Every failure is passed over silently.
 void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
 
+// Makes an empty list.dbf with the mirror's columns in the folder (a system path), as the outside
+// reader's installation provides it; the demo clinic is installed with one. Texts take their widths
+// from the visit record, numbers 11 digits, Nw a logical. False when the file exists already or
+// cannot be made.
+bool ListDbf_Create(const QString& folder);
+
 // The trimmed code without one final "+", "-" or special-order mark of setting 409.
 QString Code_TrimSuffix(const QString& code);
 

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel;
   qel::Load_Setup();
   qel::Load_ZdRates();
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
   if (!qel::Startup_Password(102)) return 0;
   qel::Load_Holidays();
   qel::Db_Upgrade();
-  return qel::Startup_Report();
+  return qel::Startup_Report(qel::Setup_Ary(6));
 }
