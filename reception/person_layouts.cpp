@@ -115,9 +115,9 @@ void PersonSpread_Design(int index, Spread& g) {
     // The list columns are wide enough for what they show: a Hangul letter takes two widths, a
     // digit a little more than one ("1.제1진료실", "01.보험외래", "23:36:12").
     case 5:
-      Columns(g, 20, {{"수진자명", 14, CellType::StaticText},
+      Columns(g, 20, {{"수진자명", 15, CellType::StaticText},
                       {"접수구분", 10, CellType::StaticText},
-                      {"보험구분", 11, CellType::StaticText},
+                      {"보험구분", 12, CellType::StaticText},
                       {"시  간", 10, CellType::StaticText},
                       {"진료과", 9, CellType::StaticText},
                       {"진료실", 11, CellType::StaticText},
@@ -126,7 +126,7 @@ void PersonSpread_Design(int index, Spread& g) {
       g.SetOperationMode(Spread::OperationModeRow);
       break;
     case 6:
-      Columns(g, 20, {{"수진자명", 14, CellType::StaticText},
+      Columns(g, 20, {{"수진자명", 15, CellType::StaticText},
                       {"수납", 5, CellType::StaticText},
                       {"진료비", 9, CellType::Integer},
                       {"미수", 8, CellType::Integer},
