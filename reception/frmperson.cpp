@@ -35,6 +35,7 @@
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
 #include "reception/person_layouts.h"
+#include "reception/person_checks.h"
 #include "reception/person_lists.h"
 #include "reception/visit_write.h"
 #include "reception/wait_edit.h"
@@ -474,7 +475,7 @@ void frmperson::Wire() {
 
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
   connect(Timer1, &QTimer::timeout, this, [this] {
-    Wait.receptionDate = PersonMask[1]->Text();
+    Wait.receptionDate = List_Date();
     Status_Set(1, WaitList_TimerTick(Wait));
     Lists_Show();
   });
@@ -537,14 +538,19 @@ void frmperson::Patient_Open(const QString& chartNo) {
   PersonMask_KeyDown(0, vbKeyReturn, 0);
 }
 
+QString frmperson::List_Date() const {
+  const QString box = PersonMask[1]->Text();
+  return Trim(box).isEmpty() || Ymd_IsDate(box) ? box : Wait.receptionDate;
+}
+
 void frmperson::List_Search() {
-  Wait.receptionDate = PersonMask[1]->Text();
+  Wait.receptionDate = List_Date();
   qel::List_Search(Wait);
   Lists_Show();
 }
 
 void frmperson::PayWait_Search() {
-  Wait.receptionDate = PersonMask[1]->Text();
+  Wait.receptionDate = List_Date();
   qel::PayWait_Search(Wait);
   Lists_Show();
 }

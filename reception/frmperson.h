@@ -143,6 +143,9 @@ class frmperson : public QMainWindow {
   void PayWait_Search();
   // Shows the captions the list fills of Wait leave behind.
   void Lists_Show();
+  // The day the lists show: the date box, unless it holds no calendar day (a date half typed or
+  // refused), when the lists stay on the day they showed last.
+  QString List_Date() const;
   // The window as the registration, banner and grid modules see it.
   PersonForm& Form() { return *form_; }
   // Moves the focus to the control of that objectName and runs its focus handling.

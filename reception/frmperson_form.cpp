@@ -72,7 +72,7 @@ class WindowForm : public PersonForm {
   void Johap_AddNew() override { w_.Johap_AddNew(); }
   void List_Search() override { w_.List_Search(); }
   void WaitList_AfterDrop() override {
-    w_.Wait.receptionDate = w_.PersonMask[1]->Text();
+    w_.Wait.receptionDate = w_.List_Date();
     qel::WaitList_AfterDrop(w_.Wait);
     w_.Lists_Show();
   }

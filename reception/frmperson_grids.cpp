@@ -133,7 +133,7 @@ void frmperson::PersonSpread_DragDropBlock(int index, int col, int row, int newC
     cancel = true;
     return;
   }
-  Wait.receptionDate = PersonMask[1]->Text();
+  Wait.receptionDate = List_Date();
   WaitList_Drop(Wait, row, newRow);
   Lists_Show();
 }

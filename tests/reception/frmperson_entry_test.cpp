@@ -39,6 +39,10 @@ TEST(ReceptionDates, CalendarDatesOnly) {
 // A date box that is no calendar day refuses the registration and the patient-only save before
 // anything is written, with a message and the focus in the date box.
 TEST_F(PersonWindowTest, ImpossibleReceptionDateIsRefusedBeforeAnythingIsWritten) {
+  {
+    auto db = Database::Open(ListFile("2024"), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("INSERT INTO list (Key, code, YMD, Nm, Id, Tme, sw1, sw2, gb1, gb2, gb4, gb5) VALUES ('202403051001', '1001', '20240305', '오늘환자', '8001011234560', '09:00:00', 1, 0, 1, 1, 1, 1)"));
+  }
   frmperson& w = Open();
   for (const char* date : {"20240230", "20241345", "2024030"}) {
     LookUp("2001");
@@ -52,9 +56,12 @@ TEST_F(PersonWindowTest, ImpossibleReceptionDateIsRefusedBeforeAnythingIsWritten
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
     EXPECT_EQ(script_->Messages().size(), 2) << date;
     EXPECT_EQ(PatientCount(), 0) << date;
-    EXPECT_EQ(ListRows("2024"), 0) << date;
+    EXPECT_EQ(ListRows("2024"), 1) << date;
     script_ = std::make_unique<Dialog_Script>();
   }
+  // The lists stay on today while the date box holds no day.
+  w.List_Search();
+  EXPECT_EQ(w.PersonSpread[5]->GetText(1, 7), "1001");
 
   // An insurance row dated on no calendar day is refused the same way.
   LookUp("2001");
