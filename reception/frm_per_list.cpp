@@ -181,16 +181,23 @@ void frmPerList::Check1_Click() { NmText[1]->setFocus(); }
 
 void frmPerList::Check2_Click() {
   Spread& g = *PersonListSpread;
-  const bool shown = g.GetText(0, kLastCol) == QLatin1String("최근내원일");
+  const bool shown = g.GetText(0, kLastCol) == QStringLiteral("최근내원일");
+  // the headings move with their columns
+  QStringList heads;
+  for (int c = 1; c <= g.MaxCols(); ++c) heads << g.GetText(0, c);
   if (Check2->isChecked() && !shown) {
     g.SetMaxCols(g.MaxCols() + 1);
     g.InsertCols(kLastCol, 1);
     g.SetColWidth(kLastCol, 15);
-    g.SetText(0, kLastCol, QStringLiteral("최근내원일"));
+    heads.insert(kLastCol - 1, QStringLiteral("최근내원일"));
   } else if (!Check2->isChecked() && shown) {
     g.DeleteCols(kLastCol, 1);
     g.SetMaxCols(g.MaxCols() - 1);
+    heads.removeAt(kLastCol - 1);
+  } else {
+    return;
   }
+  for (int c = 1; c <= g.MaxCols() && c <= heads.size(); ++c) g.SetText(0, c, heads[c - 1]);
 }
 
 void frmPerList::PersonListSpread_Pick(int row) {
