@@ -134,7 +134,7 @@ frmPersonCnt::frmPersonCnt(QWidget* parent) : QDialog(parent) {
   Cmdopen->setAutoDefault(false);
   spResult = new Spread(6, 3, this);
   spResult->setObjectName(QStringLiteral("spResult"));
-  for (int c = 1; c <= 3; ++c) spResult->SetColWidth(c, 18);
+  for (int c = 1; c <= 3; ++c) spResult->SetColWidth(c, 22);
   spResult->SetOperationMode(Spread::OperationModeReadOnly);
   for (int r : {1, 3, 5}) {
     spResult->SetRow(r);
