@@ -15,6 +15,7 @@
 #include "core/jumin.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "reception/person_store.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/print/grid_print.h"
@@ -115,7 +116,7 @@ int IpStats_Read(Spread& g, int combo1, int combo2, const std::function<void(int
     g.SetMaxRows(0);
     return 0;
   }
-  auto person = Database::Open(Db_Person + ".mdb", Database::ReadOnly);
+  auto person = Database::Open(Person_DbPath(), Database::ReadOnly);
   Query q(*db, IpStats_Sql(combo1, combo2));
   struct Ep {
     QString code, nm, inil, outil, ipbil, iproom, drnm, nursenm;

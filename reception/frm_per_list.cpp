@@ -13,6 +13,7 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "reception/person_store.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -62,7 +63,7 @@ int PerList_Search(Spread& g, int box, const QString& text, bool similar, bool s
   g.SetMaxRows(kRowsBeyond);
   g.SetActiveCell(1, 1);
   if (box < 0 || box > 4) return 0;
-  auto db = Database::Open(Db_Person + ".mdb", Database::ReadOnly);
+  auto db = Database::Open(Person_DbPath(), Database::ReadOnly);
   if (!db) return 0;
   const BoxQuery& b = kBoxes[box];
   const QString col = QString::fromLatin1(b.column);
