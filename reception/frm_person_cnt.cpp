@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -147,6 +148,9 @@ frmPersonCnt::frmPersonCnt(QWidget* parent) : QDialog(parent) {
   PersonCnt_Titles(*spResult);
   spResultView = new SpreadView(spResult, frame2);
   spResultView->setObjectName(QStringLiteral("spResultView"));
+  // the titles stand in rows 1, 3 and 5: no headings
+  spResultView->horizontalHeader()->hide();
+  spResultView->verticalHeader()->hide();
   auto* f2 = new QVBoxLayout(frame2);
   auto* pick = new QHBoxLayout;
   pick->addWidget(FDate);
