@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "reception/reception_globals.h"
+
 namespace qel {
 
 // The reception window opened inside the chart skips its own exit work; the chart does it.
@@ -18,8 +20,6 @@ inline int16_t Chart_Loaded = 0;
 inline bool Chart_Relayout = false;
 // 9: the settings window closes itself instead of ending the program.
 inline int16_t Host_Setup = 0;
-// 1 when another window has put a chart number on the clipboard for the chart.
-inline int16_t Clip_OpenChart = 0;
 // Set when the chart ends right after registering the drug-review client: the exit skips its steps.
 inline bool Quiet_Exit = false;
 // Task id of the cash-receipt relay server the chart started (0 none).

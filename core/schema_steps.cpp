@@ -287,6 +287,30 @@ const StepTable& GoDangResult_Table() {
   return t;
 }
 
+// The receipt database: one header per issued receipt under its date and serial, one item row per
+// filled line. Dates are kept as "yyyy-MM-dd"; amounts in the number columns may carry decimals.
+const StepTable& Incmnh_Table() {
+  static const StepTable t{"Incmnh",
+                           {ColText("HDate", 10, kNone, true, false), ColLong("HCount", kZero, true),
+                            ColText("HNo", 30, kBlank, false, true), ColText("hpno", 15, kBlank, false, true),
+                            ColText("hpnm", 20, kBlank, false, true), ColText("hseday", 30, kBlank, false, true),
+                            ColText("hprm", 30, kBlank, false, true), ColText("hpart", 30, kBlank, false, true),
+                            ColText("hbno", 20, kBlank, false, true), ColText("hbnm", 50, kBlank, false, true),
+                            ColText("hbaddr", 100, kBlank, false, true), ColText("hdnm", 20, kBlank, false, true),
+                            ColText("hday", 10, kBlank, false, true), ColText("hgb", 2, kBlank, false, true),
+                            ColText("paykey", 28, kBlank, false, true)},
+                           {{"key", {"HDate", "HCount"}, true}}};
+  return t;
+}
+
+const StepTable& Incmnb_Table() {
+  static const StepTable t{"Incmnb",
+                           {ColText("bDate", 10, kNone, true, false), ColLong("bcount", kZero, true),
+                            ColInt("bno", kZero, true), ColText("btext", 100, kBlank, false, true), ColLong("bval")},
+                           {{"key", {"bDate", "bcount", "bno"}, true}}};
+  return t;
+}
+
 const StepTable& OdList_Table() {
   static const StepTable t{"OdList",
                            {ColText("ChartNO_T", 15, kBlank, true, false), ColText("Ymd_T", 8, kBlank, true, false),
@@ -531,7 +555,8 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
         // patients registered before the column came count as consenting to SMS
         Step_Col("Person_AlterColumns", "person", ColInt("Susin"), "1")}},
       {SchemaFamily::Receipt,
-       {Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("hgb", 2, kBlank, false, true)),
+       {Step_Tab("Create_Incmn", Incmnh_Table()), Step_Tab("Create_Incmn", Incmnb_Table()),
+        Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("hgb", 2, kBlank, false, true)),
         Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("paykey", 28, kBlank, false, true))}},
   };
   return all;

@@ -32,6 +32,7 @@
 #include "platform/win/clock.h"
 #include "reception/card_nhic_handover.h"
 #include "reception/chart_cover_menu.h"
+#include "reception/reception_searches.h"
 #include "reception/frmperson_form.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
@@ -463,6 +464,7 @@ void frmperson::Wire() {
   connect(ChtComSpread, &Spread::ButtonClicked, this,
           [this](int col, int row, int down) { ChtComSpread_ButtonClicked(col, row, down); });
   ChartCover_Install(*this);
+  ReceptionSearches_Install(*this);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Button_Card, &QPushButton::clicked, this, [this] {

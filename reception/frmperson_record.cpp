@@ -24,6 +24,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "reception/frmperson.h"
+#include "reception/reception_searches.h"
 #include "reception/mask_edit.h"
 #include "reception/misu_banner.h"
 #include "reception/month_calendar.h"
@@ -116,15 +117,34 @@ void frmperson::PersonMask_KeyDown(int index, int keyCode, int shift) {
       {
         const QString post = Trim(PersonMask[3]->Text());
         if (post != postAtFocus_ && !post.isEmpty()) {
+          bool found = false;
           if (Find_Data(23, post, Db_Post + ".mdb", 1)) {
             PersonText[2]->setText(Trim(Rec_Post.Nm));
+            found = true;
           } else if (auto db = Database::Open(Db_Post + ".mdb", Database::ReadOnly)) {
             Query q(*db, QStringLiteral("SELECT code, nm FROM post WHERE tt2 = ? LIMIT 1"));
             q.Bind(1, post);
             if (q.Next()) {
               PersonMask[3]->SetText(Trim(q.Value(0).toString()));
               PersonText[2]->setText(Trim(q.Value(1).toString()));
+              found = true;
             }
+          }
+          if (!found) {
+            Clear_Sel();
+            Sel_Kind = 1;
+            if (post != QLatin1String("?")) Sel_Code = PersonMask[3]->Text();
+            PostList_Show(this);
+            if (!Sel_Code.isEmpty()) {
+              PersonMask[3]->SetText(Sel_Code);
+              PersonText[2]->setText(Trim(Sel_Name));
+              Focus_To(PersonText[3]);
+            } else {
+              PersonMask[3]->SetText(QString());
+              PersonText[2]->setText(QString());
+              Focus_To(PersonText[2]);
+            }
+            break;
           }
         }
       }
@@ -184,18 +204,39 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
   };
   switch (index) {
     case 0:
-      // The name search window comes with its own module; without it the entry goes on.
+      if (enter && Setup_Ary(170) == QLatin1String("YES") && Trim(PersonText[0]->text()) != nameAtFocus_) {
+        Sel_Name = Trim(PersonText[0]->text());
+        Sel_Code.clear();
+        PerList_Show(this);
+        if (!Sel_Code.isEmpty()) {
+          const QString code = Sel_Code;
+          Focus_To(PersonMask[0]);
+          PersonMask[0]->SetText(code);
+          Person_Lookup();
+          break;
+        }
+      }
       go(PersonMask[2], PersonMask[0]);
       break;
     case 1: go(PersonText[8], PersonMask[2]); break;
     case 8: go(PersonMask[3], PersonText[1]); break;
     case 2:
-      if (enter && Trim(PersonText[2]->text()) == QLatin1String("?")) {
-        // The postal search opened without a search text and nothing was chosen.
-        Clear_Sel();
-        Sel_Kind = 1;
-        PersonMask[3]->SetText(QString());
-        PersonText[2]->setText(QString());
+      if (enter) {
+        const QString addr = Trim(PersonText[2]->text());
+        const bool any = addr == QLatin1String("?");
+        if (any || (Setup_Ary(150) == QLatin1String("YES") && addr.size() >= 1 && addr.size() <= 5)) {
+          Clear_Sel();
+          Sel_Kind = 1;
+          if (!any) Sel_Name = addr;
+          PostList_Show(this);
+          if (!Sel_Code.isEmpty()) {
+            PersonMask[3]->SetText(Sel_Code);
+            PersonText[2]->setText(Trim(Sel_Name));
+          } else if (any) {
+            PersonMask[3]->SetText(QString());
+            PersonText[2]->setText(QString());
+          }
+        }
       }
       go(PersonText[3], PersonMask[3]);
       break;

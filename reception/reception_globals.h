@@ -20,6 +20,9 @@ inline QString Cur_ChartNo;
 // A chart number handed to the reception by another window; the reception loads it on its first
 // activation and empties it.
 inline QString PersonIn_ChartNo;
+// 1 when another window has put a chart number on the clipboard for the chart, which opens it on its
+// next activation and resets the flag.
+inline int16_t Clip_OpenChart = 0;
 
 // This workstation, for the audit rows and the relay: the messaging socket's address, the computer
 // name and the adapter address.

@@ -374,6 +374,7 @@ TEST_F(ChartCoverWindowTest, RightClickEntries) {
   // windows of other parts: not there yet, said so; the inpatient window clears the activation
   Setup_Ary(451) = "YES";
   w.PersonMask[1]->SetText("20240305");
+  FrmIpStats_Show = nullptr;
   for (int col : {8, 9, 10, 12}) {
     script_ = std::make_unique<Dialog_Script>();
     w.Wait.Window_Activated = true;

@@ -1,0 +1,32 @@
+// The receipt writer: one issued receipt, as its receipt grid shows it, stored in the receipt
+// database (setting 249) as its header row in Incmnh and one Incmnb row per filled item.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qel {
+
+class Spread;
+
+// One item row of a receipt: item number, text and amount.
+struct ReceiptItem {
+  int16_t bno = 0;
+  QString btext;
+  double bval = 0;
+};
+
+// The items of the receipt grid in writing order (111 to 135, 211 to 233, 311 to 314, 331 to 333,
+// 341 to 343, 401 to 403, 520 to 535) with the emptying rules applied; an item with amount 0 and
+// an empty text is one to delete.
+std::vector<ReceiptItem> Incm_Items(Spread& grid);
+
+// Stores the receipt of kind 1 (outpatient, payment ledger) or 2 (inpatient receipt window) under
+// (date, serial). A header of the other kind under that key leaves everything as it was. The header
+// and each item row are written in transactions of their own; a failing one is rolled back and its
+// error text shown, the others stand. A database that cannot be opened shows one message and
+// nothing is written.
+void Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);
+
+}  // namespace qel

@@ -1,0 +1,121 @@
+#include "core/vac_paste.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "core/choice_dialogs.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+namespace {
+
+bool Same_Code(const QString& a, const QString& b) { return Trim(a).compare(Trim(b), Qt::CaseInsensitive) == 0; }
+
+// The grid shows the chart date in row 1, column 2 as yyyy-mm-dd.
+bool Date_Matches(Spread& g, const QString& chartDate) {
+  if (chartDate.isEmpty()) return true;
+  const QString t = g.GetText(1, 2);
+  return t.mid(0, 4) + t.mid(5, 2) + t.mid(8, 2) == chartDate;
+}
+
+// The last order line with a name: the new code goes into the row below it.
+int Last_NamedRow(Spread& g) {
+  for (int r = g.MaxRows(); r >= 2; --r)
+    if (!Trim(g.GetText(r, 2)).isEmpty()) return r;
+  return 1;
+}
+
+bool Code_InRows(Spread& g, const QString& code, int lastRow) {
+  for (int r = 2; r <= lastRow; ++r)
+    if (Same_Code(g.GetText(r, 1), code)) return true;
+  return false;
+}
+
+void Enter_Code(OrderGridWindow* w, Spread& g, int row, const QString& code) {
+  g.SetText(row, 1, code);
+  g.SetActiveCell(row, 1);
+  g.SetRow(row);
+  g.SetCol(1);
+  int key = 13;
+  w->ChtSp_KeyDown(3, key, 0);
+}
+
+}  // namespace
+
+void ChtSp_PasteVac(OrderGridWindow* window, const QString& chartDate, const QString& flag) {
+  const QClipboard* cb = QGuiApplication::clipboard();
+  ChtSp_PasteVacText(window, chartDate, flag, cb ? cb->text() : QString());
+}
+
+void ChtSp_PasteVacText(OrderGridWindow* w, const QString& chartDate, const QString& flag, const QString& clip) {
+  Spread* grid = w ? w->OrderGrid() : nullptr;
+  if (!grid) return;
+  Spread& g = *grid;
+  if (Trim(clip).isEmpty() || Trim(Sel_Etc).isEmpty() || Sel_Code.isEmpty()) return;
+  if (!Date_Matches(g, chartDate)) return;
+  QString marks = Trim(Sel_Etc);
+  QString codes = Trim(clip);
+  if (codes.isEmpty()) {
+    w->OrderGrid_SetFocus();
+    return;
+  }
+  const int rounds = int(codes.size());
+  for (int n = 0; n < rounds; ++n) {
+    const int caret = int(codes.indexOf('^'));
+    if (caret >= 0) {
+      const QString code = codes.left(caret);
+      codes = codes.mid(caret + 1);
+      QString mark;
+      const int m = int(marks.indexOf('^'));
+      if (m >= 0) {
+        mark = QStringLiteral("VAC") + marks.left(m);
+        marks = marks.mid(m + 1);
+      }
+      int target = Last_NamedRow(g);
+      // a code already ordered is not entered twice; its mark share is used up all the same
+      if (Code_InRows(g, code, g.MaxRows())) continue;
+      ++target;
+      if (target > g.MaxRows()) {
+        w->OrderGrid_SetFocus();
+        return;
+      }
+      Enter_Code(w, g, target, code);
+      g.SetText(target, 5, mark);
+    } else {
+      const QString mark = QStringLiteral("VAC") + marks + (Val(flag) == 1 ? QStringLiteral("Y") : QStringLiteral("N"));
+      int target = Last_NamedRow(g);
+      if (!Code_InRows(g, codes, target)) {
+        ++target;
+        if (target > g.MaxRows()) {
+          w->OrderGrid_SetFocus();
+          return;
+        }
+        Enter_Code(w, g, target, codes);
+        // a code the handler refused is emptied again and gets no mark
+        if (!g.GetText(target, 1).isEmpty()) g.SetText(target, 5, mark);
+      }
+      break;
+    }
+  }
+  int row = g.ActiveRow();
+  if (row + 1 < g.MaxRows()) ++row;
+  g.SetActiveCell(row, 1);
+  w->OrderGrid_SetFocus();
+}
+
+void ChtSp_RemoveCode(OrderGridWindow* w, const QString& chartDate, const QString& code) {
+  Spread* grid = w ? w->OrderGrid() : nullptr;
+  if (!grid) return;
+  Spread& g = *grid;
+  if (!Date_Matches(g, chartDate)) return;
+  for (int r = 2; r <= g.MaxRows(); ++r) {
+    if (!Same_Code(g.GetText(r, 1), code)) continue;
+    g.ClearRange(r, 1, r, g.MaxCols(), true);
+    g.SetActiveCell(r, 1);
+    return;
+  }
+}
+
+}  // namespace qel

@@ -1,0 +1,36 @@
+// The vaccination orders of the vaccination windows entered into, and taken out of, the chart
+// window's order grid ChtSp(3) from outside it. Saving stays with the chart window.
+#pragma once
+#include <QString>
+
+namespace qel {
+
+class Spread;
+
+// The chart window as these operations reach it: its order grid and the grid's key handler.
+class OrderGridWindow {
+ public:
+  virtual ~OrderGridWindow() = default;
+  // ChtSp(3); nullptr when the window has no order grid (then both operations do nothing).
+  virtual Spread* OrderGrid() = 0;
+  // ChtSp_KeyDown(index, key code, shift): with index 3 and Enter it resolves the code typed in
+  // column 1 of the active row, filling the line or emptying the code cell when it refuses it.
+  virtual void ChtSp_KeyDown(int index, int& keyCode, int shift) = 0;
+  // Puts the focus into the order grid; a window that cannot take it ignores the call.
+  virtual void OrderGrid_SetFocus() {}
+};
+
+// Enters the "^"-joined codes of the clipboard, one a free row, each followed by Enter, and marks
+// each line in column 5 with "VAC" and its share of Sel_Etc; the last mark ends "Y" when flag is
+// 1, "N" otherwise. Nothing happens unless the clipboard, Sel_Etc and Sel_Code hold something, or
+// when chartDate (yyyymmdd) is given and the grid shows another date.
+void ChtSp_PasteVac(OrderGridWindow* window, const QString& chartDate, const QString& flag);
+// The same with the codes given instead of the clipboard's text.
+void ChtSp_PasteVacText(OrderGridWindow* window, const QString& chartDate, const QString& flag,
+                        const QString& clipboardText);
+
+// Clears the first order line whose code equals code (case and surrounding blanks ignored), under
+// the same date rule.
+void ChtSp_RemoveCode(OrderGridWindow* window, const QString& chartDate, const QString& code);
+
+}  // namespace qel
