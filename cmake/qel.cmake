@@ -34,7 +34,13 @@ function(qel_tests folder)
   target_link_libraries(${tname} PRIVATE test_support ${ARGN})
   target_precompile_headers(${tname} REUSE_FROM test_support)
   add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
-  set_tests_properties(${tname} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  # Temporary clinics go to memory where the machine has it: the tests write many small database
+  # files, and waiting for the disk at every commit made them several times slower.
+  set(test_env "QT_QPA_PLATFORM=offscreen")
+  if(EXISTS /dev/shm)
+    list(APPEND test_env "TMPDIR=/dev/shm")
+  endif()
+  set_tests_properties(${tname} PROPERTIES ENVIRONMENT "${test_env}" TIMEOUT 600)
 endfunction()
 
 # qel_program(name libs...): programs/<name>/*.cpp

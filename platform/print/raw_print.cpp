@@ -62,7 +62,9 @@ bool Raw_Print(const QString& port, const QByteArray& bytes, QString* err) {
     return true;
   }
   QFile f(target);
-  const bool isDevice = target.startsWith(QLatin1String("/dev/"));
+  // A device node (a port) is written as it is; anything else is a file made anew.
+  const QFileInfo info(target);
+  const bool isDevice = info.exists() && !info.isFile() && !info.isDir();
   if (!isDevice) QDir().mkpath(QFileInfo(target).absolutePath());
   if (!f.open(isDevice ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Truncate) ||
       f.write(bytes) != bytes.size() || !f.flush()) {
