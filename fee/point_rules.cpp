@@ -376,11 +376,11 @@ void Fluid_TechFee(int n, float age, const QString& ymd, float factor, Currency&
   if (age < 8) {
     const float raised = static_cast<float>(Round_Dec2(rate * (1 + Zx_Price(89, ymd) / 100)));
     unit = Round_Won10(raised * factor);
-    code = QStringLiteral("KK05%1300").arg(n);
+    code = QStringLiteral("KK05") + QString::number(n) + QStringLiteral("300");
     name = Fluid_Name(n) + QStringLiteral(" 만8세미만");
   } else {
     unit = Round_Won10(rate * factor);
-    code = QStringLiteral("KK05%1000").arg(n);
+    code = QStringLiteral("KK05") + QString::number(n) + QStringLiteral("000");
     name = Fluid_Name(n);
   }
 }

@@ -40,7 +40,7 @@ bool Fee_Passes(int sw, int side, int count = -1) {
 void Rx_IntBand(int d, int16_t& item, QString& code, QString& name) {
   if (d >= 1 && d <= 15) {
     item = static_cast<int16_t>(d);
-    code = QStringLiteral("J3%10000").arg(d, 2, 10, QLatin1Char('0'));
+    code = QStringLiteral("J3") + QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')) + QStringLiteral("0000");
     name = QStringLiteral("원외처방료 내복약 %1일분").arg(d);
   } else if (d >= 16 && d <= 30) {
     item = 16, code = QStringLiteral("J3160000"), name = QStringLiteral("원외처방료 내복약 16일분이상");
