@@ -110,9 +110,11 @@ void Sterile_Line(FeeWindow& win, PointRun& run) {
   run.MatAmt = Round_Won10(run.matPts * run.Factor);
   run.ActAmt = Round_Won10(run.actPts * run.Factor);
   run.GenAmt = Round_Won10(run.genPts * run.Factor);
-  if (run.PriceKind == 1) Add_Amt(HangAmt1, run.CatIdx, Times(run, run.MatAmt));
-  else if (run.PriceKind == 2) Add_Amt(HangAmt2, run.CatIdx, Times(run, run.ActAmt));
-  else if (run.PriceKind == 3) Add_Amt(HangAmt2, run.CatIdx, Times(run, run.LineAmt));
+  // The line shows its unit amount (the material, act or combined amount of its kind): the sum
+  // takes what the line shows.
+  const Currency shown = SumPrice_LineAmount(run.LineAmt, run.dos, run.day);
+  if (run.PriceKind == 1) Add_Amt(HangAmt1, run.CatIdx, shown);
+  else if (run.PriceKind == 2 || run.PriceKind == 3) Add_Amt(HangAmt2, run.CatIdx, shown);
   Point_WriteLine(win, run, false, false);
 }
 

@@ -837,6 +837,18 @@ TEST_F(PointRules, AnUnlistedClassIsFiledUnderTheOtherRow) {
   EXPECT_EQ(rows[1], "J.|99|X1|500|1|1|500");
   EXPECT_EQ(HangCnt[36], 1);
   EXPECT_EQ(HangAmt1[36], Currency::FromWon(500));
+
+  // A code the fee master does not know comes with no classes: it is judged as such, never on the
+  // procedure before it.
+  SetUp();
+  Calc_NoTotals = true;
+  Line("P1", 26, 0, 1, 0, 100);
+  Line("Z9", 0, 0, 0, 0, 0);
+  Run();
+  EXPECT_EQ(Rows().size(), 1);
+  EXPECT_EQ(HangCnt[25], 1);
+  EXPECT_EQ(HangCnt[36], 1);
+  EXPECT_EQ(HangAmt2[25], Currency::FromWon(200));
 }
 
 TEST_F(PointRules, ClaimFilterRefusesALineAndItsFee) {
