@@ -37,11 +37,6 @@ QString Cell_Trim(const Spread& g, int row, int col) {
 
 QString No_Dash(const QString& date) { return Str_ReplaceAll(Trim(date), QStringLiteral("-"), QString()); }
 
-// count × days × unit price to whole won; the count and days multiply as singles first.
-Currency Line_Amount(Currency unit, float count, float days) {
-  const float cd = count * days;
-  return Round_Won(unit * static_cast<double>(cd));
-}
 
 // yyyy-mm-dd of a five-character usage date (year letter or digit, month, day); "" when none.
 QString Usage_Date(const QString& usage) {
@@ -208,7 +203,7 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
       g.SetText(r, SumCol_Price, unit.ToString());
       g.SetText(r, SumCol_Count, Sng_Text(count));
       g.SetText(r, SumCol_Days, Sng_Text(days));
-      g.SetText(r, SumCol_Amount, Line_Amount(unit, count, days).ToString());
+      g.SetText(r, SumCol_Amount, SumPrice_LineAmount(unit, count, days).ToString());
       g.SetText(r, SumCol_Mark, apart ? plain : mark);
       g.SetText(r, SumCol_Split, QString::number(splitMark));
       g.SetText(r, SumCol_LineMark, QString::number(lineMark));
@@ -238,7 +233,7 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
       newCount = rowCount + count;
       g.SetText(r, SumCol_Count, Sng_Text(newCount));
     }
-    g.SetText(r, SumCol_Amount, Line_Amount(unit, newCount, newDays).ToString());
+    g.SetText(r, SumCol_Amount, SumPrice_LineAmount(unit, newCount, newDays).ToString());
     g.SetText(r, SumCol_Date, lineDate);
     return;
   }
@@ -333,6 +328,12 @@ void Memo_AddLine(FeeWindow& win, const QString& date, float dose, float days, i
     SumPrice_AddLine(win, 0, 0, none, QString(), text, Currency(), 0, 0, 0, mark, 0, 0, QString(), date,
                      QString());
   }
+}
+
+Currency SumPrice_LineAmount(Currency price, float count, float days) {
+  // count × days multiply as singles first, as the grid always has.
+  const float cd = count * days;
+  return Round_Won(Round_Won(price) * static_cast<double>(cd));
 }
 
 }  // namespace qel

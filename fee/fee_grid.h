@@ -130,6 +130,10 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
                       const QString& mark, int16_t splitMark, int16_t lineMark, const QString& usageCode,
                       const QString& date, const QString& lineCode, const QString& slotDate = QString());
 
+// The amount column of a fee line of unit price `price` (whole won), count and days: what the line
+// shows, and so what a rule that writes a line adds to a category sum.
+Currency SumPrice_LineAmount(Currency price, float count, float days);
+
 // Sorts the fee lines (rows 2 and below, columns 6 on) by 항, 목 and claim code.
 void SumPrice_Sort(FeeWindow& win);
 

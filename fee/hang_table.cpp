@@ -115,7 +115,14 @@ int16_t Hang_Table(int16_t br1, int16_t br2, int16_t& gb1, int16_t priceKind) {
   const int16_t cls = (Hang_Force1 || Hang_Force2) ? int16_t(1) : gb1;
 
   const HangRow* row = Find_Row(br1);
-  if (!row) return 36;
+  if (!row) {
+    // An item of no listed category is filed under the other row, never under the codes that the
+    // previous line happened to leave.
+    Hang_Code = QString::fromUtf8(Hang_OtherHang);
+    Mok_Code = QString::fromUtf8(Hang_OtherMok);
+    HangMok_Name = QString::fromUtf8(Hang_OtherName);
+    return Hang_OtherIndex;
+  }
 
   const bool car = cls == 12 || cls == 13;
   const bool san = cls == 14 || cls == 15;

@@ -110,9 +110,11 @@ void Sterile_Line(FeeWindow& win, PointRun& run) {
   run.MatAmt = Round_Won10(run.matPts * run.Factor);
   run.ActAmt = Round_Won10(run.actPts * run.Factor);
   run.GenAmt = Round_Won10(run.genPts * run.Factor);
-  if (run.PriceKind == 1) Add_Amt(HangAmt1, run.CatIdx, Times(run, run.MatAmt));
-  else if (run.PriceKind == 2) Add_Amt(HangAmt2, run.CatIdx, Times(run, run.ActAmt));
-  else if (run.PriceKind == 3) Add_Amt(HangAmt2, run.CatIdx, Times(run, run.LineAmt));
+  // The line shows its unit amount (the material, act or combined amount of its kind): the sum
+  // takes what the line shows.
+  const Currency shown = SumPrice_LineAmount(run.LineAmt, run.dos, run.day);
+  if (run.PriceKind == 1) Add_Amt(HangAmt1, run.CatIdx, shown);
+  else if (run.PriceKind == 2 || run.PriceKind == 3) Add_Amt(HangAmt2, run.CatIdx, shown);
   Point_WriteLine(win, run, false, false);
 }
 
@@ -456,11 +458,13 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
 void Point_Tail(FeeWindow& win, PointRun& run) {
   if ((In(run.br1, 23, 39) || run.br1 == 65) && run.br4 == 3 && run.Marker == 0 && run.DrugMark == 0) run.DrugMark = 1;
   if (run.PriceKind == 3) run.PriceKind = 2;
-  if (run.PriceKind == 1 && !run.RoomLine) Add_Amt(HangAmt1, run.CatIdx, Times(run, run.LineAmt));
+  // The unit amount is settled before any sum takes it: every sum adds what the line shows.
   if (In(run.br1, 12, 15) && run.br4 == 1 && run.ActAmt > Currency())
     run.LineAmt = Round_Won10(static_cast<float>(Round_Dec2(run.UnitPts)) * run.Factor);
-  if (run.PriceKind == 2) Add_Amt(HangAmt2, run.CatIdx, Times(run, run.LineAmt));
-  if (run.CatIdx == 36) Add_HangSum(run.SumIdx, Times(run, run.LineAmt).ToDouble());
+  const Currency shown = SumPrice_LineAmount(run.LineAmt, run.dos, run.day);
+  if (run.PriceKind == 1 && !run.RoomLine) Add_Amt(HangAmt1, run.CatIdx, shown);
+  if (run.PriceKind == 2) Add_Amt(HangAmt2, run.CatIdx, shown);
+  if (run.CatIdx == 36) Add_HangSum(run.SumIdx, shown.ToDouble());
   if (!(run.br4 == 3 && run.MatAmt != Currency())) run.SepCode.clear();
 
   if (run.br2 != 28) {
@@ -638,7 +642,7 @@ void SumPrice_Point(FeeWindow& win, QString& date, const QString& admission, int
   if (Calc_NoTotals) return;
   if (run.inpatient) Point_InpatientFees(win, run);
   else Point_OutpatientFees(win, run);
-  Point_IvTechFee(win, run);
+  if (!run.RunEnded) Point_IvTechFee(win, run);
   Calc_MedDays = run.MedDays;
 }
 

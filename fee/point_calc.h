@@ -37,6 +37,7 @@ struct PointRun {
   int16_t DrugMark = 0;
   float FluidDays = 0, InjTotal = 0, NcIntDays = 0, NcExtDays = 0, RoomDays = 0;
   int16_t SumIdx = 0;  // kept from line to line
+  bool RunEnded = false;  // the visit-level fees stopped the run (DrugMgmt_Stop)
 
   // --- the line being priced ---
   int slot = 0;

@@ -1,7 +1,9 @@
-// The hooks of the point-based calculation that the rules of the line classes and the visit-level
-// fees fill in. Until a class has its own rule, its lines take the common rule here: the quantity ×
-// days counted and the standard price, written by the common tail. The visit-level hooks do nothing
-// yet. Each hook works on the run's values (fee/point_calc.h) and the calling window.
+// The rules of the line classes and the visit-level fees of the point-based calculation: the
+// consultation, room and ward lines, drugs, injections and fluids (with the counts the visit fees
+// rest on), acts with their add-ons, general items and payment kind 2; then the outpatient fees
+// (prescription, dispensing, technique and drug-management fees, medication days) and the
+// intravenous injection technique fee of every visit. Each works on the run's values
+// (fee/point_calc.h) and the calling window. The inpatient visit fees are still a hook.
 #pragma once
 #include <cstdint>
 
@@ -10,7 +12,8 @@ namespace qel {
 class FeeWindow;
 struct PointRun;
 
-// The rule of the current line's class (Emit, pass flag, LineAmt, the category count).
+// The rule of the current line's class (Emit, pass flag, LineAmt, the category count); a rule that
+// writes its own lines (consultation codes, room days, batch drips) writes them here.
 void Point_ClassRule(FeeWindow& win, PointRun& run);
 // The outside-prescription act line of a drug line (항 "03", 목 "03").
 void Point_RxActLine(FeeWindow& win, PointRun& run);

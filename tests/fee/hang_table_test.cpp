@@ -169,14 +169,17 @@ TEST_F(HangTable, ForcedToInsuranceClassOne) {
   }
 }
 
-TEST_F(HangTable, UnlistedCategoriesKeepThePreviousCodes) {
-  int16_t gb1 = 1;
-  Hang_Table(23, 0, gb1, 2);
-  for (int16_t cat : {50, 56, 62, 63, 66, 99, -1}) {
-    EXPECT_EQ(Hang_Table(cat, 0, gb1, 2), 36) << cat;
-    EXPECT_EQ(Hang_Code, "05");
-    EXPECT_EQ(Mok_Code, "01");
-    EXPECT_EQ(HangMok_Name, QStringLiteral("마취"));
+TEST_F(HangTable, UnlistedCategoriesGoToTheOtherRowWhateverCameBefore) {
+  for (int16_t cls : {1, 12, 14}) {
+    for (int16_t cat : {50, 56, 62, 63, 66, 99, -1}) {
+      int16_t gb1 = cls;
+      Hang_Table(23, 0, gb1, 2);  // a listed line first: its codes must not carry over
+      EXPECT_EQ(Hang_Table(cat, 0, gb1, 2), 36) << cat;
+      EXPECT_EQ(Hang_Code, "J.") << cat;
+      EXPECT_EQ(Mok_Code, "99") << cat;
+      EXPECT_EQ(HangMok_Name, QStringLiteral("기타")) << cat;
+      EXPECT_EQ(gb1, cls);
+    }
   }
 }
 

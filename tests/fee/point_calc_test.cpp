@@ -115,23 +115,28 @@ class PointCalc : public ::testing::Test {
 TEST_F(PointCalc, PlainLinesArePricedIntoTheGridAndTheCategorySums) {
   Line("P1", 26, 0, 1, 0, 100, 2, 3);   // procedure, act price
   Line("D1", 12, 5, 3, 50, 0, 3, 5);    // oral drug, material price
-  Line("V1", 16, 0, 1, 0, 40);          // injection: the common rule counts and prices it
+  Line("V1", 16, 0, 1, 0, 40);          // injection: counted once, written at its amount as read
   ChartTemp[3].tt5[3] = 10;             // its own add-on percentage
   Run("20080115");
   EXPECT_EQ(last, "2008-01-15");  // the date argument comes back with dashes
   const QStringList rows = Rows();
-  ASSERT_EQ(rows.size(), 4);
+  ASSERT_EQ(rows.size(), 7);
   EXPECT_EQ(rows[0], "01|01|AA154|2000|1|1|2000|");  // the consultation first: 1000 points × 2
-  EXPECT_EQ(rows[1], "08|01|P1|200|2|3|1200|");
-  EXPECT_EQ(rows[2], "03|01|D1|100|3|5|1500|");
-  EXPECT_EQ(rows[3], "04|01|V1|90|1|1|90|");  // round(40 × 1.1 × 2) to tens
+  EXPECT_EQ(rows[1], "08|01|P1000|200|2|3|1200|");   // padded for its marks, shown short
+  EXPECT_EQ(rows[2], "03|01|D1|50|3|5|750|");        // a drug at its material amount
+  EXPECT_EQ(rows[3], "04|01|V1|40|1|1|40|");
+  // The visit's fees: dispensing of 5 days, the injection technique, the drug management.
+  EXPECT_EQ(rows[4], "03|01|J1050|2000|1|1|2000|");
+  EXPECT_EQ(rows[5], "04|01|KK010|2000|1|1|2000|");
+  EXPECT_EQ(rows[6], "01|03|AL805|2000|1|1|2000|");
   EXPECT_EQ(Cell(2, SumCol_Date), "2008-01-15");
   EXPECT_EQ(HangCnt[25], 6);
   EXPECT_EQ(HangAmt2[25], Currency::FromWon(1200));
-  EXPECT_EQ(HangCnt[14], 15);
-  EXPECT_EQ(HangAmt1[14], Currency::FromWon(1500));
+  EXPECT_EQ(HangCnt[14], 5);
+  EXPECT_EQ(HangAmt1[14], Currency::FromWon(750));
+  EXPECT_EQ(HangAmt2[14], Currency::FromWon(2000));
   EXPECT_EQ(HangCnt[17], 1);
-  EXPECT_EQ(HangAmt2[17], Currency::FromWon(90));
+  EXPECT_EQ(HangAmt2[17], Currency::FromWon(2040));
   EXPECT_TRUE(Calc_DrugLine);
   EXPECT_EQ(Err_Proc, "SumPrice_Point");
 }
@@ -142,8 +147,9 @@ TEST_F(PointCalc, SettledVaccinationsAndAnEmptyFirstSlot) {
   Line("VB", 16, 0, 1, 0, 50);
   ChartTemp[3].yb[2] = QStringLiteral("VAC2N");
   Run();
-  ASSERT_EQ(Rows().size(), 2);
+  ASSERT_EQ(Rows().size(), 3);
   EXPECT_EQ(Rows()[1].section('|', 2, 2), "VB");
+  EXPECT_EQ(Rows()[2].section('|', 2, 4), "KK010|2000|1");  // the technique fee of VB alone
 
   Reset();
   Run();
@@ -171,7 +177,7 @@ TEST_F(PointCalc, AdultScreeningWritesItsMemoInPlaceOfTheConsultation) {
   Run("20080115", 0, 1, 7);
   const QStringList rows = Rows();
   ASSERT_EQ(rows.size(), 2);
-  EXPECT_EQ(rows[0].left(10), "08|01|P1|2");
+  EXPECT_EQ(rows[0].left(13), "08|01|P1000|2");
   EXPECT_EQ(rows[1].left(6), "MO|01|");
   EXPECT_EQ(RTrim(Cell(3, SumCol_Name)), QStringLiteral("2008-01-15(성인병검진)"));
 }
@@ -251,7 +257,7 @@ TEST_F(PointCalc, SeparationCodeOfAnInjectionLine) {
     const char* s351;
     int16_t gb3, br2;
     const char* col24;
-  } cases[] = {{"1", 9, 0, "11"}, {"1", 9, 26, "55"}, {"1", 0, 17, "43"}, {"1", 0, 0, ""}, {"2", 9, 0, "01"},
+  } cases[] = {{"1", 9, 0, "11"}, {"1", 9, 26, "55"}, {"1", 0, 17, "43"}, {"1", 22, 0, ""}, {"2", 9, 0, "01"},
                {"", 9, 0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.s351 << " " << c.gb3 << " " << c.br2);
@@ -259,7 +265,8 @@ TEST_F(PointCalc, SeparationCodeOfAnInjectionLine) {
     Setup_Ary(351) = QString::fromLatin1(c.s351);
     Line("J1", 16, c.br2, 3, 30, 0);
     Run("2008-01-15", 0, 1, c.gb3);
-    ASSERT_EQ(Rows().size(), 2);
+    ASSERT_GE(Rows().size(), 2);  // the consultation, the line, then the visit's fees
+    EXPECT_EQ(Rows()[1].section('|', 2, 2), "J1");
     EXPECT_EQ(Rows()[1].section('|', 7, 7), QString::fromLatin1(c.col24));
   }
 }

@@ -1,0 +1,54 @@
+// Pieces shared by the class rules and the visit-level fees of the point-based calculation; not a
+// public interface (fee/point_rules.h is).
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "core/currency.h"
+
+namespace qel {
+
+class FeeWindow;
+struct PointRun;
+
+namespace point_rules {
+
+bool In(int v, int lo, int hi);
+bool Setting_Yes(int code);
+// The visit date against a date setting (yyyymmdd or yyyy-mm-dd): true when the setting is blank
+// or the visit is before it.
+bool Before_Setting(const PointRun& run, int code);
+// The claim program's filter for a line of switch sw: side 0 when it has a material amount, side 1
+// when it has an act amount (side 0 when it has neither); side >= 0 tests that side only. Sets and
+// returns run.pass.
+bool Filter(PointRun& run, int sw, int side = -1);
+// Raises a count of HangCnt to at least v (rounded as every count is).
+void Raise_Count(int index, float v);
+// 항 and 목 of a fee; industrial-accident classes 14 and 15 take their own pair unless a category
+// force is on.
+void Set_HangMok(const PointRun& run, const char* hang, const char* mok, const char* sanHang, const char* sanMok);
+// A special row "TJ" 목 "01" with the claim and own code and the text; the codes before it come back.
+void Night_Row(FeeWindow& win, const PointRun& run, const QString& code, const QString& text);
+// A visit-level fee line (payment kind 1, empty own code, the last order line's usage code) and the
+// amount it shows.
+Currency Fee_Line(FeeWindow& win, const PointRun& run, int32_t priceKind, const QString& code, const QString& name,
+                  Currency unit, float count = 1, float days = 1, bool withUsage = true);
+// The claim code padded on the right with "0" to eight characters, then character pos (1-based)
+// set to c.
+void Code_Set(QString& code, int pos, QChar c);
+QString Code_Pad8(const QString& code);
+
+// The rules of the act classes 23 to 65, of general items (classes 0 and 1) and of payment kind 2.
+void Act_Rule(FeeWindow& win, PointRun& run);
+void General_Rule(PointRun& run);
+void PayKind2_Rule(PointRun& run);
+
+}  // namespace point_rules
+
+// The name of fluid class n (1 under 100 ml, 2 100 to 500 ml, 3 501 to 1000 ml).
+QString Fluid_Name(int n);
+// The drip technique fee of fluid class n: unit amount, "KK05" code and name, with the add-on under
+// age 8.
+void Fluid_TechFee(int n, float age, const QString& ymd, float factor, Currency& unit, QString& code, QString& name);
+
+}  // namespace qel
