@@ -42,6 +42,10 @@ QString Setup_DbFolder(int16_t code);
 // The trimmed value of a code in the main file as typed; "" when the file or row is missing.
 QString Setup_ReadMain(int16_t code);
 
+// Setting 12 (department) as the loads and the settings window show it: a raw value naming a renamed
+// department gives the new choice, any other gives loaded.
+QString Department_Normalise(const QString& raw, const QString& loaded);
+
 // The path global of a setup code (20..34, 36..39, 44..46, 73..75, 350), or nullptr.
 QString* Setup_PathGlobal(int code);
 
