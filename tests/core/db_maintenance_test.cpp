@@ -195,7 +195,7 @@ TEST_F(DbMaintenanceTest, YearFilesComeFromTheirTemplatesAtTheCurrentSchema) {
     ASSERT_TRUE(db->Exec("ALTER TABLE list DROP COLUMN " + Db_QuoteName(dropped), {}, &e)) << e.text.toStdString();
   }
   ASSERT_TRUE(Schema_Pending(SchemaFamily::List, s28));
-  ASSERT_TRUE(Schema_Create(SchemaFamily::ListLog, s28 + "Log"));
+  ASSERT_TRUE(File_Exists(s28 + "Log.mdb"));  // the demo clinic's visit-log template
 
   // an existing February is kept as it is
   ASSERT_EQ(Template_Copy(s30, s30 + "3102", SchemaFamily::Chart), TemplateCopy::Made);
