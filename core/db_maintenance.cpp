@@ -193,6 +193,12 @@ CompactResult Db_CompactBackup(const QString& path, const QString& name, const Q
   const QString backup = folder + "\\" + name;
   const QString work = folder + "\\~" + name + ".new";
   Create_Folders(folder);
+  // a backup folder that is the database's own folder would put the copy in the database's place
+  const QString dbCanon = QFileInfo(Path_Local(path)).canonicalFilePath();
+  if (!dbCanon.isEmpty() && QFileInfo(Path_Local(backup)).canonicalFilePath() == dbCanon) {
+    Fill(err, Error_Of(SQLITE_MISUSE, QStringLiteral("백업 디렉토리가 자료 폴더와 같습니다: ") + folder));
+    return CompactResult::Failed;
+  }
   const QString workLocal = Path_Local(work);
   QFile::remove(workLocal);
   QFile::remove(workLocal + "-journal");

@@ -184,7 +184,7 @@ void frmsetup::Build_Tab0() {
   Text1->setObjectName(QStringLiteral("Text1"));
   Sp2 = new Spread(0, Setup_FileCount + 1, this);
   Sp2->setObjectName(QStringLiteral("Sp2"));
-  Sp2->SetOperationMode(Spread::OperationModeRow);
+  Sp2->SetOperationMode(Spread::OperationModeReadOnly);
   Sp2->SetProtect(true);
   Sp2View = new SpreadView(Sp2, page);
   Sp2View->setObjectName(QStringLiteral("Sp2View"));
@@ -242,7 +242,7 @@ void frmsetup::Build_Tab1() {
   vaSpread2 = new Spread(0, 2, this);
   vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
   for (Spread* s : {vaSpread3, vaSpread2}) {
-    s->SetOperationMode(Spread::OperationModeRow);
+    s->SetOperationMode(Spread::OperationModeReadOnly);
     s->SetText(0, 2, QStringLiteral("Name"));
     s->SetColWidth(1, 40);
     s->SetColWidth(2, 18);
@@ -330,7 +330,7 @@ void frmsetup::Grid_Design() {
   g->SetText(0, kFirstFileCol, QStringLiteral("Setup"));
   for (int n = 2; n <= Setup_FileCount; ++n) g->SetText(0, n + 1, QStringLiteral("Setup%1").arg(n));
   g->SetColWidth(1, 30);
-  for (int c = kFirstFileCol; c <= kLastFileCol; ++c) g->SetColWidth(c, 16);
+  for (int c = kFirstFileCol; c <= kLastFileCol; ++c) g->SetColWidth(c, 20);
   g->SetProtect(true);
   g->SetEditEnterAction(Spread::EnterDown);
   for (int code = 1; code <= kCodes; ++code) {

@@ -149,6 +149,11 @@ TEST_F(DbMaintenanceTest, FailedCopyBackLeavesTheDatabaseAsItWas) {
   EXPECT_EQ(Count(path, "t"), 1000);
   EXPECT_EQ(Integrity(path), "ok");
 
+  // the data folder itself as the backup folder: refused
+  EXPECT_EQ(Db_CompactBackup(path, "FIX.mdb", "C:\\QEL\\DB", nullptr), CompactResult::Failed);
+  EXPECT_EQ(QFileInfo(Path_Local(path)).size(), before);
+  EXPECT_EQ(Count(path, "t"), 1000);
+
   // a backup folder that cannot be made: nothing changes
   root.WriteFile("c:\\blocked", "a file, not a folder");
   DbError e;
