@@ -330,7 +330,7 @@ void frmsetup::Grid_Design() {
   g->SetText(0, kFirstFileCol, QStringLiteral("Setup"));
   for (int n = 2; n <= Setup_FileCount; ++n) g->SetText(0, n + 1, QStringLiteral("Setup%1").arg(n));
   g->SetColWidth(1, 30);
-  for (int c = kFirstFileCol; c <= kLastFileCol; ++c) g->SetColWidth(c, 20);
+  for (int c = kFirstFileCol; c <= kLastFileCol; ++c) g->SetColWidth(c, 24);
   g->SetProtect(true);
   g->SetEditEnterAction(Spread::EnterDown);
   for (int code = 1; code <= kCodes; ++code) {
