@@ -85,28 +85,54 @@ class Upgrade_Run {
     Form_CenterScreen(&desc_);
     desc_.show();
     QCoreApplication::processEvents();
-    Upgrade_Backup();
+    // A failed step is tried again at the next start; the backup set is copied only by the first
+    // run from a level, so a step that keeps failing does not copy it again at every start.
+    const QString level = QString::number(level_);
+    if (Trim(Ini_Get(Alter_Ini(), kSection, "BackupVer", QString())) != level) {
+      Upgrade_Backup();
+      Ini_Put(Alter_Ini(), kSection, "BackupVer", level);
+    }
     QCoreApplication::processEvents();
 
     Every_Run();
     if (level_ == 0) First_Upgrade();
 
     desc_.close();
-    Send_ShowAgain();
     Ini_Put(Alter_Ini(), kSection, "pc", "");
     // The level is recorded only for work that is complete: a first upgrade whose own steps all
     // succeeded is recorded as level 1, so that only the steps of every run come again.
-    if (ok_ && ok0_)
+    if (ok_ && ok0_) {
       Ini_Put(Alter_Ini(), kSection, "LastVer", QString::number(Upgrade_CurLevel));
-    else if (level_ == 0 && ok0_)
+      Ini_Put(Alter_Ini(), kSection, "BackupVer", "");
+    } else if (level_ == 0 && ok0_) {
       Ini_Put(Alter_Ini(), kSection, "LastVer", "1");
+    }
+    // Told after pc is free, so that no other workstation waits while the message is read.
+    if (!failed_.isEmpty()) {
+      QStringList lines;
+      lines << QStringLiteral("데이터베이스 업그레이드 중 다음 작업을 마치지 못했습니다.") << QString();
+      for (const QString& f : failed_) lines << QStringLiteral("  ") + f;
+      lines << QString() << QStringLiteral("다음 실행 때 다시 시도합니다. 파일이 다른 곳에서 사용 중인지 확인하세요.");
+      Msg_Box(lines.join("\r\n"), vbExclamation + vbOKOnly, QStringLiteral("업그레이드 알림"));
+    }
+    Send_ShowAgain();
   }
 
  private:
   void Label(const QString& text) {
+    label_ = text;
     desc_.Label_Cont->setText(text);
     QCoreApplication::processEvents();
     if (Upgrade_StepHook) Upgrade_StepHook(text);
+  }
+
+  // Notes the step in work (its label, or the given name) when it failed, for the message at the end.
+  bool Done(bool ok, const QString& name = QString()) {
+    if (!ok) {
+      const QString what = Trim(name.isEmpty() ? label_ : name);
+      if (!failed_.contains(what)) failed_ << what;
+    }
+    return ok;
   }
 
   static QString Setting(int code) { return Trim(Setup_Ary(code)); }
@@ -119,7 +145,7 @@ class Upgrade_Run {
       if (File_Exists(memo + ".mdb") &&
           (!Column_Exists(memo, "ask_memo", "sau") || !Column_Exists(memo, "ask_memo", "sorttag"))) {
         Label("Alter Database.. " + memo + ".mdb");
-        ok_ &= AskMemo_AddSau(memo);
+        ok_ &= Done(AskMemo_AddSau(memo));
       }
     }
 
@@ -131,19 +157,24 @@ class Upgrade_Run {
         const QString p = log + QString::number(y);
         if (File_Exists(p + ".mdb")) continue;
         Label("Create Database.. " + p + ".mdb");
-        ok_ &= Create_ListLog(p);
+        ok_ &= Done(Create_ListLog(p));
       }
       for (const QString& p : Schema_DatedFiles(log, false)) {
         Label("Alter Database.. " + p + ".mdb");
-        ok_ &= Schema_Apply(SchemaFamily::ListLog, p);
+        ok_ &= Done(Schema_Apply(SchemaFamily::ListLog, p));
       }
     }
 
-    // Every month's chart database, of any year.
+    // Every month's chart database, of any year: its slip columns, then the diagnosis-day table and
+    // the diagnosis columns, each under its own label.
     if (!s30.isEmpty()) {
       for (const QString& p : Schema_DatedFiles(s30, true)) {
         Label("Alter Database.. " + p + ".mdb");
-        ok_ &= Schema_Apply(SchemaFamily::Chart, p);
+        ok_ &= Done(Chart_AddGb6(p));
+        Label("Alter Database.. [" + p + ".mdb " + "] Alter Table [Disday] ");
+        ok_ &= Done(Create_DisDay(p) && DisDay_AddRo(p));
+        Label("Alter Database.. [" + p + ".mdb " + "] Alter Table [Dis] ");
+        ok_ &= Done(Dis_AddRo(p));
       }
     }
 
@@ -151,7 +182,7 @@ class Upgrade_Run {
       const QString sub = s26 + "Sub";
       if (!File_Exists(sub + ".mdb")) {
         Label("Create Database.. " + sub + ".mdb");
-        ok_ &= Create_PersonSub(sub);
+        ok_ &= Done(Create_PersonSub(sub));
       }
     }
 
@@ -159,7 +190,7 @@ class Upgrade_Run {
     if (!s28.isEmpty()) {
       for (const QString& p : Schema_DatedFiles(s28, false)) {
         Label("Alter Database.. " + p + ".mdb");
-        ok_ &= Schema_Apply(SchemaFamily::List, p);
+        ok_ &= Done(Schema_Apply(SchemaFamily::List, p));
       }
     }
   }
@@ -171,17 +202,17 @@ class Upgrade_Run {
       const QString ch0801 = s30 + "0801.mdb";
       if (File_Exists(ch0801)) {
         Label("Alter Database.. " + ch0801);
-        ok0_ &= Chart_FixNewYear2008(ch0801);
+        ok0_ &= Done(Chart_FixNewYear2008(ch0801));
       }
     }
 
-    ok0_ &= Year_Templates();
+    ok0_ &= Done(Year_Templates(), QStringLiteral("새 연도 데이터베이스 서식 복사"));
 
     if (s73.size() > 4) {
       const QString xray = s73.left(s73.size() - 4) + "Xrayreport";
       if (File_Exists(xray + ".mdb")) {
         Label("Create Database.. " + xray + ".mdb");
-        ok0_ &= Create_OdList(xray);
+        ok0_ &= Done(Create_OdList(xray));
       }
     }
 
@@ -196,12 +227,12 @@ class Upgrade_Run {
     const QString m2 = Db_Folder + "\\M2Result";
     if (File_Exists(m2 + ".mdb")) {
       Label("Create Database.. " + m2 + ".mdb");
-      ok0_ &= M2Result_Widen(m2);
+      ok0_ &= Done(M2Result_Widen(m2));
     }
     const QString m3 = Db_Folder + "\\M3Approval";
     if (File_Exists(m3 + ".mdb")) {
       Label("Create Database.. " + m3 + ".mdb");
-      ok0_ &= M3Approval_Widen(m3);
+      ok0_ &= Done(M3Approval_Widen(m3));
     }
     struct Side {
       const char* name;
@@ -212,11 +243,13 @@ class Upgrade_Run {
       const QString p = Db_Folder + "\\" + s.name + ".mdb";
       if (File_Exists(p)) continue;
       Label("Create Database.. " + p);
-      ok0_ &= s.create(Db_Folder);
+      ok0_ &= Done(s.create(Db_Folder));
     }
   }
 
   int16_t level_;
+  QString label_;       // the step in work
+  QStringList failed_;  // the steps that failed, by their labels
   bool ok_ = true;   // the steps of every run
   bool ok0_ = true;  // the steps of a first upgrade
   Frm_Upgrade_Desc desc_;

@@ -1,5 +1,6 @@
 #include "core/demo_clinic.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -168,6 +169,17 @@ bool Demo_Create(const QString& folder, QString* err) {
       const int code = base.toInt(&isCode);
       if (isCode) path = setup.value(code) + path.mid(base.size() + (path.contains('+') ? 1 : 0));
       if (!Demo_Schema(f[1], path, err)) return false;
+      continue;
+    }
+    if (f[0] == QLatin1String("@file")) {
+      // a file of the installation (a report layout), copied when not there yet
+      const QString target = Path_Local(f[2]);
+      if (QFileInfo::exists(target)) continue;
+      QDir().mkpath(QFileInfo(target).absolutePath());
+      if (!QFile::copy(folder + "/" + f[1], target)) {
+        *err = QStringLiteral("파일을 설치할 수 없습니다: ") + f[2];
+        return false;
+      }
       continue;
     }
     Tsv tsv;

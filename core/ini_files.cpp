@@ -102,6 +102,11 @@ QString Default_PrinterName() {
   return dev.section(',', 0, 0);
 }
 
+QString Default_PrinterPort() {
+  const QString dev = Ini_Get(Win_Ini(), QStringLiteral("windows"), QStringLiteral("device"), QString());
+  return dev.section(',', 2).trimmed();
+}
+
 void Printer_Normal() {
   const QString p = Trim(Setup_Ary(460));
   if (p.isEmpty()) return;

@@ -22,6 +22,8 @@ void Printer_Xray();
 void Printer_Prescription();
 // The printer that Set_DefaultPrinter made the default (its name before the first comma).
 QString Default_PrinterName();
+// The port of that printer's entry (after its driver): "LPT1:", a queue, or a file such as "c:\qel\out.pdf".
+QString Default_PrinterPort();
 
 // Registry roots as the system names them.
 inline const QString HKEY_CURRENT_USER = QStringLiteral("HKEY_CURRENT_USER");

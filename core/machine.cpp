@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QSysInfo>
 
@@ -130,6 +132,12 @@ void AutoUpdate_OnExit(const QString& exePath) {
   if (AutoUpdate_Value(kSetup, QStringLiteral("프로그램")) == 1 && !group.isEmpty() &&
       AutoUpdate_Value(QStringLiteral("종료시실행"), group) == 1)
     AutoUpdate_Start(AutoUpdate_Manager, {QStringLiteral("trayshell")}, false);
+}
+
+QString Local_Address() {
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+  return QStringLiteral("127.0.0.1");
 }
 
 }  // namespace qel

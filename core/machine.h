@@ -19,6 +19,8 @@ QString Computer_NameClean(const QString& raw);
 QString Get_MacAddress();
 // Six address bytes as Get_MacAddress writes them; missing bytes are 00.
 QString Mac_Text(const QByteArray& bytes);
+// The workstation's first IPv4 address that is not the loopback ("127.0.0.1" when there is none).
+QString Local_Address();
 // The number after the last "." (192.168.0.37 -> 37); 0 without a "." or a number after it.
 int32_t Ip_LastPart(const QString& text);
 

@@ -8,6 +8,7 @@
 #include "core/vb_convert.h"
 #include "fee/fee_window.h"
 #include "fee/money_round.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 
 namespace qel {
@@ -82,7 +83,11 @@ void Special_Row(Spread& g, const QString& hang, const QString& code, const QStr
     }
     if (c6 == QLatin1String("MO")) lastMo = static_cast<int>(Val(g.RawText(r, SumCol_Mok)));
   }
-  if (target == 0) return;
+  // A full grid grows by a row: a statement never loses a line for want of room.
+  if (target == 0) {
+    target = g.MaxRows() + 1;
+    g.SetMaxRows(target);
+  }
   g.SetText(target, SumCol_Hang, Hang_Code);
   g.SetText(target, SumCol_Mok,
             hang == QLatin1String("MO") ? QStringLiteral("%1").arg(lastMo + 1, 2, 10, QLatin1Char('0')) : Mok_Code);
@@ -114,6 +119,7 @@ void HangSum_Clear() { HangSum.fill(0); }
 void Memo_Reset() {
   Memo_Text.fill(QString());
   Memo_Count = 0;
+  Memo_Overflowed = false;
 }
 
 int SumRow_Hang(int c) {
@@ -150,11 +156,9 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
   const Currency unit = Round_Won(price);
   const QString order = Trim(orderCode);
   const QString usage = order.isEmpty() ? QString() : Trim(usageCode);
-  QString claim = Trim(code);
-  if (kind == 1 && claim.size() == 8 && claim.endsWith(QLatin1String("000"))) {
-    claim = claim.left(5);
-    code = claim;
-  }
+  // The length is that of the code as the caller holds it: a padded code is left whole.
+  if (kind == 1 && code.size() == 8 && code.endsWith(QLatin1String("000"))) code = code.left(5);
+  const QString claim = Trim(code);
 
   const QString hang = Trim(Hang_Code);
   if (hang == QLatin1String("MO") || hang == QLatin1String("MA") || hang == QLatin1String("TJ") ||
@@ -168,12 +172,17 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
   const QString sepCode = Trim(lineCode);
   bool apart = usage.compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
 
-  for (int r = 2; r <= g.MaxRows(); ++r) {
+  const int rows = g.MaxRows();
+  for (int r = 2; r <= rows + 1; ++r) {
+    // No empty row left: the grid grows by one, and the line takes it.
+    if (r > rows) g.SetMaxRows(r);
     const QString c6 = Cell_Trim(g, r, SumCol_Hang);
     // Most rows belong to another category: neither empty nor comparable.
     if (!c6.isEmpty() && c6 != hang) continue;
 
     const QString c10 = Cell_Trim(g, r, SumCol_Code);
+    // A row of the category with another item or code is passed before its numbers are read.
+    if (!c6.isEmpty() && (c10 != claim || Cell_Trim(g, r, SumCol_Mok) != mok)) continue;
     const QString c11 = Cell_Trim(g, r, SumCol_OrderCode);
     const Currency rowPrice = Cell_Cur(g, r, SumCol_Price);
     const float rowCount = Cell_Sng(g, r, SumCol_Count);
@@ -233,7 +242,6 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
     g.SetText(r, SumCol_Date, lineDate);
     return;
   }
-  // No empty row left: the line is dropped.
 }
 
 void SumPrice_Sort(FeeWindow& win) {
@@ -274,7 +282,17 @@ void Memo_AddLine(FeeWindow& win, const QString& date, float dose, float days, i
   const int room = 34 - Str_ByteLen(QStringLiteral("F,") + tail);
   const QString text = QStringLiteral("F,") + Str_CutByte(Trim(name), static_cast<int16_t>(room)) + tail;
 
-  if (Memo_Count >= Memo_MaxCount) return;
+  if (Memo_Count >= Memo_MaxCount) {
+    // The statement holds at most 50 memo texts; the one left out is reported once per statement.
+    if (!Memo_Overflowed) {
+      Memo_Overflowed = true;
+      Msg_Box(QStringLiteral("명세서 메모가 ") + QString::number(Memo_MaxCount) +
+                  QStringLiteral("건을 넘어 다음 메모가 기록되지 않았습니다.\r\n") + text +
+                  QStringLiteral("\r\n명세서를 확인하시기 바랍니다."),
+              vbExclamation, QStringLiteral("확인"));
+    }
+    return;
+  }
   ++Memo_Count;
   Memo_Text[Memo_Count] = text;
 

@@ -55,6 +55,8 @@ inline constexpr int Memo_MaxCount = 50;
 // Memo_Text(1..Memo_Count); element 0 unused.
 inline std::array<QString, Memo_MaxCount + 1> Memo_Text{};
 inline int16_t Memo_Count = 0;
+// A memo text beyond the 50 was met and reported in this statement.
+inline bool Memo_Overflowed = false;
 // Empties the memo texts; done before every statement.
 void Memo_Reset();
 
@@ -121,8 +123,8 @@ void EdiMemo_GridShape(Spread& grid);
 
 // Writes one fee line into the window's SumPriceSpread, merges it into an equal line, or writes a
 // special row ("MO", "MA", "TJ", "ER" in Hang_Code). Only in Calc_Mode 3. A kind-1 code of 8
-// characters ending in "000" is shortened to 5, also in the caller's variable. A full grid drops the
-// line silently. factor3 and slotDate are accepted and not used.
+// characters ending in "000" is shortened to 5, also in the caller's variable. A full grid grows by
+// a row for the line. factor3 and slotDate are accepted and not used.
 void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code, const QString& orderCode,
                       const QString& name, Currency price, float count, float days, float factor3,
                       const QString& mark, int16_t splitMark, int16_t lineMark, const QString& usageCode,
@@ -132,7 +134,8 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
 void SumPrice_Sort(FeeWindow& win);
 
 // Keeps a memo text of the statement (at most 50), appends its line to EdiMemo and, on the chart
-// window, writes it as an "MO" row of the fee grid.
+// window, writes it as an "MO" row of the fee grid. A text beyond the 50 is left out with one
+// message per statement (Memo_Reset starts a statement).
 void Memo_AddLine(FeeWindow& win, const QString& date, float dose, float days, int16_t kind, const QString& code,
                   const QString& name, const QString& usageCode, const QString& mark, int16_t flag1,
                   int16_t flag2, int16_t flag3);

@@ -1,9 +1,15 @@
 #include "fee/fee_rate.h"
 
+#include <set>
+#include <utility>
+
 #include "core/fee_rates.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/calc_state.h"
 #include "fee/money_round.h"
+#include "platform/ui/dialogs.h"
 
 namespace qel {
 
@@ -22,6 +28,26 @@ float Zx_Price2(int16_t item, const QString& date) { return Zx_Price(item, date,
 float Zx_Price3(int16_t item, const QString& date) { return Zx_Price(item, date, 3); }
 float Zx_Price4(int16_t item, const QString& date) { return Zx_Price(item, date, 4); }
 float Zx_Price5(int16_t item, const QString& date) { return Zx_Price(item, date, 5); }
+
+namespace {
+// (item, set) pairs already warned about; sets 1 to 5.
+std::set<std::pair<int16_t, int16_t>> g_zeroWarned;
+}  // namespace
+
+float Zx_Needed(int16_t item, const QString& date, int16_t set) {
+  const float rate = Zx_Price(item, date, set);
+  if (rate != 0) return rate;
+  const int16_t s = (set >= 2 && set <= 5) ? set : int16_t(1);
+  if (g_zeroWarned.insert({item, s}).second)
+    Msg_Box(QStringLiteral("자동수가 ZX") + QString::number(item) +
+                (s == 1 ? QString() : QStringLiteral(" (") + QString::number(s) + QStringLiteral("번 단가)")) +
+                QStringLiteral("의 ") + Trim(date) +
+                QStringLiteral(" 적용 단가가 0입니다.\r\n이 단가로 계산되는 진료비는 0원이 됩니다. 수가자료를 확인하시기 바랍니다."),
+            vbExclamation, QStringLiteral("확인"));
+  return rate;
+}
+
+void Zx_NeededReset() { g_zeroWarned.clear(); }
 
 float Zd_Price(int16_t item, const QString& date, int16_t kind) {
   const int slot = Zd_Slot(item, date);
@@ -60,10 +86,7 @@ constexpr DrugBand kBandsFrom2008[] = {
 template <size_t N>
 void DrugMgmt_Line(const DrugBand (&bands)[N], int16_t kind, int16_t days, const QString& date, float factor,
                    Currency& amount, QString& code, QString& name) {
-  const int hospitalDigit = [] {
-    const int k = static_cast<int>(Val(Setup_Ary(13).left(2)));
-    return (k == 3 || k == 6) ? 7 : 8;
-  }();
+  const int hospitalDigit = Clinic_IsHospital() ? 7 : 8;
   const int base = kind == 1 ? 0 : 50;
 
   int16_t item = 0, number = 0;

@@ -17,6 +17,13 @@ float Zx_Price2(int16_t item, const QString& date);
 float Zx_Price3(int16_t item, const QString& date);
 float Zx_Price4(int16_t item, const QString& date);
 float Zx_Price5(int16_t item, const QString& date);
+// Zx_Price for a rate that a rule cannot do without (a factor, a consultation's points). A rate of 0
+// shows one warning naming the item and the date, once per item and set until Zx_NeededReset, and
+// is returned as it is: the lines it prices stay at 0 won, but never silently.
+float Zx_Needed(int16_t item, const QString& date, int16_t set = 1);
+// Forgets which zero rates have been warned about (the start of a program run or of a claim run).
+void Zx_NeededReset();
+
 // Kind 2 reads Zd_Tab2, every other kind Zd_Tab1.
 float Zd_Price(int16_t item, const QString& date, int16_t kind = 1);
 float Zd_Price2(int16_t item, const QString& date);

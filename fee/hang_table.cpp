@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "fee/calc_state.h"
 #include "fee/fee_grid.h"
 #include "fee/visit_record.h"
 
@@ -138,7 +139,8 @@ int16_t Hang_Table(int16_t br1, int16_t br2, int16_t& gb1, int16_t priceKind) {
     case 31:
       if (br2 >= 2 && br2 <= 6) {
         name = QStringLiteral("위탁검사");
-        if (!car && !san) mok = QStringLiteral("02");
+        // The car column is the Default one here: outsourced tests keep their own item.
+        if (!san) mok = QStringLiteral("02");
         index = 30;
       }
       break;
@@ -167,8 +169,7 @@ int16_t Hang_Table(int16_t br1, int16_t br2, int16_t& gb1, int16_t priceKind) {
 
 int16_t Lab_CountSet(FeeWindow* /*win*/) {
   ChartTempLine& rec = ChartTemp[3];
-  QString marker = Trim(Setup_Ary(409)).left(1);
-  if (marker.isEmpty()) marker = QStringLiteral("*");
+  const QString marker = Order_MarkChar();
 
   // Slots that take part: charged lines inside the insurance with one of the laboratory codes.
   auto counted = [&](int i) {

@@ -99,6 +99,43 @@ void ChartTemp_Clear(int entry) {
   ChartTemp[static_cast<size_t>(entry)] = ChartTempLine();
 }
 
+void ChartTemp_CopyLine(int from, int i, int to, int j) {
+  auto ok = [](int e, int slot) { return e >= 1 && e <= 3 && slot >= 1 && slot <= ChartTemp_Lines; };
+  if (!ok(from, i) || !ok(to, j)) return;
+  const ChartTempLine& a = ChartTemp[static_cast<size_t>(from)];
+  ChartTempLine& b = ChartTemp[static_cast<size_t>(to)];
+  const auto si = static_cast<size_t>(i), sj = static_cast<size_t>(j);
+  b.code[sj] = a.code[si];
+  b.name[sj] = a.name[si];
+  b.dos[sj] = a.dos[si];
+  b.day[sj] = a.day[si];
+  b.yb[sj] = a.yb[si];
+  b.sw[sj] = a.sw[si];
+  b.unit[sj] = a.unit[si];
+  b.nc[sj] = a.nc[si];
+  b.ycode[sj] = a.ycode[si];
+  b.br1[sj] = a.br1[si];
+  b.br2[sj] = a.br2[si];
+  b.br3[sj] = a.br3[si];
+  b.br4[sj] = a.br4[si];
+  b.price1[sj] = a.price1[si];
+  b.price2[sj] = a.price2[si];
+  b.price3[sj] = a.price3[si];
+  b.price4[sj] = a.price4[si];
+  b.price5[sj] = a.price5[si];
+  b.tt1[sj] = a.tt1[si];
+  b.tt2[sj] = a.tt2[si];
+  b.tt3[sj] = a.tt3[si];
+  b.tt5[sj] = a.tt5[si];
+  b.tn2[sj] = a.tn2[si];
+  b.jk[sj] = a.jk[si];
+  b.famprice1[sj] = a.famprice1[si];
+  b.famprice2[sj] = a.famprice2[si];
+  b.famprice3[sj] = a.famprice3[si];
+  b.famprice4[sj] = a.famprice4[si];
+  b.famprice5[sj] = a.famprice5[si];
+}
+
 void ChtSp_Gather(FeeWindow& win) {
   Cht_LineCount = 0;
   Cht_PreCount = 0;

@@ -80,6 +80,10 @@ inline constexpr int Cht_MaxPre = 30;
 // Any other entry number does nothing.
 void ChartTemp_Clear(int entry);
 
+// Copies every field of line slot i of entry `from` into slot j of entry `to` (entries 1 to 3,
+// slots 1 to 90; anything else does nothing).
+void ChartTemp_CopyLine(int from, int i, int to, int j);
+
 // Gathers the window's order grid ChtSp(3) into entry 1 and its symptom rows into Rec_Present
 // (cleared first; the texts fill pre(1) on, 50 characters each). Rows from 2 on: a code in column 1 makes an order line, else a text in
 // column 2 a symptom line; the lines beyond 90 orders or 30 symptoms are left out after one warning

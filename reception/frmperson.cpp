@@ -30,6 +30,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "reception/card_nhic_handover.h"
+#include "reception/chart_cover_menu.h"
 #include "reception/frmperson_form.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
@@ -161,10 +162,11 @@ void frmperson::Build() {
 
   mnu_J1Menu = new QMenu(QStringLiteral("진료실대기자보기"), this);
   mnu_J2Menu = new QMenu(QStringLiteral("진료실변경"), this);
-  for (int i = 1; i <= 10; ++i) {
-    mnu_J1[size_t(i)] = mnu_J1Menu->addAction(QString());
+  // Entry 0 is every room: the filter back to all rooms, the move to no room.
+  for (int i = 0; i <= 10; ++i) {
+    mnu_J1[size_t(i)] = mnu_J1Menu->addAction(i == 0 ? QStringLiteral("All") : QString());
     mnu_J1[size_t(i)]->setObjectName(QStringLiteral("mnu_J1_%1").arg(i));
-    mnu_J2[size_t(i)] = mnu_J2Menu->addAction(QString());
+    mnu_J2[size_t(i)] = mnu_J2Menu->addAction(i == 0 ? QStringLiteral("All") : QString());
     mnu_J2[size_t(i)]->setObjectName(QStringLiteral("mnu_J2_%1").arg(i));
   }
 
@@ -442,7 +444,7 @@ void frmperson::Wire() {
     connect(g, &Spread::ButtonClicked, this,
             [this, i](int col, int row, int down) { WaitGrids_ButtonClicked(Wait, i, col, row, down); });
   }
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 0; i <= 10; ++i) {
     connect(mnu_J1[size_t(i)], &QAction::triggered, this, [this, i] {
       WaitList_RoomFilter(Wait, i);
       Lists_Show();
@@ -454,6 +456,7 @@ void frmperson::Wire() {
   }
   connect(ChtComSpread, &Spread::ButtonClicked, this,
           [this](int col, int row, int down) { ChtComSpread_ButtonClicked(col, row, down); });
+  ChartCover_Install(*this);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Button_Card, &QPushButton::clicked, this, [this] {
@@ -474,6 +477,7 @@ void frmperson::Wire() {
     Lists_Show();
   });
   connect(Winsock1, &QUdpSocket::readyRead, this, [this] { Winsock1_DataArrival(); });
+  Wire_Controls();
   for (int p = 1; p <= 3; ++p) StatusPanel[size_t(p)]->installEventFilter(this);
   ChtPanel->installEventFilter(this);
 }
@@ -543,7 +547,7 @@ WaitGridHooks frmperson::Wait_Hooks() {
   h.visitGridFormat = [this] { VisitGrid_Format(*PersonSpread[4]); };
   h.roomFilterMenu = [this] { mnu_J1Menu->popup(QCursor::pos()); };
   h.roomMoveMenu = [this](int ticked) {
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 0; i <= 10; ++i) {
       mnu_J2[size_t(i)]->setCheckable(true);
       mnu_J2[size_t(i)]->setChecked(i == ticked);
     }

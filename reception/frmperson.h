@@ -84,7 +84,7 @@ class frmperson : public QMainWindow {
   QFrame* ChtPanel = nullptr;
   QMenu* mnu_J1Menu = nullptr;
   QMenu* mnu_J2Menu = nullptr;
-  std::array<QAction*, 11> mnu_J1{};  // 1 to 10
+  std::array<QAction*, 11> mnu_J1{};  // 0 "All", then the rooms 1 to 10
   std::array<QAction*, 11> mnu_J2{};
   QTimer* Timer1 = nullptr;
   QUdpSocket* Winsock1 = nullptr;
@@ -167,6 +167,19 @@ class frmperson : public QMainWindow {
   void StatusBar1_PanelDblClick(int panel);
   void ChtPanel_Click();
   void Winsock1_DataArrival();
+  // The caption of the waiting list: the display board (Call_Board with an empty text).
+  void SSPanel22_Click();
+  // A doctor of OrderCombo: that doctor's settings, the patient on screen reloaded from them.
+  void OrderCombo_Click();
+  void ComYoung_Click();
+  // Command-bar buttons 5 to 12 whose windows come with their own modules (11 does nothing).
+  void CommandBar_Later(int col);
+  // The patient card of the patient on screen (also the registration's card question).
+  void ComCardWrite_Click();
+  void SSCommand6_Click();
+  void chtmonth_Click(int col, int row);
+  // Right click on a data row of an exam grid (index 2 or 3): the growth chart or the graph window.
+  void ExamGrid_DataRightClick(int index, int row);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -180,6 +193,8 @@ class frmperson : public QMainWindow {
   QWidget* Build_Tabs();
   QWidget* Build_Side();
   void Wire();
+  // The controls of the side panel, the caption and the repaint clock (frmperson_controls.cpp).
+  void Wire_Controls();
   void WaitSys_Sources(bool on);
   void Focus_To(QWidget* w);
   void Control_GotFocus(QWidget* w);

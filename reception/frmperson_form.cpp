@@ -6,6 +6,7 @@
 
 #include "core/text_width.h"
 #include "platform/ui/spread.h"
+#include "reception/chart_cover_menu.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
@@ -76,8 +77,7 @@ class WindowForm : public PersonForm {
     w_.Lists_Show();
   }
   void PayWait_Search() override { w_.PayWait_Search(); }
-  // The record-sheet print comes with the chart-cover printing.
-  void ChartCover_Print() override {}
+  void ChartCover_Print() override { ChartCover_PrintWindow(w_); }
   void Call_Board(const QString& text) override {
     CallWindow window;
     window.name = QStringLiteral("frmperson");
@@ -85,8 +85,7 @@ class WindowForm : public PersonForm {
     window.CommBoard = w_.CommBoard.get();
     qel::Call_Board(window, text);
   }
-  // The patient card is written by the card module.
-  void ComCardWrite_Click() override {}
+  void ComCardWrite_Click() override { w_.ComCardWrite_Click(); }
   void PersonMask_KeyDown(int index, int keyCode, int shift) override { w_.PersonMask_KeyDown(index, keyCode, shift); }
   void Unload() override { w_.close(); }
   void VisitGrid_Format() override { qel::VisitGrid_Format(*w_.PersonSpread[4]); }

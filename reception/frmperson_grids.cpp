@@ -166,6 +166,10 @@ void frmperson::PersonSpread_RightClick(int index, int clickType, int col, int r
     Lists_Show();
     return;
   }
+  if ((index == 2 || index == 3) && row >= 1 && clickType == 0) {
+    ExamGrid_DataRightClick(index, row);
+    return;
+  }
   if ((index != 2 && index != 3) || row != 0) return;
   Spread& g = *PersonSpread[size_t(index)];
   QHeaderView* header = PersonSpreadView[size_t(index)]->horizontalHeader();

@@ -69,13 +69,6 @@ std::unique_ptr<QLockFile>& Instance_Lock() {
   return lock;
 }
 
-// The workstation's first address that is not the loopback, as the messaging socket reports it.
-QString Local_Address() {
-  for (const QHostAddress& a : QNetworkInterface::allAddresses())
-    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
-  return QStringLiteral("127.0.0.1");
-}
-
 // The calendar's style sets: name, back (true) or text colour, colour &HBBGGRR.
 struct CalendarStyle {
   const char* name;
@@ -241,7 +234,7 @@ void frmperson::Form_Load() {
   for (int i = 1; i <= 10; ++i) mnu_J2[size_t(i)]->setText(Trim(Setup_Ary(kRoomCodes[i - 1])));
   Wait.Dept_Filter = int16_t(Val(Setup_Ary(347).left(2)));
   Wait.roomMenu.clear();
-  Wait.roomMenu << QString();
+  Wait.roomMenu << mnu_J1[0]->text();
   for (int i = 1; i <= 10; ++i) Wait.roomMenu << mnu_J1[size_t(i)]->text();
 
   PersonCheck[0]->setChecked(Val(ChartIni_Get(QStringLiteral("Person"), QStringLiteral("수신여부"), QStringLiteral("1"))) != 0);
@@ -295,6 +288,7 @@ void frmperson::Grid_LoadLayouts() {
   RareAid_ColumnAdd(*PersonSpread[4]);
   PersonSpread[4]->SetColHidden(17, true);
   PersonSpread[4]->SetColHidden(22, true);
+  PersonSpread[4]->SetColsFrozen(2);
   PersonSpread[6]->SetMaxCols(9);
   for (int i : {2, 3, 5}) {
     const QString saved = QStringLiteral("c:\\qel\\persp%1.ini").arg(i);
@@ -413,6 +407,15 @@ bool frmperson::Form_KeyDown(int keyCode, int shift) {
   switch (keyCode) {
     case vbKeyEscape: return press(13);
     case vbKeyInsert: return press(4);
+    case vbKeyF1:
+      Focus_To(PersonText[0]);
+      return press(5);
+    case vbKeyF2: return press(6);
+    case vbKeyF3: return press(7);
+    case vbKeyF4: return press(8);
+    case vbKeyF5: return press(9);
+    case vbKeyF6: return press(10);
+    case vbKeyF8: return press(12);
     case vbKeyF7:
       qel::Person_SaveOnly(Form());
       QCoreApplication::processEvents();
@@ -438,6 +441,7 @@ void frmperson::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       Exit_Window();
       break;
     default:
+      CommandBar_Later(col);
       break;
   }
 }

@@ -163,7 +163,16 @@ void ChtComSpread_Design(Spread& g) {
 }
 
 void SpChtPrintSet_Design(Spread& g) {
-  Columns(g, 30, {{"항목", 10, CellType::Edit}, {"x", 6, CellType::Integer}, {"y", 6, CellType::Integer}});
+  Columns(g, 17, {{"출력항목", 10, CellType::Edit}, {"가로", 6, CellType::Integer}, {"세로", 6, CellType::Integer}});
+  static const char* const kItems[17] = {"챠트번호", "수진자",   "주민번호", "성별",     "나이",     "전화번호",
+                                         "우편번호", "주소",     "보험적용일", "조합기호", "조합명칭", "보험증번호",
+                                         "피보험자", "관계",     "전달",     "메모",     "출력일"};
+  for (int r = 1; r <= 17; ++r) g.SetText(r, 1, QString::fromUtf8(kItems[r - 1]));
+  g.SetRow(-1);
+  g.SetCol(1);
+  g.SetLock(true);
+  g.SetRow(1);
+  g.SetCol(1);
 }
 
 void PastChart_Design(Spread& chtSp10, Spread& chtmonth) {

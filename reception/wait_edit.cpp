@@ -154,8 +154,16 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
   const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
   const int gb1 = static_cast<int>(Val(g.GetText(row, PayCol::Gb1)));
 
+  if (MedAid_Class(gb1) && !MedAid_Services.Installed()) {
+    // Without the approval check a medical-aid visit is not confirmed: its co-payment may differ.
+    Msg_Box(QStringLiteral("의료급여 승인 확인이 아직 준비되지 않았습니다.") + "\r\n" +
+                QStringLiteral("수납확인은 확인란을 오른쪽 버튼으로 눌러 표시하세요."),
+            vbInformation);
+    Timer_Start(w);
+    return;
+  }
   bool stored = true;
-  if (MedAid_Class(gb1) && MedAid_Services.Installed()) {
+  if (MedAid_Class(gb1)) {
     MedAid_CoPay = amount;
     if (MedAid_Services.approvalOpen) MedAid_Services.approvalOpen(chartNo, date);
     bool changed = false;
@@ -320,6 +328,7 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
   if (!w.waitGrid) return false;
   if (n == r + 1) {
     w.Drop_Done = true;
+    w.Drop_Moved = false;
     return false;
   }
   Timer_Stop(w);
@@ -375,6 +384,7 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
     written = Update_One(List_PathOf(date), QStringLiteral("update list set tme = ? where \"Key\" = ?"),
                          {Time_Text(T), date + c});
     w.Drop_Done = true;
+    w.Drop_Moved = written;
   }
   Timer_RefreshSoon(w);
   return written;
@@ -382,8 +392,11 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
 
 void WaitList_AfterDrop(ReceptionWait& w) {
   if (w.Drop_Done) {
+    // The change that ends a drop: the stations hear of the new order at once, not at a later change.
     w.Drop_Done = false;
     List_Search(w);
+    if (w.Drop_Moved && Drop_Row >= 1 && w.notify) w.notify(QStringLiteral("Sort1"), Drop_Row, QString(), 0, 0);
+    w.Drop_Moved = false;
   } else if (Drop_Row >= 1) {
     List_Search(w);
     if (w.notify) w.notify(QStringLiteral("Sort1"), Drop_Row, QString(), 0, 0);

@@ -22,7 +22,8 @@ inline int32_t Drop_Row = 0;
 inline Currency MedAid_CoPay;
 
 // The insurer services the payment confirmation uses for medical-aid visits. The insurer-service
-// module installs them; while they are not installed a medical-aid visit is confirmed as any other.
+// module installs them; while they are not installed the confirmation of a medical-aid visit says
+// so and changes nothing (the right button on the mark still toggles it by hand).
 struct MedAidServices {
   // M3_Approval_Open: compares the stored approval with the visit and opens the approval window when needed.
   std::function<void(const QString& chartNo, const QString& ymd)> approvalOpen;
@@ -89,8 +90,8 @@ bool WaitList_MoveRoom(ReceptionWait& w, int k);
 // Drop of source row r on destination row n of the waiting grid: the patient's registration time
 // moves between its new neighbours; sets Drop_Row and Drop_Done. False when nothing was written.
 bool WaitList_Drop(ReceptionWait& w, int r, int n);
-// The waiting grid's change event after a drop: refill, and "Sort1" for Drop_Row unless the drop
-// only set Drop_Done.
+// The waiting grid's change event after a drop: refill; "Sort1" for Drop_Row when the drop wrote a
+// new time (the change that ends it) or, as before, at a later change with a drop row.
 void WaitList_AfterDrop(ReceptionWait& w);
 // A doctor entry ("<department>~<n>"): that doctor's settings are loaded, reloadPatient runs when
 // given (the window gives it when a name is on screen), and the lists are refilled once the window

@@ -121,6 +121,7 @@ void VisitGrid_Format(Spread& visitGrid) {
     visitGrid.SetBackColor(entry ? vbWhite : PayColor_Base);
     if (c == 1 || c == 6) visitGrid.SetCellType(CellType::StaticText);
   }
+  visitGrid.SetGridColor(vbButtonFace);
 }
 
 void List_Search(ReceptionWait& w) {

@@ -38,6 +38,7 @@ struct ReceptionWait {
   // Refresh and editing state.
   int16_t Refresh_Count = 0;
   bool Drop_Done = false;
+  bool Drop_Moved = false;  // the last drop wrote a new time: the change after it tells the stations
   bool Window_Activated = false;
   QTimer* Timer1 = nullptr;  // the window's one-second timer (may be null)
   // The sender of waiting-list messages: WaitSys_Send in the chart program's build, PersonCall_Notify
@@ -82,7 +83,7 @@ void PayWait_CheckMark(Spread& payGrid, int row, int sw2);
 // Column 1 of every row to the base colour (PayColor_Base for 0), then of the row to colour.
 void Grid_MarkRow(Spread& grid, int row, uint32_t colour, uint32_t baseColour);
 // The visit-payment grid PersonSpread(4): white entry columns 1, 3, 6 and 8, the others tinted;
-// columns 1 and 6 static text.
+// columns 1 and 6 static text; grid lines in the button-face colour.
 void VisitGrid_Format(Spread& visitGrid);
 
 }  // namespace qel

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, makes the demo clinic under QEL_ROOT when it is not there,
-# and starts a program (default: the reception program Qel_Person).
+# and starts a program (default: the chart program Qel).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PROGRAM=${1:-Qel_Person}
+PROGRAM=${1:-Qel}
 shift || true
 bash scripts/deps.sh
 BUILD=${BUILD_DIR:-build}

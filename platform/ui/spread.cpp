@@ -503,6 +503,16 @@ void Spread::SetOperationMode(int mode) {
   emit dimensionsChanged();
 }
 
+void Spread::SetColsFrozen(int cols) {
+  colsFrozen_ = std::max(cols, 0);
+  emit dimensionsChanged();
+}
+
+void Spread::SetGridColor(VbColor c) {
+  gridColor_ = c;
+  emit dimensionsChanged();
+}
+
 void Spread::SetEditMode(bool on) {
   // A view opens or closes its editor and reports back; without one the flag is all there is.
   if (isSignalConnected(QMetaMethod::fromSignal(&Spread::editModeRequested)))

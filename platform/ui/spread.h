@@ -216,6 +216,13 @@ class Spread : public QObject {
 
   int OperationMode() const { return operationMode_; }
   void SetOperationMode(int mode);
+  // Columns 1 to n stay in place while the others scroll (0: none). The colour of the grid lines
+  // (Grid_NoColor: the view's own). Both are kept by the grid, not by its layout files.
+  static constexpr VbColor Grid_NoColor = 0xFFFFFFFFu;
+  int ColsFrozen() const { return colsFrozen_; }
+  void SetColsFrozen(int cols);
+  VbColor GridColor() const { return gridColor_; }
+  void SetGridColor(VbColor c);
   bool Protect() const { return protect_; }
   void SetProtect(bool on) { protect_ = on; }
   int EditEnterAction() const { return editEnterAction_; }
@@ -298,6 +305,8 @@ class Spread : public QObject {
   int sortKeys_[8] = {0};
   int sortOrders_[8] = {0};
   int operationMode_ = OperationModeNormal;
+  int colsFrozen_ = 0;
+  VbColor gridColor_ = Grid_NoColor;
   bool protect_ = true;
   int editEnterAction_ = EnterNone;
   bool editMode_ = false;

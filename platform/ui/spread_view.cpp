@@ -1,6 +1,7 @@
 #include "platform/ui/spread_view.h"
 
 #include <QAbstractTableModel>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDataStream>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "platform/ui/vb_keys.h"
@@ -253,7 +255,12 @@ SpreadView::SpreadView(Spread* grid, QWidget* parent) : QTableView(parent), grid
 
 SpreadView::~SpreadView() = default;
 
+namespace {
+bool g_makingFrozenPart = false;  // the view being made is the frozen part of another
+}  // namespace
+
 void SpreadView::Init() {
+  if (g_makingFrozenPart) frozenOnly_ = -1;
   model_ = new Model(this, grid_);
   delegate_ = new Delegate(this, grid_);
   setModel(model_);
@@ -272,6 +279,11 @@ void SpreadView::Init() {
   disconnect(verticalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectRow);
 
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit grid_->Click(s + 1, 0); });
+  // The corner above the row headings is the cell (0, 0): a click there is the grid's, no select-all.
+  for (auto* corner : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    disconnect(corner, nullptr, this, nullptr);
+    connect(corner, &QAbstractButton::clicked, this, [this] { emit grid_->Click(0, 0); });
+  }
   connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { emit grid_->Click(0, s + 1); });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit grid_->DblClick(s + 1, 0); });
   connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int s) { emit grid_->DblClick(0, s + 1); });
@@ -287,6 +299,7 @@ void SpreadView::Init() {
   connect(grid_, &Spread::dimensionsChanged, this, [this] {
     ApplyDimensions();
     ApplyMode();
+    ApplyFrozen();
   });
   connect(grid_, &Spread::activeCellMoved, this, [this](int r, int c) { ShowActiveCell(r, c); });
   connect(grid_, &Spread::gotoCellRequested, this, [this](int r, int c) {
@@ -308,7 +321,56 @@ void SpreadView::Init() {
 
   ApplyDimensions();
   ApplyMode();
+  ApplyFrozen();
   ShowActiveCell(grid_->ActiveRow(), grid_->ActiveCol());
+}
+
+void SpreadView::ApplyFrozen() {
+  if (frozenOnly_ != 0) return;
+  const int n = std::min(grid_->ColsFrozen(), grid_->MaxCols());
+  if (n <= 0) {
+    delete frozen_;
+    frozen_ = nullptr;
+    return;
+  }
+  if (!frozen_) {
+    g_makingFrozenPart = true;
+    frozen_ = new SpreadView(grid_, this);
+    g_makingFrozenPart = false;
+    frozen_->setObjectName(objectName() + QStringLiteral("_frozen"));
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollMode(verticalScrollMode());
+    setHorizontalScrollMode(ScrollPerPixel);
+    // Both parts scroll up and down together.
+    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFrozen(); });
+    connect(verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { PlaceFrozen(); });
+  }
+  frozen_->frozenOnly_ = n;
+  frozen_->setPalette(palette());
+  frozen_->ApplyDimensions();
+  frozen_->ApplyMode();
+  frozen_->show();
+  PlaceFrozen();
+}
+
+void SpreadView::PlaceFrozen() {
+  if (!frozen_) return;
+  int width = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+  for (int c = 0; c < frozen_->frozenOnly_ && c < model_->columnCount(); ++c)
+    if (!isColumnHidden(c)) width += columnWidth(c);
+  const int height = viewport()->height() + (horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+  frozen_->setGeometry(frameWidth(), frameWidth(), width + 1, height);
+  frozen_->verticalHeader()->setFixedWidth(verticalHeader()->width());
+  frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void SpreadView::resizeEvent(QResizeEvent* e) {
+  QTableView::resizeEvent(e);
+  PlaceFrozen();
 }
 
 QRect SpreadView::CellRect(int row, int col) const { return visualRect(model_->index(row - 1, col - 1)); }
@@ -369,7 +431,8 @@ void SpreadView::ApplyDimensions() {
   const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
   for (int c = 1; c <= grid_->MaxCols(); ++c) {
     const double w = grid_->ColWidth(c);
-    const bool hide = grid_->ColHidden(c) || w <= 0;
+    // the frozen part shows its own columns only
+    const bool hide = grid_->ColHidden(c) || w <= 0 || (frozenOnly_ > 0 && c > frozenOnly_);
     if (isColumnHidden(c - 1) != hide) setColumnHidden(c - 1, hide);
     const int px = static_cast<int>(w * charWidth + 6);
     if (!hide && columnWidth(c - 1) != px) setColumnWidth(c - 1, px);
@@ -382,6 +445,13 @@ void SpreadView::ApplyDimensions() {
   }
   verticalHeader()->setVisible(!grid_->ColHidden(0) && grid_->ColWidth(0) > 0);
   horizontalHeader()->setVisible(!grid_->RowHidden(0));
+  // Grid lines in the grid's colour: the table's style draws them in the palette's mid colour.
+  const VbColor line = grid_->GridColor();
+  if (line != Spread::Grid_NoColor && palette().color(QPalette::Mid) != To_QColor(line)) {
+    QPalette p = palette();
+    p.setColor(QPalette::Mid, To_QColor(line));
+    setPalette(p);
+  }
 }
 
 void SpreadView::ApplyMode() {

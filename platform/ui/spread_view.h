@@ -51,6 +51,7 @@ class SpreadView : public QTableView {
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   class Model;
@@ -61,6 +62,9 @@ class SpreadView : public QTableView {
   void Init();
   void ApplyDimensions();
   void ApplyMode();
+  // The frozen columns: a second view of the same grid over the left edge, showing only them.
+  void ApplyFrozen();
+  void PlaceFrozen();
   void ShowActiveCell(int row, int col);
   void ShowSelection();
   void MoveAfterEnter();
@@ -79,6 +83,8 @@ class SpreadView : public QTableView {
   QPointer<QWidget> editor_;    // the open cell editor
   int editRow_ = 0, editCol_ = 0;
   QPersistentModelIndex pressed_;
+  SpreadView* frozen_ = nullptr;  // the view of the frozen columns, while the grid has any
+  int frozenOnly_ = 0;            // this view is the frozen part (-1 while it is made): columns after it hidden
 };
 
 }  // namespace qel

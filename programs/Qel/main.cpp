@@ -1,22 +1,17 @@
-// The chart program: its start-up sequence; the chart window joins when it is built.
+// The chart program: its start form is the chart window, whose load starts the program.
 #include <QApplication>
 
+#include "chart/frmchart.h"
 #include "core/app_build.h"
-#include "core/db_upgrade.h"
-#include "core/fee_rates.h"
-#include "core/settings.h"
-#include "core/startup_tables.h"
-#include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::App_Build = qel::AppBuild::Qel;
-  qel::Load_Setup();
-  qel::Load_ZdRates();
-  qel::Zx_Update2008();
-  qel::Setup_AddDefaults();
-  if (!qel::Startup_Password(102)) return 0;
-  qel::Load_Holidays();
-  qel::Db_Upgrade();
-  return qel::Startup_Report();
+  if (!qel::frmchart::Form_Initialize()) return 0;
+  qel::frmchart window;
+  window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
+  // The drug-review registration, a refused password or a second copy end the program during the load.
+  if (window.Unloaded()) return 0;
+  window.show();
+  return app.exec();
 }

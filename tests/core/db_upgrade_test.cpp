@@ -174,20 +174,57 @@ TEST_F(DbUpgradeTest, AFailedStepKeepsTheLevelSoTheNextStartTriesAgain) {
   ASSERT_TRUE(chart->Exec("BEGIN EXCLUSIVE"));
   ASSERT_TRUE(m2->Exec("BEGIN EXCLUSIVE"));
 
+  const QString backup = Path_Local(QStringLiteral("c:\\qel\\backup_청구서식066\\PERSON.mdb"));
+  // the message comes with pc free already: no other workstation waits while it is read
+  Setup_Ary(260) = "YES";
+  QString pcAtEnd = "<not shown>";
+  Upgrade_FrmSendShow = [&] {
+    if (script_.Messages().size() == 1 && pcAtEnd == "<not shown>") pcAtEnd = Ini("pc");
+  };
   Db_Upgrade();  // a step of every run and one of the first upgrade fail
+  Upgrade_FrmSendShow = nullptr;
+  EXPECT_EQ(pcAtEnd, "<none>");
   EXPECT_EQ(Ini("LastVer"), "<none>");
   EXPECT_EQ(Ini("pc"), "<none>");
+  // the user is told which steps failed
+  ASSERT_EQ(script_.Messages().size(), 1);
+  const QString told = script_.Messages()[0];
+  EXPECT_EQ(script_.Shown()[0].title, "업그레이드 알림");
+  EXPECT_TRUE(told.contains("Alter Database.. C:\\QEL\\DB\\CH1203.mdb")) << qPrintable(told);
+  EXPECT_TRUE(told.contains("Alter Database.. [C:\\QEL\\DB\\CH1203.mdb ] Alter Table [Disday]")) << qPrintable(told);
+  EXPECT_TRUE(told.contains("Create Database.. C:\\QEL\\DB\\M2Result.mdb")) << qPrintable(told);
+  EXPECT_FALSE(told.contains("CH1202")) << qPrintable(told);
+  EXPECT_TRUE(QFileInfo::exists(backup));
 
+  // the retry at the same level copies no backup again
+  QFile::remove(backup);
   m2->Rollback();
   Db_Upgrade();  // the first upgrade's steps are done now: level 1, the chart month still waits
   EXPECT_EQ(Ini("LastVer"), "1");
   EXPECT_FALSE(Schema_Pending(SchemaFamily::M2Result, kDb + "M2Result"));
+  EXPECT_FALSE(QFileInfo::exists(backup));
+  ASSERT_EQ(script_.Messages().size(), 2);
+  EXPECT_FALSE(script_.Messages()[1].contains("M2Result")) << qPrintable(script_.Messages()[1]);
 
+  // a new level is backed up once more
   chart->Rollback();
   EXPECT_TRUE(Schema_Pending(SchemaFamily::Chart, kDb + "CH1203"));
   Db_Upgrade();
   EXPECT_EQ(Ini("LastVer"), "31");
   EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDb + "CH1203"));
+  EXPECT_TRUE(QFileInfo::exists(backup));
+  EXPECT_EQ(script_.Messages().size(), 2);
+}
+
+// The chart months show the diagnosis-day and diagnosis steps under their own labels.
+TEST_F(DbUpgradeTest, TheDiagnosisStepsOfAChartMonthHaveTheirOwnLabels) {
+  Old_Folder();
+  Db_Upgrade();
+  const int at = labels_.indexOf("Alter Database.. C:\\QEL\\DB\\CH1203.mdb");
+  ASSERT_GE(at, 0);
+  ASSERT_LT(at + 2, labels_.size());
+  EXPECT_EQ(labels_[at + 1], "Alter Database.. [C:\\QEL\\DB\\CH1203.mdb ] Alter Table [Disday] ");
+  EXPECT_EQ(labels_[at + 2], "Alter Database.. [C:\\QEL\\DB\\CH1203.mdb ] Alter Table [Dis] ");
 }
 
 TEST_F(DbUpgradeTest, ItsOwnNameAfterAnInterruptedRunRunsAgainWithoutWaiting) {

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "fee/fee_grid.h"
 #include "fee/fee_window.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 
 namespace qel {
@@ -261,6 +262,29 @@ TEST_F(FeeGrid, KindOneShortensClaimCodes) {
   EXPECT_EQ(code3, "AL805001");
 }
 
+// The length test reads the code as the caller holds it, blanks included.
+TEST_F(FeeGrid, KindOneShorteningReadsTheCodeAsHeld) {
+  struct Case {
+    const char* in;
+    const char* held;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {"AL805000 ", "AL805000 ", "AL805000"},  // nine characters as held: whole
+      {"  AL8000", "  AL8", "AL8"},             // eight as held, ending in 000: shortened
+      {"AL8000", "AL8000", "AL8000"},           // six: whole
+  };
+  int row = 2;
+  for (const Case& c : cases) {
+    QString code = QString::fromUtf8(c.in);
+    SumPrice_AddLine(win, 1, 2, code, "", "x", Currency::FromWon(10 + row), 1, 1, 0, "", 0, 0, "", "2008-01-10",
+                     "");
+    EXPECT_EQ(code, QString::fromUtf8(c.held)) << c.in;
+    EXPECT_EQ(Cell(row, SumCol_Code), QString::fromUtf8(c.cell)) << c.in;
+    ++row;
+  }
+}
+
 TEST_F(FeeGrid, UsageDateColumn) {
   struct Case {
     const char* usage;
@@ -316,7 +340,7 @@ TEST_F(FeeGrid, SpecialRows) {
   EXPECT_EQ(Cell(7, SumCol_Code), "");
 }
 
-TEST_F(FeeGrid, FullGridDropsLines) {
+TEST_F(FeeGrid, FullGridGrowsForTheLine) {
   grid().SetMaxRows(3);
   Add(Line{});
   Line b;
@@ -324,8 +348,15 @@ TEST_F(FeeGrid, FullGridDropsLines) {
   Add(b);
   Hang_Code = QStringLiteral("MO");
   Add(b);
-  EXPECT_EQ(LineRows(), 2);
-  EXPECT_EQ(Cell(3, SumCol_Hang), "01");
+  EXPECT_EQ(grid().MaxRows(), 4);
+  EXPECT_EQ(LineRows(), 3);
+  EXPECT_EQ(Cell(3, SumCol_Code), "ZZ1");
+  EXPECT_EQ(Cell(4, SumCol_Hang), "MO");
+  // A line that merges needs no new row.
+  Hang_Code = QStringLiteral("01");
+  Add(b);
+  EXPECT_EQ(grid().MaxRows(), 4);
+  EXPECT_EQ(Cell(3, SumCol_Count), "2");
 }
 
 TEST_F(FeeGrid, SortKeepsTitlesAndOrdersByCategoryItemCode) {
@@ -430,13 +461,18 @@ TEST_F(MemoLine, OutsidePrescriptionCountsCategory16) {
   EXPECT_EQ(HangCnt[16], 5);
 }
 
-TEST_F(MemoLine, FiftyTextsAtMost) {
+TEST_F(MemoLine, FiftyTextsAtMostAndTheRestReportedOncePerStatement) {
+  Dialog_Script script;
   for (int i = 0; i < 52; ++i) Memo_AddLine(win, "2008-01-15", 1, 1, 4, "A", "x", "", "", 0, 0, 0);
   EXPECT_EQ(Memo_Count, 50);
   EXPECT_EQ(memo().MaxRows(), 50);
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_TRUE(script.Shown()[0].text.contains(QStringLiteral("F,x")));
   Memo_Reset();
   EXPECT_EQ(Memo_Count, 0);
   EXPECT_TRUE(Memo_Text[1].isEmpty());
+  for (int i = 0; i < 51; ++i) Memo_AddLine(win, "2008-01-16", 1, 1, 4, "A", "x", "", "", 0, 0, 0);
+  EXPECT_EQ(script.Shown().size(), 2u);  // the next statement reports its own
 }
 
 TEST_F(MemoLine, OlderFormKeepsTextOnly) {

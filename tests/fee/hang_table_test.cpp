@@ -102,6 +102,58 @@ TEST_F(HangTable, CodePairsByClass) {
   }
 }
 
+// Every insurance class against the rows whose columns differ by class. Car insurance takes its
+// own column where it has one and the Default column where it is empty; industrial accident its own
+// pair by price kind; meals and eye treatment also tell the inpatient classes apart.
+TEST_F(HangTable, EveryInsuranceClass) {
+  struct Want {
+    const char* hang;
+    const char* mok;
+    int16_t index;
+  };
+  struct Row {
+    int16_t br1, br2, priceKind;
+    Want def, car, san;
+  };
+  const Row rows[] = {
+      {3, 0, 2, {"01", "03", 4}, {"01", "04", 5}, {"12", "02", 4}},
+      {9, 0, 2, {"02", "05", 11}, {"11", "01", 60}, {"03", "05", 11}},
+      {16, 0, 1, {"04", "01", 17}, {"04", "01", 17}, {"04", "04", 17}},
+      {16, 0, 2, {"04", "01", 17}, {"04", "01", 17}, {"16", "01", 17}},
+      {22, 0, 2, {"04", "05", 21}, {"04", "06", 21}, {"16", "05", 21}},
+      {30, 1, 2, {"09", "01", 29}, {"09", "01", 29}, {"13", "02", 29}},
+      {30, 2, 2, {"09", "02", 30}, {"09", "02", 30}, {"13", "02", 30}},
+      {31, 6, 1, {"09", "02", 30}, {"09", "02", 30}, {"07", "07", 30}},
+      {31, 7, 2, {"09", "01", 29}, {"09", "01", 29}, {"13", "02", 29}},
+      {36, 0, 2, {"10", "02", 32}, {"10", "02", 32}, {"14", "02", 32}},
+      {46, 0, 2, {"J.", "10", 44}, {"11", "01", 60}, {"12", "05", 44}},
+      {52, 0, 2, {"J.", "99", 60}, {"11", "01", 60}, {"12", "06", 60}},
+      {53, 0, 2, {"MO", "01", 0}, {"MO", "01", 0}, {"MO", "01", 0}},
+  };
+  for (int16_t cls = 0; cls <= 17; ++cls) {
+    const bool car = cls == 12 || cls == 13;
+    const bool san = cls == 14 || cls == 15;
+    for (const Row& r : rows) {
+      const Want& w = car ? r.car : san ? r.san : r.def;
+      int16_t gb1 = cls;
+      EXPECT_EQ(Hang_Table(r.br1, r.br2, gb1, r.priceKind), w.index) << r.br1 << "/" << r.br2 << " class " << cls;
+      EXPECT_EQ(Hang_Code, QString::fromUtf8(w.hang)) << r.br1 << "/" << r.br2 << " class " << cls;
+      EXPECT_EQ(Mok_Code, QString::fromUtf8(w.mok)) << r.br1 << "/" << r.br2 << " class " << cls;
+    }
+    // Meals: inpatient classes 7 to 11, 16 and 17 have their own item; eye treatment 8 to 11.
+    const bool mealWard = (cls >= 7 && cls <= 11) || cls == 16 || cls == 17;
+    int16_t gb1 = cls;
+    Hang_Table(40, 39, gb1, 2);
+    const QString meal = Hang_Code + "/" + Mok_Code;
+    EXPECT_EQ(meal, car ? "12/01" : san ? "05/01" : mealWard ? "02/11" : "J./02") << "class " << cls;
+    Hang_Table(41, 0, gb1, 2);
+    const QString eye = Hang_Code + "/" + Mok_Code;
+    EXPECT_EQ(eye, car ? "11/01" : san ? "12/04" : (cls >= 8 && cls <= 11) ? "02/08" : "J./09") << "class " << cls;
+    Hang_Table(31, 4, gb1, 2);
+    EXPECT_EQ(HangMok_Name, "위탁검사") << "class " << cls;
+  }
+}
+
 TEST_F(HangTable, ForcedToInsuranceClassOne) {
   for (bool* force : {&Hang_Force1, &Hang_Force2}) {
     *force = true;

@@ -543,9 +543,10 @@ TEST_F(PersonWindowTest, WaitingGridDropAndRoomMoveTellTheStations) {
   EXPECT_EQ(Trim(db->Scalar("SELECT Tme FROM list WHERE code = '1003'").toString()), "09:09:00");
   EXPECT_EQ(g.GetText(1, 7), "1003");  // the list was read again after the drop
   EXPECT_FALSE(w.Wait.Drop_Done);
-  EXPECT_TRUE(received(1).isEmpty());
+  // The stations hear of the moved row when the drop is done.
+  EXPECT_EQ(received(2), QStringList({"<127.0.0.1^Sort1^1003^다^1^1^090900^1>", "<127.0.0.1^Sort1^1003^다^1^1^090900^1>"}));
 
-  // The next change of the list tells the stations of the moved row.
+  // A later change of the list tells them again.
   emit g.Change(1, 1);
   EXPECT_EQ(received(2), QStringList({"<127.0.0.1^Sort1^1003^다^1^1^090900^1>", "<127.0.0.1^Sort1^1003^다^1^1^090900^1>"}));
 

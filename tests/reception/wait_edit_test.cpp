@@ -113,6 +113,23 @@ TEST_F(WaitEdit, MedicalAidVisitTakesTheCoPaymentOfItsApproval) {
   EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "0");
 }
 
+// Without the insurer services the desk is told, and the medical-aid visit is not confirmed blindly.
+TEST_F(WaitEdit, MedicalAidWithoutTheApprovalCheckSaysSoAndConfirmsNothing) {
+  const int row = PayRow("1007");
+  WaitGrids_Click(w, 6, PayCol::Mark, row, hooks);
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].startsWith("의료급여 승인 확인이 아직 준비되지 않았습니다.")) << qPrintable(script_.Messages()[0]);
+  EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "0");
+  EXPECT_EQ(pay_.GetText(row, PayCol::Amount), "1000");
+  EXPECT_TRUE(changes.isEmpty());
+  EXPECT_TRUE(Audit().isEmpty());
+  EXPECT_TRUE(timer_.isActive());
+  // other classes are confirmed as before
+  WaitGrids_Click(w, 6, PayCol::Mark, PayRow("1005"), hooks);
+  EXPECT_EQ(pay_.GetText(PayRow("1005"), PayCol::Sw2), "1");
+  EXPECT_EQ(script_.Messages().size(), 1);
+}
+
 TEST_F(WaitEdit, AFailedPriceStoreIsShownAndTheRowReadBack) {
   MedAid_Services.approvalCount = [](const QString&, const QString&) { return 0; };
   MedAid_Services.messageItem = [](const QString&, const QString&, int) { return QString("700"); };
@@ -230,6 +247,18 @@ TEST_F(WaitDrop, DropOntoTheNextRowAndTheChangeThatFollows) {
   Drop_Row = 2;
   WaitList_AfterDrop(w);
   EXPECT_EQ(sent, QStringList{"Sort1|2||0|0"});
+}
+
+// A drop that moved a patient tells the stations with the change that ends it, after the refill.
+TEST_F(WaitDrop, TheChangeEndingAMoveTellsTheStationsAtOnce) {
+  List_Search(w);  // 3003 09:05, 3001 09:10, 3002 09:20, 3004 11:00
+  sent.clear();
+  ASSERT_TRUE(WaitList_Drop(w, 4, 2));  // 3004 between 3003 and 3001
+  EXPECT_TRUE(sent.isEmpty());
+  WaitList_AfterDrop(w);
+  EXPECT_FALSE(w.Drop_Done);
+  EXPECT_EQ(sent, QStringList{"Sort1|2||0|0"});
+  EXPECT_EQ(wait_.GetText(2, 6), "3004");  // the row the message names holds the moved patient
 }
 
 TEST_F(WaitDrop, RoomOrderKeepsThePatientInItsRoom) {

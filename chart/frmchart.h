@@ -1,0 +1,215 @@
+// The chart window frmchart: the chart program's main screen, whose load is the program's start-up
+// (single instance, settings and rate tables, the drug-review installation check, password, grid
+// layouts and fonts, schema upgrade, listener, command line, the programs beside the chart), laid out
+// by the settings at its activation, with its keys turned into presses of the command bar and its
+// exit. Places and sizes are kept in twips as the layout settings give them (15 twips a pixel).
+#pragma once
+#include <QHash>
+#include <QMainWindow>
+#include <QRect>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class QTimer;
+class QUdpSocket;
+
+namespace qel {
+
+class CommPort;
+class MaskEdBox;
+class MonthCalendar;
+class Spread;
+class SpreadView;
+
+class frmchart : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmchart(QWidget* parent = nullptr);
+  ~frmchart() override;
+
+  // --- controls, named and numbered as the system names them -------------------------------
+  std::array<MaskEdBox*, 2> ChtMask{};
+  QLineEdit* Text1 = nullptr;
+  std::array<QComboBox*, 6> ChtComBo{};  // 0, 1, 2, 3 and 5
+  std::array<Spread*, 13> ChtSp{};
+  std::array<SpreadView*, 13> ChtSpView{};
+  Spread* ChtComSpread = nullptr;
+  SpreadView* ChtComSpreadView = nullptr;
+  std::array<QStackedWidget*, 5> ChtTab{};  // 0, 1, 3 and 4
+  std::array<QLabel*, 19> ChtPan{};
+  Spread* ChtDeGi = nullptr;
+  SpreadView* ChtDeGiView = nullptr;
+  std::array<QComboBox*, 3> DeGiComBo{};
+  Spread* SuNapSpread = nullptr;
+  QLabel* Panel_YMD_SuNap = nullptr;
+  QCheckBox* Check1 = nullptr;  // "Color"
+  QCheckBox* Check2 = nullptr;  // "개인 수납현황"
+  QCheckBox* Check3 = nullptr;  // "대기자"
+  QCheckBox* Check4 = nullptr;  // "화면보호"
+  MonthCalendar* SSMonth1 = nullptr;
+  std::array<QComboBox*, 3> YeYakComBo{};
+  QFrame* MonthPanel = nullptr;
+  Spread* chtmonth = nullptr;
+  std::array<Spread*, 5> PersonSpread{};  // 0, 2, 3 and 4
+  std::array<SpreadView*, 5> PersonSpreadView{};
+  Spread* LabEtcSp = nullptr;
+  SpreadView* LabEtcSpView = nullptr;
+  Spread* SpWideLabetc = nullptr;
+  SpreadView* SpWideLabetcView = nullptr;
+  Spread* SumPriceSpread = nullptr;
+  Spread* EdiMemo = nullptr;
+  Spread* tmpSp = nullptr;
+  std::array<Spread*, 1> ChoSpread{};
+  std::array<SpreadView*, 1> ChoSpreadView{};
+  std::array<Spread*, 1> ChoHapSp{};
+  std::array<SpreadView*, 1> ChoHapSpView{};
+  std::array<QComboBox*, 4> AskComBo{};
+  std::array<QComboBox*, 1> CmbWeek{};
+  QComboBox* AskCom = nullptr;
+  QCheckBox* chkGongje = nullptr;
+  Spread* ErrSpread = nullptr;
+  std::array<QComboBox*, 2> ErrComBoDay{};
+  QPushButton* Command4 = nullptr;  // "Err 수정"
+  Spread* IpInfSpread = nullptr;
+  Spread* BangListSpread = nullptr;
+  Spread* LabListSpread = nullptr;
+  std::array<QFrame*, 3> HotPanel{};  // 2
+  Spread* HotLabSp = nullptr;
+  QFrame* PnlLead = nullptr;
+  std::array<QLabel*, 6> Lead{};  // Lead1 .. Lead5
+  Spread* SpPic = nullptr;
+  Spread* SpCap = nullptr;
+  Spread* SpPicMemo = nullptr;
+  QStackedWidget* TabSpPic = nullptr;
+  QStackedWidget* TabSpTool = nullptr;
+  QLabel* Picture1 = nullptr;
+  QLabel* Picture2 = nullptr;
+  QComboBox* SPicCombo = nullptr;
+  Spread* SmallPicSp = nullptr;
+  QFrame* SSPanel2 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  MaskEdBox* MaskEdBox1 = nullptr;
+  QFrame* ChtPanelBody = nullptr;
+  QListWidget* List1 = nullptr;
+  QPushButton* Command1 = nullptr;  // "취  소"
+  QFrame* inf_color = nullptr;
+  Spread* vaSpread1 = nullptr;
+  Spread* vaSpread2 = nullptr;
+  QPushButton* SSCommand1 = nullptr;
+  QPushButton* SSCommand2 = nullptr;
+  QPushButton* SSCommand6 = nullptr;
+  std::array<QComboBox*, 3> SlipComBo{};
+  QComboBox* OrderCombo = nullptr;
+  QFrame* chtnum = nullptr;  // the keypad
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+  QTimer* Timer3 = nullptr;
+  QUdpSocket* Winsock1 = nullptr;
+  std::unique_ptr<CommPort> CommBoard;
+  QStatusBar* StatusBar1 = nullptr;
+  std::array<QLabel*, 4> StatusPanel{};  // panels 1 to 3
+  QLabel* ilBanPanel = nullptr;
+  QPushButton* cmdSMS = nullptr;
+  QMenu* mnu_J_2 = nullptr;
+  std::array<QAction*, 11> mnu_J2{};
+  QMenu* mnu_J_3 = nullptr;
+  QMenu* mnu_J_4 = nullptr;
+
+  // --- window values -------------------------------------------------------------------------
+  // The design width and caption of each header panel, kept at load; every layout starts from them.
+  std::array<int, 19> ChtPan_DesignWidth{};
+  std::array<QString, 19> ChtPan_DesignCaption{};
+  bool Cht_Resetting = false;
+  QStringList ChtColor_Set;
+  QString DisLayout_Kind;
+  int OrderGrid_Top = 4140;
+  int OrderGrid_Height = 4215;
+  // Grid lines of the order grid by setting 323: 0 both, 1 horizontal, 2 vertical, 3 none.
+  int OrderGrid_Lines = 0;
+  // Insert's save is running (Esc and Insert are then ignored); Timer3 clears it.
+  bool Key_Guard = false;
+  // Which pick list F7 loads next when setting 273 is "YES".
+  bool F7_Alternate = false;
+  // True when the exit came from the command bar's right-click menu (the backup lets the user pick
+  // the folder).
+  bool Backup_AskFolder = false;
+
+  // --- start-up, window events ---------------------------------------------------------------
+  // Ends a second copy of the chart program ("지금 실행중인 챠트가 있습니다."); false then. Otherwise
+  // sets the date format and runs the update check.
+  static bool Form_Initialize();
+  // Gives up this copy's claim to the workstation (the exit does it).
+  static void Instance_Release();
+  // The program's start-up; the command line is the program's arguments joined by blanks.
+  void Form_Load(const QString& commandLine = QString());
+  void Form_Activate();
+  void Form_Deactivate();
+  void Form_Paint();
+  // The chart's layout by the settings (run by Form_Activate while Chart_Relayout is set).
+  void Chart_Layout();
+  void Form_QueryUnload();
+  void Form_Unload();
+  // True once the window has unloaded (also when its load ended the program).
+  bool Unloaded() const { return unloaded_; }
+
+  // The window sees every key first; true when the key was consumed.
+  bool Form_KeyDown(int keyCode, int shift);
+  void Form_KeyUp(int keyCode, int shift);
+  void Timer3_Timer();
+  void ChtComSpread_ButtonClicked(int col, int row, int buttonDown);
+  void ChtComSpread_RightClick(int clickType, int col, int row);
+  // Enter in the chart-number box opens the visit (with the visit opening's issue).
+  void ChtMask_KeyDown(int index, int keyCode);
+
+  // Places in twips (left, top, width, height) as the layout wrote them.
+  QRect Twips(const QWidget* w) const { return twips_.value(w); }
+  // The caption of a command-bar button.
+  QString Button_Text(int col) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void Build();
+  QWidget* Build_Header(QWidget* parent);
+  QWidget* Build_Entry(QWidget* parent);
+  QWidget* Build_Lists(QWidget* parent);
+  QWidget* Build_Side(QWidget* parent);
+  Spread* New_Grid(QWidget* parent, const QString& name, SpreadView** view, int rows = 50, int cols = 10);
+  void Place(QWidget* w, int left, int top, int width, int height);
+  void Place_Left(QWidget* w, int left);
+  void Place_Top(QWidget* w, int top);
+  void Place_Height(QWidget* w, int height);
+  void Grid_LoadLayouts();
+  void Lists_Fill();
+  void Calendar_Styles();
+  void TestGrid_Load(Spread& grid, bool eye, bool wide);
+  void Exit_Window(bool askFolder);
+  void Not_Ready(int col);
+  void Keypad_Toggle();
+  void Tab_Switch(int tab, int page);
+  int Status_Top() const;
+
+  bool unloaded_ = false;
+  bool loaded_ = false;
+  bool paintPending_ = false;
+  QHash<const QWidget*, QRect> twips_;
+};
+
+}  // namespace qel

@@ -1,0 +1,273 @@
+// The chart window's keys, its command bar and its window events.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "chart/chart_globals.h"
+#include "chart/frmchart.h"
+#include "core/frm_about.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
+#include "reception/mask_edit.h"
+
+namespace qel {
+
+namespace {
+bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
+// Setting 271 (the obstetric data) empty or ending in "OB": F4 and F9 press their buttons.
+bool Buttons_ForObstetric() {
+  const QString s = Trim(Setup_Ary(271));
+  return s.isEmpty() || s.toUpper().endsWith(QLatin1String("OB"));
+}
+const QString kNotReady = QStringLiteral("아직 준비되지 않았습니다.");
+}  // namespace
+
+QString frmchart::Button_Text(int col) const {
+  ChtComSpread->SetRow(1);
+  ChtComSpread->SetCol(col);
+  return ChtComSpread->TypeButtonText();
+}
+
+void frmchart::Not_Ready(int col) { Msg_Box(kNotReady, vbInformation, Button_Text(col)); }
+
+void frmchart::Tab_Switch(int tab, int page) {
+  QStackedWidget* t = ChtTab[size_t(tab)];
+  if (t && page < t->count()) t->setCurrentIndex(page);
+}
+
+bool frmchart::Form_KeyDown(int keyCode, int shift) {
+  // (the payment window and the messaging window's start banner come with their issues)
+  if (shift == vbCtrlMask) {
+    if (keyCode == vbKeyA + ('S' - 'A')) {
+      if (!Yes(343)) return false;
+      ChtComSpread_ButtonClicked(8, 1, 0);
+      return true;
+    }
+    if (keyCode == vbKeyA + ('I' - 'A')) {
+      FrmAbout about(this);
+      about.frmx = this;
+      Show_Modal(&about);
+      return true;
+    }
+    return false;
+  }
+  if (shift == vbAltMask) {
+    if (keyCode == vbKeyHome) {
+      ChtMask[0]->setFocus();
+    } else if (keyCode == vbKeyF2) {
+      if (ChtMask[1]->Text().size() == 8) Msg_Box(kNotReady, vbInformation, QStringLiteral("일자별 상병"));
+    } else {
+      static const struct {
+        char key;
+        int tab, page;
+      } kTabs[] = {{'Q', 0, 0}, {'W', 0, 1}, {'E', 0, 2}, {'R', 0, 3}, {'A', 1, 0}, {'S', 1, 1}, {'D', 1, 2},
+                   {'F', 1, 3}, {'G', 1, 4}, {'Z', 3, 0}, {'X', 3, 1}, {'C', 3, 2}, {'V', 3, 3}, {'B', 3, 4},
+                   {'T', 3, 5}};
+      for (const auto& t : kTabs)
+        if (keyCode == vbKeyA + (t.key - 'A')) Tab_Switch(t.tab, t.page);
+    }
+    return false;  // Alt keys go on to the focused control
+  }
+  auto press = [&](int col) {
+    ChtComSpread_ButtonClicked(col, 1, 0);
+    return true;
+  };
+  switch (keyCode) {
+    case vbKeyEscape:
+      if (Key_Guard) return true;
+      press(19);
+      Key_Guard = false;
+      return true;
+    case vbKeyInsert:
+      if (Yes(343) || Key_Guard) return true;
+      Key_Guard = true;
+      press(8);
+      Key_Guard = false;
+      return true;
+    case vbKeyF1:
+      press(9);
+      QCoreApplication::processEvents();
+      return true;
+    case vbKeyF2: return press(Button_Text(10) == QStringLiteral("대기F2") ? 10 : 6);
+    case vbKeyF3: return press(Button_Text(6) == QStringLiteral("예약F3") ? 6 : 7);
+    case vbKeyF4:
+      if (Button_Text(7) == QStringLiteral("집계F4")) return press(7);
+      if (Buttons_ForObstetric()) return press(17);
+      Msg_Box(kNotReady, vbInformation, QStringLiteral("임신기록"));
+      return true;
+    case vbKeyF5:
+      if (Button_Text(10) == QStringLiteral("대기F5")) return press(10);
+      SlipComBo[2]->setCurrentIndex(SlipComBo[2]->currentIndex() == 0 ? 2 : 0);
+      QCoreApplication::processEvents();
+      Msg_Box(kNotReady, vbInformation, QStringLiteral("과거챠트"));
+      return true;
+    case vbKeyF6: return press(11);
+    case vbKeyF7:
+      if (Yes(273)) {
+        const bool was = F7_Alternate;
+        F7_Alternate = !F7_Alternate;
+        Msg_Box(kNotReady, vbInformation, was ? QStringLiteral("모음집") : QStringLiteral("과거처방"));
+        return true;
+      }
+      return press(12);
+    case vbKeyF8:
+      if (ChtTab[1]->currentIndex() == 1) {
+        Msg_Box(kNotReady, vbInformation, QStringLiteral("그림"));
+        return true;
+      }
+      return press(13);
+    case vbKeyF9:
+      if (Buttons_ForObstetric()) return press(14);
+      Msg_Box(kNotReady, vbInformation, QStringLiteral("날짜별 메모"));
+      return true;
+    case vbKeyF10: return press(15);
+    case vbKeyF11: return press(16);
+    case vbKeyF12: return press(4);
+    default: return false;
+  }
+}
+
+void frmchart::Form_KeyUp(int keyCode, int shift) {
+  (void)shift;
+  if (keyCode != vbKeyControl || !Yes(332)) return;
+  const QString s287 = Trim(Setup_Ary(287)).left(1);
+  if (s287 != QLatin1String("1") && s287 != QLatin1String("2")) return;
+  // as the click on the symptom grid's corner: shows or hides the wide test grid
+  SpWideLabetcView->setVisible(SpWideLabetcView->isHidden());
+  if (SpWideLabetcView->isVisible()) SpWideLabetcView->raise();
+}
+
+void frmchart::Timer3_Timer() {
+  Key_Guard = false;
+  Timer3->stop();
+}
+
+void frmchart::Keypad_Toggle() {
+  if (chtnum->isVisible()) {
+    chtnum->hide();
+    if (!Yes(209)) {
+      Place_Top(ChtDeGiView, 660);
+      Place_Height(ChtDeGiView, 7395);
+    }
+  } else {
+    if (Yes(209)) {
+      Place_Top(chtnum, 3360);
+    } else {
+      Place_Top(ChtDeGiView, 3180);
+      Place_Height(ChtDeGiView, 4905);
+      Place_Top(chtnum, 690);
+    }
+    chtnum->show();
+    chtnum->raise();
+  }
+}
+
+void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
+  (void)row;
+  (void)buttonDown;
+  switch (col) {
+    case 12:
+      if (Button_Text(12).endsWith(QLatin1String("F7")) && Button_Text(12) != QStringLiteral("숫자판F7"))
+        Not_Ready(12);
+      else
+        Keypad_Toggle();
+      break;
+    case 19:
+      Exit_Window(false);
+      break;
+    case 5:
+      // the routine save needs an open patient
+      if (Trim(Text1->text()).isEmpty() || Trim(ChtMask[0]->Text()).isEmpty()) return;
+      Not_Ready(col);
+      break;
+    default:
+      if (col >= 4 && col <= 18) Not_Ready(col);
+      break;
+  }
+}
+
+void frmchart::ChtComSpread_RightClick(int clickType, int col, int row) {
+  (void)row;
+  if (clickType != 0) return;
+  if (col == 19) {
+    Exit_Window(true);
+  } else if (col == 5 || col == 6 || col == 13 || col == 16) {
+    Not_Ready(col);
+  }
+}
+
+void frmchart::Exit_Window(bool askFolder) {
+  if (Msg_Box(QStringLiteral("종료합니다."), vbOKCancel, QStringLiteral("작업 종료")) != vbOK) return;
+  Backup_AskFolder = askFolder;
+  close();
+}
+
+void frmchart::ChtMask_KeyDown(int index, int keyCode) {
+  if (index != 0 || keyCode != vbKeyReturn) return;
+  if (Trim(ChtMask[0]->Text()).isEmpty()) return;
+  Msg_Box(kNotReady, vbInformation, QStringLiteral("챠트번호"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// window events
+
+bool frmchart::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(watched, event);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != this || unloaded_) return QMainWindow::eventFilter(watched, event);
+  auto* k = static_cast<QKeyEvent*>(event);
+  // Each key is seen once, on its way to the focused control.
+  if (w != QApplication::focusWidget() && w != this) return QMainWindow::eventFilter(watched, event);
+  const int code = Vb_KeyCode(k);
+  const int shift = Vb_Shift(k);
+  if (event->type() == QEvent::KeyRelease) {
+    if (!k->isAutoRepeat()) Form_KeyUp(code, shift);
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (Form_KeyDown(code, shift)) return true;
+  if (w == ChtMask[0] && code == vbKeyReturn && shift == 0) {
+    ChtMask_KeyDown(0, code);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmchart::closeEvent(QCloseEvent* e) {
+  if (!unloaded_) {
+    Form_QueryUnload();
+    Form_Unload();
+  }
+  e->accept();
+}
+
+void frmchart::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && loaded_ && !unloaded_) {
+    if (isActiveWindow())
+      Form_Activate();
+    else
+      Form_Deactivate();
+  }
+  QMainWindow::changeEvent(e);
+}
+
+void frmchart::paintEvent(QPaintEvent* e) {
+  QMainWindow::paintEvent(e);
+  // run after the paint: the focus and the clock change what is painted
+  if (loaded_ && !unloaded_ && !paintPending_) {
+    paintPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      paintPending_ = false;
+      if (!unloaded_) Form_Paint();
+    });
+  }
+}
+
+}  // namespace qel

@@ -1,0 +1,194 @@
+#include "claim/files/edi_numbers.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include "core/record_store.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "core/year_templates.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+// Another workstation holds the store only for the few statements of one proposal.
+constexpr int kBusyMs = 5000;
+constexpr int kLastNumber = 9999;
+
+QString Four(int64_t n) { return Right(QStringLiteral("0000") + QString::number(n), 4); }
+
+void Fail(DbError& e, const QString& text) {
+  e.code = SQLITE_CANTOPEN;
+  e.text = text;
+}
+
+// The store, made from the visit-list template when it is missing, open for writing.
+std::unique_ptr<Database> EdiNo_Open(DbError& e) {
+  const QString path = EdiNo_Path();
+  if (!QFileInfo::exists(Path_Local(path))) {
+    const QString templ = Trim(Setup_Ary(28));
+    const TemplateCopy r = Template_Copy(templ, path.left(path.size() - 4), SchemaFamily::List);
+    if (r == TemplateCopy::NoTemplate) {
+      Fail(e, QStringLiteral("원본 파일(") + templ + QStringLiteral(".mdb)이 없어 edino.mdb를 만들 수 없습니다."));
+      return nullptr;
+    }
+    if (r == TemplateCopy::Failed) {
+      Fail(e, QStringLiteral("edino.mdb를 만들 수 없습니다."));
+      return nullptr;
+    }
+  }
+  // the open reads the file before a busy timeout can be set: a writer elsewhere fails it at once
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    e.Clear();
+    auto db = Database::Open(path, Database::ReadWrite, &e);
+    if (db) {
+      db->SetBusyTimeout(kBusyMs);
+      return db;
+    }
+    if (!e.IsLock() || waited.elapsed() >= kBusyMs) return nullptr;
+    QThread::msleep(10);
+  }
+}
+
+bool Store_Number(Database& db, const QString& yymm, const QString& number, DbError& e) {
+  const QString key = yymm + number;
+  if (!db.Exec(QStringLiteral("UPDATE list SET key = ?, code = ?, YMD = ? WHERE key = ?"), {key, number, yymm, key}, &e))
+    return false;
+  if (db.Changes() > 0) return true;
+  return db.Exec(QStringLiteral("INSERT INTO list (key, code, YMD) VALUES (?, ?, ?)"), {key, number, yymm}, &e);
+}
+
+}  // namespace
+
+QString EdiNo_Path() {
+  const QString s28 = Trim(Setup_Ary(28));
+  return s28.left(std::max<qsizetype>(0, s28.size() - 4)) + QStringLiteral("edino.mdb");
+}
+
+QString LastEdiNo(const QString& yymm, EdiNoStatus* status, int count, DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  EdiNoStatus st = EdiNoStatus::Failed;
+  QString result;
+  Err_Proc = QStringLiteral("LastEdiNo");
+  count = std::max(1, count);
+  if (auto db = EdiNo_Open(e); db && db->Begin(&e)) {
+    // read and reserve under one write lock: nobody else can take the same number in between
+    int64_t highest = 0;
+    bool ok = true;
+    {
+      Query q(*db, QStringLiteral("SELECT code FROM list WHERE YMD = ? ORDER BY code DESC"));
+      q.Bind(1, yymm);
+      if (q.Next()) highest = static_cast<int64_t>(Fix(Val(q.Value(0).toString())));
+      if (q.Error().Failed()) {
+        e = q.Error();
+        ok = false;
+      }
+    }
+    if (ok && highest + count > kLastNumber) {
+      db->Rollback();
+      st = EdiNoStatus::UsedUp;
+    } else {
+      for (int i = 1; ok && i <= count; ++i) ok = Store_Number(*db, yymm, Four(highest + i), e);
+      if (ok && db->Commit(&e)) {
+        st = EdiNoStatus::Ok;
+        result = Four(highest + 1);
+      } else {
+        db->Rollback();
+      }
+    }
+  }
+  if (status) *status = st;
+  return result;
+}
+
+bool WriteEdino(const QString& yymm, const QString& number, DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  Err_Proc = QStringLiteral("WriteEdino");
+  auto db = EdiNo_Open(e);
+  if (!db || !db->Begin(&e)) return false;
+  if (Store_Number(*db, yymm, number, e) && db->Commit(&e)) return true;
+  db->Rollback();
+  return false;
+}
+
+QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count, DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  QStringList stored;
+  auto db = EdiNo_Open(e);
+  if (!db) return stored;
+  Query q(*db, QStringLiteral("SELECT code FROM list WHERE key = ?"));
+  const int64_t start = static_cast<int64_t>(Fix(Val(first)));
+  for (int i = 0; i < std::max(1, count); ++i) {
+    const QString number = Four(start + i);
+    q.Reset();
+    q.Bind(1, yymm + number);
+    if (q.Next()) stored << number;
+    if (q.Error().Failed()) {
+      e = q.Error();
+      return {};
+    }
+  }
+  return stored;
+}
+
+QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  if (failed) *failed = false;
+  EdiNoStatus st = EdiNoStatus::Failed;
+  const QString proposal = LastEdiNo(yymm, &st, count, &e);
+  if (st == EdiNoStatus::Failed) {
+    if (failed) *failed = true;
+    return QString();
+  }
+  if (st == EdiNoStatus::UsedUp)
+    Msg_Box(Left(yymm, 2) + QStringLiteral("년 ") + Mid(yymm, 3, 2) +
+                QStringLiteral("월의 EDI 청구번호(9999번까지)를 모두 사용하여 다음 번호를 제안할 수 없습니다."),
+            vbExclamation);
+  const QString answer = Input_Box(QStringLiteral("EDI 청구번호를 입력하세요..."), QStringLiteral("EDI 청구번호입력"), proposal);
+  const double value = Val(answer);
+  if (value < 1) return QString();
+  // the last four digits of the whole number (halves to even), whatever its size
+  const int64_t base = static_cast<int64_t>(std::fmod(std::nearbyint(std::min(value, 1e15)), 10000.0));
+  const QString number = Four(base);
+  if (number == proposal) return number;  // taken for this run by the proposal
+  // a number typed over the proposal: its claim files would replace those of the earlier claim
+  const QStringList stored = EdiNo_Stored(yymm, number, count, &e);
+  if (e.Failed()) {
+    if (failed) *failed = true;
+    return QString();
+  }
+  if (!stored.isEmpty() &&
+      Msg_Box(QStringLiteral("EDI 청구번호 ") + stored.join(QStringLiteral(", ")) +
+                  QStringLiteral("은(는) 이 달에 이미 사용한 번호입니다.") + "\r\n" +
+                  QStringLiteral("같은 번호의 청구파일을 덮어쓰게 됩니다. 계속하시겠습니까?"),
+              vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
+    return QString();
+  for (int i = 0; i < std::max(1, count); ++i) {
+    if (!WriteEdino(yymm, Four(base + i), &e)) {
+      if (failed) *failed = true;
+      return QString();
+    }
+  }
+  return number;
+}
+
+}  // namespace qel

@@ -1,0 +1,76 @@
+// The record grids and output grids of the claim window's four claim-record families, made from the
+// static field tables, and the record-text formatters and clear routines that work on them.
+// Widget-free: the claim window owns one and shows its grids where the system shows them.
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "claim/files/record_layouts.h"
+
+namespace qel {
+
+class Spread;
+
+// The form version of the running claim program: 066 for Qel_Ask, 065 otherwise.
+ClaimForm Claim_FormOfBuild();
+
+// One field of a claim record as the record-text formatters write it: "9" zero-filled digits
+// without a point (length "n.m"), "X" text of exactly n code-page-949 bytes, "Y" the value followed
+// by zeros to the width, "Z" zero-filled on the left or n spaces when empty; another type gives the
+// value unchanged. False (out untouched) for a "9" value that is negative: it has no field form.
+bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out);
+
+// Output grid indexes of the families.
+inline constexpr int16_t EdiOut_Index = 5;
+inline constexpr int16_t DiskOut_Index = 6;
+inline constexpr int16_t FamilyOut_Base = 50;  // JungsinSpread / SanjeSpread 50 to 54
+
+class ClaimRecordGrids {
+ public:
+  explicit ClaimRecordGrids(ClaimForm form = Claim_FormOfBuild());
+  ~ClaimRecordGrids();
+  ClaimRecordGrids(const ClaimRecordGrids&) = delete;
+  ClaimRecordGrids& operator=(const ClaimRecordGrids&) = delete;
+
+  ClaimForm Form() const { return form_; }
+
+  // A record grid by set index, or the family's output grid by its index; nullptr when the family
+  // holds neither. The object owns them.
+  Spread* EdiSpread(int16_t index);
+  Spread* DiskSpread(int16_t index);
+  Spread* JungsinSpread(int16_t index);
+  Spread* SanjeSpread(int16_t index);
+
+  // Format the record grid into one line and store it at (row, column) of the family's output grid.
+  // Each formatted field is written back into its value cell. False when a field refused its value
+  // (a negative number): no line is stored and Record_Refused names the record, field and value;
+  // the writer reports the statement. A set the family does not hold stores nothing (true).
+  bool EDIText(int16_t set, int16_t col, int32_t row);
+  bool DiskText(int16_t set, int16_t col, int32_t row);
+  bool JungsinEDIText(int16_t set, int16_t col, int32_t row);
+  bool SanjeEDIText(int16_t set, int16_t col, int32_t row);
+
+  // Empty a record grid's value column, or reset the output grid when its index is given.
+  // EdiSpread_Clear maps 0 by settings 485 and 554 and hands the mapped index back.
+  void EdiSpread_Clear(int16_t& set);
+  void DiskSpread_Clear(int16_t set);
+  void JungsinSpread_Clear(int16_t set);
+  void SanjeSpread_Clear(int16_t set);
+
+  // "<title> <field no>. <name> = <value>" of the last refused record; empty after a stored line.
+  QString Record_Refused;
+
+ private:
+  enum class Alt { EdiSecond, DiskRule, LengthSecond };
+  Spread* Grid(ClaimFamily family, int16_t set);
+  Spread* Output(ClaimFamily family, int16_t index);
+  bool Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row);
+  void Clear_Values(Spread* grid);
+
+  ClaimForm form_;
+  std::map<std::pair<int, int>, std::unique_ptr<Spread>> grids_;
+};
+
+}  // namespace qel

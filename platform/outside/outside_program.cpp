@@ -1,0 +1,32 @@
+#include "platform/outside/outside_program.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include "platform/win/path_local.h"
+
+#ifndef Q_OS_WIN
+#include <signal.h>
+#endif
+
+namespace qel {
+
+qint64 Outside_Start(const QString& program, const QStringList& args) {
+  if (Outside_StartHook) return Outside_StartHook(program, args);
+  const QString local = Path_Local(program);
+  if (!QFileInfo(local).isFile()) return 0;
+  qint64 pid = 0;
+  if (!QProcess::startDetached(local, args, QFileInfo(local).absolutePath(), &pid)) return 0;
+  return pid;
+}
+
+bool Outside_Running(qint64 taskId) {
+  if (taskId <= 0) return false;
+#ifdef Q_OS_WIN
+  return false;
+#else
+  return ::kill(pid_t(taskId), 0) == 0;
+#endif
+}
+
+}  // namespace qel

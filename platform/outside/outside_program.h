@@ -1,0 +1,21 @@
+// Programs of the clinic's installation that the suite starts but does not contain (the relay
+// server, the notice program, the drug-review synchronisation): started
+// from their configured paths with their arguments as a list, never as one command text.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace qel {
+
+// Starts the program (a system path, mapped under QEL_ROOT) without waiting; the task id (> 0) of
+// the started process, 0 when the file is missing or it could not be started.
+qint64 Outside_Start(const QString& program, const QStringList& args);
+// True while the task of that id still runs (0: never).
+bool Outside_Running(qint64 taskId);
+
+// A test's stand-in for the starts: it receives the system path and the arguments and answers with
+// the task id (0: not started).
+inline std::function<qint64(const QString& program, const QStringList& args)> Outside_StartHook;
+
+}  // namespace qel

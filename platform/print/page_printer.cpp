@@ -1,0 +1,179 @@
+#include "platform/print/page_printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/print/font_table.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+Print_Recorder*& Recorder_Top() {
+  static Print_Recorder* top = nullptr;
+  return top;
+}
+
+constexpr double kMarginMm = 6.35;
+
+// Runs the pages over a paint device that starts a new page with newPage().
+template <typename Device>
+bool Draw_Pages(const PageDocument& doc, Device& device, QString* err) {
+  QPainter painter;
+  if (!painter.begin(&device)) {
+    if (err) *err = QStringLiteral("프린터를 시작할 수 없습니다.");
+    return false;
+  }
+  const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+  for (int p = 1; p <= doc.PageCount(); ++p) {
+    if (p > 1 && !device.newPage()) {
+      painter.end();
+      if (err) *err = QStringLiteral("다음 쪽을 시작할 수 없습니다.");
+      return false;
+    }
+    painter.save();
+    painter.scale(dpiX / 1440.0, dpiY / 1440.0);
+    Page_Draw(doc, p, painter);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+QPageLayout Layout_Of(const PageDocument& doc) {
+  return QPageLayout(QPageSize(doc.Paper()), doc.Orientation(), QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+Print_Recorder::Print_Recorder() : outer_(Recorder_Top()) { Recorder_Top() = this; }
+Print_Recorder::~Print_Recorder() { Recorder_Top() = outer_; }
+
+bool Print_Recorder::Take(PrintJob job, bool* ok, QString* err) {
+  Print_Recorder* r = Recorder_Top();
+  if (!r) return false;
+  if (!r->fail_.isEmpty()) {
+    *ok = false;
+    if (err) *err = r->fail_;
+    return true;
+  }
+  r->jobs_.push_back(std::move(job));
+  *ok = true;
+  return true;
+}
+
+QString Printer_PdfPath(const PrinterChoice& printer) {
+  for (QString s : {printer.port.trimmed(), printer.name.trimmed()}) {
+    if (s.startsWith(QLatin1String("FILE:"), Qt::CaseInsensitive)) s = s.mid(5);
+    if (s.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return Path_Local(s);
+  }
+  return {};
+}
+
+QStringList Printer_Names() { return QPrinterInfo::availablePrinterNames(); }
+
+QString Printer_DefaultName() { return QPrinterInfo::defaultPrinterName(); }
+
+bool Print_ToPdf(const PageDocument& doc, const QString& localPath, QString* err) {
+  QDir().mkpath(QFileInfo(localPath).absolutePath());
+  QPdfWriter pdf(localPath);
+  pdf.setResolution(600);
+  pdf.setCreator(QStringLiteral("qel"));
+  pdf.setPageLayout(Layout_Of(doc));
+  if (!Draw_Pages(doc, pdf, err)) {
+    if (err && err->isEmpty()) *err = QStringLiteral("파일에 쓸 수 없습니다: ") + localPath;
+    return false;
+  }
+  return true;
+}
+
+bool Print_Document(const PageDocument& doc, const PrinterChoice& printer, QString* err) {
+  bool ok = false;
+  PrintJob job;
+  job.doc = doc;
+  job.printer = printer;
+  if (Print_Recorder::Take(std::move(job), &ok, err)) return ok;
+
+  const QString pdf = Printer_PdfPath(printer);
+  if (!pdf.isEmpty()) return Print_ToPdf(doc, pdf, err);
+
+  QString name = printer.name.trimmed();
+  if (name.isEmpty()) name = Printer_DefaultName();
+  if (name.isEmpty() || !Printer_Names().contains(name)) {
+    if (err)
+      *err = name.isEmpty() ? QStringLiteral("설치된 프린터가 없습니다.")
+                            : QStringLiteral("프린터를 찾을 수 없습니다: ") + name;
+    return false;
+  }
+  QPrinter qp(QPrinter::HighResolution);
+  qp.setPrinterName(name);
+  qp.setPageLayout(Layout_Of(doc));
+  qp.setDocName(QStringLiteral("qel"));
+  if (!qp.isValid()) {
+    if (err) *err = QStringLiteral("프린터를 찾을 수 없습니다: ") + name;
+    return false;
+  }
+  return Draw_Pages(doc, qp, err);
+}
+
+void Page_Draw(const PageDocument& doc, int page, QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  for (const PrintStep& s : doc.Steps()) {
+    if (s.page != page) continue;
+    switch (s.kind) {
+      case PrintStep::Text: {
+        PrintFont f = s.font;
+        f.size *= s.scale;
+        painter.setFont(Font_ForTwips(f));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(s.x, s.y, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s.text);
+        break;
+      }
+      case PrintStep::Line:
+        painter.setPen(QPen(Qt::black, s.lineWidth > 0 ? s.lineWidth : 10));
+        painter.drawLine(QPointF(s.x, s.y), QPointF(s.x2, s.y2));
+        break;
+      case PrintStep::Box:
+        painter.setPen(QPen(Qt::black, s.lineWidth > 0 ? s.lineWidth : 10));
+        painter.setBrush(s.filled ? QBrush(Qt::black) : Qt::NoBrush);
+        painter.drawRect(QRectF(QPointF(s.x, s.y), QPointF(s.x2, s.y2)));
+        painter.setBrush(Qt::NoBrush);
+        break;
+      case PrintStep::Image:
+        painter.drawImage(QRectF(QPointF(s.x, s.y), QPointF(s.x2, s.y2)), s.image);
+        break;
+      case PrintStep::Barcode: {
+        const QImage img = Barcode_Image(s.barcode, s.text);
+        const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (!img.isNull()) painter.drawImage(QRectF(QPointF(s.x, s.y), QPointF(s.x2, s.y2)), img);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        break;
+      }
+      case PrintStep::PageBreak:
+        break;
+    }
+  }
+}
+
+QImage Page_Image(const PageDocument& doc, int page, int dpi) {
+  const int w = qRound((doc.PrintableWidth() + 720) / 1440.0 * dpi);
+  const int h = qRound((doc.PrintableHeight() + 720) / 1440.0 * dpi);
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  img.setDotsPerMeterX(qRound(dpi / 0.0254));
+  img.setDotsPerMeterY(qRound(dpi / 0.0254));
+  QPainter painter(&img);
+  painter.scale(dpi / 1440.0, dpi / 1440.0);
+  painter.translate(360, 360);
+  Page_Draw(doc, page, painter);
+  painter.end();
+  return img;
+}
+
+}  // namespace qel

@@ -1,0 +1,21 @@
+// Raw_Print: bytes for a port or receipt printer (printer commands, ESC/POS) sent as they stand
+// to the device, printer queue or file that the port is mapped to. No other path is written.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace qel {
+
+// The port as the settings name it:
+//   "LPT1".."LPT9", "COM1".."COM99" (a trailing ":" allowed): the device or file of the
+//     environment variable QEL_LPT<n> / QEL_COM<n> (a system or local path);
+//   "FILE:<path>" or a path with "\" or "/": that file (mapped by Path_Local), replaced;
+//   any other name: the printer queue of that name, sent unfiltered (lp -o raw).
+// False and *err (a message for the user) when the port is not mapped, the queue does not exist
+// or the write fails. Under a Print_Recorder the job is recorded instead.
+bool Raw_Print(const QString& port, const QByteArray& bytes, QString* err);
+
+// Where a port's bytes go: a local file or device path, or "queue:<name>"; "" when not mapped.
+QString Raw_Target(const QString& port);
+
+}  // namespace qel

@@ -1,0 +1,151 @@
+// The reception window's side controls: the doctor list, the caption of the waiting list, the
+// receipt, eye-instrument, eligibility and card buttons, the past-chart month grid, the exam grids'
+// right click on a data row, and the clock a repaint writes. The windows and devices some of them
+// open come with their own modules; until then the control says so.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "core/paths.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "reception/card_nhic_handover.h"
+#include "reception/frmperson.h"
+#include "reception/mask_edit.h"
+#include "reception/misu_banner.h"
+#include "reception/visit_write.h"
+#include "reception/wait_edit.h"
+
+namespace qel {
+
+namespace {
+
+// What a control would open that is not built yet.
+void Not_Ready(const QString& what) { Msg_Box(what + QStringLiteral(" 아직 준비되지 않았습니다."), vbInformation); }
+
+// Runs fn on the events of one kind that reach the watched object; the event goes on as usual.
+class Event_Tap : public QObject {
+ public:
+  Event_Tap(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> fn)
+      : QObject(watched), type_(type), fn_(std::move(fn)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type_ && watched == parent()) fn_(event);
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void(QEvent*)> fn_;
+};
+
+// The past charts of a month are shown by the clinical side records.
+constexpr VbColor kMonthWithVisits = 128;
+
+}  // namespace
+
+void frmperson::Wire_Controls() {
+  connect(OrderCombo, qOverload<int>(&QComboBox::activated), this, [this](int) { OrderCombo_Click(); });
+  new Event_Tap(SSPanel22, QEvent::MouseButtonRelease, [this](QEvent* e) {
+    if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) SSPanel22_Click();
+  });
+  // A repaint of the window writes the clock, as the timer does.
+  new Event_Tap(this, QEvent::Paint, [this](QEvent*) {
+    const QString clock = Clock_Now().toString(QStringLiteral("HH:mm"));
+    if (Status_Text(1) != clock) Status_Set(1, clock);
+  });
+  connect(ComYoung, &QPushButton::clicked, this, [this] { ComYoung_Click(); });
+  connect(cmdEye, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("안과 장비 연결이")); });
+  connect(cmdnhic, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("자격조회 프로그램 연결이")); });
+  // its right button opens the insurer login window, as that of "수진자자격조회" does
+  cmdnhic->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(cmdnhic, &QWidget::customContextMenuRequested, this, [this] { NhicLogin_Handover(Wait, this); });
+  connect(ComCardWrite, &QPushButton::clicked, this, [this] { ComCardWrite_Click(); });
+  connect(ComCardReset, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료카드 읽기가")); });
+  connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+  // the refund tab: the recalculation of checked visits and the refund
+  connect(Command3, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료비 재계산이")); });
+  connect(Command4, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("환불이")); });
+  // the right button on the status bar: the day's reception statistics
+  StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(StatusBar1, &QWidget::customContextMenuRequested, this, [] { Not_Ready(QStringLiteral("접수 통계 화면이")); });
+  connect(chtmonth, &Spread::Click, this, [this](int col, int row) { chtmonth_Click(col, row); });
+}
+
+void frmperson::SSPanel22_Click() { Form().Call_Board(QString()); }
+
+void frmperson::OrderCombo_Click() {
+  // The patient on screen is read again from the new doctor's databases, step by step.
+  std::function<void()> reload;
+  if (!Trim(PersonText[0]->text()).isEmpty())
+    reload = [this] {
+      Form().VisitPay_History_Load(Chart_No());
+      QCoreApplication::processEvents();
+      Misu_Show(Form());
+      QCoreApplication::processEvents();
+      VisitDays_Mark(Form());
+      QCoreApplication::processEvents();
+      FamilyMisu_Show(Form());
+    };
+  Wait.receptionDate = PersonMask[1]->Text();
+  WaitList_DoctorChoose(Wait, OrderCombo->currentText(), reload);
+  Lists_Show();
+}
+
+void frmperson::ComYoung_Click() {
+  // The receipt opens the payment ledger of the patient on screen: the command bar's "집계F3".
+  if (Trim(PersonText[0]->text()).isEmpty()) return;
+  ChtComSpread_ButtonClicked(7, 1, 0);
+}
+
+void frmperson::CommandBar_Later(int col) {
+  switch (col) {
+    case 5: Not_Ready(QStringLiteral("환자 색인 화면이")); break;
+    case 6: Not_Ready(QStringLiteral("대기자 목록 화면이")); break;
+    case 7: Not_Ready(QStringLiteral("수납 집계 화면이")); break;
+    case 8: Not_Ready(QStringLiteral("예방접종 화면이")); break;
+    case 9: Not_Ready(QStringLiteral("예약 화면이")); break;
+    case 10:
+      // the past charts need a patient and a date
+      if (Chart_No().isEmpty() || Trim(PersonMask[1]->Text()).isEmpty() || Trim(PersonText[0]->text()).isEmpty()) break;
+      Not_Ready(QStringLiteral("과거 챠트 조회가"));
+      break;
+    case 12: Not_Ready(QStringLiteral("입원 정보 화면이")); break;
+    default: break;  // 11 "물리치료" does nothing here
+  }
+}
+
+void frmperson::ComCardWrite_Click() { Not_Ready(QStringLiteral("진료카드 쓰기가")); }
+
+void frmperson::SSCommand6_Click() {
+  if (Chart_No().isEmpty() || Trim(PersonText[0]->text()).isEmpty()) return;
+  Not_Ready(QStringLiteral("과거 챠트 조회가"));
+}
+
+void frmperson::chtmonth_Click(int col, int row) {
+  Spread& g = *chtmonth;
+  if (row < 1 || col < 1 || col > 12) return;
+  if (g.Format(row, col).foreColor != kMonthWithVisits) return;
+  const QString month = Right(QStringLiteral("00") + g.GetText(row, col), 2);
+  const QString year = g.GetText(row, 13);
+  if ((year + month).size() != 6) return;
+  Not_Ready(QStringLiteral("과거 챠트 조회가"));
+}
+
+void frmperson::ExamGrid_DataRightClick(int index, int row) {
+  if ((index != 2 && index != 3) || row < 1) return;
+  if (index == 2 && File_Exists(QStringLiteral("c:\\qel\\growth.mdb")))
+    Not_Ready(QStringLiteral("성장곡선 화면이"));
+  else
+    Not_Ready(QStringLiteral("검사 그래프 화면이"));
+}
+
+}  // namespace qel

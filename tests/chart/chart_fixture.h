@@ -1,0 +1,118 @@
+// The chart window on the demo clinic, loaded through its whole start-up with a dialog script; the
+// outside programs' starts recorded instead of run.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "chart/chart_globals.h"
+#include "chart/chart_startup.h"
+#include "chart/frmchart.h"
+#include "core/app_build.h"
+#include "core/ini_files.h"
+#include "core/machine.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "platform/outside/dur_client.h"
+#include "platform/outside/outside_program.h"
+#include "platform/outside/pds_client.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "reception/reception_globals.h"
+#include "tests/support/db_rows.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+
+struct StartRecord {
+  QString program;
+  QStringList args;
+};
+
+class ChartTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    App_Build = AppBuild::Qel;
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 0)));
+    root_ = std::make_unique<TempRoot>(true);
+    App_EndHook = [this] { ++ended_; };
+    Outside_StartHook = [this](const QString& program, const QStringList& args) -> qint64 {
+      starts_.push_back({program, args});
+      return 4242;
+    };
+    AutoUpdate_StartHook = [](const QString&, const QStringList&, bool) { return true; };
+    Reset_Globals();
+    script_ = std::make_unique<Dialog_Script>();
+  }
+  void TearDown() override {
+    w_.reset();
+    script_.reset();
+    frmchart::Instance_Release();
+    App_EndHook = nullptr;
+    Outside_StartHook = nullptr;
+    AutoUpdate_StartHook = nullptr;
+    Dur_SetClient(nullptr);
+    Pds_SetClient(nullptr);
+    Data_CloseAll();
+    root_.reset();
+    Setup_Ary.Clear();
+    Reset_Globals();
+  }
+  static void Reset_Globals() {
+    Run_Part.clear();
+    Host_Chart = Host_Loaded = Host_Setup = 0;
+    Chart_Loaded = 0;
+    Chart_Relayout = false;
+    Quiet_Exit = false;
+    Relay_TaskId = 0;
+    Clip_OpenChart = 0;
+    Exit_ByChart = false;
+    MainForm_Open = false;
+    CardPanel_On = false;
+    Eps_On = false;
+  }
+
+  // Settings rows of the main settings file, written before the load reads them.
+  void Settings(const std::vector<std::pair<int, QString>>& rows) { Put_Setup(Setup_MainFile, rows); }
+  // The drug-review client as installed and registered, so that the start-up goes on.
+  void DurInstalled(bool registered) {
+    root_->WriteFile(Dur_Library, "library");
+    root_->WriteFile(Dur_DataFile, "data");
+    if (registered) Reg_WriteStr(HKEY_LOCAL_MACHINE, "Software\\Tarvo\\Install", "dur", "20260101");
+  }
+
+  // Loads the window (the whole start-up) and shows it active; the first paint focuses the chart box.
+  frmchart& Open(const QString& commandLine = QString()) {
+    w_ = std::make_unique<frmchart>();
+    w_->Form_Load(commandLine);
+    if (w_->Unloaded()) return *w_;
+    w_->show();
+    w_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    return *w_;
+  }
+  bool Exists(const QString& systemPath) const { return QFileInfo::exists(root_->Local(systemPath)); }
+  QString Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+  // The titles of the information boxes saying "아직 준비되지 않았습니다.", in order.
+  QStringList NotReadyTitles() const {
+    QStringList t;
+    for (const DialogRecord& r : script_->Shown())
+      if (r.kind == DialogRecord::Message && r.text == QStringLiteral("아직 준비되지 않았습니다.")) t << r.title;
+    return t;
+  }
+
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+  std::unique_ptr<frmchart> w_;
+  std::vector<StartRecord> starts_;
+  int ended_ = 0;
+};
+
+}  // namespace qel::test

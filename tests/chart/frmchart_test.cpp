@@ -1,0 +1,368 @@
+// The chart window: its start-up on the demo clinic, its layout by the settings, its keys and its exit.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QNetworkDatagram>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include "core/db_upgrade.h"
+#include "core/frm_password.h"
+#include "core/startup_tables.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/path_local.h"
+#include "reception/mask_edit.h"
+#include "reception/month_calendar.h"
+#include "tests/chart/chart_fixture.h"
+
+namespace qel::test {
+namespace {
+
+class FrmChartTest : public ChartTest {};
+
+TEST_F(FrmChartTest, StartsThroughItsWholeOrder) {
+  DurInstalled(true);
+  Settings({{102, "7788"}, {474, "20261217"}, {479, "10.0.0.9"}, {583, "1"}, {119, "YES"}});
+  root_->WriteFile("c:\\qel\\notice.exe", "x");
+  root_->WriteFile(DurSync_Program, "x");
+  root_->WriteFile("c:\\qel\\sunapcheck.ini", "1\r\n");
+  int tries = 0;
+  script_->Modal([&](QWidget* w) {
+    auto* pw = qobject_cast<FrmPassWord*>(w);
+    ASSERT_TRUE(pw);
+    for (const char* typed : {"1234", "7788"}) {
+      ++tries;
+      pw->Text1->selectAll();
+      QTest::keyClicks(pw->Text1, QString::fromLatin1(typed));
+      QTest::keyClick(pw->Text1, Qt::Key_Return);
+    }
+  });
+  frmchart& w = Open("<^1200^20261216^>");
+  ASSERT_FALSE(w.Unloaded());
+  EXPECT_EQ(ended_, 0);
+  EXPECT_EQ(tries, 2);
+  EXPECT_TRUE(script_->Messages().contains("Password가 정확하지 않습니다"));
+
+  // roles, caption and the workstation's files
+  EXPECT_EQ(Run_Part, "진료");
+  EXPECT_TRUE(Exit_ByChart && MainForm_Open && Visits_ShowAll);
+  EXPECT_EQ(Chart_Loaded, 9);
+  EXPECT_EQ(Host_Chart, 9);
+  EXPECT_EQ(Host_Setup, 9);
+  EXPECT_EQ(w.windowTitle(), "Qel_Chart (큐엘내과의원)");
+  EXPECT_TRUE(Exists(Chart_HwndFile));
+  EXPECT_FALSE(Chart_Relayout);
+  EXPECT_GT(Holiday_Cnt, 0);
+  EXPECT_EQ(Upgrade_LevelGet(), Upgrade_CurLevel);
+  EXPECT_TRUE(w.Check2->isChecked());
+  EXPECT_EQ(w.DisLayout_Kind, "day");
+
+  // the command line fills the two boxes; nothing is opened, the chart box has the focus
+  EXPECT_EQ(w.ChtMask[0]->Text(), "1200");
+  EXPECT_EQ(w.ChtMask[1]->Text(), "20261216");
+  EXPECT_EQ(Focus(), "ChtMask_0");
+
+  // controls and their initial contents
+  EXPECT_EQ(w.ChtComBo[0]->count(), 18);
+  EXPECT_EQ(w.ChtComBo[1]->count(), 23);
+  EXPECT_EQ(w.ChtComBo[2]->count(), 28);
+  EXPECT_EQ(w.ChtComBo[3]->currentText(), "01.내과");
+  EXPECT_EQ(w.ChtComBo[5]->count(), 4);
+  EXPECT_EQ(w.DeGiComBo[1]->currentIndex(), 1);  // setting 15 "YES": the workstation's department
+  EXPECT_EQ(w.DeGiComBo[2]->currentIndex(), 1);  // setting 16 "YES": its room
+  EXPECT_EQ(w.AskComBo[2]->currentText(), "2026년");
+  EXPECT_EQ(w.AskComBo[2]->itemText(0), "1996년");
+  EXPECT_EQ(w.AskComBo[1]->currentIndex(), 4);
+  EXPECT_EQ(w.List1->count(), 4);
+  EXPECT_EQ(w.SlipComBo[0]->count(), 7);
+  EXPECT_EQ(w.ChtSp[3]->MaxCols(), 35);
+  EXPECT_EQ(w.ChtSp[3]->GetText(0, 23), "가산율");
+  EXPECT_EQ(w.ChtSp[3]->GetText(0, 35), "성분코드");
+  EXPECT_EQ(w.ChtSp[3]->GetText(0, 9), "청구코드");
+  EXPECT_EQ(w.ChtDeGi->MaxCols(), 13);
+  EXPECT_EQ(w.ChoSpread[0]->GetText(0, 10), "진료일자  ");
+  EXPECT_EQ(w.SumPriceSpread->GetText(89, 1), "희귀질환지원금");
+  w.ChtComSpread->SetRow(1);
+  w.ChtComSpread->SetCol(3);
+  EXPECT_EQ(w.ChtComSpread->TypeComboBoxList().split('\t').size(), 9);
+  EXPECT_EQ(w.ChtComSpread->GetText(1, 3), "Charting");
+  EXPECT_EQ(w.ChtColor_Set.size(), 41);
+  EXPECT_TRUE(w.Timer1->isActive());
+  EXPECT_EQ(w.Winsock1->localPort(), 9070);
+
+  // the programs beside the chart: the relay (setting 474 today, 479 set), the notice program and
+  // the drug-review synchronisation, each recorded day written
+  EXPECT_TRUE(CardPanel_On);
+  ASSERT_EQ(starts_.size(), 3u);
+  EXPECT_EQ(starts_[0].program, Relay_Program);
+  EXPECT_EQ(Relay_TaskId, 4242);
+  EXPECT_EQ(starts_[1].program, Notice_Program);
+  EXPECT_EQ(starts_[1].args, QStringList{"qel"});
+  EXPECT_EQ(starts_[2].program, DurSync_Program);
+  EXPECT_EQ(starts_[2].args, (QStringList{"qel", "12345678", "1"}));
+  EXPECT_EQ(Ini_Get("dur.ini", "LastSync", "ymd", ""), "20261217");
+  EXPECT_EQ(Ini_Get("psprint.ini", "ldate", "ymd", ""), "20261217");
+  EXPECT_FALSE(Eps_On);
+}
+
+TEST_F(FrmChartTest, WithoutPasswordTheCaptionComesAtOnce) {
+  DurInstalled(true);
+  Settings({{577, "등록시스템 사용"}, {120, "앞"}, {122, "뒤"}});
+  frmchart& w = Open();
+  w.ChtComSpread->SetRow(1);
+  w.ChtComSpread->SetCol(3);
+  const QStringList tools = w.ChtComSpread->TypeComboBoxList().split('\t');
+  EXPECT_EQ(tools.size(), 10);
+  EXPECT_EQ(tools.last(), "고/당비용신청");
+  ASSERT_EQ(w.List1->count(), 6);
+  EXPECT_EQ(w.List1->item(4)->text(), "(앞)");
+  EXPECT_EQ(w.List1->item(5)->text(), "(뒤)");
+  EXPECT_EQ(w.windowTitle(), "Qel_Chart (큐엘내과의원)");
+  for (const DialogRecord& r : script_->Shown()) EXPECT_NE(r.kind, DialogRecord::Modal) << r.text.toStdString();
+  EXPECT_EQ(w.ChtMask[0]->Text(), "");
+  EXPECT_EQ(w.ChtMask[1]->Text(), "");
+  // setting 474 empty: no relay server, no cash receipts; the synchronisation program is not installed
+  EXPECT_FALSE(CardPanel_On);
+  EXPECT_TRUE(starts_.empty());
+  EXPECT_EQ(Ini_Get("dur.ini", "LastSync", "ymd", ""), "");
+}
+
+TEST_F(FrmChartTest, RefusedPasswordEndsThroughTheExit) {
+  DurInstalled(true);
+  Settings({{102, "7788"}});
+  QUdpSocket eligibility;
+  ASSERT_TRUE(eligibility.bind(QHostAddress::AnyIPv4, 9050, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+  script_->Modal([](QWidget* w) { qobject_cast<FrmPassWord*>(w)->Command1->click(); });
+  frmchart& w = Open();
+  EXPECT_TRUE(w.Unloaded());
+  EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(Exists(Chart_HwndFile));
+  EXPECT_TRUE(Exists(Chart_SunapFile));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return eligibility.hasPendingDatagrams(); }, 2000));
+  EXPECT_EQ(eligibility.receiveDatagram().data(), "EXIST");
+  EXPECT_NE(Host_Chart, 9);  // nothing further of the load ran
+}
+
+TEST_F(FrmChartTest, RegisteringTheDrugReviewClientEndsTheChartQuietly) {
+  DurInstalled(false);
+  frmchart& w = Open();
+  EXPECT_TRUE(w.Unloaded());
+  EXPECT_EQ(ended_, 1);
+  EXPECT_TRUE(Quiet_Exit);
+  EXPECT_TRUE(Exists(Chart_HwndFile));  // the quiet exit skips its steps
+  EXPECT_TRUE(script_->Messages().last().startsWith("의약품 처방조제 시스템 설치를 완료했습니다."));
+  QString date;
+  Reg_Read(HKEY_LOCAL_MACHINE, "Software\\Tarvo\\Install", "dur", &date);
+  EXPECT_EQ(date, "20261217");
+}
+
+TEST_F(FrmChartTest, SecondCopyIsRefused) {
+  QLockFile other(Path_Local(Chart_LockFile));
+  ASSERT_TRUE(other.tryLock(0));
+  EXPECT_FALSE(frmchart::Form_Initialize());
+  EXPECT_EQ(script_->Messages().last(), "지금 실행중인 챠트가 있습니다.");
+  other.unlock();
+  EXPECT_TRUE(frmchart::Form_Initialize());
+  frmchart::Instance_Release();
+}
+
+// --- layout ----------------------------------------------------------------------------------
+
+TEST_F(FrmChartTest, LayoutFollowsTheSettings) {
+  DurInstalled(true);
+  frmchart& w = Open();
+  auto relayout = [&](const std::vector<std::pair<int, QString>>& rows) {
+    for (int code : {145, 146, 147, 148, 191, 206, 208, 209, 210, 211, 212, 213, 217, 218, 241, 423}) Setup_Ary(code).clear();
+    for (const auto& [code, value] : rows) Setup_Ary(code) = value;
+    Chart_Relayout = true;
+    w.Form_Activate();
+    EXPECT_FALSE(Chart_Relayout);
+  };
+  auto width = [&](int panel) { return w.Twips(w.ChtPan[size_t(panel)]).width(); };
+  auto left = [&](QWidget* x) { return w.Twips(x).x(); };
+  auto top = [&](QWidget* x) { return w.Twips(x).y(); };
+  auto height = [&](QWidget* x) { return w.Twips(x).height(); };
+
+  relayout({});
+  EXPECT_EQ(width(0), 1500);
+  EXPECT_EQ(left(w.ChtPan[1]), 1500);
+  EXPECT_EQ(left(w.ChtPan[15]), 11970);  // the columns follow each other from 0
+  EXPECT_EQ(top(w.ChtPan[4]), 2220);
+  EXPECT_EQ(top(w.ChtSpView[3]), 4140);
+  EXPECT_EQ(height(w.ChtSpView[3]), 4215);
+  EXPECT_EQ(top(w.ChtDeGiView), 660);
+  EXPECT_EQ(height(w.ChtDeGiView), 7395);
+  EXPECT_TRUE(w.LabEtcSpView->isHidden());
+
+  // header panels hidden by settings give their width to the others of their row
+  relayout({{210, "YES"}, {211, "YES"}, {212, "YES"}, {213, "YES"}, {218, "YES1"}, {217, "YES"}});
+  EXPECT_EQ(width(0), 5985);
+  EXPECT_EQ(width(1) + width(2) + width(3), 0);
+  EXPECT_FALSE(w.ChtPan[1]->isVisible());
+  EXPECT_EQ(width(4), 1197 + 299);  // 1197 / 4 more each
+  EXPECT_EQ(width(5), 0);
+  EXPECT_EQ(left(w.ChtPan[6]), 1496);
+  EXPECT_EQ(width(9), 5985);
+  EXPECT_EQ(width(15), 3315);
+  // allowed again: back from the design widths
+  relayout({});
+  EXPECT_EQ(width(1), 1500);
+  EXPECT_TRUE(w.ChtPan[1]->isVisible());
+
+  // diagnosis lines: 5 lines give 1760 twips and the order grid follows
+  relayout({{423, "5"}});
+  EXPECT_EQ(height(w.ChtSpView[2]), 1760);
+  EXPECT_EQ(top(w.ChtSpView[3]), 2160 + 1760 + 1);
+  EXPECT_EQ(w.OrderGrid_Top, 3921);
+  EXPECT_EQ(w.OrderGrid_Height, 10665 - 3921 - 2200);
+  relayout({{423, "0"}, {208, "YES"}});
+  EXPECT_EQ(height(w.ChtSpView[1]), 945);
+  EXPECT_EQ(top(w.ChtSpView[2]), 1260);
+  EXPECT_EQ(top(w.ChtSpView[3]), 3240);
+  EXPECT_EQ(height(w.ChtSpView[3]), 5155);
+  EXPECT_EQ(w.OrderGrid_Top, 4140);
+
+  // the three columns: "3" puts the calendar column left, then the header column, then the month one
+  relayout({{148, "3"}});
+  EXPECT_EQ(left(w.SSMonth1), 0);
+  EXPECT_EQ(left(w.ChtTab[4]), 0);
+  EXPECT_EQ(left(w.ChtTab[0]), 3315);
+  EXPECT_EQ(left(w.ChtTab[1]), 3315);
+  EXPECT_EQ(left(w.MonthPanel), 3315 + 5985);
+  EXPECT_EQ(left(w.ChtPan[15]), 0);
+  EXPECT_EQ(left(w.ChtPan[9]), 9300);
+  relayout({{145, "1"}, {147, "1"}});
+  EXPECT_EQ(top(w.ChtTab[0]), 8415);
+  EXPECT_EQ(top(w.ChtTab[1]), 0);
+  EXPECT_EQ(top(w.SSMonth1), 8145);
+  EXPECT_EQ(top(w.ChtPan[0]), 8415);
+  EXPECT_EQ(left(w.ChtTab[0]), 0);
+
+  // routine list, waiting list, captions and the small test grid
+  relayout({{241, "YES"}, {209, "YES"}, {191, "시력"}, {206, "1"}});
+  EXPECT_EQ(height(w.ChtSpView[8]), 7815);
+  EXPECT_EQ(top(w.ChtSpView[9]), 8130);
+  EXPECT_EQ(top(w.ChtDeGiView), 5670);
+  EXPECT_EQ(height(w.ChtDeGiView), 2415);
+  EXPECT_EQ(w.ChtPan[3]->text(), "시력");
+  EXPECT_FALSE(w.LabEtcSpView->isHidden());
+  EXPECT_EQ(w.LabEtcSp->GetText(0, 2), "좌우");
+  EXPECT_EQ(w.LabEtcSp->GetText(0, 3), ".");
+}
+
+// --- keys ------------------------------------------------------------------------------------
+
+TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
+  DurInstalled(true);
+  frmchart& w = Open();
+  QWidget* box = w.ChtMask[0];
+  const std::pair<Qt::Key, const char*> keys[] = {
+      {Qt::Key_F1, "색인F1"},  {Qt::Key_F2, "대기F2"},   {Qt::Key_F3, "예약F3"},  {Qt::Key_F4, "집계F4"},
+      {Qt::Key_F6, "그림F6"},  {Qt::Key_F8, "백신F8"},   {Qt::Key_F9, "검사F9"},  {Qt::Key_F10, "보류F10"},
+      {Qt::Key_F11, "입원F11"}, {Qt::Key_F12, "삭제F12"}, {Qt::Key_Insert, "저장Ins"},
+  };
+  for (const auto& [key, caption] : keys) {
+    QTest::keyClick(box, key);
+    ASSERT_FALSE(NotReadyTitles().isEmpty()) << caption;
+    EXPECT_EQ(NotReadyTitles().last(), QString::fromUtf8(caption));
+  }
+  EXPECT_EQ(NotReadyTitles().size(), int(std::size(keys)));
+  EXPECT_FALSE(w.Key_Guard);
+
+  // F5 while button 10 is "대기F2": the past-chart filter flips between entries 0 and 2
+  EXPECT_EQ(w.SlipComBo[2]->currentIndex(), 0);
+  QTest::keyClick(box, Qt::Key_F5);
+  EXPECT_EQ(w.SlipComBo[2]->currentIndex(), 2);
+  w.SlipComBo[2]->setCurrentIndex(3);
+  QTest::keyClick(box, Qt::Key_F5);
+  EXPECT_EQ(w.SlipComBo[2]->currentIndex(), 0);
+
+  // F7 "숫자판F7" shows the keypad over the waiting list and hides it again
+  EXPECT_EQ(w.Button_Text(12), "숫자판F7");
+  QTest::keyClick(box, Qt::Key_F7);
+  EXPECT_FALSE(w.chtnum->isHidden());
+  EXPECT_EQ(w.Twips(w.ChtDeGiView).y(), 3180);
+  EXPECT_EQ(w.Twips(w.ChtDeGiView).height(), 4905);
+  EXPECT_EQ(w.Twips(w.chtnum).y(), 690);
+  QTest::keyClick(box, Qt::Key_F7);
+  EXPECT_TRUE(w.chtnum->isHidden());
+  EXPECT_EQ(w.Twips(w.ChtDeGiView).y(), 660);
+  EXPECT_EQ(w.Twips(w.ChtDeGiView).height(), 7395);
+
+  // Ctrl+S saves only with setting 343 "YES", and then Insert does nothing
+  const int before = NotReadyTitles().size();
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(NotReadyTitles().size(), before);
+  Setup_Ary(343) = "YES";
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(NotReadyTitles().last(), "저장Ins");
+  QTest::keyClick(box, Qt::Key_Insert);
+  EXPECT_EQ(NotReadyTitles().size(), before + 1);
+
+  // Alt switches the tabs
+  QTest::keyClick(box, Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(w.ChtTab[3]->currentIndex(), 5);
+  QTest::keyClick(box, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(w.ChtTab[1]->currentIndex(), 4);
+  QTest::keyClick(box, Qt::Key_W, Qt::AltModifier);
+  EXPECT_EQ(w.ChtTab[0]->currentIndex(), 1);
+  QTest::keyClick(w.ChtSpView[10], Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(w.ChtTab[0]->currentIndex(), 0);
+  QTest::keyClick(box, Qt::Key_Home, Qt::AltModifier);
+  EXPECT_EQ(Focus(), "ChtMask_0");
+
+  // setting 237 names the F7 button at the next activation
+  Setup_Ary(237) = "6";
+  w.Form_Activate();
+  EXPECT_EQ(w.Button_Text(12), "처방전F7");
+  QTest::keyClick(box, Qt::Key_F7);
+  EXPECT_EQ(NotReadyTitles().last(), "처방전F7");
+
+  // Ctrl+I shows the About window
+  QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(script_->Shown().back().kind, DialogRecord::Modal);
+  EXPECT_EQ(script_->Shown().back().text, "FrmAbout");
+}
+
+TEST_F(FrmChartTest, EscapeExitsWithFilesRemovedAndExistSent) {
+  DurInstalled(true);
+  QUdpSocket eligibility;
+  ASSERT_TRUE(eligibility.bind(QHostAddress::AnyIPv4, 9050, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+  frmchart& w = Open();
+  const QString roomFlag = "C:\\QEL\\DB\\LIST01.ini";
+  root_->WriteFile(roomFlag, "1200\r\n");
+  w.Check2->setChecked(true);
+
+  // Cancel keeps the chart
+  script_->Answer(vbCancel);
+  QTest::keyClick(w.ChtMask[0], Qt::Key_Escape);
+  EXPECT_FALSE(w.Unloaded());
+  EXPECT_EQ(script_->Shown().back().text, "종료합니다.");
+  EXPECT_EQ(script_->Shown().back().title, "작업 종료");
+
+  script_->Answer(vbOK);
+  QTest::keyClick(w.ChtMask[0], Qt::Key_Escape);
+  EXPECT_TRUE(w.Unloaded());
+  EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(Exists(Chart_HwndFile));
+  EXPECT_FALSE(Exists(roomFlag));
+  QFile sunap(root_->Local(Chart_SunapFile));
+  ASSERT_TRUE(sunap.open(QIODevice::ReadOnly));
+  EXPECT_EQ(sunap.readAll().trimmed(), "1");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return eligibility.hasPendingDatagrams(); }, 2000));
+  EXPECT_EQ(eligibility.receiveDatagram().data(), "EXIST");
+  // no backup folder configured: no backup question
+  EXPECT_FALSE(script_->Messages().contains("Backup을 할까요?"));
+  // the claim on the workstation is given up: a new copy may start
+  EXPECT_TRUE(frmchart::Form_Initialize());
+}
+
+}  // namespace
+}  // namespace qel::test

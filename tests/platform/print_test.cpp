@@ -1,0 +1,234 @@
+// The printing layer: page documents and their units, the PDF back-end, report layouts filled as
+// data, grid print fit to the page, raw port output and the font table.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "platform/print/font_table.h"
+#include "platform/print/grid_print.h"
+#include "platform/print/page_document.h"
+#include "platform/print/page_printer.h"
+#include "platform/print/raw_print.h"
+#include "platform/print/report_layout.h"
+#include "platform/ui/spread.h"
+#include "tests/support/temp_root.h"
+
+namespace qel {
+namespace {
+
+TEST(PageDocument, UnitsCursorAndPages) {
+  PageDocument d;
+  d.SetScaleMode(PrintUnit::Characters);
+  d.SetCurrentX(68);
+  d.SetCurrentY(10.5);
+  d.SetFontName(QStringLiteral("굴림체"));
+  d.SetFontSize(12);
+  d.Print(QStringLiteral("홍길동"));
+  ASSERT_EQ(d.Steps().size(), 1u);
+  const PrintStep& s = d.Steps()[0];
+  EXPECT_DOUBLE_EQ(s.x, 68 * 120);
+  EXPECT_DOUBLE_EQ(s.y, 10.5 * 240);
+  EXPECT_EQ(s.font, (PrintFont{QStringLiteral("굴림체"), 12}));
+  // Print returns to the left edge one text line down (12 points: 1.2 character lines)
+  EXPECT_DOUBLE_EQ(d.CurrentX(), 0);
+  EXPECT_DOUBLE_EQ(d.CurrentY(), 10.5 + 1.2);
+
+  d.SetScaleMode(PrintUnit::Millimetres);
+  d.TextAt(25.4, 0, QStringLiteral("a"));
+  EXPECT_NEAR(d.Steps()[1].x, 1440, 1e-9);
+  d.SetScaleMode(PrintUnit::Twips);
+  d.Line(0, 0, 1440, 0);
+  d.NewPage();
+  d.Box(10, 10, 20, 20, true);
+  EXPECT_EQ(d.PageCount(), 2);
+  EXPECT_EQ(d.Steps().back().page, 2);
+  EXPECT_EQ(d.Steps().back().kind, PrintStep::Box);
+}
+
+TEST(PageDocument, BarcodesThroughZint) {
+  PageDocument d;
+  QString err;
+  EXPECT_TRUE(d.Barcode(0, 0, 2000, 600, BarcodeKind::Code128, QStringLiteral("000123"), &err)) << err.toStdString();
+  EXPECT_TRUE(d.Barcode(0, 0, 1000, 1000, BarcodeKind::QrCode, QStringLiteral("처방전 12"), &err));
+  // Code 39 takes no small letters or Hangul: refused, nothing added
+  EXPECT_FALSE(d.Barcode(0, 0, 2000, 600, BarcodeKind::Code39, QStringLiteral("한글"), &err));
+  EXPECT_FALSE(err.isEmpty());
+  EXPECT_EQ(d.Steps().size(), 2u);
+  // the barcode is drawn: dark modules inside its box on the page image
+  const QImage img = Page_Image(d, 1, 150);
+  int dark = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 200; ++x) dark += qGray(img.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 100);
+}
+
+TEST(FontTable, SystemNamesMapToNanum) {
+  const struct {
+    const char* name;
+    const char* family;
+  } cases[] = {{"굴림체", "NanumGothicCoding"}, {"돋움", "NanumGothic"}, {"바탕", "NanumMyeongjo"},
+               {"굴림", "NanumGothic"},         {"Gulimche", "NanumGothicCoding"}, {"없는글꼴", "NanumGothic"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Font_Family(QString::fromUtf8(c.name)), QString::fromUtf8(c.family)) << c.name;
+    EXPECT_TRUE(QFontDatabase::hasFamily(QString::fromUtf8(c.family))) << c.family << " is not installed";
+  }
+  // the fixed-width font keeps character columns: Hangul is two Latin digits wide
+  const PrintFont f{QStringLiteral("굴림체"), 10};
+  EXPECT_NEAR(Text_WidthTwips(f, QStringLiteral("가")), Text_WidthTwips(f, QStringLiteral("00")), 10);
+}
+
+const char* kLayout = R"({
+  "paper": "A4", "unit": "mm", "font": {"name": "굴림체", "size": 11},
+  "items": [
+    {"text": "진료기록부", "x": 80, "y": 10, "font": {"size": 20, "bold": true}},
+    {"field": "수진자", "x": 40, "y": 30},
+    {"field": "주소", "x": 40, "y": 40, "font": {"name": "돋움"}},
+    {"field": "없음", "x": 40, "y": 50},
+    {"line": [10, 25, 200, 25]},
+    {"box": [10, 28, 200, 90]},
+    {"barcode": "code128", "field": "차트번호", "x": 150, "y": 30, "w": 40, "h": 10}
+  ]})";
+
+TEST(ReportLayout, FieldsFilledAsData) {
+  ReportLayout l;
+  QString err;
+  ASSERT_TRUE(Report_Parse(kLayout, &l, &err)) << err.toStdString();
+  EXPECT_EQ(l.FieldNames(), (QStringList{"수진자", "주소", "없음", "차트번호"}));
+  PageDocument d;
+  // a value that looks like formula text prints as it stands
+  const QString name = QStringLiteral("O'Neil 김' + '");
+  Report_Fill(l, {{"수진자", name}, {"주소", "서울 \"중구\""}, {"차트번호", "000123"}}, &d);
+  const auto texts = d.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "진료기록부");
+  EXPECT_TRUE(texts[0].font.bold);
+  EXPECT_EQ(texts[1].text, name);
+  EXPECT_NEAR(texts[1].x, 40 * kTwipsPerMm, 1e-6);
+  EXPECT_EQ(texts[1].font.name, "굴림체");
+  EXPECT_EQ(texts[2].text, "서울 \"중구\"");
+  EXPECT_EQ(texts[2].font.name, "돋움");
+  int barcodes = 0;
+  for (const PrintStep& s : d.Steps()) barcodes += s.kind == PrintStep::Barcode && s.text == "000123";
+  EXPECT_EQ(barcodes, 1);
+
+  ReportLayout bad;
+  EXPECT_FALSE(Report_Parse("{nope", &bad, &err));
+  EXPECT_FALSE(Report_Parse(R"({"paper": "B9"})", &bad, &err));
+}
+
+TEST(ReportLayout, BesideTheReportPath) {
+  test::TempRoot root;
+  EXPECT_EQ(Report_LayoutPath("C:\\Qel\\RPT\\jinryo.rpt"), "C:\\Qel\\RPT\\jinryo.json");
+  EXPECT_EQ(Report_LayoutPath("c:\\qel.d\\rpt\\x"), "c:\\qel.d\\rpt\\x.json");
+  EXPECT_FALSE(Report_Exists("C:\\Qel\\RPT\\jinryo.rpt"));
+  root.WriteFile("c:\\qel\\rpt\\jinryo.json", kLayout);
+  EXPECT_TRUE(Report_Exists("C:\\Qel\\RPT\\jinryo.rpt"));
+  ReportLayout l;
+  QString err;
+  EXPECT_TRUE(Report_Load("C:\\Qel\\RPT\\JINRYO.RPT", &l, &err)) << err.toStdString();
+  EXPECT_EQ(l.items.size(), 7);
+}
+
+TEST(GridPrint, FitsThePageAndLeavesOutWhatIsHidden) {
+  Spread g(3, 4);
+  for (int c = 1; c <= 4; ++c) {
+    g.SetColWidth(c, 40);  // 4 x 40 characters: wider than A4
+    g.SetText(0, c, QStringLiteral("H%1").arg(c));
+    for (int r = 1; r <= 3; ++r) g.SetText(r, c, QStringLiteral("%1-%2").arg(r).arg(c));
+  }
+  g.SetColHidden(2, true);
+  PageDocument d;
+  GridPrintOptions o;
+  Grid_Print(g, o, &d);
+  auto texts = d.Texts();
+  ASSERT_EQ(texts.size(), 9u);  // three rows of three shown columns, no headings
+  const double scale = d.PrintableWidth() / (3 * 40 * 120.0);
+  EXPECT_NEAR(texts[0].scale, scale, 1e-9);
+  double right = 0;
+  for (const PrintStep& s : texts) {
+    EXPECT_NE(s.text, "1-2");
+    right = std::max(right, s.x);
+  }
+  EXPECT_LT(right, d.PrintableWidth());
+  for (const PrintStep& s : d.Steps()) EXPECT_NE(s.kind, PrintStep::Box);
+
+  PageDocument h;
+  o.colHeaders = o.border = o.gridLines = true;
+  Grid_Print(g, o, &h);
+  EXPECT_EQ(h.Texts().size(), 12u);
+  EXPECT_EQ(h.Texts()[0].text, "H1");
+  int boxes = 0;
+  for (const PrintStep& s : h.Steps()) boxes += s.kind == PrintStep::Box;
+  EXPECT_EQ(boxes, 12 + 1);
+}
+
+TEST(RawPrint, PortsMapToFilesDevicesAndQueues) {
+  test::TempRoot root;
+  QString err;
+  ASSERT_TRUE(Raw_Print("FILE:c:\\qel\\out\\receipt.prn", QByteArray("\x1b@abc", 5), &err)) << err.toStdString();
+  QFile f(root.Local("c:\\qel\\out\\receipt.prn"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("\x1b@abc", 5));
+
+  const QString lpt = root.Root() + "/lpt1.out";
+  qputenv("QEL_LPT1", lpt.toUtf8());
+  EXPECT_EQ(Raw_Target("lpt1:"), lpt);
+  ASSERT_TRUE(Raw_Print("LPT1", "x", &err));
+  QFile lf(lpt);
+  ASSERT_TRUE(lf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lf.readAll(), "x");
+  qunsetenv("QEL_LPT1");
+
+  // a port that is not mapped, and a queue that is not there: refused, nothing written
+  qunsetenv("QEL_COM7");
+  EXPECT_FALSE(Raw_Print("COM7", "x", &err));
+  EXPECT_FALSE(err.isEmpty());
+  EXPECT_FALSE(Raw_Print("NoSuchQueue_qel", "x", &err));
+
+  Print_Recorder rec;
+  EXPECT_TRUE(Raw_Print("LPT2", "abc", &err));
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_TRUE(rec.Jobs()[0].raw);
+  EXPECT_EQ(rec.Jobs()[0].port, "LPT2");
+  rec.FailWith("용지 없음");
+  EXPECT_FALSE(Raw_Print("LPT2", "abc", &err));
+  EXPECT_EQ(err, "용지 없음");
+}
+
+TEST(PagePrinter, PdfWhereThePrinterNamesAFile) {
+  test::TempRoot root;
+  EXPECT_EQ(Printer_PdfPath({"PDF", "FILE:c:\\qel\\out\\a.pdf"}), root.Local("c:\\qel\\out\\a.pdf"));
+  EXPECT_EQ(Printer_PdfPath({"c:\\qel\\b.PDF", ""}), root.Local("c:\\qel\\b.PDF"));
+  EXPECT_EQ(Printer_PdfPath({"HP LaserJet", "LPT1:"}), "");
+
+  PageDocument d;
+  d.SetScaleMode(PrintUnit::Characters);
+  d.SetCurrentX(10);
+  d.SetCurrentY(5);
+  d.Print(QStringLiteral("홍길동 진료기록부"));
+  QString err;
+  ASSERT_TRUE(Print_Document(d, {"PDF", "c:\\qel\\out\\t.pdf"}, &err)) << err.toStdString();
+  const QString pdf = root.Local("c:\\qel\\out\\t.pdf");
+  ASSERT_TRUE(QFile::exists(pdf));
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QProcess p;
+  p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QStringLiteral("홍길동"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("진료기록부"))) << text.toStdString();
+}
+
+TEST(PagePrinter, MissingPrinterIsAnError) {
+  PageDocument d;
+  d.Print("x");
+  QString err;
+  EXPECT_FALSE(Print_Document(d, {"No Such Printer qel", "LPT1:"}, &err));
+  EXPECT_FALSE(err.isEmpty());
+}
+
+}  // namespace
+}  // namespace qel
