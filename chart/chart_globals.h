@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/settings.h"
+
 namespace qel {
 
 // The reception window opened inside the chart skips its own exit work; the chart does it.
@@ -13,11 +15,7 @@ inline bool Exit_ByChart = false;
 inline bool Visits_ShowAll = true;
 // 9 while the chart program runs.
 inline int16_t Chart_Loaded = 0;
-// The chart window is laid out again at its next activation (set by the start-up and the settings
-// window).
-inline bool Chart_Relayout = false;
-// 9: the settings window closes itself instead of ending the program.
-inline int16_t Host_Setup = 0;
+// Chart_Relayout and Host_Setup, which the settings window shares, live in core/settings.h.
 // 1 when another window has put a chart number on the clipboard for the chart.
 inline int16_t Clip_OpenChart = 0;
 // Set when the chart ends right after registering the drug-review client: the exit skips its steps.

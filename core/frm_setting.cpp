@@ -461,7 +461,7 @@ void frmsetup::Form_Load() {
   loaded_ = true;
   // a refusal left by another window's password must not close this one
   Pw_Refused = false;
-  Setup_ChartRefresh = true;
+  Chart_Relayout = true;
   move(0, 0);
 
   // 2. the printers of the workstation
@@ -506,7 +506,7 @@ void frmsetup::closeEvent(QCloseEvent* e) {
     if (!Pw_Refused) {
       Load_Setup();
       // the chart program keeps its handle file; the settings program removes it as it ends
-      if (App_Build == AppBuild::QelSetting) Kill_IfExists(kHwndFile);
+      if (Host_Setup != 9) Kill_IfExists(kHwndFile);
     }
   }
   QWidget::closeEvent(e);

@@ -22,10 +22,6 @@ namespace qel {
 class Spread;
 class SpreadView;
 
-// Set when the settings window opens: the chart window re-applies its settings-dependent layout at
-// its next activation and clears it.
-inline bool Setup_ChartRefresh = false;
-
 // Settings files of the grid: file n (1 to 10) of column n + 1.
 inline constexpr int Setup_FileCount = 10;
 // "c:\qel\setup.mdb" for n = 1, else "c:\qel\setup" + n + ".mdb".

@@ -31,6 +31,13 @@ inline int16_t Medi_Ver = 1;
 inline bool Hosp_Kind = false;
 inline bool Hira_RoundUp = false, Hira_LinkDis = false, Hira_DaysFix = false, Hira_UnderSelf = false;
 
+// The chart window is laid out again at its next activation (set by the chart's start-up and by the
+// settings window when it opens).
+inline bool Chart_Relayout = false;
+// 9 while the chart program hosts the settings window: its end tab closes it instead of ending the
+// program, and its handle file stays.
+inline int16_t Host_Setup = 0;
+
 // The install folder and the main settings file as the system names them.
 inline const QString Setup_MainFile = QStringLiteral("c:\\qel\\setup.mdb");
 

@@ -338,12 +338,22 @@ TEST_F(FrmSettingTest, EndTabClosesTheWindowAndRemovesItsHandleFile) {
   w.show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(File_Exists("c:\\qel\\hwndset.ini"));
-  EXPECT_TRUE(Setup_ChartRefresh);
+  EXPECT_TRUE(Chart_Relayout);
   EXPECT_EQ(w.SSTab1->tabText(3), QStringLiteral(" 종    료"));
   w.SSTab1->setCurrentIndex(3);
   EXPECT_TRUE(w.Closed());
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(File_Exists("c:\\qel\\hwndset.ini"));
+
+  // inside the chart program the end tab only closes the window; the handle file stays
+  Host_Setup = 9;
+  frmsetup hosted;
+  hosted.show();
+  QCoreApplication::processEvents();
+  hosted.SSTab1->setCurrentIndex(3);
+  EXPECT_TRUE(hosted.Closed());
+  EXPECT_TRUE(File_Exists("c:\\qel\\hwndset.ini"));
+  Host_Setup = 0;
 }
 
 TEST_F(FrmSettingTest, IniFoldersAreMadeWholeOnAFreshRoot) {
