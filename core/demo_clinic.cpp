@@ -161,6 +161,17 @@ bool Demo_Create(const QString& folder, QString* err) {
     if (line.isEmpty() || line.startsWith('#')) continue;
     const QStringList f = line.split('\t');
     if (f.size() < 3) continue;
+    if (f[0] == QLatin1String("@file")) {
+      // a workstation file installed as it stands (a program's own settings file)
+      const QString target = Path_Local(f[2]);
+      if (QFileInfo::exists(target)) continue;
+      QDir().mkpath(QFileInfo(target).absolutePath());
+      if (!QFile::copy(folder + "/" + f[1], target)) {
+        *err = QStringLiteral("파일을 복사할 수 없습니다: ") + f[1];
+        return false;
+      }
+      continue;
+    }
     if (f[0] == QLatin1String("@schema")) {
       // a database the clinic is installed with, empty, at the current schema
       QString path = f[2];

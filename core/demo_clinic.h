@@ -5,7 +5,8 @@
 namespace qel {
 
 // Loads every table listed in <folder>/tables.tsv into its database (created when missing, from
-// the table's record layout; an existing table is filled only when empty). False and *err on the
+// the table's record layout; an existing table is filled only when empty), and copies the files
+// listed with "@file" (name, system path) when they are missing. False and *err on the
 // first failure; a database that failed half-way is removed, so nothing half-written remains.
 bool Demo_Create(const QString& folder, QString* err);
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/demo_clinic.h"
+#include "core/settings.h"
+#include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -15,5 +17,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", err.toLocal8Bit().constData());
     return 1;
   }
+  // The demo clinic has an outside program that reads the visit list: its list.dbf is installed.
+  const QString mirror = qel::Setup_ReadMain(255);
+  if (!mirror.isEmpty()) qel::ListDbf_Create(mirror);
   return 0;
 }

@@ -1,5 +1,6 @@
 // What a program does at start before its main window exists, and what it says on its console.
 #pragma once
+#include <QLocale>
 #include <cstdio>
 
 #include "core/choice_dialogs.h"
@@ -19,12 +20,23 @@ inline bool Startup_Password(int code) {
   return !Pw_Refused;
 }
 
-inline int Startup_Report() {
-  const QString name = Setup_Ary(6);
+// Every window of the suite speaks Korean (day and month names, numbers) whatever the workstation's
+// language.
+inline void Startup_Korean() { QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea)); }
+
+// Says on the console what the program read at start: what names the clinic (the clinic's name of
+// setting 6, or what the program's own settings file holds); empty when nothing was read.
+inline void Startup_Say(const QString& read) {
   std::fprintf(stdout, "%s\n",
-               (name.isEmpty() ? QStringLiteral("설정을 읽지 않았습니다.") : QStringLiteral("설정을 읽었습니다: ") + name)
+               (read.isEmpty() ? QStringLiteral("설정을 읽지 않았습니다.") : QStringLiteral("설정을 읽었습니다: ") + read)
                    .toLocal8Bit()
                    .constData());
+  std::fflush(stdout);
+}
+
+// A program whose window comes later: says what it read and ends.
+inline int Startup_Report(const QString& read) {
+  Startup_Say(read);
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
 #include "reception/person_layouts.h"
+#include "reception/person_checks.h"
 #include "reception/person_lists.h"
 #include "reception/visit_write.h"
 #include "reception/wait_edit.h"
@@ -77,6 +79,9 @@ QLabel* Panel(const QString& text, QWidget* parent, const char* name) {
 
 frmperson::frmperson(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmperson"));
+  // Day names, months and numbers in Korean whatever the workstation's language; the controls
+  // take the window's locale.
+  setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
   setWindowTitle(QStringLiteral("접수"));
   Build();
   form_ = PersonForm_Of(*this);
@@ -132,7 +137,8 @@ void frmperson::Build() {
   left->addWidget(SSPanel23);
   left->addWidget(Build_Tabs(), 1);
   top->addLayout(left, 3);
-  top->addWidget(Build_Side(), 2);
+  side_ = Build_Side();
+  top->addWidget(side_, 2);
   outer->addLayout(top, 1);
 
   ChtComSpread = new Spread(1, 13, this);
@@ -177,7 +183,7 @@ void frmperson::Build() {
   Winsock1->setObjectName(QStringLiteral("Winsock1"));
   CommIF = std::make_unique<SerialDevice>();
   CommBoard = std::make_unique<SerialDevice>();
-  resize(1180, 800);
+  resize(1280, 800);
 }
 
 QWidget* frmperson::Build_Entry() {
@@ -472,7 +478,7 @@ void frmperson::Wire() {
 
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { SSTab1_Click(tab); });
   connect(Timer1, &QTimer::timeout, this, [this] {
-    Wait.receptionDate = PersonMask[1]->Text();
+    Wait.receptionDate = List_Date();
     Status_Set(1, WaitList_TimerTick(Wait));
     Lists_Show();
   });
@@ -480,6 +486,19 @@ void frmperson::Wire() {
   Wire_Controls();
   for (int p = 1; p <= 3; ++p) StatusPanel[size_t(p)]->installEventFilter(this);
   ChtPanel->installEventFilter(this);
+}
+
+void frmperson::Lists_FitWidth() {
+  int need = 0;
+  for (int i : {5, 6}) {
+    SpreadView* v = PersonSpreadView[size_t(i)];
+    int w = 2 * v->frameWidth() + v->verticalScrollBar()->sizeHint().width();
+    if (!v->verticalHeader()->isHidden()) w += v->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < v->model()->columnCount(); ++c)
+      if (!v->isColumnHidden(c)) w += v->columnWidth(c);
+    need = std::max(need, w);
+  }
+  side_->setMinimumWidth(need);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -523,14 +542,19 @@ void frmperson::Patient_Open(const QString& chartNo) {
   PersonMask_KeyDown(0, vbKeyReturn, 0);
 }
 
+QString frmperson::List_Date() const {
+  const QString box = PersonMask[1]->Text();
+  return Trim(box).isEmpty() || Ymd_IsDate(box) ? box : Wait.receptionDate;
+}
+
 void frmperson::List_Search() {
-  Wait.receptionDate = PersonMask[1]->Text();
+  Wait.receptionDate = List_Date();
   qel::List_Search(Wait);
   Lists_Show();
 }
 
 void frmperson::PayWait_Search() {
-  Wait.receptionDate = PersonMask[1]->Text();
+  Wait.receptionDate = List_Date();
   qel::PayWait_Search(Wait);
   Lists_Show();
 }
@@ -578,8 +602,12 @@ bool frmperson::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Coming back to the window or closing a list is no entry into the control.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    // Closing a list is no entry into the control, nor is coming back to the control that was
+    // entered before the window lost the focus (a message box, another program). A click made
+    // while the window was not active (the window manager activates it only on that click) moves
+    // the focus too, but Qt reports it as the window's activation: that is an entry.
+    if (reason == Qt::PopupFocusReason) return false;
+    if (reason == Qt::ActiveWindowFocusReason && (type == QEvent::FocusOut || w == entered_)) return false;
     if (type == QEvent::FocusIn)
       Control_GotFocus(w);
     else

@@ -95,6 +95,8 @@ class frmperson : public QMainWindow {
   // --- window values -------------------------------------------------------------------------
   bool Record_Changed = false;
   QString Person_FirstYmd;
+  // The chart number under which this entry stored its new patient: a later save updates that row.
+  QString Person_SavedCode;
   Currency Misu_Total;
   int32_t Today_Row = 0;
   bool Johap_Found = false;  // the insurer code of the edited insurance row is known
@@ -141,6 +143,9 @@ class frmperson : public QMainWindow {
   void PayWait_Search();
   // Shows the captions the list fills of Wait leave behind.
   void Lists_Show();
+  // The day the lists show: the date box, unless it holds no calendar day (a date half typed or
+  // refused), when the lists stay on the day they showed last.
+  QString List_Date() const;
   // The window as the registration, banner and grid modules see it.
   PersonForm& Form() { return *form_; }
   // Moves the focus to the control of that objectName and runs its focus handling.
@@ -214,6 +219,8 @@ class frmperson : public QMainWindow {
   void Card_PortSetup();
   void Heads_Load();
   void Exit_Window();
+  // Widens the side of the lists so that every column of the waiting and payment grids is whole.
+  void Lists_FitWidth();
 
   bool loadFinished_ = false;
   bool activated_ = false;
@@ -221,6 +228,7 @@ class frmperson : public QMainWindow {
   bool inputMode_ = false;  // family list: input mode (else selection mode)
   bool backupChoice_ = true;
   QWidget* entered_ = nullptr;  // the control whose entry was handled last
+  QWidget* side_ = nullptr;     // calendar, waiting and payment lists
   QString savedCaption_;
   QString nameAtFocus_;
   QString postAtFocus_;

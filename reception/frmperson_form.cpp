@@ -59,6 +59,7 @@ class WindowForm : public PersonForm {
   void SetFocusTo(const QString& objectName) override { w_.Focus_ByName(objectName); }
 
   QString& Person_FirstYmd() override { return w_.Person_FirstYmd; }
+  QString& Person_SavedCode() override { return w_.Person_SavedCode; }
   bool& Record_Changed() override { return w_.Record_Changed; }
   Currency& Misu_Total() override { return w_.Misu_Total; }
   int32_t& Today_Row() override { return w_.Today_Row; }
@@ -72,7 +73,7 @@ class WindowForm : public PersonForm {
   void Johap_AddNew() override { w_.Johap_AddNew(); }
   void List_Search() override { w_.List_Search(); }
   void WaitList_AfterDrop() override {
-    w_.Wait.receptionDate = w_.PersonMask[1]->Text();
+    w_.Wait.receptionDate = w_.List_Date();
     qel::WaitList_AfterDrop(w_.Wait);
     w_.Lists_Show();
   }

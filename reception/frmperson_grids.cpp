@@ -133,7 +133,7 @@ void frmperson::PersonSpread_DragDropBlock(int index, int col, int row, int newC
     cancel = true;
     return;
   }
-  Wait.receptionDate = PersonMask[1]->Text();
+  Wait.receptionDate = List_Date();
   WaitList_Drop(Wait, row, newRow);
   Lists_Show();
 }
@@ -238,6 +238,7 @@ void frmperson::Command2_Click() {
     if (Trim(family.GetText(row, c)).isEmpty()) return;
   // A chart number of seven or more digits keeps them all: only the list's dash is dropped.
   const QString chartNo = Family_Number(family.GetText(row, 3));
+  if (!ReceptionDate_Check(Form(), true)) return;
   // A failed write has shown the visit list's path with " 데이타베이스 확인".
   if (Visit_Write(Form(), 1, PersonMask[1]->Text(), chartNo, QString()) > 0) return;
   SSPanel23->setText(SSPanel23->text() + "  " + Trim(family.GetText(row, 1)));

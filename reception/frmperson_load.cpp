@@ -271,9 +271,7 @@ void frmperson::Form_Load() {
     Wait.regClassItems[n] = item;
   }
 
-  PersonSpread[0]->SetText(0, 2, QStringLiteral("사업장코드"));
-  PersonSpread[0]->SetText(0, 3, QStringLiteral("사업장명칭"));
-  PersonSpread[0]->SetText(0, 5, QStringLiteral("가입자명"));
+  // The insurance grid keeps its designed titles (조합기호, 조합명칭, 피보험자명).
 
   loadFinished_ = true;
   if (Trim(Setup_Ary(579)) == QLatin1String("YES")) Button_Card->hide();
@@ -304,6 +302,7 @@ void frmperson::Grid_LoadLayouts() {
   PersonSpread[6]->SetColHidden(12, true);
   ChtSp10->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\chtsp10.ss2"));
   chtmonth->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\ChtMonth.ss2"));
+  Lists_FitWidth();
   if (SlipComBo[0]->findText(QStringLiteral("5. 3개월")) < 0)
     SlipComBo[0]->addItems({QStringLiteral("5. 3개월"), QStringLiteral("6. 6개월")});
 }

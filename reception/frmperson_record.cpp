@@ -146,7 +146,11 @@ void frmperson::PersonMask_GotFocus(int index) {
   MaskEdBox* box = PersonMask[size_t(index)];
   Paint(box);
   if (index == 3) postAtFocus_ = Trim(box->Text());
-  if (index != 0) return;
+  if (index != 0) {
+    // typing lands in the box however it was entered (the window may not have been active)
+    box->Caret_ToEntry();
+    return;
+  }
   box->selectAll();
   Entry_Reset();
   if (Starts_Yes(71)) LastChartNo_Show();
@@ -254,6 +258,7 @@ void frmperson::RrnBox_Focus() { Focus_To(PersonMask[2]); }
 void frmperson::Person_Lookup() {
   const QString code = Chart_No();
   Cur_ChartNo = code;
+  Person_SavedCode.clear();
   const QString path = Person_DbPath();
   const bool found = Find_Data(17, code, path, 1);
   Find_Data(18, code, path, 1);
@@ -375,6 +380,7 @@ void frmperson::Entry_Reset() {
   for (QLabel* p : HanPanel) p->setText(QString());
   PersonMask[1]->SetText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
   Person_FirstYmd.clear();
+  Person_SavedCode.clear();
   Combo_Set(SlipComBo[0], int(Val(Setup_Ary(136).left(1))));
   Combo_Set(SlipComBo[1], 0);
   Combo_Set(SlipComBo[2], int(Val(Setup_Ary(137).left(1))));

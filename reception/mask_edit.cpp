@@ -1,5 +1,8 @@
 #include "reception/mask_edit.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
+
 namespace qel {
 
 namespace {
@@ -36,6 +39,39 @@ QString MaskEdBox::Text() const {
 }
 
 void MaskEdBox::SetText(const QString& value) { setText(value); }
+
+int MaskEdBox::Value_End() const {
+  const QString shown = displayText();
+  int end = 0;
+  for (qsizetype i = 0; i < shown.size() && size_t(i) < place_.size(); ++i)
+    if (place_[size_t(i)] && shown[i] != QLatin1Char(' ')) end = int(i) + 1;
+  return end;
+}
+
+void MaskEdBox::Caret_ToEntry() {
+  if (place_.empty()) return;
+  const int end = Value_End();
+  bool full = true;
+  const QString shown = displayText();
+  for (qsizetype i = end; i < shown.size() && size_t(i) < place_.size(); ++i)
+    if (place_[size_t(i)]) full = false;
+  setCursorPosition(full ? 0 : end);
+}
+
+void MaskEdBox::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  const Qt::FocusReason r = e->reason();
+  // coming back to the window or from a list leaves the caret where it was; a click places it itself
+  if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || r == Qt::MouseFocusReason) return;
+  Caret_ToEntry();
+}
+
+void MaskEdBox::mousePressEvent(QMouseEvent* e) {
+  QLineEdit::mousePressEvent(e);
+  if (place_.empty() || hasSelectedText()) return;
+  const int end = Value_End();
+  if (cursorPosition() > end) setCursorPosition(end);
+}
 
 void MaskEdBox::SelectFirst(int length) { setSelection(0, length); }
 

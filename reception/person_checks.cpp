@@ -35,6 +35,12 @@ bool InsDate_Blank(const QString& shown) {
   return t.isEmpty() || t == QLatin1String("-  -");
 }
 
+bool Ymd_IsDate(const QString& ymd) {
+  const QString t = Trim(ymd).remove(QLatin1Char('-'));
+  return t.size() == 8 && Is_Digits(t) &&
+         QDate(t.left(4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt()).isValid();
+}
+
 void Insurance_Sort(Spread& ins) {
   const int rows = ins.MaxRows(), cols = ins.MaxCols();
   for (int r = 1; r <= rows; ++r) {

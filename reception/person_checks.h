@@ -22,6 +22,9 @@ QString InsDate_Text(const QString& yyyymmdd);
 QString InsDate_Value(const QString& shown);
 // True when a date cell holds no date: blank, or the empty pattern "-  -".
 bool InsDate_Blank(const QString& shown);
+// True when the text is a calendar date written yyyymmdd (dashes ignored): eight digits of a day that
+// exists. "20260230", "20261345", "2026030" and "abcd0101" are not.
+bool Ymd_IsDate(const QString& ymd);
 
 // Empties every insurance row whose column 1 is not a full date (10 characters, trimmed): columns 2
 // to the last cleared, column 1 one space; then sorts rows 1 to MaxRows by column 1, a space before

@@ -112,30 +112,32 @@ void PersonSpread_Design(int index, Spread& g) {
                       {"tn4", 5, CellType::Edit},
                       {"신환", 5, CellType::Edit}});
       break;
+    // The list columns are wide enough for what they show: a Hangul letter takes two widths, a
+    // digit a little more than one ("1.제1진료실", "01.보험외래", "23:36:12").
     case 5:
-      Columns(g, 20, {{"수진자명", 14, CellType::StaticText},
-                      {"접수구분", 8, CellType::StaticText},
-                      {"보험구분", 9, CellType::StaticText},
-                      {"시  간", 8, CellType::StaticText},
-                      {"진료과", 8, CellType::StaticText},
-                      {"진료실", 8, CellType::StaticText},
-                      {"챠트번호", 8, CellType::StaticText},
+      Columns(g, 20, {{"수진자명", 15, CellType::StaticText},
+                      {"접수구분", 10, CellType::StaticText},
+                      {"보험구분", 12, CellType::StaticText},
+                      {"시  간", 10, CellType::StaticText},
+                      {"진료과", 9, CellType::StaticText},
+                      {"진료실", 11, CellType::StaticText},
+                      {"챠트번호", 9, CellType::StaticText},
                       {"상태", 4, CellType::StaticText}});
       g.SetOperationMode(Spread::OperationModeRow);
       break;
     case 6:
-      Columns(g, 20, {{"수진자명", 14, CellType::StaticText},
-                      {"수납", 4, CellType::StaticText},
+      Columns(g, 20, {{"수진자명", 15, CellType::StaticText},
+                      {"수납", 5, CellType::StaticText},
                       {"진료비", 9, CellType::Integer},
                       {"미수", 8, CellType::Integer},
-                      {"시  간", 8, CellType::StaticText},
-                      {"진료과", 8, CellType::StaticText},
-                      {"진료실", 8, CellType::StaticText},
-                      {"챠트번호", 8, CellType::StaticText},
-                      {"", 4, CellType::StaticText},
+                      {"시  간", 10, CellType::StaticText},
+                      {"진료과", 9, CellType::StaticText},
+                      {"진료실", 11, CellType::StaticText},
+                      {"챠트번호", 9, CellType::StaticText},
+                      {"", 3, CellType::StaticText},
                       {"보험", 5, CellType::StaticText},
-                      {"수납상태", 5, CellType::StaticText},
-                      {"카드", 4, CellType::StaticText}});
+                      {"수납상태", 9, CellType::StaticText},
+                      {"카드", 5, CellType::StaticText}});
       g.SetOperationMode(Spread::OperationModeRow);
       break;
     default:

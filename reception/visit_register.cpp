@@ -37,6 +37,26 @@ QString Date_Box(PersonForm& form) { return Trim(Str_ReplaceAll(form.PersonMask(
 
 void Do_Events() { QCoreApplication::processEvents(); }
 
+void Date_Refused(PersonForm& form, const QString& text, const QString& focus) {
+  Msg_Box(Msg_Lines(text), vbExclamation, kAskTitle);
+  form.SetFocusTo(focus);
+}
+
+// The qualification dates of the insurance rows: a full date that is no calendar day is refused
+// before the rows are sorted and stored.
+bool InsuranceDates_Check(PersonForm& form) {
+  Spread& ins = form.PersonSpread(0);
+  for (int r = 1; r <= kInsRows; ++r) {
+    const QString shown = Trim(ins.GetText(r, kInsDate));
+    if (shown.size() != 10 || Ymd_IsDate(shown)) continue;
+    ins.SetActiveCell(r, kInsDate);
+    Date_Refused(form, QStringLiteral("자격취득일(") + shown + QStringLiteral(")이 올바른 날짜가 아닙니다.[]자격취득일을 확인하세요."),
+                 QStringLiteral("PersonSpread_0"));
+    return false;
+  }
+  return true;
+}
+
 // The newborn of a medical-aid class without the guardian's number: true when the save may go on.
 bool Newborn_Ask(PersonForm& form) {
   const int16_t gb1 = form.PersonCombo(0);
@@ -129,6 +149,13 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
   const QString relation = Trim(grid.GetText(row, 4));
   if (name.isEmpty() || id.isEmpty() || member.isEmpty() || relation.isEmpty()) return;
   if (Trim(form.PersonText(0)).isEmpty() || member == Trim(form.PersonMask(0))) return;
+  const QString regShown = Trim(grid.GetText(row, 7));
+  if (!regShown.isEmpty() && !Ymd_IsDate(regShown)) {
+    grid.SetActiveCell(row, 7);
+    Date_Refused(form, QStringLiteral("등록일자(") + regShown + QStringLiteral(")가 올바른 날짜가 아닙니다.[]등록일자를 확인하세요."),
+                 QStringLiteral("PersonSpread_1"));
+    return;
+  }
   if (!Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;
 
   const QString path = Person_DbPath();
@@ -209,6 +236,12 @@ void Exam_Change(PersonForm& form, int index, Spread& grid, int col, int row) {
   for (int r = 1; r < row; ++r)
     if (rowDate(r) == date) highest = std::max(highest, int(Val(Right(Trim(grid.GetText(r, 23)), 2))));
 
+  if (date.size() == 8 && !Ymd_IsDate(date)) {
+    Date_Refused(form, QStringLiteral("검사일자(") + Trim(grid.GetText(row, 1)) +
+                           QStringLiteral(")가 올바른 날짜가 아닙니다.[]검사일자를 확인하세요."),
+                 QStringLiteral("PersonSpread_") + QString::number(index));
+    return;
+  }
   if (col == 1) {
     if (date.size() == 8 && key.isEmpty()) {
       if (index == 2) {
@@ -313,12 +346,15 @@ bool NewPatient_Save(PersonForm& form) {
 
 bool Person_SaveChanged(PersonForm& form) {
   if (!form.Record_Changed()) return true;
-  const bool isNew = Is_NewPatient(form);
   form.Person_FromScreen();
   const QString code = Trim(Rec_Person.code);
   if (code.isEmpty() || Trim(Rec_Person.Nm).isEmpty()) return false;
+  // A new patient this entry has stored already (a save whose visit then failed) is updated: a
+  // second insert would store the same person again under the next number.
+  const bool isNew = Is_NewPatient(form) && Trim(form.Person_SavedCode()) != code;
   if (isNew) {
     if (!NewPatient_Save(form)) return false;
+    form.Person_SavedCode() = Trim(Rec_Person.code);
   } else {
     for (int16_t table : {int16_t(17), int16_t(18)}) {
       const int16_t r = Save_Data(table, code, Person_DbPath(), 1);
@@ -335,7 +371,12 @@ bool Person_SaveChanged(PersonForm& form) {
 
 void Visit_Registration(PersonForm& form) {
   const QString name = Trim(form.PersonText(0));
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) {
+    // nothing to save: the receptionist is shown where the name goes
+    form.SetFocusTo(QStringLiteral("PersonText_0"));
+    return;
+  }
+  if (!ReceptionDate_Check(form, true) || !InsuranceDates_Check(form)) return;
   if (!Newborn_Ask(form)) return;
 
   const int16_t gb6 = form.PersonCombo(5);
@@ -393,7 +434,12 @@ void Visit_Registration(PersonForm& form) {
 }
 
 void Person_SaveOnly(PersonForm& form) {
-  if (Trim(form.PersonText(0)).isEmpty()) return;
+  if (Trim(form.PersonText(0)).isEmpty()) {
+    form.SetFocusTo(QStringLiteral("PersonText_0"));
+    return;
+  }
+  // a new patient's registration date is the date box
+  if (!ReceptionDate_Check(form, false) || !InsuranceDates_Check(form)) return;
   form.SetFocusTo(QStringLiteral("PersonText_0"));
   Do_Events();
   if (!Newborn_Ask(form)) return;
@@ -462,6 +508,25 @@ bool SupportProg_Check(PersonForm& form) {
   if (msg.isEmpty()) return true;
   Msg_Box(Msg_Lines(msg), vbOKOnly, QStringLiteral("에러.."));
   return false;
+}
+
+bool ReceptionDate_Check(PersonForm& form, bool forVisit) {
+  const QString date = Date_Box(form);
+  if (date.isEmpty()) return true;
+  if (!Ymd_IsDate(date)) {
+    Date_Refused(form, QStringLiteral("접수일자(") + date + QStringLiteral(")가 올바른 날짜가 아닙니다.[]접수일자를 확인하세요."),
+                 QStringLiteral("PersonMask_1"));
+    return false;
+  }
+  if (!forVisit) return true;
+  const QString path = VisitList_Path(Left(date, 4));
+  if (!File_Exists(path)) {
+    Date_Refused(form, Left(date, 4) + QStringLiteral("년 대기자 자료가 없습니다.[](") + path +
+                           QStringLiteral(")[]접수일자를 확인하세요."),
+                 QStringLiteral("PersonMask_1"));
+    return false;
+  }
+  return true;
 }
 
 bool Recalc_Row(const Spread& grid, int row, bool programmeRun) {

@@ -24,11 +24,16 @@ void Visit_Registration(PersonForm& form);
 // F7: checks and saves the patient on screen without registering a visit.
 void Person_SaveOnly(PersonForm& form);
 
+// The date box before anything is written: empty, or a calendar date (yyyymmdd); with forVisit also
+// a date whose year has its visit list. False after a Korean message, the focus in the date box.
+bool ReceptionDate_Check(PersonForm& form, bool forVisit);
+
 // The patient save shared by both (when the patient's data changed): Person_FromScreen, then person
 // and personsub (a new patient through Person_SaveNew: inserted only while its chart number is free,
 // the next free serial number otherwise, the receptionist told), then the family and the insurer.
-// False when it stopped: a name or chart number is empty, the number is taken, or a save failed
-// (its message has been shown).
+// A new patient stored once by this entry (Person_SavedCode) is updated by every later save, never
+// inserted again. False when it stopped: a name or chart number is empty, the number is taken, or a
+// save failed (its message has been shown).
 bool Person_SaveChanged(PersonForm& form);
 
 // The Change event of PersonSpread(index) at (col, row).

@@ -3,6 +3,7 @@
 #include <shapefil.h>
 
 #include <QFile>
+#include <algorithm>
 
 #include "core/app_build.h"
 #include "core/paths.h"
@@ -155,6 +156,10 @@ void ListDbf_Mirror(const QString& folder) {
   DBFClose(h);
 }
 
+bool Is_Year(const QString& y) {
+  return y.size() == 4 && std::all_of(y.begin(), y.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
 // A text that is never bound as NULL (the audit columns refuse NULL, not the empty text).
 QString Not_Null(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 
@@ -231,7 +236,8 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
 void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job) {
   if (Left(Trim(Setup_Ary(584)), 1) != QStringLiteral("1")) return;
   const QString year = Left(ymd, 4);
-  if (year.compare(QStringLiteral("2008")) < 0) return;
+  // the year names a file: four digits, never what a half-typed date leaves
+  if (!Is_Year(year) || year.compare(QStringLiteral("2008")) < 0) return;
   const QString s28 = Trim(Setup_Ary(28));
   const QString file = Left(s28, s28.size() - 4) + QStringLiteral("ListLog") + year;
   // A new year's log is made at its first row, with the current schema, so no audit row is lost.
@@ -254,6 +260,27 @@ void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& jo
                 &e) ||
       !db->Commit(&e))
     db->Rollback();
+}
+
+bool ListDbf_Create(const QString& folder) {
+  const QString file = folder + QStringLiteral("\\list.dbf");
+  if (File_Exists(file)) return false;
+  Create_Folders(folder);
+  const QString local = Path_Local(file);
+  DBFHandle h = DBFCreate(QFile::encodeName(local).constData());
+  if (!h) return false;
+  bool ok = true;
+  for (const DbfValue& v : Dbf_Values(ListRecord{})) {
+    const QString name = QString::fromLatin1(v.name);
+    int width = 0;
+    for (const LayoutColumn& c : Layout_Columns(List_Layout))
+      if (c.lname == name.toLower()) width = c.desc->width;
+    const DBFFieldType type = v.isText ? FTString : name == QLatin1String("Nw") ? FTLogical : FTInteger;
+    ok = ok && DBFAddField(h, v.name, type, type == FTString ? std::max(width, 1) : type == FTLogical ? 1 : 11, 0) >= 0;
+  }
+  DBFClose(h);
+  if (!ok) QFile::remove(local);
+  return ok;
 }
 
 QString Code_TrimSuffix(const QString& code) {

@@ -51,6 +51,8 @@ class PersonForm {
 
   // --- window values ------------------------------------------------------------------------
   virtual QString& Person_FirstYmd() = 0;  // first registration date of the patient on screen
+  // The chart number under which this entry has stored its new patient ("" until then).
+  virtual QString& Person_SavedCode() = 0;
   virtual bool& Record_Changed() = 0;      // the patient's data was edited since it was shown
   virtual Currency& Misu_Total() = 0;      // the receivable of the banner (0 when none)
   virtual int32_t& Today_Row() = 0;        // row of the registration date in PersonSpread(4)
@@ -102,9 +104,15 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
 
 // Adds an audit row (chart number, visit date, job "A", "B" or "C", "I" for the first row of that
 // visit and job, else "U", the time to the second and this workstation) to ListLog<yyyy>.mdb in the
-// folder of the visit lists, when setting 584 begins with "1" and the year is 2008 or later. A year
+// folder of the visit lists, when setting 584 begins with "1" and the year (four digits) is 2008 or later. A year
 // without its log file gets one with the current schema. Every failure is passed over silently.
 void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
+
+// Makes an empty list.dbf with the mirror's columns in the folder (a system path), as the outside
+// reader's installation provides it; the demo clinic is installed with one. Texts take their widths
+// from the visit record, numbers 11 digits, Nw a logical. False when the file exists already or
+// cannot be made.
+bool ListDbf_Create(const QString& folder);
 
 // The trimmed code without one final "+", "-" or special-order mark of setting 409.
 QString Code_TrimSuffix(const QString& code);

@@ -1,13 +1,14 @@
-// The waiting-list rebuild tool.
+// The waiting-list rebuild tool; it reads the settings itself (codes up to 500).
 #include <QApplication>
 
 #include "core/app_build.h"
-#include "core/settings.h"
 #include "programs/startup_report.h"
+#include "tools/mend_setup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Mend_List;
-
-  return qel::Startup_Report();
+  qel::Setup_Read();
+  return qel::Startup_Report(qel::Setup_Data[5]);
 }

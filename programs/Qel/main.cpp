@@ -3,9 +3,12 @@
 
 #include "chart/frmchart.h"
 #include "core/app_build.h"
+#include "core/settings.h"
+#include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel;
   if (!qel::frmchart::Form_Initialize()) return 0;
   qel::frmchart window;
@@ -13,5 +16,6 @@ int main(int argc, char** argv) {
   // The drug-review registration, a refused password or a second copy end the program during the load.
   if (window.Unloaded()) return 0;
   window.show();
+  qel::Startup_Say(qel::Setup_Ary(6));
   return app.exec();
 }

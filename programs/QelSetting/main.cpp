@@ -5,11 +5,14 @@
 #include "core/app_build.h"
 #include "core/frm_setting.h"
 #include "core/settings.h"
+#include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::QelSetting;
   qel::Load_Setup();
+  qel::Startup_Say(qel::Setup_Ary(6));
   qel::frmsetup window;
   window.show();
   return app.exec();

@@ -7,7 +7,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Ask;
   qel::Load_Setup();
-  return qel::Startup_Report();
+  return qel::Startup_Report(qel::Setup_Ary(6));
 }

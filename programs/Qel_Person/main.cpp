@@ -2,10 +2,13 @@
 #include <QApplication>
 
 #include "core/app_build.h"
+#include "core/settings.h"
+#include "programs/startup_report.h"
 #include "reception/frmperson.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Person;
   if (!qel::frmperson::Form_Initialize()) return 0;
   qel::frmperson window;
@@ -13,5 +16,6 @@ int main(int argc, char** argv) {
   // A refused password or a second copy unloads the window during its load: the program ends.
   if (window.Unloaded()) return 0;
   window.show();
+  qel::Startup_Say(qel::Setup_Ary(6));
   return app.exec();
 }

@@ -3,11 +3,13 @@
 
 #include "core/app_build.h"
 #include "core/settings.h"
+#include "drg/drg_setup.h"
 #include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_RER3;
-
-  return qel::Startup_Report();
+  qel::Drg_Startup();
+  return qel::Startup_Report(qel::Setup_Ary(6));
 }

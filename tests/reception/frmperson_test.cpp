@@ -378,7 +378,9 @@ TEST_F(PersonWindowTest, LoadSetsTheWindowFromTheSettings) {
   EXPECT_EQ(w.Wait.Room_Filter, "2");
   EXPECT_EQ(w.SpChtPrintSet->GetText(2, 2), "30");
   EXPECT_EQ(w.SpChtPrintSet->GetText(2, 3), "40");
-  EXPECT_EQ(w.PersonSpread[0]->GetText(0, 2), "사업장코드");
+  EXPECT_EQ(w.PersonSpread[0]->GetText(0, 2), "조합기호");
+  EXPECT_EQ(w.PersonSpread[0]->GetText(0, 3), "조합명칭");
+  EXPECT_EQ(w.PersonSpread[0]->GetText(0, 5), "피보험자명");
   EXPECT_EQ(w.PersonSpread[4]->GetText(0, w.PersonSpread[4]->MaxCols()), "희귀질환 지원금");
   EXPECT_EQ(w.PersonSpread[3]->GetText(0, 2), "좌우");
   EXPECT_EQ(w.PersonSpread[2]->GetText(0, 3), ".");

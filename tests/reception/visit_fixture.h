@@ -56,6 +56,7 @@ class FakeForm : public PersonForm {
   void SetFocusTo(const QString& name) override { calls << "focus:" + name; }
 
   QString& Person_FirstYmd() override { return firstYmd; }
+  QString& Person_SavedCode() override { return savedCode; }
   bool& Record_Changed() override { return changed; }
   Currency& Misu_Total() override { return misu; }
   int32_t& Today_Row() override { return todayRow; }
@@ -129,6 +130,7 @@ class FakeForm : public PersonForm {
   QString comboText[6];
   QString caption = "접수", panel20 = "접수등록", panel23 = "추가등록", status = "구환", lastYmd;
   QString firstYmd;
+  QString savedCode;
   bool changed = false;
   Currency misu;
   int32_t todayRow = 0;

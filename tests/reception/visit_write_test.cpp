@@ -278,6 +278,21 @@ TEST_F(MirrorTest, FailedMirrorWriteIsTakenBack) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
+// The mirror file the demo clinic is installed with takes every column of a visit.
+TEST_F(MirrorTest, CreatedMirrorTakesTheWholeRow) {
+  ASSERT_TRUE(ListDbf_Create("C:\\QEL\\MIRROR"));
+  EXPECT_FALSE(ListDbf_Create("C:\\QEL\\MIRROR"));  // an existing mirror is never replaced
+  ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
+  const auto rows = Read();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FALSE(rows[0].deleted);
+  EXPECT_EQ(rows[0].v.at("Key"), "202403051001");
+  EXPECT_EQ(rows[0].v.at("Nm"), "홍길동");
+  EXPECT_EQ(rows[0].v.at("Nw"), "T");
+  EXPECT_EQ(rows[0].v.at("gb5"), "5");
+  EXPECT_EQ(rows[0].v.at("sw1"), "1");
+}
+
 TEST_F(MirrorTest, NoMirrorFileNoMirrorAndNoMessage) {
   ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
   EXPECT_FALSE(File_Exists("C:\\QEL\\MIRROR\\list.dbf"));
