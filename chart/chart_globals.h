@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/settings.h"
 #include "reception/reception_globals.h"
 
 namespace qel {
@@ -15,11 +16,7 @@ inline bool Exit_ByChart = false;
 inline bool Visits_ShowAll = true;
 // 9 while the chart program runs.
 inline int16_t Chart_Loaded = 0;
-// The chart window is laid out again at its next activation (set by the start-up and the settings
-// window).
-inline bool Chart_Relayout = false;
-// 9: the settings window closes itself instead of ending the program.
-inline int16_t Host_Setup = 0;
+// Chart_Relayout and Host_Setup, which the settings window shares, live in core/settings.h.
 // Set when the chart ends right after registering the drug-review client: the exit skips its steps.
 inline bool Quiet_Exit = false;
 // Task id of the cash-receipt relay server the chart started (0 none).

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/app_build.h"
+#include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/win/codepage.h"
@@ -64,10 +65,8 @@ QString Win_Ini() {
 }  // namespace
 
 void Make_IniFolders() {
-  for (const char* f : {"c:\\qel", "c:\\qel\\db", "c:\\qel\\db\\ini"}) {
-    const QString local = Path_Local(QString::fromLatin1(f));
-    if (!QFileInfo(local).isDir()) QDir().mkdir(local);
-  }
+  // every level, the drive's own folder under QEL_ROOT included: a fresh install has none of them
+  Create_Folders(QStringLiteral("c:\\qel\\db\\ini"));
 }
 
 QString Ini_Get(const QString& file, const QString& section, const QString& key, const QString& defaultValue) {

@@ -23,7 +23,7 @@ int16_t Jumin_Check(const QString& number, bool* checkDigitOnly = nullptr);
 // *checkDigitOnly as for Jumin_Check.
 bool Foreign_Check(QString& number, bool* checkDigitOnly = nullptr);
 
-// The resident-number check of the staff register and the insurer services: removes "-", formats
+// The resident-number check of the insurer services: removes "-", formats
 // the text as six characters, "-", seven characters (the caller's text takes that form) and is true
 // only when that is 14 characters with "-" in place 7, "1" or "2" in place 8 and a right check digit;
 // when the layout passes the caller's text becomes the 13 digits. *checkDigitOnly as for Jumin_Check.

@@ -53,8 +53,6 @@ QString* Setup_PathGlobal(int code) {
   }
 }
 
-namespace {
-
 // Department names that were renamed: the loaded value follows the new name; the file is not changed.
 QString Department_Normalise(const QString& raw, const QString& loaded) {
   if (raw.contains(QStringLiteral("진단방사선과"))) return QStringLiteral("16.영상의학과");
@@ -62,6 +60,8 @@ QString Department_Normalise(const QString& raw, const QString& loaded) {
     return QStringLiteral("11.소아청소년과");
   return loaded;
 }
+
+namespace {
 
 QString Claim_FormVersion() { return App_Build == AppBuild::Qel_Ask_200803 ? QStringLiteral("065") : QStringLiteral("066"); }
 

@@ -31,6 +31,13 @@ inline int16_t Medi_Ver = 1;
 inline bool Hosp_Kind = false;
 inline bool Hira_RoundUp = false, Hira_LinkDis = false, Hira_DaysFix = false, Hira_UnderSelf = false;
 
+// The chart window is laid out again at its next activation (set by the chart's start-up and by the
+// settings window when it opens).
+inline bool Chart_Relayout = false;
+// 9 while the chart program hosts the settings window: its end tab closes it instead of ending the
+// program, and its handle file stays.
+inline int16_t Host_Setup = 0;
+
 // The install folder and the main settings file as the system names them.
 inline const QString Setup_MainFile = QStringLiteral("c:\\qel\\setup.mdb");
 
@@ -41,6 +48,10 @@ void Setup_AddCode(const QString& path, int16_t code, const QString& value);
 QString Setup_DbFolder(int16_t code);
 // The trimmed value of a code in the main file as typed; "" when the file or row is missing.
 QString Setup_ReadMain(int16_t code);
+
+// Setting 12 (department) as the loads and the settings window show it: a raw value naming a renamed
+// department gives the new choice, any other gives loaded.
+QString Department_Normalise(const QString& raw, const QString& loaded);
 
 // The path global of a setup code (20..34, 36..39, 44..46, 73..75, 350), or nullptr.
 QString* Setup_PathGlobal(int code);

@@ -15,13 +15,13 @@
 #include "platform/win/path_local.h"
 
 namespace qel {
-namespace {
-
 void Template_Message(const QString& templ) {
   Msg_Box(QStringLiteral("원본 파일(") + templ + QStringLiteral(".mdb)이 없거나 복사할 수 없습니다.") + "\r\n" +
               QStringLiteral("프로그램 구입처로 연락하여 주십시오."),
           vbOKOnly);
 }
+
+namespace {
 
 bool Numeric_Type(const QString& decl) {
   static const char* const kinds[] = {"SMALLINT", "INTEGER", "INT", "LONG", "BIGINT", "REAL", "FLOAT", "DOUBLE", "SINGLE"};

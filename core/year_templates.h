@@ -18,6 +18,9 @@ enum class TemplateCopy { Made, Exists, NoTemplate, Failed };
 // copy or schema step gives Failed, and no file is left at the copy's path.
 TemplateCopy Template_Copy(const QString& templ, const QString& copy, SchemaFamily family);
 
+// The message of a template that is missing or cannot be copied (templ: path without ".mdb").
+void Template_Message(const QString& templ);
+
 // The year whose copies Year_Templates makes: from 21 December on, the coming year.
 int Year_TemplatesTarget(const QDate& today);
 

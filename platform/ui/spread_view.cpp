@@ -569,6 +569,11 @@ void SpreadView::keyPressEvent(QKeyEvent* e) {
     return;
   }
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  // Enter that the cell editor passed on: closing the editor moves the cell, once
+  if (enter && editing_ && enterInEdit_) {
+    e->accept();
+    return;
+  }
   if (enter && grid_->EditEnterAction() != Spread::EnterNone) {
     MoveAfterEnter();
     e->accept();

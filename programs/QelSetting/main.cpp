@@ -1,7 +1,9 @@
-// The settings program.
+// The settings program: it loads the settings and shows the settings window, whose end tab (or its
+// closing) ends the program.
 #include <QApplication>
 
 #include "core/app_build.h"
+#include "core/frm_setting.h"
 #include "core/settings.h"
 #include "programs/startup_report.h"
 
@@ -10,5 +12,8 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::QelSetting;
   qel::Load_Setup();
-  return qel::Startup_Report(qel::Setup_Ary(6));
+  qel::Startup_Say(qel::Setup_Ary(6));
+  qel::frmsetup window;
+  window.show();
+  return app.exec();
 }

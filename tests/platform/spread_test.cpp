@@ -551,6 +551,20 @@ class SpreadViewTest : public ::testing::Test {
   Spread* grid = nullptr;
 };
 
+TEST_F(SpreadViewTest, EnterThatEndsAnEditMovesTheCellOnce) {
+  grid->SetEditEnterAction(Spread::EnterDown);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, At(2, 1));
+  QTest::keyClick(&view, Qt::Key_A);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, &view);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetText(2, 1), QStringLiteral("a"));
+  EXPECT_EQ(grid->ActiveRow(), 3);
+  QTest::keyClick(&view, Qt::Key_Return);  // without an edit
+  EXPECT_EQ(grid->ActiveRow(), 4);
+}
+
 TEST_F(SpreadViewTest, TypedTextReachesTheGridAndRaisesChange) {
   QSignalSpy change(grid, &Spread::Change);
   QSignalSpy editMode(grid, &Spread::EditMode);
