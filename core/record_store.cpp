@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <unordered_map>
 
 #include "core/app_build.h"
@@ -74,7 +75,8 @@ const QString kMsgNoName = QStringLiteral("테이블명 또는 인덱스명이 �
 const QString kMsgNoSide = QStringLiteral("PersonSub.mdb 파일설 설치되지 않았습니다. Database 업그레이드를 재시도하십시오!");
 const QString kMsgBusy = QStringLiteral("다시 저장을 하세요. 다른사용자가 사용중입니다.");
 
-// How many times a find repeats a step that met another workstation's lock.
+// How many times a find repeats a step that met another workstation's lock (each step has waited
+// Db_BusyTimeoutMs already; Db_LockPause between the tries).
 constexpr int kLockRepeats = 20;
 
 // ---- open connections, kept per file between calls ----------------------------------------
@@ -93,12 +95,13 @@ constexpr size_t kMaxOpen = 8;
 struct StmtKey {
   int kind, no, idx, build;
   uint64_t mask;
+  int schema = 0;  // 0: the connection's own file; n: the file attached as "joint<n>"
   bool operator==(const StmtKey&) const = default;
 };
 struct StmtKeyHash {
   size_t operator()(const StmtKey& k) const {
     return std::hash<uint64_t>()(k.mask) ^ (size_t(k.kind) << 1) ^ (size_t(k.no) << 4) ^ (size_t(k.idx) << 14) ^
-           (size_t(k.build) << 18);
+           (size_t(k.build) << 18) ^ (size_t(k.schema) << 26);
   }
 };
 enum StmtKind { kFind = 1, kSeek, kUpdate, kInsert, kErase, kDelete, kBegin, kCommit, kRollback };
@@ -446,6 +449,7 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
     if (!e.IsLock() || locks >= kLockRepeats) return false;
     ++locks;
     if (Data_OnLockRetry) Data_OnLockRetry(locks);
+    Db_LockPause();
     return true;
   };
 
@@ -492,23 +496,31 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
   }
 }
 
-int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
-  Data_Err.Clear();
-  Table_Set(tableNo, indexNo);
-  if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
-    Msg_Box(kMsgNoName);
-    return 9;
-  }
-  auto blankName = [] { return Trim(Rec_Person.Nm).isEmpty(); };
-  if (tableNo == 17 && blankName()) {
-    Msg_Box(kMsgBusy);
-    return 9;
-  }
-  const QString file = Table_File(tableNo, path);
-  if (file.isEmpty()) return 9;
-  const TableDef& t = *Def_OrNull(tableNo);
-  if (!t.layout) return 9;  // nothing to write: no caller saves these
+namespace {
 
+// The schema name of the n-th attached file of a joint save, and a table name qualified by it.
+QString Joint_Schema(int n) { return QStringLiteral("joint%1").arg(n); }
+QString Schema_Table(int schema, const QString& table) {
+  return schema == 0 ? Db_QuoteName(table) : Db_QuoteName(Joint_Schema(schema)) + "." + Db_QuoteName(table);
+}
+
+// The checks of a save before any file is touched, after those of the catalogue names: a patient
+// name for table 17, the side file of table 18. The file to write, or empty after the message.
+QString Save_Check(int16_t tableNo, const QString& path) {
+  if (tableNo == 17 && Trim(Rec_Person.Nm).isEmpty()) {
+    Msg_Box(kMsgBusy);
+    return QString();
+  }
+  return Table_File(tableNo, path);
+}
+
+enum class RowResult { Written, BlankName, Failed };
+
+// Writes the table's record into the row with the key (added when missing) inside the transaction
+// the caller holds on c; the table lives in the connection's file (schema 0) or an attached one.
+RowResult Save_Row(Conn& c, int schema, int16_t tableNo, const QString& key, int16_t indexNo, DbError* e) {
+  Table_Set(tableNo, indexNo);
+  const TableDef& t = *Def_OrNull(tableNo);
   // the columns and values, fixed before the database is touched; the statement differs by which
   // optional columns take part
   const RecordLayout& layout = *t.layout;
@@ -518,6 +530,66 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
     const ColDesc& d = *w.column->desc;
     if (d.cond != ColCond::Always || d.write == ColWrite::AsIsNotBlank) mask |= uint64_t(1) << ((&d - layout.cols) % 64);
   }
+  const QString table = Schema_Table(schema, Rec_Table);
+  const QString keyColumn = Db_QuoteName(Key_ColumnName(t, Rec_Index));
+  Stmt* seek = Stmt_Get(c, StmtKey{kSeek, tableNo, indexNo, Build_No(), 0, schema}, [&] {
+    return "SELECT rowid FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
+  }, e);
+  if (!seek) return RowResult::Failed;
+  Bind_Key(seek->st, 1, t, key);
+  bool found = false;
+  sqlite3_int64 rowid = 0;
+  const int rc = sqlite3_step(seek->st);
+  if (rc == SQLITE_ROW) {
+    found = true;
+    rowid = sqlite3_column_int64(seek->st, 0);
+  } else if (rc != SQLITE_DONE) {
+    *e = Sqlite_Error(c.Handle(), rc);
+  }
+  sqlite3_reset(seek->st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return RowResult::Failed;
+  if ((tableNo == 17 || tableNo == 18) && Trim(Rec_Person.Nm).isEmpty()) return RowResult::BlankName;
+
+  const StmtKey k{found ? kUpdate : kInsert, tableNo, 0, Build_No(), mask, schema};
+  Stmt* w = Stmt_Get(c, k, [&] {
+    QStringList parts;
+    if (found) {
+      for (const WrittenColumn& col : written) parts << Db_QuoteName(col.column->name) + " = ?";
+      return "UPDATE " + table + " SET " + parts.join(", ") + " WHERE rowid = ?";
+    }
+    QStringList marks;
+    for (const WrittenColumn& col : written) {
+      parts << Db_QuoteName(col.column->name);
+      marks << QStringLiteral("?");
+    }
+    return "INSERT INTO " + table + " (" + parts.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+  }, e);
+  if (!w) return RowResult::Failed;
+  for (size_t i = 0; i < written.size(); ++i) Bind_Value(w->st, int(i) + 1, written[i].value);
+  if (found) sqlite3_bind_int64(w->st, int(written.size()) + 1, rowid);
+  return Stmt_Run(c, w, e) ? RowResult::Written : RowResult::Failed;
+}
+
+// Ends a failed write: rolled back, the connection dropped unless a lock was all that failed.
+void Save_Fail(Conn& c, const DbError& e) {
+  Rollback(c);
+  if (!e.IsLock()) Conn_Drop(&c);
+  Conn_Done();
+  Data_Err = e;
+}
+
+}  // namespace
+
+int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
+  Data_Err.Clear();
+  Table_Set(tableNo, indexNo);
+  if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
+    Msg_Box(kMsgNoName);
+    return 9;
+  }
+  const QString file = Save_Check(tableNo, path);
+  if (file.isEmpty()) return 9;
+  if (!Def_OrNull(tableNo)->layout) return 9;  // nothing to write: no caller saves these
 
   DbError e;
   Conn* c = Conn_Get(file, &e);
@@ -526,71 +598,128 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
     Msg_Box(Db_Message(file, e, false));
     return 9;
   }
-  const QString keyColumn = Db_QuoteName(Key_ColumnName(t, Rec_Index));
-  Stmt* seek = Stmt_Get(*c, StmtKey{kSeek, tableNo, indexNo, Build_No(), 0}, [&] {
-    return "SELECT rowid FROM " + Db_QuoteName(Rec_Table) + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
-  }, &e);
-  if (!seek) {
-    Data_Err = e;
-    Conn_Done();
-    Msg_Box(Db_Message(file, e, false));
-    return 9;
-  }
-
-  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
-  bool found = false;
-  sqlite3_int64 rowid = 0;
-  if (ok) {
-    Bind_Key(seek->st, 1, t, key);
-    const int rc = sqlite3_step(seek->st);
-    if (rc == SQLITE_ROW) {
-      found = true;
-      rowid = sqlite3_column_int64(seek->st, 0);
-    } else if (rc != SQLITE_DONE) {
-      e = Sqlite_Error(c->Handle(), rc);
-      ok = false;
-    }
-    sqlite3_reset(seek->st);
-  }
-  if (ok && (tableNo == 17 || tableNo == 18) && blankName()) {
+  RowResult r = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e) ? Save_Row(*c, 0, tableNo, key, indexNo, &e)
+                                                             : RowResult::Failed;
+  if (r == RowResult::BlankName) {
     Rollback(*c);
     Conn_Done();
     Msg_Box(kMsgBusy);
     return 9;
   }
-  if (ok) {
-    const StmtKey k{found ? kUpdate : kInsert, tableNo, 0, Build_No(), mask};
-    Stmt* w = Stmt_Get(*c, k, [&] {
-      QStringList parts;
-      if (found) {
-        for (const WrittenColumn& col : written) parts << Db_QuoteName(col.column->name) + " = ?";
-        return "UPDATE " + Db_QuoteName(Rec_Table) + " SET " + parts.join(", ") + " WHERE rowid = ?";
-      }
-      QStringList marks;
-      for (const WrittenColumn& col : written) {
-        parts << Db_QuoteName(col.column->name);
-        marks << QStringLiteral("?");
-      }
-      return "INSERT INTO " + Db_QuoteName(Rec_Table) + " (" + parts.join(", ") + ") VALUES (" + marks.join(", ") + ")";
-    }, &e);
-    ok = w != nullptr;
-    if (ok) {
-      for (size_t i = 0; i < written.size(); ++i) Bind_Value(w->st, int(i) + 1, written[i].value);
-      if (found) sqlite3_bind_int64(w->st, int(written.size()) + 1, rowid);
-      ok = Stmt_Run(*c, w, &e);
-    }
-  }
-  if (ok) ok = Exec_Fixed(*c, kCommit, "COMMIT", &e);
-  if (!ok) {
-    Rollback(*c);
-    if (!e.IsLock()) Conn_Drop(c);
-    Conn_Done();
-    Data_Err = e;
+  if (r == RowResult::Written && !Exec_Fixed(*c, kCommit, "COMMIT", &e)) r = RowResult::Failed;
+  if (r != RowResult::Written) {
+    Save_Fail(*c, e);
     Msg_Box(Db_Message(file, e, true));
     return 9;
   }
   Conn_Done();
   return 0;
+}
+
+int16_t Save_Joint(const std::vector<JointStep>& steps) {
+  Data_Err.Clear();
+  if (steps.empty()) return 0;
+  // The file of every step; the first record step's file is the connection's own (the store keeps
+  // it open), the others are attached to it.
+  std::vector<QString> files;
+  int own = -1;
+  for (const JointStep& s : steps) {
+    QString file = s.path;
+    if (s.tableNo != 0) {
+      Table_Set(s.tableNo, s.indexNo);
+      if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
+        Msg_Box(kMsgNoName);
+        return 9;
+      }
+      file = Save_Check(s.tableNo, s.path);
+      if (file.isEmpty()) return 9;
+      if (!Def_OrNull(s.tableNo)->layout) return 9;
+      if (own < 0) own = int(files.size());
+    }
+    files.push_back(file);
+  }
+  if (own < 0) own = 0;
+  const QString mainLocal = Path_Local(files[size_t(own)]);
+  std::vector<int> schemaOf(files.size(), 0);
+  QStringList attached;  // local paths, in schema order
+  for (size_t i = 0; i < files.size(); ++i) {
+    const QString local = Path_Local(files[i]);
+    if (local == mainLocal) continue;
+    int n = int(attached.indexOf(local)) + 1;
+    if (n == 0) {
+      attached << local;
+      n = int(attached.size());
+    }
+    schemaOf[i] = n;
+  }
+
+  DbError e;
+  auto fail = [&](const QString& file, bool again) {
+    Data_Err = e;
+    Msg_Box(Db_Message(file, e, again));
+    return int16_t(9);
+  };
+  Conn* c = Conn_Get(files[size_t(own)], &e);
+  if (!c) return fail(files[size_t(own)], false);
+  Database& db = *c->db;
+  // Attached files are never created here: each must exist, as a file the store opens must.
+  int done = 0;
+  auto detach = [&] {
+    for (int n = done; n >= 1; --n) sqlite3_exec(c->Handle(), ("DETACH DATABASE " + Joint_Schema(n)).toUtf8().constData(), nullptr, nullptr, nullptr);
+  };
+  for (const QString& local : attached) {
+    if (!QFileInfo(local).isFile()) {
+      e = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + local};
+    } else {
+      db.Exec("ATTACH DATABASE ? AS " + Joint_Schema(done + 1), {local}, &e);
+    }
+    if (e.Failed()) {
+      detach();
+      Conn_Done();
+      for (size_t i = 0; i < files.size(); ++i)
+        if (Path_Local(files[i]) == local) return fail(files[i], false);
+      return fail(local, false);
+    }
+    ++done;
+  }
+
+  // BEGIN IMMEDIATE takes the write lock of every attached file too, each waiting its bound.
+  size_t at = 0;
+  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
+  bool quiet = false, blank = false;
+  for (; ok && at < steps.size(); ++at) {
+    const JointStep& s = steps[at];
+    if (s.tableNo == 0) {
+      const QString schema = schemaOf[at] == 0 ? QStringLiteral("main") : Joint_Schema(schemaOf[at]);
+      ok = s.run && s.run(db, Db_QuoteName(schema), &e);
+      quiet = !ok && !e.Failed();
+      continue;
+    }
+    const RowResult r = Save_Row(*c, schemaOf[at], s.tableNo, s.key, s.indexNo, &e);
+    blank = r == RowResult::BlankName;
+    ok = r == RowResult::Written;
+  }
+  // the file a failure is told with: the failing step's, or the connection's own for the lock and
+  // the commit that span them all
+  size_t failedAt = at > 0 ? at - 1 : size_t(own);
+  if (ok && !Exec_Fixed(*c, kCommit, "COMMIT", &e)) {
+    ok = false;
+    failedAt = size_t(own);
+  }
+  if (ok) {
+    detach();
+    Conn_Done();
+    return 0;
+  }
+  Rollback(*c);
+  detach();
+  if (quiet || blank) {
+    Conn_Done();
+    if (blank) Msg_Box(kMsgBusy);
+    return quiet ? -1 : 9;
+  }
+  Save_Fail(*c, e);
+  return fail(files[failedAt], true);
 }
 
 int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 
 #include "platform/win/path_local.h"
 
@@ -99,10 +101,13 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode, DbError
   }
   try {
     std::unique_ptr<Database> d(new Database());
-    d->db_ = std::make_unique<SQLite::Database>(local.toUtf8().toStdString(), flags);
+    // The wait is set by the open itself, before any statement: another workstation's write in
+    // progress makes the first read wait, not fail.
+    d->db_ = std::make_unique<SQLite::Database>(local.toUtf8().toStdString(), flags, Db_BusyTimeoutMs);
     d->local_ = local;
     // A database file of the system is never anything else: fail early on a foreign file.
     d->db_->exec("PRAGMA schema_version");
+    if (mode != ReadOnly && Db_HoldsSecrets(local)) d->db_->exec("PRAGMA secure_delete = ON");
     return d;
   } catch (const SQLite::Exception& e) {
     Fill(err, e);
@@ -245,7 +250,7 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
   QDir().mkpath(QFileInfo(d).absolutePath());
   try {
     SQLite::Database from(s.toUtf8().toStdString(), SQLite::OPEN_READONLY);
-    from.setBusyTimeout(5000);
+    from.setBusyTimeout(Db_BusyTimeoutMs);
     {
       SQLite::Database to(tmp.toUtf8().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
       SQLite::Backup b(to, from);
@@ -263,6 +268,14 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
     return false;
   }
   return true;
+}
+
+void Db_LockPause() { QThread::msleep(static_cast<unsigned long>(std::clamp(Db_BusyTimeoutMs, 0, 50))); }
+
+bool Db_HoldsSecrets(const QString& localPath) {
+  const QString name = QFileInfo(localPath).fileName();
+  return name.startsWith(QLatin1String("setup"), Qt::CaseInsensitive) &&
+         name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
 }
 
 QString Db_QuoteName(const QString& name) {
