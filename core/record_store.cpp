@@ -578,6 +578,21 @@ void Save_Fail(Conn& c, const DbError& e) {
   Data_Err = e;
 }
 
+// After a joint save could not take its locks: the first step whose file another workstation
+// holds (tried without waiting, on a connection of its own), or `fallback` when none is held now.
+size_t Locked_Step(const std::vector<QString>& files, size_t fallback) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    sqlite3* h = nullptr;
+    const QByteArray local = Path_Local(files[i]).toUtf8();
+    bool held = sqlite3_open_v2(local.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+                sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK;
+    if (!held) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    if (held) return i;
+  }
+  return fallback;
+}
+
 }  // namespace
 
 int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
@@ -699,9 +714,9 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
     blank = r == RowResult::BlankName;
     ok = r == RowResult::Written;
   }
-  // the file a failure is told with: the failing step's, or the connection's own for the lock and
-  // the commit that span them all
-  size_t failedAt = at > 0 ? at - 1 : size_t(own);
+  // the file a failure is told with: the failing step's; for the lock that spans them all, the first
+  // file another workstation still holds; for the commit, the connection's own
+  size_t failedAt = at > 0 ? at - 1 : Locked_Step(files, size_t(own));
   if (ok && !Exec_Fixed(*c, kCommit, "COMMIT", &e)) {
     ok = false;
     failedAt = size_t(own);
