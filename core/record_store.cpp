@@ -112,10 +112,28 @@ struct Stmt {
   std::vector<int> colOf;  // layout column -> result column, -1 when the table lacks it
 };
 
-struct Conn {
+// A file as a connection holds it: a file removed or replaced since has another identity.
+struct FileId {
   QString local;
   dev_t dev = 0;
   ino_t ino = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+// The identity of a file now; false when it is no regular file.
+bool File_Id(const QString& local, FileId* id) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(local).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *id = FileId{local, st.st_dev, st.st_ino};
+  return true;
+}
+
+// A connection to one file, with the files of a joint save attached as "joint1", "joint2"... A
+// joint save has a connection of its own, so that the plain saves of its file never lock the
+// attached ones (BEGIN IMMEDIATE locks every file of a connection).
+struct Conn {
+  FileId file;
+  std::vector<FileId> attached;
   std::unique_ptr<Database> db;
   std::unordered_map<StmtKey, Stmt, StmtKeyHash> stmts;
   ~Conn() {
@@ -130,32 +148,51 @@ DbError Sqlite_Error(sqlite3* h, int rc) {
   return DbError{rc & 0xff, QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc))};
 }
 
-// The connection for a file, opened when not kept or when the file changed. nullptr and err on
-// failure (a missing file is SQLITE_CANTOPEN).
-Conn* Conn_Get(const QString& path, DbError* err) {
-  const QString local = Path_Local(path);
-  struct stat st {};
-  const bool isFile = ::stat(QFile::encodeName(local).constData(), &st) == 0 && S_ISREG(st.st_mode);
+// The connection for a file with the files of `attach` (system paths) attached in their order,
+// opened when not kept or when one of them changed. nullptr and err on failure (a missing file is
+// SQLITE_CANTOPEN), with *failedFile the index of the failing file (0 the file, n attach[n - 1]).
+Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}, int* failedFile = nullptr) {
+  if (failedFile) *failedFile = 0;
+  FileId main;
+  const bool isFile = File_Id(Path_Local(path), &main);
+  if (!isFile) main.local = Path_Local(path);
+  std::vector<FileId> others(size_t(attach.size()));
+  int missing = 0;
+  for (int i = 0; i < attach.size(); ++i) {
+    others[size_t(i)].local = Path_Local(attach[i]);
+    if (!missing && !File_Id(others[size_t(i)].local, &others[size_t(i)])) missing = i + 1;
+  }
   for (size_t i = 0; i < g_open.size(); ++i) {
     Conn* c = g_open[i].get();
-    if (c->local != local) continue;
-    if (isFile && c->dev == st.st_dev && c->ino == st.st_ino) {
+    if (c->file.local != main.local || c->attached.size() != others.size()) continue;
+    bool same = true;
+    for (size_t k = 0; k < others.size() && same; ++k) same = c->attached[k].local == others[k].local;
+    if (!same) continue;
+    if (isFile && !missing && c->file == main && c->attached == others) {
       if (i != 0) std::rotate(g_open.begin(), g_open.begin() + i, g_open.begin() + i + 1);
       return c;
     }
     g_open.erase(g_open.begin() + i);  // removed or replaced
     break;
   }
-  if (!isFile) {
-    *err = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + path};
+  if (!isFile || missing) {
+    // an attached file is never created by its attach: each must exist, as the file itself must
+    const QString name = missing ? attach[missing - 1] : path;
+    *err = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + name};
+    if (failedFile) *failedFile = missing;
     return nullptr;
   }
   auto db = Database::Open(path, Database::ReadWrite, err);
   if (!db) return nullptr;
+  for (size_t k = 0; k < others.size(); ++k) {
+    if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS \"joint%1\"").arg(k + 1), {others[k].local}, err)) {
+      if (failedFile) *failedFile = int(k) + 1;
+      return nullptr;
+    }
+  }
   auto c = std::make_unique<Conn>();
-  c->local = local;
-  c->dev = st.st_dev;
-  c->ino = st.st_ino;
+  c->file = main;
+  c->attached = others;
   c->db = std::move(db);
   g_open.insert(g_open.begin(), std::move(c));
   while (g_open.size() > kMaxOpen) g_open.pop_back();
@@ -674,29 +711,20 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
     Msg_Box(Db_Message(file, e, again));
     return int16_t(9);
   };
-  Conn* c = Conn_Get(files[size_t(own)], &e);
-  if (!c) return fail(files[size_t(own)], false);
-  Database& db = *c->db;
-  // Attached files are never created here: each must exist, as a file the store opens must.
-  int done = 0;
-  auto detach = [&] {
-    for (int n = done; n >= 1; --n) sqlite3_exec(c->Handle(), ("DETACH DATABASE " + Joint_Schema(n)).toUtf8().constData(), nullptr, nullptr, nullptr);
-  };
-  for (const QString& local : attached) {
-    if (!QFileInfo(local).isFile()) {
-      e = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + local};
-    } else {
-      db.Exec("ATTACH DATABASE ? AS " + Joint_Schema(done + 1), {local}, &e);
-    }
-    if (e.Failed()) {
-      detach();
-      Conn_Done();
-      for (size_t i = 0; i < files.size(); ++i)
-        if (Path_Local(files[i]) == local) return fail(files[i], false);
-      return fail(local, false);
-    }
-    ++done;
+  QStringList attachPaths;  // system paths, in schema order
+  for (const QString& local : attached)
+    for (const QString& f : files)
+      if (Path_Local(f) == local) {
+        attachPaths << f;
+        break;
+      }
+  int failedFile = 0;
+  Conn* c = Conn_Get(files[size_t(own)], &e, attachPaths, &failedFile);
+  if (!c) {
+    Conn_Done();
+    return fail(failedFile == 0 ? files[size_t(own)] : attachPaths[failedFile - 1], false);
   }
+  Database& db = *c->db;
 
   // BEGIN IMMEDIATE takes the write lock of every attached file too, each waiting its bound.
   size_t at = 0;
@@ -722,12 +750,10 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
     failedAt = size_t(own);
   }
   if (ok) {
-    detach();
     Conn_Done();
     return 0;
   }
   Rollback(*c);
-  detach();
   if (quiet || blank) {
     Conn_Done();
     if (blank) Msg_Box(kMsgBusy);

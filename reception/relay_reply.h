@@ -8,8 +8,8 @@ class QUdpSocket;
 
 namespace qel {
 
-// The reception's reply port.
-inline constexpr quint16 Relay_ReplyPort = 9090;
+// The reception's reply port (9090; tests that start the window beside a running reception move it).
+inline quint16 Relay_ReplyPort = 9090;
 
 // Binds the reply port for this program alone, so that no other process bound to it can take the
 // relay's replies. False after a Korean message naming the port when another program holds it.

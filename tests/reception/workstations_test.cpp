@@ -321,13 +321,19 @@ TEST_F(JointWriteTest, ADamagedMirrorHeaderIsRefusedAndTheVisitStaysSaved) {
 TEST(RelayReplyPort, TakenPortIsToldAndOursIsNotShared) {
   Dialog_Script script;
   {
+    QUdpSocket probe;  // a free port for the test, as a reception may hold 9090 on this machine
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    Relay_ReplyPort = probe.localPort();
+  }
+  {
     QUdpSocket other;
     ASSERT_TRUE(other.bind(QHostAddress::AnyIPv4, Relay_ReplyPort, QUdpSocket::ShareAddress));
     QUdpSocket ours;
     EXPECT_FALSE(Relay_ReplyBind(ours));
     ASSERT_EQ(script.Messages().size(), 1u);
-    EXPECT_EQ(script.Messages()[0], "응답 포트 9090번을 다른 프로그램이 사용하고 있습니다.\r\n"
-                                    "현금영수증 중계 서버의 응답을 받을 수 없습니다. 다른 프로그램을 닫고 다시 시작하세요.");
+    EXPECT_EQ(script.Messages()[0], QString("응답 포트 %1번을 다른 프로그램이 사용하고 있습니다.\r\n"
+                                            "현금영수증 중계 서버의 응답을 받을 수 없습니다. 다른 프로그램을 닫고 다시 시작하세요.")
+                                        .arg(Relay_ReplyPort));
   }
   QUdpSocket ours;
   ASSERT_TRUE(Relay_ReplyBind(ours));
@@ -336,6 +342,7 @@ TEST(RelayReplyPort, TakenPortIsToldAndOursIsNotShared) {
     EXPECT_FALSE(other.bind(QHostAddress::AnyIPv4, Relay_ReplyPort, mode)) << int(mode);
   }
   EXPECT_EQ(script.Messages().size(), 1u);
+  Relay_ReplyPort = 9090;
 }
 
 }  // namespace
