@@ -148,18 +148,20 @@ DbError Sqlite_Error(sqlite3* h, int rc) {
   return DbError{rc & 0xff, QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc))};
 }
 
-// The connection for a file with the files of `attach` (system paths) attached in their order,
+// The connection for a file with the files of `attach` (local paths) attached in their order,
 // opened when not kept or when one of them changed. nullptr and err on failure (a missing file is
 // SQLITE_CANTOPEN), with *failedFile the index of the failing file (0 the file, n attach[n - 1]).
-Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}, int* failedFile = nullptr) {
+// local: the file's local path when the caller has it already.
+Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}, int* failedFile = nullptr,
+               const QString& local = QString()) {
   if (failedFile) *failedFile = 0;
   FileId main;
-  const bool isFile = File_Id(Path_Local(path), &main);
-  if (!isFile) main.local = Path_Local(path);
+  main.local = local.isEmpty() ? Path_Local(path) : local;
+  const bool isFile = File_Id(main.local, &main);
   std::vector<FileId> others(size_t(attach.size()));
   int missing = 0;
   for (int i = 0; i < attach.size(); ++i) {
-    others[size_t(i)].local = Path_Local(attach[i]);
+    others[size_t(i)].local = attach[i];
     if (!missing && !File_Id(others[size_t(i)].local, &others[size_t(i)])) missing = i + 1;
   }
   for (size_t i = 0; i < g_open.size(); ++i) {
@@ -177,7 +179,7 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   }
   if (!isFile || missing) {
     // an attached file is never created by its attach: each must exist, as the file itself must
-    const QString name = missing ? attach[missing - 1] : path;
+    const QString name = missing ? attach[missing - 1] : path;  // the caller names an attached file
     *err = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + name};
     if (failedFile) *failedFile = missing;
     return nullptr;
@@ -691,15 +693,17 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
     files.push_back(file);
   }
   if (own < 0) own = 0;
-  const QString mainLocal = Path_Local(files[size_t(own)]);
+  std::vector<QString> locals;
+  for (const QString& f : files) locals.push_back(Path_Local(f));
   std::vector<int> schemaOf(files.size(), 0);
   QStringList attached;  // local paths, in schema order
+  std::vector<size_t> attachedStep;  // the first step of each attached file
   for (size_t i = 0; i < files.size(); ++i) {
-    const QString local = Path_Local(files[i]);
-    if (local == mainLocal) continue;
-    int n = int(attached.indexOf(local)) + 1;
+    if (locals[i] == locals[size_t(own)]) continue;
+    int n = int(attached.indexOf(locals[i])) + 1;
     if (n == 0) {
-      attached << local;
+      attached << locals[i];
+      attachedStep.push_back(i);
       n = int(attached.size());
     }
     schemaOf[i] = n;
@@ -711,18 +715,11 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
     Msg_Box(Db_Message(file, e, again));
     return int16_t(9);
   };
-  QStringList attachPaths;  // system paths, in schema order
-  for (const QString& local : attached)
-    for (const QString& f : files)
-      if (Path_Local(f) == local) {
-        attachPaths << f;
-        break;
-      }
   int failedFile = 0;
-  Conn* c = Conn_Get(files[size_t(own)], &e, attachPaths, &failedFile);
+  Conn* c = Conn_Get(files[size_t(own)], &e, attached, &failedFile, locals[size_t(own)]);
   if (!c) {
     Conn_Done();
-    return fail(failedFile == 0 ? files[size_t(own)] : attachPaths[failedFile - 1], false);
+    return fail(files[failedFile == 0 ? size_t(own) : attachedStep[size_t(failedFile - 1)]], false);
   }
   Database& db = *c->db;
 
