@@ -137,6 +137,7 @@ bool VisitPrice_Update(const QString& chartNo, const QString& ymd, Currency amou
       }
     }
     if (!e.Failed()) e = DbError{1, path};
+    if (e.IsLock()) Db_LockPause();
     if (++failures > limit) return false;
   }
 }
