@@ -99,19 +99,32 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode, DbError
     flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
     QDir().mkpath(QFileInfo(local).absolutePath());
   }
-  try {
-    std::unique_ptr<Database> d(new Database());
-    // The wait is set by the open itself, before any statement: another workstation's write in
-    // progress makes the first read wait, not fail.
-    d->db_ = std::make_unique<SQLite::Database>(local.toUtf8().toStdString(), flags, Db_BusyTimeoutMs);
-    d->local_ = local;
-    // A database file of the system is never anything else: fail early on a foreign file.
-    d->db_->exec("PRAGMA schema_version");
-    if (mode != ReadOnly && Db_HoldsSecrets(local)) d->db_->exec("PRAGMA secure_delete = ON");
-    return d;
-  } catch (const SQLite::Exception& e) {
-    Fill(err, e);
-    return nullptr;
+  const std::string file = local.toUtf8().toStdString();
+  for (int attempt = 0;; ++attempt) {
+    try {
+      std::unique_ptr<Database> d(new Database());
+      // The wait is set by the open itself, before any statement: another workstation's write in
+      // progress makes the first read wait, not fail.
+      d->db_ = std::make_unique<SQLite::Database>(file, flags, Db_BusyTimeoutMs);
+      d->local_ = local;
+      // A database file of the system is never anything else: fail early on a foreign file.
+      d->db_->exec("PRAGMA schema_version");
+      if (mode != ReadOnly && Db_HoldsSecrets(local)) d->db_->exec("PRAGMA secure_delete = ON");
+      return d;
+    } catch (const SQLite::Exception& e) {
+      // A workstation that died in a write left its journal: a reader cannot roll it back, so
+      // until some writer did, every read of the file would fail. One read-write open does it.
+      if (attempt == 0 && mode == ReadOnly && e.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK) {
+        try {
+          SQLite::Database rollback(file, SQLite::OPEN_READWRITE, Db_BusyTimeoutMs);
+          rollback.exec("PRAGMA schema_version");
+          continue;
+        } catch (const SQLite::Exception&) {
+        }
+      }
+      Fill(err, e);
+      return nullptr;
+    }
   }
 }
 

@@ -4,7 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -86,6 +90,32 @@ TEST_F(DatabaseWaitTest, ALockHeldPastTheBoundIsTheLockError) {
   EXPECT_FALSE(Database::Open(kFile, Database::ReadOnly, &err));
   EXPECT_TRUE(err.IsLock());
   t.join();
+}
+
+// A workstation killed in the middle of a write leaves its journal: the next reader sees the file
+// as it was before that write, not an error.
+TEST_F(DatabaseWaitTest, AReaderAfterAKilledWriterSeesTheFileAsItWas) {
+  {
+    auto db = Database::Open(kFile, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("INSERT INTO t VALUES ('kept')"));
+  }
+  fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    auto db = Database::Open(kFile, Database::ReadWrite);
+    db->Exec("PRAGMA cache_size = 1");  // pages reach the file before the commit
+    db->Begin();
+    for (int i = 0; i < 500; ++i) db->Exec("INSERT INTO t VALUES (?)", {QString(400, QChar('x'))});
+    kill(getpid(), SIGKILL);
+  }
+  ASSERT_GT(pid, 0);
+  waitpid(pid, nullptr, 0);
+  ASSERT_TRUE(QFile::exists(Path_Local(kFile) + "-journal"));
+  DbError err;
+  auto reader = Database::Open(kFile, Database::ReadOnly, &err);
+  ASSERT_TRUE(reader) << err.text.toStdString();
+  EXPECT_EQ(reader->Scalar("SELECT group_concat(k) FROM t").toString(), "kept");
+  EXPECT_EQ(reader->Scalar("PRAGMA integrity_check").toString(), "ok");
 }
 
 // The settings files hold the passwords: what their connections delete is overwritten, so an old

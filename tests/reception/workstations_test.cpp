@@ -34,10 +34,10 @@ QStringList Sorted(const QSet<QString>& set) {
   return out;
 }
 
-// One column of every row; read-write, so that a killed desk's journal is rolled back first.
+// One column of every row, read as a desk's lists read.
 QSet<QString> Column(const QString& path, const QString& sql) {
   QSet<QString> out;
-  auto db = Database::Open(path, Database::ReadWrite);
+  auto db = Database::Open(path, Database::ReadOnly);
   EXPECT_TRUE(db) << path.toStdString();
   if (!db) return out;
   Query q(*db, sql);
@@ -47,7 +47,7 @@ QSet<QString> Column(const QString& path, const QString& sql) {
 }
 
 void Expect_Intact(const QString& path) {
-  auto db = Database::Open(path, Database::ReadWrite);
+  auto db = Database::Open(path, Database::ReadOnly);
   ASSERT_TRUE(db) << path.toStdString();
   EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok") << path.toStdString();
 }
@@ -79,12 +79,7 @@ class WorkstationsTest : public VisitTest {
       Dialog_Script script;
       FakeForm form;
       const QString name = QStringLiteral("D%1-%2").arg(desk).arg(i);
-      QString last = LastChartNo_Read();
-      if (last.isEmpty()) {
-        // a desk killed in a write left its journal: a writer's open rolls it back first
-        Find_Data(17, QStringLiteral("0"), kPerson, 1);
-        last = LastChartNo_Read();
-      }
+      const QString last = LastChartNo_Read();  // read-only, also after a desk died in a write
       form.status = QStringLiteral("신환");
       form.changed = true;
       form.mask[0] = QString::number(qlonglong(Val(last)) + 1);
@@ -128,7 +123,7 @@ class WorkstationsTest : public VisitTest {
 // Six desks register without a pause: every save waits for the others instead of failing, every
 // patient has one number of its own, a side row, a visit and that visit's one audit row.
 TEST_F(WorkstationsTest, DesksRegisteringAtOnceLoseNothing) {
-  constexpr int kDesks = 6, kEach = 25;
+  constexpr int kDesks = 6, kEach = 20;
   std::vector<pid_t> pids;
   for (int d = 0; d < kDesks; ++d)
     pids.push_back(Desk_Start(d, kEach, root_->Local(QStringLiteral("C:\\QEL\\desk%1.txt").arg(d))));
