@@ -553,7 +553,8 @@ QString Save_Check(int16_t tableNo, const QString& path) {
   return Table_File(tableNo, path);
 }
 
-enum class RowResult { Written, BlankName, Failed };
+// NoTable: the table cannot be opened (told without the "save again" line, as a failed open).
+enum class RowResult { Written, BlankName, NoTable, Failed };
 
 // Writes the table's record into the row with the key (added when missing) inside the transaction
 // the caller holds on c; the table lives in the connection's file (schema 0) or an attached one.
@@ -574,7 +575,7 @@ RowResult Save_Row(Conn& c, int schema, int16_t tableNo, const QString& key, int
   Stmt* seek = Stmt_Get(c, StmtKey{kSeek, tableNo, indexNo, Build_No(), 0, schema}, [&] {
     return "SELECT rowid FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
   }, e);
-  if (!seek) return RowResult::Failed;
+  if (!seek) return RowResult::NoTable;
   Bind_Key(seek->st, 1, t, key);
   bool found = false;
   sqlite3_int64 rowid = 0;
@@ -663,7 +664,7 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
   if (r == RowResult::Written && !Exec_Fixed(*c, kCommit, "COMMIT", &e)) r = RowResult::Failed;
   if (r != RowResult::Written) {
     Save_Fail(*c, e);
-    Msg_Box(Db_Message(file, e, true));
+    Msg_Box(Db_Message(file, e, r != RowResult::NoTable));
     return 9;
   }
   Conn_Done();
@@ -726,7 +727,7 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
   // BEGIN IMMEDIATE takes the write lock of every attached file too, each waiting its bound.
   size_t at = 0;
   bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
-  bool quiet = false, blank = false;
+  bool quiet = false, blank = false, noTable = false;
   for (; ok && at < steps.size(); ++at) {
     const JointStep& s = steps[at];
     if (s.tableNo == 0) {
@@ -737,6 +738,7 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
     }
     const RowResult r = Save_Row(*c, schemaOf[at], s.tableNo, s.key, s.indexNo, &e);
     blank = r == RowResult::BlankName;
+    noTable = r == RowResult::NoTable;
     ok = r == RowResult::Written;
   }
   // the file a failure is told with: the failing step's; for the lock that spans them all, the first
@@ -757,7 +759,7 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
     return quiet ? -1 : 9;
   }
   Save_Fail(*c, e);
-  return fail(files[failedAt], true);
+  return fail(files[failedAt], !noTable);
 }
 
 int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
