@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <unordered_map>
 
 #include "core/app_build.h"
