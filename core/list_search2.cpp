@@ -32,8 +32,6 @@ bool List_ReadRows(const QString& path, const QString& sql, const QVariantList& 
     out->rows.clear();
     DbError err;
     if (auto db = Database::Open(path, Database::ReadOnly, &err)) {
-      // a writer of another workstation gets a moment before the step counts as failed
-      db->SetBusyTimeout(50);
       Query q(*db, sql);
       q.BindAll(args);
       if (q.Ok()) {
@@ -49,6 +47,7 @@ bool List_ReadRows(const QString& path, const QString& sql, const QVariantList& 
       if (!q.Ok() && !err.Failed()) err = DbError{1, sql};
       if (!err.Failed()) return true;
     }
+    if (err.IsLock()) Db_LockPause();
     if (++*failures > limit) {
       out->names.clear();
       out->rows.clear();
@@ -267,7 +266,6 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
     // The patients' registration numbers through one open of the patient master; the insurance
     // globals are then left as the last appointment's lookup leaves them.
     auto person = Database::Open(Db_Person + QStringLiteral(".mdb"), Database::ReadOnly);
-    if (person) person->SetBusyTimeout(50);
     std::unique_ptr<Query> idOf;
     if (person) idOf = std::make_unique<Query>(*person, QStringLiteral("select id from person where code = ?"));
     for (size_t i = 0; i < ap.rows.size(); ++i) {

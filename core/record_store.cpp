@@ -74,7 +74,8 @@ const QString kMsgNoName = QStringLiteral("테이블명 또는 인덱스명이 �
 const QString kMsgNoSide = QStringLiteral("PersonSub.mdb 파일설 설치되지 않았습니다. Database 업그레이드를 재시도하십시오!");
 const QString kMsgBusy = QStringLiteral("다시 저장을 하세요. 다른사용자가 사용중입니다.");
 
-// How many times a find repeats a step that met another workstation's lock.
+// How many times a find repeats a step that met another workstation's lock (each step has waited
+// Db_BusyTimeoutMs already; Db_LockPause between the tries).
 constexpr int kLockRepeats = 20;
 
 // ---- open connections, kept per file between calls ----------------------------------------
@@ -93,12 +94,13 @@ constexpr size_t kMaxOpen = 8;
 struct StmtKey {
   int kind, no, idx, build;
   uint64_t mask;
+  int schema = 0;  // 0: the connection's own file; n: the file attached as "joint<n>"
   bool operator==(const StmtKey&) const = default;
 };
 struct StmtKeyHash {
   size_t operator()(const StmtKey& k) const {
     return std::hash<uint64_t>()(k.mask) ^ (size_t(k.kind) << 1) ^ (size_t(k.no) << 4) ^ (size_t(k.idx) << 14) ^
-           (size_t(k.build) << 18);
+           (size_t(k.build) << 18) ^ (size_t(k.schema) << 26);
   }
 };
 enum StmtKind { kFind = 1, kSeek, kUpdate, kInsert, kErase, kDelete, kBegin, kCommit, kRollback };
@@ -109,10 +111,28 @@ struct Stmt {
   std::vector<int> colOf;  // layout column -> result column, -1 when the table lacks it
 };
 
-struct Conn {
+// A file as a connection holds it: a file removed or replaced since has another identity.
+struct FileId {
   QString local;
   dev_t dev = 0;
   ino_t ino = 0;
+  bool operator==(const FileId&) const = default;
+};
+
+// The identity of a file now; false when it is no regular file.
+bool File_Id(const QString& local, FileId* id) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(local).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *id = FileId{local, st.st_dev, st.st_ino};
+  return true;
+}
+
+// A connection to one file, with the files of a joint save attached as "joint1", "joint2"... A
+// joint save has a connection of its own, so that the plain saves of its file never lock the
+// attached ones (BEGIN IMMEDIATE locks every file of a connection).
+struct Conn {
+  FileId file;
+  std::vector<FileId> attached;
   std::unique_ptr<Database> db;
   std::unordered_map<StmtKey, Stmt, StmtKeyHash> stmts;
   ~Conn() {
@@ -127,32 +147,53 @@ DbError Sqlite_Error(sqlite3* h, int rc) {
   return DbError{rc & 0xff, QString::fromUtf8(h ? sqlite3_errmsg(h) : sqlite3_errstr(rc))};
 }
 
-// The connection for a file, opened when not kept or when the file changed. nullptr and err on
-// failure (a missing file is SQLITE_CANTOPEN).
-Conn* Conn_Get(const QString& path, DbError* err) {
-  const QString local = Path_Local(path);
-  struct stat st {};
-  const bool isFile = ::stat(QFile::encodeName(local).constData(), &st) == 0 && S_ISREG(st.st_mode);
+// The connection for a file with the files of `attach` (local paths) attached in their order,
+// opened when not kept or when one of them changed. nullptr and err on failure (a missing file is
+// SQLITE_CANTOPEN), with *failedFile the index of the failing file (0 the file, n attach[n - 1]).
+// local: the file's local path when the caller has it already.
+Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}, int* failedFile = nullptr,
+               const QString& local = QString()) {
+  if (failedFile) *failedFile = 0;
+  FileId main;
+  main.local = local.isEmpty() ? Path_Local(path) : local;
+  const bool isFile = File_Id(main.local, &main);
+  std::vector<FileId> others(size_t(attach.size()));
+  int missing = 0;
+  for (int i = 0; i < attach.size(); ++i) {
+    others[size_t(i)].local = attach[i];
+    if (!missing && !File_Id(others[size_t(i)].local, &others[size_t(i)])) missing = i + 1;
+  }
   for (size_t i = 0; i < g_open.size(); ++i) {
     Conn* c = g_open[i].get();
-    if (c->local != local) continue;
-    if (isFile && c->dev == st.st_dev && c->ino == st.st_ino) {
+    if (c->file.local != main.local || c->attached.size() != others.size()) continue;
+    bool same = true;
+    for (size_t k = 0; k < others.size() && same; ++k) same = c->attached[k].local == others[k].local;
+    if (!same) continue;
+    if (isFile && !missing && c->file == main && c->attached == others) {
       if (i != 0) std::rotate(g_open.begin(), g_open.begin() + i, g_open.begin() + i + 1);
       return c;
     }
     g_open.erase(g_open.begin() + i);  // removed or replaced
     break;
   }
-  if (!isFile) {
-    *err = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + path};
+  if (!isFile || missing) {
+    // an attached file is never created by its attach: each must exist, as the file itself must
+    const QString name = missing ? attach[missing - 1] : path;  // the caller names an attached file
+    *err = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + name};
+    if (failedFile) *failedFile = missing;
     return nullptr;
   }
   auto db = Database::Open(path, Database::ReadWrite, err);
   if (!db) return nullptr;
+  for (size_t k = 0; k < others.size(); ++k) {
+    if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS \"joint%1\"").arg(k + 1), {others[k].local}, err)) {
+      if (failedFile) *failedFile = int(k) + 1;
+      return nullptr;
+    }
+  }
   auto c = std::make_unique<Conn>();
-  c->local = local;
-  c->dev = st.st_dev;
-  c->ino = st.st_ino;
+  c->file = main;
+  c->attached = others;
   c->db = std::move(db);
   g_open.insert(g_open.begin(), std::move(c));
   while (g_open.size() > kMaxOpen) g_open.pop_back();
@@ -446,6 +487,7 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
     if (!e.IsLock() || locks >= kLockRepeats) return false;
     ++locks;
     if (Data_OnLockRetry) Data_OnLockRetry(locks);
+    Db_LockPause();
     return true;
   };
 
@@ -492,23 +534,32 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
   }
 }
 
-int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
-  Data_Err.Clear();
-  Table_Set(tableNo, indexNo);
-  if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
-    Msg_Box(kMsgNoName);
-    return 9;
-  }
-  auto blankName = [] { return Trim(Rec_Person.Nm).isEmpty(); };
-  if (tableNo == 17 && blankName()) {
-    Msg_Box(kMsgBusy);
-    return 9;
-  }
-  const QString file = Table_File(tableNo, path);
-  if (file.isEmpty()) return 9;
-  const TableDef& t = *Def_OrNull(tableNo);
-  if (!t.layout) return 9;  // nothing to write: no caller saves these
+namespace {
 
+// The schema name of the n-th attached file of a joint save, and a table name qualified by it.
+QString Joint_Schema(int n) { return QStringLiteral("joint%1").arg(n); }
+QString Schema_Table(int schema, const QString& table) {
+  return schema == 0 ? Db_QuoteName(table) : Db_QuoteName(Joint_Schema(schema)) + "." + Db_QuoteName(table);
+}
+
+// The checks of a save before any file is touched, after those of the catalogue names: a patient
+// name for table 17, the side file of table 18. The file to write, or empty after the message.
+QString Save_Check(int16_t tableNo, const QString& path) {
+  if (tableNo == 17 && Trim(Rec_Person.Nm).isEmpty()) {
+    Msg_Box(kMsgBusy);
+    return QString();
+  }
+  return Table_File(tableNo, path);
+}
+
+// NoTable: the table cannot be opened (told without the "save again" line, as a failed open).
+enum class RowResult { Written, BlankName, NoTable, Failed };
+
+// Writes the table's record into the row with the key (added when missing) inside the transaction
+// the caller holds on c; the table lives in the connection's file (schema 0) or an attached one.
+RowResult Save_Row(Conn& c, int schema, int16_t tableNo, const QString& key, int16_t indexNo, DbError* e) {
+  Table_Set(tableNo, indexNo);
+  const TableDef& t = *Def_OrNull(tableNo);
   // the columns and values, fixed before the database is touched; the statement differs by which
   // optional columns take part
   const RecordLayout& layout = *t.layout;
@@ -518,6 +569,81 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
     const ColDesc& d = *w.column->desc;
     if (d.cond != ColCond::Always || d.write == ColWrite::AsIsNotBlank) mask |= uint64_t(1) << ((&d - layout.cols) % 64);
   }
+  const QString table = Schema_Table(schema, Rec_Table);
+  const QString keyColumn = Db_QuoteName(Key_ColumnName(t, Rec_Index));
+  Stmt* seek = Stmt_Get(c, StmtKey{kSeek, tableNo, indexNo, Build_No(), 0, schema}, [&] {
+    return "SELECT rowid FROM " + table + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
+  }, e);
+  if (!seek) return RowResult::NoTable;
+  Bind_Key(seek->st, 1, t, key);
+  bool found = false;
+  sqlite3_int64 rowid = 0;
+  const int rc = sqlite3_step(seek->st);
+  if (rc == SQLITE_ROW) {
+    found = true;
+    rowid = sqlite3_column_int64(seek->st, 0);
+  } else if (rc != SQLITE_DONE) {
+    *e = Sqlite_Error(c.Handle(), rc);
+  }
+  sqlite3_reset(seek->st);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return RowResult::Failed;
+  if ((tableNo == 17 || tableNo == 18) && Trim(Rec_Person.Nm).isEmpty()) return RowResult::BlankName;
+
+  const StmtKey k{found ? kUpdate : kInsert, tableNo, 0, Build_No(), mask, schema};
+  Stmt* w = Stmt_Get(c, k, [&] {
+    QStringList parts;
+    if (found) {
+      for (const WrittenColumn& col : written) parts << Db_QuoteName(col.column->name) + " = ?";
+      return "UPDATE " + table + " SET " + parts.join(", ") + " WHERE rowid = ?";
+    }
+    QStringList marks;
+    for (const WrittenColumn& col : written) {
+      parts << Db_QuoteName(col.column->name);
+      marks << QStringLiteral("?");
+    }
+    return "INSERT INTO " + table + " (" + parts.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+  }, e);
+  if (!w) return RowResult::Failed;
+  for (size_t i = 0; i < written.size(); ++i) Bind_Value(w->st, int(i) + 1, written[i].value);
+  if (found) sqlite3_bind_int64(w->st, int(written.size()) + 1, rowid);
+  return Stmt_Run(c, w, e) ? RowResult::Written : RowResult::Failed;
+}
+
+// Ends a failed write: rolled back, the connection dropped unless a lock was all that failed.
+void Save_Fail(Conn& c, const DbError& e) {
+  Rollback(c);
+  if (!e.IsLock()) Conn_Drop(&c);
+  Conn_Done();
+  Data_Err = e;
+}
+
+// After a joint save could not take its locks: the first step whose file another workstation
+// holds (tried without waiting, on a connection of its own), or `fallback` when none is held now.
+size_t Locked_Step(const std::vector<QString>& files, size_t fallback) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    sqlite3* h = nullptr;
+    const QByteArray local = Path_Local(files[i]).toUtf8();
+    bool held = sqlite3_open_v2(local.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+                sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK;
+    if (!held) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    if (held) return i;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {
+  Data_Err.Clear();
+  Table_Set(tableNo, indexNo);
+  if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
+    Msg_Box(kMsgNoName);
+    return 9;
+  }
+  const QString file = Save_Check(tableNo, path);
+  if (file.isEmpty()) return 9;
+  if (!Def_OrNull(tableNo)->layout) return 9;  // nothing to write: no caller saves these
 
   DbError e;
   Conn* c = Conn_Get(file, &e);
@@ -526,71 +652,113 @@ int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int1
     Msg_Box(Db_Message(file, e, false));
     return 9;
   }
-  const QString keyColumn = Db_QuoteName(Key_ColumnName(t, Rec_Index));
-  Stmt* seek = Stmt_Get(*c, StmtKey{kSeek, tableNo, indexNo, Build_No(), 0}, [&] {
-    return "SELECT rowid FROM " + Db_QuoteName(Rec_Table) + " WHERE " + keyColumn + " = ? ORDER BY rowid LIMIT 1";
-  }, &e);
-  if (!seek) {
-    Data_Err = e;
-    Conn_Done();
-    Msg_Box(Db_Message(file, e, false));
-    return 9;
-  }
-
-  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
-  bool found = false;
-  sqlite3_int64 rowid = 0;
-  if (ok) {
-    Bind_Key(seek->st, 1, t, key);
-    const int rc = sqlite3_step(seek->st);
-    if (rc == SQLITE_ROW) {
-      found = true;
-      rowid = sqlite3_column_int64(seek->st, 0);
-    } else if (rc != SQLITE_DONE) {
-      e = Sqlite_Error(c->Handle(), rc);
-      ok = false;
-    }
-    sqlite3_reset(seek->st);
-  }
-  if (ok && (tableNo == 17 || tableNo == 18) && blankName()) {
+  RowResult r = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e) ? Save_Row(*c, 0, tableNo, key, indexNo, &e)
+                                                             : RowResult::Failed;
+  if (r == RowResult::BlankName) {
     Rollback(*c);
     Conn_Done();
     Msg_Box(kMsgBusy);
     return 9;
   }
-  if (ok) {
-    const StmtKey k{found ? kUpdate : kInsert, tableNo, 0, Build_No(), mask};
-    Stmt* w = Stmt_Get(*c, k, [&] {
-      QStringList parts;
-      if (found) {
-        for (const WrittenColumn& col : written) parts << Db_QuoteName(col.column->name) + " = ?";
-        return "UPDATE " + Db_QuoteName(Rec_Table) + " SET " + parts.join(", ") + " WHERE rowid = ?";
-      }
-      QStringList marks;
-      for (const WrittenColumn& col : written) {
-        parts << Db_QuoteName(col.column->name);
-        marks << QStringLiteral("?");
-      }
-      return "INSERT INTO " + Db_QuoteName(Rec_Table) + " (" + parts.join(", ") + ") VALUES (" + marks.join(", ") + ")";
-    }, &e);
-    ok = w != nullptr;
-    if (ok) {
-      for (size_t i = 0; i < written.size(); ++i) Bind_Value(w->st, int(i) + 1, written[i].value);
-      if (found) sqlite3_bind_int64(w->st, int(written.size()) + 1, rowid);
-      ok = Stmt_Run(*c, w, &e);
-    }
-  }
-  if (ok) ok = Exec_Fixed(*c, kCommit, "COMMIT", &e);
-  if (!ok) {
-    Rollback(*c);
-    if (!e.IsLock()) Conn_Drop(c);
-    Conn_Done();
-    Data_Err = e;
-    Msg_Box(Db_Message(file, e, true));
+  if (r == RowResult::Written && !Exec_Fixed(*c, kCommit, "COMMIT", &e)) r = RowResult::Failed;
+  if (r != RowResult::Written) {
+    Save_Fail(*c, e);
+    Msg_Box(Db_Message(file, e, r != RowResult::NoTable));
     return 9;
   }
   Conn_Done();
   return 0;
+}
+
+int16_t Save_Joint(const std::vector<JointStep>& steps) {
+  Data_Err.Clear();
+  if (steps.empty()) return 0;
+  // The file of every step; the first record step's file is the connection's own (the store keeps
+  // it open), the others are attached to it.
+  std::vector<QString> files;
+  int own = -1;
+  for (const JointStep& s : steps) {
+    QString file = s.path;
+    if (s.tableNo != 0) {
+      Table_Set(s.tableNo, s.indexNo);
+      if (Rec_Table.isEmpty() || Rec_Index.isEmpty()) {
+        Msg_Box(kMsgNoName);
+        return 9;
+      }
+      file = Save_Check(s.tableNo, s.path);
+      if (file.isEmpty()) return 9;
+      if (!Def_OrNull(s.tableNo)->layout) return 9;
+      if (own < 0) own = int(files.size());
+    }
+    files.push_back(file);
+  }
+  if (own < 0) own = 0;
+  std::vector<QString> locals;
+  for (const QString& f : files) locals.push_back(Path_Local(f));
+  std::vector<int> schemaOf(files.size(), 0);
+  QStringList attached;  // local paths, in schema order
+  std::vector<size_t> attachedStep;  // the first step of each attached file
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (locals[i] == locals[size_t(own)]) continue;
+    int n = int(attached.indexOf(locals[i])) + 1;
+    if (n == 0) {
+      attached << locals[i];
+      attachedStep.push_back(i);
+      n = int(attached.size());
+    }
+    schemaOf[i] = n;
+  }
+
+  DbError e;
+  auto fail = [&](const QString& file, bool again) {
+    Data_Err = e;
+    Msg_Box(Db_Message(file, e, again));
+    return int16_t(9);
+  };
+  int failedFile = 0;
+  Conn* c = Conn_Get(files[size_t(own)], &e, attached, &failedFile, locals[size_t(own)]);
+  if (!c) {
+    Conn_Done();
+    return fail(files[failedFile == 0 ? size_t(own) : attachedStep[size_t(failedFile - 1)]], false);
+  }
+  Database& db = *c->db;
+
+  // BEGIN IMMEDIATE takes the write lock of every attached file too, each waiting its bound.
+  size_t at = 0;
+  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
+  bool quiet = false, blank = false, noTable = false;
+  for (; ok && at < steps.size(); ++at) {
+    const JointStep& s = steps[at];
+    if (s.tableNo == 0) {
+      const QString schema = schemaOf[at] == 0 ? QStringLiteral("main") : Joint_Schema(schemaOf[at]);
+      ok = s.run && s.run(db, Db_QuoteName(schema), &e);
+      quiet = !ok && !e.Failed();
+      continue;
+    }
+    const RowResult r = Save_Row(*c, schemaOf[at], s.tableNo, s.key, s.indexNo, &e);
+    blank = r == RowResult::BlankName;
+    noTable = r == RowResult::NoTable;
+    ok = r == RowResult::Written;
+  }
+  // the file a failure is told with: the failing step's; for the lock that spans them all, the first
+  // file another workstation still holds; for the commit, the connection's own
+  size_t failedAt = at > 0 ? at - 1 : Locked_Step(files, size_t(own));
+  if (ok && !Exec_Fixed(*c, kCommit, "COMMIT", &e)) {
+    ok = false;
+    failedAt = size_t(own);
+  }
+  if (ok) {
+    Conn_Done();
+    return 0;
+  }
+  Rollback(*c);
+  if (quiet || blank) {
+    Conn_Done();
+    if (blank) Msg_Box(kMsgBusy);
+    return quiet ? -1 : 9;
+  }
+  Save_Fail(*c, e);
+  return fail(files[failedAt], !noTable);
 }
 
 int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {

@@ -49,14 +49,36 @@ void Clear_Data(int16_t tableNo);
 // Finds the row whose index column equals key (trailing blanks ignored) in the database file at
 // path (a system path with ".mdb"). True when found: the table's record then holds the row (table
 // 18 only overlays Rec_Person's name and sixth class). False when not found or on any failure, the
-// record then blank (Data_Err holds the failure); locks are retried up to 20 times. Shows a message
+// record then blank (Data_Err holds the failure); a step that still meets another workstation's lock
+// after the database layer's wait is repeated up to 20 times, with a short pause. Shows a message
 // only for an unknown table or index, and for a missing patient side file. mode is not used.
 bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode = 0);
 
 // Writes the table's record into the row with the key (adding it when missing), in one
-// transaction. 0 when written; 9 when not (a message has been shown; nothing is written). Locks
-// are not retried. A table without a record is never written (9, no message).
+// transaction. 0 when written; 9 when not (a message has been shown; nothing is written). A lock
+// waits the database layer's bound and is not retried after it. A table without a record is never
+// written (9, no message).
 int16_t Save_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo);
+
+// One step of a joint save: a record of the catalogue saved as Save_Data saves it (tableNo, key,
+// indexNo; path as Save_Data takes it, so table 18 names the patient database), or, with tableNo 0,
+// rows of the caller's own in the file at path: run gets the connection and the quoted schema name
+// of that file ("main" or an attached one) to qualify its tables with. run returns false with err
+// filled to fail the save, or false with err empty to abandon it quietly.
+struct JointStep {
+  QString path;
+  int16_t tableNo = 0;
+  QString key;
+  int16_t indexNo = 1;
+  std::function<bool(Database& db, const QString& schema, DbError* err)> run;
+};
+
+// Writes rows that belong together into several files in one transaction: the steps run in their
+// order, the first record step's file is the store's connection and the other files are attached
+// to it (none is created), and SQLite commits them all or none, also when the program dies midway
+// (rollback journal). 0 when committed; 9 when nothing was written after a failure (the message of
+// Save_Data has been shown, naming the failing step's file); -1 when a step abandoned the save.
+int16_t Save_Joint(const std::vector<JointStep>& steps);
 
 // Deletes the row with the key. 0 when no step failed (deleted, or no row had the key); 9 for an
 // unknown table or index or a missing side file (a message has been shown); otherwise the number

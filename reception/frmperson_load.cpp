@@ -252,8 +252,7 @@ void frmperson::Form_Load() {
     }
   }
 
-  if (Winsock1->state() == QAbstractSocket::UnconnectedState)
-    Winsock1->bind(QHostAddress::AnyIPv4, Relay_ReplyPort, QUdpSocket::ShareAddress);
+  if (Winsock1->state() == QAbstractSocket::UnconnectedState) Relay_ReplyBind(*Winsock1);
 
   const QString s474 = Trim(Setup_Ary(474));
   if (!s474.isEmpty() && Clock_Today().toString(QStringLiteral("yyyyMMdd")) >= s474) CardPanel_On = true;

@@ -154,6 +154,7 @@ void FamilyMisu_Show(PersonForm& form) {
         }
         break;
       }
+      if (e.IsLock()) Db_LockPause();
       if (++failures > limit) {
         Msg_Box(QStringLiteral("오류번호 : ") + QString::number(e.code) + "\r\n" + QStringLiteral("오류내용 : ") + e.text +
                     "\r\n" + "(" + path + ")",

@@ -24,14 +24,20 @@ bool Person_FindById(const QString& residentNo, QString* code, QString* name);
 enum class InsertResult { Inserted, Taken, Failed, SideFailed };
 InsertResult Person_InsertNew(DbError* err = nullptr);
 
-// Saves a new patient from Rec_Person: its row of person (Person_InsertNew), then its side table.
-// When another desk has saved the chart number in the meantime and serial is true, the next free
-// number is taken (Rec_Person.code and tt5 follow it, with setting71 for the sort text); without
-// serial nothing is written (Taken). takenFrom: the number that was found taken ("" when the first
-// number was free). A side table that refuses its row gives SideFailed with the store's result in
-// sideResult; the patient row is then taken back, so nothing of the patient stays half-written.
+// Saves a new patient from Rec_Person: its row of person (as Person_InsertNew), then its side table,
+// in one transaction over both files, so a patient is never left without its side row, even when
+// the program dies between them. When another desk has saved the chart number in the meantime and
+// serial is true, the next free number is taken (Rec_Person.code and tt5 follow it, with setting71
+// for the sort text); without serial nothing is written (Taken). takenFrom: the number that was
+// found taken ("" when the first number was free). A failure of either row writes neither: Failed,
+// or SideFailed when the side table refused its row (the store's result in sideResult; its message
+// has been shown).
 InsertResult Person_SaveNew(bool serial, const QString& setting71, QString* takenFrom, int16_t* sideResult = nullptr,
                             DbError* err = nullptr);
+
+// Saves Rec_Person into its row of person and its side row (tables 17 and 18, index 1, the patient
+// database) in one transaction over both files. 0, or 9 after the store's message.
+int16_t Person_SaveWithSide(const QString& chartNo);
 
 // Adds the insurer code to table johap (setting 21) when it is not there: kind below 1 is stored as
 // 0. Nothing for an empty code. False when the save failed ("데이타베이스 확인" has been shown).

@@ -2,13 +2,23 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QUdpSocket>
 
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
 #include "platform/win/codepage.h"
 
 namespace qel {
+
+bool Relay_ReplyBind(QUdpSocket& socket) {
+  if (socket.bind(QHostAddress::AnyIPv4, Relay_ReplyPort, QUdpSocket::DontShareAddress)) return true;
+  Msg_Box(QStringLiteral("응답 포트 %1번을 다른 프로그램이 사용하고 있습니다.").arg(Relay_ReplyPort) + "\r\n" +
+              QStringLiteral("현금영수증 중계 서버의 응답을 받을 수 없습니다. 다른 프로그램을 닫고 다시 시작하세요."),
+          vbExclamation);
+  return false;
+}
 
 QString Relay_ReplyText(const QByteArray& datagram) {
   const QString text = Cp949_Decode(datagram);

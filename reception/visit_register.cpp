@@ -216,7 +216,7 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
     NewPatient_Insert(false, &takenFrom);
     return;
   }
-  if (Save_Data(17, member, path, 1) > 0 || Save_Data(18, member, path, 1) > 0) Msg_Box(Setting(26) + kDbCheck);
+  if (Person_SaveWithSide(member) > 0) Msg_Box(Setting(26) + kDbCheck);
 }
 
 // The two-digit serial of an exam row.
@@ -356,12 +356,10 @@ bool Person_SaveChanged(PersonForm& form) {
     if (!NewPatient_Save(form)) return false;
     form.Person_SavedCode() = Trim(Rec_Person.code);
   } else {
-    for (int16_t table : {int16_t(17), int16_t(18)}) {
-      const int16_t r = Save_Data(table, code, Person_DbPath(), 1);
-      if (r > 0) {
-        if (r != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
-        return false;
-      }
+    const int16_t r = Person_SaveWithSide(code);
+    if (r > 0) {
+      if (r != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
+      return false;
     }
   }
   form.Family_ApplyChanges();
@@ -406,13 +404,15 @@ void Visit_Registration(PersonForm& form) {
             vbOKOnly, QStringLiteral("확인"));
 
   const QString chartNo = Trim(form.PersonMask(0));
-  ListLog_Write(chartNo, date, QStringLiteral("A"));
+  // The audit row is written with the visit row, in its transaction; alone when no visit follows.
+  const bool visit = Trim(PersonIn_ChartNo).isEmpty() && !chartNo.isEmpty() && !date.isEmpty();
+  if (!visit) ListLog_Write(chartNo, date, QStringLiteral("A"));
   if (!Trim(PersonIn_ChartNo).isEmpty()) {
     form.Unload();
     return;
   }
-  if (!chartNo.isEmpty() && !date.isEmpty()) {
-    if (Visit_Write(form, 0, date, chartNo, QString()) > 0) return;
+  if (visit) {
+    if (Visit_Write(form, 0, date, chartNo, QString(), QStringLiteral("A")) > 0) return;
     const QString last = Str_ReplaceAll(Trim(form.LastYmdPanel()), QStringLiteral("-"), QString());
     if (last.size() == 8 && Is_Numeric(last)) Person_FieldTest(chartNo, QStringLiteral("lastymd"), last, QStringLiteral(">"));
   }

@@ -111,12 +111,33 @@ bool Dbf_Put(DBFHandle h, int rec, int field, const DbfValue& v) {
   }
 }
 
+// Whether the header of a dBASE file claims no more records than the file holds. A damaged count
+// would make the mirror scan and append far past the end of the file.
+bool Dbf_HeaderFits(const QString& local) {
+  QFile f(local);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray h = f.read(32);
+  if (h.size() < 32) return false;
+  auto byte = [&](int i) { return quint64(quint8(h[i])); };
+  const quint64 count = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
+  const quint64 headerLength = byte(8) | byte(9) << 8;
+  const quint64 recordLength = byte(10) | byte(11) << 8;
+  if (headerLength < 33 || recordLength < 1) return false;
+  return headerLength + count * recordLength <= quint64(f.size());
+}
+
 // Mirrors Rec_List into list.dbf of the folder: the row of the same key is edited, or one is added.
 // All of the row is written, or, on a failure, the row is put back as it was (an added row is marked
-// deleted). Nothing is reported. shapelib keeps no index file: a reader finds the row by its Key.
+// deleted). Nothing is reported, except a mirror whose header does not fit its file, which is not
+// touched. shapelib keeps no index file: a reader finds the row by its Key.
 void ListDbf_Mirror(const QString& folder) {
   const QString file = folder + QStringLiteral("\\list.dbf");
   if (!File_Exists(file)) return;
+  if (!Dbf_HeaderFits(Path_Local(file))) {
+    Msg_Box(file + QStringLiteral(" 파일이 손상되어 기록하지 않았습니다.") + "\r\n" + QStringLiteral("접수는 저장되었습니다."),
+            vbExclamation);
+    return;
+  }
   const QByteArray local = QFile::encodeName(Path_Local(file));
   DBFHandle h = DBFOpen(local.constData(), "rb+");
   if (!h) return;
@@ -163,6 +184,34 @@ bool Is_Year(const QString& y) {
 // A text that is never bound as NULL (the audit columns refuse NULL, not the empty text).
 QString Not_Null(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 
+// The audit log of a visit date (a system path without ".mdb"); empty when no audit row is written
+// for it: setting 584 does not begin with "1", or the year is before 2008.
+QString ListLog_File(const QString& ymd) {
+  if (Left(Trim(Setup_Ary(584)), 1) != QStringLiteral("1")) return QString();
+  const QString year = Left(ymd, 4);
+  // the year names a file: four digits, never what a half-typed date leaves
+  if (!Is_Year(year) || year.compare(QStringLiteral("2008")) < 0) return QString();
+  const QString s28 = Trim(Setup_Ary(28));
+  return Left(s28, s28.size() - 4) + QStringLiteral("ListLog") + year;
+}
+
+// Adds the audit row to table ListLog of the schema (quoted) on a connection in a write transaction.
+// The count and the new row share that transaction, so two desks never both write "I".
+bool ListLog_Insert(Database& db, const QString& schema, const QString& chartNo, const QString& ymd,
+                    const QString& job, DbError* e) {
+  const QString table = schema + QStringLiteral(".ListLog");
+  const QVariant seen = db.Scalar(QStringLiteral("SELECT count(*) FROM ") + table + QStringLiteral(" WHERE ChartNo = ? AND Ymd = ? AND job = ?"),
+                                  {Not_Null(chartNo), Not_Null(ymd), Not_Null(job)}, e);
+  if (e->Failed()) return false;
+  const QString iu = seen.toLongLong() > 0 ? QStringLiteral("U") : QStringLiteral("I");
+  const QString jdate = Clock_Now().toString(QStringLiteral("yyyyMMddHHmmss"));
+  return db.Exec(QStringLiteral("INSERT INTO ") + table +
+                     QStringLiteral(" (ChartNo, Ymd, job, iu, jdate, ComNm, ComIP) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {Not_Null(chartNo), Not_Null(ymd), Not_Null(job), iu, jdate, Not_Null(Com_Name), Not_Null(Com_Addr)}, e);
+}
+
+const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
+
 }  // namespace
 
 void PersonForm::WaitList_Notify(const QString& verb, int32_t row, const QString& text, int16_t number, int16_t flag) {
@@ -174,7 +223,8 @@ void PersonForm::WaitList_Notify(const QString& verb, int32_t row, const QString
 
 QString VisitList_Path(const QString& yyyy) { return Trim(Setup_Ary(28)) + yyyy + QStringLiteral(".mdb"); }
 
-int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time) {
+int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time,
+                    const QString& auditJob) {
   const QString date = Trim(ymd);
   const QString code = Trim(chartNo);
   const QString key = date + code;
@@ -222,9 +272,24 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
       break;
   }
 
-  const int16_t result = Save_Data(19, key, Db_List, 1);
+  // The audit row goes first, in the visit row's transaction: both are written, or neither.
+  const QString log = auditJob.isEmpty() ? QString() : ListLog_File(date);
+  int16_t result = 0;
+  if (log.isEmpty()) {
+    result = Save_Data(19, key, Db_List, 1);
+  } else if (!Create_ListLog(log)) {
+    Msg_Box(log + QStringLiteral(".mdb") + kDbCheck);
+    result = 9;
+  } else {
+    JointStep audit{log + QStringLiteral(".mdb"), 0, QString(), 1,
+                    [&](Database& db, const QString& schema, DbError* e) {
+                      return ListLog_Insert(db, schema, code, date, auditJob, e);
+                    }};
+    result = Save_Joint({audit, JointStep{Db_List, 19, key, 1, {}}});
+    if (result < 0) result = 9;
+  }
   if (result > 0) {
-    Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
+    Msg_Box(Db_List + kDbCheck);
     return result;
   }
   // Only a saved row is mirrored: the outside reader never sees a visit the list does not hold.
@@ -233,33 +298,20 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
   return 0;
 }
 
-void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job) {
-  if (Left(Trim(Setup_Ary(584)), 1) != QStringLiteral("1")) return;
-  const QString year = Left(ymd, 4);
-  // the year names a file: four digits, never what a half-typed date leaves
-  if (!Is_Year(year) || year.compare(QStringLiteral("2008")) < 0) return;
-  const QString s28 = Trim(Setup_Ary(28));
-  const QString file = Left(s28, s28.size() - 4) + QStringLiteral("ListLog") + year;
+bool ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job) {
+  const QString file = ListLog_File(ymd);
+  if (file.isEmpty()) return true;
   // A new year's log is made at its first row, with the current schema, so no audit row is lost.
-  Create_ListLog(file);
-
   DbError e;
-  auto db = Database::Open(file + QStringLiteral(".mdb"), Database::ReadWrite, &e);
-  if (!db || !db->Begin(&e)) return;
-  // The count and the new row are one transaction, so two desks never both write "I".
-  const QVariant seen = db->Scalar(QStringLiteral("SELECT count(*) FROM ListLog WHERE ChartNo = ? AND Ymd = ? AND job = ?"),
-                                   {Not_Null(chartNo), Not_Null(ymd), Not_Null(job)}, &e);
-  if (e.Failed()) {
-    db->Rollback();
-    return;
+  if (Create_ListLog(file)) {
+    if (auto db = Database::Open(file + QStringLiteral(".mdb"), Database::ReadWrite, &e)) {
+      if (db->Begin(&e) && ListLog_Insert(*db, Db_QuoteName(QStringLiteral("main")), chartNo, ymd, job, &e) && db->Commit(&e)) return true;
+      db->Rollback();
+    }
   }
-  const QString iu = seen.toLongLong() > 0 ? QStringLiteral("U") : QStringLiteral("I");
-  const QString jdate = Clock_Now().toString(QStringLiteral("yyyyMMddHHmmss"));
-  if (!db->Exec(QStringLiteral("INSERT INTO ListLog (ChartNo, Ymd, job, iu, jdate, ComNm, ComIP) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {Not_Null(chartNo), Not_Null(ymd), Not_Null(job), iu, jdate, Not_Null(Com_Name), Not_Null(Com_Addr)},
-                &e) ||
-      !db->Commit(&e))
-    db->Rollback();
+  // A change of a visit that leaves no trace is told, never passed over.
+  Msg_Box(file + QStringLiteral(".mdb") + kDbCheck + (e.text.isEmpty() ? QString() : "\r\n" + e.text), vbExclamation);
+  return false;
 }
 
 bool ListDbf_Create(const QString& folder) {

@@ -99,14 +99,20 @@ QString VisitList_Path(const QString& yyyy);
 // written (mode 2: also when the day has no row, nothing written); above 0 when nothing was written,
 // after the message "<path> 데이타베이스 확인": the save failed, or the row could not be read (a
 // read that fails is never taken for a missing row, so an existing row is never replaced by a
-// blank one). Rec_List holds the written row.
-int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time);
+// blank one). Rec_List holds the written row. With an audit job, the audit row of ListLog_Write is
+// written before the visit row in the same transaction over both files: both or neither (a failed
+// audit row fails the visit, after the store's message naming the log). A list.dbf whose header
+// claims more rows than the file holds is not touched, with a message; the visit stays saved.
+int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time,
+                    const QString& auditJob = QString());
 
 // Adds an audit row (chart number, visit date, job "A", "B" or "C", "I" for the first row of that
 // visit and job, else "U", the time to the second and this workstation) to ListLog<yyyy>.mdb in the
 // folder of the visit lists, when setting 584 begins with "1" and the year (four digits) is 2008 or later. A year
-// without its log file gets one with the current schema. Every failure is passed over silently.
-void ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
+// without its log file gets one with the current schema. For a change written alone; a visit row
+// and its audit row go together through Visit_Write. False after the message "<log> 데이타베이스
+// 확인" when the row could not be written (true when none was due).
+bool ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
 
 // Makes an empty list.dbf with the mirror's columns in the folder (a system path), as the outside
 // reader's installation provides it; the demo clinic is installed with one. Texts take their widths

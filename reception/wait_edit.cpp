@@ -57,7 +57,6 @@ bool Update_One(const QString& path, const QString& sql, const QVariantList& arg
   DbError e;
   auto db = Database::Open(path, Database::ReadWrite, &e);
   if (!db) return false;
-  db->SetBusyTimeout(2000);
   return db->Exec(sql, args, &e);
 }
 
@@ -123,7 +122,6 @@ bool VisitPrice_Update(const QString& chartNo, const QString& ymd, Currency amou
   for (;;) {
     e.Clear();
     if (auto db = Database::Open(path, Database::ReadWrite, &e)) {
-      db->SetBusyTimeout(200);
       if (db->Begin(&e)) {
         Query cd(*db, QStringLiteral("select SHPrice_CD from list where code = ? and ymd = ?"));
         cd.Bind(1, chartNo);
@@ -139,6 +137,7 @@ bool VisitPrice_Update(const QString& chartNo, const QString& ymd, Currency amou
       }
     }
     if (!e.Failed()) e = DbError{1, path};
+    if (e.IsLock()) Db_LockPause();
     if (++failures > limit) return false;
   }
 }

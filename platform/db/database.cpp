@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 
 #include "platform/win/path_local.h"
 
@@ -97,16 +99,32 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode, DbError
     flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
     QDir().mkpath(QFileInfo(local).absolutePath());
   }
-  try {
-    std::unique_ptr<Database> d(new Database());
-    d->db_ = std::make_unique<SQLite::Database>(local.toUtf8().toStdString(), flags);
-    d->local_ = local;
-    // A database file of the system is never anything else: fail early on a foreign file.
-    d->db_->exec("PRAGMA schema_version");
-    return d;
-  } catch (const SQLite::Exception& e) {
-    Fill(err, e);
-    return nullptr;
+  const std::string file = local.toUtf8().toStdString();
+  for (int attempt = 0;; ++attempt) {
+    try {
+      std::unique_ptr<Database> d(new Database());
+      // The wait is set by the open itself, before any statement: another workstation's write in
+      // progress makes the first read wait, not fail.
+      d->db_ = std::make_unique<SQLite::Database>(file, flags, Db_BusyTimeoutMs);
+      d->local_ = local;
+      // A database file of the system is never anything else: fail early on a foreign file.
+      d->db_->exec("PRAGMA schema_version");
+      if (mode != ReadOnly && Db_HoldsSecrets(local)) d->db_->exec("PRAGMA secure_delete = ON");
+      return d;
+    } catch (const SQLite::Exception& e) {
+      // A workstation that died in a write left its journal: a reader cannot roll it back, so
+      // until some writer did, every read of the file would fail. One read-write open does it.
+      if (attempt == 0 && mode == ReadOnly && e.getExtendedErrorCode() == SQLITE_READONLY_ROLLBACK) {
+        try {
+          SQLite::Database rollback(file, SQLite::OPEN_READWRITE, Db_BusyTimeoutMs);
+          rollback.exec("PRAGMA schema_version");
+          continue;
+        } catch (const SQLite::Exception&) {
+        }
+      }
+      Fill(err, e);
+      return nullptr;
+    }
   }
 }
 
@@ -245,7 +263,7 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
   QDir().mkpath(QFileInfo(d).absolutePath());
   try {
     SQLite::Database from(s.toUtf8().toStdString(), SQLite::OPEN_READONLY);
-    from.setBusyTimeout(5000);
+    from.setBusyTimeout(Db_BusyTimeoutMs);
     {
       SQLite::Database to(tmp.toUtf8().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
       SQLite::Backup b(to, from);
@@ -263,6 +281,14 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
     return false;
   }
   return true;
+}
+
+void Db_LockPause() { QThread::msleep(static_cast<unsigned long>(std::clamp(Db_BusyTimeoutMs, 0, 50))); }
+
+bool Db_HoldsSecrets(const QString& localPath) {
+  const QString name = QFileInfo(localPath).fileName();
+  return name.startsWith(QLatin1String("setup"), Qt::CaseInsensitive) &&
+         name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
 }
 
 QString Db_QuoteName(const QString& name) {

@@ -12,6 +12,14 @@ class Statement;
 
 namespace qel {
 
+// How long a step waits for another workstation's lock before it fails with the lock error: one bound
+// for every read and write of the suite, set on each connection before its first statement. Only a
+// lock held past it reaches the user.
+inline int Db_BusyTimeoutMs = 5000;
+// The pause before a read repeats a step that met a lock held past that wait (reads repeat as the
+// system says; a lock released meanwhile lets the next try through): 50 ms, never longer than the wait.
+void Db_LockPause();
+
 // A failed step: SQLite's primary result code and its text. Lock errors are the system's lock error.
 struct DbError {
   int code = 0;
@@ -46,8 +54,7 @@ class Database {
   QStringList Columns(const QString& table);  // in table order; empty when the table is missing
   bool IndexExists(const QString& index);
 
-  // How long a step waits for another writer before it fails with the lock error (default 0:
-  // the callers retry as the system says).
+  // How long a step of this connection waits for another writer (Db_BusyTimeoutMs when opened).
   void SetBusyTimeout(int ms);
   qint64 LastInsertRowId() const;
   int Changes() const;
@@ -88,6 +95,10 @@ class Query {
 // Copies a database that may be open elsewhere with SQLite's backup API into dst (replaced).
 // Both are system paths. False and err filled on failure; dst is then left as it was.
 bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err = nullptr);
+
+// Whether a database file holds passwords or login secrets (the settings files setup*.mdb): its
+// connections overwrite what they delete (secure_delete), so no old secret stays in free pages.
+bool Db_HoldsSecrets(const QString& localPath);
 
 // A table, column or index name quoted for SQL text ("a""b" for a"b). Names come from the code's own
 // catalogue; the quoting keeps a name with a blank or a keyword working.

@@ -24,6 +24,7 @@
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
+#include "reception/relay_reply.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -32,6 +33,7 @@ class PersonWindowTest : public ::testing::Test {
  public:
   void SetUp() override {
     App_Build = AppBuild::Qel_Person;
+    Relay_ReplyPort = 0;  // any free port: a reception may be running on this machine
     Setup_Ary.Clear();
     Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(10, 11, 12)));
     root_ = std::make_unique<TempRoot>(true);
@@ -48,6 +50,7 @@ class PersonWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     w_.reset();
+    Relay_ReplyPort = 9090;
     script_.reset();
     Data_CloseAll();
     root_.reset();

@@ -357,7 +357,7 @@ TEST_F(ListLogTest, WrittenOnlyWhenAskedAndFrom2008) {
 }
 
 // The first audit row of a new year makes that year's log with the current schema; a log that
-// cannot be made loses nothing else and shows nothing.
+// cannot be made is told, not passed over.
 TEST_F(ListLogTest, NewYearGetsItsLogAtTheCurrentSchema) {
   Setup_Ary(584) = "1";
   ASSERT_FALSE(File_Exists(LogPath("2025")));
@@ -370,9 +370,9 @@ TEST_F(ListLogTest, NewYearGetsItsLogAtTheCurrentSchema) {
 
   root_->WriteFile("C:\\QEL\\BLOCKED", "a file where the folder should be");
   Setup_Ary(28) = "C:\\QEL\\BLOCKED\\LIST";
-  ListLog_Write("1001", "20250101", "A");
+  EXPECT_FALSE(ListLog_Write("1001", "20250101", "A"));
   EXPECT_FALSE(File_Exists("C:\\QEL\\BLOCKED\\ListLog2025.mdb"));
-  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(Messages(), QStringList({"C:\\QEL\\BLOCKED\\ListLog2025.mdb 데이타베이스 확인"}));
 }
 
 TEST(CodeTrimSuffix, OneFinalMarkGoes) {
