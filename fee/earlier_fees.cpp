@@ -198,10 +198,10 @@ void Fluid_Fees(FeeWindow& win, EarlierRun& run) {
     double unit;
     if (run.age < 8) {
       unit = rate * (1 + Zx(89, run) / 100) * run.ActFactor;
-      Line(win, run, 2, QStringLiteral("KK05%1300").arg(b), band + QStringLiteral(" 만8세미만"), unit, count, 1);
+      Line(win, run, 2, QStringLiteral("KK05") + QString::number(b) + QStringLiteral("300"), band + QStringLiteral(" 만8세미만"), unit, count, 1);
     } else {
       unit = rate * run.ActFactor;
-      Line(win, run, 2, QStringLiteral("KK05%1000").arg(b), band, unit, count, 1);
+      Line(win, run, 2, QStringLiteral("KK05") + QString::number(b) + QStringLiteral("000"), band, unit, count, 1);
     }
     HangAmt2[19] += Cur(unit * count);
   }

@@ -220,10 +220,10 @@ void Inpatient_FluidLine(FeeWindow& win, EarlierRun& run) {
   const QString band = QString::fromUtf8(kBandNames[b]);
   const double rate = Zx_Price(static_cast<int16_t>(run.br1 + 68), run.ymd);
   if (run.age < 8)
-    Fee_Line(win, run, QStringLiteral("KK05%1300").arg(b), band + QStringLiteral(" 만8세미만"),
+    Fee_Line(win, run, QStringLiteral("KK05") + QString::number(b) + QStringLiteral("300"), band + QStringLiteral(" 만8세미만"),
              rate * (1 + Zx_Price(89, run.ymd) / 100.0) * run.ActFactor, run.qty, run.days);
   else
-    Fee_Line(win, run, QStringLiteral("KK05%1000").arg(b), band, rate, run.qty, run.days);
+    Fee_Line(win, run, QStringLiteral("KK05") + QString::number(b) + QStringLiteral("000"), band, rate, run.qty, run.days);
 }
 
 // Category rules (marker 0). Returns false when the line gets neither sums nor line.
