@@ -131,6 +131,36 @@ TEST_F(EarlierLines, CarInsuranceInjectionFeesEqualTheirLines) {
   }
 }
 
+TEST_F(EarlierLines, InjectionCountsAndTheInpatientInfusionLine) {
+  struct Case {
+    float qty, days;
+    int16_t count;
+  } cases[] = {{0.5f, 1, 1}, {1, 3, 2}, {2.5f, 1, 3}, {2, 2, 2}};
+  for (const Case& c : cases) {
+    Reset();
+    Calc_NoTotals = true;  // the visit-level fee would fold the count to one fee
+    Line("IM", 16, 0, 10, 0, c.qty, c.days);
+    Run(QStringLiteral("2000-06-01"));
+    EXPECT_EQ(HangCnt[17], c.count) << c.qty << " × " << c.days;
+    Calc_NoTotals = false;
+  }
+
+  // Inpatients entered for the whole stay get an infusion line of their own per line.
+  for (const char* age : {"30", "5"}) {
+    Visit_AgeText = QString::fromLatin1(age);
+    Reset();
+    Setup_Ary(300) = QStringLiteral("YES");
+    Line("FL", 19, 0, 10, 0, 2, 3);
+    Run(QStringLiteral("2000-06-01"), 7);
+    const QStringList fee = Rows().filter("|KK05");
+    ASSERT_EQ(fee.size(), 1) << age;
+    EXPECT_EQ(fee[0].section('|', 2, 5), *age == '5' ? "KK052300|8613|2|3" : "KK052|870|2|3") << age;
+    EXPECT_EQ(Name(2 + Rows().indexOf(fee[0])),
+              *age == '5' ? QStringLiteral("수액제100~500ml 만8세미만") : QStringLiteral("수액제100~500ml"));
+    EXPECT_EQ(HangCnt[19], 6);
+  }
+}
+
 TEST_F(EarlierLines, SeparationCodesOfTheLines) {
   Setup_Ary(351) = QStringLiteral("1");
   Line("D1", 12, 16, 10, 0);   // in-house (second class 16): code by the special case
