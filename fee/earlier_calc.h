@@ -39,7 +39,7 @@ struct EarlierRun {
   std::array<float, 6> RxCnt{};     // 1..5
   std::array<float, 4> FluidCnt{};  // 1..3
   float InjTotal = 0, FluidDays = 0, NcIntDays = 0, NcExtDays = 0;
-  int16_t SumIdx = 17;
+  int16_t SumIdx = 17;  // HangSum index of the line, from its own third class
 
   // --- the line being priced ---
   int slot = 0;

@@ -75,7 +75,7 @@ QString Sep_Code(const EarlierRun& run) {
   return QString();
 }
 
-// The HangSum index of a class 3; a class 3 outside the table files under 17, with class 3 0.
+// The HangSum index of a class 3; a class 3 outside the table files under 17, as class 3 0 does.
 int16_t Sum_Index(int16_t br3) {
   if (br3 == 0 || br3 == 29) return 17;
   if (br3 == 1 || br3 == 2) return 1;
@@ -567,13 +567,10 @@ void Earlier_ReadLine(EarlierRun& run, int slot) {
   }
 
   // The item sum is the line's own: a marked line never takes the one of the line before it.
-  run.SumIdx = 17;
-  if (c == 0 || c == 1 || run.marker == 1) {
-    run.SumIdx = Sum_Index(run.br3);
-    if ((c == 0 || c == 1) && In(run.br3, 3, 5) && !In(run.br2, 16, 27) && run.rxPractice && run.rxVisit) {
-      run.drug = run.act = 0;
-      run.line = 0;
-    }
+  run.SumIdx = Sum_Index(run.br3);
+  if ((c == 0 || c == 1) && In(run.br3, 3, 5) && !In(run.br2, 16, 27) && run.rxPractice && run.rxVisit) {
+    run.drug = run.act = 0;
+    run.line = 0;
   }
 }
 
