@@ -155,6 +155,36 @@ TEST_F(EarlierCalc, SplitClaimMonthAndTheClaimRunSwitches) {
   EXPECT_EQ(last, "2000-05-03");
 }
 
+TEST_F(EarlierCalc, OnlyTheClaimModeListsLinesTheSumsAreTheSame) {
+  auto visit = [&] {
+    Line("D1", 12, 0, 10, 0, 1, 5);
+    Line("E1", 13, 0, 10, 0, 1, 3);
+    Line("IM", 16, 0, 10, 0, 1, 2);
+    Line("FL", 18, 0, 100, 0);
+    Line("K1", 23, 0, 0, 100, 1, 1, QStringLiteral("K1000000"));
+    Line("N1+", 26, 0, 0, 50);
+    Line("X1", 32, 0, 10, 100, 2, 1, QStringLiteral("G2100000"));
+    Run(QStringLiteral("2000-05-02"), 0, 5);
+  };
+  visit();
+  EXPECT_EQ(Rows(), (QStringList{"MO|01|메모", "01|02|AA204010|540|1|1|540", "03|01|D1|10|1|5|50",
+                                 "03|02|E1|10|1|3|30", "04|01|IM|10|1|2|20", "04|03|FL|100|1|1|100",
+                                 "05|01|K1000010|1030|1|1|1030", "10|01|G2102|1166|1|1|1166",
+                                 "03|01|J1050|50|1|1|50", "03|02|J1600|760|1|1|760", "04|01|KK010|840|1|1|840",
+                                 "04|03|KK051|860|1|1|860", "01|03|AL400|190|1|5|950"}));
+  const auto cnt = HangCnt;
+  const auto amt1 = HangAmt1, amt2 = HangAmt2;
+  const auto sums = HangSum;
+  Reset();
+  Calc_Mode = 0;
+  visit();
+  EXPECT_TRUE(Rows().isEmpty());
+  EXPECT_EQ(HangCnt, cnt);
+  EXPECT_EQ(HangAmt1, amt1);
+  EXPECT_EQ(HangAmt2, amt2);
+  EXPECT_EQ(HangSum, sums);
+}
+
 TEST_F(EarlierCalc, ConsultationCodesFeesAndNamesByDateAgeAndInstitution) {
   struct Case {
     const char* date;
