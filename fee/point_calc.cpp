@@ -66,28 +66,6 @@ void Detail_Row(FeeWindow& win, PointRun& run, const QString& mok, const QString
   Mok_Code = mokBefore;
 }
 
-// The quantity after the unit rule of the line ("> N", ">= N", "= N"); a rule without a positive
-// number leaves the quantity as it is.
-float Unit_Quantity(const QString& unit, float q) {
-  int skip = 0;
-  enum { None, Multiple, Packs, Divide } rule = None;
-  if (unit.startsWith(QLatin1String(">="))) rule = Packs, skip = 2;
-  else if (unit.startsWith(QLatin1Char('>'))) rule = Multiple, skip = 1;
-  else if (unit.startsWith(QLatin1Char('='))) rule = Divide, skip = 1;
-  if (rule == None) return q;
-  const double n = Val(unit.mid(skip));
-  if (!(n > 0)) return q;
-  // A quotient a hair above a whole number from the single's binary digits is that number.
-  const double ratio = static_cast<double>(q) / n;
-  const double up = std::ceil(ratio - 1e-6 * std::max(1.0, std::fabs(ratio)));
-  switch (rule) {
-    case Multiple: return static_cast<float>(std::max(up, 1.0) * n);
-    case Packs: return static_cast<float>(std::max(up, 1.0));
-    case Divide: return static_cast<float>(Round_HalfEven(ratio * 100) / 100);
-    default: return q;
-  }
-}
-
 // dos × day × amount, as the category sums add it.
 Currency Times(const PointRun& run, Currency amount) { return amount * static_cast<double>(run.dos * run.day); }
 
@@ -179,6 +157,28 @@ void Price_Slot(FeeWindow& win, PointRun& run, int slot, int16_t passKind) {
 }
 
 }  // namespace
+
+// The quantity after the unit rule of the line ("> N", ">= N", "= N"); a rule without a positive
+// number leaves the quantity as it is.
+float Unit_Quantity(const QString& unit, float q) {
+  int skip = 0;
+  enum { None, Multiple, Packs, Divide } rule = None;
+  if (unit.startsWith(QLatin1String(">="))) rule = Packs, skip = 2;
+  else if (unit.startsWith(QLatin1Char('>'))) rule = Multiple, skip = 1;
+  else if (unit.startsWith(QLatin1Char('='))) rule = Divide, skip = 1;
+  if (rule == None) return q;
+  const double n = Val(unit.mid(skip));
+  if (!(n > 0)) return q;
+  // A quotient a hair above a whole number from the single's binary digits is that number.
+  const double ratio = static_cast<double>(q) / n;
+  const double up = std::ceil(ratio - 1e-6 * std::max(1.0, std::fabs(ratio)));
+  switch (rule) {
+    case Multiple: return static_cast<float>(std::max(up, 1.0) * n);
+    case Packs: return static_cast<float>(std::max(up, 1.0));
+    case Divide: return static_cast<float>(Round_HalfEven(ratio * 100) / 100);
+    default: return q;
+  }
+}
 
 Currency Point_StandardPrice(const PointRun& run, float extraPct) {
   const float pct = 1 + (run.AddPct + extraPct) / 100;

@@ -56,6 +56,11 @@ struct PointRun {
   bool RoomLine = false;  // a room-fee line: its material amount is not added to HangAmt1 by the tail
 };
 
+// The quantity after the unit rule of a line's unit text: ">N" up to the next multiple of N (0 gives
+// N), ">=N" the number of N-packs needed (at least 1), "=N" the quantity / N to two decimals (halves
+// to even); a rule without a positive number, or any other unit, leaves the quantity as it is.
+float Unit_Quantity(const QString& unit, float q);
+
 // The standard price of the current line: Round_Won10(Round_Dec2(UnitPts × (1 + (AddPct + extraPct)
 // / 100)) × Factor), the class rules' common price.
 Currency Point_StandardPrice(const PointRun& run, float extraPct = 0);
