@@ -10,6 +10,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "services/search_lists.h"
 
 namespace qel {
 
@@ -19,6 +20,14 @@ void frmchart::Entry_Wire() {
   Entry->VisitDate = [this] { return ChtMask[1] ? ChtMask[1]->Text() : QString(); };
   Entry->Not_Ready = [](const QString& title) {
     Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, title);
+  };
+  Entry->MediList_Show = [this] {
+    FrmMediList w(this);
+    Show_Modal(&w);
+  };
+  Entry->DisList_Show = [this] {
+    frmDisList w(this);
+    Show_Modal(&w);
   };
   for (int i = 0; i <= 12; ++i) {
     Spread* g = ChtSp[size_t(i)];

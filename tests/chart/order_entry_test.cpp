@@ -22,6 +22,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
+#include "services/search_lists.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -705,6 +706,57 @@ TEST_F(OrderEntry, UsageAbbreviationsReadByDisplayBytesInCp949) {
   EXPECT_EQ(lists.Key[1], QStringLiteral("식후1"));
   EXPECT_EQ(lists.Code[200], "C200");
   EXPECT_EQ(lists.Key[200], QStringLiteral("식후0"));
+}
+
+}  // namespace
+}  // namespace qel
+
+namespace qel {
+namespace {
+
+TEST_F(OrderEntry, SearchWindowsHandTheChosenCodeToTheGrids) {
+  Medi("KK010", 26);
+  Rec_Medi.nme[5] = QStringLiteral("Intramuscular 100%");
+  Save_Medi();
+  Medi("KX020", 26);
+  Save_Medi();
+  Dis("J00", QStringLiteral("감기"), 0, QStringLiteral("GAM"));
+  entry_->MediList_Show = [] {
+    FrmMediList w;
+    Show_Modal(&w);
+  };
+  entry_->DisList_Show = [] {
+    frmDisList w;
+    Show_Modal(&w);
+  };
+  // "?" and the search text: the window searches at once without the "?"; a double click takes a row
+  int found = -1;
+  script_.Modal([&](QWidget* w) {
+    auto* s = static_cast<SearchList*>(w);
+    found = s->Found();
+    s->Search(QStringLiteral("0%"));  // the "%" is no wildcard
+    EXPECT_EQ(s->Found(), 1);
+    s->Choose(1);
+  });
+  Enter(ChtGrid::Order, 2, OrdCol::Code, QStringLiteral("?k"));
+  EXPECT_EQ(found, 2);
+  EXPECT_EQ(O(2, OrdCol::Code), "KK010");
+  EXPECT_EQ(O(2, OrdCol::Br1), "26");
+  // closed without a choice: the typed text stays
+  script_.Modal([](QWidget* w) { w->close(); });
+  Enter(ChtGrid::Order, 3, OrdCol::Code, QStringLiteral("?kx"));
+  EXPECT_EQ(O(3, OrdCol::Code), "?kx");
+  EXPECT_EQ(O(3, OrdCol::Br1), "");
+  // the disease search gives the own code with setting 132 "02"
+  Setup_Ary(132) = QStringLiteral("02");
+  script_.Modal([](QWidget* w) {
+    auto* s = static_cast<SearchList*>(w);
+    s->Search(QStringLiteral("감"));
+    s->Choose(1);
+  });
+  Enter(ChtGrid::Dis, 1, DisCol::Code, QStringLiteral("?"));
+  EXPECT_EQ(D(1, DisCol::Code), "GAM");
+  EXPECT_EQ(D(1, DisCol::Name), "E 감기");
 }
 
 }  // namespace
