@@ -53,7 +53,7 @@ void frmchart::ChtSp_KeyDown(int index, int& keyCode, int shift) {
   const int row = g.ActiveRow(), col = g.ActiveCol();
   int key = keyCode;
   Entry->ChtSp_KeyDown(index, key, shift);
-  if (key != 0 && shift == 0 && g.ActiveRow() == row && g.ActiveCol() == col && col < g.MaxCols())
+  if (key != 0 && shift == 0 && index != ChtGrid::Routines && g.ActiveRow() == row && g.ActiveCol() == col && col < g.MaxCols())
     g.SetActiveCell(row, col + 1);
   keyCode = 0;
 }

@@ -46,7 +46,7 @@ void Row_ForeColor(Spread& g, int r, int c, VbColor color) {
 }  // namespace
 
 void PickList_Load(Spread& grid, int p) {
-  grid.Reset();
+  grid.ClearRange(1, 1, grid.MaxRows(), grid.MaxCols(), false);
   grid.SetMaxRows(PickCol::Spare);
   const char* table = nullptr;
   switch (p) {
@@ -151,7 +151,7 @@ void Slip_PastOrders(Spread& grid, const QString& chartNo) {
   if (!File_Exists(Db_Chart + QStringLiteral(".mdb")) || chart.isEmpty()) return;
   auto medi = Database::Open(Db_Medi + QStringLiteral(".mdb"), Database::ReadOnly);
   auto db = Database::Open(Db_Chart + QStringLiteral(".mdb"), Database::ReadOnly);
-  grid.Reset();
+  grid.ClearRange(1, 1, grid.MaxRows(), grid.MaxCols(), false);
   if (!medi || !db) return;
   Query unit(*medi, QStringLiteral("SELECT Unit FROM medi WHERE rtrim(code) = ? LIMIT 1"));
   Query q(*db, QStringLiteral("SELECT * FROM slip WHERE rtrim(code) = ? ORDER BY ymd DESC, rowid"));
