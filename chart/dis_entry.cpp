@@ -52,9 +52,11 @@ int ChartEntry::DisCode_Enter(QString& text, int& row) {
   Spread& d = *ChtSp[ChtGrid::Dis];
   const int last = d.MaxRows();
   d.ClearRange(row, 1, row, d.MaxCols(), true);
-  d.SetRow(row);
-  d.SetCol(-1);
-  if (d.ForeColor() == kAttentionColor) d.SetForeColor(vbBlack);
+  if (d.Format(row, DisCol::Code).foreColor == kAttentionColor) {
+    d.SetRow(row);
+    d.SetCol(-1);
+    d.SetForeColor(vbBlack);
+  }
 
   const QString typed = Trim(text);
   if (typed.isEmpty()) {

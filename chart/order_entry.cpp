@@ -107,7 +107,7 @@ int ChartEntry::Fill(QString& code, const QString& date, int row, int grid, int 
 
   if (t.isEmpty()) {
     Clear_Line(g, row);
-    if (g.ForeColor() == kAttentionColor) Line_ForeColor(g, row, vbBlack);
+    if (g.Format(row, OrdCol::Code).foreColor == kAttentionColor) Line_ForeColor(g, row, vbBlack);
     const int next = std::min(row + 1, last);
     g.SetActiveCell(next, 1);
     return next;
@@ -273,9 +273,7 @@ void ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
     const QString mark = Order_MarkChar();
     Line_ForeColor(g, r, Trim(givenCode).endsWith(mark) ? kSpecialOrderColor : VbColor(Br1_Color(b1)));
   } else {
-    g.SetRow(r);
-    g.SetCol(1);
-    if (g.ForeColor() == kAttentionColor) Line_ForeColor(g, r, vbBlack);
+    if (g.Format(r, OrdCol::Code).foreColor == kAttentionColor) Line_ForeColor(g, r, vbBlack);
   }
 }
 

@@ -342,6 +342,9 @@ TEST_F(OrderEntry, UnknownFeeCodeBecomesADiagnosisOrStaysMarked) {
   ASSERT_EQ(script_.Messages().size(), 1);
   EXPECT_TRUE(script_.Messages()[0].startsWith(QStringLiteral("ZZ9 : ")));
   EXPECT_EQ(D().ActiveRow(), 3);
+  Enter(ChtGrid::Dis, 3, DisCol::Code, QStringLiteral("J02.9"));
+  EXPECT_EQ(D(3, DisCol::Code), "J02.9");
+  EXPECT_NE(Fore(D(), 3, DisCol::Code), kAttentionColor);
 
   // with no free diagnosis row the text stays in the order line
   for (int r = 1; r <= 12; ++r) D().SetText(r, DisCol::Code, QStringLiteral("X%1").arg(r));
