@@ -1,6 +1,7 @@
 #include "chart/pick_lists.h"
 
 #include <QFile>
+#include <vector>
 
 #include "chart/order_grid.h"
 #include "core/paths.h"
@@ -62,35 +63,47 @@ void PickList_Load(Spread& grid, int p) {
   if (!db || !db->TableExists(QString::fromLatin1(table))) return;
   Query q(*db, QStringLiteral("SELECT * FROM ") + Db_QuoteName(QString::fromLatin1(table)) + QStringLiteral(" ORDER BY rowid"));
   if (!q.Ok()) return;
-  int r = 0;
+  // read first, then size the grid once
+  struct Entry {
+    QString c1, c2, c3, c4, c5;
+    int kwa = 0;
+  };
+  std::vector<Entry> rows;
   while (q.Next()) {
-    grid.SetMaxRows(grid.MaxRows() + 1);
+    if (p == ChtGrid::Routines)
+      rows.push_back({Text_Of(q, "key"), Text_Of(q, "Tt1"), Text_Of(q, "defday"), QString(), Text_Of(q, "Tt2"), 0});
+    else
+      rows.push_back({Text_Of(q, "code"), Text_Of(q, "Gp"), Text_Of(q, "Nm"), QString(), QString(),
+                      p == ChtGrid::PickDis ? q.Value(QStringLiteral("Kwa")).toInt() : 0});
+  }
+  grid.SetMaxRows(int(rows.size()) + PickCol::Spare);
+  int r = 0;
+  for (const Entry& e : rows) {
     ++r;
     if (p == ChtGrid::Routines) {
-      const QString group = Trim(Text_Of(q, "Tt1"));
-      grid.SetText(r, RouCol::Key, Trim(Text_Of(q, "key")));
+      const QString group = Trim(e.c2);
+      grid.SetText(r, RouCol::Key, Trim(e.c1));
       grid.SetText(r, RouCol::Group, group);
-      grid.SetText(r, RouCol::Name, Trim(Text_Of(q, "defday")));
+      grid.SetText(r, RouCol::Name, Trim(e.c3));
       if (group == QLatin1String("*")) Row_ForeColor(grid, r, RouCol::Name, kStarGroupColor);
-      grid.SetText(r, RouCol::KeyKept, Text_Of(q, "key"));
-      grid.SetText(r, RouCol::Tt2, Trim(Text_Of(q, "Tt2")));
+      grid.SetText(r, RouCol::KeyKept, e.c1);
+      grid.SetText(r, RouCol::Tt2, Trim(e.c5));
       continue;
     }
-    const QString code = Text_Of(q, "code"), gp = Text_Of(q, "Gp");
-    grid.SetText(r, PickCol::Code, code);
-    grid.SetText(r, PickCol::Gp, gp);
-    grid.SetText(r, PickCol::Nm, Text_Of(q, "Nm"));
-    if (Trim(gp) == QLatin1String("*")) Row_ForeColor(grid, r, PickCol::Nm, kStarGroupColor);
+    grid.SetText(r, PickCol::Code, e.c1);
+    grid.SetText(r, PickCol::Gp, e.c2);
+    grid.SetText(r, PickCol::Nm, e.c3);
+    if (Trim(e.c2) == QLatin1String("*")) Row_ForeColor(grid, r, PickCol::Nm, kStarGroupColor);
     int keyCol = PickCol::KeyCode;
     if (p == ChtGrid::PickDis) {
       grid.SetRow(r);
       grid.SetCol(PickCol::DisKwa);
-      if (grid.GetCellType() == CellType::ComboBox) grid.SetTypeComboBoxCurSel(q.Value(QStringLiteral("Kwa")).toInt());
-      else grid.SetText(QString::number(q.Value(QStringLiteral("Kwa")).toInt()));
+      if (grid.GetCellType() == CellType::ComboBox) grid.SetTypeComboBoxCurSel(e.kwa);
+      else grid.SetText(QString::number(e.kwa));
       keyCol = PickCol::DisKeyCode;
     }
-    grid.SetText(r, keyCol, code);
-    grid.SetText(r, keyCol + 1, gp);
+    grid.SetText(r, keyCol, e.c1);
+    grid.SetText(r, keyCol + 1, e.c2);
   }
   Sort_Rows(grid, grid.MaxRows() - PickCol::Spare, PickCol::Gp, Yes(447) ? PickCol::Nm : PickCol::Code);
 }
