@@ -1,5 +1,7 @@
 #include "chart/frmchart.h"
 
+#include "chart/order_entry.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -117,6 +119,7 @@ void frmchart::Build() {
   // ChtSp(0) .. (12) are made first; each area puts its own into place.
   for (int i = 0; i <= 12; ++i)
     ChtSp[size_t(i)] = New_Grid(central, QStringLiteral("ChtSp_%1").arg(i), &ChtSpView[size_t(i)]);
+  Entry_Wire();
 
   for (int i : {0, 1, 3, 4}) {
     ChtTab[size_t(i)] = new QStackedWidget(central);

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+#include "chart/pick_lists.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -27,6 +29,7 @@ class QUdpSocket;
 
 namespace qel {
 
+class ChartEntry;
 class CommPort;
 class MaskEdBox;
 class MonthCalendar;
@@ -174,6 +177,21 @@ class frmchart : public QMainWindow {
   // Enter in the chart-number box opens the visit (with the visit opening's issue).
   void ChtMask_KeyDown(int index, int keyCode);
 
+  // --- order entry on the entry grids ------------------------------------------------------
+  // The grids' Enter handler and its fillers, working on ChtSp.
+  std::unique_ptr<ChartEntry> Entry;
+  // The usage abbreviations (Read_YbSel).
+  YbSelLists YbSel;
+  // KeyDown of ChtSp(index); Enter in a cell being typed into takes the typed text first.
+  void ChtSp_KeyDown(int index, int& keyCode, int shift);
+  // The same for other windows (the claim memo window).
+  void tmp_ChtSp_KeyDown(int index, int keyCode, int shift);
+  void ChtSp_GotFocus(int index);
+  void ChtSp_LostFocus(int index);
+  void Read_YbSel();
+  void PickList_Load(int p);
+  void ChtSp_Clear(int p);
+
   // Places in twips (left, top, width, height) as the layout wrote them.
   QRect Twips(const QWidget* w) const { return twips_.value(w); }
   // The caption of a command-bar button.
@@ -187,6 +205,7 @@ class frmchart : public QMainWindow {
 
  private:
   void Build();
+  void Entry_Wire();
   QWidget* Build_Header(QWidget* parent);
   QWidget* Build_Entry(QWidget* parent);
   QWidget* Build_Lists(QWidget* parent);

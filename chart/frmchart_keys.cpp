@@ -9,6 +9,8 @@
 
 #include "chart/chart_globals.h"
 #include "chart/frmchart.h"
+#include "chart/order_grid.h"
+#include "chart/pick_lists.h"
 #include "core/frm_about.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -112,9 +114,11 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
     case vbKeyF6: return press(11);
     case vbKeyF7:
       if (Yes(273)) {
+        // the patient's "CHK" items of the month and the past-phrase list, in turn
         const bool was = F7_Alternate;
         F7_Alternate = !F7_Alternate;
-        Msg_Box(kNotReady, vbInformation, was ? QStringLiteral("모음집") : QStringLiteral("과거처방"));
+        if (was) PickList_Load(ChtGrid::PickPast);
+        else Slip_PastOrders(*ChtSp[ChtGrid::PickPast], ChtMask[0]->Text());
         return true;
       }
       return press(12);

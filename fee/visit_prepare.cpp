@@ -10,6 +10,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
+#include "fee/family_prices.h"
 #include "fee/money_round.h"
 #include "fee/visit_record.h"
 #include "platform/db/database.h"
@@ -221,35 +222,12 @@ void Medi_PriceCols(int entry, int line, const QString& date) {
   if (entry < 1 || entry > 3 || line < 1 || line > ChartTemp_Lines) return;
   ChartTempLine& e = ChartTemp[static_cast<size_t>(entry)];
   const QString ymd = Date_Plain(date);
-  const QString ycode = Trim(e.ycode[line]).toUpper();
-  if (ymd < QLatin1String("20080101") || e.br1[line] != 32 || e.br4[line] != 1 || ycode.size() < 5 ||
-      e.br2[line] == 32 || e.br2[line] == 38)
-    return;
-
-  auto db = Database::Open(Db_Medi + QStringLiteral(".mdb"), Database::ReadOnly);
-  if (!db) return;
-  QStringList cols;
-  for (int s = 1; s <= 5; ++s)
-    cols << QStringLiteral("jk%1").arg(s) << QStringLiteral("ycode%1").arg(s) << QStringLiteral("price2%1").arg(s);
-  Query q(*db, QStringLiteral("SELECT ") + cols.join(QLatin1Char(',')) +
-                   QStringLiteral(" FROM medi WHERE rtrim(code) LIKE ? ESCAPE '\\' AND length(rtrim(code)) = 7 ORDER BY rowid"));
-  if (!q.Ok()) return;
-  q.Bind(1, QStringLiteral("!!") + Db_LikeEscape(ycode.left(4)) + QStringLiteral("_"));
-  const double dateNumber = Val(ymd);
-  Currency* fam[] = {nullptr, &e.famprice1[line], &e.famprice2[line], &e.famprice3[line], &e.famprice4[line],
-                     &e.famprice5[line]};
-  while (q.Next()) {
-    int s = 5;
-    for (int t = 5; t >= 1; --t)
-      if (Val(Trim(q.Value((t - 1) * 3).toString())) <= dateNumber) {
-        s = t;
-        break;
-      }
-    const QString yc = Trim(q.Value((s - 1) * 3 + 1).toString());
-    const int digit = yc.isEmpty() ? 0 : yc.back().digitValue();
-    if (digit < 1 || digit > 5) continue;
-    *fam[digit] = Round_Won(Currency::FromDouble(q.Value((s - 1) * 3 + 2).toDouble()));
-  }
+  if (!Family_Applies(ymd, e.br1[line], e.br2[line], e.br4[line], e.ycode[line])) return;
+  const FamilyPriceSet fam = Family_Prices(e.ycode[line], ymd);
+  Currency* cols[] = {nullptr, &e.famprice1[line], &e.famprice2[line], &e.famprice3[line], &e.famprice4[line],
+                      &e.famprice5[line]};
+  for (int d = 1; d <= 5; ++d)
+    if (fam[size_t(d)]) *cols[d] = Round_Won(*fam[size_t(d)]);
 }
 
 int16_t Medi_BrClass(const SlipRecord& page, const MediRecord& row) {

@@ -1,0 +1,95 @@
+// The chart window's order entry: the entry grids' keys and focus handed to ChartEntry, the pick
+// lists and the usage abbreviations.
+#include "chart/chart_globals.h"
+#include "chart/frmchart.h"
+#include "chart/order_entry.h"
+#include "chart/order_grid.h"
+#include "chart/pick_lists.h"
+#include "core/text_width.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_keys.h"
+#include "reception/mask_edit.h"
+#include "services/search_lists.h"
+
+namespace qel {
+
+void frmchart::Entry_Wire() {
+  Entry = std::make_unique<ChartEntry>(ChtSp);
+  Entry->ChartNo = [this] { return ChtMask[0] ? ChtMask[0]->Text() : QString(); };
+  Entry->VisitDate = [this] { return ChtMask[1] ? ChtMask[1]->Text() : QString(); };
+  Entry->Not_Ready = [](const QString& title) {
+    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, title);
+  };
+  Entry->MediList_Show = [this] {
+    FrmMediList w(this);
+    Show_Modal(&w);
+  };
+  Entry->DisList_Show = [this] {
+    frmDisList w(this);
+    Show_Modal(&w);
+  };
+  for (int i = 0; i <= 12; ++i) {
+    Spread* g = ChtSp[size_t(i)];
+    connect(g, &Spread::KeyDown, this, [this, i](int& key, int shift) { ChtSp_KeyDown(i, key, shift); });
+    if (i <= 3) {
+      connect(g, &Spread::GotFocus, this, [this, i] { ChtSp_GotFocus(i); });
+      connect(g, &Spread::LostFocus, this, [this, i] { ChtSp_LostFocus(i); });
+    }
+  }
+}
+
+void frmchart::ChtSp_KeyDown(int index, int& keyCode, int shift) {
+  Spread& g = *ChtSp[size_t(index)];
+  const bool entry = index == ChtGrid::Dis || index == ChtGrid::Order || index == ChtGrid::Routines;
+  if (!entry) return;
+  if (keyCode != vbKeyReturn) {
+    Entry->ChtSp_KeyDown(index, keyCode, shift);
+    return;
+  }
+  // The typed text counts: the cell editor is closed first; a cell the handler leaves where it
+  // was moves on by one column, as Enter does in these grids.
+  if (g.IsEditMode()) g.SetEditMode(false);
+  const int row = g.ActiveRow(), col = g.ActiveCol();
+  int key = keyCode;
+  Entry->ChtSp_KeyDown(index, key, shift);
+  if (key != 0 && shift == 0 && index != ChtGrid::Routines && g.ActiveRow() == row && g.ActiveCol() == col && col < g.MaxCols())
+    g.SetActiveCell(row, col + 1);
+  keyCode = 0;
+}
+
+void frmchart::tmp_ChtSp_KeyDown(int index, int keyCode, int shift) { ChtSp_KeyDown(index, keyCode, shift); }
+
+// The entry grids are typed into only while they hold the focus.
+void frmchart::ChtSp_GotFocus(int index) {
+  Spread& g = *ChtSp[size_t(index)];
+  g.SetOperationMode(Spread::OperationModeNormal);
+  g.SetBlockMode(false);
+  g.ClearSelection();
+  if (index == ChtGrid::Order) {
+    const bool open = !Trim(Text1->text()).isEmpty();
+    for (int c : {OrdCol::Code, OrdCol::Name}) {
+      g.SetRow(1);
+      g.SetCol(c);
+      g.SetCellType(open ? CellType::StaticText : CellType::Edit);
+    }
+  }
+}
+
+void frmchart::ChtSp_LostFocus(int index) {
+  Spread& g = *ChtSp[size_t(index)];
+  if (g.IsEditMode()) return;  // into its own cell editor
+  g.SetOperationMode(Spread::OperationModeReadOnly);
+  g.SetBlockMode(false);
+  g.ClearSelection();
+}
+
+void frmchart::Read_YbSel() { qel::Read_YbSel(YbSel); }
+
+void frmchart::PickList_Load(int p) { qel::PickList_Load(*ChtSp[size_t(p)], p); }
+
+void frmchart::ChtSp_Clear(int p) {
+  qel::ChtSp_Clear(*ChtSp[size_t(p)], p, ChtColor_Slot(ChtColor_Set, *vaSpread1, p + 11));
+}
+
+}  // namespace qel
