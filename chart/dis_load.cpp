@@ -158,14 +158,22 @@ bool DisDay_Load(DisLoadContext& c) {
   // The earlier day's month is read through a path of its own; Db_Chart stays on the visit's month.
   const QString earlier = Month_Path(d);
   if (!File_Exists(earlier)) return true;
-  auto db = Database::Open(earlier, Database::ReadOnly);
-  if (!db) return true;
-  Query q(*db, QStringLiteral("SELECT key FROM DisDay WHERE code = ? AND ymd = ? LIMIT 1"));
-  q.Bind(1, code);
-  q.Bind(2, d);
-  if (!q.Next()) return true;
-  const QString key = q.Value(0).toString();
-  db.reset();
+  QString key;
+  {
+    auto db = Database::Open(earlier, Database::ReadOnly);
+    if (!db) return true;
+    Query q(*db, QStringLiteral("SELECT key FROM DisDay WHERE code = ? AND ymd = ? LIMIT 1"));
+    q.Bind(1, code);
+    q.Bind(2, d);
+    if (!q.Next()) {
+      if (q.Error().Failed()) {
+        Data_Err = q.Error();
+        Fail(c, earlier);
+      }
+      return true;
+    }
+    key = q.Value(0).toString();
+  }
   if (Find_Data(330, key, earlier, 1)) {
     DisDay_Show(*c.dx);
   } else if (Data_Err.Failed()) {
