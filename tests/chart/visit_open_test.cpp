@@ -201,6 +201,31 @@ TEST_F(VisitOpen, UnsavedChangesAreNotClearedWithoutAQuestion) {
   EXPECT_FALSE(w.Visit_Dirty);
 }
 
+TEST_F(VisitOpen, SpecialCaseThreeHasNoAgeAndReloadsTheDiagnoses) {
+  frmchart& w = Start();
+  OpenVisit(w, "100");
+  const QString title = w.windowTitle();
+  w.ChtComBo[1]->setCurrentIndex(5);
+  w.ChtComBo[3]->setCurrentIndex(2);
+  EXPECT_EQ(w.windowTitle(), title);  // neither touches the caption
+  w.ChtComBo[2]->setCurrentIndex(3);
+  EXPECT_EQ(Visit_AgeText, "계산불능");
+  EXPECT_EQ(w.StatusPanel[3]->text(), "계산불능");
+  EXPECT_EQ(w.windowTitle(), w.Caption_Patient + " (계산불능)");
+  EXPECT_EQ(w.Gb_Saved[2], 3);
+}
+
+TEST_F(VisitOpen, MedicalAidOutpatientWithoutEligibilityIsWarned) {
+  frmchart& w = Start();
+  Rec_Person.gb[1] = 2;
+  ASSERT_EQ(Save_Data(17, "200", "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+  const QString keep = Db_List;
+  OpenVisit(w, "200");
+  EXPECT_EQ(Db_List, keep);  // the visit lists were read through paths of their own
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().startsWith("자격조회 기록이 없습니다 !"));
+}
+
 TEST_F(VisitOpen, UnknownChartNumberStopsQuietly) {
   frmchart& w = Start();
   const size_t shown = script_->Shown().size();
