@@ -252,7 +252,8 @@ class frmchart : public QMainWindow {
   bool unloaded_ = false;
   bool loaded_ = false;
   bool paintPending_ = false;
-  bool pickListsLoaded_ = false;
+  // The chart box's first focus clears the window whatever brought it.
+  bool firstClear_ = true;
   QHash<const QWidget*, QRect> twips_;
 };
 

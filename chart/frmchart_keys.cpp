@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
@@ -220,7 +221,13 @@ void frmchart::Exit_Window(bool askFolder) {
 
 bool frmchart::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && watched == ChtMask[0] && loaded_ && !unloaded_) {
-    ChtMask_GotFocus(0);
+    // Only a move of the focus inside the window is the box's GotFocus: focus coming back from a
+    // message box or another window is not (a box shown while a visit opens would clear it).
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (firstClear_ || (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)) {
+      firstClear_ = false;
+      ChtMask_GotFocus(0);
+    }
     return QMainWindow::eventFilter(watched, event);
   }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(watched, event);
@@ -240,6 +247,7 @@ bool frmchart::eventFilter(QObject* watched, QEvent* event) {
     ChtMask_KeyDown(w == ChtMask[0] ? 0 : 1, code);
     return true;
   }
+  if (w == ChtMask[0]) ChtMask_KeyDown(0, code);
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -138,14 +138,13 @@ void frmchart::Visit_Open() {
     ChtSpView[3]->setFocus();
     return;
   }
+  Visit_LoadFailed = false;
   // 1, 2
   Chart_CaptionSet();
   const QString chartNo = Trim(ChtMask[0]->Text());
   if (chartNo.isEmpty() || Trim(Text1->text()).isEmpty()) return;
   // 3
   Cur_ChartNo = chartNo;
-  Visit_LoadFailed = false;
-  Visit_Dirty = false;
   const QString date = Trim(ChtMask[1]->Text());
   QStringList failures;
   // The visit list reader leaves Db_List on the year it read last; the global keeps its meaning.
@@ -219,7 +218,8 @@ void frmchart::Visit_Open() {
   const AgeSign a = Age_WithSign(date, ChtSp[0]->GetText(8, 2), int16_t(Index(ChtComBo[2])));
   Visit_AgeText = a.age;
   StatusPanel[3]->setText(a.status);
-  setWindowTitle(windowTitle() + QStringLiteral(" (") + a.age + a.closing);
+  // (from the header's caption: a special case restored by the stored visit has already added one)
+  setWindowTitle(Caption_Patient + QStringLiteral(" (") + a.age + a.closing);
 
   if (Calc_Mode == 0) {
     // 8. A visit that could not be read is not classified: its stored kind is unknown.
@@ -370,7 +370,6 @@ bool frmchart::ChtMask_GotFocus(int index) {
   ChtMask[0]->setFocusPolicy(Qt::ClickFocus);
   if (OrderCombo->isVisible() && OrderCombo->count() > 0) OrderCombo->setCurrentIndex(0);
   // 2. (the pick lists are loaded once, with order entry)
-  pickListsLoaded_ = true;
   // 3. (the pictures and the sketch come with the side records)
   if (Calc_Mode == 0) {
     Yield();

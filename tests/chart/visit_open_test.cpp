@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -224,6 +225,17 @@ TEST_F(VisitOpen, MedicalAidOutpatientWithoutEligibilityIsWarned) {
   EXPECT_EQ(Db_List, keep);  // the visit lists were read through paths of their own
   ASSERT_FALSE(script_->Messages().isEmpty());
   EXPECT_TRUE(script_->Messages().last().startsWith("자격조회 기록이 없습니다 !"));
+}
+
+TEST_F(VisitOpen, FocusBackFromABoxIsNotTheNextPatient) {
+  frmchart& w = Start();
+  OpenVisit(w, "100");
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(w.ChtMask[0], &back);
+  EXPECT_EQ(w.Text1->text(), "홍길동");
+  QFocusEvent click(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(w.ChtMask[0], &click);
+  EXPECT_EQ(w.Text1->text(), "");
 }
 
 TEST_F(VisitOpen, UnknownChartNumberStopsQuietly) {
