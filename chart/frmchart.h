@@ -63,6 +63,8 @@ class frmchart : public QMainWindow {
   std::array<QComboBox*, 3> YeYakComBo{};
   QFrame* MonthPanel = nullptr;
   Spread* chtmonth = nullptr;
+  std::array<Spread*, 1> ChtLabSp{};  // the family list of page "가계도"
+  std::array<SpreadView*, 1> ChtLabSpView{};
   std::array<Spread*, 5> PersonSpread{};  // 0, 2, 3 and 4
   std::array<SpreadView*, 5> PersonSpreadView{};
   Spread* LabEtcSp = nullptr;

@@ -170,7 +170,15 @@ void frmchart::Visit_Open() {
     Cht_Yymm = last.isEmpty() ? date.left(6) : last.left(4) + last.mid(5, 2);
   };
 
-  // 4. (the family tree page and the history lines come with the side records)
+  // 4. (the history lines come with the side records)
+  if (Calc_Mode == 0) {
+    Spread& family = *ChtLabSp[0];
+    family.ClearRange(1, 1, family.MaxRows(), family.MaxCols(), true);
+    family.SetMaxRows(10);
+    family.SetActiveCell(1, 1);
+    const QString key = Trim(ChtSp[0]->GetText(7, 2));
+    if (!key.isEmpty()) Family_List_Load(family, key);
+  }
   if (Calc_Mode != 0) {
     // 5
     const bool loads = Calc_Mode != 1 || (First_Digit(151) != 0 && (Trim(Setup_Ary(152)).left(1) == QLatin1String("2") ||

@@ -106,6 +106,23 @@ TEST_F(VisitOpen, StoredVisitComesBackWithItsHeader) {
   EXPECT_FALSE(w.Visit_Dirty);
 }
 
+TEST_F(VisitOpen, FamilyListOfTheFamilyKey) {
+  frmchart& w = Start();
+  for (const char* code : {"100", "200"}) {
+    ASSERT_TRUE(Find_Data(17, code, "C:\\QEL\\DB\\PERSON.mdb", 1));
+    Rec_Person.Pid = "F1";
+    ASSERT_EQ(Save_Data(17, code, "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+  }
+  w.ChtLabSp[0]->SetText(15, 1, "OLD");
+  OpenVisit(w, "100");
+  EXPECT_EQ(w.ChtSp[0]->GetText(7, 2), "F1");
+  QStringList names;
+  for (int r = 1; r <= w.ChtLabSp[0]->MaxRows(); ++r) names << w.ChtLabSp[0]->GetText(r, 1);
+  EXPECT_TRUE(names.contains("홍길동"));
+  EXPECT_TRUE(names.contains("김영희"));
+  EXPECT_FALSE(names.contains("OLD"));
+}
+
 TEST_F(VisitOpen, NewVisitIsClassifiedAndClearingLeavesAnEmptyWindow) {
   frmchart& w = Start({{333, "YES"}});
   OpenVisit(w, "200");
