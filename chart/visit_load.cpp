@@ -40,6 +40,8 @@ void EntryGrid_Clear(Spread& grid, int p) {
     grid.SetRow2(grid.MaxRows());
     grid.SetCol2(grid.MaxCols());
     grid.SetBlockMode(true);
+    // the symptom lines and the past charts may hold picture cells
+    if (p == 1 || p == 10) grid.SetCellType(CellType::Edit);
     grid.SetForeColor(0);
     grid.SetBlockMode(false);
   }

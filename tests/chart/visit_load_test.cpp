@@ -166,6 +166,38 @@ TEST_F(DayVisit, RowColourBySetting376) {
   EXPECT_EQ(order_.Format(4, 1).foreColor, VbColor(0));
 }
 
+TEST(EntryGridClear, RowsColoursAndCursorByGrid) {
+  Setup_Ary.Clear();
+  const std::vector<std::tuple<int, int, int, int>> cases = {{1, 10, 1, 1}, {2, 12, 1, 1}, {3, 100, 2, 1}, {10, 500, 1, 1}};
+  for (const auto& [p, rows, row, col] : cases) {
+    SCOPED_TRACE(p);
+    Spread g(40, 12);
+    g.SetText(3, 1, "x");
+    g.SetRow(3);
+    g.SetCol(1);
+    g.SetForeColor(255);
+    EntryGrid_Clear(g, p);
+    EXPECT_EQ(g.MaxRows(), rows);
+    EXPECT_EQ(g.GetText(3, 1), "");
+    EXPECT_EQ(g.Format(3, 1).foreColor, VbColor(0));
+    EXPECT_EQ(g.ActiveRow(), row);
+    EXPECT_EQ(g.ActiveCol(), col);
+  }
+  // the patient grid keeps its row titles
+  Spread header(8, 2);
+  header.SetText(1, 1, "주소");
+  header.SetText(1, 2, "서울");
+  EntryGrid_Clear(header, 0);
+  EXPECT_EQ(header.GetText(1, 1), "주소");
+  EXPECT_EQ(header.GetText(1, 2), "");
+  EXPECT_EQ(header.MaxRows(), 8);
+  Setup_Ary(112) = "5";
+  Spread order(10, 35);
+  EntryGrid_Clear(order, 3);
+  EXPECT_EQ(order.ActiveCol(), 2);
+  Setup_Ary.Clear();
+}
+
 TEST_F(DayVisit, HeaderCounters) {
   EXPECT_EQ(Pt_CountText("20261216"), "내  용");
   Setup_Ary(232) = "YES";
