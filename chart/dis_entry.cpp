@@ -1,6 +1,7 @@
 // The diagnosis check: a code typed into the diagnosis grid resolved against the disease master,
 // tolerating a missing point and a trailing laterality mark, the row filled and the incomplete-code
 // and sex checks made.
+#include "chart/open_patient.h"
 #include "chart/order_entry.h"
 #include "chart/order_grid.h"
 #include "core/record_store.h"
@@ -9,6 +10,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/calc_state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "reception/reception_globals.h"
@@ -126,7 +128,7 @@ int ChartEntry::DisCode_Enter(QString& text, int& row) {
   int kwa = int(Val(Setting(12).left(2)));
   if (int(Val(Setting(130).left(2))) == 0 && m.Kwa != 0) kwa = m.Kwa;
   const double ageLimit = Val(Setting(131));
-  if (ageLimit > 0 && ageLimit > Val(Cur_Age)) kwa = 11;
+  if (ageLimit > 0 && ageLimit > Val(Visit_AgeText)) kwa = 11;
   Combo_Set(d, row, DisCol::Kwa, kwa);
   Combo_Set(d, row, DisCol::Kulka, 5);
   for (int c : {DisCol::Gb, DisCol::Way, DisCol::Wayy}) Combo_Set(d, row, c, 0);

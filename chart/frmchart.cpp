@@ -278,8 +278,11 @@ QWidget* frmchart::Build_Header(QWidget* central) {
   LabEtcSpView->setObjectName(QStringLiteral("LabEtcSp"));
   Place(LabEtcSpView, 3090, 990, 2835, 1200);
   tab->addWidget(page);
-  // page 1 "가계도"
-  tab->addWidget(new QWidget(tab));
+  // page 1 "가계도": the family list
+  auto* family = new QWidget(tab);
+  ChtLabSp[0] = New_Grid(family, QStringLiteral("ChtLabSp_0"), &ChtLabSpView[0], 10, 8);
+  Place(ChtLabSpView[0], 60, 330, 5865, 1860);
+  tab->addWidget(family);
   // pages 2 and 3: the measurements and the eye tests
   for (int i : {2, 3}) {
     auto* p = new QWidget(tab);

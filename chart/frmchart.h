@@ -66,6 +66,8 @@ class frmchart : public QMainWindow {
   std::array<QComboBox*, 3> YeYakComBo{};
   QFrame* MonthPanel = nullptr;
   Spread* chtmonth = nullptr;
+  std::array<Spread*, 1> ChtLabSp{};  // the family list of page "가계도"
+  std::array<SpreadView*, 1> ChtLabSpView{};
   std::array<Spread*, 5> PersonSpread{};  // 0, 2, 3 and 4
   std::array<SpreadView*, 5> PersonSpreadView{};
   Spread* LabEtcSp = nullptr;
@@ -150,6 +152,45 @@ class frmchart : public QMainWindow {
   // the folder).
   bool Backup_AskFolder = false;
 
+  // --- the open visit ---------------------------------------------------------------------------
+  // The visit has a stored symptom row or order page; at least one order page; pages found.
+  bool Visit_Saved = false;
+  bool OrderPage_Found = false;
+  int16_t OrderPage_Count = 0;
+  // List places of ChtComBo(0) to (3) and (5) as last loaded (element 4 unused).
+  std::array<int16_t, 6> Gb_Saved{};
+  // The visit is opened from the waiting list's right click: the room flag file stays as it is.
+  bool Peek_Open = false;
+  // The caption as the header built it for the open patient.
+  QString Caption_Patient;
+  // The chart number of the command line (the clear step reopens it).
+  QString CmdLine_Chart;
+  // Reading the open visit failed part-way: the grids were emptied and the visit may not be saved.
+  bool Visit_LoadFailed = false;
+  // The doctor changed the diagnoses or orders of the open visit since it was loaded.
+  bool Visit_Dirty = false;
+
+  // --- opening a visit ------------------------------------------------------------------------
+  // The chain that opens the visit of ChtMask(0) on the date of ChtMask(1).
+  void Visit_Open();
+  // Fills the header from the patient record (name, patient rows, lists, caption).
+  void Chart_CaptionSet();
+  void ChtComBo_Click(int index);
+  // The day's stored visit into the order grid, the stored classification into the lists.
+  void DayVisit_Load();
+  // First or return visit of an unsaved visit, with the date header of the order grid.
+  void Visit_Classify();
+  // The diagnosis grid of the open visit.
+  void ChtDis_Load();
+  void Pt_CountShow();
+  void Ah_CountShow();
+  void Calendar_MarkVisits();
+  // Clears the window for the next patient (index 0); false when the doctor kept the open visit's
+  // unsaved changes (nothing was cleared).
+  bool ChtMask_GotFocus(int index);
+  // True (with a message) when the open visit may not be saved.
+  bool Visit_SaveBlocked();
+
   // --- start-up, window events ---------------------------------------------------------------
   // Ends a second copy of the chart program ("지금 실행중인 챠트가 있습니다."); false then. Otherwise
   // sets the date format and runs the update check.
@@ -174,7 +215,7 @@ class frmchart : public QMainWindow {
   void Timer3_Timer();
   void ChtComSpread_ButtonClicked(int col, int row, int buttonDown);
   void ChtComSpread_RightClick(int clickType, int col, int row);
-  // Enter in the chart-number box opens the visit (with the visit opening's issue).
+  // Enter in the chart-number box or the date box opens the visit.
   void ChtMask_KeyDown(int index, int keyCode);
 
   // --- order entry on the entry grids ------------------------------------------------------
@@ -206,6 +247,10 @@ class frmchart : public QMainWindow {
  private:
   void Build();
   void Entry_Wire();
+  void Visit_Wire();
+  bool Unsaved_Confirm();
+  void Visit_Marker(bool on);
+  QString Room_FlagFile() const;
   QWidget* Build_Header(QWidget* parent);
   QWidget* Build_Entry(QWidget* parent);
   QWidget* Build_Lists(QWidget* parent);
@@ -228,6 +273,8 @@ class frmchart : public QMainWindow {
   bool unloaded_ = false;
   bool loaded_ = false;
   bool paintPending_ = false;
+  // The chart box's first focus clears the window whatever brought it.
+  bool firstClear_ = true;
   QHash<const QWidget*, QRect> twips_;
 };
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
@@ -187,6 +188,11 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
     case 19:
       Exit_Window(false);
       break;
+    case 8:
+    case 15:
+      if (Visit_SaveBlocked()) return;
+      Not_Ready(col);
+      break;
     case 5:
       // the routine save needs an open patient
       if (Trim(Text1->text()).isEmpty() || Trim(ChtMask[0]->Text()).isEmpty()) return;
@@ -214,16 +220,20 @@ void frmchart::Exit_Window(bool askFolder) {
   close();
 }
 
-void frmchart::ChtMask_KeyDown(int index, int keyCode) {
-  if (index != 0 || keyCode != vbKeyReturn) return;
-  if (Trim(ChtMask[0]->Text()).isEmpty()) return;
-  Msg_Box(kNotReady, vbInformation, QStringLiteral("챠트번호"));
-}
-
 // ---------------------------------------------------------------------------------------------
 // window events
 
 bool frmchart::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched == ChtMask[0] && loaded_ && !unloaded_) {
+    // Only a move of the focus inside the window is the box's GotFocus: focus coming back from a
+    // message box or another window is not (a box shown while a visit opens would clear it).
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (firstClear_ || (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)) {
+      firstClear_ = false;
+      ChtMask_GotFocus(0);
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(watched, event);
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || w->window() != this || unloaded_) return QMainWindow::eventFilter(watched, event);
@@ -237,10 +247,11 @@ bool frmchart::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   }
   if (Form_KeyDown(code, shift)) return true;
-  if (w == ChtMask[0] && code == vbKeyReturn && shift == 0) {
-    ChtMask_KeyDown(0, code);
+  if ((w == ChtMask[0] || w == ChtMask[1]) && code == vbKeyReturn && shift == 0) {
+    ChtMask_KeyDown(w == ChtMask[0] ? 0 : 1, code);
     return true;
   }
+  if (w == ChtMask[0]) ChtMask_KeyDown(0, code);
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -256,6 +256,7 @@ void frmchart::Form_Load(const QString& commandLine) {
 
   // 30 .. 35
   const QStringList fields = Chart_CmdLine(commandLine);
+  CmdLine_Chart = Trim(fields.value(1));
   ChtMask[0]->SetText(fields.value(1));
   ChtMask[1]->SetText(fields.value(2));
   ChtDeGi->SetMaxCols(13);
@@ -289,6 +290,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Npki_Read(&Npki_Row, &Npki_Pw, &Npki_Auto);
   Notice_Start();
   DurSync_Start();
+  Visit_Wire();
   loaded_ = true;
 }
 

@@ -1,5 +1,6 @@
 #include "chart/order_entry.h"
 
+#include "chart/open_patient.h"
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
 #include "core/choice_dialogs.h"
@@ -181,11 +182,11 @@ void ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   int band = 0;
   if (s155 == QLatin1String("1")) {
     for (int b = 5; b >= 1 && !band; --b)
-      if (Val(Trim(m.age[b])) >= Val(Cur_Weight)) band = b;
+      if (Val(Trim(m.age[b])) >= Cur_Weight) band = b;
   } else if (s155 == QLatin1String("0") || typed) {
     for (int b = 5; b >= 1 && !band; --b) {
       const double bound = Val(Trim(m.age[b]));
-      if ((typed || bound > 0) && bound >= Val(Cur_Age)) band = b;
+      if ((typed || bound > 0) && bound >= Val(Visit_AgeText)) band = b;
     }
   }
   if (typed && !band) band = 1;

@@ -243,7 +243,11 @@ float Person_DcRate(const QString& chartNo, DbError* err) {
     if (q.Error().Failed()) Fail(err, q.Error());
     return 0;
   }
-  const QString memo = Trim(q.Value(0).toString());
+  return Memo_DcRate(q.Value(0).toString());
+}
+
+float Memo_DcRate(const QString& memoText) {
+  const QString memo = Trim(memoText);
   if (!memo.startsWith('%')) return 0;
   const int close = memo.indexOf('%', 1);
   if (close < 0) return 0;  // an unclosed rate is no rate

@@ -32,6 +32,8 @@ bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err = nu
 // The discount rate of a memo that begins with "%10%" (0.1); 0 when the memo has no rate, also
 // when its "%" is not closed, and when the patient is not found or the file cannot be read.
 float Person_DcRate(const QString& chartNo, DbError* err = nullptr);
+// The same rate of a memo text ("%30%..." gives 0.3; 0 without a closed rate).
+float Memo_DcRate(const QString& memoText);
 // Fills Ins_Id and the slot globals for the patient at a date (yyyymmdd); empties them first.
 // A lock is tried again at once, at most 20 times; then the read gives up without a message.
 void Person_InsRead(const QString& chartNo, const QString& date);

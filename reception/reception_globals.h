@@ -17,10 +17,6 @@ inline bool MainForm_Open = false;
 
 // The chart number of the patient in work, set by every lookup.
 inline QString Cur_ChartNo;
-// The open patient's age as years.months ("7.11") and weight in kilograms as typed; the order
-// entry chooses the dose bands of the fee master by them.
-inline QString Cur_Age;
-inline QString Cur_Weight;
 // A chart number handed to the reception by another window; the reception loads it on its first
 // activation and empties it.
 inline QString PersonIn_ChartNo;

@@ -127,7 +127,8 @@ TEST_F(FrmChartTest, WithoutPasswordTheCaptionComesAtOnce) {
   EXPECT_EQ(w.windowTitle(), "Qel_Chart (큐엘내과의원)");
   for (const DialogRecord& r : script_->Shown()) EXPECT_NE(r.kind, DialogRecord::Modal) << r.text.toStdString();
   EXPECT_EQ(w.ChtMask[0]->Text(), "");
-  EXPECT_EQ(w.ChtMask[1]->Text(), "");
+  // the first focus of the chart box clears the window for a patient: the date box shows today
+  EXPECT_EQ(w.ChtMask[1]->Text(), "20261217");
   // setting 474 empty: no relay server, no cash receipts; the synchronisation program is not installed
   EXPECT_FALSE(CardPanel_On);
   EXPECT_TRUE(starts_.empty());

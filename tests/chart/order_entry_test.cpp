@@ -6,6 +6,7 @@
 #include <QFile>
 #include <memory>
 
+#include "chart/open_patient.h"
 #include "chart/order_entry.h"
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
@@ -16,6 +17,7 @@
 #include "core/schema_base.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "fee/calc_state.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -40,8 +42,8 @@ class OrderEntry : public ::testing::Test {
     Setup_Ary.Clear();
     Medi_Ver = 1;
     Hira_LinkDis = false;
-    Cur_Age.clear();
-    Cur_Weight.clear();
+    Visit_AgeText.clear();
+    Cur_Weight = 0;
     Clear_Person();
     Db_Medi = kMedi;
     Db_Dis = kDis;
@@ -78,8 +80,8 @@ class OrderEntry : public ::testing::Test {
     Data_CloseAll();
     Setup_Ary.Clear();
     Medi_Ver = 1;
-    Cur_Age.clear();
-    Cur_Weight.clear();
+    Visit_AgeText.clear();
+    Cur_Weight = 0;
     Clear_Person();
   }
 
@@ -274,7 +276,7 @@ TEST_F(OrderEntry, DoseBandsCarryOverAndProtectedCells) {
   }
   Save_Medi();
   Setup_Ary(155) = QStringLiteral("1");
-  Cur_Weight = QStringLiteral("12");
+  Cur_Weight = 12;
   Enter(ChtGrid::Order, 2, OrdCol::Code, QStringLiteral("W1"));
   EXPECT_EQ(O(2, OrdCol::Dos), "20");  // band 2: the highest whose bound is at least 12 kg
   EXPECT_EQ(O(2, OrdCol::Usage), "U2");
@@ -477,7 +479,7 @@ TEST_F(OrderEntry, DiagnosisLookupsByStandardAndOwnCode) {
   Enter(ChtGrid::Dis, 3, DisCol::Code, QStringLiteral("J02.9"));
   EXPECT_EQ(D(3, DisCol::Kwa), "1");
   Setup_Ary(131) = QStringLiteral("15");
-  Cur_Age = QStringLiteral("7.03");
+  Visit_AgeText = QStringLiteral("7.03");
   Enter(ChtGrid::Dis, 3, DisCol::Code, QStringLiteral("J02.9"));
   EXPECT_EQ(D(3, DisCol::Kwa), "11");
 }

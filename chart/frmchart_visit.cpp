@@ -1,0 +1,482 @@
+// The chart window's visit opening: the chain of Enter in the chart-number or date box, the header
+// from the patient record, the classification lists, the day's stored visit and diagnoses, and the
+// clear step before the next patient.
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+#include "chart/chart_globals.h"
+#include "chart/chart_header.h"
+#include "chart/dis_load.h"
+#include "chart/frmchart.h"
+#include "chart/open_patient.h"
+#include "chart/visit_classify.h"
+#include "chart/visit_load.h"
+#include "chart/order_entry.h"
+#include "chart/pick_lists.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "fee/calc_state.h"
+#include "fee/fee_grid.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_color.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+#include "reception/mask_edit.h"
+#include "reception/month_calendar.h"
+#include "reception/reception_globals.h"
+#include "reception/side_records.h"
+#include "reception/visit_register.h"
+
+namespace qel {
+
+namespace {
+
+bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
+int First_Digit(int code) { return int(Val(Trim(Setup_Ary(code)).left(1))); }
+void Yield() { QCoreApplication::processEvents(); }
+int Index(QComboBox* c) { return c ? c->currentIndex() : 0; }
+void Select(QComboBox* c, int index) {
+  if (c && index >= 0 && index < c->count()) c->setCurrentIndex(index);
+}
+QDate Shown_Date(const QString& text) { return QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd")); }
+
+}  // namespace
+
+void frmchart::Visit_Wire() {
+  for (int i : {0, 1, 2, 3, 5})
+    connect(ChtComBo[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i](int) { ChtComBo_Click(i); });
+  // Typing into the diagnoses or the orders of an open visit is work the save has not stored yet.
+  for (int i : {2, 3})
+    connect(ChtSp[size_t(i)], &Spread::Change, this, [this](int, int) {
+      if (!Trim(Text1->text()).isEmpty()) Visit_Dirty = true;
+    });
+  for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
+}
+
+QString frmchart::Room_FlagFile() const {
+  return Trim(Setup_Ary(28)) + Setup_Ary(14).left(2) + QStringLiteral(".ini");
+}
+
+void frmchart::Visit_Marker(bool on) {
+  ilBanPanel->setFrameShape(QFrame::Panel);
+  ilBanPanel->setFrameShadow(on ? QFrame::Sunken : QFrame::Raised);
+  ilBanPanel->setStyleSheet(on ? QStringLiteral("background-color: rgb(192, 0, 0);")
+                               : QStringLiteral("background-color: rgb(0, 0, 255);"));
+  ilBanPanel->setProperty("inset", on);
+}
+
+bool frmchart::Unsaved_Confirm() {
+  if (!Visit_Dirty) return true;
+  const int answer = Msg_Box(Msg_Lines(QStringLiteral("저장하지 않은 진료 내용이 있습니다.[][]저장하지 않고 지우시겠습니까?")),
+                             vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("확인"));
+  if (answer != vbYes) return false;
+  Visit_Dirty = false;
+  return true;
+}
+
+bool frmchart::Visit_SaveBlocked() {
+  if (!Visit_LoadFailed) return false;
+  Msg_Box(Msg_Lines(QStringLiteral("이 진료는 읽는 중 오류가 있어 저장할 수 없습니다.[]환자를 다시 열어 주십시오.")), vbExclamation,
+          QStringLiteral("확인"));
+  return true;
+}
+
+void frmchart::ChtMask_KeyDown(int index, int keyCode) {
+  if (index != 0 && index != 1) return;
+  if (keyCode == vbKeyReturn) {
+    Visit_Open();
+    return;
+  }
+  if (index == 0)
+    for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
+}
+
+// ---------------------------------------------------------------------------------------------
+// the header
+
+void frmchart::Chart_CaptionSet() {
+  PatientHeader h;
+  if (!Patient_HeaderRead(ChtMask[0]->Text(), Trim(ChtMask[1]->Text()), *ChtSp[0], &h)) return;
+  Text1->setText(h.name);
+  Select(ChtComBo[0], h.gb1);
+  Select(ChtComBo[2], h.gb3);
+  Select(ChtComBo[3], h.dept);
+  Select(ChtComBo[5], h.gb6);
+  Caption_Patient = Chart_BaseCaption + QStringLiteral(" ") + h.caption;
+  setWindowTitle(Caption_Patient);
+}
+
+void frmchart::ChtComBo_Click(int i) {
+  const int index = Index(ChtComBo[size_t(i)]);
+  if ((i == 0 || i == 2 || i == 5) && Gb_Saved[size_t(i)] != index) {
+    ChtDis_Load();
+    Gb_Saved[size_t(i)] = int16_t(index);
+  }
+  // the special case changes the age rule (3 has no age)
+  if (i == 2 && !Trim(Text1->text()).isEmpty()) {
+    const AgeSign a = Age_WithSign(Trim(ChtMask[1]->Text()), ChtSp[0]->GetText(8, 2), int16_t(index));
+    Visit_AgeText = a.age;
+    StatusPanel[3]->setText(a.status);
+    setWindowTitle(Caption_Patient + QStringLiteral(" (") + a.age + a.closing);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// the chain
+
+void frmchart::Visit_Open() {
+  if (!Unsaved_Confirm()) {
+    ChtSpView[3]->setFocus();
+    return;
+  }
+  Visit_LoadFailed = false;
+  // 1, 2
+  Chart_CaptionSet();
+  const QString chartNo = Trim(ChtMask[0]->Text());
+  if (chartNo.isEmpty() || Trim(Text1->text()).isEmpty()) return;
+  // 3
+  Cur_ChartNo = chartNo;
+  const QString date = Trim(ChtMask[1]->Text());
+  QStringList failures;
+  // The visit list reader leaves Db_List on the year it read last; the global keeps its meaning.
+  auto history = [&] {
+    const QString keep = Db_List;
+    VisitPay_History_Load(*PersonSpread[4], chartNo, false, !Visits_ShowAll);
+    const bool listed = !Trim(PersonSpread[4]->GetText(1, 1)).isEmpty();
+    Db_List = keep;
+    return listed;
+  };
+  auto pick_month = [&] {
+    // the visit's month when a listed visit falls in it, else the month of the last listed visit
+    QString last;
+    for (int r = 1; r <= PersonSpread[4]->MaxRows(); ++r) {
+      const QString d = Trim(PersonSpread[4]->GetText(r, 1));
+      if (d.size() != 10) break;
+      if (d.left(4) + d.mid(5, 2) == date.left(6)) {
+        last = d;
+        break;
+      }
+      last = d;
+    }
+    Cht_Yymm = last.isEmpty() ? date.left(6) : last.left(4) + last.mid(5, 2);
+  };
+
+  // 4. (the history lines come with the side records)
+  if (Calc_Mode == 0) {
+    Spread& family = *ChtLabSp[0];
+    family.ClearRange(1, 1, family.MaxRows(), family.MaxCols(), true);
+    family.SetMaxRows(10);
+    family.SetActiveCell(1, 1);
+    const QString key = Trim(ChtSp[0]->GetText(7, 2));
+    if (!key.isEmpty()) Family_List_Load(family, key);
+  }
+  if (Calc_Mode != 0) {
+    // 5
+    const bool loads = Calc_Mode != 1 || (First_Digit(151) != 0 && (Trim(Setup_Ary(152)).left(1) == QLatin1String("2") ||
+                                                                   Trim(Setup_Ary(152)).left(1) == QLatin1String("3")));
+    if (loads) {
+      history();
+      Calendar_MarkVisits();
+      Cht_Yymm = date.left(6);
+    }
+    DayVisit_Load();
+  } else {
+    // 6
+    const bool listed = history();
+    StatusPanel[2]->setText(listed ? QStringLiteral("구환") : QStringLiteral("신환"));
+    Calendar_MarkVisits();
+    Yield();
+    pick_month();
+    DayVisit_Load();
+    if (!Visit_LoadFailed) ChtDis_Load();
+    LabEtc_List_Load(*PersonSpread[2], QStringLiteral("기"), chartNo);
+    LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), chartNo);
+    // 6.9 the exam views
+    const int k = First_Digit(206), w = First_Digit(287);
+    if (k == 1 || k == 2) LabEtcSpView->setVisible(w != k);
+    ChtMask[1]->setFocus();
+    const QString s112 = Trim(Setup_Ary(112)).left(1);
+    if (s112 == QLatin1String("1") || s112 == QLatin1String("2") || s112 == QLatin1String("3")) {
+      ChtTab[1]->setCurrentIndex(0);
+      ChtSpView[size_t(Val(s112))]->setFocus();
+    } else if (s112 == QLatin1String("4")) {
+      ChtTab[1]->setCurrentIndex(1);
+    } else {
+      ChtSpView[3]->setFocus();
+    }
+    if (w == 1 || w == 2) {
+      SpWideLabetcView->setVisible(k == w);
+      if (k == w) {
+        SpWideLabetcView->raise();
+        SpWideLabetcView->setFocus();
+      }
+    }
+  }
+
+  // 7. age and sex
+  const AgeSign a = Age_WithSign(date, ChtSp[0]->GetText(8, 2), int16_t(Index(ChtComBo[2])));
+  Visit_AgeText = a.age;
+  StatusPanel[3]->setText(a.status);
+  // (from the header's caption: a special case restored by the stored visit has already added one)
+  setWindowTitle(Caption_Patient + QStringLiteral(" (") + a.age + a.closing);
+
+  if (Calc_Mode == 0) {
+    // 8. A visit that could not be read is not classified: its stored kind is unknown.
+    Yield();
+    if (!Visit_LoadFailed) Visit_Classify();
+    const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
+    if (d.isValid()) SSMonth1->setSelectedDate(d);
+    Yield();
+    // (the pregnancy line and the automatic routines come with the side records and order entry)
+  }
+  // 9. (the inpatient episodes come with their own issue)
+  if (Calc_Mode == 0) {
+    // 10.2
+    if (Yes(333) && !Peek_Open) {
+      QFile f(Path_Local(Room_FlagFile()));
+      if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(chartNo.toLatin1() + "\r\n");
+    }
+    Peek_Open = false;
+  }
+  // 11, 12
+  Pt_CountShow();
+  Ah_CountShow();
+  for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
+  // The stored classification and diagnoses came in by code: nothing is unsaved yet.
+  Visit_Dirty = false;
+}
+
+void frmchart::DayVisit_Load() {
+  Visit_Gb5 = 0;
+  Cur_Gb6 = 0;
+  Visit_Saved = false;
+  OrderPage_Count = 0;
+  const DayVisitState st = DayVisit_Read(*ChtSp[3], ChtMask[0]->Text(), ChtMask[1]->Text(), Text1->text(), Calc_Mode);
+  Visit_Saved = st.visitSaved;
+  OrderPage_Found = st.orderPageFound;
+  OrderPage_Count = st.orderPageCount;
+  if (st.classFound) {
+    for (int i = 0; i < 4; ++i) Gb_Saved[size_t(i)] = st.gb[size_t(i)];
+    for (int i = 0; i < 4; ++i) Select(ChtComBo[size_t(i)], st.gb[size_t(i)]);
+    Visit_Gb5 = st.gb5;
+    Cur_Gb6 = st.gb6;
+    Select(ChtComBo[5], st.gb6);
+  }
+  if (st.marker) Visit_Marker(true);
+  M2_Sbrdn.clear();
+  if (st.failed) {
+    Visit_LoadFailed = true;
+    ChtSp_Clear(2);
+    Msg_Box(Msg_Lines(st.error), vbCritical, QStringLiteral("확인"));
+    return;
+  }
+  // the medical-aid eligibility warning (the insurer services give the day's result; until they
+  // are installed there is none)
+  const QString date = Trim(ChtMask[1]->Text());
+  if (date >= QLatin1String("20070701") && Index(ChtComBo[0]) == 2) {
+    M2_Sbrdn = QStringLiteral("NULL");
+    const bool quiet = Trim(Cur_Jumin).mid(2, 1) == QLatin1String("3") || Calc_Mode != 0 ||
+                       Trim(Setup_Ary(571)) == QStringLiteral("ARS사용") || M2_Sbrdn != QLatin1String("NULL");
+    if (!quiet)
+      Msg_Box(Msg_Lines(QStringLiteral("자격조회 기록이 없습니다 ![][]의료급여 1종 환자의 외래진료시 자격조회를 하신후 진료하셔야 "
+                                       "수납기록이 올바르게 적용될 수 있습니다.")),
+              vbOKOnly, QStringLiteral("확인"));
+  }
+}
+
+void frmchart::ChtDis_Load() {
+  DisLoadContext c;
+  c.dx = ChtSp[2];
+  c.past = ChtSp[10];
+  c.chartNo = ChtMask[0]->Text();
+  c.visitDate = ChtMask[1]->Text();
+  c.name = Text1->text();
+  c.gb1 = int16_t(Index(ChtComBo[0]));
+  c.gb3 = int16_t(Index(ChtComBo[2]));
+  c.gb6 = int16_t(Index(ChtComBo[5]));
+  c.calcMode = Calc_Mode;
+  c.layoutKind = &DisLayout_Kind;
+  c.loadLayout = [this](const QString& file) { ChtSp[2]->LoadFromFile(file); };
+  // a carried code is resolved and checked as if typed into the diagnosis grid
+  c.codeEnter = [this](int k) {
+    if (!Entry) return;
+    QString text = ChtSp[2]->GetText(k, 1);
+    int row = k;
+    Entry->DisCode_Enter(text, row);
+  };
+  qel::ChtDis_Load(c);
+  if (c.failed && !Visit_LoadFailed) {
+    Visit_LoadFailed = true;
+    ChtSp_Clear(3);
+    Msg_Box(Msg_Lines(c.error), vbCritical, QStringLiteral("확인"));
+  }
+}
+
+void frmchart::Visit_Classify() {
+  ChtSp[3]->SetActiveCell(1, 2);
+  if (Visit_Saved) return;
+  QStringList codes;
+  for (int r = 1; r <= 12; ++r) codes << ChtSp[2]->GetText(r, 1);
+  std::vector<VisitHistoryRow> rows;
+  Spread& h = *PersonSpread[4];
+  for (int r = 1; r <= h.MaxRows(); ++r) rows.push_back({h.GetText(r, 1), h.GetText(r, 10), h.GetText(r, 22)});
+  const ClassifyResult c = Visit_ClassifyRule(Trim(ChtMask[1]->Text()), Trim(ChtMask[0]->Text()),
+                                               int16_t(Index(ChtComBo[0])), codes, rows,
+                                               Clock_Now().toString(QStringLiteral("HH:mm")));
+  ChtSp[3]->SetText(1, 2, c.header);
+  Select(ChtComBo[1], c.gb2);
+}
+
+void frmchart::Pt_CountShow() { ChtSp[3]->SetText(0, 2, Pt_CountText(ChtMask[1]->Text())); }
+
+void frmchart::Ah_CountShow() {
+  if (!Yes(440)) return;
+  ChtSp[3]->SetText(0, 2, Ah_CountText(ChtSp[3]->GetText(0, 2), ChtMask[0]->Text(), ChtMask[1]->Text()));
+}
+
+void frmchart::Calendar_MarkVisits() {
+  Spread& g = *PersonSpread[4];
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    const QDate day = Shown_Date(g.GetText(r, 1));
+    if (Trim(g.GetText(r, 1)).size() != 10 || !day.isValid()) break;
+    const int gb3 = int(Val(g.GetText(r, 15)));
+    if (Trim(Setup_Ary(197)) != QLatin1String("NO") && Val(g.GetText(r, 10)) <= 0 && Val(g.GetText(r, 3)) <= 0 && gb3 != 23)
+      continue;
+    const int gb1 = int(Val(g.GetText(r, 8)));
+    if (gb1 >= 0 && gb1 <= 17) {
+      QString style = QStringLiteral("B") + QString::number(gb1);
+      if (gb1 == 1) style = Val(g.GetText(r, 17)) != 1 ? QStringLiteral("정액") : QStringLiteral("정율");
+      SSMonth1->SetDayStyle(day, style);
+    }
+    const int tn1 = int(Val(g.GetText(r, 16)));
+    const bool tn4 = Val(g.GetText(r, 21)) == 1;
+    if (tn1 >= 1 && tn1 <= 3)
+      SSMonth1->SetDayCaption(day, tn4 ? QStringLiteral("초/") : QStringLiteral("초"));
+    else if (tn4)
+      SSMonth1->SetDayCaption(day, QStringLiteral("/"));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// the clear step
+
+bool frmchart::ChtMask_GotFocus(int index) {
+  if (index == 1) {
+    F7_Alternate = false;
+    return true;
+  }
+  if (index != 0) return true;
+  if (!Unsaved_Confirm()) {
+    ChtSpView[3]->setFocus();
+    return false;
+  }
+  // 1
+  ChtMask[0]->setFocusPolicy(Qt::ClickFocus);
+  if (OrderCombo->isVisible() && OrderCombo->count() > 0) OrderCombo->setCurrentIndex(0);
+  // 2. (the pick lists are loaded once, with order entry)
+  // 3. (the pictures and the sketch come with the side records)
+  if (Calc_Mode == 0) {
+    Yield();
+    if (SPicCombo->count() > 0) SPicCombo->setCurrentIndex(0);
+    Picture2->clear();
+    SpPicMemo->ClearRange(1, 1, SpPicMemo->MaxRows(), SpPicMemo->MaxCols(), true);
+    SSMonth1->setSelectedDate(Clock_Today());
+  }
+  // 4
+  for (int r = 1; r <= PersonSpread[4]->MaxRows(); ++r) {
+    const QString shown = Trim(PersonSpread[4]->GetText(r, 1));
+    if (shown.size() != 10) break;
+    const QDate day = Shown_Date(shown);
+    if (!day.isValid()) break;
+    SSMonth1->SetDayCaption(day, QString());
+    SSMonth1->SetDayStyle(day, QStringLiteral("clear"));
+  }
+  // 5
+  for (int i = 0; i <= 10; ++i) {
+    if (i >= 4 && i <= 8) continue;
+    if (i == 2 && Calc_Mode != 0) continue;
+    ChtSp_Clear(i);
+  }
+  for (int i = 0; i <= 10; ++i) {
+    if (i == 8) continue;
+    ChtSp[size_t(i)]->SetOperationMode(Spread::OperationModeReadOnly);
+    ChtSp[size_t(i)]->SetBlockMode(false);
+  }
+  // 6. (the panels' first pages come with the information panels)
+  Cht_Resetting = true;
+  if (Calc_Mode == 0)
+    for (int t : {0, 1, 3}) ChtTab[size_t(t)]->setCurrentIndex(0);
+  Cht_Resetting = false;
+  // 7, 8
+  if (CmdLine_Chart.isEmpty()) {
+    ChtMask[1]->SetText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
+    Text1->clear();
+  }
+  ChtMask[0]->selectAll();
+  // 9
+  chtmonth->SetRow(-1);
+  chtmonth->SetCol(-1);
+  chtmonth->SetForeColor(vbButtonShadow);
+  // 10
+  Select(SlipComBo[0], First_Digit(136));
+  Select(SlipComBo[1], 0);
+  Select(SlipComBo[2], First_Digit(137));
+  // 11
+  Cur_Jh.clear();
+  Cur_Pnm.clear();
+  Cur_Tel.clear();
+  Cur_JhBr = 0;
+  Cur_Weight = 0;
+  Room_Status.fill(0);
+  // 12
+  if (!Yes(208)) Place(ChtSpView[3], Twips(ChtSpView[3]).x(), OrderGrid_Top, Twips(ChtSpView[3]).width(), OrderGrid_Height);
+  // 13
+  ChtSp[3]->SetText(0, 1, QStringLiteral("코드"));
+  ChtSp[3]->SetActiveCell(1, 1);
+  Visit_Saved = false;
+  // 14, 15
+  if (Calc_Mode == 0) {
+    StatusPanel[1]->setText(Clock_Now().toString(QStringLiteral("HH:mm")));
+    setWindowTitle(Chart_BaseCaption);
+    HotPanel[2]->hide();
+  }
+  if (auto* v = findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) v->hide();
+  // 16
+  if (Calc_Mode == 0) {
+    if (First_Digit(206) != 0) {
+      LabEtcSp->ClearRange(1, 1, LabEtcSp->MaxRows(), LabEtcSp->MaxCols(), true);
+      LabEtcSp->SetMaxRows(10);
+    }
+    if (First_Digit(287) != 0) {
+      SpWideLabetc->ClearRange(1, 1, SpWideLabetc->MaxRows(), SpWideLabetc->MaxCols(), true);
+      SpWideLabetc->SetMaxRows(10);
+      SpWideLabetcView->hide();
+    }
+    if (Yes(333) && File_Exists(Room_FlagFile()) && !Peek_Open) Kill_IfExists(Room_FlagFile());
+  }
+  // 17, 18
+  Visit_Marker(false);
+  Calc_VisitMark = 0;
+  for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
+  Vac_Pending = 0;
+  Calc_DayShift = 0;
+  Visit_LoadFailed = false;
+  Visit_Dirty = false;
+  // 20, 21
+  if (!CmdLine_Chart.isEmpty()) ChtMask_KeyDown(1, vbKeyReturn);
+  F7_Alternate = false;
+  return true;
+}
+
+}  // namespace qel

@@ -1,0 +1,40 @@
+// The patient and visit open in the chart window: the values that the visit opening sets and the
+// clear step resets, read by payment, prescription, print, memo and side-record code. The age is
+// the fee engine's Visit_AgeText and the consulting room its Visit_Gb5 (fee/calc_state); the chart
+// number is Cur_ChartNo (reception/reception_globals).
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace qel {
+
+// Month of the chart database in work, yyyymm.
+inline QString Cht_Yymm;
+// The visit date handed to the pregnancy-record and dated-notes windows, yyyymmdd.
+inline QString Cur_Ymd;
+// Latest body weight on or before the visit date (0 none).
+inline float Cur_Weight = 0;
+// From the patient record: telephone, resident number, memo Mm and its discount rate, department.
+inline QString Cur_Tel, Cur_Jumin, Cur_Memo;
+inline float Cur_DcRate = 0;
+inline int16_t Cur_Gb2 = 0;
+// The visit's registration kind gb6 as stored with its order pages.
+inline int16_t Cur_Gb6 = 0;
+// The insurance slot in effect on the visit date.
+inline QString Cur_Jh, Cur_JhNm, Cur_JhId, Cur_Pnm;
+inline int16_t Cur_Fm = 0;
+inline int16_t Cur_JhBr = 0;
+
+// The five status values the room windows keep for the patient in work (the department rooms own
+// them once they are built); the chart's clear step sets them to 0.
+inline std::array<int16_t, 5> Room_Status{};
+// Per-visit marks of the fee calculation and the vaccination hand-over, reset between patients.
+inline int16_t Calc_VisitMark = 0;
+inline int16_t Vac_Pending = 0;
+inline int16_t Calc_DayShift = 0;
+
+// The last standing-diagnosis load of a batch run (Calc_Mode not 0): chart number and group code.
+inline QString DisLoad_LastChart, DisLoad_LastKey;
+
+}  // namespace qel
