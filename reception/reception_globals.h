@@ -20,6 +20,14 @@ inline QString Cur_ChartNo;
 // A chart number handed to the reception by another window; the reception loads it on its first
 // activation and empties it.
 inline QString PersonIn_ChartNo;
+// The visit date handed with Cur_ChartNo to the pregnancy-record and dated-notes windows.
+inline QString Cur_Ymd;
+// Hand-over to the search and list windows the command bar opens: the registration date, the list
+// window's tab (0 waiting list, 1 tally, 2 reservations, 3 search) and whether the reservation tab
+// is opened from the reception with a patient.
+inline QString Sel_Ymd;
+inline int16_t List_Tab = 0;
+inline bool Res_FromReception = false;
 
 // This workstation, for the audit rows and the relay: the messaging socket's address, the computer
 // name and the adapter address.

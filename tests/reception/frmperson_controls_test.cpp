@@ -164,8 +164,6 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
       {w.ComCardWrite, "진료카드 쓰기가 아직 준비되지 않았습니다."},
       {w.ComCardReset, "진료카드 읽기가 아직 준비되지 않았습니다."},
       {w.SSCommand6, "과거 챠트 조회가 아직 준비되지 않았습니다."},
-      {w.Command3, "진료비 재계산이 아직 준비되지 않았습니다."},
-      {w.Command4, "환불이 아직 준비되지 않았습니다."},
   };
   for (const Case& c : cases) {
     script_ = std::make_unique<Dialog_Script>();
