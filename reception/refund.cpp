@@ -27,6 +27,13 @@ namespace qel {
 
 namespace {
 
+// A number cell of the grid: its plain value (thousands separators are not an end of it).
+double Cell_Num(const Spread& grid, int row, int col) {
+  QString v = grid.GetValue(row, col);
+  v.remove(QLatin1Char(','));
+  return Val(v);
+}
+
 const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
 
 double Zx(int item, const QString& ymd, int set = 1) { return double(Zx_Price(int16_t(item), ymd, int16_t(set))); }
@@ -41,7 +48,7 @@ bool Primary(int kind) { return kind == 4 || kind == 0; }
 QString Row_Ymd(const Spread& grid, int row) {
   return Str_ReplaceAll(Trim(grid.GetText(row, kPayDate)), QStringLiteral("-"), QString());
 }
-int Row_Int(const Spread& grid, int row, int col) { return int(Val(grid.GetText(row, col))); }
+int Row_Int(const Spread& grid, int row, int col) { return int(Cell_Num(grid, row, col)); }
 // The class column as a number, -1 when it holds none.
 int Row_Class(const Spread& grid, int row) {
   const QString t = Trim(grid.GetText(row, kPayGb1));
@@ -197,9 +204,9 @@ Step List_Rewrite(const QString& chartNo, const RefundValues& rv, const RowValue
   QStringList cols{"gb1", "tn1", "AsCode", "BPrice", "CPrice"};
   QVariantList vals{rv.cls, Kind_Raised(tn1, gap), rv.code8, row.share - row.support, row.insurer};
   if (today) {
-    const int64_t iPrice = int64_t(Val(grid.GetText(gridRow, kPayIPrice)));
+    const int64_t iPrice = int64_t(Cell_Num(grid, gridRow, kPayIPrice));
     cols << "Dc" << "HPrice" << "IPrice" << "IPrice_CH";
-    vals << qlonglong(Val(grid.GetText(gridRow, kPayDc))) << qlonglong(Val(grid.GetText(gridRow, kPayHPrice)))
+    vals << qlonglong(Cell_Num(grid, gridRow, kPayDc)) << qlonglong(Cell_Num(grid, gridRow, kPayHPrice))
          << qlonglong(iPrice) << qlonglong(iPrice - iPriceCd);
   }
   if (row.ymd.compare(QStringLiteral("20080401")) >= 0 && (rv.programme == 2 || rv.programme == 3)) {
@@ -457,8 +464,8 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
       Rec_List.Nm = form.PersonText(0);
       Rec_List.Id = form.PersonMask(2);
       if (todayRow > 0) {
-        Rec_List.HPrice = int32_t(Val(grid.GetText(todayRow, kPayHPrice)));
-        Rec_List.IPrice = int32_t(Val(grid.GetText(todayRow, kPayIPrice)));
+        Rec_List.HPrice = int32_t(Cell_Num(grid, todayRow, kPayHPrice));
+        Rec_List.IPrice = int32_t(Cell_Num(grid, todayRow, kPayIPrice));
       }
       Rec_List.IPrice_CH = Rec_List.IPrice - Rec_List.IPrice_CD;
       if (Save_Data(19, key, path, 1) != 0) Msg_Box(path + kDbCheck);

@@ -18,6 +18,13 @@ namespace qel {
 
 namespace {
 
+// A number cell of the grid: its plain value (thousands separators are not an end of it).
+double Cell_Num(const Spread& grid, int row, int col) {
+  QString v = grid.GetValue(row, col);
+  v.remove(QLatin1Char(','));
+  return Val(v);
+}
+
 double Zx(int item, const QString& ymd, int set = 1) { return double(Zx_Price(int16_t(item), ymd, int16_t(set))); }
 // A rate product in whole won, halves to even.
 int32_t Won(double v) { return CLng(v); }
@@ -246,8 +253,8 @@ void Visit_Recalc(PersonForm& form, RefundTab& tab) {
     ++rows;
     RecalcVisit v;
     v.ymd = Str_ReplaceAll(Trim(grid.GetText(r, kPayDate)), QStringLiteral("-"), QString());
-    v.total = Val(grid.GetText(r, kPayTotPrice));
-    v.tn1 = int(Val(grid.GetText(r, 16)));
+    v.total = Cell_Num(grid, r, kPayTotPrice);
+    v.tn1 = int(Cell_Num(grid, r, 16));
     {
       // a list that cannot be read counts as a missing row
       auto db = Database::Open(VisitList_Path(Left(v.ymd, 4)), Database::ReadOnly);
@@ -269,8 +276,8 @@ void Visit_Recalc(PersonForm& form, RefundTab& tab) {
     grid.SetText(r, 20, QString::number(s.fund));
     grid.SetText(r, 23, QString::number(s.support));
     payable += s.share - s.support;
-    received += int64_t(Val(grid.GetText(r, kPaySPrice)));
-    nonCovered += int64_t(Val(grid.GetText(r, 11)));
+    received += int64_t(Cell_Num(grid, r, kPaySPrice));
+    nonCovered += int64_t(Cell_Num(grid, r, 11));
   }
 
   Currency& misuRef = form.Misu_Total();

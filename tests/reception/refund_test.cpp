@@ -172,7 +172,8 @@ TEST_F(RefundTest, RecalculationFillsTheGridAndThePanels) {
   Row(1, "2024-01-30", "0", true, 20000, 20000, 1);
   Row(2, "2024-02-10", "1", true, 20000, 6000, 4);
   Row(3, "2024-03-05", "1", false, 0, 0, 0);
-  form_.grids[4].SetText(1, 11, "1250");  // non-covered
+  form_.grids[4].SetText(1, 11, "1,250");  // non-covered, as the grid shows amounts
+  form_.grids[4].SetText(1, 10, "20,000");
   form_.todayRow = 3;
   form_.misu = Currency::FromWon(500);
   RefundTab tab;
