@@ -200,6 +200,29 @@ TEST_F(RefundTest, RecalculationFillsTheGridAndThePanels) {
   EXPECT_EQ(tab.HanPanel[0], "");
 }
 
+// A support programme is asked for first; confirmed, every checked visit is recalculated.
+TEST_F(RefundTest, ProgrammeRunAsksAndTakesEveryCheckedVisit) {
+  MakeList("2024");
+  Patient("1001");
+  form_.combo[5] = 3;
+  Row(1, "2024-01-30", "1", true, 20000, 6000, 4);
+  Row(2, "2024-03-05", "1", false, 0, 0, 0);
+  form_.todayRow = 2;
+  RefundTab tab;
+  script_->Answer(vbNo);
+  Visit_Recalc(form_, tab);
+  EXPECT_TRUE(Messages()[0].startsWith("체크하신 환불 대상일을 모두 차상위 진료분으로 변경하시겠습니까 ?\r\n"));
+  EXPECT_EQ(tab.HanPanel[0], "");
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Answer(vbYes);
+  Visit_Recalc(form_, tab);
+  // near poverty from 2008-04-01: the insurer pays the whole visit
+  EXPECT_EQ(form_.grids[4].GetText(1, 18), "20000");
+  EXPECT_EQ(form_.grids[4].GetText(1, 19), "0");
+  EXPECT_EQ(tab.HanPanel[1], "0");
+  EXPECT_EQ(form_.mask[5], "6000");
+}
+
 // The refund: the converted visit's page and list row, the following insured visit rebilled as a
 // return visit, the refund booked on today's visit and the patient saved.
 TEST_F(RefundTest, RefundRewritesPagesAndListRowsAndRebillsTheNextVisit) {
