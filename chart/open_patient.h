@@ -7,12 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "reception/reception_globals.h"
+
 namespace qel {
 
 // Month of the chart database in work, yyyymm.
 inline QString Cht_Yymm;
-// The visit date handed to the pregnancy-record and dated-notes windows, yyyymmdd.
-inline QString Cur_Ymd;
 // Latest body weight on or before the visit date (0 none).
 inline float Cur_Weight = 0;
 // From the patient record: telephone, resident number, memo Mm and its discount rate, department.

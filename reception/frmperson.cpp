@@ -276,13 +276,6 @@ QWidget* frmperson::Build_Entry() {
   label(QStringLiteral("최근내원일자"), 13, 2);
   LastYmdPanel = Panel(QString(), box, "LastYmdPanel");
   g->addWidget(LastYmdPanel, 13, 3);
-  auto* han = new QHBoxLayout;
-  for (int i = 0; i < 3; ++i) {
-    HanPanel[size_t(i)] = Panel(QString(), box, "HanPanel");
-    HanPanel[size_t(i)]->setObjectName(QStringLiteral("HanPanel_%1").arg(i));
-    han->addWidget(HanPanel[size_t(i)]);
-  }
-  g->addLayout(han, 14, 0, 1, 4);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
   return box;
@@ -323,16 +316,30 @@ QWidget* frmperson::Build_Tabs() {
   auto* refund = new QWidget(SSTab1);
   auto* rl = new QVBoxLayout(refund);
   rl->addWidget(makeView(4, refund), 1);
+  // the refund row: 계 산, received - payable = refund, 환 불
   auto* rh = new QHBoxLayout;
-  rh->addWidget(new QLabel(QStringLiteral("환불액"), refund));
-  PersonMask[5]->setParent(refund);
-  rh->addWidget(PersonMask[5]);
-  Command4 = new QPushButton(QStringLiteral("환 불"), refund);
-  Command4->setObjectName(QStringLiteral("Command4"));
   Command3 = new QPushButton(QStringLiteral("계 산"), refund);
   Command3->setObjectName(QStringLiteral("Command3"));
-  rh->addWidget(Command4);
+  Command4 = new QPushButton(QStringLiteral("환 불"), refund);
+  Command4->setObjectName(QStringLiteral("Command4"));
+  for (int i = 0; i < 3; ++i) {
+    HanPanel[size_t(i)] = Panel(QString(), refund, "HanPanel");
+    HanPanel[size_t(i)]->setObjectName(QStringLiteral("HanPanel_%1").arg(i));
+    HanPanel[size_t(i)]->setMinimumWidth(70);
+  }
+  HanPanel[2]->hide();
+  PersonMask[5]->setParent(refund);
+  PersonMask[5]->setMinimumWidth(90);
   rh->addWidget(Command3);
+  rh->addWidget(new QLabel(QStringLiteral("수납한금액"), refund));
+  rh->addWidget(HanPanel[0]);
+  rh->addWidget(Panel(QStringLiteral("-"), refund, "SSPanel4"));
+  rh->addWidget(new QLabel(QStringLiteral("  본인    부담금"), refund));
+  rh->addWidget(HanPanel[1]);
+  rh->addWidget(Panel(QStringLiteral("="), refund, "SSPanel5"));
+  rh->addWidget(Panel(QStringLiteral("환불액"), refund, "SSPanel8"));
+  rh->addWidget(PersonMask[5]);
+  rh->addWidget(Command4);
   rh->addStretch(1);
   rl->addLayout(rh);
   SSTab1->addTab(refund, QStringLiteral("환불(F12)"));

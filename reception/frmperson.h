@@ -34,6 +34,7 @@ class MaskEdBox;
 class MonthCalendar;
 class Spread;
 class SpreadView;
+struct RefundTab;
 
 class frmperson : public QMainWindow {
   Q_OBJECT
@@ -146,6 +147,8 @@ class frmperson : public QMainWindow {
   // The day the lists show: the date box, unless it holds no calendar day (a date half typed or
   // refused), when the lists stay on the day they showed last.
   QString List_Date() const;
+  // A patient chosen in another window: a fresh entry area, then the lookup of the chart number.
+  void Patient_Open(const QString& chartNo);
   // The window as the registration, banner and grid modules see it.
   PersonForm& Form() { return *form_; }
   // Moves the focus to the control of that objectName and runs its focus handling.
@@ -177,6 +180,10 @@ class frmperson : public QMainWindow {
   // A doctor of OrderCombo: that doctor's settings, the patient on screen reloaded from them.
   void OrderCombo_Click();
   void ComYoung_Click();
+  // The refund tab: "계 산" recalculates the checked visits, "환 불" stores the refund.
+  void Command3_Click();
+  void Command4_Click();
+  RefundTab Refund_Tab() const;
   // Command-bar buttons 5 to 12 whose windows come with their own modules (11 does nothing).
   void CommandBar_Later(int col);
   // The patient card of the patient on screen (also the registration's card question).
@@ -206,7 +213,6 @@ class frmperson : public QMainWindow {
   void Control_LostFocus(QWidget* w);
   bool Control_KeyDown(QWidget* w, int keyCode, int shift);
   void Person_Lookup();
-  void Patient_Open(const QString& chartNo);
   WaitGridHooks Wait_Hooks();
   void Caption_Set(const QString& caption);
   QString Status_Text(int panel) const;

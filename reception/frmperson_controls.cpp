@@ -20,6 +20,8 @@
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
 #include "reception/misu_banner.h"
+#include "reception/refund.h"
+#include "reception/visit_recalc.h"
 #include "reception/visit_write.h"
 #include "reception/wait_edit.h"
 
@@ -72,13 +74,28 @@ void frmperson::Wire_Controls() {
   connect(ComCardReset, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료카드 읽기가")); });
   connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
   // the refund tab: the recalculation of checked visits and the refund
-  connect(Command3, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료비 재계산이")); });
-  connect(Command4, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("환불이")); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
   // the right button on the status bar: the day's reception statistics
   StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(StatusBar1, &QWidget::customContextMenuRequested, this, [] { Not_Ready(QStringLiteral("접수 통계 화면이")); });
   connect(chtmonth, &Spread::Click, this, [this](int col, int row) { chtmonth_Click(col, row); });
 }
+
+// The panels' captions go to the recalculation and come back from it.
+RefundTab frmperson::Refund_Tab() const {
+  RefundTab t;
+  for (size_t i = 0; i < t.HanPanel.size(); ++i) t.HanPanel[i] = HanPanel[i]->text();
+  return t;
+}
+
+void frmperson::Command3_Click() {
+  RefundTab t = Refund_Tab();
+  Visit_Recalc(Form(), t);
+  for (size_t i = 0; i < t.HanPanel.size(); ++i) HanPanel[i]->setText(t.HanPanel[i]);
+}
+
+void frmperson::Command4_Click() { Visit_Refund(Form(), Refund_Tab()); }
 
 void frmperson::SSPanel22_Click() { Form().Call_Board(QString()); }
 

@@ -39,6 +39,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "platform/io/serial_device.h"
+#include "reception/command_bar.h"
 #include "reception/frmperson.h"
 #include "reception/misu_banner.h"
 #include "reception/visit_register.h"
@@ -383,50 +384,7 @@ void frmperson::Form_Unload() {
     QCoreApplication::exit(0);
 }
 
-bool frmperson::Form_KeyDown(int keyCode, int shift) {
-  if (keyCode == vbKeyF5 && shift == vbCtrlMask) {
-    // refresh the list here and at the waiting-system stations
-    List_Search();
-    Form().WaitList_Notify(QStringLiteral("List"), 0, QString(), 0, 0);
-    return true;
-  }
-  if (shift != 0) return false;
-  auto press = [&](int col) {
-    ChtComSpread_ButtonClicked(col, 1, 0);
-    QCoreApplication::processEvents();
-    return true;
-  };
-  auto tab = [&](int t, QWidget* focus) {
-    SSTab1->setCurrentIndex(t);
-    Focus_To(focus);
-    QCoreApplication::processEvents();
-    return true;
-  };
-  switch (keyCode) {
-    case vbKeyEscape: return press(13);
-    case vbKeyInsert: return press(4);
-    case vbKeyF1:
-      Focus_To(PersonText[0]);
-      return press(5);
-    case vbKeyF2: return press(6);
-    case vbKeyF3: return press(7);
-    case vbKeyF4: return press(8);
-    case vbKeyF5: return press(9);
-    case vbKeyF6: return press(10);
-    case vbKeyF8: return press(12);
-    case vbKeyF7:
-      qel::Person_SaveOnly(Form());
-      QCoreApplication::processEvents();
-      return true;
-    case vbKeyF9:
-      return tab(0, Trim(PersonMask[4]->Text()).isEmpty() ? static_cast<QWidget*>(PersonMask[4])
-                                                           : static_cast<QWidget*>(PersonSpreadView[1]));
-    case vbKeyF10: return tab(1, PersonSpreadView[2]);
-    case vbKeyF11: return tab(2, PersonSpreadView[3]);
-    case vbKeyF12: return tab(3, PersonSpreadView[4]);
-    default: return false;
-  }
-}
+bool frmperson::Form_KeyDown(int keyCode, int shift) { return Reception_KeyDown(*this, keyCode, shift); }
 
 void frmperson::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
   (void)row;
@@ -439,7 +397,7 @@ void frmperson::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       Exit_Window();
       break;
     default:
-      CommandBar_Later(col);
+      Reception_CommandBar(*this, col);
       break;
   }
 }

@@ -23,6 +23,14 @@ inline QString PersonIn_ChartNo;
 // 1 when another window has put a chart number on the clipboard for the chart, which opens it on its
 // next activation and resets the flag.
 inline int16_t Clip_OpenChart = 0;
+// The visit date handed with Cur_ChartNo to the pregnancy-record and dated-notes windows.
+inline QString Cur_Ymd;
+// Hand-over to the search and list windows the command bar opens: the registration date, the list
+// window's tab (0 waiting list, 1 tally, 2 reservations, 3 search) and whether the reservation tab
+// is opened from the reception with a patient.
+inline QString Sel_Ymd;
+inline int16_t List_Tab = 0;
+inline bool Res_FromReception = false;
 
 // This workstation, for the audit rows and the relay: the messaging socket's address, the computer
 // name and the adapter address.

@@ -4,6 +4,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "reception/chart_cover_menu.h"
+#include "reception/command_bar.h"
 #include "reception/frm_ip_stats.h"
 #include "reception/frm_per_list.h"
 #include "reception/frm_person_cnt.h"
@@ -30,6 +31,7 @@ void PersonCnt_Show(QWidget* parent) {
 
 void ReceptionSearches_Install(frmperson& w) {
   if (!FrmIpStats_Show) FrmIpStats_Show = [] { FrmIpStats_Open(); };
+  if (!FrmPerList_Show) FrmPerList_Show = [](QWidget* parent) { PerList_Show(parent); };
   if (!w.StatusBar1) return;
   w.StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(w.StatusBar1, &QWidget::customContextMenuRequested, &w, [&w] { PersonCnt_Show(&w); });

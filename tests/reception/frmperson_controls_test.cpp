@@ -8,11 +8,13 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "core/choice_dialogs.h"
 #include "core/paths.h"
 #include "platform/io/serial_device.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
 #include "reception/patient_call.h"
+#include "reception/reception_globals.h"
 #include "reception/visit_write.h"
 #include "tests/reception/person_window_fixture.h"
 #include "tests/support/db_rows.h"
@@ -164,8 +166,6 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
       {w.ComCardWrite, "진료카드 쓰기가 아직 준비되지 않았습니다."},
       {w.ComCardReset, "진료카드 읽기가 아직 준비되지 않았습니다."},
       {w.SSCommand6, "과거 챠트 조회가 아직 준비되지 않았습니다."},
-      {w.Command3, "진료비 재계산이 아직 준비되지 않았습니다."},
-      {w.Command4, "환불이 아직 준비되지 않았습니다."},
   };
   for (const Case& c : cases) {
     script_ = std::make_unique<Dialog_Script>();
@@ -213,7 +213,6 @@ TEST_F(PersonControlsTest, CommandBarButtonsOfLaterWindowsSaySo) {
     const char* message;
   };
   const Case cases[] = {
-      {5, vbKeyF1, "환자 색인 화면이 아직 준비되지 않았습니다."},
       {6, vbKeyF2, "대기자 목록 화면이 아직 준비되지 않았습니다."},
       {7, vbKeyF3, "수납 집계 화면이 아직 준비되지 않았습니다."},
       {8, vbKeyF4, "예방접종 화면이 아직 준비되지 않았습니다."},
@@ -228,6 +227,25 @@ TEST_F(PersonControlsTest, CommandBarButtonsOfLaterWindowsSaySo) {
     EXPECT_EQ(script_->Messages(), QStringList({QString::fromUtf8(c.message), QString::fromUtf8(c.message)})) << c.col;
   }
   EXPECT_EQ(FocusName(), "PersonText_0");  // F1 puts the focus on the name first
+
+  // the name search is built: button 5 and F1 open it, and a patient picked there is loaded
+  AddPatient("1002", "김철수", "8202021234567");
+  for (int key : {0, int(vbKeyF1)}) {
+    script_ = std::make_unique<Dialog_Script>();
+    QString opened;
+    script_->Modal([&](QWidget* win) {
+      opened = win->objectName();
+      Sel_Code = QStringLiteral("1002");
+    });
+    if (key == 0)
+      w.ChtComSpread_ButtonClicked(5, 1, 0);
+    else
+      EXPECT_TRUE(w.Form_KeyDown(key, 0));
+    EXPECT_EQ(opened, "frmPerList") << key;
+    EXPECT_TRUE(script_->Messages().isEmpty()) << key;
+    EXPECT_EQ(Cur_ChartNo, "1002") << key;
+    LookUp("1001");
+  }
 }
 
 TEST_F(PersonControlsTest, RightClickOnAnExamRowOpensTheGraphOrTheGrowthChart) {

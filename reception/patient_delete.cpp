@@ -1,0 +1,295 @@
+#include "reception/patient_delete.h"
+
+#include <QVariantList>
+#include <functional>
+#include <memory>
+
+#include "core/currency.h"
+#include "core/frm_password.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "reception/person_store.h"
+#include "reception/reception_globals.h"
+#include "reception/visit_write.h"
+
+namespace qel {
+
+namespace {
+
+const QString kTitle = QStringLiteral("신상삭제");
+
+QString Setting(int code) { return Trim(Setup_Ary(code)); }
+
+QStringList Numbered(const char* const* names, int count) {
+  QStringList out;
+  for (int i = 0; i < count; ++i)
+    for (int k = 1; k <= 5; ++k) out << QString::fromLatin1(names[i]) + QString::number(k);
+  return out;
+}
+
+// The columns the archive copies, as the archive's tables name them.
+const QStringList& Person_Copied() {
+  static const QStringList cols = [] {
+    static const char* const numbered[] = {"gb", "jk", "jh", "jhnm", "jhid", "pnm", "fm", "jhbr", "tn", "tt"};
+    QStringList c{"code", "ymd", "nm", "id", "tel", "post", "addr1", "addr2"};
+    c << Numbered(numbered, 10);
+    c << QStringList{"mv", "mm", "pid", "lastymd", "email", "hpp", "susin"};
+    return c;
+  }();
+  return cols;
+}
+const QStringList& List_Copied() {
+  static const QStringList cols = [] {
+    QStringList c{"key", "code", "ymd", "id", "nm", "gb1", "gb2", "gb3", "gb4", "gb5", "nw", "tme", "tprice", "totprice",
+                  "bprice", "cprice", "biprice", "sprice", "ascode"};
+    static const char* const numbered[] = {"sw", "tn", "tt"};
+    c << Numbered(numbered, 3);
+    c << QStringList{"shprice", "dc", "mprice", "hprice", "iprice"};
+    return c;
+  }();
+  return cols;
+}
+const QStringList kStamp{"dkey", "dymd", "dtime", "dcomputer", "dip", "duser"};
+
+QString Archive_Path(const QString& personDb) {
+  QString base = Trim(personDb);
+  if (base.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) base.chop(4);
+  return base + QStringLiteral("D.mdb");
+}
+
+// The archive table, made when the installed archive file lacks it.
+bool Archive_Table(Database& db, const QString& table, const QStringList& copied, bool withKind) {
+  if (db.TableExists(table)) return true;
+  QStringList cols = kStamp;
+  if (withKind) cols << QStringLiteral("dsw");
+  cols << copied;
+  return db.Exec(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                 QStringLiteral(")"));
+}
+
+// Adds the rows the query reads to the archive table, each with its stamp; one transaction.
+bool Archive_Rows(Database& archive, const QString& table, Query& source, const QStringList& copied,
+                  const std::function<QVariantList(Query&)>& stamp, const QStringList& stampCols) {
+  const QStringList have = archive.Columns(table);
+  auto has = [&](const QString& c) { return have.contains(c, Qt::CaseInsensitive); };
+  if (!archive.Begin()) return false;
+  bool ok = true;
+  while (ok && source.Next()) {
+    QStringList cols;
+    QVariantList vals;
+    const QVariantList s = stamp(source);
+    for (int i = 0; i < stampCols.size(); ++i)
+      if (has(stampCols[i])) {
+        cols << stampCols[i];
+        vals << s[i];
+      }
+    for (const QString& c : copied)
+      if (has(c) && source.ColumnIndex(c) >= 0) {
+        cols << c;
+        vals << source.Value(c);
+      }
+    QStringList marks;
+    for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+    ok = archive.Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                          QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                      vals);
+  }
+  if (ok && source.Error().Failed()) ok = false;
+  if (ok && archive.Commit()) return true;
+  archive.Rollback();
+  return false;
+}
+
+QString Computer() { return Left(Com_Name, 20); }
+
+// Every delete of one file in one transaction; tables the file does not have hold nothing to delete.
+bool Delete_InOne(const QString& path, const QStringList& tables, const QString& where, const QVariantList& args) {
+  auto db = Database::Open(path, Database::ReadWrite);
+  if (!db || !db->Begin()) return false;
+  bool ok = true;
+  for (const QString& t : tables) {
+    if (!db->TableExists(t)) continue;
+    if (!(ok = db->Exec(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE ") + where, args))) break;
+  }
+  if (ok && db->Commit()) return true;
+  db->Rollback();
+  return false;
+}
+
+QStringList Chart_Tables(const QString& yymm) {
+  QStringList t{QStringLiteral("dis")};
+  if (yymm.compare(QStringLiteral("0707")) >= 0 && yymm.compare(QStringLiteral("8001")) < 0) t << QStringLiteral("DisDay");
+  t << QStringLiteral("present") << QStringLiteral("slip");
+  return t;
+}
+
+}  // namespace
+
+bool Person_Archive_Deleted(const QString& personDb, const QString& chartNo, const QString& dymd, const QString& dtime) {
+  const QString archivePath = Archive_Path(personDb);
+  if (!File_Exists(archivePath)) return true;
+  QString src = Trim(personDb);
+  if (!src.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) src += QStringLiteral(".mdb");
+  auto db = Database::Open(src, Database::ReadOnly);
+  if (!db) {
+    Msg_Box(src + QStringLiteral(" 데이타베이스 확인"));
+    return false;
+  }
+  auto archive = Database::Open(archivePath, Database::ReadWrite);
+  if (!archive || !Archive_Table(*archive, QStringLiteral("person"), Person_Copied(), false)) return false;
+  Query q(*db, QStringLiteral("SELECT * FROM person WHERE code = ?"));
+  q.Bind(1, Trim(chartNo));
+  if (!q.Ok()) return false;
+  return Archive_Rows(
+      *archive, QStringLiteral("person"), q, Person_Copied(),
+      [&](Query& s) {
+        return QVariantList{dymd + dtime + QStringLiteral("^") + s.Value(QStringLiteral("code")).toString(), dymd, dtime,
+                            Computer(), Local_IP, QStringLiteral(" ")};
+      },
+      kStamp);
+}
+
+bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const QString& from, const QString& to,
+                          const QString& dymd, const QString& dtime, int& runningNo, const QString& kind) {
+  const QString archivePath = Archive_Path(Setting(26));
+  if (!File_Exists(archivePath)) return true;
+  auto db = Database::Open(listDb, Database::ReadOnly);
+  if (!db) return false;
+  auto archive = Database::Open(archivePath, Database::ReadWrite);
+  if (!archive || !Archive_Table(*archive, QStringLiteral("list"), List_Copied(), true)) return false;
+  const bool all = to == QLatin1String("all");
+  Query q(*db, all ? QStringLiteral("SELECT * FROM list WHERE code = ? ORDER BY ymd")
+                   : QStringLiteral("SELECT * FROM list WHERE code = ? AND ymd >= ? AND ymd <= ? ORDER BY ymd"));
+  const QString code = Trim(chartNo);
+  q.Bind(1, code);
+  if (!all) {
+    q.Bind(2, from);
+    q.Bind(3, to);
+  }
+  if (!q.Ok()) return false;
+  const QString upper = kind.toUpper();
+  int n = runningNo;
+  QStringList cols = kStamp;
+  cols << QStringLiteral("dsw");
+  const bool ok = Archive_Rows(
+      *archive, QStringLiteral("list"), q, List_Copied(),
+      [&](Query&) {
+        ++n;
+        return QVariantList{dymd + dtime + "^" + code + "^" + upper + "^" + QString::number(n).rightJustified(4, '0'), dymd,
+                            dtime, Computer(), Local_IP, QStringLiteral(" "), upper};
+      },
+      cols);
+  // the rows of a failed file were not kept: their numbers are given again
+  if (ok) runningNo = n;
+  return ok;
+}
+
+PatientDeleteResult Patient_Delete(PersonForm& form) {
+  PatientDeleteResult result;
+  const QString chartNo = Trim(form.PersonMask(0));
+  const QString name = Trim(form.PersonText(0));
+  if (chartNo.isEmpty() || name.isEmpty()) return result;
+  // the stamp of the archive rows: when the keys were pressed
+  const QDateTime now = Clock_Now();
+  const QString dymd = now.toString(QStringLiteral("yyyyMMdd")), dtime = now.toString(QStringLiteral("HHmmss"));
+
+  QString ask = QStringLiteral("챠트번호가 ") + chartNo + QStringLiteral(" 인 ") + name + QStringLiteral("님의 신상자료를 삭제합니다.");
+  if (form.Misu_Total() > Currency())
+    ask += QStringLiteral("\r\n\r\n[현재 미수금 - ") + QString::number(form.Misu_Total().WholeWon()) + QStringLiteral("]");
+  if (Msg_Box(ask, vbOKCancel + vbExclamation + vbDefaultButton2, kTitle) != vbOK) return result;
+
+  if (!Setting(413).isEmpty()) {
+    const QString typed = Input_Box(QStringLiteral("패스워드를 입력하세요."), QStringLiteral("암호"), QString());
+    if (Trim(typed).isEmpty() || !Password_Matches(413, typed)) {
+      Msg_Box(QStringLiteral("Password가 정확하지 않습니다"), vbExclamation, QStringLiteral("확인"));
+      return result;
+    }
+  }
+
+  QString box = Str_ReplaceAll(Trim(form.PersonMask(1)), QStringLiteral("-"), QString());
+  if (box.size() != 8) box = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  const auto ok = [](int answer) { return answer == vbOK; };
+  const int buttons = vbOKCancel + vbExclamation + vbDefaultButton2;
+  const bool whole = ok(Msg_Box(QStringLiteral("모든 챠트자료와 수납자료를 삭제합니다."), buttons, kTitle));
+  const bool month = !whole && ok(Msg_Box(box.left(4) + QStringLiteral("년 ") + box.mid(4, 2) +
+                                              QStringLiteral("월 챠트자료와 수납자료만 삭제합니다."),
+                                          buttons, kTitle));
+  if (!ok(Msg_Box(QStringLiteral("이 작업은 되돌릴 수 없습니다. 계속 하시겠습니까?"), buttons, kTitle))) return result;
+  result.ran = true;
+
+  int running = 0;
+  auto listStep = [&](const QString& yyyy, const QString& from, const QString& to) {
+    const QString path = VisitList_Path(yyyy);
+    if (!File_Exists(path)) return;
+    const bool all = to == QLatin1String("all");
+    // rows that could not be archived are not deleted
+    if (!List_Archive_Deleted(path, chartNo, from, to, dymd, dtime, running, QStringLiteral("P")) ||
+        !Delete_InOne(path, {QStringLiteral("list")},
+                      all ? QStringLiteral("code = ?") : QStringLiteral("code = ? AND ymd >= ? AND ymd <= ?"),
+                      all ? QVariantList{chartNo} : QVariantList{chartNo, from, to}))
+      result.failedFiles << path;
+  };
+  auto chartStep = [&](const QString& yymm) {
+    const QString path = Setting(30) + yymm + QStringLiteral(".mdb");
+    if (!File_Exists(path)) return;
+    if (!Delete_InOne(path, Chart_Tables(yymm), QStringLiteral("code = ?"), {chartNo})) result.failedFiles << path;
+  };
+
+  if (whole) {
+    // without a data start date the count begins in 2000, before any visit list of the system
+    const QString s19 = Setting(19);
+    int y = 2000, m = 1;
+    if (s19.size() >= 7 && Val(s19.left(4)) > 0) {
+      y = int(Val(s19.left(4)));
+      m = qBound(1, int(Val(s19.mid(5, 2))), 12);
+    }
+    const int endY = int(Val(box.left(4))), endM = int(Val(box.mid(4, 2)));
+    int listedYear = 0;
+    while (y * 100 + m <= endY * 100 + endM) {
+      if (y != listedYear) {
+        listedYear = y;
+        listStep(QString::number(y), QString(), QStringLiteral("all"));
+      }
+      chartStep(QString::number(y).right(2) + QString::number(m).rightJustified(2, '0'));
+      if (++m > 12) {
+        m = 1;
+        ++y;
+      }
+    }
+  } else if (month) {
+    const QString yyyymm = box.left(6);
+    listStep(box.left(4), yyyymm + QStringLiteral("01"), yyyymm + QStringLiteral("31"));
+    chartStep(box.mid(2, 4));
+  }
+
+  // the patient goes last, and only when nothing of its visits is left behind
+  if (result.failedFiles.isEmpty()) {
+    if (!Person_Archive_Deleted(Setting(26), chartNo, dymd, dtime)) {
+      result.failedFiles << Archive_Path(Setting(26));
+    } else if (Erase_Data(17, chartNo, Person_DbPath(), 1) != 0) {
+      result.failedFiles << Person_DbPath();
+    } else {
+      result.personDeleted = true;
+      if (Erase_Data(18, chartNo, Person_DbPath(), 1) != 0) result.failedFiles << Person_SidePath(Person_DbPath());
+    }
+  }
+
+  if (result.failedFiles.isEmpty()) {
+    Msg_Box(QStringLiteral("삭제 완료"), vbExclamation, kTitle);
+  } else {
+    QString msg = QStringLiteral("다음 자료를 삭제하지 못했습니다.\r\n") + result.failedFiles.join(QStringLiteral("\r\n"));
+    if (!result.personDeleted)
+      msg += QStringLiteral("\r\n\r\n신상자료는 삭제하지 않았습니다. 데이타베이스를 확인한 후 다시 삭제하세요.");
+    Msg_Box(msg, vbExclamation, kTitle);
+  }
+  form.SetFocusTo(QStringLiteral("PersonMask_0"));
+  return result;
+}
+
+}  // namespace qel

@@ -1,0 +1,129 @@
+// The reception window's keys reach the command bar's actions and the windows behind them.
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/choice_dialogs.h"
+#include "reception/command_bar.h"
+#include "tests/reception/person_window_fixture.h"
+
+namespace qel::test {
+namespace {
+
+class CommandBarTest : public PersonWindowTest {
+ public:
+  void TearDown() override {
+    FrmPerList_Show = nullptr;
+    FrmList_Show = nullptr;
+    Frmipinf_Show = nullptr;
+    FrmDv1_Show = nullptr;
+    FrmDv2_Show = nullptr;
+    FrmSend_BannerSw = nullptr;
+    Frmvac_Show = nullptr;
+    PastChart_Fill = nullptr;
+    PersonWindowTest::TearDown();
+  }
+  QStringList calls;
+};
+
+TEST_F(CommandBarTest, FunctionKeysOpenTheirWindowsWithTheHandOver) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  AddPatient("1002", "김철수", "8102021234567");
+  FrmPerList_Show = [this](QWidget*) {
+    calls << QString("PerList tab %1 date %2").arg(List_Tab).arg(Sel_Ymd);
+    Sel_Code = "1002";
+  };
+  FrmList_Show = [this](QWidget*) {
+    calls << QString("List tab %1 code %2 etc %3").arg(List_Tab).arg(Sel_Code, Sel_Etc);
+    Sel_Code.clear();
+  };
+  Frmipinf_Show = [this] { calls << "ipinf"; };
+  FrmDv1_Show = [this] { calls << "Dv1 " + Cur_ChartNo + " " + Cur_Ymd; };
+  frmperson& w = Open();
+  LookUp("1001");
+
+  // F1: the search picks another patient, who is loaded
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF1, 0));
+  EXPECT_EQ(w.PersonText[0]->text(), "김철수");
+  // F3: the tally of the patient on screen; F2: the waiting list; F5: the reservations with the patient
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF3, 0));
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF2, 0));
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF5, 0));
+  EXPECT_TRUE(Res_FromReception);
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF8, 0));
+  EXPECT_FALSE(w.Form_KeyDown(vbKeyF2, vbShiftMask));  // Shift+F2 does nothing
+  EXPECT_EQ(calls, QStringList({"PerList tab 3 date 20240305", "List tab 1 code 1002 etc ", "List tab 0 code  etc ",
+                                "List tab 2 code 1002 etc 김철수", "ipinf"}));
+  // nothing picked: the focus goes to the insurance rows
+  EXPECT_EQ(FocusName(), "PersonSpread_0");
+
+  // setting 271 naming a database: F4 opens the pregnancy record, F9 the dated notes (not ready)
+  Setup_Ary(271) = "C:\\QEL\\DB\\OB.MDB";
+  calls.clear();
+  EXPECT_FALSE(w.Form_KeyDown(vbKeyF4, 0));
+  EXPECT_EQ(calls, QStringList{"Dv1 1002 20240305"});
+  script_ = std::make_unique<Dialog_Script>();
+  EXPECT_FALSE(w.Form_KeyDown(vbKeyF9, 0));
+  EXPECT_EQ(script_->Messages(), QStringList{"날짜별 메모 화면이 아직 준비되지 않았습니다."});
+  // ending in "OB": F9 opens the family tab
+  Setup_Ary(271) = "C:\\QEL\\DB\\OB";
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF9, 0));
+  EXPECT_EQ(w.SSTab1->currentIndex(), 0);
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF12, 0));
+  EXPECT_EQ(w.SSTab1->currentIndex(), 3);
+
+  // while the banner shows no key works, Esc included
+  FrmSend_BannerSw = [] { return true; };
+  script_ = std::make_unique<Dialog_Script>();
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyEscape, 0));
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF12, vbCtrlMask | vbAltMask));
+  EXPECT_TRUE(script_->Shown().empty());
+  FrmSend_BannerSw = nullptr;
+
+  // Ctrl+Alt+F12 asks to delete the patient on screen; Ctrl+I shows the About window
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Answer(vbCancel);
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF12, vbCtrlMask | vbAltMask));
+  EXPECT_EQ(script_->Messages(), QStringList{"챠트번호가 1002 인 김철수님의 신상자료를 삭제합니다."});
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyA + ('I' - 'A'), vbCtrlMask));
+  ASSERT_FALSE(script_->Shown().empty());
+  EXPECT_EQ(script_->Shown().back().kind, DialogRecord::Modal);
+  EXPECT_TRUE(FindPatient("1002"));
+}
+
+TEST_F(CommandBarTest, PastChartButtonTogglesItsPanel) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  QString filled;
+  PastChart_Fill = [&](frmperson&, const QString& ymd, const QString& code, const QString& chartNo) {
+    filled = ymd + "|" + code + "|" + chartNo;
+  };
+  frmperson& w = Open();
+  w.ChtComSpread_ButtonClicked(10, 1, 0);
+  EXPECT_TRUE(filled.isEmpty());  // no patient
+  LookUp("1001");
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF6, 0));
+  EXPECT_EQ(filled, "20240305|01|1001");
+  EXPECT_TRUE(w.ChtPanel->isVisible());
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF6, 0));
+  EXPECT_FALSE(w.ChtPanel->isVisible());
+}
+
+// The refund tab's buttons run the recalculation and the refund on the window.
+TEST_F(CommandBarTest, RefundTabButtonsRunOnTheWindow) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  frmperson& w = Open();
+  LookUp("1001");
+  // without a recalculation the refund does nothing
+  w.Command4->click();
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  // a general class is refused, and an insured one without an insurance row
+  w.PersonCombo[0]->setCurrentIndex(0);
+  w.Command3->click();
+  w.PersonCombo[0]->setCurrentIndex(1);
+  w.Command3->click();
+  EXPECT_EQ(script_->Messages(), QStringList({"보험구분을 확인 하세요.", "조합관련부분을 확인 하세요."}));
+}
+
+}  // namespace
+}  // namespace qel::test
