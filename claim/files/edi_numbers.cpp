@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 
 #include "core/record_store.h"
 #include "core/schema_steps.h"
@@ -21,8 +19,6 @@
 namespace qel {
 namespace {
 
-// Another workstation holds the store only for the few statements of one proposal.
-constexpr int kBusyMs = 5000;
 constexpr int kLastNumber = 9999;
 
 QString Four(int64_t n) { return Right(QStringLiteral("0000") + QString::number(n), 4); }
@@ -47,19 +43,8 @@ std::unique_ptr<Database> EdiNo_Open(DbError& e) {
       return nullptr;
     }
   }
-  // the open reads the file before a busy timeout can be set: a writer elsewhere fails it at once
-  QElapsedTimer waited;
-  waited.start();
-  for (;;) {
-    e.Clear();
-    auto db = Database::Open(path, Database::ReadWrite, &e);
-    if (db) {
-      db->SetBusyTimeout(kBusyMs);
-      return db;
-    }
-    if (!e.IsLock() || waited.elapsed() >= kBusyMs) return nullptr;
-    QThread::msleep(10);
-  }
+  // the database layer waits its bounded time for another workstation's lock
+  return Database::Open(path, Database::ReadWrite, &e);
 }
 
 bool Store_Number(Database& db, const QString& yymm, const QString& number, DbError& e) {
