@@ -61,16 +61,6 @@ QString Department_Normalise(const QString& raw, const QString& loaded) {
   return loaded;
 }
 
-namespace {
-
-QString Claim_FormVersion() { return App_Build == AppBuild::Qel_Ask_200803 ? QStringLiteral("065") : QStringLiteral("066"); }
-
-struct SetupRow {
-  int code;
-  QString value;
-};
-
-// Reads every row up to code 700 in code order; false when the file or the table cannot be read.
 bool Read_SetupRows(const QString& file, std::vector<SetupRow>* rows) {
   auto db = Database::Open(file, Database::ReadOnly);
   if (!db) return false;
@@ -82,6 +72,11 @@ bool Read_SetupRows(const QString& file, std::vector<SetupRow>* rows) {
   while (q.Next()) rows->push_back({static_cast<int>(q.Value(ci).toLongLong()), q.Value(vi).toString()});
   return !q.Error().Failed();
 }
+
+namespace {
+
+QString Claim_FormVersion() { return App_Build == AppBuild::Qel_Ask_200803 ? QStringLiteral("065") : QStringLiteral("066"); }
+
 
 void Read_HiraFlags() {
   const QString ini = QStringLiteral("c:\\qel\\db\\ini\\hira.ini");

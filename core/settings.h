@@ -1,6 +1,7 @@
 // The clinic settings: table setup of setup.mdb loaded into Setup_Ary and the database path globals.
 #pragma once
 #include <QString>
+#include <vector>
 #include <cstdint>
 
 namespace qel {
@@ -40,6 +41,15 @@ inline int16_t Host_Setup = 0;
 
 // The install folder and the main settings file as the system names them.
 inline const QString Setup_MainFile = QStringLiteral("c:\\qel\\setup.mdb");
+
+// One row of a settings database as stored (value untrimmed).
+struct SetupRow {
+  int code;
+  QString value;
+};
+// Reads every row of table setup up to code 700 in code order; false when the file or the table
+// cannot be read.
+bool Read_SetupRows(const QString& file, std::vector<SetupRow>* rows);
 
 void Load_Setup();
 void Load_DrSetup(int16_t n);

@@ -26,23 +26,16 @@ QString* Tbl_PathOf(int code) {
 
 // The rows of one settings database into Setup_Ary and the paths; false when it cannot be read.
 bool Tbl_SetupRows(const QString& file) {
-  auto db = Database::Open(file, Database::ReadOnly);
-  if (!db) return false;
-  Query q(*db, QStringLiteral("select * from setup where code <= ? order by code"));
-  if (!q.Ok()) return false;
-  q.Bind(1, 700);
-  const int ci = q.ColumnIndex("code"), vi = q.ColumnIndex("Nm");
-  if (ci < 0 || vi < 0) return false;
-  while (q.Next()) {
-    const int code = int(q.Value(ci).toLongLong());
-    if (code < 1 || code > 700) continue;
-    const QString nm = q.Value(vi).toString();
-    QString t = Trim(nm);
-    if (code == 12 && nm.contains(QStringLiteral("진단방사선과"))) t = QStringLiteral("16.영상의학과");
-    Setup_Ary(code) = t;
-    if (QString* path = Tbl_PathOf(code)) *path = Trim(nm);
+  std::vector<SetupRow> rows;
+  if (!Read_SetupRows(file, &rows)) return false;
+  for (const SetupRow& row : rows) {
+    if (row.code < 1 || row.code > 700) continue;
+    QString t = Trim(row.value);
+    if (row.code == 12 && row.value.contains(QStringLiteral("진단방사선과"))) t = QStringLiteral("16.영상의학과");
+    Setup_Ary(row.code) = t;
+    if (QString* path = Tbl_PathOf(row.code)) *path = Trim(row.value);
   }
-  return !q.Error().Failed();
+  return true;
 }
 
 }  // namespace
