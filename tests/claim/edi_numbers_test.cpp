@@ -185,6 +185,8 @@ TEST_F(EdiNumbers, ReusingAStoredNumberIsAskedFirst) {
 TEST(EdiNumbersChild, DISABLED_Ask) {
   const QString root = qEnvironmentVariable("QEL_EDINO_ROOT");
   if (root.isEmpty()) GTEST_SKIP();
+  // a workstation waits as long as the program does, not the short wait of the other tests
+  Db_BusyTimeoutMs = 5000;
   Qel_SetRoot(root);
   Setup_Ary(28) = kList;
   const QString go = root + "/go";
