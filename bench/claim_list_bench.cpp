@@ -77,6 +77,7 @@ void BM_AskList_Load(benchmark::State& state) {
   win.SetAskComBo(3, "2008", 0);
   win.SetAskComBo(4, "08", 7);
   AskList_Shape(*win.ChoSpread(0), true);
+  win.ChoSpread(0)->SetMaxRows(0);
   int rows = 0;
   for (auto _ : state) {
     win.ChoSpread(0)->SetMaxRows(0);

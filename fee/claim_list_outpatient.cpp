@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/app_build.h"
 #include "core/jumin.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -90,8 +91,8 @@ void ClaimGrouper::Add(const ClaimVisit& v, bool taken) {
       where = Split;
     } else if (v.yulyek == 2 && age >= ClaimElderly_Age(ymd)) {
       const QString type = Type_Of(list_, row_);
-      if (type == QLatin1String("3.액")) where = Elder33;
-      else if (type == QLatin1String("22.액")) where = Elder23;
+      if (type == QStringLiteral("3.액")) where = Elder33;
+      else if (type == QStringLiteral("22.액")) where = Elder23;
     }
     if (where == Join) {
       AddToRow(v);
@@ -234,10 +235,10 @@ void AskList_Settle(Spread& list) {
       if (average > limit) AskList_PaintRow(list, r);
     }
     const QString cat = Trim(list.GetText(r, AskCol::Category)), type = Type_Of(list, r);
-    const bool rateRow = type == QLatin1String("1.율") || type == QLatin1String("21.율");
+    const bool rateRow = type == QStringLiteral("1.율") || type == QStringLiteral("21.율");
     int16_t item = 0;
-    if (rateRow && (cat == QLatin1String("11연합") || cat == QLatin1String("21공단"))) item = 43;
-    else if (rateRow && (cat == QLatin1String("110연합") || cat == QLatin1String("210공단"))) item = 46;
+    if (rateRow && (cat == QStringLiteral("11연합") || cat == QStringLiteral("21공단"))) item = 43;
+    else if (rateRow && (cat == QStringLiteral("110연합") || cat == QStringLiteral("210공단"))) item = 46;
     double t2 = 0, b2 = 0, claim = 0;
     if (item != 0) {
       t2 = Ask_CutTens(so1 + so2 + Round_Won(Currency::FromDouble(so2 * g / 100.0)).ToDouble());

@@ -108,7 +108,7 @@ void AskList_VisitDates(Spread& list, Spread& tmp, int16_t kind) {
   Tmp_Start(list, tmp);
   std::unique_ptr<Database> medi = Database::Open(Db_Medi + QStringLiteral(".mdb"), Database::ReadOnly);
   std::unique_ptr<Query> ycode;
-  if (medi) ycode = std::make_unique<Query>(*medi, QStringLiteral("select ycode5 from medi where upper(code) = ?"));
+  if (medi) ycode = std::make_unique<Query>(*medi, QStringLiteral("select ycode5 from medi where upper(rtrim(code)) = ?"));
   QHash<QString, bool> dayWardCode;
   auto isDayWardCode = [&](const QString& code) {
     const QString key = code.toUpper();

@@ -28,8 +28,8 @@ int Hap_Column(const QString& cat) {
 // A rate or amount row of a patient already counted in the same category.
 bool Never_CountsPatient(const QString& cat, const QString& type) {
   if (cat == QLatin1String("11"))
-    return type == QLatin1String("22.액") || type == QLatin1String("23.액") || type == QLatin1String("33.액");
-  if (cat == QLatin1String("21")) return type == QLatin1String("22.액") || type == QLatin1String("23.액");
+    return type == QStringLiteral("22.액") || type == QStringLiteral("23.액") || type == QStringLiteral("33.액");
+  if (cat == QLatin1String("21")) return type == QStringLiteral("22.액") || type == QStringLiteral("23.액");
   return false;
 }
 

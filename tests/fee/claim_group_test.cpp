@@ -97,6 +97,8 @@ TEST(ClaimGroup, RulesOnVisitSequences) {
     SCOPED_TRACE(c.name);
     Spread list;
     AskList_Shape(list, true);
+  list.SetMaxRows(0);
+    list.SetMaxRows(0);
     ClaimGroupRules rules;
     rules.yymm = "0708";
     ClaimGrouper walk(list, rules);
@@ -117,6 +119,7 @@ TEST(ClaimGroup, RulesOnVisitSequences) {
 TEST(ClaimGroup, SumsAndFirstVisitColumns) {
   Spread list;
   AskList_Shape(list, true);
+  list.SetMaxRows(0);
   ClaimGrouper walk(list, ClaimGroupRules{});
   ClaimVisit a = V("A", 3), b = V("A", 17);
   a.tt1 = "9";
@@ -149,6 +152,7 @@ TEST(ClaimGroup, MutualAidDeductsRate39) {
   Zx_Tab1(39, 5) = 500;
   Spread list;
   AskList_Shape(list, true);
+  list.SetMaxRows(0);
   ClaimGroupRules rules;
   rules.mutualAid = true;
   ClaimGrouper walk(list, rules);
@@ -161,6 +165,7 @@ TEST(ClaimGroup, MutualAidDeductsRate39) {
 TEST(ClaimGroup, DiagnosisStrippedAndLookedUp) {
   Spread list;
   AskList_Shape(list, true);
+  list.SetMaxRows(0);
   ClaimGrouper walk(list, ClaimGroupRules{}, [](QString& code, QString& limit) {
     if (code == "MY1") {
       code = "J00";
@@ -183,6 +188,7 @@ TEST(ClaimGroup, DiagnosisStrippedAndLookedUp) {
 TEST(ClaimGroup, FilteredVisitStillCountsForTheAge) {
   Spread list;
   AskList_Shape(list, true);
+  list.SetMaxRows(0);
   ClaimGrouper walk(list, ClaimGroupRules{});
   walk.Add(V("A", 3, 1, "J1", 1, 0, kChild));
   walk.Add(V("A", 12, 1, "J1", 1, 0, kChild), false);  // age 6, not taken
@@ -194,6 +200,7 @@ TEST(ClaimGroup, FilteredVisitStillCountsForTheAge) {
 TEST(ClaimGroup, SterilizationMarkBeforeDecember2004) {
   Spread list;
   AskList_Shape(list, true);
+  list.SetMaxRows(0);
   ClaimGroupRules rules;
   rules.yymm = "0408";
   ClaimGrouper walk(list, rules);

@@ -69,6 +69,7 @@ class ClaimListTest : public ::testing::Test {
     win_.SetAskComBo(3, "2007", 0);
     win_.SetAskComBo(4, "08월", 7);
     AskList_Shape(*win_.ChoSpread(0), true);
+    win_.ChoSpread(0)->SetMaxRows(0);
   }
   void TearDown() override {
     Data_CloseAll();

@@ -196,7 +196,7 @@ TEST_F(ClaimLoad, OutpatientRowsFromTheChartDatabase) {
   EXPECT_EQ(Column(AskCol::Num), QStringList({"1", "2", "3", "1"}));
   EXPECT_EQ(Column(AskList_ChartCols), QStringList({"01^00001", "01^00002", "01^00003", "02^00001"}));
   EXPECT_EQ(win_.Caption(), "청구");
-  EXPECT_TRUE(win_.Captions().contains("청구 List Loading : 100%"));
+  EXPECT_TRUE(win_.Captions().contains("청구 List Loading : 55%"));  // the last of 5 visits of a base of 5 + 4
 
   // Dentistry is found by its code 55, not by its place in the combo.
   List().SetMaxRows(0);
@@ -253,6 +253,8 @@ TEST_F(ClaimLoad, SummaryCountsPatientsNotStatements) {
   c.jumin = "9001011234567";
   b.johap = "J2";  // a second insurer: two rate statements, one patient
   for (const Page& p : {a, b, c}) AddPage("0708", p);
+  AddDis("0708", "100", "01", "");
+  AddDis("0708", "200", "01", "");
   Kind(1);
   Load();
   ASSERT_EQ(List().MaxRows(), 3);
@@ -271,6 +273,8 @@ TEST_F(ClaimLoad, SettledAmountsOfRateRows) {
   b.tot = 12345;
   b.bu = 1500;
   for (const Page& p : {a, b}) AddPage("0708", p);
+  AddDis("0708", "100", "01", "");
+  AddDis("0708", "200", "01", "");
   {
     auto db = Chart("0708");
     ASSERT_TRUE(db->Exec("update slip set so1 = 9000, so2 = 1001, ga = 15 where code = '100'"));
@@ -290,6 +294,7 @@ TEST_F(ClaimLoad, SettledAmountsOfRateRows) {
 TEST_F(ClaimLoad, AdditionalClaimFilter) {
   MakeChart("0708");
   for (const Page& p : {Page{"100", "20070803"}, Page{"100", "20070804"}}) AddPage("0708", p);
+  AddDis("0708", "100", "01", "");
   Kind(1);
   Append_Filter = true;
   QStringList asked;

@@ -124,6 +124,7 @@ TEST(ClaimShow, SummaryTotalsAndPatients) {
 TEST(ClaimShow, EmptyList) {
   ClaimListModelWindow win;
   AskList_Shape(*win.ChoSpread(0), true);
+  win.ChoSpread(0)->SetMaxRows(0);
   win.SetCaption("청구");
   AskList_Show(win, 0);
   EXPECT_EQ(win.Captions(), QStringList({"청구", "청구 List Loading : 25%", "청구 List Loading : 50%",
