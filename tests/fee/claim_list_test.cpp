@@ -171,13 +171,16 @@ TEST_F(ClaimLoad, OutpatientRowsFromTheChartDatabase) {
   Disease("K29", "0", "MYK");
   Setup_Ary(160) = "5000";
   Page a{"100", "20070803"}, b{"100", "20070817"}, c{"200", "20070805"}, d{"300", "20070806"}, e{"300", "20070807"},
-      f{"400", "20070809"};
+      f{"400", "20070809"}, g{"500", "20070811"};
   d.tot = 3000;  // at the minimum total: left out
   e.tot = 3000;
   e.gb3 = 7;  // adult check-up: taken whatever its total
+  g.tot = 5000;
+  g.gb3 = 23;  // the doctor's own prescription: taken as well
   f.gb4 = 55;
   c.johapBun = 3;
-  for (const Page& p : {a, b, c, d, e, f}) AddPage("0708", p);
+  for (const Page& p : {a, b, c, d, e, f, g}) AddPage("0708", p);
+  AddDis("0708", "500", "01", "");
   AddDis("0708", "100", "01", "J00+");
   AddDis("0708", "200", "01", "MYK");
   AddDis("0708", "300", "01", "");
@@ -186,17 +189,17 @@ TEST_F(ClaimLoad, OutpatientRowsFromTheChartDatabase) {
   win_.SetCaption("청구");
   Load();
   EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
-  EXPECT_EQ(Column(AskCol::ChartNo), QStringList({"100", "300", "400", "200"}));
-  EXPECT_EQ(Column(AskCol::Days), QStringList({"03,17", "07", "09", "05"}));
+  EXPECT_EQ(Column(AskCol::ChartNo), QStringList({"100", "300", "400", "500", "200"}));
+  EXPECT_EQ(Column(AskCol::Days), QStringList({"03,17", "07", "09", "11", "05"}));
   EXPECT_EQ(List().GetText(1, AskCol::MainDis), "J00");
   EXPECT_EQ(List().GetText(1, AskCol::DisLimit), "4000");
   EXPECT_EQ(List().GetText(1, AskCol::Average), "10000");
   EXPECT_EQ(List().Format(1, 30).backColor, AskList_OverColor());
-  EXPECT_EQ(List().GetText(4, AskCol::MainDis), "K29");
-  EXPECT_EQ(Column(AskCol::Num), QStringList({"1", "2", "3", "1"}));
-  EXPECT_EQ(Column(AskList_ChartCols), QStringList({"01^00001", "01^00002", "01^00003", "02^00001"}));
+  EXPECT_EQ(List().GetText(5, AskCol::MainDis), "K29");
+  EXPECT_EQ(Column(AskCol::Num), QStringList({"1", "2", "3", "4", "1"}));
+  EXPECT_EQ(Column(AskList_ChartCols), QStringList({"01^00001", "01^00002", "01^00003", "01^00004", "02^00001"}));
   EXPECT_EQ(win_.Caption(), "청구");
-  EXPECT_TRUE(win_.Captions().contains("청구 List Loading : 55%"));  // the last of 5 visits of a base of 5 + 4
+  EXPECT_TRUE(win_.Captions().contains("청구 List Loading : 60%"));  // the last of 6 visits of a base of 6 + 4
 
   // Dentistry is found by its code 55, not by its place in the combo.
   List().SetMaxRows(0);
