@@ -33,6 +33,8 @@ int ClaimElderly_Age(const QString& ymd) { return ymd >= QLatin1String("20000701
 
 double ClaimVisit_Age(const ClaimVisit& v, int16_t mode) {
   QString date = Trim(v.ymd);
+  // A page without a readable date has no age (and no message per visit).
+  if (!Ymd_ToDate(date).isValid()) return 30.0;
   int32_t days = 0;
   const QString text = Age_Text(date, Trim(v.jumin), mode, days);
   return text == QStringLiteral("계산불능") ? 30.0 : Val(text);
