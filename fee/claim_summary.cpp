@@ -1,0 +1,207 @@
+#include "fee/claim_summary.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/app_build.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "fee/claim_list.h"
+#include "fee/claim_list_parts.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+namespace {
+
+constexpr int kHapCols = 21, kHapRows = 10;
+
+// Summary column of a category code; 0 for a code that is not summed.
+int Hap_Column(const QString& cat) {
+  static const std::pair<const char*, int> map[] = {{"10", 5},  {"11", 6},  {"20", 8},  {"21", 9},  {"30", 11},
+                                                   {"31", 11}, {"32", 12}, {"33", 12}, {"70", 14}, {"71", 15},
+                                                   {"80", 17}, {"81", 18}, {"90", 20}, {"91", 21}};
+  for (const auto& [code, col] : map)
+    if (cat == QLatin1String(code)) return col;
+  return 0;
+}
+
+// A rate or amount row of a patient already counted in the same category.
+bool Never_CountsPatient(const QString& cat, const QString& type) {
+  if (cat == QLatin1String("11"))
+    return type == QStringLiteral("22.액") || type == QStringLiteral("23.액") || type == QStringLiteral("33.액");
+  if (cat == QLatin1String("21")) return type == QStringLiteral("22.액") || type == QStringLiteral("23.액");
+  return false;
+}
+
+bool Has_SupportRow() { return App_Build != AppBuild::Qel_Ask_200803; }
+
+}  // namespace
+
+double Ask_CutTens(double value) { return Fix(Round_HalfEven(value) / 10.0) * 10.0; }
+
+QString AskList_GroupKey(const QString& category) {
+  const QString cat = Left(Trim(category), 2);
+  if (cat == QLatin1String("31")) return QStringLiteral("30");
+  if (cat == QLatin1String("32") || cat == QLatin1String("33")) return QStringLiteral("31");
+  return cat;
+}
+
+QString Ask_NumText(double v) {
+  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
+  return QString::number(v, 'g', 15);
+}
+
+double AskList_Cell(const Spread& list, int row, int col) { return Val(list.GetText(row, col)); }
+
+void AskList_SortRows(Spread& list, int rows) {
+  if (rows < 1) return;
+  list.SetRow(1);
+  list.SetCol(1);
+  list.SetRow2(rows);
+  list.SetCol2(list.MaxCols());
+  list.SetBlockMode(true);
+  list.SetSortBy(Spread::SortByRow);
+  for (int i = 1; i <= 8; ++i) list.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
+  list.SetSortKey(1, AskCol::Category);
+  list.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+  list.SetSortKey(2, AskCol::SortKey);
+  list.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
+  list.SetAction(Spread::ActionSort);
+  list.SetBlockMode(false);
+}
+
+void AskList_PaintRow(Spread& list, int row) {
+  list.SetRow(row);
+  list.SetCol(1);
+  list.SetRow2(row);
+  list.SetCol2(list.MaxCols());
+  list.SetBlockMode(true);
+  list.SetBackColor(AskList_OverColor());
+  list.SetBlockMode(false);
+}
+
+void AskHap_Shape(Spread& hap) {
+  if (hap.MaxCols() < kHapCols) hap.SetMaxCols(kHapCols);
+  if (hap.MaxRows() < kHapRows) hap.SetMaxRows(kHapRows);
+  static const char* cols[kHapCols] = {"보험총합", "보험입원", "보험외래", "연합총합", "연합입원", "연합외래", "공단총합",
+                                       "공단입원", "공단외래", "보호총합", "보호입원", "보호외래", "자보총합", "자보입원",
+                                       "자보통원", "산재총합", "산재입원", "산재통원", "공상총합", "공상입원", "공상통원"};
+  for (int c = 1; c <= kHapCols; ++c) hap.SetText(0, c, QString::fromUtf8(cols[c - 1]));
+  static const char* rows[5] = {"건수", "인원", "총진", "건당", "인당"};
+  for (int r = 1; r <= 5; ++r) hap.SetText(r, 0, QString::fromUtf8(rows[r - 1]));
+}
+
+void AskList_Number(Spread& list) {
+  const int n = list.MaxRows(), last = list.MaxCols();
+  QString prevKey;
+  int group = 0, number = 0;
+  for (int r = 1; r <= n; ++r) {
+    const QString key = AskList_GroupKey(list.GetText(r, AskCol::Category));
+    if (r == 1 || key != prevKey) {
+      ++group;
+      number = 0;
+      prevKey = key;
+    }
+    ++number;
+    list.SetText(r, AskCol::Num, QString::number(number));
+    list.SetText(r, last,
+                 QStringLiteral("%1^%2").arg(group, 2, 10, QLatin1Char('0')).arg(number, 5, 10, QLatin1Char('0')));
+  }
+}
+
+void AskHap_Fill(Spread& list, Spread& hap, bool mergeAidGroups) {
+  if (hap.MaxCols() < kHapCols) hap.SetMaxCols(kHapCols);
+  if (hap.MaxRows() < kHapRows) hap.SetMaxRows(kHapRows);
+  hap.ClearRange(1, 1, hap.MaxRows(), hap.MaxCols(), true);
+
+  std::array<std::array<double, kHapCols + 1>, kHapRows + 1> sum{};
+  std::array<std::array<bool, kHapCols + 1>, kHapRows + 1> touched{};
+  auto add = [&](int row, int col, double v) {
+    sum[size_t(row)][size_t(col)] += v;
+    touched[size_t(row)][size_t(col)] = true;
+  };
+  const bool support = Has_SupportRow();
+  QString prevKey, prevChart;
+  const int n = list.MaxRows();
+  for (int r = 1; r <= n; ++r) {
+    const QString cat = Left(Trim(list.GetText(r, AskCol::Category)), 2);
+    const QString key = mergeAidGroups ? AskList_GroupKey(cat) : cat;
+    const QString chart = list.GetText(r, AskCol::ChartNo);
+    const bool continues = r > 1 && key == prevKey && chart == prevChart;
+    prevKey = key;
+    prevChart = chart;
+    const int col = Hap_Column(cat);
+    if (col == 0) continue;
+    add(1, col, 1);
+    add(2, col, (continues || Never_CountsPatient(cat, Trim(list.GetText(r, AskCol::CoPayType)))) ? 0 : 1);
+    add(3, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Total)));
+    add(6, col, Ask_CutTens(AskList_Cell(list, r, AskCol::CoPay)));
+    add(7, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Claim)));
+    add(8, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Jang)));
+    add(9, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Dae)));
+    if (support && (cat == QLatin1String("20") || cat == QLatin1String("21")))
+      add(10, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Support)));
+  }
+
+  // Totals: each insurer's total from its two sides, then the three insurance totals.
+  const std::array<int, 8> rows = {1, 2, 3, 6, 7, 8, 9, 10};
+  for (int row : rows) {
+    if (row == 10 && !support) continue;
+    for (int c : {4, 7, 10, 13, 16, 19}) {
+      sum[size_t(row)][size_t(c)] = sum[size_t(row)][size_t(c + 1)] + sum[size_t(row)][size_t(c + 2)];
+      touched[size_t(row)][size_t(c)] = true;
+    }
+    for (int c = 1; c <= 3; ++c) {
+      sum[size_t(row)][size_t(c)] = sum[size_t(row)][size_t(c + 3)] + sum[size_t(row)][size_t(c + 6)] +
+                                    sum[size_t(row)][size_t(c + 9)];
+      touched[size_t(row)][size_t(c)] = true;
+    }
+  }
+  for (int row : rows)
+    for (int c = 1; c <= kHapCols; ++c)
+      if (touched[size_t(row)][size_t(c)]) hap.SetText(row, c, Ask_NumText(sum[size_t(row)][size_t(c)]));
+  for (int c = 1; c <= kHapCols; ++c) {
+    const double count = sum[1][size_t(c)], persons = sum[2][size_t(c)], total = sum[3][size_t(c)];
+    if (count > 0) hap.SetText(4, c, Ask_NumText(total / count));
+    if (persons > 0) hap.SetText(5, c, Ask_NumText(total / persons));
+  }
+}
+
+void AskList_Show(ClaimListHost& win, int16_t index) {
+  const QString kept = win.Caption();
+  Spread* list = win.ChoSpread(index);
+  Spread* hap = win.ChoHapSp(index);
+  if (!list) return;
+  const int n = list->MaxRows();
+  auto progress = [&](int step) {
+    win.SetCaption(QStringLiteral("청구 List Loading : ") + QString::number(int(Fix((n + step) * 100.0 / (n + 4)))) +
+                   QStringLiteral("%"));
+  };
+  AskList_SortRows(*list, n);
+  progress(1);
+  for (int r = 1; r <= n; ++r) {
+    const double total = AskList_Cell(*list, r, AskCol::Total);
+    const double copay = AskList_Cell(*list, r, AskCol::CoPay);
+    const double claim = AskList_Cell(*list, r, AskCol::Claim);
+    const double count = AskList_Cell(*list, r, AskCol::Count);
+    const double limit = AskList_Cell(*list, r, AskCol::DisLimit);
+    if (count > 0 && limit > 0 && total > 0) {
+      const double average = Round_HalfEven(total / count);
+      list->SetText(r, AskCol::Average, Ask_NumText(average));
+      if (limit < average) AskList_PaintRow(*list, r);
+    }
+    list->SetText(r, AskCol::SetTotal, Ask_NumText(total));
+    list->SetText(r, AskCol::SetCoPay, Ask_NumText(copay));
+    list->SetText(r, AskCol::SetClaim, Ask_NumText(claim));
+  }
+  progress(2);
+  AskList_Number(*list);
+  if (hap) AskHap_Fill(*list, *hap, true);
+  progress(3);
+  progress(4);
+  win.SetCaption(kept);
+}
+
+void AskHap_Sum(Spread& list, Spread& hap) { AskHap_Fill(list, hap, false); }
+
+}  // namespace qel
