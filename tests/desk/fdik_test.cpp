@@ -87,7 +87,7 @@ TEST_F(FdikTest, CancellationGoesKeyedWithTheDateWithoutItsCentury) {
   const QString msg = Messages().value(0);
   EXPECT_TRUE(msg.startsWith("승인최소가 완료되었습니다.\r\n\r\n 승인번호=[10000001]\r\n,승인일자=[261217]\r\n"));
   EXPECT_TRUE(msg.contains(",카드명 =[비자카드]\r\n,발급사코드 =[04]"));
-  EXPECT_TRUE(msg.endsWith(",Notice=[]\r\n,주문번호=[00000001]"));
+  EXPECT_TRUE(msg.endsWith(",Notice=[]\r\n,주문번호=[00000002]"));  // the second session
   // a ten-character date cannot be a cancellation's: the library refuses it
   script_ = std::make_unique<Dialog_Script>();
   EXPECT_FALSE(Fdik_CreditCancel("4579123456783456", 15000, 0, "10000001", "2612171030"));
