@@ -260,7 +260,8 @@ const StepTable& CardSungIn_Table() {
                  ColLong("Card_JR_Price_L"),
                  ColLong("Card_MS_Price_L"),
                  e("IpWe_I", 1)};
-    c.indexes = {{"PrimaryKey", {"chartno_t", "Ymd_T", "No_L"}, true},
+    // the year's serial of a visit date is unique, whoever the patient: a second desk's clash is refused
+    c.indexes = {{"PrimaryKey", {"Ymd_T", "No_L"}, true},
                  {"chartno_t", {"chartno_t"}, false},
                  {"Ymd_T", {"Ymd_T"}, false}};
     return c;

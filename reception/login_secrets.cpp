@@ -28,9 +28,9 @@ bool Sodium_Ready() {
 
 // The workstation key; made (owner read and write only) when create is set and none exists.
 // Empty when there is none or it cannot be read or made.
-QByteArray Secret_Key(bool create) {
+QByteArray Secret_Key(const QString& keyFile, bool create) {
   if (!Sodium_Ready()) return QByteArray();
-  const QString local = Path_Local(Secret_KeyFile);
+  const QString local = Path_Local(keyFile);
   QFile f(local);
   if (f.exists()) {
     if (!f.open(QIODevice::ReadOnly)) return QByteArray();
@@ -38,7 +38,7 @@ QByteArray Secret_Key(bool create) {
     return key.size() == crypto_secretbox_KEYBYTES ? key : QByteArray();
   }
   if (!create) return QByteArray();
-  Create_Folders(Path_Folder(Secret_KeyFile));
+  Create_Folders(Path_Folder(keyFile));
   QByteArray key(crypto_secretbox_KEYBYTES, '\0');
   randombytes_buf(key.data(), size_t(key.size()));
   QSaveFile out(local);
@@ -73,9 +73,9 @@ bool Write_Lines(const QString& systemPath, const QStringList& lines) {
 
 bool Secret_IsSealed(const QString& text) { return Trim(text).startsWith(kSealPrefix); }
 
-QString Secret_Seal(const QString& plain) {
+QString Secret_Seal(const QString& plain, const QString& keyFile) {
   if (plain.isEmpty()) return QString();
-  const QByteArray key = Secret_Key(true);
+  const QByteArray key = Secret_Key(keyFile, true);
   if (key.isEmpty()) return QString();
   const QByteArray message = plain.toUtf8();
   QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), '\0');
@@ -87,11 +87,11 @@ QString Secret_Seal(const QString& plain) {
   return kSealPrefix + QString::fromLatin1(box.toBase64());
 }
 
-QString Secret_Open(const QString& sealed, bool* ok) {
+QString Secret_Open(const QString& sealed, bool* ok, const QString& keyFile) {
   if (ok) *ok = false;
   const QString t = Trim(sealed);
   if (!t.startsWith(kSealPrefix)) return QString();
-  const QByteArray key = Secret_Key(false);
+  const QByteArray key = Secret_Key(keyFile, false);
   if (key.isEmpty()) return QString();
   const QByteArray box = QByteArray::fromBase64(t.mid(kSealPrefix.size()).toLatin1());
   const int overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;

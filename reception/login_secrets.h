@@ -14,10 +14,11 @@ inline const QString Secret_KeyFile = QStringLiteral("c:\\qel\\db\\ini\\qelsecre
 // True when the text is a sealed value.
 bool Secret_IsSealed(const QString& text);
 // The sealed text of a secret; "" for an empty secret, or when no key can be had (then nothing may
-// be stored).
-QString Secret_Seal(const QString& plain);
+// be stored). keyFile: a system path; another key than the workstation's serves data that several
+// workstations share (the card approvals' key lies in the data folder).
+QString Secret_Seal(const QString& plain, const QString& keyFile = Secret_KeyFile);
 // The secret of a sealed text; "" and *ok false when it is not sealed or does not open under the key.
-QString Secret_Open(const QString& sealed, bool* ok = nullptr);
+QString Secret_Open(const QString& sealed, bool* ok = nullptr, const QString& keyFile = Secret_KeyFile);
 
 // The insurer web-service login of "c:\qel\nhic.ini": line 1 the user id, line 2 the password.
 // A plain password line is rewritten sealed. False (both emptied) when the file is missing.
