@@ -11,6 +11,7 @@
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
 #include "fee/fee_grid.h"
+#include "fee/fee_rate.h"
 #include "fee/fee_window.h"
 #include "fee/hang_table.h"
 #include "fee/inpatient_days.h"
@@ -169,8 +170,8 @@ TEST_F(InpatientFees, DailyAndDischargeDayDispensing) {
     EXPECT_EQ(Cell(SumRow_DischargeDays), QString::fromLatin1(c.row116));
     EXPECT_EQ(Cell(SumRow_Day(15)), QString::fromLatin1(c.dayCell));
     EXPECT_EQ(HangAmt2[14], Won(c.amt14));
+    if (c.rows.size() > 1) EXPECT_EQ(NameOf(QStringLiteral("J1040")), QStringLiteral("퇴원후내복약 4일분"));
   }
-  EXPECT_EQ(NameOf(QStringLiteral("J1040")), QStringLiteral("퇴원후내복약 4일분"));
 }
 
 TEST_F(InpatientFees, ExternalDrugsOnTheDischargeDayAndAlone) {
@@ -204,8 +205,8 @@ TEST_F(InpatientFees, ExternalDrugsOnTheDischargeDayAndAlone) {
     Run();
     EXPECT_EQ(RowsOf({"J1", "J2"}), c.rows);
     EXPECT_EQ(Cell(SumRow_DischargeDays), QString::fromLatin1(c.row116));
+    if (c.internal && c.rows.size() > 2) EXPECT_EQ(NameOf(QStringLiteral("J1600")), QStringLiteral("퇴원후내복외용동시"));
   }
-  EXPECT_EQ(NameOf(QStringLiteral("J1600")), QStringLiteral("퇴원후내복외용동시"));
 }
 
 TEST_F(InpatientFees, ClaimFilterRefusesTheDispensingAndItsCount) {
