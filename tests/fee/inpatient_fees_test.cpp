@@ -221,6 +221,48 @@ TEST_F(InpatientFees, ClaimFilterRefusesTheDispensingAndItsCount) {
   EXPECT_EQ(Cell(SumRow_Day(15)), QString());  // the day table goes with the dispensing
 }
 
+TEST_F(InpatientFees, RoomDayBandsAndChildSurchargesOfABatchChart) {
+  // Three room days of a batch chart set the days of the dispensing, the intravenous technique fee and
+  // the day table, whatever band of the stay they fall in; a child's technique fee takes its add-on.
+  struct Case {
+    const char* what;
+    int16_t done;
+    const char* age;
+    QStringList rooms;
+    const char* iv;
+  } cases[] = {
+      // (the grid merges a day into an equal line while their counts are equal)
+      {"days 1 to 3 of the stay", 0, "30.00", {"02|01|AB220|2000|2|1|4000", "02|01|AB220|2000|1|1|2000"},
+       "04|02|KK020|200|1|3|600"},
+      {"days 15 to 17: two of them reduced", 14, "30.00",
+       {"02|01|AB220|2000|1|1|2000", "02|01|AB220800|1000|2|1|2000"}, "04|02|KK020|200|1|3|600"},
+      {"days 30 to 32: one reduced further", 29, "30.00",
+       {"02|01|AB220800|1000|1|1|1000", "02|01|AB220900|800|2|1|1600"}, "04|02|KK020|200|1|3|600"},
+      {"a child of five", 14, "5.02", {"02|01|AB220|2000|1|1|2000", "02|01|AB220800|1000|2|1|2000"},
+       "04|02|KK020300|240|1|3|720"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Zx_Tab1(62, 5) = 50;
+    Zx_Tab1(63, 5) = 40;
+    Zx_Tab1(85, 5) = 100;
+    Zx_Tab1(90, 5) = 20;
+    Setup_Ary(300) = QStringLiteral("YES");
+    Room_DaysDone = c.done;
+    Visit_AgeText = QString::fromLatin1(c.age);
+    Room(QStringLiteral("AB220"), 3);
+    Line(QStringLiteral("D1"), 12, 1, 5);
+    Line(QStringLiteral("V1"), 17, 1, 3);
+    Run();
+    EXPECT_EQ(RowsOf({"AB"}), c.rooms);
+    EXPECT_EQ(RowsOf({"J2"}), QStringList{"03|01|J2000|600|1|3|1800"});
+    EXPECT_EQ(RowsOf({"KK02"}), QStringList{QString::fromLatin1(c.iv)});
+    EXPECT_EQ(Cell(SumRow_Day(15)), "3");
+    EXPECT_EQ(Room_DaysDone, c.done + 3);
+  }
+}
+
 // --- the day table ---------------------------------------------------------------------------------
 
 TEST_F(InpatientFees, DayTableOfTheDischargeDay) {
