@@ -414,6 +414,23 @@ TEST_F(StayDrugFee, DayWardStayOnItsOwnDay) {
   EXPECT_TRUE(AlRows().isEmpty());
 }
 
+TEST_F(StayDrugFee, AnUnreadableMonthIsShownAndEndsTheRun) {
+  root_->WriteFile(QStringLiteral("C:\\QEL\\DB\\CH0801.mdb"), QByteArray("no database"));
+  DbError err;
+  EXPECT_EQ(IpSlip_Load("20071220", "20080110", &err), 0);
+  EXPECT_TRUE(err.Failed());
+  // Priced on the episode's last day: no fee of a wrong day count, and the run stops there.
+  IpInf_Inil = QStringLiteral("20071220");
+  IpInf_Outil = Stmt_EndDate = QStringLiteral("20080110");
+  Line(QStringLiteral("D1"), 12, 5);
+  Line(QStringLiteral("V1"), 17, 1);
+  Run(QStringLiteral("2008-01-10"));
+  EXPECT_TRUE(AlRows().isEmpty());
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].contains(QStringLiteral("IpSlip_Load")));
+  EXPECT_EQ(HangAmt2[18], Currency());  // no intravenous technique fee after the stop
+}
+
 // --- medication days of the days fix -------------------------------------------------------------
 
 TEST_F(InpatientDays, MedicationDaysOfTheDaysFix) {
