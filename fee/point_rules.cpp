@@ -530,6 +530,4 @@ void Point_RxActLine(FeeWindow& win, PointRun& run) {
   HangAmt1[16] += SumPrice_LineAmount(run.ActAmt, run.dos, run.day);
 }
 
-void Point_InpatientFees(FeeWindow& /*win*/, PointRun& /*run*/) {}
-
 }  // namespace qel

@@ -3,7 +3,7 @@
 // rest on), acts with their add-ons, general items and payment kind 2; then the outpatient fees
 // (prescription, dispensing, technique and drug-management fees, medication days) and the
 // intravenous injection technique fee of every visit. Each works on the run's values
-// (fee/point_calc.h) and the calling window. The inpatient visit fees are still a hook.
+// (fee/point_calc.h) and the calling window. The inpatient visit fees are fee/inpatient_fees.cpp's.
 #pragma once
 #include <cstdint>
 

@@ -38,6 +38,19 @@ Currency Fee_Line(FeeWindow& win, const PointRun& run, int32_t priceKind, const 
 void Code_Set(QString& code, int pos, QChar c);
 QString Code_Pad8(const QString& code);
 
+// A visit-level fee of switch sw on side `side` passes the claim program's filter; refused, the count
+// HangCnt[count] (when count >= 0) becomes 0.
+bool Fee_Passes(int sw, int side, int count = -1);
+// Calc_MaxRxDays raised to the outside-prescription internal days (and external days under setting
+// 380).
+void Rx_RaiseMaxDays(const PointRun& run);
+// The outside-prescription fee by days of supply (항 "03", 목 "03"; 항 "15" for insurance class
+// ownHangClass unless Hang_Force2).
+void Rx_Fee(FeeWindow& win, PointRun& run, int16_t ownHangClass);
+// The drip technique fees by fluid volume class (항 "04", 목 "03"), added to HangAmt2[19]; with
+// writeLines false the amounts only (their lines were written with the fluid lines).
+void Drip_Fees(FeeWindow& win, PointRun& run, bool writeLines);
+
 // The rules of the act classes 23 to 65, of general items (classes 0 and 1) and of payment kind 2.
 void Act_Rule(FeeWindow& win, PointRun& run);
 void General_Rule(PointRun& run);

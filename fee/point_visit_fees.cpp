@@ -29,13 +29,6 @@ int Whole_Days(float d) { return static_cast<int>(std::ceil(d - 1e-4f)); }
 
 bool Rx_Counts(const PointRun& run) { return run.sepArea && run.rxKind; }
 
-// A fee refused by the claim program's filter sets the count named with it to 0.
-bool Fee_Passes(int sw, int side, int count = -1) {
-  if (Claim_Passes(sw, side)) return true;
-  if (count >= 0) HangCnt[static_cast<size_t>(count)] = 0;
-  return false;
-}
-
 // The outside-prescription fee of internal drugs by days: ZX item (price set 2), code, name.
 void Rx_IntBand(int d, int16_t& item, QString& code, QString& name) {
   if (d >= 1 && d <= 15) {
@@ -58,6 +51,20 @@ void Medication_Days(FeeWindow& win, PointRun& run) {
     const int row = SumRow_Day(dayOfMonth);
     g->SetText(row, SumCol_Text, QString::number(Val(g->RawText(row, SumCol_Text)) + run.MedDays, 'g', 7));
   }
+  Rx_RaiseMaxDays(run);
+}
+
+}  // namespace
+
+namespace point_rules {
+
+bool Fee_Passes(int sw, int side, int count) {
+  if (Claim_Passes(sw, side)) return true;
+  if (count >= 0) HangCnt[static_cast<size_t>(count)] = 0;
+  return false;
+}
+
+void Rx_RaiseMaxDays(const PointRun& run) {
   auto raise = [](float d) {
     const int16_t v = CInt(d);
     if (v > Calc_MaxRxDays) Calc_MaxRxDays = v;
@@ -66,12 +73,12 @@ void Medication_Days(FeeWindow& win, PointRun& run) {
   if (Setting_Yes(380)) raise(run.RxExtDays);
 }
 
-void Rx_Fee(FeeWindow& win, PointRun& run) {
+void Rx_Fee(FeeWindow& win, PointRun& run, int16_t ownHangClass) {
   if (!Before_Setting(run, 381) || !Rx_Counts(run)) return;
   if (!Fee_Passes(11, 1)) return;
   Hang_Code = QStringLiteral("03");
   Mok_Code = QStringLiteral("03");
-  if (run.gb1 == 14 && !Hang_Force2) Hang_Code = QStringLiteral("15");
+  if (run.gb1 == ownHangClass && !Hang_Force2) Hang_Code = QStringLiteral("15");
   auto rate = [&](int16_t item) { return Round_Won10(Zx_Price(item, run.ymd, 2) * run.Factor); };
   const bool together = run.ymd >= QLatin1String("20000901");
   if (run.RxIntDays > 0) {
@@ -101,6 +108,24 @@ void Rx_Fee(FeeWindow& win, PointRun& run) {
         Fee_Line(win, run, 2, QStringLiteral("J3500000"), QStringLiteral("원외처방료 외용약 또는 주사제"), rate(75));
   }
 }
+
+void Drip_Fees(FeeWindow& win, PointRun& run, bool writeLines) {
+  if (!Fee_Passes(14, 1, 19)) return;
+  for (int n = 1; n <= 3; ++n) {
+    const float fluids = run.FluidCnt[static_cast<size_t>(n)], rx = run.RxCnt[static_cast<size_t>(n + 2)];
+    if (!(fluids + rx > 0)) continue;
+    Set_HangMok(run, "04", "03", "16", "03");
+    const float q = (fluids > 0 ? fluids : 0) + (Rx_Counts(run) ? rx : 0);
+    Currency unit;
+    QString code, name;
+    Fluid_TechFee(n, static_cast<float>(run.age), run.ymd, run.Factor, unit, code, name);
+    HangAmt2[19] += writeLines ? Fee_Line(win, run, 2, code, name, unit, q) : SumPrice_LineAmount(unit, q, 1);
+  }
+}
+
+}  // namespace point_rules
+
+namespace {
 
 void Dispense_Fees(FeeWindow& win, PointRun& run) {
   const bool before = Before_Setting(run, 381);
@@ -142,18 +167,7 @@ void Injection_Fees(FeeWindow& win, PointRun& run) {
     if (Rx_Counts(run)) Hang_AddCount(17, run.RxCnt[1]);
     HangAmt2[17] += Fee_Line(win, run, 2, QStringLiteral("KK010000"), QStringLiteral("피하,근육내주사"), unit, HangCnt[17]);
   }
-  if (Fee_Passes(14, 1, 19)) {
-    for (int n = 1; n <= 3; ++n) {
-      const float fluids = run.FluidCnt[static_cast<size_t>(n)], rx = run.RxCnt[static_cast<size_t>(n + 2)];
-      if (!(fluids + rx > 0)) continue;
-      Set_HangMok(run, "04", "03", "16", "03");
-      const float q = (fluids > 0 ? fluids : 0) + (Rx_Counts(run) ? rx : 0);
-      Currency unit;
-      QString code, name;
-      Fluid_TechFee(n, static_cast<float>(run.age), run.ymd, run.Factor, unit, code, name);
-      HangAmt2[19] += Fee_Line(win, run, 2, code, name, unit, q);
-    }
-  }
+  Drip_Fees(win, run, true);
 }
 
 void DrugMgmt_Fee(FeeWindow& win, PointRun& run) {
@@ -186,7 +200,7 @@ void DrugMgmt_Fee(FeeWindow& win, PointRun& run) {
 
 void Point_OutpatientFees(FeeWindow& win, PointRun& run) {
   Medication_Days(win, run);
-  Rx_Fee(win, run);
+  Rx_Fee(win, run, 14);
   Dispense_Fees(win, run);
   Injection_Fees(win, run);
   DrugMgmt_Fee(win, run);
