@@ -31,7 +31,7 @@ TEST(ChadungRatio, Bands) {
       {76, 0.9986842},   // 75.9 / 76
       {80, 0.99375},     // the 1,600 consultations over 20 doctor-days
       {100, 0.975},
-      {101, 0.9678218},  // 97.75 / 101
+      {101, 0.9727723},  // 98.25 / 101
       {150, 0.9},
       {151, 0.8973510},  // 135.5 / 151
       {300, 0.7},
@@ -189,7 +189,7 @@ TEST_F(Chadung, FailingReadIsReported) {
   ASSERT_EQ(script_->Messages().size(), 1);
   EXPECT_TRUE(script_->Messages()[0].startsWith(
       QStringLiteral("실행이 중단되었습니다.\n확인후 다시 실행하시기 바랍니다. [Rip_Chadung/C:\\QEL\\DB\\ASKWORK\\ask2611.mdb]")))
-      << script_->Messages()[0];
+      << script_->Messages()[0].toStdString();
   EXPECT_TRUE(script_->Messages()[0].contains(QStringLiteral("오류설명 : ")));
 }
 
