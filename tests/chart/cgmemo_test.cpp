@@ -215,6 +215,10 @@ TEST_F(CgMemoWindow, RightClickOnThePanelOpensIt) {
   };
   QTest::mouseClick(w.ChtPan[17], Qt::LeftButton);
   EXPECT_EQ(opened(), 0);
+  w.Text1->clear();  // no patient name: nothing opens
+  QTest::mouseClick(w.ChtPan[17], Qt::RightButton);
+  EXPECT_EQ(opened(), 0);
+  w.Text1->setText(QStringLiteral("홍길동"));
   QTest::mouseClick(w.ChtPan[17], Qt::RightButton);
   EXPECT_EQ(opened(), 1);
   w.Check1->setChecked(true);

@@ -93,7 +93,8 @@ class VisitDetails : public ::testing::Test {
 
 TEST_F(VisitDetails, MissingDatabaseIsReportedAndNothingLoads) {
   tab_->Path = QStringLiteral("C:\\QEL\\DB\\NONE_memo.mdb");
-  EXPECT_FALSE(Activate("MT014"));
+  QString code = QStringLiteral("MT014");
+  EXPECT_FALSE(tab_->Activate(code, QString()));
   EXPECT_EQ(script_->Messages(), QStringList({"특정내역 데이터베이스가 존재하지 않습니다"}));
   EXPECT_EQ(V(AskForm::Chart), QString());
 }
