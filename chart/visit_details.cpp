@@ -125,25 +125,22 @@ bool AskMemo_CreateDb(const QString& path, DbError* err) {
     Set_Err(err, e);
     return false;
   }
-  {
-    auto db = Database::Open(path, Database::Create, &e);
-    if (!db || !db->ExecScript(QStringLiteral(
-                   "CREATE TABLE ask_memo (chartno_t TEXT COLLATE RTRIM, ymd_t TEXT COLLATE RTRIM, ipwe_i INTEGER DEFAULT 0,"
-                   " row_i INTEGER DEFAULT 0, memorow_i INTEGER DEFAULT 0, memocode_t TEXT COLLATE RTRIM,"
-                   " memoname_t TEXT COLLATE RTRIM, memo1_t TEXT COLLATE RTRIM, memo2_t TEXT COLLATE RTRIM,"
-                   " memo3_t TEXT COLLATE RTRIM, memo5_t TEXT COLLATE RTRIM DEFAULT ' ',"
-                   " memo6_t TEXT COLLATE RTRIM DEFAULT ' ', memo7_t TEXT COLLATE RTRIM DEFAULT ' ');"
-                   "CREATE UNIQUE INDEX ask_memo_key ON ask_memo (chartno_t, ymd_t, row_i);"),
-                                       &e)) {
-      db.reset();
-      QFile::remove(Path_Local(path));
-      Set_Err(err, e);
-      return false;
-    }
-  }
-  QString base = path;
-  if (base.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) base.chop(4);
-  if (!Schema_Apply(SchemaFamily::AskMemo, base, &e)) {
+  // the upgrade's columns (Sau, sorttag) come with the table, declared where the upgrade keeps them
+  QString more;
+  for (const SchemaStep& step : Schema_Steps(SchemaFamily::AskMemo))
+    if (step.kind == SchemaStep::Column && step.table == kTable)
+      more += QStringLiteral(", ") + Step_ColumnSql(step.column);
+  auto db = Database::Open(path, Database::Create, &e);
+  if (!db || !db->ExecScript(QStringLiteral(
+                 "CREATE TABLE ask_memo (chartno_t TEXT COLLATE RTRIM, ymd_t TEXT COLLATE RTRIM, ipwe_i INTEGER DEFAULT 0,"
+                 " row_i INTEGER DEFAULT 0, memorow_i INTEGER DEFAULT 0, memocode_t TEXT COLLATE RTRIM,"
+                 " memoname_t TEXT COLLATE RTRIM, memo1_t TEXT COLLATE RTRIM, memo2_t TEXT COLLATE RTRIM,"
+                 " memo3_t TEXT COLLATE RTRIM, memo5_t TEXT COLLATE RTRIM DEFAULT ' ',"
+                 " memo6_t TEXT COLLATE RTRIM DEFAULT ' ', memo7_t TEXT COLLATE RTRIM DEFAULT ' '%1);"
+                 "CREATE UNIQUE INDEX ask_memo_key ON ask_memo (chartno_t, ymd_t, row_i);").arg(more),
+                             &e)) {
+    db.reset();
+    QFile::remove(Path_Local(path));
     Set_Err(err, e);
     return false;
   }

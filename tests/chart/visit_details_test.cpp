@@ -3,10 +3,12 @@
 // and deleting as the user works it on the form and list grids.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <memory>
 
 #include "chart/visit_details.h"
 #include "core/record_store.h"
+#include "core/schema_steps.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
@@ -90,6 +92,13 @@ class VisitDetails : public ::testing::Test {
   Spread list_{AskList::BaseRows, AskList::Cols};
   std::unique_ptr<AskMemoTab> tab_;
 };
+
+// The installed memo database is at the upgrade's schema already: nothing to add, no backup copy.
+TEST_F(VisitDetails, InstalledDatabaseIsCurrent) {
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::AskMemo, QStringLiteral("C:\\QEL\\DB\\ASK_memo")));
+  EXPECT_EQ(QDir(root_->Local("C:\\QEL\\DB")).entryList({"ASK_memo*"}), QStringList({"ASK_memo.mdb"}));
+  EXPECT_FALSE(AskMemo_CreateDb(kMemo));  // an installed file is never replaced
+}
 
 TEST_F(VisitDetails, MissingDatabaseIsReportedAndNothingLoads) {
   tab_->Path = QStringLiteral("C:\\QEL\\DB\\NONE_memo.mdb");
