@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -198,9 +199,13 @@ void frmCgmemo::Build() {
   Sp_AskMemoList->setObjectName(QStringLiteral("Sp_AskMemoList"));
   Sp_AskMemoListView = new SpreadView(Sp_AskMemoList, Panbody[2]);
   Sp_AskMemoListView->setObjectName(QStringLiteral("Sp_AskMemoList"));
-  Sp_AskMemo->SetColWidth(AskForm::Label, 12);
+  Sp_AskMemoView->horizontalHeader()->hide();
+  Sp_AskMemoView->verticalHeader()->hide();
+  Sp_AskMemoListView->horizontalHeader()->hide();
+  Sp_AskMemoListView->verticalHeader()->hide();
+  Sp_AskMemo->SetColWidth(AskForm::Label, 15);
   Sp_AskMemoList->SetColWidth(1, 2);
-  Sp_AskMemoList->SetColWidth(AskList::Date, 11);
+  Sp_AskMemoList->SetColWidth(AskList::Date, 13);
   Sp_AskMemoList->SetColWidth(AskList::Number, 5);
 
   mnu1_menu = new QMenu(this);

@@ -277,7 +277,8 @@ void AskMemoTab::Shape() {
       form_.SetLock(true);
     }
   }
-  form_.SetRowHeight(AskForm::Description, 60);
+  form_.SetRowHeight(AskForm::Description, 36);
+  form_.SetRowHidden(1, true);
   if (list_.MaxCols() < AskList::Cols) list_.SetMaxCols(AskList::Cols);
   if (list_.MaxRows() < AskList::BaseRows) list_.SetMaxRows(AskList::BaseRows);
   list_.SetText(AskList::Caption, AskList::Date, QStringLiteral("적용일자"));
