@@ -1,5 +1,6 @@
 #include "chart/frmchart.h"
 
+#include "chart/frm_cgmemo.h"
 #include "chart/order_entry.h"
 
 #include <QAction>
@@ -75,6 +76,7 @@ frmchart::frmchart(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Qel_Chart"));
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   Build();
+  CgMemo_Install(*this);  // right click on ChtPan(17): the claim-memo window
   qApp->installEventFilter(this);
 }
 

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "chart/visit_details.h"
 #include "core/demo_clinic.h"
 #include "core/settings.h"
 #include "reception/visit_write.h"
@@ -20,5 +21,8 @@ int main(int argc, char** argv) {
   // The demo clinic has an outside program that reads the visit list: its list.dbf is installed.
   const QString mirror = qel::Setup_ReadMain(255);
   if (!mirror.isEmpty()) qel::ListDbf_Create(mirror);
+  // The memo database of the claim memos and specific details is installed with its table.
+  const QString memo = qel::Setup_ReadMain(33);
+  if (!memo.isEmpty()) qel::AskMemo_CreateDb(memo + "_memo.mdb");
   return 0;
 }
