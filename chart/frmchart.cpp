@@ -1,6 +1,7 @@
 #include "chart/frmchart.h"
 
 #include "chart/order_entry.h"
+#include "chart/chart_side.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,9 +225,6 @@ void frmchart::Build() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    StatusPanel[1]->setText(Clock_Now().toString(QStringLiteral("HH:mm")));
-  });
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(500);
@@ -243,6 +241,7 @@ void frmchart::Build() {
     ChtPan_DesignWidth[size_t(i)] = kPanels[i].width;
     ChtPan_DesignCaption[size_t(i)] = QString::fromUtf8(kPanels[i].caption);
   }
+  Side = std::make_unique<ChartSide>(*this);
   adjustSize();
   setFixedSize(sizeHint());
 }
