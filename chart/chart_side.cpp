@@ -637,6 +637,8 @@ void ChartSide::Form_Loaded() {
     if (!Trim(Color_Tab(r)).isEmpty()) classes.SetForeColor(VbColor(Val(Color_Tab(r))));
   }
   ChtColor_Apply();
+  // the stored choice of Check2 puts its list in front, as a tick does
+  Check2_Click();
 }
 
 }  // namespace qel

@@ -149,9 +149,9 @@ TEST_F(ChartSideTest, TimerKeepsTheClockAtItsPeriod) {
   Setup_Ary(117) = "YES,2";
   DeGi_Tick = 0;
   w.StatusPanel[1]->clear();
-  emit w.Timer1->timeout();
+  DeGi_TimerTick(w.Side->Wait);
   EXPECT_EQ(w.StatusPanel[1]->text(), "");
-  emit w.Timer1->timeout();
+  DeGi_TimerTick(w.Side->Wait);
   EXPECT_EQ(w.StatusPanel[1]->text(), "09:30");
   EXPECT_EQ(w.Timer1->interval(), 1000);
 }

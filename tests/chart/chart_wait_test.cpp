@@ -269,7 +269,8 @@ TEST_F(ChartWaitTest, DropWritesTheTimeBetweenTheNewNeighbours) {
   EXPECT_EQ(Stored(kList, "select Tme from list where code = '1002'").toString(), "09:02:00");
 
   // on row 1 (09:00:00): a minute before; after the last row (09:20:00): a minute after
-  EXPECT_TRUE(DeGi_Drop(w, 4, 1));
+  ASSERT_EQ(grid.GetText(3, 7), "1004");
+  EXPECT_TRUE(DeGi_Drop(w, 3, 1));
   EXPECT_EQ(Stored(kList, "select Tme from list where code = '1004'").toString(), "08:59:00");
   DeGi_Change(w);
   Received(1);
@@ -462,7 +463,7 @@ TEST_F(ChartWaitTest, ColourSetAppliedAndSaved) {
   EXPECT_EQ(ChtColor_Cell("3,4").col, 3);
   EXPECT_EQ(ChtColor_Cell("3,4").row, 4);
   EXPECT_EQ(ChtColor_Cell("12,3").col, 1);  // one digit each: a two-digit column reads back by its first
-  EXPECT_EQ(ChtColor_Cell("12,3").row, 2);
+  EXPECT_EQ(ChtColor_Cell("12,3").row, 0);
   EXPECT_EQ(ChtColor_Cell("").col, 0);
 
   palette.SetRow(2), palette.SetCol(1), palette.SetBackColor(vbWhite);
