@@ -41,6 +41,8 @@ namespace {
 
 constexpr int kTwips = 15;
 constexpr VbColor kSelectedText = 0x0080FF;  // &H80FF, orange
+// Panels without a colour of their own: dark enough for the white caption of a raised panel.
+constexpr VbColor kPanelBack = Rgb(64, 96, 144);
 
 bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
@@ -128,6 +130,8 @@ void ChartSide::Wire() {
     for (int i = 0; i <= 10; ++i) {
       w_.mnu_J2[size_t(i)]->setCheckable(true);
       w_.mnu_J2[size_t(i)]->setChecked(i == ticked);
+      // rooms without a name are not offered
+      w_.mnu_J2[size_t(i)]->setVisible(i == 0 || !Trim(w_.mnu_J2[size_t(i)]->text()).isEmpty());
     }
     w_.mnu_J_2->popup(QCursor::pos());
   };
@@ -245,7 +249,7 @@ void ChartSide::Panel_Look(int i, bool selected) {
   QLabel* p = w_.ChtPan[size_t(i)];
   p->setFrameShadow(selected ? QFrame::Sunken : QFrame::Raised);
   p->setLineWidth(selected ? 1 : 2);
-  const VbColor back = back_[size_t(i)].value_or(vbButtonFace);
+  const VbColor back = back_[size_t(i)].value_or(kPanelBack);
   VbColor fore = vbWhite;
   if (selected) fore = kSelectedText;
   else if (Yes(205) && back_[size_t(i)]) fore = ChtColor_Inverse(back);
@@ -636,6 +640,8 @@ void ChartSide::Form_Loaded() {
     classes.SetCol(-1);
     if (!Trim(Color_Tab(r)).isEmpty()) classes.SetForeColor(VbColor(Val(Color_Tab(r))));
   }
+  // every row of panels starts on its first page
+  for (int i = 0; i < 19; ++i) Panel_Look(i, i == 0 || i == 4 || i == 9 || i == 15);
   ChtColor_Apply();
   // the stored choice of Check2 puts its list in front, as a tick does
   Check2_Click();

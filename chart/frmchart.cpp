@@ -214,7 +214,7 @@ void frmchart::Build() {
   mnu_J_2 = new QMenu(QStringLiteral("진료실대기자보기"), this);
   mnu_J_2->setObjectName(QStringLiteral("mnu_J_2"));
   for (int i = 0; i <= 10; ++i) {
-    mnu_J2[size_t(i)] = mnu_J_2->addAction(i == 0 ? QStringLiteral("전체") : QString());
+    mnu_J2[size_t(i)] = mnu_J_2->addAction(i == 0 ? QStringLiteral("All") : QString());
     mnu_J2[size_t(i)]->setObjectName(QStringLiteral("mnu_J2_%1").arg(i));
   }
   mnu_J_3 = new QMenu(QStringLiteral("용법Clear"), this);
