@@ -200,6 +200,9 @@ void ChartSide::Wire() {
   });
 
   // colour panel
+  for (int i = 0; i <= 10; ++i)
+    connect(w_.ChtSp[size_t(i)], &Spread::RightClick, this,
+            [this, i](int, int col, int row, int, int) { ChtSp_ColorRightClick(i, col, row); });
   connect(w_.vaSpread1, &Spread::Click, this, [this](int col, int row) { vaSpread1_Click(col, row); });
   connect(w_.SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(10); });
   connect(w_.SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
@@ -573,6 +576,32 @@ void ChartSide::Color_Open(int slot, int left, int top, bool feeMode) {
   }
   panel->show();
   panel->raise();
+}
+
+bool ChartSide::ChtSp_ColorRightClick(int index, int col, int row) {
+  if (!w_.Check1->isChecked()) return false;
+  if (index == 3 && col == 2 && row == 0) {
+    Spread& list = *w_.vaSpread2;
+    const VbColor back = w_.ChtSp[3]->Format(1, 1).backColor;
+    list.SetBlockMode(true);
+    list.SetRow(1);
+    list.SetCol(1);
+    list.SetRow2(list.MaxRows());
+    list.SetCol2(list.MaxCols());
+    list.SetBackColor(back);
+    list.SetBlockMode(false);
+    for (int k = 1; k <= 14; ++k) {
+      if (Trim(Color_Tab(k)).isEmpty()) continue;
+      list.SetRow(k);
+      list.SetCol(1);
+      list.SetForeColor(VbColor(Val(Color_Tab(k))));
+    }
+    Color_Open(3, 6000, 3330, true);
+    return true;
+  }
+  const int slot = row == 0 ? index : (index == 0 && col == 1) ? 0 : index + 11;
+  Color_Open(slot, 6000, 3330);
+  return true;
 }
 
 void ChartSide::vaSpread1_Click(int col, int row) {

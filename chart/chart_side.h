@@ -80,6 +80,9 @@ class ChartSide : public QObject {
   // --- colours ---------------------------------------------------------------------------------
   // Opens inf_color for a slot at (left, top) twips; feeMode edits the fee-class colours instead.
   void Color_Open(int slot, int left, int top, bool feeMode = false);
+  // The colour branch of the entry grids' right click: with Check1 ticked the panel opens for the
+  // grid's slot (the order grid's column-2 header: the fee-class colours). False when not ticked.
+  bool ChtSp_ColorRightClick(int index, int col, int row);
   void vaSpread1_Click(int col, int row);
   void SSCommand1_Click(int index);
   void SSCommand2_Click();

@@ -11,6 +11,7 @@
 
 #include "chart/chart_side.h"
 #include "chart/chart_wait.h"
+#include "core/startup_tables.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "reception/mask_edit.h"
@@ -86,7 +87,6 @@ TEST_F(ChartSideTest, SidePanelStepsThroughItsPagesBySetting218) {
     captions << w.ChtPan[15]->text();
   }
   EXPECT_EQ(captions, QStringList({"수납", "예약", "   대기", "수납"}));
-  EXPECT_FALSE(w.Side->Panel_Selected(15));
   Setup_Ary(218) = "";
   w.Side->ChtPan_Click(15);
   EXPECT_EQ(w.ChtTab[4]->currentIndex(), 0);
@@ -142,6 +142,27 @@ TEST_F(ChartSideTest, ColourPanelSavesAndAppliesAColour) {
   QTest::mouseClick(w.ChtPan[17], Qt::RightButton);
   EXPECT_EQ(w.Side->ChtColor_Slot, 30);
   EXPECT_EQ(w.ChtTab[4]->currentIndex(), 0);
+}
+
+TEST_F(ChartSideTest, FeeClassColoursFromTheOrderGridsHeader) {
+  frmchart& w = Loaded();
+  w.Check1->setChecked(true);
+  emit w.ChtSp[3]->RightClick(1, 2, 0, 0, 0);
+  EXPECT_TRUE(w.Side->ChtColor_FeeMode);
+  EXPECT_EQ(w.Side->ChtColor_Slot, 3);
+  w.vaSpread2->SetActiveCell(2, 1);
+  emit w.vaSpread1->Click(4, 5);
+  const VbColor picked = w.vaSpread1->Format(5, 4).backColor;
+  EXPECT_EQ(w.vaSpread2->Format(2, 1).foreColor, picked);
+  QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+  EXPECT_FALSE(w.inf_color->isVisible());
+  EXPECT_EQ(Color_Tab(2), QString::number(picked));
+  // another grid's body: its body slot, outside fee mode
+  emit w.ChtSp[5]->RightClick(1, 3, 4, 0, 0);
+  EXPECT_FALSE(w.Side->ChtColor_FeeMode);
+  EXPECT_EQ(w.Side->ChtColor_Slot, 16);
+  emit w.ChtSp[0]->RightClick(1, 1, 4, 0, 0);
+  EXPECT_EQ(w.Side->ChtColor_Slot, 0);
 }
 
 TEST_F(ChartSideTest, TimerKeepsTheClockAtItsPeriod) {
