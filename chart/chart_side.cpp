@@ -669,6 +669,17 @@ void ChartSide::Form_Loaded() {
     classes.SetCol(-1);
     if (!Trim(Color_Tab(r)).isEmpty()) classes.SetForeColor(VbColor(Val(Color_Tab(r))));
   }
+  // without their layout files the two lists take the titles of what they show
+  const auto titles = [](Spread& g, const QString& layout, const QStringList& t) {
+    if (QFileInfo::exists(Path_Local(layout))) return;
+    if (g.MaxCols() < t.size()) g.SetMaxCols(int(t.size()));
+    for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(0, c, t.value(c - 1));
+  };
+  titles(*w_.SuNapSpread, QStringLiteral("c:\\qel\\ss_Tab\\ChtSuNap.ss2"),
+         {QStringLiteral("수진자명"), QStringLiteral("구분"), QStringLiteral("금액"), QStringLiteral("챠트번호")});
+  titles(*w_.PersonSpread[0], QStringLiteral("c:\\qel\\ss_Tab\\ChtPerSp0.ss2"),
+         {QStringLiteral("성명"), QStringLiteral("메모"), QStringLiteral("시간"), QStringLiteral("진료과"), QStringLiteral("진료실"),
+          QStringLiteral("챠트번호")});
   // every row of panels starts on its first page
   for (int i = 0; i < 19; ++i) Panel_Look(i, i == 0 || i == 4 || i == 9 || i == 15);
   ChtColor_Apply();

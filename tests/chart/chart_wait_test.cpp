@@ -37,6 +37,7 @@ class ChartWaitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Setup_Ary.Clear();
+    keepIp_ = Local_IP;
     Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 0, 0)));
     Setup_Ary(28) = "c:\\qel\\db\\LIST";
     Setup_Ary(26) = "c:\\qel\\db\\person";
@@ -76,7 +77,7 @@ class ChartWaitTest : public ::testing::Test {
     Setup_Ary.Clear();
     Clock_Set(QDateTime());
     Run_Part.clear();
-    Local_IP.clear();
+    Local_IP = keepIp_;
   }
   static void Make(const QString& path, int16_t table) {
     auto db = Database::Open(path, Database::Create);
@@ -129,6 +130,7 @@ class ChartWaitTest : public ::testing::Test {
     grid.SetText(r, 5, time), grid.SetText(r, 7, chart);
   }
 
+  QString keepIp_;
   TempRoot root_;
   Dialog_Script script_;
   Spread grid, palette;
