@@ -680,6 +680,10 @@ void ChartSide::Form_Loaded() {
   titles(*w_.PersonSpread[0], QStringLiteral("c:\\qel\\ss_Tab\\ChtPerSp0.ss2"),
          {QStringLiteral("성명"), QStringLiteral("메모"), QStringLiteral("시간"), QStringLiteral("진료과"), QStringLiteral("진료실"),
           QStringLiteral("챠트번호")});
+  // the waiting list shows the visit list; nothing is typed into it
+  w_.ChtDeGi->SetRow(-1);
+  w_.ChtDeGi->SetCol(-1);
+  w_.ChtDeGi->SetLock(true);
   // every row of panels starts on its first page
   for (int i = 0; i < 19; ++i) Panel_Look(i, i == 0 || i == 4 || i == 9 || i == 15);
   ChtColor_Apply();
