@@ -3,6 +3,7 @@
 // under 50 ms so that a refresh never stalls typing.
 #include <benchmark/benchmark.h>
 
+#include "chart/chart_wait.h"
 #include "core/list_search2.h"
 #include "core/record_store.h"
 #include "core/schema_base.h"
@@ -74,6 +75,32 @@ void BM_ListSearch2_DayOf300(benchmark::State& state) {
   Setup_Ary.Clear();
 }
 BENCHMARK(BM_ListSearch2_DayOf300)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// The chart's refresh at every period of every chart: the list cleared and coloured (500 rows),
+// then filled. It stays under the same bound.
+void BM_ChartWait_Refresh_DayOf300(benchmark::State& state) {
+  test::TempRoot root;
+  Make_Day(root, 300, static_cast<int>(state.range(0)));
+  Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(18, 0)));
+  Spread grid(50, 13), palette(9, 9);
+  QStringList colors;
+  for (int i = 0; i < 41; ++i) colors << QString();
+  colors[26] = QStringLiteral("2,3");
+  ChartWait w;
+  w.ChtDeGi = &grid;
+  w.vaSpread1 = &palette;
+  w.ChtColor_Set = &colors;
+  w.visitDate = [] { return kDay; };
+  for (auto _ : state) {
+    DeGi_Refresh(w);
+    benchmark::DoNotOptimize(grid.GetText(1, 1));
+  }
+  state.counters["rows"] = grid.GetText(0, 0).toDouble();
+  Data_CloseAll();
+  Clock_Set(QDateTime());
+  Setup_Ary.Clear();
+}
+BENCHMARK(BM_ChartWait_Refresh_DayOf300)->Arg(20)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // The reception's refresh: the waiting list and the payment list of the same day.
 void BM_ReceptionLists_DayOf300(benchmark::State& state) {

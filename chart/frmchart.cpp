@@ -2,6 +2,7 @@
 
 #include "chart/frm_cgmemo.h"
 #include "chart/order_entry.h"
+#include "chart/chart_side.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,7 +216,7 @@ void frmchart::Build() {
   mnu_J_2 = new QMenu(QStringLiteral("진료실대기자보기"), this);
   mnu_J_2->setObjectName(QStringLiteral("mnu_J_2"));
   for (int i = 0; i <= 10; ++i) {
-    mnu_J2[size_t(i)] = mnu_J_2->addAction(i == 0 ? QStringLiteral("전체") : QString());
+    mnu_J2[size_t(i)] = mnu_J_2->addAction(i == 0 ? QStringLiteral("All") : QString());
     mnu_J2[size_t(i)]->setObjectName(QStringLiteral("mnu_J2_%1").arg(i));
   }
   mnu_J_3 = new QMenu(QStringLiteral("용법Clear"), this);
@@ -226,9 +227,6 @@ void frmchart::Build() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    StatusPanel[1]->setText(Clock_Now().toString(QStringLiteral("HH:mm")));
-  });
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(500);
@@ -245,6 +243,7 @@ void frmchart::Build() {
     ChtPan_DesignWidth[size_t(i)] = kPanels[i].width;
     ChtPan_DesignCaption[size_t(i)] = QString::fromUtf8(kPanels[i].caption);
   }
+  Side = std::make_unique<ChartSide>(*this);
   adjustSize();
   setFixedSize(sizeHint());
 }

@@ -30,6 +30,7 @@ class QUdpSocket;
 namespace qel {
 
 class ChartEntry;
+class ChartSide;
 class CommPort;
 class MaskEdBox;
 class MonthCalendar;
@@ -217,6 +218,9 @@ class frmchart : public QMainWindow {
   void ChtComSpread_RightClick(int clickType, int col, int row);
   // Enter in the chart-number box or the date box opens the visit.
   void ChtMask_KeyDown(int index, int keyCode);
+
+  // --- information panels, waiting list, payments, reservations and colours -----------------
+  std::unique_ptr<ChartSide> Side;
 
   // --- order entry on the entry grids ------------------------------------------------------
   // The grids' Enter handler and its fillers, working on ChtSp.

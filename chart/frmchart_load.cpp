@@ -16,6 +16,7 @@
 
 #include "chart/chart_globals.h"
 #include "chart/chart_startup.h"
+#include "chart/chart_side.h"
 #include "chart/frmchart.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
@@ -291,6 +292,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Notice_Start();
   DurSync_Start();
   Visit_Wire();
+  Side->Form_Loaded();
   loaded_ = true;
 }
 

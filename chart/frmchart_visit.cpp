@@ -12,6 +12,7 @@
 
 #include "chart/chart_globals.h"
 #include "chart/chart_header.h"
+#include "chart/chart_side.h"
 #include "chart/dis_load.h"
 #include "chart/frmchart.h"
 #include "chart/open_patient.h"
@@ -413,10 +414,13 @@ bool frmchart::ChtMask_GotFocus(int index) {
     ChtSp[size_t(i)]->SetOperationMode(Spread::OperationModeReadOnly);
     ChtSp[size_t(i)]->SetBlockMode(false);
   }
-  // 6. (the panels' first pages come with the information panels)
+  // 6
   Cht_Resetting = true;
-  if (Calc_Mode == 0)
+  if (Calc_Mode == 0) {
     for (int t : {0, 1, 3}) ChtTab[size_t(t)]->setCurrentIndex(0);
+    Side->ChtPan_Click(0);
+    Side->ChtPan_Click(4);
+  }
   Cht_Resetting = false;
   // 7, 8
   if (CmdLine_Chart.isEmpty()) {
@@ -469,6 +473,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
   Visit_Marker(false);
   Calc_VisitMark = 0;
   for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
+  Side->Patient_Reset();
   Vac_Pending = 0;
   Calc_DayShift = 0;
   Visit_LoadFailed = false;

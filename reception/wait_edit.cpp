@@ -60,21 +60,6 @@ bool Update_One(const QString& path, const QString& sql, const QVariantList& arg
   return db->Exec(sql, args, &e);
 }
 
-// Seconds of a time text HH:MM:SS.
-int Time_Seconds(const QString& t) {
-  return static_cast<int>(Val(Mid(t, 1, 2))) * 3600 + static_cast<int>(Val(Mid(t, 4, 2))) * 60 +
-         static_cast<int>(Val(Mid(t, 7, 2)));
-}
-
-QString Time_Text(int t) {
-  if (t < 0) t = 0;  // a drop before the first minute of the day stays at midnight
-  const int h = t / 3600;
-  const int m = (t - h * 3600) / 60;
-  const int s = t - h * 3600 - m * 60;
-  auto two = [](int n) { return Right(QStringLiteral("00") + QString::number(n), 2); };
-  return two(h) + ":" + two(m) + ":" + two(s);
-}
-
 // Puts the stored state of the visit back into a payment row after a failed store.
 void PayRow_Reload(ReceptionWait& w, int row, const QString& chartNo, const QString& ymd) {
   Spread& g = *w.payGrid;
@@ -106,6 +91,20 @@ QString Wait_Text(const ReceptionWait& w, int row, WaitRole role) {
 }
 
 }  // namespace
+
+int WaitTime_Seconds(const QString& t) {
+  return static_cast<int>(Val(Mid(t, 1, 2))) * 3600 + static_cast<int>(Val(Mid(t, 4, 2))) * 60 +
+         static_cast<int>(Val(Mid(t, 7, 2)));
+}
+
+QString WaitTime_Text(int t) {
+  if (t < 0) t = 0;  // a drop before the first minute of the day stays at midnight
+  const int h = t / 3600;
+  const int m = (t - h * 3600) / 60;
+  const int s = t - h * 3600 - m * 60;
+  auto two = [](int n) { return Right(QStringLiteral("00") + QString::number(n), 2); };
+  return two(h) + ":" + two(m) + ":" + two(s);
+}
 
 int WaitGrid_RowRoom(const ReceptionWait& w, int row) {
   if (!w.waitGrid) return 0;
@@ -332,7 +331,7 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
   }
   Timer_Stop(w);
   const QString c = Trim(Wait_Text(w, r, WaitRole::ChartNo));
-  auto secs = [&](int row) { return Time_Seconds(Wait_Text(w, row, WaitRole::Time)); };
+  auto secs = [&](int row) { return WaitTime_Seconds(Wait_Text(w, row, WaitRole::Time)); };
   auto chart = [&](int row) { return Trim(Wait_Text(w, row, WaitRole::ChartNo)); };
   auto room = [&](int row) { return Wait_Text(w, row, WaitRole::Room); };
 
@@ -381,7 +380,7 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
   if (have && !c.isEmpty() && !Trim(w.receptionDate).isEmpty()) {
     const QString date = Trim(w.receptionDate);
     written = Update_One(List_PathOf(date), QStringLiteral("update list set tme = ? where \"Key\" = ?"),
-                         {Time_Text(T), date + c});
+                         {WaitTime_Text(T), date + c});
     w.Drop_Done = true;
     w.Drop_Moved = written;
   }

@@ -114,6 +114,12 @@ struct FirstActivationHooks {
 // number of PersonIn_ChartNo (then emptied), Window_Activated set.
 void WaitList_FirstActivation(ReceptionWait& w, const FirstActivationHooks& hooks);
 
+// Seconds of a waiting list's time "HH:MM:SS" (characters 1-2, 4-5, 7-8 read as numbers).
+int WaitTime_Seconds(const QString& t);
+// A second of the day as "HH:MM:SS"; a negative second (a drop before the day's first minute) is
+// midnight.
+QString WaitTime_Text(int t);
+
 // The room number of a waiting-grid row (the first two characters of its room column); 0 when none.
 int WaitGrid_RowRoom(const ReceptionWait& w, int row);
 

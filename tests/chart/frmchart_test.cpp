@@ -310,9 +310,11 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   // Alt switches the tabs
   QTest::keyClick(box, Qt::Key_T, Qt::AltModifier);
   EXPECT_EQ(w.ChtTab[3]->currentIndex(), 5);
-  QTest::keyClick(box, Qt::Key_G, Qt::AltModifier);
+  // the routine page hands the focus to the order grid; the keys go on from there
+  EXPECT_EQ(Focus(), "ChtSp_3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
   EXPECT_EQ(w.ChtTab[1]->currentIndex(), 4);
-  QTest::keyClick(box, Qt::Key_W, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
   EXPECT_EQ(w.ChtTab[0]->currentIndex(), 1);
   QTest::keyClick(w.ChtSpView[10], Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(w.ChtTab[0]->currentIndex(), 0);
