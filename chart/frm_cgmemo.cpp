@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "chart/chart_side.h"
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "chart/visit_details.h"
@@ -472,28 +473,10 @@ void frmCgmemo_Show(frmchart& chart, const QString& memoCode, const QString& mem
   w.Form_Unload();
 }
 
-namespace {
-class PanelRightClick : public QObject {
- public:
-  explicit PanelRightClick(frmchart& chart) : QObject(&chart), chart_(chart) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
-        watched == chart_.ChtPan[17]) {
-      if (chart_.Check1 && chart_.Check1->isChecked()) return false;
-      if (Trim(chart_.ChtMask[0]->text()).isEmpty() || Trim(chart_.Text1->text()).isEmpty()) return false;
-      frmCgmemo_Show(chart_);
-      return true;
-    }
-    return false;
-  }
-
- private:
-  frmchart& chart_;
-};
-}  // namespace
-
+// The side column's right click on ChtPan(17) opens the window (it checks the colour box and the
+// chart number and name first).
 void CgMemo_Install(frmchart& chart) {
-  if (chart.ChtPan[17]) chart.ChtPan[17]->installEventFilter(new PanelRightClick(chart));
+  Chart_SideHooks.frmCgmemo_Show = [&chart] { frmCgmemo_Show(chart); };
 }
 
 }  // namespace qel

@@ -677,7 +677,9 @@ void frmchart::Form_Paint() {
 
 void frmchart::Form_QueryUnload() {
   if (Quiet_Exit) return;
-  Winsock1->writeDatagram(QByteArrayLiteral("EXIST"), QHostAddress(Local_IP), kEligibilityPort);
+  // a refused password ends the load before the workstation's address is read
+  const QString self = Local_IP.isEmpty() ? Local_Address() : Local_IP;
+  Winsock1->writeDatagram(QByteArrayLiteral("EXIST"), QHostAddress(self), kEligibilityPort);
   Backup_AtExit(Backup_AskFolder);
   QCoreApplication::processEvents();
   AutoUpdate_OnExit();
