@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdint>
 
 #include "core/settings.h"
@@ -19,6 +20,9 @@ inline int16_t Chart_Loaded = 0;
 // Chart_Relayout and Host_Setup, which the settings window shares, live in core/settings.h.
 // Set when the chart ends right after registering the drug-review client: the exit skips its steps.
 inline bool Quiet_Exit = false;
+// The eligibility program's port, told "EXIST" when the chart ends (a variable so that tests can
+// listen on a port of their own).
+inline quint16 Eligibility_Port = 9050;
 // Task id of the cash-receipt relay server the chart started (0 none).
 inline qint64 Relay_TaskId = 0;
 // "YES": the receipt printing uses its older layout.

@@ -49,7 +49,6 @@ namespace qel {
 namespace {
 
 constexpr quint16 kListenerPort = 9070;
-constexpr quint16 kEligibilityPort = 9050;
 
 QString Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
@@ -679,7 +678,7 @@ void frmchart::Form_QueryUnload() {
   if (Quiet_Exit) return;
   // a refused password ends the load before the workstation's address is read
   const QString self = Local_IP.isEmpty() ? Local_Address() : Local_IP;
-  Winsock1->writeDatagram(QByteArrayLiteral("EXIST"), QHostAddress(self), kEligibilityPort);
+  Winsock1->writeDatagram(QByteArrayLiteral("EXIST"), QHostAddress(self), Eligibility_Port);
   Backup_AtExit(Backup_AskFolder);
   QCoreApplication::processEvents();
   AutoUpdate_OnExit();

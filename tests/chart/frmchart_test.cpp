@@ -139,7 +139,8 @@ TEST_F(FrmChartTest, RefusedPasswordEndsThroughTheExit) {
   DurInstalled(true);
   Settings({{102, "7788"}});
   QUdpSocket eligibility;
-  ASSERT_TRUE(eligibility.bind(QHostAddress::AnyIPv4, 9050, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+  ASSERT_TRUE(eligibility.bind(QHostAddress::AnyIPv4, 0));
+  Eligibility_Port = eligibility.localPort();
   script_->Modal([](QWidget* w) { qobject_cast<FrmPassWord*>(w)->Command1->click(); });
   frmchart& w = Open();
   EXPECT_TRUE(w.Unloaded());
@@ -337,7 +338,8 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
 TEST_F(FrmChartTest, EscapeExitsWithFilesRemovedAndExistSent) {
   DurInstalled(true);
   QUdpSocket eligibility;
-  ASSERT_TRUE(eligibility.bind(QHostAddress::AnyIPv4, 9050, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+  ASSERT_TRUE(eligibility.bind(QHostAddress::AnyIPv4, 0));
+  Eligibility_Port = eligibility.localPort();
   frmchart& w = Open();
   const QString roomFlag = "C:\\QEL\\DB\\LIST01.ini";
   root_->WriteFile(roomFlag, "1200\r\n");
