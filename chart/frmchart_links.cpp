@@ -167,7 +167,12 @@ void frmchart::Inpatient_FeeCodes(const QString& chartNo) {
 void frmchart::ChtSp_MouseUp(int index, int button, int shift) {
   (void)button;
   if (index != ChtGrid::Order || shift != vbCtrlMask) return;
+  // A click during the wait for the program's answer does not start a second wait.
+  static bool busy = false;
+  if (busy) return;
+  busy = true;
   DrugData_Show(*Winsock1, *Listener, DrugData_Code(*ChtSp[3]));
+  busy = false;
 }
 
 }  // namespace qel
