@@ -1,6 +1,7 @@
 #include "chart/chart_inpatient.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "chart/order_grid.h"
 #include "chart/visit_classify.h"
