@@ -1,6 +1,8 @@
 #include "chart/frmchart.h"
 
 #include "chart/frm_cgmemo.h"
+#include "chart/chart_inpatient.h"
+#include "chart/chart_listener.h"
 #include "chart/order_entry.h"
 #include "chart/chart_side.h"
 
@@ -78,6 +80,7 @@ frmchart::frmchart(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   Build();
   CgMemo_Install(*this);  // right click on ChtPan(17): the claim-memo window
+  Links_Wire();
   qApp->installEventFilter(this);
 }
 
@@ -358,16 +361,18 @@ QWidget* frmchart::Build_Entry(QWidget* central) {
   Place(ChtSpView[11], 60, 300, 5865, 4500);
   BangListSpread = New_Grid(memo, QStringLiteral("BangListSpread"), nullptr, 30, 5);
   tab->addWidget(memo);
-  // page 3 "Remark": the fee lines of the visit and the statement memo
+  // page 3 "Remark": the inpatient episodes, the fee lines of the visit and the statement memo
   auto* remark = new QWidget(tab);
+  SpreadView* ipInfView = nullptr;
+  IpInfSpread = New_Grid(remark, QStringLiteral("IpInfSpread"), &ipInfView, 30, 5);
+  Place(ipInfView, 60, 300, 5865, 8055);
   SumPriceSpread = New_Grid(remark, QStringLiteral("SumPriceSpread"), nullptr, 90, 25);
   EdiMemo = New_Grid(remark, QStringLiteral("EdiMemo"), nullptr, 30, 5);
   tmpSp = New_Grid(remark, QStringLiteral("tmpSp"), nullptr, 50, 30);
   remark->findChild<SpreadView*>(QStringLiteral("tmpSp"))->hide();
   tab->addWidget(remark);
-  // page 4 "LabHead": inpatient periods and lab results
+  // page 4 "LabHead": lab results
   auto* lab = new QWidget(tab);
-  IpInfSpread = New_Grid(lab, QStringLiteral("IpInfSpread"), nullptr, 30, 6);
   LabListSpread = New_Grid(lab, QStringLiteral("LabListSpread"), nullptr, 30, 8);
   tab->addWidget(lab);
   return tab;

@@ -31,6 +31,8 @@ namespace qel {
 
 class ChartEntry;
 class ChartSide;
+struct ChartInpatient;
+struct ChartListener;
 class CommPort;
 class MaskEdBox;
 class MonthCalendar;
@@ -237,6 +239,25 @@ class frmchart : public QMainWindow {
   void PickList_Load(int p);
   void ChtSp_Clear(int p);
 
+  // --- listener, SMS, status bar, inpatient episodes, base-data link (frmchart_links.cpp) ------
+  // The listener's state: DrugData_Reply and the run's kill token.
+  std::unique_ptr<ChartListener> Listener;
+  // The episodes of IpInfSpread.
+  std::unique_ptr<ChartInpatient> Inpatient;
+  // The run's kill token into the window-handle file (after the start-up wrote it).
+  void Listener_Start();
+  void Winsock1_DataArrival();
+  void cmdSMS_Click();
+  void StatusBar1_PanelDblClick(int panel);
+  void StatusBar1_MouseDown(int button);
+  void Check4_Click();
+  void ilBanPanel_Click();
+  void IpInfSpread_Change(int col, int row);
+  void IpInfSpread_ButtonClicked(int col, int row, int buttonDown);
+  void IpInfSpread_RightClick(int clickType, int col, int row);
+  void Inpatient_FeeCodes(const QString& chartNo);
+  void ChtSp_MouseUp(int index, int button, int shift);
+
   // Places in twips (left, top, width, height) as the layout wrote them.
   QRect Twips(const QWidget* w) const { return twips_.value(w); }
   // The caption of a command-bar button.
@@ -252,6 +273,8 @@ class frmchart : public QMainWindow {
   void Build();
   void Entry_Wire();
   void Visit_Wire();
+  void Links_Wire();
+  void Kill_Exit();
   bool Unsaved_Confirm();
   void Visit_Marker(bool on);
   QString Room_FlagFile() const;

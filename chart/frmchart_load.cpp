@@ -146,6 +146,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   // 2, 3. place and handle file
   move(0, 0);
   Write_Hwnd(int32_t(winId()), Chart_HwndFile);
+  Listener_Start();
   if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QString()) == QLatin1String("1"))
     move(int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QStringLiteral("0")))) / 15,
          int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))) / 15);

@@ -13,6 +13,7 @@
 #include "chart/chart_globals.h"
 #include "chart/chart_header.h"
 #include "chart/chart_side.h"
+#include "chart/chart_inpatient.h"
 #include "chart/dis_load.h"
 #include "chart/frmchart.h"
 #include "chart/open_patient.h"
@@ -241,8 +242,11 @@ void frmchart::Visit_Open() {
     Yield();
     // (the pregnancy line and the automatic routines come with the side records and order entry)
   }
-  // 9. (the inpatient episodes come with their own issue)
+  // 9
+  Inpatient->Load(chartNo);
   if (Calc_Mode == 0) {
+    // 10.1
+    if (Gb1_IsInpatient(Index(ChtComBo[0])) && Yes(296) && !OrderPage_Found) Inpatient_FeeCodes(chartNo);
     // 10.2
     if (Yes(333) && !Peek_Open) {
       QFile f(Path_Local(Room_FlagFile()));

@@ -53,8 +53,9 @@ bool IpInf_IsMedAid(int bun, const QString& choStartil) {
   return (bun == 8 || bun == 9) && Trim(choStartil) >= QLatin1String("20070701");
 }
 
-void IpInf_Search(Spread& g, const QString& chartNo) {
+void IpInf_Search(Spread& g, const QString& chartNo, std::vector<IpInfColumn>* columns) {
   Err_Proc = QStringLiteral("IpInf_Search");
+  if (columns) columns->clear();
   Err_Key.clear();
   Sp_BlockAction(g, 1, 1, g.MaxCols(), g.MaxRows(), Spread::ActionClearText, g.MaxRows(), 1, 1);
 
@@ -86,6 +87,7 @@ void IpInf_Search(Spread& g, const QString& chartNo) {
 
     // The episode goes into the next column by order: its number may be 0, blank or repeated.
     const int c = i;
+    if (columns) columns->push_back({Text_Of(q, "Key"), Text_Of(q, "No")});
     const int bun = Int_Of(q, "Bun");
     Put_Combo(g, 1, c, bun);
     Put(g, 2, c, Date_Dashed(q.Value("Inil")));

@@ -10,6 +10,8 @@
 
 #include "core/currency.h"
 
+class QWidget;
+
 namespace qel {
 
 struct DbError;
@@ -31,6 +33,14 @@ struct MedAidServices {
   std::function<int(const QString& chartNo, const QString& ymd)> approvalCount;
   // Class_M3.M3_Load then Rec_Text(item): a text item of the visit's stored approval message.
   std::function<QString(const QString& chartNo, const QString& ymd, int item)> messageItem;
+  // M3_Approval_Open for an inpatient episode of the chart's episode grid: claim start and end date
+  // and the discharge flag; it opens the approval, ARS or cancel window modally over parent.
+  std::function<void(const QString& chartNo, const QString& startYmd, QWidget* parent, const QString& endYmd,
+                     bool discharge)>
+      episodeApprovalOpen;
+  // Class_M3.M3Approval_Read: Ret_cfhcCfrNo of the first stored approval of the chart number and
+  // date ("" when none).
+  std::function<QString(const QString& chartNo, const QString& ymd)> approvalNumber;
   bool Installed() const { return approvalCount && messageItem; }
 };
 inline MedAidServices MedAid_Services;
