@@ -65,7 +65,21 @@ QString Serial_DeviceName(int portNumber) {
 #endif
 }
 
-SerialDevice::SerialDevice() : port_(std::make_unique<QSerialPort>()) {}
+SerialDevice::SerialDevice() : port_(std::make_unique<QSerialPort>()) {
+  QObject::connect(port_.get(), &QSerialPort::readyRead, port_.get(), [this] {
+    if (onReceive_) onReceive_();
+  });
+}
+
+QByteArray SerialDevice::ReadAll() { return IsOpen() ? port_->readAll() : QByteArray(); }
+
+void SerialDevice::ClearInput() {
+  if (!IsOpen()) return;
+  port_->clear(QSerialPort::Input);
+  port_->readAll();
+}
+
+void SerialDevice::SetOnReceive(std::function<void()> fn) { onReceive_ = std::move(fn); }
 SerialDevice::~SerialDevice() { Close(); }
 
 bool SerialDevice::Open(int portNumber, const QString& settings, QString* error) {
