@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 
 #include "core/app_build.h"
+#include "core/choice_dialogs.h"
 #include "platform/io/serial_device.h"
 #include "platform/outside/outside_program.h"
 #include "platform/print/page_printer.h"
@@ -94,7 +95,7 @@ class MessengerTest : public VisitTest {
 };
 
 TEST_F(MessengerTest, StationListReadsUpperCaseAndWritesFortyByteRecords) {
-  std::vector<Station> list(kStationCount);
+  std::vector<qel::Station> list(kStationCount);
   list[0] = {"접수1", "127.0.0.1"};
   list[4] = {"room", "10.0.0.7"};
   ASSERT_TRUE(Station_ListWrite(list));
@@ -124,7 +125,7 @@ TEST_F(MessengerTest, ChatTextFrame) {
 }
 
 TEST_F(MessengerTest, MessageBetweenTwoStationsOnLoopbackAndAStrangerIgnored) {
-  std::vector<Station> list(kStationCount);
+  std::vector<qel::Station> list(kStationCount);
   list[0] = {"CHART", "127.0.0.1"};
   list[1] = {"DESK", "127.0.0.1"};
   ASSERT_TRUE(Station_ListWrite(list));
