@@ -401,17 +401,25 @@ void frmSend::Winsock1_DataArrival() {
   }
 }
 
+void frmSend::Top_Set(bool on) {
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+  // a changed flag hides the window: it is shown again
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) QTimer::singleShot(0, this, [this] { show(); });
+}
+
 void frmSend::Layout_Messenger() {
   PanelBanner->hide();
   Messenger->show();
-  setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  Top_Set(false);
   setGeometry(Twips(450), y(), Twips(14490), Twips(8400));
 }
 
 void frmSend::Form_Activate() {
   if (BannerSw) {
     setAttribute(Qt::WA_ShowWithoutActivating, true);
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    Top_Set(true);
     Messenger->hide();
     PanelBanner->show();
     resize(Twips(7815), Twips(6405));

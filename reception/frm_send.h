@@ -110,6 +110,7 @@ class frmSend : public QWidget {
 
  private:
   void Layout_Messenger();
+  void Top_Set(bool on);
   void Text_Append(QPlainTextEdit* box, const QString& text);
   QString role_;
 };

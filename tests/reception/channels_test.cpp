@@ -13,6 +13,7 @@
 
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
+#include "core/frm_password.h"
 #include "platform/io/serial_device.h"
 #include "platform/outside/outside_program.h"
 #include "platform/print/page_printer.h"
@@ -190,6 +191,7 @@ TEST_F(MessengerTest, BannerEndsAfterItsSecondsOrAtAClick) {
   w->BannerSw = true;
   w->WTimer = 3;
   w->show();
+  QCoreApplication::processEvents();
   EXPECT_TRUE(w->PanelBanner->isVisible());
   EXPECT_TRUE(w->Timer1->isActive());
   w->Timer1_Timer();
@@ -203,6 +205,7 @@ TEST_F(MessengerTest, BannerEndsAfterItsSecondsOrAtAClick) {
   w->BannerSw = true;
   w->WTimer = 10;
   w->show();
+  QCoreApplication::processEvents();
   w->Banner_Click();
   w->Timer1_Timer();
   EXPECT_FALSE(w->BannerSw);
@@ -464,11 +467,12 @@ TEST_F(CardTest, CardReadOnAPtyRegistersTheVisit) {
 
   // the frame in two chunks, with noise before it
   device.write("\x06" "\x02" "10");
+  ASSERT_TRUE(device.waitForBytesWritten(1000));
   device.flush();
   Wait_For([&] { return !Card_Buffer.isEmpty(); }, 1000);
   device.write("01 \x03" "\x03");
   device.flush();
-  ASSERT_TRUE(Wait_For([&] { return got.contains("/BZ1/"); }));
+  ASSERT_TRUE(Wait_For([&] { return got.contains("/BZ1/"); })) << Card_Buffer.toHex().toStdString() << " " << got.toHex().toStdString();
   EXPECT_EQ(read, QStringList({"1001"}));
   EXPECT_EQ(VisitCol("20240305", "1001", "sw1").toInt(), 1);
   EXPECT_EQ(VisitCol("20240305", "1001", "Nm").toString().trimmed(), "김환자");
@@ -507,7 +511,7 @@ TEST_F(CardTest, CardWrittenOnAPtyGetsTheCommandsAndTheFrame) {
   qputenv("QEL_COM3", pty.A().toLocal8Bit());
   SerialDevice port;
   QString err;
-  ASSERT_TRUE(port.Open(3, "9600,e,7,2", &err));
+  ASSERT_TRUE(port.Open(3, "9600,e,7,2", &err)) << err.toStdString();
   OpenDevice(pty.B());
   CardDevice card;
   card.port = &port;
@@ -657,9 +661,10 @@ TEST_F(ReceptionHooksTest, SecondReceptionProgramEndsWithTheMessage) {
 
 TEST_F(ReceptionHooksTest, ExitTellsTheEligibilityProgramAndEndsAfterTheBanner) {
   QUdpSocket rx;
-  ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));
+  ASSERT_TRUE(rx.bind(QHostAddress::AnyIPv4, 0));
   Nhic_Port = rx.localPort();
   Local_IP = "127.0.0.1";
+  Pw_Refused = false;
   bool backup = false, ended = false;
   Reception_BackupAtExit = [&](bool) { backup = true; };
   App_EndHook = [&] { ended = true; };
@@ -676,6 +681,7 @@ TEST_F(ReceptionHooksTest, ExitTellsTheEligibilityProgramAndEndsAfterTheBanner) 
   Chat_Ports[1] = Free_Port();
   frmperson& r = Open();
   frmSend& send = FrmSend_Open();
+  Setup_Ary(422) = "";  // the banner at the exit
   Write_File("c:\\qel\\hwndper.ini", "1");
   QElapsedTimer t;
   t.start();
@@ -687,6 +693,7 @@ TEST_F(ReceptionHooksTest, ExitTellsTheEligibilityProgramAndEndsAfterTheBanner) 
   EXPECT_FALSE(QFileInfo::exists(Path_Local("c:\\qel\\hwndper.ini")));
   EXPECT_TRUE(send.BannerSw);
   EXPECT_EQ(send.WTimer, 2);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(send.isVisible());
 
   delete FrmSend;
