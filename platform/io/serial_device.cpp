@@ -16,9 +16,9 @@ bool Is_PseudoTerminal(const QString& name) {
   return false;
 }
 
-bool Parse_Settings(const QString& settings, QSerialPort* port, QString* error) {
+bool Parse_Settings(const QString& settings, const QString& device, QSerialPort* port, QString* error) {
   // A pseudo-terminal (a virtual port) has no line: a valid value it cannot take is passed over.
-  const bool pty = Is_PseudoTerminal(port->portName());
+  const bool pty = Is_PseudoTerminal(device);
   auto take = [pty](bool set) { return set || pty; };
   const QStringList p = settings.split(',');
   bool ok = p.size() == 4;
@@ -55,7 +55,7 @@ bool Parse_Settings(const QString& settings, QSerialPort* port, QString* error) 
     else
       ok = false;
   }
-  if (!ok && error) *error = QStringLiteral("잘못된 포트 설정입니다: ") + settings;
+  if (!ok && error) *error = QStringLiteral("잘못된 포트 설정입니다: ") + settings + " (" + port->errorString() + ")";
   return ok;
 }
 
@@ -100,7 +100,7 @@ bool SerialDevice::Open(int portNumber, const QString& settings, QString* error)
     return false;
   }
   // settings take effect on an open port
-  if (!Parse_Settings(settings, port_.get(), error)) {
+  if (!Parse_Settings(settings, Serial_DeviceName(portNumber), port_.get(), error)) {
     port_->close();
     return false;
   }
