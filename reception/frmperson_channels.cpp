@@ -43,6 +43,9 @@ void frmperson::Wire_Channels() {
     bar.SetColWidth(col, 10);
     bar.SetText(1, col, items.first());
   }
+  // the bar shows no headings
+  bar.SetRowHidden(0, true);
+  bar.SetColHidden(0, true);
 
   Card->port = CommIF.get();
   Card->cardRead = [this](const QString& chartNo) {
