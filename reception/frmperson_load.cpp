@@ -100,13 +100,18 @@ constexpr CalendarStyle kCalendarStyles[] = {
 bool frmperson::Form_Initialize() {
   Make_IniFolders();
   auto& lock = Instance_Lock();
-  if (lock) return true;
-  lock = std::make_unique<QLockFile>(Path_Local(kLockFile));
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) return true;
-  lock.reset();
-  Msg_Box(QStringLiteral("지금 실행중인 접수가 있습니다."));
-  return false;
+  if (Host_Chart != 9 && !lock) {
+    lock = std::make_unique<QLockFile>(Path_Local(kLockFile));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+      lock.reset();
+      Msg_Box(QStringLiteral("지금 실행중인 접수가 있습니다."));
+      return false;
+    }
+  }
+  Reg_SetDateFormat();
+  AutoUpdate_OnStart();
+  return true;
 }
 
 void frmperson::Form_Load() {
