@@ -655,6 +655,10 @@ TEST_F(ReceptionHooksTest, SecondReceptionProgramEndsWithTheMessage) {
   QLockFile other(Path_Local("c:\\qel\\db\\ini\\Qel_Person.lock"));
   QDir().mkpath(Path_Local("c:\\qel\\db\\ini"));
   ASSERT_TRUE(other.tryLock(0));
+  // inside the chart program a running reception is no reason to stop
+  EXPECT_TRUE(frmperson::Form_Initialize());
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  Host_Chart = 0;
   EXPECT_FALSE(frmperson::Form_Initialize());
   EXPECT_EQ(script_->Messages(), QStringList({"지금 실행중인 접수가 있습니다."}));
 }
@@ -719,6 +723,33 @@ TEST_F(ReceptionHooksTest, RelayReplyTakenOnlyFromTheRelayAndOnlyWhenAwaited) {
   ASSERT_TRUE(Wait_For([&] { return !w.SockR_text.isEmpty(); }));
   EXPECT_EQ(w.SockR_text, "00ab123456");
   EXPECT_FALSE(Relay_Awaited());
+}
+
+TEST_F(ReceptionHooksTest, CommandBarMenusRunTheirItemAndReturnToRest) {
+  QStringList starts, rooms;
+  Tool_TaskIds.clear();
+  Outside_StartHook = [&](const QString& p, const QStringList& a) {
+    starts << p + (a.isEmpty() ? "" : " [" + a.join("|") + "]");
+    return qint64(0);
+  };
+  RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room; };
+  frmperson& w = Open();
+  Spread& bar = *w.ChtComSpread;
+  EXPECT_EQ(bar.GetText(1, 3), "접수");
+  EXPECT_EQ(bar.GetText(1, 11), "지시");
+  w.PersonMask[0]->SetText("1001");
+  bar.SetText(1, 3, "청구");
+  emit bar.Change(3, 1);
+  bar.SetText(1, 11, "캐스트");
+  emit bar.Change(11, 1);
+  EXPECT_EQ(starts, QStringList({"c:\\qel\\qel_ask.exe"}));
+  EXPECT_EQ(rooms, QStringList({"캐스트"}));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Search^1^1001");
+  EXPECT_EQ(bar.GetText(1, 3), "접수");
+  EXPECT_EQ(bar.GetText(1, 11), "지시");
+  Outside_StartHook = nullptr;
+  RoomWindow_Show = nullptr;
+  Tool_TaskIds.clear();
 }
 
 }  // namespace
