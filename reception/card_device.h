@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace qel {
 
 class CommPort;
@@ -68,6 +70,9 @@ struct CardDevice {
   void ReadEject();
   void WriteHold(const QString& chartNo);
 };
+
+// The reception program's card window after a kind-2 write, modal; installed by that window.
+inline std::function<void(QWidget* parent)> FrmVc_Show;
 
 // Registers today's visit of the chart number read from a card: a new row of the day's list, or
 // the patient's row of today put back to waiting with the new time. False when the patient is not

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include "core/app_build.h"
 #include "core/settings.h"
+#include "platform/ui/dialogs.h"
 #include "core/text_width.h"
 #include "platform/io/serial_device.h"
 #include "platform/ui/spread.h"
@@ -85,7 +87,11 @@ void frmperson::ComCardWrite_Click() {
       Card->Init();
       Card_Wait(0.1);
       Card->WriteHold(chartNo);
-      // the card window FrmVc comes with the reception's own windows
+      if (App_Build != AppBuild::Qel_Person) break;  // the chart program has no card window
+      if (FrmVc_Show)
+        FrmVc_Show(this);
+      else
+        Msg_Box(QStringLiteral("진료카드 화면이 아직 준비되지 않았습니다."), vbInformation);
       break;
     case 3:
     case 4:
