@@ -37,6 +37,10 @@ inline std::function<void()> FrmDv2_Show;
 // True while the messaging window shows its start banner: the reception then takes no key.
 inline std::function<bool()> FrmSend_BannerSw;
 
+// The exit backup of the clinical side records (the chart's Backup_AtExit), given the close
+// command's flag; installed by the program that has it.
+inline std::function<void(bool closeCommand)> Reception_BackupAtExit;
+
 // True when the workstation has a network interface up other than the loopback.
 bool Internet_Connected();
 // Test hook in place of Internet_Connected.

@@ -1,3 +1,4 @@
+#include "reception/card_device.h"
 #include "reception/frmperson.h"
 
 #include <QAction>
@@ -184,6 +185,10 @@ void frmperson::Build() {
   Winsock1->setObjectName(QStringLiteral("Winsock1"));
   CommIF = std::make_unique<SerialDevice>();
   CommBoard = std::make_unique<SerialDevice>();
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setInterval(1000);
+  Card = std::make_unique<CardDevice>();
   resize(1280, 800);
 }
 
@@ -374,9 +379,10 @@ QWidget* frmperson::Build_Side() {
   };
   button(ComYoung, QStringLiteral("영수증"), "ComYoung");
   button(cmdEye, QStringLiteral("안과장비연결"), "cmdEye");
-  button(cmdnhic, QStringLiteral("자격조회"), "cmdnhic");
-  button(ComCardWrite, QStringLiteral("카드쓰기"), "ComCardWrite");
-  button(ComCardReset, QStringLiteral("카드읽기"), "ComCardReset");
+  button(cmdnhic, QStringLiteral("수진자자격조회"), "cmdnhic");
+  button(cmdSMS, QStringLiteral("SMS 발송"), "cmdSMS");
+  button(ComCardWrite, QStringLiteral("진료카드쓰기"), "ComCardWrite");
+  button(ComCardReset, QStringLiteral("진료카드초기화"), "ComCardReset");
   button(Button_Card, QStringLiteral("카드결제"), "Button_Card");
   button(cmdboho, QStringLiteral("수진자자격조회"), "cmdboho");
   cmdboho->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -493,6 +499,7 @@ void frmperson::Wire() {
   });
   connect(Winsock1, &QUdpSocket::readyRead, this, [this] { Winsock1_DataArrival(); });
   Wire_Controls();
+  Wire_Channels();
   for (int p = 1; p <= 3; ++p) StatusPanel[size_t(p)]->installEventFilter(this);
   ChtPanel->installEventFilter(this);
 }
@@ -653,6 +660,7 @@ void frmperson::changeEvent(QEvent* e) {
 
 void frmperson::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
+  if (!unloaded_) Form_QueryUnload();
   Form_Unload();
 }
 

@@ -29,6 +29,7 @@ class QUdpSocket;
 namespace qel {
 
 class CommPort;
+struct CardDevice;
 class PersonForm;
 class MaskEdBox;
 class MonthCalendar;
@@ -74,6 +75,7 @@ class frmperson : public QMainWindow {
   QPushButton* ComYoung = nullptr;  // "영수증"
   QPushButton* cmdEye = nullptr;
   QPushButton* cmdnhic = nullptr;
+  QPushButton* cmdSMS = nullptr;
   QPushButton* ComCardWrite = nullptr;
   QPushButton* ComCardReset = nullptr;
   QPushButton* Button_Card = nullptr;
@@ -88,10 +90,13 @@ class frmperson : public QMainWindow {
   std::array<QAction*, 11> mnu_J1{};  // 0 "All", then the rooms 1 to 10
   std::array<QAction*, 11> mnu_J2{};
   QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;  // the poll of the eligibility answer
   QUdpSocket* Winsock1 = nullptr;
   // The patient-card reader and the display board (a test may put a recording port in their place).
   std::unique_ptr<CommPort> CommIF;
   std::unique_ptr<CommPort> CommBoard;
+  // The patient-card device on CommIF (kind by setting 311).
+  std::unique_ptr<CardDevice> Card;
 
   // --- window values -------------------------------------------------------------------------
   bool Record_Changed = false;
@@ -112,6 +117,8 @@ class frmperson : public QMainWindow {
   static bool Form_Initialize();
   void Form_Load();
   void Form_Activate();
+  // The close query: the eligibility program told, the update and backup hooks (not in the chart).
+  void Form_QueryUnload();
   void Form_Unload();
   // The window sees every key first; true when the key was used.
   bool Form_KeyDown(int keyCode, int shift);
@@ -188,6 +195,17 @@ class frmperson : public QMainWindow {
   void CommandBar_Later(int col);
   // The patient card of the patient on screen (also the registration's card question).
   void ComCardWrite_Click();
+  void ComCardReset_Click();
+  void CommIF_OnComm();
+  // The eligibility program: the request and the poll of its answer.
+  void cmdnhic_Click();
+  void Timer2_Timer();
+  void cmdEye_Click();
+  void cmdSMS_Click();
+  // The command bar's list cells: the tool menu (column 3) and the room menu (column 11).
+  void ChtComSpread_Change(int col, int row);
+  // The messaging window of the program, with the waiting-system messages it receives.
+  void FrmSend_Start();
   void SSCommand6_Click();
   void chtmonth_Click(int col, int row);
   // Right click on a data row of an exam grid (index 2 or 3): the growth chart or the graph window.
@@ -207,6 +225,8 @@ class frmperson : public QMainWindow {
   void Wire();
   // The controls of the side panel, the caption and the repaint clock (frmperson_controls.cpp).
   void Wire_Controls();
+  // The channels and devices: messaging window, card device, eligibility, tools (frmperson_channels.cpp).
+  void Wire_Channels();
   void WaitSys_Sources(bool on);
   void Focus_To(QWidget* w);
   void Control_GotFocus(QWidget* w);

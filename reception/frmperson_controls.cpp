@@ -65,13 +65,9 @@ void frmperson::Wire_Controls() {
     if (Status_Text(1) != clock) Status_Set(1, clock);
   });
   connect(ComYoung, &QPushButton::clicked, this, [this] { ComYoung_Click(); });
-  connect(cmdEye, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("안과 장비 연결이")); });
-  connect(cmdnhic, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("자격조회 프로그램 연결이")); });
   // its right button opens the insurer login window, as that of "수진자자격조회" does
   cmdnhic->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(cmdnhic, &QWidget::customContextMenuRequested, this, [this] { NhicLogin_Handover(Wait, this); });
-  connect(ComCardWrite, &QPushButton::clicked, this, [this] { ComCardWrite_Click(); });
-  connect(ComCardReset, &QPushButton::clicked, this, [] { Not_Ready(QStringLiteral("진료카드 읽기가")); });
   connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
   // the refund tab: the recalculation of checked visits and the refund
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -139,8 +135,6 @@ void frmperson::CommandBar_Later(int col) {
     default: break;  // 11 "물리치료" does nothing here
   }
 }
-
-void frmperson::ComCardWrite_Click() { Not_Ready(QStringLiteral("진료카드 쓰기가")); }
 
 void frmperson::SSCommand6_Click() {
   if (Chart_No().isEmpty() || Trim(PersonText[0]->text()).isEmpty()) return;

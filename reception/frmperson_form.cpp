@@ -28,6 +28,7 @@ class WindowForm : public PersonForm {
   QString PersonMask(int index) const override { return w_.PersonMask[size_t(index)]->Text(); }
   void SetPersonMask(int index, const QString& text) override { w_.PersonMask[size_t(index)]->SetText(text); }
   QString PersonText(int index) const override { return w_.PersonText[size_t(index)]->text(); }
+  void SetPersonText(int index, const QString& text) override { w_.PersonText[size_t(index)]->setText(text); }
   // The reception kind (3) is its number, whatever its place in the list: the settings may leave gaps.
   int16_t PersonCombo(int index) const override {
     QComboBox* c = w_.PersonCombo[size_t(index)];

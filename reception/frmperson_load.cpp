@@ -39,7 +39,10 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "platform/io/serial_device.h"
+#include "reception/card_device.h"
 #include "reception/command_bar.h"
+#include "reception/frm_send.h"
+#include "reception/nhic_channel.h"
 #include "reception/frmperson.h"
 #include "reception/misu_banner.h"
 #include "reception/visit_register.h"
@@ -92,32 +95,23 @@ constexpr CalendarStyle kCalendarStyles[] = {
     {"C14", false, 0xFFC0C0},
 };
 
-// The kind-1 card reader's commands: clear, beep and read mode.
-const QByteArray kCardClear("/CL\0/", 5);
-const QByteArray kCardBeep("/BZ1/", 5);
-const QByteArray kCardRead("/RD\0/", 5);
-
-void Card_Wait(double seconds) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < seconds * 1000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-}
-
 }  // namespace
 
 bool frmperson::Form_Initialize() {
   Make_IniFolders();
   auto& lock = Instance_Lock();
-  if (lock) return true;
-  lock = std::make_unique<QLockFile>(Path_Local(kLockFile));
-  lock->setStaleLockTime(0);
-  if (lock->tryLock(0)) return true;
-  lock.reset();
-  Msg_Box(QStringLiteral("지금 실행중인 접수가 있습니다."));
-  return false;
+  if (Host_Chart != 9 && !lock) {
+    lock = std::make_unique<QLockFile>(Path_Local(kLockFile));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+      lock.reset();
+      Msg_Box(QStringLiteral("지금 실행중인 접수가 있습니다."));
+      return false;
+    }
+  }
+  Reg_SetDateFormat();
+  AutoUpdate_OnStart();
+  return true;
 }
 
 void frmperson::Form_Load() {
@@ -153,6 +147,7 @@ void frmperson::Form_Load() {
     Local_IP = Local_Address();
     Com_Name = Computer_Name();
     Com_Addr = Get_MacAddress();
+    FrmSend_Start();
     OrderCombo->setVisible(Dr_Multi);
     Fill_DoctorCombo(OrderCombo);
     if (File_Exists(QStringLiteral("c:\\qel\\notice.exe")))
@@ -315,25 +310,27 @@ void frmperson::Calendar_Styles() {
 void frmperson::Heads_Load() { PersonSpread_Heads_Load(*PersonSpread[2], *PersonSpread[3]); }
 
 void frmperson::Card_PortSetup() {
-  const QString kind = Setup_Ary(311).left(1);
-  if (kind == QLatin1String("1") || kind == QLatin1String("2")) {
+  const int kind = Card_Kind();
+  Card->port = CommIF.get();
+  Card->kind = kind;
+  if (kind == 1 || kind == 2) {
     ComCardWrite->setVisible(true);
     ComCardReset->setVisible(true);
-    if (kind == QLatin1String("2")) ComCardReset->setText(QStringLiteral("읽기"));
+    if (kind == 2) ComCardReset->setText(QStringLiteral("읽기"));
     if (CommIF->IsOpen()) CommIF->Close();
     QString error;
     const int port = int(Val(Setup_Ary(312).right(1)));
     // A reader that is not there is passed over: the card buttons then find no device.
-    if (!CommIF->Open(port, kind == QLatin1String("1") ? QStringLiteral("9600,e,7,2") : QStringLiteral("9600,N,8,1"), &error))
-      return;
-    if (kind == QLatin1String("1")) {
-      CommIF->Write(kCardClear, &error);
+    if (!CommIF->Open(port, kind == 1 ? QStringLiteral("9600,e,7,2") : QStringLiteral("9600,N,8,1"), &error)) return;
+    CommIF->SetOnReceive([this] { CommIF_OnComm(); });
+    if (kind == 1) {
+      CommIF->Write(Card_CmdClear(), &error);
       Card_Wait(0.1);
-      CommIF->Write(kCardBeep, &error);
+      CommIF->Write(Card_CmdBeep(), &error);
       Card_Wait(0.1);
-      CommIF->Write(kCardRead, &error);
+      CommIF->Write(Card_CmdRead(), &error);
     }
-  } else if (kind == QLatin1String("3") || kind == QLatin1String("4") || kind == QLatin1String("5")) {
+  } else if (kind >= 3 && kind <= 5) {
     ComCardWrite->setVisible(true);
   }
 }
@@ -372,12 +369,22 @@ void frmperson::Form_Activate() {
   Lists_Show();
 }
 
+void frmperson::Form_QueryUnload() {
+  if (Host_Chart == 9) return;
+  Nhic_Exit(*Winsock1);
+  AutoUpdate_OnExit();
+  if (Reception_BackupAtExit) Reception_BackupAtExit(backupChoice_);
+  QCoreApplication::processEvents();
+}
+
 void frmperson::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  Timer2->stop();
   if (Host_Chart == 9) return;
   Kill_IfExists(kHwndFile);
   Instance_Lock().reset();
+  if (!Pw_Refused) FrmSend_LastShow();
   if (App_EndHook)
     App_EndHook();
   else
@@ -425,8 +432,9 @@ void frmperson::Winsock1_DataArrival() {
   while (Winsock1->hasPendingDatagrams()) {
     const QNetworkDatagram d = Winsock1->receiveDatagram();
     // Only the relay server may answer here: anything else could pass for a card approval.
-    if (!Relay_SenderAllowed(d.senderAddress())) continue;
+    if (!Relay_SenderAllowed(d.senderAddress()) || !Relay_Awaited()) continue;
     SockR_text = Relay_ReplyText(d.data());
+    Relay_ReplyTaken();
   }
 }
 

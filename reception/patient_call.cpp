@@ -342,4 +342,6 @@ void Call_Board(CallWindow& window, const QString& text) {
   b.Finish();
 }
 
+void Sound_Play(const QString& localPath, bool wait) { Play(localPath, wait); }
+
 }  // namespace qel

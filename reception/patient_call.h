@@ -39,6 +39,9 @@ QByteArray Board_Frame(const QString& command);
 // A name cut to 6 display bytes for the waiting-status board (Str_MidByte: one blank added when narrower).
 QString Board_Name6(const QString& name);
 
+// Plays one sound file (a local path) through Voice_PlayHook when set; wait: to its end.
+void Sound_Play(const QString& localPath, bool wait);
+
 // Playback of one sound file (a local path): wait true plays it to its end. Tests install a
 // recorder; unset, the file is played through Qt's sound effects where the program has them.
 inline std::function<void(const QString& localPath, bool wait)> Voice_PlayHook;

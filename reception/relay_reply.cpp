@@ -38,6 +38,14 @@ QString Relay_ReplyText(const QByteArray& datagram) {
   return QString();
 }
 
+namespace {
+bool awaited = false;
+}  // namespace
+
+void Relay_RequestSent() { awaited = true; }
+bool Relay_Awaited() { return awaited; }
+void Relay_ReplyTaken() { awaited = false; }
+
 bool Relay_SenderAllowed(const QHostAddress& sender) {
   const QHostAddress relay(Trim(Setup_Ary(476)));
   if (relay.isNull()) return false;

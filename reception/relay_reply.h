@@ -25,4 +25,10 @@ QString Relay_ReplyText(const QByteArray& datagram);
 // holds no address.
 bool Relay_SenderAllowed(const QHostAddress& sender);
 
+// The payment window's request to the relay: a reply is taken only while one is awaited, and
+// only the first reply answers it.
+void Relay_RequestSent();
+bool Relay_Awaited();
+void Relay_ReplyTaken();
+
 }  // namespace qel

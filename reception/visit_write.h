@@ -29,6 +29,7 @@ class PersonForm {
   virtual void SetPersonMask(int index, const QString& text) = 0;
   // (0) name, (4) note, (5) memo.
   virtual QString PersonText(int index) const = 0;
+  virtual void SetPersonText(int index, const QString& text) = 0;
   // The chosen item index of a class box (0) to (5), -1 when none; its item text.
   virtual int16_t PersonCombo(int index) const = 0;
   virtual QString PersonComboText(int index) const = 0;

@@ -1,5 +1,6 @@
 #include "platform/io/serial_device.h"
 
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QStringList>
 
@@ -8,48 +9,53 @@ namespace {
 
 // A pseudo-terminal (a virtual port) has no line, so it takes no parity; the rest applies.
 bool Is_PseudoTerminal(const QString& name) {
-  return name.startsWith(QLatin1String("/dev/pts/")) || name.startsWith(QLatin1String("pts/"));
+  // a link to a pseudo-terminal (socat's link=...) counts as one
+  const QString target = QFileInfo(name).canonicalFilePath();
+  for (const QString& n : {name, target})
+    if (n.startsWith(QLatin1String("/dev/pts/")) || n.startsWith(QLatin1String("pts/"))) return true;
+  return false;
 }
 
-bool Parse_Settings(const QString& settings, QSerialPort* port, QString* error) {
+bool Parse_Settings(const QString& settings, const QString& device, QSerialPort* port, QString* error) {
+  // A pseudo-terminal (a virtual port) has no line: a valid value it cannot take is passed over.
+  const bool pty = Is_PseudoTerminal(device);
+  auto take = [pty](bool set) { return set || pty; };
   const QStringList p = settings.split(',');
   bool ok = p.size() == 4;
   const int baud = ok ? p[0].trimmed().toInt(&ok) : 0;
-  if (ok) ok = port->setBaudRate(baud);
+  if (ok) ok = take(port->setBaudRate(baud));
   if (ok) {
     const QString parity = p[1].trimmed().toUpper();
     switch (parity.size() == 1 ? parity[0].toLatin1() : '?') {
-      case 'N': ok = port->setParity(QSerialPort::NoParity); break;
-      case 'E': ok = port->setParity(QSerialPort::EvenParity); break;
-      case 'O': ok = port->setParity(QSerialPort::OddParity); break;
-      case 'M': ok = port->setParity(QSerialPort::MarkParity); break;
-      case 'S': ok = port->setParity(QSerialPort::SpaceParity); break;
+      case 'N': ok = take(port->setParity(QSerialPort::NoParity)); break;
+      case 'E': ok = take(port->setParity(QSerialPort::EvenParity)); break;
+      case 'O': ok = take(port->setParity(QSerialPort::OddParity)); break;
+      case 'M': ok = take(port->setParity(QSerialPort::MarkParity)); break;
+      case 'S': ok = take(port->setParity(QSerialPort::SpaceParity)); break;
       default: ok = false;
     }
-    if (!ok && parity.size() == 1 && QStringLiteral("NEOMS").contains(parity) && Is_PseudoTerminal(port->portName()))
-      ok = true;
   }
   if (ok) {
     switch (p[2].trimmed().toInt()) {
-      case 5: ok = port->setDataBits(QSerialPort::Data5); break;
-      case 6: ok = port->setDataBits(QSerialPort::Data6); break;
-      case 7: ok = port->setDataBits(QSerialPort::Data7); break;
-      case 8: ok = port->setDataBits(QSerialPort::Data8); break;
+      case 5: ok = take(port->setDataBits(QSerialPort::Data5)); break;
+      case 6: ok = take(port->setDataBits(QSerialPort::Data6)); break;
+      case 7: ok = take(port->setDataBits(QSerialPort::Data7)); break;
+      case 8: ok = take(port->setDataBits(QSerialPort::Data8)); break;
       default: ok = false;
     }
   }
   if (ok) {
     const QString stop = p[3].trimmed();
     if (stop == QLatin1String("1"))
-      ok = port->setStopBits(QSerialPort::OneStop);
+      ok = take(port->setStopBits(QSerialPort::OneStop));
     else if (stop == QLatin1String("1.5"))
-      ok = port->setStopBits(QSerialPort::OneAndHalfStop);
+      ok = take(port->setStopBits(QSerialPort::OneAndHalfStop));
     else if (stop == QLatin1String("2"))
-      ok = port->setStopBits(QSerialPort::TwoStop);
+      ok = take(port->setStopBits(QSerialPort::TwoStop));
     else
       ok = false;
   }
-  if (!ok && error) *error = QStringLiteral("잘못된 포트 설정입니다: ") + settings;
+  if (!ok && error) *error = QStringLiteral("잘못된 포트 설정입니다: ") + settings + " (" + port->errorString() + ")";
   return ok;
 }
 
@@ -65,7 +71,21 @@ QString Serial_DeviceName(int portNumber) {
 #endif
 }
 
-SerialDevice::SerialDevice() : port_(std::make_unique<QSerialPort>()) {}
+SerialDevice::SerialDevice() : port_(std::make_unique<QSerialPort>()) {
+  QObject::connect(port_.get(), &QSerialPort::readyRead, port_.get(), [this] {
+    if (onReceive_) onReceive_();
+  });
+}
+
+QByteArray SerialDevice::ReadAll() { return IsOpen() ? port_->readAll() : QByteArray(); }
+
+void SerialDevice::ClearInput() {
+  if (!IsOpen()) return;
+  port_->clear(QSerialPort::Input);
+  port_->readAll();
+}
+
+void SerialDevice::SetOnReceive(std::function<void()> fn) { onReceive_ = std::move(fn); }
 SerialDevice::~SerialDevice() { Close(); }
 
 bool SerialDevice::Open(int portNumber, const QString& settings, QString* error) {
@@ -80,7 +100,7 @@ bool SerialDevice::Open(int portNumber, const QString& settings, QString* error)
     return false;
   }
   // settings take effect on an open port
-  if (!Parse_Settings(settings, port_.get(), error)) {
+  if (!Parse_Settings(settings, Serial_DeviceName(portNumber), port_.get(), error)) {
     port_->close();
     return false;
   }

@@ -4,6 +4,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QSerialPort;
@@ -22,6 +23,12 @@ class CommPort {
   virtual bool IsOpen() const = 0;
   // Writes the bytes and waits until they have left. False with *error filled when not open or failing.
   virtual bool Write(const QByteArray& bytes, QString* error) = 0;
+  // What has arrived since the last read ("" when nothing, or the port cannot read).
+  virtual QByteArray ReadAll() { return QByteArray(); }
+  // Empties what has arrived and not been read.
+  virtual void ClearInput() {}
+  // Called on the event loop whenever input arrives (unset: nobody is told).
+  virtual void SetOnReceive(std::function<void()> fn) { (void)fn; }
 };
 
 // The device of a port number: $QEL_COM<n> when set (a device path such as /dev/ttyUSB0 or a
@@ -37,8 +44,12 @@ class SerialDevice : public CommPort {
   void Close() override;
   bool IsOpen() const override;
   bool Write(const QByteArray& bytes, QString* error) override;
+  QByteArray ReadAll() override;
+  void ClearInput() override;
+  void SetOnReceive(std::function<void()> fn) override;
 
  private:
+  std::function<void()> onReceive_;
   std::unique_ptr<QSerialPort> port_;
 };
 

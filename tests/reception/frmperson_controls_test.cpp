@@ -161,10 +161,6 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
   };
   const Case cases[] = {
       {w.ComYoung, "수납 집계 화면이 아직 준비되지 않았습니다."},
-      {w.cmdEye, "안과 장비 연결이 아직 준비되지 않았습니다."},
-      {w.cmdnhic, "자격조회 프로그램 연결이 아직 준비되지 않았습니다."},
-      {w.ComCardWrite, "진료카드 쓰기가 아직 준비되지 않았습니다."},
-      {w.ComCardReset, "진료카드 읽기가 아직 준비되지 않았습니다."},
       {w.SSCommand6, "과거 챠트 조회가 아직 준비되지 않았습니다."},
   };
   for (const Case& c : cases) {
@@ -179,10 +175,10 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
   emit w.StatusBar1->customContextMenuRequested(QPoint(5, 5));
   EXPECT_EQ(script_->Messages(), QStringList{"접수 통계 화면이 아직 준비되지 않았습니다."});
 
-  // the registration's card question: its OK runs the card writer
+  // the registration's card question: its OK runs the card writer, which needs card equipment
   script_ = std::make_unique<Dialog_Script>();
   w.Form().ComCardWrite_Click();
-  EXPECT_EQ(script_->Messages(), QStringList{"진료카드 쓰기가 아직 준비되지 않았습니다."});
+  EXPECT_TRUE(script_->Messages().isEmpty());
 
   // the month grid: only a month marked with visits opens the past charts
   script_ = std::make_unique<Dialog_Script>();

@@ -39,6 +39,7 @@ class FakeForm : public PersonForm {
   QString PersonMask(int index) const override { return mask[index]; }
   void SetPersonMask(int index, const QString& t) override { mask[index] = t; }
   QString PersonText(int index) const override { return text[index]; }
+  void SetPersonText(int index, const QString& t) override { text[index] = t; }
   int16_t PersonCombo(int index) const override { return combo[index]; }
   QString PersonComboText(int index) const override { return comboText[index]; }
   void SetPersonCombo(int index, int16_t item) override { combo[index] = item; }

@@ -1,0 +1,303 @@
+#include "reception/card_device.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QThread>
+
+#include "core/ini_files.h"
+#include "core/jumin.h"
+#include "core/record_store.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/io/serial_device.h"
+#include "platform/print/page_document.h"
+#include "platform/print/page_printer.h"
+#include "platform/print/raw_print.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "reception/person_store.h"
+#include "reception/visit_write.h"
+
+namespace qel {
+
+QByteArray Card_CmdClear() { return QByteArray("/CL\0/", 5); }
+QByteArray Card_CmdRead() { return QByteArray("/RD\0/", 5); }
+QByteArray Card_CmdWrite() { return QByteArray("/WR\0/", 5); }
+QByteArray Card_CmdBeep() { return QByteArray("/BZ1/", 5); }
+
+namespace {
+
+const QByteArray kAck(1, kCardAck);
+
+void Send(CommPort* port, const QByteArray& bytes) {
+  QString e;
+  if (port) port->Write(bytes, &e);
+}
+
+}  // namespace
+
+int Card_Kind() { return int(Val(Setup_Ary(311).left(1))); }
+
+void Card_Wait(double seconds) {
+  if (Card_WaitHook) return Card_WaitHook(seconds);
+  // a monotonic clock: a wait over midnight ends on time
+  QElapsedTimer t;
+  t.start();
+  const qint64 ms = qint64(seconds * 1000);
+  while (t.elapsed() < ms) QThread::msleep(qMin<qint64>(10, ms - t.elapsed() + 1));
+}
+
+char Card_Bcc(const QByteArray& data) {
+  char bcc = kCardEtx;
+  for (char c : data) bcc = char(bcc ^ c);
+  return bcc;
+}
+
+QByteArray Card_Frame1(const QString& data) {
+  const QByteArray bytes = Cp949_Encode(data);
+  return QByteArray(1, kCardStx) + bytes + QByteArray(1, kCardEtx) + QByteArray(1, Card_Bcc(bytes));
+}
+
+QByteArray Card_Frame2(const QString& command) {
+  const QString withEtx = command + QChar(kCardEtx);
+  return QByteArray(1, kCardStx) + Cp949_Encode(withEtx) + Cp949_Encode(Card_RunHelper(withEtx));
+}
+
+QString Card_RunHelper(const QString& text) {
+  QProcess p;
+  p.setProgram(Path_Local(Card_HelperProgram));
+  p.setArguments({text});
+  p.start();
+  const bool ok = p.waitForStarted(5000) && p.waitForFinished(30000);
+  if (!ok) {
+    Msg_Box(QStringLiteral("Error Code:") + QString::number(int(p.error())) + "\r\n" + p.errorString(), vbOKOnly,
+            QStringLiteral("Error"));
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished(1000);
+    }
+  }
+  QClipboard* clip = QGuiApplication::clipboard();
+  return clip ? clip->text() : QString();
+}
+
+bool CardDevice::Open() const { return port && port->IsOpen(); }
+
+void CardDevice::Received() {
+  if (!port) return;
+  const QByteArray input = port->ReadAll();
+  if (kind == 1) {
+    Card_Buffer += input;
+    ShowString();
+    return;
+  }
+  if (kind != 2) return;
+  Card_Buffer += input;
+  static const QByteArray header = QByteArray(1, kCardStx) + "0 ";
+  if (!Card_Buffer.startsWith(header)) return;
+  Card_Wait(0.1);
+  QCoreApplication::processEvents();
+  Card_Buffer += port->ReadAll();
+  const int etx = Card_Buffer.indexOf(kCardEtx);
+  if (etx < 0 || !Card_Buffer.startsWith(header)) return;
+  const QString chartNo = Cp949_Decode(Card_Buffer.mid(3, etx - 3));
+  Card_Buffer.clear();
+  if (cardLookup) cardLookup(chartNo);
+}
+
+void CardDevice::ShowString() {
+  if (Card_Buffer.contains("ER")) {
+    Card_Wait(1);
+    Send(port, Card_CmdClear());
+    Card_Wait(0.1);
+    Send(port, Card_CmdRead());
+    Card_Buffer.clear();
+    return;
+  }
+  const int stx = Card_Buffer.indexOf(kCardStx);
+  const int etx = stx >= 0 ? Card_Buffer.indexOf(kCardEtx, stx + 1) : -1;
+  if (stx >= 0 && etx > stx) {
+    const QString chartNo = Trim(Cp949_Decode(Card_Buffer.mid(stx + 1, etx - stx - 1)));
+    Card_Buffer.clear();
+    if (!chartNo.isEmpty() && cardRead) cardRead(chartNo);
+    Card_Wait(0.1);
+    Send(port, kAck);
+    Card_Wait(0.1);
+    Send(port, Card_CmdBeep());
+    Card_Buffer.clear();
+  }
+  Card_Wait(0.1);
+  Send(port, kAck);
+}
+
+void CardDevice::Reset() {
+  if (!Open()) return;
+  if (kind == 1) {
+    Send(port, Card_CmdClear());
+    Card_Wait(0.1);
+    Send(port, Card_CmdRead());
+    Card_Buffer.clear();
+  } else if (kind == 2) {
+    Init();
+    Card_Wait(0.1);
+    ReadEject();
+  }
+}
+
+void CardDevice::Write1(const QString& chartNo) {
+  if (!Open() || Trim(chartNo).isEmpty()) return;
+  Card_Buffer.clear();
+  Send(port, Card_CmdClear());
+  Card_Wait(0.1);
+  Send(port, Card_CmdWrite());
+  Card_Wait(0.1);
+  Send(port, Card_Frame1(Trim(chartNo)));
+  Card_Wait(0.1);
+  Msg_Box(QStringLiteral("진료카드를 읽어주세요..."), vbExclamation);
+  // The card answers with CR once written; the wait lets its chunks arrive.
+  QElapsedTimer t;
+  t.start();
+  while (!Card_Buffer.endsWith(kCardCr) && t.elapsed() < qint64(writeTimeout * 1000)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  Send(port, kAck);
+  Card_Wait(0.1);
+  Send(port, Card_CmdBeep());
+  Card_Wait(0.1);
+  Send(port, Card_CmdClear());
+  Card_Wait(0.1);
+  Send(port, Card_CmdRead());
+}
+
+void CardDevice::Init() {
+  Send(port, Card_Frame2(QStringLiteral("L")));
+  Send(port, kAck);
+  Card_Wait(2);
+}
+
+void CardDevice::ReadEject() {
+  if (port) port->ClearInput();
+  Card_Buffer.clear();
+  Send(port, kAck);
+  Send(port, Card_Frame2(QStringLiteral("0")));
+  Send(port, kAck);
+  Card_Wait(0.1);
+  if (port) port->ClearInput();
+  Card_Buffer.clear();
+}
+
+void CardDevice::WriteHold(const QString& chartNo) {
+  if (port) port->ClearInput();
+  Card_Buffer.clear();
+  Send(port, kAck);
+  Send(port, Card_Frame2(QStringLiteral("3") + Trim(chartNo)));
+  Send(port, kAck);
+  Card_Wait(0.2);
+  if (port) port->ClearInput();
+  Card_Buffer.clear();
+}
+
+bool WriteCard2List(const QString& chartNo) {
+  const QString code = Trim(chartNo);
+  if (code.isEmpty() || !Find_Data(17, code, Person_DbPath(), 1)) return false;
+  const PersonRecord patient = Rec_Person;
+  const QDateTime now = Clock_Now();
+  const QString today = now.toString(QStringLiteral("yyyyMMdd"));
+  const QString path = VisitList_Path(today.left(4));
+  const QString key = today + code;
+  const bool found = Find_Data(19, key, path, 1);
+  // a row that could not be read is never replaced by a new one
+  if (!found && Data_Err.Failed()) return false;
+  Rec_List.Key = key;
+  Rec_List.code = code;
+  Rec_List.YMD = today;
+  Rec_List.Id = patient.Id;
+  Rec_List.Nm = patient.Nm;
+  for (int i = 1; i <= 5; ++i) Rec_List.gb[i] = patient.gb[i];
+  Rec_List.Tme = now.toString(QStringLiteral("HH:mm:ss"));
+  Rec_List.sw[1] = 1;
+  return Save_Data(19, key, path, 1) == 0;
+}
+
+QString Card_PrintNumber(const QString& number, bool part) {
+  const QString t = Trim(number);
+  if (t.size() <= 6) return t;
+  const QString shown = t.left(6) + "-" + t.mid(6);
+  return part ? shown.left(8) : shown;
+}
+
+QString Card_SexText(const QString& residentNo) {
+  switch (Jumin_Sex(residentNo)) {
+    case 1: return QStringLiteral("남");
+    case 2: return QStringLiteral("여");
+    default: return QString();
+  }
+}
+
+bool CardPrinter_Write(const QString& text) {
+  QString err;
+  const QByteArray bytes = Cp949_Encode(QChar(kCardEsc) + text + QChar(kCardCr));
+  if (Raw_Print(Card_PrinterName, bytes, &err)) return true;
+  Msg_Box(QStringLiteral("입력한 프린터 이름을 인식할 수 없습니다."));
+  return false;
+}
+
+bool Card_Print(int kind, const QString& chartNo, const QString& name, const QString& residentNo) {
+  if (Trim(chartNo).isEmpty() || Trim(name).isEmpty()) return false;
+  PageDocument doc;
+  doc.SetScaleMode(PrintUnit::Characters);
+  auto font = [&](const QString& f, double size) {
+    doc.SetFontName(f);
+    doc.SetFontSize(size);
+  };
+  const QString gulim = QStringLiteral("굴림체");
+  if (kind == 3) {
+    font(gulim, 12);
+    doc.TextAt(22, 7.2, Card_PrintNumber(chartNo));
+    doc.TextAt(22, 8.6, name);
+    const QString sex = Card_SexText(residentNo);
+    if (!sex.isEmpty()) doc.TextAt(22, 10.1, sex);
+    // one Code 39 bar code of double height, where the bar-code font stood
+    doc.Barcode(5, 0.5, 16, 2.1, BarcodeKind::Code39, Trim(chartNo));
+    font(gulim, 12);
+  } else if (kind == 4) {
+    font(gulim, 12);
+    doc.TextAt(20, 6.8, Card_PrintNumber(chartNo));
+    doc.TextAt(20, 8, name);
+    doc.TextAt(20, 9.2, Card_PrintNumber(residentNo));
+  } else if (kind == 5) {
+    const QString s464 = Trim(Setup_Ary(464));
+    if (!s464.isEmpty()) Set_DefaultPrinter(s464);
+    bool ok = CardPrinter_Write(QStringLiteral("MI")) && CardPrinter_Write(QStringLiteral("&B 1 ") + Trim(chartNo)) &&
+              CardPrinter_Write(QStringLiteral("&E*"));
+    (void)ok;
+    auto ini = [](const char* key, const char* def) {
+      return Ini_Get(QStringLiteral("card.ini"), QStringLiteral("SungminSystem"), QString::fromUtf8(key),
+                     QString::fromUtf8(def));
+    };
+    const bool part = Trim(ini("주민번호일부출력", "")).toUpper() == QLatin1String("YES");
+    font(ini("Font", "굴림체"), Val(ini("FontSize", "12")));
+    const double left = Val(ini("챠트번호left", "20"));
+    const double nameLeft = Val(ini("환자성명left", "20"));
+    doc.TextAt(left, Val(ini("챠트번호top", "6.8")), Card_PrintNumber(chartNo, part));
+    doc.TextAt(nameLeft, Val(ini("환자성명top", "8")), name);
+    doc.TextAt(nameLeft, Val(ini("주민번호top", "9.2")), Card_PrintNumber(residentNo, part));
+  } else {
+    return false;
+  }
+  QString err;
+  const bool printed = Print_Document(doc, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
+  if (kind == 5) Printer_Normal();
+  if (!printed) Msg_Box(err.isEmpty() ? QStringLiteral("프린터를 사용할 수 없습니다.") : err);
+  return printed;
+}
+
+}  // namespace qel

@@ -1,0 +1,54 @@
+// The eligibility program's channel: the reception asks an outside program of the workstation for
+// a patient's insurance qualification (the clipboard request "qel_nhic <resident no>,<name>" when
+// the program has to be started, the datagram "CH:<resident no>,<name>" to port 9050 when it runs)
+// and polls the answer file "c:\qel\nhicw.ini" that the program writes, applying the answer to
+// the patient record on screen only once the receptionist has confirmed where it goes.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QUdpSocket;
+
+namespace qel {
+
+class PersonForm;
+
+// The eligibility program (an installation setting) and its port on the workstation.
+inline QString Nhic_Program = QStringLiteral("c:\\qel\\nhic.exe");
+inline quint16 Nhic_Port = 9050;
+inline const QString kNhicAnswerFile = QStringLiteral("c:\\qel\\nhicw.ini");
+// The eligibility program's task, kept for the program run (0: not started by this run).
+inline qint64 Nhic_TaskId = 0;
+
+// The answer file's first ten lines (state, card number, insurer code, subscriber, patient name,
+// resident number, qualification date, loss date, workplace, unused).
+struct NhicAnswer {
+  QStringList line;  // line(1) .. line(10); missing lines are empty
+  QString Line(int n) const { return line.value(n - 1); }
+};
+
+// Sends the request for the resident number (13 characters, else nothing happens: false) and the
+// name: the answer file is emptied, the clipboard holds the request, and the program gets the
+// datagram through socket when it runs, else it is started (it reads the clipboard). True when a
+// request went out and the poll is to start.
+bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& socket);
+
+// The datagram of a request and the clipboard text of a first request.
+QByteArray Nhic_Datagram(const QString& residentNo, const QString& name);
+QString Nhic_ClipText(const QString& residentNo, const QString& name);
+
+// The reception's exit: "EXIST" to the eligibility program.
+void Nhic_Exit(QUdpSocket& socket);
+
+// One tick of the poll. Returns true when the poll is to go on (the file says "still waiting").
+// An answer ("1") is applied to the form after the questions of the slot choice; "0", a missing
+// file or an answer without subscriber end the poll with nothing applied.
+bool Nhic_Poll(PersonForm& form);
+
+// Applies an answer that reads "1" (the file has been emptied already). Nothing is changed until
+// the receptionist has answered the question of the slot (when one is asked); a No or Cancel
+// leaves the record as it was. A loss date changes only the name and the class (after its message).
+void Nhic_Apply(PersonForm& form, const NhicAnswer& answer);
+
+}  // namespace qel

@@ -1,0 +1,756 @@
+// The reception's channels: the messenger between stations, the eligibility program, the patient
+// card devices on pseudo-terminals, the tool menu's program starts and the exit hooks.
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include "core/app_build.h"
+#include "core/choice_dialogs.h"
+#include "core/frm_password.h"
+#include "platform/io/serial_device.h"
+#include "platform/outside/outside_program.h"
+#include "platform/print/page_printer.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "reception/card_device.h"
+#include "reception/command_bar.h"
+#include "reception/frm_send.h"
+#include "reception/nhic_channel.h"
+#include "reception/tool_menu.h"
+#include "tests/reception/person_window_fixture.h"
+#include "tests/reception/visit_fixture.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qel::test {
+namespace {
+
+quint16 Free_Port() {
+  QUdpSocket s;
+  s.bind(QHostAddress("127.0.0.1"), 0);
+  return s.localPort();
+}
+
+// Waits (processing events) until done() or the time runs out.
+bool Wait_For(const std::function<bool()>& done, int ms = 3000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return done();
+}
+
+QByteArray Read_Datagram(QUdpSocket& s, int ms = 2000) {
+  if (!s.hasPendingDatagrams() && !s.waitForReadyRead(ms)) return {};
+  QByteArray b(int(s.pendingDatagramSize()), 0);
+  s.readDatagram(b.data(), b.size());
+  return b;
+}
+
+void Write_File(const QString& systemPath, const QByteArray& bytes) {
+  const QString local = Path_Local(systemPath);
+  QDir().mkpath(QFileInfo(local).absolutePath());
+  QFile f(local);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QByteArray Read_File(const QString& systemPath) {
+  QFile f(Path_Local(systemPath));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---------------------------------------------------------------------------------------------
+// messenger
+
+class MessengerTest : public VisitTest {
+ public:
+  void SetUp() override {
+    VisitTest::SetUp();
+    Chat_Ports[0] = Free_Port();
+    Chat_Ports[1] = Free_Port();
+    Local_IP = "127.0.0.1";
+  }
+  void TearDown() override {
+    Chat_Ports[0] = 9010;
+    Chat_Ports[1] = 9020;
+    VisitTest::TearDown();
+  }
+  std::unique_ptr<frmSend> Station(const QString& role) {
+    Run_Part = role;
+    auto w = std::make_unique<frmSend>();
+    w->Form_Load();
+    return w;
+  }
+};
+
+TEST_F(MessengerTest, StationListReadsUpperCaseAndWritesFortyByteRecords) {
+  std::vector<qel::Station> list(kStationCount);
+  list[0] = {"접수1", "127.0.0.1"};
+  list[4] = {"room", "10.0.0.7"};
+  ASSERT_TRUE(Station_ListWrite(list));
+  EXPECT_EQ(Station_ListPath(), "C:\\QEL\\DB\\QelSend.Dat");
+  const QByteArray file = Read_File(Station_ListPath());
+  ASSERT_EQ(file.size(), 255 * 40);
+  EXPECT_EQ(file.mid(4 * 40, 40), QByteArray("room").leftJustified(20, ' ') + QByteArray("10.0.0.7").leftJustified(20, ' '));
+  const auto back = Station_ListRead();
+  EXPECT_EQ(back[0].name, "접수1");
+  EXPECT_EQ(back[4].name, "ROOM");
+  EXPECT_TRUE(back[1].name.isEmpty());
+
+  // the window shows the rows and lists the named stations; saving keeps the grid's case
+  auto w = Station("접수");
+  EXPECT_EQ(w->List1->count(), 2);
+  EXPECT_EQ(w->List1->item(1)->text(), "10.0.0.7^ROOM");
+  w->IPSpread->SetText(2, 1, "desk");
+  w->IPSpread->SetText(2, 2, "10.0.0.8");
+  w->Command1_Click();
+  EXPECT_EQ(w->List1->item(1)->text(), "10.0.0.8^desk");
+  EXPECT_EQ(Read_File(Station_ListPath()).mid(40, 4), QByteArray("desk"));
+}
+
+TEST_F(MessengerTest, ChatTextFrame) {
+  EXPECT_EQ(Chat_Text("진료실", "  안녕하세요 ", QTime(9, 5, 7), " 접수1 "),
+            "(To:진료실)\r\n안녕하세요\r\n[09:05:07 From:접수1]\r\n");
+}
+
+TEST_F(MessengerTest, MessageBetweenTwoStationsOnLoopbackAndAStrangerIgnored) {
+  std::vector<qel::Station> list(kStationCount);
+  list[0] = {"CHART", "127.0.0.1"};
+  list[1] = {"DESK", "127.0.0.1"};
+  ASSERT_TRUE(Station_ListWrite(list));
+  auto chart = Station("진료");
+  auto desk = Station("접수");
+  ASSERT_EQ(chart->Winsock1->localPort(), Chat_Ports[0]);
+  ASSERT_EQ(desk->Winsock1->localPort(), Chat_Ports[1]);
+  chart->MyNamePanel->setText("CHART");
+
+  // the chart selects both: itself is skipped by name, the desk gets the text on the reception port only
+  chart->Option1_Click();
+  chart->Text3->setText("차트 준비됐습니다");
+  chart->Command2_Click();
+  ASSERT_TRUE(Wait_For([&] { return desk->Text1->toPlainText().contains("차트 준비됐습니다"); }));
+  EXPECT_TRUE(desk->Text1->toPlainText().contains("(To:DESK)"));
+  EXPECT_TRUE(desk->Text1->toPlainText().contains(" From:CHART]"));
+  EXPECT_TRUE(chart->Text3->text().isEmpty());
+  EXPECT_TRUE(chart->Text2->toPlainText().contains("(To:DESK)"));
+  EXPECT_FALSE(chart->Text2->toPlainText().contains("(To:CHART)"));
+  EXPECT_TRUE(Cp949_Decode(Read_File("c:\\qel\\SendInput.dat")).contains("차트 준비됐습니다"));
+  EXPECT_TRUE(Cp949_Decode(Read_File("c:\\qel\\SendOutput.dat")).contains("(To:DESK)"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(chart->Text1->toPlainText().contains("차트"));  // nothing came back on the chart port
+
+  // a datagram from an address of neither the station list nor the waiting-system stations
+  QStringList board;
+  desk->WaitMessage = [&](const QString& t) { board << t; };
+  QUdpSocket stranger;
+  ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.5"), 0));
+  stranger.writeDatagram(Cp949_Encode("(To:DESK)\r\n가짜\r\n[00:00:00 From:X]\r\n"), QHostAddress("127.0.0.1"), Chat_Ports[1]);
+  stranger.writeDatagram("<127.0.0.5^Call^9999^가짜^1^1^000000^1|>", QHostAddress("127.0.0.1"), Chat_Ports[1]);
+  // a waiting-system station of setting 262 reaches the board
+  Setup_Ary(262) = "127.0.0.9";
+  QUdpSocket station;
+  ASSERT_TRUE(station.bind(QHostAddress("127.0.0.9"), 0));
+  station.writeDatagram("<127.0.0.9^List>", QHostAddress("127.0.0.1"), Chat_Ports[1]);
+  ASSERT_TRUE(Wait_For([&] { return !board.isEmpty(); }));
+  QThread::msleep(100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(board, QStringList({"<127.0.0.9^List>"}));
+  EXPECT_FALSE(desk->Text1->toPlainText().contains("가짜"));
+}
+
+TEST_F(MessengerTest, SendStopsAtAnItemWithoutCaret) {
+  auto w = Station("접수");
+  QUdpSocket rx;
+  ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), Chat_Ports[0]));
+  w->List1->addItem("127.0.0.1^ONE");
+  w->List1->addItem("broken");
+  w->List1->addItem("127.0.0.1^THREE");
+  w->Option1_Click();
+  w->Text3->setText("hello");
+  w->Command2_Click();
+  const QString first = Cp949_Decode(Read_Datagram(rx));
+  EXPECT_TRUE(first.startsWith("(To:ONE)"));
+  EXPECT_TRUE(Read_Datagram(rx, 200).isEmpty());
+  EXPECT_EQ(w->Text3->text(), "hello");
+}
+
+TEST_F(MessengerTest, BannerEndsAfterItsSecondsOrAtAClick) {
+  auto w = Station("접수");
+  w->BannerSw = true;
+  w->WTimer = 3;
+  w->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->PanelBanner->isVisible());
+  EXPECT_TRUE(w->Timer1->isActive());
+  w->Timer1_Timer();
+  w->Timer1_Timer();
+  EXPECT_TRUE(w->BannerSw);
+  w->Timer1_Timer();
+  EXPECT_FALSE(w->BannerSw);
+  EXPECT_FALSE(w->isVisible());  // setting 260 is not "YES": hidden
+
+  Setup_Ary(260) = "YES";
+  w->BannerSw = true;
+  w->WTimer = 10;
+  w->show();
+  QCoreApplication::processEvents();
+  w->Banner_Click();
+  w->Timer1_Timer();
+  EXPECT_FALSE(w->BannerSw);
+  EXPECT_TRUE(w->isMinimized());
+  EXPECT_FALSE(w->PanelBanner->isVisible());
+
+  // with setting 422 "YES" the timer never starts
+  Setup_Ary(422) = "YES";
+  w->hide();
+  w->BannerSw = true;
+  w->Timer1->stop();
+  w->show();
+  EXPECT_FALSE(w->Timer1->isActive());
+}
+
+// ---------------------------------------------------------------------------------------------
+// eligibility program
+
+class NhicTest : public VisitTest {
+ public:
+  void SetUp() override {
+    VisitTest::SetUp();
+    ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));
+    Nhic_Port = rx.localPort();
+    Nhic_TaskId = 0;
+    Nhic_Program = "c:\\qel\\nhic.exe";
+    for (int r = 1; r <= 5; ++r) form.grids[0].SetMaxCols(7);
+    form.mask[2] = "8001011234567";
+    form.text[0] = "홍길동";
+    form.combo[0] = 0;
+  }
+  void TearDown() override {
+    Nhic_Port = 9050;
+    Nhic_TaskId = 0;
+    VisitTest::TearDown();
+  }
+  // The stand-in eligibility program: writes the answer file when started.
+  void StandIn(const QStringList& lines) {
+    QByteArray body = "#!/bin/sh\nprintf '%s\\r\\n' ";
+    for (const QString& l : lines) body += "'" + Cp949_Encode(l) + "' ";
+    body += "> '" + Path_Local(kNhicAnswerFile).toLocal8Bit() + ".tmp' && mv '" +
+            Path_Local(kNhicAnswerFile).toLocal8Bit() + ".tmp' '" + Path_Local(kNhicAnswerFile).toLocal8Bit() + "'\n";
+    Write_File(Nhic_Program, body);
+    QFile(Path_Local(Nhic_Program)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  static QStringList Answer(const QString& card, const QString& acquired, const QString& loss = "") {
+    return {"1", card, "12345678", "홍아버지", "홍길동", "8001011234568", acquired, loss, "한국회사", ""};
+  }
+  // Polls as the timer does until the poll ends.
+  void Poll() {
+    QElapsedTimer t;
+    t.start();
+    while (Nhic_Poll(form) && t.elapsed() < 5000) QThread::msleep(20);
+  }
+
+  FakeForm form;
+  QUdpSocket rx;
+};
+
+TEST_F(NhicTest, RequestNeedsThirteenCharacters) {
+  Write_File(kNhicAnswerFile, "keep\r\n");
+  for (const char* n : {"800101123456", "80010112345678"})
+    EXPECT_FALSE(Nhic_Request(n, "홍길동", rx)) << n;
+  EXPECT_EQ(Read_File(kNhicAnswerFile), "keep\r\n");
+}
+
+TEST_F(NhicTest, FirstRequestStartsTheProgramByClipboardAndTheAnswerIsApplied) {
+  StandIn(Answer("12345678901", "20240101"));
+  ASSERT_TRUE(Nhic_Request(form.mask[2], " 홍길동 ", rx));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "qel_nhic 8001011234567,홍길동");
+  EXPECT_GT(Nhic_TaskId, 0);
+  Poll();
+  EXPECT_EQ(form.text[0], "홍길동");
+  EXPECT_EQ(form.combo[0], 1);
+  EXPECT_EQ(form.grids[0].GetText(5, 1), "2024-01-01");
+  EXPECT_EQ(form.grids[0].GetText(5, 2), "12345678");
+  EXPECT_EQ(form.grids[0].GetText(5, 3), "한국회사");
+  EXPECT_EQ(form.grids[0].GetText(5, 4), "12345678901");
+  EXPECT_EQ(form.grids[0].GetText(5, 5), "홍아버지");
+  EXPECT_EQ(form.grids[0].GetText(5, 7), "3.공단");
+  EXPECT_EQ(form.mask[2], "8001011234568");
+  EXPECT_TRUE(form.changed);
+  EXPECT_EQ(Read_File(kNhicAnswerFile), "\r\n");  // emptied for the next request
+}
+
+TEST_F(NhicTest, RunningProgramGetsTheDatagram) {
+  Nhic_TaskId = QCoreApplication::applicationPid();
+  ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
+  EXPECT_EQ(Cp949_Decode(Read_Datagram(rx)), "CH:8001011234567,홍길동");
+  Nhic_Exit(rx);
+  EXPECT_EQ(Read_Datagram(rx), "EXIST");
+}
+
+TEST_F(NhicTest, NothingIsAppliedUntilTheReceptionistConfirms) {
+  Spread& g = form.grids[0];
+  g.SetText(5, 1, "2024-06-01");
+  g.SetText(5, 2, "OLD");
+  struct Case {
+    const char* acquired;
+    int answer;
+    bool applied;
+    int row;
+  } cases[] = {
+      {"20240601", vbNo, false, 0},       // same date: Yes/No
+      {"20240101", vbCancel, false, 0},   // earlier answer: Yes/No/Cancel
+      {"20240101", vbNo, true, 4},        // add: the first empty row from 5 up
+      {"20240601", vbYes, true, 5},
+  };
+  for (const Case& c : cases) {
+    g.ClearRange(1, 1, 4, 7, true);
+    g.SetText(5, 1, "2024-06-01");
+    g.SetText(5, 2, "OLD");
+    form.text[0] = "홍길동";
+    form.combo[0] = 0;
+    form.mask[2] = "8001011234567";
+    form.changed = false;
+    Dialog_Script answers;
+    answers.Answer(c.answer);
+    NhicAnswer a;
+    a.line = Answer("1종", c.acquired);
+    a.line[4] = "새이름";
+    Nhic_Apply(form, a);
+    EXPECT_EQ(form.text[0] == "새이름", c.applied) << c.acquired << c.answer;
+    EXPECT_EQ(form.combo[0], c.applied ? 2 : 0);
+    EXPECT_EQ(form.mask[2], c.applied ? "8001011234568" : "8001011234567");
+    EXPECT_EQ(form.changed, c.applied);
+    if (c.applied) {
+      EXPECT_EQ(g.GetText(c.row, 2), "12345678");
+      EXPECT_EQ(g.GetText(c.row, 4), "");  // medical aid: no card number
+      EXPECT_EQ(g.GetText(c.row, 7), "2.보호");
+    } else {
+      EXPECT_EQ(g.GetText(5, 2), "OLD");
+    }
+  }
+}
+
+TEST_F(NhicTest, LaterAnswerShiftsTheSlotsAndALossDateChangesOnlyNameAndClass) {
+  Spread& g = form.grids[0];
+  for (int r = 1; r <= 5; ++r) g.SetText(r, 2, QString("R%1").arg(r));
+  g.SetText(5, 1, "2023-01-01");
+  NhicAnswer a;
+  a.line = Answer("123", "20240101");
+  Nhic_Apply(form, a);
+  EXPECT_EQ(g.GetText(1, 2), "R2");
+  EXPECT_EQ(g.GetText(4, 2), "R5");
+  EXPECT_EQ(g.GetText(5, 2), "12345678");
+  EXPECT_TRUE(Messages().isEmpty());
+
+  form.combo[0] = 1;
+  form.mask[2] = "8001011234567";
+  a.line = Answer("123", "20250101", "20250301");
+  a.line[4] = "상실자";
+  Nhic_Apply(form, a);
+  EXPECT_EQ(form.text[0], "상실자");
+  EXPECT_EQ(form.combo[0], 0);
+  EXPECT_EQ(form.mask[2], "8001011234567");
+  EXPECT_EQ(g.GetText(5, 2), "12345678");
+  EXPECT_EQ(Messages(), QStringList({"상실일이 있습니다."}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// patient cards
+
+// A pair of pseudo-terminals joined by socat: the port the reception opens and the device's end.
+class PtyPair {
+ public:
+  explicit PtyPair(const QString& dir) : a_(dir + "/comA"), b_(dir + "/comB") {
+    socat_.start("socat", {"pty,raw,echo=0,link=" + a_, "pty,raw,echo=0,link=" + b_});
+    Wait_For([&] { return QFileInfo::exists(a_) && QFileInfo::exists(b_); });
+  }
+  ~PtyPair() {
+    socat_.terminate();
+    socat_.waitForFinished(2000);
+  }
+  bool Ok() const { return QFileInfo::exists(a_) && QFileInfo::exists(b_); }
+  QString A() const { return a_; }
+  QString B() const { return b_; }
+
+ private:
+  QString a_, b_;
+  QProcess socat_;
+};
+
+class CardTest : public VisitTest {
+ public:
+  void SetUp() override {
+    VisitTest::SetUp();
+    MakePerson();
+    MakeList("2024");
+    Clear_Person();
+    Rec_Person.code = "1001";
+    Rec_Person.Nm = "김환자";
+    Rec_Person.Id = "8001011234567";
+    Rec_Person.gb[1] = 1;
+    Rec_Person.gb[5] = 2;
+    ASSERT_EQ(Save_Data(17, "1001", "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+    Data_CloseAll();
+    Card_Buffer.clear();
+  }
+  void TearDown() override {
+    qunsetenv("QEL_COM3");
+    Card_Buffer.clear();
+    VisitTest::TearDown();
+  }
+  // The device's end of the pair, and what it received so far.
+  void OpenDevice(const QString& path) {
+    device.setPortName(path);
+    ASSERT_TRUE(device.open(QIODevice::ReadWrite));
+    QObject::connect(&device, &QSerialPort::readyRead, [&] { got += device.readAll(); });
+  }
+  QSerialPort device;
+  QByteArray got;
+};
+
+TEST_F(CardTest, FramesAndNumbers) {
+  EXPECT_EQ(Card_Frame1("1001"), QByteArray("\x02" "1001" "\x03" "\x03"));
+  EXPECT_EQ(Card_Bcc("A"), char('A' ^ 3));
+  const std::pair<const char*, const char*> numbers[] = {
+      {"123456", "123456"}, {" 1234567 ", "123456-7"}, {"8001011234567", "800101-1234567"}};
+  for (const auto& [in, out] : numbers) EXPECT_EQ(Card_PrintNumber(in), out) << in;
+  EXPECT_EQ(Card_PrintNumber("8001011234567", true), "800101-1");
+}
+
+TEST_F(CardTest, SexOfThePrintedCardFollowsTheResidentNumberRule) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"8001011234567", "남"}, {"8001012234567", "여"}, {"9901019234567", "남"}, {"9901010234567", "여"}, {"800101", ""}};
+  for (const auto& [id, sex] : cases) EXPECT_EQ(Card_SexText(id), sex) << id;
+  Print_Recorder rec;
+  ASSERT_TRUE(Card_Print(3, "1234567", "김환자", "9901019234567"));
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  QStringList texts;
+  bool barcode = false;
+  for (const PrintStep& s : rec.Jobs()[0].doc.Steps()) {
+    if (s.kind == PrintStep::Text) texts << s.text;
+    if (s.kind == PrintStep::Barcode) barcode = s.text == "1234567";
+  }
+  EXPECT_EQ(texts, QStringList({"123456-7", "김환자", "남"}));
+  EXPECT_TRUE(barcode);
+  EXPECT_FALSE(Card_Print(4, "1234567", "", "9901019234567"));
+}
+
+TEST_F(CardTest, CardReadOnAPtyRegistersTheVisit) {
+  PtyPair pty(root_->Root());
+  ASSERT_TRUE(pty.Ok()) << "socat";
+  qputenv("QEL_COM3", pty.A().toLocal8Bit());
+  SerialDevice port;
+  QString err;
+  ASSERT_TRUE(port.Open(3, "9600,e,7,2", &err)) << err.toStdString();
+  OpenDevice(pty.B());
+  CardDevice card;
+  card.port = &port;
+  card.kind = 1;
+  QStringList read;
+  card.cardRead = [&](const QString& code) {
+    read << code;
+    WriteCard2List(code);
+  };
+  port.SetOnReceive([&] { card.Received(); });
+
+  // the frame in two chunks, with noise before it
+  device.write("\x06" "\x02" "10");
+  ASSERT_TRUE(device.waitForBytesWritten(1000));
+  device.flush();
+  Wait_For([&] { return !Card_Buffer.isEmpty(); }, 1000);
+  device.write("01 \x03" "\x03");
+  device.flush();
+  ASSERT_TRUE(Wait_For([&] { return got.contains("/BZ1/"); })) << Card_Buffer.toHex().toStdString() << " " << got.toHex().toStdString();
+  EXPECT_EQ(read, QStringList({"1001"}));
+  EXPECT_EQ(VisitCol("20240305", "1001", "sw1").toInt(), 1);
+  EXPECT_EQ(VisitCol("20240305", "1001", "Nm").toString().trimmed(), "김환자");
+  EXPECT_EQ(VisitCol("20240305", "1001", "gb5").toInt(), 2);
+  EXPECT_EQ(VisitCol("20240305", "1001", "Tme").toString(), "10:11:12");
+  EXPECT_TRUE(got.contains(QByteArray("\x06")));
+
+  // read again later: the same row, back to waiting with the new time
+  Data_CloseAll();
+  {
+    auto db = Database::Open(ListPath("2024"), Database::ReadWrite);
+    db->Exec("UPDATE list SET sw1 = 9");
+  }
+  Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(11, 0, 0)));
+  got.clear();
+  device.write("\x02" "1001\x03" "\x03");
+  device.flush();
+  ASSERT_TRUE(Wait_For([&] { return got.contains("/BZ1/"); }));
+  EXPECT_EQ(Count(ListPath("2024"), "SELECT COUNT(*) FROM list"), 1);
+  EXPECT_EQ(VisitCol("20240305", "1001", "sw1").toInt(), 1);
+  EXPECT_EQ(VisitCol("20240305", "1001", "Tme").toString(), "11:00:00");
+
+  // an empty frame registers nothing but is acknowledged; an unknown chart number writes nothing
+  got.clear();
+  device.write("\x02  \x03" "\x03");
+  device.flush();
+  ASSERT_TRUE(Wait_For([&] { return got.contains("/BZ1/"); }));
+  EXPECT_EQ(read.size(), 2);
+  EXPECT_FALSE(WriteCard2List("7777"));
+  EXPECT_EQ(Count(ListPath("2024"), "SELECT COUNT(*) FROM list"), 1);
+}
+
+TEST_F(CardTest, CardWrittenOnAPtyGetsTheCommandsAndTheFrame) {
+  PtyPair pty(root_->Root());
+  ASSERT_TRUE(pty.Ok()) << "socat";
+  qputenv("QEL_COM3", pty.A().toLocal8Bit());
+  SerialDevice port;
+  QString err;
+  ASSERT_TRUE(port.Open(3, "9600,e,7,2", &err)) << err.toStdString();
+  OpenDevice(pty.B());
+  CardDevice card;
+  card.port = &port;
+  card.kind = 1;
+  card.writeTimeout = 5;
+  port.SetOnReceive([&] { card.Received(); });
+  // the writer answers CR once the frame has come
+  bool answered = false;
+  QObject::connect(&device, &QSerialPort::readyRead, [&] {
+    if (!answered && got.contains("\x02" "1001\x03")) {
+      answered = true;
+      device.write("\r");
+      device.flush();
+    }
+  });
+  script_->Answer(vbOK);
+  QElapsedTimer t;
+  t.start();
+  card.Write1(" 1001 ");
+  EXPECT_LT(t.elapsed(), 4000);  // ended at the CR, not at the time-out
+  Wait_For([&] { return got.endsWith(QByteArray("/RD\0/", 5)); });
+  const QByteArray expected = QByteArray("/CL\0/", 5) + QByteArray("/WR\0/", 5) + "\x02" "1001\x03\x03" +
+                              QByteArray("\x06", 1) + "/BZ1/" + QByteArray("/CL\0/", 5) + QByteArray("/RD\0/", 5);
+  // the CR's own acknowledgement (after ShowString) stands between the frame and the closing commands
+  QByteArray seen = got;
+  seen.replace(QByteArray("\x03\x03\x06\x06"), QByteArray("\x03\x03\x06"));
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(Messages(), QStringList({"진료카드를 읽어주세요..."}));
+}
+
+TEST_F(CardTest, KindTwoFrameTakesTheHelpersCheckText) {
+  // the stand-in helper records its argument; its answer is what it leaves on the clipboard
+  const QString log = root_->Local("c:\\qel\\lrcv30.log");
+  Write_File(Card_HelperProgram, "#!/bin/sh\nprintf '%s' \"$1\" > '" + log.toLocal8Bit() + "'\n");
+  QFile(Path_Local(Card_HelperProgram)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QGuiApplication::clipboard()->setText("K9");
+  EXPECT_EQ(Card_Frame2("31001"), QByteArray("\x02" "31001\x03" "K9"));
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("31001\x03"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// tool menu
+
+class ToolMenuTest : public VisitTest {
+ public:
+  void SetUp() override {
+    VisitTest::SetUp();
+    Tool_TaskIds.clear();
+    Outside_StartHook = [&](const QString& p, const QStringList& a) {
+      starts << p + (a.isEmpty() ? "" : " [" + a.join("|") + "]");
+      return nextId;
+    };
+  }
+  void TearDown() override {
+    Outside_StartHook = nullptr;
+    Tool_TaskIds.clear();
+    VisitTest::TearDown();
+  }
+  QStringList starts;
+  qint64 nextId = 0;
+};
+
+TEST_F(ToolMenuTest, ProgramsStartOnceWhileRunning) {
+  nextId = QCoreApplication::applicationPid();  // a task that runs
+  ToolMenu_Run("통계", "1001", nullptr);
+  ToolMenu_Run("통계", "1001", nullptr);
+  EXPECT_EQ(starts, QStringList({"c:\\qel\\qeltable.exe"}));
+  Tool_TaskIds["c:\\qel\\qeltable.exe"] = 0;  // closed since
+  ToolMenu_Run("통계", "1001", nullptr);
+  EXPECT_EQ(starts.size(), 2);
+
+  starts.clear();
+  ToolMenu_Run("진단서", "1001", nullptr);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "DIAG1001");
+  ToolMenu_Run("성인병검진", " A1001 ", nullptr);
+  ToolMenu_Run("성인병검진", " A1001 ", nullptr);  // a new start every time
+  ToolMenu_Run("Charting", "1001", nullptr);
+  EXPECT_EQ(starts, QStringList({"c:\\qel\\diagnose.exe", Tool_AdultProgram + " [A1001]", Tool_AdultProgram + " [A1001]"}));
+}
+
+TEST_F(ToolMenuTest, ChartNumbersGoAsOneCheckedArgument) {
+  ToolMenu_Run("성인병검진", "1001 & del c:\\*", nullptr);
+  Setup_Ary(299) = "01.NT2000";
+  Eye_Start("1001;rm", "김환자");
+  EXPECT_TRUE(starts.isEmpty());
+  EXPECT_EQ(Messages().size(), 2);
+  for (const char* ok : {"1001", "A12b"}) EXPECT_TRUE(ChartNo_Safe(ok)) << ok;
+  for (const char* bad : {"", "10 01", "1001-1", "홍1"}) EXPECT_FALSE(ChartNo_Safe(bad)) << bad;
+}
+
+TEST_F(ToolMenuTest, EyeInstrumentsBySettings) {
+  EXPECT_EQ(Eye_Programs("03.x", "04"),
+            QStringList({"c:\\qel\\nt2000.exe", "c:\\qel\\ark700.exe", "c:\\qel\\kr8100.exe"}));
+  EXPECT_EQ(Eye_Programs("13", "05"), QStringList());
+  Setup_Ary(299) = "06";
+  Setup_Ary(339) = "12";
+  Eye_Start("1001", "");  // needs a name
+  EXPECT_TRUE(starts.isEmpty());
+  Eye_Start(" 1001 ", "김환자");
+  EXPECT_EQ(starts, QStringList({"c:\\qel\\ct80.exe [1001]", "c:\\qel\\kr8100.exe [1001]", "c:\\qel\\mrk3100p.exe [1001]"}));
+}
+
+TEST_F(ToolMenuTest, ImagingHandOverAndSmsAndRoomMenu) {
+  Write_File("c:\\qelcam.aut", "old\r\n");
+  ToolMenu_Run("화상진료", "  ", nullptr);
+  EXPECT_EQ(Read_File("c:\\qelcam.aut"), "old\r\n");
+  ToolMenu_Run("화상진료", " 1001 ", nullptr);
+  EXPECT_EQ(Read_File("c:\\qelcam.aut"), "1001\r\n");
+  EXPECT_EQ(starts.size(), 2);
+
+  starts.clear();
+  QUdpSocket rx, tx;
+  ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));
+  Sms_Port = rx.localPort();
+  Sms_Send(tx, "1001", "김환자");
+  EXPECT_EQ(Read_Datagram(rx), "smsend");
+  EXPECT_TRUE(starts.isEmpty());  // no sms.exe installed
+  Write_File("c:\\qel\\sms.exe", "x");
+  Sms_Send(tx, "1001", "김환자");
+  Sms_Send(tx, "1001", "");
+  EXPECT_EQ(starts, QStringList({"c:\\qel\\sms.exe [1001]", "c:\\qel\\sms.exe"}));
+  Sms_Port = 9080;
+
+  QStringList rooms;
+  RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room + ":" + QGuiApplication::clipboard()->text(); };
+  RoomMenu_Run("방사선", "1001", nullptr);
+  RoomMenu_Run("지시", "1001", nullptr);
+  RoomWindow_Show = nullptr;
+  EXPECT_EQ(rooms, QStringList({"방사선:Search^1^1001"}));
+  EXPECT_EQ(Sel_Kind, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// the reception window's hooks
+
+class ReceptionHooksTest : public PersonWindowTest {};
+
+TEST_F(ReceptionHooksTest, SecondReceptionProgramEndsWithTheMessage) {
+  QLockFile other(Path_Local("c:\\qel\\db\\ini\\Qel_Person.lock"));
+  QDir().mkpath(Path_Local("c:\\qel\\db\\ini"));
+  ASSERT_TRUE(other.tryLock(0));
+  // inside the chart program a running reception is no reason to stop
+  EXPECT_TRUE(frmperson::Form_Initialize());
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  Host_Chart = 0;
+  EXPECT_FALSE(frmperson::Form_Initialize());
+  EXPECT_EQ(script_->Messages(), QStringList({"지금 실행중인 접수가 있습니다."}));
+}
+
+TEST_F(ReceptionHooksTest, ExitTellsTheEligibilityProgramAndEndsAfterTheBanner) {
+  QUdpSocket rx;
+  ASSERT_TRUE(rx.bind(QHostAddress::AnyIPv4, 0));
+  Nhic_Port = rx.localPort();
+  Local_IP = "127.0.0.1";
+  Pw_Refused = false;
+  bool backup = false, ended = false;
+  Reception_BackupAtExit = [&](bool) { backup = true; };
+  App_EndHook = [&] { ended = true; };
+  frmperson& w = Open();
+  // inside the chart program: nothing is sent, the chart goes on
+  w.close();
+  EXPECT_TRUE(Read_Datagram(rx, 200).isEmpty());
+  EXPECT_FALSE(backup);
+  EXPECT_FALSE(ended);
+
+  // the reception program
+  Host_Chart = 0;
+  Run_Part = "접수";
+  Chat_Ports[1] = Free_Port();
+  frmperson& r = Open();
+  frmSend& send = FrmSend_Open();
+  Setup_Ary(422) = "";  // the banner at the exit
+  Write_File("c:\\qel\\hwndper.ini", "1");
+  QElapsedTimer t;
+  t.start();
+  r.close();
+  EXPECT_GE(t.elapsed(), 990);
+  EXPECT_EQ(Read_Datagram(rx), "EXIST");
+  EXPECT_TRUE(backup);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(QFileInfo::exists(Path_Local("c:\\qel\\hwndper.ini")));
+  EXPECT_TRUE(send.BannerSw);
+  EXPECT_EQ(send.WTimer, 2);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(send.isVisible());
+
+  delete FrmSend;
+  Chat_Ports[1] = 9020;
+  Nhic_Port = 9050;
+  Reception_BackupAtExit = nullptr;
+  App_EndHook = nullptr;
+  Local_IP.clear();
+}
+
+TEST_F(ReceptionHooksTest, RelayReplyTakenOnlyFromTheRelayAndOnlyWhenAwaited) {
+  Setup_Ary(476) = "127.0.0.1";
+  frmperson& w = Open();
+  const quint16 port = w.Winsock1->localPort();
+  QUdpSocket relay;
+  ASSERT_TRUE(relay.bind(QHostAddress("127.0.0.1"), 0));
+  relay.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
+  QThread::msleep(100);
+  Wait_For([&] { return false; }, 200);
+  EXPECT_TRUE(w.SockR_text.isEmpty());  // no request is waiting
+  Relay_RequestSent();
+  relay.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
+  ASSERT_TRUE(Wait_For([&] { return !w.SockR_text.isEmpty(); }));
+  EXPECT_EQ(w.SockR_text, "00ab123456");
+  EXPECT_FALSE(Relay_Awaited());
+}
+
+TEST_F(ReceptionHooksTest, CommandBarMenusRunTheirItemAndReturnToRest) {
+  QStringList starts, rooms;
+  Tool_TaskIds.clear();
+  Outside_StartHook = [&](const QString& p, const QStringList& a) {
+    starts << p + (a.isEmpty() ? "" : " [" + a.join("|") + "]");
+    return qint64(0);
+  };
+  RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room; };
+  frmperson& w = Open();
+  Spread& bar = *w.ChtComSpread;
+  EXPECT_EQ(bar.GetText(1, 3), "접수");
+  EXPECT_EQ(bar.GetText(1, 11), "지시");
+  w.PersonMask[0]->SetText("1001");
+  bar.SetText(1, 3, "청구");
+  emit bar.Change(3, 1);
+  bar.SetText(1, 11, "캐스트");
+  emit bar.Change(11, 1);
+  EXPECT_EQ(starts, QStringList({"c:\\qel\\qel_ask.exe"}));
+  EXPECT_EQ(rooms, QStringList({"캐스트"}));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Search^1^1001");
+  EXPECT_EQ(bar.GetText(1, 3), "접수");
+  EXPECT_EQ(bar.GetText(1, 11), "지시");
+  Outside_StartHook = nullptr;
+  RoomWindow_Show = nullptr;
+  Tool_TaskIds.clear();
+}
+
+}  // namespace
+}  // namespace qel::test
