@@ -41,6 +41,7 @@
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
 #include "reception/person_layouts.h"
+#include "reception/frm_send.h"
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 
@@ -178,12 +179,15 @@ void frmchart::Form_Load(const QString& commandLine) {
     }
   }
 
-  // 7, 8, 9. caption, host flags, workstation (the messaging window comes with its own issue)
+  // 7, 8, 9. caption, host flags, the messaging window (banner or messenger by settings 422 and
+  // 260), workstation
   Chart_BaseCaption = QStringLiteral("Qel_Chart (") + Trim(Setup_Ary(6)) + QStringLiteral(")");
   setWindowTitle(Chart_BaseCaption);
   Host_Setup = 9;
   Host_Chart = 9;
   Host_Loaded = 9;
+  FrmSend_Open();
+  FrmSend_StartShow();
   Local_IP = Trim(Local_Address());
   Com_Name = Computer_Name();
   Com_Addr = Get_MacAddress();

@@ -125,6 +125,7 @@ TEST_F(FrmChartTest, WithoutPasswordTheCaptionComesAtOnce) {
   EXPECT_EQ(w.List1->item(4)->text(), "(앞)");
   EXPECT_EQ(w.List1->item(5)->text(), "(뒤)");
   EXPECT_EQ(w.windowTitle(), "Qel_Chart (큐엘내과의원)");
+  ASSERT_NE(FrmSend, nullptr);  // the workstation's messaging window is made by the chart's load
   for (const DialogRecord& r : script_->Shown()) EXPECT_NE(r.kind, DialogRecord::Modal) << r.text.toStdString();
   EXPECT_EQ(w.ChtMask[0]->Text(), "");
   // the first focus of the chart box clears the window for a patient: the date box shows today
