@@ -18,6 +18,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
+#include "reception/frm_send.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
 #include "tests/chart/chart_fixture.h"
