@@ -336,7 +336,7 @@ void OrderEdit::Name_Enter(int r) {
     Spread& h = *Entry.ChtSp[ChtGrid::History];
     for (int k = 1; k <= h.MaxRows(); ++k) {
       if (!Cell(h, k, 1).isEmpty()) continue;
-      h.SetText(k, 1, t.mid(1));
+      h.SetText(k, 1, Trim(t.mid(1)));
       h.SetActiveCell(k, 1);
       if (History_Change) History_Change(1, k);
       break;

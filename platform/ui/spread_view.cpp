@@ -664,7 +664,7 @@ QString SpreadView::EditorText() const {
 bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (trigger == AnyKeyPressed && event && !grid_->EditModeReplace() && state() != EditingState) {
     // typing goes on after the cell's text: open the editor, then hand it the key at the end
-    if (!QTableView::edit(index, EditKeyPressed, nullptr)) return false;
+    if (!QTableView::edit(index, AllEditTriggers, nullptr)) return false;
     if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
       line->deselect();
       line->end(false);

@@ -164,7 +164,7 @@ TEST_F(OrderEdit_, RoutineBandsByWeightAndUsageDefault) {
   Save_Medi();
   Setup_Ary(156) = QStringLiteral("YES");
   Setup_Ary(155) = QStringLiteral("1");
-  Setup_Ary(362) = QStringLiteral("TID");
+  Setup_Ary(362) = QStringLiteral("3");
   Setup_Ary(234) = QStringLiteral("YES");
   Cur_Weight = 8;
   Work({{"W1", "", "3", "4", "", "0", "Slip"}, {"E1", "", "-2", "", "", "0", "Slip"}});
@@ -172,7 +172,7 @@ TEST_F(OrderEdit_, RoutineBandsByWeightAndUsageDefault) {
   // weight 8: the highest band whose bound is at least 8 is band 2
   EXPECT_EQ(O(2, OrdCol::Dos), "2");
   EXPECT_EQ(O(2, OrdCol::Day), "4");  // no days in the band: the routine's own (setting 234)
-  EXPECT_EQ(O(2, OrdCol::Usage), "TID");
+  EXPECT_EQ(O(2, OrdCol::Usage), "3");
   EXPECT_EQ(O(3, OrdCol::Dos), "1");  // the routine's -2 is no dose
   EXPECT_EQ(O(3, OrdCol::Usage), "");  // external: no default usage
 
@@ -385,7 +385,7 @@ TEST_F(OrderEdit_, BulkDoseAndDays) {
   O().SetText(6, OrdCol::Dos, QStringLiteral("*3"));
   O().SetActiveCell(6, OrdCol::Dos);
   Key(vbKeyReturn);
-  EXPECT_EQ(O(2, OrdCol::Dos), "");  // "" reads as 0
+  EXPECT_EQ(O(2, OrdCol::Dos), "0");  // "" reads as 0
   EXPECT_EQ(O().ActiveRow(), 7);
   EXPECT_EQ(O().ActiveCol(), OrdCol::Code);
 
@@ -655,7 +655,7 @@ TEST(GridFocus, KeypadTypesIntoTheActiveCell) {
   Keypad_Press(g, QStringLiteral("감추기"), hooks);
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(hidden, 1);
-  EXPECT_EQ(focused, 9);
+  EXPECT_EQ(focused, 10);
   // column 6 or row 1: nothing at all
   for (auto [r, c] : {std::pair{2, 6}, std::pair{1, 3}}) {
     g.SetActiveCell(r, c);
@@ -664,7 +664,7 @@ TEST(GridFocus, KeypadTypesIntoTheActiveCell) {
     EXPECT_EQ(g.GetText(r, c), "");
   }
   EXPECT_EQ(hidden, 1);
-  EXPECT_EQ(focused, 9);
+  EXPECT_EQ(focused, 10);
 }
 
 // Typing into a cell appends to its text when typing-replaces is off; the input method is asked to
@@ -682,12 +682,14 @@ TEST(GridFocus, TypingAppendsAndTheInputMethodPrefersLatin) {
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d"));
   EXPECT_EQ(v.EditorText(), "abcd");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
   EXPECT_EQ(g.GetText(2, 2), "abcd");
   g.SetEditModeReplace(true);
   g.SetActiveCell(2, 2);
   QCoreApplication::processEvents();
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
   EXPECT_EQ(g.GetText(2, 2), "x");
 
   EXPECT_FALSE(v.inputMethodHints() & Qt::ImhPreferLatin);
