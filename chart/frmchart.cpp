@@ -3,6 +3,7 @@
 #include "chart/frm_cgmemo.h"
 #include "chart/chart_inpatient.h"
 #include "chart/chart_listener.h"
+#include "chart/order_edit.h"
 #include "chart/order_entry.h"
 #include "chart/chart_side.h"
 
@@ -81,6 +82,7 @@ frmchart::frmchart(QWidget* parent) : QMainWindow(parent) {
   Build();
   CgMemo_Install(*this);  // right click on ChtPan(17): the claim-memo window
   Links_Wire();
+  Edit_Wire();
   qApp->installEventFilter(this);
 }
 
@@ -445,11 +447,12 @@ QWidget* frmchart::Build_Side(QWidget* central) {
   Place(ChtDeGiView, 60, 5670, 3195, 2415);
   chtnum = Frame(wait, "chtnum");
   Place(chtnum, 60, 690, 3195, 2400);
-  for (int k = 0; k < 12; ++k) {
-    static const char* const kKeys[12] = {"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ".", "<"};
-    auto* b = new QPushButton(QString::fromLatin1(kKeys[k]), chtnum);
+  for (int k = 0; k < 15; ++k) {
+    static const char* const kKeys[15] = {"7", "8", "9",  "4",     "5",     "6",     "1",      "2",
+                                          "3", "0", ">>", "<<", "Clear", "Enter", "감추기"};
+    auto* b = new QPushButton(QString::fromUtf8(kKeys[k]), chtnum);
     b->setObjectName(QStringLiteral("chtnum_%1").arg(k));
-    b->setGeometry(4 + (k % 3) * 68, 4 + (k / 3) * 38, 64, 34);
+    b->setGeometry(4 + (k % 3) * 68, 4 + (k / 3) * 30, 64, 28);
   }
   chtnum->hide();
   tab->addWidget(wait);

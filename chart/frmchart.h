@@ -33,6 +33,7 @@ class ChartEntry;
 class ChartSide;
 struct ChartInpatient;
 struct ChartListener;
+class OrderEdit;
 class CommPort;
 class MaskEdBox;
 class MonthCalendar;
@@ -113,6 +114,10 @@ class frmchart : public QMainWindow {
   QFrame* ChtPanelBody = nullptr;
   QListWidget* List1 = nullptr;
   QPushButton* Command1 = nullptr;  // "취  소"
+  QPushButton* SSCommand4 = nullptr;  // the mark panel's apply, remove and close
+  QPushButton* SSCommand5 = nullptr;
+  QPushButton* SSCommand7 = nullptr;
+  std::array<QAction*, 3> mnu_J3{};  // "용법 모두 Clear", "용법 내복만 Clear", "용법 외용만 Clear"
   QFrame* inf_color = nullptr;
   Spread* vaSpread1 = nullptr;
   Spread* vaSpread2 = nullptr;
@@ -257,6 +262,21 @@ class frmchart : public QMainWindow {
   void IpInfSpread_RightClick(int clickType, int col, int row);
   void Inpatient_FeeCodes(const QString& chartNo);
   void ChtSp_MouseUp(int index, int button, int shift);
+  // --- editing the entry grids: double clicks, line keys, marks, focus, keypad, routine name ----
+  std::unique_ptr<OrderEdit> Edit;
+  // The routine save dialog's answer (empty unless it was confirmed).
+  QString RouCode, RouG, RouName;
+  void ChtSp_DblClick(int index, int col, int row);
+  void ChtSp_LeaveCell(int index, int col, int row, int newCol, int newRow, bool& cancel);
+  void chtnum_ButtonClicked(const QString& caption);
+  void SSCommand4_Click();
+  void SSCommand5_Click();
+  void SSCommand7_Click();
+  void List1_Click();
+  void Command1_Click();
+  void mnu_J3_Click(int index);
+  // Empties RouCode, RouG and RouName and asks for them (FrmRoutine).
+  void Routine_AskName();
 
   // Places in twips (left, top, width, height) as the layout wrote them.
   QRect Twips(const QWidget* w) const { return twips_.value(w); }
@@ -272,6 +292,7 @@ class frmchart : public QMainWindow {
  private:
   void Build();
   void Entry_Wire();
+  void Edit_Wire();
   void Visit_Wire();
   void Links_Wire();
   void Kill_Exit();

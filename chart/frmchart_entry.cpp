@@ -1,5 +1,8 @@
 // The chart window's order entry: the entry grids' keys and focus handed to ChartEntry, the pick
 // lists and the usage abbreviations.
+#include <QLabel>
+#include <QLineEdit>
+
 #include "chart/chart_globals.h"
 #include "chart/frmchart.h"
 #include "chart/order_entry.h"
@@ -9,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
 #include "reception/mask_edit.h"
 #include "services/search_lists.h"
 
@@ -32,10 +36,8 @@ void frmchart::Entry_Wire() {
   for (int i = 0; i <= 12; ++i) {
     Spread* g = ChtSp[size_t(i)];
     connect(g, &Spread::KeyDown, this, [this, i](int& key, int shift) { ChtSp_KeyDown(i, key, shift); });
-    if (i <= 3) {
-      connect(g, &Spread::GotFocus, this, [this, i] { ChtSp_GotFocus(i); });
-      connect(g, &Spread::LostFocus, this, [this, i] { ChtSp_LostFocus(i); });
-    }
+    connect(g, &Spread::GotFocus, this, [this, i] { ChtSp_GotFocus(i); });
+    if (i <= 3) connect(g, &Spread::LostFocus, this, [this, i] { ChtSp_LostFocus(i); });
   }
 }
 
@@ -62,6 +64,8 @@ void frmchart::tmp_ChtSp_KeyDown(int index, int keyCode, int shift) { ChtSp_KeyD
 
 // The entry grids are typed into only while they hold the focus.
 void frmchart::ChtSp_GotFocus(int index) {
+  if (StatusPanel[1]) StatusPanel[1]->setText(Clock_Now().toString(QStringLiteral("HH:mm")));
+  if (index > 3) return;
   Spread& g = *ChtSp[size_t(index)];
   g.SetOperationMode(Spread::OperationModeNormal);
   g.SetBlockMode(false);

@@ -196,7 +196,9 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
     case 5:
       // the routine save needs an open patient
       if (Trim(Text1->text()).isEmpty() || Trim(ChtMask[0]->Text()).isEmpty()) return;
-      Not_Ready(col);
+      Routine_AskName();
+      // the routine is written by the visit saving, which comes later
+      if (!Trim(RouCode).isEmpty() && !Trim(RouName).isEmpty()) Not_Ready(col);
       break;
     default:
       if (col >= 4 && col <= 18) Not_Ready(col);

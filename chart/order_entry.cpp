@@ -278,6 +278,14 @@ void ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   }
 }
 
+bool ChartEntry::Line_FromMaster(int row, const QString& code) {
+  QString c = Trim(code);
+  if (!c.isEmpty() && Code_IsMarker(c.right(1))) c.chop(1);
+  if (!Medi_Find(c)) return false;
+  Fill_Line(*ChtSp[ChtGrid::Order], row, QString(), false, code, Date_Plain(Date()), nullptr);
+  return true;
+}
+
 int ChartEntry::ChtSp_MultiEntry(const QString& text, int row) {
   const QString t = Trim(text);
   if (t.isEmpty() || !t.contains(QLatin1Char('/'))) return 0;
@@ -483,7 +491,7 @@ void ChartEntry::Order_Repeat(const QString& day, int row) {
   }
 }
 
-void ChartEntry::Order_Routine(const QString& key, int row, bool header) {
+void ChartEntry::Order_Routine(const QString& key, int row, bool header, bool recalc) {
   Spread& g = *ChtSp[ChtGrid::Order];
   Spread& list = *ChtSp[ChtGrid::Routines];
   const int found = Routine_Row(key);
@@ -499,7 +507,7 @@ void ChartEntry::Order_Routine(const QString& key, int row, bool header) {
     ChtSp_DblClick(ChtGrid::Routines, RouCol::Name, found);
     if (header) g.SetText(1, OrdCol::Name, list.GetText(list.ActiveRow(), RouCol::Name));
   }
-  Recalc();
+  if (recalc) Recalc();
 }
 
 void ChartEntry::Order_RoutineRef(const QString& key, int row) {

@@ -55,6 +55,15 @@ class ChartEntry {
   // dotted form; row is one less after a warning. Returns the next row.
   int DisCode_Enter(QString& text, int& row);
 
+  // The rules of the code column that the name column shares: the repeat of a past visit by its
+  // day, a routine applied at row (recalculated only when asked).
+  void Repeat_Day(const QString& day, int row) { Order_Repeat(day, row); }
+  void Routine_Apply(const QString& key, int row, bool recalc) { Order_Routine(key, row, false, recalc); }
+  // Looks the code (without a trailing marker) up in the fee master and, when found, fills the fee
+  // columns of line row from it as a typed code would (Rec_Medi then holds the row); false when
+  // the master does not know it.
+  bool Line_FromMaster(int row, const QString& code);
+
  private:
   struct DosArgs {
     float dos, day;
@@ -69,7 +78,7 @@ class ChartEntry {
   bool Dis_Add(const QString& code, int lastRow);
   void Send_Enter(int index, int row, int col);
   void Order_Code(int& keyCode);
-  void Order_Routine(const QString& key, int row, bool header);
+  void Order_Routine(const QString& key, int row, bool header, bool recalc = true);
   void Order_RoutineRef(const QString& key, int row);
   void Order_Repeat(const QString& day, int row);
   void Order_OtherColumn(int col, int& keyCode, int shift);

@@ -225,6 +225,9 @@ class Spread : public QObject {
   void SetGridColor(VbColor c);
   bool Protect() const { return protect_; }
   void SetProtect(bool on) { protect_ = on; }
+  // Typing into a cell that is not being edited replaces its text (true) or goes on after it.
+  bool EditModeReplace() const { return editModeReplace_; }
+  void SetEditModeReplace(bool on) { editModeReplace_ = on; }
   int EditEnterAction() const { return editEnterAction_; }
   void SetEditEnterAction(int a) { editEnterAction_ = a; }
   // True while the user types into the active cell; writing true opens the editor there.
@@ -297,6 +300,7 @@ class Spread : public QObject {
   std::unique_ptr<Impl> d_;
   int row_ = 1, col_ = 1, row2_ = 1, col2_ = 1;
   bool blockMode_ = false;
+  bool editModeReplace_ = true;
   int destRow_ = 0, destCol_ = 0;
   int lastAction_ = 0;
   int activeRow_ = 1, activeCol_ = 1;

@@ -1,5 +1,8 @@
 #include "platform/ui/spread_view.h"
 
+#include <QLineEdit>
+#include <QCoreApplication>
+
 #include <QAbstractTableModel>
 #include <QAbstractButton>
 #include <QApplication>
@@ -653,8 +656,23 @@ void SpreadView::focusOutEvent(QFocusEvent* e) {
   emit grid_->LostFocus();
 }
 
+QString SpreadView::EditorText() const {
+  if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) return line->text();
+  return grid_->GetText(grid_->ActiveRow(), grid_->ActiveCol());
+}
+
 bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  if (!QTableView::edit(index, trigger, event)) return false;
+  if (trigger == AnyKeyPressed && event && !grid_->EditModeReplace() && state() != EditingState) {
+    // typing goes on after the cell's text: open the editor, then hand it the key at the end
+    if (!QTableView::edit(index, AllEditTriggers, nullptr)) return false;
+    if (auto* line = qobject_cast<QLineEdit*>(editor_.data())) {
+      line->deselect();
+      line->end(false);
+      QCoreApplication::sendEvent(line, event);
+    }
+  } else if (!QTableView::edit(index, trigger, event)) {
+    return false;
+  }
   if (state() == EditingState && !editing_) {
     editing_ = true;
     editRow_ = index.row() + 1;

@@ -23,6 +23,8 @@ class SpreadView : public QTableView {
   Spread* Sheet() const { return grid_; }
   // Where the cell (row, col) lies in the viewport (an empty rectangle when hidden or outside).
   QRect CellRect(int row, int col) const;
+  // The text of the open cell editor as typed so far (the active cell's text when none is open).
+  QString EditorText() const;
 
   // The drop of the block (row, col)-(row2, col2) on the cell (newRow, newCol), as the user's drop
   // within the view reports it: DragDropBlock, then, unless a handler cancelled, the grid's Change

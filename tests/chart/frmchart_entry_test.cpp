@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "chart/order_grid.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "reception/mask_edit.h"
@@ -51,6 +52,21 @@ TEST_F(FrmChartEntry, TypedCodesAndEnterThroughTheCells) {
   EXPECT_EQ(dis.GetText(1, DisCol::Code), "J06.9");
   EXPECT_EQ(dis.GetText(1, DisCol::Day), "20261217");
   EXPECT_EQ(script_->Shown().size(), shownAtStart);
+
+  order.SetText(2, OrdCol::Br1, QStringLiteral("12"));  // the demo item has no class on its dated slot
+  // a double click on the code of a line offers to delete its class; Cancel keeps it
+  script_->Answer(vbCancel);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(2, OrdCol::Code).center());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(script_->Shown().size(), shownAtStart + 1);
+  EXPECT_EQ(script_->Shown().back().title, QStringLiteral("삭제"));
+  EXPECT_EQ(order.GetText(2, OrdCol::Code), "640001");
+  // Alt+Enter on that line moves it down
+  order.SetActiveCell(2, OrdCol::Name);
+  QCoreApplication::processEvents();
+  QTest::keyClick(view, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(order.GetText(2, OrdCol::Code), "");
+  EXPECT_EQ(order.GetText(3, OrdCol::Code), "640001");
 }
 
 }  // namespace
