@@ -53,7 +53,9 @@ void FrmEnd::End() {
 }
 
 void FrmEnd_Close(QWidget* closing) {
-  if (!g_end) g_end = new FrmEnd;
+  // A fresh window each time: its load starts the timer (a test may close several windows).
+  delete g_end;
+  g_end = new FrmEnd;
   g_end->Frm = closing;
   g_end->show();
 }
