@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -241,6 +242,15 @@ void frmAskInf::BuildControls() {
   PerSer_Panel->hide();
   top->addWidget(PerSer_Panel);
 
+  // The window previews keys: Ctrl+I opens About from any control.
+  auto* about = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+  about->setContext(Qt::WindowShortcut);
+  connect(about, &QShortcut::activated, this, [this] {
+    FrmAbout box(this);
+    box.frmx = this;
+    Show_Modal(&box);
+  });
+
   connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int tab) {
     if (tab >= 0) {
       SSTab1->setCurrentIndex(tab);
@@ -426,8 +436,7 @@ void frmAskInf::Form_Load() {
   if (Setup_Ary(218) == QLatin1String("YES1")) {
     unloaded_ = true;
     loading_ = false;
-    close();
-    App_End();
+    Form_Unload();
     return;
   }
   AskIdx_SetTab();
@@ -469,7 +478,7 @@ void frmAskInf::Form_Load() {
     move(-width(), y());
     unloaded_ = true;
     loading_ = false;
-    close();
+    Form_Unload();
     return;
   }
   DriveOptions();
@@ -595,13 +604,6 @@ void frmAskInf::closeEvent(QCloseEvent* e) {
 }
 
 void frmAskInf::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_I && (e->modifiers() & Qt::ControlModifier)) {
-    FrmAbout about(this);
-    about.frmx = this;
-    Show_Modal(&about);
-    e->accept();
-    return;
-  }
   QWidget::keyPressEvent(e);
 }
 

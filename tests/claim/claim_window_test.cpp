@@ -110,7 +110,6 @@ TEST_F(ClaimWindowTest, StartsOnTheEdiTabWithTheWholeMonth) {
   EXPECT_EQ(w.ChoSpread(7)->GetText(0, 50), "희귀질환지원금");
   EXPECT_EQ(w.ChoSpread(7)->MaxRows(), 0);
   EXPECT_TRUE(w.windowTitle().endsWith("(2008년 4월 066 청구서식)"));
-  EXPECT_TRUE(root_->Local("c:\\qel\\hwndask.ini").size() > 0);
   EXPECT_TRUE(QFile::exists(root_->Local("c:\\qel\\hwndask.ini")));
   EXPECT_EQ(Modals(), 0);  // setting 104 empty: no password window
   EXPECT_EQ(ends_, 0);
@@ -135,6 +134,7 @@ TEST_F(ClaimWindowTest, SettingYes1Closes) {
   frmAskInf& w = Load();
   EXPECT_TRUE(w.Unloaded());
   EXPECT_EQ(ends_, 1);
+  EXPECT_FALSE(QFile::exists(root_->Local(kHwndAskFile)));
 }
 
 TEST_F(ClaimWindowTest, PasswordGoesThroughTheStoredHash) {
@@ -148,6 +148,7 @@ TEST_F(ClaimWindowTest, PasswordGoesThroughTheStoredHash) {
   EXPECT_TRUE(Password_IsHash(Setup_Ary(104)));
   EXPECT_TRUE(w.Unloaded());
   EXPECT_FALSE(w.HandedOver());
+  EXPECT_EQ(ends_, 1);
 
   script_ = std::make_unique<Dialog_Script>();
   script_->Modal([](QWidget* pw) {
