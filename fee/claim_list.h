@@ -66,6 +66,9 @@ inline QString Ask_Week = QStringLiteral("0");
 inline QString Ask_PeriodFrom, Ask_PeriodTo, Ask_PeriodMonth, Ask_PeriodYymm;
 // The additional claim's fee-code filter; never set in the chart program.
 inline bool Append_Filter = false;
+// The additional claim's modes 일부추가 and 선택추가, and the claim run's flags (the claim window
+// clears them with every period change).
+inline bool Append_Partial = false, Append_Select = false, Append_NoList = false, Append_SelectRun = false;
 // Written by the loading: the claim month yyyymm, the month's chart database without ".mdb".
 inline QString Ask_YYMM, Ask_ChartDb;
 

@@ -1,6 +1,7 @@
-// The claim program of the current claim form.
+// The claim program of the current claim form. Its start form is the claim window, whose load starts the program.
 #include <QApplication>
 
+#include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
 #include "core/settings.h"
 #include "programs/startup_report.h"
@@ -9,6 +10,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Ask;
-  qel::Load_Setup();
-  return qel::Startup_Report(qel::Setup_Ary(6));
+  qel::frmAskInf window;
+  window.Form_Load();
+  // Setting 218 or a refused password end the program during the load.
+  if (window.Unloaded()) return 0;
+  // A hand-over leaves the window unseen; the closing window ends the program.
+  if (!window.HandedOver()) {
+    window.show();
+    qel::Startup_Say(qel::Setup_Ary(6));
+  }
+  return app.exec();
 }

@@ -1,5 +1,5 @@
 // The ten programs started on the demo clinic as scripts/run.sh makes it: each finds the clinic's
-// settings where its own start-up looks for them; the chart and the reception open their windows, the others end.
+// settings where its own start-up looks for them; the programs with a window built open it, the others end.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -71,10 +71,10 @@ TEST_F(DemoClinic, EveryProgramReadsItsSettings) {
   };
   const Case cases[] = {
       {"Qel_Person", true, "큐엘내과의원"},     {"Qel", true, "큐엘내과의원"},
-      {"QelTable", false, "큐엘내과의원"},      {"Qel_Ask", false, "큐엘내과의원"},
-      {"Qel_Ask_200803", false, "큐엘내과의원"}, {"Qel_RER3", false, "큐엘내과의원"},
+      {"QelTable", false, "큐엘내과의원"},      {"Qel_Ask", true, "큐엘내과의원"},
+      {"Qel_Ask_200803", true, "큐엘내과의원"}, {"Qel_RER3", false, "큐엘내과의원"},
       {"Qel_RER3_200803", false, "큐엘내과의원"}, {"Tarv_Eye", false, "12345678"},
-      {"QelSetting", false, "큐엘내과의원"},    {"Mend_List", false, "큐엘내과의원"},
+      {"QelSetting", true, "큐엘내과의원"},    {"Mend_List", false, "큐엘내과의원"},
   };
   for (const Case& c : cases) {
     int code = -2;

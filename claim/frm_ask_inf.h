@@ -1,0 +1,143 @@
+// The claim window of both claim programs: its start-up (settings, grids, password, the hand-over to
+// the build of another claim period), its tabs and the index globals of the current tab, the claim
+// period, the claim-type combos, and the list interactions (moving, deleting, marking, renumbering,
+// searching a name).
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "fee/claim_list.h"
+#include "fee/fee_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace qel {
+
+class ClaimRecordGrids;
+class Spread;
+class SpreadView;
+
+// Programs of the neighbouring claim periods, started by the hand-over.
+inline const QString kAsk200712Exe = QStringLiteral("C:\\Qel\\Qel_Ask_200712.exe");
+inline const QString kAsk200803Exe = QStringLiteral("C:\\Qel\\Qel_Ask_200803.exe");
+inline const QString kHwndAskFile = QStringLiteral("c:\\qel\\hwndask.ini");
+
+class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
+  Q_OBJECT
+
+ public:
+  explicit frmAskInf(QWidget* parent = nullptr);
+  ~frmAskInf() override;
+
+  // --- controls, named as the system names them --------------------------------------------------
+  QTabWidget* SSTab1 = nullptr;
+  std::array<QComboBox*, 16> AskComBo_{};
+  std::array<QComboBox*, 4> CmbWeek{}, CmbMaster{}, CmbAppend{};
+  std::array<QPushButton*, 4> CmdAppend{};
+  std::array<QPushButton*, 18> AskCom{};
+  std::array<QPushButton*, 21> MastCom{};
+  std::array<Spread*, 9> ChoSpread_{};
+  std::array<SpreadView*, 9> ChoSpreadView{};
+  std::array<Spread*, 8> ChoHapSp_{};  // 0, 3, 5, 7
+  std::array<Spread*, 4> SpCha_{};
+  QCheckBox *MCheck = nullptr, *DCheck = nullptr, *ECheck = nullptr, *chkGongje_ = nullptr;
+  QFrame* SSPanel4 = nullptr;
+  QLabel* Label2 = nullptr;
+  // Diskette-copy panel and EDI panel (their commands belong to the claim files).
+  QFrame* SSPanel3 = nullptr;
+  QComboBox *Comboy = nullptr, *Combom = nullptr, *Comboipwe = nullptr, *ComboCopy = nullptr;
+  QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+  QLabel* lbOption = nullptr;
+  QPushButton* CmdDisk = nullptr;
+  QFrame* PanelEdi = nullptr;
+  std::array<QComboBox*, 3> ComboEdi{};
+  QComboBox* CmbEdiWeek = nullptr;
+  QListWidget* ListEdi = nullptr;
+  std::array<QPushButton*, 6> CmdEdi{};
+  // Name search.
+  QFrame* PerSer_Panel = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  // Hidden grids of tabs 4 and 5.
+  Spread *SumPriceSpread_ = nullptr, *AskDisSpread_ = nullptr, *EdiMemo_ = nullptr, *tmpSp = nullptr,
+         *vaSpread1 = nullptr, *SpPs = nullptr, *SpLabel = nullptr, *Spso = nullptr, *SpPrint = nullptr;
+  std::unique_ptr<ClaimRecordGrids> RecordGrids;
+
+  // --- members of the window ---------------------------------------------------------------------
+  bool Ask_Running = false;
+  int16_t Search_Grid = 0;
+  QString Prog_Path;
+
+  // --- FeeWindow / ClaimListHost -----------------------------------------------------------------
+  QString Name() const override { return FeeWin_Claim; }
+  Spread* SumPriceSpread() override { return SumPriceSpread_; }
+  Spread* EdiMemo() override { return EdiMemo_; }
+  Spread* ChoSpread(int index) override;
+  Spread* ChoHapSp(int index) override;
+  Spread* SpCha(int index) override;
+  Spread* AskDisSpread() override { return AskDisSpread_; }
+  Spread* TmpSp() override { return tmpSp; }
+  QString AskComBo(int index) const override;
+  int AskComBo_ListIndex(int index) const override;
+  bool chkGongje() const override;
+  QString Caption() const override;
+  void SetCaption(const QString& text) override;
+
+  // --- start-up and end --------------------------------------------------------------------------
+  void Form_Load();
+  // The earlier build refuses to run once its period is over.
+  void Form_Activate();
+  void Form_Unload();
+  // True once the load closed the window or handed over.
+  bool Unloaded() const { return unloaded_; }
+  bool HandedOver() const { return handedOver_; }
+
+  void AskIdx_SetTab();
+  void AskPeriod_Set();
+
+  // --- handlers ----------------------------------------------------------------------------------
+  void SSTab1_Click(int tab);
+  void AskComBo_Click(int index);
+  void CmbMaster_Click(int index);
+  void CmbAppend_Click(int index);
+  void CmdAppend_Click(int index);
+  void chkGongje_Click();
+  void MCheck_Click();
+  void ChoSpread_DblClick(int index, int col, int row);
+  void ChoSpread_Click(int index, int col, int row);
+  void ChoSpread_ButtonClicked(int index, int col, int row);
+  void ChoSpread_RightClick(int index, int row);
+  void Text1_GotFocus();
+  void Text1_KeyDown(int keyCode);
+  void Command1_Click();
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildControls();
+  QWidget* BuildWorkTab(int tab);
+  void SetupGrids();
+  bool PasswordPassed();
+  void DriveOptions();
+  void HandOver();
+  void NotReady();
+
+  QString caption_;
+  bool unloaded_ = false, handedOver_ = false, ending_ = false, loading_ = false;
+};
+
+}  // namespace qel

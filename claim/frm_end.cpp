@@ -1,0 +1,65 @@
+#include "claim/frm_end.h"
+
+#include <QEvent>
+
+#include "core/app_build.h"
+
+namespace qel {
+
+namespace {
+FrmEnd* g_end = nullptr;
+}
+
+FrmEnd::FrmEnd(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FrmEnd"));
+  setWindowTitle(QStringLiteral("종료중..."));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, &FrmEnd::Timer1_Timer);
+}
+
+void FrmEnd::Form_Load() {
+  loaded_ = true;
+  // Zero size and off the screen: the user never sees it.
+  setFixedSize(0, 0);
+  move(-1024, 0);
+  Timer1->start();
+}
+
+void FrmEnd::showEvent(QShowEvent* e) {
+  if (!loaded_) Form_Load();
+  QDialog::showEvent(e);
+  Form_Activate();
+}
+
+bool FrmEnd::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Form_Activate();
+  return QDialog::event(e);
+}
+
+void FrmEnd::Form_Activate() {
+  hide();
+  if (!Timer1->isActive()) End();
+}
+
+void FrmEnd::Timer1_Timer() { End(); }
+
+void FrmEnd::End() {
+  Frm = nullptr;
+  Timer1->stop();
+  App_End();
+}
+
+void FrmEnd_Close(QWidget* closing) {
+  // A fresh window each time: its load starts the timer (a test may close several windows).
+  delete g_end;
+  g_end = new FrmEnd;
+  g_end->Frm = closing;
+  g_end->show();
+}
+
+FrmEnd* FrmEnd_Window() { return g_end; }
+
+}  // namespace qel
