@@ -182,7 +182,7 @@ void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int
   // YulYek of the visit.
   int yul = 0;
   const bool severe = Copay_Severe(d, gb3);
-  if (gb1 == 1) {
+  if (gb1 == 0 || gb1 == 1) {
     const QString s572 = Trim(Setup_Ary(572));
     if (!s572.isEmpty() && d.compare(s572) >= 0) {
       if (Copay_Hospital()) yul = 1;
