@@ -4,12 +4,14 @@
 #include <QComboBox>
 
 #include "chart/frmchart.h"
+#include "chart/open_patient.h"
 #include "chart/order_grid.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "fee/calc_state.h"
 #include "fee/earlier_calc.h"
 #include "fee/fee_grid.h"
+#include "fee/stmt_header.h"
 #include "fee/stmt_totals.h"
 #include "fee/visit_prepare.h"
 #include "fee/visit_record.h"
@@ -42,6 +44,7 @@ bool Chart_PriceVisit(frmchart& w) {
   Spread* order = w.ChtSp[ChtGrid::Order];
   Visit_DefDay = order ? order->GetText(1, 2) : QString();
   Visit_Code = Trim(win.ChtMask(0));
+  Visit_Jumin = Cur_Jumin;  // the newborn rules read it
   const int16_t gb1 = ComboIndex(w, 0), gb2 = ComboIndex(w, 1), gb3 = ComboIndex(w, 2), gb6 = ComboIndex(w, 5);
   ChtSp_Gather(win);
   QApplication::processEvents();
