@@ -36,11 +36,8 @@ void Calc_Reset(FeeWindow& form) {
   if (Spread* memo = form.EdiMemo()) memo->SetMaxRows(0);
   HangSum_Clear();
   if (Spread* g = form.SumPriceSpread()) {
-    for (int r = 2; r <= g->MaxRows(); ++r)
-      for (int c = 3; c <= g->MaxCols(); ++c)
-        if (!g->GetText(r, c).isEmpty()) g->SetText(r, c, QString());
-    for (int r = 43; r <= g->MaxRows(); ++r)
-      if (!g->GetText(r, 2).isEmpty()) g->SetText(r, 2, QString());
+    g->ClearRange(2, 3, g->MaxRows(), g->MaxCols(), true);
+    g->ClearRange(43, 2, g->MaxRows(), 2, true);
   }
   HangCnt.fill(0);
   HangAmt1.fill(Currency());
