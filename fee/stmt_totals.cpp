@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_build.h"
 #include "core/jumin.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -208,7 +209,10 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
   if (Trim(date).isEmpty()) date = Stmt_FirstDate;
   const QString d = Date_Plain(date);
   Spread& g = *form.SumPriceSpread();
-  const int gb3 = Visit_Gb3, gb6 = Visit_Gb6;
+  // The claim program of the earlier form knows none of the rules dated 2008-04-01: no raise of the
+  // prescription days, no support groups, no support row.
+  const bool early = App_Build == AppBuild::Qel_Ask_200803;
+  const int gb3 = Visit_Gb3, gb6 = early ? 0 : Visit_Gb6;
   Sum_Cat33 = Sum_Cat34 = 0;
   if (gb1 != 12 && gb1 != 13) {
     HangCntSum[25] = int16_t(HangCntSum[25] + HangCntSum[26]);
@@ -287,7 +291,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
   Sum_Cat33 = CT;
   Sum_Cat34 = MR;
   const int N0 = N;
-  if (d.compare(QLatin1String("20080401")) >= 0 && gb1 >= 2 && gb1 <= 5) N += Ask_RxDayAdd;
+  if (!early && d.compare(QLatin1String("20080401")) >= 0 && gb1 >= 2 && gb1 <= 5) N += Ask_RxDayAdd;
   Ask_Mt020Days = 0;
 
   // Surcharge and total.
@@ -362,8 +366,10 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
     I = 0;
   }
   Sum_RareSupport = Currency::FromDouble(R);
-  g.SetText(SumRow_RareSupport, 1, QStringLiteral("희귀질환지원금"));
-  g.SetText(SumRow_RareSupport, 5, NumText(R));
+  if (!early) {
+    g.SetText(SumRow_RareSupport, 1, QStringLiteral("희귀질환지원금"));
+    g.SetText(SumRow_RareSupport, 5, NumText(R));
+  }
   if (I < 0) { C = T; I = 0; }
   if (gb3 == 24 || gb3 == 27) {
     C = gb1 == 7 ? Copay_Cut(Copay_MealShare(d, in.mealExtra, in.mealBasic), 10) : 0;

@@ -6,6 +6,7 @@
 
 #include "tests/fee/print_qstring.h"
 
+#include "core/app_build.h"
 #include "core/fee_rates.h"
 #include "core/record_store.h"
 #include "core/schema_base.h"
@@ -202,6 +203,24 @@ TEST_F(StmtTotals, EpisodeTotalsWrittenOrTheFailureReported) {
   Line(2, "03", "1", 1, 100000);
   EXPECT_FALSE(IpInf_SaveTotals("100", 7, 1, 1, 1, 0, &err));
   EXPECT_TRUE(err.Failed());
+}
+
+// The earlier claim form knows no support groups and no support row.
+TEST_F(StmtTotals, EarlierClaimFormWithoutTheRulesOf200804) {
+  Rate(46, 10);
+  Visit_Gb6 = 3;  // near-poor: nothing to pay from 2008-04-01
+  Line(2, "03", "1", 1, 10000);
+  QString date = QStringLiteral("20080501");
+  ASSERT_TRUE(AskSumPrice_Hap(*win_, date, 1, 1, QStringLiteral("100")));
+  EXPECT_DOUBLE_EQ(Cell(SumRow_Copay, 5), 0);
+  App_Build = AppBuild::Qel_Ask_200803;
+  win_ = std::make_unique<FeeModelWindow>(FeeWin_Claim);
+  Grid().SetText(SumRow_Johap + 10, 2, QStringLiteral("1"));
+  Line(2, "03", "1", 1, 10000);
+  ASSERT_TRUE(AskSumPrice_Hap(*win_, date, 1, 1, QStringLiteral("100")));
+  App_Build = AppBuild::Qel;
+  EXPECT_DOUBLE_EQ(Cell(SumRow_Copay, 5), 3000);
+  EXPECT_TRUE(Grid().GetText(SumRow_RareSupport, 1).isEmpty());
 }
 
 // The open visit: class-2 amounts of categories 1 to 6 are neither shown nor counted; the claim
