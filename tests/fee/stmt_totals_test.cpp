@@ -200,7 +200,12 @@ TEST_F(StmtTotals, EpisodeTotalsWrittenOrTheFailureReported) {
   ASSERT_TRUE(AskSumPrice_Hap(*win_, date, 1, 7, QStringLiteral("100")));
   Setup_Ary(383) = QStringLiteral("YES");
   Calc_Reset(*win_);
-  Line(2, "03", "1", 1, 100000);
+  Line(2, "03", "1", 1, 12380);
+  EXPECT_FALSE(AskSumPrice_Hap(*win_, date, 1, 1, QStringLiteral("100"), &err));
+  EXPECT_TRUE(err.Failed());
+  EXPECT_DOUBLE_EQ(Cell(SumRow_Total, 5), 12380);
+  EXPECT_DOUBLE_EQ(Cell(SumRow_Copay, 5), 3700);
+  err.Clear();
   EXPECT_FALSE(IpInf_SaveTotals("100", 7, 1, 1, 1, 0, &err));
   EXPECT_TRUE(err.Failed());
 }
