@@ -1,6 +1,7 @@
 #include "fee/stmt_totals.h"
 
 #include <cmath>
+#include <map>
 
 #include "core/app_build.h"
 #include "core/jumin.h"
@@ -240,13 +241,20 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
     if (HangSum[k] > 0) g.SetText(SumRow_HangSum(k), 4, SngText(HangSum[k]));
 
   // Line scan.
+  // The item rows' running sums are kept here and written once after the scan: the same texts as
+  // a cell rewritten line by line, without reading each back.
+  struct RunSum {
+    float value = 0;
+    bool used = false;
+  };
+  std::map<std::pair<int, int>, RunSum> sums;
   double A1 = 0, A2 = 0;
   int prevRow = 0;
   for (int r = 2; r <= g.MaxRows(); ++r) {
     const QString hang = Trim(g.GetText(r, SumCol_Hang));
     if (hang.isEmpty()) break;
     const QString mok = Trim(g.GetText(r, SumCol_Mok));
-    const int kind = int(Val(g.GetText(r, SumCol_Kind)));
+    const int kind = Hang_Force1 ? int(Val(g.GetText(r, SumCol_Kind))) : 0;  // only table A reads it
     const int flag = int(Val(g.GetText(r, SumCol_Flag)));
     double amount = std::round(Val(g.GetText(r, SumCol_Amount)));
     QString newCode;
@@ -263,10 +271,15 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
     if (flag == 1) A1 += amount;
     if (flag == 2) A2 += amount;
     if ((flag == 1 || flag == 2) && row > 0) {
-      const int col = 3 + flag;
-      g.SetText(row, col, SngText(float(Num(g, row, col)) + float(amount)));
+      RunSum& sum = sums[{row, 3 + flag}];
+      if (!sum.used) {
+        sum.value = float(Num(g, row, 3 + flag));
+        sum.used = true;
+      }
+      sum.value = float(sum.value) + float(amount);
     }
   }
+  for (const auto& [cell, sum] : sums) g.SetText(cell.first, cell.second, SngText(sum.value));
 
   // Category pass.
   const int yulYek = int(Val(g.GetText(SumRow_Johap + 10, 2)));
