@@ -139,19 +139,8 @@ double Copay_StmtSurcharge(int gb1, int gb3, const QString& d) {
   }
 }
 
-double Copay_VisitSurcharge(const CopayIn& in) {
-  const QString& d = in.date;
-  const bool old2 = in.gb3 == 2 && d.compare(QLatin1String("20041201")) < 0;
-  switch (in.gb1) {
-    case 1: return !OnOrAfterSetting(572, d) && old2 ? 0 : Zx(40, d) / 100;
-    case 2: case 3: case 4: case 5: return old2 ? 0 : Zx(48, d) / 100;
-    case 8: case 9: case 10: case 11: return Zx(48, d) / 100;
-    case 12: case 13: return Zx(100, d) / 100;
-    case 14: case 15: return Zx(68, d) / 100;
-    case 16: case 17: return (Zx(40, d) + (Copay_Hospital() ? 1 : 0)) / 100;
-    default: return Zx(40, d) / 100;
-  }
-}
+// The visit's surcharge rates are the statement's.
+double Copay_VisitSurcharge(const CopayIn& in) { return Copay_StmtSurcharge(in.gb1, in.gb3, in.date); }
 
 // ---------------------------------------------------------------------------------------------
 // The statement.
