@@ -221,5 +221,24 @@ TEST_F(Copay, HelpersOfBothPaths) {
   for (const auto& r : rare) EXPECT_EQ(Copay_RareByKinds(r.date, r.gb3, r.gb6), r.rare) << r.gb3 << r.date;
 }
 
+TEST_F(Copay, SurchargeByKind) {
+  Rate(40, 10);
+  Rate(48, 5);
+  Rate(100, 20);
+  Rate(68, 15);
+  struct { int gb1, gb3; const char* date; bool hospital; double S; } cases[] = {
+      {0, 0, "20080501", false, 0.10}, {1, 0, "20080501", false, 0.10}, {1, 2, "20041130", false, 0},
+      {2, 0, "20080501", false, 0.05}, {2, 2, "20041130", false, 0},    {7, 0, "20080501", false, 0.10},
+      {9, 0, "20080501", false, 0.05}, {12, 0, "20080501", false, 0.20}, {15, 0, "20080501", false, 0.15},
+      {16, 0, "20080501", false, 0.10}, {17, 0, "20080501", true, 0.11}};
+  for (const auto& c : cases) {
+    Setup_Ary(13) = c.hospital ? QStringLiteral("03.병원") : QStringLiteral("04.의원");
+    EXPECT_NEAR(Copay_StmtSurcharge(c.gb1, c.gb3, c.date), c.S, 1e-6) << c.gb1 << " " << c.date;
+  }
+  // From the date of setting 572 on, special case 2 of an insurance outpatient keeps its surcharge.
+  Setup_Ary(572) = QStringLiteral("20040101");
+  EXPECT_NEAR(Copay_StmtSurcharge(1, 2, "20041130"), 0.10, 1e-6);
+}
+
 }  // namespace
 }  // namespace qel
