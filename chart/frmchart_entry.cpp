@@ -8,6 +8,7 @@
 #include "chart/order_entry.h"
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
+#include "chart/visit_calc.h"
 #include "core/text_width.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -25,6 +26,7 @@ void frmchart::Entry_Wire() {
   Entry->Not_Ready = [](const QString& title) {
     Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, title);
   };
+  Entry->Auto_Recalc = [this] { qel::Auto_Recalc(*this); };
   Entry->MediList_Show = [this] {
     FrmMediList w(this);
     Show_Modal(&w);

@@ -1,0 +1,54 @@
+// Totals of a claim statement or an inpatient bill (AskSumPrice_Hap) and of the visit open in the
+// chart (ChtSumPrice_Hap): item rows of the fee grid, the total with the surcharge, the co-payment of
+// fee/copay and the totals block. The settlement window reads the Sum_* globals.
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "core/currency.h"
+#include "platform/db/database.h"
+
+namespace qel {
+
+class FeeWindow;
+
+// Totals of the last calculation. The settlement's names for them: Sum_Tot is its total
+// (총진료비), Sum_Bonin the patient's share, Sum_Chung the insurer's claim, Sum_Bi the non-covered.
+inline double Sum_Tot = 0, Sum_Bonin = 0, Sum_Chung = 0, Sum_Bi = 0;
+inline Currency Sum_RareSupport;
+inline bool Copay_DeskRound = false;
+inline double Sum_Cat33 = 0, Sum_Cat34 = 0;
+// Statement results and inputs kept by the claim-row opener.
+inline int32_t Ask_Mt020Days = 0;
+inline std::array<int32_t, 32> Ask_DayFlag{};
+inline int16_t Ask_RxDayAdd = 0;
+inline QString Stmt_DateList;        // the statement's visit dates, quoted, comma separated
+inline int32_t Ask_Row = 0;          // claim-list row being computed (ChoSpread(AskIdx_List))
+inline bool Hira_BelowCopay = false; // hira.ini "본인부담금이하청구"
+inline QString Visit_SbrdnType = QStringLiteral("NULL");
+
+// The visit's claim amounts of the last calculation, stored on its first order page.
+struct VisitClaimAmounts {
+  double Tot = 0, so1 = 0, so2 = 0, Ga = 0, PGa = 0, bu = 0, Cho = 0, Jang = 0, Dae = 0, Catolic = 0, Jiwon = 0;
+  int YulYek = 0;
+};
+inline VisitClaimAmounts Visit_Claim;
+
+// The statement totals. date empty: Stmt_FirstDate, written back. False with err when a database
+// step failed: the approval lookup or the inpatient cap (nothing written to the totals block), or
+// the inpatient totals into ipinf (everything else written).
+bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, const QString& chartNo,
+                     DbError* err = nullptr);
+
+// The open visit's totals (reads the chart window's boxes through the form).
+void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int gb3, int gb6);
+// Clears the grids, tables and amounts before a calculation.
+void Calc_Reset(FeeWindow& form);
+// The inpatient episode of the chart's grid that covers the visit date.
+void IpInf_FindInGrid(FeeWindow& form, const QString& visitDate);
+// Tables A to D: the target row of a fee line; newCode (table A only) the line's new item code.
+int StmtRow_ForLine(const QString& hang, const QString& mok, int flag, int kind, int gb1, bool force1,
+                    bool force2, int prevRow, QString* newCode);
+
+}  // namespace qel
