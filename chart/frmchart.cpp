@@ -3,6 +3,8 @@
 #include "chart/frm_cgmemo.h"
 #include "chart/chart_inpatient.h"
 #include "chart/chart_listener.h"
+#include "chart/order_click.h"
+#include "chart/pick_save.h"
 #include "chart/order_edit.h"
 #include "chart/order_entry.h"
 #include "chart/chart_side.h"

@@ -34,6 +34,8 @@ class ChartSide;
 struct ChartInpatient;
 struct ChartListener;
 class OrderEdit;
+class OrderClick;
+class PickSave;
 class CommPort;
 class MaskEdBox;
 class MonthCalendar;
@@ -264,6 +266,11 @@ class frmchart : public QMainWindow {
   void ChtSp_MouseUp(int index, int button, int shift);
   // --- editing the entry grids: double clicks, line keys, marks, focus, keypad, routine name ----
   std::unique_ptr<OrderEdit> Edit;
+  // The single clicks and right clicks of the entry grids.
+  std::unique_ptr<OrderClick> Click;
+  // The entry grids stored at once.
+  std::unique_ptr<PickSave> Save;
+  void Click_Wire();
   // The routine save dialog's answer (empty unless it was confirmed).
   QString RouCode, RouG, RouName;
   void ChtSp_DblClick(int index, int col, int row);

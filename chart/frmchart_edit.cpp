@@ -43,17 +43,7 @@ void frmchart::Edit_Wire() {
   Edit->Edit_Text = [this] { return ChtSpView[ChtGrid::Order]->EditorText(); };
   Entry->OrderLineKeys = [this](int& key, int shift) { Edit->Order_LineKeys(key, shift); };
   Entry->ChtSp_DblClick = [this](int index, int col, int row) { ChtSp_DblClick(index, col, row); };
-  // The routine list's click loads the routine's lines; until the grids' click actions are
-  // installed that is all it does, and the other clicks are not ready.
-  if (!Entry->ChtSp_Click)
-    Entry->ChtSp_Click = [this](int index, int col, int row) {
-      (void)col;
-      if (index == ChtGrid::Routines) {
-        Routine_Load(*ChtSp[ChtGrid::RoutineWork], Trim(ChtSp[ChtGrid::Routines]->GetText(row, RouCol::Key)));
-        return;
-      }
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, QStringLiteral("과거처방 반복"));
-    };
+  Click_Wire();
 
   for (int i = 0; i <= 12; ++i) {
     Spread* g = ChtSp[size_t(i)];

@@ -1,0 +1,224 @@
+#include "chart/pick_save.h"
+
+#include <algorithm>
+
+#include "chart/order_grid.h"
+#include "core/choice_dialogs.h"
+#include "core/code_helpers.h"
+#include "core/record_store.h"
+#include "core/records/chart_records.h"
+#include "core/records/master_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "fee/calc_state.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+namespace {
+
+QString Setting(int code) { return Trim(Setup_Ary(code)); }
+bool Yes(int code) { return Setting(code).toUpper() == QLatin1String("YES"); }
+QString Cell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
+QString No4(const QString& n) { return (QStringLiteral("0000") + Trim(n)).right(4); }
+QString Fit(const QString& s) { return Str_FixWidth(s, 0); }
+
+void Db_Warn(int16_t result, const QString& path) {
+  if (result > 0) Msg_Box(path + QStringLiteral(" 데이타베이스 확인"), vbExclamation, QStringLiteral("확인"));
+}
+
+// Runs one write in its own transaction; rolled back on any failure.
+void One_Write(const QString& path, const QString& sql, const QVariantList& args) {
+  auto db = Database::Open(path + QStringLiteral(".mdb"), Database::ReadWrite);
+  if (!db || !db->Begin()) return;
+  if (db->Exec(sql, args)) db->Commit();
+  else db->Rollback();
+}
+
+}  // namespace
+
+void PickSave::ChtSp_Change(int index, int col, int row) {
+  if (Memo_Clear) Memo_Clear();
+  if (index < 0 || index > 12 || row < 1) return;
+  switch (index) {
+    case ChtGrid::Info: Memo_Save(row); break;
+    case ChtGrid::History:
+    case ChtGrid::Notes: Line_Save(index, row); break;
+    case ChtGrid::PickPast:
+    case ChtGrid::PickDis:
+    case ChtGrid::PickMedi:
+    case ChtGrid::PickPre: Pick_Save(index, col, row); break;
+    case ChtGrid::Routines: Routine_Save(row); break;
+    default: break;
+  }
+}
+
+void PickSave::Memo_Save(int row) {
+  const QString chart = ChartNo ? Trim(ChartNo()) : QString();
+  const QString name = PatientName ? Trim(PatientName()) : QString();
+  if (chart.isEmpty() || name.isEmpty() || (row != 4 && row != 5)) return;
+  const Spread& g = *ChtSp[ChtGrid::Info];
+  One_Write(Db_Person, QStringLiteral("UPDATE person SET Mv = ?, Mm = ? WHERE rtrim(code) = ?"),
+            {Fit(Str_FixWidth(Cell(g, 4, 2), 60)), Fit(Str_FixWidth(Cell(g, 5, 2), 60)), chart});
+}
+
+void PickSave::Line_Save(int index, int row) {
+  const bool notes = index == ChtGrid::Notes;
+  const QString chart = ChartNo ? Trim(ChartNo()) : QString();
+  const QString name = PatientName ? Trim(PatientName()) : QString();
+  const QString visit = VisitDate ? Trim(VisitDate()) : QString();
+  if (name.isEmpty()) return;
+  if (notes ? chart.isEmpty() : visit.size() != 8) return;
+  Spread& g = *ChtSp[size_t(index)];
+  QString text;
+  if (!notes) {
+    g.SetText(row, 1, Codes_ToNames(*ChtSp[ChtGrid::PickPast], g.GetText(row, 1)));
+    text = Cell(g, row, 1);
+    // The shown date prefix ("yyyy-mm-dd:", or a marker before it) is not stored.
+    auto at = [&](int pos) { return text.mid(pos - 1, 1); };
+    if (at(5) == QLatin1String("-") && at(8) == QLatin1String("-") && at(11) == QLatin1String(":"))
+      text = text.mid(11);
+    else if (at(6) == QLatin1String("-") && at(9) == QLatin1String("-") && at(12) == QLatin1String(":"))
+      text = text.left(1) + text.mid(12);
+  } else {
+    text = Cell(g, row, 1);
+  }
+  const QString date = notes ? visit : Cell(g, row, 2);
+  const QString no = No4(g.GetText(row, 3));
+  const QString key = date + chart + QLatin1Char('^') + no;
+  const int16_t table = notes ? 55 : 29;
+  const QString path = notes ? Db_Diagnose : Db_Past;
+  if (text.isEmpty()) {
+    Db_Warn(Erase_Data(table, key, path + QStringLiteral(".mdb"), 1), path);
+    return;
+  }
+  HistoryRecord& rec = notes ? static_cast<HistoryRecord&>(Rec_History55) : Rec_History;
+  if (notes) Clear_History55();
+  else Clear_History();
+  rec.Key = key;
+  rec.code = chart;
+  rec.YMD = date;
+  rec.No = no;
+  rec.Nae = text;
+  Db_Warn(Save_Data(table, key, path + QStringLiteral(".mdb"), 1), path);
+  int& next = notes ? NoteNo_Next : SymptomNo_Next;
+  // Never hand out a number a shown line already holds: its stored line would be overwritten.
+  for (int r = 1; r <= g.MaxRows(); ++r) next = std::max(next, int(Val(g.GetText(r, 3))));
+  ++next;
+  const int r = g.MaxRows() + 1;
+  g.SetMaxRows(r);
+  g.SetText(r, 2, visit);
+  g.SetText(r, 3, No4(QString::number(next)));
+}
+
+void PickSave::Pick_Save(int index, int col, int row) {
+  Spread& g = *ChtSp[size_t(index)];
+  const bool dis = index == ChtGrid::PickDis;
+  const int keyCodeCol = dis ? PickCol::DisKeyCode : PickCol::KeyCode;
+  const int keyGpCol = dis ? PickCol::DisKeyGp : PickCol::KeyGp;
+  QString code = Cell(g, row, PickCol::Code);
+  if (code.isEmpty()) {
+    g.SetText(row, PickCol::Gp, QString());
+    g.SetText(row, PickCol::Nm, QString());
+    if (dis) {
+      g.SetRow(row);
+      g.SetCol(PickCol::DisKwa);
+      g.SetTypeComboBoxCurSel(-1);
+    }
+  }
+  if (code.startsWith(QLatin1Char('?')) && (dis || index == ChtGrid::PickMedi)) {
+    Clear_Sel();
+    Sel_Kind = dis ? 3 : 4;
+    Sel_Code = code;
+    if (dis && DisList_Show) DisList_Show();
+    if (!dis && MediList_Show) MediList_Show();
+    if (!Trim(Sel_Code).isEmpty()) code = Trim(Sel_Code);
+    if (Grid_Focus) Grid_Focus(index);
+  }
+  g.SetText(row, PickCol::Code, code);
+  if (dis && col == PickCol::Code && !code.isEmpty()) {
+    const QString path = Db_Dis + QStringLiteral(".mdb");
+    bool own = false;
+    bool found = Find_Data(13, code, path, 1);
+    if (!found) found = own = Find_Data(13, code, path, 4);
+    if (found) {
+      const QString k = Trim(Rec_DisMaster.Nmk), e = Trim(Rec_DisMaster.Nme);
+      g.SetText(row, PickCol::Nm, Yes(110) ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
+      if (own && Val(Setting(132).left(2)) == 3) {
+        code = Trim(Rec_DisMaster.code);
+        g.SetText(row, PickCol::Code, code);
+      }
+    } else {
+      g.SetText(row, PickCol::Nm, QString());
+    }
+  }
+  if (index == ChtGrid::PickMedi && col == PickCol::Code && !code.isEmpty()) {
+    QString c = code;
+    const QString last = c.right(1);
+    if (c.size() > 1 && (last == QLatin1String("+") || last == QLatin1String("-") || last == Order_MarkChar())) c.chop(1);
+    if (Find_Data(15, c.toUpper(), Db_Medi + QStringLiteral(".mdb"), 1)) {
+      const QString k = Trim(Rec_Medi.nmk[5]), e = Trim(Rec_Medi.nme[5]);
+      g.SetText(row, PickCol::Nm, Yes(111) ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
+    } else {
+      g.SetText(row, PickCol::Nm, QString());
+    }
+  }
+  if (code.isEmpty()) g.SetText(row, PickCol::Nm, QString());
+
+  const int16_t table = index == ChtGrid::PickPast ? 7 : dis ? 1 : index == ChtGrid::PickMedi ? 3 : 5;
+  const QString path = Db_Bundle + QStringLiteral(".mdb");
+  const QString gp = Cell(g, row, PickCol::Gp);
+  const QString oldCode = Cell(g, row, keyCodeCol), oldGp = Cell(g, row, keyGpCol);
+  const bool moved = (code != oldCode || gp != oldGp) && !oldCode.isEmpty();
+  auto eraseOld = [&] {
+    Db_Warn(Erase_Data(table, oldCode + QLatin1Char('^') + oldGp, path, 1), Db_Bundle);
+    g.SetText(row, keyCodeCol, QString());
+    g.SetText(row, keyGpCol, QString());
+  };
+  if (!code.isEmpty() && !gp.isEmpty()) {
+    Clear_Bundle();
+    const QString key = code + QLatin1Char('^') + gp;
+    Rec_Bundle.Key = key;
+    Rec_Bundle.code = code;
+    Rec_Bundle.Gp = gp;
+    Rec_Bundle.Nm = Cell(g, row, PickCol::Nm);
+    if (dis) {
+      g.SetRow(row);
+      g.SetCol(PickCol::DisKwa);
+      Rec_Bundle.Kwa = int16_t(g.TypeComboBoxCurSel());
+    }
+    const int16_t result = Save_Data(table, key, path, 1);
+    Db_Warn(result, Db_Bundle);
+    if (result == 0) {
+      // The old entry goes only once the new one is stored; the row then remembers its new key.
+      if (moved) eraseOld();
+      g.SetText(row, keyCodeCol, code);
+      g.SetText(row, keyGpCol, gp);
+    }
+    g.SetMaxRows(g.MaxRows() + 1);
+  } else if (code.isEmpty() && moved) {
+    eraseOld();  // clearing the code deletes the entry
+  }
+}
+
+void PickSave::Routine_Save(int row) {
+  const Spread& g = *ChtSp[ChtGrid::Routines];
+  const QString code = Cell(g, row, RouCol::Key), group = Cell(g, row, RouCol::Group);
+  const QString title = Cell(g, row, RouCol::Name);
+  if (code.isEmpty()) return;
+  auto db = Database::Open(Db_SetPre + QStringLiteral(".mdb"), Database::ReadWrite);
+  if (!db || !db->Begin()) return;
+  bool ok = db->Exec(QStringLiteral("UPDATE slip SET No = ?, DefDay = ?, Tt1 = ? WHERE rowid = (SELECT rowid FROM slip "
+                                    "WHERE rtrim(Key) = ? LIMIT 1)"),
+                     {QStringLiteral("01"), title, Fit(group), code});
+  if (ok && db->Changes() == 0)
+    ok = db->Exec(QStringLiteral("INSERT INTO slip (Key, No, DefDay, Tt1) VALUES (?, ?, ?, ?)"),
+                  {code, QStringLiteral("01"), title, Fit(group)});
+  if (ok) db->Commit();
+  else db->Rollback();
+}
+
+}  // namespace qel
