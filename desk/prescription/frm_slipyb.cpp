@@ -368,11 +368,8 @@ void FrmSlipYb::Ok() {
       } else {
         for (int r = 2; r <= orders_->MaxRows(); ++r) {
           if (!orders_->GetText(r, kOrdUsage).isEmpty()) continue;
-          const double b1 = Val(orders_->GetText(r, kOrdBr1)), b2 = Val(orders_->GetText(r, kOrdBr2)),
-                       b3 = Val(orders_->GetText(r, kOrdBr3));
-          const bool band = b2 < 16 || b2 > 27;
-          const bool drug = ((b1 == 12 || b1 == 13) || ((b1 == 0 || b1 == 1) && (b3 == 3 || b3 == 4))) && band;
-          if (drug && !Trim(orders_->GetText(r, kOrdBr1)).isEmpty()) orders_->SetText(r, kOrdUsage, code);
+          if (Usage_DrugLine(orders_->GetText(r, kOrdBr1), orders_->GetText(r, kOrdBr2), orders_->GetText(r, kOrdBr3)))
+            orders_->SetText(r, kOrdUsage, code);
         }
       }
     }

@@ -161,6 +161,12 @@ HotKeySave YbHot_Save(UsageLists& lists, const QVector<QStringList>& rows) {
   return r;
 }
 
+bool Usage_DrugLine(const QString& br1, const QString& br2, const QString& br3) {
+  if (Trim(br1).isEmpty()) return false;
+  const double b1 = Val(br1), b2 = Val(br2), b3 = Val(br3);
+  return ((b1 == 12 || b1 == 13) || ((b1 == 0 || b1 == 1) && (b3 == 3 || b3 == 4))) && (b2 < 16 || b2 > 27);
+}
+
 QString Usage_Code(const QStringList& boxes) {
   QString s;
   for (const QString& b : boxes) s += b;

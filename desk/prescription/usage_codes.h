@@ -66,6 +66,10 @@ struct HotKeySave {
 };
 HotKeySave YbHot_Save(UsageLists& lists, const QVector<QStringList>& rows);
 
+// A drug row of the order grid by its classes br1, br2, br3: oral or external (br1 12, 13), or a
+// non-covered oral or external drug (br1 0 or 1 with br3 3 or 4), outside the br2 band 16 to 27.
+bool Usage_DrugLine(const QString& br1, const QString& br2, const QString& br3);
+
 // The usage code of the five boxes: joined, padded with "0" and cut to five characters.
 QString Usage_Code(const QStringList& boxes);
 
