@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -75,6 +76,7 @@ FrmSlipYb::FrmSlipYb(Spread* orders, QWidget* parent) : QDialog(parent), orders_
   auto* lArea = new QHBoxLayout(fArea);
   textwd = new QSpinBox;  // the number box with its up-down control
   textwd->setRange(0, 100);
+  textwd->installEventFilter(this);
   lArea->addWidget(textwd);
   lArea->addWidget(new QLabel(QStringLiteral("%")));
   g0->addWidget(fArea, 3, 0);
@@ -280,6 +282,12 @@ void FrmSlipYb::s_Display_Action() {
 void FrmSlipYb::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   s_Display_Action();
+}
+
+bool FrmSlipYb::eventFilter(QObject* o, QEvent* e) {
+  // Entering the area box selects its whole text, so typing replaces it.
+  if (o == textwd && e->type() == QEvent::FocusIn) QTimer::singleShot(0, textwd, &QSpinBox::selectAll);
+  return QDialog::eventFilter(o, e);
 }
 
 void FrmSlipYb::PickSelection(int row) {

@@ -77,6 +77,7 @@ class FrmSlipYb : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void SelectByCode(const QString& code);
