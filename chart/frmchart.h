@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "chart/pick_lists.h"
+#include "desk/prescription/frm_slipyb.h"
 
 class QCheckBox;
 class QComboBox;
@@ -243,6 +244,11 @@ class frmchart : public QMainWindow {
   void ChtSp_GotFocus(int index);
   void ChtSp_LostFocus(int index);
   void Read_YbSel();
+  // The usage dialog, loaded hidden at start so its usage texts answer at once.
+  std::unique_ptr<FrmSlipYb> SlipYb;
+  void SlipYb_Load();
+  // Opens the usage dialog for an order row (0: "전체용법" on every drug row without a usage).
+  void SlipYb_Show(int row);
   void PickList_Load(int p);
   void ChtSp_Clear(int p);
 

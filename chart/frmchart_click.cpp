@@ -16,9 +16,10 @@
 #include "chart/frmchart.h"
 #include "chart/order_click.h"
 #include "chart/order_edit.h"
-#include "chart/pick_save.h"
 #include "chart/order_entry.h"
 #include "chart/order_grid.h"
+#include "chart/pick_save.h"
+#include "desk/prescription/frm_slipyb.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -42,9 +43,16 @@ void frmchart::Click_Wire() {
     if (ChtSpView[size_t(i)]) ChtSpView[size_t(i)]->setFocus();
   };
   k.Events = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-  // The usage dialog comes with the prescription desk's usage work.
-  k.Usage_Show = [this](const QString&, const QString&, int, int) {
-    if (Entry->Not_Ready) Entry->Not_Ready(QStringLiteral("용법"));
+  // The usage dialog of a line (row > 0) or of every drug line without a usage (row 0), on its
+  // usage page (1) or its conditions page (0).
+  k.Usage_Show = [this](const QString& caption, const QString& usage, int row, int curYb) {
+    if (!SlipYb) SlipYb_Load();
+    SlipYb->Clear_Yb();
+    SlipYb->setWindowTitle(caption);
+    SlipYb->YbText = usage;
+    SlipYb->SlipRow = row;
+    SlipYb->CurYb = int16_t(curYb);
+    Show_Modal(SlipYb.get());
   };
   k.Memo_Show = [this](const QString& code, const QString& date) {
     frmCgmemo w(*this, this);

@@ -92,6 +92,28 @@ void frmchart::ChtSp_LostFocus(int index) {
 
 void frmchart::Read_YbSel() { qel::Read_YbSel(YbSel); }
 
+void frmchart::SlipYb_Load() {
+  if (!SlipYb) {
+    SlipYb = std::make_unique<FrmSlipYb>(ChtSp[ChtGrid::Order], this);
+    SlipYb->OnYbSelRead = [this] { Read_YbSel(); };
+  }
+  SlipYb->Read_YbSel();
+  Read_YbSel();  // the hot-key tables also when the selection file is missing
+}
+
+void frmchart::SlipYb_Show(int row) {
+  if (!SlipYb) SlipYb_Load();
+  Spread& g = *ChtSp[ChtGrid::Order];
+  SlipYb->Clear_Yb();
+  SlipYb->setWindowTitle(row > 0 ? g.GetText(row, OrdCol::Name) : QStringLiteral("전체용법"));
+  SlipYb->YbText = row > 0 ? g.GetText(row, OrdCol::Usage) : QString();
+  SlipYb->SlipRow = row;
+  const bool drug =
+      row <= 0 || Usage_DrugLine(g.GetText(row, OrdCol::Br1), g.GetText(row, OrdCol::Br2), g.GetText(row, OrdCol::Br3));
+  SlipYb->CurYb = drug ? 1 : 0;
+  Show_Modal(SlipYb.get());
+}
+
 void frmchart::PickList_Load(int p) { qel::PickList_Load(*ChtSp[size_t(p)], p); }
 
 void frmchart::ChtSp_Clear(int p) {

@@ -255,6 +255,7 @@ void frmchart::Form_Load(const QString& commandLine) {
     if (f.open(QIODevice::ReadOnly)) Check2->setChecked(Val(Cp949_Decode(f.readLine())) != 0);
   }
   Make_IniFolders();
+  SlipYb_Load();
 
   // 29. the listener
   Winsock1->bind(QHostAddress::AnyIPv4, kListenerPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);

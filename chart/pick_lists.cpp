@@ -1,5 +1,7 @@
 #include "chart/pick_lists.h"
 
+#include "desk/prescription/usage_codes.h"
+
 #include <QFile>
 #include <vector>
 
@@ -257,12 +259,9 @@ void Read_YbSel(YbSelLists& lists) {
     lists.Code[size_t(i)].clear();
     lists.Key[size_t(i)].clear();
   }
-  QFile f(Path_Local(QStringLiteral("c:\\qel\\slipybsel.ini")));
-  if (!f.open(QIODevice::ReadOnly)) return;
-  for (int n = 1; n <= 200 && !f.atEnd(); ++n) {
-    QByteArray line = f.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    const QString text = Cp949_Decode(line);
+  const QStringList lines = YbSel_ReadLines();
+  for (int n = 1; n <= 200 && n <= lines.size(); ++n) {
+    const QString& text = lines[n - 1];
     lists.Code[size_t(n)] = Trim(Str_MidByte(text, 71, 5));
     lists.Key[size_t(n)] = Trim(Str_MidByte(text, 79, 5));
   }
