@@ -8,6 +8,8 @@ namespace qel {
 namespace {
 const QString kFdik = QStringLiteral("FDIK");
 const QString kHosts = QStringLiteral("FDIKPOS");
+// The payment library's own name for its terminal section of FDIKPOS.INI: the library reads it so.
+constexpr const char* kTerminalSection = "Spec";
 
 int16_t Number(const QString& file, const char* key, const char* def) {
   return CInt(Val(Ini_Get(file, kFdik, QString::fromLatin1(key), QString::fromLatin1(def))));
@@ -21,10 +23,10 @@ const std::vector<FdikPosIniEntry>& FdikPos_IniEntries() {
       {"General", "Network_Check", "Cancel", "Cancel"},
       {"General", "Network_Cancel", "CHECK", "CHECK"},
       {"General", "Communication", "TCP_SECURE", "TCP_SECURE"},
-      {"Spec", "Version", "A4", "A4"},
-      {"Spec", "Terminal_No", "12345678", "12345678"},
-      {"Spec", "Trans_No", "188", "188"},
-      {"Spec", "Dev_Initial", "tarvo", "tarvo"},
+      {kTerminalSection, "Version", "A4", "A4"},
+      {kTerminalSection, "Terminal_No", "12345678", "12345678"},
+      {kTerminalSection, "Trans_No", "188", "188"},
+      {kTerminalSection, "Dev_Initial", "tarvo", "tarvo"},
       {"TCP_SECURE", "DomainName", "", "", "LiveDomainName", "TestDomainName"},
       {"TCP_SECURE", "Port", "22065", "12065"},
       {"TCP_SECURE", "IPAddr", "", "", nullptr, "TestIPAddr"},
