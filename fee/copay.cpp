@@ -60,6 +60,21 @@ double MealTotal(const QString& d, double extra, double basic) {
   return extra + (DateFrom(d, "20080101") ? basic : 0);
 }
 
+// Class-2 medical aid inpatient share (gb1 9), the same on the statement and the open visit.
+double Aid2Inpatient_Share(const CopayIn& in, const QString& d, double T, bool severe) {
+  double C = (T - in.K35) * Zx(49, d) / 100;
+  if (!DateFrom(d, "20040101") && Zx(49, d) == 0) C = T * 0.2;
+  if (severe) C = (T - in.K35) * Zx(46, d, 2) / 100;
+  return Copay_Cut(C, 10);
+}
+
+// The fixed share of class-2 medical aid psychiatric inpatients (gb1 10 and 11).
+double Aid2Psych_Fixed(const CopayIn& in, const QString& d, double T) {
+  const double base = (!DateFrom(d, "20020301") || in.psychDiag || in.gb3 == 3) ? T : T - in.K35;
+  const double rate = (!DateFrom(d, "20040101") && Zx(49, d) == 0) ? 20 : Zx(49, d);
+  return Copay_Cut(base * rate / 100, 10);
+}
+
 }  // namespace
 
 // Amounts are kept to four decimals as money is, so a rate product like 2099.99999 cuts as 2100.
@@ -287,16 +302,11 @@ CopayOut Copay_Statement(const CopayIn& in) {
     }
     case 8: C = 0; I = T; break;
     case 9:
-      C = (T - in.K35) * Zx(49, d) / 100;
-      if (!DateFrom(d, "20040101") && Zx(49, d) == 0) C = T * 0.2;
-      if (severe) C = (T - in.K35) * Zx(46, d, 2) / 100;
-      C = Copay_Cut(C, 10);
+      C = Aid2Inpatient_Share(in, d, T, severe);
       I = T - C;
       break;
     case 10: case 11: {
-      const double base = (!DateFrom(d, "20020301") || in.psychDiag || in.gb3 == 3) ? T : T - in.K35;
-      const double rate = (!DateFrom(d, "20040101") && Zx(49, d) == 0) ? 20 : Zx(49, d);
-      F = Copay_Cut(base * rate / 100, 10);
+      F = Aid2Psych_Fixed(in, d, T);
       C = 0;
       I = T - C - F;
       break;
@@ -448,16 +458,11 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
     }
     case 8: C = 0; I = T; break;
     case 9:
-      C = (T - in.K35) * Zx(49, d) / 100;
-      if (!DateFrom(d, "20040101") && Zx(49, d) == 0) C = T * 0.2;
-      if (severe) C = (T - in.K35) * Zx(46, d, 2) / 100;
-      C = Copay_Cut(C, 10);
+      C = Aid2Inpatient_Share(in, d, T, severe);
       I = T - C;
       break;
     case 10: case 11: {
-      const double base = (!DateFrom(d, "20020301") || in.psychDiag || in.gb3 == 3) ? T : T - in.K35;
-      const double rate = (!DateFrom(d, "20040101") && Zx(49, d) == 0) ? 20 : Zx(49, d);
-      F = Copay_Cut(base * rate / 100, 10);
+      F = Aid2Psych_Fixed(in, d, T);
       C = 0;
       I = T - F;
       break;

@@ -15,50 +15,21 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "tests/fee/print_qstring.h"
+#include "tests/fee/fee_test_state.h"
 
 namespace qel {
 
 class EarlierFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Setup_Ary.Clear();
-    Setup_Ary(13) = QStringLiteral("04.의원");
-    Zx_TablesClear();
+    FeeTest_Start();
     for (int item = 1; item <= Zx_ItemCount; ++item) {
-      Zx_TabJk(item, 5) = 19900101;
       Zx_Tab1(item, 5) = static_cast<float>(10 * item);
       Zx_Tab2(item, 5) = static_cast<float>(100 * item);
     }
-    Calc_Mode = 3;
-    Calc_HostWin = false;
-    Calc_NoTotals = Calc_ClaimFilter = Calc_ZeroLines = false;
-    Claim_CatSwitch = {};
-    Visit_LinesLeft = 0;
-    Visit_AgeText = QStringLiteral("30.00");
-    Stmt_StartDate.clear();
-    Stmt_EndDate.clear();
     Stmt_FirstDate.clear();
-    Room_DaysDone = 0;
-    HangCnt.fill(0);
-    HangAmt1.fill(Currency());
-    HangAmt2.fill(Currency());
-    HangSum_Clear();
-    Memo_Reset();
-    IpPay_Percent = 0;
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
   }
-  void TearDown() override {
-    Setup_Ary.Clear();
-    Zx_TablesClear();
-    Zx_NeededReset();
-    Calc_Mode = 0;
-    Calc_HostWin = false;
-    Calc_ClaimFilter = false;
-    Claim_CatSwitch = {};
-    Visit_AgeText.clear();
-    Room_DaysDone = 0;
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
-  }
+  void TearDown() override { FeeTest_End(); }
   // A fresh visit on a fresh grid.
   void Reset() {
     const QString age = Visit_AgeText;

@@ -20,6 +20,7 @@
 #include "fee/visit_record.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/fee/fee_test_state.h"
 
 namespace qel {
 namespace {
@@ -27,53 +28,25 @@ namespace {
 class InpatientFees : public ::testing::Test {
  protected:
   void SetUp() override {
-    Setup_Ary.Clear();
-    Setup_Ary(13) = QStringLiteral("04.의원");
-    Zx_TablesClear();
-    for (int item = 1; item <= Zx_ItemCount; ++item) {
-      Zx_TabJk(item, 5) = 19900101;
-      Zx_Tab1(item, 5) = Zx_Tab2(item, 5) = Zx_Tab3(item, 5) = 1000;
-    }
+    FeeTest_Start();
+    for (int item = 1; item <= Zx_ItemCount; ++item) Zx_Tab1(item, 5) = Zx_Tab2(item, 5) = Zx_Tab3(item, 5) = 1000;
     Zx_Tab1(30, 5) = 2;    // won per point
     Zx_Tab1(22, 5) = 300;  // daily dispensing: 600 won
     Zx_Tab1(84, 5) = 100;  // intramuscular injection: 200 won
     Zx_Tab1(75, 5) = 50;
     Zx_Tab1(76, 5) = 60;
-    Calc_Mode = 3;
-    Calc_HostWin = false;
-    Calc_NoTotals = Calc_ClaimFilter = Calc_ZeroLines = DrugMgmt_Stop = false;
-    Claim_CatSwitch = {};
     Hang_Force1 = Hang_Force2 = false;
     Hira_DaysFix = false;
-    Visit_LinesLeft = 0;
-    Visit_AgeText = QStringLiteral("30.00");
     Visit_Code = QStringLiteral("100");
     Stmt_StartDate = QStringLiteral("20080101");
     Stmt_EndDate = QStringLiteral("20080131");
     IpInf_Inil.clear();
     IpInf_Outil.clear();
-    Room_DaysDone = 0;
-    HangCnt.fill(0);
-    HangAmt1.fill(Currency());
-    HangAmt2.fill(Currency());
-    HangSum_Clear();
-    Memo_Reset();
-    IpPay_Percent = 0;
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
     win.SumPriceSpread()->ClearRange(1, 1, win.SumPriceSpread()->MaxRows(), SumPrice_Cols, true);
   }
   void TearDown() override {
-    Setup_Ary.Clear();
-    Zx_TablesClear();
-    Zx_NeededReset();
-    Calc_Mode = 0;
-    DrugMgmt_Stop = false;
-    Visit_AgeText.clear();
+    FeeTest_End();
     Visit_Code.clear();
-    Stmt_StartDate.clear();
-    Stmt_EndDate.clear();
-    Room_DaysDone = 0;
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
   }
 
   // A line of record 3 (payment kind 3, material price p1).

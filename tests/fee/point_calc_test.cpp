@@ -19,6 +19,7 @@
 #include "fee/visit_record.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/fee/fee_test_state.h"
 
 namespace qel {
 namespace {
@@ -26,45 +27,18 @@ namespace {
 class PointCalc : public ::testing::Test {
  protected:
   void SetUp() override {
-    Setup_Ary.Clear();
-    Setup_Ary(13) = QStringLiteral("04.의원");
-    Zx_TablesClear();
-    for (int item = 1; item <= Zx_ItemCount; ++item) {
-      Zx_TabJk(item, 5) = 19900101;
-      Zx_Tab1(item, 5) = Zx_Tab2(item, 5) = 1000;
-    }
+    FeeTest_Start();
+    for (int item = 1; item <= Zx_ItemCount; ++item) Zx_Tab1(item, 5) = Zx_Tab2(item, 5) = 1000;
     Zx_Tab1(30, 5) = 2;  // won per point
-    Calc_Mode = 3;
-    Calc_HostWin = false;
-    Calc_NoTotals = Calc_ClaimFilter = Calc_ZeroLines = false;
-    Visit_LinesLeft = 0;
-    Visit_AgeText = QStringLiteral("30.00");
     Visit_DefDay.clear();
-    Stmt_StartDate.clear();
-    Stmt_EndDate.clear();
     Calc_Sterile = false;
-    HangCnt.fill(0);
-    HangAmt1.fill(Currency());
-    HangAmt2.fill(Currency());
-    HangSum_Clear();
-    Memo_Reset();
-    IpPay_Percent = 0;
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
   }
   // A fresh visit on the same window.
   void Reset() {
     SetUp();
     win.SumPriceSpread()->ClearRange(1, 1, win.SumPriceSpread()->MaxRows(), SumPrice_Cols, true);
   }
-  void TearDown() override {
-    Setup_Ary.Clear();
-    Zx_TablesClear();
-    Zx_NeededReset();
-    Calc_Mode = 0;
-    Calc_HostWin = false;
-    Visit_AgeText.clear();
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
-  }
+  void TearDown() override { FeeTest_End(); }
 
   // A line of record 3.
   int Line(const QString& code, int16_t br1, int16_t br2, int16_t br4, float p1, float p2, float dos = 1,

@@ -20,6 +20,7 @@
 #include "fee/visit_record.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/fee/fee_test_state.h"
 
 namespace qel {
 namespace {
@@ -27,49 +28,17 @@ namespace {
 class PointRules : public ::testing::Test {
  protected:
   void SetUp() override {
-    Setup_Ary.Clear();
-    Setup_Ary(13) = QStringLiteral("04.의원");
-    Zx_TablesClear();
-    for (int item = 1; item <= Zx_ItemCount; ++item) {
-      Zx_TabJk(item, 5) = 19900101;
-      Zx_Tab1(item, 5) = Zx_Tab2(item, 5) = Zx_Tab3(item, 5) = 1000;
-    }
+    FeeTest_Start();
+    for (int item = 1; item <= Zx_ItemCount; ++item) Zx_Tab1(item, 5) = Zx_Tab2(item, 5) = Zx_Tab3(item, 5) = 1000;
     Zx_Tab1(30, 5) = 2;  // won per point
-    Calc_Mode = 3;
-    Calc_HostWin = false;
-    Calc_NoTotals = Calc_ClaimFilter = Calc_ZeroLines = DrugMgmt_Stop = false;
-    Claim_CatSwitch = {};
     Hang_Force1 = Hang_Force2 = false;
-    Visit_LinesLeft = 0;
-    Visit_AgeText = QStringLiteral("30.00");
-    Stmt_StartDate.clear();
-    Stmt_EndDate.clear();
-    Room_DaysDone = 0;
     Consult_AA222Cnt = 0;
     Drug1_MaxDays = Inj1_MaxDays = 0;
     Meal_Basic = Meal_Extra = Currency();
     Rx_Night = QStringLiteral("심야");
-    HangCnt.fill(0);
-    HangAmt1.fill(Currency());
-    HangAmt2.fill(Currency());
-    HangSum_Clear();
-    Memo_Reset();
-    IpPay_Percent = 0;
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
     win.SumPriceSpread()->ClearRange(1, 1, win.SumPriceSpread()->MaxRows(), SumPrice_Cols, true);
   }
-  void TearDown() override {
-    Setup_Ary.Clear();
-    Zx_TablesClear();
-    Zx_NeededReset();
-    Calc_Mode = 0;
-    Calc_NoTotals = Calc_ClaimFilter = DrugMgmt_Stop = false;
-    Visit_AgeText.clear();
-    Stmt_StartDate.clear();
-    Stmt_EndDate.clear();
-    Room_DaysDone = 0;
-    for (int e = 1; e <= 3; ++e) ChartTemp_Clear(e);
-  }
+  void TearDown() override { FeeTest_End(); }
   static void Rate(int item, float v, int set = 1) {
     (set == 1 ? Zx_Tab1 : set == 2 ? Zx_Tab2 : Zx_Tab3)(item, 5) = v;
   }
