@@ -1,10 +1,13 @@
 // The chart's usage dialog: loaded hidden at start with the hot-key tables, opened for one row or
 // for every drug row, and its hot-key save reloading the chart's tables.
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTest>
 
 #include "chart/order_grid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/win/codepage.h"
 #include "tests/chart/chart_fixture.h"
 
@@ -53,7 +56,11 @@ TEST_F(FrmChartUsage, LoadedAtStartAndOpenedForARow) {
     page = f->CurYb;
     EXPECT_EQ(f->SlipRow, 0);
   });
-  emit order.Click(OrdCol::Usage, 0);
+  {
+    QHeaderView* hh = w.ChtSpView[ChtGrid::Order]->horizontalHeader();
+    QTest::mouseClick(hh->viewport(), Qt::LeftButton, {},
+                      QPoint(hh->sectionViewportPosition(OrdCol::Usage - 1) + 5, hh->height() / 2));
+  }
   EXPECT_EQ(caption, QStringLiteral("전체용법"));
   EXPECT_EQ(page, 1);
 
