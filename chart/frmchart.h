@@ -90,7 +90,7 @@ class frmchart : public QMainWindow {
   std::array<SpreadView*, 1> ChoHapSpView{};
   std::array<QComboBox*, 4> AskComBo{};
   std::array<QComboBox*, 1> CmbWeek{};
-  QComboBox* AskCom = nullptr;
+  QPushButton* AskCom = nullptr;  // "청구 List": left loads the list, right the saved one
   QCheckBox* chkGongje = nullptr;
   Spread* ErrSpread = nullptr;
   std::array<QComboBox*, 2> ErrComBoDay{};
