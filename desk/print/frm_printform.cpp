@@ -123,8 +123,7 @@ QString Invoice_DefaultLabel(int row) {
 frmPrintform::frmPrintform(InvoiceChart* chart, InvoiceDesk* desk) : chart_(chart), desk_(desk) {
   vaSpread1.SetMaxRows(60);
   vaSpread1.SetMaxCols(10);
-  vaSpread2.SetMaxRows(40);
-  vaSpread2.SetMaxCols(13);
+  OldReceipt_Design(vaSpread2);
   vaSpread3.SetMaxRows(477);
   vaSpread3.SetMaxCols(18);
   vaSpread4.SetMaxRows(2);
@@ -321,7 +320,5 @@ void frmPrintform::PrintSpread2_New(QString& port) {
   Printer_Normal();
   if (!ok) Msg_Box(QStringLiteral("진료비 계산서를 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
 }
-
-void frmPrintform::PosPrint_Weys(Spread&, QString&) { Msg_Box(QStringLiteral("아직 준비되지 않았습니다.")); }
 
 }  // namespace qel

@@ -25,6 +25,9 @@ QString Invoice_ChooseTemplate(bool supplier, bool* custom);
 QString Invoice_KindText(int code);
 QString Invoice_NightMark(int kind);
 QString Invoice_DefaultLabel(int row);
+// The older receipt sheet as designed: the recipient's copy in columns 2 to 10, the supplier's in
+// 13 to 21.
+void OldReceipt_Design(Spread& sheet);
 
 class frmPrintform {
  public:
@@ -61,8 +64,24 @@ class frmPrintform {
   // template is missing (the message shown). For the printers and their tests.
   bool Invoice_Fill(bool supplier);
 
-  // The POS text receipt of the filled sheet on the port.
+  // The POS text receipt of the filled sheet on the port (the SRP-770 page when setting 470 names
+  // that printer); a port that cannot be written is told.
   void PosPrint_Weys(Spread& sheet, QString& port);
+  // The receipt as one SRP-770 label page; nothing is sent when the printer is not installed or the
+  // page did not fit the command buffer.
+  void PosPrint_Weys_SRP770(Spread& sheet);
+
+  // --- the older receipt forms ----------------------------------------------------------------
+  // Plain paper on vaSpread2 (the newer invoice unless the chart's older-receipt flag is "YES"),
+  // form paper on vaSpread5 (after the emptied dot-printer prescription when no drug is prescribed).
+  // Each takes its number and stores its header before it prints; a failed store prints nothing.
+  void PrintSpread2();
+  void PrintSpread5();
+  // Header cells and amounts of the older receipt from the chart's fee grid and HangSum.
+  void OldReceipt_Fill(Spread& sheet);
+  // Stores the header of the receipt sheet under the date with the next serial and writes its number
+  // (yyyymmdd-n) into (6, 4): the serial, or 0 after a Korean message (nothing stored).
+  int32_t Write_weys(const QDate& date, Spread& sheet);
 
  private:
   InvoiceChart* chart_;

@@ -14,6 +14,7 @@ int InvoiceChart::ChtComBo_ListIndex(int index) const {
 
 InvoiceChartModel::InvoiceChartModel() : sumPrice(std::make_unique<Spread>()) { SumPrice_GridShape(*sumPrice); }
 
-InvoiceDeskModel::InvoiceDeskModel() : inPrice(std::make_unique<Spread>(10, 4)) {}
+InvoiceDeskModel::InvoiceDeskModel()
+    : inPrice(std::make_unique<Spread>(10, 4)), spCb(std::make_unique<Spread>(20, 4)), spFormDot(std::make_unique<Spread>(40, 16)) {}
 
 }  // namespace qel

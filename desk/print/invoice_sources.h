@@ -24,6 +24,8 @@ class InvoiceChart {
   virtual int ChtComBo_ListIndex(int index) const;
   // The fee grid of the open visit.
   virtual Spread& SumPriceSpread() = 0;
+  // The chart's older-receipt flag (QelChart.ini [챠트] 영수증구서식사용, read at chart start).
+  virtual QString Rcpt_OldForm() const { return QString(); }
 };
 
 // frmPrice (the settlement window) as the invoice reads it.
@@ -36,6 +38,10 @@ class InvoiceDesk {
   virtual QString Caption() const = 0;
   // InPriceSpread: row 5, column 2 the amount received.
   virtual Spread& InPriceSpread() = 0;
+  // SpCb(0): the prescription panel's drug list (row 1, columns 0 to 3 the first drug line), and
+  // SpFormDot: the dot-printer prescription sheet; null where the window has none.
+  virtual Spread* SpCb0() { return nullptr; }
+  virtual Spread* SpFormDot() { return nullptr; }
 };
 
 // A chart of plain values and a fee grid of the fee engine's shape.
@@ -48,6 +54,8 @@ class InvoiceChartModel : public InvoiceChart {
   QString ChtMask(int index) const override { return chtMask[index & 1]; }
   QString Text1() const override { return text1; }
   QString ChtComBo(int index) const override { return chtComBo[index & 1]; }
+  QString rcptOldForm;
+  QString Rcpt_OldForm() const override { return rcptOldForm; }
   Spread& SumPriceSpread() override { return *sumPrice; }
   std::unique_ptr<Spread> sumPrice;
 };
@@ -60,7 +68,9 @@ class InvoiceDeskModel : public InvoiceDesk {
   bool PriceCheck2() const override { return priceCheck2; }
   QString Caption() const override { return caption; }
   Spread& InPriceSpread() override { return *inPrice; }
-  std::unique_ptr<Spread> inPrice;
+  Spread* SpCb0() override { return spCb.get(); }
+  Spread* SpFormDot() override { return spFormDot.get(); }
+  std::unique_ptr<Spread> inPrice, spCb, spFormDot;
 };
 
 }  // namespace qel

@@ -229,11 +229,19 @@ TEST_F(InvoiceTest, RoutingToThePosPortOrTheReceiptPrinter) {
     frmPrintform host(&chart_, &desk_);
     QString port = c.port;
     host.PrintSpread2_New(port);
-    ASSERT_EQ(int(recorder_->Jobs().size()), c.jobs) << c.port.toStdString() << c.supplier;
+    int docs = 0, raws = 0;
     for (const PrintJob& j : recorder_->Jobs()) {
-      EXPECT_FALSE(j.raw);
-      EXPECT_EQ(j.doc.PageCount(), 1);
+      if (j.raw) {
+        ++raws;
+        EXPECT_EQ(j.port, "LPT1.");
+      } else {
+        ++docs;
+        EXPECT_EQ(j.doc.PageCount(), 1);
+      }
     }
+    // a POS port: the POS receipt alone, even with the supplier copy ticked
+    EXPECT_EQ(docs, c.jobs) << c.port.toStdString() << c.supplier;
+    EXPECT_EQ(raws, c.jobs == 0 ? 1 : 0) << c.port.toStdString() << c.supplier;
     if (c.jobs == 2) {
       auto title = [](const PageDocument& d) { return d.Texts().front().text; };
       EXPECT_EQ(title(recorder_->Jobs()[0].doc), "외래 진료비 계산서ㆍ영수증");
