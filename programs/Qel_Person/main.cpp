@@ -3,6 +3,7 @@
 
 #include "core/app_build.h"
 #include "core/settings.h"
+#include "desk/card/frm_card.h"
 #include "programs/startup_report.h"
 #include "reception/frmperson.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Person;
+  qel::FrmCard_Install();
   if (!qel::frmperson::Form_Initialize()) return 0;
   qel::frmperson window;
   window.Form_Load();
