@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QAbstractItemView>
 
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
@@ -22,9 +23,16 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/ledger/cash_receipt_sums.h"
+#include "desk/ledger/ledger_lists.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/ledger/visit_ledger.h"
+#include "core/app_build.h"
+#include "platform/print/grid_print.h"
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
+#include "reception/chart_cover.h"
+#include "reception/person_call.h"
+#include "reception/waitsys.h"
 #include "platform/ui/ime.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -343,11 +351,34 @@ void frmList::Build() {
   connect(ListSpread[1], &Spread::RightClick, this,
           [this](int type, int col, int row, int, int) { ListSpread1_RightClick(type, col, row); });
   connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
+  connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
+  connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+  connect(SSCommand7, &QPushButton::clicked, this, [this] { SSCommand7_Click(); });
+  connect(SSCommand8, &QPushButton::clicked, this, [this] { SSCommand8_Click(); });
+  Spread* res = ListSpread[2];
+  connect(res, &Spread::Change, this, [this](int col, int row) { ListSpread2_Change(col, row); });
+  connect(res, &Spread::KeyDown, this, [this, res](int& key, int) {
+    if (key == vbKeyReturn && res->OperationMode() == Spread::OperationModeNormal) ListSpread2_Enter();
+  });
+  connect(res, &Spread::Click, this, [this](int, int row) {
+    if (row == 0) ListSpread2_HeaderClick();
+  });
+  connect(res, &Spread::LeaveCell, this, [this](int, int, int newCol, int, bool&) { ListSpread2_LeaveCell(newCol); });
+  for (int i = 0; i < 5; ++i) {
+    NmText[size_t(i)]->installEventFilter(this);
+    NmText1[size_t(i)]->installEventFilter(this);
+  }
+  connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+  connect(NmSpread, &Spread::DblClick, this, [this](int col, int row) { NmSpread_DblClick(col, row); });
+  connect(NmSpread, &Spread::KeyDown, this, [this](int& key, int) {
+    if (key != vbKeyReturn) return;
+    key = 0;
+    NmSpread_DblClick(NmSpread->ActiveCol(), NmSpread->ActiveRow());
+  });
   // the receipt panel's commands belong to later parts of the window
   const std::pair<QPushButton*, int> later[] = {{SSCommand4, 4}, {SSCommand3, 3}, {SSCommand9, 9}, {Cmdopen, 20},
                                                {Cmdys[0], 21},   {Cmdys[1], 22},   {Cmdys[2], 23},   {CmdPayment[0], 30},
-                                               {CmdPayment[1], 31}, {SSCommand1, 1}, {SSCommand6, 6}, {SSCommand7, 7},
-                                               {SSCommand8, 8}};
+                                               {CmdPayment[1], 31}};
   for (const auto& [b, n] : later) {
     const int id = n;
     QPushButton* button = b;
@@ -485,6 +516,8 @@ void frmList::Form_Load() {
     g->SetText(0, 4, QStringLiteral("가입자명"));
     g->SetText(0, 5, QStringLiteral("가입자주민"));
   }
+  WaitSys_Src.ledgerVisits = ListSpread[0];
+  WaitSys_Src.ledgerReserve = ListSpread[2];
   Is_Loaded = true;
 }
 
@@ -571,14 +604,182 @@ void frmList::ListCom_Click(int index) {
     g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
     return;
   }
-  if (FrmList_Hooks.query) {
-    FrmList_Hooks.query(*this, index);
+  if (index == 0) {
+    WaitListQuery q;
+    q.from = Ymd(StartComBoDay[0]);
+    q.to = Ymd(EndComBoDay[0]);
+    q.status = std::max(0, DeGiComBo[0]->currentIndex());
+    q.insClass = DeGiComBo[1]->currentIndex();
+    q.special = DeGiComBo[2]->currentIndex();
+    q.dept = std::max(0, DeGiComBo[3]->currentIndex());
+    q.room = std::max(0, DeGiComBo[4]->currentIndex());
+    q.kind = std::max(0, DeGiComBo[5]->currentIndex());
+    q.insItems = Items(DeGiComBo[1]);
+    q.specialItems = Items(DeGiComBo[2]);
+    q.deptItems = Items(DeGiComBo[3]);
+    q.roomItems = Items(DeGiComBo[4]);
+    q.kindItems = Items(DeGiComBo[5]);
+    WaitList_Fill(*ListSpread[0], q);
     return;
   }
-  Spread& g = *ListSpread[size_t(index)];
-  g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
-  g.SetMaxRows(20);
-  g.SetActiveCell(1, 1);
+  if (index == 2) {
+    saving_ = true;  // filling raises no saves
+    Reserve_Clear(*ListSpread[2], Memo_Items, Dept_Items, Room_Items, Exam_Items);
+    Reserve_Fill(*ListSpread[2], Ymd(StartComBoDay[2]), Ymd(EndComBoDay[2]), std::max(0, YeYakComBo[0]->currentIndex()),
+                 std::max(0, YeYakComBo[1]->currentIndex()), std::max(0, YeYakComBo[2]->currentIndex()));
+    saving_ = false;
+  }
+}
+
+namespace {
+
+// The waiting-list message of this program: the reception program's own sender there.
+void Wait_Notify(const QString& verb, int16_t origin) {
+  if (App_Build == AppBuild::Qel_Person)
+    PersonCall_Notify(verb, 0, QString(), 0, origin);
+  else
+    WaitSys_Send(verb, 0, QString(), 0, origin);
+}
+
+}  // namespace
+
+void frmList::SSCommand1_Click() {
+  Wait_Notify(QStringLiteral("Del"), 0);
+  Spread& g = *ListSpread[0];
+  const int row = g.ActiveRow();
+  if (row < 1) return;
+  const QString c = Trim(g.GetText(row, 1));
+  if (c.isEmpty()) return;
+  WaitList_Remove(c, Trim(g.GetText(row, 11)));
+  ListCom_Click(0);
+}
+
+void frmList::SSCommand6_Click() {
+  Spread& g = *ListSpread[2];
+  if (g.ActiveRow() < 1) return;
+  Reserve_DeleteRow(g, g.ActiveRow());
+  ListCom_Click(2);
+}
+
+void frmList::ListSpread2_Change(int col, int row) {
+  if (saving_ || row < 1) return;
+  saving_ = true;
+  const ReserveSave r = Reserve_SaveRow(*ListSpread[2], row, col);
+  saving_ = false;
+  if (r == ReserveSave::Requery) {
+    ListCom_Click(2);
+    return;
+  }
+  Spread& g = *ListSpread[2];
+  if (r == ReserveSave::Saved && col == 7 && Val(g.GetValue(row, 7)) > 0) {
+    g.SetRow(row);  // the message takes the row the grid's cursor addresses
+    Wait_Notify(QStringLiteral("Ins1"), 1);
+  }
+}
+
+void frmList::ListSpread2_Enter() {
+  Spread& g = *ListSpread[2];
+  const int row = g.ActiveRow(), col = g.ActiveCol();
+  if (row < 1) return;
+  saving_ = true;
+  if (col == 1 && Trim(g.GetText(row, 1)).isEmpty()) g.SetText(row, 1, Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
+  if (col == 4 && Trim(g.GetText(row, 4)).isEmpty()) g.SetText(row, 4, Clock_Now().toString(QStringLiteral("HH:mm:ss")));
+  saving_ = false;
+  ListSpread2_Change(col, row);
+}
+
+void frmList::ListSpread2_HeaderClick() {
+  Spread& g = *ListSpread[2];
+  ListSpreadView[2]->setSelectionMode(QAbstractItemView::SingleSelection);
+  if (g.OperationMode() != Spread::OperationModeNormal) {
+    g.SetOperationMode(Spread::OperationModeNormal);
+  } else {
+    g.SetOperationMode(Spread::OperationModeSingle);
+    ListCom_Click(2);
+  }
+}
+
+void frmList::ListSpread2_LeaveCell(int newCol) {
+  if (newCol == 1 || newCol == 2 || newCol == 4 || newCol == 6) Set_ImeMode(ListSpreadView[2], 0);
+  if (newCol == 3 || newCol == 5) Set_ImeMode(ListSpreadView[2], 1);
+}
+
+void frmList::NmText_KeyDown(int index, int keyCode) {
+  if (keyCode != vbKeyReturn || Trim(NmText[size_t(index)]->text()).isEmpty()) return;
+  Patient_Search(*ListSpread[3], index, NmText[size_t(index)]->text(), true, Check1->isChecked());
+  ListSpreadView[3]->setFocus();
+}
+
+void frmList::NmText1_KeyDown(int index, int keyCode) {
+  if (keyCode != vbKeyReturn || Trim(NmText1[size_t(index)]->text()).isEmpty()) return;
+  Patient_Search(*NmSpread, index, NmText1[size_t(index)]->text(), false, false);
+  NmSpreadView->setFocus();
+}
+
+void frmList::Check1_Click() { NmText[1]->setFocus(); }
+
+void frmList::NmSpread_DblClick(int col, int row) {
+  (void)col;
+  if (row < 1) return;
+  const QString code = Trim(NmSpread->GetText(row, 1));
+  Spread& g = *ListSpread[2];
+  if (code.isEmpty() || g.OperationMode() != Spread::OperationModeNormal || g.ActiveRow() < 1) return;
+  const int r = g.ActiveRow();
+  g.SetText(r, 3, Trim(NmSpread->GetText(row, 2)));
+  g.SetValue(r, 2, code);
+  ListSpread2_Change(2, r);  // the grid's change handler reads the patient and stores the row
+  ListSpreadView[2]->setFocus();
+}
+
+void frmList::SSCommand7_Click() {
+  Spread& g = *ListSpread[0];
+  PageDocument doc;
+  GridPrintOptions o;
+  o.colHeaders = true;
+  o.rowHeaders = true;
+  o.border = true;
+  if (Setup_Ary(15) != QLatin1String("YES") && Setup_Ary(16) != QLatin1String("YES")) {
+    o.row1 = 1;
+    o.col1 = 1;
+    o.row2 = std::max(1, g.MaxRows() - 20);
+    o.col2 = 6;
+    Grid_Print(g, o, &doc);
+  } else {
+    Spread& p = *SpDegiPrint;
+    p.ClearRange(1, 1, p.MaxRows(), p.MaxCols(), true);
+    int n = 0;
+    for (int r = 1; r <= g.MaxRows() && !Trim(g.GetText(r, 1)).isEmpty(); ++r) {
+      ++n;
+      if (p.MaxRows() < n) p.SetMaxRows(n);
+      static const int from[8] = {1, 2, 3, 4, 5, 6, 8, 9};
+      for (int c = 0; c < 8; ++c) p.SetText(n, c + 1, g.GetText(r, from[c]));
+    }
+    if (n == 0) return;
+    p.SetMaxRows(n);
+    doc.SetCurrentY(doc.FromTwipsY(600));  // the top margin of the print grid
+    Grid_Print(p, o, &doc);
+  }
+  QString err;
+  if (!Print_Document(doc, ChartCover_Printer(), &err)) Msg_Box(err, vbExclamation);
+}
+
+void frmList::SSCommand8_Click() {
+  Spread& g = *ListSpread[2];
+  int first = int(Val(txtRes[0]->text())), last = int(Val(txtRes[1]->text()));
+  if (first <= 0) first = 1;
+  if (last <= 0) last = 4;
+  GridPrintOptions o;
+  o.colHeaders = true;
+  o.rowHeaders = true;
+  o.border = true;
+  o.row1 = 1;
+  o.row2 = std::max(1, g.MaxRows() - 20);
+  o.col1 = first;
+  o.col2 = last;
+  PageDocument doc;
+  Grid_Print(g, o, &doc);
+  QString err;
+  if (!Print_Document(doc, ChartCover_Printer(), &err)) Msg_Box(err, vbExclamation);
 }
 
 void frmList::Ledger_Query() {
@@ -668,6 +869,8 @@ void frmList::Form_QueryUnload(bool byCode) {
 }
 
 void frmList::Form_Unload() {
+  if (WaitSys_Src.ledgerVisits == ListSpread[0]) WaitSys_Src.ledgerVisits = nullptr;
+  if (WaitSys_Src.ledgerReserve == ListSpread[2]) WaitSys_Src.ledgerReserve = nullptr;
   Ime_SetAlphanumeric(this);
   SortOrder_Write(Sort_Order, Sort_DateDesc);
   unloaded_ = true;
@@ -715,6 +918,20 @@ void frmList::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frmList::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int code = (key == Qt::Key_Return || key == Qt::Key_Enter) ? vbKeyReturn : 0;
+    for (int i = 0; i < 5; ++i) {
+      if (watched == NmText[size_t(i)] && code) {
+        NmText_KeyDown(i, code);
+        return true;
+      }
+      if (watched == NmText1[size_t(i)] && code) {
+        NmText1_KeyDown(i, code);
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     for (int i : {0, 2})
       if (watched == FormatPanel[size_t(i)]) FormatPanel_Click(i);

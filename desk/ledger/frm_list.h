@@ -33,12 +33,10 @@ inline QString Hand_Name;           // patient name of the reservation to add
 inline QString Hand_Ymd;            // yyyymmdd
 inline bool Hand_AddReserve = false;  // add a reservation row for the handed patient (mode 2)
 
-// Steps of the window that later parts own (the receipt panel, its prints and cash receipts, the
-// waiting list and reservations); unset, the button says "아직 준비되지 않았습니다." and a query fills
-// nothing.
+// Steps of the window that later parts own (the receipt panel, its prints and cash receipts); unset,
+// the button says "아직 준비되지 않았습니다.".
 struct FrmListHooks {
   std::function<void(frmList&)> receiptClick;          // SSCommand2 "영수증"
-  std::function<void(frmList&, int)> query;            // ListCom_Click with index 0 or 2
   std::function<void(frmList&, int)> button;           // any other button of the receipt panel, by name index
 };
 inline FrmListHooks FrmList_Hooks;
@@ -134,6 +132,20 @@ class frmList : public QDialog {
   void ListSpread1_DblClick(int col, int row);
   void ListSpread1_RightClick(int clickType, int col, int row);
   void SSCommand2_Click();
+  // The waiting list and the reservations.
+  void SSCommand1_Click();  // "대기자삭제"
+  void SSCommand6_Click();  // "예약 삭제"
+  void SSCommand7_Click();  // "대기자출력"
+  void SSCommand8_Click();  // "예약자출력"
+  void ListSpread2_Change(int col, int row);
+  void ListSpread2_Enter();
+  void ListSpread2_HeaderClick();
+  void ListSpread2_LeaveCell(int newCol);
+  // The searches (Enter in a box) and the pick into the reservation row.
+  void NmText_KeyDown(int index, int keyCode);
+  void NmText1_KeyDown(int index, int keyCode);
+  void Check1_Click();
+  void NmSpread_DblClick(int col, int row);
   // Ends the window by code (the "종료" tab, Escape, the caller after a pick): the receipt-panel
   // state is stored. The close box ends it without storing.
   void Unload();
@@ -158,6 +170,7 @@ class frmList : public QDialog {
   bool closingByCode_ = false;
   bool inActivate_ = false;
   int seenDialogs_ = -1;
+  bool saving_ = false;
 };
 
 // Opens the window modally as the reception and chart do: it reads the Hand_* globals, and
