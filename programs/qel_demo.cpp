@@ -6,6 +6,7 @@
 #include "core/demo_clinic.h"
 #include "core/settings.h"
 #include "desk/card/card_setup.h"
+#include "desk/ledger/ledger_layouts.h"
 #include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
   if (!memo.isEmpty()) qel::AskMemo_CreateDb(memo + "_memo.mdb");
   // The card terminal's library folder, as the simulator stands in for it.
   qel::Card_SimInstall();
+  // The payment ledger's grid layouts are installed in the clinic's layout folder.
+  qel::Ledger_LayoutFiles();
   return 0;
 }
