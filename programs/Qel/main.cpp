@@ -5,6 +5,7 @@
 #include "core/app_build.h"
 #include "core/settings.h"
 #include "desk/ledger/frm_list.h"
+#include "desk/prescription/frm_yak_paper.h"
 #include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   qel::App_Build = qel::AppBuild::Qel;
   if (!qel::frmchart::Form_Initialize()) return 0;
   qel::Ledger_Install();
+  qel::YakPaper_Install();
   qel::frmchart window;
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   // The drug-review registration, a refused password or a second copy end the program during the load.
