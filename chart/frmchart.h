@@ -180,6 +180,10 @@ class frmchart : public QMainWindow {
   bool Visit_LoadFailed = false;
   // The doctor changed the diagnoses or orders of the open visit since it was loaded.
   bool Visit_Dirty = false;
+  // The settlement window settled the visit (it sets the flag).
+  bool Close_Sw = false;
+  // The save command of the command bar's columns 8 and 15 (15: save and hold).
+  void Visit_Save(int col);
 
   // --- opening a visit ------------------------------------------------------------------------
   // The chain that opens the visit of ChtMask(0) on the date of ChtMask(1).

@@ -16,6 +16,8 @@ class frmperson;
 inline std::function<void(QWidget* parent)> FrmPerList_Show;
 // frmList ("Qel_List"), modal, on List_Tab for Sel_Ymd; Sel_Code holds a chosen chart number.
 inline std::function<void(QWidget* parent)> FrmList_Show;
+// True while the receipt button ComYoung opens frmList: the window starts in its receipt mode.
+inline bool List_Receipt = false;
 // frmvac, the older vaccination window, modal (Sel_Code, Sel_Etc, Sel_Ymd, Sel_Name set).
 inline std::function<void()> Frmvac_Show;
 // The immunization registry: the link database's check (shows its own message when false), the

@@ -17,6 +17,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/card_nhic_handover.h"
+#include "reception/command_bar.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
 #include "reception/misu_banner.h"
@@ -116,7 +117,9 @@ void frmperson::OrderCombo_Click() {
 void frmperson::ComYoung_Click() {
   // The receipt opens the payment ledger of the patient on screen: the command bar's "집계F3".
   if (Trim(PersonText[0]->text()).isEmpty()) return;
+  List_Receipt = true;
   ChtComSpread_ButtonClicked(7, 1, 0);
+  List_Receipt = false;
 }
 
 void frmperson::CommandBar_Later(int col) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -140,6 +141,25 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
   return rec.answer;
 }
 
+namespace {
+
+// Set while Input_Password asks: the box masks the typing and the log keeps the answer's length only.
+bool g_inputMasked = false;
+
+DialogRecord Logged(DialogRecord rec) {
+  if (g_inputMasked) rec.input = QString(rec.input.size(), QLatin1Char('*'));
+  return rec;
+}
+
+}  // namespace
+
+QString Input_Password(const QString& prompt, const QString& title) {
+  g_inputMasked = true;
+  const QString typed = Input_Box(prompt, title, QString());
+  g_inputMasked = false;
+  return typed;
+}
+
 QString Input_Box(const QString& prompt, const QString& title, const QString& defaultText) {
   DialogRecord rec;
   rec.kind = DialogRecord::Input;
@@ -157,14 +177,14 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
       rec.answer = vbOK;
       ++s->unanswered_;
     }
-    s->shown_.push_back(rec);
-    Record(rec);
+    s->shown_.push_back(Logged(rec));
+    Record(Logged(rec));
     return rec.input;
   }
   if (!Interactive()) {
     rec.input = defaultText;
     rec.answer = vbOK;
-    Record(rec);
+    Record(Logged(rec));
     qWarning("Input_Box without a person to answer: %s", qPrintable(prompt));
     return rec.input;
   }
@@ -173,12 +193,13 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
   dlg.setWindowTitle(Title_Or_App(title));
   dlg.setLabelText(prompt);
   dlg.setTextValue(defaultText);
+  if (g_inputMasked) dlg.setTextEchoMode(QLineEdit::Password);
   dlg.setOkButtonText(QStringLiteral("확인"));
   dlg.setCancelButtonText(QStringLiteral("취소"));
   const bool ok = dlg.exec() == QDialog::Accepted;
   rec.input = ok ? dlg.textValue() : QString();
   rec.answer = ok ? vbOK : vbCancel;
-  Record(rec);
+  Record(Logged(rec));
   return rec.input;
 }
 

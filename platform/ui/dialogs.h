@@ -39,6 +39,9 @@ inline constexpr int vbNo = 7;
 int Msg_Box(const QString& text, int buttons = vbOKOnly, const QString& title = QString());
 // Asks for a text; returns it, or the empty text when the user cancels.
 QString Input_Box(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+// Input_Box for a password: what is typed is masked on screen and never kept in the dialog log
+// (the record shows one "*" per character). A script answers it like Input_Box.
+QString Input_Password(const QString& prompt, const QString& title = QString());
 // Shows the window modal and returns when it has closed (or hidden). The caller owns the window.
 void Show_Modal(QWidget* window);
 

@@ -3,6 +3,8 @@
 
 #include "core/app_build.h"
 #include "core/settings.h"
+#include "desk/card/frm_card.h"
+#include "desk/ledger/frm_list.h"
 #include "programs/startup_report.h"
 #include "reception/frmperson.h"
 
@@ -10,7 +12,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Person;
+  qel::FrmCard_Install();
   if (!qel::frmperson::Form_Initialize()) return 0;
+  qel::Ledger_Install();
   qel::frmperson window;
   window.Form_Load();
   // A refused password or a second copy unloads the window during its load: the program ends.

@@ -1,0 +1,426 @@
+#include "desk/ledger/ledger_lists.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <shapefil.h>
+
+#include "core/patient_helpers.h"
+#include "core/record_store.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "reception/person_store.h"
+
+namespace qel {
+namespace {
+
+constexpr int kSpareRows = 20;
+const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
+
+QString Item_At(const QStringList& items, qint64 pos) { return pos >= 0 && pos < items.size() ? items[int(pos)] : QString(); }
+
+struct Reader {
+  Query& q;
+  explicit Reader(Query& query) : q(query) {}
+  QString Text(const char* name) const {
+    const int i = q.ColumnIndex(QString::fromLatin1(name));
+    return i < 0 ? QString() : q.Value(i).toString();
+  }
+  qint64 Long(const char* name) const {
+    const int i = q.ColumnIndex(QString::fromLatin1(name));
+    if (i < 0) return 0;
+    const QVariant v = q.Value(i);
+    return v.isNull() ? 0 : qint64(Round_HalfEven(v.toDouble()));
+  }
+};
+
+void Grow(Spread& g, int row) {
+  if (g.MaxRows() < row + kSpareRows) g.SetMaxRows(row + kSpareRows);
+}
+
+QString Dashed(const QString& ymd) {
+  const QString t = Trim(ymd);
+  return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
+}
+
+// The dBASE mirror of the visit list: the row of the key deleted, or its sw1 set to 0. Nothing
+// is reported; a mirror whose header does not fit its file is left alone.
+void Mirror_Remove(const QString& key, bool remove) {
+  const QString folder = Trim(Setup_Ary(255));
+  if (folder.isEmpty()) return;
+  const QString local = Path_Local(folder + QStringLiteral("\\list.dbf"));
+  if (!QFileInfo(local).isFile()) return;
+  {
+    QFile f(local);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const QByteArray h = f.read(32);
+    if (h.size() < 32) return;
+    auto byte = [&](int i) { return quint64(quint8(h[i])); };
+    const quint64 count = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
+    const quint64 headerLength = byte(8) | byte(9) << 8, recordLength = byte(10) | byte(11) << 8;
+    if (headerLength < 33 || recordLength < 1 || headerLength + count * recordLength > quint64(f.size())) return;
+  }
+  const QByteArray name = QFile::encodeName(local);
+  DBFHandle h = DBFOpen(name.constData(), "rb+");
+  if (!h) return;
+  const int keyField = DBFGetFieldIndex(h, "Key"), swField = DBFGetFieldIndex(h, "sw1");
+  if (keyField >= 0) {
+    for (int i = 0; i < DBFGetRecordCount(h); ++i) {
+      if (DBFIsRecordDeleted(h, i)) continue;
+      if (Trim(Cp949_Decode(QByteArray(DBFReadStringAttribute(h, i, keyField)))) != key) continue;
+      if (remove)
+        DBFMarkRecordDeleted(h, i, 1);
+      else if (swField >= 0)
+        DBFWriteDoubleAttribute(h, i, swField, 0);
+    }
+  }
+  DBFClose(h);
+}
+
+}  // namespace
+
+QString WaitList_StatusText(int sw1, const QString tt[4]) {
+  QString text = sw1 == 1 ? QStringLiteral("1대기") : sw1 == 2 ? QStringLiteral("2보류") : sw1 == 9 ? QStringLiteral("9완료") : QString();
+  static const char* const rooms[4][2] = {{"3캐지", "4캐종"}, {"3검지", "4검종"}, {"3물지", "4물종"}, {"3방지", "4방종"}};
+  for (int i = 0; i < 4; ++i) {
+    const int v = int(Val(tt[i]));
+    if (v == 1 || v == 2) text = QString::fromUtf8(rooms[i][v - 1]);
+  }
+  return text;
+}
+
+int WaitList_Fill(Spread& g, const WaitListQuery& q) {
+  g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
+  g.SetMaxRows(kSpareRows);
+  g.SetActiveCell(1, 1);
+
+  QString sql = QStringLiteral("SELECT * FROM list WHERE ymd >= ? AND ymd <= ?");
+  QVariantList args{q.from, q.to};
+  if (q.status == 0) {
+    sql += QStringLiteral(" AND sw1 <> 0 AND sw1 <> 9");
+    if (Setup_Ary(305) == QLatin1String("YES")) sql += QStringLiteral(" AND sw1 <> 2");
+  } else if (q.status == 5) {
+    sql += QStringLiteral(" AND sw1 = 9");
+  } else {
+    sql += QStringLiteral(" AND sw1 = ?");
+    args << q.status;
+  }
+  auto filter = [&](const char* col, int pos, int all) {
+    if (pos == all) return;
+    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(col));
+    args << pos;
+  };
+  filter("gb1", q.insClass, 18);
+  filter("gb3", q.special, 6);
+  filter("gb2", q.dept, 0);
+  filter("gb5", q.room, 0);
+  filter("gb4", q.kind, 0);
+  sql += QStringLiteral(" ORDER BY gb4 DESC, tme");
+
+  int row = 0;
+  const int fromYear = q.from.left(4).toInt(), toYear = q.to.left(4).toInt();
+  for (int year = fromYear; year <= toYear && year > 0; ++year) {
+    const QString path = Trim(Setup_Ary(28)) + QString::number(year) + QStringLiteral(".mdb");
+    if (!QFileInfo(Path_Local(path)).isFile()) continue;
+    auto db = Database::Open(path, Database::ReadOnly);
+    if (!db) continue;
+    Query rs(*db, sql);
+    if (!rs.Ok()) continue;
+    rs.BindAll(args);
+    Reader r(rs);
+    while (rs.Next()) {
+      ++row;
+      Grow(g, row);
+      g.SetText(row, 1, Trim(r.Text("code")));
+      QString name = Trim(r.Text("Nm"));
+      if (r.Long("Nw") == -1) name += QStringLiteral("(신");
+      g.SetText(row, 2, name);
+      g.SetText(row, 3, Trim(r.Text("Id")));
+      g.SetText(row, 4, Trim(r.Text("Tme")));
+      const QString tt[4] = {r.Text("tt1"), r.Text("tt2"), r.Text("tt3"), r.Text("tt4")};
+      g.SetText(row, 5, WaitList_StatusText(int(r.Long("sw1")), tt));
+      const qint64 gb1 = r.Long("gb1"), gb3 = r.Long("gb3"), gb2 = r.Long("gb2"), gb5 = r.Long("gb5"), gb4 = r.Long("gb4");
+      if (gb1 >= 0 && gb1 < 18) g.SetText(row, 6, Item_At(q.insItems, gb1));
+      if (gb3 >= 0) g.SetText(row, 7, Item_At(q.specialItems, gb3));
+      if (gb2 > 0) g.SetText(row, 8, Item_At(q.deptItems, gb2));
+      if (gb5 > 0) g.SetText(row, 9, Item_At(q.roomItems, gb5));
+      if (gb4 >= 0) g.SetText(row, 10, Item_At(q.kindItems, gb4));
+      g.SetText(row, 11, Trim(r.Text("YMD")));
+    }
+  }
+
+  const QString s100 = Trim(Setup_Ary(100));
+  if (s100.left(3) != QLatin1String("YES")) return row;
+  QString rsql = QStringLiteral("SELECT * FROM reserve WHERE ymd >= ? AND ymd <= ? AND tn1 = 1");
+  QVariantList rargs{q.from, q.to};
+  if (s100 == QLatin1String("YES1")) {
+    rsql += QStringLiteral(" AND tme <= ?");
+    rargs << Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+  }
+  rsql += QStringLiteral(" ORDER BY tme");
+  if (auto db = Database::Open(Trim(Db_Reserve) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+    Query rs(*db, rsql);
+    if (rs.Ok()) {
+      rs.BindAll(rargs);
+      Reader r(rs);
+      while (rs.Next()) {
+        ++row;
+        Grow(g, row);
+        const QString code = Trim(r.Text("code"));
+        g.SetText(row, 1, code);
+        g.SetText(row, 2, Trim(r.Text("Nm")));
+        Person_InsRead(code, Trim(r.Text("YMD")));
+        g.SetText(row, 3, Ins_Id);
+        g.SetText(row, 4, Trim(r.Text("Tme")));
+        g.SetText(row, 5, QStringLiteral("1대기"));
+        g.SetText(row, 6, QStringLiteral("예약환자"));
+        g.SetText(row, 7, Trim(r.Text("Mem")));
+        const qint64 gb1 = r.Long("gb1"), gb2 = r.Long("gb2");
+        if (gb1 > 0) g.SetText(row, 8, Item_At(q.deptItems, gb1));
+        if (gb2 > 0) g.SetText(row, 9, Item_At(q.roomItems, gb2));
+        g.SetText(row, 10, QStringLiteral("00.All"));
+        g.SetText(row, 11, Trim(r.Text("YMD")));
+      }
+    }
+  }
+  if (row > 1) {
+    g.SetBlockMode(true);
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetRow2(row);
+    g.SetCol2(g.MaxCols());
+    g.SetSortBy(Spread::SortByRow);
+    for (int i = 1; i <= 8; ++i) g.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
+    const int asc = Spread::SortKeyOrderAscending, desc = Spread::SortKeyOrderDescending;
+    g.SetSortKey(1, 5);
+    g.SetSortKeyOrder(1, asc);
+    if (Setup_Ary(325) == QLatin1String("YES")) {
+      g.SetSortKey(2, 4);
+      g.SetSortKeyOrder(2, asc);
+    } else {
+      g.SetSortKey(2, 10);
+      g.SetSortKeyOrder(2, desc);
+      g.SetSortKey(3, 4);
+      g.SetSortKeyOrder(3, asc);
+    }
+    g.SetAction(Spread::ActionSort);
+    g.SetBlockMode(false);
+  }
+  return row;
+}
+
+WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd) {
+  const QString c = Trim(chartNo), d = Trim(ymd);
+  if (c.isEmpty() || d.size() < 6) return WaitRemove::NoRow;
+  // paths of their own: Db_List and Db_Chart keep what the other windows expect
+  const QString listPath = Trim(Setup_Ary(28)) + d.left(4) + QStringLiteral(".mdb");
+  const QString chartPath = Trim(Setup_Ary(30)) + d.mid(2, 4) + QStringLiteral(".mdb");
+  bool hasSlip = false;
+  if (auto db = Database::Open(chartPath, Database::ReadOnly)) {
+    Query q(*db, QStringLiteral("SELECT 1 FROM slip WHERE Key = ?"));
+    q.Bind(1, d + c + QStringLiteral("^01"));
+    hasSlip = q.Next();
+  }
+  auto db = Database::Open(listPath, Database::ReadWrite);
+  if (!db) return WaitRemove::NoRow;
+  const QString key = d + c;
+  Query q(*db, QStringLiteral("SELECT SPrice, SHPrice, MPrice, HPrice, IPrice FROM list WHERE Key = ?"));
+  q.Bind(1, key);
+  if (!q.Next()) return q.Error().Failed() ? WaitRemove::Failed : WaitRemove::NoRow;
+  bool carriesAmount = false;
+  for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
+  const bool remove = !hasSlip && !carriesAmount;
+  DbError e;
+  bool ok = db->Begin(&e);
+  if (ok)
+    ok = remove ? db->Exec(QStringLiteral("DELETE FROM list WHERE Key = ?"), {key}, &e)
+                : db->Exec(QStringLiteral("UPDATE list SET sw1 = 0 WHERE Key = ?"), {key}, &e);
+  if (ok) ok = db->Commit(&e);
+  if (!ok) {
+    db->Rollback();
+    return WaitRemove::Failed;
+  }
+  Mirror_Remove(key, remove);
+  return remove ? WaitRemove::Deleted : WaitRemove::Held;
+}
+
+void Reserve_PrepareRows(Spread& g, int from, int to, const QString& memoItems, const QString& deptItems,
+                         const QString& roomItems, const QString& examItems) {
+  if (from > to) return;
+  g.SetBlockMode(true);
+  g.SetRow(from);
+  g.SetRow2(to);
+  g.SetCol(4);
+  g.SetCol2(4);
+  g.SetCellType(CellType::Time);
+  const QString lists[4] = {memoItems, deptItems, roomItems, examItems};
+  for (int i = 0; i < 4; ++i) {
+    g.SetCol(5 + i);
+    g.SetCol2(5 + i);
+    g.SetCellType(CellType::ComboBox);
+    g.SetTypeComboBoxList(lists[i]);
+  }
+  g.SetBlockMode(false);
+}
+
+void Reserve_Clear(Spread& g, const QString& memoItems, const QString& deptItems, const QString& roomItems,
+                   const QString& examItems) {
+  g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
+  g.SetMaxRows(kSpareRows);
+  g.SetActiveCell(1, 1);
+  Reserve_PrepareRows(g, 1, kSpareRows, memoItems, deptItems, roomItems, examItems);
+}
+
+int Reserve_Fill(Spread& g, const QString& from, const QString& to, int dept, int room, int exam) {
+  auto db = Database::Open(Trim(Db_Reserve) + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) return 0;
+  QString sql = QStringLiteral("SELECT * FROM reserve WHERE ymd >= ? AND ymd <= ?");
+  QVariantList args{from, to};
+  const std::pair<const char*, int> filters[] = {{"gb1", dept}, {"gb2", room}, {"gb3", exam}};
+  for (const auto& [col, pos] : filters) {
+    if (pos <= 0) continue;
+    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(col));
+    args << pos;
+  }
+  sql += QStringLiteral(" ORDER BY ymd DESC, tme");
+  Query rs(*db, sql);
+  if (!rs.Ok()) return 0;
+  rs.BindAll(args);
+  Reader r(rs);
+  // every row of the grid carries the lists of row 1
+  g.SetRow(1);
+  g.SetCol(5);
+  const QString memo = g.TypeComboBoxList();
+  g.SetCol(6);
+  const QString depts = g.TypeComboBoxList();
+  g.SetCol(7);
+  const QString rooms = g.TypeComboBoxList();
+  g.SetCol(8);
+  const QString exams = g.TypeComboBoxList();
+  int row = 0;
+  while (rs.Next()) {
+    ++row;
+    if (g.MaxRows() < row + kSpareRows) {
+      const int old = g.MaxRows();
+      g.SetMaxRows(row + kSpareRows);
+      Reserve_PrepareRows(g, old + 1, g.MaxRows(), memo, depts, rooms, exams);
+    }
+    g.SetText(row, 1, Dashed(r.Text("YMD")));
+    g.SetText(row, 2, Trim(r.Text("code")));
+    g.SetText(row, 3, Trim(r.Text("Nm")));
+    const QString t = Trim(r.Text("Tme"));
+    g.SetText(row, 4, t.size() == 5 ? t + QStringLiteral(":00") : t.size() == 8 ? t : QString());
+    g.SetText(row, 5, Trim(r.Text("Mem")));
+    for (int i = 0; i < 3; ++i) {
+      g.SetRow(row);
+      g.SetCol(6 + i);
+      g.SetTypeComboBoxCurSel(int(r.Long(i == 0 ? "gb1" : i == 1 ? "gb2" : "gb3")));
+    }
+    g.SetText(row, 9, Trim(r.Text("Key")));
+  }
+  return row;
+}
+
+ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
+  const QString date = g.GetText(row, 1);
+  const QString d = date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2);
+  const QString c = Trim(g.GetValue(row, 2));
+  const QString k = Trim(g.GetText(row, 9));
+  const QString path = Trim(Db_Reserve) + QStringLiteral(".mdb");
+  if (c.isEmpty() && k.isEmpty()) return ReserveSave::Nothing;
+  if (c.isEmpty() && col == 2) {
+    if (Erase_Data(59, k, path, 1) != 0) {
+      Msg_Box(path + kDbCheck, vbOKOnly);
+      return ReserveSave::Failed;
+    }
+    return ReserveSave::Requery;
+  }
+  if (d.size() != 8 || c.isEmpty()) return ReserveSave::Nothing;
+  if (col == 2) {
+    const bool found = Find_Data(17, c, Person_DbPath(), 1);
+    if (found) Find_Data(18, c, Person_DbPath(), 1);
+    g.SetText(row, 3, found ? Trim(Rec_Person.Nm) : QString());
+  }
+  Clear_Reserve();
+  const QString key = d + c;
+  Rec_Reserve.Key = key;
+  Rec_Reserve.code = c;
+  Rec_Reserve.YMD = d;
+  Rec_Reserve.Nm = Trim(g.GetText(row, 3));
+  Rec_Reserve.No = QStringLiteral("01");
+  Rec_Reserve.Tme = Trim(g.GetText(row, 4));
+  Rec_Reserve.Mem = Trim(g.GetText(row, 5));
+  for (int i = 0; i < 3; ++i) Rec_Reserve.gb[i + 1] = int16_t(std::max<qint64>(0, qint64(Val(g.GetValue(row, 6 + i)))));
+  Rec_Reserve.tn[1] = 1;
+  // The row is saved under the key its date and chart number make; a stored row whose date or chart
+  // number changed moves: the new row first, then the old one goes.
+  if (Save_Data(59, key, path, 1) != 0) {
+    Msg_Box(path + kDbCheck, vbOKOnly);
+    return ReserveSave::Failed;
+  }
+  if (!k.isEmpty() && k != key && Erase_Data(59, k, path, 1) != 0) Msg_Box(path + kDbCheck, vbOKOnly);
+  g.SetText(row, 9, key);
+  return ReserveSave::Saved;
+}
+
+bool Reserve_DeleteRow(Spread& g, int row) {
+  const QString c = Trim(g.GetValue(row, 2)), k = Trim(g.GetText(row, 9));
+  if (c.isEmpty() || k.isEmpty()) return false;
+  const QString path = Trim(Db_Reserve) + QStringLiteral(".mdb");
+  if (Erase_Data(59, k, path, 1) != 0) {
+    Msg_Box(path + kDbCheck, vbOKOnly);
+    return false;
+  }
+  return true;
+}
+
+int Patient_Search(Spread& g, int box, const QString& text, bool nameIndex, bool similar) {
+  g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
+  g.SetMaxRows(30);
+  g.SetActiveCell(1, 1);
+  static const char* const cols[5] = {"code", "nm", "id", "pnm5", "pid"};
+  if (box < 0 || box > 4) return 0;
+  const QString value = Trim(text);
+  if (value.isEmpty()) return 0;
+  auto db = Database::Open(Person_DbPath(), Database::ReadOnly);
+  if (!db) return 0;
+  const QString col = QString::fromLatin1(cols[box]);
+  const bool number = box == 0 || box == 2 || box == 4;
+  QString where;
+  QVariantList args;
+  if (nameIndex && number) {
+    where = col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" <= ?");
+    args = {value, value + QLatin1Char('9')};
+  } else if (number) {
+    where = col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    args = {Db_LikeEscape(value) + QLatin1Char('%')};
+  } else if (!nameIndex || similar) {
+    where = col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    args = {QLatin1Char('%') + Db_LikeEscape(value) + QLatin1Char('%')};
+  } else {
+    where = col + QStringLiteral(" = ?");
+    args = {value};
+  }
+  QString sql = QStringLiteral("SELECT code, nm, id, pnm5, pid, tel, addr1, addr2 FROM person WHERE ") + where +
+                QStringLiteral(" ORDER BY ") + col;
+  if (nameIndex) sql += QStringLiteral(" LIMIT 301");
+  Query q(*db, sql);
+  q.BindAll(args);
+  int n = 0;
+  while (q.Next()) {
+    ++n;
+    if (g.MaxRows() < n + 30) g.SetMaxRows(n + 30);
+    for (int c = 0; c < 6; ++c) g.SetText(n, c + 1, Trim(q.Value(c).toString()));
+    g.SetText(n, 7, Trim(q.Value(6).toString()) + QLatin1Char(' ') + Trim(q.Value(7).toString()));
+  }
+  return n;
+}
+
+}  // namespace qel

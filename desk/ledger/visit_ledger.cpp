@@ -1,0 +1,444 @@
+#include "desk/ledger/visit_ledger.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/frm_password.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_color.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+constexpr int kClearedRows = 20;
+const QString kSortOrderIni = QStringLiteral("c:\\qel\\sorder.ini");
+
+struct Heading {
+  int col;
+  const char* text;
+  double width;
+};
+constexpr Heading kHeadings[] = {
+    {1, "일자", 11},        {2, "챠트번호", 9},      {3, "수진자명", 9},    {4, "진료과", 10},
+    {5, "진료실", 12},      {6, "수납금액", 9},      {7, "현금수납", 9},    {8, "카드수납", 9},
+    {9, "DC", 7},           {10, "미수금", 8},       {11, "환불액", 8},     {12, "미수입금", 8},
+    {13, "  미수입금  (현금)", 9}, {14, "  미수입금  (카드)", 9}, {15, "총진료비", 9}, {16, "본인부담", 9},
+    {17, "청구액", 9},      {18, "비급여", 8},       {19, "보험구분", 8},   {20, "진료시간", 9},
+    {21, "오더번호", 8},    {22, "초재진", 5},       {23, "현금영수증", 8}, {24, "영수증카드", 8},
+    {25, "영수증현금승인", 8}, {26, "영수증현금", 8}, {27, "영수증수납", 8},
+};
+
+bool Is_AmountCol(int c) { return (c >= LedCol::Received && c <= LedCol::NonCovered) || c >= LedCol::RcptCard; }
+
+QString Dashed(const QString& ymd) {
+  const QString t = Trim(ymd);
+  return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
+}
+
+QString Num(int64_t v) { return QString::number(qlonglong(v)); }
+
+int64_t Tens(int64_t v) { return v / 10 * 10; }
+
+// The column values of one read row, by name; a column the file lacks reads 0 or "".
+struct RowReader {
+  Query& q;
+  std::vector<int> at;
+  RowReader(Query& query, std::initializer_list<const char*> names) : q(query) {
+    for (const char* n : names) at.push_back(q.ColumnIndex(QString::fromLatin1(n)));
+  }
+  QString Text(int i) const { return at[size_t(i)] < 0 ? QString() : q.Value(at[size_t(i)]).toString(); }
+  int64_t Long(int i) const {
+    if (at[size_t(i)] < 0) return 0;
+    const QVariant v = q.Value(at[size_t(i)]);
+    return v.isNull() ? 0 : int64_t(Round_HalfEven(v.toDouble()));
+  }
+};
+
+using LedgerRow = std::array<QString, LedCol::Count + 1>;
+
+void Put(LedgerRow& row, int col, const QString& text) { row[size_t(col)] = text; }
+
+// The grid's sort rule on text keys: blank cells last in either order.
+bool Is_Blank(const QString& t) {
+  for (QChar c : t)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
+int Key_Compare(const QString& a, const QString& b) {
+  const bool ea = Is_Blank(a), eb = Is_Blank(b);
+  if (ea || eb) return ea == eb ? 0 : (ea ? 2 : -2);  // 2: blank last whatever the order
+  const int c = QString::compare(a, b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// The sort of Ledger_Sort on gathered rows (the same keys, stable).
+void Rows_Sort(std::vector<LedgerRow>& rows, int16_t sortOrder, int16_t dateDesc) {
+  struct Key {
+    int col;
+    bool desc;
+  };
+  std::vector<Key> keys{{LedCol::Date, dateDesc == 1}};
+  switch (sortOrder) {
+    case 1: keys.insert(keys.end(), {{LedCol::Time, false}, {LedCol::OrderNo, false}}); break;
+    case 2: keys.insert(keys.end(), {{LedCol::Time, true}, {LedCol::OrderNo, true}}); break;
+    case 3: keys.insert(keys.end(), {{LedCol::OrderNo, false}, {LedCol::Time, false}}); break;
+    case 4: keys.insert(keys.end(), {{LedCol::OrderNo, true}, {LedCol::Time, true}}); break;
+    default: break;
+  }
+  std::stable_sort(rows.begin(), rows.end(), [&](const LedgerRow& a, const LedgerRow& b) {
+    for (const Key& k : keys) {
+      const int c = Key_Compare(a[size_t(k.col)], b[size_t(k.col)]);
+      if (c == 0) continue;
+      if (c == 2 || c == -2) return c < 0;
+      return k.desc ? c > 0 : c < 0;
+    }
+    return false;
+  });
+}
+
+QString Item_At(const QStringList& items, int64_t pos) {
+  return pos >= 0 && pos < items.size() ? items[int(pos)] : QString();
+}
+
+}  // namespace
+
+void Ledger_Design(Spread& g) {
+  g.SetMaxCols(LedCol::Count);
+  g.SetMaxRows(kClearedRows);
+  for (const Heading& h : kHeadings) {
+    g.SetText(0, h.col, QString::fromUtf8(h.text));
+    g.SetColWidth(h.col, h.width);
+    g.SetRow(-1);
+    g.SetCol(h.col);
+    if (Is_AmountCol(h.col)) {
+      g.SetCellType(CellType::Number);
+      g.SetTypeNumberShowSep(true);
+      g.SetTypeNumberDecPlaces(0);
+    }
+  }
+  g.SetRow(-1);
+  g.SetCol(LedCol::OrderNo);
+  g.SetTypeHAlign(Spread::AlignRight);
+  g.SetOperationMode(Spread::OperationModeRow);
+}
+
+void Ledger_Clear(Spread& g) {
+  g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
+  g.ClearRange(1, 0, g.MaxRows(), 0, true);
+  g.SetMaxRows(kClearedRows);
+  g.SetActiveCell(1, 1);
+}
+
+int64_t Estimate_Round(int64_t x, const QString& setting338) {
+  const QChar k = setting338.isEmpty() ? QChar('0') : setting338.at(0);
+  auto up = [](int64_t v, int64_t unit) { return v % unit == 0 ? v : v - v % unit + unit; };
+  auto down = [](int64_t v, int64_t unit) { return v - v % unit; };
+  switch (k.unicode()) {
+    case '1': return up(x, 100);
+    case '2': return down(x, 100);
+    case '3': return x % 100 > 40 ? down(x, 100) + 100 : down(x, 100);
+    case '4': return up(x, 10);
+    case '5': return down(x, 10);
+    case '6': return x % 10 > 4 ? down(x, 10) + 10 : down(x, 10);
+    default: return x;
+  }
+}
+
+int Ledger_Fill(Spread& g, const LedgerQuery& q, QString* listId) {
+  // sums of columns 6 to 18 at index col
+  std::array<int64_t, LedCol::Count + 1> sum{};
+  // The rows are gathered, sorted once and then written: a grid filled in bulk is written once.
+  std::vector<LedgerRow> rows;
+  const bool deptHeader = g.GetText(0, LedCol::Dept) == QStringLiteral("진료과");
+  const QString s197 = Setup_Ary(197), s338 = Setup_Ary(338);
+  const bool nonCoveredIn = Setup_Ary(418) == QLatin1String("YES");
+
+  QString sql = QStringLiteral("SELECT * FROM list WHERE ymd >= ? AND ymd <= ?");
+  QVariantList args{q.from, q.to};
+  if (!q.chartNo.isEmpty()) {
+    sql += QStringLiteral(" AND code = ?");
+    args << q.chartNo;
+  }
+  if (!q.name.isEmpty()) {
+    sql += QStringLiteral(" AND nm = ?");
+    args << q.name;
+  }
+  if (q.dept > 0) {
+    sql += QStringLiteral(" AND gb2 = ?");
+    args << q.dept;
+  }
+  if (q.room > 0) {
+    sql += QStringLiteral(" AND gb5 = ?");
+    args << q.room;
+  }
+  if (!q.amountActual) sql += QStringLiteral(" AND (tn4 IS NULL OR tn4 <> 1)");
+  if (q.outpatientOnly) sql += QStringLiteral(" AND gb1 >= 0 AND gb1 <= 5");
+  if (s197 == QLatin1String("YES") && !q.amountActual) sql += QStringLiteral(" AND gb1 <> 0");
+  const QString paid = QStringLiteral("sprice > 0 OR totprice > 0 OR mprice > 0 OR hprice <> 0 OR iprice > 0");
+  if (s197 != QLatin1String("NO"))
+    sql += QStringLiteral(" AND (") + paid + ')';
+  else
+    sql += QStringLiteral(" AND (sw1 > 1 OR ") + paid + ')';
+  if (Setup_Ary(305) != QLatin1String("YES")) sql += QStringLiteral(" AND sw1 <> 2");
+  sql += QStringLiteral(" ORDER BY ymd, tn3, tme DESC");
+
+  const int fromYear = q.from.left(4).toInt(), toYear = q.to.left(4).toInt();
+  const QString prefix = Trim(Setup_Ary(28));
+  for (int year = fromYear; year <= toYear && year > 0; ++year) {
+    // a path of its own: Db_List keeps the year the other windows expect
+    const QString path = prefix + QString::number(year) + QStringLiteral(".mdb");
+    if (!QFileInfo(Path_Local(path)).isFile()) continue;
+    auto db = Database::Open(path, Database::ReadOnly);
+    if (!db) continue;
+    Query rs(*db, sql);
+    if (!rs.Ok()) continue;
+    rs.BindAll(args);
+    enum { Id, Ymd, Code, Nm, Gb1, Gb2, Gb5, Tme, SPrice, SHPrice, SHCh, SHCd, IPrice, ICh, ICd, TotPrice, BPrice,
+           BiPrice, Dc, MPrice, HPrice, Tn1, Tn3 };
+    RowReader r(rs, {"Id", "YMD", "code", "Nm", "gb1", "gb2", "gb5", "Tme", "SPrice", "SHPrice", "SHPrice_CH",
+                     "SHPrice_CD", "IPrice", "IPrice_CH", "IPrice_CD", "TotPrice", "BPrice", "BiPrice", "Dc", "MPrice",
+                     "HPrice", "tn1", "tn3"});
+    while (rs.Next()) {
+      if (listId) *listId = Trim(r.Text(Id));
+      rows.emplace_back();
+      LedgerRow& cell = rows.back();
+      Put(cell, LedCol::Date, Dashed(r.Text(Ymd)));
+      Put(cell, LedCol::ChartNo, Trim(r.Text(Code)));
+      Put(cell, LedCol::Name, Trim(r.Text(Nm)));
+      const int64_t gb1 = r.Long(Gb1);
+      if (deptHeader) {
+        const int64_t gb2 = r.Long(Gb2), gb5 = r.Long(Gb5);
+        if (gb2 > 0) Put(cell, LedCol::Dept, Item_At(q.deptItems, gb2));
+        if (gb5 > 0) Put(cell, LedCol::Room, Item_At(q.roomItems, gb5));
+      } else {
+        Put(cell, LedCol::Dept, Item_At(q.insItems, gb1));
+        Put(cell, LedCol::Room, Trim(r.Text(Tme)));
+      }
+      const int64_t sPrice = r.Long(SPrice), shCh = r.Long(SHCh), shCd = r.Long(SHCd), iCh = r.Long(ICh),
+                    iCd = r.Long(ICd), tot = r.Long(TotPrice), bPrice = r.Long(BPrice), bi = r.Long(BiPrice);
+      int64_t received = 0, cash = 0;
+      if (q.amountActual) {
+        received = sPrice;
+        cash = shCh;
+        Put(cell, LedCol::Card, Num(shCd));
+        Put(cell, LedCol::PaidInCash, Num(iCh));
+        Put(cell, LedCol::PaidInCard, Num(iCd));
+        sum[LedCol::Card] += shCd;
+        sum[LedCol::PaidInCash] += iCh;
+        sum[LedCol::PaidInCard] += iCd;
+      } else {
+        int64_t x = gb1 == 0 ? std::min(sPrice, tot) : std::min(sPrice, bPrice);
+        x = Estimate_Round(x, s338);
+        received = cash = nonCoveredIn ? bi + x : x;
+        Put(cell, LedCol::Card, QStringLiteral("0"));
+      }
+      sum[LedCol::Received] += received;
+      sum[LedCol::Cash] += cash;
+      // the grid shows the received amount cut to tens; in the receipt-amount mode the cash part
+      // stays as stored
+      Put(cell, LedCol::Received, Num(Tens(received)));
+      Put(cell, LedCol::Cash, Num(q.amountActual ? cash : Tens(cash)));
+      const int64_t dc = r.Long(Dc), misu = r.Long(MPrice), refund = r.Long(HPrice), paidIn = r.Long(IPrice);
+      Put(cell, LedCol::Dc, Num(dc));
+      Put(cell, LedCol::Misu, Num(misu));
+      Put(cell, LedCol::Refund, Num(refund));
+      Put(cell, LedCol::PaidIn, Num(paidIn));
+      const int64_t t = Tens(tot), b = Tens(bPrice);
+      Put(cell, LedCol::Total, Num(t));
+      Put(cell, LedCol::Share, Num(b));
+      Put(cell, LedCol::Claim, Num(t - b));
+      Put(cell, LedCol::NonCovered, Num(bi));
+      sum[LedCol::Dc] += dc;
+      sum[LedCol::Misu] += misu;
+      sum[LedCol::Refund] += refund;
+      sum[LedCol::PaidIn] += paidIn;
+      sum[LedCol::Total] += t;
+      sum[LedCol::Share] += b;
+      sum[LedCol::Claim] += t - b;
+      sum[LedCol::NonCovered] += bi;
+      Put(cell, LedCol::InsClass, Num(gb1));
+      Put(cell, LedCol::Time, r.Text(Tme));
+      Put(cell, LedCol::OrderNo, QStringLiteral("%1").arg(Trim(r.Text(Tn3)), 5));
+      Put(cell, LedCol::FirstVisit, Trim(r.Text(Tn1)));
+      Put(cell, LedCol::RcptCard, Num(shCd));
+      Put(cell, LedCol::RcptCashApproved, QStringLiteral("0"));
+      Put(cell, LedCol::RcptCash, Num(shCh));
+      Put(cell, LedCol::RcptTotal, Num(r.Long(SHPrice)));
+    }
+  }
+
+  // interim payments of the inpatients, with the outpatients only
+  if (q.outpatientOnly && !Trim(Db_Misu).isEmpty()) {
+    if (auto db = Database::Open(Trim(Db_Misu) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+      QString msql = QStringLiteral("SELECT * FROM misu WHERE ymd >= ? AND ymd <= ?");
+      QVariantList margs{q.from, q.to};
+      if (!q.chartNo.isEmpty()) {
+        msql += QStringLiteral(" AND code = ?");
+        margs << q.chartNo;
+      }
+      if (!q.name.isEmpty()) {
+        msql += QStringLiteral(" AND tt1 = ?");
+        margs << q.name;
+      }
+      msql += QStringLiteral(" ORDER BY ymd");
+      Query rs(*db, msql);
+      if (rs.Ok()) {
+        rs.BindAll(margs);
+        enum { Ymd, Code, Tt1, SPrice, SHCh, Dc, HPrice, Tn1 };
+        RowReader r(rs, {"YMD", "code", "tt1", "SPrice", "SHPrice_CH", "Dc", "HPrice", "tn1"});
+        while (rs.Next()) {
+          rows.emplace_back();
+          LedgerRow& cell = rows.back();
+          Put(cell, LedCol::Date, Dashed(r.Text(Ymd)));
+          Put(cell, LedCol::ChartNo, Trim(r.Text(Code)));
+          Put(cell, LedCol::Name, Trim(r.Text(Tt1)));
+          Put(cell, LedCol::Dept, QStringLiteral("입원"));
+          Put(cell, LedCol::Room, QStringLiteral("중간수납"));
+          const int64_t s = r.Long(SPrice), ch = r.Long(SHCh), dc = r.Long(Dc), h = r.Long(HPrice);
+          Put(cell, LedCol::Received, Num(s));
+          Put(cell, LedCol::Cash, Num(ch));
+          Put(cell, LedCol::Dc, Num(dc));
+          Put(cell, LedCol::Refund, Num(h));
+          Put(cell, LedCol::OrderNo, QStringLiteral("IP"));
+          Put(cell, LedCol::FirstVisit, Trim(r.Text(Tn1)));
+          sum[LedCol::Received] += s;
+          sum[LedCol::Cash] += ch;
+          sum[LedCol::Dc] += dc;
+          sum[LedCol::Refund] += h;
+        }
+      }
+    }
+  }
+
+  Rows_Sort(rows, q.sortOrder, q.sortDateDesc);
+  const int count = int(rows.size());
+  g.SetMaxRows(std::max(kClearedRows, kLedgerFirstRow - 1 + count));
+  for (int i = 0; i < count; ++i) {
+    const int row = kLedgerFirstRow + i;
+    g.SetText(row, 0, Num(i + 1));
+    for (int c = 1; c <= LedCol::Count; ++c)
+      if (!rows[size_t(i)][size_t(c)].isEmpty()) g.SetText(row, c, rows[size_t(i)][size_t(c)]);
+  }
+  g.SetMaxRows(kLedgerFirstRow - 1 + count);
+
+  // the totals block carries no running number
+  g.SetText(1, 0, QStringLiteral(" "));
+  g.SetText(2, 0, QStringLiteral(" "));
+  g.SetText(1, LedCol::ChartNo, QStringLiteral("총인원수 :"));
+  g.SetText(1, LedCol::Name, Num(count));
+  g.SetText(1, LedCol::Room, QStringLiteral("합계 :"));
+  for (int c = LedCol::Received; c <= LedCol::NonCovered; ++c) g.SetText(1, c, Num(sum[size_t(c)]));
+  g.SetText(2, LedCol::Room, QStringLiteral("수입금 :"));
+  g.SetText(2, LedCol::Received,
+            Num(sum[LedCol::Received] - sum[LedCol::Misu] - sum[LedCol::Refund] + sum[LedCol::PaidIn]));
+  g.SetText(2, LedCol::Cash,
+            Num(sum[LedCol::Cash] - sum[LedCol::Misu] - sum[LedCol::Refund] + sum[LedCol::PaidInCash]));
+  return count;
+}
+
+void Ledger_Sort(Spread& g, int16_t sortOrder, int16_t dateDesc) {
+  if (g.MaxRows() <= kLedgerFirstRow) return;
+  g.SetBlockMode(true);
+  g.SetRow(kLedgerFirstRow);
+  g.SetCol(1);
+  g.SetRow2(g.MaxRows());
+  g.SetCol2(g.MaxCols());
+  g.SetSortBy(Spread::SortByRow);
+  for (int i = 1; i <= 8; ++i) g.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
+  g.SetSortKey(1, LedCol::Date);
+  g.SetSortKeyOrder(1, dateDesc == 1 ? Spread::SortKeyOrderDescending : Spread::SortKeyOrderAscending);
+  const int asc = Spread::SortKeyOrderAscending, desc = Spread::SortKeyOrderDescending;
+  struct Keys {
+    int k2, o2, k3, o3;
+  };
+  const Keys keys[5] = {{0, 0, 0, 0},
+                        {LedCol::Time, asc, LedCol::OrderNo, asc},
+                        {LedCol::Time, desc, LedCol::OrderNo, desc},
+                        {LedCol::OrderNo, asc, LedCol::Time, asc},
+                        {LedCol::OrderNo, desc, LedCol::Time, desc}};
+  if (sortOrder >= 1 && sortOrder <= 4) {
+    const Keys& k = keys[sortOrder];
+    g.SetSortKey(2, k.k2);
+    g.SetSortKeyOrder(2, k.o2);
+    g.SetSortKey(3, k.k3);
+    g.SetSortKeyOrder(3, k.o3);
+  }
+  g.SetAction(Spread::ActionSort);
+  g.SetBlockMode(false);
+}
+
+void Ledger_SortBy(Spread& g, int col) {
+  if (col < 1 || g.MaxRows() <= kLedgerFirstRow) return;
+  g.SetBlockMode(true);
+  g.SetRow(kLedgerFirstRow);
+  g.SetCol(1);
+  g.SetRow2(g.MaxRows());
+  g.SetCol2(g.MaxCols());
+  g.SetSortBy(Spread::SortByRow);
+  for (int i = 1; i <= 8; ++i) g.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
+  g.SetSortKey(1, col);
+  g.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+  g.SetAction(Spread::ActionSort);
+  g.SetBlockMode(false);
+}
+
+bool Ledger_HeaderClick(int col, int16_t& sortOrder, int16_t& dateDesc) {
+  if (col == LedCol::Date) {
+    dateDesc = dateDesc == 1 ? 0 : 1;
+  } else if (col == LedCol::Time) {
+    sortOrder = (sortOrder >= 2 && sortOrder <= 4) ? 1 : 2;
+  } else if (col == LedCol::OrderNo) {
+    sortOrder = (sortOrder == 1 || sortOrder == 2 || sortOrder == 4) ? 3 : 4;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void SortOrder_Read(int16_t& sortOrder, int16_t& dateDesc) {
+  QFile f(Path_Local(kSortOrderIni));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  sortOrder = lines.size() > 0 ? int16_t(Val(QString::fromLatin1(lines[0]))) : 0;
+  dateDesc = lines.size() > 1 ? int16_t(Val(QString::fromLatin1(lines[1]))) : 0;
+}
+
+void SortOrder_Write(int16_t sortOrder, int16_t dateDesc) {
+  QFile f(Path_Local(kSortOrderIni));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  f.write(QByteArray::number(sortOrder) + "\r\n" + QByteArray::number(dateDesc) + "\r\n");
+}
+
+bool List_Unlock(bool& listLock) {
+  if (!listLock) return false;
+  const QString typed = Trim(Input_Password(QStringLiteral("패스워드를 입력하세요."), QStringLiteral("암호")));
+  if (typed.isEmpty()) return true;
+  if (Password_Matches(419, typed)) {
+    listLock = false;
+    return false;
+  }
+  Msg_Box(QStringLiteral("Password가 정확하지 않습니다"), vbExclamation, QStringLiteral("확인"));
+  return true;
+}
+
+void Sp_HighlightRow(Spread& g, int row) {
+  g.SetRow(-1);
+  g.SetCol(-1);
+  g.SetBackColor(vbWhite);
+  if (row < 1) return;
+  g.SetRow(row);
+  g.SetCol(-1);
+  g.SetBackColor(Rgb(205, 185, 163));
+}
+
+}  // namespace qel

@@ -1,0 +1,216 @@
+// The payment ledger window's frame offscreen: the hand-over modes, the stored receipt-panel state by
+// the way the window ends, the pick, the cash-receipt panel by setting 474, the receipt mode and
+// the reception's hook.
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "core/frm_password.h"
+#include "desk/ledger/frm_list.h"
+#include "desk/ledger/visit_ledger.h"
+#include "platform/ui/spread.h"
+#include "platform/win/path_local.h"
+#include "reception/command_bar.h"
+#include "reception/reception_globals.h"
+#include "core/choice_dialogs.h"
+#include "tests/desk/ledger_fixture.h"
+
+namespace qel::test {
+
+class FrmListTest : public LedgerTest {
+ public:
+  void SetUp() override {
+    LedgerTest::SetUp();
+    Hand_Mode = 1;
+    Hand_ChartNo.clear();
+    Hand_Name.clear();
+    Hand_Ymd = "20261217";
+    Hand_AddReserve = false;
+    FrmList_Hooks = FrmListHooks{};
+    Visit("20261217", "100", {{"gb1", 0}, {"SPrice", 5000}, {"TotPrice", 5000}});
+    Visit("20261217", "200", {{"gb1", 0}, {"SPrice", 3000}, {"TotPrice", 3000}});
+    Visit("20261216", "100", {{"gb1", 0}, {"SPrice", 7000}, {"TotPrice", 7000}});
+  }
+  void TearDown() override {
+    FrmList_Hooks = FrmListHooks{};
+    Hand_ChartNo.clear();
+    LedgerTest::TearDown();
+  }
+  static int DataRows(frmList& w) { return w.ListSpread[1]->GetText(1, LedCol::Name).toInt(); }
+};
+
+TEST_F(FrmListTest, ModeOneListsTodayForAllPatientsAndModeFourNothing) {
+  frmList w;
+  w.Form_Activate();
+  EXPECT_EQ(w.SSTab1->currentIndex(), 1);
+  EXPECT_EQ(DataRows(w), 2);
+  EXPECT_EQ(w.windowTitle(), "Qel_List");
+
+  Hand_Mode = 4;
+  Hand_ChartNo = "100";
+  frmList none;
+  none.Form_Activate();
+  EXPECT_EQ(none.SSTab1->currentIndex(), 0);
+  EXPECT_EQ(none.ListSpread[1]->GetText(1, LedCol::ChartNo), "");  // no query ran
+  EXPECT_TRUE(Hand_ChartNo.isEmpty());
+}
+
+TEST_F(FrmListTest, HandedPatientSetsFilterAndPeriod) {
+  Hand_ChartNo = "100";
+  Setup_Ary(19) = "2026-12-01";
+  frmList w;
+  w.Form_Activate();
+  EXPECT_EQ(w.PriceText[0]->text(), "100");
+  EXPECT_EQ(w.StartComBoDay[1]->date(), QDate(2026, 12, 1));
+  EXPECT_EQ(DataRows(w), 2);  // both visits of patient 100
+  EXPECT_TRUE(Hand_ChartNo.isEmpty());
+  // the next activation keeps the controls and does not reapply the hand-over
+  w.PriceText[0]->setText("200");
+  w.Form_Activate();
+  EXPECT_EQ(DataRows(w), 1);
+}
+
+TEST_F(FrmListTest, ClosingByCodeStoresThePanelStateTheCloseBoxDoesNot) {
+  {
+    frmList w;
+    w.Form_Activate();
+    w.Check3->setChecked(true);
+    w.FormatPanel_Click(2);
+    w.close();  // the close box
+  }
+  EXPECT_EQ(ChartIni_Get(QStringLiteral("영수증"), QStringLiteral("일반일자제외"), "none"), "none");
+  {
+    frmList w;
+    w.Form_Activate();
+    w.Check3->setChecked(true);
+    w.FormatPanel_Click(2);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.Unloaded());
+  }
+  EXPECT_EQ(ChartIni_Get(QStringLiteral("영수증"), QStringLiteral("일반일자제외"), "none"), "1");
+  EXPECT_EQ(ChartIni_Get(QStringLiteral("영수증"), QStringLiteral("간이영수증index"), "none"), "2");
+  {
+    frmList w;
+    w.Form_Activate();
+    EXPECT_TRUE(w.Check3->isChecked());
+    EXPECT_FALSE(w.FormatPanel0_Chosen());
+    w.Check3->setChecked(false);
+    w.SSTab1->setCurrentIndex(4);  // "종료"
+    EXPECT_TRUE(w.Unloaded());
+  }
+  EXPECT_EQ(ChartIni_Get(QStringLiteral("영수증"), QStringLiteral("일반일자제외"), "none"), "0");
+}
+
+TEST_F(FrmListTest, PickReturnsTheChartNumberOfADataRowOnly) {
+  frmList w;
+  w.Form_Activate();
+  w.ListSpread_Pick(1, 1);  // the totals block
+  EXPECT_TRUE(Hand_ChartNo.isEmpty());
+  w.ListSpread_Pick(1, 10);  // beyond the rows
+  EXPECT_TRUE(Hand_ChartNo.isEmpty());
+  w.ListSpread[1]->SetOperationMode(Spread::OperationModeNormal);
+  w.ListSpread_Pick(1, 3);
+  EXPECT_TRUE(Hand_ChartNo.isEmpty());
+  w.ListSpread[1]->SetOperationMode(Spread::OperationModeRow);
+  w.ListSpread_Pick(1, 3);
+  EXPECT_FALSE(Hand_ChartNo.isEmpty());
+  EXPECT_TRUE(Hand_ChartNo == "100" || Hand_ChartNo == "200");
+  // the reservation grid's masked chart number loses its separator
+  Hand_ChartNo.clear();
+  w.ListSpread[2]->SetText(1, 2, "123456-7890123");
+  w.ListSpread[2]->SetOperationMode(Spread::OperationModeSingle);
+  w.ListSpread_Pick(2, 1);
+  EXPECT_EQ(Hand_ChartNo, "1234567890123");
+  Hand_ChartNo.clear();
+  w.ListSpread_Pick(2, 2);  // empty row
+  EXPECT_TRUE(Hand_ChartNo.isEmpty());
+}
+
+TEST_F(FrmListTest, CashReceiptPanelBySetting474) {
+  Setup_Ary(474) = "20261217";
+  {
+    frmList w;
+    EXPECT_FALSE(w.pnlPayment->isHidden());
+    EXPECT_EQ(script_->Messages().size(), 1);  // payment.mdb is missing, the load goes on
+    EXPECT_TRUE(script_->Messages().value(0).startsWith("[Payment.mdb]가 존재하지 않습니다."));
+    EXPECT_TRUE(w.Is_Loaded);
+  }
+  PaymentFile();
+  {
+    frmList w;
+    EXPECT_FALSE(w.pnlPayment->isHidden());
+    EXPECT_EQ(script_->Messages().size(), 1);
+  }
+  Setup_Ary(474) = "20261218";
+  frmList w;
+  EXPECT_TRUE(w.pnlPayment->isHidden());
+}
+
+TEST_F(FrmListTest, ReceiptModeRunsTheReceiptButtonAtEveryActivation) {
+  int pressed = 0;
+  FrmList_Hooks.receiptClick = [&](frmList& w) {
+    ++pressed;
+    EXPECT_TRUE(w.Amount_Actual);
+  };
+  frmList w;
+  w.StartYoungsu = true;
+  w.Form_Activate();
+  EXPECT_EQ(pressed, 1);
+  w.Form_Activate();
+  EXPECT_EQ(pressed, 2);
+  EXPECT_TRUE(w.Amount_LastActual);  // the queries ran in the receipt-amount mode
+}
+
+TEST_F(FrmListTest, WrongPasswordLeavesTheGridEmpty) {
+  Setup_Ary(419) = Password_Hash("pw");
+  script_->Input("nope");
+  script_->Input("");
+  frmList w;
+  EXPECT_TRUE(w.List_lock);
+  w.Form_Activate();  // the tab change and the activation each ask
+  EXPECT_EQ(script_->Messages(), QStringList{"Password가 정확하지 않습니다"});
+  EXPECT_EQ(w.ListSpread[1]->GetText(3, LedCol::ChartNo), "");
+  script_->Input("PW");
+  w.ListCom_Click(1);
+  EXPECT_FALSE(w.List_lock);
+  EXPECT_EQ(DataRows(w), 2);
+}
+
+TEST_F(FrmListTest, RightClickListsOnceInTheReceiptAmountMode) {
+  frmList w;
+  w.Form_Activate();
+  EXPECT_FALSE(w.Amount_LastActual);
+  w.ListSpread1_RightClick(0, 3, 3);
+  EXPECT_TRUE(w.Amount_LastActual);
+  EXPECT_FALSE(w.Amount_Actual);
+  // a click on the heading of the time column sorts and keeps the state for sorder.ini
+  w.ListSpread1_Click(LedCol::Time, 0);
+  EXPECT_EQ(w.Sort_Order, 2);
+}
+
+TEST_F(FrmListTest, ReceptionHookHandsOverAndBack) {
+  Ledger_Install();
+  List_Tab = 1;
+  Sel_Code = "200";
+  Sel_Ymd = "2026-12-17";
+  Dialog_Script modal;
+  modal.Modal([](QWidget* w) {
+    auto* f = static_cast<frmList*>(w);
+    EXPECT_EQ(f->PriceText[0]->text(), "200");
+    EXPECT_EQ(f->ListSpread[1]->GetText(3, LedCol::ChartNo), "200");
+    f->ListSpread_Pick(1, 3);
+  });
+  FrmList_Show(nullptr);
+  EXPECT_EQ(Sel_Code, "200");
+  FrmList_Show = nullptr;
+  Sel_Code.clear();
+  Sel_Ymd.clear();
+  List_Tab = 0;
+}
+
+}  // namespace qel::test

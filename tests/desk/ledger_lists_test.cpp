@@ -1,0 +1,332 @@
+// The payment ledger's waiting list and reservations, the removal from the waiting list with its
+// dBASE mirror, the patient searches, the pick into a reservation and the two list prints.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QUdpSocket>
+#include <shapefil.h>
+
+#include "core/patient_helpers.h"
+#include "desk/ledger/frm_list.h"
+#include "desk/ledger/ledger_lists.h"
+#include "platform/print/page_printer.h"
+#include "platform/ui/spread.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "reception/visit_write.h"
+#include "reception/waitsys.h"
+#include "tests/desk/ledger_fixture.h"
+
+namespace qel::test {
+
+class LedgerListsTest : public LedgerTest {
+ public:
+  void SetUp() override {
+    LedgerTest::SetUp();
+    Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
+    Setup_Ary(30) = "C:\\QEL\\DB\\CH";
+    Db_Person = Setup_Ary(26);
+    Db_Reserve = "C:\\QEL\\DB\\RESERVE";
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Person, Db_Person, &e)) << e.text.toStdString();
+    {
+      auto db = Database::Open(Db_Reserve + ".mdb", Database::Create);
+      Schema_CreateTable(*db, 59);
+      auto side = Database::Open(Person_SidePath(Db_Person + ".mdb"), Database::Create);
+      Schema_CreateTable(*side, 18);
+    }
+    Hand_Mode = 0;
+    Hand_ChartNo.clear();
+    Hand_AddReserve = false;
+  }
+  void TearDown() override {
+    Db_Person.clear();
+    Db_Reserve.clear();
+    LedgerTest::TearDown();
+  }
+  void Patient(const QString& code, const QString& name, const QString& id = "7501011234567") {
+    Insert_Row(Db_Person + ".mdb", "person", {{"code", code}, {"nm", name}, {"id", id}});
+    Insert_Row(Person_SidePath(Db_Person + ".mdb"), "personsub", {{"code", code}});
+  }
+  int Reservations() {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT count(*) FROM reserve").toInt();
+  }
+  QVariant VisitCol(const QString& ymd, const QString& code, const QString& col) {
+    auto db = Database::Open(ListFile(ymd.left(4).toInt()), Database::ReadOnly);
+    return db->Scalar("SELECT " + col + " FROM list WHERE Key = ?", {ymd + code});
+  }
+};
+
+TEST_F(LedgerListsTest, WaitingListStatusAndVisitsOnHold) {
+  Visit("20261217", "1", {{"sw1", 1}, {"Tme", "09:00:00"}, {"Nw", -1}, {"gb1", 1}, {"tt2", "1"}});
+  Visit("20261217", "2", {{"sw1", 2}, {"Tme", "09:10:00"}, {"gb1", 0}});
+  Visit("20261217", "3", {{"sw1", 9}, {"Tme", "09:20:00"}});
+  Visit("20261217", "4", {{"sw1", 0}, {"Tme", "09:30:00"}});
+  Spread g;
+  WaitListQuery q;
+  q.from = q.to = "20261217";
+  q.insItems = {"00.일반외래", "01.보험외래"};
+  EXPECT_EQ(WaitList_Fill(g, q), 2);
+  EXPECT_EQ(g.MaxRows(), 22);  // 20 spare rows stay at the end
+  EXPECT_EQ(g.GetText(1, 2), "환자1(신");
+  EXPECT_EQ(g.GetText(1, 5), "3검지");
+  EXPECT_EQ(g.GetText(1, 6), "01.보험외래");
+  EXPECT_EQ(g.GetText(2, 5), "2보류");
+  Setup_Ary(305) = "YES";
+  EXPECT_EQ(WaitList_Fill(g, q), 1);
+  q.status = 5;
+  EXPECT_EQ(WaitList_Fill(g, q), 1);
+  EXPECT_EQ(g.GetText(1, 1), "3");
+
+  const QString none[4] = {"", "", "", ""};
+  EXPECT_EQ(WaitList_StatusText(3, none), "");
+  const QString rooms[4] = {"2", "0", "1", "2"};
+  EXPECT_EQ(WaitList_StatusText(1, rooms), "4방종");
+}
+
+TEST_F(LedgerListsTest, PendingReservationsUpToNowWithYes1) {
+  Visit("20261217", "1", {{"sw1", 1}, {"Tme", "09:00:00"}});
+  Patient("501", "예약환자", "8001011234567");
+  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217501"}, {"code", "501"}, {"YMD", "20261217"}, {"Nm", "예약"},
+                                              {"Tme", "09:30:00"}, {"tn1", 1}});
+  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217502"}, {"code", "502"}, {"YMD", "20261217"}, {"Nm", "늦게"},
+                                              {"Tme", "10:30:00"}, {"tn1", 1}});
+  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217503"}, {"code", "503"}, {"YMD", "20261217"}, {"Nm", "완료"},
+                                              {"Tme", "08:30:00"}, {"tn1", 9}});
+  Spread g;
+  WaitListQuery q;
+  q.from = q.to = "20261217";
+  EXPECT_EQ(WaitList_Fill(g, q), 1);
+  Setup_Ary(100) = "YES";
+  EXPECT_EQ(WaitList_Fill(g, q), 3);
+  Setup_Ary(100) = "YES1";  // the clock stands at 10:00
+  EXPECT_EQ(WaitList_Fill(g, q), 2);
+  bool found = false;
+  for (int r = 1; r <= 2; ++r)
+    if (g.GetText(r, 1) == "501") {
+      found = true;
+      EXPECT_EQ(g.GetText(r, 3), "8001011234567");
+      EXPECT_EQ(g.GetText(r, 6), "예약환자");
+      EXPECT_EQ(g.GetText(r, 10), "00.All");
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(LedgerListsTest, RemovalDeletesOnlyARowWithoutSlipAndAmountAndTheMirrorFollows) {
+  Setup_Ary(255) = "C:\\QEL\\VISION";
+  ASSERT_TRUE(ListDbf_Create(Setup_Ary(255)));
+  struct Case {
+    const char* code;
+    QVariantMap more;
+    bool slip;
+    bool deleted;
+  } const cases[] = {
+      {"10", {}, false, true},
+      {"11", {{"HPrice", 500}}, false, false},
+      {"12", {{"IPrice", 500}}, false, false},
+      {"13", {{"SPrice", 3000}}, false, false},  // an amount received is never deleted either
+      {"14", {{"MPrice", 100}}, false, false},
+      {"15", {}, true, false},
+  };
+  {
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH2612", &e)) << e.text.toStdString();
+  }
+  const QByteArray dbf = QFile::encodeName(Path_Local("C:\\QEL\\VISION\\list.dbf"));
+  for (const Case& c : cases) {
+    QVariantMap more = c.more;
+    more.insert("sw1", 1);
+    Visit("20261217", c.code, more);
+    if (c.slip) Insert_Row("C:\\QEL\\DB\\CH2612.mdb", "slip", {{"Key", QString("20261217") + c.code + "^01"}});
+    DBFHandle h = DBFOpen(dbf.constData(), "rb+");
+    const int rec = DBFGetRecordCount(h);
+    DBFWriteStringAttribute(h, rec, DBFGetFieldIndex(h, "Key"), (QByteArray("20261217") + c.code).constData());
+    DBFWriteDoubleAttribute(h, rec, DBFGetFieldIndex(h, "sw1"), 1);
+    DBFClose(h);
+  }
+  for (const Case& c : cases) {
+    const WaitRemove r = WaitList_Remove(c.code, "20261217");
+    EXPECT_EQ(r, c.deleted ? WaitRemove::Deleted : WaitRemove::Held) << c.code;
+    const QVariant sw1 = VisitCol("20261217", c.code, "sw1");
+    if (c.deleted)
+      EXPECT_TRUE(sw1.isNull()) << c.code;
+    else
+      EXPECT_EQ(sw1.toInt(), 0) << c.code;
+  }
+  DBFHandle h = DBFOpen(dbf.constData(), "rb");
+  for (int i = 0; i < DBFGetRecordCount(h); ++i) {
+    const QString key = QString::fromLatin1(DBFReadStringAttribute(h, i, DBFGetFieldIndex(h, "Key"))).trimmed();
+    const bool deleted = DBFIsRecordDeleted(h, i);
+    EXPECT_EQ(deleted, key == "2026121710") << key.toStdString();
+    if (!deleted) EXPECT_EQ(DBFReadIntegerAttribute(h, i, DBFGetFieldIndex(h, "sw1")), 0) << key.toStdString();
+  }
+  DBFClose(h);
+  EXPECT_EQ(WaitList_Remove("99", "20261217"), WaitRemove::NoRow);
+  EXPECT_EQ(Db_List, "C:\\QEL\\DB\\LIST2020");
+  EXPECT_EQ(Db_Chart, "C:\\QEL\\DB\\CH2001");
+}
+
+TEST_F(LedgerListsTest, TheWindowSendsDelAndRefreshes) {
+  QUdpSocket rx;
+  ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));
+  WaitSys_Ports[0] = WaitSys_Ports[1] = WaitSys_Ports[2] = rx.localPort();
+  Setup_Ary(261) = "YES";
+  Setup_Ary(262) = "127.0.0.1";
+  Visit("20261217", "10", {{"sw1", 1}});
+  frmList w;
+  w.Form_Activate();
+  ASSERT_EQ(w.ListSpread[0]->GetText(1, 1), "10");
+  w.ListSpread[0]->SetActiveCell(1, 1);
+  w.SSCommand1_Click();
+  EXPECT_EQ(w.ListSpread[0]->GetText(1, 1), "");
+  EXPECT_TRUE(VisitCol("20261217", "10", "sw1").isNull());
+  QStringList got;
+  for (int i = 0; i < 30 && got.isEmpty(); ++i) {
+    rx.waitForReadyRead(100);
+    while (rx.hasPendingDatagrams()) {
+      QByteArray b(int(rx.pendingDatagramSize()), 0);
+      rx.readDatagram(b.data(), b.size());
+      got << Cp949_Decode(b);
+    }
+  }
+  ASSERT_FALSE(got.isEmpty());
+  EXPECT_TRUE(got[0].contains("^Del")) << got[0].toStdString();
+  WaitSys_Ports[0] = 9010, WaitSys_Ports[1] = 9020, WaitSys_Ports[2] = 9030;
+}
+
+TEST_F(LedgerListsTest, ReservationRowsSaveAtOnceAndStayOneReservation) {
+  Patient("700", "김예약");
+  Hand_Mode = 2;
+  frmList w;
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  g.SetOperationMode(Spread::OperationModeNormal);
+  // a date without a chart number is not saved
+  g.SetText(1, 1, "2026-12-20");
+  emit g.Change(1, 1);
+  EXPECT_EQ(Reservations(), 0);
+  // typing the chart number fills the name and saves
+  g.SetText(1, 2, "700");
+  emit g.Change(2, 1);
+  EXPECT_EQ(g.GetText(1, 3), "김예약");
+  EXPECT_EQ(Reservations(), 1);
+  EXPECT_EQ(g.GetText(1, 9), "20261220700");
+  // Enter on an empty time writes the current time and saves
+  g.SetActiveCell(1, 4);
+  w.ListSpread2_Enter();
+  EXPECT_EQ(g.GetText(1, 4), "10:00:00");
+  // a second edit of the new row, and a change of its date, keep one reservation
+  g.SetText(1, 5, "메모");
+  emit g.Change(5, 1);
+  g.SetText(1, 1, "2026-12-21");
+  emit g.Change(1, 1);
+  EXPECT_EQ(Reservations(), 1);
+  {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    EXPECT_EQ(db->Scalar("SELECT Key FROM reserve").toString().trimmed(), "20261221700");
+    EXPECT_EQ(db->Scalar("SELECT Tme FROM reserve").toString().trimmed(), "10:00:00");
+    EXPECT_EQ(db->Scalar("SELECT tn1 FROM reserve").toInt(), 1);
+  }
+  // erasing the chart number of a new row does nothing; of a stored row deletes it
+  g.SetText(2, 1, "2026-12-20");
+  emit g.Change(2, 2);
+  EXPECT_EQ(Reservations(), 1);
+  g.SetText(1, 2, "");
+  emit g.Change(2, 1);
+  EXPECT_EQ(Reservations(), 0);
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+}
+
+TEST_F(LedgerListsTest, ReservationQueryDeleteAndTheRoomMessage) {
+  QUdpSocket rx;
+  ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));
+  WaitSys_Ports[0] = WaitSys_Ports[1] = WaitSys_Ports[2] = rx.localPort();
+  Setup_Ary(261) = "YES";
+  Setup_Ary(262) = "127.0.0.1";
+  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217800"}, {"code", "800"}, {"YMD", "20261217"}, {"Nm", "박"},
+                                              {"Tme", "09:30"}, {"gb1", 1}, {"gb2", 2}, {"tn1", 9}});
+  Hand_Mode = 2;
+  frmList w;
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  ASSERT_EQ(g.GetText(1, 2), "800");
+  EXPECT_EQ(g.GetText(1, 4), "09:30:00");
+  EXPECT_EQ(g.GetText(1, 6), "01.내과");
+  EXPECT_EQ(g.GetText(1, 7), "2.제2진료실");
+  g.SetOperationMode(Spread::OperationModeNormal);
+  g.SetValue(1, 7, "1");  // the room chosen
+  emit g.Change(7, 1);
+  QStringList got;
+  for (int i = 0; i < 30 && got.isEmpty(); ++i) {
+    rx.waitForReadyRead(100);
+    while (rx.hasPendingDatagrams()) {
+      QByteArray b(int(rx.pendingDatagramSize()), 0);
+      rx.readDatagram(b.data(), b.size());
+      got << Cp949_Decode(b);
+    }
+  }
+  ASSERT_FALSE(got.isEmpty());
+  EXPECT_TRUE(got[0].contains("^Ins1^800^")) << got[0].toStdString();
+  WaitSys_Ports[0] = 9010, WaitSys_Ports[1] = 9020, WaitSys_Ports[2] = 9030;
+  g.SetActiveCell(1, 1);
+  w.SSCommand6_Click();
+  EXPECT_EQ(Reservations(), 0);
+  EXPECT_EQ(g.GetText(1, 2), "");
+}
+
+TEST_F(LedgerListsTest, SearchesByEachFieldWithBoundText) {
+  for (const char* c : {"12", "120", "1289", "13", "12999", "11"}) Patient(c, QString("환자") + c);
+  Patient("500", "O'Neil", "9001011111111");
+  Spread g;
+  EXPECT_EQ(Patient_Search(g, 0, "12", true, false), 3);
+  EXPECT_EQ(g.GetText(1, 1), "12");
+  EXPECT_EQ(g.GetText(2, 1), "120");
+  EXPECT_EQ(g.GetText(3, 1), "1289");
+  EXPECT_EQ(Patient_Search(g, 1, "O'Neil", true, false), 1);
+  EXPECT_EQ(Patient_Search(g, 1, "Neil", true, false), 0);
+  EXPECT_EQ(Patient_Search(g, 1, "Neil", true, true), 1);
+  EXPECT_EQ(Patient_Search(g, 1, "%", true, true), 0);  // a wildcard typed is a character
+  EXPECT_EQ(Patient_Search(g, 2, "900101", true, false), 1);
+  EXPECT_EQ(Patient_Search(g, 0, "", true, false), 0);
+  // beside the reservations: numbers begin with the text, names contain it
+  EXPECT_EQ(Patient_Search(g, 0, "12", false, false), 4);
+  EXPECT_EQ(Patient_Search(g, 1, "환자1", false, false), 6);
+  EXPECT_EQ(g.MaxRows(), 36);
+}
+
+TEST_F(LedgerListsTest, PickIntoTheReservationRowAndTheListPrints) {
+  Patient("700", "김예약");
+  Hand_Mode = 2;
+  frmList w;
+  w.Form_Activate();
+  w.NmText1[0]->setText("700");
+  QTest::keyClick(w.NmText1[0], Qt::Key_Return);
+  ASSERT_EQ(w.NmSpread->GetText(1, 1), "700");
+  Spread& g = *w.ListSpread[2];
+  w.NmSpread_DblClick(1, 1);  // the grid is in its selection mode: nothing
+  EXPECT_EQ(g.GetText(1, 2), "");
+  g.SetOperationMode(Spread::OperationModeNormal);
+  g.SetText(1, 1, "2026-12-20");
+  g.SetActiveCell(1, 2);
+  w.NmSpread_DblClick(1, 2);  // an empty row: nothing
+  EXPECT_EQ(g.GetText(1, 2), "");
+  w.NmSpread_DblClick(1, 1);
+  EXPECT_EQ(g.GetText(1, 2), "700");
+  EXPECT_EQ(g.GetText(1, 3), "김예약");
+  EXPECT_EQ(Reservations(), 1);
+
+  Print_Recorder rec;
+  w.txtRes[0]->setText("0");
+  w.txtRes[1]->setText("");
+  w.SSCommand8_Click();
+  w.SSCommand7_Click();
+  ASSERT_EQ(rec.Jobs().size(), 2u);
+  EXPECT_FALSE(rec.Jobs()[0].raw);
+  EXPECT_FALSE(rec.Jobs()[0].doc.Steps().empty());
+}
+
+}  // namespace qel::test
