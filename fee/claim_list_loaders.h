@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "fee/claim_list.h"  // Sanje_SubKind
+
 namespace qel {
 
 class ClaimListHost;
