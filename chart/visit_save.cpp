@@ -73,14 +73,6 @@ bool Charged_NoMark(const QString& code) {
   return !c.endsWith(mark);
 }
 
-// The visit issues an outside prescription by its classes.
-bool Issues_OutsideRx(int gb1, int gb3) {
-  if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
-    return (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || gb3 == 23 || gb3 == 25 ||
-           gb3 == 26 || gb3 == 27;
-  return gb3 == 19 || gb3 == 26 || gb3 == 27;
-}
-
 QString Dashed(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }
 
 }  // namespace
@@ -563,7 +555,7 @@ VisitSave::End VisitSave::Write_Part() {
   YeYak_HakIn(chartNo, date);
   Yield();
   // 2
-  outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && Issues_OutsideRx(gb1, gb3);
+  outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && OutRx_Issues(gb1, gb3);
   if (outsideRx_) {
     const QString answer = Ps_CheckOrders(View(), gb1);
     if (!answer.isEmpty()) {
@@ -573,7 +565,7 @@ VisitSave::End VisitSave::Write_Part() {
     }
     if (Visit_SaveHooks.PsHead_Last && Visit_SaveHooks.Ps_Save) {
       serial_ = Visit_SaveHooks.PsHead_Last(chartNo, date);
-      if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0);
+      if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0, &Order());
     } else {
       Msg_Box(kNotReady, vbInformation, QStringLiteral("원외처방전"));
     }

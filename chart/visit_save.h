@@ -31,8 +31,10 @@ struct VisitSaveHooks {
   std::function<void(frmchart& chart)> frmPrice_Show;
   // The latest prescription header of the date: its 5-character serial, "" when none.
   std::function<QString(const QString& chartNo, const QString& date)> PsHead_Last;
-  // Saves the outside prescription (serial "" numbers it); its serial.
-  std::function<QString(const QString& chartNo, const QString& date, const QString& serial, int flag)> Ps_Save;
+  // Saves the outside prescription (serial "" reserves the next number); its serial.
+  std::function<QString(const QString& chartNo, const QString& date, const QString& serial, int flag,
+                        const Spread* orders)>
+      Ps_Save;
   std::function<bool(const QString& date, const QString& serial, const QString& chartNo)> Pds_IsSent;
   // Sends the electronic prescription from the settlement; sets Pds_LastOk.
   std::function<void(const QString& date, const QString& serial, const QString& chartNo)> Pds_Send;
