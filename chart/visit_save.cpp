@@ -73,14 +73,6 @@ bool Charged_NoMark(const QString& code) {
   return !c.endsWith(mark);
 }
 
-// The visit issues an outside prescription by its classes.
-bool Issues_OutsideRx(int gb1, int gb3) {
-  if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
-    return (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || gb3 == 23 || gb3 == 25 ||
-           gb3 == 26 || gb3 == 27;
-  return gb3 == 19 || gb3 == 26 || gb3 == 27;
-}
-
 QString Dashed(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }
 
 }  // namespace
@@ -245,6 +237,26 @@ QString Dis_SpecialCode(const QString& code) {
   if (c.startsWith(QLatin1String("E76"))) return QStringLiteral("V024");
   if (c.startsWith(QLatin1String("E713")) || c.startsWith(QLatin1String("E71.3"))) return QStringLiteral("V025");
   return QString();
+}
+
+ChartWriteVisit Chart_WriteInput(frmchart& w) {
+  ChartWriteVisit v;
+  v.chartNo = Trim(w.ChtMask[0]->Text());
+  v.date = Trim(w.ChtMask[1]->Text());
+  for (int i : {0, 1, 2, 3, 5}) v.gb[size_t(i)] = int16_t(std::max(0, w.ChtComBo[size_t(i)]->currentIndex()));
+  v.visitGb5 = Visit_Gb5;
+  v.marker = w.ilBanPanel->property("inset").toBool();
+  v.dayNote = w.ChtSp[ChtGrid::Order]->GetText(1, 2);
+  v.name = Trim(w.Text1->text());
+  v.johapBun = Cur_JhBr;
+  v.johap = Cur_Jh;
+  v.kwanGe = Cur_Fm;
+  v.bohoSung = Cur_JhId;
+  v.jumin = Cur_Jumin;
+  v.pnm = Cur_Pnm;
+  v.dx = w.ChtSp[ChtGrid::Dis];
+  v.pagesLoaded = w.OrderPage_Count;
+  return v;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -529,23 +541,7 @@ VisitSave::End VisitSave::Pass() {
   Yield();
   // 23
   if (Calc_Mode != 0) {
-    ChartWriteVisit v;
-    // (filled as the doctor's save fills it)
-    v.chartNo = ChartNo();
-    v.date = date;
-    for (int i : {0, 1, 2, 3, 5}) v.gb[size_t(i)] = int16_t(Gb(i));
-    v.visitGb5 = Visit_Gb5;
-    v.marker = w_.ilBanPanel->property("inset").toBool();
-    v.dayNote = Order().GetText(1, 2);
-    v.name = Trim(w_.Text1->text());
-    v.johapBun = Cur_JhBr;
-    v.johap = Cur_Jh;
-    v.kwanGe = Cur_Fm;
-    v.bohoSung = Cur_JhId;
-    v.jumin = Cur_Jumin;
-    v.pnm = Cur_Pnm;
-    v.dx = &Dx();
-    v.pagesLoaded = w_.OrderPage_Count;
+    const ChartWriteVisit v = Chart_WriteInput(w_);
     wrote_ = ChtWrite(v) || wrote_;
     return End::Common;
   }
@@ -559,7 +555,7 @@ VisitSave::End VisitSave::Write_Part() {
   YeYak_HakIn(chartNo, date);
   Yield();
   // 2
-  outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && Issues_OutsideRx(gb1, gb3);
+  outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && OutRx_Issues(gb1, gb3);
   if (outsideRx_) {
     const QString answer = Ps_CheckOrders(View(), gb1);
     if (!answer.isEmpty()) {
@@ -569,7 +565,7 @@ VisitSave::End VisitSave::Write_Part() {
     }
     if (Visit_SaveHooks.PsHead_Last && Visit_SaveHooks.Ps_Save) {
       serial_ = Visit_SaveHooks.PsHead_Last(chartNo, date);
-      if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0);
+      if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0, &Order());
     } else {
       Msg_Box(kNotReady, vbInformation, QStringLiteral("원외처방전"));
     }
@@ -592,22 +588,7 @@ VisitSave::End VisitSave::Write_Part() {
   Price_RxSent = Eps_On && Visit_SaveHooks.Pds_IsSent &&
                  Visit_SaveHooks.Pds_IsSent(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // 5
-  ChartWriteVisit v;
-  v.chartNo = chartNo;
-  v.date = date;
-  for (int i : {0, 1, 2, 3, 5}) v.gb[size_t(i)] = int16_t(Gb(i));
-  v.visitGb5 = Visit_Gb5;
-  v.marker = w_.ilBanPanel->property("inset").toBool();
-  v.dayNote = Order().GetText(1, 2);
-  v.name = Trim(w_.Text1->text());
-  v.johapBun = Cur_JhBr;
-  v.johap = Cur_Jh;
-  v.kwanGe = Cur_Fm;
-  v.bohoSung = Cur_JhId;
-  v.jumin = Cur_Jumin;
-  v.pnm = Cur_Pnm;
-  v.dx = &Dx();
-  v.pagesLoaded = w_.OrderPage_Count;
+  const ChartWriteVisit v = Chart_WriteInput(w_);
   // a chart that could not be written is not settled: the stored visit is as it was
   if (!ChtWrite(v)) return End::Early;
   wrote_ = true;

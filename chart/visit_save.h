@@ -31,16 +31,25 @@ struct VisitSaveHooks {
   std::function<void(frmchart& chart)> frmPrice_Show;
   // The latest prescription header of the date: its 5-character serial, "" when none.
   std::function<QString(const QString& chartNo, const QString& date)> PsHead_Last;
-  // Saves the outside prescription (serial "" numbers it); its serial.
-  std::function<QString(const QString& chartNo, const QString& date, const QString& serial, int flag)> Ps_Save;
+  // Saves the outside prescription (serial "" reserves the next number); its serial.
+  std::function<QString(const QString& chartNo, const QString& date, const QString& serial, int flag,
+                        const Spread* orders)>
+      Ps_Save;
   std::function<bool(const QString& date, const QString& serial, const QString& chartNo)> Pds_IsSent;
   // Sends the electronic prescription from the settlement; sets Pds_LastOk.
   std::function<void(const QString& date, const QString& serial, const QString& chartNo)> Pds_Send;
   std::function<void(const QString& date, const QString& serial, const QString& chartNo)> PsHead_SendClear;
+  // The settlement's save without printing of a recalculated visit (frmPrice.Command2_Click with
+  // InPriceSpread filled from Sum_Tot, Sum_Chung, Sum_Bonin, Sum_Bi).
+  std::function<void(frmchart& chart)> frmPrice_SaveOnly;
   // Stores a captured picture of the picture grid (chart number, date, picture number, text).
   std::function<void(const QString& chartNo, const QString& date, int pic, const QString& text)> Capture_Save;
 };
 inline VisitSaveHooks Visit_SaveHooks;
+
+struct ChartWriteVisit;
+// What the chart write reads of the window for the open visit.
+ChartWriteVisit Chart_WriteInput(frmchart& w);
 
 // --- the rules of the save without the window ----------------------------------------------------
 

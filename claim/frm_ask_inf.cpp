@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "claim/cho_list.h"
+#include "claim/claim_run.h"
 #include "claim/cls_yb.h"
 #include "claim/files/record_grids.h"
 #include "claim/frm_end.h"
@@ -32,6 +33,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "fee/calc_state.h"
+#include "fee/claim_list_loaders.h"
 #include "fee/claim_summary.h"
 #include "fee/fee_grid.h"
 #include "platform/outside/outside_program.h"
@@ -135,6 +137,9 @@ frmAskInf::frmAskInf(QWidget* parent) : QWidget(parent) {
   setWindowTitle(caption_);
   BuildControls();
   FrmMediAdd_Install();
+  if (!Ask_MainHook) Ask_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
+    Ask_Main(w, l, m, d, k, y, mo);
+  };
 }
 
 frmAskInf::~frmAskInf() = default;
@@ -443,6 +448,7 @@ void frmAskInf::Form_Load() {
   }
   AskIdx_SetTab();
   AskPeriod_Set();
+  AskList_LoadersInstall();  // the inpatient, special, support and weekly loaders of the claim list
   QCoreApplication::processEvents();
 
   // Combos: this year and month, the usual claim kind and type; each choice raises its Click.

@@ -1,5 +1,6 @@
 #include "reception/card_device.h"
 #include "reception/frmperson.h"
+#include "platform/ui/dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "reception/card_nhic_handover.h"
+#include "reception/relay_reply.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/reception_searches.h"
 #include "reception/frmperson_form.h"
@@ -99,6 +101,7 @@ frmperson::frmperson(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmperson::~frmperson() {
+  Relay_Endpoint = nullptr;
   WaitSys_Sources(false);
   if (qApp) qApp->removeEventFilter(this);
 }
@@ -594,6 +597,12 @@ WaitGridHooks frmperson::Wait_Hooks() {
     mnu_J2Menu->popup(QCursor::pos());
   };
   h.allowDrag = [this](bool on) { PersonSpreadView[5]->setDragEnabled(on); };
+  h.medicineEnvelope = [this] {
+    if (FrmYakPaper_Show)
+      FrmYakPaper_Show(this);
+    else
+      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, QStringLiteral("약봉투 출력"));
+  };
   h.userResize = &userResize_[5];
   return h;
 }

@@ -46,6 +46,10 @@ struct MedAidServices {
 inline MedAidServices MedAid_Services;
 
 // The window's parts of the grid events. Unset members do nothing.
+// frmYakPaper, the medicine envelope, modal over the caller (Sel_Code, Sel_Name, Sel_Date set before);
+// installed by the prescription window's part.
+inline std::function<void(QWidget* parent)> FrmYakPaper_Show;
+
 struct WaitGridHooks {
   // Double click: the chart number goes to PersonMask(0), Entry_Reset, Record_Changed = false,
   // PersonMask(5) emptied, and the lookup runs.

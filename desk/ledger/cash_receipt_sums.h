@@ -10,9 +10,7 @@ namespace qel {
 class Spread;
 struct DbError;
 
-// payment.mdb beside the receipts database: setting 249 less its last five characters, then
-// "payment.mdb" (a system path).
-QString Payment_DbPath();
+// Payment_DbPath: desk/cashreceipt/payment_records.h.
 
 // The sum of TradePrice of the chart number's approved cash receipts (SentenceKind "0200",
 // TradeKind "900") whose ymd lies from first to last (yyyymmdd, both included); 0 when there is

@@ -23,6 +23,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/ledger/cash_receipt_sums.h"
+#include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/ledger_lists.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/ledger/visit_ledger.h"

@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "chart/frmchart.h"
+#include "chart/price_joint.h"
 #include "core/app_build.h"
 #include "core/settings.h"
 #include "desk/card/frm_card.h"
 #include "desk/ledger/frm_list.h"
+#include "desk/prescription/frm_yak_paper.h"
 #include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   qel::FrmCard_Install();
   if (!qel::frmchart::Form_Initialize()) return 0;
   qel::Ledger_Install();
+  qel::PriceChart_Install();
+  qel::YakPaper_Install();
   qel::frmchart window;
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   // The drug-review registration, a refused password or a second copy end the program during the load.

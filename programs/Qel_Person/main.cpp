@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "desk/card/frm_card.h"
 #include "desk/ledger/frm_list.h"
+#include "desk/prescription/frm_yak_paper.h"
 #include "programs/startup_report.h"
 #include "reception/frmperson.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   qel::FrmCard_Install();
   if (!qel::frmperson::Form_Initialize()) return 0;
   qel::Ledger_Install();
+  qel::YakPaper_Install();
   qel::frmperson window;
   window.Form_Load();
   // A refused password or a second copy unloads the window during its load: the program ends.

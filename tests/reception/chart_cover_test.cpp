@@ -184,10 +184,10 @@ TEST_F(ChartCoverTest, TemplateOfThePrintWindow) {
 
   // the clinic's saved template is the one used
   FrmPrint own;
-  own.ChartSpread->Reset();
-  own.ChartSpread->SetText(1, 1, "성명");
-  own.ChartSpread->SetText(1, 2, "수진자");
-  root_->WriteFile(FrmPrint::TemplatePath(), own.ChartSpread->SaveToBytes());
+  own.SpPrint->Reset();
+  own.SpPrint->SetText(1, 1, "성명");
+  own.SpPrint->SetText(1, 2, "수진자");
+  root_->WriteFile(FrmPrint::TemplatePath(), own.SpPrint->SaveToBytes());
   const auto got = PrintIn("YES", Patient()).Texts();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].text, "홍길동");
