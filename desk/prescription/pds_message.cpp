@@ -269,7 +269,7 @@ bool Pds_Build(const QString& ymd, const QString& seq, const QString& chtno, con
     if (Medi_Ver == 2) {
       int slot = 5;
       for (int n = 5; n >= 1; --n)
-        if (Str(m.Value((n - 1) * 4 + 3)) <= Trim(ymd) && !Str(m.Value((n - 1) * 4 + 3)).isEmpty()) {
+        if (Str(m.Value((n - 1) * 4 + 3)) <= Trim(ymd)) {
           slot = n;
           break;
         }

@@ -394,8 +394,8 @@ void FrmPdsSetup::PdsSetup_LoadList() {
     count = db->Scalar(QStringLiteral("SELECT count(*) FROM pharmlist")).toInt();
   if (count == 0) {
     setWindowTitle(caption);
-    if (PdsSetup_ImportPharmacies() < 0) return;
-    return;  // the import loads the list again
+    if (!importing_) PdsSetup_ImportPharmacies();  // it loads the list again
+    return;
   }
   std::vector<QStringList> rows;
   if (auto db = Database::Open(Pharm_DbPath(), Database::ReadOnly)) {
@@ -424,6 +424,7 @@ int FrmPdsSetup::PdsSetup_ImportPharmacies() {
   }
   const QString caption = windowTitle();
   setWindowTitle(caption + QStringLiteral(" - 약국데이터 Insert 중..."));
+  importing_ = true;
   QByteArray line = file.readLine();
   while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
   const int total = int(line.size());
@@ -455,6 +456,7 @@ int FrmPdsSetup::PdsSetup_ImportPharmacies() {
   setWindowTitle(caption);
   pnlStatus->setValue(0);
   PdsSetup_LoadList();
+  importing_ = false;
   return written;
 }
 

@@ -84,6 +84,7 @@ class FrmPdsSetup : public QDialog {
   void SortByAreaAndName(std::vector<QStringList>& rows);
   std::vector<QStringList> Rows_Of(const Spread& grid) const;
   bool activated_ = false;
+  bool importing_ = false;  // the import reloads the list: it must not import again
   int sortCol_ = 0;
   bool sortDesc_ = false;
 };

@@ -248,6 +248,25 @@ TEST_F(PdsTest, ColumnsAddedOnceWithTheirMessage) {
   EXPECT_EQ(script_->Messages().size(), 1);
 }
 
+TEST_F(PdsTest, DatedClassesOfTheSecondFeeLayout) {
+  Medi_Ver = 2;
+  Exec("C:\\QEL\\DB\\MEDI.mdb", "DROP TABLE medi");
+  QStringList cols{"code TEXT"};
+  for (int n = 1; n <= 5; ++n) cols << QString("Br1%1 INTEGER, Br2%1 INTEGER, Br3%1 INTEGER, jk%1 TEXT").arg(n);
+  Exec("C:\\QEL\\DB\\MEDI.mdb", "CREATE TABLE medi (" + cols.join(", ") + ")");
+  // slot 2 is in force on the prescription date: class 12 there, nothing elsewhere
+  Exec("C:\\QEL\\DB\\MEDI.mdb",
+       "INSERT INTO medi (code, Br11, jk1, Br12, jk2, Br13, jk3, Br14, jk4, Br15, jk5) VALUES "
+       "('A01', 0, '20200101', 12, '20260101', 0, '20270101', 0, '20270101', 0, '20270101')");
+  PdsFiles files;
+  ASSERT_TRUE(Pds_Build(kDay, "00001", "100", "x", &files));
+  Medi_Ver = 1;
+  ASSERT_EQ(files.data.size(), 7);
+  EXPECT_EQ(files.data[5], "%%P030");
+  // general rule "01"; the class "0" + (3 - 11) = "0-8" is cut to its two bytes
+  EXPECT_TRUE(files.data[6].startsWith("010-641900010"));
+}
+
 TEST_F(PdsTest, FileSetAside) {
   root_->WriteFile("C:\\KTPDS\\CSP.dll", "x");
   File_SetAside("C:\\KTPDS\\CSP.dll");
