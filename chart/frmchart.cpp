@@ -1,5 +1,7 @@
 #include "chart/frmchart.h"
 
+#include "chart/claim_review.h"
+
 #include "chart/frm_cgmemo.h"
 #include "chart/chart_inpatient.h"
 #include "chart/chart_listener.h"
@@ -83,6 +85,7 @@ frmchart::frmchart(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   Build();
   CgMemo_Install(*this);  // right click on ChtPan(17): the claim-memo window
+  ClaimReview_Install(*this);  // the claim page "청구" and its grids' mouse actions
   Links_Wire();
   Edit_Wire();
   qApp->installEventFilter(this);
@@ -483,7 +486,8 @@ QWidget* frmchart::Build_Side(QWidget* central) {
   Place(AskComBo[0], 1590, 330, 800, 300);
   Place(AskComBo[1], 2405, 330, 850, 300);
   CmbWeek[0] = Combo(ask, QStringLiteral("CmbWeek_0"));
-  AskCom = Combo(ask, QStringLiteral("AskCom"));
+  AskCom = new QPushButton(QStringLiteral("청구 List"), ask);
+  AskCom->setObjectName(QStringLiteral("AskCom"));
   Place(CmbWeek[0], 60, 660, 900, 300);
   Place(AskCom, 975, 660, 1200, 300);
   chkGongje = new QCheckBox(QStringLiteral("공제"), ask);

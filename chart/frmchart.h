@@ -90,7 +90,7 @@ class frmchart : public QMainWindow {
   std::array<SpreadView*, 1> ChoHapSpView{};
   std::array<QComboBox*, 4> AskComBo{};
   std::array<QComboBox*, 1> CmbWeek{};
-  QComboBox* AskCom = nullptr;
+  QPushButton* AskCom = nullptr;  // "청구 List": left loads the list, right the saved one
   QCheckBox* chkGongje = nullptr;
   Spread* ErrSpread = nullptr;
   std::array<QComboBox*, 2> ErrComBoDay{};
@@ -180,6 +180,10 @@ class frmchart : public QMainWindow {
   bool Visit_LoadFailed = false;
   // The doctor changed the diagnoses or orders of the open visit since it was loaded.
   bool Visit_Dirty = false;
+  // The settlement window settled the visit (it sets the flag).
+  bool Close_Sw = false;
+  // The save command of the command bar's columns 8 and 15 (15: save and hold).
+  void Visit_Save(int col);
 
   // --- opening a visit ------------------------------------------------------------------------
   // The chain that opens the visit of ChtMask(0) on the date of ChtMask(1).

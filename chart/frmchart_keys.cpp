@@ -191,7 +191,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
     case 8:
     case 15:
       if (Visit_SaveBlocked()) return;
-      Not_Ready(col);
+      Visit_Save(col);
       break;
     case 5:
       // the routine save needs an open patient

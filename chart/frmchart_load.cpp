@@ -18,6 +18,8 @@
 #include "chart/chart_startup.h"
 #include "chart/chart_side.h"
 #include "chart/frmchart.h"
+
+#include "chart/claim_review.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
 #include "core/db_upgrade.h"
@@ -225,13 +227,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   AskComBo[3]->clear();
   for (int m = 1; m <= 12; ++m) AskComBo[3]->addItem(QStringLiteral("%1월").arg(m, 2, 10, QLatin1Char('0')));
   Select(AskComBo[3], Clock_Today().month() - 1);
-  AskComBo[0]->clear();
-  AskComBo[0]->addItems({QStringLiteral("0. 전체"), QStringLiteral("1. 외래"), QStringLiteral("2. 입원")});
-  Select(AskComBo[0], 0);
-  AskComBo[1]->clear();
-  AskComBo[1]->addItems({QStringLiteral("0. 전체"), QStringLiteral("1. 의료급여"), QStringLiteral("2. 산재"),
-                         QStringLiteral("3. 자보"), QStringLiteral("4. 의료보험")});
-  Select(AskComBo[1], 4);
+  if (ClaimReview* claim = ClaimReview_Of(*this)) claim->Lists_Fill();
   YeYakComBo[0]->clear();
   YeYakComBo[0]->addItem(QStringLiteral("00.All"));
   for (int i = 1; i < kGb4.size(); ++i) YeYakComBo[0]->addItem(kGb4[i]);

@@ -4,6 +4,7 @@
 // number is Cur_ChartNo (reception/reception_globals).
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -33,6 +34,10 @@ inline std::array<int16_t, 5> Room_Status{};
 inline int16_t Calc_VisitMark = 0;
 inline int16_t Vac_Pending = 0;
 inline int16_t Calc_DayShift = 0;
+
+// Up to five registered rare-disease codes of the patient's eligibility answer of the visit date
+// (filled by the past-chart load of the side records when a visit is opened; empty until then).
+inline QStringList Elig_DisCodes;
 
 // The last standing-diagnosis load of a batch run (Calc_Mode not 0): chart number and group code.
 inline QString DisLoad_LastChart, DisLoad_LastKey;

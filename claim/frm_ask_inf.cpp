@@ -21,6 +21,7 @@
 #include "claim/cls_yb.h"
 #include "claim/files/record_grids.h"
 #include "claim/frm_end.h"
+#include "claim/frm_medi_add.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
 #include "core/frm_about.h"
@@ -133,6 +134,7 @@ frmAskInf::frmAskInf(QWidget* parent) : QWidget(parent) {
   caption_ = Build_Caption();
   setWindowTitle(caption_);
   BuildControls();
+  FrmMediAdd_Install();
 }
 
 frmAskInf::~frmAskInf() = default;
@@ -288,7 +290,7 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
   connect(CmbMaster[t], &QComboBox::activated, this, [this, t](int) { CmbMaster_Click(t); });
   connect(CmbAppend[t], &QComboBox::activated, this, [this, t](int) { CmbAppend_Click(t); });
   connect(CmdAppend[t], &QPushButton::clicked, this, [this, t] { CmdAppend_Click(t); });
-  connect(AskCom[kOpenButton[t]], &QPushButton::clicked, this, [this] { NotReady(); });
+  connect(AskCom[kOpenButton[t]], &QPushButton::clicked, this, [this, t] { AskCom_Click(kOpenButton[t]); });
 
   auto* check = new QCheckBox(QStringLiteral("청구용 마스터 화일을 만들지 않은 상태"), page);
   row->addWidget(check);
@@ -356,7 +358,7 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     for (int i = 1; i <= 14; ++i) {
       AskCom[i] = Button(page, QStringLiteral("AskCom_%1").arg(i), QString::fromUtf8(captions[i]));
       prints->addWidget(AskCom[i], (i - 1) / 7, (i - 1) % 7);
-      connect(AskCom[i], &QPushButton::clicked, this, [this] { NotReady(); });
+      connect(AskCom[i], &QPushButton::clicked, this, [this, i] { AskCom_Click(i); });
     }
     chkGongje_ = new QCheckBox(QStringLiteral("공제"), page);
     chkGongje_->setObjectName(QStringLiteral("chkGongje"));
@@ -702,7 +704,10 @@ void frmAskInf::CmbAppend_Click(int n) {
   }
 }
 
-void frmAskInf::CmdAppend_Click(int) { NotReady(); }
+void frmAskInf::CmdAppend_Click(int) {
+  FrmAppend dialog(this);
+  Show_Modal(&dialog);
+}
 
 void frmAskInf::chkGongje_Click() {
   const bool on = chkGongje();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "fee/claim_list.h"
@@ -31,6 +32,13 @@ class SpreadView;
 inline const QString kAsk200712Exe = QStringLiteral("C:\\Qel\\Qel_Ask_200712.exe");
 inline const QString kAsk200803Exe = QStringLiteral("C:\\Qel\\Qel_Ask_200803.exe");
 inline const QString kHwndAskFile = QStringLiteral("c:\\qel\\hwndask.ini");
+
+class frmAskInf;
+// A run of the claim window over a statement grid: (window, statement grid, mode, department, kind,
+// year, month). Ask_MainHook is the claim run, Mast_MainHook the master-file statement print; unset,
+// the command says "아직 준비되지 않았습니다." after its copies.
+using AskRunFn = std::function<void(frmAskInf&, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t)>;
+inline AskRunFn Ask_MainHook, Mast_MainHook;
 
 class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   Q_OBJECT
@@ -120,6 +128,19 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   void Text1_GotFocus();
   void Text1_KeyDown(int keyCode);
   void Command1_Click();
+
+  // --- the claim command (Open, the print buttons) -------------------------------------------------
+  void AskCom_Click(int index);
+  // The industrial-accident sub-kind of the EDI Open: 0, 1 or 2 (empty or cancelled: 0).
+  int16_t Sanje_AskSubKind();
+  // Claim months before 2005-11: the working-days file, line k into row k of SpCha(cha) column 2.
+  void Ask_WorkDays(int cha);
+  // Copies the rows of the printing list that print button `index` takes into ChoSpread 4; returns
+  // their number (the grid then has that many rows, none when nothing matched).
+  int Ask_PrintSelect(int index);
+  // The window's report of a failure that reached a command: "실행이 중단되었습니다." with Err_Proc,
+  // Err_Key, the error number and its text. The program goes on.
+  void Ask_ReportError(int number, const QString& text);
 
  protected:
   bool event(QEvent* e) override;

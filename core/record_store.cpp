@@ -735,6 +735,7 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
       quiet = !ok && !e.Failed();
       continue;
     }
+    if (s.fill) s.fill();
     const RowResult r = Save_Row(*c, schemaOf[at], s.tableNo, s.key, s.indexNo, &e);
     blank = r == RowResult::BlankName;
     noTable = r == RowResult::NoTable;

@@ -71,6 +71,9 @@ struct JointStep {
   QString key;
   int16_t indexNo = 1;
   std::function<bool(Database& db, const QString& schema, DbError* err)> run;
+  // A record step only: fills the table's record just before it is written, so that one save can
+  // write several rows of one table (the pages of a visit) from the one global record.
+  std::function<void()> fill;
 };
 
 // Writes rows that belong together into several files in one transaction: the steps run in their

@@ -312,6 +312,20 @@ const StepTable& Incmnb_Table() {
   return t;
 }
 
+// The daily count of the receipts: the highest serial of each receipt date. A view, so that it is
+// never written and always agrees with the headers.
+bool IncmnCnt_Pending(Database& db, const QString&) {
+  DbError e;
+  return db.Scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = 'incmncnt'"), {}, &e)
+      .isNull();
+}
+
+bool IncmnCnt_Run(Database& db, const QString&, DbError* err) {
+  return db.Exec(QStringLiteral("CREATE VIEW IF NOT EXISTS incmncnt AS SELECT HDate AS hdate, MAX(HCount) AS maxhcount "
+                                "FROM Incmnh GROUP BY HDate"),
+                 {}, err);
+}
+
 const StepTable& OdList_Table() {
   static const StepTable t{"OdList",
                            {ColText("ChartNO_T", 15, kBlank, true, false), ColText("Ymd_T", 8, kBlank, true, false),
@@ -558,7 +572,8 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
       {SchemaFamily::Receipt,
        {Step_Tab("Create_Incmn", Incmnh_Table()), Step_Tab("Create_Incmn", Incmnb_Table()),
         Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("hgb", 2, kBlank, false, true)),
-        Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("paykey", 28, kBlank, false, true))}},
+        Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("paykey", 28, kBlank, false, true)),
+        Step_Conv("Create_Incmn", "incmncnt", IncmnCnt_Pending, IncmnCnt_Run)}},
   };
   return all;
 }

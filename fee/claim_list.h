@@ -69,6 +69,9 @@ inline bool Append_Filter = false;
 // The additional claim's modes 일부추가 and 선택추가, and the claim run's flags (the claim window
 // clears them with every period change).
 inline bool Append_Partial = false, Append_Select = false, Append_NoList = false, Append_SelectRun = false;
+// The industrial-accident sub-kind of an EDI claim (0 all, 1 general, 2 after-effect care), asked by the
+// claim window's EDI Open and read by the inpatient loader; 0 elsewhere.
+inline int16_t Sanje_SubKind = 0;
 // Written by the loading: the claim month yyyymm, the month's chart database without ".mdb".
 inline QString Ask_YYMM, Ask_ChartDb;
 

@@ -103,6 +103,13 @@ bool Person_Tt_Read(const QString& chartNo, DbError* err) {
   return true;
 }
 
+bool OutRx_Issues(int gb1, int gb3) {
+  if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
+    return (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || gb3 == 23 ||
+           (gb3 >= 25 && gb3 <= 27);
+  return gb3 == 19 || gb3 == 26 || gb3 == 27;
+}
+
 bool Slip_IsOutRx(const QString& chartNo, const QString& visitDate, DbError* err) {
   const QString ymd = Date_Plain(visitDate);
   if (ymd.isEmpty()) return false;
@@ -115,13 +122,7 @@ bool Slip_IsOutRx(const QString& chartNo, const QString& visitDate, DbError* err
     if (q.Error().Failed()) return Fail(err, q.Error());
     return false;
   }
-  const int gb1 = q.Value(0).toInt(), gb3 = q.Value(1).toInt();
-  bool qualifies;
-  if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
-    qualifies = (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || gb3 == 23 ||
-                (gb3 >= 25 && gb3 <= 27);
-  else
-    qualifies = gb3 == 19 || gb3 == 26 || gb3 == 27;
+  const bool qualifies = OutRx_Issues(q.Value(0).toInt(), q.Value(1).toInt());
   return qualifies && Trim(Setup_Ary(351)).startsWith(QLatin1Char('1'));
 }
 

@@ -40,6 +40,11 @@ void Ask_HeadLoad(FeeWindow& win, int16_t nameRequest, const SlipRecord& page);
 // it was. False with err filled when the database cannot be read.
 bool Person_Tt_Read(const QString& chartNo, DbError* err = nullptr);
 
+// The outside-prescription rule: true when a visit of this insurance and visit kind (gb1, the
+// chart's kind list index) with this special case (gb3) issues an outside prescription. The one
+// rule for the settlement, its save and print commands and the claim side.
+bool OutRx_Issues(int gb1, int gb3);
+
 // True when the visit (its first order page in the month's chart database, setting 30 + yymm) counts
 // as one that issues an outside prescription in a separation area (setting 351 begins with "1").
 // False for an empty date or a missing page; false with err filled when the database cannot be read.

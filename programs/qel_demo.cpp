@@ -5,6 +5,7 @@
 #include "chart/visit_details.h"
 #include "core/demo_clinic.h"
 #include "core/settings.h"
+#include "desk/card/card_setup.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "reception/visit_write.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   // The memo database of the claim memos and specific details is installed with its table.
   const QString memo = qel::Setup_ReadMain(33);
   if (!memo.isEmpty()) qel::AskMemo_CreateDb(memo + "_memo.mdb");
+  // The card terminal's library folder, as the simulator stands in for it.
+  qel::Card_SimInstall();
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();
   return 0;

@@ -24,6 +24,13 @@ void Timer_Start(ReceptionWait& w) {
 }  // namespace
 
 void Card_AmountsReset() {
+  // the hand-over too: an inpatient step must not leave the next outpatient payment locked
+  CardIn_ChartNo.clear();
+  CardIn_Ymd.clear();
+  CardIn_Name.clear();
+  CardIn_IpWe = QStringLiteral("0");
+  CardIn_VisitAmt = CardIn_MisuAmt = Currency();
+  CardIn_Inpatient = 0;
   CardOut_Done = 0;
   CardOut_JrAmt = CardOut_MsCardAmt = CardOut_MsCashAmt = CardOut_Total = Currency();
   CardOut_Tn5 = 0;

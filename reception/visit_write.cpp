@@ -126,11 +126,14 @@ bool Dbf_HeaderFits(const QString& local) {
   return headerLength + count * recordLength <= quint64(f.size());
 }
 
-// Mirrors Rec_List into list.dbf of the folder: the row of the same key is edited, or one is added.
+bool Is_Year(const QString& y);
+
+}  // namespace
+
 // All of the row is written, or, on a failure, the row is put back as it was (an added row is marked
 // deleted). Nothing is reported, except a mirror whose header does not fit its file, which is not
 // touched. shapelib keeps no index file: a reader finds the row by its Key.
-void ListDbf_Mirror(const QString& folder) {
+void ListDbf_Mirror(const QString& folder, const ListDbfRule* rule) {
   const QString file = folder + QStringLiteral("\\list.dbf");
   if (!File_Exists(file)) return;
   if (!Dbf_HeaderFits(Path_Local(file))) {
@@ -155,9 +158,36 @@ void ListDbf_Mirror(const QString& folder) {
   const bool adding = rec < 0;
   if (adding) rec = count;
 
+  std::vector<DbfValue> values = Dbf_Values(Rec_List);
+  if (rule) {
+    ListDbfBefore before = rule->stored;
+    before.adding = adding;
+    if (!adding) {
+      auto number = [&](const char* name) {
+        const int f = DBFGetFieldIndex(h, name);
+        return f < 0 ? 0.0 : DBFReadDoubleAttribute(h, rec, f);
+      };
+      before.gb1 = int16_t(number("gb1"));
+      before.TotPrice = int32_t(number("TotPrice"));
+      before.CPrice = int32_t(number("CPrice"));
+      before.BiPrice = int32_t(number("BiPrice"));
+      before.SHPrice = int32_t(number("SHPrice"));
+    }
+    std::vector<DbfValue> kept;
+    for (DbfValue& v : values) {
+      const QLatin1String name(v.name);
+      if (name == QLatin1String("SPrice") || name == QLatin1String("SHPrice")) {
+        if (!rule->writePayment) continue;
+        if (name == QLatin1String("SHPrice") && rule->shPrice) v.number = rule->shPrice(before);
+      }
+      kept.push_back(v);
+    }
+    values = kept;
+  }
+
   bool ok = keyField >= 0;
   std::vector<DbfOld> kept;
-  for (const DbfValue& v : Dbf_Values(Rec_List)) {
+  for (const DbfValue& v : values) {
     if (!ok) break;
     const int field = DBFGetFieldIndex(h, v.name);
     if (field < 0) {  // a column the mirror should have is missing: the row is not written
@@ -176,6 +206,8 @@ void ListDbf_Mirror(const QString& folder) {
   }
   DBFClose(h);
 }
+
+namespace {
 
 bool Is_Year(const QString& y) {
   return y.size() == 4 && std::all_of(y.begin(), y.end(), [](QChar c) { return c >= '0' && c <= '9'; });

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/currency.h"
 
@@ -114,6 +115,25 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
 // and its audit row go together through Visit_Write. False after the message "<log> 데이타베이스
 // 확인" when the row could not be written (true when none was due).
 bool ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
+
+// The mirror row's values before a write (for an added row, the caller's stored values).
+struct ListDbfBefore {
+  bool adding = false;
+  int16_t gb1 = 0;
+  int32_t TotPrice = 0, CPrice = 0, BiPrice = 0, SHPrice = 0;
+};
+// How the settlement's visit write mirrors its row: SPrice and SHPrice only when the payment is
+// written; SHPrice chosen from the mirror row's values before the write.
+struct ListDbfRule {
+  bool writePayment = true;
+  ListDbfBefore stored;  // used as the before-values of an added row
+  std::function<int32_t(const ListDbfBefore&)> shPrice;  // unset: Rec_List.SHPrice
+};
+// Mirrors Rec_List into list.dbf of the folder (a system path): the row of the same key is edited,
+// or one is added; all of the row, or, on a failure, nothing. Without a rule every column of the
+// mirror is written from Rec_List. A missing file is left alone; a file whose header does not fit is
+// not touched, with a message.
+void ListDbf_Mirror(const QString& folder, const ListDbfRule* rule = nullptr);
 
 // Makes an empty list.dbf with the mirror's columns in the folder (a system path), as the outside
 // reader's installation provides it; the demo clinic is installed with one. Texts take their widths

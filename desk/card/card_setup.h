@@ -2,6 +2,7 @@
 // configuration file FDIKPOS.INI, whose entries are a data table here.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -38,10 +39,24 @@ const std::vector<FdikPosIniEntry>& FdikPos_IniEntries();
 
 // Fills Card_Setup from FDIK.INI and POS4SignPAD.ini, each key on its own (defaults when missing).
 void Card_LoadSetup();
-// Writes Card_Setup to FDIK.INI and POS4SignPAD.ini, and FDIKPOS.INI for its use mode. A write that
-// fails is passed over.
-void Card_SaveSetup();
-// Writes FDIKPOS.INI for a use mode (0 live, 1 test).
-void FdikPos_IniWrite(int16_t useMode);
+// Writes Card_Setup to FDIK.INI and POS4SignPAD.ini, and FDIKPOS.INI for its use mode. Every key is
+// tried; returns the files (system paths) of which a key did not read back as written ({} when all
+// were written).
+QStringList Card_SaveSetup();
+// Writes FDIKPOS.INI for a use mode (0 live, 1 test). False when an entry did not read back.
+bool FdikPos_IniWrite(int16_t useMode);
+
+// "카드 승인에 필요한 파일이 ..." when fdikpos42.dll, FDIKPOS.INI or POS4SignPAD.exe is missing from
+// the library folder: true after that message (the step that asked must end).
+bool Card_FilesCheck();
+
+// The terminal-number access word: FDIK.INI [FDIK] TerminalWord, set by the installation (no value is
+// built in). Stored as an Argon2 hash; a clear value the installer wrote is compared exactly and
+// replaced by its hash. True only for a non-empty exact match. The word is never logged or shown.
+bool Card_TerminalWordMatches(const QString& typed);
+
+// The simulator's installation of the library folder: stand-ins for fdikpos42.dll and
+// POS4SignPAD.exe and, when missing, FDIKPOS.INI for the use mode of Card_Setup.
+void Card_SimInstall();
 
 }  // namespace qel

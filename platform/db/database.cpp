@@ -267,7 +267,9 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
     {
       SQLite::Database to(tmp.toUtf8().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
       SQLite::Backup b(to, from);
-      b.executeStep(-1);
+      // A busy or locked source does not throw: only a finished backup is a copy.
+      const int rc = b.executeStep(-1);
+      if (rc != SQLITE_DONE) throw SQLite::Exception(sqlite3_errstr(rc), rc);
     }
   } catch (const SQLite::Exception& e) {
     Fill(err, e);

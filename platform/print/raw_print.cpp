@@ -13,7 +13,7 @@ namespace qel {
 
 QString Raw_Target(const QString& portIn) {
   QString port = portIn.trimmed();
-  static const QRegularExpression device(QStringLiteral("^(LPT|COM)([0-9]{1,2}):?$"),
+  static const QRegularExpression device(QStringLiteral("^(LPT|COM)([0-9]{1,2})[:.]?$"),
                                          QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = device.match(port);
   if (m.hasMatch()) {

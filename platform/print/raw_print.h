@@ -7,7 +7,7 @@
 namespace qel {
 
 // The port as the settings name it:
-//   "LPT1".."LPT9", "COM1".."COM99" (a trailing ":" allowed): the device or file of the
+//   "LPT1".."LPT9", "COM1".."COM99" (a trailing ":" or "." allowed, as in "LPT1."): the device or file of the
 //     environment variable QEL_LPT<n> / QEL_COM<n> (a system or local path);
 //   "FILE:<path>" or a path with "\" or "/": that file (mapped by Path_Local), replaced;
 //   any other name: the printer queue of that name, sent unfiltered (lp -o raw).

@@ -3,6 +3,7 @@
 
 #include "core/app_build.h"
 #include "core/settings.h"
+#include "desk/card/frm_card.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/prescription/frm_yak_paper.h"
 #include "programs/startup_report.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Person;
+  qel::FrmCard_Install();
   if (!qel::frmperson::Form_Initialize()) return 0;
   qel::Ledger_Install();
   qel::YakPaper_Install();

@@ -269,8 +269,8 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   QWidget* box = w.ChtMask[0];
   const std::pair<Qt::Key, const char*> keys[] = {
       {Qt::Key_F1, "색인F1"},  {Qt::Key_F2, "대기F2"},   {Qt::Key_F3, "예약F3"},  {Qt::Key_F4, "집계F4"},
-      {Qt::Key_F6, "그림F6"},  {Qt::Key_F8, "백신F8"},   {Qt::Key_F9, "검사F9"},  {Qt::Key_F10, "보류F10"},
-      {Qt::Key_F11, "입원F11"}, {Qt::Key_F12, "삭제F12"}, {Qt::Key_Insert, "저장Ins"},
+      {Qt::Key_F6, "그림F6"},  {Qt::Key_F8, "백신F8"},   {Qt::Key_F9, "검사F9"},
+      {Qt::Key_F11, "입원F11"}, {Qt::Key_F12, "삭제F12"},
   };
   for (const auto& [key, caption] : keys) {
     QTest::keyClick(box, key);
@@ -300,15 +300,27 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   EXPECT_EQ(w.Twips(w.ChtDeGiView).y(), 660);
   EXPECT_EQ(w.Twips(w.ChtDeGiView).height(), 7395);
 
+  // Insert and F10 save (an insured visit without a consultation kind asks first; No ends it);
   // Ctrl+S saves only with setting 343 "YES", and then Insert does nothing
-  const int before = NotReadyTitles().size();
+  const QString ask = "진찰료 산정이 안되었습니다. 저장할까요 ?";
+  w.Text1->setText("홍길동");
+  w.ChtMask[0]->SetText("1");
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(0);
+  auto asked = [&] { return int(script_->Messages().count(ask)); };
+  script_->Answer(vbNo).Answer(vbNo).Answer(vbNo);
+  QTest::keyClick(box, Qt::Key_Insert);
+  EXPECT_EQ(asked(), 1);
+  QTest::keyClick(box, Qt::Key_F10);
+  EXPECT_EQ(asked(), 2);
   QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(NotReadyTitles().size(), before);
+  EXPECT_EQ(asked(), 2);
   Setup_Ary(343) = "YES";
   QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(NotReadyTitles().last(), "저장Ins");
+  EXPECT_EQ(asked(), 3);
   QTest::keyClick(box, Qt::Key_Insert);
-  EXPECT_EQ(NotReadyTitles().size(), before + 1);
+  EXPECT_EQ(asked(), 3);
+  w.Text1->clear();
 
   // Alt switches the tabs
   QTest::keyClick(box, Qt::Key_T, Qt::AltModifier);

@@ -176,6 +176,7 @@ TEST(RawPrint, PortsMapToFilesDevicesAndQueues) {
   const QString lpt = root.Root() + "/lpt1.out";
   qputenv("QEL_LPT1", lpt.toUtf8());
   EXPECT_EQ(Raw_Target("lpt1:"), lpt);
+  EXPECT_EQ(Raw_Target("LPT1."), lpt);  // the receipts name their ports so
   ASSERT_TRUE(Raw_Print("LPT1", "x", &err));
   QFile lf(lpt);
   ASSERT_TRUE(lf.open(QIODevice::ReadOnly));

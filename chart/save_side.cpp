@@ -1,0 +1,126 @@
+#include "chart/save_side.h"
+
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+namespace {
+
+bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
+
+bool Charged(const QString& code) {
+  const QString c = Trim(code);
+  return !c.isEmpty() && !c.endsWith('+') && !c.endsWith('-') && !c.endsWith('*');
+}
+
+void Tell(const QString& path, const DbError& e) {
+  Msg_Box(path + QStringLiteral(" 데이타베이스 확인") + (e.text.isEmpty() ? QString() : QStringLiteral("\r\n") + e.text),
+          vbExclamation);
+}
+
+}  // namespace
+
+QString ListSub_Path(const QString& date) {
+  return Trim(Setup_Ary(28)) + QStringLiteral("SUB") + Trim(date).left(4) + QStringLiteral(".mdb");
+}
+
+bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
+                  const QString& mode) {
+  if (!Yes(440)) return true;
+  const QString path = ListSub_Path(date);
+  if (!File_Exists(path)) return true;
+  bool mark = false;
+  const int kind = int(Val(kindText.left(2)));
+  if (mode != QLatin1String("D") && kind >= 1 && kind <= 5) {
+    for (int r = 2; r <= order.MaxRows() && !mark; ++r)
+      mark = Trim(order.GetText(r, 9)).toUpper() == QLatin1String("AH200") && Trim(order.GetText(r, 10)) == QLatin1String("4") &&
+             Charged(order.GetText(r, 1));
+  }
+  const QString key = Trim(date) + Trim(chartNo);
+  DbError e;
+  auto db = Database::Open(path, Database::ReadWrite, &e);
+  // the table is the side-row database's own; an installation whose file lacks it gets it here
+  bool ok = db && db->Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS listsub (Key TEXT COLLATE RTRIM, Code TEXT COLLATE RTRIM, "
+                                          "Ymd TEXT COLLATE RTRIM, sw1 INTEGER)"),
+                           {}, &e) &&
+            db->Begin(&e);
+  if (ok) {
+    Query q(*db, QStringLiteral("SELECT rowid FROM listsub WHERE Key = ? ORDER BY Ymd LIMIT 1"));
+    q.Bind(1, key);
+    const bool found = q.Next();
+    const qint64 rowid = found ? q.Value(0).toLongLong() : 0;
+    if (!q.Error().text.isEmpty()) {
+      e = q.Error();
+      ok = false;
+    } else if (found) {
+      ok = db->Exec(QStringLiteral("UPDATE listsub SET Key = ?, Code = ?, Ymd = ?, sw1 = ? WHERE rowid = ?"),
+                    {key, Trim(chartNo), Trim(date), mark ? 1 : 0, rowid}, &e);
+    } else if (mark) {
+      ok = db->Exec(QStringLiteral("INSERT INTO listsub (Key, Code, Ymd, sw1) VALUES (?, ?, ?, 1)"), {key, Trim(chartNo), Trim(date)},
+                    &e);
+    }
+    ok = ok && db->Commit(&e);
+    if (!ok) db->Rollback();
+  }
+  if (!ok) Tell(path, e);
+  return ok;
+}
+
+bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& order) {
+  const QString path = Trim(Setup_Ary(33)) + QStringLiteral("_tj.mdb");
+  if (!File_Exists(path)) return true;
+  const QString code = Trim(chartNo), ymd = Trim(date);
+  DbError e;
+  auto db = Database::Open(path, Database::ReadWrite, &e);
+  bool ok = db &&
+            db->Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ask_tj (key_t TEXT COLLATE RTRIM, chartno_t TEXT COLLATE RTRIM, "
+                                    "ymd_t TEXT COLLATE RTRIM, row_i INTEGER, tj_t TEXT COLLATE RTRIM, ycode_t TEXT COLLATE RTRIM, "
+                                    "yno_t TEXT COLLATE RTRIM, yname_t TEXT COLLATE RTRIM, memo1_t TEXT COLLATE RTRIM)"),
+                     {}, &e) &&
+            db->Begin(&e) &&
+            db->Exec(QStringLiteral("DELETE FROM ask_tj WHERE chartno_t = ? AND ymd_t = ?"), {code, ymd}, &e);
+  int rowI = 0;
+  for (int r = 2; ok && r <= order.MaxRows(); ++r) {
+    if (!Trim(order.GetText(r, 1)).isEmpty()) ++rowI;
+    const QString night = Trim(order.GetText(r, 28));
+    if (night.isEmpty()) continue;
+    // a row without a code overwrites the row of the coded line before it
+    const QVariantList values{ymd + code + QStringLiteral("^") + QString::number(rowI) + QStringLiteral("^simyatime"), code, ymd,
+                              rowI, QStringLiteral("simyatime"), Trim(order.GetText(r, 1)), Trim(order.GetText(r, 9)),
+                              Trim(order.GetText(r, 2)), night};
+    ok = db->Exec(QStringLiteral("DELETE FROM ask_tj WHERE chartno_t = ? AND ymd_t = ? AND row_i = ?"), {code, ymd, rowI}, &e) &&
+         db->Exec(QStringLiteral("INSERT INTO ask_tj (key_t, chartno_t, ymd_t, row_i, tj_t, ycode_t, yno_t, yname_t, memo1_t) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  values, &e);
+  }
+  ok = ok && db->Commit(&e);
+  if (!ok) {
+    if (db) db->Rollback();
+    Tell(path, e);
+  }
+  return ok;
+}
+
+void YeYak_HakIn(const QString& chartNo, const QString& date) {
+  if (Trim(Setup_Ary(100)).left(3).toUpper() != QLatin1String("YES")) return;
+  Err_Proc = QStringLiteral("YeYak_HakIn");
+  DbError e;
+  auto db = Database::Open(Db_Reserve + QStringLiteral(".mdb"), Database::ReadWrite, &e);
+  const bool ok = db && db->Begin(&e) &&
+                  db->Exec(QStringLiteral("UPDATE reserve SET tn1 = 9 WHERE Key = ? AND tn1 = 1"), {Trim(date) + Trim(chartNo)}, &e) &&
+                  db->Commit(&e);
+  if (ok) return;
+  if (db) db->Rollback();
+  Msg_Box(QStringLiteral("실행이 중단되었습니다.\r\n확인후 다시 실행하시기 바랍니다. [") + Err_Proc + QStringLiteral("]\r\n\r\n오류번호 : ") +
+              QString::number(e.code) + QStringLiteral("\r\n오류설명 : ") + e.text,
+          vbInformation);
+}
+
+}  // namespace qel

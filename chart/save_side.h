@@ -1,0 +1,30 @@
+// The side records a visit save keeps beside the chart: the visit's side row in the yearly
+// side-row database (whether it carries "AH200"), the night-surcharge times of its order lines in
+// the claim times database, and the arrival mark of its reservation.
+#pragma once
+#include <QString>
+
+namespace qel {
+
+class Spread;
+
+// The side row of the visit (setting 440 "YES" and the year's side-row database present). mode "D"
+// (the delete command) clears the mark; otherwise the mark is set when the insurance class
+// (kindText, ChtComBo(0)'s text) is 1 to 5 and an order row carries the claim code "AH200" with
+// class "4" and a charged code. A false mark with no row writes nothing. False after a message when
+// the row could not be written.
+bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
+                  const QString& mode);
+// The path of the year's side-row database (with ".mdb").
+QString ListSub_Path(const QString& date);
+
+// Rebuilds the visit's rows of ask_tj (setting 33 + "_tj.mdb", when it exists) from column 28 of the
+// order grid, in one transaction. False after a message when they could not be written (the
+// stored rows are then as they were).
+bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& order);
+
+// Marks the visit's reservation as arrived (tn1 1 becomes 9) when setting 100 begins "YES"; a
+// failure is told ("실행이 중단되었습니다.") and the save goes on.
+void YeYak_HakIn(const QString& chartNo, const QString& date);
+
+}  // namespace qel

@@ -1,0 +1,72 @@
+// Saving the visit open in the chart window (the command bar's columns 8 and 15): the checks that
+// may stop it before anything is written, the corrections of the classification and special code,
+// the fee calculation, the chart write with its side records, the drug-utilization review, the
+// settlement hand-over, the claim memo, the inpatient copy into the following days and the move to
+// the next patient. The windows of other parts are reached through hooks; an unset hook says
+// "아직 준비되지 않았습니다." (the settlement, the prescription numbering) or does nothing (pictures).
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace qel {
+
+class frmchart;
+class Spread;
+class Class_DUR;
+
+// True while a column-15 save (save and hold) runs; the settlement window reads it.
+inline bool Save_Hold = false;
+// The settlement window's mark that it issued an outside prescription in this settlement.
+inline bool Price_IssuedRx = false;
+// The visit's prescription already carries a transmission id (the settlement shows its result panel
+// and enables "현재 처방전 송신취소").
+inline bool Price_RxSent = false;
+// The last electronic transmission succeeded.
+inline bool Pds_LastOk = false;
+
+// Hooks the windows and services of other parts install (see docs/glossary.md).
+struct VisitSaveHooks {
+  // The settlement window frmPrice, modal over the chart; sets frmchart.Close_Sw and Price_IssuedRx.
+  std::function<void(frmchart& chart)> frmPrice_Show;
+  // The latest prescription header of the date: its 5-character serial, "" when none.
+  std::function<QString(const QString& chartNo, const QString& date)> PsHead_Last;
+  // Saves the outside prescription (serial "" numbers it); its serial.
+  std::function<QString(const QString& chartNo, const QString& date, const QString& serial, int flag)> Ps_Save;
+  std::function<bool(const QString& date, const QString& serial, const QString& chartNo)> Pds_IsSent;
+  // Sends the electronic prescription from the settlement; sets Pds_LastOk.
+  std::function<void(const QString& date, const QString& serial, const QString& chartNo)> Pds_Send;
+  std::function<void(const QString& date, const QString& serial, const QString& chartNo)> PsHead_SendClear;
+  // Stores a captured picture of the picture grid (chart number, date, picture number, text).
+  std::function<void(const QString& chartNo, const QString& date, int pic, const QString& text)> Capture_Save;
+};
+inline VisitSaveHooks Visit_SaveHooks;
+
+// --- the rules of the save without the window ----------------------------------------------------
+
+// The physical-therapy daily limit (settings 371, 372) on the order grid of a class 1..5 visit:
+// rows of class 24 and claim codes MM000..MM302 (not MM300, MM131, MM132) beyond the day's count of
+// insured physical-therapy visits get a "+" (mode 1) or switch 1 (mode 2). visitListed: the visit
+// date is already among the patient's dates (the rule then does nothing). Codes too wide for the
+// mark are returned (they get switch 1 instead).
+QStringList PtLimit_Apply(Spread& order, const QString& headerText, int gb1, const QString& date, bool visitListed);
+// The day's insured physical-therapy visits in the month's chart database (0 on any failure).
+int PtCount_Day(const QString& date);
+// The general-visit rule over ChartTemp entry 1: true when every order line is of class 0 or 1 and
+// none is a set prescription (gb1 and gb2 are then to be 0).
+bool Gb_GeneralVisit(int gb1, int gb2);
+// The memo code the save offers for the order grid (setting 487's scan), "" when none.
+QString ClaimMemo_Code(const Spread& order, int gb3, const QString& specialCode);
+// Fills the review object's medicine table from the order grid rows 2 to lastRow; the number of
+// medicine rows. timesOf gives the usage text of a usage code's first character.
+int Dur_FillMedicines(Class_DUR& dur, const Spread& order, int lastRow, int gb1,
+                      const std::function<QString(const QString& code)>& timesOf);
+// Removes the visit's drug-review memos (MT017, JT011...) from the claim memo database.
+void Dur_MemoRemove(const QString& chartNo, const QString& date);
+// Marks the visit's row of the visit list as not settled (a settled status 9 goes back to 1).
+void List_MarkUnsettled(const QString& chartNo, const QString& date);
+// The mapped special code of a first diagnosis (Q96 V021, G35 V022, D60/D61 V023, E76 V024,
+// E71.3 V025); "" when none.
+QString Dis_SpecialCode(const QString& normalisedCode);
+
+}  // namespace qel

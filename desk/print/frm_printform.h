@@ -1,0 +1,91 @@
+// frmPrintform: the print host that is never shown. It holds the work sheets of the receipts and
+// statements as grid models, fresh from their designs on every load, and offers the print
+// operations as its members. A caller makes one, calls one member and drops it.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+class InvoiceChart;
+class InvoiceDesk;
+
+// The templates of the outpatient invoice (c:\qel\ss_tab).
+QString Invoice_TemplatePath();          // 외래진료비계산서.ss2
+QString Invoice_SupplierTemplatePath();  // 외래진료비계산서(공급자용).ss2
+// The template the invoice loads: the supplier's when the supplier copy is asked for (or the file
+// named by Printer.ini [외래진료비계산서] ssTab when use = 1 and it exists); *custom when that one.
+QString Invoice_ChooseTemplate(bool supplier, bool* custom);
+
+// The visit-kind text of sheet 9:6 by class code ("" outside 0 to 17), the night / holiday mark of
+// 7:7 by consultation kind, the item labels' defaults of rows 11 to 32.
+QString Invoice_KindText(int code);
+QString Invoice_NightMark(int kind);
+QString Invoice_DefaultLabel(int row);
+// The older receipt sheet as designed: the recipient's copy in columns 2 to 10, the supplier's in
+// 13 to 21.
+void OldReceipt_Design(Spread& sheet);
+
+class frmPrintform {
+ public:
+  // chart and desk: the windows the outpatient invoice reads (may be null for the other prints).
+  explicit frmPrintform(InvoiceChart* chart = nullptr, InvoiceDesk* desk = nullptr);
+  ~frmPrintform();
+  frmPrintform(const frmPrintform&) = delete;
+  frmPrintform& operator=(const frmPrintform&) = delete;
+
+  // The window's place (twips), centred on a screen of the given size, moved by dual.ini's offset.
+  void Form_Load(int screenWidth = 15360, int screenHeight = 11520);
+  int Left = 0, Top = 0;
+  static constexpr int Width = 12000, Height = 9000;
+
+  // --- work sheets ----------------------------------------------------------------------------
+  Spread vaSpread1;  // opinion letter
+  Spread vaSpread2;  // outpatient receipt sheet; the invoice loads its templates into it
+  Spread vaSpread3;  // itemised fee statement
+  Spread vaSpread4;  // daily treatment list
+  Spread SpPs;       // prescription lines of the open statement
+  Spread vaSpread5;  // receipt on form paper
+  Spread spTmp2;     // scratch
+  Spread Sp_SanHead;
+  Spread Sp_SanSlip;
+
+  // --- the outpatient invoice and receipt -------------------------------------------------------
+  // Fills vaSpread2 from the chart and the settlement and prints it: as POS text on the port when it
+  // is not blank, else on the receipt printer (the supplier copy too when PriceCheck2 is ticked).
+  // A missing template stops with a message naming it; nothing is printed then.
+  void PrintSpread2_New(QString& port);
+  // The sheet's totals, payer split and settlement amounts (called by PrintSpread2_New).
+  void PrintSpread2_New_soge(Spread& sheet);
+  // Only the fill of PrintSpread2_New (template, header, amounts, totals, formatting): false when the
+  // template is missing (the message shown). For the printers and their tests.
+  bool Invoice_Fill(bool supplier);
+
+  // The POS text receipt of the filled sheet on the port (the SRP-770 page when setting 470 names
+  // that printer); a port that cannot be written is told.
+  void PosPrint_Weys(Spread& sheet, QString& port);
+  // The receipt as one SRP-770 label page; nothing is sent when the printer is not installed or the
+  // page did not fit the command buffer.
+  void PosPrint_Weys_SRP770(Spread& sheet);
+
+  // --- the older receipt forms ----------------------------------------------------------------
+  // Plain paper on vaSpread2 (the newer invoice unless the chart's older-receipt flag is "YES"),
+  // form paper on vaSpread5 (after the emptied dot-printer prescription when no drug is prescribed).
+  // Each takes its number and stores its header before it prints; a failed store prints nothing.
+  void PrintSpread2();
+  void PrintSpread5();
+  // Header cells and amounts of the older receipt from the chart's fee grid and HangSum.
+  void OldReceipt_Fill(Spread& sheet);
+  // Stores the header of the receipt sheet under the date with the next serial and writes its number
+  // (yyyymmdd-n) into (6, 4): the serial, or 0 after a Korean message (nothing stored).
+  int32_t Write_weys(const QDate& date, Spread& sheet);
+
+ private:
+  InvoiceChart* chart_;
+  InvoiceDesk* desk_;
+};
+
+}  // namespace qel

@@ -1,0 +1,506 @@
+#include "desk/settlement/frm_price.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+
+#include "core/ini_files.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/prescription/ps_globals.h"
+#include "desk/settlement/desk_rules.h"
+#include "desk/settlement/list_write.h"
+#include "fee/stmt_totals.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_color.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+#include "reception/frm_send.h"
+#include "services/insurer_lookups.h"
+
+namespace qel {
+
+const char* const kPriceOutputs[10] = {
+    "0.LPT1:Pos Printer",  "1.LPT1:일반 Printer",   "2.LPT2:Pos Printer",    "3.LPT2:일반 Printer",
+    "4.LPT1:Pos LPT2:일반", "5.LPT1:일반 LPT2:Pos", "6.LPT1:Pos LPT2:Pos", "7.LPT1:일반 LPT2:일반",
+    "8.LTP1:일반 Direct",   "9.출력안함",
+};
+
+namespace {
+
+const QString kPsShow = QStringLiteral("c:\\qel\\psshow.ini");
+const QString kPsDis = QStringLiteral("c:\\qel\\psdis.ini");
+const QString kPsIni = QStringLiteral("c:\\qel\\db\\ini\\ps.ini");
+const VbColor kPdsOn = 15198170, kPdsOff = 15194855;
+
+// Positions of the design are in twips; 15 twips make one pixel.
+int Px(int twips) { return twips / 15; }
+
+bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
+
+QString Plain(int64_t v) { return QString::number(v); }
+
+// First line of a one-line file of the install folder; empty when the file is missing.
+QString First_Line(const QString& path) {
+  QFile f(Path_Local(path));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  return Trim(QString::fromLocal8Bit(f.readLine()).trimmed());
+}
+
+bool Is_Inpatient(int16_t kind) {
+  return (kind >= 6 && kind <= 11) || kind == 13 || kind == 15 || kind == 17;
+}
+
+void Cells_Color(Spread& g, int row, int col, int row2, int col2, VbColor fore) {
+  g.SetBlockMode(true);
+  g.SetRow(row);
+  g.SetCol(col);
+  g.SetRow2(row2);
+  g.SetCol2(col2);
+  g.SetForeColor(fore);
+  g.SetBlockMode(false);
+}
+
+}  // namespace
+
+frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_(chart) {
+  setObjectName(QStringLiteral("frmPrice"));
+  setModal(true);
+  setWindowTitle(QStringLiteral("Calc"));
+  QFont f(QStringLiteral("굴림체"));
+  f.setPointSizeF(9.75);
+  setFont(f);
+  setFixedWidth(Px(5100));
+
+  InPriceSpread = new Spread(500, 2, this);
+  InPriceSpread->setObjectName(QStringLiteral("InPriceSpread"));
+  static const char* const kLabels[5] = {"총진료비", "청 구 액", "본인부담", "비 급 여", "수납금액"};
+  for (int r = 1; r <= 5; ++r) InPriceSpread->SetText(r, 1, QString::fromUtf8(kLabels[r - 1]));
+  InPriceSpread->SetColWidth(1, 12);
+  InPriceSpread->SetColWidth(2, 14);
+  InPriceView = new SpreadView(InPriceSpread, this);
+  InPriceView->setObjectName(QStringLiteral("InPriceSpread"));
+  InPriceView->setGeometry(Px(90), Px(90), Px(2900), Px(3000));
+
+  Spms = new Spread(3, 5, this);
+  Spms->setObjectName(QStringLiteral("Spms"));
+  Spms->SetText(1, 2, QStringLiteral("         미 수 합 계"));
+  static const char* const kHeads[5] = {"수납금액", "미수금", "미수입금", "DC", "영수액"};
+  for (int c = 1; c <= 5; ++c) Spms->SetText(2, c, QString::fromUtf8(kHeads[c - 1]));
+  SpmsView = new SpreadView(Spms, this);
+  SpmsView->setObjectName(QStringLiteral("Spms"));
+
+  PanelSbrdn = new QFrame(this);
+  PanelSbrdn->setObjectName(QStringLiteral("PanelSbrdn"));
+  auto* sbLabel = new QLabel(QStringLiteral("본인부담코드"), PanelSbrdn);
+  sbLabel->setGeometry(Px(60), Px(60), Px(1100), Px(300));
+  BonBuDamCombo = new QComboBox(PanelSbrdn);
+  BonBuDamCombo->setObjectName(QStringLiteral("BonBuDamCombo"));
+  BonBuDamCombo->setGeometry(Px(1200), Px(30), Px(3700), Px(330));
+
+  PrintComBo = new QComboBox(this);
+  PrintComBo->setObjectName(QStringLiteral("PrintComBo"));
+  ComboCbPrint = new QComboBox(this);
+  ComboCbPrint->setObjectName(QStringLiteral("ComboCbPrint"));
+  for (const char* t : kPriceOutputs) {
+    PrintComBo->addItem(QString::fromUtf8(t));
+    ComboCbPrint->addItem(QString::fromUtf8(t));
+  }
+  PrintComBo->setGeometry(Px(3060), Px(90), Px(1950), Px(330));
+
+  PosCheck = new QCheckBox(QStringLiteral("POS  Printer 영수증"), this);
+  PosCheck->setObjectName(QStringLiteral("PosCheck"));
+  PrtCheck = new QCheckBox(QStringLiteral("일반 Printer 영수증"), this);
+  PrtCheck->setObjectName(QStringLiteral("PrtCheck"));
+  PriceCheck = new QCheckBox(QStringLiteral("일반 Printer 계산서"), this);
+  PriceCheck->setObjectName(QStringLiteral("PriceCheck"));
+  PriceCheck2 = new QCheckBox(this);
+  PriceCheck2->setObjectName(QStringLiteral("PriceCheck2"));
+  PriceCheck2->setToolTip(QStringLiteral("공급자용출력"));
+  PosCheck->setGeometry(Px(3060), Px(480), Px(1950), Px(300));
+  PrtCheck->setGeometry(Px(3060), Px(780), Px(1950), Px(300));
+  PriceCheck->setGeometry(Px(3060), Px(1080), Px(1650), Px(300));
+  PriceCheck2->setGeometry(Px(4740), Px(1080), Px(270), Px(300));
+
+  Command1 = new QPushButton(QStringLiteral("출력 및 저장(Ins)"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("저장(Esc)"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command1->setGeometry(Px(3060), Px(1440), Px(1950), Px(600));
+  Command2->setGeometry(Px(3060), Px(2100), Px(1950), Px(450));
+  SSPanel1 = new QPushButton(QStringLiteral("처방전"), this);
+  SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+  SSPanel1->setGeometry(Px(3060), Px(2610), Px(960), Px(330));
+
+  PnHelp = new QFrame(this);
+  PnHelp->setObjectName(QStringLiteral("PnHelp"));
+  PnHelp->setGeometry(Px(4050), Px(2610), Px(960), Px(480));
+  Button_GJ[0] = new QPushButton(QStringLiteral("약제비"), PnHelp);
+  Button_GJ[1] = new QPushButton(QStringLiteral("고혈압 당뇨"), PnHelp);
+  for (int i = 0; i < 2; ++i) {
+    Button_GJ[size_t(i)]->setObjectName(QStringLiteral("Button_GJ_%1").arg(i));
+    Button_GJ[size_t(i)]->setGeometry(0, Px(240 * i), Px(960), Px(240));
+  }
+
+  pnlPDS = new QLabel(this);
+  pnlPDS->setObjectName(QStringLiteral("pnlPDS"));
+  pnlPDS->setGeometry(Px(90), Px(3120) - 22, Px(2900), 20);
+  pnlPDS->setVisible(false);
+  pnlSndRlt = new QLabel(this);
+  pnlSndRlt->setObjectName(QStringLiteral("pnlSndRlt"));
+  pnlSndRlt->setVisible(false);
+  PnPrinted = new QLabel(this);
+  PnPrinted->setObjectName(QStringLiteral("PnPrinted"));
+  PnPrinted->setVisible(false);
+  mnu = new QMenu(QStringLiteral("팝업"), this);
+  mnu->setObjectName(QStringLiteral("mnu"));
+  static const char* const kMenu[10] = {"전자처방전 디렉토리 설정", "전자처방전 수신약국 지정", "-",
+                                        "현재 처방전만 송신안함",   "일시적으로 송신안함",     "전자처방전 송신",
+                                        "-",                        "현재 처방전 송신취소",     "-",
+                                        "Help"};
+  for (int i = 0; i < 10; ++i) {
+    QAction* a = QString::fromUtf8(kMenu[i]) == QLatin1String("-") ? mnu->addSeparator() : mnu->addAction(QString::fromUtf8(kMenu[i]));
+    a->setObjectName(QStringLiteral("mnuSub_%1").arg(i));
+    if (i >= 3 && i <= 5) a->setCheckable(true);
+    mnuSub[size_t(i)] = a;
+  }
+
+  PanelCb = new QFrame(this);
+  PanelCb->setObjectName(QStringLiteral("PanelCb"));
+  PanelCb->setFrameShape(QFrame::Box);
+  static const char* const kMaskLabels[5] = {"교부일자", "교부번호", "사용기간", "처방일수", "요양일수"};
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(QString::fromUtf8(kMaskLabels[i]), PanelCb);
+    l->setGeometry(Px(60 + 990 * i), Px(30), Px(960), Px(240));
+    MaskCb[size_t(i)] = new QLineEdit(PanelCb);
+    MaskCb[size_t(i)]->setObjectName(QStringLiteral("MaskCb_%1").arg(i));
+    MaskCb[size_t(i)]->setGeometry(Px(60 + 990 * i), Px(270), Px(960), Px(300));
+  }
+  CheckCb = new QCheckBox(QStringLiteral("질병기호"), PanelCb);
+  CheckCb->setObjectName(QStringLiteral("CheckCb"));
+  CheckCb->setGeometry(Px(60), Px(600), Px(1200), Px(270));
+  ComboCb = new QComboBox(PanelCb);
+  ComboCb->setObjectName(QStringLiteral("ComboCb"));
+  for (int i = 0; i <= 10; ++i) ComboCb->addItem(QStringLiteral("%1 매").arg(i, 2, 10, QLatin1Char('0')));
+  ComboCb->setGeometry(Px(1290), Px(570), Px(900), Px(330));
+  ComboCbPrint->setParent(PanelCb);
+  ComboCbPrint->setGeometry(Px(2250), Px(570), Px(2700), Px(330));
+  static const int kSpCbCols[3] = {17, 2, 2};
+  for (int i = 0; i < 3; ++i) {
+    SpCb[size_t(i)] = new Spread(i == 0 ? 100 : 20, kSpCbCols[i], this);
+    SpCb[size_t(i)]->setObjectName(QStringLiteral("SpCb_%1").arg(i));
+    SpCbView[size_t(i)] = new SpreadView(SpCb[size_t(i)], PanelCb);
+    SpCbView[size_t(i)]->setObjectName(QStringLiteral("SpCb_%1").arg(i));
+  }
+  SpCbView[0]->setGeometry(Px(60), Px(930), Px(4890), Px(2400));
+  SpCbView[1]->setGeometry(Px(60), Px(3360), Px(2420), Px(900));
+  SpCbView[2]->setGeometry(Px(2530), Px(3360), Px(2420), Px(900));
+
+  Pnl_Pharm = new QFrame(this);
+  Pnl_Pharm->setObjectName(QStringLiteral("Pnl_Pharm"));
+  Pnl_Pharm->setFrameShape(QFrame::Box);
+  Pnl_Pharm->setVisible(false);
+  sp1 = new Spread(40, 6, this);
+  sp1->setObjectName(QStringLiteral("sp1"));
+  sp1View = new SpreadView(sp1, Pnl_Pharm);
+  sp1View->setObjectName(QStringLiteral("sp1"));
+  sp1View->setGeometry(Px(30), Px(30), Px(4800), Px(3000));
+  Command3 = new QPushButton(QStringLiteral("확인"), Pnl_Pharm);
+  Command3->setObjectName(QStringLiteral("Command3"));
+
+  // Row 3, column 5 of the outstanding panel is its formula: received − unpaid + arrears paid − DC.
+  connect(Spms, &Spread::Change, this, [this](int col, int row) {
+    if (row == 3 && col >= 1 && col <= 4) Spms_Formula();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] { Price_SaveOnly(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Price_PrintSave(); });
+
+  Form_Load();
+}
+
+frmPrice::~frmPrice() = default;
+
+void frmPrice::Form_Load() {
+  if (chart_.Close_Sw) *chart_.Close_Sw = false;
+  ActivatedOnce = false;
+  if (FrmSend && FrmSend->BannerSw) return;
+
+  BonBuDamCombo->clear();
+  BonBuDamCombo->addItems({QString(), QStringLiteral("[B005]선택기관에서 의뢰된자(1ㆍ2종)"),
+                           QStringLiteral("[B006]선택기관에서 의뢰되어 재의뢰된자(1ㆍ2종)")});
+  BonBuDamCombo->setCurrentIndex(0);
+
+  int left = 6060, top = 3300;
+  if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QStringLiteral("0")) == QLatin1String("1")) {
+    left = int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QStringLiteral("0")))) + 6060;
+    top = int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))) + 3630;
+  }
+  move(Px(left), Px(top));
+
+  Hide_Amounts();
+
+  auto index = [](QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1); };
+  index(PrintComBo, Setting_Lead2(139));
+  index(ComboCbPrint, Setting_Lead2(352));
+
+  const int receipts = Setting_Lead2(140);
+  if (receipts == 0 || receipts == 1) {
+    PosCheck->setChecked(receipts == 1);
+    PrtCheck->setChecked(false);
+    PriceCheck->setChecked(false);
+  } else if (receipts == 2 || receipts == 3) {
+    PosCheck->setChecked(receipts == 3);
+    PrtCheck->setChecked(true);
+    PriceCheck->setChecked(false);
+  } else if (receipts == 4) {
+    PriceCheck->setChecked(true);
+  }
+  PriceCheck2->setChecked(Val(ChartIni_Get(QStringLiteral("영수증"), QStringLiteral("진료실공급자용출력"), QStringLiteral("0"))) != 0);
+}
+
+void frmPrice::Hide_Amounts() {
+  const VbColor back = vbWhite;
+  const QString s153 = Left(Trim(Setup_Ary(153)), 1);
+  if (s153 == QLatin1String("1")) {
+    Cells_Color(*InPriceSpread, 1, 1, 5, 2, back);
+  } else if (s153 == QLatin1String("2")) {
+    Cells_Color(*InPriceSpread, 1, 1, 4, 2, back);
+    Cells_Color(*InPriceSpread, 5, 1, 5, 2, vbWindowText);
+  } else if (s153 == QLatin1String("3")) {
+    Cells_Color(*InPriceSpread, 1, 1, 4, 2, back);
+    Cells_Color(*InPriceSpread, 5, 1, 500, 2, back);
+  }
+}
+
+void frmPrice::Price_Place() {
+  SpmsView->setGeometry(Px(90), Px(Measures.SpmsTop), Px(4920), Px(1000));
+  PanelSbrdn->setGeometry(Px(90), Px(Measures.SbrdnTop), Px(4920), Px(450));
+  PanelCb->setGeometry(Px(90), Px(Measures.CbTop), Px(4920), Px(4400));
+  const bool tall = File_Exists(kPsShow) && First_Line(kPsShow) == QLatin1String("1");
+  SSPanel1_Bevel = tall ? 1 : 2;
+  SSPanel1->setDown(tall);
+  const int h = Px(tall ? Measures.Tall : Measures.Short);
+  setFixedHeight(h);
+}
+
+void frmPrice::PsPanel_Init() {
+  setWindowTitle(QStringLiteral("Calc"));
+  MaskCb[0]->setText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
+  MaskCb[1]->clear();
+  MaskCb[2]->setText(Trim(Setup_Ary(354)));
+  MaskCb[3]->clear();
+  MaskCb[4]->clear();
+  CheckCb->setChecked(true);
+  const int copies = Setting_Lead2(353);
+  ComboCb->setCurrentIndex(copies >= 0 && copies < ComboCb->count() ? copies : -1);
+  for (Spread* g : SpCb) g->ClearRange(1, 1, g->MaxRows(), g->MaxCols(), true);
+}
+
+void frmPrice::Form_Activate() {
+  EchoReset = false;
+  if (ActivatedOnce || unloaded_) return;
+  ActivatedOnce = true;
+  Filling = true;
+
+  const PricePrepared prepared = Price_Prepare(chart_);
+  Referral = prepared.Referral;
+  Measures = prepared.Measures;
+  Price_Place();
+
+  Ps_NoteLines.clear();
+  const auto amount = [](double v) { return QString::number(v, 'f', 0); };
+  InPriceSpread->SetText(1, 2, amount(float(Sum_Tot)));
+  InPriceSpread->SetText(2, 2, amount(float(Sum_Chung)));
+  InPriceSpread->SetText(3, 2, amount(float(Sum_Bonin)));
+  InPriceSpread->SetText(4, 2, amount(float(Sum_Bi)));
+
+  DeskRuleInput in;
+  in.Share = float(Sum_Bonin);
+  in.NonCovered = float(Sum_Bi);
+  in.Support = Sum_RareSupport;
+  in.RoundApply = Copay_DeskRound;
+  in.VisitKind = chart_.VisitKind;
+  in.ConsultKind = chart_.ConsultKind;
+  in.SpecialCase = chart_.SpecialCase;
+  in.VisitDate = Trim(chart_.VisitDate);
+  in.FeeGrid = chart_.FeeGrid;
+  AmountDue = Desk_AmountDue(in);
+  int64_t due = AmountDue;
+  InPriceSpread->SetText(5, 2, Plain(due));
+
+  int64_t discount = 0;
+  int visitRow = 0;
+  if (chart_.History) visitRow = Price_HistoryFill(*chart_.History, *InPriceSpread, chart_.VisitDate, &discount);
+  if (visitRow > 0) {
+    InPriceSpread->SetActiveCell(500, 1);
+    InPriceSpread->SetActiveCell(visitRow, 1);
+  }
+
+  // Steps that may fail without stopping the activation.
+  InPriceView->setToolTip(QString());
+  Button_GJ[1]->setVisible(Trim(Setup_Ary(577)) == QStringLiteral("등록시스템 사용"));
+  const Currency deduction = GoDang_Deduction(QString(), chart_.ChartNo, chart_.VisitDate);
+  if (deduction > Currency()) {
+    const int64_t d = int64_t(Round_HalfEven(deduction.ToDouble()));
+    due = std::max<int64_t>(0, due - d);
+    InPriceSpread->SetText(5, 2, Plain(due));
+    InPriceView->setToolTip(QStringLiteral("고혈압 당뇨 차감액이 적용되었습니다. (") + Plain(d) + QStringLiteral("원)"));
+  }
+  BonBuDamCombo->setCurrentIndex(Referral ? M3Trans_ReferralKind(Trim(chart_.ChartNo), Trim(chart_.VisitDate)) : 0);
+  PsPanel_Init();
+  if (File_Exists(kPsDis)) CheckCb->setChecked(Val(First_Line(kPsDis)) != 0);
+  // The care days and the prescription list come with their own issues (Tuyak_Read, Pharm_Estimate).
+  if (Price_PanelFill) Price_PanelFill(*this);
+
+  InPriceView->setFocus();
+  if (Yes(290)) {
+    InPriceSpread->SetRow(5);
+    InPriceSpread->SetCol(2);
+    InPriceSpread->SetLock(true);
+    Spms->SetText(1, 5, Plain(Misu_Total(chart_.ChartNo)));
+    Spms->SetText(3, 1, Plain(due));
+    Spms->SetText(3, 4, QString::number(Round_HalfEven(double(due) * double(chart_.DcRate)), 'f', 0));
+    if (discount > 0) Spms->SetText(3, 4, Plain(discount));
+    Spms_Formula();
+    Spms->SetActiveCell(3, 5);
+    SpmsView->setFocus();
+  }
+  InPriceSpread->SetActiveCell(5, 2);
+  Filling = false;
+
+  if ((Yes(298) || Yes(274)) && Is_Inpatient(chart_.VisitKind)) {
+    Price_SaveOnly();
+    return;
+  }
+  if (Yes(321) && chart_.Hold) {
+    Price_SaveOnly();
+    return;
+  }
+
+  pnlSndRlt->setVisible(false);
+  const bool eps = Yes(488);
+  pnlPDS->setVisible(eps);
+  const QString cond = Ini_Get(kPsIni, QStringLiteral("전자처방전"), QStringLiteral("송신조건"), QStringLiteral("전자처방전 송신"));
+  pnlPDS_Bevel = cond == QStringLiteral("전자처방전 송신") ? 1 : 2;
+  pnlPDS->setText(pnlPDS_Bevel == 1 ? QStringLiteral(" 전자처방전 사용모드") : QStringLiteral(" 전자처방전 중지모드"));
+  if (eps) {
+    const bool paused = Ini_Get(kPsIni, QStringLiteral("전자처방전"), QStringLiteral("송신조건"), QString()) == QStringLiteral("일시적으로 송신중지");
+    pnlPDS_Bevel = paused ? 2 : 1;
+    Pds_ModeShow(pnlPDS_Bevel);
+    mnuSub[3]->setChecked(false);
+    mnuSub[4]->setChecked(paused);
+    mnuSub[5]->setChecked(!paused);
+  }
+  PnPrinted->lower();
+  QString tip = InPriceView->toolTip();
+  if (!tip.isEmpty()) tip += "\r\n\r\n";
+  if (chart_.EligType.size() == 4) tip += SbrdnType_Text(chart_.EligType);
+  InPriceView->setToolTip(tip);
+  if (chart_.RegKind == 2) {
+    setWindowTitle(QStringLiteral("Calc") + QStringLiteral("   ( 희귀난치성질환지원대상자  지원금 : ") +
+                   QString::number(Sum_RareSupport.ToDouble(), 'f', 0) + QStringLiteral("원 )"));
+    Ps_NoteLines << QStringLiteral("[희귀난치성질환지원대상자]");
+  } else if (chart_.RegKind == 3) {
+    setWindowTitle(QStringLiteral("Calc") + QStringLiteral("   ( 차상위본인부담경감대상자 )"));
+    Ps_NoteLines << QStringLiteral("[차상위본인부담경감대상자]");
+  }
+  const int back = pos().x();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  move(-5 * (screen ? screen->geometry().width() : 1024), pos().y());
+  QCoreApplication::processEvents();
+  move(back, pos().y());
+}
+
+void frmPrice::Spms_Formula() {
+  const double v = Cell_Amount(*Spms, 3, 1) - Cell_Amount(*Spms, 3, 2) + Cell_Amount(*Spms, 3, 3) - Cell_Amount(*Spms, 3, 4);
+  Spms->SetText(3, 5, QString::number(v, 'f', 0));
+}
+
+void frmPrice::Pds_ModeShow(int bevel) {
+  if (Trim(Setup_Ary(488)).isEmpty()) return;
+  pnlPDS_Bevel = bevel;
+  const bool on = bevel == 1;
+  pnlPDS->setText(on ? QStringLiteral(" 전자처방전 사용모드") : QStringLiteral(" 전자처방전 중지모드"));
+  const VbColor c = on ? kPdsOn : kPdsOff;
+  pnlPDS->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+  if (chart_.SendMode) *chart_.SendMode = on;
+}
+
+void frmPrice::GetBoninFF(bool& flag, QString& code) const {
+  flag = Referral;
+  const int i = BonBuDamCombo->currentIndex();
+  code = i == 1 ? QStringLiteral("B005") : i == 2 ? QStringLiteral("B006") : QString();
+}
+
+void frmPrice::Price_SaveOnly() {
+  Command2->setEnabled(false);
+  QCoreApplication::processEvents();
+  Received = float(Yes(290) ? Cell_Amount(*Spms, 3, 5) : Cell_Amount(*InPriceSpread, 5, 2));
+
+  ListWriteInput in;
+  in.Chart = &chart_;
+  in.Amounts = InPriceSpread;
+  in.Spms = Spms;
+  in.Received = Received;
+  if (List_Write(in, chart_.VisitDate, Trim(chart_.ChartNo), &DailyNo) != 0) {
+    // not written: the visit stays open at the desk
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    return;
+  }
+  if (chart_.Close_Sw) *chart_.Close_Sw = true;
+  Unload();
+}
+
+void frmPrice::Price_PrintSave() { Msg_Box(QStringLiteral("아직 준비되지 않았습니다.")); }
+
+void frmPrice::Unload() {
+  unloaded_ = true;
+  close();
+}
+
+void frmPrice::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The first activation runs once the window is on the screen.
+  QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void frmPrice::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void frmPrice::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    Price_SaveOnly();
+    return;
+  }
+  if (e->key() == Qt::Key_Insert) {
+    Price_PrintSave();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void Price_Open(PriceChart& chart, QWidget* parent) {
+  auto* w = new frmPrice(chart, parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  Show_Modal(w);
+}
+
+}  // namespace qel

@@ -1,0 +1,129 @@
+// The settlement window frmPrice: the desk closes a priced visit here. It shows the visit's totals
+// and the amount due by the desk rules, the patient's earlier payments, the outstanding and referral
+// panels and the prescription panel; its commands write the visit's list row (and, with their
+// issues, the prescription and the receipts). The chart shows it modally after its save.
+#pragma once
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "desk/settlement/price_chart.h"
+#include "desk/settlement/price_model.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+
+namespace qel {
+
+class Spread;
+class SpreadView;
+
+class frmPrice : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Loads the window over the chart's values (the chart keeps them alive while the window lives).
+  explicit frmPrice(PriceChart& chart, QWidget* parent = nullptr);
+  ~frmPrice() override;
+
+  // --- controls (objectName = the name, "_<i>" for an array element) ---------------------------
+  Spread* InPriceSpread;  // 500 x 2: labels and amounts, rows 7 on the payment history
+  SpreadView* InPriceView;
+  Spread* Spms;  // 3 x 5: the outstanding panel (setting 290)
+  SpreadView* SpmsView;
+  QFrame* PanelSbrdn;
+  QComboBox* BonBuDamCombo;
+  QComboBox* PrintComBo;
+  QComboBox* ComboCbPrint;
+  QCheckBox* PosCheck;
+  QCheckBox* PrtCheck;
+  QCheckBox* PriceCheck;
+  QCheckBox* PriceCheck2;
+  QPushButton* Command1;  // print and save
+  QPushButton* Command2;  // save without printing
+  QPushButton* SSPanel1;  // shows or hides the prescription panel
+  QFrame* PanelCb;
+  std::array<QLineEdit*, 5> MaskCb;
+  std::array<Spread*, 3> SpCb;
+  std::array<SpreadView*, 3> SpCbView;
+  QCheckBox* CheckCb;
+  QComboBox* ComboCb;
+  QFrame* Pnl_Pharm;
+  Spread* sp1;
+  SpreadView* sp1View;
+  QPushButton* Command3;
+  QFrame* PnHelp;
+  std::array<QPushButton*, 2> Button_GJ;
+  QLabel* pnlPDS;
+  QLabel* pnlSndRlt;
+  QLabel* PnPrinted;
+  QMenu* mnu;
+  std::array<QAction*, 10> mnuSub;
+
+  // --- window state ------------------------------------------------------------------------
+  bool ActivatedOnce = false;
+  bool Filling = false;
+  bool EchoReset = false;
+  bool Referral = false;  // the referral co-payment panel applies (GetBoninFF)
+  int16_t DailyNo = 0;
+  float Received = 0;
+  PanelMeasures Measures;
+  int SSPanel1_Bevel = 2;  // 1 pressed: the prescription panel shown
+  int pnlPDS_Bevel = 1;
+  int64_t AmountDue = 0;   // the amount due of the activation, before any programme deduction
+
+  // The chart this window settles.
+  PriceChart& Chart() { return chart_; }
+
+  // The first activation's steps (later calls only clear the echo-reset flag). The window runs it
+  // when it is first activated; tests may call it on a hidden window.
+  void Form_Activate();
+  // Panel tops and window height by the measures and psshow.ini.
+  void Price_Place();
+  // The prescription panel reset to its empty state.
+  void PsPanel_Init();
+  // Save without printing: the referral code, the visit's list row; closes the window. A refused or
+  // failed save keeps the window open with both commands enabled.
+  void Price_SaveOnly();
+  // Print and save (its issue fills it in; until then it says so).
+  void Price_PrintSave();
+  // The referral flag and the code of BonBuDamCombo ("B005", "B006" or empty).
+  void GetBoninFF(bool& flag, QString& code) const;
+  // Shows the send mode on pnlPDS and sets the chart's sending state (PriceChart::SendMode).
+  void Pds_ModeShow(int bevel);
+  // True once the window has unloaded itself (a save closed it).
+  bool Unloaded() const { return unloaded_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void Form_Load();
+  void Hide_Amounts();
+  void Spms_Formula();
+  void Unload();
+
+  PriceChart& chart_;
+  bool unloaded_ = false;
+};
+
+// Activation step 12 (setting 351 "1"): the care days and the prescription list of the panel.
+inline std::function<void(frmPrice&)> Price_PanelFill;
+
+// Shows the settlement window modally over the chart's values; the chart's save calls it after its
+// write. Returns when the window has closed; *chart.Close_Sw tells whether the visit was settled.
+void Price_Open(PriceChart& chart, QWidget* parent = nullptr);
+
+// The names of the printer lists PrintComBo and ComboCbPrint.
+extern const char* const kPriceOutputs[10];
+
+}  // namespace qel

@@ -1,0 +1,253 @@
+#include "desk/settlement/list_write.h"
+
+#include <algorithm>
+
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/settlement/price_chart.h"
+#include "desk/settlement/price_model.h"
+#include "fee/calc_state.h"
+#include "fee/fee_grid.h"
+#include "fee/fee_rate.h"
+#include "fee/stmt_totals.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "reception/visit_write.h"
+
+namespace qel {
+
+namespace {
+
+bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
+
+int32_t Won(double v) { return CLng(v); }
+
+// The stop of a failing step: its message, nothing after the step written.
+int16_t Err_Stop(const DbError& e) {
+  Msg_Box(QStringLiteral("실행이 중단되었습니다.") + "\r\n" + QStringLiteral("확인후 다시 실행하시기 바랍니다. [") + Err_Proc +
+              QStringLiteral("]") + "\r\n\r\n" + QStringLiteral("오류번호 : ") + QString::number(e.code) + "\r\n" +
+              QStringLiteral("오류설명 : ") + e.text,
+          vbInformation);
+  Err_Proc.clear();
+  return 9;
+}
+
+// Takes the day's order number inside the write transaction of the row: the highest of the date
+// plus one, past any number another row of the date holds. A unique index on date and number (above
+// 0) refuses a second row with a number; a file whose old rows share numbers keeps working without.
+bool Take_DayNumber(Database& db, const QString& schema, const QString& ymd, const QString& key, DbError* e) {
+  DbError ignored;
+  db.Exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") + schema + QStringLiteral(".list_DayNo ON list (YMD, tn3) WHERE tn3 > 0"),
+          {}, &ignored);
+  const QString table = schema + QStringLiteral(".list");
+  int32_t no = Rec_List.tn[3];
+  if (no == 0) {
+    const QVariant max = db.Scalar(QStringLiteral("SELECT max(tn3) AS maxno FROM ") + table + QStringLiteral(" WHERE YMD = ?"), {ymd}, e);
+    if (e->Failed()) return false;
+    no = max.isNull() ? 1 : int32_t(max.toLongLong()) + 1;
+  }
+  for (;;) {
+    const QVariant held = db.Scalar(QStringLiteral("SELECT count(*) FROM ") + table +
+                                        QStringLiteral(" WHERE YMD = ? AND tn3 = ? AND Key <> ?"),
+                                    {ymd, no, key}, e);
+    if (e->Failed()) return false;
+    if (held.toLongLong() == 0) break;
+    ++no;
+  }
+  Rec_List.tn[3] = no;
+  return true;
+}
+
+}  // namespace
+
+QString Hold_Time(const QString& now, const QString& minutesTyped) {
+  int hour = int(Val(now.left(2)));
+  int minute = int(Val(now.mid(3, 2))) + int(Val(minutesTyped));
+  while (minute >= 60) {
+    minute -= 60;
+    hour += 1;
+  }
+  return QStringLiteral("%1:%2:00").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+int32_t Balance_Tn5(const Spread& history, const QString& visitDate) {
+  const QString visit = Trim(visitDate).remove(QLatin1Char('-'));
+  double m = 0, i = 0;
+  for (int r = 1; r <= history.MaxRows(); ++r) {
+    const QString date = Trim(history.GetText(r, 1)).remove(QLatin1Char('-'));
+    m += Cell_Amount(history, r, 5);
+    i += Cell_Amount(history, r, 7);
+    if (date.isEmpty() || date == visit) break;
+  }
+  const double diff = m - i;
+  return diff < 1 ? 0 : CLng(diff / 100.0);
+}
+
+int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QString& chartNo, int16_t* dailyNo) {
+  const PriceChart& c = *in.Chart;
+  const Spread& amt = *in.Amounts;
+  Err_Proc = QStringLiteral("List_Write");
+  const QString date = Trim(visitDate);
+  const QString code = Trim(chartNo);
+  const QString key = date + code;
+  const bool payWrite = Calc_Mode == 0 || c.ReviewPayOpt;
+
+  // The hold question comes first, before anything is read or written.
+  QString holdTime;
+  if (Yes(159) && c.Hold) {
+    const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+    const QString typed = Input_Box(QStringLiteral("현재시간-") + now + QStringLiteral("   몇분후에 진료를 하시겠습니까?"),
+                                    QStringLiteral("보류후 진료를 하고 싶은 시간"), QStringLiteral("30"));
+    holdTime = Hold_Time(now, typed);
+  }
+
+  Db_List = Trim(Setup_Ary(28)) + Left(date, 4) + QStringLiteral(".mdb");
+  const int32_t tn5 = c.History ? Balance_Tn5(*c.History, date) : 0;
+
+  const bool found = Find_Data(19, key, Db_List, 1);
+  if (!found && Data_Err.Failed()) return Err_Stop(Data_Err);  // a row that may be there is never overwritten
+  const ListRecord stored = Rec_List;
+
+  Rec_List.Key = key;
+  Rec_List.code = code;
+  Rec_List.YMD = date;
+  Rec_List.Id = Trim(c.ListId);
+  Rec_List.Nm = Trim(c.Name);
+  Rec_List.gb[1] = c.VisitKind;
+  Rec_List.gb[3] = c.SpecialCase;
+  Rec_List.gb[6] = c.RegKind;
+  Rec_List.Jiwon = Sum_RareSupport;
+
+  if (payWrite) {
+    const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+    const bool hasTime = !Trim(Rec_List.Tme).isEmpty();
+    const int16_t dept = CInt(Val(Left(Trim(Setup_Ary(12)), 2)));
+    const int16_t room = CInt(Val(Left(Trim(Setup_Ary(14)), 2)));
+    const bool keepRooms = Yes(318) && c.Hold;
+    if (!Yes(396)) {
+      if (!keepRooms) {
+        Rec_List.gb[2] = dept;
+        Rec_List.gb[5] = room;
+      }
+      if (Yes(159) && c.Hold)
+        Rec_List.Tme = holdTime;
+      else if (!(Yes(377) && hasTime))
+        Rec_List.Tme = now;
+    } else {
+      if (!keepRooms) {
+        if (Rec_List.gb[2] == 0) Rec_List.gb[2] = dept;
+        if (Rec_List.gb[5] == 0) Rec_List.gb[5] = room;
+      }
+      if (!(Yes(377) && hasTime)) Rec_List.Tme = now;
+    }
+  }
+
+  const double total = Cell_Amount(amt, 1, 2);
+  Rec_List.TPrice = Won(total + Cell_Amount(amt, 4, 2));
+  Rec_List.TotPrice = Won(total);
+  Rec_List.BPrice = Won(Cell_Amount(amt, 3, 2));
+  Rec_List.CPrice = Won(Cell_Amount(amt, 2, 2));
+  Rec_List.BiPrice = Won(Cell_Amount(amt, 4, 2));
+
+  const int32_t received = Won(double(in.Received));
+  const bool before200707 = date < QStringLiteral("20070701");
+  if (payWrite && (before200707 || received != stored.OdPrice)) Rec_List.SPrice = received;
+  if (Calc_Mode == 0) Rec_List.BPrice -= Won(Sum_RareSupport.ToDouble());
+
+  if (c.VisitKind >= 1 && c.VisitKind <= 5 && Hira_UnderSelf && Rec_List.SPrice < Rec_List.BPrice) {
+    const QString chart = Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb");
+    DbError e;
+    auto db = Database::Open(chart, Database::ReadWrite, &e);
+    if (db) db->Exec(QStringLiteral("UPDATE slip SET bu = ? WHERE Key = ?"), {Rec_List.SPrice, key + QStringLiteral("^01")}, &e);
+    if (e.Failed()) return Err_Stop(e);
+  }
+
+  Rec_List.AsCode = c.Insurer;
+
+  if (Calc_Mode == 0) {
+    int16_t sw = 9;
+    if (!c.RoomCmd4) {
+      const auto& s = c.RoomState;
+      if (std::any_of(s.begin(), s.end(), [](int16_t v) { return v == 2; })) sw = 4;
+      if (std::any_of(s.begin(), s.end(), [](int16_t v) { return v == 1; })) sw = 3;
+      if (Yes(484) && s[3] == 1) sw = 9;
+    }
+    if (c.Hold) sw = 2;
+    Rec_List.sw[1] = sw;
+  }
+
+  Rec_List.tn[4] = c.GeneralVisit ? 1 : 0;
+  Rec_List.sw[4] = c.InsurerClass;
+  Rec_List.tn[1] = c.ConsultKind;
+
+  const float limit = Zx_Price(41, date, 0);
+  const int inst = int(Val(Left(Trim(Setup_Ary(13)), 2)));
+  const QString s572 = Trim(Setup_Ary(572));
+  int32_t tn2;
+  if (!s572.isEmpty() && date >= s572) {
+    tn2 = 1;
+    if (inst != 3 && inst != 6 && Val(c.AgeText) >= 65 && float(total) <= limit)
+      tn2 = (c.SpecialCase == 25 || c.SpecialCase == 26) && Zx_Price2(46, date) > 0 ? 1 : 2;
+  } else {
+    tn2 = float(total) > limit ? 1 : 2;
+    if ((inst == 3 || inst == 6) && c.VisitKind == 1) tn2 = 1;
+  }
+  Rec_List.tn[2] = tn2;
+  Rec_List.tn[5] = tn5;
+
+  if (payWrite) {
+    if (before200707 || received != stored.OdPrice) Rec_List.SHPrice = received;
+    Rec_List.SHPrice_CH = received - Rec_List.SHPrice_CD;
+    Rec_List.OdPrice = received;
+  }
+  Rec_List.Nw = std::max(Calc_MaxDays, Calc_MaxRxDays);
+
+  if (Yes(290) && in.Spms) {
+    const Spread& p = *in.Spms;
+    if (Cell_Amount(p, 3, 2) > 0) Rec_List.MPrice = Won(Cell_Amount(p, 3, 2));
+    if (Cell_Amount(p, 3, 3) > 0) {
+      Rec_List.IPrice = Won(Cell_Amount(p, 3, 3));
+      Rec_List.IPrice_CH = Rec_List.IPrice - Rec_List.IPrice_CD;
+    }
+    Rec_List.Dc = Won(Cell_Amount(p, 3, 4));
+  }
+
+  // The number and the row in one write transaction.
+  if (!found) Rec_List.tn[3] = 0;
+  JointStep number{Db_List, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                     return Take_DayNumber(db, schema, date, key, e);
+                   }};
+  const int16_t result = Save_Joint({number, JointStep{Db_List, 19, key, 1, {}}});
+  if (result != 0) {
+    Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
+    Err_Proc.clear();
+    return result < 0 ? 9 : result;
+  }
+  if (dailyNo) *dailyNo = int16_t(Rec_List.tn[3]);
+
+  // Only a saved row is mirrored: the outside reader never sees a settlement the list does not hold.
+  const QString folder = Trim(Setup_Ary(255));
+  if (!folder.isEmpty() && File_Exists(folder + QStringLiteral("\\list.dbf"))) {
+    ListDbfRule rule;
+    rule.writePayment = payWrite;
+    rule.stored = {true, stored.gb[1], stored.TotPrice, stored.CPrice, stored.BiPrice, stored.SHPrice};
+    const ListRecord written = Rec_List;
+    rule.shPrice = [&](const ListDbfBefore& b) -> int32_t {
+      if (before200707) return written.SHPrice;
+      const bool same = b.gb1 == 2 && written.gb[1] == b.gb1 && written.TotPrice == b.TotPrice &&
+                        written.CPrice == b.CPrice && written.BiPrice == b.BiPrice;
+      return same ? b.SHPrice : received;
+    };
+    ListDbf_Mirror(folder, &rule);
+  }
+  Err_Proc.clear();
+  return 0;
+}
+
+}  // namespace qel

@@ -1,0 +1,84 @@
+// The national drug-utilization-review client as the chart's save and the pre-claim review use it:
+// one prescription (the patient and its medicines) checked into a result set of findings, and the
+// reasons reported back. One interface and a built-in simulator.
+//
+// Simulator rules: a medicine whose claim code begins "DUR" followed by a digit k from 0 to 5 gives
+// one finding of kind k on that medicine (kind 0, a combination, pairs it with the medicine after
+// it, or the one before it when it is the last); the claim code "DURERR" makes the check fail
+// (status 1, no findings). Every other medicine passes. The status is 0 for every other check.
+// A report answers 0.
+#pragma once
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace qel {
+
+// One medicine of a prescription, as the wrapper hands it on.
+struct DurMedicine {
+  int kind = 0;          // 3 by claim code, 5 by ingredient only
+  QString claimCode, name, ingredient, lineNo;
+  float dose = 0, times = 0;
+  int days = 0;
+};
+
+// One finding: kind 0 concerns two medicines, the others the first.
+struct DurFinding {
+  int Kind = 0;
+  QString MessageText;
+  QString ClaimCode1, ClaimCode2, ProductName1, ProductName2, IngredientCode1, IngredientCode2, LineNo1, LineNo2;
+  QString AgeLimit;
+};
+
+// The result set of a check: status (0: the check ran), the findings in the client's order and a
+// cursor over them.
+class DurResultSet {
+ public:
+  int Status() const { return status_; }
+  int Count() const { return int(findings_.size()); }
+  void Rewind() { at_ = -1; }
+  // Moves to the next finding; false after the last.
+  bool Next() { return ++at_ < int(findings_.size()); }
+  // The current finding (only after Next returned true).
+  const DurFinding& Current() const { return findings_[size_t(at_)]; }
+  void Clear() {
+    status_ = -1;
+    findings_.clear();
+    at_ = -1;
+  }
+  void Set(int status, std::vector<DurFinding> findings) {
+    status_ = status;
+    findings_ = std::move(findings);
+    at_ = -1;
+  }
+
+ private:
+  int status_ = -1;
+  std::vector<DurFinding> findings_;
+  int at_ = -1;
+};
+
+class DurReview {
+ public:
+  virtual ~DurReview() = default;
+  // Checks the patient's medicines.
+  virtual void Check(const QString& jumin, const std::vector<DurMedicine>& medicines, DurResultSet& out) = 0;
+  // Reports the reasons (entries 1 to 9) for a checked prescription; the client's answer.
+  virtual int Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
+                     const std::array<QString, 10>& entries) = 0;
+};
+
+class DurReviewSim : public DurReview {
+ public:
+  void Check(const QString& jumin, const std::vector<DurMedicine>& medicines, DurResultSet& out) override;
+  int Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
+             const std::array<QString, 10>& entries) override;
+};
+
+// The client in use (the simulator unless one was installed).
+DurReview& Dur_Review();
+// Installs a client (tests); nullptr puts the simulator back.
+void Dur_SetReview(std::unique_ptr<DurReview> review);
+
+}  // namespace qel

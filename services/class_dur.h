@@ -1,0 +1,52 @@
+// Class_DUR: the chart's gateway to the drug-utilization-review client. The caller clears it, gives
+// the patient's registration number and the medicine table (9 columns, rows from 1), checks, and
+// reads whether a finding needs a reason (isDur), whether a message is to be shown (isShow) and
+// the message; the reasons window reports the reasons back through AddReport and Report.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "platform/outside/dur_review.h"
+
+class QWidget;
+
+namespace qel {
+
+class Class_DUR {
+ public:
+  DurResultSet durResultSet;
+  QString durJuMin;
+  bool isDur = false;
+  bool isShow = false;
+
+  // Empties the object for a new check.
+  void Clear();
+  // Writes a cell of the medicine table (columns 1 to 9, rows from 1); a higher row grows the table.
+  void InsertMedicine(int col, int row, const QString& text);
+  // Checks the medicine table; with no row nothing changes.
+  void Check();
+  void AddReport(int col, const QString& text);
+  // Hands the report row with the prescription and the result set to the client.
+  int Report();
+  const QString& durMessage() const { return message_; }
+  int Rows() const { return int(table_.size()); }
+  QString Cell(int row, int col) const;
+
+  // The message of a result set: each kind's heading where the kind changes, one line a finding.
+  static QString Message_Of(DurResultSet& rs, bool* needsReason = nullptr);
+
+ private:
+  std::vector<DurMedicine> Medicines() const;
+  std::vector<std::array<QString, 10>> table_;
+  std::array<QString, 10> report_{};
+  QString message_;
+};
+
+// The reasons window Frm_HiraDur over its caller, installed by the window's own module: true when
+// the reasons were saved (confirmed). Unset: the window is not yet built.
+inline std::function<bool(QWidget* caller, Class_DUR& dur)> HiraDur_Show;
+
+}  // namespace qel

@@ -1,0 +1,251 @@
+// Saving a visit from the chart window of the demo clinic: the checks that refuse with their
+// messages and write nothing, the rows a save writes with its audit row, the drug review's answers
+// driving the reasons window and the settlement, and the rules of the save beside the window.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "chart/chart_write.h"
+#include "chart/order_grid.h"
+#include "chart/visit_save.h"
+#include "core/records/chart_records.h"
+#include "core/records/person_records.h"
+#include "core/schema_steps.h"
+#include "fee/stmt_totals.h"
+#include "fee/visit_record.h"
+#include "core/text_width.h"
+#include "platform/db/database.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
+#include "reception/mask_edit.h"
+#include "services/class_dur.h"
+#include "tests/chart/chart_fixture.h"
+
+namespace qel::test {
+namespace {
+
+const QString kChart = "C:\\QEL\\DB\\CH2612.mdb";
+
+class VisitSave : public ChartTest {
+ protected:
+  void TearDown() override {
+    HiraDur_Show = nullptr;
+    Visit_SaveHooks = VisitSaveHooks{};
+    ChartTest::TearDown();
+  }
+  frmchart& Start(std::vector<std::pair<int, QString>> settings = {}) {
+    DurInstalled(true);
+    settings.push_back({351, "0"});
+    settings.push_back({584, "1"});
+    Settings(settings);
+    frmchart& w = Open();
+    Clear_Person();
+    Rec_Person.code = "1";
+    Rec_Person.Nm = "홍길동";
+    Rec_Person.Id = "9001011234567";
+    Rec_Person.gb[1] = 1;
+    Rec_Person.jk[5] = "20200101";
+    Rec_Person.jh[5] = "J1";
+    Rec_Person.jhid[5] = "12345";
+    Rec_Person.pnm[5] = "홍길동";
+    EXPECT_EQ(Save_Data(17, "1", "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+    w.ChtMask_GotFocus(0);
+    w.ChtMask[0]->SetText("1");
+    w.ChtMask[1]->SetText("20261217");
+    w.ChtMask_KeyDown(0, vbKeyReturn);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    return w;
+  }
+  // Types a code into the next order row and lets order entry fill it.
+  void Order(frmchart& w, int row, const QString& code, const QString& dos = "1", const QString& day = "1") {
+    Spread& o = *w.ChtSp[ChtGrid::Order];
+    o.SetText(row, OrdCol::Code, code);
+    o.SetActiveCell(row, OrdCol::Code);
+    int key = vbKeyReturn;
+    w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
+    o.SetText(row, OrdCol::Dos, dos);
+    o.SetText(row, OrdCol::Day, day);
+  }
+  int Rows(const QString& path, const QString& sql, const QVariantList& args = {}) {
+    Data_CloseAll();
+    auto db = Database::Open(path, Database::ReadOnly);
+    return db ? db->Scalar(sql, args).toInt() : -1;
+  }
+  int Pages() { return Rows(kChart, "SELECT COUNT(*) FROM slip WHERE code = '1' AND ymd = '20261217'"); }
+  int AuditRows() {
+    return Rows("C:\\QEL\\DB\\ListLog2026.mdb", "SELECT COUNT(*) FROM ListLog WHERE ChartNo = '1' AND YMD = '20261217'");
+  }
+  QStringList Titles() const {
+    QStringList t;
+    for (const DialogRecord& r : script_->Shown()) t << r.title;
+    return t;
+  }
+};
+
+TEST_F(VisitSave, SaveWritesTheVisitItsAuditRowAndHandsOverToTheSettlement) {
+  frmchart& w = Start();
+  ASSERT_EQ(w.Text1->text().isEmpty(), false);
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(4);
+  w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J00");
+  Order(w, 2, "AA254");
+  Order(w, 3, "640001", "3", "3");
+  w.ChtSp[ChtGrid::Order]->SetText(4, 2, "기침이 심함");
+  w.Visit_Dirty = true;
+  int settled = 0;
+  double nonCovered = 0;
+  Visit_SaveHooks.frmPrice_Show = [&](frmchart& c) {
+    ++settled;
+    EXPECT_FALSE(Save_Hold);
+    nonCovered = Sum_Bi;
+    c.Close_Sw = true;
+  };
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(settled, 1);
+  EXPECT_FALSE(w.Visit_Dirty);
+  EXPECT_EQ(Pages(), 1);
+  ASSERT_TRUE(Find_Data(35, "202612171^01", kChart, 1));
+  EXPECT_EQ(Trim(Rec_Slip.Ln[1].code), "AA254");
+  EXPECT_EQ(Trim(Rec_Slip.Ln[2].code), "640001");
+  EXPECT_EQ(Rec_Slip.gb[1], 1);
+  // the claim header holds the amounts the settlement was handed (the demo items carry no class on
+  // their dated slot, so both count as non-covered: 14,460 + 51 won x 3 x 3 days)
+  EXPECT_EQ(nonCovered, 14919);
+  EXPECT_FLOAT_EQ(Rec_Slip.Catolic, 14919);
+  ASSERT_TRUE(Find_Data(37, "202612171", kChart, 1));
+  EXPECT_EQ(Trim(Rec_Present.pre[1]), "기침이 심함");
+  EXPECT_TRUE(Find_Data(330, "1^01^20261217", kChart, 1));
+  EXPECT_EQ(AuditRows(), 1);
+  EXPECT_TRUE(w.ChtComSpreadView->isEnabled());
+  // column 15 saves and holds
+  bool held = false;
+  Visit_SaveHooks.frmPrice_Show = [&](frmchart&) { held = Save_Hold; };
+  w.ChtComSpread_ButtonClicked(15, 1, 0);
+  EXPECT_TRUE(held);
+  EXPECT_FALSE(Save_Hold);
+  EXPECT_EQ(AuditRows(), 2);
+}
+
+TEST_F(VisitSave, ChecksRefuseWithTheirMessagesAndWriteNothing) {
+  frmchart& w = Start();
+  Order(w, 2, "AA254");
+  const struct {
+    int gb1, gb3, gb6;
+    QString date;
+    QString message;
+  } cases[] = {
+      {1, 0, 3, "20080331", "차상위계층 건강보험 본인부담경감 제도는 2008년 4월 1일 부터 시행됩니다."},
+      {2, 0, 3, "20261217", "차상위대상자는 보험에 해당합니다."},
+      {1, 24, 3, "20261217", "차상위대상자는 아래의 진료구분이 해당될 수 없습니다."},
+      {1, 0, 2, "20080331", "희귀난치성 질환자 의료비 지원제도는 2008년 4월 1일 부터 시행됩니다."},
+      {9, 0, 2, "20261217", "희귀난치대상자는 보험에 해당합니다."},
+  };
+  for (const auto& c : cases) {
+    w.ChtMask[1]->SetText(c.date);
+    w.ChtComBo[0]->setCurrentIndex(c.gb1);
+    w.ChtComBo[1]->setCurrentIndex(1);
+    w.ChtComBo[2]->setCurrentIndex(c.gb3);
+    w.ChtComBo[5]->setCurrentIndex(c.gb6);
+    w.ChtComSpread_ButtonClicked(8, 1, 0);
+    ASSERT_FALSE(script_->Messages().isEmpty());
+    EXPECT_TRUE(script_->Messages().last().contains(c.message)) << script_->Messages().last().toStdString();
+    EXPECT_EQ(script_->Shown().back().title, "에러..");
+    EXPECT_TRUE(w.ChtComSpreadView->isEnabled());
+  }
+  // the first diagnosis may not be a rule-out
+  w.ChtMask[1]->SetText("20261217");
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[5]->setCurrentIndex(0);
+  w.ChtComBo[2]->setCurrentIndex(0);
+  w.ChtSp[ChtGrid::Dis]->SetText(2, 1, "J00");
+  w.ChtSp[ChtGrid::Dis]->SetText(2, 3, "1");
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(script_->Messages().last(), "상병칸의 첫줄이 배제진단이 될 수 없습니다.");
+  EXPECT_EQ(w.ChtSp[ChtGrid::Dis]->ActiveRow(), 2);
+  // no consultation kind: No ends the save
+  w.ChtSp[ChtGrid::Dis]->SetText(2, 3, "");
+  w.ChtComBo[1]->setCurrentIndex(0);
+  script_->Answer(vbNo);
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(script_->Messages().last(), "진찰료 산정이 안되었습니다. 저장할까요 ?");
+  EXPECT_EQ(Pages(), 0);
+  EXPECT_EQ(AuditRows(), 0);
+}
+
+TEST_F(VisitSave, DrugReviewAnswersDriveTheReasonsWindow) {
+  frmchart& w = Start();
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(4);
+  Order(w, 2, "640001", "3", "3");
+  Order(w, 3, "641002", "3", "3");
+  Spread& o = *w.ChtSp[ChtGrid::Order];
+  for (int r : {2, 3}) {
+    o.SetText(r, OrdCol::Br1, "11");
+    o.SetText(r, 34, "3");
+  }
+  o.SetText(2, OrdCol::Claim, "DUR1AGE01");  // an age finding: a reason is needed
+  int asked = 0, settled = 0;
+  Visit_SaveHooks.frmPrice_Show = [&](frmchart&) { ++settled; };
+  HiraDur_Show = [&](QWidget*, Class_DUR& dur) {
+    ++asked;
+    EXPECT_TRUE(dur.isDur);
+    EXPECT_EQ(dur.Rows(), 2);
+    EXPECT_EQ(dur.Cell(1, 5), "2");  // the order row the finding points back to
+    EXPECT_TRUE(dur.durMessage().startsWith("[연령금기 처방 의약품]"));
+    return false;
+  };
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(settled, 0);  // not confirmed: no settlement
+  EXPECT_EQ(Pages(), 1);  // the chart is written all the same
+  EXPECT_EQ(AuditRows(), 1);
+  EXPECT_TRUE(w.ChtComSpreadView->isEnabled());
+
+  HiraDur_Show = [&](QWidget*, Class_DUR&) { return ++asked, true; };
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(settled, 1);
+
+  // a maximum-dose finding needs no reason: the warning, then the settlement
+  o.SetText(2, OrdCol::Claim, "DUR3MAX01");
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(settled, 2);
+  EXPECT_TRUE(Titles().contains("의약품 처방/조제 지원시스템 경고 메시지"));
+}
+
+TEST_F(VisitSave, RulesBesideTheWindow) {
+  Spread order(20, 35);
+  order.SetText(2, 9, "AJ0011");
+  EXPECT_EQ(ClaimMemo_Code(order, 0, ""), "JT004");
+  order.SetText(2, 9, "AJ0021");
+  EXPECT_EQ(ClaimMemo_Code(order, 0, ""), "JT003");
+  order.SetText(2, 9, "R4380");
+  EXPECT_EQ(ClaimMemo_Code(order, 0, ""), "JT005");
+  order.SetText(2, 9, "AB12312");
+  EXPECT_EQ(ClaimMemo_Code(order, 0, ""), "JS003");
+  order.SetText(2, 9, "AB12332");
+  EXPECT_EQ(ClaimMemo_Code(order, 0, ""), "");
+  order.SetText(2, 9, "L1212");
+  EXPECT_EQ(ClaimMemo_Code(order, 0, ""), "JS001");
+  order.SetText(3, 10, "44");
+  EXPECT_EQ(ClaimMemo_Code(order, 0, ""), "");
+  EXPECT_EQ(ClaimMemo_Code(order, 25, "v193"), "MT014");
+  EXPECT_EQ(Dis_SpecialCode("G35"), "V022");
+  EXPECT_EQ(Dis_SpecialCode("E713"), "V025");
+  EXPECT_EQ(Dis_SpecialCode("J00"), "");
+  // the general-visit rule: every line of class 0 or 1
+  ChartTemp_Clear(1);
+  ChartTemp[1].code[1] = "VAC01";
+  ChartTemp[1].br1[1] = 1;
+  EXPECT_TRUE(Gb_GeneralVisit(1, 4));
+  EXPECT_FALSE(Gb_GeneralVisit(0, 0));
+  ChartTemp[1].code[2] = "**SET1";
+  EXPECT_FALSE(Gb_GeneralVisit(1, 4));
+  ChartTemp_Clear(1);
+}
+
+}  // namespace
+}  // namespace qel::test
