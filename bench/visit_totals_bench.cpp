@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "core/fee_rates.h"
 #include "core/settings.h"
@@ -17,6 +18,7 @@
 #include "fee/visit_prepare.h"
 #include "fee/visit_record.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 
 namespace qel {
 namespace {
@@ -51,7 +53,7 @@ void Lines() {
   }
 }
 
-void Whole(benchmark::State& state, const QString& form, bool statement) {
+void Whole(benchmark::State& state, const QString& form, bool statement, bool shown = false) {
   Setup_Ary.Clear();
   Setup_Ary(13) = QStringLiteral("04.의원");
   Setup_Ary(485) = QStringLiteral("YES");
@@ -65,6 +67,14 @@ void Whole(benchmark::State& state, const QString& form, bool statement) {
   FeeModelWindow win(form);
   win.SumPriceSpread()->SetText(SumRow_Johap + 10, 2, QStringLiteral("1"));
   win.SumPriceSpread()->SetText(SumRow_Johap + 7, 2, Visit_Jumin);
+  // The chart window shows its fee grid: a view hears the grid as a user's would.
+  std::unique_ptr<SpreadView> view, memoView;
+  if (shown) {
+    view = std::make_unique<SpreadView>(win.SumPriceSpread());
+    memoView = std::make_unique<SpreadView>(win.EdiMemo());
+    view->resize(800, 600);
+    memoView->resize(400, 200);
+  }
   double us = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -84,7 +94,8 @@ void Whole(benchmark::State& state, const QString& form, bool statement) {
   }
   const double per = us / double(state.iterations());
   state.counters["whole_visit_us"] = per;
-  std::printf("%s whole_visit_us=%.1f month_10000_s=%.2f\n", statement ? "statement" : "chart", per, per * 10000 / 1e6);
+  std::printf("%s whole_visit_us=%.1f month_10000_s=%.2f\n", statement ? "statement" : (shown ? "chart_shown" : "chart"),
+              per, per * 10000 / 1e6);
   Setup_Ary.Clear();
   Zx_TablesClear();
 }
@@ -93,6 +104,8 @@ void BM_WholeVisit_Chart(benchmark::State& state) { Whole(state, FeeWin_Chart, f
 BENCHMARK(BM_WholeVisit_Chart)->Unit(benchmark::kMicrosecond);
 void BM_WholeVisit_Statement(benchmark::State& state) { Whole(state, FeeWin_Claim, true); }
 BENCHMARK(BM_WholeVisit_Statement)->Unit(benchmark::kMicrosecond);
+void BM_WholeVisit_ChartShown(benchmark::State& state) { Whole(state, FeeWin_Chart, false, true); }
+BENCHMARK(BM_WholeVisit_ChartShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qel

@@ -26,6 +26,7 @@
 #include "desk/prescription/frm_slipyb.h"
 #include "fee/calc_state.h"
 #include "fee/claim_conditions.h"
+#include "fee/claim_list_loaders.h"
 #include "fee/claim_open.h"
 #include "fee/earlier_calc.h"
 #include "fee/fee_grid.h"
@@ -116,6 +117,7 @@ const QStringList& AskDept_Items() {
 
 ClaimReview::ClaimReview(frmchart& w) : QObject(&w), w_(w), host_(w) {
   setObjectName(QStringLiteral("ClaimReview"));
+  AskList_LoadersInstall();
   QWidget* page = w.ChoSpreadView[0] ? w.ChoSpreadView[0]->parentWidget() : nullptr;
   AskCom = w.AskCom;
   if (AskCom) {

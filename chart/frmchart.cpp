@@ -207,6 +207,7 @@ void frmchart::Build() {
   Place(ChtComSpreadView, 0, kAreasHeight, kWidth, kBarHeight);
   connect(ChtComSpread, &Spread::ButtonClicked, this,
           [this](int col, int row, int down) { ChtComSpread_ButtonClicked(col, row, down); });
+  connect(ChtComSpread, &Spread::Change, this, [this](int col, int row) { ChtComSpread_Change(col, row); });
   connect(ChtComSpread, &Spread::RightClick, this,
           [this](int type, int col, int row, int, int) { ChtComSpread_RightClick(type, col, row); });
 
@@ -505,6 +506,13 @@ QWidget* frmchart::Build_Side(QWidget* central) {
   Command4 = new QPushButton(QStringLiteral("Err 수정"), ask);
   Command4->setObjectName(QStringLiteral("Command4"));
   Place(Command4, 2090, 6450, 1165, 300);
+  connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+  SSCommand3 = new QPushButton(QStringLiteral("Err 조회"), ask);
+  SSCommand3->setObjectName(QStringLiteral("SSCommand3"));
+  Place(SSCommand3, 3270, 6450, 1165, 300);
+  connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
+  SSCommand3->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(SSCommand3, &QPushButton::customContextMenuRequested, this, [this](const QPoint&) { SSCommand3_MouseDown(2); });
   tab->addWidget(ask);
 
   // page 3 "예약": the reservations of the chosen day

@@ -184,6 +184,18 @@ class frmchart : public QMainWindow {
   bool Close_Sw = false;
   // The save command of the command bar's columns 8 and 15 (15: save and hold).
   void Visit_Save(int col);
+  // The command bar's tool cell (column 3) and room cell (column 14) after a pick.
+  void ChtComSpread_Change(int col, int row);
+  // Opens a chart number as the chart-number box's GotFocus and Enter do.
+  void Open_ChartNo(const QString& chartNo);
+  // The routine save (command bar column 5) and the re-pricing of every routine (its right click).
+  void Routine_Save();
+  void Routine_Reprice();
+  // The review-error tab: "Err 수정" and the error list of the period.
+  QPushButton* SSCommand3 = nullptr;
+  void Command4_Click();
+  void SSCommand3_Click();
+  void SSCommand3_MouseDown(int button);
 
   // --- opening a visit ------------------------------------------------------------------------
   // The chain that opens the visit of ChtMask(0) on the date of ChtMask(1).
@@ -332,6 +344,13 @@ class frmchart : public QMainWindow {
   void Exit_Window(bool askFolder);
   void Not_Ready(int col);
   void Keypad_Toggle();
+  void Caption_Command();
+  void Vaccination(bool registryEntry);
+  void PreClaim_Review();
+  void Lab_Panel();
+  void Tool_Run(const QString& entry);
+  void Room_Hand(const QString& room);
+  bool labLoaded_ = false;
   void Tab_Switch(int tab, int page);
   int Status_Top() const;
 

@@ -175,47 +175,6 @@ void frmchart::Keypad_Toggle() {
   }
 }
 
-void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
-  (void)row;
-  (void)buttonDown;
-  switch (col) {
-    case 12:
-      if (Button_Text(12).endsWith(QLatin1String("F7")) && Button_Text(12) != QStringLiteral("숫자판F7"))
-        Not_Ready(12);
-      else
-        Keypad_Toggle();
-      break;
-    case 19:
-      Exit_Window(false);
-      break;
-    case 8:
-    case 15:
-      if (Visit_SaveBlocked()) return;
-      Visit_Save(col);
-      break;
-    case 5:
-      // the routine save needs an open patient
-      if (Trim(Text1->text()).isEmpty() || Trim(ChtMask[0]->Text()).isEmpty()) return;
-      Routine_AskName();
-      // the routine is written by the visit saving, which comes later
-      if (!Trim(RouCode).isEmpty() && !Trim(RouName).isEmpty()) Not_Ready(col);
-      break;
-    default:
-      if (col >= 4 && col <= 18) Not_Ready(col);
-      break;
-  }
-}
-
-void frmchart::ChtComSpread_RightClick(int clickType, int col, int row) {
-  (void)row;
-  if (clickType != 0) return;
-  if (col == 19) {
-    Exit_Window(true);
-  } else if (col == 5 || col == 6 || col == 13 || col == 16) {
-    Not_Ready(col);
-  }
-}
-
 void frmchart::Exit_Window(bool askFolder) {
   if (Msg_Box(QStringLiteral("종료합니다."), vbOKCancel, QStringLiteral("작업 종료")) != vbOK) return;
   Backup_AskFolder = askFolder;

@@ -27,6 +27,7 @@
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
 #include "fee/fee_grid.h"
+#include "fee/stmt_totals.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -289,8 +290,9 @@ void frmchart::DayVisit_Load() {
   // the medical-aid eligibility warning (the insurer services give the day's result; until they
   // are installed there is none)
   const QString date = Trim(ChtMask[1]->Text());
+  Visit_SbrdnType = Visit_SbrdnFor(date, Index(ChtComBo[0]), Trim(Cur_Jumin));
   if (date >= QLatin1String("20070701") && Index(ChtComBo[0]) == 2) {
-    M2_Sbrdn = QStringLiteral("NULL");
+    M2_Sbrdn = Visit_SbrdnType;
     const bool quiet = Trim(Cur_Jumin).mid(2, 1) == QLatin1String("3") || Calc_Mode != 0 ||
                        Trim(Setup_Ary(571)) == QStringLiteral("ARS사용") || M2_Sbrdn != QLatin1String("NULL");
     if (!quiet)

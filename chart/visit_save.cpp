@@ -247,6 +247,26 @@ QString Dis_SpecialCode(const QString& code) {
   return QString();
 }
 
+ChartWriteVisit Chart_WriteInput(frmchart& w) {
+  ChartWriteVisit v;
+  v.chartNo = Trim(w.ChtMask[0]->Text());
+  v.date = Trim(w.ChtMask[1]->Text());
+  for (int i : {0, 1, 2, 3, 5}) v.gb[size_t(i)] = int16_t(std::max(0, w.ChtComBo[size_t(i)]->currentIndex()));
+  v.visitGb5 = Visit_Gb5;
+  v.marker = w.ilBanPanel->property("inset").toBool();
+  v.dayNote = w.ChtSp[ChtGrid::Order]->GetText(1, 2);
+  v.name = Trim(w.Text1->text());
+  v.johapBun = Cur_JhBr;
+  v.johap = Cur_Jh;
+  v.kwanGe = Cur_Fm;
+  v.bohoSung = Cur_JhId;
+  v.jumin = Cur_Jumin;
+  v.pnm = Cur_Pnm;
+  v.dx = w.ChtSp[ChtGrid::Dis];
+  v.pagesLoaded = w.OrderPage_Count;
+  return v;
+}
+
 // ---------------------------------------------------------------------------------------------
 // the save command
 
@@ -529,23 +549,7 @@ VisitSave::End VisitSave::Pass() {
   Yield();
   // 23
   if (Calc_Mode != 0) {
-    ChartWriteVisit v;
-    // (filled as the doctor's save fills it)
-    v.chartNo = ChartNo();
-    v.date = date;
-    for (int i : {0, 1, 2, 3, 5}) v.gb[size_t(i)] = int16_t(Gb(i));
-    v.visitGb5 = Visit_Gb5;
-    v.marker = w_.ilBanPanel->property("inset").toBool();
-    v.dayNote = Order().GetText(1, 2);
-    v.name = Trim(w_.Text1->text());
-    v.johapBun = Cur_JhBr;
-    v.johap = Cur_Jh;
-    v.kwanGe = Cur_Fm;
-    v.bohoSung = Cur_JhId;
-    v.jumin = Cur_Jumin;
-    v.pnm = Cur_Pnm;
-    v.dx = &Dx();
-    v.pagesLoaded = w_.OrderPage_Count;
+    const ChartWriteVisit v = Chart_WriteInput(w_);
     wrote_ = ChtWrite(v) || wrote_;
     return End::Common;
   }
@@ -592,22 +596,7 @@ VisitSave::End VisitSave::Write_Part() {
   Price_RxSent = Eps_On && Visit_SaveHooks.Pds_IsSent &&
                  Visit_SaveHooks.Pds_IsSent(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // 5
-  ChartWriteVisit v;
-  v.chartNo = chartNo;
-  v.date = date;
-  for (int i : {0, 1, 2, 3, 5}) v.gb[size_t(i)] = int16_t(Gb(i));
-  v.visitGb5 = Visit_Gb5;
-  v.marker = w_.ilBanPanel->property("inset").toBool();
-  v.dayNote = Order().GetText(1, 2);
-  v.name = Trim(w_.Text1->text());
-  v.johapBun = Cur_JhBr;
-  v.johap = Cur_Jh;
-  v.kwanGe = Cur_Fm;
-  v.bohoSung = Cur_JhId;
-  v.jumin = Cur_Jumin;
-  v.pnm = Cur_Pnm;
-  v.dx = &Dx();
-  v.pagesLoaded = w_.OrderPage_Count;
+  const ChartWriteVisit v = Chart_WriteInput(w_);
   // a chart that could not be written is not settled: the stored visit is as it was
   if (!ChtWrite(v)) return End::Early;
   wrote_ = true;

@@ -37,10 +37,17 @@ struct VisitSaveHooks {
   // Sends the electronic prescription from the settlement; sets Pds_LastOk.
   std::function<void(const QString& date, const QString& serial, const QString& chartNo)> Pds_Send;
   std::function<void(const QString& date, const QString& serial, const QString& chartNo)> PsHead_SendClear;
+  // The settlement's save without printing of a recalculated visit (frmPrice.Command2_Click with
+  // InPriceSpread filled from Sum_Tot, Sum_Chung, Sum_Bonin, Sum_Bi).
+  std::function<void(frmchart& chart)> frmPrice_SaveOnly;
   // Stores a captured picture of the picture grid (chart number, date, picture number, text).
   std::function<void(const QString& chartNo, const QString& date, int pic, const QString& text)> Capture_Save;
 };
 inline VisitSaveHooks Visit_SaveHooks;
+
+struct ChartWriteVisit;
+// What the chart write reads of the window for the open visit.
+ChartWriteVisit Chart_WriteInput(frmchart& w);
 
 // --- the rules of the save without the window ----------------------------------------------------
 

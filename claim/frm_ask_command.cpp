@@ -106,6 +106,10 @@ int frmAskInf::Ask_PrintSelect(int index) {
     if (to.MaxCols() < from.MaxCols()) to.SetMaxCols(from.MaxCols());
     to.SetMaxRows(copied);
     for (int c = 0; c <= from.MaxCols(); ++c) to.SetText(copied, c, Trim(from.GetText(r, c)));
+    // The left list's row goes with the row: the statement key is made unique by it, not by the
+    // row of the selection, which restarts at 1 in every print.
+    if (to.MaxCols() < 44) to.SetMaxCols(44);
+    to.SetText(copied, 44, QStringLiteral("%1").arg(r, 5, 10, QLatin1Char('0')));
   };
   if (index == 11) {
     bool started = false;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "claim/cho_list.h"
+#include "claim/claim_run.h"
 #include "claim/cls_yb.h"
 #include "claim/files/record_grids.h"
 #include "claim/frm_end.h"
@@ -135,6 +136,9 @@ frmAskInf::frmAskInf(QWidget* parent) : QWidget(parent) {
   setWindowTitle(caption_);
   BuildControls();
   FrmMediAdd_Install();
+  if (!Ask_MainHook) Ask_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
+    Ask_Main(w, l, m, d, k, y, mo);
+  };
 }
 
 frmAskInf::~frmAskInf() = default;

@@ -143,7 +143,13 @@ QString RTrim(const QString& text) {
   return text.left(i);
 }
 
-QString Trim(const QString& text) { return LTrim(RTrim(text)); }
+QString Trim(const QString& text) {
+  qsizetype b = 0, e = text.size();
+  while (e > 0 && text[e - 1] == QLatin1Char(' ')) --e;
+  while (b < e && text[b] == QLatin1Char(' ')) ++b;
+  if (b == 0 && e == text.size()) return text;
+  return text.mid(b, e - b);
+}
 
 QString Left(const QString& text, int n) { return n <= 0 ? QString() : text.left(n); }
 QString Right(const QString& text, int n) { return n <= 0 ? QString() : text.right(n); }

@@ -54,7 +54,48 @@ double Vb_Round(double v, int digits) {
   return Round_HalfEven(v * f) / f;
 }
 
+namespace {
+
+// The plain decimal most cells hold ("1234", "-12.5"): read without copies. False for any other
+// text, and for more digits than a double holds exactly, which take the general path. Digits over
+// a power of ten of at most 22 divide exactly rounded, as the text's own conversion would.
+bool Val_Plain(const QString& text, double* out) {
+  const qsizetype n = text.size();
+  if (n == 0 || n > 17) return false;
+  const QChar* p = text.constData();
+  qsizetype i = 0;
+  bool neg = false;
+  if (p[0] == QLatin1Char('-') || p[0] == QLatin1Char('+')) {
+    neg = p[0] == QLatin1Char('-');
+    i = 1;
+  }
+  qint64 m = 0;
+  int digits = 0, decimals = 0;
+  bool dot = false;
+  for (; i < n; ++i) {
+    const char16_t c = p[i].unicode();
+    if (c >= u'0' && c <= u'9') {
+      m = m * 10 + (c - u'0');
+      ++digits;
+      if (dot) ++decimals;
+    } else if (c == u'.' && !dot) {
+      dot = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 15) return false;
+  static const double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  double v = static_cast<double>(m);
+  if (decimals > 0) v /= kTens[decimals];
+  *out = neg ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 double Val(const QString& text) {
+  if (double v = 0; Val_Plain(text, &v)) return v;
   QString s;
   s.reserve(text.size());
   for (QChar c : text)

@@ -141,8 +141,12 @@ void AskList_Load(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, 
     return;
   }
   const int claimKind = std::max(win.AskComBo_ListIndex(AskIdx_Kind), 0);
+  // Loaders only append. A loader that failed answers fewer rows than the list holds: the rows of
+  // the loaders before it stay (it has shown its own message), and the load goes on.
   auto count = [&](const AskList_CountLoader& loader) {
-    if (loader) grid->SetMaxRows(loader(win, list, dept, kind, year, month));
+    if (!loader) return;
+    const int32_t rows = loader(win, list, dept, kind, year, month);
+    if (rows > grid->MaxRows()) grid->SetMaxRows(rows);
   };
   if (Ask_Week == QLatin1String("0")) {
     count(AskList_Loaders.Search0);

@@ -52,6 +52,7 @@ QString ClaimGrouper::RowJumin(int row) const {
 }
 
 double ClaimGrouper::CoPay(const ClaimVisit& v) const {
+  if (rules_.mutualAidRate) return Zx_Price(39, Trim(v.ymd), 0) - v.bu;
   if (rules_.mutualAid && !rules_.publicDuty) return v.bu - Zx_Price(39, Trim(v.ymd), 0);
   return v.bu;
 }
@@ -64,8 +65,8 @@ void ClaimGrouper::SetKey(int row, const QString& digit, const QString& jumin, c
 void ClaimGrouper::Add(const ClaimVisit& v, bool taken) {
   const QString ymd = Trim(v.ymd);
   const bool specialKind = Contains(rules_.specialKinds, v.gb3);
-  const int16_t mode = (specialKind && v.yulyek == 2) ? int16_t(19) : v.gb3;
-  const bool special = specialKind && v.yulyek != 2;
+  const int16_t mode = (specialKind && v.yulyek == 2 && !rules_.kindOnlySpecial) ? int16_t(19) : v.gb3;
+  const bool special = specialKind && (v.yulyek != 2 || rules_.kindOnlySpecial);
   const double age = ClaimVisit_Age(v, mode);
   bool ageFlag = false;
   if (!rules_.publicDuty && ymd >= QLatin1String("20070801")) {
@@ -79,7 +80,7 @@ void ClaimGrouper::Add(const ClaimVisit& v, bool taken) {
     enum { Join, New, Split, Elder33, Elder23 } where = Join;
     if (rules_.publicDuty) {
       if (!started_ || johap != prevJohap_ || code != prevCode_) where = New;
-    } else if (!started_ || v.gb1 != prevGb1_) {
+    } else if (!started_ || v.gb1 != prevGb1_ || (rules_.byGb6 && v.gb6 != prevGb6_)) {
       where = New;
     } else if (special != rowSpecial_) {
       where = New;
@@ -93,7 +94,7 @@ void ClaimGrouper::Add(const ClaimVisit& v, bool taken) {
       where = Split;
     } else if (v.yulyek == 2 && age >= ClaimElderly_Age(ymd)) {
       const QString type = Type_Of(list_, row_);
-      if (type == QStringLiteral("3.액")) where = Elder33;
+      if (type == QStringLiteral("3.액") && !rules_.kindOnlySpecial) where = Elder33;
       else if (type == QStringLiteral("22.액")) where = Elder23;
     }
     if (where == Join) {
@@ -104,6 +105,7 @@ void ClaimGrouper::Add(const ClaimVisit& v, bool taken) {
       prevCode_ = code;
       prevJohap_ = johap;
       prevYulyek_ = v.yulyek;
+      prevGb6_ = v.gb6;
       NewRow(v, mode, age, special);
       const QString jumin = Trim(v.jumin);
       const bool elderly = age >= ClaimElderly_Age(ymd);
@@ -151,7 +153,8 @@ void ClaimGrouper::NewRow(const ClaimVisit& v, int16_t mode, double age, bool sp
     SetKey(row_, "1", jumin, QStringLiteral("1.율"));
   } else if (v.yulyek == 2) {
     SetKey(row_, "3", jumin,
-           (age >= ClaimElderly_Age(ymd) && v.gb1 == 1) ? QStringLiteral("33.액") : QStringLiteral("3.액"));
+           (age >= ClaimElderly_Age(ymd) && v.gb1 == 1 && !rules_.kindOnlySpecial) ? QStringLiteral("33.액")
+                                                                                   : QStringLiteral("3.액"));
   } else {
     SetKey(row_, "0", jumin, QStringLiteral("0.율"));
   }
@@ -166,7 +169,7 @@ void ClaimGrouper::NewRow(const ClaimVisit& v, int16_t mode, double age, bool sp
     if (lookup_ && lookup_(code, limit)) list_.SetText(row_, AskCol::DisLimit, limit);
     list_.SetText(row_, AskCol::MainDis, code);
   }
-  tot_ = bu_ = so1_ = so2_ = pga_ = cho_ = jang_ = dae_ = 0;
+  tot_ = bu_ = so1_ = so2_ = pga_ = cho_ = jang_ = dae_ = jiwon_ = 0;
   count_ = 0;
   days_.clear();
   tn1_.clear();
@@ -191,6 +194,8 @@ void ClaimGrouper::AddToRow(const ClaimVisit& v) {
                                          {AskCol::Jang, jang_}, {AskCol::Dae, dae_}};
   for (const auto& [col, value] : sums) list_.SetText(row_, col, Ask_NumText(value));
   list_.SetText(row_, AskCol::Count, QString::number(count_));
+  if (rules_.support == ClaimGroupRules::SupportSum && Trim(v.ymd) >= QLatin1String("20080401")) jiwon_ += v.jiwon;
+  if (rules_.support != ClaimGroupRules::SupportNone) list_.SetText(row_, AskCol::Support, Ask_NumText(jiwon_));
   list_.SetText(row_, AskCol::Days, days_);
   list_.SetText(row_, AskCol::Tn1, tn1_);
 }
@@ -317,42 +322,6 @@ ClaimVisit Visit_FromQuery(const Query& q, bool withDis) {
   return v;
 }
 
-// The claim folder's disease master, read once per code.
-class DisMaster {
- public:
-  explicit DisMaster(Database& db) : byCode_(db, "select code, tt1 from dis where code = ?"),
-                                     byOwn_(db, "select code, tt1 from dis where mycode = ?") {}
-  bool Ok() const { return byCode_.Ok() && byOwn_.Ok(); }
-  bool Lookup(QString& code, QString& limit) {
-    auto it = cache_.find(code);
-    if (it == cache_.end()) {
-      Entry e;
-      if (Seek(byCode_, code, e) || Seek(byOwn_, code, e)) e.found = true;
-      it = cache_.insert(code, e);
-    }
-    if (!it->found) return false;
-    code = it->code;
-    limit = it->limit;
-    return true;
-  }
-
- private:
-  struct Entry {
-    bool found = false;
-    QString code, limit;
-  };
-  static bool Seek(Query& q, const QString& key, Entry& e) {
-    q.Reset();
-    q.Bind(1, key);
-    if (!q.Next()) return false;
-    e.code = Trim(q.Value(0).toString()).toUpper();
-    e.limit = Trim(q.Value(1).toString());
-    return true;
-  }
-  Query byCode_, byOwn_;
-  QHash<QString, Entry> cache_;
-};
-
 void Show_Stopped(const DbError& e) {
   Msg_Box(QStringLiteral("실행이 중단되었습니다.\n확인후 다시 실행하시기 바랍니다. [") + Err_Proc + "/" + Err_Key +
               QStringLiteral("]\n\n오류번호 : ") + QString::number(e.code) + QStringLiteral("\n오류설명 : ") + e.text,
@@ -429,7 +398,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
       win.SetCaption(kept);
       return;
     }
-    DisMaster master(*disDb);
+    AskList_DisMaster master(*disDb);
     const bool psych = Ask_PeriodMonth >= QLatin1String("200707") && (claimKind == 9 || claimKind == 10) && !Hosp_Kind;
     QString sql = QString::fromLatin1(kSelect) + QStringLiteral(",dis.code as dcode,dis.code1 as dcode1");
     QVariantList args;

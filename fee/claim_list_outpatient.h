@@ -25,6 +25,9 @@ struct ClaimVisit {
   int16_t ga = 0;
   double pga = 0, tot = 0, bu = 0, cho = 0, jang = 0, dae = 0;
   QString dcode1;
+  // The registration kind (from 2008-04) and the support amount of the visit.
+  int16_t gb6 = 0;
+  double jiwon = 0;
 };
 
 // The rules of one grouping walk, as data.
@@ -41,6 +44,15 @@ struct ClaimGroupRules {
   bool mutualAid = false;
   // Claim month yymm: sterilization rows are marked before "0412".
   QString yymm;
+  // The special-kind and support lists: a visit is special by its special case alone (whatever
+  // its co-payment basis), its age is taken by that case, a fixed amount is "3.액" (no "33.액").
+  bool kindOnlySpecial = false;
+  // A change of the registration kind gb6 starts a row (support lists).
+  bool byGb6 = false;
+  // The support lists' mutual-aid column 9: rate item 39 less the share.
+  bool mutualAidRate = false;
+  // Column 50: not written, 0, or the support amounts of the visits from 2008-04-01.
+  enum Support { SupportNone, SupportZero, SupportSum } support = SupportNone;
 };
 
 // The walk of one grouping: visits in query order become rows appended to the list (from its
@@ -72,14 +84,14 @@ class ClaimGrouper {
   ClaimGroupRules rules_;
   DisLookup lookup_;
   int firstRow_ = 0, row_ = 0;
-  int16_t prevGb1_ = 0, prevYulyek_ = 0;
+  int16_t prevGb1_ = 0, prevYulyek_ = 0, prevGb6_ = 0;
   QString prevCode_, prevJohap_, prevAge_;
   bool started_ = false, rowSpecial_ = false;
   int counter_ = 0;
   bool splitLast_ = false;
   std::vector<QString> jumins_;
   // The current row's running sums.
-  double tot_ = 0, bu_ = 0, so1_ = 0, so2_ = 0, pga_ = 0, cho_ = 0, jang_ = 0, dae_ = 0;
+  double tot_ = 0, bu_ = 0, so1_ = 0, so2_ = 0, pga_ = 0, cho_ = 0, jang_ = 0, dae_ = 0, jiwon_ = 0;
   int count_ = 0;
   QString days_, tn1_;
 };

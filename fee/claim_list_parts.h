@@ -1,6 +1,10 @@
 // Pieces the claim-list modules share among themselves (not for other callers).
 #pragma once
+#include <QHash>
 #include <QString>
+
+#include "core/text_width.h"
+#include "platform/db/database.h"
 
 namespace qel {
 
@@ -19,5 +23,41 @@ void AskList_SortRows(Spread& list, int rows);
 void AskList_PaintRow(Spread& list, int row);
 // Shows "청구 List Loading : <pct>%" in the caption; lets the window draw it when the text changed.
 void AskList_Progress(ClaimListHost& win, double percent);
+
+// The claim folder's disease master, read once per code.
+class AskList_DisMaster {
+ public:
+  explicit AskList_DisMaster(Database& db) : byCode_(db, "select code, tt1 from dis where code = ?"),
+                                     byOwn_(db, "select code, tt1 from dis where mycode = ?") {}
+  bool Ok() const { return byCode_.Ok() && byOwn_.Ok(); }
+  bool Lookup(QString& code, QString& limit) {
+    auto it = cache_.find(code);
+    if (it == cache_.end()) {
+      Entry e;
+      if (Seek(byCode_, code, e) || Seek(byOwn_, code, e)) e.found = true;
+      it = cache_.insert(code, e);
+    }
+    if (!it->found) return false;
+    code = it->code;
+    limit = it->limit;
+    return true;
+  }
+
+ private:
+  struct Entry {
+    bool found = false;
+    QString code, limit;
+  };
+  static bool Seek(Query& q, const QString& key, Entry& e) {
+    q.Reset();
+    q.Bind(1, key);
+    if (!q.Next()) return false;
+    e.code = Trim(q.Value(0).toString()).toUpper();
+    e.limit = Trim(q.Value(1).toString());
+    return true;
+  }
+  Query byCode_, byOwn_;
+  QHash<QString, Entry> cache_;
+};
 
 }  // namespace qel

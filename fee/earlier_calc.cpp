@@ -44,6 +44,8 @@ bool Is_ClassTwentySeven(int slot) { return ChartTemp[3].br1[slot] == 27 && Char
 
 void SumPrice_Calc(FeeWindow& win, QString& date, const QString& admission, int16_t gb1, int16_t gb2, int16_t gb3,
                    const QString& memo, int16_t dept) {
+  // One notification of each grid for the whole run: a grid shown in a window is not redrawn per cell.
+  const Spread::Batch quiet(win.SumPriceSpread()), quietMemo(win.EdiMemo());
   // 1. Visits of the point schedule go whole to its calculation.
   if (date.size() == 10) date = Str_ReplaceAll(date, QStringLiteral("-"), QString());
   const QString pointStart = Trim(Setup_Ary(370));

@@ -1,6 +1,7 @@
 #include "fee/fee_grid.h"
 
 #include <QDate>
+#include <cmath>
 
 #include "core/code_helpers.h"
 #include "core/settings.h"
@@ -19,23 +20,35 @@ const QString kSpaces23(23, QLatin1Char(' '));
 
 // A single as the grid keeps it: the shortest text that reads back as the same single.
 QString Sng_Text(float v) {
+  // Counts and days are mostly whole: their text is the integer's, as the general form gives it.
+  if (v == std::trunc(v) && std::fabs(v) < 1e7f && !(v == 0 && std::signbit(v))) return QString::number(static_cast<int>(v));
   QString t = QString::number(static_cast<double>(v), 'g', 7);
   if (static_cast<float>(t.toDouble()) != v) t = QString::number(static_cast<double>(v), 'g', 9);
   return t;
 }
 
-float Cell_Sng(const Spread& g, int row, int col) { return static_cast<float>(Val(g.RawText(row, col))); }
-
-Currency Cell_Cur(const Spread& g, int row, int col) { return Currency::FromDouble(Val(g.RawText(row, col))); }
-
-// Trimmed cell text; most cells have no blanks to trim, and those are returned without a copy.
-QString Cell_Trim(const Spread& g, int row, int col) {
-  QString t = g.RawText(row, col);
-  if (t.isEmpty() || (t.front() != QLatin1Char(' ') && t.back() != QLatin1Char(' '))) return t;
-  return Trim(t);
+// An empty cell reads 0 without being parsed: most cells read while pricing are empty.
+float Cell_Sng(const Spread& g, int row, int col) {
+  return g.TextView(row, col).isEmpty() ? 0.0f : static_cast<float>(Val(g.RawText(row, col)));
 }
 
-QString No_Dash(const QString& date) { return Str_ReplaceAll(Trim(date), QStringLiteral("-"), QString()); }
+Currency Cell_Cur(const Spread& g, int row, int col) {
+  return g.TextView(row, col).isEmpty() ? Currency() : Currency::FromDouble(Val(g.RawText(row, col)));
+}
+
+// The cell's text without its outer blanks, as a view: the row walk compares without copies.
+QStringView Cell_View(const Spread& g, int row, int col) {
+  QStringView t = g.TextView(row, col);
+  while (!t.isEmpty() && t.front() == QLatin1Char(' ')) t = t.mid(1);
+  while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
+  return t;
+}
+
+QString No_Dash(const QString& date) {
+  QString t = Trim(date);
+  if (t.contains(QLatin1Char('-'))) t.remove(QLatin1Char('-'));
+  return t;
+}
 
 
 // yyyy-mm-dd of a five-character usage date (year letter or digit, month, day); "" when none.
@@ -71,7 +84,7 @@ void Special_Row(Spread& g, const QString& hang, const QString& code, const QStr
   int target = 0;
   int lastMo = 0;
   for (int r = 2; r <= g.MaxRows(); ++r) {
-    const QString c6 = Cell_Trim(g, r, SumCol_Hang);
+    const QStringView c6 = Cell_View(g, r, SumCol_Hang);
     if (c6.isEmpty()) {
       target = r;
       break;
@@ -171,19 +184,19 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
   for (int r = 2; r <= rows + 1; ++r) {
     // No empty row left: the grid grows by one, and the line takes it.
     if (r > rows) g.SetMaxRows(r);
-    const QString c6 = Cell_Trim(g, r, SumCol_Hang);
+    const QStringView c6 = Cell_View(g, r, SumCol_Hang);
     // Most rows belong to another category: neither empty nor comparable.
     if (!c6.isEmpty() && c6 != hang) continue;
 
-    const QString c10 = Cell_Trim(g, r, SumCol_Code);
+    const QStringView c10 = Cell_View(g, r, SumCol_Code);
     // A row of the category with another item or code is passed before its numbers are read.
-    if (!c6.isEmpty() && (c10 != claim || Cell_Trim(g, r, SumCol_Mok) != mok)) continue;
-    const QString c11 = Cell_Trim(g, r, SumCol_OrderCode);
+    if (!c6.isEmpty() && (c10 != claim || Cell_View(g, r, SumCol_Mok) != mok)) continue;
+    const QStringView c11 = Cell_View(g, r, SumCol_OrderCode);
     const Currency rowPrice = Cell_Cur(g, r, SumCol_Price);
     const float rowCount = Cell_Sng(g, r, SumCol_Count);
     const float rowDays = Cell_Sng(g, r, SumCol_Days);
 
-    if (c6.isEmpty() && c10.isEmpty() && c11.isEmpty() && Cell_Trim(g, r, SumCol_Name).isEmpty() &&
+    if (c6.isEmpty() && c10.isEmpty() && c11.isEmpty() && Cell_View(g, r, SumCol_Name).isEmpty() &&
         rowPrice == Currency() && rowCount == 0 && rowDays == 0) {
       // A new line on the first empty row.
       const QString plain = No_Dash(lineDate);
@@ -213,15 +226,15 @@ void SumPrice_AddLine(FeeWindow& win, int16_t kind, int32_t flag, QString& code,
       g.SetText(r, SumCol_LineCode, sepCode);
       return;
     }
-    if (c6 != hang || Cell_Trim(g, r, SumCol_Mok) != mok || c10 != claim) continue;
+    if (c6 != hang || Cell_View(g, r, SumCol_Mok) != mok || c10 != claim) continue;
 
     if (rowPrice != unit) {
       apart = true;
       continue;
     }
     if (rowCount != count || (claim.isEmpty() && c11 != order)) continue;
-    const QString rowDate = Cell_Trim(g, r, SumCol_Date);
-    if (Cell_Trim(g, r, SumCol_LineCode) != sepCode || !Merge_Allowed(splitMark, lineDate, rowDate)) {
+    const QString rowDate = Cell_View(g, r, SumCol_Date).toString();
+    if (Cell_View(g, r, SumCol_LineCode) != sepCode || !Merge_Allowed(splitMark, lineDate, rowDate)) {
       apart = true;
       continue;
     }
@@ -248,7 +261,7 @@ void SumPrice_Sort(FeeWindow& win) {
   int last = 2;
   for (int r = g.MaxRows(); r > 2 && last == 2; --r)
     for (int c = SumCol_Hang; c <= g.MaxCols(); ++c)
-      if (!g.RawText(r, c).isEmpty()) {
+      if (!g.TextView(r, c).isEmpty()) {
         last = r;
         break;
       }

@@ -551,6 +551,8 @@ void Point_NonCovered(FeeWindow& win, PointRun& run) {
 void SumPrice_Point(FeeWindow& win, QString& date, const QString& admission, int16_t gb1, int16_t gb2,
                     int16_t gb3, const QString& /*defaultDays*/, int16_t dept) {
   Err_Proc = QStringLiteral("SumPrice_Point");
+  // One notification of each grid for the whole run: a grid shown in a window is not redrawn per cell.
+  const Spread::Batch quiet(win.SumPriceSpread()), quietMemo(win.EdiMemo());
   Calc_DrugLine = false;
   // A visit whose lines did not all fit was reported by Visit_Prepare; it is not priced short.
   if (Visit_LinesLeft > 0) return;

@@ -207,6 +207,8 @@ int StmtRow_ForLine(const QString& hang, const QString& mokText, int flag, int k
 
 bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, const QString& chartNo, DbError* err) {
   Err_Proc = QStringLiteral("AskSumPrice_Hap");
+  // One notification of each grid for the whole run: a grid shown in a window is not redrawn per cell.
+  const Spread::Batch quiet(form.SumPriceSpread()), quietMemo(form.EdiMemo());
   if (Trim(date).isEmpty()) date = Stmt_FirstDate;
   const QString d = Date_Plain(date);
   Spread& g = *form.SumPriceSpread();

@@ -2,9 +2,11 @@
 // chart (ChtSumPrice_Hap): item rows of the fee grid, the total with the surcharge, the co-payment of
 // fee/copay and the totals block. The settlement window reads the Sum_* globals.
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/currency.h"
 #include "platform/db/database.h"
@@ -26,7 +28,21 @@ inline int16_t Ask_RxDayAdd = 0;
 inline QString Stmt_DateList;        // the statement's visit dates, quoted, comma separated
 inline int32_t Ask_Row = 0;          // claim-list row being computed (ChoSpread(AskIdx_List))
 inline bool Hira_BelowCopay = false; // hira.ini "본인부담금이하청구"
+// The eligibility burden type of the open visit: the day's answer for a medical-aid type 1 visit
+// of 2007-07-01 or later ("NULL" when none), empty for any other visit. Set by the visit loader.
 inline QString Visit_SbrdnType = QStringLiteral("NULL");
+// The insurer services install the reader of the day's eligibility answer (date yyyymmdd, resident
+// number); until they do, no answer is found.
+inline std::function<QString(const QString& ymd, const QString& residentNo)> M2_SbrdnType_Hook;
+// The day's burden type, upper-cased; "NULL" when there is none (or no reader).
+QString M2_SbrdnType_Read(const QString& ymd, const QString& residentNo);
+// Visit_SbrdnType for a visit of class gb1 on date (yyyymmdd).
+QString Visit_SbrdnFor(const QString& ymd, int gb1, const QString& residentNo);
+
+class Spread;
+// The settlement window's grid InPriceSpread while that window exists; a calculation empties its
+// texts (column 2 on) so that no total of the previous visit stays shown.
+inline QPointer<Spread> Settle_InPriceSpread;
 
 // The visit's claim amounts of the last calculation, stored on its first order page.
 struct VisitClaimAmounts {

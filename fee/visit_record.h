@@ -13,21 +13,32 @@ namespace qel {
 
 class FeeWindow;
 
-// A text field of a fixed width in characters: padded with spaces, cut when longer.
+// A text field of a fixed width in characters: padded with spaces, cut when longer. The text
+// without its outer blanks is kept beside it: pricing reads every field trimmed, many times a line.
 template <int W>
 class FixedText {
  public:
   static constexpr int kWidth = W;
   FixedText() : s_(Blank()) {}
-  FixedText(const QString& text) : s_(Fit(text)) {}  // NOLINT: assigned from texts like a QString
+  FixedText(const QString& text) : s_(Fit(text)), trimmed_(Strip(text.left(W))) {}  // NOLINT: assigned like a QString
   FixedText& operator=(const QString& text) {
     s_ = Fit(text);
+    trimmed_ = Strip(text.left(W));
     return *this;
   }
   operator const QString&() const { return s_; }  // NOLINT
   const QString& Text() const { return s_; }
+  const QString& Trimmed() const { return trimmed_; }
 
  private:
+  // Blanks (spaces) off both ends, as Trim takes them; a text without any is shared, not copied.
+  static QString Strip(const QString& t) {
+    qsizetype b = 0, e = t.size();
+    while (e > 0 && t[e - 1] == QLatin1Char(' ')) --e;
+    while (b < e && t[b] == QLatin1Char(' ')) ++b;
+    if (b == 0 && e == t.size()) return t;
+    return t.mid(b, e - b);
+  }
   static const QString& Blank() {
     static const QString blank(W, QLatin1Char(' '));
     return blank;
@@ -37,7 +48,14 @@ class FixedText {
     return t + QString(W - t.size(), QLatin1Char(' '));
   }
   QString s_;
+  QString trimmed_;
 };
+
+// Trim of a fixed-width field: the kept trimmed text, without a copy of the padded one.
+template <int W>
+QString Trim(const FixedText<W>& text) {
+  return text.Trimmed();
+}
 
 inline constexpr int ChartTemp_Lines = 90;
 // Line slots 1..90; element 0 is not used.

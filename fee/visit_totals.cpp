@@ -33,12 +33,16 @@ bool PsychCode(const QString& code) {
 }  // namespace
 
 void Calc_Reset(FeeWindow& form) {
+  // One notification of each grid for the whole run: a grid shown in a window is not redrawn per cell.
+  const Spread::Batch quiet(form.SumPriceSpread()), quietMemo(form.EdiMemo());
   if (Spread* memo = form.EdiMemo()) memo->SetMaxRows(0);
   HangSum_Clear();
   if (Spread* g = form.SumPriceSpread()) {
     g->ClearRange(2, 3, g->MaxRows(), g->MaxCols(), true);
     g->ClearRange(43, 2, g->MaxRows(), 2, true);
   }
+  if (Spread* settle = Settle_InPriceSpread.data())
+    settle->ClearRange(1, 2, settle->MaxRows(), settle->MaxCols(), true);
   HangCnt.fill(0);
   HangAmt1.fill(Currency());
   HangAmt2.fill(Currency());
@@ -46,6 +50,17 @@ void Calc_Reset(FeeWindow& form) {
   Sum_RareSupport = Currency();
   Cap_Reset();
   Meal_Extra = Meal_Basic = Currency();
+}
+
+QString M2_SbrdnType_Read(const QString& ymd, const QString& residentNo) {
+  const QString t = M2_SbrdnType_Hook ? Trim(M2_SbrdnType_Hook(ymd, residentNo)).toUpper() : QString();
+  return t.isEmpty() ? QStringLiteral("NULL") : t;
+}
+
+QString Visit_SbrdnFor(const QString& ymd, int gb1, const QString& residentNo) {
+  const QString d = Date_Plain(ymd);
+  if (gb1 != 2 || d < QLatin1String("20070701")) return QString();
+  return M2_SbrdnType_Read(d, residentNo);
 }
 
 void IpInf_FindInGrid(FeeWindow& form, const QString& visitDate) {
@@ -74,6 +89,8 @@ void IpInf_FindInGrid(FeeWindow& form, const QString& visitDate) {
 }
 
 void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int gb3, int gb6) {
+  // One notification of each grid for the whole run: a grid shown in a window is not redrawn per cell.
+  const Spread::Batch quiet(form.SumPriceSpread()), quietMemo(form.EdiMemo());
   Spread& g = *form.SumPriceSpread();
   const QString d = Date_Plain(date);
   if (Val(g.GetText(SumRow_DrugDays, 3)) > 0) Calc_MaxDays = int16_t(Val(g.GetText(SumRow_DrugDays, 3)));

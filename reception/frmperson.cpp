@@ -33,6 +33,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "reception/card_nhic_handover.h"
+#include "reception/relay_reply.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/reception_searches.h"
 #include "reception/frmperson_form.h"
@@ -100,6 +101,7 @@ frmperson::frmperson(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmperson::~frmperson() {
+  Relay_Endpoint = nullptr;
   WaitSys_Sources(false);
   if (qApp) qApp->removeEventFilter(this);
 }

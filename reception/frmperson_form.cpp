@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "core/text_width.h"
+#include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/frmperson.h"
@@ -94,8 +95,8 @@ class WindowForm : public PersonForm {
   void VisitPay_History_Load(const QString& chartNo) override {
     w_.LastYmdPanel->setText(qel::VisitPay_History_Load(*w_.PersonSpread[4], chartNo, true));
   }
-  // Without the insurer services no eligibility answer is on record.
-  QString M2_SbrdnType_Read(const QString&, const QString&) override { return QStringLiteral("NULL"); }
+  // The insurer services' reader once installed; "NULL" until then.
+  QString M2_SbrdnType_Read(const QString& ymd, const QString& id) override { return qel::M2_SbrdnType_Read(ymd, id); }
   void LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox, const QString& chartNo,
                         const QString& name, const QString& rowDate, const QString& key) override {
     qel::LabEtc_Row_Write(*w_.PersonSpread[size_t(grid)], row, kind, dateBox, chartNo, name, rowDate, key);

@@ -249,6 +249,7 @@ void frmperson::Form_Load() {
   }
 
   if (Winsock1->state() == QAbstractSocket::UnconnectedState) Relay_ReplyBind(*Winsock1);
+  Relay_Endpoint = [this] { return RelayEndpoint{Winsock1, &SockR_text}; };
 
   const QString s474 = Trim(Setup_Ary(474));
   if (!s474.isEmpty() && Clock_Today().toString(QStringLiteral("yyyyMMdd")) >= s474) CardPanel_On = true;
@@ -432,9 +433,7 @@ void frmperson::Winsock1_DataArrival() {
   while (Winsock1->hasPendingDatagrams()) {
     const QNetworkDatagram d = Winsock1->receiveDatagram();
     // Only the relay server may answer here: anything else could pass for a card approval.
-    if (!Relay_SenderAllowed(d.senderAddress()) || !Relay_Awaited()) continue;
-    SockR_text = Relay_ReplyText(d.data());
-    Relay_ReplyTaken();
+    Relay_TakeReply(d, SockR_text);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "reception/relay_reply.h"
 
 #include <QHostAddress>
+#include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QUdpSocket>
 
@@ -55,6 +56,14 @@ bool Relay_SenderAllowed(const QHostAddress& sender) {
   for (const QHostAddress& own : QNetworkInterface::allAddresses())
     if (own.isEqual(relay, QHostAddress::ConvertV4MappedToIPv4)) return true;
   return false;
+}
+
+bool Relay_TakeReply(const QNetworkDatagram& datagram, QString& holder) {
+  if (!Relay_Awaited() || datagram.senderPort() != Relay_ServerPort || !Relay_SenderAllowed(datagram.senderAddress()))
+    return false;
+  holder = Relay_ReplyText(datagram.data());
+  Relay_ReplyTaken();
+  return true;
 }
 
 }  // namespace qel

@@ -2,8 +2,10 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QHostAddress;
+class QNetworkDatagram;
 class QUdpSocket;
 
 namespace qel {
@@ -30,5 +32,23 @@ bool Relay_SenderAllowed(const QHostAddress& sender);
 void Relay_RequestSent();
 bool Relay_Awaited();
 void Relay_ReplyTaken();
+
+// The relay server's port: requests go to it and its replies come from it (9100; tests move it).
+inline quint16 Relay_ServerPort = 9100;
+
+// One datagram on a reply socket: taken into holder only when it comes from the relay host
+// (Relay_SenderAllowed) and port Relay_ServerPort while a request awaits, and only the first; true
+// when taken. The reception's Winsock1 and the DRG main window's socket call it from their arrival
+// handlers.
+bool Relay_TakeReply(const QNetworkDatagram& datagram, QString& holder);
+
+// The socket a cash-receipt request goes out through and the text its owner keeps the reply in
+// (frmperson.Winsock1 / SockR_text; FrmDRG.Winsock1 / SockR_text). The owner installs
+// Relay_Endpoint at its load; unset, a relay request says that the channel is not ready.
+struct RelayEndpoint {
+  QUdpSocket* socket = nullptr;
+  QString* holder = nullptr;
+};
+inline std::function<RelayEndpoint()> Relay_Endpoint;
 
 }  // namespace qel

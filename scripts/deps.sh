@@ -11,7 +11,7 @@ PACKAGES=(
   libicu-dev libzint-dev libshp-dev libsodium-dev
   fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth socat poppler-utils
+  xvfb xauth socat poppler-utils zbar-tools
 )
 
 missing=()

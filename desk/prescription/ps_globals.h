@@ -12,3 +12,23 @@ inline QStringList Ps_NoteLines;
 inline bool Ps_Issued = false;
 
 }  // namespace qel
+
+#include <QString>
+#include <cstdint>
+
+namespace qel {
+
+// The issue sequence of the visit's prescription (five digits; empty when none is reserved).
+inline QString Rx_LastSeq;
+// The prescription days saved with it (tt1, kept under Hira_DaysFix); the days the list computed and
+// whether the desk changed them.
+inline int32_t Rx_SavedDays = 0;
+inline int32_t Rx_Days = 0;
+inline bool Rx_DaysEdited = false;
+// The visit's care days as its fee calculation computed them, and whether the desk changed them.
+inline int32_t CareDays_Calc = 0;
+inline bool CareDays_Edited = false;
+// Doctor name and licence number of the header last saved (the prints read them).
+inline QString Ps_DrName, Ps_DrLicence;
+
+}  // namespace qel

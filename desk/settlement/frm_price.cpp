@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
@@ -20,7 +22,13 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "core/grid_helpers.h"
+#include "platform/db/database.h"
 #include "desk/prescription/ps_globals.h"
+#include "desk/prescription/ps_save.h"
+#include "fee/calc_state.h"
+#include "fee/fee_grid.h"
+#include "fee/stmt_header.h"
 #include "desk/settlement/desk_rules.h"
 #include "desk/settlement/list_write.h"
 #include "fee/stmt_totals.h"
@@ -61,6 +69,14 @@ QString First_Line(const QString& path) {
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
   return Trim(QString::fromLocal8Bit(f.readLine()).trimmed());
 }
+
+// Rewrites a one-line file of the install folder.
+void Line_Write(const QString& path, const QString& line) {
+  QFile f(Path_Local(path));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) f.write(line.toLocal8Bit() + "\n");
+}
+
+void Text_Color(QLineEdit* box, bool red) { box->setStyleSheet(red ? QStringLiteral("color: rgb(255,0,0);") : QStringLiteral("color: black;")); }
 
 bool Is_Inpatient(int16_t kind) {
   return (kind >= 6 && kind <= 11) || kind == 13 || kind == 15 || kind == 17;
@@ -229,11 +245,46 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   });
   connect(Command2, &QPushButton::clicked, this, [this] { Price_SaveOnly(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Price_PrintSave(); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(SSPanel1, &QPushButton::clicked, this, [this] { SSPanel1_Click(); });
+  for (int i = 0; i < 2; ++i) connect(Button_GJ[size_t(i)], &QPushButton::clicked, this, [this, i] { Button_GJ_Click(i); });
+  connect(CheckCb, &QCheckBox::clicked, this, [this] { Line_Write(kPsDis, CheckCb->isChecked() ? "1" : "0"); });
+  connect(PriceCheck2, &QCheckBox::clicked, this, [this] {
+    ChartIni_Put(QStringLiteral("영수증"), QStringLiteral("진료실공급자용출력"), PriceCheck2->isChecked() ? "1" : "0");
+  });
+  connect(InPriceSpread, &Spread::Click, this, [this](int col, int row) { InPriceSpread_Click(col, row); });
+  connect(InPriceSpread, &Spread::KeyDown, this, [this](int& key, int) {
+    if ((key == 13 || key == 39) && InPriceSpread->ActiveCol() == 2) {
+      EchoReset = true;
+      key = 0;
+      // the Tab keystroke: on to the next cell
+      const int row = InPriceSpread->ActiveRow();
+      InPriceSpread->SetActiveCell(row + 1 <= InPriceSpread->MaxRows() ? row + 1 : row, 1);
+    }
+  });
+  connect(Spms, &Spread::KeyDown, this, [this](int& key, int) {
+    if (key == 13) {
+      EchoReset = true;
+      key = 0;
+      Command1->setFocus();
+    }
+  });
+  for (int i = 0; i < 5; ++i) {
+    connect(MaskCb[size_t(i)], &QLineEdit::textChanged, this, [this, i] { MaskCb_Change(i); });
+  }
+  for (int i = 0; i < 3; ++i) {
+    connect(SpCb[size_t(i)], &Spread::Change, this, [this, i](int col, int row) { SpCb_Change(i, col, row); });
+    connect(SpCb[size_t(i)], &Spread::RightClick, this, [this, i](int, int, int, int, int) { SpCb_RightClick(i); });
+  }
+  for (int i = 0; i < 10; ++i)
+    if (!mnuSub[size_t(i)]->isSeparator()) connect(mnuSub[size_t(i)], &QAction::triggered, this, [this, i] { mnuSub_Click(i); });
+  // The window sees the keys first (key preview): Insert prints and saves, Esc saves.
+  qApp->installEventFilter(this);
 
   Form_Load();
 }
 
-frmPrice::~frmPrice() = default;
+frmPrice::~frmPrice() { qApp->removeEventFilter(this); }
 
 void frmPrice::Form_Load() {
   if (chart_.Close_Sw) *chart_.Close_Sw = false;
@@ -364,8 +415,16 @@ void frmPrice::Form_Activate() {
   BonBuDamCombo->setCurrentIndex(Referral ? M3Trans_ReferralKind(Trim(chart_.ChartNo), Trim(chart_.VisitDate)) : 0);
   PsPanel_Init();
   if (File_Exists(kPsDis)) CheckCb->setChecked(Val(First_Line(kPsDis)) != 0);
-  // The care days and the prescription list come with their own issues (Tuyak_Read, Pharm_Estimate).
-  if (Price_PanelFill) Price_PanelFill(*this);
+  if (Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1")) {
+    bool changed = true;
+    const CareDaysBox box = Tuyak_Read(Trim(chart_.ChartNo), Trim(chart_.VisitDate), &changed);
+    if (changed) {
+      MaskCb[4]->setText(box.text);
+      Text_Color(MaskCb[4], box.red);
+    }
+    // the prescription list and the pharmacy cost come with their own issue
+    if (OutRx_Issues(chart_.VisitKind, chart_.SpecialCase) && Price_PanelFill) Price_PanelFill(*this);
+  }
 
   InPriceView->setFocus();
   if (Yes(290)) {
@@ -451,20 +510,69 @@ void frmPrice::Price_SaveOnly() {
   Command2->setEnabled(false);
   QCoreApplication::processEvents();
   Received = float(Yes(290) ? Cell_Amount(*Spms, 3, 5) : Cell_Amount(*InPriceSpread, 5, 2));
+  const QString chartNo = Trim(chart_.ChartNo), ymd = Trim(chart_.VisitDate);
+
+  if (Referral) {
+    bool flag = false;
+    QString code;
+    GetBoninFF(flag, code);
+    const bool ars = Trim(Setup_Ary(571)) == QStringLiteral("ARS사용");
+    if (code.isEmpty() && !ars) {
+      Msg_Box(Msg_Lines(QStringLiteral("본인부담구분코드가 선택되지 않았습니다.[][]의뢰서가 없을경우 전액본인부담(보험구분:일반)입니다.")),
+              vbOKOnly, QStringLiteral("확인"));
+      Command1->setEnabled(true);
+      Command2->setEnabled(true);
+      return;
+    }
+    M3Trans_Save(chartNo, ymd, code);
+  }
+  // The save goes ahead: the chart takes the visit for settled.
+  if (chart_.Close_Sw) *chart_.Close_Sw = true;
 
   ListWriteInput in;
   in.Chart = &chart_;
   in.Amounts = InPriceSpread;
   in.Spms = Spms;
   in.Received = Received;
-  if (List_Write(in, chart_.VisitDate, Trim(chart_.ChartNo), &DailyNo) != 0) {
-    // not written: the visit stays open at the desk
+  if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) != 0) {
+    // not written: the visit stays open at the desk, nothing else is saved
+    if (chart_.Close_Sw) *chart_.Close_Sw = false;
     Command1->setEnabled(true);
     Command2->setEnabled(true);
     return;
   }
-  if (chart_.Close_Sw) *chart_.Close_Sw = true;
+  if ((Calc_Mode == 0 || chart_.ReviewPsOpt) && Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1")) {
+    if (OutRx_Issues(chart_.VisitKind, chart_.SpecialCase)) {
+      PsPanel panel = Panel();
+      Ps_Save(chartNo, ymd, Rx_LastSeq, false, &panel);
+      MaskCb[1]->setText(panel.MaskCb[1]);
+    }
+    QString box = MaskCb[4]->text();
+    Tuyak_Write(chartNo, ymd, &box);
+    MaskCb[4]->setText(box);
+  }
   Unload();
+}
+
+PsPanel frmPrice::Panel() const {
+  PsPanel p;
+  for (int i = 0; i < 5; ++i) p.MaskCb[size_t(i)] = MaskCb[size_t(i)]->text();
+  p.CheckCb = CheckCb->isChecked();
+  for (int i = 0; i < 3; ++i) p.SpCb[size_t(i)] = SpCb[size_t(i)];
+  p.ins = ins;
+  p.psnm = psnm;
+  p.psid = psid;
+  p.pspid = pspid;
+  p.psboho = psboho;
+  p.psgongsang = psgongsang;
+  p.discode1 = discode1;
+  p.discode2 = discode2;
+  p.SpecialCase = chart_.SpecialCase;
+  p.Insurer = chart_.Insurer;
+  p.CardNo = chart_.CardNo;
+  p.InsuredName = chart_.InsuredName;
+  p.SendMode = chart_.SendMode && *chart_.SendMode;
+  return p;
 }
 
 void frmPrice::Price_PrintSave() { Msg_Box(QStringLiteral("아직 준비되지 않았습니다.")); }
@@ -495,6 +603,250 @@ void frmPrice::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyPressEvent(e);
+}
+
+void frmPrice::Button_GJ_Click(int index) {
+  if (index == 0) {
+    if (SSPanel1_Bevel == 2) {
+      SSPanel1_Bevel = 1;
+      SSPanel1->setDown(true);
+      setFixedHeight(Px(Measures.Tall));
+      Line_Write(kPsShow, QStringLiteral("1"));
+    }
+    if (!Pnl_Pharm->isHidden() && Pnl_Pharm->x() == Px(90)) {
+      Pnl_Pharm->setVisible(false);
+    } else {
+      const int top = Px(3180);
+      Pnl_Pharm->setGeometry(Px(90), top, Px(4920), std::max(0, height() - top - Px(450)));
+      sp1View->setGeometry(sp1View->x(), sp1View->y(), sp1View->width(), std::max(0, Pnl_Pharm->height() - sp1View->y() - Px(130)));
+      Pnl_Pharm->raise();
+      Pnl_Pharm->setVisible(true);
+    }
+    SpmsView->setVisible(!!Pnl_Pharm->isHidden());
+    return;
+  }
+  const Currency d = GoDang_Deduction(QStringLiteral("button"), chart_.ChartNo, chart_.VisitDate);
+  if (d > Currency()) {
+    const int64_t won = int64_t(Round_HalfEven(d.ToDouble()));
+    InPriceView->setToolTip(QStringLiteral("고혈압 당뇨 차감액이 적용되었습니다. (") + Plain(won) + QStringLiteral("원)"));
+    // from the amount due of the activation, so that a second press does not deduct twice
+    const int64_t due = std::max<int64_t>(0, AmountDue - won);
+    InPriceSpread->SetText(5, 2, Plain(due));
+    if (Yes(290)) {
+      Spms->SetText(3, 1, Plain(due));
+      Spms_Formula();
+    }
+  }
+}
+
+void frmPrice::SSPanel1_Click() {
+  if (SSPanel1_Bevel == 1) {
+    Pnl_Pharm->setVisible(false);
+    SpmsView->setVisible(true);
+    SSPanel1_Bevel = 2;
+    setFixedHeight(Px(Measures.Short));
+  } else {
+    SSPanel1_Bevel = 1;
+    setFixedHeight(Px(Measures.Tall));
+  }
+  SSPanel1->setDown(SSPanel1_Bevel == 1);
+  Line_Write(kPsShow, QString::number(SSPanel1_Bevel));
+}
+
+void frmPrice::Command3_Click() {
+  Pnl_Pharm->setVisible(false);
+  SpmsView->setVisible(true);
+}
+
+void frmPrice::InPriceSpread_Click(int col, int) {
+  if (col != 1) return;
+  Cells_Color(*InPriceSpread, 1, 1, 5, 2, vbWindowText);
+  Cells_Color(*InPriceSpread, 5, 1, 500, 2, vbWindowText);
+  if (chart_.ShowFeeGrid) chart_.ShowFeeGrid();
+  InPriceSpread->SetActiveCell(5, 2);
+}
+
+void frmPrice::pnlPDS_MouseUp(Qt::MouseButton button) {
+  if (Trim(Setup_Ary(488)).isEmpty()) return;
+  if (button == Qt::RightButton) {
+    mnu->popup(QCursor::pos());
+    return;
+  }
+  if (button != Qt::LeftButton) return;
+  Pds_ModeShow(pnlPDS_Bevel == 2 ? 1 : 2);
+}
+
+void frmPrice::mnuSub_Click(int index) {
+  auto check = [&](int on) {
+    for (int i = 3; i <= 5; ++i) mnuSub[size_t(i)]->setChecked(i == on);
+  };
+  switch (index) {
+    case 0:
+    case 1:
+    case 9: {
+      const QString caption = index == 9 ? QStringLiteral("전자처방전 도움말") : mnuSub[size_t(index)]->text();
+      if (PdsSetup_Show)
+        PdsSetup_Show(caption);
+      else
+        Msg_Box(QStringLiteral("전자처방전 모듈이 설치되어 있지 않습니다."));
+      return;
+    }
+    case 3:
+      check(3);
+      Pds_ModeShow(2);
+      return;
+    case 4:
+      Ini_Put(kPsIni, QStringLiteral("전자처방전"), QStringLiteral("송신조건"), QStringLiteral("일시적으로 송신중지"));
+      check(4);
+      Pds_ModeShow(2);
+      return;
+    case 5:
+      Ini_Put(kPsIni, QStringLiteral("전자처방전"), QStringLiteral("송신조건"), QStringLiteral("전자처방전 송신"));
+      check(5);
+      Pds_ModeShow(1);
+      return;
+    case 7: {
+      const QString date = QString::number(qint64(Val(MaskCb[0]->text()))).rightJustified(8, QLatin1Char('0'));
+      const QString seq = Trim(MaskCb[1]->text());
+      QString chtno, file, msg, found;
+      if (auto db = Database::Open(Ps_DbPath(date), Database::ReadOnly)) {
+        Query q(*db, QStringLiteral("SELECT seq, chtno, PiFilenm, MsgID FROM pshead WHERE ymd = ? AND seq = ?"));
+        q.BindAll({date, seq});
+        if (q.Next()) {
+          found = Trim(q.Value(0).toString());
+          chtno = q.Value(1).toString();
+          file = q.Value(2).toString();
+          msg = q.Value(3).toString();
+        }
+      }
+      if (found.isEmpty()) {
+        Msg_Box(QStringLiteral("취소할 내역이 없습니다."), vbInformation, QStringLiteral("확인"));
+        return;
+      }
+      if (Pds_Cancel)
+        Pds_Cancel(date, found, chtno, file, msg);
+      else
+        Msg_Box(QStringLiteral("전자처방전 모듈이 설치되어 있지 않습니다."));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+QString frmPrice::Rx_DaysMax() const {
+  double most = 0;
+  const Spread& g = *SpCb[0];
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    most = std::max(most, Val(g.GetText(r, 4)));
+    if (Val(g.GetText(r, 17)) == 0) break;
+  }
+  return QString::number(most, 'g', 10);
+}
+
+void frmPrice::MaskCb_Change(int index) {
+  if (Filling) return;
+  if (index == 3) {
+    Rx_DaysEdited = true;
+    if (Val(MaskCb[3]->text()) != Rx_Days) Text_Color(MaskCb[3], true);
+  } else if (index == 4) {
+    CareDays_Edited = true;
+    if (Val(MaskCb[4]->text()) != CareDays_Calc) Text_Color(MaskCb[4], true);
+  }
+}
+
+void frmPrice::MaskCb_KeyDown(int index, int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+  if (!MaskCb[size_t(index)]->text().isEmpty()) return;
+  if (index == 3) {
+    MaskCb[3]->setText(Rx_DaysMax());
+    Text_Color(MaskCb[3], false);
+  } else if (index == 4) {
+    MaskCb[4]->setText(QString::number(CareDays_Calc));
+    Text_Color(MaskCb[4], false);
+  }
+}
+
+void frmPrice::SpCb_Change(int index, int col, int row) {
+  if (index != 0 || col != 4) return;
+  Spread& g = *SpCb[0];
+  double a = Sp_GetCur(g, row, 4).ToDouble();
+  const double b = Sp_GetCur(g, row, 17).ToDouble();
+  if (b == 0) return;
+  if (a == 0) {
+    Sp_SetText(g, row, 4, QString::number(b, 'g', 10));
+    a = b;
+  }
+  g.SetRow(row);
+  g.SetCol(4);
+  g.SetForeColor(a == b ? vbBlack : vbRed);
+  MaskCb[3]->setText(Rx_DaysMax());
+}
+
+void frmPrice::SpCb_RightClick(int) {
+  const int top = Px(3210);
+  Pnl_Pharm->setGeometry(Px(90), top, Px(4920), std::max(0, height() - top - Px(550)));
+  sp1View->setGeometry(sp1View->x(), sp1View->y(), sp1View->width(), std::max(0, Pnl_Pharm->height() - sp1View->y() - Px(100)));
+  Pnl_Pharm->setVisible(true);
+  SpmsView->setVisible(!!Pnl_Pharm->isHidden());
+  Pnl_Pharm->raise();
+}
+
+void frmPrice::Amount_KeyPress(int ascii) {
+  if (EchoReset && ascii != 13) {
+    setWindowTitle(QString());
+    EchoReset = false;
+  }
+  const QString caption = Trim(windowTitle());
+  if (ascii == 8) {
+    if (!caption.isEmpty()) setWindowTitle(caption.left(caption.size() - 1));
+  } else if (ascii == 45 || (ascii >= 48 && ascii <= 57)) {
+    setWindowTitle(caption + QChar(ascii));
+  }
+}
+
+bool frmPrice::eventFilter(QObject* o, QEvent* e) {
+  if (unloaded_) return QDialog::eventFilter(o, e);
+  auto* w = qobject_cast<QWidget*>(o);
+  const bool mine = w && w->window() == this;
+  if (e->type() == QEvent::KeyPress && mine) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    // key preview: the window sees Insert and Esc before any control
+    if (k->key() == Qt::Key_Insert) {
+      Price_PrintSave();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+      Price_SaveOnly();
+      return true;
+    }
+    // A grid hands the key that opens its cell editor on to the editor: the same event, echoed once.
+    if ((o == InPriceView || o == SpmsView || InPriceView->isAncestorOf(w) || SpmsView->isAncestorOf(w)) &&
+        e != echoedPress_) {
+      echoedPress_ = e;
+      const QString t = k->text();
+      const int ascii = k->key() == Qt::Key_Backspace ? 8 : (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? 13
+                                                                                               : (t.size() == 1 ? t.at(0).unicode() : 0);
+      if (ascii) Amount_KeyPress(ascii);
+    }
+    for (int i = 0; i < 5; ++i)
+      if (o == MaskCb[size_t(i)]) MaskCb_KeyDown(i, k->key());
+  }
+  if (e->type() == QEvent::KeyRelease && mine) echoedPress_ = nullptr;
+  if (o == pnlPDS && e->type() == QEvent::MouseButtonRelease) pnlPDS_MouseUp(static_cast<QMouseEvent*>(e)->button());
+  if (o == Command1 && e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+    if (Price_PrintOldReceipt)
+      Price_PrintOldReceipt(*this);
+    else
+      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+    return true;
+  }
+  if (o == Command2 && e->type() == QEvent::FocusOut) {
+    QTimer::singleShot(0, this, [this] {
+      if (QApplication::focusWidget() == SpmsView && SpmsView->focusPolicy() == Qt::NoFocus) InPriceView->setFocus();
+    });
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void Price_Open(PriceChart& chart, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "desk/prescription/ps_save.h"
 #include "desk/settlement/price_chart.h"
 #include "desk/settlement/price_model.h"
 
@@ -78,6 +79,10 @@ class frmPrice : public QDialog {
   int SSPanel1_Bevel = 2;  // 1 pressed: the prescription panel shown
   int pnlPDS_Bevel = 1;
   int64_t AmountDue = 0;   // the amount due of the activation, before any programme deduction
+  // The prescription panel's label fields (placed outside the visible area; the prescription list
+  // fills them): insurance mark, patient name and number, pspid, medical-aid class, public duty,
+  // the two diagnosis codes.
+  QString ins, psnm, psid, pspid, psboho, psgongsang, discode1, discode2;
 
   // The chart this window settles.
   PriceChart& Chart() { return chart_; }
@@ -98,6 +103,24 @@ class frmPrice : public QDialog {
   void GetBoninFF(bool& flag, QString& code) const;
   // Shows the send mode on pnlPDS and sets the chart's sending state (PriceChart::SendMode).
   void Pds_ModeShow(int bevel);
+  // The panel as the prescription save reads it.
+  PsPanel Panel() const;
+  // The handlers of the window's controls.
+  void Button_GJ_Click(int index);
+  void SSPanel1_Click();
+  void Command3_Click();
+  void InPriceSpread_Click(int col, int row);
+  void pnlPDS_MouseUp(Qt::MouseButton button);
+  void mnuSub_Click(int index);
+  void MaskCb_Change(int index);
+  void MaskCb_KeyDown(int index, int key);
+  void SpCb_Change(int index, int col, int row);
+  void SpCb_RightClick(int index);
+  // The caption echo of a key typed in an amount cell (character code).
+  void Amount_KeyPress(int ascii);
+  // The largest days (column 4) of the medicine list up to the first row whose column 17 is 0.
+  QString Rx_DaysMax() const;
+
   // True once the window has unloaded itself (a save closed it).
   bool Unloaded() const { return unloaded_; }
 
@@ -105,6 +128,7 @@ class frmPrice : public QDialog {
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Form_Load();
@@ -114,7 +138,15 @@ class frmPrice : public QDialog {
 
   PriceChart& chart_;
   bool unloaded_ = false;
+  const QEvent* echoedPress_ = nullptr;
 };
+
+// The older outpatient receipt form printed at once (a right click on Command1), installed by the
+// print module; unset, "아직 준비되지 않았습니다.".
+inline std::function<void(frmPrice&)> Price_PrintOldReceipt;
+// The e-prescription settings window opened with its page caption (menu items 0, 1, 9), installed by
+// the e-prescription module; unset, the window says the module is not installed.
+inline std::function<void(const QString& caption)> PdsSetup_Show;
 
 // Activation step 12 (setting 351 "1"): the care days and the prescription list of the panel.
 inline std::function<void(frmPrice&)> Price_PanelFill;

@@ -28,6 +28,7 @@ struct PriceChart {
   // memo, the day's medical-aid co-payment kind ("NULL" when no eligibility answer).
   QString Insurer;
   int16_t InsurerClass = 0;
+  QString CardNo, InsuredName;  // Pat_CardNo (Cur_JhId), Pat_InsuredName (Cur_Pnm)
   QString AgeText;
   float DcRate = 0;
   QString EligType;

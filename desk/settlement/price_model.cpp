@@ -81,6 +81,18 @@ int16_t M3Trans_ReferralKind(const QString& chartNo, const QString& ymd) {
   return code == QLatin1String("B005") ? 1 : code == QLatin1String("B006") ? 2 : 0;
 }
 
+void M3Trans_Save(const QString& chartNo, const QString& ymd, const QString& code) {
+  const QString path = Db_Folder + QStringLiteral("\\M3Trans.mdb");
+  if (!File_Exists(path)) return;
+  auto db = Database::Open(path, Database::ReadWrite);
+  if (!db || !db->Begin()) return;
+  bool ok = db->Exec(QStringLiteral("UPDATE M3Trans SET ReqSbrdnType = ? WHERE Code = ? AND Ymd = ?"), {code, chartNo, ymd});
+  if (ok && db->Changes() == 0)
+    ok = db->Exec(QStringLiteral("INSERT INTO M3Trans (Code, Ymd, ReqSbrdnType) VALUES (?, ?, ?)"), {chartNo, ymd, code});
+  if (ok && db->Commit()) return;
+  db->Rollback();
+}
+
 int Price_HistoryFill(const Spread& history, Spread& amounts, const QString& visitDate, int64_t* discount) {
   if (discount) *discount = 0;
   int next = 7, found = 0;

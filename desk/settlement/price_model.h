@@ -40,6 +40,10 @@ Currency GoDang_Deduction(const QString& request, const QString& chartNo, const 
 // anything else, no row or any error.
 int16_t M3Trans_ReferralKind(const QString& chartNo, const QString& ymd);
 
+// Stores the referral co-payment code of a visit in M3Trans.mdb (added or edited, in a transaction
+// of its own; errors are ignored and a failed write rolled back).
+void M3Trans_Save(const QString& chartNo, const QString& ymd, const QString& code);
+
 // Fills rows 7 on of the amount grid from the history grid, newest first (column 1 the date, column
 // 2 the amount received). Returns the row that holds the visit date (0 none) and in *discount that
 // row's discount as whole won.

@@ -175,14 +175,14 @@ void Spread::SetMaxRows(int rows) {
   rows = std::max(rows, 0);
   if (rows == d_->maxRows) return;
   d_->Resize(rows, d_->maxCols);
-  emit sheetReset();
+  NoteReset();
 }
 
 void Spread::SetMaxCols(int cols) {
   cols = std::max(cols, 0);
   if (cols == d_->maxCols) return;
   d_->Resize(d_->maxRows, cols);
-  emit sheetReset();
+  NoteReset();
 }
 
 Spread::Rect Spread::Target() const {
@@ -222,6 +222,46 @@ QString Spread::RawText(int row, int col) const {
   return c ? c->text : QString();
 }
 
+QStringView Spread::TextView(int row, int col) const {
+  const SpreadCell* c = d_->CellAt(row, col);
+  return c ? QStringView(c->text) : QStringView();
+}
+
+Spread::Batch::Batch(Spread* grid) : grid_(grid) {
+  if (grid_) ++grid_->batch_;
+}
+
+Spread::Batch::~Batch() {
+  if (!grid_ || --grid_->batch_ > 0) return;
+  Spread& g = *grid_;
+  const bool reset = g.batchReset_, cells = g.batchCells_;
+  g.batchReset_ = g.batchCells_ = false;
+  // A reset says everything; else one notice of the block of cells written.
+  if (reset) emit g.sheetReset();
+  else if (cells) emit g.cellsChanged(g.batchRect_.r1, g.batchRect_.c1, g.batchRect_.r2, g.batchRect_.c2);
+}
+
+void Spread::NoteCells(int r1, int c1, int r2, int c2) {
+  if (batch_ == 0) {
+    emit cellsChanged(r1, c1, r2, c2);
+    return;
+  }
+  if (!batchCells_) {
+    batchRect_ = Rect{r1, c1, r2, c2, false, false};
+    batchCells_ = true;
+    return;
+  }
+  batchRect_.r1 = std::min(batchRect_.r1, r1);
+  batchRect_.c1 = std::min(batchRect_.c1, c1);
+  batchRect_.r2 = std::max(batchRect_.r2, r2);
+  batchRect_.c2 = std::max(batchRect_.c2, c2);
+}
+
+void Spread::NoteReset() {
+  if (batch_ == 0) emit sheetReset();
+  else batchReset_ = true;
+}
+
 QString Spread::GetText(int row, int col) const {
   const SpreadCell* c = d_->CellAt(row, col);
   if (!c || c->text.isEmpty()) return QString();
@@ -248,7 +288,7 @@ void Spread::SetText(int row, int col, const QString& text) {
   if (!existing && stored.isEmpty()) return;
   if (existing && existing->text == stored) return;
   d_->CellRef(row, col).text = stored;
-  emit cellsChanged(row, col, row, col);
+  NoteCells(row, col, row, col);
 }
 
 QString Spread::GetValue(int row, int col) const {
@@ -288,7 +328,7 @@ void Spread::SetText(const QString& text) {
     for (int r = t.r1; r <= t.r2; ++r)
       for (int c = t.c1; c <= t.c2; ++c) SetText(r, c, text);
   }
-  emit cellsChanged(t.r1, t.c1, t.r2, t.c2);
+  NoteCells(t.r1, t.c1, t.r2, t.c2);
 }
 
 void Spread::SetValue(const QString& value) {
@@ -303,7 +343,7 @@ void Spread::SetValue(const QString& value) {
     for (int r = t.r1; r <= t.r2; ++r)
       for (int c = t.c1; c <= t.c2; ++c) SetValue(r, c, value);
   }
-  emit cellsChanged(t.r1, t.c1, t.r2, t.c2);
+  NoteCells(t.r1, t.c1, t.r2, t.c2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -343,20 +383,20 @@ void Spread::SetProp(int prop, const QVariant& v) {
   const Rect t = Target();
   if (t.allRows && t.allCols) {
     d_->sheet.Set(prop, v, seq);
-    emit cellsChanged(0, 0, d_->maxRows, d_->maxCols);
+    NoteCells(0, 0, d_->maxRows, d_->maxCols);
     return;
   }
   if (t.r1 > t.r2 || t.c1 > t.c2) return;
   if (t.allRows) {
     for (int c = t.c1; c <= t.c2; ++c) d_->cols[static_cast<size_t>(c)].style.Set(prop, v, seq);
-    emit cellsChanged(0, t.c1, d_->maxRows, t.c2);
+    NoteCells(0, t.c1, d_->maxRows, t.c2);
   } else if (t.allCols) {
     for (int r = t.r1; r <= t.r2; ++r) d_->rows[static_cast<size_t>(r)].style.Set(prop, v, seq);
-    emit cellsChanged(t.r1, 0, t.r2, d_->maxCols);
+    NoteCells(t.r1, 0, t.r2, d_->maxCols);
   } else {
     for (int r = t.r1; r <= t.r2; ++r)
       for (int c = t.c1; c <= t.c2; ++c) d_->CellRef(r, c).Style().Set(prop, v, seq);
-    emit cellsChanged(t.r1, t.c1, t.r2, t.c2);
+    NoteCells(t.r1, t.c1, t.r2, t.c2);
   }
 }
 
@@ -568,7 +608,7 @@ void Spread::ClearRect(const Rect& t, bool textOnly) {
   if (!textOnly && t.allRows)
     for (int c = t.c1; c <= t.c2; ++c) d_->cols[static_cast<size_t>(c)].style.props.clear();
   if (!textOnly && t.allRows && t.allCols) d_->sheet.props.clear();
-  emit cellsChanged(t.r1, t.c1, t.r2, t.c2);
+  NoteCells(t.r1, t.c1, t.r2, t.c2);
 }
 
 void Spread::ClearRange(int row, int col, int row2, int col2, bool textOnly) {
@@ -584,7 +624,7 @@ void Spread::InsertRows(int row, int count) {
   auto& rows = d_->rows;
   rows.insert(rows.begin() + row, static_cast<size_t>(count), SpreadRow{});
   rows.resize(static_cast<size_t>(n) + 1);
-  emit sheetReset();
+  NoteReset();
 }
 
 void Spread::DeleteRows(int row, int count) {
@@ -594,7 +634,7 @@ void Spread::DeleteRows(int row, int count) {
   auto& rows = d_->rows;
   rows.erase(rows.begin() + row, rows.begin() + row + count);
   rows.resize(static_cast<size_t>(n) + 1);
-  emit sheetReset();
+  NoteReset();
 }
 
 void Spread::InsertCols(int col, int count) {
@@ -608,7 +648,7 @@ void Spread::InsertCols(int col, int count) {
   }
   d_->cols.insert(d_->cols.begin() + col, static_cast<size_t>(count), SpreadColumn{});
   d_->cols.resize(static_cast<size_t>(n) + 1);
-  emit sheetReset();
+  NoteReset();
 }
 
 void Spread::DeleteCols(int col, int count) {
@@ -622,7 +662,7 @@ void Spread::DeleteCols(int col, int count) {
   }
   d_->cols.erase(d_->cols.begin() + col, d_->cols.begin() + col + count);
   d_->cols.resize(static_cast<size_t>(n) + 1);
-  emit sheetReset();
+  NoteReset();
 }
 
 void Spread::CopyBlock(const Rect& src, int destRow, int destCol, int mode) {
@@ -655,7 +695,7 @@ void Spread::CopyBlock(const Rect& src, int destRow, int destCol, int mode) {
     if (mode == ActionMoveRange) put(std::vector<SpreadCell>(moving.size()), src.r1, src.c1);
     put(moving, destRow, destCol);
   }
-  emit cellsChanged(0, 0, d_->maxRows, d_->maxCols);
+  NoteCells(0, 0, d_->maxRows, d_->maxCols);
 }
 
 void Spread::SortBlock(const Rect& t) {
@@ -744,7 +784,7 @@ void Spread::SortBlock(const Rect& t) {
       d_->cols[static_cast<size_t>(line)] = colInfo[i];
     }
   }
-  emit cellsChanged(t.r1, t.c1, t.r2, t.c2);
+  NoteCells(t.r1, t.c1, t.r2, t.c2);
   if (wholeLines) emit dimensionsChanged();
 }
 
@@ -756,7 +796,7 @@ void Spread::Reset() {
   d_->Resize(rows, cols);
   activeRow_ = activeCol_ = 1;
   selRow_ = selCol_ = selRow2_ = selCol2_ = 0;
-  emit sheetReset();
+  NoteReset();
 }
 
 }  // namespace qel

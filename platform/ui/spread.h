@@ -173,6 +173,8 @@ class Spread : public QObject {
   void SetTypeNumberMax(double v);
 
   // --- direct access ------------------------------------------------------------------------
+  // The stored text without a copy; valid until the cell or the sheet is next written.
+  QStringView TextView(int row, int col) const;
   QString GetText(int row, int col) const;
   void SetText(int row, int col, const QString& text);
   QString GetValue(int row, int col) const;
@@ -256,6 +258,20 @@ class Spread : public QObject {
   QByteArray SaveToBytes() const;
   bool LoadFromBytes(const QByteArray& bytes);
 
+  // Holds the grid's notifications while code writes many cells at once (a whole pricing): views
+  // hear one cellsChanged over the block written (or one sheetReset when the size changed) at the
+  // end in place of an update per cell. Batches nest; a null grid is allowed.
+  class Batch {
+   public:
+    explicit Batch(Spread* grid);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Spread* grid_;
+  };
+
   // The print layer installs the handler that prints a grid for Action 13 and 32.
   using PrintHandler = std::function<void(Spread& grid, int action)>;
   static void SetPrintHandler(PrintHandler handler);
@@ -296,6 +312,9 @@ class Spread : public QObject {
   void CopyBlock(const Rect& src, int destRow, int destCol, int mode);
   void SortBlock(const Rect& t);
   void NoteEditMode(bool on) { editMode_ = on; }
+  // cellsChanged and sheetReset, or kept for the end of a batch.
+  void NoteCells(int r1, int c1, int r2, int c2);
+  void NoteReset();
 
   std::unique_ptr<Impl> d_;
   int row_ = 1, col_ = 1, row2_ = 1, col2_ = 1;
@@ -314,6 +333,9 @@ class Spread : public QObject {
   bool protect_ = true;
   int editEnterAction_ = EnterNone;
   bool editMode_ = false;
+  int batch_ = 0;
+  bool batchReset_ = false, batchCells_ = false;
+  Rect batchRect_{};
 };
 
 }  // namespace qel

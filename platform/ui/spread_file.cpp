@@ -274,7 +274,7 @@ bool Spread::LoadFromBytes(const QByteArray& bytes) {
   activeRow_ = activeCol_ = 1;
   selRow_ = selCol_ = selRow2_ = selCol2_ = 0;
   editMode_ = false;
-  emit sheetReset();
+  NoteReset();
   emit dimensionsChanged();
   return true;
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "chart/frmchart.h"
+#include "chart/price_joint.h"
 #include "core/app_build.h"
 #include "core/settings.h"
 #include "desk/card/frm_card.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   qel::FrmCard_Install();
   if (!qel::frmchart::Form_Initialize()) return 0;
   qel::Ledger_Install();
+  qel::PriceChart_Install();
   qel::YakPaper_Install();
   qel::frmchart window;
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));

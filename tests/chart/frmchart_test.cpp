@@ -267,10 +267,10 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   DurInstalled(true);
   frmchart& w = Open();
   QWidget* box = w.ChtMask[0];
+  // the windows of later parts say they are not ready, under the button's caption (the room, "검사")
   const std::pair<Qt::Key, const char*> keys[] = {
-      {Qt::Key_F1, "색인F1"},  {Qt::Key_F2, "대기F2"},   {Qt::Key_F3, "예약F3"},  {Qt::Key_F4, "집계F4"},
-      {Qt::Key_F6, "그림F6"},  {Qt::Key_F8, "백신F8"},   {Qt::Key_F9, "검사F9"},
-      {Qt::Key_F11, "입원F11"}, {Qt::Key_F12, "삭제F12"},
+      {Qt::Key_F2, "대기F2"}, {Qt::Key_F3, "예약F3"}, {Qt::Key_F4, "집계F4"},
+      {Qt::Key_F8, "백신F8"}, {Qt::Key_F9, "검사"},   {Qt::Key_F11, "입원F11"},
   };
   for (const auto& [key, caption] : keys) {
     QTest::keyClick(box, key);
@@ -279,6 +279,22 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   }
   EXPECT_EQ(NotReadyTitles().size(), int(std::size(keys)));
   EXPECT_FALSE(w.Key_Guard);
+  // F1 opens the name search, F6 starts the picture program, F12 without a patient does nothing
+  QString modal;
+  script_->Modal([&](QWidget* win) { modal = win->objectName(); });
+  QTest::keyClick(box, Qt::Key_F1);
+  EXPECT_EQ(modal, "frmPerList");
+  const size_t started = starts_.size();
+  QTest::keyClick(box, Qt::Key_F6);
+  ASSERT_EQ(starts_.size(), started + 1);
+  EXPECT_TRUE(starts_.back().program.endsWith("qelpic.exe", Qt::CaseInsensitive));
+  const size_t shown = script_->Shown().size();
+  QTest::keyClick(box, Qt::Key_F12);
+  EXPECT_EQ(script_->Shown().size(), shown);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  box->setFocus();
+  QCoreApplication::processEvents();
 
   // F5 while button 10 is "대기F2": the past-chart filter flips between entries 0 and 2
   EXPECT_EQ(w.SlipComBo[2]->currentIndex(), 0);
@@ -340,8 +356,11 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   Setup_Ary(237) = "6";
   w.Form_Activate();
   EXPECT_EQ(w.Button_Text(12), "처방전F7");
+  // the prescription program of the installation is not there: it is named, nothing starts
+  const size_t before7 = starts_.size();
   QTest::keyClick(box, Qt::Key_F7);
-  EXPECT_EQ(NotReadyTitles().last(), "처방전F7");
+  EXPECT_EQ(script_->Messages().last(), "'c:\\qel\\qelps.exe' 가 존재하지 않습니다.");
+  EXPECT_EQ(starts_.size(), before7);
 
   // Ctrl+I shows the About window
   QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);

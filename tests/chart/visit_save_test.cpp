@@ -9,6 +9,7 @@
 
 #include "chart/chart_write.h"
 #include "chart/order_grid.h"
+#include "chart/price_joint.h"
 #include "chart/visit_save.h"
 #include "core/records/chart_records.h"
 #include "core/records/person_records.h"
@@ -16,6 +17,7 @@
 #include "fee/stmt_totals.h"
 #include "fee/visit_record.h"
 #include "core/text_width.h"
+#include "desk/settlement/frm_price.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -127,6 +129,31 @@ TEST_F(VisitSave, SaveWritesTheVisitItsAuditRowAndHandsOverToTheSettlement) {
   EXPECT_TRUE(held);
   EXPECT_FALSE(Save_Hold);
   EXPECT_EQ(AuditRows(), 2);
+}
+
+TEST_F(VisitSave, TheSaveOpensTheSettlementWindowOverTheSavedVisit) {
+  frmchart& w = Start();
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(4);
+  w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J00");
+  Order(w, 2, "AA254");
+  w.Visit_Dirty = true;
+  PriceChart_Install();
+  PriceChart seen;
+  script_->Modal([&](QWidget* win) {
+    auto* price = qobject_cast<frmPrice*>(win);
+    ASSERT_NE(price, nullptr);
+    seen = price->Chart();
+  });
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(seen.ChartNo, "1");
+  EXPECT_EQ(seen.VisitDate, "20261217");
+  EXPECT_EQ(seen.Name, w.Text1->text());
+  EXPECT_EQ(seen.VisitKind, 1);
+  EXPECT_EQ(seen.ConsultKind, 4);
+  EXPECT_EQ(seen.FeeGrid, w.SumPriceSpread);
+  EXPECT_EQ(seen.Close_Sw, &w.Close_Sw);
+  EXPECT_EQ(script_->Pending(), 0);
 }
 
 TEST_F(VisitSave, ChecksRefuseWithTheirMessagesAndWriteNothing) {

@@ -200,8 +200,18 @@ TEST_F(ClaimCommandTest, OpenCopiesTheSourcesAndSecondOpenOnlyTheMonthFiles) {
   std::map<QString, ino_t> before;
   for (const char* f : {"\\ask0805.mdb", "\\ch0805.mdb", "\\medi.mdb", "\\dis.mdb", "\\johap.mdb", "\\person.mdb"})
     before[f] = Inode(kWork + f);
+  {
+    // A mark in the chart copy: the copy made anew does not have it.
+    auto copy = Database::Open(kWork + "\\ch0805.mdb", Database::ReadWrite);
+    ASSERT_TRUE(copy && copy->Exec("create table old_copy (a)"));
+  }
+  Data_CloseAll();
   w_->AskCom_Click(15);
-  EXPECT_NE(Inode(kWork + "\\ch0805.mdb"), before["\\ch0805.mdb"]);
+  {
+    auto copy = Database::Open(kWork + "\\ch0805.mdb", Database::ReadOnly);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->TableExists("old_copy"));
+  }
   EXPECT_TRUE(File_Exists(kWork + "\\ps0805.mdb"));
   for (const char* f : {"\\medi.mdb", "\\dis.mdb", "\\johap.mdb", "\\person.mdb"})
     EXPECT_EQ(Inode(kWork + f), before[f]) << f;

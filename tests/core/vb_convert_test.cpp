@@ -1,6 +1,8 @@
 // The numeric conversions and the currency type the money arithmetic rests on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/currency.h"
 #include "core/vb_convert.h"
 
@@ -37,6 +39,16 @@ TEST(VbConvert, ValReadsTheLeadingNumber) {
                {"1e3", 1000},    {"&H1F", 31},     {"&O17", 15}, {"01.내과", 1}, {"3.14.15", 3.14},
                {"+7", 7},        {".5", 0.5}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+  // Plain decimals, read without the general path, give the very double the text's conversion does.
+  for (const char* t : {"0", "-0", "7", "12300", "0.1", "0.3", "-12.5", "123456789012345", "1234567.123456",
+                        "0.000000000000001", "99999.99", "5.", "+2.25", "0000012"}) {
+    const QString s = QString::fromLatin1(t);
+    EXPECT_EQ(Val(s), s.toDouble()) << t;
+    EXPECT_EQ(std::signbit(Val(s)), std::signbit(s.toDouble())) << t;
+  }
+  EXPECT_EQ(Val(QStringLiteral("1234567890123456789")), 1234567890123456789.0);  // beyond exact digits
+  EXPECT_EQ(Val(QStringLiteral("-")), 0);
+  EXPECT_EQ(Val(QStringLiteral(".")), 0);
   EXPECT_TRUE(Is_Numeric(" 12,300 "));
   EXPECT_FALSE(Is_Numeric("12a"));
   EXPECT_FALSE(Is_Numeric(""));

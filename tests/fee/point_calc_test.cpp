@@ -3,6 +3,8 @@
 // and the category sums of the common tail and of the non-covered path.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "tests/fee/print_qstring.h"
 
 #include "core/code_helpers.h"
@@ -113,6 +115,19 @@ TEST_F(PointCalc, PlainLinesArePricedIntoTheGridAndTheCategorySums) {
   EXPECT_EQ(HangAmt2[17], Currency::FromWon(2040));
   EXPECT_TRUE(Calc_DrugLine);
   EXPECT_EQ(Err_Proc, "SumPrice_Point");
+}
+
+TEST_F(PointCalc, AGridShownInAWindowHearsOneNoticeForTheWholeRun) {
+  Line("P1", 26, 0, 1, 0, 100, 2, 3);
+  Line("D1", 12, 5, 3, 50, 0, 3, 5);
+  Line("D2", 12, 5, 3, 60, 0, 1, 5);
+  QSignalSpy cells(win.SumPriceSpread(), &Spread::cellsChanged);
+  QSignalSpy resets(win.SumPriceSpread(), &Spread::sheetReset);
+  Run("20080115");
+  EXPECT_GE(Rows().size(), 6);
+  // a view redraws once, not once for each of the hundred cells written
+  EXPECT_EQ(cells.count(), 1);
+  EXPECT_EQ(resets.count(), 0);
 }
 
 TEST_F(PointCalc, SettledVaccinationsAndAnEmptyFirstSlot) {

@@ -259,6 +259,50 @@ TEST_F(StmtTotals, OpenVisitTotals) {
   Visit_Jumin.clear();
 }
 
+TEST_F(StmtTotals, ResetEmptiesTheSettlementGridsTotals) {
+  Spread settle(5, 4);
+  settle.SetText(1, 1, QStringLiteral("총진료비"));
+  settle.SetText(1, 2, QStringLiteral("12380"));
+  settle.SetText(5, 4, QStringLiteral("3700"));
+  Settle_InPriceSpread = &settle;
+  Calc_Reset(*win_);
+  EXPECT_EQ(settle.GetText(1, 1), QStringLiteral("총진료비"));  // captions of column 1 stay
+  EXPECT_TRUE(settle.GetText(1, 2).isEmpty());
+  EXPECT_TRUE(settle.GetText(5, 4).isEmpty());
+  Settle_InPriceSpread = nullptr;
+  // a settlement window closed since is passed over
+  {
+    Spread gone(2, 2);
+    Settle_InPriceSpread = &gone;
+  }
+  Calc_Reset(*win_);
+  EXPECT_TRUE(Settle_InPriceSpread.isNull());
+}
+
+TEST_F(StmtTotals, BurdenTypeOfAMedicalAidType1Visit) {
+  // Without the insurer services' reader there is no answer: "NULL".
+  EXPECT_EQ(Visit_SbrdnFor(QStringLiteral("20080501"), 2, QStringLiteral("800101-1234567")), QStringLiteral("NULL"));
+  M2_SbrdnType_Hook = [](const QString& ymd, const QString& id) {
+    return ymd == QStringLiteral("20080501") && id == QStringLiteral("800101-1234567") ? QStringLiteral(" m001 ")
+                                                                                         : QString();
+  };
+  struct Case {
+    const char* date;
+    int gb1;
+    const char* id;
+    const char* expected;
+  } cases[] = {{"2008-05-01", 2, "800101-1234567", "M001"},  // upper-cased, dashes of the date dropped
+               {"20080501", 2, "800101-2234567", "NULL"},    // no answer for this patient that day
+               {"20070630", 2, "800101-1234567", ""},        // before the rule: none read
+               {"20080501", 1, "800101-1234567", ""},        // other classes: none read
+               {"20080501", 3, "800101-1234567", ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Visit_SbrdnFor(QString::fromLatin1(c.date), c.gb1, QString::fromLatin1(c.id)),
+              QString::fromLatin1(c.expected))
+        << c.date << " " << c.gb1 << " " << c.id;
+  M2_SbrdnType_Hook = nullptr;
+}
+
 TEST_F(StmtTotals, EpisodeOfTheInpatientGrid) {
   Spread& g = *win_->IpInfSpread();
   g.SetMaxCols(3);

@@ -60,6 +60,14 @@ TEST_F(VisitRecord, FieldsArePaddedAndCut) {
   ChartTemp[1].yb[1] = QStringLiteral("3T");
   EXPECT_EQ(ChartTemp[1].code[1].Text(), "ABCDEFGHIJ");
   EXPECT_EQ(ChartTemp[1].yb[1].Text(), "3T        ");
+  // The trimmed text kept beside the field is what Trim of the padded text gives.
+  const char* texts[] = {"", "  ", " A1 ", "ABCDEFGHI K", "  ABCDEFGHIJKL", "가나 다"};
+  for (const char* t : texts) {
+    ChartTemp[1].code[2] = QString::fromUtf8(t);
+    EXPECT_EQ(Trim(ChartTemp[1].code[2]), Trim(ChartTemp[1].code[2].Text())) << t;
+  }
+  ChartTemp_Clear(1);
+  EXPECT_TRUE(Trim(ChartTemp[1].code[2]).isEmpty());
 }
 
 TEST_F(VisitRecord, GatherMapsColumnsToFields) {

@@ -431,6 +431,46 @@ TEST(SpreadModel, FillingFiveHundredRowsIsFast) {
   EXPECT_LT(fill, 200'000'000) << "filling took " << fill / 1000 << " us";
 }
 
+TEST(SpreadModel, BatchHoldsNotificationsUntilTheOutermostEnds) {
+  Spread g(20, 5);
+  QSignalSpy cells(&g, &Spread::cellsChanged);
+  QSignalSpy resets(&g, &Spread::sheetReset);
+  {
+    const Spread::Batch outer(&g);
+    g.SetText(1, 1, QStringLiteral("a"));
+    g.SetMaxRows(30);
+    {
+      const Spread::Batch inner(&g);
+      g.SetText(25, 2, QStringLiteral("b"));
+    }
+    EXPECT_EQ(resets.count(), 0);
+    // the texts are there at once; only the notices wait
+    EXPECT_EQ(g.TextView(25, 2), QStringLiteral("b"));
+  }
+  EXPECT_EQ(cells.count(), 0);
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(g.GetText(1, 1), QStringLiteral("a"));
+  // a grid whose signals someone else holds stays quiet after the batch too
+  g.blockSignals(true);
+  { const Spread::Batch b(&g); g.SetText(2, 2, QStringLiteral("c")); }
+  EXPECT_TRUE(g.signalsBlocked());
+  g.blockSignals(false);
+  EXPECT_EQ(resets.count(), 1);
+  { const Spread::Batch none(nullptr); }
+  // cells alone: one notice over the block that holds every cell written
+  {
+    const Spread::Batch b(&g);
+    g.SetText(4, 2, QStringLiteral("d"));
+    g.SetText(7, 1, QStringLiteral("e"));
+    g.ClearRange(5, 3, 6, 4, true);
+  }
+  ASSERT_EQ(cells.count(), 1);
+  EXPECT_EQ(cells.at(0), QVariantList({4, 1, 7, 4}));
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_TRUE(g.TextView(3, 3).isEmpty());
+  EXPECT_TRUE(g.TextView(99, 1).isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // layout files
 

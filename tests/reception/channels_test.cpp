@@ -714,6 +714,21 @@ TEST_F(ReceptionHooksTest, RelayReplyTakenOnlyFromTheRelayAndOnlyWhenAwaited) {
   const quint16 port = w.Winsock1->localPort();
   QUdpSocket relay;
   ASSERT_TRUE(relay.bind(QHostAddress("127.0.0.1"), 0));
+  // the relay answers from its own port; a datagram from another port is not its answer
+  const quint16 savedPort = Relay_ServerPort;
+  Relay_ServerPort = relay.localPort();
+  struct Restore {
+    quint16 port;
+    ~Restore() { Relay_ServerPort = port; }
+  } restore{savedPort};
+  QUdpSocket other;
+  ASSERT_TRUE(other.bind(QHostAddress("127.0.0.1"), 0));
+  Relay_RequestSent();
+  other.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
+  QThread::msleep(100);
+  Wait_For([&] { return false; }, 200);
+  EXPECT_TRUE(w.SockR_text.isEmpty());
+  Relay_ReplyTaken();
   relay.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
   QThread::msleep(100);
   Wait_For([&] { return false; }, 200);

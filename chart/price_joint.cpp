@@ -1,0 +1,64 @@
+#include "chart/price_joint.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+#include "chart/chart_globals.h"
+#include "chart/frmchart.h"
+#include "chart/open_patient.h"
+#include "chart/visit_save.h"
+#include "desk/settlement/frm_price.h"
+#include "desk/settlement/price_chart.h"
+#include "fee/calc_state.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "reception/mask_edit.h"
+#include "reception/visit_register.h"
+
+namespace qel {
+
+namespace {
+int16_t ComboIndex(QComboBox* box) { return box ? int16_t(box->currentIndex()) : int16_t(0); }
+}  // namespace
+
+void PriceChart_Fill(frmchart& w, PriceChart& pc) {
+  pc.ChartNo = w.ChtMask[0]->text().trimmed();
+  pc.VisitDate = w.ChtMask[1]->text();
+  pc.Name = w.Text1->text();
+  pc.VisitKind = ComboIndex(w.ChtComBo[0]);
+  pc.ConsultKind = ComboIndex(w.ChtComBo[1]);
+  pc.SpecialCase = ComboIndex(w.ChtComBo[2]);
+  pc.RegKind = ComboIndex(w.ChtComBo[5]);
+  pc.ListId = w.ChtSp[0]->GetText(8, 2);
+  pc.ResidentNo = Cur_Jumin;
+  pc.History = w.PersonSpread[4];
+  pc.FeeGrid = w.SumPriceSpread;
+  pc.GeneralVisit = w.ilBanPanel->property("inset").toBool();
+  pc.Hold = Save_Hold;
+  pc.Insurer = Cur_Jh;
+  pc.InsurerClass = Cur_JhBr;
+  pc.AgeText = Visit_AgeText;
+  pc.DcRate = Cur_DcRate;
+  pc.EligType = M2_Sbrdn;
+  pc.RoomState = Room_Status;
+  pc.Close_Sw = &w.Close_Sw;
+  pc.SendMode = &Eps_On;
+  frmchart* chart = &w;
+  pc.ShowFeeGrid = [chart] {
+    // the fee grid lies on the third page of the side tab
+    if (chart->ChtTab[1]) chart->ChtTab[1]->setCurrentIndex(2);
+    if (auto* view = chart->findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) view->show();
+  };
+}
+
+void PriceChart_Install() {
+  Visit_SaveHooks.frmPrice_Show = [](frmchart& w) {
+    PriceChart pc;
+    PriceChart_Fill(w, pc);
+    Price_Open(pc, &w);
+  };
+}
+
+}  // namespace qel

@@ -1,0 +1,912 @@
+#include "claim/claim_run.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QTime>
+#include <algorithm>
+#include <set>
+
+#include "claim/ask_copy.h"
+#include "claim/frm_ask_inf.h"
+#include "claim/frm_medi_add.h"
+#include "core/app_build.h"
+#include "core/code_helpers.h"
+#include "core/jumin.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/records/chart_records.h"
+#include "core/records/claim_records.h"
+#include "core/records/master_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "fee/calc_state.h"
+#include "fee/claim_list.h"
+#include "fee/claim_summary.h"
+#include "fee/earlier_calc.h"
+#include "fee/fee_grid.h"
+#include "fee/inpatient_days.h"
+#include "fee/stmt_header.h"
+#include "fee/stmt_totals.h"
+#include "fee/visit_prepare.h"
+#include "fee/visit_record.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+
+namespace qel {
+
+namespace {
+
+void Pump() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+// The number in the first two characters of a text ("10.정신과낮병동" 10, "4. 의료보험" 4).
+int Lead2(const QString& text) { return int(Val(Left(Trim(text), 2))); }
+
+QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// A date entry of column 11: eight characters as they stand, else a day of the claim month.
+QString Entry_Date(const QString& entry, const QString& yyyymm) {
+  const QString e = Trim(entry);
+  if (e.size() == 8) return e;
+  return yyyymm + Right(QStringLiteral("0") + e, 2);
+}
+
+// The fee classes whose line keeps the name typed on the chart.
+bool Keeps_ChartName(int br1) {
+  static const std::set<int> kinds = {43, 44, 45, 50, 53, 57, 58, 59, 60, 61, 64};
+  return kinds.count(br1) > 0;
+}
+
+// Days between two yyyymmdd dates.
+int Days_Between(const QString& from, const QString& to) {
+  const QDate a = QDate::fromString(from, QStringLiteral("yyyyMMdd")), b = QDate::fromString(to, QStringLiteral("yyyyMMdd"));
+  return a.isValid() && b.isValid() ? int(a.daysTo(b)) : 0;
+}
+
+struct LineLoad {
+  int next = 0;  // last line number used in entry 1
+};
+
+// One order line of a found page into visit record 1 (the line loading of the statement).
+void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const QString& visitDate) {
+  const SlipLine& sl = page.Ln[i];
+  const QString code = Trim(sl.code);
+  if (code.isEmpty()) return;
+  const QString medi = Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb");
+  const QString mark = Order_MarkChar();
+  QString lookup = code;
+  const bool marked = code.endsWith('+') || code.endsWith('-') || code.endsWith(mark);
+  if (marked) lookup.chop(1);
+
+  // The fee schedule is a read-only copy during the run: each code is read once.
+  bool found = false;
+  const MediRecord* row = nullptr;
+  if (run.mediRows) {
+    auto it = run.mediRows->find(lookup);
+    if (it == run.mediRows->end()) {
+      std::shared_ptr<MediRecord> read;
+      if (Find_Data(15, lookup, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
+      it = run.mediRows->emplace(lookup, read).first;
+    }
+    found = it->second != nullptr;
+    row = it->second.get();
+  } else {
+    found = Find_Data(15, lookup, medi, 1);
+    row = &Rec_Medi;
+  }
+  const MediRecord& m = found ? *row : Rec_Medi;
+  if (run.lineFilter) {
+    bool keep = FrmMediAdd_Window().FindAppendSlip(code);
+    if (!keep && found) {
+      const int cls = Medi_Ver == 2 ? m.brk[1][5] : m.br[1];
+      keep = cls == 53 || cls == 59 || cls == 60 || cls == 61 || cls == 64;
+    }
+    if (!keep) return;
+  }
+  if (ld.next >= 90) return;  // lines past the 90th of a visit are not loaded
+  const int n = ++ld.next;
+  ChartTempLine& e = ChartTemp[1];
+  e.code[n] = code;
+  if (found) {
+    int slot = 5;
+    for (int s = 5; s >= 1; --s) {
+      if (Val(Trim(m.jk[s])) <= Val(visitDate) && !Trim(m.jk[s]).isEmpty()) {
+        slot = s;
+        break;
+      }
+    }
+    const int br1 = Medi_Ver == 2 ? m.brk[1][slot] : m.br[1];
+    const int br2 = Medi_Ver == 2 ? m.brk[2][slot] : m.br[2];
+    const int br3 = Medi_Ver == 2 ? m.brk[3][slot] : m.br[3];
+    const int br4 = Medi_Ver == 2 ? m.brk[4][slot] : m.br[4];
+    e.name[n] = Trim(m.nmk[slot]);
+    e.unit[n] = Trim(m.Unit);
+    e.nc[n] = m.Nc;
+    e.ycode[n] = Trim(m.ycode[slot]);
+    e.br1[n] = int16_t(br1);
+    e.br2[n] = int16_t(br2);
+    e.br3[n] = int16_t(br3);
+    int16_t pay = Medi_PayKind(int16_t(br1), int16_t(br4), int32_t(m.price[1][slot].ToDouble()),
+                               int32_t(m.price[2][slot].ToDouble()));
+    if (pay == 7 && run.yyyymm >= QLatin1String("200101")) pay = 8;
+    e.br4[n] = pay;
+    e.price1[n] = float(m.price[1][slot].ToDouble());
+    e.price2[n] = float(m.price[2][slot].ToDouble());
+    e.price3[n] = float(m.price[3][slot].ToDouble());
+    e.price4[n] = float(m.price[4][slot].ToDouble());
+    e.price5[n] = float(m.price[5][slot].ToDouble());
+    e.tt1[n] = float(Val(m.tt[1]));
+    e.tt2[n] = float(Val(m.tt[2]));
+    e.tt3[n] = float(Val(m.tt[3]));
+    e.tt5[n] = float(Val(m.tt[5]));
+    e.tn2[n] = QString::number(m.tn[2]);
+    e.jk[n] = Trim(m.jk[slot]);
+    if (marked && (br1 == 30 || br1 == 31) && br2 >= 2 && br2 <= 7) run.Stmt_MarkedClass = 9;
+    Medi_PriceCols(1, n, visitDate);
+    if (Keeps_ChartName(br1)) e.name[n] = Trim(sl.nm);
+  }
+  if (code.startsWith(QLatin1String("**"))) {
+    e.name[n] = Trim(sl.nm);
+    run.Stmt_FreeText = Trim(sl.nm);
+  }
+  e.dos[n] = sl.dos;
+  e.day[n] = sl.day;
+  QString yb = Trim(sl.yb);
+  if (e.br4[n] == 1 && yb.startsWith('1')) {
+    const QString night = Tj_NightTime(run.chartNo, visitDate, i, QStringLiteral("simyatime"), code);
+    if (!night.isEmpty()) yb = Left(Left(yb, 5).leftJustified(5, ' ') + QStringLiteral("-") + night, 10);
+  }
+  e.yb[n] = yb;
+  e.sw[n] = sl.sw;
+}
+
+// The header rows and statement globals from a first page (date-list path).
+void Head_FromPage(frmAskInf& w, ClaimRun& run, const SlipRecord& p, bool firstVisit) {
+  Spread& g = *w.SumPriceSpread();
+  g.SetText(SumRow_Johap, 2, Trim(p.Johap));
+  g.SetText(SumRow_JohapBun, 2, QString::number(p.Johap_Bun));
+  if (Trim(g.GetText(SumRow_JohapName, 2)).isEmpty() &&
+      Find_Data(11, Trim(p.Johap), Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb"), 1))
+    g.SetText(SumRow_JohapName, 2, Trim(Rec_Johap.Nm));
+  g.SetText(SumRow_BohoSung, 2, Trim(p.Boho_Sung));
+  g.SetText(SumRow_PNm, 2, Trim(p.PNm));
+  g.SetText(SumRow_AidKind, 2, Stmt_AidKind(p.gb[1], p.gb[3]));
+  g.SetText(SumRow_Nm, 2, Trim(p.Nm));
+  g.SetText(SumRow_Jumin, 2, Trim(p.Jumin));
+  g.SetText(SumRow_Ga, 2, QString::number(p.Ga));
+  g.SetText(SumRow_Gb1, 2, QString::number(p.gb[1]));
+  g.SetText(SumRow_YulYek, 2, QString::number(p.YulYek));
+  g.SetText(SumRow_Code, 2, Trim(p.code));
+  g.SetText(112, 2, Trim(w.ChoSpread(AskIdx_List2) ? QString() : QString()));
+  g.SetText(SumRow_KwanGe, 2, QString::number(p.KwanGe));
+  run.chartNo = Trim(p.code);
+  run.gb1 = p.gb[1];
+  run.gb2 = p.gb[2];
+  run.gb4 = p.gb[4];
+  run.gb5 = p.gb[5];
+  if (firstVisit || (run.gb3 != 19 && run.gb3 != 26 && run.gb3 != 27)) run.gb3 = p.gb[3];
+  run.jumin = Trim(p.Jumin);
+  QString ymd = Trim(p.YMD);
+  QString d = Left(ymd, 4) + QStringLiteral("-") + Mid(ymd, 5, 2) + QStringLiteral("-") + Mid(ymd, 7, 2);
+  int32_t days = 0;
+  Visit_AgeText = Age_Text(d, run.jumin, run.gb3, days);
+  Visit_Code = run.chartNo;
+  Visit_Jumin = run.jumin;
+  Visit_Gb1 = run.gb1;
+  Visit_Gb2 = run.gb2;
+  Visit_Gb3 = run.gb3;
+  Visit_Gb4 = run.gb4;
+  Visit_Gb5 = run.gb5;
+  if (App_Build == AppBuild::Qel_Ask) run.gb6 = ymd >= QLatin1String("20080401") ? p.gb[6] : 0;
+  Visit_Gb6 = run.gb6;
+}
+
+// Takes over a computed visit: its day span, the consultation-kind count, the category counters.
+void Visit_TakeOver(ClaimRun& run) {
+  Stmt_DayAdd(run, std::max(HangCnt[14], HangCnt[15]));
+  if (HangCnt[17] > 0 || HangCnt[18] > 0 || HangCnt[19] > 0 || HangCnt[20] > 0) ++run.Stmt_VisitCount17;
+  for (int k = 0; k <= Hang_MaxIndex; ++k) {
+    HangCntSum[k] = int16_t(HangCntSum[k] + HangCnt[k]);
+    HangCnt[k] = 0;
+  }
+}
+
+// Prices the visit loaded into record 1.
+bool Visit_Price(frmAskInf& w, ClaimRun& run, const QString& date, const QString& admission, int16_t gb1, int16_t gb2,
+                 int16_t gb3, int16_t gb4) {
+  if (!Visit_Prepare(date)) {
+    run.failedStep = QStringLiteral("Visit_Prepare ") + date;
+    return false;
+  }
+  Calc_Mode = 3;
+  QString d = date;
+  SumPrice_Calc(w, d, admission, gb1, gb2, gb3, run.defDay, gb4);
+  Calc_Mode = 0;
+  return true;
+}
+
+}  // namespace
+
+// --- helpers of the statement -------------------------------------------------------------------
+
+void Stmt_Reset(FeeWindow& win) {
+  Spread* g = win.SumPriceSpread();
+  if (g) {
+    if (g->MaxRows() >= 2 && g->MaxCols() >= 3) g->ClearRange(2, 3, g->MaxRows(), g->MaxCols(), true);
+    if (g->MaxRows() >= 43) g->ClearRange(43, 2, g->MaxRows(), 2, true);
+  }
+  HangCnt.fill(0);
+  HangAmt1.fill(Currency());
+  HangAmt2.fill(Currency());
+  Memo_Reset();
+}
+
+void Stmt_DayAdd(ClaimRun& run, int days) {
+  const int span = std::max(days, int(Calc_MaxDays));
+  Calc_MaxDays = 1;
+  if (run.prevDate.size() == 8) {
+    const int gap = Days_Between(run.prevDate, run.Stmt_VisitDate);
+    if (gap < run.prevSpan) run.Stmt_DayTotal = int16_t(run.Stmt_DayTotal + gap - run.prevSpan);
+  }
+  run.Stmt_DayTotal = int16_t(run.Stmt_DayTotal + span);
+  run.prevSpan = span;
+  run.prevDate = run.Stmt_VisitDate;
+}
+
+QString NightStamp_Make(const QString& note) {
+  const QString n = Trim(note);
+  const QString first = Left(n, 10);
+  QString date = first;
+  date.remove('-');
+  date.remove('/');
+  date.remove('.');
+  date = Left(date, 8);
+  QString sep;
+  if (n.endsWith(')') && n.contains(QStringLiteral("심야-"))) sep = QStringLiteral("-");
+  else if (n.contains(QStringLiteral("심야진료"))) sep = QStringLiteral("(");
+  if (sep.isEmpty()) return date;
+  // The separator is sought after the date, whose own dashes are no time.
+  const int at = int(n.indexOf(sep, 10));
+  if (at < 0) return date;
+  return date + n.mid(at + 1, 2) + n.mid(at + 4, 2);
+}
+
+QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,
+                     const QString& lineCode) {
+  const QString path = Trim(Setup_Ary(33)) + QStringLiteral("_tj.mdb");
+  if (!File_Exists(path)) return QString();
+  auto db = Database::Open(path, Database::ReadOnly);
+  if (!db) return QString();
+  Query q(*db, QStringLiteral("SELECT ycode_t, memo1_t FROM ask_tj WHERE key_t = ?"));
+  if (!q.Ok()) return QString();
+  q.Bind(1, visitDate + chartNo + QStringLiteral("^") + QString::number(line) + QStringLiteral("^") + kind);
+  if (!q.Next()) return QString();
+  if (Trim(q.Value(0).toString()).toLower() != Trim(lineCode).toLower()) return QString();
+  return q.Value(1).toString();
+}
+
+// --- the statement computation --------------------------------------------------------------------
+
+bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
+  ClaimRun& run = Ask_Run;
+  Spread& L = *w.ChoSpread(list);
+  Spread& g = *w.SumPriceSpread();
+  const QString cat = Left(Trim(L.GetText(row, 3)), 2);
+  const bool dateList = (cat.size() == 2 && (cat.at(0).digitValue() > 5 || cat.at(1) == '0')) || cat == QLatin1String("31");
+  run.Stmt_IsSanje = cat == QLatin1String("80") || cat == QLatin1String("81");
+  run.visits = 0;
+  run.prevDate.clear();
+  run.prevSpan = 0;
+  run.Stmt_DisCode = Trim(L.GetText(row, 40));
+  const QString chartNo = Trim(L.GetText(row, 4));
+  run.chartNo = chartNo;
+  QString firstDate;
+
+  if (dateList) {
+    run.Stmt_From = Trim(L.GetText(row, 37));
+    run.Stmt_To = Trim(L.GetText(row, 38));
+    run.Stmt_PeriodDays = Trim(L.GetText(row, 39));
+    run.Stmt_DaysText = run.Stmt_From + QStringLiteral(",") + run.Stmt_To;
+    const QStringList entries = Trim(L.GetText(row, 11)).split(',', Qt::SkipEmptyParts);
+    run.Stmt_FirstDay = entries.isEmpty() ? QString() : Entry_Date(Left(entries[0], 8), run.yyyymm);
+    QString lastAdmission;
+    for (const QString& entry : entries) {
+      const QString date = Entry_Date(entry, run.yyyymm);
+      run.Stmt_VisitDate = date;
+      ++run.visits;
+      run.Stmt_ListDates += (run.Stmt_ListDates.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("'") + date +
+                            QStringLiteral("'");
+      if (firstDate.isEmpty()) {
+        firstDate = date;
+        Stmt_FirstDate = date;
+        g.SetText(SumRow_FirstDate, 2, date);
+      }
+      // Entries 2 and 3 are made afresh by Visit_Prepare from entry 1.
+      ChartTemp_Clear(1);
+      LineLoad ld;
+      const QString db = Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb");
+      int16_t vg1 = 0, vg2 = 0, vg3 = 0, vg4 = 0;
+      for (int p = 1; p <= 20; ++p) {
+        if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(p), db, 1)) break;
+        const SlipRecord page = Rec_Slip;
+        if (p == 1) {
+          Head_FromPage(w, run, page, run.visits == 1);
+          g.SetText(112, 2, Trim(L.GetText(row, 24)));
+          run.defDay = Trim(page.DefDay);
+          run.Stmt_NightStamp = NightStamp_Make(run.defDay);
+          vg1 = page.gb[1];
+          vg2 = page.gb[2];
+          vg3 = page.gb[3];
+          vg4 = page.gb[4];
+          if (Append_Running) {
+            vg1 = run.gb1;
+            vg2 = run.gb2;
+            vg3 = run.gb3;
+            vg4 = run.gb4;
+          }
+        }
+        for (int i = 1; i <= 30; ++i) Line_Load(run, ld, page, i, date);
+      }
+      Findipinf(chartNo, date);
+      QString admission = IpInf_Inil;
+      if (admission.size() > 8) admission = Date_Plain(admission);
+      if (admission != lastAdmission) lastAdmission = admission;
+      if (!Visit_Price(w, run, date, admission, vg1, vg2, vg3, vg4)) return false;
+      Visit_TakeOver(run);
+    }
+  } else {
+    run.Stmt_From.clear();
+    run.Stmt_To.clear();
+    run.Stmt_PeriodDays.clear();
+    const QStringList pages = Trim(L.GetText(row, 23)).split(',');
+    const QStringList days = Trim(L.GetText(row, 11)).split(',', Qt::SkipEmptyParts);
+    for (int k = 0; k < days.size(); ++k) {
+      const int day = int(Val(Right(Trim(days[k]), 2)));
+      if (day < 1 || day > 31) continue;
+      run.Day_Visited[day] = 1;
+      run.Day_Pages[day] = int16_t(k < pages.size() ? Val(pages[k]) : 1);
+      run.Stmt_DayDates += (run.Stmt_DayDates.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("'") + run.yyyymm +
+                           Two(day) + QStringLiteral("'");
+    }
+    run.Stmt_DaysText = Trim(L.GetText(row, 11));
+    const QString db = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb");
+    for (int day = 1; day <= 31; ++day) {
+      if (run.Day_Visited[day] != 1) continue;
+      const QString date = run.yyyymm + Two(day);
+      run.Stmt_VisitDate = date;
+      ++run.visits;
+      if (firstDate.isEmpty()) {
+        firstDate = date;
+        Stmt_FirstDate = date;
+      }
+      // Entries 2 and 3 are made afresh by Visit_Prepare from entry 1.
+      ChartTemp_Clear(1);
+      LineLoad ld;
+      for (int p = 1; p <= std::max<int>(1, run.Day_Pages[day]); ++p) {
+        if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(p), db, 1)) break;
+        const SlipRecord page = Rec_Slip;
+        if (p == 1) {
+          Ask_HeadLoad(w, 2, page);
+          run.gb1 = Visit_Gb1;
+          run.gb2 = Visit_Gb2;
+          run.gb3 = Visit_Gb3;
+          run.gb4 = Visit_Gb4;
+          run.gb5 = Visit_Gb5;
+          run.gb6 = Visit_Gb6;
+          run.jumin = Visit_Jumin;
+          run.chartNo = Trim(page.code);
+          run.defDay = Trim(page.DefDay);
+          run.Stmt_NightStamp = NightStamp_Make(run.defDay);
+        }
+        for (int i = 1; i <= 30; ++i) Line_Load(run, ld, page, i, date);
+      }
+      // The day-list path reads no inpatient stay: no admission date (not another patient's).
+      if (!Visit_Price(w, run, date, QString(), run.gb1, run.gb2, run.gb3, run.gb4)) return false;
+      Pump();
+      Visit_TakeOver(run);
+    }
+  }
+
+  g.SetText(117, 2, QString::number(run.Stmt_DayTotal));
+  g.SetText(118, 2, QString::number(run.Stmt_VisitCount17));
+  run.Stmt_IsSanje = false;
+  SumPrice_Sort(w);
+  Stmt_FirstDate = firstDate;
+  g.SetText(113, 2, Trim(L.GetText(row, 17)));
+  w.SetCaption(w.Caption() + Trim(L.GetText(row, 5)));
+  return true;
+}
+
+// --- the claim database write --------------------------------------------------------------------
+
+QString Ask_StmtKey(const QString& week, int kindNumber, int row) {
+  return week + QStringLiteral("^") + QString::number(kindNumber) + QStringLiteral("^") +
+         QStringLiteral("%1").arg(row, 5, 10, QLatin1Char('0'));
+}
+
+QString Ask_BunCode(const QString& cls) {
+  static const char* kTable[][2] = {{"01", "1"}, {"11", "2"}, {"13", "3"}, {"15", "4"}, {"17", "5"}, {"19", "6"},
+                                    {"21", "7"}, {"23", "8"}, {"25", "9"}, {"27", "A"}, {"29", "B"}, {"41", "C"},
+                                    {"43", "D"}, {"45", "E"}, {"51", "F"}, {"53", "G"}, {"55", "H"}, {"57", "I"},
+                                    {"61", "J"}, {"52", "K"}, {"99", "Z"}};
+  const QString c = Trim(cls);
+  for (const auto& e : kTable)
+    if (c == QLatin1String(e[0])) return QString::fromLatin1(e[1]);
+  return QStringLiteral("0");
+}
+
+int16_t Ask_SupplyDays(const std::array<int, 32>& values) {
+  std::array<bool, 64> covered{};
+  int highest = 0;
+  for (int d = 1; d <= 31; ++d) {
+    const int v = values[size_t(d)];
+    for (int k = 0; k < v && d + k < 64; ++k) {
+      covered[size_t(d + k)] = true;
+      highest = std::max(highest, d + k);
+    }
+  }
+  int16_t n = 0;
+  for (int d = 1; d <= highest; ++d) n = int16_t(n + (covered[size_t(d)] ? 1 : 0));
+  return n;
+}
+
+namespace {
+
+// The row of a statement's key: the left claim list's row that a print selection carries in
+// column 44, else the statement grid's row.
+int Key_Row(Spread& L, int16_t list, int row) {
+  if (list == 4) {
+    const int carried = int(Val(Trim(L.GetText(row, 44))));
+    if (carried > 0) return carried;
+  }
+  return row;
+}
+
+// An insert of a record's written columns (and the extra ones), prepared once per column list.
+struct PreparedInsert {
+  QStringList columns;
+  std::unique_ptr<Query> q;
+};
+
+bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, const RecordLayout& layout,
+                   const QVariantList& extraValues, const QStringList& extraCols, DbError* err) {
+  QStringList cols;
+  QStringList marks;
+  QVariantList values;
+  const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, kPartMain);
+  values.reserve(int(written.size()) + int(extraCols.size()));
+  for (const WrittenColumn& c : written) {
+    cols << c.column->name;
+    values << c.value;
+  }
+  for (const QString& c : extraCols) cols << c;
+  for (const QVariant& v : extraValues) values << v;
+  auto sql = [&] {
+    QStringList quoted;
+    for (const QString& c : cols) {
+      quoted << Db_QuoteName(c);
+      marks << QStringLiteral("?");
+    }
+    return QStringLiteral("insert into ") + table + QStringLiteral(" (") + quoted.join(',') + QStringLiteral(") values (") +
+           marks.join(',') + QStringLiteral(")");
+  };
+  if (!cache) return db.Exec(sql(), values, err);
+  if (!cache->q || cache->columns != cols) {
+    cache->q = std::make_unique<Query>(db, sql());
+    cache->columns = cols;
+  }
+  Query& q = *cache->q;
+  if (!q.Ok()) {
+    if (err) *err = q.Error();
+    cache->q.reset();
+    return false;
+  }
+  q.Reset();
+  q.BindAll(values);
+  q.Next();
+  if (q.Error().Failed()) {
+    if (err) *err = q.Error();
+    q.Reset();
+    return false;
+  }
+  q.Reset();
+  return true;
+}
+
+}  // namespace
+
+// The writer's prepared statements on the run's work database.
+struct AskWriteStatements {
+  PreparedInsert head, nae;
+  bool hasJu = false, naeJu = false;
+  bool read = false;
+};
+
+namespace {
+
+}  // namespace
+
+bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
+  (void)cleanUp;  // pages beyond the new count are always removed
+  Err_Proc = QStringLiteral("Ask_Write");
+  ClaimRun& run = Ask_Run;
+  Spread& g = *w.SumPriceSpread();
+  Spread& L = *w.ChoSpread(list);
+  const int row = Ask_Row;
+  Clear_AskHead();
+  AskHeadRecord& h = Rec_AskHead;
+  const int kindNumber = Lead2(w.AskComBo(AskIdx_Kind));
+  const QString key = Ask_StmtKey(Ask_Week, kindNumber, Key_Row(L, list, row));
+  Err_Key = key;
+  auto cell = [&](int r, int c) { return Trim(g.GetText(r, c)); };
+  auto cur = [&](int r, int c) { return Currency::FromDouble(Val(cell(r, c))); };
+  const int16_t category = int16_t(Lead2(L.GetText(row, 3)));
+  const int16_t insClass = int16_t(Val(cell(SumRow_Gb1, 2)));
+  h.Key = key;
+  h.code = cell(SumRow_Code, 2);
+  h.YMD = cell(112, 2);
+  h.Johap_Bun = category;
+  h.Nae_Bun = run.gb1;
+  h.Johap = cell(SumRow_Johap, 2);
+  h.Jong = int16_t(Val(cell(SumRow_AidKind, 2)));
+  h.ChoJe = run.ChoJe;
+  h.TukYe = run.Stmt_CopayKind == 3 ? int16_t(0) : run.gb3;
+  h.Boho_Sung = (insClass == 14 || insClass == 15) ? Trim(IpInf_Officenm) : cell(SumRow_BohoSung, 2);
+  h.Jumin = cell(SumRow_Jumin, 2);
+  h.YulYek = (insClass == 1 || insClass == 16) ? run.Stmt_CopayKind : int16_t(0);
+  for (int k = 1; k <= 60; ++k) {
+    const int r = SumRow_Hang(k);
+    h.he[k] = int16_t(Val(cell(r, 3)));
+    h.i[k] = cur(r, 4);
+    h.ii[k] = cur(r, 5);
+  }
+  h.So[1] = cur(SumRow_FlagSums, 4);
+  h.So[2] = cur(SumRow_FlagSums, 5);
+  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
+  h.PGa = cur(SumRow_Surcharge, 5);
+  h.Tot = cur(SumRow_Total, 5);
+  if (Setup_Ary(444) == QLatin1String("YES")) g.SetText(SumRow_Copay, 5, QStringLiteral("0"));
+  h.bu = cur(SumRow_Copay, 5);
+  h.Jang = cur(SumRow_Fund, 5);
+  h.Dae = cur(SumRow_Deduction, 5);
+  h.Cho = cur(SumRow_Insurer, 5);
+
+  int lines = 0;
+  for (int r = 2; r <= g.MaxRows(); ++r) {
+    if (Trim(g.GetText(r, SumCol_Hang)).isEmpty()) break;
+    ++lines;
+  }
+  h.tn[1] = int16_t(lines == 0 ? 0 : (lines - 1) / 10 + 1);
+  h.tn[2] = run.gb4;
+  h.tn[3] = run.gb5;
+  std::array<int, 32> supply{};
+  QStringList tuyak;
+  for (int d = 1; d <= 31; ++d) {
+    supply[size_t(d)] = int(Val(cell(SumRow_Day(d), 2)));
+    tuyak << QString::number(supply[size_t(d)]);
+  }
+  h.tn[4] = Ask_SupplyDays(supply);
+  h.tn[5] = int16_t(Val(cell(113, 2)));
+  QString dx = Trim(w.AskDisSpread() ? w.AskDisSpread()->GetText(1, 1) : QString());
+  h.tt[1] = dx;
+  h.tt[2] = cell(SumRow_KwanGe, 2);
+  h.tt[3] = cell(SumRow_FirstDate, 2);
+  h.tt[4] = QString::number(run.Stmt_MarkedClass);
+  h.tt[5] = QString::number(Val(run.Stmt_PeriodDays));
+  h.Nm = cell(SumRow_Nm, 2);
+  h.PNm = cell(SumRow_PNm, 2);
+  h.NaeWon = run.Stmt_DaysText;
+  h.TuYak = tuyak.join(',');
+  h.TuYakTeWon = int16_t(Val(cell(SumRow_DischargeDays, 2)));
+  h.TuYakNeWe = int16_t(Val(cell(117, 2)));
+  h.TuYakJu = int16_t(Val(cell(118, 2)));
+  if (Setup_Ary(383) == QLatin1String("YES")) h.tx[1] = Right(QStringLiteral("0000000000") + cell(SumRow_OverCap, 5), 10);
+  h.tx[2] = Consult_AA222Cnt > 0 ? QString::number(double(Consult_AA222Cnt)) : QString();
+  if (App_Build == AppBuild::Qel_Ask) h.tx[3] = QString::number(Val(cell(SumRow_RareSupport, 5)));
+
+  DbError err;
+  auto failed = [&](const QString& what) {
+    if (error) *error = what + QStringLiteral(": ") + err.text;
+    return false;
+  };
+  std::shared_ptr<Database> db = run.workDb;
+  if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite, &err));
+  if (!db) return failed(QStringLiteral("open"));
+  std::shared_ptr<AskWriteStatements> st = db == run.workDb ? run.writeStmts : nullptr;
+  if (db == run.workDb && !st) st = run.writeStmts = std::make_shared<AskWriteStatements>();
+  if (!st) st = std::make_shared<AskWriteStatements>();
+  if (!st->read) {
+    st->hasJu = db->Columns(QStringLiteral("ask_head")).contains(QStringLiteral("Ju"), Qt::CaseInsensitive);
+    st->naeJu = db->Columns(QStringLiteral("ask_nae")).contains(QStringLiteral("Ju"), Qt::CaseInsensitive);
+    st->read = true;
+  }
+  const bool hasJu = st->hasJu, naeJu = st->naeJu;
+  const QVariant ju = int(Val(Ask_Week));
+  if (!db->Begin(&err)) return failed(QStringLiteral("begin"));
+  // The statement replaces whatever its key held: header and every page, in one transaction.
+  bool ok = db->Exec(QStringLiteral("delete from ask_head where Key = ?"), {key}, &err) &&
+            // the pages of the key: "key^01" ..., found through the index ("_" follows "^")
+            db->Exec(QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
+                     {key + QStringLiteral("^"), key + QStringLiteral("_")}, &err) &&
+            Insert_Record(*db, &st->head, QStringLiteral("ask_head"), AskHead_Layout, hasJu ? QVariantList{ju} : QVariantList{},
+                          hasJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
+  const int pages = (lines > 0 && !Append_Filter) ? h.tn[1] : 1;
+  for (int p = 1; ok && p <= pages; ++p) {
+    Clear_AskNae();
+    AskNaeRecord& n = Rec_AskNae;
+    n.Key = key + QStringLiteral("^") + Two(p);
+    n.code = h.code;
+    n.YMD = QStringLiteral(" ");
+    n.No = Two(p);
+    n.Johap_Bun = category;
+    n.Nae_Bun = run.gb1;
+    n.Johap = h.Johap;
+    if (lines > 0 && !Append_Filter) {
+      for (int s = 1; s <= 10; ++s) {
+        const int r = 1 + 10 * (p - 1) + s;
+        if (r > lines + 1) break;
+        AskNaeLine& ln = n.Ln[s];
+        auto t = [&](int c, int width) { return Fixed_Text(Trim(g.GetText(r, c)), width); };
+        ln.hang = t(6, 2);
+        ln.mok = t(7, 2);
+        ln.gu = t(8, 2);
+        ln.iii = t(9, 1);
+        ln.ycode = Left(Trim(g.GetText(r, 10)), 10);
+        ln.code = Left(Trim(g.GetText(r, 11)), 8);
+        ln.mem = Str_CutByte(Trim(g.GetText(r, 12)), 30).trimmed();
+        ln.dan = t(13, 10);
+        ln.day = t(14, 5);
+        ln.tot = t(15, 8);
+        ln.price = t(16, 10);
+        QString ymd = Trim(g.GetText(r, 17));
+        if (ymd.isEmpty() && Val(Trim(g.GetText(r, 18))) > 0) {
+          const QString d = Trim(g.GetText(r, 22));
+          const QDate dd = QDate::fromString(d.size() == 8 ? d : QString(d).remove('-'), QStringLiteral("yyyyMMdd"));
+          ymd = QStringLiteral("L/") + dd.toString(QStringLiteral("yyMMdd"));
+        }
+        ln.ymd = Fixed_Text(ymd, 8);
+        ln.sutak = t(18, 1);
+        ln.bun = Ask_BunCode(g.GetText(r, 24));
+        ln.yb = Str_CutByte(Trim(g.GetText(r, 20)), 10).trimmed();
+      }
+    }
+    n.Tt[1] = h.Nm;
+    n.Tt[2] = QStringLiteral(" ");
+    ok = Insert_Record(*db, &st->nae, QStringLiteral("ask_nae"), AskNae_Layout, naeJu ? QVariantList{ju} : QVariantList{},
+                       naeJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
+  }
+  if (!ok) {
+    db->Rollback();
+    return failed(QStringLiteral("ask_head/ask_nae"));
+  }
+  if (!db->Commit(&err)) {
+    db->Rollback();
+    return failed(QStringLiteral("commit"));
+  }
+
+  // The list of written statements.
+  L.SetText(row, 49, key.leftJustified(40, ' '));
+  L.SetText(row, 7, QString::number(h.Tot.ToDouble(), 'f', 0));
+  L.SetText(row, 9, QString::number(h.bu.ToDouble(), 'f', 0));
+  L.SetText(row, 16, QString::number(h.Cho.ToDouble(), 'f', 0));
+  L.SetText(row, 18, QString::number(h.Jang.ToDouble(), 'f', 0));
+  L.SetText(row, 19, QString::number(h.Dae.ToDouble(), 'f', 0));
+  QString c10 = QString::number(h.tn[2]);
+  if (Val(Trim(h.tt[4])) > 0) c10 += QStringLiteral("^") + Trim(h.tt[4]);
+  L.SetText(row, 10, c10);
+  return true;
+}
+
+// --- the run ------------------------------------------------------------------------------------
+
+namespace {
+
+void Print_Statement(frmAskInf& w, Spread& L, int row, const ClaimRun& run) {
+  auto t = [&](int c) { return Trim(L.GetText(row, c)); };
+  const QString catText = t(3);
+  const int cat = Lead2(catText);
+  if (cat != 10 && cat != 20 && cat != 11 && cat != 21 && cat != 30 && cat != 31 && cat != 32 && cat != 33 &&
+      cat != 70 && cat != 71 && cat != 80 && cat != 81)
+    return;
+  StatementPrinter* p = Ask_Printer;
+  if (!p) {
+    if (!Ask_Run.printerMissingTold) {
+      Ask_Run.printerMissingTold = true;
+      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+    }
+    return;
+  }
+  (void)w;
+  const QString no = L.GetText(row, 0), chart = t(4), c43 = t(43);
+  const QString period = t(37) + t(38);
+  const QString c27 = QString::number(int64_t(Val(t(27))));
+  switch (cat) {
+    case 10:
+    case 20:
+      if (catText.startsWith(QLatin1String("100")) || catText.startsWith(QLatin1String("200")))
+        p->PrintBohumWe(no, c43, chart, run.yyyymm);
+      else
+        p->PrintBohumIp(no, c43, chart);
+      break;
+    case 11:
+    case 21: p->PrintBohumWe(no, c43, chart, run.yyyymm); break;
+    case 30:
+    case 31: p->PrintBohoIp(no, c43, chart); break;
+    case 32:
+    case 33: p->PrintBohoWe(no, c43, chart, run.yyyymm); break;
+    case 70: p->PrintJaboIp(no, t(31), c27, period, t(33), chart); break;
+    case 71: p->PrintJaboWe(no, t(31), c27, period, chart); break;
+    case 80:
+    case 81:
+      p->Sanje_Statement_Print(int16_t(cat == 81 ? 1 : 0), int32_t(Val(no)), t(31), int32_t(Val(t(27))), period, t(29),
+                               t(30), t(28), t(32));
+      break;
+    default: break;
+  }
+}
+
+void Statement_Resets(frmAskInf& w, ClaimRun& run) {
+  run.Stmt_DaysText.clear();
+  Stmt_Reset(w);
+  run.Day_Visited.fill(0);
+  run.Day_Pages.fill(0);
+  HangCntSum.fill(0);
+  run.Stmt_DayTotal = 0;
+  run.Stmt_VisitCount17 = 0;
+  run.prevDate.clear();
+  run.prevSpan = 0;
+  run.Stmt_From.clear();
+  run.Stmt_To.clear();
+  run.Stmt_PeriodDays.clear();
+  Calc_MaxDays = 1;
+  Consult_AA222Cnt = 0;
+}
+
+}  // namespace
+
+void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t kind, int16_t year, int16_t month) {
+  (void)dept;
+  Err_Proc = QStringLiteral("Ask_Main");
+  ClaimRun& run = Ask_Run;
+  run = ClaimRun{};
+  run.mode = mode;
+  run.Ask_IsEdi = mode == 4;
+  w.Ask_Running = true;
+  run.yymm = Mid(w.AskComBo(year), 3, 2) + Left(w.AskComBo(month), 2);
+  run.yyyymm = Left(w.AskComBo(year), 4) + Left(w.AskComBo(month), 2);
+  run.yyyymm = Left(w.AskComBo(year), 4) + Left(w.AskComBo(month), 2);
+  Ask_ClaimType = int16_t(std::max(0, w.CmbMaster[AskIdx_Master] ? w.CmbMaster[AskIdx_Master]->currentIndex() : 0));
+  if (AskIdx_Tab == 2 || AskIdx_Tab == 3) {
+    const int k = w.AskComBo_ListIndex(kind);
+    run.Sanje_Mode = k == 6 && Setup_Ary(416).size() == 8;
+    run.Jungsin_Mode = k == 9 || k == 10;
+  }
+  if (run.Sanje_Mode) run.Sanje_InstNo = Trim(Setup_Ary(270)).remove('-');
+  run.startTime = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+  run.savedCaption = w.Caption();
+  Spread* Lp = w.ChoSpread(list);
+  Spread& g = *w.SumPriceSpread();
+  if (g.MaxRows() < SumPrice_Rows) g.SetMaxRows(SumPrice_Rows);
+  if (g.MaxCols() < 29) g.SetMaxCols(29);
+  const int rows = Lp ? Lp->MaxRows() : 0;
+  // The work database stays open for the run; the writers fall back to their own connection.
+  run.workDb = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite));
+  // The work copy is the workstation's own scratch copy, made again from the claim database at every
+  // Open: each statement stays one atomic transaction, without waiting for the disk at each commit.
+  if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
+
+  for (int k = 1; k <= rows && Lp; ++k) {
+    Spread& L = *Lp;
+    Ask_Row = k;
+    run.Stmt_DayDates.clear();
+    run.Stmt_ListDates.clear();
+    if (w.EdiMemo()) w.EdiMemo()->SetMaxRows(0);
+    Pump();
+    run.ChoJe = 0;
+    run.Stmt_MarkedClass = 0;
+    run.failedStep.clear();
+    Append_NoList = false;
+    Append_SelectRun = false;
+    if (!w.Ask_Running) break;
+    w.SetCaption(QStringLiteral("Calc....... ") + QString::number(int(double(k) / rows * 100)) + QStringLiteral("%"));
+    Statement_Resets(w, run);
+    const QString chartNo = Trim(L.GetText(k, 4));
+    Err_Key = chartNo;
+    if (w.chkGongje()) {
+      Person_Tt2.clear();
+      Person_Tt3.clear();
+      Person_Tt_Read(chartNo);
+    }
+    L.SetActiveCell(k, 6);
+    run.Stmt_CopayKind = int16_t(Lead2(L.GetText(k, 6)));
+    if (Trim(L.GetText(k, 11)).isEmpty()) break;
+    const QString cat = Left(Trim(L.GetText(k, 3)), 2);
+    const bool dateList = (cat.size() == 2 && (cat.at(0).digitValue() > 5 || cat.at(1) == '0')) || cat == QLatin1String("31");
+    run.Stmt_InRule = dateList && cat != QLatin1String("71") && cat != QLatin1String("81");
+
+    bool ok = Stmt_Compute(w, list, k);
+    QString step = run.failedStep;
+    if (ok) {
+      QString date;
+      DbError err;
+      const int16_t visits = int16_t(std::max<int>(run.visits, 0));
+      date = run.Stmt_From.isEmpty() ? Stmt_FirstDate : run.Stmt_From;
+      if (!AskSumPrice_Hap(w, date, visits, run.gb1, chartNo, &err)) {
+        ok = false;
+        step = QStringLiteral("AskSumPrice_Hap");
+      }
+    }
+    if (ok) {
+      QString error;
+      if (!Ask_Write(w, 0, list, &error)) {
+        ok = false;
+        step = QStringLiteral("Ask_Write ") + error;
+      }
+    }
+    if (ok && (Append_Partial || Append_Select)) {
+      // The additional statement: only the chosen codes or categories, stored in place of the whole one.
+      Append_Running = true;
+      run.lineFilter = Append_Partial;
+      Statement_Resets(w, run);
+      run.Stmt_DayDates.clear();
+      run.Stmt_ListDates.clear();
+      Append_NoList = Append_Partial && Append_Opts[0] == 0;
+      Append_SelectRun = Append_Select;
+      ok = Stmt_Compute(w, list, k);
+      step = run.failedStep;
+      if (ok) {
+        QString date = run.Stmt_From.isEmpty() ? Stmt_FirstDate : run.Stmt_From;
+        if (!AskSumPrice_Hap(w, date, int16_t(run.visits), run.gb1, chartNo)) {
+          ok = false;
+          step = QStringLiteral("AskSumPrice_Hap");
+        }
+      }
+      QString error;
+      if (ok && AppendAsk_WriteHook && !AppendAsk_WriteHook(w, 0, list, &error)) {
+        ok = false;
+        step = QStringLiteral("AppendAsk_Write ") + error;
+      }
+      run.lineFilter = false;
+      Append_NoList = Append_SelectRun = false;
+      Append_Running = false;
+    }
+    if (!ok) {
+      run.failures.push_back({k, chartNo, step});
+      Pump();
+      continue;
+    }
+    if (mode == 2) {
+      if (cat == QLatin1String("71")) {
+        for (const QString& e : Trim(L.GetText(k, 11)).split(',', Qt::SkipEmptyParts)) {
+          const int d = int(Val(Right(Trim(e), 2)));
+          if (d >= 1 && d <= 31) run.Day_Visited[size_t(d)] = 1;
+        }
+      }
+      Print_Statement(w, L, k, run);
+    }
+    Pump();
+  }
+
+  run.writeStmts.reset();  // before the connection it was prepared on
+  run.workDb.reset();
+  run.mediRows.reset();
+  if (Lp && w.ChoHapSp(AskIdx_Hap)) AskHap_Sum(*Lp, *w.ChoHapSp(AskIdx_Hap));
+  QString text = QStringLiteral("완료!  시작시간:") + run.startTime + QStringLiteral("~종료시간:") +
+                 Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+  if (!run.failures.empty()) {
+    text += QStringLiteral("\n\n다음 명세서는 기록되지 않았습니다.");
+    for (const ClaimRunFailure& f : run.failures)
+      text += QStringLiteral("\n%1행 %2 : %3").arg(f.row).arg(f.chartNo, f.step);
+  }
+  Msg_Box(text);
+  w.SetCaption(run.savedCaption);
+  w.Ask_Running = false;
+}
+
+}  // namespace qel

@@ -1,0 +1,147 @@
+// The claim run of the claim window (Ask_Main): its run state and statement context, the statement
+// computation over the fee engine, the claim-database write (ask_head and its ask_nae pages) and the
+// printers that print a statement. The run works on the window's hidden grids and these values, not
+// on arguments, as the writers and printers read them.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qel {
+
+class Database;
+class Query;
+struct MediRecord;
+class FeeWindow;
+class Spread;
+class frmAskInf;
+
+// --- printers -----------------------------------------------------------------------------------
+
+// The paper statements, one call per statement form. The printed-statement module implements it;
+// tests record the calls. Arguments are list texts as the run passes them (column 0 untrimmed).
+class StatementPrinter {
+ public:
+  virtual ~StatementPrinter() = default;
+  virtual void PrintBohumIp(const QString& no, const QString& col43, const QString& chartNo) = 0;
+  virtual void PrintBohoIp(const QString& no, const QString& col43, const QString& chartNo) = 0;
+  virtual void PrintBohumWe(const QString& no, const QString& col43, const QString& chartNo, const QString& yyyymm) = 0;
+  virtual void PrintBohoWe(const QString& no, const QString& col43, const QString& chartNo, const QString& yyyymm) = 0;
+  virtual void PrintJaboIp(const QString& no, const QString& col31, const QString& col27, const QString& period,
+                           const QString& col33, const QString& chartNo) = 0;
+  virtual void PrintJaboWe(const QString& no, const QString& col31, const QString& col27, const QString& period,
+                           const QString& chartNo) = 0;
+  virtual void Sanje_Statement_Print(int16_t outpatient, int32_t no, const QString& col31, int32_t col27,
+                                     const QString& period, const QString& col29, const QString& col30,
+                                     const QString& col28, const QString& col32) = 0;
+};
+// The printer of mode 2; unset, a print run computes and stores its statements and says once that
+// the printing is not ready.
+inline StatementPrinter* Ask_Printer = nullptr;
+
+// --- run state and statement context ------------------------------------------------------------
+
+// One statement of a run that could not be computed or stored (its rows are not in the database).
+struct ClaimRunFailure {
+  int row = 0;
+  QString chartNo;
+  QString step;  // "Visit_Prepare", "AskSumPrice_Hap", "Ask_Write", ...
+};
+
+// The run and the statement in work. Names of another piece: Ask_ClaimSerial = Ask_EdiNo, Ask_EdiRun =
+// Ask_IsEdi, Ask_ClaimClass = Ask_ClaimType (fee/calc_state), Ask_PeriodMemo = Stmt_InRule,
+// Ask_VisitDays = Day_Visited, Ask_FromYmd / Ask_ToYmd / Ask_StayDays = Stmt_From / Stmt_To /
+// Stmt_PeriodDays, Ask_StartYmd = Stmt_FirstDate (fee/fee_grid), Ask_OutDates / Ask_InDates =
+// Stmt_DayDates / Stmt_ListDates; the per-visit and per-statement category counters are HangCnt and
+// HangCntSum (fee/fee_grid); the list row is Ask_Row (fee/stmt_totals).
+struct ClaimRun {
+  // run
+  int16_t mode = 0;
+  bool Ask_IsEdi = false;  // mode 4
+  bool Sanje_Mode = false, Jungsin_Mode = false;
+  QString Sanje_InstNo;
+  QString startTime, savedCaption;
+  QString yymm, yyyymm;
+  std::vector<ClaimRunFailure> failures;
+  bool printerMissingTold = false;
+
+  // statement
+  QString Stmt_VisitDate, Stmt_DayDates, Stmt_ListDates, Stmt_DaysText;
+  QString Stmt_From, Stmt_To, Stmt_PeriodDays, Stmt_FirstDay, Stmt_DisCode;
+  int16_t Stmt_CopayKind = 0;
+  bool Stmt_IsSanje = false, Stmt_InRule = false;
+  int16_t Stmt_MarkedClass = 0;
+  int16_t Stmt_DayTotal = 0, Stmt_VisitCount17 = 0;
+  std::array<int16_t, 32> Day_Visited{}, Day_Pages{};
+  int16_t ChoJe = 0;
+  QString Stmt_NightStamp, Stmt_FreeText;
+  // the statement's patient values, from the first order page
+  QString chartNo, jumin, defDay;
+  int16_t gb1 = 0, gb2 = 0, gb3 = 0, gb4 = 0, gb5 = 0, gb6 = 0;
+  int16_t visits = 0;
+  // Stmt_DayAdd's previous visit
+  QString prevDate;
+  int prevSpan = 0;
+  // the additional statement's line filter ("일부추가")
+  bool lineFilter = false;
+  // a step of this statement failed: it is listed and leaves no rows
+  QString failedStep;
+  // the work database, open for the whole run, and the writer's statements prepared on it
+  std::shared_ptr<Database> workDb;
+  std::shared_ptr<struct AskWriteStatements> writeStmts;
+  // the claim folder's fee schedule as the run has read it (code -> row; null: not there)
+  std::shared_ptr<std::map<QString, std::shared_ptr<MediRecord>>> mediRows;
+};
+inline ClaimRun Ask_Run;
+
+// EDI claim number of the current file group (4 digits), taken over from the caller; kept between runs.
+inline QString Ask_EdiNo;
+
+// The additional-claim writer of an additional statement (window, clean-up flag, list), installed by
+// its module; unset, the additional statement is computed and not stored. False with the reason when
+// nothing was written.
+using AppendAskWriteFn = std::function<bool(frmAskInf&, int16_t, int16_t, QString*)>;
+inline AppendAskWriteFn AppendAsk_WriteHook;
+
+// --- the run ------------------------------------------------------------------------------------
+
+// The claim run over the rows of ChoSpread(list): each statement computed, its diagnoses chosen,
+// totalled, written into Ask_WorkDb and output by the mode (2 print; 3 and 4 the claim files of
+// later work). Ends with "완료!  시작시간:..~종료시간:.." and, under it, the statements that failed.
+void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t kind, int16_t year, int16_t month);
+
+// Clears the value area of the fee grid, the category counters and amounts, the memo texts.
+void Stmt_Reset(FeeWindow& win);
+// Adds a computed visit's day span to Stmt_DayTotal, taking off the overlap with the previous visit.
+void Stmt_DayAdd(ClaimRun& run, int days);
+// The night stamp of a first page's DefDay note: the date yyyymmdd, and the hour and minute for a
+// "심야-" or "심야진료" note.
+QString NightStamp_Make(const QString& note);
+// The recorded night-treatment time of a line (setting 33 + "_tj.mdb"), or "".
+QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,
+                     const QString& lineCode);
+
+// Computes the statement of list row `row` into the window's fee grid (the path by its category).
+// False with run.failedStep set when a step failed (the statement is then not written).
+bool Stmt_Compute(frmAskInf& w, int16_t list, int row);
+
+// --- the claim database write -------------------------------------------------------------------
+
+// The statement key: week ^ kind number ^ row as five digits ("0^1^00012").
+QString Ask_StmtKey(const QString& week, int kindNumber, int row);
+// The one-character ask_nae code of a fee line's class in column 24 ("01" "1" ... "99" "Z"; "0").
+QString Ask_BunCode(const QString& cls);
+// Days covered by drug supply: the values of days 1 to 31 (index 1..31), each covering v days.
+int16_t Ask_SupplyDays(const std::array<int, 32>& values);
+
+// Writes the computed statement of ChoSpread(list) row Ask_Row into Ask_WorkDb: the ask_head row and
+// its pages replace what the key held, in one transaction (no page beyond the new count is left);
+// the list row gets the key and amounts. False with the error when nothing was written.
+bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error = nullptr);
+
+}  // namespace qel

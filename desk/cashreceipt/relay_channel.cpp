@@ -1,0 +1,224 @@
+#include "desk/cashreceipt/relay_channel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QUdpSocket>
+
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "desk/cashreceipt/cash_receipt_job.h"
+#include "desk/cashreceipt/payment_records.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "reception/reception_globals.h"
+#include "reception/relay_reply.h"
+
+namespace qel {
+
+namespace {
+
+const QString kNotDone = QStringLiteral("현금영수증 승인요청이 처리되지 않았습니다.");
+const QString kCancelNotDone = QStringLiteral("현금영수증 취소요청이 처리되지 않았습니다.");
+
+// Clears the guard at every exit of a sequence.
+struct Guard {
+  CashReceiptJob& job;
+  ~Guard() { job.Busy = false; }
+};
+
+QString Stamp() { return Clock_Now().toString(QStringLiteral("yyMMddHHmmss")); }
+
+// The probe: false after the handshake message when the relay does not answer as the relay.
+bool Handshake(const RelayEndpoint& ep) {
+  Relay_Send(ep, {QString(), QStringLiteral("live?"), Relay_OwnAddress(ep), QString::number(ep.socket->localPort())});
+  Relay_Wait(0, *ep.holder);
+  if (*ep.holder == QLatin1String("payment")) return true;
+  Msg_Box(QStringLiteral("중계서버가 활성화되지 않았습니다.\r\n\r\n중계서버를 확인후 재승인받으시기 바랍니다."),
+          vbOKOnly | vbInformation, QStringLiteral("확인"));
+  return false;
+}
+
+QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashReceiptJob& job) {
+  return {QString(),
+          verb,
+          Relay_OwnAddress(ep),
+          QString::number(ep.socket->localPort()),
+          QStringLiteral("cash"),
+          job.Id,
+          Setup_Ary(475),
+          Stamp(),
+          Payment_NextKey(Clock_Today().toString(QStringLiteral("yyyyMMdd")), QLatin1Char('~')),
+          QString::number(job.Price)};
+}
+
+// No answer within the wait: the service may have acted all the same, so the attempt is kept.
+void Log_Silence(const CashReceiptJob& job, const QString& kind, const QString& approvalNo) {
+  const QDateTime now = Clock_Now();
+  Payment_Log(now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HH:mm:ss")), job.ChartNo, job.Id,
+              kind, approvalNo, QStringLiteral("  : 중계서버 응답없음(중계서버 경유)"));
+}
+
+bool Endpoint(RelayEndpoint* ep) {
+  if (Relay_Endpoint) *ep = Relay_Endpoint();
+  if (ep->socket && ep->holder) return true;
+  Msg_Box(QStringLiteral("현금영수증 중계 통신이 아직 준비되지 않았습니다."), vbOKOnly | vbInformation,
+          QStringLiteral("확인"));
+  return false;
+}
+
+}  // namespace
+
+QByteArray Relay_Frame(const QStringList& fields) {
+  QString text = QStringLiteral("<");
+  for (const QString& f : fields) text += f + QLatin1Char('^');
+  return Cp949_Encode(text + QLatin1Char('>'));
+}
+
+QString Relay_OwnAddress(const RelayEndpoint& ep) {
+  if (ep.socket) {
+    const QHostAddress bound = ep.socket->localAddress();
+    if (!bound.isNull() && bound != QHostAddress::AnyIPv4 && bound != QHostAddress::Any && bound != QHostAddress::AnyIPv6)
+      return bound.toString();
+  }
+  const QHostAddress relay(Trim(Setup_Ary(476)));
+  if (relay.isLoopback()) return QStringLiteral("127.0.0.1");
+  if (!Trim(Local_IP).isEmpty()) return Trim(Local_IP);
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+  return QStringLiteral("127.0.0.1");
+}
+
+qint64 Relay_NowMs() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock.elapsed();
+}
+
+int32_t Calc_Sec(qint64 startMs) {
+  const qint64 unit = std::max(1, Relay_SecondMs);
+  return int32_t(Relay_NowMs() / unit - startMs / unit);
+}
+
+void Relay_Wait(int seconds, const QString& holder) {
+  const qint64 start = Relay_NowMs();
+  const int limit = seconds <= 0 ? 1 : seconds;
+  while (Calc_Sec(start) <= limit && holder.isEmpty()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  // a reply that comes after the wait answers nothing
+  Relay_ReplyTaken();
+}
+
+bool Relay_Send(const RelayEndpoint& ep, const QStringList& fields) {
+  ep.holder->clear();
+  const QByteArray frame = Relay_Frame(fields);
+  Relay_RequestSent();
+  return ep.socket->writeDatagram(frame, QHostAddress(Trim(Setup_Ary(476))), Relay_ServerPort) == frame.size();
+}
+
+void Relay_Approve(CashReceiptJob& job) {
+  if (job.Busy) return;
+  job.Busy = true;
+  Guard guard{job};
+  RelayEndpoint ep;
+  if (!Endpoint(&ep)) return;
+  job.RelayInProgress = true;
+  if (!Handshake(ep)) {
+    job.RelayInProgress = false;
+    return;
+  }
+  Relay_Send(ep, Command(ep, QStringLiteral("cmd100?"), job));
+  Relay_Wait(5, *ep.holder);
+  const QString reply = *ep.holder;
+  if (reply.isEmpty()) {
+    job.RelayInProgress = false;
+    Log_Silence(job, QStringLiteral("승인"), QString());
+    job.Status(kNotDone + QStringLiteral("\r\n(중계서버확인요망)"), vbRed);
+    return;
+  }
+  const QString code = reply.left(2);
+  if (code != QLatin1String("00")) {
+    job.RelayInProgress = false;
+    job.Status(kNotDone + QStringLiteral("\r\n(") + code + QStringLiteral(")\r\n\r\n") + Payment_ResultText(code), vbRed);
+    return;
+  }
+  // the key is formed with the flag clear: the DRG programs' stored keys carry "^"
+  job.RelayInProgress = false;
+  const QChar sep = job.Drg ? QLatin1Char('^') : QLatin1Char('~');
+  const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  Clear_Payment();
+  PaymentRecord& r = Rec_Payment;
+  r.Key = Payment_NextKey(today, sep);
+  r.code = job.ChartNo;
+  r.YMD = today;
+  r.Seq = r.Key.right(4).toInt();
+  r.HNo = job.HNo;
+  r.SentenceKind = QStringLiteral("0200");
+  r.UnionNO = Setup_Ary(475).left(6).leftJustified(6);
+  r.TradeKind = QStringLiteral("900");
+  r.TradeDate = Stamp();
+  r.TradeNO = r.Key;
+  r.TradeCount = 1;
+  r.TrackDataType = QStringLiteral("K");
+  r.TrackData = job.Id + QStringLiteral("=0000");
+  r.Quota = QStringLiteral("01");
+  r.TradePrice = job.Price;
+  r.ServicePrice = 0;
+  r.TradeTax = 0;
+  r.Approvalno = reply.mid(2, 8);
+  r.ApprovalDate = Clock_Today().toString(QStringLiteral("yyMMdd"));
+  const PaymentWrite w = Payment_Write(sep, job.Drg);
+  if (w == PaymentWrite::Stored || w == PaymentWrite::Second) {
+    job.rrlt = true;
+    if (job.ApprovalDone) job.ApprovalDone();
+  }
+  job.Unload();
+}
+
+void Relay_Cancel(CashReceiptJob& job) {
+  if (job.Busy) return;
+  job.Busy = true;
+  Guard guard{job};
+  RelayEndpoint ep;
+  if (!Endpoint(&ep)) return;
+  job.RelayInProgress = true;
+  if (!Handshake(ep)) {
+    job.RelayInProgress = false;
+    return;
+  }
+  QStringList fields = Command(ep, QStringLiteral("cmd200?"), job);
+  fields << job.FApprovalNo << job.FApprovalDate;
+  Relay_Send(ep, fields);
+  Relay_Wait(5, *ep.holder);
+  job.RelayInProgress = false;
+  const QString reply = *ep.holder;
+  if (reply.isEmpty()) {
+    Log_Silence(job, QStringLiteral("취소"), job.FApprovalNo);
+    job.Status(kCancelNotDone + QStringLiteral("\r\n(중계서버확인요망)"), vbRed);
+    return;
+  }
+  const QString code = reply.left(2);
+  if (code != QLatin1String("00")) {
+    job.Status(kCancelNotDone + QStringLiteral("\r\n(") + code + QStringLiteral(")\r\n\r\n") + Payment_ResultText(code),
+               vbRed);
+    return;
+  }
+  Rec_Payment.Approvalno = job.FApprovalNo;
+  Rec_Payment.ApprovalDate = job.FApprovalDate;
+  DbError e;
+  if (!Payment_DeleteApproval(job.ChartNo, nullptr, &e))
+    Msg_Box(QStringLiteral("현금영수증은 취소되었으나 승인 내역을 지우지 못했습니다.\r\n\r\n승인번호 : ") + job.FApprovalNo +
+                QStringLiteral("\r\n") + e.text,
+            vbOKOnly | vbExclamation, QStringLiteral("에러.."));
+  job.crlt = true;
+  if (job.Incmn_Write) job.Incmn_Write(false);
+  job.Unload();
+}
+
+}  // namespace qel

@@ -1,0 +1,587 @@
+#include "fee/claim_list_loaders.h"
+
+#include <QDate>
+#include <memory>
+
+#include "core/app_build.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "fee/claim_list.h"
+#include "fee/claim_list_outpatient.h"
+#include "fee/claim_list_parts.h"
+#include "fee/fee_grid.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+namespace {
+
+bool Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
+
+QString Num(double v) { return Ask_NumText(v); }
+
+// Adds a number to a cell.
+void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Num(AskList_Cell(list, row, col) + v)); }
+
+// Insurer condition of a claim kind, on the visit table or its alias.
+QString Insurer_Cond(int kind, const QString& t, bool weekly) {
+  const QString f = t + QStringLiteral("johap_bun");
+  switch (kind) {
+    case 1: return QStringLiteral(" and %1 = 1").arg(f);
+    case 2: return QStringLiteral(" and %1 = 2").arg(f);
+    case 9: case 10: return weekly ? QString() : QStringLiteral(" and %1 = 2").arg(f);
+    case 3: return QStringLiteral(" and %1 = 3").arg(f);
+    case 4: return QStringLiteral(" and %1 >= 1 and %1 <= 3").arg(f);
+    case 5: return weekly ? QString() : QStringLiteral(" and %1 = 7").arg(f);
+    case 6: return weekly ? QString() : QStringLiteral(" and %1 = 8").arg(f);
+    default: return QString();
+  }
+}
+
+bool Is_Psychiatric(const QString& code) {
+  const QString c = Trim(code).toUpper();
+  return c.startsWith('F') || c.startsWith(QLatin1String("G40")) || c.startsWith(QLatin1String("G41"));
+}
+
+// Removes the medical-aid rows whose main diagnosis is psychiatric (F, G40, G41).
+void Remove_PsychiatricAid(Spread& list) {
+  int r = 1;
+  while (r <= list.MaxRows()) {
+    if (Trim(list.GetText(r, AskCol::Category)).startsWith('3') && Is_Psychiatric(list.GetText(r, AskCol::MainDis))) {
+      list.DeleteRows(r, 1);
+      list.SetMaxRows(list.MaxRows() - 1);
+      continue;
+    }
+    ++r;
+  }
+}
+
+bool Visit_Kept(const QString& chartDb, const QString& code, const QString& ymd) {
+  if (!Append_Filter || !FrmMediAdd_FindAppend) return true;
+  return FrmMediAdd_FindAppend(chartDb, Trim(code), Trim(ymd));
+}
+
+QString Next_Month(const QString& yyyymm) {
+  int y = yyyymm.left(4).toInt(), m = yyyymm.mid(4, 2).toInt() + 1;
+  if (m > 12) {
+    m = 1;
+    ++y;
+  }
+  return QStringLiteral("%1%2").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+}
+
+// --- inpatient episodes ----------------------------------------------------------------------
+
+QString Ip_Category(int16_t johapBun, int16_t gb1, int16_t gb3) {
+  QString sub = QStringLiteral("0");
+  if (gb1 == 0 || gb1 == 1 || gb1 == 12 || gb1 == 14 || gb1 == 16 || (gb1 >= 9 && gb1 <= 11)) sub = "1";
+  else if (gb1 == 2) sub = "2";
+  else if (gb1 >= 3 && gb1 <= 5) sub = "3";
+  if (gb3 == 25 || gb3 == 26) sub += "0";
+  QString digit = "0", name = QStringLiteral("일반");
+  switch (johapBun) {
+    case 1: digit = "1"; name = QStringLiteral("연합"); break;
+    case 2: digit = "3"; name = QStringLiteral("보호"); break;
+    case 3: digit = "2"; name = QStringLiteral("공단"); break;
+    case 7: case 71: case 72: digit = "7"; name = QStringLiteral("자보"); break;
+    case 8: case 81: case 82: digit = "8"; name = QStringLiteral("산재"); break;
+    default: break;
+  }
+  if (gb1 == 12 || gb1 == 13) { digit = "7"; name = QStringLiteral("자보"); }
+  else if (gb1 == 14 || gb1 == 15) { digit = "8"; name = QStringLiteral("산재"); }
+  else if (gb1 == 16 || gb1 == 17) { digit = "2"; name = QStringLiteral(".공단"); }
+  return digit + sub + name;
+}
+
+// Days of a claim period, both ends counted; -1 when the dates are no days.
+int Period_Days(const QString& from, const QString& to) {
+  const QDate a = QDate::fromString(from, QStringLiteral("yyyyMMdd")), b = QDate::fromString(to, QStringLiteral("yyyyMMdd"));
+  if (!a.isValid() || !b.isValid()) return -1;
+  return int(a.daysTo(b)) + 1;
+}
+
+QString Ip_ClassFilter(int kind) {
+  switch (kind) {
+    case 0: case 4: return QStringLiteral(" and bun in (1,6,7,8,9)");
+    case 1: case 3: return QStringLiteral(" and bun in (1,6,7)");
+    case 2: case 9: case 10: return QStringLiteral(" and bun in (8,9)");
+    case 5: return QStringLiteral(" and bun in (2,3)");
+    case 6: return QStringLiteral(" and bun in (4,5)");
+    case 7: return Hosp_Kind ? QStringLiteral(" and bun <> 0") : QStringLiteral(" and bun <> 0 and bun <> 6");
+    case 8: return QStringLiteral(" and bun = 1");
+    case 11: return QStringLiteral(" and bun = 0");
+    default: return QStringLiteral(" and bun <> 0");
+  }
+}
+
+QString Ip_VisitClass(int bun) {
+  switch (bun) {
+    case 0: return QStringLiteral(" and gb1 = 6");
+    case 1: return QStringLiteral(" and gb1 = 7");
+    case 2: return QStringLiteral(" and gb1 = 12");
+    case 3: return QStringLiteral(" and gb1 = 13");
+    case 4: return QStringLiteral(" and gb1 = 14");
+    case 5: return QStringLiteral(" and gb1 = 15");
+    case 6: return QStringLiteral(" and gb1 = 16");
+    case 7: return QStringLiteral(" and gb1 = 17");
+    case 8: return QStringLiteral(" and gb1 = 8");
+    case 9: return QStringLiteral(" and gb1 >= 9 and gb1 <= 11");
+    default: return QString();
+  }
+}
+
+struct Episode {
+  QString key, code, no, inil, outil, start, end, startil, sungil, balil, officenm, dispart;
+  int bun = 0, jinkulga = 0, chirokulga = 0;
+};
+
+int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_t kindIdx, int16_t year,
+                         int16_t month, bool severe) {
+  Err_Proc = severe ? QStringLiteral("AskList_Search0") : QStringLiteral("AskList_Search1");
+  Spread* grid = win.ChoSpread(listIdx);
+  if (!grid) return 0;
+  Spread& list = *grid;
+  const int kind = std::max(win.AskComBo_ListIndex(kindIdx), 0);
+  const int16_t deptCode = AskList_DeptCode(win, dept);
+  Ask_YYMM = win.AskComBo(year).left(4) + win.AskComBo(month).left(2);
+  const QString ipPath = Db_IpInf + QStringLiteral(".mdb");
+  if (!File_Exists(ipPath)) {
+    Msg_Box(Db_IpInf + QStringLiteral(" 화일 찾을수가 없습니다."));
+    return list.MaxRows();
+  }
+  bool wrote = false;
+  // A failure before this loader wrote anything is told; the rows of the loaders before it stay.
+  auto failed = [&](const QString& what) {
+    if (!wrote)
+      Msg_Box(what + QStringLiteral("\n\n경로 : ") + Db_IpInf + QStringLiteral(".mdb"), vbOKOnly, QStringLiteral("에러.."));
+    return list.MaxRows();
+  };
+  auto ip = Database::Open(ipPath, Database::ReadOnly);
+  if (!ip) return failed(QStringLiteral("입원정보 파일을 여는중 에러가 발생했습니다."));
+  QString sql = QStringLiteral("select * from ipinf where ascode = ?") + Ip_ClassFilter(kind);
+  QVariantList args{Ask_YYMM};
+  if (kind == 6 && Sanje_SubKind > 0) {
+    sql += QStringLiteral(" and tn3 = ?");
+    args << int(Sanje_SubKind - 1);
+  }
+  sql += QStringLiteral(" order by chostartil");
+  Query eq(*ip, sql);
+  if (!eq.Ok()) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
+  eq.BindAll(args);
+  std::vector<Episode> episodes;
+  while (eq.Next()) {
+    Episode e;
+    auto s = [&](const char* n) { return eq.Value(QString::fromLatin1(n)).toString(); };
+    e.key = s("key");
+    e.code = Trim(s("code"));
+    e.no = Trim(s("no"));
+    e.inil = s("inil");
+    e.outil = s("outil");
+    e.start = Trim(s("chostartil"));
+    e.end = Trim(s("choendil"));
+    e.startil = s("startil");
+    e.sungil = s("sungil");
+    e.balil = s("balil");
+    e.officenm = s("officenm");
+    e.dispart = s("dispart");
+    e.bun = eq.Value(QStringLiteral("bun")).toInt();
+    e.jinkulga = eq.Value(QStringLiteral("jinkulga")).toInt();
+    e.chirokulga = eq.Value(QStringLiteral("chirokulga")).toInt();
+    episodes.push_back(e);
+  }
+  if (eq.Error().Failed()) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
+
+  const QString disPath = Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb");
+  std::unique_ptr<Database> disDb = Database::Open(disPath, Database::ReadOnly);
+  std::unique_ptr<AskList_DisMaster> master;
+  if (disDb) master = std::make_unique<AskList_DisMaster>(*disDb);
+  const bool support = !severe && App_Build != AppBuild::Qel_Ask_200803;
+  const bool clinicPublic = !Hosp_Kind;
+
+  for (const Episode& e : episodes) {
+    Err_Key = e.key;
+    if (e.start.size() != 8) continue;
+    int i = 0;
+    bool ownRow = false;
+    QString work = e.start.left(6);
+    const int days = Period_Days(e.start, e.end);
+    QString filter = Ip_VisitClass(e.bun);
+    filter += kind == 8 ? QStringLiteral(" and gb3 = 8") : QStringLiteral(" and gb3 <> 8");
+    while (Val(e.end.left(6)) >= Val(work)) {
+      Ask_ChartDb = Trim(Setup_Ary(30)) + work.mid(2, 4);
+      const QString chartPath = Ask_ChartDb + QStringLiteral(".mdb");
+      if (!File_Exists(chartPath)) {
+        work = Next_Month(work);
+        continue;
+      }
+      auto chart = Database::Open(chartPath, Database::ReadOnly);
+      if (!chart) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
+      QString vs = QStringLiteral("select * from slip where ymd >= ? and ymd <= ? and [no] = '01' and code = ?");
+      QVariantList va{e.start, e.end, e.code};
+      vs += severe ? QStringLiteral(" and (slip.gb3 = 25 or slip.gb3 = 26)") : QStringLiteral(" and slip.gb3 <> 25 and slip.gb3 <> 26");
+      vs += filter;
+      if (deptCode != 0) {
+        vs += QStringLiteral(" and gb4 = ?");
+        va << deptCode;
+      }
+      vs += Insurer_Cond(kind, QString(), false) + QStringLiteral(" order by [key] asc");
+      Query vq(*chart, vs);
+      if (!vq.Ok()) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
+      vq.BindAll(va);
+      Query disq(*chart, QStringLiteral("select code1 from dis where [key] = ?"));
+      while (vq.Next()) {
+        auto s = [&](const char* n) { return vq.Value(QString::fromLatin1(n)).toString(); };
+        auto d = [&](const char* n) { return vq.Value(QString::fromLatin1(n)).toDouble(); };
+        const QString ymd = Trim(s("ymd"));
+        if (!Visit_Kept(Ask_ChartDb, e.code, ymd)) continue;
+        const int16_t gb1 = int16_t(d("gb1")), gb3 = int16_t(d("gb3")), johapBun = int16_t(d("johap_bun"));
+        const QString johap = Trim(s("johap"));
+        int row = 0;
+        if (list.MaxRows() > 0) {
+          ++i;
+          const QString cat = Ip_Category(johapBun, gb1, gb3);
+          for (int r = list.MaxRows(); r >= 1; --r) {
+            if (Trim(list.GetText(r, AskCol::Category)) != cat || Trim(list.GetText(r, AskCol::ChartNo)) != e.code) continue;
+            if ((cat.startsWith('1') || cat.startsWith('2') || cat.startsWith('3')) &&
+                Trim(list.GetText(r, AskCol::Johap)) != johap)
+              continue;
+            row = r;
+            break;
+          }
+          if (row && ((Yes(307) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;
+        }
+        const double jiwon = ymd >= QLatin1String("20080401") ? d("jiwon") : 0;
+        if (row) {
+          AddTo(list, row, AskCol::Total, d("tot"));
+          AddTo(list, row, AskCol::CoPay, d("bu"));
+          list.SetText(row, AskCol::Days, list.GetText(row, AskCol::Days) + QStringLiteral(",") + ymd);
+          AddTo(list, row, AskCol::So1, d("so1"));
+          AddTo(list, row, AskCol::So2, d("so2"));
+          AddTo(list, row, AskCol::Ga, d("pga"));
+          AddTo(list, row, AskCol::Claim, d("cho"));
+          AddTo(list, row, AskCol::Count, 1);
+          AddTo(list, row, AskCol::Jang, d("jang"));
+          AddTo(list, row, AskCol::Dae, d("dae"));
+          list.SetText(row, AskCol::Tn1, list.GetText(row, AskCol::Tn1) + QStringLiteral(",") + QString::number(int(d("tn1"))));
+          if (i == 1 && Trim(list.GetText(row, AskCol::PeriodFrom)) != e.start &&
+              Trim(list.GetText(row, AskCol::PeriodTo)) != e.end && days > 0)
+            AddTo(list, row, AskCol::PeriodDays, days);
+          if (support) AddTo(list, row, AskCol::Support, jiwon);
+          wrote = true;
+          continue;
+        }
+        // a new row
+        row = list.MaxRows() + 1;
+        list.SetMaxRows(row);
+        wrote = true;
+        ownRow = true;
+        const bool publicVisit = gb1 == 16 && clinicPublic;
+        list.SetText(row, AskCol::Category, Ip_Category(johapBun, gb1, gb3));
+        list.SetText(row, AskCol::ChartNo, e.code);
+        list.SetText(row, AskCol::Name, Trim(s("nm")));
+        list.SetText(row, AskCol::CoPayType, QStringLiteral("0.율"));
+        list.SetText(row, AskCol::Total, Trim(s("tot")));
+        list.SetText(row, AskCol::Johap, johap);
+        list.SetText(row, AskCol::CoPay, Trim(s("bu")));
+        list.SetText(row, AskCol::Dept, publicVisit ? ymd : s("gb4"));
+        list.SetText(row, AskCol::Days, ymd);
+        list.SetText(row, AskCol::So1, s("so1"));
+        list.SetText(row, AskCol::So2, s("so2"));
+        list.SetText(row, AskCol::GaRate, s("ga"));
+        list.SetText(row, AskCol::Ga, s("pga"));
+        list.SetText(row, AskCol::Claim, s("cho"));
+        list.SetText(row, AskCol::Count, QStringLiteral("1"));
+        list.SetText(row, AskCol::Jang, s("jang"));
+        list.SetText(row, AskCol::Dae, s("dae"));
+        list.SetText(row, AskCol::Tn1, QString::number(int(d("tn1"))));
+        list.SetText(row, AskCol::InDate, e.inil);
+        list.SetText(row, AskCol::OutDate, e.outil);
+        list.SetText(row, AskCol::SortKey, QStringLiteral("0") + Trim(s("jumin")) + QStringLiteral("0.율") + e.no +
+                                               (publicVisit ? ymd : QString()));
+        list.SetText(row, 27, QString::number((e.bun == 2 || e.bun == 3) ? e.jinkulga : e.chirokulga));
+        list.SetText(row, 28, e.startil);
+        list.SetText(row, 29, e.sungil);
+        list.SetText(row, 30, e.balil);
+        list.SetText(row, 31, e.officenm);
+        list.SetText(row, 32, e.dispart);
+        list.SetText(row, 33, Trim(e.inil) + Trim(e.outil));
+        if (Trim(s("tt1")) == QLatin1String("9")) list.SetText(row, AskCol::Mark9, QStringLiteral("9"));
+        list.SetText(row, AskCol::PeriodFrom, e.start);
+        list.SetText(row, AskCol::PeriodTo, e.end);
+        if (days > 0) list.SetText(row, AskCol::PeriodDays, QString::number(days));
+        if (support) list.SetText(row, AskCol::Support, Num(jiwon));
+        // The main diagnosis of the patient's kind-"02" record, by its standard code.
+        disq.Reset();
+        disq.Bind(1, e.code + QStringLiteral("^02"));
+        if (disq.Next()) {
+          QString code = Trim(disq.Value(0).toString());
+          if (!code.isEmpty()) {
+            if (code.endsWith('+') || code.endsWith('*') || code.endsWith('-')) code.chop(1);
+            QString limit;
+            if (master && master->Lookup(code, limit)) list.SetText(row, AskCol::DisLimit, limit);
+            list.SetText(row, AskCol::MainDis, code);
+          }
+        }
+      }
+      if (vq.Error().Failed()) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
+      work = Next_Month(work);
+    }
+  }
+  if (!severe && kind == 7 && Yes(415)) Remove_PsychiatricAid(list);
+  return list.MaxRows();
+}
+
+// --- special kinds and support groups --------------------------------------------------------
+
+const char* kSpecialSelect =
+    "select slip.[key] as [Key],slip.code as code,slip.ymd as ymd,slip.[no] as [no],slip.gb1 as gb1,slip.gb2 as gb2"
+    ",slip.gb3 as gb3,slip.gb4 as gb4,slip.gb5 as gb5,slip.tn1 as tn1,slip.tn2 as tn2,slip.tt1 as tt1"
+    ",slip.johap_bun as johap_bun,slip.johap as johap,slip.jumin as jumin,slip.yulyek as yulyek,slip.nm as nm"
+    ",slip.so1 as so1,slip.so2 as so2,slip.ga as ga,slip.pga as pga,slip.tot as tot,slip.bu as bu,slip.cho as cho"
+    ",slip.jang as jang,slip.dae as dae";
+
+ClaimVisit Visit_Read(const Query& q, bool support) {
+  ClaimVisit v;
+  auto s = [&](const char* n) { return q.Value(QString::fromLatin1(n)).toString(); };
+  auto n = [&](const char* c) { return int16_t(q.Value(QString::fromLatin1(c)).toInt()); };
+  auto d = [&](const char* c) { return q.Value(QString::fromLatin1(c)).toDouble(); };
+  v.key = s("key");
+  v.code = s("code");
+  v.ymd = s("ymd");
+  v.gb1 = n("gb1");
+  v.gb2 = n("gb2");
+  v.gb3 = n("gb3");
+  v.gb4 = n("gb4");
+  v.gb5 = n("gb5");
+  v.tn1 = n("tn1");
+  v.tn2 = n("tn2");
+  v.tt1 = s("tt1");
+  v.johapBun = n("johap_bun");
+  v.johap = s("johap");
+  v.jumin = s("jumin");
+  v.yulyek = n("yulyek");
+  v.nm = s("nm");
+  v.so1 = d("so1");
+  v.so2 = d("so2");
+  v.ga = n("ga");
+  v.pga = d("pga");
+  v.tot = d("tot");
+  v.bu = d("bu");
+  v.cho = d("cho");
+  v.jang = d("jang");
+  v.dae = d("dae");
+  v.dcode1 = s("dcode1");
+  if (support) {
+    v.gb6 = n("gb6");
+    v.jiwon = d("jiwon");
+  }
+  return v;
+}
+
+// One grouping walk of the month's visits of a special or support selection.
+int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_t kindIdx, int16_t year, int16_t month,
+                       bool supportList) {
+  Err_Proc = supportList ? QStringLiteral("AskList_Search_Higiwe") : QStringLiteral("AskList_Search2");
+  Spread* grid = win.ChoSpread(listIdx);
+  if (!grid) return 0;
+  Spread& list = *grid;
+  if (!AskList_DisRefresh()) return list.MaxRows();
+  if (AskList_ChartMonth(win, year, month).isEmpty()) return list.MaxRows();
+  const bool gongje = win.chkGongje();
+  // The mutual-aid list has no special-kind statements.
+  if (gongje && !supportList) return list.MaxRows();
+  const int kind = std::max(win.AskComBo_ListIndex(kindIdx), 0);
+  const int16_t deptCode = AskList_DeptCode(win, dept);
+  const QString kept = win.Caption();
+
+  auto disDb = Database::Open(Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb"), Database::ReadOnly);
+  auto chart = Database::Open(Ask_ChartDb + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!disDb || !chart) return list.MaxRows();
+  AskList_DisMaster master(*disDb);
+  QString sql = QString::fromLatin1(kSpecialSelect);
+  if (supportList) sql += QStringLiteral(",slip.gb6 as gb6,slip.jiwon as jiwon");
+  sql += QStringLiteral(",dis.code as dcode,dis.code1 as dcode1 from slip inner join dis on slip.code = dis.code"
+                        " where slip.[no] = '01' and slip.gb1 > 0 and slip.gb1 < 6 and ");
+  if (supportList) {
+    sql += QStringLiteral("slip.gb6 >= 2 and dis.sw = '03'");
+  } else {
+    sql += QStringLiteral("(slip.gb3 = 5 or slip.gb3 = 20 or slip.gb3 = 21 or slip.gb3 = 25 or slip.gb3 = 26) and yulyek <= 1");
+    // From 2008-04 the support groups have their own loader.
+    if (Ask_PeriodMonth >= QLatin1String("200804") && App_Build != AppBuild::Qel_Ask_200803)
+      sql += QStringLiteral(" and slip.gb6 <= 1");
+    sql += QStringLiteral(" and dis.sw = '02'");
+  }
+  QVariantList args;
+  if (deptCode != 0) {
+    sql += QStringLiteral(" and slip.gb4 = ?");
+    args << deptCode;
+  }
+  sql += Insurer_Cond(kind, QStringLiteral("slip."), false);
+  sql += QStringLiteral(" and slip.tot > ?");
+  args << Val(Setup_Ary(160));
+  if (Yes(288)) sql += QStringLiteral(" and slip.tn2 <> 1");
+  sql += QStringLiteral(" order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
+  Query q(*chart, sql);
+  if (!q.Ok() || !master.Ok()) return list.MaxRows();
+  q.BindAll(args);
+  std::vector<ClaimVisit> visits;
+  while (q.Next()) visits.push_back(Visit_Read(q, supportList));
+  if (q.Error().Failed()) return list.MaxRows();
+
+  ClaimGroupRules rules;
+  rules.zeroModes = {5, 20, 21, 25, 26};
+  rules.kindOnlySpecial = true;
+  rules.byGb6 = supportList;
+  rules.mutualAidRate = supportList && gongje;
+  rules.support = supportList ? ClaimGroupRules::SupportSum : ClaimGroupRules::SupportZero;
+  rules.yymm = Ask_PeriodYymm;
+  ClaimGrouper walk(list, rules, [&](QString& code, QString& limit) { return master.Lookup(code, limit); });
+  const double total = double(visits.size()) + 4;
+  for (size_t k = 0; k < visits.size(); ++k) {
+    Err_Key = visits[k].key;
+    walk.Add(visits[k], Visit_Kept(Ask_ChartDb, visits[k].code, visits[k].ymd));
+    AskList_Progress(win, double(k + 1) / total * 100.0);
+  }
+  win.SetCaption(kept);
+  return list.MaxRows();
+}
+
+// --- the weekly list ----------------------------------------------------------------------------
+
+QString Week_Category(int16_t johapBun, int16_t gb1) {
+  QString digit = "0", name = QStringLiteral("일반");
+  if (johapBun == 1) { digit = "1"; name = QStringLiteral("연합"); }
+  else if (johapBun == 2) { digit = "3"; name = QStringLiteral("보호"); }
+  else if (johapBun == 3) { digit = "2"; name = QStringLiteral("공단"); }
+  const QString sub = gb1 == 2 ? QStringLiteral("2") : (gb1 >= 3 && gb1 <= 5) ? QStringLiteral("3") : QStringLiteral("1");
+  return digit + sub + name;
+}
+
+}  // namespace
+
+int32_t AskList_Search0(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, int16_t year, int16_t month) {
+  return Search_Inpatient(win, list, dept, kind, year, month, true);
+}
+
+int32_t AskList_Search1(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, int16_t year, int16_t month) {
+  return Search_Inpatient(win, list, dept, kind, year, month, false);
+}
+
+int32_t AskList_Search2(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, int16_t year, int16_t month) {
+  return Search_Grouped(win, list, dept, kind, year, month, false);
+}
+
+int32_t AskList_Search_Higiwe(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, int16_t year,
+                              int16_t month) {
+  return Search_Grouped(win, list, dept, kind, year, month, true);
+}
+
+void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t, int16_t, int16_t) {
+  Err_Proc = QStringLiteral("AskList_Search3_Week");
+  Spread* grid = win.ChoSpread(listIdx);
+  if (!grid) return;
+  Spread& list = *grid;
+  const int kind = std::max(win.AskComBo_ListIndex(AskIdx_Kind), 0);
+  const int16_t deptCode = AskList_DeptCode(win, AskIdx_Dept);
+  const bool early = App_Build == AppBuild::Qel_Ask_200803;
+  // The claim month decides by its four digits of year (Ask_PeriodMonth), never by the two-digit yymm.
+  const bool support = !early && Ask_PeriodMonth >= QLatin1String("200804");
+  const bool dated = Ask_PeriodMonth >= QLatin1String("200707");
+  Ask_ChartDb = Trim(Setup_Ary(30)) + Ask_PeriodYymm;
+  auto chart = Database::Open(Ask_ChartDb + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!chart) return;
+  const QString kept = win.Caption();
+  QString sql = QStringLiteral(
+      "select s.[key] as [key],s.code as code,s.ymd as ymd,s.gb1 as gb1,s.gb3 as gb3,s.tt1 as tt1,s.johap_bun as johap_bun,"
+      "s.johap as johap,s.jumin as jumin,s.yulyek as yulyek,s.nm as nm,s.so1 as so1,s.so2 as so2,s.pga as pga,"
+      "s.tot as tot,s.bu as bu,s.cho as cho,s.jang as jang,s.dae as dae,s.tn1 as tn1,d.code1 as dcode1");
+  sql += support ? QStringLiteral(",s.jiwon as jiwon") : QStringLiteral(",0 as jiwon");
+  sql += dated ? QStringLiteral(" from slip as s inner join disday as d on s.code = d.code and s.ymd = d.ymd")
+               : QStringLiteral(" from slip as s inner join [dis] as d on s.code = d.code");
+  sql += kind == 11 ? QStringLiteral(" where s.[no] = '01' and s.gb1 = 0")
+                    : QStringLiteral(" where s.[no] = '01' and s.gb1 in (1,2,3,4,5)");
+  sql += QStringLiteral(" and s.ymd >= ? and s.ymd <= ?");
+  QVariantList args{Ask_PeriodFrom, Ask_PeriodTo};
+  if (deptCode != 0) {
+    sql += QStringLiteral(" and s.gb4 = ?");
+    args << deptCode;
+  }
+  sql += Insurer_Cond(kind, QStringLiteral("s."), true);
+  sql += QStringLiteral(" and (s.tot > ? or s.gb3 = 7 or s.gb3 = 23)");
+  args << Val(Setup_Ary(160));
+  if (Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
+  sql += QStringLiteral(" order by s.gb1 asc,s.code asc,s.ymd asc,s.johap asc");
+  Query q(*chart, sql);
+  if (!q.Ok()) return;
+  q.BindAll(args);
+  std::vector<QVariantList> rows;
+  while (q.Next()) {
+    QVariantList r;
+    for (int c = 0; c < q.ColumnCount(); ++c) r << q.Value(c);
+    rows.push_back(r);
+  }
+  // Indexes of the select list above.
+  enum { Key, Code, Ymd, Gb1, Gb3, Tt1, JohapBun, Johap, Jumin, Yulyek, Nm, So1, So2, Pga, Tot, Bu, Cho, Jang, Dae,
+         Tn1, Dcode1, Jiwon };
+  QString prevKey;
+  const double total = double(rows.size()) + 4;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const QVariantList& v = rows[k];
+    const QString key = v[Key].toString();
+    const bool repeat = k > 0 && key == prevKey;  // a visit with a second diagnosis row
+    prevKey = key;
+    if (!repeat) {
+      Err_Key = key;
+      const QString ymd = Trim(v[Ymd].toString());
+      if (Visit_Kept(Ask_ChartDb, v[Code].toString(), ymd)) {
+        const int r = list.MaxRows() + 1;
+        list.SetMaxRows(r);
+        const int16_t yulyek = int16_t(v[Yulyek].toInt());
+        list.SetText(r, AskCol::Category, Week_Category(int16_t(v[JohapBun].toInt()), int16_t(v[Gb1].toInt())));
+        list.SetText(r, AskCol::ChartNo, Trim(v[Code].toString()));
+        list.SetText(r, AskCol::Name, Trim(v[Nm].toString()));
+        if (yulyek == 1) list.SetText(r, AskCol::CoPayType, QStringLiteral("1.율"));
+        else if (yulyek == 2) list.SetText(r, AskCol::CoPayType, QStringLiteral("2.액"));
+        list.SetText(r, AskCol::Total, Num(v[Tot].toDouble()));
+        list.SetText(r, AskCol::Johap, Trim(v[Johap].toString()));
+        list.SetText(r, AskCol::CoPay, Num(v[Bu].toDouble()));
+        list.SetText(r, AskCol::Dept, ymd);
+        list.SetText(r, AskCol::Days, ymd.right(2));
+        list.SetText(r, AskCol::So1, Num(v[So1].toDouble()));
+        list.SetText(r, AskCol::So2, Num(v[So2].toDouble()));
+        list.SetText(r, AskCol::Ga, Num(v[Pga].toDouble()));
+        list.SetText(r, AskCol::Claim, Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::Count, QStringLiteral("1"));
+        list.SetText(r, AskCol::Jang, Num(v[Jang].toDouble()));
+        list.SetText(r, AskCol::Dae, Num(v[Dae].toDouble()));
+        list.SetText(r, AskCol::SetTotal, Num(v[Tot].toDouble()));
+        list.SetText(r, AskCol::SetCoPay, Num(v[Bu].toDouble()));
+        list.SetText(r, AskCol::SetClaim, Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::Tn1, QString::number(v[Tn1].toInt()));
+        list.SetText(r, AskCol::SortKey, Trim(v[Jumin].toString()) + ymd);
+        if (Trim(v[Tt1].toString()) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
+        if (!v[Dcode1].isNull()) list.SetText(r, AskCol::MainDis, Trim(v[Dcode1].toString()).toUpper());
+        if (!early)
+          list.SetText(r, AskCol::Support, Num(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
+      }
+    }
+    AskList_Progress(win, double(k + 1) / total * 100.0);
+  }
+  if (Yes(415)) Remove_PsychiatricAid(list);
+  win.SetCaption(kept);
+}
+
+void AskList_LoadersInstall() {
+  AskList_Loaders.Search0 = AskList_Search0;
+  AskList_Loaders.Search1 = AskList_Search1;
+  AskList_Loaders.Search_Higiwe = AskList_Search_Higiwe;
+  AskList_Loaders.Search2 = AskList_Search2;
+  AskList_Loaders.Search3_Week = AskList_Search3_Week;
+}
+
+}  // namespace qel

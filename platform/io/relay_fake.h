@@ -1,0 +1,48 @@
+// A stand-in for the clinic's cash-receipt relay server on loopback, for tests and the demo desk: it
+// answers the probe "live?" with "live!" and its name, and the commands "cmd100?" / "cmd200?" with
+// "cmd100!" / "cmd200!", field 4 and a result (response code and approval number), to the address and
+// port named inside the request. It can stay silent, answer late, answer twice, or answer from a
+// stranger's socket (another loopback address) instead of its own.
+#pragma once
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class QUdpSocket;
+
+namespace qel {
+
+class RelayFake : public QObject {
+  Q_OBJECT
+
+ public:
+  // Binds address:port (127.0.0.1 and the relay port by default). Bound() tells whether it worked.
+  explicit RelayFake(quint16 port, const QHostAddress& address = QHostAddress::LocalHost, QObject* parent = nullptr);
+  ~RelayFake() override;
+  bool Bound() const;
+
+  // How it answers.
+  QString name = QStringLiteral("payment");  // field 3 of "live!"
+  bool probeSilent = false;
+  bool commandSilent = false;
+  QString field4 = QStringLiteral("1");
+  QString code = QStringLiteral("00");
+  QString approvalNo = QStringLiteral("12345678");
+  int delayMs = 0;        // the answer waits this long
+  bool twice = false;     // a second answer follows the first
+  QString secondCode = QStringLiteral("00"), secondApproval = QStringLiteral("87654321");
+  bool fromStranger = false;  // answers from 127.0.0.2 instead of its own socket
+
+  // The requests received, each split into its fields (field 1 first, the text after the last "^" dropped).
+  const QList<QStringList>& Requests() const { return requests_; }
+
+ private:
+  void Read();
+  void Answer(const QByteArray& frame, const QHostAddress& to, quint16 port);
+  QUdpSocket* socket_;
+  QUdpSocket* stranger_;
+  QList<QStringList> requests_;
+};
+
+}  // namespace qel

@@ -1,0 +1,550 @@
+// The claim run: the statement key and the claim-database write, the statement helpers, and runs over
+// a claim folder in print mode with a recording printer.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <memory>
+
+#include "claim/ask_copy.h"
+#include "claim/claim_run.h"
+#include "claim/frm_ask_inf.h"
+#include "claim/frm_end.h"
+#include "claim/frm_medi_add.h"
+#include "fee/visit_record.h"
+#include "core/app_build.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/schema_base.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "fee/calc_state.h"
+#include "fee/claim_list.h"
+#include "fee/fee_grid.h"
+#include "fee/stmt_totals.h"
+#include "platform/db/database.h"
+#include "platform/outside/outside_program.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+
+namespace {
+
+const QString kWork = "C:\\QEL\\DB\\ASKWORK";
+
+class RecordingPrinter : public StatementPrinter {
+ public:
+  QStringList calls;
+  std::function<void()> onPrint;
+  void Note(const QString& s) {
+    calls << s;
+    if (onPrint) onPrint();
+  }
+  void PrintBohumIp(const QString& no, const QString& c43, const QString& chart) override {
+    Note("BohumIp " + no + "|" + c43 + "|" + chart);
+  }
+  void PrintBohoIp(const QString& no, const QString& c43, const QString& chart) override {
+    Note("BohoIp " + no + "|" + c43 + "|" + chart);
+  }
+  void PrintBohumWe(const QString& no, const QString& c43, const QString& chart, const QString& ym) override {
+    Note("BohumWe " + no + "|" + c43 + "|" + chart + "|" + ym);
+  }
+  void PrintBohoWe(const QString& no, const QString& c43, const QString& chart, const QString& ym) override {
+    Note("BohoWe " + no + "|" + c43 + "|" + chart + "|" + ym);
+  }
+  void PrintJaboIp(const QString& no, const QString& c31, const QString& c27, const QString& period, const QString& c33,
+                   const QString& chart) override {
+    Note("JaboIp " + no + "|" + c31 + "|" + c27 + "|" + period + "|" + c33 + "|" + chart);
+  }
+  void PrintJaboWe(const QString& no, const QString& c31, const QString& c27, const QString& period,
+                   const QString& chart) override {
+    Note("JaboWe " + no + "|" + c31 + "|" + c27 + "|" + period + "|" + chart);
+  }
+  void Sanje_Statement_Print(int16_t out, int32_t no, const QString& c31, int32_t c27, const QString& period,
+                             const QString& c29, const QString& c30, const QString& c28, const QString& c32) override {
+    Note(QString("Sanje %1 %2|%3|%4|%5|%6|%7|%8|%9").arg(out).arg(no).arg(c31).arg(c27).arg(period, c29, c30, c28, c32));
+  }
+};
+
+class ClaimRunTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    App_Build = AppBuild::Qel_Ask;
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
+    root_ = std::make_unique<TempRoot>(true);
+    script_ = std::make_unique<Dialog_Script>();
+    App_EndHook = [] {};
+    Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
+    root_->WriteFile(kWork + "\\keep.txt", "");
+    {
+      auto db = Database::Open("C:\\QEL\\DB\\ASK.mdb", Database::Create);
+      ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
+    }
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH0805", &e)) << e.text.toStdString();
+    Ask_MainHook = nullptr;
+    w_ = std::make_unique<frmAskInf>();
+    w_->Form_Load();
+    w_->SSTab1->setCurrentIndex(1);
+    w_->SSTab1_Click(1);
+    w_->AskComBo_[6]->setCurrentIndex(2008 - 1996);
+    w_->AskComBo_Click(6);
+    w_->AskComBo_[7]->setCurrentIndex(4);
+    w_->AskComBo_Click(7);
+    Kind(1);
+    ASSERT_TRUE(Ask_SourceCopy("0805", 0));
+    printer_ = std::make_unique<RecordingPrinter>();
+    Ask_Printer = printer_.get();
+  }
+  void TearDown() override {
+    Ask_Printer = nullptr;
+    w_.reset();
+    if (FrmEnd* end = FrmEnd_Window()) {
+      end->Timer1->stop();
+      end->hide();
+    }
+    Ask_MainHook = nullptr;
+    script_.reset();
+    Outside_StartHook = nullptr;
+    App_EndHook = nullptr;
+    Data_CloseAll();
+    root_.reset();
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime());
+    App_Build = AppBuild::Qel;
+    Calc_Mode = 0;
+  }
+
+  void Kind(int index) {
+    w_->AskComBo_[5]->setCurrentIndex(index);
+    w_->AskComBo_Click(5);
+  }
+  Spread& Stmt() { return *w_->ChoSpread(4); }
+  Spread& Grid() { return *w_->SumPriceSpread(); }
+  // A statement row of the printing tab's statement grid.
+  void Row(int r, const QString& cat, const QString& chart, const QString& days, const QString& pages = "1") {
+    Spread& L = Stmt();
+    if (L.MaxRows() < r) L.SetMaxRows(r);
+    L.SetText(r, 0, QString::number(r));
+    L.SetText(r, 3, cat);
+    L.SetText(r, 4, chart);
+    L.SetText(r, 5, "환자" + chart);
+    L.SetText(r, 6, "01");
+    L.SetText(r, 11, days);
+    L.SetText(r, 17, QString::number(days.split(',').size()));
+    L.SetText(r, 23, pages);
+  }
+  // A visit page in the claim folder's chart copy and in the month's live chart database.
+  void Page(const QString& chart, const QString& ymd, const QStringList& codes, int gb1 = 1) {
+    for (const QString& path : {kWork + "\\ch0805.mdb", QString("C:\\QEL\\DB\\CH0805.mdb")}) {
+      auto db = Database::Open(path, Database::ReadWrite);
+      ASSERT_TRUE(db);
+      QString cols = "key,code,ymd,no,gb1,gb2,gb3,gb4,gb5,gb6,johap_bun,johap,jumin,nm,yulyek";
+      QString marks = "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?";
+      QVariantList args{ymd + chart + "^01", chart, ymd, "01", gb1, 0, 0, 1, 0, 0, 1, "J1", "8001011234567", "환자" + chart, 1};
+      for (int i = 0; i < codes.size(); ++i) {
+        cols += QString(",code%1,dos%1,day%1").arg(i + 1);
+        marks += ",?,?,?";
+        args << codes[i] << 1 << 1;
+      }
+      DbError e;
+      ASSERT_TRUE(db->Exec("insert into slip (" + cols + ") values (" + marks + ")", args, &e)) << e.text.toStdString();
+    }
+  }
+  // Fee lines written straight into the grid (the write tests need no pricing).
+  void Lines(int n) {
+    Spread& g = Grid();
+    if (g.MaxRows() < SumPrice_Rows) g.SetMaxRows(SumPrice_Rows);
+    if (g.MaxCols() < 29) g.SetMaxCols(29);
+    g.ClearRange(2, 3, g.MaxRows(), g.MaxCols(), true);
+    for (int i = 0; i < n; ++i) {
+      const int r = 2 + i;
+      g.SetText(r, 6, "01");
+      g.SetText(r, 7, "01");
+      g.SetText(r, 10, QString("Y%1").arg(i));
+      g.SetText(r, 11, QString("C%1").arg(i));
+      g.SetText(r, 12, "이름");
+      g.SetText(r, 16, "1000");
+      g.SetText(r, 24, "01");
+    }
+  }
+  QVariant Head(const QString& key, const QString& col) {
+    auto db = Database::Open(Ask_WorkDb, Database::ReadOnly);
+    return db ? db->Scalar("select " + col + " from ask_head where Key = ?", {key}) : QVariant();
+  }
+  QStringList PageKeys(const QString& key) {
+    QStringList out;
+    auto db = Database::Open(Ask_WorkDb, Database::ReadOnly);
+    if (!db) return out;
+    Query q(*db, "select Key from ask_nae where Key like ? order by Key");
+    q.Bind(1, key + "^%");
+    while (q.Next()) out << q.Value(0).toString().trimmed();
+    return out;
+  }
+  QString Message() { return script_->Messages().isEmpty() ? QString() : script_->Messages().last(); }
+
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+  std::unique_ptr<frmAskInf> w_;
+  std::unique_ptr<RecordingPrinter> printer_;
+};
+
+}  // namespace
+
+// --- the write ------------------------------------------------------------------------------------
+
+TEST(ClaimKeys, StatementKeyBunCodeAndSupplyDays) {
+  EXPECT_EQ(Ask_StmtKey("0", 1, 12), "0^1^00012");
+  EXPECT_EQ(Ask_StmtKey("0", 10, 7), "0^10^00007");
+  const char* table[][2] = {{"01", "1"}, {"11", "2"}, {"13", "3"}, {"15", "4"}, {"17", "5"}, {"19", "6"}, {"21", "7"},
+                            {"23", "8"}, {"25", "9"}, {"27", "A"}, {"29", "B"}, {"41", "C"}, {"43", "D"}, {"45", "E"},
+                            {"51", "F"}, {"53", "G"}, {"55", "H"}, {"57", "I"}, {"61", "J"}, {"52", "K"}, {"99", "Z"}};
+  QSet<QString> codes;
+  for (const auto& e : table) {
+    EXPECT_EQ(Ask_BunCode(e[0]), e[1]) << e[0];
+    codes << e[1];
+  }
+  EXPECT_EQ(codes.size(), 21);  // one code per class, both ways
+  for (int c = 1; c <= 99; ++c) {
+    const QString cls = QString("%1").arg(c, 2, 10, QChar('0'));
+    bool listed = false;
+    for (const auto& e : table) listed |= cls == e[0];
+    if (!listed) EXPECT_EQ(Ask_BunCode(cls), "0") << cls.toStdString();
+  }
+  std::array<int, 32> v{};
+  v[1] = 3;
+  v[2] = 2;
+  EXPECT_EQ(Ask_SupplyDays(v), 3);
+  v = {};
+  v[30] = 5;
+  EXPECT_EQ(Ask_SupplyDays(v), 5);
+}
+
+TEST(ClaimHelpers, DaySpansAndNightStamps) {
+  ClaimRun run;
+  Calc_MaxDays = 1;
+  run.Stmt_VisitDate = "20080501";
+  Stmt_DayAdd(run, 7);
+  run.Stmt_VisitDate = "20080505";
+  Stmt_DayAdd(run, 7);
+  EXPECT_EQ(run.Stmt_DayTotal, 11);  // the overlap of the 5th to the 7th counted once
+  EXPECT_EQ(NightStamp_Make("2008-05-03 심야-23:40)"), "200805032340");
+  EXPECT_EQ(NightStamp_Make(" 2008-05-03 (01:15)심야진료) "), "200805030115");
+  EXPECT_EQ(NightStamp_Make("2008-05-03"), "20080503");
+}
+
+TEST_F(ClaimRunTest, WriteKeysPagesAndListColumns) {
+  Stmt().SetMaxRows(12);
+  Stmt().SetText(12, 3, "11 일반");
+  Ask_Week = "0";
+  Ask_Row = 12;
+  struct Case {
+    int lines, pages;
+  };
+  for (const Case c : {Case{10, 1}, Case{11, 2}, Case{0, 0}, Case{25, 3}, Case{3, 1}}) {
+    SCOPED_TRACE(c.lines);
+    Lines(c.lines);
+    Grid().SetText(SumRow_Total, 5, "12340");
+    Grid().SetText(SumRow_Copay, 5, "3700");
+    Grid().SetText(SumRow_Insurer, 5, "8640");
+    Grid().SetText(SumRow_Gb1, 2, "1");
+    QString err;
+    ASSERT_TRUE(Ask_Write(*w_, 0, 4, &err)) << err.toStdString();
+    const QString key = "0^1^00012";
+    EXPECT_EQ(Head(key, "tn1").toInt(), c.pages);
+    QStringList expect;
+    for (int p = 1; p <= std::max(1, c.pages); ++p) expect << QString("%1^%2").arg(key).arg(p, 2, 10, QChar('0'));
+    EXPECT_EQ(PageKeys(key), expect);  // a rewrite with fewer pages leaves no stale page
+    EXPECT_EQ(Stmt().GetText(12, 49), key.leftJustified(40, ' '));
+    EXPECT_EQ(Stmt().GetText(12, 7), "12340");
+    EXPECT_EQ(Stmt().GetText(12, 9), "3700");
+    EXPECT_EQ(Stmt().GetText(12, 16), "8640");
+  }
+  // The eleventh line is the first of page 02.
+  Lines(11);
+  ASSERT_TRUE(Ask_Write(*w_, 0, 4));
+  auto db = Database::Open(Ask_WorkDb, Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("select code1 from ask_nae where Key = '0^1^00012^02'").toString().trimmed(), "C10");
+  EXPECT_EQ(db->Scalar("select code2 from ask_nae where Key = '0^1^00012^02'").toString().trimmed(), "");
+  EXPECT_EQ(db->Scalar("select bun1 from ask_nae where Key = '0^1^00012^01'").toString(), "1");
+  EXPECT_EQ(db->Scalar("select No from ask_nae where Key = '0^1^00012^02'").toString(), "02");
+}
+
+TEST_F(ClaimRunTest, WriteAmountsAndSettings) {
+  Stmt().SetMaxRows(1);
+  Stmt().SetText(1, 3, "11 일반");
+  Ask_Week = "0";
+  Ask_Row = 1;
+  Lines(1);
+  Spread& g = Grid();
+  g.SetText(2, 17, "");
+  g.SetText(2, 18, "1");
+  g.SetText(2, 22, "2008-03-05");
+  g.SetText(SumRow_Copay, 5, "3700");
+  g.SetText(SumRow_Day(1), 2, "3");
+  g.SetText(SumRow_Day(2), 2, "2");
+  struct Case {
+    QString gb1, s444;
+    int copayKind, yulyek, bu;
+  };
+  for (const Case& c : {Case{"16", "", 3, 3, 3700}, Case{"2", "", 3, 0, 3700}, Case{"1", "YES", 4, 4, 0}}) {
+    SCOPED_TRACE(c.gb1.toStdString());
+    g.SetText(SumRow_Gb1, 2, c.gb1);
+    g.SetText(SumRow_Copay, 5, "3700");
+    Setup_Ary(444) = c.s444;
+    Ask_Run.Stmt_CopayKind = int16_t(c.copayKind);
+    ASSERT_TRUE(Ask_Write(*w_, 0, 4));
+    EXPECT_EQ(Head("0^1^00001", "YulYek").toInt(), c.yulyek);
+    EXPECT_EQ(Head("0^1^00001", "bu").toDouble(), c.bu);
+    EXPECT_EQ(Stmt().GetText(1, 9).toDouble(), c.bu);
+  }
+  EXPECT_EQ(Head("0^1^00001", "tn4").toInt(), 3);
+  EXPECT_TRUE(Head("0^1^00001", "TuYak").toString().startsWith("3,2,0,"));
+  auto db = Database::Open(Ask_WorkDb, Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("select ymd1 from ask_nae where Key = '0^1^00001^01'").toString(), "L/080305");
+  // The marked class goes to column 10 after the department.
+  Ask_Run.gb4 = 5;
+  Ask_Run.Stmt_MarkedClass = 9;
+  ASSERT_TRUE(Ask_Write(*w_, 0, 4));
+  EXPECT_EQ(Stmt().GetText(1, 10), "5^9");
+}
+
+// --- the run --------------------------------------------------------------------------------------
+
+TEST_F(ClaimRunTest, EmptyListStillEndsWithTheCompletionMessage) {
+  Stmt().SetMaxRows(0);
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_TRUE(Message().startsWith("완료!  시작시간:10:00:00~종료시간:"));
+  EXPECT_TRUE(printer_->calls.isEmpty());
+  EXPECT_FALSE(w_->Ask_Running);
+}
+
+TEST_F(ClaimRunTest, PrintRunComputesWritesAndPrintsByCategory) {
+  for (const char* c : {"A1", "A2", "A3", "A4", "A5"}) Page(c, "20080502", {"AA254"});
+  Row(1, "11 일반", "A1", "02");
+  Row(2, "100 일반", "A2", "20080502");
+  Row(3, "10 일반", "A3", "20080502");
+  Row(4, "90 공상", "A4", "20080502");
+  Row(5, "32 보호", "A5", "02");
+  Stmt().SetText(3, 43, "0");
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_EQ(printer_->calls.join('\n'),
+            "BohumWe 1||A1|200805\nBohumWe 2||A2|200805\nBohumIp 3|0|A3\nBohoWe 5||A5|200805");
+  // Every statement written, the one of category 90 too (not printed).
+  for (int r = 1; r <= 5; ++r) {
+    const QString key = QString("0^1^%1").arg(r, 5, 10, QChar('0'));
+    EXPECT_EQ(Head(key, "code").toString().trimmed(), QString("A%1").arg(r)) << r;
+    EXPECT_EQ(Stmt().GetText(r, 49).trimmed(), key);
+  }
+  EXPECT_EQ(Head("0^1^00001", "NaeWon").toString().trimmed(), "02");
+  EXPECT_TRUE(Message().startsWith("완료!"));
+  EXPECT_FALSE(Message().contains("기록되지"));
+  EXPECT_EQ(w_->Caption(), w_->windowTitle());
+}
+
+TEST_F(ClaimRunTest, PrinterCallsOfTheOtherForms) {
+  for (const char* c : {"B1", "B2", "B3"}) Page(c, "20080502", {"AA254"});
+  Row(1, "70 자보", "B1", "20080502");
+  Row(2, "71 자보", "B2", "02");
+  Row(3, "81 산재", "B3", "02");
+  for (int r = 1; r <= 3; ++r) {
+    Stmt().SetText(r, 27, "12.0");
+    Stmt().SetText(r, 28, "c28");
+    Stmt().SetText(r, 29, "c29");
+    Stmt().SetText(r, 30, "c30");
+    Stmt().SetText(r, 31, "c31");
+    Stmt().SetText(r, 32, "c32");
+    Stmt().SetText(r, 33, "c33");
+    Stmt().SetText(r, 37, "20080501");
+    Stmt().SetText(r, 38, "20080531");
+  }
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_EQ(printer_->calls.join('\n'),
+            "JaboIp 1|c31|12|2008050120080531|c33|B1\n"
+            "JaboWe 2|c31|12|2008050120080531|B2\n"
+            "Sanje 1 3|c31|12|2008050120080531|c29|c30|c28|c32");
+}
+
+TEST_F(ClaimRunTest, EmptyVisitColumnAndStopTabEndTheRun) {
+  for (const char* c : {"C1", "C2", "C3", "C4"}) Page(c, "20080502", {"AA254"});
+  Row(1, "11 일반", "C1", "02");
+  Row(2, "11 일반", "C2", "");
+  Row(3, "11 일반", "C3", "02");
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_EQ(printer_->calls.size(), 1);
+  EXPECT_TRUE(Head("0^1^00003", "Key").isNull());
+  EXPECT_TRUE(Message().startsWith("완료!"));
+
+  // The stop tab during the first statement: it is finished, the others are skipped.
+  printer_->calls.clear();
+  Row(2, "11 일반", "C2", "02");
+  Row(4, "11 일반", "C4", "02");
+  printer_->onPrint = [this] { w_->SSTab1_Click(5); };
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_EQ(printer_->calls.size(), 1);
+  EXPECT_FALSE(Head("0^1^00001", "Key").isNull());
+  EXPECT_TRUE(Head("0^1^00002", "Key").isNull());
+  EXPECT_TRUE(Message().startsWith("완료!"));
+}
+
+TEST_F(ClaimRunTest, FailingStatementIsListedAndLeavesNoRows) {
+  for (const char* c : {"D1", "BAD", "D3"}) Page(c, "20080502", {"AA254"});
+  Row(1, "11 일반", "D1", "02");
+  Row(2, "11 일반", "BAD", "02");
+  Row(3, "11 일반", "D3", "02");
+  {
+    auto db = Database::Open(Ask_WorkDb, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("create trigger refuse before insert on ask_nae when new.code = 'BAD' "
+                               "begin select raise(abort, 'refused'); end"));
+  }
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_FALSE(Head("0^1^00001", "Key").isNull());
+  EXPECT_TRUE(Head("0^1^00002", "Key").isNull());  // its header went with its page
+  EXPECT_TRUE(PageKeys("0^1^00002").isEmpty());
+  EXPECT_FALSE(Head("0^1^00003", "Key").isNull());
+  EXPECT_EQ(printer_->calls.size(), 2);
+  EXPECT_TRUE(Message().startsWith("완료!"));
+  EXPECT_TRUE(Message().contains("2행 BAD : Ask_Write")) << Message().toStdString();
+}
+
+TEST_F(ClaimRunTest, PrintSelectionKeysByTheLeftListRow) {
+  for (const char* c : {"E1", "E2"}) Page(c, "20080502", {"AA254"});
+  Spread& left = *w_->ChoSpread(3);
+  left.SetMaxRows(2);
+  for (int r = 1; r <= 2; ++r) {
+    left.SetText(r, 3, r == 1 ? "11 일반" : "32 보호");
+    left.SetText(r, 4, QString("E%1").arg(r));
+    left.SetText(r, 11, "02");
+    left.SetText(r, 23, "1");
+  }
+  int runs = 0;
+  Ask_MainHook = [&](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
+    ++runs;
+    Ask_Main(w, l, m, d, k, y, mo);
+  };
+  w_->AskCom_Click(3);  // the 11 row alone
+  w_->AskCom_Click(4);  // the 32 row alone: row 1 of its selection, row 2 of the list
+  EXPECT_EQ(runs, 2);
+  auto db = Database::Open("C:\\QEL\\DB\\ASK0805.mdb", Database::ReadOnly);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->Scalar("select code from ask_head where Key = '0^1^00001'").toString().trimmed(), "E1");
+  EXPECT_EQ(db->Scalar("select code from ask_head where Key = '0^1^00002'").toString().trimmed(), "E2");
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+namespace {
+
+class StatementLinesTest : public ClaimRunTest {
+ public:
+  void SetUp() override {
+    ClaimRunTest::SetUp();
+    Ask_Run = ClaimRun{};
+    Ask_Run.yymm = "0805";
+    Ask_Run.yyyymm = "200805";
+    auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    // A class-53 item, and a pay-kind-1 item whose slots 1 and 5 are both dated after the visits.
+    ASSERT_TRUE(db->Exec("insert into medi (code,br1,br4,br15,br45,nmk5,ycode5,jk1,jk5,price15) values "
+                         "('MAT53',53,0,53,0,'재료명','M53','20090101','20090101',500)"));
+    ASSERT_TRUE(db->Exec("insert into medi (code,br1,br4,br15,br45,nmk1,nmk5,ycode1,ycode5,jk1,jk5,price11,price15) values "
+                         "('NT1',20,1,20,1,'첫슬롯','다섯째','Y1','Y5','20090101','20100101',100,150)"));
+  }
+  void TearDown() override {
+    Append_Running = false;
+    Ask_Run = ClaimRun{};
+    ClaimRunTest::TearDown();
+  }
+  // Sets the slip line's names and usages of a page in both chart files.
+  void LineText(const QString& chart, const QString& ymd, int line, const QString& nm, const QString& yb) {
+    for (const QString& path : {kWork + "\\ch0805.mdb", QString("C:\\QEL\\DB\\CH0805.mdb")}) {
+      auto db = Database::Open(path, Database::ReadWrite);
+      ASSERT_TRUE(db);
+      ASSERT_TRUE(db->Exec(QString("update slip set nm%1 = ?, yb%1 = ? where key = ?").arg(line),
+                           {nm, yb, ymd + chart + "^01"}));
+    }
+  }
+  QStringList Codes() {
+    QStringList out;
+    for (int n = 1; n <= 90 && !QString(ChartTemp[1].code[n]).trimmed().isEmpty(); ++n)
+      out << QString(ChartTemp[1].code[n]).trimmed();
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(StatementLinesTest, LinesTakeTheFeeScheduleOfTheVisitDate) {
+  Page("L1", "20080502", {"AA254+", "MAT53", "NT1"});
+  LineText("L1", "20080502", 2, "차트에 적은 이름", "");
+  LineText("L1", "20080502", 3, "", "1x");
+  {
+    auto tj = Database::Open("C:\\QEL\\DB\\ASK_tj.mdb", Database::Create);
+    ASSERT_TRUE(tj && tj->Exec("create table ask_tj (key_t text, ycode_t text, memo1_t text)"));
+    ASSERT_TRUE(tj->Exec("insert into ask_tj values ('20080502L1^3^simyatime', ' nt1 ', '23:40')"));
+  }
+  Row(1, "11 일반", "L1", "02");
+  ASSERT_TRUE(Stmt_Compute(*w_, 4, 1));
+  EXPECT_EQ(Codes(), QStringList({"AA254+", "MAT53", "NT1"}));
+  ChartTempLine& e = ChartTemp[1];
+  EXPECT_EQ(QString(e.ycode[1]).trimmed(), "AA254");       // priced under the code without "+"
+  EXPECT_EQ(QString(e.name[2]).trimmed(), "차트에 적은 이름");  // class 53 keeps the chart's name
+  EXPECT_EQ(QString(e.name[3]).trimmed(), "다섯째");          // every slot later than the visit: slot 5
+  EXPECT_EQ(e.price1[3], 150.0f);
+  EXPECT_EQ(QString(e.yb[3]).trimmed(), "1x   -23:4");      // the night time, cut to ten characters
+  // The header of the day-list path and the visit's day.
+  EXPECT_EQ(Grid().GetText(SumRow_Code, 2).trimmed(), "L1");
+  EXPECT_EQ(Grid().GetText(113, 2), "1");
+  EXPECT_EQ(Ask_Run.Stmt_DayDates, "'20080502'");
+  EXPECT_EQ(Ask_Run.Day_Visited[2], 1);
+}
+
+TEST_F(StatementLinesTest, DateListPathVisitsAndHeader) {
+  for (const char* d : {"20080503", "20080510", "20080517"}) Page("L2", d, {"AA254"}, 2);
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\CH0805.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("update slip set gb3 = 3 where code = 'L2'"));
+  }
+  Row(1, "10 일반", "L2", "03,10,17");
+  Row(2, "10 일반", "L2", "20080503,20080510");
+  ASSERT_TRUE(Stmt_Compute(*w_, 4, 1));
+  EXPECT_EQ(Ask_Run.visits, 3);
+  EXPECT_EQ(Ask_Run.Stmt_ListDates, "'20080503','20080510','20080517'");
+  EXPECT_EQ(Grid().GetText(SumRow_FirstDate, 2), "20080503");
+  EXPECT_EQ(Grid().GetText(SumRow_AidKind, 2), "4");  // class 2 with special case 3
+  EXPECT_EQ(Grid().GetText(SumRow_Gb1, 2), "2");
+  EXPECT_EQ(Grid().GetText(SumRow_Johap, 2), "J1");
+  Ask_Run = ClaimRun{};
+  Ask_Run.yymm = "0805";
+  Ask_Run.yyyymm = "200805";
+  ASSERT_TRUE(Stmt_Compute(*w_, 4, 2));
+  EXPECT_EQ(Ask_Run.visits, 2);
+}
+
+TEST_F(StatementLinesTest, PartialAdditionalStatementKeepsTheChosenCodes) {
+  Page("L3", "20080502", {"AA254", "AA154", "MAT53", "NOSUCH"});
+  FrmMediAdd_Window();  // the code list of the additional claim
+  Spread& add = *FrmMediAdd_Window().SpAdd;
+  add.SetMaxRows(2);
+  add.SetText(1, 1, "aa254");
+  add.SetText(2, 1, "");
+  Row(1, "11 일반", "L3", "02");
+  Ask_Run.lineFilter = true;
+  Append_Running = true;
+  ASSERT_TRUE(Stmt_Compute(*w_, 4, 1));
+  EXPECT_EQ(Codes(), QStringList({"AA254", "MAT53"}));
+  Ask_Run.lineFilter = false;
+  Append_Running = false;
+  ASSERT_TRUE(Stmt_Compute(*w_, 4, 1));
+  EXPECT_EQ(Codes(), QStringList({"AA254", "AA154", "MAT53", "NOSUCH"}));
+  add.SetMaxRows(0);
+  add.SetMaxRows(1);
+}
+
+}  // namespace qel::test
