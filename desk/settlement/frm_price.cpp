@@ -106,6 +106,8 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
 
   InPriceSpread = new Spread(500, 2, this);
   InPriceSpread->setObjectName(QStringLiteral("InPriceSpread"));
+  // The next fee calculation empties its amounts (Calc_Reset).
+  Settle_InPriceSpread = InPriceSpread;
   static const char* const kLabels[5] = {"총진료비", "청 구 액", "본인부담", "비 급 여", "수납금액"};
   for (int r = 1; r <= 5; ++r) InPriceSpread->SetText(r, 1, QString::fromUtf8(kLabels[r - 1]));
   InPriceSpread->SetColWidth(1, 12);
