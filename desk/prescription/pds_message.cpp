@@ -427,7 +427,7 @@ bool Pds_Send(const QString& ymd, const QString& seq, const QString& chtno, QStr
     return true;
   }
   if (sentBefore && !changed) return true;
-  if (changed) Pds_Cancel(ymd, seq, chtno, oldInfo, oldMsg);
+  if (changed) Pds_CancelSend(ymd, seq, chtno, oldInfo, oldMsg);
   // only this prescription's earlier files leave the send folder
   if (sentBefore) {
     QString oldData = oldInfo;
@@ -463,7 +463,7 @@ void PsHead_SaveSendResult(const QString& ymd, const QString& seq, const QString
   Header_SetSend(ymd, seq, chtno, Trim_Sp(Pds_LastInfoFile), msgId.isEmpty() ? QStringLiteral(" ") : msgId, &e);
 }
 
-bool Pds_Cancel(const QString& ymd, const QString& seq, const QString& chtno, const QString& piFilenm,
+bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno, const QString& piFilenm,
                 const QString& msgId) {
   if (Trim(msgId).isEmpty()) return true;
   const auto failed = [] {

@@ -67,7 +67,7 @@ void PsHead_SaveSendResult(const QString& ymd, const QString& seq, const QString
 // Asks the client to cancel msgId, records the result in the cancel database; a confirmed cancel
 // ("1") clears MsgID and PiFilenm of the header, so that an unchanged re-issue is sent again.
 // False (after the message "전자처방전 취소 중에 오류가 발생했습니다.") when it was not confirmed.
-bool Pds_Cancel(const QString& ymd, const QString& seq, const QString& chtno, const QString& piFilenm,
+bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno, const QString& piFilenm,
                 const QString& msgId);
 // Adds PiFilenm and MsgId to pshead of setting 350 + yymm + ".mdb" when missing. A failed addition
 // is told once per file.

@@ -219,20 +219,20 @@ TEST_F(PdsTest, AnswersAndCancels) {
   EXPECT_EQ(HeaderValue("MsgID").trimmed(), "MSG0000000003");
 
   // a confirmed cancel clears the header: the unchanged prescription is sent again
-  EXPECT_TRUE(Pds_Cancel(kDay, "00001", "100", HeaderValue("PiFilenm"), HeaderValue("MsgID")));
+  EXPECT_TRUE(Pds_CancelSend(kDay, "00001", "100", HeaderValue("PiFilenm"), HeaderValue("MsgID")));
   EXPECT_EQ(HeaderValue("MsgID"), " ");
   ASSERT_TRUE(Pds_Send(kDay, "00001", "100"));
   EXPECT_TRUE(Pds_Sent);
 
   // no ".cha": an empty result, the message
   sim_->writeCha = false;
-  EXPECT_FALSE(Pds_Cancel(kDay, "00001", "100", "12345678_1i0000000004", "MSG0000000099"));
+  EXPECT_FALSE(Pds_CancelSend(kDay, "00001", "100", "12345678_1i0000000004", "MSG0000000099"));
   EXPECT_EQ(script_->Messages().value(0), "전자처방전 취소 중에 오류가 발생했습니다.\r\n");
   EXPECT_EQ(script_->Shown()[0].title, "오류발생");
   auto cancel = Database::Open("C:\\QEL\\DB\\PSCancel.mdb", Database::ReadOnly);
   EXPECT_EQ(cancel->Scalar("SELECT CancelRlt FROM pshead WHERE MsgID = 'MSG0000000099'").toString(), "");
   // a message ID that is not a bare name is refused before any file is touched
-  EXPECT_FALSE(Pds_Cancel(kDay, "00001", "100", "x", "..\\..\\x"));
+  EXPECT_FALSE(Pds_CancelSend(kDay, "00001", "100", "x", "..\\..\\x"));
 }
 
 TEST_F(PdsTest, ColumnsAddedOnceWithTheirMessage) {
