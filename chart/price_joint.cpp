@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "chart/chart_globals.h"
+#include "chart/command_bar.h"
 #include "chart/frmchart.h"
 #include "chart/open_patient.h"
 #include "chart/visit_save.h"
@@ -66,6 +67,18 @@ void PriceChart_Install() {
     CareDays_Calc = std::max(Calc_MaxDays, Calc_MaxRxDays);
     CareDays_Edited = false;
     Price_Open(pc, &w);
+  };
+  // the calculation review saves each repriced visit through the same save on a window never shown
+  Visit_SaveHooks.frmPrice_SaveOnly = [](frmchart& w) {
+    PriceChart pc;
+    PriceChart_Fill(w, pc);
+    pc.ReviewPayOpt = Simsa_PayOpt;
+    pc.ReviewPsOpt = Simsa_PsOpt;
+    CareDays_Calc = std::max(Calc_MaxDays, Calc_MaxRxDays);
+    CareDays_Edited = false;
+    frmPrice price(pc, &w);
+    price.Form_Activate();
+    price.Price_SaveOnly();
   };
   // the save reserves the visit's prescription number before the settlement saves it
   Visit_SaveHooks.PsHead_Last = [](const QString& chartNo, const QString& date) {

@@ -75,13 +75,6 @@ bool Charged_NoMark(const QString& code) {
 
 }  // namespace
 
-bool Issues_OutsideRx(int gb1, int gb3) {
-  if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
-    return (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || gb3 == 23 || gb3 == 25 ||
-           gb3 == 26 || gb3 == 27;
-  return gb3 == 19 || gb3 == 26 || gb3 == 27;
-}
-
 namespace {
 QString Dashed(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }
 }  // namespace

@@ -10,13 +10,14 @@
 #include <QString>
 #include <cstdint>
 
-#include "desk/ledger/cash_receipt_sums.h"
 
 namespace qel {
 
 struct DbError;
 
-// Payment_DbPath (payment.mdb beside the receipts database) is the ledger's: desk/ledger/cash_receipt_sums.
+// payment.mdb beside the receipts database: setting 249 less its last five characters, then
+// "payment.mdb" (a system path).
+QString Payment_DbPath();
 // "card.mdb" beside it.
 QString Payment_CardDbPath();
 QString Payment_KeyFile();

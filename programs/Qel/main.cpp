@@ -7,6 +7,9 @@
 #include "core/settings.h"
 #include "desk/card/frm_card.h"
 #include "desk/prescription/pds_message.h"
+#include "desk/prescription/pds_setup.h"
+#include "desk/prescription/ps_save.h"
+#include "desk/settlement/frm_price.h"
 #include "chart/visit_save.h"
 #include "platform/win/clock.h"
 #include "desk/ledger/frm_list.h"
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
     qel::Pds_LastOk = qel::Pds_Sent;
   };
   qel::Visit_SaveHooks.PsHead_SendClear = qel::PsHead_SaveSendResult;
+  // the settlement's menu and the prescription save reach the e-prescription module
+  qel::Pds_Cancel = [](const QString& ymd, const QString& seq, const QString& chtno, const QString& file,
+                       const QString& msgId) { qel::Pds_CancelSend(ymd, seq, chtno, file, msgId); };
+  qel::PdsSetup_Show = [](const QString& cap) { qel::FrmPdsSetup_Show(QApplication::activeWindow(), cap); };
   window.show();
   qel::Startup_Say(qel::Setup_Ary(6));
   return app.exec();
