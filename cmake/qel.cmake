@@ -20,7 +20,7 @@ function(qel_library name folder)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  target_precompile_headers(${name} REUSE_FROM qel_pch)
 endfunction()
 
 # qel_tests(folder libs...): one test executable of tests/<folder>/*_test.cpp.
@@ -33,6 +33,7 @@ function(qel_tests folder)
   add_executable(${tname} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
   target_link_libraries(${tname} PRIVATE test_support ${ARGN})
   target_precompile_headers(${tname} REUSE_FROM test_support)
+  target_compile_options(${tname} PRIVATE ${QEL_TEST_OPT})
   add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
   # Temporary clinics go to memory where the machine has it: the tests write many small database
   # files, and waiting for the disk at every commit made them several times slower.

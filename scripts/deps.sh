@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite
   qt6-serialport-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libvulkan-dev
   libsqlitecpp-dev libsqlite3-dev sqlite3
