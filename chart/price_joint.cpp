@@ -11,6 +11,7 @@
 #include "chart/frmchart.h"
 #include "chart/open_patient.h"
 #include "chart/visit_save.h"
+#include "desk/prescription/frm_slipyb.h"
 #include "desk/settlement/frm_price.h"
 #include "desk/settlement/price_chart.h"
 #include "desk/prescription/ps_globals.h"
@@ -49,6 +50,12 @@ void PriceChart_Fill(frmchart& w, PriceChart& pc) {
   pc.DcRate = Cur_DcRate;
   pc.EligType = M2_Sbrdn;
   pc.RoomState = Room_Status;
+  pc.Dis = w.ChtSp[2];
+  pc.Orders = w.ChtSp[3];
+  pc.InfoRow3 = w.ChtSp[0]->GetText(3, 2);
+  pc.InfoRow7 = w.ChtSp[0]->GetText(7, 2);
+  pc.KindText = w.ChtComBo[1] ? w.ChtComBo[1]->currentText() : QString();
+  pc.Lists = w.SlipYb ? &w.SlipYb->Lists : nullptr;
   pc.Close_Sw = &w.Close_Sw;
   pc.SendMode = &Eps_On;
   frmchart* chart = &w;
@@ -82,6 +89,8 @@ void PriceChart_Install() {
   };
   // the save reserves the visit's prescription number before the settlement saves it
   Visit_SaveHooks.PsHead_Last = [](const QString& chartNo, const QString& date) {
+    // a month without its file leaves the global alone: never the last patient's number
+    Rx_LastSeq.clear();
     PsHead_Last(chartNo, date);
     return Rx_LastSeq;
   };
