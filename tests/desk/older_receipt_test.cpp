@@ -152,6 +152,8 @@ namespace qel::test {
 TEST_F(OlderReceiptTest, ChildDeskPrints) {
   const QString shared = qEnvironmentVariable("QEL_CHILD_RECEIPT");
   if (shared.isEmpty()) GTEST_SKIP() << "started by TwoDesksPrintAtOnce";
+  // two desks wait for each other's write as real workstations do, not the tests' short lock wait
+  Db_BusyTimeoutMs = 5000;
   Setup_Ary(249) = shared;
   chart_.text1 = qEnvironmentVariable("QEL_CHILD_NAME");
   QStringList printed;
