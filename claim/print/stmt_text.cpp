@@ -665,6 +665,7 @@ void SendOrList(frmAskInf& w, const QByteArray& bytes, const QString& chartNo) {
     ClaimRunFailure f;
     f.row = Ask_Row;
     f.chartNo = chartNo;
+    f.written = true;  // the statement is stored; only its paper is missing
     f.step = QStringLiteral("명세서 인쇄") + (err.isEmpty() ? QString() : QStringLiteral(": ") + err);
     Ask_Run.failures.push_back(f);
   }

@@ -269,7 +269,8 @@ TEST_F(StmtPrintTest, AFailedSendSendsNothingAndIsListed) {
   ASSERT_EQ(Ask_Run.failures.size(), 1u);
   EXPECT_EQ(Ask_Run.failures[0].row, 7);
   EXPECT_EQ(Ask_Run.failures[0].chartNo, "000777");
-  EXPECT_FALSE(Ask_Run.failures[0].written);
+  EXPECT_TRUE(Ask_Run.failures[0].written);  // stored, only not on paper
+  EXPECT_TRUE(Ask_Run.failures[0].step.contains("용지 없음"));
 }
 
 TEST_F(StmtPrintTest, InstalledWithTheWindow) {
