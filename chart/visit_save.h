@@ -48,8 +48,13 @@ struct VisitSaveHooks {
 inline VisitSaveHooks Visit_SaveHooks;
 
 struct ChartWriteVisit;
+struct ChartSaveView;
 // What the chart write reads of the window for the open visit.
 ChartWriteVisit Chart_WriteInput(frmchart& w);
+// What the prescription checks read of the window.
+ChartSaveView Chart_SaveView(frmchart& w);
+// The visit issues an outside prescription by its classes (gb1, gb3).
+bool Issues_OutsideRx(int gb1, int gb3);
 
 // --- the rules of the save without the window ----------------------------------------------------
 

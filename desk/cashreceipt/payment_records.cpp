@@ -67,11 +67,6 @@ QString Approval_Facts(const PaymentRecord& r) {
 
 }  // namespace
 
-QString Payment_DbPath() {
-  const QString s = Trim(Setup_Ary(249));
-  return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("payment.mdb");
-}
-
 QString Payment_CardDbPath() {
   const QString s = Trim(Setup_Ary(249));
   return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("card.mdb");

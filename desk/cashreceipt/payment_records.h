@@ -10,12 +10,13 @@
 #include <QString>
 #include <cstdint>
 
+#include "desk/ledger/cash_receipt_sums.h"
+
 namespace qel {
 
 struct DbError;
 
-// setting 249 without its last five characters + "payment.mdb" (system path).
-QString Payment_DbPath();
+// Payment_DbPath (payment.mdb beside the receipts database) is the ledger's: desk/ledger/cash_receipt_sums.
 // "card.mdb" beside it.
 QString Payment_CardDbPath();
 QString Payment_KeyFile();

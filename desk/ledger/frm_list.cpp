@@ -25,6 +25,7 @@
 #include "desk/ledger/cash_receipt_sums.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/ledger_lists.h"
+#include "desk/ledger/receipt_views.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/ledger/visit_ledger.h"
 #include "core/app_build.h"
@@ -206,6 +207,7 @@ void frmList::Build() {
                       "4.LPT1:Pos LPT2:일반", "5.LPT1:일반 LPT2:Pos", "6.LPT1:Pos LPT2:Pos", "7.LPT1:일반 LPT2:일반",
                       "8.LPT1:일반다이렉트"});
   Place(PrintComBo, 960, 730, 3000, 330);
+  YoungSuComBo->addItems({QStringLiteral("최근일자 출력"), QStringLiteral("기간 합산 출력 "), QStringLiteral("일자별 각장 출력")});
   SSCommand3 = Button(SSPanel1, "SSCommand3", QStringLiteral("Print"));
   SSCommand9 = Button(SSPanel1, "SSCommand9", QStringLiteral("다시계산"));
   Place(SSCommand3, 4050, 60, 1300, 450);
@@ -243,6 +245,8 @@ void frmList::Build() {
     FormatPanel[size_t(i)]->installEventFilter(this);
     Place(FormatPanel[size_t(i)], i == 0 ? 60 : 7560, 60, 4000, 380);
   }
+  YoungSu_Design0(*YoungSuSpread[0]);
+  YoungSu_Design3(*YoungSuSpread[3]);
   ChkSugi = Check(rp[0], "ChkSugi", QStringLiteral("수기"));
   Place(ChkSugi, 11700, 60, 900, 380);
 
@@ -353,6 +357,10 @@ void frmList::Build() {
           [this](int type, int col, int row, int, int) { ListSpread1_RightClick(type, col, row); });
   connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
   connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
+  connect(SSCommand9, &QPushButton::clicked, this, [this] { SSCommand9_Click(); });
+  connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+  for (int i : {0, 3})
+    connect(YoungSuSpread[size_t(i)], &Spread::EditMode, this, [this, i](int, int, int, bool) { YoungSuSpread_EditMode(i); });
   connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
   connect(SSCommand7, &QPushButton::clicked, this, [this] { SSCommand7_Click(); });
   connect(SSCommand8, &QPushButton::clicked, this, [this] { SSCommand8_Click(); });
@@ -377,7 +385,7 @@ void frmList::Build() {
     NmSpread_DblClick(NmSpread->ActiveCol(), NmSpread->ActiveRow());
   });
   // the receipt panel's commands belong to later parts of the window
-  const std::pair<QPushButton*, int> later[] = {{SSCommand4, 4}, {SSCommand3, 3}, {SSCommand9, 9}, {Cmdopen, 20},
+  const std::pair<QPushButton*, int> later[] = {{SSCommand4, 4}, {SSCommand3, 3}, {Cmdopen, 20},
                                                {Cmdys[0], 21},   {Cmdys[1], 22},   {Cmdys[2], 23},   {CmdPayment[0], 30},
                                                {CmdPayment[1], 31}};
   for (const auto& [b, n] : later) {
@@ -588,7 +596,7 @@ void frmList::Form_Activate() {
 
 void frmList::SSTab1_Click(int tab) {
   if (tab == 1)
-    SSTab2->setVisible(SSPanel1->isVisible());
+    SSTab2->setVisible(!SSPanel1->isHidden());
   else
     SSTab2->hide();
   if (tab == 4) {
@@ -844,10 +852,48 @@ void frmList::ListSpread1_RightClick(int clickType, int col, int row) {
 }
 
 void frmList::SSCommand2_Click() {
-  if (FrmList_Hooks.receiptClick)
+  if (FrmList_Hooks.receiptClick) {
     FrmList_Hooks.receiptClick(*this);
-  else
-    Not_Ready(SSCommand2->text());
+    return;
+  }
+  if (!SSPanel1->isHidden()) {
+    SSCommand4->setEnabled(true);
+    SSPanel1->hide();
+    ListSpreadView[1]->show();
+    SSTab2->hide();
+    return;
+  }
+  if (Trim(PriceText[0]->text()).isEmpty() || ListSpread[1]->MaxRows() <= 2) return;
+  ListSpreadView[1]->hide();
+  SSPanel1->show();
+  SSCommand4->setEnabled(false);
+  FormatPanel[0]->show();
+  FormatPanel[2]->show();
+  SSTab2->show();
+  YoungSu_Fill(0);
+  Dateys[0]->setDate(Clock_Today());
+  Dateys[1]->setDate(Clock_Today());
+}
+
+void frmList::YoungSu_Fill(int16_t mode) {
+  if (!Is_Activated || mode != 0) return;
+  YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, std::max(0, YoungSuComBo->currentIndex()),
+                    Check3->isChecked(), List_Id);
+}
+
+void frmList::Check3_Click() { YoungSu_Fill(0); }
+
+void frmList::SSCommand9_Click() {
+  if (Amount_LastActual) Amount_Actual = true;
+  ListCom_Click(1);
+  YoungSu_Fill(0);
+  Dateys[0]->setDate(Clock_Today());
+  Dateys[1]->setDate(Clock_Today());
+}
+
+void frmList::YoungSuSpread_EditMode(int index) {
+  if (index == 0) NapIp_Sum(*YoungSuSpread[0]);
+  if (index == 3) Gani_Recalc(*YoungSuSpread[3]);
 }
 
 void frmList::Not_Ready(const QString& title) {

@@ -132,6 +132,11 @@ class frmList : public QDialog {
   void ListSpread1_DblClick(int col, int row);
   void ListSpread1_RightClick(int clickType, int col, int row);
   void SSCommand2_Click();
+  // The receipt views (payment confirmation, simplified receipt) from the listed visits.
+  void YoungSu_Fill(int16_t mode);
+  void Check3_Click();
+  void SSCommand9_Click();
+  void YoungSuSpread_EditMode(int index);
   // The waiting list and the reservations.
   void SSCommand1_Click();  // "대기자삭제"
   void SSCommand6_Click();  // "예약 삭제"

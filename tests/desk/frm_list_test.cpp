@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -211,6 +212,31 @@ TEST_F(FrmListTest, ReceptionHookHandsOverAndBack) {
   Sel_Code.clear();
   Sel_Ymd.clear();
   List_Tab = 0;
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+TEST_F(FrmListTest, ReceiptButtonSwitchesToTheViewsOfTheListedPatient) {
+  Hand_ChartNo = "100";
+  Setup_Ary(19) = "2026-12-01";
+  frmList w;
+  w.Form_Activate();
+  w.SSCommand2_Click();
+  EXPECT_FALSE(w.SSPanel1->isHidden());
+  EXPECT_FALSE(w.SSCommand4->isEnabled());
+  EXPECT_EQ(w.YoungSuSpread[0]->GetText(9, 2), "2026-12-16");
+  EXPECT_EQ(w.YoungSuSpread[0]->GetText(10, 2), "2026-12-17");
+  EXPECT_EQ(w.YoungSuSpread[0]->GetText(2, 7), "ChtNo:100");
+  EXPECT_EQ(w.spTmp->MaxRows(), 2);
+  w.SSCommand2_Click();  // back to the ledger
+  EXPECT_TRUE(w.SSPanel1->isHidden());
+  EXPECT_TRUE(w.SSCommand4->isEnabled());
+  // without a chart number the button does nothing
+  w.PriceText[0]->clear();
+  w.SSCommand2_Click();
+  EXPECT_TRUE(w.SSPanel1->isHidden());
 }
 
 }  // namespace qel::test
