@@ -23,6 +23,7 @@
 #include "claim/files/record_grids.h"
 #include "claim/frm_end.h"
 #include "claim/frm_medi_add.h"
+#include "claim/print/stmt_text.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
 #include "core/frm_about.h"
@@ -137,12 +138,13 @@ frmAskInf::frmAskInf(QWidget* parent) : QWidget(parent) {
   setWindowTitle(caption_);
   BuildControls();
   FrmMediAdd_Install();
+  StmtPrint_Install(*this);
   if (!Ask_MainHook) Ask_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
     Ask_Main(w, l, m, d, k, y, mo);
   };
 }
 
-frmAskInf::~frmAskInf() = default;
+frmAskInf::~frmAskInf() { StmtPrint_Uninstall(*this); }
 
 // --- controls -----------------------------------------------------------------------------------
 

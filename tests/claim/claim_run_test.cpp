@@ -11,6 +11,9 @@
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_end.h"
 #include "claim/frm_medi_add.h"
+#include "claim/print/stmt_text.h"
+#include "platform/print/page_printer.h"
+#include "platform/win/codepage.h"
 #include "fee/visit_record.h"
 #include "core/app_build.h"
 #include "core/fee_rates.h"
@@ -347,6 +350,41 @@ TEST_F(ClaimRunTest, PrintRunComputesWritesAndPrintsByCategory) {
   EXPECT_TRUE(Message().startsWith("완료!"));
   EXPECT_FALSE(Message().contains("기록되지"));
   EXPECT_EQ(w_->Caption(), w_->windowTitle());
+}
+
+TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
+  {
+    auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("insert into medi (code,br1,br4,br15,br45,nmk1,nmk5,ycode1,ycode5,jk1,jk5,price11,price15) "
+                               "values ('NT1',20,1,20,1,'주사','주사','Y1','Y5','20090101','20100101',100,150)"));
+  }
+  for (const char* c : {"P1", "P2", "P3"}) Page(c, "20080502", {"NT1"});
+  Row(1, "11 일반", "P1", "02");
+  Row(2, "10 일반", "P2", "20080502");
+  Row(3, "32 보호", "P3", "02");
+  TextStatementPrinter text(*w_);
+  Ask_Printer = &text;
+  {
+    Print_Recorder rec;
+    Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+    ASSERT_EQ(rec.Jobs().size(), 3u) << Message().toStdString();
+    for (size_t i = 0; i < 3; ++i) {
+      const PrintJob& job = rec.Jobs()[i];
+      EXPECT_EQ(job.port, "LPT1.");
+      EXPECT_EQ(job.bytes.count("\r\n") % 84, 0);
+      EXPECT_TRUE(job.bytes.contains(QString("P%1\r\n").arg(i + 1).toLatin1())) << i;
+      EXPECT_TRUE(Cp949_Decode(job.bytes).contains("3. 투약 및 처방전료")) << i;  // the computed fee line
+    }
+    EXPECT_FALSE(Message().contains("확인할 명세서"));
+  }
+  // A printer that fails: the statements stay stored and are listed to be checked.
+  Print_Recorder rec;
+  rec.FailWith("프린터 오류");
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_TRUE(rec.Jobs().empty());
+  EXPECT_FALSE(Head("0^1^00001", "Key").isNull());
+  EXPECT_TRUE(Message().contains("1행 P1 : 명세서 인쇄")) << Message().toStdString();
+  EXPECT_FALSE(Message().contains("기록되지"));
 }
 
 TEST_F(ClaimRunTest, PrinterCallsOfTheOtherForms) {
