@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <vector>
 
 #include "claim/cls_yb.h"
 #include "claim/files/record_grids.h"
@@ -352,6 +353,12 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     if (a4[size_t(c)] > 0 || a5[size_t(c)] > 0) last = c;
   int lineNo = 0;
   const int feeRows = fee ? fee->MaxRows() : 0;
+  // the fee lines with a section, read once for all the pairs
+  std::vector<std::pair<int, QString>> feeLines;
+  for (int r = 2; r <= feeRows; ++r) {
+    QString ls = Trim(fee->GetText(r, 6));
+    if (!ls.isEmpty()) feeLines.emplace_back(r, std::move(ls));
+  }
   Spread* t = grids.EdiSpread(623);
   for (int c = 1; c <= last; ++c) {
     if (a4[size_t(c)] == 0 && a5[size_t(c)] == 0) continue;
@@ -366,9 +373,9 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
       pairs = {{s, i}};
     }
     for (const auto& [sec, item] : pairs) {
-      for (int r = 2; r <= feeRows; ++r) {
-        const QString ls = Trim(fee->GetText(r, 6));
-        if (ls.isEmpty() || ls != Trim(sec)) continue;
+      const QString want = Trim(sec);
+      for (const auto& [r, ls] : feeLines) {
+        if (ls != want) continue;
         if (ls == QLatin1String("04")) fee->SetText(r, 7, QStringLiteral("01"));
         if (ls == QLatin1String("02")) {
           const int it = int(Val(fee->GetText(r, 7)));
