@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "claim/ask_copy.h"
+#include "claim/claim_output.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_medi_add.h"
 #include "core/app_build.h"
@@ -899,6 +900,16 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   // Open: each statement stays one atomic transaction, without waiting for the disk at each commit.
   if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA synchronous = OFF"));
   run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
+  {
+    QString refused;
+    if (!ClaimOutput_Start(w, list, mode, kind, &refused)) {
+      run.workDb.reset();
+      run.mediRows.reset();
+      Msg_Box(refused);
+      w.Ask_Running = false;
+      return;
+    }
+  }
 
   for (int k = 1; k <= rows && Lp; ++k) {
     Spread& L = *Lp;
@@ -991,6 +1002,9 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       }
       Read_Ps(w, 1);
       Print_Statement(w, L, k, run);
+    } else if (mode == 3 || mode == 4) {
+      QString outStep;
+      if (!ClaimOutput_Statement(w, list, k, &outStep)) run.failures.push_back({k, chartNo, outStep, true});
     }
     Pump();
   }
@@ -999,6 +1013,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   run.workDb.reset();
   run.mediRows.reset();
   if (Lp && w.ChoHapSp(AskIdx_Hap)) AskHap_Sum(*Lp, *w.ChoHapSp(AskIdx_Hap));
+  const QStringList fileLines = ClaimOutput_End(w);
   QString text = QStringLiteral("완료!  시작시간:") + run.startTime + QStringLiteral("~종료시간:") +
                  Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   if (!run.failures.empty()) {
@@ -1007,6 +1022,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       text += QStringLiteral("\n%1행 %2 : %3").arg(f.row).arg(f.chartNo, f.step) +
               (f.written ? QString() : QStringLiteral(" (기록되지 않음)"));
   }
+  if (!fileLines.isEmpty()) text += QStringLiteral("\n\n") + fileLines.join(QLatin1Char('\n'));
   Msg_Box(text);
   w.SetCaption(run.savedCaption);
   w.Ask_Running = false;

@@ -8,6 +8,9 @@
 
 #include "claim/ask_copy.h"
 #include "claim/claim_run.h"
+#include "claim/claim_output.h"
+#include <QDir>
+#include "platform/win/path_local.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_end.h"
 #include "claim/frm_medi_add.h"
@@ -385,6 +388,45 @@ TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
   EXPECT_FALSE(Head("0^1^00001", "Key").isNull());
   EXPECT_TRUE(Message().contains("1행 P1 : 명세서 인쇄")) << Message().toStdString();
   EXPECT_FALSE(Message().contains("기록되지"));
+// An EDI run over four groups: each group's header in row 1 with consecutive claim numbers from the
+// confirmed one, the files named by them; a category without a claim file listed, not filed.
+TEST_F(ClaimRunTest, EdiRunWritesOneFilePerGroupWithConsecutiveNumbers) {
+  for (const char* c : {"A1", "A2", "A3", "A4", "A5"}) Page(c, "20080502", {"AA254"});
+  Row(1, "20 입원", "A1", "20080502");
+  Row(2, "21 일반", "A2", "02");
+  Row(3, "11 일반", "A5", "02");
+  Row(4, "30 보호", "A3", "20080502");
+  Row(5, "32 보호", "A4", "02");
+  Setup_Ary(42) = "C:\\QEL\\EDI";
+  QDir().mkpath(Path_Local("C:\\QEL\\EDI"));
+  Ask_EdiNo = "0007";
+  Ask_Main(*w_, 4, 4, 4, 5, 6, 7);
+  QStringList files = QDir(Path_Local("C:\\QEL\\EDI")).entryList(QDir::Files);
+  files.sort();
+  EXPECT_EQ(files, QStringList({"080500007.B01", "080500008.B02", "080500009.C01", "080500010.C02"}))
+      << Message().toStdString();
+  EXPECT_EQ(Ask_EdiNo, "0010");
+  QFile b02(QDir(Path_Local("C:\\QEL\\EDI")).filePath("080500008.B02"));
+  ASSERT_TRUE(b02.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = b02.readAll().split('\n');
+  EXPECT_TRUE(lines[0].startsWith("0660662008050008H010"));
+  EXPECT_EQ(lines[0].mid(41, 6), "000001");  // one statement in the group, row 3 not counted
+  EXPECT_TRUE(lines[1].startsWith("200805000800002AH021"));
+  EXPECT_TRUE(Message().contains("청구 파일에 들어가지 않은 명세서:\n3행 A5 (11)")) << Message().toStdString();
+}
+
+TEST_F(ClaimRunTest, EdiRunRefusesAGroupThatComesBack) {
+  Row(1, "21 일반", "A1", "02");
+  Row(2, "32 보호", "A2", "02");
+  Row(3, "21 일반", "A3", "02");
+  Setup_Ary(42) = "C:\\QEL\\EDI";
+  QDir().mkpath(Path_Local("C:\\QEL\\EDI"));
+  Ask_EdiNo = "0001";
+  Ask_Main(*w_, 4, 4, 4, 5, 6, 7);
+  EXPECT_TRUE(Message().contains("(3행)")) << Message().toStdString();
+  EXPECT_TRUE(QDir(Path_Local("C:\\QEL\\EDI")).entryList(QDir::Files).isEmpty());
+  EXPECT_FALSE(Head("0^1^00001", "code").isValid() && !Head("0^1^00001", "code").isNull());
+  EXPECT_FALSE(w_->Ask_Running);
 }
 
 TEST_F(ClaimRunTest, PrinterCallsOfTheOtherForms) {
