@@ -388,6 +388,8 @@ TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
   EXPECT_FALSE(Head("0^1^00001", "Key").isNull());
   EXPECT_TRUE(Message().contains("1행 P1 : 명세서 인쇄")) << Message().toStdString();
   EXPECT_FALSE(Message().contains("기록되지"));
+}
+
 // An EDI run over four groups: each group's header in row 1 with consecutive claim numbers from the
 // confirmed one, the files named by them; a category without a claim file listed, not filed.
 TEST_F(ClaimRunTest, EdiRunWritesOneFilePerGroupWithConsecutiveNumbers) {
