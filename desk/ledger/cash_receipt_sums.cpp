@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/settings.h"
+#include "desk/cashreceipt/payment_records.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
@@ -11,11 +12,6 @@
 #include "platform/win/path_local.h"
 
 namespace qel {
-
-QString Payment_DbPath() {
-  const QString s249 = Trim(Setup_Ary(249));
-  return s249.left(std::max<qsizetype>(0, s249.size() - 5)) + QStringLiteral("payment.mdb");
-}
 
 int32_t SumPayment_L(const QString& chartNo, const QString& first, const QString& last, DbError* err) {
   DbError local;

@@ -10,10 +10,6 @@ namespace qel {
 class Spread;
 struct DbError;
 
-// payment.mdb beside the receipts database: setting 249 less its last five characters, then
-// "payment.mdb" (a system path).
-QString Payment_DbPath();
-
 // The sum of TradePrice of the chart number's approved cash receipts (SentenceKind "0200",
 // TradeKind "900") whose ymd lies from first to last (yyyymmdd, both included); 0 when there is
 // none. The system's Class_Dmx_Fun.SumPayment_L. A missing payment.mdb or a failing read returns 0

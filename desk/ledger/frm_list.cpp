@@ -22,6 +22,7 @@
 #include "core/startup_tables.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/cash_receipt_sums.h"
 #include "desk/ledger/ledger_lists.h"
 #include "desk/ledger/receipt_views.h"
