@@ -155,6 +155,14 @@ RoomAnswer Room_ParseAnswer(const QString& kind, const QString& clipText) {
 bool Routine_Write(const Spread& dx, const Spread& order) {
   const QString key = Trim(order.GetText(1, 1)).toUpper().left(20);
   const QString path = Db_SetPre + QStringLiteral(".mdb");
+  // a routine holds 30 text lines: more are refused before anything is written
+  int texts = 0;
+  for (int r = 2; r <= order.MaxRows(); ++r)
+    if (Trim(order.GetText(r, 1)).isEmpty() && !Trim(order.GetText(r, 2)).isEmpty()) ++texts;
+  if (texts > 30) {
+    Msg_Box(QStringLiteral("약속입력의 내용은 30줄까지 저장할 수 있습니다."), vbExclamation, QStringLiteral("확인"));
+    return false;
+  }
   bool ok = true;
   auto told = [&](int16_t result) {
     if (result > 0) {
@@ -194,8 +202,7 @@ bool Routine_Write(const Spread& dx, const Spread& order) {
     const QString code = Trim(order.GetText(r, 1));
     if (code.isEmpty()) {
       const QString text = Trim(order.GetText(r, 2));
-      // more text lines than the record holds are not stored (the routine is told, not cut unseen)
-      if (!text.isEmpty() && pre < 30) Rec_Present43.pre[++pre] = text;
+      if (!text.isEmpty()) Rec_Present43.pre[++pre] = text;
       continue;
     }
     if (line == 30) continue;
@@ -292,6 +299,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       Visit_Save(col);
       break;
     case 9: {
+      Sel_Mode = 3;
       Sel_Ymd = date;
       Sel_Code.clear();
       Sel_Name.clear();
@@ -327,7 +335,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       Vaccination(false);
       break;
     case 14:
-      Room_Hand(QStringLiteral("검사"));
+      Room_Hand(QStringLiteral("검사"), true);
       break;
     case 16:
       if (Frmipinf_Show) Frmipinf_Show();
@@ -532,7 +540,7 @@ void frmchart::ChtComSpread_Change(int col, int row) {
     Tool_Run(ChtComSpread->GetText(1, 3));
     ChtComSpread->SetText(1, 3, QStringLiteral("Charting"));
   } else if (col == 14) {
-    Room_Hand(ChtComSpread->GetText(1, 14));
+    Room_Hand(ChtComSpread->GetText(1, 14), false);
   }
 }
 
@@ -567,7 +575,7 @@ void frmchart::Tool_Run(const QString& entry) {
   }
 }
 
-void frmchart::Room_Hand(const QString& room) {
+void frmchart::Room_Hand(const QString& room, bool labButton) {
   const QString chartNo = Trim(ChtMask[0]->Text());
   const QString shown = ChtMask[0]->Text();
   // 1
@@ -602,7 +610,13 @@ void frmchart::Room_Hand(const QString& room) {
   // 4: an answer is taken only from a room window of this request, for the chart still open
   const QString clip = Clip_Text();
   const bool ours = Trim(ChtMask[0]->Text()) == chartNo && !chartNo.isEmpty() && clip != request;
-  const RoomAnswer a = ours ? Room_ParseAnswer(Trim(Sel_Code), clip) : RoomAnswer{};
+  // the laboratory button's kind 21 answers in the order table the laboratory window left
+  const bool labTable = labButton && ours && Trim(Sel_Code) == QLatin1String("21");
+  const RoomAnswer a = ours && !labTable ? Room_ParseAnswer(Trim(Sel_Code), clip) : RoomAnswer{};
+  if (labTable) {
+    Clip_Set(QString());
+    Lab_TableEnter();
+  }
   if (a.valid) {
     Clip_Set(QString());
     Spread& o = *ChtSp[ChtGrid::Order];
@@ -669,6 +683,42 @@ void frmchart::Room_Hand(const QString& room) {
     ChtTab[1]->setCurrentIndex(0);
     ChtTab[1]->setCurrentIndex(2);
   }
+}
+
+void frmchart::Lab_TableEnter() {
+  Spread& o = *ChtSp[ChtGrid::Order];
+  auto lastUsed = [&] {
+    for (int r = o.MaxRows(); r >= 2; --r)
+      if (!Trim(o.GetText(r, 2)).isEmpty()) return r;
+    return 1;
+  };
+  auto present = [&](int col, const QString& text) {
+    for (int r = 2; r <= o.MaxRows(); ++r)
+      if (Trim(o.GetText(r, col)).toUpper() == Trim(text).toUpper()) return true;
+    return false;
+  };
+  for (int i = 1; i <= 30; ++i) {
+    const QString code = Trim(Tab30(i, 1)), text = Trim(Tab30(i, 2));
+    if (code.isEmpty() && text.isEmpty()) break;
+    const int r = lastUsed() + 1;
+    if (r > o.MaxRows()) {
+      ChtSpView[ChtGrid::Order]->setFocus();
+      return;
+    }
+    if (!code.isEmpty()) {
+      if (!Code_Plain(code) || present(1, code)) continue;
+      o.SetText(r, 1, code);
+      o.SetActiveCell(r, 1);
+      int key = vbKeyReturn;
+      ChtSp_KeyDown(ChtGrid::Order, key, 0);
+      Yield();
+      for (int c = 3; c <= 6; ++c) o.SetText(r, c, Tab30(i, c));
+    } else if (!present(2, text)) {
+      o.SetText(r, 2, text);
+    }
+  }
+  if (o.ActiveRow() + 1 < o.MaxRows()) o.SetActiveCell(o.ActiveRow() + 1, 1);
+  ChtSpView[ChtGrid::Order]->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------

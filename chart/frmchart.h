@@ -349,7 +349,8 @@ class frmchart : public QMainWindow {
   void PreClaim_Review();
   void Lab_Panel();
   void Tool_Run(const QString& entry);
-  void Room_Hand(const QString& room);
+  void Room_Hand(const QString& room, bool labButton);
+  void Lab_TableEnter();
   bool labLoaded_ = false;
   void Tab_Switch(int tab, int page);
   int Status_Top() const;

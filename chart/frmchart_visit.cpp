@@ -13,6 +13,7 @@
 #include "chart/chart_globals.h"
 #include "chart/chart_header.h"
 #include "chart/chart_side.h"
+#include "chart/command_bar.h"
 #include "chart/chart_inpatient.h"
 #include "chart/dis_load.h"
 #include "chart/frmchart.h"
@@ -388,6 +389,8 @@ bool frmchart::ChtMask_GotFocus(int index) {
     ChtSpView[3]->setFocus();
     return false;
   }
+  // the capture program has taken the last patient's hand-over file
+  CaptureChtNo_Remove();
   // 1
   ChtMask[0]->setFocusPolicy(Qt::ClickFocus);
   if (OrderCombo->isVisible() && OrderCombo->count() > 0) OrderCombo->setCurrentIndex(0);

@@ -1,16 +1,20 @@
 #include "chart/price_joint.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 
 #include "chart/chart_globals.h"
+#include "chart/command_bar.h"
 #include "chart/frmchart.h"
 #include "chart/open_patient.h"
 #include "chart/visit_save.h"
 #include "desk/settlement/frm_price.h"
 #include "desk/settlement/price_chart.h"
+#include "desk/prescription/ps_globals.h"
+#include "desk/prescription/ps_save.h"
 #include "fee/calc_state.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -37,6 +41,8 @@ void PriceChart_Fill(frmchart& w, PriceChart& pc) {
   pc.FeeGrid = w.SumPriceSpread;
   pc.GeneralVisit = w.ilBanPanel->property("inset").toBool();
   pc.Hold = Save_Hold;
+  pc.CardNo = Cur_JhId;
+  pc.InsuredName = Cur_Pnm;
   pc.Insurer = Cur_Jh;
   pc.InsurerClass = Cur_JhBr;
   pc.AgeText = Visit_AgeText;
@@ -57,7 +63,33 @@ void PriceChart_Install() {
   Visit_SaveHooks.frmPrice_Show = [](frmchart& w) {
     PriceChart pc;
     PriceChart_Fill(w, pc);
+    // the care days the desk may raise start from the days the visit was just priced with
+    CareDays_Calc = std::max(Calc_MaxDays, Calc_MaxRxDays);
+    CareDays_Edited = false;
     Price_Open(pc, &w);
+  };
+  // the calculation review saves each repriced visit through the same save on a window never shown
+  Visit_SaveHooks.frmPrice_SaveOnly = [](frmchart& w) {
+    PriceChart pc;
+    PriceChart_Fill(w, pc);
+    pc.ReviewPayOpt = Simsa_PayOpt;
+    pc.ReviewPsOpt = Simsa_PsOpt;
+    CareDays_Calc = std::max(Calc_MaxDays, Calc_MaxRxDays);
+    CareDays_Edited = false;
+    frmPrice price(pc, &w);
+    price.Form_Activate();
+    price.Price_SaveOnly();
+  };
+  // the save reserves the visit's prescription number before the settlement saves it
+  Visit_SaveHooks.PsHead_Last = [](const QString& chartNo, const QString& date) {
+    PsHead_Last(chartNo, date);
+    return Rx_LastSeq;
+  };
+  Visit_SaveHooks.Ps_Save = [](const QString& chartNo, const QString& date, const QString& serial, int flag,
+                               const Spread* orders) {
+    QString seq = serial;
+    if (!Ps_Save(chartNo, date, seq, flag != 0, nullptr, orders)) return QString();
+    return seq;
   };
 }
 

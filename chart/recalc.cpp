@@ -15,9 +15,11 @@
 #include "chart/visit_classify.h"
 #include "chart/visit_save.h"
 #include "core/paths.h"
+#include "desk/prescription/prescription_checks.h"
 #include "core/patient_helpers.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "fee/stmt_header.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
 #include "fee/earlier_calc.h"
@@ -110,7 +112,13 @@ void Simsa_Recalc(frmchart& w) {
       } else if (!Simsa_PsOpt) {
         Yield();
         Visit_SaveHooks.frmPrice_SaveOnly(w);
-      } else if (Trim(Setup_Ary(351)).left(1) == QLatin1String("1")) {
+      } else if (Trim(Setup_Ary(351)).left(1) == QLatin1String("1") &&
+                 OutRx_Issues(std::max(0, w.ChtComBo[0]->currentIndex()), std::max(0, w.ChtComBo[2]->currentIndex())) &&
+                 Ps_CheckOrders(Chart_SaveView(w), std::max(0, w.ChtComBo[0]->currentIndex())).isEmpty()) {
+        // the visit's prescription, numbered when it has none
+        if (Visit_SaveHooks.PsHead_Last && Visit_SaveHooks.Ps_Save &&
+            Trim(Visit_SaveHooks.PsHead_Last(Trim(v.chartNo), Trim(v.date))).isEmpty())
+          Visit_SaveHooks.Ps_Save(Trim(v.chartNo), Trim(v.date), QString(), 0, w.ChtSp[ChtGrid::Order]);
         Yield();
         Visit_SaveHooks.frmPrice_SaveOnly(w);
       }

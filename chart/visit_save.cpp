@@ -73,17 +73,24 @@ bool Charged_NoMark(const QString& code) {
   return !c.endsWith(mark);
 }
 
-// The visit issues an outside prescription by its classes.
-bool Issues_OutsideRx(int gb1, int gb3) {
-  if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
-    return (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || gb3 == 23 || gb3 == 25 ||
-           gb3 == 26 || gb3 == 27;
-  return gb3 == 19 || gb3 == 26 || gb3 == 27;
-}
-
-QString Dashed(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }
-
 }  // namespace
+
+namespace {
+QString Dashed(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }
+}  // namespace
+
+ChartSaveView Chart_SaveView(frmchart& w) {
+  ChartSaveView v;
+  v.Orders = w.ChtSp[ChtGrid::Order];
+  v.Dis = w.ChtSp[ChtGrid::Dis];
+  v.KindText = w.ChtComBo[1]->currentText();
+  v.VisitKind = std::max(0, w.ChtComBo[0]->currentIndex());
+  v.SpecialCase = std::max(0, w.ChtComBo[2]->currentIndex());
+  v.VisitDate = Trim(w.ChtMask[1]->Text());
+  v.Lists = w.SlipYb ? &w.SlipYb->Lists : nullptr;
+  v.FocusDis = [&w] { w.ChtSpView[ChtGrid::Dis]->setFocus(); };
+  return v;
+}
 
 // ---------------------------------------------------------------------------------------------
 // rules without the window
@@ -317,18 +324,7 @@ class VisitSave {
   bool foundAtOpen_ = false;
 };
 
-ChartSaveView VisitSave::View() {
-  ChartSaveView v;
-  v.Orders = &Order();
-  v.Dis = &Dx();
-  v.KindText = w_.ChtComBo[1]->currentText();
-  v.VisitKind = Gb(0);
-  v.SpecialCase = Gb(2);
-  v.VisitDate = Date();
-  v.Lists = w_.SlipYb ? &w_.SlipYb->Lists : nullptr;
-  v.FocusDis = [this] { w_.ChtSpView[ChtGrid::Dis]->setFocus(); };
-  return v;
-}
+ChartSaveView VisitSave::View() { return Chart_SaveView(w_); }
 
 void VisitSave::Tell_TooWide(const QStringList& codes) {
   if (codes.isEmpty()) return;
@@ -563,7 +559,7 @@ VisitSave::End VisitSave::Write_Part() {
   YeYak_HakIn(chartNo, date);
   Yield();
   // 2
-  outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && Issues_OutsideRx(gb1, gb3);
+  outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && OutRx_Issues(gb1, gb3);
   if (outsideRx_) {
     const QString answer = Ps_CheckOrders(View(), gb1);
     if (!answer.isEmpty()) {
@@ -573,7 +569,7 @@ VisitSave::End VisitSave::Write_Part() {
     }
     if (Visit_SaveHooks.PsHead_Last && Visit_SaveHooks.Ps_Save) {
       serial_ = Visit_SaveHooks.PsHead_Last(chartNo, date);
-      if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0);
+      if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0, &Order());
     } else {
       Msg_Box(kNotReady, vbInformation, QStringLiteral("원외처방전"));
     }

@@ -31,8 +31,10 @@ struct VisitSaveHooks {
   std::function<void(frmchart& chart)> frmPrice_Show;
   // The latest prescription header of the date: its 5-character serial, "" when none.
   std::function<QString(const QString& chartNo, const QString& date)> PsHead_Last;
-  // Saves the outside prescription (serial "" numbers it); its serial.
-  std::function<QString(const QString& chartNo, const QString& date, const QString& serial, int flag)> Ps_Save;
+  // Saves the outside prescription (serial "" reserves the next number); its serial.
+  std::function<QString(const QString& chartNo, const QString& date, const QString& serial, int flag,
+                        const Spread* orders)>
+      Ps_Save;
   std::function<bool(const QString& date, const QString& serial, const QString& chartNo)> Pds_IsSent;
   // Sends the electronic prescription from the settlement; sets Pds_LastOk.
   std::function<void(const QString& date, const QString& serial, const QString& chartNo)> Pds_Send;
@@ -46,8 +48,11 @@ struct VisitSaveHooks {
 inline VisitSaveHooks Visit_SaveHooks;
 
 struct ChartWriteVisit;
+struct ChartSaveView;
 // What the chart write reads of the window for the open visit.
 ChartWriteVisit Chart_WriteInput(frmchart& w);
+// What the prescription checks read of the window.
+ChartSaveView Chart_SaveView(frmchart& w);
 
 // --- the rules of the save without the window ----------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <algorithm>
 #include <set>
+#include <cmath>
 
 #include "claim/ask_copy.h"
 #include "claim/frm_ask_inf.h"
@@ -25,6 +26,7 @@
 #include "fee/claim_list.h"
 #include "fee/claim_summary.h"
 #include "fee/earlier_calc.h"
+#include "fee/fee_rate.h"
 #include "fee/fee_grid.h"
 #include "fee/inpatient_days.h"
 #include "fee/stmt_header.h"
@@ -531,6 +533,103 @@ namespace {
 
 }  // namespace
 
+int Stmt_LineCount(Spread& g) {
+  int lines = 0;
+  for (int r = 2; r <= g.MaxRows(); ++r) {
+    if (Trim(g.GetText(r, SumCol_Hang)).isEmpty()) break;
+    ++lines;
+  }
+  return lines;
+}
+
+bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error) {
+  ClaimRun& run = Ask_Run;
+  Spread& g = *w.SumPriceSpread();
+  const AskHeadRecord& h = Rec_AskHead;
+  DbError err;
+  auto failed = [&](const QString& what) {
+    if (error) *error = what + QStringLiteral(": ") + err.text;
+    return false;
+  };
+  std::shared_ptr<Database> db = run.workDb;
+  if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite, &err));
+  if (!db) return failed(QStringLiteral("open"));
+  std::shared_ptr<AskWriteStatements> st = db == run.workDb ? run.writeStmts : nullptr;
+  if (db == run.workDb && !st) st = run.writeStmts = std::make_shared<AskWriteStatements>();
+  if (!st) st = std::make_shared<AskWriteStatements>();
+  if (!st->read) {
+    st->hasJu = db->Columns(QStringLiteral("ask_head")).contains(QStringLiteral("Ju"), Qt::CaseInsensitive);
+    st->naeJu = db->Columns(QStringLiteral("ask_nae")).contains(QStringLiteral("Ju"), Qt::CaseInsensitive);
+    st->read = true;
+  }
+  const bool hasJu = st->hasJu, naeJu = st->naeJu;
+  const QVariant ju = int(Val(Ask_Week));
+  if (!db->Begin(&err)) return failed(QStringLiteral("begin"));
+  // The statement replaces whatever its key held: header and every page, in one transaction.
+  bool ok = db->Exec(QStringLiteral("delete from ask_head where Key = ?"), {key}, &err) &&
+            // the pages of the key: "key^01" ..., found through the index ("_" follows "^")
+            db->Exec(QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
+                     {key + QStringLiteral("^"), key + QStringLiteral("_")}, &err);
+  if (ok && mode != StorePages::None)
+    ok = Insert_Record(*db, &st->head, QStringLiteral("ask_head"), AskHead_Layout, hasJu ? QVariantList{ju} : QVariantList{},
+                       hasJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
+  const int pages = mode == StorePages::Lines ? (lines - 1) / 10 + 1 : mode == StorePages::EmptyPage ? 1 : 0;
+  for (int p = 1; ok && p <= pages; ++p) {
+    Clear_AskNae();
+    AskNaeRecord& n = Rec_AskNae;
+    n.Key = key + QStringLiteral("^") + Two(p);
+    n.code = h.code;
+    n.YMD = QStringLiteral(" ");
+    n.No = Two(p);
+    n.Johap_Bun = category;
+    n.Nae_Bun = h.Nae_Bun;
+    n.Johap = h.Johap;
+    if (mode == StorePages::Lines) {
+      for (int s = 1; s <= 10; ++s) {
+        const int r = 1 + 10 * (p - 1) + s;
+        if (r > lines + 1) break;
+        AskNaeLine& ln = n.Ln[s];
+        auto t = [&](int c, int width) { return Fixed_Text(Trim(g.GetText(r, c)), width); };
+        ln.hang = t(6, 2);
+        ln.mok = t(7, 2);
+        ln.gu = t(8, 2);
+        ln.iii = t(9, 1);
+        ln.ycode = Left(Trim(g.GetText(r, 10)), 10);
+        ln.code = Left(Trim(g.GetText(r, 11)), 8);
+        ln.mem = Str_CutByte(Trim(g.GetText(r, 12)), 30).trimmed();
+        ln.dan = t(13, 10);
+        ln.day = t(14, 5);
+        ln.tot = t(15, 8);
+        ln.price = t(16, 10);
+        QString ymd = Trim(g.GetText(r, 17));
+        if (ymd.isEmpty() && Val(Trim(g.GetText(r, 18))) > 0) {
+          const QString d = Trim(g.GetText(r, 22));
+          const QDate dd = QDate::fromString(d.size() == 8 ? d : QString(d).remove('-'), QStringLiteral("yyyyMMdd"));
+          ymd = QStringLiteral("L/") + dd.toString(QStringLiteral("yyMMdd"));
+        }
+        ln.ymd = Fixed_Text(ymd, 8);
+        ln.sutak = t(18, 1);
+        ln.bun = Ask_BunCode(g.GetText(r, 24));
+        ln.yb = Str_CutByte(Trim(g.GetText(r, 20)), 10).trimmed();
+      }
+    }
+    n.Tt[1] = h.Nm;
+    n.Tt[2] = QStringLiteral(" ");
+    ok = Insert_Record(*db, &st->nae, QStringLiteral("ask_nae"), AskNae_Layout, naeJu ? QVariantList{ju} : QVariantList{},
+                       naeJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
+  }
+  if (!ok) {
+    db->Rollback();
+    return failed(QStringLiteral("ask_head/ask_nae"));
+  }
+  if (!db->Commit(&err)) {
+    db->Rollback();
+    return failed(QStringLiteral("commit"));
+  }
+
+  return true;
+}
+
 bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   (void)cleanUp;  // pages beyond the new count are always removed
   Err_Proc = QStringLiteral("Ask_Write");
@@ -576,11 +675,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.Dae = cur(SumRow_Deduction, 5);
   h.Cho = cur(SumRow_Insurer, 5);
 
-  int lines = 0;
-  for (int r = 2; r <= g.MaxRows(); ++r) {
-    if (Trim(g.GetText(r, SumCol_Hang)).isEmpty()) break;
-    ++lines;
-  }
+  const int lines = Stmt_LineCount(g);
   h.tn[1] = int16_t(lines == 0 ? 0 : (lines - 1) / 10 + 1);
   h.tn[2] = run.gb4;
   h.tn[3] = run.gb5;
@@ -609,85 +704,9 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.tx[2] = Consult_AA222Cnt > 0 ? QString::number(double(Consult_AA222Cnt)) : QString();
   if (App_Build == AppBuild::Qel_Ask) h.tx[3] = QString::number(Val(cell(SumRow_RareSupport, 5)));
 
-  DbError err;
-  auto failed = [&](const QString& what) {
-    if (error) *error = what + QStringLiteral(": ") + err.text;
+  if (!Stmt_Store(w, key, category, lines, (lines > 0 && !Append_Filter) ? StorePages::Lines : StorePages::EmptyPage,
+                  error))
     return false;
-  };
-  std::shared_ptr<Database> db = run.workDb;
-  if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite, &err));
-  if (!db) return failed(QStringLiteral("open"));
-  std::shared_ptr<AskWriteStatements> st = db == run.workDb ? run.writeStmts : nullptr;
-  if (db == run.workDb && !st) st = run.writeStmts = std::make_shared<AskWriteStatements>();
-  if (!st) st = std::make_shared<AskWriteStatements>();
-  if (!st->read) {
-    st->hasJu = db->Columns(QStringLiteral("ask_head")).contains(QStringLiteral("Ju"), Qt::CaseInsensitive);
-    st->naeJu = db->Columns(QStringLiteral("ask_nae")).contains(QStringLiteral("Ju"), Qt::CaseInsensitive);
-    st->read = true;
-  }
-  const bool hasJu = st->hasJu, naeJu = st->naeJu;
-  const QVariant ju = int(Val(Ask_Week));
-  if (!db->Begin(&err)) return failed(QStringLiteral("begin"));
-  // The statement replaces whatever its key held: header and every page, in one transaction.
-  bool ok = db->Exec(QStringLiteral("delete from ask_head where Key = ?"), {key}, &err) &&
-            // the pages of the key: "key^01" ..., found through the index ("_" follows "^")
-            db->Exec(QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
-                     {key + QStringLiteral("^"), key + QStringLiteral("_")}, &err) &&
-            Insert_Record(*db, &st->head, QStringLiteral("ask_head"), AskHead_Layout, hasJu ? QVariantList{ju} : QVariantList{},
-                          hasJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
-  const int pages = (lines > 0 && !Append_Filter) ? h.tn[1] : 1;
-  for (int p = 1; ok && p <= pages; ++p) {
-    Clear_AskNae();
-    AskNaeRecord& n = Rec_AskNae;
-    n.Key = key + QStringLiteral("^") + Two(p);
-    n.code = h.code;
-    n.YMD = QStringLiteral(" ");
-    n.No = Two(p);
-    n.Johap_Bun = category;
-    n.Nae_Bun = run.gb1;
-    n.Johap = h.Johap;
-    if (lines > 0 && !Append_Filter) {
-      for (int s = 1; s <= 10; ++s) {
-        const int r = 1 + 10 * (p - 1) + s;
-        if (r > lines + 1) break;
-        AskNaeLine& ln = n.Ln[s];
-        auto t = [&](int c, int width) { return Fixed_Text(Trim(g.GetText(r, c)), width); };
-        ln.hang = t(6, 2);
-        ln.mok = t(7, 2);
-        ln.gu = t(8, 2);
-        ln.iii = t(9, 1);
-        ln.ycode = Left(Trim(g.GetText(r, 10)), 10);
-        ln.code = Left(Trim(g.GetText(r, 11)), 8);
-        ln.mem = Str_CutByte(Trim(g.GetText(r, 12)), 30).trimmed();
-        ln.dan = t(13, 10);
-        ln.day = t(14, 5);
-        ln.tot = t(15, 8);
-        ln.price = t(16, 10);
-        QString ymd = Trim(g.GetText(r, 17));
-        if (ymd.isEmpty() && Val(Trim(g.GetText(r, 18))) > 0) {
-          const QString d = Trim(g.GetText(r, 22));
-          const QDate dd = QDate::fromString(d.size() == 8 ? d : QString(d).remove('-'), QStringLiteral("yyyyMMdd"));
-          ymd = QStringLiteral("L/") + dd.toString(QStringLiteral("yyMMdd"));
-        }
-        ln.ymd = Fixed_Text(ymd, 8);
-        ln.sutak = t(18, 1);
-        ln.bun = Ask_BunCode(g.GetText(r, 24));
-        ln.yb = Str_CutByte(Trim(g.GetText(r, 20)), 10).trimmed();
-      }
-    }
-    n.Tt[1] = h.Nm;
-    n.Tt[2] = QStringLiteral(" ");
-    ok = Insert_Record(*db, &st->nae, QStringLiteral("ask_nae"), AskNae_Layout, naeJu ? QVariantList{ju} : QVariantList{},
-                       naeJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
-  }
-  if (!ok) {
-    db->Rollback();
-    return failed(QStringLiteral("ask_head/ask_nae"));
-  }
-  if (!db->Commit(&err)) {
-    db->Rollback();
-    return failed(QStringLiteral("commit"));
-  }
 
   // The list of written statements.
   L.SetText(row, 49, key.leftJustified(40, ' '));
@@ -699,6 +718,83 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   QString c10 = QString::number(h.tn[2]);
   if (Val(Trim(h.tt[4])) > 0) c10 += QStringLiteral("^") + Trim(h.tt[4]);
   L.SetText(row, 10, c10);
+  return true;
+}
+
+bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error) {
+  (void)flag;
+  Err_Proc = QStringLiteral("AppendAsk_Write");
+  ClaimRun& run = Ask_Run;
+  Spread& g = *w.SumPriceSpread();
+  Spread& L = *w.ChoSpread(list);
+  const int row = Ask_Row;
+  auto cell = [&](int r, int c) { return Trim(g.GetText(r, c)); };
+  auto cur = [&](int r, int c) { return Currency::FromDouble(Val(cell(r, c))); };
+  const int16_t category = int16_t(Lead2(L.GetText(row, 3)));
+  const QString key = Ask_StmtKey(Ask_Week, Lead2(w.AskComBo(AskIdx_Kind)), Key_Row(L, list, row));
+  Err_Key = key;
+  // Rec_AskHead: the whole statement as Ask_Write stored it (tx2 to tx5 and Ju stay with it).
+  if (run.wholeHead) Rec_AskHead = *run.wholeHead;
+  AskHeadRecord& h = Rec_AskHead;
+  h.Key = key;
+  h.code = cell(SumRow_Code, 2);
+  h.Johap = cell(SumRow_Johap, 2);
+  h.Johap_Bun = category;
+  h.Nm = cell(SumRow_Nm, 2);
+  for (int k = 1; k <= 60; ++k) {
+    const int r = SumRow_Hang(k);
+    h.he[k] = int16_t(Val(cell(r, 3)));
+    h.i[k] = cur(r, 4);
+    h.ii[k] = cur(r, 5);
+  }
+  h.So[1] = cur(SumRow_FlagSums, 4);
+  h.So[2] = cur(SumRow_FlagSums, 5);
+  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
+  h.PGa = cur(SumRow_Surcharge, 5);
+
+  // The co-payment of the additional part, from the whole statement's total.
+  const double whole = h.Tot.ToDouble();
+  const double part = h.So[1].ToDouble() + h.So[2].ToDouble() + h.PGa.ToDouble();
+  const QString claimDate = Left(w.AskComBo(2), 4) + Left(w.AskComBo(3), 2) + QStringLiteral("01");
+  const QString since = Trim(Setup_Ary(572));
+  const bool newRule = !since.isEmpty() && claimDate >= since;
+  const double unit = newRule && category == 21 && !Hosp_Kind ? 100 : 10;
+  auto down = [](double v, double u) { return std::floor(v / u) * u; };
+  const int k = h.YulYek;
+  double tot = down(part, 10), bu = 0;
+  if (k == 1 || k == 21) {
+    const double rate = Zx_Price(43, claimDate, 0);
+    if (whole - part > Zx_Price(41, claimDate, 0)) {
+      bu = down(tot * rate / 100, unit);
+    } else {
+      bu = down(whole * rate / 100, unit) - h.tn[5] * (newRule ? 1500.0 : double(Zx_Price(42, claimDate, 0)));
+    }
+  }
+  if (bu < 0) {
+    // A claim-file amount cannot be negative: no co-payment, the whole total claimed, and the clerk told.
+    run.failures.push_back({row, h.code.trimmed(), QStringLiteral("추가청구 본인부담금이 0 미만: 0으로 기록"), true});
+    bu = 0;
+  }
+  h.Tot = Currency::FromDouble(tot);
+  h.bu = Currency::FromDouble(bu);
+  h.Cho = Currency::FromDouble(tot - bu);
+  g.SetText(SumRow_Total, 5, QString::number(tot, 'f', 0));
+  g.SetText(SumRow_Copay, 5, QString::number(bu, 'f', 0));
+  g.SetText(SumRow_Insurer, 5, QString::number(tot - bu, 'f', 0));
+
+  const int lines = Stmt_LineCount(g);
+  h.tn[1] = int16_t(lines == 0 ? 0 : (lines - 1) / 10 + 1);
+  if (Setup_Ary(485) == QLatin1String("YES")) {
+    h.TuYakTeWon = int16_t(Val(cell(SumRow_DischargeDays, 2)));
+    h.TuYakNeWe = int16_t(Val(cell(117, 2)));
+    h.TuYakJu = int16_t(Val(cell(118, 2)));
+  }
+  if (Setup_Ary(383) == QLatin1String("YES")) h.tx[1] = Right(QStringLiteral("0000000000") + cell(SumRow_OverCap, 5), 10);
+  // Without lines nothing of the statement stays: neither its header nor a page without header.
+  if (!Stmt_Store(w, key, category, lines, lines > 0 ? StorePages::Lines : StorePages::None, error)) {
+    Msg_Box(Ask_WorkDb + QStringLiteral(" 데이타베이스 확인"));
+    return false;
+  }
   return true;
 }
 
@@ -772,6 +868,9 @@ void Statement_Resets(frmAskInf& w, ClaimRun& run) {
 void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t kind, int16_t year, int16_t month) {
   (void)dept;
   Err_Proc = QStringLiteral("Ask_Main");
+  if (!AppendAsk_WriteHook) AppendAsk_WriteHook = [](frmAskInf& win, int16_t f, int16_t l, QString* e) {
+    return AppendAsk_Write(win, f, l, e);
+  };
   ClaimRun& run = Ask_Run;
   run = ClaimRun{};
   run.mode = mode;
@@ -832,6 +931,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
 
     bool ok = Stmt_Compute(w, list, k);
     QString step = run.failedStep;
+    if (ok && w.AskDisSpread()) AskDis_Select(w, list, k);
     if (ok) {
       QString date;
       DbError err;
@@ -850,6 +950,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       }
     }
     if (ok && (Append_Partial || Append_Select)) {
+      run.wholeHead = std::make_shared<AskHeadRecord>(Rec_AskHead);
       // The additional statement: only the chosen codes or categories, stored in place of the whole one.
       Append_Running = true;
       run.lineFilter = Append_Partial;
@@ -888,6 +989,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
           if (d >= 1 && d <= 31) run.Day_Visited[size_t(d)] = 1;
         }
       }
+      Read_Ps(w, 1);
       Print_Statement(w, L, k, run);
     }
     Pump();
@@ -900,9 +1002,10 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   QString text = QStringLiteral("완료!  시작시간:") + run.startTime + QStringLiteral("~종료시간:") +
                  Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   if (!run.failures.empty()) {
-    text += QStringLiteral("\n\n다음 명세서는 기록되지 않았습니다.");
+    text += QStringLiteral("\n\n확인할 명세서:");
     for (const ClaimRunFailure& f : run.failures)
-      text += QStringLiteral("\n%1행 %2 : %3").arg(f.row).arg(f.chartNo, f.step);
+      text += QStringLiteral("\n%1행 %2 : %3").arg(f.row).arg(f.chartNo, f.step) +
+              (f.written ? QString() : QStringLiteral(" (기록되지 않음)"));
   }
   Msg_Box(text);
   w.SetCaption(run.savedCaption);

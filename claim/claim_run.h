@@ -17,6 +17,7 @@ namespace qel {
 class Database;
 class Query;
 struct MediRecord;
+struct AskHeadRecord;
 class FeeWindow;
 class Spread;
 class frmAskInf;
@@ -51,6 +52,7 @@ struct ClaimRunFailure {
   int row = 0;
   QString chartNo;
   QString step;  // "Visit_Prepare", "AskSumPrice_Hap", "Ask_Write", ...
+  bool written = false;  // stored all the same (a value was mended), to be checked
 };
 
 // The run and the statement in work. Names of another piece: Ask_ClaimSerial = Ask_EdiNo, Ask_EdiRun =
@@ -91,6 +93,8 @@ struct ClaimRun {
   bool lineFilter = false;
   // a step of this statement failed: it is listed and leaves no rows
   QString failedStep;
+  // the whole statement as Ask_Write stored it, for the additional statement's writer
+  std::shared_ptr<AskHeadRecord> wholeHead;
   // the work database, open for the whole run, and the writer's statements prepared on it
   std::shared_ptr<Database> workDb;
   std::shared_ptr<struct AskWriteStatements> writeStmts;
@@ -139,9 +143,71 @@ QString Ask_BunCode(const QString& cls);
 // Days covered by drug supply: the values of days 1 to 31 (index 1..31), each covering v days.
 int16_t Ask_SupplyDays(const std::array<int, 32>& values);
 
+// How Stmt_Store writes the pages: the fee lines, one empty page "01", or no header and no page.
+enum class StorePages { Lines, EmptyPage, None };
+// Replaces everything stored under the statement key (ask_head row and every ask_nae page) in one
+// transaction on the run's work database: Rec_AskHead as the header (not with None) and the pages of
+// the fee grid's `lines` lines. False with the reason when nothing was changed.
+bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error = nullptr);
+
+// The number of fee lines of the fee grid (rows from 2 to the first with an empty column 6).
+int Stmt_LineCount(Spread& grid);
+
 // Writes the computed statement of ChoSpread(list) row Ask_Row into Ask_WorkDb: the ask_head row and
 // its pages replace what the key held, in one transaction (no page beyond the new count is left);
 // the list row gets the key and amounts. False with the error when nothing was written.
 bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error = nullptr);
+
+// Replaces the statement Ask_Write has just stored by the additional statement now computed in the
+// fee grid, under the same key: its category amounts, lines and a co-payment recomputed from the whole
+// statement's total (rows 38, 39, 42 of the fee grid get Tot, bu, Cho). Without lines the statement is
+// deleted (header and pages). A co-payment below 0 is stored as 0 with the whole total claimed, and
+// the statement is listed in the run's notices. False with the reason when nothing was changed.
+bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error = nullptr);
+
+}  // namespace qel
+
+namespace qel {
+
+// --- the statement's outside prescriptions --------------------------------------------------------
+
+// Whether the outside prescriptions of a visit day belong to the claim: setting 351 begins "1" and the
+// day's first page (claim folder's chart copy of its month) has a class and special case that issue
+// them. False for an empty date or a missing page.
+bool Ps_DayClaimed(const QString& chartNo, const QString& date);
+
+// Gathers the claimed drug lines of the statement's outside prescriptions into SpPs (one row per line,
+// columns 1 to 13; header cell = number of prescription dates). runKind 1 printing (list 4), 2
+// diskette (list 6), 3 EDI (list 8); the statement is row Ask_Row of that list. The claim folder's
+// prescription copies are refreshed through the backup API when their source changed.
+void Read_Ps(frmAskInf& w, int16_t runKind);
+
+}  // namespace qel
+
+namespace qel {
+
+// --- the statement's diagnoses ---------------------------------------------------------------------
+
+// One diagnosis as the loaders leave it (a slot of Rec_ChtDis / Rec_DisDay resolved through the
+// disease master).
+struct AskDisSlot {
+  QString code, name, day, tuk, sang, temptext;
+  int16_t susul = 0, kwa = 0, kulka = 0, gb = 0, way = 0, wayy = 0, ro = 0;
+  bool filled = false;
+};
+using AskDisSlots = std::array<AskDisSlot, 13>;  // 1..12
+
+// The loaders of a dis or DisDay record (the work records Rec_ChtDis / Rec_DisDay): codes resolved
+// through the disease master (the claim folder's dis.mdb, else Db_Dis), names with the entry's
+// leading "(...)", department by setting 164, day by setting 329 (OutList).
+AskDisSlots AskDis_InList();
+AskDisSlots AskDis_OutList();
+AskDisSlots AskDis_DayRow();
+// The DisDay diagnoses of the statement's visit dates, in date order without repeats, written into
+// AskDisSpread (the visit dates are bound).
+void AskDis_DayRows(frmAskInf& w);
+// Chooses the statement's diagnoses into AskDisSpread (the inpatient rule, the clinic's day rule or
+// the outpatient selection), then numbers column 13 and sorts by date, order number and position.
+void AskDis_Select(frmAskInf& w, int16_t list, int row);
 
 }  // namespace qel

@@ -33,6 +33,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "fee/calc_state.h"
+#include "fee/claim_list_loaders.h"
 #include "fee/claim_summary.h"
 #include "fee/fee_grid.h"
 #include "platform/outside/outside_program.h"
@@ -447,6 +448,7 @@ void frmAskInf::Form_Load() {
   }
   AskIdx_SetTab();
   AskPeriod_Set();
+  AskList_LoadersInstall();  // the inpatient, special, support and weekly loaders of the claim list
   QCoreApplication::processEvents();
 
   // Combos: this year and month, the usual claim kind and type; each choice raises its Click.

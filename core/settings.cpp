@@ -166,7 +166,7 @@ void Load_Setup() {
   if (Val(Setup_Ary(379)) == 0) Setup_Ary(379) = QStringLiteral("30");
   Apply_ClaimPreset();
   const QString kind = Setup_Ary(13).left(2);
-  if (Val(kind) == 3 || Val(kind) == 6) Hosp_Kind = true;
+  Hosp_Kind = Val(kind) == 3 || Val(kind) == 6;
   if (App_Build == AppBuild::Qel_Ask_200803) {
     if (Setup_Ary(577) == QStringLiteral("등록시스템 사용")) Setup_Ary(390) = QStringLiteral("YES");
   } else {

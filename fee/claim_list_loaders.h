@@ -6,13 +6,12 @@
 #pragma once
 #include <cstdint>
 
+#include "fee/claim_list.h"  // Sanje_SubKind
+
 namespace qel {
 
 class ClaimListHost;
 
-// The industrial-accident sub-kind the claim window chose (0 all, 1 general, 2 after-effect care);
-// the chart program leaves it 0.
-inline int16_t Sanje_SubKind = 0;
 
 int32_t AskList_Search0(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, int16_t year, int16_t month);
 int32_t AskList_Search1(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, int16_t year, int16_t month);

@@ -10,11 +10,13 @@
 #include <QString>
 #include <cstdint>
 
+
 namespace qel {
 
 struct DbError;
 
-// setting 249 without its last five characters + "payment.mdb" (system path).
+// payment.mdb beside the receipts database: setting 249 less its last five characters, then
+// "payment.mdb" (a system path).
 QString Payment_DbPath();
 // "card.mdb" beside it.
 QString Payment_CardDbPath();

@@ -10,6 +10,8 @@ namespace qel {
 class Spread;
 struct DbError;
 
+// Payment_DbPath: desk/cashreceipt/payment_records.h.
+
 // The sum of TradePrice of the chart number's approved cash receipts (SentenceKind "0200",
 // TradeKind "900") whose ymd lies from first to last (yyyymmdd, both included); 0 when there is
 // none. The system's Class_Dmx_Fun.SumPayment_L. A missing payment.mdb or a failing read returns 0

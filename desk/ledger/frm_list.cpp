@@ -24,6 +24,7 @@
 #include "core/vb_convert.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/cash_receipt_sums.h"
+#include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/ledger_lists.h"
 #include "desk/ledger/receipt_views.h"
 #include "desk/ledger/ledger_layouts.h"

@@ -40,6 +40,12 @@ struct PsPrintPanel {
   QStringList* Ps_NoteLines = nullptr;  // consumed by the first copy that prints them
 };
 
+class frmPrice;
+// The inputs the settlement window holds today (prescription panel grids and boxes, copies, method,
+// disease-code box, amounts, GetBoninFF, visit kind, special case, the note lines); the hidden
+// labels, the templates, the diagnosis grid, the doctor and the insurance slot are set by the caller.
+void Ps_PanelFrom(frmPrice& window, PsPrintPanel* panel);
+
 // Line kinds of a medicine-list row, and the counts n, m, l of the print.
 enum class PsLine { None, Drug, OutInjection, InInjection };
 PsLine Ps_LineKind(Spread& list, int row);

@@ -10,6 +10,7 @@
 
 namespace qel {
 
+class FeeWindow;
 class InvoiceChart;
 class InvoiceDesk;
 
@@ -82,6 +83,13 @@ class frmPrintform {
   // Stores the header of the receipt sheet under the date with the next serial and writes its number
   // (yyyymmdd-n) into (6, 4): the serial, or 0 after a Korean message (nothing stored).
   int32_t Write_weys(const QDate& date, Spread& sheet);
+
+  // --- the claim tab's statements ---------------------------------------------------------------
+  // The outside prescriptions' drug lines of the open claim row into SpPs (outpatient classes 0 to
+  // 5; the others through Read_PsSlip_ip). visitClass: frmchart.ChtComBo(0)'s list index. False
+  // with *err when a copy or open failed: nothing may print from the half-filled grid.
+  bool Read_PsSlip(FeeWindow& win, int16_t visitClass, QString* err);
+  bool Read_PsSlip_ip(FeeWindow& win, int16_t visitClass, QString* err);
 
  private:
   InvoiceChart* chart_;

@@ -25,6 +25,7 @@
 #include "core/grid_helpers.h"
 #include "platform/db/database.h"
 #include "desk/prescription/ps_globals.h"
+#include "desk/prescription/pharm_estimate.h"
 #include "desk/prescription/ps_save.h"
 #include "fee/calc_state.h"
 #include "fee/fee_grid.h"
@@ -105,6 +106,8 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
 
   InPriceSpread = new Spread(500, 2, this);
   InPriceSpread->setObjectName(QStringLiteral("InPriceSpread"));
+  // The next fee calculation empties its amounts (Calc_Reset).
+  Settle_InPriceSpread = InPriceSpread;
   static const char* const kLabels[5] = {"총진료비", "청 구 액", "본인부담", "비 급 여", "수납금액"};
   for (int r = 1; r <= 5; ++r) InPriceSpread->SetText(r, 1, QString::fromUtf8(kLabels[r - 1]));
   InPriceSpread->SetColWidth(1, 12);
@@ -231,13 +234,39 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   Pnl_Pharm->setObjectName(QStringLiteral("Pnl_Pharm"));
   Pnl_Pharm->setFrameShape(QFrame::Box);
   Pnl_Pharm->setVisible(false);
-  sp1 = new Spread(40, 6, this);
+  sp1 = new Spread(1, 4, this);
   sp1->setObjectName(QStringLiteral("sp1"));
   sp1View = new SpreadView(sp1, Pnl_Pharm);
   sp1View->setObjectName(QStringLiteral("sp1"));
   sp1View->setGeometry(Px(30), Px(30), Px(4800), Px(3000));
   Command3 = new QPushButton(QStringLiteral("확인"), Pnl_Pharm);
   Command3->setObjectName(QStringLiteral("Command3"));
+  Command3->setGeometry(Px(3900), Px(5520), Px(900), Px(330));
+  auto* title = new QLabel(QStringLiteral("[ 약제비 소계 ]"), Pnl_Pharm);
+  title->setGeometry(Px(30), Px(3060), Px(1800), Px(240));
+  static const char* const kLeft[8] = {"내 복 약", "외 용 약", "주 사 제", "기본조제", "약국관리", "총진료비", "본인부담", "수납금액"};
+  static const char* const kRight[8] = {"행위가", "행위가", "행위가", "복약지도료", "의약품관리", "청 구 액", "비 급 여", ""};
+  for (int i = 0; i < 8; ++i) {
+    const int top = Px(3330 + 270 * i);
+    auto* l = new QLabel(QString::fromUtf8(kLeft[i]), Pnl_Pharm);
+    l->setGeometry(Px(30), top, Px(900), Px(240));
+    ldt1[size_t(i)] = new QLabel(Pnl_Pharm);
+    ldt1[size_t(i)]->setObjectName(QStringLiteral("ldt1_%1").arg(i));
+    ldt1[size_t(i)]->setGeometry(Px(960), top, Px(900), Px(240));
+    if (i < 3) {
+      ldt2[size_t(i)] = new QLabel(Pnl_Pharm);
+      ldt2[size_t(i)]->setObjectName(QStringLiteral("ldt2_%1").arg(i));
+      ldt2[size_t(i)]->setGeometry(Px(1890), top, Px(900), Px(240));
+    }
+    auto* r = new QLabel(QString::fromUtf8(kRight[i]), Pnl_Pharm);
+    r->setGeometry(Px(2820), top, Px(1000), Px(240));
+    ldt3[size_t(i)] = new QLabel(Pnl_Pharm);
+    ldt3[size_t(i)]->setObjectName(QStringLiteral("ldt3_%1").arg(i));
+    ldt3[size_t(i)]->setGeometry(Px(3840), top, Px(900), Px(240));
+  }
+  sp1->SetMaxRows(1);
+  static const char* const kSp1Heads[4] = {"코드", "명칭", "점수", "금액"};
+  for (int c = 1; c <= 4; ++c) sp1->SetText(1, c, QString::fromUtf8(kSp1Heads[c - 1]));
 
   // Row 3, column 5 of the outstanding panel is its formula: received − unpaid + arrears paid − DC.
   connect(Spms, &Spread::Change, this, [this](int col, int row) {
@@ -422,8 +451,7 @@ void frmPrice::Form_Activate() {
       MaskCb[4]->setText(box.text);
       Text_Color(MaskCb[4], box.red);
     }
-    // the prescription list and the pharmacy cost come with their own issue
-    if (OutRx_Issues(chart_.VisitKind, chart_.SpecialCase) && Price_PanelFill) Price_PanelFill(*this);
+    if (OutRx_Issues(chart_.VisitKind, chart_.SpecialCase)) Pharm_Fill();
   }
 
   InPriceView->setFocus();
@@ -552,6 +580,48 @@ void frmPrice::Price_SaveOnly() {
     MaskCb[4]->setText(box);
   }
   Unload();
+}
+
+void frmPrice::Pharm_Fill() {
+  PharmChart c;
+  c.ChartNo = chart_.ChartNo;
+  c.VisitDate = chart_.VisitDate;
+  c.VisitKind = chart_.VisitKind;
+  c.SpecialCase = chart_.SpecialCase;
+  c.KindText = chart_.KindText;
+  c.Name = chart_.Name;
+  c.InfoRow3 = chart_.InfoRow3;
+  c.InfoRow7 = chart_.InfoRow7;
+  c.AgeText = chart_.AgeText;
+  c.Dis = chart_.Dis;
+  c.Orders = chart_.Orders;
+  c.Lists = chart_.Lists;
+  PharmPanel p;
+  for (int i = 0; i < 3; ++i) p.SpCb[size_t(i)] = SpCb[size_t(i)];
+  p.ins = ins;
+  p.psboho = psboho;
+  p.psgongsang = psgongsang;
+  p.sp1 = sp1;
+  Pharm_Estimate(c, p);
+  ins = p.ins;
+  psnm = p.psnm;
+  psid = p.psid;
+  pspid = p.pspid;
+  psboho = p.psboho;
+  psgongsang = p.psgongsang;
+  discode1 = p.discode1;
+  discode2 = p.discode2;
+  MaskCb[0]->setText(p.MaskCb0);
+  MaskCb[1]->setText(p.MaskCb1);
+  MaskCb[3]->setText(p.MaskCb3);
+  Text_Color(MaskCb[3], p.MaskCb3Red);
+  PnPrinted->setVisible(p.Printed);
+  for (int i = 0; i < 8; ++i) {
+    ldt1[size_t(i)]->setText(p.ldt1[size_t(i)]);
+    ldt3[size_t(i)]->setText(p.ldt3[size_t(i)]);
+  }
+  for (int i = 0; i < 3; ++i) ldt2[size_t(i)]->setText(p.ldt2[size_t(i)]);
+  if (!p.Problems.isEmpty()) Msg_Box(p.Problems.join("\r\n"), vbExclamation, QStringLiteral("처방전 단위 확인"));
 }
 
 PsPanel frmPrice::Panel() const {

@@ -59,6 +59,8 @@ class frmPrice : public QDialog {
   QFrame* Pnl_Pharm;
   Spread* sp1;
   SpreadView* sp1View;
+  std::array<QLabel*, 8> ldt1, ldt3;  // the estimate's figures (Pnl_Pharm)
+  std::array<QLabel*, 3> ldt2;
   QPushButton* Command3;
   QFrame* PnHelp;
   std::array<QPushButton*, 2> Button_GJ;
@@ -103,6 +105,8 @@ class frmPrice : public QDialog {
   void GetBoninFF(bool& flag, QString& code) const;
   // Shows the send mode on pnlPDS and sets the chart's sending state (PriceChart::SendMode).
   void Pds_ModeShow(int bevel);
+  // The prescription list and the pharmacy-cost estimate of the visit (activation step 12).
+  void Pharm_Fill();
   // The panel as the prescription save reads it.
   PsPanel Panel() const;
   // The handlers of the window's controls.
@@ -147,9 +151,6 @@ inline std::function<void(frmPrice&)> Price_PrintOldReceipt;
 // The e-prescription settings window opened with its page caption (menu items 0, 1, 9), installed by
 // the e-prescription module; unset, the window says the module is not installed.
 inline std::function<void(const QString& caption)> PdsSetup_Show;
-
-// Activation step 12 (setting 351 "1"): the care days and the prescription list of the panel.
-inline std::function<void(frmPrice&)> Price_PanelFill;
 
 // Shows the settlement window modally over the chart's values; the chart's save calls it after its
 // write. Returns when the window has closed; *chart.Close_Sw tells whether the visit was settled.

@@ -10,6 +10,7 @@
 namespace qel {
 
 class Spread;
+struct UsageLists;
 
 struct PriceChart {
   QString ChartNo;    // frmchart.ChtMask(0), trimmed
@@ -22,6 +23,11 @@ struct PriceChart {
   QString ResidentNo;  // the patient record's resident registration number
   Spread* History = nullptr;  // frmchart.PersonSpread(4): visits and payments, oldest first
   Spread* FeeGrid = nullptr;  // frmchart.SumPriceSpread of the priced visit
+  const Spread* Dis = nullptr;     // frmchart.ChtSp(2): diagnoses (code column 1, special number column 8)
+  const Spread* Orders = nullptr;  // frmchart.ChtSp(3): the order grid
+  QString InfoRow3, InfoRow7;      // frmchart.ChtSp(0) column 2 of rows 3 and 7
+  QString KindText;                // frmchart.ChtComBo(1)'s text ("심" night, "공" holiday)
+  const UsageLists* Lists = nullptr;  // the usage dialog's lists (frmchart.SlipYb)
   bool GeneralVisit = false;  // frmchart.ilBanPanel pressed
   bool Hold = false;          // the save came from the hold command (the chart's Save_Hold)
   // The open patient: insurer code and class of the slot in force, age text, discount rate of the

@@ -1,6 +1,10 @@
 #include "platform/outside/pds_client.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 #include "platform/win/path_local.h"
 
@@ -13,9 +17,65 @@ std::unique_ptr<PdsClient>& Installed() {
 }
 }  // namespace
 
-int32_t PdsClientSim::UserSignOn() {
-  const QFileInfo f(Path_Local(library_));
-  return f.isFile() && f.size() > 0 ? 1 : 0;
+namespace {
+bool UserSignOn_Check(const QString& library) {
+  const QFileInfo f(Path_Local(library));
+  return f.isFile() && f.size() > 0;
+}
+}  // namespace
+
+int32_t PdsClientSim::UserSignOn() { return UserSignOn_Check(library_) ? 1 : 0; }
+
+bool PdsClientSim::Present() const { return UserSignOn_Check(library_); }
+
+int32_t PdsClientSim::AssignFileName(QString& senderId, QString& infoName, QString& dataName) {
+  if (!Present()) return 0;
+  ++counter;
+  const QString serial = QString::number(counter).rightJustified(10, QLatin1Char('0'));
+  infoName = QStringLiteral("KTPDS000_1i") + serial;
+  dataName = QStringLiteral("KTPDS000_1d") + serial;
+  lastSender_ = senderId;
+  return 1;
+}
+
+int32_t PdsClientSim::SendPrescription(const QString& infoName, int32_t) {
+  if (!Present()) return 0;
+  sent << infoName;
+  if (sendResult != 1) return sendResult;
+  // the answer of this send: the information name with "pm" after its "_"
+  const int bar = infoName.indexOf(QLatin1Char('_'));
+  const QString answer = infoName.left(bar + 1) + QStringLiteral("pm") + infoName.mid(bar + 3);
+  const QString msgId = QStringLiteral("MSG") + infoName.mid(bar + 3);
+  const QString line = QString(21, QLatin1Char('A')) + (answerOk ? QLatin1Char('1') : QLatin1Char('0')) +
+                       QString(6, QLatin1Char('B')) + msgId.leftJustified(25) + QStringLiteral("\r\n");
+  const QString path = Path_Local(Pds_OutFolder + answer.left(21));
+  const auto write = [path, line] {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(line.toLatin1());
+  };
+  if (answerDelayMs <= 0)
+    write();
+  else
+    QTimer::singleShot(answerDelayMs, write);
+  return 1;
+}
+
+int32_t PdsClientSim::ChangeRequest(int32_t, const QString& msgId, int32_t) {
+  if (!Present()) return 0;
+  cancelled << msgId;
+  if (changeResult != 0 && writeCha) {
+    const QString path = Path_Local(Pds_OutFolder + msgId + QStringLiteral(".cha"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write((chaResult + QStringLiteral("\r\n")).toLatin1());
+  }
+  return changeResult;
+}
+
+int32_t PdsClientSim::AutoUpgrade(int32_t, const QString&) {
+  if (!Present()) return 0;
+  return QFileInfo::exists(Path_Local(Pds_PharmacyFile)) ? 1 : 0;
 }
 
 QString Pds_Library(const QString& drive) { return drive + QStringLiteral(":\\KTPDS\\Ui\\bin\\PdsComm.dll"); }

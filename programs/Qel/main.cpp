@@ -6,8 +6,15 @@
 #include "core/app_build.h"
 #include "core/settings.h"
 #include "desk/card/frm_card.h"
+#include "desk/prescription/pds_message.h"
+#include "desk/prescription/pds_setup.h"
+#include "desk/prescription/ps_save.h"
+#include "desk/settlement/frm_price.h"
+#include "chart/visit_save.h"
+#include "platform/win/clock.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/prescription/frm_yak_paper.h"
+#include "platform/ui/dialogs.h"
 #include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +30,24 @@ int main(int argc, char** argv) {
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   // The drug-review registration, a refused password or a second copy end the program during the load.
   if (window.Unloaded()) return 0;
+  // The electronic prescription of the chart's save: the workstation state, the header columns.
+  qel::Pds_LoadState();
+  if (qel::Pds_SendMode) {
+    qel::PsHead_AddPdsCols(QString());
+    qel::PsHead_AddPdsCols(qel::Clock_Today().toString(QStringLiteral("yyMM")));
+  }
+  qel::Visit_SaveHooks.Pds_IsSent = qel::Pds_IsSent;
+  qel::Visit_SaveHooks.Pds_Send = [](const QString& ymd, const QString& seq, const QString& chtno) {
+    QString err;
+    if (!qel::Pds_Send(ymd, seq, chtno, &err) && !err.isEmpty())
+      qel::Msg_Box(QStringLiteral("전자처방전을 보내지 못했습니다.\r\n") + err, qel::vbOKOnly | qel::vbExclamation);
+    qel::Pds_LastOk = qel::Pds_Sent;
+  };
+  qel::Visit_SaveHooks.PsHead_SendClear = qel::PsHead_SaveSendResult;
+  // the settlement's menu and the prescription save reach the e-prescription module
+  qel::Pds_Cancel = [](const QString& ymd, const QString& seq, const QString& chtno, const QString& file,
+                       const QString& msgId) { qel::Pds_CancelSend(ymd, seq, chtno, file, msgId); };
+  qel::PdsSetup_Show = [](const QString& cap) { qel::FrmPdsSetup_Show(QApplication::activeWindow(), cap); };
   window.show();
   qel::Startup_Say(qel::Setup_Ary(6));
   return app.exec();

@@ -229,6 +229,24 @@ TEST_F(CommandBar, RoomAnswerIsTakenOnlyForTheOpenChart) {
   w.ChtComSpread->SetText(1, 14, "캐스트");
   w.ChtComSpread_Change(14, 1);
   EXPECT_EQ(o.GetText(4, OrdCol::Code), "");
+  // the laboratory window's own order table (kind 21 from the laboratory button)
+  Setup_Ary(308) = "";
+  RoomWindow_Show = [&](const QString&, QWidget*) {
+    Sel_Code = "21";
+    Clear_Tab30();
+    Tab30(1, 1) = "641002";
+    Tab30(1, 3) = "2";
+    Tab30(1, 4) = "5";
+    Tab30(1, 5) = "3";
+    Tab30(2, 2) = "공복 채혈";
+    QGuiApplication::clipboard()->setText("LAB^");
+  };
+  w.ChtComSpread_ButtonClicked(14, 1, 0);
+  EXPECT_EQ(o.GetText(4, OrdCol::Code), "641002");
+  EXPECT_EQ(o.GetText(4, OrdCol::Dos), "2");
+  EXPECT_EQ(o.GetText(4, OrdCol::Day), "5");
+  EXPECT_EQ(o.GetText(5, 2), "공복 채혈");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
   // the parse alone
   const RoomAnswer a = Room_ParseAnswer("21", "X^C1^1^2^*^3^4^C2^5^6");
   EXPECT_TRUE(a.valid);

@@ -13,7 +13,10 @@
 #include "claim/frm_medi_add.h"
 #include "fee/visit_record.h"
 #include "core/app_build.h"
+#include "core/fee_rates.h"
+#include "core/records/claim_records.h"
 #include "core/paths.h"
+#include "core/text_width.h"
 #include "core/record_store.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
@@ -545,6 +548,352 @@ TEST_F(StatementLinesTest, PartialAdditionalStatementKeepsTheChosenCodes) {
   EXPECT_EQ(Codes(), QStringList({"AA254", "AA154", "MAT53", "NOSUCH"}));
   add.SetMaxRows(0);
   add.SetMaxRows(1);
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+namespace {
+
+class AppendWriteTest : public ClaimRunTest {
+ public:
+  void SetUp() override {
+    ClaimRunTest::SetUp();
+    Zx_TablesClear();
+    for (auto [item, value] : {std::pair{41, 15000.0f}, std::pair{42, 1000.0f}, std::pair{43, 30.0f}}) {
+      Zx_TabJk(int16_t(item), 5) = 19900101;
+      Zx_Tab1(int16_t(item), 5) = value;
+    }
+    Ask_Run = ClaimRun{};
+    Ask_Week = "0";
+    Ask_Row = 1;
+    Stmt().SetMaxRows(1);
+  }
+  void TearDown() override {
+    Zx_TablesClear();
+    Ask_Run = ClaimRun{};
+    ClaimRunTest::TearDown();
+  }
+  // The whole statement: `lines` lines, total, visits, rate co-payment kind 1, stored by Ask_Write.
+  void Whole(const QString& cat, int lines, double total, int visits) {
+    Stmt().SetText(1, 3, cat);
+    Lines(lines);
+    Grid().SetText(SumRow_Gb1, 2, "1");
+    Grid().SetText(SumRow_Total, 5, QString::number(total));
+    Grid().SetText(SumRow_Fund, 5, "111");
+    Grid().SetText(SumRow_Deduction, 5, "222");
+    Grid().SetText(SumRow_RareSupport, 5, "777");
+    Grid().SetText(113, 2, QString::number(visits));
+    Ask_Run.Stmt_CopayKind = 1;
+    QString err;
+    ASSERT_TRUE(Ask_Write(*w_, 0, 4, &err)) << err.toStdString();
+    Ask_Run.wholeHead = std::make_shared<AskHeadRecord>(Rec_AskHead);
+  }
+  // The additional statement in the grid: `lines` lines of `amount` won.
+  bool Additional(int lines, double amount) {
+    Lines(lines);
+    Grid().SetText(SumRow_FlagSums, 4, QString::number(amount));
+    Grid().SetText(SumRow_FlagSums, 5, "0");
+    Grid().SetText(SumRow_Surcharge, 5, "0");
+    return AppendAsk_Write(*w_, 0, 4);
+  }
+  double H(const char* col) { return Head(kKey, col).toDouble(); }
+  const QString kKey = "0^1^00001";
+};
+
+}  // namespace
+
+TEST_F(AppendWriteTest, CoPaymentFromTheWholeStatement) {
+  struct Case {
+    QString cat, since;
+    double whole, part;
+    int visits;
+    double tot, bu;
+  };
+  const Case cases[] = {
+      {"11 일반", "20080101", 20000, 5000, 2, 5000, 6000 - 2 * 1500},  // threshold not passed, new rule
+      {"11 일반", "", 20000, 5000, 2, 5000, 6000 - 2 * 1000},          // earlier rule: item 42 per visit
+      {"11 일반", "20080101", 30000, 5550, 1, 5550, 1660},             // above the threshold: to 10 won
+      {"21 일반", "20080101", 30000, 5550, 1, 5550, 1600},             // category 21 at a clinic: to 100 won
+      {"21 일반", "20090101", 30000, 5550, 1, 5550, 1660},             // claim month before setting 572
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cat.toStdString() + " " + c.since.toStdString());
+    Setup_Ary(572) = c.since;
+    Whole(c.cat, 3, c.whole, c.visits);
+    ASSERT_TRUE(Additional(1, c.part));
+    EXPECT_EQ(H("Tot"), c.tot);
+    EXPECT_EQ(H("bu"), c.bu);
+    EXPECT_EQ(H("Cho"), c.tot - c.bu);
+    EXPECT_EQ(Grid().GetText(SumRow_Copay, 5).toDouble(), c.bu);
+    EXPECT_EQ(H("Jang"), 111);  // kept from the whole statement
+    EXPECT_EQ(H("Dae"), 222);
+    EXPECT_EQ(Head(kKey, "tx3").toString().trimmed(), "777");  // the support amount stays
+  }
+}
+
+TEST_F(AppendWriteTest, PagesAreReplacedAndNoLinesLeaveNothing) {
+  Whole("11 일반", 25, 20000, 1);
+  ASSERT_EQ(PageKeys(kKey).size(), 3);
+  ASSERT_TRUE(Additional(1, 5000));
+  EXPECT_EQ(PageKeys(kKey), QStringList({kKey + "^01"}));
+  EXPECT_EQ(H("tn1"), 1);
+  Whole("11 일반", 3, 20000, 1);
+  ASSERT_TRUE(Additional(0, 0));
+  EXPECT_TRUE(Head(kKey, "Key").isNull());
+  EXPECT_TRUE(PageKeys(kKey).isEmpty());  // no page without its header
+}
+
+TEST_F(AppendWriteTest, NegativeCoPaymentIsStoredAsNoneAndListed) {
+  Setup_Ary(572) = "20080101";
+  Whole("11 일반", 3, 20000, 5);
+  ASSERT_TRUE(Additional(1, 19000));  // 6,000 less 5 x 1,500 would be -1,500
+  EXPECT_EQ(H("bu"), 0);
+  EXPECT_EQ(H("Cho"), 19000);
+  ASSERT_EQ(Ask_Run.failures.size(), 1u);
+  EXPECT_TRUE(Ask_Run.failures[0].written);
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+namespace {
+
+class ReadPsTest : public ClaimRunTest {
+ public:
+  void SetUp() override {
+    ClaimRunTest::SetUp();
+    Ask_Run = ClaimRun{};
+    Ask_Row = 1;
+    Setup_Ary(351) = "1";
+    auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("insert into medi (code,br1,br2,br4,br15,br25,br45,nmk5) values "
+                         "('DRUG1',12,0,3,12,0,3,'내복약'), ('DRUG2',16,10,7,16,10,7,'외용약'), "
+                         "('ACT1',30,0,1,30,0,1,'처치')"));
+  }
+  void TearDown() override {
+    Hira_DaysFix = false;
+    Ask_Run = ClaimRun{};
+    ClaimRunTest::TearDown();
+  }
+  void PsDb(const QString& yymm) {
+    auto db = Database::Open("C:\\QEL\\DB\\PS" + yymm + ".mdb", Database::Create);
+    ASSERT_TRUE(db && db->Exec("create table if not exists pshead (chtno text, ymd text, seq int, tt1 text)") &&
+                db->Exec("create table if not exists psslip (chtno text, ymd text, seq int, rowno int, mnm text, "
+                         "mcode text, mcap real, mdos real, mday real, tt1 text)"));
+  }
+  void Rx(const QString& chart, const QString& ymd, int seq, int maxDays, const QList<QStringList>& lines) {
+    const QString yymm = Mid(ymd, 3, 4);
+    PsDb(yymm);
+    auto db = Database::Open("C:\\QEL\\DB\\PS" + yymm + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("insert into pshead values (?,?,?,?)", {chart, ymd, seq, QString::number(maxDays)}));
+    int row = 0;
+    for (const QStringList& l : lines)  // code, days
+      ASSERT_TRUE(db->Exec("insert into psslip values (?,?,?,?,?,?,1,3,?,?)",
+                           {chart, ymd, seq, ++row, "약" + l[0], "M" + l[0], l[1].toDouble(), l[0]}));
+  }
+  QStringList Col(int c) {
+    QStringList out;
+    for (int r = 1; r <= w_->SpPs->MaxRows(); ++r) out << w_->SpPs->GetText(r, c);
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(ReadPsTest, TwoPrescriptionsOfADayFormOneGroup) {
+  Page("P1", "20080502", {"AA254"});
+  Rx("P1", "20080502", 1, 5, {{"DRUG1", "3"}, {"ACT1", "9"}});
+  Rx("P1", "20080502", 2, 9, {{"DRUG2*", "4"}});
+  Row(1, "11 일반", "P1", "02");
+  Ask_Run.gb1 = 1;
+  Ask_Run.Day_Visited[2] = 1;
+  Read_Ps(*w_, 1);
+  EXPECT_EQ(Col(3), QStringList({"1", "2"}));         // the act line is no drug line
+  EXPECT_EQ(Col(10), QStringList({"DRUG1", "DRUG2*"}));  // the marker stays, the lookup goes without it
+  EXPECT_EQ(Col(5), QStringList({"3", "5"}));
+  EXPECT_EQ(Col(11), QStringList({"4", "4"}));
+  EXPECT_EQ(w_->SpPs->GetText(0, 0), "1");
+  Hira_DaysFix = true;
+  Read_Ps(*w_, 1);
+  EXPECT_EQ(Col(11), QStringList({"9", "9"}));
+  // Without setting 351 "1" nothing is claimed.
+  Setup_Ary(351) = "2";
+  Read_Ps(*w_, 1);
+  EXPECT_EQ(w_->SpPs->MaxRows(), 0);
+}
+
+TEST_F(ReadPsTest, StayOverTwoMonthsReadsBoth) {
+  {
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH0806", &e));
+    ASSERT_TRUE(Db_BackupCopy("C:\\QEL\\DB\\CH0806.mdb", kWork + "\\ch0806.mdb"));
+  }
+  for (const char* d : {"20080528", "20080603"}) {
+    for (const QString& path : {kWork + "\\ch" + Mid(d, 3, 4) + ".mdb"}) {
+      auto db = Database::Open(path, Database::ReadWrite);
+      ASSERT_TRUE(db && db->Exec("insert into slip (key,code,ymd,no,gb1,gb3) values (?,?,?,'01',7,19)",
+                                 {QString(d) + "P2^01", "P2", d}));
+    }
+    Rx("P2", d, 1, 2, {{"DRUG1", "2"}});
+  }
+  Rx("P2", "20080529", 1, 2, {{"DRUG1", "2"}});  // not a date of the statement
+  Row(1, "10 일반", "P2", "20080528,20080603");
+  Ask_Run.gb1 = 7;
+  Ask_Run.gb3 = 19;
+  Read_Ps(*w_, 1);
+  EXPECT_EQ(Col(1), QStringList({"20080528", "20080603"}));
+  EXPECT_EQ(w_->SpPs->GetText(0, 0), "2");
+  // A single date reads that date only.
+  Row(1, "10 일반", "P2", "20080603");
+  Read_Ps(*w_, 1);
+  EXPECT_EQ(Col(1), QStringList({"20080603"}));
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+namespace {
+
+class DiagnosisTest : public ClaimRunTest {
+ public:
+  void SetUp() override {
+    ClaimRunTest::SetUp();
+    Ask_Run = ClaimRun{};
+    Ask_Run.yymm = "0805";
+    Ask_Run.yyyymm = "200805";
+    Ask_Run.chartNo = "G1";
+    Ask_Run.gb1 = 1;
+    Ask_Row = 1;
+    Stmt().SetMaxRows(1);
+    auto db = Database::Open(kWork + "\\dis.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("insert into dis (code, nmk, kwa, mycode) values ('J20','급성기관지염',1,''), "
+                         "('K29.1','위염',2,''), ('M01','관절염',0,'MY1'), ('A01','하나',1,''), ('A02','둘',1,''), "
+                         "('A03','셋',1,''), ('A04','넷',1,'')"));
+  }
+  void TearDown() override {
+    Ask_Run = ClaimRun{};
+    ClaimRunTest::TearDown();
+  }
+  // A diagnosis record (dis of group "01" or a DisDay row) in a chart database.
+  void DisRow(const QString& path, const QString& table, const QString& key, const QString& ymd,
+              const QList<QStringList>& dx) {  // code, name, day, temptext
+    auto db = Database::Open(path, Database::ReadWrite);
+    ASSERT_TRUE(db);
+    QString cols = table == "dis" ? "key,code,sw" : "key,code,sw,ymd";
+    QString marks = table == "dis" ? "?,?,?" : "?,?,?,?";
+    QVariantList args{key, "G1", "01"};
+    if (table != "dis") args << ymd;
+    for (int n = 1; n <= dx.size(); ++n) {
+      cols += QString(",code%1,nm%1,day%1").arg(n);
+      marks += ",?,?,?";
+      args << dx[n - 1][0] << dx[n - 1][1] << dx[n - 1][2];
+      if (n <= 6 && dx[n - 1].size() > 3) {
+        cols += QString(",temptext%1").arg(n);
+        marks += ",?";
+        args << dx[n - 1][3];
+      }
+    }
+    DbError e;
+    ASSERT_TRUE(db->Exec("insert into " + table + " (" + cols + ") values (" + marks + ")", args, &e)) << e.text.toStdString();
+  }
+  QStringList Codes() {
+    QStringList out;
+    for (int r = 1; r <= 12; ++r)
+      if (!w_->AskDisSpread()->GetText(r, 1).trimmed().isEmpty()) out << w_->AskDisSpread()->GetText(r, 1).trimmed();
+    return out;
+  }
+  const QString kCopy = kWork + "\\ch0805.mdb";
+};
+
+}  // namespace
+
+TEST_F(DiagnosisTest, CodesResolveThroughTheMaster) {
+  DisRow(kCopy, "dis", "G1^01", "", {{"j20+", "(우측) 기관지", "20080502"}, {"K291", "", "20080503"},
+                                      {"ABC", "", "20080504"}, {"M01", "", "20080505"}, {"ZZZ999", "", "20080506"}});
+  ASSERT_TRUE(Find_Data(33, "G1^01", kCopy, 1));
+  AskDisSlots dx = AskDis_OutList();
+  EXPECT_EQ(dx[1].code, "J20");
+  EXPECT_EQ(dx[1].name, Left("(우측)급성기관지염" + QString(28, ' '), 50));
+  EXPECT_EQ(dx[2].code, "K29.1");  // only the dotted form is in the master
+  EXPECT_FALSE(dx[3].filled);       // three characters, unknown: dropped
+  EXPECT_EQ(dx[4].code, "M01");
+  EXPECT_FALSE(dx[5].filled);
+  EXPECT_EQ(dx[1].kwa, 0 + 1);  // a department of 0 takes the master's
+  Setup_Ary(286) = "YES";
+  Setup_Ary(164) = "YES";
+  Setup_Ary(12) = "05.정형외과";
+  dx = AskDis_OutList();
+  EXPECT_EQ(dx[4].code, "MY1");
+  EXPECT_EQ(dx[1].kwa, 5);
+}
+
+TEST_F(DiagnosisTest, ClinicUsesTheLastVisitDaysRecordAHospitalTheDisRecord) {
+  DisRow(kCopy, "dis", "G1^01", "", {{"A01", "", "20080502"}});
+  DisRow(kCopy, "disday", "G1^01^20080509", "20080509", {{"A02", "", "20080509"}});
+  Ask_Run.Stmt_VisitDate = "20080509";
+  Hosp_Kind = false;
+  AskDis_Select(*w_, 4, 1);
+  EXPECT_EQ(Codes(), QStringList({"A02"}));
+  Hosp_Kind = true;
+  AskDis_Select(*w_, 4, 1);
+  EXPECT_EQ(Codes(), QStringList({"A01"}));
+  Hosp_Kind = false;
+}
+
+TEST_F(DiagnosisTest, OutpatientSelectionDayCheckAndFlaggedFirst) {
+  Hosp_Kind = true;
+  DisRow(kCopy, "dis", "G1^01", "", {{"A01", "", "20080502"}, {"A02", "", "20080503"}, {"A03", "", "20080504"},
+                                      {"A04", "", "20080501", "9"}});
+  Ask_Run.Day_Visited[2] = 1;
+  Setup_Ary(441) = "YES";
+  AskDis_Select(*w_, 4, 1);
+  EXPECT_EQ(Codes(), QStringList({"A01"}));  // days without a visit left out
+  Ask_Run.Day_Visited[2] = 0;
+  Ask_Run.Day_Visited[9] = 1;
+  AskDis_Select(*w_, 4, 1);
+  EXPECT_EQ(Codes(), QStringList({"A04", "A01", "A02", "A03"}));  // none passes: all, sorted by date
+  Setup_Ary(441) = "";
+  Ask_Run.Stmt_CopayKind = 22;
+  AskDis_Select(*w_, 4, 1);
+  EXPECT_EQ(w_->AskDisSpread()->GetText(1, 1).trimmed(), "A04");
+  EXPECT_EQ(w_->AskDisSpread()->GetText(1, 13), "01");  // the flagged one was taken first
+  Hosp_Kind = false;
+}
+
+TEST_F(DiagnosisTest, DayRowsTakeEachCodeOnce) {
+  Hosp_Kind = false;
+  for (const char* d : {"20080502", "20080509", "20080516"})
+    DisRow(kCopy, "disday", QString("G1^01^") + d, d, {{"A01", "", d}});
+  Ask_Run.Stmt_DayDates = "'20080502','20080509','20080516'";
+  AskDis_DayRows(*w_);
+  EXPECT_EQ(w_->AskDisSpread()->GetText(1, 1).trimmed(), "A01");
+  EXPECT_EQ(w_->AskDisSpread()->GetText(1, 4), "20080502");
+  EXPECT_TRUE(w_->AskDisSpread()->GetText(2, 1).trimmed().isEmpty());
+}
+
+TEST_F(DiagnosisTest, StayOverTwoMonths) {
+  DbError e;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH0806", &e));
+  DisRow("C:\\QEL\\DB\\CH0805.mdb", "dis", "G1^02", "", {{"A01", "", "20080515"}, {"A02", "", "20080522"}});
+  DisRow("C:\\QEL\\DB\\CH0806.mdb", "dis", "G1^02", "", {{"A03", "", "20080605"}, {"A04", "", "20080615"}});
+  Ask_Run.gb1 = 7;
+  Ask_Run.Stmt_InRule = true;
+  Ask_Run.Stmt_From = "20080520";
+  Ask_Run.Stmt_To = "20080610";
+  Ask_Run.Stmt_FirstDay = "20080520";
+  Setup_Ary(458) = "2";
+  AskDis_Select(*w_, 4, 1);
+  EXPECT_EQ(Codes(), QStringList({"A01", "A02", "A03"}));  // A04 after the discharge
+  EXPECT_EQ(w_->AskDisSpread()->GetText(1, 4), "20080520");  // before the admission: the first day
+  Setup_Ary(458) = "0";
+  AskDis_Select(*w_, 4, 1);
+  EXPECT_EQ(Codes(), QStringList({"A01", "A02"}));
 }
 
 }  // namespace qel::test

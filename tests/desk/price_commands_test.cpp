@@ -291,5 +291,40 @@ TEST_F(PriceCommands, ProgrammeButtonExplainsOrDeducts) {
   EXPECT_EQ(w->InPriceView->toolTip(), "고혈압 당뇨 차감액이 적용되었습니다. (1500원)");
 }
 
+// The activation lists the chart's outside prescription; the save stores it under the reserved number.
+TEST_F(PriceCommands, ActivationListsThePrescriptionThatTheSaveStores) {
+  Spread orders(10, 34);
+  orders.SetText(2, 1, "ORAL1");
+  orders.SetText(2, 2, "타이레놀");
+  orders.SetText(2, 3, "3");
+  orders.SetText(2, 4, "5");
+  orders.SetText(2, 5, "30111");
+  orders.SetText(2, 7, "=0");  // reported, listed whole
+  orders.SetText(2, 9, "641234567");
+  orders.SetText(2, 10, "12");
+  orders.SetText(2, 11, "1");
+  orders.SetText(2, 14, "100");
+  chart_.Orders = &orders;
+  chart_.InfoRow3 = "8001011234567,외";
+  QString seq;
+  ASSERT_TRUE(Ps_Save("100", "20261217", seq, false, nullptr));
+  PsHead_Last("100", "20261217");
+  ASSERT_EQ(Rx_LastSeq, "00001");
+  auto w = Open();
+  EXPECT_EQ(w->SpCb[0]->GetText(1, 1), "타이레놀(641234567)");
+  EXPECT_EQ(w->SpCb[0]->GetText(1, 4), "5");
+  EXPECT_EQ(w->MaskCb[1]->text(), "00001");
+  EXPECT_EQ(w->MaskCb[3]->text(), "5");
+  EXPECT_EQ(w->ins, "1");
+  EXPECT_EQ(w->ldt1[0]->text(), "5");
+  EXPECT_EQ(w->ldt2[0]->text(), "1500");
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains("타이레놀"));
+  w->Price_SaveOnly();
+  EXPECT_TRUE(w->Unloaded());
+  EXPECT_EQ(Count("C:\\QEL\\DB\\PS2612.mdb", "SELECT trim(pnm) || '/' || trim(pid) || '/' || ins FROM pshead"), "김환자/8001011234567/1.0");
+  EXPECT_EQ(Count("C:\\QEL\\DB\\PS2612.mdb", "SELECT trim(mnm) || '/' || mday FROM psslip"), "타이레놀(641234567)/5.0");
+}
+
 }  // namespace
 }  // namespace qel::test
