@@ -6,6 +6,8 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
+#include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -369,6 +371,20 @@ void frmList::Build() {
   connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
   for (int i : {0, 3})
     connect(YoungSuSpread[size_t(i)], &Spread::EditMode, this, [this, i](int, int, int, bool) { YoungSuSpread_EditMode(i); });
+  connect(YoungSuSpread[0], &Spread::Change, this, [this](int col, int row) { NapIp_Change(*YoungSuSpread[0], col, row); });
+  connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { mnu1->popup(QCursor::pos()); });
+  SpysweView->setContextMenuPolicy(Qt::CustomContextMenu);
+  for (int i : {0, 1, 2, 4, 5})
+    connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] {
+      if (FrmList_Hooks.button)
+        FrmList_Hooks.button(*this, 40 + i);
+      else
+        Not_Ready(QStringLiteral("현금영수증"));
+    });
+  connect(PrintComBo, &QComboBox::currentIndexChanged, this, [this](int index) {
+    // choices made while the window loads are not the user's
+    if (Is_Activated) ChartIni_Put(kRcpt, QStringLiteral("프린터콤보"), QString::number(index));
+  });
   connect(Cmdopen, &QPushButton::clicked, this, [this] { YoungSu_List(); });
   connect(Check6, &QCheckBox::clicked, this, [this] { YoungSu_List(); });
   for (int i : {1, 2}) connect(Cmdys[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmdys_Click(i); });
@@ -911,11 +927,8 @@ void frmList::YoungSuSp_DataIn(const QDate& date, int32_t serial) {
   DbError e;
   const bool found = YoungSuSp_Load(*Spyswe, date, serial, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
                                     Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)), &name, &e);
-  if (e.Failed()) {
-    Msg_Box(QStringLiteral("영수증을 읽지 못했습니다.\n") + e.text, vbExclamation, QStringLiteral("확인"));
-    return;
-  }
-  if (found) Mnu11_Captions(name);
+  // a receipt that cannot be read leaves the template; the list click ends silently
+  if (found && !e.Failed()) Mnu11_Captions(name);
 }
 
 void frmList::Mnu11_Captions(const QString& name) {
