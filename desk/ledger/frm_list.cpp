@@ -387,6 +387,8 @@ void frmList::Build() {
   });
   connect(Cmdopen, &QPushButton::clicked, this, [this] { YoungSu_List(); });
   connect(Check6, &QCheckBox::clicked, this, [this] { YoungSu_List(); });
+  // "저장" (the cash-receipt commands' own) also ends the receipt mode first
+  connect(Cmdys[0], &QPushButton::clicked, this, [this] { StartYoungsu = false; });
   for (int i : {1, 2}) connect(Cmdys[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmdys_Click(i); });
   connect(Spyslist, &Spread::Click, this, [this](int col, int row) { Spyslist_Click(col, row); });
   connect(Spyswe, &Spread::KeyDown, this, [this](int& key, int) { Spyswe_KeyDown(key); });
@@ -950,14 +952,17 @@ void frmList::YoungSu_List() {
 void frmList::Spyslist_Click(int col, int row) {
   if (row == 0) {
     if (col < 1 || Spyslist->MaxRows() < 2) return;
+    Spyslist->SetBlockMode(true);
     Spyslist->SetRow(1);
     Spyslist->SetCol(1);
     Spyslist->SetRow2(Spyslist->MaxRows());
     Spyslist->SetCol2(Spyslist->MaxCols());
     Spyslist->SetSortBy(Spread::SortByRow);
+    for (int i = 1; i <= 8; ++i) Spyslist->SetSortKeyOrder(i, Spread::SortKeyOrderNone);
     Spyslist->SetSortKey(1, col);
     Spyslist->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
     Spyslist->SetAction(Spread::ActionSort);
+    Spyslist->SetBlockMode(false);
     return;
   }
   QDate date;

@@ -267,7 +267,13 @@ TEST_F(FrmListTest, SavedReceiptsOfTheReceiptPanelListOpenAndDelete) {
   ASSERT_EQ(w.Spyslist->MaxRows(), 1);
   EXPECT_EQ(w.Spyslist->GetText(1, 4), "현금");
 
-  // a click opens the saved receipt
+  // a click opens the saved receipt; the header sorts ascending
+  w.Check6->click();
+  w.Spyslist_Click(1, 0);
+  EXPECT_EQ(w.Spyslist->GetText(1, 1), "20261217-001");
+  w.Spyslist_Click(3, 0);
+  EXPECT_EQ(w.Spyslist->GetText(1, 3), "환자100");
+  w.Check6->click();
   w.Check6->click();
   w.Spyslist_Click(1, 1);
   EXPECT_EQ(Trim(w.Spyswe->GetText(7, 4)), "환자200");
