@@ -96,7 +96,7 @@ void YoungSu_Design4(Spread& sw) {
       "※ 이 계산서ㆍ영수증은 다시 발급하지 않으니 잘 보관하시기 바랍니다.",
       "※ 현금영수증 문의 : 국번없이 126, 현금영수증 홈페이지 http://현금영수증.kr"};
   for (int i = 0; i < 5; ++i) sw.SetText(41 + 2 * i, 2, QString::fromUtf8(notes[i]));
-  static const double widths[] = {0, 2, 6, 18, 6, 12, 12, 16, 14};
+  static const double widths[] = {0, 2, 10, 20, 11, 14, 14, 20, 14};
   for (int c = 1; c <= 8; ++c) sw.SetColWidth(c, widths[c]);
 }
 
