@@ -208,4 +208,27 @@ TEST_F(FullReceiptTest, GeneralFeePercentageHalvesNonCoveredItemsOfAGeneralFirst
   EXPECT_EQ(sw.GetText(22, 8), "");  // no approved cash receipt that day
 }
 
+TEST_F(FullReceiptTest, SharesOfTheSimplifiedReceiptWithThousandsSeparators) {
+  Spread ledger, v0, v3, tmp;
+  Ledger_Design(ledger);
+  ledger.SetMaxRows(3);
+  ledger.SetText(3, LedCol::Date, "2026-12-17");
+  ledger.SetText(3, LedCol::ChartNo, "100");
+  ledger.SetText(3, LedCol::Name, "홍길동");
+  ledger.SetText(3, LedCol::InsClass, "1");
+  ledger.SetText(3, LedCol::Received, "4,500");
+  ledger.SetText(3, LedCol::Share, "4,500");
+  ledger.SetText(3, LedCol::Claim, "10,500");
+  ledger.SetText(3, LedCol::Total, "15,000");
+  YoungSu_Design0(v0);
+  YoungSu_Design3(v3);
+  const YoungSuFill fill = YoungSu_FillViews(ledger, v0, v3, tmp, 0, false, "");
+  YoungSu_Reset4(sw, "100", "홍길동");
+  YoungSu_FillFull(sw, ledger, v3, fill, 0, "100");
+  EXPECT_EQ(sw.GetText(34, 5), "4500");
+  EXPECT_EQ(sw.GetText(35, 5), "10500");
+  EXPECT_EQ(sw.GetText(11, 8), "15000");
+  EXPECT_EQ(sw.GetText(13, 8), "4500");
+}
+
 }  // namespace qel::test
