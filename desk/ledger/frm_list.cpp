@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
+#include <QCursor>
+#include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,14 +21,19 @@
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
 #include "core/paths.h"
+#include "core/receipt_serial.h"
 #include "core/settings.h"
 #include "core/startup_tables.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/cash_receipt_sums.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/ledger_lists.h"
 #include "desk/ledger/receipt_views.h"
+#include "desk/ledger/full_receipt.h"
+#include "desk/print/receipt_amounts.h"
+#include "platform/db/database.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/ledger/visit_ledger.h"
 #include "core/app_build.h"
@@ -252,11 +260,13 @@ void frmList::Build() {
 
   grid(rp[2], QStringLiteral("Spyswe"), &Spyswe, &SpysweView);
   Place(SpysweView, 60, 60, 9600, 7600);
+  YoungSu_Design4(*Spyswe);
   pnlYList = new QFrame(rp[2]);
   pnlYList->setObjectName(QStringLiteral("pnlYList"));
   Place(pnlYList, 9760, 900, 5200, 7605);
   grid(pnlYList, QStringLiteral("Spyslist"), &Spyslist, &SpyslistView);
   Place(SpyslistView, 0, 700, 5200, 6850);
+  Spyslist_Design(*Spyslist);
   Check6 = Check(pnlYList, "Check6", QStringLiteral("개인 발급 내역"));
   Place(Check6, 0, 0, 1800, 330);
   Cmdopen = Button(pnlYList, "Cmdopen", QStringLiteral("OPEN"));
@@ -361,6 +371,28 @@ void frmList::Build() {
   connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
   for (int i : {0, 3})
     connect(YoungSuSpread[size_t(i)], &Spread::EditMode, this, [this, i](int, int, int, bool) { YoungSuSpread_EditMode(i); });
+  connect(YoungSuSpread[0], &Spread::Change, this, [this](int col, int row) { NapIp_Change(*YoungSuSpread[0], col, row); });
+  connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { mnu1->popup(QCursor::pos()); });
+  SpysweView->setContextMenuPolicy(Qt::CustomContextMenu);
+  for (int i : {0, 1, 2, 4, 5})
+    connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] {
+      if (FrmList_Hooks.button)
+        FrmList_Hooks.button(*this, 40 + i);
+      else
+        Not_Ready(QStringLiteral("현금영수증"));
+    });
+  connect(PrintComBo, &QComboBox::currentIndexChanged, this, [this](int index) {
+    // choices made while the window loads are not the user's
+    if (Is_Activated) ChartIni_Put(kRcpt, QStringLiteral("프린터콤보"), QString::number(index));
+  });
+  connect(Cmdopen, &QPushButton::clicked, this, [this] { YoungSu_List(); });
+  connect(Check6, &QCheckBox::clicked, this, [this] { YoungSu_List(); });
+  // "저장" (the cash-receipt commands' own) also ends the receipt mode first
+  connect(Cmdys[0], &QPushButton::clicked, this, [this] { StartYoungsu = false; });
+  for (int i : {1, 2}) connect(Cmdys[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmdys_Click(i); });
+  connect(Spyslist, &Spread::Click, this, [this](int col, int row) { Spyslist_Click(col, row); });
+  connect(Spyswe, &Spread::KeyDown, this, [this](int& key, int) { Spyswe_KeyDown(key); });
+  connect(Spyswe, &Spread::EditMode, this, [this](int, int, int, bool) { Spyswe_EditMode(); });
   connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
   connect(SSCommand7, &QPushButton::clicked, this, [this] { SSCommand7_Click(); });
   connect(SSCommand8, &QPushButton::clicked, this, [this] { SSCommand8_Click(); });
@@ -385,8 +417,7 @@ void frmList::Build() {
     NmSpread_DblClick(NmSpread->ActiveCol(), NmSpread->ActiveRow());
   });
   // the receipt panel's commands belong to later parts of the window
-  const std::pair<QPushButton*, int> later[] = {{SSCommand4, 4}, {SSCommand3, 3}, {Cmdopen, 20},
-                                               {Cmdys[0], 21},   {Cmdys[1], 22},   {Cmdys[2], 23},   {CmdPayment[0], 30},
+  const std::pair<QPushButton*, int> later[] = {{SSCommand4, 4}, {SSCommand3, 3}, {Cmdys[0], 21}, {CmdPayment[0], 30},
                                                {CmdPayment[1], 31}};
   for (const auto& [b, n] : later) {
     const int id = n;
@@ -873,13 +904,106 @@ void frmList::SSCommand2_Click() {
   YoungSu_Fill(0);
   Dateys[0]->setDate(Clock_Today());
   Dateys[1]->setDate(Clock_Today());
+  YoungSu_List();
+  Mnu11_Captions(Spyswe->GetText(7, 4));
 }
 
 void frmList::YoungSu_Fill(int16_t mode) {
   if (!Is_Activated || mode != 0) return;
-  YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, std::max(0, YoungSuComBo->currentIndex()),
-                    Check3->isChecked(), List_Id);
+  const int outMode = std::max(0, YoungSuComBo->currentIndex());
+  YoungSu_Reset4();
+  const YoungSuFill fill =
+      YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, outMode, Check3->isChecked(), List_Id);
+  YoungSu_FillFull(*Spyswe, *ListSpread[1], *YoungSuSpread[3], fill, outMode, PriceText[0]->text());
 }
+
+void frmList::YoungSu_Reset4() {
+  Spread& ledger = *ListSpread[1];
+  qel::YoungSu_Reset4(*Spyswe, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
+                      Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)));
+}
+
+void frmList::YoungSuSp_DataIn(const QDate& date, int32_t serial) {
+  Spread& ledger = *ListSpread[1];
+  QString name;
+  DbError e;
+  const bool found = YoungSuSp_Load(*Spyswe, date, serial, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
+                                    Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)), &name, &e);
+  // a receipt that cannot be read leaves the template; the list click ends silently
+  if (found && !e.Failed()) Mnu11_Captions(name);
+}
+
+void frmList::Mnu11_Captions(const QString& name) {
+  for (int i = 0; i < 3; ++i) mnu11[size_t(i)]->setText(Mnu11_Caption(i, name));
+}
+
+void frmList::YoungSu_List() {
+  // a clinic that has issued no receipt yet has no receipts file: the list is empty
+  if (!QFileInfo::exists(Path_Local(Receipt_DbPath()))) {
+    Spyslist->SetMaxRows(0);
+    return;
+  }
+  DbError e;
+  if (!YoungSu_ListFill(*Spyslist, Check6->isChecked(), ListSpread[1]->GetText(kLedgerFirstRow, LedCol::ChartNo),
+                        Dateys[0]->date(), Dateys[1]->date(), &e))
+    Msg_Box(QStringLiteral("영수증 목록을 읽지 못했습니다.\n") + e.text, vbExclamation, QStringLiteral("확인"));
+}
+
+void frmList::Spyslist_Click(int col, int row) {
+  if (row == 0) {
+    if (col < 1 || Spyslist->MaxRows() < 2) return;
+    Spyslist->SetBlockMode(true);
+    Spyslist->SetRow(1);
+    Spyslist->SetCol(1);
+    Spyslist->SetRow2(Spyslist->MaxRows());
+    Spyslist->SetCol2(Spyslist->MaxCols());
+    Spyslist->SetSortBy(Spread::SortByRow);
+    for (int i = 1; i <= 8; ++i) Spyslist->SetSortKeyOrder(i, Spread::SortKeyOrderNone);
+    Spyslist->SetSortKey(1, col);
+    Spyslist->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+    Spyslist->SetAction(Spread::ActionSort);
+    Spyslist->SetBlockMode(false);
+    return;
+  }
+  QDate date;
+  int32_t serial = 0;
+  if (row < 1 || row > Spyslist->MaxRows() || !ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+  YoungSuSp_DataIn(date, serial);
+}
+
+void frmList::Cmdys_Click(int index) {
+  StartYoungsu = false;
+  QPushButton* b = Cmdys[size_t(index)];
+  b->setEnabled(false);
+  if (index == 1) {
+    const int row = Spyslist->ActiveRow();
+    const bool have = row >= 1 && row <= Spyslist->MaxRows();
+    QDate date;
+    int32_t count = 0;
+    const bool parsed = have && ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &count);
+    bool go = true;
+    if (have && !Trim(Spyslist->GetText(row, 4)).isEmpty())
+      go = Msg_Box(QStringLiteral("현금영수증 승인내역이 있습니다.\n\n그래도 삭제하시겠습니까?"), vbInformation + vbYesNo,
+                   QStringLiteral("확인")) == vbYes;
+    if (go && parsed &&
+        Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
+                    date.toString(QStringLiteral("yyyy-MM-dd")),
+                vbQuestion + vbOKCancel + vbDefaultButton2, QStringLiteral("확인")) == vbOK) {
+      QString err;
+      if (!Receipt_Delete(date, count, &err)) Msg_Box(err, vbOKOnly);
+      YoungSu_List();
+    }
+  } else if (index == 2) {
+    FreeUse_Save(*Spyswe, Check5->isChecked());
+  }
+  b->setEnabled(true);
+}
+
+void frmList::Spyswe_KeyDown(int keyCode) {
+  if (keyCode == vbKeyReturn && Spyswe->ActiveCol() == 3) ItemCaption_Save(*Spyswe, Spyswe->ActiveRow());
+}
+
+void frmList::Spyswe_EditMode() { PrintSpread22_soge_list(*Spyswe, 0, *YoungSuSpread[3]); }
 
 void frmList::Check3_Click() { YoungSu_Fill(0); }
 
@@ -889,6 +1013,8 @@ void frmList::SSCommand9_Click() {
   YoungSu_Fill(0);
   Dateys[0]->setDate(Clock_Today());
   Dateys[1]->setDate(Clock_Today());
+  YoungSu_List();
+  Mnu11_Captions(Spyswe->GetText(7, 4));
 }
 
 void frmList::YoungSuSpread_EditMode(int index) {

@@ -3,6 +3,7 @@
 // modally on the tab a caller asks for through the Hand_* globals, giving back a picked chart number.
 // The visit ledger's query and sort are the model of desk/ledger/visit_ledger.
 #pragma once
+#include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <array>
@@ -137,6 +138,15 @@ class frmList : public QDialog {
   void Check3_Click();
   void SSCommand9_Click();
   void YoungSuSpread_EditMode(int index);
+  // The full receipt and the saved-receipt list.
+  void YoungSu_Reset4();
+  void YoungSuSp_DataIn(const QDate& date, int32_t serial);
+  void YoungSu_List();
+  void Spyslist_Click(int col, int row);
+  void Cmdys_Click(int index);
+  void Spyswe_KeyDown(int keyCode);
+  void Spyswe_EditMode();
+  void Mnu11_Captions(const QString& name);
   // The waiting list and the reservations.
   void SSCommand1_Click();  // "대기자삭제"
   void SSCommand6_Click();  // "예약 삭제"

@@ -165,6 +165,25 @@ void NapIp_Sum(Spread& v) {
   v.SetText(v.MaxRows() - 9, 9, Amount(all) + QLatin1Char(' '));
 }
 
+void NapIp_Change(Spread& v, int col, int row) {
+  const int lastLine = v.MaxRows() - 11;
+  const bool line = row >= kFirstLine && row <= lastLine;
+  if (line && (col == 5 || col == 6)) {
+    v.SetText(row, 4, Amount(Won(v, row, 5) + Won(v, row, 6)) + QLatin1Char(' '));
+    if (col == 6) v.SetText(row, 9, Amount(Won(v, row, 6)) + QLatin1Char(' '));
+  }
+  if (col < 4 || col > 9) return;
+  const int totals = v.MaxRows() - 10;
+  int64_t deduction = 0;
+  for (int c = 4; c <= 9; ++c) {
+    int64_t sum = 0;
+    for (int r = kFirstLine; r <= lastLine; ++r) sum += Won(v, r, c);
+    v.SetText(totals, c, Amount(sum) + QLatin1Char(' '));
+    if (c >= 7) deduction += sum;
+  }
+  v.SetText(v.MaxRows() - 9, 9, Amount(deduction) + QLatin1Char(' '));
+}
+
 void Gani_Recalc(Spread& v) {
   v.SetText(13, 5, Amount0(Won(v, 14, 5) - Won(v, 11, 5) - Won(v, 12, 5)));
 }

@@ -36,6 +36,9 @@ YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& view0, Spread& view3, Spre
 
 // Re-sums the deduction columns 7 to 9 of view 0 and its 공제총액.
 void NapIp_Sum(Spread& view0);
+// After an edit of view 0's line cell: 총액 = 보험자부담액 + 환자부담액, 현금 follows 환자부담액, and the
+// sums of columns 4 to 9 with 공제총액.
+void NapIp_Change(Spread& view0, int col, int row);
 // 현금 (row 13) of view 3 = 합계 (14) − 카드 (11) − 현금영수증 (12).
 void Gani_Recalc(Spread& view3);
 

@@ -16,7 +16,8 @@
 namespace qel {
 namespace {
 
-double Cell(const Spread& s, int row, int col) { return Val(Trim(s.GetValue(row, col))); }
+// The views show amounts with thousands separators ("4,500"): read them whole.
+double Cell(const Spread& s, int row, int col) { return Val(Trim(s.GetValue(row, col)).remove(QLatin1Char(','))); }
 void Put(Spread& s, int row, int col, double v) { s.SetText(row, col, QString::number(qint64(v))); }
 void Add(Spread& s, int row, int col, double addend) {
   Put(s, row, col, Cell(s, row, col) + double(Round_Won(Currency::FromDouble(addend)).WholeWon()));

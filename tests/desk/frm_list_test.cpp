@@ -12,6 +12,9 @@
 #include <QTest>
 
 #include "core/frm_password.h"
+#include "core/text_width.h"
+#include "platform/db/database.h"
+#include <QAction>
 #include "desk/ledger/frm_list.h"
 #include "desk/ledger/visit_ledger.h"
 #include "platform/ui/spread.h"
@@ -237,6 +240,67 @@ TEST_F(FrmListTest, ReceiptButtonSwitchesToTheViewsOfTheListedPatient) {
   w.PriceText[0]->clear();
   w.SSCommand2_Click();
   EXPECT_TRUE(w.SSPanel1->isHidden());
+}
+
+TEST_F(FrmListTest, SavedReceiptsOfTheReceiptPanelListOpenAndDelete) {
+  const QString file = ReceiptFile();
+  auto header = [&](int count, const QString& pno, const QString& name, const QString& hgb) {
+    Insert_Row(file, "Incmnh",
+               {{"HDate", "2026-12-17"}, {"HCount", count}, {"HNo", QString("1^20261217-%1").arg(count, 3, 10, QChar('0'))},
+                {"hpno", pno}, {"hpnm", name}, {"hgb", hgb}, {"hbaddr", "주소"}});
+    Insert_Row(file, "Incmnb", {{"bDate", "2026-12-17"}, {"bcount", count}, {"bno", 111}, {"btext", "진찰료"}, {"bval", 1000 * count}});
+  };
+  header(1, "100", "환자100", "10");
+  header(2, "200", "환자200", " ");
+  Hand_ChartNo = "100";
+  Setup_Ary(19) = "2026-12-01";
+  frmList w;
+  w.Form_Activate();
+  w.Check6->setChecked(false);
+  w.SSCommand2_Click();
+  ASSERT_EQ(w.Spyslist->MaxRows(), 2);  // today's receipts
+  EXPECT_EQ(w.Spyslist->GetText(1, 1), "20261217-002");
+  EXPECT_EQ(w.mnu11[0]->text(), QString("현금영수증[") + "환자100   ] 저장후 승인");
+  EXPECT_EQ(w.mnu11[2]->text(), QString("현금영수증[") + "환자100   ] 취소");
+  EXPECT_EQ(Trim(w.Spyswe->GetText(9, 7)), "20261217-003");  // the provisional number
+  w.Check6->click();  // the patient's receipts only
+  ASSERT_EQ(w.Spyslist->MaxRows(), 1);
+  EXPECT_EQ(w.Spyslist->GetText(1, 4), "현금");
+
+  // a click opens the saved receipt; the header sorts ascending
+  w.Check6->click();
+  w.Spyslist_Click(1, 0);
+  EXPECT_EQ(w.Spyslist->GetText(1, 1), "20261217-001");
+  w.Spyslist_Click(3, 0);
+  EXPECT_EQ(w.Spyslist->GetText(1, 3), "환자100");
+  w.Check6->click();
+  w.Check6->click();
+  w.Spyslist_Click(1, 1);
+  EXPECT_EQ(Trim(w.Spyswe->GetText(7, 4)), "환자200");
+  EXPECT_EQ(w.Spyswe->GetText(11, 5), "2000");
+  EXPECT_TRUE(w.mnu11[1]->text().contains("환자200"));
+
+  // the cash-receipt mark asks twice; No keeps the receipt
+  w.Spyslist->SetActiveCell(2, 1);  // 20261217-001, marked 현금
+  {
+    Dialog_Script s;
+    s.Answer(vbNo);
+    w.Cmdys_Click(1);
+    EXPECT_EQ(s.Messages().size(), 1);
+  }
+  EXPECT_EQ(w.Spyslist->MaxRows(), 2);
+  {
+    Dialog_Script s;
+    s.Answer(vbYes).Answer(vbOK);
+    w.Cmdys_Click(1);
+    ASSERT_EQ(s.Messages().size(), 2);
+    EXPECT_TRUE(s.Messages()[1].contains("발행일자 : 2026-12-17"));
+  }
+  ASSERT_EQ(w.Spyslist->MaxRows(), 1);
+  EXPECT_EQ(w.Spyslist->GetText(1, 1), "20261217-002");
+  auto db = Database::Open(file, Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnb").toInt(), 1);
+  EXPECT_TRUE(w.Cmdys[1]->isEnabled());
 }
 
 }  // namespace qel::test

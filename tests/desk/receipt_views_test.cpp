@@ -119,6 +119,19 @@ TEST_F(ReceiptViewsTest, DeductionSplitAndTotalsAfterAnEdit) {
   NapIp_Sum(v0);
   EXPECT_EQ(v0.GetText(23, 9), "2,300 ");
   EXPECT_EQ(v0.GetText(24, 9), "6,500 ");
+  // 환자부담액 edited: the line's 총액 and 현금 follow, then every total
+  v0.SetText(10, 6, "6,000");
+  NapIp_Change(v0, 6, 10);
+  EXPECT_EQ(v0.GetText(10, 4), "10,000 ");
+  EXPECT_EQ(v0.GetText(10, 9), "6,000 ");
+  EXPECT_EQ(v0.GetText(23, 4), "13,000 ");
+  EXPECT_EQ(v0.GetText(23, 6), "6,000 ");
+  EXPECT_EQ(v0.GetText(23, 9), "5,800 ");
+  EXPECT_EQ(v0.GetText(24, 9), "10,000 ");
+  // a cell outside the amounts changes nothing
+  v0.SetText(10, 9, "0");
+  NapIp_Change(v0, 3, 10);
+  EXPECT_EQ(v0.GetText(24, 9), "10,000 ");
 }
 
 TEST_F(ReceiptViewsTest, SimplifiedReceiptByOutputMode) {

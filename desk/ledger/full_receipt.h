@@ -1,0 +1,62 @@
+// The full outpatient invoice and receipt of the payment ledger (Spyswe) as a model: its template,
+// a saved receipt loaded into it, and the saved-receipt list of the receipt panel with its delete
+// and the workstation's free-use lines and item captions.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qel {
+
+class Spread;
+struct DbError;
+
+// Size and fixed captions of the full receipt (49 rows, 8 columns).
+void YoungSu_Design4(Spread& sw);
+// YoungSu_Reset(4): the template with the patient (chart number and name of ledger row 3), the clinic
+// block, the item labels of section "영수증항목" and the free-use lines of section "영수증".
+void YoungSu_Reset4(Spread& sw, const QString& chartNo, const QString& name);
+
+// Patient class text of an insurance class 0..17; "" for any other.
+QString Receipt_ClassText(int cls);
+
+// Resets the grid, then fills it from the saved outpatient receipt (HNo "1^...") of the date and
+// serial. Returns true when such a receipt was found (*hpnm its patient name); false with *err set
+// when the receipts database could not be read.
+bool YoungSuSp_Load(Spread& sw, const QDate& date, int32_t serial, const QString& chartNo, const QString& name,
+                    QString* hpnm, DbError* err);
+
+// "yyyymmdd-nnn" of the list into date and serial; false for a blank or malformed cell.
+bool ReceiptNo_Parse(const QString& cell, QDate* date, int32_t* serial);
+
+// The three cash-receipt menu captions for a patient name (padded and cut to 10 display bytes).
+QString Mnu11_Caption(int index, const QString& name);
+
+// The saved-receipt list Spyslist: outpatient receipts of the chart number (personal; none for an
+// empty chart number), newest number first, or of the dates from..to, newest first. Columns
+// 영수증번호, 챠트번호, 환자성명, 구분 ("현금" for hgb 10). False with *err when the file cannot be read.
+void Spyslist_Design(Spread& list);
+bool YoungSu_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to,
+                      DbError* err);
+
+// Deletes the header and items of one receipt in one transaction; the payment records are not
+// touched. False with *err (Korean) when nothing was deleted; the receipt is then whole.
+bool Receipt_Delete(const QDate& date, int32_t count, QString* err);
+
+// Free-use lines (column 7 of rows 25..33, or 25..35 without cash receipts) to the workstation INI.
+void FreeUse_Save(Spread& sw, bool cashReceipt);
+// The item caption of a row (11..32) to the workstation INI.
+void ItemCaption_Save(Spread& sw, int row);
+
+}  // namespace qel
+
+namespace qel {
+struct YoungSuFill;
+// The last step of the receipt fill: the full receipt from the itemised amounts of the listed visits
+// (latest date in modes 0 and 2, the period in mode 1), the day's approved cash receipt, the
+// general-fee percentage of setting 326, the totals against the simplified receipt view3 and a
+// provisional receipt number of today. priceChartNo: the chart-number box of the window.
+void YoungSu_FillFull(Spread& sw, Spread& ledger, Spread& view3, const YoungSuFill& fill, int mode,
+                      const QString& priceChartNo);
+}  // namespace qel
