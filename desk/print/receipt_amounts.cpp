@@ -1,4 +1,5 @@
 #include "desk/print/receipt_amounts.h"
+#include "desk/settlement/desk_rules.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -202,29 +203,8 @@ void PrintSpread22_soge_list(Spread& s, int16_t adjust, Spread& simple) {
 }
 
 int64_t Inpatient_Round(int64_t e, int code) {
-  auto down = [&](int64_t u) { return e - e % u; };
-  auto up = [&](int64_t u) { return e % u == 0 ? e : down(u) + u; };
-  auto even = [&](int64_t u) {
-    const int64_t d = down(u), r = e - d;
-    if (r * 2 > u) return d + u;
-    if (r * 2 < u) return d;
-    return (d / u) % 2 == 0 ? d : d + u;
-  };
-  switch (code) {
-    case 1: return down(100);
-    case 2: return up(100);
-    case 3: return even(100);
-    case 4: return down(10);
-    case 5: return up(10);
-    case 6: return even(10);
-    case 7: return down(500);
-    case 8: return up(500);
-    case 9: return even(500);
-    case 11: return down(50);
-    case 12: return up(50);
-    case 13: return even(50);
-    default: return e;
-  }
+  // the same table of setting 406 as the desk's rounding mode
+  return Desk_RoundMode(code, e);
 }
 
 void PrintSpread22_soge(Spread& s) {
