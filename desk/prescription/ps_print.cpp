@@ -178,16 +178,7 @@ QRectF Cell_Rect(const Spread& f, int row, int col) {
 PageDocument Sheet_Document(const Spread& f, double left, double top, int picRow, int picCol, const QImage& pic) {
   GridPrintOptions o;
   o.fitToPage = false;
-  PageDocument drawn;
-  Grid_Print(f, o, &drawn);
-  PageDocument doc;
-  for (PrintStep step : drawn.Steps()) {
-    step.x += left;
-    step.x2 += left;
-    step.y += top;
-    step.y2 += top;
-    doc.Add(step);
-  }
+  PageDocument doc = Grid_PrintMoved(f, o, left, top);
   if (picRow > 0 && !pic.isNull()) {
     // centred in its cell, keeping its proportions
     const QRectF cell = Cell_Rect(f, picRow, picCol);

@@ -72,16 +72,7 @@ bool Print_Range(const Spread& grid, int action, int row1, int col1, int row2, i
   o.col1 = col1;
   o.row2 = row2;
   o.col2 = col2;
-  PageDocument drawn;
-  Grid_Print(grid, o, &drawn);
-  PageDocument doc;
-  for (PrintStep step : drawn.Steps()) {
-    step.x += left;
-    step.x2 += left;
-    step.y += top;
-    step.y2 += top;
-    doc.Add(step);
-  }
+  PageDocument doc = Grid_PrintMoved(grid, o, left, top);
   return Print_Document(doc, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, err);
 }
 

@@ -108,4 +108,18 @@ void Grid_PrintInstall(PrinterChoice (*printer)(), void (*fail)(const QString& m
   });
 }
 
+PageDocument Grid_PrintMoved(const Spread& grid, const GridPrintOptions& options, double left, double top) {
+  PageDocument drawn;
+  Grid_Print(grid, options, &drawn);
+  PageDocument doc;
+  for (PrintStep step : drawn.Steps()) {
+    step.x += left;
+    step.x2 += left;
+    step.y += top;
+    step.y2 += top;
+    doc.Add(step);
+  }
+  return doc;
+}
+
 }  // namespace qel

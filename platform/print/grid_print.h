@@ -20,6 +20,9 @@ struct GridPrintOptions {
 
 // Appends the grid to the document (from its top-left corner, current page).
 void Grid_Print(const Spread& grid, const GridPrintOptions& options, PageDocument* doc);
+// The grid drawn as Grid_Print draws it, every step moved right by left and down by top (twips): a
+// sheet placed at the paper's margins.
+PageDocument Grid_PrintMoved(const Spread& grid, const GridPrintOptions& options, double left, double top);
 
 // Makes Action 13 (print) and 32 (fit to page) of every Spread print through Grid_Print to the
 // printer that printer() gives at the time; a failure goes to fail() with the message.
