@@ -833,4 +833,22 @@ int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int
   return 0;
 }
 
+bool Data_Transact(const QString& path, const std::function<bool(Database& db, DbError* err)>& run, DbError* err) {
+  DbError e;
+  Conn* c = Conn_Get(path, &e);
+  if (!c) {
+    Conn_Done();
+    if (err) *err = e;
+    return false;
+  }
+  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e) && run(*c->db, &e) && Exec_Fixed(*c, kCommit, "COMMIT", &e);
+  if (!ok) {
+    Rollback(*c);
+    if (!e.IsLock()) Conn_Drop(c);
+  }
+  Conn_Done();
+  if (!ok && err) *err = e;
+  return ok;
+}
+
 }  // namespace qel
