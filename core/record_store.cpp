@@ -185,6 +185,9 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   }
   auto db = Database::Open(path, Database::ReadWrite, err);
   if (!db) return nullptr;
+  // The kept connection keeps its journal file between commits (its header is zeroed and synced as
+  // the commit): a save then neither creates the journal, syncs its folder, nor deletes it.
+  if (!db->ExecScript(QStringLiteral("PRAGMA journal_mode = PERSIST"), err)) return nullptr;
   for (size_t k = 0; k < others.size(); ++k) {
     if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS \"joint%1\"").arg(k + 1), {others[k].local}, err)) {
       if (failedFile) *failedFile = int(k) + 1;
