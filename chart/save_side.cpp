@@ -45,30 +45,28 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
   }
   const QString key = Trim(date) + Trim(chartNo);
   DbError e;
-  auto db = Database::Open(path, Database::ReadWrite, &e);
-  // the table is the side-row database's own; an installation whose file lacks it gets it here
-  bool ok = db && db->Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS listsub (Key TEXT COLLATE RTRIM, Code TEXT COLLATE RTRIM, "
-                                          "Ymd TEXT COLLATE RTRIM, sw1 INTEGER)"),
-                           {}, &e) &&
-            db->Begin(&e);
-  if (ok) {
-    Query q(*db, QStringLiteral("SELECT rowid FROM listsub WHERE Key = ? ORDER BY Ymd LIMIT 1"));
+  const bool ok = Data_Transact(path, [&](Database& db, DbError* err) {
+    // the table is the side-row database's own; an installation whose file lacks it gets it here
+    if (!db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS listsub (Key TEXT COLLATE RTRIM, Code TEXT COLLATE RTRIM, "
+                                "Ymd TEXT COLLATE RTRIM, sw1 INTEGER)"),
+                 {}, err))
+      return false;
+    Query q(db, QStringLiteral("SELECT rowid FROM listsub WHERE Key = ? ORDER BY Ymd LIMIT 1"));
     q.Bind(1, key);
     const bool found = q.Next();
     const qint64 rowid = found ? q.Value(0).toLongLong() : 0;
     if (!q.Error().text.isEmpty()) {
-      e = q.Error();
-      ok = false;
-    } else if (found) {
-      ok = db->Exec(QStringLiteral("UPDATE listsub SET Key = ?, Code = ?, Ymd = ?, sw1 = ? WHERE rowid = ?"),
-                    {key, Trim(chartNo), Trim(date), mark ? 1 : 0, rowid}, &e);
-    } else if (mark) {
-      ok = db->Exec(QStringLiteral("INSERT INTO listsub (Key, Code, Ymd, sw1) VALUES (?, ?, ?, 1)"), {key, Trim(chartNo), Trim(date)},
-                    &e);
+      *err = q.Error();
+      return false;
     }
-    ok = ok && db->Commit(&e);
-    if (!ok) db->Rollback();
-  }
+    if (found)
+      return db.Exec(QStringLiteral("UPDATE listsub SET Key = ?, Code = ?, Ymd = ?, sw1 = ? WHERE rowid = ?"),
+                     {key, Trim(chartNo), Trim(date), mark ? 1 : 0, rowid}, err);
+    if (mark)
+      return db.Exec(QStringLiteral("INSERT INTO listsub (Key, Code, Ymd, sw1) VALUES (?, ?, ?, 1)"), {key, Trim(chartNo), Trim(date)},
+                     err);
+    return true;
+  }, &e);
   if (!ok) Tell(path, e);
   return ok;
 }

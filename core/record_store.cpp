@@ -185,6 +185,9 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   }
   auto db = Database::Open(path, Database::ReadWrite, err);
   if (!db) return nullptr;
+  // The kept connection keeps its journal file between commits (its header is zeroed and synced as
+  // the commit): a save then neither creates the journal, syncs its folder, nor deletes it.
+  if (!db->ExecScript(QStringLiteral("PRAGMA journal_mode = PERSIST"), err)) return nullptr;
   for (size_t k = 0; k < others.size(); ++k) {
     if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS \"joint%1\"").arg(k + 1), {others[k].local}, err)) {
       if (failedFile) *failedFile = int(k) + 1;
@@ -831,6 +834,24 @@ int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int
     return int16_t(e.code);
   }
   return 0;
+}
+
+bool Data_Transact(const QString& path, const std::function<bool(Database& db, DbError* err)>& run, DbError* err) {
+  DbError e;
+  Conn* c = Conn_Get(path, &e);
+  if (!c) {
+    Conn_Done();
+    if (err) *err = e;
+    return false;
+  }
+  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e) && run(*c->db, &e) && Exec_Fixed(*c, kCommit, "COMMIT", &e);
+  if (!ok) {
+    Rollback(*c);
+    if (!e.IsLock()) Conn_Drop(c);
+  }
+  Conn_Done();
+  if (!ok && err) *err = e;
+  return ok;
 }
 
 }  // namespace qel

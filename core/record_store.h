@@ -92,6 +92,12 @@ int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int
 // The patient side file of a patient database path: every ".mdb" removed, then "sub.mdb".
 QString Person_SidePath(const QString& personPath);
 
+// Runs rows of the caller's own into the file at path (which must exist) in one transaction, on the
+// connection the store keeps for that file, so that a save's small rows cost no open and no schema
+// read. false, rolled back and err filled when the file cannot be opened, a statement fails or run
+// returns false; no message is shown.
+bool Data_Transact(const QString& path, const std::function<bool(Database& db, DbError* err)>& run, DbError* err);
+
 // Closes the connections the store keeps open between calls (they hold no lock, and a file that
 // was removed or replaced by a copy is noticed and opened afresh); for tests and for callers that
 // must know no handle of theirs is left on a file.

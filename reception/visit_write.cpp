@@ -336,10 +336,10 @@ bool ListLog_Write(const QString& chartNo, const QString& ymd, const QString& jo
   // A new year's log is made at its first row, with the current schema, so no audit row is lost.
   DbError e;
   if (Create_ListLog(file)) {
-    if (auto db = Database::Open(file + QStringLiteral(".mdb"), Database::ReadWrite, &e)) {
-      if (db->Begin(&e) && ListLog_Insert(*db, Db_QuoteName(QStringLiteral("main")), chartNo, ymd, job, &e) && db->Commit(&e)) return true;
-      db->Rollback();
-    }
+    const bool ok = Data_Transact(file + QStringLiteral(".mdb"), [&](Database& db, DbError* err) {
+      return ListLog_Insert(db, Db_QuoteName(QStringLiteral("main")), chartNo, ymd, job, err);
+    }, &e);
+    if (ok) return true;
   }
   // A change of a visit that leaves no trace is told, never passed over.
   Msg_Box(file + QStringLiteral(".mdb") + kDbCheck + (e.text.isEmpty() ? QString() : "\r\n" + e.text), vbExclamation);

@@ -2,18 +2,37 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 namespace qel {
 namespace {
 QString g_root;
 
+// The entries found by a folder listing, by the path asked for: a save resolves the same folders
+// many times, and listing a folder costs far more than checking that the entry is still there.
+QMutex g_matchLock;
+QHash<QString, QString> g_matched;
+
 // Finds an existing entry of dir whose name equals part without regard to case.
 QString Match_Component(const QString& dir, const QString& part) {
   if (part.isEmpty() || part == "." || part == "..") return part;
-  if (QFileInfo::exists(dir + "/" + part)) return part;
+  const QString asked = dir + "/" + part;
+  if (QFileInfo::exists(asked)) return part;
+  {
+    QMutexLocker lock(&g_matchLock);
+    const auto it = g_matched.constFind(asked);
+    // a remembered entry counts only while it is still there
+    if (it != g_matched.constEnd() && QFileInfo::exists(dir + "/" + *it)) return *it;
+  }
   const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& n : names)
-    if (n.compare(part, Qt::CaseInsensitive) == 0) return n;
+    if (n.compare(part, Qt::CaseInsensitive) == 0) {
+      QMutexLocker lock(&g_matchLock);
+      if (g_matched.size() > 4096) g_matched.clear();
+      g_matched.insert(asked, n);
+      return n;
+    }
   return part;
 }
 }  // namespace

@@ -261,6 +261,31 @@ TEST_F(RecordsTest, TablesWithoutRecordTellWhetherTheKeyExistsAndDelete) {
 
 // Connections are kept between calls: they must hold no lock, and must notice a file that was
 // replaced by a copy or removed.
+TEST_F(RecordsTest, OwnRowsCommitWholeOrNotAtAll) {
+  MakeDb(kPerson, {17});
+  auto insert = [](const QString& v) {
+    return [v](Database& db, DbError* err) { return db.Exec("INSERT INTO own VALUES (?)", {v}, err); };
+  };
+  ASSERT_TRUE(Open(kPerson)->Exec("CREATE TABLE own (v TEXT)"));
+  DbError e;
+  ASSERT_TRUE(Data_Transact(kPerson, insert("a"), &e));
+  // a failing statement after a written row leaves nothing behind, and says why
+  EXPECT_FALSE(Data_Transact(kPerson, [&](Database& db, DbError* err) {
+    return insert("b")(db, err) && db.Exec("INSERT INTO missing VALUES (1)", {}, err);
+  }, &e));
+  EXPECT_TRUE(e.Failed());
+  // the caller abandoning the rows after writing one keeps nothing either
+  EXPECT_FALSE(Data_Transact(kPerson, [&](Database& db, DbError* err) { return insert("c")(db, err) && false; }, &e));
+  auto other = Open(kPerson);
+  EXPECT_EQ(other->Scalar("SELECT group_concat(v) FROM own").toString(), "a");
+  ASSERT_TRUE(other->Exec("BEGIN EXCLUSIVE"));  // no lock of ours is left
+  other->Rollback();
+  e = DbError{};
+  EXPECT_FALSE(Data_Transact("c:\\qel\\db\\NONE.mdb", insert("d"), &e));
+  EXPECT_EQ(e.code, 14);
+  EXPECT_FALSE(QFile::exists(root_->Local("c:\\qel\\db\\NONE.mdb")));
+}
+
 TEST_F(RecordsTest, KeptConnectionsHoldNoLockAndNoticeReplacedFiles) {
   MakeDb(kPerson, {17});
   Fill_Person("1", "홍길동");

@@ -25,6 +25,9 @@ TEST(PathLocal, MapsDrivesUncAndCase) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   EXPECT_EQ(Path_Local("C:\\DATA\\x\\MEDI.MDB"), r + "/c/Data/X/Medi.mdb");
+  // an entry found before and renamed since is found again under its new name
+  ASSERT_TRUE(QFile::rename(r + "/c/Data/X/Medi.mdb", r + "/c/Data/X/mEDI.mdb"));
+  EXPECT_EQ(Path_Local("C:\\DATA\\x\\MEDI.MDB"), r + "/c/Data/X/mEDI.mdb");
   // never climbs out of the drive folder
   EXPECT_TRUE(Path_Local("c:\\..\\..\\etc\\passwd").startsWith(r + "/c/"));
 }
