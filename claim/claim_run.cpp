@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
@@ -272,7 +273,16 @@ QString Ask_RunPath(const QString& path, bool* exists) {
   QString local = f->second + QLatin1Char('/') + name;
   if (!QFileInfo::exists(local)) {
     local.clear();
-    for (const QString& n : QDir(f->second).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    // The folder is listed again only when an entry was added or removed since (its change time moved).
+    const qint64 changed = QFileInfo(f->second).lastModified().toMSecsSinceEpoch();
+    if (!Ask_Run.folderNames) Ask_Run.folderNames = std::make_shared<std::map<QString, std::pair<qint64, QStringList>>>();
+    auto& listed = (*Ask_Run.folderNames)[f->second];
+    // A folder changed within the last seconds is listed afresh: a change in the same instant keeps the time.
+    const bool settled = changed < QDateTime::currentMSecsSinceEpoch() - 2000;
+    if (listed.second.isEmpty() || listed.first != changed || !settled)
+      listed = {settled ? changed : -1,
+                QDir(f->second).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)};
+    for (const QString& n : listed.second)
       if (n.compare(name, Qt::CaseInsensitive) == 0) local = f->second + QLatin1Char('/') + n;
     if (local.isEmpty()) return path;  // missing: the path as given
   }
@@ -572,6 +582,7 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
 // The writer's prepared statements on the run's work database.
 struct AskWriteStatements {
   PreparedInsert head, nae;
+  std::unique_ptr<Query> delHead, delNae;
   bool hasJu = false, naeJu = false;
   bool read = false;
 };
@@ -613,10 +624,26 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
   const QVariant ju = int(Val(Ask_Week));
   if (!db->Begin(&err)) return failed(QStringLiteral("begin"));
   // The statement replaces whatever its key held: header and every page, in one transaction.
-  bool ok = db->Exec(QStringLiteral("delete from ask_head where Key = ?"), {key}, &err) &&
+  // The deletes are prepared once on the connection and run again for each statement.
+  auto run_delete = [&](std::unique_ptr<Query>& q, const QString& sql, const QVariantList& args) {
+    if (!q) q = std::make_unique<Query>(*db, sql);
+    if (!q->Ok()) {
+      err = q->Error();
+      q.reset();
+      return false;
+    }
+    q->Reset();
+    q->BindAll(args);
+    q->Next();
+    const bool done = !q->Error().Failed();
+    if (!done) err = q->Error();
+    q->Reset();
+    return done;
+  };
+  bool ok = run_delete(st->delHead, QStringLiteral("delete from ask_head where Key = ?"), {key}) &&
             // the pages of the key: "key^01" ..., found through the index ("_" follows "^")
-            db->Exec(QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
-                     {key + QStringLiteral("^"), key + QStringLiteral("_")}, &err);
+            run_delete(st->delNae, QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
+                       {key + QStringLiteral("^"), key + QStringLiteral("_")});
   if (ok && mode != StorePages::None)
     ok = Insert_Record(*db, &st->head, QStringLiteral("ask_head"), AskHead_Layout, hasJu ? QVariantList{ju} : QVariantList{},
                        hasJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
@@ -1063,6 +1090,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   run.workDb.reset();
   run.mediRows.reset();
   run.localPaths.reset();
+  run.folderNames.reset();
   if (Lp && w.ChoHapSp(AskIdx_Hap)) AskHap_Sum(*Lp, *w.ChoHapSp(AskIdx_Hap));
   const QStringList fileLines = ClaimOutput_End(w);
   QString text = QStringLiteral("완료!  시작시간:") + run.startTime + QStringLiteral("~종료시간:") +

@@ -102,6 +102,8 @@ struct ClaimRun {
   std::shared_ptr<std::map<QString, std::shared_ptr<MediRecord>>> mediRows;
   // the run's files mapped to local paths once (system path -> local path of an existing file)
   std::shared_ptr<std::map<QString, QString>> localPaths;
+  // the names in a mapped folder as last listed, with the folder's change time then
+  std::shared_ptr<std::map<QString, std::pair<qint64, QStringList>>> folderNames;
 };
 inline ClaimRun Ask_Run;
 
