@@ -23,8 +23,9 @@ namespace qel {
 namespace {
 
 QString Master_Path() {
-  const QString copy = Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb");
-  return File_Exists(copy) ? copy : Db_Dis + QStringLiteral(".mdb");
+  bool there = false;
+  const QString copy = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb"), &there);
+  return there ? copy : Ask_RunPath(Db_Dis + QStringLiteral(".mdb"));
 }
 
 enum class Loader { InList, OutList, DayRow };
@@ -140,7 +141,7 @@ void AskDis_DayRows(frmAskInf& w) {
   ClaimRun& run = Ask_Run;
   Spread& g = *w.AskDisSpread();
   Clear_DisDay();
-  const QString path = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb");
+  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
   QStringList dates;
   for (QString d : run.Stmt_DayDates.split(',', Qt::SkipEmptyParts)) dates << d.remove('\'').trimmed();
   if (dates.isEmpty()) return;
@@ -217,7 +218,7 @@ void AskDis_Select(frmAskInf& w, int16_t list, int row) {
     if (rule == '1') from = to = Left(run.Stmt_To, 6);
     else if (rule == '2') to = Left(run.Stmt_To, 6);
     for (QString m = from; m.size() == 6 && m <= to; m = Month_After(m)) {
-      const QString db = Trim(Setup_Ary(30)) + Mid(m, 3, 4) + QStringLiteral(".mdb");
+      const QString db = Ask_RunPath(Trim(Setup_Ary(30)) + Mid(m, 3, 4) + QStringLiteral(".mdb"));
       if (!Find_Data(33, chartNo + QStringLiteral("^") + sw, db, 1)) continue;
       const AskDisSlots dx = AskDis_InList();
       int takenHere = 0;
@@ -246,14 +247,14 @@ void AskDis_Select(frmAskInf& w, int16_t list, int row) {
       Number_AndSort(g);
       return;
     }
-    const QString db = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb");
+    const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
     if (Find_Data(330, chartNo + QStringLiteral("^01^") + run.Stmt_VisitDate, db, 1)) {
       const AskDisSlots dx = AskDis_DayRow();
       for (int n = 1; n <= 12; ++n)
         if (dx[size_t(n)].filled) take(dx[size_t(n)], n);
     }
   } else {
-    const QString db = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb");
+    const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
     if (Find_Data(33, chartNo + QStringLiteral("^") + sw, db, 1)) {
       const AskDisSlots dx = AskDis_OutList();
       const bool dayCheck = Setup_Ary(441) == QLatin1String("YES") || Trim(L.GetText(row, 46)) == QLatin1String("1");

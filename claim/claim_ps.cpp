@@ -37,7 +37,7 @@ QString Next_Month(const QString& yyyymm) {
 bool Ps_DayClaimed(const QString& chartNo, const QString& date) {
   if (Trim(date).isEmpty()) return false;
   if (!Trim(Setup_Ary(351)).startsWith('1')) return false;
-  const QString path = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + Mid(date, 3, 4) + QStringLiteral(".mdb");
+  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + Mid(date, 3, 4) + QStringLiteral(".mdb"));
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return false;
   Query q(*db, QStringLiteral("select gb1, gb3 from slip where key = ?"));
@@ -76,7 +76,7 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
   if (first.size() != 6 || last.size() != 6) return;
 
   const QString mark = Order_MarkChar();
-  const QString medi = Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb");
+  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
   const QString since385 = Trim(Setup_Ary(385));
   int dates = 0, lineNo = 0, groupDays = 0, groupFirstRow = 0;
   QString groupDate;
@@ -84,9 +84,13 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
     const QString yymm = Mid(month, 3, 4);
     const QString src = Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb");
     const QString copy = Trim(Setup_Ary(43)) + QStringLiteral("\\ps") + yymm + QStringLiteral(".mdb");
-    if (File_Exists(src))
+    bool srcThere = false;
+    Ask_RunPath(src, &srcThere);
+    if (srcThere)
       Ask_CopyFile(src, copy, QStringLiteral("청구전용 디렉토리가 없거나 청구용 처방전자료가 없습니다."), true);
-    if (!File_Exists(copy)) continue;
+    bool copyThere = false;
+    const QString local = Ask_RunPath(copy, &copyThere);
+    if (!copyThere) continue;
 
     QStringList claimed;
     if (OutpatientClass(run.gb1)) {
@@ -102,7 +106,7 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
     }
     if (claimed.isEmpty()) continue;
 
-    auto db = Database::Open(copy, Database::ReadOnly);
+    auto db = Database::Open(local, Database::ReadOnly);
     if (!db) continue;
     // The dates and the chart number are bound; the "in" list is made of placeholders.
     QStringList marks;

@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QTime>
 #include <algorithm>
 #include <set>
@@ -38,6 +41,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 
 namespace qel {
 
@@ -80,7 +84,7 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
   const SlipLine& sl = page.Ln[i];
   const QString code = Trim(sl.code);
   if (code.isEmpty()) return;
-  const QString medi = Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb");
+  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
   const QString mark = Order_MarkChar();
   QString lookup = code;
   const bool marked = code.endsWith('+') || code.endsWith('-') || code.endsWith(mark);
@@ -174,7 +178,7 @@ void Head_FromPage(frmAskInf& w, ClaimRun& run, const SlipRecord& p, bool firstV
   g.SetText(SumRow_Johap, 2, Trim(p.Johap));
   g.SetText(SumRow_JohapBun, 2, QString::number(p.Johap_Bun));
   if (Trim(g.GetText(SumRow_JohapName, 2)).isEmpty() &&
-      Find_Data(11, Trim(p.Johap), Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb"), 1))
+      Find_Data(11, Trim(p.Johap), Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb")), 1))
     g.SetText(SumRow_JohapName, 2, Trim(Rec_Johap.Nm));
   g.SetText(SumRow_BohoSung, 2, Trim(p.Boho_Sung));
   g.SetText(SumRow_PNm, 2, Trim(p.PNm));
@@ -234,6 +238,58 @@ bool Visit_Price(frmAskInf& w, ClaimRun& run, const QString& date, const QString
 }
 
 }  // namespace
+
+QString Ask_RunPath(const QString& path, bool* exists) {
+  if (exists) *exists = false;
+  const auto& memo = Ask_Run.localPaths;
+  if (!memo) {
+    if (exists) *exists = File_Exists(path);
+    return path;
+  }
+  auto it = memo->find(path);
+  if (it != memo->end()) {
+    if (exists) *exists = true;
+    return it->second;
+  }
+  // The folder is mapped once; the file is looked up in it at each call until it is there.
+  QString p = path;
+  p.replace('\\', '/');
+  const int cut = int(p.lastIndexOf('/'));
+  if (cut <= 0) {
+    if (exists) *exists = File_Exists(path);
+    return path;
+  }
+  const QString folderKey = QStringLiteral("\x01") + p.left(cut);
+  auto f = memo->find(folderKey);
+  if (f == memo->end()) {
+    const QString local = Path_Local(path.left(cut));
+    if (!QFileInfo(local).isDir()) {
+      if (exists) *exists = File_Exists(path);
+      return path;
+    }
+    f = memo->emplace(folderKey, local).first;
+  }
+  const QString name = p.mid(cut + 1);
+  QString local = f->second + QLatin1Char('/') + name;
+  if (!QFileInfo::exists(local)) {
+    local.clear();
+    // The folder is listed again only when an entry was added or removed since (its change time moved).
+    const qint64 changed = QFileInfo(f->second).lastModified().toMSecsSinceEpoch();
+    if (!Ask_Run.folderNames) Ask_Run.folderNames = std::make_shared<std::map<QString, std::pair<qint64, QStringList>>>();
+    auto& listed = (*Ask_Run.folderNames)[f->second];
+    // A folder changed within the last seconds is listed afresh: a change in the same instant keeps the time.
+    const bool settled = changed < QDateTime::currentMSecsSinceEpoch() - 2000;
+    if (listed.second.isEmpty() || listed.first != changed || !settled)
+      listed = {settled ? changed : -1,
+                QDir(f->second).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)};
+    for (const QString& n : listed.second)
+      if (n.compare(name, Qt::CaseInsensitive) == 0) local = f->second + QLatin1Char('/') + n;
+    if (local.isEmpty()) return path;  // missing: the path as given
+  }
+  memo->emplace(path, local);
+  if (exists) *exists = true;
+  return local;
+}
 
 // --- helpers of the statement -------------------------------------------------------------------
 
@@ -332,7 +388,7 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
       // Entries 2 and 3 are made afresh by Visit_Prepare from entry 1.
       ChartTemp_Clear(1);
       LineLoad ld;
-      const QString db = Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb");
+      const QString db = Ask_RunPath(Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb"));
       int16_t vg1 = 0, vg2 = 0, vg3 = 0, vg4 = 0;
       for (int p = 1; p <= 20; ++p) {
         if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(p), db, 1)) break;
@@ -377,7 +433,7 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
                            Two(day) + QStringLiteral("'");
     }
     run.Stmt_DaysText = Trim(L.GetText(row, 11));
-    const QString db = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb");
+    const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
     for (int day = 1; day <= 31; ++day) {
       if (run.Day_Visited[day] != 1) continue;
       const QString date = run.yyyymm + Two(day);
@@ -526,6 +582,7 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
 // The writer's prepared statements on the run's work database.
 struct AskWriteStatements {
   PreparedInsert head, nae;
+  std::unique_ptr<Query> delHead, delNae;
   bool hasJu = false, naeJu = false;
   bool read = false;
 };
@@ -567,10 +624,26 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
   const QVariant ju = int(Val(Ask_Week));
   if (!db->Begin(&err)) return failed(QStringLiteral("begin"));
   // The statement replaces whatever its key held: header and every page, in one transaction.
-  bool ok = db->Exec(QStringLiteral("delete from ask_head where Key = ?"), {key}, &err) &&
+  // The deletes are prepared once on the connection and run again for each statement.
+  auto run_delete = [&](std::unique_ptr<Query>& q, const QString& sql, const QVariantList& args) {
+    if (!q) q = std::make_unique<Query>(*db, sql);
+    if (!q->Ok()) {
+      err = q->Error();
+      q.reset();
+      return false;
+    }
+    q->Reset();
+    q->BindAll(args);
+    q->Next();
+    const bool done = !q->Error().Failed();
+    if (!done) err = q->Error();
+    q->Reset();
+    return done;
+  };
+  bool ok = run_delete(st->delHead, QStringLiteral("delete from ask_head where Key = ?"), {key}) &&
             // the pages of the key: "key^01" ..., found through the index ("_" follows "^")
-            db->Exec(QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
-                     {key + QStringLiteral("^"), key + QStringLiteral("_")}, &err);
+            run_delete(st->delNae, QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
+                       {key + QStringLiteral("^"), key + QStringLiteral("_")});
   if (ok && mode != StorePages::None)
     ok = Insert_Record(*db, &st->head, QStringLiteral("ask_head"), AskHead_Layout, hasJu ? QVariantList{ju} : QVariantList{},
                        hasJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
@@ -899,12 +972,16 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   // The work copy is the workstation's own scratch copy, made again from the claim database at every
   // Open: each statement stays one atomic transaction, without waiting for the disk at each commit.
   if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  // The rollback journal is emptied at each commit rather than made and removed for every statement.
+  if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE"));
   run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
+  run.localPaths = std::make_shared<std::map<QString, QString>>();
   {
     QString refused;
     if (!ClaimOutput_Start(w, list, mode, kind, &refused)) {
       run.workDb.reset();
       run.mediRows.reset();
+      run.localPaths.reset();
       Msg_Box(refused);
       w.Ask_Running = false;
       return;
@@ -1012,6 +1089,8 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();
+  run.localPaths.reset();
+  run.folderNames.reset();
   if (Lp && w.ChoHapSp(AskIdx_Hap)) AskHap_Sum(*Lp, *w.ChoHapSp(AskIdx_Hap));
   const QStringList fileLines = ClaimOutput_End(w);
   QString text = QStringLiteral("완료!  시작시간:") + run.startTime + QStringLiteral("~종료시간:") +

@@ -100,8 +100,16 @@ struct ClaimRun {
   std::shared_ptr<struct AskWriteStatements> writeStmts;
   // the claim folder's fee schedule as the run has read it (code -> row; null: not there)
   std::shared_ptr<std::map<QString, std::shared_ptr<MediRecord>>> mediRows;
+  // the run's files mapped to local paths once (system path -> local path of an existing file)
+  std::shared_ptr<std::map<QString, QString>> localPaths;
+  // the names in a mapped folder as last listed, with the folder's change time then
+  std::shared_ptr<std::map<QString, std::pair<qint64, QStringList>>> folderNames;
 };
 inline ClaimRun Ask_Run;
+
+// During a run, the local path of an existing file (mapped once per run, as the folders do not change
+// under a run); else, or for a missing file, the path as given. `exists` tells whether the file is there.
+QString Ask_RunPath(const QString& path, bool* exists = nullptr);
 
 // EDI claim number of the current file group (4 digits), taken over from the caller; kept between runs.
 inline QString Ask_EdiNo;

@@ -10,6 +10,7 @@
 #include "claim/claim_run.h"
 #include "claim/claim_output.h"
 #include <QDir>
+#include <QFileInfo>
 #include "platform/win/path_local.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_end.h"
@@ -976,6 +977,35 @@ TEST_F(DiagnosisTest, StayOverTwoMonths) {
   Setup_Ary(458) = "0";
   AskDis_Select(*w_, 4, 1);
   EXPECT_EQ(Codes(), QStringList({"A01", "A02"}));
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+// The run's file mapping: a name of another case is found, a missing file is not kept as missing,
+// and nothing is mapped outside a run.
+TEST(ClaimRunPaths, MappedOncePerRunAndMissingLookedUpAgain) {
+  TempRoot root;
+  root.WriteFile("C:\\QEL\\DB\\ASKWORK\\Medi.MDB", "x");
+  Ask_Run = ClaimRun{};
+  bool there = true;
+  EXPECT_EQ(Ask_RunPath("C:\\QEL\\DB\\ASKWORK\\ps0805.mdb", &there), "C:\\QEL\\DB\\ASKWORK\\ps0805.mdb");
+  EXPECT_FALSE(there);
+  Ask_Run.localPaths = std::make_shared<std::map<QString, QString>>();
+  const QString medi = Ask_RunPath("C:\\QEL\\DB\\ASKWORK\\medi.mdb", &there);
+  EXPECT_TRUE(there);
+  EXPECT_EQ(medi, root.Local("C:\\QEL\\DB\\ASKWORK\\Medi.MDB"));
+  EXPECT_TRUE(QFileInfo::exists(medi));
+  EXPECT_EQ(Ask_RunPath("C:\\QEL\\DB\\ASKWORK\\MEDI.mdb"), medi);
+  // Missing at first, made during the run (another case): found at the next look.
+  const QString ps = "C:\\QEL\\DB\\ASKWORK\\ps0805.mdb";
+  EXPECT_EQ(Ask_RunPath(ps, &there), ps);
+  EXPECT_FALSE(there);
+  root.WriteFile("C:\\QEL\\DB\\ASKWORK\\PS0805.MDB", "y");
+  EXPECT_EQ(Ask_RunPath(ps, &there), root.Local("C:\\QEL\\DB\\ASKWORK\\PS0805.MDB"));
+  EXPECT_TRUE(there);
+  Ask_Run = ClaimRun{};
 }
 
 }  // namespace qel::test
