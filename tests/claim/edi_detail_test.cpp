@@ -198,6 +198,31 @@ TEST_F(EdiDetail,
   EXPECT_TRUE(jt[0].text.startsWith("1/사유"));
 }
 
+TEST_F(EdiDetail, JoinedToTheStatementWriterReadsTheWrittenTreatmentLines) {
+  EdiDetail_Join();
+  const auto savedInput = EdiDetail_Input;
+  EdiDetail_Input = [](const EdiStmt&) {
+    EdiDetailInput i;
+    i.memos = {Memo("20240105", "JS001", "1", "2", "기관")};
+    return i;
+  };
+  fee.SetText(2, 3, "1000");
+  FeeLine(2, "01", "01", "1", "AA154", "", "", 0);
+  FeeLine(3, "01", "01", "1", "L1221", "", "", 0);
+  st.days[5] = 1;
+  ClaimRecordGrids grids(ClaimForm::F066);
+  st.nextLine = 2;
+  ASSERT_TRUE(Edi_Write(grids, st));
+  EdiDetail_Hook = nullptr;
+  EdiDetail_Input = savedInput;
+  QStringList detail;
+  for (int r = 2; r < st.nextLine; ++r) {
+    const QString l = grids.EdiSpread(EdiOut_Index)->GetText(r, st.group);
+    if (l.mid(15, 1) == "E") detail << l.mid(16, 1) + "|" + l.mid(30, 4) + "|" + l.mid(34, 5) + "|" + l.mid(39, 29).trimmed();
+  }
+  EXPECT_EQ(detail.join("\n").toStdString(), "2|0002|JS001|0000000000001/000002/기관");
+}
+
 TEST_F(EdiDetail, StatementRowsSortFirstAndLineNumbersAsNumbers) {
   std::vector<EdiMemoRow> rows = {{"2", "10", "JS002", "a", 1, {}},
                                   {"2", "9", "JS002", "b", 2, {}},
