@@ -12,6 +12,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/claim_conditions.h"
+#include "fee/claim_list.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
@@ -178,6 +179,19 @@ EdiDetail_ReadApprovals(const QString &path, const QString &chartNo,
     out.push_back(
         {q.Value(0).toString(), q.Value(1).toString(), q.Value(2).toString()});
   return out;
+}
+
+QString ExamList_DoctorText(const QString& path, const QString& yyyymm, const QString& week) {
+  if (path.isEmpty() || !QFileInfo::exists(Path_Local(path))) return {};
+  auto db = Database::Open(path, Database::ReadOnly);
+  if (!db) return {};
+  const QString prefix = yyyymm + QStringLiteral("^") + Left(Trim(week).isEmpty() ? QStringLiteral("0") : Trim(week), 1);
+  Query q(*db, QStringLiteral("SELECT Id, Gb1 FROM list WHERE substr([Key], 1, ?) = ? ORDER BY code"));
+  q.BindAll({prefix.size(), prefix});
+  QStringList parts;
+  while (q.Next())
+    parts << Trim(q.Value(0).toString()) + QStringLiteral("%1").arg(q.Value(1).toInt(), 2, 10, QLatin1Char('0'));
+  return parts.join(QStringLiteral("/"));
 }
 
 std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st,
@@ -438,6 +452,8 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
   in.memos = EdiDetail_ReadMemos(memoPath, st.chartNo, dates, st.periodMemo,
                                  Ask_Run.Stmt_From, Ask_Run.Stmt_To,
                                  Claim_FormOfBuild() == ClaimForm::F066);
+  if (st.group == 2 && st.row == 1 && st.yyyymm >= QLatin1String("200511") && !Db_Folder.isEmpty())
+    in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week);
   if ((st.group == 3 || st.group == 4) && !Db_Folder.isEmpty())
     in.approvals = EdiDetail_ReadApprovals(
         Db_Folder + QStringLiteral("\\M3Approval.mdb"), st.chartNo, dates);

@@ -62,6 +62,11 @@ std::vector<EdiApproval>
 EdiDetail_ReadApprovals(const QString &path, const QString &chartNo,
                         const std::vector<QString> &dates);
 
+// The doctors' days of a claim period from ExamList.mdb at path (rows whose Key begins with yyyymm,
+// "^" and the week digit, by name): each doctor's Id followed by the days Gb1 as two digits, joined
+// by "/". Empty when the file or the rows are missing.
+QString ExamList_DoctorText(const QString& path, const QString& yyyymm, const QString& week);
+
 // The memo rows of one statement in the order they were added. written: the
 // lines of the statement's column (its treatment lines are read back from
 // first..last for the memo matching).

@@ -353,4 +353,21 @@ TEST(EdiDetailRead, MemosAndApprovalsByBoundValues) {
   EXPECT_EQ(ap[0].tjCode, "M001");
 }
 
-} // namespace
+TEST(EdiDetailRead, DoctorDaysOfTheClaimPeriod) {
+  test::TempRoot root;
+  const QString path = "c:\\qel\\db\\ExamList.mdb";
+  {
+    auto db = Database::Open(path, Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->ExecScript("create table list ([Key] text, code text, Ymd text, Id text, Gb1 integer);"
+                               "insert into list values ('202401^0나의사', '나의사', '202401', '700202', 20);"
+                               "insert into list values ('202401^0가의사', '가의사', '202401', '650101', 5);"
+                               "insert into list values ('202401^1다의사', '다의사', '202401', '800303', 3);"
+                               "insert into list values ('202312^0가의사', '가의사', '202312', '650101', 9);"));
+  }
+  EXPECT_EQ(ExamList_DoctorText(path, "202401", "0"), "65010105/70020220");
+  EXPECT_EQ(ExamList_DoctorText(path, "202401", "1"), "80030303");
+  EXPECT_EQ(ExamList_DoctorText(path, "202402", "0"), "");
+}
+
+}  // namespace
