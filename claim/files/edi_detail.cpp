@@ -160,8 +160,9 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
     if (!c24.isEmpty()) G.Add(two, line, QStringLiteral("JS002"), X(700, c24));
     const QString sec = Cell(fee, r, 6);
     static const QStringList jt001{"01", "05", "06", "08", "09", "10", "C", "M"};
+    static const QStringList jt001Disk{"01", "05", "06", "08", "09", "10", "S"};
     const QString c20 = Cell(fee, r, 20);
-    if (jt001.contains(sec) && c20.size() > 1 && c20.left(1) <= QLatin1String("3")) {
+    if ((in.disk ? jt001Disk : jt001).contains(sec) && c20.size() > 1 && c20.left(1) <= QLatin1String("3")) {
       QString t = Condition_Expand(c20.mid(1));
       if (t.endsWith('/')) t.chop(1);
       G.Add(two, line, QStringLiteral("JT001"), X(700, t));
@@ -244,7 +245,11 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
   std::vector<std::pair<QString, QString>> written;
   for (int r = firstTreatRow; out && r > 0 && r <= lastTreatRow && r <= out->MaxRows(); ++r) {
     const QString l = out->GetText(r, st.group);
-    written.emplace_back(QString::number(int(Val(l.mid(20, 4)))), Trim(l.mid(25, 9)));
+    // the line number (EDI 21 to 24, diskette record number 14 to 17) and the code (26 to 34, 28 to 36)
+    if (in.disk)
+      written.emplace_back(QString::number(int(Val(l.mid(13, 4)))), Trim(l.mid(27, 9)));
+    else
+      written.emplace_back(QString::number(int(Val(l.mid(20, 4)))), Trim(l.mid(25, 9)));
   }
   auto attach = [&](const QString &code, const QString &text) {
     bool any = false;
@@ -257,7 +262,8 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
   };
 
   // statement memos
-  const bool inp = !Edi_IsOutpatient(st.list ? Cell(st.list, st.row, 3) : QString());
+  // MT003's flag: EDI by an inpatient statement, diskette by memos taken by period
+  const bool inp = in.disk ? st.periodMemo : !Edi_IsOutpatient(st.list ? Cell(st.list, st.row, 3) : QString());
   bool js001Matched = false;
   for (const EdiAskMemo &m : in.memos) {
     QString code = Trim(m.code).toUpper();
@@ -283,9 +289,11 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
           ++counter;
           if (date + Cell(st.ps, r, 2) != issue) continue;
           const bool hit = jt011 ? !m7.isEmpty() && Cell(st.ps, r, 10) == m7
-                                 : (m7.isEmpty() ? Cell(st.ps, r, 6) == m1 : Cell(st.ps, r, 10) == m7);
+                                 : (m7.isEmpty() ? Cell(st.ps, r, 6).toUpper() == m1.toUpper()
+                                                 : Cell(st.ps, r, 10).toUpper() == m7.toUpper());
           if (hit) {
-            G.Add(QStringLiteral("3"), QString::number(counter), tag, text, X(13, issue));
+            G.Add(QStringLiteral("3"), in.disk ? Cell(st.ps, r, 14) : QString::number(counter), tag, text,
+                  X(13, issue));
             break;
           }
         }
@@ -322,6 +330,30 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
       attach(QStringLiteral("JS001"), N9(13, a) + QStringLiteral("/") + N9(6, b) + QStringLiteral("/") + X(20, c));
   }
   return std::move(G.rows);
+}
+
+bool EdiDetail_WriteDisk(ClaimRecordGrids &grids, const DiskDetailArgs &a, const std::vector<EdiMemoRow> &rows) {
+  Spread *g = grids.DiskSpread(624);
+  QString lastCode, lastText;
+  for (const EdiMemoRow &m : rows) {
+    if (Trim(m.text).isEmpty()) continue;
+    if (m.line.isEmpty() && m.code == lastCode && m.text == lastText) continue;
+    g->SetText(1, 4, Trim(Setup_Ary(2)));
+    g->SetText(2, 4, a.serial);
+    g->SetText(3, 4, QString::number(++*a.recordNo));
+    g->SetText(4, 4, QStringLiteral("8"));
+    g->SetText(6, 4, m.level);
+    g->SetText(7, 4, m.issue);
+    g->SetText(8, 4, m.line);
+    g->SetText(9, 4, m.code);
+    g->SetText(10, 4, m.text);
+    ++*a.lineNo;
+    if (!grids.DiskText(624, a.group, *a.lineNo)) return false;
+    grids.DiskSpread_Clear(624);
+    lastCode = m.code;
+    lastText = m.text;
+  }
+  return true;
 }
 
 void EdiDetail_Sort(std::vector<EdiMemoRow> &rows) {

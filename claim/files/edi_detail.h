@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct EdiDetailInput {
   // prescription of a date ("" none), for MT017 and JT011 memos
   std::vector<QString> psDates;
   std::function<QString(const QString &ymd)> psIssue;
+  bool disk = false;    // diskette statement: its sections, record numbers and line positions
   bool qelAsk = false;  // form 066: memo code of five characters, JT011, MT020
   int listRow = 0;      // the statement's list row number (MT008 on row 1)
 };
@@ -86,6 +88,18 @@ void EdiDetail_Sort(std::vector<EdiMemoRow> &rows);
 // in code and text to the line just written is passed over. False when a record
 // refused a value.
 bool EdiDetail_WriteEdi(ClaimRecordGrids &grids, EdiStmt &st, const std::vector<EdiMemoRow> &rows);
+
+// The diskette record counters of a statement: its serial number, its last record number and the
+// group column's last line (Disk_LineNo); both counters go on with each record written.
+struct DiskDetailArgs {
+  int16_t group = 1;
+  QString serial;
+  int *recordNo = nullptr;
+  int32_t *lineNo = nullptr;
+};
+// Writes the sorted rows as diskette records (DiskSpread(624)); a statement row equal in code and
+// text to the record just written is passed over. False when a record refused a value.
+bool EdiDetail_WriteDisk(ClaimRecordGrids &grids, const DiskDetailArgs &a, const std::vector<EdiMemoRow> &rows);
 
 // Reads the statement's memos and approvals for the run; installed by
 // EdiDetail_Join.

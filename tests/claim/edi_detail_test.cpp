@@ -6,6 +6,7 @@
 
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
+#include "core/settings.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "tests/support/temp_root.h"
@@ -237,6 +238,56 @@ TEST_F(EdiDetail, QelAskPrescriptionNotesMatchTheIssueAndTheFeeLine) {
   EXPECT_EQ(jt11[1].level, "2");
   EXPECT_EQ(jt11[1].line, "4");
   EXPECT_EQ(jt11[1].text.trimmed(), "줄 바꿈 사유");
+}
+
+// A written diskette treatment line: record number at 14 to 17, code at 28 to 36.
+QString DiskLine(int rec, const QString &code) {
+  return QStringLiteral("1234567800001") + QStringLiteral("%1").arg(rec, 4, 10, QLatin1Char('0')) +
+         QStringLiteral("3CCCCCCCCC") + (code + QString(9, ' ')).left(9) + QStringLiteral("rest");
+}
+
+TEST_F(EdiDetail, DisketteRowsUseRecordNumbersAndItsOwnSections) {
+  in.disk = true;
+  st.periodMemo = true;
+  FeeLine(2, "S", "01", "1", "AA154", "", "", 5);
+  FeeLine(3, "C", "01", "1", "AA254", "", "", 6);
+  fee.SetText(2, 20, "101");
+  fee.SetText(3, 20, "101");
+  out.SetText(1, 1, DiskLine(5, "AA154"));
+  out.SetText(2, 1, DiskLine(6, "L1215"));
+  last = 2;
+  in.memos = {Memo("20240105", "MT003", "20240101"), Memo("20240105", "JS001", "1", "2", "x")};
+  const auto rows = Gather();
+  const auto jt = Of(rows, "JT001");
+  ASSERT_EQ(jt.size(), 1u);  // "S" is a diskette section, "C" an EDI one
+  EXPECT_EQ(jt[0].line, "5");
+  ASSERT_EQ(Of(rows, "MT003").size(), 1u);
+  EXPECT_EQ(Of(rows, "MT003")[0].text.trimmed(), "20240101/1");  // taken by period
+  const auto js = Of(rows, "JS001");
+  ASSERT_EQ(js.size(), 1u);
+  EXPECT_EQ(js[0].line, "6");
+
+  // the records: key, record numbers going on from the statement's last, level, line, code, text
+  std::vector<EdiMemoRow> sorted = rows;
+  EdiDetail_Sort(sorted);
+  sorted.push_back({"1", "", "MX999", "같은 메모", 90, {}});
+  sorted.push_back({"1", "", "MX999", "같은 메모", 91, {}});
+  ClaimRecordGrids grids(ClaimForm::F066);
+  Setup_Ary(2) = "12345678";
+  int record = 9;
+  int32_t line = 1;
+  ASSERT_TRUE(EdiDetail_WriteDisk(grids, {1, "00003", &record, &line}, sorted));
+  QStringList got;
+  for (int r = 2; r <= line; ++r) {
+    const QString l = grids.DiskSpread(DiskOut_Index)->GetText(r, 1);
+    got << l.left(22) + "|" + l.mid(22, 1) + "|" + l.mid(36, 4) + "|" + l.mid(40, 5) + "|" + l.mid(45, 12).trimmed();
+  }
+  EXPECT_EQ(got.join("\n").toStdString(),
+            "123456780000300108    |1|0000|MT003|20240101/1\n"
+            "123456780000300118    |2|0005|JT001|U\n"
+            "123456780000300128    |2|0006|JS001|000000000000\n"
+            "123456780000300138    |1|0000|MX999|같은 메모");
+  EXPECT_EQ(record, 13);
 }
 
 TEST_F(EdiDetail, StatementRowsSortFirstAndLineNumbersAsNumbers) {
