@@ -152,6 +152,11 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
   const int feeRows = fee ? fee->MaxRows() : 0;
   const QString one = QStringLiteral("1"), two = QStringLiteral("2");
 
+  // rows the fee engine left in the window's memo grid come first
+  for (int r = 1; st.memo && r <= st.memo->MaxRows(); ++r)
+    if (!Cell(st.memo, r, 3).isEmpty())
+      G.Add(Cell(st.memo, r, 1), Cell(st.memo, r, 2), Cell(st.memo, r, 3), st.memo->GetText(r, 4), Cell(st.memo, r, 6));
+
   // the treatment lines with their line numbers, in fee-grid order
   for (int r = 2; r <= feeRows; ++r) {
     const QString line = Cell(fee, r, 29);

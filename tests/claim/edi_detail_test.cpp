@@ -98,11 +98,16 @@ TEST_F(EdiDetail, ZeroDoctorCountsWriteNothingAndRepeatedStatementNotesWriteOnce
   FeeLine(4, "MO", "", "", "", "", "F,처방변경", 0);
   FeeLine(5, "MO", "", "", "", "", "2024-01-05 심야", 0);
   dis.SetText(1, 2, "급성 기관지염(상세불명)");
+  Spread memo(1, 6);  // a row the fee engine left
+  memo.SetText(1, 1, "1");
+  memo.SetText(1, 3, "MT999");
+  memo.SetText(1, 4, "엔진 메모");
+  st.memo = &memo;
   in.memos = {Memo("20240103", "mt004", "abc12345"), Memo("20240105", "MT004", "ABC12345")};
   const auto lines = Write(Gather());
   // equal code: the fee-grid note was added before the diagnosis name
   const std::vector<QStringList> want = {{"1", "0", "MS002", "007"},
-                                         {"1", "0", "MT004", "ABC12345"},
+                                         {"1", "0", "MT004", "ABC12345"}, {"1", "0", "MT999", "엔진 메모"},
                                          {"1", "0", "MX999", "야간 진료 사유"},
                                          {"1", "0", "MX999", "급성 기관지염(상세불명)"}};
   EXPECT_EQ(lines, want);
