@@ -161,6 +161,7 @@ bool ClaimOutput_Statement(frmAskInf& w, int16_t list, int row, QString* step) {
     st.fee = w.SumPriceSpread();
     st.dis = w.AskDisSpread();
     st.ps = w.SpPs;
+    st.memo = w.EdiMemo();
     st.yyyymm = run.yyyymm;
     st.ediNo = Ask_EdiNo;
     st.claimType = Ask_ClaimType;

@@ -47,6 +47,7 @@ struct EdiStmt {
   Spread* fee = nullptr;   // SumPriceSpread
   Spread* dis = nullptr;   // AskDisSpread
   Spread* ps = nullptr;    // SpPs
+  Spread* memo = nullptr;  // EdiMemo: rows the fee engine left (MT999, MT998), kept first
   QString yyyymm, ediNo;
   int16_t claimType = 0;
   int16_t group = 1;                 // output column of the statement
