@@ -1,0 +1,105 @@
+// The receipt panel's print command: the document of the open tab, as the cashier left it, to the
+// printer the print combo names.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTabWidget>
+
+#include "core/ini_files.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/ledger/frm_list.h"
+#include "desk/print/class_dmx_sub.h"
+#include "desk/print/frm_printform.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+QString ReceiptPrint_Port(int index) {
+  switch (index) {
+    case 0:
+    case 4:
+    case 6:
+      return QStringLiteral("LPT1.");
+    case 2: {
+      const QString second = Trim(Setup_Ary(341));
+      return second.isEmpty() ? QStringLiteral("LPT2.") : second;
+    }
+    default:
+      return QString();
+  }
+}
+
+bool ReceiptPrint_Windows(int index) { return index == 1 || index == 3 || index == 5 || index == 7; }
+
+void frmList::SSCommand3_Click() {
+  const int index = PrintComBo->currentIndex();
+  const bool windows = ReceiptPrint_Windows(index);
+  QString port = ReceiptPrint_Port(index);
+  if (!windows && port.isEmpty()) return;  // none chosen, or "일반다이렉트"
+  const int tab = SSTab2->currentIndex();
+  const QString caption = QStringLiteral("출력");
+  // a printer that fails ends the command with its message, never the program
+  auto failed = [&](const QString& err) {
+    Printer_Normal();
+    Msg_Box(err.isEmpty() ? QStringLiteral("프린터로 출력하지 못했습니다.") : err, vbExclamation, caption);
+  };
+  if (tab == 0) {
+    const bool form1 = FormatPanel0_Chosen();
+    const bool form2 = !form1 && FormatPanel2_Chosen();
+    if (!form1 && !form2) return;
+    if (windows) {
+      Printer_Receipt();
+      QString err;
+      const bool ok = form1 ? Dmx_Sub.Print_2006_NapIp(*YoungSuSpread[0], 0, 0, &err)
+                            : Dmx_Sub.Print_2006_YoungSu_Gani(*YoungSuSpread[3], 0, 0,
+                                                              ChkSugi->checkState() != Qt::Unchecked ? 1 : 0, &err);
+      if (!ok) return failed(err);
+      Printer_Normal();
+      return;
+    }
+    if (form2 && !Trim(Setup_Ary(470)).isEmpty()) {
+      Not_Ready(QStringLiteral("SRP-770 간이 영수증"));
+      return;
+    }
+    Not_Ready(form1 ? QStringLiteral("진료비 납입 확인서") : QStringLiteral("간이 영수증"));
+    return;
+  }
+  if (tab == 1) {
+    if (windows) {
+      Not_Ready(QStringLiteral("수납 리스트 출력"));
+      return;
+    }
+    if (YoungSuSpread[2]->MaxRows() > 1) Not_Ready(QStringLiteral("수납 리스트 출력"));
+    return;
+  }
+  if (tab != 2) return;
+  if (YoungSuComBo->currentIndex() == 2) {
+    Msg_Box(QStringLiteral("외래 진료비 계산서는 최근일자 또는 기간합산 방식의 출력을 지원합니다."), vbInformation,
+            QStringLiteral("확인"));
+    return;
+  }
+  if (windows) {
+    Printer_Receipt();
+    QString err;
+    Spyswe->SetText(4, 4, QStringLiteral("외래 진료비 계산서ㆍ영수증(공급받는자용)"));
+    bool ok = Dmx_Sub.Print_2006_YoungSu(*Spyswe, 0, 0, &err);
+    if (ok && Check4->isChecked()) {
+      Spyswe->SetText(4, 4, QStringLiteral("외래 진료비 계산서ㆍ영수증(공급자용)"));
+      ok = Dmx_Sub.Print_2006_YoungSu(*Spyswe, 0, 0, &err);
+    }
+    Spyswe->SetText(4, 4, QString());
+    if (!ok) return failed(err);
+    Printer_Normal();
+    return;
+  }
+  {
+    frmPrintform host;
+    host.PosPrint_Weys(*Spyswe, port);
+  }
+  QCoreApplication::processEvents();
+}
+
+}  // namespace qel
