@@ -10,6 +10,8 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/ledger/frm_list.h"
+#include "desk/ledger/ledger_pos_text.h"
+#include "platform/print/raw_print.h"
 #include "desk/print/class_dmx_sub.h"
 #include "desk/print/frm_printform.h"
 #include "platform/ui/dialogs.h"
@@ -46,6 +48,13 @@ void frmList::SSCommand3_Click() {
     Printer_Normal();
     Msg_Box(err.isEmpty() ? QStringLiteral("프린터로 출력하지 못했습니다.") : err, vbExclamation, caption);
   };
+  // a port that cannot be written is told by its name
+  auto send = [&](const QByteArray& bytes) {
+    QString err;
+    if (!Raw_Print(port, bytes, &err))
+      Msg_Box(QStringLiteral("%1 포트로 출력하지 못했습니다.\n").arg(port) + err, vbExclamation, caption);
+    QCoreApplication::processEvents();
+  };
   if (tab == 0) {
     const bool form1 = FormatPanel0_Chosen();
     const bool form2 = !form1 && FormatPanel2_Chosen();
@@ -64,7 +73,12 @@ void frmList::SSCommand3_Click() {
       Not_Ready(QStringLiteral("SRP-770 간이 영수증"));
       return;
     }
-    Not_Ready(form1 ? QStringLiteral("진료비 납입 확인서") : QStringLiteral("간이 영수증"));
+    if (form2) {
+      Not_Ready(QStringLiteral("간이 영수증"));
+      return;
+    }
+    NapIpText_Lines(*YoungSuSpread[0], *spTmp2, ListSpread[1]->GetText(3, 3), List_Id);
+    send(NapIpText_Bytes(*spTmp2));
     return;
   }
   if (tab == 1) {
@@ -72,7 +86,7 @@ void frmList::SSCommand3_Click() {
       Not_Ready(QStringLiteral("수납 리스트 출력"));
       return;
     }
-    if (YoungSuSpread[2]->MaxRows() > 1) Not_Ready(QStringLiteral("수납 리스트 출력"));
+    if (YoungSuSpread[2]->MaxRows() > 1) send(ReceiptListText_Bytes(*YoungSuSpread[2], *YoungSuSpread[0]));
     return;
   }
   if (tab != 2) return;

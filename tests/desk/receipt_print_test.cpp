@@ -5,7 +5,14 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <map>
+
 #include "core/settings.h"
+#include "core/text_width.h"
+#include "desk/ledger/ledger_pos_text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/print/class_dmx_sub.h"
 #include "platform/print/page_printer.h"
@@ -205,6 +212,150 @@ TEST(ReceiptPrintPort, IndexTwoUsesSetting341OrLpt2) {
   Setup_Ary(341) = kept;
   for (int i : {0, 4, 6}) EXPECT_EQ(ReceiptPrint_Port(i), "LPT1.");
   for (int i : {1, 3, 5, 7, 8, -1}) EXPECT_EQ(ReceiptPrint_Port(i), "");
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+QByteArray Cp(const QString& s) { return Cp949_Encode(s); }
+QByteArray L(const QString& s) { return Cp(s) + "\r\n"; }
+QByteArray Lines(int n) { return QByteArray("\r\n").repeated(n); }
+
+class LedgerPosTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int code : {4, 6, 8, 9, 143, 199, 341}) kept_[code] = Setup_Ary(code);
+    Setup_Ary(143) = "";
+    Setup_Ary(199) = "";
+    Setup_Ary(4) = "123-45-67890";
+    Setup_Ary(6) = "큐엘의원";
+    Setup_Ary(8) = "서울 중구";
+    Setup_Ary(9) = "1번지";
+    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+  }
+  void TearDown() override {
+    for (auto& [code, value] : kept_) Setup_Ary(code) = value;
+    Clock_Set(QDateTime());
+  }
+  std::map<int, QString> kept_;
+};
+
+const QString kEq(40, '=');
+const QString kDash(40, '-');
+
+QByteArray Heading() {
+  return L(kEq) + L("           진료비 납입 확인서") + L(kDash) + L("[성명:홍길동][주민번호:800101-1234567]") + L(kEq) +
+         L("[진료일자/진료기간]     [구분/입원,외래]") + L("[총    액]  [보험자][환자부담][소득공제]") + L(kDash);
+}
+
+}  // namespace
+
+TEST_F(LedgerPosTextTest, ConfirmationWithoutLinesIsTheHeadingAndTheEnding) {
+  Spread view, tmp;
+  NapIp_Sheet(view, 1);
+  view.SetText(9, 2, " ");  // the first line row blank: no lines
+  NapIpText_Lines(view, tmp, "홍길동", "8001011234567");
+  EXPECT_EQ(NapIpText_Bytes(tmp), Heading() + Lines(5) + "\x1BP0" + Lines(10));
+  Setup_Ary(199) = "3";
+  Setup_Ary(143) = "2";
+  EXPECT_EQ(NapIpText_Bytes(tmp), Heading() + Lines(5) + "\x1BP\x01" + Lines(2));
+}
+
+TEST_F(LedgerPosTextTest, ConfirmationLineSumsTheDeductionAndLeavesZerosBlank) {
+  Spread view, tmp;
+  NapIp_Sheet(view, 1);
+  const int m = view.MaxRows();
+  view.SetText(9, 4, "12,340 ");
+  view.SetText(9, 5, "0");
+  view.SetText(9, 6, "3,000");
+  view.SetText(9, 7, "1,000");
+  view.SetText(9, 8, "500");
+  view.SetText(9, 9, "1,500");
+  view.SetText(m - 10, 4, "12340");
+  view.SetText(m - 10, 7, "");
+  NapIpText_Lines(view, tmp, "홍길동", "8001011234567");
+  QByteArray want = Heading() + L("[2026-12-17]            [외래]") +
+                    L("     12340                3000      3000") + L(kDash) +
+                    L("소계 [총액] [보험자][환자부담][소득공제]") + L(kDash) + L("     12340                              ") +
+                    L("[사업자등록번호 : 123-45-67890]") + L("[사 업 자 상 호 : 큐엘의원]") +
+                    L(Str_CutByte("[소재지 : 서울 중구 1번지]", 40)) + L("") + L("[대표자명 : 김의사 (인)]") +
+                    L("[발행일자 : 2026-12-17]") + L(kEq) + L("※이 납압확인서는 소득세법상 의료비 공제") +
+                    L("신청에 사용할 수 있습니다.") + L(kDash) + L("주:소득세법시행령 제110조제2항에 따라 환") +
+                    L("자부담액중 미용.성형수술을 위한 비용 및") + L("건강증진을 위한 의약품 구입비용은 소득공") +
+                    L("제 대상액에 포함되지 않습니다.") + L(kEq) + Lines(5) + "\x1BP0" + Lines(10);
+  EXPECT_EQ(NapIpText_Bytes(tmp), want);
+}
+
+TEST_F(LedgerPosTextTest, LongAddressGoesOnTwoLines) {
+  Setup_Ary(8) = "서울특별시 중구 세종대로 110";
+  Setup_Ary(9) = "3층";
+  Spread view, tmp;
+  NapIp_Sheet(view, 1);
+  NapIpText_Lines(view, tmp, "홍길동", "8001011234567");
+  const QString a = "[소재지 : 서울특별시 중구 세종대로 110 3층]";
+  bool found = false;
+  for (int r = 1; r < tmp.MaxRows(); ++r)
+    if (tmp.GetText(r, 1) == Str_CutByte(a, 40)) {
+      found = true;
+      EXPECT_EQ(tmp.GetText(r + 1, 1), Str_MidByte(a, 41, 0));
+      EXPECT_FALSE(tmp.GetText(r + 1, 1).isEmpty());
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(LedgerPosTextTest, ReceiptListRowsTotalsAndNoEndCommandWithoutFeed) {
+  Spread list, conf;
+  NapIp_Sheet(conf, 1);
+  conf.SetText(2, 7, "ChtNo:00123 ");
+  list.SetMaxCols(9);
+  list.SetMaxRows(0);
+  EXPECT_TRUE(ReceiptListText_Bytes(list, conf).isEmpty());  // no rows
+  list.SetMaxRows(1);
+  EXPECT_TRUE(ReceiptListText_Bytes(list, conf).isEmpty());  // one row: nothing
+  list.SetMaxRows(3);
+  const QString rows[3][5] = {{"2026-12-17", "5,000", "1000", "0", ""},
+                              {" 합    계 ", "5000", "1000", "", "0"},
+                              {" 실수납금 ", "4000", "", "", ""}};
+  for (int k = 0; k < 3; ++k) {
+    list.SetText(k + 1, 1, rows[k][0]);
+    list.SetText(k + 1, 4, rows[k][1]);
+    list.SetText(k + 1, 7, rows[k][2]);
+    list.SetText(k + 1, 8, rows[k][3]);
+    list.SetText(k + 1, 9, rows[k][4]);
+  }
+  const QByteArray head = "\x13\x1BW1" + Cp("챠트번호: 00123") + "\x1BW0\r\n" + "\x13\x1BW1" + Cp("수 진 자: 홍길동") +
+                          "\x1BW0\r\n" + L(kDash) + L(" 진료일자  수납금액 미수금 환불액 미수입") + L(kDash);
+  const QByteArray body = L("2026-12-17     5000   1000" + QString(14, ' ')) + L(kDash) +
+                          L(" 합    계      5000   1000" + QString(14, ' ')) + "\x13" +
+                          L(" 실수납금      4000" + QString(21, ' '));
+  EXPECT_EQ(ReceiptListText_Bytes(list, conf), head + body + Lines(10));
+  Setup_Ary(143) = "3";
+  EXPECT_EQ(ReceiptListText_Bytes(list, conf), head + body + Lines(10) + "\x1BP0" + Lines(3));
+}
+
+TEST_F(ReceiptPrintTest, PosChoicesSendTheConfirmationAndTheListToTheirPort) {
+  Setup_Ary(341) = "\\\\desk\\pos";
+  Print_Recorder rec;
+  {
+    frmList w;
+    NapIp_Sheet(*w.YoungSuSpread[0], 2);
+    QPalette p = w.FormatPanel[0]->palette();
+    p.setColor(QPalette::Window, QColor(80, 120, 200));
+    w.FormatPanel[0]->setPalette(p);
+    w.SSTab2->setCurrentIndex(0);
+    w.PrintComBo->setCurrentIndex(2);
+    w.SSCommand3_Click();
+    w.YoungSuSpread[2]->SetMaxRows(1);
+    w.SSTab2->setCurrentIndex(1);
+    w.PrintComBo->setCurrentIndex(0);
+    w.SSCommand3_Click();  // a list of one row: nothing
+  }
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_TRUE(rec.Jobs()[0].raw);
+  EXPECT_EQ(rec.Jobs()[0].port, "\\\\desk\\pos");
+  EXPECT_TRUE(rec.Jobs()[0].bytes.startsWith(Cp(kEq) + "\r\n" + Cp("           진료비 납입 확인서")));
 }
 
 }  // namespace qel::test

@@ -1,0 +1,27 @@
+// The payment ledger's documents as 40-column text for a POS receipt printer: the payment
+// confirmation and the receipt list, as the bytes the port receives (code page 949, CR LF lines).
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace qel {
+
+class Spread;
+
+// The end command after 27 "P": byte 1 when setting 199 starts with 3, else the character "0".
+QByteArray LedgerPos_EndCommand();
+// Five empty lines, the end command, then setting 143 (10 when 0) empty lines.
+QByteArray LedgerPos_Ending();
+// An amount "##########" (zero or blank: nothing) right-aligned in n.
+QString LedgerPos_Amount(const QString& cell, int n);
+
+// The payment confirmation's lines laid into column 1 of the scratch grid (name from the visit
+// ledger, registration number as the ledger query kept it), then the port's bytes.
+void NapIpText_Lines(Spread& view, Spread& scratch, const QString& name, const QString& regNo);
+QByteArray NapIpText_Bytes(Spread& scratch);
+
+// The receipt list's bytes (the payment confirmation view gives chart number and name); empty when
+// the list has no more than one row.
+QByteArray ReceiptListText_Bytes(Spread& list, Spread& confirmation);
+
+}  // namespace qel
