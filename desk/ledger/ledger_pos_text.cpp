@@ -8,6 +8,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "platform/win/registry.h"
 
 namespace qel {
 namespace {
@@ -107,6 +108,89 @@ void NapIpText_Lines(Spread& v, Spread& tmp, const QString& name, const QString&
 QByteArray NapIpText_Bytes(Spread& tmp) {
   QByteArray out;
   for (int r = 1; r <= tmp.MaxRows(); ++r) out += Line(tmp.GetText(r, 1));
+  return out + LedgerPos_Ending();
+}
+
+QByteArray GaniText_Bytes(Spread& v, bool handwritten) {
+  auto amount = [&v, handwritten](int row) {
+    if (handwritten) return QString(14, ' ');
+    // a blank cell formats to nothing, a text that is no number stays as it is
+    QString t = Trim(v.GetText(row, 5));
+    t.remove(',');
+    if (t.isEmpty() || !Is_Numeric(t)) return RightIn(Trim(v.GetText(row, 5)), 14);
+    const qint64 won = qint64(Vb_Round(Amount_Value(v.GetText(row, 5))));
+    QString digits = QString::number(won < 0 ? -won : won);
+    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
+    if (won < 0) digits.prepend('-');
+    return RightIn(digits, 14);
+  };
+  QByteArray out;
+  auto line = [&out](const QString& text) { out += Line(text); };
+  auto red = [&out](const QString& text) { out += '\x13' + Line(text); };
+  auto room = [&out, handwritten] {
+    if (handwritten) out += "\r\n";
+  };
+  const QString won = QStringLiteral(" 원");
+  line(kEq);
+  red(QStringLiteral("---- 간이 외래 진료비 계산서.영수증 ----"));
+  line(kEq);
+  line(QStringLiteral(" 환  자  성  명 : ") + Trim(v.GetText(6, 2)));
+  line(QStringLiteral(" 진  료  일  자 : ") + Trim(v.GetText(6, 3)));
+  const QString night = Trim(v.GetText(6, 4));
+  QString mark = QStringLiteral("[ ]야간 [ ]공휴");
+  if (night == QStringLiteral("■야간  ㅁ공휴일")) mark = QStringLiteral("[V]야간 [ ]공휴");
+  else if (night == QStringLiteral("ㅁ야간  ■공휴일")) mark = QStringLiteral("[ ]야간 [V]공휴");
+  line(QStringLiteral(" 야간(공휴)진료 : ") + mark);
+  line(kEq);
+  line(QStringLiteral("      항     목      |      금   액"));
+  line(kEq);
+  line(QStringLiteral(" 본 인 부 담 금 (1)  : ") + amount(8) + won);
+  room();
+  line(QStringLiteral(" 비    급    여 (2)  : ") + amount(9) + won);
+  room();
+  line(QStringLiteral(" 공 단 부 담 금 (3)  : ") + amount(10) + won);
+  room();
+  line(kDash);
+  red(QStringLiteral(" 총수납금액[(1)+(2)] : ") + amount(14) + won);
+  room();
+  line(QStringLiteral("  총  |   카  드     : ") + amount(11) + won);
+  line(QStringLiteral(" 수납 | 현금영수증   : ") + amount(12) + won);
+  line(QStringLiteral(" 금액 |   현  금     : ") + amount(13) + won);
+  if (handwritten)
+    line(QStringLiteral(" 1+2  |   합  계     : "));
+  else
+    red(QStringLiteral(" 1+2  |   합  계     : ") + amount(14) + won);
+  line(kEq);
+  line(QStringLiteral(" 사업장번호 : ") + Trim(v.GetText(15, 3)));
+  line(QStringLiteral(" 사업장상호 : ") + Trim(v.GetText(15, 5)));
+  const QString address = Trim(v.GetText(16, 3)) + Trim(v.GetText(17, 3));
+  line(QStringLiteral(" 소  재  지 : ") + Str_CutByte(address, 26));
+  line(QString(14, ' ') + Str_MidByte(address, 27, 0));
+  const QString signer = Setup_Ary(432).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
+  line(QStringLiteral(" 사업장대표 : ") + signer);
+  line(kEq);
+  for (const char* t : {" *현금영수증란은 신용카드단말기등을 통해", "  현금영수증(소득공제)이 표기된 현금영수",
+                        "  증을 발급한 금액만을 기재합니다.", " *이 계산서ㆍ영수증은 소득세법에 의한 의",
+                        "  료비 공제신청에 사용 할 수 있습니다.", " *이 계산서ㆍ영수증에 대한 세부내역을 요",
+                        "  구할 수 있습니다."})
+    line(QString::fromUtf8(t));
+  red(QStringLiteral("  * 이 계산서.영수증은 재발행되지 않습"));
+  red(QStringLiteral("   니다."));
+  for (const char* t : {" 주:이 계산서ㆍ영수증은 요양기관중 종합", "    병원ㆍ병원ㆍ치과병원ㆍ한방병원 및 요",
+                        "    양병원을 제외한 요양기관이 외래진료", "    를 한 경우에 한하여 수기용으로 사용",
+                        "    하는 간이계산서입니다."})
+    line(QString::fromUtf8(t));
+  line(QString());
+  // the date separator is the user's own, as in the short-date format
+  QString sep = QStringLiteral("-");
+  for (const QChar c : Locale_ShortDate())
+    if (!c.isLetter()) {
+      sep = c;
+      break;
+    }
+  line(" " + Clock_Today().toString("yyyy" + sep + "MM" + sep + "dd") + QStringLiteral("  요양기관대표자 ") + signer +
+       QStringLiteral("(인)"));
+  line(kEq);
   return out + LedgerPos_Ending();
 }
 

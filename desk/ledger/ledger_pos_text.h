@@ -20,6 +20,10 @@ QString LedgerPos_Amount(const QString& cell, int n);
 void NapIpText_Lines(Spread& view, Spread& scratch, const QString& name, const QString& regNo);
 QByteArray NapIpText_Bytes(Spread& scratch);
 
+// The simplified receipt's bytes from its view; handwritten leaves the amounts blank with room to
+// write them.
+QByteArray GaniText_Bytes(Spread& view, bool handwritten);
+
 // The receipt list's bytes (the payment confirmation view gives chart number and name); empty when
 // the list has no more than one row.
 QByteArray ReceiptListText_Bytes(Spread& list, Spread& confirmation);

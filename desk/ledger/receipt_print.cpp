@@ -74,7 +74,7 @@ void frmList::SSCommand3_Click() {
       return;
     }
     if (form2) {
-      Not_Ready(QStringLiteral("간이 영수증"));
+      send(GaniText_Bytes(*YoungSuSpread[3], ChkSugi->checkState() != Qt::Unchecked));
       return;
     }
     NapIpText_Lines(*YoungSuSpread[0], *spTmp2, ListSpread[1]->GetText(3, 3), List_Id);

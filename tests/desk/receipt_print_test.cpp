@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "platform/win/registry.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/print/class_dmx_sub.h"
 #include "platform/print/page_printer.h"
@@ -356,6 +357,54 @@ TEST_F(ReceiptPrintTest, PosChoicesSendTheConfirmationAndTheListToTheirPort) {
   EXPECT_TRUE(rec.Jobs()[0].raw);
   EXPECT_EQ(rec.Jobs()[0].port, "\\\\desk\\pos");
   EXPECT_TRUE(rec.Jobs()[0].bytes.startsWith(Cp(kEq) + "\r\n" + Cp("           진료비 납입 확인서")));
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+TEST_F(LedgerPosTextTest, SimplifiedReceiptFilledAndHandwritten) {
+  Setup_Ary(432) = "";
+  Setup_Ary(11) = "김원장";
+  Locale_SetShortDate("yyyy-MM-dd");
+  Spread v;
+  v.SetMaxCols(5);
+  v.SetMaxRows(17);
+  v.SetText(6, 2, " 홍길동");
+  v.SetText(6, 3, "2026-12-17");
+  v.SetText(6, 4, "■야간  ㅁ공휴일");
+  const char* amounts[] = {"12340", "0", "30,000", "10000", "", "2340", "12,340"};
+  for (int r = 8; r <= 14; ++r) v.SetText(r, 5, amounts[r - 8]);
+  v.SetText(15, 3, "123-45-67890");
+  v.SetText(15, 5, "큐엘의원");
+  v.SetText(16, 3, "서울특별시 중구 세종대로");
+  v.SetText(17, 3, " 110 3층");
+  auto lines = [](const QByteArray& b) { return b.split('\n'); };
+  const QByteArray won = Cp(" 원") + "\r";
+  auto at = [](const QString& label, const QString& amount) { return Cp(label + QString(14 - amount.size(), ' ') + amount + " 원") + "\r"; };
+
+  auto filled = lines(GaniText_Bytes(v, false));
+  EXPECT_EQ(filled[1], "\x13" + Cp("---- 간이 외래 진료비 계산서.영수증 ----") + "\r");
+  EXPECT_EQ(filled[5], Cp(" 야간(공휴)진료 : [V]야간 [ ]공휴") + "\r");
+  EXPECT_EQ(filled[9], at(" 본 인 부 담 금 (1)  : ", "12,340"));
+  EXPECT_EQ(filled[10], at(" 비    급    여 (2)  : ", "0"));
+  EXPECT_EQ(filled[13], "\x13" + at(" 총수납금액[(1)+(2)] : ", "12,340"));
+  EXPECT_EQ(filled[15], at(" 수납 | 현금영수증   : ", ""));  // a blank cell stays blank
+  EXPECT_EQ(filled[17], "\x13" + at(" 1+2  |   합  계     : ", "12,340"));
+  const QString address = "서울특별시 중구 세종대로110 3층";
+  EXPECT_EQ(filled[21], Cp(" 소  재  지 : " + Str_CutByte(address, 26)) + "\r");
+  EXPECT_EQ(filled[22], Cp(QString(14, ' ') + Str_MidByte(address, 27, 0)) + "\r");
+  EXPECT_EQ(filled[23], Cp(" 사업장대표 : 김원장") + "\r");
+  EXPECT_EQ(filled[40], Cp(" 2026-12-17  요양기관대표자 김원장(인)") + "\r");
+  EXPECT_EQ(filled[41], Cp(QString(40, '=')) + "\r");
+
+  auto hand = lines(GaniText_Bytes(v, true));
+  EXPECT_EQ(hand.size(), filled.size() + 4);
+  EXPECT_EQ(hand[9], Cp(" 본 인 부 담 금 (1)  : " + QString(14, ' ') + " 원") + "\r");
+  EXPECT_EQ(hand[10], "\r");
+  EXPECT_EQ(hand[16], "\x13" + Cp(" 총수납금액[(1)+(2)] : " + QString(14, ' ') + " 원") + "\r");
+  EXPECT_EQ(hand[17], "\r");
+  EXPECT_EQ(hand[21], Cp(" 1+2  |   합  계     : ") + "\r");
 }
 
 }  // namespace qel::test
