@@ -8,6 +8,9 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "platform/outside/srp770.h"
+#include "platform/print/srp_buffer.h"
+#include "platform/ui/dialogs.h"
 #include "platform/win/registry.h"
 
 namespace qel {
@@ -192,6 +195,134 @@ QByteArray GaniText_Bytes(Spread& v, bool handwritten) {
        QStringLiteral("(인)"));
   line(kEq);
   return out + LedgerPos_Ending();
+}
+
+namespace {
+
+void Cmd(const QString& text) { Srp_Cmd(text + QLatin1Char('\r')); }
+
+void Text(const QString& head, QString text) {
+  Srp_Cmd(head);
+  Srp_Text(text);
+}
+
+QString Label_Amount(const QString& cell) {
+  QString t = Trim(cell);
+  t.remove(',');
+  if (t.isEmpty() || !Is_Numeric(t)) return Str_RightAlign(Trim(cell), 11);
+  const qint64 won = qint64(Vb_Round(To_Double(t)));
+  QString digits = QString::number(won < 0 ? -won : won);
+  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
+  if (won < 0) digits.prepend('-');
+  return Str_RightAlign(digits, 11);
+}
+
+QString Yymmdd(const QString& text) {
+  const QDate d = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
+  return d.isValid() ? d.toString(QStringLiteral("yyMMdd")) : text;
+}
+
+QString Date_Separator() {
+  for (const QChar c : Locale_ShortDate())
+    if (!c.isLetter()) return QString(c);
+  return QStringLiteral("-");
+}
+
+}  // namespace
+
+void GaniLabel_Page(Spread& v, bool handwritten) {
+  auto cell = [&v](int r, int c) { return v.GetText(r, c); };
+  Srp_Reset();
+  for (const char* c : {"CB", "SB0", "SD20", "SW816", "SL1032,30,C", "SM0,21", "SOT", "CS0,0", "BD15,11,809,15,O",
+                        "BD15,11,19,1027,O", "BD805,11,809,1027,O", "BD809,1023,19,1027,O"})
+    Cmd(QString::fromLatin1(c));
+  Text("T221,38,b,1,2,0,0,N,B,", QStringLiteral("간이 외래 진료비 계산서.영수증"));
+  for (const char* c : {"BD18,111,809,115,O", "BD269,115,271,250,O", "BD536,115,538,250,O"}) Cmd(QString::fromLatin1(c));
+  Text("T94,131,a,1,2,0,0,N,B,", QStringLiteral("환 자 성 명"));
+  Text("T358,134,a,1,2,0,0,N,B,", QStringLiteral("진 료 일 자"));
+  Text("T602,134,a,1,2,0,0,N,B,", QStringLiteral("야간(공휴일) 진료"));
+  Cmd("BD18,180,809,182,O");
+  const QString night = Trim(cell(6, 4));
+  QString mark = QStringLiteral("[ ]야간 [ ]공휴");
+  if (night == QStringLiteral("■야간  ㅁ공휴일")) mark = QStringLiteral("[V]야간 [ ]공휴");
+  else if (night == QStringLiteral("ㅁ야간  ■공휴일")) mark = QStringLiteral("[ ]야간 [V]공휴");
+  Text("T604,198,a,1,2,0,0,N,B,", mark);
+  Text("T103,200,a,1,2,0,0,N,B,", Str_CenterPad(Trim(cell(6, 2)), 12));
+  const QString period = cell(6, 3);
+  Text("T282,200,3,1,1,0,0,N,N,",
+       period.contains('~') ? Str_CenterPad(Yymmdd(period.left(10)) + "~" + Yymmdd(period.mid(11)), 13)
+                            : Str_CenterPad(Trim(period), 13));
+  Cmd("BD15,249,806,253,O");
+  Cmd("BD400,253,402,689,O");
+  Text("T160,261,a,1,2,0,0,N,B,", QStringLiteral("항    목"));
+  Text("T556,261,a,1,2,0,0,N,B,", QStringLiteral("금    액"));
+  Cmd("BD18,298,809,300,O");
+  auto amount = [&](int row) { return handwritten ? QString() : Label_Amount(cell(row, 5)); };
+  Text("T122,306,a,1,2,0,0,N,B,", QStringLiteral("본 인 부 담 금(1)"));
+  Text("T589,306,2,1,1,0,0,N,N,", amount(8));
+  Cmd("BD18,343,809,345,O");
+  Text("T150,351,a,1,2,0,0,N,B,", QStringLiteral("비 급 여(2)"));
+  Text("T589,351,2,1,1,0,0,N,N,", amount(9));
+  Cmd("BD15,388,806,390,O");
+  Text("T113,396,a,1,2,0,0,N,B,", QStringLiteral("보 험 자 부 담 금(3)"));
+  Text("T589,396,2,1,1,0,0,N,N,", amount(10));
+  Cmd("BD18,433,809,435,O");
+  Cmd("BD166,433,168,613,O");
+  Text("T30,505,a,1,2,0,0,N,B,", QStringLiteral("총수납금액(1+2)"));
+  Text("T190,441,a,1,2,0,0,N,B,", QStringLiteral("카드"));
+  Cmd("BD166,523,805,525,O");
+  Text("T190,486,a,1,2,0,0,N,B,", QStringLiteral("현금영수증"));
+  Cmd("BD166,568,805,570,O");
+  Text("T190,531,a,1,2,0,0,N,B,", QStringLiteral("현금"));
+  Cmd("BD18,613,805,615,O");
+  Text("T190,576,a,1,2,0,0,N,B,", QStringLiteral("합계"));
+  if (!handwritten) {
+    Text("T589,441,2,1,1,0,0,N,N,", amount(11));
+    Text("T589,486,2,1,1,0,0,N,N,", amount(12));
+    Text("T589,531,2,1,1,0,0,N,N,", amount(13));
+    Text("T589,576,2,1,1,0,0,N,N,", amount(14));
+  }
+  for (const char* c : {"BD166,478,805,480,O", "BD166,613,168,766,O", "BD510,613,512,766,O"}) Cmd(QString::fromLatin1(c));
+  Text("T41,640,a,1,2,0,0,N,B,", QStringLiteral("사업자등록번호"));
+  Text("T420,640,a,1,2,0,0,N,B,", QStringLiteral("상     호"));
+  Text("T529,640,a,1,2,0,0,N,B,", Trim(cell(15, 5)));
+  Text("T182,645,2,1,1,0,0,N,N,", Trim(cell(15, 3)));
+  Cmd("BD18,689,809,691,O");
+  Cmd("BD618,690,620,766,O");
+  const QString address = Trim(cell(16, 3)) + Trim(cell(17, 3));
+  const QString signer = Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
+  Text("T179,707,a,1,1,0,0,N,B,", Str_CutByte(address, 36));
+  Text("T41,711,a,1,2,0,0,N,B,", QStringLiteral("사업장소재지"));
+  Text("T529,711,a,1,2,0,0,N,B,", QStringLiteral("성     명"));
+  Text("T632,711,a,1,2,0,0,N,B,", signer);
+  Text("T179,732,a,1,1,0,0,N,B,", Str_MidByte(address, 37, 0));
+  Text("T765,732,a,1,1,0,0,N,B,", QStringLiteral("(인)"));
+  Cmd("BD18,765,809,767,O");
+  const QString sep = Date_Separator();
+  Text("T286,782,b,1,1,0,0,N,B,", Str_CenterPad(Clock_Today().toString("yyyy" + sep + "MM" + sep + "dd"), 16));
+  Cmd("BD18,819,809,821,O");
+  Text("T40,829,a,1,2,0,0,N,B,",
+       QStringLiteral("* 현금영수증 란은 신용카드단말기 등을 통해 현금영수증(소득공제)이 표기된 현금영수증을 발급한"));
+  Text("T40,862,a,1,2,0,0,N,B,",
+       QStringLiteral("금액만을 기재합니다. 이 계산서 영수증은 소득세법에 의한 의료비 공제신청에 사용할 수 있습니다."));
+  Text("T40,898,a,1,2,0,0,N,B,", QStringLiteral("* 이 계산서 영수증은 재발행되지 않습니다."));
+  Cmd("BD18,937,809,939,O");
+  Text("T36,946,a,1,2,1,0,N,B,",
+       QStringLiteral("주 : 이 계산서 영수증은 요양기관중 종합병원.병원.치과병원.한방병원 및 요양병원을 제외한"));
+  Text("T36,978,a,1,2,1,0,N,B,",
+       QStringLiteral("     요양기관이 외래진료를 한 경우에 한하여 수기용으로 사용하는 간이계산서입니다."));
+  Cmd("P1");
+}
+
+bool GaniLabel_Send(Spread& v, bool handwritten) {
+  const QString device = Trim(Setup_Ary(470));
+  if (!Srp770().Printer_DeviceNames().contains(device, Qt::CaseInsensitive)) {
+    Msg_Box(QStringLiteral("SRP-770 드라이버가 설치되어 있지 않습니다. 드라이브 설치후 실행하세요."));
+    return false;
+  }
+  GaniLabel_Page(v, handwritten);
+  // a page that lost a part to the full buffer is not sent (it would lack amounts)
+  return Srp_Send(device);
 }
 
 QByteArray ReceiptListText_Bytes(Spread& list, Spread& conf) {

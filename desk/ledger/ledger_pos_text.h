@@ -24,6 +24,12 @@ QByteArray NapIpText_Bytes(Spread& scratch);
 // write them.
 QByteArray GaniText_Bytes(Spread& view, bool handwritten);
 
+// The simplified receipt as one SRP-770 label page for the printer of setting 470. False when the
+// printer is not installed (told) or the page was not sent (a refused part or a driver failure, told).
+bool GaniLabel_Send(Spread& view, bool handwritten);
+// Only the page's commands into the shared SRP-770 buffer (reset first).
+void GaniLabel_Page(Spread& view, bool handwritten);
+
 // The receipt list's bytes (the payment confirmation view gives chart number and name); empty when
 // the list has no more than one row.
 QByteArray ReceiptListText_Bytes(Spread& list, Spread& confirmation);

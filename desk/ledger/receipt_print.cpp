@@ -70,7 +70,7 @@ void frmList::SSCommand3_Click() {
       return;
     }
     if (form2 && !Trim(Setup_Ary(470)).isEmpty()) {
-      Not_Ready(QStringLiteral("SRP-770 간이 영수증"));
+      GaniLabel_Send(*YoungSuSpread[3], ChkSugi->checkState() != Qt::Unchecked);
       return;
     }
     if (form2) {

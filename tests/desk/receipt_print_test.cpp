@@ -14,6 +14,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/registry.h"
+#include "platform/outside/srp770.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/print/class_dmx_sub.h"
 #include "platform/print/page_printer.h"
@@ -405,6 +406,60 @@ TEST_F(LedgerPosTextTest, SimplifiedReceiptFilledAndHandwritten) {
   EXPECT_EQ(hand[16], "\x13" + Cp(" 총수납금액[(1)+(2)] : " + QString(14, ' ') + " 원") + "\r");
   EXPECT_EQ(hand[17], "\r");
   EXPECT_EQ(hand[21], Cp(" 1+2  |   합  계     : ") + "\r");
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+TEST_F(ReceiptPrintTest, FormTwoWithSetting470SendsTheLabelPageWhateverThePort) {
+  Setup_Ary(470) = " SRP-770 ";
+  Setup_Ary(11) = "김원장";
+  auto sim = std::make_unique<Srp770Sim>();
+  Srp770Sim* srp = sim.get();
+  Srp770_Set(std::move(sim));
+  frmList w;
+  Spread& v = *w.YoungSuSpread[3];
+  v.SetMaxCols(5);
+  v.SetMaxRows(17);
+  v.SetText(6, 2, "홍길동");
+  v.SetText(6, 3, "2026-12-16~2026-12-17");
+  v.SetText(8, 5, "12340");
+  v.SetText(16, 3, "서울 중구");
+  v.SetText(17, 3, "1번지");
+  w.FormatPanel_Click(2);
+  w.SSTab2->setCurrentIndex(0);
+  w.PrintComBo->setCurrentIndex(2);
+  Print_Recorder rec;
+  w.SSCommand3_Click();  // not installed: told, nothing sent
+  EXPECT_EQ(script_->Messages(), QStringList{"SRP-770 드라이버가 설치되어 있지 않습니다. 드라이브 설치후 실행하세요."});
+  EXPECT_TRUE(srp->Pages().empty());
+
+  srp->Install("SRP-770");
+  w.SSCommand3_Click();
+  ASSERT_EQ(srp->Pages().size(), 1u);
+  EXPECT_TRUE(rec.Jobs().empty());  // the port is not used
+  const QByteArray page = srp->Pages()[0].bytes;
+  auto has = [&page](const QString& head, const QString& text) {
+    return page.contains(head.toLatin1() + "'" + Cp949_Encode(text) + "'\r");
+  };
+  EXPECT_TRUE(has("T282,200,3,1,1,0,0,N,N,", Str_CenterPad("261216~261217", 13)));
+  EXPECT_TRUE(has("T589,306,2,1,1,0,0,N,N,", Str_RightAlign("12,340", 11)));
+  EXPECT_TRUE(has("T179,707,a,1,1,0,0,N,B,", Str_CutByte("서울 중구1번지", 36)));
+  EXPECT_TRUE(has("T632,711,a,1,2,0,0,N,B,", "김원장"));  // setting 432 empty
+  EXPECT_TRUE(page.contains("T589,576,2,1,1,0,0,N,N,"));
+  EXPECT_TRUE(page.endsWith("P1\r") || page.contains("P1\r"));
+
+  // handwritten: empty quoted amounts and no payment lines; a single date stays as it is
+  v.SetText(6, 3, "2026-12-17");
+  w.ChkSugi->setChecked(true);
+  w.SSCommand3_Click();
+  ASSERT_EQ(srp->Pages().size(), 2u);
+  const QByteArray hand = srp->Pages()[1].bytes;
+  EXPECT_TRUE(hand.contains("T589,306,2,1,1,0,0,N,N,''\r"));
+  EXPECT_FALSE(hand.contains("T589,576,"));
+  EXPECT_TRUE(hand.contains("T282,200,3,1,1,0,0,N,N,'" + Cp949_Encode(Str_CenterPad("2026-12-17", 13)) + "'\r"));
+  Srp770_Set(nullptr);
 }
 
 }  // namespace qel::test
