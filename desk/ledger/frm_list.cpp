@@ -367,6 +367,7 @@ void frmList::Build() {
           [this](int type, int col, int row, int, int) { ListSpread1_RightClick(type, col, row); });
   connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
   connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
+  connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
   connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
   connect(SSCommand9, &QPushButton::clicked, this, [this] { SSCommand9_Click(); });
   connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
@@ -418,7 +419,7 @@ void frmList::Build() {
     NmSpread_DblClick(NmSpread->ActiveCol(), NmSpread->ActiveRow());
   });
   // the receipt panel's commands belong to later parts of the window
-  const std::pair<QPushButton*, int> later[] = {{SSCommand4, 4}, {Cmdys[0], 21}, {CmdPayment[0], 30},
+  const std::pair<QPushButton*, int> later[] = {{Cmdys[0], 21}, {CmdPayment[0], 30},
                                                {CmdPayment[1], 31}};
   for (const auto& [b, n] : later) {
     const int id = n;

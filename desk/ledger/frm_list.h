@@ -139,6 +139,8 @@ class frmList : public QDialog {
   void SSCommand2_Click();
   // "Print": the open tab's document to the printer of PrintComBo (also called after a saved receipt).
   void SSCommand3_Click();
+  // "출  력": the ledger of the period by the print kind of CboPrint.
+  void SSCommand4_Click();
   // The receipt views (payment confirmation, simplified receipt) from the listed visits.
   void YoungSu_Fill(int16_t mode);
   void Check3_Click();

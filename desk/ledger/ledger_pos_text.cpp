@@ -1,6 +1,7 @@
 #include "desk/ledger/ledger_pos_text.h"
 
 #include <QDate>
+#include <cmath>
 
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -323,6 +324,48 @@ bool GaniLabel_Send(Spread& v, bool handwritten) {
   GaniLabel_Page(v, handwritten);
   // a page that lost a part to the full buffer is not sent (it would lack amounts)
   return Srp_Send(device);
+}
+
+QString LedgerList_Port() {
+  const int p139 = int(Val(Left(Setup_Ary(139), 1)));
+  bool second;
+  if (p139 != 9) {
+    second = p139 == 2 || p139 == 5;
+  } else if (int(Val(Left(Setup_Ary(194), 1))) > 0) {
+    second = p139 == 2;
+  } else {
+    const int p352 = int(Val(Left(Setup_Ary(352), 1)));
+    second = p352 == 2 || p352 == 5;
+  }
+  if (!second) return QStringLiteral("LPT1.");
+  const QString other = Trim(Setup_Ary(341));
+  return other.isEmpty() ? QStringLiteral("LPT2.") : other;
+}
+
+QByteArray ShareLedger_Bytes(Spread& g, const QString& start, const QString& end) {
+  const QString dash30(30, '-');
+  QByteArray out;
+  out += Line(start + "~" + end + QStringLiteral(" 수납List"));
+  out += Line(dash30);
+  out += Line(QStringLiteral("  챠트번호    성명    본인부담"));
+  out += Line(dash30);
+  int count = 0;
+  qint64 sum = 0;
+  for (int r = 3; r <= g.MaxRows(); ++r) {
+    const qint64 share = qint64(Vb_Round(Amount_Value(g.GetText(r, 16))));
+    if (share == 0) continue;
+    const qint64 tens = qint64(std::floor(double(share) / 10)) * 10;
+    out += Line((g.GetText(r, 2) + QString(14, ' ')).left(14) + g.GetText(r, 3) + " " + RightIn(QString::number(tens), 9));
+    ++count;
+    sum += tens;
+  }
+  out += Line(dash30);
+  out += Line(QStringLiteral("총인원수: ") + RightIn(QString::number(count), 4) + QStringLiteral("   합계: ") +
+              RightIn(QString::number(sum), 7));
+  for (int i = 0; i < 10; ++i) out += Line(" ");
+  // this print's end command is the character "0" whatever setting 199 holds
+  out += "\x1BP0";
+  return out;
 }
 
 QByteArray ReceiptListText_Bytes(Spread& list, Spread& conf) {

@@ -30,6 +30,12 @@ bool GaniLabel_Send(Spread& view, bool handwritten);
 // Only the page's commands into the shared SRP-770 buffer (reset first).
 void GaniLabel_Page(Spread& view, bool handwritten);
 
+// The receipt printer port of the ledger-list prints, by settings 139, 194, 352 and 341.
+QString LedgerList_Port();
+// The patient-share ledger of the visit ledger grid (rows 3 on) as the port's bytes: visits with a
+// patient share, cut to tens, with count and sum.
+QByteArray ShareLedger_Bytes(Spread& ledger, const QString& start, const QString& end);
+
 // The receipt list's bytes (the payment confirmation view gives chart number and name); empty when
 // the list has no more than one row.
 QByteArray ReceiptListText_Bytes(Spread& list, Spread& confirmation);

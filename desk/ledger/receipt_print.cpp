@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QTabWidget>
 
 #include "core/ini_files.h"
@@ -114,6 +115,23 @@ void frmList::SSCommand3_Click() {
     host.PosPrint_Weys(*Spyswe, port);
   }
   QCoreApplication::processEvents();
+}
+
+void frmList::SSCommand4_Click() {
+  const int kind = CboPrint->currentIndex();
+  if (kind == 0) {
+    Not_Ready(QStringLiteral("수납출력"));
+    return;
+  }
+  if (kind != 1) return;
+  if (Msg_Box(QStringLiteral("Pos프린터로만 출력됩니다.\n\n출력합니다."), vbYesNo, QStringLiteral("본인부담금대장")) != vbYes)
+    return;
+  Spread& ledger = *ListSpread[1];
+  if (ledger.MaxRows() < 3 || Trim(ledger.GetText(3, 1)).isEmpty()) return;
+  const QString port = LedgerList_Port();
+  QString err;
+  if (!Raw_Print(port, ShareLedger_Bytes(ledger, StartComBoDay[1]->text(), EndComBoDay[1]->text()), &err))
+    Msg_Box(QStringLiteral("%1 포트로 출력하지 못했습니다.\n").arg(port) + err, vbExclamation, QStringLiteral("본인부담금대장"));
 }
 
 }  // namespace qel

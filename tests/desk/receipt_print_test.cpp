@@ -463,3 +463,44 @@ TEST_F(ReceiptPrintTest, FormTwoWithSetting470SendsTheLabelPageWhateverThePort) 
 }
 
 }  // namespace qel::test
+
+namespace qel::test {
+
+TEST_F(LedgerPosTextTest, ShareLedgerCutsToTensAndCountsOnlyVisitsWithShare) {
+  Spread g;
+  g.SetMaxCols(21);
+  g.SetMaxRows(5);
+  const QString rows[3][3] = {{"00123", "홍길동", "1,234"}, {"00200", "김철수", ""}, {"00300", "이영희", "5678"}};
+  for (int k = 0; k < 3; ++k) {
+    g.SetText(3 + k, 1, "2026-12-17");
+    g.SetText(3 + k, 2, rows[k][0]);
+    g.SetText(3 + k, 3, rows[k][1]);
+    g.SetText(3 + k, 16, rows[k][2]);
+  }
+  Setup_Ary(199) = "3";  // this print ends with the character "0" all the same
+  const QString d30(30, '-');
+  const QByteArray want = L("2026-12-01~2026-12-17 수납List") + L(d30) + L("  챠트번호    성명    본인부담") + L(d30) +
+                          L("00123         홍길동      1230") + L("00300         이영희      5670") + L(d30) +
+                          L("총인원수:    2   합계:    6900") + L(" ").repeated(10) + "\x1BP0";
+  EXPECT_EQ(ShareLedger_Bytes(g, "2026-12-01", "2026-12-17"), want);
+}
+
+TEST_F(LedgerPosTextTest, LedgerListPortBySettings) {
+  const struct {
+    const char *s139, *s194, *s352, *s341, *port;
+  } cases[] = {
+      {"", "", "", "", "LPT1."},          {"2", "", "", "", "LPT2."},         {"5", "", "", "COM3", "COM3"},
+      {"2", "", "", "\\\\pc\\pos", "\\\\pc\\pos"}, {"9", "1", "2", "", "LPT1."}, {"9", "0", "5", "", "LPT2."},
+      {"9", "", "1", "", "LPT1."},
+  };
+  for (const auto& c : cases) {
+    Setup_Ary(139) = c.s139;
+    Setup_Ary(194) = c.s194;
+    Setup_Ary(352) = c.s352;
+    Setup_Ary(341) = c.s341;
+    EXPECT_EQ(LedgerList_Port(), c.port) << c.s139 << "/" << c.s194 << "/" << c.s352;
+  }
+  for (int code : {139, 194, 352}) Setup_Ary(code) = "";
+}
+
+}  // namespace qel::test
