@@ -368,6 +368,58 @@ QByteArray ShareLedger_Bytes(Spread& g, const QString& start, const QString& end
   return out;
 }
 
+void ReceiptList_Fill(Spread& g, Spread& list) {
+  const bool no231 = Trim(Setup_Ary(231)) == QStringLiteral("NO");
+  list.SetMaxRows(0);
+  list.SetMaxCols(17);
+  // list column <- ledger column
+  const int from[15] = {1, 3, 2, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  qint64 sums[16] = {};
+  for (int r = 3; r <= g.MaxRows(); ++r) {
+    if (Trim(g.GetText(r, 1)).isEmpty()) break;
+    const int row = list.MaxRows() + 1;
+    list.SetMaxRows(row);
+    for (int c = 1; c <= 14; ++c) list.SetText(row, c, g.GetText(r, from[c - 1]));
+    if (no231) {
+      list.SetText(row, 15, g.GetText(r, 18));
+      list.SetText(row, 17, "  " + g.GetText(r, 1) + " " + g.GetText(r, 20));
+    }
+    for (int c = 4; c <= (no231 ? 15 : 14); ++c) sums[c] += qint64(Vb_Round(Amount_Value(list.GetText(row, c))));
+  }
+  const int labelCol = no231 ? 2 : 1;
+  const int total = list.MaxRows() + 1;
+  list.SetMaxRows(total + 1);
+  list.SetText(total, labelCol, QStringLiteral(" 합    계 "));
+  for (int c = 4; c <= (no231 ? 15 : 14); ++c) list.SetText(total, c, QString::number(sums[c]));
+  list.SetText(total + 1, labelCol, QStringLiteral(" 실수납금 "));
+  list.SetText(total + 1, 4, QString::number(sums[4] + sums[9] - sums[7] - sums[8]));
+}
+
+QByteArray ReceiptListPos_Bytes(Spread& list, const QString& start, const QString& end) {
+  const int n = list.MaxRows();
+  if (n < 2) return {};
+  auto field = [](const QString& cell, int width) {
+    const double value = Amount_Value(cell);
+    return value <= 0 ? QString(width, ' ') : RightIn(Plain(value), width);
+  };
+  QByteArray out;
+  out += Line(start + "~" + end + QStringLiteral(" 수납List"));
+  out += Line(kDash);
+  out += Line(QStringLiteral(" 성    명  수납금액 미수금 환불액 미수입"));
+  out += Line(kDash);
+  for (int k = 1; k <= n; ++k) {
+    if (k == n - 1) out += Line(kDash);
+    if (k == n) out += '\x13';
+    out += Line(Trim(Str_CutByte(Str_MidByte(list.GetText(k, 2), 1, 10) + QString(10, ' '), 10) + field(list.GetText(k, 4), 9) +
+                     field(list.GetText(k, 7), 7) + field(list.GetText(k, 8), 7) + field(list.GetText(k, 9), 7)));
+  }
+  for (int i = 0; i < 5; ++i) out += "\r\n";
+  // this print's end command is the character "0" whatever setting 199 holds
+  out += "\x1BP0";
+  for (int i = 0, feed = int(Val(Setup_Ary(143))); i < feed; ++i) out += "\r\n";
+  return out;
+}
+
 QByteArray ReceiptListText_Bytes(Spread& list, Spread& conf) {
   const int n = list.MaxRows();
   if (n <= 1) return {};

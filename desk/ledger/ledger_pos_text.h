@@ -36,6 +36,13 @@ QString LedgerList_Port();
 // patient share, cut to tens, with count and sum.
 QByteArray ShareLedger_Bytes(Spread& ledger, const QString& start, const QString& end);
 
+// The list of received amounts built in the view from the visit ledger grid (rows 3 on, to the first
+// blank date): 17 columns, then " 합    계 " and " 실수납금 " (in column 2 when setting 231 is "NO",
+// which also fills non-covered amounts and the date-and-time column; else in column 1).
+void ReceiptList_Fill(Spread& ledger, Spread& list);
+// That list as the receipt printer's bytes; empty when it has fewer than 2 rows.
+QByteArray ReceiptListPos_Bytes(Spread& list, const QString& start, const QString& end);
+
 // The receipt list's bytes (the payment confirmation view gives chart number and name); empty when
 // the list has no more than one row.
 QByteArray ReceiptListText_Bytes(Spread& list, Spread& confirmation);

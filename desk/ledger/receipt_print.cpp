@@ -120,7 +120,21 @@ void frmList::SSCommand3_Click() {
 void frmList::SSCommand4_Click() {
   const int kind = CboPrint->currentIndex();
   if (kind == 0) {
-    Not_Ready(QStringLiteral("수납출력"));
+    const int answer = Msg_Box(QStringLiteral("Pos  프린터->'Yes'\n\n일반 프린터->'No'\n\n취소       ->'Cancel'\n\n"),
+                               vbYesNoCancel, QStringLiteral("수납출력"));
+    if (answer == vbNo) {
+      Not_Ready(QStringLiteral("수납출력"));
+      return;
+    }
+    if (answer != vbYes) return;
+    ReceiptList_Fill(*ListSpread[1], *YoungSuSpread[2]);
+    const QByteArray bytes =
+        ReceiptListPos_Bytes(*YoungSuSpread[2], StartComBoDay[1]->text(), EndComBoDay[1]->text());
+    if (bytes.isEmpty()) return;
+    const QString port = LedgerList_Port();
+    QString err;
+    if (!Raw_Print(port, bytes, &err))
+      Msg_Box(QStringLiteral("%1 포트로 출력하지 못했습니다.\n").arg(port) + err, vbExclamation, QStringLiteral("수납출력"));
     return;
   }
   if (kind != 1) return;

@@ -504,3 +504,49 @@ TEST_F(LedgerPosTextTest, LedgerListPortBySettings) {
 }
 
 }  // namespace qel::test
+
+namespace qel::test {
+
+TEST_F(LedgerPosTextTest, ReceiptListOfOneVisitOnTheReceiptPrinter) {
+  Spread g, list;
+  g.SetMaxCols(21);
+  g.SetMaxRows(5);  // row 4 blank: the walk stops there
+  g.SetText(3, 1, "2026-12-17");
+  g.SetText(3, 2, "00123");
+  g.SetText(3, 3, "홍길동");
+  g.SetText(3, 6, "5,000");
+  g.SetText(3, 10, "1000");
+  g.SetText(3, 11, "0");
+  g.SetText(3, 18, "2000");
+  g.SetText(3, 20, "09:30");
+  g.SetText(5, 1, "2026-12-18");
+
+  Setup_Ary(231) = "";
+  ReceiptList_Fill(g, list);
+  ASSERT_EQ(list.MaxRows(), 3);
+  EXPECT_EQ(list.GetText(1, 3), "00123");
+  EXPECT_EQ(list.GetText(1, 15), "");
+  EXPECT_EQ(list.GetText(1, 17), "");
+  EXPECT_EQ(list.GetText(2, 1), " 합    계 ");
+  EXPECT_EQ(list.GetText(2, 15), "");
+  EXPECT_EQ(list.GetText(3, 4), "4000");  // 5000 received - 1000 receivable
+
+  Setup_Ary(231) = "NO";
+  ReceiptList_Fill(g, list);
+  ASSERT_EQ(list.MaxRows(), 3);
+  EXPECT_EQ(list.GetText(1, 15), "2000");
+  EXPECT_EQ(list.GetText(1, 17), "  2026-12-17 09:30");
+  EXPECT_EQ(list.GetText(2, 2), " 합    계 ");
+  EXPECT_EQ(list.GetText(2, 15), "2000");
+  EXPECT_EQ(list.GetText(3, 2), " 실수납금 ");
+  Setup_Ary(231) = "";
+
+  const QByteArray want = L("2026-12-17~2026-12-17 수납List") + L(kDash) + L(" 성    명  수납금액 미수금 환불액 미수입") +
+                          L(kDash) + L("홍길동         5000   1000") + L(kDash) + L("합    계      5000   1000") +
+                          "\x13" + L("실수납금      4000") + Lines(5) + "\x1BP0";
+  EXPECT_EQ(QString::fromLatin1(ReceiptListPos_Bytes(list, "2026-12-17", "2026-12-17").toHex(' ')).toStdString(), QString::fromLatin1(want.toHex(' ')).toStdString());
+  Setup_Ary(143) = "2";
+  EXPECT_EQ(ReceiptListPos_Bytes(list, "2026-12-17", "2026-12-17"), want + Lines(2));
+}
+
+}  // namespace qel::test
