@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLocale>
 #include <QTabWidget>
 
 #include "core/ini_files.h"
@@ -11,7 +12,9 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/ledger/frm_list.h"
+#include "desk/ledger/grid_print.h"
 #include "desk/ledger/ledger_pos_text.h"
+#include "platform/win/clock.h"
 #include "platform/print/raw_print.h"
 #include "desk/print/class_dmx_sub.h"
 #include "desk/print/frm_printform.h"
@@ -84,7 +87,17 @@ void frmList::SSCommand3_Click() {
   }
   if (tab == 1) {
     if (windows) {
-      Not_Ready(QStringLiteral("수납 리스트 출력"));
+      // on whatever printer is the default: the receipt printer is not chosen for the list
+      GridPrint p;
+      p.orientation = QPageLayout::Landscape;
+      p.topMargin = 1200;
+      p.leftMargin = 600;
+      p.header = QStringLiteral(" /fz\"14\"/c챠트번호: ") + ListSpread[1]->GetText(3, 2) + QStringLiteral("   수진자: ") +
+                 ListSpread[1]->GetText(3, 3) + QStringLiteral("   작성일자: ") +
+                 QLocale().toString(Clock_Today(), QLocale::ShortFormat) + "/n";
+      p.footer = QStringLiteral(" /fz\"14\"/p/n");
+      QString err;
+      if (!Grid_Print(*YoungSuSpread[2], p, &err)) Msg_Box(err, vbExclamation, caption);
       return;
     }
     if (YoungSuSpread[2]->MaxRows() > 1) send(ReceiptListText_Bytes(*YoungSuSpread[2], *YoungSuSpread[0]));
@@ -123,7 +136,27 @@ void frmList::SSCommand4_Click() {
     const int answer = Msg_Box(QStringLiteral("Pos  프린터->'Yes'\n\n일반 프린터->'No'\n\n취소       ->'Cancel'\n\n"),
                                vbYesNoCancel, QStringLiteral("수납출력"));
     if (answer == vbNo) {
-      Not_Ready(QStringLiteral("수납출력"));
+      ReceiptList_Fill(*ListSpread[1], *YoungSuSpread[2]);
+      Spread& list = *YoungSuSpread[2];
+      const QString s231 = Trim(Setup_Ary(231));
+      const bool hide17 = s231 == QStringLiteral("NO") && Trim(Setup_Ary(579)) == QStringLiteral("YES");
+      GridPrint p;
+      if (s231.startsWith(QStringLiteral("YES"))) {
+        p.leftMargin = 600;
+      } else {
+        p.orientation = hide17 ? QPageLayout::Portrait : QPageLayout::Landscape;
+        p.leftMargin = 300;
+      }
+      p.topMargin = 1200;
+      if (hide17) list.SetColHidden(17, true);
+      const QString start = StartComBoDay[1]->text(), end = EndComBoDay[1]->text();
+      p.header = QStringLiteral("/fz\"14\"/c") + (start == end ? start : start + " ~ " + end) +
+                 QStringLiteral(" 수납List    /n");
+      p.footer = QStringLiteral("/fz\"12\"/c/p/n");
+      QString err;
+      const bool ok = Grid_Print(list, p, &err);
+      if (Trim(Setup_Ary(579)) == QStringLiteral("YES")) list.SetColHidden(17, false);
+      if (!ok) Msg_Box(err, vbExclamation, QStringLiteral("수납출력"));
       return;
     }
     if (answer != vbYes) return;

@@ -6,6 +6,9 @@
 #include <QTabWidget>
 
 #include <map>
+#include <set>
+
+#include "desk/ledger/grid_print.h"
 
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -547,6 +550,68 @@ TEST_F(LedgerPosTextTest, ReceiptListOfOneVisitOnTheReceiptPrinter) {
   EXPECT_EQ(QString::fromLatin1(ReceiptListPos_Bytes(list, "2026-12-17", "2026-12-17").toHex(' ')).toStdString(), QString::fromLatin1(want.toHex(' ')).toStdString());
   Setup_Ary(143) = "2";
   EXPECT_EQ(ReceiptListPos_Bytes(list, "2026-12-17", "2026-12-17"), want + Lines(2));
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+TEST(GridPrintDocument, HeaderFooterCodesMarginsAndPages) {
+  Spread g;
+  g.SetMaxCols(3);
+  g.SetMaxRows(80);
+  g.SetColHidden(2, true);
+  for (int r = 1; r <= 80; ++r) g.SetText(r, 1, QString("row%1").arg(r));
+  g.SetText(1, 2, "hidden");
+  GridPrint p;
+  p.orientation = QPageLayout::Landscape;
+  p.topMargin = 1200;
+  p.leftMargin = 600;
+  p.header = " /fz\"14\"/c챠트번호: 00123/n";
+  p.footer = " /fz\"14\"/p/n";
+  const PageDocument doc = Grid_PrintDocument(g, p);
+  EXPECT_EQ(doc.Orientation(), QPageLayout::Landscape);
+  ASSERT_GE(doc.PageCount(), 2);
+  bool header = false, hidden = false, firstRow = false, lastRow = false;
+  std::set<QString> footers;
+  for (const PrintStep& s : doc.Texts()) {
+    if (s.text == " 챠트번호: 00123") {
+      header = true;
+      EXPECT_EQ(s.font.size, 14);
+      EXPECT_DOUBLE_EQ(s.y, 1200);
+    }
+    hidden = hidden || s.text == "hidden";
+    if (s.text == "row1") {
+      firstRow = true;
+      EXPECT_GE(s.x, 600 + 600);  // after the row headings
+    }
+    lastRow = lastRow || s.text == "row80";
+    if (s.text.trimmed() == QString::number(s.page) && s.font.size == 14) footers.insert(s.text.trimmed());
+  }
+  EXPECT_TRUE(header);
+  EXPECT_FALSE(hidden);
+  EXPECT_TRUE(firstRow);
+  EXPECT_TRUE(lastRow);
+  EXPECT_TRUE(footers.count("1") && footers.count("2"));
+}
+
+TEST_F(ReceiptPrintTest, ReceiptListTabPrintsTheGridOnWindowsAndNothingOfOneRowOnPos) {
+  frmList w;
+  Spread& list = *w.YoungSuSpread[2];
+  list.SetMaxCols(17);
+  list.SetMaxRows(1);
+  list.SetText(1, 1, "2026-12-17");
+  w.SSTab2->setCurrentIndex(1);
+  Print_Recorder rec;
+  w.PrintComBo->setCurrentIndex(0);
+  w.SSCommand3_Click();
+  EXPECT_TRUE(rec.Jobs().empty());
+  w.PrintComBo->setCurrentIndex(1);
+  w.SSCommand3_Click();
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_FALSE(rec.Jobs()[0].raw);
+  EXPECT_EQ(rec.Jobs()[0].doc.Orientation(), QPageLayout::Landscape);
+  EXPECT_TRUE(Has(rec.Jobs()[0].doc, "2026-12-17"));
 }
 
 }  // namespace qel::test
