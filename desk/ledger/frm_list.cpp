@@ -366,6 +366,8 @@ void frmList::Build() {
   connect(ListSpread[1], &Spread::RightClick, this,
           [this](int type, int col, int row, int, int) { ListSpread1_RightClick(type, col, row); });
   connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
+  connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
+  connect(SSCommand4, &QPushButton::clicked, this, [this] { SSCommand4_Click(); });
   connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
   connect(SSCommand9, &QPushButton::clicked, this, [this] { SSCommand9_Click(); });
   connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
@@ -417,7 +419,7 @@ void frmList::Build() {
     NmSpread_DblClick(NmSpread->ActiveCol(), NmSpread->ActiveRow());
   });
   // the receipt panel's commands belong to later parts of the window
-  const std::pair<QPushButton*, int> later[] = {{SSCommand4, 4}, {SSCommand3, 3}, {Cmdys[0], 21}, {CmdPayment[0], 30},
+  const std::pair<QPushButton*, int> later[] = {{Cmdys[0], 21}, {CmdPayment[0], 30},
                                                {CmdPayment[1], 31}};
   for (const auto& [b, n] : later) {
     const int id = n;
@@ -433,6 +435,10 @@ void frmList::Build() {
 
 bool frmList::FormatPanel0_Chosen() const {
   return FormatPanel[0]->palette().color(QPalette::Window) == QColor(80, 120, 200);
+}
+
+bool frmList::FormatPanel2_Chosen() const {
+  return FormatPanel[2]->palette().color(QPalette::Window) == QColor(80, 120, 200);
 }
 
 void frmList::FormatPanel_Click(int index) {

@@ -42,6 +42,10 @@ struct FrmListHooks {
 };
 inline FrmListHooks FrmList_Hooks;
 
+// The receipt panel's printer choice by PrintComBo index: the POS port ("LPT1.", "LPT2." or setting
+// 341), "" for the Windows printer or nothing.
+QString ReceiptPrint_Port(int index);
+
 class frmList : public QDialog {
   Q_OBJECT
 
@@ -133,6 +137,10 @@ class frmList : public QDialog {
   void ListSpread1_DblClick(int col, int row);
   void ListSpread1_RightClick(int clickType, int col, int row);
   void SSCommand2_Click();
+  // "Print": the open tab's document to the printer of PrintComBo (also called after a saved receipt).
+  void SSCommand3_Click();
+  // "출  력": the ledger of the period by the print kind of CboPrint.
+  void SSCommand4_Click();
   // The receipt views (payment confirmation, simplified receipt) from the listed visits.
   void YoungSu_Fill(int16_t mode);
   void Check3_Click();
@@ -167,6 +175,7 @@ class frmList : public QDialog {
   bool Unloaded() const { return unloaded_; }
   // Whether the blue receipt form panel is form 1.
   bool FormatPanel0_Chosen() const;
+  bool FormatPanel2_Chosen() const;
 
  protected:
   void showEvent(QShowEvent* e) override;

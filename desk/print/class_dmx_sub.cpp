@@ -250,4 +250,87 @@ bool Class_Dmx_Sub::Print_2006_YoungSu_Gani(Spread& sheet, int16_t left, int16_t
   return Print(YoungSuGani_Document(sheet, left, top, handwritten), err);
 }
 
+QString NapIp_Amount(const QString& cell) {
+  const QString t = Trim(cell);
+  if (t.isEmpty()) return QString(12, ' ');
+  if (!Is_Numeric(t)) return Str_RightAlign(t, 12);
+  const qint64 won = qint64(Vb_Round(To_Double(t)));
+  QString digits = QString::number(won < 0 ? -won : won);
+  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
+  if (won < 0) digits.prepend('-');
+  return Str_RightAlign(digits, 12);
+}
+
+std::vector<PageDocument> NapIp_Documents(Spread& s, int16_t left, int16_t top) {
+  std::vector<PageDocument> pages;
+  const int m = s.MaxRows();
+  const int last = m - 11;
+  if (last < 9) return pages;
+  constexpr int kPerPage = 53;
+  const int lines = last - 9 + 1;
+  const int count = (lines + kPerPage - 1) / kPerPage;
+  const double amountX[] = {28, 38, 49, 59, 70, 80};
+  const Label labels[] = {
+      {9, 4, "환 자 성 명"}, {42, 4, "주 민 등 록 번 호"}, {9, 5.5, "진 료 일 자"}, {23, 5.5, "구분"},
+      {36, 5.5, "진료비(약재비) 내역"}, {69, 5.5, "소득공제 대상액"}, {22, 6.2, "(입원"}, {8, 7, "(진 료 기 간)"},
+      {22, 7, ",외래)"}, {30, 7, "총    액"}, {39.5, 7, "보험자부담액"}, {51, 7, "환자부담액"}, {61.5, 7, "카    드"},
+      {71, 7, "현금영수증"}, {83, 7, "현    금"}, {12, 49, "계"}, {23, 50.5, "소 득 공 제  대 상 액  총 계"},
+      {7, 52, "사업자 등록번호"}, {61.5, 52, "상    호"}, {7, 53.5, "사업장 소 재 지"}, {61.5, 53.5, "성    명"},
+      {83, 53.5, "(인)"},
+      {6, 56.5, "※ 이 납입확인서는 소득세법에 의한 의료비 공제신청에 사용할 수 있습니다."},
+      {6, 58, "주 : 소득세법 시행령 제110조 제2항에 따라 환자부담액중 미용ㆍ성형수술을 위한 비용 및 건강증진을 위한 의약품"},
+      {6, 59, "     구입비용은 소득공제 대상액에 포함되지 않습니다."},
+  };
+  int row = 9;
+  for (int page = 1; page <= count; ++page) {
+    PageDocument doc;
+    Start(doc, QStringLiteral("굴림체"));
+    Form f(doc, left, top);
+    QString title = Cell(s, 4, 5);
+    if (page > 1) title += QStringLiteral("(%1/%2)").arg(page).arg(count);
+    f.Text(38, 2, title);
+    Body_Font(doc);
+    f.Frame(4.5, 1.5, 91.5, 61.5);
+    for (double dy : {3.5, 5.0, 8.0, 48.5, 50.0, 51.5, 53.0, 54.5, 56.0, 57.5, 60.0}) f.HLine(dy, 4.5, 91.5);
+    f.HLine(6.5, 27.5, 91.5);
+    f.VLine(21.5, 3.5, 50);
+    f.VLine(21.5, 51.5, 54.5);
+    f.VLine(27.5, 5, 50);
+    f.VLine(38.5, 3.5, 5);
+    f.VLine(38.5, 6.5, 50);
+    f.VLine(49.5, 6.5, 50);
+    f.VLine(59.5, 3.5, 54.5);
+    f.VLine(69.5, 6.5, 50);
+    f.VLine(69.5, 51.5, 54.5);
+    f.VLine(80.5, 6.5, 50);
+    for (const Label& l : labels) f.Text(l.dx, l.dy, QString::fromUtf8(l.text));
+    f.Text(6, 60.5, Cash_NoteLine());
+    f.Text(22, 4, Trimmed(s, 6, 3));
+    f.Text(60, 4, Trimmed(s, 6, 6));
+    for (int c = 4; c <= 9; ++c) f.Text(amountX[c - 4], 49, NapIp_Amount(Cell(s, m - 10, c)));
+    f.Text(22, 52, Trimmed(s, m - 9, 3));
+    f.Text(70, 52, Trimmed(s, m - 9, 6));
+    f.Text(80, 50.5, NapIp_Amount(Cell(s, m - 9, 9)));
+    f.Text(22, 53.5, Trimmed(s, m - 8, 3));
+    f.Text(70, 53.5, Trimmed(s, m - 8, 7));
+    f.Text(40, 55, Trimmed(s, m - 6, 4));
+    // one printed text line per row at the body font (1.2 times its size)
+    const double lineHeight = doc.Font().size * 1.2 * 20 / kTwipsPerCharY;
+    for (int k = 0; k < kPerPage && row <= last; ++k, ++row) {
+      const double dy = 8.5 + k * lineHeight;
+      f.Text(6, dy, Trimmed(s, row, 2));
+      f.Text(22, dy, Trimmed(s, row, 3));
+      for (int c = 4; c <= 9; ++c) f.Text(amountX[c - 4], dy, NapIp_Amount(Cell(s, row, c)));
+    }
+    pages.push_back(std::move(doc));
+  }
+  return pages;
+}
+
+bool Class_Dmx_Sub::Print_2006_NapIp(Spread& sheet, int16_t left, int16_t top, QString* err) {
+  for (const PageDocument& doc : NapIp_Documents(sheet, left, top))
+    if (!Print(doc, err)) return false;
+  return true;
+}
+
 }  // namespace qel

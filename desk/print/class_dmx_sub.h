@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "platform/print/page_document.h"
 
@@ -14,6 +15,14 @@ class Spread;
 // The drawings as page documents (character units, origin left / top in characters).
 PageDocument YoungSu_Document(Spread& sheet, int16_t left, int16_t top);
 PageDocument YoungSuGani_Document(Spread& sheet, int16_t left, int16_t top, int16_t handwritten);
+
+// The payment confirmation, one page document (one print job) per page of 53 lines; none when the
+// sheet holds no line rows.
+std::vector<PageDocument> NapIp_Documents(Spread& sheet, int16_t left, int16_t top);
+
+// An amount of the payment confirmation: "#,##0" right-aligned in 12 characters, 12 spaces for a
+// blank cell, "0" for a zero.
+QString NapIp_Amount(const QString& cell);
 
 // An amount as the forms print it: "###,###,###" right-aligned in 12 characters; "" for blank or 0;
 // a text that is no number unchanged.
@@ -31,6 +40,8 @@ class Class_Dmx_Sub {
   bool Print_2006_YoungSu(Spread& sheet, int16_t left, int16_t top, QString* err = nullptr);
   bool Print_2006_YoungSu_Gani(Spread& sheet, int16_t left, int16_t top, int16_t handwritten,
                                QString* err = nullptr);
+  // Each page its own job; stops at the first page the printer refuses.
+  bool Print_2006_NapIp(Spread& sheet, int16_t left, int16_t top, QString* err = nullptr);
 };
 
 // The one shared instance.
