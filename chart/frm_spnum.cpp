@@ -23,11 +23,11 @@ const QString kCaption = QStringLiteral("본인일부부담금산정특례 관�
 
 std::vector<SpNumRow> Build_V() {
   // The rows of a code: its earlier wordings close the day before the next one starts.
-  struct Spec {
+  struct HeadRow {
     const char* code;
     int rows;
   };
-  static const Spec kHead[] = {{"V001", 2}, {"V003", 2}, {"V005", 2}, {"V006", 1}, {"V007", 1}, {"V008", 2}, {"V009", 2},
+  static const HeadRow kHead[] = {{"V001", 2}, {"V003", 2}, {"V005", 2}, {"V006", 1}, {"V007", 1}, {"V008", 2}, {"V009", 2},
                                {"V011", 1}, {"V012", 2}, {"V013", 2}, {"V014", 2}, {"V015", 2}, {"V021", 2}, {"V022", 2},
                                {"V023", 2}, {"V024", 1}, {"V025", 1}, {"V026", 1}, {"V027", 3}, {"V073", 2}, {"V074", 1},
                                {"V075", 1}, {"V076", 1}, {"V077", 1}, {"V078", 1}, {"V081", 1}, {"V082", 1}, {"V083", 1},
@@ -35,7 +35,7 @@ std::vector<SpNumRow> Build_V() {
   // codes whose only row has ended
   static const QStringList kEnded = {"V007", "V011", "V024", "V025", "V026"};
   std::vector<std::pair<QString, int>> codes;
-  for (const Spec& s : kHead) codes.push_back({QString::fromLatin1(s.code), s.rows});
+  for (const HeadRow& s : kHead) codes.push_back({QString::fromLatin1(s.code), s.rows});
   for (int n = 101; n <= 190; ++n) {
     const QString c = QStringLiteral("V%1").arg(n);
     const bool two = n == 110 || n == 132 || n == 134 || n == 165 || n == 168 || n == 177 || n == 189;
