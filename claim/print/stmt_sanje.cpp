@@ -237,7 +237,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   t.Line();
   t.Begin();  // 14
   t.Tab(33);
-  t.Add(Trim(fee.GetText(107, 2)));
+  t.Add(fee.GetText(107, 2));
   t.Tab(82);
   t.Add(Yy_Mm_Dd(balil));
   t.End();
