@@ -27,7 +27,8 @@
 #include "platform/win/clock.h"
 
 namespace qel {
-namespace {
+// File-local helpers, named apart for batched compiles.
+namespace sanje_edi_impl {
 
 // --- the item categories ------------------------------------------------------------------------
 
@@ -160,7 +161,7 @@ void Take_Out(Spread* out, int col, int32_t from, int32_t to) {
   for (int32_t r = from + 1; r <= to && r <= out->MaxRows(); ++r) out->SetText(r, col, QString());
 }
 
-}  // namespace
+}  // namespace sanje_edi_impl
 
 QString Sanje_ClaimNo(const QString& yymm, const QString& ediNo, int16_t subKind) {
   const QString no = Right(QStringLiteral("0000") + Trim(ediNo), 4);
@@ -169,11 +170,13 @@ QString Sanje_ClaimNo(const QString& yymm, const QString& ediNo, int16_t subKind
 }
 
 QString Sanje_PeriodFile(const QString& workDb, const QString& category, const QString& yyyymm) {
+  using namespace sanje_edi_impl;
   const QString kind = category == QLatin1String("80") ? QStringLiteral("\\산재입원추가청구") : QStringLiteral("\\산재통원추가청구");
   return Path_Folder(workDb) + kind + yyyymm + QStringLiteral(".ini");
 }
 
 void SanjeHead_Fill(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const SanjeGroupState& g) {
+  using namespace sanje_edi_impl;
   Spread* t = grids.SanjeSpread(0);
   const QString claimNo = Sanje_ClaimNo(a.yymm, a.ediNo, a.subKind);
   Put(t, 1, claimNo);
@@ -202,6 +205,7 @@ bool SanjeHead_Call(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const Sanje
 }
 
 bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupState& g) {
+  using namespace sanje_edi_impl;
   Err_Proc = QStringLiteral("Edi_Write");
   Spread* fee = st.fee;
   Spread* dis = st.dis;

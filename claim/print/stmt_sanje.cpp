@@ -11,7 +11,8 @@
 #include "platform/ui/spread.h"
 
 namespace qel {
-namespace {
+// File-local helpers, named apart for batched compiles.
+namespace stmt_sanje_impl {
 
 // --- item sums ----------------------------------------------------------------------------------
 
@@ -329,9 +330,10 @@ void Mark(StmtText& t, int col, const QString& text) {
   for (int k = 0; k < 5; ++k) t.Line();
 }
 
-}  // namespace
+}  // namespace stmt_sanje_impl
 
 SanjeSums Sanje_Sums(Spread& fee) {
+  using namespace stmt_sanje_impl;
   SanjeSums s;
   for (const ItemCells& c : kItemCells)
     for (int r : c.rows) {
@@ -373,6 +375,7 @@ QString Sanje_FmtDec2(double v) {
 }
 
 QByteArray Sanje_StatementText(Spread& fee, Spread* dis, const SanjeStmtArgs& a, const QString& margin) {
+  using namespace stmt_sanje_impl;
   const SanjeSums sums = Sanje_Sums(fee);
   // the last fee line: the row before the first row (from row 2, where the fee lines begin) without a group code
   int last = fee.MaxRows();

@@ -24,7 +24,7 @@
 #include "tests/support/temp_root.h"
 
 namespace qel {
-namespace {
+namespace sanje_edi_test {
 
 const QString kEdi = QStringLiteral("C:\\QEL\\EDI");
 const QString kList = QStringLiteral("C:\\QEL\\DB\\LIST");
@@ -541,5 +541,5 @@ TEST_F(SanjeEdi, ARefusedValueLeavesNoPartOfTheStatement) {
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(Lines(s, 1), 1) << s;
 }
 
-}  // namespace
+}  // namespace sanje_edi_test
 }  // namespace qel

@@ -30,7 +30,7 @@
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
-namespace {
+namespace sanje_run_test {
 
 const QString kWork = "C:\\QEL\\DB\\ASKWORK";
 const QString kEdi = "C:\\QEL\\EDI";
@@ -159,5 +159,5 @@ TEST_F(SanjeRun, EdiRunWritesTheGroupsWithConsecutiveNumbers) {
   EXPECT_EQ(Ask_EdiNo, "0008");
 }
 
-}  // namespace
+}  // namespace sanje_run_test
 }  // namespace qel::test

@@ -22,7 +22,7 @@
 #include "tests/support/temp_root.h"
 
 namespace qel {
-namespace {
+namespace sanje_stmt_test {
 
 QStringList Lines(const QByteArray& bytes) {
   QStringList out = Cp949_Decode(bytes).split(QStringLiteral("\r\n"));
@@ -379,5 +379,5 @@ TEST(SanjePrinter, PrintsTheStatementThroughTheOutput) {
   Setup_Ary.Clear();
 }
 
-}  // namespace
+}  // namespace sanje_stmt_test
 }  // namespace qel
