@@ -35,22 +35,22 @@ namespace qel {
 
 namespace {
 
-void Pump() {
+void Mast_Pump() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString MastTwo(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QString Amount(const Currency& c) { return QString::number(c.ToDouble(), 'g', 15); }
+QString MastAmount(const Currency& c) { return QString::number(c.ToDouble(), 'g', 15); }
 
-QString Month_After(const QString& yyyymm) {
+QString Mast_MonthAfter(const QString& yyyymm) {
   return QDate::fromString(yyyymm + QStringLiteral("01"), QStringLiteral("yyyyMMdd"))
       .addMonths(1)
       .toString(QStringLiteral("yyyyMM"));
 }
 
 // The insurer class of a category number.
-QString InsurerClass(int cat) {
+QString Mast_InsurerClass(int cat) {
   if (cat == 10 || cat == 11) return QStringLiteral("1");
   if (cat == 20 || cat == 21) return QStringLiteral("3");
   if (cat >= 30 && cat <= 34) return QStringLiteral("2");
@@ -60,15 +60,15 @@ QString InsurerClass(int cat) {
   return QString();
 }
 
-bool Printable(int cc) { return cc == 10 || cc == 20 || cc == 11 || cc == 21 || (cc >= 30 && cc <= 33); }
+bool Mast_Printable(int cc) { return cc == 10 || cc == 20 || cc == 11 || cc == 21 || (cc >= 30 && cc <= 33); }
 
 // The stored statement into the fee grid and the statement state.
-void Head_ToGrid(Spread& g, const QString& claimFolder) {
+void Mast_HeadToGrid(Spread& g, const QString& claimFolder) {
   const AskHeadRecord& h = Rec_AskHead;
   ClaimRun& run = Ask_Run;
   auto put = [&](int row, const QString& v) { g.SetText(row, 2, v); };
   put(100, h.Johap);
-  put(101, InsurerClass(h.Johap_Bun));
+  put(101, Mast_InsurerClass(h.Johap_Bun));
   const QString johap = Trim(h.Johap);
   QString insurer;
   if (!johap.isEmpty() && Find_Data(11, johap, claimFolder + QStringLiteral("\\johap.mdb"), 1)) insurer = Trim(Rec_Johap.Nm);
@@ -98,18 +98,18 @@ void Head_ToGrid(Spread& g, const QString& claimFolder) {
   for (int k = 2; k <= 60; ++k) {
     const int row = k <= 35 ? k : k + 7;
     if (h.he[k] > 0) g.SetText(row, 3, QString::number(h.he[k]));
-    if (h.i[k].ToDouble() > 0) g.SetText(row, 4, Amount(h.i[k]));
-    if (h.ii[k].ToDouble() > 0) g.SetText(row, 5, Amount(h.ii[k]));
+    if (h.i[k].ToDouble() > 0) g.SetText(row, 4, MastAmount(h.i[k]));
+    if (h.ii[k].ToDouble() > 0) g.SetText(row, 5, MastAmount(h.ii[k]));
   }
-  g.SetText(36, 4, Amount(h.So[1]));
-  g.SetText(36, 5, Amount(h.So[2]));
+  g.SetText(36, 4, MastAmount(h.So[1]));
+  g.SetText(36, 5, MastAmount(h.So[2]));
   g.SetText(37, 4, QString::number(h.Ga));
-  g.SetText(37, 5, Amount(h.PGa));
-  g.SetText(38, 5, Amount(h.Tot));
-  g.SetText(39, 5, Amount(h.bu));
-  g.SetText(40, 5, Amount(h.Jang));
-  g.SetText(41, 5, Amount(h.Dae));
-  g.SetText(42, 5, Amount(h.Cho));
+  g.SetText(37, 5, MastAmount(h.PGa));
+  g.SetText(38, 5, MastAmount(h.Tot));
+  g.SetText(39, 5, MastAmount(h.bu));
+  g.SetText(40, 5, MastAmount(h.Jang));
+  g.SetText(41, 5, MastAmount(h.Dae));
+  g.SetText(42, 5, MastAmount(h.Cho));
 
   run.chartNo = Trim(h.code);
   run.gb1 = h.Nae_Bun;
@@ -155,7 +155,7 @@ void Mast_Diagnoses(frmAskInf& w, const Spread& L, int row, const QString& yymm)
     QString from = Left(run.Stmt_From, 6), to = from;
     if (rule == QLatin1String("1")) from = to = Left(run.Stmt_To, 6);
     else if (rule == QLatin1String("2")) to = Left(run.Stmt_To, 6);
-    for (QString m = from; m.size() == 6 && m <= to; m = Month_After(m)) {
+    for (QString m = from; m.size() == 6 && m <= to; m = Mast_MonthAfter(m)) {
       const QString db = Trim(Setup_Ary(30)) + Mid(m, 3, 4) + QStringLiteral(".mdb");
       if (!Find_Data(33, chartNo + QStringLiteral("^") + sw, db, 1)) continue;
       const AskDisSlots dx = AskDis_InList();
@@ -201,7 +201,7 @@ void Mast_Diagnoses(frmAskInf& w, const Spread& L, int row, const QString& yymm)
       if (dx[size_t(n)].filled) take(dx[size_t(n)], n);
 }
 
-void Print_Row(frmAskInf& w, const Spread& L, int row, int cc, const QString& yyyymm) {
+void Mast_PrintRow(frmAskInf& w, const Spread& L, int row, int cc, const QString& yyyymm) {
   StatementPrinter* p = Ask_Printer;
   if (!p) {
     if (!Ask_Run.printerMissingTold) {
@@ -366,7 +366,7 @@ void Mast_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t k
       if (w.EdiMemo()) w.EdiMemo()->SetMaxRows(0);
       Stmt_Cat33Amount = Stmt_Cat34Amount = 0;
       run.ChoJe = 0;
-      Pump();
+      Mast_Pump();
       w.SetCaption(QStringLiteral("Calc....... ") + QString::number(int(double(i) / rows * 100)) + QStringLiteral("%"));
       run.Stmt_DaysText.clear();
       Stmt_Reset(w);
@@ -402,24 +402,24 @@ void Mast_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t k
       const QStringList keys = Mast_FindKeys(*db, chartNo, cc, Trim(L.GetText(i, 8)));
       if (keys.size() != 1) {
         // Printed without its stored amounts and lines it would be a blank statement: listed instead.
-        if (Printable(cc))
+        if (Mast_Printable(cc))
           missing.push_back({i, chartNo, keys.isEmpty() ? QStringLiteral("저장된 명세서가 없습니다")
                                                         : QStringLiteral("저장된 명세서가 %1개입니다").arg(keys.size())});
-        Pump();
+        Mast_Pump();
         continue;
       }
       Clear_AskHead();
       if (!Find_Data(25, keys[0], work, 1)) throw std::runtime_error(Data_Err.text.toStdString());
-      Head_ToGrid(g, claimFolder);
+      Mast_HeadToGrid(g, claimFolder);
       for (int p = 1; p <= 99; ++p) {
-        if (!Find_Data(27, keys[0] + QStringLiteral("^") + Two(p), work, 1)) break;
+        if (!Find_Data(27, keys[0] + QStringLiteral("^") + MastTwo(p), work, 1)) break;
         AskNae_ToSumPrice(g);
       }
       SumPrice_Sort(w);
       Mast_Diagnoses(w, L, i, run.yymm);
       Read_Ps(w, 1);
-      if (Printable(cc)) Print_Row(w, L, i, cc, run.yyyymm);
-      Pump();
+      if (Mast_Printable(cc)) Mast_PrintRow(w, L, i, cc, run.yyyymm);
+      Mast_Pump();
     }
   } catch (const std::exception& e) {
     w.Ask_Running = false;

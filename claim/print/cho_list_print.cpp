@@ -17,16 +17,16 @@ namespace qel {
 
 namespace {
 
-const char* const kSheetHeads[] = {"조합구분", "챠트번호", "성명", "율액", "총진료비", "조합기호", "본인액", "진료과", "청구액"};
+const char* const kListSheetHeads[] = {"조합구분", "챠트번호", "성명", "율액", "총진료비", "조합기호", "본인액", "진료과", "청구액"};
 
-constexpr double kBandFont = 10;                    // points of the header and footer texts
-constexpr double kBandHeight = kBandFont * 20 * 1.2;  // twips of one text line
-constexpr double kBandGap = 120;                    // twips between a band and the cells
+constexpr double kListBandFont = 10;                    // points of the header and footer texts
+constexpr double kListBandHeight = kListBandFont * 20 * 1.2;  // twips of one text line
+constexpr double kListBandGap = 120;                    // twips between a band and the cells
 
-PrintStep BandText(const QString& text, double y) {
+PrintStep List_BandText(const QString& text, double y) {
   PrintStep s;
   s.kind = PrintStep::Text;
-  s.font = PrintFont{QStringLiteral("굴림체"), kBandFont};
+  s.font = PrintFont{QStringLiteral("굴림체"), kListBandFont};
   s.text = text;
   s.x = 0;
   s.y = y;
@@ -34,7 +34,7 @@ PrintStep BandText(const QString& text, double y) {
 }
 
 // Prints on the default printer; false after telling the user why not.
-bool Print_Sheet(const Spread& sheet, const QString& header, const QString& footer, bool headers) {
+bool List_PrintSheet(const Spread& sheet, const QString& header, const QString& footer, bool headers) {
   QString err;
   const PageDocument doc = ChoList_SheetDocument(sheet, header, footer, headers);
   if (Print_Document(doc, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err)) return true;
@@ -42,38 +42,38 @@ bool Print_Sheet(const Spread& sheet, const QString& header, const QString& foot
   return false;
 }
 
-int Rows(const Spread& list) { return list.MaxRows(); }
+int List_Rows(const Spread& list) { return list.MaxRows(); }
 
-bool Marked(const Spread& list, int row) { return list.GetText(row, 10).contains(QLatin1Char('^')); }
+bool List_Marked(const Spread& list, int row) { return list.GetText(row, 10).contains(QLatin1Char('^')); }
 
 // The lists by category: one sheet per run of equal category texts, headed by `heading`(key).
-bool Print_Categories(frmAskInf& w, const Spread& list, const std::function<QString(const QString&)>& heading) {
+bool List_PrintCategories(frmAskInf& w, const Spread& list, const std::function<QString(const QString&)>& heading) {
   Spread& sheet = *w.vaSpread1;
   ChoList_SheetReset(sheet);
   QString key;
-  for (int r = 1; r <= Rows(list); ++r) {
+  for (int r = 1; r <= List_Rows(list); ++r) {
     const QString k = Trim(list.GetText(r, 3));
     if (r > 1 && k != key) {
-      if (!Print_Sheet(sheet, heading(key), heading(key), true)) return false;
+      if (!List_PrintSheet(sheet, heading(key), heading(key), true)) return false;
       ChoList_SheetReset(sheet);
     }
     key = k;
     ChoList_SheetAdd(sheet, list, r);
   }
-  if (Rows(list) > 0 && !Print_Sheet(sheet, heading(key), heading(key), true)) return false;
+  if (List_Rows(list) > 0 && !List_PrintSheet(sheet, heading(key), heading(key), true)) return false;
   return true;
 }
 
-bool Print_Marked(frmAskInf& w, const Spread& list) {
+bool List_PrintMarked(frmAskInf& w, const Spread& list) {
   Spread& sheet = *w.vaSpread1;
   ChoList_SheetReset(sheet);
-  for (int r = 1; r <= Rows(list); ++r)
-    if (Marked(list, r)) ChoList_SheetAdd(sheet, list, r);
+  for (int r = 1; r <= List_Rows(list); ++r)
+    if (List_Marked(list, r)) ChoList_SheetAdd(sheet, list, r);
   if (sheet.MaxRows() == 0) return true;
-  return Print_Sheet(sheet, QString(), QString(), true);
+  return List_PrintSheet(sheet, QString(), QString(), true);
 }
 
-bool Print_References(frmAskInf& w, const Spread& list) {
+bool List_PrintReferences(frmAskInf& w, const Spread& list) {
   Spread& so = *w.Spso;
   ChoList_SoTemplate(so);
   so.SetText(5, 4, Trim(Setup_Ary(6)));
@@ -84,8 +84,8 @@ bool Print_References(frmAskInf& w, const Spread& list) {
     so.SetText(7, 5, QStringLiteral("보험자종별구분: ") + QString::fromUtf8(kinds[kind - 1]));
     int count = 0;
     QStringList serials;
-    for (int r = 1; r <= Rows(list); ++r) {
-      if (Left(Trim(list.GetText(r, 3)), 1) != QString::number(kind) || !Marked(list, r)) continue;
+    for (int r = 1; r <= List_Rows(list); ++r) {
+      if (Left(Trim(list.GetText(r, 3)), 1) != QString::number(kind) || !List_Marked(list, r)) continue;
       ++count;
       serials << list.GetText(r, 0);
     }
@@ -93,7 +93,7 @@ bool Print_References(frmAskInf& w, const Spread& list) {
     so.SetText(10, 4, QString::number(count));
     so.SetText(10, 5, serials.join(QStringLiteral(", ")));
     so.SetText(13, 2, QStringLiteral(" 첨부: 심사참고자료(사본)    ") + QString::number(count) + QStringLiteral("   매"));
-    if (!Print_Sheet(so, QString(), QString(), false)) return false;
+    if (!List_PrintSheet(so, QString(), QString(), false)) return false;
   }
   return true;
 }
@@ -103,7 +103,7 @@ bool Print_References(frmAskInf& w, const Spread& list) {
 void ChoList_SheetReset(Spread& sheet) {
   sheet.SetMaxRows(0);
   if (sheet.MaxCols() != 9) sheet.SetMaxCols(9);
-  for (int c = 1; c <= 9; ++c) sheet.SetText(0, c, QString::fromUtf8(kSheetHeads[c - 1]));
+  for (int c = 1; c <= 9; ++c) sheet.SetText(0, c, QString::fromUtf8(kListSheetHeads[c - 1]));
 }
 
 void ChoList_SheetAdd(Spread& sheet, const Spread& list, int row) {
@@ -133,8 +133,8 @@ void ChoList_SoTemplate(Spread& so) {
 
 PageDocument ChoList_SheetDocument(const Spread& sheet, const QString& header, const QString& footer, bool headers) {
   PageDocument doc;
-  const double top = header.isEmpty() ? 0 : kBandHeight + kBandGap;
-  const double bottom = footer.isEmpty() ? 0 : kBandHeight + kBandGap;
+  const double top = header.isEmpty() ? 0 : kListBandHeight + kListBandGap;
+  const double bottom = footer.isEmpty() ? 0 : kListBandHeight + kListBandGap;
   const double room = doc.PrintableHeight() - top - bottom;
   GridPrintOptions o;
   o.colHeaders = o.rowHeaders = headers;
@@ -151,7 +151,7 @@ PageDocument ChoList_SheetDocument(const Spread& sheet, const QString& header, c
     if (r2 < r && r <= last) r2 = r;  // a row taller than the page gets a page of its own
     if (!first) doc.NewPage();
     first = false;
-    if (!header.isEmpty()) doc.Add(BandText(header, 0));
+    if (!header.isEmpty()) doc.Add(List_BandText(header, 0));
     if (r2 >= r) {
       o.row1 = r;
       o.row2 = r2;
@@ -159,7 +159,7 @@ PageDocument ChoList_SheetDocument(const Spread& sheet, const QString& header, c
       for (const PrintStep& s : part.Steps())
         if (s.kind != PrintStep::PageBreak) doc.Add(s);
     }
-    if (!footer.isEmpty()) doc.Add(BandText(footer, doc.PrintableHeight() - kBandHeight));
+    if (!footer.isEmpty()) doc.Add(List_BandText(footer, doc.PrintableHeight() - kListBandHeight));
     r = r2 + 1;
   } while (r <= last);
   return doc;
@@ -178,11 +178,11 @@ void ChoList_PrintMenu(frmAskInf& w, int index) {
     const QString answer = Input_Box(prompt, QStringLiteral("리스트출력"));
     const int choice = int(std::nearbyint(Val(Trim(answer))));
     if (choice >= 1 && choice <= 3) {
-      if (Rows(list) == 0) return;
+      if (List_Rows(list) == 0) return;
       bool printed = true;
-      if (choice == 1) printed = Print_Categories(w, list, [](const QString& key) { return key + QStringLiteral(" "); });
-      else if (choice == 2) printed = Print_Marked(w, list);
-      else printed = Print_References(w, list);
+      if (choice == 1) printed = List_PrintCategories(w, list, [](const QString& key) { return key + QStringLiteral(" "); });
+      else if (choice == 2) printed = List_PrintMarked(w, list);
+      else printed = List_PrintReferences(w, list);
       if (!printed) return;
     }
     Msg_Box(QStringLiteral("완료"));
@@ -192,9 +192,9 @@ void ChoList_PrintMenu(frmAskInf& w, int index) {
     Msg_Box(QStringLiteral("완료"));
     return;
   }
-  if (Rows(list) == 0) return;
+  if (List_Rows(list) == 0) return;
   const QString month = w.AskComBo(AskIdx_Year) + w.AskComBo(AskIdx_Month);
-  if (!Print_Categories(w, list, [&month](const QString& key) {
+  if (!List_PrintCategories(w, list, [&month](const QString& key) {
         return key + QStringLiteral("(") + month + QStringLiteral("분   청구 List");
       }))
     return;

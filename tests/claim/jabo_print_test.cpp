@@ -26,13 +26,13 @@ using qel::test::TempRoot;
 
 namespace {
 
-QStringList Lines(const QByteArray& bytes) {
+QStringList JaboLines(const QByteArray& bytes) {
   QStringList out = Cp949_Decode(bytes).split(QStringLiteral("\r\n"));
   if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
   return out;
 }
 
-QString B(int n) { return QString(n, ' '); }
+QString JB(int n) { return QString(n, ' '); }
 
 class JaboPrintTest : public ::testing::Test {
  public:
@@ -137,8 +137,8 @@ class JaboPrintTest : public ::testing::Test {
   }
   JaboArgs In(const QString& no = "7") { return JaboArgs{no, "삼성화재 강남보상", "2", "2008050120080531", "2008042820080531", "000123"}; }
   JaboArgs Out(const QString& no = "8") { return JaboArgs{no, "현대해상 서초보상", "4", "2008050320080531", "", "000456"}; }
-  QStringList InLines(const JaboArgs& a) { return Lines(Jabo_Text(*w_, true, a)); }
-  QStringList OutLines(const JaboArgs& a) { return Lines(Jabo_Text(*w_, false, a)); }
+  QStringList InLines(const JaboArgs& a) { return JaboLines(Jabo_Text(*w_, true, a)); }
+  QStringList OutLines(const JaboArgs& a) { return JaboLines(Jabo_Text(*w_, false, a)); }
   // Detail texts of the body lines of a page (margin 0).
   QStringList Details(const QStringList& l, bool in, int page = 1) {
     QStringList d;
@@ -178,16 +178,16 @@ TEST_F(JaboPrintTest, PagesOf57BodyLines) {
     Lines01(55);
     QStringList l = in ? InLines(In("15")) : OutLines(Out("15"));
     ASSERT_EQ(l.size(), 84) << in;
-    EXPECT_EQ(l[77].mid(in ? 29 : 28), QString(33, '-') + "소계" + B(in ? 22 : 23) + "     550");
-    EXPECT_EQ(l[78], B(in ? 10 : 9) + "15");
+    EXPECT_EQ(l[77].mid(in ? 29 : 28), QString(33, '-') + "소계" + JB(in ? 22 : 23) + "     550");
+    EXPECT_EQ(l[78], JB(in ? 10 : 9) + "15");
 
     // 58 body lines: page 2 holds one line and 56 empty details, numbered 15-2.
     Lines01(56);
     l = in ? InLines(In("15")) : OutLines(Out("15"));
     ASSERT_EQ(l.size(), 168) << in;
-    EXPECT_EQ(l[84 + 78], B(in ? 10 : 9) + "15-2");
+    EXPECT_EQ(l[84 + 78], JB(in ? 10 : 9) + "15-2");
     EXPECT_TRUE(l[84 + 21].contains("소계"));
-    for (int i = 22; i < 78; ++i) EXPECT_EQ(l[84 + i], B(in ? 29 : 28)) << i;  // empty items, empty details
+    for (int i = 22; i < 78; ++i) EXPECT_EQ(l[84 + i], JB(in ? 29 : 28)) << i;  // empty items, empty details
     EXPECT_EQ(l[in ? 19 : 17].trimmed().isEmpty(), false);                    // page 1: days / calendar
     EXPECT_EQ(l[84 + (in ? 19 : 17)], "");                                      // page 2: empty
   }
@@ -203,10 +203,10 @@ TEST_F(JaboPrintTest, ShortStatementFilledAndItemTable) {
   Cat(38, "", "-5", "250000");
   Fee(2, "01", "AA154", "초진진찰료", "12000", "1", "1", "12000");
   auto inPart = [](const QString& a, const QString& b, const QString& c) {
-    return Stmt_Right(a, 4) + B(2) + Stmt_Right(b, 9) + B(2) + Stmt_Right(c, 9);
+    return Stmt_Right(a, 4) + JB(2) + Stmt_Right(b, 9) + JB(2) + Stmt_Right(c, 9);
   };
   auto outPart = [](const QString& a, const QString& b, const QString& c) {
-    return B(1) + Stmt_Right(a, 3) + B(2) + Stmt_Right(b, 9) + B(2) + Stmt_Right(c, 9);
+    return JB(1) + Stmt_Right(a, 3) + JB(2) + Stmt_Right(b, 9) + JB(2) + Stmt_Right(c, 9);
   };
   const QStringList in = InLines(In());
   ASSERT_EQ(in.size(), 84);
@@ -217,18 +217,18 @@ TEST_F(JaboPrintTest, ShortStatementFilledAndItemTable) {
   EXPECT_EQ(inItem(43), inPart("3", "9400", "100"));
   EXPECT_EQ(inItem(51), inPart("3", "27000", ""));
   EXPECT_EQ(inItem(57), inPart("", "", "250000"));
-  for (int b : {2, 5, 10, 11, 14, 42, 44, 56}) EXPECT_EQ(inItem(b), B(26)) << b;
+  for (int b : {2, 5, 10, 11, 14, 42, 44, 56}) EXPECT_EQ(inItem(b), JB(26)) << b;
   EXPECT_FALSE(in.join("").contains("9999"));
   const QStringList out = OutLines(Out());
   ASSERT_EQ(out.size(), 84);
   auto outItem = [&](int b) { return out[20 + b].left(26); };
   EXPECT_EQ(outItem(1), outPart("1", "12000", ""));
-  EXPECT_EQ(outItem(9), B(26));  // row 7 is inpatient only
+  EXPECT_EQ(outItem(9), JB(26));  // row 7 is inpatient only
   EXPECT_EQ(outItem(43), outPart("3", "9400", "100"));
   // a 0 sum of rows 29 and 30 leaves line 43 blank
   Cat(29, "", "", "");
   Cat(30, "", "", "");
-  EXPECT_EQ(InLines(In())[20 + 43].left(26), B(26));
+  EXPECT_EQ(InLines(In())[20 + 43].left(26), JB(26));
 }
 
 TEST_F(JaboPrintTest, FeeSectionHeadingsSubtotalsAndMemos) {
@@ -241,7 +241,7 @@ TEST_F(JaboPrintTest, FeeSectionHeadingsSubtotalsAndMemos) {
   Fee(8, "11", "X1", "기타", "1", "1", "1", "1", "12");
   Fee(9, "12", "FD", "식대", "0", "1", "1", "0");
   const QStringList d = Details(InLines(In()), true);
-  const QString sub = QString(33, '-') + "소계" + B(22);
+  const QString sub = QString(33, '-') + "소계" + JB(22);
   const QStringList want = {
       "8. 처치및 수술료",
       "M1        " + Stmt_Left("처치", 27) + "    100      1       1     100",
@@ -268,7 +268,7 @@ TEST_F(JaboPrintTest, FeeSectionHeadingsSubtotalsAndMemos) {
   // Outpatient widths: name 26, unit price 8, amount 9; subtotal with 23 blanks.
   const QStringList o = Details(OutLines(Out()), false);
   EXPECT_EQ(o[1], "M1        " + Stmt_Left("처치", 26) + "     100      1       1      100");
-  EXPECT_EQ(o[2], QString(33, '-') + "소계" + B(23) + "     100");
+  EXPECT_EQ(o[2], QString(33, '-') + "소계" + JB(23) + "     100");
   EXPECT_EQ(o[4], Stmt_Left("메모는 소계가 없다", 36));
   // A special code in parentheses before the name, the whole cut to the field.
   EXPECT_EQ(o[15].mid(10, Stmt_Left("(12)기타", 26).size()), Stmt_Left("(12)기타", 26));
@@ -282,15 +282,15 @@ TEST_F(JaboPrintTest, HeaderMarksAndPeriod) {
   struct Case {
     QString kigan2;
     QString mark;
-  } cases[] = {{"2008042820080531", B(28) + "0" + B(15)},
-               {"2008042820080520", B(13) + "0" + B(30)},
-               {"20080428", B(13) + "0" + B(30)},
-               {"20080531", B(28) + "0" + B(15)}};
+  } cases[] = {{"2008042820080531", JB(28) + "0" + JB(15)},
+               {"2008042820080520", JB(13) + "0" + JB(30)},
+               {"20080428", JB(13) + "0" + JB(30)},
+               {"20080531", JB(28) + "0" + JB(15)}};
   for (const auto& c : cases) {
     JaboArgs a = In();
     a.kigan2 = c.kigan2;
     const QStringList l = InLines(a);
-    const QString before = B(1) + Stmt_Left("요추의 염좌 및 긴장", 17) + B(1) + Stmt_Left("S33.5", 7);
+    const QString before = JB(1) + Stmt_Left("요추의 염좌 및 긴장", 17) + JB(1) + Stmt_Left("S33.5", 7);
     EXPECT_EQ(l[15].mid(before.size(), 44), c.mark) << c.kigan2.toStdString();
   }
   // Result marks by KulGa.
@@ -303,8 +303,8 @@ TEST_F(JaboPrintTest, HeaderMarksAndPeriod) {
     a.kulga = m.kulga;
     JaboArgs b = Out();
     b.kulga = m.kulga;
-    EXPECT_TRUE(InLines(a)[17].endsWith("2008-05-01   2008-05-31" + B(1) + B(m.blanks) + "0")) << m.kulga.toStdString();
-    EXPECT_TRUE(OutLines(b)[15].endsWith("2008-05-03 ~ 2008-05-31" + B(1) + B(m.blanks) + "0")) << m.kulga.toStdString();
+    EXPECT_TRUE(InLines(a)[17].endsWith("2008-05-01   2008-05-31" + JB(1) + JB(m.blanks) + "0")) << m.kulga.toStdString();
+    EXPECT_TRUE(OutLines(b)[15].endsWith("2008-05-03 ~ 2008-05-31" + JB(1) + JB(m.blanks) + "0")) << m.kulga.toStdString();
   }
   // The days of the period, both ends counted.
   JaboArgs a = In();
@@ -335,9 +335,9 @@ TEST_F(JaboPrintTest, PrescriptionsOfTheOutpatientStatement) {
   const QStringList d = Details(OutLines(Out()), false);
   const QString dash(68, '-'), equal(68, '=');
   const QStringList want = {
-      Stmt_Left("처방전교부번호:20080503-00012", 37) + B(14) + "처방일수" + "    3",
+      Stmt_Left("처방전교부번호:20080503-00012", 37) + JB(14) + "처방일수" + "    3",
       dash,
-      Stmt_Left("처방전교부번호:20080510-00031", 37) + B(14) + "처방일수" + "    5",
+      Stmt_Left("처방전교부번호:20080510-00031", 37) + JB(14) + "처방일수" + "    5",
       dash,
       Stmt_Left("점검번호:00043", 37),
       equal,
@@ -372,7 +372,7 @@ TEST_F(JaboPrintTest, MarginsPushTheTabsToTheNextLine) {
   Setup_Ary(340) = "4";
   QStringList l = OutLines(Out());
   ASSERT_EQ(l.size(), 84);
-  EXPECT_EQ(l[17].left(7), B(4) + " 2 ");
+  EXPECT_EQ(l[17].left(7), JB(4) + " 2 ");
   EXPECT_EQ(l[17].mid(23, 1), "0");
   EXPECT_EQ(l[17].mid(26, 1), " ");
   EXPECT_EQ(l[17].size(), 96);
@@ -381,18 +381,18 @@ TEST_F(JaboPrintTest, MarginsPushTheTabsToTheNextLine) {
   Setup_Ary(340) = "5";
   l = OutLines(Out());
   ASSERT_EQ(l.size(), 85);
-  EXPECT_EQ(l[17], B(5));
-  EXPECT_EQ(l[18].left(7), B(4) + " 2 ");
+  EXPECT_EQ(l[17], JB(5));
+  EXPECT_EQ(l[18].left(7), JB(4) + " 2 ");
   // Margins of 10 (outpatient) and 11 (inpatient) push the footer's statement number.
   for (bool in : {true, false}) {
     Setup_Ary(340) = in ? "10" : "9";
     l = in ? InLines(In("3")) : OutLines(Out("3"));
     const int foot = in ? 78 : 79;  // margin 9 moves the outpatient calendar, not its footer
-    EXPECT_EQ(l[foot], B(in ? 10 : 9) + "3") << in;
+    EXPECT_EQ(l[foot], JB(in ? 10 : 9) + "3") << in;
     Setup_Ary(340) = in ? "11" : "10";
     l = in ? InLines(In("3")) : OutLines(Out("3"));
-    EXPECT_EQ(l[foot], B(in ? 11 : 10)) << in;
-    EXPECT_EQ(l[foot + 1], B(in ? 10 : 9) + "3") << in;
+    EXPECT_EQ(l[foot], JB(in ? 11 : 10)) << in;
+    EXPECT_EQ(l[foot + 1], JB(in ? 10 : 9) + "3") << in;
   }
 }
 

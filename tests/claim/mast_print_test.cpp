@@ -30,13 +30,13 @@ using qel::test::TempRoot;
 
 namespace {
 
-const QString kFolder = "C:\\QEL\\ASKWORK";
-const QString kWork = kFolder + "\\ask0805.mdb";
+const QString kMastFolder = "C:\\QEL\\ASKWORK";
+const QString kMastWork = kMastFolder + "\\ask0805.mdb";
 
 // Records each statement handed over, with what the grids hold at that moment.
-class RecPrinter : public StatementPrinter {
+class MastRecPrinter : public StatementPrinter {
  public:
-  explicit RecPrinter(frmAskInf** w) : w_(w) {}
+  explicit MastRecPrinter(frmAskInf** w) : w_(w) {}
   struct Call {
     QString what;
     QStringList lines;  // fee lines: code, fee code, quantity, amount, column 22, column 24
@@ -89,7 +89,7 @@ class RecPrinter : public StatementPrinter {
   frmAskInf** w_;
 };
 
-AskNaeLine Line(const QString& hang, const QString& ycode, const QString& dan, const QString& day, const QString& tot,
+AskNaeLine NaeLine(const QString& hang, const QString& ycode, const QString& dan, const QString& day, const QString& tot,
                 const QString& price, const QString& bun = "1", const QString& mem = "", const QString& ymd = "",
                 const QString& mok = "01") {
   AskNaeLine l;
@@ -115,12 +115,12 @@ class MastPrintTest : public ::testing::Test {
     Clock_Set(QDateTime(QDate(2008, 6, 14), QTime(10, 0)));
     root_ = std::make_unique<TempRoot>(false);
     script_ = std::make_unique<Dialog_Script>();
-    root_->WriteFile(kFolder + "\\keep.txt", "");
+    root_->WriteFile(kMastFolder + "\\keep.txt", "");
     root_->WriteFile("C:\\QEL\\DB\\keep.txt", "");
-    Setup_Ary(43) = kFolder;
+    Setup_Ary(43) = kMastFolder;
     Setup_Ary(33) = "C:\\QEL\\DB\\ASK";
     Setup_Ary(30) = "C:\\QEL\\DB\\CH";
-    printer_ = std::make_unique<RecPrinter>(&wp_);
+    printer_ = std::make_unique<MastRecPrinter>(&wp_);
     Ask_Printer = printer_.get();
     w_ = std::make_unique<frmAskInf>();
     wp_ = w_.get();
@@ -131,22 +131,22 @@ class MastPrintTest : public ::testing::Test {
     w_->ChoSpread(4)->SetMaxRows(0);
     if (w_->ChoSpread(4)->MaxCols() < 51) w_->ChoSpread(4)->SetMaxCols(51);
     Ask_ClaimType = 1;
-    Ask_WorkDb = kWork;
+    Ask_WorkDb = kMastWork;
     Zx_TablesClear();
-    for (const QString& f : {kWork, QString("C:\\QEL\\DB\\ASKre0805.mdb")}) Make(f, {25, 27});
-    Make(kFolder + "\\ch0805.mdb", {33});
-    Make(kFolder + "\\dis.mdb", {13});
-    Make(kFolder + "\\johap.mdb", {11});
+    for (const QString& f : {kMastWork, QString("C:\\QEL\\DB\\ASKre0805.mdb")}) Make(f, {25, 27});
+    Make(kMastFolder + "\\ch0805.mdb", {33});
+    Make(kMastFolder + "\\dis.mdb", {13});
+    Make(kMastFolder + "\\johap.mdb", {11});
     for (const char* code : {"J00", "K29.7", "M54.5", "S13.4"}) {
       Clear_Data(13);
       Rec_DisMaster.code = code;
       Rec_DisMaster.Nmk = QString("병명 ") + code;
-      ASSERT_EQ(Save_Data(13, code, kFolder + "\\dis.mdb", 1), 0);
+      ASSERT_EQ(Save_Data(13, code, kMastFolder + "\\dis.mdb", 1), 0);
     }
     Clear_Data(11);
     Rec_Johap.code = "J1";
     Rec_Johap.Nm = "국민건강보험공단 서울";
-    ASSERT_EQ(Save_Data(11, "J1", kFolder + "\\johap.mdb", 1), 0);
+    ASSERT_EQ(Save_Data(11, "J1", kMastFolder + "\\johap.mdb", 1), 0);
   }
   void TearDown() override {
     w_.reset();
@@ -180,14 +180,14 @@ class MastPrintTest : public ::testing::Test {
     h.Nm = "환자" + chart;
     h.Tot = Currency::FromDouble(12345);
     h.TuYak = "0,3,0,7";
-    ASSERT_EQ(Save_Data(25, key, kWork, 1), 0);
+    ASSERT_EQ(Save_Data(25, key, kMastWork, 1), 0);
     for (size_t p = 0; p < pages.size(); ++p) {
       Clear_AskNae();
       const QString k = key + QString("^%1").arg(p + 1, 2, 10, QChar('0'));
       Rec_AskNae.Key = k;
       Rec_AskNae.code = chart;
       for (size_t n = 0; n < pages[p].size(); ++n) Rec_AskNae.Ln[int(n) + 1] = pages[p][n];
-      ASSERT_EQ(Save_Data(27, k, kWork, 1), 0);
+      ASSERT_EQ(Save_Data(27, k, kMastWork, 1), 0);
     }
   }
   void Dis(const QString& path, const QString& key, const QStringList& codesAndDays) {
@@ -219,7 +219,7 @@ class MastPrintTest : public ::testing::Test {
 
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<RecPrinter> printer_;
+  std::unique_ptr<MastRecPrinter> printer_;
   std::unique_ptr<frmAskInf> w_;
   frmAskInf* wp_ = nullptr;
 };
@@ -281,12 +281,12 @@ TEST_F(MastPrintTest, RowsPrintedByCategoryAndTheRowsListed) {
 
 TEST_F(MastPrintTest, StoredLinesMergedIntoTheFeeGrid) {
   Head("0^1^00001", "000001", 11, "J1", 1,
-       {{Line("01", "AA154", "100", "1", "1", "100"), Line("MO", "", "", "", "", "", "", "메모 하나"),
-         Line("03", "D1", "10.5", "2", "3", "63", "1", "", "L/080503")},
-        {Line("01", "AA154", "100", "1", "2", "200"), Line("MO", "", "", "", "", "", "", "메모 하나"),
-         Line("TJ", "T1", "5", "1", "1", "5"), Line("TJ", "T1", "5", "1", "1", "5"), Line("J.", "J1", "1", "1", "1", "1"),
-         Line("J.", "J1", "1", "1", "1", "1"), Line("MA", "", "", "", "", "", "", "마취의 김", "", "01"),
-         Line("ER", "", "", "", "", "", "", "정정 사유", "", "02"), Line("04", "I1", "7", "1", "1", "7", "C", "", "20080510")}});
+       {{NaeLine("01", "AA154", "100", "1", "1", "100"), NaeLine("MO", "", "", "", "", "", "", "메모 하나"),
+         NaeLine("03", "D1", "10.5", "2", "3", "63", "1", "", "L/080503")},
+        {NaeLine("01", "AA154", "100", "1", "2", "200"), NaeLine("MO", "", "", "", "", "", "", "메모 하나"),
+         NaeLine("TJ", "T1", "5", "1", "1", "5"), NaeLine("TJ", "T1", "5", "1", "1", "5"), NaeLine("J.", "J1", "1", "1", "1", "1"),
+         NaeLine("J.", "J1", "1", "1", "1", "1"), NaeLine("MA", "", "", "", "", "", "", "마취의 김", "", "01"),
+         NaeLine("ER", "", "", "", "", "", "", "정정 사유", "", "02"), NaeLine("04", "I1", "7", "1", "1", "7", "C", "", "20080510")}});
   Row("1", "11연합", "000001", "J1", "03");
   Run();
   ASSERT_EQ(printer_->calls.size(), 1u);
@@ -313,8 +313,8 @@ TEST(AskNaeToSumPrice, AnaesthetistLineBeforeAnyLineTakesTheFirst) {
   g.SetMaxRows(80);
   g.SetMaxCols(24);
   Rec_AskNae = AskNaeRecord{};
-  Rec_AskNae.Ln[1] = Line("MA", "", "", "", "", "", "", "마취의 이", "", "01");
-  Rec_AskNae.Ln[2] = Line("ER", "", "", "", "", "", "", "사유", "", "01");
+  Rec_AskNae.Ln[1] = NaeLine("MA", "", "", "", "", "", "", "마취의 이", "", "01");
+  Rec_AskNae.Ln[2] = NaeLine("ER", "", "", "", "", "", "", "사유", "", "01");
   AskNae_ToSumPrice(g);
   EXPECT_EQ(g.GetText(2, 6), "MA");
   EXPECT_TRUE(g.GetText(2, 12).startsWith("마취의 이"));
@@ -329,7 +329,7 @@ TEST_F(MastPrintTest, DiagnosesOfTheRow) {
   Head("0^1^00002", "000002", 11, "J1", 1);
   Head("0^1^00003", "000003", 11, "J1", 1);
   Head("0^1^00004", "000004", 10, "J1", 6);
-  const QString copy = kFolder + "\\ch0805.mdb";
+  const QString copy = kMastFolder + "\\ch0805.mdb";
   Dis(copy, "000001^01", {"J00@20080503", "K29.7@20080504"});
   Dis(copy, "000002^02", {"M54.5@20080503"});  // class 1 has group 01: falls back on ^02
   // 000003: no record at all
@@ -386,7 +386,7 @@ TEST_F(MastPrintTest, CategoryAmountsWithTheSurchargeRate) {
     Rec_AskHead.i[33] = Currency::FromDouble(1000);
     Rec_AskHead.ii[33] = Currency::FromDouble(2000);
     Rec_AskHead.ii[34] = Currency::FromDouble(-5);
-    ASSERT_EQ(Save_Data(25, "0^1^00001", kWork, 1), 0);
+    ASSERT_EQ(Save_Data(25, "0^1^00001", kMastWork, 1), 0);
     Row("1", "11연합", "000001", "J1", "03");
     Run();
     ASSERT_EQ(printer_->calls.size(), 1u) << c.nae;
