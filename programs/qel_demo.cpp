@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "desk/card/card_setup.h"
 #include "desk/ledger/ledger_layouts.h"
+#include "platform/outside/edi_client.h"
 #include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
   if (!memo.isEmpty()) qel::AskMemo_CreateDb(memo + "_memo.mdb");
   // The card terminal's library folder, as the simulator stands in for it.
   qel::Card_SimInstall();
+  // The EDI claim client's programs and send folder, as its simulator stands in for it.
+  const QString ediSend = qel::Setup_ReadMain(268);
+  if (!ediSend.isEmpty()) qel::EdiClient_SimInstall(ediSend);
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();
   return 0;
