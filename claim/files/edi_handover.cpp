@@ -1,9 +1,13 @@
 #include "claim/files/edi_handover.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <vector>
 
 #include "core/paths.h"
 #include "core/settings.h"
@@ -111,7 +115,13 @@ QStringList EdiList_Fill(const QString& prefix, const QString& yy, const QString
   if (folder.isEmpty()) return entries;
   const QDir dir(Path_Local(folder));
   if (!dir.exists()) return entries;
-  const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+  // In the order the files were made (as the clinic's folders list them): the newest claim last.
+  const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+  std::vector<QFileInfo> byTime(files.begin(), files.end());
+  std::stable_sort(byTime.begin(), byTime.end(),
+                   [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
+  QStringList names;
+  for (const QFileInfo& f : byTime) names << f.fileName();
   const QString stem = prefix + yy + mm + week;
   QStringList found;
   for (const QString& pattern : {stem + QStringLiteral("?????.???"), stem + QStringLiteral("????.???")}) {

@@ -20,7 +20,8 @@ QString EdiList_Entry(const QString& fileName, const QString& prefix);
 // The file name of a list entry: its text from the 40th character on, trimmed.
 QString EdiList_FileName(const QString& entry);
 // The entries of a month's claims in the folder of setting 42: prefix ("", "re", "ad", "dr"), yy,
-// mm and the week digit, names matching prefix yymm w "?????.???" (else "????.???"), in name order.
+// mm and the week digit, names matching prefix yymm w "?????.???" (else "????.???"), oldest file first
+// (files of one time by name).
 QStringList EdiList_Fill(const QString& prefix, const QString& yy, const QString& mm, const QString& week);
 
 // The client's names a hand-over may leave in the send folder: m010, m020.1 to m020.4, h010, h040.1
