@@ -376,8 +376,10 @@ void frmAskInf::AskFile_Command(bool edi) {
   if (Ask_Run.Run_Finished) {
     Copy_Back(*this, work, f.typeDb);
   } else {
+    const bool stored = File_Exists(f.typeDb);
     Msg_Box(QStringLiteral("작업이 끝까지 진행되지 않아 청구 데이타베이스(") + f.typeDb +
-                QStringLiteral(")를 바꾸지 않았습니다.\n앞서 저장된 청구자료가 그대로 남아 있습니다."),
+                (stored ? QStringLiteral(")를 바꾸지 않았습니다.\n앞서 저장된 청구자료가 그대로 남아 있습니다.")
+                        : QStringLiteral(")를 만들지 않았습니다.")),
             vbExclamation);
   }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -408,6 +409,10 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     static const char* edi[] = {"", "변환", "송신", "TARV_EYE", "TR/UI", "Config"};
     for (int i = 0; i < 6; ++i) {
       CmdEdi[i] = Button(PanelEdi, QStringLiteral("CmdEdi_%1").arg(i), QString::fromUtf8(edi[i]));
+      if (i == 0) {
+        CmdEdi[0]->setIcon(CmdEdi[0]->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        CmdEdi[0]->setToolTip(QStringLiteral("청구파일 목록"));
+      }
       p->addWidget(CmdEdi[i]);
       connect(CmdEdi[i], &QPushButton::clicked, this, [this, i] { CmdEdi_Click(i); });
     }
