@@ -16,6 +16,7 @@
 #include "claim/files/edi_write.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_exam_list.h"
+#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -257,7 +258,7 @@ void frmAskInf::Mast_PrintSelected() {
 
   if (type == 0) {
     if (!Ask_MainHook) {
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+      Msg_Box(kNotReady);
       return;
     }
     Ask_Run.Run_Finished = false;
@@ -272,7 +273,7 @@ void frmAskInf::Mast_PrintSelected() {
     return;
   }
   if (!Mast_MainHook) {
-    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+    Msg_Box(kNotReady);
     return;
   }
   Mast_MainHook(*this, 4, 1, 4, 5, 6, 7);
@@ -364,7 +365,7 @@ void frmAskInf::AskFile_Command(bool edi) {
 
   // 6. The run.
   if (!Ask_MainHook) {
-    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+    Msg_Box(kNotReady);
     return;
   }
   Ask_Run.Run_Finished = false;

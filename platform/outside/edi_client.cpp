@@ -13,15 +13,15 @@ namespace qel {
 
 namespace {
 
-const char* const kPrograms[] = {"sndmap.exe", "KTWEBEDI.exe", "sendui.exe", "trui.exe", "config.exe"};
-const QString kConfig = QStringLiteral("ktedi.cfg");
+const char* const kEdiPrograms[] = {"sndmap.exe", "KTWEBEDI.exe", "sendui.exe", "trui.exe", "config.exe"};
+const QString kEdiConfig = QStringLiteral("ktedi.cfg");
 
-std::unique_ptr<EdiClient>& Installed() {
+std::unique_ptr<EdiClient>& EdiInstalled() {
   static std::unique_ptr<EdiClient> client;
   return client;
 }
 
-bool Write_Bytes(const QString& localPath, const QByteArray& bytes) {
+bool Edi_WriteBytes(const QString& localPath, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(localPath).absolutePath());
   QFile f(localPath);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -53,7 +53,7 @@ qint64 EdiClientSim::Start(const QString& binFolder, const QString& program, con
 }
 
 QString EdiClientSim::Convert(const QString& binFolder) {
-  QFile cfg(Path_Local(binFolder + kConfig));
+  QFile cfg(Path_Local(binFolder + kEdiConfig));
   if (!cfg.open(QIODevice::ReadOnly)) return QStringLiteral("fault no ktedi.cfg");
   const QString sendFolder = QString::fromUtf8(cfg.readAll()).trimmed();
   const QDir send(Path_Local(sendFolder));
@@ -111,19 +111,19 @@ QString EdiClient_BinFolder(const QString& sendFolder) {
 }
 
 EdiClient& Edi_Client() {
-  if (!Installed()) Installed() = std::make_unique<EdiClientSim>();
-  return *Installed();
+  if (!EdiInstalled()) EdiInstalled() = std::make_unique<EdiClientSim>();
+  return *EdiInstalled();
 }
 
-void Edi_SetClient(std::unique_ptr<EdiClient> client) { Installed() = std::move(client); }
+void Edi_SetClient(std::unique_ptr<EdiClient> client) { EdiInstalled() = std::move(client); }
 
 bool EdiClient_SimInstall(const QString& sendFolder) {
   const QString bin = EdiClient_BinFolder(sendFolder);
   if (bin.isEmpty()) return false;
   bool ok = true;
-  for (const char* p : kPrograms)
-    ok = Write_Bytes(Path_Local(bin + QLatin1String(p)), QByteArrayLiteral("EDI client simulator\r\n")) && ok;
-  ok = Write_Bytes(Path_Local(bin + kConfig), sendFolder.trimmed().toUtf8() + '\n') && ok;
+  for (const char* p : kEdiPrograms)
+    ok = Edi_WriteBytes(Path_Local(bin + QLatin1String(p)), QByteArrayLiteral("EDI client simulator\r\n")) && ok;
+  ok = Edi_WriteBytes(Path_Local(bin + kEdiConfig), sendFolder.trimmed().toUtf8() + '\n') && ok;
   ok = QDir().mkpath(Path_Local(sendFolder.trimmed())) && ok;
   return ok;
 }

@@ -15,20 +15,20 @@
 namespace qel {
 namespace {
 
-const QString kSend = QStringLiteral("D:\\KTEDI\\SEND");
-const QString kBin = QStringLiteral("D:\\ktedi\\ui\\bin\\");
+const QString kEdiSend = QStringLiteral("D:\\KTEDI\\SEND");
+const QString kEdiBin = QStringLiteral("D:\\ktedi\\ui\\bin\\");
 
 class EdiClientTest : public ::testing::Test {
  protected:
   void SetUp() override { sim_ = std::make_unique<EdiClientSim>(); }
-  void Put(const QString& name, const QByteArray& bytes) { root_.WriteFile(kSend + "\\" + name, bytes); }
+  void Put(const QString& name, const QByteArray& bytes) { root_.WriteFile(kEdiSend + "\\" + name, bytes); }
   void Medlog(const QStringList& lines) {
     QByteArray b;
     for (const QString& l : lines) b += Cp949_Encode(l) + "\r\n";
     Put("medlog.enc", b);
   }
   QString Convert() {
-    sim_->Start(kBin, "sndmap.exe", {});
+    sim_->Start(kEdiBin, "sndmap.exe", {});
     return sim_->log.isEmpty() ? QString() : sim_->log.last();
   }
 
@@ -39,15 +39,15 @@ class EdiClientTest : public ::testing::Test {
 TEST_F(EdiClientTest, ProgramsStartOnlyWhenTheyExist) {
   EXPECT_EQ(EdiClient_BinFolder(" d:\\ktedi\\send "), "d:\\ktedi\\ui\\bin\\");
   EXPECT_EQ(EdiClient_BinFolder(""), "");
-  EXPECT_FALSE(sim_->Present(kBin, "trui.exe"));
-  EXPECT_EQ(sim_->Start(kBin, "trui.exe", {}), 0);
+  EXPECT_FALSE(sim_->Present(kEdiBin, "trui.exe"));
+  EXPECT_EQ(sim_->Start(kEdiBin, "trui.exe", {}), 0);
   EXPECT_TRUE(sim_->started.isEmpty());
 
-  ASSERT_TRUE(EdiClient_SimInstall(kSend));
-  EXPECT_TRUE(QDir(Path_Local(kSend)).exists());
+  ASSERT_TRUE(EdiClient_SimInstall(kEdiSend));
+  EXPECT_TRUE(QDir(Path_Local(kEdiSend)).exists());
   for (const char* p : {"sndmap.exe", "KTWEBEDI.exe", "sendui.exe", "trui.exe", "config.exe"})
-    EXPECT_TRUE(sim_->Present(kBin, p)) << p;
-  EXPECT_GT(sim_->Start(kBin, "sendui.exe", {"1"}), 0);
+    EXPECT_TRUE(sim_->Present(kEdiBin, p)) << p;
+  EXPECT_GT(sim_->Start(kEdiBin, "sendui.exe", {"1"}), 0);
   EXPECT_EQ(sim_->started, QStringList({"sendui.exe 1"}));
 
   // The real client starts the program file by path with its argument list.
@@ -57,26 +57,26 @@ TEST_F(EdiClientTest, ProgramsStartOnlyWhenTheyExist) {
     return qint64(7);
   };
   EdiClient real;
-  EXPECT_EQ(real.Start(kBin, "config.exe", {}), 7);
-  EXPECT_EQ(real.Start(kBin, "nothere.exe", {}), 0);
+  EXPECT_EQ(real.Start(kEdiBin, "config.exe", {}), 7);
+  EXPECT_EQ(real.Start(kEdiBin, "nothere.exe", {}), 0);
   Outside_StartHook = nullptr;
-  EXPECT_EQ(recorded, QStringList({kBin + "config.exe|"}));
+  EXPECT_EQ(recorded, QStringList({kEdiBin + "config.exe|"}));
 }
 
 TEST_F(EdiClientTest, SendConversionChecksTheSendFolder) {
-  ASSERT_TRUE(EdiClient_SimInstall(kSend));
+  ASSERT_TRUE(EdiClient_SimInstall(kEdiSend));
   // An industrial-accident claim with its statement files.
   Put("m010", "head\r\n");
   Put("m020.1", "x\r\n");
   Medlog({"12345678", "NULL", QString::fromUtf8("2008년03월 산재통원 일반청구명세서")});
   EXPECT_EQ(Convert(), "converted m010 m020.1");
   // The log the tests read holds the same line.
-  QFile log(Path_Local(EdiClient_SimLogPath(kBin)));
+  QFile log(Path_Local(EdiClient_SimLogPath(kEdiBin)));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   EXPECT_EQ(log.readAll(), "converted m010 m020.1\n");
 
-  QDir(Path_Local(kSend)).removeRecursively();
-  QDir().mkpath(Path_Local(kSend));
+  QDir(Path_Local(kEdiSend)).removeRecursively();
+  QDir().mkpath(Path_Local(kEdiSend));
   struct Case {
     QByteArray medlog;
     QStringList files;
@@ -97,8 +97,8 @@ TEST_F(EdiClientTest, SendConversionChecksTheSendFolder) {
       {QByteArray(), {"12345678.B00"}, "fault no medlog.enc"},
   };
   for (const Case& c : cases) {
-    QDir(Path_Local(kSend)).removeRecursively();
-    QDir().mkpath(Path_Local(kSend));
+    QDir(Path_Local(kEdiSend)).removeRecursively();
+    QDir().mkpath(Path_Local(kEdiSend));
     if (!c.medlog.isNull()) Put("medlog.enc", c.medlog);
     for (const QString& f : c.files) Put(f, "x\r\n");
     EXPECT_EQ(Convert(), c.result) << c.result.toStdString();
