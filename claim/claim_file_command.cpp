@@ -16,6 +16,7 @@
 #include "claim/files/edi_write.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_exam_list.h"
+#include "core/app_build.h"
 #include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/record_store.h"
@@ -273,7 +274,8 @@ void frmAskInf::Mast_PrintSelected() {
     return;
   }
   if (!Mast_MainHook) {
-    Msg_Box(kNotReady);
+    // The current build's master-file print is empty: it prints nothing and says nothing.
+    if (App_Build != AppBuild::Qel_Ask) Msg_Box(kNotReady);
     return;
   }
   Mast_MainHook(*this, 4, 1, 4, 5, 6, 7);
