@@ -42,14 +42,12 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "claim/claim_small.h"
 
 namespace qel {
 
 namespace {
 
-void Pump() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 // The number in the first two characters of a text ("10.정신과낮병동" 10, "4. 의료보험" 4).
 int Lead2(const QString& text) { return int(Val(Left(Trim(text), 2))); }
