@@ -58,6 +58,15 @@ void PriceChart_Fill(frmchart& w, PriceChart& pc) {
   pc.Lists = w.SlipYb ? &w.SlipYb->Lists : nullptr;
   pc.Close_Sw = &w.Close_Sw;
   pc.SendMode = &Eps_On;
+  pc.ClassText = w.ChtComBo[0] ? w.ChtComBo[0]->currentText() : QString();
+  pc.SpecialText = w.ChtComBo[2] ? w.ChtComBo[2]->currentText() : QString();
+  pc.ExamGrid = w.PersonSpread[3];
+  pc.Tel = Cur_Tel;
+  pc.Memo = Cur_Memo;
+  pc.InsurerName = Cur_JhNm;
+  pc.Relation = Cur_Fm;
+  pc.Gb2 = Cur_Gb2;
+  pc.OldForm = Rcpt_OldForm;
   frmchart* chart = &w;
   pc.ShowFeeGrid = [chart] {
     // the fee grid lies on the third page of the side tab
