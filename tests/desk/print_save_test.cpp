@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/ini_files.h"
 #include "core/paths.h"
@@ -21,6 +22,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
 #include "tests/desk/settle_fixture.h"
 
 namespace qel::test {
@@ -67,6 +69,7 @@ class PrintSave : public SettleTest {
     Ps_Issued = false;
     Ps_UsePeriod = "old";
     recorder_ = std::make_unique<Print_Recorder>();
+    busyMs_ = Db_BusyTimeoutMs;
   }
   void TearDown() override {
     recorder_.reset();
@@ -75,7 +78,7 @@ class PrintSave : public SettleTest {
     Ps_Issued = false;
     Ps_UsePeriod.clear();
     ChartTemp_Clear(1);
-    Db_BusyTimeoutMs = 5000;
+    Db_BusyTimeoutMs = busyMs_;
     SettleTest::TearDown();
   }
   std::unique_ptr<frmPrice> Open(int route = 3, bool pos = false, bool prt = false, bool price = false) {
@@ -119,6 +122,7 @@ class PrintSave : public SettleTest {
     return out;
   }
   std::unique_ptr<Print_Recorder> recorder_;
+  int busyMs_ = 0;
 };
 
 TEST_F(PrintSave, TotalsCutToTensBeforeTheReceipt) {
@@ -293,7 +297,6 @@ TEST_F(PrintSave, PreprintedFormReplacesEveryPrint) {
 // A failed list write stops before the prescription and the prints; a failing printer keeps the
 // window open with what was saved.
 TEST_F(PrintSave, FailuresKeepTheWindowOpen) {
-  Db_BusyTimeoutMs = 200;
   auto w = Open(0, true);
   Prescription(*w);
   Data_CloseAll();
@@ -313,7 +316,6 @@ TEST_F(PrintSave, FailuresKeepTheWindowOpen) {
   EXPECT_FALSE(script_->Messages().isEmpty());
 
   recorder_->FailWith("LPT1 포트를 열 수 없습니다.");
-  Db_BusyTimeoutMs = 5000;
   w->Price_PrintSave();
   EXPECT_FALSE(w->Unloaded());
   EXPECT_TRUE(closeSw_);
@@ -330,6 +332,51 @@ TEST_F(PrintSave, RoutingTableAsData) {
   EXPECT_TRUE(PrintRoute_Steps(10).empty());
   EXPECT_EQ(PrintRoute_Port(RoutePort::Lpt2), "LPT2.");
   EXPECT_EQ(PrintRoute_Port(RoutePort::NoRecord), "LPT1.");
+}
+
+}  // namespace
+}  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// The window on a real display, for a person or xdotool to work it: QEL_PRICE_SHOW=seconds before it
+// closes by itself. Insert (or a click on "출력 및 저장") runs the print road of routing 4 with the POS
+// receipt: the record and the receipt on QEL_LPT1, the general record into the PDF of win.ini, the
+// department copy into a file; what came out is copied into the folder QEL_PRICE_OUT.
+TEST_F(PrintSave, DISABLED_PrintRoadOnTheDisplay) {
+  const int seconds = qEnvironmentVariableIntValue("QEL_PRICE_SHOW");
+  if (seconds <= 0) GTEST_SKIP();
+  script_.reset();
+  recorder_.reset();
+  Ini_Put("c:\\windows\\win.ini", "windows", "device", "PDF,winspool,c:\\qel\\out\\general.pdf");
+  Setup_Ary(375) = "C:\\QEL\\OUT\\DEPT.TXT";
+  Setup_Ary(143) = "3";
+  Setup_Ary(142) = "YES";
+  Setup_Ary(141) = "YES";
+  Setup_Ary(158) = "YES";
+  Setup_Ary(399) = "YES";
+  chart_.OldForm = "YES";
+  Db_Reserve = "C:\\QEL\\DB\\RESERVE";
+  auto res = Database::Open(Db_Reserve + ".mdb", Database::Create);
+  res->Exec("CREATE TABLE reserve (code TEXT, ymd TEXT, tme TEXT, mem TEXT)");
+  res->Exec("INSERT INTO reserve VALUES ('100', '20261224', '14:30', '혈액검사')");
+  res.reset();
+  Rec_Present.pre[1] = "인후통";
+  chart_.Memo = "페니실린 알레르기";
+  Totals(25350, 17740, 7610, 1200);
+  frmPrice w(chart_);
+  w.Form_Activate();
+  w.PrintComBo->setCurrentIndex(4);
+  w.PosCheck->setChecked(true);
+  QTimer::singleShot(seconds * 1000, &w, [&w] { w.close(); });
+  w.exec();
+  printf("CLOSE_SW:%d ROW:%d UNLOADED:%d\n", int(closeSw_), int(Row("20261217", "100")), int(w.Unloaded()));
+  const QString out = qEnvironmentVariable("QEL_PRICE_OUT");
+  if (!out.isEmpty())
+    for (const char* f : {"general.pdf", "DEPT.TXT"}) QFile::copy(Path_Local(QString("c:\\qel\\out\\") + f), out + "/" + f);
+  Rec_Present = PresentRecord{};
+  Db_Reserve.clear();
 }
 
 }  // namespace
