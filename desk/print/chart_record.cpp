@@ -26,7 +26,7 @@ namespace qel {
 
 namespace {
 
-bool Yes(int16_t code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
+bool Rec_Yes(int16_t code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
 // "5.영수증만발급": the records are left out, the receipts still print.
 bool ReceiptsOnly() { return Setting_Lead2(140) == 5; }
 
@@ -39,13 +39,13 @@ const QString kDoctorRuleShort = QStringLiteral("    -------------------");
 // "left n": padded with blanks and cut to n characters.
 QString LeftN(const QString& s, int n) { return Left(s + QString(n, QLatin1Char(' ')), n); }
 // A single as the record prints it: plain digits, no grouping (15000, 0.5).
-QString Num(float v) {
+QString Rec_Num(float v) {
   const double d = double(v);
   if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
   return QString::number(d, 'g', 7);
 }
 // "&&&&-&&-&&": each "&" takes the next character of the value.
-QString Amp(const QString& value, const QString& mask) {
+QString Rec_Amp(const QString& value, const QString& mask) {
   QString out;
   int i = 0;
   for (QChar ch : mask) {
@@ -62,7 +62,7 @@ QString Yy(const RecordContent& c) { return c.VisitDate.mid(2, 2); }
 QString Mm(const RecordContent& c) { return c.VisitDate.mid(4, 2); }
 QString Dd(const RecordContent& c) { return c.VisitDate.mid(6, 2); }
 QString DateDots(const RecordContent& c) { return Yy(c) + "." + Mm(c) + "." + Dd(c); }
-QString Title(const RecordContent& c) { return QStringLiteral("진료기록부 ") + DateDots(c); }
+QString Rec_Title(const RecordContent& c) { return QStringLiteral("진료기록부 ") + DateDots(c); }
 QString LineP(const RecordContent& c) { return c.ChartNo + " " + c.Name; }
 QString LineOrNo(const RecordContent& c) { return QStringLiteral("OrNo.") + QString::number(c.OrderNo) + QStringLiteral(" 주민번호:") + c.Jumin; }
 QString LineI1(const RecordContent& c) { return LineOrNo(c) + QStringLiteral(" 조합:") + c.Insurer; }
@@ -73,32 +73,32 @@ QString ClassShort(const RecordContent& c) {
   return c.ClassText == QStringLiteral("00.일반외래") ? QStringLiteral("일    반") : c.ClassText.mid(3);
 }
 QString LineK(const RecordContent& c) { return c.AgeText + " " + ClassShort(c) + " " + c.ConsultText.mid(3); }
-QString Doctor() { return QStringLiteral("Dr. ") + Trim(Setup_Ary(11)); }
-QString TimePart(const RecordContent& c) { return Yes(158) ? QStringLiteral(" Time : ") + c.Time : QStringLiteral(" "); }
-QString Amount(const RecordContent& c) { return Num(c.Received); }
+QString Rec_Doctor() { return QStringLiteral("Dr. ") + Trim(Setup_Ary(11)); }
+QString TimePart(const RecordContent& c) { return Rec_Yes(158) ? QStringLiteral(" Time : ") + c.Time : QStringLiteral(" "); }
+QString Rec_Amount(const RecordContent& c) { return Rec_Num(c.Received); }
 
-bool ShowsMemo() { return Yes(373); }
-bool ShowsSymptoms() { return !Yes(168); }
-bool ShowsAmount() { return Yes(142); }
+bool ShowsMemo() { return Rec_Yes(373); }
+bool ShowsSymptoms() { return !Rec_Yes(168); }
+bool ShowsAmount() { return Rec_Yes(142); }
 bool ShowsBasic(const RecordContent& c) { return !c.BasicValue.isEmpty(); }
 // The issue number follows the record's own special-case test, not the prescription rule.
 bool ShowsIssueNo(const RecordContent& c) {
   return Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1") && (c.SpecialCase < 9 || c.SpecialCase > 18) && c.SpecialCase != 5;
 }
 QString LineN(const RecordContent& c) {
-  return QStringLiteral("원외처방전 교부번호: ") + Amp(c.IssueDate, QStringLiteral("&&&&-&&-&&")) + "-" + c.IssueSeq;
+  return QStringLiteral("원외처방전 교부번호: ") + Rec_Amp(c.IssueDate, QStringLiteral("&&&&-&&-&&")) + "-" + c.IssueSeq;
 }
 QString LineB(const RecordContent& c) { return c.BasicName + ":" + c.BasicValue; }
 
-bool Prints(const RecordOrder& o) { return !(Yes(239) && o.category == 56); }
+bool Rec_Prints(const RecordOrder& o) { return !(Rec_Yes(239) && o.category == 56); }
 int RedMarks(const RecordOrder& o) {
   const int k = o.category;
   int n = 0;
-  if (Yes(242) && k > 15 && k < 22) ++n;
-  if (Yes(243) && k > 29 && k < 32) ++n;
-  if (Yes(244) && k > 31 && k < 40) ++n;
-  if (Yes(244) && k == 65) ++n;
-  if (Yes(245) && k > 23) ++n;
+  if (Rec_Yes(242) && k > 15 && k < 22) ++n;
+  if (Rec_Yes(243) && k > 29 && k < 32) ++n;
+  if (Rec_Yes(244) && k > 31 && k < 40) ++n;
+  if (Rec_Yes(244) && k == 65) ++n;
+  if (Rec_Yes(245) && k > 23) ++n;
   return n;
 }
 QString FirstLabel() { return Left(Trim(Setup_Ary(275)), 1) == QLatin1String("1") ? QStringLiteral("우") : QStringLiteral("좌"); }
@@ -106,43 +106,43 @@ QString SecondLabel() { return FirstLabel() == QStringLiteral("우") ? QStringLi
 int Feed143() { return int(Val(Setup_Ary(143))); }
 
 // Port text: texts in code page 949, control bytes as they stand, lines ended by eol.
-struct Out {
+struct RecText {
   QByteArray b;
   QByteArray eol = "\r\n";
-  Out& raw(const QByteArray& bytes) {
+  RecText& raw(const QByteArray& bytes) {
     b += bytes;
     return *this;
   }
-  Out& t(const QString& text) {
+  RecText& t(const QString& text) {
     b += Cp949_Encode(text);
     return *this;
   }
-  Out& nl() {
+  RecText& nl() {
     b += eol;
     return *this;
   }
-  Out& line(const QString& text) { return t(text).nl(); }
+  RecText& line(const QString& text) { return t(text).nl(); }
   void lines(int n) {
     for (int i = 0; i < n; ++i) nl();
   }
 };
 
-const QByteArray kRed = "\x13";
-const QByteArray kSo = "\x0e";
+const QByteArray kRecRed = "\x13";
+const QByteArray kRecSo = "\x0e";
 const QByteArray kEscRed = QByteArray("\x1br\x01", 3);
 const QByteArray kEscBlack = QByteArray("\x1br\x00", 3);
 
 // The kinds written as CR LF text: default, SO, plain, department copy (SO with a filter).
 enum class TextKind { Default, So, Plain, Dept };
 
-void OrderLine(Out& o, const RecordOrder& x, bool red) {
+void OrderLine(RecText& o, const RecordOrder& x, bool red) {
   if (red)
-    for (int i = 0; i < RedMarks(x); ++i) o.raw(kRed);
-  o.line(LeftN(x.code, 6) + Str_FixWidth(x.name, 18) + " " + LeftN(Num(x.dose), 5) + " " + LeftN(Num(x.days), 3) + " " +
+    for (int i = 0; i < RedMarks(x); ++i) o.raw(kRecRed);
+  o.line(LeftN(x.code, 6) + Str_FixWidth(x.name, 18) + " " + LeftN(Rec_Num(x.dose), 5) + " " + LeftN(Rec_Num(x.days), 3) + " " +
          x.usageText);
 }
 
-void ExamTable(Out& o, const RecordContent& c) {
+void ExamTable(RecText& o, const RecordContent& c) {
   const int n = int(c.ExamHeads.size());
   for (int g = 0; g < n; g += 5) {
     QStringList heads, first, second;
@@ -151,7 +151,7 @@ void ExamTable(Out& o, const RecordContent& c) {
       first << (i < n ? Str_CutByte(c.ExamFirst.value(i), 6) : QString());
       second << (i < n ? Str_CutByte(c.ExamSecond.value(i), 6) : QString());
     }
-    o.raw(kRed).line(QStringLiteral("     ") + heads.join(' '));
+    o.raw(kRecRed).line(QStringLiteral("     ") + heads.join(' '));
     o.line(kDash40);
     o.line(" " + FirstLabel() + ": " + first.join(' '));
     o.line(kDash40);
@@ -162,7 +162,7 @@ void ExamTable(Out& o, const RecordContent& c) {
 
 // The SO kind's feed (the department copy's too): n not 0: 5 lines, ESC "P" byte 0, then one line
 // with the POS receipt to follow, else n; 0: 10 lines.
-void SoFeed(Out& o, const RecordContent& c) {
+void SoFeed(RecText& o, const RecordContent& c) {
   const int n = Feed143();
   if (n != 0) {
     o.lines(5);
@@ -176,16 +176,16 @@ void SoFeed(Out& o, const RecordContent& c) {
 QByteArray TextRecord(const RecordContent& c, TextKind kind) {
   const bool ctrl = kind != TextKind::Plain;
   const bool so = kind == TextKind::So || kind == TextKind::Dept;
-  const QByteArray red = ctrl ? kRed : QByteArray();
-  Out o;
+  const QByteArray red = ctrl ? kRecRed : QByteArray();
+  RecText o;
   // T, P, I, K
   if (kind == TextKind::Default)
-    o.raw(kRed + "\x1bW1").t(Title(c)).raw("\x1bW0").nl();
+    o.raw(kRecRed + "\x1bW1").t(Rec_Title(c)).raw("\x1bW0").nl();
   else if (so)
-    o.raw(kSo + kRed).line(Title(c));
+    o.raw(kRecSo + kRecRed).line(Rec_Title(c));
   else
-    o.line(Title(c));
-  o.raw(ctrl ? kSo : QByteArray()).line(LineP(c));
+    o.line(Rec_Title(c));
+  o.raw(ctrl ? kRecSo : QByteArray()).line(LineP(c));
   o.line(LineI1(c));
   o.line(LineI2(c));
   o.line(LineK(c));
@@ -194,7 +194,7 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
   if (ShowsSymptoms()) {
     if (so) {
       for (int i = 0; i < c.Symptoms.size(); ++i)
-        i == 0 ? o.raw(kRed).line(QStringLiteral("증상)") + c.Symptoms[0]) : o.line(QStringLiteral("     ") + c.Symptoms[i]);
+        i == 0 ? o.raw(kRecRed).line(QStringLiteral("증상)") + c.Symptoms[0]) : o.line(QStringLiteral("     ") + c.Symptoms[i]);
     } else {
       // with no symptom the label's line stays open for the diagnoses
       o.raw(red).t(QStringLiteral("증상) "));
@@ -202,12 +202,12 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
     }
   }
   // D
-  const bool names = Yes(141);
+  const bool names = Rec_Yes(141);
   if (so) {
     for (int i = 0; i < c.DisCodes.size(); ++i) {
       const QString code = c.DisCodes[i], name = c.DisNames.value(i);
       if (i == 0)
-        o.raw(kRed).t(QStringLiteral("병명)") + code + (names ? " " + name : QString()));
+        o.raw(kRecRed).t(QStringLiteral("병명)") + code + (names ? " " + name : QString()));
       else if (names)
         o.t(QStringLiteral("     ") + code + " " + name);
       else
@@ -230,7 +230,7 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
   if (kind == TextKind::Dept)
     for (const QString& p : Trim(Setup_Ary(374)).split(QLatin1Char(','))) cats << int(Val(p));
   for (const RecordOrder& x : c.Orders) {
-    if (!Prints(x)) continue;
+    if (!Rec_Prints(x)) continue;
     if (kind == TextKind::Dept && !cats.contains(x.category)) continue;
     OrderLine(o, x, ctrl);
   }
@@ -239,18 +239,18 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
     // A, B
     if (ShowsAmount()) {
       if (so)
-        o.line(Amount(c) + QStringLiteral("원") + (c.Balance >= 1 ? QStringLiteral("  미수금 : ") + QString::number(c.Balance) + QStringLiteral("원") : QString()));
+        o.line(Rec_Amount(c) + QStringLiteral("원") + (c.Balance >= 1 ? QStringLiteral("  미수금 : ") + QString::number(c.Balance) + QStringLiteral("원") : QString()));
       else
-        o.line("\\" + Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : \\") + QString::number(c.Balance) : QString()));
+        o.line("\\" + Rec_Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : \\") + QString::number(c.Balance) : QString()));
     }
     if (ShowsBasic(c)) o.line(LineB(c));
   }
   // W, L, N, E
-  o.line(Doctor() + TimePart(c));
+  o.line(Rec_Doctor() + TimePart(c));
   if (kind != TextKind::Dept) {
     o.line(so ? kDash40 : kDoctorRule);
     if (ShowsIssueNo(c)) o.line(LineN(c));
-    if (ctrl && Yes(455)) ExamTable(o, c);
+    if (ctrl && Rec_Yes(455)) ExamTable(o, c);
   }
   // feed
   const int n = Feed143();
@@ -269,7 +269,7 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
 }
 
 QByteArray EscPosRecord(const RecordContent& c) {
-  Out o;
+  RecText o;
   o.eol = "\n";
   o.raw("\x1b@\x1b@");
   o.raw(kEscRed + "\x1b!\x20").t(QStringLiteral("진료기록") + DateDots(c)).raw(kEscBlack).nl().raw(QByteArray("\x1b!\x00", 3));
@@ -278,33 +278,33 @@ QByteArray EscPosRecord(const RecordContent& c) {
   o.line(QStringLiteral(" 조합:") + c.Insurer + QStringLiteral(" 증번:") + c.CardNo);
   o.line(QStringLiteral("피보:") + c.InsuredName + QStringLiteral(" Tel:") + c.Tel);
   o.line(LineK(c));
-  if (ShowsMemo()) o.raw(kEscRed + kRed).t(c.Memo).raw(kEscBlack).nl();
+  if (ShowsMemo()) o.raw(kEscRed + kRecRed).t(c.Memo).raw(kEscBlack).nl();
   if (ShowsSymptoms()) {
     o.raw(kEscRed).t(QStringLiteral("증상) ")).raw(kEscBlack);
     if (c.Symptoms.isEmpty()) o.nl();
     for (int i = 0; i < c.Symptoms.size(); ++i) o.line(i == 0 ? c.Symptoms[0] : QStringLiteral("     ") + c.Symptoms[i]);
   }
-  const bool names = Yes(141);
+  const bool names = Rec_Yes(141);
   o.raw(kEscRed).t(QStringLiteral("병명)")).raw(kEscBlack);
   for (int i = 0; i < c.DisCodes.size(); ++i) o.line(" " + c.DisCodes[i] + (names ? " " + c.DisNames.value(i) : QString()));
   o.nl();
   o.raw(kEscRed).t(QStringLiteral("처방 명칭          투여량 일수 용법")).raw(kEscBlack).nl();
   for (const RecordOrder& x : c.Orders) {
-    if (!Prints(x)) continue;
+    if (!Rec_Prints(x)) continue;
     const int marks = RedMarks(x);
     o.raw(kEscBlack);
     for (int i = 0; i < marks; ++i) o.raw(kEscRed);
     o.t(LeftN(x.code, 6) + Str_CutByte(x.name, 14));
     o.raw(QByteArray("\x1b" "D\x15\x00\x09", 5));
-    o.line(LeftN(Num(x.dose), 4) + " " + LeftN(Num(x.days), 2) + " " + x.usageText);
+    o.line(LeftN(Rec_Num(x.dose), 4) + " " + LeftN(Rec_Num(x.days), 2) + " " + x.usageText);
     for (int i = 0; i < marks; ++i) o.raw(kEscBlack);
   }
   o.raw(kEscRed).t(kDash32).raw(kEscBlack).nl().raw("\x1b@");
   if (ShowsAmount())
-    o.line("#" + Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : #") + QString::number(c.Balance) : QString()));
+    o.line("#" + Rec_Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : #") + QString::number(c.Balance) : QString()));
   if (ShowsBasic(c)) o.line(LineB(c));
-  o.line(Doctor());
-  o.line(Yes(158) ? QStringLiteral(" Time : ") + c.Time : QString());
+  o.line(Rec_Doctor());
+  o.line(Rec_Yes(158) ? QStringLiteral(" Time : ") + c.Time : QString());
   o.line(kDoctorRuleShort);
   if (ShowsIssueNo(c)) o.line(LineN(c));
   const int n = Feed143();
@@ -312,21 +312,21 @@ QByteArray EscPosRecord(const RecordContent& c) {
   return o.b;
 }
 
-bool Send(const QString& port, const QByteArray& bytes) {
+bool Rec_Send(const QString& port, const QByteArray& bytes) {
   QString err;
   if (Raw_Print(port, bytes, &err)) return true;
   Msg_Box(QStringLiteral("진료기록부를 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
   return false;
 }
 
-bool PrintDoc(const PageDocument& doc) {
+bool Rec_PrintDoc(const PageDocument& doc) {
   QString err;
   if (Print_Document(doc, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err)) return true;
   Msg_Box(QStringLiteral("진료기록부를 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
   return false;
 }
 
-std::unique_ptr<Database> OpenRead(const QString& path) {
+std::unique_ptr<Database> Rec_OpenRead(const QString& path) {
   if (!File_Exists(path)) return nullptr;
   return Database::Open(path, Database::ReadOnly);
 }
@@ -366,7 +366,7 @@ void Record_Gather(RecordContent& c, const Spread* examGrid) {
   c.ExamHeads.clear();
   c.ExamFirst.clear();
   c.ExamSecond.clear();
-  if (Yes(455) && examGrid) Record_ExamTable(*examGrid, c.VisitDate, c);
+  if (Rec_Yes(455) && examGrid) Record_ExamTable(*examGrid, c.VisitDate, c);
   c.Time = Clock_Now().toString(QStringLiteral("HH:mm"));
 }
 
@@ -376,12 +376,12 @@ QString Record_BasicExam(const QString& chartNo, const QString& visitDate) {
   if (n < 1 || n > 20 || n != int(n)) return QString();
   const QString base = Trim(Db_LabEtc);
   QString path = base + QStringLiteral(".mdb");
-  if (Yes(337)) {
+  if (Rec_Yes(337)) {
     const QString yearly = base + Left(Trim(visitDate), 4) + QStringLiteral(".mdb");
     if (!File_Exists(yearly) && File_Exists(path)) Db_BackupCopy(path, yearly);
     path = yearly;
   }
-  auto db = OpenRead(path);
+  auto db = Rec_OpenRead(path);
   if (!db || !db->TableExists(QStringLiteral("labetc"))) return QString();
   const QString col = QStringLiteral("nm%1").arg(int(n));
   Query q(*db, "SELECT " + col + " FROM labetc WHERE trim(code) = ? AND trim(sw) = '기' AND trim(IFNULL(" + col +
@@ -397,7 +397,7 @@ QString Record_UsageText(const QString& usage, const QString& orderCode, const Q
     const QString code = Trim(chartNo), order = Trim(orderCode);
     QString vaccine;
     bool listed = false;
-    if (auto db = OpenRead(Trim(Db_Vac) + QStringLiteral(".mdb"))) {
+    if (auto db = Rec_OpenRead(Trim(Db_Vac) + QStringLiteral(".mdb"))) {
       Query q(*db, QStringLiteral("SELECT vkey FROM vac_list WHERE trim(code) = ? AND trim(vcode) = ?"));
       q.BindAll({code, order});
       if (q.Next()) {
@@ -407,7 +407,7 @@ QString Record_UsageText(const QString& usage, const QString& orderCode, const Q
         if (s.Next()) vaccine = Trim(s.Value(0).toString()).mid(3);
       }
     }
-    auto local = OpenRead(Path_Folder(Trim(Db_Vac)) + QStringLiteral("\\local_vacc_db.mdb"));
+    auto local = Rec_OpenRead(Path_Folder(Trim(Db_Vac)) + QStringLiteral("\\local_vacc_db.mdb"));
     if (!listed && local) {
       Query q(*local, QStringLiteral("SELECT vcode FROM ttpreven WHERE trim(code) = ? AND trim(mycode) = ?"));
       q.BindAll({code, order});
@@ -438,7 +438,7 @@ QString Record_UsageText(const QString& usage, const QString& orderCode, const Q
 }
 
 void Record_ExamTable(const Spread& grid, const QString& visitDate, RecordContent& c) {
-  const QString date = Amp(Trim(visitDate), QStringLiteral("&&&&-&&-&&"));
+  const QString date = Rec_Amp(Trim(visitDate), QStringLiteral("&&&&-&&-&&"));
   const int last = grid.MaxCols() - 1;
   auto has = [&](int row, int col) { return row <= grid.MaxRows() && !Trim(grid.GetText(row, col)).isEmpty(); };
   for (int j = 1; j <= grid.MaxRows(); ++j) {
@@ -492,19 +492,19 @@ PageDocument Record_DriverDocument(const RecordContent& c) {
     if (c.Symptoms.isEmpty()) d.Print(QString());
     for (int i = 0; i < c.Symptoms.size(); ++i) d.Print((i == 0 ? QStringLiteral("증상) ") : QStringLiteral("     ")) + c.Symptoms[i]);
   }
-  const bool names = Yes(141);
+  const bool names = Rec_Yes(141);
   for (int i = 0; i < c.DisCodes.size(); ++i)
     d.Print(QStringLiteral("병명) ") + c.DisCodes[i] + (names ? " " + c.DisNames.value(i) : QString()));
   d.Print(QString());
   d.Print(QStringLiteral("처방 명칭          투여량 일수 용법"));
   for (const RecordOrder& x : c.Orders)
-    if (Prints(x))
-      d.Print(LeftN(x.code, 6) + Str_CutByte(x.name, 14) + LeftN(Num(x.dose), 4) + " " + LeftN(Num(x.days), 2) + " " + x.usageText);
+    if (Rec_Prints(x))
+      d.Print(LeftN(x.code, 6) + Str_CutByte(x.name, 14) + LeftN(Rec_Num(x.dose), 4) + " " + LeftN(Rec_Num(x.days), 2) + " " + x.usageText);
   d.Print(kDash32);
   if (ShowsAmount())
-    d.Print("#" + Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : #") + QString::number(c.Balance) : QString()));
+    d.Print("#" + Rec_Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : #") + QString::number(c.Balance) : QString()));
   if (ShowsBasic(c)) d.Print(LineB(c));
-  d.Print(Doctor() + TimePart(c));
+  d.Print(Rec_Doctor() + TimePart(c));
   d.Print(kDoctorRuleShort);
   if (ShowsIssueNo(c)) d.Print(LineN(c));
   const int n = Feed143();
@@ -530,7 +530,7 @@ PageDocument Record_GeneralDocument(const RecordContent& c) {
   at(2, QString(92, QLatin1Char('=')));
   const double top = d.CurrentY();
   // left column: diagnoses and symptoms
-  const bool names = Yes(141);
+  const bool names = Rec_Yes(141);
   int shown = 0;
   for (int i = 0; i < c.DisCodes.size(); ++i) {
     if (!names && Trim(c.DisNames.value(i)).isEmpty()) continue;
@@ -548,18 +548,18 @@ PageDocument Record_GeneralDocument(const RecordContent& c) {
   d.SetCurrentY(top);
   at(40, QStringLiteral("처방)") + QString(59, QLatin1Char(' ')) + QStringLiteral("수량  일수  용법"));
   for (const RecordOrder& x : c.Orders) {
-    if (!Prints(x)) continue;
+    if (!Rec_Prints(x)) continue;
     const double y = d.CurrentY();
     d.TextAt(40, y, x.code);
     d.TextAt(47, y, x.name);
-    d.TextAt(81, y, Num(x.dose));
-    d.TextAt(86, y, Num(x.days));
+    d.TextAt(81, y, Rec_Num(x.dose));
+    d.TextAt(86, y, Rec_Num(x.days));
     at(90, x.usage);
   }
   if (ShowsAmount())
-    at(40, "#" + Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : #") + QString::number(c.Balance) : QString()));
+    at(40, "#" + Rec_Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : #") + QString::number(c.Balance) : QString()));
   if (ShowsBasic(c)) at(40, LineB(c));
-  d.TextAt(40, d.CurrentY(), Doctor());
+  d.TextAt(40, d.CurrentY(), Rec_Doctor());
   at(60, TimePart(c));
   at(40, QString(27, QLatin1Char('-')));
   if (ShowsIssueNo(c)) at(40, LineN(c));
@@ -586,7 +586,7 @@ std::vector<ThermalLine> Record_ThermalLines(const RecordContent& c) {
     for (int i = 0; i < c.Symptoms.size(); ++i)
       Thermal_AddLine(l, (i == 0 ? QStringLiteral("증상)") : QStringLiteral("     ")) + c.Symptoms[i], plain);
   Thermal_AddLine(l, kDash10, plain);
-  if (Yes(141)) {
+  if (Rec_Yes(141)) {
     for (int i = 0; i < c.DisCodes.size(); ++i)
       Thermal_AddLine(l, (i == 0 ? QStringLiteral("병명)") : QStringLiteral("     ")) + LeftN(c.DisCodes[i], 6) + " " + c.DisNames.value(i), plain);
   } else {
@@ -598,17 +598,17 @@ std::vector<ThermalLine> Record_ThermalLines(const RecordContent& c) {
   Thermal_AddLine(l, QStringLiteral("처방 명칭            투여량  일수  용법"), QStringLiteral("B"));
   Thermal_AddLine(l, kDash10, plain);
   for (const RecordOrder& x : c.Orders)
-    if (Prints(x)) Thermal_AddLine(l, x.code, QStringLiteral("C"), {x.code, x.name, Num(x.dose), Num(x.days), x.usageText});
+    if (Rec_Prints(x)) Thermal_AddLine(l, x.code, QStringLiteral("C"), {x.code, x.name, Rec_Num(x.dose), Rec_Num(x.days), x.usageText});
   Thermal_AddLine(l, kDash40, plain);
   if (ShowsAmount())
-    Thermal_AddLine(l, Amount(c) + QStringLiteral("원") +
+    Thermal_AddLine(l, Rec_Amount(c) + QStringLiteral("원") +
                            (c.Balance >= 1 ? QStringLiteral("  미수금 : ") + QString::number(c.Balance) + QStringLiteral("원") : QString()),
                     plain);
   if (ShowsBasic(c)) {
     Thermal_AddLine(l, c.BasicName + ":", plain);
     Thermal_AddLine(l, c.BasicValue, plain);
   }
-  Thermal_AddLine(l, Doctor(), plain);
+  Thermal_AddLine(l, Rec_Doctor(), plain);
   Thermal_AddLine(l, TimePart(c), plain);
   Thermal_AddLine(l, kDash40, plain);
   if (ShowsIssueNo(c)) Thermal_AddLine(l, LineN(c), plain);
@@ -667,24 +667,24 @@ bool Record_PrintPos(const RecordContent& c, const QString& port) {
     return true;
   }
   const QChar kind = Left(Setup_Ary(199), 1).isEmpty() ? QChar(QLatin1Char('0')) : Left(Setup_Ary(199), 1)[0];
-  if (kind == QLatin1Char('2')) return PrintDoc(Record_DriverDocument(c));
-  return Send(port, Record_PosBytes(c, kind));
+  if (kind == QLatin1Char('2')) return Rec_PrintDoc(Record_DriverDocument(c));
+  return Rec_Send(port, Record_PosBytes(c, kind));
 }
 
 bool Record_PrintGeneral(const RecordContent& c) {
   if (ReceiptsOnly()) return true;
-  return PrintDoc(Record_GeneralDocument(c));
+  return Rec_PrintDoc(Record_GeneralDocument(c));
 }
 
 bool Record_PrintPlain(const RecordContent& c) {
   if (ReceiptsOnly()) return true;
-  return Send(QStringLiteral("LPT1."), Record_PlainBytes(c));
+  return Rec_Send(QStringLiteral("LPT1."), Record_PlainBytes(c));
 }
 
 bool Record_PrintDept(const RecordContent& c) {
   const QByteArray bytes = Record_DeptBytes(c);
   if (bytes.isEmpty()) return true;
-  return Send(Trim(Setup_Ary(375)), bytes);
+  return Rec_Send(Trim(Setup_Ary(375)), bytes);
 }
 
 }  // namespace qel

@@ -21,12 +21,12 @@ namespace qel {
 namespace {
 
 // An amount as plain digits (no grouping).
-QString Plain(double v) {
+QString Rcpt_Plain(double v) {
   if (std::floor(v) == v && std::fabs(v) < 1e15) return QString::number(qint64(v));
   return QString::number(v, 'g', 10);
 }
 // "###,###,###": thousands grouped, nothing for 0.
-QString Grouped(double v) {
+QString Rcpt_Grouped(double v) {
   const qint64 n = qRound64(v);
   if (n == 0) return QString();
   QString digits = QString::number(n < 0 ? -n : n);
@@ -34,28 +34,28 @@ QString Grouped(double v) {
   return n < 0 ? "-" + digits : digits;
 }
 
-struct Out {
+struct RcptText {
   QByteArray b;
   QByteArray eol = "\r\n";
-  Out& raw(const QByteArray& bytes) {
+  RcptText& raw(const QByteArray& bytes) {
     b += bytes;
     return *this;
   }
-  Out& t(const QString& text) {
+  RcptText& t(const QString& text) {
     b += Cp949_Encode(text);
     return *this;
   }
-  Out& nl() {
+  RcptText& nl() {
     b += eol;
     return *this;
   }
-  Out& line(const QString& text) { return t(text).nl(); }
+  RcptText& line(const QString& text) { return t(text).nl(); }
   void lines(int n) {
     for (int i = 0; i < n; ++i) nl();
   }
 };
 
-enum class Layout { Default, So, EscPos };
+enum class RcptLayout { Default, So, EscPos };
 
 }  // namespace
 
@@ -85,17 +85,17 @@ bool Receipt_NextReserve(const QString& chartNo, const QString& visitDate, QStri
 
 QByteArray Receipt_TextBytes(const TextReceipt& r) {
   const QString k = Left(Setup_Ary(199), 1);
-  const Layout layout = k == QLatin1String("1") ? Layout::EscPos : k == QLatin1String("3") ? Layout::So : Layout::Default;
-  const bool pos = layout == Layout::EscPos;
-  Out o;
+  const RcptLayout layout = k == QLatin1String("1") ? RcptLayout::EscPos : k == QLatin1String("3") ? RcptLayout::So : RcptLayout::Default;
+  const bool pos = layout == RcptLayout::EscPos;
+  RcptText o;
   if (pos) o.eol = "\n";
   const QString eq(pos ? 32 : 40, QLatin1Char('=')), dash(pos ? 32 : 40, QLatin1Char('-'));
   const QByteArray escRed("\x1br\x01", 3), escBlack("\x1br\x00", 3);
 
   // 1 heading
-  if (layout == Layout::Default)
+  if (layout == RcptLayout::Default)
     o.raw("\x13\x1bW1").t(QStringLiteral("   영 수 증 ")).raw("\x1bW0").nl();
-  else if (layout == Layout::So)
+  else if (layout == RcptLayout::So)
     o.raw("\x0e\x13").line(QStringLiteral("   영 수 증 "));
   else
     o.raw("\x1b@").raw(escRed).raw("\x1b!\x20").t(QStringLiteral("     영 수 증 ")).raw(escBlack).nl().raw(QByteArray("\x1b!\x00", 3));
@@ -118,27 +118,27 @@ QByteArray Receipt_TextBytes(const TextReceipt& r) {
   // 6 the amounts
   const QString s399 = Trim(Setup_Ary(399));
   if (Left(s399, 3) == QLatin1String("YES")) {
-    o.line(QStringLiteral("총진료비 : ") + Plain(r.Total) + QStringLiteral("원"));
-    o.line(QStringLiteral("청 구 액 : ") + Plain(r.Claim) + QStringLiteral("원"));
-    o.line(QStringLiteral("본인부담 : ") + Plain(r.Share) + QStringLiteral("원"));
-    const QString nonCovered = s399 == QLatin1String("YES1") && r.Received > r.Share ? Grouped(double(r.Received) - double(r.Share))
-                                                                                       : Plain(r.NonCovered);
+    o.line(QStringLiteral("총진료비 : ") + Rcpt_Plain(r.Total) + QStringLiteral("원"));
+    o.line(QStringLiteral("청 구 액 : ") + Rcpt_Plain(r.Claim) + QStringLiteral("원"));
+    o.line(QStringLiteral("본인부담 : ") + Rcpt_Plain(r.Share) + QStringLiteral("원"));
+    const QString nonCovered = s399 == QLatin1String("YES1") && r.Received > r.Share ? Rcpt_Grouped(double(r.Received) - double(r.Share))
+                                                                                       : Rcpt_Plain(r.NonCovered);
     o.line(QStringLiteral("비 급 여 : ") + nonCovered + QStringLiteral("원"));
     o.line(dash);
   }
   // 7 the amount received
-  if (layout == Layout::Default)
-    o.raw("\x13").line(QStringLiteral("영 수 액 : \\") + Plain(r.Received) + QStringLiteral("원"));
-  else if (layout == Layout::So)
-    o.raw("\x13").line(QStringLiteral("영 수 액 : ") + Plain(r.Received) + QStringLiteral("원"));
+  if (layout == RcptLayout::Default)
+    o.raw("\x13").line(QStringLiteral("영 수 액 : \\") + Rcpt_Plain(r.Received) + QStringLiteral("원"));
+  else if (layout == RcptLayout::So)
+    o.raw("\x13").line(QStringLiteral("영 수 액 : ") + Rcpt_Plain(r.Received) + QStringLiteral("원"));
   else
-    o.raw(escRed).t(QStringLiteral("영 수 액 : ") + Grouped(r.Received) + QStringLiteral("원")).raw(escBlack).nl();
+    o.raw(escRed).t(QStringLiteral("영 수 액 : ") + Rcpt_Grouped(r.Received) + QStringLiteral("원")).raw(escBlack).nl();
   // 8, 9
   o.line(eq);
   o.line(QStringLiteral(" 위 금액을 영수하였습니다."));
-  if (layout == Layout::Default)
+  if (layout == RcptLayout::Default)
     o.raw("\x13\x1bW1").t(QStringLiteral("감사합니다.")).raw("\x1bW0").nl();
-  else if (layout == Layout::So)
+  else if (layout == RcptLayout::So)
     o.raw("\x0e\x13").line(QStringLiteral("감사합니다."));
   else
     o.raw(escRed).raw("\x1b!\x20").t(QStringLiteral("감사합니다.")).raw(escBlack).nl();
@@ -151,8 +151,8 @@ QByteArray Receipt_TextBytes(const TextReceipt& r) {
   const int n = int(Val(Setup_Ary(143)));
   o.lines(10);
   if (n != 0) {
-    if (layout == Layout::Default) o.raw("\x1bP0");
-    if (layout == Layout::So) o.raw(QByteArray("\x1bP\x00", 3));
+    if (layout == RcptLayout::Default) o.raw("\x1bP0");
+    if (layout == RcptLayout::So) o.raw(QByteArray("\x1bP\x00", 3));
     o.lines(n);
   }
   return o.b;
@@ -180,7 +180,7 @@ PageDocument Receipt_PreprintedDocument(const PreprintedReceipt& r) {
     put(row, col, text);
     put(row, col + 52, text);
   };
-  auto amount = [&both](double row, double col, double v) { both(row, col, Grouped(v).rightJustified(11, QLatin1Char(' '))); };
+  auto amount = [&both](double row, double col, double v) { both(row, col, Rcpt_Grouped(v).rightJustified(11, QLatin1Char(' '))); };
 
   both(10.5, 0, r.ChartNo);
   both(10.5, 19, r.Name);
@@ -206,7 +206,7 @@ PageDocument Receipt_PreprintedDocument(const PreprintedReceipt& r) {
     const double discount = Round_HalfEven(base * double(r.DcRate));
     const double due = 100 * Round_Won(Currency::FromDouble((base - discount) / 100)).ToDouble();
     amount(17.5, 31, due);
-    const QString dc = QStringLiteral("(DC: ") + Grouped(discount) + ")";
+    const QString dc = QStringLiteral("(DC: ") + Rcpt_Grouped(discount) + ")";
     put(18.5, 31, dc);
     put(18.5, 83, dc);
   } else {

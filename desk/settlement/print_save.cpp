@@ -40,11 +40,11 @@ namespace qel {
 
 namespace {
 
-bool Yes(int16_t code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
-QString Ss2(const char* name) { return QStringLiteral("c:\\qel\\ss_tab\\") + QString::fromUtf8(name); }
+bool PrintSave_Yes(int16_t code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
+QString PrintSave_Ss2(const char* name) { return QStringLiteral("c:\\qel\\ss_tab\\") + QString::fromUtf8(name); }
 
 // A single's text as the system writes a number: whole numbers without decimals.
-QString Number_Text(double v) {
+QString PrintSave_Number(double v) {
   if (v == double(qint64(v))) return QString::number(qint64(v));
   return QString::number(v, 'g', 10);
 }
@@ -109,7 +109,7 @@ Spread* PriceInvoiceDesk::SpCb0() { return w_.SpCb[0]; }
 Spread* PriceInvoiceDesk::SpFormDot() {
   if (!dot_) {
     dot_ = std::make_unique<Spread>(40, 16);
-    dot_->LoadFromFile(Ss2("SpFormDot.ss2"));
+    dot_->LoadFromFile(PrintSave_Ss2("SpFormDot.ss2"));
   }
   return dot_.get();
 }
@@ -175,7 +175,7 @@ void frmPrice::Price_PrintSave() {
   // 3. The amount received (and with setting 290 the outstanding balance).
   int32_t balance = 0;
   Received = float(Cell_Amount(*InPriceSpread, 5, 2));
-  if (Yes(290)) {
+  if (PrintSave_Yes(290)) {
     balance = CLng(Cell_Amount(*Spms, 1, 5));
     Received = float(Cell_Amount(*Spms, 3, 5));
   }
@@ -197,7 +197,7 @@ void frmPrice::Price_PrintSave() {
   if (chart_.Close_Sw) *chart_.Close_Sw = true;
 
   // 5. A second visit of the day collects the difference.
-  if (Yes(196)) Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
+  if (PrintSave_Yes(196)) Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
 
   // 6. The visit's list row and its order number of the day.
   ListWriteInput in;
@@ -233,9 +233,9 @@ void frmPrice::Price_PrintSave() {
       p.psgongsang = psgongsang;
       p.ins = int(Val(ins));
       Spread a4, compact, dot;
-      a4.LoadFromFile(Ss2("SpFormA4.ss2"));
-      compact.LoadFromFile(Ss2("SpCbPrint.ss2"));
-      dot.LoadFromFile(Ss2("SpFormDot.ss2"));
+      a4.LoadFromFile(PrintSave_Ss2("SpFormA4.ss2"));
+      compact.LoadFromFile(PrintSave_Ss2("SpCbPrint.ss2"));
+      dot.LoadFromFile(PrintSave_Ss2("SpFormDot.ss2"));
       p.SpFormA4 = &a4;
       p.SpCbPrint = &compact;
       p.SpFormDot = &dot;
@@ -328,7 +328,7 @@ void frmPrice::Price_PrintSave() {
   if (!Record_PrintDept(record)) return Print_Stop();
 
   // 13.
-  Ps_UsePeriod = Number_Text(Val(MaskCb[2]->text()));
+  Ps_UsePeriod = PrintSave_Number(Val(MaskCb[2]->text()));
   printing_ = false;
   Unload();
 }
