@@ -33,17 +33,17 @@ class ChartRecord : public RecordTest {
 
 TEST_F(ChartRecord, GoldenOutputsOfEveryTarget) {
   c_.Orders[1].category = 17;  // a red-marked line under setting 242
-  Golden("record_default.txt", Pos('0'));
-  Golden("record_so.txt", Pos('3'));
-  Golden("record_escpos.txt", Pos('1'));
-  Golden("record_plain.txt", Escaped(Record_PlainBytes(c_)));
+  Golden_Text("record_default.txt", Pos('0'));
+  Golden_Text("record_so.txt", Pos('3'));
+  Golden_Text("record_escpos.txt", Pos('1'));
+  Golden_Text("record_plain.txt", Escaped(Record_PlainBytes(c_)));
   Setup_Ary(374) = "11,18";
   Setup_Ary(375) = "LPT3.";
-  Golden("record_dept.txt", Escaped(Record_DeptBytes(c_)));
-  Golden("record_driver.txt", DocText(Record_DriverDocument(c_)));
-  Golden("record_general.txt", DocText(Record_GeneralDocument(c_)));
+  Golden_Text("record_dept.txt", Escaped(Record_DeptBytes(c_)));
+  Golden_Text("record_driver.txt", DocText(Record_DriverDocument(c_)));
+  Golden_Text("record_general.txt", DocText(Record_GeneralDocument(c_)));
   ASSERT_TRUE(Record_ThermalCommands(Record_ThermalLines(c_)));
-  Golden("record_thermal.txt", Escaped(Srp_Buf().left(Srp_Count())));
+  Golden_Text("record_thermal.txt", Escaped(Srp_Buf().left(Srp_Count())));
 }
 
 // The lines of the visit record up to the first empty code; the symptoms that are not empty.

@@ -47,11 +47,11 @@ TEST_F(TextReceiptTest, GoldenLayoutsWithTheNextReservation) {
   QString err;
   ASSERT_TRUE(Receipt_NextReserve("1234", "20261217", &r_.Reserve, &err)) << err.toStdString();
   EXPECT_EQ(r_.Reserve, "2026-12-24 14:30 혈액검사 공복으");
-  Golden("receipt_default.txt", Text());
+  Golden_Text("receipt_default.txt", Text());
   Setup_Ary(199) = "3";
-  Golden("receipt_so.txt", Text());
+  Golden_Text("receipt_so.txt", Text());
   Setup_Ary(199) = "1";
-  Golden("receipt_escpos.txt", Text());
+  Golden_Text("receipt_escpos.txt", Text());
   // through the port
   Setup_Ary(199) = "0";
   ASSERT_TRUE(Receipt_PrintText("LPT1.", r_));
@@ -124,7 +124,7 @@ TEST_F(TextReceiptTest, PreprintedFormSumsAndDiscount) {
   p.DcRate = 0.1f;
   p.Today = QDate(2026, 12, 7);
   const QString doc = DocText(Receipt_PreprintedDocument(p));
-  Golden("receipt_preprinted.txt", doc);
+  Golden_Text("receipt_preprinted.txt", doc);
   EXPECT_TRUE(doc.contains(QString("52.0,10.5:1234\n")));
   EXPECT_TRUE(doc.contains(QString("83.0,10.5:") + Dept_Items().value(2) + "\n"));
   EXPECT_TRUE(doc.contains("16.0,13.5:      1,500\n"));   // group 1

@@ -50,7 +50,7 @@ inline QString DocText(const PageDocument& doc) {
 
 // Compares with tests/desk/golden/<name>; writes it instead when QEL_GOLDEN_WRITE is set (after a
 // reviewed change of a layout).
-inline void Golden(const QString& name, const QString& actual) {
+inline void Golden_Text(const QString& name, const QString& actual) {
   const QString path = QStringLiteral(QEL_SOURCE_DIR "/tests/desk/golden/") + name;
   if (qEnvironmentVariableIsSet("QEL_GOLDEN_WRITE")) {
     QFile f(path);
