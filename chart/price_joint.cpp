@@ -82,7 +82,10 @@ void PriceChart_Install() {
     // the care days the desk may raise start from the days the visit was just priced with
     CareDays_Calc = std::max(Calc_MaxDays, Calc_MaxRxDays);
     CareDays_Edited = false;
+    // the print command marks an issued and printed prescription; the save sends it after the window
+    Ps_Issued = false;
     Price_Open(pc, &w);
+    Price_IssuedRx = Ps_Issued;
   };
   // the calculation review saves each repriced visit through the same save on a window never shown
   Visit_SaveHooks.frmPrice_SaveOnly = [](frmchart& w) {
