@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/ini_files.h"
+#include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -219,8 +220,10 @@ void frmPrice::Price_PrintSave() {
       PsPanel panel = Panel();
       if (!Ps_Save(chartNo, ymd, Rx_LastSeq, true, &panel)) return Print_Stop();
       MaskCb[1]->setText(panel.MaskCb[1]);
+      // a clinic without a claim memo file has no memo lines; a file that cannot be read stops here
       DbError e;
-      if (!Ps_DurNoteLines(chartNo, ymd, &e)) {
+      const bool memos = File_Exists(Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb"));
+      if (memos && !Ps_DurNoteLines(chartNo, ymd, &e)) {
         Msg_Box(QStringLiteral("청구메모를 읽지 못했습니다.\n") + e.text, vbExclamation, QStringLiteral("확인"));
         return Print_Stop();
       }

@@ -325,6 +325,41 @@ TEST_F(PrintSave, FailuresKeepTheWindowOpen) {
   EXPECT_TRUE(w->Command1->isEnabled());
 }
 
+// The drug-review memo lines go on the prescription's remarks; no memo file means none, a memo file
+// that cannot be read stops before the prescription prints.
+TEST_F(PrintSave, MemoLinesBeforeThePrescriptionPrints) {
+  {
+    auto memo = Database::Open("C:\\QEL\\DB\\ASK_memo.mdb", Database::ReadWrite);
+    ASSERT_TRUE(memo->Exec("INSERT INTO ask_memo (chartno_t, ymd_t, memocode_t, memo6_t) VALUES ('100', '20261217', 'JT0112', '소아 금기')"));
+  }
+  auto w = Open();
+  Prescription(*w);
+  w->Price_PrintSave();
+  EXPECT_TRUE(w->Unloaded());
+  EXPECT_EQ(Ps_NoteLines.filter("연령금기 소아 금기").size(), 1) << Ps_NoteLines.join("|").toStdString();
+  EXPECT_TRUE(Ps_Issued);
+
+  Ps_Issued = false;
+  QFile::remove(Path_Local("C:\\QEL\\DB\\ASK_memo.mdb"));
+  chart_.ChartNo = "200";
+  auto w2 = Open();
+  Prescription(*w2);
+  w2->Price_PrintSave();
+  EXPECT_TRUE(w2->Unloaded());
+  EXPECT_TRUE(Ps_Issued);
+
+  Ps_Issued = false;
+  Database::Open("C:\\QEL\\DB\\ASK_memo.mdb", Database::Create);  // a file without its table
+  chart_.ChartNo = "300";
+  auto w3 = Open();
+  Prescription(*w3);
+  w3->Price_PrintSave();
+  EXPECT_FALSE(w3->Unloaded());
+  EXPECT_FALSE(Ps_Issued);
+  EXPECT_TRUE(script_->Messages().last().startsWith("청구메모를 읽지 못했습니다."));
+  EXPECT_TRUE(w3->Command1->isEnabled());
+}
+
 TEST_F(PrintSave, RoutingTableAsData) {
   EXPECT_TRUE(PrintRoute_Steps(3).empty());
   EXPECT_TRUE(PrintRoute_Steps(7).empty());
