@@ -535,6 +535,7 @@ void frmPrice::GetBoninFF(bool& flag, QString& code) const {
 }
 
 void frmPrice::Price_SaveOnly() {
+  if (printing_) return;
   Command2->setEnabled(false);
   QCoreApplication::processEvents();
   Received = float(Yes(290) ? Cell_Amount(*Spms, 3, 5) : Cell_Amount(*InPriceSpread, 5, 2));
@@ -644,8 +645,6 @@ PsPanel frmPrice::Panel() const {
   p.SendMode = chart_.SendMode && *chart_.SendMode;
   return p;
 }
-
-void frmPrice::Price_PrintSave() { Msg_Box(QStringLiteral("아직 준비되지 않았습니다.")); }
 
 void frmPrice::Unload() {
   unloaded_ = true;

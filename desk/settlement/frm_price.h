@@ -99,7 +99,9 @@ class frmPrice : public QDialog {
   // Save without printing: the referral code, the visit's list row; closes the window. A refused or
   // failed save keeps the window open with both commands enabled.
   void Price_SaveOnly();
-  // Print and save (its issue fills it in; until then it says so).
+  // Print and save (print_save.cpp): the save's steps, the outside prescription saved and printed,
+  // the chart record and receipts on the routing of PrintComBo, the department copy; closes the
+  // window. A refused or failed step keeps the window open with both commands enabled.
   void Price_PrintSave();
   // The referral flag and the code of BonBuDamCombo ("B005", "B006" or empty).
   void GetBoninFF(bool& flag, QString& code) const;
@@ -139,8 +141,11 @@ class frmPrice : public QDialog {
   void Hide_Amounts();
   void Spms_Formula();
   void Unload();
+  // Ends the print command early: the window stays open with both commands enabled.
+  void Print_Stop();
 
   PriceChart& chart_;
+  bool printing_ = false;  // the print command runs (it yields to the event loop)
   bool unloaded_ = false;
   const QEvent* echoedPress_ = nullptr;
 };
