@@ -904,10 +904,7 @@ bool frmPrice::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyRelease && mine) echoedPress_ = nullptr;
   if (o == pnlPDS && e->type() == QEvent::MouseButtonRelease) pnlPDS_MouseUp(static_cast<QMouseEvent*>(e)->button());
   if (o == Command1 && e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    if (Price_PrintOldReceipt)
-      Price_PrintOldReceipt(*this);
-    else
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+    Price_PrintOldReceipt();
     return true;
   }
   if (o == Command2 && e->type() == QEvent::FocusOut) {

@@ -103,6 +103,8 @@ class frmPrice : public QDialog {
   // the chart record and receipts on the routing of PrintComBo, the department copy; closes the
   // window. A refused or failed step keeps the window open with both commands enabled.
   void Price_PrintSave();
+  // Right click on Command1: the older outpatient receipt form through the print host.
+  void Price_PrintOldReceipt();
   // The referral flag and the code of BonBuDamCombo ("B005", "B006" or empty).
   void GetBoninFF(bool& flag, QString& code) const;
   // Shows the send mode on pnlPDS and sets the chart's sending state (PriceChart::SendMode).
@@ -152,7 +154,6 @@ class frmPrice : public QDialog {
 
 // The older outpatient receipt form printed at once (a right click on Command1), installed by the
 // print module; unset, "아직 준비되지 않았습니다.".
-inline std::function<void(frmPrice&)> Price_PrintOldReceipt;
 // The e-prescription settings window opened with its page caption (menu items 0, 1, 9), installed by
 // the e-prescription module; unset, the window says the module is not installed.
 inline std::function<void(const QString& caption)> PdsSetup_Show;

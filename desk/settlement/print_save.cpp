@@ -157,6 +157,13 @@ void frmPrice::Print_Stop() {
   Command2->setEnabled(true);
 }
 
+void frmPrice::Price_PrintOldReceipt() {
+  PriceInvoiceChart invoiceChart(chart_);
+  PriceInvoiceDesk invoiceDesk(*this);
+  frmPrintform host(&invoiceChart, &invoiceDesk);
+  host.PrintSpread2();
+}
+
 void frmPrice::Price_PrintSave() {
   if (printing_ || unloaded_ || !Command1->isEnabled()) return;
   printing_ = true;

@@ -281,6 +281,16 @@ TEST_F(PrintSave, ReceiptsOnlySkipsEveryRecord) {
   EXPECT_EQ(Jobs(), QStringList({"P:LPT1."}));
 }
 
+// The right button on the print command prints the older receipt form and saves nothing.
+TEST_F(PrintSave, RightClickPrintsTheOlderReceiptOnly) {
+  auto w = Open(0, true);
+  QTest::mouseClick(w->Command1, Qt::RightButton);
+  EXPECT_EQ(Jobs(), QStringList({"W"}));
+  EXPECT_FALSE(w->Unloaded());
+  EXPECT_FALSE(Row("20261217", "100"));
+  EXPECT_TRUE(script_->Messages().isEmpty());
+}
+
 TEST_F(PrintSave, PreprintedFormReplacesEveryPrint) {
   Setup_Ary(248) = "YES-ZU";
   chart_.Gb2 = 1;
