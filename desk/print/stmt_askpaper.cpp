@@ -1,6 +1,7 @@
 // The itemised fee statement of the claim tab on the spread template vaSpread3, and the joint that
 // gives the chart's fee-grid right click its statement printers.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
+#include "platform/win/path_local.h"
 
 namespace qel {
 namespace {
@@ -76,10 +78,15 @@ QString SanHead_TemplatePath() { return QStringLiteral("c:\\qel\\ss_tab\\산재�
 QString SanSlip_TemplatePath() { return QStringLiteral("c:\\qel\\ss_tab\\산재내역설명.ss2"); }
 
 bool frmPrintform::AskPaper_Fill(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t kind,
-                                 int16_t jinkulga, int* pages) {
+                                 int16_t jinkulga, int* pages, bool blankWithoutTemplate) {
   Spread& t = vaSpread3;
   const QString path = AskPaper_TemplatePath();
-  if (!t.LoadFromFile(path)) {
+  if (blankWithoutTemplate && !QFileInfo::exists(Path_Local(path))) {
+    // the report print reads only the value cells
+    t.Reset();
+    t.SetMaxRows(kHeadRows + kPageRows * 10);
+    t.SetMaxCols(18);
+  } else if (!t.LoadFromFile(path)) {
     Msg_Box(QStringLiteral("진료비 명세서 양식 파일이 없습니다.\n") + path, vbExclamation, QStringLiteral("확인"));
     return false;
   }
@@ -331,11 +338,12 @@ PageDocument frmPrintform::AskPaper_Document(int pages) const {
   return doc;
 }
 
-bool frmPrintform::PRINTASKPAPER(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t kind) {
+bool frmPrintform::AskPaper_Prepare(FeeWindow& win, const StatementChart& chart, const QString& number,
+                                    int16_t* jinkulga) {
   Spread* list = win.ChoSpread(0);
   const int row = list ? list->ActiveRow() : 0;
   Findipinf(Trim(Cell(list, row, 4)), Trim(Cell(list, row, 37)));
-  const int16_t jinkulga = IpInf_Jinkulga;
+  *jinkulga = IpInf_Jinkulga;
   QString err;
   const bool read = chart.visitClass >= 0 && chart.visitClass <= 5 ? Read_PsSlip(win, chart.visitClass, &err)
                                                                     : Read_PsSlip_ip(win, chart.visitClass, &err);
@@ -345,6 +353,13 @@ bool frmPrintform::PRINTASKPAPER(FeeWindow& win, const StatementChart& chart, co
             QStringLiteral("명세서 출력"));
     return false;
   }
+  return true;
+}
+
+bool frmPrintform::PRINTASKPAPER(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t kind) {
+  int16_t jinkulga = 0;
+  if (!AskPaper_Prepare(win, chart, number, &jinkulga)) return false;
+  QString err;
   int pages = 0;
   if (!AskPaper_Fill(win, chart, number, kind, jinkulga, &pages)) return false;
   if (!Print_Document(AskPaper_Document(pages), PrinterChoice{}, &err)) {
@@ -362,7 +377,8 @@ void AskPaper_Install(std::function<StatementChart()> chart) {
     frmPrintform host;
     if (form == QLatin1String("PRINTASKPAPER")) return host.PRINTASKPAPER(win, c, number, kind);
     if (form == QLatin1String("PRINTASKPAPER_Sanje")) return host.PRINTASKPAPER_Sanje(win, c, number);
-    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, QStringLiteral("명세서 출력"));
+    if (form == QLatin1String("PRINTASKPAPER_RPT")) return host.PRINTASKPAPER_RPT(win, c, number, kind);
+    if (form == QLatin1String("PRINTASKPAPER_Sanje_RPT")) return host.PRINTASKPAPER_Sanje_RPT(win, c, number);
     return false;
   };
 }

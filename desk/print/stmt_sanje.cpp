@@ -2,6 +2,9 @@
 // outside prescriptions and the fee lines by item (Sp_SanSlip).
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
+#include <tuple>
+#include <vector>
 #include <initializer_list>
 #include <utility>
 
@@ -14,6 +17,7 @@
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
+#include "platform/win/path_local.h"
 
 namespace qel {
 namespace {
@@ -55,11 +59,87 @@ QString Group_Heading(const QString& key) {
   return QString();
 }
 
+// One line of the detail sheet, in the order of the sheet; the spread and the report lay it out.
+struct SlipLine {
+  enum Kind { Issue, Sep, Check, End, Drug, Heading, Memo, Fee, Subtotal };
+  Kind kind;
+  QString f[7];
+};
+
+// The prescriptions (issue lines, check number), their drug lines and the fee lines by item group.
+std::vector<SlipLine> Slip_Lines(const Spread& ps, Spread* fee) {
+  std::vector<SlipLine> out;
+  auto Key = [&](int r) { return ps.GetText(r, 1) + QLatin1Char('-') + ps.GetText(r, 2); };
+  int32_t check = 0;
+  for (int r = 1; r <= ps.MaxRows(); ++r) {
+    if (r > 1 && Key(r) == Key(r - 1)) continue;
+    check += CLng(Val(ps.GetText(r, 2)));
+    out.push_back({SlipLine::Issue, {Key(r), ps.GetText(r, 11)}});
+    out.push_back({SlipLine::Sep, {}});
+  }
+  if (check > 0) {
+    out.push_back({SlipLine::Check, {Right(QStringLiteral("00000") + QString::number(check), 5)}});
+    out.push_back({SlipLine::End, {}});
+  }
+  for (int r = 1; r <= ps.MaxRows(); ++r) {
+    if (r > 1 && Key(r) != Key(r - 1)) out.push_back({SlipLine::Sep, {}});
+    out.push_back({SlipLine::Drug,
+                   {ps.GetText(r, 6), Stmt_DrugName(ps.GetText(r, 4)), ps.GetText(r, 9),
+                    QString::number(Round_Digits(Val(ps.GetText(r, 7)) * Val(ps.GetText(r, 8)), -2), 'g', 15),
+                    ps.GetText(r, 8)}});
+  }
+  if (ps.MaxRows() >= 1) out.push_back({SlipLine::End, {}});
+
+  auto F = [&](int r, int c) { return Cell(fee, r, c); };
+  QString group;
+  bool first = true;
+  int64_t sub = 0;
+  for (int r = 2; fee && r <= fee->MaxRows(); ++r) {
+    const QString c6 = F(r, 6);
+    const bool mark = c6 == QLatin1String("MO") || c6 == QLatin1String("MA") || c6 == QLatin1String("TJ");
+    const QString key = mark ? c6 : Trim(c6) + F(r, 7);
+    // the fee lines end at the first row whose item key is blank
+    if (Trim(c6).isEmpty() || Trim(key).isEmpty()) {
+      if (sub != 0) out.push_back({SlipLine::Subtotal, {QString::number(sub)}});
+      break;
+    }
+    if (key != group) {
+      if (!first) out.push_back({SlipLine::Subtotal, {QString::number(sub)}});
+      first = false;
+      sub = 0;
+      group = key;
+      out.push_back({SlipLine::Heading, {key}});
+    }
+    // the group's first line prints too, whatever its key
+    if (key.startsWith(QLatin1String("TJ"))) break;
+    if (key.startsWith(QLatin1String("MO")) || key.startsWith(QLatin1String("MA"))) {
+      out.push_back({SlipLine::Memo, {Trim(F(r, 12))}});
+      continue;
+    }
+    // only the printed code is shortened; the fee grid keeps its own
+    QString code = F(r, 10);
+    if (code.size() == 8 && code.endsWith(QLatin1String("000"))) code = code.left(5);
+    const QString a = F(r, 22), b = F(r, 23);
+    out.push_back({SlipLine::Fee,
+                   {Trim(code), Trim(F(r, 12)),
+                    a.mid(2, 2) + a.mid(5, 2) + a.mid(8, 2) + QLatin1Char('~') + b.mid(2, 2) + b.mid(5, 2) + b.mid(8, 2),
+                    Trim(F(r, 15)), Trim(QString::number(Val(F(r, 14)), 'g', 15)), Trim(F(r, 13)), Trim(F(r, 16))}});
+    sub += CLng(Val(F(r, 16)));
+  }
+  return out;
+}
+
 }  // namespace
 
-bool frmPrintform::Sp_San_Clear() {
-  for (auto [grid, path] : {std::pair<Spread*, QString>{&Sp_SanHead, SanHead_TemplatePath()},
-                            std::pair<Spread*, QString>{&Sp_SanSlip, SanSlip_TemplatePath()}}) {
+bool frmPrintform::Sp_San_Clear(bool blankWithoutTemplate) {
+  for (auto [grid, path, rows, cols] : {std::tuple<Spread*, QString, int, int>{&Sp_SanHead, SanHead_TemplatePath(), 30, 10},
+                                        std::tuple<Spread*, QString, int, int>{&Sp_SanSlip, SanSlip_TemplatePath(), 600, 11}}) {
+    if (blankWithoutTemplate && !QFileInfo::exists(Path_Local(path))) {
+      grid->Reset();
+      grid->SetMaxRows(rows);
+      grid->SetMaxCols(cols);
+      continue;
+    }
     if (!grid->LoadFromFile(path)) {
       Msg_Box(QStringLiteral("산재 진료비 내역서 양식 파일이 없습니다.\n") + path, vbExclamation, QStringLiteral("확인"));
       return false;
@@ -184,86 +264,46 @@ bool frmPrintform::Sanje_Fill(FeeWindow& win, const StatementChart& chart, int* 
 
   // Detail sheet. It grows past its designed rows rather than drop a line.
   int at = kSlipFirst - 1;
-  auto Next = [&]() {
+  for (const SlipLine& x : Slip_Lines(SpPs, fee)) {
     ++at;
     if (at > s.MaxRows()) s.SetMaxRows(at);
-    return at;
-  };
-  const QString dashes(45, QLatin1Char('-')), equals(45, QLatin1Char('='));
-  auto Key = [&](int r) { return SpPs.GetText(r, 1) + QLatin1Char('-') + SpPs.GetText(r, 2); };
-  int32_t check = 0;
-  for (int r = 1; r <= SpPs.MaxRows(); ++r) {
-    if (r > 1 && Key(r) == Key(r - 1)) continue;
-    check += CLng(Val(SpPs.GetText(r, 2)));
-    const int l = Next();
-    s.SetText(l, 2, QStringLiteral("처방전교부번호   ") + Key(r));
-    s.SetText(l, 4, QStringLiteral("처방일수") + Str_CutByteRight(QStringLiteral("     ") + SpPs.GetText(r, 11), 5) +
-                        QStringLiteral("   "));
-    s.SetText(Next(), 2, dashes);
-  }
-  if (check > 0) {
-    const int l = Next();
-    s.SetText(l, 2, QStringLiteral("점검번호"));
-    s.SetText(l, 3, QStringLiteral(" ") + Right(QStringLiteral("00000") + QString::number(check), 5));
-    s.SetText(Next(), 2, equals);
-  }
-  for (int r = 1; r <= SpPs.MaxRows(); ++r) {
-    if (r > 1 && Key(r) != Key(r - 1)) s.SetText(Next(), 2, dashes);
-    const int l = Next();
-    s.SetText(l, 2, SpPs.GetText(r, 6));
-    s.SetText(l, 3, Stmt_DrugName(SpPs.GetText(r, 4)));
-    s.SetText(l, 5, SpPs.GetText(r, 9));
-    s.SetText(l, 6, QString::number(Round_Digits(Val(SpPs.GetText(r, 7)) * Val(SpPs.GetText(r, 8)), -2), 'g', 15));
-    s.SetText(l, 7, SpPs.GetText(r, 8));
-  }
-  if (SpPs.MaxRows() >= 1) s.SetText(Next(), 2, equals);
-
-  // Fee lines by item group, with a heading and a subtotal a group.
-  auto Subtotal = [&](int64_t sub) {
-    const int l = Next();
-    s.SetText(l, 3, QStringLiteral("    --- 소  계 ---"));
-    s.SetText(l, 9, QString::number(sub));
-  };
-  QString group;
-  bool first = true;
-  int64_t sub = 0;
-  for (int r = 2; fee && r <= fee->MaxRows(); ++r) {
-    const QString c6 = F(r, 6);
-    const bool mark = c6 == QLatin1String("MO") || c6 == QLatin1String("MA") || c6 == QLatin1String("TJ");
-    const QString key = mark ? c6 : Trim(c6) + F(r, 7);
-    // the fee lines end at the first row whose item key is blank
-    if (Trim(c6).isEmpty() || Trim(key).isEmpty()) {
-      if (sub != 0) Subtotal(sub);
-      break;
+    switch (x.kind) {
+      case SlipLine::Issue:
+        s.SetText(at, 2, QStringLiteral("처방전교부번호   ") + x.f[0]);
+        s.SetText(at, 4, QStringLiteral("처방일수") + Str_CutByteRight(QStringLiteral("     ") + x.f[1], 5) + QStringLiteral("   "));
+        break;
+      case SlipLine::Sep: s.SetText(at, 2, QString(45, QLatin1Char('-'))); break;
+      case SlipLine::End: s.SetText(at, 2, QString(45, QLatin1Char('='))); break;
+      case SlipLine::Check:
+        s.SetText(at, 2, QStringLiteral("점검번호"));
+        s.SetText(at, 3, QStringLiteral(" ") + x.f[0]);
+        break;
+      case SlipLine::Drug:
+        s.SetText(at, 2, x.f[0]);
+        s.SetText(at, 3, x.f[1]);
+        s.SetText(at, 5, x.f[2]);
+        s.SetText(at, 6, x.f[3]);
+        s.SetText(at, 7, x.f[4]);
+        break;
+      case SlipLine::Heading:
+        s.SetText(at, 2, QString(15, QLatin1Char('-')));
+        s.SetText(at, 3, Group_Heading(x.f[0]));
+        break;
+      case SlipLine::Memo: s.SetText(at, 3, x.f[0]); break;
+      case SlipLine::Fee:
+        s.SetText(at, 2, x.f[0]);
+        s.SetText(at, 3, x.f[1]);
+        s.SetText(at, 4, x.f[2]);
+        s.SetText(at, 5, x.f[3]);
+        s.SetText(at, 6, x.f[4]);
+        s.SetText(at, 8, x.f[5]);
+        s.SetText(at, 9, x.f[6]);
+        break;
+      case SlipLine::Subtotal:
+        s.SetText(at, 3, QStringLiteral("    --- 소  계 ---"));
+        s.SetText(at, 9, x.f[0]);
+        break;
     }
-    if (key != group) {
-      if (!first) Subtotal(sub);
-      first = false;
-      sub = 0;
-      group = key;
-      const int l = Next();
-      s.SetText(l, 2, QString(15, QLatin1Char('-')));
-      s.SetText(l, 3, Group_Heading(key));
-    }
-    // the group's first line prints too, whatever its key
-    if (key.startsWith(QLatin1String("TJ"))) break;
-    const int l = Next();
-    if (key.startsWith(QLatin1String("MO")) || key.startsWith(QLatin1String("MA"))) {
-      s.SetText(l, 3, Trim(F(r, 12)));
-      continue;
-    }
-    // only the printed code is shortened; the fee grid keeps its own
-    QString code = F(r, 10);
-    if (code.size() == 8 && code.endsWith(QLatin1String("000"))) code = code.left(5);
-    const QString a = F(r, 22), b = F(r, 23);
-    s.SetText(l, 2, Trim(code));
-    s.SetText(l, 3, Trim(F(r, 12)));
-    s.SetText(l, 4, a.mid(2, 2) + a.mid(5, 2) + a.mid(8, 2) + QLatin1Char('~') + b.mid(2, 2) + b.mid(5, 2) + b.mid(8, 2));
-    s.SetText(l, 5, Trim(F(r, 15)));
-    s.SetText(l, 6, Trim(QString::number(Val(F(r, 14)), 'g', 15)));
-    s.SetText(l, 8, Trim(F(r, 13)));
-    s.SetText(l, 9, Trim(F(r, 16)));
-    sub += CLng(Val(F(r, 16)));
   }
   if (lastRow) *lastRow = at;
   return true;
@@ -320,6 +360,136 @@ bool frmPrintform::PRINTASKPAPER_Sanje(FeeWindow& win, const StatementChart& cha
       Msg_Box(QStringLiteral("산재 진료비 내역서를 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("명세서 출력"));
       return false;
     }
+  }
+  return true;
+}
+
+QString SanHead_ReportPath() { return QStringLiteral("C:\\Qel\\RPT\\myung1.rpt"); }
+QString SanSlip_ReportPath() { return QStringLiteral("C:\\Qel\\RPT\\myung2.rpt"); }
+
+bool frmPrintform::PRINTASKPAPER_Sanje_RPT(FeeWindow& win, const StatementChart& chart, const QString& number) {
+  if (!Sp_San_Clear(true)) return false;
+  QString err;
+  if (!Read_PsSlip_ip(win, chart.visitClass, &err)) {
+    Msg_Box(QStringLiteral("명세서 ") + number + QStringLiteral("번을 출력하지 않습니다.\n") + err, vbExclamation,
+            QStringLiteral("명세서 출력"));
+    return false;
+  }
+  return Sanje_Report(win, chart);
+}
+
+bool frmPrintform::Sanje_Report(FeeWindow& win, const StatementChart& chart) {
+  QString err;
+  // the same sums and values as the template statement
+  int lastRow = 0;
+  if (!Sanje_Fill(win, chart, &lastRow)) return false;
+  auto Fail = [&]() {
+    Msg_Box(QStringLiteral("산재 진료비 내역서를 출력하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("명세서 출력"));
+    return false;
+  };
+  // a value's apostrophes print as grave accents
+  auto F = [&](int n, const QString& v) {
+    CryRep.SetFormula(QStringLiteral("a%1").arg(n), QString(v).replace(QLatin1Char('\''), QLatin1Char('`')));
+  };
+  auto Clear = [&]() {
+    for (int n = 1; n <= 238; ++n) F(n, QString());
+  };
+  const Spread& h = Sp_SanHead;
+  auto H = [&](int r, int c) { return Trim(h.GetText(r, c)); };
+  Spread* list = win.ChoSpread(0);
+  const int row = list ? list->ActiveRow() : 0;
+  auto L = [&](int c) { return Cell(list, row, c); };
+  auto Words = [](const QString& ymd) {
+    return Trim(ymd).isEmpty() ? QString() : Trim(ymd).left(4) + QStringLiteral("년 ") + Trim(ymd).mid(4, 2) +
+                                                 QStringLiteral("월 ") + Trim(ymd).mid(6, 2) + QStringLiteral("일");
+  };
+
+  // The statement page.
+  if (!CryRep.SetReportFileName(SanHead_ReportPath(), &err)) return Fail();
+  Clear();
+  F(1, chart.text1);
+  F(2, L(31));
+  const QString jumin = Cell(win.SumPriceSpread(), 107, 2);
+  F(3, Mid(jumin, 1, 6) + QStringLiteral(" - ") + Mid(jumin, 7, 7));
+  F(4, Words(L(30)));
+  const QDate d1 = QDate::fromString(Trim(L(37)), QStringLiteral("yyyyMMdd"));
+  const QDate d2 = QDate::fromString(Trim(L(38)), QStringLiteral("yyyyMMdd"));
+  if (d1.isValid() && d2.isValid())
+    F(5, Words(L(37)) + QStringLiteral(" ~ ") + Words(L(38)) + QStringLiteral("  ( ") +
+             RightIn(QString::number(d1.daysTo(d2) + 1), 3) + QStringLiteral(" ) 일간"));
+  F(6, Words(L(28)));
+  F(7, Stmt_Inpatient(chart.visitClass) ? QStringLiteral("1 입원") : QStringLiteral("2 통원"));
+  F(8, RightIn(QString::number(CLng(Val(L(17)))), 3) + QStringLiteral("일"));
+  QString outcome = Trim(L(27));
+  if (outcome == QLatin1String("0")) outcome.clear();
+  F(9, RightIn(outcome, 2));
+  F(10, RightIn(QString::number(CLng(Val(Cell(win.SumPriceSpread(), 116, 2)))), 3));
+  Spread* dis = win.ChtSp(2);
+  for (int i = 1; i <= 6; ++i) {
+    if (Trim(Cell(dis, i, 1)).isEmpty()) break;
+    F(i <= 3 ? 10 + i : 87 + i, Cell(dis, i, 1) + QStringLiteral(" - ") + Cell(dis, i, 2));
+  }
+  for (int k = 0; k < 5; ++k) F(14 + 2 * k, H(12 + k, 4));
+  F(24, H(17, 4));
+  F(26, H(18, 4));
+  for (int k = 0; k < 10; ++k) F(28 + 2 * k, H(19 + k, 4));
+  F(48, H(29, 4));
+  F(50, H(30, 4));
+  for (int k = 0; k < 12; ++k) F(52 + 2 * k, H(12 + k, 9));
+  F(76, H(24, 9));
+  F(78, H(25, 9));
+  F(82, H(27, 9));
+  F(86, H(29, 9));
+  F(90, QString::number(CInt(Val(Cell(win.SumPriceSpread(), 37, 4)))));
+  if (!CryRep.PrintOut(&err)) return Fail();
+
+  // The detail pages: 60 fixed-width lines a page.
+  if (!CryRep.SetReportFileName(SanSlip_ReportPath(), &err)) return Fail();
+  Clear();
+  auto Pad = [](const QString& t, int n) { return Str_MidByte(t + QString(n, QLatin1Char(' ')), 1, int16_t(n)); };
+  auto Ra = [](const QString& t, int n) { return Str_CutByteRight(QString(n, QLatin1Char(' ')) + t, int16_t(n)); };
+  const QString sp14(14, QLatin1Char(' '));
+  int page = 1, k = 0;
+  for (const SlipLine& x : Slip_Lines(SpPs, win.SumPriceSpread())) {
+    QString line;
+    switch (x.kind) {
+      case SlipLine::Issue:
+        line = QStringLiteral("처방전교부번호      ") + x.f[0] + QStringLiteral("          처방일수") + Ra(x.f[1], 4) +
+               QStringLiteral("   ");
+        break;
+      case SlipLine::Sep: line = QString(57, QLatin1Char('-')); break;
+      case SlipLine::End: line = QString(57, QLatin1Char('=')); break;
+      case SlipLine::Check: line = QStringLiteral("점검번호") + QString(12, QLatin1Char(' ')) + x.f[0]; break;
+      case SlipLine::Drug:
+        line = Pad(x.f[0], 14) + Pad(x.f[1], 29) + QString(15, QLatin1Char(' ')) + Ra(x.f[2], 6) + Ra(x.f[3], 8) + Ra(x.f[4], 8);
+        break;
+      case SlipLine::Heading:
+        line = QString(12, QLatin1Char('-')) +
+               (x.f[0].startsWith(QLatin1String("TJ")) ? QString() : QStringLiteral("  ") + Group_Heading(x.f[0]));
+        break;
+      case SlipLine::Memo: line = sp14 + Pad(x.f[0], 29); break;
+      case SlipLine::Fee:
+        line = Pad(x.f[0], 14) + Pad(x.f[1], 30) + Pad(x.f[2], 14) + Ra(x.f[3], 6) + Ra(x.f[4], 8) + QString(8, QLatin1Char(' ')) +
+               Ra(x.f[5], 11) + Ra(x.f[6], 12);
+        break;
+      case SlipLine::Subtotal:
+        line = sp14 + Pad(QStringLiteral("    --- 소  계 ---"), 29) + QString(48, QLatin1Char(' ')) + Ra(x.f[0], 12);
+        break;
+    }
+    F(1 + k, line);
+    if (k == 59) {
+      F(238, QString::number(page));
+      if (!CryRep.PrintOut(&err)) return Fail();
+      Clear();
+      k = 0;
+      ++page;
+    } else {
+      ++k;
+    }
+  }
+  if (k > 0) {
+    F(238, QString::number(page));
+    if (!CryRep.PrintOut(&err)) return Fail();
   }
   return true;
 }

@@ -43,15 +43,19 @@ class StatementWindow : public FeeWindow {
 QString AskPaper_TemplatePath();   // 진료비명세서.ss2
 QString SanHead_TemplatePath();    // 산재진료비내역서.ss2
 QString SanSlip_TemplatePath();    // 산재내역설명.ss2
+// The report files of the statements (C:\Qel\RPT): myung.rpt, myung1.rpt, myung2.rpt.
+QString AskPaper_ReportPath();
+QString SanHead_ReportPath();
+QString SanSlip_ReportPath();
 
 // Visit classes printed as inpatient statements (6 to 11, 13, 15, 17).
 bool Stmt_Inpatient(int visitClass);
 // A drug name without the note in parentheses it begins with (the text after the first ")").
 QString Stmt_DrugName(const QString& name);
 
-// Installs AskPaper_Print: each call makes a print host, prints the named form with what chart()
-// gives of the chart at the time, and drops the host. The report-file forms say "아직 준비되지
-// 않았습니다." until they are joined.
+// Installs AskPaper_Print: each call makes a print host, prints the named form (the template
+// statements or their report-file variants) with what chart() gives of the chart at the time, and
+// drops the host.
 void AskPaper_Install(std::function<StatementChart()> chart);
 
 }  // namespace qel

@@ -377,9 +377,13 @@ TEST_F(StmtPrintTest, PrintsThroughTheInstalledHookAndStopsOnAFailedReader) {
   ASSERT_FALSE(script_->Messages().isEmpty());
   EXPECT_TRUE(script_->Messages().last().contains("medi.mdb")) << script_->Messages().last().toStdString();
 
-  // the report-file forms are not joined yet
+  // the report-file form without its report file: told by name, nothing printed
+  AskPaper_Install([this] { return chart_; });
+  EXPECT_FALSE(AskPaper_Print(win_, "PRINTASKPAPER_Sanje_RPT", "17", 8));
+  EXPECT_TRUE(script_->Messages().last().contains("myung1.rpt")) << script_->Messages().last().toStdString();
   EXPECT_FALSE(AskPaper_Print(win_, "PRINTASKPAPER_RPT", "17", 3));
-  EXPECT_EQ(script_->Messages().last(), "아직 준비되지 않았습니다.");
+  EXPECT_TRUE(script_->Messages().last().contains("myung.rpt"));
+  EXPECT_TRUE(recorder_->Jobs().empty());
 
   // a missing template stops with its name
   AskPaper_Install([this] { return chart_; });
@@ -578,6 +582,209 @@ TEST_F(StmtPrintTest, AccidentDetailPages) {
   ASSERT_EQ(recorder_->Jobs().size(), 3u);
   EXPECT_TRUE(has(recorder_->Jobs()[0].doc, "진  료  비  내  역  서"));
   EXPECT_TRUE(has(recorder_->Jobs()[2].doc, "    --- 소  계 ---"));
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+class StmtReportTest : public StmtPrintTest {
+ public:
+  void SetUp() override {
+    StmtPrintTest::SetUp();
+    for (const char* name : {"myung.rpt", "myung1.rpt", "myung2.rpt"}) {
+      QFile f(QStringLiteral(QEL_SOURCE_DIR "/data/demo/rpt/") + name);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+      root_->WriteFile(QStringLiteral("c:\\qel\\rpt\\") + name, f.readAll());
+    }
+  }
+  const std::vector<QMap<QString, QString>>& Pages() { return host_.CryRep.Printed(); }
+  // The report prints with SpPs as the test left it.
+  bool Rpt(int16_t kind, int16_t jinkulga = 0) { return host_.AskPaper_Report(win_, chart_, "17", kind, jinkulga); }
+  bool SanRpt() { return host_.Sp_San_Clear(true) && host_.Sanje_Report(win_, chart_); }
+  QString P(size_t page, int n) { return Pages().at(page).value("a" + QString::number(n)); }
+};
+
+TEST_F(StmtReportTest, ItemisedStatementPagesAndLines) {
+  // 3 prescriptions of 2 drug lines: 3 issue lines, 3 separators, check line and rule, 6 drugs,
+  // 2 separators, closing rule = 17 lines; with 10 fee lines one page
+  QList<QStringList> rx;
+  for (const char* seq : {"00001", "00002", "00003"})
+    for (int k = 1; k <= 2; ++k) rx << QStringList{"20261203", seq, "약" + QString::number(k), "D" + QString::number(k)};
+  Rx(rx);
+  for (int r = 2; r <= 11; ++r) Line(r, "01", "01", "C" + QString::number(r));
+  ASSERT_TRUE(Rpt(3));
+  ASSERT_EQ(Pages().size(), 1u);
+  EXPECT_EQ(P(0, 238), "1");
+  EXPECT_EQ(P(0, 188), "처방전교부번호 20261203-00001" + QString(26, ' ') + "처방일수          7");
+  EXPECT_EQ(P(0, 189), QString(34, '-'));
+  EXPECT_EQ(P(0, 194), "점검번호   00006");
+  EXPECT_EQ(P(0, 195), QString(34, '='));
+  EXPECT_EQ(P(0, 196), "D1        약1" + QString(21, ' ') + "      0.5         3         5");
+  EXPECT_EQ(P(0, 204), QString(34, '='));
+  EXPECT_EQ(P(0, 205), "C2        행위2" + QString(19, ' ') + "     1000         1         1      1000");
+  EXPECT_EQ(P(0, 214), "C11       행위11" + QString(18, ' ') + "     1000         1         1      1000");
+  EXPECT_EQ(P(0, 215), "");
+
+  // 50 lines: two pages, the second with the header again, no categories, four lines and "2"
+  Fee().SetText(2, 3, "1");
+  Fee().SetText(2, 4, "12000");
+  win_.ChtSp(0)->SetText(3, 2, "8001011234567,가입자명:홍'아버지");
+  for (int r = 2; r <= 34; ++r) Line(r, "01", "01", "C" + QString::number(r));
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(Rpt(3));
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_EQ(P(0, 68), "1");
+  EXPECT_EQ(P(0, 69), "12000");
+  EXPECT_EQ(P(0, 187), "17");
+  for (int n = 68; n <= 187; ++n) EXPECT_EQ(P(1, n), "") << n;
+  for (int n : {1, 4, 5, 9, 10, 11, 235, 237}) EXPECT_EQ(P(1, n), P(0, n)) << n;
+  EXPECT_EQ(P(0, 4), "홍`아버지");
+  EXPECT_EQ(P(0, 1), "보험외래 진료비 명세서");
+  EXPECT_EQ(P(0, 235), "G     I     0     3");
+  EXPECT_EQ(P(0, 237), "총내원일수");
+  EXPECT_EQ(P(0, 234), "내원일");
+  EXPECT_FALSE(P(1, 191).isEmpty());
+  EXPECT_EQ(P(1, 192), "");
+  EXPECT_EQ(P(1, 238), "2");
+
+  // exactly 46 lines, the last a fee line: one page, no empty second one
+  Fee().SetText(30, 6, "");
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(Rpt(3));
+  EXPECT_EQ(Pages().size(), 1u);
+
+  // no fee line: the prescription lines still print
+  Fee().SetText(2, 6, "TJ");
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(Rpt(3));
+  ASSERT_EQ(Pages().size(), 1u);
+  EXPECT_EQ(P(0, 204), QString(34, '='));
+}
+
+TEST_F(StmtReportTest, ItemisedStatementNamesKindsAndFailures) {
+  Rx({{"20261203", "00001", "(원외)X아주아주긴이름의약품가나다", "D1"}});
+  Line(2, "01", "01", "AA157000");
+  Fee().SetText(2, 12, "O'Brien 처치");
+  chart_.text1 = "O'Neil";
+  ASSERT_TRUE(Rpt(3));
+  // 24 bytes: a Hangul character that would be split gives way to a space
+  EXPECT_EQ(P(0, 192).mid(10, 13), "X아주아주긴이름의약품가 ");
+  EXPECT_EQ(P(0, 194).left(32), "AA157     O`Brien 처치" + QString(12, ' '));
+  EXPECT_EQ(P(0, 5), "O`Neil");
+  EXPECT_EQ(P(0, 62), "1");
+  EXPECT_EQ(P(0, 236), "5");
+
+  // car insurance, outpatient class 12
+  chart_.visitClass = 12;
+  List(31, "한국운수");
+  Fee().SetText(35, 4, "45000");
+  Fee().SetText(67, 4, "7000");
+  win_.ChtSp(0)->SetText(2, 2, "A1,이름,카드");
+  win_.ChtSp(2)->SetText(1, 1, "S00");
+  win_.ChtSp(2)->SetText(1, 7, "4");
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(Rpt(7));
+  EXPECT_EQ(P(0, 1), "자보통원 진료비 명세서");
+  EXPECT_EQ(P(0, 2), "");
+  EXPECT_EQ(P(0, 3), "한국운수 ");
+  EXPECT_EQ(P(0, 12), "서울시 강남구 테헤란로 1");
+  EXPECT_EQ(P(0, 13), "김원장");
+  EXPECT_EQ(P(0, 235), "");
+  EXPECT_EQ(P(0, 101 + 1), "");
+  EXPECT_EQ(P(0, 174), "45000");
+  EXPECT_EQ(P(0, 171), "7000");
+  EXPECT_EQ(P(0, 65), "④");
+  EXPECT_EQ(P(0, 62), "1");
+
+  // an inpatient statement
+  chart_.visitClass = 7;
+  List(39, "12");
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(Rpt(3));
+  EXPECT_EQ(P(0, 1), "보험입원 진료비 명세서");
+  EXPECT_EQ(P(0, 237), "입원일수");
+  EXPECT_EQ(P(0, 66), "12일");
+  EXPECT_EQ(P(0, 67), "");
+  EXPECT_EQ(P(0, 234), "");
+  EXPECT_EQ(P(0, 235), "G     I     0     2");
+
+  // a report that cannot be read, a printer that refuses: told, false
+  recorder_->FailWith("용지 없음");
+  EXPECT_FALSE(Rpt(3));
+  EXPECT_TRUE(script_->Messages().last().contains("용지 없음"));
+  root_->WriteFile("c:\\qel\\rpt\\myung.rpt", "not a layout");
+  EXPECT_FALSE(Rpt(3));
+  EXPECT_TRUE(script_->Messages().last().contains("myung.rpt"));
+}
+
+TEST_F(StmtReportTest, AccidentStatementPageAndDetailPages) {
+  Fee().SetText(2, 4, "10000");
+  Fee().SetText(37, 4, "15");
+  Fee().SetText(17, 5, "10005");
+  Fee().SetText(107, 2, "8001011234567");
+  List(37, "20080301");
+  List(38, "20080331");
+  List(27, "5");
+  chart_.text1 = "O'Neil";
+  for (int r = 2; r <= 60; ++r) Line(r, "04", "01", "C" + QString::number(r));
+  // the 60th line a fee line, then a group of 9 more lines
+  for (int r = 61; r <= 68; ++r) Line(r, "04", "05", "D" + QString::number(r));
+  ASSERT_TRUE(SanRpt());
+  ASSERT_EQ(Pages().size(), 3u);
+  EXPECT_EQ(P(0, 1), "O`Neil");
+  EXPECT_EQ(P(0, 3), "800101 - 1234567");
+  EXPECT_EQ(P(0, 5), "2008년 03월 01일 ~ 2008년 03월 31일  (  31 ) 일간");
+  EXPECT_EQ(P(0, 7), "2 통원");
+  EXPECT_EQ(P(0, 9), " 5");
+  EXPECT_EQ(P(0, 11), "");
+  EXPECT_EQ(P(0, 91), "");
+  EXPECT_EQ(P(0, 14), "10,000");
+  EXPECT_EQ(P(0, 16), "");  // an item of 0 won
+  EXPECT_EQ(P(0, 60), "10,005");
+  EXPECT_EQ(P(0, 78), "1,501");
+  EXPECT_EQ(P(0, 86), "21,500");
+  EXPECT_EQ(P(0, 90), "15");
+  // page 1: heading and 59 fee lines; page 2: subtotal, heading, 8 lines, subtotal = 11... in 60-line pages
+  EXPECT_EQ(P(1, 1), QString(12, '-') + "  4-1.검 사 료");
+  EXPECT_EQ(P(1, 60).left(14), "C60" + QString(11, ' '));
+  EXPECT_EQ(P(1, 238), "1");
+  EXPECT_EQ(P(2, 238), "2");
+  EXPECT_EQ(P(2, 1).left(14), QString(14, ' '));
+  EXPECT_EQ(P(2, 11).right(12).trimmed(), "8000");
+  EXPECT_EQ(P(2, 12), "");
+  // the fee line: code 14, name 30, period 14, days 6, count 8, 8 spaces, price 11, amount 12
+  EXPECT_EQ(P(1, 2), "C2" + QString(12, ' ') + "행위2" + QString(25, ' ') + "261203~261210 " + "     1" + "       1" +
+                         QString(8, ' ') + "       1000" + "        1000");
+}
+
+TEST_F(StmtReportTest, AccidentDiagnosesAndPageBoundary) {
+  for (int i = 1; i <= 5; ++i) {
+    win_.ChtSp(2)->SetText(i, 1, "S0" + QString::number(i));
+    win_.ChtSp(2)->SetText(i, 2, "상병'" + QString::number(i));
+  }
+  // 58 fee lines of one group and the subtotal: 60 lines, one page
+  for (int r = 2; r <= 59; ++r) Line(r, "04", "01", "C" + QString::number(r));
+  ASSERT_TRUE(SanRpt());
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_EQ(P(0, 11), "S01 - 상병`1");
+  EXPECT_EQ(P(0, 91), "S04 - 상병`4");
+  EXPECT_EQ(P(0, 93), "");
+  EXPECT_EQ(P(1, 238), "1");
+  EXPECT_FALSE(P(1, 60).isEmpty());
+  // one more line: a second detail page with one line
+  Line(60, "04", "01", "C60");
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(SanRpt());
+  ASSERT_EQ(Pages().size(), 3u);
+  EXPECT_FALSE(P(2, 1).isEmpty());
+  EXPECT_EQ(P(2, 2), "");
+  EXPECT_EQ(P(2, 238), "2");
+  // drug names cut at 29 bytes on the detail lines
+  Rx({{"20261203", "00001", "가나다라마바사아자차카타파하거", "D1"}});
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(SanRpt());
+  EXPECT_EQ(P(1, 5).mid(14, 15), "가나다라마바사아자차카타파하 ");
 }
 
 }  // namespace qel::test
