@@ -67,11 +67,16 @@ bool frmPrintform::AskPaper_Report(FeeWindow& win, const StatementChart& chart, 
       for (int k = 0; k < 7; ++k) F(7 * i + 7 + k, T(7 + i, kCols[k]));
     }
     F(56, T(8, 14));
-    F(62, Trim(T(9, 15)));
-    F(63, Trim(T(9, 16)));
-    F(64, Trim(T(9, 17)));
-    F(65, Trim(T(11, 15)));
-    F(236, Trim(T(11, 16)));
+    // the result boxes: their number, or the circled one of the statement's result
+    auto Box = [&](int r, int c, const char* number) {
+      const QString v = Trim(T(r, c));
+      return v.isEmpty() ? QString::fromLatin1(number) : v;
+    };
+    F(62, Box(9, 15, "1"));
+    F(63, Box(9, 16, "2"));
+    F(64, Box(9, 17, "3"));
+    F(65, Box(11, 15, "4"));
+    F(236, Box(11, 16, "5"));
     QString days = T(14, 4);
     days.remove(QLatin1Char(' '));
     F(66, days);

@@ -787,4 +787,20 @@ TEST_F(StmtReportTest, AccidentDiagnosesAndPageBoundary) {
   EXPECT_EQ(P(1, 5).mid(14, 15), "가나다라마바사아자차카타파하 ");
 }
 
+TEST_F(StmtReportTest, ReportPrintsDoNotNeedTheSpreadTemplates) {
+  for (const char* name : {"진료비명세서.ss2", "산재진료비내역서.ss2", "산재내역설명.ss2"})
+    QFile::remove(root_->Local(QStringLiteral("c:\\qel\\ss_tab\\") + name));
+  Line(2, "01", "01", "AA157000");
+  win_.ChtSp(2)->SetText(1, 1, "J00");
+  win_.ChtSp(2)->SetText(1, 7, "2");
+  ASSERT_TRUE(Rpt(3));
+  EXPECT_EQ(P(0, 62), "1");
+  EXPECT_EQ(P(0, 63), "②");
+  EXPECT_EQ(P(0, 236), "5");
+  EXPECT_EQ(P(0, 188).left(5), "AA157");
+  host_.CryRep = ReportEngine();
+  ASSERT_TRUE(SanRpt());
+  EXPECT_EQ(Pages().size(), 2u);
+}
+
 }  // namespace qel::test
