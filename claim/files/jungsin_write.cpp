@@ -129,13 +129,17 @@ bool JungsinHead_Fill(ClaimRecordGrids& grids, const JungsinHeadArgs& a) {
 
 std::vector<EdiMemoRow> Jungsin_MemoRows(const JungsinRunValues& v, const JungsinStmt& s, bool disk) {
   std::vector<EdiMemoRow> rows;
-  auto add = [&rows](const QString& code, const QString& text) {
-    rows.push_back({QStringLiteral("1"), QString(), code, text, int(rows.size()) + 1, QString()});
+  // the grid's rows keep their sequence numbers; the writer's own continue after the grid's last row
+  int seq = v.memo ? v.memo->MaxRows() : 0;
+  auto add = [&rows, &seq](const QString& code, const QString& text) {
+    rows.push_back({QStringLiteral("1"), QString(), code, text, ++seq, QString()});
   };
   for (int r = 1; v.memo && r <= v.memo->MaxRows(); ++r)
-    if (!Cell(v.memo, r, 3).isEmpty())
-      rows.push_back({Cell(v.memo, r, 1), Cell(v.memo, r, 2), Cell(v.memo, r, 3), v.memo->GetText(r, 4),
-                      int(rows.size()) + 1, Cell(v.memo, r, 6)});
+    if (!Cell(v.memo, r, 3).isEmpty()) {
+      const int n = int(Val(Cell(v.memo, r, 5)));
+      rows.push_back({Cell(v.memo, r, 1), Cell(v.memo, r, 2), Cell(v.memo, r, 3), v.memo->GetText(r, 4), n > 0 ? n : r,
+                      Cell(v.memo, r, 6)});
+    }
   const bool outpatient = s.Kind == 2;
   auto ms003 = [&] {
     if (!outpatient) return;
