@@ -34,33 +34,44 @@
 namespace qel {
 namespace {
 
-int Lead2(const QString& text) { return int(Val(Left(Trim(text), 2))); }
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-int64_t Trunc(double v) { return int64_t(std::trunc(v)); }
-int64_t Won(double v) { return int64_t(std::llround(v)); }
+int Js_Lead(const QString& text) { return int(Val(Left(Trim(text), 2))); }
+QString Js_Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+int64_t Js_Trunc(double v) { return int64_t(std::trunc(v)); }
+int64_t Js_Won(double v) { return int64_t(std::llround(v)); }
 // trunc(x / 100 / 10) × 10 of a percentage
-int64_t Percent10(double amount, double percent) { return Trunc(amount * percent / 100.0 / 10.0) * 10; }
+int64_t Js_Percent10(double amount, double percent) { return Js_Trunc(amount * percent / 100.0 / 10.0) * 10; }
 
-QDate Ymd(const QString& s) { return QDate::fromString(Trim(s), QStringLiteral("yyyyMMdd")); }
-QString YmdText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+QDate Js_Ymd(const QString& s) { return QDate::fromString(Trim(s), QStringLiteral("yyyyMMdd")); }
+QString Js_YmdText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
 bool Is_VisitDayCategory(int cat) { return cat == 11 || cat == 21 || cat == 32 || cat == 33; }
 
 // The per-day code of a first page's special case.
 QString Gb3_DayCode(int gb3) {
   switch (gb3) {
-    case 9: return QStringLiteral("11");
-    case 10: return QStringLiteral("13");
-    case 11: return QStringLiteral("15");
-    case 12: return QStringLiteral("17");
+    case 9:
+      return QStringLiteral("11");
+    case 10:
+      return QStringLiteral("13");
+    case 11:
+      return QStringLiteral("15");
+    case 12:
+      return QStringLiteral("17");
     case 5:
-    case 13: return QStringLiteral("19");
-    case 14: return QStringLiteral("21");
-    case 15: return QStringLiteral("23");
-    case 16: return QStringLiteral("25");
-    case 17: return QStringLiteral("27");
-    case 18: return QStringLiteral("29");
-    default: return QString();
+    case 13:
+      return QStringLiteral("19");
+    case 14:
+      return QStringLiteral("21");
+    case 15:
+      return QStringLiteral("23");
+    case 16:
+      return QStringLiteral("25");
+    case 17:
+      return QStringLiteral("27");
+    case 18:
+      return QStringLiteral("29");
+    default:
+      return QString();
   }
 }
 
@@ -97,14 +108,17 @@ void Copy_Refresh(const QString& src, const QString& copy, const QString& failMe
   if (there) Ask_CopyFile(src, copy, failMessage, true);
 }
 
-QString ChartCopy(const QString& yymm) { return Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + yymm + QStringLiteral(".mdb"); }
+QString ChartCopy(const QString& yymm) {
+  return Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + yymm + QStringLiteral(".mdb");
+}
 QString ChartSource(const QString& yymm) { return Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb"); }
 
 struct MonthCopies {
   std::set<QString> refreshed;
   void Chart(const QString& yymm) {
     if (!refreshed.insert(QStringLiteral("ch") + yymm).second) return;
-    Copy_Refresh(ChartSource(yymm), ChartCopy(yymm), QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트자료화일이 없습니다."));
+    Copy_Refresh(ChartSource(yymm), ChartCopy(yymm),
+                 QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트자료화일이 없습니다."));
   }
   void Ps(const QString& yymm) {
     if (!refreshed.insert(QStringLiteral("ps") + yymm).second) return;
@@ -117,13 +131,15 @@ struct MonthCopies {
 // The largest days and the issue number of the last prescription of a marked day (claim folder's copy).
 void Marked_Prescription(const QString& date, const QString& chartNo, JungsinPass& p) {
   bool there = false;
-  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ps") + Mid(date, 3, 4) + QStringLiteral(".mdb"), &there);
+  const QString path =
+      Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ps") + Mid(date, 3, 4) + QStringLiteral(".mdb"), &there);
   if (!there) return;
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return;
-  Query q(*db, QStringLiteral("select pshead.ymd, pshead.seq, psslip.mday from pshead join psslip on pshead.ymd = psslip.ymd "
-                              "and pshead.seq = psslip.seq and pshead.chtno = psslip.chtno where pshead.ymd = ? and "
-                              "pshead.chtno = ? order by pshead.seq, psslip.rowno"));
+  Query q(*db, QStringLiteral(
+                   "select pshead.ymd, pshead.seq, psslip.mday from pshead join psslip on pshead.ymd = psslip.ymd "
+                   "and pshead.seq = psslip.seq and pshead.chtno = psslip.chtno where pshead.ymd = ? and "
+                   "pshead.chtno = ? order by pshead.seq, psslip.rowno"));
   if (!q.Ok()) return;
   q.BindAll({date, chartNo});
   double most = 0;
@@ -153,7 +169,7 @@ void Pass_Day(const QString& date, const QString& chartNo, bool stay, int rule35
   if (rule351 == 2) perDay = QStringLiteral("01");
   if (rule351 != 0) {
     for (int pg = 1; pg <= 10; ++pg) {
-      if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(pg), chartDb, 1)) break;
+      if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Js_Two(pg), chartDb, 1)) break;
       const SlipRecord page = Rec_Slip;
       if (pg == 1 && rule351 != 2) {
         perDay = Gb3_DayCode(page.gb[3]);
@@ -187,8 +203,10 @@ void Pass_Day(const QString& date, const QString& chartNo, bool stay, int rule35
         }
         if (br1 >= 12 && br1 <= 21) {
           const QString c = Br2_DayCode(br2);
-          if (c.isEmpty()) second = true;
-          else perDay = c;
+          if (c.isEmpty())
+            second = true;
+          else
+            perDay = c;
           if (br4 == 3 && br2 != 25) inHouse = true;
         }
         if (qelAsk) {
@@ -212,18 +230,20 @@ void Pass_Day(const QString& date, const QString& chartNo, bool stay, int rule35
   if (inHouse) p.inDrug += dayCount;
   if (p.detail.isEmpty()) p.detail = perDay;
   p.billing += dayCount != 0 ? dayCount : 1;
-  const bool exempt = !M3_TjCode(chartNo, yyyymm + Two(day)).isEmpty();
-  if (exempt) ++p.exempt;
-  else if (drugLine) ++p.drugDays;
+  const bool exempt = !M3_TjCode(chartNo, yyyymm + Js_Two(day)).isEmpty();
+  if (exempt)
+    ++p.exempt;
+  else if (drugLine)
+    ++p.drugDays;
 }
 
 // Leave days (special case 22) of a band's days, read from the source chart databases; the special
 // case of the last first page found.
 int Leave_Days(const QString& chartNo, const QString& start, int days, int* lastGb3) {
   int leave = 0;
-  const QDate s = Ymd(start);
+  const QDate s = Js_Ymd(start);
   for (int k = 0; s.isValid() && k < days; ++k) {
-    const QString d = YmdText(s.addDays(k));
+    const QString d = Js_YmdText(s.addDays(k));
     const QString db = Ask_RunPath(ChartSource(Mid(d, 3, 4)));
     if (!Find_Data(35, d + chartNo + QStringLiteral("^01"), db, 1)) continue;
     if (Rec_Slip.gb[3] == 22) ++leave;
@@ -235,10 +255,10 @@ int Leave_Days(const QString& chartNo, const QString& start, int days, int* last
 // The deduction of a segment: the first order line of division 64 whose name is a number above 0,
 // month by month over the segment's dates.
 int64_t Segment_Deduction(const QString& chartNo, const QString& start, int days, MonthCopies& copies) {
-  const QDate s = Ymd(start);
+  const QDate s = Js_Ymd(start);
   if (!s.isValid()) return 0;
   const QDate e = s.addDays(std::max(0, days - 1));
-  const QString from = YmdText(s), to = YmdText(e);
+  const QString from = Js_YmdText(s), to = Js_YmdText(e);
   for (QDate m(s.year(), s.month(), 1); m <= QDate(e.year(), e.month(), 1); m = m.addMonths(1)) {
     const QString yymm = m.toString(QStringLiteral("yyMM"));
     copies.Chart(yymm);
@@ -254,7 +274,7 @@ int64_t Segment_Deduction(const QString& chartNo, const QString& start, int days
       for (int n = 1; n <= 30; ++n) {
         if (int(Val(Trim(q.Value(QStringLiteral("bun%1").arg(n)).toString()))) != 64) continue;
         const double v = Val(Trim(q.Value(QStringLiteral("nm%1").arg(n)).toString()));
-        if (v > 0) return Won(v);
+        if (v > 0) return Js_Won(v);
       }
     }
   }
@@ -282,19 +302,21 @@ JungsinAmounts Jungsin_DayAmounts(const JungsinPass& p, int cls, int instKind, c
   const bool k40 = instKind == 4 || instKind == 0;
   const int ord = p.ordinary, mk = p.marked;
   // ordinary days
-  const int64_t t1 = Won(ord * r.zx65 + p.inDrug * r.zx66);
+  const int64_t t1 = Js_Won(ord * r.zx65 + p.inDrug * r.zx66);
   int64_t c1 = 0, s1 = 0;
   if (cls == 1 || cls == 4) {
-    if (k40) c1 = Trunc((ord - p.exempt) * r.zx122);
-    else c1 = month01 < QLatin1String("20070701") ? 0 : Trunc((ord - p.exempt) * r.zx123);
+    if (k40)
+      c1 = Js_Trunc((ord - p.exempt) * r.zx122);
+    else
+      c1 = month01 < QLatin1String("20070701") ? 0 : Js_Trunc((ord - p.exempt) * r.zx123);
   } else if (cls == 2) {
-    c1 = k40 ? Trunc(ord * r.zx45) : Percent10(double(t1), r.zx49);
+    c1 = k40 ? Js_Trunc(ord * r.zx45) : Js_Percent10(double(t1), r.zx49);
   } else if (cls == 6 || cls == 8) {
     if (k40) {
-      c1 = Won(ord * r.zx45 - ord * r.zx47);
-      s1 = Won(ord * r.zx47);
+      c1 = Js_Won(ord * r.zx45 - ord * r.zx47);
+      s1 = Js_Won(ord * r.zx47);
     } else {
-      s1 = Percent10(double(t1), r.zx49);
+      s1 = Js_Percent10(double(t1), r.zx49);
     }
   }
   if (qelAsk && month01 >= QLatin1String("20080401") &&
@@ -304,20 +326,20 @@ JungsinAmounts Jungsin_DayAmounts(const JungsinPass& p, int cls, int instKind, c
     if (c1 < 0) c1 = 0;
   }
   // marked days
-  const int64_t t2 = Won(mk * r.zx65);
+  const int64_t t2 = Js_Won(mk * r.zx65);
   int64_t c2 = 0, s2 = 0;
   if (cls == 2) {
-    c2 = k40 ? Trunc(mk * r.zx45s2) : Percent10(double(t2), r.zx49);
+    c2 = k40 ? Js_Trunc(mk * r.zx45s2) : Js_Percent10(double(t2), r.zx49);
   } else if (cls == 6 || cls == 8) {
     if (k40) {
-      c2 = Won(mk * r.zx45s2 - mk * r.zx47);
-      s2 = Won(mk * r.zx47);
+      c2 = Js_Won(mk * r.zx45s2 - mk * r.zx47);
+      s2 = Js_Won(mk * r.zx47);
     } else {
-      s2 = Percent10(double(t2), r.zx49);
+      s2 = Js_Percent10(double(t2), r.zx49);
     }
   }
   JungsinAmounts a;
-  a.total = t1 + t2 - Won(p.guardian17 * r.zx65);
+  a.total = t1 + t2 - Js_Won(p.guardian17 * r.zx65);
   a.copay = c1 + c2;
   a.support = s1 + s2;
   a.claim = a.total - a.copay - a.support;
@@ -329,8 +351,8 @@ std::vector<JungsinBand> Jungsin_Bands(int L, int S, int billed, const QString& 
   std::vector<JungsinBand> out;
   if (L < 1) return out;
   auto rate = [&r](int set) { return set > 1 && r.zx25[size_t(set)] == 0 ? r.zx25[1] : r.zx25[size_t(set)]; };
-  const QDate to = Ymd(stmtTo);
-  auto from_end = [&](int days) { return YmdText(to.addDays(-days + 1)); };
+  const QDate to = Js_Ymd(stmtTo);
+  auto from_end = [&](int days) { return Js_YmdText(to.addDays(-days + 1)); };
   if (L <= 180) {
     out.push_back({QStringLiteral("①"), S, billed, first, af ? rate(5) : rate(1)});
   } else if (L <= 360) {
@@ -356,10 +378,12 @@ std::vector<JungsinBand> Jungsin_Bands(int L, int S, int billed, const QString& 
 JungsinAmounts Jungsin_StayAmounts(int days, int billing, int64_t amount, int cls, int lastGb3, int64_t deduction,
                                    const JungsinRates& r) {
   JungsinAmounts a;
-  if (days < billing) amount += Won((billing - days) * r.zx66);
+  if (days < billing) amount += Js_Won((billing - days) * r.zx66);
   a.total = amount;
-  if (cls == 2) a.copay = Percent10(double(amount), r.zx49);
-  else if (cls == 6 || cls == 8) a.support = Percent10(double(amount), r.zx49);
+  if (cls == 2)
+    a.copay = Js_Percent10(double(amount), r.zx49);
+  else if (cls == 6 || cls == 8)
+    a.support = Js_Percent10(double(amount), r.zx49);
   if (lastGb3 == 24) a.copay = 0;
   a.claim = amount - a.copay - a.support;
   a.deduction = deduction;
@@ -386,7 +410,8 @@ QString M3_TjCode(const QString& chartNo, const QString& ymd) {
   if (!there) return QString();
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return QString();
-  Query q(*db, QStringLiteral("select TJCode from M3Approval where code = ? and ymd = ? and substr(TJCode, 1, 1) = 'M'"));
+  Query q(*db,
+          QStringLiteral("select TJCode from M3Approval where code = ? and ymd = ? and substr(TJCode, 1, 1) = 'M'"));
   if (!q.Ok()) return QString();
   q.BindAll({chartNo, ymd});
   return q.Next() ? q.Value(0).toString() : QString();
@@ -418,7 +443,7 @@ JungsinCalcResult Jungsin_Calc(frmAskInf& w, int16_t list, int row) {
   Spread& g = *w.SumPriceSpread();
   ClaimRun& run = Ask_Run;
   const bool af = SumPrice_HasAF(&g);
-  const int cat = Lead2(L.GetText(row, 3));
+  const int cat = Js_Lead(L.GetText(row, 3));
   res.visitDay = Is_VisitDayCategory(cat);
   const QString col11 = Trim(L.GetText(row, 11));
   auto fee = [&g](int r, int c) { return Trim(g.GetText(r, c)); };
@@ -434,13 +459,13 @@ JungsinCalcResult Jungsin_Calc(frmAskInf& w, int16_t list, int row) {
   const QString yyyymm = run.yyyymm;
   const QString month01 = yyyymm + QStringLiteral("01");
   const JungsinRates rates = Jungsin_Rates(month01);
-  const int instKind = Lead2(Setup_Ary(13));
+  const int instKind = Js_Lead(Setup_Ary(13));
   const bool qelAsk = App_Build == AppBuild::Qel_Ask;
 
   // the visit-day pass over the entries of column 11
   JungsinPass p;
   MonthCopies copies;
-  const int rule351 = Lead2(Setup_Ary(351));
+  const int rule351 = Js_Lead(Setup_Ary(351));
   const QStringList entries = col11.split(',', Qt::SkipEmptyParts);
   for (const QString& e0 : entries) {
     const QString e = Trim(e0);
@@ -478,10 +503,10 @@ JungsinCalcResult Jungsin_Calc(frmAskInf& w, int16_t list, int row) {
   // stay: cumulative days from the first admission, days of this statement
   QString admission = IpInf_Inil;
   if (admission.size() > 8) admission = Date_Plain(admission);
-  if (!Ymd(admission).isValid()) admission = Trim(L.GetText(row, 24));
+  if (!Js_Ymd(admission).isValid()) admission = Trim(L.GetText(row, 24));
   const QString stmtTo = Trim(run.Stmt_To.isEmpty() ? L.GetText(row, 38) : run.Stmt_To);
   const QString first = entries.isEmpty() ? QString() : Trim(entries.first());
-  const QDate adm = Ymd(admission), to = Ymd(stmtTo), fst = Ymd(first);
+  const QDate adm = Js_Ymd(admission), to = Js_Ymd(stmtTo), fst = Js_Ymd(first);
   if (!to.isValid() || (!af && (!adm.isValid() || !fst.isValid()))) {
     res.refused = QStringLiteral("입원일자 또는 청구기간 없음");
     return res;
@@ -507,7 +532,7 @@ JungsinCalcResult Jungsin_Calc(frmAskInf& w, int16_t list, int row) {
   const double p4 = rates.zx25[4] == 0 ? rates.zx25[1] : rates.zx25[4];
   for (const JungsinBand& b : Jungsin_Bands(Ldays, S, billed, first, stmtTo, af, rates)) {
     int days = b.days, billing = b.billing;
-    int64_t amount = Won(days * b.rate);
+    int64_t amount = Js_Won(days * b.rate);
     int lastGb3 = 0;
     const int leave = Leave_Days(chartNo, b.start, b.days, &lastGb3);
     struct Part {
@@ -520,10 +545,10 @@ JungsinCalcResult Jungsin_Calc(frmAskInf& w, int16_t list, int row) {
     if (leave > 0) {
       days -= leave;
       billing -= leave;
-      amount -= Won(leave * b.rate);
+      amount -= Js_Won(leave * b.rate);
     }
     parts.push_back({b.band, days, billing, b.start, amount});
-    if (leave > 0) parts.push_back({QStringLiteral("⑦"), leave, leave, first, Won(leave * p4)});
+    if (leave > 0) parts.push_back({QStringLiteral("⑦"), leave, leave, first, Js_Won(leave * p4)});
     for (const Part& pt : parts) {
       const int64_t ded = Segment_Deduction(chartNo, pt.start, pt.days, copies);
       const JungsinAmounts a = Jungsin_StayAmounts(pt.days, pt.billing, pt.amount, cls, lastGb3, ded, rates);
@@ -574,7 +599,7 @@ JungsinRunValues Run_Values(frmAskInf& w, int16_t list, int row, bool stay) {
   const QString chartNo = v.list ? Trim(v.list->GetText(row, 4)) : QString();
   std::vector<QString> memoDates;
   for (int d = 1; d <= 31; ++d)
-    if (run.Day_Visited[size_t(d)]) memoDates.push_back(run.yyyymm + Two(d));
+    if (run.Day_Visited[size_t(d)]) memoDates.push_back(run.yyyymm + Js_Two(d));
   const std::vector<QString> approvalDates = Quoted_Dates(stay ? run.Stmt_ListDates : run.Stmt_DayDates);
   Jungsin_ReadInputs(v, chartNo, approvalDates, stay ? Trim(Rec_IpInf.ChoStartil) : QString(), memoDates,
                      run.Stmt_InRule, run.Stmt_From, run.Stmt_To);

@@ -16,11 +16,11 @@ class frmAskInf;
 
 // The fixed rates of a date (yyyymmdd), whole won as the rate tables hold them.
 struct JungsinRates {
-  std::array<double, 6> zx25{};  // daily stay rate of price sets 1 to 5 (index 1..5)
-  double zx65 = 0, zx66 = 0;     // daily visit rate; in-house medication and extra billing days
+  std::array<double, 6> zx25{};           // daily stay rate of price sets 1 to 5 (index 1..5)
+  double zx65 = 0, zx66 = 0;              // daily visit rate; in-house medication and extra billing days
   double zx45 = 0, zx45s2 = 0, zx47 = 0;  // per-day co-payment (set 1, set 2), per-day support share
-  double zx49 = 0;               // co-payment percentage
-  double zx122 = 0, zx123 = 0;   // per-day co-payment of classes 1 and 4
+  double zx49 = 0;                        // co-payment percentage
+  double zx122 = 0, zx123 = 0;            // per-day co-payment of classes 1 and 4
 };
 // Read with Zx_Price at the date.
 JungsinRates Jungsin_Rates(const QString& date);

@@ -18,15 +18,15 @@ struct EdiGroupTotals;
 
 // One psychiatric statement, or one fee band of a stay statement, as the pricing hands it over.
 struct JungsinStmt {
-  int16_t Kind = 1;          // 1 stay (file group 1), 2 visit days (group 2)
-  int16_t StayDays = 0;      // days of the stay or band (입내원일수); 0 for visit-day statements
-  int16_t BenefitDays = 0;   // billing days (당월의료급여일수)
-  QString Band;              // "①", "②", "③", "⑦"; empty for visit-day statements
-  QString StartYmd;          // care start of the statement or band in the month
-  int16_t InDrugDays = 0;    // in-house medication days
-  QString ClassCode;         // two-digit fixed-sum class code
-  int16_t OutRxDays = 0;     // days of the outside prescriptions
-  QString RxNumbers;         // "yyyymmdd-sssss," per outside prescription, every one kept
+  int16_t Kind = 1;         // 1 stay (file group 1), 2 visit days (group 2)
+  int16_t StayDays = 0;     // days of the stay or band (입내원일수); 0 for visit-day statements
+  int16_t BenefitDays = 0;  // billing days (당월의료급여일수)
+  QString Band;             // "①", "②", "③", "⑦"; empty for visit-day statements
+  QString StartYmd;         // care start of the statement or band in the month
+  int16_t InDrugDays = 0;   // in-house medication days
+  QString ClassCode;        // two-digit fixed-sum class code
+  int16_t OutRxDays = 0;    // days of the outside prescriptions
+  QString RxNumbers;        // "yyyymmdd-sssss," per outside prescription, every one kept
   int16_t GuardianCount = 0;
   bool GuardianFlag = false;
   // whole won
@@ -64,12 +64,12 @@ inline JungsinGroupState Jungsin_Group;
 
 // What the writers read of the run and the window besides the statement.
 struct JungsinRunValues {
-  Spread* list = nullptr;   // the written-statement list (ChoSpread 8 EDI, 6 diskette)
-  int row = 0;              // the statement's row
-  Spread* fee = nullptr;    // SumPriceSpread
-  Spread* dis = nullptr;    // AskDisSpread
-  Spread* ps = nullptr;     // SpPs
-  Spread* memo = nullptr;   // EdiMemo: the fee engine's rows, emitted with the writer's own
+  Spread* list = nullptr;  // the written-statement list (ChoSpread 8 EDI, 6 diskette)
+  int row = 0;             // the statement's row
+  Spread* fee = nullptr;   // SumPriceSpread
+  Spread* dis = nullptr;   // AskDisSpread
+  Spread* ps = nullptr;    // SpPs
+  Spread* memo = nullptr;  // EdiMemo: the fee engine's rows, emitted with the writer's own
   QString yyyymm, ediNo;
   int16_t claimType = 0;
   std::array<int16_t, 32> days{};  // visit-day flags 1..31 (Ask_VisitDays)

@@ -2,10 +2,10 @@
 // stay bands with leave days and deductions, the amounts stored back, and the claim files.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
-#include <QComboBox>
 
 #include "claim/ask_copy.h"
 #include "claim/claim_jungsin.h"
@@ -42,16 +42,16 @@ const QString kWork = "C:\\QEL\\DB\\ASKWORK";
 const QString kEdi = "C:\\QEL\\EDI";
 const QString kDisk = "C:\\QEL\\DISK";
 
-QString X(const QString& v, int n) {
+QString RX(const QString& v, int n) {
   const int bytes = int(Cp949_Encode(v).size());
   return v + QString(std::max(0, n - bytes), ' ');
 }
-QString N(int64_t v, int n) {
+QString RN(int64_t v, int n) {
   const QString s = QString::number(v);
   return QString(std::max(0, n - int(s.size())), '0') + s;
 }
 
-struct Line {
+struct PageLine {
   QString code;
   int sw = 0, bun = 2;
 };
@@ -94,15 +94,21 @@ class JungsinRun : public ::testing::Test {
       auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
       ASSERT_TRUE(db);
       // a drug of in-house class 41, a drug of no per-day code, an act
-      ASSERT_TRUE(db->Exec("insert into medi (code,br1,br2,br4,br15,br25,br45,nmk5) values "
-                           "('PSY41',12,16,3,12,16,3,'정신약'), ('PSYX',12,30,1,12,30,1,'기타약'), "
-                           "('ACT1',30,0,1,30,0,1,'처치')"));
+      ASSERT_TRUE(
+          db->Exec("insert into medi (code,br1,br2,br4,br15,br25,br45,nmk5) values "
+                   "('PSY41',12,16,3,12,16,3,'정신약'), ('PSYX',12,30,1,12,30,1,'기타약'), "
+                   "('ACT1',30,0,1,30,0,1,'처치')"));
     }
     Zx_TablesClear();
     const std::pair<int, std::array<float, 5>> rates[] = {
-        {25, {40000, 36000, 32000, 20000, 0}}, {65, {2770, 0, 0, 0, 0}},  {66, {1300, 0, 0, 0, 0}},
-        {45, {1000, 1500, 0, 0, 0}},           {47, {300, 0, 0, 0, 0}},   {49, {10, 0, 0, 0, 0}},
-        {122, {1000, 0, 0, 0, 0}},             {123, {500, 0, 0, 0, 0}},
+        {25, {40000, 36000, 32000, 20000, 0}},
+        {65, {2770, 0, 0, 0, 0}},
+        {66, {1300, 0, 0, 0, 0}},
+        {45, {1000, 1500, 0, 0, 0}},
+        {47, {300, 0, 0, 0, 0}},
+        {49, {10, 0, 0, 0, 0}},
+        {122, {1000, 0, 0, 0, 0}},
+        {123, {500, 0, 0, 0, 0}},
     };
     for (const auto& [item, v] : rates) {
       Zx_TabJk(item, 5) = 19900101;
@@ -165,15 +171,15 @@ class JungsinRun : public ::testing::Test {
     l.SetText(r, 38, to);
   }
   // A first order page in the month's chart database and the claim folder's copy.
-  void Page(const QString& chart, const QString& ymd, int gb1, int gb2, int gb3, const QList<Line>& lines,
+  void Page(const QString& chart, const QString& ymd, int gb1, int gb2, int gb3, const QList<PageLine>& lines,
             const QString& extra = {}) {
     for (const QString& path : {kWork + "\\ch0805.mdb", QString("C:\\QEL\\DB\\CH0805.mdb")}) {
       auto db = Database::Open(path, Database::ReadWrite);
       ASSERT_TRUE(db);
       QString cols = "key,code,ymd,no,gb1,gb2,gb3,gb4,gb5,gb6,johap_bun,johap,jumin,nm,pnm,yulyek";
       QString marks = "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?";
-      QVariantList args{ymd + chart + "^01", chart, ymd, "01", gb1, gb2, gb3, 1, 0, 0, 2, "31100001", "8001011234567",
-                        "환자" + chart, "보호자", 1};
+      QVariantList args{ymd + chart + "^01", chart,          ymd,      "01", gb1, gb2, gb3, 1, 0, 0, 2, "31100001",
+                        "8001011234567",     "환자" + chart, "보호자", 1};
       for (int i = 0; i < lines.size(); ++i) {
         cols += QString(",code%1,dos%1,day%1,sw%1,bun%1").arg(i + 1);
         marks += ",?,?,?,?,?";
@@ -233,7 +239,7 @@ namespace {
 // The fixture month: a stay from 2007-12-03 (day 181 on 05-31, the 29th a leave day) and a visit-day
 // statement of the 3rd (an ordinary in-house day of class 41) and the 10th (a marked day with an outside
 // prescription of 14 days).
-void Month(JungsinRun& t) {
+void Js_Month(JungsinRun& t) {
   t.Page("V1", "20080503", 3, 0, 0, {{"PSY41"}});
   t.Page("V1", "20080510", 3, 0, 0, {{"PSYX"}});
   t.Rx("V1", "20080510", 3, 14);
@@ -244,13 +250,14 @@ void Month(JungsinRun& t) {
   t.Row(2, "32 보호", "V1", "03,10");
 }
 
-QString Header(const QString& claimNo, const QString& f7, const QString& f12, int count, int64_t total, int64_t copay,
-               int64_t claim) {
-  return "065065" + claimNo + "H011" + "12345678" + "1" + f7 + " " + " " + "5" + " " + f12 + "200805" + N(count, 6) +
-         N(total, 12) + N(copay, 12) + N(0, 12) + N(claim, 12) + N(0, 12) + N(0, 12) + N(0, 12) + N(0, 6) + N(0, 4) +
-         N(0, 8) + N(0, 12) + "20080603" +
-         X(Trim(Setup_Ary(79)).isEmpty() ? Trim(Setup_Ary(11)) : Trim(Setup_Ary(79)), 20) + X(Trim(Setup_Ary(77)), 20) +
-         X("", 13) + X(Approval_No, 35) + X(Trim(Setup_Ary(443)), 5) + QString(1750, ' ');
+QString Js_Header(const QString& claimNo, const QString& f7, const QString& f12, int count, int64_t total,
+                  int64_t copay, int64_t claim) {
+  return "065065" + claimNo + "H011" + "12345678" + "1" + f7 + " " + " " + "5" + " " + f12 + "200805" + RN(count, 6) +
+         RN(total, 12) + RN(copay, 12) + RN(0, 12) + RN(claim, 12) + RN(0, 12) + RN(0, 12) + RN(0, 12) + RN(0, 6) +
+         RN(0, 4) + RN(0, 8) + RN(0, 12) + "20080603" +
+         RX(Trim(Setup_Ary(79)).isEmpty() ? Trim(Setup_Ary(11)) : Trim(Setup_Ary(79)), 20) +
+         RX(Trim(Setup_Ary(77)), 20) + RX("", 13) + RX(Approval_No, 35) + RX(Trim(Setup_Ary(443)), 5) +
+         QString(1750, ' ');
 }
 
 }  // namespace
@@ -258,7 +265,7 @@ QString Header(const QString& claimNo, const QString& f7, const QString& f12, in
 TEST_F(JungsinRun, EdiRunOfKind9WritesTheFilesByteForByte) {
   Setup_Ary(2) = "12345678";
   Setup_Ary(78) = "";
-  Month(*this);
+  Js_Month(*this);
   RunEdi();
   EXPECT_EQ(Files(kEdi), QStringList({"08050007.M10", "08050007.M11", "08050007.M12", "08050008.M20", "08050008.M21",
                                       "08050008.M22", "08050008.M23", "08050008.M24"}))
@@ -275,23 +282,23 @@ TEST_F(JungsinRun, EdiRunOfKind9WritesTheFilesByteForByte) {
   // the stay: band ② of one day at set 2 from the 31st (billing 3 - 2), band ① of two days less the
   // leave day, the leave day as ⑦ at set 4; class 2: 10% co-payment
   auto stay = [](int serial, const QString& start, int days, const QString& band, int64_t total) {
-    return "2008050007" + N(serial, 5) + "H040" + "12345678" + X("31100001", 8) + "2" + " " + " " + N(0, 7) + N(0, 5) +
-           "  " + "20071203" + start + X("보호자", 20) + X("", 20) + X("환자S1", 20) + "8001011234567" + N(days, 3) +
-           N(days, 3) + band + " " + "000" + "000" + N(total, 10) + N(total / 10, 10) + N(total - total / 10, 10) +
-           N(0, 10) + N(0, 10) + N(0, 10) + N(0, 10) + N(0, 10);
+    return "2008050007" + RN(serial, 5) + "H040" + "12345678" + RX("31100001", 8) + "2" + " " + " " + RN(0, 7) +
+           RN(0, 5) + "  " + "20071203" + start + RX("보호자", 20) + RX("", 20) + RX("환자S1", 20) + "8001011234567" +
+           RN(days, 3) + RN(days, 3) + band + " " + "000" + "000" + RN(total, 10) + RN(total / 10, 10) +
+           RN(total - total / 10, 10) + RN(0, 10) + RN(0, 10) + RN(0, 10) + RN(0, 10) + RN(0, 10);
   };
-  same("08050007.M10", {Header("2008050007", "2", "3", 3, 96000, 9600, 86400)});
-  same("08050007.M11", {stay(1, "20080531", 1, "2", 36000), stay(2, "20080529", 1, "1", 40000),
-                        stay(3, "20080529", 1, "7", 20000)});
+  same("08050007.M10", {Js_Header("2008050007", "2", "3", 3, 96000, 9600, 86400)});
+  same("08050007.M11",
+       {stay(1, "20080531", 1, "2", 36000), stay(2, "20080529", 1, "1", 40000), stay(3, "20080529", 1, "7", 20000)});
   EXPECT_EQ(File(kEdi, "08050007.M12"), "");
   // the visit days: 1 ordinary day (1000 won) with 1 in-house day, 1 marked day (1500 won at set 2)
-  same("08050008.M20", {Header("2008050008", "1", "4", 1, 6840, 2500, 4340)});
-  same("08050008.M21", {"2008050008" + N(1, 5) + "H041" + "12345678" + X("31100001", 8) + "2" + " " + " " + N(0, 7) +
-                        N(0, 5) + "  " + X("", 8) + "20080503" + X("보호자", 20) + X("", 20) + X("환자V1", 20) +
-                        "8001011234567" + "002" + "002" + " " + " " + "001" + "014" + N(6840, 10) + N(2500, 10) +
-                        N(4340, 10) + N(0, 10) + N(0, 10) + N(0, 10) + N(0, 10) + N(0, 10)});
-  same("08050008.M23", {"2008050008" + N(1, 5) + "2008051000003"});
-  same("08050008.M24", {"2008050008" + N(1, 5) + "1" + "MS003" + X("41", 700)});
+  same("08050008.M20", {Js_Header("2008050008", "1", "4", 1, 6840, 2500, 4340)});
+  same("08050008.M21", {"2008050008" + RN(1, 5) + "H041" + "12345678" + RX("31100001", 8) + "2" + " " + " " + RN(0, 7) +
+                        RN(0, 5) + "  " + RX("", 8) + "20080503" + RX("보호자", 20) + RX("", 20) + RX("환자V1", 20) +
+                        "8001011234567" + "002" + "002" + " " + " " + "001" + "014" + RN(6840, 10) + RN(2500, 10) +
+                        RN(4340, 10) + RN(0, 10) + RN(0, 10) + RN(0, 10) + RN(0, 10) + RN(0, 10)});
+  same("08050008.M23", {"2008050008" + RN(1, 5) + "2008051000003"});
+  same("08050008.M24", {"2008050008" + RN(1, 5) + "1" + "MS003" + RX("41", 700)});
   EXPECT_EQ(Ask_EdiNo, "0008");
   // the visit-day amounts went back into ask_head and the list; the stay's row was left as computed
   EXPECT_EQ(Head(2, "tot").toDouble(), 6840);
@@ -305,7 +312,7 @@ TEST_F(JungsinRun, EdiRunOfKind9WritesTheFilesByteForByte) {
 
 TEST_F(JungsinRun, DayWardRunNamesItsStayFilesM3) {
   Tab(3, 10);
-  Month(*this);
+  Js_Month(*this);
   RunEdi("0001");
   EXPECT_EQ(Files(kEdi), QStringList({"08050001.M30", "08050001.M31", "08050001.M32", "08050002.M20", "08050002.M21",
                                       "08050002.M22", "08050002.M23", "08050002.M24"}))
@@ -325,25 +332,28 @@ TEST_F(JungsinRun, DisketteRunWritesM51AndM01AfterTheHeader) {
     };
   Tab(2);
   Setup_Ary(2) = "12345678";
-  Month(*this);
+  Js_Month(*this);
   RunDisk();
   if (stub) DiskHead_Hook = nullptr;
   EXPECT_EQ(Files(kDisk), QStringList({"0805.M01", "0805.M51"})) << Message().toStdString();
   const QStringList m51 = Cp949_Decode(File(kDisk, "0805.M51")).split("\r\n");
   ASSERT_EQ(m51.size(), 5);  // header, three bands, the end
-  const QString key = "12345678" + N(1, 5) + "0001" + "1" + "10" + "5";
+  const QString key = "12345678" + RN(1, 5) + "0001" + "1" + "10" + "5";
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(m51[k].startsWith(key)) << m51[k].toStdString();
   const QByteArray b2 = Cp949_Encode(m51[2]);
-  EXPECT_EQ(b2.mid(88, 3), "001");           // days of band ① less its leave day
-  EXPECT_EQ(b2.mid(105, 1), "1");            // 정액수가구분
-  EXPECT_EQ(b2.mid(117, 10), N(40000, 10));  // total
+  EXPECT_EQ(b2.mid(88, 3), "001");            // days of band ① less its leave day
+  EXPECT_EQ(b2.mid(105, 1), "1");             // 정액수가구분
+  EXPECT_EQ(b2.mid(117, 10), RN(40000, 10));  // total
   EXPECT_EQ(Cp949_Encode(m51[3]).mid(105, 1), "7");
   const QStringList m01 = Cp949_Decode(File(kDisk, "0805.M01")).split("\r\n");
   ASSERT_EQ(m01.size(), 5);  // header, general record, the outside drug line, the MS003 line, the end
-  EXPECT_TRUE(m01[1].startsWith("12345678" + N(2, 5) + "0001" + "1" + "11" + "5")) << m01[1].toStdString();
-  EXPECT_TRUE(m01[2].startsWith("12345678" + N(2, 5) + "0002" + "5")) << m01[2].toStdString();
-  EXPECT_TRUE(m01[2].endsWith("20080510" "00003")) << m01[2].toStdString();
-  EXPECT_TRUE(m01[3].startsWith("12345678" + N(2, 5) + "0003" + "8")) << m01[3].toStdString();
+  EXPECT_TRUE(m01[1].startsWith("12345678" + RN(2, 5) + "0001" + "1" + "11" + "5")) << m01[1].toStdString();
+  EXPECT_TRUE(m01[2].startsWith("12345678" + RN(2, 5) + "0002" + "5")) << m01[2].toStdString();
+  EXPECT_TRUE(
+      m01[2].endsWith("20080510"
+                      "00003"))
+      << m01[2].toStdString();
+  EXPECT_TRUE(m01[3].startsWith("12345678" + RN(2, 5) + "0003" + "8")) << m01[3].toStdString();
   EXPECT_TRUE(m01[3].contains("MS00341"));
   // the group totals the header reads: visit days
   EXPECT_EQ(Head(2, "tot").toDouble(), 6840);

@@ -22,15 +22,15 @@
 namespace qel {
 namespace {
 
-QString X(const QString& v, int n) {
+QString JX(const QString& v, int n) {
   const int bytes = int(Cp949_Encode(v).size());
   return v + QString(std::max(0, n - bytes), ' ');
 }
-QString N(const QString& v, int n) { return QString(std::max(0, n - int(v.size())), '0') + v; }
-QString N(int64_t v, int n) { return N(QString::number(v), n); }
-QByteArray B(const QString& line) { return Cp949_Encode(line); }
+QString JN(const QString& v, int n) { return QString(std::max(0, n - int(v.size())), '0') + v; }
+QString JN(int64_t v, int n) { return JN(QString::number(v), n); }
+QByteArray JB(const QString& line) { return Cp949_Encode(line); }
 
-JungsinRates Rates() {
+JungsinRates Js_TestRates() {
   JungsinRates r;
   r.zx25 = {0, 40000, 36000, 32000, 20000, 0};  // set 5 empty: the set 1 rate
   r.zx65 = 2770;
@@ -47,7 +47,7 @@ JungsinRates Rates() {
 // --- the band table ----------------------------------------------------------------------------------
 
 TEST(JungsinBands, BandLimitsCrossingsAndDayWard) {
-  const JungsinRates r = Rates();
+  const JungsinRates r = Js_TestRates();
   struct Case {
     int L, S, billed;
     bool af;
@@ -81,7 +81,7 @@ TEST(JungsinBands, BandLimitsCrossingsAndDayWard) {
 // --- the stay amounts and the deduction rule ---------------------------------------------------------
 
 TEST(JungsinStay, ExtraDaysClassesAndTheDeductionAtTheLimit) {
-  const JungsinRates r = Rates();
+  const JungsinRates r = Js_TestRates();
   struct Case {
     int days, billing;
     int64_t amount;
@@ -125,7 +125,7 @@ TEST(JungsinStay, ExtraDaysClassesAndTheDeductionAtTheLimit) {
 // --- the visit-day amounts ---------------------------------------------------------------------------
 
 TEST(JungsinDays, ClassesKindsAndTheDatedRules) {
-  const JungsinRates r = Rates();
+  const JungsinRates r = Js_TestRates();
   JungsinPass p;
   p.ordinary = 4;
   p.marked = 2;
@@ -140,10 +140,10 @@ TEST(JungsinDays, ClassesKindsAndTheDatedRules) {
     int64_t copay, support;
   };
   const Case cases[] = {
-      {1, 4, "20070601", false, 3000, 0},       // (4 - 1) × ZX122
+      {1, 4, "20070601", false, 3000, 0},  // (4 - 1) × ZX122
       {4, 0, "20070601", false, 3000, 0},
-      {1, 31, "20070601", false, 0, 0},         // hospitals before 2007-07
-      {4, 31, "20070701", false, 1500, 0},      // (4 - 1) × ZX123
+      {1, 31, "20070601", false, 0, 0},           // hospitals before 2007-07
+      {4, 31, "20070701", false, 1500, 0},        // (4 - 1) × ZX123
       {2, 31, "20070701", false, 1490 + 550, 0},  // percentages of 14980 and 5540
       {2, 4, "20070701", false, 4000 + 3000, 0},  // 4 × ZX45, 2 × ZX45 of set 2
       {6, 31, "20070701", false, 0, 1490 + 550},
@@ -272,10 +272,11 @@ TEST_F(JungsinWriters, HeaderFieldsByGroupKindClassAndSettings) {
   a.group = 2;
   ASSERT_TRUE(JungsinHead_Fill(grids_, a));
   const QString h = Out(620, 1, 2);
-  const QString expect = "065065" + X("2008050012", 10) + "H011" + "12345678" + "1" + "2" + " " + " " + "5" + " " + "4" +
-                         "200805" + N(2, 6) + N(30000, 12) + N(3000, 12) + N(0, 12) + N(27000, 12) + N(0, 12) +
-                         N(0, 12) + N(0, 12) + N(0, 6) + N(0, 4) + N(0, 8) + N(0, 12) + "20080603" + X("김원장", 20) +
-                         X("이작성", 20) + "8001011234567" + X("", 35) + X("", 5) + QString(1750, ' ');
+  const QString expect = "065065" + JX("2008050012", 10) + "H011" + "12345678" + "1" + "2" + " " + " " + "5" + " " +
+                         "4" + "200805" + JN(2, 6) + JN(30000, 12) + JN(3000, 12) + JN(0, 12) + JN(27000, 12) +
+                         JN(0, 12) + JN(0, 12) + JN(0, 12) + JN(0, 6) + JN(0, 4) + JN(0, 8) + JN(0, 12) + "20080603" +
+                         JX("김원장", 20) + JX("이작성", 20) + "8001011234567" + JX("", 35) + JX("", 5) +
+                         QString(1750, ' ');
   EXPECT_EQ(Cp949_Encode(h).size(), 2012);
   EXPECT_EQ(h.toStdString(), expect.toStdString());
 
@@ -301,7 +302,7 @@ TEST_F(JungsinWriters, HeaderFieldsByGroupKindClassAndSettings) {
     EXPECT_EQ(l.mid(29, 1), c.f7);
     EXPECT_EQ(l.mid(30, 1), c.f8);
     EXPECT_EQ(l.mid(34, 1), c.f12);
-    EXPECT_EQ(QString::fromLatin1(B(l).mid(222, 35)).trimmed(), c.f30);
+    EXPECT_EQ(QString::fromLatin1(JB(l).mid(222, 35)).trimmed(), c.f30);
     EXPECT_TRUE(l.startsWith("065065"));
   }
   // the stay set wins when it counts; none: zeros; setting 78 of 13 characters and 79 as claimant
@@ -312,8 +313,8 @@ TEST_F(JungsinWriters, HeaderFieldsByGroupKindClassAndSettings) {
   ASSERT_TRUE(JungsinHead_Fill(grids_, a));
   QString l = Out(620, 1, 1);
   EXPECT_EQ(l.mid(41, 6), "000003");
-  EXPECT_EQ(l.mid(95, 12), N(20000, 12));
-  EXPECT_EQ(B(l).mid(209, 13), "8001011234567");
+  EXPECT_EQ(l.mid(95, 12), JN(20000, 12));
+  EXPECT_EQ(JB(l).mid(209, 13), "8001011234567");
   EXPECT_EQ(Cp949_Decode(Cp949_Encode(l).mid(169, 20)).trimmed(), "청구인");
   a.totals = JungsinTotals{};
   ASSERT_TRUE(JungsinHead_Fill(grids_, a));
@@ -334,29 +335,29 @@ TEST_F(JungsinWriters, EdiGeneralDiagnosisPrescriptionAndDetailRecords) {
   JungsinGroupState g;
   JungsinRunValues v = Values(1);
   ASSERT_TRUE(JungsinEdi_Write(grids_, v, s, g)) << grids_.Record_Refused.toStdString();
-  const QString general = X("2008050012", 10) + "00001" + "H041" + "12345678" + X("31100001", 8) + "1" + " " + " " +
-                          N(0, 7) + N(0, 5) + "  " + X("", 8) + "20080503" + X("보호자", 20) + X("CARD", 20) +
-                          X("환자", 20) + "8001011234567" + "006" + "004" + " " + "9" + "003" + "014" + N(20000, 10) +
-                          N(2000, 10) + N(18000, 10) + N(0, 10) + N(0, 10) + N(0, 10) + N(0, 10) + N(0, 10);
+  const QString general = JX("2008050012", 10) + "00001" + "H041" + "12345678" + JX("31100001", 8) + "1" + " " + " " +
+                          JN(0, 7) + JN(0, 5) + "  " + JX("", 8) + "20080503" + JX("보호자", 20) + JX("CARD", 20) +
+                          JX("환자", 20) + "8001011234567" + "006" + "004" + " " + "9" + "003" + "014" + JN(20000, 10) +
+                          JN(2000, 10) + JN(18000, 10) + JN(0, 10) + JN(0, 10) + JN(0, 10) + JN(0, 10) + JN(0, 10);
   EXPECT_EQ(Cp949_Encode(Out(621, 1, 2)).size(), 235);
   EXPECT_EQ(Out(621, 1, 2).toStdString(), general.toStdString());
   // F20.0 without its point; the third row's rule-out flag
-  EXPECT_EQ(Out(622, 1, 2), X("2008050012", 10) + "00001" + "1" + "F200 ");
-  EXPECT_EQ(Out(622, 2, 2), X("2008050012", 10) + "00001" + "3" + "F321 ");
+  EXPECT_EQ(Out(622, 1, 2), JX("2008050012", 10) + "00001" + "1" + "F200 ");
+  EXPECT_EQ(Out(622, 2, 2), JX("2008050012", 10) + "00001" + "3" + "F321 ");
   EXPECT_EQ(Out(622, 3, 2), "");
   // two prescription issues in list order, the dash dropped
-  EXPECT_EQ(Out(623, 1, 2), X("2008050012", 10) + "00001" + "2008050300001");
-  EXPECT_EQ(Out(623, 2, 2), X("2008050012", 10) + "00001" + "2008051000012");
+  EXPECT_EQ(Out(623, 1, 2), JX("2008050012", 10) + "00001" + "2008050300001");
+  EXPECT_EQ(Out(623, 2, 2), JX("2008050012", 10) + "00001" + "2008051000012");
   // MS003 with the class code, MT002 of the special code
-  EXPECT_EQ(Out(624, 1, 2), X("2008050012", 10) + "00001" + "1" + "MS003" + X("03", 700));
-  EXPECT_EQ(Out(624, 2, 2), X("2008050012", 10) + "00001" + "1" + "MT002" + X("V193", 700));
+  EXPECT_EQ(Out(624, 1, 2), JX("2008050012", 10) + "00001" + "1" + "MS003" + JX("03", 700));
+  EXPECT_EQ(Out(624, 2, 2), JX("2008050012", 10) + "00001" + "1" + "MT002" + JX("V193", 700));
   EXPECT_EQ(Out(624, 3, 2), "");
   EXPECT_EQ(g.stmtSerial, 1);
   EXPECT_EQ(g.lines, (std::array<int32_t, 5>{0, 1, 2, 2, 2}));
 
   // class code 0: no MS003; the second statement's serial 2 after the first's lines
   ASSERT_TRUE(JungsinEdi_Write(grids_, v, Day("00"), g));
-  EXPECT_TRUE(Out(621, 2, 2).startsWith(X("2008050012", 10) + "00002H041"));
+  EXPECT_TRUE(Out(621, 2, 2).startsWith(JX("2008050012", 10) + "00002H041"));
   EXPECT_EQ(Out(624, 3, 2).mid(16, 5), "MT002");
   EXPECT_EQ(g.lines[4], 3);
 }
@@ -378,7 +379,7 @@ TEST_F(JungsinWriters, EdiFormsFirstStartRuleAndBands) {
     QString form, f8;
   };
   const Case cases[] = {
-      {"YES", 0, true, "H042", "3"}, {"", 0, true, "H040", "3"}, {"", 0, false, "H040", " "},
+      {"YES", 0, true, "H042", "3"}, {"", 0, true, "H040", "3"},  {"", 0, false, "H040", " "},
       {"", 1, true, "H040", "1"},    {"", 2, false, "H040", "2"}, {"", 3, true, "H040", " "},
   };
   for (const Case& c : cases) {
@@ -393,9 +394,9 @@ TEST_F(JungsinWriters, EdiFormsFirstStartRuleAndBands) {
     EXPECT_EQ(l.mid(15, 4), c.form);
     EXPECT_EQ(l.mid(37, 1), c.f8);
     EXPECT_EQ(l.mid(52, 8), "20080301");  // the first admission
-    EXPECT_EQ(B(l).mid(144, 3), "010");  // the band's days
-    EXPECT_EQ(B(l).mid(147, 1), "2");
-    EXPECT_EQ(B(l).mid(149, 3), "000");  // no in-house days on a stay
+    EXPECT_EQ(JB(l).mid(144, 3), "010");  // the band's days
+    EXPECT_EQ(JB(l).mid(147, 1), "2");
+    EXPECT_EQ(JB(l).mid(149, 3), "000");  // no in-house days on a stay
   }
   // the same start: no first-start rule; an outpatient of a general claim leaves the code empty
   list_.SetText(1, 24, "20080501");
@@ -403,7 +404,7 @@ TEST_F(JungsinWriters, EdiFormsFirstStartRuleAndBands) {
   ASSERT_TRUE(JungsinEdi_Write(grids_, Values(1), Stay("⑦"), g));
   EXPECT_EQ(Out(621, 1, 1).mid(37, 1), " ");
   EXPECT_EQ(Out(621, 1, 1).mid(52, 8), QString(8, ' '));
-  EXPECT_EQ(B(Out(621, 1, 1)).mid(147, 1), "7");
+  EXPECT_EQ(JB(Out(621, 1, 1)).mid(147, 1), "7");
 }
 
 TEST_F(JungsinWriters, ApprovalsMemosAndRepeatedLines) {
@@ -417,9 +418,11 @@ TEST_F(JungsinWriters, ApprovalsMemosAndRepeatedLines) {
   }
   {
     auto db = Database::Open("C:\\QEL\\DB\\ASK_memo.mdb", Database::Create);
-    ASSERT_TRUE(db->Exec("create table ask_memo (chartno_t text, ymd_t text, memocode_t text, memo1_t text, memo2_t "
-                         "text, memo3_t text, memo4_t text, memo5_t text, memo6_t text, memo7_t text, sau text)"));
-    ASSERT_TRUE(db->Exec("insert into ask_memo values ('P1','20080503','ms005','20080503','0900','1800','','','','','')"));
+    ASSERT_TRUE(
+        db->Exec("create table ask_memo (chartno_t text, ymd_t text, memocode_t text, memo1_t text, memo2_t "
+                 "text, memo3_t text, memo4_t text, memo5_t text, memo6_t text, memo7_t text, sau text)"));
+    ASSERT_TRUE(
+        db->Exec("insert into ask_memo values ('P1','20080503','ms005','20080503','0900','1800','','','','','')"));
     ASSERT_TRUE(db->Exec("insert into ask_memo values ('P1','20080510','MT004','x','','','','','','','')"));
     ASSERT_TRUE(db->Exec("insert into ask_memo values ('P1','20080510','MS005A','','','','','','','','')"));
   }
@@ -445,7 +448,7 @@ TEST_F(JungsinWriters, ApprovalsMemosAndRepeatedLines) {
 
   // equal lines next to each other give one record; with another between them, two
   memo_.SetMaxRows(3);
-  const QString same = X("같은 내용", 700);
+  const QString same = JX("같은 내용", 700);
   memo_.SetText(1, 1, "1"), memo_.SetText(1, 3, "MT999"), memo_.SetText(1, 4, same), memo_.SetText(1, 5, "1");
   memo_.SetText(2, 1, "1"), memo_.SetText(2, 3, "MT999"), memo_.SetText(2, 4, same), memo_.SetText(2, 5, "2");
   memo_.SetText(3, 1, "1"), memo_.SetText(3, 3, "MT998"), memo_.SetText(3, 4, ""), memo_.SetText(3, 5, "3");
@@ -456,7 +459,7 @@ TEST_F(JungsinWriters, ApprovalsMemosAndRepeatedLines) {
   EXPECT_EQ(g.lines[4], 1);  // one MT999, no record of the empty MT998
   memo_.SetText(2, 3, "MT999");
   memo_.SetText(3, 3, "MT999");
-  memo_.SetText(3, 4, X("다른 내용", 700));
+  memo_.SetText(3, 4, JX("다른 내용", 700));
   memo_.SetText(3, 5, "2");
   memo_.SetText(2, 5, "3");
   JungsinGroupState g2;
@@ -511,20 +514,20 @@ TEST_F(JungsinWriters, DisketteRecords) {
   s.OutRxDays = 0;
   ASSERT_TRUE(JungsinDisk_Write(grids_, v, s, &next, &t)) << grids_.Record_Refused.toStdString();
   const QString g = DiskOut(2, 1);
-  const QString key = "12345678" + N(7, 5);
-  const QString expect = key + "0001" + "1" + "10" + "5" + " " + X("31100001", 11) + X("CARD", 4) + "000" + X("", 6) +
-                         X("보호자", 12) + X("환자", 12) + "8001011234567" + X("", 5) + "010" + "010" + "0" + "000" +
-                         "00" + "000" + " " + " " + "3" + " " + " " + " " + N(0, 8) + N(400000, 10) + N(0, 10) +
-                         N(400000, 10) + "01" + N(0, 10) + N(0, 7) + N(0, 5) + "  " + "0" + "20080301" + N(0, 10) +
-                         N(0, 10) + N(0, 10);
+  const QString key = "12345678" + JN(7, 5);
+  const QString expect = key + "0001" + "1" + "10" + "5" + " " + JX("31100001", 11) + JX("CARD", 4) + "000" +
+                         JX("", 6) + JX("보호자", 12) + JX("환자", 12) + "8001011234567" + JX("", 5) + "010" + "010" +
+                         "0" + "000" + "00" + "000" + " " + " " + "3" + " " + " " + " " + JN(0, 8) + JN(400000, 10) +
+                         JN(0, 10) + JN(400000, 10) + "01" + JN(0, 10) + JN(0, 7) + JN(0, 5) + "  " + "0" + "20080301" +
+                         JN(0, 10) + JN(0, 10) + JN(0, 10);
   EXPECT_EQ(g.toStdString(), expect.toStdString());
   // first diagnosis: the row 114 date; the second: the first admission, department 2, result 5 as 1
-  EXPECT_EQ(DiskOut(3, 1), key + "0002" + "2" + "   " + "1" + "F200 " + "20080511" + "03" + "32" + "1" + X("", 6) +
-                               QString(32, ' '));
-  EXPECT_EQ(DiskOut(4, 1), key + "0003" + "2" + "   " + "2" + "F411 " + "20080301" + "02" + "12" + "1" + X("", 6) +
-                               QString(32, ' '));
+  EXPECT_EQ(DiskOut(3, 1),
+            key + "0002" + "2" + "   " + "1" + "F200 " + "20080511" + "03" + "32" + "1" + JX("", 6) + QString(32, ' '));
+  EXPECT_EQ(DiskOut(4, 1),
+            key + "0003" + "2" + "   " + "2" + "F411 " + "20080301" + "02" + "12" + "1" + JX("", 6) + QString(32, ' '));
   // no SpPs rows: the memo line follows the diagnoses; only the plain memo line gives MX999
-  EXPECT_EQ(DiskOut(5, 1), key + "0004" + "8" + "    " + "1" + N("", 13) + N(0, 4) + "MX999" + X("메모 내용", 700));
+  EXPECT_EQ(DiskOut(5, 1), key + "0004" + "8" + "    " + "1" + JN("", 13) + JN(0, 4) + "MX999" + JX("메모 내용", 700));
   EXPECT_EQ(DiskOut(6, 1), "");
   EXPECT_EQ(next, 6);
   EXPECT_EQ(t.in[0], 400000);
@@ -550,14 +553,15 @@ TEST_F(JungsinWriters, DisketteRecords) {
   ASSERT_TRUE(JungsinDisk_Write(grids_, o, Day("00"), &next, &t));
   const QString og = DiskOut(2, 2);
   EXPECT_EQ(og.mid(17, 2), "11");
-  EXPECT_EQ(B(og).mid(88, 3), "004");  // visit days from the fee grid
-  EXPECT_EQ(B(og).mid(95, 3), "003");  // in-house days
-  EXPECT_EQ(B(og).mid(173, 1), "0");   // 코드 of a general claim
+  EXPECT_EQ(JB(og).mid(88, 3), "004");  // visit days from the fee grid
+  EXPECT_EQ(JB(og).mid(95, 3), "003");  // in-house days
+  EXPECT_EQ(JB(og).mid(173, 1), "0");   // 코드 of a general claim
   EXPECT_EQ(DiskOut(3, 2).mid(27, 8), "20080503");
   EXPECT_EQ(DiskOut(4, 2).mid(27, 8), "20080503");
   EXPECT_EQ(DiskOut(4, 2).mid(37, 3), "001");
-  EXPECT_EQ(DiskOut(5, 2), "12345678" + N(1, 5) + "0004" + "5" + X("", 8) + "3" + " " + X("641900010", 9) + X("", 6) +
-                               "000050" + "000300" + "007" + X("", 22) + "007" + "00" + "20080503" + "00004");
+  EXPECT_EQ(DiskOut(5, 2), "12345678" + JN(1, 5) + "0004" + "5" + JX("", 8) + "3" + " " + JX("641900010", 9) +
+                               JX("", 6) + "000050" + "000300" + "007" + JX("", 22) + "007" + "00" + "20080503" +
+                               "00004");
   EXPECT_EQ(DiskOut(6, 2), "");
 }
 
