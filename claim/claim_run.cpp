@@ -957,6 +957,8 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     run.Sanje_Mode = k == 6 && Setup_Ary(416).size() == 8;
     run.Jungsin_Mode = k == 9 || k == 10;
   }
+  // a psychiatric statement keeps the period of its list row (the episode's period is not taken)
+  Ip_KeepPeriod = run.Jungsin_Mode;
   if (run.Sanje_Mode) run.Sanje_InstNo = Trim(Setup_Ary(270)).remove('-');
   run.startTime = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   run.savedCaption = w.Caption();
@@ -982,6 +984,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       run.localPaths.reset();
       Msg_Box(refused);
       w.Ask_Running = false;
+      Ip_KeepPeriod = false;
       return;
     }
   }
@@ -1108,6 +1111,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   Msg_Box(text);
   w.SetCaption(run.savedCaption);
   w.Ask_Running = false;
+  Ip_KeepPeriod = false;
 }
 
 }  // namespace qel

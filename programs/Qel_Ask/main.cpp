@@ -1,6 +1,7 @@
 // The claim program of the current claim form. Its start form is the claim window, whose load starts the program.
 #include <QApplication>
 
+#include "claim/claim_jungsin.h"
 #include "claim/files/edi_detail.h"
 #include "claim/files/sanje_edi.h"
 #include "claim/frm_ask_inf.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Ask;
   qel::EdiDetail_Join();
+  qel::Jungsin_Join();
   qel::Sanje_Join();
   qel::frmAskInf window;
   window.Form_Load();
