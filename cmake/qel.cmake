@@ -1,14 +1,32 @@
-# Unity builds: each library compiles its files in batches (files of one folder go together, as the
-# glob sorts them), so the heavy headers are parsed once a batch instead of once a file. File-local
-# helpers therefore carry names unique in their folder (or sit in a named namespace).
+# Unity builds: each library compiles its files in batches of files of one folder (a subfolder is a
+# batch of its own), so the heavy headers are parsed once a batch instead of once a file. Files of one
+# batch see each other's file-local helpers: such helpers carry names unique in their folder, and what
+# several files need lives once in the folder's small header.
 option(QEL_UNITY "Compile each library and test folder in batches of files" ON)
 set(QEL_UNITY_BATCH 8 CACHE STRING "Files a batch")
 # Folders whose file-local helpers still share names; they compile file by file until renamed.
-set(QEL_UNITY_SKIP desk test_desk)
+set(QEL_UNITY_SKIP "" CACHE STRING "Targets compiled file by file")
 function(qel_unity target)
-  if(QEL_UNITY AND NOT target IN_LIST QEL_UNITY_SKIP)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})
+  if(NOT QEL_UNITY OR target IN_LIST QEL_UNITY_SKIP)
+    return()
   endif()
+  get_target_property(srcs ${target} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  list(SORT srcs)
+  set(dir "")
+  set(n 0)
+  set(batch 0)
+  foreach(s ${srcs})
+    get_filename_component(d ${s} DIRECTORY)
+    if(NOT d STREQUAL dir OR n EQUAL QEL_UNITY_BATCH)
+      math(EXPR batch "${batch} + 1")
+      set(dir ${d})
+      set(n 0)
+    endif()
+    math(EXPR n "${n} + 1")
+    set_source_files_properties(${s} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${target}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # qel_library(name folder deps...): one static library of every .cpp of a folder.

@@ -14,7 +14,7 @@ namespace qel {
 
 namespace {
 
-const QByteArray kCrLf("\r\n");
+const QByteArray kCrLfBytes("\r\n");
 const QByteArray kCentre("\x1b\x61\x31", 3);
 const QByteArray kLeft("\x1b\x61\x30", 3);
 const QByteArray kNormal("\x1b\x21\x02", 3);
@@ -33,7 +33,7 @@ QString Paid_Date(const QString& yymmdd) {
 
 class Slip {
  public:
-  void Line(const QString& text, const QByteArray& codes = {}) { bytes_ += codes + Cp949_Encode(text) + kCrLf; }
+  void Line(const QString& text, const QByteArray& codes = {}) { bytes_ += codes + Cp949_Encode(text) + kCrLfBytes; }
   void Raw(const QByteArray& b) { bytes_ += b; }
   QByteArray bytes_;
 };
@@ -92,7 +92,7 @@ QByteArray Card_SlipBytes(const CardApproval& r, int copy, int printerKind) {
     s.Raw(kFeedCut);
   } else {
     s.Raw(kEnd30);
-    for (int i = 0; i < 4; ++i) s.Raw(kCrLf);
+    for (int i = 0; i < 4; ++i) s.Raw(kCrLfBytes);
   }
   return s.bytes_;
 }

@@ -25,7 +25,7 @@ QString Clean(const QByteArray& buffer) {
   return ITrim(t);
 }
 QString Kept(const QByteArray& buffer, int n) { return Fdik_Kept(Clean(buffer), n); }
-QByteArray Two(int16_t months) { return QByteArray::number(months).rightJustified(2, '0'); }
+QByteArray Two_Bytes(int16_t months) { return QByteArray::number(months).rightJustified(2, '0'); }
 
 bool Fail(const QString& message) {
   Msg_Box(message, vbOKOnly);
@@ -165,7 +165,7 @@ bool Fdik_CreditApprove(bool signCaptured) {
   if (lib->FDIK_SetCommonData(kVendor, "", "") != 0) return Fail(QStringLiteral("공통 부분 설정 오류"));
   if (lib->FDIK_SetCreditCardInfo(Cp(r.Card_Number_Org_T), "S", "", "") != 0)
     return Fail(QStringLiteral("신용카드 정보 설정 오류"));
-  if (lib->FDIK_SetAmountInfo(QByteArray::number(r.Card_Price_L), Two(r.Card_Installment_I), "", "", kWon) != 0)
+  if (lib->FDIK_SetAmountInfo(QByteArray::number(r.Card_Price_L), Two_Bytes(r.Card_Installment_I), "", "", kWon) != 0)
     return Fail(QStringLiteral("금액 관련 정보 설정 오류"));
   if (signCaptured && Rec_SignPad.captured)
     lib->FDIK_SetSignInfo(Cp(Rec_SignPad.infoRaw[4]), "S1", Cp(Rec_SignPad.hashRaw), Cp(Rec_SignPad.signData));
@@ -185,7 +185,7 @@ bool Fdik_CreditCancel(const QString& cardData, int32_t amount, int16_t installm
   if (lib->FDIK_SetCommonData(kVendor, "", "0") != 0) return Fail(QStringLiteral("공통 부분 설정 오류"));
   if (lib->FDIK_SetCreditCardInfo(Cp(cardData), "K", "", "") != 0)
     return Fail(QStringLiteral("신용카드 정보 설정 오류"));
-  if (lib->FDIK_SetAmountInfo(QByteArray::number(amount), Two(installment), "", "", kWon) != 0)
+  if (lib->FDIK_SetAmountInfo(QByteArray::number(amount), Two_Bytes(installment), "", "", kWon) != 0)
     return Fail(QStringLiteral("금액 관련 정보 설정 오류"));
   const QString date = approvalDate.size() == 8 ? approvalDate.mid(2) : approvalDate;
   if (lib->FDIK_SetCancelInfo(Cp(approvalNo), Cp(date)) != 0)

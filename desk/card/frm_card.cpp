@@ -64,7 +64,7 @@ QString Plain(const QString& text) {
   return digits.isEmpty() ? QStringLiteral("0") : digits;
 }
 
-QString Two(const QString& text) { return Trim(text).rightJustified(2, QLatin1Char('0')); }
+QString Two_Text(const QString& text) { return Trim(text).rightJustified(2, QLatin1Char('0')); }
 
 QString Grouped(qint64 amount) { return amount == 0 ? QString() : QLocale(QLocale::English).toString(amount); }
 
@@ -596,8 +596,8 @@ void FrmCard::Button_CardSungIn_Click() {
   r.Serial6_Number_T = CardSungIn_NextSerial(Clock_Today().toString(QStringLiteral("yyyy")));
   r.No_L = CLng(Val(r.Serial6_Number_T));
   r.Card_Price_L = CLng(Val(Text_Price->text()));
-  r.Card_MM_T = Two(Text_MM->text());
-  r.Card_YY_T = Two(Text_YY->text());
+  r.Card_MM_T = Two_Text(Text_MM->text());
+  r.Card_YY_T = Two_Text(Text_YY->text());
   r.Card_Installment_I = Combo1->currentIndex() <= 0 ? int16_t(0) : CInt(Val(Trim(Combo1->currentText())));
   r.Card_Number_Org_T = cardData_;
   r.Card_JR_Price_L = CLng(Val(jrCardAmt->text()));

@@ -57,4 +57,10 @@ struct CashReceiptJob {
   }
 };
 
+// Frees the job when a request ends, whatever way it ends.
+struct JobBusyGuard {
+  CashReceiptJob& job;
+  ~JobBusyGuard() { job.Busy = false; }
+};
+
 }  // namespace qel

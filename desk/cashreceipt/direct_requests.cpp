@@ -18,10 +18,6 @@ namespace qel {
 
 namespace {
 
-struct Guard {
-  CashReceiptJob& job;
-  ~Guard() { job.Busy = false; }
-};
 
 QString Today8() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 QString Today6() { return Clock_Today().toString(QStringLiteral("yyMMdd")); }
@@ -55,7 +51,7 @@ QString Direct_ResultText(const QString& code) {
 void Direct_Approve(CashReceiptJob& job) {
   if (job.Busy) return;
   job.Busy = true;
-  Guard guard{job};
+  JobBusyGuard guard{job};
   job.Status(QStringLiteral("현금영수증 승인 요청중입니다.\r\n\r\n잠시만 기다려 주세요."), vbBlack);
   Pump();
   job.rrlt = false;
@@ -131,7 +127,7 @@ void Direct_Approve(CashReceiptJob& job) {
 void Direct_Cancel(CashReceiptJob& job) {
   if (job.Busy) return;
   job.Busy = true;
-  Guard guard{job};
+  JobBusyGuard guard{job};
   job.Status(QStringLiteral("현금영수증 취소 요청중입니다.\r\n\r\n잠시만 기다려 주세요."), vbBlack);
   Pump();
   job.crlt = false;

@@ -26,10 +26,6 @@ const QString kNotDone = QStringLiteral("현금영수증 승인요청이 처리�
 const QString kCancelNotDone = QStringLiteral("현금영수증 취소요청이 처리되지 않았습니다.");
 
 // Clears the guard at every exit of a sequence.
-struct Guard {
-  CashReceiptJob& job;
-  ~Guard() { job.Busy = false; }
-};
 
 QString Stamp() { return Clock_Now().toString(QStringLiteral("yyMMddHHmmss")); }
 
@@ -125,7 +121,7 @@ bool Relay_Send(const RelayEndpoint& ep, const QStringList& fields) {
 void Relay_Approve(CashReceiptJob& job) {
   if (job.Busy) return;
   job.Busy = true;
-  Guard guard{job};
+  JobBusyGuard guard{job};
   RelayEndpoint ep;
   if (!Endpoint(&ep)) return;
   job.RelayInProgress = true;
@@ -184,7 +180,7 @@ void Relay_Approve(CashReceiptJob& job) {
 void Relay_Cancel(CashReceiptJob& job) {
   if (job.Busy) return;
   job.Busy = true;
-  Guard guard{job};
+  JobBusyGuard guard{job};
   RelayEndpoint ep;
   if (!Endpoint(&ep)) return;
   job.RelayInProgress = true;

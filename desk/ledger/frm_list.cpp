@@ -51,12 +51,12 @@
 #include "platform/win/path_local.h"
 #include "reception/command_bar.h"
 #include "reception/reception_globals.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
 
 const QString kCaption = QStringLiteral("Qel_List");
-const QString kRcpt = QStringLiteral("영수증");
 const QString kRes = QStringLiteral("예약");
 
 // Places in twips, as the window's layout gives them.

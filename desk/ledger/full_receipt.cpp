@@ -12,11 +12,11 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
 
-const QString kRcpt = QStringLiteral("영수증");
 const QString kItems = QStringLiteral("영수증항목");
 
 QString PrintDay(const QDate& d) {

@@ -17,6 +17,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/person_store.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -24,7 +25,6 @@ namespace {
 constexpr int kSpareRows = 20;
 const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
 
-QString Item_At(const QStringList& items, qint64 pos) { return pos >= 0 && pos < items.size() ? items[int(pos)] : QString(); }
 
 struct Reader {
   Query& q;
@@ -45,10 +45,6 @@ void Grow(Spread& g, int row) {
   if (g.MaxRows() < row + kSpareRows) g.SetMaxRows(row + kSpareRows);
 }
 
-QString Dashed(const QString& ymd) {
-  const QString t = Trim(ymd);
-  return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
-}
 
 // The dBASE mirror of the visit list: the row of the key deleted, or its sw1 set to 0. Nothing
 // is reported; a mirror whose header does not fit its file is left alone.

@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -39,10 +40,6 @@ constexpr Heading kHeadings[] = {
 
 bool Is_AmountCol(int c) { return (c >= LedCol::Received && c <= LedCol::NonCovered) || c >= LedCol::RcptCard; }
 
-QString Dashed(const QString& ymd) {
-  const QString t = Trim(ymd);
-  return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
-}
 
 QString Num(int64_t v) { return QString::number(qlonglong(v)); }
 
@@ -106,9 +103,6 @@ void Rows_Sort(std::vector<LedgerRow>& rows, int16_t sortOrder, int16_t dateDesc
   });
 }
 
-QString Item_At(const QStringList& items, int64_t pos) {
-  return pos >= 0 && pos < items.size() ? items[int(pos)] : QString();
-}
 
 }  // namespace
 

@@ -18,19 +18,19 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 QString Marker() {
   const QString m = Trim(Setup_Ary(409));
   return m.isEmpty() ? QStringLiteral("*") : m.left(1);
 }
 
-QString Num(double v) { return QString::number(double(float(v)), 'g', 7); }
+QString Sng_Text(double v) { return QString::number(double(float(v)), 'g', 7); }
 
 // The order-grid row as the fill reads it.
 struct Order {
@@ -185,8 +185,8 @@ void List_Line(Fill& f, int group, const Order& o, int orderRow) {
   g.SetText(r, 1, name);
   const QString s482 = Trim(Setup_Ary(482));
   const bool externalWhole = group == 1 && (o.br1 == 13 || o.br1 == 15) && !s482.isEmpty() && date >= s482;
-  g.SetText(r, 2, Num(externalWhole ? o.dose / div : o.dose / div / times));
-  g.SetText(r, 3, externalWhole ? QStringLiteral("1") : Num(times));
+  g.SetText(r, 2, Sng_Text(externalWhole ? o.dose / div : o.dose / div / times));
+  g.SetText(r, 3, externalWhole ? QStringLiteral("1") : Sng_Text(times));
   const QString days = QString::number(Round_HalfEven(o.days), 'f', 0);
   g.SetText(r, 4, days);
   g.SetText(r, 17, days);
@@ -203,10 +203,10 @@ void List_Line(Fill& f, int group, const Order& o, int orderRow) {
   g.SetText(r, 9, o.insCode);
   g.SetText(r, 10, o.code);
   g.SetText(r, 11, QString::number(o.br3));
-  if (group != 3) g.SetText(r, 12, Num(o.price1));
+  if (group != 3) g.SetText(r, 12, Sng_Text(o.price1));
   g.SetText(r, 13, QString::number(o.br4));
-  g.SetText(r, 15, Num(o.price2));
-  g.SetText(r, 16, Num(o.dose));
+  g.SetText(r, 15, Sng_Text(o.price2));
+  g.SetText(r, 16, Sng_Text(o.dose));
   if (group == 3) return;
   Rx_Days = std::max<int32_t>(Rx_Days, int32_t(Round_HalfEven(o.days)));
 
@@ -294,7 +294,7 @@ void Pharm_Calc(const PharmChart& c, PharmPanel& p, bool y2008) {
       (hundred ? paid : insured)[int(k)] += cost;
       red = hundred;
     }
-    Detail_Row(sp, code, Trim(g.GetText(r, 1)), QStringLiteral("0"), Num(unit), red ? vbRed : vbBlack);
+    Detail_Row(sp, code, Trim(g.GetText(r, 1)), QStringLiteral("0"), Sng_Text(unit), red ? vbRed : vbBlack);
   }
 
   const PharmFees fees = Pharm_FeeRows(days[0], days[1], days[2], date, c.KindText, c.AgeText, y2008);

@@ -10,6 +10,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -30,7 +31,6 @@ const MediField kMedi[10] = {{2, false, "  "},   {1, false, " "},      {1, false
 QString Number_Text(double v) { return QString::number(v, 'g', 12); }
 
 QString Cell(Spread& s, int row, int col) { return s.GetText(row, col); }
-int Class(Spread& s, int row, int col) { return int(Val(s.GetText(row, col))); }
 
 }  // namespace
 

@@ -16,12 +16,11 @@
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "reception/chart_cover.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
 
-int Class(Spread& s, int row, int col) { return int(Val(s.GetText(row, col))); }
-bool Ticked(Spread& s, int row) { return Val(s.GetText(row, 2)) == 1; }
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // A form's own columns and rows: the A4 preprinted form and the compact blank-A4 form.
@@ -125,7 +124,6 @@ void Body_Line(Spread& f, const FormLayout& L, int fr, Spread& list, int r, PsLi
   }
 }
 
-bool Row_Ends(Spread& list, int r) { return r > list.MaxRows() || list.GetText(r, 1).isEmpty(); }
 
 // Walks the list from *pos for rows of the kind into form rows from *fr to last.
 void Walk(Spread& f, const FormLayout& L, Spread& list, PsLine kind, int* pos, int* fr, int last) {

@@ -8,12 +8,11 @@
 #include "platform/ui/spread.h"
 #include "reception/chart_cover.h"
 #include "core/ini_files.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
 
-bool Ends(Spread& s, int r) { return r > s.MaxRows() || s.GetText(r, 1).isEmpty(); }
-bool Ticked(Spread& s, int r) { return Val(s.GetText(r, 2)) == 1; }
 
 void Head_Dot(const PsPrintPanel& p, Spread& f) {
   switch (p.ins) {
@@ -64,8 +63,8 @@ void Dot_Line(Spread& f, int fr, Spread& list, int r, PsLine kind) {
   f.SetText(fr, 14, list.GetText(r, 17) + ' ');
 }
 
-void Walk(Spread& f, Spread& list, PsLine kind, int* pos, int* fr, int last) {
-  while (*fr <= last && !Ends(list, *pos)) {
+void Walk_Dot(Spread& f, Spread& list, PsLine kind, int* pos, int* fr, int last) {
+  while (*fr <= last && !Row_Ends(list, *pos)) {
     const int r = (*pos)++;
     if (Ps_LineKind(list, r) == kind) Dot_Line(f, (*fr)++, list, r, kind);
   }
@@ -84,10 +83,10 @@ bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<P
     f.ClearRange(13, 2, 25, 16, true);
     f.ClearRange(26, 2, 33, 16, true);
     int fr = 13;
-    Walk(f, list, PsLine::Drug, &drug, &fr, 25);
+    Walk_Dot(f, list, PsLine::Drug, &drug, &fr, 25);
     fr = 27;
-    Walk(f, list, PsLine::OutInjection, &out, &fr, 33);
-    Walk(f, list, PsLine::InInjection, &in, &fr, 33);
+    Walk_Dot(f, list, PsLine::OutInjection, &out, &fr, 33);
+    Walk_Dot(f, list, PsLine::InInjection, &in, &fr, 33);
     // remark list 1 below the last usage text, or from row 14
     int low = 0;
     for (int r = 12; r <= 25; ++r)
@@ -95,9 +94,9 @@ bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<P
     int rr = low > 0 ? low + 1 : 14;
     const bool single = Trim(Setup_Ary(365)) == QLatin1String("YES");
     Spread& r1 = *p.SpCb[1];
-    while (rr <= 25 && !Ends(r1, rem1)) {
+    while (rr <= 25 && !Row_Ends(r1, rem1)) {
       QStringList texts;
-      for (int k = 0; k < (single ? 1 : 2) && !Ends(r1, rem1); ++k) {
+      for (int k = 0; k < (single ? 1 : 2) && !Row_Ends(r1, rem1); ++k) {
         const int r = rem1++;
         if (Ticked(r1, r)) texts << r1.GetText(r, 1);
       }
@@ -105,7 +104,7 @@ bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<P
     }
     Spread& r2 = *p.SpCb[2];
     int lr = 26;
-    while (lr <= 33 && !Ends(r2, rem2)) {
+    while (lr <= 33 && !Row_Ends(r2, rem2)) {
       const int r = rem2++;
       if (Ticked(r2, r)) f.SetText(lr++, 16, r2.GetText(r, 1));
     }

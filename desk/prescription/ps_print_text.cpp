@@ -8,6 +8,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "reception/chart_cover.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -19,7 +20,6 @@ QString Pad(const QString& text, int k) { return Str_MidByte(text + QString(k, '
 // Right-aligned in k: the last k characters of blanks and the text.
 QString RightIn(const QString& text, int k) { return Right(QString(k, ' ') + text, k); }
 
-bool Ends(Spread& s, int r) { return r > s.MaxRows() || s.GetText(r, 1).isEmpty(); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ QByteArray Ps_TextBytes(PsPrintPanel& p, const PsCounts& c, int copy, bool lf) {
   line(QStringLiteral("처방의약품의 명칭       투약량 횟수 일수"));
   if (c.n > 0) {
     dash();
-    for (int r = 1; !Ends(list, r); ++r) {
+    for (int r = 1; !Row_Ends(list, r); ++r) {
       if (Ps_LineKind(list, r) != PsLine::Drug) continue;
       line(Pad(list.GetText(r, 1), 24) + RightIn(list.GetText(r, 2), 6) + RightIn(list.GetText(r, 3), 5) +
            RightIn(list.GetText(r, 17), 5));
@@ -67,13 +67,13 @@ QByteArray Ps_TextBytes(PsPrintPanel& p, const PsCounts& c, int copy, bool lf) {
     }
   }
   Spread& rem1 = *p.SpCb[1];
-  for (int r = 1; !Ends(rem1, r); ++r)
+  for (int r = 1; !Row_Ends(rem1, r); ++r)
     if (Val(rem1.GetText(r, 2)) == 1) line(QStringLiteral(" * ") + Pad(rem1.GetText(r, 1), 37));
   auto injections = [&](PsLine kind, const QString& heading) {
     dash();
     line(heading);
     dash();
-    for (int r = 1; !Ends(list, r); ++r) {
+    for (int r = 1; !Row_Ends(list, r); ++r) {
       if (Ps_LineKind(list, r) != kind) continue;
       line(Pad(list.GetText(r, 1), 24) + RightIn(list.GetText(r, 2), lf ? 6 : 4) + RightIn(list.GetText(r, 3), 5) +
            RightIn(list.GetText(r, 17), 5));
@@ -87,7 +87,7 @@ QByteArray Ps_TextBytes(PsPrintPanel& p, const PsCounts& c, int copy, bool lf) {
     line(QStringLiteral("          조제시 참고사항"));
     dash();
   }
-  for (int r = 1; !Ends(rem2, r); ++r)
+  for (int r = 1; !Row_Ends(rem2, r); ++r)
     if (Val(rem2.GetText(r, 2)) == 1) line(Pad(rem2.GetText(r, 1), 40));
   dash();
   line(QStringLiteral("사용기간: 교부일로부터( ") + p.MaskCb[2] + QStringLiteral(" )일간"));

@@ -10,14 +10,13 @@
 #include "platform/print/report_engine.h"
 #include "platform/ui/spread.h"
 #include "reception/chart_cover.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
 
 constexpr int kDrugs = 15, kInjections = 5, kUsages = 15, kRemarks = 5;
 
-bool Row_Ends(Spread& list, int r) { return r > list.MaxRows() || list.GetText(r, 1).isEmpty(); }
-bool Ticked(Spread& s, int row) { return Val(s.GetText(row, 2)) == 1; }
 
 }  // namespace
 

@@ -18,12 +18,12 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/login_secrets.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 // A text fitted to a width in display bytes as the tables keep it: trimmed, a blank as one space,
 // cut to the width with one space appended when narrower.
@@ -120,7 +120,7 @@ struct Line {
   double mcap, mdos, mday, tn1, mbr1, mbr2;
 };
 
-QString Num(double v) { return QString::number(v, 'g', 15); }
+QString Dbl_Text(double v) { return QString::number(v, 'g', 15); }
 
 // The internet delivery: database.ini of setting 480 names the server and the login; the password is
 // kept sealed (an old plain value is sealed at its first read).
@@ -373,13 +373,13 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
   if (!Trim(Setup_Ary(480)).isEmpty()) {
     const QString inst = Str_CutByte(Setup_Ary(2), 8);
     const QString hnm = Trim(Str_CutByte(Setup_Ary(6), 30));
-    QStringList d = {"0", "2", inst, "", "", ymd, now, Num(Val(panel->ins)), inst, hnm, panel->Insurer, panel->CardNo,
+    QStringList d = {"0", "2", inst, "", "", ymd, now, Dbl_Text(Val(panel->ins)), inst, hnm, panel->Insurer, panel->CardNo,
                      Trim(Fit(panel->InsuredName, 50)), Trim(Fit(panel->psnm, 12)), Fit(panel->psid, 13),
-                     Trim(Fit(panel->discode1, 5)), Trim(Fit(panel->discode2, 5)), Num(dsw), Num(Val(panel->MaskCb[2])),
-                     Trim(mdoc), Trim(phdoc), Trim(drName), Trim(drLicence), Num(Val(panel->psboho)), panel->pspid};
+                     Trim(Fit(panel->discode1, 5)), Trim(Fit(panel->discode2, 5)), Dbl_Text(dsw), Dbl_Text(Val(panel->MaskCb[2])),
+                     Trim(mdoc), Trim(phdoc), Trim(drName), Trim(drLicence), Dbl_Text(Val(panel->psboho)), panel->pspid};
     for (const Line& l : written)
-      d << "1" << Num(l.rowno) << Num(l.tn1) << Trim(l.mnm) << Num(l.mbr1) << Num(l.mbr2) << Trim(l.mcode) << Num(l.mcap)
-        << Num(l.mdos) << Num(l.mday) << Trim(l.mdoc) << "";
+      d << "1" << Dbl_Text(l.rowno) << Dbl_Text(l.tn1) << Trim(l.mnm) << Dbl_Text(l.mbr1) << Dbl_Text(l.mbr2) << Trim(l.mcode) << Dbl_Text(l.mcap)
+        << Dbl_Text(l.mdos) << Dbl_Text(l.mday) << Trim(l.mdoc) << "";
     QString data;
     for (const QString& f : d) data += f + "^";
     const QDateTime at = Clock_Now();

@@ -12,7 +12,7 @@ namespace qel {
 
 namespace {
 
-QStringList Read_Lines(const QString& path, bool* exists = nullptr) {
+QStringList Read_TextLines(const QString& path, bool* exists = nullptr) {
   QStringList out;
   QFile f(path);
   if (exists) *exists = f.exists();
@@ -26,7 +26,7 @@ QStringList Read_Lines(const QString& path, bool* exists = nullptr) {
 }
 
 // A whole new file, in place of the old one only when every line was written.
-bool Write_Lines(const QString& path, const QStringList& lines) {
+bool Write_TextLines(const QString& path, const QStringList& lines) {
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
   for (const QString& l : lines) {
@@ -71,7 +71,7 @@ void Read_Yb(UsageLists& lists) {
   lists.Time = {QStringLiteral("0")};
   lists.CodeRows.clear();
   bool exists = false;
-  const QStringList lines = Read_Lines(Yb_Path(), &exists);
+  const QStringList lines = Read_TextLines(Yb_Path(), &exists);
   if (!exists) return;
   QStringList* targets[4] = {&lists.Times, &lists.Usage, &lists.Taking, &lists.Time};
   for (const QString& line : lines) {
@@ -101,12 +101,12 @@ bool Write_Yb(UsageLists& lists, const QVector<QStringList>& rows) {
     for (int i = 0; i < kYbFieldCount; ++i) line += Fit_Byte(Trim(row.value(i)), kYbFieldWidth[i]);
     out << line;
   }
-  const bool ok = Write_Lines(Yb_Path(), out);
+  const bool ok = Write_TextLines(Yb_Path(), out);
   Read_Yb(lists);
   return ok;
 }
 
-QStringList YbSel_ReadLines() { return Read_Lines(YbSel_Path()); }
+QStringList YbSel_ReadLines() { return Read_TextLines(YbSel_Path()); }
 
 void Read_YbSel(UsageLists& lists) {
   lists.SelLines = {UsageLists::YbSel_DefaultLine()};
@@ -119,7 +119,7 @@ void Read_YbSel(UsageLists& lists) {
   }
 }
 
-bool Write_YbSel(const UsageLists& lists) { return Write_Lines(YbSel_Path(), lists.SelLines.mid(1)); }
+bool Write_YbSel(const UsageLists& lists) { return Write_TextLines(YbSel_Path(), lists.SelLines.mid(1)); }
 
 QString YbSel_NewLine(const UsageLists& lists, const QString& code) {
   const QString c = Usage_Code({code.mid(0, 1), code.mid(1, 1), code.mid(2, 1), code.mid(3, 1), code.mid(4, 1)});
@@ -155,7 +155,7 @@ HotKeySave YbHot_Save(UsageLists& lists, const QVector<QStringList>& rows) {
                          Fit_Byte(row.value(3), 5) + QStringLiteral("   ") + Fit_Byte(row.value(0), 5);
     if (!Blank(line)) out << line;
   }
-  r.Written = Write_Lines(YbSel_Path(), out);
+  r.Written = Write_TextLines(YbSel_Path(), out);
   if (!r.Written) r.Message = QStringLiteral("파일을 저장하지 못했습니다.");
   Read_YbSel(lists);
   return r;

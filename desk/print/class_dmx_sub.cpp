@@ -94,7 +94,7 @@ void Body_Font(PageDocument& doc) {
   doc.SetFontBold(false);
 }
 
-QString Cell(Spread& s, int row, int col) { return s.GetText(row, col); }
+QString Text_At(Spread& s, int row, int col) { return s.GetText(row, col); }
 QString Trimmed(Spread& s, int row, int col) { return Trim(s.GetText(row, col)); }
 
 QString Cash_NoteLine() {
@@ -139,10 +139,10 @@ PageDocument YoungSu_Document(Spread& s, int16_t left, int16_t top) {
   Start(doc, QStringLiteral("돋움체"));
   Form f(doc, left, top);
   // 1. the title: the recipient's, supplier's or inpatient title of the caller
-  if (!Trim(Cell(s, 4, 4)).isEmpty())
-    f.Text(25, 2, Cell(s, 4, 4));
+  if (!Trim(Text_At(s, 4, 4)).isEmpty())
+    f.Text(25, 2, Text_At(s, 4, 4));
   else
-    f.Text(15, 2, Cell(s, 4, 3));
+    f.Text(15, 2, Text_At(s, 4, 3));
   Body_Font(doc);
   // 2. frame, 3. horizontal rules, 4. vertical rules
   f.Frame(4.5, 1.5, 91.5, 61.5);
@@ -183,8 +183,8 @@ PageDocument YoungSu_Document(Spread& s, int16_t left, int16_t top) {
   f.Text(42, 8.5, Trimmed(s, 9, 5));
   f.Text(59, 8.5, Trimmed(s, 9, 6));
   f.Text(76, 8.5, Trimmed(s, 9, 7));
-  for (int n = 11; n <= 35; ++n) f.Text(25, 10 + 1.5 * (n - 10), YoungSu_Amount(Cell(s, n, 5)));
-  for (int n = 11; n <= 33; ++n) f.Text(42, 10 + 1.5 * (n - 10), YoungSu_Amount(Cell(s, n, 6)));
+  for (int n = 11; n <= 35; ++n) f.Text(25, 10 + 1.5 * (n - 10), YoungSu_Amount(Text_At(s, n, 5)));
+  for (int n = 11; n <= 33; ++n) f.Text(42, 10 + 1.5 * (n - 10), YoungSu_Amount(Text_At(s, n, 6)));
   f.Text(11, 40, Trimmed(s, 30, 3));
   f.Text(11, 41.5, Trimmed(s, 31, 3));
   f.Text(11, 43, Trimmed(s, 32, 3));
@@ -192,13 +192,13 @@ PageDocument YoungSu_Document(Spread& s, int16_t left, int16_t top) {
     int row;
     double dy;
   } kRight[] = {{11, 12}, {13, 14}, {15, 16}, {17, 17.5}, {18, 19}, {19, 20.5}, {20, 22}};
-  for (const auto& r : kRight) f.Text(76, r.dy, YoungSu_Amount(Cell(s, r.row, 8)));
+  for (const auto& r : kRight) f.Text(76, r.dy, YoungSu_Amount(Text_At(s, r.row, 8)));
   f.Text(76, 23.5, Trimmed(s, 21, 8));
   f.Text(76, 25, Trimmed(s, 22, 8));
   f.Text(76, 26.5, Trimmed(s, 23, 8));
   // the institution's own lines keep their leading blanks
   for (int n = 25; n <= 35; ++n)
-    if (!Trim(Cell(s, n, 7)).isEmpty()) f.Text(59, n + 5, Cell(s, n, 7));
+    if (!Trim(Text_At(s, n, 7)).isEmpty()) f.Text(59, n + 5, Text_At(s, n, 7));
   f.Text(25, 49, Trimmed(s, 36, 4));
   f.Text(59, 49, Trimmed(s, 36, 7));
   f.Text(25, 50.5, Trimmed(s, 37, 4));
@@ -211,7 +211,7 @@ PageDocument YoungSuGani_Document(Spread& s, int16_t left, int16_t top, int16_t 
   PageDocument doc;
   Start(doc, QStringLiteral("굴림체"));
   Form f(doc, left, top);
-  f.Text(13, 2, Cell(s, 3, 2));
+  f.Text(13, 2, Text_At(s, 3, 2));
   Body_Font(doc);
   f.Frame(4.5, 1.5, 53.5, 33);
   for (double dy : {3.5, 5.0, 6.5, 8.0, 9.5, 11.0, 12.5, 18.5, 20.0, 22.2, 23.7, 28.2, 29.8}) f.HLine(dy, 4.5, 53.5);
@@ -232,7 +232,7 @@ PageDocument YoungSuGani_Document(Spread& s, int16_t left, int16_t top, int16_t 
   if (!blank) f.Text(20, 5.5, Trimmed(s, 6, 3));
   f.Text(39, 5.5, blank ? QStringLiteral("□야간 □공휴일") : Trimmed(s, 6, 4));
   if (!blank)
-    for (int row = 8; row <= 14; ++row) f.Text(42, 8.5 + 1.5 * (row - 8), YoungSu_Amount(Cell(s, row, 5)));
+    for (int row = 8; row <= 14; ++row) f.Text(42, 8.5 + 1.5 * (row - 8), YoungSu_Amount(Text_At(s, row, 5)));
   f.Text(16, 19, Trimmed(s, 15, 3));
   f.Text(39, 19, Trimmed(s, 15, 5));
   f.Text(16, 20.2, Trimmed(s, 16, 3));
@@ -286,7 +286,7 @@ std::vector<PageDocument> NapIp_Documents(Spread& s, int16_t left, int16_t top) 
     PageDocument doc;
     Start(doc, QStringLiteral("굴림체"));
     Form f(doc, left, top);
-    QString title = Cell(s, 4, 5);
+    QString title = Text_At(s, 4, 5);
     if (page > 1) title += QStringLiteral("(%1/%2)").arg(page).arg(count);
     f.Text(38, 2, title);
     Body_Font(doc);
@@ -307,10 +307,10 @@ std::vector<PageDocument> NapIp_Documents(Spread& s, int16_t left, int16_t top) 
     f.Text(6, 60.5, Cash_NoteLine());
     f.Text(22, 4, Trimmed(s, 6, 3));
     f.Text(60, 4, Trimmed(s, 6, 6));
-    for (int c = 4; c <= 9; ++c) f.Text(amountX[c - 4], 49, NapIp_Amount(Cell(s, m - 10, c)));
+    for (int c = 4; c <= 9; ++c) f.Text(amountX[c - 4], 49, NapIp_Amount(Text_At(s, m - 10, c)));
     f.Text(22, 52, Trimmed(s, m - 9, 3));
     f.Text(70, 52, Trimmed(s, m - 9, 6));
-    f.Text(80, 50.5, NapIp_Amount(Cell(s, m - 9, 9)));
+    f.Text(80, 50.5, NapIp_Amount(Text_At(s, m - 9, 9)));
     f.Text(22, 53.5, Trimmed(s, m - 8, 3));
     f.Text(70, 53.5, Trimmed(s, m - 8, 7));
     f.Text(40, 55, Trimmed(s, m - 6, 4));
@@ -320,7 +320,7 @@ std::vector<PageDocument> NapIp_Documents(Spread& s, int16_t left, int16_t top) 
       const double dy = 8.5 + k * lineHeight;
       f.Text(6, dy, Trimmed(s, row, 2));
       f.Text(22, dy, Trimmed(s, row, 3));
-      for (int c = 4; c <= 9; ++c) f.Text(amountX[c - 4], dy, NapIp_Amount(Cell(s, row, c)));
+      for (int c = 4; c <= 9; ++c) f.Text(amountX[c - 4], dy, NapIp_Amount(Text_At(s, row, c)));
     }
     pages.push_back(std::move(doc));
   }

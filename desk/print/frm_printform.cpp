@@ -15,6 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -63,7 +64,6 @@ int NonCovered_SheetRow(int feeRow) {
   return feeRow >= 231 && feeRow <= 252 ? kRows[feeRow - 231] : 0;
 }
 
-Currency Cur(Spread& s, int row, int col) { return Sp_GetCur(s, int16_t(row), int16_t(col)); }
 void SetCur(Spread& s, int row, int col, Currency v) { Sp_SetText(s, int16_t(row), int16_t(col), v.ToString()); }
 void Add(Spread& s, int row, int col, Currency v) { SetCur(s, row, col, Cur(s, row, col) + v); }
 void Put(Spread& s, int row, int col, const QString& text) { Sp_SetText(s, int16_t(row), int16_t(col), text); }

@@ -19,17 +19,18 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
 
-struct Label {
+struct OldLabel {
   int row, col;
   const char* text;
 };
 
 // The designed labels of the recipient's copy (columns 2 to 10).
-const Label kOldLabels[] = {
+const OldLabel kOldLabels[] = {
     {3, 3, "           외래진료비계산서"}, {4, 3, "                       (공급받는자용)"},
     {6, 2, "  영수증번호"}, {6, 8, "진료일"}, {7, 2, "사업자등록번호"}, {7, 8, " 상  호"},
     {8, 2, " 사업장소재지"}, {8, 8, " 성  명"}, {9, 2, "        환자등록번호"}, {9, 6, "        환자성명"},
@@ -48,7 +49,6 @@ const Label kOldLabels[] = {
     {29, 2, " * 이 계산서는 재발행되지 않습니다."}, {31, 3, "20    년    월    일"}, {31, 8, "요양기관대표자  "},
 };
 
-Currency Cur(Spread& s, int row, int col) { return Sp_GetCur(s, int16_t(row), int16_t(col)); }
 Currency Sum(Spread& fee, int from, int to, int col) {
   Currency t;
   for (int r = from; r <= to; ++r) t += Cur(fee, r, col);
@@ -81,9 +81,9 @@ bool Print_Range(const Spread& grid, int action, int row1, int col1, int row2, i
 void OldReceipt_Design(Spread& s) {
   s.SetMaxRows(32);
   s.SetMaxCols(21);
-  for (const Label& l : kOldLabels) s.SetText(l.row, l.col, QString::fromUtf8(l.text));
+  for (const OldLabel& l : kOldLabels) s.SetText(l.row, l.col, QString::fromUtf8(l.text));
   // the supplier's copy: the same layout eleven columns to the right
-  for (const Label& l : kOldLabels) s.SetText(l.row, l.col + 11, QString::fromUtf8(l.text));
+  for (const OldLabel& l : kOldLabels) s.SetText(l.row, l.col + 11, QString::fromUtf8(l.text));
   s.SetText(4, 14, QStringLiteral("                           (공급자용)"));
 }
 

@@ -18,10 +18,10 @@ namespace qel {
 namespace {
 
 // The views show amounts with thousands separators ("4,500"): read them whole.
-double Cell(const Spread& s, int row, int col) { return Val(Trim(s.GetValue(row, col)).remove(QLatin1Char(','))); }
-void Put(Spread& s, int row, int col, double v) { s.SetText(row, col, QString::number(qint64(v))); }
-void Add(Spread& s, int row, int col, double addend) {
-  Put(s, row, col, Cell(s, row, col) + double(Round_Won(Currency::FromDouble(addend)).WholeWon()));
+double Cell_Won(const Spread& s, int row, int col) { return Val(Trim(s.GetValue(row, col)).remove(QLatin1Char(','))); }
+void Put_Won(Spread& s, int row, int col, double v) { s.SetText(row, col, QString::number(qint64(v))); }
+void Add_Won(Spread& s, int row, int col, double addend) {
+  Put_Won(s, row, col, Cell_Won(s, row, col) + double(Round_Won(Currency::FromDouble(addend)).WholeWon()));
 }
 int64_t Tens(double v) { return int64_t(Fix(v / 10)) * 10; }
 
@@ -103,25 +103,25 @@ void Add_File(Spread& s, const QString& file, const QString& listFile, const QSt
     if (cls > 5) continue;
     const int id = r.rowid;
     if (id >= 2 && id <= 13) {
-      Add(s, Item_Row(id), c, r.v2);
+      Add_Won(s, Item_Row(id), c, r.v2);
     } else if (id == 25 || id == 26 || id == 28) {
-      Add(s, 17, c, r.v3 * f);
-      Add(s, 20, c, r.v2);
+      Add_Won(s, 17, c, r.v3 * f);
+      Add_Won(s, 20, c, r.v2);
     } else if (id == 43) {
-      Add(s, 21, 6, r.v2 + r.v3);
+      Add_Won(s, 21, 6, r.v2 + r.v3);
     } else if (const int row = id < 231 ? Item_Row(id) : 0) {
-      Add(s, row, c, r.v3 * f + r.v2);
+      Add_Won(s, row, c, r.v3 * f + r.v2);
     } else if (id == 231 || id == 232) {
-      Add(s, NonCovered_Row(id), 6, r.v2);
+      Add_Won(s, NonCovered_Row(id), 6, r.v2);
     } else if (const int nrow = NonCovered_Row(id)) {
-      Add(s, nrow, 6, r.v2 + r.v3);
+      Add_Won(s, nrow, 6, r.v2 + r.v3);
     } else if (c == 5 && id == 38) {
       total = double(Tens(r.v3));
     } else if (c == 5 && id == 39) {
-      Put(s, 34, 5, double(Tens(Cell(s, 34, 5) + r.v3)));
+      Put_Won(s, 34, 5, double(Tens(Cell_Won(s, 34, 5) + r.v3)));
       share = double(Tens(r.v3));
     } else if (c == 5 && id == 42) {
-      Put(s, 35, 5, Cell(s, 35, 5) + total - share);
+      Put_Won(s, 35, 5, Cell_Won(s, 35, 5) + total - share);
       total = share = 0;
     }
   }
@@ -131,7 +131,7 @@ QString Month_File(const QDate& m) { return Trim(Setup_Ary(272)) + m.toString(QS
 QString List_File(int year) { return Trim(Setup_Ary(28)) + QString::number(year) + QStringLiteral(".mdb"); }
 
 // "#########": the whole-won value of a cell.
-double Whole(const Spread& s, int row, int col) { return std::round(Cell(s, row, col)); }
+double Whole(const Spread& s, int row, int col) { return std::round(Cell_Won(s, row, col)); }
 
 }  // namespace
 
@@ -146,7 +146,7 @@ void PrintSpread22(Spread& s, const QString& chartNo, const QString& from, const
       Add_File(s, Month_File(m), List_File(m.year()), code, Trim(from), Trim(to));
   }
   // the full patient payment never ends below nothing
-  if (Cell(s, 21, 6) < 0) Put(s, 21, 6, 0);
+  if (Cell_Won(s, 21, 6) < 0) Put_Won(s, 21, 6, 0);
 }
 
 namespace {
@@ -157,48 +157,48 @@ void Row33(Spread& s) {
     s.SetText(33, col, QString());
     double sum = 0;
     for (int r = 11; r <= 32; ++r) {
-      const double v = Cell(s, r, col);
+      const double v = Cell_Won(s, r, col);
       if (v == 0) s.SetText(r, col, QString());
       sum += v;
     }
-    Put(s, 33, col, sum);
+    Put_Won(s, 33, col, sum);
   }
 }
 
 void Payment_Block(Spread& s, double w) {
-  const double due = w - Cell(s, 15, 8);
-  Put(s, 19, 8, due - Cell(s, 17, 8) - Cell(s, 18, 8));
-  Put(s, 20, 8, due);
+  const double due = w - Cell_Won(s, 15, 8);
+  Put_Won(s, 19, 8, due - Cell_Won(s, 17, 8) - Cell_Won(s, 18, 8));
+  Put_Won(s, 20, 8, due);
 }
 
 }  // namespace
 
 void PrintSpread22_soge_list(Spread& s, int16_t adjust, Spread& simple) {
   Row33(s);
-  const double f = Cell(s, 21, 5), b = Cell(s, 33, 5);
-  double n = Cell(s, 33, 6);
+  const double f = Cell_Won(s, 21, 5), b = Cell_Won(s, 33, 5);
+  double n = Cell_Won(s, 33, 6);
   const double p = Whole(simple, 8, 5), i = Whole(simple, 10, 5), g = Whole(simple, 14, 5);
-  Put(s, 34, 5, p);
-  Put(s, 35, 5, i);
+  Put_Won(s, 34, 5, p);
+  Put_Won(s, 35, 5, i);
   const double total = double(Tens(p + n + f));
   if (adjust == 1 && g != total) {
-    Put(s, 32, 6, g - total);
+    Put_Won(s, 32, 6, g - total);
     n += g - total;
   }
-  Put(s, 33, 5, b);
-  Put(s, 33, 6, n);
-  Put(s, 11, 8, double(Tens(p + i + n)));
+  Put_Won(s, 33, 5, b);
+  Put_Won(s, 33, 6, n);
+  Put_Won(s, 11, 8, double(Tens(p + i + n)));
   const double five = adjust == 1 ? g : double(Tens(p + n));
-  Put(s, 13, 8, five);
+  Put_Won(s, 13, 8, five);
   Payment_Block(s, five);
-  const double full = Cell(s, 21, 6);
+  const double full = Cell_Won(s, 21, 6);
   if (full > 0) {
     const double won = std::round(full);
-    Put(s, 21, 5, won);
+    Put_Won(s, 21, 5, won);
     s.SetText(21, 6, QString());
-    Put(s, 33, 5, Cell(s, 33, 5) + won);
-    Put(s, 33, 6, Cell(s, 33, 6) - won);
-    Put(s, 34, 5, Cell(s, 34, 5) + won);
+    Put_Won(s, 33, 5, Cell_Won(s, 33, 5) + won);
+    Put_Won(s, 33, 6, Cell_Won(s, 33, 6) - won);
+    Put_Won(s, 34, 5, Cell_Won(s, 34, 5) + won);
   }
 }
 
@@ -209,19 +209,19 @@ int64_t Inpatient_Round(int64_t e, int code) {
 
 void PrintSpread22_soge(Spread& s) {
   Row33(s);
-  const double a = Cell(s, 33, 5), p = Cell(s, 34, 5), i = Cell(s, 35, 5);
-  double n = Cell(s, 33, 6);
+  const double a = Cell_Won(s, 33, 5), p = Cell_Won(s, 34, 5), i = Cell_Won(s, 35, 5);
+  double n = Cell_Won(s, 33, 6);
   const int64_t e = Tens(p + n);
   const int code = int(Val(Trim(Setup_Ary(406)).left(2)));
   const int64_t w = Inpatient_Round(e, code);
   if (w != e) {
-    Put(s, 32, 6, double(w - e));
+    Put_Won(s, 32, 6, double(w - e));
     n += double(w - e);
   }
-  Put(s, 33, 5, a);
-  Put(s, 33, 6, n);
-  Put(s, 11, 8, double(Tens(p + i + n)));
-  Put(s, 13, 8, double(w));
+  Put_Won(s, 33, 5, a);
+  Put_Won(s, 33, 6, n);
+  Put_Won(s, 11, 8, double(Tens(p + i + n)));
+  Put_Won(s, 13, 8, double(w));
   Payment_Block(s, double(w));
 }
 

@@ -7,6 +7,7 @@
 #include "desk/print/frm_printform.h"
 #include "desk/print/stmt_sources.h"
 #include "platform/ui/dialogs.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kFormulas = 238;
 constexpr int kPageLines = 46;
 
-QString Cell(Spread* s, int row, int col) { return s && row >= 1 ? s->GetText(row, col) : QString(); }
 
 // Cut or filled to w display bytes; right-aligned in w display bytes.
 QString Cut(const QString& text, int w) { return Str_MidByte(text + QString(w, QLatin1Char(' ')), 1, int16_t(w)); }

@@ -19,6 +19,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -26,7 +27,6 @@ namespace {
 constexpr int kHeadRows = 17;  // rows of the header above the first page's rows
 constexpr int kPageRows = 46;  // rows of one template page
 
-QString Cell(Spread* s, int row, int col) { return s && row >= 1 ? s->GetText(row, col) : QString(); }
 
 // A number as the grid shows a computed value: no separators, no trailing zeros.
 QString Number_Text(double v) { return QString::number(v, 'g', 15); }

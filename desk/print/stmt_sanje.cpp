@@ -18,6 +18,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -25,10 +26,9 @@ namespace {
 constexpr int kSlipFirst = 5;   // first row of the detail lines
 constexpr int kSlipPage = 60;   // detail lines a page
 
-QString Cell(Spread* s, int row, int col) { return s && row >= 1 ? s->GetText(row, col) : QString(); }
 
 // "#,###" and one space: 0 prints as the space alone.
-QString Amount(int64_t won) {
+QString Won_Text(int64_t won) {
   if (won == 0) return QStringLiteral(" ");
   QString digits = QString::number(won < 0 ? -won : won);
   for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
@@ -36,7 +36,7 @@ QString Amount(int64_t won) {
 }
 
 // Spaces in front, then the last n characters.
-QString RightIn(const QString& text, int n) { return Right(QString(n, QLatin1Char(' ')) + text, n); }
+QString RightIn_Chars(const QString& text, int n) { return Right(QString(n, QLatin1Char(' ')) + text, n); }
 
 QString Date_Words(const QString& ymd) {
   return QStringLiteral(" ") + ymd.left(4) + QStringLiteral("년 ") + ymd.mid(4, 2) + QStringLiteral("월 ") + ymd.mid(6, 2) +
@@ -206,29 +206,29 @@ bool frmPrintform::Sanje_Fill(FeeWindow& win, const StatementChart& chart, int* 
   int32_t sub1 = 0, sub3 = 0, sub4 = 0;
   for (int k = 0; k < 5; ++k) {
     sub1 += i1[k];
-    h.SetText(12 + k, 4, Amount(i1[k]));
+    h.SetText(12 + k, 4, Won_Text(i1[k]));
   }
-  h.SetText(17, 4, Amount(sub1));
-  h.SetText(18, 4, Amount(drugs));
+  h.SetText(17, 4, Won_Text(sub1));
+  h.SetText(18, 4, Won_Text(drugs));
   for (int k = 0; k < 10; ++k) {
     sub3 += i3[k];
-    h.SetText(19 + k, 4, Amount(i3[k]));
+    h.SetText(19 + k, 4, Won_Text(i3[k]));
   }
-  h.SetText(29, 4, Amount(sub3));
+  h.SetText(29, 4, Won_Text(sub3));
   const int32_t total123 = sub1 + drugs + sub3;
-  h.SetText(30, 4, Amount(total123));
+  h.SetText(30, 4, Won_Text(total123));
   for (int k = 0; k < 12; ++k) {
     sub4 += i4[k];
-    h.SetText(12 + k, 9, Amount(i4[k]));
+    h.SetText(12 + k, 9, Won_Text(i4[k]));
   }
-  h.SetText(24, 9, Amount(sub4));
+  h.SetText(24, 9, Won_Text(sub4));
   const int rate = CInt(Val(F(37, 4)));
   const int64_t surcharge = Round_Won(Currency::FromDouble(double(sub4) * rate / 100)).WholeWon();
-  h.SetText(25, 9, Amount(surcharge));
+  h.SetText(25, 9, Won_Text(surcharge));
   h.SetText(26, 7, QStringLiteral("   (    ") + QString::number(rate) + QStringLiteral("    ) %"));
-  h.SetText(27, 9, Amount(sub4 + surcharge));
+  h.SetText(27, 9, Won_Text(sub4 + surcharge));
   const int64_t grand = total123 + sub4 + surcharge;
-  h.SetText(29, 9, Amount(grand / 10 * 10));
+  h.SetText(29, 9, Won_Text(grand / 10 * 10));
 
   // Statement cells.
   h.SetText(3, 5, QStringLiteral(" ") + chart.text1);
@@ -241,17 +241,17 @@ bool frmPrintform::Sanje_Fill(FeeWindow& win, const StatementChart& chart, int* 
   // a period that is no pair of dates keeps the blank form
   if (d1.isValid() && d2.isValid())
     h.SetText(5, 6, Date_Words(from) + QStringLiteral(" ~") + Date_Words(to) + QStringLiteral("  ( ") +
-                        RightIn(QString::number(d1.daysTo(d2) + 1), 3) + QStringLiteral(" ) 일간"));
+                        RightIn_Chars(QString::number(d1.daysTo(d2) + 1), 3) + QStringLiteral(" ) 일간"));
   if (!Trim(L(28)).isEmpty()) h.SetText(6, 4, Date_Words(Trim(L(28))));
   h.SetText(6, 6, Stmt_Inpatient(chart.visitClass) ? QStringLiteral(" (1 입원)  ①입원 ②통원")
                                                     : QStringLiteral(" (2 통원)  ①입원 ②통원"));
-  h.SetText(6, 9, QStringLiteral(" 실 진 료 일 수    ( ") + RightIn(QString::number(CLng(Val(L(17)))), 3) +
+  h.SetText(6, 9, QStringLiteral(" 실 진 료 일 수    ( ") + RightIn_Chars(QString::number(CLng(Val(L(17)))), 3) +
                       QStringLiteral(" ) 일"));
   QString outcome = Trim(L(27));
   if (outcome == QLatin1String("0")) outcome.clear();
-  h.SetText(7, 4, QStringLiteral(" ( ") + RightIn(outcome, 2) +
+  h.SetText(7, 4, QStringLiteral(" ( ") + RightIn_Chars(outcome, 2) +
                       QStringLiteral(" )  ①치유  ②사망  ③전원  ④중지  ⑤계속  ⑥특진"));
-  h.SetText(7, 9, QStringLiteral(" 퇴원약 투여일수   ( ") + RightIn(QString::number(CLng(Val(F(116, 2)))), 3) +
+  h.SetText(7, 9, QStringLiteral(" 퇴원약 투여일수   ( ") + RightIn_Chars(QString::number(CLng(Val(F(116, 2)))), 3) +
                       QStringLiteral(" ) 일"));
   Spread* dis = win.ChtSp(2);
   for (int i = 1; i <= 6; ++i) {
@@ -416,14 +416,14 @@ bool frmPrintform::Sanje_Report(FeeWindow& win, const StatementChart& chart) {
   const QDate d2 = QDate::fromString(Trim(L(38)), QStringLiteral("yyyyMMdd"));
   if (d1.isValid() && d2.isValid())
     F(5, Words(L(37)) + QStringLiteral(" ~ ") + Words(L(38)) + QStringLiteral("  ( ") +
-             RightIn(QString::number(d1.daysTo(d2) + 1), 3) + QStringLiteral(" ) 일간"));
+             RightIn_Chars(QString::number(d1.daysTo(d2) + 1), 3) + QStringLiteral(" ) 일간"));
   F(6, Words(L(28)));
   F(7, Stmt_Inpatient(chart.visitClass) ? QStringLiteral("1 입원") : QStringLiteral("2 통원"));
-  F(8, RightIn(QString::number(CLng(Val(L(17)))), 3) + QStringLiteral("일"));
+  F(8, RightIn_Chars(QString::number(CLng(Val(L(17)))), 3) + QStringLiteral("일"));
   QString outcome = Trim(L(27));
   if (outcome == QLatin1String("0")) outcome.clear();
-  F(9, RightIn(outcome, 2));
-  F(10, RightIn(QString::number(CLng(Val(Cell(win.SumPriceSpread(), 116, 2)))), 3));
+  F(9, RightIn_Chars(outcome, 2));
+  F(10, RightIn_Chars(QString::number(CLng(Val(Cell(win.SumPriceSpread(), 116, 2)))), 3));
   Spread* dis = win.ChtSp(2);
   for (int i = 1; i <= 6; ++i) {
     if (Trim(Cell(dis, i, 1)).isEmpty()) break;

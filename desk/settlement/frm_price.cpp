@@ -41,6 +41,7 @@
 #include "platform/win/path_local.h"
 #include "reception/frm_send.h"
 #include "services/insurer_lookups.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
@@ -60,7 +61,6 @@ const VbColor kPdsOn = 15198170, kPdsOff = 15194855;
 // Positions of the design are in twips; 15 twips make one pixel.
 int Px(int twips) { return twips / 15; }
 
-bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 QString Plain(int64_t v) { return QString::number(v); }
 

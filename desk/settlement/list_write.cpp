@@ -19,12 +19,12 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/visit_write.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 int32_t Won(double v) { return CLng(v); }
 

@@ -31,7 +31,7 @@
 namespace qel::test {
 
 namespace {
-const QString kDay = QStringLiteral("20261205");
+const QString kCashDay = QStringLiteral("20261205");
 const QString kId = QStringLiteral("8001011234567");
 
 void Clinic_Settings() {
@@ -82,7 +82,7 @@ class CashReceiptTest : public ::testing::Test {
     auto db = Database::Open(Payment_DbPath(), Database::ReadOnly);
     return db ? db->Scalar(sql, args) : QVariant();
   }
-  QString LogText(const QString& ymd = kDay) const {
+  QString LogText(const QString& ymd = kCashDay) const {
     QFile f(Path_Local(Payment_LogPath(ymd)));
     return f.open(QIODevice::ReadOnly) ? Cp949_Decode(f.readAll()) : QString();
   }
@@ -94,19 +94,19 @@ class CashReceiptTest : public ::testing::Test {
 // --- records
 
 TEST_F(CashReceiptTest, KeysAreTakenInsideTheWrite) {
-  EXPECT_EQ(Payment_NextKey(kDay), "20261205~0001");
+  EXPECT_EQ(Payment_NextKey(kCashDay), "20261205~0001");
   for (const char* no : {"11111111", "22222222", "33333333"}) {
-    Approval(QString("10") + no[0], kDay, no);
+    Approval(QString("10") + no[0], kCashDay, no);
     ASSERT_EQ(Payment_Write(), PaymentWrite::Stored);
   }
   EXPECT_EQ(Rec_Payment.Key, "20261205~0003");
   EXPECT_EQ(Rec_Payment.Seq, 3);
   EXPECT_EQ(Rec_Payment.TradeNO, "20261205~0003");
   EXPECT_EQ(Stored("SELECT Key FROM payment WHERE Seq = 3").toString().trimmed(), "20261205~0003");
-  EXPECT_EQ(Payment_NextKey(kDay), "20261205~0004");
+  EXPECT_EQ(Payment_NextKey(kCashDay), "20261205~0004");
   EXPECT_EQ(Payment_NextKey("20261206", '^'), "20261206^0001");
   // a blank TradeNO (a hand-entered approval) stays blank
-  Approval("8001011234567", kDay, "44444444");
+  Approval("8001011234567", kCashDay, "44444444");
   Rec_Payment.TradeNO = "";
   ASSERT_EQ(Payment_Write(), PaymentWrite::Stored);
   EXPECT_EQ(Stored("SELECT trim(TradeNO) FROM payment WHERE Seq = 4").toString(), "");
@@ -115,7 +115,7 @@ TEST_F(CashReceiptTest, KeysAreTakenInsideTheWrite) {
   const QString track = Stored("SELECT TrackData FROM payment WHERE Seq = 1").toString();
   EXPECT_FALSE(track.contains("800101"));
   PaymentDayCash cash;
-  ASSERT_TRUE(Payment_DayCash("101", kDay, &cash));
+  ASSERT_TRUE(Payment_DayCash("101", kCashDay, &cash));
   EXPECT_EQ(cash.id, kId);
   EXPECT_EQ(cash.approvalNo, "11111111");
   EXPECT_EQ(Payment_TrackId("101", "11111111", "261205"), kId);
@@ -130,9 +130,9 @@ TEST_F(CashReceiptTest, KeysAreTakenInsideTheWrite) {
 }
 
 TEST_F(CashReceiptTest, ASecondApprovalOfTheVisitIsStoredAndTold) {
-  Approval("100", kDay, "11111111");
+  Approval("100", kCashDay, "11111111");
   ASSERT_EQ(Payment_Write(), PaymentWrite::Stored);
-  Approval("100", kDay, "22222222");
+  Approval("100", kCashDay, "22222222");
   EXPECT_EQ(Payment_Write(), PaymentWrite::Second);
   EXPECT_EQ(Stored("SELECT count(*) FROM payment WHERE code = '100'").toInt(), 2);
   EXPECT_TRUE(script_->Messages().value(0).startsWith("이 환자의 같은 날짜에 현금영수증 승인이 이미 있습니다."));
@@ -188,11 +188,11 @@ TEST_F(CashReceiptTest, LookupsAndTheDelete) {
 }
 
 TEST_F(CashReceiptTest, LogLinesAndTheirFiles) {
-  ASSERT_TRUE(Payment_Log(kDay, "09:08:07", "100", kId, "승인", "40000001", "00 : 정상처리"));
-  EXPECT_EQ(Payment_LogPath(kDay), "C:\\qel\\현금영수증\\2026\\12\\05.log");
+  ASSERT_TRUE(Payment_Log(kCashDay, "09:08:07", "100", kId, "승인", "40000001", "00 : 정상처리"));
+  EXPECT_EQ(Payment_LogPath(kCashDay), "C:\\qel\\현금영수증\\2026\\12\\05.log");
   EXPECT_TRUE(QFileInfo::exists(root_->Local("C:\\qel\\현금영수증\\2026\\12\\05.log")));
   EXPECT_EQ(LogText(), QString("09:08:07    100           ,8001011****** 승인    40000001    00 : 정상처리\r\n"));
-  Payment_Log(kDay, "09:09:00", "100", kId, "취소", "", "  : 시스템 장애");
+  Payment_Log(kCashDay, "09:09:00", "100", kId, "취소", "", "  : 시스템 장애");
   EXPECT_EQ(LogText().count("\r\n"), 2);
 }
 
@@ -208,7 +208,7 @@ TEST(CashReceiptChild, DISABLED_Write) {
   while (!QFileInfo::exists(root + "/go") && t.elapsed() < 20000) QThread::usleep(200);
   Dialog_Script quiet;
   for (int i = 0; i < 10; ++i) {
-    Approval("C" + QString::number(i), kDay, QString::number(70000000 + i));
+    Approval("C" + QString::number(i), kCashDay, QString::number(70000000 + i));
     const int written = int(Payment_Write());
     printf("KEY:%d:%s\n", written, qPrintable(Rec_Payment.Key));
   }
@@ -216,7 +216,7 @@ TEST(CashReceiptChild, DISABLED_Write) {
 }
 
 TEST_F(CashReceiptTest, TwoDesksWritingOneDateGetDistinctKeys) {
-  Approval("0", kDay, "10000000");
+  Approval("0", kCashDay, "10000000");
   ASSERT_EQ(Payment_Write(), PaymentWrite::Stored);  // the file and its table exist before the race
   std::vector<std::unique_ptr<QProcess>> children;
   for (int c = 0; c < 2; ++c) {
@@ -280,7 +280,7 @@ class RelayTest : public CashReceiptTest {
     job_.Id = kId;
     job_.Price = 15000;
     job_.HNo = "H1";
-    job_.YMD = kDay;
+    job_.YMD = kCashDay;
     job_.RC_Gubun = "R";
     job_.FApprovalNo = "12345678";
     job_.FApprovalDate = "261205";

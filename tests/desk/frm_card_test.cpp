@@ -31,7 +31,7 @@ namespace qel::test {
 namespace {
 
 const QString kSwipe = QStringLiteral("4579123456783456=28121010000012345678");
-const QString kDay = QStringLiteral("20261217");
+const QString kCardDay = QStringLiteral("20261217");
 
 // The reader's key strokes of a swipe: digits and "=", then Enter.
 void Swipe(QWidget* dialog, const QString& data, bool enter = true) {
@@ -90,7 +90,7 @@ class FrmCardTest : public CardTest {
   static void HandOver(const QString& chartNo, int64_t visit, int64_t misu, const QString& ipWe = "1") {
     Card_AmountsReset();
     CardIn_ChartNo = chartNo;
-    CardIn_Ymd = kDay;
+    CardIn_Ymd = kCardDay;
     CardIn_VisitAmt = Currency::FromWon(visit);
     CardIn_MisuAmt = Currency::FromWon(misu);
     CardIn_Name = "김환자";
@@ -141,7 +141,7 @@ TEST_F(FrmCardTest, AmountBoxesSplitThePayment) {
 }
 
 TEST_F(FrmCardTest, ApprovalStoresTheCardWritesTheVisitRowAndPrintsTheSlip) {
-  Visit("100", kDay, {{"SHPrice", 15000}, {"mprice", 15000}});
+  Visit("100", kCardDay, {{"SHPrice", 15000}, {"mprice", 15000}});
   Visit("100", "20261101", {{"mprice", 12300}});
   HandOver("100", 15000, 12300);
   Print_Recorder rec;
@@ -167,13 +167,13 @@ TEST_F(FrmCardTest, ApprovalStoresTheCardWritesTheVisitRowAndPrintsTheSlip) {
   EXPECT_EQ(pos_->Last().cardData, kSwipe.toLatin1());
 
   // the visit row: card and cash parts, and the balance in hundreds of won
-  EXPECT_EQ(ListValue("100", kDay, "SHPrice_CD").toInt(), 5000);
-  EXPECT_EQ(ListValue("100", kDay, "SHPrice_CH").toInt(), 10000);
-  EXPECT_EQ(ListValue("100", kDay, "IPrice").toInt(), 5000);
-  EXPECT_EQ(ListValue("100", kDay, "IPrice_CD").toInt(), 3000);
-  EXPECT_EQ(ListValue("100", kDay, "IPrice_CH").toInt(), 2000);
+  EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CD").toInt(), 5000);
+  EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CH").toInt(), 10000);
+  EXPECT_EQ(ListValue("100", kCardDay, "IPrice").toInt(), 5000);
+  EXPECT_EQ(ListValue("100", kCardDay, "IPrice_CD").toInt(), 3000);
+  EXPECT_EQ(ListValue("100", kCardDay, "IPrice_CH").toInt(), 2000);
   // owed 27300, paid in 5000
-  EXPECT_EQ(ListValue("100", kDay, "tn5").toInt(), 223);
+  EXPECT_EQ(ListValue("100", kCardDay, "tn5").toInt(), 223);
   EXPECT_EQ(CardOut_Done, 1);
   EXPECT_EQ(CardOut_JrAmt, Currency::FromWon(5000));
   EXPECT_EQ(CardOut_Total, Currency::FromWon(10000));
@@ -276,7 +276,7 @@ TEST_F(FrmCardTest, SwipeDialogSplitsOnlyAWholeRead) {
 }
 
 TEST_F(FrmCardTest, InpatientApprovalLeavesTheVisitListAndItsCancellationResetsAMatchingRow) {
-  Visit("100", kDay, {{"SHPrice", 20000}, {"SHPrice_CD", 20000}, {"IPrice", 3000}, {"IPrice_CD", 1000}, {"IPrice_CH", 2000}});
+  Visit("100", kCardDay, {{"SHPrice", 20000}, {"SHPrice_CD", 20000}, {"IPrice", 3000}, {"IPrice_CD", 1000}, {"IPrice_CH", 2000}});
   HandOver("100", 20000, 0, "2");
   Print_Recorder rec;
   FrmCard w;
@@ -285,7 +285,7 @@ TEST_F(FrmCardTest, InpatientApprovalLeavesTheVisitListAndItsCancellationResetsA
   ScriptApproval();
   w.Button_CardSungIn_Click();
   EXPECT_EQ(CardOut_Done, 1);
-  EXPECT_EQ(ListValue("100", kDay, "SHPrice_CD").toInt(), 20000);  // untouched
+  EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CD").toInt(), 20000);  // untouched
   EXPECT_EQ(Stored("SELECT IpWe_I FROM CardSungIn").toString(), "2");
 
   // cancel: Yes to the question; the table, the row and the cancellation slip
@@ -303,9 +303,9 @@ TEST_F(FrmCardTest, InpatientApprovalLeavesTheVisitListAndItsCancellationResetsA
   EXPECT_EQ(pos_->Last().cardData, "4579123456783456");  // the stored number, keyed
   EXPECT_EQ(shown[3], "승인 취소가 완료되었습니다.");
   EXPECT_EQ(Stored("SELECT Cancel_I FROM CardSungIn").toInt(), 1);
-  EXPECT_EQ(ListValue("100", kDay, "SHPrice_CD").toInt(), 0);
-  EXPECT_EQ(ListValue("100", kDay, "SHPrice_CH").toInt(), 20000);
-  EXPECT_EQ(ListValue("100", kDay, "IPrice").toInt(), 2000);
+  EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CD").toInt(), 0);
+  EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CH").toInt(), 20000);
+  EXPECT_EQ(ListValue("100", kCardDay, "IPrice").toInt(), 2000);
   EXPECT_EQ(CardOut_Done, 2);
   EXPECT_EQ(CardOut_Total, Currency::FromWon(20000));
   EXPECT_EQ(CardOut_MsCashAmt, Currency::FromWon(2000));
@@ -352,7 +352,7 @@ TEST_F(FrmCardTest, AFailedVisitRowUpdateKeepsTheApprovalAndOffersTheRetry) {
 
 TEST_F(FrmCardTest, RecordingWithoutTheCardSystemAndTheReceptionReadsItBack) {
   ChartIni_Put("카드결재시스템", "사용", "0");
-  Visit("100", kDay, {{"SHPrice", 9000}});
+  Visit("100", kCardDay, {{"SHPrice", 9000}});
   FrmCard_Install();
   Spread pay(20, 12);
   pay.SetText(1, PayCol::Name, "김환자");
@@ -363,7 +363,7 @@ TEST_F(FrmCardTest, RecordingWithoutTheCardSystemAndTheReceptionReadsItBack) {
   pay.SetActiveCell(1, 1);
   ReceptionWait rw;
   rw.payGrid = &pay;
-  rw.receptionDate = kDay;
+  rw.receptionDate = kCardDay;
   script_ = std::make_unique<Dialog_Script>();
   script_->Modal([](QWidget* d) {
     auto* w = qobject_cast<FrmCard*>(d);
@@ -376,7 +376,7 @@ TEST_F(FrmCardTest, RecordingWithoutTheCardSystemAndTheReceptionReadsItBack) {
   });
   Card_Handover(rw, nullptr, "", {});
   EXPECT_EQ(script_->Messages(), QStringList{"카드 수납내역이 저장되었습니다."});
-  EXPECT_EQ(ListValue("100", kDay, "SHPrice_CD").toInt(), 4000);
+  EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CD").toInt(), 4000);
   EXPECT_EQ(pay.GetText(1, PayCol::Card), "1");
   EXPECT_EQ(pay.Format(1, PayCol::Amount).backColor, PayColor_Card);
   EXPECT_EQ(pay.GetText(1, PayCol::Sw2), "1");
@@ -385,7 +385,7 @@ TEST_F(FrmCardTest, RecordingWithoutTheCardSystemAndTheReceptionReadsItBack) {
 // --- slips
 
 TEST_F(FrmCardTest, SlipOfThe30InchPrinterByteForByte) {
-  Fill_Approval("100", kDay, 15000);
+  Fill_Approval("100", kCardDay, 15000);
   CardApproval& r = Rec_CardApproval;
   r.SungIn_Number_T = "10000001";
   r.SungIn_YMD_T = "261217";
@@ -413,7 +413,7 @@ TEST_F(FrmCardTest, SlipOfThe30InchPrinterByteForByte) {
 }
 
 TEST_F(FrmCardTest, SlipVariants) {
-  Fill_Approval("100", kDay, 0);
+  Fill_Approval("100", kCardDay, 0);
   Card_Setup.terminalNo = "T1234567";
   Setup_Ary(9) = "";
   const QByteArray plain = Card_SlipBytes(Rec_CardApproval, 1, 1);

@@ -56,7 +56,7 @@ void Sample_Sheet(Spread& s) {
   s.SetText(37, 8, " 김원장");
 }
 
-QByteArray Golden(const QString& name) {
+QByteArray GoldenFile(const QString& name) {
   QFile f(QStringLiteral(QEL_SOURCE_DIR "/tests/desk/golden/") + name);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
@@ -70,7 +70,7 @@ void Golden_Update(const QString& name, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-QStringList Lines(const QByteArray& bytes) {
+QStringList Split_Lines(const QByteArray& bytes) {
   return Cp949_Decode(bytes).split(QStringLiteral("\r\n"));
 }
 
@@ -105,8 +105,8 @@ TEST_F(PosReceiptTest, FieldHelpers) {
 TEST_F(PosReceiptTest, ReceiptBytesAgainstTheGoldenFile) {
   const QByteArray bytes = Print();
   Golden_Update("pos_receipt.bin", bytes);
-  EXPECT_EQ(bytes, Golden("pos_receipt.bin"));
-  const QStringList l = Lines(bytes);
+  EXPECT_EQ(bytes, GoldenFile("pos_receipt.bin"));
+  const QStringList l = Split_Lines(bytes);
   EXPECT_EQ(l[0], QString(40, '='));
   EXPECT_EQ(l[3], "환자등록번호    [ 123456");  // the first six characters of the chart number
   EXPECT_EQ(l[6], "야간(공휴일진료)[ 야간[V] 공휴일[ ]    ]");
@@ -144,8 +144,8 @@ TEST_F(PosReceiptTest, OptionalItemsWardLineAndEndCommand) {
   Setup_Ary(143) = "3";
   const QByteArray bytes = Print();
   Golden_Update("pos_receipt_optional.bin", bytes);
-  EXPECT_EQ(bytes, Golden("pos_receipt_optional.bin"));
-  const QStringList l = Lines(bytes);
+  EXPECT_EQ(bytes, GoldenFile("pos_receipt_optional.bin"));
+  const QStringList l = Split_Lines(bytes);
   EXPECT_EQ(l[6], "야간(공휴일진료)[ 야간[ ] 공휴일[V]    ]");
   EXPECT_TRUE(l[8].startsWith("질병군(DRG)번호 [ D123"));
   EXPECT_EQ(l[26], "[선택항목]");
@@ -209,7 +209,7 @@ TEST_F(SrpTest, PageAgainstTheGoldenPage) {
   sheet_.SetText(7, 5, "2026-12-17");
   const QByteArray page = Page();
   Golden_Update("srp770_page.bin", page);
-  EXPECT_EQ(page, Golden("srp770_page.bin"));
+  EXPECT_EQ(page, GoldenFile("srp770_page.bin"));
   EXPECT_TRUE(page.startsWith("CB\rSB0\rSD20\rSW832\rSL1376,30,C\rSM0,21\rSOT\rCS0,0\rBD14,17,818,20,O\r"));
   EXPECT_TRUE(page.endsWith("P1\r"));
   EXPECT_EQ(sim_->Pages().back().device, "SRP-770");

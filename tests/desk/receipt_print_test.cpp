@@ -224,8 +224,8 @@ TEST(ReceiptPrintPort, IndexTwoUsesSetting341OrLpt2) {
 namespace qel::test {
 namespace {
 
-QByteArray Cp(const QString& s) { return Cp949_Encode(s); }
-QByteArray L(const QString& s) { return Cp(s) + "\r\n"; }
+QByteArray CpBytes(const QString& s) { return Cp949_Encode(s); }
+QByteArray L(const QString& s) { return CpBytes(s) + "\r\n"; }
 QByteArray Lines(int n) { return QByteArray("\r\n").repeated(n); }
 
 class LedgerPosTextTest : public ::testing::Test {
@@ -330,7 +330,7 @@ TEST_F(LedgerPosTextTest, ReceiptListRowsTotalsAndNoEndCommandWithoutFeed) {
     list.SetText(k + 1, 8, rows[k][3]);
     list.SetText(k + 1, 9, rows[k][4]);
   }
-  const QByteArray head = "\x13\x1BW1" + Cp("챠트번호: 00123") + "\x1BW0\r\n" + "\x13\x1BW1" + Cp("수 진 자: 홍길동") +
+  const QByteArray head = "\x13\x1BW1" + CpBytes("챠트번호: 00123") + "\x1BW0\r\n" + "\x13\x1BW1" + CpBytes("수 진 자: 홍길동") +
                           "\x1BW0\r\n" + L(kDash) + L(" 진료일자  수납금액 미수금 환불액 미수입") + L(kDash);
   const QByteArray body = L("2026-12-17     5000   1000" + QString(14, ' ')) + L(kDash) +
                           L(" 합    계      5000   1000" + QString(14, ' ')) + "\x13" +
@@ -360,7 +360,7 @@ TEST_F(ReceiptPrintTest, PosChoicesSendTheConfirmationAndTheListToTheirPort) {
   ASSERT_EQ(rec.Jobs().size(), 1u);
   EXPECT_TRUE(rec.Jobs()[0].raw);
   EXPECT_EQ(rec.Jobs()[0].port, "\\\\desk\\pos");
-  EXPECT_TRUE(rec.Jobs()[0].bytes.startsWith(Cp(kEq) + "\r\n" + Cp("           진료비 납입 확인서")));
+  EXPECT_TRUE(rec.Jobs()[0].bytes.startsWith(CpBytes(kEq) + "\r\n" + CpBytes("           진료비 납입 확인서")));
 }
 
 }  // namespace qel::test
@@ -384,31 +384,31 @@ TEST_F(LedgerPosTextTest, SimplifiedReceiptFilledAndHandwritten) {
   v.SetText(16, 3, "서울특별시 중구 세종대로");
   v.SetText(17, 3, " 110 3층");
   auto lines = [](const QByteArray& b) { return b.split('\n'); };
-  const QByteArray won = Cp(" 원") + "\r";
-  auto at = [](const QString& label, const QString& amount) { return Cp(label + QString(14 - amount.size(), ' ') + amount + " 원") + "\r"; };
+  const QByteArray won = CpBytes(" 원") + "\r";
+  auto at = [](const QString& label, const QString& amount) { return CpBytes(label + QString(14 - amount.size(), ' ') + amount + " 원") + "\r"; };
 
   auto filled = lines(GaniText_Bytes(v, false));
-  EXPECT_EQ(filled[1], "\x13" + Cp("---- 간이 외래 진료비 계산서.영수증 ----") + "\r");
-  EXPECT_EQ(filled[5], Cp(" 야간(공휴)진료 : [V]야간 [ ]공휴") + "\r");
+  EXPECT_EQ(filled[1], "\x13" + CpBytes("---- 간이 외래 진료비 계산서.영수증 ----") + "\r");
+  EXPECT_EQ(filled[5], CpBytes(" 야간(공휴)진료 : [V]야간 [ ]공휴") + "\r");
   EXPECT_EQ(filled[9], at(" 본 인 부 담 금 (1)  : ", "12,340"));
   EXPECT_EQ(filled[10], at(" 비    급    여 (2)  : ", "0"));
   EXPECT_EQ(filled[13], "\x13" + at(" 총수납금액[(1)+(2)] : ", "12,340"));
   EXPECT_EQ(filled[15], at(" 수납 | 현금영수증   : ", ""));  // a blank cell stays blank
   EXPECT_EQ(filled[17], "\x13" + at(" 1+2  |   합  계     : ", "12,340"));
   const QString address = "서울특별시 중구 세종대로110 3층";
-  EXPECT_EQ(filled[21], Cp(" 소  재  지 : " + Str_CutByte(address, 26)) + "\r");
-  EXPECT_EQ(filled[22], Cp(QString(14, ' ') + Str_MidByte(address, 27, 0)) + "\r");
-  EXPECT_EQ(filled[23], Cp(" 사업장대표 : 김원장") + "\r");
-  EXPECT_EQ(filled[40], Cp(" 2026-12-17  요양기관대표자 김원장(인)") + "\r");
-  EXPECT_EQ(filled[41], Cp(QString(40, '=')) + "\r");
+  EXPECT_EQ(filled[21], CpBytes(" 소  재  지 : " + Str_CutByte(address, 26)) + "\r");
+  EXPECT_EQ(filled[22], CpBytes(QString(14, ' ') + Str_MidByte(address, 27, 0)) + "\r");
+  EXPECT_EQ(filled[23], CpBytes(" 사업장대표 : 김원장") + "\r");
+  EXPECT_EQ(filled[40], CpBytes(" 2026-12-17  요양기관대표자 김원장(인)") + "\r");
+  EXPECT_EQ(filled[41], CpBytes(QString(40, '=')) + "\r");
 
   auto hand = lines(GaniText_Bytes(v, true));
   EXPECT_EQ(hand.size(), filled.size() + 4);
-  EXPECT_EQ(hand[9], Cp(" 본 인 부 담 금 (1)  : " + QString(14, ' ') + " 원") + "\r");
+  EXPECT_EQ(hand[9], CpBytes(" 본 인 부 담 금 (1)  : " + QString(14, ' ') + " 원") + "\r");
   EXPECT_EQ(hand[10], "\r");
-  EXPECT_EQ(hand[16], "\x13" + Cp(" 총수납금액[(1)+(2)] : " + QString(14, ' ') + " 원") + "\r");
+  EXPECT_EQ(hand[16], "\x13" + CpBytes(" 총수납금액[(1)+(2)] : " + QString(14, ' ') + " 원") + "\r");
   EXPECT_EQ(hand[17], "\r");
-  EXPECT_EQ(hand[21], Cp(" 1+2  |   합  계     : ") + "\r");
+  EXPECT_EQ(hand[21], CpBytes(" 1+2  |   합  계     : ") + "\r");
 }
 
 }  // namespace qel::test

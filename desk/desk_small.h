@@ -1,0 +1,36 @@
+// Small helpers the desk files share; one copy, so files compiled together do not clash.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "core/currency.h"
+#include "core/grid_helpers.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+inline const QString kRcpt = QStringLiteral("영수증");
+
+// A setting that holds "YES" in any case.
+inline bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
+// yyyy-mm-dd of a yyyymmdd; any other text trimmed.
+inline QString Dashed(const QString& ymd) {
+  const QString t = Trim(ymd);
+  return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
+}
+inline QString Item_At(const QStringList& items, int64_t pos) {
+  return pos >= 0 && pos < items.size() ? items[int(pos)] : QString();
+}
+// A cell of a grid that may be missing; rows from 1.
+inline QString Cell(Spread* s, int row, int col) { return s && row >= 1 ? s->GetText(row, col) : QString(); }
+inline Currency Cur(Spread& s, int row, int col) { return Sp_GetCur(s, int16_t(row), int16_t(col)); }
+// The prescription lists: a row past the end or without a name ends the list; column 2 ticks a line;
+// a class number from a cell.
+inline bool Row_Ends(Spread& list, int r) { return r > list.MaxRows() || list.GetText(r, 1).isEmpty(); }
+inline bool Ticked(Spread& s, int row) { return Val(s.GetText(row, 2)) == 1; }
+inline int Class(Spread& s, int row, int col) { return int(Val(s.GetText(row, col))); }
+
+}  // namespace qel
