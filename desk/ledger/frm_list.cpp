@@ -30,6 +30,7 @@
 #include "desk/ledger/cash_receipt_sums.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/ledger_lists.h"
+#include "desk/ledger/ledger_pos_text.h"
 #include "desk/ledger/receipt_views.h"
 #include "desk/ledger/full_receipt.h"
 #include "desk/print/receipt_amounts.h"
@@ -255,6 +256,7 @@ void frmList::Build() {
   }
   YoungSu_Design0(*YoungSuSpread[0]);
   YoungSu_Design3(*YoungSuSpread[3]);
+  ReceiptList_Design(*YoungSuSpread[2]);
   ChkSugi = Check(rp[0], "ChkSugi", QStringLiteral("수기"));
   Place(ChkSugi, 11700, 60, 900, 380);
 
@@ -915,11 +917,23 @@ void frmList::SSCommand2_Click() {
 }
 
 void frmList::YoungSu_Fill(int16_t mode) {
-  if (!Is_Activated || mode != 0) return;
-  const int outMode = std::max(0, YoungSuComBo->currentIndex());
+  if (!Is_Activated) return;
   YoungSu_Reset4();
-  const YoungSuFill fill =
-      YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, outMode, Check3->isChecked(), List_Id);
+  if (mode == 1) {
+    // the list alone, after the same reset of every view
+    Spread& ledger = *ListSpread[1];
+    const QString chartNo = Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo));
+    const QString name = Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name));
+    YoungSu_Reset0(*YoungSuSpread[0], chartNo, name, List_Id);
+    YoungSu_Reset3(*YoungSuSpread[3], chartNo, name);
+    ReceiptList_Reset(*YoungSuSpread[2]);
+    ReceiptList_Fill(ledger, *YoungSuSpread[2]);
+    return;
+  }
+  if (mode != 0) return;
+  const int outMode = std::max(0, YoungSuComBo->currentIndex());
+  const YoungSuFill fill = YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, outMode,
+                                             Check3->isChecked(), List_Id, YoungSuSpread[2]);
   YoungSu_FillFull(*Spyswe, *ListSpread[1], *YoungSuSpread[3], fill, outMode, PriceText[0]->text());
 }
 
