@@ -31,6 +31,7 @@
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/ledger_lists.h"
 #include "desk/ledger/ledger_pos_text.h"
+#include "desk/ledger/receipt_save.h"
 #include "desk/ledger/receipt_views.h"
 #include "desk/ledger/full_receipt.h"
 #include "desk/print/receipt_amounts.h"
@@ -296,6 +297,8 @@ void frmList::Build() {
   }
   pnlPaymentHelp = new QFrame(rp[2]);
   pnlPaymentHelp->setObjectName(QStringLiteral("pnlPaymentHelp"));
+  PaymentHelp_Build(pnlPaymentHelp);
+  pnlPaymentHelp->installEventFilter(this);
   SSTab2->hide();
 
   // tab 2: the reservations
@@ -378,21 +381,15 @@ void frmList::Build() {
   connect(YoungSuSpread[0], &Spread::Change, this, [this](int col, int row) { NapIp_Change(*YoungSuSpread[0], col, row); });
   connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { mnu1->popup(QCursor::pos()); });
   SpysweView->setContextMenuPolicy(Qt::CustomContextMenu);
-  for (int i : {0, 1, 2, 4, 5})
-    connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] {
-      if (FrmList_Hooks.button)
-        FrmList_Hooks.button(*this, 40 + i);
-      else
-        Not_Ready(QStringLiteral("현금영수증"));
-    });
+  for (int i : {0, 1, 2, 4, 5}) connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] { Mnu11_Click(i); });
   connect(PrintComBo, &QComboBox::currentIndexChanged, this, [this](int index) {
     // choices made while the window loads are not the user's
     if (Is_Activated) ChartIni_Put(kRcpt, QStringLiteral("프린터콤보"), QString::number(index));
   });
   connect(Cmdopen, &QPushButton::clicked, this, [this] { YoungSu_List(); });
   connect(Check6, &QCheckBox::clicked, this, [this] { YoungSu_List(); });
-  // "저장" (the cash-receipt commands' own) also ends the receipt mode first
-  connect(Cmdys[0], &QPushButton::clicked, this, [this] { StartYoungsu = false; });
+  connect(Cmdys[0], &QPushButton::clicked, this, [this] { Cmdys0_Click(); });
+  for (int i = 0; i < 2; ++i) connect(CmdPayment[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdPayment_Click(i); });
   for (int i : {1, 2}) connect(Cmdys[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmdys_Click(i); });
   connect(Spyslist, &Spread::Click, this, [this](int col, int row) { Spyslist_Click(col, row); });
   connect(Spyswe, &Spread::KeyDown, this, [this](int& key, int) { Spyswe_KeyDown(key); });
@@ -420,19 +417,6 @@ void frmList::Build() {
     key = 0;
     NmSpread_DblClick(NmSpread->ActiveCol(), NmSpread->ActiveRow());
   });
-  // the receipt panel's commands belong to later parts of the window
-  const std::pair<QPushButton*, int> later[] = {{Cmdys[0], 21}, {CmdPayment[0], 30},
-                                               {CmdPayment[1], 31}};
-  for (const auto& [b, n] : later) {
-    const int id = n;
-    QPushButton* button = b;
-    connect(b, &QPushButton::clicked, this, [this, id, button] {
-      if (FrmList_Hooks.button)
-        FrmList_Hooks.button(*this, id);
-      else
-        Not_Ready(button->text());
-    });
-  }
 }
 
 bool frmList::FormatPanel0_Chosen() const {
@@ -1128,6 +1112,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     for (int i : {0, 2})
       if (watched == FormatPanel[size_t(i)]) FormatPanel_Click(i);
+    if (watched == pnlPaymentHelp) pnlPaymentHelp->hide();
   }
   return QDialog::eventFilter(watched, event);
 }
