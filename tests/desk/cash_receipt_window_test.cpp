@@ -298,3 +298,231 @@ TEST_F(CashWindowTest, AMarkThatCannotBeWrittenIsToldAndTheApprovalStays) {
 }
 
 }  // namespace qel::test
+
+namespace qel::test {
+
+// --- the batch list
+
+class PaymentListTest : public CashWindowTest {
+ public:
+  void SetUp() override {
+    CashWindowTest::SetUp();
+    Visit(kToday, "100", {{"SPrice", 15000}, {"BPrice", 5000}, {"BiPrice", 1000}, {"gb1", 1}, {"Id", kId100}, {"Nm", "김환자"}});
+    Visit(kToday, "200", {{"SPrice", 4000}, {"gb1", 1}, {"Id", kId200}, {"Nm", "이환자"}});
+    Visit(kToday, "300", {{"SPrice", 8000}, {"BPrice", 3000}, {"gb1", 7}, {"Id", "7001011111111"}, {"Nm", "박환자"}});
+    Visit(kToday, "400", {{"SPrice", 20000}, {"gb1", 1}, {"Id", "6001011111111"}, {"Nm", "최환자"}});
+    Header("2026-12-17", 1, "100", "", {{314, 15000}, {134, 5000}, {233, 1000}});
+    Header("2026-12-17", 2, "100", "", {{314, 10000}});
+    Stored("400", kToday, "20261217-9", "55556666", "6001011111111", 20000);
+    Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "400"}, {"nm", "최환자"}, {"Id", "6001011111111"}});
+    Stored("900", "20261216", "", "77778888", "5001011111111", 6000, "261216");
+  }
+  // Opens the list and runs act inside it.
+  void Open(const std::function<void(frmPaymentList&)>& act) {
+    frmPaymentList w(host_, [this](const QDate& d, int32_t n) { shown_ = {d, n}; });
+    script_->Modal([&](QWidget* shown) { act(*static_cast<frmPaymentList*>(shown)); });
+    Show_Modal(&w);
+  }
+  std::pair<QDate, int32_t> shown_{};
+};
+
+TEST_F(PaymentListTest, GroupsTicksAndTheThreeViews) {
+  Open([&](frmPaymentList& w) {
+    Spread& g = *w.SpPaymentList;
+    // opens on today's approvals
+    EXPECT_EQ(w.FDate->date(), QDate(2026, 12, 17));
+    EXPECT_TRUE(w.optApproval[1]->isChecked());
+    EXPECT_EQ(g.MaxRows(), 2);
+    EXPECT_EQ(g.GetText(2, 5), "400");
+    EXPECT_EQ(g.GetText(2, 6), "최환자");
+    EXPECT_EQ(g.GetText(2, 14), "55556666");
+    EXPECT_EQ(g.GetText(2, 13), "2026-12-17");
+    EXPECT_EQ(g.GetText(0, 2), "취소대상");
+    EXPECT_FALSE(w.cmdExecute[1]->isEnabled());
+    EXPECT_TRUE(w.cmdExecute[2]->isEnabled());
+
+    w.OptApproval_Click(0);
+    ASSERT_EQ(g.MaxRows(), 4);  // totals, two receipts of 100, the visit of 300
+    EXPECT_EQ(g.GetText(2, 1), "1");
+    EXPECT_EQ(g.GetText(2, 3), "외래");
+    EXPECT_EQ(g.GetText(2, 4), "2026-12-17");
+    EXPECT_EQ(g.GetText(2, 7), "800101-1234567");
+    EXPECT_EQ(g.GetText(2, 8), "20261217-1");
+    EXPECT_EQ(g.GetText(2, 9), "15,000");
+    EXPECT_EQ(g.GetText(2, 11), "5,000");
+    EXPECT_EQ(g.GetText(3, 1), "");
+    EXPECT_EQ(g.GetText(3, 8), "20261217-2");
+    EXPECT_EQ(g.GetText(2, 2), "1");
+    EXPECT_EQ(g.GetText(3, 2), "0");
+    EXPECT_EQ(g.GetText(4, 3), "입원");
+    EXPECT_EQ(g.GetText(4, 8), "");  // no receipt: the visit's amounts
+    EXPECT_EQ(g.GetText(4, 9), "8,000");
+    EXPECT_EQ(g.GetText(1, 8), "총건수 : 2");
+    EXPECT_EQ(g.GetText(1, 9), "23,000");
+    // ticking the second receipt unticks the first, the count stays
+    g.SetText(3, 2, "1");
+    w.Tick_Changed(3);
+    EXPECT_EQ(g.GetText(2, 2), "0");
+    EXPECT_EQ(g.GetText(1, 8), "총건수 : 2");
+    EXPECT_EQ(g.GetText(1, 9), "18,000");
+    w.Tick_Set(4, false);
+    EXPECT_EQ(g.GetText(1, 8), "총건수 : 1");
+    w.Mnu11_Click(0);  // every group's first row
+    EXPECT_EQ(g.GetText(2, 2), "1");
+    EXPECT_EQ(g.GetText(3, 2), "0");
+    EXPECT_EQ(g.GetText(1, 8), "총건수 : 2");
+
+    w.OptApproval_Click(2);
+    ASSERT_EQ(g.MaxRows(), 5);
+    EXPECT_EQ(g.GetText(5, 5), "400");
+    EXPECT_EQ(g.GetText(5, 2), "0");
+    EXPECT_EQ(g.GetText(5, 14), "55556666");
+    EXPECT_EQ(g.GetText(5, 9), "20,000");
+    EXPECT_EQ(g.Format(5, 7).backColor, Rgb(254, 252, 191));
+    EXPECT_FALSE(w.cmdExecute[1]->isEnabled());
+    EXPECT_FALSE(w.cmdExecute[2]->isEnabled());
+
+    // the receipt of a row in the ledger
+    w.OptApproval_Click(0);
+    g.SetActiveCell(3, 5);
+    w.CmdExecute_Click(4);
+  });
+  EXPECT_EQ(shown_.first, QDate(2026, 12, 17));
+  EXPECT_EQ(shown_.second, 2);
+}
+
+TEST_F(PaymentListTest, BatchApprovalDeclinedThenRunWithAFailingRow) {
+  Visit(kToday, "500", {{"SPrice", 7099}, {"gb1", 1}, {"Id", "5501011111111"}, {"Nm", "정환자"}});
+  script_->Answer(vbNo).Answer(vbYes);
+  Open([&](frmPaymentList& w) {
+    Spread& g = *w.SpPaymentList;
+    w.OptApproval_Click(0);
+    ASSERT_EQ(g.MaxRows(), 5);
+    w.CmdExecute_Click(1);  // declined: nothing ran, the ticks still work
+    EXPECT_TRUE(CashReceiptSim::Calls().empty());
+    w.Tick_Set(4, false);
+    EXPECT_EQ(g.GetText(1, 8), "총건수 : 2");
+    w.Tick_Set(4, true);
+    EXPECT_EQ(g.GetText(1, 8), "총건수 : 3");
+    w.CmdExecute_Click(1);
+    EXPECT_EQ(CashReceiptSim::Calls().size(), 3u);
+    // 100's first receipt: approved, unticked, coloured
+    EXPECT_EQ(g.GetText(2, 2), "0");
+    EXPECT_EQ(g.GetText(2, 13), "2026-12-17");
+    EXPECT_EQ(g.GetText(2, 14), "40000001");
+    // 300 without receipt
+    EXPECT_EQ(g.GetText(4, 2), "0");
+    EXPECT_EQ(g.GetText(4, 14), "40000002");
+    // 500 refused: keeps its tick, shows why
+    EXPECT_EQ(g.GetText(5, 2), "1");
+    EXPECT_EQ(g.GetText(5, 13), Payment_ResultText("99"));
+  });
+  EXPECT_EQ(Rcpt("SELECT trim(paykey) FROM Incmnh WHERE HCount = 1").toString(), "100");
+  EXPECT_EQ(Rcpt("SELECT trim(coalesce(paykey, '')) FROM Incmnh WHERE HCount = 2").toString(), "");
+  EXPECT_EQ(Pay("SELECT trim(coalesce(HNo, '')) FROM payment WHERE trim(code) = '300'").toString(), "");
+  EXPECT_EQ(Pay("SELECT TradePrice FROM payment WHERE trim(code) = '300'").toInt(), 8000);
+  EXPECT_TRUE(script_->Messages().contains("일괄승인 작업완료"));
+}
+
+TEST_F(PaymentListTest, StoredConditionsAndTheLoadsRetries) {
+  ChartIni_Put("payment", "조건5", "1");
+  ChartIni_Put("payment", "조건1", "2026-12-16");
+  ChartIni_Put("payment", "조건2", "1");
+  Open([&](frmPaymentList& w) {
+    EXPECT_EQ(w.FDate->date(), QDate(2026, 12, 16));
+    EXPECT_TRUE(w.chkFind->isChecked());
+    ASSERT_EQ(w.SpPaymentList->MaxRows(), 2);  // the approval whose YMD is that day
+    EXPECT_EQ(w.SpPaymentList->GetText(2, 14), "77778888");
+    // a search text is a literal prefix
+    w.cboFind->setCurrentIndex(3);  // 영수증번호
+    w.txtFind->setText("%");
+    w.CmdExecute_Click(0);
+    EXPECT_EQ(w.SpPaymentList->MaxRows(), 1);
+    w.chkFind->setChecked(false);
+    w.CmdExecute_Click(6);
+  });
+  Open([&](frmPaymentList& w) {
+    EXPECT_EQ(w.FDate->date(), QDate(2026, 12, 17));
+    EXPECT_TRUE(w.optApproval[1]->isChecked());
+    // a visit list that cannot be read: tried 1 + setting 553 times, then told
+    Setup_Ary(553) = "2";
+    root_->WriteFile("C:\\QEL\\DB\\LIST2025.mdb", QByteArray(4096, 'x'));
+    w.FDate->setDate(QDate(2025, 6, 2));
+    const int before = int(script_->Messages().size());
+    w.OptApproval_Click(0);
+    EXPECT_EQ(w.LoadTries(), 3);
+    ASSERT_EQ(int(script_->Messages().size()), before + 1);
+    EXPECT_TRUE(script_->Messages().last().startsWith("오류번호 : "));
+    EXPECT_TRUE(script_->Messages().last().endsWith("(C:\\QEL\\DB\\LIST2025.mdb)"));
+  });
+}
+
+// --- the results table
+
+TEST_F(PaymentListTest, ResultsTableOfAMonthAndItsPrint) {
+  // two approvals of earlier visits given on the 18th, which has one target
+  Visit("20261218", "600", {{"SPrice", 6000}, {"gb1", 1}});
+  Visit("20261218", "601", {{"SPrice", 3000}, {"gb1", 1}});
+  Stored("100", "20261210", "", "10000001", kId100, 7000, "261218");
+  Stored("300", "20261211", "", "10000002", kId100, 8000, "261218");
+  frmPaymentTable t;
+  Spread& g = *t.spPayment;
+  EXPECT_EQ(t.cboYear->currentText(), "2026");
+  EXPECT_EQ(t.cboMonth->currentText(), "12");
+  const int r17 = 17 + 2, r18 = 18 + 2;
+  EXPECT_EQ(g.GetText(r17, 2), "4");
+  EXPECT_EQ(g.GetText(r17, 3), "47,000");
+  EXPECT_EQ(g.GetText(r17, 4), "3");         // 15000, 8000, 20000
+  EXPECT_EQ(g.GetText(r17, 6), "1");         // 400's approval
+  EXPECT_EQ(g.GetText(r17, 8), "2");
+  EXPECT_EQ(g.GetText(r17, 9), "23,000");
+  EXPECT_EQ(g.GetText(r18, 4), "1");
+  EXPECT_EQ(g.GetText(r18, 6), "2");
+  EXPECT_EQ(g.GetText(r18, 8), "");          // more approvals than targets
+  EXPECT_EQ(g.GetText(r18, 9), "");
+  EXPECT_EQ(g.GetText(16 + 2, 6), "1");      // 900's approval of the 16th
+  EXPECT_EQ(g.GetText(34, 2), "6");
+  EXPECT_EQ(g.GetText(34, 6), "4");
+
+  // February: days the month lacks stay empty; a month without data has zero totals
+  Visit("20260228", "700", {{"SPrice", 6000}, {"gb1", 1}});
+  t.cboMonth->setCurrentIndex(1);
+  ASSERT_TRUE(t.PaymentTable_Load());
+  EXPECT_EQ(g.GetText(28 + 2, 2), "1");
+  for (int d : {29, 30, 31})
+    for (int c = 2; c <= 9; ++c) EXPECT_EQ(g.GetText(d + 2, c), "") << d << "/" << c;
+  t.cboMonth->setCurrentIndex(2);
+  ASSERT_TRUE(t.PaymentTable_Load());
+  for (int c = 2; c <= 9; ++c) {
+    EXPECT_EQ(g.GetText(3, c), "");
+    EXPECT_EQ(g.GetText(34, c), "0");
+  }
+  // the title row goes to the printout only
+  t.cboMonth->setCurrentIndex(11);
+  t.PaymentTable_Load();
+  Print_Recorder rec;
+  ASSERT_TRUE(t.PaymentTable_Print());
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  bool title = false;
+  for (const PrintStep& st : rec.Jobs()[0].doc.Texts()) title |= st.text == "2026년 12월 일자별 현금영수증 승인결과";
+  EXPECT_TRUE(title);
+  EXPECT_EQ(g.MaxRows(), 34);
+  EXPECT_EQ(g.GetText(1, 1), "일");
+  EXPECT_EQ(g.GetText(r17, 2), "4");
+  frmPaymentTable drg(nullptr, true);
+  ASSERT_TRUE(drg.PaymentTable_Print());
+  bool drgTitle = false;
+  for (const PrintStep& st : rec.Jobs()[1].doc.Texts()) drgTitle |= st.text.contains("승인결과");
+  EXPECT_FALSE(drgTitle);
+}
+
+TEST_F(PaymentListTest, LeapFebruaryKeepsItsTwentyNinth) {
+  Visit("20280229", "700", {{"SPrice", 6000}, {"gb1", 1}});
+  Clock_Set(QDateTime(QDate(2028, 2, 10), QTime(9, 0)));
+  frmPaymentTable t;
+  EXPECT_EQ(t.spPayment->GetText(29 + 2, 2), "1");
+  EXPECT_EQ(t.spPayment->GetText(30 + 2, 2), "");
+  EXPECT_EQ(t.spPayment->GetText(31 + 2, 3), "");
+}
+
+}  // namespace qel::test
