@@ -526,3 +526,149 @@ TEST_F(PaymentListTest, LeapFebruaryKeepsItsTwentyNinth) {
 }
 
 }  // namespace qel::test
+
+namespace qel::test {
+
+// --- saving a receipt in the ledger
+
+class ReceiptSaveTest : public CashWindowTest {
+ public:
+  void SetUp() override {
+    CashWindowTest::SetUp();
+    ReceiptFile();
+    receipts_ = true;
+    w_ = std::make_unique<frmList>();
+    w_->YoungSuComBo->setCurrentIndex(0);
+  }
+  void TearDown() override {
+    w_.reset();
+    CashWindowTest::TearDown();
+  }
+  // The full receipt of patient 100: cash, 3000 by card, the period.
+  void Fill(int cash, const QString& period = "2026-12-17~2026-12-17") {
+    Spread& g = *w_->Spyswe;
+    g.SetText(7, 2, "100");
+    g.SetText(7, 4, "김환자");
+    g.SetText(7, 5, period);
+    g.SetText(9, 7, "20261217-001");
+    g.SetText(13, 8, QString::number(cash + 3000));
+    g.SetText(15, 8, "0");
+    g.SetText(17, 8, "3000");
+    g.SetText(18, 8, "");
+    g.SetText(19, 8, QString::number(cash));
+    g.SetText(20, 8, QString::number(cash + 3000));
+    w_->Check5->setChecked(true);
+  }
+  int Modals() const {
+    int n = 0;
+    for (const DialogRecord& r : script_->Shown()) n += r.kind == DialogRecord::Modal && r.text == "frmPayment";
+    return n;
+  }
+  int Headers() { return Rcpt("SELECT count(*) FROM Incmnh").toInt(); }
+  std::unique_ptr<frmList> w_;
+};
+
+TEST_F(ReceiptSaveTest, SaveRoadApprovesFiveThousandForTheGridsPatient) {
+  // the program last read another patient
+  Clear_Person();
+  Rec_Person.code = "200";
+  Rec_Person.Id = kId200;
+  Fill(5000);
+  script_->Answer(vbNo);
+  w_->Cmdys0_Click();
+  EXPECT_EQ(Modals(), 1);
+  EXPECT_EQ(script_->Shown()[0].title, "현금영수증 승인");
+  PaymentDayCash cash;
+  ASSERT_TRUE(Payment_DayCash("100", kToday, &cash));
+  EXPECT_EQ(cash.id, kId100);
+  EXPECT_EQ(cash.amount, 5000);
+  EXPECT_FALSE(Payment_DayCash("200", kToday, &cash));
+  EXPECT_EQ(Rcpt("SELECT trim(hgb) || '/' || trim(paykey) FROM Incmnh WHERE HCount = 1").toString(), "10/100");
+  EXPECT_EQ(w_->Spyswe->GetText(23, 8), "40000001");
+}
+
+TEST_F(ReceiptSaveTest, BelowFiveThousandOrNotTodaySavesWithoutTheCashReceiptStep) {
+  Fill(4999);
+  script_->Answer(vbNo);
+  w_->Cmdys0_Click();
+  EXPECT_EQ(Modals(), 0);
+  EXPECT_EQ(script_->Shown()[0].title, "영수증 저장");
+  EXPECT_EQ(Headers(), 1);
+  w_->Mnu11_Click(0);
+  EXPECT_EQ(script_->Messages().last(), "수납금액이 5,000원 미만은 현금영수증승인을 받을수 없습니다.");
+  for (const QString& period : {QString("2026-12-16~2026-12-17"), QString("2026-12-16~2026-12-16")}) {
+    Fill(8000, period);
+    w_->Cmdys0_Click();
+    EXPECT_EQ(Modals(), 0) << period.toStdString();
+  }
+  EXPECT_TRUE(CashReceiptSim::Calls().empty());
+}
+
+TEST_F(ReceiptSaveTest, AnApprovalOfTodaySkipsTheWindowOnBothRoads) {
+  Stored("100", kToday, "20261217-7", "12121212", kId100, 6000);
+  Fill(8000);
+  w_->Cmdys0_Click();
+  EXPECT_EQ(Modals(), 0);
+  ASSERT_GE(script_->Shown().size(), 2u);
+  EXPECT_EQ(script_->Shown()[1].title, "영수증 저장");
+  EXPECT_TRUE(script_->Shown()[1].text.contains("[승인번호] : 12121212"));
+  EXPECT_TRUE(script_->Shown()[1].text.endsWith("\n\n 영수증을 출력할까요?"));
+  EXPECT_EQ(Headers(), 1);  // the save road still saves
+  {
+    auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);
+    db->Exec("DELETE FROM Incmnh");
+  }
+  w_->Mnu11_Click(0);
+  EXPECT_EQ(Modals(), 0);
+  EXPECT_TRUE(script_->Messages().last().startsWith(" 이미 현금영수증승인이 완료되었습니다."));
+  EXPECT_EQ(Headers(), 0);  // the menu saves nothing
+}
+
+TEST_F(ReceiptSaveTest, MerchantNumberModeAndEmptyApprovalCell) {
+  Setup_Ary(475) = "";
+  Fill(8000);
+  w_->Cmdys0_Click();
+  EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요");
+  EXPECT_EQ(Headers(), 0);
+  // the menu checks it only while cash receipts are in use
+  CardPanel_On = true;
+  w_->Mnu11_Click(0);
+  EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요");
+  CardPanel_On = false;
+  const size_t shown = script_->Shown().size();
+  w_->YoungSuComBo->setCurrentIndex(1);  // not "최근일자 출력": items 0 and 1 do nothing
+  w_->Mnu11_Click(0);
+  w_->Mnu11_Click(1);
+  EXPECT_EQ(script_->Shown().size(), shown);
+  w_->Mnu11_Click(2);
+  EXPECT_EQ(script_->Messages().last(), "취소할 현금영수 승인내역이 없습니다.");
+}
+
+TEST_F(ReceiptSaveTest, MenuApprovalRecomputesTheCashRowsThenCancelsAndSaves) {
+  Fill(6000);
+  w_->Mnu11_Click(0);
+  ASSERT_EQ(Modals(), 1);
+  Spread& g = *w_->Spyswe;
+  EXPECT_EQ(g.GetText(18, 8), "6000");
+  EXPECT_EQ(g.GetText(19, 8), "0");  // due 9000 - card 3000 - cash receipt 6000
+  EXPECT_EQ(g.GetText(20, 8), "9000");
+  EXPECT_EQ(Rcpt("SELECT trim(paykey) FROM Incmnh WHERE HCount = 1").toString(), "100");
+  // the cancellation of the shown receipt
+  script_->Answer(vbYes);
+  script_->Modal([](QWidget* shown) {
+    auto* p = static_cast<frmPayment*>(shown);
+    EXPECT_EQ(p->txtPayment[1]->text(), "40000001");
+    EXPECT_EQ(p->txtPayment[0]->text(), kId100);
+    EXPECT_EQ(p->lblName->text(), "[김환자    ]");
+    p->Command3->click();
+  });
+  script_->Answer(vbYes);
+  w_->Mnu11_Click(2);
+  EXPECT_EQ(script_->Messages().last(), "[김환자] 환자의 승인취소가 정상적으로 처리되었습니다.");
+  EXPECT_EQ(g.GetText(23, 8), "");
+  EXPECT_EQ(g.GetText(19, 8), "6000");
+  EXPECT_EQ(Rcpt("SELECT trim(coalesce(paykey, '')) FROM Incmnh WHERE HCount = 1").toString(), "");
+  EXPECT_EQ(Pay("SELECT count(*) FROM payment").toInt(), 0);
+}
+
+}  // namespace qel::test
