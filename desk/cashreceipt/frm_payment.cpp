@@ -143,7 +143,7 @@ void frmPayment::Build() {
   }
   lblName = new QLabel(c);
   lblName->setObjectName(QStringLiteral("lblName"));
-  Place(lblName, 3950, 600, 1800, 330);
+  Place(lblName, 4450, 600, 1350, 330);
   lblName->hide();
   Command3 = Button(c, QStringLiteral("Command3"), QStringLiteral("취소 요청"));
   Place(Command3, 2400, 2150, 1600, 420);
@@ -361,6 +361,11 @@ void frmPayment::TxtPayment_KeyDown(int index, int keyCode) {
     switch (index) {
       case 0: {
         Job.Id = Trim(txtPayment[0]->text());
+        if (Job.RC_Gubun != QLatin1String("newC")) {
+          // a receipt's own cancellation keeps its patient and receipt: only the number is taken
+          txtPayment[1]->setFocus();
+          break;
+        }
         Job.ChartNo = Job.Id;
         Job.YMD = DatePayment->date().toString(QStringLiteral("yyyyMMdd"));
         Job.HNo.clear();

@@ -290,6 +290,7 @@ void frmList::Build() {
   Place(Check5, 0, 0, 1900, 330);
   chkID = Check(pnlPayment, "chkID", QStringLiteral("공제대상지정"));
   Place(chkID, 0, 380, 1900, 330);
+  for (QCheckBox* c : {Check5, chkID}) c->setToolTip(QStringLiteral("체크시 저장을 해야만 현금영수증이 발행됩니다."));
   static const char* const pay[] = {"도움말", "승인목록"};
   for (int i = 0; i < 2; ++i) {
     CmdPayment[size_t(i)] = Button(pnlPayment, QStringLiteral("CmdPayment_%1").arg(i), QString::fromUtf8(pay[i]));

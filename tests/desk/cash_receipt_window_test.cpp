@@ -199,7 +199,13 @@ TEST_F(CashWindowTest, CancelReReadsTheNumberBoxAndBatchCancelsStartAndCloseByTh
     Dialog_Script s;
     s.Modal([](QWidget* shown) {
       auto* p = static_cast<frmPayment*>(shown);
+      // Enter from box to box keeps the receipt's patient and number
+      p->TxtPayment_KeyDown(0, vbKeyReturn);
+      EXPECT_EQ(p->Job.ChartNo, "100");
+      EXPECT_EQ(p->Job.HNo, "20261217-1");
       p->txtPayment[1]->setText("11112223");  // the cashier corrects it
+      p->TxtPayment_KeyDown(1, vbKeyReturn);
+      p->DatePayment_KeyDown(vbKeyReturn);
       p->Command3->click();
     });
     Show_Modal(&w);
