@@ -5,20 +5,25 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkDatagram>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUdpSocket>
 
 #include "core/records/person_records.h"
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/frm_payment_list.h"
 #include "desk/cashreceipt/frm_payment_table.h"
 #include "desk/cashreceipt/payment_records.h"
+#include "desk/cashreceipt/relay_channel.h"
 #include "desk/ledger/frm_list.h"
+#include "platform/io/relay_fake.h"
 #include "platform/outside/cash_receipt_client.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/reception_globals.h"
+#include "reception/relay_reply.h"
 #include "tests/desk/ledger_fixture.h"
 
 namespace qel::test {
@@ -675,6 +680,52 @@ TEST_F(ReceiptSaveTest, MenuApprovalRecomputesTheCashRowsThenCancelsAndSaves) {
   EXPECT_EQ(g.GetText(19, 8), "6000");
   EXPECT_EQ(Rcpt("SELECT trim(coalesce(paykey, '')) FROM Incmnh WHERE HCount = 1").toString(), "");
   EXPECT_EQ(Pay("SELECT count(*) FROM payment").toInt(), 0);
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+// The window's relay road (setting 476 set): the activation of "R" approves through the fake relay.
+TEST_F(CashWindowTest, RApprovesThroughTheRelayWhenItsHostIsSet) {
+  Setup_Ary(476) = "127.0.0.1";
+  const int savedSecond = Relay_SecondMs;
+  const quint16 savedPort = Relay_ServerPort;
+  Relay_SecondMs = 50;
+  {
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    Relay_ServerPort = probe.localPort();
+  }
+  RelayFake relay(Relay_ServerPort);
+  ASSERT_TRUE(relay.Bound());
+  relay.approvalNo = "24681357";
+  QUdpSocket reply;
+  ASSERT_TRUE(reply.bind(QHostAddress::LocalHost, 0));
+  QString holder;
+  QObject::connect(&reply, &QUdpSocket::readyRead, [&] {
+    while (reply.hasPendingDatagrams()) Relay_TakeReply(reply.receiveDatagram(), holder);
+  });
+  Relay_Endpoint = [&] { return RelayEndpoint{&reply, &holder}; };
+  {
+    frmPayment w(host_);
+    w.Job.RC_Gubun = "R";
+    w.Job.ChartNo = "100";
+    w.Job.YMD = kToday;
+    w.Job.HNo = "20261217-3";
+    w.Job.Id = kId100;
+    w.Job.Price = 11000;
+    Show_Modal(&w);
+    EXPECT_TRUE(w.Job.rrlt);
+    EXPECT_EQ(grid_.GetText(23, 8), "24681357");
+    ASSERT_EQ(relay.Requests().size(), 2);  // the probe, then the approval
+    EXPECT_EQ(relay.Requests()[1].value(1), "cmd100?");
+    EXPECT_TRUE(CashReceiptSim::Calls().empty());
+  }
+  Relay_Endpoint = nullptr;
+  Relay_ReplyTaken();
+  Relay_SecondMs = savedSecond;
+  Relay_ServerPort = savedPort;
 }
 
 }  // namespace qel::test
