@@ -42,14 +42,12 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "claim/claim_small.h"
 
 namespace qel {
 
 namespace {
 
-void Pump() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 // The number in the first two characters of a text ("10.정신과낮병동" 10, "4. 의료보험" 4).
 int Lead2(const QString& text) { return int(Val(Left(Trim(text), 2))); }
@@ -959,6 +957,8 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     run.Sanje_Mode = k == 6 && Setup_Ary(416).size() == 8;
     run.Jungsin_Mode = k == 9 || k == 10;
   }
+  // a psychiatric statement keeps the period of its list row (the episode's period is not taken)
+  Ip_KeepPeriod = run.Jungsin_Mode;
   if (run.Sanje_Mode) run.Sanje_InstNo = Trim(Setup_Ary(270)).remove('-');
   run.startTime = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   run.savedCaption = w.Caption();
@@ -984,10 +984,12 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       run.localPaths.reset();
       Msg_Box(refused);
       w.Ask_Running = false;
+      Ip_KeepPeriod = false;
       return;
     }
   }
 
+  bool stopped = false;
   for (int k = 1; k <= rows && Lp; ++k) {
     Spread& L = *Lp;
     Ask_Row = k;
@@ -1000,7 +1002,10 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     run.failedStep.clear();
     Append_NoList = false;
     Append_SelectRun = false;
-    if (!w.Ask_Running) break;
+    if (!w.Ask_Running) {
+      stopped = true;
+      break;
+    }
     w.SetCaption(QStringLiteral("Calc....... ") + QString::number(int(double(k) / rows * 100)) + QStringLiteral("%"));
     Statement_Resets(w, run);
     const QString chartNo = Trim(L.GetText(k, 4));
@@ -1086,6 +1091,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     Pump();
   }
 
+  run.Run_Finished = !stopped;
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();
@@ -1105,6 +1111,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   Msg_Box(text);
   w.SetCaption(run.savedCaption);
   w.Ask_Running = false;
+  Ip_KeepPeriod = false;
 }
 
 }  // namespace qel

@@ -71,6 +71,9 @@ struct ClaimRun {
   QString yymm, yyyymm;
   std::vector<ClaimRunFailure> failures;
   bool printerMissingTold = false;
+  // The run went through its list (not stopped by "작업 정지", not refused at its start): only then
+  // does the claim command put its work copy over the month's claim database.
+  bool Run_Finished = false;
 
   // statement
   QString Stmt_VisitDate, Stmt_DayDates, Stmt_ListDates, Stmt_DaysText;
@@ -217,5 +220,7 @@ void AskDis_DayRows(frmAskInf& w);
 // Chooses the statement's diagnoses into AskDisSpread (the inpatient rule, the clinic's day rule or
 // the outpatient selection), then numbers column 13 and sorts by date, order number and position.
 void AskDis_Select(frmAskInf& w, int16_t list, int row);
+// Writes one chosen diagnosis into row `row` of AskDisSpread (columns 1 to 12; n its place in the record).
+void AskDis_WriteRow(Spread& g, int row, const AskDisSlot& s, int n);
 
 }  // namespace qel

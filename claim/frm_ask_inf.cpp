@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,8 @@
 #include "claim/files/record_grids.h"
 #include "claim/frm_end.h"
 #include "claim/frm_medi_add.h"
+#include "claim/mast_print.h"
+#include "claim/print/cho_list_print.h"
 #include "claim/print/stmt_text.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
@@ -142,6 +145,9 @@ frmAskInf::frmAskInf(QWidget* parent) : QWidget(parent) {
   if (!Ask_MainHook) Ask_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
     Ask_Main(w, l, m, d, k, y, mo);
   };
+  if (!Mast_MainHook) Mast_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
+    Mast_Main(w, l, m, d, k, y, mo);
+  };
 }
 
 frmAskInf::~frmAskInf() { StmtPrint_Uninstall(*this); }
@@ -163,7 +169,8 @@ void frmAskInf::BuildControls() {
     connect(g, &Spread::DblClick, this, [this, i](int col, int row) { ChoSpread_DblClick(i, col, row); });
     connect(g, &Spread::Click, this, [this, i](int col, int row) { ChoSpread_Click(i, col, row); });
     connect(g, &Spread::ButtonClicked, this, [this, i](int col, int row, int) { ChoSpread_ButtonClicked(i, col, row); });
-    connect(g, &Spread::RightClick, this, [this, i](int, int, int row, int, int) { ChoSpread_RightClick(i, row); });
+    connect(g, &Spread::RightClick, this,
+            [this, i](int type, int, int row, int, int) { ChoSpread_RightClick(i, row, type); });
   };
   for (int i = 0; i < 4; ++i) {
     SpCha_[i] = new Spread(this);
@@ -343,8 +350,9 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     }
   }
   mid->addStretch();
-  for (QPushButton* b : MastCom)
-    if (b && b->parent() == page) connect(b, &QPushButton::clicked, this, [this] { NotReady(); });
+  for (int i = 0; i < int(MastCom.size()); ++i)
+    if (MastCom[i] && MastCom[i]->parent() == page)
+      connect(MastCom[i], &QPushButton::clicked, this, [this, i] { MastCom_Click(i); });
 
   auto* bottom = new QHBoxLayout;
   v->addLayout(bottom, 2);
@@ -407,9 +415,15 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     static const char* edi[] = {"", "변환", "송신", "TARV_EYE", "TR/UI", "Config"};
     for (int i = 0; i < 6; ++i) {
       CmdEdi[i] = Button(PanelEdi, QStringLiteral("CmdEdi_%1").arg(i), QString::fromUtf8(edi[i]));
+      if (i == 0) {
+        CmdEdi[0]->setIcon(CmdEdi[0]->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        CmdEdi[0]->setToolTip(QStringLiteral("청구파일 목록"));
+      }
       p->addWidget(CmdEdi[i]);
-      connect(CmdEdi[i], &QPushButton::clicked, this, [this] { NotReady(); });
+      connect(CmdEdi[i], &QPushButton::clicked, this, [this, i] { CmdEdi_Click(i); });
     }
+    for (int i = 0; i < 3; ++i) connect(ComboEdi[i], &QComboBox::activated, this, [this, i](int) { ComboEdi_Click(i); });
+    connect(ListEdi, &QListWidget::itemDoubleClicked, this, [this] { ListEdi_DblClick(); });
     v->addWidget(PanelEdi);
   }
   return page;
@@ -467,6 +481,7 @@ void frmAskInf::Form_Load() {
   for (int i : {3, 7, 11, 15}) SelectIndex(AskComBo_[i], today.month() - 1);
   Combom->setCurrentIndex(today.month() - 1);
   ComboEdi[2]->setCurrentIndex(0);
+  ComboEdi_Click(0);  // the claim weeks of the panel's month
   for (int i : {0, 4, 8, 12}) SelectIndex(AskComBo_[i], 0);
   for (int i : {1, 5, 9, 13}) SelectIndex(AskComBo_[i], 4);
   for (int t = 0; t < 4; ++t) SelectIndex(CmbMaster[t], 0);
@@ -766,10 +781,10 @@ void frmAskInf::ChoSpread_ButtonClicked(int index, int col, int row) {
   ChoList_MarkOnly(*ChoSpread_[3], col, row);
 }
 
-void frmAskInf::ChoSpread_RightClick(int index, int row) {
-  // The header row offers the list printing, which comes with the printed lists.
+void frmAskInf::ChoSpread_RightClick(int index, int row, int clickType) {
+  if (clickType != 0) return;
   if (row <= 0) {
-    NotReady();
+    ChoList_PrintMenu(*this, index);
     return;
   }
   PerSer_Panel->show();

@@ -124,7 +124,8 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   void ChoSpread_DblClick(int index, int col, int row);
   void ChoSpread_Click(int index, int col, int row);
   void ChoSpread_ButtonClicked(int index, int col, int row);
-  void ChoSpread_RightClick(int index, int row);
+  // Click type 0 only: a data row opens the name search, the header row prints the lists.
+  void ChoSpread_RightClick(int index, int row, int clickType = 0);
   void Text1_GotFocus();
   void Text1_KeyDown(int keyCode);
   void Command1_Click();
@@ -141,6 +142,20 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   // The window's report of a failure that reached a command: "실행이 중단되었습니다." with Err_Proc,
   // Err_Key, the error number and its text. The program goes on.
   void Ask_ReportError(int number, const QString& text);
+
+  // --- the claim tabs' buttons and the claim-file command (claim/claim_file_command) ----------------
+  // The doctors' working days of the last FrmExamList (its reference text goes to Ask_ReferText).
+  int16_t Exam_TotalDays = 0;
+  void MastCom_Click(int index);
+  // "선택된 것 출력" of the printing tab.
+  void Mast_PrintSelected();
+  // The claim-file command of the diskette (false) or EDI (true) tab.
+  void AskFile_Command(bool edi);
+
+  // --- the EDI panel (claim/frm_ask_edi) --------------------------------------------------------------
+  void ComboEdi_Click(int index);
+  void CmdEdi_Click(int index);
+  void ListEdi_DblClick();
 
  protected:
   bool event(QEvent* e) override;

@@ -1,7 +1,9 @@
 // The claim program of the earlier claim form. Its start form is the claim window, whose load starts the program.
 #include <QApplication>
 
+#include "claim/claim_jungsin.h"
 #include "claim/files/edi_detail.h"
+#include "claim/files/sanje_edi.h"
 #include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
 #include "core/settings.h"
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Ask_200803;
   qel::EdiDetail_Join();
+  qel::Jungsin_Join();
+  qel::Sanje_Join();
   qel::frmAskInf window;
   window.Form_Load();
   // Setting 218 or a refused password end the program during the load.
