@@ -30,6 +30,8 @@
 #include "desk/ledger/cash_receipt_sums.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/ledger_lists.h"
+#include "desk/ledger/ledger_pos_text.h"
+#include "desk/ledger/receipt_save.h"
 #include "desk/ledger/receipt_views.h"
 #include "desk/ledger/full_receipt.h"
 #include "desk/print/receipt_amounts.h"
@@ -255,6 +257,7 @@ void frmList::Build() {
   }
   YoungSu_Design0(*YoungSuSpread[0]);
   YoungSu_Design3(*YoungSuSpread[3]);
+  ReceiptList_Design(*YoungSuSpread[2]);
   ChkSugi = Check(rp[0], "ChkSugi", QStringLiteral("수기"));
   Place(ChkSugi, 11700, 60, 900, 380);
 
@@ -287,6 +290,7 @@ void frmList::Build() {
   Place(Check5, 0, 0, 1900, 330);
   chkID = Check(pnlPayment, "chkID", QStringLiteral("공제대상지정"));
   Place(chkID, 0, 380, 1900, 330);
+  for (QCheckBox* c : {Check5, chkID}) c->setToolTip(QStringLiteral("체크시 저장을 해야만 현금영수증이 발행됩니다."));
   static const char* const pay[] = {"도움말", "승인목록"};
   for (int i = 0; i < 2; ++i) {
     CmdPayment[size_t(i)] = Button(pnlPayment, QStringLiteral("CmdPayment_%1").arg(i), QString::fromUtf8(pay[i]));
@@ -294,6 +298,8 @@ void frmList::Build() {
   }
   pnlPaymentHelp = new QFrame(rp[2]);
   pnlPaymentHelp->setObjectName(QStringLiteral("pnlPaymentHelp"));
+  PaymentHelp_Build(pnlPaymentHelp);
+  pnlPaymentHelp->installEventFilter(this);
   SSTab2->hide();
 
   // tab 2: the reservations
@@ -376,21 +382,15 @@ void frmList::Build() {
   connect(YoungSuSpread[0], &Spread::Change, this, [this](int col, int row) { NapIp_Change(*YoungSuSpread[0], col, row); });
   connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { mnu1->popup(QCursor::pos()); });
   SpysweView->setContextMenuPolicy(Qt::CustomContextMenu);
-  for (int i : {0, 1, 2, 4, 5})
-    connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] {
-      if (FrmList_Hooks.button)
-        FrmList_Hooks.button(*this, 40 + i);
-      else
-        Not_Ready(QStringLiteral("현금영수증"));
-    });
+  for (int i : {0, 1, 2, 4, 5}) connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] { Mnu11_Click(i); });
   connect(PrintComBo, &QComboBox::currentIndexChanged, this, [this](int index) {
     // choices made while the window loads are not the user's
     if (Is_Activated) ChartIni_Put(kRcpt, QStringLiteral("프린터콤보"), QString::number(index));
   });
   connect(Cmdopen, &QPushButton::clicked, this, [this] { YoungSu_List(); });
   connect(Check6, &QCheckBox::clicked, this, [this] { YoungSu_List(); });
-  // "저장" (the cash-receipt commands' own) also ends the receipt mode first
-  connect(Cmdys[0], &QPushButton::clicked, this, [this] { StartYoungsu = false; });
+  connect(Cmdys[0], &QPushButton::clicked, this, [this] { Cmdys0_Click(); });
+  for (int i = 0; i < 2; ++i) connect(CmdPayment[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdPayment_Click(i); });
   for (int i : {1, 2}) connect(Cmdys[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmdys_Click(i); });
   connect(Spyslist, &Spread::Click, this, [this](int col, int row) { Spyslist_Click(col, row); });
   connect(Spyswe, &Spread::KeyDown, this, [this](int& key, int) { Spyswe_KeyDown(key); });
@@ -418,19 +418,6 @@ void frmList::Build() {
     key = 0;
     NmSpread_DblClick(NmSpread->ActiveCol(), NmSpread->ActiveRow());
   });
-  // the receipt panel's commands belong to later parts of the window
-  const std::pair<QPushButton*, int> later[] = {{Cmdys[0], 21}, {CmdPayment[0], 30},
-                                               {CmdPayment[1], 31}};
-  for (const auto& [b, n] : later) {
-    const int id = n;
-    QPushButton* button = b;
-    connect(b, &QPushButton::clicked, this, [this, id, button] {
-      if (FrmList_Hooks.button)
-        FrmList_Hooks.button(*this, id);
-      else
-        Not_Ready(button->text());
-    });
-  }
 }
 
 bool frmList::FormatPanel0_Chosen() const {
@@ -915,11 +902,23 @@ void frmList::SSCommand2_Click() {
 }
 
 void frmList::YoungSu_Fill(int16_t mode) {
-  if (!Is_Activated || mode != 0) return;
-  const int outMode = std::max(0, YoungSuComBo->currentIndex());
+  if (!Is_Activated) return;
   YoungSu_Reset4();
-  const YoungSuFill fill =
-      YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, outMode, Check3->isChecked(), List_Id);
+  if (mode == 1) {
+    // the list alone, after the same reset of every view
+    Spread& ledger = *ListSpread[1];
+    const QString chartNo = Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo));
+    const QString name = Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name));
+    YoungSu_Reset0(*YoungSuSpread[0], chartNo, name, List_Id);
+    YoungSu_Reset3(*YoungSuSpread[3], chartNo, name);
+    ReceiptList_Reset(*YoungSuSpread[2]);
+    ReceiptList_Fill(ledger, *YoungSuSpread[2]);
+    return;
+  }
+  if (mode != 0) return;
+  const int outMode = std::max(0, YoungSuComBo->currentIndex());
+  const YoungSuFill fill = YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, outMode,
+                                             Check3->isChecked(), List_Id, YoungSuSpread[2]);
   YoungSu_FillFull(*Spyswe, *ListSpread[1], *YoungSuSpread[3], fill, outMode, PriceText[0]->text());
 }
 
@@ -1114,6 +1113,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     for (int i : {0, 2})
       if (watched == FormatPanel[size_t(i)]) FormatPanel_Click(i);
+    if (watched == pnlPaymentHelp) pnlPaymentHelp->hide();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -26,6 +26,7 @@ namespace qel {
 class Spread;
 class SpreadView;
 class frmList;
+struct PaymentHost;
 
 // Hand-over between the reception or chart and the ledger window.
 inline int16_t Hand_Mode = 0;       // 0 waiting list, 1 visit ledger, 2 reservations, 3 name index; more: none
@@ -155,6 +156,12 @@ class frmList : public QDialog {
   void Spyswe_KeyDown(int keyCode);
   void Spyswe_EditMode();
   void Mnu11_Captions(const QString& name);
+  // Receipt saving with its cash-receipt approval, and the cash-receipt commands.
+  void Cmdys0_Click();                // "저장"
+  void Mnu11_Click(int index);        // the receipt grid's popup menu
+  void CmdPayment_Click(int index);   // "도움말", "승인목록"
+  void Receipt_RecalcCash();          // 현금 = due - card - cash receipt, 합계 = due
+  PaymentHost Payment_Host();         // the receipt window while it is open, else this window
   // The waiting list and the reservations.
   void SSCommand1_Click();  // "대기자삭제"
   void SSCommand6_Click();  // "예약 삭제"

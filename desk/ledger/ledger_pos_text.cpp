@@ -1,6 +1,7 @@
 #include "desk/ledger/ledger_pos_text.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings.h"
@@ -368,31 +369,86 @@ QByteArray ShareLedger_Bytes(Spread& g, const QString& start, const QString& end
   return out;
 }
 
+void ReceiptList_Design(Spread& list) {
+  list.SetMaxCols(17);
+  list.SetMaxRows(0);
+  static const struct {
+    const char* text;
+    double width;
+  } heads[17] = {{"일자", 10}, {"성명", 9}, {"챠트번호", 8}, {"수납금액", 9}, {"현금수납", 9}, {"카드수납", 9},
+                 {"미 수 금", 8}, {"환 불 액", 8}, {"미수입금", 8}, {"미수입금 현금", 8}, {"미수입금 카드", 8},
+                 {"총진료비", 9}, {"본인부담", 9}, {"청구액", 9}, {"비급여", 8}, {"진료일시", 8}, {" ", 18}};
+  for (int c = 1; c <= 17; ++c) {
+    list.SetText(0, c, QString::fromUtf8(heads[c - 1].text));
+    list.SetColWidth(c, heads[c - 1].width);
+    if (c >= 4 && c <= 16) {
+      list.SetRow(-1);
+      list.SetCol(c);
+      list.SetTypeHAlign(Spread::AlignRight);
+    }
+  }
+}
+
+void ReceiptList_Reset(Spread& list) {
+  list.ClearRange(1, 1, std::max(1, list.MaxRows()), std::max(1, list.MaxCols()), true);
+  list.SetMaxRows(0);
+  list.SetActiveCell(1, 1);
+}
+
+namespace {
+
+// list column <- ledger column, columns 1 to 14
+constexpr int kListFrom[15] = {0, 1, 3, 2, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17};
+
+int List_NewRow(Spread& list) {
+  const int row = list.MaxRows() + 1;
+  list.SetMaxRows(row);
+  return row;
+}
+
+}  // namespace
+
+void ReceiptList_AddVisit(Spread& g, int r, Spread& list) {
+  if (list.MaxCols() < 17) list.SetMaxCols(17);
+  const int row = List_NewRow(list);
+  for (int c = 1; c <= 14; ++c) list.SetText(row, c, g.GetText(r, kListFrom[c]));
+  // a general visit has no insurer: its shares show "0" and add nothing to the sums
+  if (int(Val(g.GetText(r, 19).left(2))) == 0) {
+    list.SetText(row, 13, QStringLiteral("0"));
+    list.SetText(row, 14, QStringLiteral("0"));
+  }
+  list.SetText(row, 15, g.GetText(r, 18));
+  list.SetText(row, 16, g.GetText(r, 9));
+  list.SetText(row, 17, g.GetText(r, 20));
+}
+
+void ReceiptList_Close(Spread& list, int labelCol, int lastSumCol) {
+  const int rows = list.MaxRows();
+  qint64 sums[18] = {};
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 4; c <= lastSumCol; ++c) sums[c] += qint64(Vb_Round(Amount_Value(list.GetText(r, c))));
+  const int total = List_NewRow(list);
+  list.SetText(total, labelCol, QStringLiteral(" 합    계 "));
+  for (int c = 4; c <= lastSumCol; ++c) list.SetText(total, c, QString::number(sums[c]));
+  const int net = List_NewRow(list);
+  list.SetText(net, labelCol, QStringLiteral(" 실수납금 "));
+  list.SetText(net, 4, QString::number(sums[4] + sums[9] - sums[7] - sums[8]));
+}
+
 void ReceiptList_Fill(Spread& g, Spread& list) {
   const bool no231 = Trim(Setup_Ary(231)) == QStringLiteral("NO");
   list.SetMaxRows(0);
   list.SetMaxCols(17);
-  // list column <- ledger column
-  const int from[15] = {1, 3, 2, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-  qint64 sums[16] = {};
   for (int r = 3; r <= g.MaxRows(); ++r) {
     if (Trim(g.GetText(r, 1)).isEmpty()) break;
-    const int row = list.MaxRows() + 1;
-    list.SetMaxRows(row);
-    for (int c = 1; c <= 14; ++c) list.SetText(row, c, g.GetText(r, from[c - 1]));
+    const int row = List_NewRow(list);
+    for (int c = 1; c <= 14; ++c) list.SetText(row, c, g.GetText(r, kListFrom[c]));
     if (no231) {
       list.SetText(row, 15, g.GetText(r, 18));
       list.SetText(row, 17, "  " + g.GetText(r, 1) + " " + g.GetText(r, 20));
     }
-    for (int c = 4; c <= (no231 ? 15 : 14); ++c) sums[c] += qint64(Vb_Round(Amount_Value(list.GetText(row, c))));
   }
-  const int labelCol = no231 ? 2 : 1;
-  const int total = list.MaxRows() + 1;
-  list.SetMaxRows(total + 1);
-  list.SetText(total, labelCol, QStringLiteral(" 합    계 "));
-  for (int c = 4; c <= (no231 ? 15 : 14); ++c) list.SetText(total, c, QString::number(sums[c]));
-  list.SetText(total + 1, labelCol, QStringLiteral(" 실수납금 "));
-  list.SetText(total + 1, 4, QString::number(sums[4] + sums[9] - sums[7] - sums[8]));
+  ReceiptList_Close(list, no231 ? 2 : 1, no231 ? 15 : 14);
 }
 
 QByteArray ReceiptListPos_Bytes(Spread& list, const QString& start, const QString& end) {

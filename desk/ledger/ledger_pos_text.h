@@ -40,6 +40,16 @@ QByteArray ShareLedger_Bytes(Spread& ledger, const QString& start, const QString
 // blank date): 17 columns, then " 합    계 " and " 실수납금 " (in column 2 when setting 231 is "NO",
 // which also fills non-covered amounts and the date-and-time column; else in column 1).
 void ReceiptList_Fill(Spread& ledger, Spread& list);
+// The list's 17 columns with their captions, no rows.
+void ReceiptList_Design(Spread& list);
+// The list emptied: no rows, the active cell at (1, 1).
+void ReceiptList_Reset(Spread& list);
+// One row of the receipt button's fill (ledger row r): columns 1 to 14 as the list mode, but "0" in
+// 13 and 14 for a general visit, then non-covered, DC and the visit time in 15 to 17.
+void ReceiptList_AddVisit(Spread& ledger, int r, Spread& list);
+// The closing rows " 합    계 " (sums of columns 4 to lastSumCol) and " 실수납금 ", their labels in
+// labelCol.
+void ReceiptList_Close(Spread& list, int labelCol, int lastSumCol);
 // That list as the receipt printer's bytes; empty when it has fewer than 2 rows.
 QByteArray ReceiptListPos_Bytes(Spread& list, const QString& start, const QString& end);
 

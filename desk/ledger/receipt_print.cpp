@@ -136,7 +136,7 @@ void frmList::SSCommand4_Click() {
     const int answer = Msg_Box(QStringLiteral("Pos  프린터->'Yes'\n\n일반 프린터->'No'\n\n취소       ->'Cancel'\n\n"),
                                vbYesNoCancel, QStringLiteral("수납출력"));
     if (answer == vbNo) {
-      ReceiptList_Fill(*ListSpread[1], *YoungSuSpread[2]);
+      YoungSu_Fill(1);
       Spread& list = *YoungSuSpread[2];
       const QString s231 = Trim(Setup_Ary(231));
       const bool hide17 = s231 == QStringLiteral("NO") && Trim(Setup_Ary(579)) == QStringLiteral("YES");
@@ -160,7 +160,7 @@ void frmList::SSCommand4_Click() {
       return;
     }
     if (answer != vbYes) return;
-    ReceiptList_Fill(*ListSpread[1], *YoungSuSpread[2]);
+    YoungSu_Fill(1);
     const QByteArray bytes =
         ReceiptListPos_Bytes(*YoungSuSpread[2], StartComBoDay[1]->text(), EndComBoDay[1]->text());
     if (bytes.isEmpty()) return;

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "desk/ledger/ledger_pos_text.h"
 #include "desk/ledger/visit_ledger.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
@@ -189,7 +190,7 @@ void Gani_Recalc(Spread& v) {
 }
 
 YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& v0, Spread& v3, Spread& tmp, int mode, bool skipGeneral,
-                              const QString& listId) {
+                              const QString& listId, Spread* list) {
   YoungSuFill out;
   const QString chartNo = Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo));
   const QString name = Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name));
@@ -198,6 +199,7 @@ YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& v0, Spread& v3, Spread& tm
   tmp.Reset();
   tmp.SetMaxCols(7);
   tmp.SetMaxRows(0);
+  if (list) ReceiptList_Reset(*list);
   const int last = ledger.MaxRows();
   if (last < kLedgerFirstRow) return out;
   const bool backwards = ledger.GetText(last, LedCol::Date) < ledger.GetText(kLedgerFirstRow, LedCol::Date);
@@ -229,6 +231,7 @@ YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& v0, Spread& v3, Spread& tm
     tmp.SetText(t, 5, Amount(r - (general ? 0 : share)));
     tmp.SetText(t, 6, general ? QStringLiteral("0") : Trim(ledger.GetText(row, LedCol::Claim)));
     tmp.SetText(t, 7, QString::number(r));
+    if (list) ReceiptList_AddVisit(ledger, row, *list);
     if (!general) {
       shareSum += share;
       claimSum += c;
@@ -269,6 +272,7 @@ YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& v0, Spread& v3, Spread& tm
     if (out.first.isEmpty()) out.first = date;
     out.last = date;
   }
+  if (list) ReceiptList_Close(*list, 1, 14);
   const int totals = v0.MaxRows() - 10;
   for (int i = 0; i < 6; ++i) v0.SetText(totals, 4 + i, Amount(sums[i]) + QLatin1Char(' '));
   v0.SetText(v0.MaxRows() - 9, 9, Amount(sums[3] + sums[4] + sums[5]) + QLatin1Char(' '));

@@ -25,14 +25,15 @@ QString YoungSu_Marks(int code);
 
 // The fill of views 0 and 3 and spTmp from the ledger (data rows from 3) in output mode 0 "최근일자",
 // 1 "기간 합산" or 2 "일자별 각장"; skipGeneral: "일반일자 제외". The views are reset first. Returns
-// the number of confirmation lines.
+// the number of confirmation lines. With list, the receipt list (YoungSuSpread(2)) is rebuilt too:
+// every row that passes the filter, in the same date order, then its closing rows.
 struct YoungSuFill {
   int lines = 0;
   QString first, last;  // the period (yyyy-mm-dd)
   QString chartNo;      // of the latest row
 };
 YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& view0, Spread& view3, Spread& spTmp, int mode, bool skipGeneral,
-                              const QString& listId);
+                              const QString& listId, Spread* list = nullptr);
 
 // Re-sums the deduction columns 7 to 9 of view 0 and its 공제총액.
 void NapIp_Sum(Spread& view0);

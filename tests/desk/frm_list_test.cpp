@@ -17,6 +17,9 @@
 #include <QAction>
 #include "desk/ledger/frm_list.h"
 #include "desk/ledger/visit_ledger.h"
+#include "platform/print/page_printer.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/codepage.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "reception/command_bar.h"
@@ -301,6 +304,83 @@ TEST_F(FrmListTest, SavedReceiptsOfTheReceiptPanelListOpenAndDelete) {
   auto db = Database::Open(file, Database::ReadOnly);
   EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnb").toInt(), 1);
   EXPECT_TRUE(w.Cmdys[1]->isEnabled());
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+// The receipt button's list beside the views, printed from tab 1 on the POS printer, and the
+// ledger print button's own list fill.
+TEST_F(FrmListTest, ReceiptListOfTheReceiptPanelAndItsPrints) {
+  Hand_ChartNo = "100";
+  Setup_Ary(19) = "2026-12-01";
+  Setup_Ary(143) = "";
+  frmList w;
+  w.Form_Activate();
+  w.SSCommand2_Click();
+  Spread& list = *w.YoungSuSpread[2];
+  ASSERT_EQ(list.MaxRows(), 4);
+  EXPECT_EQ(list.GetText(0, 1), "일자");
+  EXPECT_EQ(list.GetText(1, 1), "2026-12-16");
+  EXPECT_EQ(list.GetText(2, 1), "2026-12-17");
+  EXPECT_EQ(list.GetText(2, 13), "0");  // general visits
+  EXPECT_EQ(list.GetText(3, 1), " 합    계 ");
+  EXPECT_EQ(list.GetText(3, 4), "12000");
+  EXPECT_EQ(list.GetText(4, 4), "12000");
+
+  // tab 1 on the POS printer: the list as the view holds it
+  const auto cp = [](const QString& s) { return Cp949_Encode(s) + "\r\n"; };
+  const QString dash(40, '-');
+  {
+    Print_Recorder rec;
+    w.SSTab2->setCurrentIndex(1);
+    w.PrintComBo->setCurrentIndex(0);
+    w.SSCommand3_Click();
+    ASSERT_EQ(rec.Jobs().size(), 1u);
+    EXPECT_EQ(rec.Jobs()[0].port, "LPT1.");
+    const QByteArray want = "\x13\x1BW1" + Cp949_Encode("챠트번호: 100") + "\x1BW0\r\n" + "\x13\x1BW1" +
+                            Cp949_Encode("수 진 자: 환자100") + "\x1BW0\r\n" + cp(dash) +
+                            cp(" 진료일자  수납금액 미수금 환불액 미수입") + cp(dash) +
+                            cp("2026-12-16     7000" + QString(21, ' ')) + cp("2026-12-17     5000" + QString(21, ' ')) +
+                            cp(dash) + cp(" 합    계     12000" + QString(21, ' ')) + "\x13" +
+                            cp(" 실수납금     12000" + QString(21, ' ')) + QByteArray("\r\n").repeated(10);
+    EXPECT_EQ(rec.Jobs()[0].bytes, want);
+  }
+
+  // the Windows choice: the grid with its captions and closing rows
+  {
+    Print_Recorder rec;
+    w.PrintComBo->setCurrentIndex(1);
+    w.SSCommand3_Click();
+    ASSERT_EQ(rec.Jobs().size(), 1u);
+    QStringList texts;
+    for (const PrintStep& st : rec.Jobs()[0].doc.Texts()) texts << st.text;
+    EXPECT_TRUE(texts.contains("수납금액"));
+    EXPECT_TRUE(texts.contains("2026-12-16"));
+    EXPECT_TRUE(texts.contains(" 실수납금 ") || texts.contains("실수납금")) << texts.join('|').toStdString();
+  }
+
+  // "일반일자 제외": only the closing rows
+  w.Check3->click();
+  ASSERT_EQ(list.MaxRows(), 2);
+  EXPECT_EQ(list.GetText(1, 4), "0");
+
+  // back to the ledger: the print button builds the list mode and sends it to the receipt printer
+  w.SSCommand2_Click();
+  Setup_Ary(139) = "1";
+  {
+    Print_Recorder rec;
+    Dialog_Script s;
+    s.Answer(vbYes);
+    w.CboPrint->setCurrentIndex(0);
+    w.SSCommand4_Click();
+    ASSERT_EQ(rec.Jobs().size(), 1u);
+    EXPECT_TRUE(rec.Jobs()[0].bytes.contains(Cp949_Encode("환자100        7000")));
+  }
+  ASSERT_EQ(list.MaxRows(), 4);
+  EXPECT_EQ(list.GetText(3, 1), " 합    계 ");  // setting 231 is not "NO": labels in column 1
+  EXPECT_EQ(list.GetText(1, 17), "");
 }
 
 }  // namespace qel::test

@@ -1,6 +1,8 @@
 // The payment confirmation and the simplified receipt built from a one-patient ledger: lines by
 // date whatever the ledger's order, the growth past 13 lines, the deduction split, the totals after
 // an edit and the output modes.
+#include "core/text_width.h"
+#include "desk/ledger/ledger_pos_text.h"
 #include "desk/ledger/receipt_views.h"
 #include "desk/ledger/visit_ledger.h"
 #include "platform/ui/spread.h"
@@ -155,6 +157,99 @@ TEST_F(ReceiptViewsTest, SimplifiedReceiptByOutputMode) {
   v3.SetText(12, 5, "1,000");
   Gani_Recalc(v3);
   EXPECT_EQ(v3.GetText(13, 5), "2,000");
+}
+
+}  // namespace qel::test
+
+// The receipt list the receipt button builds beside the views: the same walk and filter, general
+// visits with "0" shares, non-covered, DC and the visit time always, labels in column 1.
+namespace qel::test {
+
+class ReceiptListFullTest : public ReceiptViewsTest {
+ public:
+  void Extras(int row, int nonCovered, int dc, const QString& time, int misu = 0, int paidIn = 0) {
+    ledger.SetText(row, LedCol::NonCovered, QString::number(nonCovered));
+    ledger.SetText(row, LedCol::Dc, QString::number(dc));
+    ledger.SetText(row, LedCol::Time, time);
+    ledger.SetText(row, LedCol::Misu, QString::number(misu));
+    ledger.SetText(row, LedCol::PaidIn, QString::number(paidIn));
+  }
+  void SetUp() override {
+    ReceiptViewsTest::SetUp();
+    ReceiptList_Design(list);
+  }
+  YoungSuFill FillList(bool skipGeneral = false) {
+    return YoungSu_FillViews(ledger, v0, v3, tmp, 0, skipGeneral, "", &list);
+  }
+  static QString Amount_Text(Spread& g, int r, int c) {
+    QString t = Trim(g.GetText(r, c));
+    t.remove(',');
+    return t;
+  }
+  Spread list;
+};
+
+TEST_F(ReceiptListFullTest, DateOrderGeneralSharesAsZeroAndSumsWithoutThem) {
+  Setup_Ary(231) = "NO";  // the list mode's switch does not matter here
+  // newest first in the ledger
+  Row("2026-12-09", 0, 8000, 500, 8000, 8000, 0);                  // general: shares show 0
+  Extras(3, 8000, 300, "10:15", 0, 700);
+  Row("2026-12-05", 1, 2000, 0, 8000, 2000, 6000);
+  Extras(4, 0, 0, "09:30", 1000);
+  Row("2026-12-01", 12, 1500, 0, 0, 1500, 4500);                   // no total fee: listed all the same
+  Extras(5, 200, 100, "14:00");
+  FillList();
+  ASSERT_EQ(list.MaxRows(), 5);
+  EXPECT_EQ(list.MaxCols(), 17);
+  EXPECT_EQ(list.GetText(0, 4), "수납금액");  // the captions stay
+  EXPECT_EQ(list.GetText(1, 1), "2026-12-01");
+  EXPECT_EQ(list.GetText(2, 1), "2026-12-05");
+  EXPECT_EQ(list.GetText(3, 1), "2026-12-09");
+  EXPECT_EQ(list.GetText(1, 2), "홍길동");
+  EXPECT_EQ(list.GetText(1, 3), "100");
+  EXPECT_EQ(Amount_Text(list, 2, 13), "2000");
+  EXPECT_EQ(Amount_Text(list, 2, 14), "6000");
+  EXPECT_EQ(list.GetText(3, 13), "0");
+  EXPECT_EQ(list.GetText(3, 14), "0");
+  EXPECT_EQ(Amount_Text(list, 3, 15), "8000");   // non-covered whatever setting 231 says
+  EXPECT_EQ(Amount_Text(list, 3, 16), "300");    // DC
+  EXPECT_EQ(list.GetText(3, 17), "10:15");       // the visit time alone
+  EXPECT_EQ(list.GetText(1, 17), "14:00");
+  // closing rows: labels in column 1, sums of 4 to 14 only
+  EXPECT_EQ(list.GetText(4, 1), " 합    계 ");
+  EXPECT_EQ(list.GetText(4, 2), "");
+  EXPECT_EQ(list.GetText(4, 4), "11500");
+  EXPECT_EQ(list.GetText(4, 7), "1000");
+  EXPECT_EQ(list.GetText(4, 8), "500");
+  EXPECT_EQ(list.GetText(4, 9), "700");
+  EXPECT_EQ(list.GetText(4, 13), "3500");        // the general visit's 8000 left out
+  EXPECT_EQ(list.GetText(4, 14), "10500");
+  EXPECT_EQ(list.GetText(4, 15), "");
+  EXPECT_EQ(list.GetText(4, 16), "");
+  EXPECT_EQ(list.GetText(5, 1), " 실수납금 ");
+  EXPECT_EQ(list.GetText(5, 4), QString::number(11500 + 700 - 1000 - 500));
+}
+
+TEST_F(ReceiptListFullTest, SkippedGeneralVisitsLeaveOnlyTheClosingRowsAndAnEmptyLedgerNothing) {
+  Row("2026-12-01", 0, 5000, 0, 5000);
+  Row("2026-12-02", 0, 3000, 0, 3000);
+  list.SetMaxCols(17);
+  list.SetMaxRows(7);
+  list.SetText(7, 5, "stale");
+  FillList(true);
+  ASSERT_EQ(list.MaxRows(), 2);
+  EXPECT_EQ(list.GetText(1, 1), " 합    계 ");
+  EXPECT_EQ(list.GetText(1, 4), "0");
+  EXPECT_EQ(list.GetText(2, 1), " 실수납금 ");
+  FillList(false);
+  EXPECT_EQ(list.MaxRows(), 4);
+  // a ledger without data rows leaves the list reset: no rows at all
+  ledger.SetMaxRows(2);
+  FillList(false);
+  EXPECT_EQ(list.MaxRows(), 0);
+  list.SetMaxRows(7);
+  EXPECT_EQ(list.GetText(7, 5), "");  // the reset cleared every cell
+  EXPECT_EQ(list.ActiveRow(), 1);
 }
 
 }  // namespace qel::test

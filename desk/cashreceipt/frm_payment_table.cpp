@@ -1,0 +1,224 @@
+#include "desk/cashreceipt/frm_payment_table.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
+
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/cashreceipt/payment_records.h"
+#include "platform/db/database.h"
+#include "platform/print/grid_print.h"
+#include "platform/print/page_printer.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+
+namespace {
+
+constexpr int kFirstDay = 3, kTotals = 34;
+
+int Px(int twips) { return twips / 15; }
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+QString Amount(double v) { return QLocale(QLocale::English).toString(qlonglong(Round_HalfEven(v))); }
+double Number(const QString& cell) {
+  QString t = Trim(cell);
+  t.remove(QLatin1Char(','));
+  return Val(t);
+}
+
+}  // namespace
+
+frmPaymentTable::frmPaymentTable(QWidget* centreOn, bool drg, QWidget* parent) : QDialog(parent), drg_(drg) {
+  setObjectName(QStringLiteral("frmPaymentTable"));
+  setWindowTitle(QStringLiteral("일자별 현금영수증 승인결과"));
+  resize(Px(12000), Px(9600));
+  cboYear = new QComboBox(this);
+  cboYear->setObjectName(QStringLiteral("cboYear"));
+  Place(cboYear, 120, 120, 1100, 360);
+  cboMonth = new QComboBox(this);
+  cboMonth->setObjectName(QStringLiteral("cboMonth"));
+  Place(cboMonth, 1300, 120, 800, 360);
+  static const char* const cmds[] = {"검 색", "출 력", "종 료"};
+  for (int i = 0; i < 3; ++i) {
+    cmdExecute[size_t(i)] = new QPushButton(QString::fromUtf8(cmds[i]), this);
+    cmdExecute[size_t(i)]->setObjectName(QStringLiteral("cmdExecute_%1").arg(i));
+    Place(cmdExecute[size_t(i)], 2300 + i * 1200, 100, 1150, 400);
+  }
+  connect(cmdExecute[0], &QPushButton::clicked, this, [this] { PaymentTable_Load(); });
+  connect(cmdExecute[1], &QPushButton::clicked, this, [this] { PaymentTable_Print(); });
+  connect(cmdExecute[2], &QPushButton::clicked, this, [this] { close(); });
+
+  spPayment = new Spread(this);
+  spPayment->setObjectName(QStringLiteral("spPayment"));
+  spPaymentView = new SpreadView(spPayment, this);
+  Place(spPaymentView, 120, 600, 11760, 8880);
+  Spread& g = *spPayment;
+  g.SetMaxCols(9);
+  g.SetMaxRows(kTotals);
+  g.SetText(1, 1, QStringLiteral("일"));
+  g.SetText(2, 1, QStringLiteral("자"));
+  static const char* const pairs[] = {"총 진료받은 환자", "현금영수증 승인 대상", "승인받은 환자", "미승인 환자"};
+  for (int i = 0; i < 4; ++i) {
+    g.SetText(1, 2 + 2 * i, QString::fromUtf8(pairs[i]));
+    g.SetText(2, 2 + 2 * i, QStringLiteral("환자수"));
+    g.SetText(2, 3 + 2 * i, QStringLiteral("총수납액"));
+  }
+  for (int d = 1; d <= 31; ++d) g.SetText(d + 2, 1, QString::number(d));
+  g.SetText(kTotals, 1, QStringLiteral("계"));
+  g.SetColWidth(1, 5);
+  for (int c = 2; c <= 9; ++c) {
+    g.SetColWidth(c, c % 2 == 0 ? 8 : 12);
+    g.SetRow(-1);
+    g.SetCol(c);
+    g.SetTypeHAlign(Spread::AlignRight);
+  }
+  g.SetOperationMode(Spread::OperationModeReadOnly);
+
+  // the load: the lists, the place, the current month
+  const QDate today = Clock_Today();
+  for (int y = 2005; y <= today.year(); ++y) cboYear->addItem(QString::number(y));
+  for (int m = 1; m <= 12; ++m) cboMonth->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+  cboYear->setCurrentIndex(cboYear->count() - 1);
+  cboMonth->setCurrentIndex(today.month() - 1);
+  if (centreOn) {
+    const QRect h = centreOn->geometry();
+    move(h.left() + (h.width() - width()) / 2, h.top() + (h.height() - height()) / 2);
+  }
+  PaymentTable_Load();
+}
+
+frmPaymentTable::~frmPaymentTable() = default;
+
+bool frmPaymentTable::PaymentTable_Load() {
+  Spread& g = *spPayment;
+  const int year = cboYear->currentText().toInt();
+  const int month = cboMonth->currentText().toInt();
+  const QString listPath = Trim(Setup_Ary(28)) + QString::number(year) + QStringLiteral(".mdb");
+  const QString payPath = Payment_DbPath();
+  const int limit = drg_ ? 0 : std::max(0, int(Val(Setup_Ary(553))));
+  int failures = 0;
+  QString inUse = listPath;
+  // one failing step is tried again while the load's failures stay within the setting
+  auto attempt = [&](const std::function<bool(DbError*)>& step) {
+    for (;;) {
+      DbError e;
+      if (step(&e)) return true;
+      if (++failures > limit) {
+        Msg_Box(QStringLiteral("오류번호 : ") + QString::number(e.code) + QStringLiteral("\r\n오류내용 : ") + e.text +
+                    QStringLiteral("\r\n(") + inUse + QLatin1Char(')'),
+                vbExclamation, QStringLiteral("확인"));
+        return false;
+      }
+    }
+  };
+  std::unique_ptr<Database> list, pay;
+  if (!attempt([&](DbError* e) { return (list = Database::Open(listPath, Database::ReadOnly, e)) != nullptr; }))
+    return false;
+  if (QFileInfo::exists(Path_Local(payPath))) {
+    inUse = payPath;
+    if (!attempt([&](DbError* e) { return (pay = Database::Open(payPath, Database::ReadOnly, e)) != nullptr; }))
+      return false;
+  }
+  g.ClearRange(kFirstDay, 2, g.MaxRows(), g.MaxCols(), true);
+
+  auto countSum = [&](Database& db, const QString& sql, const QVariant& key, int* count, double* sum) {
+    return attempt([&](DbError* e) {
+      Query q(db, sql);
+      q.BindAll({key});
+      if (!q.Next()) {
+        *e = q.Error();
+        return !e->Failed();
+      }
+      *count = q.Value(0).toInt();
+      *sum = q.Value(1).toDouble();
+      return true;
+    });
+  };
+  for (int day = 1; day <= 31; ++day) {
+    const int row = day + 2;
+    const QDate d(year, month, day);
+    if (!d.isValid()) continue;  // the month has no such day
+    const QString ymd = d.toString(QStringLiteral("yyyyMMdd"));
+    int n = 0;
+    double s = 0;
+    inUse = listPath;
+    if (!countSum(*list, QStringLiteral("SELECT count(*), coalesce(sum(SPrice), 0) FROM list WHERE YMD = ?"), ymd, &n, &s))
+      return false;
+    if (n > 0) {
+      g.SetText(row, 2, QString::number(n));
+      g.SetText(row, 3, Amount(s));
+    }
+    int targets = 0;
+    double targetSum = 0;
+    if (!countSum(*list,
+                  QStringLiteral("SELECT count(*), coalesce(sum(SPrice), 0) FROM list WHERE YMD = ? AND SPrice >= 5000"),
+                  ymd, &targets, &targetSum))
+      return false;
+    if (targets > 0) {
+      g.SetText(row, 4, QString::number(targets));
+      g.SetText(row, 5, Amount(targetSum));
+    }
+    int approved = 0;
+    double approvedSum = 0;
+    if (pay) {
+      inUse = payPath;
+      if (!countSum(*pay,
+                    QStringLiteral("SELECT count(*), coalesce(sum(TradePrice), 0) FROM payment WHERE trim(ApprovalDate) = ?"),
+                    d.toString(QStringLiteral("yyMMdd")), &approved, &approvedSum))
+        return false;
+    }
+    if (approved > 0) {
+      g.SetText(row, 6, QString::number(approved));
+      g.SetText(row, 7, Amount(approvedSum));
+    }
+    // approvals of earlier visits can outnumber the day's targets: nothing is left then
+    const int left = int(Number(g.GetText(row, 4)) - Number(g.GetText(row, 6)));
+    if (left >= 1) {
+      g.SetText(row, 8, QString::number(left));
+      g.SetText(row, 9, Amount(Number(g.GetText(row, 5)) - Number(g.GetText(row, 7))));
+    }
+  }
+  for (int c = 2; c <= g.MaxCols(); ++c) {
+    double sum = 0;
+    for (int r = kFirstDay; r <= 33; ++r) sum += Number(g.GetText(r, c));
+    g.SetText(kTotals, c, c % 2 == 0 ? QString::number(qlonglong(sum)) : Amount(sum));
+  }
+  return true;
+}
+
+bool frmPaymentTable::PaymentTable_Print() {
+  Spread& g = *spPayment;
+  spPaymentView->setUpdatesEnabled(false);
+  if (!drg_) {
+    g.SetMaxRows(g.MaxRows() + 1);
+    g.InsertRows(1, 1);
+    g.SetText(1, 2, cboYear->currentText() + QStringLiteral("년 ") + cboMonth->currentText() +
+                        QStringLiteral("월 일자별 현금영수증 승인결과"));
+    g.SetRowHeight(1, 2 * 12.75);
+  }
+  GridPrintOptions o;
+  o.fitToPage = true;
+  o.gridLines = true;
+  o.border = true;
+  QString err;
+  const bool ok = Print_Document(Grid_PrintMoved(g, o, 567, 567), PrinterChoice{}, &err);
+  if (!drg_) {
+    g.DeleteRows(1, 1);
+    g.SetMaxRows(g.MaxRows() - 1);
+  }
+  spPaymentView->setUpdatesEnabled(true);
+  if (!ok) Msg_Box(err.isEmpty() ? QStringLiteral("프린터로 출력하지 못했습니다.") : err, vbExclamation, QStringLiteral("확인"));
+  return ok;
+}
+
+}  // namespace qel

@@ -1,0 +1,355 @@
+// The receipt tab's save with its cash-receipt approval, the popup menu's approvals and cancellations
+// and the cash-receipt panel's buttons of the payment ledger.
+#include "desk/ledger/receipt_save.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/receipt_writer.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/cashreceipt/frm_payment.h"
+#include "desk/cashreceipt/frm_payment_list.h"
+#include "desk/cashreceipt/payment_records.h"
+#include "desk/ledger/frm_list.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/clock.h"
+#include "reception/reception_globals.h"
+
+namespace qel {
+
+namespace {
+
+const QString kOk = QStringLiteral("확인");
+
+int64_t Won(const Spread& g, int row, int col) {
+  QString t = Trim(g.GetText(row, col));
+  t.remove(QLatin1Char(','));
+  return int64_t(Round_HalfEven(Val(t)));
+}
+
+QString Today8() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
+
+bool Merchant_Missing() {
+  if (!Trim(Setup_Ary(475)).isEmpty()) return false;
+  Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kOk);
+  return true;
+}
+
+void Bad_ReceiptNo() {
+  Msg_Box(QStringLiteral("영수증번호를 확인하세요.\n\n영수증번호(발행일자-번호)가 있어야 저장할 수 있습니다."), vbInformation,
+          kOk);
+}
+
+// Disables a button or menu item while its command runs.
+template <typename W>
+struct Busy {
+  W* w;
+  explicit Busy(W* widget) : w(widget) { w->setEnabled(false); }
+  ~Busy() { w->setEnabled(true); }
+};
+
+}  // namespace
+
+bool Receipt_Key(const QString& receiptNo, QDate* date, int32_t* count) {
+  const QString t = Trim(receiptNo);
+  const int dash = t.indexOf(QLatin1Char('-'));
+  if (dash < 0) return false;
+  const QDate d = QDate::fromString(Trim(t.left(dash)), QStringLiteral("yyyyMMdd"));
+  if (!d.isValid()) return false;
+  *date = d;
+  *count = int32_t(Val(t.mid(dash + 1)));
+  return true;
+}
+
+void PaymentHelp_Build(QFrame* panel) {
+  panel->setFrameShape(QFrame::Panel);
+  panel->setAutoFillBackground(true);
+  auto* box = new QVBoxLayout(panel);
+  static const char* const lines[] = {
+      "클릭시 도움말이 없어집니다.",
+      "현금영수증 제도는 2005년 1월 1일부터 시행되며, 먼저 가맹점 등록을 하셔야 합니다.",
+      "① 설정 474[현금영수증발행시작일] : 20050101",
+      "② 설정 475[가맹점번호] : 승인을 받은 가맹점 번호 기입",
+      "사용법: \"현금영수증사용\"을 체크하고 현금 수납액이 5,000원 이상인 영수증을 저장하면 저장과 함께 승인을 받습니다.",
+      "현금영수증을 받는 사람이 환자가 아니면 두 번째 체크(공제대상지정)를 하고, 승인 전에 번호를 바꿉니다.",
+      "저장된 영수증의 승인과 취소는 영수증에서 오른쪽 버튼(팝업메뉴)으로 합니다.",
+      "승인내역은 \"승인목록\"에서 봅니다."};
+  for (const char* l : lines) {
+    auto* label = new QLabel(QString::fromUtf8(l), panel);
+    label->setObjectName(QStringLiteral("lblHelp"));
+    label->setWordWrap(true);
+    box->addWidget(label);
+  }
+  box->addStretch();
+}
+
+PaymentHost frmList::Payment_Host() {
+  if (Receipt_FormOpen && Frmys_PaymentHost) return Frmys_PaymentHost();
+  PaymentHost h;
+  h.window = this;
+  h.gridView = SpysweView;
+  h.grid = Spyswe;
+  return h;
+}
+
+void frmList::Receipt_RecalcCash() {
+  Spread& g = *Spyswe;
+  const int64_t due = Won(g, 13, 8) - Won(g, 15, 8);
+  g.SetText(19, 8, QString::number(due - Won(g, 17, 8) - Won(g, 18, 8)));
+  g.SetText(20, 8, QString::number(due));
+}
+
+void frmList::Cmdys0_Click() {
+  StartYoungsu = false;
+  Busy<QPushButton> busy(Cmdys[0]);
+  Spread& g = *Spyswe;
+  const QString hno = Trim(g.GetText(9, 7));
+  QDate date;
+  int32_t count = 0;
+  if (!Receipt_Key(hno, &date, &count)) return Bad_ReceiptNo();
+  const int64_t cash = Won(g, 19, 8);
+  const QString period = Trim(g.GetText(7, 5));
+  const QString today = Today8();
+  const bool oneDayToday = QString(period.left(10)).remove(QLatin1Char('-')) == today &&
+                           QString(period.right(10)).remove(QLatin1Char('-')) == today;
+  int answer = vbNo;
+  if (cash >= 5000 && Check5->isChecked() && oneDayToday) {
+    answer = Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인"));
+    if (Merchant_Missing()) return;
+    // the patient of the receipt itself, not whoever the program read last
+    const QString chartNo = Trim(g.GetText(7, 2));
+    const QString id = Person_CodeId(QStringLiteral("code"), chartNo);
+    QString anyReceipt;
+    PaymentFound found;
+    Payment_Find(chartNo, today, &anyReceipt, &found);
+    FApprovalNo = found.approvalNo;
+    FApprovalDate = found.approvalDate;
+    FTradePrice = found.amount;
+    if (!FApprovalNo.isEmpty()) {
+      answer = Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate) + QStringLiteral("\n\n 영수증을 출력할까요?"),
+                       vbInformation + vbYesNo, QStringLiteral("영수증 저장"));
+    } else {
+      frmPayment w(Payment_Host(), this);
+      CashReceiptJob& j = w.Job;
+      if (chkID->isChecked()) {
+        j.RC_Gubun = QStringLiteral("reR");
+        w.txtPayment[2]->clear();
+        w.txtPayment[3]->setText(Trim(g.GetText(18, 8)));
+      } else {
+        j.RC_Gubun = QStringLiteral("R");
+        j.Id = id;
+      }
+      j.ChartNo = chartNo;
+      j.HNo = hno;
+      j.YMD = QString(period.left(10)).remove(QLatin1Char('-'));
+      w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+      w.HCount = count;
+      j.Price = int32_t(cash);
+      j.rrlt = j.crlt = false;
+      Show_Modal(&w);
+      if (j.rrlt) {
+        Incm_Write(g, date, count, 1);
+        w.Incmn_Write(true);
+        YoungSu_List();
+        if (answer == vbYes) SSCommand3_Click();
+      } else if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo,
+                         kOk) == vbYes) {
+        SSCommand3_Click();
+      }
+      return;
+    }
+  } else {
+    answer = Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("영수증 저장"));
+  }
+  Incm_Write(g, date, count, 1);
+  YoungSu_List();
+  if (answer == vbYes) SSCommand3_Click();
+}
+
+void frmList::Mnu11_Click(int index) {
+  StartYoungsu = false;
+  Busy<QAction> busy(mnu11[size_t(index)]);
+  if (CardPanel_On && Trim(Setup_Ary(475)).isEmpty()) {
+    Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kOk);
+    return;
+  }
+  Spread& g = *Spyswe;
+  const QString today = Today8();
+
+  if (index == 0 || index == 1) {
+    if (YoungSuComBo->currentIndex() != 0 || !Check5->isChecked()) return;
+    const QString hno = Trim(g.GetText(9, 7));
+    QDate date;
+    int32_t count = 0;
+    if (!Receipt_Key(hno, &date, &count)) return Bad_ReceiptNo();
+    const int64_t price = Won(g, 19, 8);
+    if (price < 5000) {
+      Msg_Box(QStringLiteral("수납금액이 5,000원 미만은 현금영수증승인을 받을수 없습니다."), vbInformation, kOk);
+      return;
+    }
+    const QString chartNo = Trim(g.GetText(7, 2));
+    QString anyReceipt;
+    PaymentFound found;
+    Payment_Find(chartNo, today, &anyReceipt, &found);
+    FApprovalNo = found.approvalNo;
+    FApprovalDate = found.approvalDate;
+    FTradePrice = found.amount;
+    if (!FApprovalNo.isEmpty()) {
+      Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate), vbInformation, kOk);
+      return;
+    }
+    frmPayment w(Payment_Host(), this);
+    CashReceiptJob& j = w.Job;
+    if (chkID->isChecked()) {
+      j.RC_Gubun = QStringLiteral("reR");
+      w.txtPayment[2]->clear();
+      w.txtPayment[3]->setText(Trim(g.GetText(19, 8)));
+    } else {
+      j.RC_Gubun = QStringLiteral("R");
+      j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
+    }
+    j.ChartNo = chartNo;
+    j.HNo = hno;
+    j.YMD = today;
+    w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+    w.HCount = count;
+    j.Price = int32_t(price);
+    j.rrlt = j.crlt = false;
+    Show_Modal(&w);
+    if (j.rrlt) {
+      Receipt_RecalcCash();
+      Incm_Write(g, date, count, 1);
+      w.Incmn_Write(true);
+      YoungSu_List();
+      if (index == 1) SSCommand3_Click();
+    } else if (index == 0) {
+      Msg_Box(QStringLiteral("현금영수증승인이 정상적으로 되지않았습니다.\n\n확인후 재승인받으시기 바랍니다."), vbInformation, kOk);
+    } else if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kOk) ==
+               vbYes) {
+      SSCommand3_Click();
+    }
+    return;
+  }
+
+  if (index == 2) {
+    const QString hno = Trim(g.GetText(9, 7));
+    QDate date;
+    int32_t count = 0;
+    const bool keyed = Receipt_Key(hno, &date, &count);
+    const QString chartNo = Trim(g.GetText(7, 2));
+    const QString name = Trim(g.GetText(7, 4));
+    FApprovalNo = Trim(g.GetText(23, 8)).right(8);
+    if (FApprovalNo.isEmpty()) {
+      Msg_Box(QStringLiteral("취소할 현금영수 승인내역이 없습니다."), vbInformation, kOk);
+      return;
+    }
+    if (!keyed) return Bad_ReceiptNo();
+    if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kOk) != vbYes) return;
+    frmPayment w(Payment_Host(), this);
+    CashReceiptJob& j = w.Job;
+    j.RC_Gubun = QStringLiteral("C");
+    j.ChartNo = chartNo;
+    j.HNo = hno;
+    j.YMD = hno.left(8);
+    j.Price = int32_t(Won(g, 18, 8));
+    w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+    w.HCount = count;
+    if (w.FindPermission()) {
+      w.txtPayment[1]->setText(j.FApprovalNo);
+      const QDate d = QDate::fromString(QStringLiteral("20") + j.FApprovalDate, QStringLiteral("yyyyMMdd"));
+      if (d.isValid()) w.DatePayment->setDate(d);
+    } else {
+      j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
+      w.txtPayment[1]->setText(FApprovalNo);
+      w.DatePayment->setDate(date);
+    }
+    w.txtPayment[0]->setText(j.Id);
+    w.txtPayment[0]->resize(1455 / 15, w.txtPayment[0]->height());
+    w.lblName->setText(QStringLiteral("[") + Str_CutByte(name + QString(10, QLatin1Char(' ')), 10) + QStringLiteral("]"));
+    w.lblName->show();
+    j.rrlt = j.crlt = false;
+    Show_Modal(&w);
+    if (j.crlt) {
+      Receipt_RecalcCash();
+      if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kOk) == vbYes)
+        Incm_Write(g, date, count, 1);
+      YoungSu_List();
+      Msg_Box(QStringLiteral("[") + name + QStringLiteral("] 환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kOk);
+    } else {
+      Msg_Box(QStringLiteral("[") + name +
+                  QStringLiteral("] 환자의 승인취소가 정상적으로 처리되지않았습니다.\n\n확인후 재시도 하시기 바랍니다."),
+              vbInformation, kOk);
+    }
+    return;
+  }
+
+  if (index != 4 && index != 5) return;
+  frmPayment w(Payment_Host(), this);
+  CashReceiptJob& j = w.Job;
+  j.RC_Gubun = index == 4 ? QStringLiteral("newR") : QStringLiteral("newC");
+  j.ChartNo.clear();
+  j.Id.clear();
+  j.HNo.clear();
+  w.HDate.clear();
+  w.HCount = 0;
+  j.Price = 0;
+  j.YMD = today;
+  if (index == 4) {
+    w.txtPayment[2]->clear();
+    w.txtPayment[3]->clear();
+  } else {
+    w.txtPayment[0]->resize(2475 / 15, w.txtPayment[0]->height());
+    w.txtPayment[0]->clear();
+    w.txtPayment[1]->clear();
+    w.lblName->hide();
+    w.DatePayment->setDate(Clock_Today());
+  }
+  j.rrlt = j.crlt = false;
+  Show_Modal(&w);
+  const QString who = QStringLiteral("[") + j.Id + QStringLiteral("] 환자의 ");
+  const QString retry = QStringLiteral("\n\n확인후 재시도 하시기 바랍니다.");
+  if (index == 4) {
+    if (j.rrlt) {
+      Receipt_RecalcCash();
+      YoungSu_List();
+      Msg_Box(who + QStringLiteral("승인이 정상적으로 처리되었습니다."), vbInformation, kOk);
+    } else if (Trim(j.FApprovalNo).isEmpty()) {
+      Msg_Box(who + QStringLiteral("승인이 정상적으로 처리되지않았습니다.") + retry, vbInformation, kOk);
+    } else {
+      Msg_Box(Payment_AlreadyText(j.FApprovalNo, j.FApprovalDate), vbInformation, kOk);
+    }
+    return;
+  }
+  if (j.crlt) {
+    Receipt_RecalcCash();
+    YoungSu_List();
+    Msg_Box(who + QStringLiteral("승인취소가 정상적으로 처리되었습니다."), vbInformation, kOk);
+  } else {
+    Msg_Box(who + QStringLiteral("승인취소가 정상적으로 처리되지않았습니다.") + retry, vbInformation, kOk);
+  }
+}
+
+void frmList::CmdPayment_Click(int index) {
+  StartYoungsu = false;
+  if (index == 0) {
+    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
+    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    return;
+  }
+  if (index != 1) return;
+  frmPaymentList list(Payment_Host(), [this](const QDate& d, int32_t n) { YoungSuSp_DataIn(d, n); }, this);
+  Show_Modal(&list);
+}
+
+}  // namespace qel
