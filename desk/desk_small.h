@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include "core/currency.h"
 #include "core/grid_helpers.h"
@@ -11,6 +12,19 @@
 #include "platform/ui/spread.h"
 
 namespace qel {
+
+// Twips of the window layouts to pixels.
+inline int Px(int twips) { return twips / 15; }
+inline void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+// A cell's number, thousands separators allowed; as whole won.
+inline double Cell_Number(const QString& cell) {
+  QString t = Trim(cell);
+  t.remove(QLatin1Char(','));
+  return Val(t);
+}
+inline int64_t Grid_Won(const Spread& g, int row, int col) { return int64_t(Round_HalfEven(Cell_Number(g.GetText(row, col)))); }
 
 inline const QString kRcpt = QStringLiteral("영수증");
 

@@ -24,15 +24,12 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
 namespace {
 
-int Px(int twips) { return twips / 15; }
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 QLabel* Caption(QWidget* parent, const QString& text, int left, int top, int width) {
   auto* l = new QLabel(text, parent);
   Place(l, left, top, width, 330);

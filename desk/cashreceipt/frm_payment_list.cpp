@@ -31,6 +31,7 @@
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
@@ -42,24 +43,11 @@ constexpr VbColor kTotalsColor = Rgb(231, 231, 218);
 constexpr VbColor kApprovedColor = Rgb(254, 252, 191);
 constexpr VbColor kCancelledColor = Rgb(251, 251, 249);
 
-int Px(int twips) { return twips / 15; }
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 
 // "###,###,###": nothing for zero.
 QString Money(double v) {
   const qlonglong won = qlonglong(Round_HalfEven(v));
   return won == 0 ? QString() : QLocale(QLocale::English).toString(won);
-}
-double Number(const QString& cell) {
-  QString t = Trim(cell);
-  t.remove(QLatin1Char(','));
-  return Val(t);
-}
-QString Dashed(const QString& ymd) {
-  const QString t = Trim(ymd);
-  return t.size() == 8 ? t.left(4) + QLatin1Char('-') + t.mid(4, 2) + QLatin1Char('-') + t.mid(6, 2) : t;
 }
 // An approval date yymmdd as yyyy-mm-dd.
 QString ApprovalDay(const QString& yymmdd) {
@@ -337,7 +325,7 @@ void frmPaymentList::Totals_Show() {
 }
 
 void frmPaymentList::Totals_Add(int row, int sign) {
-  for (int c = 9; c <= 12; ++c) sums_[c - 9] += sign * Number(SpPaymentList->GetText(row, c));
+  for (int c = 9; c <= 12; ++c) sums_[c - 9] += sign * Cell_Number(SpPaymentList->GetText(row, c));
 }
 
 void frmPaymentList::Row_Write(const Row& r) {
@@ -747,7 +735,7 @@ void frmPaymentList::PaymentList_Batch(bool approve) {
     }
     j.Id = Trim(g.GetText(row, 7)).remove(QLatin1Char('-'));
     j.YMD = g.GetText(row, 16);
-    j.Price = int32_t(Round_HalfEven(Number(g.GetText(row, 9))));
+    j.Price = int32_t(Round_HalfEven(Cell_Number(g.GetText(row, 9))));
     ErrMsg.clear();
     j.rrlt = j.crlt = false;
     Show_Modal(&w);

@@ -18,6 +18,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
@@ -25,16 +26,7 @@ namespace {
 
 constexpr int kFirstDay = 3, kTotals = 34;
 
-int Px(int twips) { return twips / 15; }
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-}
 QString Amount(double v) { return QLocale(QLocale::English).toString(qlonglong(Round_HalfEven(v))); }
-double Number(const QString& cell) {
-  QString t = Trim(cell);
-  t.remove(QLatin1Char(','));
-  return Val(t);
-}
 
 }  // namespace
 
@@ -182,15 +174,15 @@ bool frmPaymentTable::PaymentTable_Load() {
       g.SetText(row, 7, Amount(approvedSum));
     }
     // approvals of earlier visits can outnumber the day's targets: nothing is left then
-    const int left = int(Number(g.GetText(row, 4)) - Number(g.GetText(row, 6)));
+    const int left = int(Cell_Number(g.GetText(row, 4)) - Cell_Number(g.GetText(row, 6)));
     if (left >= 1) {
       g.SetText(row, 8, QString::number(left));
-      g.SetText(row, 9, Amount(Number(g.GetText(row, 5)) - Number(g.GetText(row, 7))));
+      g.SetText(row, 9, Amount(Cell_Number(g.GetText(row, 5)) - Cell_Number(g.GetText(row, 7))));
     }
   }
   for (int c = 2; c <= g.MaxCols(); ++c) {
     double sum = 0;
-    for (int r = kFirstDay; r <= 33; ++r) sum += Number(g.GetText(r, c));
+    for (int r = kFirstDay; r <= 33; ++r) sum += Cell_Number(g.GetText(r, c));
     g.SetText(kTotals, c, c % 2 == 0 ? QString::number(qlonglong(sum)) : Amount(sum));
   }
   return true;

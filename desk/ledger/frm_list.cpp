@@ -61,9 +61,6 @@ namespace {
 const QString kCaption = QStringLiteral("Qel_List");
 const QString kRes = QStringLiteral("예약");
 
-// Places in twips, as the window's layout gives them.
-int Px(int twips) { return twips / 15; }
-void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Px(left), Px(top), Px(width), Px(height)); }
 void Place_At(QWidget* w, int left, int top) { w->move(Px(left), Px(top)); }
 
 QString Ymd(const QDateEdit* d) { return d->date().toString(QStringLiteral("yyyyMMdd")); }

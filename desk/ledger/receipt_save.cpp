@@ -25,6 +25,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "reception/reception_globals.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
@@ -32,11 +33,6 @@ namespace {
 
 const QString kOk = QStringLiteral("확인");
 
-int64_t Won(const Spread& g, int row, int col) {
-  QString t = Trim(g.GetText(row, col));
-  t.remove(QLatin1Char(','));
-  return int64_t(Round_HalfEven(Val(t)));
-}
 
 QString Today8() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 
@@ -105,8 +101,8 @@ PaymentHost frmList::Payment_Host() {
 
 void frmList::Receipt_RecalcCash() {
   Spread& g = *Spyswe;
-  const int64_t due = Won(g, 13, 8) - Won(g, 15, 8);
-  g.SetText(19, 8, QString::number(due - Won(g, 17, 8) - Won(g, 18, 8)));
+  const int64_t due = Grid_Won(g, 13, 8) - Grid_Won(g, 15, 8);
+  g.SetText(19, 8, QString::number(due - Grid_Won(g, 17, 8) - Grid_Won(g, 18, 8)));
   g.SetText(20, 8, QString::number(due));
 }
 
@@ -118,7 +114,7 @@ void frmList::Cmdys0_Click() {
   QDate date;
   int32_t count = 0;
   if (!Receipt_Key(hno, &date, &count)) return Bad_ReceiptNo();
-  const int64_t cash = Won(g, 19, 8);
+  const int64_t cash = Grid_Won(g, 19, 8);
   const QString period = Trim(g.GetText(7, 5));
   const QString today = Today8();
   const bool oneDayToday = QString(period.left(10)).remove(QLatin1Char('-')) == today &&
@@ -193,7 +189,7 @@ void frmList::Mnu11_Click(int index) {
     QDate date;
     int32_t count = 0;
     if (!Receipt_Key(hno, &date, &count)) return Bad_ReceiptNo();
-    const int64_t price = Won(g, 19, 8);
+    const int64_t price = Grid_Won(g, 19, 8);
     if (price < 5000) {
       Msg_Box(QStringLiteral("수납금액이 5,000원 미만은 현금영수증승인을 받을수 없습니다."), vbInformation, kOk);
       return;
@@ -262,7 +258,7 @@ void frmList::Mnu11_Click(int index) {
     j.ChartNo = chartNo;
     j.HNo = hno;
     j.YMD = hno.left(8);
-    j.Price = int32_t(Won(g, 18, 8));
+    j.Price = int32_t(Grid_Won(g, 18, 8));
     w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
     w.HCount = count;
     if (w.FindPermission()) {

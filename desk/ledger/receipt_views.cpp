@@ -10,6 +10,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -17,12 +18,6 @@ namespace {
 constexpr int kView0Rows = 33;
 constexpr int kFirstLine = 9;
 
-// Whole won as the views read a cell: "#########" of the text, then its value.
-int64_t Won(const Spread& g, int row, int col) {
-  QString t = Trim(g.GetText(row, col));
-  t.remove(QLatin1Char(','));
-  return int64_t(Round_HalfEven(Val(t)));
-}
 
 // "#,###": blank for zero.
 QString Amount(int64_t v) {
@@ -159,7 +154,7 @@ void NapIp_Sum(Spread& v) {
   const int totals = v.MaxRows() - 10;
   for (int c = 7; c <= 9; ++c) {
     int64_t sum = 0;
-    for (int r = kFirstLine; r <= v.MaxRows() - 11; ++r) sum += Won(v, r, c);
+    for (int r = kFirstLine; r <= v.MaxRows() - 11; ++r) sum += Grid_Won(v, r, c);
     v.SetText(totals, c, Amount(sum) + QLatin1Char(' '));
     all += sum;
   }
@@ -170,15 +165,15 @@ void NapIp_Change(Spread& v, int col, int row) {
   const int lastLine = v.MaxRows() - 11;
   const bool line = row >= kFirstLine && row <= lastLine;
   if (line && (col == 5 || col == 6)) {
-    v.SetText(row, 4, Amount(Won(v, row, 5) + Won(v, row, 6)) + QLatin1Char(' '));
-    if (col == 6) v.SetText(row, 9, Amount(Won(v, row, 6)) + QLatin1Char(' '));
+    v.SetText(row, 4, Amount(Grid_Won(v, row, 5) + Grid_Won(v, row, 6)) + QLatin1Char(' '));
+    if (col == 6) v.SetText(row, 9, Amount(Grid_Won(v, row, 6)) + QLatin1Char(' '));
   }
   if (col < 4 || col > 9) return;
   const int totals = v.MaxRows() - 10;
   int64_t deduction = 0;
   for (int c = 4; c <= 9; ++c) {
     int64_t sum = 0;
-    for (int r = kFirstLine; r <= lastLine; ++r) sum += Won(v, r, c);
+    for (int r = kFirstLine; r <= lastLine; ++r) sum += Grid_Won(v, r, c);
     v.SetText(totals, c, Amount(sum) + QLatin1Char(' '));
     if (c >= 7) deduction += sum;
   }
@@ -186,7 +181,7 @@ void NapIp_Change(Spread& v, int col, int row) {
 }
 
 void Gani_Recalc(Spread& v) {
-  v.SetText(13, 5, Amount0(Won(v, 14, 5) - Won(v, 11, 5) - Won(v, 12, 5)));
+  v.SetText(13, 5, Amount0(Grid_Won(v, 14, 5) - Grid_Won(v, 11, 5) - Grid_Won(v, 12, 5)));
 }
 
 YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& v0, Spread& v3, Spread& tmp, int mode, bool skipGeneral,
@@ -214,12 +209,12 @@ YoungSuFill YoungSu_FillViews(Spread& ledger, Spread& v0, Spread& v3, Spread& tm
     if (date.isEmpty()) break;
     const int v = int(Val(ledger.GetText(row, LedCol::InsClass).left(2)));
     if (skipGeneral && v == 0) continue;
-    const int64_t r = Won(ledger, row, LedCol::Received), h = Won(ledger, row, LedCol::Refund);
-    const int64_t c = Won(ledger, row, LedCol::Claim), share = Won(ledger, row, LedCol::Share);
-    const int64_t k = Won(ledger, row, LedCol::CashReceipt);
-    int64_t rc = Won(ledger, row, LedCol::RcptCard), ra = Won(ledger, row, LedCol::RcptCashApproved),
-            rh = Won(ledger, row, LedCol::RcptCash);
-    const int64_t rt = Won(ledger, row, LedCol::RcptTotal);
+    const int64_t r = Grid_Won(ledger, row, LedCol::Received), h = Grid_Won(ledger, row, LedCol::Refund);
+    const int64_t c = Grid_Won(ledger, row, LedCol::Claim), share = Grid_Won(ledger, row, LedCol::Share);
+    const int64_t k = Grid_Won(ledger, row, LedCol::CashReceipt);
+    int64_t rc = Grid_Won(ledger, row, LedCol::RcptCard), ra = Grid_Won(ledger, row, LedCol::RcptCashApproved),
+            rh = Grid_Won(ledger, row, LedCol::RcptCash);
+    const int64_t rt = Grid_Won(ledger, row, LedCol::RcptTotal);
     const bool general = v == 0;
     // scratch row
     const int t = tmp.MaxRows() + 1;

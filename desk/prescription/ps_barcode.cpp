@@ -30,7 +30,7 @@ const MediField kMedi[10] = {{2, false, "  "},   {1, false, " "},      {1, false
 
 QString Number_Text(double v) { return QString::number(v, 'g', 12); }
 
-QString Cell(Spread& s, int row, int col) { return s.GetText(row, col); }
+QString Text_At(Spread& s, int row, int col) { return s.GetText(row, col); }
 
 }  // namespace
 
@@ -164,23 +164,23 @@ void Ps_BarcodeFill(const PsPrintPanel& p, const PsCounts& c, Class_BarCode& bc)
     bc.Set_EDB_Medi(0, row, kind == PsLine::Drug ? QStringLiteral("#B") : QStringLiteral("#C"));
     bc.Set_EDB_Medi(1, row,
                     covered ? QStringLiteral("1")
-                            : (Cell(list, r, 1).contains(QStringLiteral("부담100%")) ? QStringLiteral("3") : QStringLiteral("2")));
+                            : (Text_At(list, r, 1).contains(QStringLiteral("부담100%")) ? QStringLiteral("3") : QStringLiteral("2")));
     QString kindText;
     if (kind == PsLine::Drug) kindText = QString::number(br1 == 12 || br1 == 13 ? br1 - 11 : br3 - 2);
     else kindText = kind == PsLine::OutInjection ? QStringLiteral("2") : QStringLiteral("1");
     bc.Set_EDB_Medi(2, row, kindText);
-    bc.Set_EDB_Medi(3, row, Cell(list, r, 9));
-    bc.Set_EDB_Medi(4, row, Cell(list, r, 2));
-    bc.Set_EDB_Medi(5, row, Cell(list, r, 3));
-    bc.Set_EDB_Medi(6, row, Cell(list, r, 4));
-    bc.Set_EDB_Medi(8, row, Cell(list, r, 6));
+    bc.Set_EDB_Medi(3, row, Text_At(list, r, 9));
+    bc.Set_EDB_Medi(4, row, Text_At(list, r, 2));
+    bc.Set_EDB_Medi(5, row, Text_At(list, r, 3));
+    bc.Set_EDB_Medi(6, row, Text_At(list, r, 4));
+    bc.Set_EDB_Medi(8, row, Text_At(list, r, 6));
     ++row;
   };
   const PsLine groups[3] = {PsLine::Drug, PsLine::OutInjection, PsLine::InInjection};
   const int counts[3] = {c.n, c.m, c.l};
   for (int g = 0; g < 3; ++g) {
     if (counts[g] <= 0) continue;
-    for (int r = 1; r <= list.MaxRows() && !Cell(list, r, 1).isEmpty(); ++r)
+    for (int r = 1; r <= list.MaxRows() && !Text_At(list, r, 1).isEmpty(); ++r)
       if (Ps_LineKind(list, r) == groups[g]) add(r, groups[g]);
   }
 }

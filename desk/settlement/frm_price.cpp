@@ -58,8 +58,6 @@ const QString kPsDis = QStringLiteral("c:\\qel\\psdis.ini");
 const QString kPsIni = QStringLiteral("c:\\qel\\db\\ini\\ps.ini");
 const VbColor kPdsOn = 15198170, kPdsOff = 15194855;
 
-// Positions of the design are in twips; 15 twips make one pixel.
-int Px(int twips) { return twips / 15; }
 
 
 QString Plain(int64_t v) { return QString::number(v); }
