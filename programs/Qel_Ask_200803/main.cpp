@@ -1,6 +1,7 @@
 // The claim program of the earlier claim form. Its start form is the claim window, whose load starts the program.
 #include <QApplication>
 
+#include "claim/files/disk_write.h"
 #include "claim/files/edi_detail.h"
 #include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Ask_200803;
   qel::EdiDetail_Join();
+  qel::DiskWrite_Join();
   qel::frmAskInf window;
   window.Form_Load();
   // Setting 218 or a refused password end the program during the load.
