@@ -1,6 +1,8 @@
 #include "claim/files/disk_copy.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -79,7 +81,7 @@ bool Plain_Name(const QString& name) {
 }  // namespace
 
 int DiskCopy_FirstNumber(const QString& careForm) {
-  if (careForm == QLatin1String("입원") || careForm == QStringLiteral("정신과입원")) return 51;
+  if (careForm == QStringLiteral("입원") || careForm == QStringLiteral("정신과입원")) return 51;
   if (careForm == QStringLiteral("정신과낮병동")) return 31;
   return 1;
 }
@@ -240,19 +242,38 @@ QByteArray DiskLabel_Text(const QString& entry, const QString& year, const QStri
 DiskCopyPanel::DiskCopyPanel(frmAskInf& w) : QObject(w.SSPanel3), w_(w) {
   setObjectName(QStringLiteral("DiskCopyPanel"));
   QWidget* host = w.SSPanel3;
+  // the window's own controls stay in a first row; the file grid and the labels go below them
+  auto* top = new QWidget(host);
+  top->setObjectName(QStringLiteral("DiskCopyTop"));
+  auto* topLay = new QHBoxLayout(top);
+  topLay->setContentsMargins(0, 0, 0, 0);
+  if (QLayout* old = host->layout()) {
+    while (QLayoutItem* it = old->takeAt(0)) {
+      if (it->widget()) topLay->addWidget(it->widget());
+      delete it;
+    }
+    delete old;
+  }
   auto* area = new QWidget(host);
   area->setObjectName(QStringLiteral("DiskCopyArea"));
   auto* grid = new QGridLayout(area);
   grid->setContentsMargins(0, 0, 0, 0);
+  auto* hostLay = new QVBoxLayout(host);
+  hostLay->addWidget(top);
+  hostLay->addWidget(area, 1);
 
-  ComboWeek = new QComboBox(area);
+  ComboWeek = new QComboBox(top);
   ComboWeek->setObjectName(QStringLiteral("ComboWeek"));
-  Listd = new QListWidget(area);
+  ComboWeek->setMinimumContentsLength(16);
+  Listd = new QListWidget(top);
   Listd->setObjectName(QStringLiteral("Listd"));
   Listd->addItems({QStringLiteral("건강보험"), QStringLiteral("의료보호")});
   Listd->setMaximumHeight(44);
-  grid->addWidget(ComboWeek, 0, 0);
-  grid->addWidget(Listd, 1, 0);
+  Listd->setMaximumWidth(110);
+  const int after = w.Combom ? topLay->indexOf(w.Combom) + 1 : topLay->count();
+  topLay->insertWidget(after, ComboWeek);
+  topLay->insertWidget(after + 1, Listd);
+  topLay->addStretch();
 
   CopySpread = new Spread(30, 4, this);
   CopySpread->setObjectName(QStringLiteral("CopySpread"));
@@ -267,16 +288,19 @@ DiskCopyPanel::DiskCopyPanel(frmAskInf& w) : QObject(w.SSPanel3), w_(w) {
       CopySpread->SetCellType(CellType::Button);
       CopySpread->SetTypeButtonText(QStringLiteral("%1 디스켓 복사").arg(4 * g + col));
     }
-  for (int col = 1; col <= 4; ++col) CopySpread->SetColWidth(col, 30);
+  for (int col = 1; col <= 4; ++col) CopySpread->SetColWidth(col, 22);
   CopySpread->SetProtect(true);
   CopySpreadView = new SpreadView(CopySpread, area);
   CopySpreadView->setObjectName(QStringLiteral("CopySpreadView"));
-  grid->addWidget(CopySpreadView, 0, 1, 3, 1);
+  CopySpreadView->setMinimumHeight(120);
+  grid->addWidget(CopySpreadView, 0, 0, 2, 1);
+  grid->setColumnStretch(0, 3);
 
   labellist = new QListWidget(area);
   labellist->setObjectName(QStringLiteral("labellist"));
   labellist->setSelectionMode(QAbstractItemView::MultiSelection);
-  grid->addWidget(labellist, 0, 2, 2, 1);
+  grid->addWidget(labellist, 0, 1);
+  grid->setColumnStretch(1, 2);
   auto* panels = new QGridLayout;
   for (int i = 0; i < 8; ++i) {
     panel[size_t(i)] = new QLabel(QString::number(i + 1), area);
@@ -285,20 +309,23 @@ DiskCopyPanel::DiskCopyPanel(frmAskInf& w) : QObject(w.SSPanel3), w_(w) {
     p->setAlignment(Qt::AlignCenter);
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Raised);
+    p->setLineWidth(2);
+    p->setMinimumSize(28, 20);
     p->setAutoFillBackground(true);
     p->setFocusPolicy(Qt::StrongFocus);
     p->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
     p->installEventFilter(this);
     panels->addWidget(p, i / 2, i % 2);
   }
-  grid->addLayout(panels, 0, 3, 2, 1);
+  grid->addLayout(panels, 0, 2);
+  auto* buttons = new QHBoxLayout;
   comlabel = new QPushButton(QStringLiteral("프린트"), area);
   comlabel->setObjectName(QStringLiteral("comlabel"));
   SSCommand1 = new QPushButton(QStringLiteral("Pos"), area);
   SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
-  grid->addWidget(comlabel, 2, 2);
-  grid->addWidget(SSCommand1, 2, 3);
-  if (auto* box = qobject_cast<QBoxLayout*>(host->layout())) box->addWidget(area, 1);
+  buttons->addWidget(comlabel);
+  buttons->addWidget(SSCommand1);
+  grid->addLayout(buttons, 1, 1, 1, 2);
 
   // Choosing an entry in code raises the Click too, as the lists of the window do.
   connect(w.Comboy, &QComboBox::currentIndexChanged, this, [this] { Comboy_Click(); });
@@ -406,7 +433,7 @@ void DiskCopyPanel::SSCommand1_Click() {
       return;
     }
   }
-  Msg_Box(QStringLiteral("Print 완료"));
+  if (!entries.isEmpty()) Msg_Box(QStringLiteral("Print 완료"));
 }
 
 void DiskCopyPanel::CmdDisk_Click() {
