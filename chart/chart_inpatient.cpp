@@ -18,6 +18,7 @@
 #include "platform/win/path_local.h"
 #include "reception/person_checks.h"
 #include "reception/wait_edit.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
@@ -69,9 +70,7 @@ constexpr int kDateRows[] = {IpRow::Inil, IpRow::Outil, IpRow::ChoStart, IpRow::
 
 constexpr int kEpisodeColumns = 5;
 
-QString Cell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
 int16_t First_Number(const Spread& g, int r, int c, int chars) { return int16_t(Val(Left(Cell(g, r, c), chars))); }
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 // A date cell as stored: "" for an empty cell, yyyymmdd for a day written with or without dashes,
 // dots or slashes; false for anything else.
@@ -88,7 +87,7 @@ bool Date_Stored(const QString& shown, QString* ymd) {
   return true;
 }
 
-QString Dashed(const QString& ymd) {
+QString Dashed_Ymd(const QString& ymd) {
   return ymd.size() == 8 ? ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + ymd.mid(6, 2) : ymd;
 }
 
@@ -257,7 +256,7 @@ void ChartInpatient::Change(int c, int r) {
   Rec_IpInf.tn[3] = First_Number(g, IpRow::SanAfter, c, 2);
   if (Setup_Ary(383) == QLatin1String("YES")) Rec_IpInf.SHBonin = float(Val(Cell(g, IpRow::SHBonin, c)));
   for (int row : kDateRows)
-    if (!dates[row].isEmpty()) g.SetText(row, c, Dashed(dates[row]));
+    if (!dates[row].isEmpty()) g.SetText(row, c, Dashed_Ymd(dates[row]));
 
   // 3. a new ward proposes its first free room
   if (r == IpRow::Ward && !Trim(Rec_IpInf.IpBil).isEmpty()) {

@@ -34,17 +34,16 @@
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 #include "reception/waitsys.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-constexpr int kTwips = 15;
 constexpr VbColor kSelectedText = 0x0080FF;  // &H80FF, orange
 // Panels without a colour of their own: dark enough for the white caption of a raised panel.
 constexpr VbColor kPanelBack = Rgb(64, 96, 144);
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 // The number an entry of a filter list starts with ("55.치과" is 55); its place when it has none.
 int Entry_Number(const QComboBox* c) {

@@ -21,12 +21,12 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "platform/win/profile.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-QString Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 
 // True when the fee schedule has a row whose column (upper-cased) equals the code.
 bool Medi_HasCode(Database* db, const char* column, const char* code) {

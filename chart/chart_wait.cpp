@@ -14,6 +14,7 @@
 #include "platform/win/clock.h"
 #include "reception/wait_edit.h"
 #include "reception/waitsys.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kChartCol = 7;
 constexpr int kTimeCol = 5;
 
-QString Cell(const Spread& g, int row, int col) { return g.GetText(row, col); }
 QString Now_Text() { return Clock_Now().toString(QStringLiteral("HH:mm:ss")); }
 
 void Timer_Stop(ChartWait& w) {
@@ -153,7 +153,7 @@ bool DeGi_OtherRoomShown(const ChartWait& w) {
 void DeGi_DblClick(ChartWait& w, int col, int row) {
   (void)col;
   if (!w.ChtDeGi || row <= 0) return;
-  const QString chartNo = Trim(Cell(*w.ChtDeGi, row, kChartCol));
+  const QString chartNo = Trim(Cell_Raw(*w.ChtDeGi, row, kChartCol));
   if (chartNo.isEmpty()) return;
   if (w.openPatient) w.openPatient(chartNo, false);
   if (DeGi_OtherRoomShown(w)) {
@@ -186,10 +186,10 @@ void DeGi_RightClick(ChartWait& w, int clickType, int col, int row) {
   if (clickType != 0 || row < 1) return;
   Spread& g = *w.ChtDeGi;
   g.SetActiveCell(row, 1);
-  const QString chartNo = Trim(Cell(g, row, kChartCol));
+  const QString chartNo = Trim(Cell_Raw(g, row, kChartCol));
   if (!chartNo.isEmpty() && w.openPatient) w.openPatient(chartNo, true);
   if (col != 4 || !w.roomMenuNamed || !w.roomMenuNamed()) return;
-  const int room = int(Val(Cell(g, row, 4).left(2)));
+  const int room = int(Val(Cell_Raw(g, row, 4).left(2)));
   if (chartNo.isEmpty()) return;
   if (w.roomMenu) w.roomMenu(room >= 0 && room <= 10 ? room : -1);
 }
@@ -201,7 +201,7 @@ bool DeGi_MoveRoom(ChartWait& w, int index) {
     Spread& g = *w.ChtDeGi;
     const int row = g.ActiveRow();
     g.SetRow(row);
-    const QString chartNo = Trim(Cell(g, row, kChartCol));
+    const QString chartNo = Trim(Cell_Raw(g, row, kChartCol));
     const QString date = Visit_Date(w);
     if (!chartNo.isEmpty() && !date.isEmpty()) {
       changed = Update_Rows(List_Path(date), QStringLiteral("update list set gb5 = ? where \"Key\" = ?"),
@@ -227,9 +227,9 @@ bool DeGi_Drop(ChartWait& w, int row, int newRow) {
   }
   Timer_Stop(w);
   const Spread& g = *w.ChtDeGi;
-  const QString chartNo = Trim(Cell(g, row, kChartCol));
-  auto secs = [&](int r) { return WaitTime_Seconds(Cell(g, r, kTimeCol)); };
-  auto charted = [&](int r) { return !Trim(Cell(g, r, kChartCol)).isEmpty(); };
+  const QString chartNo = Trim(Cell_Raw(g, row, kChartCol));
+  auto secs = [&](int r) { return WaitTime_Seconds(Cell_Raw(g, r, kTimeCol)); };
+  auto charted = [&](int r) { return !Trim(Cell_Raw(g, r, kChartCol)).isEmpty(); };
 
   const int above = newRow >= 2 ? secs(newRow - 1) : 0;
   const int below = charted(newRow) ? secs(newRow) : 0;

@@ -17,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
@@ -25,7 +26,6 @@ namespace {
 constexpr int kSlipTable = 35, kPresentTable = 37, kDisTable = 33, kDisDayTable = 330;
 constexpr VbColor kMarkedRow = 33023;
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 QString PageNo(int p) { return QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')); }
 QString PageKey(const ChartWriteVisit& v, int p) { return v.date + v.chartNo + QStringLiteral("^") + PageNo(p); }
 QString DashedDate(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }

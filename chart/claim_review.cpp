@@ -46,20 +46,17 @@
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
 #include "reception/wait_edit.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-const QString kNotReady = QStringLiteral("아직 준비되지 않았습니다.");
 const VbColor kLightYellow(0x80FFFF), kWhite(0xFFFFFF), kLightCyan(0xFFFF80);
 constexpr int kFeeNarrow = 5925, kFeeWide = 15215;
 
 QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-void Select(QComboBox* c, int i) {
-  if (c && i >= 0 && i < c->count()) c->setCurrentIndex(i);
-}
 
 void Events() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();

@@ -57,14 +57,13 @@
 #include "reception/reception_searches.h"
 #include "reception/tool_menu.h"
 #include "reception/waitsys.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
 const QString kBarNotReady = QStringLiteral("아직 준비되지 않았습니다.");
-void Yield() { QCoreApplication::processEvents(); }
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 bool Code_Plain(const QString& code) {
   if (code.isEmpty() || code.size() > 10) return false;

@@ -14,21 +14,21 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "reception/reception_globals.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-constexpr int16_t kDisTable = 13;
+constexpr int16_t kDisCodeTable = 13;
 constexpr int16_t kByCode = 1, kByOwnCode = 4;
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
 
 // Disease codes are kept in capitals; a code typed in small letters finds its row.
 bool Lookup(const QString& t, int16_t index) {
   const QString key = Trim(t).toUpper();
   if (key.isEmpty()) return false;
-  return Find_Data(kDisTable, key, Db_Dis + QStringLiteral(".mdb"), index);
+  return Find_Data(kDisCodeTable, key, Db_Dis + QStringLiteral(".mdb"), index);
 }
 bool Dotting_Applies(const QString& t) { return t.mid(3, 1) != QLatin1String(".") && Trim(t).size() > 3; }
 QString Dotted(const QString& t) { return t.left(3) + QLatin1Char('.') + t.mid(3); }

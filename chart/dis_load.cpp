@@ -13,30 +13,29 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
-QString Month_Path(const QString& ymd) { return Trim(Setup_Ary(30)) + ymd.mid(2, 4) + QStringLiteral(".mdb"); }
-QString Num(int v) { return QString::number(v); }
+QString Int_Text(int v) { return QString::number(v); }
 
 // One diagnosis line into a row; sang and the date come from the caller's record.
 void Dx_Row(Spread& dx, int row, const DisLine& d, const QString& date, const QString* sang) {
   const QString code = Trim(d.code).toUpper();
   dx.SetText(row, 1, code);
   dx.SetText(row, 2, Trim(d.nm));
-  if (!code.isEmpty()) dx.SetText(row, 3, Num(d.ro));
+  if (!code.isEmpty()) dx.SetText(row, 3, Int_Text(d.ro));
   dx.SetText(row, 4, Trim(date));
-  dx.SetText(row, 5, Num(d.susul));
-  dx.SetValue(row, 6, Num(d.kwa));
-  dx.SetValue(row, 7, Num(d.kulka));
+  dx.SetText(row, 5, Int_Text(d.susul));
+  dx.SetValue(row, 6, Int_Text(d.kwa));
+  dx.SetValue(row, 7, Int_Text(d.kulka));
   dx.SetText(row, 8, Trim(d.tuk).toUpper());
   if (sang) dx.SetText(row, 9, Trim(*sang).toUpper());
-  dx.SetValue(row, 10, Num(d.gb));
-  dx.SetValue(row, 11, Num(d.way));
-  dx.SetValue(row, 12, Num(d.wayy));
+  dx.SetValue(row, 10, Int_Text(d.gb));
+  dx.SetValue(row, 11, Int_Text(d.way));
+  dx.SetValue(row, 12, Int_Text(d.wayy));
 }
 
 void DisDay_Show(Spread& dx) {

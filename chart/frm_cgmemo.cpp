@@ -30,11 +30,11 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/codepage.h"
 #include "reception/mask_edit.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 namespace {
 
-constexpr int kTwips = 15;  // twips a pixel
 constexpr int kMinWidth = 3420, kMinHeight = 5250;
 constexpr int kHeadHeight = 300;
 constexpr int kPieceBytes = 26;  // the width of an order line's name
@@ -42,10 +42,9 @@ const QString kSection = QStringLiteral("청구메모");
 const QString kTabSection = QStringLiteral("청구메모탭");
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString Cell(const Spread& g, int row, int col) { return g.GetText(row, col); }
 
 bool Row_Used(const Spread& g, int row) {
-  return !Trim(Cell(g, row, OrdCol::Code)).isEmpty() || !Trim(Cell(g, row, OrdCol::Name)).isEmpty();
+  return !Trim(Cell_Raw(g, row, OrdCol::Code)).isEmpty() || !Trim(Cell_Raw(g, row, OrdCol::Name)).isEmpty();
 }
 
 QString Box_Text(const QPlainTextEdit* box) { return box->toPlainText().replace(QLatin1Char('\n'), kCrLf); }
@@ -68,16 +67,16 @@ int16_t Inpatient_Flag(int index) {
 QString CgMemo_UserCode() { return Trim(Setup_Ary(446)); }
 
 bool CgMemo_RowIsOfTab(const Spread& grid, int row, int tab, const QString& userCode) {
-  const QString code = Cell(grid, row, OrdCol::Code);
+  const QString code = Cell_Raw(grid, row, OrdCol::Code);
   if (tab == CgTab::Memo) return !userCode.isEmpty() && code.toLower() == userCode.toLower();
-  return Trim(code).isEmpty() && !Trim(Cell(grid, row, OrdCol::Name)).isEmpty();
+  return Trim(code).isEmpty() && !Trim(Cell_Raw(grid, row, OrdCol::Name)).isEmpty();
 }
 
 QString CgMemo_ReadText(const Spread& grid, int tab, const QString& userCode) {
   if (tab == CgTab::Memo && userCode.isEmpty()) return QString();
   QStringList lines;
   for (int r = tab == CgTab::Memo ? 1 : 2; r <= grid.MaxRows(); ++r)
-    if (CgMemo_RowIsOfTab(grid, r, tab, userCode)) lines << Cell(grid, r, OrdCol::Name);
+    if (CgMemo_RowIsOfTab(grid, r, tab, userCode)) lines << Cell_Raw(grid, r, OrdCol::Name);
   return lines.join(kCrLf);
 }
 

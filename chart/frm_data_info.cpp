@@ -13,12 +13,12 @@
 namespace qel {
 
 namespace {
-const QString kCaption = QStringLiteral(" 성분 정보");
+const QString kInfoCaption = QStringLiteral(" 성분 정보");
 }
 
 FrmDataInfo::FrmDataInfo(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmDataInfo"));
-  setWindowTitle(kCaption);
+  setWindowTitle(kInfoCaption);
   resize(720, 520);
   auto* lay = new QVBoxLayout(this);
   pnlTitle = new QLabel(this);

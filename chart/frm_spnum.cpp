@@ -19,7 +19,7 @@ namespace qel {
 
 namespace {
 
-const QString kCaption = QStringLiteral("본인일부부담금산정특례 관련 특정기호를 입력하세요");
+const QString kSpNumCaption = QStringLiteral("본인일부부담금산정특례 관련 특정기호를 입력하세요");
 
 std::vector<SpNumRow> Build_V() {
   // The rows of a code: its earlier wordings close the day before the next one starts.
@@ -121,7 +121,7 @@ QString SpNum_Complete(const QString& text, QChar letter) {
 
 FrmSpNum::FrmSpNum(QWidget* parent, bool fCodes) : QDialog(parent), fCodes_(fCodes) {
   setObjectName(fCodes ? QStringLiteral("FrmSpNumF") : QStringLiteral("FrmSpNum"));
-  setWindowTitle(kCaption);
+  setWindowTitle(kSpNumCaption);
   setModal(true);
   const std::vector<SpNumRow> rows = SpNum_Rows(fCodes);
   const int cols = fCodes ? 2 : 4;

@@ -23,11 +23,11 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "reception/mask_edit.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 }  // namespace
 
 void frmchart::Edit_Wire() {

@@ -20,17 +20,16 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 // Setting 271 (the obstetric data) empty or ending in "OB": F4 and F9 press their buttons.
 bool Buttons_ForObstetric() {
   const QString s = Trim(Setup_Ary(271));
   return s.isEmpty() || s.toUpper().endsWith(QLatin1String("OB"));
 }
-const QString kNotReady = QStringLiteral("아직 준비되지 않았습니다.");
 }  // namespace
 
 QString frmchart::Button_Text(int col) const {

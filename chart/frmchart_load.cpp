@@ -46,6 +46,7 @@
 #include "reception/frm_send.h"
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
@@ -53,9 +54,6 @@ namespace {
 
 constexpr quint16 kListenerPort = 9070;
 
-QString Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
-int First_Digit(int code) { return int(Val(Trim(Setup_Ary(code)).left(1))); }
 
 std::unique_ptr<QLockFile>& Instance_Lock() {
   static std::unique_ptr<QLockFile> lock;
@@ -98,9 +96,6 @@ const QStringList kGb6{"0.등록구분", "1.보훈", "2.희귀난치대상자", 
 // The list place of a department code (55 stands at place 26).
 int Dept_Place(int code) { return code == 55 ? 26 : code; }
 
-void Select(QComboBox* c, int index) {
-  if (index >= 0 && index < c->count()) c->setCurrentIndex(index);
-}
 
 // Columns of a designed grid: titles and widths.
 void Design(Spread& g, int rows, const QStringList& titles, double width = 8) {

@@ -41,19 +41,14 @@
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 #include "reception/visit_register.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
-int First_Digit(int code) { return int(Val(Trim(Setup_Ary(code)).left(1))); }
-void Yield() { QCoreApplication::processEvents(); }
 int Index(QComboBox* c) { return c ? c->currentIndex() : 0; }
-void Select(QComboBox* c, int index) {
-  if (c && index >= 0 && index < c->count()) c->setCurrentIndex(index);
-}
-QDate Shown_Date(const QString& text) { return QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd")); }
+QDate Shown_QDate(const QString& text) { return QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd")); }
 
 }  // namespace
 
@@ -356,7 +351,7 @@ void frmchart::Ah_CountShow() {
 void frmchart::Calendar_MarkVisits() {
   Spread& g = *PersonSpread[4];
   for (int r = 1; r <= g.MaxRows(); ++r) {
-    const QDate day = Shown_Date(g.GetText(r, 1));
+    const QDate day = Shown_QDate(g.GetText(r, 1));
     if (Trim(g.GetText(r, 1)).size() != 10 || !day.isValid()) break;
     const int gb3 = int(Val(g.GetText(r, 15)));
     if (Trim(Setup_Ary(197)) != QLatin1String("NO") && Val(g.GetText(r, 10)) <= 0 && Val(g.GetText(r, 3)) <= 0 && gb3 != 23)
@@ -407,7 +402,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
   for (int r = 1; r <= PersonSpread[4]->MaxRows(); ++r) {
     const QString shown = Trim(PersonSpread[4]->GetText(r, 1));
     if (shown.size() != 10) break;
-    const QDate day = Shown_Date(shown);
+    const QDate day = Shown_QDate(shown);
     if (!day.isValid()) break;
     SSMonth1->SetDayCaption(day, QString());
     SSMonth1->SetDayStyle(day, QStringLiteral("clear"));

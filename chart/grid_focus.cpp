@@ -4,11 +4,11 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/ui/spread.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 }  // namespace
 
 void ChtSp_LeaveCellRule(int index, Spread& grid, int newCol, int newRow, const GridFocusHooks& hooks) {

@@ -17,14 +17,12 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
-bool Yes(int code) { return Setting(code).toUpper() == QLatin1String("YES"); }
-QString Cell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
 int Lead(int code) { return int(Val(Setting(code).left(1))); }
 
 void Normal_Mode(Spread& g) {

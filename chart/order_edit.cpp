@@ -15,16 +15,12 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
-bool Yes(int code) { return Setting(code).toUpper() == QLatin1String("YES"); }
-QString Cell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
-QString Num_Text(double v) { return QString::number(v, 'g', 10); }
-int Next_Row(const Spread& g, int r) { return r < g.MaxRows() ? r + 1 : r; }
 // The key code of a key the input method is composing.
 constexpr int kKeyImeProcess = 229;
 bool Line_Empty(const Spread& g, int r) { return Cell(g, r, OrdCol::Code).isEmpty() && Cell(g, r, OrdCol::Name).isEmpty(); }

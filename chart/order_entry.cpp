@@ -17,6 +17,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/reception_globals.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
@@ -24,12 +25,7 @@ namespace {
 
 constexpr int16_t kMediTable = 15;
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
-bool Yes(int code) { return Setting(code).toUpper() == QLatin1String("YES"); }
 
-// A number as the cells show it: "2", "0.5".
-QString Num_Text(double v) { return QString::number(v, 'g', 10); }
-QString Cell(Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
 
 void Clear_Line(Spread& g, int r) { g.ClearRange(r, 1, r, g.MaxCols(), true); }
 
@@ -39,8 +35,6 @@ void Line_ForeColor(Spread& g, int r, VbColor c) {
   g.SetForeColor(c);
 }
 
-// The row after r, r itself when it is the last row.
-int Next_Row(const Spread& g, int r) { return r < g.MaxRows() ? r + 1 : r; }
 
 }  // namespace
 

@@ -11,12 +11,12 @@
 #include "core/vb_convert.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-QString Cell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
 
 bool Usage_Kind(int v) {
   return v == 4 || v == 23 || v == 24 || v == 26 || v == 27 || (v >= 29 && v <= 34) || (v >= 37 && v <= 39) ||

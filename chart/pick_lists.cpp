@@ -16,13 +16,13 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
 QString Text_Of(const Query& q, const char* column) { return q.Value(QString::fromLatin1(column)).toString(); }
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 void Sort_Rows(Spread& g, int rows, int key1, int key2) {
   if (rows < 2) return;

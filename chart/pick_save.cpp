@@ -15,16 +15,14 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
-bool Yes(int code) { return Setting(code).toUpper() == QLatin1String("YES"); }
-QString Cell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
 QString No4(const QString& n) { return (QStringLiteral("0000") + Trim(n)).right(4); }
-QString Fit(const QString& s) { return Str_FixWidth(s, 0); }
+QString Fit_Width(const QString& s) { return Str_FixWidth(s, 0); }
 
 void Db_Warn(int16_t result, const QString& path) {
   if (result > 0) Msg_Box(path + QStringLiteral(" 데이타베이스 확인"), vbExclamation, QStringLiteral("확인"));
@@ -62,7 +60,7 @@ void PickSave::Memo_Save(int row) {
   if (chart.isEmpty() || name.isEmpty() || (row != 4 && row != 5)) return;
   const Spread& g = *ChtSp[ChtGrid::Info];
   One_Write(Db_Person, QStringLiteral("UPDATE person SET Mv = ?, Mm = ? WHERE rtrim(code) = ?"),
-            {Fit(Str_FixWidth(Cell(g, 4, 2), 60)), Fit(Str_FixWidth(Cell(g, 5, 2), 60)), chart});
+            {Fit_Width(Str_FixWidth(Cell(g, 4, 2), 60)), Fit_Width(Str_FixWidth(Cell(g, 5, 2), 60)), chart});
 }
 
 void PickSave::Line_Save(int index, int row) {
@@ -213,10 +211,10 @@ void PickSave::Routine_Save(int row) {
   if (!db || !db->Begin()) return;
   bool ok = db->Exec(QStringLiteral("UPDATE slip SET No = ?, DefDay = ?, Tt1 = ? WHERE rowid = (SELECT rowid FROM slip "
                                     "WHERE rtrim(Key) = ? LIMIT 1)"),
-                     {QStringLiteral("01"), title, Fit(group), code});
+                     {QStringLiteral("01"), title, Fit_Width(group), code});
   if (ok && db->Changes() == 0)
     ok = db->Exec(QStringLiteral("INSERT INTO slip (Key, No, DefDay, Tt1) VALUES (?, ?, ?, ?)"),
-                  {code, QStringLiteral("01"), title, Fit(group)});
+                  {code, QStringLiteral("01"), title, Fit_Width(group)});
   if (ok) db->Commit();
   else db->Rollback();
 }

@@ -25,17 +25,17 @@
 namespace qel {
 
 namespace {
-int16_t ComboIndex(QComboBox* box) { return box ? int16_t(box->currentIndex()) : int16_t(0); }
+int16_t Box_Index(QComboBox* box) { return box ? int16_t(box->currentIndex()) : int16_t(0); }
 }  // namespace
 
 void PriceChart_Fill(frmchart& w, PriceChart& pc) {
   pc.ChartNo = w.ChtMask[0]->text().trimmed();
   pc.VisitDate = w.ChtMask[1]->text();
   pc.Name = w.Text1->text();
-  pc.VisitKind = ComboIndex(w.ChtComBo[0]);
-  pc.ConsultKind = ComboIndex(w.ChtComBo[1]);
-  pc.SpecialCase = ComboIndex(w.ChtComBo[2]);
-  pc.RegKind = ComboIndex(w.ChtComBo[5]);
+  pc.VisitKind = Box_Index(w.ChtComBo[0]);
+  pc.ConsultKind = Box_Index(w.ChtComBo[1]);
+  pc.SpecialCase = Box_Index(w.ChtComBo[2]);
+  pc.RegKind = Box_Index(w.ChtComBo[5]);
   pc.ListId = w.ChtSp[0]->GetText(8, 2);
   pc.ResidentNo = Cur_Jumin;
   pc.History = w.PersonSpread[4];

@@ -34,11 +34,11 @@
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
-void Yield() { QCoreApplication::processEvents(); }
 }  // namespace
 
 bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool findAdmission, bool needPages) {

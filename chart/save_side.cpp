@@ -8,14 +8,14 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
-bool Charged(const QString& code) {
+bool Charged_Code(const QString& code) {
   const QString c = Trim(code);
   return !c.isEmpty() && !c.endsWith('+') && !c.endsWith('-') && !c.endsWith('*');
 }
@@ -41,7 +41,7 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
   if (mode != QLatin1String("D") && kind >= 1 && kind <= 5) {
     for (int r = 2; r <= order.MaxRows() && !mark; ++r)
       mark = Trim(order.GetText(r, 9)).toUpper() == QLatin1String("AH200") && Trim(order.GetText(r, 10)) == QLatin1String("4") &&
-             Charged(order.GetText(r, 1));
+             Charged_Code(order.GetText(r, 1));
   }
   const QString key = Trim(date) + Trim(chartNo);
   DbError e;

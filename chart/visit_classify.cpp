@@ -10,16 +10,15 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 // "09:00" gives 900.
 int Clock_Number(const QString& hhmm) { return int(Val(hhmm.mid(0, 2) + hhmm.mid(3, 2))); }
 QDate Ymd_Date(const QString& ymd) { return QDate::fromString(Trim(ymd), QStringLiteral("yyyyMMdd")); }
-QString Dashed(const QString& ymd) { return ymd.left(4) + '-' + ymd.mid(4, 2) + '-' + ymd.mid(6, 2); }
 
 bool Ask_FirstVisit(double x, long long y) {
   const QString text = QStringLiteral("마지막 진료 후 ") + QString::number(x) + QStringLiteral("일( ") + QString::number(y) +

@@ -87,7 +87,7 @@ void Set_Err(DbError* err, const DbError& e) {
   if (err) *err = e;
 }
 
-QString Shown_Date(const QString& ymd) {
+QString Shown_Ymd(const QString& ymd) {
   const QString d = Trim(ymd);
   if (d.size() != 8) return d;
   return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2);
@@ -316,7 +316,7 @@ void AskMemoTab::AskMemo_ClearValues() {
 void AskMemoTab::AskMemo_NewEntry() {
   AskMemo_ClearValues();
   form_.SetText(AskForm::Chart, AskForm::Value, ChartNo + QStringLiteral(" / ") + PatientName);
-  form_.SetText(AskForm::Date, AskForm::Value, Shown_Date(MemoDate));
+  form_.SetText(AskForm::Date, AskForm::Value, Shown_Ymd(MemoDate));
   DbError e;
   const int32_t next = AskMemo_NextRowNo(Path, ChartNo, MemoDate, &e);
   form_.SetText(AskForm::Number, AskForm::Value, QString::number(next));
@@ -364,7 +364,7 @@ void AskMemoTab::AskMemo_ListLoad() {
   int r = AskList::First;
   for (const AskMemoRow& row : rows) {
     if (r > list_.MaxRows()) list_.SetMaxRows(r);
-    list_.SetText(r, AskList::Date, Shown_Date(row.ymd));
+    list_.SetText(r, AskList::Date, Shown_Ymd(row.ymd));
     list_.SetText(r, AskList::Number, QString::number(row.rowNo));
     list_.SetText(r, AskList::Name, row.name);
     list_.SetText(r, AskList::Code, row.code);
@@ -386,7 +386,7 @@ void AskMemoTab::AskMemo_RecordLoad(const QString& ymd, int32_t rowNo) {
     return;
   }
   form_.SetText(AskForm::Chart, AskForm::Value, ChartNo + QStringLiteral(" / ") + PatientName);
-  form_.SetText(AskForm::Date, AskForm::Value, Shown_Date(row.ymd));
+  form_.SetText(AskForm::Date, AskForm::Value, Shown_Ymd(row.ymd));
   form_.SetText(AskForm::Number, AskForm::Value, QString::number(row.rowNo));
   form_.SetRow(AskForm::Code);
   form_.SetCol(AskForm::Value);

@@ -15,14 +15,13 @@
 #include "fee/calc_state.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
-QString Num(double v) { return QString::number(v); }
-QString Month_Path(const QString& ymd) { return Trim(Setup_Ary(30)) + ymd.mid(2, 4) + QStringLiteral(".mdb"); }
+QString Dbl_Text(double v) { return QString::number(v); }
 
 }  // namespace
 
@@ -35,29 +34,29 @@ void OrderLine_FillLoaded(Spread& order, int r, const QString& visitDate) {
   const int16_t br3 = perSlot ? m.brk[3][s] : m.br[3];
   const int16_t br4 = perSlot ? m.brk[4][s] : m.br[4];
   order.SetText(r, 7, Trim(m.Unit));
-  order.SetText(r, 8, Num(m.Nc));
+  order.SetText(r, 8, Dbl_Text(m.Nc));
   order.SetText(r, 9, Trim(m.ycode[s]));
-  order.SetText(r, 10, Num(br1));
-  order.SetText(r, 11, Num(br2));
-  order.SetText(r, 12, Num(br3));
-  order.SetText(r, 13, Num(Medi_PayKind(br1, br4, int32_t(CLng(m.price[1][s].ToDouble())),
+  order.SetText(r, 10, Dbl_Text(br1));
+  order.SetText(r, 11, Dbl_Text(br2));
+  order.SetText(r, 12, Dbl_Text(br3));
+  order.SetText(r, 13, Dbl_Text(Medi_PayKind(br1, br4, int32_t(CLng(m.price[1][s].ToDouble())),
                                         int32_t(CLng(m.price[2][s].ToDouble())))));
   for (int k = 1; k <= 5; ++k) order.SetText(r, 13 + k, m.price[k][s].ToString());
   order.SetText(r, 19, Trim(m.tt[1]));
   order.SetText(r, 20, Trim(m.tt[2]));
   order.SetText(r, 21, Trim(m.tt[3]));
-  order.SetText(r, 22, Num(m.tn[2]));
+  order.SetText(r, 22, Dbl_Text(m.tn[2]));
   order.SetText(r, 23, m.tt[5]);
   order.SetText(r, 24, Trim(m.Sungbun[s]).left(4));
   order.SetText(r, 25, m.DurSw[s]);
-  order.SetText(r, 26, Num(m.DurAge[s]));
-  order.SetText(r, 27, Num(m.DurAgeSw[s]));
+  order.SetText(r, 26, Dbl_Text(m.DurAge[s]));
+  order.SetText(r, 27, Dbl_Text(m.DurAgeSw[s]));
   // the family prices of columns 29 to 33, as order entry fills them for a typed line
   const int keepRow = order.ActiveRow(), keepCol = order.ActiveCol();
   order.SetActiveCell(r, keepCol);
   ChtSp_PriceCols(order, visitDate);
   order.SetActiveCell(keepRow, keepCol);
-  order.SetText(r, 34, Num(m.br[4]));
+  order.SetText(r, 34, Dbl_Text(m.br[4]));
   order.SetText(r, 35, Trim(m.Sungbun[s]));
   if (Yes(376)) {
     order.SetRow(r);
@@ -141,10 +140,10 @@ DayVisitState DayVisit_Read(Spread& order, const QString& chartNo, const QString
       }
       order.SetText(r, 1, lineCode);
       order.SetText(r, 2, Trim(ln.nm));
-      order.SetText(r, 3, Num(ln.dos));
-      order.SetText(r, 4, Num(ln.day));
+      order.SetText(r, 3, Dbl_Text(ln.dos));
+      order.SetText(r, 4, Dbl_Text(ln.day));
       order.SetText(r, 5, Trim(ln.yb));
-      order.SetText(r, 6, Num(ln.sw));
+      order.SetText(r, 6, Dbl_Text(ln.sw));
     }
   }
   return st;

@@ -54,16 +54,14 @@
 #include "reception/visit_write.h"
 #include "reception/waitsys.h"
 #include "services/class_dur.h"
+#include "chart/chart_small.h"
 
 namespace qel {
 
 namespace {
 
-const QString kNotReady = QStringLiteral("아직 준비되지 않았습니다.");
 
-bool Yes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 int Lead2(int code) { return int(Val(Trim(Setup_Ary(code)).left(2))); }
-void Yield() { QCoreApplication::processEvents(); }
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 bool Charged_NoMark(const QString& code) {
@@ -76,7 +74,6 @@ bool Charged_NoMark(const QString& code) {
 }  // namespace
 
 namespace {
-QString Dashed(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }
 }  // namespace
 
 ChartSaveView Chart_SaveView(frmchart& w) {

@@ -287,4 +287,6 @@ void AskDis_Select(frmAskInf& w, int16_t list, int row) {
   Number_AndSort(g);
 }
 
+void AskDis_WriteRow(Spread& g, int row, const AskDisSlot& s, int n) { Write_Row(g, row, s, n); }
+
 }  // namespace qel

@@ -217,5 +217,7 @@ void AskDis_DayRows(frmAskInf& w);
 // Chooses the statement's diagnoses into AskDisSpread (the inpatient rule, the clinic's day rule or
 // the outpatient selection), then numbers column 13 and sorts by date, order number and position.
 void AskDis_Select(frmAskInf& w, int16_t list, int row);
+// Writes one chosen diagnosis into row `row` of AskDisSpread (columns 1 to 12; n its place in the record).
+void AskDis_WriteRow(Spread& g, int row, const AskDisSlot& s, int n);
 
 }  // namespace qel

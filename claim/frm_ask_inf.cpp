@@ -24,6 +24,8 @@
 #include "claim/files/record_grids.h"
 #include "claim/frm_end.h"
 #include "claim/frm_medi_add.h"
+#include "claim/mast_print.h"
+#include "claim/print/cho_list_print.h"
 #include "claim/print/stmt_text.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
@@ -144,6 +146,9 @@ frmAskInf::frmAskInf(QWidget* parent) : QWidget(parent) {
   if (!Ask_MainHook) Ask_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
     Ask_Main(w, l, m, d, k, y, mo);
   };
+  if (!Mast_MainHook) Mast_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
+    Mast_Main(w, l, m, d, k, y, mo);
+  };
 }
 
 frmAskInf::~frmAskInf() { StmtPrint_Uninstall(*this); }
@@ -165,7 +170,8 @@ void frmAskInf::BuildControls() {
     connect(g, &Spread::DblClick, this, [this, i](int col, int row) { ChoSpread_DblClick(i, col, row); });
     connect(g, &Spread::Click, this, [this, i](int col, int row) { ChoSpread_Click(i, col, row); });
     connect(g, &Spread::ButtonClicked, this, [this, i](int col, int row, int) { ChoSpread_ButtonClicked(i, col, row); });
-    connect(g, &Spread::RightClick, this, [this, i](int, int, int row, int, int) { ChoSpread_RightClick(i, row); });
+    connect(g, &Spread::RightClick, this,
+            [this, i](int type, int, int row, int, int) { ChoSpread_RightClick(i, row, type); });
   };
   for (int i = 0; i < 4; ++i) {
     SpCha_[i] = new Spread(this);
@@ -767,10 +773,10 @@ void frmAskInf::ChoSpread_ButtonClicked(int index, int col, int row) {
   ChoList_MarkOnly(*ChoSpread_[3], col, row);
 }
 
-void frmAskInf::ChoSpread_RightClick(int index, int row) {
-  // The header row offers the list printing, which comes with the printed lists.
+void frmAskInf::ChoSpread_RightClick(int index, int row, int clickType) {
+  if (clickType != 0) return;
   if (row <= 0) {
-    NotReady();
+    ChoList_PrintMenu(*this, index);
     return;
   }
   PerSer_Panel->show();

@@ -126,7 +126,8 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   void ChoSpread_DblClick(int index, int col, int row);
   void ChoSpread_Click(int index, int col, int row);
   void ChoSpread_ButtonClicked(int index, int col, int row);
-  void ChoSpread_RightClick(int index, int row);
+  // Click type 0 only: a data row opens the name search, the header row prints the lists.
+  void ChoSpread_RightClick(int index, int row, int clickType = 0);
   void Text1_GotFocus();
   void Text1_KeyDown(int keyCode);
   void Command1_Click();

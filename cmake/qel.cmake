@@ -1,3 +1,16 @@
+# Unity builds: each library compiles its files in batches (files of one folder go together, as the
+# glob sorts them), so the heavy headers are parsed once a batch instead of once a file. File-local
+# helpers therefore carry names unique in their folder (or sit in a named namespace).
+option(QEL_UNITY "Compile each library and test folder in batches of files" ON)
+set(QEL_UNITY_BATCH 8 CACHE STRING "Files a batch")
+# Folders whose file-local helpers still share names; they compile file by file until renamed.
+set(QEL_UNITY_SKIP desk claim test_desk test_claim)
+function(qel_unity target)
+  if(QEL_UNITY AND NOT target IN_LIST QEL_UNITY_SKIP)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})
+  endif()
+endfunction()
+
 # qel_library(name folder deps...): one static library of every .cpp of a folder.
 # The folder is globbed so that new files join without editing this file.
 function(qel_library name folder)
@@ -21,6 +34,7 @@ function(qel_library name folder)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
   target_precompile_headers(${name} REUSE_FROM qel_pch)
+  qel_unity(${name})
 endfunction()
 
 # qel_tests(folder libs...): one test executable of tests/<folder>/*_test.cpp.
@@ -34,6 +48,7 @@ function(qel_tests folder)
   target_link_libraries(${tname} PRIVATE test_support ${ARGN})
   target_precompile_headers(${tname} REUSE_FROM test_support)
   target_compile_options(${tname} PRIVATE ${QEL_TEST_OPT})
+  qel_unity(${tname})
   add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
   # Temporary clinics go to memory where the machine has it: the tests write many small database
   # files, and waiting for the disk at every commit made them several times slower.

@@ -23,10 +23,10 @@ namespace {
 
 bool Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
 
-QString Num(double v) { return Ask_NumText(v); }
+QString Ask_Num(double v) { return Ask_NumText(v); }
 
 // Adds a number to a cell.
-void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Num(AskList_Cell(list, row, col) + v)); }
+void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Ask_Num(AskList_Cell(list, row, col) + v)); }
 
 // Insurer condition of a claim kind, on the visit table or its alias.
 QString Insurer_Cond(int kind, const QString& t, bool weekly) {
@@ -41,11 +41,6 @@ QString Insurer_Cond(int kind, const QString& t, bool weekly) {
     case 6: return weekly ? QString() : QStringLiteral(" and %1 = 8").arg(f);
     default: return QString();
   }
-}
-
-bool Is_Psychiatric(const QString& code) {
-  const QString c = Trim(code).toUpper();
-  return c.startsWith('F') || c.startsWith(QLatin1String("G40")) || c.startsWith(QLatin1String("G41"));
 }
 
 // Removes the medical-aid rows whose main diagnosis is psychiatric (F, G40, G41).
@@ -314,7 +309,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
         list.SetText(row, AskCol::PeriodFrom, e.start);
         list.SetText(row, AskCol::PeriodTo, e.end);
         if (days > 0) list.SetText(row, AskCol::PeriodDays, QString::number(days));
-        if (support) list.SetText(row, AskCol::Support, Num(jiwon));
+        if (support) list.SetText(row, AskCol::Support, Ask_Num(jiwon));
         // The main diagnosis of the patient's kind-"02" record, by its standard code.
         disq.Reset();
         disq.Bind(1, e.code + QStringLiteral("^02"));
@@ -547,27 +542,27 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
         list.SetText(r, AskCol::Name, Trim(v[Nm].toString()));
         if (yulyek == 1) list.SetText(r, AskCol::CoPayType, QStringLiteral("1.율"));
         else if (yulyek == 2) list.SetText(r, AskCol::CoPayType, QStringLiteral("2.액"));
-        list.SetText(r, AskCol::Total, Num(v[Tot].toDouble()));
+        list.SetText(r, AskCol::Total, Ask_Num(v[Tot].toDouble()));
         list.SetText(r, AskCol::Johap, Trim(v[Johap].toString()));
-        list.SetText(r, AskCol::CoPay, Num(v[Bu].toDouble()));
+        list.SetText(r, AskCol::CoPay, Ask_Num(v[Bu].toDouble()));
         list.SetText(r, AskCol::Dept, ymd);
         list.SetText(r, AskCol::Days, ymd.right(2));
-        list.SetText(r, AskCol::So1, Num(v[So1].toDouble()));
-        list.SetText(r, AskCol::So2, Num(v[So2].toDouble()));
-        list.SetText(r, AskCol::Ga, Num(v[Pga].toDouble()));
-        list.SetText(r, AskCol::Claim, Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::So1, Ask_Num(v[So1].toDouble()));
+        list.SetText(r, AskCol::So2, Ask_Num(v[So2].toDouble()));
+        list.SetText(r, AskCol::Ga, Ask_Num(v[Pga].toDouble()));
+        list.SetText(r, AskCol::Claim, Ask_Num(v[Cho].toDouble()));
         list.SetText(r, AskCol::Count, QStringLiteral("1"));
-        list.SetText(r, AskCol::Jang, Num(v[Jang].toDouble()));
-        list.SetText(r, AskCol::Dae, Num(v[Dae].toDouble()));
-        list.SetText(r, AskCol::SetTotal, Num(v[Tot].toDouble()));
-        list.SetText(r, AskCol::SetCoPay, Num(v[Bu].toDouble()));
-        list.SetText(r, AskCol::SetClaim, Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::Jang, Ask_Num(v[Jang].toDouble()));
+        list.SetText(r, AskCol::Dae, Ask_Num(v[Dae].toDouble()));
+        list.SetText(r, AskCol::SetTotal, Ask_Num(v[Tot].toDouble()));
+        list.SetText(r, AskCol::SetCoPay, Ask_Num(v[Bu].toDouble()));
+        list.SetText(r, AskCol::SetClaim, Ask_Num(v[Cho].toDouble()));
         list.SetText(r, AskCol::Tn1, QString::number(v[Tn1].toInt()));
         list.SetText(r, AskCol::SortKey, Trim(v[Jumin].toString()) + ymd);
         if (Trim(v[Tt1].toString()) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
         if (!v[Dcode1].isNull()) list.SetText(r, AskCol::MainDis, Trim(v[Dcode1].toString()).toUpper());
         if (!early)
-          list.SetText(r, AskCol::Support, Num(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
+          list.SetText(r, AskCol::Support, Ask_Num(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
       }
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);

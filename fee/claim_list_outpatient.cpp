@@ -343,11 +343,6 @@ bool Visit_Taken(const ClaimVisit& v) {
   return FrmMediAdd_FindAppend(Ask_ChartDb, Trim(v.code), Trim(v.ymd));
 }
 
-bool Is_Psychiatric(const QString& code) {
-  const QString c = Trim(code).toUpper();
-  return c.startsWith('F') || c.startsWith(QLatin1String("G40")) || c.startsWith(QLatin1String("G41"));
-}
-
 // Medical-aid rows kept or dropped by their main diagnosis for the psychiatric lists, then the
 // row-splitting passes.
 void Psychiatric_Split(ClaimListHost& win, Spread& list, int kind) {

@@ -60,4 +60,10 @@ class AskList_DisMaster {
   QHash<QString, Entry> cache_;
 };
 
+// A psychiatric main diagnosis (F, G40, G41).
+inline bool Is_Psychiatric(const QString& code) {
+  const QString c = Trim(code).toUpper();
+  return c.startsWith('F') || c.startsWith(QLatin1String("G40")) || c.startsWith(QLatin1String("G41"));
+}
+
 }  // namespace qel

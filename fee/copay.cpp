@@ -8,11 +8,11 @@
 #include "fee/calc_state.h"
 #include "fee/claim_list.h"
 #include "fee/fee_rate.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 namespace {
 
-double Zx(int item, const QString& d, int set = 1) { return Zx_Price(int16_t(item), d, int16_t(set)); }
 
 bool DateFrom(const QString& d, const char* ymd) { return d.compare(QLatin1String(ymd)) >= 0; }
 

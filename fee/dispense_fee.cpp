@@ -1,4 +1,5 @@
 #include "fee/dispense_fee.h"
+#include "fee/fee_small.h"
 
 #include "fee/calc_state.h"
 #include "fee/fee_rate.h"
@@ -8,7 +9,6 @@ namespace qel {
 
 namespace {
 
-QString Two(int d) { return QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')); }
 
 bool From2008(const QString& date) { return Date_Plain(date) >= QLatin1String("20080101"); }
 

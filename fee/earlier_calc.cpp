@@ -1,4 +1,5 @@
 #include "fee/earlier_calc.h"
+#include "fee/fee_small.h"
 
 #include <QDate>
 
@@ -19,11 +20,7 @@ namespace qel {
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-QString Dashed(const QString& t) {
-  return t.size() == 8 ? t.left(4) + QLatin1Char('-') + t.mid(4, 2) + QLatin1Char('-') + t.mid(6, 2) : t;
-}
 
 // The percentage mark of the calling window's inpatient grid: row 13 of the column before the first
 // column whose row 2 is empty, "%" followed by a whole number; 0 when none.

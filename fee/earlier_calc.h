@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "fee/fee_rate.h"
+
 namespace qel {
 
 class FeeWindow;
@@ -82,5 +84,10 @@ void Earlier_MainPassLine(FeeWindow& win, EarlierRun& run, bool sterilizationPas
 void Earlier_OutpatientFees(FeeWindow& win, EarlierRun& run);
 void Earlier_InpatientFees(FeeWindow& win, EarlierRun& run);
 void Earlier_IvFees(FeeWindow& win, EarlierRun& run);
+
+// The fee master's price of an item on the run's date.
+inline double Zx(int16_t item, const EarlierRun& run) { return Zx_Price(item, run.ymd); }
+// The names of the fluid bands 1 to 3.
+inline const char* const kFluidBandNames[] = {"", "수액제 100ml미만", "수액제100~500ml", "수액제501~1000ml"};
 
 }  // namespace qel

@@ -8,6 +8,7 @@
 #include "fee/fee_rate.h"
 #include "fee/fee_window.h"
 #include "platform/ui/spread.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 
@@ -29,9 +30,6 @@ constexpr Visit kLines[23][2] = {
     {C, None},    {None, None}, {None, None}, {A, A},  {A, Bn},    {Bn, Bn},   {Bh, Bh},
 };
 
-void Add_Counter(FeeWindow& win, int row, int col) {
-  if (Spread* g = win.SumPriceSpread()) g->SetText(row, col, QString::number(Val(g->RawText(row, col)) + 1));
-}
 
 // The statement codes of a first (01 / 01) or return visit (01 / 02; 02 / 01 for industrial accident).
 void Consult_Codes(const EarlierRun& run, bool first) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/settings.h"
+#include "fee/fee_small.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
@@ -17,11 +18,8 @@ namespace qel {
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-Currency Cur(double v) { return Currency::FromDouble(v); }
 
-double Zx(int16_t item, const EarlierRun& run) { return Zx_Price(item, run.ymd); }
 double Zx2(int16_t item, const EarlierRun& run) { return Zx_Price2(item, run.ymd); }
 
 int16_t Whole(double v) { return CInt(v); }
@@ -56,7 +54,6 @@ void Day_Row(FeeWindow& win, const EarlierRun& run, double add) {
   g->SetText(row, SumCol_Text, QString::number(Val(g->RawText(row, SumCol_Text)) + add));
 }
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The outside-prescription line by days of supply, and the line of external drugs or injections
 // prescribed with them.
@@ -181,7 +178,6 @@ void External_Fee(FeeWindow& win, EarlierRun& run) {
   HangAmt2[15] += Cur(unit);
 }
 
-const char* const kBandNames[] = {"", "수액제 100ml미만", "수액제100~500ml", "수액제501~1000ml"};
 
 void Fluid_Fees(FeeWindow& win, EarlierRun& run) {
   if (!Claim_Passes(14, 1)) {
@@ -193,7 +189,7 @@ void Fluid_Fees(FeeWindow& win, EarlierRun& run) {
     const float fluid = run.FluidCnt[static_cast<size_t>(b)], rx = run.RxCnt[static_cast<size_t>(b + 2)];
     if (!(fluid + rx > 0)) continue;
     const float count = (fluid > 0 ? 1.0f : 0.0f) + (run.rxVisit ? rx : 0.0f);
-    const QString band = QString::fromUtf8(kBandNames[b]);
+    const QString band = QString::fromUtf8(kFluidBandNames[b]);
     const double rate = Zx(static_cast<int16_t>(85 + b), run);
     double unit;
     if (run.age < 8) {

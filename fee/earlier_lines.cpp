@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/settings.h"
+#include "fee/fee_small.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
@@ -22,21 +23,10 @@ namespace qel {
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-int Setting_Lead(int code) { return static_cast<int>(Val(Setup_Ary(code).left(2))); }
 
-Currency Cur(double v) { return Currency::FromDouble(v); }
 
-void Add_Amt(std::array<Currency, Hang_MaxIndex + 1>& arr, int index, Currency v) {
-  if (index < 0 || index > Hang_MaxIndex) return;
-  arr[static_cast<size_t>(index)] += v;
-}
 
-void Add_HangSum(int index, double v) {
-  if (index < 0 || index >= static_cast<int>(HangSum.size())) return;
-  HangSum[static_cast<size_t>(index)] = static_cast<float>(HangSum[static_cast<size_t>(index)] + v);
-}
 
 int16_t& Count(const EarlierRun& run) {
   static int16_t scratch = 0;
@@ -212,12 +202,11 @@ void Iv_CountRule(FeeWindow& win, EarlierRun& run) {
            child ? QStringLiteral("정맥내주사 만8세미만") : QStringLiteral("정맥내주사"), unit, q, run.days);
 }
 
-const char* const kBandNames[] = {"", "수액제 100ml미만", "수액제100~500ml", "수액제501~1000ml"};
 
 void Inpatient_FluidLine(FeeWindow& win, EarlierRun& run) {
   if (!(run.inpatient && run.batchInput) || !Claim_Passes(14, 1)) return;
   const int b = run.br1 - 17;
-  const QString band = QString::fromUtf8(kBandNames[b]);
+  const QString band = QString::fromUtf8(kFluidBandNames[b]);
   const double rate = Zx_Price(static_cast<int16_t>(run.br1 + 68), run.ymd);
   if (run.age < 8)
     Fee_Line(win, run, QStringLiteral("KK05") + QString::number(b) + QStringLiteral("300"), band + QStringLiteral(" 만8세미만"),

@@ -1,4 +1,5 @@
 #include "fee/earlier_surcharge.h"
+#include "fee/fee_small.h"
 
 #include <QDate>
 
@@ -14,9 +15,7 @@ namespace qel {
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-double Zx(int16_t item, const EarlierRun& run) { return Zx_Price(item, run.ymd); }
 
 // The claim code from its sixth character on, trimmed and padded on the left with "0" to three.
 QString Remainder(const QString& code) {

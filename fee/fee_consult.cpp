@@ -10,6 +10,7 @@
 #include "fee/hang_table.h"
 #include "fee/money_round.h"
 #include "platform/ui/spread.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 
@@ -66,11 +67,6 @@ int Dept_Group(int16_t dept, const QString& ymd, bool hospital) {
   return g;
 }
 
-void Add_Counter(FeeWindow& win, int row, int col) {
-  Spread* g = win.SumPriceSpread();
-  if (!g) return;
-  g->SetText(row, col, QString::number(Val(g->RawText(row, col)) + 1));
-}
 
 // 항 / 목 of a consultation line.
 void Consult_Codes(bool first, int16_t gb1) {

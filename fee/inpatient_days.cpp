@@ -14,15 +14,12 @@
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
 #include "platform/db/database.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 
 namespace {
 
-bool Fail(DbError* err, const DbError& e) {
-  if (err) *err = e;
-  return false;
-}
 
 QString Text_Of(const Query& q, const char* col) { return Trim(q.Value(QString::fromLatin1(col)).toString()); }
 

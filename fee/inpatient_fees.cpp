@@ -23,6 +23,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 
@@ -64,9 +65,6 @@ bool Same_Day(const PointRun& run, const QString& date) {
   return !d.isEmpty() && d == run.ymd;
 }
 
-QString Dashed(const QString& ymd) {
-  return ymd.size() == 8 ? ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + ymd.mid(6, 2) : ymd;
-}
 
 float Cell_Value(FeeWindow& win, int row) {
   Spread* g = win.SumPriceSpread();

@@ -21,7 +21,6 @@ namespace point_rules {
 
 namespace {
 
-void Add_Count(const PointRun& run, float q) { Hang_AddCount(run.CatIdx, q); }
 
 // A quantity as the film-count prefix of a name ("3", "2.5").
 QString Sng_Count(float q) { return QString::number(static_cast<double>(q), 'g', 7); }

@@ -1,4 +1,5 @@
 #include "fee/point_calc.h"
+#include "fee/fee_small.h"
 
 #include <QDate>
 #include <cmath>
@@ -23,19 +24,10 @@ namespace qel {
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool Setting_Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
 
-// The number of the first two characters of a setting ("1.산재가" gives 1).
-int Setting_Lead(int code) { return static_cast<int>(Val(Setup_Ary(code).left(2))); }
 
-Currency Cur(double v) { return Currency::FromDouble(v); }
 
-// yyyy-mm-dd of an 8-character yyyymmdd text; other texts as they stand.
-QString Dashed(const QString& t) {
-  return t.size() == 8 ? t.left(4) + QLatin1Char('-') + t.mid(4, 2) + QLatin1Char('-') + t.mid(6, 2) : t;
-}
 
 // yyyymmdd of a 5-character usage date (year letter or digit, month, day); "" when it gives none.
 QString Usage_Ymd(const QString& usage) {
@@ -69,15 +61,7 @@ void Detail_Row(FeeWindow& win, PointRun& run, const QString& mok, const QString
 // dos × day × amount, as the category sums add it.
 Currency Times(const PointRun& run, Currency amount) { return amount * static_cast<double>(run.dos * run.day); }
 
-void Add_Amt(std::array<Currency, Hang_MaxIndex + 1>& arr, int index, Currency v) {
-  if (index < 0 || index > Hang_MaxIndex) return;
-  arr[static_cast<size_t>(index)] += v;
-}
 
-void Add_HangSum(int index, double v) {
-  if (index < 0 || index >= static_cast<int>(HangSum.size())) return;
-  HangSum[static_cast<size_t>(index)] = static_cast<float>(HangSum[static_cast<size_t>(index)] + v);
-}
 
 // The sterilization line (pass kind 1): counted, priced at its points and written; nothing more.
 void Sterile_Line(FeeWindow& win, PointRun& run) {

@@ -1,4 +1,5 @@
 #include "fee/point_rules.h"
+#include "fee/fee_small.h"
 
 #include <QDate>
 #include <cmath>
@@ -21,9 +22,7 @@ namespace qel {
 
 namespace point_rules {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool Setting_Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
 
 bool Before_Setting(const PointRun& run, int code) {
   const QString d = Date_Plain(Trim(Setup_Ary(code)));
@@ -82,6 +81,9 @@ void Code_Set(QString& code, int pos, QChar c) {
   code[pos - 1] = c;
 }
 
+// Counts a quantity under the line's class.
+void Add_Count(const PointRun& run, float q) { Hang_AddCount(run.CatIdx, q); }
+
 }  // namespace point_rules
 
 using namespace point_rules;
@@ -93,7 +95,6 @@ bool Rx_Line(const PointRun& run) { return run.sepArea && run.rxKind && run.rxDr
 
 bool Batch_Inpatient(const PointRun& run) { return run.inpatient && Setting_Yes(300); }
 
-void Add_Count(const PointRun& run, float q) { Hang_AddCount(run.CatIdx, q); }
 
 // The largest-days value of an outside-prescription line of the class, and the act line it keeps.
 void Rx_DrugLine(FeeWindow& win, PointRun& run, float& largest) {

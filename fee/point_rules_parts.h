@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/currency.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 
@@ -13,11 +14,11 @@ struct PointRun;
 
 namespace point_rules {
 
-bool In(int v, int lo, int hi);
-bool Setting_Yes(int code);
 // The visit date against a date setting (yyyymmdd or yyyy-mm-dd): true when the setting is blank
 // or the visit is before it.
 bool Before_Setting(const PointRun& run, int code);
+// Counts a quantity under the line's class.
+void Add_Count(const PointRun& run, float q);
 // The claim program's filter for a line of switch sw: side 0 when it has a material amount, side 1
 // when it has an act amount (side 0 when it has neither); side >= 0 tests that side only. Sets and
 // returns run.pass.

@@ -13,6 +13,7 @@
 #include "fee/fee_window.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 
@@ -22,15 +23,11 @@ void Put(Spread* g, int row, const QString& text) {
   if (g) g->SetText(row, SumCol_Text, text);
 }
 
-QString Num(int v) { return QString::number(v); }
+QString Int_Text(int v) { return QString::number(v); }
 
 // The claim folder of setting 43, trimmed.
 QString Claim_Folder() { return Trim(Setup_Ary(43)); }
 
-bool Fail(DbError* err, const DbError& e) {
-  if (err) *err = e;
-  return false;
-}
 
 }  // namespace
 
@@ -59,7 +56,7 @@ void Ask_HeadLoad(FeeWindow& win, int16_t nameRequest, const SlipRecord& page) {
     const QString path = claimForm ? Claim_Folder() + QStringLiteral("\\johap.mdb") : Db_Johap + QStringLiteral(".mdb");
     if (Find_Data(11, Trim(page.Johap), path, 1)) Put(g, SumRow_JohapName, Trim(Rec_Johap.Nm));
   }
-  Put(g, SumRow_JohapBun, Num(page.Johap_Bun));
+  Put(g, SumRow_JohapBun, Int_Text(page.Johap_Bun));
   Put(g, SumRow_BohoSung, page.Boho_Sung);
   Put(g, SumRow_PNm, page.PNm);
   Put(g, SumRow_AidKind, Stmt_AidKind(page.gb[1], page.gb[3]));
@@ -72,11 +69,11 @@ void Ask_HeadLoad(FeeWindow& win, int16_t nameRequest, const SlipRecord& page) {
   int32_t days = 0;
   Visit_AgeText = Age_Text(dashed, Trim(page.Jumin), page.gb[3], days);
 
-  Put(g, SumRow_Ga, Num(page.Ga));
-  Put(g, SumRow_Gb1, Num(page.gb[1]));
-  Put(g, SumRow_YulYek, Num(page.YulYek));
+  Put(g, SumRow_Ga, Int_Text(page.Ga));
+  Put(g, SumRow_Gb1, Int_Text(page.gb[1]));
+  Put(g, SumRow_YulYek, Int_Text(page.YulYek));
   Put(g, SumRow_Code, page.code);
-  Put(g, SumRow_KwanGe, Num(page.KwanGe));
+  Put(g, SumRow_KwanGe, Int_Text(page.KwanGe));
   Visit_Code = Trim(page.code);
   Visit_Gb1 = page.gb[1];
   Visit_Gb2 = page.gb[2];

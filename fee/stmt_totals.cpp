@@ -19,16 +19,13 @@
 #include "fee/money_round.h"
 #include "fee/stmt_header.h"
 #include "platform/ui/spread.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 namespace {
 
-double Zx(int item, const QString& d, int set = 1) { return Zx_Price(int16_t(item), d, int16_t(set)); }
-double Won(Currency c) { return Round_Won(c).ToDouble(); }
-double Num(Spread& g, int r, int c) { return Val(g.GetText(r, c)); }
-QString NumText(double v) { return QString::number(v, 'f', 0); }
-// The running sums of the item rows are single-precision numbers kept as text.
-QString SngText(double v) { return QString::number(float(v), 'g', 9); }
+double Won_Of(Currency c) { return Round_Won(c).ToDouble(); }
+double Cell_Val(Spread& g, int r, int c) { return Val(g.GetText(r, c)); }
 
 bool Is(const QString& h, const char* a) { return h == QLatin1String(a); }
 
@@ -151,7 +148,7 @@ double CatSurchargeFactor(int gb1, const QString& d) {
 
 // Row 41: the deduction of a medical-aid type 2 inpatient.
 void Deduction(Spread& g, int gb1, double T, double& C, double& I, double* D) {
-  const double placed = Num(g, SumRow_Deduction, 5);
+  const double placed = Cell_Val(g, SumRow_Deduction, 5);
   if (D) *D = 0;
   if (!(placed > 0 && T >= 200000)) return;
   if (gb1 >= 9 && gb1 <= 11) {
@@ -275,7 +272,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
     if ((flag == 1 || flag == 2) && row > 0) {
       RunSum& sum = sums[{row, 3 + flag}];
       if (!sum.used) {
-        sum.value = float(Num(g, row, 3 + flag));
+        sum.value = float(Cell_Val(g, row, 3 + flag));
         sum.used = true;
       }
       sum.value = float(sum.value) + float(amount);
@@ -293,7 +290,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
   for (int c = 1; c <= Hang_MaxIndex; ++c) {
     roundTables(c);
     if (HangCnt[c] > 0) g.SetText(SumRow_Hang(c), 3, QString::number(HangCnt[c]));
-    if (c == 16) N = int(Num(g, SumRow_Hang(16), 3));
+    if (c == 16) N = int(Cell_Val(g, SumRow_Hang(16), 3));
     const double a1 = HangAmt1[c].ToDouble(), a2 = HangAmt2[c].ToDouble();
     if (c == 33) CT += a1 + a2 * factor;
     if (c == 34) MR += a1 + a2 * factor;
@@ -301,8 +298,8 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
     const bool excluded = gb1 == 0 || gb1 == 7 || (gb1 >= 12 && gb1 <= 17) || (gb1 >= 8 && gb1 <= 11 && c == 43);
     if (c >= 36 && !(c > 36 && excluded)) bi += (a1 > 0 ? a1 : 0) + (a2 > 0 ? a2 : 0);
   }
-  CT = Won(Currency::FromDouble(CT));
-  MR = Won(Currency::FromDouble(MR));
+  CT = Won_Of(Currency::FromDouble(CT));
+  MR = Won_Of(Currency::FromDouble(MR));
   Sum_Cat33 = CT;
   Sum_Cat34 = MR;
   const int N0 = N;
@@ -311,7 +308,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
 
   // Surcharge and total.
   const double S = Copay_StmtSurcharge(gb1, gb3, d);
-  const double surcharge = Won(Currency::FromDouble(A2 * S));
+  const double surcharge = Won_Of(Currency::FromDouble(A2 * S));
   double T = A1 + A2 + surcharge;
   if (gb1 == 7) T -= Meal_Extra.ToDouble() + (d.compare(QLatin1String("20080101")) >= 0 ? Meal_Basic.ToDouble() : 0);
   T = Copay_Cut(T, 10);
@@ -322,7 +319,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
   in.gb1 = gb1; in.gb3 = gb3; in.gb6 = gb6;
   in.T = T; in.CT = CT; in.MR = MR; in.K35 = K35;
   in.G = HangAmt1[14].ToDouble() + HangAmt1[15].ToDouble();
-  in.D23 = Num(g, 2, 4) + Num(g, 3, 4);
+  in.D23 = Cell_Val(g, 2, 4) + Cell_Val(g, 3, 4);
   in.P = days; in.N = N; in.N0 = N0; in.rxDayAdd = Ask_RxDayAdd;
   in.age = age; in.yulYek = yulYek;
   in.newborn = Age_WithinDays(d, jumin, 27);
@@ -377,7 +374,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
       if (Spread* list = form.ChoSpread(AskIdx_List); list && Ask_Row > 0) C = Val(list->GetText(Ask_Row, 9));
   }
   if (IpPay_Percent > 0) {
-    T = C = Copay_Cut(A1 + A2 + Won(Currency::FromDouble(A2 * Zx(40, d) / 100)), 10);
+    T = C = Copay_Cut(A1 + A2 + Won_Of(Currency::FromDouble(A2 * Zx(40, d) / 100)), 10);
     I = 0;
   }
   Sum_RareSupport = Currency::FromDouble(R);

@@ -15,14 +15,12 @@
 #include "fee/stmt_header.h"
 #include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
+#include "fee/fee_small.h"
 
 namespace qel {
 namespace {
 
-double Zx(int item, const QString& d, int set = 1) { return Zx_Price(int16_t(item), d, int16_t(set)); }
-double Won(double v) { return Round_Won(Currency::FromDouble(v)).ToDouble(); }
-QString NumText(double v) { return QString::number(v, 'f', 0); }
-QString SngText(double v) { return QString::number(float(v), 'g', 9); }
+double Won_Round(double v) { return Round_Won(Currency::FromDouble(v)).ToDouble(); }
 
 bool PsychCode(const QString& code) {
   const QString k = code.left(3).toUpper();
@@ -125,8 +123,8 @@ void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int
       if (c == 35) K35 += a2;
     }
   }
-  CT = Won(CT);
-  MR = Won(MR);
+  CT = Won_Round(CT);
+  MR = Won_Round(MR);
 
   // Psychiatric fixed amount of medical aid.
   const QString firstDis = form.ChtSp(2) ? Trim(form.ChtSp(2)->GetText(1, 1)) : QString();
@@ -156,7 +154,7 @@ void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int
   in.tn2Ins = Tn2_InsTotal;
   if (gb1 == 10 || gb1 == 11) in.psychDiag = PsychCode(firstDis);
   const double S = Copay_VisitSurcharge(in);
-  const double surcharge = Won(A2 * S);
+  const double surcharge = Won_Round(A2 * S);
   const CopayOut o = Copay_Visit(in, A1, A2, S, psych);
   double T = o.T, C = o.C, I = o.I, F = o.F, R = o.R;
   if (Setup_Ary(444) == QStringLiteral("YES1")) N1 = N2 = 0;

@@ -8,18 +8,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "reception/wait_lists.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 namespace {
 
 const QString kErrTitle = QStringLiteral("에러..");
 
-void Timer_Stop(ReceptionWait& w) {
-  if (w.Timer1) w.Timer1->stop();
-}
-void Timer_Start(ReceptionWait& w) {
-  if (w.Timer1) w.Timer1->start();
-}
 
 }  // namespace
 

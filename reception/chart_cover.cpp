@@ -10,17 +10,18 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/frm_print.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 namespace {
 
 const QString kQuestion = QStringLiteral("진료기록부에 신상을 출력 할까요?");
-const QString kTitle = QStringLiteral("진료기록부 신상 출력");
+const QString kCoverTitle = QStringLiteral("진료기록부 신상 출력");
 
-bool Ask_Print() { return Msg_Box(kQuestion, vbOKCancel + vbQuestion, kTitle) == vbOK; }
+bool Ask_Print() { return Msg_Box(kQuestion, vbOKCancel + vbQuestion, kCoverTitle) == vbOK; }
 
 void Show_PrintError(const QString& err) {
-  Msg_Box(QStringLiteral("진료기록부를 출력하지 못했습니다.\n") + err, vbExclamation, kTitle);
+  Msg_Box(QStringLiteral("진료기록부를 출력하지 못했습니다.\n") + err, vbExclamation, kCoverTitle);
 }
 
 bool Send(const PageDocument& doc) {
@@ -36,13 +37,6 @@ QString After_Dot(const QString& s) {
   return (dot < 0 ? s : s.mid(dot + 1)).trimmed();
 }
 
-QString Sex_Text(const QString& jumin) {
-  switch (Jumin_Sex(jumin)) {
-    case 1: return QStringLiteral("남");
-    case 2: return QStringLiteral("여");
-    default: return {};
-  }
-}
 
 }  // namespace
 

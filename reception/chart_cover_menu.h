@@ -3,6 +3,7 @@
 // inpatient status, exit), the right button of the title panel SSPanel20, and the print-position
 // panel PanelPrint with its ruler page.
 #pragma once
+#include "core/not_ready.h"
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -28,7 +29,6 @@ inline std::function<void(const QString& slipChartno, const QString& caption)> F
 // FrmIpStats, not modal.
 inline std::function<void()> FrmIpStats_Show;
 
-inline const QString kNotReady = QStringLiteral("아직 준비되지 않았습니다.");
 
 // The reception window's values for the chart cover.
 ChartCoverInput ChartCover_Input(const frmperson& w);

@@ -27,6 +27,7 @@
 #include "reception/chart_cover.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/reception_globals.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 namespace {
@@ -70,13 +71,6 @@ PersonInfo Find_Person(Database* db, const QString& code) {
   return p;
 }
 
-QString Sex_Text(const QString& id) {
-  switch (Jumin_Sex(id)) {
-    case 1: return QStringLiteral("남");
-    case 2: return QStringLiteral("여");
-    default: return QString();
-  }
-}
 
 }  // namespace
 

@@ -44,7 +44,7 @@ QString Ymd_Dashed(const QString& ymd) {
   return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
 }
 
-void Grid_Design(Spread& g) {
+void PerList_Design(Spread& g) {
   g.SetMaxCols(7);
   g.SetMaxRows(kRowsBeyond);
   static const char* const heads[] = {"챠트번호", "이    름", "주민등록번호", "가입자명", "가입자주민", "전화번호", "주    소"};
@@ -119,7 +119,7 @@ frmPerList::frmPerList(QWidget* parent) : QDialog(parent) {
 
   PersonListSpread = new Spread(this);
   PersonListSpread->setObjectName(QStringLiteral("PersonListSpread"));
-  if (!PersonListSpread->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\listsp3.ss2"))) Grid_Design(*PersonListSpread);
+  if (!PersonListSpread->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\listsp3.ss2"))) PerList_Design(*PersonListSpread);
   PersonListSpread->SetText(0, 4, QStringLiteral("가입자명"));
   PersonListSpread->SetText(0, 5, QStringLiteral("가입자주민"));
   PersonListSpreadView = new SpreadView(PersonListSpread, this);

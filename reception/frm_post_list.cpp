@@ -28,7 +28,7 @@ QString Code_Shown(const QString& code) {
   return t.size() > 3 ? t.left(3) + '-' + t.mid(3) : t;
 }
 
-void Grid_Design(Spread& g) {
+void PostList_Design(Spread& g) {
   g.SetMaxCols(2);
   g.SetMaxRows(kEmptyRows);
   g.SetText(0, 1, QStringLiteral("우편번호"));
@@ -94,7 +94,7 @@ frmPostList::frmPostList(QWidget* parent) : QDialog(parent) {
 
   vaSpread6 = new Spread(this);
   vaSpread6->setObjectName(QStringLiteral("vaSpread6"));
-  if (!vaSpread6->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\postlist.ss2"))) Grid_Design(*vaSpread6);
+  if (!vaSpread6->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\postlist.ss2"))) PostList_Design(*vaSpread6);
   vaSpread6View = new SpreadView(vaSpread6, this);
   vaSpread6View->setObjectName(QStringLiteral("vaSpread6View"));
   connect(vaSpread6, &Spread::DblClick, this, [this](int, int row) { vaSpread6_DblClick(row); });

@@ -39,6 +39,7 @@
 #include "reception/patient_call.h"
 #include "reception/reception_globals.h"
 #include "reception/waitsys.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
@@ -49,7 +50,6 @@ const QString kInLog = QStringLiteral("c:\\qel\\SendInput.dat");
 const QString kOutLog = QStringLiteral("c:\\qel\\SendOutput.dat");
 constexpr int kRecord = 40, kField = 20;
 
-int Twips(int t) { return t / 15; }
 
 QByteArray Field(const QString& text) {
   QByteArray b = Cp949_Encode(Str_CutByte(Trim(text), kField));

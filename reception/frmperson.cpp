@@ -45,14 +45,12 @@
 #include "reception/visit_write.h"
 #include "reception/wait_edit.h"
 #include "reception/waitsys.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
 namespace {
 
-constexpr VbColor kFocusColor = 33023;      // orange
-const QString kNew = QStringLiteral("신환");
-QString Today_Dashed() { return Clock_Today().toString(QStringLiteral("yyyy-MM-dd")); }
 
 void Paint(QWidget* w, VbColor color) {
   if (!w) return;

@@ -56,6 +56,7 @@
 #include "reception/reception_globals.h"
 #include "reception/relay_reply.h"
 #include "reception/side_records.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
@@ -64,8 +65,6 @@ namespace {
 const QString kHwndFile = QStringLiteral("c:\\qel\\hwndper.ini");
 const QString kLockFile = QStringLiteral("c:\\qel\\db\\ini\\Qel_Person.lock");
 
-// Twips to pixels at the screen's usual 15 twips a pixel.
-int Twips(int twips) { return twips / 15; }
 
 // The single-instance lock of the reception program, held for the program run.
 std::unique_ptr<QLockFile>& Instance_Lock() {

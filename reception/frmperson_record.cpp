@@ -35,14 +35,13 @@
 #include "reception/side_records.h"
 #include "reception/visit_register.h"
 #include "reception/wait_lists.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
 namespace {
 
-constexpr VbColor kFocusColor = 33023;
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kNew = QStringLiteral("신환");
 const QString kReturning = QStringLiteral("구환");
 
 void Paint(QWidget* w) {
@@ -51,7 +50,6 @@ void Paint(QWidget* w) {
   w->setPalette(p);
 }
 
-QString Today_Dashed() { return Clock_Today().toString(QStringLiteral("yyyy-MM-dd")); }
 
 void Combo_Set(QComboBox* c, int index) {
   if (index >= 0 && index < c->count()) c->setCurrentIndex(index);

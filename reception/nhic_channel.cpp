@@ -16,6 +16,7 @@
 #include "reception/person_lists.h"
 #include "reception/reception_globals.h"
 #include "reception/visit_write.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
@@ -38,10 +39,6 @@ bool Answer_Read(NhicAnswer* a) {
   return true;
 }
 
-QHostAddress Own_Address() {
-  QHostAddress a(Trim(Local_IP));
-  return a.isNull() ? QHostAddress(QHostAddress::LocalHost) : a;
-}
 
 }  // namespace
 

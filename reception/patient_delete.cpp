@@ -17,14 +17,14 @@
 #include "reception/person_store.h"
 #include "reception/reception_globals.h"
 #include "reception/visit_write.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
 namespace {
 
-const QString kTitle = QStringLiteral("신상삭제");
+const QString kDeleteTitle = QStringLiteral("신상삭제");
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
 
 QStringList Numbered(const char* const* names, int count) {
   QStringList out;
@@ -202,7 +202,7 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
   QString ask = QStringLiteral("챠트번호가 ") + chartNo + QStringLiteral(" 인 ") + name + QStringLiteral("님의 신상자료를 삭제합니다.");
   if (form.Misu_Total() > Currency())
     ask += QStringLiteral("\r\n\r\n[현재 미수금 - ") + QString::number(form.Misu_Total().WholeWon()) + QStringLiteral("]");
-  if (Msg_Box(ask, vbOKCancel + vbExclamation + vbDefaultButton2, kTitle) != vbOK) return result;
+  if (Msg_Box(ask, vbOKCancel + vbExclamation + vbDefaultButton2, kDeleteTitle) != vbOK) return result;
 
   if (!Setting(413).isEmpty()) {
     const QString typed = Input_Box(QStringLiteral("패스워드를 입력하세요."), QStringLiteral("암호"), QString());
@@ -216,11 +216,11 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
   if (box.size() != 8) box = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
   const auto ok = [](int answer) { return answer == vbOK; };
   const int buttons = vbOKCancel + vbExclamation + vbDefaultButton2;
-  const bool whole = ok(Msg_Box(QStringLiteral("모든 챠트자료와 수납자료를 삭제합니다."), buttons, kTitle));
+  const bool whole = ok(Msg_Box(QStringLiteral("모든 챠트자료와 수납자료를 삭제합니다."), buttons, kDeleteTitle));
   const bool month = !whole && ok(Msg_Box(box.left(4) + QStringLiteral("년 ") + box.mid(4, 2) +
                                               QStringLiteral("월 챠트자료와 수납자료만 삭제합니다."),
-                                          buttons, kTitle));
-  if (!ok(Msg_Box(QStringLiteral("이 작업은 되돌릴 수 없습니다. 계속 하시겠습니까?"), buttons, kTitle))) return result;
+                                          buttons, kDeleteTitle));
+  if (!ok(Msg_Box(QStringLiteral("이 작업은 되돌릴 수 없습니다. 계속 하시겠습니까?"), buttons, kDeleteTitle))) return result;
   result.ran = true;
 
   int running = 0;
@@ -281,12 +281,12 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
   }
 
   if (result.failedFiles.isEmpty()) {
-    Msg_Box(QStringLiteral("삭제 완료"), vbExclamation, kTitle);
+    Msg_Box(QStringLiteral("삭제 완료"), vbExclamation, kDeleteTitle);
   } else {
     QString msg = QStringLiteral("다음 자료를 삭제하지 못했습니다.\r\n") + result.failedFiles.join(QStringLiteral("\r\n"));
     if (!result.personDeleted)
       msg += QStringLiteral("\r\n\r\n신상자료는 삭제하지 않았습니다. 데이타베이스를 확인한 후 다시 삭제하세요.");
-    Msg_Box(msg, vbExclamation, kTitle);
+    Msg_Box(msg, vbExclamation, kDeleteTitle);
   }
   form.SetFocusTo(QStringLiteral("PersonMask_0"));
   return result;

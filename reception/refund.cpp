@@ -22,28 +22,15 @@
 #include "reception/visit_recalc.h"
 #include "reception/visit_register.h"
 #include "reception/visit_write.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
 namespace {
 
-// A number cell of the grid: its plain value (thousands separators are not an end of it).
-double Cell_Num(const Spread& grid, int row, int col) {
-  QString v = grid.GetValue(row, col);
-  v.remove(QLatin1Char(','));
-  return Val(v);
-}
 
-const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
 
-double Zx(int item, const QString& ymd, int set = 1) { return double(Zx_Price(int16_t(item), ymd, int16_t(set))); }
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
-bool DateReached(int code, const QString& ymd) {
-  const QString s = Setting(code);
-  return !s.isEmpty() && ymd.compare(s) >= 0;
-}
 int InstKind() { return int(Val(Left(Setup_Ary(13), 2))); }
-bool Primary(int kind) { return kind == 4 || kind == 0; }
 
 QString Row_Ymd(const Spread& grid, int row) {
   return Str_ReplaceAll(Trim(grid.GetText(row, kPayDate)), QStringLiteral("-"), QString());

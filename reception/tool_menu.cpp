@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
@@ -28,10 +29,6 @@ void Clip_Put(const QString& text) {
   }
 }
 
-QHostAddress Own_Address() {
-  QHostAddress a(Trim(Local_IP));
-  return a.isNull() ? QHostAddress(QHostAddress::LocalHost) : a;
-}
 
 // The chart number as an argument: refused with a message when it holds anything but digits and letters.
 bool ChartNo_Arg(const QString& chartNo) {

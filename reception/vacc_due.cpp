@@ -9,7 +9,7 @@
 namespace qel {
 
 namespace {
-QString Ymd_Shown(const QString& ymd) {
+QString Digits_Dashed(const QString& ymd) {
   QString d;
   for (QChar c : ymd)
     if (c.isDigit()) d += c;
@@ -48,11 +48,11 @@ QString VaccDue_Text(const QString& name, bool withOverdue, const VaccDue& due) 
   const bool overdue = withOverdue && !due.overdue.isEmpty();
   if (!due.next.isEmpty()) {
     QString t = name + QStringLiteral("님의 ") + crlf + crlf;
-    if (overdue) t += QStringLiteral(" 미접종 백신 예정일은 [") + Ymd_Shown(due.overdue) + "]," + crlf;
-    return t + QStringLiteral(" 차기 백신 예정일은 [") + Ymd_Shown(due.next) + QStringLiteral("]입니다.");
+    if (overdue) t += QStringLiteral(" 미접종 백신 예정일은 [") + Digits_Dashed(due.overdue) + "]," + crlf;
+    return t + QStringLiteral(" 차기 백신 예정일은 [") + Digits_Dashed(due.next) + QStringLiteral("]입니다.");
   }
   if (overdue)
-    return name + QStringLiteral("님의 ") + crlf + crlf + QStringLiteral(" 차기 백신 예정일은 [") + Ymd_Shown(due.overdue) +
+    return name + QStringLiteral("님의 ") + crlf + crlf + QStringLiteral(" 차기 백신 예정일은 [") + Digits_Dashed(due.overdue) +
            QStringLiteral("]입니다.");
   return QString();
 }

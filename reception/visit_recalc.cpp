@@ -13,32 +13,19 @@
 #include "reception/person_checks.h"
 #include "reception/visit_register.h"
 #include "reception/visit_write.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
 namespace {
 
-// A number cell of the grid: its plain value (thousands separators are not an end of it).
-double Cell_Num(const Spread& grid, int row, int col) {
-  QString v = grid.GetValue(row, col);
-  v.remove(QLatin1Char(','));
-  return Val(v);
-}
 
-double Zx(int item, const QString& ymd, int set = 1) { return double(Zx_Price(int16_t(item), ymd, int16_t(set))); }
 // A rate product in whole won, halves to even.
 int32_t Won(double v) { return CLng(v); }
 int32_t Cut(int32_t v, int32_t unit) { return v - v % unit; }
 
-bool Primary(int instKind) { return instKind == 4 || instKind == 0; }
 bool HospitalType(int instKind) { return instKind == 3 || instKind == 6; }
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
-// A date setting that is set and not after the visit date.
-bool DateReached(int code, const QString& ymd) {
-  const QString s = Setting(code);
-  return !s.isEmpty() && ymd.compare(s) >= 0;
-}
 
 int PriceSet(const RecalcVisit& v, int instKind) {
   int g = 1;

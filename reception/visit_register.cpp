@@ -23,15 +23,14 @@
 #include "reception/side_records.h"
 #include "reception/vacc_due.h"
 #include "reception/visit_write.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
 namespace {
 
-const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
 const QString kAskTitle = QStringLiteral("확인 하세요.");
 
-QString Setting(int code) { return Trim(Setup_Ary(code)); }
 bool Is_NewPatient(PersonForm& form) { return Trim(form.StatusPanel(2)) == QStringLiteral("신환"); }
 QString Date_Box(PersonForm& form) { return Trim(Str_ReplaceAll(form.PersonMask(1), QStringLiteral("-"), QString())); }
 

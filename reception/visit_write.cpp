@@ -23,6 +23,7 @@
 #include "reception/person_checks.h"
 #include "reception/reception_globals.h"
 #include "reception/waitsys.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 
@@ -242,7 +243,6 @@ bool ListLog_Insert(Database& db, const QString& schema, const QString& chartNo,
                  {Not_Null(chartNo), Not_Null(ymd), Not_Null(job), iu, jdate, Not_Null(Com_Name), Not_Null(Com_Addr)}, e);
 }
 
-const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
 
 }  // namespace
 

@@ -19,21 +19,15 @@
 #include "reception/reception_globals.h"
 #include "reception/visit_write.h"
 #include "reception/wait_lists.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 namespace {
 
-bool Yes(int code) { return Setup_Ary(code) == QLatin1String("YES"); }
 
 // Medical-aid classes whose co-payment comes from the insurer's approval; 8 to 11 are inpatients.
 bool MedAid_Class(int gb1) { return (gb1 >= 2 && gb1 <= 5) || (gb1 >= 8 && gb1 <= 11); }
 
-void Timer_Stop(ReceptionWait& w) {
-  if (w.Timer1) w.Timer1->stop();
-}
-void Timer_Start(ReceptionWait& w) {
-  if (w.Timer1) w.Timer1->start();
-}
 // After an edit the next tick refreshes both lists at once.
 void Timer_RefreshSoon(ReceptionWait& w) {
   w.Refresh_Count = 30;

@@ -8,11 +8,11 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/visit_write.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 namespace {
 
-bool Yes(int code) { return Setup_Ary(code) == QLatin1String("YES"); }
 QString Str(const QVariant& v) { return Trim(v.toString()); }
 int Num(const QVariant& v) { return static_cast<int>(Val(v.toString())); }
 QString Item(const QStringList& items, int k) { return k >= 0 && k < items.size() ? items[k] : QString(); }

@@ -39,7 +39,7 @@ QString Hhmmss(const QString& t) {
   return digits;
 }
 
-QString Before_Paren(const QString& t) {
+QString Name_BeforeParen(const QString& t) {
   const int i = t.indexOf(QLatin1Char('('));
   return Trim(i >= 0 ? t.left(i) : t);
 }
@@ -61,7 +61,7 @@ Fields Reception_Row(const Spread* g, int r) {
   const bool seven = layout ? layout() : true;
   auto cell = [&](WaitRole role) { return Cell(g, r, WaitGrid_Col(seven, role)); };
   return {Trim(cell(WaitRole::ChartNo)),
-          Before_Paren(cell(WaitRole::Name)),
+          Name_BeforeParen(cell(WaitRole::Name)),
           Val_Text(Left(cell(WaitRole::Dept), 2)),
           Val_Text(Left(cell(WaitRole::Room), 1)),
           Hhmmss(cell(WaitRole::Time)),
@@ -224,7 +224,7 @@ QString WaitSys_PatientNote(int32_t row) {
   if (offset > 0) {
     const Spread* g = WaitSys_Src.chtDeGi;
     chartNo = Trim(Cell(g, row + offset, 7));
-    name = Before_Paren(Cell(g, row + offset, 1));
+    name = Name_BeforeParen(Cell(g, row + offset, 1));
   } else {
     chartNo = Call(WaitSys_Src.chtChartNo);
     name = Call(WaitSys_Src.chtName);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "claim/frm_ask_inf.h"
+#include "claim/print/jabo_stmt.h"
 #include "core/app_build.h"
 #include "core/currency.h"
 #include "core/settings.h"
@@ -707,14 +708,14 @@ void TextStatementPrinter::NotReady() {
   Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
 }
 
-void TextStatementPrinter::PrintJaboIp(const QString&, const QString&, const QString&, const QString&,
-                                       const QString&, const QString&) {
-  NotReady();
+void TextStatementPrinter::PrintJaboIp(const QString& no, const QString& col31, const QString& col27,
+                                       const QString& period, const QString& col33, const QString& chartNo) {
+  Jabo_Print(w_, true, JaboArgs{no, col31, col27, period, col33, chartNo});
 }
 
-void TextStatementPrinter::PrintJaboWe(const QString&, const QString&, const QString&, const QString&,
-                                       const QString&) {
-  NotReady();
+void TextStatementPrinter::PrintJaboWe(const QString& no, const QString& col31, const QString& col27,
+                                       const QString& period, const QString& chartNo) {
+  Jabo_Print(w_, false, JaboArgs{no, col31, col27, period, QString(), chartNo});
 }
 
 void TextStatementPrinter::Sanje_Statement_Print(int16_t, int32_t, const QString&, int32_t, const QString&,

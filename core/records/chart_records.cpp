@@ -3,7 +3,7 @@
 #include <iterator>
 
 namespace qel {
-namespace {
+namespace chart_records_local {
 
 using enum ColWrite;
 using enum ColRead;
@@ -177,7 +177,8 @@ constexpr ColDesc kSimsaErr[] = {
     Txt<E, &E::Tt>("Tt", 10, Fitted),
 };
 
-}  // namespace
+}  // namespace chart_records_local
+using namespace chart_records_local;
 
 const RecordLayout Slip_Layout{"Rec_Slip", &Rec_Slip, kSlip, std::size(kSlip)};
 const RecordLayout Slip41_Layout{"Rec_Slip41", &Rec_Slip41, kSlip41, std::size(kSlip41)};

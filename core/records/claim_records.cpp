@@ -3,7 +3,7 @@
 #include <iterator>
 
 namespace qel {
-namespace {
+namespace claim_records_local {
 
 using enum ColWrite;
 using enum ColRead;
@@ -141,7 +141,8 @@ constexpr ColDesc kVacList[] = {
     Txt<W, &W::tt>("tt", 10, Fitted),
 };
 
-}  // namespace
+}  // namespace claim_records_local
+using namespace claim_records_local;
 
 const RecordLayout AskHead_Layout{"Rec_AskHead", &Rec_AskHead, kAskHead, std::size(kAskHead)};
 const RecordLayout AskNae_Layout{"Rec_AskNae", &Rec_AskNae, kAskNae, std::size(kAskNae)};

@@ -3,7 +3,7 @@
 #include <iterator>
 
 namespace qel {
-namespace {
+namespace master_records_local {
 
 using enum ColWrite;
 using enum ColRead;
@@ -103,7 +103,8 @@ constexpr ColDesc kBundle[] = {
     Txt<B, &B::Tt>("Tt", 10, Fitted),
 };
 
-}  // namespace
+}  // namespace master_records_local
+using namespace master_records_local;
 
 const RecordLayout Setup_Layout{"Rec_Setup", &Rec_Setup, kSetup, std::size(kSetup)};
 const RecordLayout Johap_Layout{"Rec_Johap", &Rec_Johap, kJohap, std::size(kJohap)};

@@ -5,7 +5,7 @@
 #include "platform/db/database.h"
 
 namespace qel {
-namespace {
+namespace person_records_local {
 
 using enum ColWrite;
 using enum ColRead;
@@ -146,7 +146,8 @@ constexpr ColDesc kPayment[] = {
     Txt<Y, &Y::ApprovalDate>("ApprovalDate", 6, AsIs),
 };
 
-}  // namespace
+}  // namespace person_records_local
+using namespace person_records_local;
 
 const RecordLayout Person_Layout{"Rec_Person", &Rec_Person, kPerson, std::size(kPerson)};
 const RecordLayout List_Layout{"Rec_List", &Rec_List, kList, std::size(kList)};

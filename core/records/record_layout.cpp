@@ -77,7 +77,7 @@ void Layout_Clear(const RecordLayout& layout) {
   }
 }
 
-namespace {
+namespace record_layout_local {
 
 // The YMD field of a layout, found once by name.
 const QString* Layout_YmdField(const RecordLayout& layout) {
@@ -154,7 +154,8 @@ ReadOutcome Number_Of(const QVariant& v, double* real, qlonglong* whole, bool* i
   }
 }
 
-}  // namespace
+}  // namespace record_layout_local
+using namespace record_layout_local;
 
 bool Layout_CondHolds(const RecordLayout& layout, ColCond cond) {
   switch (cond) {

@@ -4,7 +4,7 @@ namespace qel {
 
 namespace {
 
-std::unique_ptr<DurReview>& Installed() {
+std::unique_ptr<DurReview>& DurInstalled() {
   static std::unique_ptr<DurReview> review;
   return review;
 }
@@ -56,9 +56,9 @@ int DurReviewSim::Report(const std::vector<DurMedicine>& medicines, const DurRes
 
 DurReview& Dur_Review() {
   static DurReviewSim sim;
-  return Installed() ? *Installed() : static_cast<DurReview&>(sim);
+  return DurInstalled() ? *DurInstalled() : static_cast<DurReview&>(sim);
 }
 
-void Dur_SetReview(std::unique_ptr<DurReview> review) { Installed() = std::move(review); }
+void Dur_SetReview(std::unique_ptr<DurReview> review) { DurInstalled() = std::move(review); }
 
 }  // namespace qel

@@ -11,7 +11,7 @@
 namespace qel {
 
 namespace {
-std::unique_ptr<PdsClient>& Installed() {
+std::unique_ptr<PdsClient>& PdsInstalled() {
   static std::unique_ptr<PdsClient> client;
   return client;
 }
@@ -82,9 +82,9 @@ QString Pds_Library(const QString& drive) { return drive + QStringLiteral(":\\KT
 
 PdsClient& Pds_Client() {
   static PdsClientSim sim(Pds_Library(QStringLiteral("C")));
-  return Installed() ? *Installed() : static_cast<PdsClient&>(sim);
+  return PdsInstalled() ? *PdsInstalled() : static_cast<PdsClient&>(sim);
 }
 
-void Pds_SetClient(std::unique_ptr<PdsClient> client) { Installed() = std::move(client); }
+void Pds_SetClient(std::unique_ptr<PdsClient> client) { PdsInstalled() = std::move(client); }
 
 }  // namespace qel

@@ -29,7 +29,7 @@ namespace qel {
 namespace {
 
 const QString kIpInf = QStringLiteral("c:\\qel\\db\\ipinf");
-const QString kMedi = QStringLiteral("c:\\qel\\db\\medi");
+const QString kMediDb = QStringLiteral("c:\\qel\\db\\medi");
 const QString kPerson = QStringLiteral("c:\\qel\\db\\person");
 const QString kRoomFile = QStringLiteral("c:\\qel\\db\\Room_Inf.dat");
 
@@ -39,14 +39,14 @@ class Inpatient : public ::testing::Test {
     Setup_Ary.Clear();
     Medi_Ver = 1;
     Db_IpInf = kIpInf;
-    Db_Medi = kMedi;
+    Db_Medi = kMediDb;
     Db_Person = kPerson;
     Setup_Ary(30) = QStringLiteral("c:\\qel\\db\\CH");
     Setup_Ary(297) = QStringLiteral("AB220");
     Setup_Ary(296) = QStringLiteral("YES");
     Setup_Ary(409) = QStringLiteral("*");
     Setup_Ary(111) = QStringLiteral("YES");
-    for (const auto& [path, table] : {std::pair{kIpInf, int16_t(61)}, std::pair{kMedi, int16_t(15)},
+    for (const auto& [path, table] : {std::pair{kIpInf, int16_t(61)}, std::pair{kMediDb, int16_t(15)},
                                       std::pair{kPerson, int16_t(17)}}) {
       auto db = Database::Open(path + ".mdb", Database::Create);
       ASSERT_TRUE(db && Schema_CreateTable(*db, table));
@@ -87,7 +87,7 @@ class Inpatient : public ::testing::Test {
     Rec_Medi.nmk[5] = code + QStringLiteral(" 명칭");
     Rec_Medi.ycode[5] = code;
     Rec_Medi.price[1][5] = Currency::FromWon(1000);
-    ASSERT_EQ(Save_Data(15, code, kMedi + ".mdb", 1), 0);
+    ASSERT_EQ(Save_Data(15, code, kMediDb + ".mdb", 1), 0);
   }
   // The grid's Enter handler at the active cell.
   void Enter() {

@@ -19,14 +19,14 @@
 namespace qel {
 namespace {
 
-const QString kMedi = QStringLiteral("c:\\qel\\db\\medi");
+const QString kMediPath = QStringLiteral("c:\\qel\\db\\medi");
 
 class IngredientLists : public ::testing::Test {
  protected:
   void SetUp() override {
-    Db_Medi = kMedi;
+    Db_Medi = kMediPath;
     {
-      auto db = Database::Open(kMedi + ".mdb", Database::Create);
+      auto db = Database::Open(kMediPath + ".mdb", Database::Create);
       ASSERT_TRUE(db->Exec("CREATE TABLE medi (code TEXT COLLATE RTRIM, ycode5 TEXT, sungbun5 TEXT COLLATE RTRIM, "
                            "br1 INTEGER, nmk5 TEXT, dursw5 TEXT, durage5 INTEGER, duragesw5 INTEGER)"));
     }
@@ -59,7 +59,7 @@ class IngredientLists : public ::testing::Test {
   }
   void Drug(const QString& code, const QString& sungbun, int br1, const QString& dur, const QString& name, int age = 0,
             int unit = 0) {
-    test::Insert_Row(kMedi + ".mdb", "medi",
+    test::Insert_Row(kMediPath + ".mdb", "medi",
                {{"code", code}, {"ycode5", "Y" + code}, {"sungbun5", sungbun}, {"br1", br1}, {"nmk5", name},
                 {"dursw5", dur}, {"durage5", age}, {"duragesw5", unit}});
   }

@@ -42,7 +42,7 @@ namespace {
 using namespace upgrade_test;
 
 const QString kIni = "C:\\QEL\\DB\\alter_db.ini";
-const QString kDb = "C:\\QEL\\DB\\";
+const QString kDbDir = "C:\\QEL\\DB\\";
 
 bool Wait_For(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
@@ -58,7 +58,7 @@ bool Wait_For(const std::function<bool()>& done, int ms) {
 QString Folder_Dump() {
   QString out;
   QDir dir(Path_Local("C:\\QEL\\DB"));
-  for (const QString& f : dir.entryList({"*.mdb"}, QDir::Files, QDir::Name)) out += "== " + f + "\n" + Dump(kDb + f);
+  for (const QString& f : dir.entryList({"*.mdb"}, QDir::Files, QDir::Name)) out += "== " + f + "\n" + Dump(kDbDir + f);
   return out;
 }
 
@@ -129,16 +129,16 @@ TEST_F(DbUpgradeTest, AFirstUpgradeBringsEveryFileCurrentAndRunningItAgainChange
   EXPECT_TRUE(labels_.contains("Create Database.. C:\\QEL\\DB\\ListLog2012.mdb"));
 
   for (const char* f : {"LIST2007", "LIST2012", "CH0801", "CH1203", "CH1201", "CH1212"})
-    EXPECT_FALSE(Schema_Pending(f[1] == 'I' ? SchemaFamily::List : SchemaFamily::Chart, kDb + f)) << f;
-  for (int y = 2008; y <= 2012; ++y) EXPECT_FALSE(Schema_Pending(SchemaFamily::ListLog, kDb + "ListLog" + QString::number(y)));
-  EXPECT_FALSE(QFileInfo::exists(Path_Local(kDb + "ListLog2013.mdb")));
+    EXPECT_FALSE(Schema_Pending(f[1] == 'I' ? SchemaFamily::List : SchemaFamily::Chart, kDbDir + f)) << f;
+  for (int y = 2008; y <= 2012; ++y) EXPECT_FALSE(Schema_Pending(SchemaFamily::ListLog, kDbDir + "ListLog" + QString::number(y)));
+  EXPECT_FALSE(QFileInfo::exists(Path_Local(kDbDir + "ListLog2013.mdb")));
   for (const char* f : {"PERSONSub", "M3Trans", "GoDangResult", "CardSungIn", "M2Result_Old"})
-    EXPECT_TRUE(QFileInfo::exists(Path_Local(kDb + f + ".mdb"))) << f;
-  EXPECT_FALSE(Cols(kDb + "Xrayreport.mdb", "OdList").isEmpty());
-  EXPECT_EQ(Value(kDb + "M2Result.mdb", "SELECT sujinjaJuminNm FROM M2Result").toString(), "홍길동");
-  EXPECT_TRUE(Cols(kDb + "ASK_memo.mdb", "ask_memo").contains("Sau"));
+    EXPECT_TRUE(QFileInfo::exists(Path_Local(kDbDir + f + ".mdb"))) << f;
+  EXPECT_FALSE(Cols(kDbDir + "Xrayreport.mdb", "OdList").isEmpty());
+  EXPECT_EQ(Value(kDbDir + "M2Result.mdb", "SELECT sujinjaJuminNm FROM M2Result").toString(), "홍길동");
+  EXPECT_TRUE(Cols(kDbDir + "ASK_memo.mdb", "ask_memo").contains("Sau"));
   // the order pages of 1 January 2008: 1 became 3 and 4 became 6, other days unchanged
-  EXPECT_EQ(Value(kDb + "CH0801.mdb", "SELECT group_concat(gb2, ',') FROM (SELECT gb2 FROM slip ORDER BY Key)").toString(),
+  EXPECT_EQ(Value(kDbDir + "CH0801.mdb", "SELECT group_concat(gb2, ',') FROM (SELECT gb2 FROM slip ORDER BY Key)").toString(),
             "3,6,1");
   for (const char* f : {"ask_memo", "CH0801", "PERSON"})
     EXPECT_TRUE(QFileInfo::exists(Path_Local(QString("c:\\qel\\backup_청구서식066\\") + f + ".mdb"))) << f;
@@ -157,20 +157,20 @@ TEST_F(DbUpgradeTest, ALevelBelowTheCurrentRunsOnlyTheStepsOfEveryRun) {
   Db_Upgrade();
   EXPECT_EQ(Ini("LastVer"), "31");
   // every year and month is brought current all the same
-  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDb + "LIST2012"));
-  EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDb + "CH1203"));
-  EXPECT_TRUE(QFileInfo::exists(Path_Local(kDb + "PERSONSub.mdb")));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDbDir + "LIST2012"));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDbDir + "CH1203"));
+  EXPECT_TRUE(QFileInfo::exists(Path_Local(kDbDir + "PERSONSub.mdb")));
   // the first upgrade's own steps do not run
-  EXPECT_FALSE(QFileInfo::exists(Path_Local(kDb + "M3Trans.mdb")));
-  EXPECT_FALSE(QFileInfo::exists(Path_Local(kDb + "CH1201.mdb")));
-  EXPECT_TRUE(Schema_Pending(SchemaFamily::M2Result, kDb + "M2Result"));
-  EXPECT_EQ(Value(kDb + "CH0801.mdb", "SELECT gb2 FROM slip ORDER BY Key").toInt(), 1);
+  EXPECT_FALSE(QFileInfo::exists(Path_Local(kDbDir + "M3Trans.mdb")));
+  EXPECT_FALSE(QFileInfo::exists(Path_Local(kDbDir + "CH1201.mdb")));
+  EXPECT_TRUE(Schema_Pending(SchemaFamily::M2Result, kDbDir + "M2Result"));
+  EXPECT_EQ(Value(kDbDir + "CH0801.mdb", "SELECT gb2 FROM slip ORDER BY Key").toInt(), 1);
 }
 
 TEST_F(DbUpgradeTest, AFailedStepKeepsTheLevelSoTheNextStartTriesAgain) {
   Old_Folder();
-  auto chart = Database::Open(kDb + "CH1203.mdb", Database::ReadWrite);
-  auto m2 = Database::Open(kDb + "M2Result.mdb", Database::ReadWrite);
+  auto chart = Database::Open(kDbDir + "CH1203.mdb", Database::ReadWrite);
+  auto m2 = Database::Open(kDbDir + "M2Result.mdb", Database::ReadWrite);
   ASSERT_TRUE(chart->Exec("BEGIN EXCLUSIVE"));
   ASSERT_TRUE(m2->Exec("BEGIN EXCLUSIVE"));
 
@@ -201,17 +201,17 @@ TEST_F(DbUpgradeTest, AFailedStepKeepsTheLevelSoTheNextStartTriesAgain) {
   m2->Rollback();
   Db_Upgrade();  // the first upgrade's steps are done now: level 1, the chart month still waits
   EXPECT_EQ(Ini("LastVer"), "1");
-  EXPECT_FALSE(Schema_Pending(SchemaFamily::M2Result, kDb + "M2Result"));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::M2Result, kDbDir + "M2Result"));
   EXPECT_FALSE(QFileInfo::exists(backup));
   ASSERT_EQ(script_.Messages().size(), 2);
   EXPECT_FALSE(script_.Messages()[1].contains("M2Result")) << qPrintable(script_.Messages()[1]);
 
   // a new level is backed up once more
   chart->Rollback();
-  EXPECT_TRUE(Schema_Pending(SchemaFamily::Chart, kDb + "CH1203"));
+  EXPECT_TRUE(Schema_Pending(SchemaFamily::Chart, kDbDir + "CH1203"));
   Db_Upgrade();
   EXPECT_EQ(Ini("LastVer"), "31");
-  EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDb + "CH1203"));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDbDir + "CH1203"));
   EXPECT_TRUE(QFileInfo::exists(backup));
   EXPECT_EQ(script_.Messages().size(), 2);
 }
@@ -340,8 +340,8 @@ TEST_F(DbUpgradeTest, AChartPathOffTheLocalDisksGivesTheNoticeFirst) {
 
 TEST_F(DbUpgradeTest, TheFirstMissingInsurerFileIsNamedOnce) {
   Old_Folder();
-  QFile::remove(Path_Local(kDb + "M3Approval.mdb"));
-  QFile::remove(Path_Local(kDb + "Employee.mdb"));
+  QFile::remove(Path_Local(kDbDir + "M3Approval.mdb"));
+  QFile::remove(Path_Local(kDbDir + "Employee.mdb"));
   Db_Upgrade();
   ASSERT_EQ(script_.Messages().size(), 1);
   EXPECT_EQ(script_.Messages()[0],
@@ -391,7 +391,7 @@ TEST_F(DbUpgradeTest, OneWorkstationUpgradesWhileTheOtherWaitsAndThenStartsWitho
   EXPECT_EQ(Result_Of(sync, "wait"), "steps=0\nmodal=1\nskip=1\n") << outB.toStdString();
   EXPECT_EQ(Ini("LastVer"), "31");
   EXPECT_EQ(Ini("pc"), "<none>");
-  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDb + "LIST2012"));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDbDir + "LIST2012"));
 }
 
 TEST_F(DbUpgradeTest, AnUpgradeInterruptedHalfWayIsCompletedByTheNextStart) {
@@ -404,8 +404,8 @@ TEST_F(DbUpgradeTest, AnUpgradeInterruptedHalfWayIsCompletedByTheNextStart) {
   // stopped after the chart months, before the visit lists
   EXPECT_EQ(Ini("pc"), "PC-A");
   EXPECT_EQ(Ini("LastVer"), "<none>");
-  EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDb + "CH1203"));
-  EXPECT_TRUE(Schema_Pending(SchemaFamily::List, kDb + "LIST2012"));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDbDir + "CH1203"));
+  EXPECT_TRUE(Schema_Pending(SchemaFamily::List, kDbDir + "LIST2012"));
 
   // the same workstation starts again: no waiting, the whole run once more
   Upgrade_NameHook = [] { return QStringLiteral("PC-A"); };
@@ -413,8 +413,8 @@ TEST_F(DbUpgradeTest, AnUpgradeInterruptedHalfWayIsCompletedByTheNextStart) {
   EXPECT_EQ(Modals(), 0);
   EXPECT_EQ(Ini("LastVer"), "31");
   EXPECT_EQ(Ini("pc"), "<none>");
-  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDb + "LIST2012"));
-  EXPECT_TRUE(QFileInfo::exists(Path_Local(kDb + "M3Trans.mdb")));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDbDir + "LIST2012"));
+  EXPECT_TRUE(QFileInfo::exists(Path_Local(kDbDir + "M3Trans.mdb")));
 }
 
 // One workstation of the tests above, in a process of its own. Runs only when started by them.

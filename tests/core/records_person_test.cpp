@@ -7,7 +7,7 @@ namespace {
 
 using test::RecordsTest;
 
-const QString kPerson = QStringLiteral("c:\\qel\\db\\PERSON.mdb");
+const QString kPersonDb = QStringLiteral("c:\\qel\\db\\PERSON.mdb");
 const QString kList = QStringLiteral("c:\\qel\\db\\LIST2008.mdb");
 
 void New_Person(const QString& code, const QString& name) {
@@ -32,12 +32,12 @@ TEST_F(RecordsTest, ClearPersonSetsSusinAndBlanksTheRest) {
 
 // A text longer than its field is cut: as-is fields to their width, fitted fields by bytes.
 TEST_F(RecordsTest, LongTextsAreCutToTheirFields) {
-  MakeDb(kPerson, {17});
+  MakeDb(kPersonDb, {17});
   New_Person("1234567890123456789", "홍길동홍길동홍");  // 19 characters; seven syllables, 14 bytes
   Rec_Person.Tel = "0101234567890123456789012";          // 25 characters into 20
   Rec_Person.Addr1 = QString(49, 'a') + "가";             // 51 bytes in 50 characters
-  ASSERT_EQ(Save_Data(17, "123456789012345", kPerson, 1), 0);
-  auto db = Open(kPerson);
+  ASSERT_EQ(Save_Data(17, "123456789012345", kPersonDb, 1), 0);
+  auto db = Open(kPersonDb);
   EXPECT_EQ(db->Scalar("SELECT code FROM person").toString(), "123456789012345");
   EXPECT_EQ(db->Scalar("SELECT Nm FROM person").toString(), "홍길동홍길");  // the first 11 bytes, whole characters
   EXPECT_EQ(db->Scalar("SELECT Tel FROM person").toString(), "01012345678901234567");
@@ -47,15 +47,15 @@ TEST_F(RecordsTest, LongTextsAreCutToTheirFields) {
 }
 
 TEST_F(RecordsTest, SideTableOverlaysNameAndSixthClass) {
-  MakeDb(kPerson, {17});
-  const QString side = MakeDb(Person_SidePath(kPerson), {18});
+  MakeDb(kPersonDb, {17});
+  const QString side = MakeDb(Person_SidePath(kPersonDb), {18});
   New_Person("1", "홍길동");
   Rec_Person.gb[6] = 2;
-  ASSERT_EQ(Save_Data(17, "1", kPerson, 1), 0);
-  ASSERT_EQ(Save_Data(18, "1", kPerson, 1), 0);
+  ASSERT_EQ(Save_Data(17, "1", kPersonDb, 1), 0);
+  ASSERT_EQ(Save_Data(18, "1", kPersonDb, 1), 0);
   // the side row holds code, name and class; the patient row no class
   EXPECT_EQ(Scalar(side, "SELECT Nm || '|' || gb6 FROM personsub").toString(), "홍길동|2");
-  EXPECT_EQ(Open(kPerson)->Columns("person").filter("gb6", Qt::CaseInsensitive).size(), 0);
+  EXPECT_EQ(Open(kPersonDb)->Columns("person").filter("gb6", Qt::CaseInsensitive).size(), 0);
 
   struct Case {
     const char* sideName;  // nullptr: empty value
@@ -72,31 +72,31 @@ TEST_F(RecordsTest, SideTableOverlaysNameAndSixthClass) {
   for (const Case& c : cases) {
     ASSERT_TRUE(Open(side)->Exec("UPDATE personsub SET Nm = ?, gb6 = ?",
                                  {c.sideName ? QVariant(QString(c.sideName)) : QVariant(), c.sideClass}));
-    ASSERT_TRUE(Find_Data(17, "1", kPerson, 1));
+    ASSERT_TRUE(Find_Data(17, "1", kPersonDb, 1));
     Rec_Person.gb[6] = 9;
-    ASSERT_TRUE(Find_Data(18, "1", kPerson, 1)) << Data_Err.text.toStdString();
+    ASSERT_TRUE(Find_Data(18, "1", kPersonDb, 1)) << Data_Err.text.toStdString();
     EXPECT_EQ(Rec_Person.Nm, c.name) << (c.sideName ? c.sideName : "null");
     EXPECT_EQ(Rec_Person.gb[6], c.gb6);
     EXPECT_EQ(Rec_Person.code, QString("1").leftJustified(15));
   }
   // a patient without a side row keeps what table 17 gave
   ASSERT_TRUE(Open(side)->Exec("DELETE FROM personsub"));
-  ASSERT_TRUE(Find_Data(17, "1", kPerson, 1));
-  EXPECT_FALSE(Find_Data(18, "1", kPerson, 1));
+  ASSERT_TRUE(Find_Data(17, "1", kPersonDb, 1));
+  EXPECT_FALSE(Find_Data(18, "1", kPersonDb, 1));
   EXPECT_EQ(Rec_Person.Nm, QString("홍길동").leftJustified(12));
   EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(RecordsTest, LastVisitDateIsWrittenWhenSetAndNeverRead) {
-  MakeDb(kPerson, {17});
+  MakeDb(kPersonDb, {17});
   New_Person("1", "홍길동");
   Rec_Person.LastYMD = "20260105";
-  ASSERT_EQ(Save_Data(17, "1", kPerson, 1), 0);
-  ASSERT_TRUE(Find_Data(17, "1", kPerson, 1));
+  ASSERT_EQ(Save_Data(17, "1", kPersonDb, 1), 0);
+  ASSERT_TRUE(Find_Data(17, "1", kPersonDb, 1));
   EXPECT_EQ(Rec_Person.LastYMD, QString(8, ' '));
   Rec_Person.Tel = "02-555-1234";
-  ASSERT_EQ(Save_Data(17, "1", kPerson, 1), 0);  // find followed by save: the stored date stays
-  EXPECT_EQ(Scalar(kPerson, "SELECT LastYMD || Tel FROM person").toString(), "2026010502-555-1234");
+  ASSERT_EQ(Save_Data(17, "1", kPersonDb, 1), 0);  // find followed by save: the stored date stays
+  EXPECT_EQ(Scalar(kPersonDb, "SELECT LastYMD || Tel FROM person").toString(), "2026010502-555-1234");
 }
 
 TEST_F(RecordsTest, EarlierClaimProgramHasWiderNamesAndNoSideTable) {
@@ -104,12 +104,12 @@ TEST_F(RecordsTest, EarlierClaimProgramHasWiderNamesAndNoSideTable) {
   Clear_Person();
   EXPECT_EQ(Rec_Person.Nm.size(), 40);
   EXPECT_EQ(Rec_Person.pnm[1].size(), 40);
-  MakeDb(kPerson, {17});
+  MakeDb(kPersonDb, {17});
   New_Person("1", "대한민국서울특별시강남구청어린이집원장");  // 19 syllables, 38 bytes
-  ASSERT_EQ(Save_Data(17, "1", kPerson, 1), 0);
-  ASSERT_TRUE(Find_Data(17, "1", kPerson, 1));
+  ASSERT_EQ(Save_Data(17, "1", kPersonDb, 1), 0);
+  ASSERT_TRUE(Find_Data(17, "1", kPersonDb, 1));
   EXPECT_EQ(Rec_Person.Nm, QString("대한민국서울특별시강남구청어린이집원장").leftJustified(40));
-  EXPECT_FALSE(Find_Data(18, "1", kPerson, 1));
+  EXPECT_FALSE(Find_Data(18, "1", kPersonDb, 1));
   EXPECT_EQ(Messages(), QStringList("테이블명 또는 인덱스명이 없습니다."));
 }
 

@@ -1,0 +1,50 @@
+// Small helpers the fee files share; one copy, so files compiled together do not clash.
+#pragma once
+#include <QString>
+#include <array>
+
+#include "core/currency.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "fee/fee_grid.h"
+#include "fee/fee_rate.h"
+#include "fee/fee_window.h"
+#include "platform/db/database.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+inline bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+// A setting that holds "YES".
+inline bool Setting_Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
+// The number the first two characters of a setting give.
+inline int Setting_Lead(int code) { return static_cast<int>(Val(Setup_Ary(code).left(2))); }
+inline Currency Cur(double v) { return Currency::FromDouble(v); }
+// Two digits with a leading zero.
+inline QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+// yyyy-mm-dd of a yyyymmdd; any other text as it is.
+inline QString Dashed(const QString& t) {
+  return t.size() == 8 ? t.left(4) + QLatin1Char('-') + t.mid(4, 2) + QLatin1Char('-') + t.mid(6, 2) : t;
+}
+inline double Zx(int item, const QString& d, int set = 1) { return Zx_Price(int16_t(item), d, int16_t(set)); }
+inline QString NumText(double v) { return QString::number(v, 'f', 0); }
+inline QString SngText(double v) { return QString::number(float(v), 'g', 9); }
+inline bool Fail(DbError* err, const DbError& e) {
+  if (err) *err = e;
+  return false;
+}
+inline void Add_Amt(std::array<Currency, Hang_MaxIndex + 1>& arr, int index, Currency v) {
+  if (index < 0 || index > Hang_MaxIndex) return;
+  arr[static_cast<size_t>(index)] += v;
+}
+inline void Add_HangSum(int index, double v) {
+  if (index < 0 || index >= static_cast<int>(HangSum.size())) return;
+  HangSum[static_cast<size_t>(index)] = static_cast<float>(HangSum[static_cast<size_t>(index)] + v);
+}
+// One more in a counter cell of the fee grid.
+inline void Add_Counter(FeeWindow& win, int row, int col) {
+  if (Spread* g = win.SumPriceSpread()) g->SetText(row, col, QString::number(Val(g->RawText(row, col)) + 1));
+}
+
+}  // namespace qel
