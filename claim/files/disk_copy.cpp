@@ -34,35 +34,35 @@
 namespace qel {
 namespace {
 
-const QString kViewer = QStringLiteral("c:\\qel\\tarv_eye.exe");
-const QString kCareForms[] = {QStringLiteral("입원"), QStringLiteral("외래"), QStringLiteral("정신과입원"),
+const QString kDc_Viewer = QStringLiteral("c:\\qel\\tarv_eye.exe");
+const QString kDc_CareForms[] = {QStringLiteral("입원"), QStringLiteral("외래"), QStringLiteral("정신과입원"),
                               QStringLiteral("정신과외래"), QStringLiteral("정신과낮병동")};
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString Dc_Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 // Padded with blanks or cut to n characters.
-QString Fit(const QString& s, int n) { return (s + QString(n, QLatin1Char(' '))).left(n); }
-QString Inst() { return Trim(Setup_Ary(2)); }
-bool Psychiatric(const QString& careForm) { return careForm.startsWith(QStringLiteral("정신과")); }
-QString Year4(const QString& year) { return Left(year, 4); }
-QString Month2(const QString& month) { return Left(month, 2); }
-QString YyMm(const DiskCopyChoice& c) { return Mid(c.year, 3, 2) + Month2(c.month); }
+QString Dc_Fit(const QString& s, int n) { return (s + QString(n, QLatin1Char(' '))).left(n); }
+QString Dc_Inst() { return Trim(Setup_Ary(2)); }
+bool Dc_Psychiatric(const QString& careForm) { return careForm.startsWith(QStringLiteral("정신과")); }
+QString Dc_Year4(const QString& year) { return Left(year, 4); }
+QString Dc_Month2(const QString& month) { return Left(month, 2); }
+QString Dc_YyMm(const DiskCopyChoice& c) { return Mid(c.year, 3, 2) + Dc_Month2(c.month); }
 
 // The folder of the claim type's files: setting 41 and "\", "\RE", "\AD" or "\DR".
-QString Folder(int claimType) {
+QString Dc_Folder(int claimType) {
   static const char* part[] = {"\\", "\\RE", "\\AD", "\\DR"};
   return Trim(Setup_Ary(41)) + QLatin1String(part[claimType >= 0 && claimType <= 3 ? claimType : 0]);
 }
 
-bool Exists(const QString& systemPath) { return QFileInfo(Path_Local(systemPath)).isFile(); }
+bool Dc_Exists(const QString& systemPath) { return QFileInfo(Path_Local(systemPath)).isFile(); }
 
 // The seven claim kinds of the label list.
-struct LabelKind {
+struct DcLabelKind {
   const char* text;
   const char* letter;
   int first;
   bool week;
 };
-constexpr LabelKind kLabelKinds[] = {
+constexpr DcLabelKind kDc_LabelKinds[] = {
     {"건강보험외래", ".B", 1, true},         {"건강보험입원", ".B", 51, true},
     {"의료보호외래", ".C", 1, true},         {"의료보호입원", ".C", 51, true},
     {"의료보호정신과외래", ".M", 1, false},  {"의료보호정신과입원", ".M", 51, false},
@@ -70,7 +70,7 @@ constexpr LabelKind kLabelKinds[] = {
 };
 
 // A name that stays one file on the drive: no folder, drive or wildcard characters.
-bool Plain_Name(const QString& name) {
+bool Dc_PlainName(const QString& name) {
   static const QString bad = QStringLiteral("\\/:*?\"<>|");
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
   for (QChar ch : name)
@@ -87,19 +87,19 @@ int DiskCopy_FirstNumber(const QString& careForm) {
 }
 
 QString DiskCopy_FileName(const DiskCopyChoice& c, int number) {
-  QString name = Folder(c.claimType) + YyMm(c);
-  if (!Psychiatric(c.careForm)) name += Left(c.week, 1);
+  QString name = Dc_Folder(c.claimType) + Dc_YyMm(c);
+  if (!Dc_Psychiatric(c.careForm)) name += Left(c.week, 1);
   if (c.insurance == QStringLiteral("건강보험")) name += QStringLiteral(".B");
   else if (c.insurance == QStringLiteral("의료보호"))
     name += c.careForm == QStringLiteral("입원") || c.careForm == QStringLiteral("외래") ? QStringLiteral(".C")
                                                                                        : QStringLiteral(".M");
-  return name + Two(number);
+  return name + Dc_Two(number);
 }
 
 QString DiskCopy_CellText(const QString& path) {
   QString ext = path.right(4);
   if (ext.startsWith(QLatin1String(".M"), Qt::CaseInsensitive)) ext = QStringLiteral(".C") + ext.mid(2);
-  return Fit(Inst() + ext, 20) + path;
+  return Dc_Fit(Dc_Inst() + ext, 20) + path;
 }
 
 QStringList DiskCopy_FileCells(const DiskCopyChoice& c) {
@@ -107,7 +107,7 @@ QStringList DiskCopy_FileCells(const DiskCopyChoice& c) {
   const int first = DiskCopy_FirstNumber(c.careForm);
   for (int n = first; n <= first + 39; ++n) {
     const QString name = DiskCopy_FileName(c, n);
-    if (!Exists(name)) break;
+    if (!Dc_Exists(name)) break;
     cells << DiskCopy_CellText(name);
   }
   return cells;
@@ -115,16 +115,16 @@ QStringList DiskCopy_FileCells(const DiskCopyChoice& c) {
 
 QStringList DiskLabel_Entries(const DiskCopyChoice& c) {
   QStringList entries;
-  const QString stem = Folder(c.claimType) + YyMm(c);
-  for (const LabelKind& k : kLabelKinds) {
+  const QString stem = Dc_Folder(c.claimType) + Dc_YyMm(c);
+  for (const DcLabelKind& k : kDc_LabelKinds) {
     const QString base = stem + (k.week ? Left(c.week, 1) : QString()) + QLatin1String(k.letter);
     int count = 0;
-    while (count <= 48 && Exists(base + Two(k.first + count))) ++count;
+    while (count <= 48 && Dc_Exists(base + Dc_Two(k.first + count))) ++count;
     const QString letter = QString::fromLatin1(k.letter) == QLatin1String(".M") ? QStringLiteral(".C") : QLatin1String(k.letter);
     for (int i = 0; i < count; ++i) {
       const int n = k.first + i;
-      entries << Fit(QString::fromUtf8(k.text) + QStringLiteral("(%1 OF %2)").arg(n % 50).arg(count), 50) + Inst() +
-                     letter + Two(n);
+      entries << Dc_Fit(QString::fromUtf8(k.text) + QStringLiteral("(%1 OF %2)").arg(n % 50).arg(count), 50) + Dc_Inst() +
+                     letter + Dc_Two(n);
     }
   }
   return entries;
@@ -138,16 +138,16 @@ QString DiskCopy_Target(const QString& cell, const QString& drive, const DiskCop
     const QString type = QLatin1String(typeDigit[c.claimType >= 0 && c.claimType <= 3 ? c.claimType : 0]);
     int form = 0;
     for (int i = 0; i < 5; ++i)
-      if (c.careForm == kCareForms[i]) form = i + 1;
-    name = Inst() + QStringLiteral("00") + Year4(c.year) + Month2(c.month) + insurer + type + QString::number(form) +
+      if (c.careForm == kDc_CareForms[i]) form = i + 1;
+    name = Dc_Inst() + QStringLiteral("00") + Dc_Year4(c.year) + Dc_Month2(c.month) + insurer + type + QString::number(form) +
            QStringLiteral(".sam");
   } else {
-    name = Inst() + cell.right(4);
+    name = Dc_Inst() + cell.right(4);
     if (c.careForm == QStringLiteral("정신과낮병동")) name.replace(QStringLiteral(".M3"), QStringLiteral(".C5"));
     name.replace(QStringLiteral(".M"), QStringLiteral(".C"));
   }
   // the institution code comes from the settings: it must not lead the copy off the drive
-  if (!Plain_Name(name)) {
+  if (!Dc_PlainName(name)) {
     if (refused) *refused = name;
     return QString();
   }
@@ -178,8 +178,8 @@ PageDocument DiskLabel_Document(const QStringList& entries, int start, const QSt
   if (start < 1 || start > 8) start = 1;
   int pos = start - 1;
   bool firstSheet = true;
-  const QString name = Trim(Setup_Ary(6)), inst = Inst(), phone = Trim(Setup_Ary(10));
-  const QString monthText = Year4(year) + QStringLiteral("년 ") + Month2(month) + QStringLiteral("월");
+  const QString name = Trim(Setup_Ary(6)), inst = Dc_Inst(), phone = Trim(Setup_Ary(10));
+  const QString monthText = Dc_Year4(year) + QStringLiteral("년 ") + Dc_Month2(month) + QStringLiteral("월");
   for (const QString& e : entries) {
     if (++pos > 8) {
       doc.NewPage();
@@ -224,7 +224,7 @@ QByteArray DiskLabel_Text(const QString& entry, const QString& year, const QStri
   lines << rule << QStringLiteral("요양기관: ") + Setup_Ary(6) << QStringLiteral("지정번호: ") + inst
         << QStringLiteral("보험자 종별: ") + Mid(entry, 1, 4) + QStringLiteral("   진료형태: ") + Mid(entry, 5, 2)
         << QStringLiteral("접수번호:               접수일자:") << QStringLiteral("한글종류: A             기록밀도: 2HD ")
-        << QStringLiteral("진 료 월: ") + Year4(year) + QStringLiteral("년 ") + Month2(month) +
+        << QStringLiteral("진 료 월: ") + Dc_Year4(year) + QStringLiteral("년 ") + Dc_Month2(month) +
                QStringLiteral("월분 일련번호:") + Mid(Trim(entry), 8, 6)
         << QStringLiteral("파 일 명: ") + inst + entry.right(4) << QStringLiteral("전화번호: ") + Setup_Ary(10) << rule
         << QStringLiteral("Qel 전자의무기록 - Qel 개발팀") << rule;
@@ -385,7 +385,7 @@ void DiskCopyPanel::CopySpread_ButtonClicked(int col, int row, int buttonDown) {
   const bool cd = Setup_Ary(269) == QLatin1String("YES");
   const DiskCopyChoice c = Choice();
   const QString target = DiskCopy_Target(cell, drive, c, cd);
-  if (!cd && !target.isEmpty() && Exists(target))
+  if (!cd && !target.isEmpty() && Dc_Exists(target))
     Msg_Box(QStringLiteral("파일이 이미 존재합니다.\n\n파일명 : ") + target, vbOKOnly, QStringLiteral("주의"));
   const bool ok = !target.isEmpty() && DiskCopy_File(source, target);
   if (cd) Msg_Box(ok ? QStringLiteral("CD 복사 완료") : QStringLiteral("Copy 실패. CD를 확인하세요."));
@@ -437,8 +437,8 @@ void DiskCopyPanel::SSCommand1_Click() {
 }
 
 void DiskCopyPanel::CmdDisk_Click() {
-  if (!File_Exists(kViewer)) return;
-  Outside_Start(kViewer, {QStringLiteral("DISK"), w_.AskComBo(10), w_.AskComBo(11)});
+  if (!File_Exists(kDc_Viewer)) return;
+  Outside_Start(kDc_Viewer, {QStringLiteral("DISK"), w_.AskComBo(10), w_.AskComBo(11)});
 }
 
 bool DiskCopyPanel::eventFilter(QObject* watched, QEvent* e) {

@@ -30,16 +30,16 @@
 namespace qel {
 namespace {
 
-QString Num(double v) { return QString::number(static_cast<qint64>(std::llround(v))); }
-int Lead2Val(const QString& s) { return static_cast<int>(Val(Left(Trim(s), 2))); }
-QString Two(int d) { return QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')); }
-QString FeeText(Spread* fee, int row, int col = 2) {
+QString Dw_Num(double v) { return QString::number(static_cast<qint64>(std::llround(v))); }
+int Dw_Lead2(const QString& s) { return static_cast<int>(Val(Left(Trim(s), 2))); }
+QString Dw_Two(int d) { return QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')); }
+QString Dw_FeeText(Spread* fee, int row, int col = 2) {
   return fee && row <= fee->MaxRows() ? Trim(fee->GetText(row, col)) : QString();
 }
-double FeeVal(Spread* fee, int row, int col = 5) { return Val(FeeText(fee, row, col)); }
+double Dw_FeeVal(Spread* fee, int row, int col = 5) { return Val(Dw_FeeText(fee, row, col)); }
 
 // The fee grid's summary rows 2 to 35 by the category index of the treatment-line walk.
-int Disk_CategoryOfRow(int row) {
+int Dw_CategoryOfRow(int row) {
   if (row == 2) return 1;
   if (row == 3) return 2;
   if (row >= 4 && row <= 6) return 3;
@@ -52,7 +52,7 @@ int Disk_CategoryOfRow(int row) {
 }
 
 // The 항 and 목 of an outside-prescription line by its fee category number.
-std::pair<const char*, const char*> Ps_HangMok(int category) {
+std::pair<const char*, const char*> Dw_PsHangMok(int category) {
   switch (category) {
     case 13: return {"03", "02"};
     case 16: return {"04", "01"};
@@ -66,7 +66,7 @@ std::pair<const char*, const char*> Ps_HangMok(int category) {
 }
 
 // Special codes that take the days off a statement.
-bool NoDaysCode(const QString& code, bool f066) {
+bool Dw_NoDays(const QString& code, bool f066) {
   if (f066)
     return code == QLatin1String("C") || code == QLatin1String("D") || code == QLatin1String("F") ||
            code == QLatin1String("H") || code == QLatin1String("I");
@@ -88,7 +88,7 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
   grids.DiskSpread_Clear(620);
   Spread* g = grids.DiskSpread(620);
   auto set = [g](int n, const QString& v) { g->SetText(n, 4, v); };
-  const int s13 = Lead2Val(Setup_Ary(13));
+  const int s13 = Dw_Lead2(Setup_Ary(13));
   const EdiGroupTotals& t = Edi_GroupTotals;
   const bool in = t.inCount > 0, out = t.outCount > 0;
 
@@ -214,9 +214,9 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   // 1. category sums
   std::array<double, 31> a4{}, a5{};
   for (int r = 2; r <= 35; ++r) {
-    const int c = Disk_CategoryOfRow(r);
-    a4[size_t(c)] += FeeVal(fee, r, 4);
-    if (r >= 4) a5[size_t(c)] += FeeVal(fee, r, 5);
+    const int c = Dw_CategoryOfRow(r);
+    a4[size_t(c)] += Dw_FeeVal(fee, r, 4);
+    if (r >= 4) a5[size_t(c)] += Dw_FeeVal(fee, r, 5);
   }
 
   // 2. visit days
@@ -225,7 +225,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   for (int d = 1; d <= 31; ++d)
     if (st.days[size_t(d)]) {
       ++visitDays;
-      if (firstDate.isEmpty()) firstDate = st.yyyymm + Two(d);
+      if (firstDate.isEmpty()) firstDate = st.yyyymm + Dw_Two(d);
     }
   if (st.startYmd.isEmpty()) st.startYmd = firstDate;
   if (firstDate.isEmpty()) firstDate = st.startYmd;
@@ -236,15 +236,15 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     QSet<int> covered;
     if (Hosp_Kind) {
       for (int d = 1; d <= 31; ++d) {
-        const int n = int(Val(FeeText(fee, 120 + d)));
+        const int n = int(Val(Dw_FeeText(fee, 120 + d)));
         if (n <= 0) continue;
-        const int m = outp ? Tuyak_Days(st.chartNo, st.yyyymm + Two(d)) : 0;
+        const int m = outp ? Tuyak_Days(st.chartNo, st.yyyymm + Dw_Two(d)) : 0;
         for (int k = 0; k < n; ++k) covered.insert(d + k);
         if (st.gb3 != 5) careDays += std::max(n, m);
       }
     } else {
       const int day = int(Val(Right(st.startYmd, 2)));
-      const int n = day >= 1 && day <= 31 ? int(Val(FeeText(fee, 120 + day))) : 0;
+      const int n = day >= 1 && day <= 31 ? int(Val(Dw_FeeText(fee, 120 + day))) : 0;
       const int m = st.startYmd.size() == 8 && (Setup_Ary(450) == QLatin1String("YES") || st.claimType == 2)
                         ? Tuyak_Days(st.chartNo, st.startYmd)
                         : 0;
@@ -266,13 +266,13 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   if (known) {
     EdiGroupTotals& T = Edi_GroupTotals;
     auto& sums = outp ? T.out : T.in;
-    sums[0] += int32_t(FeeVal(fee, 38));
-    sums[1] += int32_t(FeeVal(fee, 39));
-    sums[2] += int32_t(FeeVal(fee, 119));
-    sums[3] += int32_t(FeeVal(fee, 42));
+    sums[0] += int32_t(Dw_FeeVal(fee, 38));
+    sums[1] += int32_t(Dw_FeeVal(fee, 39));
+    sums[2] += int32_t(Dw_FeeVal(fee, 119));
+    sums[3] += int32_t(Dw_FeeVal(fee, 42));
     // the advance payment counts for inpatients too here, unlike the EDI totals
-    sums[4] += int32_t(FeeVal(fee, 40) + FeeVal(fee, 41));
-    if (f066) (outp ? T.outSupport : T.inSupport) += int32_t(FeeVal(fee, 89));
+    sums[4] += int32_t(Dw_FeeVal(fee, 40) + Dw_FeeVal(fee, 41));
+    if (f066) (outp ? T.outSupport : T.inSupport) += int32_t(Dw_FeeVal(fee, 89));
   }
 
   // 8. day count and start date
@@ -280,7 +280,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const QString col17 = L ? Trim(L->GetText(st.row, 17)) : QString();
   int dayCount = visitDays;
   if (inp) {
-    const QString r114 = FeeText(fee, 114);
+    const QString r114 = Dw_FeeText(fee, 114);
     if (r114.size() == 8) firstDate = r114;
     dayCount = af ? int(Val(col17)) : st.stayDays;
   }
@@ -298,16 +298,16 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   G(5, inp ? QStringLiteral("02") : QStringLiteral("03"));
   const bool grp34 = grp == 3 || grp == 4;
   G(6, grp == 1 || grp == 2 ? QStringLiteral("4") : grp34 ? QStringLiteral("5") : QString());
-  G(7, FeeText(fee, 100));
-  G(8, FeeText(fee, 103));
-  G(9, FeeText(fee, 104));
-  G(10, FeeText(fee, 106));
-  G(11, FeeText(fee, 107));
-  const bool noDays = NoDaysCode(caseCode, f066);
-  int f12 = outp ? int(Val(FeeText(fee, 113))) : (af ? int(Val(col17)) : st.stayDays);
+  G(7, Dw_FeeText(fee, 100));
+  G(8, Dw_FeeText(fee, 103));
+  G(9, Dw_FeeText(fee, 104));
+  G(10, Dw_FeeText(fee, 106));
+  G(11, Dw_FeeText(fee, 107));
+  const bool noDays = Dw_NoDays(caseCode, f066);
+  int f12 = outp ? int(Val(Dw_FeeText(fee, 113))) : (af ? int(Val(col17)) : st.stayDays);
   if (st.claimType == 2 || noDays) f12 = 0;
   G(12, QString::number(f12));
-  int f13 = dayCount < careDays ? careDays : st.periodMemo ? dayCount + int(Val(FeeText(fee, 116))) : dayCount;
+  int f13 = dayCount < careDays ? careDays : st.periodMemo ? dayCount + int(Val(Dw_FeeText(fee, 116))) : dayCount;
   if (st.claimType == 2) {
     f13 = std::max(f13, st.medDayTotal);
     f13 = f13 > st.earlierDays ? f13 - st.earlierDays : 0;
@@ -316,13 +316,13 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   G(13, QString::number(f13));
   QString f14;
   if (Hosp_Kind) {
-    const int r110 = int(Val(FeeText(fee, 110)));
+    const int r110 = int(Val(Dw_FeeText(fee, 110)));
     f14 = inp || r110 == 1 || r110 == 21 ? QStringLiteral("9") : QStringLiteral("0");
   }
   G(14, f14);
   QString f15 = gongsang ? QStringLiteral("1") : (f066 ? QString() : QStringLiteral("0"));
   if (f066) {
-    const QString r87 = FeeText(fee, 87, 3);
+    const QString r87 = Dw_FeeText(fee, 87, 3);
     if (!r87.isEmpty()) f15 = Left(r87, 1);
     if (st.yyyymm >= QLatin1String("200804")) {
       if (st.gb6 == 2) f15 = QStringLiteral("H");
@@ -330,22 +330,22 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     }
   }
   G(15, f15);
-  G(17, Num(FeeVal(fee, 38)));
-  G(18, Num(FeeVal(fee, 39)));
-  G(19, Num(FeeVal(fee, 42)));
-  G(20, Num(FeeVal(fee, 119)));
+  G(17, Dw_Num(Dw_FeeVal(fee, 38)));
+  G(18, Dw_Num(Dw_FeeVal(fee, 39)));
+  G(19, Dw_Num(Dw_FeeVal(fee, 42)));
+  G(20, Dw_Num(Dw_FeeVal(fee, 119)));
   if (Hosp_Kind) {
     QString days;
     for (int d = 1; d <= 31; ++d) days += st.days[size_t(d)] ? QLatin1Char('9') : QLatin1Char('0');
     G(21, days);
   }
   if (grp34) {
-    G(23, FeeText(fee, 105));
-    G(24, Num(FeeVal(fee, 40) + FeeVal(fee, 41)));
+    G(23, Dw_FeeText(fee, 105));
+    G(24, Dw_Num(Dw_FeeVal(fee, 40) + Dw_FeeVal(fee, 41)));
   }
-  G(25, FeeText(fee, 73));
-  G(26, FeeText(fee, 74));
-  G(27, FeeText(fee, 75));
+  G(25, Dw_FeeText(fee, 73));
+  G(26, Dw_FeeText(fee, 74));
+  G(27, Dw_FeeText(fee, 75));
   QString f28 = st.claimType == 1 || st.claimType == 2 ? QString::number(st.claimType) : QStringLiteral("0");
   QString f29;
   const QString admission = L ? Trim(L->GetText(st.row, 24)) : QString();
@@ -353,13 +353,13 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   if (inp && !admission.isEmpty() && !periodStart.isEmpty() && admission != periodStart) {
     f29 = admission;
     if (st.claimType == 0)
-      f28 = !FeeText(fee, 73).isEmpty() && !FeeText(fee, 74).isEmpty() ? QStringLiteral("3") : QString();
+      f28 = !Dw_FeeText(fee, 73).isEmpty() && !Dw_FeeText(fee, 74).isEmpty() ? QStringLiteral("3") : QString();
     else if (st.claimType == 3)
       f28.clear();
   }
   G(28, f28);
   G(29, f29);
-  if (f066) G(32, Num(FeeVal(fee, 89)));
+  if (f066) G(32, Dw_Num(Dw_FeeVal(fee, 89)));
   if (!put(621)) return fail();
 
   // 10. diagnosis records
@@ -389,7 +389,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     }
     d->SetText(8, 4, f8);
     const int kwa = int(Val(dis->GetText(k, 6)));
-    const QString dept = kwa < 1 ? Left(Setup_Ary(12), 2) : Two(kwa);
+    const QString dept = kwa < 1 ? Left(Setup_Ary(12), 2) : Dw_Two(kwa);
     d->SetText(9, 4, dept);
     if (notes.dept1.isEmpty()) notes.dept1 = dept;
     else if (dept != notes.dept1) notes.deptOther = dept;
@@ -490,7 +490,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     if (date.isEmpty()) break;
     ++lineNo;
     ++recordNo;
-    const auto [hang, mok] = Ps_HangMok(int(Val(ps->GetText(r, 12))));
+    const auto [hang, mok] = Dw_PsHangMok(int(Val(ps->GetText(r, 12))));
     t->SetText(1, 4, inst);
     t->SetText(2, 4, serial);
     t->SetText(3, 4, QString::number(recordNo));
@@ -539,7 +539,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
 namespace {
 
 // The statement of the run as the diskette writer takes it (list 6, row Ask_Row).
-EdiStmt Run_Stmt(frmAskInf& w) {
+EdiStmt Dw_RunStmt(frmAskInf& w) {
   const ClaimRun& run = Ask_Run;
   EdiStmt st;
   st.list = w.ChoSpread(6);
@@ -568,7 +568,7 @@ EdiStmt Run_Stmt(frmAskInf& w) {
 void DiskWrite_Join() {
   DiskWrite_Hook = [](frmAskInf& w) {
     if (!w.RecordGrids) return false;
-    EdiStmt st = Run_Stmt(w);
+    EdiStmt st = Dw_RunStmt(w);
     const bool ok = Disk_Write(*w.RecordGrids, st);
     if (ok) Ask_Output.nextLine = st.nextLine;
     return ok;

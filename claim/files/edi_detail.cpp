@@ -34,7 +34,7 @@ QString Marks(size_t n) {
 }
 
 // The reason a memo or approval database could not be read, for the run's list of statements.
-void Read_Failed(QString *error, const QString &path, const QString &text) {
+void Detail_ReadFailed(QString *error, const QString &path, const QString &text) {
   if (error && error->isEmpty()) *error = QStringLiteral("%1: %2").arg(path, text);
 }
 
@@ -96,7 +96,7 @@ std::vector<EdiAskMemo> EdiDetail_ReadMemos(const QString &path, const QString &
   DbError dbErr;
   auto db = Database::Open(path, Database::ReadOnly, &dbErr);
   if (!db) {
-    Read_Failed(error, path, dbErr.text);
+    Detail_ReadFailed(error, path, dbErr.text);
     return memos;
   }
   QString sql = QStringLiteral("SELECT * FROM ask_memo WHERE chartno_t = ?");
@@ -111,7 +111,7 @@ std::vector<EdiAskMemo> EdiDetail_ReadMemos(const QString &path, const QString &
   sql += QStringLiteral(" ORDER BY ymd_t");
   Query q(*db, sql);
   if (!q.Ok()) {
-    Read_Failed(error, path, q.Error().text);
+    Detail_ReadFailed(error, path, q.Error().text);
     return memos;
   }
   q.BindAll(args);
@@ -126,7 +126,7 @@ std::vector<EdiAskMemo> EdiDetail_ReadMemos(const QString &path, const QString &
     memos.push_back(std::move(m));
   }
   if (q.Error().Failed()) {
-    Read_Failed(error, path, q.Error().text);
+    Detail_ReadFailed(error, path, q.Error().text);
     memos.clear();
   }
   return memos;
@@ -139,14 +139,14 @@ std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QStr
   DbError dbErr;
   auto db = Database::Open(path, Database::ReadOnly, &dbErr);
   if (!db) {
-    Read_Failed(error, path, dbErr.text);
+    Detail_ReadFailed(error, path, dbErr.text);
     return out;
   }
   Query q(*db, QStringLiteral("SELECT ymd, tjcode, Ret_cfhcCfrNO FROM "
                               "M3Approval WHERE code = ? AND ymd IN (") +
                    Marks(dates.size()) + QStringLiteral(") ORDER BY ymd"));
   if (!q.Ok()) {
-    Read_Failed(error, path, q.Error().text);
+    Detail_ReadFailed(error, path, q.Error().text);
     return out;
   }
   QVariantList args{chartNo};
@@ -154,7 +154,7 @@ std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QStr
   q.BindAll(args);
   while (q.Next()) out.push_back({q.Value(0).toString(), q.Value(1).toString(), q.Value(2).toString()});
   if (q.Error().Failed()) {
-    Read_Failed(error, path, q.Error().text);
+    Detail_ReadFailed(error, path, q.Error().text);
     out.clear();
   }
   return out;

@@ -39,7 +39,7 @@
 #include "tests/support/temp_root.h"
 
 namespace qel {
-namespace {
+namespace disk_copy_test {
 
 const QString kDisk = QStringLiteral("C:\\QEL\\DISK");
 

@@ -21,7 +21,7 @@
 #include "tests/support/temp_root.h"
 
 namespace qel {
-namespace {
+namespace disk_write_test {
 
 const QString kDisk = QStringLiteral("C:\\QEL\\DISK");
 
