@@ -56,7 +56,7 @@ bool Ask_CopyFile(const QString& src, const QString& dst, const QString& failMes
     QThread::msleep(static_cast<unsigned long>(std::max(Ask_CopyPauseMs, 0)));
     Pump();
   }
-  Msg_Box(failMessage);
+  if (!failMessage.isEmpty()) Msg_Box(failMessage);
   return false;
 }
 

@@ -20,7 +20,7 @@ inline int Ask_CopyPauseMs = 200;
 // Copies the database src over dst (system paths) through the backup API, dst keeping the source's
 // modification time. With onlyWhenChanged, a dst whose time equals the source's is kept (true). A
 // missing source shows "원본 파일을 찾을 수 없습니다." with its path and gives false; a copy that fails
-// 31 times (a pause between attempts) shows failMessage and gives false. dst is never half-written.
+// 31 times (a pause between attempts) shows failMessage (none when it is empty) and gives false. dst is never half-written.
 bool Ask_CopyFile(const QString& src, const QString& dst, const QString& failMessage, bool onlyWhenChanged);
 
 // The claim type's mark of the claim database's name: "" general, "re", "ad", "dr".

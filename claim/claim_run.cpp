@@ -988,6 +988,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     }
   }
 
+  bool stopped = false;
   for (int k = 1; k <= rows && Lp; ++k) {
     Spread& L = *Lp;
     Ask_Row = k;
@@ -1000,7 +1001,10 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     run.failedStep.clear();
     Append_NoList = false;
     Append_SelectRun = false;
-    if (!w.Ask_Running) break;
+    if (!w.Ask_Running) {
+      stopped = true;
+      break;
+    }
     w.SetCaption(QStringLiteral("Calc....... ") + QString::number(int(double(k) / rows * 100)) + QStringLiteral("%"));
     Statement_Resets(w, run);
     const QString chartNo = Trim(L.GetText(k, 4));
@@ -1086,6 +1090,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     Pump();
   }
 
+  run.Run_Finished = !stopped;
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();

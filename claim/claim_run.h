@@ -71,6 +71,9 @@ struct ClaimRun {
   QString yymm, yyyymm;
   std::vector<ClaimRunFailure> failures;
   bool printerMissingTold = false;
+  // The run went through its list (not stopped by "작업 정지", not refused at its start): only then
+  // does the claim command put its work copy over the month's claim database.
+  bool Run_Finished = false;
 
   // statement
   QString Stmt_VisitDate, Stmt_DayDates, Stmt_ListDates, Stmt_DaysText;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -351,8 +352,9 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     }
   }
   mid->addStretch();
-  for (QPushButton* b : MastCom)
-    if (b && b->parent() == page) connect(b, &QPushButton::clicked, this, [this] { NotReady(); });
+  for (int i = 0; i < int(MastCom.size()); ++i)
+    if (MastCom[i] && MastCom[i]->parent() == page)
+      connect(MastCom[i], &QPushButton::clicked, this, [this, i] { MastCom_Click(i); });
 
   auto* bottom = new QHBoxLayout;
   v->addLayout(bottom, 2);
@@ -414,9 +416,15 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     static const char* edi[] = {"", "변환", "송신", "TARV_EYE", "TR/UI", "Config"};
     for (int i = 0; i < 6; ++i) {
       CmdEdi[i] = Button(PanelEdi, QStringLiteral("CmdEdi_%1").arg(i), QString::fromUtf8(edi[i]));
+      if (i == 0) {
+        CmdEdi[0]->setIcon(CmdEdi[0]->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        CmdEdi[0]->setToolTip(QStringLiteral("청구파일 목록"));
+      }
       p->addWidget(CmdEdi[i]);
-      connect(CmdEdi[i], &QPushButton::clicked, this, [this] { NotReady(); });
+      connect(CmdEdi[i], &QPushButton::clicked, this, [this, i] { CmdEdi_Click(i); });
     }
+    for (int i = 0; i < 3; ++i) connect(ComboEdi[i], &QComboBox::activated, this, [this, i](int) { ComboEdi_Click(i); });
+    connect(ListEdi, &QListWidget::itemDoubleClicked, this, [this] { ListEdi_DblClick(); });
     v->addWidget(PanelEdi);
   }
   return page;
@@ -474,6 +482,7 @@ void frmAskInf::Form_Load() {
   for (int i : {3, 7, 11, 15}) SelectIndex(AskComBo_[i], today.month() - 1);
   Combom->setCurrentIndex(today.month() - 1);
   ComboEdi[2]->setCurrentIndex(0);
+  ComboEdi_Click(0);  // the claim weeks of the panel's month
   for (int i : {0, 4, 8, 12}) SelectIndex(AskComBo_[i], 0);
   for (int i : {1, 5, 9, 13}) SelectIndex(AskComBo_[i], 4);
   for (int t = 0; t < 4; ++t) SelectIndex(CmbMaster[t], 0);

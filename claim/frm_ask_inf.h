@@ -145,6 +145,20 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   // Err_Key, the error number and its text. The program goes on.
   void Ask_ReportError(int number, const QString& text);
 
+  // --- the claim tabs' buttons and the claim-file command (claim/claim_file_command) ----------------
+  // The doctors' working days of the last FrmExamList (its reference text goes to Ask_ReferText).
+  int16_t Exam_TotalDays = 0;
+  void MastCom_Click(int index);
+  // "선택된 것 출력" of the printing tab.
+  void Mast_PrintSelected();
+  // The claim-file command of the diskette (false) or EDI (true) tab.
+  void AskFile_Command(bool edi);
+
+  // --- the EDI panel (claim/frm_ask_edi) --------------------------------------------------------------
+  void ComboEdi_Click(int index);
+  void CmdEdi_Click(int index);
+  void ListEdi_DblClick();
+
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

@@ -1,12 +1,17 @@
 // Makes the demo clinic under QEL_ROOT: qel_demo <data/demo folder>.
 #include <QCoreApplication>
+#include <QDir>
 #include <cstdio>
 
 #include "chart/visit_details.h"
 #include "core/demo_clinic.h"
+#include "core/schema_base.h"
 #include "core/settings.h"
 #include "desk/card/card_setup.h"
 #include "desk/ledger/ledger_layouts.h"
+#include "platform/db/database.h"
+#include "platform/outside/edi_client.h"
+#include "platform/win/path_local.h"
 #include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +33,22 @@ int main(int argc, char** argv) {
   if (!memo.isEmpty()) qel::AskMemo_CreateDb(memo + "_memo.mdb");
   // The card terminal's library folder, as the simulator stands in for it.
   qel::Card_SimInstall();
+  // The empty claim database that every claim run starts from, installed with the claim programs.
+  if (!memo.isEmpty()) {
+    auto ask = qel::Database::Open(memo + ".mdb", qel::Database::Create);
+    if (!ask || !qel::Schema_CreateTable(*ask, 25) || !qel::Schema_CreateTable(*ask, 27)) {
+      std::fprintf(stderr, "%s.mdb\n", memo.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  // The folders of the diskette and EDI claim files.
+  for (int code : {41, 42}) {
+    const QString folder = qel::Setup_ReadMain(code);
+    if (!folder.isEmpty()) QDir().mkpath(qel::Path_Local(folder));
+  }
+  // The EDI claim client's programs and send folder, as its simulator stands in for it.
+  const QString ediSend = qel::Setup_ReadMain(268);
+  if (!ediSend.isEmpty()) qel::EdiClient_SimInstall(ediSend);
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();
   return 0;

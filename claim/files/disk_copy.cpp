@@ -15,15 +15,14 @@
 #include <QRadioButton>
 #include <QSaveFile>
 
+#include "claim/files/edi_handover.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/print/stmt_text.h"
 #include "core/jumin.h"
-#include "core/paths.h"
 #include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
-#include "platform/outside/outside_program.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -34,7 +33,6 @@
 namespace qel {
 namespace {
 
-const QString kDc_Viewer = QStringLiteral("c:\\qel\\tarv_eye.exe");
 const QString kDc_CareForms[] = {QStringLiteral("입원"), QStringLiteral("외래"), QStringLiteral("정신과입원"),
                               QStringLiteral("정신과외래"), QStringLiteral("정신과낮병동")};
 
@@ -436,10 +434,7 @@ void DiskCopyPanel::SSCommand1_Click() {
   if (!entries.isEmpty()) Msg_Box(QStringLiteral("Print 완료"));
 }
 
-void DiskCopyPanel::CmdDisk_Click() {
-  if (!File_Exists(kDc_Viewer)) return;
-  Outside_Start(kDc_Viewer, {QStringLiteral("DISK"), w_.AskComBo(10), w_.AskComBo(11)});
-}
+void DiskCopyPanel::CmdDisk_Click() { TarvEye_Start(QStringLiteral("DISK"), w_.AskComBo(10), w_.AskComBo(11)); }
 
 bool DiskCopyPanel::eventFilter(QObject* watched, QEvent* e) {
   for (int i = 0; i < 8; ++i) {

@@ -148,11 +148,16 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
     Msg_Box(Left(yymm, 2) + QStringLiteral("년 ") + Mid(yymm, 3, 2) +
                 QStringLiteral("월의 EDI 청구번호(9999번까지)를 모두 사용하여 다음 번호를 제안할 수 없습니다."),
             vbExclamation);
-  const QString answer = Input_Box(QStringLiteral("EDI 청구번호를 입력하세요..."), QStringLiteral("EDI 청구번호입력"), proposal);
-  const double value = Val(answer);
-  if (value < 1) return QString();
-  // the last four digits of the whole number (halves to even), whatever its size
-  const int64_t base = static_cast<int64_t>(std::fmod(std::nearbyint(std::min(value, 1e15)), 10000.0));
+  int64_t base = 0;
+  for (;;) {
+    const QString answer = Input_Box(QStringLiteral("EDI 청구번호를 입력하세요..."), QStringLiteral("EDI 청구번호입력"), proposal);
+    const double value = Val(answer);
+    if (value < 1) return QString();
+    base = static_cast<int64_t>(std::nearbyint(std::min(value, 1e15)));  // halves to even
+    // A longer number is no claim number: cut to four digits it would name another claim.
+    if (base <= kLastNumber && base + std::max(1, count) - 1 <= kLastNumber) break;
+    Msg_Box(QStringLiteral("EDI 청구번호는 1부터 9999까지의 번호로 입력하세요."), vbExclamation);
+  }
   const QString number = Four(base);
   if (number == proposal) return number;  // taken for this run by the proposal
   // a number typed over the proposal: its claim files would replace those of the earlier claim

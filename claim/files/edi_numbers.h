@@ -32,7 +32,8 @@ bool WriteEdino(const QString& yymm, const QString& number, DbError* err = nullp
 QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count = 1, DbError* err = nullptr);
 
 // The claim number of an EDI run (Err_Proc names the steps): proposes LastEdiNo of the month in the
-// input box "EDI 청구번호입력", takes the answer as four digits, and asks before it reuses a number
+// input box "EDI 청구번호입력", takes an answer of 1 to 9999 as four digits (a larger one is refused
+// with a message and asked again), and asks before it reuses a number
 // that is already stored. count: how many file groups (consecutive numbers) the run will write.
 // "" when no run is to start (cancelled, an answer below 1, a reuse declined, or a failure of the
 // store: then failed is set and err filled, and the caller shows its error message).

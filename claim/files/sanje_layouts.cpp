@@ -1,8 +1,86 @@
-// Field tables of the industrial-accident EDI records (SanjeSpread); added with their writers.
+// Field tables of the industrial-accident EDI records (SanjeSpread 0 to 4), the same for both claim
+// forms: the claim header "M010" and the statement records "M020" (general, diagnosis, item subtotal,
+// treatment line).
 #include "claim/files/record_layouts.h"
 
 namespace qel {
+namespace {
 
-std::span<const ClaimLayout> Sanje_Layouts() { return {}; }
+using F = ClaimField;
+
+// 448 bytes
+constexpr F kSanje0[] = {
+    {"청구번호", "9", "8"},    {"서식번호", "X", "4"},   {"의료기관코드", "X", "7"}, {"진료년월", "9", "4"},
+    {"청구일자", "9", "6"},    {"청구구분", "9", "1"},   {"청구건수계", "9", "6"},   {"입원건수", "9", "6"},
+    {"통원건수", "9", "6"},    {"청구액계", "9", "10"},  {"입원청구액", "9", "10"},  {"통원청구액", "9", "10"},
+    {"청구인성명", "X", "20"}, {"참조란", "X", "350"},
+};
+
+// 556 bytes
+constexpr F kSanje1[] = {
+    {"청구번호", "9", "8"},
+    {"명세서일련번호", "9", "5"},
+    {"서식번호", "X", "4"},
+    {"의료기관코드", "X", "7"},
+    {"진료구분", "9", "1"},
+    {"원접수번호", "9", "8"},
+    {"원명세서일련번호", "9", "5"},
+    {"피재근로자성명", "X", "20"},
+    {"사업체성립기호", "X", "10"},
+    {"사업체명칭", "X", "35"},
+    {"요양관리지사", "X", "3"},
+    {"피재근로자주민등록번호", "9", "13"},
+    {"치료구분", "9", "1"},
+    {"재해발생일자", "9", "6"},
+    {"당병원진료개시일", "9", "6"},
+    {"진료기간", "9", "12"},
+    {"실진료일수", "9", "5"},
+    {"퇴원약투약일수", "9", "5"},
+    {"초진횟수", "9", "3"},
+    {"재진횟수", "9", "3"},
+    {"처방전횟수", "9", "3"},
+    {"기본진료,약제..소계", "9", "10"},
+    {"진료행위료소계", "9", "10"},
+    {"가산금액", "9", "10"},
+    {"청구액", "9", "10"},
+    {"가산율", "9", "3"},
+    {"참조란", "X", "350"},
+};
+
+// 88 bytes
+constexpr F kSanje2[] = {
+    {"청구번호", "9", "8"},
+    {"명세서일련번호", "9", "5"},
+    {"상병분류기호", "X", "5"},
+    {"상병명", "X", "70"},
+};
+
+// 39 bytes
+constexpr F kSanje3[] = {
+    {"청구번호", "9", "8"}, {"명세서일련번호", "9", "5"},          {"항번호", "X", "3"},
+    {"목번호", "X", "3"},   {"기본진료약제및특정재료", "9", "10"}, {"진료행위", "9", "10"},
+};
+
+// 199 bytes
+constexpr F kSanje4[] = {
+    {"청구번호", "9", "8"},     {"명세서일련번호", "9", "5"}, {"항번호", "X", "3"},     {"목번호", "X", "3"},
+    {"줄번호", "9", "3"},       {"코드구분", "X", "3"},       {"i,ii구분", "X", "3"},   {"코드", "X", "9"},
+    {"명칭", "X", "70"},        {"확인코드", "X", "50"},      {"처방투여기간", "9", "12"}, {"처방투여일수", "9", "3"},
+    {"처방투여수량", "9", "4.3"}, {"금액", "9", "10"},         {"단가", "9", "8.2"},
+};
+
+constexpr ClaimFamily S = ClaimFamily::Sanje;
+
+const ClaimLayout kSanjeLayouts[] = {
+    {S, 0, "청구서", kSanje0},
+    {S, 1, "일반내역", kSanje1},
+    {S, 2, "상병내역", kSanje2},
+    {S, 3, "진료내역소계", kSanje3},
+    {S, 4, "진료내역", kSanje4},
+};
+
+}  // namespace
+
+std::span<const ClaimLayout> Sanje_Layouts() { return kSanjeLayouts; }
 
 }  // namespace qel

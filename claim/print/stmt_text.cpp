@@ -1,4 +1,5 @@
 #include "claim/print/stmt_text.h"
+#include "claim/print/stmt_sanje.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -718,9 +719,11 @@ void TextStatementPrinter::PrintJaboWe(const QString& no, const QString& col31, 
   Jabo_Print(w_, false, JaboArgs{no, col31, col27, period, QString(), chartNo});
 }
 
-void TextStatementPrinter::Sanje_Statement_Print(int16_t, int32_t, const QString&, int32_t, const QString&,
-                                                 const QString&, const QString&, const QString&, const QString&) {
-  NotReady();
+void TextStatementPrinter::Sanje_Statement_Print(int16_t outpatient, int32_t no, const QString& col31, int32_t col27,
+                                                 const QString& period, const QString& col29, const QString& col30,
+                                                 const QString& col28, const QString& col32) {
+  const SanjeStmtArgs a{outpatient, no, col31, col27, period, col29, col30, col28, col32};
+  SendOrList(w_, Sanje_StatementText(*w_.SumPriceSpread(), w_.AskDisSpread(), a, Margin()), Ask_Run.chartNo);
 }
 
 void StmtPrint_Install(frmAskInf& w) {

@@ -3,6 +3,7 @@
 
 #include "claim/files/disk_write.h"
 #include "claim/files/edi_detail.h"
+#include "claim/files/sanje_edi.h"
 #include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
 #include "core/settings.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   qel::App_Build = qel::AppBuild::Qel_Ask;
   qel::EdiDetail_Join();
   qel::DiskWrite_Join();
+  qel::Sanje_Join();
   qel::frmAskInf window;
   window.Form_Load();
   // Setting 218 or a refused password end the program during the load.

@@ -132,16 +132,22 @@ TEST_F(EdiNumbers, FailuresReachTheCaller) {
 TEST_F(EdiNumbers, TheRunAsksForItsFirstNumber) {
   Put("0803", "0011");
   struct Case {
-    QString answer;
+    QString answer, again;  // again: the answer to the second prompt after a refused one
     QString number;
-  } cases[] = {{"", ""}, {"0", ""}, {"12345", "2345"}, {"15", "0015"}};
+  } cases[] = {{"", "", ""}, {"0", "", ""}, {"12345", "14", "0014"}, {"15", "", "0015"}};
   for (const Case& c : cases) {
     Dialog_Script script;
     script.Input(c.answer);
+    if (!c.again.isEmpty()) script.Input(c.again);
     EXPECT_EQ(EdiNo_Ask("0803"), c.number) << c.answer.toStdString();
-    ASSERT_EQ(script.Shown().size(), 1);
+    // a number past 9999 is no claim number (cut to "2345" it named another claim): asked again
+    ASSERT_EQ(script.Shown().size(), c.again.isEmpty() ? 1u : 3u);
     EXPECT_EQ(script.Shown()[0].text, QString::fromUtf8("EDI 청구번호를 입력하세요..."));
     EXPECT_EQ(script.Shown()[0].title, QString::fromUtf8("EDI 청구번호입력"));
+    if (!c.again.isEmpty()) {
+      EXPECT_TRUE(script.Shown()[1].text.contains("9999"));
+      EXPECT_EQ(script.Shown()[2].input, c.again);
+    }
   }
   // the proposals 0012 to 0015 were taken; 0015 was then typed over a stored number and kept
   EXPECT_EQ(EdiNo_Stored("0803", "0012", 4).size(), 4);

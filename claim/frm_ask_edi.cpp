@@ -1,0 +1,60 @@
+// The EDI panel of the claim window: the month's EDI claim files, their hand-over to the outside EDI
+// client, the client's windows and the claim-file viewer (frmAskInf::CmdEdi_Click and its neighbours).
+#include <QComboBox>
+#include <QListWidget>
+
+#include "claim/files/edi_handover.h"
+#include "claim/frm_ask_inf.h"
+#include "core/jumin.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "platform/outside/edi_client.h"
+#include "platform/ui/dialogs.h"
+
+namespace qel {
+
+void frmAskInf::ComboEdi_Click(int) {
+  Fill_WeekCombo(Left(ComboEdi[0]->currentText(), 4), Left(ComboEdi[1]->currentText(), 2), CmbEdiWeek);
+}
+
+void frmAskInf::ListEdi_DblClick() { CmdEdi_Click(1); }
+
+void frmAskInf::CmdEdi_Click(int index) {
+  Err_Proc = QStringLiteral("CmdEdi_Click");
+  const QString bin = EdiClient_BinFolder(Trim(Setup_Ary(268)));
+  EdiClient& client = Edi_Client();
+  switch (index) {
+    case 0: {
+      ListEdi->clear();
+      static const char* const kPrefixes[] = {"", "re", "ad", "dr"};
+      const int type = ComboEdi[2]->currentIndex();
+      const QString prefix = type >= 0 && type <= 3 ? QString::fromLatin1(kPrefixes[type]) : QString();
+      const QString year = ComboEdi[0]->currentText(), month = ComboEdi[1]->currentText();
+      ListEdi->addItems(EdiList_Fill(prefix, Mid(year, 3, 2), Left(month, 2), Left(CmbEdiWeek->currentText(), 1)));
+      if (ListEdi->count() > 0) ListEdi->setCurrentRow(ListEdi->count() - 1);
+      break;
+    }
+    case 1: {
+      QListWidgetItem* item = ListEdi->currentRow() >= 0 ? ListEdi->currentItem() : nullptr;
+      if (!item || !item->isSelected()) return;  // no selection: nothing is touched
+      QString message;
+      if (!Claim_Handover(EdiList_FileName(item->text()), ComboEdi[0]->currentText(), ComboEdi[1]->currentText(), &message))
+        Msg_Box(message, vbExclamation);
+      break;
+    }
+    case 2:
+      if (client.Present(bin, QStringLiteral("KTWEBEDI.exe"))) client.Start(bin, QStringLiteral("KTWEBEDI.exe"), {});
+      else if (client.Present(bin, QStringLiteral("sendui.exe"))) client.Start(bin, QStringLiteral("sendui.exe"), {QStringLiteral("1")});
+      break;
+    case 3:
+      // The year and month of the claim run, not of this panel.
+      TarvEye_Start(QStringLiteral("EDI"), AskComBo(14), AskComBo(15));
+      break;
+    case 4: client.Start(bin, QStringLiteral("trui.exe"), {}); break;
+    case 5: client.Start(bin, QStringLiteral("config.exe"), {}); break;
+    default: break;
+  }
+}
+
+}  // namespace qel

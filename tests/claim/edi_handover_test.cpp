@@ -1,0 +1,294 @@
+// The EDI panel: the month's claim-file list, the hand-over of a claim to the EDI client's send
+// folder (copies, medlog.enc, send conversion through the simulator), the client's windows and the
+// claim-file viewer.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "claim/files/edi_handover.h"
+#include "claim/frm_ask_inf.h"
+#include "claim/frm_end.h"
+#include "core/app_build.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "fee/fee_grid.h"
+#include "platform/outside/edi_client.h"
+#include "platform/outside/outside_program.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+
+namespace {
+
+const QString kEdi = "C:\\QEL\\EDI";
+const QString kSend = "C:\\KTEDI\\SEND";
+const QString kBin = "C:\\ktedi\\ui\\bin\\";
+const QString kSpaces(38, ' ');
+
+class EdiHandoverTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    App_Build = AppBuild::Qel_Ask;
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
+    root_ = std::make_unique<TempRoot>(true);
+    App_EndHook = [] {};
+    Outside_StartHook = [this](const QString& program, const QStringList& args) {
+      starts_ << program + "|" + args.join(',');
+      return qint64(1);
+    };
+    auto sim = std::make_unique<EdiClientSim>();
+    sim_ = sim.get();
+    Edi_SetClient(std::move(sim));
+    Load_Setup();
+    Settings();
+    ASSERT_TRUE(EdiClient_SimInstall(kSend));
+    QDir().mkpath(Path_Local(kEdi));
+    stamp_ = QDateTime(QDate(2008, 4, 2), QTime(9, 0));
+  }
+  void TearDown() override {
+    w_.reset();
+    if (FrmEnd* end = FrmEnd_Window()) {
+      end->Timer1->stop();
+      end->hide();
+    }
+    Edi_SetClient(nullptr);
+    Outside_StartHook = nullptr;
+    App_EndHook = nullptr;
+    Data_CloseAll();
+    root_.reset();
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime());
+    App_Build = AppBuild::Qel;
+  }
+
+  // A claim file of the EDI folder, each one made a minute after the one before.
+  void Claim(const QString& name, const QByteArray& bytes = "line\r\n") {
+    root_->WriteFile(kEdi + "\\" + name, bytes);
+    QFile f(Path_Local(kEdi + "\\" + name));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    stamp_ = stamp_.addSecs(60);
+    f.setFileTime(stamp_, QFileDevice::FileModificationTime);
+  }
+  QStringList SendFiles() const {
+    QStringList names = QDir(Path_Local(kSend)).entryList(QDir::Files, QDir::Name);
+    return names;
+  }
+  QString Send(const QString& name) const {
+    QFile f(Path_Local(kSend + "\\" + name));
+    return f.open(QIODevice::ReadOnly) ? Cp949_Decode(f.readAll()) : QString("<missing>");
+  }
+  static void Settings() {
+    Setup_Ary(2) = "12345678";
+    Setup_Ary(42) = kEdi;
+    Setup_Ary(267) = "EDI00267";
+    Setup_Ary(268) = kSend;
+    Setup_Ary(416) = "SJ000416";
+  }
+  frmAskInf& Load() {
+    w_ = std::make_unique<frmAskInf>();
+    w_->Form_Load();  // loads the clinic's settings again
+    Settings();
+    return *w_;
+  }
+  // Chooses the panel's month, claim type and week (0 whole month), then lists.
+  void List(int year, int month, int type, int week = 0) {
+    frmAskInf& w = *w_;
+    w.ComboEdi[0]->setCurrentIndex(year - 1996);
+    w.ComboEdi[1]->setCurrentIndex(month - 1);
+    w.ComboEdi_Click(1);
+    w.ComboEdi[2]->setCurrentIndex(type);
+    w.CmbEdiWeek->setCurrentIndex(week);
+    QTest::mouseClick(w.CmdEdi[0], Qt::LeftButton);
+  }
+  QStringList Entries() const {
+    QStringList out;
+    for (int i = 0; i < w_->ListEdi->count(); ++i) out << w_->ListEdi->item(i)->text();
+    return out;
+  }
+
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<frmAskInf> w_;
+  EdiClientSim* sim_ = nullptr;
+  QStringList starts_;
+  QDateTime stamp_;
+  Dialog_Script script_;
+};
+
+}  // namespace
+
+TEST(EdiHandoverNames, FolderPatternsMatchAsWindowsListsThem) {
+  struct Case {
+    const char *pattern, *name;
+    bool match;
+  } cases[] = {
+      {"08030?????.???", "080300013.B01", true},   // 13 characters: week 0, claim 0013
+      {"08030?????.???", "08030012.S10", true},    // 12 characters: claims 0001 to 0999 with week "0"
+      {"08030?????.???", "08031012.S10", false},   // claim 1012 needs week "1" to be found
+      {"08030?????.???", "0803000013.B01", true},  // five characters before the dot
+      {"08030?????.???", "08030000013.B01", false},
+      {"08030?????.???", "08030012.S1", true},     // a run of "?" at the end may match fewer
+      {"re08032?????.???", "RE080320013.C02", true},  // letter case does not count
+      {"a?c", "ac", false},
+      {"*.txt", "medlog.TXT", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Dos_WildMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+
+  struct Kind {
+    const char* name;
+    const char* text;
+  } kinds[] = {
+      {"08030012.S10", "산    재 입원"}, {"08030012.S20", "산    재 통원"}, {"08030012.S30", "산재후유 입원"},
+      {"08030012.S40", "산재후유 통원"}, {"08030012.S50", "산재 알수없음"}, {"08030012.S11", ""},
+      {"08030012.M10", "보호정액 입원"}, {"08030012.M20", "보호정액 외래"}, {"08030012.M30", "보호정액 낮병동"},
+      {"08030012.M13", ""},           {"080300013.B01", "건강보험 입원"}, {"080300013.C02", "의료보호 외래"},
+      {"080300013.B00", ""},          {"080300013.S10", ""},             {"08030012.B01", ""},
+  };
+  for (const Kind& k : kinds) EXPECT_EQ(EdiList_KindText(k.name), QString::fromUtf8(k.text)) << k.name;
+  // The file name lies after the 40th character whatever the kind text.
+  const QString entry = EdiList_Entry("dr08030012.S10", "dr");
+  EXPECT_EQ(entry, QString::fromUtf8("0012:산    재 입원") + kSpaces + "dr08030012.S10");
+  EXPECT_EQ(EdiList_FileName(entry), "dr08030012.S10");
+}
+
+TEST_F(EdiHandoverTest, TheMonthsClaimsAreListedWithTheLastSelected) {
+  for (const char* n : {"08030012.S10", "08030012.S11", "08030012.S12", "08030012.S13", "08030012.S14"}) Claim(n);
+  Claim("080300013.B01");
+  Claim("08040014.S10");  // another month
+  Claim("re080320015.C02");  // a supplementary claim of week 2
+  Load();
+  List(2008, 3, 0);
+  EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("0012:산    재 입원") + kSpaces + "08030012.S10",
+                                    QString::fromUtf8("0013:건강보험 입원") + kSpaces + "080300013.B01"}));
+  EXPECT_EQ(w_->ListEdi->currentRow(), 1);
+  // The weekly supplementary claim is found with its type and week chosen.
+  List(2008, 3, 1, 2);
+  EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("0015:의료보호 외래") + kSpaces + "re080320015.C02"}));
+  List(2008, 3, 1, 0);
+  EXPECT_TRUE(Entries().isEmpty());
+}
+
+TEST_F(EdiHandoverTest, IndustrialAccidentClaimGoesOverUnderTheClientsNames) {
+  for (int d = 0; d <= 4; ++d) Claim(QString("08030012.S2%1").arg(d), QString("S2%1\r\n").arg(d).toLatin1());
+  Load();
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  w_->SSTab1->setCurrentIndex(3);
+  List(2008, 3, 0);
+  ASSERT_EQ(w_->ListEdi->count(), 1);
+  QTest::qWait(20);
+  ASSERT_TRUE(w_->ListEdi->isVisible());
+  QTest::mouseClick(w_->ListEdi->viewport(), Qt::LeftButton, {},
+                    w_->ListEdi->visualItemRect(w_->ListEdi->item(0)).center());
+  QTest::mouseDClick(w_->ListEdi->viewport(), Qt::LeftButton, {},
+                     w_->ListEdi->visualItemRect(w_->ListEdi->item(0)).center());
+  EXPECT_EQ(SendFiles(), QStringList({"m010", "m020.1", "m020.2", "m020.3", "m020.4", "medlog.enc"}));
+  EXPECT_EQ(Send("m010"), "S20\r\n");
+  EXPECT_EQ(Send("m020.3"), "S23\r\n");
+  EXPECT_EQ(Send("medlog.enc"), QString::fromUtf8("SJ000416\r\nNULL\r\n2008년03월 산재통원 일반청구명세서\r\n"));
+  EXPECT_EQ(sim_->started, QStringList({"sndmap.exe"}));
+  EXPECT_EQ(sim_->log, QStringList({"converted m010 m020.1 m020.2 m020.3 m020.4"}));
+  EXPECT_TRUE(script_.Messages().isEmpty());
+}
+
+TEST_F(EdiHandoverTest, GeneralClaimsAreDescribedByTypeWeekInsuranceAndKind) {
+  struct Case {
+    const char* file;
+    int type, week;
+    const char *sendName, *line3;
+  } cases[] = {
+      {"re080320013.C02", 1, 2, "12345678.C00", "2008년03월2주 보호외래 보완청구"},
+      {"dr080300014.B01", 3, 0, "12345678.B00", "2008년03월 보험입원 일반청구"},
+      {"ad080300016.B02", 2, 0, "12345678.B00", "2008년03월 보험외래 추가청구"},
+  };
+  for (const Case& c : cases) Claim(c.file);
+  Load();
+  for (const Case& c : cases) {
+    sim_->log.clear();
+    List(2008, 3, c.type, c.week);
+    ASSERT_EQ(w_->ListEdi->count(), 1) << c.file;
+    w_->CmdEdi_Click(1);
+    EXPECT_EQ(SendFiles(), QStringList({QString(c.sendName), "medlog.enc"})) << c.file;
+    EXPECT_EQ(Send("medlog.enc"), "EDI00267\r\nNULL\r\n" + QString::fromUtf8(c.line3) + "\r\n");
+    EXPECT_EQ(sim_->log, QStringList({QString("converted ") + c.sendName}));
+  }
+}
+
+TEST_F(EdiHandoverTest, HandOverTouchesOnlyItsOwnNamesAndRefusesWhatItCannotDo) {
+  Claim("080300013.B01");
+  root_->WriteFile(kSend + "\\client.dat", "kept");
+  root_->WriteFile(kSend + "\\m010", "old");
+  Load();
+
+  // "변환" with an empty list touches nothing and starts nothing.
+  w_->CmdEdi_Click(1);
+  EXPECT_EQ(SendFiles(), QStringList({"client.dat", "m010"}));
+  EXPECT_TRUE(sim_->started.isEmpty());
+
+  // A listed file gone since the list was made: said, nothing touched.
+  List(2008, 3, 0);
+  ASSERT_EQ(w_->ListEdi->count(), 1);
+  QFile::remove(Path_Local(kEdi + "\\080300013.B01"));
+  w_->CmdEdi_Click(1);
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].startsWith(QString::fromUtf8("선택한 청구 파일이 없습니다.")));
+  EXPECT_EQ(SendFiles(), QStringList({"client.dat", "m010"}));
+  EXPECT_TRUE(sim_->started.isEmpty());
+
+  // An empty setting or a drive root is never emptied.
+  Claim("080300013.B01");
+  for (const char* s : {"", "C:\\", "d:"}) {
+    Setup_Ary(268) = s;
+    w_->CmdEdi_Click(1);
+    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8("설정 268"))) << s;
+  }
+  EXPECT_EQ(SendFiles(), QStringList({"client.dat", "m010"}));
+  EXPECT_TRUE(sim_->started.isEmpty());
+
+  // The hand-over removes the earlier hand-over's names only.
+  Setup_Ary(268) = kSend + "\\";
+  w_->CmdEdi_Click(1);
+  EXPECT_EQ(SendFiles(), QStringList({"12345678.B00", "client.dat", "medlog.enc"}));
+  EXPECT_EQ(sim_->started, QStringList({"sndmap.exe"}));
+}
+
+TEST_F(EdiHandoverTest, ClientWindowsAndViewerStartByPathWithArguments) {
+  Load();
+  w_->SSTab1->setCurrentIndex(3);
+  w_->SSTab1_Click(3);
+  w_->AskComBo_[14]->setCurrentIndex(2008 - 1996);
+  w_->AskComBo_[15]->setCurrentIndex(2);
+  w_->ComboEdi[0]->setCurrentIndex(2007 - 1996);  // the viewer takes the run's month, not the panel's
+
+  QTest::mouseClick(w_->CmdEdi[3], Qt::LeftButton);
+  EXPECT_TRUE(starts_.isEmpty());  // no viewer installed
+  root_->WriteFile(kTarvEyeExe, "viewer");
+  QTest::mouseClick(w_->CmdEdi[3], Qt::LeftButton);
+  EXPECT_EQ(starts_, QStringList({QString::fromUtf8("c:\\qel\\tarv_eye.exe|EDI,2008년,03월")}));
+
+  QTest::mouseClick(w_->CmdEdi[2], Qt::LeftButton);
+  QTest::mouseClick(w_->CmdEdi[4], Qt::LeftButton);
+  QTest::mouseClick(w_->CmdEdi[5], Qt::LeftButton);
+  QFile::remove(Path_Local(kBin + "KTWEBEDI.exe"));
+  QTest::mouseClick(w_->CmdEdi[2], Qt::LeftButton);  // the older send window with "1"
+  QFile::remove(Path_Local(kBin + "sendui.exe"));
+  QFile::remove(Path_Local(kBin + "trui.exe"));
+  QTest::mouseClick(w_->CmdEdi[2], Qt::LeftButton);
+  QTest::mouseClick(w_->CmdEdi[4], Qt::LeftButton);
+  EXPECT_EQ(sim_->started, QStringList({"KTWEBEDI.exe", "trui.exe", "config.exe", "sendui.exe 1"}));
+  EXPECT_TRUE(script_.Messages().isEmpty());
+}
+
+}  // namespace qel::test
