@@ -13,6 +13,7 @@
 #include "core/vb_convert.h"
 #include "fee/claim_conditions.h"
 #include "fee/claim_list.h"
+#include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
@@ -440,6 +441,7 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
   const QString memoPath = Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb");
   in.memos = EdiDetail_ReadMemos(memoPath, st.chartNo, dates, st.periodMemo, Ask_Run.Stmt_From, Ask_Run.Stmt_To,
                                  Claim_FormOfBuild() == ClaimForm::F066, &in.error);
+  in.mt020Count = Ask_Mt020Days;
   const int number = st.serial > 0 ? st.serial : st.row;
   if (st.group == 2 && number == 1 && st.yyyymm >= QLatin1String("200511") && !Db_Folder.isEmpty())
     in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week);
