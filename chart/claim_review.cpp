@@ -766,8 +766,8 @@ void ClaimReview::SumPriceSpread_RightClick(int clickType, int /*col*/, int row)
       Msg_Box(QStringLiteral("계산을 끝내지 못한 명세서는 출력하지 않습니다."), vbInformation, QStringLiteral("확인"));
       return;
     }
-    Print_One(answer, kind);
-    Msg_Box(QStringLiteral("명세서 출력완료"), vbInformation, QStringLiteral("확인"));
+    // a statement that did not print has said why; no completion message then
+    if (Print_One(answer, kind)) Msg_Box(QStringLiteral("명세서 출력완료"), vbInformation, QStringLiteral("확인"));
     return;
   }
   const double a = Val(answer.section(QLatin1Char('-'), 0, 0));
@@ -794,7 +794,8 @@ void ClaimReview::SumPriceSpread_RightClick(int clickType, int /*col*/, int row)
               vbInformation, QStringLiteral("확인"));
       return;
     }
-    Print_One(QString::number(no), kind);
+    // a statement that did not print ends the range there (it has said why)
+    if (!Print_One(QString::number(no), kind)) return;
     list->SetRow(r);
     list->SetCol(-1);
     list->SetBackColor(kLightCyan);

@@ -58,6 +58,15 @@ void PriceChart_Fill(frmchart& w, PriceChart& pc) {
   pc.Lists = w.SlipYb ? &w.SlipYb->Lists : nullptr;
   pc.Close_Sw = &w.Close_Sw;
   pc.SendMode = &Eps_On;
+  pc.ClassText = w.ChtComBo[0] ? w.ChtComBo[0]->currentText() : QString();
+  pc.SpecialText = w.ChtComBo[2] ? w.ChtComBo[2]->currentText() : QString();
+  pc.ExamGrid = w.PersonSpread[3];
+  pc.Tel = Cur_Tel;
+  pc.Memo = Cur_Memo;
+  pc.InsurerName = Cur_JhNm;
+  pc.Relation = Cur_Fm;
+  pc.Gb2 = Cur_Gb2;
+  pc.OldForm = Rcpt_OldForm;
   frmchart* chart = &w;
   pc.ShowFeeGrid = [chart] {
     // the fee grid lies on the third page of the side tab
@@ -73,7 +82,10 @@ void PriceChart_Install() {
     // the care days the desk may raise start from the days the visit was just priced with
     CareDays_Calc = std::max(Calc_MaxDays, Calc_MaxRxDays);
     CareDays_Edited = false;
+    // the print command marks an issued and printed prescription; the save sends it after the window
+    Ps_Issued = false;
     Price_Open(pc, &w);
+    Price_IssuedRx = Ps_Issued;
   };
   // the calculation review saves each repriced visit through the same save on a window never shown
   Visit_SaveHooks.frmPrice_SaveOnly = [](frmchart& w) {

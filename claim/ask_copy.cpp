@@ -12,19 +12,13 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
+#include "claim/claim_small.h"
 
 namespace qel {
 
 namespace {
 
-void Pump() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
-bool SameTime(const QString& a, const QString& b) {
-  const QFileInfo fa(Path_Local(a)), fb(Path_Local(b));
-  return fa.exists() && fb.exists() && fa.lastModified() == fb.lastModified();
-}
 
 // One copy through the backup API; the copy keeps the source's time, as a file copy would, so that an
 // unchanged source is recognised at the next opening.

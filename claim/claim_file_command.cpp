@@ -32,21 +32,15 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "claim/claim_small.h"
 
 namespace qel {
 
 namespace {
 
-void Pump() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 const QString kBusy = QStringLiteral("다른사용자가 사용중입니다. 잠시후에 다시하세요.");
 
-bool SameTime(const QString& a, const QString& b) {
-  const QFileInfo fa(Path_Local(a)), fb(Path_Local(b));
-  return fa.exists() && fb.exists() && fa.lastModified() == fb.lastModified();
-}
 
 // Whether a left-list row of the diskette or EDI tab is taken by "->>".
 bool MoveAll_Takes(const QString& category, int listFrom, int kind) {

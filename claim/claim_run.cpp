@@ -42,14 +42,12 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "claim/claim_small.h"
 
 namespace qel {
 
 namespace {
 
-void Pump() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 // The number in the first two characters of a text ("10.정신과낮병동" 10, "4. 의료보험" 4).
 int Lead2(const QString& text) { return int(Val(Left(Trim(text), 2))); }
@@ -959,6 +957,8 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     run.Sanje_Mode = k == 6 && Setup_Ary(416).size() == 8;
     run.Jungsin_Mode = k == 9 || k == 10;
   }
+  // a psychiatric statement keeps the period of its list row (the episode's period is not taken)
+  Ip_KeepPeriod = run.Jungsin_Mode;
   if (run.Sanje_Mode) run.Sanje_InstNo = Trim(Setup_Ary(270)).remove('-');
   run.startTime = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   run.savedCaption = w.Caption();
@@ -984,6 +984,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       run.localPaths.reset();
       Msg_Box(refused);
       w.Ask_Running = false;
+      Ip_KeepPeriod = false;
       return;
     }
   }
@@ -1110,6 +1111,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   Msg_Box(text);
   w.SetCaption(run.savedCaption);
   w.Ask_Running = false;
+  Ip_KeepPeriod = false;
 }
 
 }  // namespace qel

@@ -22,14 +22,12 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "claim/claim_small.h"
 
 namespace qel {
 
 namespace {
 
-void Pump() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
 
 // Whether a printing-list row of category `cat` (first two characters of column 3) prints under button b.
 bool Print_Takes(int b, const QString& cat) {

@@ -4,7 +4,7 @@
 option(QEL_UNITY "Compile each library and test folder in batches of files" ON)
 set(QEL_UNITY_BATCH 8 CACHE STRING "Files a batch")
 # Folders whose file-local helpers still share names; they compile file by file until renamed.
-set(QEL_UNITY_SKIP desk claim test_desk test_claim)
+set(QEL_UNITY_SKIP desk test_desk)
 function(qel_unity target)
   if(QEL_UNITY AND NOT target IN_LIST QEL_UNITY_SKIP)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH})

@@ -214,6 +214,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
   const bool early = App_Build == AppBuild::Qel_Ask_200803;
   const int gb3 = Visit_Gb3, gb6 = early ? 0 : Visit_Gb6;
   Sum_Cat33 = Sum_Cat34 = 0;
+  Drug_MaterialAmt = Currency();
   if (gb1 != 12 && gb1 != 13) {
     HangCntSum[25] = int16_t(HangCntSum[25] + HangCntSum[26]);
     HangCntSum[26] = 0;
@@ -267,6 +268,8 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
       amount = 0;
       g.SetText(r, SumCol_Amount, QStringLiteral("0"));
     }
+    if (Hang_Force1 && hang == QLatin1String("04") && newCode == QLatin1String("0303"))
+      Drug_MaterialAmt = Drug_MaterialAmt + Currency::FromDouble(amount);
     if (flag == 1) A1 += amount;
     if (flag == 2) A2 += amount;
     if ((flag == 1 || flag == 2) && row > 0) {

@@ -21,6 +21,9 @@ inline double Sum_Tot = 0, Sum_Bonin = 0, Sum_Chung = 0, Sum_Bi = 0;
 inline Currency Sum_RareSupport;
 inline bool Copay_DeskRound = false;
 inline double Sum_Cat33 = 0, Sum_Cat34 = 0;
+// Amount of the injection lines with a material price that the industrial-accident item table files
+// under materials ("0303") in the last statement totals; the accident statement moves it from drugs.
+inline Currency Drug_MaterialAmt;
 // Statement results and inputs kept by the claim-row opener.
 inline int32_t Ask_Mt020Days = 0;
 inline std::array<int32_t, 32> Ask_DayFlag{};

@@ -58,7 +58,7 @@ int Prefix_Size(const QString& fileName) {
 }
 
 QString Folder42() { return Trim(Setup_Ary(42)); }
-QString In(const QString& folder, const QString& name) { return folder + QLatin1Char('\\') + name; }
+QString In_Folder(const QString& folder, const QString& name) { return folder + QLatin1Char('\\') + name; }
 
 }  // namespace
 
@@ -115,7 +115,7 @@ QStringList EdiList_Fill(const QString& prefix, const QString& yy, const QString
   if (folder.isEmpty()) return entries;
   const QDir dir(Path_Local(folder));
   if (!dir.exists()) return entries;
-  // In the order the files were made (as the clinic's folders list them): the newest claim last.
+  // In_Folder the order the files were made (as the clinic's folders list them): the newest claim last.
   const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
   std::vector<QFileInfo> byTime(files.begin(), files.end());
   std::stable_sort(byTime.begin(), byTime.end(),
@@ -153,7 +153,7 @@ QList<QPair<QString, QString>> Handover_Copies(const QString& fileName) {
     copies << qMakePair(fileName, head);
     for (int d = 1; d <= 4; ++d) {
       const QString sib = fileName.left(fileName.size() - 1) + QString::number(d);
-      if (File_Exists(In(folder, sib))) copies << qMakePair(sib, rest + QString::number(d));
+      if (File_Exists(In_Folder(folder, sib))) copies << qMakePair(sib, rest + QString::number(d));
     }
   };
   if (letter == QLatin1Char('S')) siblings(QStringLiteral("m010"), QStringLiteral("m020."));
@@ -221,7 +221,7 @@ bool Claim_Handover(const QString& fileName, const QString& yearText, const QStr
     return false;
   }
   const QString folder = Folder42();
-  const QString selected = In(folder, Trim(fileName));
+  const QString selected = In_Folder(folder, Trim(fileName));
   if (folder.isEmpty() || !File_Exists(selected)) {
     if (message) *message = QStringLiteral("선택한 청구 파일이 없습니다. 목록을 다시 불러오십시오.\n\n경로 : ") + selected;
     return false;
@@ -229,14 +229,14 @@ bool Claim_Handover(const QString& fileName, const QString& yearText, const QStr
 
   // Only the names an earlier hand-over left: other files of the folder belong to the client.
   for (const QString& name : Handover_Names(Trim(Setup_Ary(2)))) {
-    const QString local = Path_Local(In(send, name));
+    const QString local = Path_Local(In_Folder(send, name));
     if (QFile::exists(local)) QFile::remove(local);
   }
   QStringList failed;
   for (const auto& [src, dst] : Handover_Copies(Trim(fileName))) {
-    const QString to = Path_Local(In(send, dst));
+    const QString to = Path_Local(In_Folder(send, dst));
     if (QFile::exists(to)) QFile::remove(to);
-    if (!QFile::copy(Path_Local(In(folder, src)), to)) failed << src + QStringLiteral(" -> ") + dst;
+    if (!QFile::copy(Path_Local(In_Folder(folder, src)), to)) failed << src + QStringLiteral(" -> ") + dst;
   }
   if (!failed.isEmpty()) {
     if (message) *message = QStringLiteral("청구 파일을 송신 폴더에 복사하지 못했습니다.\n\n") + failed.join(QLatin1Char('\n'));
@@ -244,10 +244,10 @@ bool Claim_Handover(const QString& fileName, const QString& yearText, const QStr
   }
   QByteArray bytes;
   for (const QString& line : Handover_Medlog(Trim(fileName), yearText, monthText)) bytes += Cp949_Encode(line) + "\r\n";
-  QSaveFile medlog(Path_Local(In(send, QStringLiteral("medlog.enc"))));
+  QSaveFile medlog(Path_Local(In_Folder(send, QStringLiteral("medlog.enc"))));
   if (!medlog.open(QIODevice::WriteOnly) || medlog.write(bytes) != bytes.size() || !medlog.commit()) {
     medlog.cancelWriting();
-    if (message) *message = QStringLiteral("송신 목록(medlog.enc)을 쓰지 못했습니다.\n\n경로 : ") + In(send, QStringLiteral("medlog.enc"));
+    if (message) *message = QStringLiteral("송신 목록(medlog.enc)을 쓰지 못했습니다.\n\n경로 : ") + In_Folder(send, QStringLiteral("medlog.enc"));
     return false;
   }
   Edi_Client().Start(EdiClient_BinFolder(send), QStringLiteral("sndmap.exe"), {});

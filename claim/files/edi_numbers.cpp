@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kLastNumber = 9999;
 
-QString Four(int64_t n) { return Right(QStringLiteral("0000") + QString::number(n), 4); }
+QString Four_Digits(int64_t n) { return Right(QStringLiteral("0000") + QString::number(n), 4); }
 
 void Fail(DbError& e, const QString& text) {
   e.code = SQLITE_CANTOPEN;
@@ -47,7 +47,7 @@ std::unique_ptr<Database> EdiNo_Open(DbError& e) {
   return Database::Open(path, Database::ReadWrite, &e);
 }
 
-bool Store_Number(Database& db, const QString& yymm, const QString& number, DbError& e) {
+bool Store_EdiNo(Database& db, const QString& yymm, const QString& number, DbError& e) {
   const QString key = yymm + number;
   if (!db.Exec(QStringLiteral("UPDATE list SET key = ?, code = ?, YMD = ? WHERE key = ?"), {key, number, yymm, key}, &e))
     return false;
@@ -87,10 +87,10 @@ QString LastEdiNo(const QString& yymm, EdiNoStatus* status, int count, DbError* 
       db->Rollback();
       st = EdiNoStatus::UsedUp;
     } else {
-      for (int i = 1; ok && i <= count; ++i) ok = Store_Number(*db, yymm, Four(highest + i), e);
+      for (int i = 1; ok && i <= count; ++i) ok = Store_EdiNo(*db, yymm, Four_Digits(highest + i), e);
       if (ok && db->Commit(&e)) {
         st = EdiNoStatus::Ok;
-        result = Four(highest + 1);
+        result = Four_Digits(highest + 1);
       } else {
         db->Rollback();
       }
@@ -107,7 +107,7 @@ bool WriteEdino(const QString& yymm, const QString& number, DbError* err) {
   Err_Proc = QStringLiteral("WriteEdino");
   auto db = EdiNo_Open(e);
   if (!db || !db->Begin(&e)) return false;
-  if (Store_Number(*db, yymm, number, e) && db->Commit(&e)) return true;
+  if (Store_EdiNo(*db, yymm, number, e) && db->Commit(&e)) return true;
   db->Rollback();
   return false;
 }
@@ -122,7 +122,7 @@ QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count, D
   Query q(*db, QStringLiteral("SELECT code FROM list WHERE key = ?"));
   const int64_t start = static_cast<int64_t>(Fix(Val(first)));
   for (int i = 0; i < std::max(1, count); ++i) {
-    const QString number = Four(start + i);
+    const QString number = Four_Digits(start + i);
     q.Reset();
     q.Bind(1, yymm + number);
     if (q.Next()) stored << number;
@@ -158,7 +158,7 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
     if (base <= kLastNumber && base + std::max(1, count) - 1 <= kLastNumber) break;
     Msg_Box(QStringLiteral("EDI 청구번호는 1부터 9999까지의 번호로 입력하세요."), vbExclamation);
   }
-  const QString number = Four(base);
+  const QString number = Four_Digits(base);
   if (number == proposal) return number;  // taken for this run by the proposal
   // a number typed over the proposal: its claim files would replace those of the earlier claim
   const QStringList stored = EdiNo_Stored(yymm, number, count, &e);
@@ -173,7 +173,7 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
               vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
     return QString();
   for (int i = 0; i < std::max(1, count); ++i) {
-    if (!WriteEdino(yymm, Four(base + i), &e)) {
+    if (!WriteEdino(yymm, Four_Digits(base + i), &e)) {
       if (failed) *failed = true;
       return QString();
     }

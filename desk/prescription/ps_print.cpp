@@ -394,8 +394,10 @@ bool Ps_Print(PsPrintPanel& p) {
     for (int copy = 1; copy <= p.ComboCb; ++copy) {
       bool ok = true;
       if (run == Form) {
-        // the report-engine print is not built yet: blank A4 prints on the compact form, as without chb.rpt
-        if (paper == QLatin1String("0")) ok = Ps_PrintForm(p, c, copy, true, &err);
+        // blank A4: through the report file when the clinic keeps it, else on the compact form
+        if (paper == QLatin1String("0"))
+          ok = QFileInfo::exists(Path_Local(Ps_ReportPath())) ? Ps_PrintReport(p, c, copy, &err)
+                                                              : Ps_PrintForm(p, c, copy, true, &err);
         else if (paper == QLatin1String("1")) ok = Ps_PrintForm(p, c, copy, false, &err);
         else if (paper == QLatin1String("2") || paper == QLatin1String("3")) ok = Ps_PrintDot(p, c, &err);
       } else {

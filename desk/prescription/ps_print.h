@@ -101,6 +101,13 @@ bool Ps_PrintText(PsPrintPanel& p, const QString& port, const PsCounts& c, int c
 // The continuous-paper form on the dot printer.
 bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<PageDocument>* docs = nullptr);
 
+class ReportEngine;
+// The report file of the blank-A4 prescription (C:\Qel\RPT\chb.rpt) and one copy printed through it,
+// page by page (engine: the report control to use, a fresh one when null). False with *err when
+// the report or the printer failed; the note lines printed are taken from Ps_NoteLines.
+QString Ps_ReportPath();
+bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, ReportEngine* engine = nullptr);
+
 // Shared by the forms: whether the disease codes print, the ticked rows of a remark list, the
 // medical-aid class text of the insurer block, an item allowed by setting 360 and Ps.ini.
 bool Ps_DiseaseCodesShown(const PsPrintPanel& p);

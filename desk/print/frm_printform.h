@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+#include "platform/print/page_document.h"
+#include "platform/print/report_engine.h"
 #include "platform/ui/spread.h"
 
 namespace qel {
@@ -13,6 +16,7 @@ namespace qel {
 class FeeWindow;
 class InvoiceChart;
 class InvoiceDesk;
+struct StatementChart;
 
 // The templates of the outpatient invoice (c:\qel\ss_tab).
 QString Invoice_TemplatePath();          // 외래진료비계산서.ss2
@@ -90,6 +94,47 @@ class frmPrintform {
   // with *err when a copy or open failed: nothing may print from the half-filled grid.
   bool Read_PsSlip(FeeWindow& win, int16_t visitClass, QString* err);
   bool Read_PsSlip_ip(FeeWindow& win, int16_t visitClass, QString* err);
+
+  // The itemised fee statement of the open claim row on vaSpread3 (template 진료비명세서.ss2) and its
+  // print on the default printer. chart: what the statement reads of the chart beyond win. False
+  // (with a Korean message) when nothing was printed: a missing template, a failed line reader, a
+  // printer that refused the job.
+  bool PRINTASKPAPER(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t kind);
+  // Only the fill from the fee grid, the chart and SpPs as they stand (no reader, no episode
+  // search; jinkulga: the episode's treatment result). False when the template is missing. The
+  // number of printed pages in *pages.
+  bool AskPaper_Fill(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t kind,
+                     int16_t jinkulga, int* pages, bool blankWithoutTemplate = false);
+  // The episode search and the line reader of a statement; false after a Korean message when the
+  // reader failed. *jinkulga: the episode's treatment result.
+  bool AskPaper_Prepare(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t* jinkulga);
+  // The filled vaSpread3 as the print's page document (rows 1 to 17 + 46 x pages).
+  PageDocument AskPaper_Document(int pages) const;
+
+  // The industrial-accident statement on Sp_SanHead and its detail sheet on Sp_SanSlip (templates
+  // 산재진료비내역서.ss2 and 산재내역설명.ss2), printed as the statement page and the detail pages.
+  bool PRINTASKPAPER_Sanje(FeeWindow& win, const StatementChart& chart, const QString& number);
+  // Resets both grids from their templates; false after a message when one is missing (the
+  // report print takes blank grids of the templates' size instead).
+  bool Sp_San_Clear(bool blankWithoutTemplate = false);
+  // Only the fill of both grids from the fee grid, the chart and SpPs as they stand; the row of
+  // the last detail line in *lastRow (4 when none).
+  bool Sanje_Fill(FeeWindow& win, const StatementChart& chart, int* lastRow);
+  // The statement page and the detail pages (one document each; no detail page without lines).
+  PageDocument Sanje_HeadDocument() const;
+  std::vector<PageDocument> Sanje_SlipDocuments(int lastRow) const;
+
+  // The report control: the report prints of the statements run through it.
+  ReportEngine CryRep;
+  // The itemised statement through c:\qel\rpt\myung.rpt, formulas a1 to a238, one run a page; the
+  // accident statement through myung1.rpt and myung2.rpt. False after a Korean message when the
+  // reader, the report or the printer failed (the caller's range stops there).
+  bool PRINTASKPAPER_RPT(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t kind);
+  bool PRINTASKPAPER_Sanje_RPT(FeeWindow& win, const StatementChart& chart, const QString& number);
+  // Their prints after the line reader, from SpPs as it stands.
+  bool AskPaper_Report(FeeWindow& win, const StatementChart& chart, const QString& number, int16_t kind,
+                       int16_t jinkulga);
+  bool Sanje_Report(FeeWindow& win, const StatementChart& chart);
 
  private:
   InvoiceChart* chart_;

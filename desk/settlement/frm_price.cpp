@@ -535,6 +535,7 @@ void frmPrice::GetBoninFF(bool& flag, QString& code) const {
 }
 
 void frmPrice::Price_SaveOnly() {
+  if (printing_) return;
   Command2->setEnabled(false);
   QCoreApplication::processEvents();
   Received = float(Yes(290) ? Cell_Amount(*Spms, 3, 5) : Cell_Amount(*InPriceSpread, 5, 2));
@@ -644,8 +645,6 @@ PsPanel frmPrice::Panel() const {
   p.SendMode = chart_.SendMode && *chart_.SendMode;
   return p;
 }
-
-void frmPrice::Price_PrintSave() { Msg_Box(QStringLiteral("아직 준비되지 않았습니다.")); }
 
 void frmPrice::Unload() {
   unloaded_ = true;
@@ -905,10 +904,7 @@ bool frmPrice::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyRelease && mine) echoedPress_ = nullptr;
   if (o == pnlPDS && e->type() == QEvent::MouseButtonRelease) pnlPDS_MouseUp(static_cast<QMouseEvent*>(e)->button());
   if (o == Command1 && e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    if (Price_PrintOldReceipt)
-      Price_PrintOldReceipt(*this);
-    else
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+    Price_PrintOldReceipt();
     return true;
   }
   if (o == Command2 && e->type() == QEvent::FocusOut) {

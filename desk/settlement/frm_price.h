@@ -99,8 +99,12 @@ class frmPrice : public QDialog {
   // Save without printing: the referral code, the visit's list row; closes the window. A refused or
   // failed save keeps the window open with both commands enabled.
   void Price_SaveOnly();
-  // Print and save (its issue fills it in; until then it says so).
+  // Print and save (print_save.cpp): the save's steps, the outside prescription saved and printed,
+  // the chart record and receipts on the routing of PrintComBo, the department copy; closes the
+  // window. A refused or failed step keeps the window open with both commands enabled.
   void Price_PrintSave();
+  // Right click on Command1: the older outpatient receipt form through the print host.
+  void Price_PrintOldReceipt();
   // The referral flag and the code of BonBuDamCombo ("B005", "B006" or empty).
   void GetBoninFF(bool& flag, QString& code) const;
   // Shows the send mode on pnlPDS and sets the chart's sending state (PriceChart::SendMode).
@@ -139,15 +143,17 @@ class frmPrice : public QDialog {
   void Hide_Amounts();
   void Spms_Formula();
   void Unload();
+  // Ends the print command early: the window stays open with both commands enabled.
+  void Print_Stop();
 
   PriceChart& chart_;
+  bool printing_ = false;  // the print command runs (it yields to the event loop)
   bool unloaded_ = false;
   const QEvent* echoedPress_ = nullptr;
 };
 
 // The older outpatient receipt form printed at once (a right click on Command1), installed by the
 // print module; unset, "아직 준비되지 않았습니다.".
-inline std::function<void(frmPrice&)> Price_PrintOldReceipt;
 // The e-prescription settings window opened with its page caption (menu items 0, 1, 9), installed by
 // the e-prescription module; unset, the window says the module is not installed.
 inline std::function<void(const QString& caption)> PdsSetup_Show;

@@ -49,6 +49,15 @@ struct PriceChart {
   // The chart's electronic-prescription sending state (Pds_SendMode, the chart's Eps_On); the
   // send-mode panel turns it on and off for this visit.
   bool* SendMode = nullptr;
+  // What the print command's chart record and receipts read besides: the texts of ChtComBo(0) and
+  // (2) (ChtComBo(1)'s is KindText), the exam grid PersonSpread(3), the patient's telephone, memo,
+  // insurer name, relation and department (Pat_Gb2), and the chart's older-receipt flag
+  // (Receipt_OldForm).
+  QString ClassText, SpecialText;
+  const Spread* ExamGrid = nullptr;
+  QString Tel, Memo, InsurerName;
+  int16_t Relation = 0, Gb2 = 0;
+  QString OldForm;
   // Makes the chart's fee grid visible (a click on the amount labels).
   std::function<void()> ShowFeeGrid;
 };

@@ -105,6 +105,8 @@ bool Report_Parse(const QByteArray& json, ReportLayout* out, QString* err) {
     } else if (io.contains(QLatin1String("field"))) {
       item.kind = ReportItem::Field;
       item.text = io.value(QLatin1String("field")).toString();
+      item.w = io.value(QLatin1String("w")).toDouble();
+      item.alignRight = io.value(QLatin1String("align")).toString().toLower() == QLatin1String("right");
     } else if (io.contains(QLatin1String("text"))) {
       item.kind = ReportItem::Text;
       item.text = io.value(QLatin1String("text")).toString();
@@ -148,7 +150,10 @@ void Report_Fill(const ReportLayout& layout, const ReportFields& fields, PageDoc
         const QString v = value(i.text, &found);
         if (!found || v.isEmpty()) break;
         doc->SetFont(i.font);
-        doc->TextAt(i.x, i.y, v);
+        if (i.alignRight && i.w > 0)
+          doc->TextAt(doc->FromTwipsX(doc->ToTwipsX(i.x + i.w) - Text_WidthTwips(i.font, v)), i.y, v);
+        else
+          doc->TextAt(i.x, i.y, v);
         break;
       }
       case ReportItem::Line: doc->Line(i.x, i.y, i.x2, i.y2); break;

@@ -8,7 +8,7 @@
 //     "font": { "name": "굴림체", "size": 11, "bold": false },       (the default of every item)
 //     "items": [
 //       { "text": "진료기록부", "x": 80, "y": 12, "font": { "size": 20, "bold": true } },
-//       { "field": "수진자", "x": 40, "y": 30 },
+//       { "field": "수진자", "x": 40, "y": 30 },  { "field": "금액", "x": 150, "y": 30, "w": 30, "align": "right" },
 //       { "line": [10, 25, 200, 25] },  { "box": [10, 28, 200, 90] },
 //       { "barcode": "code128", "field": "차트번호", "x": 150, "y": 30, "w": 40, "h": 10 } ] }
 #pragma once
@@ -28,6 +28,9 @@ struct ReportItem {
   double x = 0, y = 0, x2 = 0, y2 = 0;  // in the layout's unit (Barcode: x2, y2 are width, height)
   PrintFont font;
   BarcodeKind barcode = BarcodeKind::Code128;
+  // Field: the width of its box ("w") and "align": "right" (the value ends at x + w).
+  double w = 0;
+  bool alignRight = false;
 };
 
 struct ReportLayout {

@@ -1,5 +1,7 @@
 // The chart program: its start form is the chart window, whose load starts the program.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include "chart/frmchart.h"
 #include "chart/price_joint.h"
@@ -14,6 +16,7 @@
 #include "platform/win/clock.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/prescription/frm_yak_paper.h"
+#include "desk/print/stmt_sources.h"
 #include "platform/ui/dialogs.h"
 #include "programs/startup_report.h"
 
@@ -27,6 +30,16 @@ int main(int argc, char** argv) {
   qel::PriceChart_Install();
   qel::YakPaper_Install();
   qel::frmchart window;
+  // the claim tab's statements: what the print host reads of the chart beyond its fee window
+  qel::AskPaper_Install([&window] {
+    qel::StatementChart c;
+    c.text1 = window.Text1 ? window.Text1->text() : QString();
+    c.visitClass = window.ChtComBo[0] ? int16_t(window.ChtComBo[0]->currentIndex()) : int16_t(-1);
+    c.choSpread0 = window.ChoSpread[0];
+    c.askComBo2 = window.AskComBo[2] ? window.AskComBo[2]->currentText() : QString();
+    c.askComBo3 = window.AskComBo[3] ? window.AskComBo[3]->currentText() : QString();
+    return c;
+  });
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   // The drug-review registration, a refused password or a second copy end the program during the load.
   if (window.Unloaded()) return 0;

@@ -1,6 +1,7 @@
 // The claim program of the earlier claim form. Its start form is the claim window, whose load starts the program.
 #include <QApplication>
 
+#include "claim/claim_jungsin.h"
 #include "claim/files/disk_write.h"
 #include "claim/files/edi_detail.h"
 #include "claim/files/sanje_edi.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   qel::App_Build = qel::AppBuild::Qel_Ask_200803;
   qel::EdiDetail_Join();
   qel::DiskWrite_Join();
+  qel::Jungsin_Join();
   qel::Sanje_Join();
   qel::frmAskInf window;
   window.Form_Load();

@@ -309,6 +309,7 @@ TEST_F(ClaimReviewTest, StatementRangePrintsInListOrder) {
   frmchart& w = Start();
   Visit("100", "20261215");
   Copies(w);
+  // the demo clinic keeps the statement's report file: the report variant prints
   for (int r = 1; r <= 5; ++r) Row(w, r, QString::number(r + 2), "11연합", "100", "15", "1", "1");
   Row(w, 6, "1", "21공단", "100", "15", "1", "1");  // the next category group starts again at 1
   QStringList printed;
@@ -323,12 +324,28 @@ TEST_F(ClaimReviewTest, StatementRangePrintsInListOrder) {
   w.ChoSpread[0]->SetActiveCell(1, 3);
   script_->Input("3-9");
   claim_->SumPriceSpread_RightClick(1, 1, 1);
-  EXPECT_EQ(printed, QStringList({"PRINTASKPAPER:3", "PRINTASKPAPER:4", "PRINTASKPAPER:5", "PRINTASKPAPER:6",
-                                  "PRINTASKPAPER:7"}));
+  EXPECT_EQ(printed, QStringList({"PRINTASKPAPER_RPT:3", "PRINTASKPAPER_RPT:4", "PRINTASKPAPER_RPT:5", "PRINTASKPAPER_RPT:6",
+                                  "PRINTASKPAPER_RPT:7"}));
   EXPECT_EQ(script_->Messages().back(), "명세서 출력완료");
   w.ChoSpread[0]->SetRow(5);
   w.ChoSpread[0]->SetCol(2);
   EXPECT_EQ(w.ChoSpread[0]->BackColor(), VbColor(0xFFFF80));
+  // A statement that does not print ends the range there, without the completion message.
+  printed.clear();
+  AskPaper_Print = [&](FeeWindow&, const QString& form, const QString& no, int16_t) {
+    printed << form + ":" + no;
+    return no != QLatin1String("4");
+  };
+  w.ChoSpread[0]->SetActiveCell(1, 3);
+  const size_t shown = script_->Messages().size();
+  script_->Input("3-9");
+  claim_->SumPriceSpread_RightClick(1, 1, 1);
+  EXPECT_EQ(printed, QStringList({"PRINTASKPAPER_RPT:3", "PRINTASKPAPER_RPT:4"}));
+  EXPECT_EQ(size_t(script_->Messages().size()), shown);
+  AskPaper_Print = [&](FeeWindow&, const QString& form, const QString& no, int16_t) {
+    printed << form + ":" + no;
+    return true;
+  };
   // Refusals before anything is printed.
   printed.clear();
   w.ChoSpread[0]->SetActiveCell(2, 3);
@@ -342,7 +359,7 @@ TEST_F(ClaimReviewTest, StatementRangePrintsInListOrder) {
   // A single number prints the open statement once.
   script_->Input("12");
   claim_->SumPriceSpread_RightClick(1, 1, 1);
-  EXPECT_EQ(printed, QStringList({"PRINTASKPAPER:12"}));
+  EXPECT_EQ(printed, QStringList({"PRINTASKPAPER_RPT:12"}));
 }
 
 TEST_F(ClaimReviewTest, ListAndFeeGridMouseActions) {

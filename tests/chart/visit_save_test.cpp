@@ -17,6 +17,7 @@
 #include "fee/stmt_totals.h"
 #include "fee/visit_record.h"
 #include "core/text_width.h"
+#include "desk/prescription/ps_globals.h"
 #include "desk/settlement/frm_price.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
@@ -144,8 +145,14 @@ TEST_F(VisitSave, TheSaveOpensTheSettlementWindowOverTheSavedVisit) {
     auto* price = qobject_cast<frmPrice*>(win);
     ASSERT_NE(price, nullptr);
     seen = price->Chart();
+    Ps_Issued = true;  // as the print command leaves it
   });
   w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(seen.ClassText, w.ChtComBo[0]->currentText());
+  EXPECT_EQ(seen.SpecialText, w.ChtComBo[2]->currentText());
+  EXPECT_EQ(seen.ExamGrid, w.PersonSpread[3]);
+  EXPECT_TRUE(Price_IssuedRx);  // the save hands the issued prescription to the sending
+  Ps_Issued = false;
   EXPECT_EQ(seen.ChartNo, "1");
   EXPECT_EQ(seen.VisitDate, "20261217");
   EXPECT_EQ(seen.Name, w.Text1->text());

@@ -35,12 +35,12 @@
 #include "platform/win/path_local.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel::test {
 
 namespace {
 
-const QString kWork = "C:\\QEL\\DB\\ASKWORK";
 
 // Inode of a file: a copy made anew has another one.
 ino_t Inode(const QString& systemPath) {

@@ -40,12 +40,12 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel::test {
 
 namespace {
 
-const QString kWork = "C:\\QEL\\DB\\ASKWORK";
 const QString kAsk = "C:\\QEL\\DB\\ASK";
 
 class ClaimFileCommandTest : public ::testing::Test {

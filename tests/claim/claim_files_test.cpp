@@ -22,13 +22,12 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel {
 namespace {
 
-const QString kEdi = QStringLiteral("C:\\QEL\\EDI");
 const QString kDisk = QStringLiteral("C:\\QEL\\DISK");
-const QString kList = QStringLiteral("C:\\QEL\\DB\\LIST");
 
 // Field builders after the layout tables: X text padded to n bytes, N digits zero-filled to n.
 QString X(const QString& v, int n) {

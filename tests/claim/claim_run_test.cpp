@@ -38,12 +38,12 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel::test {
 
 namespace {
 
-const QString kWork = "C:\\QEL\\DB\\ASKWORK";
 
 class RecordingPrinter : public StatementPrinter {
  public:

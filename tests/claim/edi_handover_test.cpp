@@ -27,12 +27,12 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel::test {
 
 namespace {
 
-const QString kEdi = "C:\\QEL\\EDI";
 const QString kSend = "C:\\KTEDI\\SEND";
 const QString kBin = "C:\\ktedi\\ui\\bin\\";
 const QString kSpaces(38, ' ');

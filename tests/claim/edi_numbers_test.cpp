@@ -18,11 +18,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel {
 namespace {
 
-const QString kList = QStringLiteral("C:\\QEL\\DB\\LIST");
 const QString kStore = QStringLiteral("C:\\QEL\\DB\\edino.mdb");
 
 void Make_Template() {

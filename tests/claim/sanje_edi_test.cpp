@@ -22,12 +22,11 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel {
 namespace sanje_edi_test {
 
-const QString kEdi = QStringLiteral("C:\\QEL\\EDI");
-const QString kList = QStringLiteral("C:\\QEL\\DB\\LIST");
 const QString kWorkDb = QStringLiteral("C:\\QEL\\ASK\\ask0803.mdb");
 
 QString X(const QString& v, int n) {

@@ -28,12 +28,11 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
+#include "tests/claim/claim_paths.h"
 
 namespace qel::test {
 namespace sanje_run_test {
 
-const QString kWork = "C:\\QEL\\DB\\ASKWORK";
-const QString kEdi = "C:\\QEL\\EDI";
 
 class SanjeRun : public ::testing::Test {
  public:

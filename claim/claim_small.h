@@ -1,0 +1,21 @@
+// Small helpers the claim files share; one copy, so files compiled together do not clash.
+#pragma once
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QString>
+
+#include "platform/win/path_local.h"
+
+namespace qel {
+
+// Lets the window repaint during a long run.
+inline void Pump() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+// Both files exist with the same time (an unchanged copy).
+inline bool SameTime(const QString& a, const QString& b) {
+  const QFileInfo fa(Path_Local(a)), fb(Path_Local(b));
+  return fa.exists() && fb.exists() && fa.lastModified() == fb.lastModified();
+}
+
+}  // namespace qel

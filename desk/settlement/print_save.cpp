@@ -1,0 +1,346 @@
+// Price_PrintSave: the settlement window's print command (Command1, Insert). One ordered road: the
+// totals cut to tens, the referral code, the same-day difference, the visit's list row, the outside
+// prescription saved, noted, printed and marked, the care days, then the prints of the chosen
+// routing, the general-printer documents, the department copy; the window closes.
+#include "desk/settlement/print_save.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/ini_files.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/prescription/pds_message.h"
+#include "desk/prescription/ps_globals.h"
+#include "desk/prescription/ps_print.h"
+#include "desk/prescription/ps_save.h"
+#include "desk/print/chart_record.h"
+#include "desk/print/desk_text_receipt.h"
+#include "desk/print/frm_printform.h"
+#include "desk/settlement/desk_rules.h"
+#include "desk/settlement/frm_price.h"
+#include "desk/settlement/list_write.h"
+#include "desk/settlement/price_chart.h"
+#include "desk/settlement/price_model.h"
+#include "desk/settlement/same_day.h"
+#include "fee/fee_grid.h"
+#include "fee/stmt_header.h"
+#include "fee/stmt_totals.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "reception/person_lists.h"
+
+namespace qel {
+
+namespace {
+
+bool PrintSave_Yes(int16_t code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
+QString PrintSave_Ss2(const char* name) { return QStringLiteral("c:\\qel\\ss_tab\\") + QString::fromUtf8(name); }
+
+// A single's text as the system writes a number: whole numbers without decimals.
+QString PrintSave_Number(double v) {
+  if (v == double(qint64(v))) return QString::number(qint64(v));
+  return QString::number(v, 'g', 10);
+}
+
+}  // namespace
+
+// --- routing ------------------------------------------------------------------------------------
+
+const std::vector<RouteStep>& PrintRoute_Steps(int index) {
+  using O = RouteOut;
+  using P = RoutePort;
+  static const std::vector<RouteStep> kRows[10] = {
+      /* 0 LPT1:Pos            */ {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}},
+      /* 1 LPT1:일반           */ {{O::General, P::None}},
+      /* 2 LPT2:Pos            */ {{O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
+      /* 3 LPT2:일반           */ {},
+      /* 4 LPT1:Pos LPT2:일반  */ {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}, {O::General, P::None}},
+      /* 5 LPT1:일반 LPT2:Pos  */ {{O::General, P::None}, {O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
+      /* 6 LPT1:Pos LPT2:Pos   */
+      {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}, {O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
+      /* 7 LPT1:일반 LPT2:일반 */ {},
+      /* 8 LPT1:일반 Direct    */ {{O::Plain, P::Lpt1}},
+      /* 9 출력안함            */ {{O::PosReceipt, P::NoRecord}},
+  };
+  static const std::vector<RouteStep> kNone;
+  return index >= 0 && index < 10 ? kRows[index] : kNone;
+}
+
+QString PrintRoute_Port(RoutePort port) {
+  const QString s341 = Trim(Setup_Ary(341));
+  switch (port) {
+    case RoutePort::Lpt1: return QStringLiteral("LPT1.");
+    case RoutePort::Lpt2: return s341.isEmpty() ? QStringLiteral("LPT2.") : s341;
+    case RoutePort::NoRecord: return s341.isEmpty() ? QStringLiteral("LPT1.") : s341;
+    case RoutePort::None: break;
+  }
+  return QString();
+}
+
+// --- the print host's view of the chart and the window ---------------------------------------------
+
+PriceInvoiceChart::PriceInvoiceChart(PriceChart& chart) : chart_(chart), empty_(std::make_unique<Spread>()) {
+  SumPrice_GridShape(*empty_);
+}
+QString PriceInvoiceChart::ChtMask(int index) const { return index == 0 ? Trim(chart_.ChartNo) : Trim(chart_.VisitDate); }
+QString PriceInvoiceChart::Text1() const { return chart_.Name; }
+QString PriceInvoiceChart::ChtComBo(int index) const {
+  return index == 0 ? chart_.ClassText : index == 1 ? chart_.KindText : chart_.SpecialText;
+}
+int PriceInvoiceChart::ChtComBo_ListIndex(int index) const {
+  return index == 0 ? chart_.VisitKind : index == 1 ? chart_.ConsultKind : chart_.SpecialCase;
+}
+Spread& PriceInvoiceChart::SumPriceSpread() { return chart_.FeeGrid ? *chart_.FeeGrid : *empty_; }
+QString PriceInvoiceChart::Rcpt_OldForm() const { return chart_.OldForm; }
+
+PriceInvoiceDesk::PriceInvoiceDesk(frmPrice& w) : w_(w) {}
+PriceInvoiceDesk::~PriceInvoiceDesk() = default;
+bool PriceInvoiceDesk::PriceCheck2() const { return w_.PriceCheck2->isChecked(); }
+QString PriceInvoiceDesk::Caption() const { return w_.windowTitle(); }
+Spread& PriceInvoiceDesk::InPriceSpread() { return *w_.InPriceSpread; }
+Spread* PriceInvoiceDesk::SpCb0() { return w_.SpCb[0]; }
+Spread* PriceInvoiceDesk::SpFormDot() {
+  if (!dot_) {
+    dot_ = std::make_unique<Spread>(40, 16);
+    dot_->LoadFromFile(PrintSave_Ss2("SpFormDot.ss2"));
+  }
+  return dot_.get();
+}
+
+void Price_RecordContent(frmPrice& w, int32_t balance, RecordContent& c) {
+  const PriceChart& ch = w.Chart();
+  c.ChartNo = Trim(ch.ChartNo);
+  c.VisitDate = Trim(ch.VisitDate);
+  c.Name = Trim(ch.Name);
+  c.ClassText = ch.ClassText;
+  c.ConsultText = ch.KindText;
+  c.SpecialText = ch.SpecialText;
+  c.SpecialCase = ch.SpecialCase;
+  c.DisCodes.clear();
+  c.DisNames.clear();
+  if (ch.Dis)
+    for (int r = 1; r <= 12 && r <= ch.Dis->MaxRows(); ++r) {
+      const QString code = Trim(ch.Dis->GetText(r, 1));
+      if (code.isEmpty()) continue;
+      c.DisCodes << code;
+      c.DisNames << Trim(ch.Dis->GetText(r, 2));
+    }
+  c.Jumin = Trim(ch.ResidentNo);
+  c.Insurer = Trim(ch.Insurer);
+  c.InsuredName = Trim(ch.InsuredName);
+  c.CardNo = Trim(ch.CardNo);
+  c.Tel = Trim(ch.Tel);
+  c.Memo = Trim(ch.Memo);
+  c.AgeText = ch.AgeText;
+  c.Received = w.Received;
+  c.Balance = balance;
+  c.OrderNo = w.DailyNo;
+  c.IssueDate = Trim(w.MaskCb[0]->text());
+  c.IssueSeq = Trim(w.MaskCb[1]->text());
+  c.PosReceipt = w.PosCheck->isChecked();
+  Record_Gather(c, ch.ExamGrid);
+}
+
+// --- the sequence -------------------------------------------------------------------------------
+
+void frmPrice::Print_Stop() {
+  printing_ = false;
+  Command1->setEnabled(true);
+  Command2->setEnabled(true);
+}
+
+void frmPrice::Price_PrintOldReceipt() {
+  PriceInvoiceChart invoiceChart(chart_);
+  PriceInvoiceDesk invoiceDesk(*this);
+  frmPrintform host(&invoiceChart, &invoiceDesk);
+  host.PrintSpread2();
+}
+
+void frmPrice::Price_PrintSave() {
+  if (printing_ || unloaded_ || !Command1->isEnabled()) return;
+  printing_ = true;
+  const QString chartNo = Trim(chart_.ChartNo), ymd = Trim(chart_.VisitDate);
+
+  // 1. The totals cut to tens of won (toward zero); the claim is what the share leaves.
+  const float total = float(Fix(double(float(Sum_Tot)) / 10) * 10);
+  const float share = float(Fix(double(float(Sum_Bonin)) / 10) * 10);
+  Sum_Tot = total;
+  Sum_Bonin = share;
+  Sum_Chung = double(total - share);
+
+  // 2. No second click while the road runs.
+  Command1->setEnabled(false);
+  QCoreApplication::processEvents();
+
+  // 3. The amount received (and with setting 290 the outstanding balance).
+  int32_t balance = 0;
+  Received = float(Cell_Amount(*InPriceSpread, 5, 2));
+  if (PrintSave_Yes(290)) {
+    balance = CLng(Cell_Amount(*Spms, 1, 5));
+    Received = float(Cell_Amount(*Spms, 3, 5));
+  }
+
+  // 4. The referral co-payment code.
+  if (Referral) {
+    bool flag = false;
+    QString code;
+    GetBoninFF(flag, code);
+    if (code.isEmpty() && Trim(Setup_Ary(571)) != QStringLiteral("ARS사용")) {
+      Msg_Box(Msg_Lines(QStringLiteral("본인부담구분코드가 선택되지 않았습니다.[][]의뢰서가 없을경우 전액본인부담(보험구분:일반)입니다.")),
+              vbOKOnly, QStringLiteral("확인"));
+      Print_Stop();
+      return;
+    }
+    M3Trans_Save(chartNo, ymd, code);
+  }
+  // The save goes ahead: the chart takes the visit for settled (not before: a refused save is none).
+  if (chart_.Close_Sw) *chart_.Close_Sw = true;
+
+  // 5. A second visit of the day collects the difference.
+  if (PrintSave_Yes(196)) Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
+
+  // 6. The visit's list row and its order number of the day.
+  ListWriteInput in;
+  in.Chart = &chart_;
+  in.Amounts = InPriceSpread;
+  in.Spms = Spms;
+  in.Received = Received;
+  if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) != 0) {
+    // not written (its message shown): nothing further is saved or printed
+    if (chart_.Close_Sw) *chart_.Close_Sw = false;
+    Print_Stop();
+    return;
+  }
+  QCoreApplication::processEvents();
+
+  // 7. The outside prescription and the care days.
+  if (Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1")) {
+    if (OutRx_Issues(chart_.VisitKind, chart_.SpecialCase)) {
+      PsPanel panel = Panel();
+      if (!Ps_Save(chartNo, ymd, Rx_LastSeq, true, &panel)) return Print_Stop();
+      MaskCb[1]->setText(panel.MaskCb[1]);
+      // a clinic without a claim memo file has no memo lines; a file that cannot be read stops here
+      DbError e;
+      const bool memos = File_Exists(Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb"));
+      if (memos && !Ps_DurNoteLines(chartNo, ymd, &e)) {
+        Msg_Box(QStringLiteral("청구메모를 읽지 못했습니다.\n") + e.text, vbExclamation, QStringLiteral("확인"));
+        return Print_Stop();
+      }
+      PsPrintPanel p;
+      Ps_PanelFrom(*this, &p);
+      p.psnm = psnm;
+      p.psid = psid;
+      p.discode1 = discode1;
+      p.discode2 = discode2;
+      p.psgongsang = psgongsang;
+      p.ins = int(Val(ins));
+      Spread a4, compact, dot;
+      a4.LoadFromFile(PrintSave_Ss2("SpFormA4.ss2"));
+      compact.LoadFromFile(PrintSave_Ss2("SpCbPrint.ss2"));
+      dot.LoadFromFile(PrintSave_Ss2("SpFormDot.ss2"));
+      p.SpFormA4 = &a4;
+      p.SpCbPrint = &compact;
+      p.SpFormDot = &dot;
+      p.ChtSp2 = const_cast<Spread*>(chart_.Dis);
+      p.Ps_DrName = Ps_DrName;
+      p.Ps_DrLicence = Ps_DrLicence;
+      p.Pat_Insurer = chart_.Insurer;
+      p.Pat_InsurerName = chart_.InsurerName;
+      p.Pat_CardNo = chart_.CardNo;
+      p.Pat_InsuredName = chart_.InsuredName;
+      p.Pat_Relation = chart_.Relation;
+      if (!Ps_Print(p)) return Print_Stop();
+      Ini_Put(QStringLiteral("psprint.ini"), ymd, chartNo, MaskCb[1]->text());
+      Ps_Issued = true;
+    }
+    QString box = MaskCb[4]->text();
+    Tuyak_Write(chartNo, ymd, &box);
+    MaskCb[4]->setText(box);
+  }
+
+  PriceInvoiceChart invoiceChart(chart_);
+  PriceInvoiceDesk invoiceDesk(*this);
+
+  // 8. The preprinted form replaces every other print.
+  if (Trim(Setup_Ary(248)) == QLatin1String("YES-ZU")) {
+    PreprintedReceipt r;
+    r.ChartNo = chartNo;
+    r.Name = chart_.Name;
+    r.Gb2Text = Dept_Items().value(chart_.Gb2);
+    r.FeeGrid = chart_.FeeGrid;
+    r.Total = float(Sum_Tot);
+    r.Share = float(Sum_Bonin);
+    r.NonCovered = float(Sum_Bi);
+    r.DcRate = chart_.DcRate;
+    r.Today = Clock_Today();
+    if (!Receipt_PreprintedForm(r)) return Print_Stop();
+    printing_ = false;
+    Unload();
+    return;
+  }
+
+  // 9, 10. The chosen routing's port outputs in their order.
+  RecordContent record;
+  Price_RecordContent(*this, balance, record);
+  for (const RouteStep& step : PrintRoute_Steps(PrintComBo->currentIndex())) {
+    const QString port = PrintRoute_Port(step.port);
+    bool ok = true;
+    switch (step.out) {
+      case RouteOut::PosRecord: ok = Record_PrintPos(record, port); break;
+      case RouteOut::General: ok = Record_PrintGeneral(record); break;
+      case RouteOut::Plain: ok = Record_PrintPlain(record); break;
+      case RouteOut::PosReceipt:
+        if (!PosCheck->isChecked()) break;
+        if (chart_.OldForm != QLatin1String("YES")) {
+          frmPrintform host(&invoiceChart, &invoiceDesk);
+          QString path = port;
+          host.PrintSpread2_New(path);
+        } else {
+          TextReceipt t;
+          t.VisitDate = ymd;
+          t.ChartNo = chartNo;
+          t.Name = chart_.Name;
+          t.Total = float(Sum_Tot);
+          t.Claim = float(Sum_Chung);
+          t.Share = float(Sum_Bonin);
+          t.NonCovered = float(Sum_Bi);
+          t.Received = Received;
+          ok = Receipt_PrintText(port, t);
+        }
+        break;
+    }
+    if (!ok) return Print_Stop();
+  }
+
+  // 11. The general-printer documents, after the port outputs.
+  QCoreApplication::processEvents();
+  if (PrtCheck->isChecked()) {
+    frmPrintform host(&invoiceChart, &invoiceDesk);
+    if (Setting_Lead2(357) == 2)
+      host.PrintSpread2();
+    else
+      host.PrintSpread5();
+  }
+  if (PriceCheck->isChecked()) {
+    frmPrintform host(&invoiceChart, &invoiceDesk);
+    host.PrintSpread2();
+  }
+
+  // 12. The department copy.
+  if (!Record_PrintDept(record)) return Print_Stop();
+
+  // 13.
+  Ps_UsePeriod = PrintSave_Number(Val(MaskCb[2]->text()));
+  printing_ = false;
+  Unload();
+}
+
+}  // namespace qel
