@@ -21,6 +21,7 @@
 #include "claim/cho_list.h"
 #include "claim/claim_run.h"
 #include "claim/cls_yb.h"
+#include "claim/files/disk_copy.h"
 #include "claim/files/record_grids.h"
 #include "claim/frm_end.h"
 #include "claim/frm_medi_add.h"
@@ -142,6 +143,7 @@ frmAskInf::frmAskInf(QWidget* parent) : QWidget(parent) {
   BuildControls();
   FrmMediAdd_Install();
   StmtPrint_Install(*this);
+  DiskCopy_Install(*this);
   if (!Ask_MainHook) Ask_MainHook = [](frmAskInf& w, int16_t l, int16_t m, int16_t d, int16_t k, int16_t y, int16_t mo) {
     Ask_Main(w, l, m, d, k, y, mo);
   };
@@ -387,7 +389,7 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     Comboy = Combo(SSPanel3, QStringLiteral("Comboy"), {});
     Combom = Combo(SSPanel3, QStringLiteral("Combom"), MonthItems());
     Comboipwe = Combo(SSPanel3, QStringLiteral("Comboipwe"), {"입원", "외래"});
-    ComboCopy = Combo(SSPanel3, QStringLiteral("ComboCopy"), {"일반", "보완", "추가", "누락"});
+    ComboCopy = Combo(SSPanel3, QStringLiteral("ComboCopy"), {"일반청구", "보완청구", "추가청구", "누락청구"});
     Option1 = new QRadioButton(QStringLiteral("A:"), SSPanel3);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option2 = new QRadioButton(QStringLiteral("B:"), SSPanel3);
@@ -395,7 +397,6 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
     lbOption = new QLabel(QStringLiteral("F:"), SSPanel3);
     lbOption->setObjectName(QStringLiteral("lbOption"));
     CmdDisk = Button(SSPanel3, QStringLiteral("CmdDisk"), QStringLiteral("TARV_EYE"));
-    connect(CmdDisk, &QPushButton::clicked, this, [this] { NotReady(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Comboy, Combom, Comboipwe, ComboCopy, Option1, Option2, lbOption, CmdDisk})
       p->addWidget(w);
     v->addWidget(SSPanel3);

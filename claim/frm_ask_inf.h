@@ -25,6 +25,7 @@ class QTabWidget;
 namespace qel {
 
 class ClaimRecordGrids;
+class DiskCopyPanel;
 class Spread;
 class SpreadView;
 
@@ -67,6 +68,7 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   QRadioButton *Option1 = nullptr, *Option2 = nullptr;
   QLabel* lbOption = nullptr;
   QPushButton* CmdDisk = nullptr;
+  DiskCopyPanel* DiskCopy = nullptr;  // the rest of the panel: files, copy, labels (claim/files/disk_copy)
   QFrame* PanelEdi = nullptr;
   std::array<QComboBox*, 3> ComboEdi{};
   QComboBox* CmbEdiWeek = nullptr;

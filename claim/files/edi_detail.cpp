@@ -13,6 +13,7 @@
 #include "core/vb_convert.h"
 #include "fee/claim_conditions.h"
 #include "fee/claim_list.h"
+#include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
@@ -31,6 +32,11 @@ QString Marks(size_t n) {
   QStringList m;
   for (size_t i = 0; i < n; ++i) m << QStringLiteral("?");
   return m.join(QStringLiteral(", "));
+}
+
+// The reason a memo or approval database could not be read, for the run's list of statements.
+void Detail_ReadFailed(QString *error, const QString &path, const QString &text) {
+  if (error && error->isEmpty()) *error = QStringLiteral("%1: %2").arg(path, text);
 }
 
 struct Gatherer {
@@ -84,12 +90,16 @@ QString EdiDetail_MemoText(const EdiAskMemo &m, const QString &code, bool inpati
 
 std::vector<EdiAskMemo> EdiDetail_ReadMemos(const QString &path, const QString &chartNo,
                                             const std::vector<QString> &dates, bool period, const QString &from,
-                                            const QString &to, bool withSau) {
+                                            const QString &to, bool withSau, QString *error) {
   std::vector<EdiAskMemo> memos;
   if (path.isEmpty() || !QFileInfo::exists(Path_Local(path))) return memos;
   if (!period && dates.empty()) return memos;
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return memos;
+  DbError dbErr;
+  auto db = Database::Open(path, Database::ReadOnly, &dbErr);
+  if (!db) {
+    Detail_ReadFailed(error, path, dbErr.text);
+    return memos;
+  }
   QString sql = QStringLiteral("SELECT * FROM ask_memo WHERE chartno_t = ?");
   QVariantList args{chartNo};
   if (period) {
@@ -101,32 +111,53 @@ std::vector<EdiAskMemo> EdiDetail_ReadMemos(const QString &path, const QString &
   }
   sql += QStringLiteral(" ORDER BY ymd_t");
   Query q(*db, sql);
+  if (!q.Ok()) {
+    Detail_ReadFailed(error, path, q.Error().text);
+    return memos;
+  }
   q.BindAll(args);
   static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+  const bool hasSau = withSau && q.ColumnIndex(QStringLiteral("sau")) >= 0;
   while (q.Next()) {
     EdiAskMemo m;
     m.ymd = Trim(q.Value(QStringLiteral("ymd_t")).toString());
     m.code = q.Value(QStringLiteral("memocode_t")).toString();
     for (int i = 0; i < 7; ++i) m.memo[size_t(i)] = q.Value(QStringLiteral("memo%1_t").arg(i + 1)).toString();
-    if (withSau) m.sau = q.Value(QStringLiteral("sau")).toString().replace(breaks, QStringLiteral(" "));
+    if (hasSau) m.sau = q.Value(QStringLiteral("sau")).toString().replace(breaks, QStringLiteral(" "));
     memos.push_back(std::move(m));
+  }
+  if (q.Error().Failed()) {
+    Detail_ReadFailed(error, path, q.Error().text);
+    memos.clear();
   }
   return memos;
 }
 
 std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QString &chartNo,
-                                                 const std::vector<QString> &dates) {
+                                                 const std::vector<QString> &dates, QString *error) {
   std::vector<EdiApproval> out;
   if (dates.empty() || path.isEmpty() || !QFileInfo::exists(Path_Local(path))) return out;
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return out;
+  DbError dbErr;
+  auto db = Database::Open(path, Database::ReadOnly, &dbErr);
+  if (!db) {
+    Detail_ReadFailed(error, path, dbErr.text);
+    return out;
+  }
   Query q(*db, QStringLiteral("SELECT ymd, tjcode, Ret_cfhcCfrNO FROM "
                               "M3Approval WHERE code = ? AND ymd IN (") +
                    Marks(dates.size()) + QStringLiteral(") ORDER BY ymd"));
+  if (!q.Ok()) {
+    Detail_ReadFailed(error, path, q.Error().text);
+    return out;
+  }
   QVariantList args{chartNo};
   for (const QString &d : dates) args << d;
   q.BindAll(args);
   while (q.Next()) out.push_back({q.Value(0).toString(), q.Value(1).toString(), q.Value(2).toString()});
+  if (q.Error().Failed()) {
+    Detail_ReadFailed(error, path, q.Error().text);
+    out.clear();
+  }
   return out;
 }
 
@@ -308,6 +339,9 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
         bool hit;
         if (jt011)
           hit = !m7.isEmpty() && Cell(fee, r, 11) == m7;
+        else if (in.disk)  // the diskette compares the codes in upper case
+          hit = Val(Cell(fee, r, 14)) > 1 && (m7.isEmpty() ? Cell(fee, r, 10).toUpper() == m1.toUpper()
+                                                           : Cell(fee, r, 11).toUpper() == m7.toUpper());
         else
           hit = Val(Cell(fee, r, 14)) > 1 && (m7.isEmpty() ? Cell(fee, r, 10) == m1 : Cell(fee, r, 11) == m7);
         if (hit) {
@@ -406,8 +440,10 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
     if (st.days[size_t(d)]) dates.push_back(st.yyyymm + QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
   const QString memoPath = Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb");
   in.memos = EdiDetail_ReadMemos(memoPath, st.chartNo, dates, st.periodMemo, Ask_Run.Stmt_From, Ask_Run.Stmt_To,
-                                 Claim_FormOfBuild() == ClaimForm::F066);
-  if (st.group == 2 && st.row == 1 && st.yyyymm >= QLatin1String("200511") && !Db_Folder.isEmpty())
+                                 Claim_FormOfBuild() == ClaimForm::F066, &in.error);
+  in.mt020Count = Ask_Mt020Days;
+  const int number = st.serial > 0 ? st.serial : st.row;
+  if (st.group == 2 && number == 1 && st.yyyymm >= QLatin1String("200511") && !Db_Folder.isEmpty())
     in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week);
   if (Claim_FormOfBuild() == ClaimForm::F066 && st.ps) {
     for (int r = 1; r <= st.ps->MaxRows(); ++r) {
@@ -426,8 +462,19 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
       return q.Next() ? Trim(q.Value(0).toString()) + Trim(q.Value(1).toString()) : QString();
     };
   }
-  if ((st.group == 3 || st.group == 4) && !Db_Folder.isEmpty())
-    in.approvals = EdiDetail_ReadApprovals(Db_Folder + QStringLiteral("\\M3Approval.mdb"), st.chartNo, dates);
+  if ((st.group == 3 || st.group == 4) && !Db_Folder.isEmpty()) {
+    // an inpatient statement looks its approvals up by the dates of its list row, an outpatient one by its days
+    std::vector<QString> approvalDates = dates;
+    if (st.group == 3 && !Ask_Run.Stmt_ListDates.isEmpty()) {
+      approvalDates.clear();
+      for (QString d : Ask_Run.Stmt_ListDates.split(',', Qt::SkipEmptyParts)) {
+        d = Trim(d.remove('\''));
+        if (!d.isEmpty()) approvalDates.push_back(d);
+      }
+    }
+    in.approvals =
+        EdiDetail_ReadApprovals(Db_Folder + QStringLiteral("\\M3Approval.mdb"), st.chartNo, approvalDates, &in.error);
+  }
   return in;
 }
 
@@ -438,6 +485,11 @@ void EdiDetail_Join() {
   EdiDetail_Hook = [](ClaimRecordGrids &grids, EdiStmt &st, const EdiStmtNotes &notes) {
     EdiDetailInput in;
     if (EdiDetail_Input) in = EdiDetail_Input(st);
+    if (!in.error.isEmpty()) {
+      // the statement goes to the run's list, not into the file without its notes
+      grids.Record_Refused = in.error;
+      return false;
+    }
     in.listRow = st.row;
     in.qelAsk = grids.Form() == ClaimForm::F066;
     std::vector<EdiMemoRow> rows =

@@ -52,18 +52,20 @@ struct EdiDetailInput {
   bool disk = false;    // diskette statement: its sections, record numbers and line positions
   bool qelAsk = false;  // form 066: memo code of five characters, JT011, MT020
   int listRow = 0;      // the statement's list row number (MT008 on row 1)
+  QString error;        // a memo or approval database that could not be read: the statement is not written
 };
 
 // Reads a statement's memos from the memo database at path with bound values:
 // the chart number and either the visit dates (yyyymmdd) or, when period is
-// set, from..to. Empty when the file is missing.
+// set, from..to. Empty when the file is missing; a file that is there but cannot
+// be read gives the reason in *error (nothing read).
 std::vector<EdiAskMemo> EdiDetail_ReadMemos(const QString &path, const QString &chartNo,
                                             const std::vector<QString> &dates, bool period, const QString &from,
-                                            const QString &to, bool withSau);
+                                            const QString &to, bool withSau, QString *error = nullptr);
 // Reads the approvals of the chart number and visit dates from M3Approval.mdb
-// at path, bound values.
+// at path, bound values; a missing file gives none, an unreadable one *error.
 std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QString &chartNo,
-                                                 const std::vector<QString> &dates);
+                                                 const std::vector<QString> &dates, QString *error = nullptr);
 
 // The doctors' days of a claim period from ExamList.mdb at path (rows whose Key begins with yyyymm,
 // "^" and the week digit, by name): each doctor's Id followed by the days Gb1 as two digits, joined

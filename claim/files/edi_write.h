@@ -61,6 +61,7 @@ struct EdiStmt {
   int16_t gb3 = 0, gb6 = 0;
   QString chartNo;
   int32_t nextLine = 2;              // running line number of the group's column (in and out)
+  int serial = 0;                    // diskette: the statement serial number (the list row's header)
 };
 
 // What the writer noted for the specific-detail lines.

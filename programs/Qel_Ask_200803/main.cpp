@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "claim/claim_jungsin.h"
+#include "claim/files/disk_write.h"
 #include "claim/files/edi_detail.h"
 #include "claim/files/sanje_edi.h"
 #include "claim/frm_ask_inf.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::App_Build = qel::AppBuild::Qel_Ask_200803;
   qel::EdiDetail_Join();
+  qel::DiskWrite_Join();
   qel::Jungsin_Join();
   qel::Sanje_Join();
   qel::frmAskInf window;

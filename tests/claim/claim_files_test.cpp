@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include "claim/files/claim_files.h"
+#include "claim/claim_run.h"
+#include "claim/files/edi_detail.h"
 #include "claim/files/edi_numbers.h"
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
@@ -274,6 +276,126 @@ TEST_F(ClaimFiles, GoldenMonthGivesTheFilesByteForByte) {
   EXPECT_FALSE(File(kEdi, "080300013.C01").startsWith("\xef\xbb\xbf"));
   // the numbers read back from the headers are stored for the next proposal
   EXPECT_EQ(EdiNo_Stored("0803", "0012", 2), QStringList({"0012", "0013"}));
+}
+
+// The same month with the statements' notes: memos of the memo database, approvals of M3Approval, a
+// note of a fee line and a fee-grid memo value, read by the joined specific-detail step of the run.
+TEST_F(ClaimFiles, GoldenMonthWithMemosAndApprovals) {
+  Setup_Ary(33) = "C:\\QEL\\DB\\ASK";
+  const QString savedFolder = Db_Folder;
+  Db_Folder = "C:\\QEL\\DB";
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\ASK_memo.mdb", Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->ExecScript(
+        "create table ask_memo (chartno_t text, ymd_t text, memocode_t text, memo1_t text, memo2_t text, memo3_t text,"
+        " memo4_t text, memo5_t text, memo6_t text, memo7_t text);"
+        "insert into ask_memo (chartno_t, ymd_t, memocode_t, memo1_t) values ('100', '20080303', 'MT004', 'abc12345');"
+        "insert into ask_memo (chartno_t, ymd_t, memocode_t, memo1_t) values ('100', '20080310', 'mt004', 'ABC12345');"
+        "insert into ask_memo (chartno_t, ymd_t, memocode_t, memo1_t, memo2_t, memo3_t)"
+        " values ('100', '20080303', 'MX999', '가', '나', '다');"
+        "insert into ask_memo (chartno_t, ymd_t, memocode_t, memo1_t) values ('100', '20080311', 'MT005', 'other day');"
+        "insert into ask_memo (chartno_t, ymd_t, memocode_t, memo1_t) values ('999', '20080303', 'MT005', 'other chart');"));
+    auto m3 = Database::Open("C:\\QEL\\DB\\M3Approval.mdb", Database::Create);
+    ASSERT_TRUE(m3);
+    ASSERT_TRUE(m3->ExecScript(
+        "create table M3Approval (code text, ymd text, tjcode text, Ret_cfhcCfrNO text);"
+        "insert into M3Approval values ('200', '20080305', 'b005', '1234567890ABCDEFGHIJKLM');"
+        "insert into M3Approval values ('200', '20080306', 'b006', '1234567890NOPQRSTUVWXYZ');"));
+  }
+  const auto savedInput = EdiDetail_Input;
+  EdiDetail_Input = nullptr;
+  EdiDetail_Join();
+  Ask_Run = ClaimRun{};
+  Ask_Run.Stmt_From = "20080301";
+  Ask_Run.Stmt_To = "20080331";
+
+  ClaimFilesRun run;
+  run.edi = true;
+  run.yymm = "0803";
+  run.week = "0";
+  ASSERT_TRUE(ClaimFiles_Begin(grids_, run));
+  list_.SetText(1, 3, "21");
+  list_.SetText(1, 4, "100");
+  ClearStatement();
+  Amounts(15000, 4500, 10500);
+  Patient("9876543210", "12345678901", "홍길동", "8001011234567");
+  fee_.SetText(113, 2, "2");
+  fee_.SetText(118, 2, "2");
+  fee_.SetText(2, 4, "11000");
+  FeeLine(2, "01", "01", "1", "AA154000", "11000", "1", "1", "11000");
+  fee_.SetText(2, 24, "야간 사유");
+  dis_.SetText(1, 1, "J00");
+  EdiStmt a = Stmt(1, 2);
+  a.chartNo = "100";
+  a.days[3] = a.days[10] = 1;
+  a.startYmd = "20080303";
+  Edi_GroupTotals = {0, 1};
+  ASSERT_TRUE(Write(a)) << grids_.Record_Refused.toStdString();
+  ASSERT_TRUE(EdiHead_Fill(grids_, {"200803", 2, 0, "20080405", ediNo_, "0", nullptr}));
+
+  list_.SetText(2, 3, "30");
+  list_.SetText(2, 4, "200");
+  list_.SetText(2, 11, "20080305");
+  ClearStatement();
+  Amounts(300000, 0, 290000, 10000, 0);
+  Patient("1111111111", "22222222222", "KIM", "7001011234567");
+  fee_.SetText(105, 2, "1");
+  dis_.SetText(1, 1, "I10");
+  Edi_GroupTotals = EdiGroupTotals{};
+  Edi_GroupTotals.inCount = 1;
+  Ask_Run.Stmt_ListDates = "'20080305'";  // the inpatient's approvals by its list dates, not its days
+  EdiStmt b = Stmt(2, 3);
+  b.chartNo = "200";
+  b.ediNo = "0013";
+  b.days[6] = 1;
+  b.startYmd = "20080305";
+  b.stayDays = 5;
+  b.periodMemo = true;
+  ASSERT_TRUE(Write(b)) << grids_.Record_Refused.toStdString();
+  ASSERT_TRUE(EdiHead_Fill(grids_, {"200803", 3, 0, "20080405", "0013", "0", nullptr}));
+  QStringList written, failed;
+  ASSERT_TRUE(ClaimFiles_Write(grids_, run, &written, &failed));
+  EdiDetail_Hook = nullptr;
+  EdiDetail_Input = savedInput;
+  Ask_Run = ClaimRun{};
+  Db_Folder = savedFolder;
+  Setup_Ary(33).clear();
+  EXPECT_EQ(written, QStringList({"080300012.B02", "080300013.C01"}));
+
+  auto detail = [](const QString& no, int row, const QString& level, const QString& line, const QString& code,
+                   const QString& text) {
+    return X(no, 10) + N(QString::number(row), 5) + "E" + level + X("", 13) + N(line, 4) + code + X(text, 700);
+  };
+  const QStringList b02 = {
+      HeaderLine("2008030012", "H010", "4", "0", "2", 1, 15000, 4500, 10500, 0, "20080405"),
+      GeneralLine("2008030012", 1, "H021", "9876543210", "", "0", "", "", "홍길동", "12345678901", "8001011234567", 2, 2,
+                  "", "1", 15000, 4500, 10500, "", ""),
+      X("2008030012", 10) + "00001" + "B" + "1" + X("J00", 5) + "01" + "  " + "20080303" + QString(32, ' '),
+      X("2008030012", 10) + "00001" + "C" + "01" + "01" + "0001" + "1" + X("AA154", 9) + N("11000", 8) + "00" +
+          "0000100" + "001" + "0000100" + N("11000", 10) + X("", 8) + QString(32, ' '),
+      detail("2008030012", 1, "1", "", "MS002", "002"),
+      detail("2008030012", 1, "1", "", "MT004", "ABC12345"),  // the same note of the other day once
+      detail("2008030012", 1, "1", "", "MX999", "가나다"),
+      detail("2008030012", 1, "2", "1", "JS002", "야간 사유"),
+  };
+  Same_Lines(File(kEdi, "080300012.B02"), b02);
+  QByteArray expect;
+  for (const QString& l : b02) expect += Cp949_Encode(l) + "\r\n";
+  EXPECT_EQ(File(kEdi, "080300012.B02"), expect);
+
+  const QStringList c01 = {
+      HeaderLine("2008030013", "H011", "2", "", "1", 1, 300000, 0, 290000, 10000, "20080405"),
+      GeneralLine("2008030013", 2, "H030", "1111111111", "1", "0", "", "", "KIM", "22222222222", "7001011234567", 5, 5,
+                  "", "1", 300000, 0, 290000, "10000", "0"),
+      X("2008030013", 10) + "00002" + "B" + "1" + X("I10", 5) + "01" + "  " + "20080306" + QString(32, ' '),
+      detail("2008030013", 2, "1", "", "MT018", "B005"),
+      detail("2008030013", 2, "1", "", "MT019", "ABCDEFGHIJKLM"),
+  };
+  Same_Lines(File(kEdi, "080300013.C01"), c01);
+  expect.clear();
+  for (const QString& l : c01) expect += Cp949_Encode(l) + "\r\n";
+  EXPECT_EQ(File(kEdi, "080300013.C01"), expect);
 }
 
 TEST_F(ClaimFiles, HeaderFields) {

@@ -7,6 +7,7 @@
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
 #include "core/settings.h"
+#include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "tests/support/temp_root.h"
@@ -213,6 +214,42 @@ TEST_F(EdiDetail, JoinedToTheStatementWriterReadsTheWrittenTreatmentLines) {
       detail << l.mid(16, 1) + "|" + l.mid(30, 4) + "|" + l.mid(34, 5) + "|" + l.mid(39, 29).trimmed();
   }
   EXPECT_EQ(detail.join("\n").toStdString(), "2|0002|JS001|0000000000001/000002/기관");
+}
+
+// A memo database that is there but cannot be read: the statement is not written without its notes.
+TEST_F(EdiDetail, AnUnreadableMemoDatabaseStopsTheStatement) {
+  test::TempRoot root;
+  {
+    auto db = Database::Open("c:\\qel\\db\\ASK_memo.mdb", Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->ExecScript("create table other (a text);"));
+  }
+  QString error;
+  EXPECT_TRUE(EdiDetail_ReadMemos("c:\\qel\\db\\ASK_memo.mdb", "1", {"20240105"}, false, {}, {}, false, &error).empty());
+  EXPECT_TRUE(error.contains("ask_memo")) << error.toStdString();
+
+  const auto savedInput = EdiDetail_Input;
+  EdiDetail_Input = nullptr;
+  EdiDetail_Join();
+  Setup_Ary(33) = "c:\\qel\\db\\ASK";
+  Ask_Mt020Days = 3;
+  st.days[5] = 1;
+  st.chartNo = "1";
+  const EdiDetailInput in = EdiDetail_Input(st);
+  EXPECT_FALSE(in.error.isEmpty());
+  EXPECT_EQ(in.mt020Count, 3);  // the fee engine's count of the statement
+  Ask_Mt020Days = 0;
+  fee.SetText(2, 3, "1000");
+  FeeLine(2, "01", "01", "1", "AA154", "", "", 0);
+  ClaimRecordGrids grids(ClaimForm::F066);
+  st.nextLine = 2;
+  EXPECT_FALSE(Edi_Write(grids, st));
+  EXPECT_TRUE(grids.Record_Refused.contains("ASK_memo.mdb"));
+  EXPECT_EQ(st.nextLine, 2);
+  EXPECT_TRUE(grids.EdiSpread(EdiOut_Index)->GetText(2, st.group).isEmpty());
+  EdiDetail_Hook = nullptr;
+  EdiDetail_Input = savedInput;
+  Setup_Ary(33).clear();
 }
 
 TEST_F(EdiDetail, QelAskPrescriptionNotesMatchTheIssueAndTheFeeLine) {
