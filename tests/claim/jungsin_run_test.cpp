@@ -11,6 +11,7 @@
 #include "claim/claim_jungsin.h"
 #include "claim/claim_output.h"
 #include "claim/claim_run.h"
+#include "claim/files/disk_write.h"
 #include "claim/files/record_grids.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_end.h"
@@ -323,21 +324,21 @@ TEST_F(JungsinRun, DayWardRunNamesItsStayFilesM3) {
 }
 
 TEST_F(JungsinRun, DisketteRunWritesM51AndM01AfterTheHeader) {
-  // the general diskette header belongs to the diskette framework; without it joined, a mark
-  const bool stub = !DiskHead_Hook;
-  if (stub)
-    DiskHead_Hook = [](frmAskInf& w, int group) {
-      w.RecordGrids->DiskSpread(DiskOut_Index)->SetText(1, group, QString("HEADER %1").arg(group));
-      return true;
-    };
+  // the general diskette header and end record of the diskette writer, as the programs join it
+  const auto head = DiskHead_Hook;
+  const auto write = DiskWrite_Hook;
+  DiskWrite_Join();
   Tab(2);
   Setup_Ary(2) = "12345678";
   Js_Month(*this);
   RunDisk();
-  if (stub) DiskHead_Hook = nullptr;
+  DiskHead_Hook = head;
+  DiskWrite_Hook = write;
   EXPECT_EQ(Files(kDisk), QStringList({"0805.M01", "0805.M51"})) << Message().toStdString();
   const QStringList m51 = Cp949_Decode(File(kDisk, "0805.M51")).split("\r\n");
-  ASSERT_EQ(m51.size(), 5);  // header, three bands, the end
+  ASSERT_EQ(m51.size(), 6);  // header, three bands, the end record, the last line's end
+  EXPECT_TRUE(m51[0].startsWith("12345678" "00000000000" "15I2000")) << m51[0].toStdString();
+  EXPECT_EQ(m51[4], "123456789999999999");
   const QString key = "12345678" + RN(1, 5) + "0001" + "1" + "10" + "5";
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(m51[k].startsWith(key)) << m51[k].toStdString();
   const QByteArray b2 = Cp949_Encode(m51[2]);
@@ -346,7 +347,9 @@ TEST_F(JungsinRun, DisketteRunWritesM51AndM01AfterTheHeader) {
   EXPECT_EQ(b2.mid(117, 10), RN(40000, 10));  // total
   EXPECT_EQ(Cp949_Encode(m51[3]).mid(105, 1), "7");
   const QStringList m01 = Cp949_Decode(File(kDisk, "0805.M01")).split("\r\n");
-  ASSERT_EQ(m01.size(), 5);  // header, general record, the outside drug line, the MS003 line, the end
+  ASSERT_EQ(m01.size(), 6);  // header, general record, the outside drug line, the MS003 line, the end record
+  EXPECT_TRUE(m01[0].startsWith("12345678" "00000000000" "15I2000")) << m01[0].toStdString();
+  EXPECT_EQ(m01[4], "123456789999999999");
   EXPECT_TRUE(m01[1].startsWith("12345678" + RN(2, 5) + "0001" + "1" + "11" + "5")) << m01[1].toStdString();
   EXPECT_TRUE(m01[2].startsWith("12345678" + RN(2, 5) + "0002" + "5")) << m01[2].toStdString();
   EXPECT_TRUE(
