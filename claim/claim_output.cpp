@@ -185,7 +185,12 @@ bool ClaimOutput_Statement(frmAskInf& w, int16_t list, int row, QString* step) {
     else --o.Grp_OutStatements;
     Edi_GroupTotals.inCount = o.Grp_InStatements;
     Edi_GroupTotals.outCount = o.Grp_OutStatements;
-    if (step) *step = QStringLiteral("Edi_Write ") + (w.RecordGrids ? w.RecordGrids->Record_Refused : QString());
+    // the writer that refused it, named as the run's summary lists failed steps
+    const QString writer = !f.edi ? (f.Psychiatric() ? QStringLiteral("Jungsin_Write ") : QStringLiteral("Disk_Write "))
+                           : f.sanje            ? QStringLiteral("Sanje_Write ")
+                           : f.Psychiatric()    ? QStringLiteral("Jungsin_Write ")
+                                                : QStringLiteral("Edi_Write ");
+    if (step) *step = writer + (w.RecordGrids ? w.RecordGrids->Record_Refused : QString());
   }
   return ok;
 }

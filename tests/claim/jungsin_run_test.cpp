@@ -434,8 +434,8 @@ TEST_F(JungsinRun, StayLimitsDayWardAndDeduction) {
   Row(3, "30 보호", "S4", "20080520", "20080520", "20080520", "20080531");
   RunEdi();
   const QString m = Message();
-  EXPECT_TRUE(m.contains("1행 S2 : Edi_Write 최초 입원일자가 청구일자보다 큽니다")) << m.toStdString();
-  EXPECT_TRUE(m.contains("2행 S3 : Edi_Write 입원일수 0일")) << m.toStdString();
+  EXPECT_TRUE(m.contains("1행 S2 : Jungsin_Write 최초 입원일자가 청구일자보다 큽니다")) << m.toStdString();
+  EXPECT_TRUE(m.contains("2행 S3 : Jungsin_Write 입원일수 0일")) << m.toStdString();
   bool told = false;
   for (const DialogRecord& d : script_->Shown())
     told |= d.text == "최초 입원일자가 청구일자보다 큽니다. 입원일자를 확인하세요.." &&
