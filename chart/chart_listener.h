@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "reception/tool_menu.h"
+
 class QByteArray;
 class QHostAddress;
 class QUdpSocket;
@@ -48,9 +50,8 @@ struct ChartListener {
   ListenerAction Datagram(const QByteArray& data, const QHostAddress& sender);
 };
 
-// The SMS program and the SMS relay's port on the own address.
+// The SMS program; the SMS relay's port on the own address is the reception's Sms_Port.
 inline QString Sms_Program = QStringLiteral("c:\\qel\\sms.exe");
-inline quint16 Sms_Port = 9080;
 
 // The chart number as the SMS program's argument: letters and digits only; "" for anything else.
 QString Sms_ChartArg(const QString& chartNo);

@@ -23,7 +23,7 @@ namespace {
 
 QString X(int n, const QString &v) { return EdiField_Format(QStringLiteral("X"), QString::number(n), v); }
 QString N9(int n, const QString &v) { return EdiField_Format(QStringLiteral("9"), QString::number(n), v); }
-QString Cell(Spread *g, int r, int c) { return g && r <= g->MaxRows() ? Trim(g->GetText(r, c)) : QString(); }
+QString Dt_Cell(Spread *g, int r, int c) { return g && r <= g->MaxRows() ? Trim(g->GetText(r, c)) : QString(); }
 
 bool In(const QString &v, const char *lo, const char *hi) { return v >= QLatin1String(lo) && v <= QLatin1String(hi); }
 
@@ -185,19 +185,19 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
 
   // rows the fee engine left in the window's memo grid come first
   for (int r = 1; st.memo && r <= st.memo->MaxRows(); ++r)
-    if (!Cell(st.memo, r, 3).isEmpty())
-      G.Add(Cell(st.memo, r, 1), Cell(st.memo, r, 2), Cell(st.memo, r, 3), st.memo->GetText(r, 4), Cell(st.memo, r, 6));
+    if (!Dt_Cell(st.memo, r, 3).isEmpty())
+      G.Add(Dt_Cell(st.memo, r, 1), Dt_Cell(st.memo, r, 2), Dt_Cell(st.memo, r, 3), st.memo->GetText(r, 4), Dt_Cell(st.memo, r, 6));
 
   // the treatment lines with their line numbers, in fee-grid order
   for (int r = 2; r <= feeRows; ++r) {
-    const QString line = Cell(fee, r, 29);
+    const QString line = Dt_Cell(fee, r, 29);
     if (line.isEmpty()) continue;
-    const QString c24 = Cell(fee, r, 24);
+    const QString c24 = Dt_Cell(fee, r, 24);
     if (!c24.isEmpty()) G.Add(two, line, QStringLiteral("JS002"), X(700, c24));
-    const QString sec = Cell(fee, r, 6);
+    const QString sec = Dt_Cell(fee, r, 6);
     static const QStringList jt001{"01", "05", "06", "08", "09", "10", "C", "M"};
     static const QStringList jt001Disk{"01", "05", "06", "08", "09", "10", "S"};
-    const QString c20 = Cell(fee, r, 20);
+    const QString c20 = Dt_Cell(fee, r, 20);
     if ((in.disk ? jt001Disk : jt001).contains(sec) && c20.size() > 1 && c20.left(1) <= QLatin1String("3")) {
       QString t = Condition_Expand(c20.mid(1));
       if (t.endsWith('/')) t.chop(1);
@@ -212,25 +212,25 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
     G.Add(one, QString(), QStringLiteral("MT020"), N9(2, QString::number(in.mt020Count)));
   // MS001, MS002: a value of 0 writes nothing
   for (const auto &[row, code] : {std::pair{117, "MS001"}, std::pair{118, "MS002"}}) {
-    const QString v = Cell(fee, row, 2);
+    const QString v = Dt_Cell(fee, row, 2);
     G.Add(one, QString(), QLatin1String(code), Val(v) == 0 ? QString() : N9(3, v));
   }
   G.Add(one, QString(), QStringLiteral("MT001"), X(1, notes.caseCode));
   for (int k = 1; k <= 12 && dis; ++k) {
-    const QString sp = Cell(dis, k, 8);
+    const QString sp = Dt_Cell(dis, k, 8);
     if (!sp.isEmpty()) G.Add(one, QString(), QStringLiteral("MT002"), X(4, sp.toUpper()));
   }
   // JS009 of material lines
   if (notes.material)
     for (int r = 2; r <= feeRows; ++r) {
-      const QString kind = Cell(fee, r, 8);
+      const QString kind = Dt_Cell(fee, r, 8);
       if (kind.isEmpty()) break;
-      const QString c12 = Cell(fee, r, 12);
-      if (kind == two && !c12.isEmpty()) G.Add(two, Cell(fee, r, 29), QStringLiteral("JS009"), X(700, c12));
+      const QString c12 = Dt_Cell(fee, r, 12);
+      if (kind == two && !c12.isEmpty()) G.Add(two, Dt_Cell(fee, r, 29), QStringLiteral("JS009"), X(700, c12));
     }
   // memo ("MO") and "TJ" lines of the fee grid
   for (int r = 2; r <= feeRows; ++r) {
-    const QString sec = Cell(fee, r, 6);
+    const QString sec = Dt_Cell(fee, r, 6);
     if (sec.isEmpty()) break;
     const QString raw12 = fee->GetText(r, 12);
     const QString c12 = Trim(raw12);
@@ -242,7 +242,7 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
       continue;
     }
     if (sec != QLatin1String("TJ")) continue;
-    const int item = int(Val(Cell(fee, r, 7)));
+    const int item = int(Val(Dt_Cell(fee, r, 7)));
     QString code, text;
     if (item == 1 && c12.size() == 12) {
       code = QStringLiteral("JS010");
@@ -255,18 +255,18 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
       text = c12;
     }
     if (code.isEmpty()) continue;
-    const QString c10 = Cell(fee, r, 10), c11 = Cell(fee, r, 11);
+    const QString c10 = Dt_Cell(fee, r, 10), c11 = Dt_Cell(fee, r, 11);
     for (int t = 2; t < r; ++t) {
-      if (Cell(fee, t, 6).isEmpty()) break;
-      if (Cell(fee, t, 10) == c10 && Cell(fee, t, 11) == c11) {
-        G.Add(two, Cell(fee, t, 29), code, text);
+      if (Dt_Cell(fee, t, 6).isEmpty()) break;
+      if (Dt_Cell(fee, t, 10) == c10 && Dt_Cell(fee, t, 11) == c11) {
+        G.Add(two, Dt_Cell(fee, t, 29), code, text);
         break;
       }
     }
   }
   // diagnosis names with a parenthesis
   for (int k = 1; k <= 12 && dis; ++k) {
-    const QString name = Cell(dis, k, 2);
+    const QString name = Dt_Cell(dis, k, 2);
     if (name.contains('(')) G.Add(one, QString(), QStringLiteral("MX999"), X(700, name));
   }
   // medical-aid approvals
@@ -299,7 +299,7 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
 
   // statement memos
   // MT003's flag: EDI by an inpatient statement, diskette by memos taken by period
-  const bool inp = in.disk ? st.periodMemo : !Edi_IsOutpatient(st.list ? Cell(st.list, st.row, 3) : QString());
+  const bool inp = in.disk ? st.periodMemo : !Edi_IsOutpatient(st.list ? Dt_Cell(st.list, st.row, 3) : QString());
   bool js001Matched = false;
   for (const EdiAskMemo &m : in.memos) {
     QString code = Trim(m.code).toUpper();
@@ -318,34 +318,34 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
         QString prev;
         int counter = 0;
         for (int r = 1; r <= st.ps->MaxRows(); ++r) {
-          const QString date = Cell(st.ps, r, 1);
-          if (Cell(st.ps, r, 6).isEmpty()) continue;
+          const QString date = Dt_Cell(st.ps, r, 1);
+          if (Dt_Cell(st.ps, r, 6).isEmpty()) continue;
           if (date != prev) counter = 0;
           prev = date;
           ++counter;
-          if (date + Cell(st.ps, r, 2) != issue) continue;
-          const bool hit = jt011 ? !m7.isEmpty() && Cell(st.ps, r, 10) == m7
-                                 : (m7.isEmpty() ? Cell(st.ps, r, 6).toUpper() == m1.toUpper()
-                                                 : Cell(st.ps, r, 10).toUpper() == m7.toUpper());
+          if (date + Dt_Cell(st.ps, r, 2) != issue) continue;
+          const bool hit = jt011 ? !m7.isEmpty() && Dt_Cell(st.ps, r, 10) == m7
+                                 : (m7.isEmpty() ? Dt_Cell(st.ps, r, 6).toUpper() == m1.toUpper()
+                                                 : Dt_Cell(st.ps, r, 10).toUpper() == m7.toUpper());
           if (hit) {
-            G.Add(QStringLiteral("3"), in.disk ? Cell(st.ps, r, 14) : QString::number(counter), tag, text,
+            G.Add(QStringLiteral("3"), in.disk ? Dt_Cell(st.ps, r, 14) : QString::number(counter), tag, text,
                   X(13, issue));
             break;
           }
         }
       }
       for (int r = 2; r <= feeRows; ++r) {
-        if (Cell(fee, r, 8).isEmpty()) break;
+        if (Dt_Cell(fee, r, 8).isEmpty()) break;
         bool hit;
         if (jt011)
-          hit = !m7.isEmpty() && Cell(fee, r, 11) == m7;
+          hit = !m7.isEmpty() && Dt_Cell(fee, r, 11) == m7;
         else if (in.disk)  // the diskette compares the codes in upper case
-          hit = Val(Cell(fee, r, 14)) > 1 && (m7.isEmpty() ? Cell(fee, r, 10).toUpper() == m1.toUpper()
-                                                           : Cell(fee, r, 11).toUpper() == m7.toUpper());
+          hit = Val(Dt_Cell(fee, r, 14)) > 1 && (m7.isEmpty() ? Dt_Cell(fee, r, 10).toUpper() == m1.toUpper()
+                                                           : Dt_Cell(fee, r, 11).toUpper() == m7.toUpper());
         else
-          hit = Val(Cell(fee, r, 14)) > 1 && (m7.isEmpty() ? Cell(fee, r, 10) == m1 : Cell(fee, r, 11) == m7);
+          hit = Val(Dt_Cell(fee, r, 14)) > 1 && (m7.isEmpty() ? Dt_Cell(fee, r, 10) == m1 : Dt_Cell(fee, r, 11) == m7);
         if (hit) {
-          G.Add(two, Cell(fee, r, 29), tag, text);
+          G.Add(two, Dt_Cell(fee, r, 29), tag, text);
           break;
         }
       }
@@ -364,7 +364,7 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
   }
   // the fee grid's JS001 when no memo gave one
   if (!js001Matched) {
-    const QString a = Cell(fee, 69, 2), b = Cell(fee, 68, 2), c = Cell(fee, 70, 2);
+    const QString a = Dt_Cell(fee, 69, 2), b = Dt_Cell(fee, 68, 2), c = Dt_Cell(fee, 70, 2);
     if (!a.isEmpty() || !b.isEmpty() || !c.isEmpty())
       attach(QStringLiteral("JS001"), N9(13, a) + QStringLiteral("/") + N9(6, b) + QStringLiteral("/") + X(20, c));
   }
@@ -447,7 +447,7 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
     in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week);
   if (Claim_FormOfBuild() == ClaimForm::F066 && st.ps) {
     for (int r = 1; r <= st.ps->MaxRows(); ++r) {
-      const QString d = Cell(st.ps, r, 1);
+      const QString d = Dt_Cell(st.ps, r, 1);
       if (!d.isEmpty() && std::find(in.psDates.begin(), in.psDates.end(), d) == in.psDates.end())
         in.psDates.push_back(d);
     }

@@ -60,35 +60,35 @@ QString Group_Heading(const QString& key) {
 }
 
 // One line of the detail sheet, in the order of the sheet; the spread and the report lay it out.
-struct SlipLine {
+struct SanSlipLine {
   enum Kind { Issue, Sep, Check, End, Drug, Heading, Memo, Fee, Subtotal };
   Kind kind;
   QString f[7];
 };
 
 // The prescriptions (issue lines, check number), their drug lines and the fee lines by item group.
-std::vector<SlipLine> Slip_Lines(const Spread& ps, Spread* fee) {
-  std::vector<SlipLine> out;
+std::vector<SanSlipLine> Slip_Lines(const Spread& ps, Spread* fee) {
+  std::vector<SanSlipLine> out;
   auto Key = [&](int r) { return ps.GetText(r, 1) + QLatin1Char('-') + ps.GetText(r, 2); };
   int32_t check = 0;
   for (int r = 1; r <= ps.MaxRows(); ++r) {
     if (r > 1 && Key(r) == Key(r - 1)) continue;
     check += CLng(Val(ps.GetText(r, 2)));
-    out.push_back({SlipLine::Issue, {Key(r), ps.GetText(r, 11)}});
-    out.push_back({SlipLine::Sep, {}});
+    out.push_back({SanSlipLine::Issue, {Key(r), ps.GetText(r, 11)}});
+    out.push_back({SanSlipLine::Sep, {}});
   }
   if (check > 0) {
-    out.push_back({SlipLine::Check, {Right(QStringLiteral("00000") + QString::number(check), 5)}});
-    out.push_back({SlipLine::End, {}});
+    out.push_back({SanSlipLine::Check, {Right(QStringLiteral("00000") + QString::number(check), 5)}});
+    out.push_back({SanSlipLine::End, {}});
   }
   for (int r = 1; r <= ps.MaxRows(); ++r) {
-    if (r > 1 && Key(r) != Key(r - 1)) out.push_back({SlipLine::Sep, {}});
-    out.push_back({SlipLine::Drug,
+    if (r > 1 && Key(r) != Key(r - 1)) out.push_back({SanSlipLine::Sep, {}});
+    out.push_back({SanSlipLine::Drug,
                    {ps.GetText(r, 6), Stmt_DrugName(ps.GetText(r, 4)), ps.GetText(r, 9),
                     QString::number(Round_Digits(Val(ps.GetText(r, 7)) * Val(ps.GetText(r, 8)), -2), 'g', 15),
                     ps.GetText(r, 8)}});
   }
-  if (ps.MaxRows() >= 1) out.push_back({SlipLine::End, {}});
+  if (ps.MaxRows() >= 1) out.push_back({SanSlipLine::End, {}});
 
   auto F = [&](int r, int c) { return Cell(fee, r, c); };
   QString group;
@@ -100,27 +100,27 @@ std::vector<SlipLine> Slip_Lines(const Spread& ps, Spread* fee) {
     const QString key = mark ? c6 : Trim(c6) + F(r, 7);
     // the fee lines end at the first row whose item key is blank
     if (Trim(c6).isEmpty() || Trim(key).isEmpty()) {
-      if (sub != 0) out.push_back({SlipLine::Subtotal, {QString::number(sub)}});
+      if (sub != 0) out.push_back({SanSlipLine::Subtotal, {QString::number(sub)}});
       break;
     }
     if (key != group) {
-      if (!first) out.push_back({SlipLine::Subtotal, {QString::number(sub)}});
+      if (!first) out.push_back({SanSlipLine::Subtotal, {QString::number(sub)}});
       first = false;
       sub = 0;
       group = key;
-      out.push_back({SlipLine::Heading, {key}});
+      out.push_back({SanSlipLine::Heading, {key}});
     }
     // the group's first line prints too, whatever its key
     if (key.startsWith(QLatin1String("TJ"))) break;
     if (key.startsWith(QLatin1String("MO")) || key.startsWith(QLatin1String("MA"))) {
-      out.push_back({SlipLine::Memo, {Trim(F(r, 12))}});
+      out.push_back({SanSlipLine::Memo, {Trim(F(r, 12))}});
       continue;
     }
     // only the printed code is shortened; the fee grid keeps its own
     QString code = F(r, 10);
     if (code.size() == 8 && code.endsWith(QLatin1String("000"))) code = code.left(5);
     const QString a = F(r, 22), b = F(r, 23);
-    out.push_back({SlipLine::Fee,
+    out.push_back({SanSlipLine::Fee,
                    {Trim(code), Trim(F(r, 12)),
                     a.mid(2, 2) + a.mid(5, 2) + a.mid(8, 2) + QLatin1Char('~') + b.mid(2, 2) + b.mid(5, 2) + b.mid(8, 2),
                     Trim(F(r, 15)), Trim(QString::number(Val(F(r, 14)), 'g', 15)), Trim(F(r, 13)), Trim(F(r, 16))}});
@@ -264,33 +264,33 @@ bool frmPrintform::Sanje_Fill(FeeWindow& win, const StatementChart& chart, int* 
 
   // Detail sheet. It grows past its designed rows rather than drop a line.
   int at = kSlipFirst - 1;
-  for (const SlipLine& x : Slip_Lines(SpPs, fee)) {
+  for (const SanSlipLine& x : Slip_Lines(SpPs, fee)) {
     ++at;
     if (at > s.MaxRows()) s.SetMaxRows(at);
     switch (x.kind) {
-      case SlipLine::Issue:
+      case SanSlipLine::Issue:
         s.SetText(at, 2, QStringLiteral("처방전교부번호   ") + x.f[0]);
         s.SetText(at, 4, QStringLiteral("처방일수") + Str_CutByteRight(QStringLiteral("     ") + x.f[1], 5) + QStringLiteral("   "));
         break;
-      case SlipLine::Sep: s.SetText(at, 2, QString(45, QLatin1Char('-'))); break;
-      case SlipLine::End: s.SetText(at, 2, QString(45, QLatin1Char('='))); break;
-      case SlipLine::Check:
+      case SanSlipLine::Sep: s.SetText(at, 2, QString(45, QLatin1Char('-'))); break;
+      case SanSlipLine::End: s.SetText(at, 2, QString(45, QLatin1Char('='))); break;
+      case SanSlipLine::Check:
         s.SetText(at, 2, QStringLiteral("점검번호"));
         s.SetText(at, 3, QStringLiteral(" ") + x.f[0]);
         break;
-      case SlipLine::Drug:
+      case SanSlipLine::Drug:
         s.SetText(at, 2, x.f[0]);
         s.SetText(at, 3, x.f[1]);
         s.SetText(at, 5, x.f[2]);
         s.SetText(at, 6, x.f[3]);
         s.SetText(at, 7, x.f[4]);
         break;
-      case SlipLine::Heading:
+      case SanSlipLine::Heading:
         s.SetText(at, 2, QString(15, QLatin1Char('-')));
         s.SetText(at, 3, Group_Heading(x.f[0]));
         break;
-      case SlipLine::Memo: s.SetText(at, 3, x.f[0]); break;
-      case SlipLine::Fee:
+      case SanSlipLine::Memo: s.SetText(at, 3, x.f[0]); break;
+      case SanSlipLine::Fee:
         s.SetText(at, 2, x.f[0]);
         s.SetText(at, 3, x.f[1]);
         s.SetText(at, 4, x.f[2]);
@@ -299,7 +299,7 @@ bool frmPrintform::Sanje_Fill(FeeWindow& win, const StatementChart& chart, int* 
         s.SetText(at, 8, x.f[5]);
         s.SetText(at, 9, x.f[6]);
         break;
-      case SlipLine::Subtotal:
+      case SanSlipLine::Subtotal:
         s.SetText(at, 3, QStringLiteral("    --- 소  계 ---"));
         s.SetText(at, 9, x.f[0]);
         break;
@@ -450,29 +450,29 @@ bool frmPrintform::Sanje_Report(FeeWindow& win, const StatementChart& chart) {
   auto Ra = [](const QString& t, int n) { return Str_CutByteRight(QString(n, QLatin1Char(' ')) + t, int16_t(n)); };
   const QString sp14(14, QLatin1Char(' '));
   int page = 1, k = 0;
-  for (const SlipLine& x : Slip_Lines(SpPs, win.SumPriceSpread())) {
+  for (const SanSlipLine& x : Slip_Lines(SpPs, win.SumPriceSpread())) {
     QString line;
     switch (x.kind) {
-      case SlipLine::Issue:
+      case SanSlipLine::Issue:
         line = QStringLiteral("처방전교부번호      ") + x.f[0] + QStringLiteral("          처방일수") + Ra(x.f[1], 4) +
                QStringLiteral("   ");
         break;
-      case SlipLine::Sep: line = QString(57, QLatin1Char('-')); break;
-      case SlipLine::End: line = QString(57, QLatin1Char('=')); break;
-      case SlipLine::Check: line = QStringLiteral("점검번호") + QString(12, QLatin1Char(' ')) + x.f[0]; break;
-      case SlipLine::Drug:
+      case SanSlipLine::Sep: line = QString(57, QLatin1Char('-')); break;
+      case SanSlipLine::End: line = QString(57, QLatin1Char('=')); break;
+      case SanSlipLine::Check: line = QStringLiteral("점검번호") + QString(12, QLatin1Char(' ')) + x.f[0]; break;
+      case SanSlipLine::Drug:
         line = Pad(x.f[0], 14) + Pad(x.f[1], 29) + QString(15, QLatin1Char(' ')) + Ra(x.f[2], 6) + Ra(x.f[3], 8) + Ra(x.f[4], 8);
         break;
-      case SlipLine::Heading:
+      case SanSlipLine::Heading:
         line = QString(12, QLatin1Char('-')) +
                (x.f[0].startsWith(QLatin1String("TJ")) ? QString() : QStringLiteral("  ") + Group_Heading(x.f[0]));
         break;
-      case SlipLine::Memo: line = sp14 + Pad(x.f[0], 29); break;
-      case SlipLine::Fee:
+      case SanSlipLine::Memo: line = sp14 + Pad(x.f[0], 29); break;
+      case SanSlipLine::Fee:
         line = Pad(x.f[0], 14) + Pad(x.f[1], 30) + Pad(x.f[2], 14) + Ra(x.f[3], 6) + Ra(x.f[4], 8) + QString(8, QLatin1Char(' ')) +
                Ra(x.f[5], 11) + Ra(x.f[6], 12);
         break;
-      case SlipLine::Subtotal:
+      case SanSlipLine::Subtotal:
         line = sp14 + Pad(QStringLiteral("    --- 소  계 ---"), 29) + QString(48, QLatin1Char(' ')) + Ra(x.f[0], 12);
         break;
     }

@@ -41,7 +41,7 @@
 namespace qel::test {
 namespace {
 
-const QString kChart = "C:\\QEL\\DB\\CH2612.mdb";
+const QString kBarChart = "C:\\QEL\\DB\\CH2612.mdb";
 
 class CommandBar : public ChartTest {
  protected:
@@ -99,7 +99,7 @@ class CommandBar : public ChartTest {
       Rec_Slip.Ln[i + 1].dos = 1;
       Rec_Slip.Ln[i + 1].day = 1;
     }
-    ASSERT_EQ(Save_Data(35, Rec_Slip.Key, kChart, 1), 0);
+    ASSERT_EQ(Save_Data(35, Rec_Slip.Key, kBarChart, 1), 0);
   }
   int Count(const QString& path, const QString& sql, const QVariantList& args = {}) {
     Data_CloseAll();
@@ -267,14 +267,14 @@ TEST_F(CommandBar, DeleteRemovesTheVisitsRowsFileByFile) {
     Rec_DisDay.code = "1";
     Rec_DisDay.YMD = d;
     Rec_DisDay.Dx[1].code = "J00";
-    ASSERT_EQ(Save_Data(330, Rec_DisDay.Key, kChart, 1), 0);
+    ASSERT_EQ(Save_Data(330, Rec_DisDay.Key, kBarChart, 1), 0);
   }
   Clear_Present();
   Rec_Present.Key = "202612171";
   Rec_Present.code = "1";
   Rec_Present.YMD = "20261217";
   Rec_Present.pre[1] = "기침";
-  ASSERT_EQ(Save_Data(37, Rec_Present.Key, kChart, 1), 0);
+  ASSERT_EQ(Save_Data(37, Rec_Present.Key, kBarChart, 1), 0);
   DbError e;
   if (!Exists("C:\\QEL\\DB\\LIST2026.mdb")) ASSERT_TRUE(Schema_Create(SchemaFamily::List, "C:\\QEL\\DB\\LIST2026", &e));
   {
@@ -296,7 +296,7 @@ TEST_F(CommandBar, DeleteRemovesTheVisitsRowsFileByFile) {
   });
   w.ChtComSpread_ButtonClicked(4, 1, 0);
   EXPECT_EQ(script_->Messages().last(), "Password가 정확하지 않습니다");
-  EXPECT_EQ(Count(kChart, "SELECT COUNT(*) FROM slip WHERE ymd = '20261217'"), 1);
+  EXPECT_EQ(Count(kBarChart, "SELECT COUNT(*) FROM slip WHERE ymd = '20261217'"), 1);
   // the right one, in any case and with blanks; the receivable is asked about
   script_->Answer(vbOK)
       .Modal([](QWidget* box) {
@@ -307,12 +307,12 @@ TEST_F(CommandBar, DeleteRemovesTheVisitsRowsFileByFile) {
   w.ChtComSpread_ButtonClicked(4, 1, 0);
   EXPECT_TRUE(script_->Messages().last().contains(" 미  수  금   : 12,000원")) << script_->Messages().last().toStdString();
   EXPECT_EQ(Count("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list WHERE code = '1'"), 0);
-  EXPECT_EQ(Count(kChart, "SELECT COUNT(*) FROM slip WHERE ymd = '20261217'"), 0);
-  EXPECT_EQ(Count(kChart, "SELECT COUNT(*) FROM slip WHERE ymd = '20261203'"), 1);
-  EXPECT_EQ(Count(kChart, "SELECT COUNT(*) FROM present WHERE ymd = '20261217'"), 0);
+  EXPECT_EQ(Count(kBarChart, "SELECT COUNT(*) FROM slip WHERE ymd = '20261217'"), 0);
+  EXPECT_EQ(Count(kBarChart, "SELECT COUNT(*) FROM slip WHERE ymd = '20261203'"), 1);
+  EXPECT_EQ(Count(kBarChart, "SELECT COUNT(*) FROM present WHERE ymd = '20261217'"), 0);
   // the visit's own dated diagnoses go although another visit of the month exists; that one's stay
-  EXPECT_EQ(Count(kChart, "SELECT COUNT(*) FROM DisDay WHERE ymd = '20261217'"), 0);
-  EXPECT_EQ(Count(kChart, "SELECT COUNT(*) FROM DisDay WHERE ymd = '20261203'"), 1);
+  EXPECT_EQ(Count(kBarChart, "SELECT COUNT(*) FROM DisDay WHERE ymd = '20261217'"), 0);
+  EXPECT_EQ(Count(kBarChart, "SELECT COUNT(*) FROM DisDay WHERE ymd = '20261203'"), 1);
   EXPECT_EQ(Count("C:\\QEL\\DB\\PS2612.mdb", "SELECT COUNT(*) FROM pshead"), 0);
   EXPECT_EQ(Count("C:\\QEL\\DB\\PS2612.mdb", "SELECT COUNT(*) FROM psslip"), 0);
 }
@@ -333,11 +333,11 @@ TEST_F(CommandBar, RecalculationRepricesWithTheFrequencyLimits) {
   Simsa_Recalc(w);
   EXPECT_EQ(Calc_Mode, 0);
   EXPECT_EQ(settled, 2);  // the row without a chart number is passed over
-  ASSERT_TRUE(Find_Data(35, "202612141^01", kChart, 1));
+  ASSERT_TRUE(Find_Data(35, "202612141^01", kBarChart, 1));
   EXPECT_EQ(Trim(Rec_Slip.Ln[1].code), "MM010");
   EXPECT_EQ(Rec_Slip.Ln[1].sw, 1);  // 4 days after the 10th: out of charging
   EXPECT_EQ(Rec_Slip.Ln[2].sw, 0);
-  ASSERT_TRUE(Find_Data(35, "202612221^01", kChart, 1));
+  ASSERT_TRUE(Find_Data(35, "202612221^01", kBarChart, 1));
   EXPECT_EQ(Rec_Slip.Ln[1].sw, 0);  // 12 days after the 10th (the 14th was not charged)
 
   // the dated diagnoses of a visit without any, from the visit before it
@@ -347,11 +347,11 @@ TEST_F(CommandBar, RecalculationRepricesWithTheFrequencyLimits) {
   Rec_DisDay.YMD = "20261210";
   Rec_DisDay.Dx[1].code = "J00";
   Rec_DisDay.Dx[1].nm = "급성 비인두염";
-  ASSERT_EQ(Save_Data(330, Rec_DisDay.Key, kChart, 1), 0);
+  ASSERT_EQ(Save_Data(330, Rec_DisDay.Key, kBarChart, 1), 0);
   Data_CloseAll();
   QString err;
   EXPECT_TRUE(DisDay_FillMissing("1", "20261214", &err)) << err.toStdString();
-  ASSERT_TRUE(Find_Data(330, "1^01^20261214", kChart, 1));
+  ASSERT_TRUE(Find_Data(330, "1^01^20261214", kBarChart, 1));
   EXPECT_EQ(Trim(Rec_DisDay.Dx[1].code), "J00");
   EXPECT_EQ(Trim(Rec_DisDay.Dx[1].day), "20261214");
   EXPECT_FALSE(DisDay_FillMissing("1", "20261214", &err));  // it has one now

@@ -30,7 +30,7 @@
 namespace qel::test {
 namespace {
 
-const QString kChart = "C:\\QEL\\DB\\CH2612.mdb";
+const QString kSaveChart = "C:\\QEL\\DB\\CH2612.mdb";
 
 class VisitSave : public ChartTest {
  protected:
@@ -77,7 +77,7 @@ class VisitSave : public ChartTest {
     auto db = Database::Open(path, Database::ReadOnly);
     return db ? db->Scalar(sql, args).toInt() : -1;
   }
-  int Pages() { return Rows(kChart, "SELECT COUNT(*) FROM slip WHERE code = '1' AND ymd = '20261217'"); }
+  int Pages() { return Rows(kSaveChart, "SELECT COUNT(*) FROM slip WHERE code = '1' AND ymd = '20261217'"); }
   int AuditRows() {
     return Rows("C:\\QEL\\DB\\ListLog2026.mdb", "SELECT COUNT(*) FROM ListLog WHERE ChartNo = '1' AND YMD = '20261217'");
   }
@@ -110,7 +110,7 @@ TEST_F(VisitSave, SaveWritesTheVisitItsAuditRowAndHandsOverToTheSettlement) {
   EXPECT_EQ(settled, 1);
   EXPECT_FALSE(w.Visit_Dirty);
   EXPECT_EQ(Pages(), 1);
-  ASSERT_TRUE(Find_Data(35, "202612171^01", kChart, 1));
+  ASSERT_TRUE(Find_Data(35, "202612171^01", kSaveChart, 1));
   EXPECT_EQ(Trim(Rec_Slip.Ln[1].code), "AA254");
   EXPECT_EQ(Trim(Rec_Slip.Ln[2].code), "640001");
   EXPECT_EQ(Rec_Slip.gb[1], 1);
@@ -118,9 +118,9 @@ TEST_F(VisitSave, SaveWritesTheVisitItsAuditRowAndHandsOverToTheSettlement) {
   // their dated slot, so both count as non-covered: 14,460 + 51 won x 3 x 3 days)
   EXPECT_EQ(nonCovered, 14919);
   EXPECT_FLOAT_EQ(Rec_Slip.Catolic, 14919);
-  ASSERT_TRUE(Find_Data(37, "202612171", kChart, 1));
+  ASSERT_TRUE(Find_Data(37, "202612171", kSaveChart, 1));
   EXPECT_EQ(Trim(Rec_Present.pre[1]), "기침이 심함");
-  EXPECT_TRUE(Find_Data(330, "1^01^20261217", kChart, 1));
+  EXPECT_TRUE(Find_Data(330, "1^01^20261217", kSaveChart, 1));
   EXPECT_EQ(AuditRows(), 1);
   EXPECT_TRUE(w.ChtComSpreadView->isEnabled());
   // column 15 saves and holds
