@@ -23,17 +23,15 @@
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 #include "tests/claim/claim_paths.h"
+#include "tests/claim/statement_grids.h"
 
 namespace qel {
 namespace sanje_edi_test {
 
 const QString kWorkDb = QStringLiteral("C:\\QEL\\ASK\\ask0803.mdb");
 
-QString X(const QString& v, int n) {
-  const int bytes = int(Cp949_Encode(v).size());
-  return v + QString(std::max(0, n - bytes), ' ');
-}
-QString N(const QString& v, int n) { return QString(std::max(0, n - int(v.size())), '0') + v; }
+using test::N;
+using test::X;
 // Bytes off..off + len of a line (code page 949).
 QString B(const QString& line, int off, int len) { return Cp949_Decode(Cp949_Encode(line).mid(off, len)); }
 
