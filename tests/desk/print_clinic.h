@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -32,6 +33,15 @@ class PrintClinic : public ::testing::Test {
     QFile f(QStringLiteral(QEL_SOURCE_DIR "/data/demo/") + folder + "/" + name);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
     root_->WriteFile("c:\\qel\\" + folder + "\\" + name, f.readAll());
+  }
+  // The clinic's morning of 2026-12-17 and its block: registration number, name, address, director.
+  void Clinic_Day() {
+    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 30)));
+    Setup_Ary(4) = "123-45-67890";
+    Setup_Ary(6) = "행복의원";
+    Setup_Ary(8) = "서울시 강남구";
+    Setup_Ary(9) = "테헤란로 1";
+    Setup_Ary(11) = "김원장";
   }
   // A sheet template of the demo clinic.
   void Install_Template(const QString& name) { Install_Demo("ss_tab", name); }

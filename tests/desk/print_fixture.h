@@ -26,12 +26,7 @@ class PrintTest : public PrintClinic {
  public:
   void SetUp() override {
     PrintClinic::SetUp();
-    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 30)));
-    Setup_Ary(4) = "123-45-67890";
-    Setup_Ary(6) = "행복의원";
-    Setup_Ary(8) = "서울시 강남구";
-    Setup_Ary(9) = "테헤란로 1";
-    Setup_Ary(11) = "김원장";
+    Clinic_Day();
     Setup_Ary(12) = "01.내과";
     Setup_Ary(249) = "C:\\QEL\\DB\\RECEIPT";
     DbError e;

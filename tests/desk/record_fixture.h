@@ -68,13 +68,8 @@ class RecordTest : public PrintClinic {
  public:
   void SetUp() override {
     PrintClinic::SetUp();
-    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 30)));
-    Setup_Ary(4) = "123-45-67890";
-    Setup_Ary(6) = "행복의원";
-    Setup_Ary(8) = "서울시 강남구";
-    Setup_Ary(9) = "테헤란로 1";
+    Clinic_Day();
     Setup_Ary(10) = "02-555-1234";
-    Setup_Ary(11) = "김원장";
     Setup_Ary(141) = "YES";
     Setup_Ary(142) = "YES";
     Setup_Ary(143) = "3";
