@@ -32,7 +32,8 @@ class ClaimClinic : public ::testing::Test {
     CloseClinic();
   }
 
-  // The claim program at `now` on a fresh demo clinic, its dialogs scripted and no program started.
+  // The claim program at `now` on a fresh demo clinic, its dialogs scripted, no program started and
+  // the claim runs themselves behind the window's commands.
   void OpenClinic(const QDateTime& now) {
     App_Build = AppBuild::Qel_Ask;
     Setup_Ary.Clear();
@@ -41,6 +42,8 @@ class ClaimClinic : public ::testing::Test {
     script_ = std::make_unique<Dialog_Script>();
     App_EndHook = [] {};
     Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
+    Ask_MainHook = nullptr;
+    Mast_MainHook = nullptr;
   }
   // The claim folder, the empty claim database and the chart database of 2008-05.
   void MakeClaimDbs() {
@@ -85,6 +88,8 @@ class ClaimClinic : public ::testing::Test {
     }
   }
   void CloseClinic() {
+    Ask_MainHook = nullptr;
+    Mast_MainHook = nullptr;
     script_.reset();
     Outside_StartHook = nullptr;
     App_EndHook = nullptr;

@@ -54,8 +54,6 @@ class ClaimCommandTest : public ClaimClinic {
   void SetUp() override {
     OpenClinic(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
     Ask_CopyPauseMs = 5;
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
     runs_.clear();
     // The empty claim database and the month's chart database; the copies also need the person database.
     ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
@@ -65,8 +63,6 @@ class ClaimCommandTest : public ClaimClinic {
   void TearDown() override {
     CloseWindow();
     ClearAdd();
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
     Append_Filter = false;
     Append_Opts = {};
     Sanje_SubKind = 0;

@@ -53,16 +53,12 @@ class ClaimFileCommandTest : public ClaimClinic {
   void SetUp() override {
     OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
     Ask_CopyPauseMs = 5;
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
     Ask_EdiNo.clear();
     Ask_ReferText.clear();
     ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
   }
   void TearDown() override {
     CloseWindow();
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
     Ask_CopyPauseMs = 200;
     Ask_ReferText.clear();
     Edi_SetClient(nullptr);

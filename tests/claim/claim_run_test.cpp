@@ -84,7 +84,6 @@ class ClaimRunTest : public ClaimClinic {
   void SetUp() override {
     OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
     ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
-    Ask_MainHook = nullptr;
     Load();
     ChooseMonth(1, 1);
     ASSERT_TRUE(Ask_SourceCopy("0805", 0));
@@ -94,7 +93,6 @@ class ClaimRunTest : public ClaimClinic {
   void TearDown() override {
     Ask_Printer = nullptr;
     CloseWindow();
-    Ask_MainHook = nullptr;
     CloseClinic();
     Calc_Mode = 0;
   }

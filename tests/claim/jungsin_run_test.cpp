@@ -71,7 +71,6 @@ class JungsinRun : public ClaimClinic {
     }
     QDir().mkpath(Path_Local(kEdi));
     QDir().mkpath(Path_Local(kDisk));
-    Ask_MainHook = nullptr;
     Load();
     Tab(3);
     ASSERT_TRUE(Ask_SourceCopy("0805", 0));

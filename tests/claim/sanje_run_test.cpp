@@ -39,7 +39,6 @@ class SanjeRun : public ClaimClinic {
   void SetUp() override {
     OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
     ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
-    Ask_MainHook = nullptr;
     Sanje_Join();
     Load();
     ChooseMonth(3, 6);
