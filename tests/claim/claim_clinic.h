@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "tests/claim/claim_paths.h"
 #include "tests/support/temp_root.h"
@@ -75,6 +76,22 @@ class ClaimClinic : public ::testing::Test {
     w_->AskComBo_Click(a + 3);
     w_->AskComBo_[a + 1]->setCurrentIndex(kind);
     w_->AskComBo_Click(a + 1);
+  }
+  // Row r of claim list `list` for a patient "환자<chart>": serial, category, chart number, the visit days
+  // (comma-separated) and their count, the pages.
+  Spread& ListRow(int list, int r, const QString& cat, const QString& chart, const QString& days,
+                  const QString& pages = "1") {
+    Spread& L = *w_->ChoSpread(list);
+    if (L.MaxRows() < r) L.SetMaxRows(r);
+    L.SetText(r, 0, QString::number(r));
+    L.SetText(r, 3, cat);
+    L.SetText(r, 4, chart);
+    L.SetText(r, 5, "환자" + chart);
+    L.SetText(r, 6, "01");
+    L.SetText(r, 11, days);
+    L.SetText(r, 17, QString::number(days.split(',').size()));
+    L.SetText(r, 23, pages);
+    return L;
   }
   // The last message shown, empty when none.
   QString Message() const { return script_->Messages().isEmpty() ? QString() : script_->Messages().last(); }

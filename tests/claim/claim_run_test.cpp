@@ -105,16 +105,7 @@ class ClaimRunTest : public ClaimClinic {
   Spread& Grid() { return *w_->SumPriceSpread(); }
   // A statement row of the printing tab's statement grid.
   void Row(int r, const QString& cat, const QString& chart, const QString& days, const QString& pages = "1") {
-    Spread& L = Stmt();
-    if (L.MaxRows() < r) L.SetMaxRows(r);
-    L.SetText(r, 0, QString::number(r));
-    L.SetText(r, 3, cat);
-    L.SetText(r, 4, chart);
-    L.SetText(r, 5, "환자" + chart);
-    L.SetText(r, 6, "01");
-    L.SetText(r, 11, days);
-    L.SetText(r, 17, QString::number(days.split(',').size()));
-    L.SetText(r, 23, pages);
+    ListRow(4, r, cat, chart, days, pages);
   }
   // A visit page in the claim folder's chart copy and in the month's live chart database.
   void Page(const QString& chart, const QString& ymd, const QStringList& codes, int gb1 = 1) {

@@ -119,16 +119,7 @@ class JungsinRun : public ClaimClinic {
   Spread& L() { return *w_->ChoSpread(List()); }
   void Row(int r, const QString& cat, const QString& chart, const QString& days, const QString& firstAdm = {},
            const QString& from = {}, const QString& to = {}) {
-    Spread& l = L();
-    if (l.MaxRows() < r) l.SetMaxRows(r);
-    l.SetText(r, 0, QString::number(r));
-    l.SetText(r, 3, cat);
-    l.SetText(r, 4, chart);
-    l.SetText(r, 5, "환자" + chart);
-    l.SetText(r, 6, "01");
-    l.SetText(r, 11, days);
-    l.SetText(r, 17, QString::number(days.split(',').size()));
-    l.SetText(r, 23, "1");
+    Spread& l = ListRow(List(), r, cat, chart, days);
     l.SetText(r, 24, firstAdm);
     l.SetText(r, 37, from);
     l.SetText(r, 38, to);

@@ -57,16 +57,7 @@ class SanjeRun : public ClaimClinic {
     CloseClinic();
   }
   void Row(int r, const QString& cat, const QString& chart, const QString& date) {
-    Spread& L = *w_->ChoSpread(8);
-    if (L.MaxRows() < r) L.SetMaxRows(r);
-    L.SetText(r, 0, QString::number(r));
-    L.SetText(r, 3, cat);
-    L.SetText(r, 4, chart);
-    L.SetText(r, 5, "환자" + chart);
-    L.SetText(r, 6, "01");
-    L.SetText(r, 11, date);
-    L.SetText(r, 17, "1");
-    L.SetText(r, 23, "1");
+    Spread& L = ListRow(8, r, cat, chart, date);
     L.SetText(r, 37, date);
     L.SetText(r, 38, date);
     L.SetText(r, 39, "1");
