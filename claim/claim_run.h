@@ -44,6 +44,8 @@ class StatementPrinter {
 // The printer of mode 2; unset, a print run computes and stores its statements and says once that
 // the printing is not ready.
 inline StatementPrinter* Ask_Printer = nullptr;
+// Ask_Printer; unset, says once a run that printing is not ready and gives null.
+StatementPrinter* Ask_PrinterOrTell();
 
 // --- run state and statement context ------------------------------------------------------------
 

@@ -202,14 +202,8 @@ void Mast_Diagnoses(frmAskInf& w, const Spread& L, int row, const QString& yymm)
 }
 
 void Mast_PrintRow(frmAskInf& w, const Spread& L, int row, int cc, const QString& yyyymm) {
-  StatementPrinter* p = Ask_Printer;
-  if (!p) {
-    if (!Ask_Run.printerMissingTold) {
-      Ask_Run.printerMissingTold = true;
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
-    }
-    return;
-  }
+  StatementPrinter* p = Ask_PrinterOrTell();
+  if (!p) return;
   (void)w;
   const QString no = L.GetText(row, 0), c43 = Trim(L.GetText(row, 43)), chart = Trim(L.GetText(row, 4));
   const QString c3 = Trim(L.GetText(row, 3));

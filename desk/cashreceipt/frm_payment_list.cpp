@@ -394,6 +394,25 @@ bool frmPaymentList::Step(const QString& path, const std::function<bool(DbError*
   }
 }
 
+bool frmPaymentList::Step_Open(const QString& path, std::unique_ptr<Database>* db) {
+  return Step(path, [&](DbError* e) { return (*db = Database::Open(path, Database::ReadOnly, e)) != nullptr; });
+}
+
+bool frmPaymentList::Step_Rows(const QString& path, Database& db, const QString& sql, const QVariantList& args,
+                               const std::function<void()>& restart, const std::function<void(Query&)>& take) {
+  return Step(path, [&](DbError* e) {
+    restart();
+    Query q(db, sql);
+    q.BindAll(args);
+    while (q.Next()) take(q);
+    if (q.Error().Failed()) {
+      *e = q.Error();
+      return false;
+    }
+    return true;
+  });
+}
+
 bool frmPaymentList::PaymentList_Load() {
   if (loading_) return false;
   const QString caption = windowTitle();
@@ -419,8 +438,7 @@ bool frmPaymentList::Load_Visits(const QString& caption) {
   const QString hdate = day.toString(QStringLiteral("yyyy-MM-dd"));
   const QString listPath = Trim(Setup_Ary(28)) + QString::number(day.year()) + QStringLiteral(".mdb");
   std::unique_ptr<Database> list;
-  if (!Step(listPath, [&](DbError* e) { return (list = Database::Open(listPath, Database::ReadOnly, e)) != nullptr; }))
-    return false;
+  if (!Step_Open(listPath, &list)) return false;
   QString sql = QStringLiteral("SELECT code, Nm, Id, SPrice, BPrice, BiPrice, gb1, gb3 FROM list WHERE YMD = ? AND SPrice >= 5000");
   QVariantList args{ymd};
   const QString field = cboFind->currentText(), text = txtFind->text();
@@ -443,27 +461,18 @@ bool frmPaymentList::Load_Visits(const QString& caption) {
     int gb1 = 0, gb3 = 0;
   };
   std::vector<Visit> visits;
-  if (!Step(listPath, [&](DbError* e) {
-        visits.clear();
-        Query q(*list, sql);
-        q.BindAll(args);
-        while (q.Next())
-          visits.push_back({Trim(q.Value(0).toString()), Trim(q.Value(1).toString()), Trim(q.Value(2).toString()),
-                            q.Value(3).toDouble(), q.Value(4).toDouble(), q.Value(5).toDouble(), q.Value(6).toInt(),
-                            q.Value(7).toInt()});
-        if (q.Error().Failed()) {
-          *e = q.Error();
-          return false;
-        }
-        return true;
-      }))
+  if (!Step_Rows(
+          listPath, *list, sql, args, [&] { visits.clear(); },
+          [&](Query& q) {
+            visits.push_back({Trim(q.Value(0).toString()), Trim(q.Value(1).toString()), Trim(q.Value(2).toString()),
+                              q.Value(3).toDouble(), q.Value(4).toDouble(), q.Value(5).toDouble(), q.Value(6).toInt(),
+                              q.Value(7).toInt()});
+          }))
     return false;
 
   const QString rcptPath = Trim(Setup_Ary(249)) + QStringLiteral(".mdb");
   std::unique_ptr<Database> rcpt;
-  if (QFileInfo::exists(Path_Local(rcptPath)) &&
-      !Step(rcptPath, [&](DbError* e) { return (rcpt = Database::Open(rcptPath, Database::ReadOnly, e)) != nullptr; }))
-    return false;
+  if (QFileInfo::exists(Path_Local(rcptPath)) && !Step_Open(rcptPath, &rcpt)) return false;
 
   const bool all = View() == 2;
   for (size_t i = 0; i < visits.size(); ++i) {
@@ -496,18 +505,12 @@ bool frmPaymentList::Load_Visits(const QString& caption) {
         QVariant hcount;
       };
       std::vector<Header> heads;
-      if (!Step(rcptPath, [&](DbError* e) {
-            heads.clear();
-            Query q(*rcpt, QStringLiteral("SELECT HNo, HCount FROM Incmnh WHERE HDate = ? AND trim(hpno) = ? AND "
-                                          "trim(coalesce(paykey, '')) = '' ORDER BY HCount"));
-            q.BindAll({hdate, v.code});
-            while (q.Next()) heads.push_back({Trim(q.Value(0).toString()), q.Value(1)});
-            if (q.Error().Failed()) {
-              *e = q.Error();
-              return false;
-            }
-            return true;
-          }))
+      if (!Step_Rows(
+              rcptPath, *rcpt,
+              QStringLiteral("SELECT HNo, HCount FROM Incmnh WHERE HDate = ? AND trim(hpno) = ? AND "
+                             "trim(coalesce(paykey, '')) = '' ORDER BY HCount"),
+              {hdate, v.code}, [&] { heads.clear(); },
+              [&](Query& q) { heads.push_back({Trim(q.Value(0).toString()), q.Value(1)}); }))
         return false;
       for (const Header& h : heads) {
         Row r = base;
@@ -548,8 +551,7 @@ bool frmPaymentList::Load_Approvals(const QString& caption) {
   const QString path = Payment_DbPath();
   if (!QFileInfo::exists(Path_Local(path))) return true;
   std::unique_ptr<Database> db;
-  if (!Step(path, [&](DbError* e) { return (db = Database::Open(path, Database::ReadOnly, e)) != nullptr; }))
-    return false;
+  if (!Step_Open(path, &db)) return false;
   const QString ymd = FDate->date().toString(QStringLiteral("yyyyMMdd"));
   QString sql = QStringLiteral("SELECT code, TrackData, HNo, TradePrice, ApprovalDate, Approvalno, YMD FROM payment "
                                "WHERE trim(YMD) = ?");
@@ -571,22 +573,12 @@ bool frmPaymentList::Load_Approvals(const QString& caption) {
     int price = 0;
   };
   std::vector<Approval> rows;
-  if (!Step(path, [&](DbError* e) {
-        rows.clear();
-        Query q(*db, sql);
-        q.BindAll(args);
-        while (q.Next()) {
-          // the number is sealed at rest: its search runs on the opened text
-          const QString id = Payment_Open(q.Value(1).toString()).left(13);
-          if (byId && !id.startsWith(text)) continue;
-          rows.push_back({Trim(q.Value(0).toString()), id, Trim(q.Value(2).toString()), Trim(q.Value(4).toString()),
-                          Trim(q.Value(5).toString()), Trim(q.Value(6).toString()), q.Value(3).toInt()});
-        }
-        if (q.Error().Failed()) {
-          *e = q.Error();
-          return false;
-        }
-        return true;
+  if (!Step_Rows(path, *db, sql, args, [&] { rows.clear(); }, [&](Query& q) {
+        // the number is sealed at rest: its search runs on the opened text
+        const QString id = Payment_Open(q.Value(1).toString()).left(13);
+        if (byId && !id.startsWith(text)) return;
+        rows.push_back({Trim(q.Value(0).toString()), id, Trim(q.Value(2).toString()), Trim(q.Value(4).toString()),
+                        Trim(q.Value(5).toString()), Trim(q.Value(6).toString()), q.Value(3).toInt()});
       }))
     return false;
   const QString rcptPath = Trim(Setup_Ary(249)) + QStringLiteral(".mdb");

@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <QVariantList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "desk/cashreceipt/frm_payment.h"
 
@@ -22,6 +24,8 @@ class QRadioButton;
 
 namespace qel {
 
+class Database;
+class Query;
 class Spread;
 class SpreadView;
 struct DbError;
@@ -89,6 +93,11 @@ class frmPaymentList : public QDialog {
   bool Load_Visits(const QString& caption);
   bool Load_Approvals(const QString& caption);
   bool Step(const QString& path, const std::function<bool(DbError*)>& step);
+  // The database at path opened for reading, as one step.
+  bool Step_Open(const QString& path, std::unique_ptr<Database>* db);
+  // A query's rows read as one step: restart drops what a failed try took, take reads one row.
+  bool Step_Rows(const QString& path, Database& db, const QString& sql, const QVariantList& args,
+                 const std::function<void()>& restart, const std::function<void(Query&)>& take);
   PaymentHost host_;
   std::function<void(const QDate&, int32_t)> showReceipt_;
   bool loading_ = true;

@@ -55,6 +55,38 @@ struct Busy {
   ~Busy() { w->setEnabled(true); }
 };
 
+// The patient's cash receipt approved today, if any, as the ledger's approval number, date and amount.
+void Approval_Find(frmList& f, const QString& chartNo, const QString& today) {
+  QString anyReceipt;
+  PaymentFound found;
+  Payment_Find(chartNo, today, &anyReceipt, &found);
+  f.FApprovalNo = found.approvalNo;
+  f.FApprovalDate = found.approvalDate;
+  f.FTradePrice = found.amount;
+}
+
+// The approval window for a receipt's cash: the number typed into the window when typedId, else the
+// patient's own id; amountText goes into the window with a typed number.
+void Approval_Job(frmPayment& w, bool typedId, const QString& amountText, const QString& chartNo, const QString& hno,
+                  const QString& ymd, const QDate& date, int32_t count, int64_t price) {
+  CashReceiptJob& j = w.Job;
+  if (typedId) {
+    j.RC_Gubun = QStringLiteral("reR");
+    w.txtPayment[2]->clear();
+    w.txtPayment[3]->setText(amountText);
+  } else {
+    j.RC_Gubun = QStringLiteral("R");
+    j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
+  }
+  j.ChartNo = chartNo;
+  j.HNo = hno;
+  j.YMD = ymd;
+  w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+  w.HCount = count;
+  j.Price = int32_t(price);
+  j.rrlt = j.crlt = false;
+}
+
 }  // namespace
 
 bool Receipt_Key(const QString& receiptNo, QDate* date, int32_t* count) {
@@ -125,34 +157,15 @@ void frmList::Cmdys0_Click() {
     if (Merchant_Missing()) return;
     // the patient of the receipt itself, not whoever the program read last
     const QString chartNo = Trim(g.GetText(7, 2));
-    const QString id = Person_CodeId(QStringLiteral("code"), chartNo);
-    QString anyReceipt;
-    PaymentFound found;
-    Payment_Find(chartNo, today, &anyReceipt, &found);
-    FApprovalNo = found.approvalNo;
-    FApprovalDate = found.approvalDate;
-    FTradePrice = found.amount;
+    Approval_Find(*this, chartNo, today);
     if (!FApprovalNo.isEmpty()) {
       answer = Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate) + QStringLiteral("\n\n 영수증을 출력할까요?"),
                        vbInformation + vbYesNo, QStringLiteral("영수증 저장"));
     } else {
       frmPayment w(Payment_Host(), this);
       CashReceiptJob& j = w.Job;
-      if (chkID->isChecked()) {
-        j.RC_Gubun = QStringLiteral("reR");
-        w.txtPayment[2]->clear();
-        w.txtPayment[3]->setText(Trim(g.GetText(18, 8)));
-      } else {
-        j.RC_Gubun = QStringLiteral("R");
-        j.Id = id;
-      }
-      j.ChartNo = chartNo;
-      j.HNo = hno;
-      j.YMD = QString(period.left(10)).remove(QLatin1Char('-'));
-      w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-      w.HCount = count;
-      j.Price = int32_t(cash);
-      j.rrlt = j.crlt = false;
+      Approval_Job(w, chkID->isChecked(), Trim(g.GetText(18, 8)), chartNo, hno,
+                   QString(period.left(10)).remove(QLatin1Char('-')), date, count, cash);
       Show_Modal(&w);
       if (j.rrlt) {
         Incm_Write(g, date, count, 1);
@@ -195,33 +208,14 @@ void frmList::Mnu11_Click(int index) {
       return;
     }
     const QString chartNo = Trim(g.GetText(7, 2));
-    QString anyReceipt;
-    PaymentFound found;
-    Payment_Find(chartNo, today, &anyReceipt, &found);
-    FApprovalNo = found.approvalNo;
-    FApprovalDate = found.approvalDate;
-    FTradePrice = found.amount;
+    Approval_Find(*this, chartNo, today);
     if (!FApprovalNo.isEmpty()) {
       Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate), vbInformation, kOk);
       return;
     }
     frmPayment w(Payment_Host(), this);
     CashReceiptJob& j = w.Job;
-    if (chkID->isChecked()) {
-      j.RC_Gubun = QStringLiteral("reR");
-      w.txtPayment[2]->clear();
-      w.txtPayment[3]->setText(Trim(g.GetText(19, 8)));
-    } else {
-      j.RC_Gubun = QStringLiteral("R");
-      j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
-    }
-    j.ChartNo = chartNo;
-    j.HNo = hno;
-    j.YMD = today;
-    w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-    w.HCount = count;
-    j.Price = int32_t(price);
-    j.rrlt = j.crlt = false;
+    Approval_Job(w, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno, today, date, count, price);
     Show_Modal(&w);
     if (j.rrlt) {
       Receipt_RecalcCash();

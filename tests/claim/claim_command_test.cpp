@@ -35,7 +35,7 @@
 #include "platform/win/path_local.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
-#include "tests/claim/claim_paths.h"
+#include "tests/claim/claim_clinic.h"
 
 namespace qel::test {
 
@@ -49,52 +49,26 @@ ino_t Inode(const QString& systemPath) {
   return st.st_ino;
 }
 
-class ClaimCommandTest : public ::testing::Test {
+class ClaimCommandTest : public ClaimClinic {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    script_ = std::make_unique<Dialog_Script>();
-    App_EndHook = [] {};
-    Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
+    OpenClinic(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
     Ask_CopyPauseMs = 5;
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
     runs_.clear();
-    root_->WriteFile(kWork + "\\keep.txt", "");
-    // The empty claim database, and the person database the copies need.
-    {
-      auto db = Database::Open("C:\\QEL\\DB\\ASK.mdb", Database::Create);
-      ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
-    }
+    // The empty claim database and the month's chart database; the copies also need the person database.
+    ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
     ASSERT_TRUE(File_Exists("C:\\QEL\\DB\\PERSON.mdb"));
-    MakeChart("0805");
     ClearAdd();
   }
   void TearDown() override {
-    w_.reset();
-    if (FrmEnd* end = FrmEnd_Window()) {
-      end->Timer1->stop();
-      end->hide();
-    }
+    CloseWindow();
     ClearAdd();
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
     Append_Filter = false;
     Append_Opts = {};
     Sanje_SubKind = 0;
     Ask_CopyPauseMs = 200;
     Db_BusyTimeoutMs = 5000;
-    script_.reset();
-    Outside_StartHook = nullptr;
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-    App_Build = AppBuild::Qel;
+    CloseClinic();
   }
 
   static void ClearAdd() {
@@ -103,11 +77,6 @@ class ClaimCommandTest : public ::testing::Test {
     add.SpAdd->SetMaxRows(1);
     for (QCheckBox* c : add.Check1) c->setChecked(false);
     add.Check1_Click();
-  }
-  void MakeChart(const QString& yymm) {
-    if (File_Exists("C:\\QEL\\DB\\CH" + yymm + ".mdb")) return;
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH" + yymm, &e)) << e.text.toStdString();
   }
   void AddPage(const QString& yymm, const QString& key, const QStringList& codes) {
     auto db = Database::Open("C:\\QEL\\DB\\CH" + yymm + ".mdb", Database::ReadWrite);
@@ -120,11 +89,6 @@ class ClaimCommandTest : public ::testing::Test {
       args << codes[i];
     }
     ASSERT_TRUE(db->Exec("insert into slip (" + cols + ") values (" + marks + ")", args));
-  }
-  frmAskInf& Load() {
-    w_ = std::make_unique<frmAskInf>();
-    w_->Form_Load();
-    return *w_;
   }
   // Chooses tab t, a claim month and a claim type (and the additional-claim mode).
   void Choose(int tab, int year, int month, int type, int appendMode = 0) {
@@ -170,9 +134,6 @@ class ClaimCommandTest : public ::testing::Test {
     };
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
   QStringList runs_;
 };
 

@@ -40,7 +40,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
-#include "tests/claim/claim_paths.h"
+#include "tests/claim/claim_clinic.h"
 
 namespace qel::test {
 
@@ -48,60 +48,24 @@ namespace {
 
 const QString kAsk = "C:\\QEL\\DB\\ASK";
 
-class ClaimFileCommandTest : public ::testing::Test {
+class ClaimFileCommandTest : public ClaimClinic {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    script_ = std::make_unique<Dialog_Script>();
-    App_EndHook = [] {};
-    Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
+    OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
     Ask_CopyPauseMs = 5;
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
     Ask_EdiNo.clear();
     Ask_ReferText.clear();
-    root_->WriteFile(kWork + "\\keep.txt", "");
-    {
-      auto db = Database::Open(kAsk + ".mdb", Database::Create);
-      ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
-    }
-    MakeChart("0805");
+    ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
   }
   void TearDown() override {
-    w_.reset();
-    if (FrmEnd* end = FrmEnd_Window()) {
-      end->Timer1->stop();
-      end->hide();
-    }
-    Ask_MainHook = nullptr;
-    Mast_MainHook = nullptr;
+    CloseWindow();
     Ask_CopyPauseMs = 200;
     Ask_ReferText.clear();
     Edi_SetClient(nullptr);
-    script_.reset();
-    Outside_StartHook = nullptr;
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-    App_Build = AppBuild::Qel;
+    CloseClinic();
     Calc_Mode = 0;
   }
 
-  void MakeChart(const QString& yymm) {
-    if (File_Exists("C:\\QEL\\DB\\CH" + yymm + ".mdb")) return;
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH" + yymm, &e)) << e.text.toStdString();
-  }
-  frmAskInf& Load() {
-    w_ = std::make_unique<frmAskInf>();
-    w_->Form_Load();
-    return *w_;
-  }
   // Chooses tab t, the claim month, claim kind (list index) and claim type.
   void Choose(int tab, int year, int month, int kind, int type = 0) {
     frmAskInf& w = *w_;
@@ -172,9 +136,6 @@ class ClaimFileCommandTest : public ::testing::Test {
     });
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
   QStringList runs_;
 };
 

@@ -23,21 +23,18 @@
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 #include "tests/claim/claim_paths.h"
+#include "tests/claim/statement_grids.h"
 
 namespace qel {
 namespace {
 
-const QString kDisk = QStringLiteral("C:\\QEL\\DISK");
+using test::N;
+using test::Same_Lines;
+using test::X;
 
-// Field builders after the layout tables: X text padded to n bytes, N digits zero-filled to n.
-QString X(const QString& v, int n) {
-  const int bytes = int(Cp949_Encode(v).size());
-  return v + QString(std::max(0, n - bytes), ' ');
-}
-QString N(const QString& v, int n) { return QString(std::max(0, n - int(v.size())), '0') + v; }
-
-class ClaimFiles : public ::testing::Test {
+class ClaimFiles : public ::testing::Test, protected test::StatementGrids {
  protected:
+  ClaimFiles() : StatementGrids(13) {}
   void SetUp() override {
     for (int c : {2, 11, 12, 13, 41, 42, 77, 78, 79, 269, 443, 444, 450, 485, 554}) Setup_Ary(c).clear();
     Setup_Ary(2) = "12345678";
@@ -61,54 +58,12 @@ class ClaimFiles : public ::testing::Test {
     ASSERT_TRUE(Schema_CreateTable(*db, 19));
     list_.SetMaxRows(10);
     list_.SetMaxCols(45);
-    fee_.SetMaxRows(160);
-    fee_.SetMaxCols(29);
-    dis_.SetMaxRows(12);
-    dis_.SetMaxCols(13);
-    ps_.SetMaxRows(0);
-    ps_.SetMaxCols(13);
+    ClearStatement();
   }
   void TearDown() override {
     for (int c : {2, 11, 12, 13, 28, 41, 42, 77, 78, 79, 269, 443}) Setup_Ary(c).clear();
   }
 
-  void ClearStatement() {
-    fee_.Reset();
-    fee_.SetMaxRows(160);
-    fee_.SetMaxCols(29);
-    dis_.Reset();
-    dis_.SetMaxRows(12);
-    dis_.SetMaxCols(13);
-    ps_.Reset();
-    ps_.SetMaxRows(0);
-    ps_.SetMaxCols(13);
-  }
-  void Amounts(int total, int share, int claimed, int disabled = 0, int advance = 0) {
-    fee_.SetText(38, 5, QString::number(total));
-    fee_.SetText(39, 5, QString::number(share));
-    fee_.SetText(42, 5, QString::number(claimed));
-    fee_.SetText(40, 5, QString::number(disabled));
-    fee_.SetText(41, 5, QString::number(advance));
-  }
-  void Patient(const QString& insurer, const QString& cert, const QString& name, const QString& jumin) {
-    fee_.SetText(100, 2, insurer);
-    fee_.SetText(103, 2, cert);
-    fee_.SetText(104, 2, name);
-    fee_.SetText(106, 2, name);
-    fee_.SetText(107, 2, jumin);
-  }
-  void FeeLine(int r, const QString& sec, const QString& item, const QString& kind, const QString& code, const QString& price,
-               const QString& daily, const QString& days, const QString& amount, const QString& usage = {}) {
-    fee_.SetText(r, 6, sec);
-    fee_.SetText(r, 7, item);
-    fee_.SetText(r, 8, kind);
-    fee_.SetText(r, 10, code);
-    fee_.SetText(r, 13, price);
-    fee_.SetText(r, 14, daily);
-    fee_.SetText(r, 15, days);
-    fee_.SetText(r, 16, amount);
-    fee_.SetText(r, 20, usage);
-  }
   EdiStmt Stmt(int row, int group) {
     EdiStmt st;
     st.list = &list_;
@@ -135,17 +90,9 @@ class ClaimFiles : public ::testing::Test {
 
   test::TempRoot root_;
   ClaimRecordGrids grids_{ClaimForm::F065};
-  Spread list_, fee_, dis_, ps_;
   QString ediNo_ = "0012";
   std::array<int32_t, 10> next_{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 };
-
-// Line by line, readable, before the byte comparison.
-void Same_Lines(const QByteArray& file, const QStringList& lines) {
-  const QStringList got = Cp949_Decode(file).split(QStringLiteral("\r\n"));
-  ASSERT_EQ(got.size(), lines.size() + 1);
-  for (int k = 0; k < lines.size(); ++k) EXPECT_EQ(got[k].toStdString(), lines[k].toStdString()) << "line " << k + 1;
-}
 
 // The general line (set 621, form 065) of a statement, field by field from the layout.
 QString GeneralLine(const QString& claimNo, int row, const QString& form, const QString& insurer, const QString& kind,

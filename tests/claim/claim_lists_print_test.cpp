@@ -13,6 +13,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/claim/stmt_window.h"
 #include "tests/support/temp_root.h"
 
 using namespace qel;
@@ -20,18 +21,11 @@ using qel::test::TempRoot;
 
 namespace {
 
-class ClaimListsPrintTest : public ::testing::Test {
+class ClaimListsPrintTest : public qel::test::StmtWindow {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>(false);
-    script_ = std::make_unique<Dialog_Script>();
-    w_ = std::make_unique<frmAskInf>();
-    w_->AskComBo_[6]->clear();
-    w_->AskComBo_[6]->addItem("2008년");
-    w_->AskComBo_[7]->clear();
-    w_->AskComBo_[7]->addItem("05월");
+    OpenWindow();
+    PrintMonth();
     for (int i = 0; i <= 8; ++i) w_->ChoSpread(i)->SetMaxRows(0);
     AskIdx_Year = 6;
     AskIdx_Month = 7;
@@ -39,12 +33,7 @@ class ClaimListsPrintTest : public ::testing::Test {
     Setup_Ary(6) = "큐엘내과의원";
     Setup_Ary(10) = "02-123-4567";
   }
-  void TearDown() override {
-    w_.reset();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
-  }
+  void TearDown() override { CloseWindow(); }
   // A list row: serial (row header), category text, chart number, name, column 10, claimed amount.
   void Row(int list, const QString& serial, const QString& cat, const QString& chart, const QString& name,
            const QString& c10 = "0", const QString& claimed = "1000") {
@@ -68,9 +57,6 @@ class ClaimListsPrintTest : public ::testing::Test {
     for (const PrintStep& s : job.doc.Texts()) t << s.text;
     return t;
   }
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
 };
 
 TEST_F(ClaimListsPrintTest, CategoryListsOfTheWrittenStatements) {

@@ -38,7 +38,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "tests/support/temp_root.h"
-#include "tests/claim/claim_paths.h"
+#include "tests/claim/claim_clinic.h"
 
 namespace qel::test {
 
@@ -79,53 +79,21 @@ class RecordingPrinter : public StatementPrinter {
   }
 };
 
-class ClaimRunTest : public ::testing::Test {
+class ClaimRunTest : public ClaimClinic {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    script_ = std::make_unique<Dialog_Script>();
-    App_EndHook = [] {};
-    Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
-    root_->WriteFile(kWork + "\\keep.txt", "");
-    {
-      auto db = Database::Open("C:\\QEL\\DB\\ASK.mdb", Database::Create);
-      ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
-    }
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH0805", &e)) << e.text.toStdString();
-    Ask_MainHook = nullptr;
-    w_ = std::make_unique<frmAskInf>();
-    w_->Form_Load();
-    w_->SSTab1->setCurrentIndex(1);
-    w_->SSTab1_Click(1);
-    w_->AskComBo_[6]->setCurrentIndex(2008 - 1996);
-    w_->AskComBo_Click(6);
-    w_->AskComBo_[7]->setCurrentIndex(4);
-    w_->AskComBo_Click(7);
-    Kind(1);
+    OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
+    ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
+    Load();
+    ChooseMonth(1, 1);
     ASSERT_TRUE(Ask_SourceCopy("0805", 0));
     printer_ = std::make_unique<RecordingPrinter>();
     Ask_Printer = printer_.get();
   }
   void TearDown() override {
     Ask_Printer = nullptr;
-    w_.reset();
-    if (FrmEnd* end = FrmEnd_Window()) {
-      end->Timer1->stop();
-      end->hide();
-    }
-    Ask_MainHook = nullptr;
-    script_.reset();
-    Outside_StartHook = nullptr;
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-    App_Build = AppBuild::Qel;
+    CloseWindow();
+    CloseClinic();
     Calc_Mode = 0;
   }
 
@@ -137,16 +105,7 @@ class ClaimRunTest : public ::testing::Test {
   Spread& Grid() { return *w_->SumPriceSpread(); }
   // A statement row of the printing tab's statement grid.
   void Row(int r, const QString& cat, const QString& chart, const QString& days, const QString& pages = "1") {
-    Spread& L = Stmt();
-    if (L.MaxRows() < r) L.SetMaxRows(r);
-    L.SetText(r, 0, QString::number(r));
-    L.SetText(r, 3, cat);
-    L.SetText(r, 4, chart);
-    L.SetText(r, 5, "환자" + chart);
-    L.SetText(r, 6, "01");
-    L.SetText(r, 11, days);
-    L.SetText(r, 17, QString::number(days.split(',').size()));
-    L.SetText(r, 23, pages);
+    ListRow(4, r, cat, chart, days, pages);
   }
   // A visit page in the claim folder's chart copy and in the month's live chart database.
   void Page(const QString& chart, const QString& ymd, const QStringList& codes, int gb1 = 1) {
@@ -195,11 +154,6 @@ class ClaimRunTest : public ::testing::Test {
     while (q.Next()) out << q.Value(0).toString().trimmed();
     return out;
   }
-  QString Message() { return script_->Messages().isEmpty() ? QString() : script_->Messages().last(); }
-
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
   std::unique_ptr<RecordingPrinter> printer_;
 };
 

@@ -33,20 +33,17 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "tests/support/db_rows.h"
+#include "tests/claim/claim_clinic.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 
 namespace {
 
-class ClaimWindowTest : public ::testing::Test {
+class ClaimWindowTest : public ClaimClinic {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    script_ = std::make_unique<Dialog_Script>();
+    OpenClinic(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
     ends_ = 0;
     App_EndHook = [this] { ++ends_; };
     starts_.clear();
@@ -55,37 +52,14 @@ class ClaimWindowTest : public ::testing::Test {
       return qint64(77);
     };
   }
-  void TearDown() override {
-    w_.reset();
-    if (FrmEnd* end = FrmEnd_Window()) {
-      end->Timer1->stop();
-      end->hide();
-    }
-    script_.reset();
-    Outside_StartHook = nullptr;
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-    App_Build = AppBuild::Qel;
-  }
 
   void Settings(const std::vector<std::pair<int, QString>>& rows) { Put_Setup(Setup_MainFile, rows); }
-  frmAskInf& Load() {
-    w_ = std::make_unique<frmAskInf>();
-    w_->Form_Load();
-    return *w_;
-  }
   int Modals() const {
     int n = 0;
     for (const auto& r : script_->Shown()) n += r.kind == DialogRecord::Modal;
     return n;
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
   int ends_ = 0;
   QStringList starts_;
 };

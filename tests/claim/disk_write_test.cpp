@@ -18,28 +18,27 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/claim/claim_paths.h"
+#include "tests/claim/statement_grids.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
 namespace disk_write_test {
 
-const QString kDisk = QStringLiteral("C:\\QEL\\DISK");
+using test::N;
+using test::Same_Lines;
+using test::X;
 
-// Field builders after the layout tables: X text padded to n bytes, N digits zero-filled to n, D a
-// number of n integer digits and m decimals without the point.
-QString X(const QString& v, int n) {
-  const int bytes = int(Cp949_Encode(v).size());
-  return v + QString(std::max(0, n - bytes), ' ');
-}
-QString N(const QString& v, int n) { return QString(std::max(0, n - int(v.size())), '0') + v; }
+// A number of n integer digits and m decimals without the point.
 QString D(const QString& whole, const QString& dec, int n, int m) { return N(whole, n) + (dec + QString(m, '0')).left(m); }
 
 QString Key(int serial, int rec, const char* kind) {
   return "12345678" + N(QString::number(serial), 5) + N(QString::number(rec), 4) + kind;
 }
 
-class DiskWrite : public ::testing::Test {
+class DiskWrite : public ::testing::Test, protected test::StatementGrids {
  protected:
+  DiskWrite() : StatementGrids(14) {}
   void SetUp() override {
     for (int c : {2, 6, 10, 11, 12, 13, 30, 41, 77, 78, 79, 199, 269, 443, 444, 450, 485}) Setup_Ary(c).clear();
     Setup_Ary(2) = "12345678";
@@ -69,43 +68,6 @@ class DiskWrite : public ::testing::Test {
     for (int c : {2, 11, 12, 13, 30, 41, 77, 78, 269, 444, 450, 485}) Setup_Ary(c).clear();
   }
 
-  void ClearStatement() {
-    fee_.Reset();
-    fee_.SetMaxRows(160);
-    fee_.SetMaxCols(29);
-    dis_.Reset();
-    dis_.SetMaxRows(12);
-    dis_.SetMaxCols(13);
-    ps_.Reset();
-    ps_.SetMaxRows(0);
-    ps_.SetMaxCols(14);
-  }
-  void Amounts(int total, int share, int claimed, int disabled = 0, int advance = 0) {
-    fee_.SetText(38, 5, QString::number(total));
-    fee_.SetText(39, 5, QString::number(share));
-    fee_.SetText(42, 5, QString::number(claimed));
-    fee_.SetText(40, 5, QString::number(disabled));
-    fee_.SetText(41, 5, QString::number(advance));
-  }
-  void Patient(const QString& insurer, const QString& cert, const QString& name, const QString& jumin) {
-    fee_.SetText(100, 2, insurer);
-    fee_.SetText(103, 2, cert);
-    fee_.SetText(104, 2, name);
-    fee_.SetText(106, 2, name);
-    fee_.SetText(107, 2, jumin);
-  }
-  void FeeLine(int r, const QString& sec, const QString& item, const QString& kind, const QString& code, const QString& price,
-               const QString& daily, const QString& days, const QString& amount, const QString& usage = {}) {
-    fee_.SetText(r, 6, sec);
-    fee_.SetText(r, 7, item);
-    fee_.SetText(r, 8, kind);
-    fee_.SetText(r, 10, code);
-    fee_.SetText(r, 13, price);
-    fee_.SetText(r, 14, daily);
-    fee_.SetText(r, 15, days);
-    fee_.SetText(r, 16, amount);
-    fee_.SetText(r, 20, usage);
-  }
   // List row: the serial number in the row header, the category.
   void Row(int row, int serial, const QString& category) {
     list_.SetText(row, 0, QString::number(serial));
@@ -150,16 +112,9 @@ class DiskWrite : public ::testing::Test {
 
   test::TempRoot root_;
   ClaimRecordGrids grids_{ClaimForm::F065};
-  Spread list_, fee_, dis_, ps_;
   std::array<int32_t, 10> next_{2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
   EdiDetailInputFn savedInput_;
 };
-
-void Same_Lines(const QByteArray& file, const QStringList& lines) {
-  const QStringList got = Cp949_Decode(file).split(QStringLiteral("\r\n"));
-  ASSERT_EQ(got.size(), lines.size() + 1);
-  for (int k = 0; k < lines.size(); ++k) EXPECT_EQ(got[k].toStdString(), lines[k].toStdString()) << "line " << k + 1;
-}
 
 QByteArray Bytes(const QStringList& lines) {
   QByteArray b;

@@ -27,7 +27,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
-#include "tests/claim/claim_paths.h"
+#include "tests/claim/claim_clinic.h"
 
 namespace qel::test {
 
@@ -37,14 +37,10 @@ const QString kSend = "C:\\KTEDI\\SEND";
 const QString kBin = "C:\\ktedi\\ui\\bin\\";
 const QString kSpaces(38, ' ');
 
-class EdiHandoverTest : public ::testing::Test {
+class EdiHandoverTest : public ClaimClinic {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    App_EndHook = [] {};
+    OpenClinic(QDateTime(QDate(2008, 5, 14), QTime(10, 0)));
     Outside_StartHook = [this](const QString& program, const QStringList& args) {
       starts_ << program + "|" + args.join(',');
       return qint64(1);
@@ -59,19 +55,9 @@ class EdiHandoverTest : public ::testing::Test {
     stamp_ = QDateTime(QDate(2008, 4, 2), QTime(9, 0));
   }
   void TearDown() override {
-    w_.reset();
-    if (FrmEnd* end = FrmEnd_Window()) {
-      end->Timer1->stop();
-      end->hide();
-    }
+    CloseWindow();
     Edi_SetClient(nullptr);
-    Outside_StartHook = nullptr;
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-    App_Build = AppBuild::Qel;
+    CloseClinic();
   }
 
   // A claim file of the EDI folder, each one made a minute after the one before.
@@ -98,8 +84,7 @@ class EdiHandoverTest : public ::testing::Test {
     Setup_Ary(416) = "SJ000416";
   }
   frmAskInf& Load() {
-    w_ = std::make_unique<frmAskInf>();
-    w_->Form_Load();  // loads the clinic's settings again
+    ClaimClinic::Load();  // loads the clinic's settings again
     Settings();
     return *w_;
   }
@@ -119,12 +104,9 @@ class EdiHandoverTest : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<frmAskInf> w_;
   EdiClientSim* sim_ = nullptr;
   QStringList starts_;
   QDateTime stamp_;
-  Dialog_Script script_;
 };
 
 }  // namespace
@@ -200,7 +182,7 @@ TEST_F(EdiHandoverTest, IndustrialAccidentClaimGoesOverUnderTheClientsNames) {
   EXPECT_EQ(Send("medlog.enc"), QString::fromUtf8("SJ000416\r\nNULL\r\n2008년03월 산재통원 일반청구명세서\r\n"));
   EXPECT_EQ(sim_->started, QStringList({"sndmap.exe"}));
   EXPECT_EQ(sim_->log, QStringList({"converted m010 m020.1 m020.2 m020.3 m020.4"}));
-  EXPECT_TRUE(script_.Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
 TEST_F(EdiHandoverTest, GeneralClaimsAreDescribedByTypeWeekInsuranceAndKind) {
@@ -242,8 +224,8 @@ TEST_F(EdiHandoverTest, HandOverTouchesOnlyItsOwnNamesAndRefusesWhatItCannotDo) 
   ASSERT_EQ(w_->ListEdi->count(), 1);
   QFile::remove(Path_Local(kEdi + "\\080300013.B01"));
   w_->CmdEdi_Click(1);
-  ASSERT_EQ(script_.Messages().size(), 1);
-  EXPECT_TRUE(script_.Messages()[0].startsWith(QString::fromUtf8("선택한 청구 파일이 없습니다.")));
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].startsWith(QString::fromUtf8("선택한 청구 파일이 없습니다.")));
   EXPECT_EQ(SendFiles(), QStringList({"client.dat", "m010"}));
   EXPECT_TRUE(sim_->started.isEmpty());
 
@@ -252,7 +234,7 @@ TEST_F(EdiHandoverTest, HandOverTouchesOnlyItsOwnNamesAndRefusesWhatItCannotDo) 
   for (const char* s : {"", "C:\\", "d:"}) {
     Setup_Ary(268) = s;
     w_->CmdEdi_Click(1);
-    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8("설정 268"))) << s;
+    EXPECT_TRUE(script_->Messages().last().contains(QString::fromUtf8("설정 268"))) << s;
   }
   EXPECT_EQ(SendFiles(), QStringList({"client.dat", "m010"}));
   EXPECT_TRUE(sim_->started.isEmpty());
@@ -288,7 +270,7 @@ TEST_F(EdiHandoverTest, ClientWindowsAndViewerStartByPathWithArguments) {
   QTest::mouseClick(w_->CmdEdi[2], Qt::LeftButton);
   QTest::mouseClick(w_->CmdEdi[4], Qt::LeftButton);
   EXPECT_EQ(sim_->started, QStringList({"KTWEBEDI.exe", "trui.exe", "config.exe", "sendui.exe 1"}));
-  EXPECT_TRUE(script_.Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
 }  // namespace qel::test

@@ -19,6 +19,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "tests/claim/stmt_window.h"
 #include "tests/support/temp_root.h"
 
 using namespace qel;
@@ -26,43 +27,22 @@ using qel::test::TempRoot;
 
 namespace {
 
-QStringList JaboLines(const QByteArray& bytes) {
-  QStringList out = Cp949_Decode(bytes).split(QStringLiteral("\r\n"));
-  if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
-  return out;
-}
+QStringList JaboLines(const QByteArray& bytes) { return qel::test::Stmt_Lines(bytes); }
 
 QString JB(int n) { return QString(n, ' '); }
 
-class JaboPrintTest : public ::testing::Test {
+class JaboPrintTest : public qel::test::StmtWindow {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>(false);
-    script_ = std::make_unique<Dialog_Script>();
     Clock_Set(QDateTime(QDate(2008, 6, 3), QTime(9, 0)));
-    Ask_Printer = nullptr;
-    w_ = std::make_unique<frmAskInf>();
-    g().SetMaxCols(29);
-    g().SetMaxRows(160);
-    w_->AskDisSpread()->SetMaxCols(13);
-    w_->AskDisSpread()->SetMaxRows(12);
-    w_->SpPs->SetMaxCols(13);
-    w_->SpPs->SetMaxRows(0);
-    Ask_Run = ClaimRun{};
-    Ask_Row = 1;
+    OpenWindow();
+    SizeGrids();
   }
   void TearDown() override {
-    w_.reset();
-    Ask_Printer = nullptr;
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    CloseWindow();
     Ask_Run = ClaimRun{};
     Clock_Set(QDateTime());
   }
-  Spread& g() { return *w_->SumPriceSpread(); }
   void Fee(int row, const QString& code, const QString& fee, const QString& name, const QString& price,
            const QString& qty, const QString& days, const QString& amount, const QString& note = QString()) {
     g().SetText(row, 6, code);
@@ -88,19 +68,6 @@ class JaboPrintTest : public ::testing::Test {
     d.SetText(row, 1, code);
     d.SetText(row, 2, name);
     d.SetText(row, 6, dept);
-  }
-  void Ps(int row, const QString& date, const QString& serial, const QString& name, const QString& code,
-          const QString& dose, const QString& times, const QString& days, const QString& total) {
-    Spread& p = *w_->SpPs;
-    if (p.MaxRows() < row) p.SetMaxRows(row);
-    p.SetText(row, 1, date);
-    p.SetText(row, 2, serial);
-    p.SetText(row, 4, name);
-    p.SetText(row, 6, code);
-    p.SetText(row, 7, dose);
-    p.SetText(row, 8, times);
-    p.SetText(row, 9, days);
-    p.SetText(row, 11, total);
   }
   void Fixture() {
     Setup_Ary(6) = "큐엘정형외과의원";
@@ -146,9 +113,6 @@ class JaboPrintTest : public ::testing::Test {
     return d;
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
 };
 
 TEST_F(JaboPrintTest, GoldenStatementsByteForByte) {
@@ -161,13 +125,7 @@ TEST_F(JaboPrintTest, GoldenStatementsByteForByte) {
     bool ok = false;
     const QByteArray got = Jabo_Text(*w_, c.in, c.in ? In() : Out(), &ok);
     EXPECT_TRUE(ok);
-    QFile f(QString(QEL_SOURCE_DIR "/tests/claim/golden/") + c.file);
-    const QByteArray want = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    if (got != want) {
-      QFile out(QDir::temp().filePath(QString("qel_golden_") + c.file));
-      if (out.open(QIODevice::WriteOnly)) out.write(got);
-    }
-    EXPECT_TRUE(got == want) << c.file << " (the text printed is in the temp folder)";
+    qel::test::Same_Golden(c.file, got);
   }
 }
 

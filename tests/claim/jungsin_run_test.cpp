@@ -34,14 +34,11 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/claim/claim_clinic.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 namespace {
-
-const QString kWork = "C:\\QEL\\DB\\ASKWORK";
-const QString kEdi = "C:\\QEL\\EDI";
-const QString kDisk = "C:\\QEL\\DISK";
 
 QString RX(const QString& v, int n) {
   const int bytes = int(Cp949_Encode(v).size());
@@ -57,23 +54,11 @@ struct PageLine {
   int sw = 0, bun = 2;
 };
 
-class JungsinRun : public ::testing::Test {
+class JungsinRun : public ClaimClinic {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    script_ = std::make_unique<Dialog_Script>();
-    App_EndHook = [] {};
-    Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
-    root_->WriteFile(kWork + "\\keep.txt", "");
-    {
-      auto db = Database::Open("C:\\QEL\\DB\\ASK.mdb", Database::Create);
-      ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
-    }
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH0805", &e)) << e.text.toStdString();
+    OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
+    ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
     {
       auto db = Database::Open("C:\\QEL\\DB\\PS0805.mdb", Database::Create);
       ASSERT_TRUE(db && db->Exec("create table pshead (chtno text, ymd text, seq int, tt1 text)") &&
@@ -86,9 +71,7 @@ class JungsinRun : public ::testing::Test {
     }
     QDir().mkpath(Path_Local(kEdi));
     QDir().mkpath(Path_Local(kDisk));
-    Ask_MainHook = nullptr;
-    w_ = std::make_unique<frmAskInf>();
-    w_->Form_Load();
+    Load();
     Tab(3);
     ASSERT_TRUE(Ask_SourceCopy("0805", 0));
     {
@@ -122,51 +105,21 @@ class JungsinRun : public ::testing::Test {
     Jungsin_Join();
   }
   void TearDown() override {
-    w_.reset();
-    if (FrmEnd* end = FrmEnd_Window()) {
-      end->Timer1->stop();
-      end->hide();
-    }
+    CloseWindow();
     Jungsin_Write_Hook = nullptr;
     JungsinHead_Hook = nullptr;
     Zx_TablesClear();
-    script_.reset();
-    Outside_StartHook = nullptr;
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-    App_Build = AppBuild::Qel;
+    CloseClinic();
     Calc_Mode = 0;
   }
 
   // The EDI (3) or diskette (2) tab at 2008-05, kind "9. 정신과정액" or "10.정신과낮병동".
-  void Tab(int tab, int kind = 9) {
-    w_->SSTab1->setCurrentIndex(tab);
-    w_->SSTab1_Click(tab);
-    const int a = 4 * tab;
-    w_->AskComBo_[a + 2]->setCurrentIndex(2008 - 1996);
-    w_->AskComBo_Click(a + 2);
-    w_->AskComBo_[a + 3]->setCurrentIndex(4);
-    w_->AskComBo_Click(a + 3);
-    w_->AskComBo_[a + 1]->setCurrentIndex(kind);
-    w_->AskComBo_Click(a + 1);
-  }
+  void Tab(int tab, int kind = 9) { ChooseMonth(tab, kind); }
   int List() const { return AskIdx_Tab == 2 ? 6 : 8; }
   Spread& L() { return *w_->ChoSpread(List()); }
   void Row(int r, const QString& cat, const QString& chart, const QString& days, const QString& firstAdm = {},
            const QString& from = {}, const QString& to = {}) {
-    Spread& l = L();
-    if (l.MaxRows() < r) l.SetMaxRows(r);
-    l.SetText(r, 0, QString::number(r));
-    l.SetText(r, 3, cat);
-    l.SetText(r, 4, chart);
-    l.SetText(r, 5, "환자" + chart);
-    l.SetText(r, 6, "01");
-    l.SetText(r, 11, days);
-    l.SetText(r, 17, QString::number(days.split(',').size()));
-    l.SetText(r, 23, "1");
+    Spread& l = ListRow(List(), r, cat, chart, days);
     l.SetText(r, 24, firstAdm);
     l.SetText(r, 37, from);
     l.SetText(r, 38, to);
@@ -222,15 +175,10 @@ class JungsinRun : public ::testing::Test {
     auto db = Database::Open(Ask_WorkDb, Database::ReadOnly);
     return db ? db->Scalar("select " + col + " from ask_head where Key = ?", {Trim(L().GetText(row, 49))}) : QVariant();
   }
-  QString Message() { return script_->Messages().isEmpty() ? QString() : script_->Messages().last(); }
   QString Out(int set, int row, int col) {
     Spread* out = w_->RecordGrids->JungsinSpread(int16_t(FamilyOut_Base + set % 10));
     return row <= out->MaxRows() ? out->GetText(row, col) : QString();
   }
-
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
 };
 
 }  // namespace

@@ -23,22 +23,21 @@
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 #include "tests/claim/claim_paths.h"
+#include "tests/claim/statement_grids.h"
 
 namespace qel {
 namespace sanje_edi_test {
 
 const QString kWorkDb = QStringLiteral("C:\\QEL\\ASK\\ask0803.mdb");
 
-QString X(const QString& v, int n) {
-  const int bytes = int(Cp949_Encode(v).size());
-  return v + QString(std::max(0, n - bytes), ' ');
-}
-QString N(const QString& v, int n) { return QString(std::max(0, n - int(v.size())), '0') + v; }
+using test::N;
+using test::X;
 // Bytes off..off + len of a line (code page 949).
 QString B(const QString& line, int off, int len) { return Cp949_Decode(Cp949_Encode(line).mid(off, len)); }
 
-class SanjeEdi : public ::testing::Test {
+class SanjeEdi : public ::testing::Test, protected test::StatementGrids {
  protected:
+  SanjeEdi() : StatementGrids(13) {}
   void SetUp() override {
     root_ = std::make_unique<test::TempRoot>();
     Setup_Ary.Clear();
@@ -56,21 +55,13 @@ class SanjeEdi : public ::testing::Test {
     }
     list_.SetMaxRows(10);
     list_.SetMaxCols(45);
-    Clear();
+    ClearStatement();
   }
   void TearDown() override {
     Data_CloseAll();
     Setup_Ary.Clear();
     Db_IpInf.clear();
     root_.reset();
-  }
-  void Clear() {
-    fee_.Reset();
-    fee_.SetMaxRows(160);
-    fee_.SetMaxCols(29);
-    dis_.Reset();
-    dis_.SetMaxRows(12);
-    dis_.SetMaxCols(13);
   }
   void Row(int r, const QString& cat, const QString& chart, const QString& from, const QString& to) {
     list_.SetText(r, 0, QString::number(r));
@@ -153,14 +144,13 @@ class SanjeEdi : public ::testing::Test {
   // A statement with one fee line of the category row given, for the single-field cases.
   void OneLine(int sumRow, const QString& sec, const QString& item, const QString& kind, const QString& code,
                const QString& price, const QString& cond = {}) {
-    Clear();
+    ClearStatement();
     fee_.SetText(sumRow, 4, "1000");
     Line(2, sec, item, kind, "1", code, "품목", price, "1", "1", price, {}, {}, cond);
   }
 
   std::unique_ptr<test::TempRoot> root_;
   ClaimRecordGrids grids_{ClaimForm::F065};
-  Spread list_, fee_, dis_;
   SanjeGroupState g_;
 };
 
@@ -229,7 +219,7 @@ TEST_F(SanjeEdi, GoldenMonthWritesTheSFilesByteForByte) {
 
   // row 2, outpatient
   Row(2, "81 산재", "200", "20080310", "20080310");
-  Clear();
+  ClearStatement();
   fee_.SetText(3, 3, "1");
   fee_.SetText(3, 4, "9100");
   fee_.SetText(42, 5, "9100");
@@ -394,7 +384,7 @@ TEST_F(SanjeEdi, TreatmentLineCodesCategoriesAndNumbers) {
   }
 
   // a line of unit price 0 takes no number: the next written line gets the next one
-  Clear();
+  ClearStatement();
   fee_.SetText(2, 4, "300");
   Line(2, "01", "01", "1", "1", "A1", "가", "100", "1", "1", "100");
   Line(3, "01", "01", "1", "1", "A2", "나", "0", "1", "1", "0");
@@ -439,7 +429,7 @@ TEST_F(SanjeEdi, GeneralRecordCases) {
   Row(2, "81", "100", "20080301", "20080331");
   Row(3, "80", "999", "20080301", "20080331");
   Episode("100", "20080301", "20080320", 3);
-  Clear();
+  ClearStatement();
   fee_.SetText(113, 2, "12");
   for (int i = 0; i < 150; ++i) Line(2 + i, "MO", "", "", "", "", i < 100 ? "x" : "Y", "", "", "", "");
   struct Case {
@@ -476,7 +466,7 @@ TEST_F(SanjeEdi, GeneralRecordCases) {
     EXPECT_EQ(B(l, 206, 350), X(memos, 350)) << c.row;
   }
   // 100 memo lines at most, then the diagnoses: the names with "(" of rows 1 to 6, rows 7 on to the first empty
-  Clear();
+  ClearStatement();
   for (int i = 0; i < 3; ++i) Line(2 + i, "MO", "", "", "", "", QString("메모%1").arg(i), "", "", "", "");
   Line(5, "01", "01", "1", "1", "AA1", "가", "0", "1", "1", "0");
   Line(6, "MO", "", "", "", "", "끝", "", "", "", "");
@@ -494,7 +484,7 @@ TEST_F(SanjeEdi, GeneralRecordCases) {
 
 TEST_F(SanjeEdi, PeriodFileEntriesAndBlanks) {
   Row(4, "80", "100", "20080301", "20080331");
-  Clear();
+  ClearStatement();
   fee_.SetText(2, 4, "1000");
   Line(2, "01", "01", "1", "1", "AA1", "가", "100", "1", "2", "200", "2008-03-05", "2008-03-06");
   Line(3, "01", "01", "1", "1", "AA2", "나", "100", "1", "1", "100");
@@ -518,7 +508,7 @@ TEST_F(SanjeEdi, PeriodFileEntriesAndBlanks) {
 TEST_F(SanjeEdi, ARefusedValueLeavesNoPartOfTheStatement) {
   Row(1, "80", "100", "20080301", "20080331");
   Row(2, "80", "200", "20080301", "20080331");
-  Clear();
+  ClearStatement();
   fee_.SetText(2, 4, "1000");
   fee_.SetText(42, 5, "1000");
   Line(2, "01", "01", "1", "1", "AA1", "가", "100", "1", "1", "100");

@@ -28,41 +28,20 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
-#include "tests/claim/claim_paths.h"
+#include "tests/claim/claim_clinic.h"
 
 namespace qel::test {
 namespace sanje_run_test {
 
 
-class SanjeRun : public ::testing::Test {
+class SanjeRun : public ClaimClinic {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    script_ = std::make_unique<Dialog_Script>();
-    App_EndHook = [] {};
-    Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
-    root_->WriteFile(kWork + "\\keep.txt", "");
-    {
-      auto db = Database::Open("C:\\QEL\\DB\\ASK.mdb", Database::Create);
-      ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
-    }
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH0805", &e)) << e.text.toStdString();
-    Ask_MainHook = nullptr;
+    OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
+    ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
     Sanje_Join();
-    w_ = std::make_unique<frmAskInf>();
-    w_->Form_Load();
-    w_->SSTab1->setCurrentIndex(3);
-    w_->SSTab1_Click(3);
-    w_->AskComBo_[14]->setCurrentIndex(2008 - 1996);
-    w_->AskComBo_Click(14);
-    w_->AskComBo_[15]->setCurrentIndex(4);
-    w_->AskComBo_Click(15);
-    w_->AskComBo_[13]->setCurrentIndex(6);
-    w_->AskComBo_Click(13);
+    Load();
+    ChooseMonth(3, 6);
     ASSERT_TRUE(Ask_SourceCopy("0805", 0));
     Setup_Ary(416) = "12345678";
     Setup_Ary(270) = "12-345-67";
@@ -71,34 +50,14 @@ class SanjeRun : public ::testing::Test {
     QDir().mkpath(Path_Local(kEdi));
   }
   void TearDown() override {
-    w_.reset();
-    if (FrmEnd* end = FrmEnd_Window()) {
-      end->Timer1->stop();
-      end->hide();
-    }
+    CloseWindow();
     SanjeHead_Hook = nullptr;
     Sanje_Write_Hook = nullptr;
     Sanje_SubKind = 0;
-    script_.reset();
-    Outside_StartHook = nullptr;
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-    App_Build = AppBuild::Qel;
+    CloseClinic();
   }
   void Row(int r, const QString& cat, const QString& chart, const QString& date) {
-    Spread& L = *w_->ChoSpread(8);
-    if (L.MaxRows() < r) L.SetMaxRows(r);
-    L.SetText(r, 0, QString::number(r));
-    L.SetText(r, 3, cat);
-    L.SetText(r, 4, chart);
-    L.SetText(r, 5, "환자" + chart);
-    L.SetText(r, 6, "01");
-    L.SetText(r, 11, date);
-    L.SetText(r, 17, "1");
-    L.SetText(r, 23, "1");
+    Spread& L = ListRow(8, r, cat, chart, date);
     L.SetText(r, 37, date);
     L.SetText(r, 38, date);
     L.SetText(r, 39, "1");
@@ -123,11 +82,6 @@ class SanjeRun : public ::testing::Test {
     l.removeLast();
     return l;
   }
-  QString Message() { return script_->Messages().isEmpty() ? QString() : script_->Messages().last(); }
-
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
 };
 
 TEST_F(SanjeRun, EdiRunWritesTheGroupsWithConsecutiveNumbers) {

@@ -19,16 +19,13 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/claim/stmt_window.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
 namespace sanje_stmt_test {
 
-QStringList Lines(const QByteArray& bytes) {
-  QStringList out = Cp949_Decode(bytes).split(QStringLiteral("\r\n"));
-  if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
-  return out;
-}
+QStringList Lines(const QByteArray& bytes) { return test::Stmt_Lines(bytes); }
 
 // Column (from 1) where text starts in a line, counted in code-page-949 bytes; 0 when not there.
 int Column(const QString& line, const QString& text) {
@@ -194,13 +191,7 @@ TEST_F(SanjeStmt, GoldenStatementsByteForByte) {
     fee_.ClearRange(2, 6, 160, 29, true);
     c.lines();
     const QByteArray got = Text();
-    QFile f(QString(QEL_SOURCE_DIR "/tests/claim/golden/") + c.file);
-    const QByteArray want = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    if (got != want) {
-      QFile out(QDir::temp().filePath(QString("qel_golden_") + c.file));
-      if (out.open(QIODevice::WriteOnly)) out.write(got);
-    }
-    EXPECT_TRUE(got == want) << c.file << " (the text printed is in the temp folder)";
+    test::Same_Golden(c.file, got);
   }
 }
 

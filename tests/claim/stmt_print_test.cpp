@@ -20,6 +20,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/claim/stmt_window.h"
 #include "tests/support/temp_root.h"
 
 using namespace qel;
@@ -27,49 +28,25 @@ using qel::test::TempRoot;
 
 namespace {
 
-QStringList Lines(const QByteArray& bytes) {
-  QStringList out = Cp949_Decode(bytes).split(QStringLiteral("\r\n"));
-  if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
-  return out;
-}
+QStringList Lines(const QByteArray& bytes) { return qel::test::Stmt_Lines(bytes); }
 
-class StmtPrintTest : public ::testing::Test {
+class StmtPrintTest : public qel::test::StmtWindow {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel_Ask;
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>(false);
-    script_ = std::make_unique<Dialog_Script>();
-    Ask_Printer = nullptr;
-    w_ = std::make_unique<frmAskInf>();
+    OpenWindow();
     printer_ = std::make_unique<TextStatementPrinter>(*w_);
-    g().SetMaxCols(29);
-    g().SetMaxRows(160);
-    w_->AskDisSpread()->SetMaxCols(13);
-    w_->AskDisSpread()->SetMaxRows(12);
-    w_->SpPs->SetMaxCols(13);
-    w_->SpPs->SetMaxRows(0);
-    w_->AskComBo_[6]->clear();
-    w_->AskComBo_[6]->addItem("2008년");
-    w_->AskComBo_[7]->clear();
-    w_->AskComBo_[7]->addItem("05월");
-    Ask_Run = ClaimRun{};
+    SizeGrids();
+    PrintMonth();
     Person_Tt2.clear();
     Person_Tt3.clear();
     Hap_CtTotal = Hap_MriTotal = 0;
-    Ask_Row = 1;
   }
   void TearDown() override {
     printer_.reset();
-    w_.reset();
-    Ask_Printer = nullptr;
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    CloseWindow();
     Ask_Run = ClaimRun{};
     Hap_CtTotal = Hap_MriTotal = 0;
   }
-  Spread& g() { return *w_->SumPriceSpread(); }
   void Fee(int row, const QString& code, const QString& sub, const QString& fee, const QString& name, const QString& price,
            const QString& qty, const QString& days, const QString& amount, const QString& note = QString()) {
     g().SetText(row, 6, code);
@@ -94,19 +71,6 @@ class StmtPrintTest : public ::testing::Test {
     d.SetText(row, 5, s);
     d.SetText(row, 6, dept);
     d.SetText(row, 7, result);
-  }
-  void Ps(int row, const QString& date, const QString& serial, const QString& name, const QString& code,
-          const QString& dose, const QString& times, const QString& days, const QString& total) {
-    Spread& p = *w_->SpPs;
-    if (p.MaxRows() < row) p.SetMaxRows(row);
-    p.SetText(row, 1, date);
-    p.SetText(row, 2, serial);
-    p.SetText(row, 4, name);
-    p.SetText(row, 6, code);
-    p.SetText(row, 7, dose);
-    p.SetText(row, 8, times);
-    p.SetText(row, 9, days);
-    p.SetText(row, 11, total);
   }
   // The fixture statement of the golden files.
   void Fixture() {
@@ -161,9 +125,6 @@ class StmtPrintTest : public ::testing::Test {
     Ask_Run.Day_Visited[10] = 1;
     Ask_Run.Stmt_PeriodDays = "12";
   }
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<frmAskInf> w_;
   std::unique_ptr<TextStatementPrinter> printer_;
 };
 
@@ -299,13 +260,7 @@ TEST_F(StmtPrintTest, GoldenStatementsByteForByte) {
   for (const auto& c : cases) {
     g().SetText(101, 2, QString(c.file).startsWith("boho_") ? "2" : "3");
     const QByteArray got = c.text();
-    QFile f(QString(QEL_SOURCE_DIR "/tests/claim/golden/") + c.file);
-    const QByteArray want = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    if (got != want) {
-      QFile out(QDir::temp().filePath(QString("qel_golden_") + c.file));
-      if (out.open(QIODevice::WriteOnly)) out.write(got);
-    }
-    EXPECT_TRUE(got == want) << c.file << " (the text printed is in the temp folder)";
+    qel::test::Same_Golden(c.file, got);
   }
 }
 

@@ -57,10 +57,6 @@ class PriceCommands : public SettleTest {
     w.SpCb[0]->SetText(1, 4, "3");
     w.psnm = "김환자";
   }
-  static QString Count(const QString& path, const QString& sql) {
-    auto db = Database::Open(path, Database::ReadOnly);
-    return db ? db->Scalar(sql).toString() : QString("-");
-  }
 };
 
 TEST_F(PriceCommands, SaveWithAndWithoutAnOutsidePrescription) {

@@ -17,21 +17,16 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "tests/desk/print_clinic.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public PrintClinic {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
-    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 30)));
-    Setup_Ary(4) = "123-45-67890";
-    Setup_Ary(6) = "행복의원";
-    Setup_Ary(8) = "서울시 강남구";
-    Setup_Ary(9) = "테헤란로 1";
-    Setup_Ary(11) = "김원장";
+    PrintClinic::SetUp();
+    Clinic_Day();
     Setup_Ary(12) = "01.내과";
     Setup_Ary(249) = "C:\\QEL\\DB\\RECEIPT";
     DbError e;
@@ -42,20 +37,10 @@ class PrintTest : public ::testing::Test {
     chart_.text1 = "홍길동";
     chart_.chtComBo[0] = "01.보험외래";
     chart_.chtComBo[1] = "04.재진";
-    script_ = std::make_unique<Dialog_Script>();
-    recorder_ = std::make_unique<Print_Recorder>();
   }
   void TearDown() override {
-    recorder_.reset();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    PrintClinic::TearDown();
     Clock_Set(QDateTime());
-  }
-  void Install_Template(const QString& name) {
-    QFile f(QStringLiteral(QEL_SOURCE_DIR "/data/demo/ss_tab/") + name);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    root_->WriteFile("c:\\qel\\ss_tab\\" + name, f.readAll());
   }
   void Fee(int row, int col, const QString& v) { chart_.SumPriceSpread().SetText(row, col, v); }
   // The filled sheet of the invoice (the host kept by the test).
@@ -66,9 +51,6 @@ class PrintTest : public ::testing::Test {
   }
   QString Cell(int row, int col) { return host_->vaSpread2.GetText(row, col); }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<Print_Recorder> recorder_;
   std::unique_ptr<frmPrintform> host_;
   InvoiceChartModel chart_;
   InvoiceDeskModel desk_;

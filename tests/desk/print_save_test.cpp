@@ -101,10 +101,6 @@ class PrintSave : public SettleTest {
     w.SpCb[0]->SetText(1, 4, "3");
     w.psnm = "김환자";
   }
-  static QString Count(const QString& path, const QString& sql) {
-    auto db = Database::Open(path, Database::ReadOnly);
-    return db ? db->Scalar(sql).toString() : QString("-");
-  }
   // The recorded jobs: R record on a port (T without control bytes), P the POS receipt on a port,
   // G the general record, W a Windows-printer receipt.
   QStringList Jobs() const {

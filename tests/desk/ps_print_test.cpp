@@ -18,62 +18,31 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/desk/ps_fixture.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 
-class PsPrintTest : public ::testing::Test {
+class PsPrintTest : public PsPanelTest {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
+    PrintClinic::SetUp();
     Setup_Ary(2) = "12345678";
     Setup_Ary(6) = "행복의원";
     Setup_Ary(10) = "02-123-4567";
     Setup_Ary(12) = "01.내과";
     Setup_Ary(357) = "1";
-    for (Spread* s : {&list_, &rem1_, &rem2_}) s->SetMaxCols(17);
-    list_.SetMaxRows(40);
-    rem1_.SetMaxRows(10);
-    rem2_.SetMaxRows(10);
-    inPrice_.SetMaxRows(5);
-    inPrice_.SetMaxCols(2);
-    dis_.SetMaxRows(5);
-    dis_.SetMaxCols(9);
+    OpenPanel("홍길동");
     Load(a4_, "SpFormA4.ss2");
     Load(compact_, "SpCbPrint.ss2");
     Load(dot_, "SpFormDot.ss2");
-    p_.SpCb[0] = &list_;
-    p_.SpCb[1] = &rem1_;
-    p_.SpCb[2] = &rem2_;
-    p_.MaskCb[0] = "20261217";
-    p_.MaskCb[1] = "00001";
-    p_.MaskCb[2] = "3";
-    p_.ComboCb = 1;
-    p_.ComboCbPrint = 1;
-    p_.psnm = "홍길동";
-    p_.psid = "8001011234567";
-    p_.discode1 = "J0390";
-    p_.discode2 = "K297";
-    p_.ins = 1;
-    p_.InPriceSpread = &inPrice_;
     p_.SpFormA4 = &a4_;
     p_.SpCbPrint = &compact_;
     p_.SpFormDot = &dot_;
-    p_.visitKind = 1;
-    p_.ChtSp2 = &dis_;
-    p_.Ps_DrName = "김의사";
-    p_.Ps_DrLicence = "12345";
-    p_.Ps_NoteLines = &notes_;
     Rec_Person = PersonRecord{};
-    script_ = std::make_unique<Dialog_Script>();
-    recorder_ = std::make_unique<Print_Recorder>();
   }
   void TearDown() override {
-    recorder_.reset();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    PrintClinic::TearDown();
     Rec_Person = PersonRecord{};
   }
   void Load(Spread& s, const QString& name) {
@@ -109,13 +78,7 @@ class PsPrintTest : public ::testing::Test {
     return k;
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<Print_Recorder> recorder_;
-  Spread list_, rem1_, rem2_, inPrice_, dis_, a4_, compact_, dot_;
-  QStringList notes_;
-  PsPrintPanel p_;
-  int rows_ = 0;
+  Spread a4_, compact_, dot_;
 };
 
 // ---------------------------------------------------------------------------------------------

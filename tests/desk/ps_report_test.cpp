@@ -9,56 +9,21 @@
 #include "platform/print/report_engine.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/desk/ps_fixture.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 
-class PsReportTest : public ::testing::Test {
+class PsReportTest : public PsPanelTest {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
+    PrintClinic::SetUp();
     Setup_Ary(2) = "12345678";
     Setup_Ary(6) = "행복의원";
     Setup_Ary(357) = "0";
-    QFile f(QStringLiteral(QEL_SOURCE_DIR "/data/demo/rpt/chb.rpt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    root_->WriteFile("c:\\qel\\rpt\\chb.rpt", f.readAll());
-    for (Spread* s : {&list_, &rem1_, &rem2_}) s->SetMaxCols(17);
-    list_.SetMaxRows(40);
-    rem1_.SetMaxRows(10);
-    rem2_.SetMaxRows(10);
-    inPrice_.SetMaxRows(5);
-    inPrice_.SetMaxCols(2);
-    dis_.SetMaxRows(5);
-    dis_.SetMaxCols(9);
-    p_.SpCb[0] = &list_;
-    p_.SpCb[1] = &rem1_;
-    p_.SpCb[2] = &rem2_;
-    p_.MaskCb[0] = "20261217";
-    p_.MaskCb[1] = "00001";
-    p_.MaskCb[2] = "3";
-    p_.ComboCb = 1;
-    p_.ComboCbPrint = 1;
-    p_.psnm = "O'Neil";
-    p_.psid = "8001011234567";
-    p_.discode1 = "J0390";
-    p_.discode2 = "K297";
-    p_.ins = 1;
-    p_.InPriceSpread = &inPrice_;
-    p_.visitKind = 1;
-    p_.ChtSp2 = &dis_;
-    p_.Ps_DrName = "김의사";
-    p_.Ps_DrLicence = "12345";
-    p_.Ps_NoteLines = &notes_;
-    script_ = std::make_unique<Dialog_Script>();
-    recorder_ = std::make_unique<Print_Recorder>();
-  }
-  void TearDown() override {
-    recorder_.reset();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    Install_Demo("rpt", "chb.rpt");
+    if (HasFatalFailure()) return;
+    OpenPanel("O'Neil");
   }
   void Add(const QString& name, int br1, int br2 = 0, int br3 = 0, const QString& usage = {}) {
     const int r = ++rows_;
@@ -82,14 +47,7 @@ class PsReportTest : public ::testing::Test {
   QString P(size_t page, const QString& name) { return engine_.Printed().at(page).value(name); }
   size_t Pages() { return engine_.Printed().size(); }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<Print_Recorder> recorder_;
-  Spread list_, rem1_, rem2_, inPrice_, dis_;
-  QStringList notes_;
-  PsPrintPanel p_;
   ReportEngine engine_;
-  int rows_ = 0;
 };
 
 TEST_F(PsReportTest, DrugLinesRunOnAndThePageCount) {

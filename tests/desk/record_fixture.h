@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "tests/desk/print_clinic.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -63,18 +64,12 @@ inline void Golden_Text(const QString& name, const QString& actual) {
   EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), actual.toStdString()) << name.toStdString();
 }
 
-class RecordTest : public ::testing::Test {
+class RecordTest : public PrintClinic {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
-    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 30)));
-    Setup_Ary(4) = "123-45-67890";
-    Setup_Ary(6) = "행복의원";
-    Setup_Ary(8) = "서울시 강남구";
-    Setup_Ary(9) = "테헤란로 1";
+    PrintClinic::SetUp();
+    Clinic_Day();
     Setup_Ary(10) = "02-555-1234";
-    Setup_Ary(11) = "김원장";
     Setup_Ary(141) = "YES";
     Setup_Ary(142) = "YES";
     Setup_Ary(143) = "3";
@@ -111,14 +106,9 @@ class RecordTest : public ::testing::Test {
     c_.ExamFirst = QStringList{"1.0", "15"};
     c_.ExamSecond = QStringList{"0.8", "16"};
     c_.Time = "10:30";
-    script_ = std::make_unique<Dialog_Script>();
-    recorder_ = std::make_unique<Print_Recorder>();
   }
   void TearDown() override {
-    recorder_.reset();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    PrintClinic::TearDown();
     Clock_Set(QDateTime());
   }
   static RecordOrder Order(const QString& code, const QString& name, float dose, float days, const QString& usage, int16_t cat) {
@@ -133,9 +123,6 @@ class RecordTest : public ::testing::Test {
     return o;
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<Print_Recorder> recorder_;
   RecordContent c_;
 };
 

@@ -100,6 +100,11 @@ class SettleTest : public ::testing::Test {
     history_->SetText(row, 7, QString::number(iprice));
   }
   static QString List2026() { return "C:\\QEL\\DB\\LIST2026.mdb"; }
+  // The first value a query gives on a database, "-" when the database does not open.
+  static QString Count(const QString& path, const QString& sql) {
+    auto db = Database::Open(path, Database::ReadOnly);
+    return db ? db->Scalar(sql).toString() : QString("-");
+  }
   // The stored list row of the chart number on the date (Rec_List), false when none.
   static bool Row(const QString& ymd, const QString& code) { return Find_Data(19, ymd + code, List2026(), 1); }
 

@@ -13,15 +13,15 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/desk/print_clinic.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 
-class StmtPrintTest : public ::testing::Test {
+class StmtPrintTest : public PrintClinic {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
+    PrintClinic::SetUp();
     Setup_Ary(2) = "12345678";
     Setup_Ary(6) = "행복의원";
     Setup_Ary(8) = " 서울시 강남구 ";
@@ -30,7 +30,7 @@ class StmtPrintTest : public ::testing::Test {
     Setup_Ary(12) = "01.내과";
     Setup_Ary(43) = "C:\\QEL\\ASK";
     Setup_Ary(350) = "C:\\QEL\\DB\\PS";
-    for (const char* name : {"진료비명세서.ss2", "산재진료비내역서.ss2", "산재내역설명.ss2"}) Install(name);
+    for (const char* name : {"진료비명세서.ss2", "산재진료비내역서.ss2", "산재내역설명.ss2"}) Install_Template(name);
     win_.SetAskComBo(2, "2026년");
     win_.SetAskComBo(3, "12월");
     Spread* list = win_.ChoSpread(0);
@@ -45,21 +45,11 @@ class StmtPrintTest : public ::testing::Test {
     chart_.text1 = "홍길동";
     chart_.visitClass = 1;
     Drug_MaterialAmt = Currency();
-    script_ = std::make_unique<Dialog_Script>();
-    recorder_ = std::make_unique<Print_Recorder>();
   }
   void TearDown() override {
-    recorder_.reset();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    PrintClinic::TearDown();
     Drug_MaterialAmt = Currency();
     AskPaper_Print = nullptr;
-  }
-  void Install(const QString& name) {
-    QFile f(QStringLiteral(QEL_SOURCE_DIR "/data/demo/ss_tab/") + name);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    root_->WriteFile("c:\\qel\\ss_tab\\" + name, f.readAll());
   }
   Spread& Fee() { return *win_.SumPriceSpread(); }
   void List(int col, const QString& v) { win_.ChoSpread(0)->SetText(1, col, v); }
@@ -109,9 +99,6 @@ class StmtPrintTest : public ::testing::Test {
   QString H(int r, int c) { return host_.Sp_SanHead.GetText(r, c); }
   QString S(int r, int c) { return host_.Sp_SanSlip.GetText(r, c); }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-  std::unique_ptr<Print_Recorder> recorder_;
   FeeModelWindow win_;
   StatementChart chart_;
   frmPrintform host_;
@@ -391,7 +378,7 @@ TEST_F(StmtPrintTest, PrintsThroughTheInstalledHookAndStopsOnAFailedReader) {
   EXPECT_FALSE(AskPaper_Print(win_, "PRINTASKPAPER", "17", 3));
   EXPECT_TRUE(script_->Messages().last().contains("진료비명세서.ss2")) << script_->Messages().join("|").toStdString();
   // a printer that refuses the job is told
-  Install("진료비명세서.ss2");
+  Install_Template("진료비명세서.ss2");
   recorder_->FailWith("용지 없음");
   EXPECT_FALSE(AskPaper_Print(win_, "PRINTASKPAPER", "17", 3));
   EXPECT_TRUE(script_->Messages().last().contains("용지 없음"));

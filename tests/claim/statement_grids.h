@@ -1,0 +1,80 @@
+// The grids of one statement as the claim-file writers read them (list row, fee lines, diseases,
+// prescriptions), the field builders of the record layouts and the line-by-line file comparison.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/ui/spread.h"
+#include "platform/win/codepage.h"
+
+namespace qel::test {
+
+// Field builders after the layout tables: X text padded to n bytes, N digits zero-filled to n.
+inline QString X(const QString& v, int n) {
+  const int bytes = int(Cp949_Encode(v).size());
+  return v + QString(std::max(0, n - bytes), ' ');
+}
+inline QString N(const QString& v, int n) { return QString(std::max(0, n - int(v.size())), '0') + v; }
+
+// Line by line, readable, before the byte comparison.
+inline void Same_Lines(const QByteArray& file, const QStringList& lines) {
+  const QStringList got = Cp949_Decode(file).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(got.size(), lines.size() + 1);
+  for (int k = 0; k < lines.size(); ++k) EXPECT_EQ(got[k].toStdString(), lines[k].toStdString()) << "line " << k + 1;
+}
+
+class StatementGrids {
+ protected:
+  // psCols: the prescription grid's width, which the form decides.
+  explicit StatementGrids(int psCols) : psCols_(psCols) {}
+
+  // Empty fee, disease and prescription grids of the sizes the run gives them.
+  void ClearStatement() {
+    fee_.Reset();
+    fee_.SetMaxRows(160);
+    fee_.SetMaxCols(29);
+    dis_.Reset();
+    dis_.SetMaxRows(12);
+    dis_.SetMaxCols(13);
+    ps_.Reset();
+    ps_.SetMaxRows(0);
+    ps_.SetMaxCols(psCols_);
+  }
+  void Amounts(int total, int share, int claimed, int disabled = 0, int advance = 0) {
+    fee_.SetText(38, 5, QString::number(total));
+    fee_.SetText(39, 5, QString::number(share));
+    fee_.SetText(42, 5, QString::number(claimed));
+    fee_.SetText(40, 5, QString::number(disabled));
+    fee_.SetText(41, 5, QString::number(advance));
+  }
+  void Patient(const QString& insurer, const QString& cert, const QString& name, const QString& jumin) {
+    fee_.SetText(100, 2, insurer);
+    fee_.SetText(103, 2, cert);
+    fee_.SetText(104, 2, name);
+    fee_.SetText(106, 2, name);
+    fee_.SetText(107, 2, jumin);
+  }
+  void FeeLine(int r, const QString& sec, const QString& item, const QString& kind, const QString& code, const QString& price,
+               const QString& daily, const QString& days, const QString& amount, const QString& usage = {}) {
+    fee_.SetText(r, 6, sec);
+    fee_.SetText(r, 7, item);
+    fee_.SetText(r, 8, kind);
+    fee_.SetText(r, 10, code);
+    fee_.SetText(r, 13, price);
+    fee_.SetText(r, 14, daily);
+    fee_.SetText(r, 15, days);
+    fee_.SetText(r, 16, amount);
+    fee_.SetText(r, 20, usage);
+  }
+
+  Spread list_, fee_, dis_, ps_;
+
+ private:
+  int psCols_;
+};
+
+}  // namespace qel::test
