@@ -3,7 +3,7 @@
 # batch see each other's file-local helpers: such helpers carry names unique in their folder, and what
 # several files need lives once in the folder's small header.
 option(QEL_UNITY "Compile each library and test folder in batches of files" ON)
-set(QEL_UNITY_BATCH 8 CACHE STRING "Files a batch")
+set(QEL_UNITY_BATCH 16 CACHE STRING "Files a batch")
 # Folders whose file-local helpers still share names; they compile file by file until renamed.
 set(QEL_UNITY_SKIP "" CACHE STRING "Targets compiled file by file")
 function(qel_unity target)
