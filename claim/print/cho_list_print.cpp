@@ -19,20 +19,6 @@ namespace {
 
 const char* const kListSheetHeads[] = {"조합구분", "챠트번호", "성명", "율액", "총진료비", "조합기호", "본인액", "진료과", "청구액"};
 
-constexpr double kListBandFont = 10;                    // points of the header and footer texts
-constexpr double kListBandHeight = kListBandFont * 20 * 1.2;  // twips of one text line
-constexpr double kListBandGap = 120;                    // twips between a band and the cells
-
-PrintStep List_BandText(const QString& text, double y) {
-  PrintStep s;
-  s.kind = PrintStep::Text;
-  s.font = PrintFont{QStringLiteral("굴림체"), kListBandFont};
-  s.text = text;
-  s.x = 0;
-  s.y = y;
-  return s;
-}
-
 // Prints on the default printer; false after telling the user why not.
 bool List_PrintSheet(const Spread& sheet, const QString& header, const QString& footer, bool headers) {
   QString err;
@@ -132,37 +118,14 @@ void ChoList_SoTemplate(Spread& so) {
 }
 
 PageDocument ChoList_SheetDocument(const Spread& sheet, const QString& header, const QString& footer, bool headers) {
-  PageDocument doc;
-  const double top = header.isEmpty() ? 0 : kListBandHeight + kListBandGap;
-  const double bottom = footer.isEmpty() ? 0 : kListBandHeight + kListBandGap;
-  const double room = doc.PrintableHeight() - top - bottom;
-  GridPrintOptions o;
-  o.colHeaders = o.rowHeaders = headers;
-  o.border = o.gridLines = false;
-  o.fitToPage = true;  // wide sheets shrink to the paper's width
-  const double headRow = headers ? sheet.RowHeight(0) * 20 : 0;
-  const int last = sheet.MaxRows();
-  int r = 1;
-  bool first = true;
-  do {
-    double used = headRow;
-    int r2 = r - 1;
-    while (r2 < last && used + sheet.RowHeight(r2 + 1) * 20 <= room) used += sheet.RowHeight(++r2) * 20;
-    if (r2 < r && r <= last) r2 = r;  // a row taller than the page gets a page of its own
-    if (!first) doc.NewPage();
-    first = false;
-    if (!header.isEmpty()) doc.Add(List_BandText(header, 0));
-    if (r2 >= r) {
-      o.row1 = r;
-      o.row2 = r2;
-      const PageDocument part = Grid_PrintMoved(sheet, o, 0, top);
-      for (const PrintStep& s : part.Steps())
-        if (s.kind != PrintStep::PageBreak) doc.Add(s);
-    }
-    if (!footer.isEmpty()) doc.Add(List_BandText(footer, doc.PrintableHeight() - kListBandHeight));
-    r = r2 + 1;
-  } while (r <= last);
-  return doc;
+  GridPrint p;
+  p.header = header;
+  p.footer = footer;
+  p.colHeaders = p.rowHeaders = headers;
+  p.border = p.gridLines = p.rowNumbers = false;
+  p.rowHeight = p.headWidth = 0;  // the sheet's own sizes
+  p.fitToPage = true;             // wide sheets shrink to the paper's width
+  return Grid_PrintDocument(sheet, p);
 }
 
 void ChoList_PrintMenu(frmAskInf& w, int index) {

@@ -22,8 +22,8 @@ void ChoList_SheetAdd(Spread& sheet, const Spread& list, int row);
 // The template's fixed texts (rows 3 to 13).
 void ChoList_SoTemplate(Spread& so);
 
-// A sheet as the grid's own print: the header text above and the footer text below on every page,
-// the cells without border or grid lines; column and row headers by `headers`.
+// A sheet as the grid's own print (Grid_PrintDocument): the header text above and the footer text
+// below on every page, the cells without border or grid lines; column and row headers by `headers`.
 PageDocument ChoList_SheetDocument(const Spread& sheet, const QString& header, const QString& footer, bool headers);
 
 }  // namespace qel

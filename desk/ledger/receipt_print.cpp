@@ -12,9 +12,10 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/ledger/frm_list.h"
-#include "desk/ledger/grid_print.h"
 #include "desk/ledger/ledger_pos_text.h"
 #include "platform/win/clock.h"
+#include "platform/print/grid_print.h"
+#include "platform/print/page_printer.h"
 #include "platform/print/raw_print.h"
 #include "desk/print/class_dmx_sub.h"
 #include "desk/print/frm_printform.h"
@@ -97,7 +98,7 @@ void frmList::SSCommand3_Click() {
                  QLocale().toString(Clock_Today(), QLocale::ShortFormat) + "/n";
       p.footer = QStringLiteral(" /fz\"14\"/p/n");
       QString err;
-      if (!Grid_Print(*YoungSuSpread[2], p, &err)) Msg_Box(err, vbExclamation, caption);
+      if (!Grid_Print(*YoungSuSpread[2], p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err)) Msg_Box(err, vbExclamation, caption);
       return;
     }
     if (YoungSuSpread[2]->MaxRows() > 1) send(ReceiptListText_Bytes(*YoungSuSpread[2], *YoungSuSpread[0]));
@@ -154,7 +155,7 @@ void frmList::SSCommand4_Click() {
                  QStringLiteral(" 수납List    /n");
       p.footer = QStringLiteral("/fz\"12\"/c/p/n");
       QString err;
-      const bool ok = Grid_Print(list, p, &err);
+      const bool ok = Grid_Print(list, p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
       if (Trim(Setup_Ary(579)) == QStringLiteral("YES")) list.SetColHidden(17, false);
       if (!ok) Msg_Box(err, vbExclamation, QStringLiteral("수납출력"));
       return;

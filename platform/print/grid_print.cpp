@@ -9,65 +9,75 @@
 namespace qel {
 namespace {
 
-constexpr double kCellPad = 40;  // twips between a cell's edge and its text
+constexpr double kCellPad = 40;   // twips between a cell's edge and its text
+constexpr double kBandGap = 120;  // twips between a header or footer and the cells
 
-}  // namespace
-
-void Grid_Print(const Spread& g, const GridPrintOptions& o, PageDocument* doc) {
-  const int r1 = o.row1 > 0 ? o.row1 : 1, c1 = o.col1 > 0 ? o.col1 : 1;
-  const int r2 = o.row2 > 0 ? std::min(o.row2, g.MaxRows()) : g.MaxRows();
-  const int c2 = o.col2 > 0 ? std::min(o.col2, g.MaxCols()) : g.MaxCols();
+// The rows and columns printed, with their sizes in twips at full size.
+struct GridCells {
   std::vector<int> rows, cols;
-  if (o.colHeaders) rows.push_back(0);
-  for (int r = r1; r <= r2; ++r)
-    if (!g.RowHidden(r)) rows.push_back(r);
-  if (o.rowHeaders) cols.push_back(0);
-  for (int c = c1; c <= c2; ++c)
-    if (!g.ColHidden(c)) cols.push_back(c);
-  if (rows.empty() || cols.empty()) return;
-
-  // widths count characters of the grid font (120 twips), heights points (20 twips)
   std::vector<double> w, h;
-  double totalW = 0, totalH = 0;
-  for (int c : cols) totalW += w.emplace_back(g.ColWidth(c) * kTwipsPerCharX);
-  for (int r : rows) totalH += h.emplace_back(g.RowHeight(r) * 20);
-  double scale = 1;
-  if (o.fitToPage) {
-    scale = std::min({1.0, doc->PrintableWidth() / totalW, doc->PrintableHeight() / totalH});
-  }
-  const double top0 = doc->ToTwipsY(doc->CurrentY());
-  double y = top0;
-  for (size_t ri = 0; ri < rows.size(); ++ri) {
-    const double rowH = h[ri] * scale;
-    if (!o.fitToPage && y + rowH > doc->PrintableHeight() && y > 0) {
+  double totalW = 0;
+};
+
+double GridCells_Height(const Spread& g, const GridPrintOptions& o, int r) {
+  return o.rowHeight > 0 ? o.rowHeight : g.RowHeight(r) * 20;  // points
+}
+
+// The heading row (when asked) and the shown rows r1..r2; every shown column of the range.
+GridCells GridCells_Of(const Spread& g, const GridPrintOptions& o, int r1, int r2) {
+  GridCells s;
+  const int c1 = o.col1 > 0 ? o.col1 : 1;
+  const int c2 = o.col2 > 0 ? std::min(o.col2, g.MaxCols()) : g.MaxCols();
+  if (o.colHeaders) s.rows.push_back(0);
+  for (int r = r1; r <= r2; ++r)
+    if (!g.RowHidden(r)) s.rows.push_back(r);
+  if (o.rowHeaders) s.cols.push_back(0);
+  for (int c = c1; c <= c2; ++c)
+    if (!g.ColHidden(c)) s.cols.push_back(c);
+  // widths count characters of the grid font (120 twips)
+  for (int c : s.cols)
+    s.totalW += s.w.emplace_back(c == 0 && o.headWidth > 0 ? o.headWidth : g.ColWidth(c) * kTwipsPerCharX);
+  for (int r : s.rows) s.h.push_back(GridCells_Height(g, o, r));
+  return s;
+}
+
+// Draws the cells from (x0, y0) at the scale; with runOn a row that does not fit the page goes
+// to a new one. The bottom of the last row.
+double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCells& s, double scale, double x0,
+                      double y0, bool runOn, PageDocument* doc) {
+  double y = y0;
+  for (size_t ri = 0; ri < s.rows.size(); ++ri) {
+    const double rowH = s.h[ri] * scale;
+    if (runOn && y + rowH > doc->PrintableHeight() && y > 0) {
       doc->NewPage();
       y = 0;
     }
-    double x = 0;
-    for (size_t ci = 0; ci < cols.size(); ++ci) {
-      const double colW = w[ci] * scale;
-      const int r = rows[ri], c = cols[ci];
-      const QString text = g.GetText(r, c);
+    double x = x0;
+    for (size_t ci = 0; ci < s.cols.size(); ++ci) {
+      const double colW = s.w[ci] * scale;
+      const int r = s.rows[ri], c = s.cols[ci];
+      QString text = g.GetText(r, c);
+      if (text.isEmpty() && c == 0 && r > 0 && o.rowNumbers) text = QString::number(r);
       if (!text.isEmpty()) {
         const CellFormat f = g.Format(r, c);
-        PrintStep s;
-        s.kind = PrintStep::Text;
-        s.font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;
-        s.font.size = f.fontSize > 0 ? f.fontSize : 9;
-        s.font.bold = f.bold || r == 0 || c == 0;
-        s.font.italic = f.italic;
-        s.scale = scale;
-        s.text = text;
-        PrintFont scaled = s.font;
+        PrintStep st;
+        st.kind = PrintStep::Text;
+        st.font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;
+        st.font.size = f.fontSize > 0 ? f.fontSize : 9;
+        st.font.bold = f.bold || r == 0 || c == 0;
+        st.font.italic = f.italic;
+        st.scale = scale;
+        st.text = text;
+        PrintFont scaled = st.font;
         scaled.size *= scale;
         const double tw = Text_WidthTwips(scaled, text);
         int align = f.hAlign;
         if (align < 0) align = f.IsNumeric() ? Spread::AlignRight : Spread::AlignLeft;
-        if (align == Spread::AlignRight) s.x = x + colW - tw - kCellPad * scale;
-        else if (align == Spread::AlignCenter) s.x = x + (colW - tw) / 2;
-        else s.x = x + kCellPad * scale;
-        s.y = y + std::max(0.0, (rowH - scaled.size * 20 * 1.2) / 2);
-        doc->Add(s);
+        if (align == Spread::AlignRight) st.x = x + colW - tw - kCellPad * scale;
+        else if (align == Spread::AlignCenter) st.x = x + (colW - tw) / 2;
+        else st.x = x + kCellPad * scale;
+        st.y = y + std::max(0.0, (rowH - scaled.size * 20 * 1.2) / 2);
+        doc->Add(st);
       }
       if (o.gridLines) {
         PrintStep b;
@@ -85,15 +95,141 @@ void Grid_Print(const Spread& g, const GridPrintOptions& o, PageDocument* doc) {
   if (o.border) {
     PrintStep b;
     b.kind = PrintStep::Box;
-    b.x = 0;
-    b.y = top0;
-    b.x2 = totalW * scale;
+    b.x = x0;
+    b.y = y0;
+    b.x2 = x0 + s.totalW * scale;
     b.y2 = y;
     b.lineWidth = 20;
     doc->Add(b);
   }
+  return y;
+}
+
+struct BandLine {
+  QString text;
+  double size = 10;
+  bool centred = false;
+};
+
+// One page's header or footer lines with the page number put in.
+std::vector<BandLine> Band_Lines(const QString& codes, int page) {
+  std::vector<BandLine> lines;
+  BandLine cur;
+  for (int i = 0; i < codes.size(); ++i) {
+    const QChar c = codes[i];
+    if (c == '/' && i + 1 < codes.size()) {
+      const QChar k = codes[i + 1];
+      if (k == 'f' && codes.mid(i + 2, 2) == "z\"") {
+        const int close = codes.indexOf('"', i + 4);
+        if (close > 0) {
+          cur.size = codes.mid(i + 4, close - i - 4).toDouble();
+          i = close;
+          continue;
+        }
+      } else if (k == 'c') {
+        cur.centred = true;
+        ++i;
+        continue;
+      } else if (k == 'p') {
+        cur.text += QString::number(page);
+        ++i;
+        continue;
+      } else if (k == 'n') {
+        lines.push_back(cur);
+        cur = BandLine{QString(), cur.size, false};
+        ++i;
+        continue;
+      }
+    }
+    cur.text += c;
+  }
+  if (!cur.text.trimmed().isEmpty()) lines.push_back(cur);
+  return lines;
+}
+
+double BandLine_Height(const BandLine& l) { return l.size * 20 * 1.2; }
+
+double Band_Height(const QString& codes) {
+  double h = 0;
+  for (const BandLine& l : Band_Lines(codes, 1)) h += BandLine_Height(l);
+  return h;
+}
+
+// The band's lines from y down (a header) or up to y (a footer).
+void Band_Draw(const QString& codes, int page, double y, bool up, double left, PageDocument* doc) {
+  std::vector<BandLine> lines = Band_Lines(codes, page);
+  if (up) std::reverse(lines.begin(), lines.end());
+  for (const BandLine& l : lines) {
+    if (up) y -= BandLine_Height(l);
+    PrintStep s;
+    s.kind = PrintStep::Text;
+    s.font = PrintFont{QStringLiteral("굴림체"), l.size};
+    s.text = l.text;
+    const double w = Text_WidthTwips(s.font, l.text);
+    s.x = l.centred ? std::max(0.0, (doc->PrintableWidth() - w) / 2) : left;
+    s.y = y;
+    doc->Add(s);
+    if (!up) y += BandLine_Height(l);
+  }
+}
+
+}  // namespace
+
+void Grid_Print(const Spread& g, const GridPrintOptions& o, PageDocument* doc) {
+  const int r1 = o.row1 > 0 ? o.row1 : 1;
+  const int r2 = o.row2 > 0 ? std::min(o.row2, g.MaxRows()) : g.MaxRows();
+  const GridCells s = GridCells_Of(g, o, r1, r2);
+  if (s.rows.empty() || s.cols.empty()) return;
+  double totalH = 0;
+  for (double h : s.h) totalH += h;
+  double scale = 1;
+  if (o.fitToPage) {
+    scale = std::min({1.0, doc->PrintableWidth() / s.totalW, doc->PrintableHeight() / totalH});
+  }
+  const double y = GridCells_Draw(g, o, s, scale, 0, doc->ToTwipsY(doc->CurrentY()), !o.fitToPage, doc);
   doc->SetCurrentX(0);
   doc->SetCurrentY(doc->FromTwipsY(y));
+}
+
+PageDocument Grid_PrintDocument(const Spread& g, const GridPrint& p) {
+  PageDocument doc;
+  doc.SetOrientation(p.orientation);
+  const double pageW = doc.PrintableWidth(), pageH = doc.PrintableHeight();
+  const double headerH = Band_Height(p.header), footerH = Band_Height(p.footer);
+  const double top = p.topMargin + (headerH > 0 ? headerH + kBandGap : 0);
+  const double room = pageH - top - (footerH > 0 ? footerH + kBandGap : 0);
+  const double headRow = p.colHeaders ? GridCells_Height(g, p, 0) : 0;
+  std::vector<int> shown;
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    if (!g.RowHidden(r)) shown.push_back(r);
+  size_t next = 0;
+  int page = 1;
+  do {
+    if (page > 1) doc.NewPage();
+    Band_Draw(p.header, page, p.topMargin, false, p.leftMargin, &doc);
+    // as many rows as the room between the bands holds; a taller row gets a page of its own
+    double used = headRow;
+    size_t end = next;
+    while (end < shown.size() && used + GridCells_Height(g, p, shown[end]) <= room)
+      used += GridCells_Height(g, p, shown[end++]);
+    if (end == next && next < shown.size()) used += GridCells_Height(g, p, shown[end++]);
+    if (end > next || shown.empty()) {  // a sheet without rows still prints its headings
+      const GridCells s = end > next ? GridCells_Of(g, p, shown[next], shown[end - 1]) : GridCells_Of(g, p, 1, 0);
+      if (!s.rows.empty() && !s.cols.empty()) {
+        double scale = 1;
+        if (p.fitToPage) scale = std::min({1.0, (pageW - p.leftMargin) / s.totalW, used > 0 ? room / used : 1.0});
+        GridCells_Draw(g, p, s, scale, p.leftMargin, top, false, &doc);
+      }
+    }
+    Band_Draw(p.footer, page, pageH, true, p.leftMargin, &doc);
+    next = end;
+    ++page;
+  } while (next < shown.size());
+  return doc;
+}
+
+bool Grid_Print(const Spread& g, const GridPrint& p, const PrinterChoice& printer, QString* err) {
+  return Print_Document(Grid_PrintDocument(g, p), printer, err);
 }
 
 void Grid_PrintInstall(PrinterChoice (*printer)(), void (*fail)(const QString& message)) {

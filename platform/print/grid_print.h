@@ -1,6 +1,11 @@
 // Grid print: a Spread model drawn onto a page document, scaled down to fit the printable page
-// when it is larger, with or without headings, border and grid lines.
+// when it is larger, with or without headings, border and grid lines; and the grid's own print of
+// a whole sheet (GridPrint): orientation, margins in twips, header and footer texts on every page
+// with the codes /fz"n" (type size), /c (centred), /p (page number) and /n (line end).
 #pragma once
+#include <QPageLayout>
+#include <QString>
+
 #include "platform/print/page_document.h"
 
 namespace qel {
@@ -16,6 +21,24 @@ struct GridPrintOptions {
   bool fitToPage = true;   // scaled to one page; otherwise at its own size, rows running on
   // The range printed; 0 for the ends of the sheet. Hidden rows and columns are left out.
   int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+  double rowHeight = 0;     // twips of every printed row; 0: each row at the grid's own height
+  double headWidth = 0;     // twips of the row-heading column; 0: the grid's own width of it
+  bool rowNumbers = false;  // row headings without a text show the row number, as on screen
+};
+
+// The grid's own print of the whole sheet. Headings, border and grid lines are on, rows are 300
+// twips high under numbered row headings 600 twips wide, and the sheet runs on at its own size;
+// with fitToPage it is narrowed to the page's width and still runs on.
+struct GridPrint : GridPrintOptions {
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  double topMargin = 0, leftMargin = 0;  // twips
+  QString header, footer;                // with the codes above; the header from the top margin down
+  GridPrint() {
+    colHeaders = rowHeaders = border = gridLines = rowNumbers = true;
+    fitToPage = false;
+    rowHeight = 300;
+    headWidth = 600;
+  }
 };
 
 // Appends the grid to the document (from its top-left corner, current page).
@@ -23,6 +46,12 @@ void Grid_Print(const Spread& grid, const GridPrintOptions& options, PageDocumen
 // The grid drawn as Grid_Print draws it, every step moved right by left and down by top (twips): a
 // sheet placed at the paper's margins.
 PageDocument Grid_PrintMoved(const Spread& grid, const GridPrintOptions& options, double left, double top);
+
+// The sheet as its own print: header and footer on every page, the rows between them page by page
+// (the heading row again on each).
+PageDocument Grid_PrintDocument(const Spread& grid, const GridPrint& print);
+// Prints it on that printer; false and *err when the printer refused it.
+bool Grid_Print(const Spread& grid, const GridPrint& print, const PrinterChoice& printer, QString* err);
 
 // Makes Action 13 (print) and 32 (fit to page) of every Spread print through Grid_Print to the
 // printer that printer() gives at the time; a failure goes to fail() with the message.

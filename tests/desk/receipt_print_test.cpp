@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "desk/ledger/grid_print.h"
+#include "platform/print/grid_print.h"
 
 #include "core/settings.h"
 #include "core/text_width.h"
