@@ -474,6 +474,10 @@ bool frmPaymentList::Load_Visits(const QString& caption) {
   std::unique_ptr<Database> rcpt;
   if (QFileInfo::exists(Path_Local(rcptPath)) && !Step_Open(rcptPath, &rcpt)) return false;
 
+  // one read of the approvals for the whole day's visits
+  std::unique_ptr<Database> pay;
+  if (QFileInfo::exists(Path_Local(Payment_DbPath()))) pay = Database::Open(Payment_DbPath(), Database::ReadOnly);
+
   const bool all = View() == 2;
   for (size_t i = 0; i < visits.size(); ++i) {
     const Visit& v = visits[i];
@@ -488,7 +492,7 @@ bool frmPaymentList::Load_Visits(const QString& caption) {
     base.ymd = ymd;
     QString hno;
     PaymentFound found;
-    if (Payment_Find(v.code, ymd, &hno, &found)) {
+    if (pay && Payment_Find(*pay, v.code, ymd, &hno, &found)) {
       if (!all) continue;
       Row r = base;
       r.receiptNo = hno;

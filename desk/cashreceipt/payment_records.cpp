@@ -240,7 +240,11 @@ bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, Paym
   *out = PaymentFound{};
   if (Db_Missing()) return false;
   auto db = Database::Open(Payment_DbPath(), Database::ReadOnly);
-  if (!db) return false;
+  return db && Payment_Find(*db, chartNo, ymd, hno, out);
+}
+
+bool Payment_Find(Database& db, const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out) {
+  *out = PaymentFound{};
   QString sql = QStringLiteral("SELECT Approvalno, ApprovalDate, TradePrice, HNo FROM payment WHERE code = ?");
   QVariantList args{Trim(chartNo)};
   const QString receipt = hno ? Trim(*hno) : QString();
@@ -254,7 +258,7 @@ bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, Paym
   } else {
     sql += QStringLiteral(" ORDER BY YMD DESC");
   }
-  Query q(*db, sql);
+  Query q(db, sql);
   q.BindAll(args);
   if (!q.Next()) return false;
   out->approvalNo = Trim(q.Value(0).toString());

@@ -13,6 +13,7 @@
 
 namespace qel {
 
+class Database;
 struct DbError;
 
 // payment.mdb beside the receipts database: setting 249 less its last five characters, then
@@ -58,6 +59,8 @@ struct PaymentFound {
   int32_t amount = 0;
 };
 bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out);
+// The same on a payment.mdb the caller holds open (a list looking up many patients).
+bool Payment_Find(Database& db, const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out);
 
 // The day's cash receipt ("0200", "900") of the chart number: approval number, amount, identification
 // number (the first 13 characters of TrackData, opened).
