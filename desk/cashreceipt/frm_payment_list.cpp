@@ -83,17 +83,10 @@ QString PaymentList_IdText(const QString& id) {
   return t.isEmpty() ? QString() : t.left(6) + QLatin1Char('-') + t.mid(6, 7);
 }
 
-// The patient's resident number and name of a chart number ("" when not found).
-static void PaymentList_PersonRead(const QString& chartNo, QString* id, QString* name) {
-  id->clear();
-  name->clear();
-  auto db = Database::Open(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), Database::ReadOnly);
-  if (!db) return;
-  Query q(*db, QStringLiteral("SELECT Id, Nm FROM person WHERE code = ?"));
-  q.BindAll({Trim(chartNo)});
-  if (!q.Next()) return;
-  *id = Trim(q.Value(0).toString());
-  *name = Trim(q.Value(1).toString());
+// The patient's name of a chart number on the open patient database ("" when not found).
+static QString PaymentList_PersonName(Database* people, const QString& chartNo) {
+  if (!people) return QString();
+  return Trim(people->Scalar(QStringLiteral("SELECT Nm FROM person WHERE code = ?"), {Trim(chartNo)}).toString());
 }
 
 frmPaymentList::frmPaymentList(const PaymentHost& host, std::function<void(const QDate&, int32_t)> showReceipt,
@@ -588,11 +581,12 @@ bool frmPaymentList::Load_Approvals(const QString& caption) {
   const QString rcptPath = Trim(Setup_Ary(249)) + QStringLiteral(".mdb");
   std::unique_ptr<Database> rcpt;
   if (QFileInfo::exists(Path_Local(rcptPath))) rcpt = Database::Open(rcptPath, Database::ReadOnly);
+  // the names come from one open patient database, not one opening per approval
+  const auto people = Database::Open(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), Database::ReadOnly);
   for (const Approval& a : rows) {
     Row r;
     r.chartNo = a.code;
-    QString personId;
-    PaymentList_PersonRead(a.code, &personId, &r.name);
+    r.name = PaymentList_PersonName(people.get(), a.code);
     r.id = a.id;
     r.receiptNo = a.hno;
     r.amount = Money(a.price);
