@@ -82,18 +82,10 @@ void Direct_Approve(CashReceiptJob& job) {
   r.YMD = day;
   r.Seq = r.Key.right(4).toInt();
   r.HNo = newR ? QString() : job.HNo;
-  r.SentenceKind = QStringLiteral("0200");
+  Payment_FillRequest(r, QStringLiteral("0200"), job.Id, job.Price);
   r.UnionNO = Setup_Ary(475).left(6);
-  r.TradeKind = QStringLiteral("900");
   r.TradeDate = Today6() + Clock_Now().toString(QStringLiteral("HHmmss"));
   r.TradeNO = newR ? QString() : r.Key;
-  r.TradeCount = 1;
-  r.TrackDataType = QStringLiteral("K");
-  r.TrackData = job.Id + QStringLiteral("=0000");
-  r.Quota = QStringLiteral("01");
-  r.TradePrice = job.Price;
-  r.ServicePrice = 0;
-  r.TradeTax = 0;
 
   QString reply, variable;
   if (auto client = CashReceipt_Create())
@@ -188,18 +180,10 @@ void Direct_Cancel(CashReceiptJob& job) {
     r.YMD = box.toString(QStringLiteral("yyyyMMdd"));
     r.Seq = job.FKey.right(4).toInt();
     r.HNo = job.HNo;
-    r.SentenceKind = QStringLiteral("0420");
+    Payment_FillRequest(r, QStringLiteral("0420"), job.Id, job.Price);
     r.UnionNO = Setup_Ary(475).left(6);
-    r.TradeKind = QStringLiteral("900");
     r.TradeDate = box.toString(QStringLiteral("yyMMdd")) + Clock_Now().toString(QStringLiteral("HHmmss"));
     r.TradeNO = job.FTradeNo;
-    r.TradeCount = 1;
-    r.TrackDataType = QStringLiteral("K");
-    r.TrackData = job.Id + QStringLiteral("=0000");
-    r.Quota = QStringLiteral("01");
-    r.TradePrice = job.Price;
-    r.ServicePrice = 0;
-    r.TradeTax = 0;
     r.Approvalno = job.FApprovalNo;
     r.ApprovalDate = job.FApprovalDate;
   }

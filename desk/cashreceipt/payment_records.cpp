@@ -148,6 +148,18 @@ QString Payment_NextKey(const QString& ymd, QChar sep) {
   return Key_Of(ymd, sep, highest > 0 ? std::min(highest + 1, kLastNumber) : 1);
 }
 
+void Payment_FillRequest(PaymentRecord& r, const QString& sentenceKind, const QString& id, int32_t price) {
+  r.SentenceKind = sentenceKind;
+  r.TradeKind = QStringLiteral("900");
+  r.TradeCount = 1;
+  r.TrackDataType = QStringLiteral("K");
+  r.TrackData = id + QStringLiteral("=0000");
+  r.Quota = QStringLiteral("01");
+  r.TradePrice = price;
+  r.ServicePrice = 0;
+  r.TradeTax = 0;
+}
+
 PaymentWrite Payment_Write(QChar sep, bool sameReceipt, DbError* err) {
   DbError local;
   DbError& e = err ? *err : local;

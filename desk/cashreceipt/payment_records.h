@@ -15,6 +15,7 @@ namespace qel {
 
 class Database;
 struct DbError;
+struct PaymentRecord;
 
 // payment.mdb beside the receipts database: setting 249 less its last five characters, then
 // "payment.mdb" (a system path).
@@ -33,6 +34,11 @@ QString Payment_ResultText(const QString& code);
 // The next key of a date: the date, sep and a four-digit number one above the highest Seq of that
 // date ("0001" for none). Read outside any write: the serial a relay request names.
 QString Payment_NextKey(const QString& ymd, QChar sep = QLatin1Char('~'));
+
+// The fields every cash-receipt request fills alike: the sentence kind ("0200" approval, "0420"
+// cancellation), trade "900", one trade, track type "K" with the identification number and
+// "=0000", quota "01", the amount without service charge or tax.
+void Payment_FillRequest(PaymentRecord& r, const QString& sentenceKind, const QString& id, int32_t price);
 
 // What Payment_Write did.
 enum class PaymentWrite : uint8_t {
