@@ -594,8 +594,7 @@ void frmList::Form_Activate() {
       Spread& g = *ListSpread[2];
       for (int r = 1; r <= g.MaxRows(); ++r) {
         if (!Trim(g.GetText(r, 1)).isEmpty()) continue;
-        const QString ymd = Trim(Hand_Ymd);
-        g.SetText(r, 1, ymd.size() == 8 ? ymd.left(4) + '-' + ymd.mid(4, 2) + '-' + ymd.mid(6, 2) : ymd);
+        g.SetText(r, 1, Dashed(Hand_Ymd));
         g.SetText(r, 2, Hand_ChartNo);
         g.SetText(r, 3, Hand_Name);
         g.SetActiveCell(r, 4);
