@@ -532,6 +532,31 @@ void frmPrice::GetBoninFF(bool& flag, QString& code) const {
   code = i == 1 ? QStringLiteral("B005") : i == 2 ? QStringLiteral("B006") : QString();
 }
 
+bool frmPrice::Referral_CodeSave(const QString& chartNo, const QString& ymd) {
+  if (!Referral) return true;
+  bool flag = false;
+  QString code;
+  GetBoninFF(flag, code);
+  if (code.isEmpty() && Trim(Setup_Ary(571)) != QStringLiteral("ARS사용")) {
+    Msg_Box(Msg_Lines(QStringLiteral("본인부담구분코드가 선택되지 않았습니다.[][]의뢰서가 없을경우 전액본인부담(보험구분:일반)입니다.")),
+            vbOKOnly, QStringLiteral("확인"));
+    return false;
+  }
+  M3Trans_Save(chartNo, ymd, code);
+  return true;
+}
+
+bool frmPrice::Visit_ListWrite(const QString& chartNo) {
+  ListWriteInput in;
+  in.Chart = &chart_;
+  in.Amounts = InPriceSpread;
+  in.Spms = Spms;
+  in.Received = Received;
+  if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) == 0) return true;
+  if (chart_.Close_Sw) *chart_.Close_Sw = false;
+  return false;
+}
+
 void frmPrice::Price_SaveOnly() {
   if (printing_) return;
   Command2->setEnabled(false);
@@ -539,31 +564,16 @@ void frmPrice::Price_SaveOnly() {
   Received = float(Yes(290) ? Cell_Amount(*Spms, 3, 5) : Cell_Amount(*InPriceSpread, 5, 2));
   const QString chartNo = Trim(chart_.ChartNo), ymd = Trim(chart_.VisitDate);
 
-  if (Referral) {
-    bool flag = false;
-    QString code;
-    GetBoninFF(flag, code);
-    const bool ars = Trim(Setup_Ary(571)) == QStringLiteral("ARS사용");
-    if (code.isEmpty() && !ars) {
-      Msg_Box(Msg_Lines(QStringLiteral("본인부담구분코드가 선택되지 않았습니다.[][]의뢰서가 없을경우 전액본인부담(보험구분:일반)입니다.")),
-              vbOKOnly, QStringLiteral("확인"));
-      Command1->setEnabled(true);
-      Command2->setEnabled(true);
-      return;
-    }
-    M3Trans_Save(chartNo, ymd, code);
+  if (!Referral_CodeSave(chartNo, ymd)) {
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    return;
   }
   // The save goes ahead: the chart takes the visit for settled.
   if (chart_.Close_Sw) *chart_.Close_Sw = true;
 
-  ListWriteInput in;
-  in.Chart = &chart_;
-  in.Amounts = InPriceSpread;
-  in.Spms = Spms;
-  in.Received = Received;
-  if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) != 0) {
+  if (!Visit_ListWrite(chartNo)) {
     // not written: the visit stays open at the desk, nothing else is saved
-    if (chart_.Close_Sw) *chart_.Close_Sw = false;
     Command1->setEnabled(true);
     Command2->setEnabled(true);
     return;

@@ -145,6 +145,12 @@ class frmPrice : public QDialog {
   void Unload();
   // Ends the print command early: the window stays open with both commands enabled.
   void Print_Stop();
+  // The referral's co-payment code stored with the visit; false (the cashier told) when none was
+  // chosen and the clinic does not take it by ARS. True at once without a referral.
+  bool Referral_CodeSave(const QString& chartNo, const QString& ymd);
+  // The visit's list row written (List_Write); when it is not, the chart's settled flag is taken
+  // back and false returned.
+  bool Visit_ListWrite(const QString& chartNo);
 
   PriceChart& chart_;
   bool printing_ = false;  // the print command runs (it yields to the event loop)

@@ -189,18 +189,7 @@ void frmPrice::Price_PrintSave() {
   }
 
   // 4. The referral co-payment code.
-  if (Referral) {
-    bool flag = false;
-    QString code;
-    GetBoninFF(flag, code);
-    if (code.isEmpty() && Trim(Setup_Ary(571)) != QStringLiteral("ARS사용")) {
-      Msg_Box(Msg_Lines(QStringLiteral("본인부담구분코드가 선택되지 않았습니다.[][]의뢰서가 없을경우 전액본인부담(보험구분:일반)입니다.")),
-              vbOKOnly, QStringLiteral("확인"));
-      Print_Stop();
-      return;
-    }
-    M3Trans_Save(chartNo, ymd, code);
-  }
+  if (!Referral_CodeSave(chartNo, ymd)) return Print_Stop();
   // The save goes ahead: the chart takes the visit for settled (not before: a refused save is none).
   if (chart_.Close_Sw) *chart_.Close_Sw = true;
 
@@ -208,17 +197,8 @@ void frmPrice::Price_PrintSave() {
   if (PrintSave_Yes(196)) Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
 
   // 6. The visit's list row and its order number of the day.
-  ListWriteInput in;
-  in.Chart = &chart_;
-  in.Amounts = InPriceSpread;
-  in.Spms = Spms;
-  in.Received = Received;
-  if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) != 0) {
-    // not written (its message shown): nothing further is saved or printed
-    if (chart_.Close_Sw) *chart_.Close_Sw = false;
-    Print_Stop();
-    return;
-  }
+  // not written (its message shown): nothing further is saved or printed
+  if (!Visit_ListWrite(chartNo)) return Print_Stop();
   QCoreApplication::processEvents();
 
   // 7. The outside prescription and the care days.
