@@ -567,7 +567,7 @@ void ClaimReview::Open_PerVisit(int row) {
       if (sum) sum->SetText(114, 2, date);
     }
     Order_ClearTexts(order);
-    const QString live = Trim(Setup_Ary(30)) + date.mid(2, 4) + QStringLiteral(".mdb");
+    const QString live = Month_Path(date);
     const QString key = date + chartNo;
     int r = 1;
     if (v == dates.size() - 1) r = Present_Lines(copy, key, r);
@@ -597,7 +597,7 @@ void ClaimReview::Open_PerVisit(int row) {
           sum->SetText(111, 2, page.code);
           sum->SetText(112, 2, Trim(list.GetText(row, AskCol::InDate)));
         }
-        QString ymd = page.YMD.left(4) + QLatin1Char('-') + page.YMD.mid(4, 2) + QLatin1Char('-') + page.YMD.mid(6, 2);
+        QString ymd = Dashed(page.YMD);
         int32_t days = 0;
         Visit_AgeText = Age_Text(ymd, Trim(page.Jumin), page.gb[3], days);
         Visit_Code = Trim(page.code);
