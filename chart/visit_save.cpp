@@ -66,9 +66,7 @@ bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), s
 
 bool Charged_NoMark(const QString& code) {
   const QString c = Trim(code);
-  if (c.isEmpty() || c.endsWith('+') || c.endsWith('-')) return false;
-  const QString mark = Trim(Setup_Ary(409)).isEmpty() ? QStringLiteral("*") : Trim(Setup_Ary(409)).left(1);
-  return !c.endsWith(mark);
+  return !c.isEmpty() && !Code_HasMark(c, true);
 }
 
 }  // namespace
