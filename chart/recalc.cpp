@@ -38,9 +38,6 @@
 
 namespace qel {
 
-namespace {
-}  // namespace
-
 bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool findAdmission, bool needPages) {
   // 1 to 3
   w.ChtMask_GotFocus(0);

@@ -71,9 +71,6 @@ bool Charged_NoMark(const QString& code) {
 
 }  // namespace
 
-namespace {
-}  // namespace
-
 ChartSaveView Chart_SaveView(frmchart& w) {
   ChartSaveView v;
   v.Orders = w.ChtSp[ChtGrid::Order];
