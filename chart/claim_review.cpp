@@ -279,13 +279,8 @@ void ClaimReview::AskCom_MouseDown(int button) {
 void ClaimReview::AskComBo_Click(int index) {
   QComboBox* week = w_.CmbWeek[0];
   if (index == 1) {
-    if (w_.AskComBo[1] && w_.AskComBo[1]->currentIndex() >= 5 && week && week->currentIndex() > 0) {
-      Msg_Box(QStringLiteral("주단위 청구 대상이 아닙니다 !\n\n월단위 통합 청구로 변경합니다."), vbOKOnly,
-              QStringLiteral("에러.."));
-      filling_ = true;
-      week->setCurrentIndex(0);
-      filling_ = false;
-    }
+    // a kind that is not claimed by week takes the month, as a change of the week does
+    CmbWeek_Click(0);
   } else if (index == 2 || index == 3) {
     filling_ = true;
     if (week) Fill_WeekCombo(host_.AskComBo(2).left(4), host_.AskComBo(3).left(2), week);
