@@ -241,8 +241,8 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
   switch (col) {
     case 4: {
       if (chartNo.isEmpty() || name.isEmpty()) return;
-      if (Msg_Box(QStringLiteral("챠트번호:") + chartNo + QStringLiteral("인 환자 ") + name + QStringLiteral("의 ") + date.left(4) + '-' +
-                      date.mid(4, 2) + '-' + date.mid(6, 2) + QStringLiteral("일자 챠트자료를 지웁니다."),
+      if (Msg_Box(QStringLiteral("챠트번호:") + chartNo + QStringLiteral("인 환자 ") + name + QStringLiteral("의 ") + Dashed(date) +
+                      QStringLiteral("일자 챠트자료를 지웁니다."),
                   vbOKCancel + vbExclamation + vbDefaultButton2, QStringLiteral("챠트삭제")) != vbOK)
         return;
       if (!DeletePassword_Ok(this)) return;
