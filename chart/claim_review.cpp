@@ -675,7 +675,7 @@ SpreadView* ClaimReview::SumView() const { return w_.findChild<SpreadView*>(QStr
 void ClaimReview::ChoSpread_RightClick(int index, int clickType, int col, int row) {
   if (index != 0 || !w_.ChoSpread[0]) return;
   Spread& list = *w_.ChoSpread[0];
-  if (SSPanel1) SSPanel1->move(SSPanel1->x(), 3210 / 15);
+  if (SSPanel1) SSPanel1->move(SSPanel1->x(), 3210 / kTwips);
   if (clickType == 1) {
     if (row == 0) {
       if (Msg_Box(QStringLiteral("청구리스트를 저장할까요?"), vbOKCancel + vbQuestion) == vbOK)
@@ -722,11 +722,11 @@ void ClaimReview::SumPriceSpread_Click(int /*col*/, int row) {
     v->hide();
     return;
   }
-  if (v->width() * 15 == kFeeNarrow) {
+  if (v->width() * kTwips == kFeeNarrow) {
     v->raise();
-    v->resize(kFeeWide / 15, v->height());
+    v->resize(kFeeWide / kTwips, v->height());
   } else {
-    v->resize(kFeeNarrow / 15, v->height());
+    v->resize(kFeeNarrow / kTwips, v->height());
   }
 }
 
