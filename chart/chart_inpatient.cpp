@@ -302,7 +302,7 @@ void ChartInpatient::ButtonClicked(int c, int r) {
                          (outil.size() == 8 && outil == end);
   const MedAidServices& m3 = MedAid_Services;
   if (!m3.episodeApprovalOpen || !m3.approvalNumber) {
-    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, QStringLiteral("의료급여 승인"));
+    Msg_Box(kNotReady, vbInformation, QStringLiteral("의료급여 승인"));
     return;
   }
   const QString chartNo = Trim(ChartNo());

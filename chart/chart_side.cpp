@@ -86,7 +86,7 @@ ChartSide::~ChartSide() {
 }
 
 void ChartSide::Not_Ready(const QString& title) {
-  Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, title);
+  Msg_Box(kNotReady, vbInformation, title);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -250,7 +250,7 @@ QStringList Load_ChartColors() {
 void Backup_AtExit(bool askFolder) {
   if (!askFolder && Trim(Setup_Ary(47)).isEmpty() && Trim(Setup_Ary(72)).isEmpty()) return;
   if (Msg_Box(QStringLiteral("Backup을 할까요?"), vbYesNo + vbQuestion) != vbYes) return;
-  Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, QStringLiteral("Backup"));
+  Msg_Box(kNotReady, vbInformation, QStringLiteral("Backup"));
 }
 
 }  // namespace qel

@@ -28,7 +28,6 @@ constexpr VbColor kMarkedRow = 33023;
 
 QString PageNo(int p) { return QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')); }
 QString PageKey(const ChartWriteVisit& v, int p) { return v.date + v.chartNo + QStringLiteral("^") + PageNo(p); }
-QString DashedDate(const QString& d) { return d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2); }
 int16_t Num16(const QString& text) { return CInt(Val(text)); }
 
 // The diagnosis lines of the grid, blank rows skipped: grid row of stored line n.
@@ -112,7 +111,7 @@ void Fill_Page(const ChartWriteVisit& v, int p, int pages) {
   Rec_Slip.tt[1] = QString::number(Calc_Surgery);
   if (p != 1) return;
   Rec_Slip.tt[2] = QString::number(Calc_Physio);
-  Rec_Slip.DefDay = Trim(v.dayNote).isEmpty() ? DashedDate(v.date) : Trim(v.dayNote);
+  Rec_Slip.DefDay = Trim(v.dayNote).isEmpty() ? Dashed(v.date) : Trim(v.dayNote);
   const int16_t gb1 = v.gb[0];
   Rec_Slip.Johap_Bun = gb1 == 12 || gb1 == 13 ? int16_t(7) : gb1 == 14 || gb1 == 15 ? int16_t(8) : v.johapBun;
   Rec_Slip.Johap = v.johap;

@@ -279,13 +279,8 @@ void ClaimReview::AskCom_MouseDown(int button) {
 void ClaimReview::AskComBo_Click(int index) {
   QComboBox* week = w_.CmbWeek[0];
   if (index == 1) {
-    if (w_.AskComBo[1] && w_.AskComBo[1]->currentIndex() >= 5 && week && week->currentIndex() > 0) {
-      Msg_Box(QStringLiteral("주단위 청구 대상이 아닙니다 !\n\n월단위 통합 청구로 변경합니다."), vbOKOnly,
-              QStringLiteral("에러.."));
-      filling_ = true;
-      week->setCurrentIndex(0);
-      filling_ = false;
-    }
+    // a kind that is not claimed by week takes the month, as a change of the week does
+    CmbWeek_Click(0);
   } else if (index == 2 || index == 3) {
     filling_ = true;
     if (week) Fill_WeekCombo(host_.AskComBo(2).left(4), host_.AskComBo(3).left(2), week);
@@ -567,7 +562,7 @@ void ClaimReview::Open_PerVisit(int row) {
       if (sum) sum->SetText(114, 2, date);
     }
     Order_ClearTexts(order);
-    const QString live = Trim(Setup_Ary(30)) + date.mid(2, 4) + QStringLiteral(".mdb");
+    const QString live = Month_Path(date);
     const QString key = date + chartNo;
     int r = 1;
     if (v == dates.size() - 1) r = Present_Lines(copy, key, r);
@@ -597,7 +592,7 @@ void ClaimReview::Open_PerVisit(int row) {
           sum->SetText(111, 2, page.code);
           sum->SetText(112, 2, Trim(list.GetText(row, AskCol::InDate)));
         }
-        QString ymd = page.YMD.left(4) + QLatin1Char('-') + page.YMD.mid(4, 2) + QLatin1Char('-') + page.YMD.mid(6, 2);
+        QString ymd = Dashed(page.YMD);
         int32_t days = 0;
         Visit_AgeText = Age_Text(ymd, Trim(page.Jumin), page.gb[3], days);
         Visit_Code = Trim(page.code);
@@ -680,7 +675,7 @@ SpreadView* ClaimReview::SumView() const { return w_.findChild<SpreadView*>(QStr
 void ClaimReview::ChoSpread_RightClick(int index, int clickType, int col, int row) {
   if (index != 0 || !w_.ChoSpread[0]) return;
   Spread& list = *w_.ChoSpread[0];
-  if (SSPanel1) SSPanel1->move(SSPanel1->x(), 3210 / 15);
+  if (SSPanel1) SSPanel1->move(SSPanel1->x(), 3210 / kTwips);
   if (clickType == 1) {
     if (row == 0) {
       if (Msg_Box(QStringLiteral("청구리스트를 저장할까요?"), vbOKCancel + vbQuestion) == vbOK)
@@ -727,11 +722,11 @@ void ClaimReview::SumPriceSpread_Click(int /*col*/, int row) {
     v->hide();
     return;
   }
-  if (v->width() * 15 == kFeeNarrow) {
+  if (v->width() * kTwips == kFeeNarrow) {
     v->raise();
-    v->resize(kFeeWide / 15, v->height());
+    v->resize(kFeeWide / kTwips, v->height());
   } else {
-    v->resize(kFeeNarrow / 15, v->height());
+    v->resize(kFeeNarrow / kTwips, v->height());
   }
 }
 

@@ -63,8 +63,6 @@ namespace qel {
 
 namespace {
 
-const QString kBarNotReady = QStringLiteral("아직 준비되지 않았습니다.");
-
 bool Code_Plain(const QString& code) {
   if (code.isEmpty() || code.size() > 10) return false;
   for (QChar c : code)
@@ -243,8 +241,8 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
   switch (col) {
     case 4: {
       if (chartNo.isEmpty() || name.isEmpty()) return;
-      if (Msg_Box(QStringLiteral("챠트번호:") + chartNo + QStringLiteral("인 환자 ") + name + QStringLiteral("의 ") + date.left(4) + '-' +
-                      date.mid(4, 2) + '-' + date.mid(6, 2) + QStringLiteral("일자 챠트자료를 지웁니다."),
+      if (Msg_Box(QStringLiteral("챠트번호:") + chartNo + QStringLiteral("인 환자 ") + name + QStringLiteral("의 ") + Dashed(date) +
+                      QStringLiteral("일자 챠트자료를 지웁니다."),
                   vbOKCancel + vbExclamation + vbDefaultButton2, QStringLiteral("챠트삭제")) != vbOK)
         return;
       if (!DeletePassword_Ok(this)) return;
@@ -358,7 +356,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
 void frmchart::SSCommand3_MouseDown(int button) {
   if (button != 2) return;
   if (Chart_BarHooks.FrmSimsaCfg_Show) Chart_BarHooks.FrmSimsaCfg_Show(this);
-  else Msg_Box(kBarNotReady, vbInformation, QStringLiteral("심사설정"));
+  else Msg_Box(kNotReady, vbInformation, QStringLiteral("심사설정"));
 }
 
 void frmchart::ChtComSpread_RightClick(int clickType, int col, int row) {
@@ -549,7 +547,7 @@ void frmchart::Tool_Run(const QString& entry) {
     Program_ActivateOrStart(Tool_BaseDataProgram);
   } else if (entry == QStringLiteral("접수")) {
     if (Chart_BarHooks.frmperson_Show) Chart_BarHooks.frmperson_Show(false);
-    else Msg_Box(kBarNotReady, vbInformation, entry);
+    else Msg_Box(kNotReady, vbInformation, entry);
     if (!chartNo.isEmpty() && !name.isEmpty()) {
       setWindowTitle(Chart_BaseCaption);
       Chart_CaptionSet();
@@ -563,14 +561,14 @@ void frmchart::Tool_Run(const QString& entry) {
     Program_ActivateOrStart(Chart_ClaimProgram);
   } else if (entry == QStringLiteral("설정")) {
     if (Chart_BarHooks.frmsetup_Show) Chart_BarHooks.frmsetup_Show(this);
-    else Msg_Box(kBarNotReady, vbInformation, entry);
+    else Msg_Box(kNotReady, vbInformation, entry);
   } else if (entry == QStringLiteral("사이버AS센터") || entry == QStringLiteral("쇼핑몰")) {
     const QString page = entry == QStringLiteral("쇼핑몰") ? Tool_ShopPage : Tool_SupportPage;
     if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
   } else if (entry == QStringLiteral("고/당비용신청")) {
     if (Trim(Setup_Ary(577)) != QStringLiteral("등록시스템 사용")) return;
     if (Chart_BarHooks.Frm_GoDangCost_Show) Chart_BarHooks.Frm_GoDangCost_Show(this);
-    else Msg_Box(kBarNotReady, vbInformation, entry);
+    else Msg_Box(kNotReady, vbInformation, entry);
   }
 }
 
@@ -589,18 +587,18 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
   if (room == QStringLiteral("검사") || room == QStringLiteral("방사선") || room == QStringLiteral("캐스트") ||
       room == QStringLiteral("물리치료")) {
     if (RoomWindow_Show) RoomWindow_Show(room, this);
-    else Msg_Box(kBarNotReady, vbInformation, room);
+    else Msg_Box(kNotReady, vbInformation, room);
   } else if (room == QStringLiteral("접수")) {
     PersonIn_ChartNo = chartNo;
     if (Chart_BarHooks.frmperson_Show) Chart_BarHooks.frmperson_Show(true);
-    else Msg_Box(kBarNotReady, vbInformation, room);
+    else Msg_Box(kNotReady, vbInformation, room);
   } else if (room == QStringLiteral("판독소견서 작성")) {
     Clear_XrayCall();
     XrayCall.Code = chartNo;
     XrayCall.Name = Trim(Text1->text());
     XrayCall.Key = ChtMask[1]->Text();
     if (Chart_BarHooks.Frm_XrayReport_Show) Chart_BarHooks.Frm_XrayReport_Show(this);
-    else Msg_Box(kBarNotReady, vbInformation, room);
+    else Msg_Box(kNotReady, vbInformation, room);
   }
   // 3
   Side->DeGi_Refresh();

@@ -27,9 +27,6 @@
 
 namespace qel {
 
-namespace {
-}  // namespace
-
 void frmchart::Edit_Wire() {
   Edit = std::make_unique<OrderEdit>(*Entry, YbSel);
   Edit->MarkerPanel_Show = [this](int i) {

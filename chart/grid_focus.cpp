@@ -8,9 +8,6 @@
 
 namespace qel {
 
-namespace {
-}  // namespace
-
 void ChtSp_LeaveCellRule(int index, Spread& grid, int newCol, int newRow, const GridFocusHooks& hooks) {
   switch (index) {
     case ChtGrid::History:

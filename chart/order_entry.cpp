@@ -69,7 +69,7 @@ QString ChartEntry::Date() const { return VisitDate ? Trim(VisitDate()) : QStrin
 bool ChartEntry::Patient_Open() const { return ChartNo && !Trim(ChartNo()).isEmpty(); }
 void ChartEntry::Later(const QString& title) const {
   if (Not_Ready) Not_Ready(title);
-  else Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, title);
+  else Msg_Box(kNotReady, vbInformation, title);
 }
 void ChartEntry::Recalc() {
   if (Auto_Recalc) Auto_Recalc();

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/calc_state.h"
 #include "fee/fee_grid.h"
 #include "fee/visit_record.h"
 #include "platform/db/database.h"
@@ -25,7 +26,7 @@ struct Charge {
 
 bool Charged(const QString& code) {
   const QString c = Trim(code);
-  return !c.isEmpty() && !c.endsWith('+') && !c.endsWith('-');
+  return !c.isEmpty() && !Code_HasMark(c, false);
 }
 
 QDate Day(const QString& ymd) { return QDate::fromString(ymd.left(8), QStringLiteral("yyyyMMdd")); }

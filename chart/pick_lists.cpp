@@ -188,7 +188,7 @@ void Slip_PastOrders(Spread& grid, const QString& chartNo) {
       unit.Bind(1, code);
       if (!unit.Next() || Trim(unit.Value(0).toString()).toUpper() != QLatin1String("CHK")) continue;
       if (ymd != lastDate) {
-        put(ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + ymd.mid(6, 2), 0);
+        put(Dashed(ymd), 0);
         lastDate = ymd;
       }
       const QString head = Str_CutByte(code.leftJustified(10, QLatin1Char(' '), true) + Trim(q.Value(QStringLiteral("nm%1").arg(i)).toString()), 32);

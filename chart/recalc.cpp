@@ -38,9 +38,6 @@
 
 namespace qel {
 
-namespace {
-}  // namespace
-
 bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool findAdmission, bool needPages) {
   // 1 to 3
   w.ChtMask_GotFocus(0);
@@ -107,7 +104,7 @@ void Simsa_Recalc(frmchart& w) {
       }
       // the settlement's save without printing (its window comes with the desk)
       if (!Visit_SaveHooks.frmPrice_SaveOnly) {
-        if (!told) Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, QStringLiteral("수납"));
+        if (!told) Msg_Box(kNotReady, vbInformation, QStringLiteral("수납"));
         told = true;
       } else if (!Simsa_PsOpt) {
         Yield();

@@ -20,12 +20,12 @@ bool Charged_Code(const QString& code) {
   return !c.isEmpty() && !c.endsWith('+') && !c.endsWith('-') && !c.endsWith('*');
 }
 
-void Tell(const QString& path, const DbError& e) {
+}  // namespace
+
+void DbCheck_Tell(const QString& path, const DbError& e) {
   Msg_Box(path + QStringLiteral(" 데이타베이스 확인") + (e.text.isEmpty() ? QString() : QStringLiteral("\r\n") + e.text),
           vbExclamation);
 }
-
-}  // namespace
 
 QString ListSub_Path(const QString& date) {
   return Trim(Setup_Ary(28)) + QStringLiteral("SUB") + Trim(date).left(4) + QStringLiteral(".mdb");
@@ -67,7 +67,7 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
                      err);
     return true;
   }, &e);
-  if (!ok) Tell(path, e);
+  if (!ok) DbCheck_Tell(path, e);
   return ok;
 }
 
@@ -101,7 +101,7 @@ bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& o
   ok = ok && db->Commit(&e);
   if (!ok) {
     if (db) db->Rollback();
-    Tell(path, e);
+    DbCheck_Tell(path, e);
   }
   return ok;
 }

@@ -7,6 +7,7 @@
 namespace qel {
 
 class Spread;
+struct DbError;
 
 // The side row of the visit (setting 440 "YES" and the year's side-row database present). mode "D"
 // (the delete command) clears the mark; otherwise the mark is set when the insurance class
@@ -17,6 +18,9 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
                   const QString& mode);
 // The path of the year's side-row database (with ".mdb").
 QString ListSub_Path(const QString& date);
+
+// Tells that a side file could not be written: "<path> 데이타베이스 확인" and the error's text below.
+void DbCheck_Tell(const QString& path, const DbError& e);
 
 // Rebuilds the visit's rows of ask_tj (setting 33 + "_tj.mdb", when it exists) from column 28 of the
 // order grid, in one transaction. False after a message when they could not be written (the

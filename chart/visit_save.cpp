@@ -66,14 +66,9 @@ bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), s
 
 bool Charged_NoMark(const QString& code) {
   const QString c = Trim(code);
-  if (c.isEmpty() || c.endsWith('+') || c.endsWith('-')) return false;
-  const QString mark = Trim(Setup_Ary(409)).isEmpty() ? QStringLiteral("*") : Trim(Setup_Ary(409)).left(1);
-  return !c.endsWith(mark);
+  return !c.isEmpty() && !Code_HasMark(c, true);
 }
 
-}  // namespace
-
-namespace {
 }  // namespace
 
 ChartSaveView Chart_SaveView(frmchart& w) {
@@ -227,8 +222,7 @@ void Dur_MemoRemove(const QString& chartNo, const QString& date) {
   if (!db || !db->Exec(QStringLiteral("DELETE FROM ask_memo WHERE chartno_t = ? AND ymd_t = ? AND "
                                       "(memocode_t = 'MT017' OR memocode_t LIKE 'JT011%')"),
                        {Trim(chartNo), Trim(date)}, &e))
-    Msg_Box(path + QStringLiteral(" 데이타베이스 확인") + (e.text.isEmpty() ? QString() : QStringLiteral("\r\n") + e.text),
-            vbExclamation);
+    DbCheck_Tell(path, e);
 }
 
 void List_MarkUnsettled(const QString& chartNo, const QString& date) {
@@ -237,8 +231,7 @@ void List_MarkUnsettled(const QString& chartNo, const QString& date) {
   DbError e;
   auto db = Database::Open(path, Database::ReadWrite, &e);
   if (!db || !db->Exec(QStringLiteral("UPDATE list SET sw1 = 1 WHERE Key = ? AND sw1 = 9"), {Trim(date) + Trim(chartNo)}, &e))
-    Msg_Box(path + QStringLiteral(" 데이타베이스 확인") + (e.text.isEmpty() ? QString() : QStringLiteral("\r\n") + e.text),
-            vbExclamation);
+    DbCheck_Tell(path, e);
 }
 
 QString Dis_SpecialCode(const QString& code) {

@@ -108,6 +108,10 @@ TEST_F(ReceiptSerialTest, AFailedStoreSaysSoInKoreanAndLeavesNoRow) {
 // Two desks storing at the same moment: each its own connection, each its own serial.
 TEST_F(ReceiptSerialTest, TwoDesksAtOnceGetDistinctSerials) {
   constexpr int kEach = 15;
+  // the desks do meet each other's locks: they wait as long as the program does, not the short
+  // wait of the other tests
+  const int keptWait = Db_BusyTimeoutMs;
+  Db_BusyTimeoutMs = 5000;
   std::vector<int32_t> got[2];
   auto desk = [&](int who) {
     for (int i = 0; i < kEach; ++i) {
@@ -118,6 +122,7 @@ TEST_F(ReceiptSerialTest, TwoDesksAtOnceGetDistinctSerials) {
   std::thread a(desk, 0), b(desk, 1);
   a.join();
   b.join();
+  Db_BusyTimeoutMs = keptWait;
   QSet<int32_t> all;
   for (auto& v : got)
     for (int32_t s : v) {
