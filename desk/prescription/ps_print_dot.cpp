@@ -115,16 +115,7 @@ bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<P
                            QStringLiteral(" / ") + Ps_AidClassText(p.visitKind));
     GridPrintOptions o;
     o.fitToPage = false;
-    PageDocument drawn;
-    Grid_Print(f, o, &drawn);
-    PageDocument doc;
-    for (PrintStep s : drawn.Steps()) {
-      s.x += left;
-      s.x2 += left;
-      s.y += top;
-      s.y2 += top;
-      doc.Add(s);
-    }
+    PageDocument doc = Grid_PrintMoved(f, o, left, top);
     if (docs) {
       docs->push_back(doc);
     } else if (!Print_Document(doc, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, err)) {
