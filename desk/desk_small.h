@@ -25,6 +25,12 @@ inline double Cell_Number(const QString& cell) {
   return Val(t);
 }
 inline int64_t Grid_Won(const Spread& g, int row, int col) { return int64_t(Round_HalfEven(Cell_Number(g.GetText(row, col)))); }
+// "#,##0" of whole won: thousands grouped, the sign kept ("-1,234"); "0" for 0.
+inline QString Won_Grouped(int64_t v) {
+  QString digits = QString::number(v < 0 ? -v : v);
+  for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  return v < 0 ? QLatin1Char('-') + digits : digits;
+}
 
 inline const QString kRcpt = QStringLiteral("영수증");
 

@@ -389,16 +389,16 @@ void FrmPdsSetup::PdsSetup_LoadList() {
     return;
   }
   setWindowTitle(caption + QStringLiteral(" - 약국데이터 리스트로 읽어오는 중..."));
-  int count = 0;
-  if (auto db = Database::Open(Pharm_DbPath(), Database::ReadOnly))
-    count = db->Scalar(QStringLiteral("SELECT count(*) FROM pharmlist")).toInt();
+  auto db = Database::Open(Pharm_DbPath(), Database::ReadOnly);
+  const int count = db ? db->Scalar(QStringLiteral("SELECT count(*) FROM pharmlist")).toInt() : 0;
   if (count == 0) {
+    db.reset();
     setWindowTitle(caption);
     if (!importing_) PdsSetup_ImportPharmacies();  // it loads the list again
     return;
   }
   std::vector<QStringList> rows;
-  if (auto db = Database::Open(Pharm_DbPath(), Database::ReadOnly)) {
+  {
     Query q(*db, kSelect + QStringLiteral(" ORDER BY PharmID"));
     while (q.Next()) {
       rows.push_back(Row_Of(Read_Pharm(q)));
@@ -406,6 +406,7 @@ void FrmPdsSetup::PdsSetup_LoadList() {
       Serve();
     }
   }
+  db.reset();
   SortByAreaAndName(rows);
   Fill(rows, true);
   setWindowTitle(caption);

@@ -231,10 +231,7 @@ void List_Line(Fill& f, int group, const Order& o, int orderRow) {
 
 QString Sep(const QString& plain) {
   const qint64 v = qint64(Val(plain));
-  if (v == 0) return QString();
-  QString digits = QString::number(v < 0 ? -v : v);
-  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
-  return (v < 0 ? "-" : "") + digits;
+  return v == 0 ? QString() : Won_Grouped(v);
 }
 
 // The estimate of both variants.

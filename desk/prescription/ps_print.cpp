@@ -154,14 +154,6 @@ void Remarks1(Spread& f, int col, Spread& rem, int* pos, int fromRow, int noneRo
   }
 }
 
-void Insurer_Block(const PsPrintPanel& p, Spread& f, int row, int col, bool cutName) {
-  if (Trim(Setup_Ary(366)) != QLatin1String("YES")) return;
-  const QString name = cutName ? Str_CutByte(p.Pat_InsurerName, 16) : p.Pat_InsurerName;
-  Put(f, row, col,
-      f.GetText(row, col) + QStringLiteral("\r\n") + p.Pat_Insurer.leftJustified(14, ' ') + name + QStringLiteral("\r\n") +
-          p.Pat_CardNo.leftJustified(14, ' ') + p.Pat_InsuredName + QStringLiteral(" / ") + Ps_AidClassText(p.visitKind));
-}
-
 // The picture cell's place in twips: columns and rows as the grid print lays them out.
 QRectF Cell_Rect(const Spread& f, int row, int col) {
   double x = 0, y = 0;
@@ -203,6 +195,14 @@ bool Print_Doc(const PageDocument& doc, QString* err, std::vector<PageDocument>*
 }
 
 }  // namespace
+
+void Ps_InsurerBlock(const PsPrintPanel& p, Spread& f, int row, int col, bool cutName) {
+  if (Trim(Setup_Ary(366)) != QLatin1String("YES")) return;
+  const QString name = cutName ? Str_CutByte(p.Pat_InsurerName, 16) : p.Pat_InsurerName;
+  Put(f, row, col,
+      f.GetText(row, col) + QStringLiteral("\r\n") + p.Pat_Insurer.leftJustified(14, ' ') + name + QStringLiteral("\r\n") +
+          p.Pat_CardNo.leftJustified(14, ' ') + p.Pat_InsuredName + QStringLiteral(" / ") + Ps_AidClassText(p.visitKind));
+}
 
 PsLine Ps_LineKind(Spread& list, int row) {
   const int br1 = Class(list, row, 7), br2 = Class(list, row, 8), br3 = Class(list, row, 11);
@@ -321,7 +321,7 @@ bool Ps_PrintForm(PsPrintPanel& p, const PsCounts& c, int copy, bool compact, QS
       label.clear();
     if (pages > 1) label += QStringLiteral(" ") + QString::number(page) + QStringLiteral(" OF ") + QString::number(pages);
     Put(f, 2, L.usage, label);
-    Insurer_Block(p, f, 2, L.usage, true);
+    Ps_InsurerBlock(p, f, 2, L.usage, true);
 
     // the picture on the last page only; the template's rows come back after it
     int picRow = 0;

@@ -113,6 +113,9 @@ bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, 
 bool Ps_DiseaseCodesShown(const PsPrintPanel& p);
 bool Ps_Item360(const QString& key);
 QString Ps_AidClassText(int visitKind);
+// With setting 366 "YES", the insurer block (insurer, card and insured, aid class) added in lines
+// under the cell's text; cutName cuts the insurer's name to 16 bytes.
+void Ps_InsurerBlock(const PsPrintPanel& p, Spread& f, int row, int col, bool cutName);
 QString Ps_SpecialCode(const PsPrintPanel& p);
 
 }  // namespace qel

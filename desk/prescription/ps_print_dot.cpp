@@ -109,22 +109,10 @@ bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<P
       if (Ticked(r2, r)) f.SetText(lr++, 16, r2.GetText(r, 1));
     }
     f.SetText(2, 16, pages > 1 ? QString::number(page) + QStringLiteral(" OF ") + QString::number(pages) : QString());
-    if (Trim(Setup_Ary(366)) == QLatin1String("YES"))
-      f.SetText(2, 16, f.GetText(2, 16) + QStringLiteral("\r\n") + p.Pat_Insurer.leftJustified(14, ' ') + p.Pat_InsurerName +
-                           QStringLiteral("\r\n") + p.Pat_CardNo.leftJustified(14, ' ') + p.Pat_InsuredName +
-                           QStringLiteral(" / ") + Ps_AidClassText(p.visitKind));
+    Ps_InsurerBlock(p, f, 2, 16, false);
     GridPrintOptions o;
     o.fitToPage = false;
-    PageDocument drawn;
-    Grid_Print(f, o, &drawn);
-    PageDocument doc;
-    for (PrintStep s : drawn.Steps()) {
-      s.x += left;
-      s.x2 += left;
-      s.y += top;
-      s.y2 += top;
-      doc.Add(s);
-    }
+    PageDocument doc = Grid_PrintMoved(f, o, left, top);
     if (docs) {
       docs->push_back(doc);
     } else if (!Print_Document(doc, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, err)) {

@@ -5,6 +5,7 @@
 #include "core/vb_convert.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/spread.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -128,10 +129,7 @@ QString YoungSu_Amount(const QString& cell) {
   // "###,###,###": whole won, nothing for 0
   const qint64 won = qint64(Vb_Round(v));
   if (won == 0) return QString();
-  QString digits = QString::number(won < 0 ? -won : won);
-  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
-  if (won < 0) digits.prepend('-');
-  return Str_RightAlign(digits, 12);
+  return Str_RightAlign(Won_Grouped(won), 12);
 }
 
 PageDocument YoungSu_Document(Spread& s, int16_t left, int16_t top) {
@@ -254,11 +252,7 @@ QString NapIp_Amount(const QString& cell) {
   const QString t = Trim(cell);
   if (t.isEmpty()) return QString(12, ' ');
   if (!Is_Numeric(t)) return Str_RightAlign(t, 12);
-  const qint64 won = qint64(Vb_Round(To_Double(t)));
-  QString digits = QString::number(won < 0 ? -won : won);
-  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
-  if (won < 0) digits.prepend('-');
-  return Str_RightAlign(digits, 12);
+  return Str_RightAlign(Won_Grouped(qint64(Vb_Round(To_Double(t)))), 12);
 }
 
 std::vector<PageDocument> NapIp_Documents(Spread& s, int16_t left, int16_t top) {

@@ -15,6 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 
@@ -28,10 +29,7 @@ QString Rcpt_Plain(double v) {
 // "###,###,###": thousands grouped, nothing for 0.
 QString Rcpt_Grouped(double v) {
   const qint64 n = qRound64(v);
-  if (n == 0) return QString();
-  QString digits = QString::number(n < 0 ? -n : n);
-  for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return n < 0 ? "-" + digits : digits;
+  return n == 0 ? QString() : Won_Grouped(n);
 }
 
 struct RcptText {

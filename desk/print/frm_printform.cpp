@@ -75,9 +75,7 @@ void Format_Cell(Spread& s, int row, int col) {
     Put(s, row, col, QStringLiteral(" "));
     return;
   }
-  QString digits = QString::number(won < 0 ? -won : won);
-  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
-  Put(s, row, col, QStringLiteral(" ") + (won < 0 ? QStringLiteral("-") : QString()) + digits);
+  Put(s, row, col, QStringLiteral(" ") + Won_Grouped(won));
 }
 
 double Number(const QString& text) { return Is_Numeric(Trim(text)) ? To_Double(Trim(text)) : 0; }

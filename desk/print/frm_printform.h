@@ -33,6 +33,8 @@ QString Invoice_DefaultLabel(int row);
 // The older receipt sheet as designed: the recipient's copy in columns 2 to 10, the supplier's in
 // 13 to 21.
 void OldReceipt_Design(Spread& sheet);
+// The statements' footer "/c/p": the page number, centred at the foot of the current page.
+void Stmt_PageNumber(PageDocument& doc, int page);
 
 class frmPrintform {
  public:

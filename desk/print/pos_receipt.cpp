@@ -9,6 +9,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -25,16 +26,10 @@ const char* const kNotices[] = {
     "  규칙 별표 5의 규정에 의한 요양급여비용", "  의 본인전액부담항목 비용을 말합니다.",
 };
 
-QString Grouped(int64_t v) {
-  QString digits = QString::number(v < 0 ? -v : v);
-  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
-  return v < 0 ? QStringLiteral("-") + digits : digits;
-}
-
 // "#,###" of the cell's number (separators dropped first); "" for 0 or a blank.
 QString Amount_Text(const QString& text) {
   const int64_t v = int64_t(Vb_Round(To_Double(Trim(text))));
-  return v == 0 ? QString() : Grouped(v);
+  return v == 0 ? QString() : Won_Grouped(v);
 }
 
 QString Right_In(const QString& text, int16_t n) { return Str_CutByteRight(QString(n, ' ') + text, n); }
@@ -122,7 +117,7 @@ void PosReceipt_Lines(Spread& s, Spread& b) {
   line(53, kRuleDash);
   // "#,##0": the received total prints "0"
   line(54, QStringLiteral("수납합계[") +
-               Str_RightAlign(Grouped(int64_t(Vb_Round(To_Double(Trim(cell(20, 8)))))), 10) + QStringLiteral("]"));
+               Str_RightAlign(Won_Grouped(int64_t(Vb_Round(To_Double(Trim(cell(20, 8)))))), 10) + QStringLiteral("]"));
   line(55, QString(), QStringLiteral("REDBIG"));
   line(56, kRuleDash);
   const QString k = Trim(cell(21, 8));

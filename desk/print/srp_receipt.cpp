@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "desk/desk_small.h"
 
 namespace qel {
 namespace {
@@ -71,10 +72,7 @@ void Text(int x, int y, const QString& style, QString text) {
 
 QString Srp_Amount(const QString& cell) {
   const int64_t v = int64_t(Vb_Round(To_Double(Trim(cell))));
-  if (v == 0) return QString();
-  QString digits = QString::number(v < 0 ? -v : v);
-  for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, ',');
-  return v < 0 ? QStringLiteral("-") + digits : digits;
+  return v == 0 ? QString() : Won_Grouped(v);
 }
 
 void Amount(int x, int y, const QString& cell) { Text(x, y, kPlain, Str_RightAlign(Srp_Amount(cell), 11)); }

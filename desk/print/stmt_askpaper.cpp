@@ -50,6 +50,16 @@ using Line = std::vector<std::pair<int, QString>>;  // (template column, text)
 
 }  // namespace
 
+void Stmt_PageNumber(PageDocument& doc, int page) {
+  PrintStep s;
+  s.kind = PrintStep::Text;
+  s.font = PrintFont{QStringLiteral("굴림체"), 9};
+  s.text = QString::number(page);
+  s.x = (doc.PrintableWidth() - Text_WidthTwips(s.font, s.text)) / 2;
+  s.y = doc.PrintableHeight() - 300;
+  doc.Add(s);
+}
+
 bool Stmt_Inpatient(int visitClass) {
   return (visitClass >= 6 && visitClass <= 11) || visitClass == 13 || visitClass == 15 || visitClass == 17;
 }
@@ -326,14 +336,7 @@ PageDocument frmPrintform::AskPaper_Document(int pages) const {
     o.col1 = 1;
     o.col2 = vaSpread3.MaxCols();
     Grid_Print(vaSpread3, o, &doc);
-    // footer "/c/p": the page number, centred
-    PrintStep s;
-    s.kind = PrintStep::Text;
-    s.font = PrintFont{QStringLiteral("굴림체"), 9};
-    s.text = QString::number(p);
-    s.x = (doc.PrintableWidth() - Text_WidthTwips(s.font, s.text)) / 2;
-    s.y = doc.PrintableHeight() - 300;
-    doc.Add(s);
+    Stmt_PageNumber(doc, p);
   }
   return doc;
 }

@@ -30,9 +30,7 @@ constexpr int kSlipPage = 60;   // detail lines a page
 // "#,###" and one space: 0 prints as the space alone.
 QString Won_Text(int64_t won) {
   if (won == 0) return QStringLiteral(" ");
-  QString digits = QString::number(won < 0 ? -won : won);
-  for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-  return (won < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(' ');
+  return Won_Grouped(won) + QLatin1Char(' ');
 }
 
 // Spaces in front, then the last n characters.
@@ -327,14 +325,7 @@ std::vector<PageDocument> frmPrintform::Sanje_SlipDocuments(int lastRow) const {
     o.row1 = kSlipFirst + kSlipPage * (p - 1);
     o.row2 = o.row1 + kSlipPage - 1;
     Grid_Print(Sp_SanSlip, o, &doc);
-    // footer "/c" and the page number, centred
-    PrintStep f;
-    f.kind = PrintStep::Text;
-    f.font = PrintFont{QStringLiteral("굴림체"), 9};
-    f.text = QString::number(p);
-    f.x = (doc.PrintableWidth() - Text_WidthTwips(f.font, f.text)) / 2;
-    f.y = doc.PrintableHeight() - 300;
-    doc.Add(f);
+    Stmt_PageNumber(doc, p);
     pages.push_back(std::move(doc));
   }
   return pages;

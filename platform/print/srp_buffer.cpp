@@ -28,6 +28,18 @@ int16_t& Srp_Count() {
   return count;
 }
 
+namespace {
+
+// The bytes after those in use; refused whole when the last would pass the buffer's end.
+bool Srp_Append(const QByteArray& bytes) {
+  if (Srp_Count() + bytes.size() - 1 > kSrpBufLast) return Refuse();
+  QByteArray& b = Srp_Buf();
+  for (char c : bytes) b[Srp_Count()++] = c;
+  return true;
+}
+
+}  // namespace
+
 bool Srp_Refused() { return g_refused; }
 
 void Srp_Reset() {
@@ -37,21 +49,12 @@ void Srp_Reset() {
   g_refused = false;
 }
 
-bool Srp_Cmd(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  if (Srp_Count() + bytes.size() - 1 > kSrpBufLast) return Refuse();
-  QByteArray& b = Srp_Buf();
-  for (char c : bytes) b[Srp_Count()++] = c;
-  return true;
-}
+bool Srp_Cmd(const QString& text) { return Srp_Append(text.toLatin1()); }
 
 bool Srp_Text(QString& text) {
   const QByteArray bytes = '\'' + Cp949_Encode(text) + "'\r";
   text = QStringLiteral("'") + text + QStringLiteral("'\r");
-  if (Srp_Count() + bytes.size() - 1 > kSrpBufLast) return Refuse();
-  QByteArray& b = Srp_Buf();
-  for (char c : bytes) b[Srp_Count()++] = c;
-  return true;
+  return Srp_Append(bytes);
 }
 
 QString Srp_ErrorText(int32_t code) {
