@@ -416,17 +416,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   Spread* t = grids.DiskSpread(623);
   for (int c = 1; c <= last; ++c) {
     if (a4[size_t(c)] <= 0 && a5[size_t(c)] <= 0) continue;
-    std::vector<std::pair<QString, QString>> passes;
-    if (c == 9) passes = {{"02", "10"}, {"02", "11"}, {"02", "99"}};
-    else if (c == 28) passes = {{"S ", "01"}};
-    else if (c == 29) passes = {{"S ", "02"}, {"S ", "03"}};
-    else {
-      QString s, i;
-      Edi_HangMok(c, false, &s, &i);
-      if (s.isEmpty()) continue;
-      passes = {{s, i}};
-    }
-    for (const auto& [sec, item] : passes) {
+    for (const auto& [sec, item] : Edi_TreatPairs(c, false)) {
       const QString want = Trim(sec);
       for (int r = 2; r <= feeRows; ++r) {
         const QString ls = Trim(fee->GetText(r, 6));
