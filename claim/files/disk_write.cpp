@@ -8,7 +8,6 @@
 
 #include "claim/claim_output.h"
 #include "claim/claim_run.h"
-#include "claim/cls_yb.h"
 #include "claim/files/edi_detail.h"
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
@@ -445,12 +444,9 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
         const bool drug = kind == QLatin1String("3") && (want == QLatin1String("03") || want == QLatin1String("04") ||
                                                          want == QLatin1String("V") || want == QLatin1String("W"));
         if (drug) {
-          Cls_Yb& yb = Claim_Yb();
-          yb.YbText_Out(Trim(fee->GetText(r, 20)), 1);
-          int times = int(Val(yb.Dev));
-          if (times == 0) times = 1;
-          const double p = Round_Digits(q / times, -3);
-          if (p * times + 1e-9 >= q) {
+          int times = 1;
+          double p = 0;
+          if (Edi_DoseSplit(Trim(fee->GetText(r, 20)), q, &times, &p)) {
             t->SetText(12, 4, QString::number(p, 'f', 2));
             t->SetText(13, 4, QString::number(times));
           } else {

@@ -78,6 +78,15 @@ std::vector<std::pair<QString, QString>> Edi_TreatPairs(int category, bool ediRu
   return {{s, i}};
 }
 
+bool Edi_DoseSplit(const QString& usageCode, double daily, int* times, double* dose) {
+  Cls_Yb& yb = Claim_Yb();
+  yb.YbText_Out(usageCode, 1);
+  *times = int(Val(yb.Dev));
+  if (*times == 0) *times = 1;
+  *dose = Round_Digits(daily / *times, -3);
+  return *dose * *times + 1e-9 >= daily;
+}
+
 bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   int16_t set = 620;
   grids.EdiSpread_Clear(set);
@@ -402,12 +411,9 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
         const bool drug = kind == QLatin1String("3") &&
                           (ls == QLatin1String("03") || ls == QLatin1String("04") || ls == QLatin1String("V") || ls == QLatin1String("W"));
         if (drug) {
-          Cls_Yb& yb = Claim_Yb();
-          yb.YbText_Out(Trim(fee->GetText(r, 20)), 1);
-          int times = int(Val(yb.Dev));
-          if (times == 0) times = 1;
-          const double single = Round_Digits(daily / times, -3);
-          if (single * times + 1e-9 >= daily) {
+          int times = 1;
+          double single = 0;
+          if (Edi_DoseSplit(Trim(fee->GetText(r, 20)), daily, &times, &single)) {
             t->SetText(10, 4, Dec2(times));
             t->SetText(12, 4, Dec2(single));
           } else {
