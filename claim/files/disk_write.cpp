@@ -412,13 +412,18 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     if (a4[size_t(c)] > 0 || a5[size_t(c)] > 0) last = c;
   const int feeRows = fee ? fee->MaxRows() : 0;
   if (fee && fee->MaxCols() < 29) fee->SetMaxCols(29);
+  // the fee lines with a section, read once for all the pairs
+  std::vector<std::pair<int, QString>> feeLines;
+  for (int r = 2; r <= feeRows; ++r) {
+    QString ls = Trim(fee->GetText(r, 6));
+    if (!ls.isEmpty()) feeLines.emplace_back(r, std::move(ls));
+  }
   Spread* t = grids.DiskSpread(623);
   for (int c = 1; c <= last; ++c) {
     if (a4[size_t(c)] <= 0 && a5[size_t(c)] <= 0) continue;
     for (const auto& [sec, item] : Edi_TreatPairs(c, false)) {
       const QString want = Trim(sec);
-      for (int r = 2; r <= feeRows; ++r) {
-        const QString ls = Trim(fee->GetText(r, 6));
+      for (const auto& [r, ls] : feeLines) {
         if (ls != want) continue;
         if (ls == QLatin1String("02")) {
           const int it = int(Val(fee->GetText(r, 7)));
