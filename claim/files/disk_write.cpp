@@ -8,7 +8,6 @@
 
 #include "claim/claim_output.h"
 #include "claim/claim_run.h"
-#include "claim/cls_yb.h"
 #include "claim/files/edi_detail.h"
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
@@ -413,23 +412,18 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     if (a4[size_t(c)] > 0 || a5[size_t(c)] > 0) last = c;
   const int feeRows = fee ? fee->MaxRows() : 0;
   if (fee && fee->MaxCols() < 29) fee->SetMaxCols(29);
+  // the fee lines with a section, read once for all the pairs
+  std::vector<std::pair<int, QString>> feeLines;
+  for (int r = 2; r <= feeRows; ++r) {
+    QString ls = Trim(fee->GetText(r, 6));
+    if (!ls.isEmpty()) feeLines.emplace_back(r, std::move(ls));
+  }
   Spread* t = grids.DiskSpread(623);
   for (int c = 1; c <= last; ++c) {
     if (a4[size_t(c)] <= 0 && a5[size_t(c)] <= 0) continue;
-    std::vector<std::pair<QString, QString>> passes;
-    if (c == 9) passes = {{"02", "10"}, {"02", "11"}, {"02", "99"}};
-    else if (c == 28) passes = {{"S ", "01"}};
-    else if (c == 29) passes = {{"S ", "02"}, {"S ", "03"}};
-    else {
-      QString s, i;
-      Edi_HangMok(c, false, &s, &i);
-      if (s.isEmpty()) continue;
-      passes = {{s, i}};
-    }
-    for (const auto& [sec, item] : passes) {
+    for (const auto& [sec, item] : Edi_TreatPairs(c, false)) {
       const QString want = Trim(sec);
-      for (int r = 2; r <= feeRows; ++r) {
-        const QString ls = Trim(fee->GetText(r, 6));
+      for (const auto& [r, ls] : feeLines) {
         if (ls != want) continue;
         if (ls == QLatin1String("02")) {
           const int it = int(Val(fee->GetText(r, 7)));
@@ -455,12 +449,9 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
         const bool drug = kind == QLatin1String("3") && (want == QLatin1String("03") || want == QLatin1String("04") ||
                                                          want == QLatin1String("V") || want == QLatin1String("W"));
         if (drug) {
-          Cls_Yb& yb = Claim_Yb();
-          yb.YbText_Out(Trim(fee->GetText(r, 20)), 1);
-          int times = int(Val(yb.Dev));
-          if (times == 0) times = 1;
-          const double p = Round_Digits(q / times, -3);
-          if (p * times + 1e-9 >= q) {
+          int times = 1;
+          double p = 0;
+          if (Edi_DoseSplit(Trim(fee->GetText(r, 20)), q, &times, &p)) {
             t->SetText(12, 4, QString::number(p, 'f', 2));
             t->SetText(13, 4, QString::number(times));
           } else {

@@ -5,16 +5,15 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
+#include "claim/files/claim_files.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/outside/edi_client.h"
 #include "platform/outside/outside_program.h"
-#include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 
 namespace qel {
@@ -242,11 +241,8 @@ bool Claim_Handover(const QString& fileName, const QString& yearText, const QStr
     if (message) *message = QStringLiteral("청구 파일을 송신 폴더에 복사하지 못했습니다.\n\n") + failed.join(QLatin1Char('\n'));
     return false;
   }
-  QByteArray bytes;
-  for (const QString& line : Handover_Medlog(Trim(fileName), yearText, monthText)) bytes += Cp949_Encode(line) + "\r\n";
-  QSaveFile medlog(Path_Local(In_Folder(send, QStringLiteral("medlog.enc"))));
-  if (!medlog.open(QIODevice::WriteOnly) || medlog.write(bytes) != bytes.size() || !medlog.commit()) {
-    medlog.cancelWriting();
+  if (!ClaimFile_Put(Path_Local(In_Folder(send, QStringLiteral("medlog.enc"))),
+                     Handover_Medlog(Trim(fileName), yearText, monthText))) {
     if (message) *message = QStringLiteral("송신 목록(medlog.enc)을 쓰지 못했습니다.\n\n경로 : ") + In_Folder(send, QStringLiteral("medlog.enc"));
     return false;
   }

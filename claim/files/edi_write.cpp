@@ -68,6 +68,25 @@ void Edi_HangMok(int category, bool ediRun, QString* section, QString* item) {
   *item = QString::fromLatin1(ediRun ? p.i : p.di);
 }
 
+std::vector<std::pair<QString, QString>> Edi_TreatPairs(int category, bool ediRun) {
+  if (category == 9) return {{"02", "10"}, {"02", "11"}, {"02", "99"}};
+  if (category == 28) return {{"S ", "01"}};
+  if (category == 29) return {{"S ", "02"}, {"S ", "03"}};
+  QString s, i;
+  Edi_HangMok(category, ediRun, &s, &i);
+  if (s.isEmpty()) return {};
+  return {{s, i}};
+}
+
+bool Edi_DoseSplit(const QString& usageCode, double daily, int* times, double* dose) {
+  Cls_Yb& yb = Claim_Yb();
+  yb.YbText_Out(usageCode, 1);
+  *times = int(Val(yb.Dev));
+  if (*times == 0) *times = 1;
+  *dose = Round_Digits(daily / *times, -3);
+  return *dose * *times + 1e-9 >= daily;
+}
+
 bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   int16_t set = 620;
   grids.EdiSpread_Clear(set);
@@ -362,17 +381,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   Spread* t = grids.EdiSpread(623);
   for (int c = 1; c <= last; ++c) {
     if (a4[size_t(c)] == 0 && a5[size_t(c)] == 0) continue;
-    std::vector<std::pair<QString, QString>> pairs;
-    if (c == 9) pairs = {{"02", "10"}, {"02", "11"}, {"02", "99"}};
-    else if (c == 28) pairs = {{"S ", "01"}};
-    else if (c == 29) pairs = {{"S ", "02"}, {"S ", "03"}};
-    else {
-      QString s, i;
-      Edi_HangMok(c, true, &s, &i);
-      if (s.isEmpty()) continue;
-      pairs = {{s, i}};
-    }
-    for (const auto& [sec, item] : pairs) {
+    for (const auto& [sec, item] : Edi_TreatPairs(c, true)) {
       const QString want = Trim(sec);
       for (const auto& [r, ls] : feeLines) {
         if (ls != want) continue;
@@ -402,12 +411,9 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
         const bool drug = kind == QLatin1String("3") &&
                           (ls == QLatin1String("03") || ls == QLatin1String("04") || ls == QLatin1String("V") || ls == QLatin1String("W"));
         if (drug) {
-          Cls_Yb& yb = Claim_Yb();
-          yb.YbText_Out(Trim(fee->GetText(r, 20)), 1);
-          int times = int(Val(yb.Dev));
-          if (times == 0) times = 1;
-          const double single = Round_Digits(daily / times, -3);
-          if (single * times + 1e-9 >= daily) {
+          int times = 1;
+          double single = 0;
+          if (Edi_DoseSplit(Trim(fee->GetText(r, 20)), daily, &times, &single)) {
             t->SetText(10, 4, Dec2(times));
             t->SetText(12, 4, Dec2(single));
           } else {

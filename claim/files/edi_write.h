@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace qel {
 
@@ -79,6 +81,12 @@ inline EdiDetailFn EdiDetail_Hook;
 // The pair (section, item) of a statement item category for the treatment lines; ediRun false gives
 // the diskette pairs. Other categories leave both unchanged.
 void Edi_HangMok(int category, bool ediRun, QString* section, QString* item);
+// The (section, item) pairs whose fee lines a category's treatment lines take, in order: categories 9,
+// 28 and 29 take several, the others their Edi_HangMok pair (none when it has no section).
+std::vector<std::pair<QString, QString>> Edi_TreatPairs(int category, bool ediRun);
+// A drug line's daily quantity as one dose taken *times a day (the usage code's count, at least 1),
+// the dose rounded to three decimals; false when the two no longer make up the daily quantity.
+bool Edi_DoseSplit(const QString& usageCode, double daily, int* times, double* dose);
 
 // Outpatient statement: category 11, 21, 32 or 33.
 bool Edi_IsOutpatient(const QString& category);

@@ -15,12 +15,17 @@ std::unique_ptr<PdsClient>& PdsInstalled() {
   static std::unique_ptr<PdsClient> client;
   return client;
 }
-}  // namespace
 
-namespace {
 bool UserSignOn_Check(const QString& library) {
   const QFileInfo f(Path_Local(library));
   return f.isFile() && f.size() > 0;
+}
+
+// One answer line into the send folder, its folder made when missing.
+void Pds_WriteAnswer(const QString& path, const QString& line) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(line.toLatin1());
 }
 }  // namespace
 
@@ -49,11 +54,7 @@ int32_t PdsClientSim::SendPrescription(const QString& infoName, int32_t) {
   const QString line = QString(21, QLatin1Char('A')) + (answerOk ? QLatin1Char('1') : QLatin1Char('0')) +
                        QString(6, QLatin1Char('B')) + msgId.leftJustified(25) + QStringLiteral("\r\n");
   const QString path = Path_Local(Pds_OutFolder + answer.left(21));
-  const auto write = [path, line] {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(line.toLatin1());
-  };
+  const auto write = [path, line] { Pds_WriteAnswer(path, line); };
   if (answerDelayMs <= 0)
     write();
   else
@@ -64,12 +65,8 @@ int32_t PdsClientSim::SendPrescription(const QString& infoName, int32_t) {
 int32_t PdsClientSim::ChangeRequest(int32_t, const QString& msgId, int32_t) {
   if (!Present()) return 0;
   cancelled << msgId;
-  if (changeResult != 0 && writeCha) {
-    const QString path = Path_Local(Pds_OutFolder + msgId + QStringLiteral(".cha"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write((chaResult + QStringLiteral("\r\n")).toLatin1());
-  }
+  if (changeResult != 0 && writeCha)
+    Pds_WriteAnswer(Path_Local(Pds_OutFolder + msgId + QStringLiteral(".cha")), chaResult + QStringLiteral("\r\n"));
   return changeResult;
 }
 
