@@ -194,6 +194,8 @@ const ClaimLayout kDiskLayouts[] = {
     {D, 7, "청구서", kDisk7},
 };
 
+#undef OLD_KEY  // the other layout files of the batch define their own
+
 }  // namespace
 
 std::span<const ClaimLayout> Disk_Layouts() { return kDiskLayouts; }

@@ -218,6 +218,8 @@ const ClaimLayout kEdiLayouts[] = {
     {E, 4, "메모내역", kEdi4},
 };
 
+#undef OLD_KEY  // the other layout files of the batch define their own
+
 }  // namespace
 
 std::span<const ClaimLayout> Edi_Layouts() { return kEdiLayouts; }
