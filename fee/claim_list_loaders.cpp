@@ -1,6 +1,7 @@
 #include "fee/claim_list_loaders.h"
 
 #include <QDate>
+#include <map>
 #include <memory>
 
 #include "core/app_build.h"
@@ -178,6 +179,8 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
   const bool support = !severe && App_Build != AppBuild::Qel_Ask_200803;
   const bool clinicPublic = !Hosp_Kind;
 
+  // A month's chart database is opened once for the walk: the episodes of a month all read it.
+  std::map<QString, std::unique_ptr<Database>> charts;
   for (const Episode& e : episodes) {
     Err_Key = e.key;
     if (e.start.size() != 8) continue;
@@ -194,7 +197,8 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
         work = Next_Month(work);
         continue;
       }
-      auto chart = Database::Open(chartPath, Database::ReadOnly);
+      std::unique_ptr<Database>& chart = charts[chartPath];
+      if (!chart) chart = Database::Open(chartPath, Database::ReadOnly);
       if (!chart) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
       QString vs = QStringLiteral("select * from slip where ymd >= ? and ymd <= ? and [no] = '01' and code = ?");
       QVariantList va{e.start, e.end, e.code};
