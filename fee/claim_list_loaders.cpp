@@ -14,6 +14,7 @@
 #include "fee/claim_list_outpatient.h"
 #include "fee/claim_list_parts.h"
 #include "fee/fee_grid.h"
+#include "fee/fee_small.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -22,12 +23,8 @@ namespace qel {
 
 namespace {
 
-bool Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
-
-QString Ask_Num(double v) { return Ask_NumText(v); }
-
 // Adds a number to a cell.
-void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Ask_Num(AskList_Cell(list, row, col) + v)); }
+void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Ask_NumText(AskList_Cell(list, row, col) + v)); }
 
 // Removes the medical-aid rows whose main diagnosis is psychiatric (F, G40, G41).
 void Remove_PsychiatricAid(Spread& list) {
@@ -232,7 +229,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
             row = r;
             break;
           }
-          if (row && ((Yes(307) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;
+          if (row && ((Setting_Yes(307) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;
         }
         const double jiwon = ymd >= QLatin1String("20080401") ? d("jiwon") : 0;
         if (row) {
@@ -293,7 +290,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
         list.SetText(row, AskCol::PeriodFrom, e.start);
         list.SetText(row, AskCol::PeriodTo, e.end);
         if (days > 0) list.SetText(row, AskCol::PeriodDays, QString::number(days));
-        if (support) list.SetText(row, AskCol::Support, Ask_Num(jiwon));
+        if (support) list.SetText(row, AskCol::Support, Ask_NumText(jiwon));
         // The main diagnosis of the patient's kind-"02" record, by its standard code.
         disq.Reset();
         disq.Bind(1, e.code + QStringLiteral("^02"));
@@ -311,7 +308,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       work = Next_Month(work);
     }
   }
-  if (!severe && kind == 7 && Yes(415)) Remove_PsychiatricAid(list);
+  if (!severe && kind == 7 && Setting_Yes(415)) Remove_PsychiatricAid(list);
   return list.MaxRows();
 }
 
@@ -359,7 +356,7 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
   sql += AskList_InsurerCond(kind, QStringLiteral("slip."), false);
   sql += QStringLiteral(" and slip.tot > ?");
   args << Val(Setup_Ary(160));
-  if (Yes(288)) sql += QStringLiteral(" and slip.tn2 <> 1");
+  if (Setting_Yes(288)) sql += QStringLiteral(" and slip.tn2 <> 1");
   sql += QStringLiteral(" order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
   Query q(*chart, sql);
   if (!q.Ok() || !master.Ok()) return list.MaxRows();
@@ -455,7 +452,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   sql += AskList_InsurerCond(kind, QStringLiteral("s."), true);
   sql += QStringLiteral(" and (s.tot > ? or s.gb3 = 7 or s.gb3 = 23)");
   args << Val(Setup_Ary(160));
-  if (Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
+  if (Setting_Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
   sql += QStringLiteral(" order by s.gb1 asc,s.code asc,s.ymd asc,s.johap asc");
   Query q(*chart, sql);
   if (!q.Ok()) return;
@@ -488,32 +485,32 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
         list.SetText(r, AskCol::Name, Trim(v[Nm].toString()));
         if (yulyek == 1) list.SetText(r, AskCol::CoPayType, QStringLiteral("1.율"));
         else if (yulyek == 2) list.SetText(r, AskCol::CoPayType, QStringLiteral("2.액"));
-        list.SetText(r, AskCol::Total, Ask_Num(v[Tot].toDouble()));
+        list.SetText(r, AskCol::Total, Ask_NumText(v[Tot].toDouble()));
         list.SetText(r, AskCol::Johap, Trim(v[Johap].toString()));
-        list.SetText(r, AskCol::CoPay, Ask_Num(v[Bu].toDouble()));
+        list.SetText(r, AskCol::CoPay, Ask_NumText(v[Bu].toDouble()));
         list.SetText(r, AskCol::Dept, ymd);
         list.SetText(r, AskCol::Days, ymd.right(2));
-        list.SetText(r, AskCol::So1, Ask_Num(v[So1].toDouble()));
-        list.SetText(r, AskCol::So2, Ask_Num(v[So2].toDouble()));
-        list.SetText(r, AskCol::Ga, Ask_Num(v[Pga].toDouble()));
-        list.SetText(r, AskCol::Claim, Ask_Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::So1, Ask_NumText(v[So1].toDouble()));
+        list.SetText(r, AskCol::So2, Ask_NumText(v[So2].toDouble()));
+        list.SetText(r, AskCol::Ga, Ask_NumText(v[Pga].toDouble()));
+        list.SetText(r, AskCol::Claim, Ask_NumText(v[Cho].toDouble()));
         list.SetText(r, AskCol::Count, QStringLiteral("1"));
-        list.SetText(r, AskCol::Jang, Ask_Num(v[Jang].toDouble()));
-        list.SetText(r, AskCol::Dae, Ask_Num(v[Dae].toDouble()));
-        list.SetText(r, AskCol::SetTotal, Ask_Num(v[Tot].toDouble()));
-        list.SetText(r, AskCol::SetCoPay, Ask_Num(v[Bu].toDouble()));
-        list.SetText(r, AskCol::SetClaim, Ask_Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::Jang, Ask_NumText(v[Jang].toDouble()));
+        list.SetText(r, AskCol::Dae, Ask_NumText(v[Dae].toDouble()));
+        list.SetText(r, AskCol::SetTotal, Ask_NumText(v[Tot].toDouble()));
+        list.SetText(r, AskCol::SetCoPay, Ask_NumText(v[Bu].toDouble()));
+        list.SetText(r, AskCol::SetClaim, Ask_NumText(v[Cho].toDouble()));
         list.SetText(r, AskCol::Tn1, QString::number(v[Tn1].toInt()));
         list.SetText(r, AskCol::SortKey, Trim(v[Jumin].toString()) + ymd);
         if (Trim(v[Tt1].toString()) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
         if (!v[Dcode1].isNull()) list.SetText(r, AskCol::MainDis, Trim(v[Dcode1].toString()).toUpper());
         if (!early)
-          list.SetText(r, AskCol::Support, Ask_Num(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
+          list.SetText(r, AskCol::Support, Ask_NumText(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
       }
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);
   }
-  if (Yes(415)) Remove_PsychiatricAid(list);
+  if (Setting_Yes(415)) Remove_PsychiatricAid(list);
   win.SetCaption(kept);
 }
 
