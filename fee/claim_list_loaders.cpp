@@ -26,19 +26,6 @@ namespace {
 // Adds a number to a cell.
 void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Ask_NumText(AskList_Cell(list, row, col) + v)); }
 
-// Removes the medical-aid rows whose main diagnosis is psychiatric (F, G40, G41).
-void Remove_PsychiatricAid(Spread& list) {
-  int r = 1;
-  while (r <= list.MaxRows()) {
-    if (Trim(list.GetText(r, AskCol::Category)).startsWith('3') && Is_Psychiatric(list.GetText(r, AskCol::MainDis))) {
-      list.DeleteRows(r, 1);
-      list.SetMaxRows(list.MaxRows() - 1);
-      continue;
-    }
-    ++r;
-  }
-}
-
 QString Next_Month(const QString& yyyymm) {
   int y = yyyymm.left(4).toInt(), m = yyyymm.mid(4, 2).toInt() + 1;
   if (m > 12) {
@@ -308,7 +295,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       work = Next_Month(work);
     }
   }
-  if (!severe && kind == 7 && Setting_Yes(415)) Remove_PsychiatricAid(list);
+  if (!severe && kind == 7 && Setting_Yes(415)) AskList_DropAidRows(list, true);
   return list.MaxRows();
 }
 
@@ -510,7 +497,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);
   }
-  if (Setting_Yes(415)) Remove_PsychiatricAid(list);
+  if (Setting_Yes(415)) AskList_DropAidRows(list, true);
   win.SetCaption(kept);
 }
 

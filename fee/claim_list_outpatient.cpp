@@ -262,6 +262,19 @@ void AskList_Settle(Spread& list) {
   }
 }
 
+void AskList_DropAidRows(Spread& list, bool psychiatric) {
+  int r = 1;
+  while (r <= list.MaxRows()) {
+    if (Trim(list.GetText(r, AskCol::Category)).startsWith('3') &&
+        Is_Psychiatric(list.GetText(r, AskCol::MainDis)) == psychiatric) {
+      list.DeleteRows(r, 1);
+      list.SetMaxRows(list.MaxRows() - 1);
+      continue;
+    }
+    ++r;
+  }
+}
+
 ClaimVisit AskList_VisitRead(const Query& q, bool withDis) {
   ClaimVisit v;
   auto s = [&](int i) { return q.Value(i).toString(); };
@@ -321,18 +334,8 @@ bool Read_Visits(Query& q, bool withDis, std::vector<ClaimVisit>& out) {
 // row-splitting passes.
 void Psychiatric_Split(ClaimListHost& win, Spread& list, int kind) {
   const bool psychList = kind == 9 || kind == 10;
-  QString lastCat;
-  int r = 1;
-  while (r <= list.MaxRows()) {
-    const QString cat = Trim(list.GetText(r, AskCol::Category));
-    lastCat = cat;
-    if (cat.startsWith('3') && (Is_Psychiatric(list.GetText(r, AskCol::MainDis)) != psychList)) {
-      list.DeleteRows(r, 1);
-      list.SetMaxRows(list.MaxRows() - 1);
-      continue;
-    }
-    ++r;
-  }
+  const QString lastCat = list.MaxRows() > 0 ? Trim(list.GetText(list.MaxRows(), AskCol::Category)) : QString();
+  AskList_DropAidRows(list, !psychList);
   Spread* tmp = win.TmpSp();
   if (!tmp) return;
   if (lastCat.startsWith('3') && psychList) {

@@ -83,4 +83,8 @@ inline bool Is_Psychiatric(const QString& code) {
   return c.startsWith('F') || c.startsWith(QLatin1String("G40")) || c.startsWith(QLatin1String("G41"));
 }
 
+// Drops the medical-aid rows (category "3...") whose main diagnosis is psychiatric, or, with
+// psychiatric false, those whose main diagnosis is not.
+void AskList_DropAidRows(Spread& list, bool psychiatric);
+
 }  // namespace qel
