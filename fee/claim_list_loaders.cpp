@@ -1,6 +1,7 @@
 #include "fee/claim_list_loaders.h"
 
 #include <QDate>
+#include <map>
 #include <memory>
 
 #include "core/app_build.h"
@@ -13,6 +14,7 @@
 #include "fee/claim_list_outpatient.h"
 #include "fee/claim_list_parts.h"
 #include "fee/fee_grid.h"
+#include "fee/fee_small.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -21,45 +23,8 @@ namespace qel {
 
 namespace {
 
-bool Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
-
-QString Ask_Num(double v) { return Ask_NumText(v); }
-
 // Adds a number to a cell.
-void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Ask_Num(AskList_Cell(list, row, col) + v)); }
-
-// Insurer condition of a claim kind, on the visit table or its alias.
-QString Insurer_Cond(int kind, const QString& t, bool weekly) {
-  const QString f = t + QStringLiteral("johap_bun");
-  switch (kind) {
-    case 1: return QStringLiteral(" and %1 = 1").arg(f);
-    case 2: return QStringLiteral(" and %1 = 2").arg(f);
-    case 9: case 10: return weekly ? QString() : QStringLiteral(" and %1 = 2").arg(f);
-    case 3: return QStringLiteral(" and %1 = 3").arg(f);
-    case 4: return QStringLiteral(" and %1 >= 1 and %1 <= 3").arg(f);
-    case 5: return weekly ? QString() : QStringLiteral(" and %1 = 7").arg(f);
-    case 6: return weekly ? QString() : QStringLiteral(" and %1 = 8").arg(f);
-    default: return QString();
-  }
-}
-
-// Removes the medical-aid rows whose main diagnosis is psychiatric (F, G40, G41).
-void Remove_PsychiatricAid(Spread& list) {
-  int r = 1;
-  while (r <= list.MaxRows()) {
-    if (Trim(list.GetText(r, AskCol::Category)).startsWith('3') && Is_Psychiatric(list.GetText(r, AskCol::MainDis))) {
-      list.DeleteRows(r, 1);
-      list.SetMaxRows(list.MaxRows() - 1);
-      continue;
-    }
-    ++r;
-  }
-}
-
-bool Visit_Kept(const QString& chartDb, const QString& code, const QString& ymd) {
-  if (!Append_Filter || !FrmMediAdd_FindAppend) return true;
-  return FrmMediAdd_FindAppend(chartDb, Trim(code), Trim(ymd));
-}
+void AddTo(Spread& list, int row, int col, double v) { list.SetText(row, col, Ask_NumText(AskList_Cell(list, row, col) + v)); }
 
 QString Next_Month(const QString& yyyymm) {
   int y = yyyymm.left(4).toInt(), m = yyyymm.mid(4, 2).toInt() + 1;
@@ -198,6 +163,8 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
   const bool support = !severe && App_Build != AppBuild::Qel_Ask_200803;
   const bool clinicPublic = !Hosp_Kind;
 
+  // A month's chart database is opened once for the walk: the episodes of a month all read it.
+  std::map<QString, std::unique_ptr<Database>> charts;
   for (const Episode& e : episodes) {
     Err_Key = e.key;
     if (e.start.size() != 8) continue;
@@ -214,7 +181,8 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
         work = Next_Month(work);
         continue;
       }
-      auto chart = Database::Open(chartPath, Database::ReadOnly);
+      std::unique_ptr<Database>& chart = charts[chartPath];
+      if (!chart) chart = Database::Open(chartPath, Database::ReadOnly);
       if (!chart) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
       QString vs = QStringLiteral("select * from slip where ymd >= ? and ymd <= ? and [no] = '01' and code = ?");
       QVariantList va{e.start, e.end, e.code};
@@ -224,7 +192,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
         vs += QStringLiteral(" and gb4 = ?");
         va << deptCode;
       }
-      vs += Insurer_Cond(kind, QString(), false) + QStringLiteral(" order by [key] asc");
+      vs += AskList_InsurerCond(kind, QString(), false) + QStringLiteral(" order by [key] asc");
       Query vq(*chart, vs);
       if (!vq.Ok()) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
       vq.BindAll(va);
@@ -233,7 +201,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
         auto s = [&](const char* n) { return vq.Value(QString::fromLatin1(n)).toString(); };
         auto d = [&](const char* n) { return vq.Value(QString::fromLatin1(n)).toDouble(); };
         const QString ymd = Trim(s("ymd"));
-        if (!Visit_Kept(Ask_ChartDb, e.code, ymd)) continue;
+        if (!AskList_VisitKept(Ask_ChartDb, e.code, ymd)) continue;
         const int16_t gb1 = int16_t(d("gb1")), gb3 = int16_t(d("gb3")), johapBun = int16_t(d("johap_bun"));
         const QString johap = Trim(s("johap"));
         int row = 0;
@@ -248,7 +216,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
             row = r;
             break;
           }
-          if (row && ((Yes(307) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;
+          if (row && ((Setting_Yes(307) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;
         }
         const double jiwon = ymd >= QLatin1String("20080401") ? d("jiwon") : 0;
         if (row) {
@@ -309,7 +277,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
         list.SetText(row, AskCol::PeriodFrom, e.start);
         list.SetText(row, AskCol::PeriodTo, e.end);
         if (days > 0) list.SetText(row, AskCol::PeriodDays, QString::number(days));
-        if (support) list.SetText(row, AskCol::Support, Ask_Num(jiwon));
+        if (support) list.SetText(row, AskCol::Support, Ask_NumText(jiwon));
         // The main diagnosis of the patient's kind-"02" record, by its standard code.
         disq.Reset();
         disq.Bind(1, e.code + QStringLiteral("^02"));
@@ -327,56 +295,11 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       work = Next_Month(work);
     }
   }
-  if (!severe && kind == 7 && Yes(415)) Remove_PsychiatricAid(list);
+  if (!severe && kind == 7 && Setting_Yes(415)) AskList_DropAidRows(list, true);
   return list.MaxRows();
 }
 
 // --- special kinds and support groups --------------------------------------------------------
-
-const char* kSpecialSelect =
-    "select slip.[key] as [Key],slip.code as code,slip.ymd as ymd,slip.[no] as [no],slip.gb1 as gb1,slip.gb2 as gb2"
-    ",slip.gb3 as gb3,slip.gb4 as gb4,slip.gb5 as gb5,slip.tn1 as tn1,slip.tn2 as tn2,slip.tt1 as tt1"
-    ",slip.johap_bun as johap_bun,slip.johap as johap,slip.jumin as jumin,slip.yulyek as yulyek,slip.nm as nm"
-    ",slip.so1 as so1,slip.so2 as so2,slip.ga as ga,slip.pga as pga,slip.tot as tot,slip.bu as bu,slip.cho as cho"
-    ",slip.jang as jang,slip.dae as dae";
-
-ClaimVisit Visit_Read(const Query& q, bool support) {
-  ClaimVisit v;
-  auto s = [&](const char* n) { return q.Value(QString::fromLatin1(n)).toString(); };
-  auto n = [&](const char* c) { return int16_t(q.Value(QString::fromLatin1(c)).toInt()); };
-  auto d = [&](const char* c) { return q.Value(QString::fromLatin1(c)).toDouble(); };
-  v.key = s("key");
-  v.code = s("code");
-  v.ymd = s("ymd");
-  v.gb1 = n("gb1");
-  v.gb2 = n("gb2");
-  v.gb3 = n("gb3");
-  v.gb4 = n("gb4");
-  v.gb5 = n("gb5");
-  v.tn1 = n("tn1");
-  v.tn2 = n("tn2");
-  v.tt1 = s("tt1");
-  v.johapBun = n("johap_bun");
-  v.johap = s("johap");
-  v.jumin = s("jumin");
-  v.yulyek = n("yulyek");
-  v.nm = s("nm");
-  v.so1 = d("so1");
-  v.so2 = d("so2");
-  v.ga = n("ga");
-  v.pga = d("pga");
-  v.tot = d("tot");
-  v.bu = d("bu");
-  v.cho = d("cho");
-  v.jang = d("jang");
-  v.dae = d("dae");
-  v.dcode1 = s("dcode1");
-  if (support) {
-    v.gb6 = n("gb6");
-    v.jiwon = d("jiwon");
-  }
-  return v;
-}
 
 // One grouping walk of the month's visits of a special or support selection.
 int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_t kindIdx, int16_t year, int16_t month,
@@ -398,9 +321,10 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
   auto chart = Database::Open(Ask_ChartDb + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!disDb || !chart) return list.MaxRows();
   AskList_DisMaster master(*disDb);
-  QString sql = QString::fromLatin1(kSpecialSelect);
+  QString sql = QString::fromLatin1(kAskList_VisitSelect) + QStringLiteral(",dis.code as dcode,dis.code1 as dcode1");
+  // The support columns follow the diagnosis: 28 and 29.
   if (supportList) sql += QStringLiteral(",slip.gb6 as gb6,slip.jiwon as jiwon");
-  sql += QStringLiteral(",dis.code as dcode,dis.code1 as dcode1 from slip inner join dis on slip.code = dis.code"
+  sql += QStringLiteral(" from slip inner join dis on slip.code = dis.code"
                         " where slip.[no] = '01' and slip.gb1 > 0 and slip.gb1 < 6 and ");
   if (supportList) {
     sql += QStringLiteral("slip.gb6 >= 2 and dis.sw = '03'");
@@ -416,16 +340,22 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
     sql += QStringLiteral(" and slip.gb4 = ?");
     args << deptCode;
   }
-  sql += Insurer_Cond(kind, QStringLiteral("slip."), false);
+  sql += AskList_InsurerCond(kind, QStringLiteral("slip."), false);
   sql += QStringLiteral(" and slip.tot > ?");
   args << Val(Setup_Ary(160));
-  if (Yes(288)) sql += QStringLiteral(" and slip.tn2 <> 1");
+  if (Setting_Yes(288)) sql += QStringLiteral(" and slip.tn2 <> 1");
   sql += QStringLiteral(" order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
   Query q(*chart, sql);
   if (!q.Ok() || !master.Ok()) return list.MaxRows();
   q.BindAll(args);
   std::vector<ClaimVisit> visits;
-  while (q.Next()) visits.push_back(Visit_Read(q, supportList));
+  while (q.Next()) {
+    visits.push_back(AskList_VisitRead(q, true));
+    if (supportList) {
+      visits.back().gb6 = int16_t(q.Value(28).toInt());
+      visits.back().jiwon = q.Value(29).toDouble();
+    }
+  }
   if (q.Error().Failed()) return list.MaxRows();
 
   ClaimGroupRules rules;
@@ -439,7 +369,7 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
   const double total = double(visits.size()) + 4;
   for (size_t k = 0; k < visits.size(); ++k) {
     Err_Key = visits[k].key;
-    walk.Add(visits[k], Visit_Kept(Ask_ChartDb, visits[k].code, visits[k].ymd));
+    walk.Add(visits[k], AskList_VisitKept(Ask_ChartDb, visits[k].code, visits[k].ymd));
     AskList_Progress(win, double(k + 1) / total * 100.0);
   }
   win.SetCaption(kept);
@@ -506,10 +436,10 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
     sql += QStringLiteral(" and s.gb4 = ?");
     args << deptCode;
   }
-  sql += Insurer_Cond(kind, QStringLiteral("s."), true);
+  sql += AskList_InsurerCond(kind, QStringLiteral("s."), true);
   sql += QStringLiteral(" and (s.tot > ? or s.gb3 = 7 or s.gb3 = 23)");
   args << Val(Setup_Ary(160));
-  if (Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
+  if (Setting_Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
   sql += QStringLiteral(" order by s.gb1 asc,s.code asc,s.ymd asc,s.johap asc");
   Query q(*chart, sql);
   if (!q.Ok()) return;
@@ -533,7 +463,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
     if (!repeat) {
       Err_Key = key;
       const QString ymd = Trim(v[Ymd].toString());
-      if (Visit_Kept(Ask_ChartDb, v[Code].toString(), ymd)) {
+      if (AskList_VisitKept(Ask_ChartDb, v[Code].toString(), ymd)) {
         const int r = list.MaxRows() + 1;
         list.SetMaxRows(r);
         const int16_t yulyek = int16_t(v[Yulyek].toInt());
@@ -542,33 +472,52 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
         list.SetText(r, AskCol::Name, Trim(v[Nm].toString()));
         if (yulyek == 1) list.SetText(r, AskCol::CoPayType, QStringLiteral("1.율"));
         else if (yulyek == 2) list.SetText(r, AskCol::CoPayType, QStringLiteral("2.액"));
-        list.SetText(r, AskCol::Total, Ask_Num(v[Tot].toDouble()));
+        list.SetText(r, AskCol::Total, Ask_NumText(v[Tot].toDouble()));
         list.SetText(r, AskCol::Johap, Trim(v[Johap].toString()));
-        list.SetText(r, AskCol::CoPay, Ask_Num(v[Bu].toDouble()));
+        list.SetText(r, AskCol::CoPay, Ask_NumText(v[Bu].toDouble()));
         list.SetText(r, AskCol::Dept, ymd);
         list.SetText(r, AskCol::Days, ymd.right(2));
-        list.SetText(r, AskCol::So1, Ask_Num(v[So1].toDouble()));
-        list.SetText(r, AskCol::So2, Ask_Num(v[So2].toDouble()));
-        list.SetText(r, AskCol::Ga, Ask_Num(v[Pga].toDouble()));
-        list.SetText(r, AskCol::Claim, Ask_Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::So1, Ask_NumText(v[So1].toDouble()));
+        list.SetText(r, AskCol::So2, Ask_NumText(v[So2].toDouble()));
+        list.SetText(r, AskCol::Ga, Ask_NumText(v[Pga].toDouble()));
+        list.SetText(r, AskCol::Claim, Ask_NumText(v[Cho].toDouble()));
         list.SetText(r, AskCol::Count, QStringLiteral("1"));
-        list.SetText(r, AskCol::Jang, Ask_Num(v[Jang].toDouble()));
-        list.SetText(r, AskCol::Dae, Ask_Num(v[Dae].toDouble()));
-        list.SetText(r, AskCol::SetTotal, Ask_Num(v[Tot].toDouble()));
-        list.SetText(r, AskCol::SetCoPay, Ask_Num(v[Bu].toDouble()));
-        list.SetText(r, AskCol::SetClaim, Ask_Num(v[Cho].toDouble()));
+        list.SetText(r, AskCol::Jang, Ask_NumText(v[Jang].toDouble()));
+        list.SetText(r, AskCol::Dae, Ask_NumText(v[Dae].toDouble()));
+        list.SetText(r, AskCol::SetTotal, Ask_NumText(v[Tot].toDouble()));
+        list.SetText(r, AskCol::SetCoPay, Ask_NumText(v[Bu].toDouble()));
+        list.SetText(r, AskCol::SetClaim, Ask_NumText(v[Cho].toDouble()));
         list.SetText(r, AskCol::Tn1, QString::number(v[Tn1].toInt()));
         list.SetText(r, AskCol::SortKey, Trim(v[Jumin].toString()) + ymd);
         if (Trim(v[Tt1].toString()) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
         if (!v[Dcode1].isNull()) list.SetText(r, AskCol::MainDis, Trim(v[Dcode1].toString()).toUpper());
         if (!early)
-          list.SetText(r, AskCol::Support, Ask_Num(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
+          list.SetText(r, AskCol::Support, Ask_NumText(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
       }
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);
   }
-  if (Yes(415)) Remove_PsychiatricAid(list);
+  if (Setting_Yes(415)) AskList_DropAidRows(list, true);
   win.SetCaption(kept);
+}
+
+QString AskList_InsurerCond(int kind, const QString& t, bool weekly) {
+  const QString f = t + QStringLiteral("johap_bun");
+  switch (kind) {
+    case 1: return QStringLiteral(" and %1 = 1").arg(f);
+    case 2: return QStringLiteral(" and %1 = 2").arg(f);
+    case 9: case 10: return weekly ? QString() : QStringLiteral(" and %1 = 2").arg(f);
+    case 3: return QStringLiteral(" and %1 = 3").arg(f);
+    case 4: return QStringLiteral(" and %1 >= 1 and %1 <= 3").arg(f);
+    case 5: return weekly ? QString() : QStringLiteral(" and %1 = 7").arg(f);
+    case 6: return weekly ? QString() : QStringLiteral(" and %1 = 8").arg(f);
+    default: return QString();
+  }
+}
+
+bool AskList_VisitKept(const QString& chartDb, const QString& code, const QString& ymd) {
+  if (!Append_Filter || !FrmMediAdd_FindAppend) return true;
+  return FrmMediAdd_FindAppend(chartDb, Trim(code), Trim(ymd));
 }
 
 void AskList_LoadersInstall() {

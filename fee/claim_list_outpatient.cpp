@@ -262,33 +262,20 @@ void AskList_Settle(Spread& list) {
   }
 }
 
-namespace {
-
-// The select list both visit queries share.
-const char* kSelect =
-    "select slip.[key] as [Key],slip.code as code,slip.ymd as ymd,slip.[no] as [no],slip.gb1 as gb1,slip.gb2 as gb2"
-    ",slip.gb3 as gb3,slip.gb4 as gb4,slip.gb5 as gb5,slip.tn1 as tn1,slip.tn2 as tn2,slip.tt1 as tt1"
-    ",slip.johap_bun as johap_bun,slip.johap as johap,slip.jumin as jumin,slip.yulyek as yulyek,slip.nm as nm"
-    ",slip.so1 as so1,slip.so2 as so2,slip.ga as ga,slip.pga as pga,slip.tot as tot,slip.bu as bu,slip.cho as cho"
-    ",slip.jang as jang,slip.dae as dae";
-
-const char* kSpecialOut = "(slip.gb3 <> 5 and slip.gb3 <> 20 and slip.gb3 <> 21 and slip.gb3 <> 25 and slip.gb3 <> 26)";
-const char* kSpecialIn = "(slip.gb3 = 5 or slip.gb3 = 20 or slip.gb3 = 21 or slip.gb3 = 25 or slip.gb3 = 26)";
-
-// Insurer condition of a claim kind (the code's own numbers).
-QString Insurer_Filter(int kind) {
-  switch (kind) {
-    case 1: return QStringLiteral(" and slip.johap_bun = 1");
-    case 2: case 9: case 10: return QStringLiteral(" and slip.johap_bun = 2");
-    case 3: return QStringLiteral(" and slip.johap_bun = 3");
-    case 4: return QStringLiteral(" and slip.johap_bun >= 1 and slip.johap_bun <= 3");
-    case 5: return QStringLiteral(" and slip.johap_bun = 7");
-    case 6: return QStringLiteral(" and slip.johap_bun = 8");
-    default: return QString();
+void AskList_DropAidRows(Spread& list, bool psychiatric) {
+  int r = 1;
+  while (r <= list.MaxRows()) {
+    if (Trim(list.GetText(r, AskCol::Category)).startsWith('3') &&
+        Is_Psychiatric(list.GetText(r, AskCol::MainDis)) == psychiatric) {
+      list.DeleteRows(r, 1);
+      list.SetMaxRows(list.MaxRows() - 1);
+      continue;
+    }
+    ++r;
   }
 }
 
-ClaimVisit Visit_FromQuery(const Query& q, bool withDis) {
+ClaimVisit AskList_VisitRead(const Query& q, bool withDis) {
   ClaimVisit v;
   auto s = [&](int i) { return q.Value(i).toString(); };
   auto n = [&](int i) { return int16_t(q.Value(i).toInt()); };
@@ -322,6 +309,11 @@ ClaimVisit Visit_FromQuery(const Query& q, bool withDis) {
   return v;
 }
 
+namespace {
+
+const char* kSpecialOut = "(slip.gb3 <> 5 and slip.gb3 <> 20 and slip.gb3 <> 21 and slip.gb3 <> 25 and slip.gb3 <> 26)";
+const char* kSpecialIn = "(slip.gb3 = 5 or slip.gb3 = 20 or slip.gb3 = 21 or slip.gb3 = 25 or slip.gb3 = 26)";
+
 void Show_Stopped(const DbError& e) {
   Msg_Box(QStringLiteral("실행이 중단되었습니다.\n확인후 다시 실행하시기 바랍니다. [") + Err_Proc + "/" + Err_Key +
               QStringLiteral("]\n\n오류번호 : ") + QString::number(e.code) + QStringLiteral("\n오류설명 : ") + e.text,
@@ -330,7 +322,7 @@ void Show_Stopped(const DbError& e) {
 
 // Reads every visit of a query; false after the stop message when a row cannot be read.
 bool Read_Visits(Query& q, bool withDis, std::vector<ClaimVisit>& out) {
-  while (q.Next()) out.push_back(Visit_FromQuery(q, withDis));
+  while (q.Next()) out.push_back(AskList_VisitRead(q, withDis));
   if (q.Error().Failed()) {
     Show_Stopped(q.Error());
     return false;
@@ -338,27 +330,12 @@ bool Read_Visits(Query& q, bool withDis, std::vector<ClaimVisit>& out) {
   return true;
 }
 
-bool Visit_Taken(const ClaimVisit& v) {
-  if (!Append_Filter || !FrmMediAdd_FindAppend) return true;
-  return FrmMediAdd_FindAppend(Ask_ChartDb, Trim(v.code), Trim(v.ymd));
-}
-
 // Medical-aid rows kept or dropped by their main diagnosis for the psychiatric lists, then the
 // row-splitting passes.
 void Psychiatric_Split(ClaimListHost& win, Spread& list, int kind) {
   const bool psychList = kind == 9 || kind == 10;
-  QString lastCat;
-  int r = 1;
-  while (r <= list.MaxRows()) {
-    const QString cat = Trim(list.GetText(r, AskCol::Category));
-    lastCat = cat;
-    if (cat.startsWith('3') && (Is_Psychiatric(list.GetText(r, AskCol::MainDis)) != psychList)) {
-      list.DeleteRows(r, 1);
-      list.SetMaxRows(list.MaxRows() - 1);
-      continue;
-    }
-    ++r;
-  }
+  const QString lastCat = list.MaxRows() > 0 ? Trim(list.GetText(list.MaxRows(), AskCol::Category)) : QString();
+  AskList_DropAidRows(list, !psychList);
   Spread* tmp = win.TmpSp();
   if (!tmp) return;
   if (lastCat.startsWith('3') && psychList) {
@@ -395,7 +372,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
     }
     AskList_DisMaster master(*disDb);
     const bool psych = Ask_PeriodMonth >= QLatin1String("200707") && (claimKind == 9 || claimKind == 10) && !Hosp_Kind;
-    QString sql = QString::fromLatin1(kSelect) + QStringLiteral(",dis.code as dcode,dis.code1 as dcode1");
+    QString sql = QString::fromLatin1(kAskList_VisitSelect) + QStringLiteral(",dis.code as dcode,dis.code1 as dcode1");
     QVariantList args;
     if (psych) {
       sql += QStringLiteral(
@@ -418,7 +395,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
         sql += QStringLiteral(" and slip.gb4 = ?");
         args << deptCode;
       }
-      sql += Insurer_Filter(claimKind);
+      sql += AskList_InsurerCond(claimKind, QStringLiteral("slip."), false);
       sql += QStringLiteral(" and (slip.tot > ? or slip.gb3 = 7 or slip.gb3 = 23)");
       args << minTotal;
       if (Trim(Setup_Ary(288)) == QLatin1String("YES")) sql += QStringLiteral(" and slip.tn2 <> 1");
@@ -443,7 +420,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
       ClaimGrouper walk(*grid, rules, [&](QString& code, QString& limit) { return master.Lookup(code, limit); });
       for (const ClaimVisit& v : visits) {
         Err_Key = v.key;
-        walk.Add(v, Visit_Taken(v));
+        walk.Add(v, AskList_VisitKept(Ask_ChartDb, v.code, v.ymd));
         AskList_Progress(win, ++done / base * 100.0);
       }
       walkCounter = walk.Counter();
@@ -463,7 +440,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
       }
     std::unique_ptr<Database> chart = Database::Open(Ask_ChartDb + QStringLiteral(".mdb"), Database::ReadOnly);
     if (chart) {
-      QString sql = QString::fromLatin1(kSelect) + QStringLiteral(" from slip where slip.[no] = '01' and slip.gb1 = 16");
+      QString sql = QString::fromLatin1(kAskList_VisitSelect) + QStringLiteral(" from slip where slip.[no] = '01' and slip.gb1 = 16");
       QVariantList args;
       if (deptCode != 0) {
         sql += QStringLiteral(" and slip.gb4 = ?");
@@ -486,7 +463,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
       ClaimGrouper pub(*grid, rules);
       for (const ClaimVisit& v : visits) {
         Err_Key = v.key;
-        pub.Add(v, Visit_Taken(v));
+        pub.Add(v, AskList_VisitKept(Ask_ChartDb, v.code, v.ymd));
       }
       AskList_PublicMatch(*grid, pub, from21, to21, walkCounter);
       AskList_SortRows(*grid, grid->MaxRows());

@@ -19,11 +19,10 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
 #include "reception/chart_cover.h"
+#include "reception/reception_small.h"
 
 namespace qel {
 namespace {
-
-int Px(int twips) { return twips / 15; }
 
 const char* const kStyles[] = {"보통", "기울임꼴", "굵게", "굵게기울임꼴"};
 
@@ -42,13 +41,13 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("신상기록부 출력 설정"));
   PnlPrint = new QFrame(this);
   PnlPrint->setObjectName(QStringLiteral("PnlPrint"));
-  PnlPrint->setGeometry(0, 0, Px(15360), Px(500));
+  PnlPrint->setGeometry(0, 0, Twips(15360), Twips(500));
   static const int widths[4] = {2600, 1600, 900, 1800};
   int left = 60;
   for (int i = 0; i < 4; ++i) {
     CboPrint[size_t(i)] = new QComboBox(PnlPrint);
     CboPrint[size_t(i)]->setObjectName(QStringLiteral("CboPrint_%1").arg(i));
-    CboPrint[size_t(i)]->setGeometry(Px(left), Px(60), Px(widths[i]), Px(360));
+    CboPrint[size_t(i)]->setGeometry(Twips(left), Twips(60), Twips(widths[i]), Twips(360));
     left += widths[i] + 60;
     const int idx = i;
     connect(CboPrint[size_t(i)], qOverload<int>(&QComboBox::activated), this, [this, idx](int) { CboPrint_Click(idx); });
@@ -57,7 +56,7 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < 4; ++i) {
     CmdPrint[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), PnlPrint);
     CmdPrint[size_t(i)]->setObjectName(QStringLiteral("CmdPrint_%1").arg(i));
-    CmdPrint[size_t(i)]->setGeometry(Px(left), Px(60), Px(1100), Px(360));
+    CmdPrint[size_t(i)]->setGeometry(Twips(left), Twips(60), Twips(1100), Twips(360));
     left += 1160;
     const int idx = i;
     connect(CmdPrint[size_t(i)], &QPushButton::clicked, this, [this, idx] { CmdPrint_Click(idx); });
@@ -67,7 +66,7 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
   Template_Default(*SpPrint);
   SpPrintView = new SpreadView(SpPrint, this);
   SpPrintView->setObjectName(QStringLiteral("SpPrintView"));
-  SpPrintView->move(0, Px(500));
+  SpPrintView->move(0, Twips(500));
   connect(SpPrint, &Spread::LeaveCell, this,
           [this](int col, int row, int newCol, int newRow, bool& cancel) { SpPrint_LeaveCell(col, row, newCol, newRow, cancel); });
   DialogPrint = [](QWidget* parent) {
@@ -110,7 +109,7 @@ void FrmPrint::Template_Default(Spread& g) {
 
 void FrmPrint::Form_Load() {
   move(0, 0);
-  resize(Px(15360), Px(11520));
+  resize(Twips(15360), Twips(11520));
   Form_DualOffset(this);
   QComboBox* font = CboPrint[0];
   font->clear();

@@ -34,6 +34,7 @@
 #include "platform/win/clock.h"
 #include "reception/card_nhic_handover.h"
 #include "reception/relay_reply.h"
+#include "core/not_ready.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/reception_searches.h"
 #include "reception/frmperson_form.h"
@@ -599,7 +600,7 @@ WaitGridHooks frmperson::Wait_Hooks() {
     if (FrmYakPaper_Show)
       FrmYakPaper_Show(this);
     else
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, QStringLiteral("약봉투 출력"));
+      Msg_Box(kNotReady, vbInformation, QStringLiteral("약봉투 출력"));
   };
   h.userResize = &userResize_[5];
   return h;
