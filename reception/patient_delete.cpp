@@ -205,7 +205,7 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
   if (Msg_Box(ask, vbOKCancel + vbExclamation + vbDefaultButton2, kDeleteTitle) != vbOK) return result;
 
   if (!Setting(413).isEmpty()) {
-    const QString typed = Input_Box(QStringLiteral("패스워드를 입력하세요."), QStringLiteral("암호"), QString());
+    const QString typed = Input_Password(QStringLiteral("패스워드를 입력하세요."), QStringLiteral("암호"));
     if (Trim(typed).isEmpty() || !Password_Matches(413, typed)) {
       Msg_Box(QStringLiteral("Password가 정확하지 않습니다"), vbExclamation, QStringLiteral("확인"));
       return result;

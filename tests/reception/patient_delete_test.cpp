@@ -143,6 +143,8 @@ TEST_F(PatientDeleteTest, ScopesPasswordAndCancel) {
   script_->Answer(vbOK).Input("guess");
   EXPECT_FALSE(Patient_Delete(form_).ran);
   EXPECT_EQ(Messages().last(), "Password가 정확하지 않습니다");
+  // the typed password is never kept in the dialog log
+  for (const DialogRecord& r : Dialog_Log()) EXPECT_NE(r.input, "guess");
   Setup_Ary(413) = "";
   script_ = std::make_unique<Dialog_Script>();
   script_->Answer(vbOK).Answer(vbOK).Answer(vbCancel);
