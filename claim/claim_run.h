@@ -184,11 +184,6 @@ namespace qel {
 
 // --- the statement's outside prescriptions --------------------------------------------------------
 
-// Whether the outside prescriptions of a visit day belong to the claim: setting 351 begins "1" and the
-// day's first page (claim folder's chart copy of its month) has a class and special case that issue
-// them. False for an empty date or a missing page.
-bool Ps_DayClaimed(const QString& chartNo, const QString& date);
-
 // Gathers the claimed drug lines of the statement's outside prescriptions into SpPs (one row per line,
 // columns 1 to 13; header cell = number of prescription dates). runKind 1 printing (list 4), 2
 // diskette (list 6), 3 EDI (list 8); the statement is row Ask_Row of that list. The claim folder's
