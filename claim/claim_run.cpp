@@ -82,28 +82,13 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
   const SlipLine& sl = page.Ln[i];
   const QString code = Trim(sl.code);
   if (code.isEmpty()) return;
-  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
   const QString mark = Order_MarkChar();
   QString lookup = code;
   const bool marked = code.endsWith('+') || code.endsWith('-') || code.endsWith(mark);
   if (marked) lookup.chop(1);
 
-  // The fee schedule is a read-only copy during the run: each code is read once.
-  bool found = false;
-  const MediRecord* row = nullptr;
-  if (run.mediRows) {
-    auto it = run.mediRows->find(lookup);
-    if (it == run.mediRows->end()) {
-      std::shared_ptr<MediRecord> read;
-      if (Find_Data(15, lookup, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
-      it = run.mediRows->emplace(lookup, read).first;
-    }
-    found = it->second != nullptr;
-    row = it->second.get();
-  } else {
-    found = Find_Data(15, lookup, medi, 1);
-    row = &Rec_Medi;
-  }
+  const MediRecord* row = Ask_MediRow(lookup);
+  const bool found = row != nullptr;
   const MediRecord& m = found ? *row : Rec_Medi;
   if (run.lineFilter) {
     bool keep = FrmMediAdd_Window().FindAppendSlip(code);
@@ -345,6 +330,19 @@ QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line,
   if (!q.Next()) return QString();
   if (Trim(q.Value(0).toString()).toLower() != Trim(lineCode).toLower()) return QString();
   return q.Value(1).toString();
+}
+
+const MediRecord* Ask_MediRow(const QString& code) {
+  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
+  ClaimRun& run = Ask_Run;
+  if (!run.mediRows) return Find_Data(15, code, medi, 1) ? &Rec_Medi : nullptr;
+  auto it = run.mediRows->find(code);
+  if (it == run.mediRows->end()) {
+    std::shared_ptr<MediRecord> read;
+    if (Find_Data(15, code, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
+    it = run.mediRows->emplace(code, read).first;
+  }
+  return it->second.get();
 }
 
 // --- the statement computation --------------------------------------------------------------------

@@ -139,6 +139,9 @@ void Stmt_DayAdd(ClaimRun& run, int days);
 // The night stamp of a first page's DefDay note: the date yyyymmdd, and the hour and minute for a
 // "심야-" or "심야진료" note.
 QString NightStamp_Make(const QString& note);
+// The claim folder's fee-schedule row of a code (null when missing). During a run each code is read
+// once and kept in Ask_Run.mediRows; outside a run the row is Rec_Medi as just read.
+const MediRecord* Ask_MediRow(const QString& code);
 // The recorded night-treatment time of a line (setting 33 + "_tj.mdb"), or "".
 QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,
                      const QString& lineCode);
