@@ -94,7 +94,6 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
   if (first.size() != 6 || last.size() != 6) return;
 
   const QString mark = Order_MarkChar();
-  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
   const QString since385 = Trim(Setup_Ary(385));
   int dates = 0, lineNo = 0, groupDays = 0, groupFirstRow = 0;
   QString groupDate;
@@ -146,16 +145,16 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
       QString code = Trim(stored);
       if (ymd >= QLatin1String("20020701") && !mark.isEmpty() && code.endsWith(mark)) code.chop(mark.size());
       int16_t br1 = 0, br2 = 0, br4 = 0;
-      if (Find_Data(15, code, medi, 1)) {
+      if (const MediRecord* m = Ask_MediRow(code)) {
         int slot = 5;
         for (int s = 5; s >= 1; --s)
-          if (!Trim(Rec_Medi.jk[s]).isEmpty() && Trim(Rec_Medi.jk[s]) <= ymd) {
+          if (!Trim(m->jk[s]).isEmpty() && Trim(m->jk[s]) <= ymd) {
             slot = s;
             break;
           }
-        br1 = Medi_Ver == 2 ? Rec_Medi.brk[1][slot] : Rec_Medi.br[1];
-        br2 = Medi_Ver == 2 ? Rec_Medi.brk[2][slot] : Rec_Medi.br[2];
-        br4 = Medi_Ver == 2 ? Rec_Medi.brk[4][slot] : Rec_Medi.br[4];
+        br1 = Medi_Ver == 2 ? m->brk[1][slot] : m->br[1];
+        br2 = Medi_Ver == 2 ? m->brk[2][slot] : m->br[2];
+        br4 = Medi_Ver == 2 ? m->brk[4][slot] : m->br[4];
       }
       if (since385.size() == 8 && ymd >= since385 && br1 > 15 && br1 < 22 && br2 != 29) br2 = 24;
       const bool drug = br1 == 12 || br1 == 13 || (br1 >= 16 && br1 <= 21 && (br2 < 16 || br2 > 27));
