@@ -172,7 +172,7 @@ void Head_FromPage(frmAskInf& w, ClaimRun& run, const SlipRecord& p, bool firstV
   g.SetText(SumRow_Gb1, 2, QString::number(p.gb[1]));
   g.SetText(SumRow_YulYek, 2, QString::number(p.YulYek));
   g.SetText(SumRow_Code, 2, Trim(p.code));
-  g.SetText(112, 2, Trim(w.ChoSpread(AskIdx_List2) ? QString() : QString()));
+  g.SetText(112, 2, QString());
   g.SetText(SumRow_KwanGe, 2, QString::number(p.KwanGe));
   run.chartNo = Trim(p.code);
   run.gb1 = p.gb[1];
