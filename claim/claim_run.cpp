@@ -700,6 +700,26 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
   return true;
 }
 
+namespace {
+
+// The statement's sixty item counts and amounts, flag sums and surcharge from the fee grid.
+void Head_ItemAmounts(AskHeadRecord& h, const Spread& g) {
+  auto cell = [&](int r, int c) { return Trim(g.GetText(r, c)); };
+  auto cur = [&](int r, int c) { return Currency::FromDouble(Val(cell(r, c))); };
+  for (int k = 1; k <= 60; ++k) {
+    const int r = SumRow_Hang(k);
+    h.he[k] = int16_t(Val(cell(r, 3)));
+    h.i[k] = cur(r, 4);
+    h.ii[k] = cur(r, 5);
+  }
+  h.So[1] = cur(SumRow_FlagSums, 4);
+  h.So[2] = cur(SumRow_FlagSums, 5);
+  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
+  h.PGa = cur(SumRow_Surcharge, 5);
+}
+
+}  // namespace
+
 bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   (void)cleanUp;  // pages beyond the new count are always removed
   Err_Proc = QStringLiteral("Ask_Write");
@@ -728,16 +748,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.Boho_Sung = (insClass == 14 || insClass == 15) ? Trim(IpInf_Officenm) : cell(SumRow_BohoSung, 2);
   h.Jumin = cell(SumRow_Jumin, 2);
   h.YulYek = (insClass == 1 || insClass == 16) ? run.Stmt_CopayKind : int16_t(0);
-  for (int k = 1; k <= 60; ++k) {
-    const int r = SumRow_Hang(k);
-    h.he[k] = int16_t(Val(cell(r, 3)));
-    h.i[k] = cur(r, 4);
-    h.ii[k] = cur(r, 5);
-  }
-  h.So[1] = cur(SumRow_FlagSums, 4);
-  h.So[2] = cur(SumRow_FlagSums, 5);
-  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
-  h.PGa = cur(SumRow_Surcharge, 5);
+  Head_ItemAmounts(h, g);
   h.Tot = cur(SumRow_Total, 5);
   if (Setup_Ary(444) == QLatin1String("YES")) g.SetText(SumRow_Copay, 5, QStringLiteral("0"));
   h.bu = cur(SumRow_Copay, 5);
@@ -811,16 +822,7 @@ bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error) {
   h.Johap = cell(SumRow_Johap, 2);
   h.Johap_Bun = category;
   h.Nm = cell(SumRow_Nm, 2);
-  for (int k = 1; k <= 60; ++k) {
-    const int r = SumRow_Hang(k);
-    h.he[k] = int16_t(Val(cell(r, 3)));
-    h.i[k] = cur(r, 4);
-    h.ii[k] = cur(r, 5);
-  }
-  h.So[1] = cur(SumRow_FlagSums, 4);
-  h.So[2] = cur(SumRow_FlagSums, 5);
-  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
-  h.PGa = cur(SumRow_Surcharge, 5);
+  Head_ItemAmounts(h, g);
 
   // The co-payment of the additional part, from the whole statement's total.
   const double whole = h.Tot.ToDouble();
