@@ -24,12 +24,7 @@ namespace {
 // unchanged source is recognised at the next opening.
 bool Backup_KeepTime(const QString& src, const QString& dst) {
   if (!Db_BackupCopy(src, dst)) return false;
-  const QDateTime when = QFileInfo(Path_Local(src)).lastModified();
-  QFile f(Path_Local(dst));
-  if (f.open(QIODevice::ReadWrite)) {
-    f.setFileTime(when, QFileDevice::FileModificationTime);
-    f.close();
-  }
+  KeepSourceTime(src, dst);
   return true;
 }
 

@@ -59,11 +59,7 @@ bool Copy_Back(frmAskInf& w, const QString& work, const QString& claimDb) {
     w.Ask_ReportError(err.code, err.text);
     return false;
   }
-  QFile out(Path_Local(claimDb));
-  if (out.open(QIODevice::ReadWrite)) {
-    out.setFileTime(QFileInfo(Path_Local(work)).lastModified(), QFileDevice::FileModificationTime);
-    out.close();
-  }
+  KeepSourceTime(work, claimDb);
   return true;
 }
 

@@ -87,20 +87,6 @@ QString Br2_DayCode(int br2) {
   return QString();
 }
 
-// A fee-schedule row of the claim folder's copy, read once per run.
-const MediRecord* Medi_Row(const QString& code) {
-  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
-  ClaimRun& run = Ask_Run;
-  if (!run.mediRows) run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
-  auto it = run.mediRows->find(code);
-  if (it == run.mediRows->end()) {
-    std::shared_ptr<MediRecord> read;
-    if (Find_Data(15, code, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
-    it = run.mediRows->emplace(code, read).first;
-  }
-  return it->second.get();
-}
-
 // The claim folder's copy of a monthly database, made again when its source is there and changed.
 void Copy_Refresh(const QString& src, const QString& copy, const QString& failMessage) {
   bool there = false;
@@ -182,7 +168,7 @@ void Pass_Day(const QString& date, const QString& chartNo, bool stay, int rule35
         const SlipLine& ln = page.Ln[i];
         const QString code = Trim(ln.code);
         if (code.isEmpty()) break;
-        const MediRecord* m = Medi_Row(code);
+        const MediRecord* m = Ask_MediRow(code);
         if (!m) continue;
         int slot = 5;
         if (Medi_Ver == 2)

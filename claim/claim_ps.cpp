@@ -1,4 +1,4 @@
-// The statement's outside prescriptions (Read_Ps, Ps_DayClaimed).
+// The statement's outside prescriptions (Read_Ps).
 #include <QDate>
 
 #include "claim/ask_copy.h"
@@ -32,22 +32,40 @@ QString Next_Month(const QString& yyyymm) {
   return d.toString(QStringLiteral("yyyyMM"));
 }
 
-}  // namespace
+// Whether the outside prescriptions of a visit day belong to the claim: setting 351 begins "1" and the
+// day's first page (claim folder's chart copy of its month) has a class and special case that issue
+// them. The month's chart copy is opened once, on the first day asked, for all the days of the month.
+class PsChartMonth {
+ public:
+  explicit PsChartMonth(const QString& yymm) : yymm_(yymm), on_(Trim(Setup_Ary(351)).startsWith('1')) {}
 
-bool Ps_DayClaimed(const QString& chartNo, const QString& date) {
-  if (Trim(date).isEmpty()) return false;
-  if (!Trim(Setup_Ary(351)).startsWith('1')) return false;
-  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + Mid(date, 3, 4) + QStringLiteral(".mdb"));
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return false;
-  Query q(*db, QStringLiteral("select gb1, gb3 from slip where key = ?"));
-  q.Bind(1, date + chartNo + QStringLiteral("^01"));
-  if (!q.Ok() || !q.Next()) return false;
-  const int gb1 = q.Value(0).toInt(), gb3 = q.Value(1).toInt();
-  if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
-    return (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || In(gb3, {23, 25, 26, 27});
-  return StaySpecial(gb3);
-}
+  bool DayClaimed(const QString& chartNo, const QString& date) {
+    if (!on_ || Trim(date).isEmpty()) return false;
+    if (!opened_) {
+      opened_ = true;
+      db_ = Database::Open(Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + yymm_ + QStringLiteral(".mdb")),
+                           Database::ReadOnly);
+      if (db_) q_ = std::make_unique<Query>(*db_, QStringLiteral("select gb1, gb3 from slip where key = ?"));
+    }
+    if (!q_ || !q_->Ok()) return false;
+    q_->Reset();
+    q_->Bind(1, date + chartNo + QStringLiteral("^01"));
+    if (!q_->Next()) return false;
+    const int gb1 = q_->Value(0).toInt(), gb3 = q_->Value(1).toInt();
+    if ((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
+      return (gb3 >= 0 && gb3 <= 4) || (gb3 >= 6 && gb3 <= 8) || (gb3 >= 19 && gb3 <= 21) || In(gb3, {23, 25, 26, 27});
+    return StaySpecial(gb3);
+  }
+
+ private:
+  QString yymm_;
+  bool on_;
+  bool opened_ = false;
+  std::unique_ptr<Database> db_;
+  std::unique_ptr<Query> q_;
+};
+
+}  // namespace
 
 void Read_Ps(frmAskInf& w, int16_t runKind) {
   Err_Proc = QStringLiteral("Read_Ps");
@@ -76,7 +94,6 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
   if (first.size() != 6 || last.size() != 6) return;
 
   const QString mark = Order_MarkChar();
-  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
   const QString since385 = Trim(Setup_Ary(385));
   int dates = 0, lineNo = 0, groupDays = 0, groupFirstRow = 0;
   QString groupDate;
@@ -92,16 +109,17 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
     const QString local = Ask_RunPath(copy, &copyThere);
     if (!copyThere) continue;
 
+    PsChartMonth chart(yymm);
     QStringList claimed;
     if (OutpatientClass(run.gb1)) {
       for (int d = 1; d <= 31; ++d) {
         const QString date = month + QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
-        if (run.Day_Visited[size_t(d)] == 1 && Ps_DayClaimed(chartNo, date)) claimed << date;
+        if (run.Day_Visited[size_t(d)] == 1 && chart.DayClaimed(chartNo, date)) claimed << date;
       }
     } else if (StaySpecial(run.gb3)) {
       for (const QString& e : days.split(',', Qt::SkipEmptyParts)) {
         const QString date = Trim(e);
-        if (Left(date, 6) == month && Ps_DayClaimed(chartNo, date)) claimed << date;
+        if (Left(date, 6) == month && chart.DayClaimed(chartNo, date)) claimed << date;
       }
     }
     if (claimed.isEmpty()) continue;
@@ -127,16 +145,16 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
       QString code = Trim(stored);
       if (ymd >= QLatin1String("20020701") && !mark.isEmpty() && code.endsWith(mark)) code.chop(mark.size());
       int16_t br1 = 0, br2 = 0, br4 = 0;
-      if (Find_Data(15, code, medi, 1)) {
+      if (const MediRecord* m = Ask_MediRow(code)) {
         int slot = 5;
         for (int s = 5; s >= 1; --s)
-          if (!Trim(Rec_Medi.jk[s]).isEmpty() && Trim(Rec_Medi.jk[s]) <= ymd) {
+          if (!Trim(m->jk[s]).isEmpty() && Trim(m->jk[s]) <= ymd) {
             slot = s;
             break;
           }
-        br1 = Medi_Ver == 2 ? Rec_Medi.brk[1][slot] : Rec_Medi.br[1];
-        br2 = Medi_Ver == 2 ? Rec_Medi.brk[2][slot] : Rec_Medi.br[2];
-        br4 = Medi_Ver == 2 ? Rec_Medi.brk[4][slot] : Rec_Medi.br[4];
+        br1 = Medi_Ver == 2 ? m->brk[1][slot] : m->br[1];
+        br2 = Medi_Ver == 2 ? m->brk[2][slot] : m->br[2];
+        br4 = Medi_Ver == 2 ? m->brk[4][slot] : m->br[4];
       }
       if (since385.size() == 8 && ymd >= since385 && br1 > 15 && br1 < 22 && br2 != 29) br2 = 24;
       const bool drug = br1 == 12 || br1 == 13 || (br1 >= 16 && br1 <= 21 && (br2 < 16 || br2 > 27));

@@ -82,28 +82,13 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
   const SlipLine& sl = page.Ln[i];
   const QString code = Trim(sl.code);
   if (code.isEmpty()) return;
-  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
   const QString mark = Order_MarkChar();
   QString lookup = code;
   const bool marked = code.endsWith('+') || code.endsWith('-') || code.endsWith(mark);
   if (marked) lookup.chop(1);
 
-  // The fee schedule is a read-only copy during the run: each code is read once.
-  bool found = false;
-  const MediRecord* row = nullptr;
-  if (run.mediRows) {
-    auto it = run.mediRows->find(lookup);
-    if (it == run.mediRows->end()) {
-      std::shared_ptr<MediRecord> read;
-      if (Find_Data(15, lookup, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
-      it = run.mediRows->emplace(lookup, read).first;
-    }
-    found = it->second != nullptr;
-    row = it->second.get();
-  } else {
-    found = Find_Data(15, lookup, medi, 1);
-    row = &Rec_Medi;
-  }
+  const MediRecord* row = Ask_MediRow(lookup);
+  const bool found = row != nullptr;
   const MediRecord& m = found ? *row : Rec_Medi;
   if (run.lineFilter) {
     bool keep = FrmMediAdd_Window().FindAppendSlip(code);
@@ -187,7 +172,7 @@ void Head_FromPage(frmAskInf& w, ClaimRun& run, const SlipRecord& p, bool firstV
   g.SetText(SumRow_Gb1, 2, QString::number(p.gb[1]));
   g.SetText(SumRow_YulYek, 2, QString::number(p.YulYek));
   g.SetText(SumRow_Code, 2, Trim(p.code));
-  g.SetText(112, 2, Trim(w.ChoSpread(AskIdx_List2) ? QString() : QString()));
+  g.SetText(112, 2, QString());
   g.SetText(SumRow_KwanGe, 2, QString::number(p.KwanGe));
   run.chartNo = Trim(p.code);
   run.gb1 = p.gb[1];
@@ -345,6 +330,19 @@ QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line,
   if (!q.Next()) return QString();
   if (Trim(q.Value(0).toString()).toLower() != Trim(lineCode).toLower()) return QString();
   return q.Value(1).toString();
+}
+
+const MediRecord* Ask_MediRow(const QString& code) {
+  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
+  ClaimRun& run = Ask_Run;
+  if (!run.mediRows) return Find_Data(15, code, medi, 1) ? &Rec_Medi : nullptr;
+  auto it = run.mediRows->find(code);
+  if (it == run.mediRows->end()) {
+    std::shared_ptr<MediRecord> read;
+    if (Find_Data(15, code, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
+    it = run.mediRows->emplace(code, read).first;
+  }
+  return it->second.get();
 }
 
 // --- the statement computation --------------------------------------------------------------------
@@ -702,6 +700,26 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
   return true;
 }
 
+namespace {
+
+// The statement's sixty item counts and amounts, flag sums and surcharge from the fee grid.
+void Head_ItemAmounts(AskHeadRecord& h, const Spread& g) {
+  auto cell = [&](int r, int c) { return Trim(g.GetText(r, c)); };
+  auto cur = [&](int r, int c) { return Currency::FromDouble(Val(cell(r, c))); };
+  for (int k = 1; k <= 60; ++k) {
+    const int r = SumRow_Hang(k);
+    h.he[k] = int16_t(Val(cell(r, 3)));
+    h.i[k] = cur(r, 4);
+    h.ii[k] = cur(r, 5);
+  }
+  h.So[1] = cur(SumRow_FlagSums, 4);
+  h.So[2] = cur(SumRow_FlagSums, 5);
+  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
+  h.PGa = cur(SumRow_Surcharge, 5);
+}
+
+}  // namespace
+
 bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   (void)cleanUp;  // pages beyond the new count are always removed
   Err_Proc = QStringLiteral("Ask_Write");
@@ -730,16 +748,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.Boho_Sung = (insClass == 14 || insClass == 15) ? Trim(IpInf_Officenm) : cell(SumRow_BohoSung, 2);
   h.Jumin = cell(SumRow_Jumin, 2);
   h.YulYek = (insClass == 1 || insClass == 16) ? run.Stmt_CopayKind : int16_t(0);
-  for (int k = 1; k <= 60; ++k) {
-    const int r = SumRow_Hang(k);
-    h.he[k] = int16_t(Val(cell(r, 3)));
-    h.i[k] = cur(r, 4);
-    h.ii[k] = cur(r, 5);
-  }
-  h.So[1] = cur(SumRow_FlagSums, 4);
-  h.So[2] = cur(SumRow_FlagSums, 5);
-  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
-  h.PGa = cur(SumRow_Surcharge, 5);
+  Head_ItemAmounts(h, g);
   h.Tot = cur(SumRow_Total, 5);
   if (Setup_Ary(444) == QLatin1String("YES")) g.SetText(SumRow_Copay, 5, QStringLiteral("0"));
   h.bu = cur(SumRow_Copay, 5);
@@ -813,16 +822,7 @@ bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error) {
   h.Johap = cell(SumRow_Johap, 2);
   h.Johap_Bun = category;
   h.Nm = cell(SumRow_Nm, 2);
-  for (int k = 1; k <= 60; ++k) {
-    const int r = SumRow_Hang(k);
-    h.he[k] = int16_t(Val(cell(r, 3)));
-    h.i[k] = cur(r, 4);
-    h.ii[k] = cur(r, 5);
-  }
-  h.So[1] = cur(SumRow_FlagSums, 4);
-  h.So[2] = cur(SumRow_FlagSums, 5);
-  h.Ga = int16_t(Val(cell(SumRow_Surcharge, 4)));
-  h.PGa = cur(SumRow_Surcharge, 5);
+  Head_ItemAmounts(h, g);
 
   // The co-payment of the additional part, from the whole statement's total.
   const double whole = h.Tot.ToDouble();

@@ -139,6 +139,9 @@ void Stmt_DayAdd(ClaimRun& run, int days);
 // The night stamp of a first page's DefDay note: the date yyyymmdd, and the hour and minute for a
 // "심야-" or "심야진료" note.
 QString NightStamp_Make(const QString& note);
+// The claim folder's fee-schedule row of a code (null when missing). During a run each code is read
+// once and kept in Ask_Run.mediRows; outside a run the row is Rec_Medi as just read.
+const MediRecord* Ask_MediRow(const QString& code);
 // The recorded night-treatment time of a line (setting 33 + "_tj.mdb"), or "".
 QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,
                      const QString& lineCode);
@@ -183,11 +186,6 @@ bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error = 
 namespace qel {
 
 // --- the statement's outside prescriptions --------------------------------------------------------
-
-// Whether the outside prescriptions of a visit day belong to the claim: setting 351 begins "1" and the
-// day's first page (claim folder's chart copy of its month) has a class and special case that issue
-// them. False for an empty date or a missing page.
-bool Ps_DayClaimed(const QString& chartNo, const QString& date);
 
 // Gathers the claimed drug lines of the statement's outside prescriptions into SpPs (one row per line,
 // columns 1 to 13; header cell = number of prescription dates). runKind 1 printing (list 4), 2

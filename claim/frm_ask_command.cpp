@@ -190,11 +190,7 @@ void frmAskInf::AskCom_Click(int index) {
       Err_Key = f.general;
       Ask_ReportError(err.code, err.text);
     } else {
-      QFile out(Path_Local(f.general));
-      if (out.open(QIODevice::ReadWrite)) {
-        out.setFileTime(QFileInfo(Path_Local(Ask_WorkDb)).lastModified(), QFileDevice::FileModificationTime);
-        out.close();
-      }
+      KeepSourceTime(Ask_WorkDb, f.general);
     }
     Pump();
   } else {

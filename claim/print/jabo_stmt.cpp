@@ -19,8 +19,6 @@ namespace qel {
 
 namespace {
 
-QString JaboBlanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
-
 // The system's Format with "&" placeholders: characters fill them from the right, literals stay.
 QString Jabo_Amp(const QString& s, const QString& pattern) {
   QString out;
@@ -89,7 +87,7 @@ class Jabo {
  public:
   Jabo(frmAskInf& w, bool inpatient, const JaboArgs& a)
       : g_(*w.SumPriceSpread()), dis_(w.AskDisSpread()), ps_(w.SpPs), in_(inpatient), a_(a),
-        t_(StmtText::Form{}, StmtText::Items{}, JaboBlanks(int(Val(Trim(Setup_Ary(340)))))) {
+        t_(StmtText::Form{}, StmtText::Items{}, Stmt_Margin()) {
     BuildItems();
   }
 
@@ -123,8 +121,8 @@ class Jabo {
     static const QString codes[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
     static const int blanks[] = {10, 15, 21, 26};
     for (int i = 0; i < 4; ++i)
-      if (a_.kulga == codes[i]) return JaboBlanks(blanks[i]) + QStringLiteral("0");
-    return JaboBlanks(32) + QStringLiteral("0");
+      if (a_.kulga == codes[i]) return Stmt_Blanks(blanks[i]) + QStringLiteral("0");
+    return Stmt_Blanks(32) + QStringLiteral("0");
   }
 
   QString Start() const { return a_.kigan.left(8); }
@@ -141,24 +139,24 @@ class Jabo {
   void HeaderIn() {
     const QString jumin = g_.GetText(107, 2);
     for (int i = 1; i <= 6; ++i) t_.Line();
-    t_.Line(JaboBlanks(1) + Stmt_Left(a_.office, 25));
+    t_.Line(Stmt_Blanks(1) + Stmt_Left(a_.office, 25));
     t_.Line();
     t_.Line();
-    t_.Line(JaboBlanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + JaboBlanks(45) + Setup_Ary(6));
+    t_.Line(Stmt_Blanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + Stmt_Blanks(45) + Setup_Ary(6));
     t_.Line();
-    t_.Line(JaboBlanks(4) + jumin.left(6) + QStringLiteral(" - ") + jumin.mid(6) + JaboBlanks(55) + Setup_Ary(204));
-    t_.Line(JaboBlanks(42) + Dept(1) + JaboBlanks(12) + Dept(2) + JaboBlanks(13) + Stmt_Left(Setup_Ary(8), 25));
+    t_.Line(Stmt_Blanks(4) + jumin.left(6) + QStringLiteral(" - ") + jumin.mid(6) + Stmt_Blanks(55) + Setup_Ary(204));
+    t_.Line(Stmt_Blanks(42) + Dept(1) + Stmt_Blanks(12) + Dept(2) + Stmt_Blanks(13) + Stmt_Left(Setup_Ary(8), 25));
     t_.Line();
-    t_.Line(JaboBlanks(1) + DisName(1, 17) + JaboBlanks(1) + DisCode(1) + JaboBlanks(16) + Dept(3) + JaboBlanks(12) + Dept(4));
+    t_.Line(Stmt_Blanks(1) + DisName(1, 17) + Stmt_Blanks(1) + DisCode(1) + Stmt_Blanks(16) + Dept(3) + Stmt_Blanks(12) + Dept(4));
     // The stay ended on the period's last day, or before it.
-    const QString discharge = Right(a_.kigan2, 8) != Right(a_.kigan, 8) ? JaboBlanks(13) + QStringLiteral("0") + JaboBlanks(30)
-                                                                          : JaboBlanks(28) + QStringLiteral("0") + JaboBlanks(15);
-    t_.Line(JaboBlanks(1) + DisName(2, 17) + JaboBlanks(1) + DisCode(2) + discharge + JaboBlanks(1) + Stmt_Left(Setup_Ary(11), 25));
-    t_.Line(JaboBlanks(1) + DisName(3, 17) + JaboBlanks(1) + DisCode(3));
-    const QString period = Jabo_Date(Start()) + JaboBlanks(3) + Jabo_Date(End());
-    t_.Line(JaboBlanks(1) + DisName(4, 17) + JaboBlanks(1) + DisCode(4) + JaboBlanks(12) + Stmt_Left(period, 24) + ResultMark());
+    const QString discharge = Right(a_.kigan2, 8) != Right(a_.kigan, 8) ? Stmt_Blanks(13) + QStringLiteral("0") + Stmt_Blanks(30)
+                                                                          : Stmt_Blanks(28) + QStringLiteral("0") + Stmt_Blanks(15);
+    t_.Line(Stmt_Blanks(1) + DisName(2, 17) + Stmt_Blanks(1) + DisCode(2) + discharge + Stmt_Blanks(1) + Stmt_Left(Setup_Ary(11), 25));
+    t_.Line(Stmt_Blanks(1) + DisName(3, 17) + Stmt_Blanks(1) + DisCode(3));
+    const QString period = Jabo_Date(Start()) + Stmt_Blanks(3) + Jabo_Date(End());
+    t_.Line(Stmt_Blanks(1) + DisName(4, 17) + Stmt_Blanks(1) + DisCode(4) + Stmt_Blanks(12) + Stmt_Left(period, 24) + ResultMark());
     t_.Line();
-    if (page_ == 1) t_.Line(JaboBlanks(3) + QString::number(PeriodDays()));
+    if (page_ == 1) t_.Line(Stmt_Blanks(3) + QString::number(PeriodDays()));
     else t_.Line();
     t_.Line();
   }
@@ -166,17 +164,17 @@ class Jabo {
   void HeaderOut() {
     const QString jumin = g_.GetText(107, 2);
     for (int i = 1; i <= 6; ++i) t_.Line();
-    t_.Line(JaboBlanks(1) + Stmt_Left(a_.office, 25));
+    t_.Line(Stmt_Blanks(1) + Stmt_Left(a_.office, 25));
     t_.Line();
-    t_.Line(JaboBlanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + JaboBlanks(45) + Stmt_Cut(Setup_Ary(6), 25));
-    t_.Line(JaboBlanks(5) + jumin.left(6) + JaboBlanks(3) + jumin.mid(6) + JaboBlanks(54) + Setup_Ary(204));
+    t_.Line(Stmt_Blanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + Stmt_Blanks(45) + Stmt_Cut(Setup_Ary(6), 25));
+    t_.Line(Stmt_Blanks(5) + jumin.left(6) + Stmt_Blanks(3) + jumin.mid(6) + Stmt_Blanks(54) + Setup_Ary(204));
     t_.Line();
-    t_.Line(JaboBlanks(42) + Dept(1) + JaboBlanks(12) + Dept(2) + JaboBlanks(13) + Stmt_Left(Setup_Ary(8), 25));
-    t_.Line(DisName(1, 18) + JaboBlanks(1) + DisCode(1) + JaboBlanks(16) + Dept(3) + JaboBlanks(12) + Dept(4));
-    t_.Line(DisName(2, 18) + JaboBlanks(1) + DisCode(2));
-    t_.Line(DisName(3, 18) + JaboBlanks(1) + DisCode(3) + JaboBlanks(45) + Stmt_Left(Setup_Ary(11), 25));
+    t_.Line(Stmt_Blanks(42) + Dept(1) + Stmt_Blanks(12) + Dept(2) + Stmt_Blanks(13) + Stmt_Left(Setup_Ary(8), 25));
+    t_.Line(DisName(1, 18) + Stmt_Blanks(1) + DisCode(1) + Stmt_Blanks(16) + Dept(3) + Stmt_Blanks(12) + Dept(4));
+    t_.Line(DisName(2, 18) + Stmt_Blanks(1) + DisCode(2));
+    t_.Line(DisName(3, 18) + Stmt_Blanks(1) + DisCode(3) + Stmt_Blanks(45) + Stmt_Left(Setup_Ary(11), 25));
     const QString period = Jabo_Date(Start()) + QStringLiteral(" ~ ") + Jabo_Date(End());
-    t_.Line(DisName(4, 18) + JaboBlanks(1) + DisCode(4) + JaboBlanks(11) + Stmt_Left(period, 24) + ResultMark());
+    t_.Line(DisName(4, 18) + Stmt_Blanks(1) + DisCode(4) + Stmt_Blanks(11) + Stmt_Left(period, 24) + ResultMark());
     t_.Line();
     if (page_ == 1) {
       int visits = 0;
@@ -203,7 +201,7 @@ class Jabo {
     t_.End();
     t_.Line();
     const QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
-    t_.Line((in_ ? JaboBlanks(1) : QString()) + today + JaboBlanks(30) + a_.chartNo);
+    t_.Line((in_ ? Stmt_Blanks(1) : QString()) + today + Stmt_Blanks(30) + a_.chartNo);
     for (int i = 82; i <= 84; ++i) t_.Line();
   }
 
@@ -211,9 +209,9 @@ class Jabo {
     if (b_ == 0) in_ ? HeaderIn() : HeaderOut();
     ++b_;
     const auto& v = items_[size_t(b_)];
-    const QString part = in_ ? Stmt_Right(v[0], 4) + JaboBlanks(2) + Stmt_Right(v[1], 9) + JaboBlanks(2) + Stmt_Right(v[2], 9) + JaboBlanks(3)
-                             : JaboBlanks(1) + Stmt_Right(v[0], 3) + JaboBlanks(2) + Stmt_Right(v[1], 9) + JaboBlanks(2) +
-                                   Stmt_Right(v[2], 9) + JaboBlanks(2);
+    const QString part = in_ ? Stmt_Right(v[0], 4) + Stmt_Blanks(2) + Stmt_Right(v[1], 9) + Stmt_Blanks(2) + Stmt_Right(v[2], 9) + Stmt_Blanks(3)
+                             : Stmt_Blanks(1) + Stmt_Right(v[0], 3) + Stmt_Blanks(2) + Stmt_Right(v[1], 9) + Stmt_Blanks(2) +
+                                   Stmt_Right(v[2], 9) + Stmt_Blanks(2);
     t_.Line(part + detail);
     if (b_ == 57) {
       Footer();
@@ -229,7 +227,7 @@ class Jabo {
     QString current;
     double subtotal = 0;
     auto subLine = [&] {
-      Body(dash33 + QStringLiteral("소계") + JaboBlanks(in_ ? 22 : 23) + Stmt_Right(Stmt_NumText(subtotal), 8));
+      Body(dash33 + QStringLiteral("소계") + Stmt_Blanks(in_ ? 22 : 23) + Stmt_Right(Stmt_NumText(subtotal), 8));
       subtotal = 0;
     };
     for (int r = 2; r <= g_.MaxRows(); ++r) {
@@ -273,7 +271,7 @@ class Jabo {
     for (int r = 1; r <= rows; ++r) {
       if (r == 1 || key(r) != key(r - 1)) {
         check += int64_t(JaboNum(p.GetText(r, 2)));
-        Body(Stmt_Left(QStringLiteral("처방전교부번호:") + key(r), 37) + JaboBlanks(14) + QStringLiteral("처방일수") +
+        Body(Stmt_Left(QStringLiteral("처방전교부번호:") + key(r), 37) + Stmt_Blanks(14) + QStringLiteral("처방일수") +
              Stmt_Right(p.GetText(r, 11), 5));
         Body(dash);
       }

@@ -95,10 +95,8 @@ double Num(Spread& g, int row, int col) { return Val(Trim(g.GetText(row, col)));
 
 int64_t Add_Round(int64_t sum, double v) { return static_cast<int64_t>(Round_HalfEven(static_cast<double>(sum) + v)); }
 
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 // yy  mm  dd of an 8-character date.
-QString Yy_Mm_Dd(const QString& d8) { return Mid(d8, 3, 2) + Blanks(2) + Mid(d8, 5, 2) + Blanks(2) + Mid(d8, 7, 2); }
+QString Yy_Mm_Dd(const QString& d8) { return Mid(d8, 3, 2) + Stmt_Blanks(2) + Mid(d8, 5, 2) + Stmt_Blanks(2) + Mid(d8, 7, 2); }
 
 // yymmdd of a yyyy-mm-dd date.
 QString Yymmdd(const QString& date) { return Mid(date, 3, 2) + Mid(date, 6, 2) + Mid(date, 9, 2); }
@@ -109,7 +107,7 @@ QString Number_Print(int64_t v) {
 }
 
 // The text cut or padded to exactly n characters (dates, codes).
-QString Fit(const QString& text, int n) { return (text + Blanks(n)).left(n); }
+QString Fit(const QString& text, int n) { return (text + Stmt_Blanks(n)).left(n); }
 
 // --- the detail section -------------------------------------------------------------------------
 
@@ -197,7 +195,7 @@ class Detail {
     t_.Add(Stmt_Left(fee_.GetText(r, 12), 22) + QLatin1Char(' '));
     t_.Add(QChar(0x0F) + Yymmdd(Trim(fee_.GetText(r, 22))) + QLatin1Char('~') + Yymmdd(Trim(fee_.GetText(r, 23))) +
            QChar(0x12));
-    t_.Add(Stmt_Right(Trim(fee_.GetText(r, 15)), 4) + Blanks(2) + Stmt_Right(Sanje_FmtDec2(Num(fee_, r, 14)), 6) +
+    t_.Add(Stmt_Right(Trim(fee_.GetText(r, 15)), 4) + Stmt_Blanks(2) + Stmt_Right(Sanje_FmtDec2(Num(fee_, r, 14)), 6) +
            Stmt_Right(Sanje_FmtPlain(Num(fee_, r, 13)), 8) + QLatin1Char(' ') + Stmt_Right(Trim(fee_.GetText(r, 16)), 9));
     t_.End();
     s_ = Add_Round(s_, Num(fee_, r, 16));
@@ -220,7 +218,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   for (int k = 1; k <= 7; ++k) t.Line();
   t.Begin();  // 8
   t.Tab(22);
-  t.Add(Stmt_Left(Setup_Ary(6), 32) + Blanks(1) + Blanks(8) + Setup_Ary(8));
+  t.Add(Stmt_Left(Setup_Ary(6), 32) + Stmt_Blanks(1) + Stmt_Blanks(8) + Setup_Ary(8));
   t.End();
   t.Line();
   t.Begin();  // 10
@@ -232,7 +230,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   t.Line();
   t.Begin();  // 12
   t.Tab(30);
-  t.Add(Stmt_Left(Trim(fee.GetText(106, 2)), 10) + Blanks(1) + Blanks(10) + Stmt_Left(a.office, 20) + Blanks(11) +
+  t.Add(Stmt_Left(Trim(fee.GetText(106, 2)), 10) + Stmt_Blanks(1) + Stmt_Blanks(10) + Stmt_Left(a.office, 20) + Stmt_Blanks(11) +
         Yy_Mm_Dd(sungil));
   t.End();
   t.Line();
@@ -246,8 +244,8 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   t.Begin();  // 16
   t.Tab(23);
   const QString from = period.left(8), to = period.mid(8, 8);
-  auto ymd = [](const QString& d) { return Mid(d, 1, 4) + Blanks(3) + Mid(d, 5, 2) + Blanks(3) + Mid(d, 7, 2); };
-  t.Add(ymd(from) + Blanks(6) + ymd(to));
+  auto ymd = [](const QString& d) { return Mid(d, 1, 4) + Stmt_Blanks(3) + Mid(d, 5, 2) + Stmt_Blanks(3) + Mid(d, 7, 2); };
+  t.Add(ymd(from) + Stmt_Blanks(6) + ymd(to));
   const QDate d1 = QDate::fromString(Mid(from, 1, 4) + '-' + Mid(from, 5, 2) + '-' + Mid(from, 7, 2), QStringLiteral("yyyy-MM-dd"));
   const QDate d2 = QDate::fromString(Mid(to, 1, 4) + '-' + Mid(to, 5, 2) + '-' + Mid(to, 7, 2), QStringLiteral("yyyy-MM-dd"));
   if (d1.isValid() && d2.isValid()) {
@@ -272,7 +270,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   t.End();
   t.Line();
   t.Begin();  // 20
-  t.Add(Blanks(1));
+  t.Add(Stmt_Blanks(1));
   // one mark per box, left to right: a list out of order or with repeats stays on this line
   static const int kPartCol[] = {0, 25, 40, 56, 70, 84};
   std::set<int> marks;
@@ -285,7 +283,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
     t.Tab(col);
     t.Add(QStringLiteral("VVV"));
   }
-  t.Add(Blanks(1));
+  t.Add(Stmt_Blanks(1));
   t.End();
   t.Line();
   auto code = [&](int r) { return dis ? Trim(dis->GetText(r, 1)) : QString(); };
@@ -294,8 +292,8 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
     const int r1 = 2 * k + 1, r2 = 2 * k + 2;
     t.Begin();
     t.Tab(23);
-    t.Add(Fit(code(r1), 8) + Stmt_Left(name(r1), 26) + Blanks(1) + Blanks(2) + Fit(code(r2), 8) + Stmt_Left(name(r2), 26) +
-          Blanks(1));
+    t.Add(Fit(code(r1), 8) + Stmt_Left(name(r1), 26) + Stmt_Blanks(1) + Stmt_Blanks(2) + Fit(code(r2), 8) + Stmt_Left(name(r2), 26) +
+          Stmt_Blanks(1));
     t.End();
   }
   t.Begin();  // 26

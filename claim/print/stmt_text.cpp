@@ -35,6 +35,10 @@ QString Stmt_Right(const QString& text, int n) {
   return Str_CutByteRight(QString(n, QLatin1Char(' ')) + text, int16_t(n));
 }
 
+QString Stmt_Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+
+QString Stmt_Margin() { return Stmt_Blanks(int(Val(Trim(Setup_Ary(340))))); }
+
 QString Stmt_Cut(const QString& text, int n) { return Str_CutByte(text, int16_t(n)); }
 
 QString Stmt_NumText(double v) {
@@ -191,13 +195,6 @@ StatementPrinter* g_installed = nullptr;
 frmAskInf* g_window = nullptr;
 std::unique_ptr<TextStatementPrinter> g_owned;
 
-QString Margin() {
-  const int n = int(Val(Trim(Setup_Ary(340))));
-  return QString(std::max(0, n), QLatin1Char(' '));
-}
-
-QString Blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 // Reads the statement's figures from the claim window.
 struct Source {
   Spread& g;
@@ -312,7 +309,7 @@ void FeeSection(StmtText& t, const Source& s, const FeeWidths& fw) {
   QString current;
   double subtotal = 0;
   auto subLine = [&] {
-    t.Body(QString(28, QLatin1Char('-')) + QStringLiteral("소계") + Blanks(fw.subGap) +
+    t.Body(QString(28, QLatin1Char('-')) + QStringLiteral("소계") + Stmt_Blanks(fw.subGap) +
            Stmt_Right(Stmt_NumText(subtotal), fw.subAmount));
     subtotal = 0;
   };
@@ -372,7 +369,7 @@ void PsSection(StmtText& t, const Source& s) {
   for (int r = 1; r <= rows; ++r) {
     if (r == 1 || key(r) != prev) {
       check += int64_t(Val(Trim(p.GetText(r, 2))));
-      t.Body(Stmt_Left(QStringLiteral("처방전교부번호  ") + key(r), 38) + Blanks(10) + QStringLiteral("처방일수") +
+      t.Body(Stmt_Left(QStringLiteral("처방전교부번호  ") + key(r), 38) + Stmt_Blanks(10) + QStringLiteral("처방일수") +
              Stmt_Right(p.GetText(r, 11), 5));
       t.Body(dash);
     }
@@ -420,8 +417,8 @@ void KindLine(StmtText& t, const Source& s, const QString& consigned, const QStr
     }
   }
   const int flag = int(Val(Trim(consigned)));
-  if (flag == 0) t.Add(Blanks(8) + Blanks(33) + chartNo);
-  else if (flag == 1) t.Add(QStringLiteral("(위탁분)") + Blanks(33) + chartNo);
+  if (flag == 0) t.Add(Stmt_Blanks(8) + Stmt_Blanks(33) + chartNo);
+  else if (flag == 1) t.Add(QStringLiteral("(위탁분)") + Stmt_Blanks(33) + chartNo);
   t.End();
 }
 
@@ -465,23 +462,23 @@ void DiagnosisLines(StmtText& t, const Source& s, bool inpatient, const QString&
     const DisRow d = ReadDis(s, i);
     QString text;
     if (Trim(d.code).isEmpty()) {
-      text = Blanks(inpatient ? 88 : 87);
+      text = Stmt_Blanks(inpatient ? 88 : 87);
     } else {
       const bool sMark = d.s || (i == 1 && Ask_Run.ChoJe == 9);
       const QString date = i == 1 ? firstDate : d.start;
       if (inpatient) {
         text = Stmt_Left(d.name, 42) + QStringLiteral(" ") + Stmt_Left(d.code, 8) +
-               (sMark ? QStringLiteral("9 ") : Blanks(2)) + Blanks(3) + Stmt_Left(d.dept, 2) + Blanks(3) +
+               (sMark ? QStringLiteral("9 ") : Stmt_Blanks(2)) + Stmt_Blanks(3) + Stmt_Left(d.dept, 2) + Stmt_Blanks(3) +
                Stmt_Left(d.cause, 6) + Stmt_Left(d.special, 6) + QStringLiteral(" ") + Stmt_Left(date, 10) +
-               (i == 1 ? Stmt_Right(QString::number(days), 4) : Blanks(4));
+               (i == 1 ? Stmt_Right(QString::number(days), 4) : Stmt_Blanks(4));
       } else {
         text = Stmt_Left(d.name, 41) + QStringLiteral(" ") + Stmt_Left(d.code, 8) +
-               (sMark ? QStringLiteral("9 ") : Blanks(2)) + Blanks(2) + Stmt_Left(d.dept, 2) + Blanks(3) +
+               (sMark ? QStringLiteral("9 ") : Stmt_Blanks(2)) + Stmt_Blanks(2) + Stmt_Left(d.dept, 2) + Stmt_Blanks(3) +
                Stmt_Left(d.cause, 6) + Stmt_Left(d.special, 6) + QStringLiteral(" ") + Stmt_Left(date, 10) +
-               (i == 1 ? Stmt_Right(QString::number(days), 4) + QStringLiteral(" ") : Blanks(5));
+               (i == 1 ? Stmt_Right(QString::number(days), 4) + QStringLiteral(" ") : Stmt_Blanks(5));
       }
     }
-    if (i == mark.first) text += Blanks(mark.second) + QStringLiteral("0");
+    if (i == mark.first) text += Stmt_Blanks(mark.second) + QStringLiteral("0");
     t.Line(text);
   }
 }
@@ -489,31 +486,31 @@ void DiagnosisLines(StmtText& t, const Source& s, bool inpatient, const QString&
 // Lines 1 to 15 of every form.
 void TopLines(StmtText& t, const Source& s, bool aid, int indent, int residentGap, bool gongje) {
   t.PadTo(8);
-  const QString in = Blanks(indent);
+  const QString in = Stmt_Blanks(indent);
   QString l9 = in + Stmt_Left(s.cell(100, 2), 22);
   QString l11 = in + Stmt_Left(s.cell(102, 2), 22);
-  if (aid) l11 += Blanks(20) + s.cell(105, 2);
+  if (aid) l11 += Stmt_Blanks(20) + s.cell(105, 2);
   if (gongje) {
-    l9 += Blanks(5) + Person_Tt2;
-    l11 += Blanks(5) + Stmt_Cut(Person_Tt3, 22);
+    l9 += Stmt_Blanks(5) + Person_Tt2;
+    l11 += Stmt_Blanks(5) + Stmt_Cut(Person_Tt3, 22);
   }
   t.Line(l9);
   t.Begin();
-  t.Add(Blanks(75));
+  t.Add(Stmt_Blanks(75));
   t.AddDouble(Setup_Ary(2));
   if (gongje) {
-    t.Add(Blanks(74));
+    t.Add(Stmt_Blanks(74));
     t.AddDouble(Setup_Ary(278));
   }
   t.End();
   t.Line(l11);
   t.Line();
-  t.Line(in + Stmt_Left(s.cell(104, 2), 22) + Blanks(20) + s.cell(103, 2));
-  t.Line(Blanks(75) + Stmt_Cut(Setup_Ary(6), 21));
+  t.Line(in + Stmt_Left(s.cell(104, 2), 22) + Stmt_Blanks(20) + s.cell(103, 2));
+  t.Line(Stmt_Blanks(75) + Stmt_Cut(Setup_Ary(6), 21));
   const QString jumin = s.cell(107, 2);
   t.Begin();
-  t.Add(in + Stmt_Left(s.cell(106, 2), 22) + Blanks(residentGap));
-  t.AddDouble(jumin.left(6) + Blanks(2) + jumin.mid(6));
+  t.Add(in + Stmt_Left(s.cell(106, 2), 22) + Stmt_Blanks(residentGap));
+  t.AddDouble(jumin.left(6) + Stmt_Blanks(2) + jumin.mid(6));
   t.End();
 }
 
@@ -608,7 +605,7 @@ QByteArray TextStatementPrinter::OutpatientText(int kind, const QString& no, con
     t.Line();
     KindLine(t, s, col43, chartNo, true);
   };
-  StmtText t(f, items, Margin());
+  StmtText t(f, items, Stmt_Margin());
   PsSection(t, s);
   FeeSection(t, s, FeeWidths{});
   t.Complete();
@@ -638,7 +635,7 @@ QByteArray TextStatementPrinter::InpatientText(int kind, const QString& no, cons
     DiagnosisLines(t, s, true, s.cell(114, 2), days);
     t.PadTo(24);
     if (t.Page() == 1)
-      t.Line(Blanks(2) + Stmt_Left(stay, 4) + Blanks(40) + QStringLiteral("최초입원일:") + s.cell(112, 2));
+      t.Line(Stmt_Blanks(2) + Stmt_Left(stay, 4) + Stmt_Blanks(40) + QStringLiteral("최초입원일:") + s.cell(112, 2));
     t.PadTo(27);
   };
   f.footer = [&](StmtText& t) {
@@ -650,7 +647,7 @@ QByteArray TextStatementPrinter::InpatientText(int kind, const QString& no, cons
     t.Line();
     KindLine(t, s, col43, chartNo, false);
   };
-  StmtText t(f, items, Margin());
+  StmtText t(f, items, Stmt_Margin());
   FeeSection(t, s, FeeWidths{29, 9, 39, 26, 8});
   t.Complete();
   return t.Bytes();
@@ -723,7 +720,7 @@ void TextStatementPrinter::Sanje_Statement_Print(int16_t outpatient, int32_t no,
                                                  const QString& period, const QString& col29, const QString& col30,
                                                  const QString& col28, const QString& col32) {
   const SanjeStmtArgs a{outpatient, no, col31, col27, period, col29, col30, col28, col32};
-  SendOrList(w_, Sanje_StatementText(*w_.SumPriceSpread(), w_.AskDisSpread(), a, Margin()), Ask_Run.chartNo);
+  SendOrList(w_, Sanje_StatementText(*w_.SumPriceSpread(), w_.AskDisSpread(), a, Stmt_Margin()), Ask_Run.chartNo);
 }
 
 void StmtPrint_Install(frmAskInf& w) {

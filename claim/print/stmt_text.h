@@ -24,6 +24,8 @@ inline float Hap_CtTotal = 0, Hap_MriTotal = 0;
 QString Stmt_Left(const QString& text, int n);   // padded and cut to exactly n bytes
 QString Stmt_Right(const QString& text, int n);  // right-most n bytes of n blanks + text
 QString Stmt_Cut(const QString& text, int n);    // Str_CutByte
+QString Stmt_Blanks(int n);                      // n blanks, none below 1
+QString Stmt_Margin();                           // the left margin of setting 340
 // A number as plain decimal text: no separators, no trailing zeros, up to 15 significant digits.
 QString Stmt_NumText(double v);
 // Whole number, halves to the even neighbour.
