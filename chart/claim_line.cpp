@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "fee/calc_state.h"
+#include "fee/medi_slot.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 
@@ -28,7 +29,7 @@ bool AskLine_Fill(Spread& order, int row, const SlipRecord& page, int l, const Q
   // The colour rule reads the stored code in column 1.
   order.SetText(row, 1, code);
   if (!lookup.isEmpty() && Find_Data(15, lookup, mediDb, 1)) {
-    const int s = Slot_InEffect(Rec_Medi.jk, visitDate);
+    const int s = Medi_SlotOn(Rec_Medi, visitDate).n;
     const QString nm = Trim(Rec_Medi.nmk[s]);
     order.SetText(row, 2, nm.isEmpty() ? Trim(Rec_Medi.nme[s]) : nm);
     OrderLine_FillLoaded(order, row, visitDate);

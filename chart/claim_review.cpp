@@ -40,6 +40,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
+#include "reception/month_calendar.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
@@ -377,6 +378,7 @@ void ClaimReview::ChoSpread_DblClick(int index, int /*col*/, int row) {
   Row_Toggle(row);
   if (Ask_OpenBusy) return;
   Ask_OpenBusy = true;
+  if (w_.SSMonth1) w_.SSMonth1->SelectedDays_RemoveFirst();
   Open_Failed.clear();
   Calc_Mode = 9;
   ChartFeeWindow win(w_);
@@ -420,10 +422,17 @@ void ClaimReview::ChoSpread_DblClick(int index, int /*col*/, int row) {
   if (Ask_NoShow) {
     Ask_NoShow = false;
   } else if (SpreadView* v = SumView()) {
+    // the fee grid lies on the "Remark" page
+    if (w_.ChtTab[1]) w_.ChtTab[1]->setCurrentIndex(frmchart::Tab1_Remark);
     v->show();
     v->raise();
   }
   Calc_Mode = 0;
+  if (w_.SSMonth1) {
+    const QDate shown = QDate::fromString(Trim(w_.ChtMask[1]->Text()), QStringLiteral("yyyyMMdd"));
+    if (shown.isValid()) w_.SSMonth1->SetDate(shown);
+    w_.SSMonth1->SelectedDays_RemoveFirst();
+  }
   SimyaTime_Load(*w_.ChtSp[ChtGrid::Order], w_.ChtMask[0]->Text(), w_.ChtMask[1]->Text());
   if (!Open_Failed.isEmpty()) {
     // The totals stand on what could be read: the statement is marked and never printed as correct.

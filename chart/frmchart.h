@@ -59,6 +59,8 @@ class frmchart : public QMainWindow {
   Spread* ChtComSpread = nullptr;
   SpreadView* ChtComSpreadView = nullptr;
   std::array<QStackedWidget*, 5> ChtTab{};  // 0, 1, 3 and 4
+  // Pages of ChtTab(1); the fee grid lies on "Remark".
+  static constexpr int Tab1_Chart = 0, Tab1_Graph = 1, Tab1_Memo = 2, Tab1_Remark = 3, Tab1_LabHead = 4;
   std::array<QLabel*, 19> ChtPan{};
   Spread* ChtDeGi = nullptr;
   SpreadView* ChtDeGiView = nullptr;

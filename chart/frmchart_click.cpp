@@ -83,9 +83,8 @@ void frmchart::Click_Wire() {
     Place_Top(ChtSpView[ChtGrid::Order], top);
     Place_Height(ChtSpView[ChtGrid::Order], height);
   };
-  // The grid draws no picture cells: a picture row only checks that the file reads (straight from
-  // the file, no shared temporary copy).
-  k.Picture_Load = [](int, const QString& path) { return QImageReader(Path_Local(path)).canRead(); };
+  // Pictures load straight from the file (no shared temporary copy).
+  k.Picture_Load = [this](int row, const QString& path) { return PictureCell_Load(*ChtSp[ChtGrid::PastChart], row, 5, path); };
   k.UsageMenu_Show = [this] { mnu_J_3->popup(QCursor::pos()); };
   k.RepeatMenu_Show = [this] { mnu_J_4->popup(QCursor::pos()); };
   k.NightPanel_Show = [this] {

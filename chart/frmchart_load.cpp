@@ -329,7 +329,12 @@ void frmchart::Grid_LoadLayouts() {
   PersonSpread_Design(4, *PersonSpread[4]);
   Design(*ChoSpread[0], 50, QStringList(46, QString()));
   Design(*SumPriceSpread, 90, QStringList(25, QString()));
-  Design(*ErrSpread, 30, {QStringLiteral("일자"), QStringLiteral("챠트번호"), QStringLiteral("수진자"), QStringLiteral("내용")});
+  // the six columns the error load writes: chart number, error text, visit date, name, the day the
+  // review found it, and the hidden check kind
+  Design(*ErrSpread, 30, {QStringLiteral("챠트번호"), QStringLiteral("내용"), QStringLiteral("일자"), QStringLiteral("수진자"),
+                          QStringLiteral("심사일"), QStringLiteral("구분")});
+  ErrSpread->SetColWidth(2, 30);
+  ErrSpread->SetColHidden(6, true);
 
   // the layout files
   for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11})
@@ -649,11 +654,7 @@ void frmchart::Chart_Layout() {
   // 18, 19
   OrderCombo->setVisible(Dr_Multi);
   Fill_DoctorCombo(OrderCombo);
-  const QString s323 = Trim(Setup_Ary(323)).left(1);
-  if (s323 >= QLatin1String("0") && s323 <= QLatin1String("3") && !s323.isEmpty()) {
-    OrderGrid_Lines = int(Val(s323));
-    ChtSpView[3]->setShowGrid(OrderGrid_Lines != 3);
-  }
+  if (Grid_LinesSet(*ChtSp[3], Setup_Ary(323))) OrderGrid_Lines = int(Val(Trim(Setup_Ary(323)).left(1)));
 }
 
 void frmchart::Form_Deactivate() { Timer1->stop(); }

@@ -1,5 +1,7 @@
 #include "chart/order_click.h"
 
+#include <QImageReader>
+
 #include <QFileInfo>
 
 #include "chart/order_entry.h"
@@ -466,18 +468,16 @@ void OrderClick::Past_Repeat(int r) {
       continue;
     }
     const MediRecord m = Rec_Medi;
-    int n = Medi_SlotInForce(m, date);
-    if (n == 0) n = 5;
-    const bool dated = Medi_Ver == 2;
-    const int b1 = dated ? m.brk[1][n] : m.br[1], b2 = dated ? m.brk[2][n] : m.br[2];
-    const int b3 = dated ? m.brk[3][n] : m.br[3];
+    const MediSlot slot = Medi_SlotOn(m, date);
+    const int b1 = slot.Br(m, 1), b2 = slot.Br(m, 2), b3 = slot.Br(m, 3);
     if (!Repeat_Takes(k, b1, b3)) continue;
     if (++i > o.MaxRows()) break;
     // The line is filled as a typed code is (its payment kind in column 13), then takes the past
     // line's code, dose, days and usage.
     o.ClearRange(i, 1, i, o.MaxCols(), true);
     Entry.Line_FromMaster(i, b);
-    if (Yes(376)) {
+    // a line without a price keeps the mark order entry gave it
+    if (Yes(376) && slot.priced) {
       o.SetRow(i);
       o.SetCol(-1);
       o.SetForeColor(c.endsWith(mark) ? VbColor(0x8000) : VbColor(Br1_Color(int16_t(b1))));
@@ -501,6 +501,17 @@ void OrderClick::Past_Repeat(int r) {
   Recalc();
 }
 
+bool PictureCell_Load(Spread& grid, int row, int col, const QString& path) {
+  QImageReader reader(Path_Local(path));
+  reader.setAutoTransform(true);
+  const QImage picture = reader.read();
+  if (picture.isNull()) return false;
+  grid.SetRow(row);
+  grid.SetCol(col);
+  grid.SetTypePictPicture(picture);
+  return true;
+}
+
 void OrderClick::Picture_Row(int c, int r) {
   Spread& past = *Entry.ChtSp[ChtGrid::PastChart];
   auto marked = [&] { return past.Format(r, 1).backColor == VbColor(kPastMarkColor); };
@@ -521,6 +532,7 @@ void OrderClick::Picture_Row(int c, int r) {
     if (past.GetCellType() == CellType::Picture) {
       past.SetRowHeight(r, 11.9);
       past.SetCellType(CellType::Edit);
+      past.SetTypePictPicture(QImage());
       past.SetText(r, 5, caret >= 0 ? Trim(c9.mid(caret + 1)) : c9);
       mark(false);
       return;
@@ -530,7 +542,11 @@ void OrderClick::Picture_Row(int c, int r) {
     if (QFileInfo::exists(Path_Local(path))) {
       past.SetRowHeight(r, 120);
       past.SetCellType(CellType::Picture);
+      past.SetTypePictCenter(true);
+      past.SetTypePictMaintainScale(true);
+      past.SetTypePictStretch(true);
       if (Picture_Load) Picture_Load(r, path);
+      else PictureCell_Load(past, r, 5, path);
       mark(true);
     } else if (Picture_Put && Picture_Put(r, Setting(40), Cell(past, r, 10))) {
       mark(true);

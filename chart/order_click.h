@@ -16,6 +16,8 @@ class Spread;
 // Back colour of a marked past-chart row (light yellow).
 inline constexpr unsigned kPastMarkColor = 0x80FFFF;
 
+// Loads the picture file (a system path) into the cell's picture; false when it does not read.
+bool PictureCell_Load(Spread& grid, int row, int col, const QString& path);
 // The repeat condition K (0 to 7) for the classes of a fee line; any other K takes every line.
 bool Repeat_Takes(int k, int br1, int br3);
 // The repeat condition of the repeat-condition menu's entry (0 to 7); -1 for the separator and cancel.
@@ -57,8 +59,8 @@ class OrderClick {
   std::function<int()> OrderGrid_CurTop;
   std::function<void(int top, int height)> OrderGrid_Place;
   int OrderGrid_Top = 4140, OrderGrid_Height = 4215;
-  // Picture rows: true when the picture file loads into column 5 of the row (after conversion when
-  // needed); the picture of the store into the row (folder, file name).
+  // Picture rows: true when the picture file loads into column 5 of the row (unset: it loads
+  // straight from the file); the picture of the store into the row (folder, file name).
   std::function<bool(int row, const QString& path)> Picture_Load;
   std::function<bool(int row, const QString& folder, const QString& file)> Picture_Put;
   // Right clicks: the usage-clear menu, the night/holiday panel, the repeat menu, the picture viewer

@@ -38,15 +38,17 @@ void Line_ForeColor(Spread& g, int r, VbColor c) {
 
 }  // namespace
 
-bool Code_IsMarker(const QString& ch) {
-  return ch == QLatin1String("+") || ch == QLatin1String("-") || (!ch.isEmpty() && ch == Order_MarkChar());
+bool Grid_LinesSet(Spread& grid, const QString& setting) {
+  const QString c = Trim(setting).left(1);
+  if (c.isEmpty() || c < QLatin1String("0") || c > QLatin1String("3")) return false;
+  const int n = c.at(0).unicode() - '0';
+  grid.SetGridShowHoriz(n == 0 || n == 1);
+  grid.SetGridShowVert(n == 0 || n == 2);
+  return true;
 }
 
-int Medi_SlotInForce(const MediRecord& row, const QString& date) {
-  const double d = Val(Date_Plain(date));
-  for (int n = 5; n >= 1; --n)
-    if (Val(Trim(row.jk[n])) <= d) return n;
-  return 0;
+bool Code_IsMarker(const QString& ch) {
+  return ch == QLatin1String("+") || ch == QLatin1String("-") || (!ch.isEmpty() && ch == Order_MarkChar());
 }
 
 void ChtSp_PriceCols(Spread& grid, const QString& visitDate) {
@@ -160,16 +162,15 @@ int ChartEntry::Fill(QString& code, const QString& date, int row, int grid, int 
 void ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool markerGiven, const QString& givenCode,
                            const QString& ymd, const DosArgs* typed) {
   const MediRecord& m = Rec_Medi;
-  const int inForce = Medi_SlotInForce(m, ymd);
   // Without a slot in force the item has no price on that day: the line shows what the item is
   // (of its newest slot) with no price, marked for the doctor.
-  const int n = inForce ? inForce : 5;
-  const bool dated = Medi_Ver == 2;
-  const int16_t b1 = dated ? m.brk[1][n] : m.br[1];
-  const int16_t b2 = dated ? m.brk[2][n] : m.br[2];
-  const int16_t b3 = dated ? m.brk[3][n] : m.br[3];
-  const int16_t b4 = dated ? m.brk[4][n] : m.br[4];
-  auto price = [&](int k) { return inForce ? m.price[k][n] : Currency(); };
+  const MediSlot slot = Medi_SlotOn(m, ymd);
+  const bool inForce = slot.priced;
+  const int n = slot.n;
+  const int16_t b1 = slot.Br(m, 1);
+  const int16_t b2 = slot.Br(m, 2);
+  const int16_t b3 = slot.Br(m, 3);
+  auto price = [&](int k) { return slot.Price(m, k); };
 
   // a. the dose band
   const QString s155 = Setting(155).left(1);
@@ -243,8 +244,7 @@ void ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   g.SetText(r, OrdCol::Br2, QString::number(b2));
   g.SetText(r, OrdCol::Br3, QString::number(b3));
   for (int k = 1; k <= 5; ++k) g.SetText(r, OrdCol::Price1 + k - 1, price(k).ToString());
-  g.SetText(r, OrdCol::PayKind,
-            QString::number(Medi_PayKind(b1, b4, int32_t(Int(price(1).ToDouble())), int32_t(Int(price(2).ToDouble())))));
+  g.SetText(r, OrdCol::PayKind, QString::number(slot.PayKind(m)));
   g.SetText(r, OrdCol::Tt1, Trim(m.tt[1]));
   g.SetText(r, OrdCol::Tt2, Trim(m.tt[2]));
   g.SetText(r, OrdCol::Tt3, Trim(m.tt[3]));

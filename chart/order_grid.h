@@ -4,11 +4,13 @@
 #pragma once
 #include <QString>
 
+#include "fee/medi_slot.h"  // Medi_SlotInForce, Medi_SlotOn: the price slot of a line
 #include "platform/ui/vb_color.h"
 
 namespace qel {
 
 struct MediRecord;
+class Spread;
 
 // Indexes of ChtSp.
 namespace ChtGrid {
@@ -57,13 +59,13 @@ inline constexpr VbColor kStarGroupColor = 192;
 inline constexpr VbColor kSpecialOrderColor = 0x8000;
 inline constexpr VbColor kAttentionColor = 0x0000FF;
 
+// Grid lines by the first character of a setting (323 for the order grid): 0 both ways,
+// 1 horizontal only, 2 vertical only, 3 none. Anything else leaves them and gives false.
+bool Grid_LinesSet(Spread& grid, const QString& setting);
+
 // True when the one-character text is "+", "-" or the special-order marker of setting 409 ("*" when
 // the setting is empty).
 bool Code_IsMarker(const QString& ch);
 
-// The price slot of a fee-master row in force on the date (yyyymmdd or yyyy-mm-dd): the highest n
-// from 5 down to 1 whose jk<n>, read as a number, is not after the date (an empty jk reads as 0 and
-// qualifies). 0 when no slot does: the item has no price on that date.
-int Medi_SlotInForce(const MediRecord& row, const QString& date);
 
 }  // namespace qel

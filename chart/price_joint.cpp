@@ -69,8 +69,7 @@ void PriceChart_Fill(frmchart& w, PriceChart& pc) {
   pc.OldForm = Rcpt_OldForm;
   frmchart* chart = &w;
   pc.ShowFeeGrid = [chart] {
-    // the fee grid lies on the third page of the side tab
-    if (chart->ChtTab[1]) chart->ChtTab[1]->setCurrentIndex(2);
+    if (chart->ChtTab[1]) chart->ChtTab[1]->setCurrentIndex(frmchart::Tab1_Remark);
     if (auto* view = chart->findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) view->show();
   };
 }

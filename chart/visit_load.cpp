@@ -13,6 +13,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
+#include "fee/medi_slot.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "chart/chart_small.h"
@@ -27,21 +28,17 @@ QString Dbl_Text(double v) { return QString::number(v); }
 
 void OrderLine_FillLoaded(Spread& order, int r, const QString& visitDate) {
   const MediRecord& m = Rec_Medi;
-  const int s = Slot_InEffect(m.jk, visitDate);
-  const bool perSlot = Medi_Ver == 2;
-  const int16_t br1 = perSlot ? m.brk[1][s] : m.br[1];
-  const int16_t br2 = perSlot ? m.brk[2][s] : m.br[2];
-  const int16_t br3 = perSlot ? m.brk[3][s] : m.br[3];
-  const int16_t br4 = perSlot ? m.brk[4][s] : m.br[4];
+  // Priced as a typed line is: without a slot in force the line has no price and is marked.
+  const MediSlot slot = Medi_SlotOn(m, visitDate);
+  const int s = slot.n;
   order.SetText(r, 7, Trim(m.Unit));
   order.SetText(r, 8, Dbl_Text(m.Nc));
   order.SetText(r, 9, Trim(m.ycode[s]));
-  order.SetText(r, 10, Dbl_Text(br1));
-  order.SetText(r, 11, Dbl_Text(br2));
-  order.SetText(r, 12, Dbl_Text(br3));
-  order.SetText(r, 13, Dbl_Text(Medi_PayKind(br1, br4, int32_t(CLng(m.price[1][s].ToDouble())),
-                                        int32_t(CLng(m.price[2][s].ToDouble())))));
-  for (int k = 1; k <= 5; ++k) order.SetText(r, 13 + k, m.price[k][s].ToString());
+  order.SetText(r, 10, Dbl_Text(slot.Br(m, 1)));
+  order.SetText(r, 11, Dbl_Text(slot.Br(m, 2)));
+  order.SetText(r, 12, Dbl_Text(slot.Br(m, 3)));
+  order.SetText(r, 13, Dbl_Text(slot.PayKind(m)));
+  for (int k = 1; k <= 5; ++k) order.SetText(r, 13 + k, slot.Price(m, k).ToString());
   order.SetText(r, 19, Trim(m.tt[1]));
   order.SetText(r, 20, Trim(m.tt[2]));
   order.SetText(r, 21, Trim(m.tt[3]));
@@ -52,18 +49,27 @@ void OrderLine_FillLoaded(Spread& order, int r, const QString& visitDate) {
   order.SetText(r, 26, Dbl_Text(m.DurAge[s]));
   order.SetText(r, 27, Dbl_Text(m.DurAgeSw[s]));
   // the family prices of columns 29 to 33, as order entry fills them for a typed line
-  const int keepRow = order.ActiveRow(), keepCol = order.ActiveCol();
-  order.SetActiveCell(r, keepCol);
-  ChtSp_PriceCols(order, visitDate);
-  order.SetActiveCell(keepRow, keepCol);
+  if (slot.priced) {
+    const int keepRow = order.ActiveRow(), keepCol = order.ActiveCol();
+    order.SetActiveCell(r, keepCol);
+    ChtSp_PriceCols(order, visitDate);
+    order.SetActiveCell(keepRow, keepCol);
+  }
   order.SetText(r, 34, Dbl_Text(m.br[4]));
   order.SetText(r, 35, Trim(m.Sungbun[s]));
-  if (Yes(376)) {
+  auto color = [&](VbColor c) {
     order.SetRow(r);
     order.SetCol(-1);
+    order.SetForeColor(c);
+  };
+  if (!slot.priced) {
+    color(kAttentionColor);
+  } else if (Yes(376)) {
     const QString code = Trim(order.GetText(r, 1));
     const bool special = !code.isEmpty() && QString(code.back()) == Order_MarkChar();
-    order.SetForeColor(special ? VbColor(0x8000) : VbColor(Br1_Color(perSlot ? m.brk[1][s] : m.br[1])));
+    color(special ? kSpecialOrderColor : VbColor(Br1_Color(slot.Br(m, 1))));
+  } else if (order.Format(r, 1).foreColor == kAttentionColor) {
+    color(vbBlack);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "fee/claim_list.h"
 #include "fee/fee_rate.h"
 #include "fee/fee_small.h"
+#include "fee/money_round.h"
 
 namespace qel {
 namespace {
@@ -331,7 +332,9 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
   CopayOut o;
   const QString& d = in.date;
   o.deskRound = SettingYes(289);
-  double T = A1 + A2 + std::round(A2 * S);
+  // The surcharge is rounded as the totals block shows it (half up on the first decimal of the
+  // four-decimal amount): a binary product such as 50 x 0.29 lies just under its half.
+  double T = A1 + A2 + Round_Won(Cur(A2 * S)).ToDouble();
   const bool medAidOut = in.gb1 >= 2 && in.gb1 <= 5;
   if (medAidOut && psychFixed > 0) T = psychFixed;
   if (in.gb1 == 7) T -= MealTotal(d, in.mealExtra, in.mealBasic);

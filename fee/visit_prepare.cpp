@@ -11,6 +11,7 @@
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
 #include "fee/family_prices.h"
+#include "fee/medi_slot.h"
 #include "fee/money_round.h"
 #include "fee/visit_record.h"
 #include "platform/db/database.h"
@@ -22,14 +23,6 @@ namespace {
 
 constexpr int16_t kMediTable = 15;
 constexpr int16_t kSetTable = 41;
-
-// The slot in force of a fee-master row on a date: the highest whose date, read as a number, is not
-// after it; slot 5 when none is.
-int Medi_Slot(const MediRecord& row, double dateNumber) {
-  for (int s = 5; s >= 1; --s)
-    if (Val(Trim(row.jk[s])) <= dateNumber) return s;
-  return 5;
-}
 
 // Classes whose set lines keep the set's own text as their name (anaesthetist, memo, correction data).
 bool Keeps_SetName(int16_t br1) {
@@ -47,20 +40,19 @@ void Fill_SetLine(int n, const SlipLine& setLine, const QString& setCode, float 
                   const QString& ymd) {
   const MediRecord& m = Rec_Medi;
   ChartTempLine& e = ChartTemp[2];
-  const int s = Medi_Slot(m, Val(ymd));
-  const bool dated = Medi_Ver == 2;
-  const int16_t br1 = dated ? m.brk[1][s] : m.br[1];
-  const int16_t br4raw = dated ? m.brk[4][s] : m.br[4];
-  auto price = [&](int k) { return static_cast<float>(m.price[k][s].ToDouble()); };
+  // As a typed line: without a slot in force the item has no price that day.
+  const MediSlot slot = Medi_SlotOn(m, ymd);
+  const int s = slot.n;
+  const int16_t br1 = slot.Br(m, 1);
+  auto price = [&](int k) { return static_cast<float>(slot.Price(m, k).ToDouble()); };
 
   e.unit[n] = Trim(m.Unit);
   e.nc[n] = m.Nc;
   e.ycode[n] = Trim(m.ycode[s]);
   e.br1[n] = br1;
-  e.br2[n] = dated ? m.brk[2][s] : m.br[2];
-  e.br3[n] = dated ? m.brk[3][s] : m.br[3];
-  int16_t kind = Medi_PayKind(br1, br4raw, static_cast<int32_t>(Int(m.price[1][s].ToDouble())),
-                              static_cast<int32_t>(Int(m.price[2][s].ToDouble())));
+  e.br2[n] = slot.Br(m, 2);
+  e.br3[n] = slot.Br(m, 3);
+  int16_t kind = slot.PayKind(m);
   if (kind == 7 && ymd >= QLatin1String("20010101")) kind = 8;
   e.br4[n] = kind;
   e.price1[n] = price(1);
@@ -174,7 +166,7 @@ int16_t Slip_LoadLines(const QString& date) {
         continue;
       }
       Fill_SetLine(++n, line, setCode, src.dos[i], src.day[i], ymd);
-      Medi_PriceCols(2, n, ymd);
+      if (Medi_SlotOn(Rec_Medi, ymd).priced) Medi_PriceCols(2, n, ymd);
     }
   }
   return left;

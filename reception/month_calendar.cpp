@@ -1,5 +1,6 @@
 #include "reception/month_calendar.h"
 
+#include <QPainter>
 #include <QTextCharFormat>
 
 namespace qel {
@@ -7,6 +8,28 @@ namespace qel {
 MonthCalendar::MonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setGridVisible(true);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  connect(this, &QCalendarWidget::selectionChanged, this, [this] {
+    const QDate d = selectedDate();
+    if (d.isValid() && !selectedDays_.contains(d)) {
+      selectedDays_.append(d);
+      updateCell(d);
+    }
+  });
+}
+
+void MonthCalendar::SelectedDays_RemoveFirst() {
+  if (selectedDays_.isEmpty()) return;
+  const QDate d = selectedDays_.takeFirst();
+  updateCell(d);
+}
+
+void MonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+  QCalendarWidget::paintCell(painter, rect, date);
+  if (!selectedDays_.contains(date)) return;
+  painter->save();
+  painter->setPen(palette().color(QPalette::Highlight));
+  painter->drawRect(rect.adjusted(0, 0, -1, -1));
+  painter->restore();
 }
 
 void MonthCalendar::SetStyleSet(const QString& name, bool back, VbColor color) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <QCalendarWidget>
 #include <QHash>
+#include <QList>
 #include <QMap>
 
 #include "platform/ui/vb_color.h"
@@ -28,6 +29,16 @@ class MonthCalendar : public QCalendarWidget {
   void SetDayCaption(const QDate& day, const QString& caption);
   QString DayCaption(const QDate& day) const { return dayCaption_.value(day); }
 
+  // The selected days in the order they were chosen: a day the user picks or the code sets as the
+  // calendar's date joins the end (once). They are drawn framed.
+  QList<QDate> SelectedDays() const { return selectedDays_; }
+  void SelectedDays_RemoveFirst();
+  // The calendar's date: shows its month and selects it.
+  void SetDate(const QDate& day) { setSelectedDate(day); }
+
+ protected:
+  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+
  private:
   struct StyleSet {
     bool back = true;
@@ -39,6 +50,7 @@ class MonthCalendar : public QCalendarWidget {
   QHash<QString, StyleSet> sets_;
   QMap<QDate, QString> dayStyle_;
   QMap<QDate, QString> dayCaption_;
+  QList<QDate> selectedDays_;
 };
 
 }  // namespace qel

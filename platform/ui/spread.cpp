@@ -73,6 +73,10 @@ QVariant Default_Of(int prop) {
     case PropHAlign:
     case PropDecPlaces: return -1;
     case PropComboList: return QStringList();
+    case PropPicture: return QImage();
+    case PropPictCenter:
+    case PropPictStretch:
+    case PropPictScale: return false;
     default: return QVariant();
   }
 }
@@ -369,6 +373,10 @@ CellFormat Spread::Format(int row, int col) const {
   if (p[PropShowSep]) f.showSep = p[PropShowSep]->value.toBool();
   if (p[PropMin]) f.minValue = p[PropMin]->value.toDouble();
   if (p[PropMax]) f.maxValue = p[PropMax]->value.toDouble();
+  if (p[PropPicture]) f.picture = p[PropPicture]->value.value<QImage>();
+  if (p[PropPictCenter]) f.pictCenter = p[PropPictCenter]->value.toBool();
+  if (p[PropPictStretch]) f.pictStretch = p[PropPictStretch]->value.toBool();
+  if (p[PropPictScale]) f.pictMaintainScale = p[PropPictScale]->value.toBool();
   return f;
 }
 
@@ -451,6 +459,14 @@ double Spread::TypeNumberMin() const { return GetProp(PropMin).toDouble(); }
 void Spread::SetTypeNumberMin(double v) { SetProp(PropMin, v); }
 double Spread::TypeNumberMax() const { return GetProp(PropMax).toDouble(); }
 void Spread::SetTypeNumberMax(double v) { SetProp(PropMax, v); }
+QImage Spread::TypePictPicture() const { return GetProp(PropPicture).value<QImage>(); }
+void Spread::SetTypePictPicture(const QImage& picture) { SetProp(PropPicture, QVariant::fromValue(picture)); }
+bool Spread::TypePictCenter() const { return GetProp(PropPictCenter).toBool(); }
+void Spread::SetTypePictCenter(bool on) { SetProp(PropPictCenter, on); }
+bool Spread::TypePictStretch() const { return GetProp(PropPictStretch).toBool(); }
+void Spread::SetTypePictStretch(bool on) { SetProp(PropPictStretch, on); }
+bool Spread::TypePictMaintainScale() const { return GetProp(PropPictScale).toBool(); }
+void Spread::SetTypePictMaintainScale(bool on) { SetProp(PropPictScale, on); }
 
 // ---------------------------------------------------------------------------------------------
 // sizes and visibility
@@ -550,6 +566,16 @@ void Spread::SetColsFrozen(int cols) {
 
 void Spread::SetGridColor(VbColor c) {
   gridColor_ = c;
+  emit dimensionsChanged();
+}
+
+void Spread::SetGridShowHoriz(bool on) {
+  gridHoriz_ = on;
+  emit dimensionsChanged();
+}
+
+void Spread::SetGridShowVert(bool on) {
+  gridVert_ = on;
   emit dimensionsChanged();
 }
 

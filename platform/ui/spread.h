@@ -8,6 +8,7 @@
 // Direct accessors take (row, col); the events pass (col, row) as the system's handlers take them.
 // A format is kept on the cell, the row, the column or the sheet; the one written last wins.
 #pragma once
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,12 @@ struct CellFormat {
   bool showSep = false;   // thousands separator "," in a number cell
   double minValue = 0;    // range of a number cell (both 0: no range)
   double maxValue = 0;
+  // A picture cell's image (null: nothing drawn) and how it is drawn: in the middle of the cell,
+  // stretched to the cell, keeping its proportions while stretched.
+  QImage picture;
+  bool pictCenter = false;
+  bool pictStretch = false;
+  bool pictMaintainScale = false;
   bool IsNumeric() const;
 };
 
@@ -171,6 +178,15 @@ class Spread : public QObject {
   void SetTypeNumberMin(double v);
   double TypeNumberMax() const;
   void SetTypeNumberMax(double v);
+  // Picture cells: the image is the code's to load (layout files do not keep it).
+  QImage TypePictPicture() const;
+  void SetTypePictPicture(const QImage& picture);
+  bool TypePictCenter() const;
+  void SetTypePictCenter(bool on);
+  bool TypePictStretch() const;
+  void SetTypePictStretch(bool on);
+  bool TypePictMaintainScale() const;
+  void SetTypePictMaintainScale(bool on);
 
   // --- direct access ------------------------------------------------------------------------
   // The stored text without a copy; valid until the cell or the sheet is next written.
@@ -225,6 +241,11 @@ class Spread : public QObject {
   void SetColsFrozen(int cols);
   VbColor GridColor() const { return gridColor_; }
   void SetGridColor(VbColor c);
+  // The grid lines drawn between rows (horizontal) and between columns (vertical).
+  bool GridShowHoriz() const { return gridHoriz_; }
+  void SetGridShowHoriz(bool on);
+  bool GridShowVert() const { return gridVert_; }
+  void SetGridShowVert(bool on);
   bool Protect() const { return protect_; }
   void SetProtect(bool on) { protect_ = on; }
   // Typing into a cell that is not being edited replaces its text (true) or goes on after it.
@@ -330,6 +351,8 @@ class Spread : public QObject {
   int operationMode_ = OperationModeNormal;
   int colsFrozen_ = 0;
   VbColor gridColor_ = Grid_NoColor;
+  bool gridHoriz_ = true;
+  bool gridVert_ = true;
   bool protect_ = true;
   int editEnterAction_ = EnterNone;
   bool editMode_ = false;

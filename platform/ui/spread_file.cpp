@@ -36,6 +36,8 @@ constexpr PropInfo kProps[PropCount] = {
     {"size", QMetaType::Double},   {"lock", QMetaType::Bool},         {"align", QMetaType::Int},
     {"list", QMetaType::QStringList}, {"button", QMetaType::QString}, {"dec", QMetaType::Int},
     {"sep", QMetaType::Bool},      {"min", QMetaType::Double},        {"max", QMetaType::Double},
+    {"picture", QMetaType::QImage}, {"pcenter", QMetaType::Bool},     {"pstretch", QMetaType::Bool},
+    {"pscale", QMetaType::Bool},
 };
 
 QString Escape(const QString& s) {
@@ -112,7 +114,8 @@ bool Parse_Value(int prop, const QString& text, QVariant* out) {
 
 void Write_Style(QString& line, const SpreadStyle& style) {
   for (const PropValue& p : style.props)
-    line += QStringLiteral("\t%1:%2=%3").arg(QLatin1String(kProps[p.prop].name)).arg(p.seq).arg(Value_Text(p.prop, p.value));
+    if (p.prop != PropPicture)
+      line += QStringLiteral("\t%1:%2=%3").arg(QLatin1String(kProps[p.prop].name)).arg(p.seq).arg(Value_Text(p.prop, p.value));
 }
 
 // Reads "name:order=value" into the style; false when the field is no format.
@@ -121,6 +124,7 @@ bool Read_Style_Field(const QString& field, SpreadStyle& style, uint32_t* maxSeq
   const qsizetype colon = field.indexOf(QLatin1Char(':'));
   if (eq < 0 || colon < 0 || colon > eq) return false;
   const int prop = Spread_PropByName(field.left(colon));
+  if (prop == PropPicture) return false;  // never written: not from a layout file
   bool ok = false;
   const uint32_t seq = field.mid(colon + 1, eq - colon - 1).toUInt(&ok);
   if (prop < 0 || !ok) return false;

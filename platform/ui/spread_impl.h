@@ -27,6 +27,10 @@ enum SpreadProp : int {
   PropShowSep,
   PropMin,
   PropMax,
+  PropPicture,  // kept by the grid only, never written to a layout file
+  PropPictCenter,
+  PropPictStretch,
+  PropPictScale,
   PropCount
 };
 

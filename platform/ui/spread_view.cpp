@@ -51,6 +51,15 @@ bool Block_Read(const QMimeData* mime, DragBlock* b) {
 
 }  // namespace
 
+QRect Picture_Rect(const QSize& picture, const QRect& cell, bool center, bool maintainScale, bool stretch) {
+  if (picture.isEmpty() || cell.isEmpty()) return {};
+  QSize size = picture;
+  if (stretch) size = picture.scaled(cell.size(), maintainScale ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
+  QRect r(cell.topLeft(), size);
+  if (center) r.moveCenter(cell.center());
+  return r;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The grid as a Qt table model: index (r - 1, c - 1) is the grid's cell (r, c).
 
@@ -233,7 +242,23 @@ class SpreadView::Delegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const CellFormat f = grid_->Format(index.row() + 1, index.column() + 1);
     if (f.type != CellType::Button) {
-      QStyledItemDelegate::paint(painter, option, index);
+      if (f.type == CellType::Picture && !f.picture.isNull()) {
+        // the cell's back colour and selection, then the picture in place of the text
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.text.clear();
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(Picture_Rect(f.picture.size(), option.rect, f.pictCenter, f.pictMaintainScale, f.pictStretch),
+                           f.picture);
+        painter->restore();
+      } else {
+        QStyledItemDelegate::paint(painter, option, index);
+      }
+      Lines(painter, option);
       return;
     }
     QStyleOptionButton button;
@@ -243,6 +268,22 @@ class SpreadView::Delegate : public QStyledItemDelegate {
     const QWidget* w = option.widget;
     QStyle* style = w ? w->style() : QApplication::style();
     style->drawControl(QStyle::CE_PushButton, &button, painter, w);
+    Lines(painter, option);
+  }
+
+  // Grid lines in one direction only: the table draws both or none, so the cells draw their own
+  // bottom or right edge.
+  void Lines(QPainter* painter, const QStyleOptionViewItem& option) const {
+    const bool h = grid_->GridShowHoriz(), v = grid_->GridShowVert();
+    if (h == v) return;
+    painter->save();
+    // the colour the table draws its own lines in
+    const int hint = view_->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, view_);
+    painter->setPen(QColor::fromRgba(static_cast<QRgb>(hint)));
+    const QRect r = option.rect;
+    if (h) painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    else painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+    painter->restore();
   }
 
  private:
@@ -448,6 +489,10 @@ void SpreadView::ApplyDimensions() {
   }
   verticalHeader()->setVisible(!grid_->ColHidden(0) && grid_->ColWidth(0) > 0);
   horizontalHeader()->setVisible(!grid_->RowHidden(0));
+  // Lines both ways are the table's; one way the cells draw (the delegate), none neither.
+  const bool both = grid_->GridShowHoriz() && grid_->GridShowVert();
+  if (showGrid() != both) setShowGrid(both);
+  viewport()->update();
   // Grid lines in the grid's colour: the table's style draws them in the palette's mid colour.
   const VbColor line = grid_->GridColor();
   if (line != Spread::Grid_NoColor && palette().color(QPalette::Mid) != To_QColor(line)) {

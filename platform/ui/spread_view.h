@@ -10,6 +10,10 @@
 
 namespace qel {
 
+// Where a picture cell draws its picture: stretched to the cell (within its proportions when asked)
+// or at its own size, in the middle of the cell or from its top left; the cell clips it.
+QRect Picture_Rect(const QSize& picture, const QRect& cell, bool center, bool maintainScale, bool stretch);
+
 class SpreadView : public QTableView {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include "chart/claim_line.h"
 #include "chart/claim_review.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "reception/month_calendar.h"
 #include "reception/wait_edit.h"
 #include "tests/chart/chart_fixture.h"
 
@@ -270,8 +272,21 @@ TEST_F(ClaimReviewTest, PerDayStatementOfThreeDays) {
   ASSERT_EQ(Save_Data(35, Rec_Slip.Key, kChart, 1), 0);
   Copies(w);
   Row(w, 1, "1", "11연합", "100", "03,05,12", "1,2,1", "3");
+  // two days chosen on the calendar before: the opening drops the first at its start and the next
+  // at its end
+  MonthCalendar& cal = *w.SSMonth1;
+  while (!cal.SelectedDays().isEmpty()) cal.SelectedDays_RemoveFirst();
+  cal.SetDate(QDate(2026, 1, 5));
+  cal.SetDate(QDate(2026, 1, 6));
+  w.ChtTab[1]->setCurrentIndex(frmchart::Tab1_Chart);
   claim_->ChoSpread_DblClick(0, 3, 1);
   EXPECT_TRUE(claim_->Open_Failed.isEmpty());
+  EXPECT_EQ(cal.selectedDate(), QDate(2026, 12, 12));
+  EXPECT_FALSE(cal.SelectedDays().contains(QDate(2026, 1, 5)));
+  EXPECT_FALSE(cal.SelectedDays().contains(QDate(2026, 1, 6)));
+  // the fee grid is shown on its page
+  EXPECT_EQ(w.ChtTab[1]->currentIndex(), frmchart::Tab1_Remark);
+  EXPECT_TRUE(w.findChild<SpreadView*>("SumPriceSpread")->isVisibleTo(w.ChtTab[1]));
   EXPECT_EQ(Stmt_DateList, "'20261203','20261205','20261212'");
   EXPECT_EQ(Stmt_FirstDate, "20261203");
   // The chart is left on the last day, with only that day's symptom line.
@@ -407,8 +422,15 @@ TEST_F(ClaimReviewTest, ErrorGridActions) {
   frmchart& w = Start({{139, "5"}, {341, "LPT3"}, {199, "NO"}});
   Visit("100", "20261215");
   Spread& err = *w.ErrSpread;
+  // laid out with the six columns the error load writes, the check kind hidden
+  ASSERT_EQ(err.MaxCols(), 6);
+  EXPECT_EQ(err.GetText(0, 1), "챠트번호");
+  EXPECT_EQ(err.GetText(0, 2), "내용");
+  EXPECT_EQ(err.GetText(0, 3), "일자");
+  EXPECT_EQ(err.GetText(0, 4), "수진자");
+  EXPECT_TRUE(err.ColHidden(6));
+  EXPECT_FALSE(err.ColHidden(5));
   err.SetMaxRows(3);
-  err.SetMaxCols(6);  // the review's filler writes the hidden check kind into column 6
   err.SetText(1, 1, "100");
   err.SetText(1, 2, "입원 진료확인번호 누락");
   err.SetText(1, 3, "20261215");

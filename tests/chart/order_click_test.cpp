@@ -1,6 +1,9 @@
 // The single clicks and right clicks of the entry grids on models: the usage rule and header
 // switches, pick-list rows and routine lines taken into the grids, past lines and past visits
 // repeated by condition at today's prices, picture rows, and the quick right-click edits.
+#include <QBuffer>
+#include <QImage>
+
 #include "chart/order_click.h"
 #include "core/code_helpers.h"
 #include "tests/chart/order_fixture.h"
@@ -302,6 +305,21 @@ TEST_F(OrderClick_, RepeatedLinesCodesMarkersAndPaymentKind) {
   EXPECT_TRUE(O(2, 1).isEmpty());
 }
 
+TEST_F(OrderClick_, ARepeatedLineWithoutAPriceKeepsItsMark) {
+  Medi("LATE", 12, 0, 0, 100);
+  for (int s = 1; s <= 5; ++s) Rec_Medi.jk[s] = "20090101";
+  Save_Medi();
+  Setup_Ary(376) = "YES";  // lines coloured by class
+  Past(1, "B", "(2008-01-10)");
+  Past(2, "E", "A1", "", "1", "1", "");
+  Past(3, "E", "LATE", "", "1", "1", "");
+  Click(ChtGrid::PastChart, 1, 1);
+  EXPECT_EQ(Codes(), QStringList({"A1", "LATE"}));
+  EXPECT_NE(Fore(O(), 2, OrdCol::Code), kAttentionColor);
+  EXPECT_EQ(O(3, OrdCol::Price1), "0");
+  EXPECT_EQ(Fore(O(), 3, OrdCol::Code), kAttentionColor);
+}
+
 TEST_F(OrderClick_, SinglePastLinesAndPictureRows) {
   Visit();
   P(10).SetText(9, 4, "A");
@@ -344,6 +362,61 @@ TEST_F(OrderClick_, SinglePastLinesAndPictureRows) {
   g.SetText(21, 3, "20080110");
   Click(ChtGrid::PastChart, 1, 21);
   EXPECT_EQ(memo, "M01|20080110");
+}
+
+TEST_F(OrderClick_, PictureRowsShowTheirPictureInTheCell) {
+  QImage img(6, 3, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  QByteArray png;
+  QBuffer buf(&png);
+  buf.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(img.save(&buf, "PNG"));
+  root_.WriteFile("c:\\qel\\pic\\x1.png", png);
+  root_.WriteFile("c:\\qel\\pic\\bad.png", "not a picture");
+  Setup_Ary(254) = "YES";
+  Spread& g = P(10);
+  g.SetText(20, 4, "C");
+  g.SetText(20, 1, "pic");
+  g.SetText(20, 9, "c:\\qel\\pic\\x1.png ^ 사진 메모");
+  g.SetRowHeight(20, 11.9);
+  Click(ChtGrid::PastChart, 5, 20);
+  CellFormat f = g.Format(20, 5);
+  EXPECT_EQ(f.type, CellType::Picture);
+  EXPECT_EQ(f.picture.size(), QSize(6, 3));
+  EXPECT_TRUE(f.pictCenter && f.pictMaintainScale && f.pictStretch);
+  EXPECT_EQ(g.RowHeight(20), 120);
+  EXPECT_EQ(g.Format(20, 1).backColor, VbColor(kPastMarkColor));
+  // a second click folds it back to its memo text
+  Click(ChtGrid::PastChart, 5, 20);
+  f = g.Format(20, 5);
+  EXPECT_EQ(f.type, CellType::Edit);
+  EXPECT_TRUE(f.picture.isNull());
+  EXPECT_EQ(g.GetText(20, 5), QStringLiteral("사진 메모"));
+  EXPECT_NEAR(g.RowHeight(20), 11.9, 0.01);
+  // a file that is no picture leaves the cell without one
+  g.SetText(21, 4, "C");
+  g.SetText(21, 1, "pic");
+  g.SetText(21, 9, "c:\\qel\\pic\\bad.png^x");
+  Click(ChtGrid::PastChart, 5, 21);
+  EXPECT_TRUE(g.Format(21, 5).picture.isNull());
+  EXPECT_FALSE(PictureCell_Load(g, 21, 5, "c:\\qel\\pic\\none.png"));
+}
+
+TEST_F(OrderClick_, Setting323GridLines) {
+  Spread& o = O();
+  struct {
+    const char* s323;
+    bool applied, horiz, vert;
+  } cases[] = {{"0", true, true, true}, {"1 가로", true, true, false}, {"2", true, false, true},
+               {"3", true, false, false}, {"", false, false, false},  {"4", false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s323);
+    o.SetGridShowHoriz(false);
+    o.SetGridShowVert(false);
+    EXPECT_EQ(Grid_LinesSet(o, QString::fromUtf8(c.s323)), c.applied);
+    EXPECT_EQ(o.GridShowHoriz(), c.horiz);
+    EXPECT_EQ(o.GridShowVert(), c.vert);
+  }
 }
 
 TEST_F(OrderClick_, RightClicks) {

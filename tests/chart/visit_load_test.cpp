@@ -3,6 +3,7 @@
 // nothing behind; the two header counters.
 #include <gtest/gtest.h>
 
+#include "chart/order_grid.h"
 #include "chart/pick_lists.h"
 #include "chart/visit_load.h"
 #include "core/text_width.h"
@@ -106,14 +107,16 @@ TEST_F(DayVisit, StoredVisitLoadsBackExactly) {
   for (int c = 7; c <= 35; ++c) EXPECT_EQ(order_.GetText(6, c), "") << c;
 }
 
-TEST_F(DayVisit, SlotFiveWhenEverySlotStartsLaterAndGb6BeforeApril2008) {
+TEST_F(DayVisit, NoPriceWhenEverySlotStartsLaterAndGb6BeforeApril2008) {
   Medi("M3", 12);
   for (int s = 1; s <= 5; ++s) Rec_Medi.jk[s] = "20270101";
   ASSERT_EQ(Save_Data(15, "M3", "C:\\QEL\\DB\\MEDI.mdb", 1), 0);
   Page("20261216", "100", 1, {{"M3", "약", 1, 1, "", 0}});
   DayVisit_Read(order_, "100", "20261216", "홍길동", 0);
+  // as a typed line: the newest slot's texts, no price, marked
   EXPECT_EQ(order_.GetText(2, 9), "Y5M3");
-  EXPECT_EQ(order_.GetText(2, 14), "150");
+  for (int c = 14; c <= 18; ++c) EXPECT_EQ(order_.GetText(2, c), "0") << c;
+  EXPECT_EQ(order_.Format(2, 1).foreColor, kAttentionColor);
 
   MakeChart("0803");
   Page("20080320", "100", 1, {{"M1", "약", 1, 1, "", 0}}, {1, 4, 0, 1, 0, 2});

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "chart/chart_write.h"
+#include "chart/claim_line.h"
 #include "chart/order_grid.h"
 #include "chart/price_joint.h"
 #include "chart/visit_save.h"
@@ -248,6 +249,66 @@ TEST_F(VisitSave, DrugReviewAnswersDriveTheReasonsWindow) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(settled, 2);
   EXPECT_TRUE(Titles().contains("의약품 처방/조제 지원시스템 경고 메시지"));
+}
+
+// An item whose every price slot starts after the visit: typed, saved, reopened and priced again,
+// and read back as a claim-review line, it has no price and stays marked; the visit's amounts do
+// not change between the save and the re-save.
+TEST_F(VisitSave, AnItemWithoutAPriceInForceStaysUnpricedThroughSaveAndReopen) {
+  frmchart& w = Start({{376, "YES"}});
+  Clear_Medi();
+  Rec_Medi.code = "LATE1";
+  Rec_Medi.Unit = "T";
+  for (int s = 1; s <= 5; ++s) {
+    Rec_Medi.jk[s] = QString::number(202700 + s) + "01";
+    Rec_Medi.nmk[s] = "새수가" + QString::number(s);
+    Rec_Medi.nme[s] = "new fee " + QString::number(s);
+    Rec_Medi.ycode[s] = "LATE1";
+    Rec_Medi.price[1][s] = Currency::FromWon(1000 * s);
+    Rec_Medi.price[2][s] = Currency::FromWon(1000 * s);
+  }
+  ASSERT_EQ(Save_Data(15, "LATE1", Db_Medi + ".mdb", 1), 0);
+  auto expectUnpriced = [&](Spread& o, int r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(Trim(o.GetText(r, OrdCol::Code)), "LATE1");
+    for (int c = OrdCol::Price1; c < OrdCol::Price1 + 5; ++c) EXPECT_EQ(o.GetText(r, c), "0") << c;
+    EXPECT_EQ(o.Format(r, OrdCol::Code).foreColor, kAttentionColor);
+  };
+
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(4);
+  w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J00");
+  Order(w, 2, "AA254");
+  Order(w, 3, "LATE1");
+  expectUnpriced(*w.ChtSp[ChtGrid::Order], 3);
+  w.Visit_Dirty = true;
+  std::vector<double> totals;
+  Visit_SaveHooks.frmPrice_Show = [&](frmchart& c) {
+    totals.push_back(Sum_Tot + Sum_Bi);
+    c.Close_Sw = true;
+  };
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_EQ(totals[0], 14460);  // the consultation alone
+
+  // reopened from the stored page
+  w.ChtMask_GotFocus(0);
+  w.ChtMask[0]->SetText("1");
+  w.ChtMask[1]->SetText("20261217");
+  w.ChtMask_KeyDown(0, vbKeyReturn);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  expectUnpriced(*w.ChtSp[ChtGrid::Order], 3);
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  ASSERT_EQ(totals.size(), 2u);
+  EXPECT_EQ(totals[1], totals[0]);
+
+  // the same page read as a claim-review line
+  ASSERT_TRUE(Find_Data(35, "202612171^01", kSaveChart, 1));
+  const SlipRecord page = Rec_Slip;
+  Spread review(10, 35);
+  ASSERT_TRUE(AskLine_Fill(review, 2, page, 2, "20261217", Db_Medi + ".mdb"));
+  expectUnpriced(review, 2);
+  EXPECT_EQ(review.GetText(2, OrdCol::Claim), "LATE1");
 }
 
 TEST_F(VisitSave, RulesBesideTheWindow) {

@@ -116,6 +116,32 @@ TEST_F(Copay, TableOfKindsInBothPaths) {
   }
 }
 
+// The visit adds the class-2 surcharge rounded as the totals block shows it: half up on the first
+// decimal of the four-decimal amount, so 50 x 29 % (a product just under 14.5 in binary) is 15.
+TEST_F(Copay, SurchargedVisitTotals) {
+  struct {
+    double A1, A2;
+    float rate;  // ZX 40
+    double T, C, I;
+  } cases[] = {
+      {945, 50, 29, 1010, 300, 710},
+      {12000, 150, 29, 12190, 3600, 8590},
+      {1000, 350, 15, 1400, 400, 1000},
+      {10000, 0, 29, 10000, 3000, 7000},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Rate(40, c.rate);
+    CopayIn in = Base(1, 0);
+    const double S = Copay_VisitSurcharge(in);
+    const CopayOut v = Copay_Visit(in, c.A1, c.A2, S, 0);
+    const std::string name = std::to_string(c.A1) + " + " + std::to_string(c.A2) + " at " + std::to_string(c.rate);
+    EXPECT_DOUBLE_EQ(v.T, c.T) << name;
+    EXPECT_DOUBLE_EQ(v.C, c.C) << name;
+    EXPECT_DOUBLE_EQ(v.I, c.I) << name;
+  }
+}
+
 TEST_F(Copay, InpatientChildCodes) {
   Rate(46, 20);
   Rate(154, 10);

@@ -298,6 +298,33 @@ TEST_F(VisitPrepare, FamilyPricesFrom2008ForDrugLinesOfPaymentKindOne) {
   EXPECT_EQ(ChartTemp[2].famprice2[1], Currency());
 }
 
+// A set line whose item has no slot dated on or before the visit is priced as a typed line: the
+// newest slot's texts, no prices and no family prices.
+TEST_F(VisitPrepare, ASetLineWithoutAPriceInForceHasNoPrice) {
+  Clear_Medi();
+  Rec_Medi.code = QStringLiteral("!!HA471");
+  Rec_Medi.jk[5] = QStringLiteral("20080101");
+  Rec_Medi.ycode[5] = QStringLiteral("HA4711");
+  Rec_Medi.price[2][5] = Currency::FromWon(1000);
+  ASSERT_EQ(Save_Data(15, Rec_Medi.code, Db_Medi + ".mdb", 1), 0);
+  Medi("HA47", 32, 1, 1, 0, 100, QStringLiteral("촬영"), QStringLiteral("HA470"));
+  for (int s = 1; s <= 5; ++s) Rec_Medi.jk[s] = QStringLiteral("20090101");
+  ASSERT_EQ(Save_Data(15, QStringLiteral("HA47"), Db_Medi + ".mdb", 1), 0);
+  Set("FILM", {{"HA47", "촬영", 1, 1}});
+  Line(1, "**FILM", 0, 0);
+  ASSERT_TRUE(Visit_Prepare("2008-01-02"));
+  const ChartTempLine& e = ChartTemp[2];
+  EXPECT_EQ(Trim(e.name[1]), QStringLiteral("촬영5"));
+  EXPECT_EQ(Trim(e.ycode[1]), "HA470");
+  EXPECT_FLOAT_EQ(e.price1[1], 0);
+  EXPECT_FLOAT_EQ(e.price2[1], 0);
+  EXPECT_EQ(e.famprice1[1], Currency());
+  // once a slot is in force the line takes its prices and family prices
+  ASSERT_TRUE(Visit_Prepare("2009-01-02"));
+  EXPECT_FLOAT_EQ(ChartTemp[2].price2[1], 500);
+  EXPECT_EQ(ChartTemp[2].famprice1[1], Currency::FromWon(1000));
+}
+
 TEST_F(VisitPrepare, LinesBeyondNinetyStopThePricingWithAMessage) {
   Medi("D1", 12, 5, 3, 100, 0);
   Medi("D2", 12, 5, 3, 100, 0);
