@@ -85,6 +85,9 @@ void frmchart::Click_Wire() {
   };
   // Pictures load straight from the file (no shared temporary copy).
   k.Picture_Load = [this](int row, const QString& path) { return PictureCell_Load(*ChtSp[ChtGrid::PastChart], row, 5, path); };
+  k.Picture_Put = [this](int row, const QString& folder, const QString& file) {
+    return ChtSp_Picture_Put(*ChtSp[ChtGrid::PastChart], 5, row, folder, file, true);
+  };
   k.UsageMenu_Show = [this] { mnu_J_3->popup(QCursor::pos()); };
   k.RepeatMenu_Show = [this] { mnu_J_4->popup(QCursor::pos()); };
   k.NightPanel_Show = [this] {

@@ -512,6 +512,35 @@ bool PictureCell_Load(Spread& grid, int row, int col, const QString& path) {
   return true;
 }
 
+bool ChtSp_Picture_Put(Spread& past, int col, int row, const QString& folder, const QString& file, bool formatCell) {
+  const QString dir = Trim(folder), name = Trim(file);
+  if (dir.isEmpty() || name.isEmpty() || !dir.back().isDigit()) return false;
+  // "D:\img\pic3": parent "D:\img\", stem "pic", number 3; the older folders are pic2, pic1, pic
+  const qsizetype cut = dir.lastIndexOf(QLatin1Char('\\')) + 1;
+  const QString parent = dir.left(cut), last = dir.mid(cut);
+  qsizetype d = 0;
+  while (d < last.size() && !last[d].isDigit()) ++d;
+  const QString stem = last.left(d);
+  const int top = int(Val(last.mid(d)));
+  QString found;
+  for (int n = top - 1; n >= 0 && found.isEmpty(); --n) {
+    const QString candidate = parent + stem + (n > 0 ? QString::number(n) : QString()) + QLatin1Char('\\') + name;
+    if (QFileInfo::exists(Path_Local(candidate))) found = candidate;
+  }
+  if (found.isEmpty()) return false;
+  if (formatCell) {
+    past.SetRow(row);
+    past.SetCol(col);
+    past.SetCellType(CellType::Picture);
+    past.SetTypePictCenter(true);
+    past.SetTypePictMaintainScale(true);
+    past.SetTypePictStretch(true);
+    past.SetRowHeight(row, 120);
+  }
+  PictureCell_Load(past, row, col, found);  // a picture that does not read leaves the cell empty
+  return true;
+}
+
 void OrderClick::Picture_Row(int c, int r) {
   Spread& past = *Entry.ChtSp[ChtGrid::PastChart];
   auto marked = [&] { return past.Format(r, 1).backColor == VbColor(kPastMarkColor); };
@@ -548,7 +577,8 @@ void OrderClick::Picture_Row(int c, int r) {
       if (Picture_Load) Picture_Load(r, path);
       else PictureCell_Load(past, r, 5, path);
       mark(true);
-    } else if (Picture_Put && Picture_Put(r, Setting(40), Cell(past, r, 10))) {
+    } else if (Picture_Put ? Picture_Put(r, Setting(40), Cell(past, r, 10))
+                           : ChtSp_Picture_Put(past, 5, r, Setting(40), Cell(past, r, 10), true)) {
       mark(true);
     }
     return;

@@ -18,6 +18,11 @@ inline constexpr unsigned kPastMarkColor = 0x80FFFF;
 
 // Loads the picture file (a system path) into the cell's picture; false when it does not read.
 bool PictureCell_Load(Spread& grid, int row, int col, const QString& path);
+// A past-chart picture kept in an older numbered folder: for a folder ending in a number N (pic3)
+// the folders N-1 down to 1 and then the one without a number are searched for the file; the first
+// found goes into the cell (made a picture cell of height 120 when formatCell). False when the
+// folder has no final digit, a text is empty or no folder holds the file.
+bool ChtSp_Picture_Put(Spread& past, int col, int row, const QString& folder, const QString& file, bool formatCell);
 // The repeat condition K (0 to 7) for the classes of a fee line; any other K takes every line.
 bool Repeat_Takes(int k, int br1, int br3);
 // The repeat condition of the repeat-condition menu's entry (0 to 7); -1 for the separator and cancel.

@@ -400,6 +400,35 @@ TEST_F(OrderClick_, PictureRowsShowTheirPictureInTheCell) {
   Click(ChtGrid::PastChart, 5, 21);
   EXPECT_TRUE(g.Format(21, 5).picture.isNull());
   EXPECT_FALSE(PictureCell_Load(g, 21, 5, "c:\\qel\\pic\\none.png"));
+
+  // a picture moved to an older numbered folder: pic2, pic1, then pic are searched
+  Setup_Ary(40) = "c:\\qel\\pic3";
+  root_.WriteFile("c:\\qel\\pic3\\old.png", png);  // the folder named itself is not searched
+  root_.WriteFile("c:\\qel\\pic1\\old.png", png);
+  if (g.MaxCols() < 10) g.SetMaxCols(10);  // the window's list has the file-name column
+  g.SetText(18, 4, "C");
+  g.SetText(18, 1, "pic");
+  g.SetText(18, 9, "c:\\qel\\gone\\old.png^옛 사진");
+  g.SetText(18, 10, "old.png");
+  g.SetRowHeight(18, 11.9);
+  Click(ChtGrid::PastChart, 5, 18);
+  EXPECT_EQ(g.Format(18, 5).type, CellType::Picture);
+  EXPECT_EQ(g.Format(18, 5).picture.size(), QSize(6, 3));
+  EXPECT_EQ(g.RowHeight(18), 120);
+  EXPECT_EQ(g.Format(18, 1).backColor, VbColor(kPastMarkColor));
+  struct {
+    const char* folder;
+    const char* file;
+    bool found;
+  } cases[] = {{"c:\\qel\\pic3", "x1.png", true},   // in c:\qel\pic, the last one tried
+               {"c:\\qel\\pic3", "none.png", false}, {"c:\\qel\\pic", "x1.png", false},  // no final digit
+               {"c:\\qel\\pic3", "", false},         {"", "x1.png", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.folder << " " << c.file);
+    EXPECT_EQ(ChtSp_Picture_Put(g, 5, 19, c.folder, c.file, false), c.found);
+  }
+  EXPECT_EQ(g.Format(19, 5).type, CellType::Edit);  // not formatted: the cell keeps its type
+  EXPECT_FALSE(g.Format(19, 5).picture.isNull());
 }
 
 TEST_F(OrderClick_, Setting323GridLines) {
