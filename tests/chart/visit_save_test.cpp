@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 #include "chart/chart_write.h"
 #include "chart/claim_line.h"
@@ -162,6 +163,12 @@ TEST_F(VisitSave, TheSaveOpensTheSettlementWindowOverTheSavedVisit) {
   EXPECT_EQ(seen.FeeGrid, w.SumPriceSpread);
   EXPECT_EQ(seen.Close_Sw, &w.Close_Sw);
   EXPECT_EQ(script_->Pending(), 0);
+  // the settlement's fee-grid command shows the grid on its page
+  ASSERT_TRUE(seen.ShowFeeGrid);
+  w.ChtTab[1]->setCurrentIndex(frmchart::Tab1_Chart);
+  seen.ShowFeeGrid();
+  EXPECT_EQ(w.ChtTab[1]->currentIndex(), frmchart::Tab1_Remark);
+  EXPECT_TRUE(w.findChild<SpreadView*>("SumPriceSpread")->isVisibleTo(w.ChtTab[1]));
 }
 
 TEST_F(VisitSave, ChecksRefuseWithTheirMessagesAndWriteNothing) {
