@@ -1,5 +1,6 @@
 // A database copied over a file that other processes use: a writer saving into it at the same time,
 // and two copies into one file at once. Real processes on one folder; every wait is on progress.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <ctime>
 
 #include "platform/db/database.h"
+#include "programs/startup_report.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 
@@ -231,6 +233,23 @@ TEST_F(BackupCopyTest, ANonDatabaseIsReplacedAndAHeldFileRefused) {
   auto db = Database::Open("c:\\qel\\db\\other.mdb", Database::ReadOnly);
   EXPECT_EQ(db->Scalar("SELECT m FROM marker").toString(), "dst");
   EXPECT_EQ(db->Scalar("SELECT count(*) FROM saves").toInt(), 1);
+}
+
+// Under the programs' file mode a database made new or copied new, and its folder, are the group's
+// to read and write and nobody else's (SQLite alone would leave them writable by their owner only).
+TEST_F(BackupCopyTest, NewFilesAreTheClinicGroups) {
+  const mode_t kept = ::umask(022);
+  Startup_FileMode();
+  Make_Db(kSrc, "src");
+  ASSERT_TRUE(Db_BackupCopy(kSrc, "c:\\qel\\db\\bak\\new.mdb"));
+  ::umask(kept);
+  const auto want = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                    QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+  for (const char* f : {"c:\\qel\\db\\src.mdb", "c:\\qel\\db\\bak\\new.mdb"})
+    EXPECT_EQ(QFile::permissions(root_.Local(f)), want) << f;
+  const QFileDevice::Permissions folder = QFile::permissions(root_.Local("c:\\qel\\db\\bak"));
+  EXPECT_FALSE(folder & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+  EXPECT_TRUE(folder & QFileDevice::WriteGroup);
 }
 
 }  // namespace
