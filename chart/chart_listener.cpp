@@ -10,6 +10,7 @@
 #include "core/paths.h"
 #include "core/text_width.h"
 #include "platform/outside/outside_program.h"
+#include "platform/ui/dialogs.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
@@ -71,6 +72,14 @@ bool Kill_TokenWrite(const QString& hwndFile, const QString& token) {
   if (!f.open(QIODevice::Append)) return false;
   f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return f.write("token=" + token.toLatin1() + "\r\n") > 0;
+}
+
+bool Chart_ListenerBind(QUdpSocket& socket) {
+  if (socket.bind(QHostAddress::AnyIPv4, Chart_ListenerPort, QUdpSocket::DontShareAddress)) return true;
+  Msg_Box(QStringLiteral("수신 포트 %1번을 다른 프로그램이 사용하고 있습니다.").arg(Chart_ListenerPort) + "\r\n" +
+              QStringLiteral("기초자료 프로그램의 응답과 챠트 종료 명령을 받을 수 없습니다. 다른 프로그램을 닫고 다시 시작하세요."),
+          vbExclamation);
+  return false;
 }
 
 ListenerAction ChartListener::Datagram(const QByteArray& data, const QHostAddress& sender) {

@@ -33,6 +33,13 @@ QString Kill_TokenNew();
 // cannot be written.
 bool Kill_TokenWrite(const QString& hwndFile, const QString& token);
 
+// The chart's listener port (9070; tests that start the window beside a running chart move it).
+inline quint16 Chart_ListenerPort = 9070;
+// Binds the listener port for this program alone, so that no other process bound beside it can take
+// the base-data program's answer or the end order with its token. False after a Korean message
+// naming the port when another program holds it (the chart then runs without its listener).
+bool Chart_ListenerBind(QUdpSocket& socket);
+
 // What the listener did with a datagram.
 enum class ListenerAction { Ignored, Reply, Kill };
 

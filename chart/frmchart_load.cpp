@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include "chart/chart_globals.h"
+#include "chart/chart_listener.h"
 #include "chart/chart_startup.h"
 #include "chart/chart_side.h"
 #include "chart/frmchart.h"
@@ -52,7 +53,6 @@ namespace qel {
 
 namespace {
 
-constexpr quint16 kListenerPort = 9070;
 
 
 std::unique_ptr<QLockFile>& Instance_Lock() {
@@ -249,7 +249,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   SlipYb_Load();
 
   // 29. the listener
-  Winsock1->bind(QHostAddress::AnyIPv4, kListenerPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+  Chart_ListenerBind(*Winsock1);
 
   // 30 .. 35
   const QStringList fields = Chart_CmdLine(commandLine);

@@ -23,6 +23,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/patient_delete.h"
+#include "reception/visit_write.h"
 
 namespace qel {
 
@@ -30,8 +31,10 @@ namespace {
 
 QString Amount(double v) { return QLocale(QLocale::English).toString(qint64(v)); }
 
-// Deletes the mirror row of the visit from list.dbf; false when the file could not be changed.
+// Deletes the mirror row of the visit from list.dbf; false when the file could not be changed or its
+// header does not fit the file (then it is not touched).
 bool Mirror_Delete(const QString& file, const QString& key) {
+  if (!ListDbf_HeaderFits(file)) return false;
   const QByteArray local = QFile::encodeName(Path_Local(file));
   DBFHandle h = DBFOpen(local.constData(), "rb+");
   if (!h) return false;
@@ -45,15 +48,44 @@ bool Mirror_Delete(const QString& file, const QString& key) {
   return ok;
 }
 
-// Runs the statements in one transaction of the file; false (rolled back) on a failure.
-bool Delete_In(Database& db, const std::vector<std::pair<QString, QVariantList>>& statements) {
-  if (!db.Begin()) return false;
-  for (const auto& [sql, args] : statements)
-    if (!db.Exec(sql, args)) {
-      db.Rollback();
-      return false;
+// One file of the deletion: attached under its schema name to the visit list's connection.
+struct DeleteFile {
+  QString path;    // system path, for the message
+  QString schema;  // "main" for the visit list
+  std::vector<std::pair<QString, QVariantList>> rows;  // table, then the WHERE clause's values
+  std::vector<QString> where;
+};
+
+// Every row of every file in one transaction over the attached files, which SQLite commits as one:
+// a deletion stopped anywhere (an error, a lock held past the wait, the program killed) leaves the
+// visit whole. Tables a file does not have hold nothing to delete. False (rolled back) on a failure.
+bool Delete_All(Database& list, const std::vector<DeleteFile>& files) {
+  bool ok = true;
+  int attached = 0;
+  for (const DeleteFile& f : files) {
+    if (f.schema == QLatin1String("main")) continue;
+    if (!(ok = list.Exec(QStringLiteral("ATTACH DATABASE ? AS ") + Db_QuoteName(f.schema), {Path_Local(f.path)}))) break;
+    ++attached;
+  }
+  ok = ok && list.Begin();
+  for (const DeleteFile& f : files) {
+    for (size_t i = 0; ok && i < f.rows.size(); ++i) {
+      const QString& table = f.rows[i].first;
+      const bool has = list.Scalar(QStringLiteral("SELECT count(*) FROM ") + Db_QuoteName(f.schema) +
+                                       QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                                   {table})
+                           .toInt() > 0;
+      if (has)
+        ok = list.Exec(QStringLiteral("DELETE FROM ") + Db_QuoteName(f.schema) + '.' + Db_QuoteName(table) +
+                           QStringLiteral(" WHERE ") + f.where[i],
+                       f.rows[i].second);
     }
-  return db.Commit();
+  }
+  ok = ok && list.Commit();
+  if (!ok) list.Rollback();
+  for (const DeleteFile& f : files)
+    if (f.schema != QLatin1String("main") && attached-- > 0) list.Exec(QStringLiteral("DETACH DATABASE ") + Db_QuoteName(f.schema));
+  return ok;
 }
 
 }  // namespace
@@ -63,41 +95,44 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
   const QString code = Trim(in.chartNo), ymd = Trim(in.date);
   const QString listBase = Trim(Setup_Ary(28)) + ymd.left(4);
   const QString chartBase = ChartDb_Path(ymd);
+  const QString listPath = listBase + QStringLiteral(".mdb"), chartPath = chartBase + QStringLiteral(".mdb");
   // every file the deletion changes is opened before anything is deleted
   DbError e;
-  std::unique_ptr<Database> list = Database::Open(listBase + QStringLiteral(".mdb"), Database::ReadWrite, &e);
+  std::unique_ptr<Database> list = Database::Open(listPath, Database::ReadWrite, &e);
   if (!list) {
     Msg_Box(listBase + QStringLiteral(" 데이타베이스 확인"));
     return r;
   }
-  std::unique_ptr<Database> chart = Database::Open(chartBase + QStringLiteral(".mdb"), Database::ReadWrite, &e);
-  if (!chart) {
+  if (!Database::Open(chartPath, Database::ReadWrite, &e)) {
     Msg_Box(chartBase + QStringLiteral(" 데이타베이스 확인"));
     return r;
   }
   const QString psPath = Trim(Setup_Ary(350)) + ymd.mid(2, 4) + QStringLiteral(".mdb");
-  std::unique_ptr<Database> ps = File_Exists(psPath) ? Database::Open(psPath, Database::ReadWrite, &e) : nullptr;
-  if (File_Exists(psPath) && !ps) {
+  const bool ps = File_Exists(psPath);
+  if (ps && !Database::Open(psPath, Database::ReadWrite, &e)) {
     Msg_Box(psPath + QStringLiteral(" 데이타베이스 확인"));
     return r;
   }
 
   // 1. the list row and its outstanding amounts
-  Query q(*list, QStringLiteral("SELECT mprice, Hprice, iprice FROM list WHERE code = ? AND ymd = ?"));
-  q.BindAll({code, ymd});
-  const bool listed = q.Next();
-  if (!q.Error().text.isEmpty()) {
-    Msg_Box(listBase + QStringLiteral(" 데이타베이스 확인"));
-    return r;
-  }
-  if (listed) {
-    const double m = q.Value(0).toDouble(), h = q.Value(1).toDouble(), i = q.Value(2).toDouble();
-    if ((m > 0 || h > 0 || i > 0) &&
-        Msg_Box(QStringLiteral("미수금, 환불액 또는 미수입금액이 존재 합니다. 삭제 하시겠습니까?\r\n 미  수  금   : ") + Amount(m) +
-                    QStringLiteral("원\r\n 환불 금액   : ") + Amount(h) + QStringLiteral("원\r\n 미수입금액 : ") + Amount(i) +
-                    QStringLiteral("원"),
-                vbYesNo + vbCritical + vbDefaultButton2, QStringLiteral("미수금 잔여액 존재")) != vbYes)
+  bool listed = false;
+  {
+    Query q(*list, QStringLiteral("SELECT mprice, Hprice, iprice FROM list WHERE code = ? AND ymd = ?"));
+    q.BindAll({code, ymd});
+    listed = q.Next();
+    if (!q.Error().text.isEmpty()) {
+      Msg_Box(listBase + QStringLiteral(" 데이타베이스 확인"));
       return r;
+    }
+    if (listed) {
+      const double m = q.Value(0).toDouble(), h = q.Value(1).toDouble(), i = q.Value(2).toDouble();
+      if ((m > 0 || h > 0 || i > 0) &&
+          Msg_Box(QStringLiteral("미수금, 환불액 또는 미수입금액이 존재 합니다. 삭제 하시겠습니까?\r\n 미  수  금   : ") + Amount(m) +
+                      QStringLiteral("원\r\n 환불 금액   : ") + Amount(h) + QStringLiteral("원\r\n 미수입금액 : ") + Amount(i) +
+                      QStringLiteral("원"),
+                  vbYesNo + vbCritical + vbDefaultButton2, QStringLiteral("미수금 잔여액 존재")) != vbYes)
+        return r;
+    }
   }
 
   // the questions, before anything goes: the standing list only when no other visit of the month
@@ -115,44 +150,55 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
   bool lab = false;
   if (in.labMarked)
     lab = Msg_Box(QStringLiteral("검사자료도 지울까요?"), vbOKCancel + vbQuestion + vbDefaultButton2, QStringLiteral("검사 Delete")) == vbOK;
-  std::unique_ptr<Database> labDb;
-  if (lab) {
-    labDb = Database::Open(Db_Lab + QStringLiteral(".mdb"), Database::ReadWrite, &e);
-    if (!labDb) r.failedFiles << Db_Lab + QStringLiteral(".mdb");
+  const QString labPath = Db_Lab + QStringLiteral(".mdb");
+  if (lab && !Database::Open(labPath, Database::ReadWrite, &e)) {
+    r.failedFiles << labPath;  // the results stay; the visit itself still goes
+    lab = false;
   }
   r.ran = true;
 
-  // 1, 2. the list row, archived first (rows that could not be archived stay)
+  // 1, 2. the list rows are archived first: a visit whose rows could not be archived stays whole
+  bool archived = true;
   if (listed) {
     int n = 0;
     const QDateTime now = Clock_Now();
-    const bool archived = List_Archive_Deleted(listBase + QStringLiteral(".mdb"), code, ymd, ymd,
-                                               now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HHmmss")), n,
-                                               QStringLiteral("C"));
-    if (!archived || !Delete_In(*list, {{QStringLiteral("DELETE FROM list WHERE code = ? AND ymd = ?"), {code, ymd}}}))
-      r.failedFiles << listBase + QStringLiteral(".mdb");
+    archived = List_Archive_Deleted(listPath, code, ymd, ymd, now.toString(QStringLiteral("yyyyMMdd")),
+                                    now.toString(QStringLiteral("HHmmss")), n, QStringLiteral("C"));
   }
+
+  // 1, 3 to 6. the list row, pages, symptom text, the visit's dated diagnoses and on request the
+  // standing list, the prescriptions and on request the laboratory results: all or nothing
+  std::vector<DeleteFile> files;
+  const QString byVisit = QStringLiteral("code = ? AND ymd = ?");
+  files.push_back({listPath, QStringLiteral("main"), {{QStringLiteral("list"), {code, ymd}}}, {byVisit}});
+  DeleteFile chart{chartPath, QStringLiteral("visit_chart"), {}, {}};
+  chart.rows = {{QStringLiteral("slip"), {code, ymd}},
+                {QStringLiteral("present"), {code, ymd}},
+                {QStringLiteral("DisDay"), {code + QStringLiteral("^01^") + ymd}}};
+  chart.where = {byVisit, byVisit, QStringLiteral("Key = ?")};
+  if (standing) {
+    chart.rows.push_back({QStringLiteral("dis"), {code + QStringLiteral("^") + Visit_SwCode(int16_t(in.gb1), int16_t(in.gb3), int16_t(in.gb6))}});
+    chart.where.push_back(QStringLiteral("Key = ?"));
+  }
+  files.push_back(chart);
+  if (ps)
+    files.push_back({psPath, QStringLiteral("visit_ps"),
+                     {{QStringLiteral("psslip"), {code, ymd}}, {QStringLiteral("pshead"), {code, ymd}}},
+                     {QStringLiteral("chtno = ? AND ymd = ?"), QStringLiteral("chtno = ? AND ymd = ?")}});
+  if (lab)
+    files.push_back({labPath, QStringLiteral("visit_lab"), {{QStringLiteral("lab_list"), {ymd, code}}}, {QStringLiteral("ymd = ? AND chtno = ?")}});
+  bool deleted = false;
+  if (!archived) {
+    r.failedFiles << listPath;
+  } else if (!(deleted = Delete_All(*list, files))) {
+    for (const DeleteFile& f : files) r.failedFiles << f.path;
+  }
+  list.reset();
+
+  // the outside reader's mirror follows the list: its row goes once the visit went
   const QString mirror = Trim(Setup_Ary(255)) + QStringLiteral("\\list.dbf");
-  if (!Trim(Setup_Ary(255)).isEmpty() && File_Exists(mirror) && !Mirror_Delete(mirror, ymd + code)) r.failedFiles << mirror;
-
-  // 3 to 5. pages, symptom text, the visit's dated diagnoses and on request the standing list
-  std::vector<std::pair<QString, QVariantList>> rows = {
-      {QStringLiteral("DELETE FROM slip WHERE code = ? AND ymd = ?"), {code, ymd}},
-      {QStringLiteral("DELETE FROM present WHERE code = ? AND ymd = ?"), {code, ymd}},
-      {QStringLiteral("DELETE FROM DisDay WHERE Key = ?"), {code + QStringLiteral("^01^") + ymd}}};
-  if (standing)
-    rows.push_back({QStringLiteral("DELETE FROM dis WHERE Key = ?"),
-                    {code + QStringLiteral("^") + Visit_SwCode(int16_t(in.gb1), int16_t(in.gb3), int16_t(in.gb6))}});
-  if (!Delete_In(*chart, rows)) r.failedFiles << chartBase + QStringLiteral(".mdb");
-
-  // the visit's prescriptions
-  if (ps && !Delete_In(*ps, {{QStringLiteral("DELETE FROM psslip WHERE chtno = ? AND ymd = ?"), {code, ymd}},
-                            {QStringLiteral("DELETE FROM pshead WHERE chtno = ? AND ymd = ?"), {code, ymd}}}))
-    r.failedFiles << psPath;
-
-  // 6. laboratory results
-  if (labDb && !Delete_In(*labDb, {{QStringLiteral("DELETE FROM lab_list WHERE ymd = ? AND chtno = ?"), {ymd, code}}}))
-    r.failedFiles << Db_Lab + QStringLiteral(".mdb");
+  if (deleted && !Trim(Setup_Ary(255)).isEmpty() && File_Exists(mirror) && !Mirror_Delete(mirror, ymd + code))
+    r.failedFiles << mirror;
 
   if (!r.failedFiles.isEmpty())
     Msg_Box(QStringLiteral("다음 자료를 지우지 못했습니다.\r\n\r\n") + r.failedFiles.join(QStringLiteral("\r\n")), vbExclamation,

@@ -1,7 +1,8 @@
 // Deleting the visit open in the chart window: its visit-list row (archived first) and dBASE
 // mirror row, its order pages, symptom text and dated diagnoses, on request the standing diagnosis
 // list and the laboratory results, and its prescriptions. Every file is opened before anything is
-// deleted, and each file's rows go in one transaction.
+// deleted, and the rows of all files go in one transaction over the attached files: the visit is
+// whole or gone. The mirror row follows once the transaction is committed.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,8 @@ struct VisitDeleteInput {
 // What a deletion did.
 struct VisitDeleteResult {
   bool ran = false;         // not stopped before deleting
-  QStringList failedFiles;  // files whose rows could not be deleted (their rows stay)
+  QStringList failedFiles;  // files whose rows could not be deleted (their rows stay: on a failed
+                            // transaction every file of it, nothing deleted)
 };
 
 // Deletes the visit (questions: outstanding amounts, the standing diagnosis list, laboratory

@@ -103,14 +103,14 @@ bool Folder_HasFiles(const QString& folder) {
 
 }  // namespace
 
-void Load_Setup() {
+bool Load_Setup() {
   Setup_Ary.Clear();
   Zx_TablesClear();
 
   std::vector<SetupRow> rows;
   if (!Read_SetupRows(Setup_MainFile, &rows)) {
     Msg_Box(QStringLiteral("'C:\\QEL\\SETUP.MDB'를 확인 하세요."));
-    return;
+    return false;
   }
   for (const SetupRow& row : rows) {
     if (row.code < 1 || row.code > 700) continue;
@@ -145,7 +145,7 @@ void Load_Setup() {
   if (!Folder_HasFiles(Path_Folder(Db_Medi))) {
     Msg_Box(QStringLiteral("'네트워크'를 점검 하세요."));
     App_End();
-    return;
+    return true;
   }
   if (Setup_Ary(409).isEmpty()) Setup_Ary(409) = QStringLiteral("*");
 
@@ -153,11 +153,11 @@ void Load_Setup() {
   if (!medi) {
     Msg_Box(QStringLiteral("'수가자료'를 확인 하세요."));
     App_End();
-    return;
+    return true;
   }
   if (!medi->TableExists(QStringLiteral("medi"))) {
     Msg_Box(QStringLiteral("'수가자료'를 확인 하세요."));
-    return;
+    return true;
   }
   Zx_LoadRows(*medi);
   medi.reset();
@@ -172,6 +172,7 @@ void Load_Setup() {
   } else {
     Setup_Ary(390) = QStringLiteral("YES");
   }
+  return true;
 }
 
 void Load_DrSetup(int16_t n) {

@@ -51,7 +51,9 @@ struct SetupRow {
 // cannot be read.
 bool Read_SetupRows(const QString& file, std::vector<SetupRow>* rows);
 
-void Load_Setup();
+// Loads the main settings file. False (after its message) when the file or its table cannot be
+// read: the settings stay empty. True otherwise, also when a later step ended the program.
+bool Load_Setup();
 void Load_DrSetup(int16_t n);
 void Setup_AddDefaults();
 void Setup_AddCode(const QString& path, int16_t code, const QString& value);

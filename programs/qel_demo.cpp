@@ -12,10 +12,12 @@
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
 #include "platform/win/path_local.h"
+#include "programs/startup_report.h"
 #include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  qel::Startup_FileMode();  // the clinic is installed for its users' group
   if (argc < 2) {
     std::fprintf(stderr, "usage: qel_demo <demo folder>\n");
     return 2;

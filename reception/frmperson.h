@@ -115,6 +115,8 @@ class frmperson : public QMainWindow {
   // --- start-up and window events --------------------------------------------------------------
   // Ends a second copy of the reception program ("지금 실행중인 접수가 있습니다."); false then.
   static bool Form_Initialize();
+  // Gives up this program's single-copy lock (tests that start the reception program more than once).
+  static void Instance_Release();
   void Form_Load();
   void Form_Activate();
   // The close query: the eligibility program told, the update and backup hooks (not in the chart).

@@ -113,6 +113,8 @@ bool frmperson::Form_Initialize() {
   return true;
 }
 
+void frmperson::Instance_Release() { Instance_Lock().reset(); }
+
 void frmperson::Form_Load() {
   if (Run_Part.isEmpty()) Run_Part = QStringLiteral("접수");
   MainForm_Open = true;
@@ -125,7 +127,13 @@ void frmperson::Form_Load() {
       return;
     }
     Write_Hwnd(int32_t(winId()), kHwndFile);
-    Load_Setup();
+    // Without its settings the reception would register into no data folder: it ends after the
+    // message, as the chart program does.
+    if (!Load_Setup()) {
+      unloaded_ = true;
+      App_End();
+      return;
+    }
     QCoreApplication::processEvents();
     Timer1->stop();
     Db_Upgrade();

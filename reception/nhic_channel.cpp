@@ -39,8 +39,38 @@ bool Answer_Read(NhicAnswer* a) {
   return true;
 }
 
+// The request this run put on the clipboard, until the answer came or the wait ended.
+QString& Clip_Request() {
+  static QString text;
+  return text;
+}
+
+// The width of the name fields the answer fills: the patient's name and the subscriber's (12 in code
+// page 949, as the patient record stores them).
+constexpr int16_t kNhicNameWidth = 12;
 
 }  // namespace
+
+QString Nhic_NameFit(const QString& line, bool* refused) {
+  *refused = false;
+  for (QChar c : line)
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+        c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph) {
+      *refused = true;
+      return QString();
+    }
+  // cut at a whole character; the cut's padding blank is not the name's
+  return RTrim(Str_CutByte(line, kNhicNameWidth));
+}
+
+void Nhic_ClipClear() {
+  QString& kept = Clip_Request();
+  if (kept.isEmpty()) return;
+  // only our request: a text the receptionist copied since then stays
+  if (QClipboard* clip = QGuiApplication::clipboard())
+    if (clip->text() == kept) clip->clear();
+  kept.clear();
+}
 
 QByteArray Nhic_Datagram(const QString& residentNo, const QString& name) {
   return Cp949_Encode(QStringLiteral("CH:") + Trim(residentNo) + "," + Trim(name));
@@ -55,7 +85,8 @@ bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& so
   Answer_Clear();
   if (QClipboard* clip = QGuiApplication::clipboard()) {
     clip->clear();
-    clip->setText(Nhic_ClipText(residentNo, name));
+    Clip_Request() = Nhic_ClipText(residentNo, name);
+    clip->setText(Clip_Request());
   }
   if (Outside_Running(Nhic_TaskId)) {
     socket.writeDatagram(Nhic_Datagram(residentNo, name), Own_Address(), Nhic_Port);
@@ -66,16 +97,30 @@ bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& so
   return true;
 }
 
-void Nhic_Exit(QUdpSocket& socket) { socket.writeDatagram(QByteArrayLiteral("EXIST"), Own_Address(), Nhic_Port); }
+void Nhic_Exit(QUdpSocket& socket) {
+  Nhic_ClipClear();
+  socket.writeDatagram(QByteArrayLiteral("EXIST"), Own_Address(), Nhic_Port);
+}
 
 bool Nhic_Poll(PersonForm& form) {
   NhicAnswer a;
-  if (!Answer_Read(&a)) return false;
+  const bool read = Answer_Read(&a);
   const QString state = a.Line(1);
-  if (state == QLatin1String("0")) return false;
-  if (state != QLatin1String("1")) return true;
+  if (read && state != QLatin1String("0") && state != QLatin1String("1")) return true;
+  // the wait has ended: the resident number leaves the clipboard
+  Nhic_ClipClear();
+  if (!read || state == QLatin1String("0")) return false;
   Answer_Clear();
   if (a.Line(4).isEmpty()) return false;
+  // the names go into fields of a fixed width, and a control character is no part of a name
+  bool badPatient = false, badSubscriber = false;
+  while (a.line.size() < 5) a.line << QString();
+  a.line[4] = Nhic_NameFit(a.Line(5), &badPatient);
+  a.line[3] = Nhic_NameFit(a.Line(4), &badSubscriber);
+  if (badPatient || badSubscriber) {
+    Msg_Box(QStringLiteral("자격조회 응답의 이름에 쓸 수 없는 문자가 있어 적용하지 않았습니다."), vbExclamation);
+    return false;
+  }
   Nhic_Apply(form, a);
   return false;
 }

@@ -43,8 +43,19 @@ void Nhic_Exit(QUdpSocket& socket);
 
 // One tick of the poll. Returns true when the poll is to go on (the file says "still waiting").
 // An answer ("1") is applied to the form after the questions of the slot choice; "0", a missing
-// file or an answer without subscriber end the poll with nothing applied.
+// file or an answer without subscriber end the poll with nothing applied. The names of an answer
+// are cut to their fields' width (Nhic_NameFit); one holding a control character is refused with a
+// message, nothing applied. When the poll ends, the request leaves the clipboard (Nhic_ClipClear).
 bool Nhic_Poll(PersonForm& form);
+
+// A name line of the answer fitted to its field: cut at a whole character to 12 bytes of code page
+// 949 (the width of the patient's and the subscriber's name). *refused set, "" returned, when it
+// holds a control character (a line break, tab, escape, a format or line separator character).
+QString Nhic_NameFit(const QString& line, bool* refused);
+
+// Clears the clipboard when it still holds the request this run put there (another text copied
+// since then stays); the resident number is kept on it no longer than the wait for the answer.
+void Nhic_ClipClear();
 
 // Applies an answer that reads "1" (the file has been emptied already). Nothing is changed until
 // the receptionist has answered the question of the slot (when one is asked); a No or Cancel

@@ -112,10 +112,12 @@ bool Dbf_Put(DBFHandle h, int rec, int field, const DbfValue& v) {
   }
 }
 
-// Whether the header of a dBASE file claims no more records than the file holds. A damaged count
-// would make the mirror scan and append far past the end of the file.
-bool Dbf_HeaderFits(const QString& local) {
-  QFile f(local);
+bool Is_Year(const QString& y);
+
+}  // namespace
+
+bool ListDbf_HeaderFits(const QString& file) {
+  QFile f(Path_Local(file));
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray h = f.read(32);
   if (h.size() < 32) return false;
@@ -127,17 +129,13 @@ bool Dbf_HeaderFits(const QString& local) {
   return headerLength + count * recordLength <= quint64(f.size());
 }
 
-bool Is_Year(const QString& y);
-
-}  // namespace
-
 // All of the row is written, or, on a failure, the row is put back as it was (an added row is marked
 // deleted). Nothing is reported, except a mirror whose header does not fit its file, which is not
 // touched. shapelib keeps no index file: a reader finds the row by its Key.
 void ListDbf_Mirror(const QString& folder, const ListDbfRule* rule) {
   const QString file = folder + QStringLiteral("\\list.dbf");
   if (!File_Exists(file)) return;
-  if (!Dbf_HeaderFits(Path_Local(file))) {
+  if (!ListDbf_HeaderFits(file)) {
     Msg_Box(file + QStringLiteral(" 파일이 손상되어 기록하지 않았습니다.") + "\r\n" + QStringLiteral("접수는 저장되었습니다."),
             vbExclamation);
     return;

@@ -129,6 +129,10 @@ struct ListDbfRule {
   ListDbfBefore stored;  // used as the before-values of an added row
   std::function<int32_t(const ListDbfBefore&)> shPrice;  // unset: Rec_List.SHPrice
 };
+// The check every reader and writer of list.dbf makes before opening it (file: a system path): true
+// when its header claims no more rows than the file holds. A damaged count would make a scan run far
+// past the end of the file; false also when the file cannot be read.
+bool ListDbf_HeaderFits(const QString& file);
 // Mirrors Rec_List into list.dbf of the folder (a system path): the row of the same key is edited,
 // or one is added; all of the row, or, on a failure, nothing. Without a rule every column of the
 // mirror is written from Rec_List. A missing file is left alone; a file whose header does not fit is

@@ -17,6 +17,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/person_store.h"
+#include "reception/visit_write.h"
 #include "desk/desk_small.h"
 
 namespace qel {
@@ -52,17 +53,7 @@ void Mirror_Remove(const QString& key, bool remove) {
   const QString folder = Trim(Setup_Ary(255));
   if (folder.isEmpty()) return;
   const QString local = Path_Local(folder + QStringLiteral("\\list.dbf"));
-  if (!QFileInfo(local).isFile()) return;
-  {
-    QFile f(local);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray h = f.read(32);
-    if (h.size() < 32) return;
-    auto byte = [&](int i) { return quint64(quint8(h[i])); };
-    const quint64 count = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
-    const quint64 headerLength = byte(8) | byte(9) << 8, recordLength = byte(10) | byte(11) << 8;
-    if (headerLength < 33 || recordLength < 1 || headerLength + count * recordLength > quint64(f.size())) return;
-  }
+  if (!QFileInfo(local).isFile() || !ListDbf_HeaderFits(folder + QStringLiteral("\\list.dbf"))) return;
   const QByteArray name = QFile::encodeName(local);
   DBFHandle h = DBFOpen(name.constData(), "rb+");
   if (!h) return;

@@ -4,9 +4,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -98,6 +104,10 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode, DbError
   if (mode == Create) {
     flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
     QDir().mkpath(QFileInfo(local).absolutePath());
+    // made as every file of the data folder is (read and write for the user's group, as the
+    // program's file mode allows); SQLite alone would make it writable by its owner only, and its
+    // journals take the file's mode
+    if (!QFileInfo::exists(local)) QFile(local).open(QIODevice::WriteOnly | QIODevice::NewOnly);
   }
   const std::string file = local.toUtf8().toStdString();
   for (int attempt = 0;; ++attempt) {
@@ -250,6 +260,32 @@ QVariant Query::Value(int i) const {
 }
 QVariant Query::Value(const QString& name) const { return Value(ColumnIndex(name)); }
 
+namespace {
+
+// Copies every page of from into to in one step: the step holds to's write lock from its first page
+// to its last, so a writer of to either finished before it or waits and writes after it. A lock held
+// past the wait gives SQLITE_BUSY.
+int Backup_Pages(SQLite::Database& to, SQLite::Database& from) {
+  SQLite::Backup b(to, from);
+  return b.executeStep(-1);
+}
+
+// A side file of this copy alone beside d, made empty (never one another copy uses at the same time,
+// also from another workstation on the same folder). Empty when it cannot be made.
+QString Backup_SideFile(const QString& d) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const QString name = QStringLiteral("%1.%2-%3.part")
+                             .arg(d)
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    QFile f(name);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return name;
+  }
+  return QString();
+}
+
+}  // namespace
+
 bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
   const QString s = Path_Local(src);
   const QString d = Path_Local(dst);
@@ -257,32 +293,78 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
     Fill(err, SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + src);
     return false;
   }
-  // Copy into a side file first so that dst is never left half-written.
-  const QString tmp = d + ".part";
-  QFile::remove(tmp);
-  QDir().mkpath(QFileInfo(d).absolutePath());
+  const std::string dFile = d.toUtf8().toStdString();
+  auto busy = [&](int rc) {
+    Fill(err, rc, QStringLiteral("다른사용자가 사용중입니다."));
+    return false;
+  };
   try {
-    SQLite::Database from(s.toUtf8().toStdString(), SQLite::OPEN_READONLY);
-    from.setBusyTimeout(Db_BusyTimeoutMs);
-    {
-      SQLite::Database to(tmp.toUtf8().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-      SQLite::Backup b(to, from);
-      // A busy or locked source does not throw: only a finished backup is a copy.
-      const int rc = b.executeStep(-1);
-      if (rc != SQLITE_DONE) throw SQLite::Exception(sqlite3_errstr(rc), rc);
+    SQLite::Database from(s.toUtf8().toStdString(), SQLite::OPEN_READONLY, Db_BusyTimeoutMs);
+    // A database in place may be open on other workstations: it is copied over in place under its
+    // write lock, never replaced by another file that their open connections would not see.
+    for (int round = 0; round < 2; ++round) {
+      if (QFileInfo(d).isFile()) {
+        bool isDb = true;
+        std::unique_ptr<SQLite::Database> to;
+        try {
+          to = std::make_unique<SQLite::Database>(dFile, SQLite::OPEN_READWRITE, Db_BusyTimeoutMs);
+          to->exec("PRAGMA schema_version");
+        } catch (const SQLite::Exception& e) {
+          if (e.getErrorCode() == SQLITE_BUSY || e.getErrorCode() == SQLITE_LOCKED) return busy(e.getErrorCode());
+          if (e.getErrorCode() != SQLITE_NOTADB) throw;
+          isDb = false;  // no database: nobody can be writing it, it is replaced below
+        }
+        if (isDb) {
+          const int rc = Backup_Pages(*to, from);
+          if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return busy(rc);
+          if (rc != SQLITE_DONE) throw SQLite::Exception(sqlite3_errstr(rc), rc);
+          return true;
+        }
+      }
+      // No database there yet: the copy is made whole in a side file of its own first, then put in
+      // place, so that dst is never half-written.
+      QDir().mkpath(QFileInfo(d).absolutePath());
+      const QString tmp = Backup_SideFile(d);
+      if (tmp.isEmpty()) {
+        Fill(err, SQLITE_CANTOPEN, QStringLiteral("파일을 만들 수 없습니다: ") + dst);
+        return false;
+      }
+      try {
+        SQLite::Database to(tmp.toUtf8().toStdString(), SQLite::OPEN_READWRITE, Db_BusyTimeoutMs);
+        const int rc = Backup_Pages(to, from);
+        if (rc != SQLITE_DONE) throw SQLite::Exception(sqlite3_errstr(rc), rc);
+      } catch (const SQLite::Exception&) {
+        QFile::remove(tmp);
+        throw;
+      }
+      const QByteArray t = QFile::encodeName(tmp), target = QFile::encodeName(d);
+      if (QFileInfo(d).exists()) {
+        // a file that is no database is replaced in one step
+        const bool moved = std::rename(t.constData(), target.constData()) == 0;
+        if (!moved) QFile::remove(tmp);
+        if (moved) return true;
+        Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
+        return false;
+      }
+      // put in place only while there is still nothing there; a copy that came first meanwhile
+      // is copied over in place like any database (the next round)
+      if (::link(t.constData(), target.constData()) == 0) {
+        QFile::remove(tmp);
+        return true;
+      }
+      const int linkErr = errno;
+      if (linkErr != EEXIST && std::rename(t.constData(), target.constData()) == 0) return true;  // no hard links here
+      QFile::remove(tmp);
+      if (linkErr != EEXIST) {
+        Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
+        return false;
+      }
     }
+    return busy(SQLITE_BUSY);
   } catch (const SQLite::Exception& e) {
     Fill(err, e);
-    QFile::remove(tmp);
     return false;
   }
-  // rename() replaces dst in one step: there is never a moment without a database at dst
-  if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(d).constData()) != 0) {
-    Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
-    QFile::remove(tmp);
-    return false;
-  }
-  return true;
 }
 
 void Db_LockPause() { QThread::msleep(static_cast<unsigned long>(std::clamp(Db_BusyTimeoutMs, 0, 50))); }

@@ -92,8 +92,12 @@ class Query {
   DbError err_;
 };
 
-// Copies a database that may be open elsewhere with SQLite's backup API into dst (replaced).
-// Both are system paths. False and err filled on failure; dst is then left as it was.
+// Copies a database that may be open elsewhere with SQLite's backup API into dst (replaced). Both
+// are system paths. A database already at dst (perhaps open on other workstations) is copied over in
+// place under its write lock: a save into it lands whole before the copy or waits and lands after it.
+// Otherwise the copy is made in a side file of its own and put in place whole. False and err filled
+// on failure (dst's write lock held past Db_BusyTimeoutMs: SQLITE_BUSY and "다른사용자가 사용중입니다.");
+// dst is then left as it was.
 bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err = nullptr);
 
 // Whether a database file holds passwords or login secrets (the settings files setup*.mdb): its

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Mend_List;
   qel::Setup_Read();
   return qel::Startup_Report(qel::Setup_Data[5]);

@@ -23,6 +23,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel;
   qel::FrmCard_Install();
   if (!qel::frmchart::Form_Initialize()) return 0;

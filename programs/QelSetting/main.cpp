@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::QelSetting;
   qel::Load_Setup();
   qel::Startup_Say(qel::Setup_Ary(6));

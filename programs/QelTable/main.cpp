@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::QelTable;
   const QDate today = qel::Clock_Today();
   qel::Tbl_TodayYear = today.toString(QStringLiteral("yyyy"));

@@ -13,6 +13,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel_Ask_200803;
   qel::EdiDetail_Join();
   qel::DiskWrite_Join();

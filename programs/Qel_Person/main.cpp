@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel_Person;
   qel::FrmCard_Install();
   if (!qel::frmperson::Form_Initialize()) return 0;

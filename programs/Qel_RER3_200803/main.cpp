@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel_RER3_200803;
   qel::Drg_Startup();
   return qel::Startup_Report(qel::Setup_Ary(6));

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
+  qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Tarv_Eye;
   qel::EyeSetup_Read();
   return qel::Startup_Report(qel::Eye_SetupText[0]);

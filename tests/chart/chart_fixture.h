@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/chart_globals.h"
+#include "chart/chart_listener.h"
 #include "chart/chart_startup.h"
 #include "chart/frmchart.h"
 #include "core/app_build.h"
@@ -41,6 +42,7 @@ class ChartTest : public ::testing::Test {
     Setup_Ary.Clear();
     Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 0)));
     root_ = std::make_unique<TempRoot>(true);
+    Chart_ListenerPort = 0;  // any free port: a chart may be running on this machine
     App_EndHook = [this] { ++ended_; };
     Outside_StartHook = [this](const QString& program, const QStringList& args) -> qint64 {
       starts_.push_back({program, args});
@@ -63,6 +65,7 @@ class ChartTest : public ::testing::Test {
     root_.reset();
     Setup_Ary.Clear();
     Reset_Globals();
+    Chart_ListenerPort = 9070;
   }
   static void Reset_Globals() {
     Run_Part.clear();

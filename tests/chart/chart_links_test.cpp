@@ -360,5 +360,34 @@ TEST_F(ChartLinks, EpisodesOfTheOpenPatientAndTheInpatientCodesAtTheVisitsOpenin
   EXPECT_EQ(db->Scalar("SELECT trim(Nursenm) || '/' || count(*) FROM ipinf").toString(), "박간호/1");
 }
 
+// The listener port is the chart's alone: another program's socket on it is told, the chart goes on
+// without it; a bound chart shares it with no one, so no one else receives the end order's token.
+TEST(ChartListenerPort, TakenPortIsToldAndOursIsNotShared) {
+  Dialog_Script script;
+  {
+    QUdpSocket probe;  // a free port for the test, as a chart may hold 9070 on this machine
+    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
+    Chart_ListenerPort = probe.localPort();
+  }
+  {
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::AnyIPv4, Chart_ListenerPort, QUdpSocket::ShareAddress));
+    QUdpSocket ours;
+    EXPECT_FALSE(Chart_ListenerBind(ours));
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0], QString("수신 포트 %1번을 다른 프로그램이 사용하고 있습니다.\r\n"
+                                            "기초자료 프로그램의 응답과 챠트 종료 명령을 받을 수 없습니다. 다른 프로그램을 닫고 다시 시작하세요.")
+                                        .arg(Chart_ListenerPort));
+  }
+  QUdpSocket ours;
+  ASSERT_TRUE(Chart_ListenerBind(ours));
+  for (auto mode : {QUdpSocket::ShareAddress, QUdpSocket::ReuseAddressHint, QUdpSocket::DefaultForPlatform}) {
+    QUdpSocket other;
+    EXPECT_FALSE(other.bind(QHostAddress::AnyIPv4, Chart_ListenerPort, mode)) << int(mode);
+  }
+  EXPECT_EQ(script.Messages().size(), 1u);
+  Chart_ListenerPort = 9070;
+}
+
 }  // namespace
 }  // namespace qel::test

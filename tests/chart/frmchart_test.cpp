@@ -96,7 +96,7 @@ TEST_F(FrmChartTest, StartsThroughItsWholeOrder) {
   EXPECT_EQ(w.ChtComSpread->GetText(1, 3), "Charting");
   EXPECT_EQ(w.ChtColor_Set.size(), 41);
   EXPECT_TRUE(w.Timer1->isActive());
-  EXPECT_EQ(w.Winsock1->localPort(), 9070);
+  EXPECT_EQ(w.Winsock1->state(), QAbstractSocket::BoundState);  // on the fixture's free port
 
   // the programs beside the chart: the relay (setting 474 today, 479 set), the notice program and
   // the drug-review synchronisation, each recorded day written

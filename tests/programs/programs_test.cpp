@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <shapefil.h>
 
+#include "core/paths.h"
 #include "core/settings.h"
 #include "platform/win/path_local.h"
 
@@ -99,6 +101,35 @@ TEST_F(DemoClinic, MirrorAndRefreshAreOn) {
   for (const char* col : {"Key", "code", "YMD", "Nm", "Nw", "Tme", "gb5", "sw1", "tt5", "IPrice"})
     EXPECT_GE(DBFGetFieldIndex(h, col), 0) << col;
   DBFClose(h);
+}
+
+// What the demo's installation and the programs' starts made in the data folder is the clinic's
+// users' (the files' group may read and write it) and no other user's of the machine: the databases hold resident
+// numbers and payments. The keys of sealed values stay their owner's alone.
+TEST_F(DemoClinic, FilesAreTheClinicGroupsAndKeysTheOwners) {
+  const auto other = QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  const auto group = QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+  Qel_SetRoot(dir_->path());
+  const QString data = QDir::cleanPath(Path_Local(Path_Folder(Setup_ReadMain(26))));
+  Qel_SetRoot(QString());
+  ASSERT_TRUE(QFileInfo(data).isDir()) << data.toStdString();
+  int files = 0, keys = 0;
+  QDirIterator it(dir_->path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo f(it.next());
+    const QFileDevice::Permissions p = QFile::permissions(f.filePath());
+    // the install folder's layouts copied from the installation keep their own mode
+    if (f.filePath().startsWith(data)) EXPECT_FALSE(p & other) << f.filePath().toStdString();
+    if (f.suffix().compare("key", Qt::CaseInsensitive) == 0) {
+      ++keys;
+      EXPECT_FALSE(p & (group | QFileDevice::ReadGroup)) << f.filePath().toStdString();
+    } else if (f.suffix().compare("mdb", Qt::CaseInsensitive) == 0 || f.suffix().compare("dbf", Qt::CaseInsensitive) == 0) {
+      ++files;
+      EXPECT_EQ(p & group, group) << f.filePath().toStdString();
+    }
+  }
+  EXPECT_GT(files, 10);
+  std::printf("databases %d, key files %d\n", files, keys);
 }
 
 }  // namespace qel::test

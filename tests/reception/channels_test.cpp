@@ -291,6 +291,63 @@ TEST_F(NhicTest, FirstRequestStartsTheProgramByClipboardAndTheAnswerIsApplied) {
   EXPECT_EQ(Read_File(kNhicAnswerFile), "\r\n");  // emptied for the next request
 }
 
+// The names of an answer are cut at a whole character to their fields' 12 bytes of code page 949;
+// one with a control character is refused and nothing is applied. Once the poll ends the resident
+// number is off the clipboard; a text copied since the request stays there.
+TEST_F(NhicTest, AnswerNamesFitTheirFieldsAndTheClipboardForgetsTheNumber) {
+  const struct {
+    const char* line;
+    const char* fitted;  // nullptr: refused
+  } cases[] = {
+      {"홍길동", "홍길동"},
+      {"홍길동홍길동홍길동", "홍길동홍길동"},
+      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL"},
+      {"A가나다라마바", "A가나다라마"},  // the sixth syllable would take bytes 12 and 13
+      {"홍길\r\n동", nullptr},
+      {"홍\t길동", nullptr},
+      {"홍길동\x1b[2J", nullptr},
+      {"홍\u2028길동", nullptr},
+  };
+  for (const auto& c : cases) {
+    bool refused = false;
+    const QString fitted = Nhic_NameFit(QString::fromUtf8(c.line), &refused);
+    EXPECT_EQ(refused, c.fitted == nullptr) << c.line;
+    if (c.fitted) EXPECT_EQ(fitted, QString::fromUtf8(c.fitted)) << c.line;
+  }
+
+  QStringList answer = Answer("12345678901", "20240101");
+  answer[4] = "홍길동홍길동홍길동";
+  StandIn(answer);
+  ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "qel_nhic 8001011234567,홍길동");
+  Poll();
+  EXPECT_EQ(form.text[0], "홍길동홍길동");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+
+  // a name with a line break: refused, nothing applied, the number off the clipboard all the same
+  form.text[0] = "홍길동";
+  form.changed = false;
+  answer[4] = "홍길\r동";
+  Nhic_TaskId = QCoreApplication::applicationPid();  // the program runs: the request goes by datagram
+  ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
+  Write_File(kNhicAnswerFile, Cp949_Encode(answer.join("\n")) + "\n");
+  Poll();
+  EXPECT_EQ(Messages().value(0), "자격조회 응답의 이름에 쓸 수 없는 문자가 있어 적용하지 않았습니다.");
+  EXPECT_EQ(form.text[0], "홍길동");
+  EXPECT_FALSE(form.changed);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+
+  // "0" ends the wait; a text the receptionist copied meanwhile stays
+  ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
+  QGuiApplication::clipboard()->setText("복사한 메모");
+  Write_File(kNhicAnswerFile, "0\r\n");
+  Poll();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "복사한 메모");
+  ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
+  Nhic_Exit(rx);  // the reception's exit ends the wait too
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}
+
 TEST_F(NhicTest, RunningProgramGetsTheDatagram) {
   Nhic_TaskId = QCoreApplication::applicationPid();
   ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
@@ -661,6 +718,26 @@ TEST_F(ReceptionHooksTest, SecondReceptionProgramEndsWithTheMessage) {
   Host_Chart = 0;
   EXPECT_FALSE(frmperson::Form_Initialize());
   EXPECT_EQ(script_->Messages(), QStringList({"지금 실행중인 접수가 있습니다."}));
+}
+
+// The reception program whose settings file is missing or cannot be read ends after the message,
+// before it opens any data file; inside the chart program the chart has read them already.
+TEST_F(ReceptionHooksTest, ReceptionProgramWithoutItsSettingsEndsWithTheMessage) {
+  for (const QByteArray& setup : {QByteArray(), QByteArray("not a database")}) {
+    QFile::remove(Path_Local(Setup_MainFile));
+    if (!setup.isEmpty()) Write_File(Setup_MainFile, setup);
+    int ended = 0;
+    App_EndHook = [&] { ++ended; };
+    Host_Chart = 0;
+    script_ = std::make_unique<Dialog_Script>();
+    frmperson w;
+    w.Form_Load();
+    EXPECT_TRUE(w.Unloaded()) << setup.size();
+    EXPECT_EQ(ended, 1) << setup.size();
+    EXPECT_EQ(script_->Messages(), QStringList{"'C:\\QEL\\SETUP.MDB'를 확인 하세요."}) << setup.size();
+    frmperson::Instance_Release();
+    App_EndHook = nullptr;
+  }
 }
 
 TEST_F(ReceptionHooksTest, ExitTellsTheEligibilityProgramAndEndsAfterTheBanner) {

@@ -1,0 +1,234 @@
+// Deleting visits in processes killed in the middle of a deletion: every visit is whole or gone.
+// And a damaged list.dbf mirror met by the deletion. Real processes on one folder; every kill waits
+// on the deleting process's progress, never on a fixed time.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <random>
+#include <shapefil.h>
+
+#include "chart/visit_delete.h"
+#include "core/text_width.h"
+#include "platform/win/path_local.h"
+#include "reception/visit_write.h"
+#include "tests/chart/visit_fixture.h"
+
+namespace qel::test {
+namespace {
+
+const QString kDay = QStringLiteral("20261217");
+const QString kList = QStringLiteral("C:\\QEL\\DB\\LIST2026.mdb");
+const QString kChart = QStringLiteral("C:\\QEL\\DB\\CH2612.mdb");
+
+class VisitDeleteKill : public VisitDbTest {
+ public:
+  void SetUp() override {
+    VisitDbTest::SetUp();
+    Db_BusyTimeoutMs = 5000;
+    MakeList("2026");
+    MakeChart("2612");
+  }
+  void TearDown() override {
+    Db_BusyTimeoutMs = 20;
+    VisitDbTest::TearDown();
+  }
+
+  // Visits 1 .. n of the day: a list row, two order pages, a symptom row and the dated diagnoses.
+  static void Visits(int n) {
+    auto list = Database::Open(kList, Database::ReadWrite);
+    auto chart = Database::Open(kChart, Database::ReadWrite);
+    ASSERT_TRUE(list && chart && list->Begin() && chart->Begin());
+    for (int k = 1; k <= n; ++k) {
+      const QString c = QString::number(k);
+      ASSERT_TRUE(list->Exec("INSERT INTO list (Key, code, YMD, Nm, sw1) VALUES (?, ?, ?, '홍길동', 9)", {kDay + c, c, kDay}));
+      for (const char* page : {"^01", "^02"})
+        ASSERT_TRUE(chart->Exec("INSERT INTO slip (Key, code, YMD) VALUES (?, ?, ?)", {kDay + c + page, c, kDay}));
+      ASSERT_TRUE(chart->Exec("INSERT INTO present (Key, code, YMD) VALUES (?, ?, ?)", {kDay + c, c, kDay}));
+      ASSERT_TRUE(chart->Exec("INSERT INTO DisDay (Key, code, YMD) VALUES (?, ?, ?)", {c + "^01^" + kDay, c, kDay}));
+    }
+    ASSERT_TRUE(list->Commit() && chart->Commit());
+  }
+
+  // The rows of a visit: list, pages, symptoms, diagnoses.
+  static std::array<int, 4> Rows(Database& list, Database& chart, int k) {
+    const QVariantList v{QString::number(k), kDay};
+    return {list.Scalar("SELECT count(*) FROM list WHERE code = ? AND ymd = ?", v).toInt(),
+            chart.Scalar("SELECT count(*) FROM slip WHERE code = ? AND ymd = ?", v).toInt(),
+            chart.Scalar("SELECT count(*) FROM present WHERE code = ? AND ymd = ?", v).toInt(),
+            chart.Scalar("SELECT count(*) FROM DisDay WHERE code = ? AND ymd = ?", v).toInt()};
+  }
+
+  // A chart station deleting visits from..to, one after the other, each "start k" logged first.
+  static pid_t Station_Start(int from, int to, const QString& logLocal) {
+    Data_CloseAll();
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    QFile log(logLocal);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
+    for (int k = from; k <= to; ++k) {
+      log.write("start " + QByteArray::number(k) + '\n');
+      log.flush();
+      VisitDeleteInput in;
+      in.chartNo = QString::number(k);
+      in.date = kDay;
+      in.gb1 = 1;  // health insurance: the dated diagnoses go without a question
+      const VisitDeleteResult r = Visit_Delete(in);
+      if (!r.ran || !r.failedFiles.isEmpty()) _exit(1);
+    }
+    _exit(0);
+  }
+};
+
+// Stations killed at random points of their deletions, half of the kills the moment a file's
+// journal shows a deletion writing: no visit keeps its list row without its pages or the other way.
+TEST_F(VisitDeleteKill, KilledDeletionsLeaveEveryVisitWholeOrGone) {
+  constexpr int kKills = 100, kEach = 3;
+  Visits(kKills * kEach);
+  Data_CloseAll();
+  std::mt19937 random(78);
+  const QString logLocal = root_->Local("C:\\QEL\\station.log");
+  const QStringList journals = {root_->Local(kList) + "-journal", root_->Local(kChart) + "-journal"};
+  int next = 1, ended = 0;
+  for (int k = 0; k < kKills; ++k) {
+    QFile::remove(logLocal);
+    const pid_t pid = Station_Start(next, next + kEach - 1, logLocal);
+    const int trigger = int(random() % 4);  // 0, 1: a journal appears; 2, 3: a deletion starts
+    const int starts = 1 + int(random() % kEach);
+    bool running = true;
+    for (;;) {
+      bool fire = false;
+      if (trigger < 2) {
+        fire = QFileInfo::exists(journals[trigger]);
+      } else {
+        QFile f(logLocal);
+        fire = f.open(QIODevice::ReadOnly) && f.readAll().count('\n') >= starts;
+      }
+      if (fire) break;
+      if (waitpid(pid, nullptr, WNOHANG) == pid) {
+        running = false;
+        break;
+      }
+      usleep(20);
+    }
+    if (running) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    } else {
+      ++ended;
+    }
+    next += kEach;
+  }
+
+  auto list = Database::Open(kList, Database::ReadOnly);
+  auto chart = Database::Open(kChart, Database::ReadOnly);
+  ASSERT_TRUE(list && chart);
+  int whole = 0, gone = 0, half = 0;
+  for (int v = 1; v < next; ++v) {
+    const auto r = Rows(*list, *chart, v);
+    if (r == std::array<int, 4>{1, 2, 1, 1})
+      ++whole;
+    else if (r == std::array<int, 4>{0, 0, 0, 0})
+      ++gone;
+    else
+      ++half, ADD_FAILURE() << "visit " << v << ": list " << r[0] << ", pages " << r[1] << ", symptoms " << r[2]
+                            << ", diagnoses " << r[3];
+  }
+  std::printf("kills %d (stations ended before a kill %d), visits %d: whole %d, gone %d, half-deleted %d\n", kKills,
+              ended, next - 1, whole, gone, half);
+  EXPECT_EQ(half, 0);
+  EXPECT_GT(gone, 20) << "the stations had time to delete";
+  EXPECT_EQ(list->Scalar("PRAGMA integrity_check").toString(), "ok");
+  EXPECT_EQ(chart->Scalar("PRAGMA integrity_check").toString(), "ok");
+  list.reset();
+  chart.reset();
+
+  // the folder serves the next deletion
+  VisitDeleteInput in;
+  in.chartNo = QString::number(next - 1);
+  in.date = kDay;
+  in.gb1 = 1;
+  EXPECT_TRUE(Visit_Delete(in).failedFiles.isEmpty());
+  auto l = Database::Open(kList, Database::ReadOnly);
+  auto c = Database::Open(kChart, Database::ReadOnly);
+  EXPECT_EQ((Rows(*l, *c, next - 1)), (std::array<int, 4>{0, 0, 0, 0}));
+}
+
+// A lock held past the wait on one file deletes nothing in any file, and says which files stay.
+TEST_F(VisitDeleteKill, AFileHeldByAnotherStationDeletesNothing) {
+  Visits(1);
+  Db_BusyTimeoutMs = 50;
+  auto other = Database::Open(kChart, Database::ReadWrite);
+  ASSERT_TRUE(other->Begin());
+  ASSERT_TRUE(other->Exec("DELETE FROM slip WHERE Key = 'x'"));
+  VisitDeleteInput in;
+  in.chartNo = "1";
+  in.date = kDay;
+  in.gb1 = 1;
+  const VisitDeleteResult r = Visit_Delete(in);
+  other->Rollback();
+  EXPECT_EQ(r.failedFiles, (QStringList{kList, kChart}));
+  EXPECT_EQ(script_->Messages().value(0), "다음 자료를 지우지 못했습니다.\r\n\r\n" + kList + "\r\n" + kChart);
+  auto list = Database::Open(kList, Database::ReadOnly);
+  EXPECT_EQ((Rows(*list, *other, 1)), (std::array<int, 4>{1, 2, 1, 1}));
+  other.reset();
+  list.reset();
+  EXPECT_TRUE(Visit_Delete(in).failedFiles.isEmpty());
+}
+
+// A list.dbf whose header claims a million rows is not read: the visit goes at once, the mirror is
+// left untouched and named as not done; a sound mirror loses the visit's row.
+TEST_F(VisitDeleteKill, ADamagedMirrorIsNotReadAndSaidSo) {
+  Visits(2);
+  Setup_Ary(255) = "C:\\QEL\\VISION";
+  const QString local = root_->Local("C:\\QEL\\VISION\\list.dbf");
+  QDir().mkpath(QFileInfo(local).absolutePath());
+  auto make = [&] {
+    QFile::remove(local);
+    DBFHandle h = DBFCreate(QFile::encodeName(local).constData());
+    ASSERT_TRUE(h);
+    ASSERT_GE(DBFAddField(h, "Key", FTString, 25, 0), 0);
+    ASSERT_TRUE(DBFWriteStringAttribute(h, 0, 0, QString(kDay + "1").toLatin1().constData()));
+    ASSERT_TRUE(DBFWriteStringAttribute(h, 1, 0, QString(kDay + "2").toLatin1().constData()));
+    DBFClose(h);
+  };
+  make();
+  QFile f(local);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray bytes = f.readAll();
+  bytes[4] = char(0x40), bytes[5] = char(0x42), bytes[6] = char(0x0f), bytes[7] = 0;
+  f.seek(0);
+  f.write(bytes);
+  f.close();
+  ASSERT_FALSE(ListDbf_HeaderFits("C:\\QEL\\VISION\\list.dbf"));
+
+  VisitDeleteInput in;
+  in.chartNo = "1";
+  in.date = kDay;
+  in.gb1 = 1;
+  EXPECT_EQ(Visit_Delete(in).failedFiles, QStringList{"C:\\QEL\\VISION\\list.dbf"});
+  EXPECT_EQ(script_->Messages(), QStringList{"다음 자료를 지우지 못했습니다.\r\n\r\nC:\\QEL\\VISION\\list.dbf"});
+  QFile after(local);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), bytes);
+  {
+    auto list = Database::Open(kList, Database::ReadOnly);
+    auto chart = Database::Open(kChart, Database::ReadOnly);
+    EXPECT_EQ((Rows(*list, *chart, 1)), (std::array<int, 4>{0, 0, 0, 0}));
+  }
+
+  make();
+  in.chartNo = "2";
+  EXPECT_TRUE(Visit_Delete(in).failedFiles.isEmpty());
+  DBFHandle h = DBFOpen(QFile::encodeName(local).constData(), "rb");
+  ASSERT_TRUE(h);
+  EXPECT_FALSE(DBFIsRecordDeleted(h, 0));
+  EXPECT_TRUE(DBFIsRecordDeleted(h, 1));
+  DBFClose(h);
+}
+
+}  // namespace
+}  // namespace qel::test
