@@ -248,9 +248,8 @@ QStringList Load_ChartColors() {
 }
 
 void Backup_AtExit(bool askFolder) {
-  if (!askFolder && Trim(Setup_Ary(47)).isEmpty() && Trim(Setup_Ary(72)).isEmpty()) return;
-  if (Msg_Box(QStringLiteral("Backup을 할까요?"), vbYesNo + vbQuestion) != vbYes) return;
-  Msg_Box(kNotReady, vbInformation, QStringLiteral("Backup"));
+  // The backup itself is not built yet: asking would only lead to a refusal at every exit.
+  (void)askFolder;
 }
 
 }  // namespace qel

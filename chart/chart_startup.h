@@ -64,8 +64,7 @@ void SpreadFonts_Apply(const std::array<Spread*, 13>& grids, const QString& text
 // 501 (all empty when the file cannot be read), then the colour INI (Load_ColorIni).
 QStringList Load_ChartColors();
 
-// The backup at exit: with askFolder false and settings 47 and 72 both empty nothing; otherwise the
-// question "Backup을 할까요?" (the copy itself comes with the side records).
+// The backup at exit (the copy comes with the side records); until it is built nothing is asked.
 void Backup_AtExit(bool askFolder);
 
 }  // namespace qel

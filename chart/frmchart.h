@@ -213,6 +213,11 @@ class frmchart : public QMainWindow {
   void ChtDis_Load();
   void Pt_CountShow();
   void Ah_CountShow();
+  // The routines a new visit takes by its first/return kind (settings 276, 481) and the panel a
+  // first visit opens on (setting 277).
+  void Visit_AutoRoutines();
+  // Cur_Weight from the basic exam rows of PersonSpread(2) (setting 155 "1").
+  void Weight_Latest_Find();
   void Calendar_MarkVisits();
   // Clears the window for the next patient (index 0); false when the doctor kept the open visit's
   // unsaved changes (nothing was cleared).

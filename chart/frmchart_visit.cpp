@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "chart/chart_globals.h"
+#include "chart/claim_line.h"
 #include "chart/chart_header.h"
 #include "chart/chart_side.h"
 #include "chart/command_bar.h"
@@ -21,6 +22,7 @@
 #include "chart/visit_classify.h"
 #include "chart/visit_load.h"
 #include "chart/order_entry.h"
+#include "chart/order_grid.h"
 #include "chart/pick_lists.h"
 #include "core/paths.h"
 #include "core/settings.h"
@@ -190,6 +192,7 @@ void frmchart::Visit_Open() {
       Cht_Yymm = date.left(6);
     }
     DayVisit_Load();
+    if (!Visit_LoadFailed) SimyaTime_Load(*ChtSp[ChtGrid::Order], ChtMask[0]->Text(), ChtMask[1]->Text());
   } else {
     // 6
     const bool listed = history();
@@ -198,6 +201,8 @@ void frmchart::Visit_Open() {
     Yield();
     pick_month();
     DayVisit_Load();
+    // the night times of the stored lines: the save writes back what column 28 holds
+    if (!Visit_LoadFailed) SimyaTime_Load(*ChtSp[ChtGrid::Order], ChtMask[0]->Text(), ChtMask[1]->Text());
     if (!Visit_LoadFailed) ChtDis_Load();
     LabEtc_List_Load(*PersonSpread[2], QStringLiteral("기"), chartNo);
     LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), chartNo);
@@ -221,6 +226,8 @@ void frmchart::Visit_Open() {
         SpWideLabetcView->setFocus();
       }
     }
+    // 6.10
+    Weight_Latest_Find();
   }
 
   // 7. age and sex
@@ -237,7 +244,8 @@ void frmchart::Visit_Open() {
     const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     if (d.isValid()) SSMonth1->setSelectedDate(d);
     Yield();
-    // (the pregnancy line and the automatic routines come with the side records and order entry)
+    // (the pregnancy line comes with the side records)
+    if (!Visit_LoadFailed) Visit_AutoRoutines();
   }
   // 9
   Inpatient->Load(chartNo);
@@ -339,6 +347,39 @@ void frmchart::Visit_Classify() {
                                                Clock_Now().toString(QStringLiteral("HH:mm")));
   ChtSp[3]->SetText(1, 2, c.header);
   Select(ChtComBo[1], c.gb2);
+}
+
+void frmchart::Visit_AutoRoutines() {
+  const int kind = Index(ChtComBo[1]);
+  const bool first = kind >= 1 && kind <= 3, again = kind >= 4 && kind <= 6;
+  auto apply = [this](int code) {
+    const QString wanted = Trim(Setup_Ary(code)).toUpper();
+    if (wanted.isEmpty()) return;
+    Spread& list = *ChtSp[ChtGrid::Routines];
+    for (int r = 1; r <= list.MaxRows(); ++r) {
+      const QString c = Trim(list.GetText(r, 1));
+      if (c.isEmpty()) break;
+      if (c.toUpper() != wanted) continue;
+      if (Entry && Entry->ChtSp_Click) Entry->ChtSp_Click(ChtGrid::Routines, 3, r);
+      Yield();
+      ChtSp_DblClick(ChtGrid::Routines, 3, r);
+      Yield();
+      return;
+    }
+  };
+  if (!Visit_Saved) {
+    if (first) apply(276);
+    else if (again) apply(481);
+  }
+  // a first visit opens on its panel even when it was stored before
+  if (first && !Trim(Setup_Ary(277)).isEmpty()) {
+    Side->ChtPan_Click(9 + First_Digit(277));
+    Yield();
+  }
+}
+
+void frmchart::Weight_Latest_Find() {
+  Cur_Weight = float(LabEtc_LatestWeight(*PersonSpread[2], Trim(ChtMask[1]->Text())));
 }
 
 void frmchart::Pt_CountShow() { ChtSp[3]->SetText(0, 2, Pt_CountText(ChtMask[1]->Text())); }

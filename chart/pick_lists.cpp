@@ -112,6 +112,12 @@ void PickList_Load(Spread& grid, int p) {
 
 void Routine_Load(Spread& work, const QString& key) {
   Db_SetPre = Trim(Setup_Ary(34));
+  // The layout shows the first columns only; the expansion reads dose, days, usage and kind beside them.
+  if (work.MaxCols() < WorkCol::Kind) {
+    const int shown = work.MaxCols();
+    work.SetMaxCols(WorkCol::Kind);
+    for (int c = shown + 1; c <= WorkCol::Kind; ++c) work.SetColHidden(c, true);
+  }
   ChtSp_Clear(work, ChtGrid::RoutineWork);
   const QString k = Trim(key);
   if (k.isEmpty()) return;

@@ -100,7 +100,7 @@ frmperson::frmperson(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmperson::~frmperson() {
-  Relay_Endpoint = nullptr;
+  if (relayOwned_) Relay_Endpoint = nullptr;
   WaitSys_Sources(false);
   if (qApp) qApp->removeEventFilter(this);
 }

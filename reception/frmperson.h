@@ -253,6 +253,7 @@ class frmperson : public QMainWindow {
   bool loadFinished_ = false;
   bool activated_ = false;
   bool unloaded_ = false;
+  bool relayOwned_ = false;  // the relay replies come to Winsock1
   bool inputMode_ = false;  // family list: input mode (else selection mode)
   bool backupChoice_ = true;
   QWidget* entered_ = nullptr;  // the control whose entry was handled last

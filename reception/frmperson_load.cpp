@@ -255,8 +255,12 @@ void frmperson::Form_Load() {
     }
   }
 
-  if (Winsock1->state() == QAbstractSocket::UnconnectedState) Relay_ReplyBind(*Winsock1);
-  Relay_Endpoint = [this] { return RelayEndpoint{Winsock1, &SockR_text}; };
+  // A program that opened the relay for itself (the chart hosting this window) keeps its socket.
+  if (!Relay_Endpoint) {
+    if (Winsock1->state() == QAbstractSocket::UnconnectedState) Relay_ReplyBind(*Winsock1);
+    Relay_Endpoint = [this] { return RelayEndpoint{Winsock1, &SockR_text}; };
+    relayOwned_ = true;
+  }
 
   const QString s474 = Trim(Setup_Ary(474));
   if (!s474.isEmpty() && Clock_Today().toString(QStringLiteral("yyyyMMdd")) >= s474) CardPanel_On = true;

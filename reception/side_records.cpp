@@ -1,5 +1,7 @@
 #include "reception/side_records.h"
 
+#include <algorithm>
+
 #include "core/list_search2.h"
 #include "core/paths.h"
 #include "core/settings.h"
@@ -114,6 +116,25 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
     }
   }
   return last;
+}
+
+double LabEtc_LatestWeight(const Spread& basic, const QString& visitYmd) {
+  if (!Trim(Setup_Ary(155)).startsWith(QLatin1Char('1'))) return 0;
+  int col = 0;
+  for (int code = 51; code <= 70 && !col; ++code) {
+    const QString t = Trim(Setup_Ary(code)).toUpper();
+    if (t == QLatin1String("WT") || t == QLatin1String("WT.") || t == QStringLiteral("체중")) col = 3 + code - 51;
+  }
+  if (!col || basic.MaxRows() < 1) return 0;
+  const QString visit = Trim(visitYmd);
+  for (int r = basic.MaxRows(); r >= 1; --r) {
+    const QString shown = Trim(basic.GetText(r, 1));
+    const QString ymd = QString(shown).remove(QLatin1Char('-'));
+    if (ymd.size() != 8 || ymd > visit) continue;
+    const double w = Val(Trim(basic.GetText(r, col)));
+    if (w > 0) return w;
+  }
+  return std::max(0.0, Val(Trim(basic.GetText(1, col))));
 }
 
 QString EyePair_FirstSide() {

@@ -41,6 +41,12 @@ void LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString&
 // side column by setting 275); "." for a blank setting.
 void PersonSpread_Heads_Load(Spread& basicGrid, Spread& eyeGrid);
 
+// The patient's weight for weight-banded doses (setting 155 "1"; else 0): the value in the basic
+// grid's column titled "WT", "WT." or "체중" (settings 51 to 70) of the last row dated on or before
+// visitYmd (yyyymmdd) with a weight above 0; without such a row the value of row 1; 0 when there is
+// no weight column or no number.
+double LabEtc_LatestWeight(const Spread& basic, const QString& visitYmd);
+
 // The side shown first in an eye-exam pair by setting 275: "우" when its first character is a digit
 // other than 0, else "좌".
 QString EyePair_FirstSide();

@@ -1,12 +1,10 @@
 // The claim program of the earlier claim form. Its start form is the claim window, whose load starts the program.
 #include <QApplication>
 
-#include "claim/claim_jungsin.h"
-#include "claim/files/disk_write.h"
-#include "claim/files/edi_detail.h"
-#include "claim/files/sanje_edi.h"
+#include "claim/claim_program.h"
 #include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
+#include "core/hook_table.h"
 #include "core/settings.h"
 #include "programs/startup_report.h"
 
@@ -15,11 +13,9 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel_Ask_200803;
-  qel::EdiDetail_Join();
-  qel::DiskWrite_Join();
-  qel::Jungsin_Join();
-  qel::Sanje_Join();
   qel::frmAskInf window;
+  // the claim run, its files and statements
+  const qel::HookTable hooks = qel::ClaimProgram_Hooks(window);
   window.Form_Load();
   // Setting 218 or a refused password end the program during the load.
   if (window.Unloaded()) return 0;

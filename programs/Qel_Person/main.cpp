@@ -2,10 +2,9 @@
 #include <QApplication>
 
 #include "core/app_build.h"
+#include "core/hook_table.h"
 #include "core/settings.h"
-#include "desk/card/frm_card.h"
-#include "desk/ledger/frm_list.h"
-#include "desk/prescription/frm_yak_paper.h"
+#include "desk/desk_hooks.h"
 #include "programs/startup_report.h"
 #include "reception/frmperson.h"
 
@@ -14,10 +13,9 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel_Person;
-  qel::FrmCard_Install();
+  // every window the reception reaches, or its word that it is not ready yet
+  const qel::HookTable hooks = qel::ReceptionProgram_Hooks();
   if (!qel::frmperson::Form_Initialize()) return 0;
-  qel::Ledger_Install();
-  qel::YakPaper_Install();
   qel::frmperson window;
   window.Form_Load();
   // A refused password or a second copy unloads the window during its load: the program ends.

@@ -7,10 +7,15 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <tuple>
 
 #include "chart/chart_header.h"
+#include "chart/chart_side.h"
 #include "chart/open_patient.h"
 #include "core/records/chart_records.h"
+#include "core/record_store.h"
+#include "core/records/master_records.h"
+#include "core/settings.h"
 #include "core/records/person_records.h"
 #include "core/schema_steps.h"
 #include "fee/calc_state.h"
@@ -262,6 +267,94 @@ TEST_F(VisitOpen, UnknownChartNumberStopsQuietly) {
   EXPECT_EQ(w.Text1->text(), "");
   EXPECT_EQ(script_->Shown().size(), shown);
   EXPECT_EQ(w.windowTitle(), "Qel_Chart (큐엘내과의원)");
+}
+
+// The latest weight on or before the visit date picks the dose band of a weight-banded drug; a
+// patient without a weight has 0 kg, the band of the smallest bound.
+TEST_F(VisitOpen, LatestStoredWeightPicksTheDoseBand) {
+  frmchart& w = Start({{155, "1.체중별 적용"}, {51, "키"}, {52, "체중"}});
+  {
+    auto db = Database::Open(Db_LabEtc + ".mdb", Database::Create);
+    QStringList values;
+    for (int i = 1; i <= 20; ++i) values << QString("nm%1 TEXT DEFAULT ' '").arg(i);
+    ASSERT_TRUE(db->Exec("CREATE TABLE IF NOT EXISTS labetc (key TEXT, code TEXT, ymd TEXT, nm TEXT, sw TEXT, no TEXT, " +
+                         values.join(", ") + ", tn1 SMALLINT DEFAULT 0, tn2 SMALLINT DEFAULT 0, Tt1 TEXT, Tt2 TEXT)"));
+    // a later weight than the visit and an earlier row without a weight are passed over
+    for (const auto& [ymd, no, height, weight] :
+         std::vector<std::tuple<QString, QString, QString, QString>>{{"20261001", "01", "90", "12.5kg"},
+                                                                     {"20261101", "01", "92", ""},
+                                                                     {"20261220", "01", "93", "30"}})
+      ASSERT_TRUE(db->Exec("INSERT INTO labetc (key, code, ymd, nm, sw, no, nm1, nm2) VALUES (?, '100', ?, '홍길동', '기', ?, ?, ?)",
+                           {ymd + "100^기^" + no, ymd, no, height, weight}));
+  }
+  Clear_Medi();
+  Rec_Medi.code = "W1";
+  Rec_Medi.br[1] = 12;
+  for (int s = 1; s <= 5; ++s) Rec_Medi.jk[s] = "20080101";
+  Rec_Medi.nmk[5] = "체중약";
+  const char* bounds[6] = {"", "30", "20", "10", "", ""};
+  for (int b = 1; b <= 5; ++b) {
+    Rec_Medi.age[b] = bounds[b];
+    Rec_Medi.dos[b] = QString::number(b * 10);
+  }
+  ASSERT_EQ(Save_Data(15, "W1", Db_Medi + ".mdb", 1), 0);
+  auto typed = [&] {
+    Spread& o = *w.ChtSp[3];
+    o.SetText(3, 1, "W1");
+    o.SetActiveCell(3, 1);
+    int key = vbKeyReturn;
+    w.ChtSp_KeyDown(3, key, 0);
+    return o.GetText(3, 3);
+  };
+  OpenVisit(w, "100");
+  EXPECT_FLOAT_EQ(Cur_Weight, 12.5f);
+  EXPECT_EQ(typed(), "20");  // band 2: the highest whose bound is at least 12.5 kg
+  OpenVisit(w, "200");
+  EXPECT_FLOAT_EQ(Cur_Weight, 0.0f);
+  EXPECT_EQ(typed(), "50");  // band 5, whose empty bound is 0
+  // without setting 155 no weight is looked up
+  Setup_Ary(155) = "0";
+  OpenVisit(w, "100");
+  EXPECT_FLOAT_EQ(Cur_Weight, 0.0f);
+}
+
+// The automatic routines of a visit not yet stored: setting 276 for a first visit (and setting 277's
+// panel), setting 481 for a return visit; a stored visit takes none.
+TEST_F(VisitOpen, NewVisitTakesItsAutomaticRoutine) {
+  frmchart& w = Start({{276, "first"}, {277, "2"}, {481, "AGAIN"}});
+  Spread& list = *w.ChtSp[8];
+  list.ClearRange(1, 1, list.MaxRows(), list.MaxCols(), true);
+  for (const auto& [r, key, name] : std::vector<std::tuple<int, QString, QString>>{
+           {1, "OTHER", "다른 묶음"}, {2, "FIRST", "초진 묶음"}, {3, "AGAIN", "재진 묶음"}}) {
+    list.SetText(r, 1, key);
+    list.SetText(r, 3, name);
+  }
+  {
+    auto db = Database::Open(Trim(Setup_Ary(34)) + ".mdb", Database::Create);
+    ASSERT_TRUE(db->Exec("CREATE TABLE IF NOT EXISTS present ([key] TEXT, pre1 TEXT)"));
+    ASSERT_TRUE(db->Exec("INSERT INTO present ([key], pre1) VALUES ('FIRST', '초진 묶음 내용'), ('AGAIN', '재진 묶음 내용')"));
+  }
+  auto lines = [&] {
+    QStringList t;
+    for (int r = 2; r <= 12; ++r) t << Trim(w.ChtSp[3]->GetText(r, 2));
+    t.removeAll(QString());
+    return t;
+  };
+  // 276: the first visit of patient 200 takes routine FIRST and opens panel 9 + 2
+  OpenVisit(w, "200");
+  ASSERT_EQ(w.ChtComBo[1]->currentIndex(), 1);
+  EXPECT_EQ(lines(), QStringList{"초진 묶음 내용"});
+  EXPECT_TRUE(w.Side->Panel_Selected(11));
+  // 481: a return visit takes routine AGAIN
+  w.ChtComBo[1]->setCurrentIndex(4);
+  w.Visit_AutoRoutines();
+  EXPECT_EQ(lines(), QStringList({"초진 묶음 내용", "재진 묶음 내용"}));
+  // a stored visit takes no routine
+  StoredVisit("100");
+  w.Visit_Dirty = false;
+  OpenVisit(w, "100");
+  ASSERT_TRUE(w.Visit_Saved);
+  EXPECT_EQ(lines(), QStringList({"기침", "재진진찰료"}));
 }
 
 TEST(ChartHeader, AgeSignSlotAndDepartment) {

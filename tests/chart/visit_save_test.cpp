@@ -318,6 +318,43 @@ TEST_F(VisitSave, AnItemWithoutAPriceInForceStaysUnpricedThroughSaveAndReopen) {
   EXPECT_EQ(review.GetText(2, OrdCol::Claim), "LATE1");
 }
 
+// A night visit saved, opened again and saved again keeps its night times: the rows the claim run
+// reads by key (date, chart number, line, "simyatime") are the same after both saves.
+TEST_F(VisitSave, NightTimesSurviveReopeningAndSavingAgain) {
+  const QString tj = "C:\\QEL\\DB\\ASK_tj.mdb";
+  ASSERT_TRUE(Database::Open(tj, Database::Create));
+  frmchart& w = Start();
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J00");
+  Order(w, 2, "AA254");
+  Order(w, 3, "640001", "3", "3");
+  w.ChtSp[ChtGrid::Order]->SetText(3, OrdCol::NightTime, "23:10");
+  Visit_SaveHooks.frmPrice_Show = [](frmchart& c) { c.Close_Sw = true; };
+  auto rows = [&] {
+    Data_CloseAll();
+    QStringList out;
+    auto db = Database::Open(tj, Database::ReadOnly);
+    Query q(*db, "SELECT key_t, row_i, ycode_t, memo1_t FROM ask_tj ORDER BY key_t");
+    while (q.Next()) out << QStringList{q.Value(0).toString(), q.Value(1).toString(), q.Value(2).toString(), q.Value(3).toString()}.join('|');
+    return out;
+  };
+  w.Visit_Dirty = true;
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  const QStringList saved = rows();
+  ASSERT_EQ(saved, QStringList{"202612171^2^simyatime|2|640001|23:10"});
+
+  w.ChtMask_GotFocus(0);
+  w.ChtMask[0]->SetText("1");
+  w.ChtMask[1]->SetText("20261217");
+  w.ChtMask_KeyDown(0, vbKeyReturn);
+  ASSERT_EQ(Trim(w.ChtSp[ChtGrid::Order]->GetText(3, OrdCol::Code)), "640001");
+  EXPECT_EQ(w.ChtSp[ChtGrid::Order]->GetText(3, OrdCol::NightTime), "23:10");
+  EXPECT_EQ(w.ChtSp[ChtGrid::Order]->GetText(2, OrdCol::NightTime), "");
+  w.Visit_Dirty = true;
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(rows(), saved);
+}
+
 TEST_F(VisitSave, RulesBesideTheWindow) {
   Spread order(20, 35);
   order.SetText(2, 9, "AJ0011");

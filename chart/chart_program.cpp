@@ -1,0 +1,141 @@
+#include "chart/chart_program.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <memory>
+
+#include "chart/chart_side.h"
+#include "chart/claim_review.h"
+#include "chart/command_bar.h"
+#include "chart/frmchart.h"
+#include "chart/price_joint.h"
+#include "chart/visit_save.h"
+#include "core/frm_setting.h"
+#include "core/hook_table.h"
+#include "desk/desk_hooks.h"
+#include "desk/prescription/pds_message.h"
+#include "desk/print/stmt_sources.h"
+#include "fee/claim_open.h"
+#include "platform/ui/dialogs.h"
+#include "reception/frmperson.h"
+#include "reception/reception_hooks.h"
+#include "reception/relay_reply.h"
+
+namespace qel {
+
+namespace {
+
+QPointer<frmperson>& Reception_Beside() {
+  static QPointer<frmperson> w;
+  return w;
+}
+
+}  // namespace
+
+void ChartReception_Show(bool modal) {
+  QPointer<frmperson>& beside = Reception_Beside();
+  if (!modal && beside) {
+    beside->show();
+    beside->raise();
+    beside->activateWindow();
+    return;
+  }
+  // one reception window at a time: the modal one takes the place of one beside the chart
+  if (beside) delete beside.data();
+  if (modal) {
+    frmperson w;
+    w.Form_Load();
+    if (!w.Unloaded()) Show_Modal(&w);
+    return;
+  }
+  auto* w = new frmperson;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->Form_Load();
+  if (w->Unloaded()) {
+    delete w;
+    return;
+  }
+  beside = w;
+  w->show();
+  w->activateWindow();
+}
+
+void ChartSetup_Show() {
+  frmsetup w;
+  Show_Modal(&w);
+}
+
+HookTable ChartProgram_Hooks(frmchart& window) {
+  HookTable t;
+  Desk_Hooks(t);
+  ReceptionWindow_Hooks(t);
+
+  // the ledger sends cash receipts through the relay without a reception window
+  Relay_HostOpen(&window);
+  t.Installed("Relay_Endpoint", Relay_Endpoint);
+
+  // the command bar
+  ChartBarHooks& bar = Chart_BarHooks;
+  t.Install("Chart_BarHooks.frmperson_Show", bar.frmperson_Show, [](bool modal) { ChartReception_Show(modal); });
+  t.Install("Chart_BarHooks.frmsetup_Show", bar.frmsetup_Show, [](QWidget*) { ChartSetup_Show(); });
+  t.Install("ChartPerson_Show", ChartPerson_Show, [] { ChartReception_Show(true); });
+  t.Placeholder("Chart_BarHooks.frmSimSaInf_Show", bar.frmSimSaInf_Show, 104, QStringLiteral("보험심사"));
+  t.Placeholder("Chart_BarHooks.Simsa_Run", bar.Simsa_Run, 104, QStringLiteral("보험심사"));
+  t.Placeholder("Chart_BarHooks.FrmSimsaCfg_Show", bar.FrmSimsaCfg_Show, 104, QStringLiteral("심사설정"));
+  t.Unset("Chart_BarHooks.SimsaCfg_On", bar.SimsaCfg_On,
+          QStringLiteral("every check kind is on until the review settings (issue 104) are built"));
+  t.Placeholder("Chart_BarHooks.Frm_XrayReport_Show", bar.Frm_XrayReport_Show, 92, QStringLiteral("판독소견서 작성"));
+  t.Placeholder("Chart_BarHooks.Frm_GoDangCost_Show", bar.Frm_GoDangCost_Show, 112, QStringLiteral("고/당비용신청"));
+  t.Unset("Chart_BarHooks.FrmDv1_Unload", bar.FrmDv1_Unload,
+          QStringLiteral("no pregnancy-record window is open to close until issue 99 builds it"));
+
+  // the panels and pages
+  ChartSideHooks& side = Chart_SideHooks;
+  t.Placeholder("Chart_SideHooks.History_List_Load", side.History_List_Load, 98, QStringLiteral("과거력"));
+  t.Placeholder("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, 82, QStringLiteral("검사 항목"));
+  t.Placeholder("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, 82, QStringLiteral("검사 결과"));
+  t.Placeholder("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load, 96, QStringLiteral("사진"));
+  t.Placeholder("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark, 87, QStringLiteral("달력"));
+  t.Placeholder("Chart_SideHooks.FrmOB_Show", side.FrmOB_Show, 99, QStringLiteral("산과기록"));
+  t.Placeholder("Chart_SideHooks.FrmEnt_Show", side.FrmEnt_Show, 99, QStringLiteral("이비인후과기록"));
+  t.Placeholder("Chart_SideHooks.FrmReport_Show", side.FrmReport_Show, 93, QStringLiteral("판독소견"));
+  t.Installed("Chart_SideHooks.frmCgmemo_Show", side.frmCgmemo_Show);
+  t.Installed("Chart_SideHooks.IpInfSpread_Change", side.IpInfSpread_Change);
+
+  // the save
+  PriceChart_Install();
+  VisitSaveHooks& save = Visit_SaveHooks;
+  t.Installed("Visit_SaveHooks.frmPrice_Show", save.frmPrice_Show);
+  t.Installed("Visit_SaveHooks.frmPrice_SaveOnly", save.frmPrice_SaveOnly);
+  t.Installed("Visit_SaveHooks.PsHead_Last", save.PsHead_Last);
+  t.Installed("Visit_SaveHooks.Ps_Save", save.Ps_Save);
+  t.Install("Visit_SaveHooks.Pds_IsSent", save.Pds_IsSent,
+            [](const QString& ymd, const QString& seq, const QString& chtno) { return Pds_IsSent(ymd, seq, chtno); });
+  t.Install("Visit_SaveHooks.Pds_Send", save.Pds_Send, [](const QString& ymd, const QString& seq, const QString& chtno) {
+    QString err;
+    if (!Pds_Send(ymd, seq, chtno, &err) && !err.isEmpty())
+      Msg_Box(QStringLiteral("전자처방전을 보내지 못했습니다.\r\n") + err, vbOKOnly | vbExclamation);
+    Pds_LastOk = Pds_Sent;
+  });
+  t.Install("Visit_SaveHooks.PsHead_SendClear", save.PsHead_SendClear,
+            [](const QString& ymd, const QString& seq, const QString& chtno) { PsHead_SaveSendResult(ymd, seq, chtno); });
+  t.Placeholder("Visit_SaveHooks.Capture_Save", save.Capture_Save, 96, QStringLiteral("사진"));
+
+  // the claim tab's statements: what the print host reads of the chart beyond its fee window
+  frmchart* w = &window;
+  AskPaper_Install([w] {
+    StatementChart c;
+    c.text1 = w->Text1 ? w->Text1->text() : QString();
+    c.visitClass = w->ChtComBo[0] ? int16_t(w->ChtComBo[0]->currentIndex()) : int16_t(-1);
+    c.choSpread0 = w->ChoSpread[0];
+    c.askComBo2 = w->AskComBo[2] ? w->AskComBo[2]->currentText() : QString();
+    c.askComBo3 = w->AskComBo[3] ? w->AskComBo[3]->currentText() : QString();
+    return c;
+  });
+  t.Installed("AskPaper_Print", AskPaper_Print);
+  return t;
+}
+
+}  // namespace qel

@@ -1,0 +1,19 @@
+// The chart program's hooks: the windows the chart reaches installed (settings, reception, inpatient
+// status, settlement, ledger with the cash-receipt relay, statements, e-prescription), the others
+// saying that they are not ready. main() calls it between making the window and loading it.
+#pragma once
+
+namespace qel {
+
+class frmchart;
+class HookTable;
+
+HookTable ChartProgram_Hooks(frmchart& window);
+
+// The reception window over the chart: modal (it opens PersonIn_ChartNo on its activation) or
+// beside it; one at a time.
+void ChartReception_Show(bool modal);
+// The settings window over the chart, modal.
+void ChartSetup_Show();
+
+}  // namespace qel

@@ -1,0 +1,65 @@
+#include "desk/desk_hooks.h"
+
+#include <QApplication>
+
+#include "core/hook_table.h"
+#include "desk/card/frm_card.h"
+#include "desk/cashreceipt/frm_payment.h"
+#include "desk/ledger/frm_list.h"
+#include "desk/prescription/frm_yak_paper.h"
+#include "desk/prescription/pds_message.h"
+#include "desk/prescription/pds_setup.h"
+#include "desk/prescription/ps_save.h"
+#include "desk/settlement/frm_price.h"
+#include "fee/stmt_totals.h"
+#include "platform/outside/cash_receipt_client.h"
+#include "reception/card_nhic_handover.h"
+#include "reception/command_bar.h"
+#include "reception/reception_hooks.h"
+#include "reception/relay_reply.h"
+#include "reception/wait_edit.h"
+#include "services/class_dur.h"
+#include "services/insurer_lookups.h"
+
+namespace qel {
+
+void Desk_Hooks(HookTable& t) {
+  FrmCard_Install();
+  t.Installed("frmCard_Show", frmCard_Show);
+  Ledger_Install();
+  t.Installed("FrmList_Show", FrmList_Show);
+  YakPaper_Install();
+  t.Installed("FrmYakPaper_Show", FrmYakPaper_Show);
+  // the settlement's menu and the prescription save reach the e-prescription module
+  t.Install("Pds_Cancel", Pds_Cancel,
+            [](const QString& ymd, const QString& seq, const QString& chtno, const QString& file, const QString& msgId) {
+              Pds_CancelSend(ymd, seq, chtno, file, msgId);
+            });
+  t.Install("PdsSetup_Show", PdsSetup_Show, [](const QString& cap) { FrmPdsSetup_Show(QApplication::activeWindow(), cap); });
+
+  t.Placeholder("HiraDur_Show", HiraDur_Show, 103, QStringLiteral("DUR 처방사유"));
+  t.Placeholder("GoDang_SubmitShow", GoDang_SubmitShow, 112, QStringLiteral("고/당 등록"));
+
+  const QString seam = QStringLiteral("a test's stand-in; unset, the program's own behaviour runs");
+  t.Unset("FrmList_Hooks.receiptClick", FrmList_Hooks.receiptClick, seam);
+  t.Unset("FrmList_Hooks.button", FrmList_Hooks.button, seam);
+  t.Unset("CashReceipt_Factory", CashReceipt_Factory, seam);
+  t.Unset("Frmys_PaymentHost", Frmys_PaymentHost,
+          QStringLiteral("the inpatient receipt window (issue 90) installs it while it is open"));
+  t.Unset("LowDrug_ResultLetter", LowDrug_ResultLetter,
+          QStringLiteral("no low-dose check result until the drug review builds it (issue 103)"));
+  t.Unset("M2_SbrdnType_Hook", M2_SbrdnType_Hook,
+          QStringLiteral("no eligibility answer until the insurer services build it (issue 101)"));
+  t.Unset("GoDang_ProcInfoHook", GoDang_ProcInfoHook,
+          QStringLiteral("no visit qualifies until the programme is built (issue 112)"));
+}
+
+HookTable ReceptionProgram_Hooks() {
+  HookTable t;
+  Desk_Hooks(t);
+  ReceptionWindow_Hooks(t);
+  t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
+  return t;
+}
+
+}  // namespace qel

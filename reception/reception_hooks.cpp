@@ -1,0 +1,82 @@
+#include "reception/reception_hooks.h"
+
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QUdpSocket>
+
+#include "core/db_upgrade.h"
+#include "core/hook_table.h"
+#include "reception/card_device.h"
+#include "reception/card_nhic_handover.h"
+#include "reception/chart_cover_menu.h"
+#include "reception/command_bar.h"
+#include "reception/frm_ip_stats.h"
+#include "reception/patient_call.h"
+#include "reception/reception_searches.h"
+#include "reception/relay_reply.h"
+#include "reception/tool_menu.h"
+
+namespace qel {
+
+namespace {
+
+// The program's relay reply socket: replies are taken as the reception window takes them.
+class RelayHost : public QObject {
+ public:
+  explicit RelayHost(QObject* parent) : QObject(parent) {
+    connect(&socket, &QUdpSocket::readyRead, this, [this] {
+      while (socket.hasPendingDatagrams()) Relay_TakeReply(socket.receiveDatagram(), holder);
+    });
+  }
+  QUdpSocket socket;
+  QString holder;
+};
+
+}  // namespace
+
+void Relay_HostOpen(QObject* owner) {
+  QPointer<RelayHost> host = new RelayHost(owner);
+  Relay_Endpoint = [host]() -> RelayEndpoint {
+    if (!host) return {};
+    // bound at the first request: a reception running beside the chart keeps the port till then
+    if (host->socket.state() == QAbstractSocket::UnconnectedState && !Relay_ReplyBind(host->socket)) return {};
+    return {&host->socket, &host->holder};
+  };
+}
+
+void ReceptionWindow_Hooks(HookTable& t) {
+  t.Install("FrmPerList_Show", FrmPerList_Show, [](QWidget* parent) { PerList_Show(parent); });
+  t.Install("FrmIpStats_Show", FrmIpStats_Show, [] { FrmIpStats_Open(); });
+
+  t.Placeholder("PastChart_Fill", PastChart_Fill, 87, QStringLiteral("과거 챠트 조회"));
+  t.Placeholder("FrmOldSlip_Show", FrmOldSlip_Show, 87, QStringLiteral("진료기록"));
+  t.Placeholder("Frmipinf_Show", Frmipinf_Show, 88, QStringLiteral("입원 정보"));
+  t.Placeholder("FrmDv1_Show", FrmDv1_Show, 99, QStringLiteral("임신기록"));
+  t.Placeholder("FrmDv2_Show", FrmDv2_Show, 99, QStringLiteral("날짜별 메모"));
+  t.Placeholder("FrmRes_Show", FrmRes_Show, 95, QStringLiteral("예약"));
+  t.Placeholder("RoomWindow_Show", RoomWindow_Show, 81, QStringLiteral("진료실 지시"));
+  t.Placeholder("VaccDb_Check", VaccDb_Check, 113, QStringLiteral("예방접종"));
+  t.Placeholder("Frmvacnew_Show", Frmvacnew_Show, 114, QStringLiteral("예방접종"));
+  t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
+  t.Placeholder("Vacc_Patient_Write", Vacc_Patient_Write, 116, QStringLiteral("예방접종"));
+  t.Placeholder("Vacc_Register_Post", Vacc_Register_Post, 116, QStringLiteral("예방접종"));
+  t.Placeholder("FrmNewNhic_Show", FrmNewNhic_Show, 102, QStringLiteral("수진자 자격확인"));
+  t.Placeholder("FrmNhicpw_Show", FrmNhicpw_Show, 125, QStringLiteral("자격조회 로그인"));
+  t.Placeholder("FrmVc_Show", FrmVc_Show, 125, QStringLiteral("진료카드"));
+
+  const QString bySend = QStringLiteral("the messaging window installs it when it opens");
+  t.Unset("FrmSend_BannerSw", FrmSend_BannerSw, bySend);
+  t.Unset("Upgrade_FrmSendClose", Upgrade_FrmSendClose, bySend);
+  t.Unset("Upgrade_FrmSendShow", Upgrade_FrmSendShow, bySend);
+  t.Unset("Reception_BackupAtExit", Reception_BackupAtExit,
+          QStringLiteral("the exit backup is not built (issue 98): nothing is asked at exit"));
+  const QString seam = QStringLiteral("a test's stand-in; unset, the program's own behaviour runs");
+  t.Unset("Internet_ConnectedHook", Internet_ConnectedHook, seam);
+  t.Unset("Voice_PlayHook", Voice_PlayHook, seam);
+  t.Unset("Call_PauseHook", Call_PauseHook, seam);
+  t.Unset("Card_WaitHook", Card_WaitHook, seam);
+  t.Unset("Upgrade_NameHook", Upgrade_NameHook, seam);
+  t.Unset("Upgrade_StepHook", Upgrade_StepHook, seam);
+}
+
+}  // namespace qel

@@ -1,0 +1,114 @@
+// The chart program's start-up as its main() makes it: every hook installed or saying that its window
+// is not ready, and the command bar opening the settings, the reception and the inpatient status.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QUdpSocket>
+
+#include "chart/chart_program.h"
+#include "chart/chart_side.h"
+#include "chart/claim_review.h"
+#include "chart/command_bar.h"
+#include "chart/visit_save.h"
+#include "core/frm_setting.h"
+#include "core/hook_table.h"
+#include "desk/ledger/frm_list.h"
+#include "platform/ui/spread.h"
+#include "reception/frm_ip_stats.h"
+#include "reception/frmperson.h"
+#include "reception/relay_reply.h"
+#include "tests/chart/chart_fixture.h"
+#include "tests/support/hook_check.h"
+
+namespace qel::test {
+namespace {
+
+class ChartProgram : public ChartTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<FrmIpStats*>(w) || qobject_cast<frmperson*>(w)) delete w;
+    table_.Clear();
+    Relay_ReplyPort = 9090;
+    ChartTest::TearDown();
+  }
+  // As main() does: the window, its hooks, its load.
+  frmchart& Start() {
+    DurInstalled(true);
+    Relay_ReplyPort = 0;  // any free port: a reception may be running on this machine
+    w_ = std::make_unique<frmchart>();
+    table_ = ChartProgram_Hooks(*w_);
+    w_->Form_Load();
+    w_->show();
+    w_->activateWindow();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    return *w_;
+  }
+  template <class W>
+  static W* Shown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
+    return nullptr;
+  }
+  HookTable table_;
+};
+
+TEST_F(ChartProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
+  Start();
+  ASSERT_FALSE(w_->Unloaded());
+  Check_HookTable(table_);
+  Check_HooksCovered(table_, Chart_BarHooks, "Chart_BarHooks");
+  Check_HooksCovered(table_, Chart_SideHooks, "Chart_SideHooks");
+  Check_HooksCovered(table_, Visit_SaveHooks, "Visit_SaveHooks");
+  Check_HooksCovered(table_, FrmList_Hooks, "FrmList_Hooks");
+  // the ledger's cash receipts reach the relay without a reception window
+  ASSERT_TRUE(Relay_Endpoint);
+  const RelayEndpoint ep = Relay_Endpoint();
+  EXPECT_NE(ep.socket, nullptr);
+  EXPECT_NE(ep.holder, nullptr);
+}
+
+TEST_F(ChartProgram, CommandBarOpensSettingsReceptionAndInpatientStatus) {
+  frmchart& w = Start();
+  QUdpSocket* relay = Relay_Endpoint().socket;
+  ASSERT_NE(relay, nullptr);
+  QStringList modal;
+  script_->Modal([&](QWidget* d) { modal << d->metaObject()->className(); });
+  w.ChtComSpread->SetText(1, 3, QStringLiteral("설정"));
+  w.ChtComSpread_Change(3, 1);
+  EXPECT_EQ(modal, QStringList{"qel::frmsetup"});
+
+  // the tool cell's reception opens beside the chart, once
+  w.ChtComSpread->SetText(1, 3, QStringLiteral("접수"));
+  w.ChtComSpread_Change(3, 1);
+  frmperson* beside = Shown<frmperson>();
+  ASSERT_NE(beside, nullptr);
+  w.ChtComSpread_Change(3, 1);
+  int receptions = 0;
+  for (QWidget* t : QApplication::topLevelWidgets()) receptions += qobject_cast<frmperson*>(t) != nullptr;
+  EXPECT_EQ(receptions, 1);
+  // the hosted window keeps the chart's relay
+  EXPECT_EQ(Relay_Endpoint().socket, relay);
+
+  // the room cell's and the review's reception are modal
+  script_->Modal([&](QWidget* d) { modal << d->metaObject()->className(); });
+  w.ChtComSpread->SetText(1, 14, QStringLiteral("접수"));
+  w.ChtComSpread_Change(14, 1);
+  script_->Modal([&](QWidget* d) { modal << d->metaObject()->className(); });
+  ChartPerson_Show();
+  EXPECT_EQ(modal, QStringList({"qel::frmsetup", "qel::frmperson", "qel::frmperson"}));
+
+  // the inpatient status on the right click of its button
+  w.ChtComSpread_RightClick(0, 16, 1);
+  EXPECT_NE(Shown<FrmIpStats>(), nullptr);
+  EXPECT_TRUE(NotReadyTitles().isEmpty()) << qPrintable(NotReadyTitles().join('|'));
+}
+
+TEST_F(ChartProgram, PagesWithoutTheirWindowSayNotReady) {
+  frmchart& w = Start();
+  w.ChtComSpread_ButtonClicked(18, 1, 0);
+  EXPECT_EQ(NotReadyTitles(), QStringList({"검사 항목"}));
+}
+
+}  // namespace
+}  // namespace qel::test

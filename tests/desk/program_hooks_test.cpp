@@ -1,0 +1,27 @@
+// The reception program's start-up as its main() makes it: every hook installed or saying that its
+// window is not ready.
+#include <gtest/gtest.h>
+
+#include "desk/desk_hooks.h"
+#include "desk/ledger/frm_list.h"
+#include "reception/chart_cover_menu.h"
+#include "reception/command_bar.h"
+#include "reception/relay_reply.h"
+#include "tests/support/hook_check.h"
+
+namespace qel::test {
+namespace {
+
+TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
+  HookTable t = ReceptionProgram_Hooks();
+  Check_HookTable(t);
+  Check_HooksCovered(t, FrmList_Hooks, "FrmList_Hooks");
+  // the windows that exist are reached
+  EXPECT_TRUE(FrmList_Show && FrmIpStats_Show && FrmPerList_Show);
+  // the exit backup asks nothing until it is built
+  EXPECT_FALSE(Reception_BackupAtExit);
+  t.Clear();
+}
+
+}  // namespace
+}  // namespace qel::test
