@@ -523,6 +523,7 @@ void frmAskInf::SetupGrids() {
     g->SetMaxRows(0);
     AskList_Shape(*g, false);
     g->SetColWidth(8, 7.5);
+    ChoList_Headings(*g);
   }
   // The printing list starts in extended selection; the others select a row per click.
   ChoSpread_[3]->SetOperationMode(Spread::OperationModeExtended);
@@ -538,9 +539,11 @@ void frmAskInf::SetupGrids() {
   }
   for (int i : {0, 3, 5, 7}) {
     Spread* h = ChoHapSp_[i];
-    if (!h->LoadFromFile(Path_Local(QStringLiteral("c:\\qel\\ss_tab\\ChoHapSp.ss2")))) AskHap_Shape(*h);
+    const bool laidOut = h->LoadFromFile(Path_Local(QStringLiteral("c:\\qel\\ss_tab\\ChoHapSp.ss2")));
+    if (!laidOut) AskHap_Shape(*h);
     if (App_Build == AppBuild::Qel_Ask && i != 0) {
-      const int row = h->MaxRows() + 1;
+      // the support row follows the layout's nine rows; the grid shaped without one has it as row 10
+      const int row = laidOut ? h->MaxRows() + 1 : 10;
       h->SetMaxRows(row);
       h->SetText(row, 0, QStringLiteral("희귀질환지원금"));
       h->SetColWidth(0, 13);

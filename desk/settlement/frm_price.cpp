@@ -91,6 +91,16 @@ void Cells_Color(Spread& g, int row, int col, int row2, int col2, VbColor fore) 
   g.SetBlockMode(false);
 }
 
+void Cells_Number(Spread& g, int row, int col, int row2, int col2) {
+  g.SetBlockMode(true);
+  g.SetRow(row);
+  g.SetCol(col);
+  g.SetRow2(row2);
+  g.SetCol2(col2);
+  g.SetCellType(CellType::Integer);
+  g.SetBlockMode(false);
+}
+
 }  // namespace
 
 frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_(chart) {
@@ -110,6 +120,8 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   for (int r = 1; r <= 5; ++r) InPriceSpread->SetText(r, 1, QString::fromUtf8(kLabels[r - 1]));
   InPriceSpread->SetColWidth(1, 12);
   InPriceSpread->SetColWidth(2, 14);
+  // The amounts are numbers: a letter typed into them is refused.
+  Cells_Number(*InPriceSpread, 1, 2, 5, 2);
   InPriceView = new SpreadView(InPriceSpread, this);
   InPriceView->setObjectName(QStringLiteral("InPriceSpread"));
   InPriceView->setGeometry(Px(90), Px(90), Px(2900), Px(3000));
@@ -119,6 +131,8 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   Spms->SetText(1, 2, QStringLiteral("         미 수 합 계"));
   static const char* const kHeads[5] = {"수납금액", "미수금", "미수입금", "DC", "영수액"};
   for (int c = 1; c <= 5; ++c) Spms->SetText(2, c, QString::fromUtf8(kHeads[c - 1]));
+  Cells_Number(*Spms, 1, 5, 1, 5);
+  Cells_Number(*Spms, 3, 1, 3, 5);
   SpmsView = new SpreadView(Spms, this);
   SpmsView->setObjectName(QStringLiteral("Spms"));
 
