@@ -32,11 +32,13 @@ void ChoList_Headings(Spread& grid) {
       "예비3",      "원래번호"};
   const int named = int(sizeof(kNames) / sizeof(kNames[0]));
   for (int c = 1; c <= grid.MaxCols(); ++c) {
-    if (!Trim(grid.GetText(0, c)).isEmpty()) continue;
-    QString name = c <= named ? QString::fromUtf8(kNames[c - 1]) : QString();
-    if (c == grid.MaxCols()) name = QStringLiteral("일련번호구분");
-    if (name.isEmpty()) name = QStringLiteral("칸") + QString::number(c);
-    grid.SetText(0, c, name);
+    QString name = Trim(grid.GetText(0, c));
+    if (name.isEmpty()) {
+      name = c <= named ? QString::fromUtf8(kNames[c - 1]) : QString();
+      if (c == grid.MaxCols()) name = QStringLiteral("일련번호구분");
+      if (name.isEmpty()) name = QStringLiteral("칸") + QString::number(c);
+      grid.SetText(0, c, name);
+    }
     const double wide = Str_AnsiLenB(name) + 1;
     if (grid.ColWidth(c) > 0 && grid.ColWidth(c) < wide) grid.SetColWidth(c, wide);
   }

@@ -550,6 +550,14 @@ void frmAskInf::SetupGrids() {
       for (int r = 0; r <= row; ++r) h->SetRowHeight(r, 13.63);
     }
   }
+  // The working-days grids: the doctor's working days in cell (2, 1), under titles of their own.
+  for (Spread* g : SpCha_) {
+    g->SetMaxCols(2);
+    g->SetMaxRows(2);
+    g->SetText(0, 1, QStringLiteral("구분"));
+    g->SetText(0, 2, QStringLiteral("일수"));
+    g->SetText(1, 1, QStringLiteral("진료일수"));
+  }
   if (!RecordGrids) RecordGrids = std::make_unique<ClaimRecordGrids>();
 }
 
