@@ -107,12 +107,8 @@ int ChartEntry::DisCode_Enter(QString& text, int& row) {
   text = t;
 
   if (!found) {
-    // No table knows it: the typed code stays in the row, marked, and the doctor is told, so that
-    // nothing typed disappears unseen. The cursor stays on the row for the correction.
-    d.SetText(row, DisCol::Code, typed.toUpper());
-    d.SetRow(row);
-    d.SetCol(-1);
-    d.SetForeColor(kAttentionColor);
+    // No table knows it: the row stays empty, so that the code is never saved as a diagnosis, and
+    // the doctor is told what was not taken. The cursor stays on the row for the correction.
     d.SetActiveCell(row, DisCol::Code);
     Msg_Box(typed.toUpper() + QStringLiteral(" : 수가와 상병에 없는 코드입니다."), vbExclamation, QStringLiteral("확인하세요"));
     return row;

@@ -92,6 +92,8 @@ void Chronic_CarryOver(DisLoadContext& c) {
     dx.SetText(k, 1, code);
     dx.SetActiveCell(k, 1);
     if (c.codeEnter) c.codeEnter(k);
+    // a code the disease master no longer knows was not taken: no name without its code
+    if (Trim(dx.GetText(k, 1)).isEmpty()) continue;
     dx.SetText(k, 2, Trim(past.GetText(row, 5)));
   }
 }

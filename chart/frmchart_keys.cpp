@@ -30,6 +30,12 @@ bool Buttons_ForObstetric() {
   const QString s = Trim(Setup_Ary(271));
   return s.isEmpty() || s.toUpper().endsWith(QLatin1String("OB"));
 }
+
+// Yes to leaving with typed work that is not saved.
+bool Exit_DiscardAsked() {
+  return Msg_Box(Msg_Lines(QStringLiteral("저장하지 않은 진료 내용이 있습니다.[][]저장하지 않고 종료하시겠습니까?")),
+                 vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("작업 종료")) == vbYes;
+}
 }  // namespace
 
 QString frmchart::Button_Text(int col) const {
@@ -175,7 +181,10 @@ void frmchart::Keypad_Toggle() {
 }
 
 void frmchart::Exit_Window(bool askFolder) {
+  // Typed orders not yet saved are asked about first, as when another patient is opened.
+  if (Visit_Dirty && !Exit_DiscardAsked()) return;
   if (Msg_Box(QStringLiteral("종료합니다."), vbOKCancel, QStringLiteral("작업 종료")) != vbOK) return;
+  Visit_Dirty = false;
   Backup_AskFolder = askFolder;
   close();
 }
@@ -216,6 +225,14 @@ bool frmchart::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmchart::closeEvent(QCloseEvent* e) {
+  // The close box is an exit too: typed orders not yet saved are asked about first.
+  if (!unloaded_ && e->spontaneous() && Visit_Dirty) {
+    if (!Exit_DiscardAsked()) {
+      e->ignore();
+      return;
+    }
+    Visit_Dirty = false;
+  }
   if (!unloaded_) {
     Form_QueryUnload();
     Form_Unload();

@@ -664,6 +664,14 @@ void frmchart::Form_Paint() {
     Cht_Resetting = false;
     ChtMask[0]->setFocus();
     QCoreApplication::processEvents();
+    // A window shown without being active gets no focus event: the first focus is this one all the
+    // same, so the window is cleared for a patient (the date box shows today) and the waiting list
+    // of that date is read at once, not at the timer's first period.
+    if (firstClear_ && !unloaded_) {
+      firstClear_ = false;
+      ChtMask_GotFocus(0);
+    }
+    if (Calc_Mode == 0 && Check3->isChecked() && !unloaded_) Side->DeGi_Refresh();
   }
   const QString now = Clock_Now().toString(QStringLiteral("HH:mm"));
   if (StatusPanel[1]->text() != now) StatusPanel[1]->setText(now);

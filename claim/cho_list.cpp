@@ -21,6 +21,29 @@ QString RowKey(const Spread& g, int row) {
 }
 }  // namespace
 
+void ChoList_Headings(Spread& grid) {
+  static const char* const kNames[] = {
+      "시작",       "끝",         "구분",       "챠트번호",   "성명",       "본인부담구분", "총진료비",
+      "조합기호",   "본인부담금", "진료과",     "진료일",     "소계1",      "소계2",        "가산율",
+      "가산금",     "청구액",     "내원일수",   "장애인의료비", "대불금",   "정산총액",     "정산본인부담",
+      "정산청구액", "초진구분",   "입원일",     "퇴원일",     "정렬키",     "입원정보1",    "입원정보2",
+      "입원정보3",  "입원정보4",  "입원정보5",  "입원정보6",  "입원정보7",  "예비1",        "표시9",
+      "예비2",      "기간시작",   "기간끝",     "기간일수",   "주상병",     "상병한도",     "내원당평균",
+      "예비3",      "원래번호"};
+  const int named = int(sizeof(kNames) / sizeof(kNames[0]));
+  for (int c = 1; c <= grid.MaxCols(); ++c) {
+    QString name = Trim(grid.GetText(0, c));
+    if (name.isEmpty()) {
+      name = c <= named ? QString::fromUtf8(kNames[c - 1]) : QString();
+      if (c == grid.MaxCols()) name = QStringLiteral("일련번호구분");
+      if (name.isEmpty()) name = QStringLiteral("칸") + QString::number(c);
+      grid.SetText(0, c, name);
+    }
+    const double wide = Str_AnsiLenB(name) + 1;
+    if (grid.ColWidth(c) > 0 && grid.ColWidth(c) < wide) grid.SetColWidth(c, wide);
+  }
+}
+
 void ChoList_Clear(Spread& grid) {
   const int rows = grid.MaxRows(), cols = grid.MaxCols();
   if (rows >= 1 && cols >= 1) grid.ClearRange(1, 1, rows, cols, false);

@@ -9,6 +9,11 @@ namespace qel {
 class ClaimListHost;
 class Spread;
 
+// Gives every column whose heading the layout file left empty its own name (the check columns 1 and
+// 2 of the printing list "시작" and "끝"); headings the layout file gives stay. A shown column
+// narrower than its heading is widened to show it whole.
+void ChoList_Headings(Spread& grid);
+
 // Empties every cell from row 1, column 1 on; the row count and the row headers stay.
 void ChoList_Clear(Spread& grid);
 // A row is selected when it lies in the selected block (a block to row -1 runs to the last row);

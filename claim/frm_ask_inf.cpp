@@ -523,6 +523,7 @@ void frmAskInf::SetupGrids() {
     g->SetMaxRows(0);
     AskList_Shape(*g, false);
     g->SetColWidth(8, 7.5);
+    ChoList_Headings(*g);
   }
   // The printing list starts in extended selection; the others select a row per click.
   ChoSpread_[3]->SetOperationMode(Spread::OperationModeExtended);
@@ -538,14 +539,24 @@ void frmAskInf::SetupGrids() {
   }
   for (int i : {0, 3, 5, 7}) {
     Spread* h = ChoHapSp_[i];
-    if (!h->LoadFromFile(Path_Local(QStringLiteral("c:\\qel\\ss_tab\\ChoHapSp.ss2")))) AskHap_Shape(*h);
+    const bool laidOut = h->LoadFromFile(Path_Local(QStringLiteral("c:\\qel\\ss_tab\\ChoHapSp.ss2")));
+    if (!laidOut) AskHap_Shape(*h);
     if (App_Build == AppBuild::Qel_Ask && i != 0) {
-      const int row = h->MaxRows() + 1;
+      // the support row follows the layout's nine rows; the grid shaped without one has it as row 10
+      const int row = laidOut ? h->MaxRows() + 1 : 10;
       h->SetMaxRows(row);
       h->SetText(row, 0, QStringLiteral("희귀질환지원금"));
       h->SetColWidth(0, 13);
       for (int r = 0; r <= row; ++r) h->SetRowHeight(r, 13.63);
     }
+  }
+  // The working-days grids: the doctor's working days in cell (2, 1), under titles of their own.
+  for (Spread* g : SpCha_) {
+    g->SetMaxCols(2);
+    g->SetMaxRows(2);
+    g->SetText(0, 1, QStringLiteral("구분"));
+    g->SetText(0, 2, QStringLiteral("일수"));
+    g->SetText(1, 1, QStringLiteral("진료일수"));
   }
   if (!RecordGrids) RecordGrids = std::make_unique<ClaimRecordGrids>();
 }

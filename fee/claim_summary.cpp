@@ -87,8 +87,8 @@ void AskHap_Shape(Spread& hap) {
                                        "공단입원", "공단외래", "보호총합", "보호입원", "보호외래", "자보총합", "자보입원",
                                        "자보통원", "산재총합", "산재입원", "산재통원", "공상총합", "공상입원", "공상통원"};
   for (int c = 1; c <= kHapCols; ++c) hap.SetText(0, c, QString::fromUtf8(cols[c - 1]));
-  static const char* rows[5] = {"건수", "인원", "총진", "건당", "인당"};
-  for (int r = 1; r <= 5; ++r) hap.SetText(r, 0, QString::fromUtf8(rows[r - 1]));
+  static const char* rows[9] = {"건수", "인원", "총진", "건당", "인당", "본인부담", "청구액", "장애인", "대불금"};
+  for (int r = 1; r <= 9; ++r) hap.SetText(r, 0, QString::fromUtf8(rows[r - 1]));
 }
 
 void AskList_Number(Spread& list) {

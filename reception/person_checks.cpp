@@ -58,6 +58,24 @@ void Insurance_Sort(Spread& ins) {
     for (int c = 1; c <= cols; ++c) ins.SetText(r, c, lines[static_cast<size_t>(r - 1)][c - 1]);
 }
 
+QString Insurance_UndatedText(const Spread& ins, int* row) {
+  if (row) *row = 0;
+  for (int r = 1; r <= ins.MaxRows(); ++r) {
+    const QString shown = Trim(ins.GetText(r, kInsDate));
+    if (shown.size() == 10) continue;
+    const QString code = Trim(ins.GetText(r, kInsCode)), card = Trim(ins.GetText(r, kInsCard));
+    if (code.isEmpty() && card.isEmpty() && Trim(ins.GetText(r, kInsName)).isEmpty()) continue;
+    if (row) *row = r;
+    QString which = QString::number(r) + QStringLiteral("번째 보험");
+    if (!code.isEmpty()) which += QStringLiteral("(조합기호 ") + code + QStringLiteral(")");
+    else if (!card.isEmpty()) which += QStringLiteral("(보험증번호 ") + card + QStringLiteral(")");
+    const QString what = InsDate_Blank(shown) ? QStringLiteral("에 자격취득일이 없습니다.")
+                                              : QStringLiteral("의 자격취득일(") + shown + QStringLiteral(")이 완전하지 않습니다.");
+    return which + what + QStringLiteral("[]자격취득일을 입력하세요. 자격취득일이 없는 보험은 저장할 수 없습니다.");
+  }
+  return QString();
+}
+
 QString Person_ValidateText(Spread& ins, int gb1, const QString& gb1Text, const QString& residentNo) {
   Insurance_Sort(ins);
   const int row = ins.MaxRows();

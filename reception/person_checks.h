@@ -31,6 +31,11 @@ bool Ymd_IsDate(const QString& ymd);
 // any digit, so that dated rows end at the bottom and the latest insurance is the last row.
 void Insurance_Sort(Spread& ins);
 
+// A row typed with an insurer code, insurer name or card number but without a full qualification
+// date (the sort would empty it): the message naming the row and what is missing, with its row in
+// *row; "" (and 0) when every such row has its date.
+QString Insurance_UndatedText(const Spread& ins, int* row);
+
 // The warnings for the current (last) insurance row, each ending in CR, the resident-number warning
 // last and without one; "" when all is consistent. Runs Insurance_Sort first. gb1 is the insurance
 // class (item index) and gb1Text its list text; residentNo as typed.

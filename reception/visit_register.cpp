@@ -45,6 +45,14 @@ void Date_Refused(PersonForm& form, const QString& text, const QString& focus) {
 // before the rows are sorted and stored.
 bool InsuranceDates_Check(PersonForm& form) {
   Spread& ins = form.PersonSpread(0);
+  // A typed row without its date would be emptied by the sort: it is kept and the date asked for.
+  int undated = 0;
+  const QString missing = Insurance_UndatedText(ins, &undated);
+  if (undated > 0) {
+    ins.SetActiveCell(undated, kInsDate);
+    Date_Refused(form, missing, QStringLiteral("PersonSpread_0"));
+    return false;
+  }
   for (int r = 1; r <= kInsRows; ++r) {
     const QString shown = Trim(ins.GetText(r, kInsDate));
     if (shown.size() != 10 || Ymd_IsDate(shown)) continue;
@@ -155,7 +163,7 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
                  QStringLiteral("PersonSpread_1"));
     return;
   }
-  if (!Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;
+  if (!InsuranceDates_Check(form) || !Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;
 
   const QString path = Person_DbPath();
   const bool exists = Find_Data(17, member, path, 1);

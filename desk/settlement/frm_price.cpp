@@ -91,6 +91,38 @@ void Cells_Color(Spread& g, int row, int col, int row2, int col2, VbColor fore) 
   g.SetBlockMode(false);
 }
 
+// The right column's captions in the font the system has: the column (and the window with it)
+// widens until the check boxes and the printer list show their texts whole.
+void Price_FitRight(frmPrice& w) {
+  const int design = w.PosCheck->width();
+  int need = design;
+  for (QWidget* c : {static_cast<QWidget*>(w.PrintComBo), static_cast<QWidget*>(w.PosCheck),
+                     static_cast<QWidget*>(w.PrtCheck)})
+    need = std::max(need, c->sizeHint().width());
+  // the invoice box shares its line with the supplier-copy box
+  need = std::max(need, w.PriceCheck->sizeHint().width() + (design - w.PriceCheck->width()));
+  const int extra = need - design;
+  if (extra <= 0) return;
+  for (QWidget* c : {static_cast<QWidget*>(w.PrintComBo), static_cast<QWidget*>(w.PosCheck),
+                     static_cast<QWidget*>(w.PrtCheck), static_cast<QWidget*>(w.PriceCheck),
+                     static_cast<QWidget*>(w.Command1), static_cast<QWidget*>(w.Command2)})
+    c->resize(c->width() + extra, c->height());
+  for (QWidget* c : {static_cast<QWidget*>(w.PriceCheck2), static_cast<QWidget*>(w.PnHelp)})
+    c->move(c->x() + extra, c->y());
+  w.SSPanel1->resize(w.SSPanel1->width() + extra, w.SSPanel1->height());
+  w.setFixedWidth(w.width() + extra);
+}
+
+void Cells_Number(Spread& g, int row, int col, int row2, int col2) {
+  g.SetBlockMode(true);
+  g.SetRow(row);
+  g.SetCol(col);
+  g.SetRow2(row2);
+  g.SetCol2(col2);
+  g.SetCellType(CellType::Integer);
+  g.SetBlockMode(false);
+}
+
 }  // namespace
 
 frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_(chart) {
@@ -108,8 +140,14 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   Settle_InPriceSpread = InPriceSpread;
   static const char* const kLabels[5] = {"총진료비", "청 구 액", "본인부담", "비 급 여", "수납금액"};
   for (int r = 1; r <= 5; ++r) InPriceSpread->SetText(r, 1, QString::fromUtf8(kLabels[r - 1]));
-  InPriceSpread->SetColWidth(1, 12);
-  InPriceSpread->SetColWidth(2, 14);
+  // Titles of their own (not the sheet's letters); no row numbers, so that both columns show whole.
+  InPriceSpread->SetText(0, 1, QStringLiteral("구  분"));
+  InPriceSpread->SetText(0, 2, QStringLiteral("금  액"));
+  InPriceSpread->SetColWidth(0, 0);
+  InPriceSpread->SetColWidth(1, 10);
+  InPriceSpread->SetColWidth(2, 11);
+  // The amounts are numbers: a letter typed into them is refused.
+  Cells_Number(*InPriceSpread, 1, 2, 5, 2);
   InPriceView = new SpreadView(InPriceSpread, this);
   InPriceView->setObjectName(QStringLiteral("InPriceSpread"));
   InPriceView->setGeometry(Px(90), Px(90), Px(2900), Px(3000));
@@ -119,6 +157,8 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   Spms->SetText(1, 2, QStringLiteral("         미 수 합 계"));
   static const char* const kHeads[5] = {"수납금액", "미수금", "미수입금", "DC", "영수액"};
   for (int c = 1; c <= 5; ++c) Spms->SetText(2, c, QString::fromUtf8(kHeads[c - 1]));
+  Cells_Number(*Spms, 1, 5, 1, 5);
+  Cells_Number(*Spms, 3, 1, 3, 5);
   SpmsView = new SpreadView(Spms, this);
   SpmsView->setObjectName(QStringLiteral("Spms"));
 
@@ -307,6 +347,7 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
     if (!mnuSub[size_t(i)]->isSeparator()) connect(mnuSub[size_t(i)], &QAction::triggered, this, [this, i] { mnuSub_Click(i); });
   // The window sees the keys first (key preview): Insert prints and saves, Esc saves.
   qApp->installEventFilter(this);
+  Price_FitRight(*this);
 
   Form_Load();
 }

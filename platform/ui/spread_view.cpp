@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -218,6 +219,12 @@ class SpreadView::Delegate : public QStyledItemDelegate {
       editor = box;
     } else {
       editor = QStyledItemDelegate::createEditor(parent, option, index);
+      // A number cell keeps only a number: letters are refused as they are typed, not dropped later.
+      auto* line = qobject_cast<QLineEdit*>(editor);
+      if (line && f.IsNumeric()) {
+        static const QRegularExpression kNumber(QStringLiteral("[-+]?[0-9, ]*(\\.[0-9]*)?"));
+        line->setValidator(new QRegularExpressionValidator(kNumber, line));
+      }
     }
     view_->editor_ = editor;
     return editor;

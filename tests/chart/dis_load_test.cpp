@@ -188,6 +188,21 @@ TEST_F(DisLoad, ChronicCarryOverWithoutDuplicatesAndAtMostTwelve) {
   EXPECT_EQ(entered_.first(), 2);
 }
 
+TEST_F(DisLoad, ChronicCodeTheMasterNoLongerKnowsLeavesNoNameBehind) {
+  kind_ = "month";
+  Chronic(1, "GONE1");
+  Chronic(2, "I10");
+  DisLoadContext c = Context("20261216", 7);
+  // the entry check empties a row whose code it cannot resolve
+  c.codeEnter = [this](int row) {
+    if (dx_.GetText(row, 1) == "GONE1") dx_.ClearRange(row, 1, row, dx_.MaxCols(), true);
+  };
+  ChtDis_Load(c);
+  EXPECT_EQ(Codes(), QStringList({"I10"}));
+  EXPECT_EQ(dx_.GetText(1, 2), "만성 I10");
+  for (int r = 2; r <= 12; ++r) EXPECT_EQ(dx_.GetText(r, 2), "") << r;
+}
+
 TEST_F(DisLoad, ChronicCarryOverByInsuranceKind) {
   kind_ = "month";
   Setup_Ary(280) = "YES1";

@@ -22,6 +22,7 @@
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/support/db_rows.h"
 
 namespace qel::test {
 namespace {
@@ -135,6 +136,28 @@ TEST_F(FrmChartTest, WithoutPasswordTheCaptionComesAtOnce) {
   EXPECT_FALSE(CardPanel_On);
   EXPECT_TRUE(starts_.empty());
   EXPECT_EQ(Ini_Get("dur.ini", "LastSync", "ymd", ""), "");
+}
+
+// A window shown without being made active (a window manager that gives the focus to the pointer)
+// gets no focus event: its first paint still clears it for a patient and reads today's waiting list.
+TEST_F(FrmChartTest, FirstPaintOfAnInactiveWindowShowsTodaysWaitingList) {
+  DurInstalled(true);
+  w_ = std::make_unique<frmchart>();
+  frmchart& w = *w_;
+  w.Form_Load(QString());
+  ASSERT_FALSE(w.Unloaded());
+  EXPECT_EQ(w.ChtMask[1]->Text(), "");
+  Insert_Row("C:\\QEL\\DB\\LIST2026.mdb", "list",
+             {{"Key", "202612171001"}, {"code", "1001"}, {"YMD", "20261217"}, {"Nm", "대기환자"},
+              {"Id", "7501011234567"}, {"sw1", 1}, {"gb2", 1}, {"gb5", 1}, {"Tme", "09:10:00"}});
+  w.Form_Paint();
+  EXPECT_EQ(w.ChtMask[1]->Text(), "20261217");
+  EXPECT_EQ(Trim(w.ChtDeGi->GetText(1, 7)), "1001");
+  EXPECT_TRUE(w.ChtDeGi->GetText(1, 1).startsWith("대기환자"));
+  // the clear runs once: a later paint does not clear again
+  w.ChtMask[0]->SetText("1001");
+  w.Form_Paint();
+  EXPECT_EQ(w.ChtMask[0]->Text(), "1001");
 }
 
 TEST_F(FrmChartTest, RefusedPasswordEndsThroughTheExit) {

@@ -39,6 +39,7 @@ class OrderClick_ : public RoutineData {
     Medi("P5", 12, 31, 0, 100);  // a special-order item
     Rec_Medi.br[4] = 5;
     Save_Medi();
+    Dis("J00", QStringLiteral("급성 비인두염"));  // the diagnosis the lists hand over
   }
   void TearDown() override {
     click_.reset();

@@ -204,23 +204,30 @@ TEST_F(OrderEntry, UnknownFeeCodeBecomesADiagnosisOrStaysMarked) {
   EXPECT_EQ(D(2, DisCol::Day), "20080115");
   EXPECT_TRUE(script_.Messages().isEmpty());
 
-  // neither a fee nor a disease code: kept, marked, told
+  // neither a fee nor a disease code: told, and left neither in the diagnoses nor in the orders
   Enter(ChtGrid::Order, 3, OrdCol::Code, QStringLiteral("zz9"));
-  EXPECT_EQ(D(3, DisCol::Code), "ZZ9");
-  EXPECT_EQ(Fore(D(), 3, DisCol::Code), kAttentionColor);
+  EXPECT_EQ(D(3, DisCol::Code), "");
+  EXPECT_EQ(D(3, DisCol::Name), "");
+  EXPECT_EQ(O(3, OrdCol::Code), "");
   ASSERT_EQ(script_.Messages().size(), 1);
-  EXPECT_TRUE(script_.Messages()[0].startsWith(QStringLiteral("ZZ9 : ")));
+  EXPECT_EQ(script_.Messages()[0], QStringLiteral("ZZ9 : 수가와 상병에 없는 코드입니다."));
   EXPECT_EQ(D().ActiveRow(), 3);
   Enter(ChtGrid::Dis, 3, DisCol::Code, QStringLiteral("J02.9"));
   EXPECT_EQ(D(3, DisCol::Code), "J02.9");
   EXPECT_NE(Fore(D(), 3, DisCol::Code), kAttentionColor);
+  // typed into the diagnosis grid itself: the row is emptied, the cursor stays on it
+  Enter(ChtGrid::Dis, 4, DisCol::Code, QStringLiteral("QX77"));
+  EXPECT_EQ(D(4, DisCol::Code), "");
+  EXPECT_EQ(script_.Messages().size(), 2);
+  EXPECT_EQ(D().ActiveRow(), 4);
+  EXPECT_EQ(D().ActiveCol(), DisCol::Code);
 
   // with no free diagnosis row the text stays in the order line
   for (int r = 1; r <= 12; ++r) D().SetText(r, DisCol::Code, QStringLiteral("X%1").arg(r));
   Enter(ChtGrid::Order, 4, OrdCol::Code, QStringLiteral("QQ1"));
   EXPECT_EQ(O(4, OrdCol::Code), "QQ1");
   EXPECT_EQ(Fore(O(), 4, OrdCol::Code), kAttentionColor);
-  EXPECT_EQ(script_.Messages().size(), 2);
+  EXPECT_EQ(script_.Messages().size(), 3);
 }
 
 TEST_F(OrderEntry, DuplicateCodeAsksUnlessTheOtherLineIsClass53) {

@@ -224,6 +224,48 @@ TEST_F(VisitOpen, UnsavedChangesAreNotClearedWithoutAQuestion) {
   EXPECT_FALSE(w.Visit_Dirty);
 }
 
+TEST_F(VisitOpen, EscWithUnsavedOrdersAsksBeforeTheExit) {
+  frmchart& w = Start();
+  OpenVisit(w, "100");
+  w.ChtSp[3]->SetText(4, 1, "AA154");
+  emit w.ChtSp[3]->Change(1, 4);
+  ASSERT_TRUE(w.Visit_Dirty);
+  // No to leaving the typed orders: no exit question, the work stays
+  size_t shown = script_->Shown().size();
+  script_->Answer(vbNo);
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyEscape, 0));
+  ASSERT_EQ(script_->Shown().size(), shown + 1);
+  EXPECT_TRUE(script_->Shown().back().text.contains("저장하지 않고 종료하시겠습니까?"));
+  EXPECT_EQ(script_->Shown().back().title, "작업 종료");
+  EXPECT_FALSE(w.Unloaded());
+  EXPECT_EQ(w.ChtSp[3]->GetText(4, 1), "AA154");
+  // Yes, then Cancel on the exit question: still open, still unsaved
+  script_->Answer(vbYes).Answer(vbCancel);
+  w.Form_KeyDown(vbKeyEscape, 0);
+  EXPECT_FALSE(w.Unloaded());
+  EXPECT_TRUE(w.Visit_Dirty);
+  EXPECT_EQ(script_->Shown().back().text, "종료합니다.");
+  // Yes and OK: the chart ends
+  shown = script_->Shown().size();
+  script_->Answer(vbYes).Answer(vbOK);
+  w.Form_KeyDown(vbKeyEscape, 0);
+  EXPECT_EQ(script_->Shown().size(), shown + 2);
+  EXPECT_TRUE(w.Unloaded());
+  EXPECT_EQ(ended_, 1);
+}
+
+TEST_F(VisitOpen, EscWithNothingTypedAsksOnlyTheExitQuestion) {
+  frmchart& w = Start();
+  OpenVisit(w, "100");
+  ASSERT_FALSE(w.Visit_Dirty);
+  const size_t shown = script_->Shown().size();
+  script_->Answer(vbOK);
+  w.Form_KeyDown(vbKeyEscape, 0);
+  ASSERT_EQ(script_->Shown().size(), shown + 1);
+  EXPECT_EQ(script_->Shown().back().text, "종료합니다.");
+  EXPECT_TRUE(w.Unloaded());
+}
+
 TEST_F(VisitOpen, SpecialCaseThreeHasNoAgeAndReloadsTheDiagnoses) {
   frmchart& w = Start();
   OpenVisit(w, "100");

@@ -22,6 +22,7 @@
 #include "core/frm_password.h"
 #include "core/record_store.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "fee/calc_state.h"
 #include "fee/claim_list.h"
 #include "fee/fee_grid.h"
@@ -92,6 +93,43 @@ TEST_F(ClaimWindowTest, StartsOnTheEdiTabWithTheWholeMonth) {
   EXPECT_EQ(Claim_CatSwitch[0][0], 1);
   EXPECT_EQ(Claim_CatSwitch[8][1], 0);
   EXPECT_EQ(Claim_CatSwitch[9][1], 1);
+}
+
+// Without layout files every list column has a title of its own (never the sheet's letters) and is
+// wide enough for it; the summary and working-days grids too. A layout file's titles stay.
+TEST_F(ClaimWindowTest, ListGridsTitleEveryColumn) {
+  frmAskInf& w = Load();
+  for (int i = 0; i < 9; ++i) {
+    const Spread& g = *w.ChoSpread(i);
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+      const QString t = Trim(g.GetText(0, c));
+      EXPECT_FALSE(t.isEmpty()) << i << " " << c;
+      if (g.ColWidth(c) > 0) EXPECT_GE(g.ColWidth(c), Str_AnsiLenB(t)) << i << " " << c;
+    }
+  }
+  const Spread& list = *w.ChoSpread(3);
+  EXPECT_EQ(list.GetText(0, 1), "시작");
+  EXPECT_EQ(list.GetText(0, 3), "구분");
+  EXPECT_EQ(list.GetText(0, 4), "챠트번호");
+  EXPECT_EQ(list.GetText(0, 7), "총진료비");
+  EXPECT_EQ(list.GetText(0, 10), "진료일자  ");  // a clinic's title of column 10 stays
+  EXPECT_EQ(list.GetText(0, 16), "청구액");
+  EXPECT_EQ(list.GetText(0, 51), "일련번호구분");
+  const Spread& hap = *w.ChoHapSp(3);
+  EXPECT_EQ(hap.GetText(0, 1), "보험총합");
+  EXPECT_EQ(hap.GetText(6, 0), "본인부담");
+  EXPECT_EQ(hap.GetText(10, 0), "희귀질환지원금");  // the support row of this build is row 10
+  EXPECT_EQ(hap.MaxRows(), 10);
+  const Spread& cha = *w.SpCha(3);
+  EXPECT_EQ(cha.GetText(0, 2), "일수");
+  EXPECT_EQ(cha.MaxCols(), 2);
+
+  Spread laidOut(3, 5);
+  laidOut.SetText(0, 4, "번호");
+  ChoList_Headings(laidOut);
+  EXPECT_EQ(laidOut.GetText(0, 4), "번호");
+  EXPECT_EQ(laidOut.GetText(0, 3), "구분");
+  EXPECT_EQ(laidOut.GetText(0, 5), "일련번호구분");
 }
 
 TEST_F(ClaimWindowTest, EarlierBuildHasFiftyColumns) {

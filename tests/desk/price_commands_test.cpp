@@ -180,6 +180,33 @@ TEST_F(PriceCommands, CaptionEchoOfTypedAmounts) {
   EXPECT_EQ(w->windowTitle(), "1200");
 }
 
+// The amount to receive takes a number only: letters typed into it are refused as they are typed,
+// the digits around them kept. The amount grid has titles of its own.
+TEST_F(PriceCommands, LettersTypedIntoTheAmountAreRefused) {
+  auto w = Open();
+  EXPECT_EQ(w->InPriceSpread->GetText(0, 1), "구  분");
+  EXPECT_EQ(w->InPriceSpread->GetText(0, 2), "금  액");
+  // the captions of the right column show whole in the font the system has, inside the window
+  for (QWidget* c : std::initializer_list<QWidget*>{w->PrintComBo, w->PosCheck, w->PrtCheck, w->PriceCheck}) {
+    EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
+    EXPECT_LE(c->geometry().right(), w->width()) << c->objectName().toStdString();
+  }
+  EXPECT_GE(w->PriceCheck2->x(), w->PriceCheck->geometry().right());
+  EXPECT_LE(w->PriceCheck2->geometry().right(), w->width());
+  w->InPriceView->setFocus();
+  w->InPriceSpread->SetActiveCell(5, 2);
+  QTest::keyClick(w->InPriceView, Qt::Key_1);
+  auto* editor = w->InPriceView->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "1");
+  QTest::keyClicks(editor, "5x0a0");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(w->InPriceSpread->GetText(5, 2), "1500");
+  // a text set by code that is no number is no amount either
+  w->InPriceSpread->SetText(5, 2, "abc");
+  EXPECT_EQ(w->InPriceSpread->GetText(5, 2), "");
+}
+
 TEST_F(PriceCommands, DaysBoxesAndLineDays) {
   Rx_Days = 3;
   auto w = Open();

@@ -72,6 +72,36 @@ TEST_F(PersonWindowTest, ImpossibleReceptionDateIsRefusedBeforeAnythingIsWritten
   EXPECT_EQ(script_->Messages()[0], "자격취득일(2024-02-30)이 올바른 날짜가 아닙니다.\r\n자격취득일을 확인하세요.");
   EXPECT_EQ(PatientCount(), 0);
 
+  // A row typed without its date is kept, the message names the row and the missing date, and the
+  // insurance warnings of the other fields do not follow; with the date the save goes on.
+  script_ = std::make_unique<Dialog_Script>();
+  LookUp("2001");
+  w.PersonText[0]->insert("새환자");
+  w.PersonMask[1]->SetText("20240305");
+  w.PersonCombo[0]->setCurrentIndex(1);
+  w.PersonSpread[0]->SetText(1, kInsCode, "12345678");
+  w.PersonSpread[0]->SetText(1, kInsCard, "5551234");
+  w.PersonSpread[0]->SetValue(1, kInsKind, "3");
+  QTest::keyClick(w.PersonText[0], Qt::Key_F7);
+  ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(script_->Messages()[0], "1번째 보험(조합기호 12345678)에 자격취득일이 없습니다.\r\n"
+                                    "자격취득일을 입력하세요. 자격취득일이 없는 보험은 저장할 수 없습니다.");
+  EXPECT_EQ(FocusName(), "PersonSpread_0");
+  EXPECT_EQ(w.PersonSpread[0]->ActiveRow(), 1);
+  EXPECT_EQ(w.PersonSpread[0]->ActiveCol(), kInsDate);
+  EXPECT_EQ(w.PersonSpread[0]->GetText(1, kInsCode), "12345678");
+  EXPECT_EQ(w.PersonSpread[0]->GetText(1, kInsCard), "5551234");
+  EXPECT_EQ(PatientCount(), 0);
+  w.PersonSpread[0]->SetText(1, kInsDate, "2024-01-02");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);
+  EXPECT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(PatientCount(), 1);
+  {
+    auto db = Database::Open(Db_Person + ".mdb", Database::ReadOnly);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Scalar("SELECT trim(jh5) || ' ' || trim(jk5) FROM person").toString(), "12345678 20240102");
+  }
+
   // A year that is no number never names an audit file.
   Setup_Ary(584) = "1";
   ListLog_Write("2001", "abcd0101", "A");

@@ -89,6 +89,37 @@ TEST(PersonValidate, AnUndatedSlotNeverCountsAsTheCurrentInsurance) {
   EXPECT_EQ(Person_ValidateText(ins.g, 0, InsClass_Items()[0], QString()), QString());
 }
 
+TEST(InsuranceUndated, ATypedRowWithoutItsDateIsNamed) {
+  struct Case {
+    const char* date;
+    const char* code;
+    const char* name;
+    const char* card;
+    int row;
+    const char* text;
+  };
+  const QString tail = "[]자격취득일을 입력하세요. 자격취득일이 없는 보험은 저장할 수 없습니다.";
+  const Case cases[] = {
+      {"2024-01-01", "1234", "", "9", 0, ""},      // dated
+      {"", "", "", "", 0, ""},                     // an empty slot
+      {"-  -", "", "", "", 0, ""},
+      {"", "1234", "", "", 2, "2번째 보험(조합기호 1234)에 자격취득일이 없습니다."},
+      {"-  -", "", "", "77", 2, "2번째 보험(보험증번호 77)에 자격취득일이 없습니다."},
+      {"", "", "공단", "", 2, "2번째 보험에 자격취득일이 없습니다."},
+      {"2024-02", "1234", "", "", 2, "2번째 보험(조합기호 1234)의 자격취득일(2024-02)이 완전하지 않습니다."},
+  };
+  for (const Case& c : cases) {
+    InsGrid ins;
+    ins.Row(1, "2020-01-01", "1111", "1", 3);
+    ins.Row(2, c.date, c.code, c.card, 3);
+    ins.g.SetText(2, kInsName, QString::fromUtf8(c.name));
+    int row = -1;
+    const QString text = Insurance_UndatedText(ins.g, &row);
+    EXPECT_EQ(row, c.row) << c.date << c.code;
+    EXPECT_EQ(text, c.row ? QString::fromUtf8(c.text) + tail : QString()) << c.date << c.code;
+  }
+}
+
 TEST(ChartNumber, SortTextAndProposal) {
   EXPECT_EQ(Tt5_Text("1234", "YES"), "      1234");
   EXPECT_EQ(Tt5_Text("A1234", "YES1"), "      1234");
