@@ -1,14 +1,20 @@
 // Makes the demo clinic under QEL_ROOT: qel_demo <data/demo folder>.
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
+#include "chart/chart_startup.h"
 #include "chart/visit_details.h"
+#include "core/ini_files.h"
 #include "core/demo_clinic.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
 #include "desk/card/card_setup.h"
 #include "desk/ledger/ledger_layouts.h"
+#include "desk/prescription/ps_save.h"
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
 #include "platform/win/path_local.h"
@@ -51,5 +57,36 @@ int main(int argc, char** argv) {
   if (!ediSend.isEmpty()) qel::EdiClient_SimInstall(ediSend);
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();
+  // The prescription database's template, from which each month's file is made (setting 350).
+  const QString ps = qel::Setup_ReadMain(350);
+  if (!ps.isEmpty() && !QFile::exists(qel::Path_Local(ps + ".mdb")) && !qel::Ps_TemplateCreate(ps + ".mdb")) {
+    std::fprintf(stderr, "%s.mdb\n", ps.toLocal8Bit().constData());
+    return 1;
+  }
+  // The drug-review client, as its simulator stands in for it, installed and registered once.
+  for (const QString& file : {qel::Dur_Library, qel::Dur_DataFile}) {
+    const QString local = qel::Path_Local(file);
+    if (QFile::exists(local)) continue;
+    QDir().mkpath(QFileInfo(local).absolutePath());
+    QFile f(local);
+    if (!f.open(QIODevice::WriteOnly) || f.write("simulator\n") < 0) {
+      std::fprintf(stderr, "%s\n", local.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  QString registered;
+  qel::Reg_Read(qel::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Tarvo\\Install"), QStringLiteral("dur"), &registered);
+  if (registered.trimmed().isEmpty())
+    qel::Reg_WriteStr(qel::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Tarvo\\Install"), QStringLiteral("dur"),
+                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+  // The folder of the PDF printer and of the files that stand in for the LPT ports.
+  QDir().mkpath(qel::Path_Local(QStringLiteral("c:\\qel\\print")));
+  // The demo's version, which run.sh compares with data/demo/VERSION to replace an older demo.
+  QFile version(QString::fromLocal8Bit(argv[1]) + "/VERSION");
+  QFile stamp(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")));
+  if (!version.open(QIODevice::ReadOnly) || !stamp.open(QIODevice::WriteOnly) || stamp.write(version.readAll()) < 0) {
+    std::fprintf(stderr, "demo.version\n");
+    return 1;
+  }
   return 0;
 }

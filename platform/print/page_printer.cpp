@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -91,6 +93,26 @@ bool Print_ToPdf(const PageDocument& doc, const QString& localPath, QString* err
   return true;
 }
 
+QString Pdf_NextPath(const QString& localPath) {
+  // the paths this run has written: a printer that names one file takes every document of the run
+  static QSet<QString> written;
+  static QMutex lock;
+  QMutexLocker hold(&lock);
+  const QString key = QFileInfo(localPath).absoluteFilePath();
+  QString path = key;
+  if (written.contains(key)) {
+    const QFileInfo fi(key);
+    const QString stem = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName();
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int n = 2;; ++n) {
+      path = stem + QLatin1Char('-') + QString::number(n) + suffix;
+      if (!written.contains(path)) break;
+    }
+  }
+  written.insert(path);
+  return path;
+}
+
 bool Print_Document(const PageDocument& doc, const PrinterChoice& printer, QString* err) {
   bool ok = false;
   PrintJob job;
@@ -99,7 +121,7 @@ bool Print_Document(const PageDocument& doc, const PrinterChoice& printer, QStri
   if (Print_Recorder::Take(std::move(job), &ok, err)) return ok;
 
   const QString pdf = Printer_PdfPath(printer);
-  if (!pdf.isEmpty()) return Print_ToPdf(doc, pdf, err);
+  if (!pdf.isEmpty()) return Print_ToPdf(doc, Pdf_NextPath(pdf), err);
 
   QString name = printer.name.trimmed();
   if (name.isEmpty()) name = Printer_DefaultName();
