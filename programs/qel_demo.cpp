@@ -1,5 +1,5 @@
 // Makes the demo clinic under QEL_ROOT: qel_demo <data/demo folder>.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,9 @@
 #include "chart/chart_startup.h"
 #include "chart/visit_details.h"
 #include "core/ini_files.h"
+#include "core/db_upgrade.h"
 #include "core/demo_clinic.h"
+#include "core/patient_helpers.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
 #include "desk/card/card_setup.h"
@@ -21,7 +23,9 @@
 #include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // the windows that make the demo's visits and the upgrade's windows are never shown
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: qel_demo <demo folder>\n");
     return 2;
@@ -81,6 +85,14 @@ int main(int argc, char** argv) {
                       QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
   // The folder of the PDF printer and of the files that stand in for the LPT ports.
   QDir().mkpath(qel::Path_Local(QStringLiteral("c:\\qel\\print")));
+  // The data folder at the schema level of this version, as the programs' first start would bring it.
+  qel::Load_Setup();
+  qel::Db_Upgrade();
+  // the patient indexes the reception makes at its first registration
+  if (!qel::Person_PidIndex() || !qel::Person_Tt5Index()) {
+    std::fprintf(stderr, "person indexes\n");
+    return 1;
+  }
   // The demo's version, which run.sh compares with data/demo/VERSION to replace an older demo.
   QFile version(QString::fromLocal8Bit(argv[1]) + "/VERSION");
   QFile stamp(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")));

@@ -35,6 +35,7 @@
 #include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "core/vb_convert.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/ledger/visit_ledger.h"
 #include "desk/prescription/frm_yak_paper.h"
@@ -132,12 +133,17 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
   QString chartNo;
   // ---- 1. The reception registers a new insured patient and the visit of the day. ----------------
   {
+    // the reception program as its main() starts it
     App_Build = AppBuild::Qel_Person;
-    Load_Setup();
-    Host_Chart = 9;
+    Host_Chart = 0;
     script_ = std::make_unique<Dialog_Script>();
+    ASSERT_TRUE(frmperson::Form_Initialize()) << Said().join(" | ").toStdString();
+    Ledger_Install();
+    YakPaper_Install();
     frmperson w;
     w.Form_Load();
+    ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
+    EXPECT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -148,7 +154,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     w.PersonMask[0]->SetText(chartNo);
     QTest::keyClick(w.PersonMask[0], Qt::Key_Return);
     w.PersonText[0]->insert("김하늘");
-    w.PersonMask[2]->SetText("8505152345678");
+    w.PersonMask[2]->SetText("8505152345679");
     w.PersonText[1]->setText("02-555-0101");
     w.PersonCombo[0]->setCurrentIndex(1);  // 01.보험외래
     Spread& ins = *w.PersonSpread[0];
@@ -251,7 +257,14 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     if (t.contains("영수증")) receipt = t;
   }
   ASSERT_FALSE(receipt.isEmpty()) << pdfs.join(",").toStdString();
-  EXPECT_TRUE(receipt.contains("진료비 계산서")) << receipt.toStdString();
+  // the title, its labels and the breakdown (the PDF keeps the words, not always their spaces)
+  QString flat;
+  for (const QChar c : receipt.normalized(QString::NormalizationForm_KC))
+    if (c.isLetterOrNumber() || c == ',') flat += c;
+  for (const char* label : {"외래진료비계산서", "영수증", "진찰료", "주사료", "검사료", "진료비총액", "환자부담총액", "본인부담금",
+                            "보험자부담금", "큐엘내과의원"})
+    EXPECT_TRUE(flat.contains(QString::fromUtf8(label).normalized(QString::NormalizationForm_KC))) << label << "\n"
+                                                                                                    << receipt.toStdString();
   EXPECT_TRUE(receipt.contains("김하늘")) << receipt.toStdString();
   EXPECT_TRUE(receipt.contains(Won(total))) << Won(total).toStdString() << "\n" << receipt.toStdString();
   EXPECT_TRUE(receipt.contains(Won(share))) << receipt.toStdString();
