@@ -20,6 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
 #include "platform/win/path_local.h"
+#include "programs/demo_month.h"
 #include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
@@ -92,6 +93,16 @@ int main(int argc, char** argv) {
   if (!qel::Person_PidIndex() || !qel::Person_Tt5Index()) {
     std::fprintf(stderr, "person indexes\n");
     return 1;
+  }
+  // The month before this one, visited, priced and settled, for the claim program's first start.
+  if (!QFile::exists(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")))) {
+    QString why;
+    // QEL_DEMO_TODAY (yyyymmdd) fixes the day the demo is made for, for a repeatable demo
+    const QDate given = QDate::fromString(qEnvironmentVariable("QEL_DEMO_TODAY"), QStringLiteral("yyyyMMdd"));
+    if (!qel::Demo_Month(given.isValid() ? given : QDate::currentDate(), &why)) {
+      std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+      return 1;
+    }
   }
   // The demo's version, which run.sh compares with data/demo/VERSION to replace an older demo.
   QFile version(QString::fromLocal8Bit(argv[1]) + "/VERSION");

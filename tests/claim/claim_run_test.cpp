@@ -316,6 +316,7 @@ TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
     ASSERT_TRUE(db && db->Exec("insert into medi (code,br1,br4,br15,br45,nmk1,nmk5,ycode1,ycode5,jk1,jk5,price11,price15) "
                                "values ('NT1',20,1,20,1,'주사','주사','Y1','Y5','20090101','20100101',100,150)"));
   }
+  Setup_Ary(370).clear();  // priced under the earlier rules, whose statement shows the drug line
   for (const char* c : {"P1", "P2", "P3"}) Page(c, "20080502", {"NT1"});
   Row(1, "11 일반", "P1", "02");
   Row(2, "10 일반", "P2", "20080502");
@@ -370,7 +371,7 @@ TEST_F(ClaimRunTest, EdiRunWritesOneFilePerGroupWithConsecutiveNumbers) {
   EXPECT_EQ(lines[0].mid(41, 6), "000001");  // one statement in the group, row 3 not counted
   EXPECT_TRUE(lines[1].startsWith("200805000800002AH021"));
   // the statement left out is named with its reason
-  EXPECT_TRUE(Message().contains("청구 파일에 들어가지 않은 명세서:\n3행 A5 (11 일반): 종별 '11 일반'은(는) 청구 파일의 종별이 "
+  EXPECT_TRUE(Message().contains("청구 파일에 들어가지 않은 명세서:\n3행 A5 환자A5 (11 일반): 종별 '11 일반'은(는) 청구 파일의 종별이 "
                                  "아닙니다.")) << Message().toStdString();
 }
 
@@ -707,6 +708,7 @@ class ReadPsTest : public ClaimRunTest {
     Ask_Run = ClaimRun{};
     Ask_Row = 1;
     Setup_Ary(351) = "1";
+    Setup_Ary(385).clear();  // injections on the outside prescription as before in-house injections began
     auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->Exec("insert into medi (code,br1,br2,br4,br15,br25,br45,nmk5) values "

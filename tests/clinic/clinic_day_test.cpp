@@ -94,6 +94,7 @@ class ClinicDay : public ::testing::Test {
     QProcess demo;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QEL_ROOT", root_->Root());
+    env.insert("QEL_DEMO_TODAY", "20261217");  // its previous month is November 2026
     demo.setProcessEnvironment(env);
     demo.start(QStringLiteral(QEL_PROGRAMS_DIR "/qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
     ASSERT_TRUE(demo.waitForFinished(300000));
@@ -147,10 +148,14 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.PersonText[0]->setFocus();
+    // the next chart number after the last one the caption shows ("마지막챠트번호")
+    {
+      auto person = Database::Open(Db_Person + ".mdb", Database::ReadOnly);
+      ASSERT_TRUE(person);
+      chartNo = QString::number(person->Scalar("SELECT max(CAST(code AS INTEGER)) FROM person").toLongLong() + 1);
+    }
+    EXPECT_TRUE(w.windowTitle().contains(QString::number(chartNo.toLongLong() - 1))) << w.windowTitle().toStdString();
     w.PersonMask[0]->setFocus();
-    chartNo = Trim(w.PersonMask[0]->Text());
-    if (chartNo.isEmpty()) chartNo = "1";
     w.PersonMask[0]->SetText(chartNo);
     QTest::keyClick(w.PersonMask[0], Qt::Key_Return);
     w.PersonText[0]->insert("김하늘");
@@ -300,13 +305,13 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     frmAskInf w;
     w.Form_Load();
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
-    auto choose = [&](int tab) {
+    auto choose = [&](int tab, int month = 12) {
       w.SSTab1->setCurrentIndex(tab);
       w.SSTab1_Click(tab);
       const int a = 4 * tab;
       w.AskComBo_[a + 2]->setCurrentIndex(2026 - 1996);
       w.AskComBo_Click(a + 2);
-      w.AskComBo_[a + 3]->setCurrentIndex(11);
+      w.AskComBo_[a + 3]->setCurrentIndex(month - 1);
       w.AskComBo_Click(a + 3);
       w.AskComBo_[a + 1]->setCurrentIndex(4);  // 보험외래
       w.AskComBo_Click(a + 1);
@@ -322,7 +327,37 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
         d.Cmd_ExamList[0]->click();
       });
     };
-    // the EDI tab
+    const ClaimLayout* general = Claim_Layout(ClaimFamily::Edi, 621, ClaimForm::F066);
+    ASSERT_NE(general, nullptr);
+    const QDir edi(Path_Local(Setup_Ary(42)));
+    // The general records of the EDI files of a month, by the name of their files.
+    auto generalRecords = [&](const QString& yymm, std::vector<QHash<QString, QString>>* out) {
+      for (const QString& name : edi.entryList({yymm + "*"}, QDir::Files)) {
+        QFile f(edi.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : f.readAll().split('\n'))
+          if (line.size() >= 16 && line.at(15) == 'A') out->push_back(Claim_Fields(*general, line));
+      }
+    };
+
+    // the month before, made by the demo through the same windows: every listed statement in a file
+    choose(3, 11);
+    w.AskCom_Click(16);
+    const int november = w.ChoSpread(7)->MaxRows();
+    EXPECT_GT(november, 150) << Said().join(" | ").toStdString();
+    for (int r = 1; r <= november; ++r)
+      ASSERT_EQ(Left(Trim(w.ChoSpread(7)->GetText(r, 3)), 2), "21") << r << w.ChoSpread(7)->GetText(r, 3).toStdString();
+    confirmDays();
+    script_->Input("1");
+    w.MastCom_Click(18);
+    EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
+    EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
+    std::vector<QHash<QString, QString>> novemberRecords;
+    generalRecords("2611", &novemberRecords);
+    EXPECT_EQ(int(novemberRecords.size()), november);
+
+    // the EDI tab, this month
+    script_ = std::make_unique<Dialog_Script>();
     choose(3);
     w.AskCom_Click(16);
     Spread& list = *w.ChoSpread(7);
@@ -330,33 +365,63 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     EXPECT_EQ(Trim(list.GetText(1, 4)), chartNo);
     EXPECT_EQ(Left(Trim(list.GetText(1, 3)), 2), "21") << list.GetText(1, 3).toStdString();  // 공단 외래
     confirmDays();
-    script_->Input("1");
+    script_->Input("5");
     w.MastCom_Click(18);  // 일반청구
     ASSERT_FALSE(script_->Messages().isEmpty());
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
-    const QDir edi(Path_Local(Setup_Ary(42)));
-    const QStringList files = edi.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    const ClaimLayout* general = Claim_Layout(ClaimFamily::Edi, 621, ClaimForm::F066);
-    ASSERT_NE(general, nullptr);
-    int records = 0;
-    for (const QString& name : files) {
-      QFile f(edi.filePath(name));
+    std::vector<QHash<QString, QString>> records;
+    generalRecords("2612", &records);
+    for (const auto& r : records) {
+      EXPECT_EQ(r.value("수진자성명"), "김하늘");
+      EXPECT_EQ(r.value("입원(총내원)일수").toInt(), 1);
+      EXPECT_EQ(r.value("요양급여비용총액").toDouble(), total);
+      EXPECT_EQ(r.value("본인일부부담금").toDouble(), share);
+      EXPECT_EQ(r.value("청구액").toDouble(), claim);
+    }
+    // every listed statement reached a file
+    EXPECT_EQ(int(records.size()), list.MaxRows()) << edi.entryList(QDir::Files).join(",").toStdString();
+
+    // the diskette tab: the same statement into the month's diskette file
+    script_ = std::make_unique<Dialog_Script>();
+    choose(2);
+    w.AskCom_Click(15);
+    Spread& disk = *w.ChoSpread(5);
+    ASSERT_EQ(disk.MaxRows(), 1) << Said().join(" | ").toStdString();
+    confirmDays();
+    w.MastCom_Click(12);  // 일반청구
+    ASSERT_FALSE(script_->Messages().isEmpty());
+    EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
+    const QDir diskDir(Path_Local(Setup_Ary(41)));
+    const ClaimLayout* diskGeneral = Claim_Layout(ClaimFamily::Disk, 621, ClaimForm::F066);
+    ASSERT_NE(diskGeneral, nullptr);
+    int diskRecords = 0;
+    for (const QString& name : diskDir.entryList(QDir::Files)) {
+      QFile f(diskDir.filePath(name));
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));
       for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.size() < 16 || line.at(15) != 'A') continue;
-        ++records;
-        const auto r = Claim_Fields(*general, line);
+        if (line.size() < 18 || line.at(17) != '1') continue;
+        ++diskRecords;
+        const auto r = Claim_Fields(*diskGeneral, line);
         EXPECT_EQ(r.value("수진자성명"), "김하늘") << name.toStdString();
-        EXPECT_EQ(r.value("입원(총내원)일수").toInt(), 1);
+        EXPECT_EQ(r.value("입.내원일수").toInt(), 1);
         EXPECT_EQ(r.value("요양급여비용총액").toDouble(), total);
         EXPECT_EQ(r.value("본인일부부담금").toDouble(), share);
         EXPECT_EQ(r.value("청구액").toDouble(), claim);
       }
     }
-    // every listed statement reached a file
-    EXPECT_EQ(records, list.MaxRows()) << files.join(",").toStdString();
+    EXPECT_EQ(diskRecords, disk.MaxRows()) << diskDir.entryList(QDir::Files).join(",").toStdString();
+
+    // the printing tab: the paper statements, stored as the month's general claim database
+    script_ = std::make_unique<Dialog_Script>();
+    choose(1);
+    w.AskCom_Click(17);
+    ASSERT_EQ(w.ChoSpread(3)->MaxRows(), 1) << Said().join(" | ").toStdString();
+    w.AskCom_Click(3);  // 외래
+    EXPECT_EQ(w.ChoSpread(4)->MaxRows(), 1);
+    auto ask = Database::Open(Trim(Setup_Ary(33)) + "2612.mdb", Database::ReadOnly);
+    ASSERT_TRUE(ask) << Said().join(" | ").toStdString();
+    EXPECT_EQ(ask->Scalar("SELECT count(*) FROM ask_head").toInt(), 1) << Said().join(" | ").toStdString();
     w.close();
   }
 }
