@@ -316,7 +316,6 @@ TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
     ASSERT_TRUE(db && db->Exec("insert into medi (code,br1,br4,br15,br45,nmk1,nmk5,ycode1,ycode5,jk1,jk5,price11,price15) "
                                "values ('NT1',20,1,20,1,'주사','주사','Y1','Y5','20090101','20100101',100,150)"));
   }
-  Setup_Ary(370).clear();  // priced under the earlier rules, whose statement shows the drug line
   for (const char* c : {"P1", "P2", "P3"}) Page(c, "20080502", {"NT1"});
   Row(1, "11 일반", "P1", "02");
   Row(2, "10 일반", "P2", "20080502");
@@ -332,7 +331,8 @@ TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
       EXPECT_EQ(job.port, "LPT1.");
       EXPECT_EQ(job.bytes.count("\r\n") % 84, 0);
       EXPECT_TRUE(job.bytes.contains(QString("P%1\r\n").arg(i + 1).toLatin1())) << i;
-      EXPECT_TRUE(Cp949_Decode(job.bytes).contains("3. 투약 및 처방전료")) << i;  // the computed fee line
+      // the computed fee line: the fluid of 150 won under the injections, as the point schedule files it
+      EXPECT_TRUE(Cp949_Decode(job.bytes).contains("4. 주사료")) << i;
     }
     EXPECT_FALSE(Message().contains("확인할 명세서"));
   }

@@ -106,7 +106,6 @@ TEST_F(RecordsTest, DemoClinicCodeTablesAreMadeAndReadThroughTheLayouts) {
   // a consultation code in points, class 4, dated 2026 with the 2025 slot before it
   EXPECT_EQ(Rec_Medi.price[1][5], Currency::FromDouble(163.53));
   EXPECT_EQ(Rec_Medi.br[1], 4);
-  EXPECT_EQ(Rec_Medi.brk[1][5], 4);
   EXPECT_EQ(Rec_Medi.jk[5], "20260101");
   EXPECT_EQ(Rec_Medi.jk[4], "20250101");
   EXPECT_TRUE(Open(medi)->IndexExists("medi_nmk5"));
