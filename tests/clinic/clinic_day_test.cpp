@@ -352,6 +352,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     w.MastCom_Click(18);
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
+    EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
     std::vector<QHash<QString, QString>> novemberRecords;
     generalRecords("2611", &novemberRecords);
     EXPECT_EQ(int(novemberRecords.size()), november);
@@ -370,6 +371,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     ASSERT_FALSE(script_->Messages().isEmpty());
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
+    EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
     std::vector<QHash<QString, QString>> records;
     generalRecords("2612", &records);
     for (const auto& r : records) {
