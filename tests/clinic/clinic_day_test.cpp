@@ -245,7 +245,13 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
   }
   // Priced as the point schedule prices it: a consultation, the injection and its technique fee, the
   // drug-management fee and the test, 30 % of it the patient's share; nothing non-covered.
-  EXPECT_GT(total, 20000);
+  // At 97.0 won a point (ZX30 of 2026): consultation AA154000 163.53 points = 15,860; drug-management
+  // fee of one day (ZX101) 2.80 points = 270; the injection 189 won; these 16,319 won of the first kind;
+  // the injection technique (ZX84) 10.19 points = 990 and the blood count 32.55 points = 3,160, acts of
+  // 4,150 won with the clinic's 15 % (ZX40) of 623: 21,092 won, cut to tens at the desk.
+  EXPECT_EQ(total, 21090);
+  // the insured outpatient's 30 % (ZX43) cut to hundreds; the rest is claimed
+  EXPECT_EQ(share, 6300);
   EXPECT_EQ(share, std::floor(total * 0.3 / 100) * 100) << total;
   EXPECT_EQ(claim, total - share);
   EXPECT_EQ(Sum_Bi, 0);
@@ -256,7 +262,8 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
   QStringList pdfs = QDir(printDir).entryList({"*.pdf"}, QDir::Files, QDir::Name);
   // every document of the print its own file: the prescription, the record and the receipt
   EXPECT_GE(pdfs.size(), 2) << pdfs.join(",").toStdString();
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  // pdftotext comes with scripts/deps.sh (poppler-utils)
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "pdftotext is not installed";
   for (const QString& f : pdfs) {
     const QString t = Pdf_Text(printDir + "/" + f);
     if (t.contains("영수증")) receipt = t;
