@@ -19,6 +19,7 @@
 #include "desk/prescription/ps_save.h"
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
+#include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "programs/demo_month.h"
 #include "reception/visit_write.h"
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qel_demo <demo folder>\n");
     return 2;
   }
+  // QEL_DEMO_TODAY (yyyymmdd) fixes the day the demo is made for (its year's files, its last month),
+  // for a repeatable demo
+  const QDate given = QDate::fromString(qEnvironmentVariable("QEL_DEMO_TODAY"), QStringLiteral("yyyyMMdd"));
+  if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
   QString err;
   if (!qel::Demo_Create(QString::fromLocal8Bit(argv[1]), &err)) {
     std::fprintf(stderr, "%s\n", err.toLocal8Bit().constData());
@@ -97,9 +102,9 @@ int main(int argc, char** argv) {
   // The month before this one, visited, priced and settled, for the claim program's first start.
   if (!QFile::exists(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")))) {
     QString why;
-    // QEL_DEMO_TODAY (yyyymmdd) fixes the day the demo is made for, for a repeatable demo
-    const QDate given = QDate::fromString(qEnvironmentVariable("QEL_DEMO_TODAY"), QStringLiteral("yyyyMMdd"));
-    if (!qel::Demo_Month(given.isValid() ? given : QDate::currentDate(), &why)) {
+    const bool made = qel::Demo_Month(given.isValid() ? given : QDate::currentDate(), &why);
+    if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
+    if (!made) {
       std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
       return 1;
     }
