@@ -136,7 +136,12 @@ bool ClaimOutput_Statement(frmAskInf& w, int16_t list, int row, QString* step) {
   Read_Ps(w, f.edi ? 3 : 2);
   if (!ClaimFile_GroupWritten(cat, f)) {
     // no claim file takes it: kept out of every file and its totals, named in the summary
-    o.noFile << QStringLiteral("%1행 %2 (%3)").arg(row).arg(Trim(L->GetText(row, 4)), cat);
+    const QString shown = Trim(L->GetText(row, 3)).isEmpty() ? cat : Trim(L->GetText(row, 3));
+    const QString name = Trim(L->GetText(row, 5));
+    o.noFile << QStringLiteral("%1행 %2%3 (%4): %5")
+                    .arg(row)
+                    .arg(Trim(L->GetText(row, 4)), name.isEmpty() ? QString() : " " + name, shown,
+                         ClaimFile_LeftOutReason(shown, f));
     return true;
   }
   const int group = ClaimFile_Group(cat, f.edi, f.Psychiatric(), o.current);

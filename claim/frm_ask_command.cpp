@@ -130,6 +130,16 @@ int frmAskInf::Ask_PrintSelect(int index) {
   return copied;
 }
 
+void frmAskInf::Ask_SayEmpty(int list, int year, int month) {
+  // an empty list after Open is never left without a word: the period may simply hold no visit
+  Spread* g = ChoSpread(list);
+  for (int r = 1; g && r <= g->MaxRows(); ++r)
+    if (!Trim(g->GetText(r, 4)).isEmpty() || !Trim(g->GetText(r, 11)).isEmpty()) return;
+  Msg_Box(QStringLiteral("%1년 %2월에 청구할 명세서가 없습니다.")
+              .arg(Left(Trim(AskComBo(year)), 4), Left(Trim(AskComBo(month)), 2)),
+          vbInformation, QStringLiteral("확인"));
+}
+
 void frmAskInf::AskCom_Click(int index) {
   const bool open = index == 15 || index == 16 || index == 17;
   const bool print = (index >= 1 && index <= 7) || (index >= 11 && index <= 14);
@@ -163,6 +173,7 @@ void frmAskInf::AskCom_Click(int index) {
     }
     if (load) AskList_Load(*this, AskIdx_List, AskIdx_Dept, AskIdx_Kind, AskIdx_Year, AskIdx_Month);
     Ask_WorkDays(AskIdx_Cha);
+    if (load) Ask_SayEmpty(AskIdx_List, AskIdx_Year, AskIdx_Month);
     return;
   }
   if (index == 17) {
@@ -171,6 +182,7 @@ void frmAskInf::AskCom_Click(int index) {
     if (claimType == 0) AskList_Load(*this, 3, 4, 5, 6, 7);
     else AskList_Master(*this, 3, 4, 5, 6, 7);
     Ask_WorkDays(1);
+    Ask_SayEmpty(3, 6, 7);
     return;
   }
 

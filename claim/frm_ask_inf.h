@@ -144,6 +144,8 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   // The window's report of a failure that reached a command: "실행이 중단되었습니다." with Err_Proc,
   // Err_Key, the error number and its text. The program goes on.
   void Ask_ReportError(int number, const QString& text);
+  // After an Open: says so when list `list` holds no statement of the period of combos year and month.
+  void Ask_SayEmpty(int list, int year, int month);
 
   // --- the claim tabs' buttons and the claim-file command (claim/claim_file_command) ----------------
   // The doctors' working days of the last FrmExamList (its reference text goes to Ask_ReferText).

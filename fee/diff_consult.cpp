@@ -47,14 +47,21 @@ std::unique_ptr<Database> Open_Claim(const QString& path, DbError* err) {
   return Database::Open(path, Database::ReadOnly, err);
 }
 
+// The statements of claim week `week` (none: every week). A claim database made without the week
+// column holds the claim of the whole month: its statements are of week "0".
+QString Week_Clause(Database& db, const QString& week, QVariantList* args) {
+  if (week.isNull()) return QString();
+  if (!db.Columns(QStringLiteral("ask_head")).contains(QStringLiteral("ju"), Qt::CaseInsensitive))
+    return Trim(week) == QLatin1String("0") ? QString() : QStringLiteral(" AND 0");
+  *args << week;
+  return QStringLiteral(" AND ju = ?");
+}
+
 // Sum of he2 + he3 over the outpatient statements (of week `week` unless it is empty).
 bool Consults(Database& db, const QString& week, int64_t* out, DbError* err) {
   QString sql = QStringLiteral("SELECT COALESCE(SUM(he2), 0) + COALESCE(SUM(he3), 0) FROM ask_head WHERE ") + kOutpatient;
   QVariantList args;
-  if (!week.isNull()) {
-    sql += QStringLiteral(" AND ju = ?");
-    args << week;
-  }
+  sql += Week_Clause(db, week, &args);
   const QVariant v = db.Scalar(sql, args, err);
   if (err->Failed()) return false;
   *out = v.toLongLong();
@@ -63,10 +70,10 @@ bool Consults(Database& db, const QString& week, int64_t* out, DbError* err) {
 
 // Sum over the outpatient statements of cho - (1 - r) x (i2 + i3), each term to whole won.
 bool Reduction(Database& db, const QString& week, double r, int64_t* out, DbError* err) {
-  QString sql = QStringLiteral("SELECT cho, i2, i3 FROM ask_head WHERE ") + kOutpatient;
-  if (!week.isNull()) sql += QStringLiteral(" AND ju = ?");
+  QVariantList args;
+  const QString sql = QStringLiteral("SELECT cho, i2, i3 FROM ask_head WHERE ") + kOutpatient + Week_Clause(db, week, &args);
   Query q(db, sql);
-  if (!week.isNull()) q.Bind(1, week);
+  for (int i = 0; i < args.size(); ++i) q.Bind(i + 1, args[i]);
   int64_t a = 0;
   while (q.Next()) {
     const double cho = q.Value(0).toDouble(), fees = q.Value(1).toDouble() + q.Value(2).toDouble();

@@ -1,27 +1,43 @@
 // Makes the demo clinic under QEL_ROOT: qel_demo <data/demo folder>.
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
+#include "chart/chart_startup.h"
 #include "chart/visit_details.h"
+#include "core/ini_files.h"
+#include "core/db_upgrade.h"
 #include "core/demo_clinic.h"
+#include "core/patient_helpers.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
 #include "desk/card/card_setup.h"
 #include "desk/ledger/ledger_layouts.h"
+#include "desk/prescription/ps_save.h"
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
+#include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "programs/demo_month.h"
 #include "programs/startup_report.h"
 #include "reception/visit_write.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // the windows that make the demo's visits and the upgrade's windows are never shown
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   qel::Startup_FileMode();  // the clinic is installed for its users' group
   if (argc < 2) {
     std::fprintf(stderr, "usage: qel_demo <demo folder>\n");
     return 2;
   }
+  // QEL_DEMO_TODAY (yyyymmdd) fixes the day the demo is made for (its year's files, its last month),
+  // for a repeatable demo
+  const QDate given = QDate::fromString(qEnvironmentVariable("QEL_DEMO_TODAY"), QStringLiteral("yyyyMMdd"));
+  if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
   QString err;
   if (!qel::Demo_Create(QString::fromLocal8Bit(argv[1]), &err)) {
     std::fprintf(stderr, "%s\n", err.toLocal8Bit().constData());
@@ -53,5 +69,54 @@ int main(int argc, char** argv) {
   if (!ediSend.isEmpty()) qel::EdiClient_SimInstall(ediSend);
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();
+  // The prescription database's template, from which each month's file is made (setting 350).
+  const QString ps = qel::Setup_ReadMain(350);
+  if (!ps.isEmpty() && !QFile::exists(qel::Path_Local(ps + ".mdb")) && !qel::Ps_TemplateCreate(ps + ".mdb")) {
+    std::fprintf(stderr, "%s.mdb\n", ps.toLocal8Bit().constData());
+    return 1;
+  }
+  // The drug-review client, as its simulator stands in for it, installed and registered once.
+  for (const QString& file : {qel::Dur_Library, qel::Dur_DataFile}) {
+    const QString local = qel::Path_Local(file);
+    if (QFile::exists(local)) continue;
+    QDir().mkpath(QFileInfo(local).absolutePath());
+    QFile f(local);
+    if (!f.open(QIODevice::WriteOnly) || f.write("simulator\n") < 0) {
+      std::fprintf(stderr, "%s\n", local.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  QString registered;
+  qel::Reg_Read(qel::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Tarvo\\Install"), QStringLiteral("dur"), &registered);
+  if (registered.trimmed().isEmpty())
+    qel::Reg_WriteStr(qel::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Tarvo\\Install"), QStringLiteral("dur"),
+                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+  // The folder of the PDF printer and of the files that stand in for the LPT ports.
+  QDir().mkpath(qel::Path_Local(QStringLiteral("c:\\qel\\print")));
+  // The data folder at the schema level of this version, as the programs' first start would bring it.
+  qel::Load_Setup();
+  qel::Db_Upgrade();
+  // the patient indexes the reception makes at its first registration
+  if (!qel::Person_PidIndex() || !qel::Person_Tt5Index()) {
+    std::fprintf(stderr, "person indexes\n");
+    return 1;
+  }
+  // The month before this one, visited, priced and settled, for the claim program's first start.
+  if (!QFile::exists(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")))) {
+    QString why;
+    const bool made = qel::Demo_Month(given.isValid() ? given : QDate::currentDate(), &why);
+    if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
+    if (!made) {
+      std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  // The demo's version, which run.sh compares with data/demo/VERSION to replace an older demo.
+  QFile version(QString::fromLocal8Bit(argv[1]) + "/VERSION");
+  QFile stamp(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")));
+  if (!version.open(QIODevice::ReadOnly) || !stamp.open(QIODevice::WriteOnly) || stamp.write(version.readAll()) < 0) {
+    std::fprintf(stderr, "demo.version\n");
+    return 1;
+  }
   return 0;
 }

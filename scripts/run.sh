@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, makes the demo clinic under QEL_ROOT when it is not there,
-# and starts a program (default: the chart program Qel).
+# Installs what is missing, builds, makes the demo clinic under QEL_ROOT when it is not there (or was
+# made by an older version of data/demo), and starts a program (default: the chart program Qel).
+# JOBS sets the number of build jobs (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PROGRAM=${1:-Qel}
@@ -8,11 +9,24 @@ shift || true
 bash scripts/deps.sh
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target "$PROGRAM" qel_demo
+cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target "$PROGRAM" qel_demo
 export QEL_ROOT=${QEL_ROOT:-$PWD/qel-root}
+wanted=$(cat data/demo/VERSION)
+made=$(cat "$QEL_ROOT/c/qel/demo.version" 2>/dev/null || echo 0)
+if [ -e "$QEL_ROOT/c/qel/setup.mdb" ] && [ "$made" -lt "$wanted" ]; then
+  # a demo of an older version: kept aside once, then made again
+  echo "The demo clinic in $QEL_ROOT is of version $made; making version $wanted (the old one is kept in $QEL_ROOT.old)."
+  rm -rf "$QEL_ROOT.old"
+  mv "$QEL_ROOT" "$QEL_ROOT.old"
+fi
 if [ ! -e "$QEL_ROOT/c/qel/setup.mdb" ]; then
   "$BUILD/programs/qel_demo" "$PWD/data/demo"
 fi
+# The LPT ports print into files of the print folder, beside the PDF printer's documents.
+for n in 1 2 3; do
+  var=QEL_LPT$n
+  if [ -z "${!var:-}" ]; then export "$var=$QEL_ROOT/c/qel/print/LPT$n.prn"; fi
+done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi

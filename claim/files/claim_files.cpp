@@ -99,6 +99,19 @@ bool ClaimFile_GroupWritten(const QString& category, const ClaimFilesRun& run) {
   return g >= 1 && g <= 4;
 }
 
+QString ClaimFile_LeftOutReason(const QString& category, const ClaimFilesRun& run) {
+  const QString c = category.left(2);
+  const bool sanjeCat = c == QLatin1String("80") || c == QLatin1String("81");
+  if (run.edi && run.sanje && !sanjeCat) return QStringLiteral("산재 EDI 청구에는 산재 명세서만 들어갑니다.");
+  if (sanjeCat) return QStringLiteral("산재 명세서는 산재 EDI 청구로 보냅니다.");
+  if (c == QLatin1String("70") || c == QLatin1String("71"))
+    return QStringLiteral("자동차보험 명세서는 청구 파일에 들어가지 않습니다.");
+  if (c == QLatin1String("90") || c == QLatin1String("91")) return QStringLiteral("공상 명세서는 청구 파일에 들어가지 않습니다.");
+  return QStringLiteral("종별 '%1'은(는) 청구 파일의 종별이 아닙니다. 환자의 조합기호와 조합분류(설정 21의 보험자 자료)를 "
+                        "확인하십시오.")
+      .arg(Trim(category));
+}
+
 bool ClaimFiles_Contiguous(Spread& list, int rows, const ClaimFilesRun& run, QString* badRows) {
   QStringList bad;
   QList<int> left;

@@ -35,6 +35,8 @@ int ClaimFile_Group(const QString& category, bool edi, bool psychiatric, int cur
 // Whether the statements of a category reach a claim file of this run (group 1 to 4; industrial-
 // accident categories only in an industrial-accident run, and those only there).
 bool ClaimFile_GroupWritten(const QString& category, const ClaimFilesRun& run);
+// Why a statement of the category (the list's text, "11연합") reaches no file of this run, in Korean.
+QString ClaimFile_LeftOutReason(const QString& category, const ClaimFilesRun& run);
 
 // Checks that the statements of each file group follow each other in rows 1..rows of the list (stops
 // at the first row with an empty column 11, as the run does). False with the rows where a group that

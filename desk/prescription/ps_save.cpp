@@ -31,9 +31,11 @@ QString Fit(const QString& text, int16_t width) { return Str_MidByte(Trim_Sp(tex
 
 QString Seq5(qint64 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
 
-void Save_Error(const QString& path) {
+// The failure as the database reported it (a busy file, a damaged one) goes with the message.
+void Save_Error(const QString& path, const DbError& e = DbError()) {
+  const QString why = e.Failed() && !Trim(e.text).isEmpty() ? "\r\n(" + Trim(e.text) + ")" : QString();
   Msg_Box(QStringLiteral("처방전 저장 중에 오류가 발생했습니다.") + "\r\n" + QStringLiteral("처방전데이타(") + path +
-              QStringLiteral(")를 복구하고") + "\r\n" + QStringLiteral("다시 저장하십시요."),
+              QStringLiteral(")를 복구하고") + "\r\n" + QStringLiteral("다시 저장하십시요.") + why,
           vbInformation, QStringLiteral("오류발생"));
 }
 
@@ -207,14 +209,24 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
     return false;
   }
   const QString code = Trim(chartNo), ymd = Trim(visitDate);
-  if (code.isEmpty() || ymd.isEmpty()) return false;
+  if (code.isEmpty() || ymd.isEmpty()) {
+    Msg_Box(QStringLiteral("처방전을 저장할 챠트번호나 진료일자가 없습니다."), vbExclamation, QStringLiteral("오류발생"));
+    return false;
+  }
   if (Trim(seq).isEmpty() && Yes(368) && !(orders && Ps_HasOutsideLine(*orders, ymd))) return false;
   const QString path = Ps_DbEnsure(ymd);
-  if (path.isEmpty()) return false;
+  if (path.isEmpty()) {
+    // neither the month's file nor the installation's template: nothing can be saved or printed
+    Msg_Box(QStringLiteral("처방전 데이타가 없어 처방전을 저장할 수 없습니다.") + "\r\n" + Ps_DbPath(ymd) + "\r\n" +
+                QStringLiteral("설정 350(처 방 전    데이타)의 경로와 파일(") + Trim(Setup_Ary(350)) +
+                QStringLiteral(".mdb)을 확인하십시오."),
+            vbExclamation, QStringLiteral("오류발생"));
+    return false;
+  }
   DbError e;
   auto db = Database::Open(path, Database::ReadWrite, &e);
   if (!db) {
-    Save_Error(path);
+    Save_Error(path, e);
     return false;
   }
   Ps_UniqueKey(*db);
@@ -222,7 +234,7 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
   // Reserve: the next number of the date, taken inside the write transaction of its header.
   if (Trim(seq).isEmpty()) {
     if (!db->Begin(&e)) {
-      Save_Error(path);
+      Save_Error(path, e);
       return false;
     }
     const QVariant max = db->Scalar(QStringLiteral("SELECT max(CAST(seq AS INTEGER)) FROM pshead WHERE ymd = ?"), {ymd}, &e);
@@ -236,7 +248,7 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
     if (e.Failed() || !db->Exec(QStringLiteral("INSERT INTO pshead (ymd, seq, chtno) VALUES (?, ?, ?)"), {ymd, Seq5(next), code}, &e) ||
         !db->Commit(&e)) {
       db->Rollback();
-      Save_Error(path);
+      Save_Error(path, e);
       return false;
     }
     seq = Seq5(next);
@@ -281,7 +293,7 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
   std::vector<Line> written;
   auto fail = [&] {
     db->Rollback();
-    Save_Error(path);
+    Save_Error(path, e);
     return false;
   };
   if (!db->Begin(&e)) return fail();

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -9,6 +11,7 @@
 
 #include "platform/print/font_table.h"
 #include "platform/win/path_local.h"
+#include "platform/win/profile.h"
 
 namespace qel {
 namespace {
@@ -91,15 +94,48 @@ bool Print_ToPdf(const PageDocument& doc, const QString& localPath, QString* err
   return true;
 }
 
-bool Print_Document(const PageDocument& doc, const PrinterChoice& printer, QString* err) {
+QString Pdf_NextPath(const QString& localPath) {
+  // the paths this run has written: a printer that names one file takes every document of the run
+  static QSet<QString> written;
+  static QMutex lock;
+  QMutexLocker hold(&lock);
+  const QString key = QFileInfo(localPath).absoluteFilePath();
+  QString path = key;
+  if (written.contains(key)) {
+    const QFileInfo fi(key);
+    const QString stem = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName();
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int n = 2;; ++n) {
+      path = stem + QLatin1Char('-') + QString::number(n) + suffix;
+      if (!written.contains(path)) break;
+    }
+  }
+  written.insert(path);
+  return path;
+}
+
+PrinterChoice Printer_Default() {
+  // the workstation's default printer is the one win.ini names, as the desk's printer settings set it
+  for (const char* ini : {"c:\\winnt\\win.ini", "c:\\windows\\win.ini"}) {
+    const QString local = Path_Local(QString::fromLatin1(ini));
+    if (!QFileInfo(local).isFile()) continue;
+    const QString device = Profile_Read(local, QStringLiteral("windows"), QStringLiteral("device"), 1024).text;
+    if (device.trimmed().isEmpty()) continue;
+    return PrinterChoice{device.section(QLatin1Char(','), 0, 0).trimmed(), device.section(QLatin1Char(','), 2).trimmed()};
+  }
+  return PrinterChoice{};
+}
+
+bool Print_Document(const PageDocument& doc, const PrinterChoice& chosen, QString* err) {
   bool ok = false;
   PrintJob job;
   job.doc = doc;
-  job.printer = printer;
+  job.printer = chosen;
   if (Print_Recorder::Take(std::move(job), &ok, err)) return ok;
 
+  const PrinterChoice printer = chosen.name.trimmed().isEmpty() && chosen.port.trimmed().isEmpty() ? Printer_Default() : chosen;
   const QString pdf = Printer_PdfPath(printer);
-  if (!pdf.isEmpty()) return Print_ToPdf(doc, pdf, err);
+  if (!pdf.isEmpty()) return Print_ToPdf(doc, Pdf_NextPath(pdf), err);
 
   QString name = printer.name.trimmed();
   if (name.isEmpty()) name = Printer_DefaultName();

@@ -24,12 +24,19 @@ struct PrinterChoice {
 
 // The PDF file a choice names (a local path), or "" when it names a printer.
 QString Printer_PdfPath(const PrinterChoice& printer);
+// The workstation's default printer: the device of win.ini's [windows] section (c:\winnt, then
+// c:\windows); an empty choice (the system's default printer) when neither names one.
+PrinterChoice Printer_Default();
+// The file the next document for the PDF file localPath goes to (see Print_Document), taken.
+QString Pdf_NextPath(const QString& localPath);
 // Printers installed on this machine, and the default one ("" when there is none).
 QStringList Printer_Names();
 QString Printer_DefaultName();
 
-// Prints the document whole. False and *err (a message for the user) when the printer is not
-// there or the job fails; nothing is printed then. Under a Print_Recorder the job is recorded.
+// Prints the document whole; an empty choice prints on the default printer (Printer_Default).
+// False and *err (a message for the user) when the printer is not there or the job fails; nothing is printed then. Under a Print_Recorder the job is recorded.
+// A PDF printer's first document of the run goes to its file; each later one to a file of its own
+// beside it (qel.pdf, qel-2.pdf, qel-3.pdf, ...), so that no document replaces another.
 bool Print_Document(const PageDocument& doc, const PrinterChoice& printer, QString* err);
 // The document as a PDF file (created or replaced). False and *err when it cannot be written.
 bool Print_ToPdf(const PageDocument& doc, const QString& localPath, QString* err);

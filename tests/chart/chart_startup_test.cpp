@@ -103,8 +103,16 @@ TEST_F(ChartStartupTest, SimulatorRefusesADamagedLibrary) {
 }
 
 TEST_F(ChartStartupTest, FeeDataWarningsAreShownApart) {
-  // the demo's fee schedule has neither ZX152 nor a LA321 claim code: both warnings
+  // the demo's fee schedule has both: nothing is said
   DurInstalled(true);
+  Dur_InstallCheck();
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+  // without ZX152 and without a LA321 claim code: both warnings
+  {
+    auto db = Database::Open(Db_Medi + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("DELETE FROM medi WHERE upper(code) = 'ZX152' OR ycode5 = 'LA321'"));
+  }
+  script_ = std::make_unique<Dialog_Script>();
   Dur_InstallCheck();
   ASSERT_EQ(script_->Messages().size(), 2);
   EXPECT_TRUE(script_->Messages()[0].startsWith("2008년도 자동 수가(ZX코드)"));

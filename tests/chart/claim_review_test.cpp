@@ -229,8 +229,9 @@ TEST_F(ClaimReviewTest, StatementPricedAsTheChartPricesTheVisit) {
   w.ChtMask_KeyDown(0, vbKeyReturn);
   ASSERT_TRUE(Chart_PriceVisit(w));
   const double chartTotal = Sum_Tot, chartBi = Sum_Bi;
-  // The demo fee master files both lines outside the counted categories.
-  ASSERT_EQ(chartBi, 14460 + 306);
+  // The demo fee master prices both lines as covered: a total and nothing non-covered.
+  ASSERT_GT(chartTotal, 0);
+  ASSERT_EQ(chartBi, 0);
   // The same visit as a one-day statement of the claim list.
   Copies(w);
   Row(w, 1, "1", "11연합", "100", "15", "1", "1");
@@ -407,7 +408,7 @@ TEST_F(ClaimReviewTest, ListAndFeeGridMouseActions) {
   claim_->SumPriceSpread_Click(1, 1);  // the title row hides it
   EXPECT_FALSE(fee->isHidden() == false);
   claim_->ChoSpread_RightClick(0, 2, 3, 1);
-  EXPECT_GT(Sum_Bi, 0);
+  EXPECT_GT(Sum_Tot, 0);
   EXPECT_FALSE(fee->isHidden() == false);
   claim_->ChoSpread_DblClick(0, 3, 1);
   EXPECT_TRUE(fee->isHidden() == false);

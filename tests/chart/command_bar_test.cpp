@@ -393,11 +393,12 @@ TEST_F(CommandBar, RoutineSavedAndRepriced) {
   EXPECT_EQ(w.ChtComBo[0]->currentIndex(), 1);
   EXPECT_EQ(w.SumPriceSpread->GetText(38, 5), "12345");
   EXPECT_EQ(o.GetText(1, 2), header);
-  EXPECT_EQ(o.GetText(0, 1), "306");  // 51 won x 2 x 3 days, all paid by the patient
+  // the drug, 51 won x 2 x 3 days, and its drug-management fee of three days (340 won), cut to tens
+  EXPECT_EQ(o.GetText(0, 1), "640");
   ASSERT_TRUE(Find_Data(41, "COLD1", "C:\\QEL\\DB\\SETPRE.mdb", 1));
   EXPECT_EQ(Trim(Rec_Slip41.DefDay), "감기약");
   EXPECT_EQ(Trim(Rec_Slip41.tt[1]), "G1");
-  EXPECT_EQ(Trim(Rec_Slip41.tt[2]), "306");
+  EXPECT_EQ(Trim(Rec_Slip41.tt[2]), "640");
   EXPECT_EQ(Trim(Rec_Slip41.Ln[1].code), "640001");
   ASSERT_TRUE(Find_Data(43, "COLD1", "C:\\QEL\\DB\\SETPRE.mdb", 1));
   EXPECT_EQ(Trim(Rec_Present43.pre[1]), "식후 복용");

@@ -26,6 +26,7 @@ TEST_F(VisitCalc, AutoRecalcShowsTheTotal) {
   EXPECT_EQ(order.GetText(0, 1), header);
   // A drug typed into the order grid with its dose and days: the entry recalculates.
   Setup_Ary(154) = QStringLiteral("YES");
+  Setup_Ary(351) = QStringLiteral("0");  // dispensed here, not on an outside prescription: the drug is billed
   Calc_Mode = 0;
   SpreadView* view = w.ChtSpView[ChtGrid::Order];
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -45,8 +46,9 @@ TEST_F(VisitCalc, AutoRecalcShowsTheTotal) {
   Auto_Recalc(w);
   EXPECT_EQ(Calc_Mode, 0);
   EXPECT_EQ(order.GetText(0, 1), QString::number(Sum_Tot, 'f', 0));
-  // 51 won x 2 x 3 days, filed under the category of items outside the rows: non-counted.
-  EXPECT_EQ(Sum_Bi, 306);
+  // 51 won x 2 x 3 days and its drug-management fee of three days (340 won), covered, cut to tens.
+  EXPECT_EQ(Sum_Bi, 0);
+  EXPECT_EQ(Sum_Tot, 640);
   EXPECT_EQ(w.SumPriceSpread->GetText(SumRow_Total, 5).toDouble(), Sum_Tot);
 }
 

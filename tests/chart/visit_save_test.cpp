@@ -101,11 +101,13 @@ TEST_F(VisitSave, SaveWritesTheVisitItsAuditRowAndHandsOverToTheSettlement) {
   w.ChtSp[ChtGrid::Order]->SetText(4, 2, "기침이 심함");
   w.Visit_Dirty = true;
   int settled = 0;
-  double nonCovered = 0;
+  double nonCovered = -1, total = 0, share = 0;
   Visit_SaveHooks.frmPrice_Show = [&](frmchart& c) {
     ++settled;
     EXPECT_FALSE(Save_Hold);
     nonCovered = Sum_Bi;
+    total = Sum_Tot;
+    share = Sum_Bonin;
     c.Close_Sw = true;
   };
   w.ChtComSpread_ButtonClicked(8, 1, 0);
@@ -116,10 +118,14 @@ TEST_F(VisitSave, SaveWritesTheVisitItsAuditRowAndHandsOverToTheSettlement) {
   EXPECT_EQ(Trim(Rec_Slip.Ln[1].code), "AA254");
   EXPECT_EQ(Trim(Rec_Slip.Ln[2].code), "640001");
   EXPECT_EQ(Rec_Slip.gb[1], 1);
-  // the claim header holds the amounts the settlement was handed (the demo items carry no class on
-  // their dated slot, so both count as non-covered: 14,460 + 51 won x 3 x 3 days)
-  EXPECT_EQ(nonCovered, 14919);
-  EXPECT_FLOAT_EQ(Rec_Slip.Catolic, 14919);
+  // the claim header holds the amounts the settlement was handed: the demo's items are covered by
+  // their classes of 2026, so nothing is non-covered and the patient pays a share of the total
+  EXPECT_EQ(nonCovered, 0);
+  EXPECT_FLOAT_EQ(Rec_Slip.Catolic, 0);
+  EXPECT_GT(total, 0);
+  EXPECT_FLOAT_EQ(Rec_Slip.Tot, total);
+  EXPECT_FLOAT_EQ(Rec_Slip.bu, share);
+  EXPECT_LT(share, total);
   ASSERT_TRUE(Find_Data(37, "202612171", kSaveChart, 1));
   EXPECT_EQ(Trim(Rec_Present.pre[1]), "기침이 심함");
   EXPECT_TRUE(Find_Data(330, "1^01^20261217", kSaveChart, 1));

@@ -147,7 +147,8 @@ TEST_F(ClaimCommandTest, OpenCopiesTheSourcesAndSecondOpenOnlyTheMonthFiles) {
     EXPECT_TRUE(File_Exists(kWork + f)) << f;
   EXPECT_FALSE(File_Exists(kWork + "\\ps0805.mdb"));  // the month has no prescriptions: no failure
   EXPECT_EQ(Ask_WorkDb, kWork + "\\ask0805.mdb");
-  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join('|').toStdString();
+  // no failure; the month holds no visit, which the Open says
+  EXPECT_EQ(script_->Messages(), QStringList({"2008년 05월에 청구할 명세서가 없습니다."}));
   // The work copy came from the template (no claim database of the month yet).
   auto work = Database::Open(Ask_WorkDb, Database::ReadOnly);
   ASSERT_TRUE(work);
@@ -176,7 +177,7 @@ TEST_F(ClaimCommandTest, OpenCopiesTheSourcesAndSecondOpenOnlyTheMonthFiles) {
   EXPECT_TRUE(File_Exists(kWork + "\\ps0805.mdb"));
   for (const char* f : {"\\medi.mdb", "\\dis.mdb", "\\johap.mdb", "\\person.mdb"})
     EXPECT_EQ(Inode(kWork + f), before[f]) << f;
-  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_EQ(script_->Messages().size(), 2);
 }
 
 TEST_F(ClaimCommandTest, WorkCopyFollowsTheClaimDatabaseOfTheType) {

@@ -690,3 +690,39 @@ TEST_F(ClaimFiles, ThreeThousandStatementsFormatAndWriteQuickly) {
 
 }  // namespace
 }  // namespace qel
+
+namespace qel {
+namespace {
+
+// A statement that reaches no file of the run is named with the reason, by its category and the run.
+TEST(ClaimFileReason, EveryCategoryLeftOutSaysWhy) {
+  ClaimFilesRun edi, sanje, disk;
+  sanje.sanje = true;
+  disk.edi = false;
+  struct Case {
+    const char* cat;
+    const ClaimFilesRun* run;
+    bool written;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"21공단", &edi, true, ""},
+      {"30보호", &disk, true, ""},
+      {"11연합", &edi, false, "종별 '11연합'은(는) 청구 파일의 종별이 아닙니다."},
+      {"10연합", &disk, false, "종별 '10연합'은(는) 청구 파일의 종별이 아닙니다."},
+      {"71자보", &edi, false, "자동차보험 명세서는 청구 파일에 들어가지 않습니다."},
+      {"91공상", &edi, false, "공상 명세서는 청구 파일에 들어가지 않습니다."},
+      {"80산재", &edi, false, "산재 명세서는 산재 EDI 청구로 보냅니다."},
+      {"21공단", &sanje, false, "산재 EDI 청구에는 산재 명세서만 들어갑니다."},
+  };
+  for (const Case& c : cases) {
+    const QString cat = QString::fromUtf8(c.cat);
+    EXPECT_EQ(ClaimFile_GroupWritten(cat, *c.run), c.written) << c.cat;
+    if (!c.written)
+      EXPECT_TRUE(ClaimFile_LeftOutReason(cat, *c.run).startsWith(QString::fromUtf8(c.reason)))
+          << c.cat << " " << ClaimFile_LeftOutReason(cat, *c.run).toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace qel

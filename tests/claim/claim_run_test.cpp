@@ -331,7 +331,8 @@ TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
       EXPECT_EQ(job.port, "LPT1.");
       EXPECT_EQ(job.bytes.count("\r\n") % 84, 0);
       EXPECT_TRUE(job.bytes.contains(QString("P%1\r\n").arg(i + 1).toLatin1())) << i;
-      EXPECT_TRUE(Cp949_Decode(job.bytes).contains("3. 투약 및 처방전료")) << i;  // the computed fee line
+      // the computed fee line: the fluid of 150 won under the injections, as the point schedule files it
+      EXPECT_TRUE(Cp949_Decode(job.bytes).contains("4. 주사료")) << i;
     }
     EXPECT_FALSE(Message().contains("확인할 명세서"));
   }
@@ -369,7 +370,9 @@ TEST_F(ClaimRunTest, EdiRunWritesOneFilePerGroupWithConsecutiveNumbers) {
   EXPECT_TRUE(lines[0].startsWith("0660662008050008H010"));
   EXPECT_EQ(lines[0].mid(41, 6), "000001");  // one statement in the group, row 3 not counted
   EXPECT_TRUE(lines[1].startsWith("200805000800002AH021"));
-  EXPECT_TRUE(Message().contains("청구 파일에 들어가지 않은 명세서:\n3행 A5 (11)")) << Message().toStdString();
+  // the statement left out is named with its reason
+  EXPECT_TRUE(Message().contains("청구 파일에 들어가지 않은 명세서:\n3행 A5 환자A5 (11 일반): 종별 '11 일반'은(는) 청구 파일의 종별이 "
+                                 "아닙니다.")) << Message().toStdString();
 }
 
 TEST_F(ClaimRunTest, EdiRunRefusesAGroupThatComesBack) {
@@ -705,6 +708,7 @@ class ReadPsTest : public ClaimRunTest {
     Ask_Run = ClaimRun{};
     Ask_Row = 1;
     Setup_Ary(351) = "1";
+    Setup_Ary(385).clear();  // injections on the outside prescription as before in-house injections began
     auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
     ASSERT_TRUE(db);
     ASSERT_TRUE(db->Exec("insert into medi (code,br1,br2,br4,br15,br25,br45,nmk5) values "

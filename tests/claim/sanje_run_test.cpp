@@ -94,9 +94,10 @@ TEST_F(SanjeRun, EdiRunWritesTheGroupsWithConsecutiveNumbers) {
   Ask_Main(*w_, 8, 4, 12, 13, 14, 15);
   QStringList files = QDir(Path_Local(kEdi)).entryList(QDir::Files);
   files.sort();
-  // the fixture's visits price no fee lines: headers and general records only (the records themselves are
-  // the writer's tests)
-  EXPECT_EQ(files, QStringList({"08050007.S10", "08050007.S11", "08050008.S20", "08050008.S21"}))
+  // each visit's consultation line goes into the detail files beside the headers and general records
+  // (the records themselves are the writer's tests)
+  EXPECT_EQ(files, QStringList({"08050007.S10", "08050007.S11", "08050007.S13", "08050007.S14", "08050008.S20",
+                                "08050008.S21", "08050008.S23", "08050008.S24"}))
       << Message().toStdString();
   const QStringList h1 = File("08050007.S10");
   ASSERT_EQ(h1.size(), 1);

@@ -486,19 +486,25 @@ TEST_F(FeeRatesTest, DemoClinicChartStart) {
   Dialog_Script script;
   Load_Setup();
   Load_ZdRates();
+  // The demo is installed with the 2008 codes and values in place: its chart start says nothing.
   Zx_Update2008();
-  ASSERT_EQ(script.Messages().size(), 1);
-  EXPECT_TRUE(script.Messages()[0].startsWith("의원급 점수당 단가 62.1원을 적용하였습니다."));
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
   Load_Setup();
   EXPECT_FALSE(ended_);
   EXPECT_EQ(Setup_Ary(553), "20");
-  EXPECT_FLOAT_EQ(Zx_Tab1(30, Zx_Slot(30, QStringLiteral("2026-03-02"))), 95.0f);
-  EXPECT_FLOAT_EQ(Zx_Tab1(30, Zx_Slot(30, QStringLiteral("2025-12-31"))), 62.1f);
+  // the won per point of 2026, of 2025 and, before them, of the 2008 update
+  EXPECT_FLOAT_EQ(Zx_Tab1(30, Zx_Slot(30, QStringLiteral("2026-03-02"))), 97.0f);
+  EXPECT_FLOAT_EQ(Zx_Tab1(30, Zx_Slot(30, QStringLiteral("2025-12-31"))), 95.4f);
+  EXPECT_FLOAT_EQ(Zx_Tab1(30, Zx_Slot(30, QStringLiteral("2024-12-31"))), 62.1f);
   EXPECT_FLOAT_EQ(Zx_Tab1(126, Zx_Slot(126, QStringLiteral("2026-03-02"))), 70.0f);
   EXPECT_EQ(Zx_Tab2(122, Zx_Slot(122, QStringLiteral("2026-03-02"))), 1000.0f);
+  // every automatic fee code the engine reads is dated in 2026
+  for (int item : {1, 2, 3, 16, 30, 40, 43, 51, 53, 84, 85, 101, 102, 103, 126, 137, 152})
+    EXPECT_GT(Zx_Tab1(item, Zx_Slot(item, QStringLiteral("2026-03-02"))), 0.0f) << item;
+  EXPECT_GT(Zx_Tab2(51, Zx_Slot(51, QStringLiteral("2026-03-02"))), 0.0f);
   // A second start changes nothing and shows nothing.
   Zx_Update2008();
-  EXPECT_EQ(script.Messages().size(), 1);
+  EXPECT_TRUE(script.Messages().isEmpty());
 }
 
 }  // namespace

@@ -103,9 +103,11 @@ TEST_F(RecordsTest, DemoClinicCodeTablesAreMadeAndReadThroughTheLayouts) {
   const QString medi = "C:\\QEL\\DB\\MEDI.mdb";
   ASSERT_TRUE(Find_Data(15, "AA154", medi, 1)) << Data_Err.text.toStdString();
   EXPECT_EQ(Trim(Rec_Medi.nmk[5]), "초진진찰료-의원");
-  EXPECT_EQ(Rec_Medi.price[1][5], Currency::FromWon(20200));
-  EXPECT_EQ(Rec_Medi.br[1], 1);
+  // a consultation code in points, class 4, dated 2026 with the 2025 slot before it
+  EXPECT_EQ(Rec_Medi.price[1][5], Currency::FromDouble(163.53));
+  EXPECT_EQ(Rec_Medi.br[1], 4);
   EXPECT_EQ(Rec_Medi.jk[5], "20260101");
+  EXPECT_EQ(Rec_Medi.jk[4], "20250101");
   EXPECT_TRUE(Open(medi)->IndexExists("medi_nmk5"));
   ASSERT_TRUE(Find_Data(13, "J00", "C:\\QEL\\DB\\DIS.mdb", 1));
   EXPECT_EQ(Rec_DisMaster.Kwa, 1);

@@ -120,6 +120,33 @@ TEST_F(PsSave, ReserveNumbersPerDate) {
   EXPECT_TRUE(script_->Messages().last().contains("99999"));
 }
 
+// Neither the month's file nor the template, or a file held by another desk: the desk is told why.
+TEST_F(PsSave, MissingOrBusyDatabaseIsToldNotSilent) {
+  ASSERT_TRUE(QFile::remove(Path_Local("C:\\QEL\\DB\\PS.mdb")));
+  QString seq;
+  EXPECT_FALSE(Ps_Save("100", "20261217", seq, false, nullptr));
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].startsWith("처방전 데이타가 없어 처방전을 저장할 수 없습니다.")) << script_->Messages()[0].toStdString();
+  EXPECT_TRUE(script_->Messages()[0].contains("설정 350"));
+  EXPECT_TRUE(script_->Messages()[0].contains("C:\\QEL\\DB\\PS2612.mdb"));
+  EXPECT_TRUE(seq.isEmpty());
+  // a month's file locked by another desk: the save fails with the database's own reason
+  ASSERT_TRUE(Ps_TemplateCreate("C:\\QEL\\DB\\PS.mdb"));
+  ASSERT_EQ(Reserve(), "00001");
+  auto other = Database::Open(kPs, Database::ReadWrite);
+  ASSERT_TRUE(other && other->Exec("BEGIN EXCLUSIVE"));
+  QString next;
+  EXPECT_FALSE(Ps_Save("100", "20261217", next, false, nullptr));
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(script_->Messages()[1].startsWith("처방전 저장 중에 오류가 발생했습니다.")) << script_->Messages()[1].toStdString();
+  EXPECT_TRUE(script_->Messages()[1].contains("\r\n(")) << script_->Messages()[1].toStdString();
+  other->Exec("ROLLBACK");
+  // no chart number: said, nothing reserved
+  QString none;
+  EXPECT_FALSE(Ps_Save("", "20261217", none, false, nullptr));
+  EXPECT_EQ(script_->Messages().last(), "처방전을 저장할 챠트번호나 진료일자가 없습니다.");
+}
+
 TEST_F(PsSave, NoReserveWithoutOutsideLinesUnderSetting368) {
   Setup_Ary(368) = "YES";
   Spread orders(10, 34);

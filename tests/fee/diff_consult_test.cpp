@@ -137,6 +137,26 @@ TEST_F(Chadung, WeekAndBoundaries) {
   EXPECT_EQ(Rows().mid(1), QStringList({"0", "1500", "0", "1", "", "12340"}));
 }
 
+// A claim database as the claim program makes it, without the week column: the month's claim is
+// counted whole (no stop of the claim run), and a week's claim finds none of its statements.
+TEST_F(Chadung, ClaimDatabaseWithoutTheWeekColumn) {
+  const QString ask = Chadung_DbPath("202611", 0);
+  {
+    auto db = Database::Open(ask, Database::Create);
+    ASSERT_TRUE(db && Schema_CreateTable(*db, 25));
+    ASSERT_FALSE(db->Columns("ask_head").contains("ju", Qt::CaseInsensitive));
+  }
+  test::Insert_Row(ask, "ask_head", {{"Key", "W1"}, {"Nae_Bun", 1}, {"he2", 1000}, {"he3", 500}, {"i2", 100000},
+                                     {"i3", 0}, {"Cho", 12345}});
+  Grid().SetText(1, 2, QStringLiteral("20"));
+  Rip_Chadung(QStringLiteral("202611"), win_, 0, 0);
+  EXPECT_EQ(Rows().mid(1), QStringList({"20", "1500", "75", "1", "", "12340"}));
+  EXPECT_TRUE(script_->Shown().empty());
+  Rip_Chadung(QStringLiteral("202611"), win_, 0, 0, QStringLiteral("2"));
+  EXPECT_EQ(Rows().mid(1), QStringList({"20", "0", "0", "1", "", "0"}));
+  EXPECT_TRUE(script_->Shown().empty());
+}
+
 // tx2 is deducted from the general claim's count; the omitted claim adds its own consultations and
 // its statements make the reduction.
 TEST_F(Chadung, DeductionAndOmittedClaim) {

@@ -199,6 +199,31 @@ TEST(RawPrint, PortsMapToFilesDevicesAndQueues) {
   EXPECT_EQ(err, "용지 없음");
 }
 
+// Two documents of one print to one PDF printer: each its own file, none replaced; a print that
+// names no printer goes to the default printer of win.ini.
+TEST(PagePrinter, EachDocumentItsOwnPdfAndTheDefaultPrinterOfWinIni) {
+  test::TempRoot root;
+  auto doc = [](const char* text) {
+    PageDocument d;
+    d.SetScaleMode(PrintUnit::Characters);
+    d.Print(QString::fromUtf8(text));
+    return d;
+  };
+  QString err;
+  ASSERT_TRUE(Print_Document(doc("처방전"), {"Demo PDF", "c:\\qel\\print\\qel.pdf"}, &err)) << err.toStdString();
+  ASSERT_TRUE(Print_Document(doc("영수증"), {"Demo PDF", "c:\\qel\\print\\qel.pdf"}, &err)) << err.toStdString();
+  EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\print\\qel.pdf")));
+  EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\print\\qel-2.pdf")));
+  EXPECT_EQ(Pdf_NextPath(root.Local("c:\\qel\\print\\qel.pdf")), root.Local("c:\\qel\\print\\qel-3.pdf"));
+  // the workstation's default printer is the device of win.ini
+  root.WriteFile("c:\\windows\\win.ini", "[windows]\r\ndevice=Demo PDF,winspool,c:\\qel\\print\\default.pdf\r\n");
+  const PrinterChoice def = Printer_Default();
+  EXPECT_EQ(def.name, "Demo PDF");
+  EXPECT_EQ(def.port, "c:\\qel\\print\\default.pdf");
+  ASSERT_TRUE(Print_Document(doc("보고서"), PrinterChoice{}, &err)) << err.toStdString();
+  EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\print\\default.pdf")));
+}
+
 TEST(PagePrinter, PdfWhereThePrinterNamesAFile) {
   test::TempRoot root;
   EXPECT_EQ(Printer_PdfPath({"PDF", "FILE:c:\\qel\\out\\a.pdf"}), root.Local("c:\\qel\\out\\a.pdf"));

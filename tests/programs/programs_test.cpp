@@ -24,7 +24,7 @@ class DemoClinic : public ::testing::Test {
     QProcess demo;
     demo.setProcessEnvironment(Env());
     demo.start(Program("qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
     ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
   }
   static void TearDownTestSuite() {

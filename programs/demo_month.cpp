@@ -1,0 +1,242 @@
+// The demo clinic's previous month: about two hundred visits registered at the reception window,
+// charted, priced and saved in the chart window and settled at the desk, each through the programs'
+// own routines (offscreen windows, the clock set to the visit), so that the claim program has a
+// month to claim on at its first start.
+#include "programs/demo_month.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "chart/frmchart.h"
+#include "chart/order_grid.h"
+#include "chart/price_joint.h"
+#include "chart/visit_save.h"
+#include "core/app_build.h"
+#include "core/startup_tables.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "desk/ledger/frm_list.h"
+#include "desk/prescription/frm_yak_paper.h"
+#include "desk/settlement/frm_price.h"
+#include "desk/settlement/price_chart.h"
+#include "fee/calc_state.h"
+#include "fee/stmt_totals.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "reception/frmperson.h"
+#include "reception/mask_edit.h"
+#include "reception/person_checks.h"
+#include "reception/reception_globals.h"
+
+namespace qel {
+namespace {
+
+struct DemoOrder {
+  const char* code;
+  const char* dos;
+  const char* day;
+};
+struct DemoCare {
+  const char* dis;
+  std::vector<DemoOrder> orders;
+};
+
+// What an internal-medicine clinic sees in a month, by the patient's complaint.
+const std::vector<DemoCare>& Demo_Cares() {
+  static const std::vector<DemoCare> cares = {
+      {"J00", {{"640001", "3", "3"}, {"641002", "3", "3"}}},
+      {"J06.9", {{"640001", "3", "3"}, {"646007", "1", "1"}, {"B1010", "1", "1"}}},
+      {"J20.9", {{"643004", "3", "5"}, {"641002", "3", "5"}}},
+      {"K29.7", {{"642003", "3", "3"}}},
+      {"I10", {{"644005", "1", "30"}}},
+      {"E11.9", {{"645006", "2", "30"}, {"B2570", "1", "1"}}},
+      {"E78.5", {{"C3750", "1", "1"}, {"644005", "1", "30"}}},
+      {"M54.5", {{"MM010", "1", "1"}, {"640001", "2", "3"}}},
+      {"K52.9", {{"642003", "3", "2"}, {"B0001", "1", "1"}}},
+      {"R51", {{"640001", "3", "2"}}},
+  };
+  return cares;
+}
+
+const char* const kFamily[] = {"김", "이", "박", "최", "정", "강", "조", "윤", "장", "임", "한", "오", "서", "신"};
+const char* const kGiven[] = {"민준", "서연", "도윤", "지우", "하준", "서윤", "은우", "하은", "지호", "민서",
+                              "예준", "지민", "현우", "수아", "준서", "다은", "건우", "채원", "우진", "지아"};
+
+// A resident number of the birth date whose check digit is right.
+QString Demo_Rrn(int year, int month, int day, bool female, int serial) {
+  QString d = QStringLiteral("%1%2%3").arg(year % 100, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'))
+                  .arg(day, 2, 10, QLatin1Char('0'));
+  d += QString::number(year >= 2000 ? (female ? 4 : 3) : (female ? 2 : 1));
+  d += QStringLiteral("%1").arg(10000 + serial % 90000, 5, 10, QLatin1Char('0')).right(5);
+  static const int w[] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 4, 5};
+  int sum = 0;
+  for (int i = 0; i < 12; ++i) sum += d.at(i).digitValue() * w[i];
+  return d + QString::number((11 - sum % 11) % 10);
+}
+
+struct DemoVisit {
+  QDate date;
+  QTime time;
+  int patient = 0;  // index into the patients
+  int care = 0;
+};
+
+}  // namespace
+
+bool Demo_Month(const QDate& today, QString* err) {
+  const QDate first(today.year(), today.month(), 1);
+  const QDate from = first.addMonths(-1), to = first.addDays(-1);
+  Load_Holidays();
+  // the patients: the first visit makes them, some come back
+  struct Patient {
+    QString chartNo, name, rrn;
+  };
+  std::vector<Patient> patients;
+  std::vector<DemoVisit> visits;
+  uint32_t seed = 2026;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (QDate d = from; d <= to; d = d.addDays(1)) {
+    if (d.dayOfWeek() == 7 || Is_Holiday(d.toString(QStringLiteral("yyyyMMdd")))) continue;
+    const int count = d.dayOfWeek() == 6 ? 5 : 9;
+    for (int k = 0; k < count; ++k) {
+      DemoVisit v;
+      v.date = d;
+      v.time = QTime(9, 10).addSecs(k * 37 * 60);
+      const bool back = !patients.empty() && next(3) == 0;
+      if (back) {
+        v.patient = int(next(uint32_t(patients.size())));
+      } else {
+        Patient p;
+        const int n = int(patients.size());
+        p.name = QString::fromUtf8(kFamily[next(14)]) + QString::fromUtf8(kGiven[next(20)]);
+        p.rrn = Demo_Rrn(1945 + int(next(60)), 1 + int(next(12)), 1 + int(next(28)), next(2) == 1, 31 * n + 7);
+        patients.push_back(p);
+        v.patient = n;
+      }
+      v.care = int(next(uint32_t(Demo_Cares().size())));
+      visits.push_back(v);
+    }
+  }
+
+  Dialog_Script quiet;  // every message of the runs takes its default answer
+  // 1. The reception registers each visit on its day.
+  {
+    App_Build = AppBuild::Qel_Person;
+    Clock_Set(QDateTime(from, QTime(9, 0)));
+    frmperson w;
+    w.Form_Load();
+    if (w.Unloaded()) {
+      *err = QStringLiteral("접수 화면을 열 수 없습니다.");
+      return false;
+    }
+    w.show();
+    for (const DemoVisit& v : visits) {
+      Clock_Set(QDateTime(v.date, v.time));
+      Patient& p = patients[size_t(v.patient)];
+      // serial chart numbers (setting 71), in the order the patients first came
+      if (p.chartNo.isEmpty()) p.chartNo = QString::number(v.patient + 1);
+      w.PersonMask[0]->setFocus();
+      w.PersonMask[0]->SetText(p.chartNo);
+      w.PersonMask_KeyDown(0, vbKeyReturn, 0);
+      if (Trim(w.PersonText[0]->text()).isEmpty()) {
+        w.PersonText[0]->setText(p.name);
+        w.PersonMask[2]->SetText(p.rrn);
+        w.PersonCombo[0]->setCurrentIndex(1);  // 01.보험외래
+        Spread& ins = *w.PersonSpread[0];
+        ins.ClearRange(1, 1, kInsRows, ins.MaxCols(), true);
+        ins.SetText(kInsRows, kInsDate, QStringLiteral("2020-01-02"));
+        ins.SetText(kInsRows, kInsCode, QStringLiteral("31000000"));
+        ins.SetText(kInsRows, kInsCard, QStringLiteral("%1").arg(50000000000LL + v.patient * 7919LL));
+        ins.SetText(kInsRows, kInsPnm, p.name);
+        ins.SetValue(kInsRows, kInsRelation, QStringLiteral("0"));
+        ins.SetValue(kInsRows, kInsKind, QStringLiteral("3"));
+      }
+      w.PersonMask[1]->SetText(v.date.toString(QStringLiteral("yyyyMMdd")));
+      w.ChtComSpread_ButtonClicked(4, 1, 0);  // 접수 (Insert)
+      QCoreApplication::processEvents();
+    }
+    w.close();
+    Data_CloseAll();
+  }
+
+  // 2. The chart opens each visit, enters the care and saves it; the desk settles it at once.
+  App_Build = AppBuild::Qel;
+  Setup_Ary.Clear();
+  Clock_Set(QDateTime(from, QTime(9, 0)));
+  frmchart w;
+  w.Form_Load(QString());
+  if (w.Unloaded()) {
+    *err = QStringLiteral("챠트 화면을 열 수 없습니다.");
+    return false;
+  }
+  w.show();
+  // the chart program's hooks, as its main() installs them; the desk then settles without printing
+  Ledger_Install();
+  PriceChart_Install();
+  YakPaper_Install();
+  int settled = 0;
+  Visit_SaveHooks.frmPrice_Show = [&settled](frmchart& c) {
+    PriceChart pc;
+    PriceChart_Fill(c, pc);
+    frmPrice price(pc, &c);
+    price.Form_Activate();
+    price.InPriceSpread->SetText(5, 2, QString::number(qint64(Sum_Bonin)));
+    price.PrintComBo->setCurrentIndex(9);  // 출력안함: the month is settled, not printed again
+    price.PosCheck->setChecked(false);
+    price.PrtCheck->setChecked(false);
+    price.PriceCheck->setChecked(false);
+    price.ComboCb->setCurrentIndex(0);
+    price.Price_PrintSave();
+    if (price.Unloaded()) ++settled;
+  };
+  for (const DemoVisit& v : visits) {
+    Clock_Set(QDateTime(v.date, v.time.addSecs(20 * 60)));
+    const Patient& p = patients[size_t(v.patient)];
+    w.ChtMask_GotFocus(0);
+    w.ChtMask[0]->SetText(p.chartNo);
+    w.ChtMask[1]->SetText(v.date.toString(QStringLiteral("yyyyMMdd")));
+    w.ChtMask_KeyDown(0, vbKeyReturn);
+    QCoreApplication::processEvents();
+    const DemoCare& care = Demo_Cares()[size_t(v.care)];
+    w.ChtSp[ChtGrid::Dis]->SetText(1, 1, QString::fromUtf8(care.dis));
+    Spread& o = *w.ChtSp[ChtGrid::Order];
+    int row = 2;
+    for (const DemoOrder& d : care.orders) {
+      o.SetText(row, OrdCol::Code, QString::fromUtf8(d.code));
+      o.SetActiveCell(row, OrdCol::Code);
+      int key = vbKeyReturn;
+      w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
+      o.SetText(row, OrdCol::Dos, QString::fromUtf8(d.dos));
+      o.SetText(row, OrdCol::Day, QString::fromUtf8(d.day));
+      // a drug's usage: times a day
+      if (QByteArray(d.code).startsWith("64")) o.SetText(row, OrdCol::Usage, QString::fromUtf8(d.dos) + "T");
+      ++row;
+    }
+    w.Visit_Dirty = true;
+    w.ChtComSpread_ButtonClicked(8, 1, 0);
+    QCoreApplication::processEvents();
+  }
+  Visit_SaveHooks = VisitSaveHooks{};
+  w.close();
+  Data_CloseAll();
+  Clock_Set(QDateTime());
+  if (settled < int(visits.size()) * 9 / 10) {
+    *err = QStringLiteral("지난달 진료 %1건 중 %2건만 수납되었습니다.").arg(visits.size()).arg(settled);
+    QStringList said = quiet.Messages();
+    said.removeDuplicates();
+    if (!said.isEmpty()) *err += "\n" + said.mid(0, 8).join(QStringLiteral("\n"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qel

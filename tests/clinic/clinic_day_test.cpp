@@ -1,0 +1,439 @@
+// A whole clinic day on the demo clinic as scripts/run.sh makes it, through the routines the windows
+// call: the reception registers a new patient and the visit, the chart prices a first visit with a
+// diagnosis, a drug, an injection and a test, the desk settles it and prints the receipt into the
+// PDF printer, the ledger of the day shows the payment, and the claim program lists the statement
+// and writes it into the month's EDI, diskette and paper claims, each read back against the receipt.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "chart/chart_startup.h"
+#include "chart/frmchart.h"
+#include "chart/order_grid.h"
+#include "chart/price_joint.h"
+#include "chart/visit_save.h"
+#include "claim/claim_jungsin.h"
+#include "claim/claim_run.h"
+#include "claim/files/disk_write.h"
+#include "claim/files/edi_detail.h"
+#include "claim/files/record_layouts.h"
+#include "claim/files/sanje_edi.h"
+#include "claim/frm_ask_inf.h"
+#include "claim/frm_exam_list.h"
+#include "core/app_build.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/ledger/frm_list.h"
+#include "desk/ledger/visit_ledger.h"
+#include "desk/prescription/frm_yak_paper.h"
+#include "desk/settlement/frm_price.h"
+#include "fee/calc_state.h"
+#include "fee/stmt_totals.h"
+#include "platform/db/database.h"
+#include "platform/outside/outside_program.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "reception/frmperson.h"
+#include "reception/mask_edit.h"
+#include "reception/person_checks.h"
+#include "reception/reception_globals.h"
+#include "reception/relay_reply.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+namespace {
+
+// The fields of one record of a claim file, by the layout's field names (a name used twice keeps its
+// first field).
+QHash<QString, QString> Claim_Fields(const ClaimLayout& layout, const QByteArray& line) {
+  QHash<QString, QString> out;
+  int at = 0;
+  for (const ClaimField& f : layout.fields) {
+    if (QByteArray(f.type).isEmpty()) break;
+    const int w = Claim_FieldWidth(f);
+    const QString name = QString::fromUtf8(f.name);
+    if (!out.contains(name)) out.insert(name, Cp949_Decode(line.mid(at, w)).trimmed());
+    at += w;
+  }
+  return out;
+}
+
+QString Pdf_Text(const QString& path) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+  if (!p.waitForFinished(30000)) return QString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A whole number written with or without thousands separators.
+QString Won(double v) { return QLocale(QLocale::English).toString(qint64(v)); }
+
+class ClinicDay : public ::testing::Test {
+ public:
+  void SetUp() override {
+    Setup_Ary.Clear();
+    root_ = std::make_unique<TempRoot>();
+    // The demo clinic exactly as run.sh makes it, by the program that makes it.
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_ROOT", root_->Root());
+    env.insert("QEL_DEMO_TODAY", "20261217");  // its previous month is November 2026
+    demo.setProcessEnvironment(env);
+    demo.start(QStringLiteral(QEL_PROGRAMS_DIR "/qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
+    ASSERT_TRUE(demo.waitForFinished(300000));
+    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 20, 0)));
+    qputenv("QEL_LPT1", Path_Local("c:\\qel\\print\\LPT1.prn").toLocal8Bit());
+    qputenv("QEL_LPT2", Path_Local("c:\\qel\\print\\LPT2.prn").toLocal8Bit());
+    qputenv("QEL_LPT3", Path_Local("c:\\qel\\print\\LPT3.prn").toLocal8Bit());
+    Outside_StartHook = [](const QString&, const QStringList&) { return qint64(4242); };
+    App_EndHook = [] {};
+    Relay_ReplyPort = 0;
+  }
+  void TearDown() override {
+    script_.reset();
+    Visit_SaveHooks = VisitSaveHooks{};
+    frmchart::Instance_Release();
+    Outside_StartHook = nullptr;
+    App_EndHook = nullptr;
+    Relay_ReplyPort = 9090;
+    Data_CloseAll();
+    root_.reset();
+    Setup_Ary.Clear();
+  }
+  QStringList Said() const {
+    QStringList out;
+    for (const DialogRecord& r : script_->Shown())
+      if (r.kind == DialogRecord::Message) out << r.title + ": " + r.text;
+    return out;
+  }
+
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+};
+
+TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
+  const QString ymd = "20261217";
+  QString chartNo;
+  // ---- 1. The reception registers a new insured patient and the visit of the day. ----------------
+  {
+    // the reception program as its main() starts it
+    App_Build = AppBuild::Qel_Person;
+    Host_Chart = 0;
+    script_ = std::make_unique<Dialog_Script>();
+    ASSERT_TRUE(frmperson::Form_Initialize()) << Said().join(" | ").toStdString();
+    Ledger_Install();
+    YakPaper_Install();
+    frmperson w;
+    w.Form_Load();
+    ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
+    EXPECT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // the next chart number after the last one the caption shows ("마지막챠트번호")
+    {
+      auto person = Database::Open(Db_Person + ".mdb", Database::ReadOnly);
+      ASSERT_TRUE(person);
+      chartNo = QString::number(person->Scalar("SELECT max(CAST(code AS INTEGER)) FROM person").toLongLong() + 1);
+    }
+    EXPECT_TRUE(w.windowTitle().contains(QString::number(chartNo.toLongLong() - 1))) << w.windowTitle().toStdString();
+    w.PersonMask[0]->setFocus();
+    w.PersonMask[0]->SetText(chartNo);
+    QTest::keyClick(w.PersonMask[0], Qt::Key_Return);
+    w.PersonText[0]->insert("김하늘");
+    w.PersonMask[2]->SetText("8505152345679");
+    w.PersonText[1]->setText("02-555-0101");
+    w.PersonCombo[0]->setCurrentIndex(1);  // 01.보험외래
+    Spread& ins = *w.PersonSpread[0];
+    ins.SetText(2, kInsDate, "2020-03-02");
+    ins.SetText(2, kInsCode, "31000000");
+    ins.SetText(2, kInsCard, "12345678901");
+    ins.SetText(2, kInsPnm, "김하늘");
+    ins.SetValue(2, kInsRelation, "0");
+    ins.SetValue(2, kInsKind, "3");
+    QTest::keyClick(w.PersonText[0], Qt::Key_Insert);
+    ASSERT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
+    auto db = Database::Open(Trim(Setup_Ary(28)) + "2026.mdb", Database::ReadOnly);
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->Scalar("SELECT count(*) FROM list WHERE code = ? AND YMD = ?", {chartNo, ymd}).toInt(), 1);
+    w.close();
+    Data_CloseAll();
+  }
+
+  // ---- 2. The chart: the visit opened, a diagnosis and the orders, saved; the desk settles it. ------
+  double total = 0, share = 0, claim = 0;
+  QString received;
+  {
+    App_Build = AppBuild::Qel;
+    Setup_Ary.Clear();
+    script_ = std::make_unique<Dialog_Script>();
+    frmchart w;
+    w.Form_Load(QString());
+    ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
+    // nothing at start-up: no missing fee codes, no drug-review installation, no other warning
+    EXPECT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
+    Ledger_Install();
+    PriceChart_Install();
+    YakPaper_Install();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.ChtMask_GotFocus(0);
+    w.ChtMask[0]->SetText(chartNo);
+    w.ChtMask[1]->SetText(ymd);
+    w.ChtMask_KeyDown(0, vbKeyReturn);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(w.Text1->text().contains("김하늘"), true) << w.Text1->text().toStdString();
+    EXPECT_EQ(w.ChtComBo[0]->currentIndex(), 1) << w.ChtComBo[0]->currentText().toStdString();  // 보험외래
+    EXPECT_EQ(w.ChtComBo[1]->currentIndex(), 1) << w.ChtComBo[1]->currentText().toStdString();  // 초진
+    w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J06.9");
+    auto order = [&](int row, const QString& code, const QString& dos, const QString& day, const QString& usage) {
+      Spread& o = *w.ChtSp[ChtGrid::Order];
+      o.SetText(row, OrdCol::Code, code);
+      o.SetActiveCell(row, OrdCol::Code);
+      int key = vbKeyReturn;
+      w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
+      o.SetText(row, OrdCol::Dos, dos);
+      o.SetText(row, OrdCol::Day, day);
+      if (!usage.isEmpty()) o.SetText(row, OrdCol::Usage, usage);
+    };
+    order(2, "640001", "3", "3", "3T");   // a drug for three days, on the outside prescription
+    order(3, "646007", "1", "1", "");     // an injection given here
+    order(4, "B1010", "1", "1", "");      // a blood count
+    w.Visit_Dirty = true;
+    bool settled = false;
+    script_->Modal([&](QWidget* win) {
+      auto* price = qobject_cast<frmPrice*>(win);
+      ASSERT_NE(price, nullptr) << win->metaObject()->className();
+      settled = true;
+      total = Sum_Tot;
+      share = Sum_Bonin;
+      claim = Sum_Chung;
+      // the desk takes the amount due and prints the receipt to the receipt printer
+      received = price->InPriceSpread->GetText(5, 2);
+      price->InPriceSpread->SetText(5, 2, QString::number(qint64(share)));
+      price->PrintComBo->setCurrentIndex(1);  // LPT1:일반
+      price->PosCheck->setChecked(false);
+      price->PrtCheck->setChecked(false);
+      price->PriceCheck->setChecked(true);
+      price->Price_PrintSave();
+      EXPECT_TRUE(price->Unloaded()) << Said().join(" | ").toStdString();
+    });
+    w.ChtComSpread_ButtonClicked(8, 1, 0);
+    ASSERT_TRUE(settled) << Said().join(" | ").toStdString();
+    EXPECT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
+    w.close();
+    Data_CloseAll();
+  }
+  // Priced as the point schedule prices it: a consultation, the injection and its technique fee, the
+  // drug-management fee and the test, 30 % of it the patient's share; nothing non-covered.
+  // At 97.0 won a point (ZX30 of 2026): consultation AA154000 163.53 points = 15,860; drug-management
+  // fee of one day (ZX101) 2.80 points = 270; the injection 189 won; these 16,319 won of the first kind;
+  // the injection technique (ZX84) 10.19 points = 990 and the blood count 32.55 points = 3,160, acts of
+  // 4,150 won with the clinic's 15 % (ZX40) of 623: 21,092 won, cut to tens at the desk.
+  EXPECT_EQ(total, 21090);
+  // the insured outpatient's 30 % (ZX43) cut to hundreds; the rest is claimed
+  EXPECT_EQ(share, 6300);
+  EXPECT_EQ(share, std::floor(total * 0.3 / 100) * 100) << total;
+  EXPECT_EQ(claim, total - share);
+  EXPECT_EQ(Sum_Bi, 0);
+
+  // ---- 3. The receipt in the PDF printer's folder, read back. -------------------------------------
+  const QString printDir = Path_Local("c:\\qel\\print");
+  QString receipt;
+  QStringList pdfs = QDir(printDir).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+  // every document of the print its own file: the prescription, the record and the receipt
+  EXPECT_GE(pdfs.size(), 2) << pdfs.join(",").toStdString();
+  // pdftotext comes with scripts/deps.sh (poppler-utils)
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty()) << "pdftotext is not installed";
+  for (const QString& f : pdfs) {
+    const QString t = Pdf_Text(printDir + "/" + f);
+    if (t.contains("영수증")) receipt = t;
+  }
+  ASSERT_FALSE(receipt.isEmpty()) << pdfs.join(",").toStdString();
+  // the title, its labels and the breakdown (the PDF keeps the words, not always their spaces)
+  QString flat;
+  for (const QChar c : receipt.normalized(QString::NormalizationForm_KC))
+    if (c.isLetterOrNumber() || c == ',') flat += c;
+  for (const char* label : {"외래진료비계산서", "영수증", "진찰료", "주사료", "검사료", "진료비총액", "환자부담총액", "본인부담금",
+                            "보험자부담금", "큐엘내과의원"})
+    EXPECT_TRUE(flat.contains(QString::fromUtf8(label).normalized(QString::NormalizationForm_KC))) << label << "\n"
+                                                                                                    << receipt.toStdString();
+  EXPECT_TRUE(receipt.contains("김하늘")) << receipt.toStdString();
+  EXPECT_TRUE(receipt.contains(Won(total))) << Won(total).toStdString() << "\n" << receipt.toStdString();
+  EXPECT_TRUE(receipt.contains(Won(share))) << receipt.toStdString();
+  EXPECT_TRUE(receipt.contains(Won(claim))) << receipt.toStdString();
+
+  // ---- 4. The ledger of the day: the payment in the money column. ---------------------------------
+  {
+    Setup_Ary.Clear();
+    Load_Setup();
+    LedgerQuery q;
+    q.from = q.to = ymd;
+    q.deptItems = {"00.All"};
+    q.roomItems = {"0.ALL"};
+    Spread g;
+    Ledger_Design(g);
+    Ledger_Clear(g);
+    ASSERT_EQ(Ledger_Fill(g, q), 1);
+    EXPECT_EQ(Trim(g.GetText(kLedgerFirstRow, LedCol::ChartNo)), chartNo);
+    EXPECT_EQ(Val(g.GetValue(kLedgerFirstRow, LedCol::Received)), share);
+    EXPECT_EQ(Val(g.GetValue(kLedgerFirstRow, LedCol::Total)), total);
+    Data_CloseAll();
+  }
+
+  // ---- 5. The claim program: Open lists the statement; the EDI run writes the month's files. -------
+  {
+    App_Build = AppBuild::Qel_Ask;
+    Setup_Ary.Clear();
+    EdiDetail_Join();
+    DiskWrite_Join();
+    Jungsin_Join();
+    Sanje_Join();
+    script_ = std::make_unique<Dialog_Script>();
+    frmAskInf w;
+    w.Form_Load();
+    ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
+    auto choose = [&](int tab, int month = 12) {
+      w.SSTab1->setCurrentIndex(tab);
+      w.SSTab1_Click(tab);
+      const int a = 4 * tab;
+      w.AskComBo_[a + 2]->setCurrentIndex(2026 - 1996);
+      w.AskComBo_Click(a + 2);
+      w.AskComBo_[a + 3]->setCurrentIndex(month - 1);
+      w.AskComBo_Click(a + 3);
+      w.AskComBo_[a + 1]->setCurrentIndex(4);  // 보험외래
+      w.AskComBo_Click(a + 1);
+      w.AskPeriod_Set();
+    };
+    auto confirmDays = [&] {
+      script_->Modal([](QWidget* win) {
+        auto& d = *static_cast<FrmExamList*>(win);
+        d.Sp_List->SetMaxRows(1);
+        d.Sp_List->SetText(1, 1, "김원장");
+        d.Sp_List->SetText(1, 2, "700101");
+        d.Sp_List->SetText(1, 3, "17");
+        d.Cmd_ExamList[0]->click();
+      });
+    };
+    const ClaimLayout* general = Claim_Layout(ClaimFamily::Edi, 621, ClaimForm::F066);
+    ASSERT_NE(general, nullptr);
+    const QDir edi(Path_Local(Setup_Ary(42)));
+    // The general records of the EDI files of a month, by the name of their files.
+    auto generalRecords = [&](const QString& yymm, std::vector<QHash<QString, QString>>* out) {
+      for (const QString& name : edi.entryList({yymm + "*"}, QDir::Files)) {
+        QFile f(edi.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& line : f.readAll().split('\n'))
+          if (line.size() >= 16 && line.at(15) == 'A') out->push_back(Claim_Fields(*general, line));
+      }
+    };
+
+    // the month before, made by the demo through the same windows: every listed statement in a file
+    choose(3, 11);
+    w.AskCom_Click(16);
+    const int november = w.ChoSpread(7)->MaxRows();
+    EXPECT_GT(november, 150) << Said().join(" | ").toStdString();
+    for (int r = 1; r <= november; ++r)
+      ASSERT_EQ(Left(Trim(w.ChoSpread(7)->GetText(r, 3)), 2), "21") << r << w.ChoSpread(7)->GetText(r, 3).toStdString();
+    confirmDays();
+    script_->Input("1");
+    w.MastCom_Click(18);
+    EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
+    EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
+    EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
+    std::vector<QHash<QString, QString>> novemberRecords;
+    generalRecords("2611", &novemberRecords);
+    EXPECT_EQ(int(novemberRecords.size()), november);
+
+    // the EDI tab, this month
+    script_ = std::make_unique<Dialog_Script>();
+    choose(3);
+    w.AskCom_Click(16);
+    Spread& list = *w.ChoSpread(7);
+    ASSERT_EQ(list.MaxRows(), 1) << Said().join(" | ").toStdString();
+    EXPECT_EQ(Trim(list.GetText(1, 4)), chartNo);
+    EXPECT_EQ(Left(Trim(list.GetText(1, 3)), 2), "21") << list.GetText(1, 3).toStdString();  // 공단 외래
+    confirmDays();
+    script_->Input("5");
+    w.MastCom_Click(18);  // 일반청구
+    ASSERT_FALSE(script_->Messages().isEmpty());
+    EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
+    EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
+    EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
+    std::vector<QHash<QString, QString>> records;
+    generalRecords("2612", &records);
+    for (const auto& r : records) {
+      EXPECT_EQ(r.value("수진자성명"), "김하늘");
+      EXPECT_EQ(r.value("입원(총내원)일수").toInt(), 1);
+      EXPECT_EQ(r.value("요양급여비용총액").toDouble(), total);
+      EXPECT_EQ(r.value("본인일부부담금").toDouble(), share);
+      EXPECT_EQ(r.value("청구액").toDouble(), claim);
+    }
+    // every listed statement reached a file
+    EXPECT_EQ(int(records.size()), list.MaxRows()) << edi.entryList(QDir::Files).join(",").toStdString();
+
+    // the diskette tab: the same statement into the month's diskette file
+    script_ = std::make_unique<Dialog_Script>();
+    choose(2);
+    w.AskCom_Click(15);
+    Spread& disk = *w.ChoSpread(5);
+    ASSERT_EQ(disk.MaxRows(), 1) << Said().join(" | ").toStdString();
+    confirmDays();
+    w.MastCom_Click(12);  // 일반청구
+    ASSERT_FALSE(script_->Messages().isEmpty());
+    EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
+    const QDir diskDir(Path_Local(Setup_Ary(41)));
+    const ClaimLayout* diskGeneral = Claim_Layout(ClaimFamily::Disk, 621, ClaimForm::F066);
+    ASSERT_NE(diskGeneral, nullptr);
+    int diskRecords = 0;
+    for (const QString& name : diskDir.entryList(QDir::Files)) {
+      QFile f(diskDir.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.size() < 18 || line.at(17) != '1') continue;
+        ++diskRecords;
+        const auto r = Claim_Fields(*diskGeneral, line);
+        EXPECT_EQ(r.value("수진자성명"), "김하늘") << name.toStdString();
+        EXPECT_EQ(r.value("입.내원일수").toInt(), 1);
+        EXPECT_EQ(r.value("요양급여비용총액").toDouble(), total);
+        EXPECT_EQ(r.value("본인일부부담금").toDouble(), share);
+        EXPECT_EQ(r.value("청구액").toDouble(), claim);
+      }
+    }
+    EXPECT_EQ(diskRecords, disk.MaxRows()) << diskDir.entryList(QDir::Files).join(",").toStdString();
+
+    // the printing tab: the paper statements, stored as the month's general claim database
+    script_ = std::make_unique<Dialog_Script>();
+    choose(1);
+    w.AskCom_Click(17);
+    ASSERT_EQ(w.ChoSpread(3)->MaxRows(), 1) << Said().join(" | ").toStdString();
+    w.AskCom_Click(3);  // 외래
+    EXPECT_EQ(w.ChoSpread(4)->MaxRows(), 1);
+    auto ask = Database::Open(Trim(Setup_Ary(33)) + "2612.mdb", Database::ReadOnly);
+    ASSERT_TRUE(ask) << Said().join(" | ").toStdString();
+    EXPECT_EQ(ask->Scalar("SELECT count(*) FROM ask_head").toInt(), 1) << Said().join(" | ").toStdString();
+    w.close();
+  }
+}
+
+}  // namespace
+}  // namespace qel::test
