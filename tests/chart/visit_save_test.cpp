@@ -302,7 +302,7 @@ TEST_F(VisitSave, AnItemWithoutAPriceInForceStaysUnpricedThroughSaveAndReopen) {
   };
   w.ChtComSpread_ButtonClicked(8, 1, 0);
   ASSERT_EQ(totals.size(), 1u);
-  EXPECT_EQ(totals[0], 14460);  // the consultation alone
+  EXPECT_EQ(totals[0], 22680);  // the consultations alone: the late item adds nothing
 
   // reopened from the stored page
   w.ChtMask_GotFocus(0);
