@@ -1023,6 +1023,16 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     const QString cat = Left(Trim(L.GetText(k, 3)), 2);
     const bool dateList = (cat.size() == 2 && (cat.at(0).digitValue() > 5 || cat.at(1) == '0')) || cat == QLatin1String("31");
     run.Stmt_InRule = dateList && cat != QLatin1String("71") && cat != QLatin1String("81");
+    // an additional claim's file takes off the days already claimed: unread, nothing is written
+    run.Stmt_EarlierDays = 0;
+    if (Ask_ClaimType == 2 && (mode == 3 || mode == 4)) {
+      QString why;
+      if (!Ask_EarlierDays(run.yymm, chartNo, int(Val(cat)), &run.Stmt_EarlierDays, &why)) {
+        run.failures.push_back({k, chartNo, QStringLiteral("Ask_EarlierDays ") + why});
+        Pump();
+        continue;
+      }
+    }
 
     bool ok = Stmt_Compute(w, list, k);
     QString step = run.failedStep;

@@ -84,6 +84,8 @@ struct ClaimRun {
   bool Stmt_IsSanje = false, Stmt_InRule = false;
   int16_t Stmt_MarkedClass = 0;
   int16_t Stmt_DayTotal = 0, Stmt_VisitCount17 = 0;
+  // additional claim: the care days of the patient's earlier claims of the month (Ask_EarlierDays)
+  int Stmt_EarlierDays = 0;
   std::array<int16_t, 32> Day_Visited{}, Day_Pages{};
   int16_t ChoJe = 0;
   QString Stmt_NightStamp, Stmt_FreeText;

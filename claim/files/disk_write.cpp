@@ -547,6 +547,7 @@ EdiStmt Dw_RunStmt(frmAskInf& w) {
   st.stayDays = static_cast<int>(Val(run.Stmt_PeriodDays));
   st.inResult = IpInf_Jinkulga;
   st.medDayTotal = Ask_ClaimType == 2 ? run.Stmt_DayTotal : 0;
+  st.earlierDays = Ask_ClaimType == 2 ? run.Stmt_EarlierDays : 0;
   st.gb3 = run.gb3;
   st.gb6 = run.gb6;
   st.chartNo = run.chartNo;
