@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "claim/claim_run.h"
 #include "claim/files/edi_write.h"
@@ -161,10 +163,14 @@ std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QStr
   return out;
 }
 
-QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week) {
+QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week, QString *error) {
   if (path.isEmpty() || !QFileInfo::exists(Path_Local(path))) return {};
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return {};
+  DbError dbErr;
+  auto db = Database::Open(path, Database::ReadOnly, &dbErr);
+  if (!db) {
+    Detail_ReadFailed(error, path, dbErr.text);
+    return {};
+  }
   const QString prefix =
       yyyymm + QStringLiteral("^") + Left(Trim(week).isEmpty() ? QStringLiteral("0") : Trim(week), 1);
   Query q(*db, QStringLiteral("SELECT Id, Gb1 FROM list WHERE substr([Key], 1, ?) = ? ORDER BY code"));
@@ -172,6 +178,10 @@ QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QS
   QStringList parts;
   while (q.Next())
     parts << Trim(q.Value(0).toString()) + QStringLiteral("%1").arg(q.Value(1).toInt(), 2, 10, QLatin1Char('0'));
+  if (!q.Ok() || q.Error().Failed()) {
+    Detail_ReadFailed(error, path, q.Error().text);
+    return {};
+  }
   return parts.join(QStringLiteral("/"));
 }
 
@@ -444,22 +454,37 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
   in.mt020Count = Ask_Mt020Days;
   const int number = st.serial > 0 ? st.serial : st.row;
   if (st.group == 2 && number == 1 && st.yyyymm >= QLatin1String("200511") && !Db_Folder.isEmpty())
-    in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week);
+    in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week, &in.error);
   if (Claim_FormOfBuild() == ClaimForm::F066 && st.ps) {
     for (int r = 1; r <= st.ps->MaxRows(); ++r) {
       const QString d = Dt_Cell(st.ps, r, 1);
       if (!d.isEmpty() && std::find(in.psDates.begin(), in.psDates.end(), d) == in.psDates.end())
         in.psDates.push_back(d);
     }
-    const QString chart = st.chartNo;
-    in.psIssue = [chart](const QString &ymd) -> QString {
+    // The issue numbers the notes ask for (MT017 and JT011 memos of a prescription date), read here so
+    // that a prescription database that is there but unread stops the statement.
+    auto issues = std::make_shared<std::map<QString, QString>>();
+    for (const EdiAskMemo &m : in.memos) {
+      const QString code = Trim(m.code).toUpper().left(5), ymd = Trim(m.ymd);
+      if (code != QLatin1String("MT017") && code != QLatin1String("JT011")) continue;
+      if (issues->count(ymd) || std::find(in.psDates.begin(), in.psDates.end(), ymd) == in.psDates.end()) continue;
+      QString &issue = (*issues)[ymd];
       const QString path = Trim(Setup_Ary(350)) + Mid(ymd, 3, 4) + QStringLiteral(".mdb");
-      if (ymd.size() != 8 || !QFileInfo::exists(Path_Local(path))) return {};
-      auto db = Database::Open(path, Database::ReadOnly);
-      if (!db) return {};
+      if (ymd.size() != 8 || !QFileInfo::exists(Path_Local(path))) continue;
+      DbError dbErr;
+      auto db = Database::Open(path, Database::ReadOnly, &dbErr);
+      if (!db) {
+        Detail_ReadFailed(&in.error, path, dbErr.text);
+        continue;
+      }
       Query q(*db, QStringLiteral("SELECT ymd, seq FROM pshead WHERE chtno = ? AND ymd = ?"));
-      q.BindAll({chart, ymd});
-      return q.Next() ? Trim(q.Value(0).toString()) + Trim(q.Value(1).toString()) : QString();
+      q.BindAll({st.chartNo, ymd});
+      if (q.Next()) issue = Trim(q.Value(0).toString()) + Trim(q.Value(1).toString());
+      else if (!q.Ok() || q.Error().Failed()) Detail_ReadFailed(&in.error, path, q.Error().text);
+    }
+    in.psIssue = [issues](const QString &ymd) -> QString {
+      const auto it = issues->find(ymd);
+      return it == issues->end() ? QString() : it->second;
     };
   }
   if ((st.group == 3 || st.group == 4) && !Db_Folder.isEmpty()) {

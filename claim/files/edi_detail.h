@@ -69,8 +69,10 @@ std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QStr
 
 // The doctors' days of a claim period from ExamList.mdb at path (rows whose Key begins with yyyymm,
 // "^" and the week digit, by name): each doctor's Id followed by the days Gb1 as two digits, joined
-// by "/". Empty when the file or the rows are missing.
-QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week);
+// by "/". Empty when the file or the rows are missing; a file that is there but cannot be read gives
+// "" and *error (file and reason).
+QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week,
+                            QString *error = nullptr);
 
 // The memo rows of one statement in the order they were added. written: the
 // lines of the statement's column (its treatment lines are read back from

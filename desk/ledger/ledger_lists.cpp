@@ -212,17 +212,24 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
   return row;
 }
 
-WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd) {
+WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd, QString* chartPathOut) {
   const QString c = Trim(chartNo), d = Trim(ymd);
   if (c.isEmpty() || d.size() < 6) return WaitRemove::NoRow;
   // paths of their own: Db_List and Db_Chart keep what the other windows expect
   const QString listPath = Trim(Setup_Ary(28)) + d.left(4) + QStringLiteral(".mdb");
   const QString chartPath = Trim(Setup_Ary(30)) + d.mid(2, 4) + QStringLiteral(".mdb");
-  bool hasSlip = false;
-  if (auto db = Database::Open(chartPath, Database::ReadOnly)) {
-    Query q(*db, QStringLiteral("SELECT 1 FROM slip WHERE Key = ?"));
-    q.Bind(1, d + c + QStringLiteral("^01"));
-    hasSlip = q.Next();
+  if (chartPathOut) *chartPathOut = chartPath;
+  bool hasSlip = false, unread = false;
+  // a month without a chart file has no order page; one that is there but unread may have one
+  if (File_Exists(chartPath)) {
+    auto db = Database::Open(chartPath, Database::ReadOnly);
+    unread = !db;
+    if (db) {
+      Query q(*db, QStringLiteral("SELECT 1 FROM slip WHERE Key = ?"));
+      q.Bind(1, d + c + QStringLiteral("^01"));
+      hasSlip = q.Next();
+      unread = !q.Ok() || q.Error().Failed();
+    }
   }
   auto db = Database::Open(listPath, Database::ReadWrite);
   if (!db) return WaitRemove::NoRow;
@@ -232,7 +239,7 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd) {
   if (!q.Next()) return q.Error().Failed() ? WaitRemove::Failed : WaitRemove::NoRow;
   bool carriesAmount = false;
   for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
-  const bool remove = !hasSlip && !carriesAmount;
+  const bool remove = !hasSlip && !carriesAmount && !unread;
   DbError e;
   bool ok = db->Begin(&e);
   if (ok)
@@ -244,7 +251,7 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd) {
     return WaitRemove::Failed;
   }
   Mirror_Remove(key, remove);
-  return remove ? WaitRemove::Deleted : WaitRemove::Held;
+  return remove ? WaitRemove::Deleted : unread ? WaitRemove::HeldUnread : WaitRemove::Held;
 }
 
 void Reserve_PrepareRows(Spread& g, int from, int to, const QString& memoItems, const QString& deptItems,
