@@ -23,6 +23,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/patient_delete.h"
+#include "reception/visit_write.h"
 
 namespace qel {
 
@@ -32,6 +33,8 @@ QString Amount(double v) { return QLocale(QLocale::English).toString(qint64(v));
 
 // Deletes the mirror row of the visit from list.dbf; false when the file could not be changed.
 bool Mirror_Delete(const QString& file, const QString& key) {
+  ListDbf_Lock lock(Path_Local(file));
+  if (!lock.Take()) return false;
   const QByteArray local = QFile::encodeName(Path_Local(file));
   DBFHandle h = DBFOpen(local.constData(), "rb+");
   if (!h) return false;

@@ -17,6 +17,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/person_store.h"
+#include "reception/visit_write.h"
 #include "desk/desk_small.h"
 
 namespace qel {
@@ -53,6 +54,8 @@ void Mirror_Remove(const QString& key, bool remove) {
   if (folder.isEmpty()) return;
   const QString local = Path_Local(folder + QStringLiteral("\\list.dbf"));
   if (!QFileInfo(local).isFile()) return;
+  ListDbf_Lock lock(local);
+  if (!lock.Take()) return;  // the row itself is saved; the next write of the mirror row follows it
   {
     QFile f(local);
     if (!f.open(QIODevice::ReadOnly)) return;
