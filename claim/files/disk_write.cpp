@@ -514,6 +514,10 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   in.qelAsk = f066;
   std::vector<EdiMemoRow> rows = EdiDetail_Gather(st, notes, in, grids.DiskSpread(DiskOut_Index), notes.firstTreatRow,
                                                   notes.lastTreatRow);
+  if (!EdiDetail_BadNumber.isEmpty()) {
+    grids.Record_Refused = QStringLiteral("특정내역 ") + EdiDetail_BadNumber;
+    return fail();
+  }
   EdiDetail_Sort(rows);
   DiskDetailArgs da;
   da.group = int16_t(grp);

@@ -24,7 +24,17 @@ namespace qel {
 namespace {
 
 QString X(int n, const QString &v) { return EdiField_Format(QStringLiteral("X"), QString::number(n), v); }
-QString N9(int n, const QString &v) { return EdiField_Format(QStringLiteral("9"), QString::number(n), v); }
+// The first number part of the statement's notes that is no number, until the gathering names its code.
+QString Dt_BadValue;
+QString N9(int n, const QString &v) {
+  if (Dt_BadValue.isEmpty() && !EdiField_IsNumber(v)) Dt_BadValue = v.isEmpty() ? QStringLiteral(" ") : v;
+  return EdiField_Format(QStringLiteral("9"), QString::number(n), v);
+}
+// Names the code of a number part found wrong since the last call.
+void Dt_NoteBad(const QString &code) {
+  if (!Dt_BadValue.isEmpty() && EdiDetail_BadNumber.isEmpty()) EdiDetail_BadNumber = code + QStringLiteral(" = ") + Dt_BadValue;
+  Dt_BadValue.clear();
+}
 QString Dt_Cell(Spread *g, int r, int c) { return g && r <= g->MaxRows() ? Trim(g->GetText(r, c)) : QString(); }
 
 bool In(const QString &v, const char *lo, const char *hi) { return v >= QLatin1String(lo) && v <= QLatin1String(hi); }
@@ -188,6 +198,8 @@ QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QS
 std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &notes, const EdiDetailInput &in,
                                          Spread *out, int firstTreatRow, int lastTreatRow) {
   Gatherer G;
+  Dt_BadValue.clear();
+  EdiDetail_BadNumber.clear();
   Spread *fee = st.fee;
   Spread *dis = st.dis;
   const int feeRows = fee ? fee->MaxRows() : 0;
@@ -220,10 +232,12 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
     G.Add(one, QString(), QStringLiteral("MT008"), in.doctorText);
   if (in.qelAsk && in.mt020Count > 0)
     G.Add(one, QString(), QStringLiteral("MT020"), N9(2, QString::number(in.mt020Count)));
+  Dt_NoteBad(QStringLiteral("MT020"));
   // MS001, MS002: a value of 0 writes nothing
   for (const auto &[row, code] : {std::pair{117, "MS001"}, std::pair{118, "MS002"}}) {
     const QString v = Dt_Cell(fee, row, 2);
     G.Add(one, QString(), QLatin1String(code), Val(v) == 0 ? QString() : N9(3, v));
+    Dt_NoteBad(QLatin1String(code));
   }
   G.Add(one, QString(), QStringLiteral("MT001"), X(1, notes.caseCode));
   for (int k = 1; k <= 12 && dis; ++k) {
@@ -362,6 +376,7 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
       continue;
     }
     const QString text = EdiDetail_MemoText(m, code, inp);
+    Dt_NoteBad(code);
     if (code.startsWith('M')) {
       if (!text.isEmpty()) G.Add(one, QString(), code, X(700, text));
       continue;
@@ -377,6 +392,7 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
     const QString a = Dt_Cell(fee, 69, 2), b = Dt_Cell(fee, 68, 2), c = Dt_Cell(fee, 70, 2);
     if (!a.isEmpty() || !b.isEmpty() || !c.isEmpty())
       attach(QStringLiteral("JS001"), N9(13, a) + QStringLiteral("/") + N9(6, b) + QStringLiteral("/") + X(20, c));
+    Dt_NoteBad(QStringLiteral("JS001"));
   }
   return std::move(G.rows);
 }
@@ -519,6 +535,11 @@ void EdiDetail_Join() {
     in.qelAsk = grids.Form() == ClaimForm::F066;
     std::vector<EdiMemoRow> rows =
         EdiDetail_Gather(st, notes, in, grids.EdiSpread(EdiOut_Index), notes.firstTreatRow, notes.lastTreatRow);
+    if (!EdiDetail_BadNumber.isEmpty()) {
+      // a note's number typed with letters: the statement is listed, not written with a malformed line
+      grids.Record_Refused = QStringLiteral("특정내역 ") + EdiDetail_BadNumber;
+      return false;
+    }
     EdiDetail_Sort(rows);
     return EdiDetail_WriteEdi(grids, st, rows);
   };

@@ -79,6 +79,9 @@ QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QS
 // first..last for the memo matching).
 std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &notes, const EdiDetailInput &in,
                                          Spread *out, int firstTreatRow, int lastTreatRow);
+// The first number part of the last gathered statement's notes that is no number ("<code> = <value>",
+// a memo typed with letters), empty when there is none: the writers refuse such a statement.
+inline QString EdiDetail_BadNumber;
 // Whether a memo code (JS001, JS003, JS004, JT003, JT004, JT005) attaches to a
 // written treatment line of that code; any other code attaches to none.
 bool EdiDetail_CodeMatches(const QString &memoCode, const QString &lineCode);

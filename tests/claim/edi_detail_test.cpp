@@ -256,6 +256,35 @@ TEST_F(EdiDetail, AnUnreadableMemoDatabaseStopsTheStatement) {
   Setup_Ary(33).clear();
 }
 
+// A note whose number part was typed with letters: the statement is refused with the note and value
+// named, not written with a malformed line.
+TEST_F(EdiDetail, ANoteNumberTypedWithLettersStopsTheStatement) {
+  EdiAskMemo m;
+  m.ymd = "20240105";
+  m.code = "MS004";
+  m.memo[0] = "12";
+  in.memos = {m};
+  Gather();
+  EXPECT_TRUE(EdiDetail_BadNumber.isEmpty());
+  in.memos[0].memo[0] = "1O";
+  Gather();
+  EXPECT_EQ(EdiDetail_BadNumber, "MS004 = 1O");
+
+  const auto savedInput = EdiDetail_Input;
+  EdiDetail_Input = [this](const EdiStmt &) { return in; };
+  EdiDetail_Join();
+  EdiDetail_Input = [this](const EdiStmt &) { return in; };
+  fee.SetText(2, 3, "1000");
+  FeeLine(2, "01", "01", "1", "AA154", "", "", 0);
+  st.days[5] = 1;
+  ClaimRecordGrids grids(ClaimForm::F066);
+  st.nextLine = 2;
+  EXPECT_FALSE(Edi_Write(grids, st));
+  EXPECT_EQ(grids.Record_Refused, QString::fromUtf8("특정내역 MS004 = 1O"));
+  EdiDetail_Hook = nullptr;
+  EdiDetail_Input = savedInput;
+}
+
 TEST_F(EdiDetail, QelAskPrescriptionNotesMatchTheIssueAndTheFeeLine) {
   Spread ps(4, 13);
   st.ps = &ps;
