@@ -199,6 +199,20 @@ TEST_F(LedgerListsTest, UnreadChartFileKeepsTheVisitRow) {
     EXPECT_EQ(path, chart);
     EXPECT_EQ(VisitCol("20261217", code, "sw1").toInt(), 0);  // kept, off the waiting list
   }
+  // "대기자삭제" of the window says why the row stays
+  Visit("20261217", "33", {{"sw1", 1}});
+  {
+    frmList w;
+    w.Form_Activate();
+    ASSERT_EQ(w.ListSpread[0]->GetText(1, 1), "33");
+    w.ListSpread[0]->SetActiveCell(1, 1);
+    script_ = std::make_unique<Dialog_Script>();
+    w.SSCommand1_Click();
+    ASSERT_EQ(script_->Messages().size(), 1);
+    EXPECT_TRUE(script_->Messages()[0].contains("읽을 수 없어")) << script_->Messages()[0].toStdString();
+    EXPECT_TRUE(script_->Messages()[0].contains(chart)) << script_->Messages()[0].toStdString();
+    EXPECT_EQ(VisitCol("20261217", "33", "sw1").toInt(), 0);
+  }
   Db_BusyTimeoutMs = 5000;
   // a month without a chart file has no order page: the row goes
   QFile::remove(Path_Local(chart));
