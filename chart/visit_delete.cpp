@@ -34,6 +34,8 @@ QString Amount(double v) { return QLocale(QLocale::English).toString(qint64(v));
 // Deletes the mirror row of the visit from list.dbf; false when the file could not be changed or its
 // header does not fit the file (then it is not touched).
 bool Mirror_Delete(const QString& file, const QString& key) {
+  ListDbf_Lock lock(Path_Local(file));
+  if (!lock.Take()) return false;
   if (!ListDbf_HeaderFits(file)) return false;
   const QByteArray local = QFile::encodeName(Path_Local(file));
   DBFHandle h = DBFOpen(local.constData(), "rb+");

@@ -73,6 +73,26 @@ AskFiles Ask_Files(const QString& yymm, int16_t claimType) {
   return f;
 }
 
+bool Ask_EarlierDays(const QString& yymm, const QString& chartNo, int category, int* days, QString* error) {
+  *days = 0;
+  for (const int16_t type : {int16_t(0), int16_t(3)}) {
+    const QString path = Ask_Files(yymm, type).typeDb;
+    if (!File_Exists(path)) continue;
+    DbError e;
+    auto db = Database::Open(path, Database::ReadOnly, &e);
+    const QVariant sum =
+        db ? db->Scalar(QStringLiteral("SELECT coalesce(sum(tn4), 0) FROM ask_head WHERE trim(code) = ? AND Johap_Bun = ?"),
+                        {Trim(chartNo), category}, &e)
+           : QVariant();
+    if (!db || e.Failed()) {
+      if (error) *error = path + QStringLiteral(": ") + e.text;
+      return false;
+    }
+    *days += sum.toInt();
+  }
+  return true;
+}
+
 bool Ask_SourceCopy(const QString& yymm, int16_t claimType) {
   const AskFiles f = Ask_Files(yymm, claimType);
   if (claimType != 0 && !File_Exists(f.general)) {

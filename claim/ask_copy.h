@@ -36,6 +36,13 @@ struct AskFiles {
 };
 AskFiles Ask_Files(const QString& yymm, int16_t claimType);
 
+// The care days of a patient's earlier claims of the month, for an additional claim: the sum of tn4 of
+// the patient's statements of that category in the month's general and omitted claim databases (the
+// supplementary claim repeats the general one's statements; the additional claim database is the one
+// the run replaces). A database that is not there counts 0; one that is there and cannot be read gives
+// false with the file and the reason, so that no statement is written with days claimed twice.
+bool Ask_EarlierDays(const QString& yymm, const QString& chartNo, int category, int* days, QString* error);
+
 // The source copies of the claim command, in the system's order: the general claim database must
 // exist for the other claim types; the work copy (kept when its time equals the claim database's,
 // else made from it or from the template) becomes Ask_WorkDb; the chart database (always), the fee,

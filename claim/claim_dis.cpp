@@ -141,12 +141,19 @@ void AskDis_DayRows(frmAskInf& w) {
   ClaimRun& run = Ask_Run;
   Spread& g = *w.AskDisSpread();
   Clear_DisDay();
-  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
+  bool there = false;
+  const QString path =
+      Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"), &there);
   QStringList dates;
   for (QString d : run.Stmt_DayDates.split(',', Qt::SkipEmptyParts)) dates << d.remove('\'').trimmed();
-  if (dates.isEmpty()) return;
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return;
+  if (dates.isEmpty() || !there) return;
+  // the day rows of a copy that is there but unread are no "no diagnoses": the run lists the statement
+  const auto failed = [&](const DbError& e) {
+    if (run.failedStep.isEmpty()) run.failedStep = QStringLiteral("AskDis_DayRows ") + path + QStringLiteral(": ") + e.text;
+  };
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) return failed(e);
   QStringList marks;
   for (int i = 0; i < dates.size(); ++i) marks << QStringLiteral("?");
   QString cols;
@@ -155,7 +162,7 @@ void AskDis_DayRows(frmAskInf& w) {
   for (int n = 1; n <= 6; ++n) cols += QStringLiteral(",sang%1,temptext%1").arg(n);
   Query q(*db, QStringLiteral("select ymd") + cols + QStringLiteral(" from disday where code = ? and ymd in (") + marks.join(',') +
                    QStringLiteral(") order by ymd"));
-  if (!q.Ok()) return;
+  if (!q.Ok()) return failed(q.Error());
   QVariantList args{run.chartNo};
   for (const QString& d : dates) args << d;
   q.BindAll(args);
@@ -188,6 +195,7 @@ void AskDis_DayRows(frmAskInf& w) {
       Write_Row(g, row, s, row);
     }
   }
+  if (q.Error().Failed()) failed(q.Error());
 }
 
 void AskDis_Select(frmAskInf& w, int16_t list, int row) {

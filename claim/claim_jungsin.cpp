@@ -120,13 +120,18 @@ void Marked_Prescription(const QString& date, const QString& chartNo, JungsinPas
   const QString path =
       Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ps") + Mid(date, 3, 4) + QStringLiteral(".mdb"), &there);
   if (!there) return;
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return;
+  // a copy that is there but unread is no "no prescription": the statement would lose its days
+  const auto failed = [&](const DbError& e) {
+    if (p.error.isEmpty()) p.error = QStringLiteral("Marked_Prescription ") + path + QStringLiteral(": ") + e.text;
+  };
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) return failed(e);
   Query q(*db, QStringLiteral(
                    "select pshead.ymd, pshead.seq, psslip.mday from pshead join psslip on pshead.ymd = psslip.ymd "
                    "and pshead.seq = psslip.seq and pshead.chtno = psslip.chtno where pshead.ymd = ? and "
                    "pshead.chtno = ? order by pshead.seq, psslip.rowno"));
-  if (!q.Ok()) return;
+  if (!q.Ok()) return failed(q.Error());
   q.BindAll({date, chartNo});
   double most = 0;
   QString last;
@@ -138,6 +143,7 @@ void Marked_Prescription(const QString& date, const QString& chartNo, JungsinPas
     last = Trim(q.Value(0).toString()) + QStringLiteral("-") +
            QStringLiteral("%1").arg(Trim(q.Value(1).toString()).toLongLong(), 5, 10, QLatin1Char('0'));
   }
+  if (q.Error().Failed()) return failed(q.Error());
   if (!any) return;
   p.rxDays += int(most);
   p.rxList += last + QStringLiteral(",");
@@ -216,7 +222,9 @@ void Pass_Day(const QString& date, const QString& chartNo, bool stay, int rule35
   if (inHouse) p.inDrug += dayCount;
   if (p.detail.isEmpty()) p.detail = perDay;
   p.billing += dayCount != 0 ? dayCount : 1;
-  const bool exempt = !M3_TjCode(chartNo, yyyymm + Js_Two(day)).isEmpty();
+  QString why;
+  const bool exempt = !M3_TjCode(chartNo, yyyymm + Js_Two(day), &why).isEmpty();
+  if (!why.isEmpty() && p.error.isEmpty()) p.error = QStringLiteral("M3_TjCode ") + why;
   if (exempt)
     ++p.exempt;
   else if (drugLine)
@@ -389,18 +397,24 @@ JungsinAmounts Jungsin_StayAmounts(int days, int billing, int64_t amount, int cl
   return a;
 }
 
-QString M3_TjCode(const QString& chartNo, const QString& ymd) {
+QString M3_TjCode(const QString& chartNo, const QString& ymd, QString* error) {
   if (Db_Folder.isEmpty()) return QString();
   bool there = false;
   const QString path = Ask_RunPath(Db_Folder + QStringLiteral("\\M3Approval.mdb"), &there);
   if (!there) return QString();
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return QString();
+  const auto failed = [&](const DbError& e) {
+    if (error) *error = path + QStringLiteral(": ") + e.text;
+    return QString();
+  };
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) return failed(e);
   Query q(*db,
           QStringLiteral("select TJCode from M3Approval where code = ? and ymd = ? and substr(TJCode, 1, 1) = 'M'"));
-  if (!q.Ok()) return QString();
+  if (!q.Ok()) return failed(q.Error());
   q.BindAll({chartNo, ymd});
-  return q.Next() ? q.Value(0).toString() : QString();
+  if (q.Next()) return q.Value(0).toString();
+  return q.Error().Failed() ? failed(q.Error()) : QString();
 }
 
 bool AskHead_SetTotals(frmAskInf& w, int16_t list, int64_t tot, int64_t bu, int64_t jang, int64_t dae, int64_t cho) {
@@ -457,6 +471,10 @@ JungsinCalcResult Jungsin_Calc(frmAskInf& w, int16_t list, int row) {
     const QString e = Trim(e0);
     const QString date = e.size() == 8 ? e : yyyymm + Right(QStringLiteral("0") + e, 2);
     Pass_Day(date, chartNo, !res.visitDay, rule351, qelAsk, g, yyyymm, copies, p);
+  }
+  if (!p.error.isEmpty()) {
+    res.refused = p.error;
+    return res;
   }
 
   JungsinStmt base;

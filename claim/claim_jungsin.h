@@ -31,6 +31,7 @@ struct JungsinPass {
   int guardian17 = 0, exempt = 0, drugDays = 0;
   bool guardian18 = false;
   QString detail, rxList, start;
+  QString error;  // a prescription or approval database that is there could not be read
 };
 
 // Amounts of a statement or band, whole won.
@@ -65,7 +66,8 @@ JungsinAmounts Jungsin_StayAmounts(int days, int billing, int64_t amount, int co
 
 // The exemption approval kind of a patient's visit date: TJCode of the first M3Approval row (data
 // folder) whose code and ymd match and whose TJCode begins "M"; "" when none. Values are bound.
-QString M3_TjCode(const QString& chartNo, const QString& ymd);
+// A database that is there but cannot be read gives "" and *error (file and reason).
+QString M3_TjCode(const QString& chartNo, const QString& ymd, QString* error = nullptr);
 
 // Writes the amounts into the ask_head row of the statement (key in list column 49 of row Ask_Row,
 // trimmed; nothing when empty) on the run's work database, values bound, and into the list row

@@ -176,6 +176,10 @@ bool ClaimOutput_Statement(frmAskInf& w, int16_t list, int row, QString* step) {
     st.startYmd = Stmt_FirstDate;
     st.periodMemo = run.Stmt_InRule;
     st.stayDays = static_cast<int>(Val(run.Stmt_PeriodDays));
+    if (Ask_ClaimType == 2) {
+      st.medDayTotal = run.Stmt_DayTotal;
+      st.earlierDays = run.Stmt_EarlierDays;
+    }
     st.gb3 = run.gb3;
     st.gb6 = run.gb6;
     st.chartNo = run.chartNo;

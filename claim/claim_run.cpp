@@ -148,7 +148,10 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
   e.day[n] = sl.day;
   QString yb = Trim(sl.yb);
   if (e.br4[n] == 1 && yb.startsWith('1')) {
-    const QString night = Tj_NightTime(run.chartNo, visitDate, i, QStringLiteral("simyatime"), code);
+    QString why;
+    const QString night = Tj_NightTime(run.chartNo, visitDate, i, QStringLiteral("simyatime"), code, &why);
+    // unread is no "no night time": the statement is listed, not written without it
+    if (!why.isEmpty() && run.failedStep.isEmpty()) run.failedStep = QStringLiteral("Tj_NightTime ") + why;
     if (!night.isEmpty()) yb = Left(Left(yb, 5).leftJustified(5, ' ') + QStringLiteral("-") + night, 10);
   }
   e.yb[n] = yb;
@@ -319,15 +322,20 @@ QString NightStamp_Make(const QString& note) {
 }
 
 QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,
-                     const QString& lineCode) {
+                     const QString& lineCode, QString* error) {
   const QString path = Trim(Setup_Ary(33)) + QStringLiteral("_tj.mdb");
   if (!File_Exists(path)) return QString();
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return QString();
+  const auto failed = [&](const DbError& e) {
+    if (error) *error = path + QStringLiteral(": ") + e.text;
+    return QString();
+  };
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) return failed(e);
   Query q(*db, QStringLiteral("SELECT ycode_t, memo1_t FROM ask_tj WHERE key_t = ?"));
-  if (!q.Ok()) return QString();
+  if (!q.Ok()) return failed(q.Error());
   q.Bind(1, visitDate + chartNo + QStringLiteral("^") + QString::number(line) + QStringLiteral("^") + kind);
-  if (!q.Next()) return QString();
+  if (!q.Next()) return q.Error().Failed() ? failed(q.Error()) : QString();
   if (Trim(q.Value(0).toString()).toLower() != Trim(lineCode).toLower()) return QString();
   return q.Value(1).toString();
 }
@@ -1023,10 +1031,25 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     const QString cat = Left(Trim(L.GetText(k, 3)), 2);
     const bool dateList = (cat.size() == 2 && (cat.at(0).digitValue() > 5 || cat.at(1) == '0')) || cat == QLatin1String("31");
     run.Stmt_InRule = dateList && cat != QLatin1String("71") && cat != QLatin1String("81");
+    // an additional claim's file takes off the days already claimed: unread, nothing is written
+    run.Stmt_EarlierDays = 0;
+    if (Ask_ClaimType == 2 && (mode == 3 || mode == 4)) {
+      QString why;
+      if (!Ask_EarlierDays(run.yymm, chartNo, int(Val(cat)), &run.Stmt_EarlierDays, &why)) {
+        run.failures.push_back({k, chartNo, QStringLiteral("Ask_EarlierDays ") + why});
+        Pump();
+        continue;
+      }
+    }
 
     bool ok = Stmt_Compute(w, list, k);
     QString step = run.failedStep;
     if (ok && w.AskDisSpread()) AskDis_Select(w, list, k);
+    // a read that failed on the way (night times, dated diagnoses) stops the statement
+    if (ok && !run.failedStep.isEmpty()) {
+      ok = false;
+      step = run.failedStep;
+    }
     if (ok) {
       QString date;
       DbError err;
@@ -1054,7 +1077,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       run.Stmt_ListDates.clear();
       Append_NoList = Append_Partial && Append_Opts[0] == 0;
       Append_SelectRun = Append_Select;
-      ok = Stmt_Compute(w, list, k);
+      ok = Stmt_Compute(w, list, k) && run.failedStep.isEmpty();
       step = run.failedStep;
       if (ok) {
         QString date = run.Stmt_From.isEmpty() ? Stmt_FirstDate : run.Stmt_From;

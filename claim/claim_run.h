@@ -84,6 +84,8 @@ struct ClaimRun {
   bool Stmt_IsSanje = false, Stmt_InRule = false;
   int16_t Stmt_MarkedClass = 0;
   int16_t Stmt_DayTotal = 0, Stmt_VisitCount17 = 0;
+  // additional claim: the care days of the patient's earlier claims of the month (Ask_EarlierDays)
+  int Stmt_EarlierDays = 0;
   std::array<int16_t, 32> Day_Visited{}, Day_Pages{};
   int16_t ChoJe = 0;
   QString Stmt_NightStamp, Stmt_FreeText;
@@ -142,9 +144,10 @@ QString NightStamp_Make(const QString& note);
 // The claim folder's fee-schedule row of a code (null when missing). During a run each code is read
 // once and kept in Ask_Run.mediRows; outside a run the row is Rec_Medi as just read.
 const MediRecord* Ask_MediRow(const QString& code);
-// The recorded night-treatment time of a line (setting 33 + "_tj.mdb"), or "".
+// The recorded night-treatment time of a line (setting 33 + "_tj.mdb"), or "". A file that is there
+// but cannot be read gives "" and *error (file and reason).
 QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,
-                     const QString& lineCode);
+                     const QString& lineCode, QString* error = nullptr);
 
 // Computes the statement of list row `row` into the window's fee grid (the path by its category).
 // False with run.failedStep set when a step failed (the statement is then not written).

@@ -113,6 +113,21 @@ QString Dis_CodeNorm(const QString& code, DbError* err) {
   return Trim(c).toUpper();
 }
 
+bool EdiField_IsNumber(const QString& valueIn, bool claimMark) {
+  const QString value = valueIn.trimmed();
+  int digits = 0, dots = 0, marks = 0;
+  for (int i = 0; i < value.size(); ++i) {
+    const QChar c = value.at(i);
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ++digits;
+    else if (c == QLatin1Char(' ')) continue;
+    else if (c == QLatin1Char('-') && i == 0) continue;
+    else if (c == QLatin1Char('.') && ++dots == 1) continue;
+    else if (claimMark && c == QLatin1Char('A') && ++marks == 1) continue;
+    else return false;
+  }
+  return value.isEmpty() || digits > 0;
+}
+
 QString EdiField_Format(const QString& type, const QString& length, const QString& value) {
   const int dot = length.indexOf('.');
   const int n = std::max(0, static_cast<int>(Val(dot < 0 ? length : length.left(dot))));

@@ -28,6 +28,12 @@ QString Dis_CodeNorm(const QString& code, DbError* err = nullptr);
 
 // One field of a claim-file record: type "9" digits (length "n.m": n integer places, m decimals, no
 // point), "X" text cut to n bytes, "Y" value followed by n zeros, "Z" n spaces; "" for any other type.
+// A "9" value that is no number (EdiField_IsNumber) is the caller's to refuse before it comes here.
 QString EdiField_Format(const QString& type, const QString& length, const QString& value);
+// Whether a value may fill a "9" field: digits, a leading minus and one decimal point at most; with
+// claimMark, one "A" among the digits (the sub-kind mark of the industrial-accident claim number).
+// Blanks stay allowed as they are: the layouts write blank parts in number fields (the empty half of
+// an industrial-accident period entry).
+bool EdiField_IsNumber(const QString& value, bool claimMark = false);
 
 }  // namespace qel

@@ -92,9 +92,14 @@ bool Year_Templates() {
   return true;
 }
 
-void Db_NullToBlank(const QString& path) {
-  auto db = Database::Open(path + ".mdb", Database::ReadWrite);
-  if (!db) return;
+bool Db_NullToBlank(const QString& path, DbError* errOut) {
+  DbError e;
+  const auto failed = [&](const DbError& why) {
+    if (errOut) *errOut = why;
+    return false;
+  };
+  auto db = Database::Open(path + ".mdb", Database::ReadWrite, &e);
+  if (!db) return failed(e);
   QStringList tables;
   {
     Query q(*db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
@@ -102,13 +107,19 @@ void Db_NullToBlank(const QString& path) {
       const QString t = q.Value(0).toString();
       if (!t.startsWith("MSys", Qt::CaseInsensitive) && !t.startsWith("sqlite_", Qt::CaseInsensitive)) tables << t;
     }
+    if (!q.Ok() || q.Error().Failed()) return failed(q.Error());
   }
-  if (!db->Begin()) return;
+  if (!db->Begin(&e)) return failed(e);
   for (const QString& t : tables) {
     Query q(*db, "SELECT name, type FROM pragma_table_info(?) ORDER BY cid");
     q.Bind(1, t);
     std::vector<std::pair<QString, QString>> cols;
     while (q.Next()) cols.emplace_back(q.Value(0).toString(), q.Value(1).toString());
+    if (!q.Ok() || q.Error().Failed()) {
+      const DbError why = q.Error();
+      db->Rollback();
+      return failed(why);
+    }
     for (const auto& [name, decl] : cols) {
       QString value;
       if (Numeric_Type(decl))
@@ -119,13 +130,17 @@ void Db_NullToBlank(const QString& path) {
         continue;
       const QString c = Db_QuoteName(name);
       if (!db->Exec("UPDATE " + Db_QuoteName(t) + " SET " + c + " = " + value + " WHERE " + c + " IS NULL OR trim(" + c +
-                    ") = ''")) {
+                    ") = ''", {}, &e)) {
         db->Rollback();
-        return;
+        return failed(e);
       }
     }
   }
-  if (!db->Commit()) db->Rollback();
+  if (!db->Commit(&e)) {
+    db->Rollback();
+    return failed(e);
+  }
+  return true;
 }
 
 }  // namespace qel

@@ -8,6 +8,7 @@
 namespace qel {
 
 enum class SchemaFamily : uint8_t;
+struct DbError;
 
 // The outcome of one template copy.
 enum class TemplateCopy { Made, Exists, NoTemplate, Failed };
@@ -34,7 +35,8 @@ bool Year_Templates();
 
 // Replaces missing and blank values of every table of the database (path without ".mdb") by 0 in
 // number columns and one blank in text columns; other columns (dates, currency, flags) stay. One
-// transaction: a failing statement leaves the database as it was. Nothing is reported.
-void Db_NullToBlank(const QString& path);
+// transaction: a failing statement leaves the database as it was, and false with *err tells the
+// caller (the file cannot be opened, is held by another workstation past the wait, or is damaged).
+bool Db_NullToBlank(const QString& path, DbError* err = nullptr);
 
 }  // namespace qel

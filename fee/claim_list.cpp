@@ -100,7 +100,12 @@ bool AskList_DisRefresh() {
   // A mistyped claim folder is reported, never made.
   bool ok = from.exists() && QFileInfo(to.absolutePath()).isDir();
   if (ok && to.exists() && to.lastModified() == from.lastModified()) return true;
-  if (ok) ok = Db_BackupCopy(src, dst);
+  if (!ok) {
+    Msg_Box(QStringLiteral("청구전용 디렉토리가 없거나 청구용 병명자료화일이 없습니다."));
+    return false;
+  }
+  DbError e;
+  ok = Db_BackupCopy(src, dst, &e);
   if (ok) {
     // The copy keeps the master's time, so that the next load sees it as current.
     QFile f(Path_Local(dst));
@@ -111,7 +116,9 @@ bool AskList_DisRefresh() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     return true;
   }
-  Msg_Box(QStringLiteral("청구전용 디렉토리가 없거나 청구용 병명자료화일이 없습니다."));
+  // both are there: the copy failed on a file in use or unreadable, which the user must be told as such
+  Msg_Box(QStringLiteral("청구용 병명자료화일을 복사하지 못했습니다. 파일이 사용 중이거나 읽을 수 없습니다.\n\n") + src +
+          QStringLiteral(" -> ") + dst + (e.text.isEmpty() ? QString() : QStringLiteral("\n") + e.text));
   return false;
 }
 

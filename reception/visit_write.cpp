@@ -2,8 +2,15 @@
 
 #include <shapefil.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "core/app_build.h"
 #include "core/paths.h"
@@ -129,12 +136,40 @@ bool ListDbf_HeaderFits(const QString& file) {
   return headerLength + count * recordLength <= quint64(f.size());
 }
 
+ListDbf_Lock::ListDbf_Lock(const QString& localPath)
+    : fd_(::open(QFile::encodeName(localPath).constData(), O_RDWR | O_CLOEXEC)) {}
+
+ListDbf_Lock::~ListDbf_Lock() {
+  if (fd_ < 0) return;
+  if (held_) ::flock(fd_, LOCK_UN);
+  ::close(fd_);
+}
+
+bool ListDbf_Lock::Take() {
+  if (fd_ < 0) return false;
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return held_ = true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (t.elapsed() > Db_BusyTimeoutMs) return false;
+    QThread::msleep(5);
+  }
+}
+
 // All of the row is written, or, on a failure, the row is put back as it was (an added row is marked
 // deleted). Nothing is reported, except a mirror whose header does not fit its file, which is not
 // touched. shapelib keeps no index file: a reader finds the row by its Key.
 void ListDbf_Mirror(const QString& folder, const ListDbfRule* rule) {
   const QString file = folder + QStringLiteral("\\list.dbf");
   if (!File_Exists(file)) return;
+  ListDbf_Lock lock(Path_Local(file));
+  if (!lock.Take()) {
+    Msg_Box(file + QStringLiteral(" 파일을 다른 자리에서 쓰고 있어 기록하지 못했습니다.") + "\r\n" +
+                QStringLiteral("접수는 저장되었습니다."),
+            vbExclamation);
+    return;
+  }
   if (!ListDbf_HeaderFits(file)) {
     Msg_Box(file + QStringLiteral(" 파일이 손상되어 기록하지 않았습니다.") + "\r\n" + QStringLiteral("접수는 저장되었습니다."),
             vbExclamation);

@@ -139,6 +139,24 @@ bool ListDbf_HeaderFits(const QString& file);
 // not touched, with a message.
 void ListDbf_Mirror(const QString& folder, const ListDbfRule* rule = nullptr);
 
+// The lock every writer of list.dbf holds from its header read to its close: an exclusive lock on the
+// file itself (on the open file description, so shapelib's own open and close leave it in place), so
+// that one desk's scan for a key and append of a record, and the record count it writes back, are one
+// step. No file is added beside the outside reader's. Take waits for another desk as long as a
+// database step waits for a lock (Db_BusyTimeoutMs); false when the file cannot be opened or stays held.
+class ListDbf_Lock {
+ public:
+  explicit ListDbf_Lock(const QString& localPath);
+  ~ListDbf_Lock();
+  ListDbf_Lock(const ListDbf_Lock&) = delete;
+  ListDbf_Lock& operator=(const ListDbf_Lock&) = delete;
+  bool Take();
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+};
+
 // Makes an empty list.dbf with the mirror's columns in the folder (a system path), as the outside
 // reader's installation provides it; the demo clinic is installed with one. Texts take their widths
 // from the visit record, numbers 11 digits, Nw a logical. False when the file exists already or

@@ -514,6 +514,10 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   in.qelAsk = f066;
   std::vector<EdiMemoRow> rows = EdiDetail_Gather(st, notes, in, grids.DiskSpread(DiskOut_Index), notes.firstTreatRow,
                                                   notes.lastTreatRow);
+  if (!EdiDetail_BadNumber.isEmpty()) {
+    grids.Record_Refused = QStringLiteral("특정내역 ") + EdiDetail_BadNumber;
+    return fail();
+  }
   EdiDetail_Sort(rows);
   DiskDetailArgs da;
   da.group = int16_t(grp);
@@ -547,6 +551,7 @@ EdiStmt Dw_RunStmt(frmAskInf& w) {
   st.stayDays = static_cast<int>(Val(run.Stmt_PeriodDays));
   st.inResult = IpInf_Jinkulga;
   st.medDayTotal = Ask_ClaimType == 2 ? run.Stmt_DayTotal : 0;
+  st.earlierDays = Ask_ClaimType == 2 ? run.Stmt_EarlierDays : 0;
   st.gb3 = run.gb3;
   st.gb6 = run.gb6;
   st.chartNo = run.chartNo;

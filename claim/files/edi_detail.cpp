@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "claim/claim_run.h"
 #include "claim/files/edi_write.h"
@@ -22,7 +24,17 @@ namespace qel {
 namespace {
 
 QString X(int n, const QString &v) { return EdiField_Format(QStringLiteral("X"), QString::number(n), v); }
-QString N9(int n, const QString &v) { return EdiField_Format(QStringLiteral("9"), QString::number(n), v); }
+// The first number part of the statement's notes that is no number, until the gathering names its code.
+QString Dt_BadValue;
+QString N9(int n, const QString &v) {
+  if (Dt_BadValue.isEmpty() && !EdiField_IsNumber(v)) Dt_BadValue = v.isEmpty() ? QStringLiteral(" ") : v;
+  return EdiField_Format(QStringLiteral("9"), QString::number(n), v);
+}
+// Names the code of a number part found wrong since the last call.
+void Dt_NoteBad(const QString &code) {
+  if (!Dt_BadValue.isEmpty() && EdiDetail_BadNumber.isEmpty()) EdiDetail_BadNumber = code + QStringLiteral(" = ") + Dt_BadValue;
+  Dt_BadValue.clear();
+}
 QString Dt_Cell(Spread *g, int r, int c) { return g && r <= g->MaxRows() ? Trim(g->GetText(r, c)) : QString(); }
 
 bool In(const QString &v, const char *lo, const char *hi) { return v >= QLatin1String(lo) && v <= QLatin1String(hi); }
@@ -161,10 +173,14 @@ std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QStr
   return out;
 }
 
-QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week) {
+QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week, QString *error) {
   if (path.isEmpty() || !QFileInfo::exists(Path_Local(path))) return {};
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return {};
+  DbError dbErr;
+  auto db = Database::Open(path, Database::ReadOnly, &dbErr);
+  if (!db) {
+    Detail_ReadFailed(error, path, dbErr.text);
+    return {};
+  }
   const QString prefix =
       yyyymm + QStringLiteral("^") + Left(Trim(week).isEmpty() ? QStringLiteral("0") : Trim(week), 1);
   Query q(*db, QStringLiteral("SELECT Id, Gb1 FROM list WHERE substr([Key], 1, ?) = ? ORDER BY code"));
@@ -172,12 +188,18 @@ QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QS
   QStringList parts;
   while (q.Next())
     parts << Trim(q.Value(0).toString()) + QStringLiteral("%1").arg(q.Value(1).toInt(), 2, 10, QLatin1Char('0'));
+  if (!q.Ok() || q.Error().Failed()) {
+    Detail_ReadFailed(error, path, q.Error().text);
+    return {};
+  }
   return parts.join(QStringLiteral("/"));
 }
 
 std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &notes, const EdiDetailInput &in,
                                          Spread *out, int firstTreatRow, int lastTreatRow) {
   Gatherer G;
+  Dt_BadValue.clear();
+  EdiDetail_BadNumber.clear();
   Spread *fee = st.fee;
   Spread *dis = st.dis;
   const int feeRows = fee ? fee->MaxRows() : 0;
@@ -210,10 +232,12 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
     G.Add(one, QString(), QStringLiteral("MT008"), in.doctorText);
   if (in.qelAsk && in.mt020Count > 0)
     G.Add(one, QString(), QStringLiteral("MT020"), N9(2, QString::number(in.mt020Count)));
+  Dt_NoteBad(QStringLiteral("MT020"));
   // MS001, MS002: a value of 0 writes nothing
   for (const auto &[row, code] : {std::pair{117, "MS001"}, std::pair{118, "MS002"}}) {
     const QString v = Dt_Cell(fee, row, 2);
     G.Add(one, QString(), QLatin1String(code), Val(v) == 0 ? QString() : N9(3, v));
+    Dt_NoteBad(QLatin1String(code));
   }
   G.Add(one, QString(), QStringLiteral("MT001"), X(1, notes.caseCode));
   for (int k = 1; k <= 12 && dis; ++k) {
@@ -352,6 +376,7 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
       continue;
     }
     const QString text = EdiDetail_MemoText(m, code, inp);
+    Dt_NoteBad(code);
     if (code.startsWith('M')) {
       if (!text.isEmpty()) G.Add(one, QString(), code, X(700, text));
       continue;
@@ -367,6 +392,7 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
     const QString a = Dt_Cell(fee, 69, 2), b = Dt_Cell(fee, 68, 2), c = Dt_Cell(fee, 70, 2);
     if (!a.isEmpty() || !b.isEmpty() || !c.isEmpty())
       attach(QStringLiteral("JS001"), N9(13, a) + QStringLiteral("/") + N9(6, b) + QStringLiteral("/") + X(20, c));
+    Dt_NoteBad(QStringLiteral("JS001"));
   }
   return std::move(G.rows);
 }
@@ -444,22 +470,37 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
   in.mt020Count = Ask_Mt020Days;
   const int number = st.serial > 0 ? st.serial : st.row;
   if (st.group == 2 && number == 1 && st.yyyymm >= QLatin1String("200511") && !Db_Folder.isEmpty())
-    in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week);
+    in.doctorText = ExamList_DoctorText(Db_Folder + QStringLiteral("\\ExamList.mdb"), st.yyyymm, Ask_Week, &in.error);
   if (Claim_FormOfBuild() == ClaimForm::F066 && st.ps) {
     for (int r = 1; r <= st.ps->MaxRows(); ++r) {
       const QString d = Dt_Cell(st.ps, r, 1);
       if (!d.isEmpty() && std::find(in.psDates.begin(), in.psDates.end(), d) == in.psDates.end())
         in.psDates.push_back(d);
     }
-    const QString chart = st.chartNo;
-    in.psIssue = [chart](const QString &ymd) -> QString {
+    // The issue numbers the notes ask for (MT017 and JT011 memos of a prescription date), read here so
+    // that a prescription database that is there but unread stops the statement.
+    auto issues = std::make_shared<std::map<QString, QString>>();
+    for (const EdiAskMemo &m : in.memos) {
+      const QString code = Trim(m.code).toUpper().left(5), ymd = Trim(m.ymd);
+      if (code != QLatin1String("MT017") && code != QLatin1String("JT011")) continue;
+      if (issues->count(ymd) || std::find(in.psDates.begin(), in.psDates.end(), ymd) == in.psDates.end()) continue;
+      QString &issue = (*issues)[ymd];
       const QString path = Trim(Setup_Ary(350)) + Mid(ymd, 3, 4) + QStringLiteral(".mdb");
-      if (ymd.size() != 8 || !QFileInfo::exists(Path_Local(path))) return {};
-      auto db = Database::Open(path, Database::ReadOnly);
-      if (!db) return {};
+      if (ymd.size() != 8 || !QFileInfo::exists(Path_Local(path))) continue;
+      DbError dbErr;
+      auto db = Database::Open(path, Database::ReadOnly, &dbErr);
+      if (!db) {
+        Detail_ReadFailed(&in.error, path, dbErr.text);
+        continue;
+      }
       Query q(*db, QStringLiteral("SELECT ymd, seq FROM pshead WHERE chtno = ? AND ymd = ?"));
-      q.BindAll({chart, ymd});
-      return q.Next() ? Trim(q.Value(0).toString()) + Trim(q.Value(1).toString()) : QString();
+      q.BindAll({st.chartNo, ymd});
+      if (q.Next()) issue = Trim(q.Value(0).toString()) + Trim(q.Value(1).toString());
+      else if (!q.Ok() || q.Error().Failed()) Detail_ReadFailed(&in.error, path, q.Error().text);
+    }
+    in.psIssue = [issues](const QString &ymd) -> QString {
+      const auto it = issues->find(ymd);
+      return it == issues->end() ? QString() : it->second;
     };
   }
   if ((st.group == 3 || st.group == 4) && !Db_Folder.isEmpty()) {
@@ -494,6 +535,11 @@ void EdiDetail_Join() {
     in.qelAsk = grids.Form() == ClaimForm::F066;
     std::vector<EdiMemoRow> rows =
         EdiDetail_Gather(st, notes, in, grids.EdiSpread(EdiOut_Index), notes.firstTreatRow, notes.lastTreatRow);
+    if (!EdiDetail_BadNumber.isEmpty()) {
+      // a note's number typed with letters: the statement is listed, not written with a malformed line
+      grids.Record_Refused = QStringLiteral("특정내역 ") + EdiDetail_BadNumber;
+      return false;
+    }
     EdiDetail_Sort(rows);
     return EdiDetail_WriteEdi(grids, st, rows);
   };

@@ -69,14 +69,19 @@ std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QStr
 
 // The doctors' days of a claim period from ExamList.mdb at path (rows whose Key begins with yyyymm,
 // "^" and the week digit, by name): each doctor's Id followed by the days Gb1 as two digits, joined
-// by "/". Empty when the file or the rows are missing.
-QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week);
+// by "/". Empty when the file or the rows are missing; a file that is there but cannot be read gives
+// "" and *error (file and reason).
+QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week,
+                            QString *error = nullptr);
 
 // The memo rows of one statement in the order they were added. written: the
 // lines of the statement's column (its treatment lines are read back from
 // first..last for the memo matching).
 std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &notes, const EdiDetailInput &in,
                                          Spread *out, int firstTreatRow, int lastTreatRow);
+// The first number part of the last gathered statement's notes that is no number ("<code> = <value>",
+// a memo typed with letters), empty when there is none: the writers refuse such a statement.
+inline QString EdiDetail_BadNumber;
 // Whether a memo code (JS001, JS003, JS004, JT003, JT004, JT005) attaches to a
 // written treatment line of that code; any other code attaches to none.
 bool EdiDetail_CodeMatches(const QString &memoCode, const QString &lineCode);

@@ -25,13 +25,16 @@ bool Is_OutputIndex(ClaimFamily family, int16_t index) {
 
 ClaimForm Claim_FormOfBuild() { return App_Build == AppBuild::Qel_Ask ? ClaimForm::F066 : ClaimForm::F065; }
 
-bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out) {
+bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out,
+                      bool claimMark) {
   const int dot = length.indexOf('.');
   const int n = std::max(0, static_cast<int>(Val(dot < 0 ? length : length.left(dot))));
   const int m = dot < 0 ? 0 : std::max(0, static_cast<int>(Val(length.mid(dot + 1))));
   if (type == QLatin1String("9")) {
     // "-12" would come out as digits with a minus sign inside: no reader takes that field
     if (Trim(value).startsWith('-')) return false;
+    // a letter or a sign inside would spoil the fixed-width record
+    if (!EdiField_IsNumber(value, claimMark)) return false;
     *out = EdiField_Format(type, length, value);
   } else if (type == QLatin1String("X")) {
     *out = EdiField_Format(type, QString::number(n), value);
@@ -108,7 +111,9 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
     }
     const QString value = g->GetText(r, 4);
     QString field;
-    if (!Record_FieldText(type, length, value, &field)) {
+    // the industrial-accident claim number of a sequela claim carries "A" in its number field
+    const bool claimMark = family == ClaimFamily::Sanje && g->GetText(r, 1) == QStringLiteral("청구번호");
+    if (!Record_FieldText(type, length, value, &field, claimMark)) {
       Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
       return false;
     }

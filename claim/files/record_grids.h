@@ -19,8 +19,11 @@ ClaimForm Claim_FormOfBuild();
 // One field of a claim record as the record-text formatters write it: "9" zero-filled digits
 // without a point (length "n.m"), "X" text of exactly n code-page-949 bytes, "Y" the value followed
 // by zeros to the width, "Z" zero-filled on the left or n spaces when empty; another type gives the
-// value unchanged. False (out untouched) for a "9" value that is negative: it has no field form.
-bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out);
+// value unchanged. False (out untouched) for a "9" value that is negative, or that is no number
+// (letters, signs, a second point; EdiField_IsNumber): it has no field form. claimMark lets the
+// industrial-accident claim number keep its "A".
+bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out,
+                      bool claimMark = false);
 
 // Output grid indexes of the families.
 inline constexpr int16_t EdiOut_Index = 5;

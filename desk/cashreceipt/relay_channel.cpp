@@ -24,6 +24,15 @@ namespace {
 
 const QString kNotDone = QStringLiteral("현금영수증 승인요청이 처리되지 않았습니다.");
 const QString kCancelNotDone = QStringLiteral("현금영수증 취소요청이 처리되지 않았습니다.");
+// Nothing left this machine: no answer is waited for, and the service cannot have acted.
+const QString kNotSent = QStringLiteral("\r\n(중계서버로 보내지 못함: 설정 476의 주소와 네트워크 확인요망)");
+
+// Sends and, when the socket refused the frame, ends the await at once.
+bool Send_OrEnd(const RelayEndpoint& ep, const QStringList& fields) {
+  if (Relay_Send(ep, fields)) return true;
+  Relay_ReplyTaken();
+  return false;
+}
 
 // Clears the guard at every exit of a sequence.
 
@@ -31,7 +40,11 @@ QString Stamp() { return Clock_Now().toString(QStringLiteral("yyMMddHHmmss")); }
 
 // The probe: false after the handshake message when the relay does not answer as the relay.
 bool Handshake(const RelayEndpoint& ep) {
-  Relay_Send(ep, {QString(), QStringLiteral("live?"), Relay_OwnAddress(ep), QString::number(ep.socket->localPort())});
+  if (!Send_OrEnd(ep, {QString(), QStringLiteral("live?"), Relay_OwnAddress(ep), QString::number(ep.socket->localPort())})) {
+    Msg_Box(QStringLiteral("중계서버로 요청을 보내지 못했습니다.\r\n\r\n중계서버 주소(설정 476)와 네트워크를 확인하십시오."),
+            vbOKOnly | vbExclamation, QStringLiteral("확인"));
+    return false;
+  }
   Relay_Wait(0, *ep.holder);
   if (*ep.holder == QLatin1String("payment")) return true;
   Msg_Box(QStringLiteral("중계서버가 활성화되지 않았습니다.\r\n\r\n중계서버를 확인후 재승인받으시기 바랍니다."),
@@ -129,7 +142,11 @@ void Relay_Approve(CashReceiptJob& job) {
     job.RelayInProgress = false;
     return;
   }
-  Relay_Send(ep, Command(ep, QStringLiteral("cmd100?"), job));
+  if (!Send_OrEnd(ep, Command(ep, QStringLiteral("cmd100?"), job))) {
+    job.RelayInProgress = false;
+    job.Status(kNotDone + kNotSent, vbRed);
+    return;
+  }
   Relay_Wait(5, *ep.holder);
   const QString reply = *ep.holder;
   if (reply.isEmpty()) {
@@ -182,9 +199,13 @@ void Relay_Cancel(CashReceiptJob& job) {
   }
   QStringList fields = Command(ep, QStringLiteral("cmd200?"), job);
   fields << job.FApprovalNo << job.FApprovalDate;
-  Relay_Send(ep, fields);
-  Relay_Wait(5, *ep.holder);
+  const bool sent = Send_OrEnd(ep, fields);
+  if (sent) Relay_Wait(5, *ep.holder);
   job.RelayInProgress = false;
+  if (!sent) {
+    job.Status(kCancelNotDone + kNotSent, vbRed);
+    return;
+  }
   const QString reply = *ep.holder;
   if (reply.isEmpty()) {
     Log_Silence(job, QStringLiteral("취소"), job.FApprovalNo);

@@ -679,7 +679,13 @@ void frmList::SSCommand1_Click() {
   if (row < 1) return;
   const QString c = Trim(g.GetText(row, 1));
   if (c.isEmpty()) return;
-  WaitList_Remove(c, Trim(g.GetText(row, 11)));
+  QString chartPath;
+  const WaitRemove r = WaitList_Remove(c, Trim(g.GetText(row, 11)), &chartPath);
+  if (r == WaitRemove::HeldUnread)
+    Msg_Box(QStringLiteral("진료 자료 파일을 읽을 수 없어 접수 자료는 지우지 않고 대기자에서만 뺐습니다.\n") + chartPath,
+            vbExclamation);
+  else if (r == WaitRemove::Failed)
+    Msg_Box(QStringLiteral("대기자를 삭제하지 못했습니다. 잠시 후 다시 하십시오."), vbExclamation);
   ListCom_Click(0);
 }
 

@@ -53,7 +53,10 @@ void Mirror_Remove(const QString& key, bool remove) {
   const QString folder = Trim(Setup_Ary(255));
   if (folder.isEmpty()) return;
   const QString local = Path_Local(folder + QStringLiteral("\\list.dbf"));
-  if (!QFileInfo(local).isFile() || !ListDbf_HeaderFits(folder + QStringLiteral("\\list.dbf"))) return;
+  if (!QFileInfo(local).isFile()) return;
+  ListDbf_Lock lock(local);
+  if (!lock.Take()) return;  // the row itself is saved; the next write of the mirror row follows it
+  if (!ListDbf_HeaderFits(folder + QStringLiteral("\\list.dbf"))) return;
   const QByteArray name = QFile::encodeName(local);
   DBFHandle h = DBFOpen(name.constData(), "rb+");
   if (!h) return;
@@ -203,17 +206,24 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
   return row;
 }
 
-WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd) {
+WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd, QString* chartPathOut) {
   const QString c = Trim(chartNo), d = Trim(ymd);
   if (c.isEmpty() || d.size() < 6) return WaitRemove::NoRow;
   // paths of their own: Db_List and Db_Chart keep what the other windows expect
   const QString listPath = Trim(Setup_Ary(28)) + d.left(4) + QStringLiteral(".mdb");
   const QString chartPath = Trim(Setup_Ary(30)) + d.mid(2, 4) + QStringLiteral(".mdb");
-  bool hasSlip = false;
-  if (auto db = Database::Open(chartPath, Database::ReadOnly)) {
-    Query q(*db, QStringLiteral("SELECT 1 FROM slip WHERE Key = ?"));
-    q.Bind(1, d + c + QStringLiteral("^01"));
-    hasSlip = q.Next();
+  if (chartPathOut) *chartPathOut = chartPath;
+  bool hasSlip = false, unread = false;
+  // a month without a chart file has no order page; one that is there but unread may have one
+  if (File_Exists(chartPath)) {
+    auto db = Database::Open(chartPath, Database::ReadOnly);
+    unread = !db;
+    if (db) {
+      Query q(*db, QStringLiteral("SELECT 1 FROM slip WHERE Key = ?"));
+      q.Bind(1, d + c + QStringLiteral("^01"));
+      hasSlip = q.Next();
+      unread = !q.Ok() || q.Error().Failed();
+    }
   }
   auto db = Database::Open(listPath, Database::ReadWrite);
   if (!db) return WaitRemove::NoRow;
@@ -223,7 +233,7 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd) {
   if (!q.Next()) return q.Error().Failed() ? WaitRemove::Failed : WaitRemove::NoRow;
   bool carriesAmount = false;
   for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
-  const bool remove = !hasSlip && !carriesAmount;
+  const bool remove = !hasSlip && !carriesAmount && !unread;
   DbError e;
   bool ok = db->Begin(&e);
   if (ok)
@@ -235,7 +245,7 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd) {
     return WaitRemove::Failed;
   }
   Mirror_Remove(key, remove);
-  return remove ? WaitRemove::Deleted : WaitRemove::Held;
+  return remove ? WaitRemove::Deleted : unread ? WaitRemove::HeldUnread : WaitRemove::Held;
 }
 
 void Reserve_PrepareRows(Spread& g, int from, int to, const QString& memoItems, const QString& deptItems,

@@ -31,13 +31,16 @@ QString WaitList_StatusText(int sw1, const QString tt[4]);
 int WaitList_Fill(Spread& grid, const WaitListQuery& q);
 
 // What "대기자삭제" did to the visit row and its mirror row.
-enum class WaitRemove { NoRow, Deleted, Held, Failed };
+// HeldUnread: kept (sw1 0) because the month's chart file is there but could not be read, so that
+// whether the visit has an order page is not known.
+enum class WaitRemove { NoRow, Deleted, Held, HeldUnread, Failed };
 
 // Takes the visit of chart number and date (yyyymmdd) off the waiting list: the row is deleted only
 // when it has no slip page and carries no amount (SPrice, SHPrice, MPrice, HPrice, IPrice); otherwise
 // its sw1 becomes 0, in one transaction. The dBASE mirror list.dbf in the folder of setting 255
-// follows the same decision. Db_List and Db_Chart are left alone.
-WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd);
+// follows the same decision. Db_List and Db_Chart are left alone. *chartPath (optional) names the
+// month's chart file for the caller's message.
+WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd, QString* chartPath = nullptr);
 
 // Empties the reservation grid (20 rows) and prepares every row (time column 4, the combo lists of
 // columns 5 to 8).

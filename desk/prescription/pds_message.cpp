@@ -424,10 +424,16 @@ bool Pds_Send(const QString& ymd, const QString& seq, const QString& chtno, QStr
     // the desk must know that nothing went
     Msg_Box(QStringLiteral("전자처방전의 필수 항목이 빠져 보내지 않았습니다.\r\n\r\n") + Pds_Missing.join(QStringLiteral("\r\n")),
             vbOKOnly | vbExclamation, QStringLiteral("확인"));
-    return true;
+    return false;  // told above: nothing went
   }
   if (sentBefore && !changed) return true;
-  if (changed) Pds_CancelSend(ymd, seq, chtno, oldInfo, oldMsg);
+  // the pharmacy must never hold two live prescriptions: a refused cancel stops the resend
+  if (changed && !Pds_CancelSend(ymd, seq, chtno, oldInfo, oldMsg)) {
+    if (err)
+      *err = QStringLiteral("이전에 보낸 전자처방전이 취소되지 않아 바뀐 처방전을 보내지 않았습니다.\r\n"
+                            "약국에는 이전 처방전이 남아 있습니다.");
+    return false;
+  }
   // only this prescription's earlier files leave the send folder
   if (sentBefore) {
     QString oldData = oldInfo;

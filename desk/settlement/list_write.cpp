@@ -41,12 +41,15 @@ int16_t Err_Stop(const DbError& e) {
 // Takes the day's order number inside the write transaction of the row: the highest of the date
 // plus one, past any number another row of the date holds. A unique index on date and number (above
 // 0) refuses a second row with a number; a file whose old rows share numbers keeps working without.
+// A row that already has its number keeps it: a re-settled visit is the same patient of the day,
+// even where an old file lets another row share the number.
 bool Take_DayNumber(Database& db, const QString& schema, const QString& ymd, const QString& key, DbError* e) {
   DbError ignored;
   db.Exec(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") + schema + QStringLiteral(".list_DayNo ON list (YMD, tn3) WHERE tn3 > 0"),
           {}, &ignored);
   const QString table = schema + QStringLiteral(".list");
   int32_t no = Rec_List.tn[3];
+  if (no > 0) return true;
   if (no == 0) {
     const QVariant max = db.Scalar(QStringLiteral("SELECT max(tn3) AS maxno FROM ") + table + QStringLiteral(" WHERE YMD = ?"), {ymd}, e);
     if (e->Failed()) return false;

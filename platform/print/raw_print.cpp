@@ -11,11 +11,20 @@
 
 namespace qel {
 
-QString Raw_Target(const QString& portIn) {
-  QString port = portIn.trimmed();
+namespace {
+
+// "LPT1".."LPT9", "COM1".."COM99", a trailing ":" or "." allowed.
+QRegularExpressionMatch Port_Device(const QString& port) {
   static const QRegularExpression device(QStringLiteral("^(LPT|COM)([0-9]{1,2})[:.]?$"),
                                          QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch m = device.match(port);
+  return device.match(port.trimmed());
+}
+
+}  // namespace
+
+QString Raw_Target(const QString& portIn) {
+  QString port = portIn.trimmed();
+  const QRegularExpressionMatch m = Port_Device(port);
   if (m.hasMatch()) {
     const QString var = QStringLiteral("QEL_") + m.captured(1).toUpper() + m.captured(2);
     const QString path = qEnvironmentVariable(var.toLatin1().constData()).trimmed();
@@ -26,6 +35,17 @@ QString Raw_Target(const QString& portIn) {
   if (port.isEmpty()) return {};
   if (port.contains(QLatin1Char('\\')) || port.contains(QLatin1Char('/'))) return Path_Local(port);
   return QStringLiteral("queue:") + port;
+}
+
+bool Raw_PrintFile(const QString& localPath) {
+  const QFileInfo info(localPath);
+  if (info.isDir()) return false;
+  if (info.exists() && !info.isFile()) return true;  // a device node
+  const QString ext = info.suffix().toLower();
+  if (ext == QLatin1String("prn") || ext == QLatin1String("txt") || ext == QLatin1String("raw")) return true;
+  const QString folder = QDir::cleanPath(Path_Local(Raw_PrintFolder));
+  const QString dir = QDir::cleanPath(info.absolutePath());
+  return dir == folder || dir.startsWith(folder + QLatin1Char('/'));
 }
 
 bool Raw_Print(const QString& port, const QByteArray& bytes, QString* err) {
@@ -60,6 +80,14 @@ bool Raw_Print(const QString& port, const QByteArray& bytes, QString* err) {
       return false;
     }
     return true;
+  }
+  // a path typed as the port (not the one the workstation maps LPT/COM to) must name a print file
+  if (!Port_Device(port).hasMatch() && !Raw_PrintFile(target)) {
+    if (err)
+      *err = QStringLiteral("출력 포트 설정 \"") + port.trimmed() +
+             QStringLiteral("\"은(는) 프린터 포트나 인쇄 파일이 아니어서 쓰지 않았습니다.\n"
+                            "프린터 이름, LPT/COM 포트, 또는 .prn/.txt 파일을 설정하십시오.");
+    return false;
   }
   QFile f(target);
   // A device node (a port) is written as it is; anything else is a file made anew.

@@ -407,4 +407,84 @@ TEST_F(ClaimFileCommandTest, EdiTabMakesListsAndHandsOverAClaimFileEndToEnd) {
   EXPECT_EQ(Cp949_Decode(medlog.readAll()), QString::fromUtf8("12345678\r\nNULL\r\n2008년05월 보험외래 일반청구\r\n"));
 }
 
+// An additional claim of a patient already claimed in the month: the written general record claims the
+// days of the whole month less those of the general claim, read from the month's general claim database.
+TEST_F(ClaimFileCommandTest, AdditionalClaimTakesOffTheDaysOfTheGeneralClaim) {
+  auto sim = std::make_unique<EdiClientSim>();
+  Edi_SetClient(std::move(sim));
+  // a visit of the patient: one care day each
+  const auto visit = [](const QString& ymd) {
+    auto db = Database::Open("C:\\QEL\\DB\\CH0805.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("insert into slip (key,code,ymd,no,gb1,gb2,gb3,gb4,gb5,gb6,johap_bun,johap,jumin,nm,yulyek,"
+                         "tot,bu,cho,code1,dos1,day1) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                         {ymd + "A1^01", "A1", ymd, "01", 1, 0, 0, 1, 0, 0, 3, "J1", "8001011234567",
+                          QString::fromUtf8("환자A1"), 1, 14460, 4300, 10160, "AA254", 1, 1}));
+    ASSERT_TRUE(db->Exec("insert into disday (key,code,ymd,code1) values (?,?,?,?)",
+                         {"A1^01^" + ymd, "A1", ymd, "J00"}));
+  };
+  ASSERT_NO_FATAL_FAILURE(visit("20080502"));
+  Load();
+  ASSERT_TRUE(EdiClient_SimInstall(Setup_Ary(268)));
+  QDir().mkpath(Path_Local(Setup_Ary(42)));
+  Choose(3, 2008, 5, 4);
+  w_->AskCom_Click(16);  // Open
+  ASSERT_EQ(w_->ChoSpread(7)->MaxRows(), 1) << script_->Messages().join('|').toStdString();
+  ConfirmDays(1);
+  script_->Input("12");
+  QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "일반청구"
+  ASSERT_TRUE(Message().startsWith(QString::fromUtf8("완료!"))) << Message().toStdString();
+  EXPECT_FALSE(Message().contains(QString::fromUtf8("확인할 명세서"))) << Message().toStdString();
+  int earlier = 0;
+  {
+    auto db = Database::Open(kAsk + "0805.mdb", Database::ReadOnly);
+    ASSERT_TRUE(db);
+    earlier = db->Scalar("select sum(tn4) from ask_head where code = 'A1'").toInt();
+  }
+  ASSERT_EQ(earlier, 1);
+
+  // 의료급여일수 (field 19) of the general records of a claim file of the run.
+  const auto benefitDays = [](const QString& file) {
+    QStringList days;
+    QFile f(Path_Local(Setup_Ary(42) + "\\" + file));
+    if (f.open(QIODevice::ReadOnly))
+      for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.mid(15, 1) == "A") days << QString::number(line.mid(138, 3).toInt());
+    return days.join(',');
+  };
+  EXPECT_EQ(benefitDays("080500012.B02"), "1");
+
+  // The patient's statement of the whole month, two more visits: the additional claim (전체추가).
+  ASSERT_NO_FATAL_FAILURE(visit("20080505"));
+  ASSERT_NO_FATAL_FAILURE(visit("20080520"));
+  script_ = std::make_unique<Dialog_Script>();
+  Choose(3, 2008, 5, 4, 2);
+  w_->ChoSpread(8)->SetMaxRows(0);
+  ListRow(8, 1, w_->ChoSpread(7)->GetText(1, 3), "A1", "02,05,20");
+  ConfirmDays(1);
+  script_->Input("20");
+  script_->Answer(vbYes);
+  QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "추가청구"
+  ASSERT_TRUE(Message().startsWith(QString::fromUtf8("완료!"))) << Message().toStdString();
+  EXPECT_FALSE(Message().contains(QString::fromUtf8("확인할 명세서"))) << Message().toStdString();
+  // 3 days in the month, 1 claimed before: 2 days
+  EXPECT_EQ(benefitDays("ad080500020.B02"), "2");
+
+  // A general claim database that cannot be read: the statement is listed, not written with the days.
+  {
+    QFile f(Path_Local(kAsk + "0805.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(100);
+    f.write(QByteArray(4096, 'x'));
+  }
+  script_ = std::make_unique<Dialog_Script>();
+  ConfirmDays(1);
+  script_->Input("21");
+  script_->Answer(vbYes);
+  QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);
+  EXPECT_TRUE(Message().contains(QString::fromUtf8("확인할 명세서"))) << Message().toStdString();
+  EXPECT_TRUE(Message().contains("Ask_EarlierDays")) << Message().toStdString();
+  EXPECT_TRUE(Message().contains(QString::fromUtf8("(기록되지 않음)"))) << Message().toStdString();
+}
+
 }  // namespace qel::test

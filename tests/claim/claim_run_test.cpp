@@ -454,6 +454,47 @@ TEST_F(ClaimRunTest, FailingStatementIsListedAndLeavesNoRows) {
   EXPECT_TRUE(Message().contains("2행 BAD : Ask_Write")) << Message().toStdString();
 }
 
+// The recorded night times of a line read from a file held by another workstation past the wait, or
+// damaged: the statement is listed with the file and not stored without them.
+TEST_F(ClaimRunTest, UnreadableNightTimesStopTheStatement) {
+  {
+    auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("insert into medi (code,br1,br4,br15,br45,nmk5) values ('NT1',1,1,1,1,'야간처치')"));
+  }
+  Page("N1", "20080502", {"NT1"});
+  for (const QString& path : {kWork + "\\ch0805.mdb", QString("C:\\QEL\\DB\\CH0805.mdb")}) {
+    auto db = Database::Open(path, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("update slip set yb1 = '1'"));
+  }
+  const QString tj = Trim(Setup_Ary(33)) + "_tj.mdb";
+  {
+    auto db = Database::Open(tj, Database::Create);
+    ASSERT_TRUE(db && db->Exec("create table ask_tj (key_t text, ycode_t text, memo1_t text)"));
+    ASSERT_TRUE(db->Exec("insert into ask_tj values ('20080502N1^1^simyatime', 'NT1', '2330')"));
+  }
+  Db_BusyTimeoutMs = 100;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "locked");
+    script_ = std::make_unique<Dialog_Script>();
+    Stmt().SetMaxRows(0);
+    Row(1, "11 일반", "N1", "02");
+    std::unique_ptr<Database> holder;
+    if (damaged) {
+      QFile f(Path_Local(tj));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+    } else {
+      holder = Database::Open(tj, Database::ReadWrite);
+      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    }
+    Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+    EXPECT_TRUE(Message().contains("1행 N1 : Tj_NightTime " + tj)) << Message().toStdString();
+    EXPECT_TRUE(Head("0^1^00001", "Key").isNull());
+    EXPECT_TRUE(printer_->calls.isEmpty());
+  }
+  Db_BusyTimeoutMs = 5000;
+}
+
 TEST_F(ClaimRunTest, PrintSelectionKeysByTheLeftListRow) {
   for (const char* c : {"E1", "E2"}) Page(c, "20080502", {"AA254"});
   Spread& left = *w_->ChoSpread(3);
@@ -916,6 +957,33 @@ TEST_F(DiagnosisTest, DayRowsTakeEachCodeOnce) {
   EXPECT_EQ(w_->AskDisSpread()->GetText(1, 1).trimmed(), "A01");
   EXPECT_EQ(w_->AskDisSpread()->GetText(1, 4), "20080502");
   EXPECT_TRUE(w_->AskDisSpread()->GetText(2, 1).trimmed().isEmpty());
+}
+
+// The day rows of a chart copy held past the wait, or damaged: the statement's step names the file.
+TEST_F(DiagnosisTest, UnreadableDayRowsStopTheStatement) {
+  Hosp_Kind = false;
+  DisRow(kCopy, "disday", "G1^01^20080502", "20080502", {{"A01", "", "20080502"}});
+  Ask_Run.Stmt_DayDates = "'20080502'";
+  AskDis_DayRows(*w_);
+  ASSERT_TRUE(Ask_Run.failedStep.isEmpty()) << Ask_Run.failedStep.toStdString();
+  ASSERT_EQ(w_->AskDisSpread()->GetText(1, 1).trimmed(), "A01");
+  Db_BusyTimeoutMs = 100;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "locked");
+    Ask_Run.failedStep.clear();
+    std::unique_ptr<Database> holder;
+    if (damaged) {
+      QFile f(Path_Local(kCopy));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+    } else {
+      holder = Database::Open(kCopy, Database::ReadWrite);
+      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    }
+    AskDis_DayRows(*w_);
+    EXPECT_TRUE(Ask_Run.failedStep.startsWith("AskDis_DayRows")) << Ask_Run.failedStep.toStdString();
+  }
+  Db_BusyTimeoutMs = 5000;
 }
 
 TEST_F(DiagnosisTest, StayOverTwoMonths) {

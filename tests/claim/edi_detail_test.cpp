@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
+#include "core/app_build.h"
 #include "core/settings.h"
 #include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 
 using namespace qel;
@@ -252,6 +256,35 @@ TEST_F(EdiDetail, AnUnreadableMemoDatabaseStopsTheStatement) {
   Setup_Ary(33).clear();
 }
 
+// A note whose number part was typed with letters: the statement is refused with the note and value
+// named, not written with a malformed line.
+TEST_F(EdiDetail, ANoteNumberTypedWithLettersStopsTheStatement) {
+  EdiAskMemo m;
+  m.ymd = "20240105";
+  m.code = "MS004";
+  m.memo[0] = "12";
+  in.memos = {m};
+  Gather();
+  EXPECT_TRUE(EdiDetail_BadNumber.isEmpty());
+  in.memos[0].memo[0] = "1O";
+  Gather();
+  EXPECT_EQ(EdiDetail_BadNumber, "MS004 = 1O");
+
+  const auto savedInput = EdiDetail_Input;
+  EdiDetail_Input = [this](const EdiStmt &) { return in; };
+  EdiDetail_Join();
+  EdiDetail_Input = [this](const EdiStmt &) { return in; };
+  fee.SetText(2, 3, "1000");
+  FeeLine(2, "01", "01", "1", "AA154", "", "", 0);
+  st.days[5] = 1;
+  ClaimRecordGrids grids(ClaimForm::F066);
+  st.nextLine = 2;
+  EXPECT_FALSE(Edi_Write(grids, st));
+  EXPECT_EQ(grids.Record_Refused, QString::fromUtf8("특정내역 MS004 = 1O"));
+  EdiDetail_Hook = nullptr;
+  EdiDetail_Input = savedInput;
+}
+
 TEST_F(EdiDetail, QelAskPrescriptionNotesMatchTheIssueAndTheFeeLine) {
   Spread ps(4, 13);
   st.ps = &ps;
@@ -455,6 +488,73 @@ TEST(EdiDetailRead, DoctorDaysOfTheClaimPeriod) {
   EXPECT_EQ(ExamList_DoctorText(path, "202401", "0"), "65010105/70020220");
   EXPECT_EQ(ExamList_DoctorText(path, "202401", "1"), "80030303");
   EXPECT_EQ(ExamList_DoctorText(path, "202402", "0"), "");
+  // held past the wait, then damaged: no days, and the reason for the run's list
+  Db_BusyTimeoutMs = 100;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "locked");
+    std::unique_ptr<Database> holder;
+    if (damaged) {
+      QFile f(Path_Local(path));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+    } else {
+      holder = Database::Open(path, Database::ReadWrite);
+      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    }
+    QString error;
+    EXPECT_EQ(ExamList_DoctorText(path, "202401", "0", &error), "");
+    EXPECT_TRUE(error.contains("ExamList.mdb")) << error.toStdString();
+  }
+  Db_BusyTimeoutMs = 5000;
+}
+
+// The issue number of a prescription that a note asks for, from a prescription database that is
+// there but unread: the statement's input carries the reason (it is not written without the number).
+TEST(EdiDetailRead, UnreadablePrescriptionDatabaseOfANote) {
+  test::TempRoot root;
+  const AppBuild build = App_Build;
+  App_Build = AppBuild::Qel_Ask;
+  Setup_Ary(33) = "c:\\qel\\db\\ASK";
+  Setup_Ary(350) = "c:\\qel\\db\\PS";
+  {
+    auto db = Database::Open("c:\\qel\\db\\ASK_memo.mdb", Database::Create);
+    ASSERT_TRUE(db && db->ExecScript(
+                          "create table ask_memo (chartno_t text, ymd_t text, memocode_t text, memo1_t text, memo2_t text,"
+                          " memo3_t text, memo4_t text, memo5_t text, memo6_t text, memo7_t text);"
+                          "insert into ask_memo (chartno_t, ymd_t, memocode_t, memo1_t) values ('1', '20240105', 'MT017', 'x');"));
+  }
+  {
+    auto db = Database::Open("c:\\qel\\db\\PS2401.mdb", Database::Create);
+    ASSERT_TRUE(db && db->ExecScript("create table pshead (chtno text, ymd text, seq text);"
+                                     "insert into pshead values ('1', '20240105', '00007');"));
+  }
+  Spread fee(130, 30), ps(2, 14);
+  ps.SetText(1, 1, "20240105");
+  EdiStmt st;
+  st.fee = &fee;
+  st.ps = &ps;
+  st.yyyymm = "202401";
+  st.group = 1;
+  st.chartNo = "1";
+  st.days[5] = 1;
+  const auto savedInput = EdiDetail_Input;
+  EdiDetail_Input = nullptr;
+  EdiDetail_Join();
+  EdiDetailInput in = EdiDetail_Input(st);
+  EXPECT_TRUE(in.error.isEmpty()) << in.error.toStdString();
+  ASSERT_TRUE(in.psIssue);
+  EXPECT_EQ(in.psIssue("20240105"), "2024010500007");
+  {
+    QFile f(Path_Local("c:\\qel\\db\\PS2401.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(8192, 'x'));
+  }
+  in = EdiDetail_Input(st);
+  EXPECT_TRUE(in.error.contains("PS2401.mdb")) << in.error.toStdString();
+  EdiDetail_Hook = nullptr;
+  EdiDetail_Input = savedInput;
+  Setup_Ary.Clear();
+  App_Build = build;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "claim/claim_small.h"
 #include "tests/claim/claim_clinic.h"
 #include "tests/support/temp_root.h"
 
@@ -369,6 +370,61 @@ TEST_F(JungsinRun, PassBySetting351) {
   EXPECT_EQ(r.segments[0].CoPay, (2 - 1) * 1000 - 500 * (2 - 1));
   EXPECT_EQ(r.segments[0].StayDays, 0);
   EXPECT_EQ(r.segments[0].Total, 2 * 2770 + 3 * 1300 - 2770);  // the guardian visit of the 17th off
+}
+
+// A prescription copy or approval database that is there but cannot be read (held by another
+// workstation past the wait, or damaged) is no "none": the statement is refused with the file named.
+TEST_F(JungsinRun, UnreadablePrescriptionOrApprovalDatabaseRefusesTheStatement) {
+  Page("V1", "20080503", 3, 0, 0, {{"PSY41"}});  // an ordinary day: its approval is looked up
+  Page("V1", "20080510", 3, 0, 0, {{"PSYX"}});   // a marked day: its prescription is read
+  Rx("V1", "20080510", 3, 14);
+  Setup_Ary(351) = "1";
+  Row(1, "32 보호", "V1", "03,10");
+  Spread& g = *w_->SumPriceSpread();
+  if (g.MaxRows() < SumPrice_Rows) g.SetMaxRows(SumPrice_Rows);
+  if (g.MaxCols() < 29) g.SetMaxCols(29);
+  g.SetText(SumRow_Code, 2, "V1");
+  g.SetText(SumRow_AidKind, 2, "2");
+  const auto calc = [this] {
+    Ask_Run = ClaimRun{};
+    Ask_Run.yyyymm = "200805";
+    Ask_Run.yymm = "0805";
+    Ask_Row = 1;
+    return Jungsin_Calc(*w_, int16_t(List()), 1);
+  };
+  {
+    const JungsinCalcResult r = calc();  // the copy made, both read
+    ASSERT_TRUE(r.refused.isEmpty()) << r.refused.toStdString();
+    ASSERT_EQ(r.segments.size(), 1u);
+    EXPECT_EQ(r.segments[0].OutRxDays, 14);
+  }
+  const QString psCopy = kWork + "\\ps0805.mdb", approvals = "C:\\QEL\\DB\\M3Approval.mdb";
+  Db_BusyTimeoutMs = 100;
+  struct Case {
+    QString file, step;
+    bool damaged;
+  } cases[] = {{psCopy, "Marked_Prescription", false}, {approvals, "M3_TjCode", false},
+               {psCopy, "Marked_Prescription", true}, {approvals, "M3_TjCode", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.step + (c.damaged ? " damaged" : " locked")).toStdString());
+    std::unique_ptr<Database> holder;
+    if (c.damaged) {
+      const QString source = "C:\\QEL\\DB\\PS0805.mdb";
+      QFile f(Path_Local(c.file));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+      f.close();
+      if (c.file == psCopy) KeepSourceTime(source, c.file);  // the copy counts as current: not made again
+    } else {
+      holder = Database::Open(c.file, Database::ReadWrite);
+      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    }
+    const JungsinCalcResult r = calc();
+    EXPECT_TRUE(r.refused.startsWith(c.step)) << r.refused.toStdString();
+    EXPECT_TRUE(r.refused.contains(c.file)) << r.refused.toStdString();
+    EXPECT_TRUE(r.segments.empty());
+  }
+  Db_BusyTimeoutMs = 5000;
 }
 
 // Stays: the first admission after the statement's end, a stay of no day, the day-ward (AF) stay with

@@ -59,6 +59,20 @@ TEST(RecordText, ANegativeNumberIsRefusedAndNoLineIsStored) {
   EXPECT_TRUE(Record_FieldText("X", "3", "-12", &out));  // a text may start with a minus
   EXPECT_EQ(out, "-12");
 
+  // letters or signs inside a number field: refused too (blanks are kept as the layouts write them)
+  out = "kept";
+  for (const char* bad : {"1O0", "abc", "-", ".", "1.2.3", "0803A012", "--1", "1+2", "12,000"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(Record_FieldText("9", "8", bad, &out));
+  }
+  EXPECT_EQ(out, "kept");
+  ASSERT_TRUE(Record_FieldText("9", "12", "080320      ", &out));
+  EXPECT_EQ(out, "080320      ");
+  // the industrial-accident claim number keeps its sub-kind mark
+  ASSERT_TRUE(Record_FieldText("9", "8", "0803A012", &out, true));
+  EXPECT_EQ(out, "0803A012");
+  EXPECT_FALSE(Record_FieldText("9", "8", "0803AA12", &out, true));
+
   ClaimRecordGrids g(ClaimForm::F065);
   Spread* rec = g.EdiSpread(621);
   rec->SetText(1, 4, "2008030001");
@@ -70,6 +84,19 @@ TEST(RecordText, ANegativeNumberIsRefusedAndNoLineIsStored) {
   rec->SetText(24, 4, "1500");
   EXPECT_TRUE(g.EDIText(621, 2, 2));
   EXPECT_TRUE(g.Record_Refused.isEmpty());
+  // a letter in a number field: the record, the field and the value named
+  rec->SetText(24, 4, "15OO");
+  EXPECT_FALSE(g.EDIText(621, 2, 3));
+  EXPECT_TRUE(g.Record_Refused.contains(QString::fromUtf8("24. 요양급여비용총액 = 15OO"))) << g.Record_Refused.toStdString();
+  // only the industrial-accident claim number takes "A"
+  rec->SetText(24, 4, "1500");
+  rec->SetText(2, 4, "1A");
+  EXPECT_FALSE(g.EDIText(621, 2, 3));
+  Spread* sanje = g.SanjeSpread(0);
+  ASSERT_TRUE(sanje);
+  sanje->SetText(1, 4, "0803A012");
+  EXPECT_TRUE(g.SanjeEDIText(0, 1, 1)) << g.Record_Refused.toStdString();
+  EXPECT_TRUE(g.SanjeSpread(FamilyOut_Base)->GetText(1, 1).startsWith("0803A012"));
 }
 
 TEST(RecordText, ARowWithoutTypeEndsTheRecord) {

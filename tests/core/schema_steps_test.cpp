@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/ini_files.h"
@@ -478,6 +479,40 @@ TEST_F(SchemaStepsTest, BlanksAndMissingValuesAreNormalisedButDatesAndAmountsSta
             "' '00.0NULLNULL' '");
   EXPECT_EQ(Value(f, "SELECT quote(a) || b || quote(f) FROM t WHERE rowid = 2").toString(), "' '3'x'");
   EXPECT_TRUE(Value(f, "SELECT a FROM MSysObjects").isNull());
+}
+
+// A pass that cannot finish says so and leaves the file as it was: held past the wait, damaged, or a
+// statement refused half-way.
+TEST_F(SchemaStepsTest, BlankFillingThatFailsIsReportedAndLeavesNothingHalfDone) {
+  const QString f = db_ + "B.mdb";
+  Sql(f, {"CREATE TABLE t (a TEXT)", "INSERT INTO t VALUES (NULL)", "CREATE TABLE u (b INTEGER)",
+          "INSERT INTO u VALUES (NULL)",
+          "CREATE TRIGGER refuse BEFORE UPDATE ON u BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+  DbError e;
+  EXPECT_FALSE(Db_NullToBlank(db_ + "B", &e));
+  EXPECT_TRUE(e.text.contains("refused")) << e.text.toStdString();
+  EXPECT_TRUE(Value(f, "SELECT a FROM t").isNull());  // the first table's change went back with the rest
+  Sql(f, {"DROP TRIGGER refuse"});
+  Db_BusyTimeoutMs = 100;
+  {
+    auto holder = Database::Open(f, Database::ReadWrite);
+    ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    e.Clear();
+    EXPECT_FALSE(Db_NullToBlank(db_ + "B", &e));
+    EXPECT_TRUE(e.IsLock()) << e.text.toStdString();
+  }
+  Db_BusyTimeoutMs = 5000;
+  EXPECT_TRUE(Value(f, "SELECT a FROM t").isNull());
+  EXPECT_TRUE(Db_NullToBlank(db_ + "B"));
+  EXPECT_EQ(Value(f, "SELECT a FROM t").toString(), " ");
+  {
+    QFile damaged(Path_Local(f));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(8192, 'x'));
+  }
+  e.Clear();
+  EXPECT_FALSE(Db_NullToBlank(db_ + "B", &e));
+  EXPECT_TRUE(e.Failed());
 }
 
 // --- year templates --------------------------------------------------------------------------------

@@ -379,6 +379,40 @@ TEST_F(RelayTest, RefusalsAndSilence) {
   EXPECT_FALSE(log.contains(kId));
 }
 
+// A frame the socket cannot send is told at once as a send failure: no wait for an answer, no
+// "중계서버 응답없음" in the log, nothing stored.
+TEST_F(RelayTest, ALocalSendFailureIsToldAsSuch) {
+  // the probe cannot leave: an IPv6 relay address for the IPv4 reply socket
+  Setup_Ary(476) = "::1";
+  Relay_Approve(job_);
+  EXPECT_EQ(script_->Messages(),
+            QStringList{"중계서버로 요청을 보내지 못했습니다.\r\n\r\n중계서버 주소(설정 476)와 네트워크를 확인하십시오."});
+  EXPECT_TRUE(relay_->Requests().isEmpty());
+  EXPECT_FALSE(job_.Busy);
+  // the probe is answered, then the command cannot leave
+  Setup_Ary(476) = "127.0.0.1";
+  QObject::connect(&reply_, &QUdpSocket::readyRead, [this] {
+    if (holder_ == "payment") Setup_Ary(476) = "::1";
+  });
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancel" : "approval");
+    Setup_Ary(476) = "127.0.0.1";
+    job_.Panel.clear();
+    if (cancel) Relay_Cancel(job_);
+    else Relay_Approve(job_);
+    EXPECT_TRUE(job_.Panel.startsWith(cancel ? "현금영수증 취소요청이 처리되지 않았습니다." : "현금영수증 승인요청이 처리되지 않았습니다."))
+        << job_.Panel.toStdString();
+    EXPECT_TRUE(job_.Panel.contains("보내지 못함")) << job_.Panel.toStdString();
+    EXPECT_EQ(job_.PanelColor, vbRed);
+    EXPECT_FALSE(job_.RelayInProgress);
+    EXPECT_FALSE(job_.rrlt);
+    EXPECT_FALSE(job_.crlt);
+  }
+  EXPECT_EQ(relay_->Requests().size(), 2);  // the two probes only
+  EXPECT_EQ(LogText().count("중계서버 응답없음"), 0);
+  EXPECT_FALSE(QFileInfo::exists(Path_Local(Payment_DbPath())));
+}
+
 TEST_F(RelayTest, ALateOrSecondAnswerChangesNothing) {
   relay_->twice = true;
   Relay_Approve(job_);

@@ -170,6 +170,57 @@ TEST_F(LedgerListsTest, RemovalDeletesOnlyARowWithoutSlipAndAmountAndTheMirrorFo
   EXPECT_EQ(Db_Chart, "C:\\QEL\\DB\\CH2001");
 }
 
+// A chart file that is there but cannot be read (held past the wait, damaged) is no "no order page":
+// the zero-amount visit row is kept, only taken off the waiting list, and the window says why.
+TEST_F(LedgerListsTest, UnreadChartFileKeepsTheVisitRow) {
+  {
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH2612", &e)) << e.text.toStdString();
+  }
+  const QString chart = "C:\\QEL\\DB\\CH2612.mdb";
+  Db_BusyTimeoutMs = 100;
+  int n = 30;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "locked");
+    const QString code = QString::number(++n);
+    Visit("20261217", code, {{"sw1", 1}});
+    std::unique_ptr<Database> holder;
+    if (damaged) {
+      holder.reset();
+      QFile f(Path_Local(chart));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+    } else {
+      holder = Database::Open(chart, Database::ReadWrite);
+      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    }
+    QString path;
+    EXPECT_EQ(WaitList_Remove(code, "20261217", &path), WaitRemove::HeldUnread);
+    EXPECT_EQ(path, chart);
+    EXPECT_EQ(VisitCol("20261217", code, "sw1").toInt(), 0);  // kept, off the waiting list
+  }
+  // "대기자삭제" of the window says why the row stays
+  Visit("20261217", "33", {{"sw1", 1}});
+  {
+    frmList w;
+    w.Form_Activate();
+    ASSERT_EQ(w.ListSpread[0]->GetText(1, 1), "33");
+    w.ListSpread[0]->SetActiveCell(1, 1);
+    script_ = std::make_unique<Dialog_Script>();
+    w.SSCommand1_Click();
+    ASSERT_EQ(script_->Messages().size(), 1);
+    EXPECT_TRUE(script_->Messages()[0].contains("읽을 수 없어")) << script_->Messages()[0].toStdString();
+    EXPECT_TRUE(script_->Messages()[0].contains(chart)) << script_->Messages()[0].toStdString();
+    EXPECT_EQ(VisitCol("20261217", "33", "sw1").toInt(), 0);
+  }
+  Db_BusyTimeoutMs = 5000;
+  // a month without a chart file has no order page: the row goes
+  QFile::remove(Path_Local(chart));
+  Visit("20261217", "40", {{"sw1", 1}});
+  EXPECT_EQ(WaitList_Remove("40", "20261217"), WaitRemove::Deleted);
+  EXPECT_TRUE(VisitCol("20261217", "40", "sw1").isNull());
+}
+
 TEST_F(LedgerListsTest, TheWindowSendsDelAndRefreshes) {
   QUdpSocket rx;
   ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));

@@ -133,6 +133,23 @@ TEST_F(ListWrite, ExistingRowKeepsWhatTheWriteDoesNotName) {
   EXPECT_EQ(dailyNo_, 10);
 }
 
+// A re-settled visit keeps its day number, also in an old file where another row of the day shares it;
+// a new visit of that day still takes a number no row holds.
+TEST_F(ListWrite, ResettledVisitKeepsItsDayNumberInAnOldFile) {
+  Insert_Row(List2026(), "list", {{"Key", "20261217100"}, {"code", "100"}, {"YMD", "20261217"}, {"tn3", 7}});
+  Insert_Row(List2026(), "list", {{"Key", "20261217200"}, {"code", "200"}, {"YMD", "20261217"}, {"tn3", 7}});
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(Write(4000 + round), 0);
+    EXPECT_EQ(dailyNo_, 7);
+    ASSERT_TRUE(Row("20261217", "100"));
+    EXPECT_EQ(Rec_List.tn[3], 7);
+  }
+  ASSERT_TRUE(Row("20261217", "200"));
+  EXPECT_EQ(Rec_List.tn[3], 7);
+  ASSERT_EQ(Write(1000, "20261217", "300"), 0);
+  EXPECT_EQ(dailyNo_, 8);
+}
+
 TEST_F(ListWrite, PaymentRuleBeforeAndFrom20070701) {
   DbError e;
   ASSERT_TRUE(Schema_Create(SchemaFamily::List, "C:\\QEL\\DB\\LIST2007", &e)) << e.text.toStdString();

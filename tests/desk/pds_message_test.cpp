@@ -167,7 +167,9 @@ TEST_F(PdsTest, ExpiredOrIncompletePrescriptionsAreNotSent) {
 
   Exec(Ps(), "UPDATE pshead SET hfax = '', htel = ''");
   Setup_Ary(12) = "내과";
-  ASSERT_TRUE(Pds_Send(kDay, "00001", "100"));
+  QString err;
+  EXPECT_FALSE(Pds_Send(kDay, "00001", "100", &err));  // nothing went: not a success
+  EXPECT_TRUE(err.isEmpty());  // the list below is the desk's one message
   EXPECT_FALSE(Pds_Sent);
   EXPECT_TRUE(sim_->sent.isEmpty());
   EXPECT_EQ(Pds_Missing, (QStringList{"진료과목", "%%P020=증번호"}));
@@ -197,6 +199,39 @@ TEST_F(PdsTest, UnchangedIsSentOnceAChangeCancelsAndResends) {
   auto cancel = Database::Open("C:\\QEL\\DB\\PSCancel.mdb", Database::ReadOnly);
   EXPECT_EQ(cancel->Scalar("SELECT CancelRlt || '|' || PiFilenm FROM pshead WHERE MsgID = 'MSG0000000001'").toString(),
             "1|12345678_1i0000000001");
+}
+
+TEST_F(PdsTest, ARefusedCancelStopsTheResend) {
+  ASSERT_TRUE(Pds_Send(kDay, "00001", "100"));
+  PsHead_SaveSendResult(kDay, "00001", "100");
+  const QString info = HeaderValue("PiFilenm"), msg = HeaderValue("MsgID");
+  ASSERT_EQ(msg.trimmed(), "MSG0000000001");
+  Line(6, "A01", 3, "641900010", "추가약", 1, 1, 1, "");
+  // refused by the client, or confirmed with another result: both stop before anything is sent
+  for (int refusal = 0; refusal < 2; ++refusal) {
+    SCOPED_TRACE(refusal);
+    script_ = std::make_unique<Dialog_Script>();
+    sim_->changeResult = refusal == 0 ? 0 : 1;
+    sim_->chaResult = refusal == 0 ? "1" : "0";
+    QString err;
+    EXPECT_FALSE(Pds_Send(kDay, "00001", "100", &err));
+    EXPECT_FALSE(Pds_Sent);
+    EXPECT_TRUE(err.contains("취소되지 않아")) << err.toStdString();
+    EXPECT_EQ(script_->Messages().value(0), "전자처방전 취소 중에 오류가 발생했습니다.\r\n");
+    EXPECT_EQ(sim_->sent.size(), 1);
+    EXPECT_EQ(HeaderValue("PiFilenm"), info);
+    EXPECT_EQ(HeaderValue("MsgID"), msg);
+    // the earlier files stay in the send folder, the new ones never got there
+    EXPECT_TRUE(InOut("12345678_1i0000000001"));
+    EXPECT_TRUE(InOut("12345678_1d0000000001"));
+    EXPECT_FALSE(InOut(Pds_LastInfoFile));
+  }
+  // once the cancel goes through, the changed prescription is sent
+  sim_->changeResult = 1;
+  sim_->chaResult = "1";
+  ASSERT_TRUE(Pds_Send(kDay, "00001", "100"));
+  EXPECT_TRUE(Pds_Sent);
+  EXPECT_EQ(sim_->sent.size(), 2);
 }
 
 TEST_F(PdsTest, AnswersAndCancels) {

@@ -113,6 +113,33 @@ TEST_F(ClaimLoad, MissingClaimFolderOrChartDatabase) {
   EXPECT_EQ(List().MaxRows(), 0);
 }
 
+// Folder and master there, the copy failing (the master damaged, or held by another workstation past
+// the wait): the message names the busy or unreadable file, not a missing folder.
+TEST_F(ClaimLoad, FailedDiseaseCopyNamesTheBusyFile) {
+  MakeChart("0708");
+  Db_BusyTimeoutMs = 100;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "locked");
+    script_ = std::make_unique<Dialog_Script>();
+    QFile::remove(root_->Local("C:\\QEL\\ASK\\dis.mdb"));
+    std::unique_ptr<Database> holder;
+    if (damaged) {
+      QFile f(root_->Local("C:\\QEL\\DB\\DIS.mdb"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+    } else {
+      holder = Database::Open("C:\\QEL\\DB\\DIS.mdb", Database::ReadWrite);
+      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    }
+    Load();
+    const QString m = script_->Messages().value(0);
+    EXPECT_TRUE(m.startsWith("청구용 병명자료화일을 복사하지 못했습니다. 파일이 사용 중이거나 읽을 수 없습니다.")) << m.toStdString();
+    EXPECT_TRUE(m.contains("C:\\QEL\\DB\\DIS.mdb")) << m.toStdString();
+    EXPECT_EQ(List().MaxRows(), 0);
+  }
+  Db_BusyTimeoutMs = 5000;
+}
+
 TEST_F(ClaimLoad, DispatchByKindWeekAndInstitution) {
   MakeChart("0708");
   QStringList ran;

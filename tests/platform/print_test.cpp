@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -188,6 +189,28 @@ TEST(RawPrint, PortsMapToFilesDevicesAndQueues) {
   EXPECT_FALSE(Raw_Print("COM7", "x", &err));
   EXPECT_FALSE(err.isEmpty());
   EXPECT_FALSE(Raw_Print("NoSuchQueue_qel", "x", &err));
+
+  // a port mistyped as a database path never overwrites the database; print files and the print folder take it
+  root.WriteFile("c:\\qel\\db\\person.mdb", "database");
+  for (const char* port : {"c:\\qel\\db\\person.mdb", "FILE:c:\\qel\\db\\person.mdb", "c:\\qel\\db\\new.mdb",
+                           "c:\\qel\\db", "FILE:c:\\qel\\out\\noextension"}) {
+    SCOPED_TRACE(port);
+    err.clear();
+    EXPECT_FALSE(Raw_Print(port, "print bytes", &err));
+    EXPECT_TRUE(err.contains(QString(port).trimmed())) << err.toStdString();
+  }
+  QFile db(root.Local("c:\\qel\\db\\person.mdb"));
+  ASSERT_TRUE(db.open(QIODevice::ReadOnly));
+  EXPECT_EQ(db.readAll(), "database");
+  EXPECT_FALSE(QFileInfo::exists(root.Local("c:\\qel\\db\\new.mdb")));
+  for (const char* port : {"c:\\qel\\out\\slip.TXT", "c:\\qel\\print\\receipt", "FILE:c:\\qel\\print\\sub\\x.bin"}) {
+    SCOPED_TRACE(port);
+    EXPECT_TRUE(Raw_Print(port, "ok", &err)) << err.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo::exists(root.Local("c:\\qel\\print\\receipt")));
+  // a device node named as a path is written as it is
+  EXPECT_TRUE(Raw_PrintFile("/dev/null"));
+  EXPECT_TRUE(Raw_Print("/dev/null", "x", &err)) << err.toStdString();
 
   Print_Recorder rec;
   EXPECT_TRUE(Raw_Print("LPT2", "abc", &err));

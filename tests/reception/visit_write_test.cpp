@@ -1,7 +1,13 @@
 // The day's visit row, its dBASE mirror and the visit audit log.
 #include <shapefil.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
 #include <map>
 
 #include "core/paths.h"
@@ -213,6 +219,63 @@ class MirrorTest : public VisitWriteTest {
     return rows;
   }
 };
+
+// Child of the test below: mirrors 40 visits of its own into list.dbf once the parent says go.
+TEST(ListDbfChild, DISABLED_Mirror) {
+  const QString root = qEnvironmentVariable("QEL_MIRROR_ROOT");
+  if (root.isEmpty()) GTEST_SKIP();
+  Qel_SetRoot(root);
+  const QString prefix = qEnvironmentVariable("QEL_MIRROR_PREFIX");
+  QElapsedTimer t;
+  t.start();
+  while (!QFileInfo::exists(root + "/go") && t.elapsed() < 20000) QThread::usleep(200);
+  Dialog_Script quiet;
+  for (int i = 0; i < 40; ++i) {
+    Clear_List();
+    Rec_List.code = prefix + QString::number(i);
+    Rec_List.YMD = "20240305";
+    Rec_List.Key = Rec_List.YMD + Rec_List.code;
+    Rec_List.Nm = "환자";
+    ListDbf_Mirror("C:\\QEL\\MIRROR");
+  }
+  printf("MESSAGES:%d\n", int(quiet.Messages().size()));
+  fflush(stdout);
+}
+
+// Two desks registering at once: each new visit gets a record of its own in the outside reader's file.
+TEST_F(MirrorTest, TwoDesksAppendingAtOnceKeepEveryRow) {
+  MakeDbf(Mirror_Fields());
+  std::vector<std::unique_ptr<QProcess>> children;
+  for (int i = 0; i < 2; ++i) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_MIRROR_ROOT", root_->Root());
+    env.insert("QEL_MIRROR_PREFIX", QString("D%1-").arg(i));
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=ListDbfChild.DISABLED_Mirror", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(p->waitForStarted());
+    children.push_back(std::move(p));
+  }
+  QFile go(root_->Root() + "/go");
+  ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+  go.close();
+  for (auto& p : children) {
+    ASSERT_TRUE(p->waitForFinished(60000));
+    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+    EXPECT_TRUE(out.contains("MESSAGES:0")) << out.toStdString();
+  }
+  const auto rows = Read();
+  QSet<QString> keys;
+  for (const DbfRow& r : rows) {
+    EXPECT_FALSE(r.deleted) << r.v.at("Key").toStdString();
+    keys.insert(r.v.at("Key"));
+  }
+  EXPECT_EQ(rows.size(), 80u);
+  EXPECT_EQ(keys.size(), 80);
+  for (int d = 0; d < 2; ++d)
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(keys.contains(QString("20240305D%1-%2").arg(d).arg(i))) << d << " " << i;
+}
 
 TEST_F(MirrorTest, NewAndExistingRowAreMirrored) {
   MakeDbf(Mirror_Fields());
