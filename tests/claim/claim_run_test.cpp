@@ -37,6 +37,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 #include "tests/claim/claim_clinic.h"
 
@@ -479,14 +480,7 @@ TEST_F(ClaimRunTest, UnreadableNightTimesStopTheStatement) {
     Stmt().SetMaxRows(0);
     Row(1, "11 일반", "N1", "02");
     std::unique_ptr<Database> holder;
-    if (damaged) {
-      QFile f(Path_Local(tj));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(QByteArray(8192, 'x'));
-    } else {
-      holder = Database::Open(tj, Database::ReadWrite);
-      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
-    }
+    holder = Db_MakeUnreadable(tj, damaged);
     Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
     EXPECT_TRUE(Message().contains("1행 N1 : Tj_NightTime " + tj)) << Message().toStdString();
     EXPECT_TRUE(Head("0^1^00001", "Key").isNull());
@@ -972,14 +966,7 @@ TEST_F(DiagnosisTest, UnreadableDayRowsStopTheStatement) {
     SCOPED_TRACE(damaged ? "damaged" : "locked");
     Ask_Run.failedStep.clear();
     std::unique_ptr<Database> holder;
-    if (damaged) {
-      QFile f(Path_Local(kCopy));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(QByteArray(8192, 'x'));
-    } else {
-      holder = Database::Open(kCopy, Database::ReadWrite);
-      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
-    }
+    holder = Db_MakeUnreadable(kCopy, damaged);
     AskDis_DayRows(*w_);
     EXPECT_TRUE(Ask_Run.failedStep.startsWith("AskDis_DayRows")) << Ask_Run.failedStep.toStdString();
   }

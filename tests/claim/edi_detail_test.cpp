@@ -14,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
 using namespace qel;
@@ -493,14 +494,7 @@ TEST(EdiDetailRead, DoctorDaysOfTheClaimPeriod) {
   for (const bool damaged : {false, true}) {
     SCOPED_TRACE(damaged ? "damaged" : "locked");
     std::unique_ptr<Database> holder;
-    if (damaged) {
-      QFile f(Path_Local(path));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(QByteArray(8192, 'x'));
-    } else {
-      holder = Database::Open(path, Database::ReadWrite);
-      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
-    }
+    holder = test::Db_MakeUnreadable(path, damaged);
     QString error;
     EXPECT_EQ(ExamList_DoctorText(path, "202401", "0", &error), "");
     EXPECT_TRUE(error.contains("ExamList.mdb")) << error.toStdString();

@@ -19,6 +19,7 @@
 #include "reception/visit_write.h"
 #include "reception/waitsys.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/db_rows.h"
 
 namespace qel::test {
 
@@ -185,15 +186,7 @@ TEST_F(LedgerListsTest, UnreadChartFileKeepsTheVisitRow) {
     const QString code = QString::number(++n);
     Visit("20261217", code, {{"sw1", 1}});
     std::unique_ptr<Database> holder;
-    if (damaged) {
-      holder.reset();
-      QFile f(Path_Local(chart));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(QByteArray(8192, 'x'));
-    } else {
-      holder = Database::Open(chart, Database::ReadWrite);
-      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
-    }
+    holder = Db_MakeUnreadable(chart, damaged);
     QString path;
     EXPECT_EQ(WaitList_Remove(code, "20261217", &path), WaitRemove::HeldUnread);
     EXPECT_EQ(path, chart);

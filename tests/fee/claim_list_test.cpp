@@ -6,6 +6,7 @@
 #include "fee/claim_list_outpatient.h"
 #include "tests/fee/claim_list_fixture.h"
 #include "tests/fee/print_qstring.h"
+#include "tests/support/db_rows.h"
 
 namespace qel::test {
 namespace {
@@ -123,14 +124,7 @@ TEST_F(ClaimLoad, FailedDiseaseCopyNamesTheBusyFile) {
     script_ = std::make_unique<Dialog_Script>();
     QFile::remove(root_->Local("C:\\QEL\\ASK\\dis.mdb"));
     std::unique_ptr<Database> holder;
-    if (damaged) {
-      QFile f(root_->Local("C:\\QEL\\DB\\DIS.mdb"));
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(QByteArray(8192, 'x'));
-    } else {
-      holder = Database::Open("C:\\QEL\\DB\\DIS.mdb", Database::ReadWrite);
-      ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
-    }
+    holder = Db_MakeUnreadable("C:\\QEL\\DB\\DIS.mdb", damaged);
     Load();
     const QString m = script_->Messages().value(0);
     EXPECT_TRUE(m.startsWith("청구용 병명자료화일을 복사하지 못했습니다. 파일이 사용 중이거나 읽을 수 없습니다.")) << m.toStdString();

@@ -1,8 +1,10 @@
 #include "tests/support/db_rows.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "platform/db/database.h"
+#include "platform/win/path_local.h"
 
 namespace qel::test {
 
@@ -27,6 +29,18 @@ void Insert_Row(const QString& path, const QString& table, const QVariantMap& ro
   DbError e;
   ASSERT_TRUE(db->Exec("INSERT INTO " + table + " (" + cols.join(",") + ") VALUES (" + marks.join(",") + ")", args, &e))
       << e.text.toStdString();
+}
+
+std::unique_ptr<Database> Db_MakeUnreadable(const QString& path, bool damaged) {
+  if (damaged) {
+    QFile f(Path_Local(path));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(QByteArray(8192, 'x'));
+    return nullptr;
+  }
+  auto holder = Database::Open(path, Database::ReadWrite);
+  EXPECT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE")) << path.toStdString();
+  return holder;
 }
 
 }  // namespace qel::test
