@@ -179,5 +179,42 @@ TEST_F(RoomItems, EntryHighlightAndColumnView) {
   EXPECT_EQ(Room_LabView_Bits(lab_), 0);
 }
 
+
+TEST_F(RoomItems, TherapistOnAHeadRowIsPassedToItsGroup) {
+  Spread physio(50, 12);
+  RoomItemGrids g;
+  g.LabSpread = &physio;
+  g.LabHeadSpread = &head_;
+  g.keyCol = 11;
+  g.setupMode = true;
+  const QString db = Trim(Setup_Ary(74)) + ".mdb";
+  Room_TherapistList = "김\t이\t";
+  Room_TherapistCombo = true;
+  Room_Items_Load(g, db);
+  EXPECT_FALSE(Room_TherapistCombo);
+  ASSERT_EQ(Trim(physio.GetText(1, 5)), "열치료");
+  ASSERT_EQ(physio.GetText(2, 11), "A^1^MM010");
+  EXPECT_EQ(physio.GetText(2, 10), "");  // Tt1 one space: the empty first entry
+  // in order mode the choice only fills the cells
+  g.setupMode = false;
+  physio.SetText(1, 10, "김");
+  Room_Therapist_Change(g, db, 1, nullptr);
+  EXPECT_EQ(physio.GetText(1, 10), "");
+  EXPECT_EQ(physio.GetText(2, 10), "김");
+  Data_CloseAll();
+  EXPECT_EQ(Trim(Database::Open(db, Database::ReadOnly)->Scalar("select Tt1 from lab_setup where key = 'A^1^MM010'").toString()), "");
+  // in setup mode every item of the group is stored with the therapist's index
+  g.setupMode = true;
+  physio.SetText(1, 10, "이");
+  Room_Therapist_Change(g, db, 1, nullptr);
+  EXPECT_EQ(physio.GetText(2, 10), "이");
+  Data_CloseAll();
+  EXPECT_EQ(Trim(Database::Open(db, Database::ReadOnly)->Scalar("select Tt1 from lab_setup where key = 'A^1^MM010'").toString()), "2");
+  Room_TherapistCombo = true;
+  Room_Items_Load(g, db);
+  EXPECT_EQ(physio.GetText(2, 10), "이");
+  Room_TherapistList.clear();
+}
+
 }  // namespace
 }  // namespace qel::test
