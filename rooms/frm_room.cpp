@@ -261,6 +261,7 @@ void FrmRoom::Build() {
   LabListSpread = new Spread(100, 6, this);
   LabListSpread->setObjectName(QStringLiteral("LabListSpread"));
 
+  Titles();
   connect(SSTab5, &QTabBar::tabBarClicked, this, &FrmRoom::SSTab5_Click);
   connect(ChtDeGi, &Spread::Click, this, &FrmRoom::ChtDeGi_Click);
   connect(ChtDeGi, &Spread::DblClick, this, &FrmRoom::ChtDeGi_DblClick);
@@ -277,6 +278,33 @@ void FrmRoom::Build() {
   connect(LabHeadSpread, &Spread::RightClick, this, [this](int type, int c, int r, int, int) {
     if (type == 1) LabHeadSpread_Click(c, r, true);
   });
+}
+
+void FrmRoom::Titles() {
+  // the grids as designed, where no layout file is installed
+  const auto titles = [](Spread& g, const QStringList& t, const std::vector<double>& widths) {
+    for (int c = 0; c < t.size(); ++c) g.SetText(0, c + 1, t[c]);
+    for (size_t c = 0; c < widths.size(); ++c) g.SetColWidth(int(c) + 1, widths[c]);
+  };
+  const bool lab = def_.kind == RoomKind::Lab;
+  QStringList items{QStringLiteral("번호"), QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("H"),
+                    QStringLiteral("항목"),  lab ? QStringLiteral("단위") : QStringLiteral("횟수"),
+                    lab ? QStringLiteral("하한") : QStringLiteral("참고1"), lab ? QStringLiteral("상한") : QStringLiteral("참고2"),
+                    QStringLiteral("결과"),  QStringLiteral("key")};
+  if (def_.kind == RoomKind::Physio) items = items.mid(0, 9) + QStringList{QStringLiteral("치료사"), QStringLiteral("key"), QStringLiteral("누계")};
+  titles(*LabSpread, items, {4, 7, 4, 3, 22, 8, 8, 8, 12, 10, 10, 6});
+  titles(*ChtDeGi,
+         {QStringLiteral("수진자명"), QStringLiteral("상태"), QStringLiteral("과"), QStringLiteral("실"), QStringLiteral("시간"),
+          QStringLiteral("주민번호"), QStringLiteral("챠트번호"), QStringLiteral("캐"), QStringLiteral("검"), QStringLiteral("물"),
+          QStringLiteral("방"), QStringLiteral("5")},
+         {10, 6, 3, 3, 8, 14, 8, 3, 3, 3, 3, 3});
+  titles(*LabHeadSpread, {QStringLiteral("번호"), QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("그룹명")},
+         {4, 7, 4, 16});
+  if (TelHakSp)
+    titles(*TelHakSp,
+           {QStringLiteral("일자"), QStringLiteral("이름"), QStringLiteral("전화"), QStringLiteral("상태"), QStringLiteral("챠트번호")},
+           {10, 10, 4, 9, 8});
+  if (lab) SSPanel4->hide();  // the count list belongs to physical therapy and the cast room
 }
 
 // --- start and end ------------------------------------------------------------------------------

@@ -130,6 +130,7 @@ class FrmRoom : public QDialog {
 
  private:
   void Build();
+  void Titles();
   void Leave_Room();          // "labend", then close or end by the hand-over number
   void End_Program();
   void Open_Patient();        // Enter in the chart-number or visit-date box
