@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
@@ -31,6 +32,11 @@ int16_t Room_Status_Write(int16_t room, const QString& date, const QString& char
   Db_List = Trim(Setup_Ary(28)) + Left(date, 4) + QStringLiteral(".mdb");
   const QString key = d + c;
   const bool found = Find_Data(19, key, Db_List, 1);
+  // a read that failed is not a missing row: a new blank row would be written over the visit
+  if (!found && Data_Err.Failed() && File_Exists(Db_List)) {
+    Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"), vbOKOnly);
+    return 0;
+  }
   // a row is only ever created with a status to show; laboratory and physical therapy never create one
   if (!found && (none || room == 2 || room == 3)) return 0;
 

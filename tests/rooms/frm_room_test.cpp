@@ -331,5 +331,79 @@ TEST_F(RoomWindow, TheOpenersHookOpensTheRoomAndTheXrayRoomIsNotReady) {
   t.Clear();
 }
 
+TEST_F(RoomWindow, FinishWritesTheLaboratoryStatusAndTheSetupModeStoresEditedRows) {
+  Visit("1001", "20261217", 3, {{"tt2", "1"}});
+  FrmRoom& lab = Open(RoomKind::Lab, "Search^1^1001");
+  int saves = 0;
+  Room_Result_Save = [&](QWidget*) { ++saves; };
+  lab.LabMask[1]->SetText("2026121");
+  lab.SSCommand2_Click();
+  EXPECT_EQ(saves, 0);
+  lab.LabMask[1]->SetText("20261217");
+  lab.SSCommand2_Click();
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Trim(ListValue("202612171001", "tt2").toString()), "2");
+  EXPECT_EQ(ListValue("202612171001", "sw1").toInt(), 4);
+  EXPECT_TRUE(lab.isVisible());
+  Room_Result_Save = nullptr;
+
+  // the cast room's master edited through the grid's change event
+  FrmRoom& cast = Open(RoomKind::Cast, "");
+  cast.LabOption_Click(3);
+  ASSERT_EQ(cast.Mode(), 3);
+  cast.LabSpread->SetText(1, 1, "1");
+  emit cast.LabSpread->Change(1, 1);
+  cast.LabSpread->SetText(1, 3, "C");
+  emit cast.LabSpread->Change(3, 1);
+  Data_CloseAll();
+  auto db = Database::Open(CastDb(), Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("select key from lab_setup").toString().trimmed(), "C^1^");
+  db.reset();
+  // leaving setup mode reloads the grid from the master
+  cast.LabSpread->SetText(2, 5, "not stored");
+  cast.LabOption_Click(0);
+  EXPECT_EQ(cast.LabSpread->GetText(2, 5), "");
+  EXPECT_EQ(cast.LabSpread->GetText(1, 10), "C^1^");
+}
+
+TEST_F(RoomWindow, PhoneCheckListSetsTheFlagAndOpensThePatient) {
+  Visit("1001", "20261210", 4, {{"tt2", "2"}, {"sw5", 0}});
+  Visit("1001", "20261217", 3, {{"tt2", "1"}, {"sw5", 1}});
+  FrmRoom& lab = Open(RoomKind::Lab, "");
+  Setup_Ary(19) = "2026-03-02";
+  lab.Phone_List_Load();
+  EXPECT_EQ(lab.TelHakSp->GetText(1, 1), "2026-12-10");
+  EXPECT_EQ(lab.TelHakSp->GetText(1, 4), "2.검사완료");
+  EXPECT_EQ(lab.TelHakSp->GetText(2, 4), "1.검사지시");
+  EXPECT_EQ(lab.TelHakSp->GetText(3, 1), "");
+  lab.TelHakCobo[1]->setCurrentIndex(2);  // not yet telephoned
+  lab.Phone_List_Load();
+  EXPECT_EQ(lab.TelHakSp->GetText(1, 1), "2026-12-10");
+  EXPECT_EQ(lab.TelHakSp->GetText(2, 1), "");
+  lab.TelHakSp->SetText(1, 3, "1");
+  lab.TelHakSp_Change(3, 1);
+  EXPECT_EQ(ListValue("202612101001", "sw5").toInt(), 1);
+  lab.TelHakSp_DblClick(1, 1);
+  EXPECT_EQ(lab.Text1->text(), "홍길동");
+  EXPECT_EQ(lab.LabMask[1]->Text(), "20261210");
+  // a first year after this one lists nothing
+  Setup_Ary(19) = "2027-01-01";
+  lab.TelHakCobo[1]->setCurrentIndex(0);
+  lab.Phone_List_Load();
+  EXPECT_EQ(lab.TelHakSp->GetText(1, 1), "");
+}
+
+TEST_F(RoomWindow, F1OpensTheNameSearchWithoutAName) {
+  FrmRoom& w = Open(RoomKind::Physio, "");
+  Sel_Name = "old";
+  script_->Modal([&](QWidget* d) {
+    EXPECT_STREQ(d->metaObject()->className(), "qel::frmPerList");
+    EXPECT_EQ(Sel_Name, "");
+    Sel_Code = "1001";
+  });
+  w.Form_KeyDown(vbKeyF1, 0);
+  EXPECT_EQ(w.Text1->text(), "홍길동");
+}
+
 }  // namespace
 }  // namespace qel::test
