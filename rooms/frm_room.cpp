@@ -538,14 +538,15 @@ void FrmRoom::SSTab5_Click(int tab) {
 }
 
 void FrmRoom::closeEvent(QCloseEvent* e) {
-  AutoUpdate_OnExit();
+  // closed by the window's frame: unloaded without the exit paths' "labend" or end of the program
   Form_Unload();
-  QDialog::closeEvent(e);
+  e->accept();
 }
 
 void FrmRoom::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  AutoUpdate_OnExit();
   if (own_) Kill_IfExists(def_.hwndFile);
   int selected = -1;
   for (int i = 0; i < 4; ++i)

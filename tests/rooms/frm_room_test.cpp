@@ -405,5 +405,16 @@ TEST_F(RoomWindow, F1OpensTheNameSearchWithoutAName) {
   EXPECT_EQ(w.Text1->text(), "홍길동");
 }
 
+TEST_F(RoomWindow, ClosingByTheFrameUnloadsWithoutEndingTheProgram) {
+  FrmRoom& w = Open(RoomKind::Lab, "");
+  w.LabOption_Click(1);
+  clip_->text = "x";
+  w.close();
+  EXPECT_TRUE(w.Unloaded());
+  EXPECT_EQ(ended_, 0);
+  EXPECT_EQ(clip_->text, "x");
+  EXPECT_EQ(ChartIni_Get("LAB", "OPT", ""), "1");
+}
+
 }  // namespace
 }  // namespace qel::test
