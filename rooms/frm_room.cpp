@@ -357,9 +357,7 @@ void FrmRoom::Form_Load() {
   if (def_.kind != RoomKind::Lab) SSPanel4->hide();
   // 4
   Load_Layout(*LabSpread, def_.itemLayout);
-  if (!def_.extraLayout.isEmpty()) {
-    // the room's own reference grids come with its fee lists; their layouts are read there
-  }
+  // the room's further layouts (extraLayout) belong to its fee and material grids, which come with its own lists
   Load_Layout(*TempSpread[0], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
   Load_Layout(*TempSpread[1], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
   Load_Layout(*ChtDeGi, QStringLiteral("c:\\qel\\ss_tab\\LabDegi.ss2"));
