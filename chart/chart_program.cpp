@@ -22,6 +22,7 @@
 #include "reception/frmperson.h"
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
+#include "rooms/room_hooks.h"
 
 namespace qel {
 
@@ -71,6 +72,7 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   HookTable t;
   Desk_Hooks(t);
   ReceptionWindow_Hooks(t);
+  Room_Hooks(t);
 
   // the ledger sends cash receipts through the relay without a reception window
   Relay_HostOpen(&window);

@@ -28,6 +28,7 @@
 #include "chart/visit_delete.h"
 #include "core/choice_dialogs.h"
 #include "core/vac_paste.h"
+#include "platform/io/clipboard_channel.h"
 #include "platform/win/codepage.h"
 #include "core/patient_helpers.h"
 #include "core/paths.h"
@@ -68,14 +69,6 @@ bool Code_Plain(const QString& code) {
   for (QChar c : code)
     if (!c.isLetterOrNumber() || c.unicode() > 127) return false;
   return true;
-}
-
-QString Clip_Text() {
-  QClipboard* c = QGuiApplication::clipboard();
-  return c ? c->text() : QString();
-}
-void Clip_Set(const QString& text) {
-  if (QClipboard* c = QGuiApplication::clipboard()) c->setText(text);
 }
 
 QStringList Capture_Files() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "reception/reception_globals.h"
+// Room_Status: the rooms own it; the chart's clear step resets it and its settlement reads it
+#include "rooms/room_status.h"
 
 namespace qel {
 
@@ -27,9 +29,6 @@ inline QString Cur_Jh, Cur_JhNm, Cur_JhId, Cur_Pnm;
 inline int16_t Cur_Fm = 0;
 inline int16_t Cur_JhBr = 0;
 
-// The five status values the room windows keep for the patient in work (the department rooms own
-// them once they are built); the chart's clear step sets them to 0.
-inline std::array<int16_t, 5> Room_Status{};
 // Per-visit marks of the fee calculation and the vaccination hand-over, reset between patients.
 inline int16_t Calc_VisitMark = 0;
 inline int16_t Vac_Pending = 0;

@@ -118,7 +118,7 @@ bool Demo_Schema(const QString& familyName, const QString& path, QString* err) {
       {"LabEtc", SchemaFamily::LabEtc},     {"PersonSub", SchemaFamily::PersonSub},
       {"M2Result", SchemaFamily::M2Result}, {"M3Approval", SchemaFamily::M3Approval},
       {"Person", SchemaFamily::Person},     {"Receipt", SchemaFamily::Receipt},
-      {"Empty", SchemaFamily::ListSub},
+      {"Room", SchemaFamily::Room},         {"Empty", SchemaFamily::ListSub},
   };
   if (!families.contains(familyName)) {
     *err = QStringLiteral("알 수 없는 자료 구분입니다: ") + familyName;

@@ -338,6 +338,34 @@ const StepTable& OdList_Table() {
   return t;
 }
 
+// The department rooms' databases (laboratory, physical therapy, cast room): the item master and the
+// visit's ordered items with their results.
+const StepTable& LabSetup_Table() {
+  static const StepTable t{"lab_setup",
+                           {ColText("key", 30, kBlank, false, true), ColText("no", 3, kBlank, false, true),
+                            ColText("code", 10, kBlank, false, true), ColText("g", 3, kBlank, false, true), ColInt("h"),
+                            ColText("nm", 50, kBlank, false, true), ColText("unit", 20, kBlank, false, true),
+                            ColText("j1", 20, kBlank, false, true), ColText("j2", 20, kBlank, false, true),
+                            ColInt("tn1"), ColInt("tn2"), ColText("Tt1", 10, kBlank, false, true),
+                            ColText("Tt2", 10, kBlank, false, true)},
+                           {{"lab_setup_key", {"key"}, false}}};
+  return t;
+}
+
+const StepTable& LabList_Table() {
+  static const StepTable t{"lab_list",
+                           {ColText("key", 50, kBlank, false, true), ColText("no", 3, kBlank, false, true),
+                            ColText("code", 10, kBlank, false, true), ColText("g", 3, kBlank, false, true), ColInt("h"),
+                            ColText("nm", 50, kBlank, false, true), ColText("chtno", 15, kBlank, false, true),
+                            ColText("ymd", 8, kBlank, false, true), ColText("kulga", 100, kBlank, false, true),
+                            ColInt("tn1"), ColInt("tn2"), ColText("Tt1", 10, kBlank, false, true),
+                            ColText("Tt2", 10, kBlank, false, true), ColText("Tt3", 10, kBlank, false, true),
+                            ColText("Tt4", 20, kBlank, false, true), ColText("tt5", 10, kBlank, false, true)},
+                           {{"lab_list_key", {"key"}, false}, {"lab_list_chtno", {"chtno"}, false},
+                            {"lab_list_ymd", {"ymd"}, false}}};
+  return t;
+}
+
 // --- the conversions -----------------------------------------------------------------------------
 
 bool Is_Long(const QString& decl) {
@@ -560,6 +588,7 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
       {SchemaFamily::M3Approval,
        {Step_Conv("M3Approval_Widen", "M3Approval", M3Approval_Pending, M3Approval_Run, StepCopy::Old)}},
       {SchemaFamily::XrayReport, {Step_Tab("Create_OdList", OdList_Table())}},
+      {SchemaFamily::Room, {Step_Tab("Create_RoomDb", LabSetup_Table()), Step_Tab("Create_RoomDb", LabList_Table())}},
       {SchemaFamily::AskMemo,
        {Step_Col("AskMemo_AddSau", "ask_memo", ColMemo("Sau", kBlank, true), {}, {}, StepCopy::Dated),
         Step_Col("AskMemo_AddSau", "ask_memo", ColText("sorttag", 20, kBlank, false, true), {}, {}, StepCopy::Dated)}},

@@ -56,6 +56,7 @@ enum class SchemaFamily : uint8_t {
   AskMemo,       // the claim memo database
   Person,        // the patient database: the reception's additions to person
   Receipt,       // the receipt database: the reception's additions to Incmnh
+  Room,          // a department room's database: lab_setup, lab_list
 };
 
 // How a step keeps the file as it was before it rebuilds a table: a copy beside the file, made with

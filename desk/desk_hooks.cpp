@@ -17,6 +17,7 @@
 #include "reception/command_bar.h"
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
+#include "rooms/room_hooks.h"
 #include "reception/wait_edit.h"
 #include "services/class_dur.h"
 #include "services/insurer_lookups.h"
@@ -58,6 +59,7 @@ HookTable ReceptionProgram_Hooks() {
   HookTable t;
   Desk_Hooks(t);
   ReceptionWindow_Hooks(t);
+  Room_Hooks(t);
   t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
   return t;
 }

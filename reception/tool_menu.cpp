@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/io/clipboard_channel.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
@@ -21,13 +22,6 @@
 namespace qel {
 
 namespace {
-
-void Clip_Put(const QString& text) {
-  if (QClipboard* clip = QGuiApplication::clipboard()) {
-    clip->clear();
-    clip->setText(text);
-  }
-}
 
 
 // The chart number as an argument: refused with a message when it holds anything but digits and letters.
@@ -72,7 +66,7 @@ void ToolMenu_Run(const QString& item, const QString& chartNo, QWidget* owner) {
   } else if (item == QStringLiteral("통계")) {
     Program_ActivateOrStart(QStringLiteral("c:\\qel\\qeltable.exe"));
   } else if (item == QStringLiteral("진단서")) {
-    Clip_Put(QStringLiteral("DIAG") + chartNo);
+    Clip_Set(QStringLiteral("DIAG") + chartNo);
     Program_ActivateOrStart(QStringLiteral("c:\\qel\\diagnose.exe"));
   } else if (item == QStringLiteral("종합검진")) {
     Program_ActivateOrStart(Tool_CheckupProgram);
@@ -138,7 +132,7 @@ void Sms_Send(QUdpSocket& socket, const QString& chartNo, const QString& name) {
 
 void RoomMenu_Run(const QString& item, const QString& chartNo, QWidget* parent) {
   Sel_Kind = 1;
-  Clip_Put(QStringLiteral("Search^1^") + chartNo);
+  Clip_Set(QStringLiteral("Search^1^") + chartNo);
   QCoreApplication::processEvents();
   if (!RoomMenu_Items().mid(1).contains(item)) return;
   if (RoomWindow_Show)

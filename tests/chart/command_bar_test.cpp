@@ -36,6 +36,7 @@
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
 #include "reception/tool_menu.h"
+#include "rooms/frm_room.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace qel::test {
@@ -183,6 +184,27 @@ TEST_F(CommandBar, CaptureFileGoesUnderTheInstallFolder) {
   EXPECT_TRUE(starts_.back().program.endsWith("CAPTURE.EXE", Qt::CaseInsensitive));
   CaptureChtNo_Remove();
   EXPECT_FALSE(Exists("C:\\qel\\Capture_ChtNo.txt"));
+}
+
+TEST_F(CommandBar, RoomWindowTakesTheChartsPatientAndAnEscHandsNothingBack) {
+  frmchart& w = Start();
+  OpenVisit(w, "1");
+  Spread& o = *w.ChtSp[ChtGrid::Order];
+  RoomWindow_Show = [](const QString& room, QWidget* parent) { Room_Window_Show(room, parent); };
+  QString shown;
+  script_->Modal([&](QWidget* d) {
+    auto* room = qobject_cast<FrmRoom*>(d);
+    ASSERT_NE(room, nullptr);
+    shown = d->objectName() + ":" + room->Text1->text() + ":" + room->LabMask[0]->Text();
+    room->Form_KeyDown(vbKeyEscape, 0);
+  });
+  w.ChtComSpread->SetText(1, 14, "캐스트");
+  w.ChtComSpread_Change(14, 1);
+  EXPECT_EQ(shown, "FrmCast2:홍길동:1");
+  EXPECT_EQ(o.GetText(2, OrdCol::Code), "");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "labend");
+  EXPECT_EQ(w.ChtComSpread->GetText(1, 14), "지시");
+  EXPECT_FALSE(w.Unloaded());
 }
 
 TEST_F(CommandBar, RoomAnswerIsTakenOnlyForTheOpenChart) {

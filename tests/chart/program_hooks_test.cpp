@@ -61,6 +61,11 @@ TEST_F(ChartProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   Check_HooksCovered(table_, Chart_SideHooks, "Chart_SideHooks");
   Check_HooksCovered(table_, Visit_SaveHooks, "Visit_SaveHooks");
   Check_HooksCovered(table_, FrmList_Hooks, "FrmList_Hooks");
+  // the room cells open the laboratory, physical therapy and the cast room
+  int rooms = 0;
+  for (const HookEntry& e : table_.Entries())
+    if (e.name == QLatin1String("RoomWindow_Show")) rooms += e.kind == HookKind::Installed ? 1 : 100;
+  EXPECT_EQ(rooms, 1);
   // the ledger's cash receipts reach the relay without a reception window
   ASSERT_TRUE(Relay_Endpoint);
   const RelayEndpoint ep = Relay_Endpoint();

@@ -2,6 +2,8 @@
 // window is not ready.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desk/desk_hooks.h"
 #include "desk/ledger/frm_list.h"
 #include "reception/chart_cover_menu.h"
@@ -18,6 +20,11 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   Check_HooksCovered(t, FrmList_Hooks, "FrmList_Hooks");
   // the windows that exist are reached
   EXPECT_TRUE(FrmList_Show && FrmIpStats_Show && FrmPerList_Show);
+  // the laboratory, physical therapy and the cast room open from the room menu
+  const auto room = std::find_if(t.Entries().begin(), t.Entries().end(),
+                                 [](const HookEntry& e) { return e.name == QLatin1String("RoomWindow_Show"); });
+  ASSERT_NE(room, t.Entries().end());
+  EXPECT_EQ(room->kind, HookKind::Installed);
   // the exit backup asks nothing until it is built
   EXPECT_FALSE(Reception_BackupAtExit);
   t.Clear();

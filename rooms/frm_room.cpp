@@ -1,0 +1,983 @@
+#include "rooms/frm_room.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/choice_dialogs.h"
+#include "core/frm_about.h"
+#include "core/grid_helpers.h"
+#include "core/ini_files.h"
+#include "core/jumin.h"
+#include "core/list_search2.h"
+#include "core/machine.h"
+#include "core/not_ready.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/startup_tables.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/io/clipboard_channel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+#include "reception/frm_send.h"
+#include "reception/mask_edit.h"
+#include "reception/month_calendar.h"
+#include "reception/person_lists.h"
+#include "reception/reception_globals.h"
+#include "reception/reception_searches.h"
+#include "reception/tool_menu.h"
+#include "rooms/room_grid.h"
+#include "rooms/room_status.h"
+#include "rooms/rooms_small.h"
+
+namespace qel {
+
+namespace {
+
+constexpr VbColor kTruBack = 0x0080FF;  // #FF8000: a day with stored orders
+
+void Room_Yield() { QCoreApplication::processEvents(); }
+
+QString Room_Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
+
+QString Lock_Path(const RoomDef& def) {
+  return QStringLiteral("c:\\qel\\db\\ini\\") + QString::fromLatin1(def.window) + QStringLiteral(".lock");
+}
+
+void Load_Layout(Spread& grid, const QString& file) {
+  if (!file.isEmpty() && File_Exists(file)) grid.LoadFromFile(file);
+}
+
+// The first line of a small file, trimmed; empty when it cannot be read.
+QString First_Line(const QString& file) {
+  QFile f(Path_Local(file));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+  return QString::fromUtf8(f.readLine()).trimmed();
+}
+
+void Write_Line(const QString& file, const QString& line) {
+  QFile f(Path_Local(file));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) f.write(line.toUtf8() + "\n");
+}
+
+// The stored mode as an option index; -1 when it is none of 0 to 3 (the option then stays as it is).
+int Stored_Mode(const QString& text) {
+  bool ok = false;
+  const int v = Trim(text).toInt(&ok);
+  return ok && v >= 0 && v <= 3 ? v : -1;
+}
+
+bool Real_Day(const QString& yyyymmdd) {
+  return yyyymmdd.size() == 8 && QDate::fromString(yyyymmdd, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+}  // namespace
+
+FrmRoom::FrmRoom(RoomKind kind, QWidget* parent) : QDialog(parent), def_(Room_Def(kind)) {
+  setObjectName(QString::fromLatin1(def_.window));
+  setWindowTitle(def_.caption);
+  Build();
+}
+
+FrmRoom::~FrmRoom() = default;
+
+void FrmRoom::Build() {
+  auto* top = new QVBoxLayout(this);
+  SSTab5 = new QTabBar(this);
+  SSTab5->setObjectName(QStringLiteral("SSTab5"));
+  for (const QString& t : def_.mainTabs) SSTab5->addTab(t);
+  top->addWidget(SSTab5);
+
+  auto* head = new QGridLayout;
+  for (int i = 0; i < 2; ++i) {
+    LabMask[i] = new MaskEdBox(i == 1 ? QStringLiteral("########") : QString(), this);
+    LabMask[i]->setObjectName(QStringLiteral("LabMask_%1").arg(i));
+    LabMask[i]->installEventFilter(this);
+  }
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->installEventFilter(this);
+  SSPanel1 = new QLabel(QStringLiteral("&&&&&&-&&&&&&&"), this);
+  SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+  SSPanel2 = new QLabel(this);
+  SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+  head->addWidget(new QLabel(QStringLiteral("챠트번호"), this), 0, 0);
+  head->addWidget(LabMask[0], 0, 1);
+  head->addWidget(new QLabel(QStringLiteral("진료일자"), this), 0, 2);
+  head->addWidget(LabMask[1], 0, 3);
+  head->addWidget(new QLabel(QStringLiteral("이름"), this), 1, 0);
+  head->addWidget(Text1, 1, 1);
+  head->addWidget(SSPanel1, 1, 2);
+  head->addWidget(SSPanel2, 1, 3);
+  static const char* const kOptions[4] = {"지시", "입력", "Routine", "설정"};
+  auto* modes = new QHBoxLayout;
+  for (int i = 0; i < 4; ++i) {
+    LabOption[i] = new QRadioButton(QString::fromUtf8(kOptions[i]), this);
+    LabOption[i]->setObjectName(QStringLiteral("LabOption_%1").arg(i));
+    connect(LabOption[i], &QRadioButton::clicked, this, [this, i] { LabOption_Click(i); });
+    modes->addWidget(LabOption[i]);
+  }
+  LabOption[0]->setChecked(true);
+  head->addLayout(modes, 2, 0, 1, 4);
+  top->addLayout(head);
+
+  auto* body = new QHBoxLayout;
+  // the worklist
+  SSTab6 = new QTabWidget(this);
+  SSTab6->setObjectName(QStringLiteral("SSTab6"));
+  auto* waitPage = new QWidget(SSTab6);
+  auto* waitBox = new QVBoxLayout(waitPage);
+  for (int i = 0; i < 3; ++i) {
+    DeGiComBo[i] = new QComboBox(waitPage);
+    DeGiComBo[i]->setObjectName(QStringLiteral("DeGiComBo_%1").arg(i));
+    connect(DeGiComBo[i], qOverload<int>(&QComboBox::activated), this, [this, i] { DeGiComBo_Click(i); });
+    waitBox->addWidget(DeGiComBo[i]);
+  }
+  DeGiComBo[0]->addItems(Room_StatusEntries(def_));
+  DeGiComBo[1]->addItems(Dept_Items());
+  ChtDeGi = new Spread(500, 12, this);
+  ChtDeGi->setObjectName(QStringLiteral("ChtDeGi"));
+  ChtDeGiView = new SpreadView(ChtDeGi, waitPage);
+  ChtDeGiView->installEventFilter(this);
+  waitBox->addWidget(ChtDeGiView);
+  SSTab6->addTab(waitPage, def_.worklistTabs.value(0));
+  if (def_.kind == RoomKind::Lab) {
+    auto* telPage = new QWidget(SSTab6);
+    auto* telBox = new QVBoxLayout(telPage);
+    static const QStringList kTel0{QStringLiteral("0.All"), QStringLiteral("1.검사지시"), QStringLiteral("2.검사완료"),
+                                   QStringLiteral("3.검사확인")};
+    static const QStringList kTel1{QStringLiteral("0.All"), QStringLiteral("1.전화확인"), QStringLiteral("2.전화미확인")};
+    for (int i = 0; i < 2; ++i) {
+      TelHakCobo[i] = new QComboBox(telPage);
+      TelHakCobo[i]->setObjectName(QStringLiteral("TelHakCobo_%1").arg(i));
+      TelHakCobo[i]->addItems(i == 0 ? kTel0 : kTel1);
+      telBox->addWidget(TelHakCobo[i]);
+    }
+    OpenButton = new QPushButton(QStringLiteral("Open"), telPage);
+    OpenButton->setObjectName(QStringLiteral("OpenButton"));
+    connect(OpenButton, &QPushButton::clicked, this, [this] { Phone_List_Load(); });
+    telBox->addWidget(OpenButton);
+    TelHakSp = new Spread(500, 5, this);
+    TelHakSp->setObjectName(QStringLiteral("TelHakSp"));
+    TelHakSpView = new SpreadView(TelHakSp, telPage);
+    telBox->addWidget(TelHakSpView);
+    connect(TelHakSp, &Spread::Change, this, &FrmRoom::TelHakSp_Change);
+    connect(TelHakSp, &Spread::DblClick, this, &FrmRoom::TelHakSp_DblClick);
+    SSTab6->addTab(telPage, def_.worklistTabs.value(1));
+  } else if (def_.worklistTabs.size() > 1) {
+    // the therapists' register comes with the physical therapy's own lists
+    auto* page = new QLabel(kNotReady, SSTab6);
+    SSTab6->addTab(page, def_.worklistTabs.value(1));
+  }
+  body->addWidget(SSTab6, 1);
+
+  // the item grid and its group index
+  auto* items = new QVBoxLayout;
+  const int cols = def_.kind == RoomKind::Physio ? 12 : 10;
+  LabSpread = new Spread(50, cols, this);
+  LabSpread->setObjectName(QStringLiteral("LabSpread"));
+  LabSpreadView = new SpreadView(LabSpread, this);
+  LabSpreadView->setObjectName(QStringLiteral("LabSpreadView"));
+  LabSpreadView->installEventFilter(this);
+  items->addWidget(LabSpreadView, 1);
+  SSPanel4 = new QFrame(this);
+  SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
+  auto* countBox = new QVBoxLayout(SSPanel4);
+  List1 = new QListWidget(SSPanel4);
+  List1->setObjectName(QStringLiteral("List1"));
+  for (int i = 0; i <= 10; ++i) List1->addItem(QString::number(i));
+  connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List1_Click(List1->row(it)); });
+  countBox->addWidget(List1);
+  items->addWidget(SSPanel4);
+  auto* buttons = new QHBoxLayout;
+  const auto button = [&](QPushButton*& b, const char* name, const QString& text) {
+    b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    buttons->addWidget(b);
+  };
+  button(SSCommand1, "SSCommand1", QStringLiteral("지 시"));
+  button(SSCommand2, "SSCommand2", QStringLiteral("완 료"));
+  button(SSCommand3, "SSCommand3", QStringLiteral("삭 제"));
+  button(SSCommand4, "SSCommand4", QStringLiteral("Order"));
+  button(SSCommand5, "SSCommand5", QStringLiteral("약속저장"));
+  button(SSCommand6, "SSCommand6", QStringLiteral("약속삭제"));
+  button(SSCommand11, "SSCommand11", QStringLiteral("확 인"));
+  connect(SSCommand1, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("지 시")); });
+  connect(SSCommand2, &QPushButton::clicked, this, &FrmRoom::SSCommand2_Click);
+  connect(SSCommand3, &QPushButton::clicked, this, &FrmRoom::SSCommand3_Click);
+  connect(SSCommand4, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("Order")); });
+  connect(SSCommand5, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("약속저장")); });
+  connect(SSCommand6, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("약속삭제")); });
+  connect(SSCommand11, &QPushButton::clicked, this, &FrmRoom::SSCommand11_Click);
+  if (def_.kind == RoomKind::Lab) {
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    buttons->addWidget(Combo1);
+  }
+  items->addLayout(buttons);
+  body->addLayout(items, 2);
+
+  auto* side = new QVBoxLayout;
+  LabHeadSpread = new Spread(20, 4, this);
+  LabHeadSpread->setObjectName(QStringLiteral("LabHeadSpread"));
+  LabHeadSpreadView = new SpreadView(LabHeadSpread, this);
+  side->addWidget(LabHeadSpreadView, 1);
+  SSMonth1 = new MonthCalendar(this);
+  SSMonth1->setObjectName(QStringLiteral("SSMonth1"));
+  connect(SSMonth1, &QCalendarWidget::activated, this, &FrmRoom::SSMonth1_DblClick);
+  side->addWidget(SSMonth1);
+  body->addLayout(side, 1);
+  top->addLayout(body, 1);
+
+  // the hidden grids
+  for (int i = 0; i < 2; ++i) {
+    TempSpread[i] = new Spread(0, 10, this);
+    TempSpread[i]->setObjectName(QStringLiteral("TempSpread_%1").arg(i));
+    LabRoutineSpread[i] = new Spread(20, 4, this);
+    LabRoutineSpread[i]->setObjectName(QStringLiteral("LabRoutineSpread_%1").arg(i));
+  }
+  LabListSpread = new Spread(100, 6, this);
+  LabListSpread->setObjectName(QStringLiteral("LabListSpread"));
+
+  Titles();
+  connect(SSTab5, &QTabBar::tabBarClicked, this, &FrmRoom::SSTab5_Click);
+  connect(ChtDeGi, &Spread::Click, this, &FrmRoom::ChtDeGi_Click);
+  connect(ChtDeGi, &Spread::DblClick, this, &FrmRoom::ChtDeGi_DblClick);
+  connect(LabSpread, &Spread::Click, this, &FrmRoom::LabSpread_Click);
+  connect(LabSpread, &Spread::Change, this, &FrmRoom::LabSpread_Change);
+  connect(LabSpread, &Spread::DblClick, this, &FrmRoom::LabSpread_DblClick);
+  connect(LabSpread, &Spread::LeaveCell, this,
+          [this](int c, int r, int nc, int nr, bool&) { LabSpread_LeaveCell(c, r, nc, nr); });
+  connect(LabSpread, &Spread::RightClick, this,
+          [this](int type, int c, int r, int, int) {
+            if (type == 1) LabSpread_RightClick(c, r);
+          });
+  connect(LabHeadSpread, &Spread::Click, this, [this](int c, int r) { LabHeadSpread_Click(c, r, false); });
+  connect(LabHeadSpread, &Spread::RightClick, this, [this](int type, int c, int r, int, int) {
+    if (type == 1) LabHeadSpread_Click(c, r, true);
+  });
+}
+
+void FrmRoom::Titles() {
+  // the grids as designed, where no layout file is installed
+  const auto titles = [](Spread& g, const QStringList& t, const std::vector<double>& widths) {
+    for (int c = 0; c < t.size(); ++c) g.SetText(0, c + 1, t[c]);
+    for (size_t c = 0; c < widths.size(); ++c) g.SetColWidth(int(c) + 1, widths[c]);
+  };
+  const bool lab = def_.kind == RoomKind::Lab;
+  QStringList items{QStringLiteral("번호"), QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("H"),
+                    QStringLiteral("항목"),  lab ? QStringLiteral("단위") : QStringLiteral("횟수"),
+                    lab ? QStringLiteral("하한") : QStringLiteral("참고1"), lab ? QStringLiteral("상한") : QStringLiteral("참고2"),
+                    QStringLiteral("결과"),  QStringLiteral("key")};
+  if (def_.kind == RoomKind::Physio) items = items.mid(0, 9) + QStringList{QStringLiteral("치료사"), QStringLiteral("key"), QStringLiteral("누계")};
+  titles(*LabSpread, items, {4, 7, 4, 3, 22, 8, 8, 8, 12, 10, 10, 6});
+  titles(*ChtDeGi,
+         {QStringLiteral("수진자명"), QStringLiteral("상태"), QStringLiteral("과"), QStringLiteral("실"), QStringLiteral("시간"),
+          QStringLiteral("주민번호"), QStringLiteral("챠트번호"), QStringLiteral("캐"), QStringLiteral("검"), QStringLiteral("물"),
+          QStringLiteral("방"), QStringLiteral("5")},
+         {10, 6, 3, 3, 8, 14, 8, 3, 3, 3, 3, 3});
+  titles(*LabHeadSpread, {QStringLiteral("번호"), QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("그룹명")},
+         {4, 7, 4, 16});
+  if (TelHakSp)
+    titles(*TelHakSp,
+           {QStringLiteral("일자"), QStringLiteral("이름"), QStringLiteral("전화"), QStringLiteral("상태"), QStringLiteral("챠트번호")},
+           {10, 10, 4, 9, 8});
+  if (lab) SSPanel4->hide();  // the count list belongs to physical therapy and the cast room
+}
+
+// --- start and end ------------------------------------------------------------------------------
+
+bool FrmRoom::Form_Initialize() {
+  own_ = Host_Loaded != 9;
+  if (!own_) return true;
+  Make_IniFolders();
+  lock_ = std::make_unique<QLockFile>(Path_Local(Lock_Path(def_)));
+  lock_->setStaleLockTime(0);
+  if (!lock_->tryLock(0)) {
+    lock_.reset();
+    Msg_Box(def_.runningMessage, vbOKOnly);
+    unloaded_ = true;
+    return false;
+  }
+  AutoUpdate_OnStart();
+  return true;
+}
+
+void FrmRoom::Form_Load() {
+  own_ = Host_Loaded != 9;
+  // 1
+  if (own_) {
+    if (!lock_ && !Form_Initialize()) return;
+    Write_Hwnd(int32_t(winId()), def_.hwndFile);
+    Load_Setup();
+    Room_Yield();
+    frmSend& send = FrmSend_Open();
+    send.WTimer = 10;
+    if (Setup_Ary(422) != QLatin1String("YES")) {
+      send.BannerSw = true;
+      send.show();
+    } else {
+      send.BannerSw = false;
+      if (Trim(Setup_Ary(260)) == QLatin1String("YES")) send.show();
+    }
+    Room_Yield();
+  }
+  // 2
+  firstPending_ = true;
+  listsPending_ = true;
+  if (Ini_Get(QStringLiteral("c:\\qel\\dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QString()) == QLatin1String("1"))
+    move(int(Val(Ini_Get(QStringLiteral("c:\\qel\\dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QStringLiteral("0")))),
+         int(Val(Ini_Get(QStringLiteral("c:\\qel\\dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))));
+  else
+    move(0, 0);
+  // 3
+  Sel_Kind = 0;
+  if (def_.kind != RoomKind::Lab) SSPanel4->hide();
+  // 4
+  Load_Layout(*LabSpread, def_.itemLayout);
+  // the room's further layouts (extraLayout) belong to its fee and material grids, which come with its own lists
+  Load_Layout(*TempSpread[0], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
+  Load_Layout(*TempSpread[1], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
+  Load_Layout(*ChtDeGi, QStringLiteral("c:\\qel\\ss_tab\\LabDegi.ss2"));
+  Load_Layout(*LabHeadSpread, QStringLiteral("c:\\qel\\ss_tab\\Labheadsp.ss2"));
+  Load_Layout(*LabRoutineSpread[0], QStringLiteral("c:\\qel\\ss_tab\\Labrtsp0.ss2"));
+  Load_Layout(*LabRoutineSpread[1], QStringLiteral("c:\\qel\\ss_tab\\Labrtsp1.ss2"));
+  Load_Layout(*LabListSpread, QStringLiteral("c:\\qel\\ss_tab\\Lablist.ss2"));
+  // 5
+  for (int c = 1; c <= 4; ++c) {
+    widths_[c - 1] = LabSpread->ColWidth(c);
+    LabSpread->SetColHidden(c, true);
+  }
+  LabSpread->SetColHidden(def_.keyCol, true);
+  // 6
+  hand_ = Room_HandTake();
+  Sel_Kind = hand_.kind;
+  if (hand_.handed) {
+    statusChart_ = Trim(hand_.chartNo);
+    statusKnown_ = true;
+  }
+  // 7
+  LabSpread->SetOperationMode(Spread::OperationModeReadOnly);
+  LabSpread->SetBlockMode(false);
+  mode_ = 0;
+  // 8
+  SSMonth1->SetStyleSet(QStringLiteral("tru"), true, kTruBack);
+  SSMonth1->SetClearStyleSet(QStringLiteral("clear"));
+  // 9
+  Fill_ClinicCombo(DeGiComBo[2]);
+  DeGiComBo[0]->setCurrentIndex(3);
+  DeGiComBo[1]->setCurrentIndex(0);
+  DeGiComBo[2]->setCurrentIndex(0);
+  // 10
+  if (def_.kind == RoomKind::Lab) {
+    TelHakCobo[0]->setCurrentIndex(0);
+    TelHakCobo[1]->setCurrentIndex(0);
+    Clear_Tab30();
+    Combo1->addItems({QStringLiteral("5. 3개월"), QStringLiteral("6. 6개월")});
+    const QString s136 = Left(Setup_Ary(136), 1);
+    const int idx = s136.isEmpty() ? 0 : int(Val(s136));
+    Combo1->setCurrentIndex(idx >= 0 && idx < Combo1->count() ? idx : 0);
+  } else {
+    Clear_Tab30();
+    if (def_.kind == RoomKind::Physio) {
+      for (int c = 1; c <= 4; ++c) LabSpread->SetColWidth(c, widths_[c - 1]);
+      LabSpread->SetText(0, 12, QStringLiteral("누계"));
+    }
+  }
+  // 11
+  Room_OrderOnly = false;
+  // 12
+  if (def_.kind == RoomKind::Lab) Room_LabView_Apply(*LabSpread);
+  LabMask[1]->SetText(Room_Today());
+}
+
+void FrmRoom::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (firstPending_) Form_Activate();
+}
+
+void FrmRoom::Form_Activate() {
+  if (!firstPending_ || unloaded_) return;
+  // 1
+  Room_Yield();
+  if (def_.kind == RoomKind::Physio) Room_TherapistCombo = true;
+  Room_Items_Load(ItemGrids(), Room_DbPath(def_));
+  // 2
+  if (def_.kind == RoomKind::Lab) {
+    const int m = Stored_Mode(ChartIni_Get(QStringLiteral("LAB"), QStringLiteral("OPT"), QStringLiteral("0")));
+    if (m >= 0) Mode_Select(m);
+    const int p = int(Val(ChartIni_Get(QStringLiteral("LAB"), QStringLiteral("기간"), QStringLiteral("0"))));
+    if (p >= 0 && p < Combo1->count()) Combo1->setCurrentIndex(p);
+  }
+  // 3
+  if (hand_.handed) {
+    if (def_.kind == RoomKind::Lab) {
+      Room_TempClear(0);
+      Room_TempClear(1);
+      LabMask[1]->SetText(Room_Today());
+      Text1->clear();
+      LabMask[0]->selectAll();
+      WaitList_Refresh(Room_Today());
+      setWindowTitle(def_.caption);
+    } else {
+      LabMask[0]->setFocus();
+      LabMask_GotFocus(0);
+    }
+    LabMask[0]->SetText(hand_.chartNo);
+    Room_Yield();
+    Open_Patient();
+  }
+  // 4
+  firstPending_ = false;
+  // 5
+  if (def_.kind != RoomKind::Lab) {
+    const int m = Stored_Mode(First_Line(kLabOptFile));
+    if (m >= 0) Mode_Select(m);
+  }
+}
+
+void FrmRoom::Mode_Select(int index) {
+  LabOption[index]->setChecked(true);
+  LabOption_Click(index);
+}
+
+void FrmRoom::reject() { Form_KeyDown(vbKeyEscape, 0); }
+
+void FrmRoom::Form_KeyDown(int keyCode, int shift) {
+  if (keyCode == 'I' && shift == 2) {
+    FrmAbout about(this);
+    about.frmx = this;
+    Show_Modal(&about);
+    return;
+  }
+  if (keyCode == vbKeyEscape) {
+    Clip_Set(kRoomEndText);
+    if (hand_.kind != 0) {
+      Form_Unload();
+      done(QDialog::Accepted);
+    } else {
+      End_Program();
+    }
+    return;
+  }
+  if (keyCode == vbKeyF1) {
+    Sel_Code.clear();
+    Sel_Name.clear();
+    Sel_Etc.clear();
+    PerList_Show(this);
+    if (!Trim(Sel_Code).isEmpty()) {
+      LabMask[0]->SetText(Trim(Sel_Code));
+      LabMask[0]->setFocus();
+      Room_Yield();
+      Open_Patient();
+    }
+  }
+}
+
+void FrmRoom::Leave_Room() {
+  Clip_Set(kRoomEndText);
+  if (hand_.kind != 0) {
+    Room_Yield();
+    Form_Unload();
+    done(QDialog::Accepted);
+  } else {
+    End_Program();
+  }
+}
+
+void FrmRoom::End_Program() {
+  if (ending_) return;
+  ending_ = true;
+  Form_Unload();
+  done(QDialog::Rejected);
+  if (Room_EndProgram) Room_EndProgram();
+  else QCoreApplication::exit(0);
+}
+
+void FrmRoom::SSTab5_Click(int tab) {
+  if (tab == def_.exitTab) {
+    if (def_.kind == RoomKind::Lab) {
+      if (own_) return End_Program();
+      Leave_Room();
+    } else if (def_.kind == RoomKind::Physio) {
+      Leave_Room();
+    } else {
+      if (own_) return End_Program();
+      Leave_Room();
+    }
+    return;
+  }
+  if (def_.kind != RoomKind::Lab && (tab == 5 || tab == 6) && listsPending_) {
+    // the fee and material lists come with the room's own lists
+    Msg_Box(kNotReady, vbInformation, def_.mainTabs.value(tab));
+  }
+}
+
+void FrmRoom::closeEvent(QCloseEvent* e) {
+  // closed by the window's frame: unloaded without the exit paths' "labend" or end of the program
+  Form_Unload();
+  e->accept();
+}
+
+void FrmRoom::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  AutoUpdate_OnExit();
+  if (own_) Kill_IfExists(def_.hwndFile);
+  int selected = -1;
+  for (int i = 0; i < 4; ++i)
+    if (LabOption[i]->isChecked()) selected = i;
+  const QString opt = selected >= 0 ? QString::number(selected) : QString();
+  if (def_.kind == RoomKind::Lab) {
+    ChartIni_Put(QStringLiteral("LAB"), QStringLiteral("OPT"), opt);
+    ChartIni_Put(QStringLiteral("LAB"), QStringLiteral("기간"), QString::number(Combo1->currentIndex()));
+    Room_LabView_Store(*LabSpread);
+  } else {
+    Write_Line(kLabOptFile, opt);
+  }
+  if (own_ && def_.kind == RoomKind::Physio && FrmSend) FrmSend->hide();
+  lock_.reset();
+}
+
+// --- modes and buttons --------------------------------------------------------------------------
+
+RoomItemGrids FrmRoom::ItemGrids() const {
+  RoomItemGrids g;
+  g.LabSpread = LabSpread;
+  g.LabHeadSpread = LabHeadSpread;
+  g.keyCol = def_.keyCol;
+  g.setupMode = mode_ == 3;
+  return g;
+}
+
+void FrmRoom::LabOption_Click(int i) {
+  if (i < 0 || i > 3) return;
+  // the item master is edited only while no patient is shown
+  if (i == 3 && !Trim(Text1->text()).isEmpty()) {
+    LabOption[mode_]->setChecked(true);
+    return;
+  }
+  LabOption[i]->setChecked(true);
+  Spread& s = *LabSpread;
+  const auto lockCols = [&](int from, int to, bool lock) {
+    for (int c = from; c <= to; ++c) {
+      s.SetRow(-1);
+      s.SetCol(c);
+      s.SetLock(lock);
+    }
+  };
+  if (def_.kind != RoomKind::Physio) {
+    if (i == 3) {
+      for (int c = 1; c <= 4; ++c) {
+        s.SetColHidden(c, false);
+        s.SetColWidth(c, widths_[c - 1]);
+      }
+      s.SetOperationMode(Spread::OperationModeNormal);
+      s.SetProtect(true);
+      lockCols(1, 8, false);
+    } else {
+      for (int c = 1; c <= 4; ++c) s.SetColHidden(c, true);
+      if (mode_ == 3) {
+        s.SetOperationMode(Spread::OperationModeReadOnly);
+        mode_ = i;
+        Room_Items_Load(ItemGrids(), Room_DbPath(def_));
+      }
+      if (i == 0 || i == 2) {
+        s.SetOperationMode(Spread::OperationModeReadOnly);
+        s.SetBlockMode(false);
+      } else {
+        s.SetOperationMode(Spread::OperationModeNormal);
+        s.SetProtect(true);
+        lockCols(1, 8, true);
+      }
+    }
+  } else {
+    if (i == 3) {
+      for (int c = 1; c <= 4; ++c) {
+        s.SetColHidden(c, false);
+        s.SetColWidth(c, widths_[c - 1]);
+      }
+      s.SetOperationMode(Spread::OperationModeNormal);
+      s.SetProtect(true);
+      lockCols(1, 10, false);
+      lockCols(9, 9, true);
+    } else {
+      for (int c = 1; c <= 4; ++c) s.SetColHidden(c, true);
+      if (mode_ == 3) s.SetOperationMode(Spread::OperationModeReadOnly);
+      if (i == 0 || i == 2) {
+        s.SetOperationMode(Spread::OperationModeReadOnly);
+      } else {
+        s.SetOperationMode(Spread::OperationModeNormal);
+        s.SetProtect(true);
+        lockCols(1, 5, true);
+      }
+    }
+  }
+  mode_ = i;
+}
+
+void FrmRoom::List1_Click(int index) {
+  const int col = LabSpread->ActiveCol(), row = LabSpread->ActiveRow();
+  if (col != 6 || row < 1) return;
+  LabSpread->SetText(row, 6, QString::number(index));
+  SSPanel4->hide();
+}
+
+void FrmRoom::Later_Click(const QString& what) { Msg_Box(kNotReady, vbInformation, what); }
+
+void FrmRoom::SSCommand11_Click() {
+  if (Trim(Text1->text()).isEmpty()) return;
+  Room_Status[def_.slot] = 3;
+  Room_Status_Write(def_.slot, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
+  if (def_.kind == RoomKind::Lab && Room_Result_Save) Room_Result_Save(this);
+  Clip_Set(kRoomEndText);
+  if (hand_.kind > 0) {
+    Form_Unload();
+    done(QDialog::Accepted);
+  }
+}
+
+void FrmRoom::SSCommand2_Click() {
+  if (def_.kind != RoomKind::Lab) return Later_Click(QStringLiteral("완 료"));
+  if (Trim(LabMask[0]->Text()).isEmpty() || Trim(LabMask[1]->Text()).size() != 8 || Trim(Text1->text()).isEmpty()) return;
+  Room_TempClear(1);
+  Room_Status[2] = 2;
+  Room_Status_Write(2, LabMask[1]->Text(), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
+  if (Room_Result_Save) Room_Result_Save(this);
+}
+
+void FrmRoom::SSCommand3_Click() {
+  const QString chartNo = Trim(LabMask[0]->Text()), date = Trim(LabMask[1]->Text());
+  if (chartNo.isEmpty() || date.size() != 8 || Trim(Text1->text()).isEmpty()) return;
+  Room_Status[def_.slot] = 0;
+  Room_Status_Write(def_.slot, date, chartNo, Text1->text(), SSPanel1->text());
+  if (TempSpread[0]->MaxRows() == 0) return;
+  Room_Items_Delete(Room_DbPath(def_), *TempSpread[0], LabMask[1]->Text(), LabMask[0]->Text());
+}
+
+// --- worklist and patient -----------------------------------------------------------------------
+
+void FrmRoom::WaitList_Clear() { Sp_BlockAction(*ChtDeGi, -1, -1, -1, -1, 3, 500, 1, 1); }
+
+void FrmRoom::WaitList_Refresh(const QString& date) {
+  WaitList_Clear();
+  ListSearch2Form form;
+  form.name = QString::fromLatin1(def_.window);
+  form.ChtDeGi = ChtDeGi;
+  for (int i = 0; i < 3; ++i) form.DeGiComBo[i] = DeGiComBo[i]->currentIndex();
+  List_Search2(form, date, QString::number(def_.slot));
+}
+
+void FrmRoom::ChtDeGi_Click(int, int row) {
+  if (row == 0) WaitList_Refresh(Trim(LabMask[1]->Text()));
+}
+
+void FrmRoom::DeGiComBo_Click(int) {
+  if (firstPending_) return;
+  WaitList_Refresh(LabMask[1]->Text());
+}
+
+void FrmRoom::ChtDeGi_DblClick(int, int row) {
+  if (row < 1) return;
+  const QString chartNo = Trim(ChtDeGi->GetText(row, 7));
+  if (chartNo.isEmpty()) return;
+  LabMask[0]->SetText(chartNo);
+  LabMask_GotFocus(0);
+  LabMask[0]->SetText(chartNo);
+  Room_Yield();
+  Open_Patient();
+}
+
+void FrmRoom::LabMask_GotFocus(int index) {
+  if (index != 0) return;
+  // 1
+  for (int r = 1; r <= LabListSpread->MaxRows(); ++r) {
+    const QString d = Trim(LabListSpread->GetText(r, 1));
+    if (d.isEmpty()) break;
+    const QDate day = QDate::fromString(d, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid()) SSMonth1->SetDayStyle(day, QStringLiteral("clear"));
+  }
+  // 2
+  Room_TempClear(0);
+  Room_TempClear(1);
+  // 3
+  LabMask[1]->SetText(Room_Today());
+  Text1->clear();
+  LabMask[0]->selectAll();
+  // 4
+  WaitList_Refresh(Room_Today());
+  // 5
+  setWindowTitle(def_.caption);
+}
+
+void FrmRoom::LabMask_KeyDown(int index, int keyCode) {
+  if (keyCode == vbKeyReturn) return Open_Patient();
+  if (index == 0 && keyCode == vbKeyDown) Text1->setFocus();
+}
+
+void FrmRoom::Open_Patient() {
+  const QString chartNo = Trim(LabMask[0]->Text());
+  if (chartNo.isEmpty()) return;
+  if (!Real_Day(Trim(LabMask[1]->Text()))) {
+    Msg_Box(QStringLiteral("진료일자가 올바르지 않습니다."), vbExclamation);
+    return;
+  }
+  // 1
+  if (!Room_Patient_Show(chartNo)) {
+    Msg_Box(QStringLiteral("등록되지 않은 챠트번호입니다."), vbExclamation);
+    return;
+  }
+  // another patient's room statuses must not move this visit's status
+  if (!statusKnown_ || statusChart_ != chartNo) Room_Status_Clear();
+  statusChart_ = chartNo;
+  statusKnown_ = true;
+  // 2
+  if (def_.kind == RoomKind::Lab) Room_Yield();
+  if (Room_Results_Load) Room_Results_Load(this);
+  // 3
+  QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
+  const QString panel = SSPanel1->text();
+  int32_t days = 0;
+  SSPanel2->setText(Age_Text(today, Left(panel, 6) + Mid(panel, 8), Rec_Person.gb[3], days));
+  // 4
+  LabSpreadView->setFocus();
+}
+
+bool FrmRoom::Room_Patient_Show(const QString& chartNo) {
+  if (!Find_Data(17, Trim(chartNo), Db_Person + QStringLiteral(".mdb"), 1)) return false;
+  Text1->setText(Trim(Rec_Person.Nm));
+  setWindowTitle(def_.caption + QStringLiteral(" Tel:") + Trim(Rec_Person.Tel) + QStringLiteral(" Addr:") +
+                 Trim(Rec_Person.Addr1) + QLatin1Char(' ') + Trim(Rec_Person.Addr2));
+  const QString id = Trim(Rec_Person.Id).remove(QLatin1Char('-')).leftJustified(13, QLatin1Char(' '));
+  SSPanel1->setText(id.left(6) + QLatin1Char('-') + id.mid(6, 7));
+  return true;
+}
+
+void FrmRoom::Room_TempClear(int n) {
+  Spread& t = *TempSpread[n];
+  t.SetRow(-1);
+  t.SetCol(-1);
+  t.SetAction(Spread::ActionClear);
+  t.SetMaxRows(0);
+}
+
+void FrmRoom::Text1_GotFocus() { nameAtFocus_ = Trim(Text1->text()); }
+
+void FrmRoom::Text1_KeyDown(int keyCode) {
+  if (keyCode == vbKeyUp) {
+    LabMask[0]->setFocus();
+    return;
+  }
+  if (keyCode != vbKeyReturn) return;
+  const QString name = Trim(Text1->text());
+  if (name == nameAtFocus_) return;
+  Sel_Name = name;
+  Sel_Code.clear();
+  PerList_Show(this);
+  if (Trim(Sel_Code).isEmpty()) return;
+  LabMask[0]->setFocus();
+  LabMask_GotFocus(0);
+  Room_Yield();
+  LabMask[0]->SetText(Trim(Sel_Code));
+  Open_Patient();
+}
+
+void FrmRoom::SSMonth1_DblClick(const QDate& day) {
+  const QString d = day.toString(QStringLiteral("yyyyMMdd"));
+  if (d == Trim(LabMask[1]->Text())) return;
+  const QString chartNo = LabMask[0]->Text();
+  LabMask_GotFocus(0);
+  LabMask[0]->SetText(chartNo);
+  LabMask[1]->SetText(d);
+  Open_Patient();
+}
+
+void FrmRoom::Phone_List_Load() {
+  if (!TelHakSp) return;
+  Sp_BlockAction(*TelHakSp, -1, -1, -1, -1, 12, 500, 1, 1);
+  const int thisYear = Clock_Today().year();
+  const QString s19 = Trim(Setup_Ary(19));
+  const int firstYear = s19.size() == 10 ? int(Val(s19.left(4))) : thisYear;
+  QString sql = QStringLiteral("select code, ymd, nm, tt2, sw5 from list where ");
+  QVariantList args;
+  const int k0 = TelHakCobo[0]->currentIndex(), k1 = TelHakCobo[1]->currentIndex();
+  if (k0 >= 1 && k0 <= 3) {
+    sql += QStringLiteral("tt2 = ?");
+    args << QString::number(k0);
+  } else {
+    sql += QStringLiteral("(tt2 = '1' or tt2 = '2' or tt2 = '3')");
+  }
+  if (k1 == 1) sql += QStringLiteral(" and sw5 = 1");
+  if (k1 == 2) sql += QStringLiteral(" and sw5 = 0");
+  sql += QStringLiteral(" order by [key]");
+  int row = 0;
+  for (int y = firstYear; y <= thisYear; ++y) {
+    const QString path = Trim(Setup_Ary(28)) + QString::number(y) + QStringLiteral(".mdb");
+    if (!File_Exists(path)) continue;
+    ListRows rs;
+    int failures = 0;
+    if (!List_ReadRows(path, sql, args, &rs, &failures)) return;
+    for (size_t i = 0; i < rs.rows.size(); ++i) {
+      ++row;
+      if (row > TelHakSp->MaxRows()) TelHakSp->SetMaxRows(row);
+      const QString ymd = Trim(rs.At(i, rs.Col(QStringLiteral("ymd"))).toString());
+      TelHakSp->SetText(row, 1, ymd.left(4) + '-' + ymd.mid(4, 2) + '-' + ymd.mid(6, 2));
+      TelHakSp->SetText(row, 2, Trim(rs.At(i, rs.Col(QStringLiteral("nm"))).toString()));
+      TelHakSp->SetText(row, 3, rs.At(i, rs.Col(QStringLiteral("sw5"))).toString());
+      const int st = int(Val(rs.At(i, rs.Col(QStringLiteral("tt2"))).toString()));
+      TelHakSp->SetText(row, 4, TelHakCobo[0]->itemText(st));
+      TelHakSp->SetText(row, 5, Trim(rs.At(i, rs.Col(QStringLiteral("code"))).toString()));
+    }
+  }
+}
+
+void FrmRoom::TelHakSp_Change(int col, int row) {
+  if (col != 3 || row < 1) return;
+  const QString d = TelHakSp->GetText(row, 1);
+  const QString chartNo = Trim(TelHakSp->GetText(row, 5));
+  if (d.size() != 10 || chartNo.isEmpty()) return;
+  const QString ymd = QString(d).remove(QLatin1Char('-'));
+  const QString path = Trim(Setup_Ary(28)) + ymd.left(4) + QStringLiteral(".mdb");
+  if (!File_Exists(path)) return;
+  DbError err;
+  Data_Transact(path,
+                [&](Database& db, DbError* e) {
+                  return db.Exec(QStringLiteral("update list set sw5 = ? where key = ?"),
+                                 {int(Val(TelHakSp->GetText(row, 3))), ymd + chartNo}, e);
+                },
+                &err);
+}
+
+void FrmRoom::TelHakSp_DblClick(int, int row) {
+  if (row < 1) return;
+  const QString d = TelHakSp->GetText(row, 1), chartNo = Trim(TelHakSp->GetText(row, 5));
+  if (d.size() < 10 || chartNo.isEmpty()) return;
+  LabMask_GotFocus(0);
+  LabMask[0]->SetText(chartNo);
+  LabMask[1]->SetText(QString(d).remove(QLatin1Char('-')));
+  Open_Patient();
+}
+
+// --- the item grid ------------------------------------------------------------------------------
+
+void FrmRoom::LabSpread_Click(int col, int row) {
+  if (row < 1 || col != 5 || LabSpread->OperationMode() != Spread::OperationModeReadOnly) return;
+  if (mode_ == 0) Room_Mark_Click(*LabSpread, col, row);
+  // the routine mode's branch comes with the routines
+}
+
+void FrmRoom::LabSpread_Change(int col, int row) {
+  if (def_.kind == RoomKind::Physio && col == 10) return Room_Therapist_Change(ItemGrids(), Room_DbPath(def_), row, this);
+  if (col >= 1 && col <= 8) Room_Item_Change(ItemGrids(), Room_DbPath(def_), col, row, this);
+}
+
+void FrmRoom::LabSpread_LeaveCell(int, int row, int newCol, int newRow) {
+  if (def_.kind != RoomKind::Lab || mode_ != 1) return;
+  Room_Entry_Leave(*LabSpread, row, newCol, newRow);
+}
+
+void FrmRoom::LabSpread_DblClick(int col, int row) {
+  if (def_.kind == RoomKind::Lab) Room_ColumnView(*LabSpread, col, row);
+}
+
+void FrmRoom::LabSpread_RightClick(int col, int row) {
+  if (def_.kind == RoomKind::Lab) return;
+  if (row < 1 || col != 6 || mode_ != 0) return;
+  SSPanel4->show();
+  LabSpread->SetActiveCell(row, 6);
+}
+
+void FrmRoom::LabHeadSpread_Click(int, int row, bool right) {
+  const int found = Room_HeadIndex_Find(*LabSpread, *LabHeadSpread, row);
+  if (found <= 0 || !right) return;
+  if (Trim(LabSpread->GetText(found, 1)).isEmpty()) return;
+  LabSpread_Click(5, found);
+}
+
+bool FrmRoom::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    const int key = Vb_KeyCode(k);
+    const int shift = Vb_Shift(k);
+    // the window sees its keys before its controls
+    if ((key == 'I' && shift == 2) || key == vbKeyF1) {
+      Form_KeyDown(key, shift);
+      return true;
+    }
+    if (key == vbKeyEscape) {
+      Form_KeyDown(key, shift);
+      return true;
+    }
+    for (int i = 0; i < 2; ++i)
+      if (watched == LabMask[i] && (key == vbKeyReturn || key == vbKeyDown)) {
+        LabMask_KeyDown(i, key);
+        return key == vbKeyReturn;
+      }
+    if (watched == Text1 && (key == vbKeyReturn || key == vbKeyUp)) {
+      Text1_KeyDown(key);
+      return true;
+    }
+  } else if (event->type() == QEvent::FocusIn) {
+    if (watched == LabMask[0]) LabMask_GotFocus(0);
+    if (watched == Text1) Text1_GotFocus();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// --- openers ------------------------------------------------------------------------------------
+
+std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent) {
+  switch (kind) {
+    case RoomKind::Lab: return std::make_unique<FrmLab>(parent);
+    case RoomKind::Physio: return std::make_unique<FrmMulRi2>(parent);
+    case RoomKind::Cast: return std::make_unique<FrmCast2>(parent);
+  }
+  return nullptr;
+}
+
+void Room_Window_Show(const QString& room, QWidget* parent) {
+  const RoomDef* def = Room_ByCaption(room);
+  if (!def) {
+    Msg_Box(kNotReady, vbInformation, room);
+    return;
+  }
+  std::unique_ptr<FrmRoom> w = Room_Make(def->kind, parent);
+  if (!w->Form_Initialize()) return;
+  w->Form_Load();
+  if (w->Unloaded()) return;
+  Show_Modal(w.get());
+  w->Form_Unload();
+}
+
+std::unique_ptr<FrmRoom> Room_StartOwn(RoomKind kind) {
+  std::unique_ptr<FrmRoom> w = Room_Make(kind, nullptr);
+  if (!w->Form_Initialize()) return nullptr;
+  w->Form_Load();
+  if (w->Unloaded()) return nullptr;
+  w->show();
+  return w;
+}
+
+}  // namespace qel

@@ -1,0 +1,182 @@
+// The department room windows FrmLab (laboratory), FrmMulRi2 (physical therapy) and FrmCast2 (cast
+// room): one window over the room's table. Opened modally by the chart's and the reception's room
+// cells with the patient handed over on the clipboard, or as the first window of a room program.
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "rooms/room_handover.h"
+#include "rooms/room_items.h"
+#include "rooms/room_table.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QLockFile;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTabWidget;
+
+namespace qel {
+
+class MaskEdBox;
+class MonthCalendar;
+class Spread;
+class SpreadView;
+
+// How a room program of its own ends (tests put a stand-in here); unset: the event loop ends.
+inline std::function<void()> Room_EndProgram;
+// The order save, the result save and the loaders of a patient's stored rows come with the room
+// orders; until then they are empty calls.
+inline std::function<void(QWidget* window)> Room_Results_Load;
+inline std::function<void(QWidget* window)> Room_Result_Save;
+
+class FrmRoom : public QDialog {
+  Q_OBJECT
+
+ public:
+  FrmRoom(RoomKind kind, QWidget* parent = nullptr);
+  ~FrmRoom() override;
+
+  const RoomDef& Def() const { return def_; }
+
+  // Creation: hosted (Host_Loaded 9) nothing; a program of its own takes the room's one-copy lock,
+  // or shows the running-copy message and returns false.
+  bool Form_Initialize();
+  // Load: layouts, hand-over, lists, stored view. A second copy of a program of its own unloads.
+  void Form_Load();
+  // The first activation: the items, the stored mode and the handed patient.
+  void Form_Activate();
+  void Form_KeyDown(int keyCode, int shift);
+  void Form_Unload();
+  bool Unloaded() const { return unloaded_; }
+  // The hand-over read at load.
+  const RoomHandOver& HandOver() const { return hand_; }
+  int Mode() const { return mode_; }
+  bool OwnProgram() const { return own_; }
+
+  void SSTab5_Click(int tab);
+  void LabOption_Click(int index);
+  void List1_Click(int index);
+  void SSCommand2_Click();   // "완 료"
+  void SSCommand3_Click();   // "삭 제"
+  void SSCommand11_Click();  // "확 인"
+  void Later_Click(const QString& what);  // buttons whose work comes with the room orders
+
+  // worklist and patient selection
+  void WaitList_Clear();
+  void WaitList_Refresh(const QString& date);
+  void ChtDeGi_Click(int col, int row);
+  void ChtDeGi_DblClick(int col, int row);
+  void DeGiComBo_Click(int index);
+  void LabMask_GotFocus(int index);
+  void LabMask_KeyDown(int index, int keyCode);
+  void Text1_GotFocus();
+  void Text1_KeyDown(int keyCode);
+  void SSMonth1_DblClick(const QDate& day);
+  void Phone_List_Load();
+  void TelHakSp_Change(int col, int row);
+  void TelHakSp_DblClick(int col, int row);
+  // Room_Patient_Show: the patient's name, address and resident number; false when not found.
+  bool Room_Patient_Show(const QString& chartNo);
+  void Room_TempClear(int n);
+
+  // the item grid
+  void LabSpread_Click(int col, int row);
+  void LabSpread_Change(int col, int row);
+  void LabSpread_LeaveCell(int col, int row, int newCol, int newRow);
+  void LabSpread_DblClick(int col, int row);
+  void LabSpread_RightClick(int col, int row);
+  void LabHeadSpread_Click(int col, int row, bool right);
+  RoomItemGrids ItemGrids() const;
+
+  // controls
+  std::array<MaskEdBox*, 2> LabMask{};  // 0 chart number, 1 visit date yyyymmdd
+  QLineEdit* Text1 = nullptr;
+  QLabel* SSPanel1 = nullptr;  // resident number
+  QLabel* SSPanel2 = nullptr;  // age
+  QFrame* SSPanel4 = nullptr;  // the count list's panel
+  QListWidget* List1 = nullptr;
+  std::array<QRadioButton*, 4> LabOption{};
+  QPushButton *SSCommand1 = nullptr, *SSCommand2 = nullptr, *SSCommand3 = nullptr, *SSCommand4 = nullptr,
+              *SSCommand5 = nullptr, *SSCommand6 = nullptr, *SSCommand11 = nullptr;
+  QComboBox* Combo1 = nullptr;  // laboratory: period
+  MonthCalendar* SSMonth1 = nullptr;
+  QTabBar* SSTab5 = nullptr;
+  QTabWidget* SSTab6 = nullptr;
+  std::array<QComboBox*, 3> DeGiComBo{};
+  std::array<QComboBox*, 2> TelHakCobo{};
+  QPushButton* OpenButton = nullptr;  // phone-check "Open"
+  Spread* ChtDeGi = nullptr;
+  Spread* TelHakSp = nullptr;
+  Spread* LabSpread = nullptr;
+  Spread* LabHeadSpread = nullptr;
+  Spread* LabListSpread = nullptr;
+  std::array<Spread*, 2> TempSpread{};
+  std::array<Spread*, 2> LabRoutineSpread{};
+  SpreadView *ChtDeGiView = nullptr, *LabSpreadView = nullptr, *LabHeadSpreadView = nullptr, *TelHakSpView = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void reject() override;  // Esc
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Build();
+  void Titles();
+  void Leave_Room();          // "labend", then close or end by the hand-over number
+  void End_Program();
+  void Open_Patient();        // Enter in the chart-number or visit-date box
+  void Mode_Select(int index);  // selects the option without its click
+  QString Caption_Plain() const { return def_.caption; }
+
+  const RoomDef& def_;
+  RoomHandOver hand_;
+  bool own_ = false;
+  bool firstPending_ = true;
+  bool listsPending_ = true;
+  bool unloaded_ = false;
+  bool ending_ = false;
+  int mode_ = 0;
+  std::array<double, 4> widths_{};
+  QString nameAtFocus_;
+  QString statusChart_;  // the patient Room_Status belongs to
+  bool statusKnown_ = false;
+  std::unique_ptr<QLockFile> lock_;
+};
+
+class FrmLab : public FrmRoom {
+  Q_OBJECT
+ public:
+  explicit FrmLab(QWidget* parent = nullptr) : FrmRoom(RoomKind::Lab, parent) {}
+};
+class FrmMulRi2 : public FrmRoom {
+  Q_OBJECT
+ public:
+  explicit FrmMulRi2(QWidget* parent = nullptr) : FrmRoom(RoomKind::Physio, parent) {}
+};
+class FrmCast2 : public FrmRoom {
+  Q_OBJECT
+ public:
+  explicit FrmCast2(QWidget* parent = nullptr) : FrmRoom(RoomKind::Cast, parent) {}
+};
+
+// The openers' hook RoomWindow_Show for "검사", "물리치료" and "캐스트": the room's window, modal, hosted.
+// Any other room says it is not ready.
+void Room_Window_Show(const QString& room, QWidget* parent);
+
+// The room's window (FrmLab, FrmMulRi2 or FrmCast2), not loaded yet.
+std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent = nullptr);
+
+// A room program of its own: its window made, loaded and shown; nullptr when a copy runs already (its
+// message has been shown). The caller owns the window.
+std::unique_ptr<FrmRoom> Room_StartOwn(RoomKind kind);
+
+}  // namespace qel
