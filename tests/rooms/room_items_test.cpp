@@ -54,7 +54,7 @@ TEST_F(RoomItems, ARowKeepsItsTableRowWhileGroupNumberAndCodeChange) {
   Type(1, 2, "B1010");
   EXPECT_EQ(Keys(), QStringList{"G^1^B1010"});
   EXPECT_EQ(lab_.GetText(1, 10), "G^1^B1010");
-  EXPECT_EQ(Trim(lab_.GetText(1, 5)), "Complete blood count");  // setting 111 is not "YES": the English name
+  EXPECT_EQ(Trim(lab_.GetText(1, 5)), "일반혈액검사(CBC)");  // setting 111 "YES" (the demo): the Korean name
   // moving the item to another group rewrites the same row
   Type(1, 3, "H");
   EXPECT_EQ(Keys(), QStringList{"H^1^B1010"});
