@@ -54,12 +54,4 @@ void Desk_Hooks(HookTable& t) {
           QStringLiteral("no visit qualifies until the programme is built (issue 112)"));
 }
 
-HookTable ReceptionProgram_Hooks() {
-  HookTable t;
-  Desk_Hooks(t);
-  ReceptionWindow_Hooks(t);
-  t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
-  return t;
-}
-
 }  // namespace qel

@@ -2,7 +2,7 @@
 // window is not ready.
 #include <gtest/gtest.h>
 
-#include "desk/desk_hooks.h"
+#include "chart/chart_program.h"
 #include "desk/ledger/frm_list.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
