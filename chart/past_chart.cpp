@@ -140,7 +140,9 @@ class PastChartRun {
     }
     PastChart_Opened << yyyymm.mid(2, 4);
     auto db = Database::Open(file, Database::ReadOnly);
-    if (!db) {
+    DbError err;
+    if (db) db->Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &err);
+    if (!db || err.Failed()) {
       unreadable << Path_FileName(file);
       return true;
     }
