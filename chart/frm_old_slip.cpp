@@ -155,7 +155,9 @@ void FrmOldSlip_Open(const QString& slipChartno, const QString& caption) {
     OldSlip_Window->Form_Activate();
   } else {
     OldSlip_Open = true;
-    if (!OldSlip_Window) OldSlip_Window = new FrmOldSlip;
+    // a window closed before is on its way out (deleted on close): a new one takes its place
+    if (OldSlip_Window) OldSlip_Window->hide();
+    OldSlip_Window = new FrmOldSlip;
     OldSlip_Window->SlipChartno = Trim(slipChartno);
     OldSlip_Window->Form_Load();
     OldSlip_Window->show();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QUdpSocket>
 
 #include "chart/chart_program.h"
@@ -61,6 +62,12 @@ TEST_F(ChartProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   Check_HooksCovered(table_, Chart_SideHooks, "Chart_SideHooks");
   Check_HooksCovered(table_, Visit_SaveHooks, "Visit_SaveHooks");
   Check_HooksCovered(table_, FrmList_Hooks, "FrmList_Hooks");
+  // the past charts: the calendar's month marks, the reception's panel and the old-slip window
+  for (const QString name : {"Chart_SideHooks.ChtMonth_Mark", "PastChart_Fill", "PastChart_Month", "FrmOldSlip_Show"}) {
+    const auto e = std::find_if(table_.Entries().begin(), table_.Entries().end(), [&](const HookEntry& h) { return h.name == name; });
+    ASSERT_NE(e, table_.Entries().end()) << name.toStdString();
+    EXPECT_EQ(e->kind, HookKind::Installed) << name.toStdString();
+  }
   // the ledger's cash receipts reach the relay without a reception window
   ASSERT_TRUE(Relay_Endpoint);
   const RelayEndpoint ep = Relay_Endpoint();

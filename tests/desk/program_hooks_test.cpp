@@ -18,6 +18,11 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   Check_HooksCovered(t, FrmList_Hooks, "FrmList_Hooks");
   // the windows that exist are reached
   EXPECT_TRUE(FrmList_Show && FrmIpStats_Show && FrmPerList_Show);
+  // the past charts of the reception's panel and the old-slip window
+  for (const HookEntry& e : t.Entries())
+    if (e.name == "PastChart_Fill" || e.name == "PastChart_Month" || e.name == "FrmOldSlip_Show")
+      EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
+  EXPECT_TRUE(PastChart_Fill && PastChart_Month && FrmOldSlip_Show);
   // the exit backup asks nothing until it is built
   EXPECT_FALSE(Reception_BackupAtExit);
   t.Clear();
