@@ -1,5 +1,6 @@
 #include "chart/frm_old_slip.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -158,6 +159,11 @@ void FrmOldSlip_Open(const QString& slipChartno, const QString& caption) {
     // a window closed before is on its way out (deleted on close): a new one takes its place
     if (OldSlip_Window) OldSlip_Window->hide();
     OldSlip_Window = new FrmOldSlip;
+    // the program ending with the window open keeps its place as a close would
+    FrmOldSlip* w = OldSlip_Window;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, w, [w] {
+      if (OldSlip_Open && OldSlip_Window == w) w->Form_QueryUnload();
+    });
     OldSlip_Window->SlipChartno = Trim(slipChartno);
     OldSlip_Window->Form_Load();
     OldSlip_Window->show();

@@ -91,6 +91,7 @@ class PastChartRun {
 
   int rows = 0;
   QStringList unreadable;
+  QString start;
 
   int Add() {
     ++rows;
@@ -135,7 +136,8 @@ class PastChartRun {
     const QString file = path + QStringLiteral(".mdb");
     const bool exists = File_Exists(file);
     if (!exists) {
-      if (listed.contains(yyyymm)) unreadable << Path_FileName(file);
+      // the month in work may have visits registered before any chart of the month was saved
+      if (listed.contains(yyyymm) && yyyymm != start) unreadable << Path_FileName(file);
       return true;
     }
     PastChart_Opened << yyyymm.mid(2, 4);
@@ -500,6 +502,7 @@ void PastChart_Load(PastChartForm& f, const QString& startYymm, const QString&, 
   PastChartRun run(f, Trim(chartNo));
   // a chart number the patient master does not hold fills nothing
   const QString start = Trim(startYymm);
+  run.start = start;
   QString inWork = start;
   if (!Pc_InMaster(Trim(chartNo))) return;
   const bool usable = start.size() == 6 && QDate(start.left(4).toInt(), start.mid(4, 2).toInt(), 1).isValid();

@@ -38,9 +38,9 @@ void PastChart_ListsFill(const std::array<QComboBox*, 3>& slipComBo);
 // kind and category lists choose. swCode is the visit's group code (not used by the view). With
 // both jumin and visitDate given, the patient's insurer registration lines of that day are added
 // and Elig_DisCodes is filled. Month files are opened read-only one at a time, only those of the
-// start month and the months in the visit list; Db_Chart is left as it was. A month file of a listed
-// visit that is missing, and any month file that cannot be read, is passed over and named in one
-// message at the end. A call made while another is running returns at once.
+// start month and the months in the visit list; Db_Chart is left as it was. A missing month file
+// of a listed visit (before the start month), and any month file that cannot be read, is passed
+// over and named in one message at the end. A call made while another is running returns at once.
 void PastChart_Load(PastChartForm& f, const QString& startYymm, const QString& swCode, const QString& chartNo,
                     const QString& jumin, const QString& visitDate);
 

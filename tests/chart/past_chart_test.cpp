@@ -236,6 +236,7 @@ TEST_F(PastChartTest, KindsChooseDiagnosesHeadersSymptomsAndOrders) {
   // "0. All": month list above the visit; then diagnoses, header, symptoms, orders of the day; the
   // order keys count every slot of the month's pages (the second page starts at 31)
   form_.kind = 0;
+  const QString chartDb = Db_Chart = "C:\\QEL\\DB\\CH2601";
   Load();
   EXPECT_EQ(Keys(), QStringList({"A001", "A001", "B", "D001", "D003", "E001", "E003", "E031"}));
   EXPECT_EQ(grid_.GetText(1, 3), "20261299");
@@ -253,7 +254,7 @@ TEST_F(PastChartTest, KindsChooseDiagnosesHeadersSymptomsAndOrders) {
   EXPECT_EQ(grid_.GetText(6, 6), "1");
   EXPECT_EQ(grid_.GetText(6, 7), "3");
   // the walk left the month database path alone
-  EXPECT_TRUE(Db_Chart.isEmpty());
+  EXPECT_EQ(Db_Chart, chartDb);
 }
 
 TEST_F(PastChartTest, VisitDiagnosesOnlyFromJuly2007) {
