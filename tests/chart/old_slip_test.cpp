@@ -16,6 +16,7 @@
 #include "core/record_store.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
+#include "core/startup_tables.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -144,6 +145,32 @@ TEST_F(HistoryTest, MonthMarksCoverTwoYearsAndThePickFallsBackToTheLastVisit) {
   Spread none(20, 23);
   VisitMonth_Pick(none, "20261017");
   EXPECT_EQ(Cht_Yymm, "202610");
+}
+
+TEST_F(HistoryTest, DataSetSwitchLoadsAnotherDepartmentsChartsAndComesBack) {
+  Setup_Ary(17) = "YES";
+  Dr_Count = 2;
+  Dr_ChartDb(1) = Setup_Ary(30) = "C:\\QEL\\DB\\CH";
+  Dr_ListDb(1) = Setup_Ary(28) = "C:\\QEL\\DB\\LIST";
+  Dr_ChartDb(2) = "C:\\QEL\\DB2\\CH";
+  Dr_ListDb(2) = "C:\\QEL\\DB2\\LIST";
+  QStringList steps;
+  const auto load = [&] { steps << "load " + Setup_Ary(30); };
+  const auto history = [&] { steps << "list " + Setup_Ary(28); };
+  // data set 1: the past chart only
+  DataSet_PastChart("내과 ~ 1", load, history);
+  EXPECT_EQ(steps, QStringList{"load C:\\QEL\\DB\\CH"});
+  steps.clear();
+  DataSet_PastChart("외과 ~ 2", load, history);
+  EXPECT_EQ(steps, QStringList({"list C:\\QEL\\DB2\\LIST", "load C:\\QEL\\DB2\\CH", "list C:\\QEL\\DB\\LIST"}));
+  EXPECT_EQ(Setup_Ary(30), "C:\\QEL\\DB\\CH");
+  // the switch off: the own files whatever is chosen
+  steps.clear();
+  Setup_Ary(17) = "";
+  DataSet_PastChart("외과 ~ 2", load, history);
+  EXPECT_EQ(steps, QStringList{"load C:\\QEL\\DB\\CH"});
+  Dr_Count = 1;
+  for (int i : {1, 2}) Dr_ChartDb(i).clear(), Dr_ListDb(i).clear();
 }
 
 TEST_F(HistoryTest, OldSlipWindowRefreshesForAnotherPatientAndKeepsItsPlace) {
