@@ -144,7 +144,12 @@ void FrmOldSlip::keyPressEvent(QKeyEvent* e) {
 }
 
 bool FrmOldSlip::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !Trim(SlipChartno).isEmpty()) Form_Activate();
+  // back from a message box of its own load the window does not load again (the box would return)
+  if (e->type() == QEvent::WindowDeactivate) backFromModal_ = QApplication::activeModalWidget() != nullptr;
+  if (e->type() == QEvent::WindowActivate && !Trim(SlipChartno).isEmpty()) {
+    if (!backFromModal_) Form_Activate();
+    backFromModal_ = false;
+  }
   return QWidget::event(e);
 }
 

@@ -54,6 +54,7 @@ class FrmOldSlip : public QWidget {
 
  private:
   void Load_Past(const QString& yymm);
+  bool backFromModal_ = false;
 };
 
 // Opens the window for the chart number with the caption or, when it is open, refreshes it for
