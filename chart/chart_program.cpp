@@ -9,17 +9,25 @@
 #include "chart/chart_side.h"
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
+#include "chart/frm_old_slip.h"
 #include "chart/frmchart.h"
+#include "chart/open_patient.h"
+#include "chart/past_chart.h"
 #include "chart/price_joint.h"
+#include "chart/visit_history.h"
 #include "chart/visit_save.h"
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
+#include "core/text_width.h"
 #include "desk/desk_hooks.h"
 #include "desk/prescription/pds_message.h"
 #include "desk/print/stmt_sources.h"
 #include "fee/claim_open.h"
 #include "platform/ui/dialogs.h"
+#include "reception/chart_cover_menu.h"
+#include "reception/command_bar.h"
 #include "reception/frmperson.h"
+#include "reception/mask_edit.h"
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
 #include "rooms/room_hooks.h"
@@ -68,11 +76,43 @@ void ChartSetup_Show() {
   Show_Modal(&w);
 }
 
+void PastChart_Hooks(HookTable& t) {
+  // the reception window's past-chart panel
+  const auto form = [](frmperson& w) {
+    PastChart_ListsFill(w.SlipComBo);
+    return PastChart_FormOf(w.ChtSp10, w.SlipComBo, w.PersonSpread[4]);
+  };
+  t.Install("PastChart_Fill", PastChart_Fill,
+            [form](frmperson& w, const QString& ymd, const QString& swCode, const QString& chartNo) {
+              ChtMonth_Mark(*w.chtmonth, *w.PersonSpread[4], ymd);
+              VisitMonth_Pick(*w.PersonSpread[4], ymd);
+              PastChartForm f = form(w);
+              PastChart_Load(f, Cht_Yymm, swCode, chartNo, QString(), QString());
+            });
+  t.Install("PastChart_Month", PastChart_Month, [form](frmperson& w, const QString& yymm) {
+    PastChartForm f = form(w);
+    PastChart_Load(f, yymm.isEmpty() ? Cht_Yymm : yymm, QString(), Trim(w.PersonMask[0]->Text()), QString(), QString());
+  });
+  t.Install("FrmOldSlip_Show", FrmOldSlip_Show,
+            [](const QString& chartNo, const QString& caption) { FrmOldSlip_Open(chartNo, caption); });
+}
+
+HookTable ReceptionProgram_Hooks() {
+  HookTable t;
+  Desk_Hooks(t);
+  ReceptionWindow_Hooks(t);
+  Room_Hooks(t);
+  PastChart_Hooks(t);
+  t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
+  return t;
+}
+
 HookTable ChartProgram_Hooks(frmchart& window) {
   HookTable t;
   Desk_Hooks(t);
   ReceptionWindow_Hooks(t);
   Room_Hooks(t);
+  PastChart_Hooks(t);
 
   // the ledger sends cash receipts through the relay without a reception window
   Relay_HostOpen(&window);
@@ -99,7 +139,9 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   t.Placeholder("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, 82, QStringLiteral("검사 항목"));
   t.Placeholder("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, 82, QStringLiteral("검사 결과"));
   t.Placeholder("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load, 96, QStringLiteral("사진"));
-  t.Placeholder("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark, 87, QStringLiteral("달력"));
+  frmchart* chart = &window;
+  t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,
+            [chart](const QString& ymd) { ChtMonth_Mark(*chart->chtmonth, *chart->PersonSpread[4], ymd); });
   t.Placeholder("Chart_SideHooks.FrmOB_Show", side.FrmOB_Show, 99, QStringLiteral("산과기록"));
   t.Placeholder("Chart_SideHooks.FrmEnt_Show", side.FrmEnt_Show, 99, QStringLiteral("이비인후과기록"));
   t.Placeholder("Chart_SideHooks.FrmReport_Show", side.FrmReport_Show, 93, QStringLiteral("판독소견"));

@@ -10,6 +10,12 @@ class HookTable;
 
 HookTable ChartProgram_Hooks(frmchart& window);
 
+// The reception program's hooks, as its main() installs them before the window loads: the desk's,
+// the reception window's and the past charts'.
+HookTable ReceptionProgram_Hooks();
+// The past charts the reception window reaches: its past-chart panel and the old-slip window.
+void PastChart_Hooks(HookTable& t);
+
 // The reception window over the chart: modal (it opens PersonIn_ChartNo on its activation) or
 // beside it; one at a time.
 void ChartReception_Show(bool modal);

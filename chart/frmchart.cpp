@@ -10,6 +10,7 @@
 #include "chart/order_edit.h"
 #include "chart/order_entry.h"
 #include "chart/chart_side.h"
+#include "chart/past_chart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -404,11 +405,9 @@ QWidget* frmchart::Build_Lists(QWidget* central) {
   // page 0 "Slip": the past charts with their filters
   auto* slip = new QWidget(tab);
   for (int i = 0; i < 3; ++i) SlipComBo[size_t(i)] = Combo(slip, QStringLiteral("SlipComBo_%1").arg(i));
-  SlipComBo[0]->addItems({QStringLiteral("0. 2개월"), QStringLiteral("1. 1년"), QStringLiteral("2. 2년"),
-                          QStringLiteral("3. All"), QStringLiteral("4. 1개월")});
-  SlipComBo[1]->addItems({QStringLiteral("0. 전체")});
-  SlipComBo[2]->addItems({QStringLiteral("0. 전체"), QStringLiteral("1. 처방만"), QStringLiteral("2. 증상만"),
-                          QStringLiteral("3. 병명만")});
+  SlipComBo[0]->addItems(PastChart_PeriodItems());
+  SlipComBo[1]->addItems(PastChart_CategoryItems());
+  SlipComBo[2]->addItems(PastChart_KindItems());
   Place(SlipComBo[0], 60, 330, 1500, 300);
   Place(SlipComBo[1], 1590, 330, 1500, 300);
   Place(SlipComBo[2], 3120, 330, 1500, 300);

@@ -287,6 +287,10 @@ class frmchart : public QMainWindow {
   void StatusBar1_PanelDblClick(int panel);
   void StatusBar1_MouseDown(int button);
   void Check4_Click();
+  // The past charts: the month grid's click, the data-set button (also F5) and the load of a month.
+  void chtmonth_Click(int col, int row);
+  void SSCommand6_Click();
+  void PastChart_Show(const QString& yymm, bool withVisit);
   void ilBanPanel_Click();
   void IpInfSpread_Change(int col, int row);
   void IpInfSpread_ButtonClicked(int col, int row, int buttonDown);

@@ -115,7 +115,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
       if (Button_Text(10) == QStringLiteral("대기F5")) return press(10);
       SlipComBo[2]->setCurrentIndex(SlipComBo[2]->currentIndex() == 0 ? 2 : 0);
       QCoreApplication::processEvents();
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("과거챠트"));
+      SSCommand6_Click();
       return true;
     case vbKeyF6: return press(11);
     case vbKeyF7:

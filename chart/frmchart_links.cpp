@@ -66,6 +66,8 @@ void frmchart::Links_Wire() {
 
   connect(cmdSMS, &QPushButton::clicked, this, [this] { cmdSMS_Click(); });
   connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
+  connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+  connect(chtmonth, &Spread::Click, this, [this](int col, int row) { chtmonth_Click(col, row); });
   Hook(ilBanPanel, QEvent::MouseButtonRelease, [this](QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) ilBanPanel_Click();
     return true;
@@ -151,6 +153,7 @@ void frmchart::StatusBar1_MouseDown(int button) {
 }
 
 void frmchart::Check4_Click() { Visits_ShowAll = !Check4->isChecked(); }
+
 
 void frmchart::ilBanPanel_Click() { Visit_Marker(!ilBanPanel->property("inset").toBool()); }
 

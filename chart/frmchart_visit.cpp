@@ -18,7 +18,10 @@
 #include "chart/chart_inpatient.h"
 #include "chart/dis_load.h"
 #include "chart/frmchart.h"
+#include "core/code_helpers.h"
 #include "chart/open_patient.h"
+#include "chart/past_chart.h"
+#include "chart/visit_history.h"
 #include "chart/visit_classify.h"
 #include "chart/visit_load.h"
 #include "chart/order_entry.h"
@@ -158,20 +161,10 @@ void frmchart::Visit_Open() {
     Db_List = keep;
     return listed;
   };
-  auto pick_month = [&] {
-    // the visit's month when a listed visit falls in it, else the month of the last listed visit
-    QString last;
-    for (int r = 1; r <= PersonSpread[4]->MaxRows(); ++r) {
-      const QString d = Trim(PersonSpread[4]->GetText(r, 1));
-      if (d.size() != 10) break;
-      if (d.left(4) + d.mid(5, 2) == date.left(6)) {
-        last = d;
-        break;
-      }
-      last = d;
-    }
-    Cht_Yymm = last.isEmpty() ? date.left(6) : last.left(4) + last.mid(5, 2);
-  };
+  auto pick_month = [&] { VisitMonth_Pick(*PersonSpread[4], date); };
+  // the rare-disease codes belong to the patient opened: a visit opened without the insurer lines
+  // (during a claim review) must not keep the previous patient's
+  Elig_DisCodes.clear();
 
   // 4. (the history lines come with the side records)
   if (Calc_Mode == 0) {
@@ -189,7 +182,9 @@ void frmchart::Visit_Open() {
     if (loads) {
       history();
       Calendar_MarkVisits();
+      ChtMonth_Mark(*chtmonth, *PersonSpread[4], date);
       Cht_Yymm = date.left(6);
+      PastChart_Show(Cht_Yymm, true);
     }
     DayVisit_Load();
     if (!Visit_LoadFailed) SimyaTime_Load(*ChtSp[ChtGrid::Order], ChtMask[0]->Text(), ChtMask[1]->Text());
@@ -198,8 +193,10 @@ void frmchart::Visit_Open() {
     const bool listed = history();
     StatusPanel[2]->setText(listed ? QStringLiteral("구환") : QStringLiteral("신환"));
     Calendar_MarkVisits();
+    ChtMonth_Mark(*chtmonth, *PersonSpread[4], date);
     Yield();
     pick_month();
+    PastChart_Show(Cht_Yymm, true);
     DayVisit_Load();
     // the night times of the stored lines: the save writes back what column 28 holds
     if (!Visit_LoadFailed) SimyaTime_Load(*ChtSp[ChtGrid::Order], ChtMask[0]->Text(), ChtMask[1]->Text());
@@ -527,6 +524,38 @@ bool frmchart::ChtMask_GotFocus(int index) {
   if (!CmdLine_Chart.isEmpty()) ChtMask_KeyDown(1, vbKeyReturn);
   F7_Alternate = false;
   return true;
+}
+
+void frmchart::PastChart_Show(const QString& yymm, bool withVisit) {
+  const QString code = Visit_SwCode(int16_t(Index(ChtComBo[0])), int16_t(Index(ChtComBo[2])), int16_t(Index(ChtComBo[5])));
+  PastChartForm f = PastChart_FormOf(ChtSp[ChtGrid::PastChart], SlipComBo, PersonSpread[4]);
+  // the insurer lines of the visit's day only when the fee engine is idle
+  const bool visit = withVisit && Calc_Mode == 0;
+  PastChart_Load(f, yymm, code, Trim(ChtMask[0]->Text()), visit ? Trim(Cur_Jumin) : QString(),
+                 visit ? Trim(ChtMask[1]->Text()) : QString());
+}
+
+void frmchart::chtmonth_Click(int col, int row) {
+  const QString ym = ChtMonth_Clicked(*chtmonth, col, row);
+  if (ym.isEmpty()) return;
+  ChtSp_Clear(ChtGrid::PastChart);
+  PastChart_Show(ym, false);
+}
+
+void frmchart::SSCommand6_Click() {
+  if (Trim(ChtMask[0]->Text()).isEmpty() || Trim(Text1->text()).isEmpty()) return;
+  const QString chartNo = Trim(ChtMask[0]->Text());
+  DataSet_PastChart(
+      OrderCombo ? OrderCombo->currentText() : QString(),
+      [&] {
+        ChtSp_Clear(ChtGrid::PastChart);
+        PastChart_Show(Cht_Yymm, false);
+      },
+      [&] {
+        const QString keep = Db_List;
+        VisitPay_History_Load(*PersonSpread[4], chartNo, false, !Visits_ShowAll);
+        Db_List = keep;
+      });
 }
 
 }  // namespace qel

@@ -2,6 +2,7 @@
 
 #include "chart/chart_header.h"
 #include "chart/order_entry.h"
+#include "chart/order_grid.h"
 #include "chart/pick_lists.h"
 #include "core/code_helpers.h"
 #include "core/paths.h"

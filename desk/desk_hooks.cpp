@@ -17,7 +17,6 @@
 #include "reception/command_bar.h"
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
-#include "rooms/room_hooks.h"
 #include "reception/wait_edit.h"
 #include "services/class_dur.h"
 #include "services/insurer_lookups.h"
@@ -53,15 +52,6 @@ void Desk_Hooks(HookTable& t) {
           QStringLiteral("no eligibility answer until the insurer services build it (issue 101)"));
   t.Unset("GoDang_ProcInfoHook", GoDang_ProcInfoHook,
           QStringLiteral("no visit qualifies until the programme is built (issue 112)"));
-}
-
-HookTable ReceptionProgram_Hooks() {
-  HookTable t;
-  Desk_Hooks(t);
-  ReceptionWindow_Hooks(t);
-  Room_Hooks(t);
-  t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
-  return t;
 }
 
 }  // namespace qel

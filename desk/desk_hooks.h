@@ -1,5 +1,5 @@
 // The hooks of the desk's windows (settlement, card, ledger, prescriptions, cash receipts), which the
-// chart and the reception programs both show, and the reception program's whole hook table.
+// chart and the reception programs both show; both programs' hook tables (chart/chart_program) take them in.
 #pragma once
 
 namespace qel {
@@ -8,8 +8,5 @@ class HookTable;
 
 // Adds the desk's hooks to t (installing them).
 void Desk_Hooks(HookTable& t);
-
-// The reception program's hooks, as its main() installs them before the window loads.
-HookTable ReceptionProgram_Hooks();
 
 }  // namespace qel

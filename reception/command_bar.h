@@ -31,6 +31,9 @@ inline bool Vacc_Refused = false;
 // past-chart panel (the months marked, the chart month picked, the lists filled).
 inline std::function<void(frmperson& w, const QString& ymd, const QString& swCode, const QString& chartNo)>
     PastChart_Fill;
+// The past charts of one month (yyyymm; empty: the month in work) in that panel, as its button
+// SSCommand6 and its month grid ask.
+inline std::function<void(frmperson& w, const QString& yymm)> PastChart_Month;
 // frmipinf, the inpatient information window, not modal.
 inline std::function<void()> Frmipinf_Show;
 // FrmDv1 (pregnancy record, not modal) and FrmDv2 (dated notes, modal) on Cur_ChartNo and Cur_Ymd.

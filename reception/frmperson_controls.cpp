@@ -141,7 +141,10 @@ void frmperson::CommandBar_Later(int col) {
 
 void frmperson::SSCommand6_Click() {
   if (Chart_No().isEmpty() || Trim(PersonText[0]->text()).isEmpty()) return;
-  Not_Ready(QStringLiteral("과거 챠트 조회가"));
+  if (PastChart_Month)
+    PastChart_Month(*this, QString());
+  else
+    Not_Ready(QStringLiteral("과거 챠트 조회가"));
 }
 
 void frmperson::chtmonth_Click(int col, int row) {
@@ -149,9 +152,12 @@ void frmperson::chtmonth_Click(int col, int row) {
   if (row < 1 || col < 1 || col > 12) return;
   if (g.Format(row, col).foreColor != kMonthWithVisits) return;
   const QString month = Right(QStringLiteral("00") + g.GetText(row, col), 2);
-  const QString year = g.GetText(row, 13);
+  const QString year = Trim(g.GetText(row, 13));
   if ((year + month).size() != 6) return;
-  Not_Ready(QStringLiteral("과거 챠트 조회가"));
+  if (PastChart_Month)
+    PastChart_Month(*this, year + month);
+  else
+    Not_Ready(QStringLiteral("과거 챠트 조회가"));
 }
 
 void frmperson::ExamGrid_DataRightClick(int index, int row) {

@@ -48,8 +48,6 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Install("FrmPerList_Show", FrmPerList_Show, [](QWidget* parent) { PerList_Show(parent); });
   t.Install("FrmIpStats_Show", FrmIpStats_Show, [] { FrmIpStats_Open(); });
 
-  t.Placeholder("PastChart_Fill", PastChart_Fill, 87, QStringLiteral("과거 챠트 조회"));
-  t.Placeholder("FrmOldSlip_Show", FrmOldSlip_Show, 87, QStringLiteral("진료기록"));
   t.Placeholder("Frmipinf_Show", Frmipinf_Show, 88, QStringLiteral("입원 정보"));
   t.Placeholder("FrmDv1_Show", FrmDv1_Show, 99, QStringLiteral("임신기록"));
   t.Placeholder("FrmDv2_Show", FrmDv2_Show, 99, QStringLiteral("날짜별 메모"));

@@ -4,7 +4,7 @@
 #include "core/app_build.h"
 #include "core/hook_table.h"
 #include "core/settings.h"
-#include "desk/desk_hooks.h"
+#include "chart/chart_program.h"
 #include "programs/startup_report.h"
 #include "reception/frmperson.h"
 

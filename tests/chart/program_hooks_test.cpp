@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QUdpSocket>
 
 #include "chart/chart_program.h"
@@ -66,6 +67,12 @@ TEST_F(ChartProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   for (const HookEntry& e : table_.Entries())
     if (e.name == QLatin1String("RoomWindow_Show")) rooms += e.kind == HookKind::Installed ? 1 : 100;
   EXPECT_EQ(rooms, 1);
+  // the past charts: the calendar's month marks, the reception's panel and the old-slip window
+  for (const QString name : {"Chart_SideHooks.ChtMonth_Mark", "PastChart_Fill", "PastChart_Month", "FrmOldSlip_Show"}) {
+    const auto e = std::find_if(table_.Entries().begin(), table_.Entries().end(), [&](const HookEntry& h) { return h.name == name; });
+    ASSERT_NE(e, table_.Entries().end()) << name.toStdString();
+    EXPECT_EQ(e->kind, HookKind::Installed) << name.toStdString();
+  }
   // the ledger's cash receipts reach the relay without a reception window
   ASSERT_TRUE(Relay_Endpoint);
   const RelayEndpoint ep = Relay_Endpoint();

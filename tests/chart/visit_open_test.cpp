@@ -111,6 +111,36 @@ TEST_F(VisitOpen, StoredVisitComesBackWithItsHeader) {
   EXPECT_FALSE(w.Visit_Dirty);
 }
 
+TEST_F(VisitOpen, PastChartOfTheOpenedPatientAndItsFilterKey) {
+  frmchart& w = Start();
+  StoredVisit("100");
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\CH2612.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("UPDATE slip SET No = '01'"));
+  }
+  // the codes of the patient opened before (during a claim review, say) do not stay
+  Elig_DisCodes = QStringList({"E751", "", "", "", ""});
+  const QString chartDb = Db_Chart;
+  OpenVisit(w, "100");
+  EXPECT_TRUE(Elig_DisCodes.join("").isEmpty());
+  EXPECT_EQ(Db_Chart, chartDb);
+  EXPECT_EQ(Cht_Yymm, "202612");
+  Spread& past = *w.ChtSp[10];
+  QStringList keys;
+  for (int r = 1; r <= past.MaxRows() && !past.GetText(r, 4).isEmpty(); ++r) keys << past.GetText(r, 4);
+  EXPECT_EQ(keys, QStringList({"B", "D001", "E001"}));
+  EXPECT_EQ(past.GetText(3, 1), "AA254");
+  // F5: symptoms only, shown at once; again: everything
+  ASSERT_EQ(w.SlipComBo[2]->currentIndex(), 0);
+  w.Form_KeyDown(vbKeyF5, 0);
+  EXPECT_EQ(w.SlipComBo[2]->currentText(), "2. 증상만");
+  EXPECT_EQ(past.GetText(2, 4), "D001");
+  EXPECT_TRUE(past.GetText(3, 4).isEmpty());
+  w.Form_KeyDown(vbKeyF5, 0);
+  EXPECT_EQ(past.GetText(3, 4), "E001");
+  EXPECT_TRUE(NotReadyTitles().isEmpty());
+}
+
 TEST_F(VisitOpen, FamilyListOfTheFamilyKey) {
   frmchart& w = Start();
   for (const char* code : {"100", "200"}) {

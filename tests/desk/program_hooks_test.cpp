@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "desk/desk_hooks.h"
+#include "chart/chart_program.h"
 #include "desk/ledger/frm_list.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
@@ -25,6 +25,11 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
                                  [](const HookEntry& e) { return e.name == QLatin1String("RoomWindow_Show"); });
   ASSERT_NE(room, t.Entries().end());
   EXPECT_EQ(room->kind, HookKind::Installed);
+  // the past charts of the reception's panel and the old-slip window
+  for (const HookEntry& e : t.Entries())
+    if (e.name == "PastChart_Fill" || e.name == "PastChart_Month" || e.name == "FrmOldSlip_Show")
+      EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
+  EXPECT_TRUE(PastChart_Fill && PastChart_Month && FrmOldSlip_Show);
   // the exit backup asks nothing until it is built
   EXPECT_FALSE(Reception_BackupAtExit);
   t.Clear();
