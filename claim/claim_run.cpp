@@ -155,14 +155,34 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
   e.sw[n] = sl.sw;
 }
 
+// The insurer's name of a code in the claim folder's johap.mdb; false when it is not there. During a
+// run each code is read once.
+bool Stmt_JohapName(const QString& code, QString* name) {
+  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb"));
+  ClaimRun& run = Ask_Run;
+  if (!run.johapNames) {
+    if (!Find_Data(11, code, path, 1)) return false;
+    *name = Trim(Rec_Johap.Nm);
+    return true;
+  }
+  auto it = run.johapNames->find(code);
+  if (it == run.johapNames->end()) {
+    std::pair<bool, QString> read{false, QString()};
+    if (Find_Data(11, code, path, 1)) read = {true, Trim(Rec_Johap.Nm)};
+    it = run.johapNames->emplace(code, read).first;
+  }
+  *name = it->second.second;
+  return it->second.first;
+}
+
 // The header rows and statement globals from a first page (date-list path).
 void Head_FromPage(frmAskInf& w, ClaimRun& run, const SlipRecord& p, bool firstVisit) {
   Spread& g = *w.SumPriceSpread();
   g.SetText(SumRow_Johap, 2, Trim(p.Johap));
   g.SetText(SumRow_JohapBun, 2, QString::number(p.Johap_Bun));
-  if (Trim(g.GetText(SumRow_JohapName, 2)).isEmpty() &&
-      Find_Data(11, Trim(p.Johap), Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb")), 1))
-    g.SetText(SumRow_JohapName, 2, Trim(Rec_Johap.Nm));
+  QString johapName;
+  if (Trim(g.GetText(SumRow_JohapName, 2)).isEmpty() && Stmt_JohapName(Trim(p.Johap), &johapName))
+    g.SetText(SumRow_JohapName, 2, johapName);
   g.SetText(SumRow_BohoSung, 2, Trim(p.Boho_Sung));
   g.SetText(SumRow_PNm, 2, Trim(p.PNm));
   g.SetText(SumRow_AidKind, 2, Stmt_AidKind(p.gb[1], p.gb[3]));
@@ -204,6 +224,21 @@ void Visit_TakeOver(ClaimRun& run) {
     HangCntSum[k] = int16_t(HangCntSum[k] + HangCnt[k]);
     HangCnt[k] = 0;
   }
+}
+
+// An order page as the statement reads it (Rec_Slip): of the 30 lines only those with a code, and
+// of those what the line loading takes; the page's other columns as Find_Data reads them.
+bool Stmt_PageFind(const QString& key, const QString& db) {
+  static const Find_Skip skip = [](const LayoutColumn& c) {
+    if (c.n < 1 || c.n > 30 || c.m != 0) return false;
+    const char* name = c.desc->name;
+    if (qstrcmp(name, "bun") == 0) return true;
+    if (qstrcmp(name, "nm") != 0 && qstrcmp(name, "dos") != 0 && qstrcmp(name, "day") != 0 &&
+        qstrcmp(name, "yb") != 0 && qstrcmp(name, "sw") != 0)
+      return false;
+    return Trim(Rec_Slip.Ln[c.n].code).isEmpty();  // the codes are read before the lines' other columns
+  };
+  return Find_DataPart(35, key, db, 1, skip);
 }
 
 // Prices the visit loaded into record 1.
@@ -387,7 +422,7 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
       const QString db = Ask_RunPath(Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb"));
       int16_t vg1 = 0, vg2 = 0, vg3 = 0, vg4 = 0;
       for (int p = 1; p <= 20; ++p) {
-        if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(p), db, 1)) break;
+        if (!Stmt_PageFind(date + chartNo + QStringLiteral("^") + Two(p), db)) break;
         const SlipRecord page = Rec_Slip;
         if (p == 1) {
           Head_FromPage(w, run, page, run.visits == 1);
@@ -443,9 +478,13 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
       ChartTemp_Clear(1);
       LineLoad ld;
       for (int p = 1; p <= std::max<int>(1, run.Day_Pages[day]); ++p) {
-        if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(p), db, 1)) break;
+        if (!Stmt_PageFind(date + chartNo + QStringLiteral("^") + Two(p), db)) break;
         const SlipRecord page = Rec_Slip;
         if (p == 1) {
+          // Ask_HeadLoad reads the insurer's name only into an empty row: the run's memo fills it first
+          QString johapName;
+          if (Trim(g.RawText(SumRow_JohapName, SumCol_Text)).isEmpty() && Stmt_JohapName(Trim(page.Johap), &johapName))
+            g.SetText(SumRow_JohapName, SumCol_Text, johapName);
           Ask_HeadLoad(w, 2, page);
           run.gb1 = Visit_Gb1;
           run.gb2 = Visit_Gb2;
@@ -977,12 +1016,14 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   // The rollback journal is emptied at each commit rather than made and removed for every statement.
   if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE"));
   run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
+  run.johapNames = std::make_shared<std::map<QString, std::pair<bool, QString>>>();
   run.localPaths = std::make_shared<std::map<QString, QString>>();
   {
     QString refused;
     if (!ClaimOutput_Start(w, list, mode, kind, &refused)) {
       run.workDb.reset();
       run.mediRows.reset();
+  run.johapNames.reset();
       run.localPaths.reset();
       Msg_Box(refused);
       w.Ask_Running = false;
@@ -1097,6 +1138,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();
+  run.johapNames.reset();
   run.localPaths.reset();
   run.folderNames.reset();
   if (Lp && w.ChoHapSp(AskIdx_Hap)) AskHap_Sum(*Lp, *w.ChoHapSp(AskIdx_Hap));

@@ -54,6 +54,13 @@ void Clear_Data(int16_t tableNo);
 // only for an unknown table or index, and for a missing patient side file. mode is not used.
 bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode = 0);
 
+// Find_Data for a reader that needs only part of a wide row: a column for which skip holds is not
+// read and keeps its cleared value. The columns are read in the layout's order, so skip may look at
+// fields read before (a line's code before the line's other fields).
+struct LayoutColumn;
+using Find_Skip = std::function<bool(const LayoutColumn&)>;
+bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip& skip);
+
 // Writes the table's record into the row with the key (adding it when missing), in one
 // transaction. 0 when written; 9 when not (a message has been shown; nothing is written). A lock
 // waits the database layer's bound and is not retried after it. A table without a record is never

@@ -469,6 +469,19 @@ TEST(SpreadModel, BatchHoldsNotificationsUntilTheOutermostEnds) {
   EXPECT_EQ(resets.count(), 1);
   EXPECT_TRUE(g.TextView(3, 3).isEmpty());
   EXPECT_TRUE(g.TextView(99, 1).isEmpty());
+  // a height per row and a width: the views lay out once, at the end, with every size already set
+  QSignalSpy dims(&g, &Spread::dimensionsChanged);
+  {
+    const Spread::Batch b(&g);
+    for (int r = 1; r <= 30; ++r) g.SetRowHeight(r, 13.5);
+    g.SetColWidth(2, 20);
+    g.SetColHidden(3, true);
+    EXPECT_EQ(dims.count(), 0);
+    EXPECT_EQ(g.RowHeight(30), 13.5);
+  }
+  EXPECT_EQ(dims.count(), 1);
+  g.SetRowHeight(1, 20);  // outside a batch at once
+  EXPECT_EQ(dims.count(), 2);
 }
 
 // ---------------------------------------------------------------------------------------------
