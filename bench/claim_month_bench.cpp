@@ -57,7 +57,7 @@ void Month_Chart(const QString& path, int visits) {
     const int p = v % patients;
     const QString code = QString::number(100000 + p);
     const QString ymd = QString("200805%1").arg(v / patients * 14 + 1 + p % 14, 2, 10, QChar('0'));
-    QVariantList a{ymd + code + "^01", code, ymd, QString("J%1").arg(p % 40),
+    QVariantList a{ymd + code + "^01", code, ymd, p % 2 ? "00000000000" : "11100000000",
                    QString("80%1").arg(p, 11, 10, QChar('0')), "환자" + code, 10000 + p, 3000, 7000 + p};
     const int lines = 5 + (v * 7 + p) % 5;  // 5 to 9
     a << (v < patients ? "AA154" : "AA254") << 1 << 1;

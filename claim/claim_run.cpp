@@ -563,36 +563,37 @@ int Key_Row(Spread& L, int16_t list, int row) {
 
 // An insert of a record's written columns (and the extra ones), prepared once per column list.
 struct PreparedInsert {
-  QStringList columns;
+  std::vector<const LayoutColumn*> columns;  // the layout's, kept for good by the layout module
+  QStringList extra;
   std::unique_ptr<Query> q;
 };
 
 bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, const RecordLayout& layout,
                    const QVariantList& extraValues, const QStringList& extraCols, DbError* err) {
-  QStringList cols;
-  QStringList marks;
-  QVariantList values;
   const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, kPartMain);
-  values.reserve(int(written.size()) + int(extraCols.size()));
-  for (const WrittenColumn& c : written) {
-    cols << c.column->name;
-    values << c.value;
-  }
-  for (const QString& c : extraCols) cols << c;
-  for (const QVariant& v : extraValues) values << v;
   auto sql = [&] {
-    QStringList quoted;
-    for (const QString& c : cols) {
-      quoted << Db_QuoteName(c);
-      marks << QStringLiteral("?");
-    }
+    QStringList quoted, marks;
+    for (const WrittenColumn& c : written) quoted << Db_QuoteName(c.column->name);
+    for (const QString& c : extraCols) quoted << Db_QuoteName(c);
+    for (int i = 0; i < quoted.size(); ++i) marks << QStringLiteral("?");
     return QStringLiteral("insert into ") + table + QStringLiteral(" (") + quoted.join(',') + QStringLiteral(") values (") +
            marks.join(',') + QStringLiteral(")");
   };
-  if (!cache) return db.Exec(sql(), values, err);
-  if (!cache->q || cache->columns != cols) {
+  if (!cache) {
+    QVariantList values;
+    values.reserve(int(written.size()) + int(extraValues.size()));
+    for (const WrittenColumn& c : written) values << c.value;
+    for (const QVariant& v : extraValues) values << v;
+    return db.Exec(sql(), values, err);
+  }
+  // The same columns as the prepared insert: the same column objects of the layout, in order.
+  bool same = cache->q && cache->extra == extraCols && cache->columns.size() == written.size();
+  for (size_t i = 0; same && i < written.size(); ++i) same = cache->columns[i] == written[i].column;
+  if (!same) {
     cache->q = std::make_unique<Query>(db, sql());
-    cache->columns = cols;
+    cache->columns.clear();
+    for (const WrittenColumn& c : written) cache->columns.push_back(c.column);
+    cache->extra = extraCols;
   }
   Query& q = *cache->q;
   if (!q.Ok()) {
@@ -601,7 +602,9 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
     return false;
   }
   q.Reset();
-  q.BindAll(values);
+  int at = 1;
+  for (const WrittenColumn& c : written) q.Bind(at++, c.value);
+  for (const QVariant& v : extraValues) q.Bind(at++, v);
   q.Next();
   if (q.Error().Failed()) {
     if (err) *err = q.Error();

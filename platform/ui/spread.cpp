@@ -770,6 +770,33 @@ void Spread::SortBlock(const Rect& t) {
   const int crossFirst = byRow ? t.c1 : t.r1;
   const int crossLast = byRow ? t.c2 : t.r2;
   const bool wholeLines = byRow ? (t.c1 <= 1 && t.c2 >= d_->maxCols) : (t.r1 <= 1 && t.r2 >= d_->maxRows);
+  if (byRow && wholeLines) {
+    // Whole rows move as they are (cells, style, height); a row heading left out of the block
+    // (column 0) stays where it was.
+    const bool keepHeads = crossFirst > 0;
+    std::vector<SpreadCell> heads;
+    if (keepHeads) {
+      heads.reserve(order.size());
+      for (int line = first; line <= last; ++line) {
+        const SpreadCell* h = d_->CellAt(line, 0);
+        heads.push_back(h ? *h : SpreadCell{});
+      }
+    }
+    std::vector<SpreadRow> moved;
+    moved.reserve(order.size());
+    for (int line : order) moved.push_back(std::move(d_->rows[static_cast<size_t>(line)]));
+    for (size_t i = 0; i < moved.size(); ++i) {
+      SpreadRow& dst = d_->rows[static_cast<size_t>(first) + i];
+      dst = std::move(moved[i]);
+      if (!keepHeads) continue;
+      const SpreadCell& head = heads[i];
+      if (!dst.cells.empty()) dst.cells[0] = head;
+      else if (!head.Empty()) dst.cells.push_back(head);
+    }
+    NoteCells(t.r1, t.c1, t.r2, t.c2);
+    NoteDimensions();
+    return;
+  }
   std::vector<std::vector<SpreadCell>> lines;
   std::vector<SpreadRow> rowInfo;
   std::vector<SpreadColumn> colInfo;

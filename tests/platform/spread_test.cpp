@@ -350,6 +350,8 @@ TEST(SpreadModel, SortRowsByKeys) {
   g.SetRow(4);
   g.SetCol(1);
   g.SetBackColor(vbGreen);  // "c" keeps its colour
+  g.SetRowHeight(4, 20);    // and its height
+  for (int r = 1; r <= 6; ++r) g.SetText(r, 0, QString("h%1").arg(r));  // headings stay where they are
 
   // Key 1 column 2 ascending, key 2 column 3 descending (numbers as numbers); blanks last.
   g.SetRow(1);
@@ -367,6 +369,12 @@ TEST(SpreadModel, SortRowsByKeys) {
   EXPECT_EQ(Column(g, 1), (QStringList{"c", "b", "e", "a", "d", ""}));
   EXPECT_EQ(g.Format(1, 1).backColor, vbGreen);
   EXPECT_EQ(g.Format(4, 1).backColor, vbWhite);
+  EXPECT_EQ(g.RowHeight(1), 20);
+  EXPECT_EQ(g.RowHeight(4), 12);
+  EXPECT_EQ(g.GetText(1, 0), "h1");
+  EXPECT_EQ(g.GetText(6, 0), "h6");
+  EXPECT_EQ(g.GetText(3, 3), "");  // "e" has no number
+  EXPECT_TRUE(g.GetText(1, 3).startsWith("100"));
 
   // Descending text key; equal keys keep their order (a and d both "21").
   g.SetRow(1);
