@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <cmath>
 
@@ -255,6 +259,32 @@ bool Visit_Price(frmAskInf& w, ClaimRun& run, const QString& date, const QString
   return true;
 }
 
+// A folder's change time in milliseconds since the epoch (-1 when it cannot be read), straight from
+// the file system: a busy data folder is asked at every lookup of a missing file.
+qint64 Run_FolderChanged(const QString& folder) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return -1;
+  return qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
+}
+
+// Every entry name of a folder but "." and "..", without reading each entry's details.
+QStringList Run_FolderNames(const QString& folder) {
+  QStringList names;
+  DIR* d = ::opendir(QFile::encodeName(folder).constData());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    names << QFile::decodeName(e->d_name);
+  }
+  ::closedir(d);
+  // in the order a folder listing gives: by name without regard to case
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
+}
+
 }  // namespace
 
 QString Ask_RunPath(const QString& path, bool* exists) {
@@ -292,14 +322,13 @@ QString Ask_RunPath(const QString& path, bool* exists) {
   if (!QFileInfo::exists(local)) {
     local.clear();
     // The folder is listed again only when an entry was added or removed since (its change time moved).
-    const qint64 changed = QFileInfo(f->second).lastModified().toMSecsSinceEpoch();
+    const qint64 changed = Run_FolderChanged(f->second);
     if (!Ask_Run.folderNames) Ask_Run.folderNames = std::make_shared<std::map<QString, std::pair<qint64, QStringList>>>();
     auto& listed = (*Ask_Run.folderNames)[f->second];
     // A folder changed within the last seconds is listed afresh: a change in the same instant keeps the time.
     const bool settled = changed < QDateTime::currentMSecsSinceEpoch() - 2000;
     if (listed.second.isEmpty() || listed.first != changed || !settled)
-      listed = {settled ? changed : -1,
-                QDir(f->second).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)};
+      listed = {settled ? changed : -1, Run_FolderNames(f->second)};
     for (const QString& n : listed.second)
       if (n.compare(name, Qt::CaseInsensitive) == 0) local = f->second + QLatin1Char('/') + n;
     if (local.isEmpty()) return path;  // missing: the path as given
