@@ -494,6 +494,8 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
     }
     run.Stmt_DaysText = Trim(L.GetText(row, 11));
     const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
+    // The run's own copy of the month: the statement's pages are read under one lock of it.
+    const Data_ReadHold pagesHeld(db);
     for (int day = 1; day <= 31; ++day) {
       if (run.Day_Visited[day] != 1) continue;
       const QString date = run.yyyymm + Two(day);

@@ -471,6 +471,28 @@ bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int
   return Find_Row(tableNo, key, path, indexNo, &skip);
 }
 
+Data_ReadHold::Data_ReadHold(const QString& path) : path_(path) {
+  DbError e;
+  Conn* c = Conn_Get(path, &e);
+  if (c && sqlite3_get_autocommit(c->Handle()) &&
+      sqlite3_exec(c->Handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+    conn_ = c;
+  Conn_Done();
+}
+
+Data_ReadHold::~Data_ReadHold() {
+  if (!conn_) return;
+  // Only the connection it began on, if the store still keeps it (a failure or a replaced file
+  // closed it, and its transaction with it).
+  for (const auto& kept : g_open) {
+    if (kept.get() != conn_) continue;
+    sqlite3* h = kept->Handle();
+    if (!sqlite3_get_autocommit(h) && sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    break;
+  }
+}
+
 namespace {
 
 bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip* skip) {
