@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <cmath>
 
@@ -158,14 +162,34 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
   e.sw[n] = sl.sw;
 }
 
+// The insurer's name of a code in the claim folder's johap.mdb; false when it is not there. During a
+// run each code is read once.
+bool Stmt_JohapName(const QString& code, QString* name) {
+  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb"));
+  ClaimRun& run = Ask_Run;
+  if (!run.johapNames) {
+    if (!Find_Data(11, code, path, 1)) return false;
+    *name = Trim(Rec_Johap.Nm);
+    return true;
+  }
+  auto it = run.johapNames->find(code);
+  if (it == run.johapNames->end()) {
+    std::pair<bool, QString> read{false, QString()};
+    if (Find_Data(11, code, path, 1)) read = {true, Trim(Rec_Johap.Nm)};
+    it = run.johapNames->emplace(code, read).first;
+  }
+  *name = it->second.second;
+  return it->second.first;
+}
+
 // The header rows and statement globals from a first page (date-list path).
 void Head_FromPage(frmAskInf& w, ClaimRun& run, const SlipRecord& p, bool firstVisit) {
   Spread& g = *w.SumPriceSpread();
   g.SetText(SumRow_Johap, 2, Trim(p.Johap));
   g.SetText(SumRow_JohapBun, 2, QString::number(p.Johap_Bun));
-  if (Trim(g.GetText(SumRow_JohapName, 2)).isEmpty() &&
-      Find_Data(11, Trim(p.Johap), Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb")), 1))
-    g.SetText(SumRow_JohapName, 2, Trim(Rec_Johap.Nm));
+  QString johapName;
+  if (Trim(g.GetText(SumRow_JohapName, 2)).isEmpty() && Stmt_JohapName(Trim(p.Johap), &johapName))
+    g.SetText(SumRow_JohapName, 2, johapName);
   g.SetText(SumRow_BohoSung, 2, Trim(p.Boho_Sung));
   g.SetText(SumRow_PNm, 2, Trim(p.PNm));
   g.SetText(SumRow_AidKind, 2, Stmt_AidKind(p.gb[1], p.gb[3]));
@@ -209,6 +233,21 @@ void Visit_TakeOver(ClaimRun& run) {
   }
 }
 
+// An order page as the statement reads it (Rec_Slip): of the 30 lines only those with a code, and
+// of those what the line loading takes; the page's other columns as Find_Data reads them.
+bool Stmt_PageFind(const QString& key, const QString& db) {
+  static const Find_Skip skip = [](const LayoutColumn& c) {
+    if (c.n < 1 || c.n > 30 || c.m != 0) return false;
+    const char* name = c.desc->name;
+    if (qstrcmp(name, "bun") == 0) return true;
+    if (qstrcmp(name, "nm") != 0 && qstrcmp(name, "dos") != 0 && qstrcmp(name, "day") != 0 &&
+        qstrcmp(name, "yb") != 0 && qstrcmp(name, "sw") != 0)
+      return false;
+    return Trim(Rec_Slip.Ln[c.n].code).isEmpty();  // the codes are read before the lines' other columns
+  };
+  return Find_DataPart(35, key, db, 1, skip);
+}
+
 // Prices the visit loaded into record 1.
 bool Visit_Price(frmAskInf& w, ClaimRun& run, const QString& date, const QString& admission, int16_t gb1, int16_t gb2,
                  int16_t gb3, int16_t gb4) {
@@ -221,6 +260,32 @@ bool Visit_Price(frmAskInf& w, ClaimRun& run, const QString& date, const QString
   SumPrice_Calc(w, d, admission, gb1, gb2, gb3, run.defDay, gb4);
   Calc_Mode = 0;
   return true;
+}
+
+// A folder's change time in milliseconds since the epoch (-1 when it cannot be read), straight from
+// the file system: a busy data folder is asked at every lookup of a missing file.
+qint64 Run_FolderChanged(const QString& folder) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return -1;
+  return qint64(st.st_mtim.tv_sec) * 1000 + qint64(st.st_mtim.tv_nsec) / 1000000;
+}
+
+// Every entry name of a folder but "." and "..", without reading each entry's details.
+QStringList Run_FolderNames(const QString& folder) {
+  QStringList names;
+  DIR* d = ::opendir(QFile::encodeName(folder).constData());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    names << QFile::decodeName(e->d_name);
+  }
+  ::closedir(d);
+  // in the order a folder listing gives: by name without regard to case
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
 }
 
 }  // namespace
@@ -260,14 +325,13 @@ QString Ask_RunPath(const QString& path, bool* exists) {
   if (!QFileInfo::exists(local)) {
     local.clear();
     // The folder is listed again only when an entry was added or removed since (its change time moved).
-    const qint64 changed = QFileInfo(f->second).lastModified().toMSecsSinceEpoch();
+    const qint64 changed = Run_FolderChanged(f->second);
     if (!Ask_Run.folderNames) Ask_Run.folderNames = std::make_shared<std::map<QString, std::pair<qint64, QStringList>>>();
     auto& listed = (*Ask_Run.folderNames)[f->second];
     // A folder changed within the last seconds is listed afresh: a change in the same instant keeps the time.
     const bool settled = changed < QDateTime::currentMSecsSinceEpoch() - 2000;
     if (listed.second.isEmpty() || listed.first != changed || !settled)
-      listed = {settled ? changed : -1,
-                QDir(f->second).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)};
+      listed = {settled ? changed : -1, Run_FolderNames(f->second)};
     for (const QString& n : listed.second)
       if (n.compare(name, Qt::CaseInsensitive) == 0) local = f->second + QLatin1Char('/') + n;
     if (local.isEmpty()) return path;  // missing: the path as given
@@ -395,7 +459,7 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
       const QString db = Ask_RunPath(Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb"));
       int16_t vg1 = 0, vg2 = 0, vg3 = 0, vg4 = 0;
       for (int p = 1; p <= 20; ++p) {
-        if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(p), db, 1)) break;
+        if (!Stmt_PageFind(date + chartNo + QStringLiteral("^") + Two(p), db)) break;
         const SlipRecord page = Rec_Slip;
         if (p == 1) {
           Head_FromPage(w, run, page, run.visits == 1);
@@ -438,6 +502,8 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
     }
     run.Stmt_DaysText = Trim(L.GetText(row, 11));
     const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
+    // The run's own copy of the month: the statement's pages are read under one lock of it.
+    const Data_ReadHold pagesHeld(db);
     for (int day = 1; day <= 31; ++day) {
       if (run.Day_Visited[day] != 1) continue;
       const QString date = run.yyyymm + Two(day);
@@ -451,9 +517,13 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
       ChartTemp_Clear(1);
       LineLoad ld;
       for (int p = 1; p <= std::max<int>(1, run.Day_Pages[day]); ++p) {
-        if (!Find_Data(35, date + chartNo + QStringLiteral("^") + Two(p), db, 1)) break;
+        if (!Stmt_PageFind(date + chartNo + QStringLiteral("^") + Two(p), db)) break;
         const SlipRecord page = Rec_Slip;
         if (p == 1) {
+          // Ask_HeadLoad reads the insurer's name only into an empty row: the run's memo fills it first
+          QString johapName;
+          if (Trim(g.RawText(SumRow_JohapName, SumCol_Text)).isEmpty() && Stmt_JohapName(Trim(page.Johap), &johapName))
+            g.SetText(SumRow_JohapName, SumCol_Text, johapName);
           Ask_HeadLoad(w, 2, page);
           run.gb1 = Visit_Gb1;
           run.gb2 = Visit_Gb2;
@@ -532,36 +602,37 @@ int Key_Row(Spread& L, int16_t list, int row) {
 
 // An insert of a record's written columns (and the extra ones), prepared once per column list.
 struct PreparedInsert {
-  QStringList columns;
+  std::vector<const LayoutColumn*> columns;  // the layout's, kept for good by the layout module
+  QStringList extra;
   std::unique_ptr<Query> q;
 };
 
 bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, const RecordLayout& layout,
                    const QVariantList& extraValues, const QStringList& extraCols, DbError* err) {
-  QStringList cols;
-  QStringList marks;
-  QVariantList values;
   const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, kPartMain);
-  values.reserve(int(written.size()) + int(extraCols.size()));
-  for (const WrittenColumn& c : written) {
-    cols << c.column->name;
-    values << c.value;
-  }
-  for (const QString& c : extraCols) cols << c;
-  for (const QVariant& v : extraValues) values << v;
   auto sql = [&] {
-    QStringList quoted;
-    for (const QString& c : cols) {
-      quoted << Db_QuoteName(c);
-      marks << QStringLiteral("?");
-    }
+    QStringList quoted, marks;
+    for (const WrittenColumn& c : written) quoted << Db_QuoteName(c.column->name);
+    for (const QString& c : extraCols) quoted << Db_QuoteName(c);
+    for (int i = 0; i < quoted.size(); ++i) marks << QStringLiteral("?");
     return QStringLiteral("insert into ") + table + QStringLiteral(" (") + quoted.join(',') + QStringLiteral(") values (") +
            marks.join(',') + QStringLiteral(")");
   };
-  if (!cache) return db.Exec(sql(), values, err);
-  if (!cache->q || cache->columns != cols) {
+  if (!cache) {
+    QVariantList values;
+    values.reserve(int(written.size()) + int(extraValues.size()));
+    for (const WrittenColumn& c : written) values << c.value;
+    for (const QVariant& v : extraValues) values << v;
+    return db.Exec(sql(), values, err);
+  }
+  // The same columns as the prepared insert: the same column objects of the layout, in order.
+  bool same = cache->q && cache->extra == extraCols && cache->columns.size() == written.size();
+  for (size_t i = 0; same && i < written.size(); ++i) same = cache->columns[i] == written[i].column;
+  if (!same) {
     cache->q = std::make_unique<Query>(db, sql());
-    cache->columns = cols;
+    cache->columns.clear();
+    for (const WrittenColumn& c : written) cache->columns.push_back(c.column);
+    cache->extra = extraCols;
   }
   Query& q = *cache->q;
   if (!q.Ok()) {
@@ -570,7 +641,9 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
     return false;
   }
   q.Reset();
-  q.BindAll(values);
+  int at = 1;
+  for (const WrittenColumn& c : written) q.Bind(at++, c.value);
+  for (const QVariant& v : extraValues) q.Bind(at++, v);
   q.Next();
   if (q.Error().Failed()) {
     if (err) *err = q.Error();
@@ -985,12 +1058,14 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   // The rollback journal is emptied at each commit rather than made and removed for every statement.
   if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE"));
   run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
+  run.johapNames = std::make_shared<std::map<QString, std::pair<bool, QString>>>();
   run.localPaths = std::make_shared<std::map<QString, QString>>();
   {
     QString refused;
     if (!ClaimOutput_Start(w, list, mode, kind, &refused)) {
       run.workDb.reset();
       run.mediRows.reset();
+  run.johapNames.reset();
       run.localPaths.reset();
       Msg_Box(refused);
       w.Ask_Running = false;
@@ -1120,6 +1195,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();
+  run.johapNames.reset();
   run.localPaths.reset();
   run.folderNames.reset();
   if (Lp && w.ChoHapSp(AskIdx_Hap)) AskHap_Sum(*Lp, *w.ChoHapSp(AskIdx_Hap));

@@ -107,6 +107,8 @@ struct ClaimRun {
   std::shared_ptr<struct AskWriteStatements> writeStmts;
   // the claim folder's fee schedule as the run has read it (code -> row; null: not there)
   std::shared_ptr<std::map<QString, std::shared_ptr<MediRecord>>> mediRows;
+  // the claim folder's insurer names as the run has read them (code -> found, name)
+  std::shared_ptr<std::map<QString, std::pair<bool, QString>>> johapNames;
   // the run's files mapped to local paths once (system path -> local path of an existing file)
   std::shared_ptr<std::map<QString, QString>> localPaths;
   // the names in a mapped folder as last listed, with the folder's change time then

@@ -516,6 +516,12 @@ void frmAskInf::Form_Load() {
 }
 
 void frmAskInf::SetupGrids() {
+  // Each grid's shown views lay out its rows once, at the end, not at every width and height set.
+  std::vector<std::unique_ptr<Spread::Batch>> batches;
+  for (Spread* g : ChoSpread_) batches.push_back(std::make_unique<Spread::Batch>(g));
+  for (Spread* g : ChoHapSp_) batches.push_back(std::make_unique<Spread::Batch>(g));
+  batches.push_back(std::make_unique<Spread::Batch>(SumPriceSpread_));
+  batches.push_back(std::make_unique<Spread::Batch>(AskDisSpread_));
   for (int i = 0; i < 9; ++i) {
     Spread* g = ChoSpread_[i];
     const int layout = i == 7 ? 5 : i == 8 ? 6 : i;

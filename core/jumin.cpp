@@ -184,6 +184,18 @@ void Date_Normalize(QString& date) {
     return;
   }
   const QString t = Trim(date);
+  // "yyyy-MM-dd", the form the statements pass, read without the format parser
+  if (t.size() == 10 && t[4] == '-' && t[7] == '-') {
+    bool digits = true;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) digits = digits && t[i] >= '0' && t[i] <= '9';
+    if (digits) {
+      const QDate d(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+      if (d.isValid()) {
+        date = t.left(4) + t.mid(5, 2) + t.mid(8, 2);
+        return;
+      }
+    }
+  }
   for (const char* f : {"yyyy-M-d", "yyyy/M/d", "yyyy.M.d", "yyyyMMdd"}) {
     const QDate d = QDate::fromString(t, QString::fromLatin1(f));
     if (d.isValid()) {

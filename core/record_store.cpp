@@ -348,8 +348,9 @@ void Map_Columns(const TableDef& t, Stmt& s, int firstColumn) {
 }
 
 // Copies the found row into the record: the unconditional fields first, so that the date
-// conditions test the row's own date. False and err when a column or value does not fit.
-bool Read_Row(const TableDef& t, Stmt& s, DbError* err) {
+// conditions test the row's own date. False and err when a column or value does not fit. A column
+// that skip names is left as the clear left it.
+bool Read_Row(const TableDef& t, Stmt& s, DbError* err, const Find_Skip* skip = nullptr) {
   const RecordLayout& layout = *t.layout;
   const auto& cols = Layout_Columns(layout);
   for (int pass = 0; pass < 2; ++pass) {
@@ -360,6 +361,7 @@ bool Read_Row(const TableDef& t, Stmt& s, DbError* err) {
       const bool conditional = d.cond != ColCond::Always;
       if (conditional != (pass == 1)) continue;
       if (conditional && !Layout_CondHolds(layout, d.cond)) continue;
+      if (skip && (*skip)(c)) continue;
       const int at = s.colOf[i];
       if (at < 0) {
         if (d.read == ColRead::Tolerant) continue;
@@ -456,8 +458,44 @@ QString Person_SidePath(const QString& personPath) {
 
 void Data_CloseAll() { g_open.clear(); }
 
+namespace {
+bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip* skip);
+}  // namespace
+
 bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode) {
   (void)mode;
+  return Find_Row(tableNo, key, path, indexNo, nullptr);
+}
+
+bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip& skip) {
+  return Find_Row(tableNo, key, path, indexNo, &skip);
+}
+
+Data_ReadHold::Data_ReadHold(const QString& path) : path_(path) {
+  DbError e;
+  Conn* c = Conn_Get(path, &e);
+  if (c && sqlite3_get_autocommit(c->Handle()) &&
+      sqlite3_exec(c->Handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+    conn_ = c;
+  Conn_Done();
+}
+
+Data_ReadHold::~Data_ReadHold() {
+  if (!conn_) return;
+  // Only the connection it began on, if the store still keeps it (a failure or a replaced file
+  // closed it, and its transaction with it).
+  for (const auto& kept : g_open) {
+    if (kept.get() != conn_) continue;
+    sqlite3* h = kept->Handle();
+    if (!sqlite3_get_autocommit(h) && sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    break;
+  }
+}
+
+namespace {
+
+bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip* skip) {
   Data_Err.Clear();
   Clear_Data(tableNo);
   Table_Set(tableNo, indexNo);
@@ -528,7 +566,7 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
     bool ok = true;
     if (t.layout) {
       Map_Columns(t, *s, 0);
-      ok = Read_Row(t, *s, &e);
+      ok = Read_Row(t, *s, &e, skip);
     }
     sqlite3_reset(s->st);
     if (!ok) return failed(e);
@@ -536,6 +574,8 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
     return true;
   }
 }
+
+}  // namespace
 
 namespace {
 

@@ -54,6 +54,29 @@ void Clear_Data(int16_t tableNo);
 // only for an unknown table or index, and for a missing patient side file. mode is not used.
 bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode = 0);
 
+// Find_Data for a reader that needs only part of a wide row: a column for which skip holds is not
+// read and keeps its cleared value. The columns are read in the layout's order, so skip may look at
+// fields read before (a line's code before the line's other fields).
+struct LayoutColumn;
+using Find_Skip = std::function<bool(const LayoutColumn&)>;
+bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip& skip);
+
+// Keeps one read transaction open on the store's connection of the file at path while it lives, so
+// that many finds in it (a claim statement's pages) take the file's lock once, not each its own.
+// Only for a file that no one writes meanwhile (the claim run's own copies): a writer waits for the
+// end of the hold. Nothing is held when the file cannot be opened.
+class Data_ReadHold {
+ public:
+  explicit Data_ReadHold(const QString& path);
+  ~Data_ReadHold();
+  Data_ReadHold(const Data_ReadHold&) = delete;
+  Data_ReadHold& operator=(const Data_ReadHold&) = delete;
+
+ private:
+  QString path_;
+  void* conn_ = nullptr;  // the connection it began on
+};
+
 // Writes the table's record into the row with the key (adding it when missing), in one
 // transaction. 0 when written; 9 when not (a message has been shown; nothing is written). A lock
 // waits the database layer's bound and is not retried after it. A table without a record is never

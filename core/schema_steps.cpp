@@ -194,7 +194,9 @@ const StepTable& DisDay_Table() {
     group("temptext", 6, text(10));
     group("tn", 2, num);
     group("tt", 2, text(10));
-    d.indexes = {{"key", {"Key"}, true}, {"code", {"Code"}, false}, {"ymd", {"Ymd"}, false}};
+    // code_ymd: the claim list joins each visit to its own day's row
+    d.indexes = {{"key", {"Key"}, true}, {"code", {"Code"}, false}, {"ymd", {"Ymd"}, false},
+                 {"code_ymd", {"Code", "Ymd"}, false}};
     return d;
   }();
   return t;

@@ -444,55 +444,85 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   Query q(*chart, sql);
   if (!q.Ok()) return;
   q.BindAll(args);
-  std::vector<QVariantList> rows;
-  while (q.Next()) {
-    QVariantList r;
-    for (int c = 0; c < q.ColumnCount(); ++c) r << q.Value(c);
-    rows.push_back(r);
-  }
   // Indexes of the select list above.
   enum { Key, Code, Ymd, Gb1, Gb3, Tt1, JohapBun, Johap, Jumin, Yulyek, Nm, So1, So2, Pga, Tot, Bu, Cho, Jang, Dae,
          Tn1, Dcode1, Jiwon };
+  // The rows as the list takes them, each value converted once as it is read.
+  struct WeekRow {
+    QString key, code, ymd, tt1, johap, jumin, nm, dcode1;
+    bool hasDcode1 = false;
+    int16_t gb1 = 0, johapBun = 0, yulyek = 0;
+    int tn1 = 0;
+    double so1 = 0, so2 = 0, pga = 0, tot = 0, bu = 0, cho = 0, jang = 0, dae = 0, jiwon = 0;
+  };
+  std::vector<WeekRow> rows;
+  while (q.Next()) {
+    WeekRow w;
+    w.key = q.Value(Key).toString();
+    w.code = q.Value(Code).toString();
+    w.ymd = q.Value(Ymd).toString();
+    w.gb1 = int16_t(q.Value(Gb1).toInt());
+    w.tt1 = q.Value(Tt1).toString();
+    w.johapBun = int16_t(q.Value(JohapBun).toInt());
+    w.johap = q.Value(Johap).toString();
+    w.jumin = q.Value(Jumin).toString();
+    w.yulyek = int16_t(q.Value(Yulyek).toInt());
+    w.nm = q.Value(Nm).toString();
+    w.so1 = q.Value(So1).toDouble();
+    w.so2 = q.Value(So2).toDouble();
+    w.pga = q.Value(Pga).toDouble();
+    w.tot = q.Value(Tot).toDouble();
+    w.bu = q.Value(Bu).toDouble();
+    w.cho = q.Value(Cho).toDouble();
+    w.jang = q.Value(Jang).toDouble();
+    w.dae = q.Value(Dae).toDouble();
+    w.tn1 = q.Value(Tn1).toInt();
+    const QVariant d = q.Value(Dcode1);
+    w.hasDcode1 = !d.isNull();
+    w.dcode1 = d.toString();
+    w.jiwon = q.Value(Jiwon).toDouble();
+    rows.push_back(std::move(w));
+  }
   QString prevKey;
   const double total = double(rows.size()) + 4;
   for (size_t k = 0; k < rows.size(); ++k) {
-    const QVariantList& v = rows[k];
-    const QString key = v[Key].toString();
+    const WeekRow& v = rows[k];
+    const QString& key = v.key;
     const bool repeat = k > 0 && key == prevKey;  // a visit with a second diagnosis row
     prevKey = key;
     if (!repeat) {
       Err_Key = key;
-      const QString ymd = Trim(v[Ymd].toString());
-      if (AskList_VisitKept(Ask_ChartDb, v[Code].toString(), ymd)) {
+      const QString ymd = Trim(v.ymd);
+      if (AskList_VisitKept(Ask_ChartDb, v.code, ymd)) {
         const int r = list.MaxRows() + 1;
         list.SetMaxRows(r);
-        const int16_t yulyek = int16_t(v[Yulyek].toInt());
-        list.SetText(r, AskCol::Category, Week_Category(int16_t(v[JohapBun].toInt()), int16_t(v[Gb1].toInt())));
-        list.SetText(r, AskCol::ChartNo, Trim(v[Code].toString()));
-        list.SetText(r, AskCol::Name, Trim(v[Nm].toString()));
+        const int16_t yulyek = v.yulyek;
+        list.SetText(r, AskCol::Category, Week_Category(v.johapBun, v.gb1));
+        list.SetText(r, AskCol::ChartNo, Trim(v.code));
+        list.SetText(r, AskCol::Name, Trim(v.nm));
         if (yulyek == 1) list.SetText(r, AskCol::CoPayType, QStringLiteral("1.율"));
         else if (yulyek == 2) list.SetText(r, AskCol::CoPayType, QStringLiteral("2.액"));
-        list.SetText(r, AskCol::Total, Ask_NumText(v[Tot].toDouble()));
-        list.SetText(r, AskCol::Johap, Trim(v[Johap].toString()));
-        list.SetText(r, AskCol::CoPay, Ask_NumText(v[Bu].toDouble()));
+        list.SetText(r, AskCol::Total, Ask_NumText(v.tot));
+        list.SetText(r, AskCol::Johap, Trim(v.johap));
+        list.SetText(r, AskCol::CoPay, Ask_NumText(v.bu));
         list.SetText(r, AskCol::Dept, ymd);
         list.SetText(r, AskCol::Days, ymd.right(2));
-        list.SetText(r, AskCol::So1, Ask_NumText(v[So1].toDouble()));
-        list.SetText(r, AskCol::So2, Ask_NumText(v[So2].toDouble()));
-        list.SetText(r, AskCol::Ga, Ask_NumText(v[Pga].toDouble()));
-        list.SetText(r, AskCol::Claim, Ask_NumText(v[Cho].toDouble()));
+        list.SetText(r, AskCol::So1, Ask_NumText(v.so1));
+        list.SetText(r, AskCol::So2, Ask_NumText(v.so2));
+        list.SetText(r, AskCol::Ga, Ask_NumText(v.pga));
+        list.SetText(r, AskCol::Claim, Ask_NumText(v.cho));
         list.SetText(r, AskCol::Count, QStringLiteral("1"));
-        list.SetText(r, AskCol::Jang, Ask_NumText(v[Jang].toDouble()));
-        list.SetText(r, AskCol::Dae, Ask_NumText(v[Dae].toDouble()));
-        list.SetText(r, AskCol::SetTotal, Ask_NumText(v[Tot].toDouble()));
-        list.SetText(r, AskCol::SetCoPay, Ask_NumText(v[Bu].toDouble()));
-        list.SetText(r, AskCol::SetClaim, Ask_NumText(v[Cho].toDouble()));
-        list.SetText(r, AskCol::Tn1, QString::number(v[Tn1].toInt()));
-        list.SetText(r, AskCol::SortKey, Trim(v[Jumin].toString()) + ymd);
-        if (Trim(v[Tt1].toString()) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
-        if (!v[Dcode1].isNull()) list.SetText(r, AskCol::MainDis, Trim(v[Dcode1].toString()).toUpper());
+        list.SetText(r, AskCol::Jang, Ask_NumText(v.jang));
+        list.SetText(r, AskCol::Dae, Ask_NumText(v.dae));
+        list.SetText(r, AskCol::SetTotal, Ask_NumText(v.tot));
+        list.SetText(r, AskCol::SetCoPay, Ask_NumText(v.bu));
+        list.SetText(r, AskCol::SetClaim, Ask_NumText(v.cho));
+        list.SetText(r, AskCol::Tn1, QString::number(v.tn1));
+        list.SetText(r, AskCol::SortKey, Trim(v.jumin) + ymd);
+        if (Trim(v.tt1) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
+        if (v.hasDcode1) list.SetText(r, AskCol::MainDis, Trim(v.dcode1).toUpper());
         if (!early)
-          list.SetText(r, AskCol::Support, Ask_NumText(support && ymd >= QLatin1String("20080401") ? v[Jiwon].toDouble() : 0));
+          list.SetText(r, AskCol::Support, Ask_NumText(support && ymd >= QLatin1String("20080401") ? v.jiwon : 0));
       }
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -538,21 +539,19 @@ bool IpCap_Excess(const QString& chartNo, int gb1, double C, double* excess, DbE
 }
 
 bool IpInf_SaveTotals(const QString& chartNo, int gb1, double T, double C, double I, double E, DbError* err) {
-  DbError e;
-  auto db = Database::Open(Db_IpInf + QStringLiteral(".mdb"), Database::ReadWrite, &e);
-  if (!db) { if (err) *err = e; return false; }
-  if (!db->Begin(&e)) { if (err) *err = e; return false; }
+  // A statement without an admission date (an outpatient's) has no admission row to write: the
+  // inpatient database is not opened for it.
+  if (Trim(IpInf_Inil).isEmpty()) return true;
   const double sil = E > 0 ? C - E : C;
-  if (!db->Exec(QStringLiteral("UPDATE ipinf SET SHTot = ?, SHBonin = ?, SHChung = ?, SHChogwa = ?, SHBonginSil = ? "
-                               "WHERE code = ? AND bun = ? AND ascode = ? AND inil = ? AND chostartil = ?"),
-                {T, C, I, E, sil, Trim(chartNo), Copay_EpisodeKind(gb1), Ask_YYMM, IpInf_Inil, Stmt_StartDate},
-                &e) ||
-      !db->Commit(&e)) {
-    db->Rollback();
-    if (err) *err = e;
-    return false;
-  }
-  return true;
+  // On the store's kept connection: no open and no schema read per statement.
+  return Data_Transact(
+      Db_IpInf + QStringLiteral(".mdb"),
+      [&](Database& db, DbError* e) {
+        return db.Exec(QStringLiteral("UPDATE ipinf SET SHTot = ?, SHBonin = ?, SHChung = ?, SHChogwa = ?, SHBonginSil = ? "
+                                      "WHERE code = ? AND bun = ? AND ascode = ? AND inil = ? AND chostartil = ?"),
+                       {T, C, I, E, sil, Trim(chartNo), Copay_EpisodeKind(gb1), Ask_YYMM, IpInf_Inil, Stmt_StartDate}, e);
+      },
+      err);
 }
 
 }  // namespace qel

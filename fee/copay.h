@@ -96,7 +96,8 @@ bool Copay_ApprovalM(const QString& chartNo, const QStringList& dates, bool* fou
 QStringList Stmt_DateListDates(const QString& list);
 // IpCap_Excess: the part of an inpatient co-payment above the yearly cap of 2,000,000 won.
 bool IpCap_Excess(const QString& chartNo, int gb1, double C, double* excess, DbError* err = nullptr);
-// IpInf_SaveTotals: the episode's totals into ipinf, one transaction. False (rolled back) on failure.
+// IpInf_SaveTotals: the episode's totals into ipinf, one transaction; nothing for a statement without
+// an admission date (IpInf_Inil blank). False (rolled back) on failure.
 bool IpInf_SaveTotals(const QString& chartNo, int gb1, double T, double C, double I, double E,
                       DbError* err = nullptr);
 

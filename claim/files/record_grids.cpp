@@ -7,6 +7,7 @@
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/win/codepage.h"
 
 namespace qel {
 namespace {
@@ -25,19 +26,62 @@ bool Is_OutputIndex(ClaimFamily family, int16_t index) {
 
 ClaimForm Claim_FormOfBuild() { return App_Build == AppBuild::Qel_Ask ? ClaimForm::F066 : ClaimForm::F065; }
 
-bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out,
-                      bool claimMark) {
+namespace {
+
+// A field's length "n.m" as numbers.
+void Field_Length(const QString& length, int* n, int* m) {
   const int dot = length.indexOf('.');
-  const int n = std::max(0, static_cast<int>(Val(dot < 0 ? length : length.left(dot))));
-  const int m = dot < 0 ? 0 : std::max(0, static_cast<int>(Val(length.mid(dot + 1))));
+  *n = std::max(0, static_cast<int>(Val(dot < 0 ? length : length.left(dot))));
+  *m = dot < 0 ? 0 : std::max(0, static_cast<int>(Val(length.mid(dot + 1))));
+}
+
+// Record_FieldText with the length already read. Built in place: a month's files format about a
+// million fields.
+bool Field_Text(const QString& type, int n, int m, const QString& value, QString* out, bool claimMark) {
   if (type == QLatin1String("9")) {
     // "-12" would come out as digits with a minus sign inside: no reader takes that field
     if (Trim(value).startsWith('-')) return false;
     // a letter or a sign inside would spoil the fixed-width record
     if (!EdiField_IsNumber(value, claimMark)) return false;
-    *out = EdiField_Format(type, length, value);
+    // the whole part right-aligned in n zero-filled digits (its last n when longer), then m
+    // digits of the fraction filled with zeros
+    const qsizetype vdot = value.indexOf('.');
+    const QStringView whole = vdot < 0 ? QStringView(value) : QStringView(value).left(vdot);
+    QString r;
+    r.reserve(n + m);
+    if (whole.size() >= n) {
+      r.append(whole.right(n));
+    } else {
+      r.fill(QLatin1Char('0'), n - whole.size());
+      r.append(whole);
+    }
+    const QStringView frac = vdot < 0 ? QStringView() : QStringView(value).mid(vdot + 1);
+    const qsizetype take = std::min<qsizetype>(frac.size(), m);
+    r.append(frac.left(take));
+    for (qsizetype i = take; i < m; ++i) r.append(QLatin1Char('0'));
+    *out = std::move(r);
   } else if (type == QLatin1String("X")) {
-    *out = EdiField_Format(type, QString::number(n), value);
+    // the value, then blanks, cut at n code-page-949 bytes; a double-byte letter that does not
+    // fit whole leaves a blank
+    QString r;
+    r.reserve(n + 1);
+    int w = 0;
+    bool cut = false;
+    for (QChar c : value) {
+      w += Cp949_CharWidth(c);
+      if (w > n) {
+        cut = true;
+        break;
+      }
+      r.append(c);
+    }
+    for (int i = 0; !cut && i < n; ++i) {
+      w += Cp949_CharWidth(QLatin1Char(' '));
+      if (w > n) break;
+      r.append(QLatin1Char(' '));
+    }
+    if (Str_ByteLen(r) < n) r.append(QLatin1Char(' '));
+    *out = std::move(r);
   } else if (type == QLatin1String("Y")) {
     *out = (value + QString(n + m, '0')).left(n + m);
   } else if (type == QLatin1String("Z")) {
@@ -46,6 +90,15 @@ bool Record_FieldText(const QString& type, const QString& length, const QString&
     *out = value;
   }
   return true;
+}
+
+}  // namespace
+
+bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out,
+                      bool claimMark) {
+  int n = 0, m = 0;
+  Field_Length(length, &n, &m);
+  return Field_Text(type, n, m, value, out, claimMark);
 }
 
 ClaimRecordGrids::ClaimRecordGrids(ClaimForm form) : form_(form) {}
@@ -86,39 +139,71 @@ Spread* ClaimRecordGrids::DiskSpread(int16_t index) { return Grid(ClaimFamily::D
 Spread* ClaimRecordGrids::JungsinSpread(int16_t index) { return Grid(ClaimFamily::Jungsin, index); }
 Spread* ClaimRecordGrids::SanjeSpread(int16_t index) { return Grid(ClaimFamily::Sanje, index); }
 
+const std::vector<ClaimRecordGrids::FieldSpec>& ClaimRecordGrids::Specs(Spread* g, Alt alt) {
+  // The type and length columns are made once with the grid: their fields are read once too.
+  Spec_Cache& c = specs_[std::make_pair(g, static_cast<int>(alt))];
+  if (c.rows == g->MaxRows()) return c.fields;
+  c.fields.clear();
+  for (int r = 1; r <= g->MaxRows(); ++r) {
+    QString type = g->GetText(r, 2);
+    if (type.isEmpty()) break;
+    FieldSpec f;
+    f.type = type;
+    f.length = g->GetText(r, 3);
+    if (alt == Alt::EdiSecond) {
+      f.type = Claim_Alternative(f.type, 1);
+      f.length = Claim_Alternative(f.length, 1);
+    } else if (alt == Alt::LengthSecond) {
+      f.length = Claim_Alternative(f.length, 1);
+    }
+    Field_Length(f.length, &f.n, &f.m);
+    c.fields.push_back(std::move(f));
+  }
+  c.rows = g->MaxRows();
+  return c.fields;
+}
+
 bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row) {
   Record_Refused.clear();
   Spread* g = Grid(family, set);
   if (!g || !out) return true;
   QString line;
-  for (int r = 1; r <= g->MaxRows(); ++r) {
-    QString type = g->GetText(r, 2);
-    if (type.isEmpty()) break;
-    QString length = g->GetText(r, 3);
-    switch (alt) {
-      case Alt::EdiSecond:
-        type = Claim_Alternative(type, 1);
-        length = Claim_Alternative(length, 1);
-        break;
-      case Alt::DiskRule: {
-        // field 8 has been formatted and written back by the time a later field asks for it
-        const int pick = set == 3 && g->GetText(8, 4) == QLatin1String("0") ? 1 : 0;
-        type = Claim_Alternative(type, pick);
-        length = Claim_Alternative(length, pick);
-        break;
+  QString field;
+  if (alt != Alt::DiskRule) {
+    const std::vector<FieldSpec>& specs = Specs(g, alt);
+    int width = 0;
+    for (const FieldSpec& f : specs) width += f.n + f.m;
+    line.reserve(width + 16);
+    for (size_t i = 0; i < specs.size(); ++i) {
+      const FieldSpec& f = specs[i];
+      const int r = static_cast<int>(i) + 1;
+      const QString value = g->RawText(r, 4);  // record grids carry no number cells: the text as set
+      // the industrial-accident claim number of a sequela claim carries "A" in its number field
+      const bool claimMark = family == ClaimFamily::Sanje && g->GetText(r, 1) == QStringLiteral("청구번호");
+      if (!Field_Text(f.type, f.n, f.m, value, &field, claimMark)) {
+        Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
+        return false;
       }
-      case Alt::LengthSecond: length = Claim_Alternative(length, 1); break;
+      g->SetText(r, 4, field);
+      line += field;
     }
-    const QString value = g->GetText(r, 4);
-    QString field;
-    // the industrial-accident claim number of a sequela claim carries "A" in its number field
-    const bool claimMark = family == ClaimFamily::Sanje && g->GetText(r, 1) == QStringLiteral("청구번호");
-    if (!Record_FieldText(type, length, value, &field, claimMark)) {
-      Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
-      return false;
+  } else {
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+      QString type = g->GetText(r, 2);
+      if (type.isEmpty()) break;
+      QString length = g->GetText(r, 3);
+      // field 8 has been formatted and written back by the time a later field asks for it
+      const int pick = set == 3 && g->GetText(8, 4) == QLatin1String("0") ? 1 : 0;
+      type = Claim_Alternative(type, pick);
+      length = Claim_Alternative(length, pick);
+      const QString value = g->GetText(r, 4);
+      if (!Record_FieldText(type, length, value, &field)) {
+        Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
+        return false;
+      }
+      g->SetText(r, 4, field);
+      line += field;
     }
-    g->SetText(r, 4, field);
-    line += field;
   }
   // lines are numbered consecutively; the grid grows to the row so that no line is dropped
   if (out->MaxRows() < row) out->SetMaxRows(row);

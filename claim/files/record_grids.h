@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "claim/files/record_layouts.h"
 
@@ -67,6 +68,16 @@ class ClaimRecordGrids {
 
  private:
   enum class Alt { EdiSecond, DiskRule, LengthSecond };
+  // A field's type and length as a grid's row gives them with the alternative taken.
+  struct FieldSpec {
+    QString type, length;
+    int n = 0, m = 0;
+  };
+  struct Spec_Cache {
+    int rows = -1;
+    std::vector<FieldSpec> fields;
+  };
+  const std::vector<FieldSpec>& Specs(Spread* g, Alt alt);
   Spread* Grid(ClaimFamily family, int16_t set);
   Spread* Output(ClaimFamily family, int16_t index);
   bool Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row);
@@ -74,6 +85,7 @@ class ClaimRecordGrids {
 
   ClaimForm form_;
   std::map<std::pair<int, int>, std::unique_ptr<Spread>> grids_;
+  std::map<std::pair<Spread*, int>, Spec_Cache> specs_;
 };
 
 }  // namespace qel

@@ -238,11 +238,13 @@ Spread::Batch::Batch(Spread* grid) : grid_(grid) {
 Spread::Batch::~Batch() {
   if (!grid_ || --grid_->batch_ > 0) return;
   Spread& g = *grid_;
-  const bool reset = g.batchReset_, cells = g.batchCells_;
-  g.batchReset_ = g.batchCells_ = false;
+  const bool reset = g.batchReset_, cells = g.batchCells_, dims = g.batchDims_;
+  g.batchReset_ = g.batchCells_ = g.batchDims_ = false;
   // A reset says everything; else one notice of the block of cells written.
   if (reset) emit g.sheetReset();
   else if (cells) emit g.cellsChanged(g.batchRect_.r1, g.batchRect_.c1, g.batchRect_.r2, g.batchRect_.c2);
+  // Widths and heights once: a view lays out every row at each notice.
+  if (dims) emit g.dimensionsChanged();
 }
 
 void Spread::NoteCells(int r1, int c1, int r2, int c2) {
@@ -264,6 +266,11 @@ void Spread::NoteCells(int r1, int c1, int r2, int c2) {
 void Spread::NoteReset() {
   if (batch_ == 0) emit sheetReset();
   else batchReset_ = true;
+}
+
+void Spread::NoteDimensions() {
+  if (batch_ == 0) emit dimensionsChanged();
+  else batchDims_ = true;
 }
 
 QString Spread::GetText(int row, int col) const {
@@ -480,7 +487,7 @@ double Spread::ColWidth(int col) const {
 void Spread::SetColWidth(int col, double width) {
   if (col < 0 || col > d_->maxCols) return;
   d_->cols[static_cast<size_t>(col)].width = width < 0 ? -1 : width;
-  emit dimensionsChanged();
+  NoteDimensions();
 }
 
 double Spread::RowHeight(int row) const {
@@ -492,7 +499,7 @@ double Spread::RowHeight(int row) const {
 void Spread::SetRowHeight(int row, double height) {
   if (row < 0 || row > d_->maxRows) return;
   d_->rows[static_cast<size_t>(row)].height = height < 0 ? -1 : height;
-  emit dimensionsChanged();
+  NoteDimensions();
 }
 
 bool Spread::ColHidden(int col) const {
@@ -502,7 +509,7 @@ bool Spread::ColHidden(int col) const {
 void Spread::SetColHidden(int col, bool hidden) {
   if (col < 0 || col > d_->maxCols) return;
   d_->cols[static_cast<size_t>(col)].hidden = hidden;
-  emit dimensionsChanged();
+  NoteDimensions();
 }
 
 bool Spread::RowHidden(int row) const {
@@ -512,7 +519,7 @@ bool Spread::RowHidden(int row) const {
 void Spread::SetRowHidden(int row, bool hidden) {
   if (row < 0 || row > d_->maxRows) return;
   d_->rows[static_cast<size_t>(row)].hidden = hidden;
-  emit dimensionsChanged();
+  NoteDimensions();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -556,17 +563,17 @@ void Spread::SetSortKeyOrder(int index, int order) {
 
 void Spread::SetOperationMode(int mode) {
   operationMode_ = mode;
-  emit dimensionsChanged();
+  NoteDimensions();
 }
 
 void Spread::SetColsFrozen(int cols) {
   colsFrozen_ = std::max(cols, 0);
-  emit dimensionsChanged();
+  NoteDimensions();
 }
 
 void Spread::SetGridColor(VbColor c) {
   gridColor_ = c;
-  emit dimensionsChanged();
+  NoteDimensions();
 }
 
 void Spread::SetGridShowHoriz(bool on) {
@@ -746,46 +753,89 @@ void Spread::SortBlock(const Rect& t) {
     const PropValue* p = d_->Resolve(PropType, r, c);
     return p && Is_Numeric_Type(static_cast<CellType>(p->value.toInt()));
   };
-  // Blank cells go last in either order; numbers compare as numbers, other texts as texts.
+  // Blank cells go last in either order; numbers compare as numbers, other texts as texts. Each
+  // line's keys are read once, not at every comparison.
+  struct KeyCell {
+    QString text;
+    bool empty = true, number = false;
+    double value = 0;
+  };
+  const size_t nk = keys.size();
+  std::vector<KeyCell> cells(static_cast<size_t>(last - first + 1) * nk);
+  for (int line = first; line <= last; ++line)
+    for (size_t k = 0; k < nk; ++k) {
+      const auto [r, c] = cellAt(line, keys[k].at);
+      KeyCell& kc = cells[static_cast<size_t>(line - first) * nk + k];
+      kc.text = RawText(r, c);
+      kc.empty = kc.text.trimmed().isEmpty();
+      kc.number = !kc.empty && numeric(r, c) && Parse_Number(kc.text, &kc.value);
+    }
   auto compare = [&](int a, int b) {
-    for (const Key& k : keys) {
-      const auto [ra, ca] = cellAt(a, k.at);
-      const auto [rb, cb] = cellAt(b, k.at);
-      const QString ta = RawText(ra, ca), tb = RawText(rb, cb);
-      const bool ea = ta.trimmed().isEmpty(), eb = tb.trimmed().isEmpty();
-      if (ea || eb) {
-        if (ea != eb) return ea ? 1 : -1;
+    for (size_t k = 0; k < nk; ++k) {
+      const KeyCell& x = cells[static_cast<size_t>(a - first) * nk + k];
+      const KeyCell& y = cells[static_cast<size_t>(b - first) * nk + k];
+      if (x.empty || y.empty) {
+        if (x.empty != y.empty) return x.empty ? 1 : -1;
         continue;
       }
       int c = 0;
-      double va = 0, vb = 0;
-      if (numeric(ra, ca) && numeric(rb, cb) && Parse_Number(ta, &va) && Parse_Number(tb, &vb))
-        c = va < vb ? -1 : (va > vb ? 1 : 0);
+      if (x.number && y.number)
+        c = x.value < y.value ? -1 : (x.value > y.value ? 1 : 0);
       else
-        c = QString::compare(ta, tb);
-      if (c != 0) return k.descending ? -c : c;
+        c = QString::compare(x.text, y.text);
+      if (c != 0) return keys[k].descending ? -c : c;
     }
     return 0;
   };
 
   std::vector<int> order;
+  order.reserve(static_cast<size_t>(last - first + 1));
   for (int i = first; i <= last; ++i) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(a, b) < 0; });
 
   const int crossFirst = byRow ? t.c1 : t.r1;
   const int crossLast = byRow ? t.c2 : t.r2;
   const bool wholeLines = byRow ? (t.c1 <= 1 && t.c2 >= d_->maxCols) : (t.r1 <= 1 && t.r2 >= d_->maxRows);
+  if (byRow && wholeLines) {
+    // Whole rows move as they are (cells, style, height); a row heading left out of the block
+    // (column 0) stays where it was.
+    const bool keepHeads = crossFirst > 0;
+    std::vector<SpreadCell> heads;
+    if (keepHeads) {
+      heads.reserve(order.size());
+      for (int line = first; line <= last; ++line) {
+        const SpreadCell* h = d_->CellAt(line, 0);
+        heads.push_back(h ? *h : SpreadCell{});
+      }
+    }
+    std::vector<SpreadRow> moved;
+    moved.reserve(order.size());
+    for (int line : order) moved.push_back(std::move(d_->rows[static_cast<size_t>(line)]));
+    for (size_t i = 0; i < moved.size(); ++i) {
+      SpreadRow& dst = d_->rows[static_cast<size_t>(first) + i];
+      dst = std::move(moved[i]);
+      if (!keepHeads) continue;
+      const SpreadCell& head = heads[i];
+      if (!dst.cells.empty()) dst.cells[0] = head;
+      else if (!head.Empty()) dst.cells.push_back(head);
+    }
+    NoteCells(t.r1, t.c1, t.r2, t.c2);
+    NoteDimensions();
+    return;
+  }
   std::vector<std::vector<SpreadCell>> lines;
   std::vector<SpreadRow> rowInfo;
   std::vector<SpreadColumn> colInfo;
+  lines.reserve(order.size());
   for (int line : order) {
-    std::vector<SpreadCell> cells;
+    std::vector<SpreadCell> lineCells;
+    lineCells.reserve(static_cast<size_t>(crossLast - crossFirst + 1));
     for (int x = crossFirst; x <= crossLast; ++x) {
       const auto [r, c] = cellAt(line, x);
       const SpreadCell* cell = d_->CellAt(r, c);
-      cells.push_back(cell ? *cell : SpreadCell{});
+      lineCells.push_back(cell ? *cell : SpreadCell{});
     }
-    lines.push_back(std::move(cells));
+    lines.push_back(std::move(lineCells));
     if (wholeLines && byRow) {
       const SpreadRow& src = d_->rows[static_cast<size_t>(line)];
       rowInfo.push_back(SpreadRow{{}, src.style, src.height, src.hidden});
@@ -811,7 +861,7 @@ void Spread::SortBlock(const Rect& t) {
     }
   }
   NoteCells(t.r1, t.c1, t.r2, t.c2);
-  if (wholeLines) emit dimensionsChanged();
+  if (wholeLines) NoteDimensions();
 }
 
 void Spread::Reset() {

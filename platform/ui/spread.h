@@ -281,7 +281,8 @@ class Spread : public QObject {
 
   // Holds the grid's notifications while code writes many cells at once (a whole pricing): views
   // hear one cellsChanged over the block written (or one sheetReset when the size changed) at the
-  // end in place of an update per cell. Batches nest; a null grid is allowed.
+  // end in place of an update per cell, and one dimensionsChanged for all the widths and heights
+  // set (a layout loaded, a height per row). Batches nest; a null grid is allowed.
   class Batch {
    public:
     explicit Batch(Spread* grid);
@@ -336,6 +337,7 @@ class Spread : public QObject {
   // cellsChanged and sheetReset, or kept for the end of a batch.
   void NoteCells(int r1, int c1, int r2, int c2);
   void NoteReset();
+  void NoteDimensions();
 
   std::unique_ptr<Impl> d_;
   int row_ = 1, col_ = 1, row2_ = 1, col2_ = 1;
@@ -357,7 +359,7 @@ class Spread : public QObject {
   int editEnterAction_ = EnterNone;
   bool editMode_ = false;
   int batch_ = 0;
-  bool batchReset_ = false, batchCells_ = false;
+  bool batchReset_ = false, batchCells_ = false, batchDims_ = false;
   Rect batchRect_{};
 };
 

@@ -279,7 +279,7 @@ bool Spread::LoadFromBytes(const QByteArray& bytes) {
   selRow_ = selCol_ = selRow2_ = selCol2_ = 0;
   editMode_ = false;
   NoteReset();
-  emit dimensionsChanged();
+  NoteDimensions();
   return true;
 }
 

@@ -255,5 +255,18 @@ TEST(Jumin, WeekCombo) {
   Hosp_Kind = hosp;
 }
 
+// A visit date in any of its written forms becomes yyyymmdd (eight characters stay as they are); a
+// date that is no day keeps its digits.
+TEST(Jumin, DateNormalize) {
+  const char* cases[][2] = {{"2008-05-02", "20080502"}, {"2008-5-12", "20080512"}, {" 2008-12-31 ", "20081231"},
+                            {"2008/05/02", "20080502"}, {"2008.5.12", "20080512"}, {"2008-02-30", "20080230"},
+                            {"2008.5.12", "20080512"}, {"2008-0a-02", "20080a02"}};
+  for (const auto& c : cases) {
+    QString d = QString::fromLatin1(c[0]);
+    Date_Normalize(d);
+    EXPECT_EQ(d, QString::fromLatin1(c[1])) << c[0];
+  }
+}
+
 }  // namespace
 }  // namespace qel

@@ -323,6 +323,26 @@ TEST_F(RecordsTest, KeptConnectionsHoldNoLockAndNoticeReplacedFiles) {
   EXPECT_EQ(Rec_Person.Tel, QString("010-1234-5678").leftJustified(20));
 }
 
+// Finds under a read hold take the file's lock once and see its rows; another workstation still
+// reads; once the hold ends the file is written as before. A hold on a missing file holds nothing.
+TEST_F(RecordsTest, AReadHoldKeepsOneReadTransactionForItsFinds) {
+  MakeDb(kPerson, {17});
+  Fill_Person("1", "홍길동");
+  ASSERT_EQ(Save_Data(17, "1", kPerson, 1), 0);
+  {
+    const Data_ReadHold hold(kPerson);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Find_Data(17, "1", kPerson, 1));
+    EXPECT_FALSE(Find_Data(17, "2", kPerson, 1));
+    EXPECT_FALSE(Data_Err.Failed());
+    EXPECT_EQ(Open(kPerson)->Scalar("SELECT count(*) FROM person").toInt(), 1);
+  }
+  Fill_Person("2", "김철수");
+  EXPECT_EQ(Save_Data(17, "2", kPerson, 1), 0);
+  EXPECT_TRUE(Find_Data(17, "2", kPerson, 1));
+  { const Data_ReadHold none("c:\\qel\\db\\NONE.mdb"); }
+  EXPECT_FALSE(QFile::exists(root_->Local("c:\\qel\\db\\NONE.mdb")));
+}
+
 TEST_F(RecordsTest, SchemaNamesIndexesPerTableAndRefusesDuplicateKeys) {
   const QString chart = MakeDb("c:\\qel\\db\\CH2604.mdb", {33, 35, 37, 330});
   auto db = Open(chart);

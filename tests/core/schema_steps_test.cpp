@@ -287,6 +287,29 @@ TEST_F(SchemaStepsTest, AnExistingDisDayOnlyGetsItsRoColumns) {
   EXPECT_EQ(Value(db_ + "CH0901.mdb", "SELECT Extra || ro5 FROM DisDay").toString(), "e0");
 }
 
+// The claim list joins each visit to its own day's diagnosis row: new months and months made
+// before the index both get it, and the join finds the row through it.
+TEST_F(SchemaStepsTest, ChartMonthsGetTheDiagnosisDayIndex) {
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, db_ + "CH0902"));
+  EXPECT_TRUE(Database::Open(db_ + "CH0902.mdb", Database::ReadOnly)->IndexExists("DisDay_code_ymd"));
+
+  Sql(db_ + "CH0903.mdb", {"CREATE TABLE DisDay (Key TEXT(30), Code TEXT(15), Sw TEXT(2), Ymd TEXT(8))",
+                            "CREATE INDEX DisDay_ymd ON DisDay (Ymd)",
+                            "INSERT INTO DisDay (Key, Code, Ymd) VALUES ('K', 'A1', '20090305')"});
+  ASSERT_TRUE(Create_DisDay(db_ + "CH0903"));
+  const QString f = db_ + "CH0903.mdb";
+  EXPECT_TRUE(Database::Open(f, Database::ReadOnly)->IndexExists("DisDay_code_ymd"));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, db_ + "CH0902"));
+  QStringList plan;
+  {
+    auto db = Database::Open(f, Database::ReadOnly);
+    Query q(*db, "EXPLAIN QUERY PLAN SELECT Key FROM DisDay WHERE Code = ? AND Ymd = ?");
+    q.BindAll({"A1", "20090305"});
+    while (q.Next()) plan << q.Value(3).toString();
+  }
+  EXPECT_TRUE(plan.join(' ').contains("DisDay_code_ymd")) << plan.join(' ').toStdString();
+}
+
 TEST_F(SchemaStepsTest, TheAuditLogKeepsTwoChangesOfOneSecond) {
   Old_ListLog(db_ + "ListLog2009");
   Apply_Twice(SchemaFamily::ListLog, db_ + "ListLog2009");

@@ -208,6 +208,12 @@ TEST_F(StmtTotals, EpisodeTotalsWrittenOrTheFailureReported) {
   err.Clear();
   EXPECT_FALSE(IpInf_SaveTotals("100", 7, 1, 1, 1, 0, &err));
   EXPECT_TRUE(err.Failed());
+  // An outpatient's statement (no admission date) has no row to write: the file is not even opened.
+  IpInf_Inil.clear();
+  err.Clear();
+  EXPECT_TRUE(IpInf_SaveTotals("100", 1, 1, 1, 1, 0, &err));
+  EXPECT_FALSE(err.Failed());
+  EXPECT_TRUE(AskSumPrice_Hap(*win_, date, 1, 1, QStringLiteral("100"), &err)) << err.text.toStdString();
 }
 
 // The earlier claim form knows no support groups and no support row.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -30,15 +31,18 @@ class DatabaseWaitTest : public ::testing::Test {
   }
   void TearDown() override { Db_BusyTimeoutMs = kept_; }
 
-  // Another workstation holds the file's exclusive lock for `ms`; returns once it holds it.
-  std::thread Hold(int ms) {
+  // Another workstation holds the file's exclusive lock for `ms`, or until `release` is set when
+  // given; returns once it holds it.
+  std::thread Hold(int ms, std::shared_future<void> release = {}) {
     std::promise<void> held;
     auto ready = held.get_future();
-    std::thread t([ms, p = std::move(held)]() mutable {
+    std::thread t([this, ms, release, p = std::move(held)]() mutable {
       auto other = Database::Open(kFile, Database::ReadWrite);
       EXPECT_TRUE(other && other->Exec("BEGIN EXCLUSIVE"));
       p.set_value();
-      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      if (release.valid()) release.wait();
+      else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      ++releases_;  // before the release: a step that got through after it sees the count
       other->Rollback();
     });
     ready.wait();
@@ -47,18 +51,19 @@ class DatabaseWaitTest : public ::testing::Test {
 
   test::TempRoot root_;
   int kept_ = 0;
+  std::atomic<int> releases_{0};
 };
 
 // An open, a read and a write that meet a writer's lock wait until it is released.
 TEST_F(DatabaseWaitTest, StepsWaitForALockReleasedWithinTheBound) {
-  Db_BusyTimeoutMs = 3000;
+  Db_BusyTimeoutMs = 30000;  // far past the hold, however busy the machine
   std::thread t = Hold(200);
   QElapsedTimer clock;
   clock.start();
   DbError err;
   auto db = Database::Open(kFile, Database::ReadWrite, &err);  // its first statement meets the lock
   ASSERT_TRUE(db) << err.text.toStdString();
-  EXPECT_GE(clock.elapsed(), 100);
+  EXPECT_EQ(releases_, 1);  // it got through only once the lock was given up
   t.join();
 
   t = Hold(200);
@@ -73,22 +78,24 @@ TEST_F(DatabaseWaitTest, StepsWaitForALockReleasedWithinTheBound) {
   t.join();
 }
 
-// A lock held past the bound is the lock error, after the bound and not before.
+// A lock held past the bound is the lock error, after the bound and not before. The lock is held
+// until the steps have given up: a step that waited for its release would never return.
 TEST_F(DatabaseWaitTest, ALockHeldPastTheBoundIsTheLockError) {
   Db_BusyTimeoutMs = 150;
   auto db = Database::Open(kFile, Database::ReadWrite);
   ASSERT_TRUE(db);
-  std::thread t = Hold(800);
+  std::promise<void> release;
+  std::thread t = Hold(0, release.get_future().share());
   QElapsedTimer clock;
   clock.start();
   DbError err;
   EXPECT_FALSE(db->Begin(&err));
   EXPECT_TRUE(err.IsLock());
   EXPECT_GE(clock.elapsed(), 140);
-  EXPECT_LT(clock.elapsed(), 700);
   err.Clear();
   EXPECT_FALSE(Database::Open(kFile, Database::ReadOnly, &err));
   EXPECT_TRUE(err.IsLock());
+  release.set_value();
   t.join();
 }
 

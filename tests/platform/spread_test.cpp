@@ -350,6 +350,8 @@ TEST(SpreadModel, SortRowsByKeys) {
   g.SetRow(4);
   g.SetCol(1);
   g.SetBackColor(vbGreen);  // "c" keeps its colour
+  g.SetRowHeight(4, 20);    // and its height
+  for (int r = 1; r <= 6; ++r) g.SetText(r, 0, QString("h%1").arg(r));  // headings stay where they are
 
   // Key 1 column 2 ascending, key 2 column 3 descending (numbers as numbers); blanks last.
   g.SetRow(1);
@@ -367,6 +369,12 @@ TEST(SpreadModel, SortRowsByKeys) {
   EXPECT_EQ(Column(g, 1), (QStringList{"c", "b", "e", "a", "d", ""}));
   EXPECT_EQ(g.Format(1, 1).backColor, vbGreen);
   EXPECT_EQ(g.Format(4, 1).backColor, vbWhite);
+  EXPECT_EQ(g.RowHeight(1), 20);
+  EXPECT_EQ(g.RowHeight(4), 12);
+  EXPECT_EQ(g.GetText(1, 0), "h1");
+  EXPECT_EQ(g.GetText(6, 0), "h6");
+  EXPECT_EQ(g.GetText(3, 3), "");  // "e" has no number
+  EXPECT_TRUE(g.GetText(1, 3).startsWith("100"));
 
   // Descending text key; equal keys keep their order (a and d both "21").
   g.SetRow(1);
@@ -469,6 +477,19 @@ TEST(SpreadModel, BatchHoldsNotificationsUntilTheOutermostEnds) {
   EXPECT_EQ(resets.count(), 1);
   EXPECT_TRUE(g.TextView(3, 3).isEmpty());
   EXPECT_TRUE(g.TextView(99, 1).isEmpty());
+  // a height per row and a width: the views lay out once, at the end, with every size already set
+  QSignalSpy dims(&g, &Spread::dimensionsChanged);
+  {
+    const Spread::Batch b(&g);
+    for (int r = 1; r <= 30; ++r) g.SetRowHeight(r, 13.5);
+    g.SetColWidth(2, 20);
+    g.SetColHidden(3, true);
+    EXPECT_EQ(dims.count(), 0);
+    EXPECT_EQ(g.RowHeight(30), 13.5);
+  }
+  EXPECT_EQ(dims.count(), 1);
+  g.SetRowHeight(1, 20);  // outside a batch at once
+  EXPECT_EQ(dims.count(), 2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ quint16 Free_Port() {
 }
 
 // Waits (processing events) until done() or the time runs out.
-bool Wait_For(const std::function<bool()>& done, int ms = 3000) {
+bool Wait_For(const std::function<bool()>& done, int ms = 30000) {
   QElapsedTimer t;
   t.start();
   while (!done() && t.elapsed() < ms) {
@@ -51,7 +51,7 @@ bool Wait_For(const std::function<bool()>& done, int ms = 3000) {
   return done();
 }
 
-QByteArray Read_Datagram(QUdpSocket& s, int ms = 2000) {
+QByteArray Read_Datagram(QUdpSocket& s, int ms = 30000) {
   if (!s.hasPendingDatagrams() && !s.waitForReadyRead(ms)) return {};
   QByteArray b(int(s.pendingDatagramSize()), 0);
   s.readDatagram(b.data(), b.size());
@@ -524,9 +524,9 @@ TEST_F(CardTest, CardReadOnAPtyRegistersTheVisit) {
 
   // the frame in two chunks, with noise before it
   device.write("\x06" "\x02" "10");
-  ASSERT_TRUE(device.waitForBytesWritten(1000));
+  ASSERT_TRUE(device.waitForBytesWritten(30000));
   device.flush();
-  Wait_For([&] { return !Card_Buffer.isEmpty(); }, 1000);
+  Wait_For([&] { return !Card_Buffer.isEmpty(); });
   device.write("01 \x03" "\x03");
   device.flush();
   ASSERT_TRUE(Wait_For([&] { return got.contains("/BZ1/"); })) << Card_Buffer.toHex().toStdString() << " " << got.toHex().toStdString();

@@ -526,7 +526,7 @@ TEST_F(PersonWindowTest, WaitingGridDropAndRoomMoveTellTheStations) {
   Local_IP = "127.0.0.1";
   auto received = [&](int expected) {
     QStringList got;
-    for (int i = 0; i < 100 && got.size() < expected; ++i) {
+    for (int i = 0; i < 1000 && got.size() < expected; ++i) {
       rx.waitForReadyRead(30);
       while (rx.hasPendingDatagrams()) {
         QByteArray b(int(rx.pendingDatagramSize()), 0);

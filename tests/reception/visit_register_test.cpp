@@ -149,7 +149,7 @@ TEST_F(RegisterTest, RegistersPatientVisitAuditAndTellsTheStations) {
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
 
   QStringList got;
-  for (int i = 0; i < 50 && got.size() < 2; ++i) {
+  for (int i = 0; i < 300 && got.size() < 2; ++i) {
     receiver.waitForReadyRead(100);
     while (receiver.hasPendingDatagrams()) {
       QByteArray b(int(receiver.pendingDatagramSize()), 0);

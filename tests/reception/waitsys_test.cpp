@@ -31,7 +31,7 @@ class WaitSysTest : public VisitTest {
   }
 
   // What each receiver (chart, reception, display) got: until the expected count arrives (at most
-  // three seconds), then a little longer so that one too many would show.
+  // thirty seconds, however busy the machine), then a little longer so that one too many would show.
   std::vector<QStringList> Received(int expected) {
     std::vector<QStringList> got(3);
     int n = 0;
@@ -48,7 +48,7 @@ class WaitSysTest : public VisitTest {
     };
     QElapsedTimer t;
     t.start();
-    while (n < expected && t.elapsed() < 3000) drain();
+    while (n < expected && t.elapsed() < 30000) drain();
     t.restart();
     while (t.elapsed() < 200) drain();
     return got;

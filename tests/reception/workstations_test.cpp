@@ -1,5 +1,6 @@
 // Several workstations on one data folder: desks that register at once without a pause, desks killed
 // in the middle of a registration, and what a damaged mirror or a taken reply port gives.
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,7 +73,8 @@ class WorkstationsTest : public VisitTest {
   // One desk: registers new patients (the next serial number, then the day's visit with its audit
   // row) as the reception's "접수" does, `count` times, or until it is killed when count < 0. Each
   // registration that did not go through is counted. out: "name\tchart number" per registration.
-  static int Desk_Run(int desk, int count, QFile* out) {
+  // progress (a pipe, when >= 0) gets one byte as each registration gets under way.
+  static int Desk_Run(int desk, int count, QFile* out, int progress = -1) {
     Com_Name = QStringLiteral("DESK%1").arg(desk);
     int refused = 0;
     for (int i = 0; count < 0 || i < count; ++i) {
@@ -87,6 +89,7 @@ class WorkstationsTest : public VisitTest {
       form.mask[2] = QStringLiteral("8001011234560");
       form.text[0] = name;
       form.combo[0] = 0;  // general: the insurance rows raise no question
+      if (progress >= 0 && write(progress, "r", 1) != 1) _exit(2);
       Visit_Registration(form);
       bool ok = true;
       for (const QString& m : script.Messages())
@@ -104,16 +107,39 @@ class WorkstationsTest : public VisitTest {
   }
 
   // Starts a desk in a process of its own. The parent keeps no connection the child could share.
-  static pid_t Desk_Start(int desk, int count, const QString& outFile) {
+  // progress: when not null, gets the read end of a pipe that has a byte per registration begun.
+  static pid_t Desk_Start(int desk, int count, const QString& outFile, int* progress = nullptr) {
     Data_CloseAll();
     fflush(nullptr);
+    int fds[2] = {-1, -1};
+    if (progress && pipe(fds) != 0) return -1;
     const pid_t pid = fork();
-    if (pid != 0) return pid;
+    if (pid != 0) {
+      if (progress) {
+        close(fds[1]);
+        *progress = fds[0];
+      }
+      return pid;
+    }
+    if (progress) close(fds[0]);
     QFile out(outFile);
     const bool opened = outFile.isEmpty() || out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    const int refused = opened ? Desk_Run(desk, count, outFile.isEmpty() ? nullptr : &out) : 1;
+    const int refused = opened ? Desk_Run(desk, count, outFile.isEmpty() ? nullptr : &out, fds[1]) : 1;
     out.close();
     _exit(refused == 0 ? 0 : 1);
+  }
+
+  // Waits until the desk has begun its n-th registration (1 the first); false when the desk ended
+  // first. The bound only keeps a hung desk from hanging the suite.
+  static bool Desk_Began(int progress, int n) {
+    for (int seen = 0; seen < n;) {
+      pollfd p{progress, POLLIN, 0};
+      if (poll(&p, 1, 120000) <= 0) return false;
+      char c = 0;
+      if (read(progress, &c, 1) != 1) return false;
+      ++seen;
+    }
+    return true;
   }
 
   static constexpr int kBusyInTests = 20;
@@ -160,24 +186,38 @@ TEST_F(WorkstationsTest, DesksRegisteringAtOnceLoseNothing) {
 // Desks killed at random points of their registrations leave every registration whole or absent:
 // no patient without its side row, no visit without its audit row or audit row without its visit,
 // and every file intact. The folder then serves the next registration.
+// Each kill waits for its desk to be in a registration (its first or its second, so that some have
+// gone through), then falls at a random point of it, however busy the machine is.
 TEST_F(WorkstationsTest, KilledDesksLeaveNoHalfRegistration) {
   constexpr int kKills = 100;
   std::mt19937 random(14);
-  std::uniform_int_distribution<int> pause(5, 90);
+  std::uniform_int_distribution<int> pause(0, 40), which(1, 2);
+  int begun = 0;
   for (int k = 0; k < kKills; ++k) {
     // two desks at a time, so that a kill can also fall while a desk waits for the other's lock
-    const pid_t a = Desk_Start(2 * k, -1, QString());
-    const pid_t b = Desk_Start(2 * k + 1, -1, QString());
+    int pa = -1, pb = -1;
+    const pid_t a = Desk_Start(2 * k, -1, QString(), &pa);
+    const pid_t b = Desk_Start(2 * k + 1, -1, QString(), &pb);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const int na = which(random), nb = which(random);
+    const bool aBegan = Desk_Began(pa, na);
     usleep(useconds_t(pause(random)) * 1000);
     kill(a, SIGKILL);
+    const bool bBegan = Desk_Began(pb, nb);
     usleep(useconds_t(pause(random)) * 300);
     kill(b, SIGKILL);
     waitpid(a, nullptr, 0);
     waitpid(b, nullptr, 0);
+    close(pa);
+    close(pb);
+    EXPECT_TRUE(aBegan && bBegan) << "a desk ended before its registration " << k;
+    begun += (na - 1) + (nb - 1);  // registrations that went through before the one killed
   }
 
   const QSet<QString> patients = Column(kPerson, "SELECT code FROM person");
   const QSet<QString> visits = Column(kList, "SELECT code FROM list");
+  EXPECT_GT(begun, 20);
   EXPECT_GT(patients.size(), 20) << "the desks had time to register";
   EXPECT_EQ(Sorted(Column(kSide, "SELECT code FROM personsub")), Sorted(patients));
   EXPECT_EQ(Sorted(Column(kLog, "SELECT ChartNo FROM ListLog")), Sorted(visits));
