@@ -588,51 +588,33 @@ void FrmRoom::LabOption_Click(int i) {
       s.SetLock(lock);
     }
   };
-  if (def_.kind != RoomKind::Physio) {
-    if (i == 3) {
-      for (int c = 1; c <= 4; ++c) {
-        s.SetColHidden(c, false);
-        s.SetColWidth(c, widths_[c - 1]);
-      }
-      s.SetOperationMode(Spread::OperationModeNormal);
-      s.SetProtect(true);
-      lockCols(1, 8, false);
-    } else {
-      for (int c = 1; c <= 4; ++c) s.SetColHidden(c, true);
-      if (mode_ == 3) {
-        s.SetOperationMode(Spread::OperationModeReadOnly);
+  // physical therapy keeps its therapist column locked in setup and locks fewer columns for entry
+  const bool physio = def_.kind == RoomKind::Physio;
+  if (i == 3) {
+    for (int c = 1; c <= 4; ++c) {
+      s.SetColHidden(c, false);
+      s.SetColWidth(c, widths_[c - 1]);
+    }
+    s.SetOperationMode(Spread::OperationModeNormal);
+    s.SetProtect(true);
+    lockCols(1, physio ? 10 : 8, false);
+    if (physio) lockCols(9, 9, true);
+  } else {
+    for (int c = 1; c <= 4; ++c) s.SetColHidden(c, true);
+    if (mode_ == 3) {
+      s.SetOperationMode(Spread::OperationModeReadOnly);
+      if (!physio) {
         mode_ = i;
         Room_Items_Load(ItemGrids(), Room_DbPath(def_));
       }
-      if (i == 0 || i == 2) {
-        s.SetOperationMode(Spread::OperationModeReadOnly);
-        s.SetBlockMode(false);
-      } else {
-        s.SetOperationMode(Spread::OperationModeNormal);
-        s.SetProtect(true);
-        lockCols(1, 8, true);
-      }
     }
-  } else {
-    if (i == 3) {
-      for (int c = 1; c <= 4; ++c) {
-        s.SetColHidden(c, false);
-        s.SetColWidth(c, widths_[c - 1]);
-      }
+    if (i == 0 || i == 2) {
+      s.SetOperationMode(Spread::OperationModeReadOnly);
+      if (!physio) s.SetBlockMode(false);
+    } else {
       s.SetOperationMode(Spread::OperationModeNormal);
       s.SetProtect(true);
-      lockCols(1, 10, false);
-      lockCols(9, 9, true);
-    } else {
-      for (int c = 1; c <= 4; ++c) s.SetColHidden(c, true);
-      if (mode_ == 3) s.SetOperationMode(Spread::OperationModeReadOnly);
-      if (i == 0 || i == 2) {
-        s.SetOperationMode(Spread::OperationModeReadOnly);
-      } else {
-        s.SetOperationMode(Spread::OperationModeNormal);
-        s.SetProtect(true);
-        lockCols(1, 5, true);
-      }
+      lockCols(1, physio ? 5 : 8, true);
     }
   }
   mode_ = i;
