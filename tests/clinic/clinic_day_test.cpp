@@ -18,6 +18,7 @@
 #include <QTest>
 #include <memory>
 
+#include "chart/chart_listener.h"
 #include "chart/chart_startup.h"
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
@@ -106,6 +107,7 @@ class ClinicDay : public ::testing::Test {
     Outside_StartHook = [](const QString&, const QStringList&) { return qint64(4242); };
     App_EndHook = [] {};
     Relay_ReplyPort = 0;
+    Chart_ListenerPort = 0;  // any free port: the programs' start-up test may run a chart beside this one
   }
   void TearDown() override {
     script_.reset();
@@ -114,6 +116,7 @@ class ClinicDay : public ::testing::Test {
     Outside_StartHook = nullptr;
     App_EndHook = nullptr;
     Relay_ReplyPort = 9090;
+    Chart_ListenerPort = 9070;
     Data_CloseAll();
     root_.reset();
     Setup_Ary.Clear();
