@@ -249,16 +249,34 @@ TEST_F(CodeSearch, FeeWindowSearchesTheMasterWithTheOptionsOfMedilistIni) {
     EXPECT_EQ(Sel_Name, QStringLiteral("일반혈액검사"));
     EXPECT_EQ(IniLine(QStringLiteral("c:\\qel\\medilist.ini")), "1,1,0");
   }
-  // the marker alone: no search; Esc: no code
+  // the marker alone: no search; Enter searches a filled box or a combo, and takes a result row; Esc: no code
   Sel_Code = QStringLiteral("?");
   FrmMediList w;
   script_->Modal([&](QWidget*) {
     EXPECT_EQ(w.Found(), 0);
     EXPECT_TRUE(w.Text7->text().isEmpty());
+    w.Check7->setChecked(false);
+    QTest::keyClick(w.Text5, Qt::Key_Return);  // empty: nothing
+    EXPECT_EQ(w.Found(), 0);
+    w.Text5->setText(QStringLiteral("m"));
+    QTest::keyClick(w.Text5, Qt::Key_Return);
+    EXPECT_EQ(w.Found(), 4);
+    w.MediCombo[6]->setCurrentIndex(5);
+    QTest::keyClick(w.MediCombo[6], Qt::Key_Return);
+    EXPECT_EQ(Codes(w.vaSpread2, w.Found()), QStringList{"B1010"});
     QTest::keyClick(&w, Qt::Key_Escape);
   });
   Show_Modal(&w);
   EXPECT_TRUE(Sel_Code.isEmpty());
+  Dis("B01", "수두", "Varicella");
+  Sel_Code = QStringLiteral("?b");
+  frmDisList d;
+  script_->Modal([&](QWidget*) {
+    int key = 13;
+    emit d.DisSerSp->KeyDown(key, 0);
+  });
+  Show_Modal(&d);
+  EXPECT_EQ(Sel_Code, "B01");
 }
 
 }  // namespace
