@@ -61,7 +61,7 @@ Frm_DisDay_Edit::Frm_DisDay_Edit(QWidget* parent) : QDialog(parent) {
   static const char* heads[] = {"진료일자", "코드", "명 칭", "수술", "결과", "특정기호", "상해외인",
                                 "상병구분", "도착경로", "입원경로", "진료과", "개시일", ""};
   for (int c = 1; c <= DisDayCol::Last; ++c) SpDis->SetText(0, c, QString::fromUtf8(heads[c - 1]));
-  SpDis->SetColWidth(DisDayCol::Date, 10);
+  SpDis->SetColWidth(DisDayCol::Date, 13);
   SpDis->SetColWidth(DisDayCol::Name, 30);
   SpDis->SetOperationMode(Spread::OperationModeSingle);
   disView_ = new SpreadView(SpDis, this);
@@ -85,7 +85,7 @@ Frm_DisDay_Edit::Frm_DisDay_Edit(QWidget* parent) : QDialog(parent) {
   right->addWidget(new QLabel(QStringLiteral("해당일자 이동 :"), this));
   SpIdx = new Spread(0, 1, this);
   SpIdx->SetText(0, 1, QStringLiteral("진료일자"));
-  SpIdx->SetColWidth(1, 10);
+  SpIdx->SetColWidth(1, 13);
   SpIdx->SetOperationMode(Spread::OperationModeSingle);
   idxView_ = new SpreadView(SpIdx, this);
   idxView_->setObjectName(QStringLiteral("SpIdx"));
