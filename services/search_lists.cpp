@@ -34,7 +34,7 @@ bool SearchYes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1Stri
 QString Options_Line(const QString& path) {
   QFile f(Path_Local(path));
   if (!f.open(QIODevice::ReadOnly)) return QString();
-  return Trim(QString::fromLatin1(f.readLine()));
+  return QString::fromLatin1(f.readLine()).trimmed();
 }
 
 void Options_Save(const QString& path, const QString& line) {

@@ -250,12 +250,15 @@ TEST_F(CodeSearch, FeeWindowSearchesTheMasterWithTheOptionsOfMedilistIni) {
     EXPECT_EQ(IniLine(QStringLiteral("c:\\qel\\medilist.ini")), "1,1,0");
   }
   // the marker alone: no search; Enter searches a filled box or a combo, and takes a result row; Esc: no code
+  root_->WriteFile(QStringLiteral("c:\\qel\\medilist.ini"), "0,0,1\r\n");
   Sel_Code = QStringLiteral("?");
   FrmMediList w;
   script_->Modal([&](QWidget*) {
     EXPECT_EQ(w.Found(), 0);
     EXPECT_TRUE(w.Text7->text().isEmpty());
-    w.Check7->setChecked(false);
+    EXPECT_FALSE(w.Check7->isChecked());
+    EXPECT_TRUE(w.Check8->isChecked());
+    w.Check8->setChecked(false);
     QTest::keyClick(w.Text5, Qt::Key_Return);  // empty: nothing
     EXPECT_EQ(w.Found(), 0);
     w.Text5->setText(QStringLiteral("m"));
