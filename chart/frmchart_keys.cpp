@@ -20,6 +20,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "services/review/disday_edit.h"
 #include "chart/chart_small.h"
 
 namespace qel {
@@ -71,7 +72,14 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
     if (keyCode == vbKeyHome) {
       ChtMask[0]->setFocus();
     } else if (keyCode == vbKeyF2) {
-      if (ChtMask[1]->Text().size() == 8) Msg_Box(kNotReady, vbInformation, QStringLiteral("일자별 상병"));
+      const QString date = ChtMask[1]->Text();
+      if (date.size() == 8) {
+        Frm_DisDay_Edit w(this);
+        w.frmCallMain = this;
+        w.Chart_ym = date.mid(2, 4);
+        w.Chartno_t = ChtMask[0]->Text();
+        Show_Modal(&w);
+      }
     } else {
       static const struct {
         char key;

@@ -566,7 +566,7 @@ namespace {
 
 TEST_F(OrderEntry, SearchWindowsHandTheChosenCodeToTheGrids) {
   Medi("KK010", 26);
-  Rec_Medi.nme[5] = QStringLiteral("Intramuscular 100%");
+  Rec_Medi.nme[5] = QStringLiteral("KK010 Intramuscular 100%");
   Save_Medi();
   Medi("KX020", 26);
   Save_Medi();
