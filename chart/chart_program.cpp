@@ -10,6 +10,7 @@
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
 #include "chart/frmchart.h"
+#include "chart/lab_panel.h"
 #include "chart/price_joint.h"
 #include "chart/visit_save.h"
 #include "core/frm_setting.h"
@@ -19,6 +20,7 @@
 #include "desk/print/stmt_sources.h"
 #include "fee/claim_open.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
 #include "reception/frmperson.h"
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
@@ -96,8 +98,13 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   // the panels and pages
   ChartSideHooks& side = Chart_SideHooks;
   t.Placeholder("Chart_SideHooks.History_List_Load", side.History_List_Load, 98, QStringLiteral("과거력"));
-  t.Placeholder("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, 82, QStringLiteral("검사 항목"));
-  t.Placeholder("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, 82, QStringLiteral("검사 결과"));
+  // the laboratory panel's grids belong to the chart window
+  t.Install("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, [](Spread& items) {
+    if (auto* w = qobject_cast<frmchart*>(items.parent())) HotLab_Items_Load(*w);
+  });
+  t.Install("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, [](Spread& results, const QString&) {
+    if (auto* w = qobject_cast<frmchart*>(results.parent())) HotLab_Results_Load(*w);
+  });
   t.Placeholder("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load, 96, QStringLiteral("사진"));
   t.Placeholder("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark, 87, QStringLiteral("달력"));
   t.Placeholder("Chart_SideHooks.FrmOB_Show", side.FrmOB_Show, 99, QStringLiteral("산과기록"));
