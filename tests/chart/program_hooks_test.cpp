@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QUdpSocket>
 
 #include "chart/chart_program.h"
@@ -109,10 +110,20 @@ TEST_F(ChartProgram, CommandBarOpensSettingsReceptionAndInpatientStatus) {
   EXPECT_TRUE(NotReadyTitles().isEmpty()) << qPrintable(NotReadyTitles().join('|'));
 }
 
-TEST_F(ChartProgram, PagesWithoutTheirWindowSayNotReady) {
+TEST_F(ChartProgram, LaboratoryButtonShowsThePanelWithItsItemsAndCommands) {
   frmchart& w = Start();
   w.ChtComSpread_ButtonClicked(18, 1, 0);
-  EXPECT_EQ(NotReadyTitles(), QStringList({"검사 항목"}));
+  EXPECT_TRUE(NotReadyTitles().isEmpty()) << qPrintable(NotReadyTitles().join('|'));
+  EXPECT_TRUE(w.HotPanel[2]->isVisible());
+  // the demo clinic's laboratory items, each group's head first
+  EXPECT_EQ(w.HotLabSp->GetText(1, 5), QStringLiteral("혈액검사"));
+  EXPECT_EQ(w.HotLabSp->GetText(2, 2), QStringLiteral("B1010"));
+  auto* order = w.HotPanel[2]->findChild<QPushButton*>(QStringLiteral("SSCommand9"));
+  auto* only = w.HotPanel[2]->findChild<QPushButton*>(QStringLiteral("SSCommand10"));
+  ASSERT_NE(order, nullptr);
+  ASSERT_NE(only, nullptr);
+  EXPECT_EQ(order->text(), QStringLiteral("검사지시 + Order"));
+  EXPECT_EQ(only->text(), QStringLiteral("Order 만"));
 }
 
 }  // namespace
