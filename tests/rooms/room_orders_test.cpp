@@ -290,6 +290,31 @@ TEST_F(RoomPast, LabViewLimitsDatesColoursResultsAndMatchesGroupsApart) {
 }
 
 
+TEST_F(RoomPast, PhysioViewShowsEveryRowOfTheDayAndTheDayTotals) {
+  grid_->SetText(1, 2, "B1010");  // the head row takes a code here so the totals walk reaches row 2
+  Store(RoomKind::Physio, "20261217", "A", "1", "B1010", "", 0, {{"Tt2", "2"}, {"Tt3", "핫팩"}, {"tt5", "09:00~09:20"}});
+  Store(RoomKind::Physio, "20261210", "A", "1", "B1010", "좋음", 1, {{"Tt2", "1"}});
+  Insert_Row(Db(RoomKind::Physio), "lab_list",
+             {{"key", "20261217^1002^A^1^B1010"}, {"no", "1"}, {"code", "B1010"}, {"g", "A"}, {"chtno", "1002"},
+              {"ymd", "20261217"}, {"Tt2", "3"}, {"tn1", 1}});
+  Room_PastView_Load(View(RoomKind::Physio));
+  EXPECT_EQ(grid_->GetText(2, 6), "2");
+  EXPECT_EQ(grid_->GetText(2, 7), "핫팩");
+  EXPECT_EQ(grid_->GetText(2, 8), "09:00~09:20");
+  EXPECT_NE(rooms_small::Back(*grid_, 2, 5), kMarked);  // stored, not ordered
+  EXPECT_EQ(snap_->MaxRows(), 1);  // physical therapy keeps every row of the day
+  EXPECT_EQ(snap_->GetText(1, 7), "2");
+  EXPECT_EQ(grid_->MaxCols(), 13);
+  EXPECT_EQ(grid_->GetText(0, 13), "2026-12-10");
+  EXPECT_EQ(grid_->GetText(2, 13), "1^^^좋음");
+  EXPECT_EQ(grid_->GetText(2, 12), "5");
+  EXPECT_EQ(list_->GetText(2, 10), "A002");
+  EXPECT_EQ(list_->GetText(2, 9), "20261210");
+  Setup_Ary(388) = "YES";
+  Room_PastView_Load(View(RoomKind::Physio));
+  EXPECT_EQ(grid_->GetText(2, 12), "");
+}
+
 class RoomCommands : public RoomOrders {
  public:
   void SetUp() override {
