@@ -43,6 +43,8 @@ Spread& LabPanel_Parts(frmchart& w) {
   auto* snap = new Spread(0, kSnapCols, &w);
   snap->setObjectName(QStringLiteral("HotLab_TempSpread_0"));
   QFrame* panel = w.HotPanel[2];
+  // the grid above, the two commands below it
+  if (auto* view = panel->findChild<SpreadView*>(QStringLiteral("HotLabSp"))) view->setGeometry(0, 0, panel->width(), panel->height() - 30);
   const auto button = [&](const char* name, const QString& text, bool orderOnly, int left) {
     auto* b = new QPushButton(text, panel);
     b->setObjectName(QString::fromLatin1(name));

@@ -124,6 +124,12 @@ TEST_F(ChartProgram, LaboratoryButtonShowsThePanelWithItsItemsAndCommands) {
   ASSERT_NE(only, nullptr);
   EXPECT_EQ(order->text(), QStringLiteral("검사지시 + Order"));
   EXPECT_EQ(only->text(), QStringLiteral("Order 만"));
+  // the grid fills the panel above the commands
+  auto* view = w.HotPanel[2]->findChild<QWidget*>(QStringLiteral("HotLabSp"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->height(), 100);
+  EXPECT_LT(view->geometry().bottom(), order->geometry().top());
+  EXPECT_TRUE(order->isVisible());
 }
 
 }  // namespace
