@@ -422,6 +422,8 @@ void Room_PastView_Load(const RoomPastView& v) {
   const QString loading = lab ? QStringLiteral("  과거 검사 결과 Loading...... ") : QStringLiteral("  과거 지시 Loading...... ");
   const int firstDateCol = physio ? 13 : 11;
   // 1
+  // the laboratory's date columns take the width column 11 has (the grid's default when it has none yet)
+  if (lab && s.MaxCols() < 11) s.SetMaxCols(11);
   const double width = lab ? s.ColWidth(11) : 10;
   for (int c : physio ? std::vector<int>{8, 9} : std::vector<int>{9})
     for (int r = 1; r <= s.MaxRows(); ++r) s.SetText(r, c, QString());

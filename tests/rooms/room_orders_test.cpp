@@ -254,6 +254,7 @@ class RoomPast : public RoomOrders {
 };
 
 TEST_F(RoomPast, LabViewLimitsDatesColoursResultsAndMatchesGroupsApart) {
+  grid_->SetMaxCols(10);  // as the laboratory window's grid: no column 11 yet
   grid_->SetText(2, 7, "70");
   grid_->SetText(2, 8, "110");
   grid_->SetText(3, 8, "200");  // one bound only: no range colour
@@ -268,6 +269,7 @@ TEST_F(RoomPast, LabViewLimitsDatesColoursResultsAndMatchesGroupsApart) {
   // the working date counts as one of the two dates
   EXPECT_EQ(grid_->MaxCols(), 11);
   EXPECT_EQ(grid_->GetText(0, 11), "2026-12-10");
+  EXPECT_GT(grid_->ColWidth(11), 0);
   EXPECT_EQ(grid_->GetText(1 + 1, 11), "1");
   EXPECT_EQ(grid_->GetText(4, 11), "");  // group B's CBC was only ordered
   EXPECT_EQ(rooms_small::Back(*grid_, 4, 11), 0xC0E0FFu);
