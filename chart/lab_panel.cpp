@@ -8,6 +8,7 @@
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "core/choice_dialogs.h"
+#include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vac_paste.h"
@@ -43,6 +44,7 @@ Spread& LabPanel_Parts(frmchart& w) {
   auto* snap = new Spread(0, kSnapCols, &w);
   snap->setObjectName(QStringLiteral("HotLab_TempSpread_0"));
   QFrame* panel = w.HotPanel[2];
+  panel->setAutoFillBackground(true);
   // the grid above, the two commands below it
   if (auto* view = panel->findChild<SpreadView*>(QStringLiteral("HotLabSp"))) view->setGeometry(0, 0, panel->width(), panel->height() - 30);
   const auto button = [&](const char* name, const QString& text, bool orderOnly, int left) {
@@ -75,6 +77,16 @@ Spread& HotLab_Snapshot(frmchart& w) { return LabPanel_Parts(w); }
 void HotLab_Items_Load(frmchart& w) {
   LabPanel_Parts(w);
   Spread& s = *w.HotLabSp;
+  // the titles and widths as designed, where no layout file is installed
+  if (!File_Exists(QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"))) {
+    const QStringList titles{QStringLiteral("번호"), QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("H"),
+                             QStringLiteral("검사명"), QStringLiteral("단위"), QStringLiteral("하한"), QStringLiteral("상한"),
+                             QStringLiteral("결과"), QStringLiteral("key")};
+    for (int c = 0; c < titles.size(); ++c) s.SetText(0, c + 1, titles[c]);
+    s.SetColWidth(5, 20);
+    for (int c = 6; c <= 8; ++c) s.SetColWidth(c, 6);
+    s.SetColWidth(9, 10);
+  }
   // 1
   s.ClearRange(1, 1, s.MaxRows(), s.MaxCols(), false);
   s.SetMaxRows(50);
