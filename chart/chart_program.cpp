@@ -11,6 +11,7 @@
 #include "chart/command_bar.h"
 #include "chart/frm_old_slip.h"
 #include "chart/frmchart.h"
+#include "chart/lab_panel.h"
 #include "chart/open_patient.h"
 #include "chart/past_chart.h"
 #include "chart/price_joint.h"
@@ -24,6 +25,7 @@
 #include "desk/print/stmt_sources.h"
 #include "fee/claim_open.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
 #include "reception/frmperson.h"
@@ -136,8 +138,13 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   // the panels and pages
   ChartSideHooks& side = Chart_SideHooks;
   t.Placeholder("Chart_SideHooks.History_List_Load", side.History_List_Load, 98, QStringLiteral("과거력"));
-  t.Placeholder("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, 82, QStringLiteral("검사 항목"));
-  t.Placeholder("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, 82, QStringLiteral("검사 결과"));
+  // the laboratory panel's grids belong to the chart window
+  t.Install("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, [](Spread& items) {
+    if (auto* w = qobject_cast<frmchart*>(items.parent())) HotLab_Items_Load(*w);
+  });
+  t.Install("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, [](Spread& results, const QString&) {
+    if (auto* w = qobject_cast<frmchart*>(results.parent())) HotLab_Results_Load(*w);
+  });
   t.Placeholder("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load, 96, QStringLiteral("사진"));
   frmchart* chart = &window;
   t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,

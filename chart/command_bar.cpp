@@ -59,6 +59,7 @@
 #include "reception/tool_menu.h"
 #include "reception/waitsys.h"
 #include "chart/chart_small.h"
+#include "chart/lab_panel.h"
 
 namespace qel {
 
@@ -634,14 +635,11 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
       return r;
     };
     bool full = false;
+    QStringList untyped;
     if (!a.codes.isEmpty()) {
-      for (const QString& code : a.codes) {
-        if (present(code)) continue;
-        if (enter(code) == 0) {
-          full = true;
-          break;
-        }
-      }
+      ChartOrderGrid grid(*this);
+      untyped = Order_TypeCodes(grid, a.codes);
+      full = !untyped.isEmpty();
     } else {
       enum { Ask, All, None } mode = Yes(308) ? Ask : All;
       for (int g = 1; g <= a.groups && !full; ++g) {
@@ -656,12 +654,16 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
         const int r = enter(code);
         if (r == 0) {
           full = true;
+          // the room stored them: the doctor must know which ones the chart did not take
+          for (int rest = g; rest <= a.groups; ++rest)
+            if (!Trim(Tab30(rest, 1)).isEmpty()) untyped << Trim(Tab30(rest, 1));
           break;
         }
         if (!Trim(Tab30(g, 3)).isEmpty()) o.SetText(r, 3, Tab30(g, 3));
         if (!Trim(Tab30(g, 5)).isEmpty()) o.SetText(r, 5, Tab30(g, 5));
       }
     }
+    Order_Untyped_Report(untyped);
     if (!full) {
       if (o.ActiveRow() + 1 < o.MaxRows()) o.SetActiveCell(o.ActiveRow() + 1, 1);
       else o.SetActiveCell(o.ActiveRow(), 1);
@@ -693,6 +695,13 @@ void frmchart::Lab_TableEnter() {
     const int r = lastUsed() + 1;
     if (r > o.MaxRows()) {
       ChtSpView[ChtGrid::Order]->setFocus();
+      QStringList untyped;
+      for (int rest = i; rest <= 30; ++rest) {
+        const QString c = Trim(Tab30(rest, 1)), t = Trim(Tab30(rest, 2));
+        if (c.isEmpty() && t.isEmpty()) break;
+        untyped << (c.isEmpty() ? t : c);
+      }
+      Order_Untyped_Report(untyped);
       return;
     }
     if (!code.isEmpty()) {

@@ -496,6 +496,8 @@ bool frmchart::ChtMask_GotFocus(int index) {
     StatusPanel[1]->setText(Clock_Now().toString(QStringLiteral("HH:mm")));
     setWindowTitle(Chart_BaseCaption);
     HotPanel[2]->hide();
+    // the laboratory panel's snapshot belongs to the patient just left
+    if (auto* snap = findChild<Spread*>(QStringLiteral("HotLab_TempSpread_0"), Qt::FindDirectChildrenOnly)) snap->SetMaxRows(0);
   }
   if (auto* v = findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) v->hide();
   // 16

@@ -224,16 +224,18 @@ void FrmRoom::Build() {
   button(SSCommand5, "SSCommand5", QStringLiteral("약속저장"));
   button(SSCommand6, "SSCommand6", QStringLiteral("약속삭제"));
   button(SSCommand11, "SSCommand11", QStringLiteral("확 인"));
-  connect(SSCommand1, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("지 시")); });
+  connect(SSCommand1, &QPushButton::clicked, this, &FrmRoom::SSCommand1_Click);
   connect(SSCommand2, &QPushButton::clicked, this, &FrmRoom::SSCommand2_Click);
   connect(SSCommand3, &QPushButton::clicked, this, &FrmRoom::SSCommand3_Click);
-  connect(SSCommand4, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("Order")); });
+  connect(SSCommand4, &QPushButton::clicked, this, &FrmRoom::SSCommand4_Click);
   connect(SSCommand5, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("약속저장")); });
   connect(SSCommand6, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("약속삭제")); });
   connect(SSCommand11, &QPushButton::clicked, this, &FrmRoom::SSCommand11_Click);
   if (def_.kind == RoomKind::Lab) {
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems({QStringLiteral("0.2개월"), QStringLiteral("1.1년"), QStringLiteral("2.2년"), QStringLiteral("3.ALL"),
+                      QStringLiteral("4.1개월")});
     buttons->addWidget(Combo1);
   }
   items->addLayout(buttons);
@@ -629,6 +631,79 @@ void FrmRoom::List1_Click(int index) {
 
 void FrmRoom::Later_Click(const QString& what) { Msg_Box(kNotReady, vbInformation, what); }
 
+RoomVisit FrmRoom::Visit() const {
+  RoomVisit v;
+  v.kind = def_.kind;
+  v.dbPath = Room_DbPath(def_);
+  v.chartNo = LabMask[0]->Text();
+  v.date = LabMask[1]->Text();
+  v.name = Text1->text();
+  v.grid = LabSpread;
+  v.snap = TempSpread[0];
+  const RoomItemGrids g = ItemGrids();
+  v.therapistSet = g.therapistDefault || g.therapistForAll;
+  return v;
+}
+
+void FrmRoom::SSCommand1_Click() { Order_Run(false); }
+
+void FrmRoom::SSCommand4_Click() {
+  Order_Run(true);
+  Room_OrderOnly = true;
+}
+
+void FrmRoom::Order_Run(bool orderOnly) {
+  const RoomVisit v = Visit();
+  if (!Room_Visit_Ready(v)) return;
+  Room_TempClear(1);
+  Room_Status[def_.slot] = 1;
+  const QString kindCode = def_.kind == RoomKind::Lab ? QStringLiteral("11") : QStringLiteral("21");
+  Sel_Code = kindCode;
+  const RoomSaveResult r = Room_Order_Save(v);
+  if (r.nothing || r.dbFailed) return;
+  Room_Save_Report(r);
+  if (!orderOnly) {
+    // no row left ordered: the worklist must not show an order that no longer exists
+    Room_Status[def_.slot] = r.ordered ? 1 : 0;
+    Room_Status_Write(def_.slot, Trim(v.date), Trim(v.chartNo), Trim(v.name), SSPanel1->text());
+  }
+  if (Sel_Kind < 1) return;
+  Clip_Set(r.handText);
+  if (Clip_Text() != r.handText)
+    Msg_Box(QStringLiteral("클립보드에 쓰지 못해 수가코드를 차트에 넘기지 못했습니다. 차트에서 직접 입력하십시오.\n") + r.handText,
+            vbExclamation);
+  Sel_Code = kindCode;
+  if (orderOnly) Room_OrderOnly = true;
+  Form_Unload();
+  done(QDialog::Accepted);
+}
+
+void FrmRoom::PastView_Load() {
+  RoomPastView p;
+  p.kind = def_.kind;
+  p.dbPath = Room_DbPath(def_);
+  p.chartNo = LabMask[0]->Text();
+  p.date = LabMask[1]->Text();
+  p.grid = LabSpread;
+  p.list = LabListSpread;
+  p.snap = TempSpread[0];
+  p.calendar = SSMonth1;
+  p.period = Combo1 ? Combo1->currentIndex() : 3;
+  p.keptCaption = windowTitle();
+  p.caption = [this](const QString& t) { setWindowTitle(t); };
+  Room_PastView_Load(p);
+}
+
+bool FrmRoom::Result_Save(int16_t status) {
+  Room_Status[def_.slot] = 0;
+  const RoomSaveResult r = Lab_Result_Save(Visit());
+  Room_Save_Report(r);
+  if (!r.reachedEnd) return false;
+  Room_Status[def_.slot] = status;
+  Room_Status_Write(def_.slot, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
+  return true;
+}
+
 void FrmRoom::SSCommand11_Click() {
   if (Trim(Text1->text()).isEmpty()) return;
   Room_Status[def_.slot] = 3;
@@ -642,12 +717,23 @@ void FrmRoom::SSCommand11_Click() {
 }
 
 void FrmRoom::SSCommand2_Click() {
-  if (def_.kind != RoomKind::Lab) return Later_Click(QStringLiteral("완 료"));
   if (Trim(LabMask[0]->Text()).isEmpty() || Trim(LabMask[1]->Text()).size() != 8 || Trim(Text1->text()).isEmpty()) return;
   Room_TempClear(1);
-  Room_Status[2] = 2;
-  Room_Status_Write(2, LabMask[1]->Text(), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
-  if (Room_Result_Save) Room_Result_Save(this);
+  Room_Status[def_.slot] = 2;
+  switch (def_.kind) {
+    case RoomKind::Cast:
+      Room_Status_Write(def_.slot, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
+      break;
+    case RoomKind::Lab:
+      Room_Status_Write(2, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
+      if (Room_Result_Save) Room_Result_Save(this);
+      break;
+    case RoomKind::Physio:
+      // the state is written only when the save reaches its end
+      Result_Save(2);
+      Room_Status[def_.slot] = 2;
+      break;
+  }
 }
 
 void FrmRoom::SSCommand3_Click() {
@@ -696,9 +782,11 @@ void FrmRoom::LabMask_GotFocus(int index) {
   if (index != 0) return;
   // 1
   for (int r = 1; r <= LabListSpread->MaxRows(); ++r) {
+    // the date stands on the first row of each date only
     const QString d = Trim(LabListSpread->GetText(r, 1));
-    if (d.isEmpty()) break;
-    const QDate day = QDate::fromString(d, QStringLiteral("yyyy-MM-dd"));
+    if (d.isEmpty()) continue;
+    QDate day = QDate::fromString(d, QStringLiteral("yyyyMMdd"));
+    if (!day.isValid()) day = QDate::fromString(d, QStringLiteral("yyyy-MM-dd"));
     if (day.isValid()) SSMonth1->SetDayStyle(day, QStringLiteral("clear"));
   }
   // 2

@@ -10,6 +10,7 @@
 
 #include "rooms/room_handover.h"
 #include "rooms/room_items.h"
+#include "rooms/room_orders.h"
 #include "rooms/room_table.h"
 
 class QComboBox;
@@ -32,8 +33,8 @@ class SpreadView;
 
 // How a room program of its own ends (tests put a stand-in here); unset: the event loop ends.
 inline std::function<void()> Room_EndProgram;
-// The order save, the result save and the loaders of a patient's stored rows come with the room
-// orders; until then they are empty calls.
+// The past view of the patient shown (Lab_PastResults_Load, Physio_PastOrders_Load, the cast room's
+// view) and the laboratory's result save with the status Room_Status holds for it.
 inline std::function<void(QWidget* window)> Room_Results_Load;
 inline std::function<void(QWidget* window)> Room_Result_Save;
 
@@ -64,6 +65,8 @@ class FrmRoom : public QDialog {
   void SSTab5_Click(int tab);
   void LabOption_Click(int index);
   void List1_Click(int index);
+  void SSCommand1_Click();   // "지 시"
+  void SSCommand4_Click();   // "Order"
   void SSCommand2_Click();   // "완 료"
   void SSCommand3_Click();   // "삭 제"
   void SSCommand11_Click();  // "확 인"
@@ -95,6 +98,12 @@ class FrmRoom : public QDialog {
   void LabSpread_RightClick(int col, int row);
   void LabHeadSpread_Click(int col, int row, bool right);
   RoomItemGrids ItemGrids() const;
+  // The visit on the window as the saves see it.
+  RoomVisit Visit() const;
+  // The past view of the shown patient (Room_Results_Load installs it).
+  void PastView_Load();
+  // Lab_Result_Save(status) of the laboratory: true when it reached its end.
+  bool Result_Save(int16_t status);
 
   // controls
   std::array<MaskEdBox*, 2> LabMask{};  // 0 chart number, 1 visit date yyyymmdd
@@ -135,6 +144,7 @@ class FrmRoom : public QDialog {
   void End_Program();
   void Open_Patient();        // Enter in the chart-number or visit-date box
   void Mode_Select(int index);  // selects the option without its click
+  void Order_Run(bool orderOnly);
   QString Caption_Plain() const { return def_.caption; }
 
   const RoomDef& def_;

@@ -279,6 +279,33 @@ TEST_F(CommandBar, RoomAnswerIsTakenOnlyForTheOpenChart) {
   EXPECT_FALSE(Room_ParseAnswer("31", "X^C1").valid);
 }
 
+TEST_F(CommandBar, RoomAnswerTheFullOrderGridCannotTakeIsNamed) {
+  frmchart& w = Start();
+  OpenVisit(w, "1");
+  Spread& o = *w.ChtSp[ChtGrid::Order];
+  o.SetMaxRows(3);
+  o.SetText(2, 2, "x");
+  o.SetText(3, 2, "y");
+  RoomWindow_Show = [&](const QString&, QWidget*) {
+    Sel_Code = "11";
+    QGuiApplication::clipboard()->setText("LAB^640001^AA254");
+  };
+  w.ChtComSpread_ButtonClicked(14, 1, 0);
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains("640001, AA254"));
+  // the laboratory window's own order table likewise
+  RoomWindow_Show = [&](const QString&, QWidget*) {
+    Sel_Code = "21";
+    Clear_Tab30();
+    Tab30(1, 1) = "641002";
+    Tab30(2, 2) = "공복 채혈";
+    QGuiApplication::clipboard()->setText("LAB^");
+  };
+  w.ChtComSpread_ButtonClicked(14, 1, 0);
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(script_->Messages()[1].contains("641002, 공복 채혈"));
+}
+
 TEST_F(CommandBar, DeleteRemovesTheVisitsRowsFileByFile) {
   frmchart& w = Start({{420, Password_Hash("abc")}});
   StoredVisit("1", "20261217", {"AA254"});

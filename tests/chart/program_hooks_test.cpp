@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <algorithm>
+#include <QPushButton>
 #include <QUdpSocket>
+#include <algorithm>
 
 #include "chart/chart_program.h"
 #include "chart/chart_side.h"
@@ -116,10 +117,26 @@ TEST_F(ChartProgram, CommandBarOpensSettingsReceptionAndInpatientStatus) {
   EXPECT_TRUE(NotReadyTitles().isEmpty()) << qPrintable(NotReadyTitles().join('|'));
 }
 
-TEST_F(ChartProgram, PagesWithoutTheirWindowSayNotReady) {
+TEST_F(ChartProgram, LaboratoryButtonShowsThePanelWithItsItemsAndCommands) {
   frmchart& w = Start();
   w.ChtComSpread_ButtonClicked(18, 1, 0);
-  EXPECT_EQ(NotReadyTitles(), QStringList({"검사 항목"}));
+  EXPECT_TRUE(NotReadyTitles().isEmpty()) << qPrintable(NotReadyTitles().join('|'));
+  EXPECT_TRUE(w.HotPanel[2]->isVisible());
+  // the demo clinic's laboratory items, each group's head first
+  EXPECT_EQ(w.HotLabSp->GetText(1, 5), QStringLiteral("혈액검사"));
+  EXPECT_EQ(w.HotLabSp->GetText(2, 2), QStringLiteral("B1010"));
+  auto* order = w.HotPanel[2]->findChild<QPushButton*>(QStringLiteral("SSCommand9"));
+  auto* only = w.HotPanel[2]->findChild<QPushButton*>(QStringLiteral("SSCommand10"));
+  ASSERT_NE(order, nullptr);
+  ASSERT_NE(only, nullptr);
+  EXPECT_EQ(order->text(), QStringLiteral("검사지시 + Order"));
+  EXPECT_EQ(only->text(), QStringLiteral("Order 만"));
+  // the grid fills the panel above the commands
+  auto* view = w.HotPanel[2]->findChild<QWidget*>(QStringLiteral("HotLabSp"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->height(), 100);
+  EXPECT_LT(view->geometry().bottom(), order->geometry().top());
+  EXPECT_TRUE(order->isVisible());
 }
 
 }  // namespace
