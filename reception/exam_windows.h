@@ -29,6 +29,8 @@ class SpreadView;
 void Chart_Render(QChart& chart, const ChartModel& model, bool xy);
 
 class FrmGraph : public QDialog {
+  Q_OBJECT
+
  public:
   explicit FrmGraph(QWidget* parent = nullptr);
 
@@ -61,6 +63,8 @@ class FrmGraph : public QDialog {
 void Graph_PersonData_Show(QWidget* caller, const Spread& basic, const Spread& eye, int tab, const QString& caption);
 
 class FrmGrowth : public QWidget {
+  Q_OBJECT
+
  public:
   explicit FrmGrowth(QWidget* parent = nullptr);
   ~FrmGrowth() override;
