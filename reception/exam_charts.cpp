@@ -182,11 +182,13 @@ ChartModel Growth_Model(const GrowthRef& ref, const GrowthPatient& p, const Grow
     model.series.push_back(s);
   }
   if (v.bands) {
-    for (int m : ticked) {
+    for (size_t p = 0; p < ticked.size(); ++p) {
+      const int m = ticked[p];
       for (int b = 0; b < 6; ++b) {
         ChartSeries s;
         s.style = SeriesStyle::Band;
         s.color = v.refColor[size_t(m)];
+        s.colorOf = int(p);
         s.x = ref.age;
         for (double y : ref.value[size_t(m)]) s.y << Growth_Bands(y)[size_t(b)];
         model.series.push_back(s);

@@ -26,6 +26,7 @@ struct ChartSeries {
   QVector<double> x, y;
   std::optional<VbColor> color;  // none: the control's own
   SeriesStyle style = SeriesStyle::Plain;
+  int colorOf = -1;  // without a colour of its own: the colour drawn for that series (a band's curve)
 };
 
 struct ChartModel {

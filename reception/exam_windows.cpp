@@ -83,6 +83,7 @@ void Chart_Render(QChart& chart, const ChartModel& model, bool xy) {
     auto* xAxis = new QValueAxis(&chart);
     chart.addAxis(xAxis, Qt::AlignBottom);
     double xmax = 1;
+    std::vector<QLineSeries*> drawn;
     for (const ChartSeries& s : model.series) {
       auto* l = new QLineSeries(&chart);
       l->setName(s.title);
@@ -90,13 +91,15 @@ void Chart_Render(QChart& chart, const ChartModel& model, bool xy) {
         l->append(s.x[i], s.y[i]);
         xmax = std::max(xmax, s.x[i]);
       }
+      chart.addSeries(l);  // the theme gives the colour; the style goes over it
       QPen pen = l->pen();
       pen.setWidth(s.style == SeriesStyle::Band ? 1 : 2);
       if (s.style == SeriesStyle::Band) pen.setStyle(Qt::DotLine);
       l->setPen(pen);
       if (s.style == SeriesStyle::Own) l->setPointsVisible(true);
-      chart.addSeries(l);
+      if (!s.color && s.colorOf >= 0 && size_t(s.colorOf) < drawn.size()) l->setColor(drawn[size_t(s.colorOf)]->color());
       color(s, l);
+      drawn.push_back(l);
       l->attachAxis(xAxis);
       l->attachAxis(yAxis);
       if (s.title.isEmpty())

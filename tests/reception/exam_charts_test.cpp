@@ -107,6 +107,19 @@ TEST_F(ExamCharts, GraphTypesAndTheCountBox) {
   EXPECT_EQ(Graph_CountDown(2), 1);
   EXPECT_EQ(Graph_CountChanged(45), 1);
   EXPECT_EQ(Graph_CountChanged(7), 7);
+  // every type draws: bars as one bar series of two sets, the others one series per item
+  Spread g;
+  Grid(g, 6, {"체중", "신장"});
+  for (int type = 0; type < 8; ++type) {
+    QChart chart;
+    Chart_Render(chart, Graph_Model(g, 6, 6, {0, 1}, type), false);
+    EXPECT_EQ(chart.series().size(), type < 2 ? 1 : 2) << type;
+    if (type == 6 || type == 7) {
+      auto* step = qobject_cast<QLineSeries*>(chart.series()[0]);
+      ASSERT_TRUE(step);
+      EXPECT_EQ(step->count(), 12);  // each value held across its row
+    }
+  }
 }
 
 TEST_F(ExamCharts, GraphWindowDrawsWhatItsControlsChoose) {
@@ -205,6 +218,8 @@ TEST_F(ExamCharts, GrowthReadsTheMeasuresAndDrawsOverTheReference) {
   EXPECT_EQ(m.series[2].x, QVector<double>({2, 12}));
   EXPECT_EQ(m.series[2].y, QVector<double>({10, 11}));
   EXPECT_EQ(m.series[4].style, SeriesStyle::Band);
+  EXPECT_EQ(m.series[4].colorOf, 0);  // the weight curve's colour
+  EXPECT_EQ(m.series[15].colorOf, 1);
   EXPECT_NEAR(m.series[4].y[1], 2 * 6.0 * 1.09, 1e-9);
   v.bands = false;
   EXPECT_EQ(Growth_Model(ref, p, v).series.size(), 4u);
