@@ -89,6 +89,7 @@ frmchart::frmchart(QWidget* parent) : QMainWindow(parent) {
   ClaimReview_Install(*this);  // the claim page "청구" and its grids' mouse actions
   Links_Wire();
   Edit_Wire();
+  Exam_Wire();
   qApp->installEventFilter(this);
 }
 

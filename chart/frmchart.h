@@ -218,6 +218,19 @@ class frmchart : public QMainWindow {
   void Visit_AutoRoutines();
   // Cur_Weight from the basic exam rows of PersonSpread(2) (setting 155 "1").
   void Weight_Latest_Find();
+  // --- the measurement and eye-exam grids (exam_views.cpp) --------------------------------------
+  // Copies PersonSpread(2) or (3) into LabEtcSp and SpWideLabetc by settings 206 and 287.
+  void LabEtc_Views_Copy();
+  // The change of a cell of an exam grid (PersonSpread 2 and 3, LabEtcSp, SpWideLabetc): stored at once.
+  void ExamGrid_Changed(Spread& grid, int col, int row);
+  void ExamGrid_KeyDown(Spread& grid, int& keyCode);
+  // The reservation list: a double click opens the reserved patient.
+  void PersonSpread_DblClick(int index, int col, int row);
+  // The laboratory panel's expand and close buttons.
+  QPushButton* SSCommand11 = nullptr;
+  QPushButton* SSCommand12 = nullptr;
+  void SSCommand11_Click();
+  void SSCommand12_Click();
   void Calendar_MarkVisits();
   // Clears the window for the next patient (index 0); false when the doctor kept the open visit's
   // unsaved changes (nothing was cleared).
@@ -335,6 +348,7 @@ class frmchart : public QMainWindow {
   void Edit_Wire();
   void Visit_Wire();
   void Links_Wire();
+  void Exam_Wire();
   void Kill_Exit();
   bool Unsaved_Confirm();
   void Visit_Marker(bool on);

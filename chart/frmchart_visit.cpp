@@ -203,6 +203,7 @@ void frmchart::Visit_Open() {
     if (!Visit_LoadFailed) ChtDis_Load();
     LabEtc_List_Load(*PersonSpread[2], QStringLiteral("기"), chartNo);
     LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), chartNo);
+    LabEtc_Views_Copy();
     // 6.9 the exam views
     const int k = First_Digit(206), w = First_Digit(287);
     if (k == 1 || k == 2) LabEtcSpView->setVisible(w != k);

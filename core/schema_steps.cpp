@@ -226,6 +226,24 @@ const StepTable& PersonSub_Table() {
   return t;
 }
 
+// The measurement and eye-exam rows: one record per grid row, nm1 to nm20 the values as typed.
+const StepTable& LabEtc_Table() {
+  static const StepTable t = [] {
+    StepTable d{"labetc", {}, {}};
+    d.columns = {ColText("key", 40, kNone, false, false), ColText("code", 15, kBlank, false, false),
+                 ColText("ymd", 8, kBlank, false, false), ColText("nm", 40, kBlank, false, true),
+                 ColText("sw", 2, kBlank, false, false), ColText("no", 2, kBlank, false, false)};
+    for (int n = 1; n <= 20; ++n) d.columns.push_back(ColText("nm" + QString::number(n), 50, kBlank, false, true));
+    d.columns.push_back(ColInt("tn1"));
+    d.columns.push_back(ColInt("tn2"));
+    d.columns.push_back(ColText("Tt1", 10, kBlank, false, true));
+    d.columns.push_back(ColText("Tt2", 10, kBlank, false, true));
+    d.indexes = {{"key", {"key"}, false}, {"code", {"code"}, false}, {"ymd", {"ymd"}, false}};
+    return d;
+  }();
+  return t;
+}
+
 const StepTable& CardSungIn_Table() {
   static const StepTable t = [] {
     StepTable c{"CardSungIn", {}, {}};
@@ -580,7 +598,7 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
        {Step_Conv("Create_ListLog", "ListLog", ListLog_UniqueKey, ListLog_KeepEveryRow, StepCopy::Old),
         Step_Tab("Create_ListLog", ListLog_Table())}},
       {SchemaFamily::ListSub, {}},
-      {SchemaFamily::LabEtc, {}},
+      {SchemaFamily::LabEtc, {Step_Tab("Create_LabEtc", LabEtc_Table())}},
       {SchemaFamily::PersonSub, {Step_Tab("Create_PersonSub", PersonSub_Table())}},
       {SchemaFamily::CardSungIn, {Step_Tab("Create_CardSungIn", CardSungIn_Table())}},
       {SchemaFamily::M3Trans, {Step_Tab("Create_M3Trans", M3Trans_Table())}},

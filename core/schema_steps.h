@@ -45,7 +45,7 @@ enum class SchemaFamily : uint8_t {
   Chart,         // CH<yymm>.mdb: dis, slip, present, DisDay
   ListLog,       // ListLog<yyyy>.mdb: the visit audit log
   ListSub,       // LISTSUB<yyyy>.mdb: visit side-rows (no additions)
-  LabEtc,        // other-laboratory values of a year (no additions)
+  LabEtc,        // the measurement and eye-exam rows (template and years): labetc
   PersonSub,     // the patient side file
   CardSungIn,    // card approvals
   M3Trans,       // insurer results

@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "reception/exam_windows.h"
 #include "reception/card_nhic_handover.h"
 #include "reception/command_bar.h"
 #include "reception/frmperson.h"
@@ -162,10 +163,15 @@ void frmperson::chtmonth_Click(int col, int row) {
 
 void frmperson::ExamGrid_DataRightClick(int index, int row) {
   if ((index != 2 && index != 3) || row < 1) return;
-  if (index == 2 && File_Exists(QStringLiteral("c:\\qel\\growth.mdb")))
-    Not_Ready(QStringLiteral("성장곡선 화면이"));
-  else
-    Not_Ready(QStringLiteral("검사 그래프 화면이"));
+  const QString chartNo = Trim(PersonMask[0]->Text()), name = Trim(PersonText[0]->text());
+  const QString id = Trim(PersonMask[2]->Text());
+  if (index == 2 && File_Exists(Growth_DbPath())) {
+    Growth_Show(this, *PersonSpread[2], chartNo, id, name);
+    return;
+  }
+  Graph_PersonData_Show(this, *PersonSpread[2], *PersonSpread[3], index - 2,
+                        QStringLiteral("챠트번호: ") + chartNo + QStringLiteral("  수진자: ") + name +
+                            QStringLiteral("  주민등록번호: ") + id);
 }
 
 }  // namespace qel

@@ -32,6 +32,9 @@ QString Ymd_Shown(const QString& ymd) {
   return t.size() == 8 ? t.left(4) + "-" + t.mid(4, 2) + "-" + t.mid(6, 2) : t;
 }
 
+// The highest number of a patient's rows of one day and kind: keys carry two digits.
+constexpr int kLastExamNo = 99;
+
 QString Two_Digits(int n) { return QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0')); }
 
 void Paint_Row(Spread& grid, int row, VbColor color) {
@@ -233,15 +236,23 @@ void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo)
   }
 
   // Today's entry row or pair.
+  // a day's numbers end at 99: past it no entry row is offered, so no stored row is overwritten
   int activeRow = 0;
+  const int nextBasic = lastYmd == todayYmd ? lastNo + 1 : 1;
+  const int nextPair = (pairRow > 0 && lastYmd == todayYmd) ? lastRightNo + 1 : 1;
+  if (basic ? nextBasic > kLastExamNo : nextPair + 1 > kLastExamNo) {
+    grid.SetMaxRows(grid.MaxRows() + 50);
+    grid.SetActiveCell(std::max(1, grid.MaxRows() - 50), 3);
+    return;
+  }
   if (basic) {
-    const int no = lastYmd == todayYmd ? lastNo + 1 : 1;
+    const int no = nextBasic;
     activeRow = append();
     grid.SetText(activeRow, 1, Ymd_Shown(todayYmd));
     grid.SetText(activeRow, 2, Two_Digits(no));
     grid.SetText(activeRow, 23, keyOf(todayYmd, QString(), no));
   } else {
-    const int d = (pairRow > 0 && lastYmd == todayYmd) ? lastRightNo + 1 : 1;
+    const int d = nextPair;
     activeRow = append();
     append();
     for (int r : {activeRow, activeRow + 1}) {
@@ -256,27 +267,60 @@ void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo)
   grid.SetMaxRows(grid.MaxRows() + 50);
 }
 
-void LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
-                      const QString& name, const QString& rowDate, const QString& key) {
-  const QString visit = Trim(visitDate), code = Trim(chartNo), oldKey = Trim(key);
-  if (visit.isEmpty() || code.isEmpty() || oldKey.isEmpty()) return;
+namespace {
+
+// The file of a year: the template alone, or with yearly files that year's file, made from the
+// template when missing.
+QString LabEtc_FileOf(const QString& ymd) {
   const QString prefix = Trim(Db_LabEtc);
-  QString file = prefix + ".mdb";
-  if (Trim(Setup_Ary(337)) == QLatin1String("YES")) {
-    file = prefix + visit.left(4) + ".mdb";
-    if (!File_Exists(file) && File_Exists(prefix + ".mdb")) Db_BackupCopy(prefix + ".mdb", file);
-  }
-  auto db = Database::Open(file, Database::ReadWrite);
-  if (!db) return;
+  if (Trim(Setup_Ary(337)) != QLatin1String("YES")) return prefix + ".mdb";
+  const QString file = prefix + ymd.left(4) + ".mdb";
+  if (!File_Exists(file) && File_Exists(prefix + ".mdb")) Db_BackupCopy(prefix + ".mdb", file);
+  return file;
+}
+
+// The year a key was written under: its leading date.
+QString LabEtc_KeyYmd(const QString& key) {
+  const QString ymd = key.left(8);
+  return ymd.size() == 8 && std::all_of(ymd.begin(), ymd.end(), [](QChar c) { return c.isDigit(); }) ? ymd : QString();
+}
+
+}  // namespace
+
+bool LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
+                      const QString& name, const QString& rowDate, const QString& key, bool onlyIfStored) {
+  const QString visit = Trim(visitDate), code = Trim(chartNo), oldKey = Trim(key);
+  if (visit.isEmpty() || code.isEmpty() || oldKey.isEmpty()) return true;
+  // a stored row lives in the file of its own year, whatever visit it is edited under
+  const QString oldYmd = LabEtc_KeyYmd(oldKey);
+  const QString oldFile = LabEtc_FileOf(oldYmd.isEmpty() ? visit : oldYmd);
   const QString date = Trim(rowDate);
   if (date.isEmpty() || date == QLatin1String("-  -")) {
-    db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
-    return;
+    auto db = Database::Open(oldFile, Database::ReadWrite);
+    return db && db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
   }
   const int no = int(Val(oldKey.right(2)));
-  const QString sw = kind == QStringLiteral("기") ? kind : Trim(kind);
-  const QString newKey = kind == QStringLiteral("기") ? date + code + QStringLiteral("^기^") + Two_Digits(no)
-                                                     : date + code + "^" + sw + Two_Digits(no);
+  const bool basicRow = kind == QStringLiteral("기");
+  const QString sw = basicRow ? kind : Trim(kind);
+  const QString newKey =
+      basicRow ? date + code + QStringLiteral("^기^") + Two_Digits(no) : date + code + "^" + sw + Two_Digits(no);
+  const QString newFile = LabEtc_FileOf(date.size() == 8 ? date : visit);
+
+  auto db = Database::Open(newFile, Database::ReadWrite);
+  if (!db) return false;
+  std::unique_ptr<Database> oldDb;
+  Database* from = db.get();
+  if (newFile != oldFile) {
+    oldDb = Database::Open(oldFile, Database::ReadWrite);
+    from = oldDb.get();
+  }
+  if (onlyIfStored) {
+    // a moved row is stored only when it was stored before
+    if (!from) return true;
+    const QVariant had = from->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {oldKey});
+    if (!had.isValid() || had.isNull()) return true;
+  }
+
   QVariantList values{newKey, code, date, Trim(name), sw, Two_Digits(no)};
   QStringList sets{QStringLiteral("key = ?"), QStringLiteral("code = ?"), QStringLiteral("ymd = ?"),
                    QStringLiteral("nm = ?"), QStringLiteral("sw = ?"), QStringLiteral("no = ?")};
@@ -287,10 +331,14 @@ void LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString&
     sets << QStringLiteral("nm%1 = ?").arg(c - 2);
     cols << QStringLiteral("nm%1").arg(c - 2);
   }
-  if (!db->Begin()) return;
+  if (!db->Begin()) return false;
+  bool ok = true;
+  // a changed date or side moves the record: the old key goes in the same transaction
+  if (newKey != oldKey && from == db.get())
+    ok = db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
   const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {newKey});
-  bool ok;
-  if (rowid.isValid() && !rowid.isNull()) {
+  if (!ok) {
+  } else if (rowid.isValid() && !rowid.isNull()) {
     values << rowid;
     ok = db->Exec("UPDATE labetc SET " + sets.join(", ") + " WHERE rowid = ?", values);
   } else {
@@ -300,9 +348,13 @@ void LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString&
   }
   if (!ok || !db->Commit()) {
     db->Rollback();
-    return;
+    return false;
   }
+  // moved into another year's file: the old record goes once the new one is stored
+  if (newKey != oldKey && from && from != db.get())
+    from->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
   grid.SetText(row, 23, newKey);
+  return true;
 }
 
 void PersonSpread_Heads_Load(Spread& basicGrid, Spread& eyeGrid) {

@@ -26,16 +26,21 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
 // Fills an exam grid with the patient's rows of one kind from table labetc: kind "기" the basic
 // rows, any other kind the left and right pairs; then today's entry row (basic) or pair, whose
 // column 3 becomes the active cell, and fifty empty rows. A file that cannot be read adds nothing.
+// When the day's next number would pass 99 no entry row is added.
 void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo);
 
-// Writes one exam row as one labetc record, or deletes it. visitDate (yyyymmdd) picks the yearly
-// file when setting 337 is "YES" (made from the template when missing); rowDate (yyyymmdd) blank or
-// "-  -" deletes the record of key; otherwise the key is rebuilt from rowDate, the chart number, the
-// kind and the number at its end, the record added or updated in one transaction (code, ymd, nm,
-// sw, no, nm1 to nm20 from columns 3 to 22), and the key put into column 23. Nothing happens without
-// a visit date, chart number or key; a file that cannot be opened or written is passed over.
-void LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
-                      const QString& name, const QString& rowDate, const QString& key);
+// Writes one exam row as one labetc record, or deletes it. rowDate (yyyymmdd) blank or "-  -"
+// deletes the record of key; otherwise the key is rebuilt from rowDate, the chart number, the kind
+// and the number at its end, the record added or updated in one transaction (code, ymd, nm, sw, no,
+// nm1 to nm20 from columns 3 to 22), and the key put into column 23. A rebuilt key that differs from
+// the old one (the date or side changed) moves the record: the old key is deleted in the same
+// transaction. With setting 337 "YES" a record stays in the file of its own year (the year of the
+// old key; a new date's year receives a moved one), made from the template when missing; visitDate
+// serves only where the key carries no date. onlyIfStored: write only when the old key is stored
+// (a move by a date or side change). Nothing happens without a visit date, chart number or key.
+// Returns false when the file could not be opened or the write was rolled back.
+bool LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
+                      const QString& name, const QString& rowDate, const QString& key, bool onlyIfStored = false);
 
 // The column titles of the basic grid (settings 51 to 70) and the eye grid (171 to 190, and its
 // side column by setting 275); "." for a blank setting.

@@ -1,5 +1,7 @@
 #include "reception/visit_register.h"
 
+#include "reception/exam_grid.h"
+
 #include <QCoreApplication>
 
 #include "core/patient_helpers.h"
@@ -226,53 +228,21 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
   if (Person_SaveWithSide(member) > 0) Msg_Box(Setting(26) + kDbCheck);
 }
 
-// The two-digit serial of an exam row.
-QString Serial2(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 void Exam_Change(PersonForm& form, int index, Spread& grid, int col, int row) {
-  const QString chartNo = Trim(form.PersonMask(0));
-  const QString dateBox = Trim(form.PersonMask(1));
-  const QString name = Trim(form.PersonText(0));
-  if (chartNo.isEmpty() || dateBox.isEmpty() || name.isEmpty()) return;
-  auto rowDate = [&](int r) { return Trim(Str_ReplaceAll(grid.GetText(r, 1), QStringLiteral("-"), QString())); };
-  const QString date = rowDate(row);
-  const QString kind = index == 2 ? QStringLiteral("기") : Trim(grid.GetText(row, 2));
-  const QString key = Trim(grid.GetText(row, 23));
-
-  int highest = 0;
-  for (int r = 1; r < row; ++r)
-    if (rowDate(r) == date) highest = std::max(highest, int(Val(Right(Trim(grid.GetText(r, 23)), 2))));
-
-  if (date.size() == 8 && !Ymd_IsDate(date)) {
-    Date_Refused(form, QStringLiteral("검사일자(") + Trim(grid.GetText(row, 1)) +
-                           QStringLiteral(")가 올바른 날짜가 아닙니다.[]검사일자를 확인하세요."),
-                 QStringLiteral("PersonSpread_") + QString::number(index));
-    return;
-  }
-  if (col == 1) {
-    if (date.size() == 8 && key.isEmpty()) {
-      if (index == 2) {
-        const QString serial = Serial2(highest + 1);
-        grid.SetText(row, 2, serial);
-        grid.SetText(row, 23, date + chartNo + QStringLiteral("^기^") + serial);
-      } else {
-        const bool rightFirst = Left(Setting(275), 1) == QStringLiteral("1");
-        const QString first = rightFirst ? QStringLiteral("우") : QStringLiteral("좌");
-        const QString second = rightFirst ? QStringLiteral("좌") : QStringLiteral("우");
-        auto serial = [&](const QString& side) { return Serial2(side == QStringLiteral("좌") ? highest + 1 : highest + 2); };
-        grid.SetText(row, 2, first);
-        grid.SetText(row, 23, date + chartNo + "^" + first + serial(first));
-        grid.SetText(row + 1, 1, Left(date, 4) + "-" + Mid(date, 5, 2) + "-" + Mid(date, 7, 2));
-        grid.SetText(row + 1, 2, second);
-        grid.SetText(row + 1, 23, date + chartNo + "^" + second + serial(second));
-      }
-    } else if (date.isEmpty() && !key.isEmpty()) {
-      form.LabEtc_Row_Write(index, row, kind, dateBox, chartNo, name, date, key);
-      LabEtc_List_Load(grid, kind, chartNo);
-    }
-    return;
-  }
-  if (col > 2) form.LabEtc_Row_Write(index, row, kind, dateBox, chartNo, name, date, key);
+  ExamEdit e;
+  e.chartNo = Trim(form.PersonMask(0));
+  e.visitDate = Trim(form.PersonMask(1));
+  e.name = Trim(form.PersonText(0));
+  e.basic = index == 2;
+  const QString dateBox = e.visitDate, chartNo = e.chartNo, name = e.name;
+  e.write = [&form, index, dateBox, chartNo, name](int r, const QString& kind, const QString& rowDate,
+                                                   const QString& key, bool onlyIfStored) {
+    return form.LabEtc_Row_Write(index, r, kind, dateBox, chartNo, name, rowDate, key, onlyIfStored);
+  };
+  e.refuse = [&form, index](const QString& text) {
+    Date_Refused(form, text, QStringLiteral("PersonSpread_") + QString::number(index));
+  };
+  ExamGrid_Change(grid, e, col, row);
 }
 
 void Payment_Change(PersonForm& form, Spread& grid, int col, int row) {

@@ -82,10 +82,10 @@ class PersonForm {
   // The eligibility answer's sbrdnType of the day for the resident number, "NULL" when none.
   virtual QString M2_SbrdnType_Read(const QString& ymd, const QString& residentNo) = 0;
   // Writes (or, with an empty date, deletes) an exam row of grid 2 or 3 and puts its key into
-  // column 23.
-  virtual void LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox,
+  // column 23; onlyIfStored: the move of a stored row. False: the write failed.
+  virtual bool LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox,
                                 const QString& chartNo, const QString& name, const QString& rowDate,
-                                const QString& key) = 0;
+                                const QString& key, bool onlyIfStored) = 0;
   // The waiting-list message of the registration, the grids and the lists: WaitSys_Send in the
   // chart program's build, PersonCall_Notify in the reception program (App_Build), same arguments.
   virtual void WaitList_Notify(const QString& verb, int32_t row, const QString& text, int16_t number, int16_t flag);

@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "platform/io/serial_device.h"
 #include "platform/ui/spread_view.h"
+#include "reception/exam_windows.h"
 #include "platform/win/path_local.h"
 #include "reception/patient_call.h"
 #include "reception/reception_globals.h"
@@ -246,17 +247,32 @@ TEST_F(PersonControlsTest, CommandBarButtonsOfLaterWindowsSaySo) {
 
 TEST_F(PersonControlsTest, RightClickOnAnExamRowOpensTheGraphOrTheGrowthChart) {
   frmperson& w = Open();
+  QStringList tabs;
+  auto graph = [&](QWidget* shown) {
+    auto* g = qobject_cast<FrmGraph*>(shown);
+    ASSERT_TRUE(g);
+    tabs << QString::number(g->TabGrp->currentIndex()) + ":" + g->windowTitle();
+  };
+  script_->Modal(graph).Modal(graph);
   emit w.PersonSpread[2]->RightClick(0, 3, 1, 0, 0);
   emit w.PersonSpread[3]->RightClick(0, 3, 2, 0, 0);
-  EXPECT_EQ(script_->Messages(),
-            QStringList({"검사 그래프 화면이 아직 준비되지 않았습니다.", "검사 그래프 화면이 아직 준비되지 않았습니다."}));
+  EXPECT_EQ(tabs, QStringList({"0:Graph", "1:Graph"}));
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  // with the reference database the measurement grid opens the growth chart, not modal
   root_->WriteFile("c:\\qel\\growth.mdb", "");
   script_ = std::make_unique<Dialog_Script>();
+  script_->Modal(graph);
   emit w.PersonSpread[2]->RightClick(0, 3, 1, 0, 0);
   emit w.PersonSpread[3]->RightClick(0, 3, 1, 0, 0);
   emit w.PersonSpread[2]->RightClick(2, 3, 1, 0, 0);  // not a plain right click
-  EXPECT_EQ(script_->Messages(),
-            QStringList({"성장곡선 화면이 아직 준비되지 않았습니다.", "검사 그래프 화면이 아직 준비되지 않았습니다."}));
+  EXPECT_EQ(tabs.size(), 3);
+  EXPECT_EQ(tabs.last(), "1:Graph");
+  FrmGrowth* growth = w.findChild<FrmGrowth*>();
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->windowTitle(), "성장곡선");
+  EXPECT_EQ(growth->DataSp, w.PersonSpread[2]);
+  EXPECT_EQ(w.findChildren<FrmGrowth*>().size(), 1);
+  growth->close();
 }
 
 TEST_F(PersonControlsTest, VisitGridKeepsItsFirstColumnsAndGridLines) {

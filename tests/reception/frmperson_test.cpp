@@ -383,7 +383,8 @@ TEST_F(PersonWindowTest, LoadSetsTheWindowFromTheSettings) {
   EXPECT_EQ(w.PersonSpread[0]->GetText(0, 5), "피보험자명");
   EXPECT_EQ(w.PersonSpread[4]->GetText(0, w.PersonSpread[4]->MaxCols()), "희귀질환 지원금");
   EXPECT_EQ(w.PersonSpread[3]->GetText(0, 2), "좌우");
-  EXPECT_EQ(w.PersonSpread[2]->GetText(0, 3), ".");
+  EXPECT_EQ(w.PersonSpread[2]->GetText(0, 3), "키");  // the demo's first measurement
+  EXPECT_EQ(w.PersonSpread[2]->GetText(0, 7), ".");
   EXPECT_EQ(w.PersonCombo[4]->itemText(0), "0.ALL");
 }
 
@@ -423,7 +424,8 @@ TEST_F(PersonWindowTest, HeaderRightClickSavesAnEmptyLayout) {
   ASSERT_TRUE(saved.LoadFromFile("c:\\qel\\persp2.ini"));
   EXPECT_EQ(saved.MaxRows(), 20);
   EXPECT_TRUE(saved.GetText(1, 3).isEmpty());
-  EXPECT_EQ(basic.GetText(0, 3), ".");
+  EXPECT_EQ(basic.GetText(0, 3), "키");
+  EXPECT_EQ(basic.GetText(0, 7), ".");
 }
 
 }  // namespace qel::test

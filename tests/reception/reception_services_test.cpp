@@ -243,16 +243,7 @@ TEST_F(ServicesTest, ExamRowsLoadAsRowsAndPairsWithTodaysEntry) {
   Db_LabEtc = "C:\\QEL\\DB\\LABETC";
   DbError e;
   ASSERT_TRUE(Schema_Create(SchemaFamily::LabEtc, Db_LabEtc, &e)) << e.text.toStdString();
-  {
-    // The installation's template table.
-    auto db = Database::Open(Db_LabEtc + ".mdb", Database::ReadWrite);
-    QStringList values;
-    for (int i = 1; i <= 20; ++i) values << QString("nm%1 TEXT(20) COLLATE RTRIM DEFAULT ' '").arg(i);
-    ASSERT_TRUE(db->Exec("CREATE TABLE labetc (key TEXT(50) COLLATE RTRIM, code TEXT(15) COLLATE RTRIM, ymd TEXT(8), "
-                         "nm TEXT(12), sw TEXT(2), no TEXT(2), " +
-                             values.join(", ") + ", tn1 SMALLINT DEFAULT 0, tn2 SMALLINT DEFAULT 0, Tt1 TEXT(10) DEFAULT ' ', "
-                                                 "Tt2 TEXT(10) DEFAULT ' ')"));
-  }
+  // the schema makes the table: the template of every yearly file
   Spread basic, eye;
   PersonSpread_Design(2, basic);
   PersonSpread_Design(3, eye);

@@ -105,16 +105,19 @@ class FakeForm : public PersonForm {
   void Unload() override { calls << "Unload"; }
   void VisitGrid_Format() override { calls << "VisitGrid_Format"; }
   void VisitPay_History_Load(const QString& chartNo) override { calls << "VisitPay_History_Load:" + chartNo; }
+  bool labEtcWrites = true;  // what LabEtc_Row_Write answers
   QString M2_SbrdnType_Read(const QString& ymd, const QString& id) override {
     calls << "M2_SbrdnType_Read:" + ymd + ":" + id;
     return m2;
   }
-  void LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox, const QString& chartNo,
-                        const QString& name, const QString& rowDate, const QString& key) override {
+  bool LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox, const QString& chartNo,
+                        const QString& name, const QString& rowDate, const QString& key, bool onlyIfStored) override {
     calls << QString("LabEtc_Row_Write:%1:%2:%3:%4:%5:%6:%7:%8")
                  .arg(grid)
                  .arg(row)
-                 .arg(kind, dateBox, chartNo, name, rowDate, key);
+                 .arg(kind, dateBox, chartNo, name, rowDate, key) +
+                 (onlyIfStored ? ":move" : "");
+    return labEtcWrites;
   }
 
   void WaitList_Notify(const QString& verb, int32_t row, const QString& t, int16_t number, int16_t flag) override {

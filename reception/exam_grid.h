@@ -1,0 +1,48 @@
+// The edits of the measurement and eye-exam grids, shared by the chart's four exam grids and the
+// reception's two: numbering a newly dated row, storing every value change at once, deleting a row
+// whose date is cleared, moving a stored row whose date or side changes, and the Enter key of the
+// eye grids.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace qel {
+
+class Spread;
+
+// The open visit a grid's rows are stored under, and how its rows reach the database.
+struct ExamEdit {
+  QString chartNo, visitDate, name;  // visitDate yyyymmdd
+  bool basic = true;                 // basic rows, else left/right pairs
+  // Writes (or, with an empty row date, deletes) the row; onlyIfStored: a move of a stored row.
+  // False: the write failed.
+  std::function<bool(int row, const QString& kind, const QString& rowDate, const QString& key, bool onlyIfStored)>
+      write;
+  // Shows a refusal (a date that is no day, a day's numbers used up); empty: a message box.
+  std::function<void(const QString& text)> refuse;
+};
+
+// What a change did.
+enum class ExamChange { Nothing, Numbered, Written, Deleted, Moved, Refused, Failed };
+
+// The change of one cell. Column 1: a dated row without key is numbered and keyed (a pair for
+// left/right rows), a keyed row whose date is cleared is deleted and the grid reloaded, a keyed row
+// given another date is moved when stored; column 2 of a keyed left/right row: a new side moves a
+// stored row; columns 3 and later: the row is written. A write that fails paints the row's text red
+// and is told once until a write succeeds again.
+ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& edit, int col, int row);
+
+// The kind of rows a chart exam view holds: left/right when the title of column 2 reads "좌우" or
+// "우좌".
+bool ExamGrid_IsEye(const Spread& grid);
+
+// Enter in an eye grid (activeCol, activeRow: the active cell). On the side column of a dated
+// first-side row the row below gets the date and the other side. withSkip (the patient's eye grid):
+// in another column of a dated row whose next column is titled ".", the active cell goes to the
+// side column of the next row (returns true: the caller scrolls back to the first column).
+bool ExamGrid_Enter(Spread& grid, int activeCol, int activeRow, bool withSkip);
+
+// The row colour of a row whose write failed.
+inline constexpr unsigned kExamFailedColor = 255;
+
+}  // namespace qel

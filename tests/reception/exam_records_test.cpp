@@ -1,0 +1,308 @@
+// The measurement and eye-exam rows: loading with today's entry row, numbering, the yearly files,
+// the writes, moves and deletions of the grid edits, numbers past 99 and failed writes.
+#include <gtest/gtest.h>
+
+#include "core/paths.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "reception/exam_grid.h"
+#include "reception/person_layouts.h"
+#include "reception/side_records.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+
+class ExamRecords : public ::testing::Test {
+ public:
+  void SetUp() override {
+    Setup_Ary.Clear();
+    root_ = std::make_unique<TempRoot>();
+    Clock_Set(QDateTime(QDate(2008, 3, 15), QTime(9, 0)));
+    script_ = std::make_unique<Dialog_Script>();
+    Db_LabEtc = "C:\\QEL\\DB\\LABETC";
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::LabEtc, Db_LabEtc, &e)) << e.text.toStdString();
+    PersonSpread_Design(2, basic);
+    PersonSpread_Design(3, eye);
+  }
+  void TearDown() override {
+    script_.reset();
+    root_.reset();
+    Setup_Ary.Clear();
+    Db_LabEtc.clear();
+  }
+  // One stored record (file: "" the template, else the year).
+  void Store(const QString& ymd, const QString& sw, int no, const QString& nm1, const QString& year = {}) {
+    auto db = Database::Open(Db_LabEtc + year + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    const QString n = QStringLiteral("%1").arg(no, 2, 10, QLatin1Char('0'));
+    const QString key = sw == "기" ? ymd + "1001^기^" + n : ymd + "1001^" + sw + n;
+    ASSERT_TRUE(db->Exec("INSERT INTO labetc (key, code, ymd, nm, sw, no, nm1) VALUES (?, '1001', ?, '김하나', ?, ?, ?)",
+                         {key, ymd, sw, n, nm1}));
+  }
+  // The stored keys with their first value, "key=nm1", by key.
+  QStringList Stored(const QString& year = {}) {
+    QStringList out;
+    auto db = Database::Open(Db_LabEtc + year + ".mdb", Database::ReadOnly);
+    if (!db) return out;
+    Query q(*db, "SELECT key, nm1 FROM labetc ORDER BY key");
+    while (q.Next()) out << q.Value(0).toString().trimmed() + "=" + q.Value(1).toString().trimmed();
+    return out;
+  }
+  ExamEdit Edit(Spread& g, bool isBasic) {
+    ExamEdit e;
+    e.chartNo = "1001";
+    e.visitDate = "20080315";
+    e.name = "김하나";
+    e.basic = isBasic;
+    e.write = [&g](int r, const QString& kind, const QString& date, const QString& key, bool moved) {
+      return LabEtc_Row_Write(g, r, kind, "20080315", "1001", "김하나", date, key, moved);
+    };
+    return e;
+  }
+  // Types a cell as the user does: the text, then the change.
+  ExamChange Type(Spread& g, bool isBasic, int row, int col, const QString& text) {
+    g.SetText(row, col, text);
+    return ExamGrid_Change(g, Edit(g, isBasic), col, row);
+  }
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+  Spread basic, eye;
+};
+
+TEST_F(ExamRecords, TodaysEntryRowIsNumberedAfterTheDaysRows) {
+  // nothing stored: row 01 and pair 01/02 dated today, then fifty empty rows
+  LabEtc_List_Load(basic, "기", "1001");
+  EXPECT_EQ(basic.GetText(1, 1), "2008-03-15");
+  EXPECT_EQ(basic.GetText(1, 23), "200803151001^기^01");
+  EXPECT_EQ(basic.MaxRows(), 51);
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(eye.GetText(1, 23), "200803151001^좌01");
+  EXPECT_EQ(eye.GetText(2, 23), "200803151001^우02");
+  EXPECT_EQ(eye.MaxRows(), 52);
+
+  Store("20080315", "기", 1, "170");
+  Store("20080315", "기", 2, "171");
+  Store("20080315", "좌", 1, "1.0");
+  Store("20080315", "우", 2, "0.8");
+  LabEtc_List_Load(basic, "기", "1001");
+  EXPECT_EQ(basic.GetText(3, 2), "03");
+  EXPECT_EQ(basic.GetText(3, 23), "200803151001^기^03");
+  EXPECT_EQ(basic.ActiveRow(), 3);
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(eye.GetText(1, 3), "1.0");
+  EXPECT_EQ(eye.GetText(2, 3), "0.8");
+  EXPECT_EQ(eye.GetText(3, 23), "200803151001^좌03");
+  EXPECT_EQ(eye.GetText(4, 23), "200803151001^우04");
+}
+
+TEST_F(ExamRecords, ARightRowAloneKeepsItsLeftPartnerKeyed) {
+  Store("20080310", "우", 2, "0.8");
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(eye.GetText(1, 2), "좌");
+  EXPECT_TRUE(eye.GetText(1, 3).isEmpty());
+  EXPECT_EQ(eye.GetText(1, 23), "200803101001^좌01");
+  EXPECT_EQ(eye.GetText(2, 3), "0.8");
+  EXPECT_EQ(eye.Format(1, 4).backColor, 33023u);
+}
+
+TEST_F(ExamRecords, ALimitOfOneReadsTheLatestDaysFirstLeftRecord) {
+  Setup_Ary(428) = "1";
+  Store("20080301", "좌", 1, "old");
+  for (int no = 1; no <= 4; ++no) Store("20080310", no % 2 ? "좌" : "우", no, QString::number(no));
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(eye.GetText(1, 1), "2008-03-10");
+  EXPECT_EQ(eye.GetText(1, 3), "1");
+  EXPECT_EQ(eye.GetText(1, 23), "200803101001^좌01");
+  EXPECT_TRUE(eye.GetText(2, 3).isEmpty());
+  EXPECT_EQ(eye.GetText(2, 23), "200803101001^우02");
+  EXPECT_EQ(eye.GetText(3, 1), "2008-03-15");  // today's pair follows at once
+  EXPECT_EQ(eye.MaxRows(), 54);
+}
+
+TEST_F(ExamRecords, RightFirstOrderKeepsTheLeftRowOddAndOrange) {
+  Setup_Ary(275) = "1.우좌";
+  Store("20080310", "좌", 1, "L");
+  Store("20080310", "우", 2, "R");
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(eye.GetText(1, 2), "우");
+  EXPECT_EQ(eye.GetText(1, 3), "R");
+  EXPECT_EQ(eye.GetText(2, 2), "좌");
+  EXPECT_EQ(eye.GetText(2, 23), "200803101001^좌01");
+  EXPECT_EQ(eye.Format(2, 3).backColor, 33023u);
+  EXPECT_NE(eye.Format(1, 3).backColor, 33023u);
+  EXPECT_EQ(eye.GetText(3, 23), "200803151001^우02");
+  EXPECT_EQ(eye.GetText(4, 23), "200803151001^좌01");
+}
+
+TEST_F(ExamRecords, YearlyFilesFromTheFirstVisitYearAreMadeAndRead) {
+  Setup_Ary(337) = "YES";
+  Setup_Ary(19) = "2005-04-01";
+  ASSERT_TRUE(Db_BackupCopy(Db_LabEtc + ".mdb", Db_LabEtc + "2006.mdb"));
+  Store("20060501", "기", 1, "100", "2006");
+  ASSERT_TRUE(Db_BackupCopy(Db_LabEtc + ".mdb", Db_LabEtc + "2008.mdb"));
+  Store("20080101", "기", 1, "120", "2008");  // a file already there is kept
+  LabEtc_List_Load(basic, "기", "1001");
+  for (const char* y : {"2005", "2006", "2007", "2008"}) EXPECT_TRUE(File_Exists(Db_LabEtc + y + ".mdb")) << y;
+  EXPECT_FALSE(File_Exists(Db_LabEtc + "2004.mdb"));
+  EXPECT_EQ(basic.GetText(1, 3), "100");
+  EXPECT_EQ(basic.GetText(2, 3), "120");
+  EXPECT_EQ(basic.GetText(3, 1), "2008-03-15");
+}
+
+TEST_F(ExamRecords, ADayHoldsNoRowPastNumber99) {
+  for (int no = 1; no <= 99; ++no) Store("20080315", "기", no, QString::number(no));
+  LabEtc_List_Load(basic, "기", "1001");
+  EXPECT_EQ(basic.MaxRows(), 99 + 50);
+  EXPECT_TRUE(basic.GetText(100, 1).isEmpty());
+  // a date typed into an empty row is refused with a message: no number 00 overwrites row 01
+  EXPECT_EQ(Type(basic, true, 100, 1, "2008-03-15"), ExamChange::Refused);
+  EXPECT_TRUE(basic.GetText(100, 23).isEmpty());
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains("99"));
+  // pairs: 97/98 is the last pair of a day
+  for (int no = 1; no <= 98; ++no) Store("20080314", no % 2 ? "좌" : "우", no, "x");
+  eye.SetMaxRows(100);
+  eye.SetText(1, 1, "2008-03-14");
+  eye.SetText(1, 23, "200803141001^우98");
+  EXPECT_EQ(Type(eye, false, 2, 1, "2008-03-14"), ExamChange::Refused);
+  EXPECT_TRUE(eye.GetText(2, 23).isEmpty());
+}
+
+TEST_F(ExamRecords, ADatedRowIsNumberedAndStoredOnlyWithAValue) {
+  Store("20080310", "기", 1, "a");
+  Store("20080310", "기", 2, "b");
+  LabEtc_List_Load(basic, "기", "1001");
+  // rows 1, 2 stored, 3 today's; row 4 typed with the earlier day
+  EXPECT_EQ(Type(basic, true, 4, 1, "2008-03-10"), ExamChange::Numbered);
+  EXPECT_EQ(basic.GetText(4, 2), "03");
+  EXPECT_EQ(basic.GetText(4, 23), "200803101001^기^03");
+  EXPECT_EQ(Stored().size(), 2);
+  EXPECT_EQ(Type(basic, true, 4, 3, "36.5"), ExamChange::Written);
+  EXPECT_EQ(Stored(), QStringList({"200803101001^기^01=a", "200803101001^기^02=b", "200803101001^기^03=36.5"}));
+  // a value typed into a row never dated is not stored
+  EXPECT_EQ(Type(basic, true, 6, 3, "99"), ExamChange::Nothing);
+  EXPECT_EQ(Stored().size(), 3);
+  // a date that is no day is refused and the row is not numbered
+  EXPECT_EQ(Type(basic, true, 7, 1, "2008-02-30"), ExamChange::Refused);
+  EXPECT_TRUE(basic.GetText(7, 23).isEmpty());
+}
+
+TEST_F(ExamRecords, ADatedEyeRowBecomesAPairBySetting275) {
+  for (const char* s275 : {"0.좌우", "1.우좌"}) {
+    Setup_Ary(275) = s275;
+    Spread g;
+    PersonSpread_Design(3, g);
+    g.SetMaxRows(10);
+    g.SetText(1, 1, "2008-03-12");
+    g.SetText(1, 2, "좌");
+    g.SetText(1, 23, "200803121001^좌01");
+    g.SetText(2, 1, "2008-03-12");
+    g.SetText(2, 2, "우");
+    g.SetText(2, 23, "200803121001^우02");
+    EXPECT_EQ(Type(g, false, 3, 1, "2008-03-12"), ExamChange::Numbered);
+    const bool rightFirst = QString(s275).startsWith("1");
+    EXPECT_EQ(g.GetText(3, 2), rightFirst ? "우" : "좌") << s275;
+    EXPECT_EQ(g.GetText(3, 23), rightFirst ? "200803121001^우04" : "200803121001^좌03") << s275;
+    EXPECT_EQ(g.GetText(4, 1), "2008-03-12") << s275;
+    EXPECT_EQ(g.GetText(4, 23), rightFirst ? "200803121001^좌03" : "200803121001^우04") << s275;
+  }
+}
+
+TEST_F(ExamRecords, ClearingAStoredLeftRowsDateDeletesOnlyIt) {
+  Store("20080310", "좌", 1, "L");
+  Store("20080310", "우", 2, "R");
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(Type(eye, false, 1, 1, ""), ExamChange::Deleted);
+  EXPECT_EQ(Stored(), QStringList({"200803101001^우02=R"}));
+  // the grid is reloaded: the right row with an empty left partner keyed as before
+  EXPECT_TRUE(eye.GetText(1, 3).isEmpty());
+  EXPECT_EQ(eye.GetText(1, 23), "200803101001^좌01");
+  EXPECT_EQ(eye.GetText(2, 3), "R");
+}
+
+TEST_F(ExamRecords, ANewDateOrSideMovesAStoredRow) {
+  Store("20080310", "기", 1, "a");
+  Store("20080310", "좌", 1, "L");
+  Store("20080310", "우", 2, "R");
+  LabEtc_List_Load(basic, "기", "1001");
+  EXPECT_EQ(Type(basic, true, 1, 1, "2008-03-11"), ExamChange::Moved);
+  EXPECT_EQ(basic.GetText(1, 23), "200803111001^기^01");
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(Type(eye, false, 2, 2, "좌"), ExamChange::Moved);  // the right row made a left one
+  EXPECT_EQ(Stored(), QStringList({"200803101001^좌01=L", "200803101001^좌02=R", "200803111001^기^01=a"}));
+  // today's row, never stored, stores nothing by a new date
+  LabEtc_List_Load(basic, "기", "1001");
+  Type(basic, true, 2, 1, "2008-03-14");
+  EXPECT_EQ(Stored().size(), 3);
+  EXPECT_EQ(basic.GetText(2, 23), "200803151001^기^01");
+}
+
+TEST_F(ExamRecords, AnEarlierYearsRowIsWrittenBackToItsOwnYear) {
+  Setup_Ary(337) = "YES";
+  Setup_Ary(19) = "2007-01-01";
+  ASSERT_TRUE(Db_BackupCopy(Db_LabEtc + ".mdb", Db_LabEtc + "2007.mdb"));
+  Store("20071220", "기", 1, "old", "2007");
+  LabEtc_List_Load(basic, "기", "1001");
+  EXPECT_EQ(Type(basic, true, 1, 3, "new"), ExamChange::Written);
+  EXPECT_EQ(Stored("2007"), QStringList({"200712201001^기^01=new"}));
+  EXPECT_TRUE(Stored("2008").isEmpty());
+  // today's row goes to this year's file
+  EXPECT_EQ(Type(basic, true, 2, 3, "today"), ExamChange::Written);
+  EXPECT_EQ(Stored("2008"), QStringList({"200803151001^기^01=today"}));
+}
+
+TEST_F(ExamRecords, AFailedWriteMarksTheRowAndIsToldOnce) {
+  LabEtc_List_Load(basic, "기", "1001");
+  Db_LabEtc = "C:\\QEL\\DB\\NOTABLE";  // a file without the table: every write fails
+  EXPECT_EQ(Type(basic, true, 1, 3, "1"), ExamChange::Failed);
+  EXPECT_EQ(basic.Format(1, 3).foreColor, kExamFailedColor);
+  EXPECT_EQ(Type(basic, true, 1, 4, "2"), ExamChange::Failed);
+  EXPECT_EQ(script_->Messages().size(), 1);
+  Db_LabEtc = "C:\\QEL\\DB\\LABETC";
+  EXPECT_EQ(Type(basic, true, 1, 3, "1"), ExamChange::Written);
+  EXPECT_EQ(basic.Format(1, 3).foreColor, 0u);
+  Db_LabEtc = "C:\\QEL\\DB\\NOTABLE";
+  EXPECT_EQ(Type(basic, true, 1, 3, "3"), ExamChange::Failed);
+  EXPECT_EQ(script_->Messages().size(), 2);  // told again after a success
+}
+
+TEST_F(ExamRecords, EnterInAnEyeGridCompletesThePairOrSkipsToTheNextSide) {
+  eye.SetMaxRows(10);
+  for (int c = 3; c <= 22; ++c) eye.SetText(0, c, c <= 4 ? "V" : ".");
+  eye.SetText(1, 1, "2008-03-12");
+  eye.SetText(1, 2, "좌");
+  EXPECT_FALSE(ExamGrid_Enter(eye, 2, 1, true));
+  EXPECT_EQ(eye.GetText(2, 1), "2008-03-12");
+  EXPECT_EQ(eye.GetText(2, 2), "우");
+  // column 4 is the last named value: Enter goes to the side column of the next row
+  EXPECT_TRUE(ExamGrid_Enter(eye, 4, 1, true));
+  EXPECT_EQ(eye.ActiveRow(), 2);
+  EXPECT_EQ(eye.ActiveCol(), 2);
+  EXPECT_FALSE(ExamGrid_Enter(eye, 3, 1, true));
+  EXPECT_FALSE(ExamGrid_Enter(eye, 4, 1, false));  // the entry views do not skip
+  EXPECT_FALSE(ExamGrid_Enter(eye, 4, 5, true));   // an undated row
+}
+
+TEST_F(ExamRecords, TheWeightColumnFollowsItsTitle) {
+  Setup_Ary(155) = "1.체중별 적용";
+  Setup_Ary(51) = "키";
+  Setup_Ary(52) = "체중";
+  basic.SetMaxRows(5);
+  basic.SetText(1, 1, "2008-03-01");
+  basic.SetText(1, 3, "100");
+  basic.SetText(1, 4, "15.5kg");
+  basic.SetText(2, 1, "2008-03-20");  // after the visit
+  basic.SetText(2, 4, "16");
+  basic.SetText(3, 1, "2008-03-15");
+  basic.SetText(3, 4, "0");  // no weight
+  EXPECT_DOUBLE_EQ(LabEtc_LatestWeight(basic, "20080315"), 15.5);
+  Setup_Ary(52) = "혈압";
+  EXPECT_DOUBLE_EQ(LabEtc_LatestWeight(basic, "20080315"), 0);
+}
+
+}  // namespace qel::test
