@@ -2,6 +2,7 @@
 // and deleted with the row's stored key kept fresh, symptom and note lines, the routine list and the
 // patient memo rows, each read back from its table.
 #include "chart/pick_save.h"
+#include "core/text_width.h"
 #include "tests/chart/order_fixture.h"
 
 namespace qel {

@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/records/person_records.h"
 #include "core/schema_steps.h"
+#include "core/text_width.h"
 #include "fee/calc_state.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/ini_files.h"
+#include "core/text_width.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/desk/card_fixture.h"

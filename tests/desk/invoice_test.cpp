@@ -7,6 +7,7 @@
 
 #include "core/ini_files.h"
 #include "core/receipt_serial.h"
+#include "core/text_width.h"
 #include "desk/print/class_dmx_sub.h"
 #include "tests/desk/print_fixture.h"
 

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "core/paths.h"
+#include "core/text_width.h"
 #include "desk/settlement/list_write.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"

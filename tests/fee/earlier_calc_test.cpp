@@ -1,6 +1,7 @@
 // The earlier-rule calculation: the hand-over to the point frame, the class factors and the inpatient
 // percentage, the sterilization and check-up visits, and the consultation lines of that period.
 #include "core/record_store.h"
+#include "core/text_width.h"
 #include "tests/fee/earlier_fixture.h"
 
 namespace qel {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <map>
 
+#include "core/text_width.h"
 #include "tests/fee/earlier_fixture.h"
 
 namespace qel {

@@ -10,6 +10,7 @@
 
 #include "core/choice_dialogs.h"
 #include "core/paths.h"
+#include "core/text_width.h"
 #include "platform/io/serial_device.h"
 #include "platform/ui/spread_view.h"
 #include "reception/exam_windows.h"

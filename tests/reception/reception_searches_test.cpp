@@ -18,6 +18,7 @@
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/print/page_document.h"
 #include "platform/print/page_printer.h"

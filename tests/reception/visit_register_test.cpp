@@ -3,6 +3,7 @@
 #include <QUdpSocket>
 
 #include "core/paths.h"
+#include "core/text_width.h"
 #include "platform/win/codepage.h"
 #include "reception/misu_banner.h"
 #include "reception/visit_register.h"

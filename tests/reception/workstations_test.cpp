@@ -13,6 +13,7 @@
 #include <shapefil.h>
 
 #include "core/paths.h"
+#include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/win/path_local.h"
 #include "reception/person_store.h"

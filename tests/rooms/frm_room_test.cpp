@@ -10,6 +10,7 @@
 #include "core/hook_table.h"
 #include "core/ini_files.h"
 #include "core/not_ready.h"
+#include "core/text_width.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/path_local.h"

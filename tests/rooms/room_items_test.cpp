@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/choice_dialogs.h"
+#include "core/text_width.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "rooms/room_grid.h"

@@ -6,6 +6,7 @@
 
 #include "core/choice_dialogs.h"
 #include "core/hook_table.h"
+#include "core/text_width.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/tool_menu.h"
 #include "platform/ui/spread.h"

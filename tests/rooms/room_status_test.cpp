@@ -1,4 +1,5 @@
 // The room statuses written into the day's visit row, and the leading number of a result text.
+#include "core/text_width.h"
 #include "tests/rooms/rooms_fixture.h"
 
 namespace qel::test {
