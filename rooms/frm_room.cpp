@@ -126,6 +126,23 @@ void FrmRoom::Build() {
     connect(FeeSpread, &Spread::Click, this, &FrmRoom::FeeSpread_Click);
     connect(FeeSpread, &Spread::DblClick, this, &FrmRoom::FeeSpread_DblClick);
     connect(FeeSpread, &Spread::ButtonClicked, this, &FrmRoom::FeeSpread_ButtonClicked);
+    for (int k = 0; k < 2; ++k) {
+      FeeLists[k] = new Spread(500, 2, this);
+      FeeLists[k]->setObjectName((def_.kind == RoomKind::Cast ? QStringLiteral("CastSpread_%1") : QStringLiteral("MulRiSpread_%1"))
+                                     .arg(k + 1));
+      FeeListViews[k] = new SpreadView(FeeLists[k], FeePage);
+      FeeListViews[k]->hide();
+      feeBox->addWidget(FeeListViews[k]);
+      connect(FeeLists[k], &Spread::DblClick, this, [this, k](int, int row) { FeeList_DblClick(k, row); });
+      connect(FeeLists[k], &Spread::Click, this, [this, k](int, int row) {
+        // physical therapy's lists switch between row selection and editing too; the cast room's do not
+        if (row != 0 || def_.kind != RoomKind::Physio) return;
+        Spread& g = *FeeLists[k];
+        const bool single = g.OperationMode() == Spread::OperationModeSingle;
+        g.SetOperationMode(single ? Spread::OperationModeNormal : Spread::OperationModeSingle);
+        if (!single) g.SetActiveCell(1, 1);
+      });
+    }
     FeePage->hide();
     top->addWidget(FeePage, 1);
   }
@@ -436,7 +453,8 @@ void FrmRoom::Form_Load() {
   if (def_.kind != RoomKind::Lab) SSPanel4->hide();
   // 4
   Load_Layout(*LabSpread, def_.itemLayout);
-  // the room's further layouts (extraLayout) belong to its fee and material grids, which come with its own lists
+  // the fee and material lists keep layouts of their own
+  for (int k = 0; k < 2 && FeeLists[k]; ++k) Load_Layout(*FeeLists[k], def_.extraLayout + QString::number(k + 1) + QStringLiteral(".ss2"));
   Load_Layout(*TempSpread[0], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
   Load_Layout(*TempSpread[1], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
   Load_Layout(*ChtDeGi, QStringLiteral("c:\\qel\\ss_tab\\LabDegi.ss2"));
@@ -627,11 +645,15 @@ void FrmRoom::SSTab5_Click(int tab) {
     return;
   }
   // the built-in fee table shows under its tab "일반"
-  if (FeePage) FeePage->setVisible(tab == 4);
+  if (FeePage) {
+    FeePage->setVisible(tab >= 4 && tab <= 6);
+    FeeSpreadView->setVisible(tab == 4);
+    for (int k = 0; k < 2; ++k) FeeListViews[k]->setVisible(tab == 5 + k);
+  }
   RoutinePage->setVisible(tab == 1);
   if (def_.kind != RoomKind::Lab && (tab == 5 || tab == 6) && listsPending_) {
-    // the fee and material lists come with the room's own lists
-    Msg_Box(kNotReady, vbInformation, def_.mainTabs.value(tab));
+    listsPending_ = false;
+    Room_FeeLists_Load(def_.kind == RoomKind::Cast, *FeeLists[0], *FeeLists[1]);
   }
 }
 
@@ -649,6 +671,18 @@ void FrmRoom::FeeSpread_Click(int /*col*/, int row) {
 void FrmRoom::FeeSpread_DblClick(int /*col*/, int row) {
   if (row < 1 || mode_ != 3) return;  // codes go to the item master in setup mode only
   const QString code = Trim(FeeSpread->GetText(row, 3));
+  if (code.isEmpty()) return;
+  for (int r = 1; r <= LabSpread->MaxRows(); ++r) {
+    if (!Trim(LabSpread->GetText(r, 2)).isEmpty()) continue;
+    LabSpread->SetText(r, 2, code);
+    LabSpread_Change(2, r);
+    return;
+  }
+}
+
+void FrmRoom::FeeList_DblClick(int index, int row) {
+  if (row < 1 || mode_ != 3) return;
+  const QString code = Trim(FeeLists[index]->GetText(row, 1));
   if (code.isEmpty()) return;
   for (int r = 1; r <= LabSpread->MaxRows(); ++r) {
     if (!Trim(LabSpread->GetText(r, 2)).isEmpty()) continue;

@@ -153,6 +153,9 @@ class FrmRoom : public QDialog {
   void SSCommand6_Click();  // "약속삭제"
   Spread* FeeSpread = nullptr;
   SpreadView* FeeSpreadView = nullptr;
+  std::array<Spread*, 2> FeeLists{};  // CastSpread / MulRiSpread (1) fees and (2) materials
+  std::array<SpreadView*, 2> FeeListViews{};
+  void FeeList_DblClick(int index, int row);
   void FeeSpread_Click(int col, int row);
   void FeeSpread_DblClick(int col, int row);
   void FeeSpread_ButtonClicked(int col, int row, int buttonDown);

@@ -24,13 +24,13 @@ struct FeeLine {
   double price[3];
 };
 
-bool Fee_WriteRow(Database& db, const FeeLine& l, const QString& date, const RoomFeeRoom& room) {
+// One row under a savepoint of its own: a failing row is undone alone.
+bool Fee_WriteRow(Database& db, Query& q, const FeeLine& l, const QString& date, const RoomFeeRoom& room) {
   const int16_t c1 = room.class1Of ? room.class1Of(l.row) : room.class1;
-  Query q(db, QStringLiteral("select * from medi where code = ?"));
-  if (!q.Ok()) return false;
+  q.Reset();
   q.Bind(1, l.code);
   const bool found = q.Next();
-  if (!db.Begin()) return false;
+  if (!db.Exec(QStringLiteral("savepoint fee_row"))) return false;
   bool ok = true;
   if (found) {
     QStringList sets{Fee_BrCol(1) + "=?", Fee_BrCol(2) + "=?", Fee_BrCol(3) + "=?", Fee_BrCol(4) + "=?"};
@@ -98,8 +98,9 @@ bool Fee_WriteRow(Database& db, const FeeLine& l, const QString& date, const Roo
     ok = db.Exec(QStringLiteral("insert into medi (") + cols.join(',') + QStringLiteral(") values (") + marks.join(',') + ')',
                  args);
   }
-  if (ok && db.Commit()) return true;
-  db.Rollback();
+  if (ok && db.Exec(QStringLiteral("release fee_row"))) return true;
+  db.Exec(QStringLiteral("rollback to fee_row"));
+  db.Exec(QStringLiteral("release fee_row"));
   return false;
 }
 
@@ -168,15 +169,28 @@ RoomFeeResult Room_Fees_Insert(const Spread& grid, const RoomFeeRoom& room) {
     Msg_Box(Db_Medi + QStringLiteral(".mdb\n") + (db ? QStringLiteral("medi 테이블이 없습니다.") : err.text), vbCritical);
     return res;
   }
-  res.ran = true;
+  // one transaction with a savepoint per row: a failing row is undone alone, and the press does not
+  // wait for the disk once per row
+  Query seek(*db, QStringLiteral("select * from medi where code = ?"));
+  if (!seek.Ok() || !db->Begin(&err)) {
+    Msg_Box(Db_Medi + QStringLiteral(".mdb\n") + (seek.Ok() ? err.text : seek.Error().text), vbCritical);
+    return res;
+  }
   for (const FeeLine& l : lines) {
-    if (Fee_WriteRow(*db, l, date, room)) {
+    if (Fee_WriteRow(*db, seek, l, date, room)) {
       ++res.written;
     } else {
       res.failed << l.code;
     }
   }
-  db.reset();
+  seek.Reset();
+  if (!db->Commit(&err)) {
+    db->Rollback();
+    Msg_Box(Db_Medi + QStringLiteral(".mdb\n") + err.text, vbCritical);
+    res.written = 0;
+    return res;
+  }
+  res.ran = true;
   if (res.failed.isEmpty()) {
     Msg_Box(room.done, vbOKOnly);
   } else {
@@ -200,6 +214,33 @@ void Room_Fees_Refresh(Spread& grid) {
     for (int i = 1; i <= 3; ++i) grid.SetText(r, 4 + i, Fee_Num(q.Value(i).toDouble()));
     grid.SetText(r, 8, Trim(q.Value(4).toString()));
     grid.SetText(r, 9, Trim(q.Value(5).toString()));
+  }
+}
+
+void Room_FeeLists_Load(bool cast, Spread& fees, Spread& materials) {
+  for (Spread* g : {&materials, &fees}) {
+    if (g->MaxCols() < 2) g->SetMaxCols(2);
+    g->ClearRange(1, 1, g->MaxRows(), g->MaxCols(), false);
+    g->SetMaxRows(500);
+  }
+  auto db = Database::Open(Db_Medi + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) return;
+  const bool v2 = Medi_Ver == 2;
+  const QString b1 = v2 ? QStringLiteral("br15") : QStringLiteral("br1");
+  const QString b3 = v2 ? QStringLiteral("br35") : QStringLiteral("br3");
+  const QString where = cast ? QStringLiteral("%1 = 29 or %1 = 54 or %1 = 55 or %2 = 12").arg(b1, b3)
+                             : QStringLiteral("%1 = 24 or %2 = 7").arg(b1, b3);
+  Query q(*db, QStringLiteral("select * from medi where ") + where + QStringLiteral(" order by code asc"));
+  const bool korean = Setup_Ary(111) == QLatin1String("YES");
+  int nf = 0, nm = 0;
+  while (q.Ok() && q.Next()) {
+    const bool fee = cast ? q.Value(b1).toInt() == 29 : q.Value(QStringLiteral("price25")).toDouble() > 0;
+    Spread& g = fee ? fees : materials;
+    const int row = fee ? ++nf : ++nm;
+    if (row > g.MaxRows()) g.SetMaxRows(row);
+    const QString k = Trim(q.Value(QStringLiteral("nmk5")).toString()), e = Trim(q.Value(QStringLiteral("nme5")).toString());
+    g.SetText(row, 1, Trim(q.Value(QStringLiteral("code")).toString()));
+    g.SetText(row, 2, korean ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
   }
 }
 

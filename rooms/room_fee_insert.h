@@ -47,4 +47,8 @@ RoomFeeResult Room_Fees_Insert(const Spread& grid, const RoomFeeRoom& room);
 // that cannot be opened leaves the grid as it is.
 void Room_Fees_Refresh(Spread& grid);
 
+// CastFee_Lists_Load / PhysioFee_Lists_Load: the fee list (1) and the material list (2) from medi,
+// column 1 the code, column 2 the name (setting 111 "YES": Korean first).
+void Room_FeeLists_Load(bool cast, Spread& fees, Spread& materials);
+
 }  // namespace qel

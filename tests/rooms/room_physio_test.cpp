@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/spread_view.h"
+
 #include "core/ini_files.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
@@ -155,6 +157,25 @@ TEST_F(PhysioWindow, FeeTableDoubleClickCopiesTheCodeOnlyInSetupMode) {
   EXPECT_EQ(w.FeeSpread->OperationMode(), Spread::OperationModeSingle);
   w.FeeSpread_Click(1, 0);
   EXPECT_EQ(w.FeeSpread->OperationMode(), Spread::OperationModeNormal);
+}
+
+TEST_F(PhysioWindow, FeeListsComeFromTheFeeMasterAtTheirFirstTab) {
+  // the demo fee master holds MM010 with class 24 and a price
+  FrmRoom& w = Open(RoomKind::Physio, "");
+  w.SSTab5_Click(5);
+  EXPECT_TRUE(w.FeeListViews[0]->isVisibleTo(&w));
+  EXPECT_FALSE(w.FeeSpreadView->isVisibleTo(&w));
+  bool found = false;
+  for (int r = 1; r <= w.FeeLists[0]->MaxRows() && !found; ++r) found = w.FeeLists[0]->GetText(r, 1) == "MM010";
+  EXPECT_TRUE(found);
+  // a double-click copies the code only in setup mode
+  w.FeeList_DblClick(0, 1);
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  const QString before = w.LabSpread->GetText(3, 2);
+  EXPECT_EQ(before, "");
+  w.LabOption_Click(3);
+  w.FeeList_DblClick(0, 1);
+  EXPECT_EQ(w.LabSpread->GetText(3, 2), w.FeeLists[0]->GetText(1, 1));
 }
 
 }  // namespace
