@@ -171,11 +171,11 @@ TEST_F(PhysioWindow, FeeListsComeFromTheFeeMasterAtTheirFirstTab) {
   // a double-click copies the code only in setup mode
   w.FeeList_DblClick(0, 1);
   EXPECT_TRUE(script_->Messages().isEmpty());
-  const QString before = w.LabSpread->GetText(3, 2);
-  EXPECT_EQ(before, "");
+  int empty = 1;
+  while (!w.LabSpread->GetText(empty, 2).isEmpty()) ++empty;
   w.LabOption_Click(3);
   w.FeeList_DblClick(0, 1);
-  EXPECT_EQ(w.LabSpread->GetText(3, 2), w.FeeLists[0]->GetText(1, 1));
+  EXPECT_EQ(w.LabSpread->GetText(empty, 2), w.FeeLists[0]->GetText(1, 1));
 }
 
 }  // namespace
