@@ -95,6 +95,21 @@ TEST_F(PhysioWindow, TherapistsRegisterListsDigitsAndBatch) {
   EXPECT_FALSE(w.pnlExecute->isVisibleTo(&w));  // therapist view off
 }
 
+TEST_F(PhysioWindow, SetDefaultsTakeEachItemsStoredTherapist) {
+  {
+    auto db = Database::Open(Trim(Setup_Ary(74)) + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("update lab_setup set Tt1 = '2' where key = 'A^1^MM010'"));
+  }
+  FrmRoom& w = Open(RoomKind::Physio, "");
+  for (int i = 1; i <= 2; ++i) w.MulRiPerList->SetText(i, 1, i == 1 ? "김치료" : "이치료");
+  w.MulRiPerList_Change(1, 2);
+  w.LabOption_Click(1);
+  w.cmdExecute[0]->click();
+  EXPECT_EQ(w.LabSpread->GetText(2, 2), "MM010");
+  EXPECT_EQ(w.LabSpread->GetText(2, 10), "이치료");
+  EXPECT_EQ(w.LabSpread->GetText(1, 10), "");  // the head
+}
+
 TEST_F(PhysioWindow, CheckBoxesExcludeEachOtherAndAreStored) {
   FrmRoom& w = Open(RoomKind::Physio, "");
   w.chkSet[1]->setChecked(true);
