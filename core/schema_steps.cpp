@@ -386,6 +386,23 @@ const StepTable& LabList_Table() {
   return t;
 }
 
+// A room's routines: up to 80 items of its master, each by fee code, group and head flag.
+const StepTable& LabRoutine_Table() {
+  static const StepTable t = [] {
+    StepTable r{"lab_routine",
+                {ColText("key", 30, kBlank, false, true), ColText("code", 10, kBlank, false, true),
+                 ColText("g", 3, kBlank, false, true), ColText("nm", 30, kBlank, false, true)},
+                {{"lab_routine_key", {"key"}, false}, {"lab_routine_nm", {"nm"}, false}}};
+    for (int n = 1; n <= 80; ++n) r.columns.push_back(ColText(QStringLiteral("code%1").arg(n), 10, kBlank, false, true));
+    for (int n = 1; n <= 80; ++n) r.columns.push_back(ColText(QStringLiteral("g%1").arg(n), 3, kBlank, false, true));
+    for (int n = 1; n <= 80; ++n) r.columns.push_back(ColInt(QStringLiteral("h%1").arg(n)));
+    for (const char* c : {"tn1", "tn2"}) r.columns.push_back(ColInt(QString::fromLatin1(c)));
+    for (const char* c : {"Tt1", "Tt2"}) r.columns.push_back(ColText(QString::fromLatin1(c), 10, kBlank, false, true));
+    return r;
+  }();
+  return t;
+}
+
 // --- the conversions -----------------------------------------------------------------------------
 
 bool Is_Long(const QString& decl) {
@@ -608,7 +625,8 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
       {SchemaFamily::M3Approval,
        {Step_Conv("M3Approval_Widen", "M3Approval", M3Approval_Pending, M3Approval_Run, StepCopy::Old)}},
       {SchemaFamily::XrayReport, {Step_Tab("Create_OdList", OdList_Table())}},
-      {SchemaFamily::Room, {Step_Tab("Create_RoomDb", LabSetup_Table()), Step_Tab("Create_RoomDb", LabList_Table())}},
+      {SchemaFamily::Room, {Step_Tab("Create_RoomDb", LabSetup_Table()), Step_Tab("Create_RoomDb", LabList_Table()),
+                            Step_Tab("Create_RoomDb", LabRoutine_Table())}},
       {SchemaFamily::AskMemo,
        {Step_Col("AskMemo_AddSau", "ask_memo", ColMemo("Sau", kBlank, true), {}, {}, StepCopy::Dated),
         Step_Col("AskMemo_AddSau", "ask_memo", ColText("sorttag", 20, kBlank, false, true), {}, {}, StepCopy::Dated)}},

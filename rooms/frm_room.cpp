@@ -1,5 +1,6 @@
 #include "rooms/frm_room.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -41,6 +42,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "reception/chart_cover_menu.h"
 #include "reception/frm_send.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
@@ -48,7 +50,10 @@
 #include "reception/reception_globals.h"
 #include "reception/reception_searches.h"
 #include "reception/tool_menu.h"
+#include "rooms/room_fee_insert.h"
+#include "rooms/room_fee_tables.h"
 #include "rooms/room_grid.h"
+#include "rooms/room_physio.h"
 #include "rooms/room_status.h"
 #include "rooms/rooms_small.h"
 
@@ -109,6 +114,38 @@ void FrmRoom::Build() {
   SSTab5->setObjectName(QStringLiteral("SSTab5"));
   for (const QString& t : def_.mainTabs) SSTab5->addTab(t);
   top->addWidget(SSTab5);
+  if (def_.kind != RoomKind::Lab) {
+    FeePage = new QWidget(this);
+    FeePage->setObjectName(QStringLiteral("FeePage"));
+    auto* feeBox = new QVBoxLayout(FeePage);
+    FeeSpread = new Spread(1, 15, this);
+    FeeSpread->setObjectName(def_.kind == RoomKind::Cast ? QStringLiteral("CastSpread_0") : QStringLiteral("MulRiSpread_0"));
+    Room_FeeGrid_Fill(*FeeSpread, def_.kind);
+    FeeSpreadView = new SpreadView(FeeSpread, FeePage);
+    feeBox->addWidget(FeeSpreadView);
+    connect(FeeSpread, &Spread::Click, this, &FrmRoom::FeeSpread_Click);
+    connect(FeeSpread, &Spread::DblClick, this, &FrmRoom::FeeSpread_DblClick);
+    connect(FeeSpread, &Spread::ButtonClicked, this, &FrmRoom::FeeSpread_ButtonClicked);
+    for (int k = 0; k < 2; ++k) {
+      FeeLists[k] = new Spread(500, 2, this);
+      FeeLists[k]->setObjectName((def_.kind == RoomKind::Cast ? QStringLiteral("CastSpread_%1") : QStringLiteral("MulRiSpread_%1"))
+                                     .arg(k + 1));
+      FeeListViews[k] = new SpreadView(FeeLists[k], FeePage);
+      FeeListViews[k]->hide();
+      feeBox->addWidget(FeeListViews[k]);
+      connect(FeeLists[k], &Spread::DblClick, this, [this, k](int, int row) { FeeList_DblClick(k, row); });
+      connect(FeeLists[k], &Spread::Click, this, [this, k](int, int row) {
+        // physical therapy's lists switch between row selection and editing too; the cast room's do not
+        if (row != 0 || def_.kind != RoomKind::Physio) return;
+        Spread& g = *FeeLists[k];
+        const bool single = g.OperationMode() == Spread::OperationModeSingle;
+        g.SetOperationMode(single ? Spread::OperationModeNormal : Spread::OperationModeSingle);
+        if (!single) g.SetActiveCell(1, 1);
+      });
+    }
+    FeePage->hide();
+    top->addWidget(FeePage, 1);
+  }
 
   auto* head = new QGridLayout;
   for (int i = 0; i < 2; ++i) {
@@ -187,8 +224,30 @@ void FrmRoom::Build() {
     connect(TelHakSp, &Spread::DblClick, this, &FrmRoom::TelHakSp_DblClick);
     SSTab6->addTab(telPage, def_.worklistTabs.value(1));
   } else if (def_.worklistTabs.size() > 1) {
-    // the therapists' register comes with the physical therapy's own lists
-    auto* page = new QLabel(kNotReady, SSTab6);
+    // the therapists' register, its presets and the list of "항상"
+    auto* page = new QWidget(SSTab6);
+    auto* regBox = new QVBoxLayout(page);
+    MulRiPerList = new Spread(10, 3, this);
+    MulRiPerList->setObjectName(QStringLiteral("MulRiPerList"));
+    regBox->addWidget(new SpreadView(MulRiPerList, page), 1);
+    static const char* const kChecks[] = {"물리치료사 보기", "물리치료사 설정한 기본값으로 불러오기", "물리치료사 항상"};
+    auto* always = new QHBoxLayout;
+    for (int k = 0; k < 3; ++k) {
+      chkSet[k] = new QCheckBox(QString::fromUtf8(kChecks[k]), page);
+      chkSet[k]->setObjectName(QStringLiteral("chkSet_%1").arg(k));
+      connect(chkSet[k], &QCheckBox::clicked, this, [this, k] { chkSet_MouseUp(k); });
+      if (k < 2) regBox->addWidget(chkSet[k]);
+    }
+    always->addWidget(chkSet[2]);
+    for (int k = 0; k < 2; ++k) {
+      cboMuliPerList[k] = new QComboBox(this);
+      cboMuliPerList[k]->setObjectName(QStringLiteral("cboMuliPerList_%1").arg(k));
+      connect(cboMuliPerList[k], qOverload<int>(&QComboBox::activated), this, [this, k] { cboMuliPerList_Click(k); });
+    }
+    always->addWidget(cboMuliPerList[0]);
+    always->addWidget(new QLabel(QStringLiteral("로 설정"), page));
+    regBox->addLayout(always);
+    connect(MulRiPerList, &Spread::Change, this, &FrmRoom::MulRiPerList_Change);
     SSTab6->addTab(page, def_.worklistTabs.value(1));
   }
   body->addWidget(SSTab6, 1);
@@ -224,12 +283,29 @@ void FrmRoom::Build() {
   button(SSCommand5, "SSCommand5", QStringLiteral("약속저장"));
   button(SSCommand6, "SSCommand6", QStringLiteral("약속삭제"));
   button(SSCommand11, "SSCommand11", QStringLiteral("확 인"));
+  if (def_.kind == RoomKind::Physio) {
+    button(SSCommand7, "SSCommand7", QStringLiteral("챠트"));
+    connect(SSCommand7, &QPushButton::clicked, this, &FrmRoom::SSCommand7_Click);
+    pnlExecute = new QFrame(this);
+    pnlExecute->setObjectName(QStringLiteral("pnlExecute"));
+    auto* batch = new QHBoxLayout(pnlExecute);
+    static const char* const kBatch[] = {"물리치료사 설정적용", "일괄적용"};
+    for (int k = 0; k < 2; ++k) {
+      cmdExecute[k] = new QPushButton(QString::fromUtf8(kBatch[k]), pnlExecute);
+      cmdExecute[k]->setObjectName(QStringLiteral("cmdExecute_%1").arg(k));
+      connect(cmdExecute[k], &QPushButton::clicked, this, [this, k] { cmdExecute_Click(k); });
+      batch->addWidget(cmdExecute[k]);
+    }
+    batch->addWidget(cboMuliPerList[1]);
+    pnlExecute->hide();
+    items->addWidget(pnlExecute);
+  }
   connect(SSCommand1, &QPushButton::clicked, this, &FrmRoom::SSCommand1_Click);
   connect(SSCommand2, &QPushButton::clicked, this, &FrmRoom::SSCommand2_Click);
   connect(SSCommand3, &QPushButton::clicked, this, &FrmRoom::SSCommand3_Click);
   connect(SSCommand4, &QPushButton::clicked, this, &FrmRoom::SSCommand4_Click);
-  connect(SSCommand5, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("약속저장")); });
-  connect(SSCommand6, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("약속삭제")); });
+  connect(SSCommand5, &QPushButton::clicked, this, &FrmRoom::SSCommand5_Click);
+  connect(SSCommand6, &QPushButton::clicked, this, &FrmRoom::SSCommand6_Click);
   connect(SSCommand11, &QPushButton::clicked, this, &FrmRoom::SSCommand11_Click);
   if (def_.kind == RoomKind::Lab) {
     Combo1 = new QComboBox(this);
@@ -260,6 +336,24 @@ void FrmRoom::Build() {
     LabRoutineSpread[i] = new Spread(20, 4, this);
     LabRoutineSpread[i]->setObjectName(QStringLiteral("LabRoutineSpread_%1").arg(i));
   }
+  RoutinePage = new QWidget(this);
+  RoutinePage->setObjectName(QStringLiteral("RoutinePage"));
+  auto* routineBox = new QHBoxLayout(RoutinePage);
+  for (Spread* g : LabRoutineSpread) routineBox->addWidget(new SpreadView(g, RoutinePage));
+  RoutinePage->hide();
+  top->insertWidget(1, RoutinePage, 1);
+  connect(LabRoutineSpread[0], &Spread::Click, this, [this](int, int row) {
+    if (row == 0) return Room_RoutineList_HeaderClick(Routines(), Room_DbPath(def_));
+    Room_Routine_Add(Routines(), Room_DbPath(def_), row);
+  });
+  connect(LabRoutineSpread[0], &Spread::DblClick, this, [this](int, int row) {
+    if (row > 0) Room_Routine_Mark(Routines());
+  });
+  connect(LabRoutineSpread[1], &Spread::Click, this, [this](int, int row) {
+    if (row == 0) Room_RoutineItems_HeaderClick(*LabRoutineSpread[1]);
+  });
+  connect(LabRoutineSpread[1], &Spread::Change, this,
+          [this](int col, int row) { Room_RoutineItems_Change(*LabRoutineSpread[1], col, row); });
   LabListSpread = new Spread(100, 6, this);
   LabListSpread->setObjectName(QStringLiteral("LabListSpread"));
 
@@ -359,7 +453,8 @@ void FrmRoom::Form_Load() {
   if (def_.kind != RoomKind::Lab) SSPanel4->hide();
   // 4
   Load_Layout(*LabSpread, def_.itemLayout);
-  // the room's further layouts (extraLayout) belong to its fee and material grids, which come with its own lists
+  // the fee and material lists keep layouts of their own
+  for (int k = 0; k < 2 && FeeLists[k]; ++k) Load_Layout(*FeeLists[k], def_.extraLayout + QString::number(k + 1) + QStringLiteral(".ss2"));
   Load_Layout(*TempSpread[0], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
   Load_Layout(*TempSpread[1], QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
   Load_Layout(*ChtDeGi, QStringLiteral("c:\\qel\\ss_tab\\LabDegi.ss2"));
@@ -367,6 +462,15 @@ void FrmRoom::Form_Load() {
   Load_Layout(*LabRoutineSpread[0], QStringLiteral("c:\\qel\\ss_tab\\Labrtsp0.ss2"));
   Load_Layout(*LabRoutineSpread[1], QStringLiteral("c:\\qel\\ss_tab\\Labrtsp1.ss2"));
   Load_Layout(*LabListSpread, QStringLiteral("c:\\qel\\ss_tab\\Lablist.ss2"));
+  // the built-in fee table with the newest prices the fee master holds
+  if (FeeSpread) Room_Fees_Refresh(*FeeSpread);
+  if (def_.kind == RoomKind::Physio) {
+    Therapist_List_Load(*MulRiPerList, cboMuliPerList, nullptr);
+    const PhysioPresets p = Physio_Presets_Read();
+    for (int k = 0; k < 3; ++k)
+      if (p.check[k] >= 0) chkSet[k]->setChecked(p.check[k] != 0);
+    for (QComboBox* c : cboMuliPerList) c->setCurrentIndex(p.list < c->count() ? p.list : 0);
+  }
   // 5
   for (int c = 1; c <= 4; ++c) {
     widths_[c - 1] = LabSpread->ColWidth(c);
@@ -426,6 +530,8 @@ void FrmRoom::Form_Activate() {
   Room_Yield();
   if (def_.kind == RoomKind::Physio) Room_TherapistCombo = true;
   Room_Items_Load(ItemGrids(), Room_DbPath(def_));
+  Room_Routines_Load(Routines(), Room_DbPath(def_));
+  Physio_Relayout();
   // 2
   if (def_.kind == RoomKind::Lab) {
     const int m = Stored_Mode(ChartIni_Get(QStringLiteral("LAB"), QStringLiteral("OPT"), QStringLiteral("0")));
@@ -484,6 +590,13 @@ void FrmRoom::Form_KeyDown(int keyCode, int shift) {
     }
     return;
   }
+  if (def_.kind == RoomKind::Physio) {
+    if (shift == 2 && keyCode >= '0' && keyCode <= '9') {
+      Therapist_Digit(*LabSpread, keyCode - '0');
+      return;
+    }
+    if (keyCode == vbKeyF6 && shift == 0) return SSCommand7_Click();
+  }
   if (keyCode == vbKeyF1) {
     Sel_Code.clear();
     Sel_Name.clear();
@@ -531,10 +644,106 @@ void FrmRoom::SSTab5_Click(int tab) {
     }
     return;
   }
-  if (def_.kind != RoomKind::Lab && (tab == 5 || tab == 6) && listsPending_) {
-    // the fee and material lists come with the room's own lists
-    Msg_Box(kNotReady, vbInformation, def_.mainTabs.value(tab));
+  // the built-in fee table shows under its tab "일반"
+  if (FeePage) {
+    FeePage->setVisible(tab >= 4 && tab <= 6);
+    FeeSpreadView->setVisible(tab == 4);
+    for (int k = 0; k < 2; ++k) FeeListViews[k]->setVisible(tab == 5 + k);
   }
+  RoutinePage->setVisible(tab == 1);
+  if (def_.kind != RoomKind::Lab && (tab == 5 || tab == 6) && listsPending_) {
+    listsPending_ = false;
+    Room_FeeLists_Load(def_.kind == RoomKind::Cast, *FeeLists[0], *FeeLists[1]);
+  }
+}
+
+void FrmRoom::FeeSpread_Click(int /*col*/, int row) {
+  if (row != 0) return;
+  // the header row switches between picking a whole row and editing the cells
+  if (FeeSpread->OperationMode() == Spread::OperationModeSingle) {
+    FeeSpread->SetOperationMode(Spread::OperationModeNormal);
+  } else {
+    FeeSpread->SetOperationMode(Spread::OperationModeSingle);
+    FeeSpread->SetActiveCell(1, 1);
+  }
+}
+
+void FrmRoom::FeeSpread_DblClick(int /*col*/, int row) {
+  if (row < 1 || mode_ != 3) return;  // codes go to the item master in setup mode only
+  const QString code = Trim(FeeSpread->GetText(row, 3));
+  if (code.isEmpty()) return;
+  for (int r = 1; r <= LabSpread->MaxRows(); ++r) {
+    if (!Trim(LabSpread->GetText(r, 2)).isEmpty()) continue;
+    LabSpread->SetText(r, 2, code);
+    LabSpread_Change(2, r);
+    return;
+  }
+}
+
+void FrmRoom::FeeList_DblClick(int index, int row) {
+  if (row < 1 || mode_ != 3) return;
+  const QString code = Trim(FeeLists[index]->GetText(row, 1));
+  if (code.isEmpty()) return;
+  for (int r = 1; r <= LabSpread->MaxRows(); ++r) {
+    if (!Trim(LabSpread->GetText(r, 2)).isEmpty()) continue;
+    LabSpread->SetText(r, 2, code);
+    LabSpread_Change(2, r);
+    return;
+  }
+}
+
+void FrmRoom::FeeSpread_ButtonClicked(int /*col*/, int /*row*/, int buttonDown) {
+  if (buttonDown != 0) return;
+  Room_Fees_Insert(*FeeSpread, def_.kind == RoomKind::Cast ? Cast_FeeRoom() : Physio_FeeRoom());
+}
+
+void FrmRoom::MulRiPerList_Change(int, int) {
+  Therapist_Register_Store(*MulRiPerList);
+  Therapist_List_Load(*MulRiPerList, cboMuliPerList, LabSpread);
+}
+
+void FrmRoom::chkSet_MouseUp(int index) {
+  if (index == 0) Physio_Relayout();
+  // one therapist for all and each item's own exclude each other
+  if (index == 1 && chkSet[1]->isChecked()) chkSet[2]->setChecked(false);
+  if (index == 2 && chkSet[2]->isChecked()) chkSet[1]->setChecked(false);
+  Physio_Presets_Write({chkSet[0]->isChecked(), chkSet[1]->isChecked(), chkSet[2]->isChecked()}, -1);
+}
+
+void FrmRoom::cboMuliPerList_Click(int index) {
+  const int entry = cboMuliPerList[index]->currentIndex();
+  Physio_Presets_Write({chkSet[0]->isChecked(), chkSet[1]->isChecked(), chkSet[2]->isChecked()}, entry);
+}
+
+void FrmRoom::cmdExecute_Click(int index) {
+  if (mode_ != 1) {
+    Msg_Box(QStringLiteral("[입력]상태일때만 적용됩니다."), vbInformation, QStringLiteral("확인"));
+    return;
+  }
+  if (index == 0) {
+    Therapist_ApplyDefaults(*LabSpread, Room_DbPath(def_));
+  } else {
+    Therapist_ApplyAll(*LabSpread, cboMuliPerList[1]->currentText());
+  }
+}
+
+void FrmRoom::SSCommand7_Click() {
+  const QString chartNo = Trim(LabMask[0]->Text());
+  if (chartNo.isEmpty() || Trim(Text1->text()).isEmpty()) return;
+  if (!FrmOldSlip_Show) {
+    Msg_Box(kNotReady, vbInformation);
+    return;
+  }
+  FrmOldSlip_Show(chartNo, QStringLiteral("진료기록 ( 챠트번호: ") + chartNo + QStringLiteral(" 환자명: ") + Trim(Text1->text()) +
+                               QStringLiteral(" )"));
+}
+
+void FrmRoom::Physio_Relayout() {
+  if (def_.kind != RoomKind::Physio) return;
+  int mode = 4;
+  for (int i = 0; i < 4; ++i)
+    if (LabOption[i]->isChecked()) mode = i;
+  pnlExecute->setVisible(Physio_Layout(*LabSpread, chkSet[0]->isChecked() ? 1 : 0, mode, widths_));
 }
 
 void FrmRoom::closeEvent(QCloseEvent* e) {
@@ -558,6 +767,9 @@ void FrmRoom::Form_Unload() {
     Room_LabView_Store(*LabSpread);
   } else {
     Write_Line(kLabOptFile, opt);
+    if (def_.kind == RoomKind::Physio && !own_)
+      Physio_Presets_Write({chkSet[0]->isChecked(), chkSet[1]->isChecked(), chkSet[2]->isChecked()},
+                           cboMuliPerList[0]->currentIndex());
   }
   if (own_ && def_.kind == RoomKind::Physio && FrmSend) FrmSend->hide();
   lock_.reset();
@@ -571,6 +783,11 @@ RoomItemGrids FrmRoom::ItemGrids() const {
   g.LabHeadSpread = LabHeadSpread;
   g.keyCol = def_.keyCol;
   g.setupMode = mode_ == 3;
+  if (def_.kind == RoomKind::Physio) {
+    g.therapistDefault = chkSet[1]->isChecked();
+    g.therapistForAll = chkSet[2]->isChecked();
+    g.therapistOfAll = Trim(cboMuliPerList[0]->currentText());
+  }
   return g;
 }
 
@@ -620,6 +837,7 @@ void FrmRoom::LabOption_Click(int i) {
     }
   }
   mode_ = i;
+  if (physio) Physio_Relayout();
 }
 
 void FrmRoom::List1_Click(int index) {
@@ -955,8 +1173,14 @@ void FrmRoom::TelHakSp_DblClick(int, int row) {
 void FrmRoom::LabSpread_Click(int col, int row) {
   if (row < 1 || col != 5 || LabSpread->OperationMode() != Spread::OperationModeReadOnly) return;
   if (mode_ == 0) Room_Mark_Click(*LabSpread, col, row);
-  // the routine mode's branch comes with the routines
+  if (mode_ == 2) Room_Routine_Compose(Routines(), row);
 }
+
+RoomRoutineGrids FrmRoom::Routines() const { return {*LabRoutineSpread[0], *LabRoutineSpread[1], *LabSpread}; }
+
+void FrmRoom::SSCommand5_Click() { Room_Routine_Save(Routines(), Room_DbPath(def_)); }
+
+void FrmRoom::SSCommand6_Click() { Room_Routine_Delete(Routines(), Room_DbPath(def_)); }
 
 void FrmRoom::LabSpread_Change(int col, int row) {
   if (def_.kind == RoomKind::Physio && col == 10) return Room_Therapist_Change(ItemGrids(), Room_DbPath(def_), row, this);

@@ -11,8 +11,10 @@
 #include "rooms/room_handover.h"
 #include "rooms/room_items.h"
 #include "rooms/room_orders.h"
+#include "rooms/room_routines.h"
 #include "rooms/room_table.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -129,6 +131,34 @@ class FrmRoom : public QDialog {
   Spread* LabListSpread = nullptr;
   std::array<Spread*, 2> TempSpread{};
   std::array<Spread*, 2> LabRoutineSpread{};
+  // the built-in default-fee table "일반": CastSpread(0) of the cast room, MulRiSpread(0) of physical
+  // therapy (none in the laboratory)
+  QWidget* FeePage = nullptr;
+  QWidget* RoutinePage = nullptr;
+  // physical therapy: the therapists' register and presets, the batch panel, the old-slip button
+  Spread* MulRiPerList = nullptr;
+  std::array<QCheckBox*, 3> chkSet{};
+  std::array<QComboBox*, 2> cboMuliPerList{};
+  std::array<QPushButton*, 2> cmdExecute{};
+  QFrame* pnlExecute = nullptr;
+  QPushButton* SSCommand7 = nullptr;  // "챠트"
+  void MulRiPerList_Change(int col, int row);
+  void chkSet_MouseUp(int index);
+  void cboMuliPerList_Click(int index);
+  void cmdExecute_Click(int index);
+  void SSCommand7_Click();
+  void Physio_Relayout();  // the routine list and the chosen routine's items, under "약속"
+  RoomRoutineGrids Routines() const;
+  void SSCommand5_Click();  // "약속저장"
+  void SSCommand6_Click();  // "약속삭제"
+  Spread* FeeSpread = nullptr;
+  SpreadView* FeeSpreadView = nullptr;
+  std::array<Spread*, 2> FeeLists{};  // CastSpread / MulRiSpread (1) fees and (2) materials
+  std::array<SpreadView*, 2> FeeListViews{};
+  void FeeList_DblClick(int index, int row);
+  void FeeSpread_Click(int col, int row);
+  void FeeSpread_DblClick(int col, int row);
+  void FeeSpread_ButtonClicked(int col, int row, int buttonDown);
   SpreadView *ChtDeGiView = nullptr, *LabSpreadView = nullptr, *LabHeadSpreadView = nullptr, *TelHakSpView = nullptr;
 
  protected:

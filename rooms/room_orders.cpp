@@ -514,7 +514,8 @@ void Room_PastView_Load(const RoomPastView& v) {
       }
     }
     if (st.ymd == date) {
-      const bool taken = physio || v.snapAll || !st.kulga.isEmpty() || st.tn1 == 1;
+      // the cast room keeps every row of the visit for the deletion, marked or not
+      const bool taken = physio || v.kind == RoomKind::Cast || v.snapAll || !st.kulga.isEmpty() || st.tn1 == 1;
       if (!taken) continue;
       if (physio || !st.kulga.isEmpty() || st.tn1 == 1) {
         const int r = Ord_FindRow(s, st.no, st.code, st.g, !physio);
@@ -548,7 +549,8 @@ void Room_PastView_Load(const RoomPastView& v) {
     } else if (dateCol > 0) {
       const int r = Ord_FindRow(s, st.no, st.code, st.g, true);
       if (r > 0) {
-        s.SetText(r, dateCol, lab ? st.kulga : cell);
+        // the cast room shows an earlier day's result; physical therapy its count, detail and time
+        s.SetText(r, dateCol, physio ? cell : st.kulga);
         Set_Back(s, r, dateCol, st.kulga.isEmpty() ? kOrdOpenDay : kOrdResultDay);
         if (lab) Ord_ResultColor(s, r, dateCol, st.kulga);
       }

@@ -293,6 +293,36 @@ TEST_F(RoomPast, LabViewLimitsDatesColoursResultsAndMatchesGroupsApart) {
 }
 
 
+TEST_F(RoomPast, CastViewDateColumnsMarksAndTheVisitsSnapshot) {
+  // no rows: 22 empty rows, no date column, the caption back at once
+  QStringList captions;
+  RoomPastView v = View(RoomKind::Cast);
+  v.keptCaption = "캐스트";
+  v.caption = [&](const QString& t) { captions << t; };
+  Room_PastView_Load(v);
+  EXPECT_EQ(list_->MaxRows(), 22);
+  EXPECT_EQ(grid_->MaxCols(), 10);
+  EXPECT_EQ(snap_->MaxRows(), 0);
+  // three earlier dates: columns 11 to 13, newest first; the visit's unordered row without a result
+  // marks nothing but is in the snapshot
+  Store(RoomKind::Cast, "20261217", "A", "2", "B2570", "", 0);
+  Store(RoomKind::Cast, "20261210", "A", "1", "B1010", "", 1);
+  Store(RoomKind::Cast, "20261201", "A", "1", "B1010", "양호", 1);
+  Store(RoomKind::Cast, "20261101", "A", "2", "B2570", "", 1);
+  Room_PastView_Load(v);
+  EXPECT_EQ(grid_->MaxCols(), 13);
+  EXPECT_EQ(grid_->GetText(0, 11), "2026-12-10");
+  EXPECT_EQ(grid_->GetText(0, 12), "2026-12-01");
+  EXPECT_EQ(grid_->GetText(0, 13), "2026-11-01");
+  EXPECT_EQ(grid_->GetText(2, 12), "양호");
+  EXPECT_EQ(rooms_small::Back(*grid_, 2, 12), 0xC0C0FFu);
+  EXPECT_EQ(rooms_small::Back(*grid_, 2, 11), 0xC0E0FFu);
+  EXPECT_NE(rooms_small::Back(*grid_, 3, 5), kMarked);
+  EXPECT_EQ(grid_->GetText(3, 9), "");
+  EXPECT_EQ(snap_->MaxRows(), 1);
+  EXPECT_EQ(captions.last(), "캐스트");
+}
+
 TEST_F(RoomPast, PhysioViewShowsEveryRowOfTheDayAndTheDayTotals) {
   grid_->SetText(1, 2, "B1010");  // the head row takes a code here so the totals walk reaches row 2
   Store(RoomKind::Physio, "20261217", "A", "1", "B1010", "", 0, {{"Tt2", "2"}, {"Tt3", "핫팩"}, {"tt5", "09:00~09:20"}});
