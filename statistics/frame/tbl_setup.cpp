@@ -52,7 +52,6 @@ QStringList Tbl_SetupFiles() {
 }
 
 bool Tbl_Setup_Load(int16_t n) {
-  Tbl_ClearLoaded();
   const QStringList files = Tbl_SetupFiles();
   const QString file = QStringLiteral("c:\\qel\\") + (n >= 0 && n < files.size() ? files[n] : QStringLiteral("setup.mdb"));
 
@@ -72,6 +71,7 @@ bool Tbl_Setup_Load(int16_t n) {
     return false;
   }
 
+  Tbl_ClearLoaded();
   for (const SetupRow& row : rows) {
     if (row.code < 1 || row.code > 700) continue;
     QString t = Trim(row.value);

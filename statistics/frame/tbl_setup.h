@@ -38,7 +38,8 @@ QStringList Tbl_SetupFiles();
 // Loads settings database n of Tbl_SetupFiles: Setup_Ary (trimmed, letter case kept; codes 1 to
 // 700), the database paths, Tbl_DataFolder and the ZX rate tables ZX1 to ZX120 of the fee database.
 // False, after a message naming the file, when the settings database or the fee database is missing
-// or cannot be read: the settings, paths and rate tables are then all empty, never half loaded.
+// or cannot be read: the settings, paths and rate tables then stay as they were (empty at start-up),
+// never half replaced.
 bool Tbl_Setup_Load(int16_t n);
 
 // One entry of the settings window's department list: setting 12 of a settings database, and the

@@ -94,7 +94,9 @@ TEST_F(FrameSetup, LoadsSettingsPathsAndZxRows) {
 }
 
 TEST_F(FrameSetup, MissingFilesLeaveNothingHalfLoaded) {
-  // no fee database: the settings are not kept either
+  // no fee database: the settings are not taken either
+  Setup_Ary.Clear();
+  Db_Medi.clear();
   Dialog_Script script;
   EXPECT_FALSE(Tbl_Setup_Load(0));
   EXPECT_EQ(Setup_Ary(6), "");
@@ -102,13 +104,24 @@ TEST_F(FrameSetup, MissingFilesLeaveNothingHalfLoaded) {
   ASSERT_EQ(script.Messages().size(), 1);
   EXPECT_TRUE(script.Messages()[0].contains("medi.mdb", Qt::CaseInsensitive));
 
-  // a settings database that cannot be read
+  // switching to another doctor's database that fails keeps the loaded one whole
   Put_Medi({{"ZX1", {"20080101"}}});
+  ASSERT_TRUE(Tbl_Setup_Load(0));
+  test::Put_Setup("c:\\qel\\setup2.mdb", {{6, "other"}, {23, "c:\\qel\\db\\gone"}});
+  EXPECT_FALSE(Tbl_Setup_Load(1));
+  EXPECT_EQ(Setup_Ary(6), "큐엘의원");
+  EXPECT_EQ(Db_Medi, kMedi);
+  EXPECT_EQ(Tbl_ZxPrice_At(1, "20090101"), 105.0f);
+  ASSERT_EQ(script.Messages().size(), 2);
+  EXPECT_TRUE(script.Messages()[1].contains("gone.mdb", Qt::CaseInsensitive));
+
+  // a settings database that cannot be read
+  Setup_Ary.Clear();
   auto held = test::Db_MakeUnreadable(kSetup, true);
   EXPECT_FALSE(Tbl_Setup_Load(0));
   EXPECT_EQ(Setup_Ary(6), "");
-  ASSERT_EQ(script.Messages().size(), 2);
-  EXPECT_TRUE(script.Messages()[1].contains("setup.mdb", Qt::CaseInsensitive));
+  ASSERT_EQ(script.Messages().size(), 3);
+  EXPECT_TRUE(script.Messages()[2].contains("setup.mdb", Qt::CaseInsensitive));
   EXPECT_FALSE(Tbl_Setup_Load(5));  // no such position
 }
 
