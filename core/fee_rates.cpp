@@ -112,7 +112,7 @@ void Zx_TablesClear() {
   Zx_Tab5.Fill(0);
 }
 
-void Zx_LoadRows(Database& medi) {
+void Zx_LoadRows(Database& medi, int lastItem) {
   // One pass over the ZX rows instead of 154 seeks; the first row of a code is the one a seek finds.
   Query q(medi, QStringLiteral("select * from medi where code like 'zx%'"));
   if (!q.Ok()) return;
@@ -123,7 +123,7 @@ void Zx_LoadRows(Database& medi) {
   RateGrid<float, Zx_ItemCount>* tabs[6] = {nullptr, &Zx_Tab1, &Zx_Tab2, &Zx_Tab3, &Zx_Tab4, &Zx_Tab5};
   while (q.Next()) {
     const int k = Rate_Item(q.Value(codeCol).toString(), QStringLiteral("ZX"), 0, Zx_ItemCount);
-    if (k == 0 || seen[k]) continue;
+    if (k == 0 || k > lastItem || seen[k]) continue;
     seen[k] = true;
     for (int s = 1; s <= 5; ++s) {
       Zx_TabJk(k, s) = col.jk[s] < 0 ? 0 : CLng(Val(q.Value(col.jk[s]).toString()));

@@ -64,9 +64,10 @@ int Zd_Slot(int item, const QString& date);
 
 // Zeroes the ZX tables (dates and the five price sets).
 void Zx_TablesClear();
-// Copies the rows ZX1 to ZX154 of table medi of an open fee database into the ZX tables. A code
+// Copies the rows ZX1 to ZX<lastItem> (at most ZX154) of table medi of an open fee database into the
+// ZX tables; rows numbered higher are passed over (the statistics program keeps ZX1 to ZX120). A code
 // matches in any letter case and with trailing blanks; "ZX07" is not ZX7. Reports nothing.
-void Zx_LoadRows(Database& medi);
+void Zx_LoadRows(Database& medi, int lastItem = Zx_ItemCount);
 // Fills the ZD tables from Db_Medi (after clearing them). A fee database that cannot be opened ends
 // the program after "'수가자료'를 확인 하세요."; a missing table medi shows the message and leaves the
 // tables empty. Afterwards setting 553 becomes "20" when its numeric value is 0.

@@ -57,12 +57,12 @@ QString Reg_ValueText(const RegValue& v) {
   return QString();
 }
 
-QString Win_Ini() {
+}  // namespace
+
+QString Win_IniFile() {
   return QFileInfo(Path_Local(QStringLiteral("c:\\winnt"))).isDir() ? QStringLiteral("c:\\winnt\\win.ini")
                                                                      : QStringLiteral("c:\\windows\\win.ini");
 }
-
-}  // namespace
 
 void Make_IniFolders() {
   // every level, the drive's own folder under QEL_ROOT included: a fresh install has none of them
@@ -92,18 +92,18 @@ void ChartIni_Put(const QString& section, const QString& key, const QString& val
 }
 
 void Set_DefaultPrinter(const QString& printerName) {
-  const QString ini = Win_Ini();
+  const QString ini = Win_IniFile();
   const QString entry = Trim(Ini_Get(ini, QStringLiteral("devices"), printerName, QString()));
   Ini_Put(ini, QStringLiteral("windows"), QStringLiteral("device"), printerName + "," + entry);
 }
 
 QString Default_PrinterName() {
-  const QString dev = Ini_Get(Win_Ini(), QStringLiteral("windows"), QStringLiteral("device"), QString());
+  const QString dev = Ini_Get(Win_IniFile(), QStringLiteral("windows"), QStringLiteral("device"), QString());
   return dev.section(',', 0, 0);
 }
 
 QString Default_PrinterPort() {
-  const QString dev = Ini_Get(Win_Ini(), QStringLiteral("windows"), QStringLiteral("device"), QString());
+  const QString dev = Ini_Get(Win_IniFile(), QStringLiteral("windows"), QStringLiteral("device"), QString());
   return dev.section(',', 2).trimmed();
 }
 

@@ -15,6 +15,12 @@ QString ChartIni_Get(const QString& section, const QString& key, const QString& 
 void ChartIni_Put(const QString& section, const QString& key, const QString& value);
 void Make_IniFolders();
 
+// The suite's stand-in for the system file win.ini: "c:\winnt\win.ini" when that folder exists,
+// else "c:\windows\win.ini". Its [windows] device is the suite's default printer, [devices] the
+// driver and port entry of each printer.
+QString Win_IniFile();
+// Makes the printer the suite's default ([windows] device = name "," its [devices] entry); the
+// machine's own default printer is never changed.
 void Set_DefaultPrinter(const QString& printerName);
 void Printer_Normal();
 void Printer_Receipt();

@@ -596,6 +596,14 @@ std::vector<SchemaStep> List_Steps() {
   };
 }
 
+// Each component column on its own, so that a set left half-added by an older run is completed.
+std::vector<SchemaStep> Medi_CompSteps() {
+  std::vector<SchemaStep> out;
+  for (int n = 1; n <= 5; ++n)
+    out.push_back(Step_Col("Medi_CompColumns_Add", "medi", ColText("comp" + QString::number(n), 50, kBlank, false, true)));
+  return out;
+}
+
 std::vector<SchemaStep> Chart_Steps() {
   std::vector<SchemaStep> out = {
       Step_Col("Chart_AddGb6", "slip", ColInt("Gb6")),
@@ -641,6 +649,7 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
         Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("hgb", 2, kBlank, false, true)),
         Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("paykey", 28, kBlank, false, true)),
         Step_Conv("Create_Incmn", "incmncnt", IncmnCnt_Pending, IncmnCnt_Run)}},
+      {SchemaFamily::Medi, Medi_CompSteps()},
   };
   return all;
 }
@@ -914,6 +923,12 @@ void Person_AlterColumns() {
 void Incmnh_AlterColumns() {
   Alter_Once(SchemaFamily::Receipt, "Incmnh_AlterColumns", 249, "Incmnh", "paykey",
              QStringLiteral("영수증 DATABASE에 [현금영수증구분]컬럼을 성공적으로 추가하였습니다."));
+}
+
+bool Medi_CompColumns_Add() {
+  const QString medi = Trim(Db_Medi);
+  if (medi.isEmpty() || !QFileInfo::exists(Path_Local(medi + ".mdb"))) return false;
+  return Schema_Apply(SchemaFamily::Medi, medi);
 }
 
 }  // namespace qel

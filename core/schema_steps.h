@@ -57,6 +57,7 @@ enum class SchemaFamily : uint8_t {
   Person,        // the patient database: the reception's additions to person
   Receipt,       // the receipt database: the reception's additions to Incmnh
   Room,          // a department room's database: lab_setup, lab_list
+  Medi,          // the fee schedule: the component columns comp1 to comp5 of medi
 };
 
 // How a step keeps the file as it was before it rebuilds a table: a copy beside the file, made with
@@ -148,5 +149,10 @@ bool AskMemo_AddSau(const QString& path);
 // flagged in "alter.ini"; a success message is shown by the workstation that added the columns.
 void Person_AlterColumns();
 void Incmnh_AlterColumns();
+
+// Makes sure table medi of the fee database (Db_Medi) has the component columns comp1 to comp5: each
+// missing one is added, one blank in every row; present ones and their contents stay. Silent: false
+// when the file is missing, held by another workstation or a step failed (tried again next time).
+bool Medi_CompColumns_Add();
 
 }  // namespace qel

@@ -59,6 +59,16 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The empty claim database of the install folder, from which the statistics program makes its
+  // print-margin store prnset.mdb.
+  {
+    const QString templ = QStringLiteral("c:\\qel\\ask.mdb");
+    auto ask = qel::Database::Open(templ, qel::Database::Create);
+    if (!ask || !qel::Schema_CreateTable(*ask, 25) || !qel::Schema_CreateTable(*ask, 27)) {
+      std::fprintf(stderr, "%s\n", templ.toLocal8Bit().constData());
+      return 1;
+    }
+  }
   // The folders of the diskette and EDI claim files.
   for (int code : {41, 42}) {
     const QString folder = qel::Setup_ReadMain(code);

@@ -1,0 +1,51 @@
+#include "statistics/frame/tbl_grid.h"
+
+#include "core/grid_helpers.h"
+#include "core/vb_convert.h"
+#include "platform/ui/spread.h"
+
+namespace qel {
+
+namespace {
+
+QString Tbl_SumText(double v) { return QString::number(v, 'f', 0); }
+
+void Tbl_AddInto(Spread& grid, int16_t r, int16_t c, int16_t tr, int16_t tc) {
+  const double total = Tbl_CellNumber(Sp_GetText(grid, tr, tc));
+  const double cell = Tbl_CellNumber(Sp_GetText(grid, r, c));
+  Sp_SetText(grid, tr, tc, Tbl_SumText(total + cell));
+}
+
+}  // namespace
+
+double Tbl_CellNumber(const QString& text) {
+  // A numeric text is shown with no decimals, halves away from zero, before it is read.
+  if (Is_Numeric(text)) return Round_HalfUp(To_Double(text));
+  return Val(text);
+}
+
+void Tbl_SpSort(Spread& grid, int32_t keyCol, int16_t order, int32_t row, int32_t row2, int32_t col, int32_t col2) {
+  grid.SetCol(col);
+  grid.SetRow(row);
+  grid.SetCol2(col2);
+  grid.SetRow2(row2);
+  grid.SetBlockMode(true);
+  grid.SetSortBy(Spread::SortByRow);
+  grid.SetSortKey(1, keyCol);
+  grid.SetSortKeyOrder(1, order);
+  for (int k = 2; k <= 8; ++k) grid.SetSortKeyOrder(k, Spread::SortKeyOrderNone);
+  grid.SetAction(Spread::ActionSort);
+  grid.SetBlockMode(false);
+}
+
+void Tbl_SpColSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t col2, int16_t totalRow) {
+  for (int16_t c = col; c <= col2; ++c)
+    for (int16_t r = row; r <= row2; ++r) Tbl_AddInto(grid, r, c, totalRow, c);
+}
+
+void Tbl_SpRowSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t col2, int16_t totalCol) {
+  for (int16_t r = row; r <= row2; ++r)
+    for (int16_t c = col; c <= col2; ++c) Tbl_AddInto(grid, r, c, r, totalCol);
+}
+
+}  // namespace qel
