@@ -15,6 +15,7 @@
 #include "core/db_upgrade.h"
 #include "core/frm_password.h"
 #include "core/startup_tables.h"
+#include "core/text_width.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
