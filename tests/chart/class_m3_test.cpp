@@ -133,8 +133,11 @@ TEST(ApprovalLineClass, ClassesByTheRowsClassesTheKindAndTheDates) {
       {Medi_Classes(12, 1, 1, 3), 7, 19, true, "99999999", 1, "inpatient kind, gb3 19"},
       {Medi_Classes(12, 1, 1, 3), 7, 0, true, "99999999", 3, "inpatient kind, gb3 0"},
   };
+  const int16_t ver = Medi_Ver;
+  Medi_Ver = 1;  // the row's own classes
   for (const auto& c : cases)
     EXPECT_EQ(M3_LineClass(c.gb1, c.gb3, "20261216", c.row, c.outsideRx, c.from385), c.cls) << c.why;
+  Medi_Ver = ver;
 }
 
 TEST_F(ApprovalRecord, OutpatientVisitFillsTheFieldsFromItsDatabases) {
