@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "core/code_helpers.h"
+#include "core/paths.h"
 #include "core/hook_table.h"
 #include "core/record_store.h"
 #include "core/records/master_records.h"
@@ -31,6 +32,7 @@ QDate M3_Date(const QString& ymd) { return ymd.size() == 8 ? QDate::fromString(y
 
 // code1 of the first row of a diagnosis query; false when the file could not be read.
 bool M3_FirstDis(const QString& path, const QString& sql, const QVariantList& args, QString* code, DbError* err) {
+  if (!File_Exists(path)) return true;  // a month without charts has no diagnosis
   auto db = Database::Open(path, Database::ReadOnly, err);
   if (!db) return false;
   Query q(*db, sql);
@@ -95,13 +97,15 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
 
   // the order pages: a stay's pages of its end date, else the visit's
   const QString pageYmd = stay ? endYmd : ymd;
-  auto chart = Database::Open(M3_ChartDb(pageYmd), Database::ReadOnly, err);
-  if (!chart) return false;
+  // a month whose chart file is not made yet has no pages; a file that cannot be read is an error
+  const bool chartMonth = File_Exists(M3_ChartDb(pageYmd));
+  auto chart = chartMonth ? Database::Open(M3_ChartDb(pageYmd), Database::ReadOnly, err) : nullptr;
+  if (chartMonth && !chart) return false;
   const QString marker = Trim(Setup_Ary(409));
   int gb1 = 0, gb3 = 0, gb6 = 0;
   bool hasOutsideDrug = false;
   double drugDays = 0;
-  {
+  if (chart) {
     Query q(*chart, QStringLiteral("SELECT * FROM slip WHERE code = ? AND YMD = ? ORDER BY No"));
     q.BindAll({chartNo, pageYmd});
     while (q.Next()) {
@@ -185,8 +189,9 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
   f[16] = dis;
 
   // the outside prescription's issue number
-  if (hasOutsideDrug && !stay) {
-    auto ps = Database::Open(Trim(Setup_Ary(350)) + ymd.mid(2, 4) + QStringLiteral(".mdb"), Database::ReadOnly, err);
+  const QString psDb = Trim(Setup_Ary(350)) + ymd.mid(2, 4) + QStringLiteral(".mdb");
+  if (hasOutsideDrug && !stay && File_Exists(psDb)) {
+    auto ps = Database::Open(psDb, Database::ReadOnly, err);
     if (!ps) return false;
     Query q(*ps, QStringLiteral("SELECT ymd, seq FROM pshead WHERE chtno = ? AND ymd = ?"));
     q.BindAll({chartNo, ymd});
@@ -200,9 +205,10 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
   // the visit's amounts; a busy file is tried as often as setting 553 says
   {
     const int tries = std::max(1, int(Val(Setup_Ary(553))));
-    bool read = false;
+    const QString listDb = Trim(Setup_Ary(28)) + ymd.left(4) + QStringLiteral(".mdb");
+    bool read = !File_Exists(listDb);  // a year without visits has no amounts to read
     for (int t = 0; t < tries && !read; ++t) {
-      auto list = Database::Open(Trim(Setup_Ary(28)) + ymd.left(4) + QStringLiteral(".mdb"), Database::ReadOnly);
+      auto list = Database::Open(listDb, Database::ReadOnly);
       if (!list) continue;
       Query q(*list, QStringLiteral("SELECT BiPrice, OdPrice FROM list WHERE Key = ?"));
       q.BindAll({ymd + chartNo});

@@ -3,10 +3,14 @@
 // classes, the comparison codes in their order of tests and the window the approval check opens.
 #include <gtest/gtest.h>
 
+#include "core/hook_table.h"
 #include "core/record_store.h"
+#include "core/settings.h"
 #include "core/records/master_records.h"
+#include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "reception/wait_edit.h"
 #include "services/insurer/class_m3.h"
 #include "tests/chart/visit_fixture.h"
 #include "tests/support/db_rows.h"
@@ -322,6 +326,25 @@ TEST_F(ApprovalRecord, AFailedCheckIsToldAndOpensNothingAndUnreadAmountsAreRepor
   EXPECT_EQ(m.Rec_Text(15), "");
   EXPECT_EQ(m.Rec_Text(34), "");
   EXPECT_EQ(m.Rec_Text(4), "홍길동");
+}
+
+
+TEST(ApprovalOnTheDemo, TheInstalledServicesAnswerOnTheDemoClinicWithoutAnError) {
+  auto root = std::make_unique<TempRoot>(true);
+  Dialog_Script script;
+  Load_Setup();
+  HookTable t;
+  Insurer_Hooks(t);
+  // no approval stored, no eligibility answer, and no chart month made yet: nothing fails
+  EXPECT_EQ(MedAid_Services.approvalCount("1001", "20261216"), 0);
+  EXPECT_EQ(MedAid_Services.approvalNumber("1001", "20261216"), "");
+  EXPECT_EQ(M2_SbrdnType_Read("20261216", "8001011234567"), "NULL");
+  EXPECT_EQ(M3_Approval_Open("1001", "20261216", nullptr, "", false), 1);
+  EXPECT_TRUE(script.Messages().isEmpty()) << qPrintable(script.Messages().join('|'));
+  t.Clear();
+  Data_CloseAll();
+  root.reset();
+  Setup_Ary.Clear();
 }
 
 }  // namespace
