@@ -33,6 +33,7 @@
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
 #include "rooms/room_hooks.h"
+#include "services/insurer/class_m3.h"
 
 namespace qel {
 
@@ -105,6 +106,7 @@ HookTable ReceptionProgram_Hooks() {
   ReceptionWindow_Hooks(t);
   Room_Hooks(t);
   PastChart_Hooks(t);
+  Insurer_Hooks(t);
   t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
   return t;
 }
@@ -115,6 +117,7 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   ReceptionWindow_Hooks(t);
   Room_Hooks(t);
   PastChart_Hooks(t);
+  Insurer_Hooks(t);
 
   // the ledger sends cash receipts through the relay without a reception window
   Relay_HostOpen(&window);

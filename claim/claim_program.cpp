@@ -11,6 +11,7 @@
 #include "core/hook_table.h"
 #include "fee/claim_list.h"
 #include "fee/stmt_totals.h"
+#include "services/insurer/medaid_ws.h"
 
 namespace qel {
 
@@ -34,8 +35,8 @@ HookTable ClaimProgram_Hooks(frmAskInf& window) {
   t.Installed("SanjeHead_Hook", SanjeHead_Hook);
   t.Unset("AppendAsk_WriteHook", AppendAsk_WriteHook,
           QStringLiteral("the additional-claim run installs its writer when it first runs"));
-  t.Unset("M2_SbrdnType_Hook", M2_SbrdnType_Hook,
-          QStringLiteral("no eligibility answer until the insurer services build it (issue 101)"));
+  t.Install("M2_SbrdnType_Hook", M2_SbrdnType_Hook,
+            [](const QString& ymd, const QString& residentNo) { return M2Result_SbrdnType(ymd, residentNo); });
   return t;
 }
 

@@ -135,7 +135,8 @@ bool Demo_Schema(const QString& familyName, const QString& path, QString* err) {
     return true;
   }
   DbError e;
-  if (!Schema_Create(families.value(familyName), path, &e)) {
+  if (!Schema_Create(families.value(familyName), path, &e) ||
+      !InsurerResult_Create(families.value(familyName), path, &e)) {
     *err = path + ": " + e.text;
     return false;
   }

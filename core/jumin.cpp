@@ -152,7 +152,16 @@ bool JuminNo_Verify(QString& text, bool* checkDigitOnly) {
   const QString rest = bare.left(std::max<qsizetype>(0, bare.size() - 7));
   const QString front = rest.size() >= 6 ? rest : rest.rightJustified(6, ' ');
   text = front + "-" + back;
-  if (text.size() != 14 || text[6] != '-' || (text[7] != '1' && text[7] != '2')) return false;
+  if (text.size() != 14 || text[6] != '-') return false;
+  const QChar kind = text[7];
+  if (kind >= '5' && kind <= '8') {
+    // a foreigner's number: the foreigner rule decides
+    QString digits = text.left(6) + text.mid(7);
+    text = digits;
+    return Foreign_Check(digits, checkDigitOnly);
+  }
+  // born in the 1900s ("1", "2") or from 2000 on ("3", "4")
+  if (kind < '1' || kind > '4') return false;
   const QString digits = text.left(6) + text.mid(7);
   text = digits;
   if (!All_Digits(digits)) return false;

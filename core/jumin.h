@@ -25,7 +25,8 @@ bool Foreign_Check(QString& number, bool* checkDigitOnly = nullptr);
 
 // The resident-number check of the insurer services: removes "-", formats
 // the text as six characters, "-", seven characters (the caller's text takes that form) and is true
-// only when that is 14 characters with "-" in place 7, "1" or "2" in place 8 and a right check digit;
+// only when that is 14 characters with "-" in place 7, "1" to "4" in place 8 and a right check digit,
+// or "5" to "8" in place 8 and Foreign_Check accepts the number;
 // when the layout passes the caller's text becomes the 13 digits. *checkDigitOnly as for Jumin_Check.
 bool JuminNo_Verify(QString& text, bool* checkDigitOnly = nullptr);
 

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/ini_files.h"
+#include "core/paths.h"
 #include "core/records/record_layout.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
@@ -898,6 +899,54 @@ bool Create_GoDangResult(const QString& dbFolder) {
   return Create_Missing(SchemaFamily::GoDangResult, dbFolder + "\\GoDangResult");
 }
 bool Create_OdList(const QString& path) { return Schema_Apply(SchemaFamily::XrayReport, path); }
+namespace {
+// The insurer-result tables as a new installation gets them; text columns space-defaulted.
+const StepTable& M2Result_Table() {
+  static const StepTable t = [] {
+    StepTable d{"M2Result", {}, {{"ymdJumin", {"ymd", "sujinjaJuminNo"}, false}}};
+    const std::pair<const char*, int> cols[] = {
+        {"ymd", 8},           {"sujinjaJuminNo", 13}, {"sujinjaJuminNm", 40}, {"ykiho", 8},       {"qlfType", 2},
+        {"qlfChwidukDt", 8},  {"sedaejuNm", 40},      {"protAdminSym", 11},   {"asylmSym", 20},   {"payRestricDt", 8},
+        {"ORGsbrdnType", 4},  {"sbrdnType", 4},       {"cfhcRem", 15},        {"ykiho1", 8},      {"ykiho2", 8},
+        {"ykiho3", 8},        {"ykiho4", 8},          {"yoyangNm1", 50},      {"yoyangNm2", 50},  {"yoyangNm3", 50},
+        {"yoyangNm4", 50},    {"dprtYn", 1},          {"obstRegDt", 8},       {"messagecode", 10}, {"message", 255},
+        {"disRegPrson1", 45}, {"disRegPrson2", 91},   {"disRegPrson3", 21},   {"disRegPrson4", 40}};
+    for (const auto& [n, w] : cols) d.columns.push_back(ColText(n, w, kBlank, false, true));
+    return d;
+  }();
+  return t;
+}
+
+const StepTable& M3Approval_Table() {
+  static const StepTable t = [] {
+    StepTable d{"M3Approval", {}, {{"PrimaryKey", {"Key"}, true}, {"CodeYmd", {"code", "YMD"}, false}}};
+    const std::pair<const char*, int> cols[] = {
+        {"Key", 23},          {"code", 15},         {"YMD", 8},            {"sujinjaJuminNo", 13}, {"sujinjaJuminNm", 40},
+        {"ykiho", 8},         {"diagType", 1},      {"payDdCnt", 0},       {"tuyakDdCnt", 0},      {"selfPartBrdnAmt", 0},
+        {"cfhcDmdAmt", 0},    {"adminBrdnamt", 0},  {"mainSickSym", 10},   {"diagDt", 8},          {"prscGnoAdmin", 20},
+        {"sbrdnType", 4},     {"otherRequestYn", 1}, {"cfhcCfrNo", 20},    {"Date", 15},           {"clientInfo", 40},
+        {"operatorJuminNo", 13}, {"M2qlfType", 2},  {"M2sbrdnType", 4},    {"M2yoyangNm", 50},     {"protAdminSym", 11},
+        {"TotAmt", 0},        {"totSelfAmt", 0},    {"Ret_AdmType", 2},    {"Ret_cfhcCfrNo", 20},  {"Ret_selfPartBrdnAmt", 15},
+        {"Ret_cfhcDmdAmt", 15}, {"Ret_cfhcRem", 15}, {"Ret_messageCode", 10}, {"Ret_message", 255}, {"Tjcode", 4}};
+    for (const auto& [n, w] : cols)
+      d.columns.push_back(w ? ColText(n, w, kBlank, false, true) : ColLong(n));
+    return d;
+  }();
+  return t;
+}
+}  // namespace
+
+bool InsurerResult_Create(SchemaFamily family, const QString& path, DbError* err) {
+  const StepTable* t = family == SchemaFamily::M2Result     ? &M2Result_Table()
+                       : family == SchemaFamily::M3Approval ? &M3Approval_Table()
+                                                            : nullptr;
+  if (!t) return true;
+  auto db = Database::Open(path + ".mdb", File_Exists(path + ".mdb") ? Database::ReadWrite : Database::Create, err);
+  if (!db) return false;
+  if (db->TableExists(t->name)) return true;
+  return Table_Run(*db, *t, err);
+}
+
 bool M2Result_Widen(const QString& path) { return Schema_Apply(SchemaFamily::M2Result, path); }
 bool M3Approval_Widen(const QString& path) { return Schema_Apply(SchemaFamily::M3Approval, path); }
 bool AskMemo_AddSau(const QString& path) { return Schema_Apply(SchemaFamily::AskMemo, path); }

@@ -142,6 +142,9 @@ bool Create_M3Trans(const QString& dbFolder);
 bool Create_GoDangResult(const QString& dbFolder);
 bool Create_OdList(const QString& path);
 bool M2Result_Widen(const QString& path);
+// A new installation's insurer-result table (M2Result or M3Approval) in the file at path (without
+// ".mdb"), made when the file has none; other families and an existing table are left alone.
+bool InsurerResult_Create(SchemaFamily family, const QString& path, DbError* err = nullptr);
 bool M3Approval_Widen(const QString& path);
 bool AskMemo_AddSau(const QString& path);
 

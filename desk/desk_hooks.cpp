@@ -48,8 +48,6 @@ void Desk_Hooks(HookTable& t) {
           QStringLiteral("the inpatient receipt window (issue 90) installs it while it is open"));
   t.Unset("LowDrug_ResultLetter", LowDrug_ResultLetter,
           QStringLiteral("no low-dose check result until the drug review builds it (issue 103)"));
-  t.Unset("M2_SbrdnType_Hook", M2_SbrdnType_Hook,
-          QStringLiteral("no eligibility answer until the insurer services build it (issue 101)"));
   t.Unset("GoDang_ProcInfoHook", GoDang_ProcInfoHook,
           QStringLiteral("no visit qualifies until the programme is built (issue 112)"));
 }

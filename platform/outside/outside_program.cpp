@@ -20,6 +20,23 @@ qint64 Outside_Start(const QString& program, const QStringList& args) {
   return pid;
 }
 
+bool Outside_StartWithInput(const QString& program, const QStringList& args, const QByteArray& input) {
+  if (Outside_StartInputHook) return Outside_StartInputHook(program, args, input);
+  const QString local = Path_Local(program);
+  if (!QFileInfo(local).isFile()) return false;
+  auto* p = new QProcess;
+  p->setWorkingDirectory(QFileInfo(local).absolutePath());
+  QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+  QObject::connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError e) {
+    if (e == QProcess::FailedToStart) p->deleteLater();
+  });
+  p->start(local, args);
+  if (!p->waitForStarted(5000)) return false;
+  p->write(input);
+  p->closeWriteChannel();
+  return true;
+}
+
 bool Outside_Running(qint64 taskId) {
   if (taskId <= 0) return false;
 #ifdef Q_OS_WIN

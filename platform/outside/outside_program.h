@@ -14,6 +14,14 @@ qint64 Outside_Start(const QString& program, const QStringList& args);
 // True while the task of that id still runs (0: never).
 bool Outside_Running(qint64 taskId);
 
+// Starts the program with its arguments and writes input to its standard input (a secret that must
+// not show on a command line, where any local process can read it), then closes that input. The
+// process runs on after the call; true when it started. False when the file is missing.
+bool Outside_StartWithInput(const QString& program, const QStringList& args, const QByteArray& input);
+// A test's stand-in for Outside_StartWithInput: system path, arguments and the input bytes.
+inline std::function<bool(const QString& program, const QStringList& args, const QByteArray& input)>
+    Outside_StartInputHook;
+
 // A test's stand-in for the starts: it receives the system path and the arguments and answers with
 // the task id (0: not started).
 inline std::function<qint64(const QString& program, const QStringList& args)> Outside_StartHook;

@@ -15,10 +15,12 @@
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
 #include "desk/ledger/frm_list.h"
+#include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
 #include "reception/frm_ip_stats.h"
 #include "reception/frmperson.h"
 #include "reception/relay_reply.h"
+#include "reception/wait_edit.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/hook_check.h"
 
@@ -63,6 +65,8 @@ TEST_F(ChartProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   Check_HooksCovered(table_, Chart_SideHooks, "Chart_SideHooks");
   Check_HooksCovered(table_, Visit_SaveHooks, "Visit_SaveHooks");
   Check_HooksCovered(table_, FrmList_Hooks, "FrmList_Hooks");
+  Check_HooksCovered(table_, MedAid_Services, "MedAid_Services");
+  EXPECT_TRUE(MedAid_Services.Installed() && M2_SbrdnType_Hook);
   // the room cells open the laboratory, physical therapy and the cast room
   int rooms = 0;
   for (const HookEntry& e : table_.Entries())

@@ -67,6 +67,8 @@ class JungsinRun : public ClaimClinic {
                            "mcap real, mdos real, mday real, tt1 text)"));
     }
     {
+      // the statements' own few columns in place of the demo's approval table
+      QFile::remove(Path_Local("C:\\QEL\\DB\\M3Approval.mdb"));
       auto db = Database::Open("C:\\QEL\\DB\\M3Approval.mdb", Database::Create);
       ASSERT_TRUE(db && db->Exec("create table M3Approval (code text, ymd text, TJCode text, Ret_cfhcCfrNO text)"));
     }

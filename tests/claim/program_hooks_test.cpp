@@ -8,6 +8,7 @@
 #include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
 #include "core/settings.h"
+#include "fee/stmt_totals.h"
 #include "tests/support/hook_check.h"
 #include "tests/support/temp_root.h"
 
@@ -23,6 +24,7 @@ TEST(ClaimProgram, EveryHookIsInstalled) {
   HookTable t = ClaimProgram_Hooks(*w);
   Check_HookTable(t);
   for (const HookEntry& e : t.Entries()) EXPECT_NE(e.kind, HookKind::Placeholder) << e.name.toStdString();
+  EXPECT_TRUE(M2_SbrdnType_Hook);  // the statements' co-payment kind of the day
   t.Clear();
   w.reset();
 }

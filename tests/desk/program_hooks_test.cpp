@@ -6,9 +6,11 @@
 
 #include "chart/chart_program.h"
 #include "desk/ledger/frm_list.h"
+#include "fee/stmt_totals.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
 #include "reception/relay_reply.h"
+#include "reception/wait_edit.h"
 #include "tests/support/hook_check.h"
 
 namespace qel::test {
@@ -30,6 +32,11 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
     if (e.name == "PastChart_Fill" || e.name == "PastChart_Month" || e.name == "FrmOldSlip_Show")
       EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
   EXPECT_TRUE(PastChart_Fill && PastChart_Month && FrmOldSlip_Show);
+  // the insurer services: the day's co-payment kind and the approval check
+  Check_HooksCovered(t, MedAid_Services, "MedAid_Services");
+  EXPECT_TRUE(MedAid_Services.Installed() && MedAid_Services.approvalOpen && MedAid_Services.episodeApprovalOpen &&
+              MedAid_Services.approvalNumber);
+  EXPECT_TRUE(M2_SbrdnType_Hook);
   // the exit backup asks nothing until it is built
   EXPECT_FALSE(Reception_BackupAtExit);
   t.Clear();

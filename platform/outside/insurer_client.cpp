@@ -1,0 +1,90 @@
+#include "platform/outside/insurer_client.h"
+
+#include <cstring>
+
+#include "platform/win/codepage.h"
+
+namespace qel {
+
+namespace {
+std::unique_ptr<InsurerClient>& Insurer_Installed() {
+  static std::unique_ptr<InsurerClient> client;
+  return client;
+}
+QByteArray Ws_Text(const char* utf8) { return Cp949_Encode(QString::fromUtf8(utf8)); }
+}  // namespace
+
+QByteArray InsurerClientSim::Sent::Param(const QByteArray& name) const {
+  for (const auto& p : params)
+    if (p.first == name) return p.second;
+  return {};
+}
+
+void InsurerClientSim::WS_AddParam(const QByteArray& name, const QByteArray& value) {
+  building_.append({name, value});
+}
+
+int16_t InsurerClientSim::WS_Qualify(const QByteArray& endpoint) { return Send(QStringLiteral("Qualify"), endpoint); }
+int16_t InsurerClientSim::WS_Approval(const QByteArray& endpoint) { return Send(QStringLiteral("Approval"), endpoint); }
+int16_t InsurerClientSim::WS_Cancel(const QByteArray& endpoint) { return Send(QStringLiteral("Cancel"), endpoint); }
+
+int16_t InsurerClientSim::Send(const QString& kind, const QByteArray& endpoint) {
+  Sent s{kind, endpoint, building_, };
+  building_.clear();
+  sent_.append(s);
+  answer_.clear();
+  untouched_.clear();
+  for (const auto& p : s.params) answer_[p.first] = p.second;
+  if (kind == QLatin1String("Qualify")) {
+    answer_["messageCode"] = "IWS10001";
+    answer_["qlfType"] = "7";
+    answer_["sbrdnType"] = "M003";
+    answer_["cfhcRem"] = "500000";
+  } else if (kind == QLatin1String("Approval")) {
+    answer_["messageCode"] = "IWS20002";
+    answer_["admType"] = "01";
+    answer_["cfhcCfrNo"] = "S" + s.Param("diagDt") + QByteArray::number(++approvals_).rightJustified(4, '0');
+    answer_["cfhcRem"] = QByteArray::number(500000 - s.Param("cfhcDmdAmt").toLongLong());
+  } else {
+    answer_["messageCode"] = "IWS30003";
+    answer_["cnclType"] = "01";
+  }
+  answer_["message"] = Ws_Text("정상 처리되었습니다.");
+  if (s.Param("loginId").isEmpty() || s.Param("password").isEmpty()) {
+    answer_["messageCode"] = "EWS00001";
+    answer_["message"] = Ws_Text("로그인 정보가 없습니다.");
+  }
+  rows_ = 1;
+  if (scripted_) {
+    scripted_ = false;
+    rows_ = script_.rows;
+    if (!script_.messageCode.isEmpty()) answer_["messageCode"] = script_.messageCode;
+    for (auto it = script_.fields.cbegin(); it != script_.fields.cend(); ++it) answer_[it.key()] = it.value();
+    untouched_ = script_.untouched;
+  }
+  return rows_;
+}
+
+void InsurerClientSim::WS_GetValue(int row, const QByteArray& field, char* buffer) {
+  if (untouched_.contains(field)) return;
+  const QByteArray v = row >= 1 && row <= std::max<int>(rows_, 1) ? answer_.value(field) : QByteArray();
+  const int n = std::min<int>(int(v.size()), 300);
+  std::memcpy(buffer, v.constData(), size_t(n));
+  if (n < 300) buffer[n] = '\0';
+}
+
+void InsurerClientSim::WS_Close() {
+  ++closes_;
+  answer_.clear();
+  untouched_.clear();
+  rows_ = 0;
+}
+
+InsurerClient& Insurer_Client() {
+  static InsurerClientSim sim;
+  return Insurer_Installed() ? *Insurer_Installed() : static_cast<InsurerClient&>(sim);
+}
+
+void Insurer_SetClient(std::unique_ptr<InsurerClient> client) { Insurer_Installed() = std::move(client); }
+
+}  // namespace qel

@@ -1,0 +1,230 @@
+#include "services/insurer/medaid_ws.h"
+
+#include <cstring>
+
+#include "core/ini_files.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/outside/insurer_client.h"
+#include "platform/outside/outside_program.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "reception/login_secrets.h"
+#include "reception/reception_globals.h"
+
+namespace qel {
+
+namespace {
+
+const QString kWsSection = QStringLiteral("보험자웹서비스");
+
+void Ws_Add(InsurerClient& c, const char* name, const QString& value) {
+  c.WS_AddParam(Cp949_Encode(QString::fromLatin1(name)), Cp949_Encode(value));
+}
+
+QString Ws_Now() { return Clock_Now().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
+
+// False (with the message) when the endpoint may not carry the request.
+bool Ws_EndpointOk(const QString& endpoint) {
+  if (!Insurer_Client().SendsOverNetwork()) return true;
+  if (endpoint.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return true;
+  Msg_Box(QStringLiteral("보험자 웹서비스 주소가 https:// 가 아닙니다.") + "\r\n" +
+              QStringLiteral("로그인 정보와 주민등록번호는 암호화된 연결(https)로만 보냅니다.") + "\r\n\r\n" +
+              QStringLiteral("설정 : QelChart.ini [보험자웹서비스] Endpoint = ") + endpoint,
+          vbCritical, QStringLiteral("에러.."));
+  return false;
+}
+
+}  // namespace
+
+QString MedAid_Endpoint() {
+  return Trim(ChartIni_Get(kWsSection, QStringLiteral("Endpoint"),
+                           QStringLiteral("http://medicare.nhic.or.kr:1443/services/nhic?WSDL")));
+}
+
+int16_t MedAid_Qualify(const M1Request& r) {
+  const QString endpoint = Trim(r.endpoint);
+  if (!Ws_EndpointOk(endpoint)) return 0;
+  Npki_AutoLogin();
+  InsurerClient& c = Insurer_Client();
+  Ws_Add(c, "sujinjaJuminNo", r.sujinjaJuminNo);
+  Ws_Add(c, "sujinjaJuminNm", r.sujinjaJuminNm);
+  Ws_Add(c, "msgType", r.msgType);
+  Ws_Add(c, "ykiho", r.ykiho);
+  Ws_Add(c, "loginId", r.loginId);
+  Ws_Add(c, "password", r.password);
+  Ws_Add(c, "clientInfo", r.clientInfo);
+  Ws_Add(c, "operatorJuminNo", r.operatorJuminNo);
+  Ws_Add(c, "date", Ws_Now());
+  Ws_Add(c, "diagDt", r.diagDt);
+  return c.WS_Qualify(Cp949_Encode(endpoint));
+}
+
+int16_t MedAid_Approve(const M3Request& r) {
+  const QString endpoint = Trim(r.endpoint);
+  if (!Ws_EndpointOk(endpoint)) return 0;
+  Npki_AutoLogin();
+  InsurerClient& c = Insurer_Client();
+  Ws_Add(c, "sujinjaJuminNo", r.sujinjaJuminNo);
+  Ws_Add(c, "sujinjaJuminNm", r.sujinjaJuminNm);
+  Ws_Add(c, "ykiho", r.ykiho);
+  Ws_Add(c, "diagType", r.diagType);
+  Ws_Add(c, "payDdCnt", r.payDdCnt);
+  Ws_Add(c, "tuyakDdCnt", r.tuyakDdCnt);
+  Ws_Add(c, "selfPartBrdnAmt", r.selfPartBrdnAmt);
+  Ws_Add(c, "cfhcDmdAmt", r.cfhcDmdAmt);
+  Ws_Add(c, "adminBrdnAmt", r.adminBrdnAmt);
+  Ws_Add(c, "mainSickSym", r.mainSickSym);
+  Ws_Add(c, "diagDt", r.diagDt);
+  Ws_Add(c, "prscGnoAdmin", r.prscGnoAdmin);
+  Ws_Add(c, "sbrdnType", r.sbrdnType);
+  Ws_Add(c, "cfhcCfrNo", r.cfhcCfrNo);
+  Ws_Add(c, "loginId", r.loginId);
+  Ws_Add(c, "password", r.password);
+  Ws_Add(c, "otherRequestYn", r.otherRequestYn);
+  Ws_Add(c, "date", Ws_Now());
+  Ws_Add(c, "msgType", r.msgType);
+  Ws_Add(c, "clientInfo", r.clientInfo);
+  Ws_Add(c, "operatorJuminNo", r.operatorJuminNo);
+  Ws_Add(c, "diagItem", r.diagItem);
+  return c.WS_Approval(Cp949_Encode(endpoint));
+}
+
+void MedAid_Cancel(const M5Request& r) {
+  const QString endpoint = Trim(r.endpoint);
+  if (!Ws_EndpointOk(endpoint)) return;
+  Npki_AutoLogin();
+  InsurerClient& c = Insurer_Client();
+  Ws_Add(c, "sujinjaJuminNo", r.sujinjaJuminNo);
+  Ws_Add(c, "ykiho", r.ykiho);
+  Ws_Add(c, "cfhcCfrNo", r.cfhcCfrNo);
+  Ws_Add(c, "diagDt", r.diagDt);
+  Ws_Add(c, "msgType", r.msgType);
+  Ws_Add(c, "loginId", r.loginId);
+  Ws_Add(c, "password", r.password);
+  Ws_Add(c, "date", Ws_Now());
+  Ws_Add(c, "clientInfo", r.clientInfo);
+  Ws_Add(c, "operatorJuminNo", r.operatorJuminNo);
+  c.WS_Cancel(Cp949_Encode(endpoint));
+}
+
+QString WsValue_Clean(const QString& text) { return QString(text).remove(QChar(0)); }
+
+QString Ws_ReadField(int row, const QByteArray& field) {
+  char buffer[300];
+  std::memset(buffer, 0, sizeof buffer);
+  Insurer_Client().WS_GetValue(row, field, buffer);
+  // the first 299 bytes, less a lead byte whose second byte was cut off, without zero bytes
+  QByteArray bytes(buffer, 299);
+  for (int i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x81 && b != 0xFF) {
+      if (i + 1 >= bytes.size()) {
+        bytes.truncate(i);
+        break;
+      }
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  bytes.replace('\0', QByteArray());
+  return WsValue_Clean(Cp949_Decode(bytes));
+}
+
+namespace {
+template <class Rec>
+struct Ws_FieldOf {
+  const char* name;
+  QString Rec::*member;
+};
+template <class Rec, size_t N>
+Rec Ws_ReadRec(int row, const Ws_FieldOf<Rec> (&fields)[N]) {
+  Rec rec;
+  for (const auto& f : fields) rec.*f.member = Ws_ReadField(row, QByteArray(f.name));
+  return rec;
+}
+#define QEL_WS_F(R, f) {#f, &R::f}
+}  // namespace
+
+MedAid_QualifyRec MedAid_QualifyResult(int row) {
+  using R = MedAid_QualifyRec;
+  static const Ws_FieldOf<R> kF[] = {
+      QEL_WS_F(R, sujinjaJuminNo), QEL_WS_F(R, sujinjaJuminNm), QEL_WS_F(R, ykiho),        QEL_WS_F(R, qlfType),
+      QEL_WS_F(R, qlfChwidukDt),   QEL_WS_F(R, sedaejuNm),      QEL_WS_F(R, protAdminSym), QEL_WS_F(R, asylmSym),
+      QEL_WS_F(R, payRestricDt),   QEL_WS_F(R, sbrdnType),      QEL_WS_F(R, cfhcRem),      QEL_WS_F(R, ykiho1),
+      QEL_WS_F(R, ykiho2),         QEL_WS_F(R, ykiho3),         QEL_WS_F(R, ykiho4),       QEL_WS_F(R, yoyangNm1),
+      QEL_WS_F(R, yoyangNm2),      QEL_WS_F(R, yoyangNm3),      QEL_WS_F(R, yoyangNm4),    QEL_WS_F(R, dprtYn),
+      QEL_WS_F(R, obstRegDt),      QEL_WS_F(R, date),           QEL_WS_F(R, messageCode),  QEL_WS_F(R, message),
+      QEL_WS_F(R, msgType),        QEL_WS_F(R, clientInfo),     QEL_WS_F(R, operatorJuminNo),
+      QEL_WS_F(R, disRegPrson1),   QEL_WS_F(R, disRegPrson2),   QEL_WS_F(R, disRegPrson3), QEL_WS_F(R, disRegPrson4)};
+  return Ws_ReadRec(row, kF);
+}
+
+MedAid_ApproveRec MedAid_ApproveResult(int row) {
+  using R = MedAid_ApproveRec;
+  static const Ws_FieldOf<R> kF[] = {
+      QEL_WS_F(R, sujinjaJuminNo), QEL_WS_F(R, sujinjaJuminNm), QEL_WS_F(R, ykiho),      QEL_WS_F(R, admType),
+      QEL_WS_F(R, cfhcCfrNo),      QEL_WS_F(R, selfPartBrdnAmt), QEL_WS_F(R, cfhcDmdAmt), QEL_WS_F(R, cfhcRem),
+      QEL_WS_F(R, date),           QEL_WS_F(R, messageCode),    QEL_WS_F(R, message),    QEL_WS_F(R, msgType),
+      QEL_WS_F(R, clientInfo),     QEL_WS_F(R, operatorJuminNo)};
+  return Ws_ReadRec(row, kF);
+}
+
+MedAid_CancelRec MedAid_CancelResult(int row) {
+  using R = MedAid_CancelRec;
+  static const Ws_FieldOf<R> kF[] = {
+      QEL_WS_F(R, sujinjaJuminNo), QEL_WS_F(R, sujinjaJuminNm), QEL_WS_F(R, ykiho),   QEL_WS_F(R, cnclType),
+      QEL_WS_F(R, cfhcCfrNo),      QEL_WS_F(R, cfhcRem),        QEL_WS_F(R, date),    QEL_WS_F(R, messageCode),
+      QEL_WS_F(R, message),        QEL_WS_F(R, msgType),        QEL_WS_F(R, clientInfo), QEL_WS_F(R, operatorJuminNo)};
+  return Ws_ReadRec(row, kF);
+}
+#undef QEL_WS_F
+
+void MedAid_Close() { Insurer_Client().WS_Close(); }
+
+QString M2Result_SbrdnType(const QString& ymd, const QString& residentNo, DbError* err) {
+  auto db = Database::Open(Db_Folder + QStringLiteral("\\M2Result.mdb"), Database::ReadOnly, err);
+  if (!db) return QStringLiteral("NULL");
+  Query q(*db, QStringLiteral("SELECT sbrdnType FROM M2Result WHERE ymd = ? AND sujinjaJuminNO = ?"));
+  q.BindAll({Trim(ymd), Trim(residentNo).remove(QLatin1Char('-'))});
+  if (!q.Next()) {
+    if (err && q.Error().Failed()) *err = q.Error();
+    return QStringLiteral("NULL");
+  }
+  return q.Value(0).toString().toUpper();
+}
+
+QString QlfType_Text(int qlfType) {
+  switch (qlfType) {
+    case 1: return QStringLiteral("지역가입자");
+    case 2: return QStringLiteral("지역세대원");
+    case 4: return QStringLiteral("임의계속직장가입자");
+    case 5: return QStringLiteral("직장가입자");
+    case 6: return QStringLiteral("직장피부양자");
+    case 7: return QStringLiteral("의료급여1종");
+    case 8: return QStringLiteral("의료급여2종");
+    case 9: return QStringLiteral("출국자");
+    default: return QString();
+  }
+}
+
+void Npki_AutoLogin() {
+  if (Npki_Auto != 1) return;
+  const QString program = Trim(ChartIni_Get(QStringLiteral("NPKI"), QStringLiteral("AutoLoginProgram"),
+                                            QStringLiteral("c:\\qel\\npki\\NpkiAutoLogin.exe")));
+  if (!File_Exists(program)) {
+    Msg_Box(QStringLiteral("자동 로그인 프로그램이 설치되어 있지 않습니다.") + "\r\n\r\n" + QStringLiteral("경로 : ") + program,
+            vbOKOnly, QStringLiteral("에러.."));
+    return;
+  }
+  QString word = ChartIni_Get(QStringLiteral("NPKI"), QStringLiteral("AutoLoginWord"), QString());
+  if (Secret_IsSealed(word)) word = Secret_Open(word);
+  const QByteArray input = Cp949_Encode(word) + '\n' + Cp949_Encode(Trim(Npki_Pw)) + '\n';
+  Outside_StartWithInput(program, {Trim(QString::number(Npki_Row))}, input);
+}
+
+}  // namespace qel
