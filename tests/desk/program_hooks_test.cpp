@@ -9,6 +9,7 @@
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
 #include "reception/relay_reply.h"
+#include "rooms/frmipinf.h"
 #include "tests/support/hook_check.h"
 
 namespace qel::test {
@@ -30,6 +31,11 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
     if (e.name == "PastChart_Fill" || e.name == "PastChart_Month" || e.name == "FrmOldSlip_Show")
       EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
   EXPECT_TRUE(PastChart_Fill && PastChart_Month && FrmOldSlip_Show);
+  // the ward window and its past-chart panel
+  for (const HookEntry& e : t.Entries())
+    if (e.name == "Frmipinf_Show" || e.name.startsWith("Frmipinf_Hooks.")) EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
+  Check_HooksCovered(t, Frmipinf_Hooks, "Frmipinf_Hooks");
+  EXPECT_TRUE(Frmipinf_Show);
   // the exit backup asks nothing until it is built
   EXPECT_FALSE(Reception_BackupAtExit);
   t.Clear();
