@@ -26,6 +26,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
@@ -243,7 +244,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(vaSpread1, &Spread::Click, this, [this](int c, int r) { vaSpread1_Click(c, r); });
   connect(vaSpread1, &Spread::DblClick, this, [this](int, int r) { Patient_OpenListed(r); });
   connect(vaSpread5, &Spread::KeyDown, this, [this](int& key, int) {
-    if (key == Qt::Key_Return && vaSpread5->ActiveRow() == vaSpread5->MaxRows()) vaSpread5->SetMaxRows(vaSpread5->MaxRows() + 1);
+    if (key == vbKeyReturn && vaSpread5->ActiveRow() == vaSpread5->MaxRows()) vaSpread5->SetMaxRows(vaSpread5->MaxRows() + 1);
   });
   connect(IpInfSpread, &Spread::Change, this, [this](int c, int r) { IpInfSpread_Change(c, r); });
   connect(IpInfSpread, &Spread::RightClick, this, [this](int type, int c, int r, int, int) {

@@ -15,6 +15,8 @@
 #include "core/schema_base.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
 #include "platform/win/path_local.h"
 #include "reception/command_bar.h"
 #include "rooms/frmipinf.h"
@@ -131,6 +133,37 @@ TEST_F(WardWindow, ListedOpenHandsTheChartNumberBesideTheFlagAndKeepsTheClipboar
   emit w->vaSpread2->Change(2, 3);
   EXPECT_EQ(script.Messages(), QStringList{"입금일자를 먼저 입력하세요."});
   EXPECT_EQ(w->vaSpread2->GetText(3, 2), "5000");  // left as typed
+}
+
+TEST_F(WardWindow, RoomEditorShowsSavesAndReloads) {
+  FrmIpInf_Open();
+  FrmIpInf* w = Shown();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->vaSpread5View->isHidden());
+  w->SSCommand5->click();
+  EXPECT_FALSE(w->vaSpread5View->isHidden());
+  // Enter in the last row adds one
+  w->vaSpread5->SetActiveCell(w->vaSpread5->MaxRows(), 1);
+  int key = vbKeyReturn;
+  emit w->vaSpread5->KeyDown(key, 0);
+  ASSERT_EQ(w->vaSpread5->MaxRows(), 3);
+  w->vaSpread5->SetText(3, 1, "B");
+  w->vaSpread5->SetText(3, 2, "201");
+  w->vaSpread5->SetText(3, 3, "1인실");
+  w->SSCommand5->click();
+  EXPECT_TRUE(w->vaSpread5View->isHidden());
+  ASSERT_EQ(w->vaSpread1->MaxRows(), 3);
+  EXPECT_EQ(w->vaSpread1->GetText(3, 1), "B");
+  const auto lines = RoomFile_Read(RoomFile_Path());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2].grade, "1인실");
+  // the filters are kept for the next window
+  w->Combo1->setCurrentIndex(9);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  FrmIpInf_Open();
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->Combo1->currentIndex(), 9);
 }
 
 }  // namespace
