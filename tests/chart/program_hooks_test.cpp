@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QUdpSocket>
 #include <algorithm>
@@ -35,8 +36,11 @@ namespace {
 class ChartProgram : public ChartTest {
  protected:
   void TearDown() override {
+    // a window's own popups are top-level too: gather first, then delete
+    QList<QPointer<QWidget>> gone;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<FrmIpStats*>(w) || qobject_cast<frmperson*>(w) || qobject_cast<FrmIpInf*>(w)) delete w;
+      if (qobject_cast<FrmIpStats*>(w) || qobject_cast<frmperson*>(w) || qobject_cast<FrmIpInf*>(w)) gone << w;
+    for (const QPointer<QWidget>& w : gone) delete w.data();
     table_.Clear();
     Relay_ReplyPort = 9090;
     ChartTest::TearDown();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 
 #include "chart/open_patient.h"
 #include "core/choice_dialogs.h"
@@ -48,8 +49,11 @@ class WardWindow : public RoomTest {
     Cur_DcRate = 0.5f;
   }
   void TearDown() override {
+    // the window's own popups are top-level too: gather first, then delete
+    QList<QPointer<QWidget>> gone;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<FrmIpInf*>(w)) delete w;
+      if (qobject_cast<FrmIpInf*>(w)) gone << w;
+    for (const QPointer<QWidget>& w : gone) delete w.data();
     FrmPerList_Show = nullptr;
     Clip_OpenChart = 0;
     Clip_ChartNo.clear();
