@@ -368,7 +368,7 @@ void FrmIpInf::vaSpread1_Click(int col, int row) {
 void FrmIpInf::Patient_Steps(const QString& code) {
   Cur_DcRate = Person_DcRate(code);
   filling_ = true;
-  IpInf_Search(*IpInfSpread, code);
+  IpInf_Search(*IpInfSpread, code, &ipColumns_);
   filling_ = false;
   QCoreApplication::processEvents();
   VisitPay_History_Load(*PersonSpread4, code, false);
@@ -448,9 +448,20 @@ void FrmIpInf::Patient_Open() {
 
 void FrmIpInf::IpInfSpread_Change(int col, int row) {
   if (filling_ || IpPanelText(SSPanel5).isEmpty() || IpPanelText(SSPanel6).isEmpty()) return;
+  IpInfColumn stored;
+  if (col >= 1 && size_t(col) <= ipColumns_.size()) stored = ipColumns_[size_t(col - 1)];
   QString msg;
-  if (!Admission_Save(*IpInfSpread, col, row, IpPanelText(SSPanel5), IpPanelText(SSPanel6), IpPanelText(SSPanel7), &msg))
+  if (!Admission_Save(*IpInfSpread, col, row, IpPanelText(SSPanel5), IpPanelText(SSPanel6), IpPanelText(SSPanel7), &msg,
+                      stored.key, stored.no)) {
     Msg_Box(msg, vbExclamation, kIpTitle);
+    return;
+  }
+  // a new admission is now stored under its column
+  if (stored.key.isEmpty()) {
+    if (ipColumns_.size() < size_t(col)) ipColumns_.resize(size_t(col));
+    ipColumns_[size_t(col - 1)] = {Trim(IpPanelText(SSPanel5)) + QStringLiteral("^%1").arg(col, 5, 10, QLatin1Char('0')),
+                                   QStringLiteral("%1").arg(col, 5, 10, QLatin1Char('0'))};
+  }
 }
 
 void FrmIpInf::IpInfSpread_RightClick(int col, int row) {

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
+
+#include "core/ipinf_grid.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -127,6 +130,7 @@ class FrmIpInf : public QWidget {
   void Patient_Steps(const QString& code);
   void Schedule_Today();
   int listRow_ = 0;
+  std::vector<IpInfColumn> ipColumns_;  // the stored row behind each admission column
   int sortKeys_[3] = {1, 2, 3};
   bool filling_ = false;
 };

@@ -213,7 +213,7 @@ void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2) {
 // --- admission records --------------------------------------------------------------------------
 
 bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QString& name, const QString& kind,
-                    QString* msg) {
+                    QString* msg, const QString& storedKey, const QString& storedNo) {
   const QString code = Trim(chartNo), nm = Trim(name);
   if (code.isEmpty() || nm.isEmpty() || c < 1) return true;
   QString dates[31];
@@ -223,8 +223,10 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
       return false;
     }
   }
-  const QString no = QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0'));
-  const QString key = code + '^' + no;
+  // an admission read from the file keeps its own row (the loader packs the columns); a new one is No c
+  const bool stored = !Trim(storedKey).isEmpty();
+  const QString no = stored ? Trim(storedNo) : QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0'));
+  const QString key = stored ? Trim(storedKey) : code + '^' + no;
   const QString path = Db_IpInf + QStringLiteral(".mdb");
   // the stored row first: what other programs wrote into it (tn4, tn5, tt1 .. tt5, the SH amounts) stays
   Clear_IpInf();

@@ -34,8 +34,10 @@ inline constexpr uint32_t kIpClosedColor = 0xFFDDFF;  // VB order (BGR) of RGB F
 // window edits are written, the rest of a stored row stays. r is the changed row (5: a ward asks
 // for a free room). kind is the selected admission's kind panel (a confirmed discharge resets the
 // patient's class from it). False when a date is no day (msg names the row) or the save failed.
+// storedKey/storedNo: the row the column was read from (IpInf_Search's columns); empty for a new
+// column, which becomes admission No c.
 bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QString& name, const QString& kind,
-                    QString* msg);
+                    QString* msg, const QString& storedKey = QString(), const QString& storedNo = QString());
 // The selected admission: the last column with a date (key empty) or the column whose admission
 // and discharge dates (yyyymmdd joined) equal key. 0 when none.
 int Admission_Find(const Spread& g, const QString& key);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "core/ipinf_grid.h"
 #include "core/records/claim_records.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
@@ -172,6 +173,20 @@ TEST_F(AdmissionTest, EmptyColumnMakesAdmissionAndOtherProgramsColumnsSurvive) {
   EXPECT_EQ(Stored("1001^00003", "tn4").toInt(), 7);
   EXPECT_EQ(Stored("1001^00003", "SHTot").toInt(), 12345);
   EXPECT_EQ(Trim(Stored("1001^00003", "Drnm").toString()), "김의사");
+}
+
+TEST_F(AdmissionTest, ColumnReadFromTheFileSavesItsOwnRow) {
+  // admissions 1 and 3: the loader packs them into columns 1 and 2
+  Admission("1001", "00001", "A", "101", "20261101", 1);
+  Admission("1001", "00003", "A", "102", "20261201");
+  std::vector<IpInfColumn> cols;
+  IpInf_Search(*g_, "1001", &cols);
+  ASSERT_EQ(cols.size(), 2u);
+  g_->SetText(14, 2, "의사");
+  QString msg;
+  ASSERT_TRUE(Admission_Save(*g_, 2, 14, "1001", "홍길동", "1.보험입원", &msg, cols[1].key, cols[1].no));
+  EXPECT_EQ(Trim(Stored("1001^00003", "Drnm").toString()), "의사");
+  EXPECT_FALSE(Stored("1001^00002", "No").isValid());
 }
 
 TEST_F(AdmissionTest, BadDateRefusedNamingTheRowAndNothingStored) {
