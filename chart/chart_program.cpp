@@ -32,6 +32,7 @@
 #include "reception/mask_edit.h"
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
+#include "rooms/frmipinf.h"
 #include "rooms/room_hooks.h"
 #include "services/insurer/class_m3.h"
 
@@ -100,6 +101,24 @@ void PastChart_Hooks(HookTable& t) {
             [](const QString& chartNo, const QString& caption) { FrmOldSlip_Open(chartNo, caption); });
 }
 
+void Frmipinf_InstallHooks(HookTable& t) {
+  // the ward window: the chart's admission grid layout and the past-chart panel
+  FrmIpInfHooks& h = Frmipinf_Hooks;
+  t.Install("Frmipinf_Hooks.IpInf_Design", h.IpInf_Design, [](Spread& g) { IpInf_Design(g); });
+  t.Install("Frmipinf_Hooks.Months_Mark", h.Months_Mark, [](FrmIpInf& w, const QString& ymd) {
+    ChtMonth_Mark(*w.chtmonth, *w.PersonSpread4, ymd);
+    VisitMonth_Pick(*w.PersonSpread4, ymd);
+  });
+  t.Install("Frmipinf_Hooks.PastChart", h.PastChart, [](FrmIpInf& w, const QString& yymm, const QString& chartNo) {
+    PastChart_ListsFill(w.SlipComBo);
+    PastChartForm f = PastChart_FormOf(w.ChtSp10, w.SlipComBo, w.PersonSpread4);
+    PastChart_Load(f, yymm.isEmpty() ? Cht_Yymm : yymm, QStringLiteral("02"), chartNo, QString(), QString());
+  });
+  t.Install("Frmipinf_Hooks.Month_Clicked", h.Month_Clicked,
+            [](const Spread& chtmonth, int col, int row) { return ChtMonth_Clicked(chtmonth, col, row); });
+  t.Install("Frmipinf_Show", Frmipinf_Show, [] { FrmIpInf_Open(); });
+}
+
 HookTable ReceptionProgram_Hooks() {
   HookTable t;
   Desk_Hooks(t);
@@ -107,6 +126,7 @@ HookTable ReceptionProgram_Hooks() {
   Room_Hooks(t);
   PastChart_Hooks(t);
   Insurer_Hooks(t);
+  Frmipinf_InstallHooks(t);
   t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
   return t;
 }
@@ -118,6 +138,7 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   Room_Hooks(t);
   PastChart_Hooks(t);
   Insurer_Hooks(t);
+  Frmipinf_InstallHooks(t);
 
   // the ledger sends cash receipts through the relay without a reception window
   Relay_HostOpen(&window);

@@ -452,15 +452,14 @@ void frmchart::Form_Activate() {
   }
   if (Clip_OpenChart == 1) {
     Clip_OpenChart = 0;
-    QClipboard* clip = QApplication::clipboard();
-    const QString text = Trim(clip->text());
+    const QString text = Trim(Clip_ChartNo);
+    Clip_ChartNo.clear();
     if (!text.isEmpty()) {
       ChtMask[0]->setFocus();
       ChtMask[0]->SetText(text);
       QCoreApplication::processEvents();
       ChtMask_KeyDown(0, 13);
     }
-    clip->clear();
   }
 }
 

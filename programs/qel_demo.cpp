@@ -14,12 +14,14 @@
 #include "core/patient_helpers.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "desk/card/card_setup.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/prescription/ps_save.h"
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "programs/demo_month.h"
 #include "programs/startup_report.h"
@@ -119,6 +121,32 @@ int main(int argc, char** argv) {
     if (!made) {
       std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
       return 1;
+    }
+  }
+  // The ward: its rooms, and one of the demo's patients admitted since the first of the month.
+  const QString rooms = qel::Path_Local(qel::Trim(qel::Setup_ReadMain(30)).chopped(2) + QStringLiteral("Room_Inf.dat"));
+  if (!QFile::exists(rooms)) {
+    QFile f(rooms);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(qel::Cp949_Encode(QStringLiteral("3층^301^2인실\r\n3층^302^2인실\r\n3층^303^1인실\r\n4층^401^6인실\r\n"))) < 0) {
+      std::fprintf(stderr, "Room_Inf.dat\n");
+      return 1;
+    }
+  }
+  {
+    auto person = qel::Database::Open(qel::Setup_ReadMain(26) + ".mdb", qel::Database::ReadOnly);
+    auto ward = qel::Database::Open(qel::Setup_ReadMain(29) + ".mdb", qel::Database::ReadWrite);
+    if (person && ward && ward->Scalar(QStringLiteral("select count(*) from ipinf")).toInt() == 0) {
+      qel::Query q(*person, QStringLiteral("select code, nm from person order by code limit 1"));
+      if (q.Next()) {
+        const QString code = qel::Trim(q.Value(0).toString());
+        const QDate today = given.isValid() ? given : QDate::currentDate();
+        ward->Exec(QStringLiteral("insert into ipinf (Key, code, Nm, No, Bun, Inil, Outil, tn1, IpBil, Iproom, ChoStartil) "
+                                  "values (?, ?, ?, '00001', 1, ?, '', 0, '3층', '301', ?)"),
+                   {code + QStringLiteral("^00001"), code, qel::Trim(q.Value(1).toString()),
+                    QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd")),
+                    QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd"))});
+      }
     }
   }
   // The demo's version, which run.sh compares with data/demo/VERSION to replace an older demo.

@@ -331,8 +331,8 @@ void FrmIpStats::sp1_DblClick(int col, int row) {
   if (row < 1) return;
   const QString code = Trim(sp1->GetText(row, 1));
   if (code.isEmpty()) return;
-  if (QClipboard* cb = QGuiApplication::clipboard()) cb->setText(code);
   PersonIn_ChartNo = code;
+  Clip_ChartNo = code;
   Clip_OpenChart = 1;
   close();
 }

@@ -20,9 +20,10 @@ inline QString Cur_ChartNo;
 // A chart number handed to the reception by another window; the reception loads it on its first
 // activation and empties it.
 inline QString PersonIn_ChartNo;
-// 1 when another window has put a chart number on the clipboard for the chart, which opens it on its
-// next activation and resets the flag.
+// 1 when another window of this program hands the chart number Clip_ChartNo to the chart, which
+// opens it on its next activation and resets both (the user's clipboard is not used).
 inline int16_t Clip_OpenChart = 0;
+inline QString Clip_ChartNo;
 // The visit date handed with Cur_ChartNo to the pregnancy-record and dated-notes windows.
 inline QString Cur_Ymd;
 // Hand-over to the search and list windows the command bar opens: the registration date, the list

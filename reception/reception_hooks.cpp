@@ -48,7 +48,6 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Install("FrmPerList_Show", FrmPerList_Show, [](QWidget* parent) { PerList_Show(parent); });
   t.Install("FrmIpStats_Show", FrmIpStats_Show, [] { FrmIpStats_Open(); });
 
-  t.Placeholder("Frmipinf_Show", Frmipinf_Show, 88, QStringLiteral("입원 정보"));
   t.Placeholder("FrmDv1_Show", FrmDv1_Show, 99, QStringLiteral("임신기록"));
   t.Placeholder("FrmDv2_Show", FrmDv2_Show, 99, QStringLiteral("날짜별 메모"));
   t.Placeholder("FrmRes_Show", FrmRes_Show, 95, QStringLiteral("예약"));

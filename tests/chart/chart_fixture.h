@@ -75,6 +75,7 @@ class ChartTest : public ::testing::Test {
     Quiet_Exit = false;
     Relay_TaskId = 0;
     Clip_OpenChart = 0;
+    Clip_ChartNo.clear();
     Exit_ByChart = false;
     MainForm_Open = false;
     CardPanel_On = false;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QUdpSocket>
 #include <algorithm>
@@ -14,13 +17,18 @@
 #include "chart/visit_save.h"
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
+#include "core/schema_base.h"
+#include "platform/db/database.h"
 #include "desk/ledger/frm_list.h"
 #include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
 #include "reception/frm_ip_stats.h"
 #include "reception/frmperson.h"
 #include "reception/relay_reply.h"
+#include "reception/mask_edit.h"
 #include "reception/wait_edit.h"
+#include "rooms/frmipinf.h"
+#include "tests/support/db_rows.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/hook_check.h"
 
@@ -30,8 +38,11 @@ namespace {
 class ChartProgram : public ChartTest {
  protected:
   void TearDown() override {
+    // a window's own popups are top-level too: gather first, then delete
+    QList<QPointer<QWidget>> gone;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<FrmIpStats*>(w) || qobject_cast<frmperson*>(w)) delete w;
+      if (qobject_cast<FrmIpStats*>(w) || qobject_cast<frmperson*>(w) || qobject_cast<FrmIpInf*>(w)) gone << w;
+    for (const QPointer<QWidget>& w : gone) delete w.data();
     table_.Clear();
     Relay_ReplyPort = 9090;
     ChartTest::TearDown();
@@ -67,13 +78,15 @@ TEST_F(ChartProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   Check_HooksCovered(table_, FrmList_Hooks, "FrmList_Hooks");
   Check_HooksCovered(table_, MedAid_Services, "MedAid_Services");
   EXPECT_TRUE(MedAid_Services.Installed() && M2_SbrdnType_Hook);
+  Check_HooksCovered(table_, Frmipinf_Hooks, "Frmipinf_Hooks");
   // the room cells open the laboratory, physical therapy and the cast room
   int rooms = 0;
   for (const HookEntry& e : table_.Entries())
     if (e.name == QLatin1String("RoomWindow_Show")) rooms += e.kind == HookKind::Installed ? 1 : 100;
   EXPECT_EQ(rooms, 1);
   // the past charts: the calendar's month marks, the reception's panel and the old-slip window
-  for (const QString name : {"Chart_SideHooks.ChtMonth_Mark", "PastChart_Fill", "PastChart_Month", "FrmOldSlip_Show"}) {
+  for (const QString name : {"Chart_SideHooks.ChtMonth_Mark", "PastChart_Fill", "PastChart_Month", "FrmOldSlip_Show",
+                             "Frmipinf_Show", "Frmipinf_Hooks.PastChart"}) {
     const auto e = std::find_if(table_.Entries().begin(), table_.Entries().end(), [&](const HookEntry& h) { return h.name == name; });
     ASSERT_NE(e, table_.Entries().end()) << name.toStdString();
     EXPECT_EQ(e->kind, HookKind::Installed) << name.toStdString();
@@ -141,6 +154,38 @@ TEST_F(ChartProgram, LaboratoryButtonShowsThePanelWithItsItemsAndCommands) {
   EXPECT_GT(view->height(), 100);
   EXPECT_LT(view->geometry().bottom(), order->geometry().top());
   EXPECT_TRUE(order->isVisible());
+}
+
+TEST_F(ChartProgram, WardWindowOpensAListedPatientInTheChartOnceWithoutTheClipboard) {
+  frmchart& w = Start();
+  Insert_Row(Db_Person + ".mdb", "person", {{"code", "1001"}, {"nm", "홍길동"}, {"id", "8001011234567"}});
+  {
+    auto db = Database::Open(Db_IpInf + ".mdb", QFileInfo::exists(root_->Local(Db_IpInf + ".mdb")) ? Database::ReadWrite : Database::Create);
+    ASSERT_TRUE(db);
+    if (!db->TableExists("ipinf")) ASSERT_TRUE(Schema_CreateTable(*db, 61));
+  }
+  Insert_Row(Db_IpInf + ".mdb", "ipinf",
+             {{"Key", "1001^00001"}, {"code", "1001"}, {"Nm", "홍길동"}, {"No", "00001"}, {"Bun", 1},
+              {"Inil", "20261201"}, {"Outil", ""}, {"tn1", 0}, {"IpBil", "A"}, {"Iproom", "101"}});
+  QGuiApplication::clipboard()->setText("메모");
+  w.ChtComSpread_ButtonClicked(16, 1, 0);
+  EXPECT_TRUE(NotReadyTitles().isEmpty()) << qPrintable(NotReadyTitles().join('|'));
+  FrmIpInf* ward = Shown<FrmIpInf>();
+  ASSERT_NE(ward, nullptr);
+  // the chart's grid layout reached the window's admission grid
+  EXPECT_GE(ward->IpInfSpread->MaxRows(), 25);
+  ASSERT_GE(ward->vaSpread1->MaxRows(), 1);
+  ASSERT_EQ(ward->vaSpread1->GetText(1, 3), "1001");
+  emit ward->vaSpread1->DblClick(3, 1);
+  EXPECT_EQ(Clip_OpenChart, 1);
+  EXPECT_EQ(Clip_ChartNo, "1001");
+  EXPECT_EQ(ward->SSPanel7->text(), "1.보험입원");
+  EXPECT_EQ(ward->SSPanel8->text(), "1");
+  w.Form_Activate();
+  EXPECT_EQ(Trim(w.ChtMask[0]->Text()), "1001");
+  EXPECT_EQ(Clip_OpenChart, 0);
+  EXPECT_TRUE(Clip_ChartNo.isEmpty());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "메모");
 }
 
 }  // namespace

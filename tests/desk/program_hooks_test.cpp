@@ -11,6 +11,7 @@
 #include "reception/command_bar.h"
 #include "reception/relay_reply.h"
 #include "reception/wait_edit.h"
+#include "rooms/frmipinf.h"
 #include "tests/support/hook_check.h"
 
 namespace qel::test {
@@ -37,6 +38,11 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   EXPECT_TRUE(MedAid_Services.Installed() && MedAid_Services.approvalOpen && MedAid_Services.episodeApprovalOpen &&
               MedAid_Services.approvalNumber);
   EXPECT_TRUE(M2_SbrdnType_Hook);
+  // the ward window and its past-chart panel
+  for (const HookEntry& e : t.Entries())
+    if (e.name == "Frmipinf_Show" || e.name.startsWith("Frmipinf_Hooks.")) EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
+  Check_HooksCovered(t, Frmipinf_Hooks, "Frmipinf_Hooks");
+  EXPECT_TRUE(Frmipinf_Show);
   // the exit backup asks nothing until it is built
   EXPECT_FALSE(Reception_BackupAtExit);
   t.Clear();

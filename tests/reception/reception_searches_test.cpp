@@ -80,6 +80,7 @@ class SearchesTest : public ::testing::Test {
     Clear_Sel();
     PersonIn_ChartNo.clear();
     Clip_OpenChart = 0;
+    Clip_ChartNo.clear();
   }
   void Patients(const std::vector<QVariantMap>& rows) { Fill(Db_Person + ".mdb", 17, "person", rows); }
   static QVariantMap P(const QString& code, const QString& nm, const QString& id = "8001011000000") {
@@ -309,7 +310,9 @@ TEST_F(IpStatsTest, WindowSortsPrintsAndHandsBack) {
   emit w->sp1->DblClick(1, 2);
   EXPECT_EQ(PersonIn_ChartNo, "200");
   EXPECT_EQ(Clip_OpenChart, 1);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "200");
+  // handed beside the flag; the user's clipboard keeps what it held
+  EXPECT_EQ(Clip_ChartNo, "200");
+  EXPECT_NE(QGuiApplication::clipboard()->text(), "200");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alive.isNull());
 }

@@ -1,0 +1,680 @@
+#include "rooms/frmipinf.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+#include "chart/open_patient.h"
+#include "core/choice_dialogs.h"
+#include "core/ini_files.h"
+#include "core/ipinf_grid.h"
+#include "core/not_ready.h"
+#include "core/patient_helpers.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "reception/command_bar.h"
+#include "reception/reception_globals.h"
+#include "reception/side_records.h"
+#include "rooms/ipinf_ward.h"
+
+namespace qel {
+namespace {
+
+const QString kIpDefSel = QStringLiteral("c:\\qel\\ipdefsel.ini");
+const QString kIpTitle = QStringLiteral("Qel_Information    색인 : [F1]");
+constexpr uint32_t kIpOrange = 0x0080FF;  // RGB FF8000 in VB order
+
+Spread* IpGrid(QWidget* parent, int rows, int cols, const char* name) {
+  auto* g = new Spread(rows, cols, parent);
+  g->setObjectName(QString::fromLatin1(name));
+  return g;
+}
+
+void IpTemplate(Spread& g, const char* file) { g.LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\") + QString::fromLatin1(file)); }
+
+QString IpPanelText(const QLabel* l) { return Trim(l->text()); }
+
+}  // namespace
+
+QStringList IpInf_KindFilters() {
+  return {QStringLiteral("0.모두"),     QStringLiteral("1.보험입원"), QStringLiteral("2.자보통원"), QStringLiteral("3.자보입원"),
+          QStringLiteral("4.산재통원"), QStringLiteral("5.산재입원"), QStringLiteral("6.공상통원"), QStringLiteral("7.공상입원"),
+          QStringLiteral("8.보호1입원"), QStringLiteral("9.보호2입원"), QStringLiteral("10.일반입원")};
+}
+
+QStringList IpInf_StayFilters() {
+  return {QStringLiteral("0.모두"), QStringLiteral("1.입원"), QStringLiteral("2.퇴원예정"), QStringLiteral("3.퇴원")};
+}
+
+FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("frmipinf"));
+  setWindowTitle(kIpTitle);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  // the list and its room editor
+  vaSpread1 = IpGrid(this, 0, 14, "vaSpread1");
+  static const char* const heads[14] = {"병동", "병실", "챠트번호", "성명", "퇴", "결과", "진료개시", "요양승인",
+                                        "재해발생", "사업체", "상병부위", "입원키", "", "청구"};
+  for (int c = 1; c <= 14; ++c) vaSpread1->SetText(0, c, QString::fromUtf8(heads[c - 1]));
+  vaSpread1->SetOperationMode(Spread::OperationModeReadOnly);
+  vaSpread5 = IpGrid(this, 20, 3, "vaSpread5");
+  vaSpread5->SetText(0, 1, QStringLiteral("입원실1"));
+  vaSpread5->SetText(0, 2, QStringLiteral("입원실2"));
+  vaSpread5->SetText(0, 3, QStringLiteral("입원실등급"));
+  vaSpread1View = new SpreadView(vaSpread1, this);
+  vaSpread5View = new SpreadView(vaSpread5, this);
+  vaSpread5View->hide();
+  SSCommand5 = new QPushButton(QStringLiteral("입원실"), this);
+  SSCommand5->setObjectName(QStringLiteral("SSCommand5"));
+  SSCommand4 = new QPushButton(QStringLiteral("다시읽기"), this);
+  SSCommand4->setObjectName(QStringLiteral("SSCommand4"));
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->addItems(IpInf_KindFilters());
+  Combo2 = new QComboBox(this);
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  Combo2->addItems(IpInf_StayFilters());
+
+  // tab 0: admission records, payments, charges
+  auto panel = [this](const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(80);
+    return l;
+  };
+  SSPanel5 = panel("SSPanel5");
+  SSPanel6 = panel("SSPanel6");
+  SSPanel7 = panel("SSPanel7");
+  SSPanel8 = panel("SSPanel8");
+  IpStartDay = new QDateEdit(this);
+  IpStartDay->setObjectName(QStringLiteral("IpStartDay"));
+  CurDay = new QDateEdit(this);
+  CurDay->setObjectName(QStringLiteral("CurDay"));
+  for (QDateEdit* d : {IpStartDay, CurDay}) {
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setCalendarPopup(true);
+  }
+  IpInfSpread = IpGrid(this, 30, 5, "IpInfSpread");
+  if (Frmipinf_Hooks.IpInf_Design) Frmipinf_Hooks.IpInf_Design(*IpInfSpread);
+  vaSpread2 = IpGrid(this, 10, 5, "vaSpread2");
+  static const char* const payHeads[5] = {"입금일자", "입금액", "할인액", "청구액", ""};
+  for (int c = 1; c <= 5; ++c) vaSpread2->SetText(0, c, QString::fromUtf8(payHeads[c - 1]));
+  HapSpread = IpGrid(this, 1, 5, "HapSpread");
+  static const char* const hapHeads[5] = {"총진료비", "", "입금액", "", "잔액"};
+  for (int c = 1; c <= 5; ++c) HapSpread->SetText(0, c, QString::fromUtf8(hapHeads[c - 1]));
+  HapSpread->SetOperationMode(Spread::OperationModeReadOnly);
+  SumPriceSpread = IpGrid(this, 60, 10, "SumPriceSpread");
+  SSCommand1 = new QPushButton(QStringLiteral("계산 하기"), this);
+  SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
+  SSCommand3 = new QPushButton(QStringLiteral("계산서 (일반프린터)"), this);
+  SSCommand3->setObjectName(QStringLiteral("SSCommand3"));
+  SSCommand2 = new QPushButton(QStringLiteral("간이계산서 (Pos)"), this);
+  SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
+
+  auto* tab0 = new QWidget;
+  auto* t0 = new QVBoxLayout(tab0);
+  auto* head0 = new QHBoxLayout;
+  head0->addWidget(new QLabel(QStringLiteral("챠트번호"), tab0));
+  head0->addWidget(SSPanel5);
+  head0->addWidget(SSPanel6);
+  head0->addWidget(SSPanel7);
+  head0->addWidget(SSPanel8);
+  head0->addWidget(IpStartDay);
+  head0->addWidget(CurDay);
+  head0->addStretch(1);
+  t0->addLayout(head0);
+  t0->addWidget(new SpreadView(IpInfSpread, tab0), 3);
+  auto* pay = new QHBoxLayout;
+  pay->addWidget(new SpreadView(vaSpread2, tab0), 2);
+  auto* payRight = new QVBoxLayout;
+  auto* hapView = new SpreadView(HapSpread, tab0);
+  hapView->setMaximumHeight(70);
+  payRight->addWidget(hapView);
+  payRight->addWidget(SSCommand1);
+  payRight->addWidget(SSCommand3);
+  payRight->addWidget(SSCommand2);
+  payRight->addStretch(1);
+  pay->addLayout(payRight, 1);
+  t0->addLayout(pay, 2);
+
+  // tab 1: the schedule
+  SSPanel1 = panel("SSPanel1");
+  SSPanel2 = panel("SSPanel2");
+  SSPanel3 = panel("SSPanel3");
+  SSMonth1 = new QCalendarWidget(this);
+  SSMonth1->setObjectName(QStringLiteral("SSMonth1"));
+  ScSpread[0] = IpGrid(this, 24, 2, "ScSpread0");
+  ScSpread[1] = IpGrid(this, 48, 1, "ScSpread1");
+  ScSpread[2] = IpGrid(this, 1, 1, "ScSpread2");
+  for (int n = 1; n <= 48; ++n) {
+    ScSpread[1]->SetText(n, 0, Schedule_SlotLabel(n));
+    ScSpread[0]->SetText((n + 1) / 2, 0, Schedule_SlotLabel(n - (n % 2 == 0 ? 1 : 0)).left(2));
+  }
+  ScSpread[0]->SetOperationMode(Spread::OperationModeReadOnly);
+  ScSpread[1]->SetColWidth(1, 60);
+  Command2 = new QPushButton(QStringLiteral("현재일자 스케줄 삭제"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  auto* tab1 = new QWidget;
+  auto* t1 = new QHBoxLayout(tab1);
+  auto* t1Left = new QVBoxLayout;
+  auto* who = new QHBoxLayout;
+  who->addWidget(new QLabel(QStringLiteral("챠트번호"), tab1));
+  who->addWidget(SSPanel1);
+  who->addWidget(new QLabel(QStringLiteral("환자성명"), tab1));
+  who->addWidget(SSPanel2);
+  t1Left->addLayout(who);
+  t1Left->addWidget(SSMonth1);
+  t1Left->addWidget(SSPanel3);
+  t1Left->addWidget(new SpreadView(ScSpread[0], tab1), 1);
+  t1Left->addWidget(Command2);
+  t1->addLayout(t1Left, 1);
+  t1->addWidget(new SpreadView(ScSpread[1], tab1), 2);
+
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1->addTab(tab0, QStringLiteral("  중간계산"));
+  SSTab1->addTab(tab1, QStringLiteral("  환자 스케줄"));
+  SSTab1->addTab(new QWidget, QStringLiteral("   종    료"));
+
+  // the past-chart panel
+  chtmonth = IpGrid(this, 2, 13, "chtmonth");
+  chtmonth->SetOperationMode(Spread::OperationModeReadOnly);
+  for (int i = 0; i < 3; ++i) {
+    SlipComBo[size_t(i)] = new QComboBox(this);
+    SlipComBo[size_t(i)]->setObjectName(QStringLiteral("SlipComBo%1").arg(i));
+  }
+  SlipComBo[0]->addItems({QStringLiteral("0. 2개월"), QStringLiteral("1. 1년"), QStringLiteral("2. 2년"),
+                          QStringLiteral("3. All"), QStringLiteral("4. 1개월")});
+  SSCommand6 = new QPushButton(QStringLiteral("Open"), this);
+  SSCommand6->setObjectName(QStringLiteral("SSCommand6"));
+  ChtSp10 = IpGrid(this, 0, 8, "ChtSp10");
+  ChtSp10->SetOperationMode(Spread::OperationModeReadOnly);
+  PersonSpread4 = IpGrid(this, 0, 10, "PersonSpread4");
+  auto* side = new QVBoxLayout;
+  auto* monthView = new SpreadView(chtmonth, this);
+  monthView->setMaximumHeight(80);
+  side->addWidget(monthView);
+  auto* slips = new QHBoxLayout;
+  for (QComboBox* c : SlipComBo) slips->addWidget(c);
+  slips->addWidget(SSCommand6);
+  side->addLayout(slips);
+  side->addWidget(new SpreadView(ChtSp10, this), 1);
+
+  auto* listBar = new QHBoxLayout;
+  listBar->addWidget(Combo1);
+  listBar->addWidget(Combo2);
+  listBar->addWidget(SSCommand4);
+  listBar->addWidget(SSCommand5);
+  auto* left = new QVBoxLayout;
+  left->addLayout(listBar);
+  left->addWidget(vaSpread1View, 1);
+  left->addWidget(vaSpread5View, 1);
+  auto* all = new QHBoxLayout(this);
+  all->addLayout(left, 3);
+  all->addWidget(SSTab1, 5);
+  all->addLayout(side, 3);
+
+  connect(SSCommand4, &QPushButton::clicked, this, [this] { IpList_Load(); });
+  connect(SSCommand5, &QPushButton::clicked, this, [this] { RoomEditor_Toggle(); });
+  connect(SSCommand3, &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation, QStringLiteral("계산서")); });
+  connect(SSCommand1, &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation, QStringLiteral("계산 하기")); });
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
+    if (i == 2) close();
+  });
+  connect(vaSpread1, &Spread::Click, this, [this](int c, int r) { vaSpread1_Click(c, r); });
+  connect(vaSpread1, &Spread::DblClick, this, [this](int, int r) { Patient_OpenListed(r); });
+  connect(vaSpread5, &Spread::KeyDown, this, [this](int& key, int) {
+    if (key == vbKeyReturn && vaSpread5->ActiveRow() == vaSpread5->MaxRows()) vaSpread5->SetMaxRows(vaSpread5->MaxRows() + 1);
+  });
+  connect(IpInfSpread, &Spread::Change, this, [this](int c, int r) { IpInfSpread_Change(c, r); });
+  connect(IpInfSpread, &Spread::RightClick, this, [this](int type, int c, int r, int, int) {
+    if (type == 1) IpInfSpread_RightClick(c, r);
+  });
+  connect(vaSpread2, &Spread::Change, this, [this](int, int r) { vaSpread2_Change(r); });
+  connect(ScSpread[1], &Spread::Change, this, [this](int, int r) { ScSpread1_Change(r); });
+  connect(ScSpread[0], &Spread::Click, this, [this](int c, int r) {
+    if (r < 1 || c < 1) return;
+    ScSpread[1]->SetActiveCell(2 * r - (c == 1 ? 1 : 0), 1);
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] { Schedule_DeleteDay(); });
+  connect(SSMonth1, &QCalendarWidget::selectionChanged, this, [this] {
+    SSPanel3->setText(SSMonth1->selectedDate().toString(QStringLiteral("yyyy-MM-dd")));
+    Schedule_Load();
+  });
+  connect(SSCommand6, &QPushButton::clicked, this, [this] { SSCommand6_Click(); });
+  connect(chtmonth, &Spread::Click, this, [this](int c, int r) { chtmonth_Click(c, r); });
+  resize(1400, 800);
+}
+
+FrmIpInf::~FrmIpInf() = default;
+
+void FrmIpInf::Form_Load() {
+  move(0, 0);
+  if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QStringLiteral("0")) == QLatin1String("1"))
+    move(int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QStringLiteral("0")))),
+         int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))));
+  for (QComboBox* c : SlipComBo)
+    if (c->count() > 0) c->setCurrentIndex(0);
+  Combo1->setCurrentIndex(0);
+  Combo2->setCurrentIndex(1);
+  IpTemplate(*SumPriceSpread, "ChtSum.ss2");
+  IpTemplate(*ChtSp10, "chtsp10.ss2");
+  IpTemplate(*chtmonth, "ChtMonth.ss2");
+  IpTemplate(*PersonSpread4, "PerSp4.ss2");
+  IpTemplate(*HapSpread, "IpInfHap.ss2");
+  IpTemplate(*vaSpread1, "IpInfVaSp1.ss2");
+  IpTemplate(*vaSpread2, "IpInfVaSp2.ss2");
+  const QDate today = Clock_Today();
+  IpStartDay->setDate(today);
+  CurDay->setDate(today);
+  IpList_Load();
+  // the saved filters take effect at the next reload
+  QFile f(Path_Local(kIpDefSel));
+  if (f.open(QIODevice::ReadOnly)) {
+    const QStringList lines = QString::fromLatin1(f.readAll()).split('\n');
+    const int k = lines.size() > 0 ? int(Val(lines[0])) : 0, s = lines.size() > 1 ? int(Val(lines[1])) : 1;
+    if (k >= 0 && k < Combo1->count()) Combo1->setCurrentIndex(k);
+    if (s >= 0 && s < Combo2->count()) Combo2->setCurrentIndex(s);
+  }
+  SumPriceSpread->SetText(1, 10, QStringLiteral("청구코드"));
+}
+
+void FrmIpInf::closeEvent(QCloseEvent* e) {
+  QFile f(Path_Local(kIpDefSel));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    f.write(QByteArray::number(Combo1->currentIndex()) + "\r\n" + QByteArray::number(Combo2->currentIndex()) + "\r\n");
+  QWidget::closeEvent(e);
+}
+
+void FrmIpInf::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1) {
+    F1_Search();
+    e->accept();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void FrmIpInf::IpList_Load() {
+  qel::IpList_Load(*vaSpread1, *vaSpread5, Combo1->currentIndex(), Combo2->currentIndex());
+  listRow_ = 0;
+}
+
+void FrmIpInf::RoomEditor_Toggle() {
+  if (vaSpread5View->isHidden()) {
+    vaSpread5View->show();
+    return;
+  }
+  QString msg;
+  if (!RoomFile_Save(*vaSpread5, RoomFile_Path(), &msg)) {
+    Msg_Box(msg, vbExclamation, kIpTitle);
+    return;
+  }
+  IpList_Load();
+  vaSpread5View->hide();
+}
+
+void FrmIpInf::vaSpread1_Click(int col, int row) {
+  if (row != 0 || vaSpread1->MaxRows() <= 1) return;
+  switch (col) {
+    case 1: sortKeys_[0] = 1, sortKeys_[1] = 2, sortKeys_[2] = 3; break;
+    case 2: sortKeys_[0] = 2, sortKeys_[1] = 1, sortKeys_[2] = 3; break;
+    case 3: sortKeys_[0] = 3, sortKeys_[1] = 1, sortKeys_[2] = 2; break;
+    case 4: sortKeys_[0] = 4, sortKeys_[1] = 1, sortKeys_[2] = 2; break;
+    case 5: sortKeys_[0] = -5, sortKeys_[1] = 1, sortKeys_[2] = 2; break;
+    default: break;
+  }
+  Spread& g = *vaSpread1;
+  g.SetRow(1);
+  g.SetCol(1);
+  g.SetRow2(g.MaxRows());
+  g.SetCol2(g.MaxCols());
+  g.SetBlockMode(true);
+  g.SetSortBy(Spread::SortByRow);
+  for (int i = 0; i < 3; ++i) {
+    g.SetSortKey(i + 1, std::abs(sortKeys_[i]));
+    g.SetSortKeyOrder(i + 1, sortKeys_[i] < 0 ? Spread::SortKeyOrderDescending : Spread::SortKeyOrderAscending);
+  }
+  g.SetAction(Spread::ActionSort);
+  g.SetBlockMode(false);
+}
+
+// The steps both ways of opening run: the discount and the admission grid, the visits and past
+// charts, the panels and the schedule.
+void FrmIpInf::Patient_Steps(const QString& code) {
+  Cur_DcRate = Person_DcRate(code);
+  filling_ = true;
+  IpInf_Search(*IpInfSpread, code, &ipColumns_);
+  filling_ = false;
+  QCoreApplication::processEvents();
+  VisitPay_History_Load(*PersonSpread4, code, false);
+  QCoreApplication::processEvents();
+  const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  if (Frmipinf_Hooks.Months_Mark) Frmipinf_Hooks.Months_Mark(*this, today);
+  QCoreApplication::processEvents();
+  if (Frmipinf_Hooks.PastChart) Frmipinf_Hooks.PastChart(*this, QString(), code);
+  QCoreApplication::processEvents();
+}
+
+void FrmIpInf::Schedule_Today() {
+  const QDate today = Clock_Today();
+  if (SSMonth1->selectedDate() == today) {
+    SSPanel3->setText(today.toString(QStringLiteral("yyyy-MM-dd")));
+    Schedule_Load();
+  } else {
+    SSMonth1->setSelectedDate(today);
+  }
+}
+
+void FrmIpInf::Patient_OpenListed(int row) {
+  if (row < 1 || row > vaSpread1->MaxRows()) return;
+  const QString code = Trim(vaSpread1->GetText(row, 3));
+  if (code.isEmpty()) return;
+  listRow_ = row;
+  // the chart opens this patient at its next activation; the user's clipboard is left alone
+  Clip_ChartNo = code;
+  Clip_OpenChart = 1;
+  Patient_Steps(code);
+  SSPanel1->setText(code);
+  SSPanel5->setText(code);
+  SSPanel2->setText(Trim(vaSpread1->GetText(row, 4)));
+  SSPanel6->setText(Trim(vaSpread1->GetText(row, 4)));
+  Schedule_Today();
+  SSPanel8->setText(QStringLiteral("0"));
+  Admission_SelectListed();
+  Payments_Load();
+  // the surcharge percentage: row 13 of the last admission ("%" and a number)
+  Ask_IpAddPct = 0;
+  for (int c = 1; c <= IpInfSpread->MaxCols(); ++c) {
+    if (!Trim(IpInfSpread->GetText(2, c)).isEmpty()) continue;
+    const QString nurse = Trim(IpInfSpread->GetText(13, std::max(1, c - 1)));
+    if (c > 1 && nurse.startsWith('%')) Ask_IpAddPct = int(Val(nurse.mid(1)));
+    break;
+  }
+  // the calculation that a surcharge needs comes with the charge calculation; the quick total until then
+  Charges_QuickTotal();
+}
+
+void FrmIpInf::F1_Search() {
+  Sel_Code.clear();
+  Sel_Name.clear();
+  Sel_Etc.clear();
+  if (FrmPerList_Show) FrmPerList_Show(this);
+  Patient_Open();
+}
+
+void FrmIpInf::Patient_Open() {
+  const QString code = Trim(Sel_Code);
+  if (code.isEmpty()) return;
+  listRow_ = 0;
+  Patient_Steps(code);
+  SSPanel1->setText(code);
+  SSPanel5->setText(code);
+  SSPanel2->setText(Trim(Sel_Name));
+  SSPanel6->setText(Trim(Sel_Name));
+  Schedule_Today();
+  SSPanel8->setText(QStringLiteral("0"));
+  Admission_SelectLast(false);
+  Payments_Load();
+  Ask_IpAddPct = 0;
+  Charges_QuickTotal();
+}
+
+// --- admission records --------------------------------------------------------------------------
+
+void FrmIpInf::IpInfSpread_Change(int col, int row) {
+  if (filling_ || IpPanelText(SSPanel5).isEmpty() || IpPanelText(SSPanel6).isEmpty()) return;
+  IpInfColumn stored;
+  if (col >= 1 && size_t(col) <= ipColumns_.size()) stored = ipColumns_[size_t(col - 1)];
+  QString msg;
+  if (!Admission_Save(*IpInfSpread, col, row, IpPanelText(SSPanel5), IpPanelText(SSPanel6), IpPanelText(SSPanel7), &msg,
+                      stored.key, stored.no)) {
+    Msg_Box(msg, vbExclamation, kIpTitle);
+    return;
+  }
+  // a new admission is now stored under its column
+  if (stored.key.isEmpty()) {
+    if (ipColumns_.size() < size_t(col)) ipColumns_.resize(size_t(col));
+    ipColumns_[size_t(col - 1)] = {Trim(IpPanelText(SSPanel5)) + QStringLiteral("^%1").arg(col, 5, 10, QLatin1Char('0')),
+                                   QStringLiteral("%1").arg(col, 5, 10, QLatin1Char('0'))};
+  }
+}
+
+void FrmIpInf::IpInfSpread_RightClick(int col, int row) {
+  static const int dates[] = {2, 3, 7, 8, 16, 17, 18};
+  if (col < 1) return;
+  for (int r : dates)
+    if (r == row) IpInfSpread->SetText(row, col, QString());
+}
+
+namespace {
+
+void IpSelect_Column(FrmIpInf& w, int c) {
+  Spread& g = *w.IpInfSpread;
+  const QString kind = Trim(g.GetText(1, c));
+  w.SSPanel7->setText(kind.isEmpty() ? QStringLiteral("0.일반입원") : kind);
+  const QString in = Trim(g.GetText(2, c)), out = Trim(g.GetText(3, c));
+  const QDate di = QDate::fromString(in, QStringLiteral("yyyy-MM-dd")), dout = QDate::fromString(out, QStringLiteral("yyyy-MM-dd"));
+  if (di.isValid()) w.IpStartDay->setDate(di);
+  Ask_ChoStart = in;
+  if (dout.isValid()) w.CurDay->setDate(dout);
+  Ask_ChoEnd = out;
+  w.SSPanel8->setText(QString::number(c));
+}
+
+}  // namespace
+
+void FrmIpInf::Admission_SelectLast(bool keep) {
+  const QDate today = Clock_Today();
+  if (!keep) {
+    SSPanel7->clear();
+    Ask_ChoStart.clear();
+    Ask_ChoEnd.clear();
+    IpStartDay->setDate(today);
+    CurDay->setDate(today);
+  }
+  const int c = Admission_Find(*IpInfSpread, QString());
+  if (c == 0) return;
+  ipte = int(Val(Trim(IpInfSpread->GetText(15, c))));
+  iphosil = Admission_Hosil(*IpInfSpread, c);
+  if (!keep) IpSelect_Column(*this, c);
+  IpInfSpread->SetActiveCell(1, c);
+}
+
+void FrmIpInf::Admission_SelectListed() {
+  QString key = listRow_ > 0 ? Trim(vaSpread1->GetText(listRow_, 12)) : QString();
+  if (key.isEmpty()) {
+    if (IpPanelText(SSPanel7).isEmpty()) return;
+    key = IpStartDay->date().toString(QStringLiteral("yyyyMMdd")) + CurDay->date().toString(QStringLiteral("yyyyMMdd"));
+  }
+  const QDate today = Clock_Today();
+  SSPanel7->clear();
+  Ask_ChoStart.clear();
+  Ask_ChoEnd.clear();
+  IpStartDay->setDate(today);
+  CurDay->setDate(today);
+  const int c = Admission_Find(*IpInfSpread, key);
+  if (c == 0) return;
+  ipte = int(Val(Trim(IpInfSpread->GetText(15, c))));
+  iphosil = Admission_Hosil(*IpInfSpread, c);
+  IpSelect_Column(*this, c);
+  IpInfSpread->SetActiveCell(1, c);
+}
+
+// --- schedule -----------------------------------------------------------------------------------
+
+void FrmIpInf::Schedule_Load() {
+  const QString code = IpPanelText(SSPanel1);
+  if (code.isEmpty() || IpPanelText(SSPanel2).isEmpty()) return;
+  // the marks of the previous load go
+  for (int r = 1; r <= ScSpread[2]->MaxRows(); ++r) {
+    const QDate d = QDate::fromString(Trim(ScSpread[2]->GetText(r, 1)), QStringLiteral("yyyyMMdd"));
+    if (d.isValid()) SSMonth1->setDateTextFormat(d, QTextCharFormat());
+  }
+  for (Spread* g : ScSpread) {
+    for (int r = 1; r <= g->MaxRows(); ++r)
+      for (int c = 1; c <= g->MaxCols(); ++c) {
+        g->SetText(r, c, QString());
+        g->SetRow(r);
+        g->SetCol(c);
+        g->SetBackColor(0xFFFFFF);
+      }
+  }
+  const QStringList days = Schedule_Days(code);
+  ScSpread[2]->SetMaxRows(std::max<int>(1, int(days.size())));
+  QTextCharFormat in;
+  in.setBackground(QColor(0xFF, 0x80, 0x00));
+  for (int i = 0; i < days.size(); ++i) {
+    ScSpread[2]->SetText(i + 1, 1, days[i]);
+    SSMonth1->setDateTextFormat(QDate::fromString(days[i], QStringLiteral("yyyyMMdd")), in);
+  }
+  const QString day = IpPanelText(SSPanel3).remove('-');
+  if (day.size() != 8) return;
+  const QStringList slotTexts = Schedule_Slots(code, day);
+  filling_ = true;
+  for (int n = 1; n <= 48; ++n) {
+    if (slotTexts[n].isEmpty()) continue;
+    ScSpread[1]->SetText(n, 1, slotTexts[n]);
+    ScSpread[0]->SetRow((n + 1) / 2);
+    ScSpread[0]->SetCol(n % 2 == 1 ? 1 : 2);
+    ScSpread[0]->SetBackColor(kIpOrange);
+  }
+  filling_ = false;
+  ScSpread[1]->SetActiveCell(1, 1);
+}
+
+void FrmIpInf::ScSpread1_Change(int row) {
+  const QString day = IpPanelText(SSPanel3).remove('-');
+  if (filling_ || day.isEmpty() || IpPanelText(SSPanel2).isEmpty() || IpPanelText(SSPanel1).isEmpty()) return;
+  if (row < 1 || row > 48) return;
+  if (Schedule_Store(IpPanelText(SSPanel1), IpPanelText(SSPanel2), day, row, ScSpread[1]->GetText(row, 1)) > 0)
+    Msg_Box(Db_Holiday + QStringLiteral("데이타베이스 확인"), vbExclamation, kIpTitle);
+}
+
+void FrmIpInf::Schedule_DeleteDay() {
+  if (IpPanelText(SSPanel1).isEmpty() || IpPanelText(SSPanel2).isEmpty()) return;
+  qel::Schedule_DeleteDay(IpPanelText(SSPanel1), IpPanelText(SSPanel3).remove('-'));
+  for (int i = 0; i < 2; ++i) {
+    Spread* g = ScSpread[size_t(i)];
+    for (int r = 1; r <= g->MaxRows(); ++r)
+      for (int c = 1; c <= g->MaxCols(); ++c) {
+        g->SetText(r, c, QString());
+        g->SetRow(r);
+        g->SetCol(c);
+        g->SetBackColor(0xFFFFFF);
+      }
+    g->SetActiveCell(1, 1);
+  }
+}
+
+// --- payments -----------------------------------------------------------------------------------
+
+void FrmIpInf::Payments_Load() {
+  filling_ = true;
+  vaSpread2->SetMaxRows(0);
+  vaSpread2->SetMaxRows(10);
+  filling_ = false;
+  const QString code = IpPanelText(SSPanel5);
+  const int column = int(Val(IpPanelText(SSPanel8)));
+  if (IpPanelText(SSPanel8).isEmpty() || IpPanelText(SSPanel6).isEmpty() || code.isEmpty()) return;
+  int64_t paid = 0;
+  const std::vector<WardPayment> rows = Payments_Read(code, column, &paid);
+  filling_ = true;
+  vaSpread2->SetMaxRows(int(rows.size()) + 10);
+  for (int i = 0; i < int(rows.size()); ++i) {
+    const WardPayment& p = rows[size_t(i)];
+    const QString d = p.ymd.size() == 8 ? p.ymd.left(4) + '-' + p.ymd.mid(4, 2) + '-' + p.ymd.mid(6, 2) : p.ymd;
+    vaSpread2->SetText(i + 1, 1, d);
+    vaSpread2->SetText(i + 1, 2, QString::number(p.sprice));
+    vaSpread2->SetText(i + 1, 3, QString::number(p.dc));
+    vaSpread2->SetText(i + 1, 4, QString::number(p.bprice));
+    vaSpread2->SetText(i + 1, 5, p.key);
+  }
+  filling_ = false;
+  if (!rows.empty()) vaSpread2->SetActiveCell(int(rows.size()), 1);
+  HapSpread->SetText(1, 3, QString::number(paid));
+  Balance_Update();
+}
+
+void FrmIpInf::vaSpread2_Change(int row) {
+  if (filling_ || IpPanelText(SSPanel8).isEmpty() || IpPanelText(SSPanel6).isEmpty() || IpPanelText(SSPanel5).isEmpty())
+    return;
+  QString msg;
+  if (!Payment_Store(IpPanelText(SSPanel5), IpPanelText(SSPanel6), int(Val(IpPanelText(SSPanel8))),
+                     vaSpread2->GetText(row, 1), vaSpread2->GetText(row, 2), vaSpread2->GetText(row, 3),
+                     vaSpread2->GetText(row, 5), &msg)) {
+    if (!msg.isEmpty()) Msg_Box(msg, vbExclamation, kIpTitle);
+    return;
+  }
+  // a row still waiting for its date stays as typed
+  if (!Trim(vaSpread2->GetText(row, 1)).isEmpty() || !Trim(vaSpread2->GetText(row, 5)).isEmpty()) Payments_Load();
+}
+
+void FrmIpInf::Balance_Update() {
+  const double total = Val(Trim(HapSpread->GetText(1, 1)).remove(','));
+  const double paid = Val(Trim(HapSpread->GetText(1, 3)).remove(','));
+  HapSpread->SetText(1, 5, QString::number(double(float(total - paid)), 'f', 0));
+}
+
+void FrmIpInf::Charges_QuickTotal() {
+  if (IpPanelText(SSPanel7).isEmpty()) return;
+  const int64_t total =
+      qel::Charges_QuickTotal(IpPanelText(SSPanel5), IpPanelText(SSPanel7),
+                              IpStartDay->date().toString(QStringLiteral("yyyyMMdd")), CurDay->date().toString(QStringLiteral("yyyyMMdd")));
+  HapSpread->SetText(1, 1, QString::number(total));
+  Balance_Update();
+}
+
+// --- the past-chart panel -----------------------------------------------------------------------
+
+void FrmIpInf::SSCommand6_Click() {
+  const int r = vaSpread1->ActiveRow();
+  const QString code = r >= 1 ? Trim(vaSpread1->GetText(r, 3)) : QString();
+  if (code.isEmpty() || !Frmipinf_Hooks.PastChart) return;
+  Frmipinf_Hooks.PastChart(*this, QString(), code);
+}
+
+void FrmIpInf::chtmonth_Click(int col, int row) {
+  const int r = vaSpread1->ActiveRow();
+  const QString code = r >= 1 ? Trim(vaSpread1->GetText(r, 3)) : QString();
+  if (code.isEmpty() || !Frmipinf_Hooks.Month_Clicked || !Frmipinf_Hooks.PastChart) return;
+  const QString yymm = Frmipinf_Hooks.Month_Clicked(*chtmonth, col, row);
+  if (yymm.size() == 6) Frmipinf_Hooks.PastChart(*this, yymm, code);
+}
+
+void FrmIpInf_Open() {
+  static QPointer<FrmIpInf> window;
+  if (!window) {
+    window = new FrmIpInf;
+    window->Form_Load();
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace qel

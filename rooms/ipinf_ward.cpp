@@ -1,0 +1,503 @@
+#include "rooms/ipinf_ward.h"
+
+#include <QDate>
+#include <QFile>
+#include <QSaveFile>
+#include <cmath>
+
+#include "core/grid_helpers.h"
+#include "core/patient_helpers.h"
+#include "core/record_store.h"
+#include "core/records/claim_records.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/print/receipt_amounts.h"
+#include "fee/claim_list.h"
+#include "platform/db/database.h"
+#include "platform/ui/spread.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+namespace {
+
+// yyyymmdd of a typed date ("yyyy-mm-dd" or yyyymmdd); "" for an empty cell; false for no real day.
+bool WardDate_Ymd(const QString& text, QString* ymd) {
+  QString t = Trim(text);
+  t.remove('-');
+  ymd->clear();
+  if (t.isEmpty()) return true;
+  if (t.size() != 8 || !QDate::fromString(t, QStringLiteral("yyyyMMdd")).isValid()) return false;
+  *ymd = t;
+  return true;
+}
+
+QString WardDate_Dashed(const QString& ymd) {
+  const QString t = Trim(ymd);
+  return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
+}
+
+QString WardCell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
+
+// The number of the first n characters of a list cell (blank gives 0).
+int16_t WardFirst(const Spread& g, int r, int c, int n) { return int16_t(Val(WardCell(g, r, c).left(n))); }
+
+bool WardAmount(const QString& text, int32_t* v) {
+  const QString t = Trim(text).remove(',');
+  if (t.isEmpty()) {
+    *v = 0;
+    return true;
+  }
+  bool ok = false;
+  const double d = t.toDouble(&ok);
+  if (!ok || std::abs(d) > 2e9) return false;
+  *v = int32_t(std::llround(d));
+  return true;
+}
+
+constexpr int kWardDateRows[] = {2, 3, 7, 8, 16, 17, 18};
+
+}  // namespace
+
+// --- room file and list ---------------------------------------------------------------------------
+
+QString RoomFile_Path() {
+  const QString s = Trim(Setup_Ary(30));
+  return s.left(std::max<qsizetype>(0, s.size() - 2)) + QStringLiteral("Room_Inf.dat");
+}
+
+std::vector<RoomLine> RoomFile_Read(const QString& path) {
+  std::vector<RoomLine> out;
+  QFile f(Path_Local(path));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  for (QByteArray raw : f.readAll().split('\n')) {
+    raw.replace('\r', "");
+    const QString line = Cp949_Decode(raw);
+    if (Trim(line).isEmpty()) continue;
+    RoomLine l;
+    const int first = line.indexOf('^');
+    if (first < 0) {
+      l.grade = Trim(line);
+    } else {
+      const int second = line.indexOf('^', first + 1);
+      const int last = line.lastIndexOf('^');
+      l.ward = Trim(line.left(first));
+      l.room = second < 0 ? QString() : Trim(line.mid(first + 1, second - first - 1));
+      l.grade = Trim(line.mid(last + 1));
+    }
+    out.push_back(l);
+  }
+  return out;
+}
+
+bool RoomFile_Save(const Spread& editor, const QString& path, QString* msg) {
+  QByteArray out;
+  for (int r = 1; r <= editor.MaxRows(); ++r) {
+    const QString ward = WardCell(editor, r, 1);
+    if (ward.isEmpty()) continue;
+    if (ward.contains('^') || WardCell(editor, r, 2).contains('^') || WardCell(editor, r, 3).contains('^')) {
+      *msg = QString::number(r) + QStringLiteral("행 : 입원실에 \"^\"는 쓸 수 없습니다.");
+      return false;
+    }
+    out += Cp949_Encode(ward + '^' + WardCell(editor, r, 2) + '^' + WardCell(editor, r, 3)) + "\r\n";
+  }
+  // the new file replaces the old one only when written whole
+  QSaveFile f(Path_Local(path));
+  if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
+    *msg = path + QStringLiteral(" 파일을 저장하지 못했습니다.");
+    return false;
+  }
+  return true;
+}
+
+QString IpList_Sql(int combo1, int combo2) {
+  QString s = QStringLiteral("select * from ipinf where trim(inil) <> ''");
+  if (combo1 == 10) s += QStringLiteral(" and bun = 0");
+  else if (combo1 > 0) s += QStringLiteral(" and bun = ") + QString::number(combo1);
+  if (combo2 == 1) s += QStringLiteral(" and tn1 = 0 and trim(outil) = ''");
+  else if (combo2 == 2) s += QStringLiteral(" and tn1 = 0 and trim(outil) <> ''");
+  else if (combo2 == 3) s += QStringLiteral(" and tn1 = 1 and trim(outil) <> ''");
+  return s + QStringLiteral(" order by inil");
+}
+
+namespace {
+
+void IpList_Sort(Spread& g, int k1, int k2) {
+  if (g.MaxRows() < 1) return;
+  g.SetRow(1);
+  g.SetCol(1);
+  g.SetRow2(g.MaxRows());
+  g.SetCol2(g.MaxCols());
+  g.SetBlockMode(true);
+  g.SetSortBy(Spread::SortByRow);
+  g.SetSortKey(1, k1);
+  g.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+  g.SetSortKey(2, k2);
+  g.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
+  g.SetAction(Spread::ActionSort);
+  g.SetBlockMode(false);
+}
+
+void IpList_Fill(Spread& g, int r, const Query& q) {
+  const int bun = int(Val(q.Value(QStringLiteral("Bun")).toString()));
+  auto v = [&q](const char* n) { return Trim(q.Value(QString::fromLatin1(n)).toString()); };
+  g.SetText(r, 1, v("IpBil"));
+  g.SetText(r, 2, v("Iproom"));
+  g.SetText(r, 3, v("code"));
+  g.SetText(r, 4, v("nm"));
+  g.SetText(r, 5, v("Outil") > QLatin1String("1") ? QStringLiteral("퇴") : QString());
+  g.SetText(r, 6, (bun == 2 || bun == 3) ? v("Jinkulga") : v("Chirokulga"));
+  g.SetText(r, 7, v("Startil"));
+  g.SetText(r, 8, v("Sungil"));
+  g.SetText(r, 9, v("Balil"));
+  g.SetText(r, 10, v("Officenm"));
+  g.SetText(r, 11, v("Dispart"));
+  g.SetText(r, 12, v("Inil") + v("Outil"));
+  g.SetText(r, 14, v("Tt1") == QLatin1String("9") ? QStringLiteral("9") : QString());
+}
+
+}  // namespace
+
+void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2) {
+  list.SetMaxRows(0);
+  const QString path = RoomFile_Path();
+  if (QFile::exists(Path_Local(path))) {
+    const std::vector<RoomLine> lines = RoomFile_Read(path);
+    editor.SetMaxRows(0);
+    editor.SetMaxRows(int(lines.size()));
+    list.SetMaxRows(int(lines.size()));
+    for (int i = 0; i < int(lines.size()); ++i) {
+      list.SetText(i + 1, 1, lines[size_t(i)].ward);
+      list.SetText(i + 1, 2, lines[size_t(i)].room);
+      editor.SetText(i + 1, 1, lines[size_t(i)].ward);
+      editor.SetText(i + 1, 2, lines[size_t(i)].room);
+      editor.SetText(i + 1, 3, lines[size_t(i)].grade);
+    }
+    if (lines.empty()) editor.SetMaxRows(20);
+    IpList_Sort(list, 1, 2);
+    IpList_Sort(editor, 1, 2);
+  }
+  auto db = Database::Open(Db_IpInf + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) return;
+  Query q(*db, IpList_Sql(combo1, combo2));
+  while (q.Next()) {
+    if (int(Val(q.Value(QStringLiteral("tn1")).toString())) == 0) {
+      const QString ward = Trim(q.Value(QStringLiteral("IpBil")).toString()).toUpper();
+      const QString room = Trim(q.Value(QStringLiteral("Iproom")).toString()).toUpper();
+      bool matched = false;
+      for (int r = 1; r <= list.MaxRows(); ++r) {
+        const QString w = WardCell(list, r, 1), rm = WardCell(list, r, 2);
+        if (w.isEmpty() && rm.isEmpty()) break;
+        if (w.toUpper() == ward && rm.toUpper() == room) {
+          IpList_Fill(list, r, q);
+          matched = true;
+        }
+      }
+      if (!matched) {
+        list.SetMaxRows(list.MaxRows() + 1);
+        IpList_Fill(list, list.MaxRows(), q);
+      }
+    } else {
+      list.SetMaxRows(list.MaxRows() + 1);
+      const int r = list.MaxRows();
+      IpList_Fill(list, r, q);
+      list.SetRow(r);
+      list.SetCol(-1);
+      list.SetBackColor(kIpClosedColor);
+    }
+  }
+}
+
+// --- admission records --------------------------------------------------------------------------
+
+bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QString& name, const QString& kind,
+                    QString* msg, const QString& storedKey, const QString& storedNo) {
+  const QString code = Trim(chartNo), nm = Trim(name);
+  if (code.isEmpty() || nm.isEmpty() || c < 1) return true;
+  QString dates[31];
+  for (int row : kWardDateRows) {
+    if (!WardDate_Ymd(g.GetText(row, c), &dates[row])) {
+      *msg = WardCell(g, row, 0) + QStringLiteral(" : 날짜를 확인하세요. (예: 2008-01-05)");
+      return false;
+    }
+  }
+  // an admission read from the file keeps its own row (the loader packs the columns); a new one is No c
+  const bool stored = !Trim(storedKey).isEmpty();
+  const QString no = stored ? Trim(storedNo) : QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0'));
+  const QString key = stored ? Trim(storedKey) : code + '^' + no;
+  const QString path = Db_IpInf + QStringLiteral(".mdb");
+  // the stored row first: what other programs wrote into it (tn4, tn5, tt1 .. tt5, the SH amounts) stays
+  Clear_IpInf();
+  Find_Data(61, key, path, 1);
+  Rec_IpInf.Key = key;
+  Rec_IpInf.code = code;
+  Rec_IpInf.Nm = nm;
+  Rec_IpInf.No = no;
+  Rec_IpInf.Bun = WardFirst(g, 1, c, 1);
+  Rec_IpInf.Inil = dates[2];
+  Rec_IpInf.Outil = dates[3];
+  Rec_IpInf.Jinkulga = WardFirst(g, 4, c, 1);
+  Rec_IpInf.IpBil = WardCell(g, 5, c).left(10);
+  Rec_IpInf.Iproom = WardCell(g, 6, c).left(10);
+  Rec_IpInf.ChoStartil = dates[7];
+  Rec_IpInf.ChoEndil = dates[8];
+  Rec_IpInf.AsCode = WardCell(g, 9, c).left(15);
+  Rec_IpInf.AsCodeBun = WardFirst(g, 10, c, 1);
+  Rec_IpInf.Nursenm = WardCell(g, 13, c).left(12);
+  Rec_IpInf.Drnm = WardCell(g, 14, c).left(12);
+  Rec_IpInf.tn[1] = int16_t(Val(WardCell(g, 15, c)));
+  Rec_IpInf.Startil = dates[16];
+  Rec_IpInf.Sungil = dates[17];
+  Rec_IpInf.Balil = dates[18];
+  Rec_IpInf.Chirokulga = WardFirst(g, 19, c, 1);
+  Rec_IpInf.Dispart = WardCell(g, 20, c).left(10);
+  if (Val(Setup_Ary(416)) > 0) {
+    Rec_IpInf.SanSaup = WardCell(g, 22, c).left(10);
+    Rec_IpInf.SanYoyang = WardCell(g, 23, c).left(3);
+  }
+  Rec_IpInf.tn[2] = WardFirst(g, 24, c, 2);
+  Rec_IpInf.tn[3] = WardFirst(g, 25, c, 2);
+  if (Trim(Setup_Ary(383)) == QLatin1String("YES")) Rec_IpInf.SHBonin = float(Val(WardCell(g, 27, c)));
+  Rec_IpInf.Officenm = (IpInf_IsMedAid(Rec_IpInf.Bun, Rec_IpInf.ChoStartil) ? WardCell(g, 11, c) : WardCell(g, 21, c)).left(60);
+  if (r == 5 && !Rec_IpInf.IpBil.isEmpty()) {
+    Ward_FreeRoom(g, [&g, c] {
+      g.SetRow(6);
+      g.SetCol(c);
+    });
+    Rec_IpInf.Iproom = WardCell(g, 6, c).left(10);
+  }
+  const int16_t saved = Save_Data(61, key, path, 1);
+  if (Rec_IpInf.tn[1] == 1) {
+    const int k = int(Val(Trim(kind).left(1)));
+    if (k == 0 || k == 1) Person_SetGb(code, int16_t(k), -1, -1);
+    else if (k == 8 || k == 9) Person_SetGb(code, int16_t(k - 6), -1, -1);
+  }
+  if (saved > 0) {
+    *msg = Db_IpInf + QStringLiteral(" 데이타베이스 확인");
+    return false;
+  }
+  return true;
+}
+
+int Admission_Find(const Spread& g, const QString& key) {
+  for (int c = g.MaxCols(); c >= 1; --c) {
+    QString in, out;
+    WardDate_Ymd(g.GetText(2, c), &in);
+    WardDate_Ymd(g.GetText(3, c), &out);
+    const QString joined = in + out;
+    if (key.isEmpty() ? !joined.isEmpty() : joined == key) return c;
+  }
+  return 0;
+}
+
+QString Admission_Hosil(const Spread& g, int c) {
+  const QString ward = WardCell(g, 5, c);
+  return ward + (ward.isEmpty() ? QString() : QStringLiteral("-")) + WardCell(g, 6, c);
+}
+
+// --- schedule -----------------------------------------------------------------------------------
+
+QString Schedule_SlotLabel(int n) {
+  const int minutes = (n - 1) * 30;
+  int h = minutes / 60;
+  const bool pm = h >= 12;
+  if (h > 12) h -= 12;
+  return QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0')) +
+         (pm ? QStringLiteral("오후") : QStringLiteral("오전"));
+}
+
+QStringList Schedule_Days(const QString& chartNo) {
+  QStringList days;
+  auto db = Database::Open(Db_Holiday + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) return days;
+  Query q(*db, QStringLiteral("select ymd, mem from schedule where code = ? order by ymd asc, no asc"));
+  q.Bind(1, QStringLiteral("^") + Trim(chartNo));
+  QString prev;
+  while (q.Next()) {
+    if (Trim(q.Value(1).toString()).isEmpty()) continue;
+    const QString ymd = Trim(q.Value(0).toString());
+    if (ymd == prev) continue;
+    QString ok;
+    if (WardDate_Ymd(ymd, &ok) && !ok.isEmpty()) {
+      days << ok;
+      prev = ymd;
+    } else {
+      prev.clear();
+    }
+  }
+  return days;
+}
+
+QStringList Schedule_Slots(const QString& chartNo, const QString& ymd) {
+  QStringList slotTexts;
+  for (int i = 0; i <= 48; ++i) slotTexts << QString();
+  auto db = Database::Open(Db_Holiday + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) return slotTexts;
+  Query q(*db, QStringLiteral("select no, mem from schedule where code = ? and trim(ymd) = ? order by no asc"));
+  q.Bind(1, QStringLiteral("^") + Trim(chartNo));
+  q.Bind(2, Trim(ymd));
+  while (q.Next()) {
+    const int n = int(Val(q.Value(0).toString()));
+    if (n >= 1 && n <= 48) slotTexts[n] = Trim(q.Value(1).toString());
+  }
+  return slotTexts;
+}
+
+int16_t Schedule_Store(const QString& chartNo, const QString& name, const QString& ymd, int slot, const QString& text) {
+  const QString code = Trim(chartNo);
+  const QString no = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
+  const QString key = QStringLiteral("^") + ymd + code + QStringLiteral("^") + no;
+  Clear_Schedule();
+  Rec_Schedule.Key = key;
+  Rec_Schedule.code = QStringLiteral("^") + code;
+  Rec_Schedule.YMD = ymd;
+  Rec_Schedule.Nm = Trim(name);
+  Rec_Schedule.No = no;
+  Rec_Schedule.Mem = text.left(100);
+  return Save_Data(65, key, Db_Holiday + QStringLiteral(".mdb"), 1);
+}
+
+bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd) {
+  auto db = Database::Open(Db_Holiday + QStringLiteral(".mdb"), Database::ReadWrite);
+  if (!db) return false;
+  return db->Exec(QStringLiteral("delete from schedule where code = ? and ymd = ?"),
+                  {QStringLiteral("^") + Trim(chartNo), ymd});
+}
+
+// --- payments and total -------------------------------------------------------------------------
+
+std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64_t* paid) {
+  std::vector<WardPayment> out;
+  *paid = 0;
+  auto db = Database::Open(Db_Misu + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) return out;
+  Query q(*db, QStringLiteral("select ymd, sprice, dc, bprice, key from misu where code = ? and tn1 = ? "
+                              "order by ymd asc, key asc"));
+  q.Bind(1, Trim(chartNo));
+  q.Bind(2, column);
+  while (q.Next()) {
+    WardPayment p;
+    p.ymd = Trim(q.Value(0).toString());
+    p.sprice = int32_t(q.Value(1).toLongLong());
+    p.dc = int32_t(q.Value(2).toLongLong());
+    p.bprice = int32_t(q.Value(3).toLongLong());
+    p.key = Trim(q.Value(4).toString());
+    *paid += int64_t(p.sprice) + p.dc;
+    out.push_back(p);
+  }
+  return out;
+}
+
+bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
+                   const QString& amount, const QString& discount, const QString& oldKey, QString* msg) {
+  const QString code = Trim(chartNo);
+  const QString path = Db_Misu + QStringLiteral(".mdb");
+  QString ymd;
+  if (!WardDate_Ymd(date, &ymd)) {
+    *msg = QStringLiteral("입금일자 : 날짜를 확인하세요. (예: 2008-01-05)");
+    return false;
+  }
+  const QString old = Trim(oldKey);
+  if (ymd.isEmpty()) {
+    if (old.isEmpty()) {
+      // nothing stored yet: the row waits for its date
+      if (!Trim(amount).isEmpty() || !Trim(discount).isEmpty()) *msg = QStringLiteral("입금일자를 먼저 입력하세요.");
+      return msg->isEmpty();
+    }
+    if (Erase_Data(21, old, path, 1) > 0) {
+      *msg = path + QStringLiteral("데이타베이스 확인");
+      return false;
+    }
+    return true;
+  }
+  int32_t sprice = 0, dc = 0;
+  if (!WardAmount(amount, &sprice)) {
+    *msg = QStringLiteral("입금액 : 숫자를 입력하세요.");
+    return false;
+  }
+  if (!WardAmount(discount, &dc)) {
+    *msg = QStringLiteral("할인액 : 숫자를 입력하세요.");
+    return false;
+  }
+  // a listed row of the same date keeps its key; any other gets a new one of its own
+  QString key = old;
+  if (old.isEmpty() || !old.startsWith(ymd)) {
+    const QString stem = ymd + code + '^' + QString::number(column) + '^';
+    int seq = 1;
+    if (auto db = Database::Open(path, Database::ReadOnly)) {
+      Query q(*db, QStringLiteral("select key from misu where substr(key, 1, ?) = ?"));
+      q.Bind(1, int(stem.size()));
+      q.Bind(2, stem);
+      while (q.Next()) seq = std::max(seq, int(Val(Trim(q.Value(0).toString()).mid(stem.size()))) + 1);
+    }
+    key = stem + QString::number(seq);
+  }
+  Clear_Misu();
+  if (!old.isEmpty() && key == old) Find_Data(21, key, path, 1);
+  Rec_Misu.Key = key;
+  Rec_Misu.code = code;
+  Rec_Misu.YMD = ymd;
+  Rec_Misu.SPrice = sprice;
+  Rec_Misu.Dc = dc;
+  Rec_Misu.tn[1] = int16_t(column);
+  Rec_Misu.tt[1] = Trim(name).left(10);
+  if (Save_Data(21, key, path, 1) > 0) {
+    *msg = path + QStringLiteral("데이타베이스 확인");
+    return false;
+  }
+  return true;
+}
+
+int64_t IpTotal_Round(int64_t d) { return Inpatient_Round(d, int(Val(Trim(Setup_Ary(406)).left(2)))); }
+
+QStringList Stay_Months(const QString& start, const QString& end) {
+  QStringList out;
+  int y = start.left(4).toInt(), m = start.mid(4, 2).toInt();
+  const int ey = end.left(4).toInt(), em = end.mid(4, 2).toInt();
+  if (y <= 0 || m < 1 || m > 12) return out;
+  while ((y < ey || (y == ey && m <= em)) && out.size() < 1200) {
+    out << QStringLiteral("%1%2").arg(y % 100, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
+  }
+  return out;
+}
+
+int64_t Charges_QuickTotal(const QString& chartNo, const QString& kind, const QString& start, const QString& end) {
+  QString filter;
+  switch (int(Val(Trim(kind).left(2)))) {
+    case 0: filter = QStringLiteral(" and gb1 = 6"); break;
+    case 1: filter = QStringLiteral(" and gb1 = 7"); break;
+    case 2: filter = QStringLiteral(" and gb1 = 12"); break;
+    case 3: filter = QStringLiteral(" and gb1 = 13"); break;
+    case 4: filter = QStringLiteral(" and gb1 = 14"); break;
+    case 5: filter = QStringLiteral(" and gb1 = 15"); break;
+    case 6: filter = QStringLiteral(" and gb1 = 16"); break;
+    case 7: filter = QStringLiteral(" and gb1 = 17"); break;
+    case 8: filter = QStringLiteral(" and gb1 = 8"); break;
+    case 9: filter = QStringLiteral(" and gb1 >= 9 and gb1 <= 11"); break;
+    default: return IpTotal_Round(0);
+  }
+  double bu = 0, catolic = 0;
+  for (const QString& yymm : Stay_Months(start, end)) {
+    Ask_ChartDb = Trim(Setup_Ary(30)) + yymm;
+    const QString path = Ask_ChartDb + QStringLiteral(".mdb");
+    if (!QFile::exists(Path_Local(path))) continue;
+    auto db = Database::Open(path, Database::ReadOnly);
+    if (!db) continue;
+    Query q(*db, QStringLiteral("select bu, catolic from slip where ymd >= ? and ymd <= ? and code = ?") + filter);
+    q.BindAll({start, end, Trim(chartNo)});
+    while (q.Next()) {
+      bu += q.Value(0).toDouble();
+      catolic += q.Value(1).toDouble();
+    }
+  }
+  const double tens = std::nearbyint(bu / 10.0) * 10.0;  // half to even under the default rounding mode
+  return IpTotal_Round(int64_t(tens + catolic));
+}
+
+}  // namespace qel

@@ -1,0 +1,81 @@
+// The ward window's stores: the room file, the admission list, an admission column's save, the
+// bedside schedule, the payments of a stay and its quick total. Every value reaches SQL bound.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace qel {
+
+class Spread;
+
+// One line of the room file: ward "^" room "^" grade.
+struct RoomLine {
+  QString ward, room, grade;
+};
+// The room file "Room_Inf.dat" in the data folder (setting 30 less its last two characters).
+QString RoomFile_Path();
+// The lines of the file (empty when it is missing). A line without "^" is a grade alone.
+std::vector<RoomLine> RoomFile_Read(const QString& path);
+// Writes every editor row (columns 1 to 3) whose ward is not empty. False with msg when a row
+// with a ward lacks its room and grade, or when the file cannot be written (the old file stays).
+bool RoomFile_Save(const Spread& editor, const QString& path, QString* msg);
+
+// The list statement for Combo1 (kind) and Combo2 (stay); the indexes are numbers, nothing pasted.
+QString IpList_Sql(int combo1, int combo2);
+// Refills the list (14 columns) from the room file and ipinf; the editor gets the room lines (20
+// empty rows when there are none; it keeps its rows when the file is missing). Closed admissions
+// are appended pink.
+void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2);
+inline constexpr uint32_t kIpClosedColor = 0xFFDDFF;  // VB order (BGR) of RGB FFDDFF is the same
+
+// Saves column c of the admission grid as admission No c for the patient: only the columns this
+// window edits are written, the rest of a stored row stays. r is the changed row (5: a ward asks
+// for a free room). kind is the selected admission's kind panel (a confirmed discharge resets the
+// patient's class from it). False when a date is no day (msg names the row) or the save failed.
+// storedKey/storedNo: the row the column was read from (IpInf_Search's columns); empty for a new
+// column, which becomes admission No c.
+bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QString& name, const QString& kind,
+                    QString* msg, const QString& storedKey = QString(), const QString& storedNo = QString());
+// The selected admission: the last column with a date (key empty) or the column whose admission
+// and discharge dates (yyyymmdd joined) equal key. 0 when none.
+int Admission_Find(const Spread& g, const QString& key);
+// "ward-room", or the room alone without a ward.
+QString Admission_Hosil(const Spread& g, int c);
+
+// The label of slot n (1 to 48): "hh:mm" on a 12-hour clock, "오전" before noon, "오후" from noon.
+QString Schedule_SlotLabel(int n);
+// The patient's days with entries (yyyymmdd, valid dates only, each once, in order) and the texts
+// of one day by slot (index 1 to 48).
+QStringList Schedule_Days(const QString& chartNo);
+QStringList Schedule_Slots(const QString& chartNo, const QString& ymd);
+// Stores one slot (an emptied slot keeps its row with an empty text). 0, or the store's error.
+int16_t Schedule_Store(const QString& chartNo, const QString& name, const QString& ymd, int slot, const QString& text);
+// Deletes every slot of the day. False on a failure.
+bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd);
+
+// One payment row as stored.
+struct WardPayment {
+  QString ymd, key;
+  int32_t sprice = 0, dc = 0, bprice = 0;
+};
+// The payments of the patient's admission column, by date; paid receives the sum of amounts and
+// discounts.
+std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64_t* paid);
+// Stores a typed payment row: date "yyyy-mm-dd" (or yyyymmdd), amount and discount texts, the
+// row's stored key (empty for a new row). An emptied date of a stored row deletes it. A new row,
+// and a listed row whose date changed, gets a key of its own (date, chart number, column,
+// sequence), so no payment overwrites another. False with msg on bad input or a failed store.
+bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
+                   const QString& amount, const QString& discount, const QString& oldKey, QString* msg);
+
+// The setting-406 rounding of an inpatient total.
+int64_t IpTotal_Round(int64_t d);
+// The months (yymm) from start to end (yyyymmdd each), inclusive.
+QStringList Stay_Months(const QString& start, const QString& end);
+// The quick total of a stay from the monthly chart files' order pages (missing months skipped),
+// rounded; -1 for a kind without a class filter.
+int64_t Charges_QuickTotal(const QString& chartNo, const QString& kind, const QString& start, const QString& end);
+
+}  // namespace qel

@@ -1,0 +1,174 @@
+// The ward window as the staff work it (offscreen): one window, F1 with a cancelled search, a
+// double-click on an empty room, a listed patient opened with the chart hand-over, the schedule's
+// and the payments' cells stored as typed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+
+#include "chart/open_patient.h"
+#include "core/choice_dialogs.h"
+#include "core/schema_base.h"
+#include "platform/db/database.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/path_local.h"
+#include "reception/command_bar.h"
+#include "rooms/frmipinf.h"
+#include "rooms/ipinf_ward.h"
+#include "tests/rooms/rooms_fixture.h"
+
+namespace qel::test {
+namespace {
+
+class WardWindow : public RoomTest {
+ public:
+  void SetUp() override {
+    RoomTest::SetUp();
+    for (auto [path, no, table] : {std::tuple{Db_Misu + ".mdb", 21, "misu"}, std::tuple{Db_Holiday + ".mdb", 65, "schedule"},
+                                    std::tuple{Db_IpInf + ".mdb", 61, "ipinf"}}) {
+      auto db = Database::Open(path, QFile::exists(Path_Local(path)) ? Database::ReadWrite : Database::Create);
+      ASSERT_TRUE(db);
+      if (!db->TableExists(table)) ASSERT_TRUE(Schema_CreateTable(*db, int16_t(no)));
+    }
+    QFile f(Path_Local(RoomFile_Path()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("A^101^1\r\nA^102^1\r\n");
+    f.close();
+    Insert_Row(Db_IpInf + ".mdb", "ipinf",
+               {{"Key", "1001^00001"}, {"code", "1001"}, {"Nm", "홍길동"}, {"No", "00001"}, {"Bun", 1},
+                {"Inil", "20261201"}, {"Outil", ""}, {"tn1", 0}, {"IpBil", "A"}, {"Iproom", "101"}});
+    Clip_OpenChart = 0;
+    Clip_ChartNo.clear();
+    Cur_DcRate = 0.5f;
+  }
+  void TearDown() override {
+    // the window's own popups are top-level too: gather first, then delete
+    QList<QPointer<QWidget>> gone;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<FrmIpInf*>(w)) gone << w;
+    for (const QPointer<QWidget>& w : gone) delete w.data();
+    FrmPerList_Show = nullptr;
+    Clip_OpenChart = 0;
+    Clip_ChartNo.clear();
+    Cur_DcRate = 0;
+    RoomTest::TearDown();
+  }
+  static FrmIpInf* Shown() {
+    FrmIpInf* found = nullptr;
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<FrmIpInf*>(w); f && f->isVisible()) found = f, ++n;
+    return n == 1 ? found : nullptr;
+  }
+};
+
+TEST_F(WardWindow, SingleInstanceListsRoomsAndF1CancelledChangesNothing) {
+  FrmIpInf_Open();
+  FrmIpInf* w = Shown();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Qel_Information    색인 : [F1]");
+  FrmIpInf_Open();
+  EXPECT_EQ(Shown(), w);
+  ASSERT_EQ(w->vaSpread1->MaxRows(), 2);
+  EXPECT_EQ(w->vaSpread1->GetText(1, 3), "1001");
+  EXPECT_EQ(w->vaSpread1->GetText(2, 3), "");
+  EXPECT_EQ(w->Combo2->currentIndex(), 1);
+
+  int searches = 0;
+  FrmPerList_Show = [&](QWidget*) { ++searches; };  // cancelled: nothing chosen
+  Sel_Code = "9999";
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(w, &f1);
+  EXPECT_EQ(searches, 1);
+  EXPECT_EQ(w->SSPanel5->text(), "");
+  EXPECT_EQ(Cur_DcRate, 0.5f);
+  // an empty room row
+  emit w->vaSpread1->DblClick(3, 2);
+  EXPECT_EQ(w->SSPanel5->text(), "");
+  EXPECT_EQ(Clip_OpenChart, 0);
+}
+
+TEST_F(WardWindow, ListedOpenHandsTheChartNumberBesideTheFlagAndKeepsTheClipboard) {
+  clip_->text = "사용자 글";
+  QGuiApplication::clipboard()->setText("사용자 글");
+  FrmIpInf_Open();
+  FrmIpInf* w = Shown();
+  ASSERT_NE(w, nullptr);
+  emit w->vaSpread1->DblClick(3, 1);
+  EXPECT_EQ(Clip_OpenChart, 1);
+  EXPECT_EQ(Clip_ChartNo, "1001");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "사용자 글");
+  EXPECT_TRUE(clip_->Writes().isEmpty());
+  EXPECT_EQ(Cur_DcRate, 0.0f);  // the patient's own rate, not the previous patient's
+  EXPECT_EQ(w->SSPanel5->text(), "1001");
+  EXPECT_EQ(w->SSPanel2->text(), "홍길동");
+  EXPECT_EQ(w->SSPanel8->text(), "1");
+  EXPECT_FALSE(w->SSPanel7->text().isEmpty());  // the kind list itself comes with the chart's grid layout
+  EXPECT_EQ(w->iphosil, "A-101");
+  EXPECT_EQ(w->SSPanel3->text(), "2026-12-17");
+
+  // a slot typed on the schedule tab is stored at once; the day is marked
+  w->ScSpread[1]->SetText(25, 1, "점심 투약");
+  emit w->ScSpread[1]->Change(1, 25);
+  EXPECT_EQ(Schedule_Slots("1001", "20261217")[25], "점심 투약");
+  EXPECT_EQ(w->ScSpread[1]->GetText(25, 0), "12:00오후");
+  w->Schedule_Load();
+  EXPECT_EQ(w->ScSpread[2]->GetText(1, 1), "20261217");
+
+  // payments: two on one day both kept, a row without a date refused
+  for (const char* amount : {"10000", "20000"}) {
+    const int r = w->vaSpread2->MaxRows() - 9;
+    w->vaSpread2->SetText(r, 1, "2026-12-17");
+    w->vaSpread2->SetText(r, 2, amount);
+    emit w->vaSpread2->Change(2, r);
+  }
+  EXPECT_EQ(w->vaSpread2->MaxRows(), 12);
+  EXPECT_EQ(w->HapSpread->GetText(1, 3), "30000");
+  EXPECT_EQ(w->HapSpread->GetText(1, 5), "-30000");
+  Dialog_Script script;
+  w->vaSpread2->SetText(3, 2, "5000");
+  emit w->vaSpread2->Change(2, 3);
+  EXPECT_EQ(script.Messages(), QStringList{"입금일자를 먼저 입력하세요."});
+  EXPECT_EQ(w->vaSpread2->GetText(3, 2), "5000");  // left as typed
+}
+
+TEST_F(WardWindow, RoomEditorShowsSavesAndReloads) {
+  FrmIpInf_Open();
+  FrmIpInf* w = Shown();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->vaSpread5View->isHidden());
+  w->SSCommand5->click();
+  EXPECT_FALSE(w->vaSpread5View->isHidden());
+  // Enter in the last row adds one
+  w->vaSpread5->SetActiveCell(w->vaSpread5->MaxRows(), 1);
+  int key = vbKeyReturn;
+  emit w->vaSpread5->KeyDown(key, 0);
+  ASSERT_EQ(w->vaSpread5->MaxRows(), 3);
+  w->vaSpread5->SetText(3, 1, "B");
+  w->vaSpread5->SetText(3, 2, "201");
+  w->vaSpread5->SetText(3, 3, "1인실");
+  w->SSCommand5->click();
+  EXPECT_TRUE(w->vaSpread5View->isHidden());
+  ASSERT_EQ(w->vaSpread1->MaxRows(), 3);
+  EXPECT_EQ(w->vaSpread1->GetText(3, 1), "B");
+  const auto lines = RoomFile_Read(RoomFile_Path());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2].grade, "1인실");
+  // the filters are kept for the next window
+  w->Combo1->setCurrentIndex(9);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  FrmIpInf_Open();
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->Combo1->currentIndex(), 9);
+}
+
+}  // namespace
+}  // namespace qel::test
