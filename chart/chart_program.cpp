@@ -119,26 +119,31 @@ void Frmipinf_InstallHooks(HookTable& t) {
   t.Install("Frmipinf_Show", Frmipinf_Show, [] { FrmIpInf_Open(); });
 }
 
-HookTable ReceptionProgram_Hooks() {
-  HookTable t;
+namespace {
+
+// What the reception and the chart program both show: the desk, the reception window, the rooms, the past
+// charts, the insurer services and the ward window.
+void Shared_Hooks(HookTable& t) {
   Desk_Hooks(t);
   ReceptionWindow_Hooks(t);
   Room_Hooks(t);
   PastChart_Hooks(t);
   Insurer_Hooks(t);
   Frmipinf_InstallHooks(t);
+}
+
+}  // namespace
+
+HookTable ReceptionProgram_Hooks() {
+  HookTable t;
+  Shared_Hooks(t);
   t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
   return t;
 }
 
 HookTable ChartProgram_Hooks(frmchart& window) {
   HookTable t;
-  Desk_Hooks(t);
-  ReceptionWindow_Hooks(t);
-  Room_Hooks(t);
-  PastChart_Hooks(t);
-  Insurer_Hooks(t);
-  Frmipinf_InstallHooks(t);
+  Shared_Hooks(t);
 
   // the ledger sends cash receipts through the relay without a reception window
   Relay_HostOpen(&window);

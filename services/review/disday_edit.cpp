@@ -436,6 +436,18 @@ void DisDayDialog::Dates_Fill(const QStringList& dates, const QString& first, co
   grid_->addLayout(span, next_++, 0, 1, 3);
 }
 
+void DisDayDialog::Source_Make(const QString& codeLabel, const QString& nameLabel) {
+  Text_sDis = new QLineEdit(XrayCall.Code, this);
+  Text_sDis->setObjectName(QStringLiteral("Text_sDis"));
+  Text_sDis->setReadOnly(true);
+  Label_sNM = new QLabel(XrayCall.Name, this);
+  Label_sNM->setObjectName(QStringLiteral("Label_sNM"));
+  grid_->addWidget(new QLabel(codeLabel, this), next_, 0);
+  grid_->addWidget(Text_sDis, next_++, 1);
+  grid_->addWidget(new QLabel(nameLabel, this), next_, 0);
+  grid_->addWidget(Label_sNM, next_++, 1);
+}
+
 void DisDayDialog::Picker_Make(const QString& codeLabel, const QString& nameLabel) {
   Text_Dis = new QLineEdit(this);
   Text_Dis->setObjectName(QStringLiteral("Text_Dis"));
@@ -519,15 +531,7 @@ Frm_DisDay_Delete::Frm_DisDay_Delete(Frm_DisDay_Edit* owner)
     : DisDayDialog(owner, QStringLiteral("Frm_DisDay_Delete"), QStringLiteral("코드 삭제"),
                    QStringLiteral("삭제할 기간을 선택하세요")) {
   Dates_Fill(owner->Index_Dates(), XrayCall.Key, XrayCall.Key);
-  Text_sDis = new QLineEdit(XrayCall.Code, this);
-  Text_sDis->setObjectName(QStringLiteral("Text_sDis"));
-  Text_sDis->setReadOnly(true);
-  Label_sNM = new QLabel(XrayCall.Name, this);
-  Label_sNM->setObjectName(QStringLiteral("Label_sNM"));
-  grid_->addWidget(new QLabel(QStringLiteral("상병코드 :"), this), next_, 0);
-  grid_->addWidget(Text_sDis, next_++, 1);
-  grid_->addWidget(new QLabel(QStringLiteral("상병명칭 :"), this), next_, 0);
-  grid_->addWidget(Label_sNM, next_++, 1);
+  Source_Make(QStringLiteral("상병코드 :"), QStringLiteral("상병명칭 :"));
 }
 
 bool Frm_DisDay_Delete::Confirm() {
@@ -540,15 +544,7 @@ Frm_DisDay_Change::Frm_DisDay_Change(Frm_DisDay_Edit* owner)
     : DisDayDialog(owner, QStringLiteral("Frm_DisDay_Change"), QStringLiteral("상병 변경"),
                    QStringLiteral("변경후 상병코드를 입력하세요.")) {
   Dates_Fill(owner->Index_Dates(), XrayCall.Key, XrayCall.Key);
-  Text_sDis = new QLineEdit(XrayCall.Code, this);
-  Text_sDis->setObjectName(QStringLiteral("Text_sDis"));
-  Text_sDis->setReadOnly(true);
-  Label_sNM = new QLabel(XrayCall.Name, this);
-  Label_sNM->setObjectName(QStringLiteral("Label_sNM"));
-  grid_->addWidget(new QLabel(QStringLiteral("원본 상병코드 :"), this), next_, 0);
-  grid_->addWidget(Text_sDis, next_++, 1);
-  grid_->addWidget(new QLabel(QStringLiteral("원본 상병명칭 :"), this), next_, 0);
-  grid_->addWidget(Label_sNM, next_++, 1);
+  Source_Make(QStringLiteral("원본 상병코드 :"), QStringLiteral("원본 상병명칭 :"));
   Picker_Make(QStringLiteral("대상 상병코드 :"), QStringLiteral("대상 상병명칭 :"));
 }
 

@@ -110,6 +110,8 @@ class DisDayDialog : public QDialog {
   bool Code_Check();
   bool Dates_Check();
   void Picker_Make(const QString& codeLabel, const QString& nameLabel);
+  // The read-only source code and name of the job (delete, change), from XrayCall.
+  void Source_Make(const QString& codeLabel, const QString& nameLabel);
   QGridLayout* grid_ = nullptr;
   int next_ = 0;
 };
