@@ -238,12 +238,20 @@ void Visit_TakeOver(ClaimRun& run) {
 bool Stmt_PageFind(const QString& key, const QString& db) {
   static const Find_Skip skip = [](const LayoutColumn& c) {
     if (c.n < 1 || c.n > 30 || c.m != 0) return false;
+    // asked for every column of every page read: the name by its first letter, the code without a copy
     const char* name = c.desc->name;
-    if (qstrcmp(name, "bun") == 0) return true;
-    if (qstrcmp(name, "nm") != 0 && qstrcmp(name, "dos") != 0 && qstrcmp(name, "day") != 0 &&
-        qstrcmp(name, "yb") != 0 && qstrcmp(name, "sw") != 0)
-      return false;
-    return Trim(Rec_Slip.Ln[c.n].code).isEmpty();  // the codes are read before the lines' other columns
+    switch (name[0]) {
+      case 'b': return qstrcmp(name, "bun") == 0;
+      case 'n': if (qstrcmp(name, "nm") != 0) return false; break;
+      case 'd': if (qstrcmp(name, "dos") != 0 && qstrcmp(name, "day") != 0) return false; break;
+      case 'y': if (qstrcmp(name, "yb") != 0) return false; break;
+      case 's': if (qstrcmp(name, "sw") != 0) return false; break;
+      default: return false;
+    }
+    // the codes are read before the lines' other columns; a code of blanks only is no code
+    for (const QChar ch : Rec_Slip.Ln[c.n].code)
+      if (ch != QLatin1Char(' ')) return false;
+    return true;
   };
   return Find_DataPart(35, key, db, 1, skip);
 }

@@ -148,6 +148,8 @@ void AskList_Load(ClaimListHost& win, int16_t list, int16_t dept, int16_t kind, 
     return;
   }
   const int claimKind = std::max(win.AskComBo_ListIndex(AskIdx_Kind), 0);
+  // The grids tell their views once, at the end of the load, not at every cell.
+  const Spread::Batch quietList(grid), quietHap(win.ChoHapSp(list));
   // Loaders only append. A loader that failed answers fewer rows than the list holds: the rows of
   // the loaders before it stay (it has shown its own message), and the load goes on.
   auto count = [&](const AskList_CountLoader& loader) {

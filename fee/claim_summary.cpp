@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "core/app_build.h"
 #include "core/text_width.h"
@@ -104,8 +105,10 @@ void AskList_Number(Spread& list) {
     }
     ++number;
     list.SetText(r, AskCol::Num, QString::number(number));
-    list.SetText(r, last,
-                 QStringLiteral("%1^%2").arg(group, 2, 10, QLatin1Char('0')).arg(number, 5, 10, QLatin1Char('0')));
+    // "gg^nnnnn", formatted without QString::arg: the list numbers every row at each load
+    char text[32];
+    const int len = std::snprintf(text, sizeof text, "%02d^%05d", group, number);
+    list.SetText(r, last, QString::fromLatin1(text, len));
   }
 }
 

@@ -258,13 +258,7 @@ void SumPrice_Sort(FeeWindow& win) {
   Spread& g = *grid;
   // Rows below the last written one are blank and sort last anyway; leaving them out keeps the
   // sort to the lines themselves.
-  int last = 2;
-  for (int r = g.MaxRows(); r > 2 && last == 2; --r)
-    for (int c = SumCol_Hang; c <= g.MaxCols(); ++c)
-      if (!g.TextView(r, c).isEmpty()) {
-        last = r;
-        break;
-      }
+  const int last = std::max(2, g.LastTextRow(g.MaxRows(), SumCol_Hang, g.MaxCols()));
   g.SetRow(2);
   g.SetRow2(last);
   g.SetCol(SumCol_Hang);

@@ -96,7 +96,18 @@ void Fill_Line(const Spread& g, int r, int i) {
 
 void ChartTemp_Clear(int entry) {
   if (entry < 1 || entry > 3) return;
-  ChartTemp[static_cast<size_t>(entry)] = ChartTempLine();
+  // In place: a new line of 90 slots built and moved in for every visit costs more than the pricing.
+  ChartTempLine& t = ChartTemp[static_cast<size_t>(entry)];
+  auto texts = [](auto&... arrays) {
+    auto reset = [](auto& a) {
+      for (auto& f : a) f.Reset();
+    };
+    (reset(arrays), ...);
+  };
+  auto values = [](auto&... arrays) { (arrays.fill({}), ...); };
+  texts(t.code, t.name, t.yb, t.unit, t.ycode, t.tn2, t.jk);
+  values(t.dos, t.day, t.sw, t.nc, t.br1, t.br2, t.br3, t.br4, t.price1, t.price2, t.price3, t.price4, t.price5, t.tt1,
+         t.tt2, t.tt3, t.tt5, t.famprice1, t.famprice2, t.famprice3, t.famprice4, t.famprice5);
 }
 
 void ChartTemp_CopyLine(int from, int i, int to, int j) {

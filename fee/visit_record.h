@@ -26,6 +26,11 @@ class FixedText {
     trimmed_ = Strip(text.left(W));
     return *this;
   }
+  // Back to a new field's state, in place (a blank field costs nothing).
+  void Reset() {
+    if (!s_.isSharedWith(Blank())) s_ = Blank();
+    if (!trimmed_.isNull()) trimmed_ = QString();
+  }
   operator const QString&() const { return s_; }  // NOLINT
   const QString& Text() const { return s_; }
   const QString& Trimmed() const { return trimmed_; }
@@ -64,6 +69,7 @@ using LineSlots = std::array<T, ChartTemp_Lines + 1>;
 
 // One visit record: parallel arrays, one per field of a line. Used slots are packed from slot 1;
 // the first slot whose code trims to empty ends the lines.
+// A field added here is also reset by ChartTemp_Clear.
 struct ChartTempLine {
   LineSlots<FixedText<10>> code;  // order code, maybe with "+", "-" or the marker of setting 409; "**" + set key
   LineSlots<FixedText<26>> name;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "core/app_build.h"
@@ -59,6 +60,21 @@ QString Fixed_Text(const QString& text, int width) {
   return s;
 }
 
+namespace {
+
+// Blanks of a field's width, made once and shared: a record is cleared before every read.
+QString Layout_BlankText(int width) {
+  static const std::array<QString, 256> made = [] {
+    std::array<QString, 256> a;
+    for (int w = 0; w < 256; ++w) a[size_t(w)] = QString(w, QLatin1Char(' '));
+    return a;
+  }();
+  if (width >= 0 && width < 256) return made[size_t(width)];
+  return QString(width, QLatin1Char(' '));
+}
+
+}  // namespace
+
 void Layout_Clear(const RecordLayout& layout) {
   for (const LayoutColumn& c : Layout_Columns(layout)) {
     const ColDesc& d = *c.desc;
@@ -66,9 +82,9 @@ void Layout_Clear(const RecordLayout& layout) {
     switch (d.type) {
       case ColType::Text:
         // the field of another build (a wider name) is cleared by its own descriptor
-        if (Col_InBuild(d)) *static_cast<QString*>(f) = QString(d.width, QLatin1Char(' '));
+        if (Col_InBuild(d)) *static_cast<QString*>(f) = Layout_BlankText(d.width);
         break;
-      case ColType::VarText: *static_cast<QString*>(f) = QString(d.width, QLatin1Char(' ')); break;
+      case ColType::VarText: *static_cast<QString*>(f) = Layout_BlankText(d.width); break;
       case ColType::I2: *static_cast<int16_t*>(f) = 0; break;
       case ColType::I4: *static_cast<int32_t*>(f) = 0; break;
       case ColType::R4: *static_cast<float*>(f) = 0.0f; break;

@@ -182,6 +182,17 @@ void Spread::SetMaxRows(int rows) {
   NoteReset();
 }
 
+int Spread::LastTextRow(int from, int c1, int c2) const {
+  c1 = std::max(c1, 0);
+  for (int r = std::min(from, d_->maxRows); r >= 1; --r) {
+    const std::vector<SpreadCell>& cells = d_->rows[static_cast<size_t>(r)].cells;
+    const int last = std::min(c2, std::min(d_->maxCols, int(cells.size()) - 1));
+    for (int c = c1; c <= last; ++c)
+      if (!cells[static_cast<size_t>(c)].text.isEmpty()) return r;
+  }
+  return 0;
+}
+
 void Spread::SetMaxCols(int cols) {
   cols = std::max(cols, 0);
   if (cols == d_->maxCols) return;

@@ -112,6 +112,9 @@ class Spread : public QObject {
   void SetMaxRows(int rows);
   int MaxCols() const;
   void SetMaxCols(int cols);
+  // The last row from `from` down to 1 with a text in one of the columns c1 to c2; 0 when none has.
+  // Walks only the cells written, not every cell of the sheet.
+  int LastTextRow(int from, int c1, int c2) const;
 
   // --- cursor -------------------------------------------------------------------------------
   int Row() const { return row_; }

@@ -50,6 +50,36 @@ TEST_F(VisitRecord, ClearBlanksEveryField) {
   EXPECT_EQ(ChartTemp[2].dos[1], 0);
   EXPECT_EQ(ChartTemp[2].famprice5[45], Currency());
   EXPECT_EQ(Trim(ChartTemp[1].code[1]), "KEEP");
+  // every field of a used slot, cleared in place, is as in a new record
+  ChartTempLine& t = ChartTemp[2];
+  for (auto* f : {&t.code, &t.yb, &t.ycode}) (*f)[7] = QStringLiteral("AB");
+  for (auto* f : {&t.unit, &t.tn2}) (*f)[7] = QStringLiteral("AB");
+  t.name[7] = QStringLiteral("AB");
+  t.jk[7] = QStringLiteral("AB");
+  for (auto* f : {&t.dos, &t.day, &t.price1, &t.price2, &t.price3, &t.price4, &t.price5, &t.tt1, &t.tt2, &t.tt3, &t.tt5})
+    (*f)[7] = 2.5f;
+  for (auto* f : {&t.sw, &t.nc, &t.br1, &t.br2, &t.br3, &t.br4}) (*f)[7] = 3;
+  for (auto* f : {&t.famprice1, &t.famprice2, &t.famprice3, &t.famprice4, &t.famprice5}) (*f)[7] = Currency::FromWon(9);
+  ChartTemp_Clear(2);
+  const ChartTempLine fresh;
+  for (auto f : {&ChartTempLine::code, &ChartTempLine::yb, &ChartTempLine::ycode}) {
+    EXPECT_EQ((t.*f)[7].Text(), (fresh.*f)[7].Text());
+    EXPECT_TRUE(Trim((t.*f)[7]).isNull());
+  }
+  for (auto f : {&ChartTempLine::unit, &ChartTempLine::tn2}) EXPECT_EQ((t.*f)[7].Text(), (fresh.*f)[7].Text());
+  EXPECT_EQ(t.name[7].Text(), fresh.name[7].Text());
+  EXPECT_EQ(t.jk[7].Text(), fresh.jk[7].Text());
+  EXPECT_TRUE(Trim(t.name[7]).isNull());
+  for (auto f : {&ChartTempLine::dos, &ChartTempLine::day, &ChartTempLine::price1, &ChartTempLine::price2,
+                 &ChartTempLine::price3, &ChartTempLine::price4, &ChartTempLine::price5, &ChartTempLine::tt1,
+                 &ChartTempLine::tt2, &ChartTempLine::tt3, &ChartTempLine::tt5})
+    EXPECT_EQ((t.*f)[7], 0.0f);
+  for (auto f : {&ChartTempLine::sw, &ChartTempLine::nc, &ChartTempLine::br1, &ChartTempLine::br2, &ChartTempLine::br3,
+                 &ChartTempLine::br4})
+    EXPECT_EQ((t.*f)[7], 0);
+  for (auto f : {&ChartTempLine::famprice1, &ChartTempLine::famprice2, &ChartTempLine::famprice3,
+                 &ChartTempLine::famprice4, &ChartTempLine::famprice5})
+    EXPECT_EQ((t.*f)[7], Currency());
   ChartTemp_Clear(0);  // no such entry: nothing happens
   ChartTemp_Clear(4);
   EXPECT_EQ(Trim(ChartTemp[1].code[1]), "KEEP");

@@ -58,6 +58,21 @@ TEST(SpreadModel, CursorReadsAndWritesTheCellAtRowCol) {
   EXPECT_EQ(g.GetText(11, 1), QString());
 }
 
+TEST(SpreadModel, LastTextRowSeesOnlyTextsInItsColumns) {
+  Spread g(30, 8);
+  EXPECT_EQ(g.LastTextRow(30, 1, 8), 0);
+  g.SetText(4, 2, "a");
+  g.SetText(9, 7, "b");
+  g.SetRow(20);
+  g.SetCol(3);
+  g.SetBackColor(vbRed);  // a format alone is no text
+  g.SetText(25, 1, "c");
+  g.SetText(25, 1, "");
+  struct Case { int from, c1, c2, row; } cases[] = {
+      {30, 1, 8, 9}, {30, 2, 6, 4}, {8, 1, 8, 4}, {30, 8, 8, 0}, {3, 1, 8, 0}, {99, 7, 99, 9}, {30, 3, 6, 0}};
+  for (const Case& k : cases) EXPECT_EQ(g.LastTextRow(k.from, k.c1, k.c2), k.row) << k.from << " " << k.c1 << " " << k.c2;
+}
+
 TEST(SpreadModel, BlockTextAndClearActions) {
   Spread g(6, 4);
   for (int r = 1; r <= 6; ++r)
