@@ -542,13 +542,7 @@ void FrmRoom::Form_Activate() {
   // 3
   if (hand_.handed) {
     if (def_.kind == RoomKind::Lab) {
-      Room_TempClear(0);
-      Room_TempClear(1);
-      LabMask[1]->SetText(Room_Today());
-      Text1->clear();
-      LabMask[0]->selectAll();
-      WaitList_Refresh(Room_Today());
-      setWindowTitle(def_.caption);
+      Patient_Clear();
     } else {
       LabMask[0]->setFocus();
       LabMask_GotFocus(0);
@@ -1007,16 +1001,16 @@ void FrmRoom::LabMask_GotFocus(int index) {
     if (!day.isValid()) day = QDate::fromString(d, QStringLiteral("yyyy-MM-dd"));
     if (day.isValid()) SSMonth1->SetDayStyle(day, QStringLiteral("clear"));
   }
-  // 2
+  Patient_Clear();
+}
+
+void FrmRoom::Patient_Clear() {
   Room_TempClear(0);
   Room_TempClear(1);
-  // 3
   LabMask[1]->SetText(Room_Today());
   Text1->clear();
   LabMask[0]->selectAll();
-  // 4
   WaitList_Refresh(Room_Today());
-  // 5
   setWindowTitle(def_.caption);
 }
 

@@ -174,6 +174,7 @@ class FrmRoom : public QDialog {
   void End_Program();
   void Open_Patient();        // Enter in the chart-number or visit-date box
   void Mode_Select(int index);  // selects the option without its click
+  void Patient_Clear();       // the shown patient's rows cleared, today's date and worklist
   void Order_Run(bool orderOnly);
   QString Caption_Plain() const { return def_.caption; }
 
