@@ -207,7 +207,12 @@ bool Demo_Month(const QDate& today, QString* err) {
     w.ChtMask_KeyDown(0, vbKeyReturn);
     QCoreApplication::processEvents();
     const DemoCare& care = Demo_Cares()[size_t(v.care)];
-    w.ChtSp[ChtGrid::Dis]->SetText(1, 1, QString::fromUtf8(care.dis));
+    // typed as the doctor types it, so the diagnosis takes its name from the disease master
+    Spread& dx = *w.ChtSp[ChtGrid::Dis];
+    dx.SetText(1, 1, QString::fromUtf8(care.dis));
+    dx.SetActiveCell(1, 1);
+    int disKey = vbKeyReturn;
+    w.ChtSp_KeyDown(ChtGrid::Dis, disKey, 0);
     Spread& o = *w.ChtSp[ChtGrid::Order];
     int row = 2;
     for (const DemoOrder& d : care.orders) {
