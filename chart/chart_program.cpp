@@ -15,6 +15,7 @@
 #include "chart/open_patient.h"
 #include "chart/past_chart.h"
 #include "chart/price_joint.h"
+#include "chart/ob_ent_windows.h"
 #include "chart/visit_history.h"
 #include "chart/visit_save.h"
 #include "core/frm_setting.h"
@@ -130,6 +131,7 @@ void Shared_Hooks(HookTable& t) {
   PastChart_Hooks(t);
   Insurer_Hooks(t);
   Frmipinf_InstallHooks(t);
+  SideRecords_Hooks(t);
 }
 
 }  // namespace
@@ -161,8 +163,6 @@ HookTable ChartProgram_Hooks(frmchart& window) {
           QStringLiteral("every check kind is on until the review settings (issue 104) are built"));
   t.Placeholder("Chart_BarHooks.Frm_XrayReport_Show", bar.Frm_XrayReport_Show, 92, QStringLiteral("판독소견서 작성"));
   t.Placeholder("Chart_BarHooks.Frm_GoDangCost_Show", bar.Frm_GoDangCost_Show, 112, QStringLiteral("고/당비용신청"));
-  t.Unset("Chart_BarHooks.FrmDv1_Unload", bar.FrmDv1_Unload,
-          QStringLiteral("no pregnancy-record window is open to close until issue 99 builds it"));
 
   // the panels and pages
   ChartSideHooks& side = Chart_SideHooks;
@@ -178,8 +178,7 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   frmchart* chart = &window;
   t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,
             [chart](const QString& ymd) { ChtMonth_Mark(*chart->chtmonth, *chart->PersonSpread[4], ymd); });
-  t.Placeholder("Chart_SideHooks.FrmOB_Show", side.FrmOB_Show, 99, QStringLiteral("산과기록"));
-  t.Placeholder("Chart_SideHooks.FrmEnt_Show", side.FrmEnt_Show, 99, QStringLiteral("이비인후과기록"));
+  SideRecords_ChartHooks(t, window);
   t.Placeholder("Chart_SideHooks.FrmReport_Show", side.FrmReport_Show, 93, QStringLiteral("판독소견"));
   t.Installed("Chart_SideHooks.frmCgmemo_Show", side.frmCgmemo_Show);
   t.Installed("Chart_SideHooks.IpInfSpread_Change", side.IpInfSpread_Change);

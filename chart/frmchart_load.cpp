@@ -48,6 +48,8 @@
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 #include "chart/chart_small.h"
+#include "chart/ob_ent_windows.h"
+#include "chart/order_grid.h"
 
 namespace qel {
 
@@ -694,6 +696,7 @@ void frmchart::Form_Unload() {
   unloaded_ = true;
   Timer1->stop();
   if (!Quiet_Exit) {
+    SideRecords_Unload();
     Kill_IfExists(Chart_HwndFile);
     QFile f(Path_Local(Chart_SunapFile));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Check2->isChecked() ? "1\r\n" : "0\r\n");

@@ -47,6 +47,7 @@
 #include "reception/side_records.h"
 #include "reception/visit_register.h"
 #include "chart/chart_small.h"
+#include "chart/ob_ent_windows.h"
 
 namespace qel {
 
@@ -242,7 +243,7 @@ void frmchart::Visit_Open() {
     const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     if (d.isValid()) SSMonth1->setSelectedDate(d);
     Yield();
-    // (the pregnancy line comes with the side records)
+    Pregnancy_Line(*this, chartNo, date);
     if (!Visit_LoadFailed) Visit_AutoRoutines();
   }
   // 9
@@ -523,6 +524,8 @@ bool frmchart::ChtMask_GotFocus(int index) {
   Calc_DayShift = 0;
   Visit_LoadFailed = false;
   Visit_Dirty = false;
+  // 19
+  SideRecords_Unload();
   // 20, 21
   if (!CmdLine_Chart.isEmpty()) ChtMask_KeyDown(1, vbKeyReturn);
   F7_Alternate = false;
