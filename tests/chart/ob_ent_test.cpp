@@ -7,6 +7,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
+#include <QChart>
 #include <QTest>
 #include <QTimer>
 
@@ -282,6 +285,10 @@ class ObstetricRecord : public SideRecordTest {
     Setup_Ary(271) = QStringLiteral("c:\\qel\\db\\OB");
     ASSERT_TRUE(Ob_DbCreate(Ob_DbPath()));
   }
+  void TearDown() override {
+    delete FrmOB_Current();  // a test's window never outlives it
+    SideRecordTest::TearDown();
+  }
   int Rows() { return Scalar(Ob_DbPath(), "SELECT COUNT(*) FROM ob WHERE code = '100'").toInt(); }
   // The window as the chart shows it at visit opening.
   FrmOB* Open() {
@@ -362,6 +369,32 @@ TEST_F(ObstetricRecord, StoredRowsAreShownAndAComboTextNotInItsListAsTyped) {
   EXPECT_EQ(w->ComboOB[0]->currentText(), QString());
   FrmOB_Unload();
   EXPECT_TRUE(Gone());
+}
+
+TEST_F(ObstetricRecord, KeysTravelAndADigitMovesOn) {
+  FrmOB* w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->TextOB[0]->setFocus();
+  QTest::keyClick(w->TextOB[0], Qt::Key_3);
+  EXPECT_EQ(w->TextOB[0]->text(), "3");
+  EXPECT_EQ(QApplication::focusWidget(), w->TextOB[1]);
+  EXPECT_EQ(w->Touch(), 99);
+  for (QLineEdit* t : {w->TextOB[1], w->TextOB[2], w->TextOB[3]}) QTest::keyClick(t, Qt::Key_1);
+  EXPECT_EQ(QApplication::focusWidget(), w->MaskOB[0]);
+  QTest::keyClick(w->MaskOB[0], Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), w->MaskOB[1]);
+  QTest::keyClick(w->MaskOB[1], Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), w->MaskOB[0]);
+  w->ComboOB[18]->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "ComboOB_19");
+  EXPECT_EQ(w->ComboOB[18]->currentIndex(), 0);  // the combo's own list is not moved
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "ComboOB_19");  // the travel stops there
+  w->MaskOB[2]->setFocus();
+  QTest::keyClick(w->MaskOB[2], Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w->TextOB[5]);
 }
 
 TEST_F(ObstetricRecord, AFailureMidSaveLeavesTheStoredRecord) {
@@ -519,6 +552,26 @@ TEST_F(EntTests, OverlaysAndDelete) {
   EXPECT_EQ(Scalar(Ent_DbPath(), "SELECT COUNT(*) FROM entlab WHERE cnt = 2").toInt(), 0);
   EXPECT_EQ(Listed(), (QStringList{"2024-03-01_1*", "2024-02-01_1*"}));
   EXPECT_EQ(Numbers(), (QStringList{"1", "2"}));
+}
+
+TEST_F(EntTests, APointIsDraggedWithTheMouse) {
+  EntChart& c = *w_->ChartEnt[0];
+  w_->resize(500, 700);
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(c.chart()->series().isEmpty());
+  auto* s = c.chart()->series().first();
+  const QPoint from = c.mapFromScene(c.chart()->mapToPosition(QPointF(3, 0.4), s));
+  const QPoint to = c.mapFromScene(c.chart()->mapToPosition(QPointF(4.2, 1.0), s));
+  QTest::mousePress(c.viewport(), Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), c.viewport()->mapToGlobal(QPointF(to)), Qt::LeftButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(c.viewport(), &move);
+  QTest::mouseRelease(c.viewport(), Qt::LeftButton, {}, to);
+  EXPECT_NEAR(c.Series[0].points[3].x(), 4.2, 0.05);
+  EXPECT_NEAR(c.Series[0].points[3].y(), 1.0, 0.05);
+  EXPECT_EQ(c.Series[0].points[2], QPointF(2, 0.3));
 }
 
 TEST_F(EntTests, AFailingSaveKeepsTheDrawnCurve) {
