@@ -49,8 +49,16 @@ FrmDv2::FrmDv2(QWidget* parent) : QDialog(parent) {
   SpDv->setObjectName(QStringLiteral("SpDv"));
   SpDv->SetText(0, 1, QStringLiteral("Delivery Note"));
   for (int r = 1; r <= 20; ++r) SpDv->SetText(r, 1, QLatin1String(kDvNoteItems[size_t(r - 1)]));
-  SpDv->SetColWidth(1, 18);
-  SpDv->SetColWidth(2, 30);
+  SpDv->SetColWidth(1, 20);
+  SpDv->SetColWidth(2, 34);
+  SpDvdate->SetColWidth(1, 12);
+  // the dates and the item names are not typed over
+  for (Spread* g : {SpDvdate, SpDv}) {
+    g->SetRow(-1);
+    g->SetCol(1);
+    g->SetLock(true);
+    g->SetProtect(true);
+  }
   SpDvdateView = new SpreadView(SpDvdate, this);
   SpDvdateView->setObjectName(QStringLiteral("SpDvdateView"));
   SpDvView = new SpreadView(SpDv, this);
@@ -85,8 +93,8 @@ void FrmDv2::Form_Load() {
 
 void FrmDv2::Clear_Grids() {
   SpDv->ClearRange(1, 2, 20, 2, true);
-  SpDvdate->ClearRange(1, 1, SpDvdate->MaxRows(), 1, true);
   SpDvdate->SetMaxRows(1);
+  SpDvdate->SetText(1, 1, QString());
 }
 
 void FrmDv2::Read_Dates(const QString& chartNo) {

@@ -197,6 +197,7 @@ FrmEnt::FrmEnt(QWidget* parent) : QDialog(parent) {
 
   SpOld = new Spread(0, 30, this);
   SpOld->setObjectName(QStringLiteral("SpOld"));
+  SpOld->SetText(0, 1, QStringLiteral(" "));
   SpOld->SetText(0, kEntDateCol, QStringLiteral("일자"));
   SpOld->SetText(0, kEntCntCol, QStringLiteral("번호"));
   SpOld->SetRow(-1);
