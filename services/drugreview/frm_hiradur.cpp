@@ -110,12 +110,12 @@ Frm_HiraDur::Frm_HiraDur(QWidget* parent) : QDialog(parent) {
     Spread* g = Sp[size_t(i)] = new Spread(0, cols, this);
     for (int c = 1; c <= cols; ++c) g->SetText(0, c, QString::fromUtf8(heads[i][c - 1]));
     g->SetColWidth(1, 4);
-    g->SetColWidth(2, 8);
-    g->SetColWidth(3, 10);
-    g->SetColWidth(4, 24);
+    g->SetColWidth(2, 9);
+    g->SetColWidth(3, 13);
+    g->SetColWidth(4, 22);
     g->SetColWidth(5, i == 3 ? 8 : 18);
-    g->SetColWidth(6, 10);
-    g->SetColWidth(7, i == 3 ? 30 : 10);
+    g->SetColWidth(6, 13);
+    g->SetColWidth(7, i == 3 ? 34 : 8);
     if (i == 3) g->SetColWidth(8, 30);
     // only the low-strength grid takes input: its reason code and detailed reason
     for (int c = 1; c <= cols; ++c) {
@@ -158,7 +158,10 @@ Frm_HiraDur::Frm_HiraDur(QWidget* parent) : QDialog(parent) {
       Spread* a = Sp[4] = new Spread(0, 6, this);
       static const char* const altHeads[] = {"코드", "청구코드", "제품명", "상한가", "적용일자", "삭제일자"};
       for (int c = 1; c <= 6; ++c) a->SetText(0, c, QString::fromUtf8(altHeads[c - 1]));
+      a->SetColWidth(2, 13);
       a->SetColWidth(3, 30);
+      a->SetColWidth(5, 13);
+      a->SetColWidth(6, 13);
       a->SetProtect(true);
       for (int c = 1; c <= 6; ++c) {
         a->SetRow(-1);
@@ -271,6 +274,7 @@ void Frm_HiraDur::Fill() {
       g->SetText(r, 4, f.ProductName1 + QLatin1Char('\n') + f.ProductName2);
       g->SetText(r, 5, ingredient + QLatin1Char('\n') + ingredient2);
       g->SetText(r, 6, QStringLiteral("병용금기"));
+      g->SetRowHeight(r, 26);  // the two drugs on two lines
       continue;
     }
     g->SetText(r, 2, own1);
