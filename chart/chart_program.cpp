@@ -23,6 +23,7 @@
 #include "core/text_width.h"
 #include "desk/desk_hooks.h"
 #include "desk/prescription/pds_message.h"
+#include "desk/prescription/ps_save.h"
 #include "desk/print/stmt_sources.h"
 #include "fee/claim_open.h"
 #include "platform/ui/dialogs.h"
@@ -35,6 +36,9 @@
 #include "reception/relay_reply.h"
 #include "rooms/frmipinf.h"
 #include "rooms/room_hooks.h"
+#include "services/class_dur.h"
+#include "services/drugreview/class_lowdrug.h"
+#include "services/drugreview/frm_hiradur.h"
 #include "services/insurer/class_m3.h"
 
 namespace qel {
@@ -122,10 +126,29 @@ void Frmipinf_InstallHooks(HookTable& t) {
 
 namespace {
 
+// The drug review's reasons window reads the visit from the chart window that saves it; the
+// prescription printing reads the low-dose reason table.
+void DrugReview_Hooks(HookTable& t) {
+  t.Install("HiraDur_Show", HiraDur_Show, [](QWidget* caller, Class_DUR& dur) {
+    HiraDurVisit v;
+    if (auto* w = qobject_cast<frmchart*>(caller)) {
+      v.chartNo = w->ChtMask[0] ? w->ChtMask[0]->Text() : QString();
+      v.date = w->ChtMask[1] ? w->ChtMask[1]->Text() : QString();
+      v.name = w->Text1 ? w->Text1->text() : QString();
+      v.insClass = w->ChtComBo[0] ? w->ChtComBo[0]->currentIndex() : -1;
+      Spread* order = w->ChtSp[3];
+      v.orderCode = [order](int row) { return order ? order->GetText(row, 1) : QString(); };
+    }
+    return Frm_HiraDur_Show(caller, dur, v);
+  });
+  t.Install("LowDrug_ResultLetter", LowDrug_ResultLetter, [] { return LowDrug_Shared().Rec_Rlt_Text(2, 1); });
+}
+
 // What the reception and the chart program both show: the desk, the reception window, the rooms, the past
 // charts, the insurer services and the ward window.
 void Shared_Hooks(HookTable& t) {
   Desk_Hooks(t);
+  DrugReview_Hooks(t);
   ReceptionWindow_Hooks(t);
   Room_Hooks(t);
   PastChart_Hooks(t);
