@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "chart/capture.h"
 #include "chart/chart_side.h"
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
@@ -197,8 +198,9 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   t.Install("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, [](Spread& results, const QString&) {
     if (auto* w = qobject_cast<frmchart*>(results.parent())) HotLab_Results_Load(*w);
   });
-  t.Placeholder("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load, 96, QStringLiteral("사진"));
   frmchart* chart = &window;
+  t.Install("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load,
+            [](Spread& captures, const QString& chartNo) { Capture_List_Load(captures, chartNo); });
   t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,
             [chart](const QString& ymd) { ChtMonth_Mark(*chart->chtmonth, *chart->PersonSpread[4], ymd); });
   SideRecords_ChartHooks(t, window);
@@ -223,7 +225,10 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   });
   t.Install("Visit_SaveHooks.PsHead_SendClear", save.PsHead_SendClear,
             [](const QString& ymd, const QString& seq, const QString& chtno) { PsHead_SaveSendResult(ymd, seq, chtno); });
-  t.Placeholder("Visit_SaveHooks.Capture_Save", save.Capture_Save, 96, QStringLiteral("사진"));
+  t.Install("Visit_SaveHooks.Capture_Save", save.Capture_Save,
+            [chart](const QString& chartNo, const QString& date, int pic, const QString& text) {
+              Capture_Save(*chart, chartNo, date, pic, text);
+            });
 
   // the claim tab's statements: what the print host reads of the chart beyond its fee window
   frmchart* w = &window;

@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/chart_listener.h"
 #include "chart/chart_startup.h"
 #include "chart/chart_side.h"
@@ -290,6 +291,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Notice_Start();
   DurSync_Start();
   Visit_Wire();
+  Capture_Viewers_Hide(*this);
   Side->Form_Loaded();
   loaded_ = true;
 }

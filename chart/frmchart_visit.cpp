@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/claim_line.h"
 #include "chart/chart_header.h"
 #include "chart/chart_side.h"
@@ -175,6 +176,7 @@ void frmchart::Visit_Open() {
     family.SetActiveCell(1, 1);
     const QString key = Trim(ChtSp[0]->GetText(7, 2));
     if (!key.isEmpty()) Family_List_Load(family, key);
+    CaptureChtNo_Write(chartNo, Text1->text());
   }
   if (Calc_Mode != 0) {
     // 5
@@ -435,7 +437,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     Yield();
     if (SPicCombo->count() > 0) SPicCombo->setCurrentIndex(0);
     Picture2->clear();
-    SpPicMemo->ClearRange(1, 1, SpPicMemo->MaxRows(), SpPicMemo->MaxCols(), true);
+    Capture_Reset(*this);
     SSMonth1->setSelectedDate(Clock_Today());
   }
   // 4
