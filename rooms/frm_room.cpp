@@ -372,6 +372,7 @@ void FrmRoom::Build() {
           [this](int c, int r, int nc, int nr, bool&) { LabSpread_LeaveCell(c, r, nc, nr); });
   connect(LabSpread, &Spread::RightClick, this,
           [this](int type, int c, int r, int, int) {
+            if (def_.kind == RoomKind::Xray) return Xray_RightClick(type, c, r);
             if (type == 1) LabSpread_RightClick(c, r);
           });
   connect(LabHeadSpread, &Spread::Click, this, [this](int c, int r) { LabHeadSpread_Click(c, r, false); });
@@ -1331,7 +1332,8 @@ void FrmRoom::Xray_Build() {
                           QStringLiteral("S")};
   for (int c = 0; c < heads.size(); ++c) spPacsOrder->SetText(0, c + 1, heads[c]);
   SSTab1->addTab(new SpreadView(BangSpread5, SSTab1), QStringLiteral("REPORT"));
-  SSTab1->addTab(new SpreadView(spPacsOrder, SSTab1), QStringLiteral("PACS ORDER LIST"));
+  spPacsOrderView = new SpreadView(spPacsOrder, SSTab1);
+  SSTab1->addTab(spPacsOrderView, QStringLiteral("PACS ORDER LIST"));
   top->addWidget(SSTab1);
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -1358,7 +1360,7 @@ void FrmRoom::Xray_Load() {
   const QString s73 = Trim(Setup_Ary(73));
   const bool noPacs = s73.contains(QLatin1Char('\\')) && !File_Exists(Path_Folder(s73) + QStringLiteral("\\pacs.mdb"));
   for (QPushButton* b : SSCmdPacs) b->setEnabled(!noPacs);
-  spPacsOrder->setEnabled(!noPacs);
+  spPacsOrderView->setEnabled(!noPacs);
   spPacsOrder->SetMaxRows(0);
   loading_ = false;
   Timer1->stop();
@@ -1388,6 +1390,27 @@ void FrmRoom::Timer1_Timer() {
   Timer1->stop();
   WaitList_Refresh(Trim(LabMask[1]->Text()));
   if (!unloaded_) Timer1->start();
+}
+
+void FrmRoom::Xray_RightClick(int kind, int col, int row) {
+  SSPanel4->hide();
+  if (mode_ != 0) return;
+  if (row == 0) {
+    if (kind == 2) {
+      Load_Layout(*LabSpread, kXrayTemplate);
+    } else if (kind == 0) {
+      layoutAdjust_ = !layoutAdjust_;
+      if (!layoutAdjust_) {
+        // the layout is kept without the items; they come back with the next reload
+        Kill_IfExists(kXrayLayout);
+        LabSpread->SetMaxRows(0);
+        LabSpread->SetMaxRows(50);
+        LabSpread->SaveToFile(kXrayLayout);
+      }
+    }
+    return;
+  }
+  if (kind == 0) LabSpread_RightClick(col, row);
 }
 
 void FrmRoom::SSCmdPacs_Click(int index) { Later_Click(SSCmdPacs[size_t(index)]->text()); }

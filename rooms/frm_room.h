@@ -79,6 +79,9 @@ class FrmRoom : public QDialog {
   void ChkOrder_Click();
   void Timer1_Timer();
   void SSCmdPacs_Click(int index);
+  // a right click on the entry grid by the kind the grid reports (0 a single right click; on the
+  // header, 2 reloads the default template)
+  void Xray_RightClick(int kind, int col, int row);
   // Completes the shown patient's open imaging orders ("완 료" runs it first when the imaging link is
   // set up); an empty step until the imaging link is built.
   void Xray_Orders_Complete();
@@ -158,6 +161,7 @@ class FrmRoom : public QDialog {
   QTabWidget* SSTab1 = nullptr;   // "REPORT", "PACS ORDER LIST"
   Spread* BangSpread5 = nullptr;  // the working date's history lines
   Spread* spPacsOrder = nullptr;
+  SpreadView* spPacsOrderView = nullptr;
   std::array<QPushButton*, 4> SSCmdPacs{};
   QComboBox* cmbPacsEq = nullptr;
   QPushButton* ButtonXrayReport = nullptr;  // "소견서"
@@ -214,7 +218,8 @@ class FrmRoom : public QDialog {
   QString statusChart_;  // the patient Room_Status belongs to
   bool statusKnown_ = false;
   bool loading_ = false;
-  bool orderOnlyLast_ = false;  // ChkOrder at the end of the previous past view
+  bool orderOnlyLast_ = false;
+  bool layoutAdjust_ = false;  // the users' column-layout adjustment of the x-ray entry grid  // ChkOrder at the end of the previous past view
   QString pacsProduct_;
   std::unique_ptr<QLockFile> lock_;
 };

@@ -9,13 +9,17 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/hook_table.h"
 #include "core/ini_files.h"
 #include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/text_width.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "reception/tool_menu.h"
+#include "rooms/room_hooks.h"
 #include "rooms/room_orders.h"
 #include "rooms/room_routines.h"
 #include "rooms/rooms_small.h"
@@ -31,6 +35,7 @@ class XrayWindow : public RoomTest {
   void SetUp() override {
     RoomTest::SetUp();
     Room_EndProgram = [this] { ++ended_; };
+    Room_Hooks(hooks_);
     // the x-ray room's items: a heading with two examinations, and another group
     Data_CloseAll();
     {
@@ -47,6 +52,12 @@ class XrayWindow : public RoomTest {
   }
   void TearDown() override {
     w_.reset();
+    hooks_.Clear();
+    Room_Results_Load = nullptr;
+    Room_Result_Save = nullptr;
+    RoomWindow_Show = nullptr;
+    Room_OrderOnly = false;
+    Sel_Code.clear();
     RoomTest::TearDown();
   }
   static QString XrayDb() { return Trim(Setup_Ary(73)) + ".mdb"; }
@@ -87,6 +98,7 @@ class XrayWindow : public RoomTest {
   }
   static bool Marked(FrmRoom& w, int r) { return rooms_small::Back(*w.LabSpread, r, 5) == kMarked; }
 
+  HookTable hooks_;
   std::unique_ptr<FrmRoom> w_;
   int ended_ = 0;
 };
@@ -301,9 +313,12 @@ TEST_F(XrayWindow, EntryGridMarksDeleteAndConfirm) {
   EXPECT_EQ(w.LabSpread->GetText(RowOf(w, "G2101"), 6), "2");
   w.SSCommand1_Click();
   ASSERT_EQ(Stored("tn1").size(), 2);
-  // "삭 제" with a 10-character date does nothing; with the day it deletes the rows and writes 0
+  // "삭 제" without an 8-character date does nothing (the date box keeps a dashed date to its digits);
+  // with the day it deletes the rows and writes 0
   w.LabMask_KeyDown(0, vbKeyReturn);
   w.LabMask[1]->SetText("2026-12-17");
+  EXPECT_LE(w.LabMask[1]->Text().size(), 8);
+  w.LabMask[1]->SetText("2026121");
   w.SSCommand3_Click();
   EXPECT_EQ(Stored("tn1").size(), 2);
   EXPECT_EQ(Trim(ListValue("202612171001", "tt4").toString()), "1");
@@ -381,7 +396,7 @@ TEST_F(XrayWindow, ModeFileAndTheImagingLinksFiles) {
   EXPECT_EQ(w.SSTab1->currentIndex(), 1);  // option1 "2"
   // setting 73 names a folder without pacs.mdb: the imaging commands are off
   for (QPushButton* b : w.SSCmdPacs) EXPECT_FALSE(b->isEnabled());
-  EXPECT_FALSE(w.spPacsOrder->isEnabled());
+  EXPECT_FALSE(w.spPacsOrderView->isEnabled());
   root_->WriteFile(Path_Folder(Trim(Setup_Ary(73))) + "\\pacs.mdb", "");
   for (QPushButton* b : Open("").SSCmdPacs) EXPECT_TRUE(b->isEnabled());
   QFile::remove(root_->Local(Path_Folder(Trim(Setup_Ary(73))) + "\\pacs.mdb"));
