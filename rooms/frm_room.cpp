@@ -755,6 +755,11 @@ void FrmRoom::Physio_Relayout() {
   pnlExecute->setVisible(Physio_Layout(*LabSpread, chkSet[0]->isChecked() ? 1 : 0, mode, widths_));
 }
 
+bool FrmRoom::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && def_.kind == RoomKind::Xray && !firstPending_ && !unloaded_) Xray_ReportTab();
+  return QDialog::event(e);
+}
+
 void FrmRoom::closeEvent(QCloseEvent* e) {
   // closed by the window's frame: unloaded without the exit paths' "labend" or end of the program
   Form_Unload();
@@ -1273,6 +1278,12 @@ bool FrmRoom::eventFilter(QObject* watched, QEvent* event) {
     if (key == vbKeyEscape) {
       Form_KeyDown(key, shift);
       return true;
+    }
+    // the x-ray room keeps the worklist row's department and consulting room for its imaging orders
+    if (def_.kind == RoomKind::Xray && (watched == LabMask[0] || watched == LabMask[1])) {
+      const int active = ChtDeGi->ActiveRow();
+      pickGb2_ = Sp_GetText(*ChtDeGi, int16_t(active), 3);
+      pickGb5_ = Sp_GetText(*ChtDeGi, int16_t(active), 4);
     }
     for (int i = 0; i < 2; ++i)
       if (watched == LabMask[i] && (key == vbKeyReturn || key == vbKeyDown)) {

@@ -86,6 +86,9 @@ class FrmRoom : public QDialog {
   // set up); an empty step until the imaging link is built.
   void Xray_Orders_Complete();
   const QString& PacsProduct() const { return pacsProduct_; }
+  // columns 3 and 4 of the worklist row active at the last key in the patient boxes
+  const QString& PickGb2() const { return pickGb2_; }
+  const QString& PickGb5() const { return pickGb5_; }
 
   // worklist and patient selection
   void WaitList_Clear();
@@ -189,6 +192,7 @@ class FrmRoom : public QDialog {
   void reject() override;  // Esc
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;  // the x-ray room's later activations re-apply the report tab
 
  private:
   void Build();
@@ -221,6 +225,7 @@ class FrmRoom : public QDialog {
   bool orderOnlyLast_ = false;
   bool layoutAdjust_ = false;  // the users' column-layout adjustment of the x-ray entry grid  // ChkOrder at the end of the previous past view
   QString pacsProduct_;
+  QString pickGb2_, pickGb5_;
   std::unique_ptr<QLockFile> lock_;
 };
 

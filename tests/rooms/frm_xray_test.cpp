@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,12 +120,19 @@ TEST_F(XrayWindow, RefreshTimerTakesTheWholePeriodOfSetting117) {
   // a tick reads the working date's list and starts the timer again
   Setup_Ary(117) = "YES,10";
   FrmRoom& w = Open("");
-  Visit("1001", "20261217", 3, {{"tt4", "1"}});
+  Visit("1001", "20261217", 3, {{"tt4", "1"}, {"gb2", "01"}, {"gb5", "2"}});
   EXPECT_TRUE(Trim(w.ChtDeGi->GetText(1, 7)).isEmpty());
   w.Timer1_Timer();
   EXPECT_EQ(Trim(w.ChtDeGi->GetText(1, 7)), "1001");
   EXPECT_TRUE(w.Timer1->isActive());
   EXPECT_EQ(w.Timer1->interval(), 10000);
+  // a key in the chart-number box keeps the active row's department and consulting room
+  w.ChtDeGi->SetActiveCell(1, 1);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1");
+  QCoreApplication::sendEvent(w.LabMask[0], &key);
+  EXPECT_EQ(w.PickGb2(), w.ChtDeGi->GetText(1, 3));
+  EXPECT_EQ(w.PickGb5(), w.ChtDeGi->GetText(1, 4));
+  EXPECT_FALSE(w.PickGb2().isEmpty());
   w.Form_Unload();
   EXPECT_FALSE(w.Timer1->isActive());
 }
