@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/choice_dialogs.h"
@@ -221,13 +222,15 @@ void FrmNewNhic::showEvent(QShowEvent* e) {
   if (!loaded_) Form_Load();
   if (!activated_) {
     activated_ = true;
-    Form_Activate();
+    // after the window is on the screen, so that its messages come over it
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
   }
 }
 
 void FrmNewNhic::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
+  adjustSize();
   if (frmCallMain)
     Form_CenterOn(frmCallMain, this);
   else

@@ -306,6 +306,7 @@ QString FrmMedicalNo::Operator_No() const { return Trim(emp_->Rec_EmpJuminNo(Com
 void FrmMedicalNo::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
+  adjustSize();
   if (frmCallMain)
     Form_CenterOn(frmCallMain, this);
   else
@@ -745,6 +746,7 @@ void FrmMedicalNoCancel::showEvent(QShowEvent* e) {
 void FrmMedicalNoCancel::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
+  adjustSize();
   if (frmCallMain)
     Form_CenterOn(frmCallMain, this);
   else
@@ -902,6 +904,7 @@ void FrmMedicalNoARS::showEvent(QShowEvent* e) {
 void FrmMedicalNoARS::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
+  adjustSize();
   if (frmCallMain)
     Form_CenterOn(frmCallMain, this);
   else

@@ -151,11 +151,15 @@ TEST_F(MedAidWindows, M2ResultSaveKeepsOnlyWhatMattersForBilling) {
     const char* ymd;
     bool saved;
     const char* sbrdn;
+    const char* dis3 = "";
+    const char* dis4 = "";
   } cases[] = {
       {"7", "M003", "", "", "", "20261216", true, "M003"},
       {"8", "", "", "", "", "20261216", true, ""},
       {"5", "", "", "", "", "20261216", false, ""},             // health insurance, nothing registered
       {"5", "", "", "", "P001", "20261216", true, ""},          // prenatal care
+      {"5", "", "", "", "", "20261216", true, "", "C001" "20260101" "20271231" "1"},  // near-poverty
+      {"5", "", "", "", "", "20261216", true, "", "", "C000"},  // severe cancer
       {"5", "", "", "V001", "", "20080331", false, ""},         // rare disease before 2008-04-01
       {"5", "", "", "V001", "", "20080401", true, ""},
       {"7", "M001", "99999999", "", "", "20261216", true, ""},  // bound to another clinic
@@ -171,6 +175,8 @@ TEST_F(MedAidWindows, M2ResultSaveKeepsOnlyWhatMattersForBilling) {
     a.ykiho1 = c.ykiho1;
     a.disRegPrson1 = c.dis1;
     a.disRegPrson2 = c.dis2;
+    a.disRegPrson3 = c.dis3;
+    a.disRegPrson4 = c.dis4;
     const QString jumin = QString("80052012345%1").arg(n++, 2, 10, QChar('0'));
     ASSERT_TRUE(M2Result_Save(a, c.ymd, jumin));
     auto db = Database::Open(kM2, Database::ReadOnly);
@@ -200,6 +206,8 @@ TEST_F(MedAidWindows, EligibilityQueryCleansTheNumberAndKeepsTheAnswerUnderIt) {
     EXPECT_EQ(w.INFO[2]->text(), "의료급여1종");
     EXPECT_EQ(w.INFO[8]->text(), "18세 미만인자 1종[M003]");
     EXPECT_EQ(w.INFO[16]->text(), "IWS10001");
+    // closed after midnight: the answer stays under the day it was asked for
+    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(0, 5, 0)));
     w.Button_Excute_Click(1);
   }
   EXPECT_EQ(Value(kM2, "SELECT sbrdnType FROM M2Result WHERE ymd = '20261216' AND sujinjaJuminNO = '" + kJumin + "'"),
