@@ -55,7 +55,6 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Patient_Write", Vacc_Patient_Write, 116, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Register_Post", Vacc_Register_Post, 116, QStringLiteral("예방접종"));
-  t.Placeholder("FrmNewNhic_Show", FrmNewNhic_Show, 102, QStringLiteral("수진자 자격확인"));
   t.Placeholder("FrmNhicpw_Show", FrmNhicpw_Show, 125, QStringLiteral("자격조회 로그인"));
   t.Placeholder("FrmVc_Show", FrmVc_Show, 125, QStringLiteral("진료카드"));
 
