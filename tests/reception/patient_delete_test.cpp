@@ -182,16 +182,16 @@ TEST_F(PatientDeleteTest, ArchiveKindsAbsenceAndRefusedWrites) {
   const PatientDeleteResult r = Patient_Delete(form_);
   EXPECT_FALSE(r.personDeleted);
   EXPECT_EQ(r.failedFiles, (QStringList{ListPath("2023"), ListPath("2024")}));
-  // one warning per file, after the retries, naming the error and the file
-  const QStringList shown = Messages();
-  ASSERT_EQ(shown.size(), 6);
-  EXPECT_TRUE(shown[3].startsWith("오류번호 : ")) << shown[3].toStdString();
-  EXPECT_TRUE(shown[3].contains("\r\n오류내용 : ") && shown[3].contains("disk full"));
-  EXPECT_TRUE(shown[3].endsWith("\r\n(" + ListPath("2023") + ")"));
   // nothing of the refused files went, nor the patient
   EXPECT_EQ(Rows(ListPath("2023"), "list", "1001"), 1);
   EXPECT_EQ(Rows(ListPath("2024"), "list", "1001"), 2);
   EXPECT_EQ(Rows("C:\\QEL\\DB\\PERSON.mdb", "person", "1001"), 1);
+  // one warning per file, after the retries, naming the error and the file
+  const QStringList shown = Messages();
+  ASSERT_EQ(shown.size(), 6) << shown.join("|").toStdString();
+  EXPECT_TRUE(shown[3].startsWith("오류번호 : ")) << shown[3].toStdString();
+  EXPECT_TRUE(shown[3].contains("\r\n오류내용 : ") && shown[3].contains("disk full"));
+  EXPECT_TRUE(shown[3].endsWith("\r\n(" + ListPath("2023") + ")"));
   EXPECT_EQ(n, 1);
 }
 
