@@ -95,7 +95,7 @@ bool Backup_OneFile(const QString& src, const QString& target, QString* err, boo
   QFile::remove(Path_Local(side));
   DbError e;
   bool ok = Db_BackupCopy(src, side, &e);
-  if (!ok && e.code == 26 /* SQLITE_NOTADB: a plain file is copied as it is */) {
+  if (!ok && (e.code & 0xFF) == 26 /* SQLITE_NOTADB: a plain file is copied as it is */) {
     QFile::remove(Path_Local(side));
     ok = QFile::copy(Path_Local(src), Path_Local(side));
     if (!ok) e.text = QStringLiteral("파일을 복사할 수 없습니다: ") + src;

@@ -131,6 +131,16 @@ TEST_F(BackupExitTest, AskedThenOnlyChangedFilesAreCopiedToTheFolderOfTheDay) {
     EXPECT_EQ(Backup_Run(false, nullptr), 1);
     EXPECT_EQ(Rows("c:\\bk1\\POST.mdb"), 2);
   }
+  {  // a file that is no database is copied as it stands
+    root_->WriteFile("c:\\qel\\db\\M2Result.mdb", "plain bytes");
+    Dialog_Script script;
+    script.Answer(vbYes);
+    EXPECT_EQ(Backup_Run(false, nullptr), 1);
+    QFile f(root_->Local("c:\\bk1\\M2Result.mdb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "plain bytes");
+    EXPECT_EQ(script.Messages().size(), 1);
+  }
   {  // no folder set and not asked for one: nothing is asked
     Setup_Ary(47) = "";
     Dialog_Script script;
