@@ -9,7 +9,10 @@
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
 #include "chart/pick_save.h"
+#include "core/record_store.h"
+#include "core/records/person_records.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/vb_keys.h"
 #include "platform/ui/spread.h"
 #include "reception/mask_edit.h"
 #include "tests/chart/chart_fixture.h"
@@ -246,6 +249,44 @@ TEST_F(HistoryWindowTest, FamilyDoubleClickAndReadingRightClick) {
   emit w.BangListSpread->RightClick(0, 1, 0, 0, 0);
   EXPECT_EQ(script_->Shown().back().text, "소견서를 출력할까요?");
   EXPECT_TRUE(printer.Jobs().empty());
+}
+
+TEST_F(HistoryWindowTest, AnOpenedVisitShowsItsHistoryAndHandsOnTheCounters) {
+  DurInstalled(true);
+  Settings({{233, "YES"}});
+  frmchart& w = Open();
+  ASSERT_FALSE(w.Unloaded());
+  Clear_Person();
+  Rec_Person.code = "100";
+  Rec_Person.Nm = "홍길동";
+  Rec_Person.Id = "1801013234567";
+  Rec_Person.gb[1] = 1;
+  ASSERT_EQ(Save_Data(17, "100", "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+  for (const QString& db : {Db_Past, Db_Diagnose}) {
+    auto c = Database::Open(db + ".mdb", Database::Create);
+    ASSERT_TRUE(c);
+    if (!c->TableExists("history"))
+      ASSERT_TRUE(c->Exec("CREATE TABLE history (Key TEXT, code TEXT, YMD TEXT, No TEXT, Nae TEXT, tn1 INTEGER DEFAULT 0)"));
+    ASSERT_TRUE(c->Exec("INSERT INTO history (Key, code, YMD, No, Nae) VALUES ('k1', '100', '20080315', '0001', '*천식')"));
+    ASSERT_TRUE(c->Exec("INSERT INTO history (Key, code, YMD, No, Nae) VALUES ('k2', '100', '20261217', '0001', '두통')"));
+  }
+  w.ChtMask_GotFocus(0);
+  w.ChtMask[0]->SetText("100");
+  w.ChtMask[1]->SetText("20261217");
+  w.ChtMask_KeyDown(0, vbKeyReturn);
+  ASSERT_EQ(Trim(w.Text1->text()), "홍길동");
+  const Spread& past = *w.ChtSp[ChtGrid::History];
+  EXPECT_EQ(past.GetText(1, 1), "*2008-03-15:천식");
+  EXPECT_EQ(past.Format(1, 1).backColor, kStar);
+  EXPECT_EQ(past.GetText(2, 1), "2026-12-17:두통");
+  EXPECT_EQ(past.GetText(3, 3), "0002");
+  EXPECT_EQ(w.Save->SymptomNo_Next, 11);
+
+  History_List_Load(w);
+  EXPECT_EQ(w.BangListSpread->GetText(1, 1), "20261217");
+  EXPECT_EQ(w.ChtSp[ChtGrid::Notes]->GetText(1, 1), "두통");
+  EXPECT_EQ(w.ChtSp[ChtGrid::Notes]->GetText(2, 3), "0002");
+  EXPECT_EQ(w.Save->NoteNo_Next, 51);
 }
 
 }  // namespace
