@@ -8,10 +8,12 @@
 
 #include "chart/capture.h"
 #include "chart/chart_side.h"
+#include "chart/chart_startup.h"
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
 #include "chart/frm_old_slip.h"
 #include "chart/frmchart.h"
+#include "chart/history_lists.h"
 #include "chart/lab_panel.h"
 #include "chart/open_patient.h"
 #include "chart/past_chart.h"
@@ -151,6 +153,8 @@ void Shared_Hooks(HookTable& t) {
   Desk_Hooks(t);
   DrugReview_Hooks(t);
   ReceptionWindow_Hooks(t);
+  t.Install("Reception_BackupAtExit", Reception_BackupAtExit,
+            [](bool closeCommand) { Backup_AtExit(closeCommand, QApplication::activeWindow()); });
   Room_Hooks(t);
   PastChart_Hooks(t);
   Insurer_Hooks(t);
@@ -190,7 +194,9 @@ HookTable ChartProgram_Hooks(frmchart& window) {
 
   // the panels and pages
   ChartSideHooks& side = Chart_SideHooks;
-  t.Placeholder("Chart_SideHooks.History_List_Load", side.History_List_Load, 98, QStringLiteral("과거력"));
+  frmchart* memoTab = &window;
+  t.Install("Chart_SideHooks.History_List_Load", side.History_List_Load,
+            [memoTab](Spread&, const QString&) { History_List_Load(*memoTab); });
   // the laboratory panel's grids belong to the chart window
   t.Install("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, [](Spread& items) {
     if (auto* w = qobject_cast<frmchart*>(items.parent())) HotLab_Items_Load(*w);

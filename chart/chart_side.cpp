@@ -18,6 +18,7 @@
 #include "chart/chart_colors.h"
 #include "chart/chart_pay.h"
 #include "chart/frmchart.h"
+#include "chart/history_lists.h"
 #include "core/settings.h"
 #include "core/startup_tables.h"
 #include "core/text_width.h"
@@ -94,6 +95,7 @@ void ChartSide::Not_Ready(const QString& title) {
 // wiring
 
 void ChartSide::Wire() {
+  History_Wire(w_);
   ChartWait& c = Wait;
   c.ChtDeGi = w_.ChtDeGi;
   c.vaSpread1 = w_.vaSpread1;

@@ -688,7 +688,7 @@ void frmchart::Form_QueryUnload() {
   // a refused password ends the load before the workstation's address is read
   const QString self = Local_IP.isEmpty() ? Local_Address() : Local_IP;
   Winsock1->writeDatagram(QByteArrayLiteral("EXIST"), QHostAddress(self), Eligibility_Port);
-  Backup_AtExit(Backup_AskFolder);
+  Backup_AtExit(Backup_AskFolder, this);
   QCoreApplication::processEvents();
   AutoUpdate_OnExit();
 }

@@ -22,6 +22,7 @@
 #include "core/code_helpers.h"
 #include "chart/open_patient.h"
 #include "chart/past_chart.h"
+#include "chart/history_lists.h"
 #include "chart/visit_history.h"
 #include "chart/visit_classify.h"
 #include "chart/visit_load.h"
@@ -168,7 +169,7 @@ void frmchart::Visit_Open() {
   // (during a claim review) must not keep the previous patient's
   Elig_DisCodes.clear();
 
-  // 4. (the history lines come with the side records)
+  // 4. the family list and the past-history lines
   if (Calc_Mode == 0) {
     Spread& family = *ChtLabSp[0];
     family.ClearRange(1, 1, family.MaxRows(), family.MaxCols(), true);
@@ -177,6 +178,7 @@ void frmchart::Visit_Open() {
     const QString key = Trim(ChtSp[0]->GetText(7, 2));
     if (!key.isEmpty()) Family_List_Load(family, key);
     CaptureChtNo_Write(chartNo, Text1->text());
+    History_Chart_Load(*this);
   }
   if (Calc_Mode != 0) {
     // 5

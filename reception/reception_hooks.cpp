@@ -62,8 +62,6 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Unset("FrmSend_BannerSw", FrmSend_BannerSw, bySend);
   t.Unset("Upgrade_FrmSendClose", Upgrade_FrmSendClose, bySend);
   t.Unset("Upgrade_FrmSendShow", Upgrade_FrmSendShow, bySend);
-  t.Unset("Reception_BackupAtExit", Reception_BackupAtExit,
-          QStringLiteral("the exit backup is not built (issue 98): nothing is asked at exit"));
   const QString seam = QStringLiteral("a test's stand-in; unset, the program's own behaviour runs");
   t.Unset("Internet_ConnectedHook", Internet_ConnectedHook, seam);
   t.Unset("Voice_PlayHook", Voice_PlayHook, seam);
