@@ -10,6 +10,7 @@
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
 #include "chart/frm_old_slip.h"
+#include "chart/frm_res.h"
 #include "chart/frmchart.h"
 #include "chart/lab_panel.h"
 #include "chart/open_patient.h"
@@ -130,6 +131,9 @@ void Shared_Hooks(HookTable& t) {
   PastChart_Hooks(t);
   Insurer_Hooks(t);
   Frmipinf_InstallHooks(t);
+  t.Install("FrmRes_Show", FrmRes_Show, [](const QString& code, const QString& name, const QDate& focus) {
+    FrmRes_Open(code, name, focus);
+  });
 }
 
 }  // namespace

@@ -50,7 +50,6 @@ void ReceptionWindow_Hooks(HookTable& t) {
 
   t.Placeholder("FrmDv1_Show", FrmDv1_Show, 99, QStringLiteral("임신기록"));
   t.Placeholder("FrmDv2_Show", FrmDv2_Show, 99, QStringLiteral("날짜별 메모"));
-  t.Placeholder("FrmRes_Show", FrmRes_Show, 95, QStringLiteral("예약"));
   t.Placeholder("VaccDb_Check", VaccDb_Check, 113, QStringLiteral("예방접종"));
   t.Placeholder("Frmvacnew_Show", Frmvacnew_Show, 114, QStringLiteral("예방접종"));
   t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
