@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QApplication>
+#include <QTest>
 #include <QUdpSocket>
 
 #include "chart/frm_res.h"
@@ -252,6 +254,26 @@ TEST_F(FrmResTest, TheCardSettingsAreKeptBetweenOpenings) {
   EXPECT_TRUE(v.Check_Print[7]->isChecked());
   EXPECT_FALSE(v.Check_Print[0]->isChecked());
   EXPECT_EQ(v.Text_Print->text(), "\\\\desk2\\pos");
+}
+
+TEST_F(FrmResTest, KeysTravelTheBoxesAndInsertSaves) {
+  FrmRes& w = Open();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.MaskRes));
+  QTest::keyClick(w.MaskRes, Qt::Key_Down);
+  EXPECT_TRUE(w.ComboRes[0]->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(w.ComboRes[1]->hasFocus());
+  QTest::keyClick(w.ComboRes[1], Qt::Key_Down);  // the combo moves on, its choice stays
+  EXPECT_TRUE(w.ComboRes[2]->hasFocus());
+  EXPECT_EQ(w.ComboRes[1]->currentIndex(), 1);
+  QTest::keyClick(w.ComboRes[2], Qt::Key_Up);
+  EXPECT_TRUE(w.ComboRes[1]->hasFocus());
+  QTest::keyClick(w.ComboRes[1], Qt::Key_Insert);
+  EXPECT_EQ(Row("20261224100")[4], "09:41:00");
+  EXPECT_TRUE(w.isHidden());
 }
 
 TEST_F(FrmResTest, TheOpenerNeedsAPatient) {
