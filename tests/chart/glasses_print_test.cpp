@@ -291,7 +291,7 @@ TEST_F(GlassesClicks, EitherRowOfAPairPrintsThePairAfterTheQuestion) {
   EyePair(*w.PersonSpread[3], true);
   s.Answer(vbYes).Answer(vbOK).Answer(vbYes).Answer(vbOK);
   ExamGrid_RightClick(w, ExamGridKind::Person, 3, 0, 1, 1);
-  ExamGrid_RightClick(w, ExamGridKind::Person, 3, 0, 1, 2);
+  emit w.PersonSpread[3]->RightClick(0, 1, 2, 0, 0);  // as the grid raises it
   ASSERT_EQ(sim_->Pages().size(), 2u);
   EXPECT_EQ(sim_->Pages()[0].bytes, sim_->Pages()[1].bytes);
   EXPECT_TRUE(sim_->Pages()[0].bytes.contains(T(31, 137, true, "우") + T(90, 137, true, "-1.00 ")));
@@ -309,7 +309,7 @@ TEST_F(GlassesClicks, EitherRowOfAPairPrintsThePairAfterTheQuestion) {
 
   // the entry grid prints without asking
   EyePair(*w.LabEtcSp, true);
-  ExamGrid_RightClick(w, ExamGridKind::LabEtc, 0, 0, 1, 2);
+  emit w.LabEtcSp->RightClick(0, 1, 2, 0, 0);
   ASSERT_EQ(sim_->Pages().size(), 3u);
   EXPECT_EQ(sim_->Pages()[2].bytes, sim_->Pages()[0].bytes);
   EXPECT_EQ(s.Messages().size(), 5);
