@@ -12,6 +12,7 @@
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
 #include "chart/frm_old_slip.h"
+#include "chart/frm_res.h"
 #include "chart/frmchart.h"
 #include "chart/history_lists.h"
 #include "chart/lab_panel.h"
@@ -160,6 +161,9 @@ void Shared_Hooks(HookTable& t) {
   Insurer_Hooks(t);
   Frmipinf_InstallHooks(t);
   SideRecords_Hooks(t);
+  t.Install("FrmRes_Show", FrmRes_Show, [](const QString& code, const QString& name, const QDate& focus) {
+    FrmRes_Open(code, name, focus);
+  });
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Install("FrmIpStats_Show", FrmIpStats_Show, [] { FrmIpStats_Open(); });
 
   // FrmDv1_Show and FrmDv2_Show: the chart folder's side records (SideRecords_Hooks)
-  t.Placeholder("FrmRes_Show", FrmRes_Show, 95, QStringLiteral("예약"));
+  // FrmRes_Show: the chart folder's appointment window (Shared_Hooks)
   t.Placeholder("VaccDb_Check", VaccDb_Check, 113, QStringLiteral("예방접종"));
   t.Placeholder("Frmvacnew_Show", Frmvacnew_Show, 114, QStringLiteral("예방접종"));
   t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
