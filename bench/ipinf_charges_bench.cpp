@@ -40,7 +40,7 @@ void Stay_Make() {
     const int16_t br1 = classes[i % 10];
     const bool drug = br1 <= 17;
     test::Insert_Row(Db_Medi + ".mdb", "medi",
-                     {{"code", QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0'))}, {"nmk5", "입원처방"},
+                     {{"code", QStringLiteral("W%1").arg(i, 4, 10, QLatin1Char('0'))}, {"nmk5", "입원처방"},
                       {"br1", br1}, {"br2", drug ? 5 : 0}, {"price15", drug ? 120.5 + i : 0},
                       {"price25", drug ? 0 : 85.3 + i}, {"jk5", "20000101"},
                       {"ycode5", QStringLiteral("Y%1").arg(i, 4, 10, QLatin1Char('0'))}});
@@ -56,7 +56,7 @@ void Stay_Make() {
                     {"Jumin", "6303151234567"}, {"gb1", 7}, {"gb2", 4}, {"Johap_Bun", part == 1 ? 3 : 1},
                     {"Johap", QStringLiteral("J%1").arg(part)}, {"tn1", 1}, {"Tot", 10000}, {"bu", 2000}};
     for (int l = 1; l <= 20; ++l) {
-      row.insert(QStringLiteral("code%1").arg(l), QStringLiteral("B%1").arg(l, 4, 10, QLatin1Char('0')));
+      row.insert(QStringLiteral("code%1").arg(l), QStringLiteral("W%1").arg(l, 4, 10, QLatin1Char('0')));
       row.insert(QStringLiteral("nm%1").arg(l), "입원처방");
       row.insert(QStringLiteral("dos%1").arg(l), 1 + l % 3);
       row.insert(QStringLiteral("day%1").arg(l), 1);

@@ -294,6 +294,24 @@ QString IpcAidKind(int gb1) {
   return QStringLiteral("0");
 }
 
+// An order page as the run reads it: of the 30 lines only those with a code, and of those the
+// columns a line takes (code, name, dose, days, usage, sw); the page's own columns whole.
+bool IpcPageFind(const QString& key, const QString& month) {
+  static const Find_Skip skip = [](const LayoutColumn& c) {
+    if (c.n < 1 || c.n > 30 || c.m != 0) return false;
+    const char* name = c.desc->name;
+    if (qstrcmp(name, "code") == 0) return false;
+    const bool taken = qstrcmp(name, "nm") == 0 || qstrcmp(name, "dos") == 0 || qstrcmp(name, "day") == 0 ||
+                       qstrcmp(name, "yb") == 0 || qstrcmp(name, "sw") == 0;
+    if (!taken) return true;
+    // the codes are read before the lines' other columns: a line without a code is not read on
+    for (const QChar ch : Rec_Slip.Ln[c.n].code)
+      if (ch != QLatin1Char(' ')) return false;
+    return true;
+  };
+  return Find_DataPart(35, key, month, 1, skip);
+}
+
 void IpcKeep(FeeWindow& win, IpStatement& st) {
   Spread* g = win.SumPriceSpread();
   if (!g) return;
@@ -318,6 +336,7 @@ IpCalcResult IpClaimRows_Calc(FeeWindow& win, const IpCalcInput& in) {
   if (!list || !g || list->MaxRows() < 1) return out;
   const QString chartNo = Trim(in.chartNo);
   IpcMedi medi;
+  std::map<QString, bool> monthsThere;  // each month's file looked up once a run
   // the open patient's own resident number for the statement totals (the shared patient record
   // may hold whichever patient another window read last, and stays as it is)
   QString personId;
@@ -377,7 +396,9 @@ IpCalcResult IpClaimRows_Calc(FeeWindow& win, const IpCalcInput& in) {
       ChartTemp_Clear(3);
       SetPre_Flag = false;
       const QString month = Trim(Setup_Ary(30)) + d.mid(2, 4) + QStringLiteral(".mdb");
-      const bool monthThere = QFile::exists(Path_Local(month));
+      auto known = monthsThere.find(month);
+      if (known == monthsThere.end()) known = monthsThere.emplace(month, QFile::exists(Path_Local(month))).first;
+      const bool monthThere = known->second;
       if (monthThere && Ask_MainDis.isEmpty()) {
         if (Find_Data(33, st.chartNo + QStringLiteral("^02"), month, 1)) Ask_MainDis = Trim(Rec_ChtDis.Dx[1].code);
         else if (Data_Err.Failed()) out.failures << month + QStringLiteral(" dis");
@@ -386,7 +407,7 @@ IpCalcResult IpClaimRows_Calc(FeeWindow& win, const IpCalcInput& in) {
       int16_t gb1 = 0, gb2 = 0, gb3 = 0, gb4 = 0;
       QString defDay;
       for (int p = 1; p <= 20 && monthThere; ++p) {
-        if (!Find_Data(35, d + st.chartNo + '^' + IpcTwo(p), month, 1)) {
+        if (!IpcPageFind(d + st.chartNo + '^' + IpcTwo(p), month)) {
           if (Data_Err.Failed()) out.failures << month + QStringLiteral(" slip ") + IpcDashed(d);
           break;
         }
