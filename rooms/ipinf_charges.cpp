@@ -299,11 +299,12 @@ QString IpcAidKind(int gb1) {
 bool IpcPageFind(const QString& key, const QString& month) {
   static const Find_Skip skip = [](const LayoutColumn& c) {
     if (c.n < 1 || c.n > 30 || c.m != 0) return false;
+    // numbered columns of the page itself (gb1 .. gb6, tn, tt, so) are read whole
     const char* name = c.desc->name;
-    if (qstrcmp(name, "code") == 0) return false;
-    const bool taken = qstrcmp(name, "nm") == 0 || qstrcmp(name, "dos") == 0 || qstrcmp(name, "day") == 0 ||
-                       qstrcmp(name, "yb") == 0 || qstrcmp(name, "sw") == 0;
-    if (!taken) return true;
+    if (qstrcmp(name, "bun") == 0) return true;
+    const bool lineColumn = qstrcmp(name, "nm") == 0 || qstrcmp(name, "dos") == 0 || qstrcmp(name, "day") == 0 ||
+                            qstrcmp(name, "yb") == 0 || qstrcmp(name, "sw") == 0;
+    if (!lineColumn) return false;
     // the codes are read before the lines' other columns: a line without a code is not read on
     for (const QChar ch : Rec_Slip.Ln[c.n].code)
       if (ch != QLatin1Char(' ')) return false;
