@@ -170,6 +170,8 @@ QList<QPair<int, QString>> Secure_File(const QString& file) {
 
 }  // namespace
 
+int Password_SecureFile(const QString& file) { return int(Secure_File(file).size()); }
+
 void Password_SecureSettings() {
   // The main file was just loaded: open it again only when it still holds a clear password.
   bool mainClear = false;

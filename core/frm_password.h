@@ -33,6 +33,10 @@ bool Password_Matches(int code, const QString& typed);
 // Load_Setup after it has read the main file. A file that cannot be written keeps its values (they
 // still work); nothing is reported and no value is ever shown or logged.
 void Password_SecureSettings();
+// The same for one settings file (path with ".mdb"): its clear password settings replaced by their
+// hashes in one transaction. The number of settings hashed; 0 also when the file is missing or
+// cannot be written (its values still work). Nothing is reported.
+int Password_SecureFile(const QString& file);
 
 // The password window (caption "PassWord"). The caller clears the search result (Clear_Sel), puts
 // the password setting into Sel_Code, shows the window with Show_Modal and reads Pw_Refused.

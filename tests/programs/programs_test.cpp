@@ -73,7 +73,7 @@ TEST_F(DemoClinic, EveryProgramReadsItsSettings) {
   };
   const Case cases[] = {
       {"Qel_Person", true, "큐엘내과의원"},     {"Qel", true, "큐엘내과의원"},
-      {"QelTable", false, "큐엘내과의원"},      {"Qel_Ask", true, "큐엘내과의원"},
+      {"QelTable", true, "큐엘내과의원"},      {"Qel_Ask", true, "큐엘내과의원"},
       {"Qel_Ask_200803", true, "큐엘내과의원"}, {"Qel_RER3", false, "큐엘내과의원"},
       {"Qel_RER3_200803", false, "큐엘내과의원"}, {"Tarv_Eye", false, "12345678"},
       {"QelSetting", true, "큐엘내과의원"},    {"Mend_List", false, "큐엘내과의원"},
@@ -84,6 +84,20 @@ TEST_F(DemoClinic, EveryProgramReadsItsSettings) {
     EXPECT_EQ(said.toStdString(), "설정을 읽었습니다: " + std::string(c.said)) << c.name;
     EXPECT_EQ(code, 0) << c.name;
   }
+}
+
+// The statistics program opens its main window at once (the demo has no statistics password) and
+// leaves its window handle where the other programs look for it.
+TEST_F(DemoClinic, StatisticsProgramShowsItsWindowAndWritesItsHandle) {
+  const QString hwnd = dir_->path() + "/c/qel/hwndtbl.ini";
+  QFile::remove(hwnd);
+  int code = -2;
+  EXPECT_EQ(Started("QelTable", true, &code).toStdString(), "설정을 읽었습니다: 큐엘내과의원");
+  QFile f(hwnd);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray line = f.readAll();
+  EXPECT_TRUE(line.endsWith("\r\n")) << line.constData();
+  EXPECT_GT(line.trimmed().toLongLong(), 0);
 }
 
 // The demo is a clinic of several desks with an outside reader of its visit list: the waiting lists
