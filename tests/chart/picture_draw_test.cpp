@@ -2,6 +2,7 @@
 // the loupe's source and magnified pixels), the tool strip's boxes, the picture set's delete, stock
 // insert and right-click put, and a stroke drawn with the mouse on the chart's picture page stored by
 // the visit save's picture step.
+#include <QColorDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +314,42 @@ TEST_F(PicturePageTest, TheStripsBoxesKeepOrTakeTheirValues) {
   EXPECT_FALSE(Magnify_On);
   EXPECT_TRUE(w.Lead[3]->isHidden());
   EXPECT_EQ(Draw_Tool, kDrawLine);
+}
+
+TEST_F(PicturePageTest, TheLoupeMovesAndResizesWithTheMouseAndThePenTakesTheDialogsColour) {
+  frmchart& w = Loaded();
+  Pictures(w, 1);
+  Zoom_Percent = 200;
+  page_->Tool_Select(9);
+  ASSERT_TRUE(Magnify_On);
+  const QRect at = page_->LoupeRect;
+  const QRectF src = page_->LoupeSource;
+  // a left drag on the work view moves the loupe and its source by the same pixels; nothing is drawn
+  const QImage before = Capture_Set.pics[0].image;
+  page_->Draw.Press(Qt::LeftButton, {10, 10});
+  page_->Draw.Move(Qt::LeftButton, {20, 15});
+  page_->Draw.Release(Qt::LeftButton, {20, 15});
+  EXPECT_EQ(page_->LoupeRect, at.translated(10, 5));
+  EXPECT_EQ(page_->LoupeSource, src.translated(10, 5));
+  EXPECT_EQ(w.Lead[3]->geometry(), at.translated(10, 5));
+  EXPECT_EQ(Capture_Set.pics[0].image, before);
+  // a drag inside the loupe resizes it: the source by the difference x 100 / zoom
+  page_->Loupe_Press(Qt::LeftButton, {50, 50});
+  page_->Loupe_Move(Qt::LeftButton, {70, 60});
+  EXPECT_EQ(page_->LoupeRect.size(), QSize(at.width() + 20, at.height() + 10));
+  EXPECT_EQ(page_->LoupeSource.size(), QSizeF(src.width() + 10, src.height() + 5));
+  // a size that would leave a side of 10 source pixels or less is ignored
+  page_->Loupe_Move(Qt::LeftButton, {70 - 135, 60});
+  EXPECT_EQ(page_->LoupeRect.size(), QSize(at.width() + 20, at.height() + 10));
+
+  // the colour dialog's colour becomes the pen's; the strip goes back to the drawing tool
+  script_->Modal([](QWidget* d) { static_cast<QColorDialog*>(d)->setCurrentColor(Qt::blue); });
+  page_->Tool_Select(7);
+  EXPECT_EQ(Pen_Color, QColor(Qt::blue));
+  EXPECT_EQ(page_->PnlColor->palette().color(QPalette::Window), QColor(Qt::blue));
+  EXPECT_FALSE(Magnify_On);
+  EXPECT_TRUE(w.Lead[3]->isHidden());
+  EXPECT_EQ(page_->Tools->currentIndex(), 0);
 }
 
 TEST_F(PicturePageTest, DeletingTheOnlyPictureLeavesTheListEmptyAndTheTabs) {
