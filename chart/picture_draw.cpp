@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -63,6 +66,80 @@ class DrawBand : public QWidget {
  private:
   PicDraw& draw_;
 };
+
+// The strip's icons, drawn (the tabs carry no caption).
+QIcon Tool_Icon(int tab) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.5));
+  switch (tab) {
+    case 1: {
+      QPainterPath path(QPointF(2, 12));
+      path.cubicTo(5, 2, 9, 16, 14, 4);
+      p.drawPath(path);
+      break;
+    }
+    case 2: p.drawLine(2, 14, 14, 2); break;
+    case 3: p.drawRect(2, 4, 12, 8); break;
+    case 4: p.drawEllipse(2, 4, 12, 8); break;
+    case 5: {
+      QFont f;
+      f.setPixelSize(14);
+      f.setBold(true);
+      p.setFont(f);
+      p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("T"));
+      break;
+    }
+    case 6:
+      for (int k = 0; k < 3; ++k) {
+        p.setPen(QPen(Qt::black, 1 + k));
+        p.drawLine(2, 3 + 5 * k, 14, 3 + 5 * k);
+      }
+      break;
+    case 7:
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::red);
+      p.drawEllipse(1, 1, 8, 8);
+      p.setBrush(Qt::green);
+      p.drawEllipse(7, 1, 8, 8);
+      p.setBrush(Qt::blue);
+      p.drawEllipse(4, 7, 8, 8);
+      break;
+    case 8: {
+      p.drawArc(QRectF(3, 3, 10, 10), 90 * 16, 270 * 16);
+      p.drawLine(QPointF(8, 3), QPointF(5, 1));
+      p.drawLine(QPointF(8, 3), QPointF(5, 5.5));
+      break;
+    }
+    case 9:
+      p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+      p.setPen(QPen(Qt::black, 2.5));
+      p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
+      break;
+    case 10: {
+      QFont f;
+      f.setPixelSize(10);
+      p.setFont(f);
+      p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("%"));
+      p.drawRect(1, 1, 14, 14);
+      break;
+    }
+    case 11:
+      p.drawRect(QRectF(1.5, 4.5, 13, 9));
+      p.drawRect(QRectF(5, 2.5, 6, 2));
+      p.drawEllipse(QRectF(5.5, 6.5, 5, 5));
+      break;
+    case 12:
+      p.setPen(QPen(Qt::red, 2.5));
+      p.drawLine(3, 3, 13, 13);
+      p.drawLine(13, 3, 3, 13);
+      break;
+    default: break;
+  }
+  return QIcon(pm);
+}
 
 QFont Draw_Font() {
   QFont f(QStringLiteral("Gulim"));
@@ -284,17 +361,24 @@ PicturePage::PicturePage(frmchart& w) : QObject(&w), Draw(Capture_Set), w_(w) {
   Zoom_Percent = 200;
   QWidget* graph = w.TabSpTool->parentWidget();
 
-  // the tool strip
-  Draw_Place(w.TabSpTool, 4020, 630, 1905, 12 * 300);
+  // the tool strip: one icon a tool, its name as the tip
+  Draw_Place(w.TabSpTool, 4020, 630, 1905, 4500);
   auto* strip = new QWidget(w.TabSpTool);
   Tools = new QTabBar(strip);
   Tools->setObjectName(QStringLiteral("TabSpTool"));
   Tools->setShape(QTabBar::RoundedWest);
   Tools->setExpanding(false);
-  for (const char* caption : {"자유선", "직선", "사각형", "타원", "글자", "선굵기", "색상", "되돌리기", "돋보기",
-                              "확대배율", "화상입력", "그림삭제"})
-    Tools->addTab(QString::fromUtf8(caption));
-  Tools->setGeometry(0, 0, 1905 / kDrawTwips, 12 * 300 / kDrawTwips);
+  Tools->setUsesScrollButtons(false);
+  Tools->setIconSize(QSize(16, 16));
+  Tools->setStyleSheet(QStringLiteral("QTabBar::tab { width: 26px; height: 24px; padding: 0px; margin: 0px; }"
+                                       "QTabBar::tab:selected { background: #C0D8F0; border: 1px solid #4070A0; }"));
+  const char* const names[12] = {"자유선", "직선", "사각형", "타원", "글자", "선굵기", "색상", "되돌리기", "돋보기",
+                                 "확대배율", "화상입력", "그림삭제"};
+  for (int k = 0; k < 12; ++k) {
+    Tools->addTab(Tool_Icon(k + 1), QString());
+    Tools->setTabToolTip(k, QString::fromUtf8(names[k]));
+  }
+  Tools->setGeometry(0, 0, 1905 / kDrawTwips, 4500 / kDrawTwips);
   w.TabSpTool->addWidget(strip);
   connect(Tools, &QTabBar::currentChanged, this, [this](int i) {
     if (!selecting_) TabSpTool_Click(i + 1);
@@ -317,14 +401,15 @@ PicturePage::PicturePage(frmchart& w) : QObject(&w), Draw(Capture_Set), w_(w) {
   PnlColor->setObjectName(QStringLiteral("PnlColor"));
   PnlColor->setAutoFillBackground(true);
   PnlColor->setFrameShape(QFrame::Panel);
-  Draw_Place(PnlColor, 4020, 4260, 1905, 240);
+  Draw_Place(PnlColor, 4020, 5160, 900, 300);
+  if (auto* cap = graph->findChild<QWidget*>(QStringLiteral("CmdCap"))) Draw_Place(cap, 4950, 5160, 975, 300);
 
   // the stock pictures, the memos and the stored pictures' list
   w.SpPic->SetMaxCols(2);
   w.SpPic->SetText(0, 1, QStringLiteral("그림"));
   w.SpPic->SetText(0, 2, QStringLiteral("파일"));
   if (auto* v = graph->findChild<QWidget*>(QStringLiteral("SpPic"), Qt::FindDirectChildrenOnly))
-    Draw_Place(v, 4020, 4530, 1905, 3825);
+    Draw_Place(v, 4020, 5490, 1905, 2865);
   if (auto* v = graph->findChild<QWidget*>(QStringLiteral("SpPicMemo"), Qt::FindDirectChildrenOnly))
     Draw_Place(v, 60, 5730, 3900, 900);
   if (auto* v = graph->findChild<QWidget*>(QStringLiteral("SpCap"), Qt::FindDirectChildrenOnly))
