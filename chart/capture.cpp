@@ -16,6 +16,7 @@
 #include "chart/chart_small.h"
 #include "chart/frmchart.h"
 #include "chart/order_click.h"
+#include "chart/picture_draw.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -275,7 +276,11 @@ void Capture_Reset(frmchart& w) {
   Pics_Reload = true;
   w.SpPicMemo->ClearRange(1, 1, w.SpPicMemo->MaxRows(), w.SpPicMemo->MaxCols(), true);
   if (w.Side && w.Side->PicCount) w.Side->PicCount->setText(QStringLiteral("0"));
+  if (auto* page = PicturePage_Of(w)) page->Reset();
 }
+
+void Capture_Grid_Show(frmchart& w) { Cap_Grid_Show(w); }
+void Capture_Grid_Take(frmchart& w) { Cap_Grid_Take(w); }
 
 void Capture_Visit_Load(frmchart& w) {
   Spread& cap = *w.SpCap;
@@ -310,6 +315,7 @@ void TabSpPic_Click(frmchart& w, int tab) {
       if (w.Lead[size_t(i)]) w.Lead[size_t(i)]->hide();
   }
   w.SpPicMemo->SetActiveCell(1, s);
+  if (auto* page = PicturePage_Of(w)) page->Shown();
 }
 
 void Capture_Add(frmchart& w, const QImage& picture) {

@@ -65,6 +65,10 @@ void Capture_Viewers_Hide(frmchart& w);
 void Capture_Reset(frmchart& w);
 // The visit's stored pictures into the set, from the list the picture page just loaded.
 void Capture_Visit_Load(frmchart& w);
+// The memo grid from the set (memo and mark of picture k in column k, the count), and what was
+// typed in the grid back into the set.
+void Capture_Grid_Show(frmchart& w);
+void Capture_Grid_Take(frmchart& w);
 // Shows the picture of the selected tab and makes its memo the grid's active cell.
 void TabSpPic_Click(frmchart& w, int tab);
 // Adds a picture at the end of the set with its own memo column; keeps the tabs and the count.

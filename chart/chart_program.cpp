@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "chart/capture.h"
+#include "chart/sketch_pad.h"
 #include "chart/chart_side.h"
 #include "chart/chart_startup.h"
 #include "chart/claim_review.h"
@@ -211,6 +212,9 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   frmchart* chart = &window;
   t.Install("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load,
             [](Spread& captures, const QString& chartNo) { Capture_List_Load(captures, chartNo); });
+  t.Install("Chart_SideHooks.Drawing_List_Load", side.Drawing_List_Load, [chart](bool keepPad) {
+    if (auto* pad = SketchPad_Of(*chart)) pad->Drawing_List_Load(keepPad);
+  });
   t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,
             [chart](const QString& ymd) { ChtMonth_Mark(*chart->chtmonth, *chart->PersonSpread[4], ymd); });
   SideRecords_ChartHooks(t, window);

@@ -33,6 +33,7 @@ struct ChartSideHooks {
   std::function<void(Spread& items)> HotLab_Items_Load;                           // page "LabHead", once
   std::function<void(Spread& results, const QString& chartNo)> HotLab_Results_Load;
   std::function<void(Spread& captures, const QString& chartNo)> Capture_List_Load;  // page "Graph"
+  std::function<void(bool keepPad)> Drawing_List_Load;  // the sketch pad's drawings, at a visit's opening
   std::function<void(const QString& yyyymmdd)> ChtMonth_Mark;                   // calendar month turned
   std::function<void()> FrmOB_Show;
   std::function<void()> FrmEnt_Show;

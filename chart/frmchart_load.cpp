@@ -16,6 +16,8 @@
 
 #include "chart/chart_globals.h"
 #include "chart/capture.h"
+#include "chart/picture_draw.h"
+#include "chart/sketch_pad.h"
 #include "chart/chart_listener.h"
 #include "chart/chart_startup.h"
 #include "chart/chart_side.h"
@@ -292,6 +294,8 @@ void frmchart::Form_Load(const QString& commandLine) {
   DurSync_Start();
   Visit_Wire();
   Capture_Viewers_Hide(*this);
+  PicturePage_Install(*this);
+  SketchPad_Install(*this);
   Side->Form_Loaded();
   loaded_ = true;
 }

@@ -12,6 +12,7 @@
 
 #include "chart/chart_globals.h"
 #include "chart/capture.h"
+#include "chart/sketch_pad.h"
 #include "chart/claim_line.h"
 #include "chart/chart_header.h"
 #include "chart/chart_side.h"
@@ -177,6 +178,7 @@ void frmchart::Visit_Open() {
     family.SetActiveCell(1, 1);
     const QString key = Trim(ChtSp[0]->GetText(7, 2));
     if (!key.isEmpty()) Family_List_Load(family, key);
+    if (Yes(209) && Chart_SideHooks.Drawing_List_Load) Chart_SideHooks.Drawing_List_Load(false);
     CaptureChtNo_Write(chartNo, Text1->text());
     History_Chart_Load(*this);
   }
@@ -437,8 +439,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
   // 3. (the pictures and the sketch come with the side records)
   if (Calc_Mode == 0) {
     Yield();
-    if (SPicCombo->count() > 0) SPicCombo->setCurrentIndex(0);
-    Picture2->clear();
+    if (auto* pad = SketchPad_Of(*this)) pad->Clear();
     Capture_Reset(*this);
     SSMonth1->setSelectedDate(Clock_Today());
   }

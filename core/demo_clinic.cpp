@@ -178,6 +178,19 @@ bool Demo_Create(const QString& folder, QString* err) {
     if (line.isEmpty() || line.startsWith('#')) continue;
     const QStringList f = line.split('\t');
     if (f.size() < 3) continue;
+    if (f[0] == QLatin1String("@pic")) {
+      // a picture of the clinic's picture folder (the folder of the setup code): the clinic's file
+      const QString target = Path_Local(setup.value(f[2].toInt()) + "\\" + QFileInfo(f[1]).fileName());
+      if (QFileInfo::exists(target)) continue;
+      QDir().mkpath(QFileInfo(target).absolutePath());
+      if (!QFile::copy(folder + "/" + f[1], target)) {
+        *err = QStringLiteral("파일을 복사할 수 없습니다: ") + f[1];
+        return false;
+      }
+      QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+      continue;
+    }
     if (f[0] == QLatin1String("@file")) {
       // a workstation file installed as it stands (a program's own settings file)
       const QString target = Path_Local(f[2]);

@@ -288,6 +288,8 @@ TEST_F(FrmChartTest, LayoutFollowsTheSettings) {
 // --- keys ------------------------------------------------------------------------------------
 
 TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
+  // without the sketch pad: the waiting list makes room for the keypad
+  Settings({{209, "NO"}});
   DurInstalled(true);
   frmchart& w = Open();
   QWidget* box = w.ChtMask[0];
