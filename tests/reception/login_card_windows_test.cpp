@@ -21,6 +21,7 @@
 #include "reception/mask_edit.h"
 #include "reception/wait_edit.h"
 #include "reception/wait_lists.h"
+#include "tests/reception/person_window_fixture.h"
 #include "tests/reception/visit_fixture.h"
 
 namespace qel::test {
@@ -478,6 +479,27 @@ TEST(CardAmount, WindowPlacedBesideTheRow) {
   FrmCredit_Show(&window, "12,300", QPoint(68, 292));
   EXPECT_EQ(shown, "12,300|신용카드|확  인|신용카드 수납액");
   EXPECT_EQ(at, QPoint(68, 292));
+}
+
+// The reception window opens it from its payment grid, placed by the height the grid reports.
+class CreditWindowTest : public PersonWindowTest {};
+
+TEST_F(CreditWindowTest, ReceptionWindowOpensItBesideTheRow) {
+  frmperson& w = Open();
+  Spread& g = *w.PersonSpread[6];
+  if (g.MaxRows() < 1) g.SetMaxRows(1);
+  g.SetText(1, PayCol::ChartNo, "1001"), g.SetText(1, PayCol::Amount, "5,000"), g.SetText(1, PayCol::Sw2, "0");
+  QString shown, amount;
+  QPoint at;
+  script_->Modal([&](QWidget* m) {
+    shown = m->objectName();
+    at = m->pos();
+    if (auto* credit = qobject_cast<FrmCredit*>(m)) amount = credit->MskCredit->text();
+  });
+  emit g.RightClick(0, PayCol::Mark, 1, 10, 20);
+  EXPECT_EQ(shown, "FrmCredit");
+  EXPECT_EQ(amount, "5,000");
+  EXPECT_EQ(at, FrmCredit_Place(w.PersonSpreadView[6], 20 * 15));
 }
 
 }  // namespace
