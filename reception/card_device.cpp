@@ -38,7 +38,7 @@ const QByteArray kAck(1, kCardAck);
 
 void Send(CommPort* port, const QByteArray& bytes) {
   QString e;
-  if (port) port->Write(bytes, &e);
+  if (port && !bytes.isEmpty()) port->Write(bytes, &e);
 }
 
 }  // namespace
