@@ -38,7 +38,7 @@ const QByteArray kAck(1, kCardAck);
 
 void Send(CommPort* port, const QByteArray& bytes) {
   QString e;
-  if (port) port->Write(bytes, &e);
+  if (port && !bytes.isEmpty()) port->Write(bytes, &e);
 }
 
 }  // namespace
@@ -67,13 +67,20 @@ QByteArray Card_Frame1(const QString& data) {
 
 QByteArray Card_Frame2(const QString& command) {
   const QString withEtx = command + QChar(kCardEtx);
-  return QByteArray(1, kCardStx) + Cp949_Encode(withEtx) + Cp949_Encode(Card_RunHelper(withEtx));
+  const QString check = Card_RunHelper(withEtx);
+  // without the card program's own check text the device would take a frame nobody vouched for
+  if (check.isEmpty()) return QByteArray();
+  return QByteArray(1, kCardStx) + Cp949_Encode(withEtx) + Cp949_Encode(check);
 }
 
 QString Card_RunHelper(const QString& text) {
+  // The answer comes back on the clipboard, which any program may write: what it held before the
+  // run is never taken for the card program's answer.
+  QClipboard* clip = QGuiApplication::clipboard();
+  if (clip) clip->clear();
   QProcess p;
   p.setProgram(Path_Local(Card_HelperProgram));
-  p.setArguments({text});
+  p.setArguments({text});  // one argument, never a command text
   p.start();
   const bool ok = p.waitForStarted(5000) && p.waitForFinished(30000);
   if (!ok) {
@@ -84,8 +91,13 @@ QString Card_RunHelper(const QString& text) {
       p.waitForFinished(1000);
     }
   }
-  QClipboard* clip = QGuiApplication::clipboard();
-  return clip ? clip->text() : QString();
+  QCoreApplication::processEvents();
+  if (Card_HelperAnswerHook) Card_HelperAnswerHook();
+  const QString answer = clip ? clip->text() : QString();
+  if (ok && answer.isEmpty())
+    Msg_Box(QStringLiteral("카드 프로그램의 확인 문자를 받지 못해 카드 명령을 보내지 않았습니다."), vbOKOnly,
+            QStringLiteral("Error"));
+  return answer;
 }
 
 bool CardDevice::Open() const { return port && port->IsOpen(); }

@@ -32,14 +32,18 @@ int Card_Kind();
 char Card_Bcc(const QByteArray& data);
 // The kind-1 data frame: STX, data, ETX, block check.
 QByteArray Card_Frame1(const QString& data);
-// The kind-2 frame: STX, command, ETX and the helper's check text for command + ETX.
+// The kind-2 frame: STX, command, ETX and the helper's check text for command + ETX; no bytes when
+// the helper gave no check text.
 QByteArray Card_Frame2(const QString& command);
 
-// Starts "c:\qel\lrcv30.exe" with the text as its argument, waits for it to finish and returns the
-// clipboard's text (where it leaves its answer). An error is shown as "Error Code:..." and the
-// clipboard is returned as it is.
+// Starts "c:\qel\lrcv30.exe" with the text as its one argument, waits for it to finish and returns
+// the text it left on the clipboard, which is emptied before the start: "" when it left none (a
+// message says so) or failed (shown as "Error Code:...").
 QString Card_RunHelper(const QString& text);
 inline QString Card_HelperProgram = QStringLiteral("c:\\qel\\lrcv30.exe");
+// Runs after the card program ended, before its answer is read: a test's stand-in puts there what
+// the card program would leave on the desktop's clipboard.
+inline std::function<void()> Card_HelperAnswerHook;
 
 // Waits the time (fractions allowed) without processing window events. Tests may replace it.
 void Card_Wait(double seconds);

@@ -1,5 +1,6 @@
 #include "reception/card_device.h"
 #include "reception/frmperson.h"
+#include "reception/frm_credit.h"
 #include "platform/ui/dialogs.h"
 
 #include <QAction>
@@ -452,7 +453,7 @@ void frmperson::Wire() {
     connect(g, &Spread::LeaveCell, this,
             [this, i](int col, int row, int newCol, int newRow, bool&) { PersonSpread_LeaveCell(i, col, row, newCol, newRow); });
     connect(g, &Spread::RightClick, this,
-            [this, i](int type, int col, int row, int, int) { PersonSpread_RightClick(i, type, col, row); });
+            [this, i](int type, int col, int row, int, int y) { PersonSpread_RightClick(i, type, col, row, y); });
     connect(g, &Spread::GotFocus, this, [this, i] { PersonSpread_GotFocus(i); });
     connect(g, &Spread::LostFocus, this, [this, i] { PersonSpread_LostFocus(i); });
     connect(PersonSpreadView[size_t(i)], &SpreadView::DragDropBlock, this,
@@ -601,6 +602,9 @@ WaitGridHooks frmperson::Wait_Hooks() {
       FrmYakPaper_Show(this);
     else
       Msg_Box(kNotReady, vbInformation, QStringLiteral("약봉투 출력"));
+  };
+  h.credit = [this](const QString& amount, int mouseY) {
+    FrmCredit_Show(this, amount, FrmCredit_Place(PersonSpreadView[6], mouseY));
   };
   h.userResize = &userResize_[5];
   return h;

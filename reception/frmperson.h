@@ -171,7 +171,8 @@ class frmperson : public QMainWindow {
   void PersonSpread_DragDropBlock(int index, int col, int row, int newCol, int newRow, bool& cancel);
   void PersonSpread_DblClick(int index, int col, int row);
   void PersonSpread_LeaveCell(int index, int col, int row, int newCol, int newRow);
-  void PersonSpread_RightClick(int index, int clickType, int col, int row);
+  // mouseY: the click's height in the grid as the grid reports it (pixels).
+  void PersonSpread_RightClick(int index, int clickType, int col, int row, int mouseY = 0);
   void PersonSpread_GotFocus(int index);
   void PersonSpread_LostFocus(int index);
   void Command1_Click();

@@ -160,9 +160,9 @@ void frmperson::PersonSpread_LeaveCell(int index, int col, int row, int newCol, 
   if (!name.isEmpty()) Command2->setText("'" + name + QStringLiteral("'님 접수"));
 }
 
-void frmperson::PersonSpread_RightClick(int index, int clickType, int col, int row) {
+void frmperson::PersonSpread_RightClick(int index, int clickType, int col, int row, int mouseY) {
   if (index == 5 || index == 6) {
-    WaitGrids_RightClick(Wait, index, clickType, col, row, QCursor::pos().y() * 15, Wait_Hooks());
+    WaitGrids_RightClick(Wait, index, clickType, col, row, mouseY * 15, Wait_Hooks());
     Lists_Show();
     return;
   }

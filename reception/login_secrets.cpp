@@ -114,7 +114,7 @@ bool NhicLogin_Read(QString* id, QString* password) {
   *id = Trim(lines.value(0));
   const QString stored = Trim(lines.value(1));
   if (Secret_IsSealed(stored)) {
-    *password = Secret_Open(stored);
+    *password = Trim(Secret_Open(stored));  // the start-up takes both lines trimmed
     return true;
   }
   *password = stored;
@@ -142,6 +142,22 @@ void Npki_Read(int32_t* row, QString* password, int32_t* autoLogin) {
   if (password->isEmpty()) return;
   const QString sealed = Secret_Seal(*password);
   if (!sealed.isEmpty()) Profile_Write(local, QStringLiteral("npki"), QStringLiteral("pw"), sealed);
+}
+
+bool NhicLogin_Write(const QString& id, const QString& password) {
+  const QString sealed = Secret_Seal(password);
+  if (!password.isEmpty() && sealed.isEmpty()) return false;
+  return Write_Lines(kNhicIni, {id, sealed});
+}
+
+bool Npki_Write(int32_t row, const QString& password, int32_t autoLogin) {
+  const QString sealed = Secret_Seal(password);
+  if (!password.isEmpty() && sealed.isEmpty()) return false;
+  const QString local = Path_Local(kNpkiIni);
+  const QString section = QStringLiteral("npki");
+  return Profile_Write(local, section, QStringLiteral("row"), QString::number(row)) &&
+         Profile_Write(local, section, QStringLiteral("pw"), sealed) &&
+         Profile_Write(local, section, QStringLiteral("autologin"), autoLogin == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace qel

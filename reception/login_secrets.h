@@ -27,4 +27,11 @@ bool NhicLogin_Read(QString* id, QString* password);
 // stored the old way (Base64) is rewritten sealed.
 void Npki_Read(int32_t* row, QString* password, int32_t* autoLogin);
 
+// Writes "c:\qel\nhic.ini" anew: line 1 the id, line 2 the password sealed. False when the file
+// cannot be written or the password cannot be sealed; a password is never written in the clear.
+bool NhicLogin_Write(const QString& id, const QString& password);
+// Writes [npki] "row", "pw" (sealed) and "autologin" of "c:\qel\npki.ini", other lines kept.
+// False when a key cannot be written or the password cannot be sealed.
+bool Npki_Write(int32_t row, const QString& password, int32_t autoLogin);
+
 }  // namespace qel

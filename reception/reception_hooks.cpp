@@ -11,6 +11,8 @@
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
 #include "reception/frm_ip_stats.h"
+#include "reception/frm_nhicpw.h"
+#include "reception/frm_vc.h"
 #include "reception/patient_call.h"
 #include "reception/reception_searches.h"
 #include "reception/relay_reply.h"
@@ -55,8 +57,8 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Patient_Write", Vacc_Patient_Write, 116, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Register_Post", Vacc_Register_Post, 116, QStringLiteral("예방접종"));
-  t.Placeholder("FrmNhicpw_Show", FrmNhicpw_Show, 125, QStringLiteral("자격조회 로그인"));
-  t.Placeholder("FrmVc_Show", FrmVc_Show, 125, QStringLiteral("진료카드"));
+  t.Install("FrmNhicpw_Show", FrmNhicpw_Show, [](QWidget* caller) { FrmNhicpw_Open(caller); });
+  t.Install("FrmVc_Show", FrmVc_Show, [](QWidget* caller) { FrmVc_Open(caller); });
 
   const QString bySend = QStringLiteral("the messaging window installs it when it opens");
   t.Unset("FrmSend_BannerSw", FrmSend_BannerSw, bySend);
@@ -67,6 +69,7 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Unset("Voice_PlayHook", Voice_PlayHook, seam);
   t.Unset("Call_PauseHook", Call_PauseHook, seam);
   t.Unset("Card_WaitHook", Card_WaitHook, seam);
+  t.Unset("Card_HelperAnswerHook", Card_HelperAnswerHook, seam);
   t.Unset("Upgrade_NameHook", Upgrade_NameHook, seam);
   t.Unset("Upgrade_StepHook", Upgrade_StepHook, seam);
 }

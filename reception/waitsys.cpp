@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QNetworkInterface>
 #include <QTime>
 #include <QUdpSocket>
 
@@ -169,6 +170,16 @@ bool Station_Address(const QString& host, QHostAddress* out) {
   return true;
 }
 
+// The messages name patients in clear: they go to the stations' own addresses only, never to a
+// broadcast or group address that every machine of the network would hear.
+bool Address_ForMany(const QHostAddress& a) {
+  if (a.isBroadcast() || a.isMulticast()) return true;
+  for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+    for (const QNetworkAddressEntry& e : i.addressEntries())
+      if (!e.broadcast().isNull() && e.broadcast() == a) return true;
+  return false;
+}
+
 }  // namespace
 
 QString WaitSys_Msg(const QString& verb, int32_t row, const QString& source, int16_t room, int16_t origin) {
@@ -248,13 +259,14 @@ void WaitSys_Udp(const QString& text, const QString& chartFollow) {
     const bool own = host == Local_IP;
     QHostAddress address;
     // A station that cannot be addressed misses this message; the stations after it still get it.
-    if (!Station_Address(host, &address)) continue;
+    if (!Station_Address(host, &address) || Address_ForMany(address)) continue;
     const uint16_t ports[3] = {WaitSys_Ports[0], WaitSys_Ports[1], WaitSys_Ports[2]};
     const bool send[3] = {!(chart && own), !(reception && own), true};
+    // A refused send loses that datagram only: the station's other ports still get theirs.
     for (int p = 0; p < 3; ++p) {
       if (!send[p]) continue;
-      if (socket.writeDatagram(bytes, address, ports[p]) < 0) break;
-      if (p == 0 && !follow.isEmpty() && socket.writeDatagram(follow, address, ports[p]) < 0) break;
+      const bool sent = socket.writeDatagram(bytes, address, ports[p]) >= 0;
+      if (sent && p == 0 && !follow.isEmpty()) socket.writeDatagram(follow, address, ports[p]);
     }
   }
 }

@@ -66,7 +66,9 @@ QString WaitSys_Msg(const QString& verb, int32_t row, const QString& source, int
 QString WaitSys_PatientNote(int32_t row);
 
 // Sends a text to every configured station on the ports the sender's role allows. chartFollow, when
-// not empty, goes to each station's chart-program port right after the text.
+// not empty, goes to each station's chart-program port right after the text. A station's address
+// that is a broadcast or group address is passed over (the texts name patients); a send the socket
+// refuses loses that datagram only.
 void WaitSys_Udp(const QString& text, const QString& chartFollow = QString());
 
 }  // namespace qel

@@ -465,6 +465,7 @@ class CardTest : public VisitTest {
   void TearDown() override {
     qunsetenv("QEL_COM3");
     Card_Buffer.clear();
+    Card_HelperAnswerHook = nullptr;
     VisitTest::TearDown();
   }
   // The device's end of the pair, and what it received so far.
@@ -599,16 +600,38 @@ TEST_F(CardTest, CardWrittenOnAPtyGetsTheCommandsAndTheFrame) {
   EXPECT_EQ(Messages(), QStringList({"진료카드를 읽어주세요..."}));
 }
 
-TEST_F(CardTest, KindTwoFrameTakesTheHelpersCheckText) {
-  // the stand-in helper records its argument; its answer is what it leaves on the clipboard
+// The card program's answer is only a text it left on the clipboard during its run: what the
+// clipboard held before never becomes a check text, and without an answer no frame is made.
+TEST_F(CardTest, KindTwoFrameTakesOnlyTheHelpersNewCheckText) {
+  // the stand-in card program records its argument; the hook plays its clipboard answer
   const QString log = root_->Local("c:\\qel\\lrcv30.log");
   Write_File(Card_HelperProgram, "#!/bin/sh\nprintf '%s' \"$1\" > '" + log.toLocal8Bit() + "'\n");
   QFile(Path_Local(Card_HelperProgram)).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  auto logged = [&] {
+    QFile f(log);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  QString seenBefore = "unset";
+  Card_HelperAnswerHook = [&] {
+    seenBefore = QGuiApplication::clipboard()->text();
+    QGuiApplication::clipboard()->setText("C7");
+  };
   QGuiApplication::clipboard()->setText("K9");
-  EXPECT_EQ(Card_Frame2("31001"), QByteArray("\x02" "31001\x03" "K9"));
-  QFile f(log);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("31001\x03"));
+  EXPECT_EQ(Card_Frame2("31001"), QByteArray("\x02" "31001\x03" "C7"));
+  EXPECT_EQ(seenBefore, "");
+  EXPECT_EQ(logged(), QByteArray("31001\x03"));
+  EXPECT_TRUE(Messages().isEmpty());
+
+  // the card program left nothing: the old clipboard text is not taken, no frame, the desk is told
+  Card_HelperAnswerHook = nullptr;
+  QGuiApplication::clipboard()->setText("K9");
+  EXPECT_EQ(Card_Frame2("0"), QByteArray());
+  EXPECT_EQ(Messages(), QStringList({"카드 프로그램의 확인 문자를 받지 못해 카드 명령을 보내지 않았습니다."}));
+
+  // a text with quotes, spaces and a leading "-" arrives as the one argument it is
+  const QString odd = QString::fromUtf8("-6 \"안내\" 'x' $HOME; a b\x1f");
+  Card_RunHelper(odd);
+  EXPECT_EQ(QString::fromLocal8Bit(logged()), odd);
 }
 
 // ---------------------------------------------------------------------------------------------

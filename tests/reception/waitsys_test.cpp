@@ -1,5 +1,6 @@
 // The waiting-system datagrams: their texts, their ports and their stations.
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <map>
 
@@ -289,6 +290,89 @@ TEST_F(WaitSysTest, ReceptionProgramSender) {
   root_->WriteFile("c:\\qel\\db\\ini\\sound.ini", "[sound]\r\nuse=0\r\n");
   PersonCall_Notify("Ins2", 0, "", 0, 0);
   EXPECT_EQ(Received(2)[0].size(), 1);
+}
+
+// The reception's sender as the stations see it: the stations in their order, the own address
+// without the reception port, the chime after a registration only, the channel switch read loosely.
+TEST_F(WaitSysTest, ReceptionSenderStationsOrderAndChime) {
+  // receivers on every local address, so that each datagram tells which station it was sent to
+  QUdpSocket any[3];
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(any[i].bind(QHostAddress::AnyIPv4, 0));
+    WaitSys_Ports[i] = any[i].localPort();
+  }
+  auto receive = [&](int expected) {
+    std::vector<QStringList> got(3);
+    int n = 0;
+    QElapsedTimer t;
+    t.start();
+    auto drain = [&] {
+      for (int i = 0; i < 3; ++i) {
+        any[i].waitForReadyRead(10);
+        while (any[i].hasPendingDatagrams()) {
+          const QNetworkDatagram d = any[i].receiveDatagram();
+          got[size_t(i)] << d.destinationAddress().toString() + " " + Cp949_Decode(d.data());
+          ++n;
+        }
+      }
+    };
+    while (n < expected && t.elapsed() < 30000) drain();
+    t.restart();
+    while (t.elapsed() < 200) drain();
+    return got;
+  };
+  Run_Part = "접수";
+  Local_IP = "127.0.0.1";
+  Setup_Ary(261) = " yes ";
+  Setup_Ary(262) = "127.0.0.3";
+  Setup_Ary(264) = " 127.0.0.1 ";  // this workstation: no reception port
+  root_->WriteFile("c:\\qel\\db\\ini\\sound.ini", "[sound]\r\nuse=1\r\n");
+  PersonCall_Notify("Ins1", 0, "", 0, 0);
+  const QString ins1 = "<127.0.0.1^Ins1^^^0^0^101112^1>";
+  auto got = receive(7);
+  EXPECT_EQ(got[0], QStringList({"127.0.0.3 " + ins1, "127.0.0.3 sound", "127.0.0.1 " + ins1, "127.0.0.1 sound"}));
+  EXPECT_EQ(got[1], QStringList({"127.0.0.3 " + ins1}));
+  EXPECT_EQ(got[2], QStringList({"127.0.0.3 " + ins1, "127.0.0.1 " + ins1}));
+
+  // "Del" never asks for the chime; "Sort2" carries the new room before the kind
+  ledgerVisits.SetMaxRows(2), ledgerVisits.SetMaxCols(9);
+  ledgerVisits.SetText(1, 1, "1001"), ledgerVisits.SetText(1, 2, "김철수"), ledgerVisits.SetText(1, 4, "09:10:11");
+  ledgerVisits.SetActiveCell(1, 1);
+  WaitSys_Src.ledgerVisits = &ledgerVisits;
+  PersonCall_Notify("Del", 0, "", 0, 0);
+  got = receive(5);
+  EXPECT_EQ(got[0], QStringList({"127.0.0.3 <127.0.0.1^Del^1001^김철수^0^0^091011^1>",
+                                 "127.0.0.1 <127.0.0.1^Del^1001^김철수^0^0^091011^1>"}));
+  reception.SetText(4, 1, "박민수(7503"), reception.SetText(4, 3, "13:20:05"), reception.SetText(4, 4, "05.정형외과");
+  reception.SetText(4, 5, "1"), reception.SetText(4, 6, "1004"), reception.SetText(4, 7, "2");
+  EXPECT_EQ(PersonCall_Msg("Sort2", 4, "", 3, 0), "<127.0.0.1^Sort2^1004^박민수^5^1^132005^3^2>");
+
+  // without sound.ini, or with the channel not "YES", no chime or nothing at all
+  QFile::remove(root_->Local("c:\\qel\\db\\ini\\sound.ini"));
+  PersonCall_Notify("Ins2", 0, "", 0, 0);
+  got = receive(5);
+  EXPECT_EQ(got[0].size(), 2);
+  for (const char* off : {"no", "yes please", ""}) {
+    Setup_Ary(261) = off;
+    PersonCall_Notify("List", 0, "", 0, 0);
+  }
+  got = receive(0);
+  EXPECT_TRUE(got[0].isEmpty() && got[1].isEmpty() && got[2].isEmpty());
+}
+
+// A refused send loses that datagram only; a broadcast address in a station setting is never used.
+TEST_F(WaitSysTest, RefusedOrBroadcastStationsAreSkipped) {
+  Setup_Ary(262) = "255.255.255.255";
+  Setup_Ary(263) = "224.0.0.1";
+  Setup_Ary(264) = "no.such.station.invalid";
+  Setup_Ary(265) = "127.0.0.1";
+  Local_IP = "10.0.0.9";
+  Run_Part = "접수";
+  WaitSys_Ports[1] = 0;  // a port no datagram can be sent to: refused by the socket
+  PersonCall_Notify("List", 0, "", 0, 0);
+  const auto got = Received(2);
+  EXPECT_EQ(got[0], QStringList({"<10.0.0.9^List>"}));
+  EXPECT_EQ(got[2], QStringList({"<10.0.0.9^List>"}));
 }
 
 TEST_F(WaitSysTest, PatientNote) {
