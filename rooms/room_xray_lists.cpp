@@ -163,7 +163,7 @@ void Xray_ExamGrid_Fill(Spread& grid, bool special) {
                           QStringLiteral("Dos"),
                           QStringLiteral("적용일자")};
   for (int c = 0; c < heads.size(); ++c) grid.SetText(0, c + 1, heads[c]);
-  const double widths[] = {4, 40, 7, 10, 8, 8, 8, 5, 10, 8};
+  const double widths[] = {4, 40, 7, 12, 8, 8, 8, 5, 12, 8};
   for (int c = 0; c < 10; ++c) grid.SetColWidth(c + 1, widths[c]);
   for (int i = 0; i < rows.size(); ++i) {
     const RoomFeeRow& r = rows[i];
