@@ -23,6 +23,7 @@
 #include "chart/ob_ent_windows.h"
 #include "chart/visit_history.h"
 #include "chart/visit_save.h"
+#include "core/not_ready.h"
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
 #include "core/text_width.h"
@@ -40,6 +41,7 @@
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
 #include "rooms/frmipinf.h"
+#include "rooms/frm_room.h"
 #include "rooms/room_hooks.h"
 #include "services/class_dur.h"
 #include "services/drugreview/class_lowdrug.h"
@@ -158,6 +160,11 @@ void Shared_Hooks(HookTable& t) {
   t.Install("Reception_BackupAtExit", Reception_BackupAtExit,
             [](bool closeCommand) { Backup_AtExit(closeCommand, QApplication::activeWindow()); });
   Room_Hooks(t);
+  // the x-ray room's "소견서" opens the reading-report window the program has, when it has one
+  t.Install("Room_XrayReport_Show", Room_XrayReport_Show, [](QWidget* w) {
+    if (Chart_BarHooks.Frm_XrayReport_Show) Chart_BarHooks.Frm_XrayReport_Show(w);
+    else Msg_Box(kNotReady, vbInformation, QStringLiteral("소견서"));
+  });
   PastChart_Hooks(t);
   Insurer_Hooks(t);
   Frmipinf_InstallHooks(t);

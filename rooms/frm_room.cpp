@@ -56,6 +56,7 @@
 #include "rooms/room_grid.h"
 #include "rooms/room_physio.h"
 #include "rooms/room_status.h"
+#include "rooms/room_xray_extuse.h"
 #include "rooms/rooms_small.h"
 
 namespace qel {
@@ -648,11 +649,7 @@ void FrmRoom::SSTab5_Click(int tab) {
     }
     return;
   }
-  // the x-ray room's lists and default fees come with its code lists
-  if (def_.kind == RoomKind::Xray && tab >= 4 && tab <= 7) {
-    Later_Click(def_.mainTabs.value(tab));
-    return;
-  }
+  if (def_.kind == RoomKind::Xray) Xray_ListTab(tab);
   // the built-in fee table shows under its tab "일반"
   if (FeePage) {
     FeePage->setVisible(tab >= 4 && tab <= 6);
@@ -859,6 +856,8 @@ void FrmRoom::List1_Click(int index) {
   const int col = LabSpread->ActiveCol(), row = LabSpread->ActiveRow();
   if (col != 6 || row < 1) return;
   LabSpread->SetText(row, 6, QString::number(index));
+  LabSpreadView->setFocus();
+  Room_Yield();
   SSPanel4->hide();
 }
 
@@ -1224,6 +1223,10 @@ void FrmRoom::TelHakSp_DblClick(int, int row) {
 // --- the item grid ------------------------------------------------------------------------------
 
 void FrmRoom::LabSpread_Click(int col, int row) {
+  if (def_.kind == RoomKind::Xray) {
+    Xray_PanelsHide();
+    if (mode_ == 3 && row == 0 && ExtUseOn) return ExtUse_OpenSetting();
+  }
   if (row < 1 || col != 5 || LabSpread->OperationMode() != Spread::OperationModeReadOnly) return;
   if (mode_ == 0) Room_Mark_Click(*LabSpread, col, row);
   if (mode_ == 2) Room_Routine_Compose(Routines(), row);
@@ -1251,8 +1254,13 @@ void FrmRoom::LabSpread_DblClick(int col, int row) {
 
 void FrmRoom::LabSpread_RightClick(int col, int row) {
   if (def_.kind == RoomKind::Lab) return;
-  // the usage pick list comes with the x-ray code lists
-  if (def_.kind == RoomKind::Xray && row >= 1 && col == 7 && mode_ == 0) return Later_Click(QStringLiteral("용법"));
+  if (def_.kind == RoomKind::Xray && row >= 1 && mode_ == 0) {
+    if (col == 7) return Xray_Usage_Show(row, col);
+    if (col == 5) {
+      if (ExtUseOn) ExtUse_OpenOrder(row);
+      return;
+    }
+  }
   if (row < 1 || col != 6 || mode_ != 0) return;
   SSPanel4->show();
   LabSpread->SetActiveCell(row, 6);
@@ -1316,11 +1324,11 @@ void FrmRoom::Xray_Build() {
   row->addWidget(ChkOrder);
   SSCommand7 = new QPushButton(QStringLiteral("챠트"), this);
   SSCommand7->setObjectName(QStringLiteral("SSCommand7"));
-  connect(SSCommand7, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("챠트")); });
+  connect(SSCommand7, &QPushButton::clicked, this, &FrmRoom::SSCommand7_Click);
   row->addWidget(SSCommand7);
   ButtonXrayReport = new QPushButton(QStringLiteral("소견서"), this);
   ButtonXrayReport->setObjectName(QStringLiteral("ButtonXrayReport"));
-  connect(ButtonXrayReport, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("소견서")); });
+  connect(ButtonXrayReport, &QPushButton::clicked, this, &FrmRoom::ButtonXrayReport_Click);
   row->addWidget(ButtonXrayReport);
   static const char* const kPacs[4] = {"New Order", "Select Cancel", "All Cancel", "Rpt"};
   for (int i = 0; i < 4; ++i) {
@@ -1349,6 +1357,8 @@ void FrmRoom::Xray_Build() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   connect(Timer1, &QTimer::timeout, this, &FrmRoom::Timer1_Timer);
+  BangSpread[5] = BangSpread5;
+  Xray_ListsBuild();
 }
 
 void FrmRoom::Xray_Load() {
@@ -1373,6 +1383,13 @@ void FrmRoom::Xray_Load() {
   for (QPushButton* b : SSCmdPacs) b->setEnabled(!noPacs);
   spPacsOrderView->setEnabled(!noPacs);
   spPacsOrder->SetMaxRows(0);
+  // the item tabs' lists: fee and material layouts, the examinations' newest fees, the usage texts
+  Load_Layout(*BangSpread[0], QStringLiteral("c:\\qel\\ss_tab\\bangsp0.ss2"));
+  Load_Layout(*BangSpread[1], QStringLiteral("c:\\qel\\ss_tab\\bangsp1.ss2"));
+  feeTabsPending_ = true;
+  Xray_ExamFees_Refresh();
+  Xray_Usage_Read();
+  ExtUseOn = ExtUse_Available() ? 1 : 0;
   loading_ = false;
   Timer1->stop();
   if (Setup_Ary(117).startsWith(QLatin1String("YES"))) {

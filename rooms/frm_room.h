@@ -40,6 +40,9 @@ inline std::function<void()> Room_EndProgram;
 // view) and the laboratory's result save with the status Room_Status holds for it.
 inline std::function<void(QWidget* window)> Room_Results_Load;
 inline std::function<void(QWidget* window)> Room_Result_Save;
+// The reading-report window the x-ray room's "소견서" opens (modal; reads XrayCall, the window is its
+// calling form); unset, the button says it is not ready.
+inline std::function<void(QWidget* window)> Room_XrayReport_Show;
 
 class FrmRoom : public QDialog {
   Q_OBJECT
@@ -168,6 +171,44 @@ class FrmRoom : public QDialog {
   std::array<QPushButton*, 4> SSCmdPacs{};
   QComboBox* cmbPacsEq = nullptr;
   QPushButton* ButtonXrayReport = nullptr;  // "소견서"
+  // the item tabs' lists: 0 "수가" fee codes, 1 "재료" material codes, 6 "특수" and 7 "일반" examinations
+  // with their default fees; 5 is BangSpread5 (the history lines)
+  std::array<Spread*, 8> BangSpread{};
+  std::array<SpreadView*, 8> BangSpreadView{};
+  QWidget* XrayListPage = nullptr;
+  // the usage pick list and its panel
+  QFrame* pnlyb = nullptr;
+  Spread* Spyb = nullptr;
+  // the extra-use panel: words, groups (setting mode), uses, adult and child lists
+  QFrame* SSPanel5 = nullptr;
+  Spread *Sp1 = nullptr, *Sp2 = nullptr, *Sp3 = nullptr, *Sp4 = nullptr, *Sp5 = nullptr;
+  QLabel* ExtUseLabel = nullptr;  // "방사선 설정"
+  std::array<QLabel*, 2> ExtUseListLabels{};  // "성인", "소아"
+  QPushButton *Command1 = nullptr, *Command2 = nullptr;
+  int16_t ExtUseOn = 0;
+  QString ExtUseNo;
+  int16_t ExtUseSetting = 0;
+  int UsageRow = 0, UsageCol = 0;
+  void BangSpread_Click(int index, int col, int row);
+  void BangSpread_DblClick(int index, int col, int row);
+  void BangSpread_ButtonClicked(int index, int col, int row, int buttonDown);
+  void Xray_FeeLists_Load();
+  void Xray_ExamFees_Refresh();
+  void Xray_Usage_Read();
+  void Xray_Usage_Write();
+  void Xray_Usage_Show(int row, int col);  // a right click in the usage column
+  void Spyb_Click(int col, int row);
+  void ButtonXrayReport_Click();
+  void Read_ExtUse1();
+  void Write_ExtUse1();
+  void Read_ExtUse2(int spno, const QString& fkey1, const QString& fkey2);
+  void Write_ExtUse2(int spno);
+  void ExtUse_OpenOrder(int row);  // a right click on a heading's name in the mode "지시"
+  void ExtUse_OpenSetting();       // a click on the entry grid's header in the mode "설정"
+  void Sp2_Click(int col, int row);
+  void Sp3_Click(int col, int row);
+  void Command1_Click();  // "삭제"
+  void Command2_Click();  // "닫기"
   void MulRiPerList_Change(int col, int row);
   void chkSet_MouseUp(int index);
   void cboMuliPerList_Click(int index);
@@ -208,6 +249,11 @@ class FrmRoom : public QDialog {
   void Xray_Load();
   void Xray_ReportTab();  // PACS.ini option1 chooses the report tab
   void Xray_OrderOnly_Filter();
+  void Xray_ListsBuild();  // the item tabs' lists and the pop-up panels
+  void Xray_ListTab(int tab);
+  void Xray_PanelsHide();
+  void Panel_ShowAtPointer(QWidget* panel);
+  bool feeTabsPending_ = true;
 
   const RoomDef& def_;
   RoomHandOver hand_;

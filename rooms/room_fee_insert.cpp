@@ -16,7 +16,8 @@ namespace {
 QString Fee_Num(double v) { return QString::number(v, 'g', 15); }
 
 // The classes of the room: under layout 2 the dated columns of slot 5, else the row's own.
-QString Fee_BrCol(int k) { return Medi_Ver == 2 ? QStringLiteral("br%15").arg(k) : QStringLiteral("br%1").arg(k); }
+// "br%15" would be read as placeholder 15: the slot digit is appended instead
+QString Fee_BrCol(int k) { return QStringLiteral("br") + QString::number(k) + (Medi_Ver == 2 ? QStringLiteral("5") : QString()); }
 
 struct FeeLine {
   int row;
@@ -26,7 +27,7 @@ struct FeeLine {
 
 // One row under a savepoint of its own: a failing row is undone alone.
 bool Fee_WriteRow(Database& db, Query& q, const FeeLine& l, const QString& date, const RoomFeeRoom& room) {
-  const int16_t c1 = room.class1Of ? room.class1Of(l.row) : room.class1;
+  const int16_t c1 = room.class1OfCode ? room.class1OfCode(l.code) : room.class1Of ? room.class1Of(l.row) : room.class1;
   q.Reset();
   q.Bind(1, l.code);
   const bool found = q.Next();
@@ -217,24 +218,24 @@ void Room_Fees_Refresh(Spread& grid) {
   }
 }
 
-void Room_FeeLists_Load(bool cast, Spread& fees, Spread& materials) {
+namespace {
+
+// Fills the fee list and the material list from medi: the rows where picks, in code order; isFee
+// tells a row's list.
+void Fee_Lists_Fill(Spread& fees, Spread& materials, const QString& where, const std::function<bool(const Query&)>& isFee) {
   for (Spread* g : {&materials, &fees}) {
     if (g->MaxCols() < 2) g->SetMaxCols(2);
     g->ClearRange(1, 1, g->MaxRows(), g->MaxCols(), false);
     g->SetMaxRows(500);
+    g->SetActiveCell(1, 1);
   }
   auto db = Database::Open(Db_Medi + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return;
-  const bool v2 = Medi_Ver == 2;
-  const QString b1 = v2 ? QStringLiteral("br15") : QStringLiteral("br1");
-  const QString b3 = v2 ? QStringLiteral("br35") : QStringLiteral("br3");
-  const QString where = cast ? QStringLiteral("%1 = 29 or %1 = 54 or %1 = 55 or %2 = 12").arg(b1, b3)
-                             : QStringLiteral("%1 = 24 or %2 = 7").arg(b1, b3);
   Query q(*db, QStringLiteral("select * from medi where ") + where + QStringLiteral(" order by code asc"));
   const bool korean = Setup_Ary(111) == QLatin1String("YES");
   int nf = 0, nm = 0;
   while (q.Ok() && q.Next()) {
-    const bool fee = cast ? q.Value(b1).toInt() == 29 : q.Value(QStringLiteral("price25")).toDouble() > 0;
+    const bool fee = isFee(q);
     Spread& g = fee ? fees : materials;
     const int row = fee ? ++nf : ++nm;
     if (row > g.MaxRows()) g.SetMaxRows(row);
@@ -242,6 +243,27 @@ void Room_FeeLists_Load(bool cast, Spread& fees, Spread& materials) {
     g.SetText(row, 1, Trim(q.Value(QStringLiteral("code")).toString()));
     g.SetText(row, 2, korean ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
   }
+}
+
+}  // namespace
+
+void Room_FeeLists_Load(bool cast, Spread& fees, Spread& materials) {
+  const bool v2 = Medi_Ver == 2;
+  const QString b1 = v2 ? QStringLiteral("br15") : QStringLiteral("br1");
+  const QString b3 = v2 ? QStringLiteral("br35") : QStringLiteral("br3");
+  const QString where = cast ? QStringLiteral("%1 = 29 or %1 = 54 or %1 = 55 or %2 = 12").arg(b1, b3)
+                             : QStringLiteral("%1 = 24 or %2 = 7").arg(b1, b3);
+  Fee_Lists_Fill(fees, materials, where, [cast, b1](const Query& q) {
+    return cast ? q.Value(b1).toInt() == 29 : q.Value(QStringLiteral("price25")).toDouble() > 0;
+  });
+}
+
+void Xray_FeeLists_Load(Spread& fees, Spread& materials) {
+  const bool v2 = Medi_Ver == 2;
+  const QString b1 = v2 ? QStringLiteral("br15") : QStringLiteral("br1");
+  const QString b3 = v2 ? QStringLiteral("br35") : QStringLiteral("br3");
+  Fee_Lists_Fill(fees, materials, QStringLiteral("(%1 > 31 and %1 < 37) or %2 = 15").arg(b1, b3),
+                 [b1](const Query& q) { return q.Value(b1).toInt() != 35; });
 }
 
 }  // namespace qel

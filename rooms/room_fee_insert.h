@@ -20,6 +20,7 @@ struct RoomFeeRoom {
   bool newDose = false;                  // new item: dos1 "1", day1 "1", age1 "100.00" (else " ")
   bool doseFromGrid = false;             // dos1 from column 8 (found items with a new date too)
   QString done;                          // the completion message
+  std::function<int16_t(const QString& code)> class1OfCode;  // set where the class follows the code
 };
 
 const RoomFeeRoom& Cast_FeeRoom();
@@ -50,5 +51,8 @@ void Room_Fees_Refresh(Spread& grid);
 // CastFee_Lists_Load / PhysioFee_Lists_Load: the fee list (1) and the material list (2) from medi,
 // column 1 the code, column 2 the name (setting 111 "YES": Korean first).
 void Room_FeeLists_Load(bool cast, Spread& fees, Spread& materials);
+// Xray_FeeLists_Load: the x-ray fee codes (class 1 from 32 to 36 or class 3 15) and, of them, the
+// x-ray materials (class 1 35). Both grids are prepared with 500 rows and grow when more codes match.
+void Xray_FeeLists_Load(Spread& fees, Spread& materials);
 
 }  // namespace qel

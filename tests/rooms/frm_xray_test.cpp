@@ -20,7 +20,13 @@
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
 #include "reception/tool_menu.h"
+#include "core/choice_dialogs.h"
+#include "platform/win/codepage.h"
+#include "reception/chart_cover_menu.h"
+#include "reception/reception_globals.h"
 #include "rooms/room_hooks.h"
+#include "rooms/room_xray_extuse.h"
+#include "rooms/room_xray_lists.h"
 #include "rooms/room_orders.h"
 #include "rooms/room_routines.h"
 #include "rooms/rooms_small.h"
@@ -338,10 +344,11 @@ TEST_F(XrayWindow, EntryGridMarksDeleteAndConfirm) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(Trim(ListValue("202612171001", "tt4").toString()), "3");
   EXPECT_EQ(clip_->text, "labend");
-  // the lists of later work say so
+  // the item tabs show their lists; the imaging link's buttons are later work
   w.SSTab5_Click(4);
+  EXPECT_TRUE(w.BangSpreadView[6]->isVisibleTo(&w));
   w.SSCmdPacs_Click(0);
-  EXPECT_EQ(script_->Messages(), (QStringList{kNotReady, kNotReady}));
+  EXPECT_EQ(script_->Messages(), (QStringList{kNotReady}));
 }
 
 TEST_F(XrayWindow, RoutinesPackTheirItemsAndMarkOnlyKnownExaminations) {
@@ -410,6 +417,274 @@ TEST_F(XrayWindow, ModeFileAndTheImagingLinksFiles) {
   QFile::remove(root_->Local(Path_Folder(Trim(Setup_Ary(73))) + "\\pacs.mdb"));
   Setup_Ary(73) = "XRAY";
   for (QPushButton* b : Open("").SSCmdPacs) EXPECT_TRUE(b->isEnabled());
+}
+
+TEST_F(XrayWindow, CodeListsTabsAndDoubleClicksBuildTheItemList) {
+  Insert_Row(Db_Medi + ".mdb", "medi",
+             {{"code", "XR33"}, {"br1", 33}, {"br3", 0}, {"br15", 33}, {"br35", 0}, {"nmk5", "조영제"}, {"nme5", "Contrast"}});
+  FrmRoom& w = Open("");
+  // the special and simple lists are there from the load; the fee lists at the first of their tabs
+  EXPECT_EQ(w.BangSpread[6]->MaxRows(), 56);
+  EXPECT_EQ(w.BangSpread[7]->MaxRows(), 63);
+  EXPECT_TRUE(w.BangSpread[0]->GetText(1, 1).isEmpty());
+  w.SSTab5_Click(6);
+  EXPECT_TRUE(w.BangSpreadView[0]->isVisibleTo(&w));
+  EXPECT_FALSE(w.BangSpreadView[6]->isVisibleTo(&w));
+  int found = 0;
+  for (int r = 1; r <= w.BangSpread[0]->MaxRows(); ++r) found += w.BangSpread[0]->GetText(r, 1) == "XR33";
+  EXPECT_EQ(found, 1);
+  w.SSTab5_Click(0);
+  EXPECT_FALSE(w.XrayListPage->isVisibleTo(&w));
+  // the examination list's header switches between picking and editing
+  w.BangSpread_Click(6, 1, 0);
+  EXPECT_EQ(w.BangSpread[6]->OperationMode(), Spread::OperationModeSingle);
+  w.BangSpread_Click(6, 1, 0);
+  EXPECT_EQ(w.BangSpread[6]->OperationMode(), Spread::OperationModeNormal);
+
+  // a double-click outside "설정" or on a header row does nothing
+  const auto codes = [&] {
+    QStringList c;
+    for (int r = 1; r <= w.LabSpread->MaxRows(); ++r) c << Trim(w.LabSpread->GetText(r, 2));
+    return c;
+  };
+  const QStringList before = codes();
+  w.BangSpread_DblClick(7, 2, 1);
+  w.LabOption_Click(3);
+  w.BangSpread_DblClick(7, 2, 0);
+  w.BangSpread_DblClick(5, 2, 1);
+  EXPECT_EQ(codes(), before);
+  // in "설정" the code goes into the first empty row that is no heading; typed an item number there,
+  // the row is stored
+  int empty = 0;
+  for (int r = 1; r <= w.LabSpread->MaxRows() && !empty; ++r)
+    if (Trim(w.LabSpread->GetText(r, 2)).isEmpty() && Trim(w.LabSpread->GetText(r, 4)) != "1") empty = r;
+  ASSERT_GT(empty, 0);
+  w.BangSpread_DblClick(7, 2, 1);
+  EXPECT_EQ(Trim(w.LabSpread->GetText(empty, 2)), "X10");
+  w.BangSpread_DblClick(0, 2, 1);
+  EXPECT_EQ(Trim(w.LabSpread->GetText(empty + 1, 2)), Trim(w.BangSpread[0]->GetText(1, 1)));
+  // no empty row left: nothing happens
+  for (int r = 1; r <= w.LabSpread->MaxRows(); ++r)
+    if (Trim(w.LabSpread->GetText(r, 2)).isEmpty()) w.LabSpread->SetText(r, 2, "F");
+  const QStringList full = codes();
+  w.BangSpread_DblClick(6, 2, 1);
+  EXPECT_EQ(codes(), full);
+}
+
+TEST_F(XrayWindow, InsertButtonsOfTheExaminationListsOnly) {
+  FrmRoom& w = Open("");
+  const auto count = [] {
+    Data_CloseAll();
+    auto db = Database::Open(Db_Medi + ".mdb", Database::ReadOnly);
+    return db->Scalar("select count(*) from medi where code like 'X%'").toInt();
+  };
+  const int start = count();
+  for (int grid : {5, 0, 1}) w.BangSpread_ButtonClicked(grid, 10, 1, 0);
+  w.BangSpread_ButtonClicked(7, 10, 1, 1);  // the button going down
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_EQ(count(), start);
+  w.BangSpread[7]->SetText(1, 9, "20260101");
+  w.BangSpread_ButtonClicked(7, 10, 1, 0);
+  EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("방사선 단순촬영 기본수가 저장완료")});
+  EXPECT_GE(count(), start + 63);
+}
+
+TEST_F(XrayWindow, UsageListFillsTheUsageCell) {
+  root_->WriteFile(kXrayUsageFile, Cp949_Encode(QStringLiteral("좌측\r\n우측\r\n")));
+  FrmRoom& w = Open("Search^1^1001");
+  EXPECT_EQ(w.Spyb->MaxRows(), 3);
+  const int pa = RowOf(w, "G2101");
+  w.LabSpread->SetText(pa, 7, "AP");
+  w.Xray_RightClick(0, 7, pa);
+  EXPECT_TRUE(w.pnlyb->isVisible());
+  EXPECT_EQ(w.UsageRow, pa);
+  w.Spyb_Click(1, 3);
+  EXPECT_EQ(w.LabSpread->GetText(pa, 7), QStringLiteral("우측"));
+  EXPECT_FALSE(w.pnlyb->isVisible());
+  w.Xray_RightClick(0, 7, pa);
+  w.Spyb_Click(1, 1);  // the empty first row empties the cell
+  EXPECT_TRUE(w.LabSpread->GetText(pa, 7).isEmpty());
+  // the header opens the list for editing; the next header click stores it and picks again
+  w.Spyb_Click(1, 0);
+  EXPECT_EQ(w.Spyb->OperationMode(), Spread::OperationModeNormal);
+  EXPECT_EQ(w.Spyb->MaxRows(), 50);
+  w.Spyb->SetText(2, 1, "");
+  w.Spyb->SetText(20, 1, QStringLiteral("양측"));
+  w.Spyb_Click(1, 0);
+  EXPECT_EQ(w.Spyb->OperationMode(), Spread::OperationModeSingle);
+  EXPECT_EQ(w.Spyb->MaxRows(), 3);
+  EXPECT_EQ(w.Spyb->GetText(3, 1), QStringLiteral("양측"));
+  QFile f(root_->Local(kXrayUsageFile));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), Cp949_Encode(QStringLiteral("우측\r\n양측\r\n")));
+  // outside "지시" the usage column opens nothing
+  w.LabOption_Click(2);
+  w.Xray_RightClick(0, 7, pa);
+  EXPECT_FALSE(w.pnlyb->isVisible());
+}
+
+TEST_F(XrayWindow, NameBoxChartAndReportButtons) {
+  int lists = 0;
+  script_->Modal([&](QWidget*) {
+    ++lists;
+    Sel_Code = "1001";
+  });
+  FrmRoom& w = Open("");
+  // Enter with the name as it was when the box got the focus opens no list
+  w.Text1->setText(QStringLiteral("홍길동"));
+  w.Text1_GotFocus();
+  w.Text1_KeyDown(vbKeyReturn);
+  EXPECT_EQ(lists, 0);
+  w.Text1->setText(QStringLiteral("홍"));
+  w.Text1_KeyDown(vbKeyReturn);
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(Sel_Name, QStringLiteral("홍"));
+  EXPECT_EQ(w.LabMask[0]->Text(), "1001");
+  EXPECT_EQ(w.Text1->text(), QStringLiteral("홍길동"));
+
+  // "챠트": nothing without a name, the old-slip window with one
+  QStringList slips;
+  FrmOldSlip_Show = [&](const QString& chartNo, const QString&) { slips << chartNo; };
+  w.Text1->clear();
+  w.SSCommand7->click();
+  EXPECT_TRUE(slips.isEmpty());
+  w.Text1->setText(QStringLiteral("홍길동"));
+  w.SSCommand7->click();
+  EXPECT_EQ(slips, QStringList{"1001"});
+  FrmOldSlip_Show = nullptr;
+
+  // "소견서": the hand-over record, then the reading-report window; without one, not ready
+  XrayCall.Choice = 2;
+  w.ButtonXrayReport->click();
+  EXPECT_EQ(script_->Messages(), QStringList{kNotReady});
+  EXPECT_EQ(XrayCall.Choice, 0);
+  QWidget* caller = nullptr;
+  Room_XrayReport_Show = [&](QWidget* c) { caller = c; };
+  w.ButtonXrayReport->click();
+  EXPECT_EQ(caller, &w);
+  EXPECT_EQ((QStringList{XrayCall.Code, XrayCall.Name, XrayCall.Key}), (QStringList{"1001", QStringLiteral("홍길동"), "20261217"}));
+  Room_XrayReport_Show = nullptr;
+}
+
+class XrayExtUseWindow : public XrayWindow {
+ public:
+  void SetUp() override {
+    XrayWindow::SetUp();
+    // groups with numbers of their own: 10 (chest) with 11, 12; 20 (abdomen) with 21
+    Data_CloseAll();
+    {
+      auto db = Database::Open(XrayDb(), Database::ReadWrite);
+      db->Exec("delete from lab_setup");
+    }
+    Item("A", "10", "", 1, "흉부");
+    Item("A", "11", "G2101", 0, "흉부 PA");
+    Item("A", "12", "G2102", 0, "흉부 LAT");
+    Item("B", "20", "", 1, "복부");
+    Item("B", "21", "G2201", 0, "복부 단순");
+    // the demo clinic has the file; these tests make their own or none
+    QFile::remove(root_->Local(ExtUse_DbPath()));
+  }
+  void MakeDb() {
+    auto db = Database::Open(ExtUse_DbPath(), Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->ExecScript(
+        "drop table if exists t1; drop table if exists t2;"
+        "create table t1 (f1 integer, f2 text);"
+        "create table t2 (f1 text, f2 text, f3 integer, f4 text, f5 real, f6 text);"
+        "insert into t1 values (1, '좌'), (2, '우');"
+        "insert into t2 values ('10', '양측', 1, '11', 2, '흉부'), ('10', '양측', 1, '12', 2, '흉부'),"
+        " ('10', '양측', 2, '11', 1, '흉부');"));
+  }
+  static int Row(FrmRoom& w, const QString& no) {
+    for (int r = 1; r <= w.LabSpread->MaxRows(); ++r)
+      if (Trim(w.LabSpread->GetText(r, 1)) == no) return r;
+    return 0;
+  }
+};
+
+TEST_F(XrayExtUseWindow, WithoutTheFileNeitherPanelOpens) {
+  FrmRoom& w = Open("Search^1^1001");
+  EXPECT_EQ(w.ExtUseOn, 0);
+  w.Xray_RightClick(0, 5, Row(w, "10"));
+  EXPECT_FALSE(w.SSPanel5->isVisible());
+  EXPECT_FALSE(Marked(w, Row(w, "10")));
+  w.Text1->clear();
+  w.LabOption_Click(3);
+  w.LabSpread_Click(1, 0);
+  EXPECT_FALSE(w.SSPanel5->isVisible());
+}
+
+TEST_F(XrayExtUseWindow, AUseMarksItsItemsByTheAgeOfThePatient) {
+  MakeDb();
+  struct Case {
+    const char* age;
+    QStringList doses;  // rows 11 and 12
+  };
+  for (const Case& c : {Case{"8세", {"2", "2"}}, Case{"7세", {"1", ""}}}) {
+    SCOPED_TRACE(c.age);
+    FrmRoom& w = Open("Search^1^1001");
+    ASSERT_EQ(w.ExtUseOn, 1);
+    w.SSPanel2->setText(QString::fromUtf8(c.age));
+    // a group without uses offers nothing
+    w.Xray_RightClick(0, 5, Row(w, "20"));
+    EXPECT_TRUE(w.SSPanel5->isVisible());
+    EXPECT_EQ(w.ExtUseNo, "20");
+    EXPECT_TRUE(w.Sp3->GetText(1, 1).isEmpty());
+    w.Sp3_Click(1, 1);
+    EXPECT_FALSE(Marked(w, Row(w, "21")));
+    w.LabSpread_Click(1, 1);
+    EXPECT_FALSE(w.SSPanel5->isVisible());
+
+    w.Xray_RightClick(0, 5, Row(w, "10"));
+    EXPECT_TRUE(Marked(w, Row(w, "10")));
+    EXPECT_FALSE(w.findChild<QWidget*>("Sp2View")->isVisibleTo(w.SSPanel5));
+    EXPECT_EQ(w.Sp1->GetText(2, 1), QStringLiteral("우"));
+    EXPECT_EQ(w.Sp3->GetText(1, 1), QStringLiteral("양측"));
+    w.Sp1->SetActiveCell(2, 1);
+    w.Sp3_Click(1, 1);
+    EXPECT_FALSE(w.SSPanel5->isVisible());
+    EXPECT_EQ((QStringList{w.LabSpread->GetText(Row(w, "11"), 6), w.LabSpread->GetText(Row(w, "12"), 6)}), c.doses);
+    EXPECT_EQ(w.LabSpread->GetText(Row(w, "11"), 7), QStringLiteral("우:양측"));
+    EXPECT_TRUE(w.LabSpread->GetText(Row(w, "12"), 7).isEmpty());
+    EXPECT_EQ(Marked(w, Row(w, "12")), c.doses[1] == "2");
+    // a marked heading opens no panel
+    w.Xray_RightClick(0, 5, Row(w, "10"));
+    EXPECT_FALSE(w.SSPanel5->isVisible());
+    w_->Form_Unload();
+  }
+}
+
+TEST_F(XrayExtUseWindow, SettingModeEditsTheLists) {
+  MakeDb();
+  FrmRoom& w = Open("");
+  w.LabOption_Click(3);
+  w.LabSpread_Click(1, 0);
+  ASSERT_TRUE(w.SSPanel5->isVisible());
+  EXPECT_EQ(w.ExtUseSetting, 1);
+  EXPECT_EQ((QStringList{w.Sp2->GetText(1, 1), w.Sp2->GetText(1, 2), w.Sp2->GetText(2, 1), w.Sp2->GetText(3, 1)}),
+            (QStringList{"10", QStringLiteral("흉부"), "20", ""}));
+  w.Sp2_Click(1, 1);
+  EXPECT_EQ(w.Sp3->GetText(1, 1), QStringLiteral("양측"));
+  w.Sp3_Click(1, 1);
+  EXPECT_EQ((QStringList{w.Sp4->GetText(1, 1), w.Sp4->GetText(2, 1), w.Sp5->GetText(1, 1)}), (QStringList{"11", "12", "11"}));
+  // an edit of the child list is stored at once
+  w.Sp5->SetText(2, 1, "12");
+  w.Sp5->SetText(2, 2, "3");
+  emit w.Sp5->Change(2, 2);
+  // a new word between gaps closes up
+  w.Sp1->SetText(5, 1, QStringLiteral("전후"));
+  emit w.Sp1->Change(1, 5);
+  Data_CloseAll();
+  {
+    auto db = Database::Open(ExtUse_DbPath(), Database::ReadOnly);
+    EXPECT_EQ(db->Scalar("select f5 from t2 where f3 = 2 and f4 = '12'").toInt(), 3);
+    EXPECT_EQ(db->Scalar("select f2 from t1 where f1 = 3").toString(), QStringLiteral("전후"));
+  }
+  // "삭제" removes the use; "닫기" closes
+  w.Command1->click();
+  EXPECT_TRUE(w.Sp3->GetText(1, 1).isEmpty());
+  w.Command2->click();
+  EXPECT_FALSE(w.SSPanel5->isVisible());
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ class RoomFeeInsertTest : public ::testing::TestWithParam<int> {
     Room_FeeGrid_Fill(g, RoomKind::Cast);
     g.SetText(1, 9, date);
   }
-  QString Br(int k) const { return GetParam() == 2 ? QStringLiteral("br%15").arg(k) : QStringLiteral("br%1").arg(k); }
+  QString Br(int k) const { return QStringLiteral("br") + QString::number(k) + (GetParam() == 2 ? "5" : ""); }
 
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;
