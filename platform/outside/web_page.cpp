@@ -77,7 +77,9 @@ QString WebPageSim::FieldValue(const QString& name, bool* ok) {
 
 bool WebPageSim::RunScript(const QString& script) {
   const auto it = scripts_.constFind(script.trimmed());
-  if (it == scripts_.constEnd() || html_.isEmpty()) return false;
+  if (it == scripts_.constEnd()) return false;
+  const QString function = script.trimmed().section(QLatin1Char('('), 0, 0).trimmed();
+  if (function.isEmpty() || !html_.contains(function)) return false;
   for (auto f = it->constBegin(); f != it->constEnd(); ++f) fields_[f.key()] = f.value();
   return true;
 }

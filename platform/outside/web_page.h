@@ -9,9 +9,10 @@
 //   the event loop, with one PageComplete signal a navigation.
 // - Elements are the page's <input>, <select>, <textarea> and <button> tags with a name attribute;
 //   an input's value is its value attribute until SetValue changes it.
-// - RunScript with a script stored by Script sets the fields its answer names (fields missing from
-//   the page are added, as a page's script fills hidden fields) and returns true; any other script
-//   returns false and changes nothing.
+// - RunScript with a script stored by Script, on a page whose HTML names the script's function (the
+//   text before its "("), sets the fields its answer names (fields missing from the page are added, as
+//   a page's script fills hidden fields) and returns true; any other script, or a page without the
+//   function (an error page), returns false and changes nothing.
 // - Every request (method, address, header, body bytes) is kept in Requests, newest last.
 #pragma once
 #include <QByteArray>

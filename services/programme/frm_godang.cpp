@@ -29,7 +29,8 @@ const char kGoDangHeader[] = "Content-Type:application/x-www-form-urlencoded";
 // registration page answers result 1 with 3,000 won.
 void GoDang_SimPages(WebPageSim& sim) {
   sim.Serve(QStringLiteral("/html/send_hospital.jsp"),
-            QStringLiteral("<html><body><h3>고혈압/당뇨병 등록 관리 시스템 (모의)</h3>"
+            QStringLiteral("<html><head><script>function xrw_hospitalIFSave() {}</script></head>"
+                           "<body><h3>고혈압/당뇨병 등록 관리 시스템 (모의)</h3>"
                            "<form name=\"frm\"><input type=\"hidden\" name=\"hospital_result\" value=\"\">"
                            "<input type=\"hidden\" name=\"hospital_amt\" value=\"\"></form>"
                            "<p>등록 내용을 확인하고 『저장』을 누르십시오.</p></body></html>"));

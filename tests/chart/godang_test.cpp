@@ -114,6 +114,7 @@ TEST_F(GoDang, RefusalsAndTheSettingThatSwitchesTheCheckOff) {
       {"102", "20080105", "", true},  // December 1978 counts 30 for every visit of 2008
       {"100", "20261216", "보험외래 또는 보호2종외래 가 아닙니다.", false},
       {"999", "20080105", "보험외래 또는 보호2종외래 가 아닙니다.", false},
+      {"102' OR '1'='1", "20080105", "보험외래 또는 보호2종외래 가 아닙니다.", false},  // bound, not spliced
   };
   for (const auto& c : cases) {
     const Class_GoDang g = Check(c.chart, c.ymd);
@@ -144,8 +145,8 @@ TEST_F(GoDang, AgeAndSexAreTheSameWithOrWithoutTheDash) {
   EXPECT_EQ(GoDang_Age("790115-1234567", "20081231"), 29);
   EXPECT_EQ(GoDang_Age("7812151234567", "20080101"), 30);
   EXPECT_EQ(GoDang_Age("0501014234567", "20261216"), 21);
-  EXPECT_EQ(GoDang_Age("9901019234567", "20261216"), 227);  // 1899
-  EXPECT_EQ(GoDang_Age("99010X9234567", "20261216"), 227);
+  EXPECT_EQ(GoDang_Age("9901019234567", "20261216"), 127);  // 1899
+  EXPECT_EQ(GoDang_Age("99010X9234567", "20261216"), 127);
   EXPECT_EQ(GoDang_Age("990101A234567", "20261216"), 0);
   EXPECT_EQ(GoDang_Age("12345", "20261216"), 0);
   Patient("100", "500515-2234567");
@@ -264,7 +265,7 @@ class GoDangWindow : public GoDang {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->cmdSave->isEnabled(); }));
     return w;
   }
-  QString page_ = "<html><body><form><input type=hidden name=hospital_result value=''>"
+  QString page_ = "<html><head><script>function xrw_hospitalIFSave() { }</script></head><body><form><input type=hidden name=hospital_result value=''>"
                   "<input type=\"hidden\" name=\"hospital_amt\" value=\"\"></form></body></html>";
   QMap<QString, QString> answer_{{"hospital_result", "1"}, {"hospital_amt", "4500"}};
   WebPageSim* sim_ = nullptr;
@@ -383,19 +384,22 @@ TEST_F(GoDangWindow, DeskDeductionThroughTheHooks) {
   Visit("100", "20261216", 1, {"I10"});
   GoDang_ProcInfoHook = GoDang_ProcInfo;
   GoDang_SubmitShow = GoDangSubmit_Show;
-  script_->Modal([](QWidget* win) {
+  QByteArray body;
+  int windows = 0;
+  script_->Modal([&](QWidget* win) {
+    ++windows;
     auto* w = qobject_cast<frm_GoDangSubmit*>(win);
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->cmdSave->isEnabled(); }));
+    ASSERT_EQ(sim_->Requests().size(), 1);
+    body = sim_->Requests()[0].body;
     w->cmdSave_Click();
   });
   EXPECT_EQ(GoDang_Deduction(QString(), "100", "20261216"), Currency::FromWon(4500));
-  ASSERT_EQ(sim_->Requests().size(), 1);
-  const QByteArray body = sim_->Requests()[0].body;
   EXPECT_TRUE(body.startsWith("cdc_patient_info=I5005151234567") && body.contains("&cdc_treat_info=I5005151234567"));
   // registered: the next opening only reads the amount
   EXPECT_EQ(GoDang_Deduction(QString(), "100", "20261216"), Currency::FromWon(4500));
-  EXPECT_EQ(sim_->Requests().size(), 1);
+  EXPECT_EQ(windows, 1);
 }
 
 }  // namespace
