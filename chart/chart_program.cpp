@@ -47,6 +47,7 @@
 #include "services/drugreview/class_lowdrug.h"
 #include "services/drugreview/frm_hiradur.h"
 #include "services/insurer/class_m3.h"
+#include "services/programme/frm_godang.h"
 
 namespace qel {
 
@@ -202,7 +203,7 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   t.Unset("Chart_BarHooks.SimsaCfg_On", bar.SimsaCfg_On,
           QStringLiteral("every check kind is on until the review settings (issue 104) are built"));
   t.Placeholder("Chart_BarHooks.Frm_XrayReport_Show", bar.Frm_XrayReport_Show, 92, QStringLiteral("판독소견서 작성"));
-  t.Placeholder("Chart_BarHooks.Frm_GoDangCost_Show", bar.Frm_GoDangCost_Show, 112, QStringLiteral("고/당비용신청"));
+  t.Install("Chart_BarHooks.Frm_GoDangCost_Show", bar.Frm_GoDangCost_Show, GoDangCost_Show);
 
   // the panels and pages
   ChartSideHooks& side = Chart_SideHooks;

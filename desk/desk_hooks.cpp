@@ -20,6 +20,8 @@
 #include "reception/wait_edit.h"
 #include "services/class_dur.h"
 #include "services/insurer_lookups.h"
+#include "services/programme/frm_godang.h"
+#include "services/programme/godang.h"
 
 namespace qel {
 
@@ -37,7 +39,8 @@ void Desk_Hooks(HookTable& t) {
             });
   t.Install("PdsSetup_Show", PdsSetup_Show, [](const QString& cap) { FrmPdsSetup_Show(QApplication::activeWindow(), cap); });
 
-  t.Placeholder("GoDang_SubmitShow", GoDang_SubmitShow, 112, QStringLiteral("고/당 등록"));
+  t.Install("GoDang_SubmitShow", GoDang_SubmitShow, GoDangSubmit_Show);
+  t.Install("GoDang_ProcInfoHook", GoDang_ProcInfoHook, GoDang_ProcInfo);
 
   const QString seam = QStringLiteral("a test's stand-in; unset, the program's own behaviour runs");
   t.Unset("FrmList_Hooks.receiptClick", FrmList_Hooks.receiptClick, seam);
@@ -45,8 +48,6 @@ void Desk_Hooks(HookTable& t) {
   t.Unset("CashReceipt_Factory", CashReceipt_Factory, seam);
   t.Unset("Frmys_PaymentHost", Frmys_PaymentHost,
           QStringLiteral("the inpatient receipt window (issue 90) installs it while it is open"));
-  t.Unset("GoDang_ProcInfoHook", GoDang_ProcInfoHook,
-          QStringLiteral("no visit qualifies until the programme is built (issue 112)"));
 }
 
 }  // namespace qel

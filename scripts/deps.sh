@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite
   qt6-serialport-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev libvulkan-dev
+  qt6-webengine-dev
   libsqlitecpp-dev libsqlite3-dev sqlite3
   libicu-dev libzint-dev libshp-dev libsodium-dev
   fonts-nanum

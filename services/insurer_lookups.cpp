@@ -68,6 +68,8 @@ QString SbrdnType_Text(const QString& code) {
 void Class_GoDang::ProcInfo_LOAD() {
   isGoDang = false;
   GodangErr.clear();
+  PatientInfo.clear();
+  TreatInfo.clear();
   if (GoDang_ProcInfoHook) GoDang_ProcInfoHook(*this);
 }
 

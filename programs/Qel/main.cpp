@@ -9,9 +9,19 @@
 #include "desk/prescription/pds_message.h"
 #include "platform/win/clock.h"
 #include "programs/startup_report.h"
+#ifdef QEL_WEBENGINE
+#include "platform/web/web_engine_page.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef QEL_WEBENGINE
+  // the embedded browser of the programme's pages shares the program's GL contexts
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
   QApplication app(argc, argv);
+#ifdef QEL_WEBENGINE
+  qel::WebEngine_Install();
+#endif
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel;

@@ -94,7 +94,9 @@ TEST_F(FrmChartTest, StartsThroughItsWholeOrder) {
   EXPECT_EQ(w.SumPriceSpread->GetText(89, 1), "희귀질환지원금");
   w.ChtComSpread->SetRow(1);
   w.ChtComSpread->SetCol(3);
-  EXPECT_EQ(w.ChtComSpread->TypeComboBoxList().split('\t').size(), 9);
+  // the demo takes part in the hypertension and diabetes programme: its cost command is listed
+  EXPECT_EQ(w.ChtComSpread->TypeComboBoxList().split('\t').size(), 10);
+  EXPECT_EQ(w.ChtComSpread->TypeComboBoxList().split('\t').last(), "고/당비용신청");
   EXPECT_EQ(w.ChtComSpread->GetText(1, 3), "Charting");
   EXPECT_EQ(w.ChtColor_Set.size(), 41);
   EXPECT_TRUE(w.Timer1->isActive());
