@@ -365,7 +365,7 @@ void FrmDRG::Form_Load() {
       return;
     }
   }
-  Drg_LoadLayout(Drg_BuildForm(), ClaimYear());
+  LoadLayout();
   const bool before2003 = ClaimYear() < QLatin1String("2003");
   SpBody[2]->SetText(1, 1, before2003 ? QStringLiteral("올해점수당단가") : QStringLiteral("DRG점수당단가"));
   SpBody[2]->SetText(2, 1, before2003 ? QStringLiteral("작년점수당단가") : QString());
@@ -373,6 +373,8 @@ void FrmDRG::Form_Load() {
   Drg_CashReceiptSet();
   HandOver();
 }
+
+void FrmDRG::LoadLayout() { Drg_LoadLayout(Drg_BuildForm(), ClaimYear()); }
 
 bool FrmDRG::ReadSetup() {
   const bool read = Drg_ReadSetup();

@@ -115,6 +115,8 @@ class FrmDRG : public QMainWindow {
   void Form_Load();
   // The settings and the values taken from them; the point values of claim years before 2003.
   bool ReadSetup();
+  // Loads the layout table of the build's claim form for the chosen claim year.
+  void LoadLayout();
   // Earlier build: from 2008-04-01 on the first activation tells the user and ends the program.
   void Form_Activate();
   void Form_Unload();

@@ -207,7 +207,7 @@ TEST_F(DrgStart, PointValuesOfClaimYearsBefore2003) {
   w.CmbFind[0]->setCurrentText("2002년");
   w.CmbFind[1]->setCurrentText("05월");
   struct Case {
-    QVariantList slots;  // jk1, price11, jk2, price12, jk3, price13
+    QVariantList values;  // jk1, price11, jk2, price12, jk3, price13
     const char* now;
     const char* last;
   };
@@ -220,7 +220,7 @@ TEST_F(DrgStart, PointValuesOfClaimYearsBefore2003) {
     {
       auto db = Database::Open(Setup_Ary(23) + ".mdb", Database::ReadWrite);
       ASSERT_TRUE(db);
-      QVariantList args = c.slots;
+      QVariantList args = c.values;
       ASSERT_TRUE(db->Exec("update medi set jk1 = ?, price11 = ?, jk2 = ?, price12 = ?, jk3 = ?, price13 = ?, "
                            "jk4 = '', jk5 = '' where code = 'ZX30'",
                            args));
