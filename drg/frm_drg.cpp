@@ -60,12 +60,13 @@ const QString kDrgEdiBin = QStringLiteral("c:\\ktedi\\ui\\bin");
 
 void DrgGrid_FocusShow(SpreadView* view, bool on) {
   if (!view) return;
-  // on: the selection keeps its colours when the grid loses the focus
+  // on: the current cell is marked only while the grid has the focus
   const QPalette app = QApplication::palette(view);
-  const QPalette::ColorGroup from = on ? QPalette::Active : QPalette::Inactive;
   QPalette p = view->palette();
-  p.setColor(QPalette::Inactive, QPalette::Highlight, app.color(from, QPalette::Highlight));
-  p.setColor(QPalette::Inactive, QPalette::HighlightedText, app.color(from, QPalette::HighlightedText));
+  p.setColor(QPalette::Inactive, QPalette::Highlight,
+             on ? app.color(QPalette::Inactive, QPalette::Base) : app.color(QPalette::Inactive, QPalette::Highlight));
+  p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+             on ? app.color(QPalette::Inactive, QPalette::Text) : app.color(QPalette::Inactive, QPalette::HighlightedText));
   view->setPalette(p);
 }
 
@@ -232,11 +233,15 @@ void FrmDRG::BuildPages(QWidget* right) {
     SpBody[size_t(i)] = DrgPairGrid(int(DrgBody_Columns(i, current).size()), labels);
     SpBody[size_t(i)]->setObjectName(QStringLiteral("SpBody%1").arg(i));
     SpBodyView[size_t(i)] = DrgGridView(SpBody[size_t(i)], page0);
+    SpBody[size_t(i)]->SetColWidth(1, 14);
+    SpBody[size_t(i)]->SetColWidth(2, 14);
   }
   for (int i = 0; i < 5; ++i) {
     SpSelect[size_t(i)] = DrgPairGrid(int(DrgSelect_Columns(i).size()), {}, DrgSelect_Headings(i));
     SpSelect[size_t(i)]->setObjectName(QStringLiteral("SpSelect%1").arg(i));
     SpSelectView[size_t(i)] = DrgGridView(SpSelect[size_t(i)], page0);
+    SpSelect[size_t(i)]->SetColWidth(1, 7);
+    SpSelect[size_t(i)]->SetColWidth(2, 22);
   }
   CmdReDRG = new QPushButton(QStringLiteral("DRG계산"), page0);
   CmdComplete = new QPushButton(QStringLiteral("분류완료"), page0);

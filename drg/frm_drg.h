@@ -49,7 +49,7 @@ HookTable DrgProgram_Hooks();
 inline const QString kDrg200712Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200712.exe");
 inline const QString kDrg200803Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200803.exe");
 
-// Shows a grid's selection alike with and without the focus (on), or only while it has it (off).
+// The grids' focus-dependent display: on, the current cell is marked only while the grid has the focus.
 void DrgGrid_FocusShow(SpreadView* view, bool on);
 
 class FrmDRG : public QMainWindow {
