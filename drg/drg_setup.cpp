@@ -59,7 +59,6 @@ bool Drg_ReadSetup() {
       read = !q.Error().Failed();
     }
   }
-  if (!read) Msg_Box(QStringLiteral("'C:\\QEL\\SETUP.MDB'를 확인 하세요."));
   Db_Medi = Setup_Ary(23);
   Medi_DatedBr = Medi_Format();
   if (Setup_Ary(409).isEmpty()) Setup_Ary(409) = QStringLiteral("*");
@@ -75,11 +74,21 @@ bool Drg_ReadSetup() {
   return read;
 }
 
-bool Drg_Startup() {
-  DrgIni_Read();
-  const bool read = Drg_ReadSetup();
+bool Drg_FeeDbOpens() { return Database::Open(Setup_Ary(23) + QStringLiteral(".mdb"), Database::ReadOnly) != nullptr; }
+
+QString Drg_NoDatabaseText(const QString& path) {
+  return QStringLiteral("다음 데이터베이스를 열 수 없습니다.[][]경로 : ") + path + QStringLiteral("[][]프로그램을 종료합니다.");
+}
+
+void Drg_CashReceiptSet() {
   const QString s474 = Trim(Setup_Ary(474));
   CashReceipt_On = !s474.isEmpty() && Clock_Today().toString(QStringLiteral("yyyyMMdd")) >= s474;
+}
+
+bool Drg_Startup() {
+  DrgIni_Read();
+  const bool read = Drg_ReadSetup() && Drg_FeeDbOpens();
+  Drg_CashReceiptSet();
   return read;
 }
 

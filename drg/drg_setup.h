@@ -22,11 +22,17 @@ void DrgIni_Read();
 
 // The settings of "c:\qel\setup.mdb" (codes 1 to 700, trimmed and upper-cased; codes without a row
 // keep their value), Medi_DatedBr, the fixed settings 409, 442, 485 and 558, Approval_No and
-// Hosp_Kind. False when the settings database cannot be read (after its message).
+// Hosp_Kind. False when the settings database cannot be read; the caller tells it.
 bool Drg_ReadSetup();
+// The fee database of setting 23 can be opened (read-only).
+bool Drg_FeeDbOpens();
+// The start-up's word when a database it needs cannot be opened: the file named, the program ends.
+QString Drg_NoDatabaseText(const QString& path);
+// CashReceipt_On from setting 474 and today.
+void Drg_CashReceiptSet();
 
 // The start-up values of a DRG program in their order: qel_rer3.ini, the settings, CashReceipt_On.
-// False when the settings could not be read.
+// False when the settings or the fee database could not be read.
 bool Drg_Startup();
 
 }  // namespace qel

@@ -1,9 +1,11 @@
-// The DRG claim and inpatient payment program; it reads the settings with a loader of its own.
+// The DRG claim and inpatient payment program; its start form is the DRG main window, whose load
+// starts the program.
 #include <QApplication>
 
 #include "core/app_build.h"
+#include "core/hook_table.h"
 #include "core/settings.h"
-#include "drg/drg_setup.h"
+#include "drg/frm_drg.h"
 #include "programs/startup_report.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +13,16 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel_RER3;
-  qel::Drg_Startup();
-  return qel::Startup_Report(qel::Setup_Ary(6));
+  // the commands of the main window
+  const qel::HookTable hooks = qel::DrgProgram_Hooks();
+  qel::FrmDRG window;
+  window.Form_Load();
+  // A missing database or a refused password end the program during the load.
+  if (window.Unloaded()) return 0;
+  // A hand-over leaves the window unseen; the closing window ends the program.
+  if (!window.HandedOver()) {
+    window.show();
+    qel::Startup_Say(qel::Setup_Ary(6));
+  }
+  return app.exec();
 }

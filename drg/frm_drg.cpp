@@ -1,0 +1,458 @@
+#include "drg/frm_drg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUdpSocket>
+#include <QVBoxLayout>
+
+#include "claim/frm_end.h"
+#include "core/app_build.h"
+#include "core/choice_dialogs.h"
+#include "core/frm_password.h"
+#include "core/hook_table.h"
+#include "core/paths.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "drg/drg_grids.h"
+#include "drg/drg_layout.h"
+#include "drg/drg_setup.h"
+#include "platform/db/database.h"
+#include "platform/outside/outside_program.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/clock.h"
+
+namespace qel {
+
+namespace {
+
+// Window sizes are given in twips (15 to a pixel).
+int DrgTw(int twips) { return twips / 15; }
+
+SpreadView* DrgGridView(Spread* grid, QWidget* parent) {
+  auto* v = new SpreadView(grid, parent);
+  grid->setParent(v);
+  return v;
+}
+
+// A two-column grid: column 1 the label or code, column 2 the value or name.
+Spread* DrgPairGrid(int rows, const QStringList& labels, const QStringList& headings = {}) {
+  auto* g = new Spread(rows, 2);
+  for (int r = 0; r < labels.size() && r < rows; ++r) g->SetText(r + 1, 1, labels[r]);
+  for (int c = 0; c < headings.size(); ++c) g->SetText(0, c + 1, headings[c]);
+  return g;
+}
+
+const QString kDrgEdiBin = QStringLiteral("c:\\ktedi\\ui\\bin");
+
+}  // namespace
+
+void DrgGrid_FocusShow(SpreadView* view, bool on) {
+  if (!view) return;
+  // on: the current cell is marked only while the grid has the focus
+  const QPalette app = QApplication::palette(view);
+  QPalette p = view->palette();
+  p.setColor(QPalette::Inactive, QPalette::Highlight,
+             on ? app.color(QPalette::Inactive, QPalette::Base) : app.color(QPalette::Inactive, QPalette::Highlight));
+  p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+             on ? app.color(QPalette::Inactive, QPalette::Text) : app.color(QPalette::Inactive, QPalette::HighlightedText));
+  view->setPalette(p);
+}
+
+HookTable DrgProgram_Hooks() {
+  HookTable t;
+  DrgHooks& h = Drg_Hooks;
+  t.Placeholder("Drg_Hooks.Open", h.Open, 127, QStringLiteral("열기"));
+  t.Placeholder("Drg_Hooks.Options", h.Options, 127, QStringLiteral("DRG분류"));
+  t.Placeholder("Drg_Hooks.RowChosen", h.RowChosen, 128, QStringLiteral("DRG"));
+  t.Placeholder("Drg_Hooks.ReDrg", h.ReDrg, 128, QStringLiteral("DRG계산"));
+  t.Placeholder("Drg_Hooks.Complete", h.Complete, 128, QStringLiteral("분류완료"));
+  t.Placeholder("Drg_Hooks.Auto", h.Auto, 128, QStringLiteral("자동분류"));
+  t.Placeholder("Drg_Hooks.Cancel", h.Cancel, 128, QStringLiteral("분류취소"));
+  t.Placeholder("Drg_Hooks.SaveAs", h.SaveAs, 128, QStringLiteral("다른 이름으로 저장"));
+  t.Placeholder("Drg_Hooks.Save", h.Save, 129, QStringLiteral("저장"));
+  t.Placeholder("Drg_Hooks.Copy", h.Copy, 129, QStringLiteral("파일복사"));
+  t.Placeholder("Drg_Hooks.Edi", h.Edi, 129, QStringLiteral("DRG EDI"));
+  t.Placeholder("Drg_Hooks.HeadPrint", h.HeadPrint, 129, QStringLiteral("청구서출력"));
+  t.Placeholder("Drg_Hooks.Receipt", h.Receipt, 132, QStringLiteral("영수증"));
+  return t;
+}
+
+FrmDRG::FrmDRG(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FrmDRG"));
+  setWindowTitle(QStringLiteral("DRG 청구"));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(DrgTw(15270), DrgTw(10530));
+  BuildMenus();
+
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(4, 2, 4, 4);
+  outer->setSpacing(3);
+  auto* top = new QWidget(central);
+  BuildTopBar(top);
+  outer->addWidget(top);
+
+  auto* body = new QHBoxLayout;
+  outer->addLayout(body, 1);
+  auto* left = new QVBoxLayout;
+  auto* find = new QHBoxLayout;
+  LblFindList = new QLabel(QStringLiteral("이름색인 :"), central);
+  TxtFindList = new QLineEdit(central);
+  TxtFindList->setObjectName(QStringLiteral("TxtFindList"));
+  find->addWidget(LblFindList);
+  find->addWidget(TxtFindList, 1);
+  SpList = new Spread(0, DrgList_Cols);
+  SpList->setObjectName(QStringLiteral("SpList"));
+  SpListView = DrgGridView(SpList, central);
+  left->addWidget(SpListView, 1);
+  left->addLayout(find);
+  body->addLayout(left, 4);
+  auto* right = new QWidget(central);
+  BuildPages(right);
+  body->addWidget(right, 5);
+
+  // Hidden work grids.
+  const auto work = [this](int rows, int cols, const char* name) {
+    auto* g = new Spread(rows, cols, this);
+    g->setObjectName(QString::fromLatin1(name));
+    return g;
+  };
+  SpAsk = work(0, 10, "SpAsk");
+  Sptmp = work(1, 100, "Sptmp");
+  SpPrint = work(0, 10, "SpPrint");
+  SpPrint060 = work(0, 10, "SpPrint060");
+  SpPrint061 = work(0, 10, "SpPrint061");
+  SpPrint062 = work(0, 10, "SpPrint062");
+  vaSpread2 = work(0, 10, "vaSpread2");
+  if (App_Build != AppBuild::Qel_RER3_200803) SpPrint066 = work(0, 10, "SpPrint066");
+  tmpEdiMemo = work(0, 7, "tmpEdiMemo");
+  EdiMemo = work(0, 7, "EdiMemo");
+  const QStringList memoHeads{"발생단위구분", "줄번호", "특정내역구분", "특정내역", "seq", "List 번호", "일련번호"};
+  for (Spread* g : {tmpEdiMemo, EdiMemo})
+    for (int c = 0; c < memoHeads.size(); ++c) g->SetText(0, c + 1, memoHeads[c]);
+  Winsock1 = new QUdpSocket(this);
+
+  connect(SpList, &Spread::Click, this, [this](int, int row) {
+    if (row > 0 && row <= SpList->MaxRows()) Run(Drg_Hooks.RowChosen);
+  });
+}
+
+FrmDRG::~FrmDRG() = default;
+
+void FrmDRG::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("파일"));
+  mFileOpen = file->addAction(QStringLiteral("열기"));
+  mFileSave = file->addAction(QStringLiteral("저장"));
+  mFileSaveas = file->addAction(QStringLiteral("다른 이름으로 저장..."));
+  file->addSeparator();
+  mFileExit = file->addAction(QStringLiteral("종료"));
+  QMenu* exec = menuBar()->addMenu(QStringLiteral("실행"));
+  mExecCopy = exec->addAction(QStringLiteral("파일복사..."));
+  mExecEdi = exec->addAction(QStringLiteral("DRG EDI..."));
+  exec->addSeparator();
+  mExecPrint = exec->addAction(QStringLiteral("영수증출력..."));
+  QMenu* option = menuBar()->addMenu(QStringLiteral("설정"));
+  mOptionDRG = option->addAction(QStringLiteral("DRG분류"));
+  connect(mFileOpen, &QAction::triggered, this, [this] { Run(Drg_Hooks.Open); });
+  connect(mFileSave, &QAction::triggered, this, [this] { Run(Drg_Hooks.Save); });
+  connect(mFileSaveas, &QAction::triggered, this, [this] { Run(Drg_Hooks.SaveAs); });
+  connect(mFileExit, &QAction::triggered, this, [this] { Form_Unload(); });
+  connect(mExecCopy, &QAction::triggered, this, [this] { Run(Drg_Hooks.Copy); });
+  connect(mExecEdi, &QAction::triggered, this, [this] { Run(Drg_Hooks.Edi); });
+  connect(mExecPrint, &QAction::triggered, this, [this] { Run(Drg_Hooks.Receipt); });
+  connect(mOptionDRG, &QAction::triggered, this, [this] { Run(Drg_Hooks.Options); });
+}
+
+void FrmDRG::BuildTopBar(QWidget* top) {
+  auto* bar = new QHBoxLayout(top);
+  bar->setContentsMargins(0, 0, 0, 0);
+  static const char* names[5] = {"CmbFind0", "CmbFind1", "CmbFind2", "CmbFind3", "CmbFind4"};
+  for (int i = 0; i < 5; ++i) {
+    CmbFind[size_t(i)] = new QComboBox(top);
+    CmbFind[size_t(i)]->setObjectName(QString::fromLatin1(names[i]));
+  }
+  // left to right: year, month, insurer, claim kind, file kind
+  for (int i : {0, 1, 4, 2, 3}) bar->addWidget(CmbFind[size_t(i)]);
+  ChkFind = new QCheckBox(QStringLiteral("기존파일"), top);
+  bar->addWidget(ChkFind);
+  static const char* tips[7] = {"열기", "저장", "복사", "EDI", "영수증", "설정", "청구화면보기"};
+  for (int i = 0; i < 7; ++i) {
+    auto* b = new QToolButton(top);
+    b->setObjectName(QStringLiteral("CmdTool%1").arg(i));
+    b->setText(QString::fromUtf8(tips[i]));
+    b->setToolTip(QString::fromUtf8(tips[i]));
+    CmdTool[size_t(i)] = b;
+    bar->addWidget(b);
+  }
+  const std::function<void(FrmDRG*)>* commands[6] = {&Drg_Hooks.Open, &Drg_Hooks.Save,    &Drg_Hooks.Copy,
+                                                     &Drg_Hooks.Edi,  &Drg_Hooks.Receipt, &Drg_Hooks.Options};
+  for (int i = 0; i < 6; ++i)
+    connect(CmdTool[size_t(i)], &QToolButton::clicked, this, [this, hook = commands[i]] { Run(*hook); });
+  PnlProgress = new QLabel(top);
+  PnlProgress->setObjectName(QStringLiteral("PnlProgress"));
+  PnlProgress->setFrameShape(QFrame::Panel);
+  PnlProgress->setFrameShadow(QFrame::Sunken);
+  bar->addWidget(PnlProgress, 1);
+}
+
+void FrmDRG::BuildPages(QWidget* right) {
+  const bool current = App_Build != AppBuild::Qel_RER3_200803;
+  auto* col = new QVBoxLayout(right);
+  col->setContentsMargins(0, 0, 0, 0);
+  auto* selectors = new QHBoxLayout;
+  static const char* captions[2] = {"명세서내역", "청구서내역"};
+  for (int i = 0; i < 2; ++i) {
+    PnlSelect[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), right);
+    PnlSelect[size_t(i)]->setCheckable(true);
+    selectors->addWidget(PnlSelect[size_t(i)]);
+    connect(PnlSelect[size_t(i)], &QPushButton::clicked, this, [this, i] { ShowPage(i); });
+  }
+  col->addLayout(selectors);
+
+  // Page 0: the current stay.
+  auto* page0 = new QWidget(right);
+  PnlBorder[0] = page0;
+  auto* g = new QGridLayout(page0);
+  g->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < 4; ++i) {
+    const QStringList labels = DrgBody_Labels(i, current);
+    SpBody[size_t(i)] = DrgPairGrid(int(DrgBody_Columns(i, current).size()), labels);
+    SpBody[size_t(i)]->setObjectName(QStringLiteral("SpBody%1").arg(i));
+    SpBodyView[size_t(i)] = DrgGridView(SpBody[size_t(i)], page0);
+    SpBody[size_t(i)]->SetColWidth(1, 14);
+    SpBody[size_t(i)]->SetColWidth(2, 14);
+  }
+  for (int i = 0; i < 5; ++i) {
+    SpSelect[size_t(i)] = DrgPairGrid(int(DrgSelect_Columns(i).size()), {}, DrgSelect_Headings(i));
+    SpSelect[size_t(i)]->setObjectName(QStringLiteral("SpSelect%1").arg(i));
+    SpSelectView[size_t(i)] = DrgGridView(SpSelect[size_t(i)], page0);
+    SpSelect[size_t(i)]->SetColWidth(1, 7);
+    SpSelect[size_t(i)]->SetColWidth(2, 22);
+  }
+  CmdReDRG = new QPushButton(QStringLiteral("DRG계산"), page0);
+  CmdComplete = new QPushButton(QStringLiteral("분류완료"), page0);
+  CmdAuto = new QPushButton(QStringLiteral("자동분류"), page0);
+  CmdDelete = new QPushButton(QStringLiteral("분류취소"), page0);
+  connect(CmdReDRG, &QPushButton::clicked, this, [this] { Run(Drg_Hooks.ReDrg); });
+  connect(CmdComplete, &QPushButton::clicked, this, [this] { Run(Drg_Hooks.Complete); });
+  connect(CmdAuto, &QPushButton::clicked, this, [this] { Run(Drg_Hooks.Auto); });
+  connect(CmdDelete, &QPushButton::clicked, this, [this] { Run(Drg_Hooks.Cancel); });
+  PnlText = new QLabel(page0);
+  PnlText->setFrameShape(QFrame::Panel);
+  PnlText->setWordWrap(true);
+  auto* legend = new QLabel(QStringLiteral("B:양측, S:소절개(4Cm이내), L:복강경이용"), page0);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {CmdReDRG, CmdComplete, CmdAuto, CmdDelete}) buttons->addWidget(b);
+  g->addWidget(SpBodyView[0], 0, 0, 4, 1);
+  g->addWidget(SpBodyView[1], 0, 1);
+  g->addWidget(SpBodyView[2], 1, 1);
+  g->addWidget(SpBodyView[3], 2, 1);
+  g->addLayout(buttons, 3, 1);
+  g->addWidget(SpSelectView[0], 4, 0);
+  g->addWidget(SpSelectView[1], 4, 1);
+  g->addWidget(SpSelectView[2], 5, 0);
+  g->addWidget(SpSelectView[3], 5, 1);
+  g->addWidget(SpSelectView[4], 6, 0);
+  g->addWidget(legend, 7, 0);
+  g->addWidget(PnlText, 6, 1, 2, 1);
+  if (current) {
+    Label_Pergb = new QLabel(QStringLiteral("[차상위본인부담 경감대상자]"), page0);
+    g->addWidget(Label_Pergb, 8, 1);
+  }
+  g->setRowStretch(0, 3);
+  g->setRowStretch(4, 2);
+  col->addWidget(page0, 1);
+
+  // Page 1: the claim summary.
+  auto* page1 = new QWidget(right);
+  PnlBorder[1] = page1;
+  auto* v1 = new QVBoxLayout(page1);
+  v1->setContentsMargins(0, 0, 0, 0);
+  SpHead = new Spread(20, 3);
+  SpHead->setObjectName(QStringLiteral("SpHead"));
+  SpHeadView = DrgGridView(SpHead, page1);
+  CmdHeadPrint = new QPushButton(QStringLiteral("청구서출력"), page1);
+  connect(CmdHeadPrint, &QPushButton::clicked, this, [this] { Run(Drg_Hooks.HeadPrint); });
+  PicBarCode = new QLabel(page1);
+  PicBarCode->hide();
+  v1->addWidget(SpHeadView, 1);
+  v1->addWidget(CmdHeadPrint, 0, Qt::AlignRight);
+  col->addWidget(page1, 1);
+  ShowPage(0);
+}
+
+void FrmDRG::ShowPage(int page) {
+  // the chosen selector stays pressed (inset), the other raised
+  for (int i = 0; i < 2; ++i) {
+    PnlBorder[size_t(i)]->setVisible(i == page);
+    PnlSelect[size_t(i)]->setChecked(i == page);
+  }
+}
+
+void FrmDRG::Run(const std::function<void(FrmDRG*)>& hook) {
+  if (hook) hook(this);
+}
+
+QString FrmDRG::ClaimYear() const { return Left(CmbFind[0]->currentText(), 4); }
+QString FrmDRG::ClaimMonth() const { return Left(CmbFind[1]->currentText(), 2); }
+QString FrmDRG::ClaimKind() const { return Left(CmbFind[2]->currentText(), 1); }
+int FrmDRG::FileKind() const { return CmbFind[3]->currentIndex(); }
+int FrmDRG::Insurer() const { return CmbFind[4]->currentIndex(); }
+
+void FrmDRG::FillCombos() {
+  const QDate today = Clock_Today();
+  for (QComboBox* c : CmbFind) c->clear();
+  for (int y = today.year() - 10; y <= today.year() + 10; ++y) CmbFind[0]->addItem(QStringLiteral("%1년").arg(y));
+  CmbFind[0]->setCurrentIndex(10);
+  for (int m = 1; m <= 12; ++m) CmbFind[1]->addItem(QStringLiteral("%1월").arg(m, 2, 10, QLatin1Char('0')));
+  CmbFind[1]->setCurrentIndex(today.month() - 1);
+  CmbFind[2]->addItems({QStringLiteral("0.일반청구"), QStringLiteral("1.보완청구")});
+  CmbFind[2]->setCurrentIndex(0);
+  CmbFind[3]->addItems({QStringLiteral("0.디스켓청구"), QStringLiteral("1.EDI청구")});
+  CmbFind[3]->setCurrentIndex(1);
+  CmbFind[4]->addItems({QStringLiteral("0.건강보험"), QStringLiteral("1.보훈국비")});
+  CmbFind[4]->setCurrentIndex(0);
+}
+
+void FrmDRG::EdiButtonState() {
+  const bool client = File_Exists(kDrgEdiBin) && File_Exists(kDrgEdiBin + QStringLiteral("\\trui.exe"));
+  CmdTool[3]->setEnabled(client);
+}
+
+void FrmDRG::Form_Load() {
+  const bool current = App_Build != AppBuild::Qel_RER3_200803;
+  CmdTool[6]->hide();  // the claim view has no command
+  Form_CenterScreen(this);
+  DrgIni_Read();
+  FillCombos();
+  if (current && Label_Pergb) Label_Pergb->clear();
+  TxtFindList->clear();
+  SpList->SetMaxRows(0);
+  SpList->SetMaxCols(DrgList_Cols);
+  EdiButtonState();
+  for (SpreadView* v : {SpBodyView[0], SpBodyView[1], SpBodyView[2], SpHeadView}) DrgGrid_FocusShow(v, true);
+  for (SpreadView* v : SpSelectView) DrgGrid_FocusShow(v, true);
+
+  // The program needs both databases; without them it ends before its window shows.
+  const bool setupRead = ReadSetup();
+  if (!setupRead || !Drg_FeeDbOpens()) {
+    const QString path = setupRead ? Setup_Ary(23) + QStringLiteral(".mdb") : Setup_MainFile;
+    Msg_Box(Msg_Lines(Drg_NoDatabaseText(path)), vbCritical, QStringLiteral("에러.."));
+    unloaded_ = true;
+    Form_Unload();
+    return;
+  }
+  // The program takes payments and writes claims: the claim programs' password comes first.
+  if (!Trim(Setup_Ary(104)).isEmpty()) {
+    Clear_Sel();
+    Sel_Code = Setup_Ary(104);
+    Pw_Refused = false;
+    FrmPassWord pw(this);
+    Show_Modal(&pw);
+    Sel_Code.clear();
+    if (Pw_Refused) {
+      unloaded_ = true;
+      Form_Unload();
+      return;
+    }
+  }
+  LoadLayout();
+  const bool before2003 = ClaimYear() < QLatin1String("2003");
+  SpBody[2]->SetText(1, 1, before2003 ? QStringLiteral("올해점수당단가") : QStringLiteral("DRG점수당단가"));
+  SpBody[2]->SetText(2, 1, before2003 ? QStringLiteral("작년점수당단가") : QString());
+  Winsock1_LocalPort = 9110;  // the cash-receipt relay replies here
+  Drg_CashReceiptSet();
+  HandOver();
+}
+
+void FrmDRG::LoadLayout() { Drg_LoadLayout(Drg_BuildForm(), ClaimYear()); }
+
+bool FrmDRG::ReadSetup() {
+  const bool read = Drg_ReadSetup();
+  if (ClaimYear() >= QLatin1String("2003")) {
+    SpBody[2]->SetText(1, 2, QString());
+    SpBody[2]->SetText(2, 2, QString());
+  } else {
+    PointValues();
+  }
+  return read;
+}
+
+void FrmDRG::PointValues() {
+  auto db = Database::Open(Setup_Ary(23) + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) return;
+  Query q(*db, QStringLiteral("select * from medi where upper(trim(code)) = 'ZX30'"));
+  if (!q.Ok() || !q.Next()) return;
+  const QString monthEnd = ClaimYear() + ClaimMonth() + QStringLiteral("31");
+  const auto value = [&q](const QString& column) {
+    const int i = q.ColumnIndex(column);
+    return i < 0 ? QString() : Trim(q.Value(i).toString());
+  };
+  for (int i = 5; i >= 1; --i) {
+    // a slot without a start date has not started
+    const QString jk = value(QStringLiteral("jk%1").arg(i));
+    if (jk.isEmpty() || jk > monthEnd) continue;
+    const double now = Val(value(QStringLiteral("price1%1").arg(i)));
+    const double last = i > 1 ? Val(value(QStringLiteral("price1%1").arg(i - 1))) : 0;
+    SpBody[2]->SetText(1, 2, QString::number(now));
+    SpBody[2]->SetText(2, 2, QString::number(i == 1 || last == 0 ? now : last));
+    return;
+  }
+}
+
+void FrmDRG::HandOver() {
+  const QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
+  const bool current = App_Build != AppBuild::Qel_RER3_200803;
+  const bool due = current ? today <= QLatin1String("2008-03-31") : today < QLatin1String("2007-12-31");
+  if (!due) return;
+  const QString exe = current ? kDrg200803Exe : kDrg200712Exe;
+  handedOver_ = true;
+  if (File_Exists(exe)) {
+    Outside_Start(exe, {});
+  } else {
+    const QString month = current ? QStringLiteral("2008년 3월") : QStringLiteral("2007년 12월");
+    Msg_Box(Msg_Lines(QStringLiteral("다음 경로에서 ") + month + QStringLiteral(" DRG 프로그램을 확인하지 못했습니다.[][][]경로 : ") +
+                      exe + QStringLiteral("[][]프로그램을 종료합니다.")),
+            vbCritical, QStringLiteral("에러.."));
+    if (current) hide();
+  }
+  FrmEnd_Close(this);
+}
+
+void FrmDRG::Form_Activate() {
+  if (App_Build != AppBuild::Qel_RER3_200803 || ending_ || handedOver_ || unloaded_) return;
+  if (Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) < QLatin1String("2008-04-01")) return;
+  ending_ = true;
+  Msg_Box(Msg_Lines(QStringLiteral("'2008년 3월 DRG 프로그램' 을 실행하셨습니다.[][]2008년 3월 31일 까지만 사용하실 수 "
+                                   "있습니다.[]현재의 DRG 프로그램을 사용하세요.[][]프로그램을 종료합니다.")),
+          vbExclamation, QStringLiteral("주의하세요.."));
+  App_End();
+}
+
+void FrmDRG::Form_Unload() { App_End(); }
+
+bool FrmDRG::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Form_Activate();
+  return QMainWindow::event(e);
+}
+
+void FrmDRG::closeEvent(QCloseEvent* e) {
+  e->accept();
+  Form_Unload();
+}
+
+}  // namespace qel

@@ -1,0 +1,147 @@
+// The main window of the DRG programs: claim month, kind, file kind and insurer choices, the stay
+// list SpList and the body grids of the current stay, the tool bar and menus. Its load reads the
+// settings, asks the claim programs' password, loads the claim layout and hands over to the build
+// of the earlier claim period when started before this build's period.
+#pragma once
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "platform/ui/spread.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QUdpSocket;
+
+namespace qel {
+
+class FrmDRG;
+class SpreadView;
+class HookTable;
+
+// The commands of the window that later work fills in; each gets the window.
+struct DrgHooks {
+  std::function<void(FrmDRG*)> Open;       // "열기": load the month's stays or a master file
+  std::function<void(FrmDRG*)> Save;       // "저장": master file, claim files
+  std::function<void(FrmDRG*)> SaveAs;     // "다른 이름으로 저장..."
+  std::function<void(FrmDRG*)> Copy;       // "복사" / "파일복사...": the file window
+  std::function<void(FrmDRG*)> Edi;        // "EDI" / "DRG EDI..."
+  std::function<void(FrmDRG*)> Receipt;    // "영수증" / "영수증출력...": the inpatient bill window
+  std::function<void(FrmDRG*)> Options;    // "설정" / "DRG분류": the options window
+  std::function<void(FrmDRG*)> ReDrg;      // "DRG계산"
+  std::function<void(FrmDRG*)> Complete;   // "분류완료"
+  std::function<void(FrmDRG*)> Auto;       // "자동분류"
+  std::function<void(FrmDRG*)> Cancel;     // "분류취소"
+  std::function<void(FrmDRG*)> HeadPrint;  // "청구서출력"
+  std::function<void(FrmDRG*)> RowChosen;  // a stay chosen in the list: into the body grids
+};
+inline DrgHooks Drg_Hooks;
+
+// The hooks a DRG program installs at start (the start-up test checks this table).
+HookTable DrgProgram_Hooks();
+
+// The programs of the neighbouring claim periods, started by path.
+inline const QString kDrg200712Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200712.exe");
+inline const QString kDrg200803Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200803.exe");
+
+// The grids' focus-dependent display: on, the current cell is marked only while the grid has the focus.
+void DrgGrid_FocusShow(SpreadView* view, bool on);
+
+class FrmDRG : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FrmDRG(QWidget* parent = nullptr);
+  ~FrmDRG() override;
+
+  // Top bar.
+  std::array<QComboBox*, 5> CmbFind{};  // 0 year, 1 month, 2 claim kind, 3 file kind, 4 insurer
+  QCheckBox* ChkFind = nullptr;          // "기존파일"
+  std::array<QToolButton*, 7> CmdTool{};
+  QLabel* PnlProgress = nullptr;
+
+  // The stay list and its name search.
+  Spread* SpList = nullptr;
+  SpreadView* SpListView = nullptr;
+  QLineEdit* TxtFindList = nullptr;
+  QLabel* LblFindList = nullptr;
+
+  // Page selectors and pages.
+  std::array<QPushButton*, 2> PnlSelect{};
+  std::array<QWidget*, 2> PnlBorder{};
+  std::array<Spread*, 4> SpBody{};
+  std::array<SpreadView*, 4> SpBodyView{};
+  std::array<Spread*, 5> SpSelect{};
+  std::array<SpreadView*, 5> SpSelectView{};
+  QPushButton* CmdReDRG = nullptr;
+  QPushButton* CmdComplete = nullptr;
+  QPushButton* CmdAuto = nullptr;
+  QPushButton* CmdDelete = nullptr;
+  QLabel* PnlText = nullptr;
+  QLabel* Label_Pergb = nullptr;  // current build only
+  Spread* SpHead = nullptr;
+  SpreadView* SpHeadView = nullptr;
+  QPushButton* CmdHeadPrint = nullptr;
+  QLabel* PicBarCode = nullptr;
+  // Work grids of the claim files and prints (never shown); SpPrint066 in the current build only.
+  Spread *SpAsk = nullptr, *Sptmp = nullptr, *SpPrint = nullptr, *SpPrint060 = nullptr, *SpPrint061 = nullptr,
+         *SpPrint062 = nullptr, *SpPrint066 = nullptr, *vaSpread2 = nullptr;
+  // Specific-detail lines of the loaded stays, and the writers' gathering of them.
+  Spread *tmpEdiMemo = nullptr, *EdiMemo = nullptr;
+
+  // The relay's reply socket: its port, bound when the cash-receipt relay first needs it.
+  QUdpSocket* Winsock1 = nullptr;
+  int Winsock1_LocalPort = 0;
+  QString SockR_text;
+
+  // Menus.
+  QAction *mFileOpen = nullptr, *mFileSave = nullptr, *mFileSaveas = nullptr, *mFileExit = nullptr;
+  QAction *mExecCopy = nullptr, *mExecEdi = nullptr, *mExecPrint = nullptr, *mOptionDRG = nullptr;
+
+  // The claim choices as the other parts read them.
+  QString ClaimYear() const;   // first four characters of CmbFind(0)
+  QString ClaimMonth() const;  // first two of CmbFind(1)
+  QString ClaimKind() const;   // first character of CmbFind(2)
+  int FileKind() const;        // list position of CmbFind(3) (1 = EDI)
+  int Insurer() const;         // list position of CmbFind(4) (1 = veterans' affairs)
+
+  // The start-up sequence. Afterwards Unloaded() tells a start that ended (database missing,
+  // password refused), HandedOver() a hand-over to the other build (the closing window ends it).
+  void Form_Load();
+  // The settings and the values taken from them; the point values of claim years before 2003.
+  bool ReadSetup();
+  // Loads the layout table of the build's claim form for the chosen claim year.
+  void LoadLayout();
+  // Earlier build: from 2008-04-01 on the first activation tells the user and ends the program.
+  void Form_Activate();
+  void Form_Unload();
+
+  bool Unloaded() const { return unloaded_; }
+  bool HandedOver() const { return handedOver_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BuildTopBar(QWidget* top);
+  void BuildPages(QWidget* right);
+  void BuildMenus();
+  void FillCombos();
+  void PointValues();
+  void HandOver();
+  void EdiButtonState();
+  void Run(const std::function<void(FrmDRG*)>& hook);
+  void ShowPage(int page);
+
+  bool unloaded_ = false;
+  bool handedOver_ = false;
+  bool ending_ = false;
+};
+
+}  // namespace qel
