@@ -1,6 +1,6 @@
 #include "services/review/simsa_cfg.h"
 
-#include <QContextMenuEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -137,33 +137,21 @@ void SimsaErr_Write(const QString& ymd, const QString& chartNo, const QString& n
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-class SimsaCfgView : public SpreadView {
- public:
-  SimsaCfgView(Spread* grid, FrmSimsaCfg* owner) : SpreadView(grid, owner), owner_(owner) {}
-
- protected:
-  void contextMenuEvent(QContextMenuEvent* e) override {
-    QMenu menu(QStringLiteral("선택메뉴"), this);
-    QAction* all = menu.addAction(QStringLiteral("전체 선택"));
-    QAction* none = menu.addAction(QStringLiteral("전체 선택 취소"));
-    QAction* picked = menu.exec(e->globalPos());
-    if (picked == all) owner_->SelectAll(true);
-    else if (picked == none) owner_->SelectAll(false);
-  }
-
- private:
-  FrmSimsaCfg* owner_;
-};
-
-}  // namespace
 
 FrmSimsaCfg::FrmSimsaCfg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmSimsaCfg"));
   setWindowTitle(QStringLiteral("심사 대상에 체크하세요"));
   sp1 = new Spread(kSimsaKinds, 4, this);
-  sp1View = new SimsaCfgView(sp1, this);
+  sp1View = new SpreadView(sp1, this);
+  connect(sp1, &Spread::RightClick, this, [this](int clickType, int, int, int, int) {
+    if (clickType != 0) return;
+    QMenu menu(QStringLiteral("선택메뉴"), this);
+    QAction* all = menu.addAction(QStringLiteral("전체 선택"));
+    QAction* none = menu.addAction(QStringLiteral("전체 선택 취소"));
+    QAction* picked = menu.exec(QCursor::pos());
+    if (picked == all) SelectAll(true);
+    else if (picked == none) SelectAll(false);
+  });
   auto* box = new QVBoxLayout(this);
   box->addWidget(sp1View, 1);
   auto* row = new QHBoxLayout;

@@ -108,7 +108,7 @@ class SimsaWalk {
 
  private:
   bool Copies();
-  void ErrorDb_Prepare();
+  bool ErrorDb_Prepare();
   bool Open();
   void Row(SimsaPage& p);
   void Diagnoses(const SimsaPage& p, bool dated);
@@ -149,8 +149,10 @@ bool SimsaWalk::Copies() {
                     QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트화일이 없습니다."), false))
     return false;
   psLive_ = S(350) + yymm_ + QStringLiteral(".mdb");
-  if (!Ask_CopyFile(psLive_, folder + QStringLiteral("\\ps") + yymm_ + QStringLiteral(".mdb"), QString(), false) &&
-      S(351).startsWith(QLatin1Char('1'))) {
+  // a month without prescriptions has no file: asked about, not reported as a failed copy too
+  const bool psCopied =
+      File_Exists(psLive_) && Ask_CopyFile(psLive_, folder + QStringLiteral("\\ps") + yymm_ + QStringLiteral(".mdb"), QString(), false);
+  if (!psCopied && S(351).startsWith(QLatin1Char('1'))) {
     if (Msg_Box(QStringLiteral("청구전용 디렉토리가 없거나 청구용 처방전화일이 없습니다.\r\n심사를 진행하시겠습니까?"),
                 vbYesNo | vbExclamation, QStringLiteral("확인")) == vbNo)
       return false;
@@ -160,19 +162,22 @@ bool SimsaWalk::Copies() {
                       QStringLiteral("청구전용 디렉토리가 없거나 청구용 수가자료화일이 없습니다."), true);
 }
 
-void SimsaWalk::ErrorDb_Prepare() {
+bool SimsaWalk::ErrorDb_Prepare() {
   const QString base = S(36);
   const QString file = base + yymm_ + QStringLiteral(".mdb"), templ = base + QStringLiteral(".mdb");
   const QDate fromDate = QDate::fromString(from_, QStringLiteral("yyyyMMdd"));
   const QDate toDate = QDate::fromString(to_, QStringLiteral("yyyyMMdd"));
   const bool wholeMonth = fromDate.isValid() && toDate.isValid() && fromDate.day() == 1 && toDate.day() == toDate.daysInMonth();
   if (!File_Exists(file) || wholeMonth) {
-    Ask_CopyFile(templ, file, templ + QStringLiteral(" 데이타베이스 확인"), false);
-    return;
+    if (Ask_CopyFile(templ, file, templ + QStringLiteral(" 데이타베이스 확인"), false)) return true;
+    // without the month's file every finding would fail on its own: the run ends after one message;
+    // a file that stays loses at least the period's old findings
+    if (!File_Exists(file)) return false;
   }
   DbError e;
   auto db = Database::Open(file, Database::ReadWrite, &e);
   if (!db || !db->Exec(QStringLiteral("DELETE FROM simsa_err WHERE ymd >= ? AND ymd <= ?"), {from_, to_}, &e)) Simsa_ErrBox(e);
+  return true;
 }
 
 bool SimsaWalk::Open() {
@@ -213,8 +218,7 @@ bool SimsaWalk::Open() {
 
 bool SimsaWalk::Run() {
   if (!Copies()) return false;
-  ErrorDb_Prepare();
-  if (!Open()) return false;
+  if (!ErrorDb_Prepare() || !Open()) return false;
 
   const QString filter = Simsa_KindSql(kindFilter_);
   const QString where = QStringLiteral(" FROM slip WHERE ymd >= ? AND ymd <= ? AND gb1 <> 0 AND gb1 <> 6") + filter;

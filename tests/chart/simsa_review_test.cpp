@@ -172,6 +172,9 @@ TEST_F(SimsaReview, CleanVisitGivesNothingAndTheErrorFileComesFromTheTemplate) {
   // the claim folder holds the copies
   EXPECT_TRUE(File_Exists("C:\\QEL\\DB\\ASKWORK\\ch2612.mdb"));
   EXPECT_TRUE(File_Exists("C:\\QEL\\DB\\ASKWORK\\medi.mdb"));
+  // the copies keep their source's time, so an unchanged fee master is not copied again
+  EXPECT_EQ(QFileInfo(root_->Local("C:\\QEL\\DB\\ASKWORK\\medi.mdb")).lastModified(),
+            QFileInfo(root_->Local("C:\\QEL\\DB\\MEDI.mdb")).lastModified());
 }
 
 struct SimsaCase {
@@ -383,8 +386,10 @@ TEST_F(SimsaReview, ContraindicationExcusedOnlyByAReasonForTheSameDrug) {
   Item("AGE", 11, 1, 3, "DUR100000");
   Item("MIX", 11, 1, 3, "DUR000000");
   Item("LOW", 11, 1, 3, "DUR500000");
+  Item("STOP", 11, 1, 3, "DUR200000");
   Visit("P1", "20261201", {{"code1", "AGE"}, {"code2", "MIX"}, {"dos2", 1}, {"day2", 1}, {"bun2", 11},
-                           {"code3", "LOW"}, {"dos3", 1}, {"day3", 1}, {"bun3", 11}, {"bun1", 11}});
+                           {"code3", "LOW"}, {"dos3", 1}, {"day3", 1}, {"bun3", 11}, {"bun1", 11},
+                           {"code4", "STOP"}, {"dos4", 1}, {"day4", 1}, {"bun4", 11}});
   // the age finding has its reason; the combination's reason names another drug
   Insert(kMemo, "ask_memo", {{"Chartno_t", "P1"}, {"Ymd_T", "20261201"}, {"MemoCode_T", "JT0112"}, {"memo1_t", "DUR100000"}});
   Insert(kMemo, "ask_memo", {{"Chartno_t", "P1"}, {"Ymd_T", "20261201"}, {"MemoCode_T", "JT0111"}, {"memo1_t", "DUR999999"}});
@@ -395,7 +400,7 @@ TEST_F(SimsaReview, ContraindicationExcusedOnlyByAReasonForTheSameDrug) {
   for (const QString& f : Findings())
     if (QStringList{"23", "24", "35"}.contains(f.section('|', 0, 0))) got << f.section(' ', 0, 0);
   got.sort();
-  EXPECT_EQ(got, (QStringList{"24|병용금기성분-", "35|저함량배수처방금지-"}));
+  EXPECT_EQ(got.join(",").toStdString(), "23|급여중지-,24|병용금기성분-,35|저함량배수처방금지-");
   // the client hears the patient's resident number, not an empty identity
   EXPECT_EQ(jumins, QStringList{kJumin});
 }
@@ -473,6 +478,14 @@ TEST_F(SimsaReview, ADatabaseOfTheWalkThatCannotBeOpenedEndsTheRunWithOneMessage
   EXPECT_EQ(script_->Messages().size(), 1);
   EXPECT_TRUE(script_->Messages().value(0).startsWith("오류번호 : "));
   EXPECT_EQ(caption.windowTitle(), "차트");
+}
+
+TEST_F(SimsaReview, WithoutTheTemplateTheRunEndsBeforeTheWalk) {
+  Visit("P1", "20261201", {{"code1", "NOPE"}, {"gb2", 0}, {"Cho", 0}});
+  QFile::remove(root_->Local("C:\\QEL\\DB\\SIMSAERR.mdb"));
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(script_->Messages().size(), 1);  // the template missing
+  EXPECT_FALSE(File_Exists(kErr));
 }
 
 TEST_F(SimsaReview, ValuesWithQuotesAreBound) {
