@@ -1,7 +1,7 @@
 // The pre-claim review over a generated month of 3,000 visits in 6,000 order pages (two pages a
 // visit, drugs on every page) with a drug-review client that finds nothing: the copies into the
 // claim folder, the walk with every check, and the findings of one visit in twenty. It must stay
-// under 1 ms a page; the counter "per_page" gives the time per page.
+// under 1 ms a page; the counter "per_page" gives the wall time per page.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -142,7 +142,7 @@ void BM_SimsaReviewMonth(benchmark::State& state) {
   Setup_Ary.Clear();
   Clock_Set(QDateTime());
 }
-BENCHMARK(BM_SimsaReviewMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimsaReviewMonth)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace qel

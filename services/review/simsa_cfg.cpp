@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QTime>
@@ -68,6 +69,17 @@ constexpr SimsaKindRow kSimsaKindRows[kSimsaKinds] = {
 
 const QString kSimsaIni = QStringLiteral("SimsaCfg.ini");
 
+// The findings a batch keeps: per file (path with ".mdb"), key order of arrival.
+struct SimsaErrPending {
+  int depth = 0;
+  int count = 0;
+  QMap<QString, QMap<QString, SimsaErrRecord>> rows;
+};
+SimsaErrPending& SimsaErr_Pending() {
+  static SimsaErrPending p;
+  return p;
+}
+
 struct SimsaSwitches {
   bool loaded = false;
   std::array<int16_t, kSimsaKinds + 1> on{};
@@ -132,7 +144,48 @@ void SimsaErr_Write(const QString& ymd, const QString& chartNo, const QString& n
   Rec_SimsaErr.tn[2] = 0;
   Rec_SimsaErr.Tt[1] = now.toString(QStringLiteral("yyyyMMdd"));
   Rec_SimsaErr.Tt[2] = QString();
+  SimsaErrPending& pending = SimsaErr_Pending();
+  if (pending.depth > 0) {
+    auto& rows = pending.rows[Db_SimsaErr + QStringLiteral(".mdb")];
+    if (!rows.contains(key)) ++pending.count;
+    rows.insert(key, Rec_SimsaErr);
+    if (pending.count >= 500) SimsaErr_Batch::Flush();
+    return;
+  }
   if (Save_Data(45, key, Db_SimsaErr + QStringLiteral(".mdb"), 1) > 0) Msg_Box(Db_SimsaErr + QStringLiteral(" 데이타베이스 확인"));
+}
+
+SimsaErr_Batch::SimsaErr_Batch() { ++SimsaErr_Pending().depth; }
+
+SimsaErr_Batch::~SimsaErr_Batch() {
+  Flush();
+  --SimsaErr_Pending().depth;
+}
+
+bool SimsaErr_Batch::Flush() {
+  SimsaErrPending& pending = SimsaErr_Pending();
+  const auto rows = std::move(pending.rows);
+  pending.rows.clear();
+  pending.count = 0;
+  bool ok = true;
+  for (auto file = rows.begin(); file != rows.end(); ++file) {
+    std::vector<JointStep> steps;
+    for (auto r = file->begin(); r != file->end(); ++r) {
+      JointStep step;
+      step.path = file.key();
+      step.tableNo = 45;
+      step.key = r.key();
+      step.indexNo = 1;
+      const SimsaErrRecord rec = r.value();
+      step.fill = [rec] { Rec_SimsaErr = rec; };
+      steps.push_back(std::move(step));
+    }
+    if (Save_Joint(steps) != 0) {
+      ok = false;
+      Msg_Box(file.key().left(file.key().size() - 4) + QStringLiteral(" 데이타베이스 확인"));
+    }
+  }
+  return ok;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -33,6 +33,19 @@ void SimsaCfg_Save(const std::array<int16_t, kSimsaKinds + 1>& switches);
 // save is told with the database's path.
 void SimsaErr_Write(const QString& ymd, const QString& chartNo, const QString& name, const QString& message, int kind);
 
+// While one lives (a review run), the findings are kept and written together, one transaction a
+// file, every 500 findings and at its end, in place of one transaction each: the same finding met
+// again on a further page is written once.
+class SimsaErr_Batch {
+ public:
+  SimsaErr_Batch();
+  ~SimsaErr_Batch();
+  SimsaErr_Batch(const SimsaErr_Batch&) = delete;
+  SimsaErr_Batch& operator=(const SimsaErr_Batch&) = delete;
+  // Writes what is kept; false when a file's write failed (told with its path).
+  static bool Flush();
+};
+
 // "심사 대상에 체크하세요": one row a kind (category, name, switch, kind number); the right click
 // switches all on or off, "확인" writes the file, "취소" leaves it.
 class FrmSimsaCfg : public QDialog {

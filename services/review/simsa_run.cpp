@@ -118,6 +118,7 @@ class SimsaWalk {
   void Lines(const SimsaPage& p);
   void Drug_Review(const SimsaPage& p);
   void Stays_WithoutApproval();
+  void Person_Ins(const QString& chartNo, const QString& ymd);
   void Write(const SimsaPage& p, const QString& message, int kind) { SimsaErr_Write(p.ymd, p.code, p.nm, message, kind); }
   QString S(int code) const { return Trim(Setup_Ary(code)); }
 
@@ -126,8 +127,8 @@ class SimsaWalk {
   QString yymm_, chartCopy_, psLive_, mediCopy_;
   const SimsaCaptionKeep& caption_;
 
-  std::unique_ptr<Database> chart_, medi_, disMaster_, ipinf_, memo_, ps_;
-  std::unique_ptr<SimsaRows> dis_, disDay_, mediSeek_, masterCode_, masterMy_, ipSeek_, memoSeek_;
+  std::unique_ptr<Database> chart_, medi_, disMaster_, ipinf_, memo_, ps_, person_;
+  std::unique_ptr<SimsaRows> personSeek_, dis_, disDay_, mediSeek_, masterCode_, masterMy_, ipSeek_, memoSeek_;
   bool perSlotClasses_ = false, memoTried_ = false, psCount_ = false;
   UsageLists yb_;
   Class_DUR dur_;
@@ -209,6 +210,14 @@ bool SimsaWalk::Open() {
       e = r->Q().Error();
       return fail();
     }
+  }
+  person_ = Database::Open(Db_Person + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (person_) {
+    QStringList cols{QStringLiteral("id")};
+    for (int k = 1; k <= 5; ++k)
+      cols << QStringLiteral("jk%1").arg(k) << QStringLiteral("jh%1").arg(k) << QStringLiteral("jhid%1").arg(k) << QStringLiteral("pnm%1").arg(k);
+    personSeek_ = std::make_unique<SimsaRows>(*person_, QStringLiteral("SELECT %1 FROM person WHERE code = ?").arg(cols.join(QStringLiteral(", "))));
+    if (!personSeek_->Ok()) personSeek_.reset();
   }
   if (File_Exists(psLive_)) ps_ = Database::Open(psLive_, Database::ReadOnly);
   psCount_ = ps_ && ps_->TableExists(QStringLiteral("psslip"));
@@ -492,13 +501,46 @@ void SimsaWalk::Header(const SimsaPage& p) {
       Write(p, QStringLiteral("진료확인번호 재승인 대상(") + QString::fromUtf8(kRe[r - 6]) + QLatin1Char(')'), 34);
   }
   // 9. patient master
-  Person_InsRead(code, p.ymd);
+  Person_Ins(code, p.ymd);
   if (Ins_Jh != johap) Write(p, QStringLiteral("사업장기호가 신상자료의 것과 틀립니다."), 14);
   if (Ins_Jhid != boho) Write(p, QStringLiteral("증번호가 신상자료의 것과 틀립니다."), 15);
   if (Str_CutByte(Ins_Pnm, 8) != Str_CutByte(Trim(p.pnm), 8) && !carOrAccident)
     Write(p, QStringLiteral("가입자명이 신상자료의 것과 틀립니다."), 16);
   // 10. two consultations
   if ((p.gb2 >= 7 && p.gb2 <= 14) || (p.gb2 >= 19 && p.gb2 <= 22)) Write(p, QStringLiteral("진찰료 2회이상 산정"), 28);
+}
+
+// Person_InsRead over one connection for the whole walk (a header a visit); the same rule: the
+// newest of the five insurance slots whose date is not after the visit, none past an empty date.
+void SimsaWalk::Person_Ins(const QString& chartNo, const QString& ymd) {
+  if (!personSeek_) {
+    Person_InsRead(chartNo, ymd);
+    return;
+  }
+  Ins_Id.clear();
+  Ins_Jh.clear();
+  Ins_Jhid.clear();
+  Ins_Pnm.clear();
+  Query& q = personSeek_->Q();
+  q.Reset();
+  q.Bind(1, chartNo);
+  if (!q.Next()) {
+    // a lock or a failure: the shared reader with its repeats
+    if (q.Error().Failed()) Person_InsRead(chartNo, ymd);
+    return;
+  }
+  if (!Trim(q.Value(0).toString()).isEmpty()) Ins_Id = Trim(q.Value(0).toString());
+  for (int k = 5; k >= 1; --k) {
+    const int base = 1 + (k - 1) * 4;
+    const QString jk = Trim(q.Value(base).toString());
+    if (jk.isEmpty()) return;
+    if (Val(jk) <= Val(ymd)) {
+      Ins_Jh = Trim(q.Value(base + 1).toString());
+      Ins_Jhid = Trim(q.Value(base + 2).toString());
+      Ins_Pnm = Trim(q.Value(base + 3).toString());
+      return;
+    }
+  }
 }
 
 void SimsaWalk::Lines(const SimsaPage& p) {
@@ -694,6 +736,7 @@ bool Simsa_Run(const QString& from, const QString& to, int16_t kindFilter, QWidg
   }
   SimsaCfg_Load();
   SimsaCaptionKeep keep(caption);
+  SimsaErr_Batch batch;
   SimsaWalk walk(f, t, kindFilter, keep);
   return walk.Run();
 }
