@@ -306,9 +306,9 @@ bool SimsaWalk::Run() {
 }
 
 void SimsaWalk::Row(SimsaPage& p) {
-  // A. special case
+  // special case
   if (p.gb3 == 2 && p.ymd >= QLatin1String("20041201")) Write(p, QStringLiteral("진료구분('불임수술') 착오"), 25);
-  // B. diagnoses: a standing list once for a patient and class, a dated list for every page
+  // diagnoses: a standing list once for a patient and class, a dated list for every page
   const bool dated = !Hosp_Kind && disDay_ && p.ymd >= QLatin1String("20070701") && ((p.gb1 >= 0 && p.gb1 <= 5) || p.gb1 == 16);
   if (p.code != lastCode_ || p.gb1 != lastGb1_ || dated) Diagnoses(p, dated);
   // the visit boundary
@@ -323,7 +323,7 @@ void SimsaWalk::Row(SimsaPage& p) {
     haveCur_ = true;
   }
   if (int(Val(p.no)) == 1) Header(p);
-  // E. consultation kind of every page
+  // consultation kind of every page
   if (p.gb2 <= 0) Write(p, QStringLiteral("초재진 구분없음"), 36);
   Lines(p);
   lastCode_ = p.code;
@@ -427,7 +427,7 @@ void SimsaWalk::PsPresence() {
 
 void SimsaWalk::Header(const SimsaPage& p) {
   const QString johap = Trim(p.johap), boho = Trim(p.boho), jumin = Trim(p.jumin), code = Trim(p.code);
-  // 1. insurer code
+  // insurer code
   if ((p.gb1 >= 1 && p.gb1 <= 5) || (p.gb1 >= 7 && p.gb1 <= 11)) {
     const bool health = Simsa_In(p.gb1, {0, 1, 6, 7});
     const QString quoted = QStringLiteral("조합 '") + johap + QLatin1Char('\'');
@@ -461,7 +461,7 @@ void SimsaWalk::Header(const SimsaPage& p) {
         break;
     }
   }
-  // 2. to 4. resident number
+  // resident number
   if (jumin.size() != 13) Write(p, QStringLiteral("주민번호(") + jumin + QStringLiteral(") 착오."), 10);
   if (code != prevHdrCode_) {
     if (jumin == prevHdrJumin_) Write(p, QStringLiteral("주민번호가 동일한 환자가 있습니다.(") + prevHdrCode_ + QStringLiteral(")"), 11);
@@ -469,13 +469,13 @@ void SimsaWalk::Header(const SimsaPage& p) {
   }
   prevHdrCode_ = code;
   if (Jumin_Check(jumin) == 9 && Val(jumin.mid(6, 1)) < 5) Write(p, QStringLiteral("주민번호 착오"), 30);
-  // 5. claim amount
+  // claim amount
   if (Simsa_In(int(Val(S(13).left(2))), {0, 4, 5}) && p.cho <= 0 && !Simsa_In(p.gb3, {2, 7, 23}))
     Write(p, QStringLiteral("청구액이(") + QString::number(qlonglong(p.cho)) + QStringLiteral(") 입니다. 진료비가 0이거나 오류일 수 있습니다."), 12);
-  // 6. insured name
+  // insured name
   const bool carOrAccident = p.gb1 >= 12 && p.gb1 <= 15;
   if (Trim(p.pnm).isEmpty() && !carOrAccident) Write(p, QStringLiteral("가입자명이 없습니다."), 13);
-  // 7. inpatient episode, on the patient's first header row
+  // inpatient episode, on the patient's first header row
   if (Simsa_In(p.gb1, {6, 7, 8, 9, 10, 11, 13, 15, 17}) && code != Trim(lastCode_)) {
     static const QHash<int, int> bunOf{{6, 0}, {7, 1}, {8, 8}, {9, 9}, {10, 9}, {11, 9}, {13, 3}, {15, 5}, {17, 7}};
     if (!ipSeek_->Seek({code, p.ymd, bunOf.value(p.gb1)})) {
@@ -483,7 +483,7 @@ void SimsaWalk::Header(const SimsaPage& p) {
       else Write(p, QStringLiteral("입원정보 기재누락"), 31);
     }
   }
-  // 8. medical-aid approval
+  // medical-aid approval
   if (p.gb1 >= 2 && p.gb1 <= 5 && p.ymd >= QLatin1String("20070701")) {
     DbError e;
     int r = 0;
@@ -500,13 +500,13 @@ void SimsaWalk::Header(const SimsaPage& p) {
     else if (r >= 6 && r <= 14 && S(571) != QStringLiteral("ARS사용"))
       Write(p, QStringLiteral("진료확인번호 재승인 대상(") + QString::fromUtf8(kRe[r - 6]) + QLatin1Char(')'), 34);
   }
-  // 9. patient master
+  // patient master
   Person_Ins(code, p.ymd);
   if (Ins_Jh != johap) Write(p, QStringLiteral("사업장기호가 신상자료의 것과 틀립니다."), 14);
   if (Ins_Jhid != boho) Write(p, QStringLiteral("증번호가 신상자료의 것과 틀립니다."), 15);
   if (Str_CutByte(Ins_Pnm, 8) != Str_CutByte(Trim(p.pnm), 8) && !carOrAccident)
     Write(p, QStringLiteral("가입자명이 신상자료의 것과 틀립니다."), 16);
-  // 10. two consultations
+  // two consultations
   if ((p.gb2 >= 7 && p.gb2 <= 14) || (p.gb2 >= 19 && p.gb2 <= 22)) Write(p, QStringLiteral("진찰료 2회이상 산정"), 28);
 }
 
