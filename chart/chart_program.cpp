@@ -48,6 +48,9 @@
 #include "services/drugreview/frm_hiradur.h"
 #include "services/insurer/class_m3.h"
 #include "services/programme/frm_godang.h"
+#include "services/review/frm_simsainf.h"
+#include "services/review/simsa_cfg.h"
+#include "services/review/simsa_run.h"
 
 namespace qel {
 
@@ -197,11 +200,29 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   t.Install("Chart_BarHooks.frmperson_Show", bar.frmperson_Show, [](bool modal) { ChartReception_Show(modal); });
   t.Install("Chart_BarHooks.frmsetup_Show", bar.frmsetup_Show, [](QWidget*) { ChartSetup_Show(); });
   t.Install("ChartPerson_Show", ChartPerson_Show, [] { ChartReception_Show(true); });
-  t.Placeholder("Chart_BarHooks.frmSimSaInf_Show", bar.frmSimSaInf_Show, 104, QStringLiteral("보험심사"));
-  t.Placeholder("Chart_BarHooks.Simsa_Run", bar.Simsa_Run, 104, QStringLiteral("보험심사"));
-  t.Placeholder("Chart_BarHooks.FrmSimsaCfg_Show", bar.FrmSimsaCfg_Show, 104, QStringLiteral("심사설정"));
-  t.Unset("Chart_BarHooks.SimsaCfg_On", bar.SimsaCfg_On,
-          QStringLiteral("every check kind is on until the review settings (issue 104) are built"));
+  // the pre-claim review: its window hands over through the chart's globals
+  t.Install("Chart_BarHooks.frmSimSaInf_Show", bar.frmSimSaInf_Show, [](QWidget* parent) {
+    frmSimSaInf inf(parent);
+    Show_Modal(&inf);
+    Sel_Mode = inf.Simsa_Action;
+    Simsa_From = inf.Simsa_From;
+    Simsa_To = inf.Simsa_To;
+    Simsa_KindFilter = inf.KindFilter;
+    Simsa_PsOpt = inf.Simsa_RxCheck;
+    Simsa_PayOpt = inf.Simsa_PayCheck;
+    Simsa_Clspr = inf.Simsa_RightStart;
+    Simsa_DisGen = inf.Simsa_AutoDisDay;
+    Simsa_Visits.clear();
+    for (const auto& [date, chartNo] : inf.Visits()) Simsa_Visits.push_back({date, chartNo});
+  });
+  frmchart* reviewCaption = &window;
+  t.Install("Chart_BarHooks.Simsa_Run", bar.Simsa_Run,
+            [reviewCaption] { Simsa_Run(Simsa_From, Simsa_To, Simsa_KindFilter, reviewCaption); });
+  t.Install("Chart_BarHooks.FrmSimsaCfg_Show", bar.FrmSimsaCfg_Show, [](QWidget* parent) {
+    FrmSimsaCfg cfg(parent);
+    Show_Modal(&cfg);
+  });
+  t.Install("Chart_BarHooks.SimsaCfg_On", bar.SimsaCfg_On, [](int kind) { return SimsaCfg_On(kind); });
   t.Placeholder("Chart_BarHooks.Frm_XrayReport_Show", bar.Frm_XrayReport_Show, 92, QStringLiteral("판독소견서 작성"));
   t.Install("Chart_BarHooks.Frm_GoDangCost_Show", bar.Frm_GoDangCost_Show, GoDangCost_Show);
 

@@ -62,6 +62,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The empty review-error database from which each month's pre-claim review file is made.
+  const QString simsaErr = qel::Setup_ReadMain(36);
+  if (!simsaErr.isEmpty()) {
+    auto err = qel::Database::Open(simsaErr + ".mdb", qel::Database::Create);
+    if (!err || !qel::Schema_CreateTable(*err, 45)) {
+      std::fprintf(stderr, "%s.mdb\n", simsaErr.toLocal8Bit().constData());
+      return 1;
+    }
+  }
   // The empty claim database of the install folder, from which the statistics program makes its
   // print-margin store prnset.mdb.
   {
@@ -81,8 +90,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // The folders of the diskette and EDI claim files.
-  for (int code : {41, 42}) {
+  // The folders of the diskette and EDI claim files, and the claim work folder.
+  for (int code : {41, 42, 43}) {
     const QString folder = qel::Setup_ReadMain(code);
     if (!folder.isEmpty()) QDir().mkpath(qel::Path_Local(folder));
   }
