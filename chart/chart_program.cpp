@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "chart/capture.h"
 #include "chart/chart_side.h"
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
@@ -15,6 +16,7 @@
 #include "chart/open_patient.h"
 #include "chart/past_chart.h"
 #include "chart/price_joint.h"
+#include "chart/ob_ent_windows.h"
 #include "chart/visit_history.h"
 #include "chart/visit_save.h"
 #include "core/frm_setting.h"
@@ -22,6 +24,7 @@
 #include "core/text_width.h"
 #include "desk/desk_hooks.h"
 #include "desk/prescription/pds_message.h"
+#include "desk/prescription/ps_save.h"
 #include "desk/print/stmt_sources.h"
 #include "fee/claim_open.h"
 #include "platform/ui/dialogs.h"
@@ -34,6 +37,9 @@
 #include "reception/relay_reply.h"
 #include "rooms/frmipinf.h"
 #include "rooms/room_hooks.h"
+#include "services/class_dur.h"
+#include "services/drugreview/class_lowdrug.h"
+#include "services/drugreview/frm_hiradur.h"
 #include "services/insurer/class_m3.h"
 
 namespace qel {
@@ -121,15 +127,35 @@ void Frmipinf_InstallHooks(HookTable& t) {
 
 namespace {
 
+// The drug review's reasons window reads the visit from the chart window that saves it; the
+// prescription printing reads the low-dose reason table.
+void DrugReview_Hooks(HookTable& t) {
+  t.Install("HiraDur_Show", HiraDur_Show, [](QWidget* caller, Class_DUR& dur) {
+    HiraDurVisit v;
+    if (auto* w = qobject_cast<frmchart*>(caller)) {
+      v.chartNo = w->ChtMask[0] ? w->ChtMask[0]->Text() : QString();
+      v.date = w->ChtMask[1] ? w->ChtMask[1]->Text() : QString();
+      v.name = w->Text1 ? w->Text1->text() : QString();
+      v.insClass = w->ChtComBo[0] ? w->ChtComBo[0]->currentIndex() : -1;
+      Spread* order = w->ChtSp[3];
+      v.orderCode = [order](int row) { return order ? order->GetText(row, 1) : QString(); };
+    }
+    return Frm_HiraDur_Show(caller, dur, v);
+  });
+  t.Install("LowDrug_ResultLetter", LowDrug_ResultLetter, [] { return LowDrug_Shared().Rec_Rlt_Text(2, 1); });
+}
+
 // What the reception and the chart program both show: the desk, the reception window, the rooms, the past
 // charts, the insurer services and the ward window.
 void Shared_Hooks(HookTable& t) {
   Desk_Hooks(t);
+  DrugReview_Hooks(t);
   ReceptionWindow_Hooks(t);
   Room_Hooks(t);
   PastChart_Hooks(t);
   Insurer_Hooks(t);
   Frmipinf_InstallHooks(t);
+  SideRecords_Hooks(t);
 }
 
 }  // namespace
@@ -161,8 +187,6 @@ HookTable ChartProgram_Hooks(frmchart& window) {
           QStringLiteral("every check kind is on until the review settings (issue 104) are built"));
   t.Placeholder("Chart_BarHooks.Frm_XrayReport_Show", bar.Frm_XrayReport_Show, 92, QStringLiteral("판독소견서 작성"));
   t.Placeholder("Chart_BarHooks.Frm_GoDangCost_Show", bar.Frm_GoDangCost_Show, 112, QStringLiteral("고/당비용신청"));
-  t.Unset("Chart_BarHooks.FrmDv1_Unload", bar.FrmDv1_Unload,
-          QStringLiteral("no pregnancy-record window is open to close until issue 99 builds it"));
 
   // the panels and pages
   ChartSideHooks& side = Chart_SideHooks;
@@ -174,12 +198,12 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   t.Install("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, [](Spread& results, const QString&) {
     if (auto* w = qobject_cast<frmchart*>(results.parent())) HotLab_Results_Load(*w);
   });
-  t.Placeholder("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load, 96, QStringLiteral("사진"));
   frmchart* chart = &window;
+  t.Install("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load,
+            [](Spread& captures, const QString& chartNo) { Capture_List_Load(captures, chartNo); });
   t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,
             [chart](const QString& ymd) { ChtMonth_Mark(*chart->chtmonth, *chart->PersonSpread[4], ymd); });
-  t.Placeholder("Chart_SideHooks.FrmOB_Show", side.FrmOB_Show, 99, QStringLiteral("산과기록"));
-  t.Placeholder("Chart_SideHooks.FrmEnt_Show", side.FrmEnt_Show, 99, QStringLiteral("이비인후과기록"));
+  SideRecords_ChartHooks(t, window);
   t.Placeholder("Chart_SideHooks.FrmReport_Show", side.FrmReport_Show, 93, QStringLiteral("판독소견"));
   t.Installed("Chart_SideHooks.frmCgmemo_Show", side.frmCgmemo_Show);
   t.Installed("Chart_SideHooks.IpInfSpread_Change", side.IpInfSpread_Change);
@@ -201,7 +225,10 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   });
   t.Install("Visit_SaveHooks.PsHead_SendClear", save.PsHead_SendClear,
             [](const QString& ymd, const QString& seq, const QString& chtno) { PsHead_SaveSendResult(ymd, seq, chtno); });
-  t.Placeholder("Visit_SaveHooks.Capture_Save", save.Capture_Save, 96, QStringLiteral("사진"));
+  t.Install("Visit_SaveHooks.Capture_Save", save.Capture_Save,
+            [chart](const QString& chartNo, const QString& date, int pic, const QString& text) {
+              Capture_Save(*chart, chartNo, date, pic, text);
+            });
 
   // the claim tab's statements: what the print host reads of the chart beyond its fee window
   frmchart* w = &window;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
@@ -22,6 +23,9 @@
 #include "reception/mask_edit.h"
 #include "services/review/disday_edit.h"
 #include "chart/chart_small.h"
+#include "chart/frm_dv1.h"
+#include "reception/reception_globals.h"
+#include "chart/frm_dv2.h"
 
 namespace qel {
 
@@ -117,7 +121,9 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
     case vbKeyF4:
       if (Button_Text(7) == QStringLiteral("집계F4")) return press(7);
       if (Buttons_ForObstetric()) return press(17);
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("임신기록"));
+      Cur_ChartNo = Trim(ChtMask[0]->Text());
+      Cur_Ymd = Trim(ChtMask[1]->Text());
+      FrmDv1_Open(false);
       return true;
     case vbKeyF5:
       if (Button_Text(10) == QStringLiteral("대기F5")) return press(10);
@@ -138,13 +144,15 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
       return press(12);
     case vbKeyF8:
       if (ChtTab[1]->currentIndex() == 1) {
-        Msg_Box(kNotReady, vbInformation, QStringLiteral("그림"));
+        Capture_Tabs_Load(*this);
         return true;
       }
       return press(13);
     case vbKeyF9:
       if (Buttons_ForObstetric()) return press(14);
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("날짜별 메모"));
+      Cur_ChartNo = Trim(ChtMask[0]->Text());
+      Cur_Ymd = Trim(ChtMask[1]->Text());
+      FrmDv2_Open();
       return true;
     case vbKeyF10: return press(15);
     case vbKeyF11: return press(16);

@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/chart_listener.h"
 #include "chart/chart_startup.h"
 #include "chart/chart_side.h"
@@ -48,6 +49,8 @@
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 #include "chart/chart_small.h"
+#include "chart/ob_ent_windows.h"
+#include "chart/order_grid.h"
 
 namespace qel {
 
@@ -288,6 +291,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Notice_Start();
   DurSync_Start();
   Visit_Wire();
+  Capture_Viewers_Hide(*this);
   Side->Form_Loaded();
   loaded_ = true;
 }
@@ -694,6 +698,7 @@ void frmchart::Form_Unload() {
   unloaded_ = true;
   Timer1->stop();
   if (!Quiet_Exit) {
+    SideRecords_Unload();
     Kill_IfExists(Chart_HwndFile);
     QFile f(Path_Local(Chart_SunapFile));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Check2->isChecked() ? "1\r\n" : "0\r\n");

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/claim_line.h"
 #include "chart/chart_header.h"
 #include "chart/chart_side.h"
@@ -47,6 +48,7 @@
 #include "reception/side_records.h"
 #include "reception/visit_register.h"
 #include "chart/chart_small.h"
+#include "chart/ob_ent_windows.h"
 
 namespace qel {
 
@@ -174,6 +176,7 @@ void frmchart::Visit_Open() {
     family.SetActiveCell(1, 1);
     const QString key = Trim(ChtSp[0]->GetText(7, 2));
     if (!key.isEmpty()) Family_List_Load(family, key);
+    CaptureChtNo_Write(chartNo, Text1->text());
   }
   if (Calc_Mode != 0) {
     // 5
@@ -242,7 +245,7 @@ void frmchart::Visit_Open() {
     const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
     if (d.isValid()) SSMonth1->setSelectedDate(d);
     Yield();
-    // (the pregnancy line comes with the side records)
+    Pregnancy_Line(*this, chartNo, date);
     if (!Visit_LoadFailed) Visit_AutoRoutines();
   }
   // 9
@@ -434,7 +437,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     Yield();
     if (SPicCombo->count() > 0) SPicCombo->setCurrentIndex(0);
     Picture2->clear();
-    SpPicMemo->ClearRange(1, 1, SpPicMemo->MaxRows(), SpPicMemo->MaxCols(), true);
+    Capture_Reset(*this);
     SSMonth1->setSelectedDate(Clock_Today());
   }
   // 4
@@ -523,6 +526,8 @@ bool frmchart::ChtMask_GotFocus(int index) {
   Calc_DayShift = 0;
   Visit_LoadFailed = false;
   Visit_Dirty = false;
+  // 19
+  SideRecords_Unload();
   // 20, 21
   if (!CmdLine_Chart.isEmpty()) ChtMask_KeyDown(1, vbKeyReturn);
   F7_Alternate = false;

@@ -617,7 +617,8 @@ VisitSave::End VisitSave::Write_Part() {
       }
     } else {
       if (dur.isShow) Msg_Box(dur.durMessage(), vbExclamation, QStringLiteral("의약품 처방/조제 지원시스템 경고 메시지"));
-      Dur_MemoRemove(chartNo, date);
+      // a review that did not run found nothing to clear: the stored reasons stay
+      if (!dur.Failed()) Dur_MemoRemove(chartNo, date);
     }
   }
   // 9

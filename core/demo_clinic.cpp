@@ -56,6 +56,19 @@ int16_t Demo_TableNo(const QString& table) {
   return numbers.value(table.toLower(), 0);
 }
 
+// Reference lists delivered to the clinic as they stand (the low-dose drug list).
+bool Demo_IsReference(const QString& table) { return table.toLower() == QLatin1String("lowdrug"); }
+
+QString Demo_ReferenceSql(const QString& table, const Tsv& tsv) {
+  QStringList cols;
+  for (int i = 0; i < tsv.names.size(); ++i)
+    cols << "\"" + tsv.names[i] + "\" " +
+                (tsv.types[i] == QLatin1String("int")    ? QStringLiteral("INTEGER")
+                 : tsv.types[i] == QLatin1String("real") ? QStringLiteral("REAL")
+                                                         : QStringLiteral("TEXT COLLATE RTRIM"));
+  return "CREATE TABLE \"" + table + "\" (" + cols.join(", ") + ")";
+}
+
 QVariant Cell(const QString& text, const QString& type) {
   if (type == QLatin1String("int")) return text.toLongLong();
   if (type == QLatin1String("real")) return text.toDouble();
@@ -78,10 +91,12 @@ bool Load_Table(const QString& dbPath, const QString& table, const Tsv& tsv, QSt
     return false;
   };
   if (!db->TableExists(table)) {
-    // the code tables are made from their record layouts, like every table of the suite
+    // the code tables are made from their record layouts, like every table of the suite; the
+    // reference lists supplied to the clinic (read only by the system) from their columns
     const int16_t no = Demo_TableNo(table);
-    if (no == 0) return fail(QStringLiteral("기록 형식이 없는 자료입니다."));
-    if (!Schema_CreateTable(*db, no, &e)) return fail(e.text);
+    if (no == 0 && !Demo_IsReference(table)) return fail(QStringLiteral("기록 형식이 없는 자료입니다."));
+    if (no != 0 && !Schema_CreateTable(*db, no, &e)) return fail(e.text);
+    if (no == 0 && !db->Exec(Demo_ReferenceSql(table, tsv), {}, &e)) return fail(e.text);
   }
   if (db->Scalar("SELECT count(*) FROM \"" + table + "\"").toInt() > 0) return true;
 
@@ -170,6 +185,24 @@ bool Demo_Create(const QString& folder, QString* err) {
       QDir().mkpath(QFileInfo(target).absolutePath());
       if (!QFile::copy(folder + "/" + f[1], target)) {
         *err = QStringLiteral("파일을 복사할 수 없습니다: ") + f[1];
+        return false;
+      }
+      continue;
+    }
+    if (f[0] == QLatin1String("@sql") || f[0] == QLatin1String("@dir")) {
+      // a database made by a script of its own (a table no record layout covers), or a folder
+      bool isCode = false;
+      const int code = f[2].toInt(&isCode);
+      const QString path = isCode ? setup.value(code) : f[2];
+      if (f[0] == QLatin1String("@dir")) {
+        QDir().mkpath(Path_Local(path));
+        continue;
+      }
+      QFile script(folder + "/" + f[1]);
+      DbError e;
+      auto db = script.open(QIODevice::ReadOnly) ? Database::Open(path + ".mdb", Database::Create, &e) : nullptr;
+      if (!db || !db->ExecScript(QString::fromUtf8(script.readAll()), &e)) {
+        *err = path + ": " + (e.text.isEmpty() ? f[1] : e.text);
         return false;
       }
       continue;

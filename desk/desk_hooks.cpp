@@ -37,7 +37,6 @@ void Desk_Hooks(HookTable& t) {
             });
   t.Install("PdsSetup_Show", PdsSetup_Show, [](const QString& cap) { FrmPdsSetup_Show(QApplication::activeWindow(), cap); });
 
-  t.Placeholder("HiraDur_Show", HiraDur_Show, 103, QStringLiteral("DUR 처방사유"));
   t.Placeholder("GoDang_SubmitShow", GoDang_SubmitShow, 112, QStringLiteral("고/당 등록"));
 
   const QString seam = QStringLiteral("a test's stand-in; unset, the program's own behaviour runs");
@@ -46,8 +45,6 @@ void Desk_Hooks(HookTable& t) {
   t.Unset("CashReceipt_Factory", CashReceipt_Factory, seam);
   t.Unset("Frmys_PaymentHost", Frmys_PaymentHost,
           QStringLiteral("the inpatient receipt window (issue 90) installs it while it is open"));
-  t.Unset("LowDrug_ResultLetter", LowDrug_ResultLetter,
-          QStringLiteral("no low-dose check result until the drug review builds it (issue 103)"));
   t.Unset("GoDang_ProcInfoHook", GoDang_ProcInfoHook,
           QStringLiteral("no visit qualifies until the programme is built (issue 112)"));
 }

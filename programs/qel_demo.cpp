@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "chart/chart_startup.h"
+#include "chart/side_record_files.h"
 #include "chart/visit_details.h"
 #include "core/ini_files.h"
 #include "core/db_upgrade.h"
@@ -108,6 +109,15 @@ int main(int argc, char** argv) {
   // The data folder at the schema level of this version, as the programs' first start would bring it.
   qel::Load_Setup();
   qel::Db_Upgrade();
+  // The side-record files that come with the installation: the ENT tests of setting 309, and the
+  // pregnancy-record and obstetric files a clinic names in setting 271 ("c:\qel\db\prg.mdb" or
+  // "c:\qel\db\OB").
+  const QString ent = qel::Setup_ReadMain(309);
+  if ((!ent.isEmpty() && !qel::Ent_DbCreate(ent + ".mdb")) || !qel::Prg_DbCreate(QStringLiteral("c:\\qel\\db\\prg.mdb")) ||
+      !qel::Ob_DbCreate(QStringLiteral("c:\\qel\\db\\OB.mdb"))) {
+    std::fprintf(stderr, "side-record files\n");
+    return 1;
+  }
   // the patient indexes the reception makes at its first registration
   if (!qel::Person_PidIndex() || !qel::Person_Tt5Index()) {
     std::fprintf(stderr, "person indexes\n");

@@ -48,15 +48,13 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Install("FrmPerList_Show", FrmPerList_Show, [](QWidget* parent) { PerList_Show(parent); });
   t.Install("FrmIpStats_Show", FrmIpStats_Show, [] { FrmIpStats_Open(); });
 
-  t.Placeholder("FrmDv1_Show", FrmDv1_Show, 99, QStringLiteral("임신기록"));
-  t.Placeholder("FrmDv2_Show", FrmDv2_Show, 99, QStringLiteral("날짜별 메모"));
+  // FrmDv1_Show and FrmDv2_Show: the chart folder's side records (SideRecords_Hooks)
   t.Placeholder("FrmRes_Show", FrmRes_Show, 95, QStringLiteral("예약"));
   t.Placeholder("VaccDb_Check", VaccDb_Check, 113, QStringLiteral("예방접종"));
   t.Placeholder("Frmvacnew_Show", Frmvacnew_Show, 114, QStringLiteral("예방접종"));
   t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Patient_Write", Vacc_Patient_Write, 116, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Register_Post", Vacc_Register_Post, 116, QStringLiteral("예방접종"));
-  t.Placeholder("FrmNewNhic_Show", FrmNewNhic_Show, 102, QStringLiteral("수진자 자격확인"));
   t.Placeholder("FrmNhicpw_Show", FrmNhicpw_Show, 125, QStringLiteral("자격조회 로그인"));
   t.Placeholder("FrmVc_Show", FrmVc_Show, 125, QStringLiteral("진료카드"));
 

@@ -1,6 +1,7 @@
 #include "services/class_dur.h"
 
 #include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
 
 namespace qel {
 
@@ -17,6 +18,16 @@ void Class_DUR::Clear() {
   table_.clear();
   report_.fill(QString());
   durResultSet.Clear();
+  failed_ = !Dur_Review().Clear();
+  if (failed_) Tell_NotRun();
+}
+
+void Class_DUR::Tell_NotRun() {
+  failed_ = true;
+  if (told_) return;
+  told_ = true;
+  Msg_Box(QStringLiteral("의약품 처방/조제 지원시스템(DUR) 점검을 하지 못했습니다.\r\n점검 없이 계속합니다."),
+          vbExclamation, QStringLiteral("주의"));
 }
 
 void Class_DUR::InsertMedicine(int col, int row, const QString& text) {
@@ -63,13 +74,17 @@ QString Class_DUR::Message_Of(DurResultSet& rs, bool* needsReason) {
     reason = reason || Needs_Reason(f.Kind);
   }
   rs.Rewind();
+  // a finding without a text must not leave the message ending in a line break
+  while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
   if (needsReason) *needsReason = reason;
   return text;
 }
 
 void Class_DUR::Check() {
   if (table_.empty()) return;
+  if (failed_) return;  // the client failed at Clear: already told, no findings
   Dur_Review().Check(durJuMin, Medicines(), durResultSet);
+  if (durResultSet.Status() != 0) Tell_NotRun();
   if (durResultSet.Status() == 0 && durResultSet.Count() > 0) isDur = true;
   bool reason = false;
   message_ = Message_Of(durResultSet, &reason);
@@ -81,6 +96,12 @@ void Class_DUR::AddReport(int col, const QString& text) {
   if (col >= 1 && col <= 9) report_[size_t(col)] = text;
 }
 
-int Class_DUR::Report() { return Dur_Review().Report(Medicines(), durResultSet, report_); }
+int Class_DUR::Report() {
+  const std::optional<int> answer = Dur_Review().Report(Medicines(), durResultSet, report_);
+  if (answer) return *answer;
+  Msg_Box(QStringLiteral("처방사유를 의약품 처방/조제 지원시스템(DUR)에 전송하지 못했습니다.\r\n처방사유는 저장되었습니다."),
+          vbExclamation, QStringLiteral("주의"));
+  return -1;
+}
 
 }  // namespace qel

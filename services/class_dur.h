@@ -22,15 +22,19 @@ class Class_DUR {
   bool isDur = false;
   bool isShow = false;
 
-  // Empties the object for a new check.
+  // Empties the object (and the client) for a new check.
   void Clear();
   // Writes a cell of the medicine table (columns 1 to 9, rows from 1); a higher row grows the table.
   void InsertMedicine(int col, int row, const QString& text);
-  // Checks the medicine table; with no row nothing changes.
+  // Checks the medicine table; with no row nothing changes. A check the client could not run is
+  // told once to the doctor (Korean message) and leaves no findings: Failed() says so.
   void Check();
   void AddReport(int col, const QString& text);
-  // Hands the report row with the prescription and the result set to the client.
+  // Hands the report row with the prescription and the result set to the client: its answer, or -1
+  // (told to the doctor) when the report failed.
   int Report();
+  // True when the client failed in the last Clear or Check: the review did not run.
+  bool Failed() const { return failed_; }
   const QString& durMessage() const { return message_; }
   int Rows() const { return int(table_.size()); }
   QString Cell(int row, int col) const;
@@ -43,6 +47,9 @@ class Class_DUR {
   std::vector<std::array<QString, 10>> table_;
   std::array<QString, 10> report_{};
   QString message_;
+  bool failed_ = false;
+  bool told_ = false;  // the doctor has heard that the review did not run (once an object)
+  void Tell_NotRun();
 };
 
 // The reasons window Frm_HiraDur over its caller, installed by the window's own module: true when

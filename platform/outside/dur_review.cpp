@@ -46,8 +46,8 @@ void DurReviewSim::Check(const QString& jumin, const std::vector<DurMedicine>& m
   out.Set(0, std::move(found));
 }
 
-int DurReviewSim::Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
-                         const std::array<QString, 10>& entries) {
+std::optional<int> DurReviewSim::Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
+                                        const std::array<QString, 10>& entries) {
   (void)medicines;
   (void)result;
   (void)entries;

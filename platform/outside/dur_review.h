@@ -6,11 +6,12 @@
 // one finding of kind k on that medicine (kind 0, a combination, pairs it with the medicine after
 // it, or the one before it when it is the last); the claim code "DURERR" makes the check fail
 // (status 1, no findings). Every other medicine passes. The status is 0 for every other check.
-// A report answers 0.
+// A report answers 0. Clear always succeeds.
 #pragma once
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qel {
@@ -62,18 +63,22 @@ class DurResultSet {
 class DurReview {
  public:
   virtual ~DurReview() = default;
-  // Checks the patient's medicines.
+  // Empties the client's prescription and result set before a new check; false when the client failed.
+  virtual bool Clear() { return true; }
+  // Checks the patient's medicines (the prescription's patient set, then its medicines in order). A
+  // check that did not run leaves a status other than 0.
   virtual void Check(const QString& jumin, const std::vector<DurMedicine>& medicines, DurResultSet& out) = 0;
-  // Reports the reasons (entries 1 to 9) for a checked prescription; the client's answer.
-  virtual int Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
-                     const std::array<QString, 10>& entries) = 0;
+  // Reports the reasons (entries 1 to 9) for a checked prescription: the client's answer, nothing
+  // when the report failed.
+  virtual std::optional<int> Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
+                                    const std::array<QString, 10>& entries) = 0;
 };
 
 class DurReviewSim : public DurReview {
  public:
   void Check(const QString& jumin, const std::vector<DurMedicine>& medicines, DurResultSet& out) override;
-  int Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
-             const std::array<QString, 10>& entries) override;
+  std::optional<int> Report(const std::vector<DurMedicine>& medicines, const DurResultSet& result,
+                            const std::array<QString, 10>& entries) override;
 };
 
 // The client in use (the simulator unless one was installed).

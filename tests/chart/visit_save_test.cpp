@@ -12,6 +12,7 @@
 #include "chart/claim_line.h"
 #include "chart/order_grid.h"
 #include "chart/price_joint.h"
+#include "chart/visit_details.h"
 #include "chart/visit_save.h"
 #include "core/records/chart_records.h"
 #include "core/records/person_records.h"
@@ -28,6 +29,7 @@
 #include "reception/mask_edit.h"
 #include "services/class_dur.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/support/db_rows.h"
 
 namespace qel::test {
 namespace {
@@ -262,6 +264,30 @@ TEST_F(VisitSave, DrugReviewAnswersDriveTheReasonsWindow) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(settled, 2);
   EXPECT_TRUE(Titles().contains("의약품 처방/조제 지원시스템 경고 메시지"));
+}
+
+// A review client that fails: told once, the save settles as with no findings, and the reasons
+// stored before for the visit stay.
+TEST_F(VisitSave, AFailedDrugReviewKeepsTheStoredReasons) {
+  frmchart& w = Start();
+  AskMemo_CreateDb(AskMemo_Path());
+  test::Insert_Row(AskMemo_Path(), "ask_memo",
+                   {{"chartno_t", "1"}, {"ymd_t", "20261217"}, {"row_i", 1}, {"memocode_t", "JT0112"}, {"sau", "사유"}});
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(4);
+  Order(w, 2, "640001", "3", "3");
+  Spread& o = *w.ChtSp[ChtGrid::Order];
+  o.SetText(2, OrdCol::Br1, "11");
+  o.SetText(2, 34, "3");
+  o.SetText(2, OrdCol::Claim, "DURERR001");  // the simulator's failed check
+  int asked = 0, settled = 0;
+  Visit_SaveHooks.frmPrice_Show = [&](frmchart&) { ++settled; };
+  HiraDur_Show = [&](QWidget*, Class_DUR&) { return ++asked, true; };
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(script_->Messages().filter("점검을 하지 못했습니다").size(), 1);
+  EXPECT_EQ(Rows(AskMemo_Path(), "SELECT COUNT(*) FROM ask_memo WHERE memocode_t = 'JT0112'"), 1);
 }
 
 // An item whose every price slot starts after the visit: typed, saved, reopened and priced again,
