@@ -90,6 +90,9 @@ QString YsApprovalDay(const QString& yymmdd) {
   return d.size() >= 8 ? d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2) : d;
 }
 
+// The receipt window open now (one at a time; it owns the cash-receipt window's host while open).
+Frmys* ys_open = nullptr;
+
 template <typename W>
 struct YsBusy {
   W* w;
@@ -125,15 +128,10 @@ YsBill Ys_BillOf(FrmIpInf& ward) {
 Frmys::Frmys(const YsBill& bill, QWidget* parent) : QDialog(parent), bill_(bill) {
   setObjectName(QStringLiteral("Frmys"));
   setWindowTitle(QStringLiteral("영수증출력"));
-  Receipt_FormOpen = true;
-  Frmys_PaymentHost = [this] {
-    PaymentHost h;
-    h.window = this;
-    h.gridView = SpysweView;
-    h.grid = Spyswe;
-    return h;
-  };
   Build();
+  ys_open = this;
+  Receipt_FormOpen = true;
+  Frmys_PaymentHost = [this] { return Host(); };
   Check1->setChecked(ChartIni_Get(QStringLiteral("입원진료비계산서"), QStringLiteral("공급자용출력"), QStringLiteral("1")) ==
                      QLatin1String("1"));
   if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QStringLiteral("0")) ==
@@ -154,9 +152,21 @@ Frmys::Frmys(const YsBill& bill, QWidget* parent) : QDialog(parent), bill_(bill)
   Listys();
 }
 
-Frmys::~Frmys() {
+Frmys::~Frmys() { Release(); }
+
+void Frmys::Release() {
+  if (ys_open != this) return;
+  ys_open = nullptr;
   Receipt_FormOpen = false;
   Frmys_PaymentHost = nullptr;
+}
+
+PaymentHost Frmys::Host() {
+  PaymentHost h;
+  h.window = this;
+  h.gridView = SpysweView;
+  h.grid = Spyswe;
+  return h;
 }
 
 void Frmys::Build() {
@@ -265,8 +275,7 @@ bool Frmys::eventFilter(QObject* watched, QEvent* event) {
 void Frmys::closeEvent(QCloseEvent* e) {
   if (byCommand_) ChartIni_Put(kYsSection, kYsCashKey, Check5->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   byCommand_ = false;
-  Receipt_FormOpen = false;
-  Frmys_PaymentHost = nullptr;
+  Release();
   QDialog::closeEvent(e);
 }
 
@@ -368,7 +377,7 @@ void Frmys::Save_Click() {
     if (!YsApproval(*this, chartNo, YsToday8())) {
       const bool wasStored = stored_;
       if (!Receipt_Number(&date, &serial)) return;
-      frmPayment p(Frmys_PaymentHost(), this);
+      frmPayment p(Host(), this);
       YsApprovalJob(p, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), date, serial,
                     withReceipt != 0 ? withReceipt : cash);
       Show_Modal(&p);
@@ -429,7 +438,7 @@ void Frmys::Mnu11_Click(int index) {
     }
     const bool wasStored = stored_;
     if (!Receipt_Number(&date, &serial)) return;
-    frmPayment p(Frmys_PaymentHost(), this);
+    frmPayment p(Host(), this);
     YsApprovalJob(p, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), date, serial, price);
     Show_Modal(&p);
     if (p.Job.rrlt) {
@@ -464,7 +473,7 @@ void Frmys::Mnu11_Click(int index) {
     return;
   }
   if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kYsOk) != vbYes) return;
-  frmPayment p(Frmys_PaymentHost(), this);
+  frmPayment p(Host(), this);
   CashReceiptJob& j = p.Job;
   j.RC_Gubun = QStringLiteral("C");
   j.ChartNo = chartNo;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "desk/cashreceipt/frm_payment.h"
 #include "rooms/ys_receipt.h"
 
 class QAction;
@@ -82,6 +83,8 @@ class Frmys : public QDialog {
 
  private:
   void Build();
+  void Release();
+  PaymentHost Host();
   bool Receipt_Save(QDate* date, int32_t* serial);
   bool Receipt_Number(QDate* date, int32_t* serial);
   YsBill bill_;
