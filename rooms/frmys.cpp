@@ -226,6 +226,7 @@ void Frmys::Build() {
   }
   Cmdopen = new QPushButton(QStringLiteral("Open"), this);
   Cmdopen->setObjectName(QStringLiteral("Cmdopen"));
+  Cmdopen->setAutoDefault(false);
   Place(Cmdopen, 13550, 1850, 800, 360);
   Check6 = check(this, "Check6", QStringLiteral("개인 발급 내역"));
   Place(Check6, 10110, 1450, 2000, 330);
@@ -239,9 +240,11 @@ void Frmys::Build() {
   }
   for (int i = 0; i < 4; ++i) Place(Cmdys[size_t(i)], 10110 + (i % 2) * 2600, 7300 + (i / 2) * 500, 2500, 450);
   Place(Cmdys[4], 10110, 8300, 2500, 450);
-  Cmdys[0]->setShortcut(QKeySequence(Qt::Key_Insert));
+  // Ins and Del stay the grid's own keys; Enter never presses a button of this window
+  for (QPushButton* b : Cmdys) b->setAutoDefault(false);
+  for (QPushButton* b : CmdPayment) b->setAutoDefault(false);
   Cmdys[1]->setShortcut(QKeySequence(Qt::Key_F4));
-  Cmdys[2]->setShortcut(QKeySequence(Qt::Key_Delete));
+  Cmdys[3]->setShortcut(QKeySequence(Qt::Key_Escape));
 
   mnu1 = new QMenu(QStringLiteral("현금영수증"), this);
   mnu1->setObjectName(QStringLiteral("mnu1"));

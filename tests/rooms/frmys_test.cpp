@@ -3,6 +3,7 @@
 // window's own settings.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "core/receipt_serial.h"
@@ -443,8 +444,10 @@ TEST_F(FrmysTest, CashReceiptBoxClosingAndItemLabels) {
   w_ = std::make_unique<Frmys>(Bill("1.보험입원", {}));
   w_->show();
   w_->Check5->setChecked(false);
+  EXPECT_EQ(w_->Cmdys[3]->shortcut(), QKeySequence(Qt::Key_Escape));  // Esc is the exit command
   w_->Cmdys_Click(3);
   EXPECT_EQ(ChartIni_Get("영수증", "입원현금영수증", ""), "0");
+  EXPECT_FALSE(Receipt_FormOpen);
 
   w_ = std::make_unique<Frmys>(Bill("1.보험입원", {}));
   Spread& g = *w_->Spyswe;
