@@ -42,6 +42,7 @@
 #include "reception/relay_reply.h"
 #include "rooms/frmipinf.h"
 #include "rooms/frm_room.h"
+#include "rooms/frmys.h"
 #include "rooms/room_hooks.h"
 #include "services/class_dur.h"
 #include "services/drugreview/class_lowdrug.h"
@@ -133,6 +134,7 @@ void Frmipinf_InstallHooks(HookTable& t) {
   t.Install("Frmipinf_Hooks.Month_Clicked", h.Month_Clicked,
             [](const Spread& chtmonth, int col, int row) { return ChtMonth_Clicked(chtmonth, col, row); });
   t.Install("Frmipinf_Show", Frmipinf_Show, [] { FrmIpInf_Open(); });
+  t.Placeholder("Frmys_Print", Frmys_Print, 91, QStringLiteral("영수증출력"));
 }
 
 namespace {

@@ -85,4 +85,62 @@ int32_t Receipt_AddHeader(const QDate& date, const ReceiptHeader& h, QString* hn
   return serial;
 }
 
+int32_t Receipt_TakeSerial(const QDate& date, int32_t shown, int16_t kind, QString* err) {
+  QString dummy;
+  if (!err) err = &dummy;
+  const QString path = Receipt_DbPath();
+  const QString failText = QStringLiteral("영수증 번호를 저장하지 못했습니다. (") + path + QStringLiteral(")\n");
+  DbError e;
+  const QString prefix = Trim(Setup_Ary(249));
+  const bool made = QFileInfo::exists(Path_Local(path)) || Schema_Create(SchemaFamily::Receipt, prefix, &e) ||
+                    QFileInfo::exists(Path_Local(path));
+  if (!made || !Schema_Apply(SchemaFamily::Receipt, prefix, &e, QStringLiteral("Create_Incmn"))) {
+    *err = failText + e.text;
+    return 0;
+  }
+  auto db = Database::Open(path, Database::ReadWrite, &e);
+  if (!db) {
+    *err = failText + e.text;
+    return 0;
+  }
+  db->SetBusyTimeout(5000);
+  const QString day = Day(date);
+  if (!db->Begin(&e)) {
+    *err = failText + e.text;
+    return 0;
+  }
+  int32_t serial = shown < 1 ? 1 : shown;
+  const QVariant used = db->Scalar(QStringLiteral("SELECT 1 FROM Incmnh WHERE HDate = ? AND HCount = ?"), {day, serial}, &e);
+  if (e.Failed()) {
+    db->Rollback();
+    *err = failText + e.text;
+    return 0;
+  }
+  if (!used.isNull()) {
+    const int64_t max = Day_MaxCount(*db, day, false);
+    if (max < 0) {
+      db->Rollback();
+      *err = failText;
+      return 0;
+    }
+    serial = int32_t(max + 1);
+  }
+  if (serial > 999) {
+    db->Rollback();
+    *err = QStringLiteral("오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다.");
+    return 0;
+  }
+  const QString number = QString::number(kind) + '^' + date.toString(QStringLiteral("yyyyMMdd")) + '-' +
+                         QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+  const bool ok = db->Exec(QStringLiteral("INSERT INTO Incmnh (HDate, HCount, HNo, hday) VALUES (?, ?, ?, ?)"),
+                           {day, serial, number, day}, &e) &&
+                  db->Commit(&e);
+  if (!ok) {
+    db->Rollback();
+    *err = failText + e.text;
+    return 0;
+  }
+  return serial;
+}
+
 }  // namespace qel

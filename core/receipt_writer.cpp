@@ -33,6 +33,33 @@ void Finish(Database& db, bool ok, const DbError& e) {
 
 }  // namespace
 
+bool Receipt_BnoCell(int bno, ReceiptCell* c) {
+  *c = ReceiptCell{};
+  if (bno >= 111 && bno <= 135) {
+    *c = {bno - 100, 5, false, bno <= 132 ? 3 : 0};
+  } else if (bno >= 211 && bno <= 233) {
+    *c = {bno - 200, 6};
+  } else if (bno >= 311 && bno <= 314) {
+    static const int kRows[] = {11, 13, 15, 20};
+    *c = {kRows[bno - 311], 8};
+  } else if (bno >= 331 && bno <= 333) {
+    *c = {bno - 314, 8};
+  } else if (bno >= 341 && bno <= 343) {
+    *c = {bno - 320, 8, true};
+  } else if (bno == 401 || bno == 402) {
+    *c = {9, bno - 397, true};
+  } else if (bno == 403) {
+    *c = {7, 7, true};
+  } else if (bno >= 520 && bno <= 528) {
+    *c = {bno - 495, 7, true};
+  } else if (bno == 534 || bno == 535) {
+    *c = {bno == 534 ? 23 : 22, 8};
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::vector<ReceiptItem> Incm_Items(Spread& g) {
   std::vector<ReceiptItem> out;
   auto add = [&](int bno, const QString& text, double val) { out.push_back({int16_t(bno), text, val}); };

@@ -17,6 +17,17 @@ struct ReceiptItem {
   double bval = 0;
 };
 
+// Where a stored row code (bno) of a current-form receipt stands in the receipt grid; the payment
+// ledger, the inpatient receipt window and the DRG bill share this one table. text: the code keeps
+// btext (else bval). 111 to 132 keep the amount of column 5 and the label of column 3 (labelCol).
+struct ReceiptCell {
+  int row = 0, col = 0;
+  bool text = false;
+  int labelCol = 0;
+};
+// False for a code with no cell (529 to 533 and any unknown code).
+bool Receipt_BnoCell(int bno, ReceiptCell* cell);
+
 // The items of the receipt grid in writing order (111 to 135, 211 to 233, 311 to 314, 331 to 333,
 // 341 to 343, 401 to 403, 520 to 535) with the emptying rules applied; an item with amount 0 and
 // an empty text is one to delete.

@@ -28,6 +28,52 @@
 #include "programs/startup_report.h"
 #include "reception/visit_write.h"
 
+namespace {
+
+// The first order pages of an insured inpatient stay (class 7) from the first of today's month, at
+// most four days and none after today, in the month's chart file.
+bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn, const QDate& today) {
+  const QDate first(today.year(), today.month(), 1);
+  const QString path = qel::Trim(qel::Setup_ReadMain(30)) + first.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
+  auto db = qel::Database::Open(path, QFile::exists(qel::Path_Local(path)) ? qel::Database::ReadWrite : qel::Database::Create);
+  if (!db) return false;
+  if (!db->TableExists(QStringLiteral("slip")) && !qel::Schema_CreateTable(*db, 35)) return false;
+  if (!db->TableExists(QStringLiteral("dis")) && !qel::Schema_CreateTable(*db, 33)) return false;
+  struct Line {
+    const char *code, *nm, *dos, *day;
+  };
+  const std::vector<Line> firstDay = {{"B1010", "일반혈액검사(CBC)", "1", "1"}, {"G2101", "흉부 단순촬영(1매)", "1", "1"},
+                                      {"KK020", "정맥내주사", "1", "1"}, {"646007", "덱사메타손주5mg", "1", "1"},
+                                      {"640001", "Tylenol 500mg tab", "3", "1"}};
+  const std::vector<Line> otherDays = {{"KK020", "정맥내주사", "1", "1"}, {"646007", "덱사메타손주5mg", "1", "1"},
+                                       {"640001", "Tylenol 500mg tab", "3", "1"}};
+  for (int i = 0; i < 4; ++i) {
+    const QDate d = first.addDays(i);
+    if (d > today) break;
+    const QString ymd = d.toString(QStringLiteral("yyyyMMdd"));
+    QStringList cols = {"Key", "code", "YMD", "No", "Nm", "Jumin", "gb1", "Johap_Bun", "Johap", "tn1"};
+    QVariantList vals = {ymd + code + QStringLiteral("^01"), code, ymd, QStringLiteral("01"), name, rrn, 7, 1,
+                         QStringLiteral("12345678901"), 1};
+    const std::vector<Line>& lines = i == 0 ? firstDay : otherDays;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const QString n = QString::number(k + 1);
+      cols << "code" + n << "nm" + n << "dos" + n << "day" + n;
+      vals << QString::fromUtf8(lines[k].code) << QString::fromUtf8(lines[k].nm) << QString::fromLatin1(lines[k].dos)
+           << QString::fromLatin1(lines[k].day);
+    }
+    QStringList marks;
+    for (int k = 0; k < cols.size(); ++k) marks << QStringLiteral("?");
+    db->Exec(QStringLiteral("delete from slip where Key = ?"), {vals[0]});
+    if (!db->Exec(QStringLiteral("insert into slip (") + cols.join(',') + QStringLiteral(") values (") + marks.join(',') +
+                      ')',
+                  vals))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // the windows that make the demo's visits and the upgrade's windows are never shown
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -165,7 +211,7 @@ int main(int argc, char** argv) {
     auto person = qel::Database::Open(qel::Setup_ReadMain(26) + ".mdb", qel::Database::ReadOnly);
     auto ward = qel::Database::Open(qel::Setup_ReadMain(29) + ".mdb", qel::Database::ReadWrite);
     if (person && ward && ward->Scalar(QStringLiteral("select count(*) from ipinf")).toInt() == 0) {
-      qel::Query q(*person, QStringLiteral("select code, nm from person order by code limit 1"));
+      qel::Query q(*person, QStringLiteral("select code, nm, id from person order by code limit 1"));
       if (q.Next()) {
         const QString code = qel::Trim(q.Value(0).toString());
         const QDate today = given.isValid() ? given : QDate::currentDate();
@@ -174,6 +220,12 @@ int main(int argc, char** argv) {
                    {code + QStringLiteral("^00001"), code, qel::Trim(q.Value(1).toString()),
                     QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd")),
                     QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd"))});
+        // the stay's insured inpatient days with their orders, so that the ward's calculation and
+        // bill have something to price
+        if (!Demo_StayPages(code, qel::Trim(q.Value(1).toString()), qel::Trim(q.Value(2).toString()), today)) {
+          std::fprintf(stderr, "inpatient stay\n");
+          return 1;
+        }
       }
     }
   }

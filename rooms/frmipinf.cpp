@@ -1,4 +1,5 @@
 #include "rooms/frmipinf.h"
+#include "rooms/frmys.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -273,7 +274,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(SSCommand4, &QPushButton::clicked, this, [this] { IpList_Load(); });
   connect(SSCommand5, &QPushButton::clicked, this, [this] { RoomEditor_Toggle(); });
-  connect(SSCommand3, &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation, QStringLiteral("계산서")); });
+  connect(SSCommand3, &QPushButton::clicked, this, [this] { Frmys_Open(*this); });
   connect(SSCommand1, &QPushButton::clicked, this, [this] { Charges_Calc(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
     if (i == 2) close();

@@ -25,6 +25,8 @@
 #include "platform/win/path_local.h"
 #include "rooms/frmipinf.h"
 #include "rooms/ipinf_charges.h"
+#include "rooms/frmys.h"
+#include "desk/cashreceipt/frm_payment.h"
 #include "rooms/ipinf_ward.h"
 #include "tests/rooms/rooms_fixture.h"
 
@@ -401,6 +403,42 @@ TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
   EXPECT_GT(sum, 0);
   EXPECT_EQ(w->HapSpread->GetText(1, 1), QString::number(std::llround(sum)));
   EXPECT_EQ(w->windowTitle(), "Qel_Information    색인 : [F1]");
+}
+
+TEST_F(StayWindow, BillButtonOpensTheReceiptOfEveryClaimRow) {
+  Medi("AA100", "주사료", 30, 1234);
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
+  Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"Johap", "22222"}, {"Johap_Bun", 3}}, {{"AA100", "주사", 2, 1}});
+  Setup_Ary(406) = "00";
+  FrmIpInf_Open();
+  FrmIpInf* w = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  ASSERT_NE(w, nullptr);
+  emit w->vaSpread1->DblClick(3, 1);
+  w->SSPanel7->setText("1.보험입원");
+  w->IpStartDay->setDate(QDate(2026, 12, 1));
+  w->CurDay->setDate(QDate(2026, 12, 17));
+  Dialog_Script script;
+  w->SSCommand1->click();
+  ASSERT_EQ(w->Charges_Statements.size(), 2u);
+  QString number, caption;
+  double covered = 0, patient = 0;
+  script.Modal([&](QWidget* shown) {
+    auto* ys = qobject_cast<Frmys*>(shown);
+    ASSERT_NE(ys, nullptr);
+    caption = ys->windowTitle();
+    number = Trim(ys->Spyswe->GetText(9, 7));
+    covered = Val(ys->Spyswe->GetText(33, 5));
+    patient = Val(ys->Spyswe->GetText(13, 8));
+    EXPECT_TRUE(Receipt_FormOpen);
+  });
+  w->SSCommand3->click();
+  EXPECT_EQ(caption, "영수증출력");
+  EXPECT_EQ(number, "20261217-001");
+  EXPECT_GT(covered, 0);
+  EXPECT_GT(patient, 0);
+  EXPECT_FALSE(Receipt_FormOpen);
 }
 
 }  // namespace

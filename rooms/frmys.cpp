@@ -1,0 +1,618 @@
+#include "rooms/frmys.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/ini_files.h"
+#include "core/not_ready.h"
+#include "core/receipt_serial.h"
+#include "core/receipt_writer.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "desk/card/frm_card.h"
+#include "desk/cashreceipt/frm_payment.h"
+#include "desk/cashreceipt/frm_payment_table.h"
+#include "desk/cashreceipt/payment_records.h"
+#include "desk/desk_small.h"
+#include "desk/ledger/full_receipt.h"
+#include "desk/ledger/receipt_save.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+#include "reception/card_nhic_handover.h"
+#include "reception/reception_globals.h"
+#include "rooms/frmipinf.h"
+
+namespace qel {
+namespace {
+
+const QString kYsOk = QStringLiteral("확인");
+const QString kYsSection = QStringLiteral("영수증");
+const QString kYsCashKey = QStringLiteral("입원현금영수증");
+
+QString YsToday8() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
+
+bool YsMerchantMissing() {
+  if (!Trim(Setup_Ary(475)).isEmpty()) return false;
+  Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kYsOk);
+  return true;
+}
+
+// The approval of the chart number on ymd (blank: the latest), into the window's fields.
+bool YsApproval(Frmys& w, const QString& chartNo, const QString& ymd) {
+  QString hno;
+  PaymentFound found;
+  Payment_Find(chartNo, ymd, &hno, &found);
+  w.FApprovalNo = found.approvalNo;
+  w.FApprovalDate = found.approvalDate;
+  w.FTradePrice = found.amount;
+  return !Trim(found.approvalNo).isEmpty();
+}
+
+// The approval job of a receipt's cash: the number typed into the window with 공제대상지정, else the
+// patient's own.
+void YsApprovalJob(frmPayment& p, bool typedId, const QString& amountText, const QString& chartNo, const QString& hno,
+                   const QDate& date, int32_t serial, int64_t price) {
+  CashReceiptJob& j = p.Job;
+  j.ChartNo = chartNo;
+  j.HNo = hno;
+  if (typedId) {
+    j.RC_Gubun = QStringLiteral("reR");
+    p.txtPayment[2]->clear();
+    p.txtPayment[3]->setText(amountText);
+  } else {
+    j.RC_Gubun = QStringLiteral("R");
+    j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
+  }
+  j.YMD = YsToday8();
+  p.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+  p.HCount = serial;
+  j.Price = int32_t(price);
+  j.rrlt = j.crlt = false;
+}
+
+QString YsApprovalDay(const QString& yymmdd) {
+  const QString d = QStringLiteral("20") + Trim(yymmdd);
+  return d.size() >= 8 ? d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2) : d;
+}
+
+// The receipt window open now (one at a time; it owns the cash-receipt window's host while open).
+Frmys* ys_open = nullptr;
+
+template <typename W>
+struct YsBusy {
+  W* w;
+  explicit YsBusy(W* widget) : w(widget) { w->setEnabled(false); }
+  ~YsBusy() { w->setEnabled(true); }
+};
+
+}  // namespace
+
+YsBill Ys_BillOf(FrmIpInf& ward) {
+  YsBill b;
+  b.chartNo = Trim(ward.SSPanel5->text());
+  b.name = Trim(ward.SSPanel6->text());
+  b.kind = Trim(ward.SSPanel7->text());
+  b.startText = ward.IpStartDay->text();
+  b.billText = ward.CurDay->text();
+  b.hosil = ward.iphosil;
+  b.paid = ward.HapSpread->GetText(1, 3);
+  b.ipte = ward.ipte;
+  b.grids = ward.Charges_Statements;
+  if (b.grids.empty()) {
+    // no calculation of this stay yet: the fee grid as it stands
+    IpStatement st;
+    const Spread& g = *ward.SumPriceSpread;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= std::min(g.MaxCols(), 6); ++c)
+        if (QStringView t = g.TextView(r, c); !t.isEmpty()) st.cells.emplace_back(r, c, t.toString());
+    if (!st.cells.empty()) b.grids.push_back(std::move(st));
+  }
+  return b;
+}
+
+Frmys::Frmys(const YsBill& bill, QWidget* parent) : QDialog(parent), bill_(bill) {
+  setObjectName(QStringLiteral("Frmys"));
+  setWindowTitle(QStringLiteral("영수증출력"));
+  Build();
+  ys_open = this;
+  Receipt_FormOpen = true;
+  Frmys_PaymentHost = [this] { return Host(); };
+  Check1->setChecked(ChartIni_Get(QStringLiteral("입원진료비계산서"), QStringLiteral("공급자용출력"), QStringLiteral("1")) ==
+                     QLatin1String("1"));
+  if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QStringLiteral("0")) ==
+      QLatin1String("1"))
+    move(int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QStringLiteral("0")))),
+         int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))));
+  else
+    move(0, 0);
+  if (CardPanel_On)
+    Place(pnlTop, 10110, 30, 5145, 1275);
+  else
+    Place(pnlTop, 10110, 270, 5145, 885);
+  Place(pnlPaymentHelp, 10080, 1290, 5145, 6000);
+  pnlPaymentHelp->hide();
+  Check5->setChecked(CardPanel_On && Val(ChartIni_Get(kYsSection, kYsCashKey, QStringLiteral("0"))) != 0);
+  for (int i = 0; i < 3; ++i) mnu11[size_t(i)]->setText(Mnu11_Caption(i, bill_.name));
+  Ys_Display(*Spyswe, bill_, Frmys_Readysno(Clock_Today()));
+  Listys();
+}
+
+Frmys::~Frmys() { Release(); }
+
+void Frmys::Release() {
+  if (ys_open != this) return;
+  ys_open = nullptr;
+  Receipt_FormOpen = false;
+  Frmys_PaymentHost = nullptr;
+}
+
+PaymentHost Frmys::Host() {
+  PaymentHost h;
+  h.window = this;
+  h.gridView = SpysweView;
+  h.grid = Spyswe;
+  return h;
+}
+
+void Frmys::Build() {
+  resize(Px(15400), Px(9400));
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  Place(SSTab1, 60, 60, 9900, 9200);
+  auto grid = [this](QWidget* parent, const QString& name, Spread** model, SpreadView** view) {
+    *model = new Spread(this);
+    (*model)->setObjectName(name);
+    *view = new SpreadView(*model, parent);
+    (*view)->setObjectName(name + QStringLiteral("View"));
+  };
+  const QString pad(19, QLatin1Char(' '));
+  grid(SSTab1, QStringLiteral("Spyswe"), &Spyswe, &SpysweView);
+  grid(SSTab1, QStringLiteral("Spys"), &Spys, &SpysView);
+  SSTab1->addTab(SpysweView, pad + QStringLiteral("신서식") + pad);
+  SSTab1->addTab(SpysView, pad + QStringLiteral("구서식") + pad);
+  Ys_Design(*Spyswe);
+  Spys->SetMaxCols(6);
+  Spys->SetMaxRows(36);
+
+  pnlTop = new QFrame(this);
+  pnlTop->setObjectName(QStringLiteral("pnlTop"));
+  pnlTop->setFrameShape(QFrame::Panel);
+  auto check = [](QWidget* parent, const char* name, const QString& text) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+  };
+  Check5 = check(pnlTop, "Check5", QStringLiteral("현금영수증사용"));
+  chkID = check(pnlTop, "chkID", QStringLiteral("공제대상지정"));
+  for (QCheckBox* c : {Check5, chkID}) c->setToolTip(QStringLiteral("체크시 저장을 해야만 현금영수증이 발행됩니다."));
+  Place(Check5, 60, 60, 2000, 330);
+  Place(chkID, 2100, 60, 1900, 330);
+  static const char* const pay[] = {"도움말", "결과보기"};
+  for (int i = 0; i < 2; ++i) {
+    CmdPayment[size_t(i)] = new QPushButton(QString::fromUtf8(pay[i]), pnlTop);
+    CmdPayment[size_t(i)]->setObjectName(QStringLiteral("CmdPayment_%1").arg(i));
+    Place(CmdPayment[size_t(i)], 60 + i * 1300, 450, 1250, 360);
+    connect(CmdPayment[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdPayment_Click(i); });
+  }
+  pnlPaymentHelp = new QFrame(this);
+  pnlPaymentHelp->setObjectName(QStringLiteral("pnlPaymentHelp"));
+  PaymentHelp_Build(pnlPaymentHelp);
+  pnlPaymentHelp->installEventFilter(this);
+
+  grid(this, QStringLiteral("Spyslist"), &Spyslist, &SpyslistView);
+  Place(SpyslistView, 10110, 2300, 5145, 4800);
+  Ys_ListDesign(*Spyslist);
+  for (int i = 0; i < 2; ++i) {
+    Dateys[size_t(i)] = new QDateEdit(Clock_Today(), this);
+    Dateys[size_t(i)]->setObjectName(QStringLiteral("Dateys_%1").arg(i));
+    Dateys[size_t(i)]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    Dateys[size_t(i)]->setCalendarPopup(true);
+    Place(Dateys[size_t(i)], 10110 + i * 1700, 1850, 1600, 360);
+  }
+  Cmdopen = new QPushButton(QStringLiteral("Open"), this);
+  Cmdopen->setObjectName(QStringLiteral("Cmdopen"));
+  Cmdopen->setAutoDefault(false);
+  Place(Cmdopen, 13550, 1850, 800, 360);
+  Check6 = check(this, "Check6", QStringLiteral("개인 발급 내역"));
+  Place(Check6, 10110, 1450, 2000, 330);
+  Check1 = check(this, "Check1", QStringLiteral("공급자용 출력"));
+  Place(Check1, 12200, 1450, 2000, 330);
+  static const char* const cmds[] = {"저장(Ins)", "출력(F4)", "삭제(Del)", "종료(Esc)", "저장"};
+  for (int i = 0; i < 5; ++i) {
+    Cmdys[size_t(i)] = new QPushButton(QString::fromUtf8(cmds[i]), this);
+    Cmdys[size_t(i)]->setObjectName(QStringLiteral("Cmdys_%1").arg(i));
+    connect(Cmdys[size_t(i)], &QPushButton::clicked, this, [this, i] { Cmdys_Click(i); });
+  }
+  for (int i = 0; i < 4; ++i) Place(Cmdys[size_t(i)], 10110 + (i % 2) * 2600, 7300 + (i / 2) * 500, 2500, 450);
+  Place(Cmdys[4], 10110, 8300, 2500, 450);
+  // Ins and Del stay the grid's own keys; Enter never presses a button of this window
+  for (QPushButton* b : Cmdys) b->setAutoDefault(false);
+  for (QPushButton* b : CmdPayment) b->setAutoDefault(false);
+  Cmdys[1]->setShortcut(QKeySequence(Qt::Key_F4));
+  Cmdys[3]->setShortcut(QKeySequence(Qt::Key_Escape));
+
+  mnu1 = new QMenu(QStringLiteral("현금영수증"), this);
+  mnu1->setObjectName(QStringLiteral("mnu1"));
+  static const char* const menu[] = {"현금영수증 저장후 승인", "현금영수증 저장후 승인 and 출력", "현금영수증 취소"};
+  for (int i = 0; i < 3; ++i) mnu11[size_t(i)] = mnu1->addAction(QString::fromUtf8(menu[i]));
+  mnu11[3] = mnu1->addSeparator();
+  mnu11[7] = mnu1->addAction(QStringLiteral("카드 승인"));
+  for (int i : {0, 1, 2, 7}) {
+    mnu11[size_t(i)]->setObjectName(QStringLiteral("mnu11_%1").arg(i));
+    connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] { Mnu11_Click(i); });
+  }
+  SpysweView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { mnu1->popup(QCursor::pos()); });
+  connect(Spyswe, &Spread::EditMode, this, [this](int, int, int, bool) { Ys_Totals(*Spyswe); });
+  connect(Spyswe, &Spread::KeyDown, this, [this](int& key, int) { Spyswe_KeyDown(key); });
+  connect(Spyslist, &Spread::Click, this, [this](int col, int row) { Spyslist_Click(col, row); });
+  connect(Cmdopen, &QPushButton::clicked, this, [this] { Listys(); });
+  connect(Check6, &QCheckBox::clicked, this, [this] { Listys(); });
+  connect(Check1, &QCheckBox::clicked, this, [this] {
+    ChartIni_Put(QStringLiteral("입원진료비계산서"), QStringLiteral("공급자용출력"),
+                 Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  });
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { Cmdys[4]->setVisible(tab == 0); });
+}
+
+bool Frmys::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pnlPaymentHelp && event->type() == QEvent::MouseButtonPress) pnlPaymentHelp->hide();
+  return QDialog::eventFilter(watched, event);
+}
+
+void Frmys::closeEvent(QCloseEvent* e) {
+  if (byCommand_) ChartIni_Put(kYsSection, kYsCashKey, Check5->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  byCommand_ = false;
+  Release();
+  QDialog::closeEvent(e);
+}
+
+void Frmys::Cmdys_Click(int index) {
+  if (index == 3) {
+    byCommand_ = true;
+    close();
+    return;
+  }
+  YsBusy<QPushButton> busy(Cmdys[size_t(index)]);
+  if (index == 0) {
+    Save_Click();
+  } else if (index == 1) {
+    Print_Step();
+  } else if (index == 2) {
+    const int row = Spyslist->ActiveRow();
+    if (row < 1 || row > Spyslist->MaxRows() || Trim(Spyslist->GetText(row, 1)).isEmpty()) return;
+    QDate date;
+    int32_t serial = 0;
+    if (!ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+    if (!Trim(Spyslist->GetText(row, 5)).isEmpty() &&
+        Msg_Box(QStringLiteral("현금영수증 승인내역이 있습니다.\n\n그래도 삭제하시겠습니까?"), vbInformation + vbYesNo,
+                kYsOk) != vbYes)
+      return;
+    if (Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
+                    date.toString(QStringLiteral("yyyy-MM-dd")),
+                vbQuestion + vbOKCancel + vbDefaultButton2, kYsOk) == vbOK) {
+      QString err;
+      if (!Receipt_Delete(date, serial, &err)) Msg_Box(err, vbOKOnly);
+    }
+    Listys();
+  } else if (index == 4) {
+    FreeUse_Save(*Spyswe, Check5->isChecked());
+  }
+}
+
+bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
+  Spread& g = *Spyswe;
+  const QString t = Trim(g.GetText(9, 7));
+  if (!Receipt_Key(t, date, serial)) {
+    Msg_Box(QStringLiteral("영수증번호를 확인하세요.\n\n영수증번호(발행일자-번호)가 있어야 저장할 수 있습니다."),
+            vbInformation, kYsOk);
+    return false;
+  }
+  if (stored_) return true;
+  // another workstation may have saved a receipt under the number shown meanwhile
+  QString err;
+  const int32_t taken = Receipt_TakeSerial(*date, *serial, 2, &err);
+  if (taken == 0) {
+    Msg_Box(err, vbExclamation, kYsOk);
+    return false;
+  }
+  if (taken != *serial) {
+    const QString now = Ys_ReceiptNo(*date, taken);
+    g.SetText(9, 7, Str_CenterPad(now, 37));
+    Msg_Box(QStringLiteral("영수증번호 ") + t + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") + now +
+                QStringLiteral("(으)로 저장합니다."),
+            vbInformation, kYsOk);
+    *serial = taken;
+  }
+  stored_ = true;  // the header stands under the number now; the writer fills it
+  return true;
+}
+
+bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
+  if (!Receipt_Number(date, serial)) return false;
+  Incm_Write(*Spyswe, *date, *serial, 2);
+  return true;
+}
+
+void Frmys::Print_Step() {
+  if (!stored_) {
+    Msg_Box(QStringLiteral("저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요."), vbInformation, kYsOk);
+    return;
+  }
+  if (!Frmys_Print) {
+    Msg_Box(kNotReady, vbInformation, QStringLiteral("영수증출력"));
+    return;
+  }
+  Frmys_Print(*this);
+}
+
+void Frmys::Save_Click() {
+  Spread& g = *Spyswe;
+  const QString t = Trim(g.GetText(9, 7));
+  const QString chartNo = Trim(g.GetText(7, 2));
+  const int64_t withReceipt = Grid_Won(g, 18, 8), cash = Grid_Won(g, 19, 8);
+  QDate date;
+  int32_t serial = 0;
+  int answer = vbNo;
+  if (Check5->isChecked() && (cash >= 5000 || withReceipt >= 5000)) {
+    QString text;
+    if (YsApproval(*this, chartNo, QString()))
+      text = QStringLiteral("최근 현금영수증 승인받은 내역\n\n[승인일자] ") + YsApprovalDay(FApprovalDate) +
+             QStringLiteral("\n[승인번호] ") + FApprovalNo + QStringLiteral("\n[승인금액] ") + Won_Grouped(FTradePrice) +
+             QStringLiteral("\n\n");
+    answer = Msg_Box(text + QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인"));
+    if (YsMerchantMissing()) return;
+    if (!YsApproval(*this, chartNo, YsToday8())) {
+      const bool wasStored = stored_;
+      if (!Receipt_Number(&date, &serial)) return;
+      frmPayment p(Host(), this);
+      YsApprovalJob(p, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), date, serial,
+                    withReceipt != 0 ? withReceipt : cash);
+      Show_Modal(&p);
+      if (p.Job.rrlt) {
+        // the approved amount stands in (18, 8) now: the cash without a receipt is what is left
+        Payys_Calc(g);
+        Incm_Write(g, date, serial, 2);
+        p.Incmn_Write(true);
+        Listys();
+        if (answer == vbYes) Print_Step();
+        return;
+      }
+      if (!wasStored) {
+        // nothing is saved: the number taken for the approval is given back
+        QString err;
+        Receipt_Delete(date, serial, &err);
+        stored_ = false;
+      }
+      if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kYsOk) ==
+          vbYes)
+        Print_Step();
+      return;
+    }
+    answer = Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate) + QStringLiteral("\r\n\r\n 영수증을 출력할까요?"),
+                     vbInformation + vbYesNo, QStringLiteral("영수증 저장"));
+  } else {
+    answer = Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("영수증 저장"));
+  }
+  if (!Receipt_Save(&date, &serial)) return;
+  Listys();
+  if (answer == vbYes) Print_Step();
+}
+
+void Frmys::Mnu11_Click(int index) {
+  QAction* item = mnu11[size_t(index)];
+  if (!item) return;
+  YsBusy<QAction> busy(item);
+  if (CardPanel_On && Trim(Setup_Ary(475)).isEmpty()) {
+    Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kYsOk);
+    return;
+  }
+  if (index == 7) return Cardys();
+  Spread& g = *Spyswe;
+  const QString chartNo = Trim(g.GetText(7, 2));
+  const QString name = Trim(g.GetText(7, 4));
+  QDate date;
+  int32_t serial = 0;
+  if (index == 0 || index == 1) {
+    if (!Check5->isChecked()) return;
+    const int64_t price = Grid_Won(g, 19, 8);
+    if (price < 5000) {
+      Msg_Box(QStringLiteral("수납금액이 5,000원 미만은 현금영수증승인을 받을수 없습니다."), vbInformation, kYsOk);
+      return;
+    }
+    if (YsApproval(*this, chartNo, YsToday8())) {
+      Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate), vbInformation, kYsOk);
+      return;
+    }
+    const bool wasStored = stored_;
+    if (!Receipt_Number(&date, &serial)) return;
+    frmPayment p(Host(), this);
+    YsApprovalJob(p, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), date, serial, price);
+    Show_Modal(&p);
+    if (p.Job.rrlt) {
+      Payys_Calc(g);
+      Incm_Write(g, date, serial, 2);
+      p.Incmn_Write(true);
+      Listys();
+      if (index == 1) Print_Step();
+      return;
+    }
+    if (!wasStored) {
+      QString err;
+      Receipt_Delete(date, serial, &err);
+      stored_ = false;
+    }
+    if (index == 0)
+      Msg_Box(QStringLiteral("현금영수증승인이 정상적으로 되지않았습니다.\n\n확인후 재승인받으시기 바랍니다."), vbInformation, kYsOk);
+    else if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kYsOk) ==
+             vbYes)
+      Print_Step();
+    return;
+  }
+  if (index != 2) return;
+  const QString t = Trim(g.GetText(9, 7));
+  FApprovalNo = Trim(g.GetText(23, 8)).right(8);
+  if (FApprovalNo.isEmpty()) {
+    Msg_Box(QStringLiteral("취소할 현금영수 승인내역이 없습니다."), vbInformation, kYsOk);
+    return;
+  }
+  if (!Receipt_Key(t, &date, &serial)) {
+    Msg_Box(QStringLiteral("영수증번호를 확인하세요."), vbInformation, kYsOk);
+    return;
+  }
+  if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kYsOk) != vbYes) return;
+  frmPayment p(Host(), this);
+  CashReceiptJob& j = p.Job;
+  j.RC_Gubun = QStringLiteral("C");
+  j.ChartNo = chartNo;
+  j.HNo = t;
+  j.YMD = t.left(8);
+  j.Price = int32_t(Grid_Won(g, 18, 8));
+  p.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+  p.HCount = serial;
+  if (p.FindPermission()) {
+    p.txtPayment[1]->setText(j.FApprovalNo);
+    const QDate d = QDate::fromString(QStringLiteral("20") + j.FApprovalDate, QStringLiteral("yyyyMMdd"));
+    if (d.isValid()) p.DatePayment->setDate(d);
+  } else {
+    j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
+    p.txtPayment[1]->setText(FApprovalNo);
+    p.DatePayment->setDate(date);
+  }
+  p.txtPayment[0]->setText(j.Id);
+  p.txtPayment[0]->resize(Px(1455), p.txtPayment[0]->height());
+  p.lblName->setText(QStringLiteral("[") + Str_CutByte(name + QString(10, QLatin1Char(' ')), 10) + QStringLiteral("]"));
+  p.lblName->show();
+  j.rrlt = j.crlt = false;
+  Show_Modal(&p);
+  if (j.crlt) {
+    Payys_Calc(g);
+    if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kYsOk) == vbYes &&
+        Receipt_Number(&date, &serial))
+      Incm_Write(g, date, serial, 2);
+    Listys();
+    Msg_Box(QStringLiteral("[") + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kYsOk);
+  } else {
+    Msg_Box(QStringLiteral("[") + name +
+                QStringLiteral("]환자의 승인취소가 정상적으로 처리되지않았습니다.\n\n확인후 재시도 하시기 바랍니다."),
+            vbInformation, kYsOk);
+  }
+}
+
+void Frmys::Cardys() {
+  Spread& g = *Spyswe;
+  const QString err = QStringLiteral("에러..");
+  if (Trim(g.GetText(7, 2)).isEmpty()) {
+    Msg_Box(Msg_Lines(QStringLiteral("수납할 환자가 선택되지 않았습니다.[][]영수증 내역을 불러온후 다시 시도하세요.")), vbOKOnly, err);
+    return;
+  }
+  static const std::pair<int, const char*> checks[] = {{17, "카드 금액을 확인하세요"},
+                                                       {18, "현금영수증 금액을 확인하세요"},
+                                                       {19, "현금 수납 금액을 확인하세요"},
+                                                       {20, "수납금액을 확인하세요"}};
+  for (const auto& [row, text] : checks)
+    if (Grid_Won(g, row, 8) < 0) {
+      Msg_Box(QString::fromUtf8(text), vbOKOnly, err);
+      return;
+    }
+  if (Grid_Won(g, 18, 8) > 0)
+    Msg_Box(Msg_Lines(QStringLiteral("현금영수증 승인 금액이 있습니다.[][]중복 공제되지 않도록 주의하십시오.")), vbOKOnly, kYsOk);
+  auto won = [&](int row) { return Currency::FromWon(Grid_Won(g, row, 8)); };
+  if (!Card_InpatientStep(this, Trim(g.GetText(7, 2)), Trim(g.GetText(7, 4)), won(17), won(18), won(19), won(20))) return;
+  if (CardOut_Done <= 0) return;
+  if (CardOut_JrAmt + CardOut_MsCashAmt > Currency()) {
+    if (CardOut_MsCashAmt > Currency()) {
+      for (int r = 25; r <= 34; ++r)
+        if (Trim(g.GetText(r, 7)).isEmpty()) {
+          g.SetText(r, 7, QStringLiteral("카드 미수입금액: ") + Won_Grouped(CardOut_MsCashAmt.WholeWon()) + QStringLiteral("원"));
+          break;
+        }
+    }
+    return;
+  }
+  g.SetText(17, 8, QStringLiteral("0"));
+  Ys_Totals(g);
+  for (int r = 25; r <= 34; ++r)
+    if (Str_CutByte(g.GetText(r, 7), 16) == QStringLiteral("카드 미수입금액:")) g.SetText(r, 7, QString());
+}
+
+void Frmys::CmdPayment_Click(int index) {
+  if (index == 0) {
+    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
+    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    return;
+  }
+  frmPaymentTable table(this);
+  Show_Modal(&table);
+}
+
+void Frmys::Listys() {
+  if (!QFileInfo::exists(Path_Local(Receipt_DbPath()))) {
+    Spyslist->SetMaxRows(0);
+    return;
+  }
+  DbError e;
+  if (!Ys_ListFill(*Spyslist, Check6->isChecked(), bill_.chartNo, Dateys[0]->date(), Dateys[1]->date(), &e))
+    Msg_Box(QStringLiteral("영수증 목록을 읽지 못했습니다.\n") + e.text, vbExclamation, kYsOk);
+}
+
+void Frmys::Spyslist_Click(int col, int row) {
+  if (row == 0) {
+    if (col < 1 || Spyslist->MaxRows() < 2) return;
+    Spyslist->SetBlockMode(true);
+    Spyslist->SetRow(1);
+    Spyslist->SetCol(1);
+    Spyslist->SetRow2(Spyslist->MaxRows());
+    Spyslist->SetCol2(Spyslist->MaxCols());
+    Spyslist->SetSortBy(Spread::SortByRow);
+    for (int i = 1; i <= 5; ++i) Spyslist->SetSortKeyOrder(i, Spread::SortKeyOrderNone);
+    Spyslist->SetSortKey(1, col);
+    Spyslist->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+    Spyslist->SetAction(Spread::ActionSort);
+    Spyslist->SetBlockMode(false);
+    return;
+  }
+  if (row < 1 || row > Spyslist->MaxRows() || Trim(Spyslist->GetText(row, 1)).isEmpty()) return;
+  QDate date;
+  int32_t serial = 0;
+  if (!ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+  if (Trim(Spyslist->GetText(row, 4)) != QLatin1String("1")) {
+    SSTab1->setCurrentIndex(1);
+    Msg_Box(kNotReady, vbInformation, QStringLiteral("구서식"));
+    return;
+  }
+  SSTab1->setCurrentIndex(0);
+  Ys_Clear(*Spyswe, bill_.ipte);
+  DbError e;
+  if (Ys_LoadNew(*Spyswe, date, serial, &e)) {
+    stored_ = true;
+  } else if (e.Failed()) {
+    Msg_Box(QStringLiteral("영수증을 읽지 못했습니다.\n") + e.text, vbExclamation, kYsOk);
+  }
+}
+
+void Frmys::Spyswe_KeyDown(int keyCode) {
+  if (keyCode == vbKeyReturn && Spyswe->ActiveCol() == 3) ItemCaption_Save(*Spyswe, Spyswe->ActiveRow());
+}
+
+void Frmys_Open(FrmIpInf& ward) {
+  Frmys w(Ys_BillOf(ward), &ward);
+  Show_Modal(&w);
+}
+
+}  // namespace qel

@@ -1,0 +1,56 @@
+// The inpatient receipt of the ward (Frmys) as a model: the current-form grid Spyswe filled from the
+// stay's fee grids, its reset and totals, and the receipts of kind "2^" in the receipts database
+// listed, reloaded and deleted.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "rooms/ipinf_charges.h"
+
+namespace qel {
+
+class Spread;
+struct DbError;
+
+// What the receipt takes from the ward window at load.
+struct YsBill {
+  QString chartNo, name;
+  QString kind;       // the insurance-kind caption (SSPanel7), e.g. "1.보험입원"
+  QString startText;  // IpStartDay's text
+  QString billText;   // CurDay's text
+  QString hosil;      // iphosil
+  QString paid;       // HapSpread row 1, column 3
+  int ipte = 0;       // 1: discharge
+  // The fee grids of the stay: one per claim row of the last calculation (the receipt bills them all).
+  std::vector<IpStatement> grids;
+};
+
+// Size and fixed texts of the current-form receipt (49 rows, 8 columns).
+void Ys_Design(Spread& g);
+// "yyyymmdd-nnn" of a date and serial.
+QString Ys_ReceiptNo(const QDate& date, int32_t serial);
+// Displayys on a fresh template: header, labels, the amounts of every fee grid, the general
+// patients' raise of setting 326, the amount already paid and the totals. serial: today's number.
+void Ys_Display(Spread& g, const YsBill& bill, int32_t serial);
+// The amounts of one fee grid added into the receipt (a general patient's all into column 6).
+void Ys_AddFeeGrid(Spread& g, const IpStatement& fee, bool general);
+// Clearys on this grid: everything of a receipt emptied, the fixed cells and INI lines refilled.
+void Ys_Clear(Spread& g, int ipte);
+// The totals of the grid (the desk's receipt totals with the setting-406 rounding).
+void Ys_Totals(Spread& g);
+// The payment block alone: (19, 8) and (20, 8) from (13, 8), (15, 8), (17, 8) and (18, 8).
+void Payys_Calc(Spread& g);
+
+// The list Spyslist: 영수증번호, 챠트번호, 환자성명, 신서식=1, 현금.
+void Ys_ListDesign(Spread& list);
+// Fills the list with the receipts of the chart number (personal) or of the dates, outpatient ("1^")
+// and DRG ("3^") receipts left out. False with *err when the receipts file cannot be read.
+bool Ys_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to,
+                 DbError* err);
+// Loadys_New: the current-form receipt of date and serial into the grid (the caller resets it
+// first). False when there is no such receipt of kind "2^" (the grid is then unchanged).
+bool Ys_LoadNew(Spread& g, const QDate& date, int32_t serial, DbError* err = nullptr);
+
+}  // namespace qel

@@ -1,0 +1,470 @@
+// The inpatient receipt: the current-form grid from recorded fee grids, the receipt store and its
+// list, the save with cash receipts (the client component's simulator) and card payments, and the
+// window's own settings.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/receipt_serial.h"
+#include "core/vb_convert.h"
+#include "core/text_width.h"
+#include "core/receipt_writer.h"
+#include "desk/card/frm_card.h"
+#include "desk/cashreceipt/frm_payment.h"
+#include "desk/cashreceipt/payment_records.h"
+#include "platform/outside/cash_receipt_client.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_keys.h"
+#include "reception/card_nhic_handover.h"
+#include "reception/reception_globals.h"
+#include "rooms/frmys.h"
+#include "tests/desk/ledger_fixture.h"
+
+namespace qel::test {
+namespace {
+
+const QString kId = QStringLiteral("8001011234567");
+
+// A fee grid as the engine leaves it: (row, column) -> amount.
+IpStatement Fee(std::initializer_list<std::tuple<int, int, double>> cells) {
+  IpStatement st;
+  for (const auto& [r, c, v] : cells) st.cells.emplace_back(r, c, QString::number(v, 'f', 0));
+  return st;
+}
+
+class YsTest : public LedgerTest {
+ public:
+  void SetUp() override {
+    LedgerTest::SetUp();
+    Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
+    Setup_Ary(475) = "1234567890";
+    Setup_Ary(406) = "00";
+    Setup_Ary(4) = "123-45-67890";
+    Setup_Ary(6) = "큐엘의원";
+    Setup_Ary(8) = "서울시 중구";
+    Setup_Ary(9) = "1번지";
+    Setup_Ary(11) = "김원장";
+    Setup_Ary(12) = "01.내과";
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Person, Setup_Ary(26), &e)) << e.text.toStdString();
+    Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "100"}, {"nm", "김환자"}, {"Id", kId}});
+    ReceiptFile();
+    PaymentFile();
+    CashReceiptSim::Reset();
+    CashReceipt_SimCreateFails = false;
+    CardPanel_On = true;
+  }
+  void TearDown() override {
+    CardPanel_On = false;
+    frmCard_Show = nullptr;
+    LedgerTest::TearDown();
+  }
+  static YsBill Bill(const QString& kind, std::vector<IpStatement> grids) {
+    YsBill b;
+    b.chartNo = "100";
+    b.name = "김환자";
+    b.kind = kind;
+    b.startText = "2026-12-01";
+    b.billText = "2026-12-17";
+    b.hosil = "301";
+    b.paid = "0";
+    b.ipte = 1;
+    b.grids = std::move(grids);
+    return b;
+  }
+  static double V(const Spread& g, int r, int c) { return Val(Trim(g.GetText(r, c)).remove(',')); }
+  QVariant Rcpt(const QString& sql, const QVariantList& args = {}) {
+    auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
+    return db ? db->Scalar(sql, args) : QVariant();
+  }
+};
+
+// --- the grid -------------------------------------------------------------------------------------
+
+TEST_F(YsTest, FeeGridRowsGoToTheirReceiptCells) {
+  // p = 20: column-5 amounts raised by a fifth
+  const IpStatement fee = Fee({{37, 4, 20},   {2, 4, 10000},   {8, 4, 30000},  {14, 4, 100},  {14, 5, 200},
+                               {17, 4, 1000}, {25, 4, 50},     {25, 5, 100},   {29, 4, 500},  {31, 5, 1000},
+                               {35, 4, 700},  {43, 4, 5000},   {231, 4, 1000}, {252, 4, 300}, {38, 5, 41234},
+                               {39, 5, 8237}, {234, 4, 400},   {234, 5, 100}});
+  Spread g;
+  Ys_Design(g);
+  Ys_Display(g, Bill("1.보험입원", {fee}), 7);
+  EXPECT_EQ(V(g, 11, 5), 10000);
+  EXPECT_EQ(V(g, 12, 5), 30000);
+  EXPECT_EQ(V(g, 14, 5), 340);
+  EXPECT_EQ(V(g, 15, 5), 1000);
+  EXPECT_EQ(V(g, 17, 5), 120);
+  EXPECT_EQ(V(g, 20, 5), 50);
+  EXPECT_EQ(V(g, 18, 5), 500);
+  EXPECT_EQ(V(g, 19, 5), 1200);
+  EXPECT_EQ(V(g, 13, 5), 700);
+  EXPECT_EQ(V(g, 11, 6), 1000);
+  EXPECT_EQ(V(g, 14, 6), 500);
+  // row 43's non-covered total less what the breakdown claims; row 252 in and out again
+  EXPECT_EQ(V(g, 21, 6), 5000 - 1000 - 500);
+  EXPECT_EQ(V(g, 34, 5), 8230);
+  EXPECT_EQ(V(g, 35, 5), 41230 - 8230);
+  // totals: e = 8230 + 5000 (no rounding rule)
+  EXPECT_EQ(V(g, 33, 6), 5000);
+  EXPECT_EQ(V(g, 13, 8), 13230);
+  EXPECT_EQ(V(g, 11, 8), 8230 + 33000 + 5000);
+  EXPECT_EQ(V(g, 19, 8), 13230);
+  EXPECT_EQ(V(g, 20, 8), 13230);
+  // header
+  EXPECT_EQ(Trim(g.GetText(9, 7)), "20261217-007");
+  EXPECT_EQ(Trim(g.GetText(7, 2)), "100");
+  EXPECT_EQ(Trim(g.GetText(9, 6)), "보험입원");
+  EXPECT_EQ(g.GetText(9, 3), "내과");
+  EXPECT_TRUE(g.GetText(4, 3).contains("퇴원[ V ]"));
+  EXPECT_EQ(g.GetText(36, 7), " 큐엘의원");
+  EXPECT_EQ(g.GetText(37, 8), " 김원장");
+  EXPECT_TRUE(g.RowHidden(38));  // a short address: no second line
+  EXPECT_EQ(g.GetText(32, 3), "");
+
+  // without a surcharge the column-5 amounts count at face value (the percentage of 0 dropped them)
+  Spread z;
+  Ys_Design(z);
+  Ys_Display(z, Bill("1.보험입원", {Fee({{14, 4, 100}, {14, 5, 200}, {25, 5, 100}})}), 1);
+  EXPECT_EQ(V(z, 14, 5), 300);
+  EXPECT_EQ(V(z, 17, 5), 100);
+}
+
+TEST_F(YsTest, GeneralPatientRaiseAndSeveralClaimRows) {
+  const IpStatement fee = Fee({{2, 4, 10000}, {14, 4, 1001}, {38, 5, 9000}, {39, 5, 3000}});
+  struct Case {
+    const char* s326;
+    double consult, drugs;
+  } cases[] = {{"0", 10000, 1001}, {"", 10000, 1001}, {"120", 12000, 1201}};
+  for (const Case& c : cases) {
+    Setup_Ary(326) = c.s326;
+    Spread g;
+    Ys_Design(g);
+    Ys_Display(g, Bill("6.일반입원", {fee}), 1);
+    EXPECT_EQ(V(g, 11, 6), c.consult) << c.s326;
+    EXPECT_EQ(V(g, 14, 6), c.drugs) << c.s326;
+    EXPECT_EQ(g.GetText(11, 5), "") << c.s326;
+    EXPECT_EQ(g.GetText(34, 5), "") << c.s326;  // shares untouched
+    EXPECT_EQ(g.GetText(35, 5), "") << c.s326;
+  }
+  Setup_Ary(326) = "";
+  // two claim rows: the receipt bills both
+  Spread g;
+  Ys_Design(g);
+  Ys_Display(g, Bill("1.보험입원", {fee, Fee({{2, 4, 5000}, {39, 5, 1000}, {38, 5, 5000}})}), 1);
+  EXPECT_EQ(V(g, 11, 5), 15000);
+  EXPECT_EQ(V(g, 34, 5), 4000);
+  EXPECT_EQ(V(g, 35, 5), 10000);
+}
+
+TEST_F(YsTest, RoundingUpFillsTheDifferenceAndPaymentBlockFollows) {
+  Setup_Ary(406) = "02";  // up to hundreds
+  Setup_Ary(8) = "경기도 성남시 분당구 정자동 어느아파트 상가";
+  Setup_Ary(9) = "2층 201호";
+  Spread g;
+  Ys_Design(g);
+  YsBill b = Bill("1.보험입원", {Fee({{2, 4, 10000}, {38, 5, 10000}, {39, 5, 3010}})});
+  b.paid = "1000";
+  Ys_Display(g, b, 1);
+  EXPECT_EQ(V(g, 32, 6), 90);
+  EXPECT_EQ(V(g, 13, 8), 3100);
+  EXPECT_EQ(V(g, 15, 8), 1000);
+  EXPECT_EQ(V(g, 20, 8), 2100);
+  EXPECT_FALSE(g.RowHidden(38));
+  EXPECT_EQ(g.GetText(37, 4), " " + Str_CutByte("경기도 성남시 분당구 정자동 어느아파트 상가 2층 201호", 38));
+  g.SetText(17, 8, "1000");
+  g.SetText(18, 8, "500");
+  Payys_Calc(g);
+  EXPECT_EQ(V(g, 19, 8), 600);
+  EXPECT_EQ(V(g, 20, 8), 2100);
+}
+
+// --- the store ------------------------------------------------------------------------------------
+
+TEST_F(YsTest, SavedReceiptReloadsAndTheListShowsInpatientReceiptsOnly) {
+  ChartIni_Put("영수증", "임의활용20", "INI 25");
+  ChartIni_Put("영수증", "임의활용29", "INI 34");
+  Spread g;
+  Ys_Design(g);
+  Ys_Display(g, Bill("1.보험입원", {Fee({{2, 4, 10000}, {8, 4, 30000}, {231, 4, 2000}, {43, 4, 2000}, {38, 5, 10000}, {39, 5, 2000}})}), 1);
+  g.SetText(12, 3, "병실료");
+  g.SetText(17, 8, "1000");
+  g.SetText(21, 8, "소득공제)");
+  g.SetText(23, 8, "40000001");
+  g.SetText(9, 4, "G123");
+  g.SetText(25, 7, "저장된 줄");
+  g.SetText(33, 7, "줄 33");
+  const QDate day(2026, 12, 17);
+  ASSERT_EQ(Receipt_TakeSerial(day, 1, 2, nullptr), 1);
+  Incm_Write(g, day, 1, 2);
+  // codes 529 to 535 are removed at save
+  {
+    auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);
+    db->Exec("INSERT INTO Incmnb (bDate, bcount, bno, btext, bval) VALUES ('2026-12-17', 1, 530, 'x', 5)");
+  }
+  Incm_Write(g, day, 1, 2);
+  EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnb WHERE bno BETWEEN 529 AND 535").toInt(), 0);
+  // another kind's receipts and an older form's
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh",
+             {{"HDate", "2026-12-17"}, {"HCount", 2}, {"HNo", "1^20261217-002"}, {"hpno", "100"}});
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh",
+             {{"HDate", "2026-12-17"}, {"HCount", 3}, {"HNo", "3^20261217-003"}, {"hpno", "100"}});
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh",
+             {{"HDate", "2026-12-17"}, {"HCount", 4}, {"HNo", "20261217-4"}, {"hpno", "100"}, {"hgb", "10"},
+              {"hpart", "진단방사선과"}});
+
+  Spread list;
+  Ys_ListDesign(list);
+  ASSERT_TRUE(Ys_ListFill(list, false, "", day, day, nullptr));
+  ASSERT_EQ(list.MaxRows(), 2);
+  EXPECT_EQ(list.GetText(1, 1), "20261217-004");
+  EXPECT_EQ(list.GetText(1, 4), "");
+  EXPECT_EQ(list.GetText(1, 5), "현금");
+  EXPECT_EQ(list.GetText(2, 1), "20261217-001");
+  EXPECT_EQ(list.GetText(2, 4), "1");
+  ASSERT_TRUE(Ys_ListFill(list, true, "100' or '1'='1", day, day, nullptr));
+  EXPECT_EQ(list.MaxRows(), 0);
+  ASSERT_TRUE(Ys_ListFill(list, true, "100", day, day, nullptr));
+  EXPECT_EQ(list.MaxRows(), 2);
+
+  Spread r;
+  Ys_Design(r);
+  Ys_Clear(r, 1);
+  EXPECT_FALSE(Ys_LoadNew(r, day, 4));  // not a current-form receipt
+  EXPECT_FALSE(Ys_LoadNew(r, day, 2));
+  ASSERT_TRUE(Ys_LoadNew(r, day, 1));
+  for (int row = 11; row <= 32; ++row)
+    for (int col : {5, 6}) EXPECT_EQ(V(r, row, col), V(g, row, col)) << row << "," << col;
+  for (int row : {11, 13, 15, 17, 20}) EXPECT_EQ(V(r, row, 8), V(g, row, 8)) << row;
+  EXPECT_EQ(r.GetText(11, 3), g.GetText(11, 3));
+  EXPECT_EQ(r.GetText(12, 3), "병실료");
+  EXPECT_EQ(r.GetText(21, 8), "소득공제)");
+  EXPECT_EQ(r.GetText(23, 8), "40000001");
+  EXPECT_EQ(r.GetText(9, 4), " G123");
+  EXPECT_EQ(Trim(r.GetText(9, 7)), "20261217-001");
+  EXPECT_EQ(Trim(r.GetText(7, 4)), "김환자");
+  EXPECT_EQ(r.GetText(25, 7), " 저장된 줄");
+  EXPECT_EQ(r.GetText(33, 7), " 줄 33");
+  EXPECT_EQ(r.GetText(34, 7), "INI 34");  // rows 34 and 35 keep the workstation's lines
+  EXPECT_EQ(V(r, 34, 5), 2000);
+
+  // department names of older receipts in their new names
+  for (auto [stored, shown] : {std::pair{"진단방사선과", "영상의학과"}, std::pair{"소아과", "소아청소년과"}}) {
+    auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);
+    db->Exec("UPDATE Incmnh SET hpart = ? WHERE HCount = 1", {QString::fromUtf8(stored)});
+    db.reset();
+    Data_CloseAll();
+    ASSERT_TRUE(Ys_LoadNew(r, day, 1));
+    EXPECT_EQ(r.GetText(9, 3), QString::fromUtf8(shown));
+  }
+}
+
+TEST_F(YsTest, TwoWorkstationsSavingReceiptsOfOneDateKeepBoth) {
+  const QDate day(2026, 12, 17);
+  // both built their receipt while the day had none: both show 001
+  EXPECT_EQ(Frmys_Readysno(day), 1);
+  EXPECT_EQ(Receipt_TakeSerial(day, 1, 2, nullptr), 1);
+  EXPECT_EQ(Receipt_TakeSerial(day, 1, 2, nullptr), 2);
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "2^20261217-002");
+  // an outpatient receipt took 3 meanwhile
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh", {{"HDate", "2026-12-17"}, {"HCount", 3}, {"HNo", "1^20261217-003"}});
+  EXPECT_EQ(Receipt_TakeSerial(day, 3, 2, nullptr), 4);
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh", {{"HDate", "2026-12-17"}, {"HCount", 999}, {"HNo", "1^x"}});
+  QString err;
+  EXPECT_EQ(Receipt_TakeSerial(day, 999, 2, &err), 0);
+  EXPECT_TRUE(err.contains("999"));
+}
+
+// --- the window -----------------------------------------------------------------------------------
+
+class FrmysTest : public YsTest {
+ public:
+  void SetUp() override {
+    YsTest::SetUp();
+    w_ = std::make_unique<Frmys>(Bill("1.보험입원", {Fee({{2, 4, 10000}, {38, 5, 10000}, {39, 5, 2000}})}));
+  }
+  void TearDown() override {
+    w_.reset();
+    YsTest::TearDown();
+  }
+  void Cash(int cash, int withReceipt = 0) {
+    Spread& g = *w_->Spyswe;
+    g.SetText(13, 8, QString::number(cash + withReceipt));
+    g.SetText(17, 8, "");
+    g.SetText(18, 8, withReceipt ? QString::number(withReceipt) : QString());
+    g.SetText(19, 8, QString::number(cash));
+    w_->Check5->setChecked(true);
+  }
+  int Modals() const {
+    int n = 0;
+    for (const DialogRecord& r : script_->Shown()) n += r.kind == DialogRecord::Modal && r.text == "frmPayment";
+    return n;
+  }
+  int Headers() { return Rcpt("SELECT count(*) FROM Incmnh").toInt(); }
+  void Approved(const QString& ymd, const QString& no, int price) {
+    Clear_Payment();
+    Rec_Payment.code = "100";
+    Rec_Payment.YMD = ymd;
+    Rec_Payment.HNo = ymd + "-9";
+    Rec_Payment.SentenceKind = "0200";
+    Rec_Payment.TradeKind = "900";
+    Rec_Payment.TradeNO = "x";
+    Rec_Payment.TrackData = kId + "=0000";
+    Rec_Payment.TradePrice = price;
+    Rec_Payment.Approvalno = no;
+    Rec_Payment.ApprovalDate = ymd.mid(2);
+    const PaymentWrite pw = Payment_Write();
+    ASSERT_TRUE(pw == PaymentWrite::Stored || pw == PaymentWrite::Second);
+  }
+  std::unique_ptr<Frmys> w_;
+};
+
+TEST_F(FrmysTest, CashBelowTheThresholdAsksOnlyToPrintAndSaves) {
+  EXPECT_TRUE(Receipt_FormOpen);
+  Cash(4999);
+  script_->Answer(vbNo);
+  w_->Save_Click();
+  EXPECT_EQ(Modals(), 0);
+  ASSERT_EQ(script_->Shown().size(), 1u);
+  EXPECT_EQ(script_->Shown()[0].text, "영수증을 출력할까요?");
+  EXPECT_EQ(script_->Shown()[0].title, "영수증 저장");
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh").toString(), "2^20261217-001");
+  EXPECT_TRUE(w_->Stored());
+  ASSERT_EQ(w_->Spyslist->MaxRows(), 1);
+  EXPECT_EQ(w_->Spyslist->GetText(1, 4), "1");
+}
+
+TEST_F(FrmysTest, ApprovalOfTodaySavesWithoutANewOneAndTheCashReceiptAmountIsPreferred) {
+  Approved("20261217", "12121212", 6000);
+  Cash(5000);
+  w_->Save_Click();
+  EXPECT_EQ(Modals(), 0);
+  ASSERT_GE(script_->Shown().size(), 2u);
+  EXPECT_TRUE(script_->Shown()[0].text.startsWith("최근 현금영수증 승인받은 내역"));
+  EXPECT_TRUE(script_->Shown()[0].text.contains("[승인금액] 6,000"));
+  EXPECT_TRUE(script_->Shown()[1].text.startsWith(" 이미 현금영수증승인이 완료되었습니다."));
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_TRUE(CashReceiptSim::Calls().empty());
+
+  // a patient approved on another day: the approval goes for the cash-receipt amount of (18, 8)
+  auto db = Database::Open(Payment_DbPath(), Database::ReadWrite);
+  db->Exec("UPDATE payment SET YMD = '20261216'");
+  db.reset();
+  Data_CloseAll();
+  w_ = std::make_unique<Frmys>(Bill("1.보험입원", {}));
+  Cash(6000, 8000);
+  script_->Answer(vbNo);
+  w_->Save_Click();
+  EXPECT_EQ(Modals(), 1);
+  ASSERT_EQ(CashReceiptSim::Calls().size(), 1u);
+  PaymentDayCash cash;
+  ASSERT_TRUE(Payment_DayCash("100", "20261217", &cash));
+  EXPECT_EQ(cash.amount, 8000);
+  EXPECT_EQ(Rcpt("SELECT trim(hgb) FROM Incmnh WHERE HCount = 2").toString(), "10");
+}
+
+TEST_F(FrmysTest, RefusedApprovalSavesNothingAndAnUnsavedReceiptIsNotPrinted) {
+  Cash(7099);  // the simulator refuses this amount
+  script_->Answer(vbYes).Answer(vbYes);
+  w_->Save_Click();
+  EXPECT_EQ(Modals(), 1);
+  EXPECT_EQ(Headers(), 0);  // the number taken for the approval is given back
+  EXPECT_FALSE(w_->Stored());
+  EXPECT_EQ(script_->Messages().last(), "저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요.");
+  // no merchant number stops before anything is saved
+  Setup_Ary(475) = "";
+  Cash(8000);
+  w_->Save_Click();
+  EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요");
+  EXPECT_EQ(Headers(), 0);
+  w_->Mnu11_Click(0);
+  EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요");
+  // a stored receipt prints through the hook; without it the print is not ready
+  Setup_Ary(475) = "1234567890";
+  Cash(100);
+  script_->Answer(vbYes);
+  int printed = 0;
+  Frmys_Print = [&](Frmys&) { ++printed; };
+  w_->Save_Click();
+  Frmys_Print = nullptr;
+  EXPECT_EQ(printed, 1);
+}
+
+TEST_F(FrmysTest, CancelWithoutApprovalAndTheCardNote) {
+  w_->Spyswe->SetText(23, 8, "");
+  w_->Mnu11_Click(2);
+  EXPECT_EQ(script_->Messages().last(), "취소할 현금영수 승인내역이 없습니다.");
+  EXPECT_EQ(Modals(), 0);
+
+  Spread& g = *w_->Spyswe;
+  g.SetText(17, 8, "3000");
+  for (int r = 25; r <= 34; ++r) g.SetText(r, 7, r == 27 ? QString() : QStringLiteral("x"));
+  frmCard_Show = [](QWidget*) {
+    CardOut_Done = 1;
+    CardOut_JrAmt = Currency::FromWon(2000);
+    CardOut_MsCashAmt = Currency::FromWon(1000);
+  };
+  w_->Mnu11_Click(7);
+  EXPECT_EQ(g.GetText(27, 7), "카드 미수입금액: 1,000원");
+  for (int r = 25; r <= 34; ++r)
+    if (r != 27) EXPECT_EQ(g.GetText(r, 7), "x") << r;
+  // all lines in use: no note
+  g.SetText(27, 7, "y");
+  w_->Mnu11_Click(7);
+  for (int r = 25; r <= 34; ++r) EXPECT_FALSE(g.GetText(r, 7).startsWith("카드")) << r;
+  // a card payment that came to nothing empties the card cell and the notes
+  g.SetText(30, 7, "카드 미수입금액: 500원");
+  frmCard_Show = [](QWidget*) {
+    CardOut_Done = 1;
+    CardOut_JrAmt = Currency();
+    CardOut_MsCashAmt = Currency();
+  };
+  w_->Mnu11_Click(7);
+  EXPECT_EQ(g.GetText(17, 8), "0");
+  EXPECT_EQ(g.GetText(30, 7), "");
+}
+
+TEST_F(FrmysTest, CashReceiptBoxClosingAndItemLabels) {
+  // with cash receipts not in use the box is unticked whatever the workstation says
+  ChartIni_Put("영수증", "입원현금영수증", "1");
+  CardPanel_On = false;
+  w_ = std::make_unique<Frmys>(Bill("1.보험입원", {}));
+  EXPECT_FALSE(w_->Check5->isChecked());
+  CardPanel_On = true;
+  w_ = std::make_unique<Frmys>(Bill("1.보험입원", {}));
+  EXPECT_TRUE(w_->Check5->isChecked());
+  // the title bar leaves the setting, the exit command stores it
+  w_->show();
+  w_->Check5->setChecked(false);
+  w_->close();
+  EXPECT_EQ(ChartIni_Get("영수증", "입원현금영수증", ""), "1");
+  EXPECT_FALSE(Receipt_FormOpen);
+  w_ = std::make_unique<Frmys>(Bill("1.보험입원", {}));
+  w_->show();
+  w_->Check5->setChecked(false);
+  EXPECT_EQ(w_->Cmdys[3]->shortcut(), QKeySequence(Qt::Key_Escape));  // Esc is the exit command
+  w_->Cmdys_Click(3);
+  EXPECT_EQ(ChartIni_Get("영수증", "입원현금영수증", ""), "0");
+  EXPECT_FALSE(Receipt_FormOpen);
+
+  w_ = std::make_unique<Frmys>(Bill("1.보험입원", {}));
+  Spread& g = *w_->Spyswe;
+  g.SetText(14, 3, "약품비");
+  g.SetText(14, 4, "x");
+  g.SetActiveCell(14, 4);
+  w_->Spyswe_KeyDown(vbKeyReturn);
+  EXPECT_EQ(ChartIni_Get("영수증항목", "4", "없음"), "없음");
+  g.SetActiveCell(14, 3);
+  w_->Spyswe_KeyDown(vbKeyReturn);
+  EXPECT_EQ(ChartIni_Get("영수증항목", "4", "없음"), "약품비");
+  // deleting a list row with a blank number does nothing
+  w_->Spyslist->SetMaxRows(1);
+  w_->Spyslist->SetActiveCell(1, 1);
+  w_->Cmdys_Click(2);
+  EXPECT_TRUE(script_->Shown().empty());
+}
+
+}  // namespace
+}  // namespace qel::test
