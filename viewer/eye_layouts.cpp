@@ -184,6 +184,9 @@ void EdiHead_Design(Spread& g, EdiHeadForm form) {
   g.SetMaxRows(card060 ? 14 : 20);
   g.SetMaxCols(card060 ? 6 : 4);
   for (const EdiHeadCell& c : EdiHead_Cells(form)) g.SetText(c.labelRow, c.labelCol, QString::fromUtf8(c.label));
+  // Labels and values readable whole (the reference texts scroll in their cell).
+  const double widths066[] = {20, 36, 20, 16};
+  for (int col = 1; col <= g.MaxCols(); ++col) g.SetColWidth(col, card060 ? 18 : widths066[col - 1]);
 }
 
 void EdiHead_Show(Spread& g, EdiHeadForm form, const QString& header) {

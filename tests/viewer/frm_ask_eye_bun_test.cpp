@@ -7,12 +7,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <memory>
 
+#include "core/frm_about.h"
 #include "core/text_width.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "tests/support/hook_check.h"
 #include "tests/support/temp_root.h"
@@ -150,7 +154,10 @@ TEST_F(EyeWindowTest, SettingsAndStateFiles) {
   EXPECT_EQ(c.TextDisk[0]->text(), "C:\\DISK");
   EXPECT_EQ(c.TextEDI[0]->text(), "D:\\청구\\EDI");
   c.TextEDI[0]->setText("C:\\EDI");
-  c.Exit_Tab();
+  c.show();
+  QTabBar* bar = c.SSIndexTab1->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+  EXPECT_FALSE(c.isVisible());
   EXPECT_EQ(Start().TextEDI[0]->text(), "C:\\EDI");
 }
 
@@ -169,6 +176,26 @@ TEST_F(EyeWindowTest, HeaderButtonsToggleTheGridOfTheVersion) {
   w.SamDisk_ver = "065";
   w.SSCommand4_Click();
   EXPECT_TRUE(w.Grid_Visible("SpDisk62(0)"));
+
+  // the right button on the special details gives them the treatment lines' height, and back
+  SpreadView* lines = w.View("SpEdi6_(4)");
+  SpreadView* special = w.View("SpEdi6_(5)");
+  const int linesHeight = lines->height(), specialHeight = special->height();
+  w.SpEdi6__RightClick(5);
+  EXPECT_EQ(lines->height(), specialHeight);
+  EXPECT_EQ(special->height(), linesHeight);
+  EXPECT_GT(special->y(), lines->y() + lines->height());
+  w.SpEdi6__RightClick(4);
+  EXPECT_EQ(lines->height(), linesHeight);
+
+  // Ctrl+I: the About window over this one
+  script_.Modal([&](QWidget* d) {
+    auto* about = qobject_cast<FrmAbout*>(d);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->frmx, &w);
+  });
+  w.About_Show();
+  EXPECT_EQ(script_.Pending(), 0);
 }
 
 TEST_F(EyeWindowTest, OpenLoadsTheListWithItsCaptionAndHeader) {
