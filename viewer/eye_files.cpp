@@ -92,7 +92,7 @@ QString Select_EDI_Fn(const EdiChoice& c) {
   return EyeFile_Exists(path) ? path : QString();
 }
 
-bool EdiFile_List(const EdiChoice& c, QStringList* numbers) {
+bool EdiFile_List(const EdiChoice& c, QStringList* numbers, QStringList* names) {
   if (c.folder.isEmpty()) return false;
   const QDir dir(Path_Local(c.folder));
   if (!dir.exists()) return false;
@@ -100,7 +100,9 @@ bool EdiFile_List(const EdiChoice& c, QStringList* numbers) {
   const QString prefix = Edi_ClaimPrefix(c.claimKind);
   const QString pattern = EdiName_Stem(c) + QStringLiteral("*.") + Edi_Extension(c.insurer, c.visit);
   const QString w = Left(c.week, 1);
-  for (const QString& n : dir.entryList({pattern}, QDir::Files, QDir::Name)) {
+  const QStringList files = dir.entryList({pattern}, QDir::Files, QDir::Name);
+  if (names) *names = files;
+  for (const QString& n : files) {
     const qsizetype L = n.size();
     const qsizetype d = L - prefix.size();
     if (d == 12) {

@@ -36,8 +36,9 @@ QString Select_EDI_Fn_Old(const EdiChoice& c);
 // The new-style path when that file exists, else the old-style one when it exists, else "".
 QString Select_EDI_Fn(const EdiChoice& c);
 // The claim numbers of the EDI files present for the choices, in the folder's sorted name order (the
-// last one is the one to select). False when the folder does not exist: the combo keeps its items.
-bool EdiFile_List(const EdiChoice& c, QStringList* numbers);
+// last one is the one to select), and in names every file name of the pattern (prefix yy mm * . ext).
+// False when the folder does not exist: the combo keeps its items.
+bool EdiFile_List(const EdiChoice& c, QStringList* numbers, QStringList* names = nullptr);
 // Form version ("061" read as "060") and claim-unit code (byte 32, trimmed) of the first line of the
 // EDI file at path. unit is emptied first; ver is left alone when path is "" or cannot be read.
 void EdiFile_Version(const QString& path, QString* ver, QString* unit);

@@ -464,10 +464,10 @@ DiskChoice frmAskEye_Bun::Disk_Choice() const {
 
 void frmAskEye_Bun::EdiFile_List() {
   if (loading_ || !CmbEDI[4]) return;
-  QStringList numbers;
-  if (!qel::EdiFile_List(Edi_Choice(), &numbers)) return;
+  QStringList numbers, names;
+  if (!qel::EdiFile_List(Edi_Choice(), &numbers, &names)) return;
   FileEDI->clear();
-  FileEDI->addItems(numbers);
+  FileEDI->addItems(names);
   CmbEDI[4]->clear();
   CmbEDI[4]->addItems(numbers);
   CmbEDI[4]->setCurrentIndex(int(numbers.size()) - 1);

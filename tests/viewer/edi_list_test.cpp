@@ -95,6 +95,17 @@ TEST_F(EdiListTest, HeaderOnlyAndTotalsPastThirtyTwoBits) {
             "100%  총진료비 : 29,999,999,997   본인부담 : 9,999,999,999   청구액 : 9,999,999,999 ( Count : 3 )");
 }
 
+TEST_F(EdiListTest, AStatementNotStartingWithItsGeneralRecordIsListedButNotCounted) {
+  const EdiListResult r = Read(Eye_File({Eye_Header065("065", "H010", "2", "0"), Eye_Line(1, "B"),
+                                         Eye_General(true, 1, "김하늘", "1", 12000, 0, 0), Eye_General(true, 2, "이보람", "2", 3000, 0, 0)}),
+                               "065");
+  ASSERT_EQ(list_.MaxRows(), 2);
+  EXPECT_EQ(list_.GetText(1, 3), "2,3");
+  EXPECT_EQ(Trim(list_.GetText(1, 1)), "");  // cut from the diagnosis line
+  EXPECT_EQ(r.count, 2);
+  EXPECT_EQ(r.total, 3000);
+}
+
 TEST_F(EdiListTest, PartialReadKeepsTheRangeAndStopsAfterIt) {
   QByteArray file = Eye_Header065("065", "H010", "2", "0") + "\r\n";
   for (int s = 1; s <= 20; ++s) file += Eye_General(true, s, "환자", "1", 1000 * s, 0, 0) + "\r\n" + Eye_Line(s, "C", 111) + "\r\n";

@@ -62,8 +62,10 @@ TEST(EyeEdiNames, ListAndSelectPreferTheNewStyle) {
   root.WriteFile("C:\\EDI\\080310013.B02", "066\r\n");  // first week
   root.WriteFile("C:\\EDI\\RE080300014.B02", "066\r\n");  // another claim kind
   root.WriteFile("C:\\EDI\\080300015.B01", "066\r\n");    // inpatients
-  ASSERT_TRUE(EdiFile_List(c, &numbers));
+  QStringList names;
+  ASSERT_TRUE(EdiFile_List(c, &numbers, &names));
   EXPECT_EQ(numbers, (QStringList{"0012", "0012"}));
+  EXPECT_EQ(names, (QStringList{"080300012.B02", "08030012.B02", "080310013.B02"}));
   EXPECT_EQ(Select_EDI_Fn(c), "C:\\EDI\\080300012.B02");
   // the first week: the old-style name has no week, the new-style one of week 1 is listed
   const EdiChoice week1 = [&] {
