@@ -1,15 +1,24 @@
-// The claim-file viewer; its settings are the lines of eye_setup.ini in its program folder.
+// The claim-file viewer: one window over the month's diskette and EDI claim files, started alone or by
+// the claim programs with DISK or EDI, the claim year and the claim month.
 #include <QApplication>
+#include <QStringList>
 
 #include "core/app_build.h"
+#include "core/hook_table.h"
 #include "programs/startup_report.h"
+#include "viewer/eye_program.h"
 #include "viewer/eye_setup.h"
+#include "viewer/frm_ask_eye_bun.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Tarv_Eye;
-  qel::EyeSetup_Read();
-  return qel::Startup_Report(qel::Eye_SetupText[0]);
+  const qel::HookTable hooks = qel::EyeProgram_Hooks();
+  qel::frmAskEye_Bun window;
+  window.Form_Load(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+  window.show();
+  qel::Startup_Say(qel::Eye_SetupText[0]);
+  return app.exec();
 }

@@ -53,6 +53,8 @@
 #include "platform/win/path_local.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
+#include "viewer/edi_list.h"
+#include "viewer/eye_files.h"
 #include "reception/person_checks.h"
 #include "reception/reception_globals.h"
 #include "reception/relay_reply.h"
@@ -393,6 +395,30 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     }
     // every listed statement reached a file
     EXPECT_EQ(int(records.size()), list.MaxRows()) << edi.entryList(QDir::Files).join(",").toStdString();
+
+    // the claim-file viewer lists what the run wrote: a row a statement with its patient and amounts
+    {
+      QString folder = Setup_Ary(42);
+      while (folder.endsWith('\\')) folder.chop(1);
+      int listed = 0;
+      for (const QString& name : edi.entryList({"2612*"}, QDir::Files)) {
+        const QString path = folder + "\\" + name;
+        QString ver, unit;
+        EdiFile_Version(path, &ver, &unit);
+        EXPECT_EQ(ver, "066") << name.toStdString();
+        Spread viewList(0, 3), viewStore(0, 1);
+        EdiListRun run;
+        run.list = &viewList;
+        run.store = &viewStore;
+        const EdiListResult read = EdiList_Read(path, ver, run);
+        EXPECT_EQ(read.shortLines + read.badBytes, 0) << name.toStdString();
+        for (int r = 1; r <= viewList.MaxRows(); ++r) EXPECT_EQ(Trim(viewList.GetText(r, 1)), "김하늘");
+        EXPECT_EQ(double(read.total), total * viewList.MaxRows());
+        EXPECT_EQ(double(read.claim), claim * viewList.MaxRows());
+        listed += viewList.MaxRows();
+      }
+      EXPECT_EQ(listed, int(records.size()));
+    }
 
     // the diskette tab: the same statement into the month's diskette file
     script_ = std::make_unique<Dialog_Script>();

@@ -1,0 +1,41 @@
+// The viewer's grids carry the record layouts they show as data: a field-rows grid has one row per
+// field (label, width, start byte, hide mark, then the values), a field-columns grid one column per
+// field (rows 1 to 3 width, start byte, hide mark, hidden; records below). The tables are declared
+// once per layout and laid into a Spread by one filler; the start bytes are summed when it fills.
+// The EDI claim headers of forms 060 to 066 are cards: each value cell has a label cell beside it.
+#pragma once
+#include <QString>
+#include <span>
+
+namespace qel {
+
+class Spread;
+
+// One field of a field-rows or field-columns layout ("공란" fillers carry hide 1).
+struct EyeField {
+  const char* label;
+  int width;
+  bool hide = false;
+};
+
+// Lays the fields into the grid as field rows: rows 1.. label, width, start (running sum from 1),
+// hide mark in columns 1 to 4; hidden rows for hide marks. The grid keeps valueCols columns of values
+// after column 4.
+void Layout_FieldRows(Spread& g, std::span<const EyeField> fields, int valueCols = 1);
+// Lays the fields into the grid as field columns: rows 1 to 3 width, start, hide mark (hidden), one
+// column per field, the hide-marked columns hidden; the grid is cut to those 3 rows.
+void Layout_FieldCols(Spread& g, std::span<const EyeField> fields);
+// Start byte and width of a field-rows row or a field-columns column, as the readers cut with them.
+int Layout_RowStart(const Spread& g, int row);
+int Layout_ColStart(const Spread& g, int col);
+
+// The claim-header cards of the EDI forms.
+enum class EdiHeadForm { F066, F065, F060 };
+
+// The card's labels and size; values are left alone.
+void EdiHead_Design(Spread& g, EdiHeadForm form);
+// Writes the fields of the header line into the card's value cells ("진료형태" from the form number
+// and byte 35; a cell it has no text for keeps its old text).
+void EdiHead_Show(Spread& g, EdiHeadForm form, const QString& header);
+
+}  // namespace qel
