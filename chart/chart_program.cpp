@@ -6,11 +6,15 @@
 #include <QPointer>
 #include <memory>
 
+#include "chart/capture.h"
 #include "chart/chart_side.h"
+#include "chart/chart_startup.h"
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
 #include "chart/frm_old_slip.h"
+#include "chart/frm_res.h"
 #include "chart/frmchart.h"
+#include "chart/history_lists.h"
 #include "chart/lab_panel.h"
 #include "chart/open_patient.h"
 #include "chart/past_chart.h"
@@ -150,11 +154,16 @@ void Shared_Hooks(HookTable& t) {
   Desk_Hooks(t);
   DrugReview_Hooks(t);
   ReceptionWindow_Hooks(t);
+  t.Install("Reception_BackupAtExit", Reception_BackupAtExit,
+            [](bool closeCommand) { Backup_AtExit(closeCommand, QApplication::activeWindow()); });
   Room_Hooks(t);
   PastChart_Hooks(t);
   Insurer_Hooks(t);
   Frmipinf_InstallHooks(t);
   SideRecords_Hooks(t);
+  t.Install("FrmRes_Show", FrmRes_Show, [](const QString& code, const QString& name, const QDate& focus) {
+    FrmRes_Open(code, name, focus);
+  });
 }
 
 }  // namespace
@@ -189,7 +198,9 @@ HookTable ChartProgram_Hooks(frmchart& window) {
 
   // the panels and pages
   ChartSideHooks& side = Chart_SideHooks;
-  t.Placeholder("Chart_SideHooks.History_List_Load", side.History_List_Load, 98, QStringLiteral("과거력"));
+  frmchart* memoTab = &window;
+  t.Install("Chart_SideHooks.History_List_Load", side.History_List_Load,
+            [memoTab](Spread&, const QString&) { History_List_Load(*memoTab); });
   // the laboratory panel's grids belong to the chart window
   t.Install("Chart_SideHooks.HotLab_Items_Load", side.HotLab_Items_Load, [](Spread& items) {
     if (auto* w = qobject_cast<frmchart*>(items.parent())) HotLab_Items_Load(*w);
@@ -197,8 +208,9 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   t.Install("Chart_SideHooks.HotLab_Results_Load", side.HotLab_Results_Load, [](Spread& results, const QString&) {
     if (auto* w = qobject_cast<frmchart*>(results.parent())) HotLab_Results_Load(*w);
   });
-  t.Placeholder("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load, 96, QStringLiteral("사진"));
   frmchart* chart = &window;
+  t.Install("Chart_SideHooks.Capture_List_Load", side.Capture_List_Load,
+            [](Spread& captures, const QString& chartNo) { Capture_List_Load(captures, chartNo); });
   t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,
             [chart](const QString& ymd) { ChtMonth_Mark(*chart->chtmonth, *chart->PersonSpread[4], ymd); });
   SideRecords_ChartHooks(t, window);
@@ -223,7 +235,10 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   });
   t.Install("Visit_SaveHooks.PsHead_SendClear", save.PsHead_SendClear,
             [](const QString& ymd, const QString& seq, const QString& chtno) { PsHead_SaveSendResult(ymd, seq, chtno); });
-  t.Placeholder("Visit_SaveHooks.Capture_Save", save.Capture_Save, 96, QStringLiteral("사진"));
+  t.Install("Visit_SaveHooks.Capture_Save", save.Capture_Save,
+            [chart](const QString& chartNo, const QString& date, int pic, const QString& text) {
+              Capture_Save(*chart, chartNo, date, pic, text);
+            });
 
   // the claim tab's statements: what the print host reads of the chart beyond its fee window
   frmchart* w = &window;

@@ -13,10 +13,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "chart/capture.h"
 #include "chart/chart_calendar.h"
 #include "chart/chart_colors.h"
 #include "chart/chart_pay.h"
 #include "chart/frmchart.h"
+#include "chart/history_lists.h"
 #include "core/settings.h"
 #include "core/startup_tables.h"
 #include "core/text_width.h"
@@ -93,6 +95,7 @@ void ChartSide::Not_Ready(const QString& title) {
 // wiring
 
 void ChartSide::Wire() {
+  History_Wire(w_);
   ChartWait& c = Wait;
   c.ChtDeGi = w_.ChtDeGi;
   c.vaSpread1 = w_.vaSpread1;
@@ -452,19 +455,7 @@ void ChartSide::Pictures_Load() {
   cap.ClearRange(1, 1, cap.MaxRows(), cap.MaxCols(), true);
   const QString chartNo = Trim(w_.ChtMask[0]->Text());
   if (Chart_SideHooks.Capture_List_Load) Chart_SideHooks.Capture_List_Load(cap, chartNo);
-  const QString date = Trim(w_.ChtMask[1]->Text());
-  int j = 0;
-  for (int r = 1; r <= cap.MaxRows(); ++r) {
-    if (Trim(cap.GetText(r, 1)).left(8) != date) continue;
-    const QString file = Trim(Setup_Ary(40)) + QStringLiteral("\\") + Trim(cap.GetText(r, 3)) + QStringLiteral(".jpg");
-    if (!QFileInfo::exists(Path_Local(file))) continue;
-    Spread& memo = *w_.SpPicMemo;
-    if (memo.MaxCols() < j + 1) memo.SetMaxCols(j + 1);
-    memo.SetText(1, j + 1, cap.GetText(r, 4));
-    memo.SetText(2, j + 1, cap.GetText(r, 2));
-    ++j;
-  }
-  PicCount->setText(QString::number(j));
+  Capture_Visit_Load(w_);
   Pics_None = PicCount->text() == QLatin1String("0");
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "chart/backup_exit.h"
 #include "chart/chart_globals.h"
 #include "core/ini_files.h"
 #include "core/paths.h"
@@ -247,9 +248,6 @@ QStringList Load_ChartColors() {
   return set;
 }
 
-void Backup_AtExit(bool askFolder) {
-  // The backup itself is not built yet: asking would only lead to a refusal at every exit.
-  (void)askFolder;
-}
+void Backup_AtExit(bool askFolder, QWidget* window) { Backup_Run(askFolder, window); }
 
 }  // namespace qel

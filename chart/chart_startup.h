@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+class QWidget;
+
 namespace qel {
 
 class Spread;
@@ -64,7 +66,7 @@ void SpreadFonts_Apply(const std::array<Spread*, 13>& grids, const QString& text
 // 501 (all empty when the file cannot be read), then the colour INI (Load_ColorIni).
 QStringList Load_ChartColors();
 
-// The backup at exit (the copy comes with the side records); until it is built nothing is asked.
-void Backup_AtExit(bool askFolder);
+// The backup at exit (Backup_Run); window shows the file in copy in its caption.
+void Backup_AtExit(bool askFolder, QWidget* window = nullptr);
 
 }  // namespace qel

@@ -52,12 +52,7 @@ QString List_Path(const QString& date) { return Trim(Setup_Ary(28)) + date.left(
 
 }  // namespace
 
-int DeGi_Period() {
-  const QString s = Setup_Ary(117);
-  const int comma = s.indexOf(QLatin1Char(','));
-  const int p = int(Val(comma >= 0 ? s.mid(comma + 1) : s));
-  return p > 0 ? p : 30;
-}
+int DeGi_Period() { return List_RefreshPeriod(); }
 
 void DeGi_Colors(Spread& grid, const Spread& palette, const QStringList& colorSet) {
   grid.ClearRange(1, 1, grid.MaxRows(), grid.MaxCols(), true);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "chart/frmchart.h"
+#include "chart/glasses_print.h"
 #include "chart/open_patient.h"
 #include "core/settings.h"
 #include "core/vb_convert.h"
@@ -124,6 +125,7 @@ void frmchart::SSCommand12_Click() {
 }
 
 void frmchart::Exam_Wire() {
+  Glasses_Wire(*this);
   for (int i : {2, 3}) {
     Spread* g = PersonSpread[size_t(i)];
     connect(g, &Spread::Change, this, [this, g](int col, int row) { ExamGrid_Changed(*g, col, row); });

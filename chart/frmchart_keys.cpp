@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
@@ -143,7 +144,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
       return press(12);
     case vbKeyF8:
       if (ChtTab[1]->currentIndex() == 1) {
-        Msg_Box(kNotReady, vbInformation, QStringLiteral("그림"));
+        Capture_Tabs_Load(*this);
         return true;
       }
       return press(13);

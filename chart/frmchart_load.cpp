@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/chart_listener.h"
 #include "chart/chart_startup.h"
 #include "chart/chart_side.h"
@@ -290,6 +291,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Notice_Start();
   DurSync_Start();
   Visit_Wire();
+  Capture_Viewers_Hide(*this);
   Side->Form_Loaded();
   loaded_ = true;
 }
@@ -686,7 +688,7 @@ void frmchart::Form_QueryUnload() {
   // a refused password ends the load before the workstation's address is read
   const QString self = Local_IP.isEmpty() ? Local_Address() : Local_IP;
   Winsock1->writeDatagram(QByteArrayLiteral("EXIST"), QHostAddress(self), Eligibility_Port);
-  Backup_AtExit(Backup_AskFolder);
+  Backup_AtExit(Backup_AskFolder, this);
   QCoreApplication::processEvents();
   AutoUpdate_OnExit();
 }

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "chart/chart_globals.h"
+#include "chart/capture.h"
 #include "chart/claim_line.h"
 #include "chart/chart_header.h"
 #include "chart/chart_side.h"
@@ -21,6 +22,7 @@
 #include "core/code_helpers.h"
 #include "chart/open_patient.h"
 #include "chart/past_chart.h"
+#include "chart/history_lists.h"
 #include "chart/visit_history.h"
 #include "chart/visit_classify.h"
 #include "chart/visit_load.h"
@@ -167,7 +169,7 @@ void frmchart::Visit_Open() {
   // (during a claim review) must not keep the previous patient's
   Elig_DisCodes.clear();
 
-  // 4. (the history lines come with the side records)
+  // 4. the family list and the past-history lines
   if (Calc_Mode == 0) {
     Spread& family = *ChtLabSp[0];
     family.ClearRange(1, 1, family.MaxRows(), family.MaxCols(), true);
@@ -175,6 +177,8 @@ void frmchart::Visit_Open() {
     family.SetActiveCell(1, 1);
     const QString key = Trim(ChtSp[0]->GetText(7, 2));
     if (!key.isEmpty()) Family_List_Load(family, key);
+    CaptureChtNo_Write(chartNo, Text1->text());
+    History_Chart_Load(*this);
   }
   if (Calc_Mode != 0) {
     // 5
@@ -435,7 +439,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     Yield();
     if (SPicCombo->count() > 0) SPicCombo->setCurrentIndex(0);
     Picture2->clear();
-    SpPicMemo->ClearRange(1, 1, SpPicMemo->MaxRows(), SpPicMemo->MaxCols(), true);
+    Capture_Reset(*this);
     SSMonth1->setSelectedDate(Clock_Today());
   }
   // 4

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QSet>
 
+#include "chart/capture.h"
 #include "chart/chart_globals.h"
 #include "chart/open_patient.h"
 #include "core/paths.h"
@@ -188,8 +189,9 @@ class PastChartRun {
     return true;
   }
 
-  // The stored, imaging-program and X-ray pictures come with the picture store.
-  void Pictures(bool) {}
+  QString jumin;
+  bool todayAsked_ = false;
+  void Pictures(bool) { PastChart_Pictures(g_, [this] { return Add(); }, chartNo_, jumin, yyyymm_, &todayAsked_); }
 
   void Diagnoses(Database& db) {
     const bool byDay = [&] {
@@ -500,6 +502,7 @@ void PastChart_Load(PastChartForm& f, const QString& startYymm, const QString&, 
   g.SetMaxCols(11);
 
   PastChartRun run(f, Trim(chartNo));
+  run.jumin = Trim(jumin);
   // a chart number the patient master does not hold fills nothing
   const QString start = Trim(startYymm);
   run.start = start;

@@ -2,15 +2,11 @@
 
 #include <QDate>
 
+#include "fee/money_round.h"
+
 namespace qel {
 
-QDate Ymd_Date(const QString& ymd) {
-  const QString t = ymd.trimmed();
-  if (t.size() != 8) return {};
-  for (QChar c : t)
-    if (!c.isDigit()) return {};
-  return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
-}
+QDate Ymd_Date(const QString& ymd) { return Ymd_ToDate(ymd); }
 
 QString Calc_Edc(const QString& lmp) {
   const QDate d = Ymd_Date(lmp);

@@ -9,6 +9,7 @@
 #include "core/startup_tables.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/money_round.h"
 #include "platform/ui/dialogs.h"
 #include "chart/chart_small.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 // "09:00" gives 900.
 int Clock_Number(const QString& hhmm) { return int(Val(hhmm.mid(0, 2) + hhmm.mid(3, 2))); }
-QDate Ymd_Date(const QString& ymd) { return QDate::fromString(Trim(ymd), QStringLiteral("yyyyMMdd")); }
 
 bool Ask_FirstVisit(double x, long long y) {
   const QString text = QStringLiteral("마지막 진료 후 ") + QString::number(x) + QStringLiteral("일( ") + QString::number(y) +
@@ -42,7 +42,7 @@ QString Visit_TimeOf(const QString& visitDate, const QString& chartNo, const QSt
 
 DayMark Visit_DayMark(const QString& visitDate, const QString& time) {
   DayMark m;
-  const QDate d = Ymd_Date(visitDate);
+  const QDate d = Ymd_ToDate(visitDate);
   m.holiday = (d.isValid() && d.dayOfWeek() == Qt::Sunday) || Is_Holiday(Trim(visitDate));
   if (m.holiday) {
     m.mark = QStringLiteral("(공휴)");
@@ -98,7 +98,7 @@ ClassifyResult Visit_ClassifyRule(const QString& visitDate, const QString& chart
     first = false;
   } else {
     // the last earlier paid visit, from the end of the list
-    const QDate at = Ymd_Date(date);
+    const QDate at = Ymd_ToDate(date);
     bool found = false;
     long long d = 0, b = 0;
     for (auto it = history.rbegin(); it != history.rend(); ++it) {

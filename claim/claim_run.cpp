@@ -30,6 +30,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/money_round.h"
 #include "fee/calc_state.h"
 #include "fee/claim_list.h"
 #include "fee/claim_summary.h"
@@ -73,7 +74,8 @@ bool Keeps_ChartName(int br1) {
 
 // Days between two yyyymmdd dates.
 int Days_Between(const QString& from, const QString& to) {
-  const QDate a = QDate::fromString(from, QStringLiteral("yyyyMMdd")), b = QDate::fromString(to, QStringLiteral("yyyyMMdd"));
+  if (from.size() != 8 || to.size() != 8) return 0;
+  const QDate a = Ymd_ToDate(from), b = Ymd_ToDate(to);
   return a.isValid() && b.isValid() ? int(a.daysTo(b)) : 0;
 }
 

@@ -189,6 +189,24 @@ bool Demo_Create(const QString& folder, QString* err) {
       }
       continue;
     }
+    if (f[0] == QLatin1String("@sql") || f[0] == QLatin1String("@dir")) {
+      // a database made by a script of its own (a table no record layout covers), or a folder
+      bool isCode = false;
+      const int code = f[2].toInt(&isCode);
+      const QString path = isCode ? setup.value(code) : f[2];
+      if (f[0] == QLatin1String("@dir")) {
+        QDir().mkpath(Path_Local(path));
+        continue;
+      }
+      QFile script(folder + "/" + f[1]);
+      DbError e;
+      auto db = script.open(QIODevice::ReadOnly) ? Database::Open(path + ".mdb", Database::Create, &e) : nullptr;
+      if (!db || !db->ExecScript(QString::fromUtf8(script.readAll()), &e)) {
+        *err = path + ": " + (e.text.isEmpty() ? f[1] : e.text);
+        return false;
+      }
+      continue;
+    }
     if (f[0] == QLatin1String("@schema")) {
       // a database the clinic is installed with, empty, at the current schema
       QString path = f[2];

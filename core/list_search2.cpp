@@ -1,6 +1,7 @@
 #include "core/list_search2.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 #include "core/app_build.h"
@@ -145,6 +146,14 @@ void Inpatient_List(Spread& grid) {
 }
 
 }  // namespace
+
+int List_RefreshPeriod() {
+  const QString s = Setup_Ary(117);
+  const int comma = s.indexOf(QLatin1Char(','));
+  const double p = Val(comma >= 0 ? s.mid(comma + 1) : s);
+  // a period past some three weeks is taken as that, so that it fits a timer in milliseconds
+  return p >= 1 ? int(std::min(p, 2000000.0)) : 30;
+}
 
 void List_Search2(const ListSearch2Form& form, const QString& visitDate, const QString& roomKind) {
   if (!form.ChtDeGi) return;

@@ -30,6 +30,11 @@ struct ListSearch2Form {
 // naming the database; the rows written so far stay.
 void List_Search2(const ListSearch2Form& form, const QString& visitDate, const QString& roomKind);
 
+// The refresh period of the waiting lists in seconds, from setting 117: the number after its first
+// comma, 30 when there is no comma or the number is not above 0. Whether to refresh at all (the
+// setting beginning with "YES") is the caller's test.
+int List_RefreshPeriod();
+
 // Rows of a statement, read whole (a snapshot).
 struct ListRows {
   QStringList names;

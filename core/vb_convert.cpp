@@ -96,11 +96,13 @@ bool Val_Plain(const QString& text, double* out) {
 
 double Val(const QString& text) {
   if (double v = 0; Val_Plain(text, &v)) return v;
+  if (text.isEmpty()) return 0.0;  // blank grid cells are most of the calls
   QString s;
   s.reserve(text.size());
   for (QChar c : text)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-  if (s.startsWith("&H", Qt::CaseInsensitive) || s.startsWith("&O", Qt::CaseInsensitive)) {
+  if (s.startsWith(QLatin1StringView("&H"), Qt::CaseInsensitive) ||
+      s.startsWith(QLatin1StringView("&O"), Qt::CaseInsensitive)) {
     const int base = s[1].toUpper() == 'H' ? 16 : 8;
     qint64 n = 0;
     int i = 2;

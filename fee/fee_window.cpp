@@ -5,6 +5,8 @@
 
 namespace qel {
 
+Spread* FeeWindow::ClaimList() { return ChoSpread(AskIdx_List); }
+
 FeeModelWindow::FeeModelWindow(QString name) : name_(std::move(name)) {}
 
 FeeModelWindow::~FeeModelWindow() = default;

@@ -34,6 +34,10 @@ class FeeWindow {
   virtual Spread* ChoHapSp(int /*index*/) { return nullptr; }
   virtual Spread* SpCha(int /*index*/) { return nullptr; }
   virtual Spread* ChtSp(int /*index*/) { return nullptr; }
+  // The claim-row grid whose row Ask_Row the statement totals read: ChoSpread(AskIdx_List) of the
+  // chart and claim windows; a window with one claim-row grid answers it whatever the index globals
+  // were left at.
+  virtual Spread* ClaimList();
   // The claim form's diagnoses, the inpatient episodes, the claim list loading's work grid.
   virtual Spread* AskDisSpread() { return nullptr; }
   virtual Spread* IpInfSpread() { return nullptr; }

@@ -101,7 +101,15 @@ QString Date_ToYmd(const QDate& date) {
 QDate Ymd_ToDate(const QString& ymd) {
   const QString t = ymd.trimmed();
   if (t.size() != 8) return QDate();
-  return QDate::fromString(t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2), QStringLiteral("yyyy-MM-dd"));
+  // read by hand: the claim run converts two dates a visit, and the format parser was a tenth of it
+  int part[3] = {0, 0, 0};
+  for (int i = 0; i < 8; ++i) {
+    const char16_t c = t[i].unicode();
+    if (c < u'0' || c > u'9') return QDate();
+    int& p = part[i < 4 ? 0 : i < 6 ? 1 : 2];
+    p = p * 10 + (c - u'0');
+  }
+  return QDate(part[0], part[1], part[2]);
 }
 
 }  // namespace qel

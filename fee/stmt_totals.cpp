@@ -338,7 +338,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
     if (!Copay_ApprovalM(chartNo, Stmt_DateListDates(Stmt_DateList), &found, err)) return false;
     in.approvalM = found;
   }
-  if (Spread* list = form.ChoSpread(AskIdx_List); list && Ask_Row > 0) {
+  if (Spread* list = form.ClaimList(); list && Ask_Row > 0) {
     in.capKey1 = list->GetText(Ask_Row, 3);
     in.capKey2 = list->GetText(Ask_Row, 4);
   }
@@ -374,7 +374,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
         dis->SetText(1, 8, o.specialCode);
     }
     if (Hira_BelowCopay && gb1 >= 1 && gb1 <= 5)
-      if (Spread* list = form.ChoSpread(AskIdx_List); list && Ask_Row > 0) C = Val(list->GetText(Ask_Row, 9));
+      if (Spread* list = form.ClaimList(); list && Ask_Row > 0) C = Val(list->GetText(Ask_Row, 9));
   }
   if (IpPay_Percent > 0) {
     T = C = Copay_Cut(A1 + A2 + Won_Of(Currency::FromDouble(A2 * Zx(40, d) / 100)), 10);

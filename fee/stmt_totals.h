@@ -29,7 +29,7 @@ inline int32_t Ask_Mt020Days = 0;
 inline std::array<int32_t, 32> Ask_DayFlag{};
 inline int16_t Ask_RxDayAdd = 0;
 inline QString Stmt_DateList;        // the statement's visit dates, quoted, comma separated
-inline int32_t Ask_Row = 0;          // claim-list row being computed (ChoSpread(AskIdx_List))
+inline int32_t Ask_Row = 0;          // claim-list row being computed (the calling window's ClaimList())
 inline bool Hira_BelowCopay = false; // hira.ini "본인부담금이하청구"
 // The eligibility burden type of the open visit: the day's answer for a medical-aid type 1 visit
 // of 2007-07-01 or later ("NULL" when none), empty for any other visit. Set by the visit loader.

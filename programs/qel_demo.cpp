@@ -72,6 +72,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The reservation database of the appointments and the ledger's reservations (setting 27).
+  const QString reserve = qel::Setup_ReadMain(27);
+  if (!reserve.isEmpty() && !QFile::exists(qel::Path_Local(reserve + ".mdb"))) {
+    auto db = qel::Database::Open(reserve + ".mdb", qel::Database::Create);
+    if (!db || !qel::Schema_CreateTable(*db, 59)) {
+      std::fprintf(stderr, "%s.mdb\n", reserve.toLocal8Bit().constData());
+      return 1;
+    }
+  }
   // The folders of the diskette and EDI claim files.
   for (int code : {41, 42}) {
     const QString folder = qel::Setup_ReadMain(code);

@@ -1,6 +1,7 @@
 #include "reception/patient_delete.h"
 
 #include <QVariantList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -75,10 +76,11 @@ bool Archive_Table(Database& db, const QString& table, const QStringList& copied
 
 // Adds the rows the query reads to the archive table, each with its stamp; one transaction.
 bool Archive_Rows(Database& archive, const QString& table, Query& source, const QStringList& copied,
-                  const std::function<QVariantList(Query&)>& stamp, const QStringList& stampCols) {
+                  const std::function<QVariantList(Query&)>& stamp, const QStringList& stampCols,
+                  DbError* err = nullptr) {
   const QStringList have = archive.Columns(table);
   auto has = [&](const QString& c) { return have.contains(c, Qt::CaseInsensitive); };
-  if (!archive.Begin()) return false;
+  if (!archive.Begin(err)) return false;
   bool ok = true;
   while (ok && source.Next()) {
     QStringList cols;
@@ -98,10 +100,13 @@ bool Archive_Rows(Database& archive, const QString& table, Query& source, const 
     for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
     ok = archive.Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
                           QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                      vals);
+                      vals, err);
   }
-  if (ok && source.Error().Failed()) ok = false;
-  if (ok && archive.Commit()) return true;
+  if (ok && source.Error().Failed()) {
+    ok = false;
+    if (err) *err = source.Error();
+  }
+  if (ok && archive.Commit(err)) return true;
   archive.Rollback();
   return false;
 }
@@ -159,35 +164,59 @@ bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const Q
                           const QString& dymd, const QString& dtime, int& runningNo, const QString& kind) {
   const QString archivePath = Archive_Path(Setting(26));
   if (!File_Exists(archivePath)) return true;
-  auto db = Database::Open(listDb, Database::ReadOnly);
-  if (!db) return false;
-  auto archive = Database::Open(archivePath, Database::ReadWrite);
-  if (!archive || !Archive_Table(*archive, QStringLiteral("list"), List_Copied(), true)) return false;
   const bool all = to == QLatin1String("all");
-  Query q(*db, all ? QStringLiteral("SELECT * FROM list WHERE code = ? ORDER BY ymd")
-                   : QStringLiteral("SELECT * FROM list WHERE code = ? AND ymd >= ? AND ymd <= ? ORDER BY ymd"));
   const QString code = Trim(chartNo);
-  q.Bind(1, code);
-  if (!all) {
-    q.Bind(2, from);
-    q.Bind(3, to);
-  }
-  if (!q.Ok()) return false;
   const QString upper = kind.toUpper();
-  int n = runningNo;
   QStringList cols = kStamp;
   cols << QStringLiteral("dsw");
-  const bool ok = Archive_Rows(
-      *archive, QStringLiteral("list"), q, List_Copied(),
-      [&](Query&) {
-        ++n;
-        return QVariantList{dymd + dtime + "^" + code + "^" + upper + "^" + QString::number(n).rightJustified(4, '0'), dymd,
-                            dtime, Computer(), Local_IP, QStringLiteral(" "), upper};
-      },
-      cols);
-  // the rows of a failed file were not kept: their numbers are given again
-  if (ok) runningNo = n;
-  return ok;
+  // One try: the file's rows in one transaction, numbered from runningNo + 1.
+  auto attempt = [&](DbError& e, int& n) {
+    auto db = Database::Open(listDb, Database::ReadOnly, &e);
+    if (!db) return false;
+    auto archive = Database::Open(archivePath, Database::ReadWrite, &e);
+    if (!archive) return false;
+    if (!Archive_Table(*archive, QStringLiteral("list"), List_Copied(), true)) {
+      e = {1, QStringLiteral("보관 테이블을 만들 수 없습니다.")};
+      return false;
+    }
+    Query q(*db, all ? QStringLiteral("SELECT * FROM list WHERE code = ? ORDER BY ymd")
+                     : QStringLiteral("SELECT * FROM list WHERE code = ? AND ymd >= ? AND ymd <= ? ORDER BY ymd"));
+    if (!q.Ok()) {
+      e = q.Error();
+      return false;
+    }
+    q.Bind(1, code);
+    if (!all) {
+      q.Bind(2, from);
+      q.Bind(3, to);
+    }
+    return Archive_Rows(
+        *archive, QStringLiteral("list"), q, List_Copied(),
+        [&](Query&) {
+          ++n;
+          return QVariantList{dymd + dtime + "^" + code + "^" + upper + "^" + QString::number(n).rightJustified(4, '0'),
+                              dymd, dtime, Computer(), Local_IP, QStringLiteral(" "), upper};
+        },
+        cols, &e);
+  };
+  // a failing step is tried again until the failures pass the count of setting 553
+  const int allowed = std::max(0, int(Val(Setting(553))));
+  for (int failures = 0;;) {
+    DbError e;
+    int n = runningNo;
+    if (attempt(e, n)) {
+      runningNo = n;
+      return true;
+    }
+    // the rows of a failed try were not kept: their numbers are given again
+    if (++failures > allowed) {
+      if (e.text.isEmpty()) e.text = QStringLiteral("보관하지 못했습니다.");
+      Msg_Box(QStringLiteral("오류번호 : ") + QString::number(e.code) + QStringLiteral("\r\n오류내용 : ") + e.text +
+                  QStringLiteral("\r\n(") + listDb + QStringLiteral(")"),
+              vbExclamation);
+      return false;
+    }
+  }
 }
 
 PatientDeleteResult Patient_Delete(PersonForm& form) {

@@ -19,7 +19,9 @@ bool Person_Archive_Deleted(const QString& personDb, const QString& chartNo, con
 
 // Copies the patient's list rows of a visit-list database (ymd from..to, or every row with to
 // "all") into the archive's list table in one transaction, numbering them from runningNo + 1
-// (runningNo is left on the last number). The same results as Person_Archive_Deleted.
+// (runningNo is left on the last number). A failed try is tried again until the failures pass the
+// count of setting 553; then a warning box names the error and the file. The same results as
+// Person_Archive_Deleted.
 bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const QString& from, const QString& to,
                           const QString& dymd, const QString& dtime, int& runningNo, const QString& kind);
 

@@ -49,13 +49,12 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Install("FrmIpStats_Show", FrmIpStats_Show, [] { FrmIpStats_Open(); });
 
   // FrmDv1_Show and FrmDv2_Show: the chart folder's side records (SideRecords_Hooks)
-  t.Placeholder("FrmRes_Show", FrmRes_Show, 95, QStringLiteral("예약"));
+  // FrmRes_Show: the chart folder's appointment window (Shared_Hooks)
   t.Placeholder("VaccDb_Check", VaccDb_Check, 113, QStringLiteral("예방접종"));
   t.Placeholder("Frmvacnew_Show", Frmvacnew_Show, 114, QStringLiteral("예방접종"));
   t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Patient_Write", Vacc_Patient_Write, 116, QStringLiteral("예방접종"));
   t.Placeholder("Vacc_Register_Post", Vacc_Register_Post, 116, QStringLiteral("예방접종"));
-  t.Placeholder("FrmNewNhic_Show", FrmNewNhic_Show, 102, QStringLiteral("수진자 자격확인"));
   t.Placeholder("FrmNhicpw_Show", FrmNhicpw_Show, 125, QStringLiteral("자격조회 로그인"));
   t.Placeholder("FrmVc_Show", FrmVc_Show, 125, QStringLiteral("진료카드"));
 
@@ -63,8 +62,6 @@ void ReceptionWindow_Hooks(HookTable& t) {
   t.Unset("FrmSend_BannerSw", FrmSend_BannerSw, bySend);
   t.Unset("Upgrade_FrmSendClose", Upgrade_FrmSendClose, bySend);
   t.Unset("Upgrade_FrmSendShow", Upgrade_FrmSendShow, bySend);
-  t.Unset("Reception_BackupAtExit", Reception_BackupAtExit,
-          QStringLiteral("the exit backup is not built (issue 98): nothing is asked at exit"));
   const QString seam = QStringLiteral("a test's stand-in; unset, the program's own behaviour runs");
   t.Unset("Internet_ConnectedHook", Internet_ConnectedHook, seam);
   t.Unset("Voice_PlayHook", Voice_PlayHook, seam);

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/choice_dialogs.h"
@@ -114,7 +115,7 @@ void FrmRoom::Build() {
   SSTab5->setObjectName(QStringLiteral("SSTab5"));
   for (const QString& t : def_.mainTabs) SSTab5->addTab(t);
   top->addWidget(SSTab5);
-  if (def_.kind != RoomKind::Lab) {
+  if (def_.kind == RoomKind::Physio || def_.kind == RoomKind::Cast) {
     FeePage = new QWidget(this);
     FeePage->setObjectName(QStringLiteral("FeePage"));
     auto* feeBox = new QVBoxLayout(FeePage);
@@ -177,6 +178,8 @@ void FrmRoom::Build() {
     modes->addWidget(LabOption[i]);
   }
   LabOption[0]->setChecked(true);
+  // the x-ray window does not offer "입력"; only its mode file can select it
+  if (def_.kind == RoomKind::Xray) LabOption[1]->hide();
   head->addLayout(modes, 2, 0, 1, 4);
   top->addLayout(head);
 
@@ -254,7 +257,7 @@ void FrmRoom::Build() {
 
   // the item grid and its group index
   auto* items = new QVBoxLayout;
-  const int cols = def_.kind == RoomKind::Physio ? 12 : 10;
+  const int cols = def_.kind == RoomKind::Physio ? 12 : def_.kind == RoomKind::Xray ? 20 : 10;
   LabSpread = new Spread(50, cols, this);
   LabSpread->setObjectName(QStringLiteral("LabSpread"));
   LabSpreadView = new SpreadView(LabSpread, this);
@@ -316,6 +319,7 @@ void FrmRoom::Build() {
   }
   items->addLayout(buttons);
   body->addLayout(items, 2);
+  if (def_.kind == RoomKind::Xray) Xray_Build();
 
   auto* side = new QVBoxLayout;
   LabHeadSpread = new Spread(20, 4, this);
@@ -368,6 +372,7 @@ void FrmRoom::Build() {
           [this](int c, int r, int nc, int nr, bool&) { LabSpread_LeaveCell(c, r, nc, nr); });
   connect(LabSpread, &Spread::RightClick, this,
           [this](int type, int c, int r, int, int) {
+            if (def_.kind == RoomKind::Xray) return Xray_RightClick(type, c, r);
             if (type == 1) LabSpread_RightClick(c, r);
           });
   connect(LabHeadSpread, &Spread::Click, this, [this](int c, int r) { LabHeadSpread_Click(c, r, false); });
@@ -388,6 +393,9 @@ void FrmRoom::Titles() {
                     lab ? QStringLiteral("하한") : QStringLiteral("참고1"), lab ? QStringLiteral("상한") : QStringLiteral("참고2"),
                     QStringLiteral("결과"),  QStringLiteral("key")};
   if (def_.kind == RoomKind::Physio) items = items.mid(0, 9) + QStringList{QStringLiteral("치료사"), QStringLiteral("key"), QStringLiteral("누계")};
+  if (def_.kind == RoomKind::Xray)
+    items = {QStringLiteral("No"),  QStringLiteral("Code"), QStringLiteral("G"),       QStringLiteral("H"),    QStringLiteral("명  칭"),
+             QStringLiteral("Dos"), QStringLiteral("용법"), QStringLiteral("정상치2"), QStringLiteral("결과"), QStringLiteral("key")};
   titles(*LabSpread, items, {4, 7, 4, 3, 22, 8, 8, 8, 12, 10, 10, 6});
   titles(*ChtDeGi,
          {QStringLiteral("수진자명"), QStringLiteral("상태"), QStringLiteral("과"), QStringLiteral("실"), QStringLiteral("시간"),
@@ -517,6 +525,7 @@ void FrmRoom::Form_Load() {
   // 12
   if (def_.kind == RoomKind::Lab) Room_LabView_Apply(*LabSpread);
   LabMask[1]->SetText(Room_Today());
+  if (def_.kind == RoomKind::Xray) Xray_Load();
 }
 
 void FrmRoom::showEvent(QShowEvent* e) {
@@ -553,6 +562,7 @@ void FrmRoom::Form_Activate() {
   }
   // 4
   firstPending_ = false;
+  if (def_.kind == RoomKind::Xray) Xray_ReportTab();
   // 5
   if (def_.kind != RoomKind::Lab) {
     const int m = Stored_Mode(First_Line(kLabOptFile));
@@ -638,6 +648,11 @@ void FrmRoom::SSTab5_Click(int tab) {
     }
     return;
   }
+  // the x-ray room's lists and default fees come with its code lists
+  if (def_.kind == RoomKind::Xray && tab >= 4 && tab <= 7) {
+    Later_Click(def_.mainTabs.value(tab));
+    return;
+  }
   // the built-in fee table shows under its tab "일반"
   if (FeePage) {
     FeePage->setVisible(tab >= 4 && tab <= 6);
@@ -645,7 +660,7 @@ void FrmRoom::SSTab5_Click(int tab) {
     for (int k = 0; k < 2; ++k) FeeListViews[k]->setVisible(tab == 5 + k);
   }
   RoutinePage->setVisible(tab == 1);
-  if (def_.kind != RoomKind::Lab && (tab == 5 || tab == 6) && listsPending_) {
+  if (FeePage && (tab == 5 || tab == 6) && listsPending_) {
     listsPending_ = false;
     Room_FeeLists_Load(def_.kind == RoomKind::Cast, *FeeLists[0], *FeeLists[1]);
   }
@@ -740,6 +755,11 @@ void FrmRoom::Physio_Relayout() {
   pnlExecute->setVisible(Physio_Layout(*LabSpread, chkSet[0]->isChecked() ? 1 : 0, mode, widths_));
 }
 
+bool FrmRoom::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && def_.kind == RoomKind::Xray && !firstPending_ && !unloaded_) Xray_ReportTab();
+  return QDialog::event(e);
+}
+
 void FrmRoom::closeEvent(QCloseEvent* e) {
   // closed by the window's frame: unloaded without the exit paths' "labend" or end of the program
   Form_Unload();
@@ -749,6 +769,7 @@ void FrmRoom::closeEvent(QCloseEvent* e) {
 void FrmRoom::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  if (Timer1) Timer1->stop();
   AutoUpdate_OnExit();
   if (own_) Kill_IfExists(def_.hwndFile);
   int selected = -1;
@@ -903,7 +924,22 @@ void FrmRoom::PastView_Load() {
   p.period = Combo1 ? Combo1->currentIndex() : 3;
   p.keptCaption = windowTitle();
   p.caption = [this](const QString& t) { setWindowTitle(t); };
+  const bool orderOnly = ChkOrder && ChkOrder->isChecked();
+  // a ticked box filters a fresh, complete list; unticked, the rows an earlier filter removed come back
+  if (def_.kind == RoomKind::Xray && (orderOnly || orderOnly != orderOnlyLast_)) Room_Items_Load(ItemGrids(), p.dbPath);
   Room_PastView_Load(p);
+  if (def_.kind != RoomKind::Xray) return;
+  if (orderOnly) Xray_OrderOnly_Filter();
+  orderOnlyLast_ = orderOnly;
+}
+
+void FrmRoom::Xray_OrderOnly_Filter() {
+  Spread& s = *LabSpread;
+  int r = 1, left = s.MaxRows();
+  while (r <= s.MaxRows() && left-- > 0 && !Trim(s.GetText(r, 5)).isEmpty()) {
+    if (rooms_small::Back(s, r, 5) == rooms_small::kMarked) ++r;
+    else s.DeleteRows(r, 1);
+  }
 }
 
 bool FrmRoom::Result_Save(int16_t status) {
@@ -929,6 +965,8 @@ void FrmRoom::SSCommand11_Click() {
 }
 
 void FrmRoom::SSCommand2_Click() {
+  // the imaging orders are completed before the patient header is checked
+  if (def_.kind == RoomKind::Xray && !pacsProduct_.isEmpty()) Xray_Orders_Complete();
   if (Trim(LabMask[0]->Text()).isEmpty() || Trim(LabMask[1]->Text()).size() != 8 || Trim(Text1->text()).isEmpty()) return;
   Room_TempClear(1);
   Room_Status[def_.slot] = 2;
@@ -944,6 +982,11 @@ void FrmRoom::SSCommand2_Click() {
       // the state is written only when the save reaches its end
       Result_Save(2);
       Room_Status[def_.slot] = 2;
+      break;
+    case RoomKind::Xray:
+      // the examinations stay as the order stored them: only the slot is marked
+      Room_Status_Write(def_.slot, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
+      if (ChkOrder->isChecked()) LabSpread->ClearRange(1, 1, LabSpread->MaxRows(), LabSpread->MaxCols(), true);
       break;
   }
 }
@@ -988,6 +1031,7 @@ void FrmRoom::ChtDeGi_DblClick(int, int row) {
   LabMask[0]->SetText(chartNo);
   Room_Yield();
   Open_Patient();
+  if (def_.kind == RoomKind::Xray) Xray_ReportTab();
 }
 
 void FrmRoom::LabMask_GotFocus(int index) {
@@ -1007,11 +1051,26 @@ void FrmRoom::LabMask_GotFocus(int index) {
 void FrmRoom::Patient_Clear() {
   Room_TempClear(0);
   Room_TempClear(1);
+  const bool xray = def_.kind == RoomKind::Xray;
+  if (xray) {
+    BangSpread5->ClearRange(1, 1, BangSpread5->MaxRows(), BangSpread5->MaxCols(), false);
+    BangSpread5->SetMaxRows(10);
+    // no examination marked, no dose or usage of the earlier patient
+    Spread& s = *LabSpread;
+    for (int r = 1; r <= s.MaxRows(); ++r) {
+      rooms_small::Set_Back(s, r, 5, vbWhite);
+      s.SetText(r, 6, QString());
+      s.SetText(r, 7, QString());
+    }
+    s.SetMaxCols(10);
+    s.SetMaxCols(20);
+  }
   LabMask[1]->SetText(Room_Today());
   Text1->clear();
   LabMask[0]->selectAll();
   WaitList_Refresh(Room_Today());
-  setWindowTitle(def_.caption);
+  if (xray && ChkOrder->isChecked()) LabSpread->ClearRange(1, 1, LabSpread->MaxRows(), LabSpread->MaxCols(), true);
+  setWindowTitle(xray ? QStringLiteral("Xray") : def_.caption);
 }
 
 void FrmRoom::LabMask_KeyDown(int index, int keyCode) {
@@ -1050,7 +1109,7 @@ void FrmRoom::Open_Patient() {
 bool FrmRoom::Room_Patient_Show(const QString& chartNo) {
   if (!Find_Data(17, Trim(chartNo), Db_Person + QStringLiteral(".mdb"), 1)) return false;
   Text1->setText(Trim(Rec_Person.Nm));
-  setWindowTitle(def_.caption + QStringLiteral(" Tel:") + Trim(Rec_Person.Tel) + QStringLiteral(" Addr:") +
+  setWindowTitle((def_.kind == RoomKind::Xray ? QStringLiteral("Xray") : def_.caption) + QStringLiteral(" Tel:") + Trim(Rec_Person.Tel) + QStringLiteral(" Addr:") +
                  Trim(Rec_Person.Addr1) + QLatin1Char(' ') + Trim(Rec_Person.Addr2));
   const QString id = Trim(Rec_Person.Id).remove(QLatin1Char('-')).leftJustified(13, QLatin1Char(' '));
   SSPanel1->setText(id.left(6) + QLatin1Char('-') + id.mid(6, 7));
@@ -1192,6 +1251,8 @@ void FrmRoom::LabSpread_DblClick(int col, int row) {
 
 void FrmRoom::LabSpread_RightClick(int col, int row) {
   if (def_.kind == RoomKind::Lab) return;
+  // the usage pick list comes with the x-ray code lists
+  if (def_.kind == RoomKind::Xray && row >= 1 && col == 7 && mode_ == 0) return Later_Click(QStringLiteral("용법"));
   if (row < 1 || col != 6 || mode_ != 0) return;
   SSPanel4->show();
   LabSpread->SetActiveCell(row, 6);
@@ -1218,6 +1279,12 @@ bool FrmRoom::eventFilter(QObject* watched, QEvent* event) {
       Form_KeyDown(key, shift);
       return true;
     }
+    // the x-ray room keeps the worklist row's department and consulting room for its imaging orders
+    if (def_.kind == RoomKind::Xray && (watched == LabMask[0] || watched == LabMask[1])) {
+      const int active = ChtDeGi->ActiveRow();
+      pickGb2_ = Sp_GetText(*ChtDeGi, int16_t(active), 3);
+      pickGb5_ = Sp_GetText(*ChtDeGi, int16_t(active), 4);
+    }
     for (int i = 0; i < 2; ++i)
       if (watched == LabMask[i] && (key == vbKeyReturn || key == vbKeyDown)) {
         LabMask_KeyDown(i, key);
@@ -1234,6 +1301,135 @@ bool FrmRoom::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// --- the x-ray room -----------------------------------------------------------------------------
+
+namespace {
+const QString kPacsIni = QStringLiteral("PACS.ini");
+}  // namespace
+
+void FrmRoom::Xray_Build() {
+  auto* top = static_cast<QVBoxLayout*>(layout());
+  auto* row = new QHBoxLayout;
+  ChkOrder = new QCheckBox(QStringLiteral("오더만"), this);
+  ChkOrder->setObjectName(QStringLiteral("ChkOrder"));
+  connect(ChkOrder, &QCheckBox::clicked, this, &FrmRoom::ChkOrder_Click);
+  row->addWidget(ChkOrder);
+  SSCommand7 = new QPushButton(QStringLiteral("챠트"), this);
+  SSCommand7->setObjectName(QStringLiteral("SSCommand7"));
+  connect(SSCommand7, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("챠트")); });
+  row->addWidget(SSCommand7);
+  ButtonXrayReport = new QPushButton(QStringLiteral("소견서"), this);
+  ButtonXrayReport->setObjectName(QStringLiteral("ButtonXrayReport"));
+  connect(ButtonXrayReport, &QPushButton::clicked, this, [this] { Later_Click(QStringLiteral("소견서")); });
+  row->addWidget(ButtonXrayReport);
+  static const char* const kPacs[4] = {"New Order", "Select Cancel", "All Cancel", "Rpt"};
+  for (int i = 0; i < 4; ++i) {
+    SSCmdPacs[i] = new QPushButton(QString::fromLatin1(kPacs[i]), this);
+    SSCmdPacs[i]->setObjectName(QStringLiteral("SSCmdPacs_%1").arg(i));
+    connect(SSCmdPacs[i], &QPushButton::clicked, this, [this, i] { SSCmdPacs_Click(i); });
+    row->addWidget(SSCmdPacs[i]);
+  }
+  cmbPacsEq = new QComboBox(this);
+  cmbPacsEq->setObjectName(QStringLiteral("cmbPacsEq"));
+  row->addWidget(cmbPacsEq);
+  top->addLayout(row);
+  SSTab1 = new QTabWidget(this);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  BangSpread5 = new Spread(10, 4, this);
+  BangSpread5->setObjectName(QStringLiteral("BangSpread_5"));
+  spPacsOrder = new Spread(0, 5, this);
+  spPacsOrder->setObjectName(QStringLiteral("spPacsOrder"));
+  const QStringList heads{QStringLiteral("Chart Number"), QStringLiteral("Access Number"), QStringLiteral("Mod"), QStringLiteral("Name"),
+                          QStringLiteral("S")};
+  for (int c = 0; c < heads.size(); ++c) spPacsOrder->SetText(0, c + 1, heads[c]);
+  SSTab1->addTab(new SpreadView(BangSpread5, SSTab1), QStringLiteral("REPORT"));
+  spPacsOrderView = new SpreadView(spPacsOrder, SSTab1);
+  SSTab1->addTab(spPacsOrderView, QStringLiteral("PACS ORDER LIST"));
+  top->addWidget(SSTab1);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(Timer1, &QTimer::timeout, this, &FrmRoom::Timer1_Timer);
+}
+
+void FrmRoom::Xray_Load() {
+  loading_ = true;
+  ChkOrder->setChecked(Val(ChartIni_Get(QStringLiteral("방사선"), QStringLiteral("오더"), QStringLiteral("0"))) != 0);
+  SSTab1->setCurrentIndex(0);
+  // the imaging system's equipment, up to the first missing key
+  cmbPacsEq->clear();
+  pacsProduct_ = Trim(Ini_Get(kPacsIni, QStringLiteral("pacs"), QStringLiteral("product"), QString()));
+  if (!pacsProduct_.isEmpty()) {
+    const QString missing = QStringLiteral("\x01");
+    for (int n = 1;; ++n) {
+      const QString eq = Ini_Get(kPacsIni, pacsProduct_, QStringLiteral("eq") + QString::number(n), missing);
+      if (eq == missing) break;
+      cmbPacsEq->addItem(eq);
+    }
+    if (cmbPacsEq->count() > 0) cmbPacsEq->setCurrentIndex(0);
+  }
+  // without the imaging order database beside the x-ray database there is nothing to order
+  const QString s73 = Trim(Setup_Ary(73));
+  const bool noPacs = s73.contains(QLatin1Char('\\')) && !File_Exists(Path_Folder(s73) + QStringLiteral("\\pacs.mdb"));
+  for (QPushButton* b : SSCmdPacs) b->setEnabled(!noPacs);
+  spPacsOrderView->setEnabled(!noPacs);
+  spPacsOrder->SetMaxRows(0);
+  loading_ = false;
+  Timer1->stop();
+  if (Setup_Ary(117).startsWith(QLatin1String("YES"))) {
+    // the whole period, however long (a 16-bit timer could not hold more than 65 seconds)
+    Timer1->setInterval(List_RefreshPeriod() * 1000);
+    Timer1->start();
+  }
+}
+
+void FrmRoom::Xray_ReportTab() {
+  if (pacsProduct_.isEmpty()) return;
+  const QString o = Trim(Ini_Get(kPacsIni, pacsProduct_, QStringLiteral("option1"), QString()));
+  if (o == QLatin1String("1")) SSTab1->setCurrentIndex(0);
+  if (o == QLatin1String("2")) SSTab1->setCurrentIndex(1);
+}
+
+void FrmRoom::ChkOrder_Click() {
+  if (loading_ || !ChkOrder) return;
+  Open_Patient();
+  ChartIni_Put(QStringLiteral("방사선"), QStringLiteral("오더"), ChkOrder->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void FrmRoom::Timer1_Timer() {
+  if (!Timer1) return;
+  // stopped while it refreshes, so that no refresh overlaps another
+  Timer1->stop();
+  WaitList_Refresh(Trim(LabMask[1]->Text()));
+  if (!unloaded_) Timer1->start();
+}
+
+void FrmRoom::Xray_RightClick(int kind, int col, int row) {
+  SSPanel4->hide();
+  if (mode_ != 0) return;
+  if (row == 0) {
+    if (kind == 2) {
+      Load_Layout(*LabSpread, kXrayTemplate);
+    } else if (kind == 0) {
+      layoutAdjust_ = !layoutAdjust_;
+      if (!layoutAdjust_) {
+        // the layout is kept without the items; they come back with the next reload
+        Kill_IfExists(kXrayLayout);
+        LabSpread->SetMaxRows(0);
+        LabSpread->SetMaxRows(50);
+        LabSpread->SaveToFile(kXrayLayout);
+      }
+    }
+    return;
+  }
+  if (kind == 0) LabSpread_RightClick(col, row);
+}
+
+void FrmRoom::SSCmdPacs_Click(int index) { Later_Click(SSCmdPacs[size_t(index)]->text()); }
+
+void FrmRoom::Xray_Orders_Complete() {
+  // the completion messages of the imaging link come here
+}
+
 // --- openers ------------------------------------------------------------------------------------
 
 std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent) {
@@ -1241,6 +1437,7 @@ std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent) {
     case RoomKind::Lab: return std::make_unique<FrmLab>(parent);
     case RoomKind::Physio: return std::make_unique<FrmMulRi2>(parent);
     case RoomKind::Cast: return std::make_unique<FrmCast2>(parent);
+    case RoomKind::Xray: return std::make_unique<FrmXray>(parent);
   }
   return nullptr;
 }

@@ -1,5 +1,5 @@
-// The department room windows FrmLab (laboratory), FrmMulRi2 (physical therapy) and FrmCast2 (cast
-// room): one window over the room's table. Opened modally by the chart's and the reception's room
+// The department room windows FrmLab (laboratory), FrmMulRi2 (physical therapy), FrmCast2 (cast
+// room) and FrmXray (x-ray room): one window over the room's table. Opened modally by the chart's and the reception's room
 // cells with the patient handed over on the clipboard, or as the first window of a room program.
 #pragma once
 #include <QDialog>
@@ -25,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QTabWidget;
+class QTimer;
 
 namespace qel {
 
@@ -73,6 +74,21 @@ class FrmRoom : public QDialog {
   void SSCommand3_Click();   // "삭 제"
   void SSCommand11_Click();  // "확 인"
   void Later_Click(const QString& what);  // buttons whose work comes with the room orders
+
+  // x-ray room: the order-only box, the worklist timer, the imaging link's buttons
+  void ChkOrder_Click();
+  void Timer1_Timer();
+  void SSCmdPacs_Click(int index);
+  // a right click on the entry grid by the kind the grid reports (0 a single right click; on the
+  // header, 2 reloads the default template)
+  void Xray_RightClick(int kind, int col, int row);
+  // Completes the shown patient's open imaging orders ("완 료" runs it first when the imaging link is
+  // set up); an empty step until the imaging link is built.
+  void Xray_Orders_Complete();
+  const QString& PacsProduct() const { return pacsProduct_; }
+  // columns 3 and 4 of the worklist row active at the last key in the patient boxes
+  const QString& PickGb2() const { return pickGb2_; }
+  const QString& PickGb5() const { return pickGb5_; }
 
   // worklist and patient selection
   void WaitList_Clear();
@@ -142,6 +158,16 @@ class FrmRoom : public QDialog {
   std::array<QPushButton*, 2> cmdExecute{};
   QFrame* pnlExecute = nullptr;
   QPushButton* SSCommand7 = nullptr;  // "챠트"
+  // x-ray room
+  QCheckBox* ChkOrder = nullptr;  // "오더만"
+  QTimer* Timer1 = nullptr;       // worklist refresh; started at load when setting 117 begins with "YES"
+  QTabWidget* SSTab1 = nullptr;   // "REPORT", "PACS ORDER LIST"
+  Spread* BangSpread5 = nullptr;  // the working date's history lines
+  Spread* spPacsOrder = nullptr;
+  SpreadView* spPacsOrderView = nullptr;
+  std::array<QPushButton*, 4> SSCmdPacs{};
+  QComboBox* cmbPacsEq = nullptr;
+  QPushButton* ButtonXrayReport = nullptr;  // "소견서"
   void MulRiPerList_Change(int col, int row);
   void chkSet_MouseUp(int index);
   void cboMuliPerList_Click(int index);
@@ -166,6 +192,7 @@ class FrmRoom : public QDialog {
   void reject() override;  // Esc
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;  // the x-ray room's later activations re-apply the report tab
 
  private:
   void Build();
@@ -177,6 +204,10 @@ class FrmRoom : public QDialog {
   void Patient_Clear();       // the shown patient's rows cleared, today's date and worklist
   void Order_Run(bool orderOnly);
   QString Caption_Plain() const { return def_.caption; }
+  void Xray_Build();
+  void Xray_Load();
+  void Xray_ReportTab();  // PACS.ini option1 chooses the report tab
+  void Xray_OrderOnly_Filter();
 
   const RoomDef& def_;
   RoomHandOver hand_;
@@ -190,6 +221,11 @@ class FrmRoom : public QDialog {
   QString nameAtFocus_;
   QString statusChart_;  // the patient Room_Status belongs to
   bool statusKnown_ = false;
+  bool loading_ = false;
+  bool orderOnlyLast_ = false;
+  bool layoutAdjust_ = false;  // the users' column-layout adjustment of the x-ray entry grid  // ChkOrder at the end of the previous past view
+  QString pacsProduct_;
+  QString pickGb2_, pickGb5_;
   std::unique_ptr<QLockFile> lock_;
 };
 
@@ -208,12 +244,17 @@ class FrmCast2 : public FrmRoom {
  public:
   explicit FrmCast2(QWidget* parent = nullptr) : FrmRoom(RoomKind::Cast, parent) {}
 };
+class FrmXray : public FrmRoom {
+  Q_OBJECT
+ public:
+  explicit FrmXray(QWidget* parent = nullptr) : FrmRoom(RoomKind::Xray, parent) {}
+};
 
-// The openers' hook RoomWindow_Show for "검사", "물리치료" and "캐스트": the room's window, modal, hosted.
+// The openers' hook RoomWindow_Show for "검사", "물리치료", "캐스트" and "방사선": the room's window, modal, hosted.
 // Any other room says it is not ready.
 void Room_Window_Show(const QString& room, QWidget* parent);
 
-// The room's window (FrmLab, FrmMulRi2 or FrmCast2), not loaded yet.
+// The room's window (FrmLab, FrmMulRi2, FrmCast2 or FrmXray), not loaded yet.
 std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent = nullptr);
 
 // A room program of its own: its window made, loaded and shown; nullptr when a copy runs already (its

@@ -15,6 +15,8 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "chart/open_patient.h"
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
@@ -23,6 +25,9 @@
 #include "core/patient_helpers.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/calc_state.h"
+#include "fee/fee_grid.h"
+#include "fee/fee_window.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -51,6 +56,31 @@ Spread* IpGrid(QWidget* parent, int rows, int cols, const char* name) {
 void IpTemplate(Spread& g, const char* file) { g.LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\") + QString::fromLatin1(file)); }
 
 QString IpPanelText(const QLabel* l) { return Trim(l->text()); }
+
+// The ward window as the fee engine sees it: its grid arrays have element 0 only, so the engine
+// takes its claim rows from ChoSpread(0) whatever index another window left behind.
+class WardFeeWindow : public FeeWindow {
+ public:
+  explicit WardFeeWindow(FrmIpInf& w) : w_(w) {}
+  QString Name() const override { return FeeWin_Inpatient; }
+  Spread* SumPriceSpread() override { return w_.SumPriceSpread; }
+  Spread* EdiMemo() override { return w_.EdiMemo; }
+  Spread* ChoSpread(int index) override { return index == 0 ? w_.ChoSpread0 : nullptr; }
+  Spread* ClaimList() override { return w_.ChoSpread0; }
+  Spread* ChtSp(int index) override {
+    switch (index) {
+      case 3: return w_.ChtSp[0];
+      case 14: return w_.ChtSp[1];
+      case 15: return w_.ChtSp[2];
+      default: return nullptr;
+    }
+  }
+  Spread* AskDisSpread() override { return w_.AskDisSpread; }
+  Spread* IpInfSpread() override { return w_.IpInfSpread; }
+
+ private:
+  FrmIpInf& w_;
+};
 
 }  // namespace
 
@@ -124,6 +154,13 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (int c = 1; c <= 5; ++c) HapSpread->SetText(0, c, QString::fromUtf8(hapHeads[c - 1]));
   HapSpread->SetOperationMode(Spread::OperationModeReadOnly);
   SumPriceSpread = IpGrid(this, 60, 10, "SumPriceSpread");
+  ChoSpread0 = IpGrid(this, 0, 35, "ChoSpread0");
+  EdiMemo = IpGrid(this, 0, 5, "EdiMemo");
+  EdiMemo_GridShape(*EdiMemo);
+  AskDisSpread = IpGrid(this, 12, 10, "AskDisSpread");
+  ChtSp[0] = IpGrid(this, 0, 20, "ChtSp3");
+  ChtSp[1] = IpGrid(this, 0, 20, "ChtSp14");
+  ChtSp[2] = IpGrid(this, 0, 20, "ChtSp15");
   SSCommand1 = new QPushButton(QStringLiteral("계산 하기"), this);
   SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
   SSCommand3 = new QPushButton(QStringLiteral("계산서 (일반프린터)"), this);
@@ -237,7 +274,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(SSCommand4, &QPushButton::clicked, this, [this] { IpList_Load(); });
   connect(SSCommand5, &QPushButton::clicked, this, [this] { RoomEditor_Toggle(); });
   connect(SSCommand3, &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation, QStringLiteral("계산서")); });
-  connect(SSCommand1, &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation, QStringLiteral("계산 하기")); });
+  connect(SSCommand1, &QPushButton::clicked, this, [this] { Charges_Calc(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
     if (i == 2) close();
   });
@@ -268,6 +305,11 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 FrmIpInf::~FrmIpInf() = default;
 
+FeeWindow& FrmIpInf::FeeWin() {
+  if (!feeWin_) feeWin_ = std::make_unique<WardFeeWindow>(*this);
+  return *feeWin_;
+}
+
 void FrmIpInf::Form_Load() {
   move(0, 0);
   if (Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QStringLiteral("0")) == QLatin1String("1"))
@@ -278,6 +320,9 @@ void FrmIpInf::Form_Load() {
   Combo1->setCurrentIndex(0);
   Combo2->setCurrentIndex(1);
   IpTemplate(*SumPriceSpread, "ChtSum.ss2");
+  IpTemplate(*ChoSpread0, "ChoSp0.ss2");
+  if (ChoSpread0->MaxCols() < 35) ChoSpread0->SetMaxCols(35);
+  ChoSpread0->SetMaxRows(0);
   IpTemplate(*ChtSp10, "chtsp10.ss2");
   IpTemplate(*chtmonth, "ChtMonth.ss2");
   IpTemplate(*PersonSpread4, "PerSp4.ss2");
@@ -646,6 +691,50 @@ void FrmIpInf::Charges_QuickTotal() {
       qel::Charges_QuickTotal(IpPanelText(SSPanel5), IpPanelText(SSPanel7),
                               IpStartDay->date().toString(QStringLiteral("yyyyMMdd")), CurDay->date().toString(QStringLiteral("yyyyMMdd")));
   HapSpread->SetText(1, 1, QString::number(total));
+  Balance_Update();
+}
+
+void FrmIpInf::Charges_Calc() {
+  const QString code = IpPanelText(SSPanel5);
+  if (code.isEmpty()) return;
+  Admission_SelectLast(true);
+  // the engine writes its statement rows below the visit's fee lines
+  if (SumPriceSpread->MaxRows() < SumPrice_Rows || SumPriceSpread->MaxCols() < SumPrice_Cols)
+    SumPrice_GridShape(*SumPriceSpread);
+  EdiMemo->SetMaxRows(0);
+  HangSum_Clear();
+  Charges_Statements.clear();
+  const QString start = IpStartDay->date().toString(QStringLiteral("yyyyMMdd"));
+  const QString end = CurDay->date().toString(QStringLiteral("yyyyMMdd"));
+  QStringList failed;
+  DbError err;
+  if (!IpClaimRows_Load(*ChoSpread0, code, IpPanelText(SSPanel7), start, end, &err))
+    failed << QStringLiteral("청구 목록: ") + err.text;
+  const QString title = windowTitle();
+  IpCalcInput in;
+  in.chartNo = code;
+  in.startDate = start;
+  in.billDate = end;
+  in.caption = [this](const QString& c) {
+    setWindowTitle(c);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  IpCalcResult r = IpClaimRows_Calc(FeeWin(), in);
+  setWindowTitle(title);
+  Charges_Statements = std::move(r.statements);
+  failed << r.failures;
+  if (!r.overflow.isEmpty())
+    Msg_Box(QStringLiteral("처방이 90줄을 넘는 날은 넘는 줄이 계산에서 빠졌습니다: ") + r.overflow.join(QStringLiteral(", ")) +
+                QStringLiteral("\n합계가 정확하지 않습니다."),
+            vbExclamation, kIpTitle);
+  if (!failed.isEmpty()) {
+    // a total of a run that could not read everything is not shown as the stay's
+    Msg_Box(QStringLiteral("계산을 끝까지 하지 못했습니다: ") + failed.join(QStringLiteral(", ")) +
+                QStringLiteral("\n총진료비는 바뀌지 않았습니다."),
+            vbExclamation, kIpTitle);
+    return;
+  }
+  HapSpread->SetText(1, 1, QString::number(IpTotal_Round(std::llround(r.patientTotal))));
   Balance_Update();
 }
 

@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/ipinf_grid.h"
+#include "rooms/ipinf_charges.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -19,6 +21,7 @@ class QTabWidget;
 
 namespace qel {
 
+class FeeWindow;
 class Spread;
 class SpreadView;
 class FrmIpInf;
@@ -73,6 +76,11 @@ class FrmIpInf : public QWidget {
   Spread* vaSpread2 = nullptr;  // payments
   Spread* HapSpread = nullptr;  // total, paid, balance
   Spread* SumPriceSpread = nullptr;  // the fee engine's sum grid (hidden)
+  // the fee engine's further grids (hidden): claim rows, memo, diagnoses, the chart's grids
+  Spread* ChoSpread0 = nullptr;
+  Spread* EdiMemo = nullptr;
+  Spread* AskDisSpread = nullptr;
+  std::array<Spread*, 3> ChtSp{};  // elements 3, 14, 15
   QPushButton* SSCommand1 = nullptr;  // 계산 하기
   QPushButton* SSCommand3 = nullptr;  // 계산서 (일반프린터)
   QPushButton* SSCommand2 = nullptr;  // 간이계산서 (Pos)
@@ -93,6 +101,8 @@ class FrmIpInf : public QWidget {
   // read by the receipt window
   int ipte = 0;
   QString iphosil;
+  // every claim row's statement of the last calculation (the fee grid holds the last one only)
+  std::vector<IpStatement> Charges_Statements;
 
   void Form_Load();
   void IpList_Load();
@@ -115,6 +125,10 @@ class FrmIpInf : public QWidget {
   void vaSpread2_Change(int row);
   void Balance_Update();
   void Charges_QuickTotal();
+  // "계산 하기": the stay priced through the fee engine, the patient's total into HapSpread
+  void Charges_Calc();
+  // the window as the fee engine's calling window
+  FeeWindow& FeeWin();
   // the panel
   void SSCommand6_Click();
   void chtmonth_Click(int col, int row);
@@ -130,6 +144,7 @@ class FrmIpInf : public QWidget {
   void Patient_Steps(const QString& code);
   void Schedule_Today();
   int listRow_ = 0;
+  std::unique_ptr<FeeWindow> feeWin_;
   std::vector<IpInfColumn> ipColumns_;  // the stored row behind each admission column
   int sortKeys_[3] = {1, 2, 3};
   bool filling_ = false;

@@ -19,6 +19,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "rooms/ipinf_charges.h"
 
 namespace qel {
 namespace {
@@ -469,19 +470,7 @@ QStringList Stay_Months(const QString& start, const QString& end) {
 
 int64_t Charges_QuickTotal(const QString& chartNo, const QString& kind, const QString& start, const QString& end) {
   QString filter;
-  switch (int(Val(Trim(kind).left(2)))) {
-    case 0: filter = QStringLiteral(" and gb1 = 6"); break;
-    case 1: filter = QStringLiteral(" and gb1 = 7"); break;
-    case 2: filter = QStringLiteral(" and gb1 = 12"); break;
-    case 3: filter = QStringLiteral(" and gb1 = 13"); break;
-    case 4: filter = QStringLiteral(" and gb1 = 14"); break;
-    case 5: filter = QStringLiteral(" and gb1 = 15"); break;
-    case 6: filter = QStringLiteral(" and gb1 = 16"); break;
-    case 7: filter = QStringLiteral(" and gb1 = 17"); break;
-    case 8: filter = QStringLiteral(" and gb1 = 8"); break;
-    case 9: filter = QStringLiteral(" and gb1 >= 9 and gb1 <= 11"); break;
-    default: return IpTotal_Round(0);
-  }
+  if (!IpKind_Filter(kind, &filter)) return IpTotal_Round(0);
   double bu = 0, catolic = 0;
   for (const QString& yymm : Stay_Months(start, end)) {
     Ask_ChartDb = Trim(Setup_Ary(30)) + yymm;

@@ -1,12 +1,12 @@
 // The department rooms' entries in a program's hook table: the openers' RoomWindow_Show for the
-// laboratory, physical therapy and the cast room, and the rooms' own hooks.
+// laboratory, physical therapy, the cast room and the x-ray room, and the rooms' own hooks.
 #pragma once
 
 namespace qel {
 
 class HookTable;
 
-// Installs RoomWindow_Show (the x-ray room still says it is not ready) and lists the rooms' hooks.
+// Installs RoomWindow_Show and lists the rooms' hooks.
 void Room_Hooks(HookTable& t);
 
 }  // namespace qel

@@ -152,6 +152,8 @@ OrdFields Ord_Fields(const RoomVisit& v, const OrdRow& o) {
       f.append({QStringLiteral("tt5"), Trim(o.span).leftJustified(20, QLatin1Char(' '), true)});
       break;
     case RoomKind::Cast:
+    case RoomKind::Xray:
+      // dose (or count) and usage in one 10-character cell
       f.append({QStringLiteral("Tt2"), Trim((Ord_Count(o.count) + '^' + Trim(o.detail)).left(10))});
       break;
   }
@@ -184,6 +186,17 @@ QString Ord_HandItems(const RoomVisit& v, const std::vector<OrdRow>& rows) {
   return t;
 }
 
+}  // namespace
+
+std::pair<double, QString> Xray_DoseUsage(const QString& tt2) {
+  const QString t = Trim(tt2);
+  const int caret = t.indexOf(QLatin1Char('^'));
+  if (caret < 0) return {Val(t), QString()};
+  return {Val(t.left(caret)), t.mid(caret + 1)};
+}
+
+namespace {
+
 void Ord_SnapRow(Spread& snap, const Query& q, RoomKind kind) {
   const int r = snap.MaxRows() + 1;
   snap.SetMaxRows(r);
@@ -198,6 +211,11 @@ void Ord_SnapRow(Spread& snap, const Query& q, RoomKind kind) {
     snap.SetText(r, 7, Trim(q.Value(QStringLiteral("Tt2")).toString()));
     snap.SetText(r, 8, Trim(q.Value(QStringLiteral("Tt3")).toString()));
     snap.SetText(r, 9, Trim(q.Value(QStringLiteral("tt5")).toString()));
+  }
+  if (kind == RoomKind::Xray) {
+    const auto [dose, usage] = Xray_DoseUsage(q.Value(QStringLiteral("Tt2")).toString());
+    snap.SetText(r, 7, QString::number(dose, 'g', 12));
+    snap.SetText(r, 8, Trim(usage));
   }
 }
 
@@ -524,6 +542,11 @@ void Room_PastView_Load(const RoomPastView& v) {
           if (st.h == 1) Set_Fore(s, r, 5, kOrdBlue);
           s.SetText(r, 9, st.kulga);
           if (lab) Ord_ResultColor(s, r, 9, st.kulga);
+          if (v.kind == RoomKind::Xray) {
+            const auto [dose, usage] = Xray_DoseUsage(st.tt2);
+            s.SetText(r, 6, QString::number(dose, 'g', 12));
+            s.SetText(r, 7, usage);
+          }
           if (physio) {
             s.SetText(r, 6, st.tt2);
             s.SetText(r, 7, st.tt3);
@@ -546,11 +569,17 @@ void Room_PastView_Load(const RoomPastView& v) {
         snap.SetText(sr, 8, st.tt3);
         snap.SetText(sr, 9, st.tt5);
       }
+      if (v.kind == RoomKind::Xray) {
+        const auto [dose, usage] = Xray_DoseUsage(st.tt2);
+        snap.SetText(sr, 7, QString::number(dose, 'g', 12));
+        snap.SetText(sr, 8, Trim(usage));
+      }
     } else if (dateCol > 0) {
       const int r = Ord_FindRow(s, st.no, st.code, st.g, true);
       if (r > 0) {
-        // the cast room shows an earlier day's result; physical therapy its count, detail and time
-        s.SetText(r, dateCol, physio ? cell : st.kulga);
+        // the cast room shows an earlier day's result; physical therapy its count, detail and time;
+        // the x-ray room the dose and usage (the colour alone tells a stored result)
+        s.SetText(r, dateCol, physio || v.kind == RoomKind::Xray ? cell : st.kulga);
         Set_Back(s, r, dateCol, st.kulga.isEmpty() ? kOrdOpenDay : kOrdResultDay);
         if (lab) Ord_ResultColor(s, r, dateCol, st.kulga);
       }

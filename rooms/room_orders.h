@@ -80,6 +80,10 @@ std::pair<QString, QString> Lab_PeriodBounds(int period, const QString& date);
 // Lab_PastResults_Load, Physio_PastOrders_Load and the cast room's view, by kind.
 void Room_PastView_Load(const RoomPastView& v);
 
+// An x-ray row's stored tt2 split at its first "^": the dose (0 when the part before is empty or not a
+// number) and the usage; without "^" the whole text is the dose and the usage is empty.
+std::pair<double, QString> Xray_DoseUsage(const QString& tt2);
+
 // Reads the snapshot rows of the visit again (after a save).
 void Room_Snapshot_Load(RoomKind kind, const QString& dbPath, const QString& chartNo, const QString& date, Spread& snap);
 

@@ -38,7 +38,8 @@ void Routine_Show(const RoomRoutineGrids& g, Query& q) {
     if (head == QLatin1String("1")) rooms_small::Set_Fore(g.items, n, 4, kRoutineHead, true);
     for (int r = 1; r <= g.itemGrid.MaxRows(); ++r) {
       const QString rc = Trim(g.itemGrid.GetText(r, 2));
-      if (rc.isEmpty()) break;
+      // a group heading carries no fee code: the items end only where neither number nor code is left
+      if (rc.isEmpty() && Trim(g.itemGrid.GetText(r, 1)).isEmpty()) break;
       if (rc == code && Trim(g.itemGrid.GetText(r, 3)) == grp && Trim(g.itemGrid.GetText(r, 4)) == head)
         g.items.SetText(n, 4, Trim(g.itemGrid.GetText(r, 5)));
     }
@@ -186,7 +187,8 @@ void Room_Routine_Mark(const RoomRoutineGrids& g) {
     const QString grp = Trim(g.items.GetText(n, 2)), head = Trim(g.items.GetText(n, 3));
     for (int r = 1; r <= g.itemGrid.MaxRows(); ++r) {
       const QString rc = Trim(g.itemGrid.GetText(r, 2));
-      if (rc.isEmpty()) break;
+      // a group heading carries no fee code: the items end only where neither number nor code is left
+      if (rc.isEmpty() && Trim(g.itemGrid.GetText(r, 1)).isEmpty()) break;
       if (rc == code && Trim(g.itemGrid.GetText(r, 3)) == grp && Trim(g.itemGrid.GetText(r, 4)) == head)
         rooms_small::Set_Back(g.itemGrid, r, 5, rooms_small::kMarked);
     }

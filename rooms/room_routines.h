@@ -29,7 +29,8 @@ bool Room_Routine_Save(const RoomRoutineGrids& g, const QString& dbPath);
 // "약속삭제": asks, deletes and reloads. True when the routine was deleted.
 bool Room_Routine_Delete(const RoomRoutineGrids& g, const QString& dbPath);
 // A double-click on a list row: marks for ordering the item-grid rows of the shown routine's items,
-// down to the first empty row of the routine-items grid.
+// down to the first empty row of the routine-items grid; the item grid is searched down to its first
+// row without a number and a code (a heading without a fee code does not end it).
 void Room_Routine_Mark(const RoomRoutineGrids& g);
 // A change of the routine-items grid: an emptied code clears its row.
 void Room_RoutineItems_Change(Spread& items, int col, int row);

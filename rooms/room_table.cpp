@@ -22,6 +22,11 @@ const RoomDef kRooms[] = {
     {RoomKind::Cast, "FrmCast2", QStringLiteral("캐스트"), 1, 75, QStringLiteral("지금 실행중인 캐스트가 있습니다."),
      QStringLiteral("c:\\qel\\hwndcast.ini"), QString(), QStringLiteral("c:\\qel\\ss_tab\\castsp"), 10, kRoomTabs, 7,
      {QStringLiteral("   대기자   ")}, 5, QStringLiteral("Cast")},
+    {RoomKind::Xray, "FrmXray", QStringLiteral("방사선"), 4, 73, QStringLiteral("지금 실행중인 Xray가 있습니다."),
+     QStringLiteral("c:\\qel\\hwndxray.ini"), kXrayLayout, QString(), 10,
+     {QStringLiteral("목록"), QStringLiteral("약속"), QStringLiteral("과거"), QStringLiteral("달력"), QStringLiteral("특수"),
+      QStringLiteral("일반"), QStringLiteral("수가"), QStringLiteral("재료"), QStringLiteral("종료")},
+     8, {QStringLiteral("   대기자   ")}, 5, QStringLiteral("Bang")},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What sets the three department room windows apart (laboratory, physical therapy, cast room), as one
+// What sets the four department room windows apart (laboratory, physical therapy, cast room, x-ray), as one
 // table: the windows, their status slots, databases, files and lists all come from a room's row.
 #pragma once
 #include <QString>
@@ -7,7 +7,7 @@
 
 namespace qel {
 
-enum class RoomKind : uint8_t { Lab, Physio, Cast };
+enum class RoomKind : uint8_t { Lab, Physio, Cast, Xray };
 
 struct RoomDef {
   RoomKind kind;
@@ -28,7 +28,7 @@ struct RoomDef {
 };
 
 const RoomDef& Room_Def(RoomKind kind);
-// The room an opener names ("검사", "물리치료", "캐스트"); nullptr for any other name.
+// The room an opener names ("검사", "물리치료", "캐스트", "방사선"); nullptr for any other name.
 const RoomDef* Room_ByCaption(const QString& caption);
 // The room database path (setting of the row, trimmed) with ".mdb".
 QString Room_DbPath(const RoomDef& def);
@@ -39,5 +39,8 @@ QStringList Room_StatusEntries(const RoomDef& def);
 // Files kept by the windows.
 inline const QString kLabViewFile = QStringLiteral("c:\\qel\\labview.ini");
 inline const QString kLabOptFile = QStringLiteral("c:\\qel\\labopt.ini");
+// the x-ray room's saved item-grid layout (loaded when present) and its default template
+inline const QString kXrayLayout = QStringLiteral("c:\\qel\\Xraysp.ini");
+inline const QString kXrayTemplate = QStringLiteral("c:\\qel\\ss_tab\\Xraysp.ss2");
 
 }  // namespace qel

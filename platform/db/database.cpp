@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -70,6 +71,38 @@ void Bind_Value(SQLite::Statement& st, int index, const QVariant& v) {
       break;
     }
   }
+}
+
+// Whether Bind_Value binds the value as text.
+bool Bind_IsText(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return false;
+  switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QByteArray:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// s as UTF-8 into t, reusing t's buffer.
+void Utf8_Assign(std::string& t, const QString& s) {
+  QStringEncoder enc(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+  t.resize(size_t(enc.requiredSpace(s.size())));
+  char* end = enc.appendToBuffer(t.data(), s);
+  t.resize(size_t(end - t.data()));
 }
 
 QVariant Column_Value(const SQLite::Column& c) {
@@ -206,6 +239,7 @@ int Database::Changes() const { return sqlite3_changes(db_->getHandle()); }
 Query::Query(Database& db, const QString& sql) {
   try {
     stmt_ = std::make_unique<SQLite::Statement>(db.Raw(), sql.toUtf8().toStdString());
+    texts_.resize(size_t(std::max(0, stmt_->getBindParameterCount())));
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }
@@ -216,6 +250,13 @@ Query::~Query() = default;
 void Query::Bind(int index, const QVariant& value) {
   if (!stmt_) return;
   try {
+    if (Bind_IsText(value) && index >= 1 && size_t(index) <= texts_.size()) {
+      std::string& t = texts_[size_t(index - 1)];
+      Utf8_Assign(t, value.typeId() == QMetaType::QString ? *static_cast<const QString*>(value.constData())
+                                                           : value.toString());
+      stmt_->bindNoCopy(index, t);
+      return;
+    }
     Bind_Value(*stmt_, index, value);
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -88,6 +90,9 @@ class Query {
   QVariant Value(const QString& name) const;
 
  private:
+  // Text values stay here while bound, so SQLite reads them in place instead of copying each one;
+  // one slot per parameter, sized once, so a slot never moves while its value is bound.
+  std::vector<std::string> texts_;
   std::unique_ptr<SQLite::Statement> stmt_;
   DbError err_;
 };

@@ -14,7 +14,10 @@
 #include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "reception/card_nhic_handover.h"
 #include "reception/wait_edit.h"
+#include "services/insurer/frm_new_nhic.h"
+#include "services/insurer/medaid_forms.h"
 #include "services/insurer/medaid_ws.h"
 
 namespace qel {
@@ -347,10 +350,11 @@ void Insurer_Hooks(HookTable& t) {
     const auto rows = Class_M3::M3Approval_Read(chartNo, ymd);
     return rows.empty() ? QString() : Trim(rows.front().value(QStringLiteral("ret_cfhccfrno")).toString());
   });
-  const QString windows = QStringLiteral("the approval windows install them (issue 102); unset, the check opens nothing");
-  t.Unset("M3_Windows.cancel", M3_Windows.cancel, windows);
-  t.Unset("M3_Windows.ars", M3_Windows.ars, windows);
-  t.Unset("M3_Windows.request", M3_Windows.request, windows);
+  MedAid_InstallWindows();
+  t.Installed("M3_Windows.cancel", M3_Windows.cancel);
+  t.Installed("M3_Windows.ars", M3_Windows.ars);
+  t.Installed("M3_Windows.request", M3_Windows.request);
+  t.Install("FrmNewNhic_Show", FrmNewNhic_Show, [](QWidget* caller) { FrmNewNhic_Open(caller); });
 }
 
 }  // namespace qel

@@ -49,8 +49,8 @@ class Class_M3 {
 };
 
 // The approval windows (cancellation, ARS entry, request): SetValue(chart number, date, code, stay
-// end date, Te_B) and shown modal over the caller. Installed by the windows' module; unset, the
-// check returns its code and opens nothing.
+// end date, Te_B) and shown modal over the caller. Installed by MedAid_InstallWindows; unset (the
+// claim programs), the check returns its code and opens nothing.
 using M3WindowShow = std::function<void(QWidget* caller, const QString& chartNo, const QString& ymd, int code,
                                         const QString& endYmd, bool teB)>;
 struct M3Windows {
@@ -67,7 +67,8 @@ int M3_Approval_Open(const QString& chartNo, const QString& ymd, QWidget* caller
 class HookTable;
 // Installs the insurer services in a program's hook table: the day's co-payment kind of the fee
 // engine (M2_SbrdnType_Hook) and the approval services of the reception's payment confirmation, the
-// chart's review list and inpatient grid (MedAid_Services); the approval windows stay unset.
+// chart's review list and inpatient grid (MedAid_Services), the approval windows (M3_Windows) and the
+// reception's eligibility window (FrmNewNhic_Show).
 void Insurer_Hooks(HookTable& t);
 
 }  // namespace qel

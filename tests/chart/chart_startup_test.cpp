@@ -230,16 +230,5 @@ TEST_F(ChartStartupTest, PrintLogStartsAgainEachDay) {
   EXPECT_EQ(Ini_Get("psprint.ini", "x", "k", ""), "2");
 }
 
-// The exit backup is not built: nothing is asked at exit, whatever the backup folders.
-TEST(ChartExitBackup, NothingIsAskedWhileItIsNotBuilt) {
-  Dialog_Script script;
-  Setup_Ary(47) = "D:\\BACKUP";
-  Setup_Ary(72) = "E:\\QEL";
-  Backup_AtExit(true);
-  Backup_AtExit(false);
-  EXPECT_TRUE(script.Shown().empty());
-  Setup_Ary.Clear();
-}
-
 }  // namespace
 }  // namespace qel::test

@@ -10,6 +10,7 @@
 #include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "reception/reception_globals.h"
 #include "reception/wait_edit.h"
 #include "services/insurer/class_m3.h"
 #include "tests/chart/visit_fixture.h"
@@ -335,12 +336,19 @@ TEST(ApprovalOnTheDemo, TheInstalledServicesAnswerOnTheDemoClinicWithoutAnError)
   Load_Setup();
   HookTable t;
   Insurer_Hooks(t);
+  WsLogin_Id = "demo";  // the demo's insurer login (nhic.ini)
+  WsLogin_Pw = "demo";
   // no approval stored, no eligibility answer, and no chart month made yet: nothing fails
   EXPECT_EQ(MedAid_Services.approvalCount("1001", "20261216"), 0);
   EXPECT_EQ(MedAid_Services.approvalNumber("1001", "20261216"), "");
   EXPECT_EQ(M2_SbrdnType_Read("20261216", "8001011234567"), "NULL");
   EXPECT_EQ(M3_Approval_Open("1001", "20261216", nullptr, "", false), 1);
   EXPECT_TRUE(script.Messages().isEmpty()) << qPrintable(script.Messages().join('|'));
+  // a visit without approval opens the request window
+  ASSERT_EQ(script.Shown().size(), 1u);
+  EXPECT_EQ(script.Shown()[0].text, "FrmMedicalNo");
+  WsLogin_Id.clear();
+  WsLogin_Pw.clear();
   t.Clear();
   Data_CloseAll();
   root.reset();

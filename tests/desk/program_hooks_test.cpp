@@ -43,8 +43,10 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
     if (e.name == "Frmipinf_Show" || e.name.startsWith("Frmipinf_Hooks.")) EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
   Check_HooksCovered(t, Frmipinf_Hooks, "Frmipinf_Hooks");
   EXPECT_TRUE(Frmipinf_Show);
-  // the exit backup asks nothing until it is built
-  EXPECT_FALSE(Reception_BackupAtExit);
+  // the exit backup of the reception is the chart's
+  for (const HookEntry& e : t.Entries())
+    if (e.name == "Reception_BackupAtExit") EXPECT_EQ(e.kind, HookKind::Installed);
+  EXPECT_TRUE(Reception_BackupAtExit);
   t.Clear();
 }
 

@@ -70,6 +70,9 @@ TEST(MoneyRound, DateTexts) {
   EXPECT_EQ(Ymd_ToDate("20071231"), QDate(2007, 12, 31));
   EXPECT_FALSE(Ymd_ToDate("20070231").isValid());
   EXPECT_FALSE(Ymd_ToDate("").isValid());
+  EXPECT_EQ(Ymd_ToDate(" 20080229 "), QDate(2008, 2, 29));
+  for (const char* bad : {"2008-3-1", "+2008030", "2008O301", "20081301", "20080100", "00000101", "200803011"})
+    EXPECT_FALSE(Ymd_ToDate(bad).isValid()) << bad;
 }
 
 }  // namespace

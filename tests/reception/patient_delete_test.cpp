@@ -2,6 +2,7 @@
 // report of what could not be deleted.
 #include <gtest/gtest.h>
 
+#include "core/paths.h"
 #include "reception/patient_delete.h"
 #include "tests/reception/visit_fixture.h"
 
@@ -151,6 +152,47 @@ TEST_F(PatientDeleteTest, ScopesPasswordAndCancel) {
   EXPECT_FALSE(Patient_Delete(form_).ran);
   EXPECT_EQ(Rows("C:\\QEL\\DB\\PERSON.mdb", "person", "1002"), 1);
   EXPECT_EQ(Rows(ListPath("2023"), "list", "1002"), 1);
+}
+
+// The archive alone: nothing without the archive file; the chart's visit deletion with kind "C"; a
+// write the archive refuses, tried again up to setting 553's count, then named in a warning box,
+// and the deletion of that file stops.
+TEST_F(PatientDeleteTest, ArchiveKindsAbsenceAndRefusedWrites) {
+  const QString archive = "C:\\QEL\\DB\\PERSOND.mdb";
+  int n = 0;
+  EXPECT_TRUE(List_Archive_Deleted(ListPath("2024"), "1001", "20240305", "20240305", "20240401", "093015", n, "c"));
+  EXPECT_TRUE(Person_Archive_Deleted("C:\\QEL\\DB\\PERSON", "1001", "20240401", "093015"));
+  EXPECT_EQ(n, 0);
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_FALSE(File_Exists(archive));
+
+  MakeArchive();
+  EXPECT_TRUE(List_Archive_Deleted(ListPath("2024"), " 1001 ", "20240305", "20240305", "20240401", "093015", n, "c"));
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(Count(archive, "SELECT count(*) FROM list WHERE dkey = '20240401093015^1001^C^0001' AND dsw = 'C' "
+                           "AND ymd = '20240305' AND duser = ' '"),
+            1);
+
+  {
+    auto db = Database::Open(archive, Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER refuse BEFORE INSERT ON list BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+  }
+  Setup_Ary(553) = "2";
+  script_->Answer(vbOK).Answer(vbOK).Answer(vbOK);
+  const PatientDeleteResult r = Patient_Delete(form_);
+  EXPECT_FALSE(r.personDeleted);
+  EXPECT_EQ(r.failedFiles, (QStringList{ListPath("2023"), ListPath("2024")}));
+  // nothing of the refused files went, nor the patient
+  EXPECT_EQ(Rows(ListPath("2023"), "list", "1001"), 1);
+  EXPECT_EQ(Rows(ListPath("2024"), "list", "1001"), 2);
+  EXPECT_EQ(Rows("C:\\QEL\\DB\\PERSON.mdb", "person", "1001"), 1);
+  // one warning per file, after the retries, naming the error and the file
+  const QStringList shown = Messages();
+  ASSERT_EQ(shown.size(), 6) << shown.join("|").toStdString();
+  EXPECT_TRUE(shown[3].startsWith("오류번호 : ")) << shown[3].toStdString();
+  EXPECT_TRUE(shown[3].contains("\r\n오류내용 : ") && shown[3].contains("disk full"));
+  EXPECT_TRUE(shown[3].endsWith("\r\n(" + ListPath("2023") + ")"));
+  EXPECT_EQ(n, 1);
 }
 
 }  // namespace

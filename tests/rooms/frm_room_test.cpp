@@ -313,7 +313,7 @@ TEST_F(RoomWindow, EntryGridClicksCountListAndDelete) {
   EXPECT_TRUE(cast.SSPanel4->isHidden());
 }
 
-TEST_F(RoomWindow, TheOpenersHookOpensTheRoomAndTheXrayRoomIsNotReady) {
+TEST_F(RoomWindow, TheOpenersHookOpensEachRoomWithTheHandedPatient) {
   HookTable t;
   Room_Hooks(t);
   ASSERT_TRUE(RoomWindow_Show);
@@ -326,8 +326,19 @@ TEST_F(RoomWindow, TheOpenersHookOpensTheRoomAndTheXrayRoomIsNotReady) {
   });
   RoomMenu_Run("검사", "1001", nullptr);
   EXPECT_EQ(shown, QStringList{"FrmLab:홍길동"});
+  script_->Modal([&](QWidget* w) {
+    auto* room = qobject_cast<FrmRoom*>(w);
+    ASSERT_NE(room, nullptr);
+    shown << w->objectName() + ":" + room->Text1->text();
+    room->Form_KeyDown(vbKeyEscape, 0);
+  });
   EXPECT_EQ(clip_->text, "labend");
   RoomMenu_Run("방사선", "1001", nullptr);
+  EXPECT_EQ(shown, (QStringList{"FrmLab:홍길동", "FrmXray:홍길동"}));
+  EXPECT_EQ(clip_->text, "labend");
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  // a room no row names is not ready
+  RoomWindow_Show("내시경", nullptr);
   EXPECT_EQ(script_->Messages(), QStringList{kNotReady});
   t.Clear();
 }

@@ -1,0 +1,407 @@
+// The charge calculation of a stay from fixture month databases: the claim rows by category,
+// patient and insurer; the run over them with the engine's steps recorded (dates, classes, lines
+// loaded, the per-row reset); and the ward window's "계산 하기" through the engine itself.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "core/fee_rates.h"
+#include "core/schema_base.h"
+#include "fee/calc_state.h"
+#include "fee/claim_list.h"
+#include "fee/fee_grid.h"
+#include "fee/fee_window.h"
+#include "fee/stmt_header.h"
+#include "fee/stmt_totals.h"
+#include "fee/visit_record.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/path_local.h"
+#include "rooms/frmipinf.h"
+#include "rooms/ipinf_charges.h"
+#include "rooms/ipinf_ward.h"
+#include "tests/rooms/rooms_fixture.h"
+
+namespace qel::test {
+namespace {
+
+// One order line of a fixture page.
+struct PageLine {
+  QString code, nm;
+  double dos = 1, day = 1;
+};
+
+class StayTest : public RoomTest {
+ public:
+  void SetUp() override {
+    RoomTest::SetUp();
+    Table(Db_Medi + ".mdb", 15, "medi");
+    IpCalc_Steps = {};
+    mediVer_ = Medi_Ver;
+    Medi_Ver = 1;
+  }
+  void TearDown() override {
+    IpCalc_Steps = {};
+    Medi_Ver = mediVer_;
+    RoomTest::TearDown();
+  }
+  static void Table(const QString& path, int16_t no, const QString& table) {
+    auto db = Database::Open(path, QFile::exists(Path_Local(path)) ? Database::ReadWrite : Database::Create);
+    ASSERT_TRUE(db);
+    if (!db->TableExists(table)) ASSERT_TRUE(Schema_CreateTable(*db, no));
+  }
+  static QString Month(const QString& ymd) { return Trim(Setup_Ary(30)) + ymd.mid(2, 4) + ".mdb"; }
+  // One order page of a visit (page 1 carries the claim amounts and classes).
+  static void Page(const QString& code, const QString& ymd, int no, const QVariantMap& head,
+                   const std::vector<PageLine>& lines = {}) {
+    Table(Month(ymd), 35, "slip");
+    Table(Month(ymd), 33, "dis");
+    const QString n = QStringLiteral("%1").arg(no, 2, 10, QLatin1Char('0'));
+    QVariantMap row{{"Key", ymd + code + "^" + n}, {"code", code}, {"YMD", ymd}, {"No", n}, {"Nm", "환자" + code},
+                    {"Jumin", "8001011234567"}, {"gb1", 7}, {"Johap_Bun", 1}, {"Johap", "11111"}, {"tn1", 1}};
+    for (auto it = head.begin(); it != head.end(); ++it) row.insert(it.key(), it.value());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const QString l = QString::number(i + 1);
+      row.insert("code" + l, lines[i].code);
+      row.insert("nm" + l, lines[i].nm);
+      row.insert("dos" + l, lines[i].dos);
+      row.insert("day" + l, lines[i].day);
+    }
+    Insert_Row(Month(ymd), "slip", row);
+  }
+  int16_t mediVer_ = 1;
+  static void Medi(const QString& code, const QString& name, int br1, double price1) {
+    Insert_Row(Db_Medi + ".mdb", "medi",
+               {{"code", code}, {"nmk5", name}, {"br1", br1}, {"price15", price1}, {"jk5", "20000101"}, {"ycode5", "Y" + code}});
+  }
+};
+
+// --- claim rows ---------------------------------------------------------------------------------
+
+TEST_F(StayTest, LabelsOfEveryClassAndInsurerKind) {
+  struct Case {
+    int gb1, bun;
+    const char* label;
+  } cases[] = {{6, 0, "00일반"}, {7, 1, "10연합"}, {7, 3, "20공단"}, {7, 2, ""},      {7, 0, ""},
+               {8, 0, "30보호"}, {9, 0, "31보호"}, {10, 0, "31보호"}, {11, 0, "31보호"}, {12, 0, "71자보"},
+               {13, 0, "70자보"}, {14, 0, "81산재"}, {15, 0, "80산재"}, {16, 0, "91공상"}, {17, 0, "90공상"},
+               {1, 0, ""}};
+  for (const Case& c : cases) EXPECT_EQ(IpClaim_Label(c.gb1, c.bun), QString::fromUtf8(c.label)) << c.gb1 << " " << c.bun;
+}
+
+TEST_F(StayTest, ClaimRowsByInsurerAcrossMonthsAndClasses) {
+  // two insurers: two rows; the insurer's own kind gives each its label
+  Page("1001", "20080305", 1, {{"Johap", "11111"}, {"Johap_Bun", 1}, {"Tot", 1000}, {"bu", 200}, {"tn1", 2}});
+  Page("1001", "20080306", 1, {{"Johap", "22222"}, {"Johap_Bun", 3}, {"Tot", 3000}, {"bu", 600}});
+  Page("1001", "20080307", 1, {{"Johap", "11111"}, {"Johap_Bun", 1}, {"Tot", 500}, {"bu", 100}, {"tn1", 3}});
+  Page("1001", "20080308", 1, {{"Johap", "33333"}, {"Johap_Bun", 1}, {"Tot", 10}});
+  Page("1001", "20080309", 1, {{"gb1", 6}, {"Tot", 99999}});  // another kind's class
+  Page("1002", "20080305", 1, {{"Tot", 77}});                  // another patient
+  Spread list(5, 40);
+  ASSERT_TRUE(IpClaimRows_Load(list, "1001", "1.보험입원", "20080301", "20080331"));
+  ASSERT_EQ(list.MaxRows(), 3);
+  EXPECT_EQ(list.GetText(1, 3), "10연합");
+  EXPECT_EQ(list.GetText(1, 8), "11111");
+  EXPECT_EQ(list.GetText(1, 11), "20080305,20080307");
+  EXPECT_EQ(list.GetText(1, 7), "1500");
+  EXPECT_EQ(list.GetText(1, 9), "300");
+  EXPECT_EQ(list.GetText(1, 17), "2");
+  EXPECT_EQ(list.GetText(1, 23), "2,3");
+  EXPECT_EQ(list.GetText(1, 6), "0.율");
+  EXPECT_EQ(list.GetText(1, 26), "080010112345670.율");
+  EXPECT_EQ(list.GetText(1, 5), "환자1001");
+  EXPECT_EQ(list.GetText(2, 3), "20공단");
+  EXPECT_EQ(list.GetText(2, 8), "22222");
+  EXPECT_EQ(list.GetText(3, 3), "10연합");  // same label, another insurer
+  EXPECT_EQ(list.GetText(3, 8), "33333");
+  EXPECT_EQ(list.GetText(1, 27), "");
+
+  // a stay over two months with one insurer: one row, the dates of both months in order; a missing
+  // month is passed over
+  Page("1003", "20071230", 1, {{"Tot", 100}});
+  Page("1003", "20080102", 1, {{"Tot", 200}});
+  ASSERT_FALSE(QFile::exists(Path_Local(Month("20071101"))));
+  ASSERT_TRUE(IpClaimRows_Load(list, "1003", "1.보험입원", "20071120", "20080110"));
+  ASSERT_EQ(list.MaxRows(), 1);
+  EXPECT_EQ(list.GetText(1, 11), "20071230,20080102");
+  EXPECT_EQ(list.GetText(1, 17), "2");
+  EXPECT_EQ(list.GetText(1, 7), "300");
+  EXPECT_EQ(Ask_ChartDb, Trim(Setup_Ary(30)) + "0801");
+
+  // medical aid type 2: classes 9, 10 and 11 in one row, class 8 left out
+  for (auto [ymd, gb1] : {std::pair{"20080310", 9}, std::pair{"20080311", 10}, std::pair{"20080312", 11}, std::pair{"20080313", 8}})
+    Page("1004", ymd, 1, {{"gb1", gb1}, {"Tot", 10}});
+  ASSERT_TRUE(IpClaimRows_Load(list, "1004", "9.보호2입원", "20080301", "20080331"));
+  ASSERT_EQ(list.MaxRows(), 1);
+  EXPECT_EQ(list.GetText(1, 3), "31보호");
+  EXPECT_EQ(list.GetText(1, 17), "3");
+  // a kind without a class filter, and no kind: no rows
+  ASSERT_TRUE(IpClaimRows_Load(list, "1004", "12.기타", "20080301", "20080331"));
+  EXPECT_EQ(list.MaxRows(), 0);
+}
+
+TEST_F(StayTest, UnknownInsurerKindGetsNoLabelOfTheVisitBefore) {
+  Page("1001", "20080305", 1, {{"Johap_Bun", 1}});
+  Page("1001", "20080306", 1, {{"Johap_Bun", 2}});
+  Spread list(0, 40);
+  ASSERT_TRUE(IpClaimRows_Load(list, "1001", "1.보험입원", "20080301", "20080331"));
+  ASSERT_EQ(list.MaxRows(), 2);
+  EXPECT_EQ(list.GetText(1, 3), "10연합");
+  EXPECT_EQ(list.GetText(1, 17), "1");
+  EXPECT_EQ(list.GetText(2, 3), "");
+  EXPECT_EQ(list.GetText(2, 11), "20080306");
+}
+
+TEST_F(StayTest, ChartNumberTypedWithAQuoteIsOnlyAValue) {
+  Page("1001", "20080305", 1, {});
+  Spread list(0, 40);
+  ASSERT_TRUE(IpClaimRows_Load(list, "1001' or '1'='1", "1.보험입원", "20080301", "20080331"));
+  EXPECT_EQ(list.MaxRows(), 0);
+}
+
+// --- the run over the claim rows, the engine's steps recorded -----------------------------------
+
+class StayRun : public StayTest {
+ public:
+  struct Priced {
+    QString date, admission;
+    int16_t gb1 = 0, gb6 = 0;
+    ChartTempLine lines;
+    bool starLine = false;
+  };
+  struct Totalled {
+    QString date, chartNo;
+    int16_t days = 0, gb1 = 0;
+  };
+  void SetUp() override {
+    StayTest::SetUp();
+    IpCalc_Steps.Visit_Prepare = [](const QString&) { return true; };
+    IpCalc_Steps.SumPrice_Calc = [this](FeeWindow&, QString& d, const QString& admission, int16_t gb1, int16_t, int16_t,
+                                        const QString&, int16_t) {
+      priced.push_back({d, admission, gb1, Visit_Gb6, ChartTemp[1], SetPre_Flag});
+    };
+    IpCalc_Steps.SumPrice_Sort = [this](FeeWindow&) { ++sorts; };
+    IpCalc_Steps.AskSumPrice_Hap = [this](FeeWindow& w, QString& d, int16_t days, int16_t gb1, const QString& chartNo,
+                                          DbError*) {
+      totalled.push_back({d, chartNo, days, gb1});
+      // each statement's patient amounts: 1000, 2000, ... and a non-covered 10, 20, ...
+      const int n = int(totalled.size());
+      w.SumPriceSpread()->SetText(SumRow_Copay, 5, QString::number(1000 * n));
+      Sum_Bi = 10 * n;
+      return true;
+    };
+    win.SetName(FeeWin_Inpatient);
+  }
+  IpCalcResult Run(const QString& code, const QString& kind, const QString& start, const QString& end) {
+    EXPECT_TRUE(IpClaimRows_Load(*win.ChoSpread(0), code, kind, start, end));
+    IpCalcInput in;
+    in.chartNo = code;
+    in.startDate = start;
+    in.billDate = end;
+    return IpClaimRows_Calc(win, in);
+  }
+  FeeModelWindow win;
+  std::vector<Priced> priced;
+  std::vector<Totalled> totalled;
+  int sorts = 0;
+};
+
+TEST_F(StayRun, OneRowOfThreeDatesAndASingleDate) {
+  for (const char* d : {"20080305", "20080306", "20080307"}) Page("1001", d, 1, {});
+  IpCalcResult r = Run("1001", "1.보험입원", "20080301", "20080331");
+  ASSERT_EQ(priced.size(), 3u);
+  EXPECT_EQ(priced[0].date, "20080305");
+  EXPECT_EQ(priced[2].date, "20080307");
+  EXPECT_EQ(priced[0].gb1, 7);
+  EXPECT_EQ(sorts, 1);
+  ASSERT_EQ(totalled.size(), 1u);
+  EXPECT_EQ(totalled[0].days, 3);
+  EXPECT_EQ(totalled[0].date, "20080301");
+  EXPECT_EQ(totalled[0].chartNo, "1001");
+  EXPECT_EQ(Ask_DateSpan, "20080305,20080307");
+  EXPECT_EQ(Stmt_FirstDate, "20080305");
+  EXPECT_EQ(win.SumPriceSpread()->GetText(SumRow_FirstDate, 2), "20080305");
+  EXPECT_EQ(win.SumPriceSpread()->GetText(113, 2), "3");
+  EXPECT_EQ(win.SumPriceSpread()->GetText(SumRow_Johap, 2), "11111");
+  EXPECT_EQ(win.SumPriceSpread()->GetText(SumRow_AidKind, 2), "0");
+  EXPECT_EQ(Ask_PatAmt, 1000);
+  EXPECT_EQ(Ask_PatAmt2, 10);
+  EXPECT_EQ(r.patientTotal, 1010);
+  ASSERT_EQ(r.statements.size(), 1u);
+  EXPECT_EQ(r.statements[0].Cell(SumRow_Copay, 5), "1000");
+
+  priced.clear();
+  totalled.clear();
+  Page("1002", "20080310", 1, {});
+  Run("1002", "1.보험입원", "20080301", "20080331");
+  ASSERT_EQ(priced.size(), 1u);
+  EXPECT_EQ(totalled[0].days, 1);
+  EXPECT_EQ(Ask_DateSpan, ",20080310");
+}
+
+TEST_F(StayRun, RegistrationKindFromApril2008) {
+  Page("1001", "20080331", 1, {{"gb6", 5}});
+  Page("1001", "20080401", 1, {{"gb6", 5}});
+  Run("1001", "1.보험입원", "20080330", "20080402");
+  ASSERT_EQ(priced.size(), 2u);
+  EXPECT_EQ(priced[0].gb6, 0);
+  EXPECT_EQ(priced[1].gb6, 5);
+}
+
+TEST_F(StayRun, OrderLinesFromTheFeeMasterAndThePage) {
+  Medi("AA100", "주사료", 30, 1234);
+  Medi("NM430", "마취명", 43, 500);
+  Page("1001", "20080305", 1, {},
+       {{"AA100+", "종이이름"}, {"ZZ999", "없는코드", 2, 3}, {"NM430", "종이마취"}, {"**SET1", "묶음처방"}});
+  Run("1001", "1.보험입원", "20080301", "20080331");
+  ASSERT_EQ(priced.size(), 1u);
+  const ChartTempLine& e = priced[0].lines;
+  // priced from the code without "+", kept with it
+  EXPECT_EQ(e.code[1].Trimmed(), "AA100+");
+  EXPECT_EQ(e.name[1].Trimmed(), "주사료");
+  EXPECT_EQ(e.price1[1], 1234.0f);
+  EXPECT_EQ(e.br1[1], 30);
+  EXPECT_EQ(e.ycode[1].Trimmed(), "YAA100");
+  // not in the fee master: the page's values only
+  EXPECT_EQ(e.code[2].Trimmed(), "ZZ999");
+  EXPECT_EQ(e.name[2].Trimmed(), "없는코드");
+  EXPECT_EQ(e.dos[2], 2.0f);
+  EXPECT_EQ(e.day[2], 3.0f);
+  EXPECT_EQ(e.price1[2], 0.0f);
+  // class 43 and "**" codes keep the page's name
+  EXPECT_EQ(e.name[3].Trimmed(), "종이마취");
+  EXPECT_EQ(e.price1[3], 500.0f);
+  EXPECT_EQ(e.name[4].Trimmed(), "묶음처방");
+  EXPECT_TRUE(priced[0].starLine);
+}
+
+TEST_F(StayRun, LinesBeyondTheNinetiethAreReported) {
+  std::vector<PageLine> page;
+  for (int i = 1; i <= 30; ++i) page.push_back({QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), "줄"});
+  for (int p = 1; p <= 4; ++p) Page("1001", "20080305", p, {}, page);
+  IpCalcResult r = Run("1001", "1.보험입원", "20080301", "20080331");
+  ASSERT_EQ(priced.size(), 1u);
+  EXPECT_EQ(priced[0].lines.code[90].Trimmed(), "C030");
+  EXPECT_EQ(r.overflow, QStringList{"2008-03-05 (30줄)"});
+}
+
+TEST_F(StayRun, TwoClaimRowsAreSummedAndEachStatementKept) {
+  Page("1001", "20080305", 1, {{"Johap", "11111"}, {"Johap_Bun", 1}});
+  Page("1001", "20080306", 1, {{"Johap", "22222"}, {"Johap_Bun", 3}});
+  IpCalcResult r = Run("1001", "1.보험입원", "20080301", "20080331");
+  ASSERT_EQ(totalled.size(), 2u);
+  ASSERT_EQ(r.statements.size(), 2u);
+  EXPECT_EQ(r.patientTotal, 1010 + 2020);
+  EXPECT_EQ(r.statements[0].label, "10연합");
+  EXPECT_EQ(r.statements[0].Cell(SumRow_Copay, 5), "1000");
+  EXPECT_EQ(r.statements[0].Cell(SumRow_Johap, 2), "11111");
+  EXPECT_EQ(r.statements[1].label, "20공단");
+  EXPECT_EQ(r.statements[1].Cell(SumRow_Copay, 5), "2000");
+  EXPECT_EQ(r.statements[1].patAmt2, 20);
+  // each row began on an empty fee grid
+  EXPECT_EQ(r.statements[1].Cell(SumRow_Johap, 2), "22222");
+  EXPECT_EQ(Ask_Row, 2);
+}
+
+TEST_F(StayRun, AdmissionOfTheBillDateAndNothingFromTheRunBefore) {
+  Spread& ip = *win.IpInfSpread();
+  ip.SetMaxRows(20);
+  ip.SetMaxCols(3);
+  ip.SetText(2, 1, "2008-03-01");
+  ip.SetText(7, 1, "2008-03-01");
+  ip.SetText(8, 1, "2008-03-31");
+  Page("1001", "20080305", 1, {});
+  Run("1001", "1.보험입원", "20080301", "20080320");
+  EXPECT_EQ(IpInf_Inil, "2008-03-01");
+  EXPECT_EQ(priced[0].admission, "2008-03-01");
+
+  // another patient whose claim ended before the bill date: no admission, not the previous one's
+  ip.ClearRange(1, 1, ip.MaxRows(), ip.MaxCols(), true);
+  ip.SetText(2, 1, "2008-04-01");
+  ip.SetText(7, 1, "2008-04-01");
+  ip.SetText(8, 1, "2008-04-10");
+  Page("1002", "20080405", 1, {});
+  priced.clear();
+  Run("1002", "1.보험입원", "20080401", "20080420");
+  EXPECT_EQ(IpInf_Inil, "");
+  EXPECT_EQ(priced[0].admission, "");
+
+  // the latest qualifying column wins
+  ip.SetText(2, 2, "2008-04-15");
+  ip.SetText(7, 2, "2008-04-15");
+  ip.SetText(8, 2, "2008-04-30");
+  ip.SetText(8, 1, "2008-04-30");
+  Admission_ForDate(ip, "20080420");
+  EXPECT_EQ(IpInf_Inil, "2008-04-15");
+  Admission_ForDate(ip, "20080410");
+  EXPECT_EQ(IpInf_Inil, "2008-04-01");
+}
+
+// --- the ward window's button through the engine -------------------------------------------------
+
+class StayWindow : public StayTest {
+ public:
+  void SetUp() override {
+    StayTest::SetUp();
+    for (auto [path, no, table] : {std::tuple{Db_Misu + ".mdb", 21, "misu"}, std::tuple{Db_Holiday + ".mdb", 65, "schedule"},
+                                    std::tuple{Db_IpInf + ".mdb", 61, "ipinf"}})
+      Table(path, int16_t(no), table);
+    Insert_Row(Db_IpInf + ".mdb", "ipinf",
+               {{"Key", "1001^00001"}, {"code", "1001"}, {"Nm", "홍길동"}, {"No", "00001"}, {"Bun", 1},
+                {"Inil", "20261201"}, {"Outil", ""}, {"tn1", 0}, {"IpBil", "A"}, {"Iproom", "101"}});
+    Zx_TablesClear();
+    for (int item = 1; item <= Zx_ItemCount; ++item) {
+      Zx_TabJk(item, 5) = 20000101;
+      Zx_Tab1(item, 5) = Zx_Tab2(item, 5) = 30;
+    }
+  }
+  void TearDown() override {
+    QList<QPointer<QWidget>> gone;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<FrmIpInf*>(w)) gone << w;
+    for (const QPointer<QWidget>& w : gone) delete w.data();
+    Zx_TablesClear();
+    StayTest::TearDown();
+  }
+};
+
+TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
+  Medi("AA100", "주사료", 30, 1234);
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
+  Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"Johap", "22222"}, {"Johap_Bun", 3}}, {{"AA100", "주사", 2, 1}});
+  Setup_Ary(406) = "00";
+  FrmIpInf_Open();
+  FrmIpInf* w = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  ASSERT_NE(w, nullptr);
+  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_EQ(w->SSPanel5->text(), "1001");
+  w->SSPanel7->setText("1.보험입원");
+  w->IpStartDay->setDate(QDate(2026, 12, 1));
+  w->CurDay->setDate(QDate(2026, 12, 17));
+  Dialog_Script script;
+  w->SSCommand1->click();
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  ASSERT_EQ(w->ChoSpread0->MaxRows(), 2);
+  ASSERT_EQ(w->Charges_Statements.size(), 2u);
+  double sum = 0;
+  for (const IpStatement& st : w->Charges_Statements) {
+    EXPECT_FALSE(st.Cell(SumRow_Total, 5).isEmpty()) << st.label.toStdString();
+    sum += st.patAmt + st.patAmt2;
+  }
+  // the last statement stays in the fee grid; the account sums both
+  EXPECT_EQ(w->SumPriceSpread->GetText(SumRow_Copay, 5), w->Charges_Statements[1].Cell(SumRow_Copay, 5));
+  EXPECT_GT(sum, 0);
+  EXPECT_EQ(w->HapSpread->GetText(1, 1), QString::number(std::llround(sum)));
+  EXPECT_EQ(w->windowTitle(), "Qel_Information    색인 : [F1]");
+}
+
+}  // namespace
+}  // namespace qel::test
