@@ -13,7 +13,9 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("FrmTbl2_Show", m.FrmTbl2_Show, 134, QStringLiteral("약품, 수가"));
   t.Placeholder("FrmTbl3_Show", m.FrmTbl3_Show, 120, QStringLiteral("진료현황"));
   t.Placeholder("FrmTbl4_Show", m.FrmTbl4_Show, 117, QStringLiteral("수입현황"));
-  t.Install("FrmTbl5_Show", m.FrmTbl5_Show, [](QWidget* main) { Tbl_ShowWindow<FrmTbl5>(main); });
+  // "종  료" unloads the window: the next menu click loads it afresh
+  t.Install("FrmTbl5_Show", m.FrmTbl5_Show,
+            [](QWidget* main) { Tbl_ShowWindow<FrmTbl5>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   t.Placeholder("FrmTbl6_Show", m.FrmTbl6_Show, 138, QStringLiteral("DM발송"));
   // the claim statistics window's tab reads, prints and graph
   Tbl5Hooks& c = Tbl5_Hooks;
