@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,6 +32,7 @@
 #include "statistics/claim/claim_rates.h"
 #include "statistics/claim/frm_fileselect.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
 #include "statistics/frame/tbl_program.h"
@@ -237,6 +239,23 @@ TEST_F(ClaimStats, HooksOfLaterPartsSayNotReady) {
   w.TabTbl->setCurrentIndex(2);
   w.Cmdmain_Click(4);
   EXPECT_EQ(script_->Messages(), QStringList{"아직 준비되지 않았습니다."});
+  t.Clear();
+}
+
+TEST_F(ClaimStats, MenuOpensTheWindowOnceAndClosingUnloadsIt) {
+  HookTable t = TableProgram_Hooks();
+  QWidget main;
+  Tbl_MenuHooks.FrmTbl5_Show(&main);
+  QPointer<FrmTbl5> first = main.findChild<FrmTbl5*>();
+  ASSERT_TRUE(first);
+  Tbl_MenuHooks.FrmTbl5_Show(&main);
+  EXPECT_EQ(main.findChildren<FrmTbl5*>().size(), 1);
+  EXPECT_EQ(first->mainWindow, &main);
+  first->Cmdmain_Click(0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  Tbl_MenuHooks.FrmTbl5_Show(&main);
+  EXPECT_EQ(main.findChildren<FrmTbl5*>().size(), 1);
   t.Clear();
 }
 
