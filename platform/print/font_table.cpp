@@ -50,6 +50,7 @@ QFont Font_ForTwips(const PrintFont& f) {
   font.setBold(f.bold);
   font.setItalic(f.italic);
   font.setUnderline(f.underline);
+  font.setStrikeOut(f.strikeOut);
   font.setKerning(false);
   return font;
 }

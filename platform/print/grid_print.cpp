@@ -107,9 +107,34 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
 
 struct BandLine {
   QString text;
-  double size = 10;
-  bool centred = false;
+  PrintFont font = PrintFont{QStringLiteral("굴림체"), 10};
+  int align = 0;  // 0 left, 1 centred, 2 right
 };
+
+// The quoted argument of a code at i ("/fz\"14\""); i moves to its closing quote. Empty when unquoted.
+bool BandCode_Quoted(const QString& codes, int* i, QString* out) {
+  if (*i + 1 >= codes.size() || codes[*i + 1] != '"') return false;
+  const int close = codes.indexOf('"', *i + 2);
+  if (close < 0) return false;
+  *out = codes.mid(*i + 2, close - *i - 2);
+  *i = close;
+  return true;
+}
+
+// The 0 or 1 of a font flag at i (also written "1"); i moves past it. False when none follows.
+bool BandCode_Flag(const QString& codes, int* i, bool* on) {
+  QString q;
+  if (BandCode_Quoted(codes, i, &q)) {
+    *on = q.trimmed() == QLatin1String("1");
+    return true;
+  }
+  if (*i + 1 < codes.size() && codes[*i + 1].isDigit()) {
+    *on = codes[*i + 1] == '1';
+    ++*i;
+    return true;
+  }
+  return false;
+}
 
 // One page's header or footer lines with the page number put in.
 std::vector<BandLine> Band_Lines(const QString& codes, int page) {
@@ -119,24 +144,43 @@ std::vector<BandLine> Band_Lines(const QString& codes, int page) {
     const QChar c = codes[i];
     if (c == '/' && i + 1 < codes.size()) {
       const QChar k = codes[i + 1];
-      if (k == 'f' && codes.mid(i + 2, 2) == "z\"") {
-        const int close = codes.indexOf('"', i + 4);
-        if (close > 0) {
-          cur.size = codes.mid(i + 4, close - i - 4).toDouble();
-          i = close;
+      if (k == 'f' && i + 2 < codes.size()) {
+        const QChar f = codes[i + 2];
+        int j = i + 2;
+        QString arg;
+        bool on = false;
+        if (f == 'z' && BandCode_Quoted(codes, &j, &arg)) {
+          cur.font.size = arg.toDouble();
+        } else if (f == 'n' && BandCode_Quoted(codes, &j, &arg)) {
+          cur.font.name = arg;
+        } else if ((f == 'b' || f == 'i' || f == 'u' || f == 'k') && BandCode_Flag(codes, &j, &on)) {
+          if (f == 'b') cur.font.bold = on;
+          else if (f == 'i') cur.font.italic = on;
+          else if (f == 'u') cur.font.underline = on;
+          else cur.font.strikeOut = on;
+        } else if (f == 's' && BandCode_Flag(codes, &j, &on)) {
+          // a font slot of the grid's own: nothing to draw
+        } else {
+          cur.text += c;
           continue;
         }
-      } else if (k == 'c') {
-        cur.centred = true;
+        i = j;
+        continue;
+      }
+      if (k == 'l' || k == 'c' || k == 'r') {
+        cur.align = k == 'l' ? 0 : k == 'c' ? 1 : 2;
         ++i;
         continue;
-      } else if (k == 'p') {
+      }
+      if (k == 'p') {
         cur.text += QString::number(page);
         ++i;
         continue;
-      } else if (k == 'n') {
+      }
+      if (k == 'n') {
         lines.push_back(cur);
-        cur = BandLine{QString(), cur.size, false};
+        cur.text.clear();
+        cur.align = 0;
         ++i;
         continue;
       }
@@ -147,7 +191,7 @@ std::vector<BandLine> Band_Lines(const QString& codes, int page) {
   return lines;
 }
 
-double BandLine_Height(const BandLine& l) { return l.size * 20 * 1.2; }
+double BandLine_Height(const BandLine& l) { return l.font.size * 20 * 1.2; }
 
 double Band_Height(const QString& codes) {
   double h = 0;
@@ -163,10 +207,12 @@ void Band_Draw(const QString& codes, int page, double y, bool up, double left, P
     if (up) y -= BandLine_Height(l);
     PrintStep s;
     s.kind = PrintStep::Text;
-    s.font = PrintFont{QStringLiteral("굴림체"), l.size};
+    s.font = l.font;
     s.text = l.text;
     const double w = Text_WidthTwips(s.font, l.text);
-    s.x = l.centred ? std::max(0.0, (doc->PrintableWidth() - w) / 2) : left;
+    s.x = l.align == 1 ? std::max(0.0, (doc->PrintableWidth() - w) / 2)
+          : l.align == 2 ? std::max(left, doc->PrintableWidth() - w)
+                         : left;
     s.y = y;
     doc->Add(s);
     if (!up) y += BandLine_Height(l);
@@ -200,7 +246,9 @@ PageDocument Grid_PrintDocument(const Spread& g, const GridPrint& p) {
   const double room = pageH - top - (footerH > 0 ? footerH + kBandGap : 0);
   const double headRow = p.colHeaders ? GridCells_Height(g, p, 0) : 0;
   std::vector<int> shown;
-  for (int r = 1; r <= g.MaxRows(); ++r)
+  const int r1 = p.row1 > 0 ? p.row1 : 1;
+  const int r2 = p.row2 > 0 ? std::min(p.row2, g.MaxRows()) : g.MaxRows();
+  for (int r = r1; r <= r2; ++r)
     if (!g.RowHidden(r)) shown.push_back(r);
   size_t next = 0;
   int page = 1;

@@ -1,7 +1,10 @@
 // Grid print: a Spread model drawn onto a page document, scaled down to fit the printable page
 // when it is larger, with or without headings, border and grid lines; and the grid's own print of
-// a whole sheet (GridPrint): orientation, margins in twips, header and footer texts on every page
-// with the codes /fz"n" (type size), /c (centred), /p (page number) and /n (line end).
+// a whole sheet or a block of it (GridPrint): orientation, margins in twips, header and footer texts on
+// every page in the grid's code language: /l, /c, /r (the text after it left, centred, right), /n (line
+// end), /p (page number), /fn"name" and /fz"n" (font name and size), /fb, /fi, /fu, /fk followed by 1
+// or 0 (bold, italic, underline, strike-through) and /fs followed by a digit (kept font slot: read and
+// passed over). Font settings hold on over later lines; the alignment ends with its line.
 #pragma once
 #include <QPageLayout>
 #include <QString>
@@ -19,7 +22,8 @@ struct GridPrintOptions {
   bool border = false;     // the frame around the printed grid
   bool gridLines = false;  // the lines between cells
   bool fitToPage = true;   // scaled to one page; otherwise at its own size, rows running on
-  // The range printed; 0 for the ends of the sheet. Hidden rows and columns are left out.
+  // The range printed; 0 for the ends of the sheet. Hidden rows and columns are left out. The sheet's
+  // own print (GridPrint) pages the rows row1..row2 the same way.
   int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
   double rowHeight = 0;     // twips of every printed row; 0: each row at the grid's own height
   double headWidth = 0;     // twips of the row-heading column; 0: the grid's own width of it

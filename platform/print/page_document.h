@@ -26,6 +26,7 @@ struct PrintFont {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  bool strikeOut = false;
   bool operator==(const PrintFont&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "statistics/frame/tbl_program.h"
 
 #include "core/hook_table.h"
+#include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/frm_table.h"
 
 namespace qel {
@@ -12,8 +13,29 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("FrmTbl2_Show", m.FrmTbl2_Show, 134, QStringLiteral("약품, 수가"));
   t.Placeholder("FrmTbl3_Show", m.FrmTbl3_Show, 120, QStringLiteral("진료현황"));
   t.Placeholder("FrmTbl4_Show", m.FrmTbl4_Show, 117, QStringLiteral("수입현황"));
-  t.Placeholder("FrmTbl5_Show", m.FrmTbl5_Show, 107, QStringLiteral("청구현황"));
+  // "종  료" unloads the window: the next menu click loads it afresh
+  t.Install("FrmTbl5_Show", m.FrmTbl5_Show,
+            [](QWidget* main) { Tbl_ShowWindow<FrmTbl5>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   t.Placeholder("FrmTbl6_Show", m.FrmTbl6_Show, 138, QStringLiteral("DM발송"));
+  // the claim statistics window's tab reads, prints and graph
+  Tbl5Hooks& c = Tbl5_Hooks;
+  const QString claim = QStringLiteral("청구현황");
+  t.Placeholder("Tbl5_Hooks.ClaimRatio_Read", c.ClaimRatio_Read, 111, claim);
+  t.Placeholder("Tbl5_Hooks.ClaimInsurer_Read", c.ClaimInsurer_Read, 111, claim);
+  t.Placeholder("Tbl5_Hooks.ClaimMedAid_Read", c.ClaimMedAid_Read, 111, claim);
+  t.Placeholder("Tbl5_Hooks.PsyAidClaim_Read", c.PsyAidClaim_Read, 109, claim);
+  t.Placeholder("Tbl5_Hooks.ClaimDisease_Read", c.ClaimDisease_Read, 111, claim);
+  t.Placeholder("Tbl5_Hooks.SanJae_Read", c.SanJae_Read, 111, claim);
+  t.Placeholder("Tbl5_Hooks.ClaimCover_Print", c.ClaimCover_Print, 108, claim);
+  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient060", c.PsyAidSheet_PrintInpatient060, 109, claim);
+  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, 109, claim);
+  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient", c.PsyAidSheet_PrintInpatient, 109, claim);
+  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient", c.PsyAidSheet_PrintOutpatient, 109, claim);
+  t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintInpatient", c.PsyAidQr_PrintInpatient, 110, claim);
+  t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintOutpatient", c.PsyAidQr_PrintOutpatient, 110, claim);
+  t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
+  t.Placeholder("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, 111, claim);
+  t.Placeholder("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, 111, claim);
   return t;
 }
 

@@ -2,6 +2,8 @@
 // data, grid print fit to the page, raw port output and the font table.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -164,6 +166,34 @@ TEST(GridPrint, FitsThePageAndLeavesOutWhatIsHidden) {
   int boxes = 0;
   for (const PrintStep& s : h.Steps()) boxes += s.kind == PrintStep::Box;
   EXPECT_EQ(boxes, 12 + 1);
+}
+
+TEST(GridPrint, HeaderCodesAndABlockOfRows) {
+  Spread g(6, 2);
+  for (int r = 1; r <= 6; ++r) g.SetText(r, 1, QStringLiteral("r%1").arg(r));
+  GridPrint p;
+  p.row1 = 2;
+  p.row2 = 4;
+  p.header = QStringLiteral("/fn\"바탕체\"/fz\"14\"/fb1/fi0/fu1/fk1/fs1/cTitle/n/fb0/rRight/n/lLeft");
+  p.footer = QStringLiteral("/c/p");
+  p.leftMargin = 500;
+  const PageDocument d = Grid_PrintDocument(g, p);
+  std::map<QString, PrintStep> byText;
+  for (const PrintStep& s : d.Texts()) byText[s.text] = s;
+  for (const char* gone : {"r1", "r5", "r6"}) EXPECT_EQ(byText.count(gone), 0u) << gone;
+  for (const char* kept : {"r2", "r3", "r4", "1"}) EXPECT_EQ(byText.count(kept), 1u) << kept;
+  const PrintStep& t = byText["Title"];
+  EXPECT_EQ(t.font.name, "바탕체");
+  EXPECT_EQ(t.font.size, 14);
+  EXPECT_TRUE(t.font.bold && t.font.underline && t.font.strikeOut && !t.font.italic);
+  EXPECT_NEAR(t.x, (d.PrintableWidth() - Text_WidthTwips(t.font, "Title")) / 2, 1);
+  // font settings hold on the next lines, the alignment does not
+  const PrintStep& r = byText["Right"];
+  EXPECT_FALSE(r.font.bold);
+  EXPECT_TRUE(r.font.underline);
+  EXPECT_NEAR(r.x + Text_WidthTwips(r.font, "Right"), d.PrintableWidth(), 1);
+  EXPECT_EQ(byText["Left"].x, 500);
+  EXPECT_GT(byText["Right"].y, t.y);
 }
 
 TEST(RawPrint, PortsMapToFilesDevicesAndQueues) {

@@ -1,0 +1,514 @@
+#include "statistics/claim/frm_tbl5.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/ini_files.h"
+#include "core/jumin.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/clock.h"
+#include "statistics/claim/claim_grid_print.h"
+#include "statistics/claim/claim_kinds.h"
+#include "statistics/claim/frm_fileselect.h"
+#include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_grid.h"
+#include "statistics/frame/tbl_margins.h"
+#include "statistics/frame/tbl_printer.h"
+#include "statistics/frame/tbl_setup.h"
+
+namespace qel {
+
+namespace {
+
+const char* const kTbl5Depts[] = {
+    "All",       "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",
+    "05.정형외과", "06.신경외과",   "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",
+    "11.소아청소년과", "12.안과",    "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과",
+    "17.치료방사선과", "18.해부병리과", "19.임상병리과", "20.결핵과",  "21.재활의학과",   "22.핵의학과",
+    "23.가정의학과", "24.응급의학과", "25.산업의학과", "55.치과"};
+const char* const kTbl5Tabs[] = {"종별 진료비 비율", "정율, 정액 청구 비율", "조합별 분포", "보호청구",
+                                 "정신과 보호 청구", "병명별 진료비",        "산 재 청 구"};
+
+QComboBox* Tbl5_Combo(QWidget* parent, const QString& name, const QStringList& items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  if (c->count() > 0) c->setCurrentIndex(0);
+  return c;
+}
+
+// Runs a later part's hook when it is there (TableProgram_Hooks installs each or its placeholder).
+template <class F, class... A>
+void Tbl5_Call(const F& hook, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+}
+
+// The current setting 7 and 8 text of the industrial-accident forms' address.
+QString Tbl5_Address(bool blankPost) {
+  const QString post = Setup_Ary(7);
+  if (Trim(post).isEmpty()) return blankPost ? QStringLiteral("(      ) ") + Setup_Ary(8) : Setup_Ary(8);
+  return QStringLiteral("(") + post + QStringLiteral(") ") + Setup_Ary(8);
+}
+
+// The week list of the statistics program: the claim weeks are always listed.
+void Tbl5_WeekFill(const QString& year, const QString& month, QComboBox* combo) {
+  combo->clear();
+  combo->addItem(QStringLiteral("0 : 월단위통합"));
+  combo->addItems(Claim_Weeks(int(Val(year)), int(Val(month))));
+  combo->setCurrentIndex(0);
+}
+
+}  // namespace
+
+int Tbl5_MarginSlot(int tab) { return tab >= 0 && tab <= 5 ? 41 + tab : 0; }
+
+FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FrmTbl5"));
+  setWindowTitle(QStringLiteral("청구 현황"));
+  mainWindow = parent;
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(4, 4, 4, 4);
+
+  // --- condition bar -----------------------------------------------------------------------------
+  auto* bar = new QHBoxLayout;
+  QStringList depts;
+  for (const char* d : kTbl5Depts) depts << QString::fromUtf8(d);
+  SCombo[0] = Tbl5_Combo(this, QStringLiteral("SCombo_0"), depts);
+  QStringList rooms{QStringLiteral("All"), QStringLiteral("00.구분없음")};
+  for (int n = 1; n <= 10; ++n)
+    rooms << QStringLiteral("%1.제%2진료실").arg(n, 2, 10, QLatin1Char('0')).arg(n);
+  SCombo[1] = Tbl5_Combo(this, QStringLiteral("SCombo_1"), rooms);
+  ComboY[0] = Tbl5_Combo(this, QStringLiteral("ComboY_0"), {});
+  ComboM[0] = Tbl5_Combo(this, QStringLiteral("ComboM_0"), {});
+  ComboD[0] = Tbl5_Combo(this, QStringLiteral("ComboD_0"), {});
+  ComboWeek = Tbl5_Combo(this, QStringLiteral("ComboWeek"), {});
+  for (QComboBox* c : {SCombo[0], SCombo[1], ComboY[0], ComboM[0], ComboWeek}) bar->addWidget(c);
+  ComboD[0]->hide();
+  for (int i = 0; i < 2; ++i) {
+    txtMargin[size_t(i)] = new QLineEdit(this);
+    txtMargin[size_t(i)]->setObjectName(QStringLiteral("txtMargin_%1").arg(i));
+    txtMargin[size_t(i)]->setMaximumWidth(60);
+    txtMargin[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("왼쪽 여백") : QStringLiteral("위쪽 여백"));
+    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
+    bar->addWidget(txtMargin[size_t(i)]);
+  }
+  const char* const captions[] = {"종  료", "프린터설정", "프린트", "그래프", "열  기"};
+  for (int i = 4; i >= 0; --i) {
+    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
+    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    bar->addWidget(b);
+    Cmdmain[size_t(i)] = b;
+  }
+  Cmdmain[1]->setToolTip(QStringLiteral("프린터를 재설정합니다."));
+  Cmdmain[0]->setToolTip(QStringLiteral("종료합니다."));
+  root->addLayout(bar);
+
+  // --- tabs and the graph panel at the same place -------------------------------------------------
+  auto* stack = new QStackedLayout;
+  stack->setStackingMode(QStackedLayout::StackAll);
+  Pnltbl[1] = new QWidget(this);
+  Pnltbl[1]->setObjectName(QStringLiteral("Pnltbl_1"));
+  auto* tabBox = new QVBoxLayout(Pnltbl[1]);
+  tabBox->setContentsMargins(0, 0, 0, 0);
+  TabTbl = new QTabWidget(Pnltbl[1]);
+  TabTbl->setObjectName(QStringLiteral("TabTbl"));
+  tabBox->addWidget(TabTbl);
+  Pnltbl[2] = new QWidget(this);
+  Pnltbl[2]->setObjectName(QStringLiteral("Pnltbl_2"));
+  Pnltbl[2]->setAutoFillBackground(true);
+  auto* graphBox = new QVBoxLayout(Pnltbl[2]);
+  ComboGrp = Tbl5_Combo(Pnltbl[2], QStringLiteral("ComboGrp"), {});
+  GrpTbl = new QWidget(Pnltbl[2]);
+  GrpTbl->setObjectName(QStringLiteral("GrpTbl"));
+  graphBox->addWidget(ComboGrp);
+  graphBox->addWidget(GrpTbl, 1);
+  stack->addWidget(Pnltbl[1]);
+  stack->addWidget(Pnltbl[2]);
+  root->addLayout(stack, 1);
+
+  for (int t = 0; t < 7; ++t) {
+    auto* page = new QWidget(TabTbl);
+    page->setObjectName(QStringLiteral("TabTbl_%1").arg(t));
+    TabTbl->addTab(page, QString::fromUtf8(kTbl5Tabs[t]));
+    auto* box = new QVBoxLayout(page);
+    if (t < 6) {
+      Sptbl[size_t(t)] = new Spread(0, 0, this);
+      Sptbl[size_t(t)]->setObjectName(QStringLiteral("Sptbl_%1").arg(t));
+      SptblView[size_t(t)] = new SpreadView(Sptbl[size_t(t)], page);
+      SptblView[size_t(t)]->setObjectName(QStringLiteral("SptblView_%1").arg(t));
+      connect(Sptbl[size_t(t)], &Spread::Click, this, [this, t](int col, int row) { Sptbl_Click(t, col, row); });
+    }
+    if (t == 0) {
+      auto* top = new QHBoxLayout;
+      top->addWidget(new QLabel(QStringLiteral("    청구구분         출력양식"), page));
+      SCombo1[0] = Tbl5_Combo(page, QStringLiteral("SCombo1_0"),
+                              {QStringLiteral("00.일반청구"), QStringLiteral("01.보완청구"), QStringLiteral("02.추가청구"),
+                               QStringLiteral("03.누락청구")});
+      SCombo1[1] = Tbl5_Combo(page, QStringLiteral("SCombo1_1"), {QStringLiteral("00.일반"), QStringLiteral("01.청구서")});
+      SCombo1[2] = Tbl5_Combo(page, QStringLiteral("SCombo1_2"),
+                              {QStringLiteral("00.서면청구"), QStringLiteral("01.디스켓청구")});
+      SCombo1[3] = Tbl5_Combo(page, QStringLiteral("SCombo1_3"), {QStringLiteral("00.비위탁분"), QStringLiteral("01.위탁분")});
+      SCombo1[2]->hide();
+      SCombo1[3]->hide();
+      connect(SCombo1[1], QOverload<int>::of(&QComboBox::activated), this, [this] { SCombo1_Click(1); });
+      top->addWidget(SCombo1[0]);
+      top->addWidget(SCombo1[1]);
+      Chkselect = new QCheckBox(page);
+      Chkselect->setObjectName(QStringLiteral("Chkselect"));
+      top->addWidget(Chkselect);
+      const char* const groups[] = {"연합회", "공  단", "보  호"};
+      for (int i = 0; i < 3; ++i) {
+        ChkPrint1[size_t(i)] = new QCheckBox(QString::fromUtf8(groups[i]), page);
+        ChkPrint1[size_t(i)]->setObjectName(QStringLiteral("ChkPrint1_%1").arg(i));
+        ChkPrint1[size_t(i)]->hide();
+        top->addWidget(ChkPrint1[size_t(i)]);
+      }
+      top->addStretch(1);
+      box->addLayout(top);
+      auto* grids = new QHBoxLayout;
+      grids->addWidget(SptblView[0], 3);
+      auto* cha = new QVBoxLayout;
+      LblCha = new QLabel(QStringLiteral("차등수가 관련정보"), page);
+      cha->addWidget(LblCha);
+      SpCha[0] = new Spread(0, 0, this);
+      SpCha[0]->setObjectName(QStringLiteral("SpCha_0"));
+      auto* chaView = new SpreadView(SpCha[0], page);
+      chaView->setObjectName(QStringLiteral("SpChaView_0"));
+      cha->addWidget(chaView);
+      grids->addLayout(cha, 1);
+      box->addLayout(grids);
+      ClaimKinds_Layout(*Sptbl[0]);
+      Chadung_Layout(*SpCha[0]);
+    } else if (t == 4) {
+      auto* top = new QHBoxLayout;
+      SCombo5 = Tbl5_Combo(page, QStringLiteral("SCombo5"), {QStringLiteral("00.일반"), QStringLiteral("01.정액명세서")});
+      IpWon_ChkBox = new QCheckBox(QStringLiteral("입원"), page);
+      IpWon_ChkBox->setObjectName(QStringLiteral("IpWon_ChkBox"));
+      Command1 = new QPushButton(QStringLiteral("청구서출력"), page);
+      Command1->setObjectName(QStringLiteral("Command1"));
+      connect(Command1, &QPushButton::clicked, this, [this] { Tbl5_Call(Tbl5_Hooks.Command1_Click, *this); });
+      top->addWidget(SCombo5);
+      top->addWidget(IpWon_ChkBox);
+      top->addWidget(Command1);
+      top->addStretch(1);
+      box->addLayout(top);
+      box->addWidget(SptblView[4]);
+    } else if (t == 6) {
+      auto* row = new QHBoxLayout;
+      for (int i = 0; i < 4; ++i) {
+        Sp_W_San[size_t(i)] = new Spread(30, 12, this);
+        Sp_W_San[size_t(i)]->setObjectName(QStringLiteral("Sp_W_San_%1").arg(i));
+        Sp_W_SanView[size_t(i)] = new SpreadView(Sp_W_San[size_t(i)], page);
+        Sp_W_SanView[size_t(i)]->setObjectName(QStringLiteral("Sp_W_SanView_%1").arg(i));
+        row->addWidget(Sp_W_SanView[size_t(i)]);
+      }
+      box->addLayout(row);
+    } else {
+      box->addWidget(SptblView[size_t(t)]);
+    }
+  }
+  connect(TabTbl, &QTabWidget::currentChanged, this, [this] { TabTbl_Click(); });
+
+  Prgtbl = new QProgressBar(this);
+  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
+  Prgtbl->setValue(0);
+  Prgtbl->setTextVisible(false);
+  root->addWidget(Prgtbl);
+
+  connect(ComboY[0], QOverload<int>::of(&QComboBox::activated), this, [this] { ComboY_Click(); });
+  connect(ComboM[0], QOverload<int>::of(&QComboBox::activated), this, [this] { ComboM_Click(); });
+  // Enter moves from the year to the month and from the department to the room
+  ComboY[0]->installEventFilter(this);
+  SCombo[0]->installEventFilter(this);
+  resize(1000, 600);
+  setFixedSize(size());
+  Form_Load();
+}
+
+FrmTbl5::~FrmTbl5() = default;
+
+bool FrmTbl5::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (o == ComboY[0]) {
+        ComboM[0]->setFocus();
+        return true;
+      }
+      if (o == SCombo[0]) {
+        SCombo[1]->setFocus();
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void FrmTbl5::Form_Load() {
+  loading_ = true;
+  move(0, 0);
+  Pnltbl[2]->hide();
+  const int year = int(Val(Tbl_TodayYear.isEmpty() ? Clock_Today().toString(QStringLiteral("yyyy")) : Tbl_TodayYear));
+  const int month = int(Val(Tbl_TodayMonth.isEmpty() ? Clock_Today().toString(QStringLiteral("MM")) : Tbl_TodayMonth));
+  ComboY[0]->clear();
+  for (int y = year - 10; y <= year + 10; ++y) ComboY[0]->addItem(QString::number(y) + QStringLiteral("년"));
+  ComboM[0]->clear();
+  for (int m = 1; m <= 12; ++m) ComboM[0]->addItem(QStringLiteral("%1월").arg(m, 2, 10, QLatin1Char('0')));
+  ComboD[0]->clear();
+  for (int d = 1; d <= 31; ++d) ComboD[0]->addItem(QStringLiteral("%1일").arg(d, 2, 10, QLatin1Char('0')));
+  ComboD[0]->setCurrentIndex(Clock_Today().day() - 1);
+  SCombo[0]->setCurrentIndex(0);
+  SCombo[1]->setCurrentIndex(0);
+  SCombo1[0]->setCurrentIndex(0);
+  SCombo1[1]->setCurrentIndex(0);
+  SCombo1[2]->setCurrentIndex(1);
+  SCombo1[3]->setCurrentIndex(0);
+  SCombo5->setCurrentIndex(0);
+  ComboY[0]->setCurrentIndex(10);
+  ComboY_Click();
+  ComboM[0]->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : 0);
+  ComboM_Click();
+  SanJae_Preset();
+  Sp_W_SanView[2]->hide();
+  loading_ = false;
+}
+
+void FrmTbl5::SanJae_Preset() {
+  Spread& a = *Sp_W_San[0];
+  const QDate today = Clock_Today();
+  a.SetText(9, 4, Setup_Ary(270));
+  a.SetText(9, 9, Setup_Ary(6));
+  a.SetText(10, 4, Tbl5_Address(true));
+  a.SetText(11, 4, Setup_Ary(9));
+  a.SetText(11, 9, QStringLiteral("☎") + Setup_Ary(10));
+  a.SetText(12, 4, Setup_Ary(11));
+  a.SetText(12, 8, Setup_Ary(400));
+  a.SetText(13, 8, Setup_Ary(401));
+  for (int r : {17, 18})
+    for (int c : {4, 7, 8}) a.SetText(r, c, QString());
+  a.SetText(20, 3, today.toString(QStringLiteral("yyyy")) + QStringLiteral("년 ") + QString::number(today.month()) +
+                       QStringLiteral("월분"));
+  a.SetText(20, 4, QStringLiteral("       외     명에 대한 진료비를 위와 같이 청구합니다."));
+  a.SetText(22, 8, today.toString(QStringLiteral("yyyy년 MM월 dd일")));
+  a.SetText(23, 8, Setup_Ary(11));
+  a.SetText(25, 4, Trim(ChartIni_Get(QStringLiteral("통계"), QStringLiteral("청구현황-산재공단명칭"), QString())));
+  Spread& b = *Sp_W_San[2];
+  b.SetText(5, 5, Setup_Ary(4));
+  b.SetText(5, 10, Setup_Ary(6));
+  b.SetText(6, 5, Tbl5_Address(false));
+  b.SetText(7, 5, Setup_Ary(9));
+  b.SetText(7, 10, QStringLiteral("    ☎ ") + Setup_Ary(10));
+  b.SetText(8, 5, Setup_Ary(11));
+  b.SetText(8, 10, Setup_Ary(400) + QStringLiteral(" ") + Setup_Ary(401));
+  b.SetText(9, 5, Setup_Ary(11));
+  b.SetText(9, 10, QString());
+  b.SetText(10, 6, QString());
+  b.SetText(10, 11, QString());
+  for (int r = 20; r <= 24; ++r) b.SetText(r, 5, QString());
+  b.SetText(13, 8, today.toString(QStringLiteral("yyyy년 M월 d일")));
+  b.SetText(27, 8, today.toString(QStringLiteral("yyyy년 M월 d일")));
+  b.SetText(18, 7, Trim(ChartIni_Get(QStringLiteral("통계"), QStringLiteral("청구현황-산재후유증상공단명칭"), QString())));
+}
+
+void FrmTbl5::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Form_Activate();
+}
+
+int FrmTbl5::Tab() const { return TabTbl->currentIndex(); }
+QString FrmTbl5::YearText() const { return ComboY[0]->currentText().left(4); }
+QString FrmTbl5::MonthText() const { return ComboM[0]->currentText().left(2); }
+QString FrmTbl5::WeekDigit() const {
+  const QString t = ComboWeek->currentText();
+  return t.isEmpty() ? QStringLiteral("0") : t.left(1);
+}
+int FrmTbl5::ClaimKind() const { return std::max(0, SCombo1[0]->currentIndex()); }
+int FrmTbl5::DeptPos() const { return std::max(0, SCombo[0]->currentIndex()); }
+int FrmTbl5::RoomPos() const { return std::max(0, SCombo[1]->currentIndex()); }
+bool FrmTbl5::GraphShown() const { return !Pnltbl[2]->isHidden(); }
+
+void FrmTbl5::TabTbl_Click() {
+  ComboD[0]->hide();
+  const int tab = Tab();
+  if (tab == 6) {
+    // the after-effect form takes the place of the care-fee form
+    Sp_W_SanView[2]->setGeometry(Sp_W_SanView[0]->geometry());
+    return;
+  }
+  Cmdmain[3]->setEnabled(tab != 3 && tab != 4);
+  const int slot = Tbl5_MarginSlot(tab);
+  if (slot == 0) return;
+  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
+  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+}
+
+void FrmTbl5::ComboY_Click() {
+  Chkselect->setText(ComboY[0]->currentText() + QStringLiteral(" 전체"));
+  Tbl5_WeekFill(ComboY[0]->currentText(), ComboM[0]->currentText(), ComboWeek);
+}
+
+void FrmTbl5::ComboM_Click() { Tbl5_WeekFill(ComboY[0]->currentText(), ComboM[0]->currentText(), ComboWeek); }
+
+void FrmTbl5::SCombo1_Click(int index) {
+  if (index != 1) return;
+  const bool form = SCombo1[1]->currentIndex() == 1;
+  for (int i = 1; i <= 2; ++i) {
+    if (form) ChkPrint1[size_t(i)]->setChecked(false);
+    ChkPrint1[size_t(i)]->setVisible(form);
+  }
+}
+
+void FrmTbl5::txtMargin_Change(int index) {
+  const int slot = Tbl5_MarginSlot(Tab());
+  if (slot == 0) return;
+  const float v = float(Val(txtMargin[size_t(index)]->text()));
+  if (index == 0) Tbl_MarginLeft[size_t(slot)] = v;
+  else Tbl_MarginTop[size_t(slot)] = v;
+}
+
+void FrmTbl5::Sptbl_Click(int index, int col, int row) {
+  if (row != 0 || col < 1) return;
+  Spread& g = *Sptbl[size_t(index)];
+  if (index == 2) {
+    // the last row is the total and stays last
+    if (g.MaxRows() > 2) Tbl_SpSort(g, col, 2, 1, g.MaxRows() - 1, 1, g.MaxCols());
+  } else if (index == 4) {
+    if (g.MaxRows() > 1) Tbl_SpSort(g, col, 1, 1, g.MaxRows(), 1, g.MaxCols());
+  }
+}
+
+void FrmTbl5::Cmdmain_Click(int index) {
+  switch (index) {
+    case 0: close(); break;
+    case 1: {
+      auto* main = qobject_cast<FrmTable*>(mainWindow);
+      if (main) main->CmDlgMain.ShowPrinter(this);
+      else TblCommonDialog().ShowPrinter(this);
+      break;
+    }
+    case 2: Print_Run(); break;
+    case 3: Graph_Toggle(); break;
+    case 4: Open_Run(); break;
+    default: break;
+  }
+}
+
+void FrmTbl5::Print_Run() {
+  const int tab = Tab();
+  if (tab == 6) return;
+  if (GraphShown()) {
+    Tbl5_Call(Tbl5_Hooks.ClaimGraph_Print, *this);
+    return;
+  }
+  if (tab == 0 && SCombo1[1]->currentIndex() == 1) {
+    if (ChkPrint1[1]->isChecked() || ChkPrint1[2]->isChecked()) Tbl5_Call(Tbl5_Hooks.ClaimCover_Print, *this);
+    else Msg_Box(QStringLiteral("( 공단, 보호 ) 를 선택하세요"), vbInformation, QStringLiteral("출력조건 확인"));
+    return;
+  }
+  if (tab == 4 && SCombo5->currentIndex() == 1) {
+    const bool inpatient = IpWon_ChkBox->isChecked();
+    if (Setup_Ary(485) == QLatin1String("YES")) {
+      if (inpatient) {
+        Tbl5_Call(Tbl5_Hooks.PsyAidSheet_PrintInpatient060, *this);
+        Tbl5_Call(Tbl5_Hooks.PsyAidQr_PrintInpatient, *this);
+      } else {
+        Tbl5_Call(Tbl5_Hooks.PsyAidSheet_PrintOutpatient060, *this);
+        Tbl5_Call(Tbl5_Hooks.PsyAidQr_PrintOutpatient, *this);
+      }
+    } else {
+      Tbl5_Call(inpatient ? Tbl5_Hooks.PsyAidSheet_PrintInpatient : Tbl5_Hooks.PsyAidSheet_PrintOutpatient, *this);
+    }
+    return;
+  }
+  ClaimGrid_Print(*this, tab);
+}
+
+void FrmTbl5::Graph_Toggle() {
+  if (GraphShown()) {
+    Cmdmain[4]->setEnabled(true);
+    Pnltbl[2]->hide();
+    return;
+  }
+  const int tab = Tab();
+  Cmdmain[4]->setEnabled(false);
+  Pnltbl[2]->show();
+  Pnltbl[2]->raise();
+  QApplication::processEvents();
+  Tbl5_Call(Tbl5_Hooks.ClaimGraph_Show, *this, tab);
+}
+
+void FrmTbl5::Open_Run() {
+  QWidget* main = mainWindow ? mainWindow : this;
+  main->setCursor(Qt::WaitCursor);
+  Tbl_ClaimMonth = (YearText() + MonthText()).leftJustified(8, QLatin1Char(' '));
+  const int tab = Tab();
+  ClaimGrid_ClearBlock(*this, tab);
+  const QString yyyymm = Tbl_ClaimMonth.left(6);
+  switch (tab) {
+    case 0: {
+      if (Chkselect->isChecked()) {
+        static const char* const prefixes[] = {"ASK", "ASKRE", "ASKAD", "ASKDR"};
+        FrmFileselect dlg(this);
+        const QString folder = Db_Ask.left(std::max(0, int(Db_Ask.size()) - 3));
+        dlg.FileAsk_Set(folder, QString::fromLatin1(prefixes[ClaimKind()]) + YearText().right(2) + QStringLiteral("??.MDB"));
+        Show_Modal(&dlg);
+        QString base = dlg.Folder();
+        while (base.endsWith(QLatin1Char('\\'))) base.chop(1);
+        for (const QString& file : dlg.Chosen()) {
+          Tbl_ClaimDbPath = base + QStringLiteral("\\") + file;
+          ClaimKinds_Read(*this, true);
+        }
+      } else {
+        ClaimKinds_Read(*this);
+      }
+      Spread& cha = *SpCha[0];
+      for (int r = 1; r <= 8; ++r) cha.SetText(r, 2, QString());
+      if (yyyymm < QLatin1String("200511")) Chadung_TextFile_Read(yyyymm, cha);
+      Tbl_Chadung(yyyymm, cha, ComboWeek->currentText(), int16_t(ClaimKind()));
+      break;
+    }
+    case 1: Tbl5_Call(Tbl5_Hooks.ClaimRatio_Read, *this); break;
+    case 2:
+    case 3:
+    case 5:
+      Sptbl[size_t(tab)]->SetMaxRows(0);
+      Tbl5_Call(tab == 2 ? Tbl5_Hooks.ClaimInsurer_Read : tab == 3 ? Tbl5_Hooks.ClaimMedAid_Read : Tbl5_Hooks.ClaimDisease_Read,
+                *this);
+      break;
+    case 4:
+      Sptbl[4]->SetMaxRows(0);
+      Tbl5_Call(Tbl5_Hooks.PsyAidClaim_Read, *this);
+      break;
+    case 6: Tbl5_Call(Tbl5_Hooks.SanJae_Read, *this); break;
+    default: break;
+  }
+  main->unsetCursor();
+}
+
+void ClaimGrid_ClearBlock(FrmTbl5& w, int tab) {
+  if (tab == 0) {
+    Spread& g = *w.Sptbl[0];
+    g.ClearRange(1, 3, 15, g.MaxCols(), true);
+  } else if (tab == 1) {
+    w.Sptbl[1]->ClearRange(1, 1, 4, 12, true);
+  }
+}
+
+}  // namespace qel
