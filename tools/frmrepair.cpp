@@ -45,7 +45,7 @@ const QString kRepairTip = QStringLiteral("체크시 수납옵션을 적용한 �
 
 Frmrepair::Frmrepair(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Frmrepair"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_QuitOnClose, true);
 
