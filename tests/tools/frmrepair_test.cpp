@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/schema_steps.h"
 #include "platform/db/database.h"
@@ -168,6 +169,25 @@ TEST(Frmrepair, ConfirmationReversedYearsAndARun) {
     auto db = Database::Open("C:\\QEL\\DB\\LIST2008.mdb", Database::ReadOnly);
     ASSERT_TRUE(db);
     EXPECT_EQ(db->Scalar("SELECT SPrice FROM list WHERE Key = '200804020000001'").toInt(), 2700);
+  }
+  {
+    // a box changed while the run goes on (the window is disabled then) does not reach the run
+    Insert_Row("C:\\QEL\\DB\\CH0804.mdb", "slip",
+               {{"Key", "200804030000002^01"}, {"code", "0000002"}, {"YMD", "20080403"}, {"No", "01"}, {"gb1", 0}});
+    Insert_Row("C:\\QEL\\DB\\CH0804.mdb", "slip",
+               {{"Key", "200804040000003^01"}, {"code", "0000003"}, {"YMD", "20080404"}, {"No", "01"}, {"gb1", 0}});
+    Dialog_Script script;
+    script.Answer(vbYes);
+    bool inputsOff = false;
+    QTimer::singleShot(0, &w, [&] {
+      inputsOff = !w.SSPanel1->isEnabled() && !w.SSPanel2->isEnabled() && !w.Cmdrepair[0]->isEnabled();
+      w.Check2->setChecked(true);
+    });
+    w.Cmdrepair_Click(0);
+    EXPECT_TRUE(inputsOff);
+    EXPECT_TRUE(w.Check2->isChecked());
+    EXPECT_EQ(w.LastResult().added, 2);  // both general visits, the second after the box was ticked
+    w.Check2->setChecked(false);
   }
   {
     // the list database held elsewhere: the month is named and the run is not called done

@@ -58,6 +58,9 @@ TEST(RebuildPaidAdjust, ModesSettingsAndClasses) {
       {5, 1231, 1240},   {6, 1225, 1220},   {6, 1235, 1240},   {7, 1499, 1000},  {8, 1001, 1500},
       {9, 1250, 1000},   {9, 1750, 2000},   {10, 1234, 1234},  {11, 1249, 1200}, {12, 1201, 1250},
       {13, 1225, 1200},  {13, 1275, 1300},  {14, 1234, 1234},
+      // negative amounts: down and up cut toward zero, nearest with halves to even
+      {4, -1239, -1230}, {5, -1231, -1230}, {6, -1225, -1220}, {7, -1499, -1000}, {8, -1001, -1000},
+      {9, -1250, -1000}, {11, -1249, -1200}, {12, -1201, -1200}, {13, -1225, -1200}, {10, -1234, -1234},
   };
   for (const Case& c : cases) {
     for (QString& s : Setup_Data) s.clear();
@@ -254,6 +257,11 @@ TEST_F(RebuildRun, ExistingRowsRewrittenByTheOptions) {
   Insert_Row("C:\\QEL\\DB\\LIST2008.mdb", "list", old);
   Insert_Row("C:\\QEL\\DB\\LIST2008.mdb", "list",
              {{"Key", "200806010000002"}, {"code", "0000002"}, {"YMD", "20080601"}, {"SPrice", 555}});
+  // a visit with no cost and no payment but the further amount
+  Slip("20080601", "0000003", {{"Tot", 0.0}, {"bu", 0.0}, {"Catolic", 2500.0}});
+  Insert_Row("C:\\QEL\\DB\\LIST2008.mdb", "list",
+             {{"Key", "200806010000003"}, {"code", "0000003"}, {"YMD", "20080601"}, {"SPrice", 100}, {"TotPrice", 100}});
+  Slip("20080602", "0000004");  // outside the one-day period
   Setup_Data[143] = "05.10원 단위 절상";
   RebuildOptions o = Opt("20080601", "20080601");
   // without Check6 existing rows are left alone
@@ -264,7 +272,9 @@ TEST_F(RebuildRun, ExistingRowsRewrittenByTheOptions) {
   o.optionA = true;
   o.optionB = false;
   o.keepGeneralPaid = true;
-  EXPECT_EQ(Rebuild_Run(o).rewritten, 2);
+  EXPECT_EQ(Rebuild_Run(o).rewritten, 3);
+  EXPECT_EQ(Count("2008"), 3);
+  EXPECT_EQ(Row("2008", "200806010000003").value("sprice").toInt(), 2500);
   QVariantMap a = Row("2008", "200806010000001");
   EXPECT_EQ(a.value("code").toString(), "0000001");
   EXPECT_EQ(a.value("gb2").toInt(), 4);
@@ -290,9 +300,28 @@ TEST_F(RebuildRun, ExistingRowsRewrittenByTheOptions) {
   o.optionA = false;
   o.optionB = true;
   o.keepGeneralPaid = false;
-  EXPECT_EQ(Rebuild_Run(o).rewritten, 2);
+  EXPECT_EQ(Rebuild_Run(o).rewritten, 3);
   EXPECT_EQ(Row("2008", "200806010000001").value("sprice").toInt(), 4070);
   EXPECT_EQ(Row("2008", "200806010000002").value("sprice").toInt(), 8000);
+}
+
+TEST_F(RebuildRun, AFailingRowRollsBackAlone) {
+  List("2008");
+  Slip("20080901", "0000001");
+  Slip("20080901", "0000002");
+  Slip("20080901", "0000003");
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\LIST2008.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("CREATE TRIGGER refuse BEFORE INSERT ON list WHEN NEW.code = '0000002' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  }
+  const RebuildResult r = Rebuild_Run(Opt("20080901", "20080930"));
+  EXPECT_EQ(r.added, 2);
+  EXPECT_EQ(r.failedRows, 1);
+  EXPECT_TRUE(r.monthsNotWritten.isEmpty());
+  EXPECT_FALSE(Row("2008", "200809010000001").isEmpty());
+  EXPECT_TRUE(Row("2008", "200809010000002").isEmpty());
+  EXPECT_FALSE(Row("2008", "200809010000003").isEmpty());
 }
 
 TEST_F(RebuildRun, HeldListDatabaseNamesTheMonthsNotWritten) {
