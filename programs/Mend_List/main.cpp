@@ -1,8 +1,9 @@
-// The waiting-list rebuild tool; it reads the settings itself (codes up to 500).
+// The visit-list rebuild tool: its one window reads the settings itself (codes up to 500) when it loads.
 #include <QApplication>
 
 #include "core/app_build.h"
 #include "programs/startup_report.h"
+#include "tools/frmrepair.h"
 #include "tools/mend_setup.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Mend_List;
-  qel::Setup_Read();
-  return qel::Startup_Report(qel::Setup_Data[5]);
+  qel::Frmrepair w;
+  qel::Startup_Say(qel::Setup_Data[5]);
+  w.show();
+  return app.exec();
 }

@@ -76,7 +76,7 @@ TEST_F(DemoClinic, EveryProgramReadsItsSettings) {
       {"QelTable", true, "큐엘내과의원"},      {"Qel_Ask", true, "큐엘내과의원"},
       {"Qel_Ask_200803", true, "큐엘내과의원"}, {"Qel_RER3", true, "큐엘내과의원"},
       {"Qel_RER3_200803", true, "큐엘내과의원"}, {"Tarv_Eye", true, "12345678"},
-      {"QelSetting", true, "큐엘내과의원"},    {"Mend_List", false, "큐엘내과의원"},
+      {"QelSetting", true, "큐엘내과의원"},    {"Mend_List", true, "큐엘내과의원"},
   };
   for (const Case& c : cases) {
     int code = -2;
