@@ -43,6 +43,7 @@
 #include "rooms/frmipinf.h"
 #include "rooms/frm_room.h"
 #include "rooms/frmys.h"
+#include "rooms/ys_print.h"
 #include "rooms/room_hooks.h"
 #include "services/class_dur.h"
 #include "services/drugreview/class_lowdrug.h"
@@ -134,7 +135,7 @@ void Frmipinf_InstallHooks(HookTable& t) {
   t.Install("Frmipinf_Hooks.Month_Clicked", h.Month_Clicked,
             [](const Spread& chtmonth, int col, int row) { return ChtMonth_Clicked(chtmonth, col, row); });
   t.Install("Frmipinf_Show", Frmipinf_Show, [] { FrmIpInf_Open(); });
-  t.Placeholder("Frmys_Print", Frmys_Print, 91, QStringLiteral("영수증출력"));
+  t.Install("Frmys_Print", Frmys_Print, [](Frmys& w) { Ys_PrintStep(w); });
 }
 
 namespace {

@@ -36,6 +36,7 @@
 #include "reception/card_nhic_handover.h"
 #include "reception/reception_globals.h"
 #include "rooms/frmipinf.h"
+#include "rooms/ys_older.h"
 
 namespace qel {
 namespace {
@@ -186,8 +187,10 @@ void Frmys::Build() {
   SSTab1->addTab(SpysweView, pad + QStringLiteral("신서식") + pad);
   SSTab1->addTab(SpysView, pad + QStringLiteral("구서식") + pad);
   Ys_Design(*Spyswe);
-  Spys->SetMaxCols(6);
-  Spys->SetMaxRows(36);
+  Ys_OldDesign(*Spys);
+  spys2 = new Spread(this);
+  spys2->setObjectName(QStringLiteral("spys2"));
+  Ys_OldPrintDesign(*spys2);
 
   pnlTop = new QFrame(this);
   pnlTop->setObjectName(QStringLiteral("pnlTop"));
@@ -259,6 +262,10 @@ void Frmys::Build() {
   SpysweView->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { mnu1->popup(QCursor::pos()); });
   connect(Spyswe, &Spread::EditMode, this, [this](int, int, int, bool) { Ys_Totals(*Spyswe); });
+  connect(Spys, &Spread::EditMode, this, [this](int, int, int, bool) {
+    Julsays(*Spys);
+    Ys_Totals(*Spyswe);
+  });
   connect(Spyswe, &Spread::KeyDown, this, [this](int& key, int) { Spyswe_KeyDown(key); });
   connect(Spyslist, &Spread::Click, this, [this](int col, int row) { Spyslist_Click(col, row); });
   connect(Cmdopen, &QPushButton::clicked, this, [this] { Listys(); });
@@ -350,7 +357,9 @@ bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
 }
 
 void Frmys::Print_Step() {
-  if (!stored_) {
+  // the older form is never saved here: it prints as it stands
+  const bool older = Trim(Setup_Ary(248)) == QLatin1String("YES-HS") || SSTab1->currentIndex() == 1;
+  if (!older && !stored_) {
     Msg_Box(QStringLiteral("저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요."), vbInformation, kYsOk);
     return;
   }
@@ -591,14 +600,20 @@ void Frmys::Spyslist_Click(int col, int row) {
   QDate date;
   int32_t serial = 0;
   if (!ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+  DbError e;
   if (Trim(Spyslist->GetText(row, 4)) != QLatin1String("1")) {
     SSTab1->setCurrentIndex(1);
-    Msg_Box(kNotReady, vbInformation, QStringLiteral("구서식"));
+    Ys_Clear(*Spyswe, bill_.ipte);
+    Ys_OldClear(*Spys);
+    // the current form no longer holds a receipt of its own number
+    stored_ = false;
+    if (!Ys_LoadOld(*Spys, date, serial, &e) && e.Failed())
+      Msg_Box(QStringLiteral("영수증을 읽지 못했습니다.\n") + e.text, vbExclamation, kYsOk);
     return;
   }
   SSTab1->setCurrentIndex(0);
   Ys_Clear(*Spyswe, bill_.ipte);
-  DbError e;
+  Ys_OldClear(*Spys);
   if (Ys_LoadNew(*Spyswe, date, serial, &e)) {
     stored_ = true;
   } else if (e.Failed()) {

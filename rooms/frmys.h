@@ -26,7 +26,7 @@ class Frmys;
 class Spread;
 class SpreadView;
 
-// Prints the saved receipt in the window's grid (the window checks first that it is saved).
+// Prints the receipt of the window (the window checks first that a current-form receipt is saved).
 inline std::function<void(Frmys& w)> Frmys_Print;
 
 // The ward window's values the receipt takes at load.
@@ -41,7 +41,8 @@ class Frmys : public QDialog {
 
   QTabWidget* SSTab1 = nullptr;
   Spread* Spyswe = nullptr;
-  Spread* Spys = nullptr;  // the older form (shown empty)
+  Spread* Spys = nullptr;   // the older form
+  Spread* spys2 = nullptr;  // hidden: the older form twice side by side, for the supplier's copy
   Spread* Spyslist = nullptr;
   SpreadView* SpysweView = nullptr;
   SpreadView* SpysView = nullptr;
@@ -66,10 +67,12 @@ class Frmys : public QDialog {
   // True when the receipt in the grid is stored (saved here or reloaded from the list): its number is
   // its own. A new receipt takes its number at its first save.
   bool Stored() const { return stored_; }
+  // The ward window's discharge mark at load (1: discharge, else interim).
+  int Ipte() const { return bill_.ipte; }
 
   void Cmdys_Click(int index);
   void Save_Click();  // "저장(Ins)"
-  void Print_Step();  // prints a stored receipt; refuses an unsaved one
+  void Print_Step();  // prints; a current-form receipt only when stored
   void Mnu11_Click(int index);
   void Cardys();
   void CmdPayment_Click(int index);
