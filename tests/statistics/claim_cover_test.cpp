@@ -10,6 +10,7 @@
 #include "core/hook_table.h"
 #include "core/settings.h"
 #include "platform/print/page_printer.h"
+#include "platform/print/report_layout.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -252,6 +253,16 @@ TEST_F(ClaimCover, EveryPrintPassesEveryFormulaSoNothingCarriesOver) {
   EXPECT_TRUE(Tbl5_CryRep.Printed()[1].contains("80DISKCNT"));
   EXPECT_EQ(Tbl5_CryRep.Printed()[1].value("80DISKCNT"), "");
   EXPECT_EQ(Tbl5_CryRep.Printed()[1].value("DESIGNONLY"), "");  // a field of the layout we have no value for
+}
+
+TEST_F(ClaimCover, DemoLayoutOffersEveryHealthFormula) {
+  QFile file(QString(QEL_SOURCE_DIR) + "/data/demo/rpt/askb066.json");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  ReportLayout layout;
+  QString err;
+  ASSERT_TRUE(Report_Parse(file.readAll(), &layout, &err)) << err.toStdString();
+  const QStringList fields = layout.FieldNames();
+  for (const QString& name : InsCover_Formulas(*w_, 11, 1).keys()) EXPECT_TRUE(fields.contains(name)) << name.toStdString();
 }
 
 TEST_F(ClaimCover, ClaimFileCountPerKindFolder) {
