@@ -212,6 +212,8 @@ bool PrintForm_Loaded() { return Cover_Form != nullptr; }
 
 void AidSheet_Design(Spread& s, bool form060) {
   for (int c = 1; c <= s.MaxCols(); ++c) s.SetColWidth(c, 1.6);
+  s.SetColWidth(2, 5);  // the amount table's row labels
+  s.SetColWidth(3, 4);
   const int d = form060 ? 4 : 0;  // the 060 form's lower part lies four rows further down
   if (form060) CoverLabel(s, 1, 2, "(별지 제9-1호 서식)");
   CoverLabel(s, 2, 15, "의료급여비용심사청구서");
@@ -232,9 +234,9 @@ void AidSheet_Design(Spread& s, bool form060) {
   CoverLabel(s, 6, 24, "(서명 또는 날인)");
   CoverLabel(s, 7, 8, "주민등록번호");
   CoverLabel(s, 6, 32, "⑧대행청구");
-  CoverLabel(s, 6, 35, "기    호");
+  CoverLabel(s, 6, 36, "기    호");
   CoverLabel(s, 7, 32, "단    체");
-  CoverLabel(s, 7, 35, "명    칭");
+  CoverLabel(s, 7, 36, "명    칭");
   CoverLabel(s, 8, 2, "⑨설립구분");
   CoverLabel(s, 8, 7, "국ㆍ공립");
   CoverLabel(s, 8, 13, "   지방공사 및 사립정신요양병원");
