@@ -47,7 +47,7 @@ bool ReportEngine::PrintOut(QString* err) {
     if (err) *err = QStringLiteral("보고서 파일이 선택되지 않았습니다: ") + path_;
     return false;
   }
-  if (!Print_Document(PageOf(formulas_), PrinterChoice{}, err)) return false;
+  if (!Print_Document(PageOf(formulas_), printer_, err)) return false;
   printed_.push_back(formulas_);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/print/page_printer.h"
 #include "platform/print/report_layout.h"
 
 namespace qel {
@@ -23,7 +24,9 @@ class ReportEngine {
   // Every formula empty (the names stay listed).
   void ClearFormulas();
   const QMap<QString, QString>& Formulas() const { return formulas_; }
-  // One page of the formulas on the default printer. False with *err when no report is selected
+  // The printer the next prints go to (empty: the default printer).
+  void SetPrinter(const PrinterChoice& printer) { printer_ = printer; }
+  // One page of the formulas on the chosen printer. False with *err when no report is selected
   // or the printer refused the job.
   bool PrintOut(QString* err);
   // The formula maps of the pages printed so far (what the report showed), in order.
@@ -35,6 +38,7 @@ class ReportEngine {
   QString path_;
   ReportLayout layout_;
   bool loaded_ = false;
+  PrinterChoice printer_;
   QMap<QString, QString> formulas_;
   std::vector<QMap<QString, QString>> printed_;
 };

@@ -478,6 +478,7 @@ void FrmTbl5::Open_Run() {
       } else {
         ClaimKinds_Read(*this);
       }
+      kindGridMonth = Chkselect->isChecked() ? YearText() : yyyymm;
       Spread& cha = *SpCha[0];
       for (int r = 1; r <= 8; ++r) cha.SetText(r, 2, QString());
       if (yyyymm < QLatin1String("200511")) Chadung_TextFile_Read(yyyymm, cha);

@@ -89,6 +89,8 @@ class FrmTbl5 : public QWidget {
   QCheckBox* Chkselect = nullptr;             // the whole year
   std::array<QCheckBox*, 3> ChkPrint1{};      // 0 연합회 (hidden), 1 공  단, 2 보  호
   QLabel* LblCha = nullptr;                   // "차등수가 관련정보"
+  // The claim month the kind grid was last read for (yyyymm; yyyy for a whole year), "" before any.
+  QString kindGridMonth;
 
   // --- tab 4 -----------------------------------------------------------------------------------
   QComboBox* SCombo5 = nullptr;               // "00.일반", "01.정액명세서"

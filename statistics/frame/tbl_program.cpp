@@ -1,6 +1,7 @@
 #include "statistics/frame/tbl_program.h"
 
 #include "core/hook_table.h"
+#include "statistics/claim/claim_cover.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/frm_table.h"
 
@@ -26,7 +27,7 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl5_Hooks.PsyAidClaim_Read", c.PsyAidClaim_Read, 109, claim);
   t.Placeholder("Tbl5_Hooks.ClaimDisease_Read", c.ClaimDisease_Read, 111, claim);
   t.Placeholder("Tbl5_Hooks.SanJae_Read", c.SanJae_Read, 111, claim);
-  t.Placeholder("Tbl5_Hooks.ClaimCover_Print", c.ClaimCover_Print, 108, claim);
+  t.Install("Tbl5_Hooks.ClaimCover_Print", c.ClaimCover_Print, [](FrmTbl5& w) { ClaimCover_Print(w); });
   t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient060", c.PsyAidSheet_PrintInpatient060, 109, claim);
   t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, 109, claim);
   t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient", c.PsyAidSheet_PrintInpatient, 109, claim);
