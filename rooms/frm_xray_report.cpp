@@ -182,6 +182,7 @@ Frm_XrayReport::Frm_XrayReport(QWidget* caller) : QDialog(caller), frmCallMain(c
   Sp_Order->SetRow(-1);
   Sp_Order->SetCellType(CellType::CheckBox);
   f->addWidget(v, 6, 0, 1, 4);
+  connect(Sp_Order, &Spread::Click, this, [this](int, int row) { Spread_RowBar(*Sp_Order, row, kXrSelColor, 0); });
   BUTTON_ReOrder = new QPushButton(QStringLiteral("오더 새로가져오기"), Frame_Report);
   BUTTON_ReOrder->setObjectName(QStringLiteral("BUTTON_ReOrder"));
   connect(BUTTON_ReOrder, &QPushButton::clicked, this, [this] { BUTTON_ReOrder_Click(); });

@@ -187,6 +187,7 @@ TEST_F(XrayReportTest, NewAsksForAFurtherReport) {
   EXPECT_TRUE(w->TEXT_R4->toPlainText().isEmpty());
   EXPECT_EQ(w->Sp_Order->MaxRows(), 2);  // the caller's screen
   w->TEXT_R4->setPlainText("second");
+  w->TEXT_R[3]->setText(QStringLiteral("김판독"));
   w->BUTTON_Report[0]->click();
   EXPECT_EQ(XrayRep_MaxNo("1001", "20261217"), 2);
   EXPECT_EQ(script_->Messages().last(), QStringLiteral("저장 완료"));
@@ -324,9 +325,17 @@ TEST_F(XraySearchTest, VisitsWithXrayLinesOverThePeriod) {
   EXPECT_EQ(script_->Messages().last(), QStringLiteral("기간을 확인하세요"));
 
   // a double click on a row with a report opens it; one without opens a new report of that visit
-  w->Sp_OrderList_DblClick(1);
+  ASSERT_EQ(w->Sp_OrderList->GetText(2, 1), "1001");
+  w->Sp_OrderList_DblClick(2);
   EXPECT_EQ(w->TEXT_R[5]->text(), "20261120-1");
-  EXPECT_EQ(Orders(*w->Sp_Order), (QStringList{QStringLiteral("흉부 PA|1||1"), QStringLiteral("흉부 LAT|1||1")}));
+  EXPECT_EQ(Orders(*w->Sp_Order), (QStringList{QStringLiteral("흉부 PA|1| |1"), QStringLiteral("흉부 LAT|1| |1")}));
+  EXPECT_FALSE(w->FromStore());
+  // with a report stored, the row opens it with its stored orders
+  ASSERT_TRUE(XrayRep_Save(Row(1, "A", "kept", "20261120"), {{"S1", 1, ""}}, true));
+  EXPECT_EQ(Search(*w, QDate(2026, 11, 20), QDate(2026, 11, 20), 0), QStringList{"1001 2026/11/20 A 1 1"});
+  w->Sp_OrderList_DblClick(1);
+  EXPECT_EQ(w->TEXT_R4->toPlainText(), "kept");
+  EXPECT_EQ(Orders(*w->Sp_Order), QStringList{"S1|1||1"});
 }
 
 TEST_F(XraySearchTest, EachMonthOfAPeriodOverTheYearEndIsSearchedOnce) {
