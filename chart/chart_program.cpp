@@ -42,6 +42,7 @@
 #include "reception/relay_reply.h"
 #include "rooms/frmipinf.h"
 #include "rooms/frm_room.h"
+#include "rooms/frm_xray_report.h"
 #include "rooms/frmys.h"
 #include "rooms/ys_print.h"
 #include "rooms/room_hooks.h"
@@ -167,6 +168,9 @@ void Shared_Hooks(HookTable& t) {
   t.Install("Reception_BackupAtExit", Reception_BackupAtExit,
             [](bool closeCommand) { Backup_AtExit(closeCommand, QApplication::activeWindow()); });
   Room_Hooks(t);
+  // the reading-report window of the chart's "판독소견서 작성" and of the x-ray room's "소견서", in both
+  // programs that open the x-ray room
+  t.Install("Chart_BarHooks.Frm_XrayReport_Show", Chart_BarHooks.Frm_XrayReport_Show, Frm_XrayReport_Show);
   // the x-ray room's "소견서" opens the reading-report window the program has, when it has one
   t.Install("Room_XrayReport_Show", Room_XrayReport_Show, [](QWidget* w) {
     if (Chart_BarHooks.Frm_XrayReport_Show) Chart_BarHooks.Frm_XrayReport_Show(w);
@@ -226,7 +230,6 @@ HookTable ChartProgram_Hooks(frmchart& window) {
     Show_Modal(&cfg);
   });
   t.Install("Chart_BarHooks.SimsaCfg_On", bar.SimsaCfg_On, [](int kind) { return SimsaCfg_On(kind); });
-  t.Placeholder("Chart_BarHooks.Frm_XrayReport_Show", bar.Frm_XrayReport_Show, 92, QStringLiteral("판독소견서 작성"));
   t.Install("Chart_BarHooks.Frm_GoDangCost_Show", bar.Frm_GoDangCost_Show, GoDangCost_Show);
 
   // the panels and pages
