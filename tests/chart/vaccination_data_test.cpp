@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "chart/chart_program.h"
 #include "core/choice_dialogs.h"
+#include "core/hook_table.h"
 #include "core/ini_files.h"
 #include "core/record_store.h"
 #include "core/schema_base.h"
@@ -19,6 +21,7 @@
 #include "platform/outside/web_page.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "reception/command_bar.h"
 #include "reception/login_secrets.h"
 #include "services/vaccination/frm_vaccode_find.h"
 #include "services/vaccination/frm_vacnew_id.h"
@@ -102,6 +105,18 @@ TEST_F(VaccData, CheckFindsCopiesOrRefusesTheRegistryDatabase) {
   EXPECT_EQ(script_->Messages()[0],
             "서버의 데이터경로에 [local_vacc_db.mdb] 파일이 존재하지 않습니다.\r\n\r\n"
             "국가필수예방접종시스템을 사용하려면,\r\n예방접종연계시스템을 설치완료 후 사용이 가능합니다.");
+}
+
+TEST_F(VaccData, ProgramsInstallTheCheckAndTheColumnAddition) {
+  HookTable t = ReceptionProgram_Hooks();
+  for (const char* name : {"VaccDb_Check", "VacSetup_Columns_Add"}) {
+    const auto e = std::find_if(t.Entries().begin(), t.Entries().end(), [&](const HookEntry& h) { return h.name == name; });
+    ASSERT_NE(e, t.Entries().end()) << name;
+    EXPECT_EQ(e->kind, HookKind::Installed) << name;
+  }
+  EXPECT_TRUE(VaccDb_Check());  // the demo's data folder holds the file
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  t.Clear();
 }
 
 TEST_F(VaccData, PatientRowKeysAndKindLists) {
