@@ -54,6 +54,7 @@
 #include "services/review/frm_simsainf.h"
 #include "services/review/simsa_cfg.h"
 #include "services/review/simsa_run.h"
+#include "services/vaccination/vaccination_hooks.h"
 
 namespace qel {
 
@@ -178,6 +179,7 @@ void Shared_Hooks(HookTable& t) {
   });
   PastChart_Hooks(t);
   Insurer_Hooks(t);
+  Vaccination_Hooks(t);
   Frmipinf_InstallHooks(t);
   SideRecords_Hooks(t);
   t.Install("FrmRes_Show", FrmRes_Show, [](const QString& code, const QString& name, const QDate& focus) {

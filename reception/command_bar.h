@@ -27,6 +27,8 @@ inline std::function<bool()> VaccDb_Check;
 inline std::function<void(const QString& chartNo)> Vacc_Patient_Write;
 inline std::function<void(QWidget* caller, const QString& text)> Vacc_Register_Post;
 inline bool Vacc_Refused = false;
+// The one-off registry columns of the vaccine database's vac_setup, among the reception's table changes.
+inline std::function<void()> VacSetup_Columns_Add;
 // The past charts of the patient for the registration date and visit group code in the window's
 // past-chart panel (the months marked, the chart month picked, the lists filled).
 inline std::function<void(frmperson& w, const QString& ymd, const QString& swCode, const QString& chartNo)>

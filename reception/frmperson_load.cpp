@@ -350,6 +350,7 @@ void frmperson::Card_PortSetup() {
 void frmperson::Local_Alter_Table() {
   Person_AlterColumns();
   Incmnh_AlterColumns();
+  if (VacSetup_Columns_Add) VacSetup_Columns_Add();
 }
 
 void frmperson::Form_Activate() {

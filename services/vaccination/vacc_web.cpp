@@ -1,0 +1,109 @@
+#include "services/vaccination/vacc_web.h"
+
+#include "core/ini_files.h"
+#include "core/text_width.h"
+#include "platform/outside/web_page.h"
+
+namespace qel {
+
+namespace {
+
+// The simulator's hosts, which a new installation starts with.
+QString VaccWeb_DefaultHost(VaccServer s) {
+  switch (s) {
+    case VaccServer::Register: return QStringLiteral("sim://vacc-register");
+    case VaccServer::Report: return QStringLiteral("sim://vacc-report");
+    case VaccServer::Support: return QStringLiteral("sim://vacc-support");
+  }
+  return QString();
+}
+
+bool VaccWeb_IsSimHost(const QString& host) { return host.startsWith(QLatin1String("sim://"), Qt::CaseInsensitive); }
+
+}  // namespace
+
+QString VaccWeb_HostKey(VaccServer s) {
+  switch (s) {
+    case VaccServer::Register: return QStringLiteral("예방접종등록");
+    case VaccServer::Report: return QStringLiteral("이상반응,전염병신고");
+    case VaccServer::Support: return QStringLiteral("Support");
+  }
+  return QString();
+}
+
+QString VaccWeb_Host(VaccServer s, QString* error) {
+  const QString key = VaccWeb_HostKey(s);
+  QString host = Trim(Ini_Get(QStringLiteral("vacc.ini"), QStringLiteral("URL"), key, VaccWeb_DefaultHost(s)));
+  while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+  QString why;
+  if (host.isEmpty()) {
+    why = QStringLiteral("vacc.ini [URL] %1 에 예방접종 사이트 주소가 없습니다.").arg(key);
+  } else if (!VaccWeb_IsSimHost(host)) {
+    // patients' names and resident numbers go to these pages: only over an encrypted connection
+    const QUrl url(host);
+    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+      why = QStringLiteral("vacc.ini [URL] %1 의 주소(%2)는 https 주소가 아닙니다.\r\n"
+                           "예방접종 사이트는 https 주소로만 연결합니다.")
+                .arg(key, host);
+  }
+  if (error) *error = why;
+  return why.isEmpty() ? host : QString();
+}
+
+QUrl VaccWeb_Page(VaccServer s, const QString& path, QString* error) {
+  const QString host = VaccWeb_Host(s, error);
+  return host.isEmpty() ? QUrl() : QUrl(host + path);
+}
+
+bool VaccWeb_OnRegistry(const QUrl& url) {
+  for (VaccServer s : {VaccServer::Register, VaccServer::Report, VaccServer::Support}) {
+    const QUrl host(VaccWeb_Host(s));
+    if (!host.isEmpty() && url.scheme().compare(host.scheme(), Qt::CaseInsensitive) == 0 &&
+        url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port() == host.port())
+      return true;
+  }
+  return false;
+}
+
+bool VaccWeb_Simulated() {
+  const QString host = Trim(Ini_Get(QStringLiteral("vacc.ini"), QStringLiteral("URL"), VaccWeb_HostKey(VaccServer::Register),
+                                     VaccWeb_DefaultHost(VaccServer::Register)));
+  return VaccWeb_IsSimHost(host) || !WebPage_Factory;
+}
+
+std::unique_ptr<WebPage> VaccWeb_MakePage() {
+  if (VaccWeb_Simulated()) {
+    auto sim = std::make_unique<WebPageSim>();
+    VaccWeb_SimPages(*sim);
+    return sim;
+  }
+  return WebPage_Create();
+}
+
+void VaccWeb_SimPages(WebPageSim& sim) {
+  sim.Serve(VaccPage_Register,
+            QStringLiteral("<html><body><h3>예방접종등록 (모의)</h3>"
+                           "<form name=\"login_form\"><input type=\"text\" name=\"id\" value=\"\">"
+                           "<input type=\"password\" name=\"pwd\" value=\"\"><button name=\"login\">로그인</button></form>"
+                           "<div id=\"vcn_regist\"><form name=\"vcn_regist\">"
+                           "<input type=\"hidden\" name=\"vcn_regist\" value=\"\">"
+                           "<input type=\"hidden\" name=\"StrUsrInf\" value=\"\">"
+                           "<input type=\"hidden\" name=\"strVcnInf\" value=\"\"></form></div>"
+                           "</body></html>"));
+  const QString reportLogin = QStringLiteral(
+      "<form name=\"frmLogOn\"><input type=\"text\" name=\"txtID\" value=\"\">"
+      "<input type=\"password\" name=\"txtPW\" value=\"\"><button name=\"bt_login\">로그인</button></form>");
+  sim.Serve(VaccPage_AdverseReport,
+            QStringLiteral("<html><body><h3>예방접종 후 이상반응 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
+  sim.Serve(VaccPage_DiseaseReport,
+            QStringLiteral("<html><body><h3>전염병 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
+  sim.Serve(VaccPage_LotLookup,
+            QStringLiteral("<html><body><table>"
+                           "<tr><td><font size=2>A01</font></td><td><font size=2>SIMLOT001</font></td>"
+                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>20271231</font></td></tr>"
+                           "<tr><td><font size=2>A02</font></td><td><font size=2>SIMLOT002</font></td>"
+                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>20280630</font></td></tr>"
+                           "</table></body></html>"));
+}
+
+}  // namespace qel

@@ -1,0 +1,11 @@
+// The vaccination services the reception and the chart program install at start.
+#pragma once
+
+namespace qel {
+
+class HookTable;
+
+// VaccDb_Check (the registry-link database) and VacSetup_Columns_Add (the one-off registry columns).
+void Vaccination_Hooks(HookTable& t);
+
+}  // namespace qel
