@@ -154,6 +154,8 @@ void Stmt_General_Design(Spread* g, StmtForm form) {
   const auto& amounts = Stmt_Amounts(form);
   g->SetMaxCols(2);
   g->SetMaxRows(23 + int(amounts.size()));
+  g->SetColWidth(1, 20);
+  g->SetColWidth(2, 34);
   g->SetText(0, 1, QStringLiteral("항    목"));
   g->SetText(0, 2, QStringLiteral("내    용"));
   int row = 1;
@@ -273,6 +275,14 @@ void EdiStmt_Design(frmAskEye_Bun* w) {
   Stmt_Headings(w->SpEdi6_(7), kLine065);
   Stmt_Headings(w->SpEdi6_(4), kLine060);
   Stmt_Headings(w->SpEdi6_(5), kPrescription);
+  // the name and content columns wide enough to read
+  w->SpEdi6_(6)->SetColWidth(6, 24);
+  w->SpEdi6_(6)->SetColWidth(10, 30);
+  w->SpEdi6_(3)->SetColWidth(4, 24);
+  w->SpEdi6_(3)->SetColWidth(8, 30);
+  w->SpEdi6_(7)->SetColWidth(12, 30);
+  w->SpEdi6_(4)->SetColWidth(11, 30);
+  w->SpEdi6_(5)->SetColWidth(9, 30);
   for (int i : {3, 4, 5, 6, 7}) w->SpEdi6_(i)->SetMaxRows(0);
 }
 
