@@ -16,6 +16,9 @@ struct EyeHooks {
   std::function<void(frmAskEye_Bun*)> EdiList_Other;
   // A row of the EDI statement list chosen (the first row after a load): shows that statement.
   std::function<void(frmAskEye_Bun*, int)> EdiStatement_Show;
+  // The statement displays of the industrial-accident and fixed-sum kinds and of the layouts before 060
+  // (the dispatch by Sam_ver and claim kind chose none of forms 060 to 066).
+  std::function<void(frmAskEye_Bun*, int)> EdiStatement_Other;
   // Enter in the EDI statement-number box (1) or patient-name box (2).
   std::function<void(frmAskEye_Bun*, int)> EdiStatement_Find;
   // Enter in the diskette statement-number box (1) or patient-name box (2).

@@ -1,6 +1,8 @@
 #include "viewer/eye_program.h"
 
+#include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
+#include "viewer/fee_check.h"
 
 namespace qel {
 
@@ -9,10 +11,17 @@ HookTable EyeProgram_Hooks() {
   HookTable t;
   t.Placeholder(QStringLiteral("DiskList_Load"), Eye_Hooks.DiskList_Load, 141, title);
   t.Placeholder(QStringLiteral("EdiList_Other"), Eye_Hooks.EdiList_Other, 140, title);
-  t.Placeholder(QStringLiteral("EdiStatement_Show"), Eye_Hooks.EdiStatement_Show, 131, title);
-  t.Placeholder(QStringLiteral("EdiStatement_Find"), Eye_Hooks.EdiStatement_Find, 131, title);
+  t.Install(QStringLiteral("EdiStatement_Show"), Eye_Hooks.EdiStatement_Show, [](frmAskEye_Bun* w, int row) {
+    if (w) EdiStmt_Dispatch(w, row);
+  });
+  t.Placeholder(QStringLiteral("EdiStatement_Other"), Eye_Hooks.EdiStatement_Other, 140, title);
+  t.Install(QStringLiteral("EdiStatement_Find"), Eye_Hooks.EdiStatement_Find, [](frmAskEye_Bun* w, int box) {
+    if (w) EdiStmt_Find(w, box);
+  });
   t.Placeholder(QStringLiteral("DiskStatement_Find"), Eye_Hooks.DiskStatement_Find, 141, title);
-  t.Placeholder(QStringLiteral("Fee_Check"), Eye_Hooks.Fee_Check, 131, title);
+  t.Install(QStringLiteral("Fee_Check"), Eye_Hooks.Fee_Check, [](frmAskEye_Bun* w) {
+    if (w) FeeCheck_Run(w);
+  });
   return t;
 }
 

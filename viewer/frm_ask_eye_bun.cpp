@@ -28,6 +28,8 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "viewer/edi_list.h"
+#include "viewer/edi_statement.h"
+#include "viewer/fee_check.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/eye_layouts.h"
 #include "viewer/eye_setup.h"
@@ -290,6 +292,17 @@ void frmAskEye_Bun::Build_Tabs() {
   connect(SpEdi(1), &Spread::LeaveCell, this, [this](int, int row, int, int newRow, bool&) {
     if (newRow > 0 && newRow != row && Eye_Hooks.EdiStatement_Show) Eye_Hooks.EdiStatement_Show(this, newRow);
   });
+  for (int i : {3, 6})
+    connect(SpEdi6_(i), &Spread::LeaveCell, this,
+            [this, i](int, int, int newCol, int newRow, bool&) { Special_Show(this, i, newCol, newRow); });
+  for (int i : {0, 2})
+    connect(Grid(QStringLiteral("SpEdi6J_(%1)").arg(i)), &Spread::LeaveCell, this,
+            [this, i](int, int, int, int newRow, bool&) { Special_ShowFixed(this, i, newRow); });
+  for (int i : {5, 6})
+    connect(Grid(QStringLiteral("SpDisk6(%1)").arg(i)), &Spread::LeaveCell, this,
+            [this, i](int, int, int, int newRow, bool&) { Special_ShowDisk(this, i, newRow); });
+  connect(Grid(QStringLiteral("spErrTD")), &Spread::RightClick, this,
+          [this](int, int, int row, int, int) { FeeCheck_RightClick(this, row); });
   for (int i : {4, 5})
     connect(SpEdi6_(i), &Spread::RightClick, this, [this, i](int, int, int, int, int) { SpEdi6__RightClick(i); });
 
@@ -483,6 +496,7 @@ void frmAskEye_Bun::Grid_Layouts() {
   EdiHead_Design(*SpEdi62(1), EdiHeadForm::F066);
   EdiHead_Design(*SpEdi62(0), EdiHeadForm::F065);
   EdiHead_Design(*SpEdi6_(0), EdiHeadForm::F060);
+  EdiStmt_Design(this);
   Place_Grid(QStringLiteral("SpEdi6_(5)"), QStringLiteral("SpEdi(4)"), 0, View(QStringLiteral("SpEdi6_(4)"))->height() + 1);
 }
 
@@ -577,6 +591,7 @@ void frmAskEye_Bun::EdiList_Read0660() {
   }
   const QString bad = EdiList_BadMessage(r);
   if (!bad.isEmpty()) Msg_Box(bad, vbExclamation, Base_Caption());
+  Special_Show(this, 6, 1, 1);
   if (SpEdi(1)->MaxRows() >= 1) {
     SpEdi(1)->SetActiveCell(1, 1);
     SpEdi(1)->SetActiveCell(0, 1);

@@ -303,7 +303,7 @@ TEST_F(EyeWindowTest, OtherReadersGoThroughHooksAndOneReadAtATime) {
   EXPECT_TRUE(w.SSCommand1->isEnabled());
 }
 
-TEST(EyeProgram, EveryHookIsAPlaceholderOfItsIssue) {
+TEST(EyeProgram, EveryHookIsInstalledOrAPlaceholderOfItsIssue) {
   HookTable t = EyeProgram_Hooks();
   Check_HookTable(t);
   Check_HooksCovered(t, Eye_Hooks, "Eye_Hooks");
