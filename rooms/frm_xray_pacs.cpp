@@ -1,7 +1,10 @@
 // The x-ray room's imaging commands and order list, and its history lines with the phrase pick list.
 #include <QCoreApplication>
 #include <algorithm>
+#include <QComboBox>
 #include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "core/code_helpers.h"

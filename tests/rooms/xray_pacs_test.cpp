@@ -1,6 +1,7 @@
 // The x-ray room's imaging link (message files, accession numbers, the order table, the commands
 // against the imaging system's simulator) and its history lines with the phrase pick list.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
