@@ -52,7 +52,7 @@ int16_t Demo_TableNo(const QString& table) {
   static const QHash<QString, int16_t> numbers{
       {QStringLiteral("setup"), 9}, {QStringLiteral("johap"), 11}, {QStringLiteral("dis"), 13},
       {QStringLiteral("medi"), 15}, {QStringLiteral("holiday"), 63}, {QStringLiteral("ipinf"), 61},
-      {QStringLiteral("misu"), 21},  {QStringLiteral("schedule"), 65}, {QStringLiteral("past"), 7}};
+      {QStringLiteral("misu"), 21},  {QStringLiteral("schedule"), 65}, {QStringLiteral("past"), 7}, {QStringLiteral("history"), 55}};
   return numbers.value(table.toLower(), 0);
 }
 

@@ -24,9 +24,9 @@ namespace qel::test {
 namespace {
 
 const char* const kPacsSchema =
-    "CREATE TABLE pacs (key TEXT NOT NULL, code TEXT, ymd TEXT, nm TEXT, nme TEXT DEFAULT '', birth TEXT, mf TEXT,"
+    "CREATE TABLE IF NOT EXISTS pacs (key TEXT NOT NULL, code TEXT, ymd TEXT, nm TEXT, nme TEXT DEFAULT '', birth TEXT, mf TEXT,"
     " modality TEXT, gumcode TEXT, gumname TEXT, orderdrname TEXT, kwa TEXT, orderdate TEXT, gumdate TEXT, tn1 INTEGER DEFAULT 0);"
-    "CREATE UNIQUE INDEX \"Key\" ON pacs (key);";
+    "CREATE UNIQUE INDEX IF NOT EXISTS \"Key\" ON pacs (key);";
 
 QString His() { return QStringLiteral("c:\\qel\\his"); }
 
@@ -194,22 +194,27 @@ TEST_F(PacsTest, KeysAreUniqueInOneSecondAndAcrossWorkstations) {
   Pacs_His();
   Data_CloseAll();
   const int before = Rows();
-  std::vector<QString> keys(8);
+  // the workstations wait for each other's write as the programs do
+  const int keptWait = Db_BusyTimeoutMs;
+  Db_BusyTimeoutMs = 5000;
+  std::vector<QString> keys(8), errs(8);
   std::vector<std::unique_ptr<QThread>> threads;
   for (int t = 0; t < 8; ++t) {
-    threads.emplace_back(QThread::create([&keys, t, at] {
+    threads.emplace_back(QThread::create([&keys, &errs, t, at] {
       PacsOrder o;
       o.code = "2002";
       QString e;
       if (Pacs_Order_New(Pacs_DbPath(), "INF", o, at.addSecs(60), &e)) keys[size_t(t)] = o.key;
+      errs[size_t(t)] = e;
     }));
     threads.back()->start();
   }
   for (auto& t : threads) t->wait();
+  Db_BusyTimeoutMs = keptWait;
   QStringList got;
   for (const QString& k : keys) got << k;
   got.removeDuplicates();
-  EXPECT_EQ(got.size(), 8);
+  EXPECT_EQ(got.size(), 8) << QStringList(errs.begin(), errs.end()).join(" / ").toStdString();
   EXPECT_FALSE(got.contains(QString()));
   EXPECT_EQ(Rows(), before + 8);
 }
@@ -244,6 +249,10 @@ class PacsWindow : public PacsTest {
                 {"tn1", 0}, {"tn2", 0}, {"Tt1", " "}, {"Tt2", " "}});
   }
   static void Medi(const QString& code, int br1, int br4, const QString& nme5) {
+    {
+      auto db = Database::Open(Db_Medi + ".mdb", Database::ReadWrite);
+      db->Exec("delete from medi where code = ?", {code});
+    }
     Insert_Row(Db_Medi + ".mdb", "medi", {{"code", code}, {"br1", br1}, {"br4", br4}, {"br15", br1}, {"br45", br4}, {"nme5", nme5}});
   }
   FrmRoom& Open() {
