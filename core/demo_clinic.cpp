@@ -200,6 +200,8 @@ bool Demo_Create(const QString& folder, QString* err) {
         *err = QStringLiteral("파일을 복사할 수 없습니다: ") + f[1];
         return false;
       }
+      // the copy keeps the source's mode: no other user of the machine reads the clinic's settings
+      QFile::setPermissions(target, QFile::permissions(target) & ~(QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
       continue;
     }
     if (f[0] == QLatin1String("@sql") || f[0] == QLatin1String("@dir")) {
@@ -239,6 +241,8 @@ bool Demo_Create(const QString& folder, QString* err) {
         *err = QStringLiteral("파일을 설치할 수 없습니다: ") + f[2];
         return false;
       }
+      // the copy keeps the source's mode: no other user of the machine reads the clinic's settings
+      QFile::setPermissions(target, QFile::permissions(target) & ~(QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
       continue;
     }
     Tsv tsv;

@@ -1463,7 +1463,6 @@ void FrmRoom::Xray_RightClick(int kind, int col, int row) {
   if (kind == 0) LabSpread_RightClick(col, row);
 }
 
-
 // --- openers ------------------------------------------------------------------------------------
 
 std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent) {
