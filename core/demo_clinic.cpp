@@ -53,7 +53,8 @@ int16_t Demo_TableNo(const QString& table) {
       {QStringLiteral("setup"), 9}, {QStringLiteral("johap"), 11}, {QStringLiteral("dis"), 13},
       {QStringLiteral("medi"), 15}, {QStringLiteral("holiday"), 63}, {QStringLiteral("ipinf"), 61},
       {QStringLiteral("misu"), 21},  {QStringLiteral("schedule"), 65},
-      {QStringLiteral("vac_setup"), 71}, {QStringLiteral("vac_list"), 73}};
+      {QStringLiteral("vac_setup"), 71}, {QStringLiteral("vac_list"), 73},
+      {QStringLiteral("past"), 7}, {QStringLiteral("history"), 55}};
   return numbers.value(table.toLower(), 0);
 }
 
@@ -201,6 +202,8 @@ bool Demo_Create(const QString& folder, QString* err) {
         *err = QStringLiteral("파일을 복사할 수 없습니다: ") + f[1];
         return false;
       }
+      // the copy keeps the source's mode: no other user of the machine reads the clinic's settings
+      QFile::setPermissions(target, QFile::permissions(target) & ~(QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
       continue;
     }
     if (f[0] == QLatin1String("@sql") || f[0] == QLatin1String("@dir")) {
@@ -240,6 +243,8 @@ bool Demo_Create(const QString& folder, QString* err) {
         *err = QStringLiteral("파일을 설치할 수 없습니다: ") + f[2];
         return false;
       }
+      // the copy keeps the source's mode: no other user of the machine reads the clinic's settings
+      QFile::setPermissions(target, QFile::permissions(target) & ~(QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
       continue;
     }
     Tsv tsv;

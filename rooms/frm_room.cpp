@@ -964,9 +964,9 @@ void FrmRoom::SSCommand11_Click() {
 }
 
 void FrmRoom::SSCommand2_Click() {
-  // the imaging orders are completed before the patient header is checked
-  if (def_.kind == RoomKind::Xray && !pacsProduct_.isEmpty()) Xray_Orders_Complete();
   if (Trim(LabMask[0]->Text()).isEmpty() || Trim(LabMask[1]->Text()).size() != 8 || Trim(Text1->text()).isEmpty()) return;
+  // the imaging orders are completed only once the command is sure to go on
+  if (def_.kind == RoomKind::Xray && !pacsProduct_.isEmpty()) Xray_Orders_Complete();
   Room_TempClear(1);
   Room_Status[def_.slot] = 2;
   switch (def_.kind) {
@@ -1096,6 +1096,7 @@ void FrmRoom::Open_Patient() {
   // 2
   if (def_.kind == RoomKind::Lab) Room_Yield();
   if (Room_Results_Load) Room_Results_Load(this);
+  if (def_.kind == RoomKind::Xray) Xray_History_Load(chartNo);
   // 3
   QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
   const QString panel = SSPanel1->text();
@@ -1350,10 +1351,29 @@ void FrmRoom::Xray_Build() {
   const QStringList heads{QStringLiteral("Chart Number"), QStringLiteral("Access Number"), QStringLiteral("Mod"), QStringLiteral("Name"),
                           QStringLiteral("S")};
   for (int c = 0; c < heads.size(); ++c) spPacsOrder->SetText(0, c + 1, heads[c]);
+  spPacsOrder->SetRow(-1);
+  spPacsOrder->SetCol(5);
+  spPacsOrder->SetCellType(CellType::CheckBox);
   SSTab1->addTab(new SpreadView(BangSpread5, SSTab1), QStringLiteral("REPORT"));
   spPacsOrderView = new SpreadView(spPacsOrder, SSTab1);
   SSTab1->addTab(spPacsOrderView, QStringLiteral("PACS ORDER LIST"));
-  top->addWidget(SSTab1);
+  // the phrase pick list beside the report tabs: code, group, phrase, code and group as loaded
+  BangSelectSpread = new Spread(10, 5, this);
+  BangSelectSpread->setObjectName(QStringLiteral("BangSelectSpread"));
+  const QStringList selHeads{QStringLiteral("Code"), QStringLiteral("G"), QStringLiteral("상용구"), QStringLiteral("Code"), QStringLiteral("G")};
+  for (int c = 0; c < selHeads.size(); ++c) BangSelectSpread->SetText(0, c + 1, selHeads[c]);
+  BangSelectSpread->SetColHidden(4, true);
+  BangSelectSpread->SetColHidden(5, true);
+  BangSelectSpread->SetOperationMode(Spread::OperationModeReadOnly);
+  BangSelectSpreadView = new SpreadView(BangSelectSpread, this);
+  auto* reportRow = new QHBoxLayout;
+  reportRow->addWidget(SSTab1, 2);
+  reportRow->addWidget(BangSelectSpreadView, 1);
+  top->addLayout(reportRow);
+  connect(BangSpread5, &Spread::Change, this, &FrmRoom::BangSpread5_Change);
+  connect(BangSelectSpread, &Spread::Click, this, &FrmRoom::BangSelectSpread_Click);
+  connect(BangSelectSpread, &Spread::Change, this, &FrmRoom::BangSelectSpread_Change);
+  connect(spPacsOrder, &Spread::RightClick, this, [this](int, int c, int r, int, int) { spPacsOrder_RightClick(c, r); });
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   connect(Timer1, &QTimer::timeout, this, &FrmRoom::Timer1_Timer);
@@ -1383,6 +1403,8 @@ void FrmRoom::Xray_Load() {
   for (QPushButton* b : SSCmdPacs) b->setEnabled(!noPacs);
   spPacsOrderView->setEnabled(!noPacs);
   spPacsOrder->SetMaxRows(0);
+  if (!noPacs) Xray_PacsList_Load();
+  Xray_Past_Load();
   // the item tabs' lists: fee and material layouts, the examinations' newest fees, the usage texts
   Load_Layout(*BangSpread[0], QStringLiteral("c:\\qel\\ss_tab\\bangsp0.ss2"));
   Load_Layout(*BangSpread[1], QStringLiteral("c:\\qel\\ss_tab\\bangsp1.ss2"));
@@ -1439,12 +1461,6 @@ void FrmRoom::Xray_RightClick(int kind, int col, int row) {
     return;
   }
   if (kind == 0) LabSpread_RightClick(col, row);
-}
-
-void FrmRoom::SSCmdPacs_Click(int index) { Later_Click(SSCmdPacs[size_t(index)]->text()); }
-
-void FrmRoom::Xray_Orders_Complete() {
-  // the completion messages of the imaging link come here
 }
 
 // --- openers ------------------------------------------------------------------------------------

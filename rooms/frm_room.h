@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QLockFile;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -85,9 +86,27 @@ class FrmRoom : public QDialog {
   // a right click on the entry grid by the kind the grid reports (0 a single right click; on the
   // header, 2 reloads the default template)
   void Xray_RightClick(int kind, int col, int row);
-  // Completes the shown patient's open imaging orders ("완 료" runs it first when the imaging link is
-  // set up); an empty step until the imaging link is built.
+  // Completes the shown patient's open imaging orders, of any day or equipment ("완 료" runs it when
+  // the imaging link is set up).
   void Xray_Orders_Complete();
+  // Whether the fee code goes to the imaging system (an x-ray class with its flag 1); sets PacsExamName.
+  bool PacsMedi(const QString& code);
+  QString PacsExamName;
+  bool PacsBusy = false;
+  // The open orders of every patient, newest first.
+  void Xray_PacsList_Load();
+  void mnu11_Click(int index);  // 0 "전체선택", 1 "전체선택취소"
+  void spPacsOrder_RightClick(int col, int row);
+  // history lines and phrases: the report grid (BangSpread5) and the phrase pick list
+  void Xray_History_Load(const QString& chartNo);
+  void Xray_Past_Load();
+  void BangSpread5_Change(int col, int row);
+  void BangSelectSpread_Click(int col, int row);
+  void BangSelectSpread_Change(int col, int row);
+  int HistoryNo = 0;
+  QMenu* mnu10 = nullptr;  // "선택메뉴" of the order list
+  Spread* BangSelectSpread = nullptr;
+  SpreadView* BangSelectSpreadView = nullptr;
   const QString& PacsProduct() const { return pacsProduct_; }
   // columns 3 and 4 of the worklist row active at the last key in the patient boxes
   const QString& PickGb2() const { return pickGb2_; }

@@ -344,11 +344,13 @@ TEST_F(XrayWindow, EntryGridMarksDeleteAndConfirm) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(Trim(ListValue("202612171001", "tt4").toString()), "3");
   EXPECT_EQ(clip_->text, "labend");
-  // the item tabs show their lists; the imaging link's buttons are later work
+  // the item tabs show their lists; the imaging link's buttons work (xray_pacs_test): examinations the
+  // fee master does not flag for the imaging system send nothing
   w.SSTab5_Click(4);
   EXPECT_TRUE(w.BangSpreadView[6]->isVisibleTo(&w));
   w.SSCmdPacs_Click(0);
-  EXPECT_EQ(script_->Messages(), (QStringList{kNotReady}));
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_EQ(w.spPacsOrder->MaxRows(), 0);
 }
 
 TEST_F(XrayWindow, RoutinesPackTheirItemsAndMarkOnlyKnownExaminations) {
@@ -404,6 +406,9 @@ TEST_F(XrayWindow, ModeFileAndTheImagingLinksFiles) {
   EXPECT_EQ(Open("").Mode(), 2);
   w_->Form_Unload();
   root_->WriteFile("c:\\qel\\db\\ini\\PACS.ini", "[pacs]\r\nproduct=INF\r\n[INF]\r\neq1=CR\r\neq3=CT\r\noption1=2\r\n");
+  // the demo clinic's order database taken away
+  Data_CloseAll();
+  ASSERT_TRUE(QFile::remove(root_->Local(Path_Folder(Trim(Setup_Ary(73))) + "\\PACS.mdb")));
   FrmRoom& w = Open("");
   EXPECT_EQ(w.PacsProduct(), "INF");
   EXPECT_EQ(w.cmbPacsEq->count(), 1);
