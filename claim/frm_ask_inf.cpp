@@ -595,22 +595,8 @@ void frmAskInf::DriveOptions() {
 }
 
 void frmAskInf::HandOver() {
-  const QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
   const bool current = App_Build == AppBuild::Qel_Ask;
-  const bool due = current ? today <= QLatin1String("2008-03-31") : today < QLatin1String("2007-12-31");
-  if (!due) return;
-  const QString exe = current ? kAsk200803Exe : kAsk200712Exe;
-  handedOver_ = true;
-  if (File_Exists(exe)) {
-    Outside_Start(exe, {});
-  } else {
-    const QString month = current ? QStringLiteral("2008년 3월") : QStringLiteral("2007년 12월");
-    Msg_Box(Msg_Lines(QStringLiteral("다음 경로에서 ") + month + QStringLiteral(" 청구 프로그램을 확인하지 못했습니다.[][][]경로 : ") +
-                      exe + QStringLiteral("[][]프로그램을 종료합니다.")),
-            vbCritical, QStringLiteral("에러.."));
-    if (current) hide();
-  }
-  FrmEnd_Close(this);
+  if (Period_HandOver(this, current, current ? kAsk200803Exe : kAsk200712Exe, QStringLiteral("청구 프로그램"))) handedOver_ = true;
 }
 
 void frmAskInf::Form_Activate() {

@@ -3,6 +3,11 @@
 #include <QEvent>
 
 #include "core/app_build.h"
+#include "core/paths.h"
+#include "core/text_width.h"
+#include "platform/outside/outside_program.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
 
 namespace qel {
 
@@ -50,6 +55,23 @@ void FrmEnd::End() {
   Frm = nullptr;
   Timer1->stop();
   App_End();
+}
+
+bool Period_HandOver(QWidget* window, bool current, const QString& exe, const QString& program) {
+  const QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
+  const bool due = current ? today <= QLatin1String("2008-03-31") : today < QLatin1String("2007-12-31");
+  if (!due) return false;
+  if (File_Exists(exe)) {
+    Outside_Start(exe, {});
+  } else {
+    const QString month = current ? QStringLiteral("2008년 3월") : QStringLiteral("2007년 12월");
+    Msg_Box(Msg_Lines(QStringLiteral("다음 경로에서 ") + month + QLatin1Char(' ') + program +
+                      QStringLiteral("을 확인하지 못했습니다.[][][]경로 : ") + exe + QStringLiteral("[][]프로그램을 종료합니다.")),
+            vbCritical, QStringLiteral("에러.."));
+    if (current) window->hide();
+  }
+  FrmEnd_Close(window);
+  return true;
 }
 
 void FrmEnd_Close(QWidget* closing) {

@@ -35,4 +35,9 @@ void FrmEnd_Close(QWidget* closing);
 // The process's closing window, null until FrmEnd_Close made it.
 FrmEnd* FrmEnd_Window();
 
+// The claim-period hand-over of a program that ships as two builds: the current build (current) started on or before
+// 2008-03-31, or the earlier one before 2007-12-31, starts exe — or, missing, says so naming "<month> <program>" and
+// hides a current build's window — and closes window through FrmEnd_Close. False (nothing done) when not due.
+bool Period_HandOver(QWidget* window, bool current, const QString& exe, const QString& program);
+
 }  // namespace qel
