@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "core/currency.h"
 #include "platform/ui/spread.h"
 
 class QAction;
@@ -120,6 +121,31 @@ class FrmDRG : public QMainWindow {
   // Earlier build: from 2008-04-01 on the first activation tells the user and ends the program.
   void Form_Activate();
   void Form_Unload();
+
+  // The claim month's fee database and rates, set by the preparation of the tool commands.
+  QString Medi_Copy_DB;  // without ".mdb"; empty: setting 23
+  float Point_Danga = 0, Kasan_Rate = 0, Bonin_Rate = 0, Zx46_Rate = 0, Zx121_Rate = 0;
+  Currency Zx153_Rate, Zx154_Rate;
+
+  // Fee-master lookups of the claim (each opens the fee master for the one call).
+  float Find_Danga(const QString& tcode, const QString& TYMD, int16_t& JerioGB, QString& name);
+  float Find_Danga(const QString& tcode, const QString& TYMD);
+  Currency Find_ZX(const QString& tcode, const QString& TYMD, int16_t JerioGB);
+  static Currency RoundPrice(float Pricex);
+  static Currency SaSa_O_Ip(Currency KumYek);
+  static QString CodeGb(int16_t val1);
+  // FIndex 0: a diagnosis (Fcode normalised in place, FYCode the standard code without dot); else a fee item.
+  QString FindData(int16_t FIndex, QString& Fcode, QString& FYCode);
+
+  // The preparation every tool command starts with (index 0 to 6); false ends the command.
+  bool ClaimPrepare(int index);
+  // Deletes every file of the folder; false at the first that stays (named in a message).
+  bool FileS_Delete(const QString& folder);
+  // Loads the claim month's stays into SpList and their specific-detail lines into tmpEdiMemo.
+  void ReadFromDb();
+  void CopyChartDb(const QString& yymm);
+  // Empties "<setting 310>\Copy_DB" (the claim's copies) without a message; at the program's end.
+  static void CopyFolder_Empty();
 
   bool Unloaded() const { return unloaded_; }
   bool HandedOver() const { return handedOver_; }
