@@ -72,9 +72,13 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
   }
   // the stay's diagnosis row
   db->Exec(QStringLiteral("delete from dis where code = ? and Sw = '02'"), {code});
-  return db->Exec(QStringLiteral("insert into dis (Key, code, Sw, code1, code2, way1, wayy1, kulka1, tn) "
-                                 "values (?, ?, '02', 'J02.9', 'J00', 1, 1, 1, 1)"),
-                  {code + QStringLiteral("^02"), code});
+  qel::DbError err;
+  if (db->Exec(QStringLiteral("insert into dis (Key, code, Sw, code1, code2, way1, wayy1, kulka1) "
+                              "values (?, ?, '02', 'J02.9', 'J00', 1, 1, 1)"),
+               {code + QStringLiteral("^02"), code}, &err))
+    return true;
+  std::fprintf(stderr, "%s\n", err.text.toLocal8Bit().constData());
+  return false;
 }
 
 }  // namespace
