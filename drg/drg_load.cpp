@@ -395,6 +395,12 @@ void FrmDRG::ReadFromDb() {
   SpList->SetMaxRows(0);
   if (!medi || !ward) return;
   Query mediSeek(*medi, QStringLiteral("select * from medi where code = ?"));
+  // the price lookups of the loading read the fee master opened here
+  lookupDb_ = medi.get();
+  struct LookupEnd {
+    FrmDRG* w;
+    ~LookupEnd() { w->EndLookups(); }
+  } lookupEnd{this};
 
   struct Stay {
     QString code, start, end;

@@ -43,13 +43,30 @@ int Drg_MediSlot(const Query& row, const QString& date) {
   return Medi_SlotInForce(m, date);
 }
 
+void FrmDRG::EndLookups() {
+  lookupSeek_.reset();
+  lookupDb_ = nullptr;
+}
+
 void Drg_MakeFolder(const QString& path) { QDir().mkpath(Path_Local(path)); }
 
 float FrmDRG::Find_Danga(const QString& tcode, const QString& TYMD, int16_t& JerioGB, QString& name) {
   const QString date = DrgLookup_Date(TYMD);
-  auto db = Database::Open(Drg_FeeDbPath(Medi_Copy_DB), Database::ReadOnly);
-  if (!db) return 0;
-  Query q(*db, QStringLiteral("select * from medi where code = ?"));
+  std::unique_ptr<Database> own;
+  std::unique_ptr<Query> ownSeek;
+  Query* seek = lookupSeek_.get();
+  if (lookupDb_ && !seek) {
+    lookupSeek_ = std::make_unique<Query>(*lookupDb_, QStringLiteral("select * from medi where code = ?"));
+    seek = lookupSeek_.get();
+  }
+  if (!seek) {
+    own = Database::Open(Drg_FeeDbPath(Medi_Copy_DB), Database::ReadOnly);
+    if (!own) return 0;
+    ownSeek = std::make_unique<Query>(*own, QStringLiteral("select * from medi where code = ?"));
+    seek = ownSeek.get();
+  }
+  Query& q = *seek;
+  q.Reset();
   q.Bind(1, tcode);
   if (!q.Next()) return 0;
   const int k = Drg_MediSlot(q, date);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/currency.h"
 #include "platform/ui/spread.h"
@@ -21,7 +22,9 @@ class QUdpSocket;
 
 namespace qel {
 
+class Database;
 class FrmDRG;
+class Query;
 class SpreadView;
 class HookTable;
 
@@ -146,6 +149,8 @@ class FrmDRG : public QMainWindow {
   void CopyChartDb(const QString& yymm);
   // Empties "<setting 310>\Copy_DB" (the claim's copies) without a message; at the program's end.
   static void CopyFolder_Empty();
+  // The lookups open the fee master per call again (the end of a loading).
+  void EndLookups();
 
   bool Unloaded() const { return unloaded_; }
   bool HandedOver() const { return handedOver_; }
@@ -164,6 +169,10 @@ class FrmDRG : public QMainWindow {
   void EdiButtonState();
   void Run(const std::function<void(FrmDRG*)>& hook);
   void ShowPage(int page);
+
+  // While a loading runs, the lookups read its open fee master instead of opening it per call.
+  Database* lookupDb_ = nullptr;
+  std::unique_ptr<Query> lookupSeek_;
 
   bool unloaded_ = false;
   bool handedOver_ = false;
