@@ -20,6 +20,7 @@
 #include "core/choice_dialogs.h"
 #include "core/frm_password.h"
 #include "core/hook_table.h"
+#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -27,6 +28,7 @@
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
 #include "drg/drg_setup.h"
+#include "drg/frm_option.h"
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
@@ -73,8 +75,19 @@ void DrgGrid_FocusShow(SpreadView* view, bool on) {
 HookTable DrgProgram_Hooks() {
   HookTable t;
   DrgHooks& h = Drg_Hooks;
-  t.Placeholder("Drg_Hooks.Open", h.Open, 127, QStringLiteral("열기"));
-  t.Placeholder("Drg_Hooks.Options", h.Options, 127, QStringLiteral("DRG분류"));
+  t.Install("Drg_Hooks.Open", h.Open, [](FrmDRG* w) {
+    if (!w->ClaimPrepare(0)) return;
+    // the month's saved master file comes with the master-file work
+    if (w->ChkFind->isChecked()) {
+      Msg_Box(kNotReady, vbInformation, QStringLiteral("열기"));
+      return;
+    }
+    w->ReadFromDb();
+  });
+  t.Install("Drg_Hooks.Options", h.Options, [](FrmDRG* w) {
+    FrmOption option(w);
+    Show_Modal(&option);
+  });
   t.Placeholder("Drg_Hooks.RowChosen", h.RowChosen, 128, QStringLiteral("DRG"));
   t.Placeholder("Drg_Hooks.ReDrg", h.ReDrg, 128, QStringLiteral("DRG계산"));
   t.Placeholder("Drg_Hooks.Complete", h.Complete, 128, QStringLiteral("분류완료"));
@@ -429,7 +442,11 @@ void FrmDRG::Form_Activate() {
   App_End();
 }
 
-void FrmDRG::Form_Unload() { App_End(); }
+void FrmDRG::Form_Unload() {
+  // the claim's copies of the fee master and the inpatient data leave with the program
+  CopyFolder_Empty();
+  App_End();
+}
 
 bool FrmDRG::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Form_Activate();

@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
+#include "core/currency.h"
 #include "platform/ui/spread.h"
 
 class QAction;
@@ -20,7 +22,9 @@ class QUdpSocket;
 
 namespace qel {
 
+class Database;
 class FrmDRG;
+class Query;
 class SpreadView;
 class HookTable;
 
@@ -121,6 +125,33 @@ class FrmDRG : public QMainWindow {
   void Form_Activate();
   void Form_Unload();
 
+  // The claim month's fee database and rates, set by the preparation of the tool commands.
+  QString Medi_Copy_DB;  // without ".mdb"; empty: setting 23
+  float Point_Danga = 0, Kasan_Rate = 0, Bonin_Rate = 0, Zx46_Rate = 0, Zx121_Rate = 0;
+  Currency Zx153_Rate, Zx154_Rate;
+
+  // Fee-master lookups of the claim (each opens the fee master for the one call).
+  float Find_Danga(const QString& tcode, const QString& TYMD, int16_t& JerioGB, QString& name);
+  float Find_Danga(const QString& tcode, const QString& TYMD);
+  Currency Find_ZX(const QString& tcode, const QString& TYMD, int16_t JerioGB);
+  static Currency RoundPrice(float Pricex);
+  static Currency SaSa_O_Ip(Currency KumYek);
+  static QString CodeGb(int16_t val1);
+  // FIndex 0: a diagnosis (Fcode normalised in place, FYCode the standard code without dot); else a fee item.
+  QString FindData(int16_t FIndex, QString& Fcode, QString& FYCode);
+
+  // The preparation every tool command starts with (index 0 to 6); false ends the command.
+  bool ClaimPrepare(int index);
+  // Deletes every file of the folder; false at the first that stays (named in a message).
+  bool FileS_Delete(const QString& folder);
+  // Loads the claim month's stays into SpList and their specific-detail lines into tmpEdiMemo.
+  void ReadFromDb();
+  void CopyChartDb(const QString& yymm);
+  // Empties "<setting 310>\Copy_DB" (the claim's copies) without a message; at the program's end.
+  static void CopyFolder_Empty();
+  // The lookups open the fee master per call again (the end of a loading).
+  void EndLookups();
+
   bool Unloaded() const { return unloaded_; }
   bool HandedOver() const { return handedOver_; }
 
@@ -138,6 +169,10 @@ class FrmDRG : public QMainWindow {
   void EdiButtonState();
   void Run(const std::function<void(FrmDRG*)>& hook);
   void ShowPage(int page);
+
+  // While a loading runs, the lookups read its open fee master instead of opening it per call.
+  Database* lookupDb_ = nullptr;
+  std::unique_ptr<Query> lookupSeek_;
 
   bool unloaded_ = false;
   bool handedOver_ = false;

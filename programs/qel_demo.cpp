@@ -52,8 +52,9 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
     const QDate d = first.addDays(i);
     if (d > today) break;
     const QString ymd = d.toString(QStringLiteral("yyyyMMdd"));
-    QStringList cols = {"Key", "code", "YMD", "No", "Nm", "Jumin", "gb1", "Johap_Bun", "Johap", "tn1"};
-    QVariantList vals = {ymd + code + QStringLiteral("^01"), code, ymd, QStringLiteral("01"), name, rrn, 7, 1,
+    // insured inpatient pages of a DRG stay (gb3 8), which the DRG programs load
+    QStringList cols = {"Key", "code", "YMD", "No", "Nm", "Jumin", "gb1", "gb3", "Johap_Bun", "Johap", "tn1"};
+    QVariantList vals = {ymd + code + QStringLiteral("^01"), code, ymd, QStringLiteral("01"), name, rrn, 7, 8, 1,
                          QStringLiteral("12345678901"), 1};
     const std::vector<Line>& lines = i == 0 ? firstDay : otherDays;
     for (size_t k = 0; k < lines.size(); ++k) {
@@ -70,7 +71,15 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
                   vals))
       return false;
   }
-  return true;
+  // the stay's diagnosis row
+  db->Exec(QStringLiteral("delete from dis where code = ? and Sw = '02'"), {code});
+  qel::DbError err;
+  if (db->Exec(QStringLiteral("insert into dis (Key, code, Sw, code1, code2, way1, wayy1, kulka1) "
+                              "values (?, ?, '02', 'J02.9', 'J00', 1, 1, 1)"),
+               {code + QStringLiteral("^02"), code}, &err))
+    return true;
+  std::fprintf(stderr, "%s\n", err.text.toLocal8Bit().constData());
+  return false;
 }
 
 // An older-form receipt of the admitted patient (the "구서식" tab of the receipt window lists it with
@@ -229,6 +238,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The DRG programs' claim folder (setting 310).
+  QDir().mkpath(qel::Path_Local(qel::Setup_ReadMain(310)));
   // The ward: its rooms, and one of the demo's patients admitted since the first of the month.
   const QString rooms = qel::Path_Local(qel::Trim(qel::Setup_ReadMain(30)).chopped(2) + QStringLiteral("Room_Inf.dat"));
   if (!QFile::exists(rooms)) {
@@ -247,11 +258,13 @@ int main(int argc, char** argv) {
       if (q.Next()) {
         const QString code = qel::Trim(q.Value(0).toString());
         const QDate today = given.isValid() ? given : QDate::currentDate();
-        ward->Exec(QStringLiteral("insert into ipinf (Key, code, Nm, No, Bun, Inil, Outil, tn1, IpBil, Iproom, ChoStartil) "
-                                  "values (?, ?, ?, '00001', 1, ?, '', 0, '3층', '301', ?)"),
+        // claimed this month up to today, so that the DRG programs load the stay
+        ward->Exec(QStringLiteral("insert into ipinf (Key, code, Nm, No, Bun, Inil, Outil, tn1, IpBil, Iproom, ChoStartil, "
+                                  "ChoEndil, ascode) values (?, ?, ?, '00001', 1, ?, '', 0, '3층', '301', ?, ?, ?)"),
                    {code + QStringLiteral("^00001"), code, qel::Trim(q.Value(1).toString()),
                     QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd")),
-                    QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd"))});
+                    QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd")),
+                    today.toString(QStringLiteral("yyyyMMdd")), today.toString(QStringLiteral("yyyyMM"))});
         // the stay's insured inpatient days with their orders, so that the ward's calculation and
         // bill have something to price
         if (!Demo_StayPages(code, qel::Trim(q.Value(1).toString()), qel::Trim(q.Value(2).toString()), today)) {

@@ -366,10 +366,13 @@ TEST_F(DrgStart, CommandsOfLaterWorkSayNotReady) {
   Check_HookTable(t);
   Check_HooksCovered(t, Drg_Hooks, "Drg_Hooks");
   FrmDRG& w = Load();
-  w.CmdTool[0]->click();
-  w.mOptionDRG->trigger();
+  w.CmdTool[1]->click();
+  w.CmdTool[4]->click();
   w.CmdComplete->click();
   EXPECT_EQ(script_->Messages(), (QStringList{"아직 준비되지 않았습니다.", "아직 준비되지 않았습니다.", "아직 준비되지 않았습니다."}));
+  // the open command is built: it checks the claim folder first
+  w.CmdTool[0]->click();
+  EXPECT_EQ(script_->Messages().last(), QStringLiteral("DRG 청구 디렉토리를 확인하세요 - 설정310"));
   w.mFileExit->trigger();
   EXPECT_EQ(ends_, 1);
   t.Clear();
