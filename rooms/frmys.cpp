@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "core/grid_helpers.h"
 #include "core/ini_files.h"
 #include "core/not_ready.h"
 #include "core/receipt_serial.h"
@@ -583,17 +584,7 @@ void Frmys::Listys() {
 void Frmys::Spyslist_Click(int col, int row) {
   if (row == 0) {
     if (col < 1 || Spyslist->MaxRows() < 2) return;
-    Spyslist->SetBlockMode(true);
-    Spyslist->SetRow(1);
-    Spyslist->SetCol(1);
-    Spyslist->SetRow2(Spyslist->MaxRows());
-    Spyslist->SetCol2(Spyslist->MaxCols());
-    Spyslist->SetSortBy(Spread::SortByRow);
-    for (int i = 1; i <= 5; ++i) Spyslist->SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-    Spyslist->SetSortKey(1, col);
-    Spyslist->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-    Spyslist->SetAction(Spread::ActionSort);
-    Spyslist->SetBlockMode(false);
+    Sp_SortOnColumn(*Spyslist, col, 5);
     return;
   }
   if (row < 1 || row > Spyslist->MaxRows() || Trim(Spyslist->GetText(row, 1)).isEmpty()) return;

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QAbstractItemView>
 
+#include "core/grid_helpers.h"
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
 #include "core/paths.h"
@@ -959,17 +960,7 @@ void frmList::YoungSu_List() {
 void frmList::Spyslist_Click(int col, int row) {
   if (row == 0) {
     if (col < 1 || Spyslist->MaxRows() < 2) return;
-    Spyslist->SetBlockMode(true);
-    Spyslist->SetRow(1);
-    Spyslist->SetCol(1);
-    Spyslist->SetRow2(Spyslist->MaxRows());
-    Spyslist->SetCol2(Spyslist->MaxCols());
-    Spyslist->SetSortBy(Spread::SortByRow);
-    for (int i = 1; i <= 8; ++i) Spyslist->SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-    Spyslist->SetSortKey(1, col);
-    Spyslist->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-    Spyslist->SetAction(Spread::ActionSort);
-    Spyslist->SetBlockMode(false);
+    Sp_SortOnColumn(*Spyslist, col, 8);
     return;
   }
   QDate date;
