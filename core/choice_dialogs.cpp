@@ -73,10 +73,7 @@ void FrmMsgChoice::showEvent(QShowEvent* e) {
 
 void FrmMsgChoice::Form_Load() {
   adjustSize();
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
 }
 
 void FrmMsgChoice::Button_Excute_Click(int index) {

@@ -95,6 +95,13 @@ void Form_CenterScreen(QWidget* form) {
   form->move(r.x() + (r.width() - form->width()) / 2, r.y() + (r.height() - form->height()) / 2);
 }
 
+void Form_CenterOnOrScreen(QWidget* caller, QWidget* form) {
+  if (caller)
+    Form_CenterOn(caller, form);
+  else
+    Form_CenterScreen(form);
+}
+
 void Form_DualOffset(QWidget* form) {
   if (!form) return;
   const QString ini = QStringLiteral("dual.ini"), section = QStringLiteral("dual");

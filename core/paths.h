@@ -26,6 +26,8 @@ void Set_ImeMode(QWidget* control, int16_t mode);
 void Form_TopMost(QWidget* form, const QString& text);
 void Form_CenterOn(QWidget* caller, QWidget* form);
 void Form_CenterScreen(QWidget* form);
+// On the calling window when there is one, else on the screen.
+void Form_CenterOnOrScreen(QWidget* caller, QWidget* form);
 // Moves the form by the second screen's offset (left, top) of "dual.ini" when its use is "1".
 void Form_DualOffset(QWidget* form);
 // Opens a file or web address with its associated program; the outcome is not checked.

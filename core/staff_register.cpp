@@ -153,10 +153,7 @@ void FrmEmployeeAdd::showEvent(QShowEvent* e) {
 }
 
 void FrmEmployeeAdd::Form_Load() {
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
 }
 
 void FrmEmployeeAdd::Form_Activate() {

@@ -166,10 +166,7 @@ void FrmNhicpw::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (loaded_) return;
   loaded_ = true;
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
 }
 
 bool FrmNhicpw::Err_CHECK() {

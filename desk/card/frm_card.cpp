@@ -411,10 +411,7 @@ FrmCard::~FrmCard() {
 }
 
 void FrmCard::Centre() {
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
 }
 
 void FrmCard::showEvent(QShowEvent* e) {

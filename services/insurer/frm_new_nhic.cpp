@@ -231,10 +231,7 @@ void FrmNewNhic::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
   adjustSize();
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
   ykiho_ = Trim(Setup_Ary(2));
   MedAid_StaffFill(*emp_, Combo_Emp, false);
   address_ = MedAid_Address();

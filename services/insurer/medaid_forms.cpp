@@ -307,10 +307,7 @@ void FrmMedicalNo::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
   adjustSize();
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
   ykiho_ = Trim(Setup_Ary(2));
   const bool first = code_ == 1;
   setWindowTitle(first ? QStringLiteral("진료확인번호 요청") : QStringLiteral("진료확인번호 재요청"));
@@ -747,10 +744,7 @@ void FrmMedicalNoCancel::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
   adjustSize();
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
   ykiho_ = Trim(Setup_Ary(2));
   const QString caption = code_ == 2 ? QStringLiteral("진료확인번호 승인내역") : QStringLiteral("진료확인번호 취소");
   setWindowTitle(caption);
@@ -905,10 +899,7 @@ void FrmMedicalNoARS::Form_Load() {
   if (loaded_) return;
   loaded_ = true;
   adjustSize();
-  if (frmCallMain)
-    Form_CenterOn(frmCallMain, this);
-  else
-    Form_CenterScreen(this);
+  Form_CenterOnOrScreen(frmCallMain, this);
   ykiho_ = Trim(Setup_Ary(2));
   PersonMask0->setText(chartNo_);
   sINFO[4]->setText(Form_Dashed(ymd_));
