@@ -5,14 +5,11 @@
 #include <QString>
 #include <functional>
 
+#include "core/dur_refs.h"
+
 namespace qel {
 
 class Spread;
-
-// Reference databases of the install folder: pairs of ingredients contraindicated in combination
-// (table "dur") and ingredient names (table "sungbun").
-inline const QString Dur_RefDb = QStringLiteral("c:\\qel\\dur.mdb");
-inline const QString Sungbun_Db = QStringLiteral("c:\\qel\\sungbun.mdb");
 
 // List kinds.
 namespace IngredientKind {

@@ -1,0 +1,718 @@
+#include "statistics/drugfee/frm_tbl2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/frm_columns.h"
+#include "core/grid_helpers.h"
+#include "core/ini_files.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_color.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "statistics/drugfee/dur_prep.h"
+#include "statistics/drugfee/item_lists.h"
+#include "statistics/drugfee/medi_list.h"
+#include "statistics/drugfee/slip_convert.h"
+#include "statistics/drugfee/stock_list.h"
+#include "statistics/drugfee/tbl2_lists.h"
+#include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_margins.h"
+#include "statistics/frame/tbl_setup.h"
+
+namespace qel {
+
+namespace {
+
+const QString kTbl2Section = QStringLiteral("통계");
+const char* const kTbl2Tabs[] = {" 약품,수가현황", " 약품,수가사용현황", " 약품재고현황", " 등록 Item", " 사용약품변환", " DUR 정보"};
+const char* const kTbl2SubTabs[] = {" 일자별 사용량", " 약품별 사용량", " 개인별 사용량"};
+const char* const kTbl2DurTabs[] = {" 병용금기성분조회", " 연령금기성분조회", " 병용금기성분별 약품조회", " 연령금기성분별 약품조회"};
+const char* const kTbl2ClassTitles[] = {"분류항목", "확장분류", "일반분류", "추가분류", "마약분류"};
+const char* const kTbl2Print[] = {"Past History", "Present Illness", "Disease", "Medi", "Routine"};
+constexpr VbColor kTbl2Unprinted = Rgb(202, 225, 208);
+const QString kTbl2Preparing = QStringLiteral("[DUR정보] 작성을 위한 준비중입니다...");
+
+// The option keys of the "통계" section and the default of each when missing.
+struct Tbl2Option {
+  const char* key;
+  const char* fallback;
+};
+
+QComboBox* Tbl2_Combo(QWidget* parent, const QString& name, const QStringList& items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  c->setCurrentIndex(0);
+  return c;
+}
+
+QCheckBox* Tbl2_Check(QWidget* parent, const QString& name, const QString& caption) {
+  auto* c = new QCheckBox(caption, parent);
+  c->setObjectName(name);
+  return c;
+}
+
+SpreadView* Tbl2_Grid(QObject* owner, QWidget* page, Spread** grid, const QString& name) {
+  *grid = new Spread(0, 0, owner);
+  (*grid)->setObjectName(name);
+  auto* view = new SpreadView(*grid, page);
+  view->setObjectName(name + QStringLiteral("View"));
+  return view;
+}
+
+QDateEdit* Tbl2_Date(QWidget* parent, const QString& name) {
+  auto* d = new QDateEdit(parent);
+  d->setObjectName(name);
+  d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  d->setCalendarPopup(true);
+  d->setDate(Clock_Today());
+  return d;
+}
+
+// A check box state as the INI keeps it.
+QString Tbl2_State(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+bool Tbl2_ReadState(const char* key, const char* fallback) {
+  return Val(ChartIni_Get(kTbl2Section, QString::fromUtf8(key), QString::fromUtf8(fallback))) != 0;
+}
+
+// Keeps at most one mark in a mark column: the clicked cell keeps its state.
+void Tbl2_OneMark(Spread& g, int col, int row) {
+  if (row < 1) return;
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    if (r != row && !g.GetValue(r, col).isEmpty() && g.GetValue(r, col) != QStringLiteral("0")) g.SetValue(r, col, QStringLiteral("0"));
+}
+
+}  // namespace
+
+FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FrmTbl2"));
+  setWindowTitle(QStringLiteral("약품수가"));
+  // 15240 x 11115 twips, fixed border, no maximise box
+  setFixedSize(1016, 741);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(4, 4, 4, 4);
+
+  // --- button bar ---------------------------------------------------------------------------------
+  auto* bar = new QHBoxLayout;
+  bar->addStretch(1);
+  for (int i = 0; i < 2; ++i) {
+    txtMargin[size_t(i)] = new QLineEdit(this);
+    txtMargin[size_t(i)]->setObjectName(QStringLiteral("txtMargin_%1").arg(i));
+    txtMargin[size_t(i)]->setMaximumWidth(60);
+    txtMargin[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("왼쪽 여백") : QStringLiteral("위쪽 여백"));
+    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
+    bar->addWidget(txtMargin[size_t(i)]);
+  }
+  const char* const captions[] = {"종  료", "프린터설정", "프린트", "열  기"};
+  for (int i = 3; i >= 0; --i) {
+    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
+    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    bar->addWidget(b);
+    Cmdmain[size_t(i)] = b;
+  }
+  Cmdmain[0]->setToolTip(QStringLiteral("약품수가현황을 종료합니다."));
+  Cmdmain[1]->setToolTip(QStringLiteral("프린터를 재설정합니다."));
+  root->addLayout(bar);
+
+  TabTbl = new QTabWidget(this);
+  TabTbl->setObjectName(QStringLiteral("TabTbl"));
+  root->addWidget(TabTbl, 1);
+  std::array<QWidget*, 6> page{};
+  for (int t = 0; t < 6; ++t) {
+    page[size_t(t)] = new QWidget(TabTbl);
+    page[size_t(t)]->setObjectName(QStringLiteral("TabTbl_%1").arg(t));
+    TabTbl->addTab(page[size_t(t)], QString::fromUtf8(kTbl2Tabs[t]));
+  }
+  connect(TabTbl, &QTabWidget::tabBarClicked, this, [this](int index) {
+    if (index >= 0 && index != TabTbl->currentIndex()) TabTbl->setCurrentIndex(index);
+    TabTbl_Click();
+  });
+
+  Prgtbl = new QProgressBar(this);
+  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
+  Prgtbl->setValue(0);
+  root->addWidget(Prgtbl);
+  pnlStatusInfo = new QLabel(kTbl2Preparing, this);
+  pnlStatusInfo->setObjectName(QStringLiteral("pnlStatusInfo"));
+  pnlStatusInfo->setAlignment(Qt::AlignCenter);
+  pnlStatusInfo->setFrameShape(QFrame::Box);
+  pnlStatusInfo->setAutoFillBackground(true);
+  pnlStatusInfo->resize(420, 60);
+  pnlStatusInfo->hide();
+
+  SpAge = new Spread(0, 1, this);
+  SpAge->setObjectName(QStringLiteral("SpAge"));
+  for (int i = 0; i < 2; ++i) {
+    SpFind5[size_t(i)] = new Spread(0, i == 0 ? 2 : 3, this);
+    SpFind5[size_t(i)]->setObjectName(QStringLiteral("SpFind5_%1").arg(i));
+  }
+
+  // --- tab 0 ----------------------------------------------------------------------------------------
+  {
+    auto* box = new QHBoxLayout(page[0]);
+    auto* panel = new QVBoxLayout;
+    Check2 = Tbl2_Check(page[0], QStringLiteral("Check2"), QStringLiteral("자기수가"));
+    Check2->setChecked(true);
+    SCmd = new QPushButton(QStringLiteral("Clear All"), page[0]);
+    SCmd->setObjectName(QStringLiteral("SCmd"));
+    connect(SCmd, &QPushButton::clicked, this, [this] { SCmd_Click(); });
+    auto* top = new QHBoxLayout;
+    top->addWidget(Check2);
+    top->addWidget(SCmd);
+    panel->addLayout(top);
+    for (int n = 0; n < 5; ++n) {
+      panel->addWidget(new QLabel(QString::fromUtf8(kTbl2ClassTitles[n]), page[0]));
+      SList[size_t(n)] = new QListWidget(page[0]);
+      SList[size_t(n)]->setObjectName(QStringLiteral("SList_%1").arg(n));
+      connect(SList[size_t(n)], &QListWidget::itemChanged, this, [this, n](QListWidgetItem* it) {
+        if (!loading_) SList_ItemClick(n, SList[size_t(n)]->row(it));
+      });
+      panel->addWidget(SList[size_t(n)], n == 0 ? 3 : 1);
+    }
+    box->addLayout(panel);
+    SptblView[0] = Tbl2_Grid(this, page[0], &Sptbl[0], QStringLiteral("Sptbl_0"));
+    box->addWidget(SptblView[0], 1);
+    Medi_List_Layout(*Sptbl[0]);
+    connect(Sptbl[0], &Spread::Click, this, [this](int col, int row) { Sptbl_Click(col, row); });
+    connect(Sptbl[0], &Spread::ButtonClicked, this, [this](int col, int row, int) { Sptbl_ButtonClicked(col, row); });
+  }
+
+  // --- tab 1 ----------------------------------------------------------------------------------------
+  {
+    auto* box = new QVBoxLayout(page[1]);
+    auto* top = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+      SDate[size_t(i)] = Tbl2_Date(page[1], QStringLiteral("SDate_%1").arg(i));
+      top->addWidget(SDate[size_t(i)]);
+    }
+    SCombo[0] = Tbl2_Combo(page[1], QStringLiteral("SCombo_0"), {});
+    SCombo[1] = Tbl2_Combo(page[1], QStringLiteral("SCombo_1"), {});
+    SCombo[2] = Tbl2_Combo(page[1], QStringLiteral("SCombo_2"), {});
+    for (QComboBox* c : SCombo) top->addWidget(c);
+    const char* const marks[] = {"v", "+", "-", "*"};
+    for (int i = 0; i < 4; ++i) {
+      Check3[size_t(i)] = Tbl2_Check(page[1], QStringLiteral("Check3_%1").arg(i), QString::fromUtf8(marks[i]));
+      top->addWidget(Check3[size_t(i)]);
+    }
+    Check4[0] = Tbl2_Check(page[1], QStringLiteral("Check4_0"), QStringLiteral("원내조제"));
+    Check4[1] = Tbl2_Check(page[1], QStringLiteral("Check4_1"), QStringLiteral("원외처방"));
+    chkOpen[1] = Tbl2_Check(page[1], QStringLiteral("chkOpen_1"), QStringLiteral("약품별 사용량"));
+    chkOpen[2] = Tbl2_Check(page[1], QStringLiteral("chkOpen_2"), QStringLiteral("개인별 사용량"));
+    for (QCheckBox* c : {Check4[0], Check4[1], chkOpen[1], chkOpen[2]}) top->addWidget(c);
+    top->addStretch(1);
+    box->addLayout(top);
+    auto* body = new QHBoxLayout;
+    Pnltbl2 = new QWidget(page[1]);
+    Pnltbl2->setObjectName(QStringLiteral("Pnltbl_2"));
+    auto* sel = new QVBoxLayout(Pnltbl2);
+    Combo1 = Tbl2_Combo(Pnltbl2, QStringLiteral("Combo1"),
+                        {QStringLiteral("분류항목"), QStringLiteral("마약분류"), QStringLiteral("제약회사")});
+    Combo2 = Tbl2_Combo(Pnltbl2, QStringLiteral("Combo2"), {QStringLiteral("수가"), QStringLiteral("등록수가")});
+    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
+      if (Tbl2_Hooks.Combo_Click) Tbl2_Hooks.Combo_Click(*this, 1);
+    });
+    connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] {
+      if (Tbl2_Hooks.Combo_Click) Tbl2_Hooks.Combo_Click(*this, 2);
+    });
+    sel->addWidget(Combo1);
+    for (int i = 0; i < 3; ++i) {
+      UseList[size_t(i)] = new QListWidget(Pnltbl2);
+      UseList[size_t(i)]->setObjectName(QStringLiteral("UseList_%1").arg(i));
+      if (i == 1) sel->addWidget(Combo2);
+      if (i == 2) sel->addWidget(new QLabel(QStringLiteral("검색수가"), Pnltbl2));
+      sel->addWidget(UseList[size_t(i)]);
+    }
+    UseList[1]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    body->addWidget(Pnltbl2);
+    TabSub = new QTabWidget(page[1]);
+    TabSub->setObjectName(QStringLiteral("TabSub"));
+    for (int i = 0; i < 3; ++i) {
+      auto* sub = new QWidget(TabSub);
+      auto* subBox = new QVBoxLayout(sub);
+      Sptbl1View[size_t(i)] = Tbl2_Grid(this, sub, &Sptbl1[size_t(i)], QStringLiteral("Sptbl1_%1").arg(i));
+      subBox->addWidget(Sptbl1View[size_t(i)]);
+      TabSub->addTab(sub, QString::fromUtf8(kTbl2SubTabs[i]));
+    }
+    connect(TabSub, &QTabWidget::currentChanged, this, [this] { TabSub_Click(); });
+    body->addWidget(TabSub, 1);
+    box->addLayout(body, 1);
+  }
+
+  // --- tab 2 ----------------------------------------------------------------------------------------
+  {
+    auto* box = new QVBoxLayout(page[2]);
+    Sptbl2View = Tbl2_Grid(this, page[2], &Sptbl2, QStringLiteral("Sptbl2"));
+    box->addWidget(Sptbl2View);
+    Stock_List_Layout(*Sptbl2);
+    connect(Sptbl2, &Spread::Click, this, [this](int col, int row) { Sptbl2_Click(col, row); });
+  }
+
+  // --- tab 3 ----------------------------------------------------------------------------------------
+  {
+    auto* box = new QVBoxLayout(page[3]);
+    auto* checks = new QHBoxLayout;
+    auto* grids = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+      Check1[size_t(i)] = Tbl2_Check(page[3], QStringLiteral("Check1_%1").arg(i),
+                                     QStringLiteral("Print ") + QString::fromUtf8(kTbl2Print[i]));
+      Check1[size_t(i)]->setChecked(true);
+      connect(Check1[size_t(i)], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+      checks->addWidget(Check1[size_t(i)]);
+      Sptbl3View[size_t(i)] = Tbl2_Grid(this, page[3], &Sptbl3[size_t(i)], QStringLiteral("Sptbl3_%1").arg(i));
+      grids->addWidget(Sptbl3View[size_t(i)], i == 4 ? 2 : 1);
+    }
+    box->addLayout(checks);
+    box->addLayout(grids, 1);
+    Item_Lists_Layout(Sptbl3);
+  }
+
+  // --- tab 4 ----------------------------------------------------------------------------------------
+  {
+    auto* box = new QVBoxLayout(page[4]);
+    auto* top = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+      SDate0[size_t(i)] = Tbl2_Date(page[4], QStringLiteral("SDate0_%1").arg(i));
+      top->addWidget(SDate0[size_t(i)]);
+    }
+    SMask0 = new QLineEdit(page[4]);
+    SMask0->setObjectName(QStringLiteral("SMask0"));
+    SMask0->setMaxLength(15);
+    top->addWidget(new QLabel(QStringLiteral("챠트번호"), page[4]));
+    top->addWidget(SMask0);
+    for (int i = 0; i < 5; ++i) {
+      SCombo0[size_t(i)] = Tbl2_Combo(page[4], QStringLiteral("SCombo0_%1").arg(i), {});
+      top->addWidget(SCombo0[size_t(i)]);
+    }
+    Command1 = new QPushButton(QStringLiteral("Clear"), page[4]);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    top->addWidget(Command1);
+    top->addStretch(1);
+    box->addLayout(top);
+    Sptbl4View = Tbl2_Grid(this, page[4], &Sptbl4, QStringLiteral("Sptbl4"));
+    box->addWidget(Sptbl4View, 1);
+    Conv_Grid_Layout(*Sptbl4);
+    connect(Sptbl4, &Spread::KeyDown, this, [this](int& key, int) { Sptbl4_KeyDown(key); });
+  }
+
+  // --- tab 5 ----------------------------------------------------------------------------------------
+  {
+    auto* box = new QHBoxLayout(page[5]);
+    Pnltb5[0] = new QWidget(page[5]);
+    Pnltb5[0]->setObjectName(QStringLiteral("Pnltb5_0"));
+    Pnltb5[0]->setFixedWidth(220);
+    auto* left = new QVBoxLayout(Pnltb5[0]);
+    Chk5[0] = Tbl2_Check(Pnltb5[0], QStringLiteral("Chk5_0"), QStringLiteral("약품분류 [일반적용] 검색제외"));
+    Chk5[1] = Tbl2_Check(Pnltb5[0], QStringLiteral("Chk5_1"), QStringLiteral("자기코드만 검색"));
+    pnl5[0] = new QLabel(Pnltb5[0]);
+    pnl5[0]->setObjectName(QStringLiteral("pnl5_0"));
+    left->addWidget(Chk5[0]);
+    left->addWidget(Chk5[1]);
+    left->addWidget(pnl5[0]);
+    for (int i = 0; i < 2; ++i) {
+      TreeView5[size_t(i)] = new QTreeWidget(Pnltb5[0]);
+      TreeView5[size_t(i)]->setObjectName(QStringLiteral("TreeView5_%1").arg(i));
+      TreeView5[size_t(i)]->setHeaderHidden(true);
+      // both trees lie on the same spot, one of them shown
+      left->addWidget(TreeView5[size_t(i)], 1);
+    }
+    box->addWidget(Pnltb5[0]);
+    SSTab5 = new QTabWidget(page[5]);
+    SSTab5->setObjectName(QStringLiteral("SSTab5"));
+    const QStringList numbered{QStringLiteral("순번"), QStringLiteral("성분코드"), QStringLiteral("연합코드"), QStringLiteral("약품코드"),
+                               QStringLiteral("분류"), QStringLiteral("약품명"), QStringLiteral("시작"), QStringLiteral("끝")};
+    const std::array<QStringList, 5> heads{
+        QStringList{QStringLiteral("순번"), QStringLiteral("금기성분1"), QStringLiteral("금기성분1 명칭"), QStringLiteral("금기성분2"),
+                    QStringLiteral("금기성분2 명칭")},
+        QStringList{QStringLiteral("순번"), QStringLiteral("제한연령"), QStringLiteral("성분코드"), QStringLiteral("성분명칭")},
+        numbered, numbered, numbered};
+    for (int t = 0; t < 4; ++t) {
+      auto* sub = new QWidget(SSTab5);
+      auto* subBox = new QVBoxLayout(sub);
+      const std::vector<int> grids = t < 2 ? std::vector<int>{t} : (t == 2 ? std::vector<int>{2, 3} : std::vector<int>{4});
+      for (int g : grids) {
+        if (t == 2)
+          subBox->addWidget(new QLabel(g == 2 ? QStringLiteral("금기성분1 해당 성분별 약품목록") : QStringLiteral("금기성분2 해당 성분별 약품목록"), sub));
+        Sptbl5View[size_t(g)] = Tbl2_Grid(this, sub, &Sptbl5[size_t(g)], QStringLiteral("Sptbl5_%1").arg(g));
+        Spread& grid = *Sptbl5[size_t(g)];
+        grid.SetMaxCols(int(heads[size_t(g)].size()));
+        for (int c = 1; c <= grid.MaxCols(); ++c) grid.SetText(0, c, heads[size_t(g)][c - 1]);
+        subBox->addWidget(Sptbl5View[size_t(g)], 1);
+      }
+      SSTab5->addTab(sub, QString::fromUtf8(kTbl2DurTabs[t]));
+    }
+    connect(SSTab5, &QTabWidget::currentChanged, this, [this] {
+      if (!loading_ && Tbl2_Hooks.SSTab5_Click) Tbl2_Hooks.SSTab5_Click(*this);
+    });
+    box->addWidget(SSTab5, 1);
+  }
+  Form_Load();
+}
+
+FrmTbl2::~FrmTbl2() = default;
+
+void FrmTbl2::Form_Load() {
+  loading_ = true;
+  move(0, 0);
+  Make_IniFolders();
+  // the choosers: departments and rooms, visit classes, kinds, special cases
+  auto fill = [](QComboBox* c, const QStringList& items) {
+    c->clear();
+    c->addItems(items);
+    c->setCurrentIndex(0);
+  };
+  fill(SCombo[0], Tbl2_CodeList(1));
+  fill(SCombo[1], Tbl2_CodeList(2));
+  fill(SCombo[2], Tbl2_InsuranceKinds());
+  fill(SCombo0[0], Tbl2_CodeList(3));
+  fill(SCombo0[1], Tbl2_CodeList(4));
+  fill(SCombo0[2], Tbl2_CodeList(5));
+  fill(SCombo0[3], Tbl2_CodeList(1));
+  fill(SCombo0[4], Tbl2_CodeList(2));
+  // the class lists, checkable; the usage tab's class list takes the first one's items
+  for (int n = 0; n < 5; ++n) {
+    SList[size_t(n)]->clear();
+    for (const QString& item : Tbl2_ClassList(n)) {
+      auto* it = new QListWidgetItem(item, SList[size_t(n)]);
+      it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+      it->setCheckState(Qt::Unchecked);
+    }
+  }
+  for (QListWidget* l : UseList) l->clear();
+  UseList[0]->addItems(Tbl2_ClassList(0));
+  Chk5[0]->setChecked(Tbl2_ReadState("DUR_일반약체크", "0"));
+  Chk5[1]->setChecked(Tbl2_ReadState("DUR_자기코드", "0"));
+  SpAge->SetMaxRows(0);
+  for (Spread* g : SpFind5) g->SetMaxRows(0);
+  for (Spread* g : Sptbl5) g->SetMaxRows(0);
+  TreeView5[0]->show();
+  TreeView5[1]->hide();
+  chkOpen[1]->setChecked(Tbl2_ReadState("약품수가Open1", "1"));
+  chkOpen[2]->setChecked(Tbl2_ReadState("약품수가Open2", "1"));
+  for (int i = 0; i < 4; ++i)
+    Check3[size_t(i)]->setChecked(Tbl2_ReadState(QStringLiteral("약품수가검색조건1_%1").arg(i).toUtf8().constData(), "1"));
+  for (int i = 0; i < 2; ++i)
+    Check4[size_t(i)]->setChecked(Tbl2_ReadState(QStringLiteral("약품수가검색조건2_%1").arg(i).toUtf8().constData(), "1"));
+  Tbl_PrintOp = !Trim(ChartIni_Get(QStringLiteral("Printer"), QStringLiteral("op"), QString())).isEmpty();
+  pnlStatusInfo->move((width() - pnlStatusInfo->width()) / 2, (height() - pnlStatusInfo->height()) / 2);
+  pnlStatusInfo->hide();
+  loading_ = false;
+}
+
+void FrmTbl2::Form_Activate() {
+  loading_ = true;
+  for (QListWidget* l : SList)
+    for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+  loading_ = false;
+  SList[0]->setFocus();
+  TabTbl_Click();
+  if (Tbl2_Hooks.SSTab5_Click) Tbl2_Hooks.SSTab5_Click(*this);
+}
+
+void FrmTbl2::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  ChartIni_Put(kTbl2Section, QStringLiteral("약품수가Open1"), Tbl2_State(chkOpen[1]));
+  ChartIni_Put(kTbl2Section, QStringLiteral("약품수가Open2"), Tbl2_State(chkOpen[2]));
+  for (int i = 0; i < 4; ++i) ChartIni_Put(kTbl2Section, QStringLiteral("약품수가검색조건1_%1").arg(i), Tbl2_State(Check3[size_t(i)]));
+  for (int i = 0; i < 2; ++i) ChartIni_Put(kTbl2Section, QStringLiteral("약품수가검색조건2_%1").arg(i), Tbl2_State(Check4[size_t(i)]));
+  ChartIni_Put(kTbl2Section, QStringLiteral("DUR_일반약체크"), Tbl2_State(Chk5[0]));
+  ChartIni_Put(kTbl2Section, QStringLiteral("DUR_자기코드"), Tbl2_State(Chk5[1]));
+}
+
+void FrmTbl2::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  Form_Activate();
+}
+
+void FrmTbl2::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !QApplication::activeModalWidget())
+    Form_Activate();
+}
+
+void FrmTbl2::closeEvent(QCloseEvent* e) {
+  Form_Unload();
+  QWidget::closeEvent(e);
+}
+
+int FrmTbl2::Tab() const { return TabTbl->currentIndex(); }
+
+int FrmTbl2::MarginSlot() const { return Tbl2_MarginSlot(Tab(), TabSub->currentIndex()); }
+
+void FrmTbl2::TabTbl_Click() {
+  const int slot = MarginSlot();
+  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
+  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+  if (Tab() == 1) {
+    Combo1->setCurrentIndex(0);
+    Combo2->setCurrentIndex(0);
+    if (Tbl2_Hooks.Combo_Click) {
+      Tbl2_Hooks.Combo_Click(*this, 1);
+      Tbl2_Hooks.Combo_Click(*this, 2);
+    }
+  }
+  if (Tab() == 5) Dur_Prepare();
+}
+
+void FrmTbl2::TabSub_Click() {
+  if (Tab() == 1) TabTbl_Click();
+}
+
+void FrmTbl2::txtMargin_Change(int index) {
+  const int slot = MarginSlot();
+  if (slot == 0) return;
+  const float v = float(Val(txtMargin[size_t(index)]->text()));
+  if (index == 0) Tbl_MarginLeft[size_t(slot)] = v;
+  else Tbl_MarginTop[size_t(slot)] = v;
+}
+
+void FrmTbl2::Period_Set() {
+  const QString from = SDate[0]->date().toString(QStringLiteral("yyyy-MM-dd"));
+  const QString to = SDate[1]->date().toString(QStringLiteral("yyyy-MM-dd"));
+  Tbl_Period.FromYear = from.mid(0, 4);
+  Tbl_Period.FromMonth = from.mid(5, 2);
+  Tbl_Period.FromDay = from.mid(8, 2);
+  Tbl_Period.ToYear = to.mid(0, 4);
+  Tbl_Period.ToMonth = to.mid(5, 2);
+  Tbl_Period.ToDay = to.mid(8, 2);
+}
+
+void FrmTbl2::Progress(int max, int value) {
+  if (max > 0) Prgtbl->setMaximum(max);
+  Prgtbl->setValue(max > 0 ? value : 0);
+  QApplication::processEvents();
+}
+
+void FrmTbl2::Cmdmain_Click(int index) {
+  Period_Set();
+  const int tab = Tab();
+  switch (index) {
+    case 0: close(); break;
+    case 1: {
+      auto* main = qobject_cast<FrmTable*>(parentWidget());
+      if (main) main->CmDlgMain.ShowPrinter(this);
+      break;
+    }
+    case 2: {
+      static const int kinds[] = {1, 2, 3, 4, 0, 5};
+      if (tab < 0 || tab > 5 || kinds[tab] == 0) break;
+      if (Tbl2_Hooks.Tbl2_Grid_Print) Tbl2_Hooks.Tbl2_Grid_Print(*this, kinds[tab], tab == 1 ? TabSub->currentIndex() + 1 : 0);
+      break;
+    }
+    case 3:
+      switch (tab) {
+        case 0: Medi_List_Search(); break;
+        case 1:
+          for (Spread* g : Sptbl1) g->SetMaxRows(0);
+          if (Tbl2_Hooks.Usage_Search) Tbl2_Hooks.Usage_Search(*this);
+          break;
+        case 2: Stock_List_Search(); break;
+        case 3: Item_Lists_Search(); break;
+        case 4:
+          if (Msg_Box(QStringLiteral("사용약품 또는 수가를 변환합니다."), vbOKCancel + vbQuestion + vbDefaultButton2,
+                      QStringLiteral("변환확인")) == vbOK)
+            Slip_Convert_Run();
+          break;
+        case 5:
+          for (Spread* g : Sptbl5) g->SetMaxRows(0);
+          if (Tbl2_Hooks.Dur_List_Build) Tbl2_Hooks.Dur_List_Build(*this);
+          break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void FrmTbl2::SList_ItemClick(int index, int item) {
+  QListWidget* l = SList[size_t(index)];
+  if (item < 0 || item >= l->count()) return;
+  loading_ = true;
+  if (item == 0) {
+    if (l->item(0)->checkState() == Qt::Checked)
+      for (int i = 1; i < l->count(); ++i) l->item(i)->setCheckState(Qt::Unchecked);
+  } else {
+    l->item(0)->setCheckState(Qt::Unchecked);
+  }
+  loading_ = false;
+}
+
+void FrmTbl2::SCmd_Click() {
+  loading_ = true;
+  for (QListWidget* l : SList) {
+    for (int i = 0; i < l->count(); ++i) l->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
+    l->setCurrentRow(0);
+  }
+  loading_ = false;
+  Sptbl[0]->SetMaxRows(1);
+  Sptbl[0]->ClearRange(1, 1, 1, MediList_Cols, true);
+  SList[0]->setFocus();
+}
+
+void FrmTbl2::Medi_List_Search() {
+  std::array<std::vector<bool>, 5> checked;
+  for (int n = 0; n < 5; ++n)
+    for (int i = 0; i < SList[size_t(n)]->count(); ++i)
+      checked[size_t(n)].push_back(SList[size_t(n)]->item(i)->checkState() == Qt::Checked);
+  const MediListQuery q = Medi_List_Query(checked, Check2->isChecked());
+  if (!q.run) return;
+  Medi_List_Fill(*Sptbl[0], q, [this](int max, int value) { Progress(max, value); });
+}
+
+void FrmTbl2::Sptbl_Click(int col, int row) {
+  Spread& g = *Sptbl[0];
+  if (row == 0 && col == 0) {
+    FrmSetCol w(this);
+    w.SpCtl = &g;
+    w.Ini_Section = QStringLiteral("통계-약품수가현황");
+    Show_Modal(&w);
+    return;
+  }
+  if (row != 0 || col < 1) return;
+  if (col == MediList_ColStart || col == MediList_ColEnd) {
+    // each header click switches between editing and picking whole rows
+    g.SetOperationMode(g.OperationMode() == Spread::OperationModeNormal ? Spread::OperationModeSingle
+                                                                       : Spread::OperationModeNormal);
+    g.SetBlockMode(false);
+    return;
+  }
+  if (g.MaxRows() > 0) Sp_SortOnColumn(g, col, 1);
+}
+
+void FrmTbl2::Sptbl_ButtonClicked(int col, int row) {
+  if (col == MediList_ColStart || col == MediList_ColEnd) Tbl2_OneMark(*Sptbl[0], col, row);
+}
+
+void FrmTbl2::Stock_List_Search() {
+  if (!qel::Stock_List_Search(*Sptbl2, [this](int max, int value) { Progress(max, value); })) {
+    const QString path = Stock_DbPath();
+    Msg_Box(path.isEmpty() ? QStringLiteral("재고 데이타베이스가 설정되어 있지 않습니다. (설정 35)")
+                           : QStringLiteral("재고 데이타베이스를 읽을 수 없습니다.\n") + path,
+            vbInformation);
+  }
+}
+
+void FrmTbl2::Sptbl2_Click(int col, int row) {
+  if (row != 0 || col < 1 || col == 9 || col == 10) return;
+  if (Sptbl2->MaxRows() > 0) Sp_SortOnColumn(*Sptbl2, col, 1);
+}
+
+void FrmTbl2::Item_Lists_Search() {
+  qel::Item_Lists_Search(Sptbl3, [this](int max, int value) { Progress(max, value); });
+}
+
+void FrmTbl2::Check1_Click(int index) {
+  QCheckBox* c = Check1[size_t(index)];
+  const QString name = QString::fromUtf8(kTbl2Print[index]);
+  QPalette p = c->palette();
+  if (c->isChecked()) {
+    c->setText(QStringLiteral("Print ") + name);
+    p.setColor(QPalette::WindowText, Qt::black);
+  } else {
+    c->setText(name);
+    p.setColor(QPalette::WindowText, To_QColor(kTbl2Unprinted));
+  }
+  c->setPalette(p);
+}
+
+void FrmTbl2::Command1_Click() {
+  Sptbl4->SetMaxRows(0);
+  Sptbl4->SetMaxRows(1);
+}
+
+void FrmTbl2::Sptbl4_KeyDown(int& key) {
+  if (key != vbKeyReturn) return;
+  Spread& g = *Sptbl4;
+  const int row = g.ActiveRow(), col = g.ActiveCol();
+  if (col == 1 && Trim(g.GetText(row, 1)).isEmpty()) {
+    // the empty row goes; one row always stays
+    if (g.MaxRows() > 1 && row >= 1 && row <= g.MaxRows()) {
+      g.DeleteRows(row, 1);
+      g.SetMaxRows(g.MaxRows() - 1);
+    }
+  } else if (col == 12 && !Trim(g.GetText(g.MaxRows(), 1)).isEmpty()) {
+    g.SetMaxRows(g.MaxRows() + 1);
+  }
+}
+
+void FrmTbl2::Slip_Convert_Run() {
+  TblPeriod period;
+  const QString from = SDate0[0]->date().toString(QStringLiteral("yyyy-MM-dd"));
+  const QString to = SDate0[1]->date().toString(QStringLiteral("yyyy-MM-dd"));
+  period.FromYear = from.mid(0, 4);
+  period.FromMonth = from.mid(5, 2);
+  period.FromDay = from.mid(8, 2);
+  period.ToYear = to.mid(0, 4);
+  period.ToMonth = to.mid(5, 2);
+  period.ToDay = to.mid(8, 2);
+  Tbl_Period = period;
+  ConvFilter filter;
+  filter.chartNo = Trim(SMask0->text());
+  for (int i = 0; i < 5; ++i) filter.gb[size_t(i)] = SCombo0[size_t(i)]->currentIndex() - 1;
+  const ConvResult result = Slip_Convert(*Sptbl4, period, filter, [this](int max, int value) {
+    if (max > 0) Prgtbl->setMaximum(max);
+    Prgtbl->setValue(value);
+  });
+  if (!result.ran) {
+    Msg_Box(QStringLiteral("기간입력오류!!!"), vbOKOnly);
+    return;
+  }
+  if (!result.failedMonths.isEmpty())
+    Msg_Box(QStringLiteral("다음 달의 차트자료는 다른 사용자가 사용중이거나 읽을 수 없어 변환하지 못했습니다: ") +
+                result.failedMonths.join(QStringLiteral(", ")),
+            vbExclamation);
+  Msg_Box(QStringLiteral("변환완료. 청구전에 `심사-다시계산` 을 해야 정확한 금액이 산출됨."), vbOKOnly);
+}
+
+void FrmTbl2::Dur_Prepare() {
+  const bool any = SpFind5[0]->MaxRows() == 0 || SpFind5[1]->MaxRows() == 0 || SpAge->MaxRows() == 0;
+  if (!any) return;
+  pnlStatusInfo->setText(kTbl2Preparing);
+  pnlStatusInfo->show();
+  pnlStatusInfo->raise();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  ++durPreparations;
+  auto fillTree = [](QTreeWidget* tree, const std::vector<DurNode>& nodes) {
+    tree->clear();
+    QHash<QString, QTreeWidgetItem*> byKey;
+    for (const DurNode& n : nodes) {
+      QTreeWidgetItem* parent = byKey.value(n.parent);
+      auto* it = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+      it->setText(0, n.text);
+      it->setData(0, Qt::UserRole, n.key);
+      byKey.insert(n.key, it);
+      it->setExpanded(true);
+    }
+  };
+  if (SpFind5[0]->MaxRows() == 0) {
+    Dur_Ingredients_Load(*SpFind5[0]);
+    fillTree(TreeView5[0], Dur_IngredientTree(*SpFind5[0]));
+  }
+  if (SpAge->MaxRows() == 0) Dur_Ages_Load(*SpAge);
+  if (SpFind5[1]->MaxRows() == 0) Dur_AgeIngredients_Load(*SpFind5[1], *SpAge);
+  fillTree(TreeView5[1], Dur_AgeTree(*SpFind5[1]));
+  pnlStatusInfo->hide();
+}
+
+}  // namespace qel
