@@ -27,12 +27,18 @@
 #include "platform/ui/vb_color.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
+#include "core/not_ready.h"
+#include "statistics/drugfee/dur_lists.h"
 #include "statistics/drugfee/dur_prep.h"
 #include "statistics/drugfee/item_lists.h"
 #include "statistics/drugfee/medi_list.h"
 #include "statistics/drugfee/slip_convert.h"
 #include "statistics/drugfee/stock_list.h"
 #include "statistics/drugfee/tbl2_lists.h"
+#include "statistics/drugfee/tbl2_print.h"
+#include "statistics/drugfee/usage_panel.h"
+#include "statistics/drugfee/usage_search.h"
+#include "statistics/drugfee/usage_summary.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
@@ -91,13 +97,6 @@ QDateEdit* Tbl2_Date(QWidget* parent, const QString& name) {
 QString Tbl2_State(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 bool Tbl2_ReadState(const char* key, const char* fallback) {
   return Val(ChartIni_Get(kTbl2Section, QString::fromUtf8(key), QString::fromUtf8(fallback))) != 0;
-}
-
-// Keeps at most one mark in a mark column: the clicked cell keeps its state.
-void Tbl2_OneMark(Spread& g, int col, int row) {
-  if (row < 1) return;
-  for (int r = 1; r <= g.MaxRows(); ++r)
-    if (r != row && !g.GetValue(r, col).isEmpty() && g.GetValue(r, col) != QStringLiteral("0")) g.SetValue(r, col, QStringLiteral("0"));
 }
 
 }  // namespace
@@ -201,49 +200,116 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
   {
     auto* box = new QVBoxLayout(page[1]);
     auto* top = new QHBoxLayout;
+    const char* const dateCaptions[] = {"검색시작", "검색종료"};
     for (int i = 0; i < 2; ++i) {
+      top->addWidget(new QLabel(QString::fromUtf8(dateCaptions[i]), page[1]));
       SDate[size_t(i)] = Tbl2_Date(page[1], QStringLiteral("SDate_%1").arg(i));
       top->addWidget(SDate[size_t(i)]);
     }
-    SCombo[0] = Tbl2_Combo(page[1], QStringLiteral("SCombo_0"), {});
-    SCombo[1] = Tbl2_Combo(page[1], QStringLiteral("SCombo_1"), {});
-    SCombo[2] = Tbl2_Combo(page[1], QStringLiteral("SCombo_2"), {});
-    for (QComboBox* c : SCombo) top->addWidget(c);
+    const char* const comboCaptions[] = {"진료과", "진료실", "보험구분"};
+    for (int i = 0; i < 3; ++i) {
+      top->addWidget(new QLabel(QString::fromUtf8(comboCaptions[i]), page[1]));
+      SCombo[size_t(i)] = Tbl2_Combo(page[1], QStringLiteral("SCombo_%1").arg(i), {});
+      top->addWidget(SCombo[size_t(i)]);
+    }
+    top->addWidget(new QLabel(QStringLiteral("Dos"), page[1]));
+    TextDos = new QLineEdit(page[1]);
+    TextDos->setObjectName(QStringLiteral("TextDos"));
+    TextDos->setMaximumWidth(50);
+    top->addWidget(TextDos);
+    chkSelect = Tbl2_Check(page[1], QStringLiteral("chkSelect"), QStringLiteral("선택만 검색"));
+    top->addWidget(chkSelect);
     const char* const marks[] = {"v", "+", "-", "*"};
     for (int i = 0; i < 4; ++i) {
       Check3[size_t(i)] = Tbl2_Check(page[1], QStringLiteral("Check3_%1").arg(i), QString::fromUtf8(marks[i]));
       top->addWidget(Check3[size_t(i)]);
     }
+    top->addStretch(1);
+    box->addLayout(top);
+    auto* second = new QHBoxLayout;
     Check4[0] = Tbl2_Check(page[1], QStringLiteral("Check4_0"), QStringLiteral("원내조제"));
     Check4[1] = Tbl2_Check(page[1], QStringLiteral("Check4_1"), QStringLiteral("원외처방"));
     chkOpen[1] = Tbl2_Check(page[1], QStringLiteral("chkOpen_1"), QStringLiteral("약품별 사용량"));
     chkOpen[2] = Tbl2_Check(page[1], QStringLiteral("chkOpen_2"), QStringLiteral("개인별 사용량"));
-    for (QCheckBox* c : {Check4[0], Check4[1], chkOpen[1], chkOpen[2]}) top->addWidget(c);
-    top->addStretch(1);
-    box->addLayout(top);
+    for (QCheckBox* c : {Check4[0], Check4[1], chkOpen[1], chkOpen[2]}) second->addWidget(c);
+    Command2 = new QPushButton(QStringLiteral("전체 약가"), page[1]);
+    Command3 = new QPushButton(QStringLiteral("전체 수가"), page[1]);
+    Command4 = new QPushButton(QStringLiteral("전체 약수가"), page[1]);
+    const std::array<std::pair<QPushButton*, int>, 3> whole{{{Command2, 3}, {Command3, 1}, {Command4, 0}}};
+    for (int i = 0; i < 3; ++i) {
+      QPushButton* b = whole[size_t(i)].first;
+      const int kind = whole[size_t(i)].second;
+      b->setObjectName(QStringLiteral("Command%1").arg(i + 2));
+      connect(b, &QPushButton::clicked, this, [this, kind] { Whole_Fill(kind); });
+      second->addWidget(b);
+    }
+    second->addStretch(1);
+    box->addLayout(second);
     auto* body = new QHBoxLayout;
     Pnltbl2 = new QWidget(page[1]);
     Pnltbl2->setObjectName(QStringLiteral("Pnltbl_2"));
+    Pnltbl2->setFixedWidth(260);
     auto* sel = new QVBoxLayout(Pnltbl2);
+    auto* firstRow = new QHBoxLayout;
     Combo1 = Tbl2_Combo(Pnltbl2, QStringLiteral("Combo1"),
                         {QStringLiteral("분류항목"), QStringLiteral("마약분류"), QStringLiteral("제약회사")});
+    ChkDrug = Tbl2_Check(Pnltbl2, QStringLiteral("ChkDrug"), QStringLiteral("자기수가"));
+    ChkDrug->setChecked(true);
+    firstRow->addWidget(Combo1);
+    firstRow->addWidget(ChkDrug);
+    sel->addLayout(firstRow);
+    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo1_Click(); });
     Combo2 = Tbl2_Combo(Pnltbl2, QStringLiteral("Combo2"), {QStringLiteral("수가"), QStringLiteral("등록수가")});
-    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] {
-      if (Tbl2_Hooks.Combo_Click) Tbl2_Hooks.Combo_Click(*this, 1);
-    });
-    connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] {
-      if (Tbl2_Hooks.Combo_Click) Tbl2_Hooks.Combo_Click(*this, 2);
-    });
-    sel->addWidget(Combo1);
+    connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo2_Click(); });
+    for (int i = 0; i < 2; ++i) {
+      CmdAdd[size_t(i)] = new QPushButton(QStringLiteral("Add List"), Pnltbl2);
+      CmdAdd[size_t(i)]->setObjectName(QStringLiteral("CmdAdd_%1").arg(i));
+      connect(CmdAdd[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAdd_Click(i); });
+    }
+    CmdAdd[0]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CmdAdd[0], &QWidget::customContextMenuRequested, this, [this] { CmdAdd0_RightDown(); });
+    TxtAdd = new QLineEdit(Pnltbl2);
+    TxtAdd->setObjectName(QStringLiteral("TxtAdd"));
+    TxtAdd->installEventFilter(this);
+    connect(TxtAdd, &QLineEdit::returnPressed, this, [this] { TxtAdd_Enter(); });
+    PnlAdd = new QLabel(Pnltbl2);
+    PnlAdd->setObjectName(QStringLiteral("PnlAdd"));
+    PnlAdd->setFrameShape(QFrame::Panel);
+    UseListClear = new QPushButton(QStringLiteral("Clear List"), Pnltbl2);
+    UseListClear->setObjectName(QStringLiteral("UseListClear"));
+    connect(UseListClear, &QPushButton::clicked, this, [this] { UseListClear_Click(); });
     for (int i = 0; i < 3; ++i) {
       UseList[size_t(i)] = new QListWidget(Pnltbl2);
       UseList[size_t(i)]->setObjectName(QStringLiteral("UseList_%1").arg(i));
-      if (i == 1) sel->addWidget(Combo2);
-      if (i == 2) sel->addWidget(new QLabel(QStringLiteral("검색수가"), Pnltbl2));
-      sel->addWidget(UseList[size_t(i)]);
+      connect(UseList[size_t(i)], &QListWidget::itemDoubleClicked, this,
+              [this, i](QListWidgetItem* it) { UseList_DblClick(i, UseList[size_t(i)]->row(it)); });
     }
+    UseList[0]->setSelectionMode(QAbstractItemView::SingleSelection);
     UseList[1]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    UseList[2]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    UseList[0]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(UseList[0], &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+      if (QListWidgetItem* it = UseList[0]->itemAt(at)) UseList[0]->setCurrentItem(it);
+      UseList0_RightDown();
+    });
+    sel->addWidget(UseList[0], 2);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(Combo2);
+    codeRow->addWidget(CmdAdd[0]);
+    sel->addLayout(codeRow);
+    sel->addWidget(UseList[1], 3);
+    auto* typed = new QHBoxLayout;
+    typed->addWidget(TxtAdd);
+    typed->addWidget(CmdAdd[1]);
+    sel->addLayout(typed);
+    sel->addWidget(PnlAdd);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(new QLabel(QStringLiteral("검색수가"), Pnltbl2));
+    listRow->addWidget(UseListClear);
+    sel->addLayout(listRow);
+    sel->addWidget(UseList[2], 3);
     body->addWidget(Pnltbl2);
+    auto* results = new QVBoxLayout;
     TabSub = new QTabWidget(page[1]);
     TabSub->setObjectName(QStringLiteral("TabSub"));
     for (int i = 0; i < 3; ++i) {
@@ -251,10 +317,27 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
       auto* subBox = new QVBoxLayout(sub);
       Sptbl1View[size_t(i)] = Tbl2_Grid(this, sub, &Sptbl1[size_t(i)], QStringLiteral("Sptbl1_%1").arg(i));
       subBox->addWidget(Sptbl1View[size_t(i)]);
+      if (i == 2) {
+        CmdChart = new QPushButton(QStringLiteral("차트출력"), sub);
+        CmdChart->setObjectName(QStringLiteral("CmdChart"));
+        connect(CmdChart, &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation, QStringLiteral("약품수가")); });
+        subBox->addWidget(CmdChart, 0, Qt::AlignRight);
+      }
       TabSub->addTab(sub, QString::fromUtf8(kTbl2SubTabs[i]));
+      if (i == 0) UsageDay_Layout(*Sptbl1[0]);
+      else UsageSum_Layout(*Sptbl1[size_t(i)], i);
+      connect(Sptbl1[size_t(i)], &Spread::Click, this, [this, i](int col, int row) { Sptbl1_Click(i, col, row); });
+      connect(Sptbl1[size_t(i)], &Spread::ButtonClicked, this, [this, i](int col, int row, int) {
+        const int start = UsageMark_Start(i);
+        if (col == start || col == start + 1) Grid_OneMark(*Sptbl1[size_t(i)], col, row);
+      });
     }
     connect(TabSub, &QTabWidget::currentChanged, this, [this] { TabSub_Click(); });
-    body->addWidget(TabSub, 1);
+    results->addWidget(TabSub, 1);
+    results->addWidget(new QLabel(QStringLiteral("***  분류(제약회사, 마약)항목에서 더블클릭시 해당하는 약품, 수가가 검색됩니다."), page[1]));
+    results->addWidget(new QLabel(
+        QStringLiteral("***  분류(제약회사, 마약)항목에서 마우스 오른쪽버튼 클릭시 바로 검색리스트로 추가되어 시간을 단축할 수 있습니다."), page[1]));
+    body->addLayout(results, 1);
     box->addLayout(body, 1);
   }
 
@@ -339,13 +422,6 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     box->addWidget(Pnltb5[0]);
     SSTab5 = new QTabWidget(page[5]);
     SSTab5->setObjectName(QStringLiteral("SSTab5"));
-    const QStringList numbered{QStringLiteral("순번"), QStringLiteral("성분코드"), QStringLiteral("연합코드"), QStringLiteral("약품코드"),
-                               QStringLiteral("분류"), QStringLiteral("약품명"), QStringLiteral("시작"), QStringLiteral("끝")};
-    const std::array<QStringList, 5> heads{
-        QStringList{QStringLiteral("순번"), QStringLiteral("금기성분1"), QStringLiteral("금기성분1 명칭"), QStringLiteral("금기성분2"),
-                    QStringLiteral("금기성분2 명칭")},
-        QStringList{QStringLiteral("순번"), QStringLiteral("제한연령"), QStringLiteral("성분코드"), QStringLiteral("성분명칭")},
-        numbered, numbered, numbered};
     for (int t = 0; t < 4; ++t) {
       auto* sub = new QWidget(SSTab5);
       auto* subBox = new QVBoxLayout(sub);
@@ -354,16 +430,19 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
         if (t == 2)
           subBox->addWidget(new QLabel(g == 2 ? QStringLiteral("금기성분1 해당 성분별 약품목록") : QStringLiteral("금기성분2 해당 성분별 약품목록"), sub));
         Sptbl5View[size_t(g)] = Tbl2_Grid(this, sub, &Sptbl5[size_t(g)], QStringLiteral("Sptbl5_%1").arg(g));
-        Spread& grid = *Sptbl5[size_t(g)];
-        grid.SetMaxCols(int(heads[size_t(g)].size()));
-        for (int c = 1; c <= grid.MaxCols(); ++c) grid.SetText(0, c, heads[size_t(g)][c - 1]);
+        DurGrid_Layout(*Sptbl5[size_t(g)], g);
+        connect(Sptbl5[size_t(g)], &Spread::Click, this, [this, g](int col, int row) { Sptbl5_Click(g, col, row); });
+        connect(Sptbl5[size_t(g)], &Spread::ButtonClicked, this, [this, g](int col, int row, int) { Sptbl5_Click(g, col, row); });
         subBox->addWidget(Sptbl5View[size_t(g)], 1);
       }
       SSTab5->addTab(sub, QString::fromUtf8(kTbl2DurTabs[t]));
     }
     connect(SSTab5, &QTabWidget::currentChanged, this, [this] {
-      if (!loading_ && Tbl2_Hooks.SSTab5_Click) Tbl2_Hooks.SSTab5_Click(*this);
+      if (!loading_) SSTab5_Click();
     });
+    for (int i = 0; i < 2; ++i)
+      connect(TreeView5[size_t(i)], &QTreeWidget::itemClicked, this,
+              [this, i](QTreeWidgetItem* node) { TreeView5_NodeClick(i, node); });
     box->addWidget(SSTab5, 1);
   }
   Form_Load();
@@ -426,7 +505,7 @@ void FrmTbl2::Form_Activate() {
   loading_ = false;
   SList[0]->setFocus();
   TabTbl_Click();
-  if (Tbl2_Hooks.SSTab5_Click) Tbl2_Hooks.SSTab5_Click(*this);
+  SSTab5_Click();
 }
 
 void FrmTbl2::Form_Unload() {
@@ -466,11 +545,9 @@ void FrmTbl2::TabTbl_Click() {
   txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
   if (Tab() == 1) {
     Combo1->setCurrentIndex(0);
+    Combo1_Click();
     Combo2->setCurrentIndex(0);
-    if (Tbl2_Hooks.Combo_Click) {
-      Tbl2_Hooks.Combo_Click(*this, 1);
-      Tbl2_Hooks.Combo_Click(*this, 2);
-    }
+    Combo2_Click();
   }
   if (Tab() == 5) Dur_Prepare();
 }
@@ -517,7 +594,7 @@ void FrmTbl2::Cmdmain_Click(int index) {
     case 2: {
       static const int kinds[] = {1, 2, 3, 4, 0, 5};
       if (tab < 0 || tab > 5 || kinds[tab] == 0) break;
-      if (Tbl2_Hooks.Tbl2_Grid_Print) Tbl2_Hooks.Tbl2_Grid_Print(*this, kinds[tab], tab == 1 ? TabSub->currentIndex() + 1 : 0);
+      Tbl2_Grid_Print(*this, kinds[tab], tab == 1 ? TabSub->currentIndex() + 1 : 0);
       break;
     }
     case 3:
@@ -525,7 +602,7 @@ void FrmTbl2::Cmdmain_Click(int index) {
         case 0: Medi_List_Search(); break;
         case 1:
           for (Spread* g : Sptbl1) g->SetMaxRows(0);
-          if (Tbl2_Hooks.Usage_Search) Tbl2_Hooks.Usage_Search(*this);
+          Usage_Run();
           break;
         case 2: Stock_List_Search(); break;
         case 3: Item_Lists_Search(); break;
@@ -536,7 +613,7 @@ void FrmTbl2::Cmdmain_Click(int index) {
           break;
         case 5:
           for (Spread* g : Sptbl5) g->SetMaxRows(0);
-          if (Tbl2_Hooks.Dur_List_Build) Tbl2_Hooks.Dur_List_Build(*this);
+          Dur_List_Build();
           break;
         default: break;
       }
@@ -589,19 +666,11 @@ void FrmTbl2::Sptbl_Click(int col, int row) {
     Show_Modal(&w);
     return;
   }
-  if (row != 0 || col < 1) return;
-  if (col == MediList_ColStart || col == MediList_ColEnd) {
-    // each header click switches between editing and picking whole rows
-    g.SetOperationMode(g.OperationMode() == Spread::OperationModeNormal ? Spread::OperationModeSingle
-                                                                       : Spread::OperationModeNormal);
-    g.SetBlockMode(false);
-    return;
-  }
-  if (g.MaxRows() > 0) Sp_SortOnColumn(g, col, 1);
+  if (row == 0) MarkGrid_Click(g, MediList_ColStart, col, row);
 }
 
 void FrmTbl2::Sptbl_ButtonClicked(int col, int row) {
-  if (col == MediList_ColStart || col == MediList_ColEnd) Tbl2_OneMark(*Sptbl[0], col, row);
+  if (col == MediList_ColStart || col == MediList_ColEnd) Grid_OneMark(*Sptbl[0], col, row);
 }
 
 void FrmTbl2::Stock_List_Search() {
@@ -713,6 +782,236 @@ void FrmTbl2::Dur_Prepare() {
   if (SpFind5[1]->MaxRows() == 0) Dur_AgeIngredients_Load(*SpFind5[1], *SpAge);
   fillTree(TreeView5[1], Dur_AgeTree(*SpFind5[1]));
   pnlStatusInfo->hide();
+}
+
+bool FrmTbl2::eventFilter(QObject* o, QEvent* e) {
+  if (o == TxtAdd && e->type() == QEvent::FocusIn) TxtAdd_GotFocus();
+  return QWidget::eventFilter(o, e);
+}
+
+// --- the usage tab's panel ---------------------------------------------------------------------------
+
+void FrmTbl2::Combo1_Click() {
+  switch (Combo1->currentIndex()) {
+    case 1:
+      for (QListWidget* l : UseList) l->clear();
+      UseList[0]->addItems(UsePanel_Narcotics());
+      break;
+    case 2: {
+      const QStringList makers = UsePanel_Makers(ChkDrug->isChecked());
+      if (makers.isEmpty()) break;
+      for (QListWidget* l : UseList) l->clear();
+      UseList[0]->addItems(makers);
+      break;
+    }
+    default:
+      for (QListWidget* l : UseList) l->clear();
+      UseList[0]->addItems(Tbl2_ClassList(0));
+      break;
+  }
+}
+
+void FrmTbl2::Code_List_Fill(QListWidget* target, bool append) {
+  const int position = UseList[0]->currentRow();
+  if (position < 0) return;
+  const UseKind kind = UseKind(std::clamp(Combo1->currentIndex(), 0, 2));
+  if (kind == UseKind::Classes && Combo2->currentIndex() == 1) {
+    Combo2->setCurrentIndex(0);
+    Combo2_Click();
+  }
+  if (!append) target->clear();
+  target->addItems(Code_List_Codes(kind, position, UseList[0]->count(), UseList[0]->item(position)->text(),
+                                   ChkDrug->isChecked()));
+}
+
+void FrmTbl2::UseList_DblClick(int index, int item) {
+  QListWidget* l = UseList[size_t(index)];
+  if (item < 0 || item >= l->count()) return;
+  if (index == 0) {
+    UseList[0]->setCurrentRow(item);
+    Code_List_Fill(UseList[1], false);
+  } else if (index == 1) {
+    const QString text = l->item(item)->text();
+    if (UseList[2]->findItems(text, Qt::MatchExactly).isEmpty()) UseList[2]->addItem(text);
+  } else {
+    delete UseList[2]->takeItem(item);
+  }
+}
+
+void FrmTbl2::UseList0_RightDown() { Code_List_Fill(UseList[2], true); }
+
+void FrmTbl2::CmdAdd_Click(int index) {
+  QListWidget* search = UseList[2];
+  if (index == 0) {
+    bool any = false;
+    for (int i = 0; i < UseList[1]->count(); ++i) {
+      QListWidgetItem* it = UseList[1]->item(i);
+      if (!it->isSelected()) continue;
+      any = true;
+      if (!search->findItems(it->text(), Qt::MatchExactly).isEmpty()) continue;
+      search->addItem(it->text());
+      search->item(search->count() - 1)->setSelected(true);
+    }
+    if (!any && Msg_Box(QStringLiteral("모든내용을 검색조건으로 추가하시겠습니까?"), vbYesNo + vbInformation,
+                        QStringLiteral("확인")) == vbYes)
+      CmdAdd0_RightDown();
+    return;
+  }
+  const QString typed = Trim(TxtAdd->text());
+  if (!Trim(PnlAdd->text()).isEmpty() && !typed.isEmpty()) {
+    bool held = false;
+    for (int i = 0; i < search->count() && !held; ++i) held = Trim(search->item(i)->text().left(8)) == typed;
+    if (!held) {
+      search->addItem(Use_Entry(typed, Trim(PnlAdd->text())));
+      search->item(search->count() - 1)->setSelected(true);
+    }
+  }
+  TxtAdd->setFocus();
+}
+
+void FrmTbl2::CmdAdd0_RightDown() {
+  QListWidget* search = UseList[2];
+  if (UseList[1]->count() == 0) return;
+  for (int i = 0; i < UseList[1]->count(); ++i) {
+    const QString text = UseList[1]->item(i)->text();
+    const QString there = i < search->count() ? search->item(i)->text() : QString();
+    if (text == there) continue;
+    search->addItem(text);
+    search->item(search->count() - 1)->setSelected(true);
+  }
+  if (search->count() > 0) search->setCurrentRow(0);
+}
+
+void FrmTbl2::TxtAdd_GotFocus() {
+  PnlAdd->clear();
+  TxtAdd->selectAll();
+}
+
+void FrmTbl2::TxtAdd_Enter() {
+  QString name;
+  if (!UsePanel_Find(TxtAdd->text(), &name)) return;
+  TxtAdd->setText(TxtAdd->text().toUpper());
+  PnlAdd->setText(name);
+  CmdAdd[1]->setFocus();
+}
+
+void FrmTbl2::UseListClear_Click() { UseList[2]->clear(); }
+
+void FrmTbl2::Combo2_Click() {
+  if (Combo2->currentIndex() != 1) return;
+  UseList[1]->clear();
+  UseList[1]->addItems(UsePanel_Registered());
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FrmTbl2::Whole_Fill(int kind) {
+  if (Combo2->currentIndex() == 1) {
+    Combo2->setCurrentIndex(0);
+    Combo2_Click();
+  }
+  UseList[2]->clear();
+  UseList[2]->addItems(UsePanel_Whole(kind, ChkDrug->isChecked()));
+}
+
+UsageInput FrmTbl2::Usage_Input() const {
+  UsageInput in;
+  in.fromDate = SDate[0]->date().toString(QStringLiteral("yyyyMMdd"));
+  in.toDate = SDate[1]->date().toString(QStringLiteral("yyyyMMdd"));
+  in.dept = SCombo[0]->currentIndex() - 1;
+  in.room = SCombo[1]->currentIndex() - 1;
+  in.insurance = std::max(0, SCombo[2]->currentIndex());
+  in.dos = float(Val(TextDos->text()));
+  in.selectOnly = chkSelect->isChecked();
+  in.v = Check3[0]->isChecked();
+  in.plus = Check3[1]->isChecked();
+  in.minus = Check3[2]->isChecked();
+  in.star = Check3[3]->isChecked();
+  in.inHouse = Check4[0]->isChecked();
+  in.outside = Check4[1]->isChecked();
+  for (int i = 0; i < UseList[2]->count(); ++i) in.entries << UseList[2]->item(i)->text();
+  return in;
+}
+
+void FrmTbl2::Usage_Run() {
+  const QString kept = windowTitle();
+  Usage_Search(*Sptbl1[0], Usage_Input(),
+               [this, kept](const QString& month) {
+                 setWindowTitle(month.isEmpty() ? kept : kept + QStringLiteral(" (") + month + QLatin1Char(')'));
+               },
+               [this](int max, int value) { Progress(max, value); });
+  Usage_Summarize(*Sptbl1[0], *Sptbl1[1], *Sptbl1[2], chkOpen[1]->isChecked(), chkOpen[2]->isChecked(),
+                  [this](const QString& text) { setWindowTitle(text); });
+  setWindowTitle(kept);
+}
+
+void FrmTbl2::Sptbl1_Click(int index, int col, int row) {
+  if (row == 0) MarkGrid_Click(*Sptbl1[size_t(index)], UsageMark_Start(index), col, row);
+}
+
+// --- the DUR tab -------------------------------------------------------------------------------------
+
+void FrmTbl2::SSTab5_Click() {
+  const int inner = SSTab5->currentIndex();
+  Pnltb5[0]->setEnabled(inner >= 2);
+  if (inner == 2) {
+    pnl5[0]->setText(QStringLiteral("병용금기 검색조건"));
+    TreeView5[0]->show();
+    TreeView5[1]->hide();
+  } else if (inner == 3) {
+    pnl5[0]->setText(QStringLiteral("연령금기 검색조건"));
+    TreeView5[1]->show();
+    TreeView5[0]->hide();
+  }
+}
+
+void FrmTbl2::TreeView5_NodeClick(int index, QTreeWidgetItem* node) {
+  if (!node) return;
+  Dur_SelText = node->text(0);
+  if (index == 1 && Dur_SelText != QStringLiteral("전체") && !Dur_SelText.endsWith(QStringLiteral("미만")) && node->parent()) {
+    const QString age = Dur_Age_Parse(node->parent()->text(0));
+    if (!age.isEmpty()) Dur_SelAge = age;
+  }
+}
+
+void FrmTbl2::Sptbl5_Click(int index, int col, int row) {
+  if (index < 2 || row < 1 || (col != 7 && col != 8)) return;
+  Spread& g = *Sptbl5[size_t(index)];
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    if (r != row) g.SetValue(r, col, QString());
+}
+
+void FrmTbl2::Dur_List_Build() {
+  const QString kept = windowTitle();
+  const int inner = SSTab5->currentIndex();
+  if (inner == 2 && Dur_SelText.isEmpty()) {
+    Msg_Box(QStringLiteral("병용금기성분을 선택하세요."), vbInformation, QStringLiteral("확인"));
+    return;
+  }
+  if (inner == 3 && Dur_SelText.isEmpty()) {
+    Msg_Box(QStringLiteral("연령금기성분을 선택하세요."), vbInformation, QStringLiteral("확인"));
+    return;
+  }
+  auto progress = [this](int max, int value) {
+    if (max > 0) Prgtbl->setMaximum(max);
+    Prgtbl->setValue(std::min(value, Prgtbl->maximum()));
+  };
+  switch (inner) {
+    case 0: Dur_Pairs(*Sptbl5[0], progress); break;
+    case 1: Dur_AgeLimits(*Sptbl5[1], *SpAge, progress); break;
+    case 2:
+      setWindowTitle(kept + QStringLiteral(" - 병용 금기성분목록 작성중...."));
+      Dur_PairDrugs(*Sptbl5[2], *Sptbl5[3], Dur_SelText, Chk5[0]->isChecked(), Chk5[1]->isChecked(), progress);
+      break;
+    case 3: Dur_AgeDrugs(*Sptbl5[4], Dur_SelText, Dur_SelAge, *SpAge, progress); break;
+    default: return;
+  }
+  Msg_Box(SSTab5->tabText(inner) + QStringLiteral(" 작성완료"), vbInformation, QStringLiteral("확인"));
+  Prgtbl->setValue(0);
+  const int first = inner == 3 ? 4 : inner;
+  Sptbl5[size_t(first)]->SetActiveCell(1, 1);
+  if (inner == 2) Sptbl5[3]->SetActiveCell(1, 1);
+  Sptbl5View[size_t(first)]->setFocus();
+  setWindowTitle(kept);
 }
 
 }  // namespace qel

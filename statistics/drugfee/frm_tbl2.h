@@ -2,13 +2,14 @@
 // master (listed by class), the usage of drugs and fees over a period, the drug stock, the registered
 // items, the usage-code conversion and the DUR contraindication lists. The window owns the frame:
 // load, activation, closing with its options in QelChart.ini, the tab switch, the button bar, the
-// margin boxes, the class lists and the DUR tab's preparation; the usage search, the DUR lists and
-// the prints that later work adds are reached through Tbl2_Hooks.
+// margin boxes, the class lists, the usage tab's selection panel and the DUR tab's selection.
 #pragma once
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
+
+#include "statistics/drugfee/usage_search.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,23 +21,13 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qel {
 
 class Spread;
 class SpreadView;
 class FrmTbl2;
-
-// The usage search, DUR lists and prints of the window; TableProgram_Hooks installs each (or its
-// placeholder). The selection handlers run quietly when they are not there.
-struct Tbl2Hooks {
-  std::function<void(FrmTbl2&)> Usage_Search;    // tab 1 "열  기": search, then the summaries
-  std::function<void(FrmTbl2&)> Dur_List_Build;  // tab 5 "열  기"
-  std::function<void(FrmTbl2&, int kind, int subKind)> Tbl2_Grid_Print;  // "프린트"
-  std::function<void(FrmTbl2&, int index)> Combo_Click;  // Combo1 (1) or Combo2 (2) selected
-  std::function<void(FrmTbl2&)> SSTab5_Click;            // inner tab of the DUR tab switched
-};
-inline Tbl2Hooks Tbl2_Hooks;
 
 // The print option "op" of section "Printer" of QelChart.ini: any text turns it on.
 inline bool Tbl_PrintOp = false;
@@ -70,9 +61,20 @@ class FrmTbl2 : public QWidget {
   std::array<QCheckBox*, 4> Check3{};     // "v", "+", "-", "*"
   std::array<QCheckBox*, 2> Check4{};     // "원내조제", "원외처방"
   std::array<QCheckBox*, 3> chkOpen{};    // 1 "약품별 사용량", 2 "개인별 사용량" (0 unused)
+  QLineEdit* TextDos = nullptr;           // "Dos"
+  QCheckBox* chkSelect = nullptr;         // "선택만 검색"
   QWidget* Pnltbl2 = nullptr;             // the code selection panel
-  QComboBox* Combo1 = nullptr;
-  QComboBox* Combo2 = nullptr;
+  QComboBox* Combo1 = nullptr;            // "분류항목", "마약분류", "제약회사"
+  QCheckBox* ChkDrug = nullptr;           // "자기수가"
+  QComboBox* Combo2 = nullptr;            // "수가", "등록수가"
+  std::array<QPushButton*, 2> CmdAdd{};   // "Add List": 0 the code list's choice, 1 the typed code
+  QLineEdit* TxtAdd = nullptr;
+  QLabel* PnlAdd = nullptr;
+  QPushButton* UseListClear = nullptr;    // "Clear List"
+  QPushButton* Command2 = nullptr;        // "전체 약가"
+  QPushButton* Command3 = nullptr;        // "전체 수가"
+  QPushButton* Command4 = nullptr;        // "전체 약수가"
+  QPushButton* CmdChart = nullptr;        // "차트출력"
   std::array<QListWidget*, 3> UseList{};
   QTabWidget* TabSub = nullptr;
   std::array<Spread*, 3> Sptbl1{};
@@ -103,6 +105,8 @@ class FrmTbl2 : public QWidget {
   std::array<QCheckBox*, 2> Chk5{};       // "약품분류 [일반적용] 검색제외", "자기코드만 검색"
   std::array<QLabel*, 1> pnl5{};
   std::array<QTreeWidget*, 2> TreeView5{};
+  QString Dur_SelText;  // the node last clicked in either tree
+  QString Dur_SelAge;   // the age code of the last ingredient node of the age tree
 
   // --- events ------------------------------------------------------------------------------------
   void Form_Load();
@@ -120,6 +124,24 @@ class FrmTbl2 : public QWidget {
   void Check1_Click(int index);
   void Command1_Click();
   void Sptbl4_KeyDown(int& key);
+  // the usage tab's panel
+  void Combo1_Click();
+  void Combo2_Click();
+  void Code_List_Fill(QListWidget* target, bool append);
+  void UseList_DblClick(int index, int item);
+  void UseList0_RightDown();
+  void CmdAdd_Click(int index);
+  void CmdAdd0_RightDown();
+  void TxtAdd_GotFocus();
+  void TxtAdd_Enter();
+  void UseListClear_Click();
+  void Whole_Fill(int kind);  // Command2 3, Command3 1, Command4 0
+  void Sptbl1_Click(int index, int col, int row);
+  // the DUR tab
+  void SSTab5_Click();
+  void TreeView5_NodeClick(int index, QTreeWidgetItem* node);
+  void Sptbl5_Click(int index, int col, int row);
+  void Dur_List_Build();
 
   // --- what the searches take from the window ----------------------------------------------------
   int Tab() const;
@@ -132,6 +154,9 @@ class FrmTbl2 : public QWidget {
   void Stock_List_Search();
   void Item_Lists_Search();
   void Slip_Convert_Run();
+  // "열  기" of the usage tab: the day-by-day search, then the summaries asked for.
+  void Usage_Run();
+  UsageInput Usage_Input() const;
   // The DUR tab's working lists and trees, made when one of the lists is empty.
   void Dur_Prepare();
   int durPreparations = 0;  // how often the lists were built (once per opening)
@@ -140,6 +165,7 @@ class FrmTbl2 : public QWidget {
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Progress(int max, int value);

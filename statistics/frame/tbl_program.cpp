@@ -40,14 +40,6 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
   t.Placeholder("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, 111, claim);
   t.Placeholder("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, 111, claim);
-  // the drug and fee window's usage search, DUR lists and prints
-  Tbl2Hooks& d = Tbl2_Hooks;
-  const QString drugs = QStringLiteral("약품수가");
-  t.Placeholder("Tbl2_Hooks.Usage_Search", d.Usage_Search, 135, drugs);
-  t.Placeholder("Tbl2_Hooks.Dur_List_Build", d.Dur_List_Build, 135, drugs);
-  t.Placeholder("Tbl2_Hooks.Tbl2_Grid_Print", d.Tbl2_Grid_Print, 135, drugs);
-  t.Unset("Tbl2_Hooks.Combo_Click", d.Combo_Click, QStringLiteral("the usage tab's code lists: filled by the usage search's own work"));
-  t.Unset("Tbl2_Hooks.SSTab5_Click", d.SSTab5_Click, QStringLiteral("the DUR tab's inner tabs: switched by the DUR lists' own work"));
   return t;
 }
 

@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/db/database.h"
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
@@ -45,9 +46,7 @@ class DrugFee : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Tbl_Setup_Load(0));
-    Tbl2_Hooks = Tbl2Hooks{};
   }
-  void TearDown() override { Tbl2_Hooks = Tbl2Hooks{}; }
   // A fee master of its own, rows given as column maps.
   void Fees(const std::vector<QVariantMap>& rows) {
     const QString medi = "c:\\qel\\db\\feelist";
@@ -555,10 +554,13 @@ TEST_F(DrugFee, ClassListsMarginsButtonsAndGridKeys) {
 
   // tab 4: print does nothing, Cancel converts nothing and says nothing more
   w.TabTbl->setCurrentIndex(4);
-  bool printed = false;
-  Tbl2_Hooks.Tbl2_Grid_Print = [&](FrmTbl2&, int, int) { printed = true; };
-  w.Cmdmain_Click(2);
-  EXPECT_FALSE(printed);
+  {
+    Print_Recorder rec;
+    const size_t asked = script.Shown().size();
+    w.Cmdmain_Click(2);
+    EXPECT_TRUE(rec.Jobs().empty());
+    EXPECT_EQ(script.Shown().size(), asked);
+  }
   script.Answer(vbCancel);
   const size_t before = script.Shown().size();
   w.Cmdmain_Click(3);
@@ -569,14 +571,6 @@ TEST_F(DrugFee, ClassListsMarginsButtonsAndGridKeys) {
   script.Answer(vbOK);
   w.Cmdmain_Click(3);
   EXPECT_EQ(script.Shown().back().text, "변환완료. 청구전에 `심사-다시계산` 을 해야 정확한 금액이 산출됨.");
-  // the print kinds of the other tabs
-  int kind = 0, sub = -1;
-  Tbl2_Hooks.Tbl2_Grid_Print = [&](FrmTbl2&, int k, int s) { kind = k, sub = s; };
-  w.TabTbl->setCurrentIndex(1);
-  w.TabSub->setCurrentIndex(2);
-  w.Cmdmain_Click(2);
-  EXPECT_EQ(kind, 2);
-  EXPECT_EQ(sub, 3);
 
   // the rule grid: Enter on column 12 adds a row when the last is used; on an empty column 1 removes it
   Spread& g = *w.Sptbl4;
