@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -288,10 +289,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     UseList[1]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     UseList[2]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     UseList[0]->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(UseList[0], &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-      if (QListWidgetItem* it = UseList[0]->itemAt(at)) UseList[0]->setCurrentItem(it);
-      UseList0_RightDown();
-    });
+    connect(UseList[0], &QWidget::customContextMenuRequested, this, [this] { UseList0_RightDown(); });
     sel->addWidget(UseList[0], 2);
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(Combo2);
@@ -526,8 +524,17 @@ void FrmTbl2::showEvent(QShowEvent* e) {
 
 void FrmTbl2::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !QApplication::activeModalWidget())
-    Form_Activate();
+  if (e->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    // a message box or dialog of its own is no other window: coming back from it is no activation
+    overModal_ = QApplication::activeModalWidget() != nullptr || qobject_cast<QDialog*>(QApplication::activeWindow());
+    return;
+  }
+  if (overModal_) {
+    overModal_ = false;
+    return;
+  }
+  if (isVisible()) Form_Activate();
 }
 
 void FrmTbl2::closeEvent(QCloseEvent* e) {
@@ -544,16 +551,24 @@ void FrmTbl2::TabTbl_Click() {
   txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
   txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
   if (Tab() == 1) {
-    Combo1->setCurrentIndex(0);
-    Combo1_Click();
-    Combo2->setCurrentIndex(0);
-    Combo2_Click();
+    // a chooser already on its first item keeps the lists the user gathered
+    if (Combo1->currentIndex() != 0) {
+      Combo1->setCurrentIndex(0);
+      Combo1_Click();
+    }
+    if (Combo2->currentIndex() != 0) {
+      Combo2->setCurrentIndex(0);
+      Combo2_Click();
+    }
   }
   if (Tab() == 5) Dur_Prepare();
 }
 
 void FrmTbl2::TabSub_Click() {
-  if (Tab() == 1) TabTbl_Click();
+  if (Tab() != 1) return;
+  const int slot = MarginSlot();
+  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
+  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
 }
 
 void FrmTbl2::txtMargin_Change(int index) {

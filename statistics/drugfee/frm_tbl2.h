@@ -171,6 +171,7 @@ class FrmTbl2 : public QWidget {
   void Progress(int max, int value);
   bool loading_ = false;
   bool unloaded_ = false;
+  bool overModal_ = false;
 };
 
 }  // namespace qel
