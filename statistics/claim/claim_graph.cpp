@@ -297,7 +297,18 @@ void ClaimGraph_DrawDiseases(FrmTbl5& w) { Graph_DrawTab(w, 5, *w.Sptbl[5]); }
 void ClaimGraph_Show(FrmTbl5& w, int tab) {
   ClaimGraph_Setup(w, tab);
   QApplication::processEvents();
-  ClaimGraphState::Draw_Tab(w, tab);
+  if (tab == 0 || tab == 1 || tab == 2 || tab == 5) {
+    ClaimGraphState::Draw_Tab(w, tab);
+    return;
+  }
+  // a tab without a graph shows an empty panel
+  ClaimGraphState& s = Graph_State(w);
+  QChart* old = s.view->chart();
+  s.view->setChart(new QChart);
+  delete old;
+  s.bottom->clear();
+  s.model = ClaimGraphModel();
+  s.drawn = false;
 }
 
 const ClaimGraphModel& ClaimGraph_Current(FrmTbl5& w) { return Graph_State(w).model; }

@@ -363,6 +363,12 @@ TEST_F(ClaimTables, GraphPanelDrawsRedrawsOnTypeAndPrints) {
   w.Cmdmain_Click(3);
   EXPECT_TRUE(w.Pnltbl[2]->isHidden());
   EXPECT_TRUE(w.Cmdmain[4]->isEnabled());
+
+  // a tab without a graph shows an empty panel
+  w.TabTbl->setCurrentIndex(6);
+  w.Cmdmain_Click(3);
+  EXPECT_TRUE(ClaimGraph_Current(w).points.empty());
+  EXPECT_FALSE(ClaimGraph_Print(w));
 }
 
 }  // namespace claim_tables_test
