@@ -13,14 +13,14 @@ namespace {
 // The formulas live on the grid object as one property: "row,col" -> formula.
 const char* const kFormulaProp = "qelClaimFormulas";
 
-QString FormulaKey(int row, int col) { return QString::number(row) + QLatin1Char(',') + QString::number(col); }
+QString ClaimFormula_Key(int row, int col) { return QString::number(row) + QLatin1Char(',') + QString::number(col); }
 
-QVariantMap Formula_Map(const Spread& g) { return g.property(kFormulaProp).toMap(); }
+QVariantMap ClaimFormula_Map(const Spread& g) { return g.property(kFormulaProp).toMap(); }
 
 // A small recursive reader over the formula text.
-class FormulaReader {
+class ClaimFormulaReader {
  public:
-  FormulaReader(const Spread& g, int row, int col, const QString& text) : g_(g), row_(row), col_(col), s_(text.toLower()) {}
+  ClaimFormulaReader(const Spread& g, int row, int col, const QString& text) : g_(g), row_(row), col_(col), s_(text.toLower()) {}
 
   bool Read(double* out) {
     double v = 0;
@@ -160,23 +160,23 @@ class FormulaReader {
 }  // namespace
 
 void ClaimFormula_Set(Spread& g, int row, int col, const QString& formula) {
-  QVariantMap m = Formula_Map(g);
-  if (formula.isEmpty()) m.remove(FormulaKey(row, col));
-  else m.insert(FormulaKey(row, col), formula);
+  QVariantMap m = ClaimFormula_Map(g);
+  if (formula.isEmpty()) m.remove(ClaimFormula_Key(row, col));
+  else m.insert(ClaimFormula_Key(row, col), formula);
   g.setProperty(kFormulaProp, m);
 }
 
-QString ClaimFormula(const Spread& g, int row, int col) { return Formula_Map(g).value(FormulaKey(row, col)).toString(); }
+QString ClaimFormula(const Spread& g, int row, int col) { return ClaimFormula_Map(g).value(ClaimFormula_Key(row, col)).toString(); }
 
 void ClaimFormula_ClearAll(Spread& g) { g.setProperty(kFormulaProp, QVariantMap()); }
 
 bool ClaimFormula_Eval(const Spread& g, int row, int col, const QString& formula, double* value) {
-  FormulaReader reader(g, row, col, formula);
+  ClaimFormulaReader reader(g, row, col, formula);
   return reader.Read(value);
 }
 
 void ClaimFormula_Recalc(Spread& g) {
-  const QVariantMap m = Formula_Map(g);
+  const QVariantMap m = ClaimFormula_Map(g);
   struct Cell {
     int row, col;
     QString formula;

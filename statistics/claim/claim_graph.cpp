@@ -35,21 +35,21 @@ const char* const kRatioMeasures[] = {"연합-건수", "연합-총진료비", "�
                                       "공단-건당진료비", "전체-건수", "전체-총진료비", "전체-건당진료비"};
 
 // A grid figure as the graph takes it: a whole number.
-double Graph_Figure(const Spread& g, int r, int c) { return double(CLng(Val(g.GetValue(r, c)))); }
+double ClaimGraph_Figure(const Spread& g, int r, int c) { return double(CLng(Val(g.GetValue(r, c)))); }
 
 // Up to ten points: with more than ten rows the first nine and "기타" with the rest.
-void Graph_TopTen(const Spread& g, int rows, int col, int labelCol, ClaimGraphModel* m) {
+void ClaimGraph_TopTen(const Spread& g, int rows, int col, int labelCol, ClaimGraphModel* m) {
   for (int r = 1; r <= rows; ++r) {
     if (rows > 10 && r >= 10) {
       if (r == 10) {
         m->labels << QStringLiteral("기타");
         m->points.push_back(0);
       }
-      m->points.back() += Graph_Figure(g, r, col);
+      m->points.back() += ClaimGraph_Figure(g, r, col);
       continue;
     }
     m->labels << Trim(g.GetText(r, labelCol));
-    m->points.push_back(Graph_Figure(g, r, col));
+    m->points.push_back(ClaimGraph_Figure(g, r, col));
   }
 }
 
@@ -167,13 +167,13 @@ class ClaimGraphState : public QObject {
   int draws = 0;
 };
 
-ClaimGraphState& Graph_State(FrmTbl5& w) {
+ClaimGraphState& ClaimGraph_State(FrmTbl5& w) {
   auto* s = w.findChild<ClaimGraphState*>(QStringLiteral("ClaimGraphState"), Qt::FindDirectChildrenOnly);
   return s ? *s : *new ClaimGraphState(w);
 }
 
-void Graph_DrawTab(FrmTbl5& w, int tab, Spread& grid) {
-  ClaimGraphState& s = Graph_State(w);
+void ClaimGraph_DrawTab(FrmTbl5& w, int tab, Spread& grid) {
+  ClaimGraphState& s = ClaimGraph_State(w);
   ClaimGraphModel m = s.model;
   m.type = std::max(0, w.ComboGrp1->currentIndex());
   if (!ClaimGraph_Build(tab, grid, std::max(0, w.ComboGrp->currentIndex()), w.ComboY[0]->currentText(),
@@ -229,22 +229,22 @@ bool ClaimGraph_Build(int tab, Spread& g, int measure, const QString& yearItem, 
     case 0: {
       const int col = kKindCols[measure];
       m.title = QStringLiteral("종별 ") + measures[measure] + QStringLiteral(" 비율");
-      total = Graph_Figure(g, 13, col) + Graph_Figure(g, 14, col);
+      total = ClaimGraph_Figure(g, 13, col) + ClaimGraph_Figure(g, 14, col);
       for (int r = 1; r <= 12; ++r) {
         // a row without its group takes it from the row above
         QString group = Trim(g.GetText(r, 1));
         if (group.isEmpty() && r > 1) group = Trim(g.GetText(r - 1, 1));
         m.labels << group + QStringLiteral("-") + Trim(g.GetText(r, 2));
-        m.points.push_back(Graph_Figure(g, r, col));
+        m.points.push_back(ClaimGraph_Figure(g, r, col));
       }
       break;
     }
     case 1: {
       const int row = measure / 3 + 1, kind = measure % 3;
       m.title = measures[measure] + QStringLiteral(" 비율");
-      total = Graph_Figure(g, row, 10 + kind);
+      total = ClaimGraph_Figure(g, row, 10 + kind);
       m.labels << QStringLiteral("정율") << QStringLiteral("정율&정액") << QStringLiteral("정액");
-      for (int c : {1, 4, 7}) m.points.push_back(Graph_Figure(g, row, c + kind));
+      for (int c : {1, 4, 7}) m.points.push_back(ClaimGraph_Figure(g, row, c + kind));
       break;
     }
     case 2: {
@@ -252,16 +252,16 @@ bool ClaimGraph_Build(int tab, Spread& g, int measure, const QString& yearItem, 
       if (rows < 1) return false;
       if (rows > 1) Tbl_SpSort(g, col, 2, 1, rows, 1, g.MaxCols());
       m.title = QStringLiteral("조합별 분포");
-      total = Graph_Figure(g, rows + 1, col);
-      Graph_TopTen(g, rows, col, 2, &m);
+      total = ClaimGraph_Figure(g, rows + 1, col);
+      ClaimGraph_TopTen(g, rows, col, 2, &m);
       break;
     }
     case 5: {
       const int rows = g.MaxRows() - 1, col = 3 + measure;
       if (rows < 2) return false;
       m.title = QStringLiteral("병명별진료비");
-      total = Graph_Figure(g, rows + 1, col);
-      Graph_TopTen(g, rows, col, 1, &m);
+      total = ClaimGraph_Figure(g, rows + 1, col);
+      ClaimGraph_TopTen(g, rows, col, 1, &m);
       break;
     }
     default: return false;
@@ -273,7 +273,7 @@ bool ClaimGraph_Build(int tab, Spread& g, int measure, const QString& yearItem, 
 }
 
 void ClaimGraph_Setup(FrmTbl5& w, int tab) {
-  ClaimGraphState& s = Graph_State(w);
+  ClaimGraphState& s = ClaimGraph_State(w);
   s.tab = tab;
   w.ComboGrp1->clear();
   w.ComboGrp1->addItems(ClaimGraph_Types());
@@ -289,10 +289,10 @@ void ClaimGraph_Setup(FrmTbl5& w, int tab) {
   w.ComboGrp->setCurrentIndex(def);
 }
 
-void ClaimGraph_DrawKinds(FrmTbl5& w) { Graph_DrawTab(w, 0, *w.Sptbl[0]); }
-void ClaimGraph_DrawRatio(FrmTbl5& w) { Graph_DrawTab(w, 1, *w.Sptbl[1]); }
-void ClaimGraph_DrawInsurers(FrmTbl5& w) { Graph_DrawTab(w, 2, *w.Sptbl[2]); }
-void ClaimGraph_DrawDiseases(FrmTbl5& w) { Graph_DrawTab(w, 5, *w.Sptbl[5]); }
+void ClaimGraph_DrawKinds(FrmTbl5& w) { ClaimGraph_DrawTab(w, 0, *w.Sptbl[0]); }
+void ClaimGraph_DrawRatio(FrmTbl5& w) { ClaimGraph_DrawTab(w, 1, *w.Sptbl[1]); }
+void ClaimGraph_DrawInsurers(FrmTbl5& w) { ClaimGraph_DrawTab(w, 2, *w.Sptbl[2]); }
+void ClaimGraph_DrawDiseases(FrmTbl5& w) { ClaimGraph_DrawTab(w, 5, *w.Sptbl[5]); }
 
 void ClaimGraph_Show(FrmTbl5& w, int tab) {
   ClaimGraph_Setup(w, tab);
@@ -302,7 +302,7 @@ void ClaimGraph_Show(FrmTbl5& w, int tab) {
     return;
   }
   // a tab without a graph shows an empty panel
-  ClaimGraphState& s = Graph_State(w);
+  ClaimGraphState& s = ClaimGraph_State(w);
   QChart* old = s.view->chart();
   s.view->setChart(new QChart);
   delete old;
@@ -311,12 +311,12 @@ void ClaimGraph_Show(FrmTbl5& w, int tab) {
   s.drawn = false;
 }
 
-const ClaimGraphModel& ClaimGraph_Current(FrmTbl5& w) { return Graph_State(w).model; }
+const ClaimGraphModel& ClaimGraph_Current(FrmTbl5& w) { return ClaimGraph_State(w).model; }
 
-int ClaimGraph_DrawCount(FrmTbl5& w) { return Graph_State(w).draws; }
+int ClaimGraph_DrawCount(FrmTbl5& w) { return ClaimGraph_State(w).draws; }
 
 bool ClaimGraph_Print(FrmTbl5& w) {
-  ClaimGraphState& s = Graph_State(w);
+  ClaimGraphState& s = ClaimGraph_State(w);
   if (!s.drawn) return false;
   // the chart as shown, on one landscape page with its bottom title beneath
   QImage image(1600, 1000, QImage::Format_ARGB32);

@@ -64,15 +64,15 @@ void Tables_Add(Spread& g, int r, int c, const QVariant& v) {
   g.SetValue(r, c, QString::number(Val(g.GetValue(r, c)) + v.toDouble(), 'f', 4));
 }
 
-void Bar_Start(QProgressBar* bar, int groups) {
+void Tables_BarStart(QProgressBar* bar, int groups) {
   if (!bar) return;
   bar->setMaximum(std::max(1, groups));
   bar->setValue(0);
 }
-void Bar_Step(QProgressBar* bar) {
+void Tables_BarStep(QProgressBar* bar) {
   if (bar) bar->setValue(bar->value() + 1);
 }
-void Bar_Reset(QProgressBar* bar) {
+void Tables_BarReset(QProgressBar* bar) {
   if (bar) bar->setValue(0);
 }
 
@@ -200,7 +200,7 @@ QString ClaimTables_DbPath() { return Db_Ask + Tbl_ClaimMonth.mid(2, 4) + QStrin
 bool ClaimRatio_ReadGrid(Spread& g, const QString& path, QProgressBar* bar, QString* err) {
   struct Reset {
     QProgressBar* bar;
-    ~Reset() { Bar_Reset(bar); }
+    ~Reset() { Tables_BarReset(bar); }
   } reset{bar};
   auto db = Tables_Open(path, err);
   // a month that cannot be read leaves the cleared block empty, formulas included
@@ -213,7 +213,7 @@ bool ClaimRatio_ReadGrid(Spread& g, const QString& path, QProgressBar* bar, QStr
     if (err) *err = Tables_Unreadable(path);
     return false;
   }
-  Bar_Start(bar, int(groups.size()));
+  Tables_BarStart(bar, int(groups.size()));
   Spread::Batch batch(&g);
   for (const QVariantList& gr : groups) {
     const int row = gr[0].toInt() == 11 ? 1 : 2;
@@ -221,7 +221,7 @@ bool ClaimRatio_ReadGrid(Spread& g, const QString& path, QProgressBar* bar, QStr
     const int col = yul == 1 ? 1 : (yul >= 21 && yul <= 23) ? 4 : 7;
     Tables_Add(g, row, col, gr[2]);
     Tables_Add(g, row, col + 1, gr[3]);
-    Bar_Step(bar);
+    Tables_BarStep(bar);
   }
   ClaimFormula_Recalc(g);
   return true;
@@ -231,7 +231,7 @@ bool ClaimInsurer_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
                            QString* err) {
   struct Reset {
     QProgressBar* bar;
-    ~Reset() { Bar_Reset(bar); }
+    ~Reset() { Tables_BarReset(bar); }
   } reset{bar};
   ClaimFormula_ClearAll(g);
   auto db = Tables_Open(path, err);
@@ -260,7 +260,7 @@ bool ClaimInsurer_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
     patients.push_back(n);
   }
   if (groups.empty()) return true;
-  Bar_Start(bar, int(groups.size()));
+  Tables_BarStart(bar, int(groups.size()));
   Spread::Batch batch(&g);
   const int n = int(groups.size());
   g.SetMaxRows(n + 1);
@@ -278,7 +278,7 @@ bool ClaimInsurer_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
     g.SetValue(r, 5, Tables_Num(gr[1]));
     g.SetValue(r, 6, Tables_Num(gr[2]));
     for (int k = 0; k < 4; ++k) g.SetValue(r, 8 + k, Tables_Num(gr[3 + k]));
-    Bar_Step(bar);
+    Tables_BarStep(bar);
   }
   const int total = n + 1;
   g.SetText(total, 3, QStringLiteral("합계"));
@@ -327,7 +327,7 @@ bool ClaimMedAid_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fil
     kept.push_back({Trim(gr[0].toString()), offset, gr, n});
   }
   if (kept.empty()) return true;
-  Bar_Start(bar, int(kept.size()));
+  Tables_BarStart(bar, int(kept.size()));
   Spread::Batch batch(&g);
   std::vector<int> blocks;  // first row of each insurer's block
   for (const Group& gr : kept) {
@@ -350,7 +350,7 @@ bool ClaimMedAid_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fil
     g.SetValue(r, 4, Tables_Num(gr.row[2]));
     g.SetValue(r, 5, QString::number(gr.patients));
     for (int k = 0; k < 5; ++k) g.SetValue(r, 6 + k, Tables_Num(gr.row[3 + k]));
-    Bar_Step(bar);
+    Tables_BarStep(bar);
   }
   // the grand total: each kind's row summed over the blocks
   const int t = g.MaxRows() + 1;
@@ -372,7 +372,7 @@ bool ClaimDisease_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
                            QString* err) {
   struct Reset {
     QProgressBar* bar;
-    ~Reset() { Bar_Reset(bar); }
+    ~Reset() { Tables_BarReset(bar); }
   } reset{bar};
   ClaimFormula_ClearAll(g);
   auto db = Tables_Open(path, err);
@@ -399,7 +399,7 @@ bool ClaimDisease_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
     patients.push_back(n);
   }
   if (groups.empty()) return true;
-  Bar_Start(bar, int(groups.size()));
+  Tables_BarStart(bar, int(groups.size()));
   Spread::Batch batch(&g);
   const int n = int(groups.size());
   g.SetMaxRows(n + 1);
@@ -411,7 +411,7 @@ bool ClaimDisease_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
     g.SetText(r, 2, Tbl_DisName_Find(code) ? Trim(Tbl_Lookup.Nm) : QString());
     g.SetValue(r, 3, QString::number(patients[size_t(i)]));
     for (int k = 0; k < 4; ++k) g.SetValue(r, 4 + k, Tables_Num(gr[1 + k]));
-    Bar_Step(bar);
+    Tables_BarStep(bar);
   }
   const int total = n + 1;
   g.SetText(total, 1, QStringLiteral("합계"));
