@@ -144,6 +144,7 @@ void ClaimRatio_Layout(Spread& g) {
   g.SetCol(-1);
   g.SetTypeNumberDecPlaces(2);
   g.SetColWidth(0, 8);
+  for (int c = 1; c <= 12; ++c) g.SetColWidth(c, 12);
   // Fees per statement of each kind, the row sums, and the totals and shares below. The row "비  율"
   // gives each count and fee as a share of the month's total count and fee, and each fee per statement
   // against the mean fee per statement.
@@ -169,6 +170,7 @@ void ClaimInsurer_Layout(Spread& g) {
   g.SetMaxRows(0);
   Tables_Heads(g, kInsurerHeads, 11);
   Tables_NumberCols(g, 4, 11);
+  g.SetColWidth(1, 12);
   g.SetColWidth(2, 18);
 }
 
@@ -177,6 +179,7 @@ void ClaimMedAid_Layout(Spread& g) {
   g.SetMaxRows(0);
   Tables_Heads(g, kMedAidHeads, 10);
   Tables_NumberCols(g, 4, 10);
+  g.SetColWidth(1, 12);
   g.SetColWidth(2, 18);
 }
 

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/ini_files.h"
 #include "core/settings.h"
@@ -150,9 +152,20 @@ void SanForm_Design(Spread& g, bool afterEffect) {
     for (const SanText& t : kAfterTexts) g.SetText(t.row, t.col, QString::fromUtf8(t.text));
   else
     for (const SanText& t : kCareTexts) g.SetText(t.row, t.col, QString::fromUtf8(t.text));
-  // one A4 page: narrow margins columns, the text columns wide enough for their labels
-  const double widths[12] = {1, 4, 12, 12, 8, 10, 8, 12, 12, 8, 10, 8};
-  for (int c = 1; c <= 12; ++c) g.SetColWidth(c, widths[c - 1]);
+  // Each column as wide as its longest fixed text (the form prints whole, scaled to one page); the
+  // columns the prefill writes into get room for an address or a sentence.
+  double widths[13] = {0, 2, 4, 10, 24, 10, 10, 10, 10, 14, 14, 10, 10};
+  const SanText* texts = afterEffect ? kAfterTexts : kCareTexts;
+  const size_t count = afterEffect ? std::size(kAfterTexts) : std::size(kCareTexts);
+  for (size_t i = 0; i < count; ++i) {
+    const QString t = QString::fromUtf8(texts[i].text).section(QLatin1Char('\n'), 0, 0);
+    // a sentence runs on over the empty cells beside it on paper, as the form has it
+    widths[texts[i].col] = std::max(widths[texts[i].col], std::min(24.0, double(Str_ByteLen(t)) + 1));
+  }
+  for (int c = 1; c <= 12; ++c) g.SetColWidth(c, widths[c]);
+  // the cells of two lines
+  if (afterEffect)
+    for (int r = 28; r <= 30; ++r) g.SetRowHeight(r, 26);
   // the form's title
   const int titleRow = afterEffect ? 4 : 6;
   const int titleCol = afterEffect ? 6 : 5;
@@ -161,6 +174,7 @@ void SanForm_Design(Spread& g, bool afterEffect) {
     g.SetCol(afterEffect ? (r == 3 ? 7 : titleCol) : 5);
     g.SetFontBold(true);
     g.SetFontSize(14);
+    g.SetRowHeight(r, 22);
   }
   // the clerk types the office name into the form; the other cells are the form's
   g.SetRow(afterEffect ? 18 : 25);
