@@ -252,7 +252,9 @@ QString San_CarePeriod(const QString& naewon) {
 int16_t IpInf_SanKind(const QString& claimMonth, const QString& chartNo, bool* ok) {
   if (ok) *ok = true;
   const QString path = Db_IpInf + QStringLiteral(".mdb");
-  auto db = QFileInfo(Path_Local(path)).isFile() ? Database::Open(path, Database::ReadOnly) : nullptr;
+  // a clinic without a ward has no inpatient database: no stays, care-fee claims only
+  if (!QFileInfo(Path_Local(path)).isFile()) return 0;
+  auto db = Database::Open(path, Database::ReadOnly);
   if (!db) {
     if (ok) *ok = false;
     return 0;

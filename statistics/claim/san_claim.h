@@ -26,8 +26,8 @@ void SanClaim_Prefill(FrmTbl5& w, bool atLoad);
 QString San_CarePeriod(const QString& naewon);
 
 // tn3 of the inpatient row (ipinf of Db_IpInf) of the claim month and chart number: 0 a care-fee
-// claim, other values an after-effect claim; 0 when there is no such row. *ok (may be null) is false
-// when the inpatient database could not be read (the result is then 0).
+// claim, other values an after-effect claim; 0 when there is no such row or no inpatient database.
+// *ok (may be null) is false when the inpatient database is there but could not be read (result 0).
 int16_t IpInf_SanKind(const QString& claimMonth, const QString& chartNo, bool* ok = nullptr);
 
 // One work list of the tab: rows of the list's nine columns, and its counters.

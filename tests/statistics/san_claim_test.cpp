@@ -196,6 +196,16 @@ TEST_F(SanClaim, OutpatientOnlyMonthsEmptyMonthsAndMissingDatabases) {
   EXPECT_EQ(a.GetText(18, 4), "3000");
   EXPECT_EQ(a.GetText(18, 7), "0");
   EXPECT_EQ(IpInf_SanKind("202612  ", "C1"), 0);
+
+  // an inpatient database that cannot be read: every claim taken as a care-fee claim, and said so
+  const auto holder = Db_MakeUnreadable(Db_IpInf + ".mdb", true);
+  bool ok = true;
+  EXPECT_EQ(IpInf_SanKind("202612  ", "C1", &ok), 0);
+  EXPECT_FALSE(ok);
+  Open();
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(script_->Messages()[1].contains("IPINF.mdb", Qt::CaseInsensitive));
+  EXPECT_EQ(w.Sp_W_San[0]->GetText(17, 4), "2");
 }
 
 TEST_F(SanClaim, OfficeNamesAreKeptPerWorkstationAndFailuresSaid) {
