@@ -84,6 +84,30 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
 
 // An older-form receipt of the admitted patient (the "구서식" tab of the receipt window lists it with
 // "개인 발급 내역"), issued on the first of the month.
+// The claim month before last as the claim program would have written it, for the claim statistics
+// window (last month is left to the demo's own claim run): ask_stats.sql, and the ward's row that makes
+// one industrial-accident claim an after-effect claim.
+bool Demo_ClaimStatsMonth(const QString& folder, const QDate& today) {
+  const QDate month = QDate(today.year(), today.month(), 1).addMonths(-2);
+  const QString yyyymm = month.toString(QStringLiteral("yyyyMM"));
+  const QString path = qel::Trim(qel::Setup_ReadMain(33)) + month.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
+  if (QFile::exists(qel::Path_Local(path))) return true;
+  QFile script(folder + QStringLiteral("/ask_stats.sql"));
+  if (!script.open(QIODevice::ReadOnly)) return false;
+  {
+    auto db = qel::Database::Open(path, qel::Database::Create);
+    if (!db || !qel::Schema_CreateTable(*db, 25) || !qel::Schema_CreateTable(*db, 27) ||
+        !db->ExecScript(QString::fromUtf8(script.readAll()).replace(QStringLiteral("{MONTH}"), yyyymm)))
+      return false;
+  }
+  auto ward = qel::Database::Open(qel::Setup_ReadMain(29) + ".mdb", qel::Database::ReadWrite);
+  // a stay of that month, ended, whose tn3 marks the after-effect claim
+  return ward && ward->Exec(QStringLiteral("insert into ipinf (Key, code, Nm, No, Inil, Outil, tn1, tn3, ascode) "
+                                           "values (?, 'D013', '배후유', '00001', ?, ?, 1, 1, ?)"),
+                            {QStringLiteral("D013^00001"), yyyymm + QStringLiteral("02"), yyyymm + QStringLiteral("23"),
+                             yyyymm + QStringLiteral("  ")});
+}
+
 bool Demo_OlderReceipt(const QString& code, const QString& name, const QDate& today) {
   const QString path = qel::Trim(qel::Setup_ReadMain(249));
   if (!QFile::exists(qel::Path_Local(path + QStringLiteral(".mdb"))) &&
@@ -277,6 +301,10 @@ int main(int argc, char** argv) {
         }
       }
     }
+  }
+  if (!Demo_ClaimStatsMonth(QString::fromLocal8Bit(argv[1]), given.isValid() ? given : QDate::currentDate())) {
+    std::fprintf(stderr, "claim statistics month\n");
+    return 1;
   }
   // The demo's version, which run.sh compares with data/demo/VERSION to replace an older demo.
   QFile version(QString::fromLocal8Bit(argv[1]) + "/VERSION");

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,7 +27,9 @@
 #include "platform/win/clock.h"
 #include "statistics/claim/claim_grid_print.h"
 #include "statistics/claim/claim_kinds.h"
+#include "statistics/claim/claim_tables.h"
 #include "statistics/claim/frm_fileselect.h"
+#include "statistics/claim/san_claim.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
@@ -57,13 +61,6 @@ QComboBox* Tbl5_Combo(QWidget* parent, const QString& name, const QStringList& i
 template <class F, class... A>
 void Tbl5_Call(const F& hook, A&&... args) {
   if (hook) hook(std::forward<A>(args)...);
-}
-
-// The current setting 7 and 8 text of the industrial-accident forms' address.
-QString Tbl5_Address(bool blankPost) {
-  const QString post = Setup_Ary(7);
-  if (Trim(post).isEmpty()) return blankPost ? QStringLiteral("(      ) ") + Setup_Ary(8) : Setup_Ary(8);
-  return QStringLiteral("(") + post + QStringLiteral(") ") + Setup_Ary(8);
 }
 
 // The week list of the statistics program: the claim weeks are always listed.
@@ -135,9 +132,14 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   Pnltbl[2]->setAutoFillBackground(true);
   auto* graphBox = new QVBoxLayout(Pnltbl[2]);
   ComboGrp = Tbl5_Combo(Pnltbl[2], QStringLiteral("ComboGrp"), {});
+  ComboGrp1 = Tbl5_Combo(Pnltbl[2], QStringLiteral("ComboGrp_1"), {});
   GrpTbl = new QWidget(Pnltbl[2]);
   GrpTbl->setObjectName(QStringLiteral("GrpTbl"));
-  graphBox->addWidget(ComboGrp);
+  auto* graphBar = new QHBoxLayout;
+  graphBar->addWidget(ComboGrp);
+  graphBar->addWidget(ComboGrp1);
+  graphBar->addStretch(1);
+  graphBox->addLayout(graphBar);
   graphBox->addWidget(GrpTbl, 1);
   stack->addWidget(Pnltbl[1]);
   stack->addWidget(Pnltbl[2]);
@@ -211,19 +213,61 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
       box->addLayout(top);
       box->addWidget(SptblView[4]);
     } else if (t == 6) {
-      auto* row = new QHBoxLayout;
       for (int i = 0; i < 4; ++i) {
         Sp_W_San[size_t(i)] = new Spread(30, 12, this);
         Sp_W_San[size_t(i)]->setObjectName(QStringLiteral("Sp_W_San_%1").arg(i));
         Sp_W_SanView[size_t(i)] = new SpreadView(Sp_W_San[size_t(i)], page);
         Sp_W_SanView[size_t(i)]->setObjectName(QStringLiteral("Sp_W_SanView_%1").arg(i));
-        row->addWidget(Sp_W_SanView[size_t(i)]);
+        connect(Sp_W_San[size_t(i)], &Spread::Change, this,
+                [this, i](int col, int row) { SanClaim_Change(*this, i, col, row); });
       }
+      SanForm_Design(*Sp_W_San[0], false);
+      SanForm_Design(*Sp_W_San[2], true);
+      SanList_Layout(*Sp_W_San[1]);
+      Sp_W_SanView[3]->hide();
+      // the form (the after-effect form takes the care-fee form's place), its choice and print; the list
+      auto* row = new QHBoxLayout;
+      auto* formBox = new QVBoxLayout;
+      auto* forms = new QStackedLayout;
+      forms->setStackingMode(QStackedLayout::StackAll);
+      forms->addWidget(Sp_W_SanView[0]);
+      forms->addWidget(Sp_W_SanView[2]);
+      formBox->addLayout(forms, 1);
+      auto* pick = new QGroupBox(QStringLiteral("양식선택"), page);
+      pick->setObjectName(QStringLiteral("fraReport"));
+      auto* pickBox = new QHBoxLayout(pick);
+      const char* const forms2[] = {"진료비청구서", "후유증상비용청구서"};
+      for (int i = 0; i < 2; ++i) {
+        optReport[size_t(i)] = new QRadioButton(QString::fromUtf8(forms2[i]), pick);
+        optReport[size_t(i)]->setObjectName(QStringLiteral("optReport_%1").arg(i));
+        connect(optReport[size_t(i)], &QRadioButton::clicked, this, [this, i] { SanClaim_Report(*this, i); });
+        pickBox->addWidget(optReport[size_t(i)]);
+      }
+      optReport[0]->setChecked(true);
+      auto* formBar = new QHBoxLayout;
+      formBar->addWidget(pick);
+      formBar->addStretch(1);
+      auto* listBox = new QVBoxLayout;
+      listBox->addWidget(Sp_W_SanView[1], 1);
+      auto* listBar = new QHBoxLayout;
+      listBar->addStretch(1);
+      for (int i = 0; i < 2; ++i) {
+        SanCom[size_t(i)] = new QPushButton(QStringLiteral("프린트"), page);
+        SanCom[size_t(i)]->setObjectName(QStringLiteral("SanCom_%1").arg(i));
+        connect(SanCom[size_t(i)], &QPushButton::clicked, this, [this, i] { SanClaim_Print(*this, i); });
+      }
+      formBar->addWidget(SanCom[0]);
+      listBar->addWidget(SanCom[1]);
+      formBox->addLayout(formBar);
+      listBox->addLayout(listBar);
+      row->addLayout(formBox, 1);
+      row->addLayout(listBox, 1);
       box->addLayout(row);
     } else {
       box->addWidget(SptblView[size_t(t)]);
     }
   }
+  ClaimTables_Layout(*this);
   connect(TabTbl, &QTabWidget::currentChanged, this, [this] { TabTbl_Click(); });
 
   Prgtbl = new QProgressBar(this);
@@ -285,46 +329,9 @@ void FrmTbl5::Form_Load() {
   ComboY_Click();
   ComboM[0]->setCurrentIndex(month >= 1 && month <= 12 ? month - 1 : 0);
   ComboM_Click();
-  SanJae_Preset();
+  SanClaim_Prefill(*this, true);
   Sp_W_SanView[2]->hide();
   loading_ = false;
-}
-
-void FrmTbl5::SanJae_Preset() {
-  Spread& a = *Sp_W_San[0];
-  const QDate today = Clock_Today();
-  a.SetText(9, 4, Setup_Ary(270));
-  a.SetText(9, 9, Setup_Ary(6));
-  a.SetText(10, 4, Tbl5_Address(true));
-  a.SetText(11, 4, Setup_Ary(9));
-  a.SetText(11, 9, QStringLiteral("☎") + Setup_Ary(10));
-  a.SetText(12, 4, Setup_Ary(11));
-  a.SetText(12, 8, Setup_Ary(400));
-  a.SetText(13, 8, Setup_Ary(401));
-  for (int r : {17, 18})
-    for (int c : {4, 7, 8}) a.SetText(r, c, QString());
-  a.SetText(20, 3, today.toString(QStringLiteral("yyyy")) + QStringLiteral("년 ") + QString::number(today.month()) +
-                       QStringLiteral("월분"));
-  a.SetText(20, 4, QStringLiteral("       외     명에 대한 진료비를 위와 같이 청구합니다."));
-  a.SetText(22, 8, today.toString(QStringLiteral("yyyy년 MM월 dd일")));
-  a.SetText(23, 8, Setup_Ary(11));
-  a.SetText(25, 4, Trim(ChartIni_Get(QStringLiteral("통계"), QStringLiteral("청구현황-산재공단명칭"), QString())));
-  Spread& b = *Sp_W_San[2];
-  b.SetText(5, 5, Setup_Ary(4));
-  b.SetText(5, 10, Setup_Ary(6));
-  b.SetText(6, 5, Tbl5_Address(false));
-  b.SetText(7, 5, Setup_Ary(9));
-  b.SetText(7, 10, QStringLiteral("    ☎ ") + Setup_Ary(10));
-  b.SetText(8, 5, Setup_Ary(11));
-  b.SetText(8, 10, Setup_Ary(400) + QStringLiteral(" ") + Setup_Ary(401));
-  b.SetText(9, 5, Setup_Ary(11));
-  b.SetText(9, 10, QString());
-  b.SetText(10, 6, QString());
-  b.SetText(10, 11, QString());
-  for (int r = 20; r <= 24; ++r) b.SetText(r, 5, QString());
-  b.SetText(13, 8, today.toString(QStringLiteral("yyyy년 M월 d일")));
-  b.SetText(27, 8, today.toString(QStringLiteral("yyyy년 M월 d일")));
-  b.SetText(18, 7, Trim(ChartIni_Get(QStringLiteral("통계"), QStringLiteral("청구현황-산재후유증상공단명칭"), QString())));
 }
 
 void FrmTbl5::showEvent(QShowEvent* e) {

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace qel {
@@ -73,7 +74,8 @@ class FrmTbl5 : public QWidget {
   std::array<QWidget*, 3> Pnltbl{};  // 1 the tabs, 2 the graph panel (0 unused)
   QTabWidget* TabTbl = nullptr;
   QWidget* GrpTbl = nullptr;          // the graph's place on the graph panel
-  QComboBox* ComboGrp = nullptr;
+  QComboBox* ComboGrp = nullptr;      // ComboGrp(0): the measure
+  QComboBox* ComboGrp1 = nullptr;     // ComboGrp(1): the chart type
   QProgressBar* Prgtbl = nullptr;
 
   // --- grids -----------------------------------------------------------------------------------
@@ -96,6 +98,11 @@ class FrmTbl5 : public QWidget {
   QComboBox* SCombo5 = nullptr;               // "00.일반", "01.정액명세서"
   QCheckBox* IpWon_ChkBox = nullptr;          // "입원"
   QPushButton* Command1 = nullptr;            // "청구서출력"
+
+  // --- tab 6 -----------------------------------------------------------------------------------
+  // "양식선택": 0 "진료비청구서", 1 "후유증상비용청구서"
+  std::array<QRadioButton*, 2> optReport{};
+  std::array<QPushButton*, 2> SanCom{};       // "프린트": 0 the form shown, 1 the list
 
   // --- events ------------------------------------------------------------------------------------
   void Form_Load();
@@ -133,7 +140,6 @@ class FrmTbl5 : public QWidget {
   void Open_Run();
   void Print_Run();
   void Graph_Toggle();
-  void SanJae_Preset();
   bool loading_ = false;
 };
 

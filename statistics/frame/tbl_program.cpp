@@ -2,7 +2,10 @@
 
 #include "core/hook_table.h"
 #include "statistics/claim/claim_cover.h"
+#include "statistics/claim/claim_graph.h"
+#include "statistics/claim/claim_tables.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "statistics/claim/san_claim.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_table.h"
 
@@ -24,12 +27,12 @@ HookTable TableProgram_Hooks() {
   // the claim statistics window's tab reads, prints and graph
   Tbl5Hooks& c = Tbl5_Hooks;
   const QString claim = QStringLiteral("청구현황");
-  t.Placeholder("Tbl5_Hooks.ClaimRatio_Read", c.ClaimRatio_Read, 111, claim);
-  t.Placeholder("Tbl5_Hooks.ClaimInsurer_Read", c.ClaimInsurer_Read, 111, claim);
-  t.Placeholder("Tbl5_Hooks.ClaimMedAid_Read", c.ClaimMedAid_Read, 111, claim);
+  t.Install("Tbl5_Hooks.ClaimRatio_Read", c.ClaimRatio_Read, [](FrmTbl5& w) { ClaimRatio_Read(w); });
+  t.Install("Tbl5_Hooks.ClaimInsurer_Read", c.ClaimInsurer_Read, [](FrmTbl5& w) { ClaimInsurer_Read(w); });
+  t.Install("Tbl5_Hooks.ClaimMedAid_Read", c.ClaimMedAid_Read, [](FrmTbl5& w) { ClaimMedAid_Read(w); });
   t.Placeholder("Tbl5_Hooks.PsyAidClaim_Read", c.PsyAidClaim_Read, 109, claim);
-  t.Placeholder("Tbl5_Hooks.ClaimDisease_Read", c.ClaimDisease_Read, 111, claim);
-  t.Placeholder("Tbl5_Hooks.SanJae_Read", c.SanJae_Read, 111, claim);
+  t.Install("Tbl5_Hooks.ClaimDisease_Read", c.ClaimDisease_Read, [](FrmTbl5& w) { ClaimDisease_Read(w); });
+  t.Install("Tbl5_Hooks.SanJae_Read", c.SanJae_Read, [](FrmTbl5& w) { SanClaim_Open(w); });
   t.Install("Tbl5_Hooks.ClaimCover_Print", c.ClaimCover_Print, [](FrmTbl5& w) { ClaimCover_Print(w); });
   t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient060", c.PsyAidSheet_PrintInpatient060, 109, claim);
   t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, 109, claim);
@@ -38,8 +41,8 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintInpatient", c.PsyAidQr_PrintInpatient, 110, claim);
   t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintOutpatient", c.PsyAidQr_PrintOutpatient, 110, claim);
   t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
-  t.Placeholder("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, 111, claim);
-  t.Placeholder("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, 111, claim);
+  t.Install("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, [](FrmTbl5& w, int tab) { ClaimGraph_Show(w, tab); });
+  t.Install("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, [](FrmTbl5& w) { ClaimGraph_Print(w); });
   return t;
 }
 

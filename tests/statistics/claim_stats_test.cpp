@@ -236,7 +236,7 @@ TEST_F(ClaimStats, HeaderClickSortsTheInsurerGridAboveItsTotal) {
 TEST_F(ClaimStats, HooksOfLaterPartsSayNotReady) {
   HookTable t = TableProgram_Hooks();
   FrmTbl5& w = Window();
-  w.TabTbl->setCurrentIndex(2);
+  w.TabTbl->setCurrentIndex(4);
   w.Cmdmain_Click(4);
   EXPECT_EQ(script_->Messages(), QStringList{"아직 준비되지 않았습니다."});
   t.Clear();
