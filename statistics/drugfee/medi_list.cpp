@@ -64,7 +64,7 @@ void Medi_List_Layout(Spread& grid) {
     grid.SetColWidth(c, 4);
   }
   grid.SetColWidth(1, 9);
-  grid.SetColWidth(2, 10);
+  grid.SetColWidth(2, 12);
   grid.SetColWidth(3, 24);
   grid.SetColWidth(4, 20);
   for (int c = 12; c <= 16; ++c) grid.SetColWidth(c, 14);

@@ -216,7 +216,7 @@ void UsageDay_Layout(Spread& grid) {
     grid.SetCellType(CellType::CheckBox);
     grid.SetColWidth(c, 4);
   }
-  grid.SetColWidth(1, 10);
+  grid.SetColWidth(1, 12);
   grid.SetColWidth(5, 22);
 }
 
