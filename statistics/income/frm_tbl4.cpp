@@ -111,19 +111,8 @@ void Tbl4_KindsLayout(Spread& g) {
   g.SetCol(-1);
   g.SetCellType(CellType::Number);
   g.SetTypeNumberShowSep(true);
+  g.SetTypeNumberDecPlaces(0);
   g.SetOperationMode(Spread::OperationModeReadOnly);
-}
-
-void Tbl4_KindsHide(Spread& g, VbColor fore) {
-  for (int c : {5, 6, 11, 12, 17, 18}) {
-    g.SetRow(1);
-    g.SetRow2(32);
-    g.SetCol(c);
-    g.SetCol2(c);
-    g.SetBlockMode(true);
-    g.SetForeColor(fore == vbBlack ? fore : g.BackColor());
-    g.SetBlockMode(false);
-  }
 }
 
 }  // namespace
@@ -463,7 +452,7 @@ void FrmTbl4::Form_Load() {
   pnlInfo->hide();
   SpTbl1_ColsShown = false;
   Pnltbl[2]->hide();
-  for (Spread* g : SpTbl1) Tbl4_KindsHide(*g, 0);
+  for (Spread* g : SpTbl1) IncomeKinds_Hide(*g);
   const QDate today = Clock_Today();
   const int year = int(Val(Tbl_TodayYear.isEmpty() ? today.toString(QStringLiteral("yyyy")) : Tbl_TodayYear));
   const int month = int(Val(Tbl_TodayMonth.isEmpty() ? today.toString(QStringLiteral("MM")) : Tbl_TodayMonth));

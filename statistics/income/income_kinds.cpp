@@ -38,6 +38,18 @@ void IncomeKinds_Formulas(Spread& g) {
   }
 }
 
+void IncomeKinds_Hide(Spread& g) {
+  for (int c : {5, 6, 11, 12, 17, 18}) {
+    g.SetRow(1);
+    g.SetRow2(32);
+    g.SetCol(c);
+    g.SetCol2(c);
+    g.SetBlockMode(true);
+    g.SetForeColor(g.BackColor());
+    g.SetBlockMode(false);
+  }
+}
+
 namespace {
 
 // Adds n to the cell's number.

@@ -19,6 +19,10 @@ bool IncomeKind_Class(int gb1, int* grid, int* base);
 // the inpatient cell (empty when both are), row 32 "계" and the sums of rows 1 to 31 in columns 1 to 18.
 void IncomeKinds_Formulas(Spread& grid);
 
+// The fifth and sixth measure of each block (columns 5, 6, 11, 12, 17, 18, rows 1 to 32) written in the
+// background colour, so they stay unseen until the header right-click shows them.
+void IncomeKinds_Hide(Spread& grid);
+
 // The month report of one year's visit list (path) under the condition; adds into the grids.
 void IncomeMonth_Sum(FrmTbl4& w, const QString& path, const IncomeCond& cond);
 // The year report of the year in Tbl_Period.FromYear with the window's department and room filters.

@@ -10,17 +10,6 @@ namespace {
 void Income_NotReady() { Msg_Box(kNotReady, vbInformation, QStringLiteral("수입현황")); }
 }  // namespace
 
-void IncomeReports_Layout(FrmTbl4&) {}
-void SemuCommand_Click(FrmTbl4&, int) { Income_NotReady(); }
-void SemuSummary_Toggle(FrmTbl4&) { Income_NotReady(); }
-void SemuSheet_Recalc(FrmTbl4&) {}
-void SemuList_Print(FrmTbl4&) { Income_NotReady(); }
-void SemuList_SmartPrint(FrmTbl4&) { Income_NotReady(); }
-void Misu_Report(FrmTbl4&) { Income_NotReady(); }
-void DivingFee_List(FrmTbl4&, const QString&, const IncomeCond&) { Income_NotReady(); }
-void DivingFee_Rerounding(FrmTbl4&) { Income_NotReady(); }
-void IpIncome_Report(FrmTbl4&) { Income_NotReady(); }
-void IpIncome_Show(FrmTbl4&) {}
 void DrgIncome_Read(FrmTbl4&, const QString&) { Income_NotReady(); }
 void M3Approval_List(FrmTbl4&) { Income_NotReady(); }
 void IncomeTable_Print(FrmTbl4&, int, int) { Income_NotReady(); }

@@ -78,6 +78,7 @@ void VisitReceipts_Layout(Spread& g, int index) {
     g.SetCol(c);
     g.SetCellType(CellType::Number);
     g.SetTypeNumberShowSep(true);
+    g.SetTypeNumberDecPlaces(0);
   }
   g.SetRow(-1);
   g.SetCol(15);
