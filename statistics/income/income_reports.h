@@ -2,7 +2,10 @@
 // statistics, the receivables and diving-disease lists, the inpatient and DRG income, the approval
 // lists and the table prints. Each works on the window's own grids.
 #pragma once
+#include <QDate>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace qel {
 
@@ -29,8 +32,20 @@ void IpIncome_Report(FrmTbl4& w);
 void IpIncome_Show(FrmTbl4& w);
 
 // --- DRG income, approvals, prints ---------------------------------------------------------------
+// The DRG income of the year of ComboY, for one code or (empty) all; the codes met become tabs.
 void DrgIncome_Read(FrmTbl4& w, const QString& code);
+// The trimmed name of a DRG code in the year's code database "C:\Qel\drg<yyyy>.mdb"; "" when none.
+QString DrgName_Read(const QString& year, const QString& code);
 void M3Approval_List(FrmTbl4& w);
+// An approval number in groups of 8, 8, 1 and 6 characters joined by dashes.
+QString Approval_CfrNo(const QString& no);
+// A period cut into calendar months: the first from the start date, the last to the end date.
+std::vector<std::pair<QDate, QDate>> Approval_Windows(const QDate& from, const QDate& to);
+// Prints report 1 to 7 of the window with the sub-tab; the statistics printer is restored on every
+// path. An empty grid prints nothing and says nothing.
 void IncomeTable_Print(FrmTbl4& w, int report, int subTab);
+// The rows a report prints: from the first row with 1 in the start column (else 1) to the first
+// with 1 in the end column (else the last).
+std::pair<int, int> IncomePrint_MarkedRows(const class Spread& grid, int startCol, int endCol);
 
 }  // namespace qel
