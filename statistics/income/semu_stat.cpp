@@ -366,9 +366,11 @@ void SemuSummary_Toggle(FrmTbl4& w) {
   if (!w.pnlInfo->isHidden()) w.pnlInfo->raise();
 }
 
-void SemuList_Print(FrmTbl4& w) {
+namespace {
+
+// The tax list's print: the list as a cell range with its title and period, at the margins of slot 33.
+bool SemuList_GridPrint(FrmTbl4& w) {
   Spread& g = *w.spList;
-  if (g.MaxRows() < 1) return;
   GridPrint p;
   p.colHeaders = true;
   p.rowHeaders = p.gridLines = p.rowNumbers = false;
@@ -389,14 +391,20 @@ void SemuList_Print(FrmTbl4& w) {
   QString err;
   if (!Grid_Print(g, p, Tbl_PrintPrinter(), &err)) {
     Msg_Box(err, vbExclamation, QStringLiteral("확인"));
-    return;
+    return false;
   }
-  Msg_Box(QStringLiteral("출력완료"), vbExclamation, QStringLiteral("완  료"));
+  return true;
+}
+
+}  // namespace
+
+void SemuList_Print(FrmTbl4& w) {
+  if (w.spList->MaxRows() < 1) return;
+  if (SemuList_GridPrint(w)) Msg_Box(QStringLiteral("출력완료"), vbExclamation, QStringLiteral("완  료"));
 }
 
 void SemuList_SmartPrint(FrmTbl4& w) {
-  if (w.spList->MaxRows() < 1) return;
-  w.spList->SetAction(Spread::ActionSmartPrint);
+  if (w.spList->MaxRows() >= 1) SemuList_GridPrint(w);
 }
 
 }  // namespace qel

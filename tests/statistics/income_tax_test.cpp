@@ -129,6 +129,18 @@ TEST_F(IncomeTax, BuildRefundsTruncationGeneralAndFullPayment) {
   const QString summary = Semu_SummaryText(w, false);
   EXPECT_TRUE(summary.contains(QStringLiteral("▷ 환불만 발생(금액/연인원) : 5,000 / 1\n")));
   EXPECT_TRUE(summary.contains(QStringLiteral("▷  환불 발생차액[실수납액-본인부담금] (금액/연인원) : 10,500 / 1\n")));
+  // the list over the sum grid prints itself, and a right press on its button prints it again
+  Print_Recorder rec;
+  w.cmdList_Click();
+  ASSERT_FALSE(w.spListView->isHidden());
+  w.Cmdmain_Click(2);
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  QStringList texts;
+  for (const PrintStep& st : rec.Jobs()[0].doc.Texts()) texts << st.text;
+  EXPECT_TRUE(texts.join('|').contains(QStringLiteral("세무신고통계 리스트")));
+  EXPECT_EQ(script_->Messages().last(), QStringLiteral("출력완료"));
+  w.cmdList_MouseDown(2);
+  EXPECT_EQ(rec.Jobs().size(), 2u);
 }
 
 TEST_F(IncomeTax, FlatRateBandAndDayAndMonthSlots) {

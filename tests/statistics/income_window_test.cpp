@@ -197,6 +197,26 @@ TEST_F(IncomeWindow, PrintOnInpatientTabIsNothingAndGraphPanelPrintsTheGraph) {
   EXPECT_TRUE(w.Cmdmain[4]->isEnabled());
 }
 
+TEST_F(IncomeWindow, ReceivablesChoiceIsRememberedAndMarginsFollowTheTab) {
+  {
+    FrmTbl4& w = Window();
+    EXPECT_FALSE(w.chkMisu->isChecked());
+    w.chkMisu->setChecked(true);
+    w.TabTbl->setCurrentIndex(0);
+    w.TabSub0->setCurrentIndex(1);
+    w.txtMargin[0]->setText(QStringLiteral("720"));
+    w.txtMargin_Change(0);
+    EXPECT_EQ(Tbl_MarginLeft[32], 720.0f);
+    w.TabTbl->setCurrentIndex(4);  // no slot of its own: nothing stored
+    w.txtMargin[0]->setText(QStringLiteral("99"));
+    w.txtMargin_Change(0);
+    EXPECT_EQ(Tbl_MarginLeft[32], 720.0f);
+    w.close();
+  }
+  w_.reset();
+  EXPECT_TRUE(Window().chkMisu->isChecked());
+}
+
 // --- tab 1 -----------------------------------------------------------------------------------------
 
 TEST_F(IncomeWindow, MonthReportSumsKindsBlocksAndMoneyOnlyRows) {
