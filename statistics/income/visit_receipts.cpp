@@ -61,6 +61,7 @@ void Receipts_TotalRow(Spread& g, int index, int first, int last, const QString&
       if (!onlyTotals || g.GetText(r, Receipts_LabelCol(index)) == kRunTotal) sum += int64_t(Val(g.GetValue(r, c)));
     g.SetText(row, c, QString::number(sum));
   }
+  g.SetRowHeight(row, 18);
 }
 
 }  // namespace

@@ -349,6 +349,7 @@ TEST_F(IncomeWindow, ReceiptsListColumnsFiltersAndAmounts) {
   EXPECT_EQ(g1.GetText(3, 2), QStringLiteral("보호"));
   EXPECT_EQ(g1.GetText(2, 2), QString());
   EXPECT_EQ(g0.GetText(4, 9), QStringLiteral("합  계"));
+  EXPECT_EQ(g0.RowHeight(4), 18);
   EXPECT_EQ(V(g0, 4, 12), -3000);
   EXPECT_EQ(V(g1, 4, 7), 23000);
   // the header right-click shows the received amounts
