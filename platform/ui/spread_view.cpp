@@ -488,6 +488,9 @@ void SpreadView::ApplyDimensions() {
     const int px = static_cast<int>(w * charWidth + 6);
     if (!hide && columnWidth(c - 1) != px) setColumnWidth(c - 1, px);
   }
+  // rows of the default height take it from the header: resizing thousands of rows one by one is slow
+  const int defaultPx = std::max(1, static_cast<int>(12.0 * dpi / 72.0 + 0.5));
+  if (verticalHeader()->defaultSectionSize() != defaultPx) verticalHeader()->setDefaultSectionSize(defaultPx);
   for (int r = 1; r <= grid_->MaxRows(); ++r) {
     const bool hide = grid_->RowHidden(r);
     if (isRowHidden(r - 1) != hide) setRowHidden(r - 1, hide);

@@ -8,6 +8,7 @@
 #include "statistics/claim/san_claim.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/income/frm_tbl4.h"
 
 namespace qel {
 
@@ -19,7 +20,8 @@ HookTable TableProgram_Hooks() {
   t.Install("FrmTbl2_Show", m.FrmTbl2_Show,
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl2>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   t.Placeholder("FrmTbl3_Show", m.FrmTbl3_Show, 120, QStringLiteral("진료현황"));
-  t.Placeholder("FrmTbl4_Show", m.FrmTbl4_Show, 117, QStringLiteral("수입현황"));
+  t.Install("FrmTbl4_Show", m.FrmTbl4_Show,
+            [](QWidget* main) { Tbl_ShowWindow<FrmTbl4>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   // "종  료" unloads the window: the next menu click loads it afresh
   t.Install("FrmTbl5_Show", m.FrmTbl5_Show,
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl5>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
