@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include "core/vb_convert.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
+#include "drg/drg_master.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_option.h"
 #include "platform/db/database.h"
@@ -77,23 +79,27 @@ HookTable DrgProgram_Hooks() {
   DrgHooks& h = Drg_Hooks;
   t.Install("Drg_Hooks.Open", h.Open, [](FrmDRG* w) {
     if (!w->ClaimPrepare(0)) return;
-    // the month's saved master file comes with the master-file work
+    Drg_MasterOpened.clear();
+    // a stay of the list before is no stay of the new one
+    Drg_CurRow = 0;
     if (w->ChkFind->isChecked()) {
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("열기"));
+      w->SpList->SetMaxRows(0);
+      w->ReadFromText(0);
       return;
     }
     w->ReadFromDb();
+    w->ReadFromText(1);
   });
   t.Install("Drg_Hooks.Options", h.Options, [](FrmDRG* w) {
     FrmOption option(w);
     Show_Modal(&option);
   });
-  t.Placeholder("Drg_Hooks.RowChosen", h.RowChosen, 128, QStringLiteral("DRG"));
-  t.Placeholder("Drg_Hooks.ReDrg", h.ReDrg, 128, QStringLiteral("DRG계산"));
-  t.Placeholder("Drg_Hooks.Complete", h.Complete, 128, QStringLiteral("분류완료"));
-  t.Placeholder("Drg_Hooks.Auto", h.Auto, 128, QStringLiteral("자동분류"));
-  t.Placeholder("Drg_Hooks.Cancel", h.Cancel, 128, QStringLiteral("분류취소"));
-  t.Placeholder("Drg_Hooks.SaveAs", h.SaveAs, 128, QStringLiteral("다른 이름으로 저장"));
+  t.Install("Drg_Hooks.RowChosen", h.RowChosen, [](FrmDRG* w) { w->SpList_Click(w->ListClickCol, w->ListClickRow); });
+  t.Install("Drg_Hooks.ReDrg", h.ReDrg, [](FrmDRG* w) { w->CmdReDRG_Click(); });
+  t.Install("Drg_Hooks.Complete", h.Complete, [](FrmDRG* w) { w->CmdComplete_Click(); });
+  t.Install("Drg_Hooks.Auto", h.Auto, [](FrmDRG* w) { w->CmdAuto_Click(); });
+  t.Install("Drg_Hooks.Cancel", h.Cancel, [](FrmDRG* w) { w->CmdDelete_Click(); });
+  t.Install("Drg_Hooks.SaveAs", h.SaveAs, [](FrmDRG* w) { w->SaveasFile(); });
   t.Placeholder("Drg_Hooks.Save", h.Save, 129, QStringLiteral("저장"));
   t.Placeholder("Drg_Hooks.Copy", h.Copy, 129, QStringLiteral("파일복사"));
   t.Placeholder("Drg_Hooks.Edi", h.Edi, 129, QStringLiteral("DRG EDI"));
@@ -159,9 +165,18 @@ FrmDRG::FrmDRG(QWidget* parent) : QMainWindow(parent) {
     for (int c = 0; c < memoHeads.size(); ++c) g->SetText(0, c + 1, memoHeads[c]);
   Winsock1 = new QUdpSocket(this);
 
-  connect(SpList, &Spread::Click, this, [this](int, int row) {
-    if (row > 0 && row <= SpList->MaxRows()) Run(Drg_Hooks.RowChosen);
+  connect(SpList, &Spread::Click, this, [this](int col, int row) {
+    if (row < 0 || row > SpList->MaxRows()) return;
+    ListClickCol = col;
+    ListClickRow = row;
+    Run(Drg_Hooks.RowChosen);
   });
+  for (int i = 0; i < 5; ++i) {
+    connect(SpSelect[size_t(i)], &Spread::KeyDown, this, [this, i](int& key, int shift) { SpSelect_KeyDown(i, key, shift); });
+    connect(SpSelect[size_t(i)], &Spread::RightClick, this,
+            [this, i](int type, int col, int row, int, int) { SpSelect_RightClick(i, type, col, row); });
+  }
+  TxtFindList->installEventFilter(this);
 }
 
 FrmDRG::~FrmDRG() = default;
@@ -446,6 +461,17 @@ void FrmDRG::Form_Unload() {
   // the claim's copies of the fee master and the inpatient data leave with the program
   CopyFolder_Empty();
   App_End();
+}
+
+bool FrmDRG::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == TxtFindList && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      TxtFindList_KeyDown(13, 0);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 bool FrmDRG::event(QEvent* e) {

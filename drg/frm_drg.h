@@ -53,6 +53,9 @@ HookTable DrgProgram_Hooks();
 inline const QString kDrg200712Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200712.exe");
 inline const QString kDrg200803Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200803.exe");
 
+// The SpList row whose stay the body grids show; 0 when none.
+inline int32_t Drg_CurRow = 0;
+
 // The grids' focus-dependent display: on, the current cell is marked only while the grid has the focus.
 void DrgGrid_FocusShow(SpreadView* view, bool on);
 
@@ -152,11 +155,47 @@ class FrmDRG : public QMainWindow {
   // The lookups open the fee master per call again (the end of a loading).
   void EndLookups();
 
+  // The list cell last clicked (row 0: the heading), for the RowChosen command.
+  int ListClickCol = 0, ListClickRow = 0;
+  // Classification: a stay between its list row and the body grids, its grouping and pricing.
+  void SpList_Click(int col, int row);
+  // Loads a list row into the body grids; keepMri leaves the MRI grid as it is.
+  void Listout(int row, bool keepMri = false);
+  void Listin();
+  void CmdComplete_Click();
+  void CmdDelete_Click();
+  void CmdAuto_Click();
+  void CmdReDRG_Click();
+  void SpSelect_KeyDown(int index, int& keyCode, int shift);
+  void SpSelect_RightClick(int index, int clickType, int col, int row);
+  void TxtFindList_KeyDown(int keyCode, int shift);
+  // The grouper input line of the stay in the body grids, built in Sptmp.
+  QString SndtoDRGtmp();
+  // The grouper's answer (nullptr: no output file): DRG number looked up, result rows 1 and 2.
+  void RcvFromDRGTmp(const QString* answer);
+  // Cuts the cells of one row to the field sizes of a layout column (2: columns i + 2).
+  void SpDef(Spread* grid, int32_t row, int16_t column);
+  void FindDRG(const QString& number);
+  void CalcDRG();
+  // Stores a special code in column 55, else 67, of the current stay (and its bound body cell).
+  void Drg_PutSpecialCode(const QString& code);
+  // Whether a list row is marked (classification complete), and its colouring.
+  bool RowMarked(int row) const;
+  void ColorRow(int row, bool marked);
+
+  // Master files.
+  QString MakeSam(Spread* grid, int32_t row, int16_t column);
+  // False when nothing was written (message shown where there is one).
+  bool SaveFile();
+  void SaveasFile();
+  void ReadFromText(int16_t mode);
+
   bool Unloaded() const { return unloaded_; }
   bool HandedOver() const { return handedOver_; }
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
