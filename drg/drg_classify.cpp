@@ -106,41 +106,47 @@ void FrmDRG::Listin() {
   if (row < 1 || row > SpList->MaxRows()) return;
   const bool current = DrgClassify_Current();
   const std::vector<int> head = DrgBody_Columns(0, current);
-  for (size_t i = 0; i < head.size(); ++i) SpList->SetText(row, head[i], SpBody[0]->GetText(int(i) + 1, 2));
-  SpList->SetText(row, DrgCol_DrgNo, SpBody[1]->GetText(1, 2));
-  SpList->SetText(row, DrgCol_Total, SpBody[1]->GetText(3, 2));
-  SpList->SetText(row, DrgCol_Share, SpBody[1]->GetText(4, 2));
-  SpList->SetText(row, DrgCol_Claimed, SpBody[1]->GetText(5, 2));
+  for (size_t i = 0; i < head.size(); ++i) ListPut(row, head[i], SpBody[0]->GetText(int(i) + 1, 2));
+  ListPut(row, DrgCol_DrgNo, SpBody[1]->GetText(1, 2));
+  ListPut(row, DrgCol_Total, SpBody[1]->GetText(3, 2));
+  ListPut(row, DrgCol_Share, SpBody[1]->GetText(4, 2));
+  ListPut(row, DrgCol_Claimed, SpBody[1]->GetText(5, 2));
   if (current) {
-    SpList->SetText(row, DrgCol_Support, SpBody[1]->GetText(6, 2));
+    ListPut(row, DrgCol_Support, SpBody[1]->GetText(6, 2));
   } else {
-    SpList->SetText(row, DrgCol_FeeTotal, SpBody[1]->GetText(6, 2));
-    SpList->SetText(row, DrgCol_Veterans, SpBody[1]->GetText(7, 2));
+    ListPut(row, DrgCol_FeeTotal, SpBody[1]->GetText(6, 2));
+    ListPut(row, DrgCol_Veterans, SpBody[1]->GetText(7, 2));
     // the MRI amounts are stored by the earlier build only
-    for (int r = 1; r <= 5; ++r) SpList->SetText(row, DrgCol_MriMaterial + r - 1, SpBody[3]->GetText(r, 2));
+    for (int r = 1; r <= 5; ++r) ListPut(row, DrgCol_MriMaterial + r - 1, SpBody[3]->GetText(r, 2));
   }
   for (int g = 0; g < 5; ++g) {
     const std::vector<int> cols = DrgSelect_Columns(g);
-    for (size_t i = 0; i < cols.size(); ++i) SpList->SetText(row, cols[i], SpSelect[size_t(g)]->GetText(int(i) + 1, 1));
+    for (size_t i = 0; i < cols.size(); ++i) ListPut(row, cols[i], SpSelect[size_t(g)]->GetText(int(i) + 1, 1));
   }
 }
 
 void FrmDRG::SpDef(Spread* grid, int32_t row, int16_t column) {
+  // only the stay list is written to after its limits are set
+  if (grid != SpList) return;
   QString type;
   int width = 0;
   for (int i = 1; i <= 100 && Drg_LayoutField(i, column, &type, &width); ++i) {
     const int col = column == DrgLay_Master ? i + 2 : i;
-    const QString t = grid->GetText(row, col);
-    if (t.size() > width) grid->SetText(row, col, t.left(width));
+    listMaxLen_.insert((qint64(row) << 16) | col, width);
   }
+}
+
+void FrmDRG::ListPut(int row, int col, const QString& text) {
+  const auto it = listMaxLen_.constFind((qint64(row) << 16) | col);
+  SpList->SetText(row, col, it != listMaxLen_.constEnd() && text.size() > *it ? text.left(*it) : text);
 }
 
 void FrmDRG::CmdComplete_Click() {
   if (Drg_CurRow <= 0 || Drg_CurRow > SpList->MaxRows()) return;
   CmdComplete->setEnabled(false);
-  Listin();
   // every stored master column is cut to its width
   SpDef(SpList, Drg_CurRow, DrgLay_Master);
+  Listin();
   ColorRow(Drg_CurRow, !Trim(SpList->GetText(Drg_CurRow, DrgCol_DrgNo)).isEmpty());
   CmdComplete->setEnabled(true);
   CmdDelete->setEnabled(true);

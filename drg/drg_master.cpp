@@ -136,6 +136,7 @@ QString FrmDRG::MakeSam(Spread* grid, int32_t row, int16_t column) {
     // the formatted value stays in the cell, as later readers of the row expect
     const QString v = DrgMaster_Field(type, width, grid->GetText(row, col));
     grid->SetText(row, col, v);
+    if (grid == SpList) listMaxLen_.insert((qint64(row) << 16) | col, width);
     line += v;
   }
   return line;

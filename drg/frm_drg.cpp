@@ -82,6 +82,7 @@ HookTable DrgProgram_Hooks() {
     Drg_MasterOpened.clear();
     // a stay of the list before is no stay of the new one
     Drg_CurRow = 0;
+    w->SpDef_Clear();
     if (w->ChkFind->isChecked()) {
       w->SpList->SetMaxRows(0);
       w->ReadFromText(0);

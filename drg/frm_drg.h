@@ -3,6 +3,7 @@
 // settings, asks the claim programs' password, loads the claim layout and hands over to the build
 // of the earlier claim period when started before this build's period.
 #pragma once
+#include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -173,8 +174,11 @@ class FrmDRG : public QMainWindow {
   QString SndtoDRGtmp();
   // The grouper's answer (nullptr: no output file): DRG number looked up, result rows 1 and 2.
   void RcvFromDRGTmp(const QString* answer);
-  // Cuts the cells of one row to the field sizes of a layout column (2: columns i + 2).
+  // Limits the cells of one row to the field sizes of a layout column (2: columns i + 2): a text put
+  // into such a cell of the stay list later is cut to that length. Texts already there stay.
   void SpDef(Spread* grid, int32_t row, int16_t column);
+  // Forgets the stay list's cell limits (the list is loaded anew).
+  void SpDef_Clear() { listMaxLen_.clear(); }
   void FindDRG(const QString& number);
   void CalcDRG();
   // Stores a special code in column 55, else 67, of the current stay (and its bound body cell).
@@ -212,6 +216,10 @@ class FrmDRG : public QMainWindow {
   // While a loading runs, the lookups read its open fee master instead of opening it per call.
   Database* lookupDb_ = nullptr;
   std::unique_ptr<Query> lookupSeek_;
+
+  // Stay-list cell limits set by SpDef and MakeSam: (row << 16 | column) -> characters.
+  QHash<qint64, int> listMaxLen_;
+  void ListPut(int row, int col, const QString& text);
 
   bool unloaded_ = false;
   bool handedOver_ = false;
