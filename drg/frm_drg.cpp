@@ -8,6 +8,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QNetworkDatagram>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +22,7 @@
 #include "claim/frm_end.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
+#include "core/frm_about.h"
 #include "core/frm_password.h"
 #include "core/hook_table.h"
 #include "core/not_ready.h"
@@ -86,12 +90,16 @@ HookTable DrgProgram_Hooks() {
     if (w->ChkFind->isChecked()) {
       w->SpList->SetMaxRows(0);
       w->ReadFromText(0);
-      return;
+      w->SumHead();
+    } else {
+      w->ReadFromDb();
+      w->ReadFromText(1);
     }
-    w->ReadFromDb();
-    w->ReadFromText(1);
+    w->ListOrder();
+    Msg_Box(QStringLiteral("완료"), vbExclamation, QStringLiteral("Loading 완료"));
   });
   t.Install("Drg_Hooks.Options", h.Options, [](FrmDRG* w) {
+    if (!w->ClaimPrepare(5)) return;
     FrmOption option(w);
     Show_Modal(&option);
   });
@@ -101,10 +109,14 @@ HookTable DrgProgram_Hooks() {
   t.Install("Drg_Hooks.Auto", h.Auto, [](FrmDRG* w) { w->CmdAuto_Click(); });
   t.Install("Drg_Hooks.Cancel", h.Cancel, [](FrmDRG* w) { w->CmdDelete_Click(); });
   t.Install("Drg_Hooks.SaveAs", h.SaveAs, [](FrmDRG* w) { w->SaveasFile(); });
-  t.Placeholder("Drg_Hooks.Save", h.Save, 129, QStringLiteral("저장"));
+  t.Install("Drg_Hooks.Save", h.Save, [](FrmDRG* w) {
+    if (w->ClaimPrepare(1)) w->SaveCommand();
+  });
   t.Placeholder("Drg_Hooks.Copy", h.Copy, 129, QStringLiteral("파일복사"));
-  t.Placeholder("Drg_Hooks.Edi", h.Edi, 129, QStringLiteral("DRG EDI"));
-  t.Placeholder("Drg_Hooks.HeadPrint", h.HeadPrint, 129, QStringLiteral("청구서출력"));
+  t.Install("Drg_Hooks.Edi", h.Edi, [](FrmDRG* w) {
+    if (w->ClaimPrepare(3)) w->StartEdiClient();
+  });
+  t.Install("Drg_Hooks.HeadPrint", h.HeadPrint, [](FrmDRG* w) { w->CmdHeadPrint_Click(); });
   t.Placeholder("Drg_Hooks.Receipt", h.Receipt, 132, QStringLiteral("영수증"));
   return t;
 }
@@ -178,6 +190,16 @@ FrmDRG::FrmDRG(QWidget* parent) : QMainWindow(parent) {
             [this, i](int type, int col, int row, int, int) { SpSelect_RightClick(i, type, col, row); });
   }
   TxtFindList->installEventFilter(this);
+  CmdHeadPrint->installEventFilter(this);
+  connect(Winsock1, &QUdpSocket::readyRead, this, [this] { Winsock1_DataArrival(); });
+  // Ctrl+I anywhere in the window: the About window
+  auto* about = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+  about->setContext(Qt::WindowShortcut);
+  connect(about, &QShortcut::activated, this, [this] {
+    FrmAbout a(this);
+    a.frmx = this;
+    Show_Modal(&a);
+  });
 }
 
 FrmDRG::~FrmDRG() = default;
@@ -404,6 +426,7 @@ void FrmDRG::Form_Load() {
   SpBody[2]->SetText(1, 1, before2003 ? QStringLiteral("올해점수당단가") : QStringLiteral("DRG점수당단가"));
   SpBody[2]->SetText(2, 1, before2003 ? QStringLiteral("작년점수당단가") : QString());
   Winsock1_LocalPort = 9110;  // the cash-receipt relay replies here
+  Winsock1->bind(QHostAddress::AnyIPv4, quint16(Winsock1_LocalPort), QUdpSocket::DontShareAddress);
   Drg_CashReceiptSet();
   HandOver();
 }
@@ -465,6 +488,11 @@ void FrmDRG::Form_Unload() {
 }
 
 bool FrmDRG::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == CmdHeadPrint && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+    CmdHeadPrint_MouseDown(2);
+    return true;
+  }
   if (watched == TxtFindList && e->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -477,6 +505,7 @@ bool FrmDRG::eventFilter(QObject* watched, QEvent* e) {
 
 bool FrmDRG::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Form_Activate();
+
   return QMainWindow::event(e);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/currency.h"
+#include "drg/drg_claim.h"
 #include "platform/ui/spread.h"
 
 class QAction;
@@ -193,6 +194,29 @@ class FrmDRG : public QMainWindow {
   bool SaveFile();
   void SaveasFile();
   void ReadFromText(int16_t mode);
+
+  // Claim files of the marked stays: form 066 (current build) and 065 (earlier build); the earlier
+  // build's writer is the same run with the form-065 layout. ClaimMessage tells a failure.
+  DrgClaimResult Askin_066();
+  DrgClaimResult Askin_063();
+  DrgClaimResult ClaimWrite();
+  QString ClaimMessage;
+  DrgClaimSums ClaimSums;
+  // The cover sheet (SpPrint066 / SpPrint062) and the summary SpHead from a claim's count and sums.
+  void ClaimSheet(const DrgClaimSums& sums);
+  // The summary from the marked stays of the list (after a master file was opened).
+  void SumHead();
+  void CmdHeadPrint_Click();
+  void CmdHeadPrint_MouseDown(int button);
+  // The save command: master file, claim files, numbered copy, then what came of it.
+  void SaveCommand();
+  // The EDI client of setting 268's drive: KTWEBEDI.exe, else sendui.exe 1.
+  void StartEdiClient();
+  // After a load: name order (DrgIni_SortOrder 1) with the specific-detail lines re-pointed, and the
+  // statement numbers per insurer kind.
+  void ListOrder();
+  // A datagram on Winsock1.
+  void Winsock1_DataArrival();
 
   bool Unloaded() const { return unloaded_; }
   bool HandedOver() const { return handedOver_; }

@@ -366,12 +366,14 @@ TEST_F(DrgStart, CommandsOfLaterWorkSayNotReady) {
   Check_HookTable(t);
   Check_HooksCovered(t, Drg_Hooks, "Drg_Hooks");
   FrmDRG& w = Load();
-  w.CmdTool[1]->click();
   w.CmdTool[4]->click();
-  EXPECT_EQ(script_->Messages(), (QStringList{"아직 준비되지 않았습니다.", "아직 준비되지 않았습니다."}));
+  EXPECT_EQ(script_->Messages(), (QStringList{"아직 준비되지 않았습니다."}));
   // the classification is built: completing without a chosen stay does nothing
   w.CmdComplete->click();
-  EXPECT_EQ(script_->Messages().size(), 2);
+  EXPECT_EQ(script_->Messages().size(), 1);
+  // the save command checks the claim folder first
+  w.CmdTool[1]->click();
+  EXPECT_EQ(script_->Messages().last(), QStringLiteral("설정 '310' 확인하세요 !"));
   // the open command is built: it checks the claim folder first
   w.CmdTool[0]->click();
   EXPECT_EQ(script_->Messages().last(), QStringLiteral("DRG 청구 디렉토리를 확인하세요 - 설정310"));
