@@ -34,6 +34,7 @@
 #include "drg/drg_layout.h"
 #include "drg/drg_master.h"
 #include "drg/drg_setup.h"
+#include "drg/frm_file.h"
 #include "drg/frm_option.h"
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
@@ -112,7 +113,11 @@ HookTable DrgProgram_Hooks() {
   t.Install("Drg_Hooks.Save", h.Save, [](FrmDRG* w) {
     if (w->ClaimPrepare(1)) w->SaveCommand();
   });
-  t.Placeholder("Drg_Hooks.Copy", h.Copy, 129, QStringLiteral("파일복사"));
+  t.Install("Drg_Hooks.Copy", h.Copy, [](FrmDRG* w) {
+    if (!w->ClaimPrepare(2)) return;
+    FrmFile file(w, w);  // a fresh window every time
+    Show_Modal(&file);
+  });
   t.Install("Drg_Hooks.Edi", h.Edi, [](FrmDRG* w) {
     if (w->ClaimPrepare(3)) w->StartEdiClient();
   });
