@@ -162,20 +162,33 @@ void FrmDRG::SumHead() {
   DrgHead_Fill(this, values);
 }
 
+PageDocument FrmDRG::CoverSheetDocument(bool older) {
+  GridPrintOptions o;  // no border, headings or grid lines; the sheet's full extent
+  if (older) {
+    if (SpPrint->MaxRows() == 0) DrgCover_Lay(SpPrint, kDrgCoverOlder, std::size(kDrgCoverOlder));
+    return Grid_PrintMoved(*SpPrint, o, 0, 0);
+  }
+  const bool f066 = App_Build != AppBuild::Qel_RER3_200803;
+  Spread* g = f066 ? SpPrint066 : SpPrint062;
+  if (g->MaxRows() == 0) {
+    // printed before any claim: the form's captions alone
+    DrgCover_Lay(g, kDrgCoverCommon, std::size(kDrgCoverCommon));
+    if (f066) DrgCover_Lay(g, kDrgCover066, std::size(kDrgCover066));
+    else DrgCover_Lay(g, kDrgCover062, std::size(kDrgCover062));
+  }
+  // left margin 0.5 cm, top margin 2 cm
+  return Grid_PrintMoved(*g, o, 283.5, 1134);
+}
+
 void FrmDRG::CmdHeadPrint_Click() {
-  Spread* g = App_Build != AppBuild::Qel_RER3_200803 ? SpPrint066 : SpPrint062;
-  if (g->MaxRows() == 0) DrgCover_Lay(g, kDrgCoverCommon, std::size(kDrgCoverCommon));
-  GridPrintOptions o;  // no border, headings, grid lines; the sheet's full extent
   QString err;
-  Print_Document(Grid_PrintMoved(*g, o, 283.5, 1134), PrinterChoice(), &err);
+  Print_Document(CoverSheetDocument(false), PrinterChoice(), &err);
 }
 
 void FrmDRG::CmdHeadPrint_MouseDown(int button) {
   if (button != 2) return;
-  if (SpPrint->MaxRows() == 0) DrgCover_Lay(SpPrint, kDrgCoverOlder, std::size(kDrgCoverOlder));
-  GridPrintOptions o;
   QString err;
-  Print_Document(Grid_PrintMoved(*SpPrint, o, 0, 0), PrinterChoice(), &err);
+  Print_Document(CoverSheetDocument(true), PrinterChoice(), &err);
 }
 
 void FrmDRG::SaveCommand() {

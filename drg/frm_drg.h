@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/currency.h"
+#include "platform/print/page_document.h"
 #include "drg/drg_claim.h"
 #include "platform/ui/spread.h"
 
@@ -207,6 +208,8 @@ class FrmDRG : public QMainWindow {
   // The summary from the marked stays of the list (after a master file was opened).
   void SumHead();
   void CmdHeadPrint_Click();
+  // The cover sheet of the build as printed (older: the older edition SpPrint).
+  PageDocument CoverSheetDocument(bool older);
   void CmdHeadPrint_MouseDown(int button);
   // The save command: master file, claim files, numbered copy, then what came of it.
   void SaveCommand();

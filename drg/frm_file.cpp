@@ -192,7 +192,8 @@ void FrmFile::CmdFile_Click(int index) {
     QString drive = Trim(Setup_Ary(76));
     if (!drive.endsWith(QLatin1Char('\\'))) drive += QLatin1Char('\\');
     // the institution code of the settings must not lead the copy off the drive
-    const QString target = DiskCopy_Target(DiskCopy_CellText(source), drive, DiskCopyChoice{}, false);
+    const QString target =
+        drive.size() < 2 ? QString() : DiskCopy_Target(DiskCopy_CellText(source), drive, DiskCopyChoice{}, false);
     if (target.isEmpty() || !DiskCopy_File(source, target))
       Msg_Box(QStringLiteral("파일을 복사하지 못했습니다."), vbExclamation, QStringLiteral("오류"));
     else

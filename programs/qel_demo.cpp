@@ -249,6 +249,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "drg%d.mdb\n", today.year());
       return 1;
     }
+    // the diskette drive the DRG file window copies to (setting 76)
+    const QString floppy = qel::Setup_ReadMain(76);
+    if (!floppy.isEmpty()) QDir().mkpath(qel::Path_Local(floppy + QStringLiteral("\\")));
     if (!qel::DrgGrouper_SimInstall(QStringLiteral("c:\\drg2002"), QStringLiteral("drg2002.exe"))) {
       std::fprintf(stderr, "drg2002.exe\n");
       return 1;

@@ -22,6 +22,7 @@
 #include "drg/frm_drg.h"
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
+#include "platform/print/page_document.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -323,6 +324,29 @@ TEST_F(DrgClaim, SaveCommandTellsWhatHappened) {
   w_->SaveCommand();
   EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("저장할 자료가 없습니다.")});
   t.Clear();
+}
+
+TEST_F(DrgClaim, CoverSheetsPrintAsPageDocuments) {
+  const auto texts = [](const PageDocument& doc) {
+    QStringList t;
+    for (const PrintStep& s : doc.Steps())
+      if (!s.text.isEmpty()) t << s.text;
+    return t.join('|');
+  };
+  // before any claim the form's captions alone
+  QString printed = texts(w_->CoverSheetDocument(false));
+  for (const char* caption : {"요양급여비용심사청구서", "⑪건수", "지원금", "D R G", "□건강보험심사평가원장 귀하", "주 :"})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(caption))) << caption;
+  script_->Input(QStringLiteral("1"));
+  ASSERT_EQ(w_->Askin_066(), DrgClaimResult::Written);
+  printed = texts(w_->CoverSheetDocument(false));
+  EXPECT_TRUE(printed.contains(QStringLiteral("(2008년 03월분)")));
+  EXPECT_TRUE(printed.contains(QStringLiteral("158,600 ")));
+  // the older edition: its own numbering, no support column
+  printed = texts(w_->CoverSheetDocument(true));
+  EXPECT_TRUE(printed.contains(QStringLiteral("⑩건수")));
+  EXPECT_FALSE(printed.contains(QStringLiteral("지원금")));
+  EXPECT_FALSE(printed.contains(QStringLiteral("158,600")));
 }
 
 TEST_F(DrgClaim, SummaryAfterOpeningAMasterFile) {
