@@ -36,6 +36,7 @@
 #include "drg/drg_setup.h"
 #include "drg/frm_file.h"
 #include "drg/frm_option.h"
+#include "reception/relay_reply.h"
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
@@ -207,7 +208,9 @@ FrmDRG::FrmDRG(QWidget* parent) : QMainWindow(parent) {
   });
 }
 
-FrmDRG::~FrmDRG() = default;
+FrmDRG::~FrmDRG() {
+  if (relayOwned_) Relay_Endpoint = nullptr;
+}
 
 void FrmDRG::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("파일"));
@@ -432,6 +435,11 @@ void FrmDRG::Form_Load() {
   SpBody[2]->SetText(2, 1, before2003 ? QStringLiteral("작년점수당단가") : QString());
   Winsock1_LocalPort = 9110;  // the cash-receipt relay replies here
   Winsock1->bind(QHostAddress::AnyIPv4, quint16(Winsock1_LocalPort), QUdpSocket::DontShareAddress);
+  // the cash-receipt form sends its relay requests through this socket
+  if (!Relay_Endpoint) {
+    relayOwned_ = true;
+    Relay_Endpoint = [this] { return RelayEndpoint{Winsock1, &SockR_text}; };
+  }
   Drg_CashReceiptSet();
   HandOver();
 }

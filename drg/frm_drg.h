@@ -248,6 +248,7 @@ class FrmDRG : public QMainWindow {
   QHash<qint64, int> listMaxLen_;
   void ListPut(int row, int col, const QString& text);
 
+  bool relayOwned_ = false;
   bool unloaded_ = false;
   bool handedOver_ = false;
   bool ending_ = false;
