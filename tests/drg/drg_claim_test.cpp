@@ -383,6 +383,18 @@ TEST_F(DrgClaim, EdiClientStartsFromADriveLetterOnly) {
   QFile::remove(root_->Local(QStringLiteral("c:\\ktedi\\ui\\bin\\KTWEBEDI.exe")));
   w_->StartEdiClient();
   EXPECT_EQ(s->started.last(), QStringLiteral("sendui.exe 1"));
+
+  // the tool command runs the claim-month preparation first: the layout follows the year chosen now
+  HookTable t = DrgProgram_Hooks();
+  w_->CmbFind[0]->addItem(QStringLiteral("2002년"));
+  w_->CmbFind[0]->setCurrentIndex(1);
+  Drg_Hooks.Edi(w_.get());
+  EXPECT_EQ(Drg_LayoutWidth(DrgLay_Grouper), 196);
+  EXPECT_EQ(s->started.size(), 3);
+  w_->CmbFind[0]->setCurrentIndex(0);
+  Drg_Hooks.Edi(w_.get());
+  EXPECT_EQ(Drg_LayoutWidth(DrgLay_Grouper), 214);
+  t.Clear();
 }
 
 TEST_F(DrgClaim, NameOrderAndStatementNumbers) {
