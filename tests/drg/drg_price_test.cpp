@@ -258,3 +258,23 @@ TEST(DrgPrice, FeeDatabaseOfTheAdmissionYear) {
 
 }  // namespace drg_price_test
 }  // namespace qel::test
+
+namespace qel::test {
+namespace drg_price_test {
+
+TEST(DrgPriceDemo, DemoFeeDatabasesPriceTheSimulatorsDrgs) {
+  TempRoot root(true);
+  DrgFeeEntry e;
+  bool missing = false;
+  for (const char* year : {"2007", "2008"}) {
+    ASSERT_TRUE(Drg_FindFee(QStringLiteral("c:\\qel\\drg.mdb"), QString::fromLatin1(year), QStringLiteral("15710 "), 4, false,
+                            &e, &missing))
+        << year;
+    EXPECT_EQ(e.name, QStringLiteral("충수절제술")) << year;
+    EXPECT_GT(e.point, 0) << year;
+    EXPECT_GT(e.jumdang, 0) << year;
+  }
+}
+
+}  // namespace drg_price_test
+}  // namespace qel::test
