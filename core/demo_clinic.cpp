@@ -58,8 +58,10 @@ int16_t Demo_TableNo(const QString& table) {
   return numbers.value(table.toLower(), 0);
 }
 
-// Reference lists delivered to the clinic as they stand (the low-dose drug list).
-bool Demo_IsReference(const QString& table) { return table.toLower() == QLatin1String("lowdrug"); }
+// Reference lists delivered to the clinic as they stand (the low-dose drug list, the DRG fees).
+bool Demo_IsReference(const QString& table) {
+  return table.toLower() == QLatin1String("lowdrug") || table.toLower() == QLatin1String("drg");
+}
 
 QString Demo_ReferenceSql(const QString& table, const Tsv& tsv) {
   QStringList cols;

@@ -7,6 +7,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QNetworkDatagram>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,6 +22,7 @@
 #include "claim/frm_end.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
+#include "core/frm_about.h"
 #include "core/frm_password.h"
 #include "core/hook_table.h"
 #include "core/not_ready.h"
@@ -27,8 +32,11 @@
 #include "core/vb_convert.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
+#include "drg/drg_master.h"
 #include "drg/drg_setup.h"
+#include "drg/frm_file.h"
 #include "drg/frm_option.h"
+#include "reception/relay_reply.h"
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
@@ -77,27 +85,44 @@ HookTable DrgProgram_Hooks() {
   DrgHooks& h = Drg_Hooks;
   t.Install("Drg_Hooks.Open", h.Open, [](FrmDRG* w) {
     if (!w->ClaimPrepare(0)) return;
-    // the month's saved master file comes with the master-file work
+    Drg_MasterOpened.clear();
+    // a stay of the list before is no stay of the new one
+    Drg_CurRow = 0;
+    w->SpDef_Clear();
     if (w->ChkFind->isChecked()) {
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("열기"));
-      return;
+      w->SpList->SetMaxRows(0);
+      w->ReadFromText(0);
+      w->SumHead();
+    } else {
+      w->ReadFromDb();
+      w->ReadFromText(1);
     }
-    w->ReadFromDb();
+    w->ListOrder();
+    Msg_Box(QStringLiteral("완료"), vbExclamation, QStringLiteral("Loading 완료"));
   });
   t.Install("Drg_Hooks.Options", h.Options, [](FrmDRG* w) {
+    if (!w->ClaimPrepare(5)) return;
     FrmOption option(w);
     Show_Modal(&option);
   });
-  t.Placeholder("Drg_Hooks.RowChosen", h.RowChosen, 128, QStringLiteral("DRG"));
-  t.Placeholder("Drg_Hooks.ReDrg", h.ReDrg, 128, QStringLiteral("DRG계산"));
-  t.Placeholder("Drg_Hooks.Complete", h.Complete, 128, QStringLiteral("분류완료"));
-  t.Placeholder("Drg_Hooks.Auto", h.Auto, 128, QStringLiteral("자동분류"));
-  t.Placeholder("Drg_Hooks.Cancel", h.Cancel, 128, QStringLiteral("분류취소"));
-  t.Placeholder("Drg_Hooks.SaveAs", h.SaveAs, 128, QStringLiteral("다른 이름으로 저장"));
-  t.Placeholder("Drg_Hooks.Save", h.Save, 129, QStringLiteral("저장"));
-  t.Placeholder("Drg_Hooks.Copy", h.Copy, 129, QStringLiteral("파일복사"));
-  t.Placeholder("Drg_Hooks.Edi", h.Edi, 129, QStringLiteral("DRG EDI"));
-  t.Placeholder("Drg_Hooks.HeadPrint", h.HeadPrint, 129, QStringLiteral("청구서출력"));
+  t.Install("Drg_Hooks.RowChosen", h.RowChosen, [](FrmDRG* w) { w->SpList_Click(w->ListClickCol, w->ListClickRow); });
+  t.Install("Drg_Hooks.ReDrg", h.ReDrg, [](FrmDRG* w) { w->CmdReDRG_Click(); });
+  t.Install("Drg_Hooks.Complete", h.Complete, [](FrmDRG* w) { w->CmdComplete_Click(); });
+  t.Install("Drg_Hooks.Auto", h.Auto, [](FrmDRG* w) { w->CmdAuto_Click(); });
+  t.Install("Drg_Hooks.Cancel", h.Cancel, [](FrmDRG* w) { w->CmdDelete_Click(); });
+  t.Install("Drg_Hooks.SaveAs", h.SaveAs, [](FrmDRG* w) { w->SaveasFile(); });
+  t.Install("Drg_Hooks.Save", h.Save, [](FrmDRG* w) {
+    if (w->ClaimPrepare(1)) w->SaveCommand();
+  });
+  t.Install("Drg_Hooks.Copy", h.Copy, [](FrmDRG* w) {
+    if (!w->ClaimPrepare(2)) return;
+    FrmFile file(w, w);  // a fresh window every time
+    Show_Modal(&file);
+  });
+  t.Install("Drg_Hooks.Edi", h.Edi, [](FrmDRG* w) {
+    if (w->ClaimPrepare(3)) w->StartEdiClient();
+  });
+  t.Install("Drg_Hooks.HeadPrint", h.HeadPrint, [](FrmDRG* w) { w->CmdHeadPrint_Click(); });
   t.Placeholder("Drg_Hooks.Receipt", h.Receipt, 132, QStringLiteral("영수증"));
   return t;
 }
@@ -159,12 +184,33 @@ FrmDRG::FrmDRG(QWidget* parent) : QMainWindow(parent) {
     for (int c = 0; c < memoHeads.size(); ++c) g->SetText(0, c + 1, memoHeads[c]);
   Winsock1 = new QUdpSocket(this);
 
-  connect(SpList, &Spread::Click, this, [this](int, int row) {
-    if (row > 0 && row <= SpList->MaxRows()) Run(Drg_Hooks.RowChosen);
+  connect(SpList, &Spread::Click, this, [this](int col, int row) {
+    if (row < 0 || row > SpList->MaxRows()) return;
+    ListClickCol = col;
+    ListClickRow = row;
+    Run(Drg_Hooks.RowChosen);
+  });
+  for (int i = 0; i < 5; ++i) {
+    connect(SpSelect[size_t(i)], &Spread::KeyDown, this, [this, i](int& key, int shift) { SpSelect_KeyDown(i, key, shift); });
+    connect(SpSelect[size_t(i)], &Spread::RightClick, this,
+            [this, i](int type, int col, int row, int, int) { SpSelect_RightClick(i, type, col, row); });
+  }
+  TxtFindList->installEventFilter(this);
+  CmdHeadPrint->installEventFilter(this);
+  connect(Winsock1, &QUdpSocket::readyRead, this, [this] { Winsock1_DataArrival(); });
+  // Ctrl+I anywhere in the window: the About window
+  auto* about = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+  about->setContext(Qt::WindowShortcut);
+  connect(about, &QShortcut::activated, this, [this] {
+    FrmAbout a(this);
+    a.frmx = this;
+    Show_Modal(&a);
   });
 }
 
-FrmDRG::~FrmDRG() = default;
+FrmDRG::~FrmDRG() {
+  if (relayOwned_) Relay_Endpoint = nullptr;
+}
 
 void FrmDRG::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("파일"));
@@ -388,6 +434,12 @@ void FrmDRG::Form_Load() {
   SpBody[2]->SetText(1, 1, before2003 ? QStringLiteral("올해점수당단가") : QStringLiteral("DRG점수당단가"));
   SpBody[2]->SetText(2, 1, before2003 ? QStringLiteral("작년점수당단가") : QString());
   Winsock1_LocalPort = 9110;  // the cash-receipt relay replies here
+  Winsock1->bind(QHostAddress::AnyIPv4, quint16(Winsock1_LocalPort), QUdpSocket::DontShareAddress);
+  // the cash-receipt form sends its relay requests through this socket
+  if (!Relay_Endpoint) {
+    relayOwned_ = true;
+    Relay_Endpoint = [this] { return RelayEndpoint{Winsock1, &SockR_text}; };
+  }
   Drg_CashReceiptSet();
   HandOver();
 }
@@ -448,8 +500,25 @@ void FrmDRG::Form_Unload() {
   App_End();
 }
 
+bool FrmDRG::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == CmdHeadPrint && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+    CmdHeadPrint_MouseDown(2);
+    return true;
+  }
+  if (watched == TxtFindList && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      TxtFindList_KeyDown(13, 0);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
 bool FrmDRG::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Form_Activate();
+
   return QMainWindow::event(e);
 }
 

@@ -3,12 +3,15 @@
 // settings, asks the claim programs' password, loads the claim layout and hands over to the build
 // of the earlier claim period when started before this build's period.
 #pragma once
+#include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "core/currency.h"
+#include "platform/print/page_document.h"
+#include "drg/drg_claim.h"
 #include "platform/ui/spread.h"
 
 class QAction;
@@ -52,6 +55,9 @@ HookTable DrgProgram_Hooks();
 // The programs of the neighbouring claim periods, started by path.
 inline const QString kDrg200712Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200712.exe");
 inline const QString kDrg200803Exe = QStringLiteral("C:\\Qel\\Qel_RER3_200803.exe");
+
+// The SpList row whose stay the body grids show; 0 when none.
+inline int32_t Drg_CurRow = 0;
 
 // The grids' focus-dependent display: on, the current cell is marked only while the grid has the focus.
 void DrgGrid_FocusShow(SpreadView* view, bool on);
@@ -152,11 +158,75 @@ class FrmDRG : public QMainWindow {
   // The lookups open the fee master per call again (the end of a loading).
   void EndLookups();
 
+  // The list cell last clicked (row 0: the heading), for the RowChosen command.
+  int ListClickCol = 0, ListClickRow = 0;
+  // Classification: a stay between its list row and the body grids, its grouping and pricing.
+  void SpList_Click(int col, int row);
+  // Loads a list row into the body grids; keepMri leaves the MRI grid as it is.
+  void Listout(int row, bool keepMri = false);
+  void Listin();
+  void CmdComplete_Click();
+  void CmdDelete_Click();
+  void CmdAuto_Click();
+  void CmdReDRG_Click();
+  void SpSelect_KeyDown(int index, int& keyCode, int shift);
+  void SpSelect_RightClick(int index, int clickType, int col, int row);
+  void TxtFindList_KeyDown(int keyCode, int shift);
+  // The grouper input line of the stay in the body grids, built in Sptmp.
+  QString SndtoDRGtmp();
+  // The grouper's answer (nullptr: no output file): DRG number looked up, result rows 1 and 2.
+  void RcvFromDRGTmp(const QString* answer);
+  // Limits the cells of one row to the field sizes of a layout column (2: columns i + 2): a text put
+  // into such a cell of the stay list later is cut to that length. Texts already there stay.
+  void SpDef(Spread* grid, int32_t row, int16_t column);
+  // Forgets the stay list's cell limits (the list is loaded anew).
+  void SpDef_Clear() { listMaxLen_.clear(); }
+  void FindDRG(const QString& number);
+  void CalcDRG();
+  // Stores a special code in column 55, else 67, of the current stay (and its bound body cell).
+  void Drg_PutSpecialCode(const QString& code);
+  // Whether a list row is marked (classification complete), and its colouring.
+  bool RowMarked(int row) const;
+  void ColorRow(int row, bool marked);
+
+  // Master files.
+  QString MakeSam(Spread* grid, int32_t row, int16_t column);
+  // False when nothing was written (message shown where there is one).
+  bool SaveFile();
+  void SaveasFile();
+  void ReadFromText(int16_t mode);
+
+  // Claim files of the marked stays: form 066 (current build) and 065 (earlier build); the earlier
+  // build's writer is the same run with the form-065 layout. ClaimMessage tells a failure.
+  DrgClaimResult Askin_066();
+  DrgClaimResult Askin_063();
+  DrgClaimResult ClaimWrite();
+  QString ClaimMessage;
+  DrgClaimSums ClaimSums;
+  // The cover sheet (SpPrint066 / SpPrint062) and the summary SpHead from a claim's count and sums.
+  void ClaimSheet(const DrgClaimSums& sums);
+  // The summary from the marked stays of the list (after a master file was opened).
+  void SumHead();
+  void CmdHeadPrint_Click();
+  // The cover sheet of the build as printed (older: the older edition SpPrint).
+  PageDocument CoverSheetDocument(bool older);
+  void CmdHeadPrint_MouseDown(int button);
+  // The save command: master file, claim files, numbered copy, then what came of it.
+  void SaveCommand();
+  // The EDI client of setting 268's drive: KTWEBEDI.exe, else sendui.exe 1.
+  void StartEdiClient();
+  // After a load: name order (DrgIni_SortOrder 1) with the specific-detail lines re-pointed, and the
+  // statement numbers per insurer kind.
+  void ListOrder();
+  // A datagram on Winsock1.
+  void Winsock1_DataArrival();
+
   bool Unloaded() const { return unloaded_; }
   bool HandedOver() const { return handedOver_; }
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -174,6 +244,11 @@ class FrmDRG : public QMainWindow {
   Database* lookupDb_ = nullptr;
   std::unique_ptr<Query> lookupSeek_;
 
+  // Stay-list cell limits set by SpDef and MakeSam: (row << 16 | column) -> characters.
+  QHash<qint64, int> listMaxLen_;
+  void ListPut(int row, int col, const QString& text);
+
+  bool relayOwned_ = false;
   bool unloaded_ = false;
   bool handedOver_ = false;
   bool ending_ = false;

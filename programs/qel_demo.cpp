@@ -21,6 +21,7 @@
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/prescription/ps_save.h"
 #include "platform/db/database.h"
+#include "platform/outside/drg_grouper.h"
 #include "platform/outside/edi_client.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -262,8 +263,24 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // The DRG programs' claim folder (setting 310).
+  // The DRG programs' claim folder (setting 310), the fee database of this year's admissions (the
+  // fees of 2008 carried on) and the grouper's folder, as its simulator stands in for it.
   QDir().mkpath(qel::Path_Local(qel::Setup_ReadMain(310)));
+  {
+    const QDate today = given.isValid() ? given : QDate::currentDate();
+    const QString year = qel::Path_Local(QStringLiteral("c:\\qel\\drg%1.mdb").arg(today.year()));
+    if (!QFile::exists(year) && !QFile::copy(qel::Path_Local(QStringLiteral("c:\\qel\\drg2008.mdb")), year)) {
+      std::fprintf(stderr, "drg%d.mdb\n", today.year());
+      return 1;
+    }
+    // the diskette drive the DRG file window copies to (setting 76)
+    const QString floppy = qel::Setup_ReadMain(76);
+    if (!floppy.isEmpty()) QDir().mkpath(qel::Path_Local(floppy + QStringLiteral("\\")));
+    if (!qel::DrgGrouper_SimInstall(QStringLiteral("c:\\drg2002"), QStringLiteral("drg2002.exe"))) {
+      std::fprintf(stderr, "drg2002.exe\n");
+      return 1;
+    }
+  }
   // The ward: its rooms, and one of the demo's patients admitted since the first of the month.
   const QString rooms = qel::Path_Local(qel::Trim(qel::Setup_ReadMain(30)).chopped(2) + QStringLiteral("Room_Inf.dat"));
   if (!QFile::exists(rooms)) {

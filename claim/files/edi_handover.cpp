@@ -213,26 +213,38 @@ QString Handover_SendFolder(QString* message) {
 
 bool Claim_Handover(const QString& fileName, const QString& yearText, const QString& monthText, QString* message) {
   if (Trim(fileName).isEmpty()) return true;  // no selection: nothing is touched
-  const QString send = Handover_SendFolder(message);
+  HandoverSource src;
+  src.folder = Folder42();
+  src.copies = Handover_Copies(Trim(fileName));
+  src.medlog = Handover_Medlog(Trim(fileName), yearText, monthText);
+  src.names = Handover_Names(Trim(Setup_Ary(2)));
+  return Claim_Handover(src, message);
+}
+
+bool Claim_Handover(const HandoverSource& source, QString* message) {
+  if (source.copies.isEmpty()) return true;
+  QString send = source.sendFolder;
+  if (send.isEmpty()) send = Handover_SendFolder(message);
+  while (send.endsWith(QLatin1Char('\\'))) send.chop(1);
   if (send.isEmpty()) return false;
   if (!QDir(Path_Local(send)).exists()) {
     if (message) *message = QStringLiteral("EDI 송신 폴더가 없습니다.\n\n경로 : ") + send;
     return false;
   }
-  const QString folder = Folder42();
-  const QString selected = In_Folder(folder, Trim(fileName));
+  const QString folder = source.folder;
+  const QString selected = In_Folder(folder, source.copies.first().first);
   if (folder.isEmpty() || !File_Exists(selected)) {
     if (message) *message = QStringLiteral("선택한 청구 파일이 없습니다. 목록을 다시 불러오십시오.\n\n경로 : ") + selected;
     return false;
   }
 
   // Only the names an earlier hand-over left: other files of the folder belong to the client.
-  for (const QString& name : Handover_Names(Trim(Setup_Ary(2)))) {
+  for (const QString& name : source.names) {
     const QString local = Path_Local(In_Folder(send, name));
     if (QFile::exists(local)) QFile::remove(local);
   }
   QStringList failed;
-  for (const auto& [src, dst] : Handover_Copies(Trim(fileName))) {
+  for (const auto& [src, dst] : source.copies) {
     const QString to = Path_Local(In_Folder(send, dst));
     if (QFile::exists(to)) QFile::remove(to);
     if (!QFile::copy(Path_Local(In_Folder(folder, src)), to)) failed << src + QStringLiteral(" -> ") + dst;
@@ -241,12 +253,11 @@ bool Claim_Handover(const QString& fileName, const QString& yearText, const QStr
     if (message) *message = QStringLiteral("청구 파일을 송신 폴더에 복사하지 못했습니다.\n\n") + failed.join(QLatin1Char('\n'));
     return false;
   }
-  if (!ClaimFile_Put(Path_Local(In_Folder(send, QStringLiteral("medlog.enc"))),
-                     Handover_Medlog(Trim(fileName), yearText, monthText))) {
+  if (!ClaimFile_Put(Path_Local(In_Folder(send, QStringLiteral("medlog.enc"))), source.medlog)) {
     if (message) *message = QStringLiteral("송신 목록(medlog.enc)을 쓰지 못했습니다.\n\n경로 : ") + In_Folder(send, QStringLiteral("medlog.enc"));
     return false;
   }
-  Edi_Client().Start(EdiClient_BinFolder(send), QStringLiteral("sndmap.exe"), {});
+  if (source.startConversion) Edi_Client().Start(EdiClient_BinFolder(send), QStringLiteral("sndmap.exe"), {});
   return true;
 }
 

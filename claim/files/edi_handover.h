@@ -45,6 +45,20 @@ QString Handover_SendFolder(QString* message = nullptr);
 // started).
 bool Claim_Handover(const QString& fileName, const QString& yearText, const QString& monthText, QString* message);
 
+// What a hand-over takes: the folder of the claim files, the copies (source name, send-folder name; the
+// selected file first), the lines of medlog.enc, the names an earlier hand-over of the same kind left
+// (deleted first, nothing else of the send folder), the send folder (empty: setting 268, checked by
+// Handover_SendFolder) and whether the send conversion starts at once.
+struct HandoverSource {
+  QString folder;
+  QList<QPair<QString, QString>> copies;
+  QStringList medlog, names;
+  QString sendFolder;
+  bool startConversion = true;
+};
+// The hand-over of a prepared source; false with the message as Claim_Handover.
+bool Claim_Handover(const HandoverSource& source, QString* message);
+
 // The claim-file viewer, started with the argument list (tab "EDI" or "DISK", year text, month text)
 // when "c:\qel\tarv_eye.exe" exists; the task id, 0 when not started.
 inline const QString kTarvEyeExe = QStringLiteral("c:\\qel\\tarv_eye.exe");

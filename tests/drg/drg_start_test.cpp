@@ -26,6 +26,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
+#include "reception/relay_reply.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/hook_check.h"
 #include "tests/support/temp_root.h"
@@ -366,10 +367,18 @@ TEST_F(DrgStart, CommandsOfLaterWorkSayNotReady) {
   Check_HookTable(t);
   Check_HooksCovered(t, Drg_Hooks, "Drg_Hooks");
   FrmDRG& w = Load();
-  w.CmdTool[1]->click();
+  // the cash-receipt form's relay requests go through the window's socket
+  ASSERT_TRUE(Relay_Endpoint);
+  EXPECT_EQ(Relay_Endpoint().socket, w.Winsock1);
+  EXPECT_EQ(Relay_Endpoint().holder, &w.SockR_text);
   w.CmdTool[4]->click();
+  EXPECT_EQ(script_->Messages(), (QStringList{"아직 준비되지 않았습니다."}));
+  // the classification is built: completing without a chosen stay does nothing
   w.CmdComplete->click();
-  EXPECT_EQ(script_->Messages(), (QStringList{"아직 준비되지 않았습니다.", "아직 준비되지 않았습니다.", "아직 준비되지 않았습니다."}));
+  EXPECT_EQ(script_->Messages().size(), 1);
+  // the save command checks the claim folder first
+  w.CmdTool[1]->click();
+  EXPECT_EQ(script_->Messages().last(), QStringLiteral("설정 '310' 확인하세요 !"));
   // the open command is built: it checks the claim folder first
   w.CmdTool[0]->click();
   EXPECT_EQ(script_->Messages().last(), QStringLiteral("DRG 청구 디렉토리를 확인하세요 - 설정310"));

@@ -1,0 +1,274 @@
+// The claim cover sheets (SpPrint066, SpPrint062 and the older SpPrint) laid as forms, filled by the
+// claim writer and printed; the claim summary SpHead; the save command, the EDI client start, the
+// order and numbering of a loaded list and the relay's replies.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include "core/app_build.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "drg/drg_claim.h"
+#include "drg/drg_grids.h"
+#include "drg/drg_master.h"
+#include "drg/drg_setup.h"
+#include "drg/frm_drg.h"
+#include "platform/outside/edi_client.h"
+#include "platform/print/grid_print.h"
+#include "platform/print/page_printer.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+#include "reception/relay_reply.h"
+
+namespace qel {
+
+namespace {
+
+struct DrgCell {
+  int row, col;
+  const char* text;
+};
+
+// The captions of the cover sheet, in reading order around the cells the writer fills.
+const DrgCell kDrgCoverCommon[] = {
+    {1, 1, "서식번호"}, {1, 33, "※접수번호"}, {2, 15, "(      년    월분)"}, {2, 24, "보험자"}, {2, 26, "종별구분"},
+    {3, 12, "요양급여비용심사청구서"}, {4, 1, "①기  호"}, {4, 13, "②명칭"}, {4, 27, "③전화번호"}, {5, 1, "⑤소재지"},
+    {5, 20, "④청구단위구분"}, {5, 27, "⑥우편번호"}, {6, 1, "작성자"}, {6, 5, "⑦성명"}, {6, 18, "(서명 또는 날인)"},
+    {6, 22, "대행청구"}, {6, 27, "⑨기호"}, {7, 5, "⑧주민등록번호"}, {7, 22, "단    체"}, {7, 27, "⑩명칭"},
+    {8, 1, "구  분"}, {8, 8, "⑪건수"}, {8, 33, "본인부담상한액"}, {8, 38, "진료비총액"}, {8, 43, "보훈청구액"},
+    {10, 1, "계"}, {11, 1, "한방"}, {12, 1, "조 산"}, {18, 1, "D R G"}, {19, 1, "종합병원"}, {20, 1, "진료분야"},
+    {21, 1, "내과"}, {21, 5, "외과"}, {21, 9, "산.소아과"}, {21, 13, "안.이비인후과"}, {21, 18, "피부.비뇨기과"},
+    {21, 23, "치과"}, {21, 27, "한방"}, {23, 1, "차등수가적용기준"}, {23, 10, "차등지수"}, {23, 20, "진료일수"},
+    {25, 1, "□국민건강보험법 시행규칙 제12조 제1항의 규정에 의거 요양급여비용의 심사를 청구합니다."},
+    {26, 1, "□한국보훈복지공단법 시행령 제15조의3의 규정에 의거 진료비용의 심사를 청구합니다."},
+    {33, 1, "첨  부 :"}, {33, 5, "요양급여비용명세서"}, {33, 12, "전산매체(        )"}, {34, 5, "처      방      전"},
+    {36, 12, "청구일자 :"}, {38, 12, "청 구 인 :"}, {38, 25, "(서명 또는 날인)"}, {40, 1, "□건강보험심사평가원장 귀하"},
+    {41, 1, "□국민건강보험공단이사장 귀하"}, {42, 1, "□한국보훈복지의료공단이사장 귀하"}, {44, 1, "주 :"},
+    {45, 1, "1.※란은 건강보험심사평가원이 기재합니다."},
+    {46, 1, "2.종합병원이 진료분야별로 나누어 청구하는 경우에는 해당 진료분야란에 표시합니다."},
+    {47, 1, "3.보험자종별구분란은 건강보험은 기재하지 않으며, 보훈위탁진료 요양기관의 보훈국비환자 진료분은 7을 기재합니다."},
+    {48, 1, "4.'진료비총액', '보훈청구액'은 보훈위탁진료 요양기관의 '보훈국비환자' 진료분인 경우에 한하여 기재합니다."}};
+const DrgCell kDrgCover066[] = {{8, 12, "⑫요양급여"}, {8, 16, "⑬본인일부"}, {8, 20, "지원금"}, {8, 24, "⑭청구액"},
+                                {8, 28, "⑮차등수가"}, {9, 30, "비용총액"}, {9, 32, "부담금"}, {9, 34, "청구액"},
+                                {9, 36, "초과금총액"}};
+const DrgCell kDrgCover062[] = {{8, 13, "⑫요양급여비용"}, {8, 18, "⑬본인일부부담금"}, {8, 23, "⑭청구액"},
+                                {8, 28, "⑮차등수가청구액"}, {9, 33, "총  액"}, {9, 36, "초과금총액"}};
+const DrgCell kDrgCoverOlder[] = {
+    {1, 1, "서식번호"}, {3, 12, "요양급여비용심사청구서"}, {4, 1, "①기  호"}, {4, 13, "②명칭"}, {4, 27, "③전화번호"},
+    {5, 1, "④소재지"}, {5, 27, "⑤우편번호"}, {8, 1, "구  분"}, {8, 8, "⑩건수"}, {8, 13, "⑪요양급여비용"},
+    {8, 18, "⑫본인일부부담금"}, {8, 23, "⑬청구액"}, {8, 28, "⑭차등수가청구액"}, {10, 1, "계"}};
+
+void DrgCover_Lay(Spread* g, const DrgCell* cells, size_t n) {
+  if (g->MaxRows() < 48) g->SetMaxRows(48);
+  if (g->MaxCols() < 45) g->SetMaxCols(45);
+  for (size_t i = 0; i < n; ++i) g->SetText(cells[i].row, cells[i].col, QString::fromUtf8(cells[i].text));
+}
+
+void DrgHead_Lay(Spread* h) {
+  if (h->MaxCols() < 4) h->SetMaxCols(4);
+  if (h->MaxRows() < 17) h->SetMaxRows(17);
+  const char* captions[] = {"요양기관번호", "요양기관명칭", "청구일자", "진료년월", "청구인", "작성자", "작성자주민번호"};
+  for (int i = 0; i < 7; ++i) h->SetText(i + 2, 1, QString::fromUtf8(captions[i]));
+  const char* sums[] = {"청구건수", "총진료비", "본인부담금", "청구액", "진료비총액", "보훈청구액", "지원금"};
+  for (int i = 0; i < 7; ++i) h->SetText(i + 11, 1, QString::fromUtf8(sums[i]));
+  h->SetText(10, 3, QStringLiteral("건강보험"));
+  h->SetText(10, 4, QStringLiteral("보훈국비"));
+}
+
+QString DrgHead_Or11(int code) {
+  const QString v = Trim(Setup_Ary(code));
+  return v.isEmpty() ? Trim(Setup_Ary(11)) : v;
+}
+
+void DrgHead_Fill(FrmDRG* w, const QStringList& values) {
+  Spread* h = w->SpHead;
+  DrgHead_Lay(h);
+  const QStringList info{Setup_Ary(2), Setup_Ary(6), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")),
+                         w->CmbFind[0]->currentText() + QLatin1Char(' ') + w->CmbFind[1]->currentText(), DrgHead_Or11(79),
+                         DrgHead_Or11(77), Setup_Ary(78)};
+  for (int i = 0; i < info.size(); ++i) h->SetText(i + 2, 3, info[i]);
+  const int col = w->Insurer() == 1 ? 4 : 3;
+  for (int r = 11; r <= 17; ++r) h->SetText(r, col == 3 ? 4 : 3, QString());
+  for (int i = 0; i < values.size(); ++i) h->SetText(11 + i, col, values[i]);
+}
+
+}  // namespace
+
+void FrmDRG::ClaimSheet(const DrgClaimSums& s) {
+  const bool f066 = App_Build != AppBuild::Qel_RER3_200803;
+  Spread* g = f066 ? SpPrint066 : SpPrint062;
+  DrgCover_Lay(g, kDrgCoverCommon, std::size(kDrgCoverCommon));
+  if (f066) DrgCover_Lay(g, kDrgCover066, std::size(kDrgCover066));
+  else DrgCover_Lay(g, kDrgCover062, std::size(kDrgCover062));
+  const QString sp = QStringLiteral(" ");
+  g->SetText(2, 15, QStringLiteral("(") + CmbFind[0]->currentText() + sp + CmbFind[1]->currentText() + QStringLiteral("분)"));
+  g->SetText(2, 29, CmbFind[4]->currentText().startsWith(QLatin1Char('1')) ? QStringLiteral("    7") : QString());
+  g->SetText(4, 9, sp + Setup_Ary(2));
+  g->SetText(4, 16, sp + Setup_Ary(6));
+  g->SetText(4, 31, sp + Setup_Ary(10));
+  g->SetText(5, 9, sp + Setup_Ary(8) + sp + Setup_Ary(9));
+  g->SetText(5, 31, Setup_Ary(7));
+  g->SetText(6, 12, DrgHead_Or11(77));
+  g->SetText(6, 31, Trim(Setup_Ary(443)));
+  const QString reg = Trim(Setup_Ary(78));
+  if (!reg.isEmpty()) g->SetText(7, 12, reg.contains(QLatin1Char('-')) ? reg : reg.left(6) + QLatin1Char('-') + reg.mid(6));
+  for (int row : {10, 18}) {
+    g->SetText(row, 8, DrgClaim_Amount(s.count));
+    if (f066) {
+      g->SetText(row, 12, DrgClaim_Amount(s.total));
+      g->SetText(row, 16, DrgClaim_Amount(s.share));
+      g->SetText(row, 20, DrgClaim_Amount(s.support.WholeWon()));
+      g->SetText(row, 24, DrgClaim_Amount(s.claimed));
+    } else {
+      g->SetText(row, 13, DrgClaim_Amount(s.total));
+      g->SetText(row, 18, DrgClaim_Amount(s.share));
+      g->SetText(row, 23, DrgClaim_Amount(s.claimed));
+    }
+    g->SetText(row, 28, QString());
+    g->SetText(row, 33, QString());
+    g->SetText(row, 38, DrgClaim_Amount(0));
+    g->SetText(row, 43, DrgClaim_Amount(0));
+  }
+  g->SetText(33, 17, QString::number((s.count + 1999) / 2000));
+  g->SetText(36, 18, Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
+  g->SetText(38, 18, DrgHead_Or11(79));
+  QStringList values{QString::number(s.count), QString::number(s.total), QString::number(s.share),
+                     QString::number(s.claimed), QStringLiteral("0"), QStringLiteral("0")};
+  if (f066) values << s.support.ToString();
+  DrgHead_Fill(this, values);
+}
+
+void FrmDRG::SumHead() {
+  const bool current = App_Build != AppBuild::Qel_RER3_200803;
+  int64_t count = 0, sums[5] = {0, 0, 0, 0, 0};
+  Currency support;
+  const int cols[5] = {DrgCol_Total, DrgCol_Share, DrgCol_Claimed, DrgCol_FeeTotal, DrgCol_Veterans};
+  for (int r = 1; r <= SpList->MaxRows(); ++r) {
+    if (!RowMarked(r)) continue;
+    ++count;
+    for (int i = 0; i < 5; ++i) sums[i] += int64_t(Fix(Val(SpList->GetText(r, cols[i]))));
+    if (current) support += Currency::FromDouble(Val(SpList->GetText(r, DrgCol_Support)));
+  }
+  QStringList values{QString::number(count)};
+  for (int64_t v : sums) values << QString::number(v);
+  if (current) values << support.ToString();
+  DrgHead_Fill(this, values);
+}
+
+PageDocument FrmDRG::CoverSheetDocument(bool older) {
+  GridPrintOptions o;  // no border, headings or grid lines; the sheet's full extent
+  if (older) {
+    if (SpPrint->MaxRows() == 0) DrgCover_Lay(SpPrint, kDrgCoverOlder, std::size(kDrgCoverOlder));
+    return Grid_PrintMoved(*SpPrint, o, 0, 0);
+  }
+  const bool f066 = App_Build != AppBuild::Qel_RER3_200803;
+  Spread* g = f066 ? SpPrint066 : SpPrint062;
+  if (g->MaxRows() == 0) {
+    // printed before any claim: the form's captions alone
+    DrgCover_Lay(g, kDrgCoverCommon, std::size(kDrgCoverCommon));
+    if (f066) DrgCover_Lay(g, kDrgCover066, std::size(kDrgCover066));
+    else DrgCover_Lay(g, kDrgCover062, std::size(kDrgCover062));
+  }
+  // left margin 0.5 cm, top margin 2 cm
+  return Grid_PrintMoved(*g, o, 283.5, 1134);
+}
+
+void FrmDRG::CmdHeadPrint_Click() {
+  QString err;
+  Print_Document(CoverSheetDocument(false), PrinterChoice(), &err);
+}
+
+void FrmDRG::CmdHeadPrint_MouseDown(int button) {
+  if (button != 2) return;
+  QString err;
+  Print_Document(CoverSheetDocument(true), PrinterChoice(), &err);
+}
+
+void FrmDRG::SaveCommand() {
+  const QString folder = Trim(Setup_Ary(310));
+  if (SpList->MaxRows() == 0 && !folder.isEmpty() && QFileInfo(Path_Local(folder)).isDir()) {
+    Msg_Box(QStringLiteral("저장할 자료가 없습니다."), vbInformation, QStringLiteral("확인"));
+    return;
+  }
+  // SaveFile tells a missing folder, a file of another month or one that cannot be written
+  if (!SaveFile()) return;
+  const DrgClaimResult r = App_Build == AppBuild::Qel_RER3_200803 ? Askin_063() : Askin_066();
+  if (r != DrgClaimResult::Written) {
+    Msg_Box(Msg_Lines(ClaimMessage + QStringLiteral("[]마스터파일은 저장되었습니다.")), vbExclamation, QStringLiteral("확인"));
+    return;
+  }
+  Drg_MasterCopy();
+  Msg_Box(QStringLiteral("저장완료        "), vbInformation, QStringLiteral("확인"));
+}
+
+void FrmDRG::StartEdiClient() {
+  // only a drive letter names the client's drive; anything else starts nothing, as a missing client
+  const QString s268 = Trim(Setup_Ary(268));
+  if (s268.isEmpty()) return;
+  const QChar drive = s268[0].toUpper();
+  if (drive < QLatin1Char('A') || drive > QLatin1Char('Z')) return;
+  const QString bin = QString(drive) + QStringLiteral(":\\ktedi\\ui\\bin\\");
+  EdiClient& client = Edi_Client();
+  if (client.Present(bin, QStringLiteral("KTWEBEDI.exe"))) client.Start(bin, QStringLiteral("KTWEBEDI.exe"), {});
+  else if (client.Present(bin, QStringLiteral("sendui.exe"))) client.Start(bin, QStringLiteral("sendui.exe"), {QStringLiteral("1")});
+}
+
+void FrmDRG::ListOrder() {
+  if (Val(DrgIni_SortOrder) == 1) {
+    SpList->SetRow(1);
+    SpList->SetCol(1);
+    SpList->SetRow2(SpList->MaxRows());
+    SpList->SetCol2(SpList->MaxCols());
+    SpList->SetBlockMode(true);
+    SpList->SetSortBy(Spread::SortByRow);
+    SpList->SetSortKey(1, DrgCol_Name);
+    SpList->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+    SpList->SetSortKey(2, DrgCol_ChartNo);
+    SpList->SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
+    SpList->SetAction(Spread::ActionSort);
+    SpList->SetBlockMode(false);
+    // the detail lines follow their stay; the leading zeros keep a moved line from matching a later row
+    for (int j = 1; j <= SpList->MaxRows(); ++j) {
+      const QString loaded = SpList->GetText(j, DrgCol_LoadRow);
+      for (int m = 1; m <= tmpEdiMemo->MaxRows(); ++m)
+        if (tmpEdiMemo->GetText(m, 6) == loaded) tmpEdiMemo->SetText(m, 6, QStringLiteral("000") + QString::number(j));
+    }
+    if (tmpEdiMemo->MaxRows() > 0) {
+      tmpEdiMemo->SetRow(1);
+      tmpEdiMemo->SetCol(1);
+      tmpEdiMemo->SetRow2(tmpEdiMemo->MaxRows());
+      tmpEdiMemo->SetCol2(tmpEdiMemo->MaxCols());
+      tmpEdiMemo->SetBlockMode(true);
+      tmpEdiMemo->SetSortBy(Spread::SortByRow);
+      tmpEdiMemo->SetSortKey(1, 6);
+      tmpEdiMemo->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+      tmpEdiMemo->SetSortKey(2, 5);
+      tmpEdiMemo->SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
+      tmpEdiMemo->SetAction(Spread::ActionSort);
+      tmpEdiMemo->SetBlockMode(false);
+    }
+  }
+  int n = 0;
+  for (int r = 1; r <= SpList->MaxRows(); ++r) {
+    n = r > 1 && SpList->GetText(r, DrgCol_InsurerLabel) == SpList->GetText(r - 1, DrgCol_InsurerLabel) ? n + 1 : 1;
+    SpList->SetText(r, 0, QString::number(n));
+    SpList->SetText(r, DrgCol_StmtNo, QString::number(n).rightJustified(5, QLatin1Char('0')));
+  }
+}
+
+void FrmDRG::Winsock1_DataArrival() {
+  while (Winsock1->hasPendingDatagrams()) {
+    const QNetworkDatagram d = Winsock1->receiveDatagram();
+    // only the relay host of setting 476 answers, and only while a request waits
+    Relay_TakeReply(d, SockR_text);
+  }
+}
+
+}  // namespace qel
