@@ -1,5 +1,6 @@
 #include "viewer/eye_program.h"
 
+#include "viewer/edi_set.h"
 #include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/fee_check.h"
@@ -10,11 +11,15 @@ HookTable EyeProgram_Hooks() {
   const QString title = QStringLiteral("Diskette, EDI 청구 화면보기");
   HookTable t;
   t.Placeholder(QStringLiteral("DiskList_Load"), Eye_Hooks.DiskList_Load, 141, title);
-  t.Placeholder(QStringLiteral("EdiList_Other"), Eye_Hooks.EdiList_Other, 140, title);
+  t.Install(QStringLiteral("EdiList_Other"), Eye_Hooks.EdiList_Other, [](frmAskEye_Bun* w) {
+    if (w) EdiList_ReadOther(w);
+  });
   t.Install(QStringLiteral("EdiStatement_Show"), Eye_Hooks.EdiStatement_Show, [](frmAskEye_Bun* w, int row) {
     if (w) EdiStmt_Dispatch(w, row);
   });
-  t.Placeholder(QStringLiteral("EdiStatement_Other"), Eye_Hooks.EdiStatement_Other, 140, title);
+  t.Install(QStringLiteral("EdiStatement_Other"), Eye_Hooks.EdiStatement_Other, [](frmAskEye_Bun* w, int row) {
+    if (w) EdiStmt_ShowOther(w, row);
+  });
   t.Install(QStringLiteral("EdiStatement_Find"), Eye_Hooks.EdiStatement_Find, [](frmAskEye_Bun* w, int box) {
     if (w) EdiStmt_Find(w, box);
   });
