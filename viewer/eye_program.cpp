@@ -1,5 +1,7 @@
 #include "viewer/eye_program.h"
 
+#include "viewer/disk_list.h"
+#include "viewer/disk_statement.h"
 #include "viewer/edi_set.h"
 #include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
@@ -10,7 +12,9 @@ namespace qel {
 HookTable EyeProgram_Hooks() {
   const QString title = QStringLiteral("Diskette, EDI 청구 화면보기");
   HookTable t;
-  t.Placeholder(QStringLiteral("DiskList_Load"), Eye_Hooks.DiskList_Load, 141, title);
+  t.Install(QStringLiteral("DiskList_Load"), Eye_Hooks.DiskList_Load, [](frmAskEye_Bun* w) {
+    if (w) DiskList_Load(w);
+  });
   t.Install(QStringLiteral("EdiList_Other"), Eye_Hooks.EdiList_Other, [](frmAskEye_Bun* w) {
     if (w) EdiList_ReadOther(w);
   });
@@ -23,7 +27,9 @@ HookTable EyeProgram_Hooks() {
   t.Install(QStringLiteral("EdiStatement_Find"), Eye_Hooks.EdiStatement_Find, [](frmAskEye_Bun* w, int box) {
     if (w) EdiStmt_Find(w, box);
   });
-  t.Placeholder(QStringLiteral("DiskStatement_Find"), Eye_Hooks.DiskStatement_Find, 141, title);
+  t.Install(QStringLiteral("DiskStatement_Find"), Eye_Hooks.DiskStatement_Find, [](frmAskEye_Bun* w, int box) {
+    if (w) DiskStmt_Find(w, box);
+  });
   t.Install(QStringLiteral("Fee_Check"), Eye_Hooks.Fee_Check, [](frmAskEye_Bun* w) {
     if (w) FeeCheck_Run(w);
   });

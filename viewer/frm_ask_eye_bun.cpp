@@ -27,6 +27,8 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "viewer/disk_list.h"
+#include "viewer/disk_statement.h"
 #include "viewer/edi_list.h"
 #include "viewer/edi_old.h"
 #include "viewer/edi_set.h"
@@ -503,6 +505,8 @@ void frmAskEye_Bun::Grid_Layouts() {
   EdiStmt_Design(this);
   EdiOld_Design(this);
   EdiSet_Design(this);
+  DiskList_Design(this);
+  DiskStmt_Design(this);
   Place_Grid(QStringLiteral("SpEdi6_(5)"), QStringLiteral("SpEdi(4)"), 0, View(QStringLiteral("SpEdi6_(4)"))->height() + 1);
 }
 
