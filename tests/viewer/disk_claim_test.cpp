@@ -417,3 +417,75 @@ TEST_F(DiskClaimTest, OlderFormDetail) {
 
 }  // namespace
 }  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+TEST_F(DiskClaimTest, AFileThatCannotBeOpenedEndsTheReadAndAChoiceDuringTheReadShowsWhatIsIndexed) {
+  frmAskEye_Bun& w = Start();
+  root_.WriteFile("C:\\DISK\\one", Eye_File({Disk_Header(271, "I1"), General(265, 1, "김하늘"), Line(1, 1, '3', "AA154"),
+                                             Line(1, 2, '3', "AA154"), General(265, 2, "이보람"), Line(2, 1, '3', "AA154"), End()}));
+  QDir().mkpath(root_.Local("C:\\DISK") + "/held");  // a name that cannot be opened as a file
+  root_.WriteFile("C:\\DISK\\three", Eye_File({Disk_Header(271, "I1"), General(265, 3, "박세번"), End()}));
+  const QStringList files = {"C:\\DISK\\one", "C:\\DISK\\held", "C:\\DISK\\three"};
+  DiskListRun run;
+  run.reader = DiskReader::F066;
+  run.ver2 = "I1";
+  run.list = w.SpDisk(1);
+  run.store = w.SpDisk(5);
+  run.header = w.Grid("SpDisk66(0)");
+  run.file = [&files](int i) { return i <= files.size() ? files[i - 1] : QString(); };
+  w.SamDisk_ver = "066";
+  w.SamDisk_ver2 = "I1";
+  w.Grid_Show("SpDisk6(4)", true);
+  int shownLines = -1;
+  run.pump = [&] {
+    // the user chooses statement 1 while statement 2 is being listed
+    if (w.SpDisk(1)->ActiveRow() == 2 && shownLines < 0) {
+      DiskStmt_Dispatch(&w, 1);
+      shownLines = w.Grid("SpDisk6(4)")->MaxRows() - 3;
+    }
+  };
+  const DiskListResult r = DiskList_Read(run);
+  EXPECT_EQ(r.files, 1);
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 2);
+  EXPECT_EQ(shownLines, 2);
+  EXPECT_EQ(w.SpDisk(1)->GetText(2, 7), "5");
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+// The demo clinic's diskette claim of January 2025, as a new user opens it with the demo's settings.
+TEST(DiskDemoFile, TheDemoClaimIsListedAndShown) {
+  Clock_Set(QDateTime(QDate(2025, 2, 10), QTime(9, 0)));
+  TempRoot root(true);
+  Dialog_Script script;
+  HookTable hooks = EyeProgram_Hooks();
+  {
+    frmAskEye_Bun w;
+    w.Form_Load("DISK 2025년 01월");
+    EXPECT_EQ(w.TextDisk[0]->text(), "C:\\QEL\\DISK");
+    w.SSCommand1_Click();
+    EXPECT_EQ(w.SamDisk_ver, "066");
+    ASSERT_EQ(w.SpDisk(1)->MaxRows(), 2);
+    EXPECT_EQ(Trim(w.Grid("SpDisk66(1)")->GetText(10, 5)), "홍길동");
+    EXPECT_EQ(w.Grid("SpDisk66(1)")->GetText(21, 5), "5");
+    EXPECT_TRUE(w.Grid("SpDisk6(1)")->GetText(5, 17).contains("고혈압"));
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(5, 16), "표층열치료(야간)");
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->Format(6, 1).backColor, Rgb(192, 192, 255));
+    EXPECT_TRUE(w.windowTitle().endsWith("*** 일자별 ***"));
+  }
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  hooks.Clear();
+  Eye_Hooks = {};
+  Eye_SetupText = {};
+  Eye_SetupVersion = -1;
+  Clock_Set(QDateTime());
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test
