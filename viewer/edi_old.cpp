@@ -1,6 +1,5 @@
 #include "viewer/edi_old.h"
 
-#include <QCoreApplication>
 #include <string>
 #include <vector>
 

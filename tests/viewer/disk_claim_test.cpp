@@ -489,3 +489,43 @@ TEST(DiskDemoFile, TheDemoClaimIsListedAndShown) {
 
 }  // namespace
 }  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+TEST_F(DiskClaimTest, PsychiatricStatementsOfForms060And062) {
+  // 060: the short prescription layout in the line grid of the general statements, shifted past column 9
+  const QByteArray presc060 = Disk_Rec(98, 1, 2, '5', {{27, "3"}, {28, "1"}, {29, "64170    "}, {44, "000150"}, {50, "000300"},
+                                                         {56, "030"}, {81, "030"}, {86, "20080305"}, {94, "00012"}});
+  frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(233, "D2"), Disk_Rec(182, 1, 0, '1', {{56, "정하나"}}),
+                                                   Line(1, 1, '3', "AA154"), presc060,
+                                                   Disk_Rec(732, 1, 0, '8', {{23, "3"}, {24, "0002MS003"}}), End()})}});
+  EXPECT_EQ(w.SamDisk_ver2, "D2");
+  EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "정하나");
+  EXPECT_EQ(Cell("SpDisk7(2)", 13, 5), "정하나");
+  Spread* l = w.Grid("SpDisk6(4)");
+  ASSERT_EQ(l->MaxRows(), 4);  // the prescription line only
+  EXPECT_EQ(l->GetText(4, 5), "1.5");
+  EXPECT_EQ(l->GetText(4, 9), "");
+  EXPECT_EQ(l->GetText(4, 10), "20080305");
+  EXPECT_EQ(l->GetText(4, 11), "00012");
+  EXPECT_EQ(l->GetText(4, 12), "타이레놀");
+  EXPECT_EQ(l->ActiveRow(), 4);  // the special detail points at line 2
+  w_.reset();
+  QFile::remove(root_.Local("C:\\DISK\\08030.B01"));
+
+  // 062: the prescription lines with the general statements' layout and time flags
+  frmAskEye_Bun& v = Load({{"08030.B01", Eye_File({Disk_Header(259, "E2"), Disk_Rec(212, 1, 0, '1', {{59, "류둘"}}),
+                                                   Line(1, 1, '3', "AA154"), Line(1, 2, '5', "N0111010 "), End()})}});
+  EXPECT_EQ(v.SamDisk_ver, "062");
+  EXPECT_EQ(v.SamDisk_ver2, "E2");
+  EXPECT_EQ(Cell("SpDiskJ62(2)", 13, 5), "류둘");
+  Spread* k = v.Grid("SpDisk6(4)");
+  ASSERT_EQ(k->MaxRows(), 4);
+  EXPECT_EQ(k->GetText(4, 16), "전기치료(야간)");
+  EXPECT_EQ(k->GetText(4, 14), "20080305");
+  EXPECT_EQ(k->GetText(4, 15), "12");  // as a number in forms 060 to 064
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test

@@ -382,3 +382,25 @@ TEST(EdiDemoFiles, EveryDemoClaimIsListedAndShown) {
 
 }  // namespace
 }  // namespace qel::test::edi_set_test
+
+namespace qel::test::edi_set_test {
+namespace {
+
+TEST_F(EdiSetTest, OlderFixedHeaderOfAnotherFormTakesItsVisitTypeFromByte18) {
+  const QByteArray header = Eye_Record(210, {{1, "045"}, {4, "0000000012"}, {18, "2"}, {19, "1"}, {20, "12345678"},
+                                             {31, "5"}, {40, "000003"}, {148, "20030410"}, {156, "김원장"}});
+  frmAskEye_Bun& w = Load("M2", {header, Eye_File({Fixed_Record(200, 1, {{65, "정하나"}})})}, 4);
+  EXPECT_EQ(w.Sam_ver, "045");
+  Spread* h = w.SpEdi(0);
+  EXPECT_EQ(h->GetText(1, 2), "12345678");
+  EXPECT_EQ(h->GetText(5, 2), "20030410");
+  EXPECT_EQ(h->GetText(5, 5), "5");
+  EXPECT_EQ(h->GetText(6, 5), "1");
+  EXPECT_EQ(h->GetText(10, 2), "");
+  EXPECT_EQ(h->GetText(11, 2), "000003");
+  EXPECT_EQ(Trim(h->GetText(3, 5)), "김원장");
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 1);
+}
+
+}  // namespace
+}  // namespace qel::test::edi_set_test
