@@ -154,7 +154,8 @@ void Old_ShowLines(Spread* g, const QString& line, int* m) {
     const int s = 36 + 262 * (i - 1);
     auto cut = [&](int offset, int width) { return Str_MidByte(line, int16_t(s + offset), int16_t(width)); };
     const QString item = cut(0, 2);
-    if (item == QLatin1String("  ")) continue;
+    // two blanks, or past the end of a record written shorter
+    if (Trim(item).isEmpty()) continue;
     const int row = Old_AddRow(g);
     const QString kind = cut(4, 1);
     g->SetText(row, 2, item);

@@ -312,9 +312,14 @@ TEST_F(EdiOldTest, ALineRecordWithSixBlankLinesAndShortLinesCounted) {
                                               {{"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
                                                {"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
                                                {"01", "1", "AA154", "000100000", "0000100", "001", "00010000"}}),
+                                    // a line record written only as far as its second line
+                                    Old_Lines(1, 3,
+                                              {{"02", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                                               {"02", "1", "AA154", "000100000", "0000100", "001", "00010000"}})
+                                        .left(36 + 262 * 2 - 1),
                                     Old_General(2, "박단축", 5000).left(900)});
   frmAskEye_Bun& w = Load(file);
-  EXPECT_EQ(w.SpEdi(4)->MaxRows(), 3);
+  EXPECT_EQ(w.SpEdi(4)->MaxRows(), 5);
   ASSERT_EQ(w.SpEdi(1)->MaxRows(), 2);
   EXPECT_EQ(Trim(w.SpEdi(1)->GetText(2, 1)), "박단축");
   ASSERT_EQ(script_.Messages().size(), 1);
