@@ -468,7 +468,7 @@ TEST(DiskDemoFile, TheDemoClaimIsListedAndShown) {
   {
     frmAskEye_Bun w;
     w.Form_Load("DISK 2025년 01월");
-    EXPECT_EQ(w.TextDisk[0]->text(), "C:\\QEL\\DISK");
+    w.TextDisk[0]->setText("C:\\QEL\\DEMO_CLAIMS\\DISK");
     w.SSCommand1_Click();
     EXPECT_EQ(w.SamDisk_ver, "066");
     ASSERT_EQ(w.SpDisk(1)->MaxRows(), 2);

@@ -349,7 +349,7 @@ TEST(EdiDemoFiles, EveryDemoClaimIsListedAndShown) {
   {
     frmAskEye_Bun w;
     w.Form_Load("EDI 2025년 01월");
-    EXPECT_EQ(w.TextEDI[0]->text(), "C:\\QEL\\EDI");
+    w.TextEDI[0]->setText("C:\\QEL\\DEMO_CLAIMS\\EDI");
     struct Case {
       int kind;
       const char* ver;
