@@ -14,6 +14,7 @@ namespace {
 
 constexpr EdiListLayout kList065{42, 106, 179, 189, 209};
 constexpr EdiListLayout kList060{39, 103, 176, 186, 206};
+constexpr EdiListLayout kListOld{931, 73, 959, 969, 979, 12, 19, 24, "001", true};
 
 // The numeric value of a field: the number its text begins with, blanks ignored; 0 when none.
 int64_t EdiList_Number(const QString& line, int at, int width) {
@@ -27,6 +28,8 @@ const EdiListLayout* EdiList_Layout(const QString& ver) {
   if (ver == QLatin1String("064") || ver == QLatin1String("062") || ver == QLatin1String("060")) return &kList060;
   return nullptr;
 }
+
+const EdiListLayout& EdiList_LayoutOld() { return kListOld; }
 
 QString EdiList_Amount(int64_t v) {
   if (v == 0) return {};
@@ -50,13 +53,23 @@ QString EdiList_BadMessage(const EdiListResult& r) {
 }
 
 EdiListResult EdiList_Read(const QString& path, const QString& ver, EdiListRun& run) {
+  const EdiListLayout* lay = EdiList_Layout(ver);
+  if (lay == nullptr) {
+    run.list->SetMaxRows(0);
+    run.store->SetMaxRows(0);
+    return {};
+  }
+  return EdiList_ReadLayout(path, *lay, run);
+}
+
+EdiListResult EdiList_ReadLayout(const QString& path, const EdiListLayout& layout, EdiListRun& run) {
   EdiListResult r;
   Spread& list = *run.list;
   Spread& store = *run.store;
   list.SetMaxRows(0);
   store.SetMaxRows(0);
-  const EdiListLayout* lay = EdiList_Layout(ver);
-  if (path.isEmpty() || lay == nullptr) return r;
+  const EdiListLayout* lay = &layout;
+  if (path.isEmpty()) return r;
   QFile f(Path_Local(path));
   // A file held by another program ends the load quietly with an empty list.
   if (!f.open(QIODevice::ReadOnly)) return r;
@@ -79,12 +92,15 @@ EdiListResult EdiList_Read(const QString& path, const QString& ver, EdiListRun& 
     const bool header = storeRows == 0;
     // bytes the code page has no character for come out as replacement or substitute characters
     if (line.contains(QChar::ReplacementCharacter) || line.contains(QChar(0x1A))) ++r.badBytes;
-    if (!header && bytes.size() < 16) ++r.shortLines;
-    const double s = Val(line.mid(10, 5));
+    const QLatin1String mark(lay->mark);
+    const int markEnd = lay->markAt + int(mark.size()) - 1;
+    if (!header && bytes.size() < markEnd) ++r.shortLines;
+    // the head of a record is single-byte, so characters and bytes agree there
+    const double s = Val(line.mid(lay->serialAt - 1, 5));
     const bool inRange = run.first <= s && s <= run.last;
     if (storeRows < 2 || inRange) storeRow(line);
     if (!header && storeRows > 1) {
-      const bool general = line.mid(15, 1) == QLatin1String("A");
+      const bool general = line.mid(lay->markAt - 1, mark.size()) == mark;
       if (general) ++r.count;
       if (inRange) {
         if (general && bytes.size() < recordEnd) ++r.shortLines;
@@ -93,8 +109,8 @@ EdiListResult EdiList_Read(const QString& path, const QString& ver, EdiListRun& 
         } else {
           if (listRows == list.MaxRows()) list.SetMaxRows(listRows + 256);
           ++listRows;
-          list.SetText(listRows, 0, QString::number(qint64(s)));
-          list.SetText(listRows, 1, Str_MidByte(line, int16_t(lay->nameAt), 20));
+          list.SetText(listRows, 0, QString::number(lay->oldLayout ? qint64(r.count) : qint64(s)));
+          list.SetText(listRows, 1, Str_MidByte(line, int16_t(lay->nameAt), int16_t(lay->nameWidth)));
           list.SetText(listRows, 2, Str_MidByte(line, int16_t(lay->classAt), 1));
           list.SetText(listRows, 3, QString::number(storeRows));
           r.total += EdiList_Number(line, lay->totalAt, 10);
@@ -106,7 +122,9 @@ EdiListResult EdiList_Read(const QString& path, const QString& ver, EdiListRun& 
       if (s > run.last) break;
     }
     progress += double(bytes.size()) * 100;
-    if (r.count % 20 == 0) {
+    if (lay->oldLayout) {
+      if (run.progress) run.progress(EdiList_Progress(QString::number(qint64(progress / length) + 1), r));
+    } else if (r.count % 20 == 0) {
       if (run.progress) run.progress(EdiList_Progress(QString::number(qint64(progress / length) + 1), r));
       if (run.pump) run.pump();
     }
@@ -114,7 +132,7 @@ EdiListResult EdiList_Read(const QString& path, const QString& ver, EdiListRun& 
   f.close();
   store.SetMaxRows(storeRows);
   list.SetMaxRows(listRows);
-  if (run.progress) run.progress(EdiList_Progress(QStringLiteral("100"), r));
+  if (run.progress && !lay->oldLayout) run.progress(EdiList_Progress(QStringLiteral("100"), r));
   return r;
 }
 

@@ -13,18 +13,27 @@ namespace qel {
 
 class Spread;
 
-// Field positions of the general record by form version ("066"/"065" or "064"/"062"/"060").
+// Field positions of the general record by form version ("066"/"065" or "064"/"062"/"060", or the
+// layouts before 060), and where a statement's first record is marked.
 struct EdiListLayout {
   int classAt, nameAt, totalAt, shareAt, claimAt;
+  int nameWidth = 20;
+  int serialAt = 11;                 // five bytes
+  int markAt = 16;                   // the first record of a statement holds mark here
+  const char* mark = "A";
+  bool oldLayout = false;            // row heading the statement's ordinal; caption every line, no events
 };
 // nullptr for a version this reader does not read.
 const EdiListLayout* EdiList_Layout(const QString& ver);
+// The layout of the files written before form 060 (1,115-byte general records).
+const EdiListLayout& EdiList_LayoutOld();
 
 struct EdiListRun {
   Spread* list = nullptr;   // SpEdi(1)
   Spread* store = nullptr;  // SpEdi(5)
   double first = 1, last = 99999;  // serial range, both included
-  // The caption's progress text; called every 20 statements and once at the end.
+  // The caption's progress text; called every 20 statements and once at the end (the layouts before
+  // 060: after every line, and not again at the end).
   std::function<void(const QString&)> progress;
   // Lets the window handle pending events (called with each progress text but the last).
   std::function<void()> pump;
@@ -40,6 +49,8 @@ struct EdiListResult {
 
 // Reads the file at the system path with the layout of ver. The lists are emptied first.
 EdiListResult EdiList_Read(const QString& path, const QString& ver, EdiListRun& run);
+// The same with a layout given.
+EdiListResult EdiList_ReadLayout(const QString& path, const EdiListLayout& lay, EdiListRun& run);
 
 // The progress text: "<p>%  총진료비 : T1   본인부담 : T2   청구액 : T3 ( Count : n )", amounts as
 // "###,###,###" (no digit for 0); p is a number text or "100".

@@ -247,6 +247,8 @@ int Special_FindLine(const Spread* g, int from, double n) {
 
 QString EdiField_Number(const QString& field) { return Stmt_NumText(Val(field)); }
 
+QString EdiField_NumberText(double v) { return Stmt_NumText(v); }
+
 QString EdiField_Price82(const QString& field) {
   return Stmt_NumText(Val(field.left(8)) + Val(field.mid(8, 2)) / 100.0);
 }

@@ -23,6 +23,7 @@ void EdiStmt_Find(frmAskEye_Bun* w, int box);
 
 // Field forms of the statement grids.
 QString EdiField_Number(const QString& field);    // the numeric value as a number text
+QString EdiField_NumberText(double v);            // a value in plain digits (1500.5, 12)
 QString EdiField_Price82(const QString& field);   // 0000150050 gives 1500.5
 QString EdiField_Text52(const QString& field);    // 0000150 gives 1.50
 QString EdiField_Amount(const QString& field);    // the value and five blanks

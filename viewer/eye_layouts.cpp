@@ -42,6 +42,54 @@ void Layout_FieldCols(Spread& g, std::span<const EyeField> fields) {
   for (int r = 1; r <= 3; ++r) g.SetRowHidden(r, true);
 }
 
+void Layout_CutCells(Spread& g, std::span<const EyeCell> cells, const QString& line) {
+  Spread::Batch batch(&g);
+  for (const EyeCell& c : cells) g.SetText(c.row, c.col, Str_MidByte(line, int16_t(c.first), int16_t(c.last - c.first + 1)));
+}
+
+void Eye_PaintRow(Spread& g, int row, uint32_t color) {
+  const bool block = g.BlockMode();
+  const int r = g.Row(), c = g.Col();
+  g.SetBlockMode(false);
+  g.SetRow(row);
+  g.SetCol(-1);
+  g.SetBackColor(color);
+  g.SetRow(r);
+  g.SetCol(c);
+  g.SetBlockMode(block);
+}
+
+void Eye_PaintAll(Spread& g, uint32_t color) { Eye_PaintRow(g, -1, color); }
+
+void EdiHead_DesignOld(Spread& g) {
+  Spread::Batch batch(&g);
+  g.SetMaxRows(12);
+  g.SetMaxCols(6);
+  const char* const left[] = {"요양기관지정번호", "수신기관", "청구번호", "보험자종별구분", "청구일자", "진료년월"};
+  const char* const right[] = {"요양기관명칭", "작성자주민번호", "청구인", "작성자", "의료보호진료구분", "청구구분"};
+  for (int r = 1; r <= 6; ++r) {
+    g.SetText(r, 1, QString::fromUtf8(left[r - 1]));
+    g.SetText(r, 4, QString::fromUtf8(right[r - 1]));
+  }
+  const char* const heads[] = {"진료형태", "청구건수", "총진료비", "본인부담금", "청구액", "장애인기금"};
+  for (int c = 1; c <= 6; ++c) g.SetText(8, c, QString::fromUtf8(heads[c - 1]));
+  const char* const kinds[] = {"01.계", "02.의과입원", "03.의과외래"};
+  for (int r = 9; r <= 11; ++r) g.SetText(r, 1, QString::fromUtf8(kinds[r - 9]));
+  g.SetText(12, 1, QStringLiteral("진료일수"));
+  g.SetText(12, 3, QStringLiteral("차등지수"));
+  g.SetText(12, 5, QStringLiteral("차등지수청구액"));
+  for (int col = 1; col <= 6; ++col) g.SetColWidth(col, 16);
+}
+
+void EdiHead_ClearOld(Spread& g) {
+  Spread::Batch batch(&g);
+  for (int r = 1; r <= 6; ++r)
+    for (int c : {2, 3, 5, 6}) g.SetText(r, c, QString());
+  for (int r = 9; r <= 11; ++r)
+    for (int c = 2; c <= 6; ++c) g.SetText(r, c, QString());
+  for (int c : {2, 4, 6}) g.SetText(12, c, QString());
+}
+
 int Layout_RowStart(const Spread& g, int row) { return int(Val(g.GetText(row, 3))); }
 int Layout_ColStart(const Spread& g, int col) { return int(Val(g.GetText(2, col))); }
 
@@ -189,9 +237,23 @@ void EdiHead_Design(Spread& g, EdiHeadForm form) {
   for (int col = 1; col <= g.MaxCols(); ++col) g.SetColWidth(col, card060 ? 18 : widths066[col - 1]);
 }
 
-void EdiHead_Show(Spread& g, EdiHeadForm form, const QString& header) {
+namespace {
+
+void EdiHead_Fill(Spread& g, EdiHeadForm form, const QString& header, bool fixedSum) {
   Spread::Batch batch(&g);
   for (const EdiHeadCell& c : EdiHead_Cells(form)) {
+    if (fixedSum && c.shown == HeadShown::Kind) {
+      const QString visit = Str_MidByte(header, 35, 1);
+      if (Str_MidByte(header, 17, 4) != QLatin1String("H011")) continue;
+      const bool card060 = form == EdiHeadForm::F060;
+      const char* text = nullptr;
+      if (visit == QLatin1String("3")) text = card060 ? "정신과 입원" : "3:정신과입원";
+      else if (visit == QLatin1String("4")) text = card060 ? "정신과 외래" : "4:정신과외래";
+      else if (visit == QLatin1String("5")) text = card060 ? "낮병동" : "5:정신과낮병동";
+      if (text) g.SetText(c.row, c.col, QString::fromUtf8(text));
+      continue;
+    }
+    if (fixedSum && c.first >= 263) continue;  // the reference text of the 065 card
     const QString field = Str_MidByte(header, int16_t(c.first), int16_t(c.last - c.first + 1));
     switch (c.shown) {
       case HeadShown::Plain: g.SetText(c.row, c.col, field); break;
@@ -214,5 +276,10 @@ void EdiHead_Show(Spread& g, EdiHeadForm form, const QString& header) {
     }
   }
 }
+
+}  // namespace
+
+void EdiHead_Show(Spread& g, EdiHeadForm form, const QString& header) { EdiHead_Fill(g, form, header, false); }
+void EdiHead_ShowFixed(Spread& g, EdiHeadForm form, const QString& header) { EdiHead_Fill(g, form, header, true); }
 
 }  // namespace qel

@@ -5,6 +5,7 @@
 // The EDI claim headers of forms 060 to 066 are cards: each value cell has a label cell beside it.
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <span>
 
 namespace qel {
@@ -29,13 +30,34 @@ void Layout_FieldCols(Spread& g, std::span<const EyeField> fields);
 int Layout_RowStart(const Spread& g, int row);
 int Layout_ColStart(const Spread& g, int col);
 
+// One cell written from a record: row, column, first and last byte.
+struct EyeCell {
+  int row, col, first, last;
+};
+// Writes each cell as cut from the line.
+void Layout_CutCells(Spread& g, std::span<const EyeCell> cells, const QString& line);
+
+// The background of a whole row, and of every cell of the grid.
+void Eye_PaintRow(Spread& g, int row, uint32_t color);
+void Eye_PaintAll(Spread& g, uint32_t color);
+
 // The claim-header cards of the EDI forms.
 enum class EdiHeadForm { F066, F065, F060 };
+
+// The card of the layouts before 060, of older fixed-sum claims and of industrial accidents
+// (SpEdi(0)): labels in columns 1 and 4 of rows 1 to 6, the amounts table of rows 8 to 11, row 12.
+void EdiHead_DesignOld(Spread& g);
+// Empties its value cells (rows 1 to 6 columns 2, 3, 5, 6; rows 9 to 11 columns 2 to 6; row 12
+// columns 2, 4, 6).
+void EdiHead_ClearOld(Spread& g);
 
 // The card's labels and size; values are left alone.
 void EdiHead_Design(Spread& g, EdiHeadForm form);
 // Writes the fields of the header line into the card's value cells ("진료형태" from the form number
 // and byte 35; a cell it has no text for keeps its old text).
 void EdiHead_Show(Spread& g, EdiHeadForm form, const QString& header);
+// The same for the header file of a fixed-sum claim set (F065 or F060): "진료형태" only for "H011" with
+// byte 35 "3" to "5" (psychiatric inpatient, outpatient, day ward); the reference text is not written.
+void EdiHead_ShowFixed(Spread& g, EdiHeadForm form, const QString& header);
 
 }  // namespace qel

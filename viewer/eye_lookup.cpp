@@ -74,4 +74,17 @@ QString Find_Tb(const QString& ycode) {
   return LookupName_Seek(Eye_SetupText[2], false, keys);
 }
 
+QString Eye_TimeMark(const QString& code, const QString& name) {
+  const QString c = Trim(code);
+  if (c.size() != 8 || Trim(name).isEmpty()) return {};
+  const QChar first = c[0].toUpper();
+  if (first < QLatin1Char('L') || first > QLatin1Char('T')) return {};
+  switch (c[6].unicode()) {
+    case '1': return QStringLiteral("(야간)");
+    case '2': return QStringLiteral("(주간응급)");
+    case '5': return QStringLiteral("(공휴)");
+    default: return {};
+  }
+}
+
 }  // namespace qel

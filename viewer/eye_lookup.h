@@ -25,4 +25,9 @@ QString Find_Dis(const QString& dcode);
 // found. Reads Eye_SetupText[2] and Eye_SetupVersion.
 QString Find_Tb(const QString& ycode);
 
+// The time flag of a fee code beside its name: for a code of 8 characters (blanks trimmed) whose first
+// letter lies from "L" to "T" and whose name is found, its 7th character "1" gives "(야간)", "2"
+// "(주간응급)", "5" "(공휴)"; "" otherwise.
+QString Eye_TimeMark(const QString& code, const QString& name);
+
 }  // namespace qel

@@ -1,5 +1,8 @@
 #include "viewer/eye_program.h"
 
+#include "viewer/disk_list.h"
+#include "viewer/disk_statement.h"
+#include "viewer/edi_set.h"
 #include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/fee_check.h"
@@ -9,16 +12,24 @@ namespace qel {
 HookTable EyeProgram_Hooks() {
   const QString title = QStringLiteral("Diskette, EDI 청구 화면보기");
   HookTable t;
-  t.Placeholder(QStringLiteral("DiskList_Load"), Eye_Hooks.DiskList_Load, 141, title);
-  t.Placeholder(QStringLiteral("EdiList_Other"), Eye_Hooks.EdiList_Other, 140, title);
+  t.Install(QStringLiteral("DiskList_Load"), Eye_Hooks.DiskList_Load, [](frmAskEye_Bun* w) {
+    if (w) DiskList_Load(w);
+  });
+  t.Install(QStringLiteral("EdiList_Other"), Eye_Hooks.EdiList_Other, [](frmAskEye_Bun* w) {
+    if (w) EdiList_ReadOther(w);
+  });
   t.Install(QStringLiteral("EdiStatement_Show"), Eye_Hooks.EdiStatement_Show, [](frmAskEye_Bun* w, int row) {
     if (w) EdiStmt_Dispatch(w, row);
   });
-  t.Placeholder(QStringLiteral("EdiStatement_Other"), Eye_Hooks.EdiStatement_Other, 140, title);
+  t.Install(QStringLiteral("EdiStatement_Other"), Eye_Hooks.EdiStatement_Other, [](frmAskEye_Bun* w, int row) {
+    if (w) EdiStmt_ShowOther(w, row);
+  });
   t.Install(QStringLiteral("EdiStatement_Find"), Eye_Hooks.EdiStatement_Find, [](frmAskEye_Bun* w, int box) {
     if (w) EdiStmt_Find(w, box);
   });
-  t.Placeholder(QStringLiteral("DiskStatement_Find"), Eye_Hooks.DiskStatement_Find, 141, title);
+  t.Install(QStringLiteral("DiskStatement_Find"), Eye_Hooks.DiskStatement_Find, [](frmAskEye_Bun* w, int box) {
+    if (w) DiskStmt_Find(w, box);
+  });
   t.Install(QStringLiteral("Fee_Check"), Eye_Hooks.Fee_Check, [](frmAskEye_Bun* w) {
     if (w) FeeCheck_Run(w);
   });

@@ -27,7 +27,11 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "viewer/disk_list.h"
+#include "viewer/disk_statement.h"
 #include "viewer/edi_list.h"
+#include "viewer/edi_old.h"
+#include "viewer/edi_set.h"
 #include "viewer/edi_statement.h"
 #include "viewer/fee_check.h"
 #include "viewer/eye_hooks.h"
@@ -64,7 +68,7 @@ bool EyeText_Write(const QString& systemPath, const QStringList& lines) {
 const char* const kEdiDetailGrids[] = {
     "SpEdi(2)",    "SpEdi(3)",    "SpEdi(4)",    "SpEdi(22)",   "SpEdi(32)",   "SpEdi(42)",   "SpEdi66(0)",
     "SpEdi62(2)",  "SpEdi62J(1)", "SpEdi6J_(0)", "SpEdi6J_(1)", "SpEdi6J_(2)", "SpEdi6_(2)",  "SpEdi6_(3)",
-    "SpEdi6_(4)",  "SpEdi6_(5)",  "SpEdi6_(6)",  "SpEdi6_(7)"};
+    "SpEdi6_(4)",  "SpEdi6_(5)",  "SpEdi6_(6)",  "SpEdi6_(7)",  "SpEdi(21)",   "SpEdi(31)",   "SpEdi(41)"};
 
 }  // namespace
 
@@ -265,6 +269,8 @@ void frmAskEye_Bun::Build_Tabs() {
   add(edi, QStringLiteral("SpEdi(1)"), list);
   add(disk, QStringLiteral("SpDisk(5)"), list);
   add(edi, QStringLiteral("SpEdi(5)"), list);
+  // the line stores of the claim sets, one per file (never shown)
+  for (int i : {60, 61, 62, 63, 64, 70, 71, 72, 73, 74}) add(edi, QStringLiteral("SpEdi(%1)").arg(i), list);
   for (const char* n : {"SpDisk(0)", "SpDisk(2)", "SpDisk6(0)", "SpDisk6(2)", "SpDisk7(2)", "SpDisk62(0)", "SpDisk62(2)",
                         "SpDiskJ62(2)", "SpDisk66(0)", "SpDisk66(1)", "SpDiskJ66(0)"})
     add(disk, QString::fromLatin1(n), top);
@@ -497,6 +503,10 @@ void frmAskEye_Bun::Grid_Layouts() {
   EdiHead_Design(*SpEdi62(0), EdiHeadForm::F065);
   EdiHead_Design(*SpEdi6_(0), EdiHeadForm::F060);
   EdiStmt_Design(this);
+  EdiOld_Design(this);
+  EdiSet_Design(this);
+  DiskList_Design(this);
+  DiskStmt_Design(this);
   Place_Grid(QStringLiteral("SpEdi6_(5)"), QStringLiteral("SpEdi(4)"), 0, View(QStringLiteral("SpEdi6_(4)"))->height() + 1);
 }
 
@@ -563,15 +573,7 @@ void frmAskEye_Bun::EdiList_Read0660() {
   if (general->MaxCols() >= 2) general->ClearRange(1, 2, general->MaxRows(), general->MaxCols(), true);
   for (int i : (v066 || v065) ? std::array<int, 3>{5, 6, 7} : std::array<int, 3>{3, 4, 5}) SpEdi6_(i)->SetMaxRows(0);
 
-  Edi_Open_B = false;
-  if (chk_bubun->isChecked()) {
-    if (!FrmOpen) FrmOpen = new frmOpen(this);
-    Show_Modal(FrmOpen);
-    if (!Edi_Open_B) return;
-  } else {
-    Edi_Open1 = 1;
-    Edi_Open2 = 99999;
-  }
+  if (!EdiRange_Ask()) return;
   const QString path = Select_EDI_Fn();
   if (path.isEmpty()) return;
   EdiListRun run;
@@ -597,6 +599,18 @@ void frmAskEye_Bun::EdiList_Read0660() {
     SpEdi(1)->SetActiveCell(0, 1);
     if (Eye_Hooks.EdiStatement_Show) Eye_Hooks.EdiStatement_Show(this, 1);
   }
+}
+
+bool frmAskEye_Bun::EdiRange_Ask() {
+  Edi_Open_B = false;
+  if (chk_bubun->isChecked()) {
+    if (!FrmOpen) FrmOpen = new frmOpen(this);
+    Show_Modal(FrmOpen);
+    return Edi_Open_B;
+  }
+  Edi_Open1 = 1;
+  Edi_Open2 = 99999;
+  return true;
 }
 
 void frmAskEye_Bun::SSCommand4_Click() {

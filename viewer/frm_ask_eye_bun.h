@@ -101,6 +101,9 @@ class frmAskEye_Bun : public QWidget {
   void EdiList_Load();
   // The list reader of forms 060 to 066 (the version decides fields, grids and header card).
   void EdiList_Read0660();
+  // The range of a read: the range dialog when "부분읽기" is ticked (false when it was not confirmed),
+  // else every statement.
+  bool EdiRange_Ask();
   // Header buttons "청구서 확인".
   void SSCommand4_Click();
   void SSCommand2_Click();

@@ -53,6 +53,7 @@
 #include "platform/win/path_local.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
+#include "viewer/disk_list.h"
 #include "viewer/edi_list.h"
 #include "viewer/eye_files.h"
 #include "reception/person_checks.h"
@@ -449,6 +450,38 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
       }
     }
     EXPECT_EQ(diskRecords, disk.MaxRows()) << diskDir.entryList(QDir::Files).join(",").toStdString();
+    // the claim-file viewer lists the diskette statements the run wrote, every record in its layout
+    {
+      QString folder = Setup_Ary(41);
+      while (folder.endsWith('\\')) folder.chop(1);
+      int listed = 0;
+      for (const QString& name : diskDir.entryList(QDir::Files)) {
+        const QString path = folder + "\\" + name;
+        QFile f(diskDir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray first = f.readLine();
+        while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
+        QString ver, ver2, unit;
+        DiskLine_Version(Cp949_Decode(first), &ver, &ver2, &unit);
+        EXPECT_EQ(ver, "066") << name.toStdString();
+        EXPECT_EQ(ver2, "I1") << name.toStdString();
+        Spread viewList(0, 10), viewStore(0, 1);
+        DiskListRun run;
+        run.reader = DiskList_Reader(ver);
+        run.ver2 = ver2;
+        run.list = &viewList;
+        run.store = &viewStore;
+        run.file = [path](int i) { return i == 1 ? path : QString(); };
+        const DiskListResult read = DiskList_Read(run);
+        EXPECT_EQ(read.shortRecords + read.unknownCodes, 0) << name.toStdString();
+        for (int r = 1; r <= viewList.MaxRows(); ++r) {
+          EXPECT_EQ(Trim(viewList.GetText(r, 2)), "김하늘");
+          EXPECT_FALSE(viewList.GetText(r, 6).isEmpty());  // its diagnoses
+        }
+        listed += viewList.MaxRows();
+      }
+      EXPECT_EQ(listed, disk.MaxRows());
+    }
 
     // the printing tab: the paper statements, stored as the month's general claim database
     script_ = std::make_unique<Dialog_Script>();

@@ -64,6 +64,23 @@ inline QByteArray Eye_Header060(const QString& ver, const QString& formNo, const
                           {112, "0150"},    {116, "09500000"}, {136, "20080410"}, {144, "김원장"}});
 }
 
+// A diskette record of forms 060 to 066: institution, serial, extension number and record code at
+// their places (the older form's code stands at byte 17: pass codeAt 17), the fields laid over it.
+inline QByteArray Disk_Rec(int width, int serial, int ext, char code, std::initializer_list<EyePut> puts, int codeAt = 18) {
+  QByteArray r = Eye_Record(width, puts);
+  r.replace(0, 8, "12345678");
+  r.replace(8, 5, QStringLiteral("%1").arg(serial, 5, 10, QLatin1Char('0')).toLatin1());
+  r.replace(13, codeAt - 14, QStringLiteral("%1").arg(ext, codeAt - 14, 10, QLatin1Char('0')).toLatin1());
+  r[codeAt - 1] = code;
+  return r;
+}
+
+// The header of a diskette file of form 066 (271 bytes), 065 or 062 (259) or 060 (233).
+inline QByteArray Disk_Header(int width, const char* formCode, const char* unit = "0") {
+  return Disk_Rec(width, 0, 0, '0', {{19, "01"}, {21, "2"}, {22, formCode}, {31, unit}, {50, "200803"}, {101, "000002"},
+                                     {178, "10000000"}, {186, width == 233 ? "0325" : "001250"}});
+}
+
 inline QByteArray Eye_File(std::initializer_list<QByteArray> lines) {
   QByteArray all;
   for (const QByteArray& l : lines) all += l + "\r\n";

@@ -1,0 +1,531 @@
+// Diskette claims listed and shown through the window: sequence files and drive mode, the index
+// columns of the list, the header grids, bad records counted, and the statement displays of forms 060
+// to 066 and of the older form with the searches of the diskette tab.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/text_width.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_color.h"
+#include "platform/win/clock.h"
+#include "tests/support/temp_root.h"
+#include "tests/viewer/eye_fixtures.h"
+#include "viewer/disk_list.h"
+#include "viewer/disk_statement.h"
+#include "viewer/edi_statement.h"
+#include "viewer/eye_hooks.h"
+#include "viewer/eye_program.h"
+#include "viewer/eye_setup.h"
+#include "viewer/frm_ask_eye_bun.h"
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+QString Num(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+
+// A general statement of form 066 ("I1", 265 bytes), 065/062 (255) or 060 ("D1", 235).
+QByteArray General(int width, int serial, const QString& name, const QString& days = QString()) {
+  const int shift = width == 235 ? -3 : 0;
+  return Disk_Rec(width, serial, 0, '1',
+                  {{19, "01"}, {58 + shift, name}, {70 + shift, "7001011234567"}, {89 + shift, "1"}, {118, Num(15000, 10)}, {158, days}});
+}
+QByteArray Diag(int serial, const char* cls, const char* code) {
+  return Disk_Rec(78, serial, 0, '2', {{22, cls}, {23, code}, {28, "20080301"}, {36, "01"}});
+}
+// A treatment ('3') or prescription ('5') line of the general statements (table L1).
+QByteArray Line(int serial, int no, char code, const char* fee, const char* price = "0000150000", const char* dose = "000100") {
+  return Disk_Rec(155, serial, no, code,
+                  {{23, "01"}, {25, "01"}, {27, "1"}, {28, fee}, {43, price}, {53, dose}, {59, "000100"}, {65, "001"},
+                   {68, Num(15000, 10)}, {101, "003"}, {106, "20080305"}, {114, "00012"}});
+}
+QByteArray Special(int serial, int line, const char* code, const char* text) {
+  return Disk_Rec(745, serial, 0, '8', {{23, "2"}, {37, Num(line, 4)}, {41, code}, {46, text}});
+}
+QByteArray End() { return Disk_Rec(40, 99999, 9999, '9', {}); }
+
+class DiskClaimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
+    hooks_ = EyeProgram_Hooks();
+    auto dis = Database::Open("C:\\DATA\\DIS.mdb", Database::Create);
+    ASSERT_TRUE(dis);
+    ASSERT_TRUE(dis->Exec("CREATE TABLE dis (code TEXT, nmk TEXT)"));
+    ASSERT_TRUE(dis->Exec("INSERT INTO dis VALUES ('J20.9', '급성 기관지염'), ('I10', '고혈압')"));
+    auto medi = Database::Open("C:\\DATA\\MEDI.mdb", Database::Create);
+    ASSERT_TRUE(medi);
+    ASSERT_TRUE(medi->Exec("CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT)"));
+    ASSERT_TRUE(medi->Exec("INSERT INTO medi VALUES ('N0111', '전기치료'), ('A0111', '가검사'), ('AA154', '초진진찰료'), "
+                           "('64170', '타이레놀')"));
+  }
+  void TearDown() override {
+    w_.reset();
+    hooks_.Clear();
+    Eye_Hooks = {};
+    Eye_SetupText = {};
+    Eye_SetupVersion = -1;
+    Clock_Set(QDateTime());
+  }
+  frmAskEye_Bun& Start() {
+    w_ = std::make_unique<frmAskEye_Bun>();
+    w_->Form_Load("DISK 2008년 03월");
+    w_->TextDisk[0]->setText("C:\\DISK");
+    w_->SetupText[1]->setText("C:\\DATA\\DIS");
+    w_->SetupText[2]->setText("C:\\DATA\\MEDI.mdb");
+    w_->SetupCombo->setCurrentIndex(1);
+    return *w_;
+  }
+  // Writes the files (C:\DISK\<name>) and reads them with the window's choices.
+  frmAskEye_Bun& Load(const std::vector<std::pair<QString, QByteArray>>& files) {
+    for (const auto& [name, bytes] : files) root_.WriteFile("C:\\DISK\\" + name, bytes);
+    Start();
+    w_->SSCommand1_Click();
+    return *w_;
+  }
+  QString Cell(const char* grid, int r, int c) const { return Trim(w_->Grid(grid)->GetText(r, c)); }
+  void Choose(int row) {
+    w_->SpDisk(1)->SetActiveCell(row, 1);
+    DiskStmt_Dispatch(w_.get(), row);
+  }
+  TempRoot root_;
+  Dialog_Script script_;
+  HookTable hooks_;
+  std::unique_ptr<frmAskEye_Bun> w_;
+};
+
+TEST_F(DiskClaimTest, SequenceFilesAreListedInOrderWithTheirRecordRows) {
+  const QByteArray first = Eye_File({Disk_Header(271, "I1"), General(265, 12, "김하늘"), Diag(12, "1", "J209 "), Diag(12, "2", "I10  "),
+                                     Line(12, 1, '3', "AA154"), Line(12, 2, '3', "AA154"), Line(12, 3, '5', "64170"),
+                                     Disk_Rec(155, 12, 4, '4', {}),  // not a record of this form: passed over
+                                     Special(12, 1, "MS001", "003"), End(),
+                                     General(265, 13, "after the end")});
+  const QByteArray second = Eye_File({Disk_Header(271, "I1"), General(265, 14, "이보람"), End()});
+  const QByteArray third = Eye_File({Disk_Header(271, "I1"), General(265, 15, "박세번"), End()});
+  frmAskEye_Bun& w = Load({{"08030.B01", first}, {"08030.B02", second}, {"08030.B03", third}});
+  EXPECT_EQ(w.SamDisk_ver, "066");
+  EXPECT_EQ(w.SamDisk_ver2, "I1");
+  EXPECT_TRUE(w.Grid_Visible("SpDisk66(1)") || !w.isVisible());
+  Spread* list = w.SpDisk(1);
+  ASSERT_EQ(list->MaxRows(), 3);
+  EXPECT_EQ(list->GetText(1, 0), "12");
+  EXPECT_EQ(list->GetText(1, 1), "1");
+  EXPECT_EQ(Trim(list->GetText(1, 2)), "김하늘");
+  EXPECT_EQ(list->GetText(1, 3), "7001011234567");
+  EXPECT_EQ(list->GetText(1, 4), "C:\\DISK\\08030.B01");
+  EXPECT_EQ(list->GetText(1, 5), "1");
+  EXPECT_EQ(list->GetText(1, 6), "2,3");
+  EXPECT_EQ(list->GetText(1, 7), "4,5");
+  EXPECT_EQ(list->GetText(1, 8), "");
+  EXPECT_EQ(list->GetText(1, 9), "6");
+  EXPECT_EQ(list->GetText(1, 10), "7");
+  EXPECT_EQ(list->GetText(2, 4), "C:\\DISK\\08030.B02");
+  EXPECT_EQ(list->GetText(3, 4), "C:\\DISK\\08030.B03");
+  EXPECT_EQ(list->GetText(3, 5), "9");
+  EXPECT_EQ(w.SpDisk(5)->MaxRows(), 9);
+  EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
+  // the header, its decimal points, and the by-day mark of a claim unit "0" with outpatients
+  EXPECT_EQ(w.Grid("SpDisk66(0)")->GetText(29, 5), "1.0000000");
+  EXPECT_EQ(w.Grid("SpDisk66(0)")->GetText(30, 5), "0012.50");
+  EXPECT_TRUE(w.windowTitle().endsWith("       *** 일자별 ***"));
+
+  // the second file missing: the read ends after the first
+  QFile::remove(root_.Local("C:\\DISK\\08030.B02"));
+  w.SSCommand1_Click();
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 1);
+  // inpatients: no such claim, an empty list and no mark
+  w.CmbDisk[5]->setCurrentIndex(0);
+  w.SSCommand1_Click();
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
+  EXPECT_EQ(w.windowTitle(), frmAskEye_Bun::Base_Caption());
+}
+
+TEST_F(DiskClaimTest, BadRecordsAreCountedAndDetailsBeforeTheFirstStatementPassedOver) {
+  frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(271, "I1", " "), Diag(1, "1", "J209 "), General(265, 1, "김하늘"),
+                                                   Disk_Rec(60, 1, 1, '7', {}), Line(1, 1, '3', "AA154").left(60), "", End()})}});
+  ASSERT_EQ(w.SpDisk(1)->MaxRows(), 1);
+  EXPECT_EQ(w.SpDisk(1)->GetText(1, 6), "");
+  EXPECT_EQ(w.SpDisk(1)->GetText(1, 7), "2");
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].contains("짧은 줄 : 1 줄"));
+  EXPECT_TRUE(script_.Messages()[0].contains("알 수 없는 자료구분의 줄 : 1 줄"));
+  // a blank claim unit: no by-day mark
+  EXPECT_EQ(w.windowTitle(), frmAskEye_Bun::Base_Caption());
+  // the short line is shown as far as it reaches
+  EXPECT_EQ(Cell("SpDisk6(4)", 4, 5), "AA154");
+  EXPECT_EQ(Cell("SpDisk6(4)", 4, 10), "");
+}
+
+TEST_F(DiskClaimTest, FileNamesOfEachReader) {
+  frmAskEye_Bun& w = Start();
+  w.CmbDisk[2]->setCurrentIndex(0);  // 연합회
+  struct Case {
+    DiskReader reader;
+    int patient;
+    const char* unit;
+    int i;
+    const char* name;
+  };
+  const Case cases[] = {{DiskReader::F066, 1, "0", 10, "C:\\DISK\\08030.A010"}, {DiskReader::F065, 0, "1", 10, "C:\\DISK\\08031.A510"},
+                        {DiskReader::F060, 1, "", 2, "C:\\DISK\\0803.A02"},      {DiskReader::Old, 1, "", 10, "C:\\DISK\\0803.A10"},
+                        {DiskReader::Old, 0, "", 10, "C:\\DISK\\0803.A60"}};
+  for (const Case& c : cases) {
+    w.CmbDisk[5]->setCurrentIndex(c.patient);
+    EXPECT_EQ(DiskList_FileName(&w, c.reader, c.unit, c.i), c.name);
+  }
+  // veterans have a letter only in forms 065 and 066; a supplementary claim its prefix
+  w.CmbDisk[2]->setCurrentIndex(4);
+  w.CmbDisk[3]->setCurrentIndex(1);
+  w.CmbDisk[5]->setCurrentIndex(1);
+  EXPECT_EQ(DiskList_FileName(&w, DiskReader::F066, "0", 1), "C:\\DISK\\RE08030.D01");
+  EXPECT_EQ(DiskList_FileName(&w, DiskReader::F060, "", 1), "C:\\DISK\\RE0803.");
+}
+
+TEST_F(DiskClaimTest, AShortHeaderLeavesLaterRowsEmptyWithTheirPoints) {
+  frmAskEye_Bun& w = Start();
+  root_.WriteFile("C:\\DISK\\one", Eye_File({Disk_Header(233, "D1").left(100), General(235, 1, "김하늘"), End()}));
+  DiskListRun run;
+  run.reader = DiskReader::F060;
+  run.ver2 = "D1";
+  run.list = w.SpDisk(1);
+  run.store = w.SpDisk(5);
+  run.header = w.Grid("SpDisk6(0)");
+  run.file = [](int i) { return i == 1 ? QStringLiteral("C:\\DISK\\one") : QString(); };
+  const DiskListResult r = DiskList_Read(run);
+  EXPECT_EQ(r.shortRecords, 1);
+  Spread* h = run.header;
+  EXPECT_EQ(h->GetText(16, 5), "200803");  // 진료년월 starts at byte 50: reached
+  EXPECT_EQ(h->GetText(7, 5), "D1");
+  EXPECT_EQ(h->GetText(21, 5), "");   // starts at 101
+  for (int row : {29, 30, 31}) EXPECT_EQ(h->GetText(row, 5), ".") << row;
+  EXPECT_EQ(w.SpDisk(1)->GetText(1, 1), "1");
+  EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "김하늘");
+}
+
+TEST_F(DiskClaimTest, DriveModeReadsTheFirstFileOfTheRoot) {
+  root_.WriteFile("D:\\08030.B01", Eye_File({Disk_Header(271, "I1"), General(265, 1, "첫째"), End()}));
+  root_.WriteFile("D:\\08030.B02", Eye_File({Disk_Header(271, "I1"), General(265, 2, "둘째"), End()}));
+  frmAskEye_Bun& w = Start();
+  w.CmbDisk[4]->setCurrentIndex(4);  // D 드라이브
+  w.SSCommand1_Click();
+  ASSERT_EQ(w.SpDisk(1)->MaxRows(), 1);
+  EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "첫째");
+  EXPECT_EQ(w.SpDisk(1)->GetText(1, 4), "D:\\08030.B01");
+  // an empty drive: nothing read, the list keeps its rows
+  w.CmbDisk[4]->setCurrentIndex(5);
+  w.SSCommand1_Click();
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 1);
+}
+
+TEST_F(DiskClaimTest, Form066GeneralStatementDetail) {
+  QByteArray days(31, '0');
+  days[0] = '9';
+  days[30] = '9';
+  frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(271, "I1"), General(265, 1, "김하늘", QString::fromLatin1(days)),
+                                                   Diag(1, "1", "J209 "), Diag(1, "4", "I10  "),
+                                                   Line(1, 1, '3', "N0111010 ", "0000012345", "001250"),
+                                                   Line(1, 2, '3', "N0111020 ", "0000000000", "000000"),
+                                                   Line(1, 3, '3', "N0111050 "), Line(1, 4, '3', "N0111090 "),
+                                                   Line(1, 5, '3', "A0111010 "), Line(1, 6, '3', "N01110100"),
+                                                   Line(1, 7, '3', "P0111010 "), Line(1, 8, '5', "64170    "),
+                                                   Special(1, 3, "MS001", "003"),
+                                                   General(265, 2, "이보람", QString(31, '0')), End()})}});
+  // the first statement is shown with the load
+  EXPECT_EQ(Cell("SpDisk66(1)", 10, 5), "김하늘");
+  EXPECT_EQ(w.Grid("SpDisk66(1)")->GetText(10, 5), "김하늘");  // trimmed in forms 065 and 066
+  EXPECT_EQ(Cell("SpDisk66(1)", 21, 5), "1,31");
+  EXPECT_TRUE(w.Grid("SpDisk66(1)")->RowHidden(16));
+  Spread* d = w.Grid("SpDisk6(1)");
+  ASSERT_EQ(d->MaxRows(), 5);
+  EXPECT_TRUE(d->RowHidden(1));
+  EXPECT_EQ(d->GetText(4, 6), "주상병");
+  EXPECT_EQ(d->GetText(5, 6), "");
+  EXPECT_EQ(Cell("SpDisk6(1)", 4, 7), "J209");
+  EXPECT_EQ(d->GetText(4, 17), "급성 기관지염");
+  EXPECT_EQ(d->GetText(5, 17), "고혈압");
+  Spread* l = w.Grid("SpDisk6(4)");
+  ASSERT_EQ(l->MaxRows(), 3 + 8);
+  EXPECT_EQ(l->GetText(4, 1), "0001");
+  EXPECT_EQ(l->GetText(4, 6), "1234.5");
+  EXPECT_EQ(l->GetText(4, 7), "12.5");
+  EXPECT_EQ(l->GetText(5, 6), "");
+  EXPECT_EQ(l->GetText(5, 7), "");
+  EXPECT_EQ(l->GetText(4, 10), "15000");
+  EXPECT_EQ(l->GetText(4, 14), "20080305");
+  EXPECT_EQ(l->GetText(4, 15), "00012");
+  const char* const names[] = {"전기치료(야간)", "전기치료(주간응급)", "전기치료(공휴)", "전기치료", "가검사", "전기치료", " "};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(l->GetText(4 + i, 16), QString::fromUtf8(names[i])) << i;
+  EXPECT_EQ(l->GetText(11, 16), "타이레놀");
+  EXPECT_EQ(l->Format(10, 3).backColor, vbWhite);
+  EXPECT_EQ(l->Format(11, 3).backColor, Rgb(192, 192, 255));
+  // the special detail names its code in the heading and selects the line it points at
+  Spread* s = w.Grid("SpDisk6(6)");
+  ASSERT_EQ(s->MaxRows(), 4);
+  EXPECT_EQ(Cell("SpDisk6(6)", 4, 9), "MS001");
+  EXPECT_EQ(Trim(s->GetText(0, 10)), Special_CodeName("MS001"));
+  EXPECT_EQ(l->ActiveRow(), 6);
+
+  Choose(2);
+  EXPECT_EQ(Cell("SpDisk66(1)", 21, 5), "");
+  EXPECT_EQ(d->MaxRows(), 3);
+  EXPECT_EQ(l->MaxRows(), 3);
+}
+
+TEST_F(DiskClaimTest, PsychiatricForm066ShowsPrescriptionLinesOnly) {
+  const QByteArray general = Disk_Rec(222, 1, 0, '1', {{19, "02"}, {59, "정하나"}, {96, "030"}, {158, "999"}});
+  const QByteArray presc = Disk_Rec(98, 1, 2, '5', {{27, "3"}, {28, "1"}, {29, "N0111010 "}, {44, "000150"}, {50, "000300"},
+                                                      {56, "030"}, {81, "030"}, {86, "20080305"}, {94, "00012"}});
+  frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(271, "I2"), general, Diag(1, "1", "J209 "),
+                                                   Line(1, 1, '3', "AA154"), presc, End()})}});
+  EXPECT_EQ(w.SamDisk_ver2, "I2");
+  EXPECT_EQ(w.SpDisk(1)->GetText(1, 1), "");
+  EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "정하나");
+  EXPECT_TRUE(w.Grid_Visible("SpDisk7(4)") || !w.isVisible());
+  EXPECT_EQ(Cell("SpDiskJ66(0)", 13, 5), "정하나");
+  EXPECT_EQ(Cell("SpDiskJ66(0)", 19, 5), "030");
+  EXPECT_EQ(w.Grid("SpDisk6(1)")->GetText(4, 6), "1");  // the class as its digit
+  Spread* l = w.Grid("SpDisk7(4)");
+  ASSERT_EQ(l->MaxRows(), 4);
+  EXPECT_EQ(l->GetText(4, 4), "N0111010 ");
+  EXPECT_EQ(l->GetText(4, 5), "1.5");
+  EXPECT_EQ(l->GetText(4, 6), "3");
+  EXPECT_EQ(l->GetText(4, 9), "20080305");
+  EXPECT_EQ(l->GetText(4, 11), "전기치료");  // no time flag
+  EXPECT_EQ(l->Format(4, 1).backColor, Rgb(192, 192, 255));
+  EXPECT_EQ(w.Grid("SpDisk6(4)")->MaxRows(), 3);
+}
+
+TEST_F(DiskClaimTest, EachFormTakesItsMember) {
+  struct Case {
+    int width;
+    const char* code;
+    const char* ver;
+    const char* general;
+    int nameRow;
+    const char* diag;
+    const char* special;
+  };
+  const Case cases[] = {{259, "H1", "065", "SpDisk62(2)", 10, "SpDisk6(1)", "SpDisk6(6)"},
+                        {259, "E1", "062", "SpDisk62(2)", 10, "SpDisk6(3)", "SpDisk6(5)"},
+                        {233, "D1", "060", "SpDisk6(2)", 10, "SpDisk6(3)", "SpDisk6(5)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ver);
+    const int gw = c.width == 233 ? 235 : 255;
+    // forms 065 and 066 carry the prescription number before the line number
+    const QByteArray special =
+        c.code[0] == 'H' ? Special(1, 1, "MS003", "1") : Disk_Rec(732, 1, 0, '8', {{23, "2"}, {24, "0001MS003"}});
+    frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(c.width, c.code), General(gw, 1, "김하늘"), Diag(1, "1", "J209 "),
+                                                     Line(1, 1, '3', "AA154"), special, End()})}});
+    EXPECT_EQ(w.SamDisk_ver, c.ver);
+    EXPECT_EQ(Cell(c.general, c.nameRow, 5), "김하늘");
+    Spread* d = w.Grid(c.diag);
+    ASSERT_EQ(d->MaxRows(), 4);
+    EXPECT_EQ(Trim(d->GetText(4, d->MaxCols() - 1)), "급성 기관지염");
+    EXPECT_EQ(Cell("SpDisk6(4)", 4, 5), "AA154");
+    Spread* s = w.Grid(c.special);
+    ASSERT_EQ(s->MaxRows(), 4);
+    EXPECT_EQ(Trim(s->GetText(4, s->MaxCols() - 1)), "MS003");
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->ActiveRow(), 4);
+    w_.reset();
+    for (const QString& f : QDir(root_.Local("C:\\DISK")).entryList(QDir::Files)) QFile::remove(root_.Local("C:\\DISK\\" + f));
+  }
+}
+
+TEST_F(DiskClaimTest, SerialAndNameSearches) {
+  QByteArray file = Disk_Header(271, "I1") + "\r\n";
+  for (int s = 101; s <= 150; ++s)
+    file += General(265, s, s == 103 || s == 109 ? QStringLiteral("같은이름") : QStringLiteral("환자%1").arg(s)) + "\r\n";
+  frmAskEye_Bun& w = Load({{"08030.B01", file + End() + "\r\n"}});
+  Spread* list = w.SpDisk(1);
+  ASSERT_EQ(list->MaxRows(), 50);
+  auto enter = [&](int box, const QString& text) {
+    w.TextDisk[size_t(box)]->setText(text);
+    Eye_Hooks.DiskStatement_Find(&w, box);
+  };
+  enter(1, "120");
+  EXPECT_EQ(list->ActiveRow(), 20);
+  EXPECT_EQ(Cell("SpDisk66(1)", 2, 5), "00120");
+  for (const char* none : {"100", "151", "abc"}) {
+    enter(1, none);
+    EXPECT_EQ(list->ActiveRow(), 20) << none;
+  }
+  list->SetActiveCell(5, 1);
+  enter(2, " 같은이름 ");
+  EXPECT_EQ(list->ActiveRow(), 9);
+  enter(2, "같은이름");
+  EXPECT_EQ(list->ActiveRow(), 9);
+  list->SetActiveCell(10, 1);
+  enter(2, "같은이름");
+  EXPECT_EQ(list->ActiveRow(), 3);
+  EXPECT_EQ(Cell("SpDisk66(1)", 2, 5), "00103");
+  enter(2, "없는이름");
+  EXPECT_EQ(list->ActiveRow(), 3);
+}
+
+TEST_F(DiskClaimTest, OlderFormDetail) {
+  auto rec = [](int width, int serial, char code, std::initializer_list<EyePut> puts) { return Disk_Rec(width, serial, 0, code, puts, 17); };
+  QByteArray days(31, '0');
+  days[4] = '9';
+  days[11] = '9';
+  const QByteArray header = rec(262, 0, '0', {{18, "01"}, {50, "200803"}});
+  const QByteArray general = rec(298, 1, '1', {{54, "최오래"}, {66, "7001011234567"}, {93, "2"}, {201, QString::fromLatin1(days)}});
+  auto line = [&](char code, const char* cls, const char* fee) {
+    return rec(214, 1, code, {{21, "01"}, {23, "01"}, {25, cls}, {26, fee}, {41, "0000150000"}, {66, Num(12345, 10)}, {100, "20080305"}, {108, "00000"}});
+  };
+  frmAskEye_Bun& w = Load({{"0803.B01", Eye_File({header, general, rec(82, 1, '2', {{21, "J209 "}}), line('3', "0", ""),
+                                                  line('3', "1", "N0111010"), line('4', "1", "C3750"), line('5', "0", "64170"),
+                                                  rec(72, 1, '8', {}), rec(72, 1, '8', {{21, "  메모 한 줄  "}}),
+                                                  rec(30, 1, '9', {})})}});
+  EXPECT_EQ(w.SamDisk_ver, "");
+  ASSERT_EQ(w.SpDisk(1)->MaxRows(), 1);
+  EXPECT_EQ(w.SpDisk(1)->GetText(1, 1), "2");
+  EXPECT_EQ(w.SpDisk(1)->GetText(1, 8), "5");
+  EXPECT_EQ(Cell("SpDisk(2)", 10, 5), "최오래");
+  EXPECT_EQ(w.SpDisk(2)->GetText(33, 5), "5,12");
+  EXPECT_EQ(Cell("SpDisk(3)", 4, 6), "J209");
+  EXPECT_EQ(w.SpDisk(3)->GetText(4, 19), "급성 기관지염");
+  Spread* l = w.SpDisk(4);
+  ASSERT_EQ(l->MaxRows(), 3 + 6);
+  // the subtotal
+  EXPECT_EQ(l->GetText(4, 4), "  소  계");
+  EXPECT_EQ(l->GetText(4, 6), "150000");
+  EXPECT_EQ(l->GetText(4, 10), "12345");
+  EXPECT_EQ(l->GetText(4, 5), "");
+  EXPECT_EQ(l->Format(4, 5).backColor, Rgb(255, 255, 192));
+  // the treatment line, then the outsourced line, then the prescription line of class 0 as a line
+  EXPECT_EQ(l->GetText(5, 6), "15000");
+  EXPECT_EQ(l->GetText(5, 17), "20080305");
+  EXPECT_EQ(l->GetText(5, 18), "");
+  EXPECT_EQ(l->GetText(5, 21), "전기치료(야간)");
+  EXPECT_EQ(l->Format(5, 1).backColor, vbWhite);
+  EXPECT_EQ(Cell("SpDisk(4)", 6, 4), "C3750");
+  EXPECT_EQ(l->Format(6, 1).backColor, Rgb(192, 192, 192));
+  EXPECT_EQ(Cell("SpDisk(4)", 7, 4), "64170");
+  EXPECT_EQ(l->GetText(7, 21), "타이레놀");
+  EXPECT_EQ(l->Format(7, 1).backColor, Rgb(192, 192, 255));
+  // memos: a blank one shows only its marks
+  EXPECT_EQ(l->GetText(8, 1) + l->GetText(8, 2), "메모");
+  EXPECT_EQ(l->GetText(8, 4), "");
+  EXPECT_EQ(l->GetText(9, 4), "메모 한 줄");
+  EXPECT_EQ(l->Format(9, 1).backColor, Rgb(255, 192, 255));
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+TEST_F(DiskClaimTest, AFileThatCannotBeOpenedEndsTheReadAndAChoiceDuringTheReadShowsWhatIsIndexed) {
+  frmAskEye_Bun& w = Start();
+  root_.WriteFile("C:\\DISK\\one", Eye_File({Disk_Header(271, "I1"), General(265, 1, "김하늘"), Line(1, 1, '3', "AA154"),
+                                             Line(1, 2, '3', "AA154"), General(265, 2, "이보람"), Line(2, 1, '3', "AA154"), End()}));
+  QDir().mkpath(root_.Local("C:\\DISK") + "/held");  // a name that cannot be opened as a file
+  root_.WriteFile("C:\\DISK\\three", Eye_File({Disk_Header(271, "I1"), General(265, 3, "박세번"), End()}));
+  const QStringList files = {"C:\\DISK\\one", "C:\\DISK\\held", "C:\\DISK\\three"};
+  DiskListRun run;
+  run.reader = DiskReader::F066;
+  run.ver2 = "I1";
+  run.list = w.SpDisk(1);
+  run.store = w.SpDisk(5);
+  run.header = w.Grid("SpDisk66(0)");
+  run.file = [&files](int i) { return i <= files.size() ? files[i - 1] : QString(); };
+  w.SamDisk_ver = "066";
+  w.SamDisk_ver2 = "I1";
+  w.Grid_Show("SpDisk6(4)", true);
+  int shownLines = -1;
+  run.pump = [&] {
+    // the user chooses statement 1 while statement 2 is being listed
+    if (w.SpDisk(1)->ActiveRow() == 2 && shownLines < 0) {
+      DiskStmt_Dispatch(&w, 1);
+      shownLines = w.Grid("SpDisk6(4)")->MaxRows() - 3;
+    }
+  };
+  const DiskListResult r = DiskList_Read(run);
+  EXPECT_EQ(r.files, 1);
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 2);
+  EXPECT_EQ(shownLines, 2);
+  EXPECT_EQ(w.SpDisk(1)->GetText(2, 7), "5");
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+// The demo clinic's diskette claim of January 2025, as a new user opens it with the demo's settings.
+TEST(DiskDemoFile, TheDemoClaimIsListedAndShown) {
+  Clock_Set(QDateTime(QDate(2025, 2, 10), QTime(9, 0)));
+  TempRoot root(true);
+  Dialog_Script script;
+  HookTable hooks = EyeProgram_Hooks();
+  {
+    frmAskEye_Bun w;
+    w.Form_Load("DISK 2025년 01월");
+    w.TextDisk[0]->setText("C:\\QEL\\DEMO_CLAIMS\\DISK");
+    w.SSCommand1_Click();
+    EXPECT_EQ(w.SamDisk_ver, "066");
+    ASSERT_EQ(w.SpDisk(1)->MaxRows(), 2);
+    EXPECT_EQ(Trim(w.Grid("SpDisk66(1)")->GetText(10, 5)), "홍길동");
+    EXPECT_EQ(w.Grid("SpDisk66(1)")->GetText(21, 5), "5");
+    EXPECT_TRUE(w.Grid("SpDisk6(1)")->GetText(5, 17).contains("고혈압"));
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(5, 16), "표층열치료(야간)");
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->Format(6, 1).backColor, Rgb(192, 192, 255));
+    EXPECT_TRUE(w.windowTitle().endsWith("*** 일자별 ***"));
+  }
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  hooks.Clear();
+  Eye_Hooks = {};
+  Eye_SetupText = {};
+  Eye_SetupVersion = -1;
+  Clock_Set(QDateTime());
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+TEST_F(DiskClaimTest, PsychiatricStatementsOfForms060And062) {
+  // 060: the short prescription layout in the line grid of the general statements, shifted past column 9
+  const QByteArray presc060 = Disk_Rec(98, 1, 2, '5', {{27, "3"}, {28, "1"}, {29, "64170    "}, {44, "000150"}, {50, "000300"},
+                                                         {56, "030"}, {81, "030"}, {86, "20080305"}, {94, "00012"}});
+  frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(233, "D2"), Disk_Rec(182, 1, 0, '1', {{56, "정하나"}}),
+                                                   Line(1, 1, '3', "AA154"), presc060,
+                                                   Disk_Rec(732, 1, 0, '8', {{23, "3"}, {24, "0002MS003"}}), End()})}});
+  EXPECT_EQ(w.SamDisk_ver2, "D2");
+  EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "정하나");
+  EXPECT_EQ(Cell("SpDisk7(2)", 13, 5), "정하나");
+  Spread* l = w.Grid("SpDisk6(4)");
+  ASSERT_EQ(l->MaxRows(), 4);  // the prescription line only
+  EXPECT_EQ(l->GetText(4, 5), "1.5");
+  EXPECT_EQ(l->GetText(4, 9), "");
+  EXPECT_EQ(l->GetText(4, 10), "20080305");
+  EXPECT_EQ(l->GetText(4, 11), "00012");
+  EXPECT_EQ(l->GetText(4, 12), "타이레놀");
+  EXPECT_EQ(l->ActiveRow(), 4);  // the special detail points at line 2
+  w_.reset();
+  QFile::remove(root_.Local("C:\\DISK\\08030.B01"));
+
+  // 062: the prescription lines with the general statements' layout and time flags
+  frmAskEye_Bun& v = Load({{"08030.B01", Eye_File({Disk_Header(259, "E2"), Disk_Rec(212, 1, 0, '1', {{59, "류둘"}}),
+                                                   Line(1, 1, '3', "AA154"), Line(1, 2, '5', "N0111010 "), End()})}});
+  EXPECT_EQ(v.SamDisk_ver, "062");
+  EXPECT_EQ(v.SamDisk_ver2, "E2");
+  EXPECT_EQ(Cell("SpDiskJ62(2)", 13, 5), "류둘");
+  Spread* k = v.Grid("SpDisk6(4)");
+  ASSERT_EQ(k->MaxRows(), 4);
+  EXPECT_EQ(k->GetText(4, 16), "전기치료(야간)");
+  EXPECT_EQ(k->GetText(4, 14), "20080305");
+  EXPECT_EQ(k->GetText(4, 15), "12");  // as a number in forms 060 to 064
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test

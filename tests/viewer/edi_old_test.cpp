@@ -1,0 +1,336 @@
+// The EDI claim files written before form 060, read and shown through the window: the statement list
+// by "001" lines, the three header layouts, the general record's fields and diagnoses, and the line
+// grid with subtotals, memos, prescription lines and the time marks of the fee names.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/text_width.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_color.h"
+#include "platform/win/clock.h"
+#include "tests/support/temp_root.h"
+#include "tests/viewer/eye_fixtures.h"
+#include "viewer/edi_old.h"
+#include "viewer/eye_hooks.h"
+#include "viewer/eye_layouts.h"
+#include "viewer/eye_program.h"
+#include "viewer/eye_setup.h"
+#include "viewer/frm_ask_eye_bun.h"
+
+namespace qel::test::edi_old_test {
+namespace {
+
+QString Num(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+
+// The head every record of a statement begins with: institution, serial, extension number, mark.
+QByteArray Old_Record(int width, int serial, int ext, const char* mark, std::initializer_list<EyePut> puts) {
+  QByteArray r = Eye_Record(width, puts);
+  r.replace(10, 8, "12345678");
+  r.replace(18, 5, Num(serial, 5).toLatin1());
+  r.replace(23, 3, Num(ext, 3).toLatin1());
+  r.replace(29, 1, mark);
+  return r;
+}
+
+QByteArray Old_General(int serial, const QString& name, qint64 total, int diagnoses = 0, const QString& days = QString()) {
+  QByteArray r = Old_Record(1115, serial, 1, " ",
+                            {{73, name}, {931, "1"}, {959, Num(total, 10)}, {969, Num(total / 10, 10)},
+                             {979, Num(total - total / 10, 10)}, {900, days}, {1059, "H010"}});
+  for (int n = 1; n <= diagnoses; ++n) {
+    const int at = 98 + 26 * (n - 1);
+    r.replace(at - 1, 5, QStringLiteral("J%1").arg(19 + n).leftJustified(5).toLatin1());  // J20, J21, ...
+    r.replace(at + 14 - 1, 8, "20080301");                                                 // 당월요양개시일
+    r.replace(at + 23 - 1, 2, Num(n, 2).toLatin1());                                       // 입원경로
+  }
+  return r;
+}
+
+// A treatment line of the line record: item, sub-item, kind, code, price (9), dose (7), days, amount.
+struct OldLine {
+  const char* item;
+  const char* kind;
+  const char* code;
+  const char* price;
+  const char* dose;
+  const char* days;
+  const char* amount;
+};
+QByteArray Old_Lines(int serial, int ext, std::initializer_list<OldLine> lines) {
+  QByteArray r = Old_Record(36 + 262 * 9 - 1, serial, ext, " ", {});
+  int i = 0;
+  for (const OldLine& l : lines) {
+    const int s = 36 + 262 * i++;
+    const QByteArray part = Eye_Record(262, {{1, l.item}, {3, "01"}, {5, l.kind}, {6, l.code}, {18, "1"}, {19, l.price},
+                                             {28, l.dose}, {35, l.days}, {38, l.amount}, {46, "20080305"}});
+    r.replace(s - 1, 262, part);
+  }
+  return r;
+}
+
+class EdiOldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
+    hooks_ = EyeProgram_Hooks();
+    auto dis = Database::Open("C:\\DATA\\DIS.mdb", Database::Create);
+    ASSERT_TRUE(dis);
+    ASSERT_TRUE(dis->Exec("CREATE TABLE dis (code TEXT, nmk TEXT)"));
+    ASSERT_TRUE(dis->Exec("INSERT INTO dis VALUES ('J20', '급성 기관지염'), ('J21', '급성 세기관지염')"));
+    auto medi = Database::Open("C:\\DATA\\MEDI.mdb", Database::Create);
+    ASSERT_TRUE(medi);
+    ASSERT_TRUE(medi->Exec("CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT)"));
+    ASSERT_TRUE(medi->Exec("INSERT INTO medi VALUES ('M0041', '물리치료'), ('AA154', '초진진찰료'), ('64170', '타이레놀')"));
+  }
+  void TearDown() override {
+    w_.reset();
+    hooks_.Clear();
+    Eye_Hooks = {};
+    Eye_SetupText = {};
+    Eye_SetupVersion = -1;
+    Clock_Set(QDateTime());
+  }
+  frmAskEye_Bun& Start() {
+    w_ = std::make_unique<frmAskEye_Bun>();
+    w_->Form_Load("EDI 2008년 03월");
+    w_->TextEDI[0]->setText("C:\\EDI");
+    w_->SetupText[1]->setText("C:\\DATA\\DIS");
+    w_->SetupText[2]->setText("C:\\DATA\\MEDI.mdb");
+    w_->SetupCombo->setCurrentIndex(1);
+    QObject::connect(w_.get(), &QWidget::windowTitleChanged, [this](const QString& t) { captions_ << t; });
+    return *w_;
+  }
+  frmAskEye_Bun& Load(const QByteArray& file) {
+    root_.WriteFile("C:\\EDI\\080300012.B02", file);
+    Start();
+    w_->CmbEDI_Click(3);
+    captions_.clear();
+    w_->SSCommand3_Click();
+    return *w_;
+  }
+  QString Cell(const char* grid, int r, int c) const { return Trim(w_->Grid(grid)->GetText(r, c)); }
+  TempRoot root_;
+  Dialog_Script script_;
+  HookTable hooks_;
+  std::unique_ptr<frmAskEye_Bun> w_;
+  QStringList captions_;
+};
+
+QByteArray Old_Header050(const char* visit) {
+  return Eye_Record(600, {{1, "050"}, {7, "0000000012"}, {21, "2"}, {22, visit}, {23, "0"}, {24, "12345678"},
+                          {34, "200803"}, {40, "000002"}, {46, "000000012000"}, {94, "000003"}, {100, "000000015000"},
+                          {137, "00000000050"}, {148, "0325"}, {156, "10000000"}, {164, "0000001234"},
+                          {209, "20080410"}, {217, "김원장"}});
+}
+
+TEST_F(EdiOldTest, FullReadListsEveryStatementByItsFirstLine) {
+  QByteArray file = Old_Header050("2") + "\r\n";
+  int lines = 1;
+  for (int s = 1; s <= 30; ++s) {
+    file += Old_General(s, QStringLiteral("환자%1").arg(s), 10000) + "\r\n";
+    file += Old_Lines(s, 2, {{"01", "1", "AA154", "000100000", "0000100", "001", "00010000"}}) + "\r\n";
+    lines += 2;
+  }
+  frmAskEye_Bun& w = Load(file);
+  EXPECT_EQ(w.Sam_ver, "050");
+  EXPECT_TRUE(w.Grid_Visible("SpEdi(2)"));
+  Spread* list = w.SpEdi(1);
+  ASSERT_EQ(list->MaxRows(), 30);
+  for (int r = 1; r <= 30; ++r) EXPECT_EQ(list->GetText(r, 0), QString::number(r));
+  EXPECT_EQ(Trim(list->GetText(30, 1)), "환자30");
+  EXPECT_EQ(list->GetText(30, 2), "1");
+  EXPECT_EQ(list->GetText(2, 3), "4,5");
+  // the caption after every line, the last one kept (no "100%" written over it)
+  const qint64 body = file.size() - 2 * lines;
+  const QString last = QStringLiteral("%1%  총진료비 : 300,000   본인부담 : 30,000   청구액 : 270,000 ( Count : 30 )")
+                           .arg(body * 100 / file.size() + 1);
+  EXPECT_TRUE(w.windowTitle().startsWith(last)) << w.windowTitle().toStdString();
+  for (int n = 1; n <= 30; ++n) EXPECT_FALSE(captions_.filter(QStringLiteral("Count : %1 )").arg(n)).isEmpty()) << n;
+}
+
+TEST_F(EdiOldTest, PartialReadAndAStatementWithoutItsFirstLine) {
+  QByteArray file = Old_Header050("2") + "\r\n";
+  for (int s = 1; s <= 12; ++s) {
+    // statement 7 lacks its "001" line: it takes 6's ordinal and every later one is one lower
+    if (s != 7) file += Old_General(s, "환자", 1000) + "\r\n";
+    file += Old_Lines(s, 2, {{"01", "1", "AA154", "000100000", "0000100", "001", "00001000"}}) + "\r\n";
+  }
+  root_.WriteFile("C:\\EDI\\080300012.B02", file);
+  frmAskEye_Bun& w = Start();
+  w.CmbEDI_Click(3);
+  w.chk_bubun->setChecked(true);
+  script_.Modal([](QWidget* d) {
+    auto& f = *static_cast<frmOpen*>(d);
+    f.Text1[0]->setText("5");
+    f.Text1[1]->setText("10");
+    f.CmdOpen_Click(0);
+  });
+  w.SSCommand3_Click();
+  Spread* list = w.SpEdi(1);
+  ASSERT_EQ(list->MaxRows(), 6);
+  QStringList headings;
+  for (int r = 1; r <= 6; ++r) headings << list->GetText(r, 0);
+  EXPECT_EQ(headings.join(","), "5,6,6,7,8,9");
+}
+
+TEST_F(EdiOldTest, TheThreeHeaderLayouts) {
+  Spread g;
+  EdiHead_DesignOld(g);
+  EXPECT_EQ(g.GetText(1, 1), "요양기관지정번호");
+  EXPECT_EQ(g.GetText(11, 1), "03.의과외래");
+  // "050", outpatients: row 11 holds the visit-type amounts, row 10 is emptied
+  g.SetText(10, 2, "old");
+  EdiOld_Header(g, Cp949_Decode(Old_Header050("2")));
+  EXPECT_EQ(g.GetText(1, 2), "12345678");
+  EXPECT_EQ(g.GetText(3, 2), "0000000012");
+  EXPECT_EQ(g.GetText(9, 2), "000003");
+  EXPECT_EQ(g.GetText(9, 6), "000000000500");
+  EXPECT_EQ(g.GetText(10, 2), "");
+  EXPECT_EQ(g.GetText(11, 2), "000002");
+  EXPECT_EQ(g.GetText(11, 3), "000000012000");
+  EXPECT_EQ(g.GetText(12, 2), "03.25");
+  EXPECT_EQ(g.GetText(12, 4), "1.0000000");
+  EXPECT_EQ(g.GetText(12, 6), "0000001234");
+  EXPECT_EQ(Trim(g.GetText(3, 5)), "김원장");
+  EdiOld_Header(g, Cp949_Decode(Old_Header050("1")));
+  EXPECT_EQ(g.GetText(10, 2), "000002");
+  EXPECT_EQ(g.GetText(11, 2), "");
+
+  // "040": the medical-aid visit class only under "H011"
+  const QByteArray h040 = Eye_Record(300, {{1, "040"}, {4, "0000000012"}, {14, "H011"}, {18, "3"}, {19, "1"},
+                                           {21, "12345678"}, {37, "000004"}, {145, "0150"}});
+  EdiOld_Header(g, Cp949_Decode(h040));
+  EXPECT_EQ(g.GetText(5, 5), "3");
+  EXPECT_EQ(g.GetText(10, 2), "000004");
+  EXPECT_EQ(g.GetText(12, 2), "01.50");
+  QByteArray h010 = h040;
+  h010.replace(13, 4, "H010");
+  EdiOld_Header(g, Cp949_Decode(h010));
+  EXPECT_EQ(g.GetText(5, 5), "");
+
+  // any other: plain numbers in rows 9 to 11, row 12 untouched
+  const QByteArray other = Eye_Record(520, {{1, "030"}, {11, "87654321"}, {35, "0000000099"}, {70, "00012"},
+                                            {75, "0000150000"}, {115, "00003"}, {160, "00000"}, {195, "00001200"}});
+  EdiOld_Header(g, Cp949_Decode(other));
+  EXPECT_EQ(g.GetText(1, 2), "87654321");
+  EXPECT_EQ(g.GetText(3, 2), "0000000099");
+  EXPECT_EQ(g.GetText(9, 2), "12");
+  EXPECT_EQ(g.GetText(9, 3), "150000");
+  EXPECT_EQ(g.GetText(10, 2), "3");
+  EXPECT_EQ(g.GetText(11, 2), "0");
+  EXPECT_EQ(g.GetText(11, 6), "1200");
+  EXPECT_EQ(g.GetText(12, 2), "01.50");
+}
+
+TEST_F(EdiOldTest, DetailOfGeneralRecordLinesMemosAndPrescriptions) {
+  QByteArray days(31, '0');
+  days[2] = '9';
+  days[9] = '1';  // a "1" is not a visit in this layout
+  days[30] = '9';
+  QByteArray memo = Old_Record(36 + 35 * 50 - 1, 1, 4, "*", {{36, "첫째 메모"}, {36 + 35, "둘째"}, {36 + 35 * 4, "다섯째"}});
+  QByteArray presc = Old_Record(78, 1, 5, "+", {{36, "20080305"}, {44, "00012"}, {49, "003"}, {52, "00"}, {54, "001"},
+                                                {57, "3"}, {58, "64170    "}, {67, "0000150"}, {74, "03"}, {76, "003"}});
+  const QByteArray file = Eye_File(
+      {Old_Header050("2"), Old_General(1, "김하늘", 20000, 12, QString::fromLatin1(days)),
+       Old_Lines(1, 2,
+                 {{"01", "1", "AA154", "000100005", "0000150", "001", "00010000"},
+                  {"01", "0", "", "000012345", "", "", "00006789"},
+                  {"02", "1", "M0041010", "000050000", "0000100", "002", "00010000"}}),
+       Old_Lines(1, 3,
+                 {{"03", "1", "M00410100", "000050000", "0000100", "001", "00005000"},
+                  {"03", "1", "N0041010", "000050000", "0000100", "001", "00005000"},
+                  {"03", "1", "M0041051", "000050000", "0000100", "001", "00005000"}}),
+       memo, presc});
+  frmAskEye_Bun& w = Load(file);
+  Spread* f = w.SpEdi(2);
+  EXPECT_EQ(f->MaxRows(), 352);
+  EXPECT_TRUE(f->RowHidden(1));
+  EXPECT_TRUE(f->RowHidden(16));
+  EXPECT_FALSE(f->RowHidden(14));
+  EXPECT_EQ(f->GetText(320, 1), "내원일");
+  EXPECT_EQ(Cell("SpEdi(2)", 14, 5), "김하늘");
+  EXPECT_EQ(Cell("SpEdi(2)", 344, 5), "H010");
+  EXPECT_EQ(f->GetText(320, 5), "3,31");
+  // blocks 7 to 30 are neither written nor shown
+  EXPECT_EQ(Cell("SpEdi(2)", 66, 5), "J25");
+  EXPECT_EQ(f->GetText(76, 5), "");
+  EXPECT_EQ(f->GetText(76, 1), "상병분류기호7");
+  Spread* d = w.SpEdi(3);
+  ASSERT_EQ(d->MaxRows(), 6);
+  EXPECT_EQ(Cell("SpEdi(3)", 1, 1), "J20");
+  EXPECT_EQ(Cell("SpEdi(3)", 1, 11), "급성 기관지염");
+  EXPECT_EQ(Cell("SpEdi(3)", 2, 9), "02");
+  EXPECT_EQ(d->GetText(2, 7), "20080301");
+  EXPECT_EQ(Cell("SpEdi(3)", 6, 1), "J25");
+  EXPECT_EQ(d->GetText(6, 11), "");
+
+  Spread* g = w.SpEdi(4);
+  // 3 lines (one a subtotal), 3 lines, 3 memo pieces, 1 prescription line
+  ASSERT_EQ(g->MaxRows(), 10);
+  EXPECT_EQ(g->GetText(1, 1), "1");
+  EXPECT_EQ(g->GetText(1, 7), "10000.5");
+  EXPECT_EQ(g->GetText(1, 8), "1.5");
+  EXPECT_EQ(g->GetText(1, 10), "10000");
+  EXPECT_EQ(Cell("SpEdi(4)", 1, 18), "초진진찰료");
+  // the subtotal: no number, its amounts, its colour; the numbering goes on
+  EXPECT_EQ(g->GetText(2, 1), "");
+  EXPECT_EQ(g->GetText(2, 5), "소  계");
+  EXPECT_EQ(g->GetText(2, 7), "12345");
+  EXPECT_EQ(g->GetText(2, 10), "6789");
+  EXPECT_EQ(g->Format(2, 3).backColor, Rgb(255, 255, 192));
+  EXPECT_EQ(g->GetText(3, 1), "2");
+  // time marks in front of the name: 8 characters from L to T with a found name only
+  EXPECT_EQ(Cell("SpEdi(4)", 3, 18), "(야간)물리치료");
+  EXPECT_EQ(Cell("SpEdi(4)", 4, 18), "물리치료");  // 9 characters
+  EXPECT_EQ(Cell("SpEdi(4)", 5, 18), "");          // no name found
+  EXPECT_EQ(Cell("SpEdi(4)", 6, 18), "(공휴)물리치료");
+  // memo pieces, numbered, in their colour
+  EXPECT_EQ(g->GetText(7, 1), "6");
+  EXPECT_EQ(g->GetText(7, 2) + g->GetText(7, 3), "메모");
+  EXPECT_EQ(Cell("SpEdi(4)", 9, 4), "다섯째");
+  EXPECT_EQ(g->Format(9, 1).backColor, Rgb(255, 192, 255));
+  // the prescription line
+  EXPECT_EQ(g->GetText(10, 1), "9");
+  EXPECT_EQ(g->GetText(10, 2), "3");
+  EXPECT_EQ(g->GetText(10, 6), "1");
+  EXPECT_EQ(g->GetText(10, 7), "1.5");
+  EXPECT_EQ(g->GetText(10, 11), "20080305-00012");
+  EXPECT_EQ(g->GetText(10, 14), "원외처방전");
+  EXPECT_EQ(Cell("SpEdi(4)", 10, 18), "타이레놀");
+  EXPECT_EQ(g->Format(10, 5).backColor, Rgb(192, 192, 255));
+  EXPECT_EQ(g->Format(1, 5).backColor, vbWhite);
+}
+
+TEST_F(EdiOldTest, ALineRecordWithSixBlankLinesAndShortLinesCounted) {
+  const QByteArray file = Eye_File({Old_Header050("2"), Old_General(1, "김하늘", 20000),
+                                    Old_Lines(1, 2,
+                                              {{"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                                               {"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                                               {"01", "1", "AA154", "000100000", "0000100", "001", "00010000"}}),
+                                    // a line record written only as far as its second line
+                                    Old_Lines(1, 3,
+                                              {{"02", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                                               {"02", "1", "AA154", "000100000", "0000100", "001", "00010000"}})
+                                        .left(36 + 262 * 2 - 1),
+                                    Old_General(2, "박단축", 5000).left(900)});
+  frmAskEye_Bun& w = Load(file);
+  EXPECT_EQ(w.SpEdi(4)->MaxRows(), 5);
+  ASSERT_EQ(w.SpEdi(1)->MaxRows(), 2);
+  EXPECT_EQ(Trim(w.SpEdi(1)->GetText(2, 1)), "박단축");
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].contains("짧은 줄 : 1 줄"));
+  // the short statement is shown as far as it reaches
+  w.SpEdi(1)->SetActiveCell(2, 1);
+  Eye_Hooks.EdiStatement_Show(&w, 2);
+  EXPECT_EQ(Cell("SpEdi(2)", 14, 5), "박단축");
+  EXPECT_EQ(Cell("SpEdi(2)", 326, 5), "");
+  EXPECT_EQ(w.SpEdi(4)->MaxRows(), 0);
+}
+
+}  // namespace
+}  // namespace qel::test::edi_old_test

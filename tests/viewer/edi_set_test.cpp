@@ -1,0 +1,406 @@
+// The claim sets of the industrial-accident and medical-aid fixed-sum kinds read and shown through the
+// window: every file into its store, the list and caption, the header cards, missing companion files,
+// sets of mixed claims, and the statement displays of each form.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/text_width.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_color.h"
+#include "platform/win/clock.h"
+#include "tests/support/temp_root.h"
+#include "tests/viewer/eye_fixtures.h"
+#include "viewer/edi_set.h"
+#include "viewer/edi_statement.h"
+#include "viewer/eye_hooks.h"
+#include "viewer/eye_layouts.h"
+#include "viewer/eye_program.h"
+#include "viewer/eye_setup.h"
+#include "viewer/frm_ask_eye_bun.h"
+
+namespace qel::test::edi_set_test {
+namespace {
+
+QString Num(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+
+// Fixed-sum records: claim number 1-10, serial 11-15, then the fields.
+QByteArray Fixed_Record(int width, int serial, std::initializer_list<EyePut> puts, const char* claimNo = "0000000012") {
+  QByteArray r = Eye_Record(width, puts);
+  r.replace(0, 10, claimNo);
+  r.replace(10, 5, Num(serial, 5).toLatin1());
+  return r;
+}
+QByteArray Fixed065_General(int serial, const QString& name, qint64 total, qint64 share, qint64 claim) {
+  return Fixed_Record(235, serial, {{16, "H011"}, {109, name}, {156, Num(total, 10)}, {166, Num(share, 10)}, {176, Num(claim, 10)}});
+}
+
+// Industrial-accident records: claim number 1-8, serial 9-13.
+QByteArray Sanje_Record(int width, int serial, std::initializer_list<EyePut> puts) {
+  QByteArray r = Eye_Record(width, puts);
+  r.replace(0, 8, "00000012");
+  r.replace(8, 5, Num(serial, 5).toLatin1());
+  return r;
+}
+QByteArray Sanje_Line(int serial, const char* item, const char* sub, int no, const char* code) {
+  return Sanje_Record(199, serial,
+                      {{14, item}, {17, sub}, {20, Num(no, 3)}, {23, "1"}, {26, "1"}, {29, code}, {38, "물리치료"},
+                       {108, "C1"}, {158, "080301"}, {164, "080331"}, {170, "010"}, {173, "0001500"}, {180, Num(15000, 10)},
+                       {190, "0000150050"}});
+}
+
+class EdiSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
+    hooks_ = EyeProgram_Hooks();
+    auto dis = Database::Open("C:\\DATA\\DIS.mdb", Database::Create);
+    ASSERT_TRUE(dis);
+    ASSERT_TRUE(dis->Exec("CREATE TABLE dis (code TEXT, nmk TEXT)"));
+    ASSERT_TRUE(dis->Exec("INSERT INTO dis VALUES ('F20.0', '편집성 조현병'), ('F32.1', '중등도 우울병')"));
+  }
+  void TearDown() override {
+    w_.reset();
+    hooks_.Clear();
+    Eye_Hooks = {};
+    Eye_SetupText = {};
+    Eye_SetupVersion = -1;
+    Clock_Set(QDateTime());
+  }
+  // Writes the files of the set (an empty entry: no such file) and loads it under the kind's index.
+  frmAskEye_Bun& Load(const char* ext, const std::vector<std::optional<QByteArray>>& files, int kind) {
+    for (size_t k = 0; k < files.size(); ++k)
+      if (files[k]) root_.WriteFile(QStringLiteral("C:\\EDI\\080300012.%1%2").arg(QLatin1String(ext)).arg(k), *files[k]);
+    w_ = std::make_unique<frmAskEye_Bun>();
+    w_->Form_Load("EDI 2008년 03월");
+    w_->TextEDI[0]->setText("C:\\EDI");
+    w_->SetupText[1]->setText("C:\\DATA\\DIS");
+    w_->SetupCombo->setCurrentIndex(1);
+    w_->CmbEDI[2]->setCurrentIndex(kind);
+    w_->CmbEDI_Click(2);
+    QObject::connect(w_.get(), &QWidget::windowTitleChanged, [this](const QString& t) { captions_ << t; });
+    w_->SSCommand3_Click();
+    return *w_;
+  }
+  QString Cell(const char* grid, int r, int c) const { return Trim(w_->Grid(grid)->GetText(r, c)); }
+  void Choose(int row) {
+    w_->SpEdi(1)->SetActiveCell(row, 1);
+    Eye_Hooks.EdiStatement_Show(w_.get(), row);
+  }
+  TempRoot root_;
+  Dialog_Script script_;
+  HookTable hooks_;
+  std::unique_ptr<frmAskEye_Bun> w_;
+  QStringList captions_;
+};
+
+TEST_F(EdiSetTest, Fixed065ListsCaptionHeaderAndStatement) {
+  const QByteArray diags = Eye_File({Fixed_Record(21, 1, {{16, "1"}, {17, "F200 "}}), Fixed_Record(21, 1, {{16, "2"}, {17, "F321 "}}),
+                                     Fixed_Record(21, 2, {{16, "1"}, {17, "F321 "}}), Fixed_Record(21, 3, {{16, "1"}, {17, "F200 "}}),
+                                     // out of order: after a higher serial, not shown for statement 2
+                                     Fixed_Record(21, 2, {{16, "3"}, {17, "F200 "}})});
+  const QByteArray specials = Eye_File({Fixed_Record(721, 1, {{16, "1"}, {17, "MS001"}, {22, "030"}}),
+                                        Fixed_Record(721, 1, {{16, "1"}, {17, "MT002"}, {22, "V193"}}),
+                                        Fixed_Record(721, 1, {{16, "1"}, {17, "JX999"}, {22, "기타"}})});
+  frmAskEye_Bun& w =
+      Load("M2",
+           {Eye_Header065("065", "H011", "4", "0"),
+            Eye_File({Fixed065_General(1, "김하늘", 500000, 0, 500000), Fixed065_General(2, "이보람", 500000, 0, 500000),
+                      Fixed065_General(2, "이보람", 500000, 0, 500000)}),
+            diags, std::nullopt /* no prescription: no file 3 */, specials},
+           4);
+  EXPECT_EQ(w.Sam_ver, "065");
+  Spread* list = w.SpEdi(1);
+  ASSERT_EQ(list->MaxRows(), 3);  // one row a line, the same serial twice included
+  EXPECT_EQ(list->GetText(3, 0), "2");
+  EXPECT_EQ(Trim(list->GetText(2, 1)), "이보람");
+  EXPECT_EQ(list->GetText(2, 2), "");
+  EXPECT_EQ(list->GetText(2, 3), "00002");
+  // the claim-unit byte "0" of an outpatient claim adds the by-day note
+  EXPECT_EQ(w.windowTitle(), "100%  총진료비 : 1,500,000   본인부담 :    청구액 : 1,500,000 ( Count : 3 )       *** 일자별 ***");
+  EXPECT_EQ(w.SpEdi(73)->MaxRows(), 0);
+  EXPECT_EQ(w.SpEdi(72)->MaxRows(), 5);
+  EXPECT_TRUE(script_.Messages().isEmpty());
+  EXPECT_EQ(w.SpEdi62(0)->GetText(12, 2), "4:정신과외래");
+  EXPECT_EQ(w.SpEdi62(0)->GetText(3, 2), "0000000012");
+
+  // statement 1, shown after the load: two diagnoses, three special details
+  EXPECT_EQ(Cell("SpEdi62J(1)", 16, 2), "김하늘");
+  EXPECT_EQ(w.Grid("SpEdi62J(1)")->GetText(26, 2), "500000     ");
+  Spread* d = w.Grid("SpEdi6J_(0)");
+  ASSERT_EQ(d->MaxRows(), 3);
+  EXPECT_EQ(d->GetText(1, 1), "주상병");
+  EXPECT_EQ(d->GetText(2, 1), "부상병");
+  EXPECT_EQ(Cell("SpEdi6J_(0)", 2, 2), "F321");
+  EXPECT_EQ(Cell("SpEdi6J_(0)", 1, 3), "편집성 조현병");
+  EXPECT_EQ(Cell("SpEdi6J_(0)", 3, 2), "");
+  EXPECT_EQ(Cell("SpEdi6J_(0)", 3, 5), "JX999");
+  EXPECT_EQ(Cell("SpEdi6J_(0)", 2, 6), "V193");
+  EXPECT_EQ(Trim(d->GetText(0, 6)), Special_CodeName("MS001"));
+  EXPECT_EQ(w.SpEdi(42)->MaxRows(), 0);
+
+  Choose(2);
+  ASSERT_EQ(d->MaxRows(), 1);
+  EXPECT_EQ(Cell("SpEdi6J_(0)", 1, 2), "F321");
+}
+
+TEST_F(EdiSetTest, FixedHeaderVisitForms) {
+  struct Case {
+    const char* formNo;
+    const char* visit;
+    const char* text065;
+    const char* text060;
+  };
+  const Case cases[] = {{"H011", "3", "3:정신과입원", "정신과 입원"},
+                        {"H011", "4", "4:정신과외래", "정신과 외래"},
+                        {"H011", "5", "5:정신과낮병동", "낮병동"},
+                        {"H011", "1", "kept", "kept"},
+                        {"H010", "4", "kept", "kept"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.formNo) + c.visit);
+    Spread a, b;
+    EdiHead_Design(a, EdiHeadForm::F065);
+    EdiHead_Design(b, EdiHeadForm::F060);
+    a.SetText(12, 2, "kept");
+    b.SetText(12, 1, "kept");
+    a.SetText(20, 2, "kept");
+    EdiHead_ShowFixed(a, EdiHeadForm::F065, Cp949_Decode(Eye_Header065("065", c.formNo, c.visit, "0")));
+    EdiHead_ShowFixed(b, EdiHeadForm::F060, Cp949_Decode(Eye_Header060("060", c.formNo, c.visit)));
+    EXPECT_EQ(a.GetText(12, 2), QString::fromUtf8(c.text065));
+    EXPECT_EQ(b.GetText(12, 1), QString::fromUtf8(c.text060));
+    EXPECT_EQ(a.GetText(20, 2), "kept");  // the reference text is not written
+    EXPECT_EQ(a.GetText(9, 4), "0012.50");
+  }
+}
+
+TEST_F(EdiSetTest, SetsOfMixedClaimsAreRefused) {
+  frmAskEye_Bun& w = Load("M2",
+                          {Eye_Header065("065", "H011", "4", "0"), Eye_File({Fixed065_General(1, "김하늘", 1000, 0, 1000)}),
+                           Eye_File({Fixed_Record(21, 1, {{16, "1"}, {17, "F200 "}}, "0000000099")})},
+                          4);
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+  EXPECT_EQ(w.SpEdi(71)->MaxRows(), 0);
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].contains("080300012.M22 (청구번호 0000000099)"));
+  EXPECT_TRUE(script_.Messages()[0].contains("080300012.M20 (청구번호 0000000012)"));
+}
+
+TEST_F(EdiSetTest, SanjeListCaptionHeaderAndSubtotals) {
+  const QByteArray header = Eye_Record(2012, {{1, "00000012"}, {9, "M010"}, {13, "1234567"}, {20, "0803"}, {24, "080410"},
+                                              {30, "1"}, {31, "000004"}, {43, "000004"}, {49, Num(2345670, 10)},
+                                              {69, Num(2345670, 10)}, {79, "김원장"}});
+  auto general = [](int s, const QString& name, qint64 claim) {
+    return Sanje_Record(556, s, {{14, "M010"}, {39, name}, {194, Num(claim, 10)}, {204, "020"}});
+  };
+  frmAskEye_Bun& w = Load(
+      "S2",
+      {Eye_File({header}),
+       Eye_File({general(1, "김근로", 1000000), general(2, "이근로", 1000000), general(3, "박근로", 345670),
+                 general(4, "최근로", 0)}),
+       Eye_File({Sanje_Record(88, 1, {{14, "S3350"}, {19, "손목 골절"}}), Sanje_Record(88, 2, {{14, "S934 "}, {19, "발목 염좌"}})}),
+       Eye_File({Sanje_Record(39, 1, {{14, "01 "}, {17, "01 "}, {20, Num(12000, 10)}, {30, Num(3000, 10)}}),
+                 Sanje_Record(39, 1, {{14, "02 "}, {17, "01 "}, {20, Num(500, 10)}, {30, Num(0, 10)}})}),
+       Eye_File({Sanje_Line(1, "01 ", "01 ", 1, "AA154"), Sanje_Line(1, "01 ", "01 ", 2, "MM101"),
+                 Sanje_Line(1, "02 ", "01 ", 3, "64170"), Sanje_Line(2, "01 ", "01 ", 1, "AA154")})},
+      3);
+  EXPECT_EQ(w.Sam_ver, "");
+  ASSERT_EQ(w.SpEdi(1)->MaxRows(), 4);
+  EXPECT_EQ(w.SpEdi(1)->GetText(3, 0), "3");
+  EXPECT_EQ(Trim(w.SpEdi(1)->GetText(3, 1)), "박근로");
+  EXPECT_TRUE(w.windowTitle().startsWith("100%   청구액 : 2,345,670 ( Count : 4 )"));
+  EXPECT_TRUE(captions_.contains("100%"));  // the header line of 2,012 bytes
+  Spread* h = w.SpEdi(0);
+  EXPECT_EQ(h->GetText(1, 2), "1234567");
+  EXPECT_EQ(h->GetText(6, 2), "0803");
+  EXPECT_EQ(Trim(h->GetText(3, 5)), "김원장");
+  EXPECT_EQ(h->GetText(9, 2), "000004");
+  EXPECT_EQ(h->GetText(11, 5), Num(2345670, 10));
+  EXPECT_TRUE(w.Grid_Visible("SpEdi(41)") || !w.isVisible());
+
+  EXPECT_EQ(Cell("SpEdi(21)", 8, 5), "김근로");
+  EXPECT_EQ(Cell("SpEdi(21)", 26, 5), "020");
+  EXPECT_EQ(Cell("SpEdi(31)", 1, 2), "손목 골절");
+  Spread* g = w.SpEdi(41);
+  ASSERT_EQ(g->MaxRows(), 5);
+  EXPECT_EQ(g->GetText(1, 5), "소  계");
+  EXPECT_EQ(g->GetText(1, 8), "12000");
+  EXPECT_EQ(g->GetText(1, 11), "3000");
+  EXPECT_EQ(g->Format(1, 4).backColor, Rgb(255, 255, 192));
+  EXPECT_EQ(g->GetText(2, 1), "1");
+  EXPECT_EQ(Cell("SpEdi(41)", 3, 5), "MM101");
+  EXPECT_EQ(g->GetText(3, 8), "1500.5");
+  EXPECT_EQ(g->GetText(3, 9), "1.5");
+  EXPECT_EQ(g->GetText(3, 10), "10");
+  EXPECT_EQ(g->GetText(3, 11), "15000");
+  EXPECT_EQ(g->GetText(3, 12), "080301~080331");
+  EXPECT_EQ(g->Format(3, 4).backColor, vbWhite);
+  EXPECT_EQ(Trim(g->GetText(4, 2)), "02");
+  EXPECT_EQ(g->Format(4, 4).backColor, Rgb(255, 255, 192));
+  EXPECT_EQ(Cell("SpEdi(41)", 5, 5), "64170");
+
+  // no subtotal records: one empty white row, though it has a line record
+  Choose(2);
+  ASSERT_EQ(g->MaxRows(), 1);
+  EXPECT_EQ(g->GetText(1, 5), "");
+  EXPECT_EQ(g->Format(1, 4).backColor, vbWhite);
+  EXPECT_EQ(Cell("SpEdi(31)", 1, 2), "발목 염좌");
+  EXPECT_EQ(Cell("SpEdi(31)", 2, 1), "");
+}
+
+TEST_F(EdiSetTest, SanjeEmptyHeaderAndProgressOfEachLine) {
+  QByteArray statements;
+  for (int s = 1; s <= 10; ++s) statements += Sanje_Record(300, s, {{39, "근로자"}, {194, Num(100, 10)}}) + "\r\n";
+  frmAskEye_Bun& w = Load("S2", {QByteArray(), statements}, 3);
+  EXPECT_TRUE(captions_.contains("10%   청구액 : 100 ( Count : 1 )"));
+  EXPECT_TRUE(captions_.contains("100%   청구액 : 1,000 ( Count : 10 )"));
+  // a cell of the card left by another claim is emptied by the next read
+  w.SpEdi(0)->SetText(1, 2, "old");
+  w.SSCommand3_Click();
+  EXPECT_EQ(w.SpEdi(0)->GetText(1, 2), "");
+  EXPECT_EQ(w.SpEdi(0)->GetText(1, 1), "요양기관지정번호");
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 10);
+  EXPECT_TRUE(script_.Messages().isEmpty());
+}
+
+TEST_F(EdiSetTest, OlderFixedFormAndForm060) {
+  QByteArray header = Eye_Record(260, {{1, "050"}, {7, "0000000012"}, {22, "1"}, {24, "12345678"}, {40, "000001"}, {94, "000001"}});
+  QString remark;
+  for (int i = 0; i < 60; ++i) remark += QChar(0xAC00 + i);  // 60 Hangul letters: 120 bytes
+  const QByteArray general =
+      Fixed_Record(1950, 1, {{16, "M010"}, {65, "정하나"}, {136, Num(30000, 10)}, {156, Num(30000, 10)}, {201, remark}});
+  frmAskEye_Bun& w =
+      Load("M2",
+           {header, Eye_File({general, Fixed_Record(200, 2, {{65, "류둘"}})}),
+            Eye_File({Fixed_Record(20, 1, {{16, "F200 "}})}),
+            Eye_File({Fixed_Record(28, 1, {{16, "2008030500012"}}), Fixed_Record(28, 1, {{16, "2008030500013"}})})},
+           4);
+  EXPECT_EQ(w.Sam_ver, "050");
+  ASSERT_EQ(w.SpEdi(1)->MaxRows(), 2);
+  EXPECT_EQ(w.SpEdi(1)->GetText(1, 0), "");  // no row heading in the older forms
+  EXPECT_EQ(w.SpEdi(1)->GetText(1, 3), "00001");
+  EXPECT_EQ(Trim(w.SpEdi(1)->GetText(1, 1)), "정하나");
+  EXPECT_EQ(w.SpEdi(0)->GetText(10, 2), "000001");  // byte 22 "1": inpatients
+  EXPECT_EQ(w.SpEdi(0)->GetText(11, 2), "");
+  EXPECT_EQ(Cell("SpEdi(22)", 9, 5), "정하나");
+  EXPECT_EQ(Cell("SpEdi(32)", 1, 2), "편집성 조현병");
+  Spread* p = w.SpEdi(42);
+  ASSERT_EQ(p->MaxRows(), 5);
+  EXPECT_EQ(p->GetText(1, 1), "2008030500012");
+  for (int r = 2; r <= 4; ++r) {
+    EXPECT_LE(Str_ByteLen(p->GetText(r, 1)), 50);
+    EXPECT_EQ(p->Format(r, 1).backColor, Rgb(255, 255, 192));
+  }
+  EXPECT_EQ(p->GetText(2, 1) + p->GetText(3, 1) + p->GetText(4, 1), remark);
+  EXPECT_EQ(p->GetText(5, 1), "2008030500013");
+  EXPECT_EQ(p->Format(5, 1).backColor, vbWhite);
+  // without prescriptions: one empty row and no remark
+  Choose(2);
+  ASSERT_EQ(p->MaxRows(), 1);
+  EXPECT_EQ(p->GetText(1, 1), "");
+  EXPECT_EQ(Cell("SpEdi(32)", 1, 1), "");
+
+  // form 060: the general record one byte earlier, diagnoses and specials in SpEdi6J_(2)
+  w_.reset();
+  captions_.clear();
+  const QByteArray g060 = Fixed_Record(204, 1, {{16, "H011"}, {108, "윤셋"}, {155, Num(7000, 10)}, {175, Num(7000, 10)}});
+  frmAskEye_Bun& v = Load("M2",
+                          {Eye_Header060("060", "H011", "5"), Eye_File({g060}), Eye_File({Fixed_Record(20, 1, {{16, "F321 "}})}),
+                           std::nullopt, Eye_File({Fixed_Record(721, 1, {{16, "1"}, {17, "MS005"}, {22, "20080301"}})})},
+                          4);
+  EXPECT_EQ(v.Sam_ver, "060");
+  EXPECT_EQ(v.SpEdi6_(0)->GetText(12, 1), "낮병동");
+  EXPECT_EQ(Cell("SpEdi6J_(1)", 15, 2), "윤셋");
+  EXPECT_EQ(Cell("SpEdi6J_(1)", 25, 2), "7000");
+  EXPECT_EQ(Cell("SpEdi6J_(2)", 1, 1), "F321");
+  EXPECT_EQ(Cell("SpEdi6J_(2)", 1, 2), "중등도 우울병");
+  EXPECT_EQ(Cell("SpEdi6J_(2)", 1, 4), "MS005");
+  EXPECT_TRUE(v.windowTitle().startsWith("100%  총진료비 : 7,000   본인부담 :    청구액 : 7,000 ( Count : 1 )"));
+}
+
+}  // namespace
+}  // namespace qel::test::edi_set_test
+
+namespace qel::test::edi_set_test {
+namespace {
+
+TEST_F(EdiSetTest, AnEmptyStatementFile) {
+  frmAskEye_Bun& w = Load("M2", {Eye_Header065("065", "H011", "3", "0"), QByteArray()}, 4);
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+  EXPECT_EQ(w.SpEdi62(0)->GetText(12, 2), "3:정신과입원");
+  EXPECT_EQ(w.windowTitle(), "100%  총진료비 :    본인부담 :    청구액 :  ( Count : 0 )");
+}
+
+}  // namespace
+}  // namespace qel::test::edi_set_test
+
+namespace qel::test::edi_set_test {
+namespace {
+
+// The demo clinic's claim files of January 2025, as a new user opens them with the demo's settings.
+TEST(EdiDemoFiles, EveryDemoClaimIsListedAndShown) {
+  Clock_Set(QDateTime(QDate(2025, 2, 10), QTime(9, 0)));
+  TempRoot root(true);
+  Dialog_Script script;
+  HookTable hooks = EyeProgram_Hooks();
+  {
+    frmAskEye_Bun w;
+    w.Form_Load("EDI 2025년 01월");
+    w.TextEDI[0]->setText("C:\\QEL\\DEMO_CLAIMS\\EDI");
+    struct Case {
+      int kind;
+      const char* ver;
+      int rows;
+      const char* grid;
+      int row, col;
+      const char* text;
+    };
+    const Case cases[] = {{1, "050", 2, "SpEdi(4)", 3, 18, "(야간)"},
+                          {4, "065", 2, "SpEdi6J_(0)", 1, 3, "본태성"},
+                          {3, "", 2, "SpEdi(41)", 4, 7, "표층열치료"}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.kind);
+      w.CmbEDI[2]->setCurrentIndex(c.kind);
+      w.CmbEDI_Click(2);
+      w.SSCommand3_Click();
+      EXPECT_EQ(w.Sam_ver, c.ver);
+      EXPECT_EQ(w.SpEdi(1)->MaxRows(), c.rows);
+      EXPECT_TRUE(w.Grid(c.grid)->GetText(c.row, c.col).contains(QString::fromUtf8(c.text)))
+          << w.Grid(c.grid)->GetText(c.row, c.col).toStdString();
+    }
+  }
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  hooks.Clear();
+  Eye_Hooks = {};
+  Eye_SetupText = {};
+  Eye_SetupVersion = -1;
+  Clock_Set(QDateTime());
+}
+
+}  // namespace
+}  // namespace qel::test::edi_set_test
+
+namespace qel::test::edi_set_test {
+namespace {
+
+TEST_F(EdiSetTest, OlderFixedHeaderOfAnotherFormTakesItsVisitTypeFromByte18) {
+  const QByteArray header = Eye_Record(210, {{1, "045"}, {4, "0000000012"}, {18, "2"}, {19, "1"}, {20, "12345678"},
+                                             {31, "5"}, {40, "000003"}, {148, "20030410"}, {156, "김원장"}});
+  frmAskEye_Bun& w = Load("M2", {header, Eye_File({Fixed_Record(200, 1, {{65, "정하나"}})})}, 4);
+  EXPECT_EQ(w.Sam_ver, "045");
+  Spread* h = w.SpEdi(0);
+  EXPECT_EQ(h->GetText(1, 2), "12345678");
+  EXPECT_EQ(h->GetText(5, 2), "20030410");
+  EXPECT_EQ(h->GetText(5, 5), "5");
+  EXPECT_EQ(h->GetText(6, 5), "1");
+  EXPECT_EQ(h->GetText(10, 2), "");
+  EXPECT_EQ(h->GetText(11, 2), "000003");
+  EXPECT_EQ(Trim(h->GetText(3, 5)), "김원장");
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 1);
+}
+
+}  // namespace
+}  // namespace qel::test::edi_set_test
