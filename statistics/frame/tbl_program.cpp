@@ -3,6 +3,8 @@
 #include "core/hook_table.h"
 #include "statistics/claim/claim_cover.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "statistics/claim/psy_aid_sheets.h"
+#include "statistics/claim/psy_claim_read.h"
 #include "statistics/frame/frm_table.h"
 
 namespace qel {
@@ -24,14 +26,14 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl5_Hooks.ClaimRatio_Read", c.ClaimRatio_Read, 111, claim);
   t.Placeholder("Tbl5_Hooks.ClaimInsurer_Read", c.ClaimInsurer_Read, 111, claim);
   t.Placeholder("Tbl5_Hooks.ClaimMedAid_Read", c.ClaimMedAid_Read, 111, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidClaim_Read", c.PsyAidClaim_Read, 109, claim);
+  t.Install("Tbl5_Hooks.PsyAidClaim_Read", c.PsyAidClaim_Read, [](FrmTbl5& w) { PsyAidClaim_Read(w); });
   t.Placeholder("Tbl5_Hooks.ClaimDisease_Read", c.ClaimDisease_Read, 111, claim);
   t.Placeholder("Tbl5_Hooks.SanJae_Read", c.SanJae_Read, 111, claim);
   t.Install("Tbl5_Hooks.ClaimCover_Print", c.ClaimCover_Print, [](FrmTbl5& w) { ClaimCover_Print(w); });
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient060", c.PsyAidSheet_PrintInpatient060, 109, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, 109, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient", c.PsyAidSheet_PrintInpatient, 109, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient", c.PsyAidSheet_PrintOutpatient, 109, claim);
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintInpatient060", c.PsyAidSheet_PrintInpatient060, [](FrmTbl5& w) { PsyAidSheet_PrintInpatient060(w); });
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, [](FrmTbl5& w) { PsyAidSheet_PrintOutpatient060(w); });
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintInpatient", c.PsyAidSheet_PrintInpatient, [](FrmTbl5& w) { PsyAidSheet_PrintInpatient(w); });
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintOutpatient", c.PsyAidSheet_PrintOutpatient, [](FrmTbl5& w) { PsyAidSheet_PrintOutpatient(w); });
   t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintInpatient", c.PsyAidQr_PrintInpatient, 110, claim);
   t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintOutpatient", c.PsyAidQr_PrintOutpatient, 110, claim);
   t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
