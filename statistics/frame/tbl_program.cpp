@@ -3,6 +3,8 @@
 #include "core/hook_table.h"
 #include "statistics/claim/claim_cover.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "statistics/claim/psy_aid_claim.h"
+#include "statistics/claim/psy_aid_qr.h"
 #include "statistics/claim/psy_aid_sheets.h"
 #include "statistics/claim/psy_claim_read.h"
 #include "statistics/frame/frm_table.h"
@@ -34,9 +36,9 @@ HookTable TableProgram_Hooks() {
   t.Install("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, [](FrmTbl5& w) { PsyAidSheet_PrintOutpatient060(w); });
   t.Install("Tbl5_Hooks.PsyAidSheet_PrintInpatient", c.PsyAidSheet_PrintInpatient, [](FrmTbl5& w) { PsyAidSheet_PrintInpatient(w); });
   t.Install("Tbl5_Hooks.PsyAidSheet_PrintOutpatient", c.PsyAidSheet_PrintOutpatient, [](FrmTbl5& w) { PsyAidSheet_PrintOutpatient(w); });
-  t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintInpatient", c.PsyAidQr_PrintInpatient, 110, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintOutpatient", c.PsyAidQr_PrintOutpatient, 110, claim);
-  t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
+  t.Install("Tbl5_Hooks.PsyAidQr_PrintInpatient", c.PsyAidQr_PrintInpatient, [](FrmTbl5& w) { PsyAidQr_PrintInpatient(w); });
+  t.Install("Tbl5_Hooks.PsyAidQr_PrintOutpatient", c.PsyAidQr_PrintOutpatient, [](FrmTbl5& w) { PsyAidQr_PrintOutpatient(w); });
+  t.Install("Tbl5_Hooks.Command1_Click", c.Command1_Click, [](FrmTbl5& w) { PsyAidClaim_Command1(w); });
   t.Placeholder("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, 111, claim);
   t.Placeholder("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, 111, claim);
   return t;

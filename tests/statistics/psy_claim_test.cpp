@@ -629,19 +629,20 @@ TEST_F(PsyClaim, WindowOpensTabFourAndPrintsTheSheetsOfItsGeneration) {
   w_->SCombo5->setCurrentIndex(1);
   Setup_Ary(485) = QStringLiteral("YES");
   w_->Cmdmain_Click(2);
-  ASSERT_EQ(rec.Jobs().size(), 1u);
+  // the current sheets are followed by their QR pages
+  ASSERT_EQ(rec.Jobs().size(), 2u);
   EXPECT_EQ(rec.Jobs()[0].doc.Orientation(), QPageLayout::Landscape);
-  ASSERT_FALSE(script_->Messages().isEmpty());
-  EXPECT_EQ(script_->Messages()[0], "출력완료");
+  EXPECT_EQ(script_->Messages(), (QStringList{"출력완료", "출력완료"}));
   bool current = false;
   for (const PrintStep& s : rec.Jobs()[0].doc.Texts()) current = current || s.text == "보장기관";
   EXPECT_TRUE(current);
+  EXPECT_EQ(rec.Jobs()[1].doc.Texts()[1].text, "정신과 정액 의료급여 비용명세서(입원)");
   Setup_Ary(485) = QStringLiteral("NO");
   script_ = std::make_unique<Dialog_Script>();
   w_->Cmdmain_Click(2);
-  ASSERT_EQ(rec.Jobs().size(), 2u);
+  ASSERT_EQ(rec.Jobs().size(), 3u);
   bool earlier = false;
-  for (const PrintStep& s : rec.Jobs()[1].doc.Texts()) earlier = earlier || s.text == "보호기관기호";
+  for (const PrintStep& s : rec.Jobs()[2].doc.Texts()) earlier = earlier || s.text == "보호기관기호";
   EXPECT_TRUE(earlier);
   EXPECT_EQ(script_->Messages(), QStringList{"출력완료"});
   t.Clear();
