@@ -195,8 +195,10 @@ void CoverLabel(Spread& s, int r, int c, const char* text) { s.SetText(r, c, QSt
 FrmPrintForm::FrmPrintForm()
     : Spread5(34, 45), SpPrint060boho(38, 45), Spread7(50, 23), SpPrintJungsin060(50, 24), Spread8(50, 20),
       SpPrintJungsinP060(50, 21) {
-  AidSheet_Design(Spread5, false);
-  AidSheet_Design(SpPrint060boho, true);
+  // the claim sheets are layout files of the installation; without them the built-in design serves
+  if (!Spread5.LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\Spread5.ss2"))) AidSheet_Design(Spread5, false);
+  if (!SpPrint060boho.LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\SpPrint060boho.ss2")))
+    AidSheet_Design(SpPrint060boho, true);
   for (Spread* s : {&Spread7, &SpPrintJungsin060, &Spread8, &SpPrintJungsinP060}) {
     s->SetText(1, 2, QStringLiteral("정 신 과 정 액 의 료 급 여 비 용 명 세 서"));
     s->SetText(49, 2, QStringLiteral("  소  계"));

@@ -18,7 +18,8 @@ namespace qel {
 class FrmTbl5;
 
 // The print-template window of the statistics program: the claim and statement sheets as grid models.
-// It has no code of its own; the prints fill and print its sheets.
+// It has no code of its own; the prints fill and print its sheets. The medical-aid claim sheets load
+// from c:\qel\ss_tab\Spread5.ss2 and SpPrint060boho.ss2 (the built-in design when a file is missing).
 class FrmPrintForm {
  public:
   FrmPrintForm();

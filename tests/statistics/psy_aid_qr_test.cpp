@@ -300,6 +300,34 @@ TEST_F(PsyQr, ClaimSheetCountsStatementsAndFillsDigitCells) {
   EXPECT_EQ(t.GetText(13, 45), "4");
 }
 
+TEST_F(PsyQr, ClaimSheetTemplatesAreTheInstalledLayoutFiles) {
+  for (const char* name : {"Spread5", "SpPrint060boho"}) {
+    QFile f(QStringLiteral(QEL_SOURCE_DIR "/data/demo/ss_tab/%1.ss2").arg(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    root_->WriteFile(QStringLiteral("c:\\qel\\ss_tab\\%1.ss2").arg(name), f.readAll());
+  }
+  Out("700101-1234567", 1);
+  FrmPrintForm form;
+  EXPECT_EQ(form.SpPrint060boho.GetText(1, 2), "(별지 제9-1호 서식)");
+  EXPECT_EQ(form.SpPrint060boho.GetText(4, 32), "⑤청구단위구분");
+  EXPECT_EQ(form.Spread5.GetText(5, 32), " ⑤우편번호");
+  EXPECT_EQ(form.Spread5.GetText(10, 45), "일");
+  EXPECT_DOUBLE_EQ(form.Spread5.ColWidth(2), 4);
+  EXPECT_DOUBLE_EQ(form.SpPrint060boho.RowHeight(37), 25.5);
+  QString err;
+  ASSERT_TRUE(PsyAidClaimSheet_Fill(*w_, form, true, nullptr, &err));
+  EXPECT_EQ(form.SpPrint060boho.GetText(13, 9), "1");
+  EXPECT_EQ(form.SpPrint060boho.GetText(13, 4), "2");  // the row number of the form stays
+  EXPECT_EQ(form.SpPrint060boho.GetText(32, 30).left(5), "2008년");
+  // the reset of the earlier sheet writes its labels back
+  ASSERT_TRUE(PsyAidClaimSheet_Fill(*w_, form, false, nullptr, &err));
+  EXPECT_EQ(form.Spread5.GetText(4, 20), "   ●1차");
+  PrintTemplate_Reset(form, 2);
+  EXPECT_EQ(form.Spread5.GetText(4, 20), "    1차");
+  EXPECT_EQ(form.Spread5.GetText(13, 9), "");
+  EXPECT_EQ(form.Spread5.GetText(10, 9), "일");
+}
+
 TEST_F(PsyQr, ClaimSheetMarksByInstitutionKindAndWriterNumber) {
   struct Case {
     const char *s13, *s78;
