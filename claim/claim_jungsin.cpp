@@ -13,6 +13,7 @@
 #include "claim/files/record_grids.h"
 #include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
+#include "core/code_helpers.h"
 #include "core/record_store.h"
 #include "core/records/chart_records.h"
 #include "core/records/claim_records.h"
@@ -45,47 +46,6 @@ QDate Js_Ymd(const QString& s) { return QDate::fromString(Trim(s), QStringLitera
 QString Js_YmdText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
 bool Is_VisitDayCategory(int cat) { return cat == 11 || cat == 21 || cat == 32 || cat == 33; }
-
-// The per-day code of a first page's special case.
-QString Gb3_DayCode(int gb3) {
-  switch (gb3) {
-    case 9:
-      return QStringLiteral("11");
-    case 10:
-      return QStringLiteral("13");
-    case 11:
-      return QStringLiteral("15");
-    case 12:
-      return QStringLiteral("17");
-    case 5:
-    case 13:
-      return QStringLiteral("19");
-    case 14:
-      return QStringLiteral("21");
-    case 15:
-      return QStringLiteral("23");
-    case 16:
-      return QStringLiteral("25");
-    case 17:
-      return QStringLiteral("27");
-    case 18:
-      return QStringLiteral("29");
-    default:
-      return QString();
-  }
-}
-
-// The per-day code of a drug line's br2; empty for any other br2.
-QString Br2_DayCode(int br2) {
-  if (br2 == 16) return QStringLiteral("41");
-  if (br2 == 17) return QStringLiteral("43");
-  if (br2 >= 18 && br2 <= 23) return QStringLiteral("45");
-  if (br2 == 24) return QStringLiteral("51");
-  if (br2 == 25) return QStringLiteral("53");
-  if (br2 == 26) return QStringLiteral("55");
-  if (br2 == 27) return QStringLiteral("57");
-  return QString();
-}
 
 // The claim folder's copy of a monthly database, made again when its source is there and changed.
 void Copy_Refresh(const QString& src, const QString& copy, const QString& failMessage) {

@@ -145,4 +145,43 @@ QString EdiField_Format(const QString& type, const QString& length, const QStrin
   return QString();
 }
 
+QString Gb3_DayCode(int gb3) {
+  switch (gb3) {
+    case 9:
+      return QStringLiteral("11");
+    case 10:
+      return QStringLiteral("13");
+    case 11:
+      return QStringLiteral("15");
+    case 12:
+      return QStringLiteral("17");
+    case 5:
+    case 13:
+      return QStringLiteral("19");
+    case 14:
+      return QStringLiteral("21");
+    case 15:
+      return QStringLiteral("23");
+    case 16:
+      return QStringLiteral("25");
+    case 17:
+      return QStringLiteral("27");
+    case 18:
+      return QStringLiteral("29");
+    default:
+      return QString();
+  }
+}
+
+QString Br2_DayCode(int br2) {
+  if (br2 == 16) return QStringLiteral("41");
+  if (br2 == 17) return QStringLiteral("43");
+  if (br2 >= 18 && br2 <= 23) return QStringLiteral("45");
+  if (br2 == 24) return QStringLiteral("51");
+  if (br2 == 25) return QStringLiteral("53");
+  if (br2 == 26) return QStringLiteral("55");
+  if (br2 == 27) return QStringLiteral("57");
+  return QString();
+}
+
 }  // namespace qel

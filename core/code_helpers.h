@@ -36,4 +36,10 @@ QString EdiField_Format(const QString& type, const QString& length, const QStrin
 // an industrial-accident period entry).
 bool EdiField_IsNumber(const QString& value, bool claimMark = false);
 
+// The exception code of a psychiatric fixed-sum visit day: from the special case gb3 of the visit's
+// first page ("11" for 9, "13" for 10, ... "29" for 18); from the class br2 of a drug ("41" for 16,
+// "43" for 17, "45" for 18 to 23, "51" .. "57" for 24 to 27). Empty for any other value.
+QString Gb3_DayCode(int gb3);
+QString Br2_DayCode(int br2);
+
 }  // namespace qel

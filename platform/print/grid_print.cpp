@@ -58,8 +58,8 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
       const int r = s.rows[ri], c = s.cols[ci];
       QString text = g.GetText(r, c);
       if (text.isEmpty() && c == 0 && r > 0 && o.rowNumbers) text = QString::number(r);
+      const CellFormat f = g.Format(r, c);
       if (!text.isEmpty()) {
-        const CellFormat f = g.Format(r, c);
         PrintStep st;
         st.kind = PrintStep::Text;
         st.font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;
@@ -78,6 +78,21 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
         else st.x = x + kCellPad * scale;
         st.y = y + std::max(0.0, (rowH - scaled.size * 20 * 1.2) / 2);
         doc->Add(st);
+      }
+      if (r > 0 && c > 0) {
+        // the cell's own border lines print whatever the grid lines are
+        const int sides = f.border;
+        const auto side = [&](int bit, double x1, double y1, double x2, double y2) {
+          if (!(sides & bit)) return;
+          PrintStep l;
+          l.kind = PrintStep::Line;
+          l.x = x1, l.y = y1, l.x2 = x2, l.y2 = y2;
+          doc->Add(l);
+        };
+        side(Spread::BorderLeft, x, y, x, y + rowH);
+        side(Spread::BorderRight, x + colW, y, x + colW, y + rowH);
+        side(Spread::BorderTop, x, y, x + colW, y);
+        side(Spread::BorderBottom, x, y + rowH, x + colW, y + rowH);
       }
       if (o.gridLines) {
         PrintStep b;

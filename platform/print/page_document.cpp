@@ -159,17 +159,18 @@ double Text_WidthTwips(const PrintFont& font, const QString& text) {
   return QFontMetricsF(Font_ForTwips(font)).horizontalAdvance(text);
 }
 
-QImage Barcode_Image(BarcodeKind kind, const QString& data, QString* err) {
+namespace {
+
+QImage Barcode_Make(BarcodeKind kind, const QByteArray& bytes, int inputMode, QString* err) {
   std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> sym(ZBarcode_Create(), ZBarcode_Delete);
   if (!sym) {
     if (err) *err = QStringLiteral("barcode: out of memory");
     return {};
   }
   sym->symbology = int(kind);
-  sym->input_mode = UNICODE_MODE;
+  sym->input_mode = inputMode;
   sym->scale = 1;
   sym->show_hrt = 0;
-  const QByteArray bytes = data.toUtf8();
   const int rc = ZBarcode_Encode_and_Buffer(sym.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
                                             int(bytes.size()), 0);
   if (rc >= ZINT_ERROR || !sym->bitmap || sym->bitmap_width <= 0) {
@@ -183,6 +184,16 @@ QImage Barcode_Image(BarcodeKind kind, const QString& data, QString* err) {
     for (int x = 0; x < sym->bitmap_width; ++x, p += 3) line[x] = qRgb(p[0], p[1], p[2]);
   }
   return img;
+}
+
+}  // namespace
+
+QImage Barcode_Image(BarcodeKind kind, const QString& data, QString* err) {
+  return Barcode_Make(kind, data.toUtf8(), UNICODE_MODE, err);
+}
+
+QImage Barcode_ImageBytes(BarcodeKind kind, const QByteArray& data, QString* err) {
+  return Barcode_Make(kind, data, DATA_MODE, err);
 }
 
 }  // namespace qel

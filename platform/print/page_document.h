@@ -119,5 +119,7 @@ double Text_WidthTwips(const PrintFont& font, const QString& text);
 
 // The barcode as a black-on-white image of its modules; a null image (and *err) when zint refuses it.
 QImage Barcode_Image(BarcodeKind kind, const QString& data, QString* err = nullptr);
+// The same for data taken byte for byte (a record in code page 949 that a reader decodes itself).
+QImage Barcode_ImageBytes(BarcodeKind kind, const QByteArray& data, QString* err = nullptr);
 
 }  // namespace qel

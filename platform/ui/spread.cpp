@@ -77,6 +77,7 @@ QVariant Default_Of(int prop) {
     case PropPictCenter:
     case PropPictStretch:
     case PropPictScale: return false;
+    case PropBorder: return 0;
     default: return QVariant();
   }
 }
@@ -395,6 +396,7 @@ CellFormat Spread::Format(int row, int col) const {
   if (p[PropPictCenter]) f.pictCenter = p[PropPictCenter]->value.toBool();
   if (p[PropPictStretch]) f.pictStretch = p[PropPictStretch]->value.toBool();
   if (p[PropPictScale]) f.pictMaintainScale = p[PropPictScale]->value.toBool();
+  if (p[PropBorder]) f.border = p[PropBorder]->value.toInt();
   return f;
 }
 
@@ -485,6 +487,8 @@ bool Spread::TypePictStretch() const { return GetProp(PropPictStretch).toBool();
 void Spread::SetTypePictStretch(bool on) { SetProp(PropPictStretch, on); }
 bool Spread::TypePictMaintainScale() const { return GetProp(PropPictScale).toBool(); }
 void Spread::SetTypePictMaintainScale(bool on) { SetProp(PropPictScale, on); }
+int Spread::CellBorder() const { return GetProp(PropBorder).toInt(); }
+void Spread::SetCellBorder(int sides) { SetProp(PropBorder, sides); }
 
 // ---------------------------------------------------------------------------------------------
 // sizes and visibility

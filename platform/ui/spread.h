@@ -59,6 +59,7 @@ struct CellFormat {
   bool pictCenter = false;
   bool pictStretch = false;
   bool pictMaintainScale = false;
+  int border = 0;  // sides drawn in print: Spread::BorderLeft | BorderRight | BorderTop | BorderBottom
   bool IsNumeric() const;
 };
 
@@ -87,6 +88,8 @@ class Spread : public QObject {
     ActionSmartPrint = 32,   // printed scaled to the page by the print handler
   };
   enum : int { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+  // Sides of a cell border (solid lines, printed; the grid's own lines are apart).
+  enum : int { BorderLeft = 1, BorderRight = 2, BorderTop = 4, BorderBottom = 8 };
   enum : int { SortByRow = 0, SortByCol = 1 };
   enum : int { SortKeyOrderNone = 0, SortKeyOrderAscending = 1, SortKeyOrderDescending = 2 };
   enum : int {
@@ -190,6 +193,9 @@ class Spread : public QObject {
   void SetTypePictStretch(bool on);
   bool TypePictMaintainScale() const;
   void SetTypePictMaintainScale(bool on);
+  // The border sides of the cell or block (SetCellBorder in place of the grid's CellBorder action).
+  int CellBorder() const;
+  void SetCellBorder(int sides);
 
   // --- direct access ------------------------------------------------------------------------
   // The stored text without a copy; valid until the cell or the sheet is next written.

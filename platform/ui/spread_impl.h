@@ -31,6 +31,7 @@ enum SpreadProp : int {
   PropPictCenter,
   PropPictStretch,
   PropPictScale,
+  PropBorder,  // the sides of a cell drawn in print (Spread::BorderLeft ...)
   PropCount
 };
 

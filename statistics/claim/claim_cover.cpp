@@ -195,8 +195,10 @@ void CoverLabel(Spread& s, int r, int c, const char* text) { s.SetText(r, c, QSt
 FrmPrintForm::FrmPrintForm()
     : Spread5(34, 45), SpPrint060boho(38, 45), Spread7(50, 23), SpPrintJungsin060(50, 24), Spread8(50, 20),
       SpPrintJungsinP060(50, 21) {
-  AidSheet_Design(Spread5, false);
-  AidSheet_Design(SpPrint060boho, true);
+  // the claim sheets are layout files of the installation; without them the built-in design serves
+  if (!Spread5.LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\Spread5.ss2"))) AidSheet_Design(Spread5, false);
+  if (!SpPrint060boho.LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\SpPrint060boho.ss2")))
+    AidSheet_Design(SpPrint060boho, true);
   for (Spread* s : {&Spread7, &SpPrintJungsin060, &Spread8, &SpPrintJungsinP060}) {
     s->SetText(1, 2, QStringLiteral("정 신 과 정 액 의 료 급 여 비 용 명 세 서"));
     s->SetText(49, 2, QStringLiteral("  소  계"));
@@ -466,20 +468,13 @@ bool AidCover_Draw(FrmTbl5& w, int16_t kind, int64_t amount, int level) {
 
 // --- the template sheet ----------------------------------------------------------------------------
 
-bool Claim_Cover_Fill(FrmTbl5& w, FrmPrintForm& form, int16_t kind, bool form060, int64_t* qrAmount, int* level,
-                      QString* err) {
-  Spread& s = form060 ? form.SpPrint060boho : form.Spread5;
-  const bool out = kind == 21;
-  const Spread& g = *w.Sptbl[0];
-  const int gridRow = out ? 5 : 6;
-  const int64_t count = CoverCell(g, gridRow, 3), total = CoverCell(g, gridRow, 5), copay = CoverCell(g, gridRow, 7),
-                support = CoverCell(g, gridRow, 8), claim = CoverCell(g, gridRow, 6);
+bool AidSheet_Fill(FrmTbl5& w, Spread& s, bool out, bool form060, const AidSheetFigures& fig, QString* err) {
   struct Figure {
     const char* name;
     int64_t v;
     int cells;
-  } const figures[] = {{"건수", count, 5}, {"의료급여비용총액", total, 9}, {"본인일부부담금", copay, 9},
-                       {"장애인의료비", support, 9}, {"청구액", claim, 9}};
+  } const figures[] = {{"건수", fig.count, 5}, {"의료급여비용총액", fig.total, 9}, {"본인일부부담금", fig.copay, 9},
+                       {"장애인의료비", fig.disabled, 9}, {"청구액", fig.claim, 9}};
   for (const Figure& f : figures) {
     if (f.v < 0 || QString::number(f.v).size() > f.cells) {
       if (err)
@@ -500,14 +495,11 @@ bool Claim_Cover_Fill(FrmTbl5& w, FrmPrintForm& form, int16_t kind, bool form060
     s.SetText(8, 13, QStringLiteral("   지방공사 및 사립정신요양병원"));
     s.SetText(8, 28, QStringLiteral(" 사립의료급여기관"));
   }
-  const bool consigned = w.SCombo1[3]->currentIndex() != 0;
-  s.SetText(1, form060 ? 41 : 2, consigned ? QStringLiteral("위탁분") : QString());
   s.SetText(3, 7, CoverS(2));
   s.SetText(3, 19, QLatin1Char('(') + w.ComboY[0]->currentText() + QLatin1Char(' ') + w.ComboM[0]->currentText() +
                        QStringLiteral("분)"));
   s.SetText(3, 38, CoverS(10));
   s.SetText(4, 7, CoverS(6));
-  if (form060 && out) s.SetText(4, 42, CoverUnit(w));
   if (form060) {
     s.SetText(4, 20, lvl == 1 ? QStringLiteral("   ●1차") : QStringLiteral("     1차"));
     s.SetText(4, 26, lvl == 2 ? QStringLiteral("   ●2차") : QStringLiteral("     2차"));
@@ -524,27 +516,43 @@ bool Claim_Cover_Fill(FrmTbl5& w, FrmPrintForm& form, int16_t kind, bool form060
   if (k == 0 || k == 4 || k == 5) s.SetText(8, 28, QStringLiteral(" ●사립의료급여기관"));
   if (k == 1 || k == 2 || k == 3 || k == 6) s.SetText(8, 13, QStringLiteral(" ●지방공사 및 사립정신요양병원"));
   for (int row : {out ? 13 : 12, 11}) {
-    CoverDigits(s, row, 5, 9, count);
-    CoverDigits(s, row, 10, 18, total);
-    CoverDigits(s, row, 19, 27, copay);
-    CoverDigits(s, row, 28, 36, support);
-    CoverDigits(s, row, 37, 45, claim);
+    CoverDigits(s, row, 5, 9, fig.count);
+    CoverDigits(s, row, 10, 18, fig.total);
+    CoverDigits(s, row, 19, 27, fig.copay);
+    CoverDigits(s, row, 28, 36, fig.disabled);
+    CoverDigits(s, row, 37, 45, fig.claim);
   }
   const int d = form060 ? 4 : 0;
-  if (CoverPaper(w)) {
-    s.SetText(24 + d, 19, QString::number(count));
-  } else {
-    const int n = Claim_File_Count(w.ClaimKind(), CoverYymm(w), QString(), QLatin1Char('C'), out);
-    if (n > 0) s.SetText(25 + d, 19, QString::number(n));
-  }
   s.SetText(28 + d, 30, CoverToday());
   s.SetText(29 + d, 30, CoverOr11(79));
   if (!form060) {
     s.SetText(30, 30, CoverOr11(77));
     s.SetText(31, 33, CoverJumin(CoverS(78)));
   }
-  if (qrAmount) *qrAmount = support;
-  if (level) *level = lvl;
+  return true;
+}
+
+bool Claim_Cover_Fill(FrmTbl5& w, FrmPrintForm& form, int16_t kind, bool form060, int64_t* qrAmount, int* level,
+                      QString* err) {
+  Spread& s = form060 ? form.SpPrint060boho : form.Spread5;
+  const bool out = kind == 21;
+  const Spread& g = *w.Sptbl[0];
+  const int gridRow = out ? 5 : 6;
+  const AidSheetFigures fig{CoverCell(g, gridRow, 3), CoverCell(g, gridRow, 5), CoverCell(g, gridRow, 7),
+                            CoverCell(g, gridRow, 8), CoverCell(g, gridRow, 6)};
+  if (!AidSheet_Fill(w, s, out, form060, fig, err)) return false;
+  const bool consigned = w.SCombo1[3]->currentIndex() != 0;
+  s.SetText(1, form060 ? 41 : 2, consigned ? QStringLiteral("위탁분") : QString());
+  if (form060 && out) s.SetText(4, 42, CoverUnit(w));
+  const int d = form060 ? 4 : 0;
+  if (CoverPaper(w)) {
+    s.SetText(24 + d, 19, QString::number(fig.count));
+  } else {
+    const int n = Claim_File_Count(w.ClaimKind(), CoverYymm(w), QString(), QLatin1Char('C'), out);
+    if (n > 0) s.SetText(25 + d, 19, QString::number(n));
+  }
+  if (qrAmount) *qrAmount = fig.disabled;
+  if (level) *level = AidCover_Level(out);
   return true;
 }
 

@@ -18,7 +18,8 @@ namespace qel {
 class FrmTbl5;
 
 // The print-template window of the statistics program: the claim and statement sheets as grid models.
-// It has no code of its own; the prints fill and print its sheets.
+// It has no code of its own; the prints fill and print its sheets. The medical-aid claim sheets load
+// from c:\qel\ss_tab\Spread5.ss2 and SpPrint060boho.ss2 (the built-in design when a file is missing).
 class FrmPrintForm {
  public:
   FrmPrintForm();
@@ -88,6 +89,17 @@ bool AidCover_Draw(FrmTbl5& w, int16_t kind, int64_t amount, int level);
 // cells (the sheet is then not to be printed). *qrAmount gets the support amount, *level the class.
 bool Claim_Cover_Fill(FrmTbl5& w, FrmPrintForm& form, int16_t kind, bool form060, int64_t* qrAmount, int* level,
                       QString* err);
+
+// The five figures of a medical-aid claim sheet (statement count and four amounts, whole won).
+struct AidSheetFigures {
+  int64_t count = 0, total = 0, copay = 0, disabled = 0, claim = 0;
+};
+// The cells of the medical-aid claim sheet (Spread5, or SpPrint060boho when form060) common to the tab-0
+// cover print and the psychiatric claim sheet: the institution, the claim month, the level and foundation
+// marks, the figures one digit a cell, the claim date and the claimant. False with *err (naming the
+// figure) when a figure is longer than its cells; nothing is written then.
+bool AidSheet_Fill(FrmTbl5& w, Spread& sheet, bool outpatient, bool form060, const AidSheetFigures& figures,
+                   QString* err);
 
 // The psychiatric claim's figures from tab 4: statement count, total cost, co-payment, disabled-person
 // expense and claim amount.

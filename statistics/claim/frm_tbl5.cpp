@@ -30,6 +30,7 @@
 #include "statistics/claim/claim_tables.h"
 #include "statistics/claim/frm_fileselect.h"
 #include "statistics/claim/san_claim.h"
+#include "statistics/claim/psy_claim_read.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
@@ -206,12 +207,20 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
       Command1 = new QPushButton(QStringLiteral("청구서출력"), page);
       Command1->setObjectName(QStringLiteral("Command1"));
       connect(Command1, &QPushButton::clicked, this, [this] { Tbl5_Call(Tbl5_Hooks.Command1_Click, *this); });
+      ChkFG40 = new QCheckBox(QStringLiteral("F, G40"), page);
+      ChkFG40->setObjectName(QStringLiteral("ChkFG40"));
+      ChkFG40->setChecked(true);
+      ChkSoge = new QCheckBox(QStringLiteral("기관별소계"), page);
+      ChkSoge->setObjectName(QStringLiteral("ChkSoge"));
       top->addWidget(SCombo5);
       top->addWidget(IpWon_ChkBox);
+      top->addWidget(ChkFG40);
+      top->addWidget(ChkSoge);
       top->addWidget(Command1);
       top->addStretch(1);
       box->addLayout(top);
       box->addWidget(SptblView[4]);
+      PsyClaim_Layout(*Sptbl[4], false);
     } else if (t == 6) {
       for (int i = 0; i < 4; ++i) {
         Sp_W_San[size_t(i)] = new Spread(30, 12, this);

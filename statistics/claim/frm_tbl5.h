@@ -98,6 +98,8 @@ class FrmTbl5 : public QWidget {
   QComboBox* SCombo5 = nullptr;               // "00.일반", "01.정액명세서"
   QCheckBox* IpWon_ChkBox = nullptr;          // "입원"
   QPushButton* Command1 = nullptr;            // "청구서출력"
+  QCheckBox* ChkFG40 = nullptr;               // "F, G40": psychiatric diagnoses only (ticked at load)
+  QCheckBox* ChkSoge = nullptr;               // "기관별소계": statement serials and totals per institution
 
   // --- tab 6 -----------------------------------------------------------------------------------
   // "양식선택": 0 "진료비청구서", 1 "후유증상비용청구서"

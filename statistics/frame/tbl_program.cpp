@@ -7,6 +7,10 @@
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/claim/san_claim.h"
 #include "statistics/drugfee/frm_tbl2.h"
+#include "statistics/claim/psy_aid_claim.h"
+#include "statistics/claim/psy_aid_qr.h"
+#include "statistics/claim/psy_aid_sheets.h"
+#include "statistics/claim/psy_claim_read.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/income/frm_tbl4.h"
 
@@ -28,21 +32,20 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("FrmTbl6_Show", m.FrmTbl6_Show, 138, QStringLiteral("DM발송"));
   // the claim statistics window's tab reads, prints and graph
   Tbl5Hooks& c = Tbl5_Hooks;
-  const QString claim = QStringLiteral("청구현황");
   t.Install("Tbl5_Hooks.ClaimRatio_Read", c.ClaimRatio_Read, [](FrmTbl5& w) { ClaimRatio_Read(w); });
   t.Install("Tbl5_Hooks.ClaimInsurer_Read", c.ClaimInsurer_Read, [](FrmTbl5& w) { ClaimInsurer_Read(w); });
   t.Install("Tbl5_Hooks.ClaimMedAid_Read", c.ClaimMedAid_Read, [](FrmTbl5& w) { ClaimMedAid_Read(w); });
-  t.Placeholder("Tbl5_Hooks.PsyAidClaim_Read", c.PsyAidClaim_Read, 109, claim);
+  t.Install("Tbl5_Hooks.PsyAidClaim_Read", c.PsyAidClaim_Read, [](FrmTbl5& w) { PsyAidClaim_Read(w); });
   t.Install("Tbl5_Hooks.ClaimDisease_Read", c.ClaimDisease_Read, [](FrmTbl5& w) { ClaimDisease_Read(w); });
   t.Install("Tbl5_Hooks.SanJae_Read", c.SanJae_Read, [](FrmTbl5& w) { SanClaim_Open(w); });
   t.Install("Tbl5_Hooks.ClaimCover_Print", c.ClaimCover_Print, [](FrmTbl5& w) { ClaimCover_Print(w); });
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient060", c.PsyAidSheet_PrintInpatient060, 109, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, 109, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintInpatient", c.PsyAidSheet_PrintInpatient, 109, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidSheet_PrintOutpatient", c.PsyAidSheet_PrintOutpatient, 109, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintInpatient", c.PsyAidQr_PrintInpatient, 110, claim);
-  t.Placeholder("Tbl5_Hooks.PsyAidQr_PrintOutpatient", c.PsyAidQr_PrintOutpatient, 110, claim);
-  t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintInpatient060", c.PsyAidSheet_PrintInpatient060, [](FrmTbl5& w) { PsyAidSheet_PrintInpatient060(w); });
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintOutpatient060", c.PsyAidSheet_PrintOutpatient060, [](FrmTbl5& w) { PsyAidSheet_PrintOutpatient060(w); });
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintInpatient", c.PsyAidSheet_PrintInpatient, [](FrmTbl5& w) { PsyAidSheet_PrintInpatient(w); });
+  t.Install("Tbl5_Hooks.PsyAidSheet_PrintOutpatient", c.PsyAidSheet_PrintOutpatient, [](FrmTbl5& w) { PsyAidSheet_PrintOutpatient(w); });
+  t.Install("Tbl5_Hooks.PsyAidQr_PrintInpatient", c.PsyAidQr_PrintInpatient, [](FrmTbl5& w) { PsyAidQr_PrintInpatient(w); });
+  t.Install("Tbl5_Hooks.PsyAidQr_PrintOutpatient", c.PsyAidQr_PrintOutpatient, [](FrmTbl5& w) { PsyAidQr_PrintOutpatient(w); });
+  t.Install("Tbl5_Hooks.Command1_Click", c.Command1_Click, [](FrmTbl5& w) { PsyAidClaim_Command1(w); });
   t.Install("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, [](FrmTbl5& w, int tab) { ClaimGraph_Show(w, tab); });
   t.Install("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, [](FrmTbl5& w) { ClaimGraph_Print(w); });
   return t;
