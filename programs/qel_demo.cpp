@@ -89,10 +89,15 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
 // window (last month is left to the demo's own claim run): ask_stats.sql, and the ward's row that makes
 // one industrial-accident claim an after-effect claim.
 bool Demo_ClaimStatsMonth(const QString& folder, const QDate& today) {
-  const QDate month = QDate(today.year(), today.month(), 1).addMonths(-2);
-  const QString yyyymm = month.toString(QStringLiteral("yyyyMM"));
-  const QString path = qel::Trim(qel::Setup_ReadMain(33)) + month.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
+  // the month before last, or an earlier one when another demo claim month (the psychiatric one) is there
+  QDate month = QDate(today.year(), today.month(), 1).addMonths(-2);
+  QString path;
+  for (int back = 0; back < 12; ++back, month = month.addMonths(-1)) {
+    path = qel::Trim(qel::Setup_ReadMain(33)) + month.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
+    if (!QFile::exists(qel::Path_Local(path))) break;
+  }
   if (QFile::exists(qel::Path_Local(path))) return true;
+  const QString yyyymm = month.toString(QStringLiteral("yyyyMM"));
   QFile script(folder + QStringLiteral("/ask_stats.sql"));
   if (!script.open(QIODevice::ReadOnly)) return false;
   {

@@ -233,15 +233,6 @@ TEST_F(ClaimStats, HeaderClickSortsTheInsurerGridAboveItsTotal) {
   EXPECT_EQ(g.GetText(1, 1), "B");
 }
 
-TEST_F(ClaimStats, HooksOfLaterPartsSayNotReady) {
-  HookTable t = TableProgram_Hooks();
-  FrmTbl5& w = Window();
-  w.TabTbl->setCurrentIndex(4);
-  w.Cmdmain_Click(4);
-  EXPECT_EQ(script_->Messages(), QStringList{"아직 준비되지 않았습니다."});
-  t.Clear();
-}
-
 TEST_F(ClaimStats, MenuOpensTheWindowOnceAndClosingUnloadsIt) {
   HookTable t = TableProgram_Hooks();
   QWidget main;

@@ -263,9 +263,9 @@ TEST_F(ClaimTables, DiseaseTabAndEmptyMonths) {
   EXPECT_TRUE(g.Format(3, 9).bold);
 
   // a month without statements: no rows, no totals
-  MonthDb("2610");
+  MonthDb("2602");
   for (int tab : {2, 3, 5}) {
-    Spread& e = Open(tab, "10월");
+    Spread& e = Open(tab, "02월");
     EXPECT_EQ(e.MaxRows(), 0) << tab;
   }
   EXPECT_TRUE(script_->Shown().empty());
