@@ -66,6 +66,8 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
         st.font.size = f.fontSize > 0 ? f.fontSize : 9;
         st.font.bold = f.bold || r == 0 || c == 0;
         st.font.italic = f.italic;
+        st.font.underline = f.underline;
+        st.font.strikeOut = f.strike;
         st.scale = scale;
         st.text = text;
         PrintFont scaled = st.font;
@@ -78,6 +80,18 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
         else st.x = x + kCellPad * scale;
         st.y = y + std::max(0.0, (rowH - scaled.size * 20 * 1.2) / 2);
         doc->Add(st);
+      }
+      if (const int sides = g.Format(r, c).border) {
+        auto rule = [&](double x1, double y1, double x2, double y2) {
+          PrintStep l;
+          l.kind = PrintStep::Line;
+          l.x = x1, l.y = y1, l.x2 = x2, l.y2 = y2;
+          doc->Add(l);
+        };
+        if (sides & Spread::BorderLeft) rule(x, y, x, y + rowH);
+        if (sides & Spread::BorderTop) rule(x, y, x + colW, y);
+        if (sides & Spread::BorderRight) rule(x + colW, y, x + colW, y + rowH);
+        if (sides & Spread::BorderBottom) rule(x, y + rowH, x + colW, y + rowH);
       }
       if (o.gridLines) {
         PrintStep b;

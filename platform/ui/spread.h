@@ -43,6 +43,9 @@ struct CellFormat {
   VbColor backColor = vbWhite;
   bool bold = false;
   bool italic = false;
+  bool underline = false;
+  bool strike = false;    // struck through
+  int border = 0;         // ruled sides, Spread::BorderLeft | BorderTop | ... (printed)
   QString fontName;       // empty: the grid's font
   double fontSize = 0;    // 0: the grid's font size
   bool lock = false;
@@ -87,6 +90,7 @@ class Spread : public QObject {
     ActionSmartPrint = 32,   // printed scaled to the page by the print handler
   };
   enum : int { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+  enum : int { BorderLeft = 1, BorderTop = 2, BorderRight = 4, BorderBottom = 8 };
   enum : int { SortByRow = 0, SortByCol = 1 };
   enum : int { SortKeyOrderNone = 0, SortKeyOrderAscending = 1, SortKeyOrderDescending = 2 };
   enum : int {
@@ -156,6 +160,13 @@ class Spread : public QObject {
   void SetFontBold(bool on);
   bool FontItalic() const;
   void SetFontItalic(bool on);
+  bool FontUnderline() const;
+  void SetFontUnderline(bool on);
+  bool FontStrikethru() const;
+  void SetFontStrikethru(bool on);
+  // Solid lines on the cell's sides (Border* added together), drawn when the grid prints.
+  int CellBorder() const;
+  void SetCellBorder(int sides);
   QString FontName() const;
   void SetFontName(const QString& name);
   double FontSize() const;

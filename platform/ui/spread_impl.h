@@ -31,6 +31,9 @@ enum SpreadProp : int {
   PropPictCenter,
   PropPictStretch,
   PropPictScale,
+  PropUnderline,
+  PropStrike,
+  PropBorder,
   PropCount
 };
 
