@@ -157,6 +157,8 @@ FrmReport::FrmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
   MaskField[1]->setGeometry(RpTw(6630, 1530, 1245, 345));
   PanelSub[0]->setGeometry(RpTw(240, 1920, 1245, 555));
   PanelSub[1]->setGeometry(RpTw(240, 4140, 1245, 555));
+  for (ReportPanel* p : {PanelTitle, PanelField[0], PanelField[1], PanelField[2], PanelField[3], PanelField[4], PanelSub[0], PanelSub[1]})
+    connect(p, &ReportPanel::clicked, this, [this, p] { Element_Select(p); });
 
   const int lines[3] = {10, 30, 4};
   for (int i = 0; i < 3; ++i) {

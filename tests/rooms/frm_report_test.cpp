@@ -305,7 +305,9 @@ TEST_F(ReportDocTest, ListSearchAndEntriesOpenTheirPatient) {
 
 TEST_F(ReportDocTest, DesignerShowsAndRestylesElementsAndTheLayoutIsStoredOnlyByItsCommand) {
   FrmReport& w = Open();
-  w.Element_Select(w.PanelTitle);
+  EXPECT_FALSE(w.SelElement);
+  emit w.PanelTitle->clicked();
+  EXPECT_EQ(w.SelElement, w.PanelTitle);
   EXPECT_EQ(w.TextInput->text(), "REPORT");
   EXPECT_EQ(w.ComboInput[0]->currentText(), "굴림");
   EXPECT_EQ(w.ComboInput[1]->currentText(), "20");
