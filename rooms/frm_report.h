@@ -26,7 +26,6 @@ class SpreadView;
 
 // The marker of the pre-printed B5 form.
 inline const QString kReportB5 = QStringLiteral("c:\\qel\\report.b5");
-inline const QString kSingleIni = QStringLiteral("c:\\qel\\db\\ini\\single.ini");
 
 // Opens the editor modeless (one per program; shown again when open): Chart_SideHooks.FrmReport_Show.
 void FrmReport_Show();
@@ -159,10 +158,10 @@ class FrmReport : public QWidget {
   void Print_Any();
   void Print_Report();
   void Print_SingleReport();
-  // The documents the printers receive (one per copy for the single sheet).
-  PageDocument Report_Document() const;
-  PageDocument B5_Document() const;
-  PageDocument Single_Document() const;
+  // The documents the printers receive (the single sheet once per copy), after filling their templates.
+  PageDocument Report_Document();
+  PageDocument B5_Document();
+  PageDocument Single_Document();
 
   // --- imaging system -----------------------------------------------------------------------
   void SSCmdPacs_Click();
@@ -173,7 +172,7 @@ class FrmReport : public QWidget {
 
  private:
   void Element_Font(QObject* element, const ReportFont& f);
-  ReportFont Element_FontOf(QObject* element) const;
+  ReportFont Element_FontOf(const QObject* element) const;
   void Focus_To(QWidget* w);
   void SpSub_Unselect(int i);
   void Fill_B5();

@@ -93,15 +93,15 @@ void FrmReport::Element_Font(QObject* element, const ReportFont& f) {
   w->setFont(q);
 }
 
-ReportFont FrmReport::Element_FontOf(QObject* element) const {
-  auto* w = qobject_cast<QWidget*>(element);
+ReportFont FrmReport::Element_FontOf(const QObject* element) const {
+  auto* w = qobject_cast<const QWidget*>(element);
   return w ? RdWidgetFont(w) : ReportFont{};
 }
 
 std::vector<CtlType> FrmReport::Ctl_FromScreen() const {
   std::vector<CtlType> rows;
   const ReportPanel* panels[7] = {PanelTitle, PanelField[0], PanelField[1], PanelField[2], PanelField[3], PanelSub[0], PanelSub[1]};
-  for (int i = 0; i < 7; ++i) rows.push_back({i, panels[i]->text(), panels[i]->Alignment(), Element_FontOf(const_cast<ReportPanel*>(panels[i]))});
+  for (int i = 0; i < 7; ++i) rows.push_back({i, panels[i]->text(), panels[i]->Alignment(), Element_FontOf(panels[i])});
   for (int k = 0; k < 6; ++k) {
     const int r = kFootCells[k][0], c = kFootCells[k][1];
     const CellFormat f = SpSub[2]->Format(r, c);
@@ -364,8 +364,8 @@ void FrmReport::Fill_Plain() {
   }
 }
 
-PageDocument FrmReport::Report_Document() const {
-  const_cast<FrmReport*>(this)->Fill_Plain();
+PageDocument FrmReport::Report_Document() {
+  Fill_Plain();
   PageDocument doc;
   Grid_Print(*SpPrint, RdPlainPrint(), &doc);
   return doc;
@@ -381,8 +381,8 @@ void FrmReport::Fill_B5() {
   for (int i = 1; i <= 28 && i <= SpSub[1]->MaxRows(); ++i) g.SetText(23 + i, 2, SpSub[1]->GetText(i, 1));
 }
 
-PageDocument FrmReport::B5_Document() const {
-  const_cast<FrmReport*>(this)->Fill_B5();
+PageDocument FrmReport::B5_Document() {
+  Fill_B5();
   GridPrintOptions o;
   o.fitToPage = false;
   PageDocument doc;
@@ -421,8 +421,8 @@ void FrmReport::Fill_Single() {
   }
 }
 
-PageDocument FrmReport::Single_Document() const {
-  const_cast<FrmReport*>(this)->Fill_Single();
+PageDocument FrmReport::Single_Document() {
+  Fill_Single();
   const auto ini = [](const char* key) {
     return Val(Ini_Get(QStringLiteral("single.ini"), QStringLiteral("report"), QString::fromLatin1(key), QStringLiteral("0")));
   };
