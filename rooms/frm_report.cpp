@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -40,11 +39,11 @@ Spread* RpGrid(QWidget* page, const QString& name, int rows, int cols, SpreadVie
   if (view) {
     auto* v = new SpreadView(g, page);
     v->setObjectName(name);
-    if (!headings) {
-      v->horizontalHeader()->hide();
-      v->verticalHeader()->hide();
-    }
     *view = v;
+  }
+  if (!headings) {
+    g->SetRowHidden(0, true);
+    g->SetColHidden(0, true);
   }
   return g;
 }
@@ -81,6 +80,7 @@ ReportPanel::ReportPanel(const QString& name, QWidget* parent) : QLabel(parent) 
   setObjectName(name);
   setProperty("Tag", QStringLiteral("Panel"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setWordWrap(true);
   SetAlignment(7);
 }
 
