@@ -42,6 +42,7 @@
 #include "reception/relay_reply.h"
 #include "rooms/frmipinf.h"
 #include "rooms/frm_room.h"
+#include "rooms/frm_report.h"
 #include "rooms/frm_xray_report.h"
 #include "rooms/frmys.h"
 #include "rooms/ys_print.h"
@@ -255,7 +256,7 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   t.Install("Chart_SideHooks.ChtMonth_Mark", side.ChtMonth_Mark,
             [chart](const QString& ymd) { ChtMonth_Mark(*chart->chtmonth, *chart->PersonSpread[4], ymd); });
   SideRecords_ChartHooks(t, window);
-  t.Placeholder("Chart_SideHooks.FrmReport_Show", side.FrmReport_Show, 93, QStringLiteral("판독소견"));
+  t.Install("Chart_SideHooks.FrmReport_Show", side.FrmReport_Show, [] { FrmReport_Show(); });
   t.Installed("Chart_SideHooks.frmCgmemo_Show", side.frmCgmemo_Show);
   t.Installed("Chart_SideHooks.IpInfSpread_Change", side.IpInfSpread_Change);
 

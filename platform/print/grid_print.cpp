@@ -66,6 +66,8 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
         st.font.size = f.fontSize > 0 ? f.fontSize : 9;
         st.font.bold = f.bold || r == 0 || c == 0;
         st.font.italic = f.italic;
+        st.font.underline = f.underline;
+        st.font.strikeOut = f.strike;
         st.scale = scale;
         st.text = text;
         PrintFont scaled = st.font;

@@ -72,12 +72,14 @@ QVariant Default_Of(int prop) {
     case PropMax: return 0.0;
     case PropHAlign:
     case PropDecPlaces: return -1;
+    case PropBorder: return 0;
     case PropComboList: return QStringList();
     case PropPicture: return QImage();
     case PropPictCenter:
     case PropPictStretch:
-    case PropPictScale: return false;
-    case PropBorder: return 0;
+    case PropPictScale:
+    case PropUnderline:
+    case PropStrike: return false;
     default: return QVariant();
   }
 }
@@ -381,6 +383,9 @@ CellFormat Spread::Format(int row, int col) const {
   if (p[PropBackColor]) f.backColor = p[PropBackColor]->value.toUInt();
   if (p[PropBold]) f.bold = p[PropBold]->value.toBool();
   if (p[PropItalic]) f.italic = p[PropItalic]->value.toBool();
+  if (p[PropUnderline]) f.underline = p[PropUnderline]->value.toBool();
+  if (p[PropStrike]) f.strike = p[PropStrike]->value.toBool();
+  if (p[PropBorder]) f.border = p[PropBorder]->value.toInt();
   if (p[PropFontName]) f.fontName = p[PropFontName]->value.toString();
   if (p[PropFontSize]) f.fontSize = p[PropFontSize]->value.toDouble();
   if (p[PropLock]) f.lock = p[PropLock]->value.toBool();
@@ -396,7 +401,6 @@ CellFormat Spread::Format(int row, int col) const {
   if (p[PropPictCenter]) f.pictCenter = p[PropPictCenter]->value.toBool();
   if (p[PropPictStretch]) f.pictStretch = p[PropPictStretch]->value.toBool();
   if (p[PropPictScale]) f.pictMaintainScale = p[PropPictScale]->value.toBool();
-  if (p[PropBorder]) f.border = p[PropBorder]->value.toInt();
   return f;
 }
 
@@ -443,6 +447,12 @@ bool Spread::FontBold() const { return GetProp(PropBold).toBool(); }
 void Spread::SetFontBold(bool on) { SetProp(PropBold, on); }
 bool Spread::FontItalic() const { return GetProp(PropItalic).toBool(); }
 void Spread::SetFontItalic(bool on) { SetProp(PropItalic, on); }
+bool Spread::FontUnderline() const { return GetProp(PropUnderline).toBool(); }
+void Spread::SetFontUnderline(bool on) { SetProp(PropUnderline, on); }
+bool Spread::FontStrikethru() const { return GetProp(PropStrike).toBool(); }
+void Spread::SetFontStrikethru(bool on) { SetProp(PropStrike, on); }
+int Spread::CellBorder() const { return GetProp(PropBorder).toInt(); }
+void Spread::SetCellBorder(int sides) { SetProp(PropBorder, sides); }
 QString Spread::FontName() const { return GetProp(PropFontName).toString(); }
 void Spread::SetFontName(const QString& name) { SetProp(PropFontName, name); }
 double Spread::FontSize() const { return GetProp(PropFontSize).toDouble(); }
@@ -487,8 +497,6 @@ bool Spread::TypePictStretch() const { return GetProp(PropPictStretch).toBool();
 void Spread::SetTypePictStretch(bool on) { SetProp(PropPictStretch, on); }
 bool Spread::TypePictMaintainScale() const { return GetProp(PropPictScale).toBool(); }
 void Spread::SetTypePictMaintainScale(bool on) { SetProp(PropPictScale, on); }
-int Spread::CellBorder() const { return GetProp(PropBorder).toInt(); }
-void Spread::SetCellBorder(int sides) { SetProp(PropBorder, sides); }
 
 // ---------------------------------------------------------------------------------------------
 // sizes and visibility

@@ -43,6 +43,8 @@ struct CellFormat {
   VbColor backColor = vbWhite;
   bool bold = false;
   bool italic = false;
+  bool underline = false;
+  bool strike = false;    // struck through
   QString fontName;       // empty: the grid's font
   double fontSize = 0;    // 0: the grid's font size
   bool lock = false;
@@ -159,6 +161,13 @@ class Spread : public QObject {
   void SetFontBold(bool on);
   bool FontItalic() const;
   void SetFontItalic(bool on);
+  bool FontUnderline() const;
+  void SetFontUnderline(bool on);
+  bool FontStrikethru() const;
+  void SetFontStrikethru(bool on);
+  // Solid lines on the cell's sides (Border* added together), drawn when the grid prints.
+  int CellBorder() const;
+  void SetCellBorder(int sides);
   QString FontName() const;
   void SetFontName(const QString& name);
   double FontSize() const;
@@ -193,9 +202,6 @@ class Spread : public QObject {
   void SetTypePictStretch(bool on);
   bool TypePictMaintainScale() const;
   void SetTypePictMaintainScale(bool on);
-  // The border sides of the cell or block (SetCellBorder in place of the grid's CellBorder action).
-  int CellBorder() const;
-  void SetCellBorder(int sides);
 
   // --- direct access ------------------------------------------------------------------------
   // The stored text without a copy; valid until the cell or the sheet is next written.

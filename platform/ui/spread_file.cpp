@@ -37,7 +37,8 @@ constexpr PropInfo kProps[PropCount] = {
     {"list", QMetaType::QStringList}, {"button", QMetaType::QString}, {"dec", QMetaType::Int},
     {"sep", QMetaType::Bool},      {"min", QMetaType::Double},        {"max", QMetaType::Double},
     {"picture", QMetaType::QImage}, {"pcenter", QMetaType::Bool},     {"pstretch", QMetaType::Bool},
-    {"pscale", QMetaType::Bool},    {"border", QMetaType::Int},
+    {"pscale", QMetaType::Bool},   {"under", QMetaType::Bool},        {"strike", QMetaType::Bool},
+    {"border", QMetaType::Int},
 };
 
 QString Escape(const QString& s) {

@@ -31,7 +31,9 @@ enum SpreadProp : int {
   PropPictCenter,
   PropPictStretch,
   PropPictScale,
-  PropBorder,  // the sides of a cell drawn in print (Spread::BorderLeft ...)
+  PropUnderline,
+  PropStrike,
+  PropBorder,
   PropCount
 };
 

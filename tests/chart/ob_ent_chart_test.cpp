@@ -1,10 +1,12 @@
 // The obstetric and ENT windows from the chart of the demo clinic: the pregnancy line at visit opening,
 // F4 and F9, the obstetric record popping up with the visit and unloaded at the next patient, and the
-// ENT window from the memo panel.
+// ENT window from the memo panel, and the reading-report editor from the laboratory panel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
 
 #include "chart/chart_program.h"
 #include "chart/chart_side.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "rooms/frm_report.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace qel::test {
@@ -137,6 +140,28 @@ TEST_F(ChartObEnt, EntWindowFromTheMemoPanel) {
   w.ChtMask_GotFocus(0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(FrmEnt_Current());
+  EXPECT_TRUE(NotReadyTitles().isEmpty());
+}
+
+TEST_F(ChartObEnt, ReportEditorFromTheLabPanelFollowsThePatientInWork) {
+  frmchart& w = Start({});
+  OpenVisit(w, "200");
+  const QString path = Setup_Ary(331);
+  Setup_Ary(331).clear();  // no document database named: the panel opens nothing
+  w.Side->ChtPan_MouseDown(8, Qt::RightButton);
+  EXPECT_FALSE(FrmReport_Open());
+  Setup_Ary(331) = path;
+  w.Side->ChtPan_MouseDown(8, Qt::RightButton);
+  QPointer<FrmReport> r = FrmReport_Open();
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->isVisible());
+  r->Form_Activate();
+  EXPECT_EQ(r->MaskField[0]->Text(), "200");
+  EXPECT_EQ(r->TextField[0]->text(), "김영희");
+  EXPECT_EQ(r->TextField[2]->text(), "1");
+  r->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(r);
   EXPECT_TRUE(NotReadyTitles().isEmpty());
 }
 

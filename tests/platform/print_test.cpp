@@ -2,6 +2,7 @@
 // data, grid print fit to the page, raw port output and the font table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include <QFile>
@@ -166,6 +167,36 @@ TEST(GridPrint, FitsThePageAndLeavesOutWhatIsHidden) {
   int boxes = 0;
   for (const PrintStep& s : h.Steps()) boxes += s.kind == PrintStep::Box;
   EXPECT_EQ(boxes, 12 + 1);
+}
+
+TEST(GridPrint, CellEffectsAndRuledSidesPrintAndKeepInLayoutFiles) {
+  Spread g(2, 2);
+  g.SetColWidth(1, 10);
+  g.SetColWidth(2, 10);
+  g.SetRowHeight(1, 12);
+  g.SetRowHeight(2, 12);
+  g.SetText(1, 1, "밑줄");
+  g.SetRow(1);
+  g.SetCol(1);
+  g.SetFontUnderline(true);
+  g.SetFontStrikethru(true);
+  g.SetCellBorder(Spread::BorderLeft | Spread::BorderBottom);
+  Spread copy;
+  ASSERT_TRUE(copy.LoadFromBytes(g.SaveToBytes()));
+  const CellFormat f = copy.Format(1, 1);
+  EXPECT_TRUE(f.underline && f.strike);
+  EXPECT_EQ(f.border, Spread::BorderLeft | Spread::BorderBottom);
+  EXPECT_EQ(copy.Format(1, 2).border, 0);
+  GridPrintOptions o;
+  PageDocument d;
+  Grid_Print(copy, o, &d);
+  ASSERT_EQ(d.Texts().size(), 1u);
+  EXPECT_TRUE(d.Texts()[0].font.underline && d.Texts()[0].font.strikeOut);
+  std::vector<std::array<double, 4>> lines;
+  for (const PrintStep& s : d.Steps())
+    if (s.kind == PrintStep::Line) lines.push_back({s.x, s.y, s.x2, s.y2});
+  // the left side and the bottom of the first cell: 10 characters wide, 12 points high
+  EXPECT_EQ(lines, (std::vector<std::array<double, 4>>{{0, 0, 0, 240}, {0, 240, 1200, 240}}));
 }
 
 TEST(GridPrint, HeaderCodesAndABlockOfRows) {
