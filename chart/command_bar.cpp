@@ -427,6 +427,7 @@ void frmchart::Vaccination(bool registryEntry) {
   Sel_Code = chartNo;
   Sel_Name = name;
   Sel_Ymd = Trim(ChtMask[1]->Text());
+  Sel_Date = Sel_Ymd;  // the vaccination window's visit date
   Sel_Etc = ChtSp[0]->GetText(8, 2);
   Clip_Set(QString());
   const int col = 13;

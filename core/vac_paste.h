@@ -7,6 +7,11 @@ namespace qel {
 
 class Spread;
 
+// True once a vaccination window or the registry window has put vaccination codes on the clipboard
+// for the chart (Vac_OrderFlag); the visit save reads it with setting 165, the chart clears it for
+// the next patient.
+inline bool Vac_OrderFlag = false;
+
 // The chart window as these operations reach it: its order grid and the grid's key handler.
 class OrderGridWindow {
  public:

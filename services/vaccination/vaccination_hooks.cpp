@@ -1,7 +1,9 @@
 #include "services/vaccination/vaccination_hooks.h"
 
 #include "core/hook_table.h"
+#include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
+#include "services/vaccination/frm_vacnew.h"
 #include "services/vaccination/vacc_db.h"
 
 namespace qel {
@@ -9,6 +11,7 @@ namespace qel {
 void Vaccination_Hooks(HookTable& t) {
   t.Install("VaccDb_Check", VaccDb_Check, [] { return VaccDb_CheckFile(); });
   t.Install("VacSetup_Columns_Add", VacSetup_Columns_Add, [] { VacSetup_AddColumns(); });
+  t.Install("Frmvacnew_Show", Frmvacnew_Show, [] { Frmvacnew_Open(); });
 }
 
 }  // namespace qel
