@@ -7,7 +7,6 @@
 
 #include "core/ini_files.h"
 #include "core/jumin.h"
-#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/claim_records.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "reception/person_store.h"
+#include "services/vaccination/frm_vaclotno.h"
 #include "services/vaccination/frm_vacnew.h"
 #include "services/vaccination/vac_entry.h"
 #include "services/vaccination/vac_memo.h"
@@ -46,13 +46,17 @@ frmvacnewsub::frmvacnewsub(frmvacnew* caller) : QDialog(caller), w_(caller) {
     lay->addWidget(new QLabel(QString::fromUtf8(labels[i]), this), i, 0);
     *boxes[i] = new QLineEdit(this);
     (*boxes[i])->setObjectName(QLatin1String(names[i]));
-    lay->addWidget(*boxes[i], i, 1, 1, i == 2 ? 1 : 2);
+    lay->addWidget(*boxes[i], i, 1, 1, i == 2 ? 1 : 3);
   }
   txtJcode->setReadOnly(true);
   cmdLotno = new QPushButton(QStringLiteral("..."), this);
   cmdLotno->setObjectName(QStringLiteral("cmdLotno"));
   cmdLotno->setAutoDefault(false);
   lay->addWidget(cmdLotno, 2, 2);
+  cmdLotnoLocal = new QPushButton(QStringLiteral("검색"), this);
+  cmdLotnoLocal->setObjectName(QStringLiteral("cmdLotnoLocal"));
+  cmdLotnoLocal->setAutoDefault(false);
+  lay->addWidget(cmdLotnoLocal, 2, 3);
 
   spv = new Spread(8, 2, this);
   spv->setObjectName(QStringLiteral("spv"));
@@ -68,7 +72,7 @@ frmvacnewsub::frmvacnewsub(frmvacnew* caller) : QDialog(caller), w_(caller) {
   spv->SetColWidth(2, 26);
   spvView = new SpreadView(spv, this);
   spvView->setObjectName(QStringLiteral("spvView"));
-  lay->addWidget(spvView, 3, 0, 1, 3);
+  lay->addWidget(spvView, 3, 0, 1, 4);
 
   SSCommand1 = new QPushButton(QStringLiteral("확인"), this);
   SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
@@ -82,11 +86,12 @@ frmvacnewsub::frmvacnewsub(frmvacnew* caller) : QDialog(caller), w_(caller) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
   }
-  lay->addLayout(buttons, 4, 0, 1, 3);
+  lay->addLayout(buttons, 4, 0, 1, 4);
   connect(SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(); });
   connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
   connect(SSCommand3, &QPushButton::clicked, this, [this] { SSCommand3_Click(); });
   connect(cmdLotno, &QPushButton::clicked, this, [this] { cmdLotno_Click(); });
+  connect(cmdLotnoLocal, &QPushButton::clicked, this, [this] { cmdLotnoLocal_Click(); });
   resize(420, 380);
 }
 
@@ -346,9 +351,31 @@ void frmvacnewsub::SSCommand3_Click() {
   Schedule_Done();
 }
 
-void frmvacnewsub::cmdLotno_Click() {
-  Msg_Box(kNotReady, vbInformation, QStringLiteral("제조번호"));
+void frmvacnewsub::Lot_Taken() {
+  const QString code = VacEntry_CodePart(txtVacode->text()), lot = VacEntry_CodePart(txtLotno->text());
+  if (auto db = VaccDb_Open(false)) {
+    Query q(*db, QStringLiteral("SELECT VANAME, VENDORNAME FROM tlotno_s WHERE Vacode = ? AND Lotno = ?"));
+    q.Bind(1, code);
+    q.Bind(2, lot);
+    if (q.Ok() && q.Next()) {
+      txtVacode->setText(code + QStringLiteral(" - ") + Trim(q.Value(0).toString()));
+      txtLotno->setText(lot + QStringLiteral(" - ") + Trim(q.Value(1).toString()));
+      Entry_RegistryLists();
+    }
+  }
   spvView->setFocus();
+}
+
+void frmvacnewsub::cmdLotno_Click() {
+  frmvaclotnoWeb lots(w_, txtVacode, txtLotno, this);
+  Show_Modal(&lots);
+  Lot_Taken();
+}
+
+void frmvacnewsub::cmdLotnoLocal_Click() {
+  frmvaclotno lots(w_, txtVacode, txtLotno, this);
+  Show_Modal(&lots);
+  Lot_Taken();
 }
 
 }  // namespace qel

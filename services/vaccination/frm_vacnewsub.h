@@ -30,7 +30,8 @@ class frmvacnewsub : public QDialog {
   QLineEdit* txtJcode = nullptr;   // "nn.kind name"; its tag (property "tag") the kind code
   QLineEdit* txtVacode = nullptr;  // product code[ - name]
   QLineEdit* txtLotno = nullptr;   // lot[ - maker]
-  QPushButton* cmdLotno = nullptr;    // "..."
+  QPushButton* cmdLotno = nullptr;       // "...": the registry's lot page
+  QPushButton* cmdLotnoLocal = nullptr;  // "검색": the stored lots
   QPushButton* SSCommand1 = nullptr;  // "확인"
   QPushButton* SSCommand2 = nullptr;  // "취소"
   QPushButton* SSCommand3 = nullptr;  // "삭제"
@@ -41,6 +42,7 @@ class frmvacnewsub : public QDialog {
   void SSCommand2_Click();
   void SSCommand3_Click();
   void cmdLotno_Click();
+  void cmdLotnoLocal_Click();
 
   // The dose number and the registry row's key.
   int Dose() const { return cCol / 2 - 1; }
@@ -53,6 +55,8 @@ class frmvacnewsub : public QDialog {
   void Row_Choices(int row, const QString& tabList, int pick);
   void Row_Lock(int row, bool lock);
   QString Value(int row) const;
+  // After a lot window: the product and lot found in tlotno_s are shown with their names.
+  void Lot_Taken();
   void Dose_ToSchedule(const QString& date, const QString& state, uint32_t color);
   void Schedule_Done();
 

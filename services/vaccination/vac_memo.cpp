@@ -1,10 +1,12 @@
 #include "services/vaccination/vac_memo.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/win/codepage.h"
+#include "core/paths.h"
 #include "platform/win/path_local.h"
 
 namespace qel {
@@ -18,6 +20,28 @@ QStringList VacMemo_Lines() {
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return lines;
+}
+
+QList<VacMemo> VacMemo_Read() {
+  QList<VacMemo> out;
+  for (const QString& line : VacMemo_Lines()) {
+    const int comma = line.indexOf(QLatin1Char(','));
+    VacMemo m;
+    m.text = Trim(comma < 0 ? line : line.left(comma));
+    m.colour = comma < 0 ? 0 : VbColor(Val(line.mid(comma + 1)));
+    out << m;
+  }
+  return out;
+}
+
+bool VacMemo_Write(const QList<VacMemo>& memos) {
+  QString text;
+  for (const VacMemo& m : memos) text += m.text + QLatin1Char(',') + QString::number(m.colour) + QStringLiteral("\r\n");
+  Create_Folders(Path_Folder(VacMemo_File));
+  QSaveFile f(Path_Local(VacMemo_File));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(Cp949_Encode(text));
+  return f.commit();
 }
 
 QStringList Vac_FixedStates() {

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/win/clock.h"
 #include "services/vaccination/vac_memo.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"
@@ -159,6 +160,7 @@ void Load_VacPatient(const VacGrids& g, const QString& chartNo) {
             sched.SetText(found, VacCol_Date(k), Vac_ShowDate(ymd[k]));
             if (ymd[k].isEmpty()) continue;
             sched.SetText(found, VacCol_State(k), VacSched_FixedState(chk[k]));
+            if (chk[k] > 3) VacKept_Set(sched, found, k, chk[k]);
             if (chk[k] + 1 > sched.Format(found, VacCol_State(k)).comboList.size()) {
               VacSched_Paint(sched, found, VacCol_State(k), VacColor_Entered);
               VacSched_Paint(sched, found, VacCol_Date(k), VacColor_Entered);
@@ -256,8 +258,26 @@ void Load_VacPatient(const VacGrids& g, const QString& chartNo) {
   if (list2.MaxRows() >= 2) VacSched_SortRows(list2, {1, 2, 3}, Spread::SortKeyOrderAscending);
 }
 
+int VacKept_Get(Spread& schedule, int row, int dose) {
+  const QStringList kept = schedule.GetText(row, VacCol_Kept).split(QLatin1Char(','));
+  const QString n = kept.value(dose - 1);
+  return n.isEmpty() ? -1 : n.toInt();
+}
+
+void VacKept_Set(Spread& schedule, int row, int dose, int n) {
+  QStringList kept = schedule.GetText(row, VacCol_Kept).split(QLatin1Char(','));
+  while (kept.size() < VacDose_Count) kept << QString();
+  kept[dose - 1] = n < 0 ? QString() : QString::number(n);
+  const QString joined = kept.join(QLatin1Char(','));
+  schedule.SetText(row, VacCol_Kept, joined.count(QLatin1Char(',')) == joined.size() ? QString() : joined);
+}
+
 QString VacList_Fill(Spread& schedule, int row, const QString& chartNo) {
-  const QString setupKey = Trim(schedule.GetText(row, VacSetupCol_Key));
+  QString setupKey = Trim(schedule.GetText(row, VacSetupCol_Key));
+  // the older window's schedule has no key column: the key is built as the set-up builds it
+  if (setupKey.isEmpty())
+    setupKey = Trim(schedule.GetText(row, VacSetupCol_No)).rightJustified(2, QLatin1Char('0')) + QLatin1Char('^') +
+               Trim(schedule.GetText(row, VacSetupCol_Code));
   const QString key = Trim(chartNo) + QLatin1Char('^') + setupKey;
   Clear_VacList();
   Rec_VacList.Key = key;
@@ -270,20 +290,25 @@ QString VacList_Fill(Spread& schedule, int row, const QString& chartNo) {
     QString ymd;
     Vac_DateToYmd(schedule.GetText(row, VacCol_Date(k)), &ymd);
     Rec_VacList.ymd[k] = ymd;
-    Rec_VacList.chk[k] = Vac_StateNo(schedule.GetText(row, VacCol_State(k)));
+    const QString state = Trim(schedule.GetText(row, VacCol_State(k)));
+    const int kept = VacKept_Get(schedule, row, k);
+    // a state the cell could not show is stored again as it was
+    Rec_VacList.chk[k] = kept >= 0 && (state.isEmpty() || state == Vac_FixedStates()[3]) ? int16_t(kept) : Vac_StateNo(state);
   }
   return key;
 }
 
-void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo, const QString& name) {
+void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo, const QString& name, bool older) {
   if (Trim(Db_Vac).isEmpty() || Trim(chartNo).isEmpty() || Trim(name).isEmpty()) return;
   if (Trim(schedule.GetText(row, VacSetupCol_No)).isEmpty() || Trim(schedule.GetText(row, VacSetupCol_Code)).isEmpty())
     return;
-  schedule.SetRow(row);
-  schedule.SetCol(VacSetupCol_Kind);
-  const int kind = schedule.TypeComboBoxCurSel();
-  schedule.SetCol(VacSetupCol_KindCode);
-  schedule.SetTypeComboBoxCurSel(kind);
+  if (!older) {
+    schedule.SetRow(row);
+    schedule.SetCol(VacSetupCol_Kind);
+    const int kind = schedule.TypeComboBoxCurSel();
+    schedule.SetCol(VacSetupCol_KindCode);
+    schedule.SetTypeComboBoxCurSel(kind);
+  }
 
   // a date that is no day would be stored blank: refused before anything is written
   for (int k = 1; k <= VacDose_Count; ++k) {
@@ -298,7 +323,10 @@ void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo,
 
   const bool dateCol = col >= VacCol_FirstDate && col <= VacCol_LastDate && col % 2 == 0;
   const bool stateCol = col > VacCol_FirstDate && col <= VacCol_LastState && col % 2 == 1;
-  if (stateCol) NextVaccine(schedule, col, row);
+  if (stateCol) {
+    VacKept_Set(schedule, row, Vac_DoseOfCol(col), -1);
+    NextVaccine(schedule, col, row);
+  }
   if (dateCol && Trim(schedule.GetText(row, col)).isEmpty()) {
     bool later = false;
     for (int c = col; c <= VacCol_LastDate; c += 2)
@@ -309,7 +337,7 @@ void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo,
       // the registry rows that would go, and how many of them the registry already holds
       QStringList keys;
       int registered = 0;
-      if (auto db = VaccDb_Open(false)) {
+      if (auto db = older ? nullptr : VaccDb_Open(false)) {
         Query q(*db, QStringLiteral("SELECT Key, vkind, sendyn FROM ttpreven WHERE substr(Key, 1, length(?1)) = ?1"));
         q.Bind(1, prefix);
         while (q.Ok() && q.Next()) {
@@ -336,7 +364,7 @@ void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo,
         }
         for (int c = col; c <= VacCol_LastState; ++c) {
           schedule.SetText(row, c, QString());
-          VacSched_Paint(schedule, row, c, Vac_PlainColor(Vac_DoseOfCol(c)));
+          if (!older) VacSched_Paint(schedule, row, c, Vac_PlainColor(Vac_DoseOfCol(c)));
         }
       }
     }
@@ -350,13 +378,13 @@ void VacList_SortOn(Spread& list, int col, int order) {
   VacSched_SortRows(list, {col}, order);
 }
 
-VacOrder Vac_OrderList(Spread& schedule, const QString& visitDate) {
+VacOrder Vac_OrderList(Spread& schedule, const QString& visitDate, bool doneOnly) {
   VacOrder out;
   QStringList codes, sites;
   const QString date = Vac_ShowDate(visitDate);
   for (int r = 1; r <= schedule.MaxRows(); ++r) {
     if (Trim(schedule.GetText(r, VacSetupCol_No)).isEmpty()) break;
-    const bool registryKind = !Trim(schedule.GetText(r, VacSetupCol_KindCode)).isEmpty();
+    const bool registryKind = !doneOnly && !Trim(schedule.GetText(r, VacSetupCol_KindCode)).isEmpty();
     for (int k = 1; k <= VacDose_Count; ++k) {
       const QString state = schedule.GetText(r, VacCol_State(k));
       if (Trim(schedule.GetText(r, VacCol_Date(k))) != date || !(registryKind || Vac_DoseDone(state))) continue;
@@ -367,6 +395,138 @@ VacOrder Vac_OrderList(Spread& schedule, const QString& visitDate) {
   out.codes = codes.join(QLatin1Char('^'));
   out.sites = sites.join(QLatin1Char('^'));
   return out;
+}
+
+// --- the older window ------------------------------------------------------------------------------
+
+QStringList VacOld_MemoChoices(const QStringList& texts, const QList<VbColor>& colours) {
+  QStringList out;
+  for (int i = 0; i < texts.size(); ++i)
+    out << QString::number(i + 4) + QLatin1Char('.') + texts[i] + QString(10, QLatin1Char(' ')) + QLatin1Char('^') +
+               QString::number(colours.value(i));
+  return out;
+}
+
+void VacOld_StateChoices(Spread& schedule, const QStringList& memoChoices) {
+  const QString list = (Vac_FixedStates() + memoChoices).join(QLatin1Char('\t'));
+  for (int k = 1; k <= VacDose_Count; ++k) {
+    schedule.SetColWidth(VacCol_State(k), 8);
+    schedule.SetRow(-1);
+    schedule.SetCol(VacCol_State(k));
+    schedule.SetCellType(CellType::ComboBox);
+    schedule.SetTypeComboBoxList(list);
+  }
+}
+
+namespace {
+
+// Shows a stored state in the older window's schedule and colours the dose by it.
+void VacOld_ShowState(Spread& sched, int row, int dose, int n) {
+  const QStringList choices = sched.Format(row, VacCol_State(dose)).comboList;
+  VbColor back = vbWhite, fore = vbBlack;
+  bool paint = true;
+  if (n < 0 || n + 1 > choices.size()) {
+    // a state the choices do not have: shown as "3.기타" and kept for the next save
+    sched.SetText(row, VacCol_State(dose), Vac_FixedStates()[3]);
+    VacKept_Set(sched, row, dose, n);
+    back = VacOld_Other;
+    fore = vbWhite;
+  } else {
+    sched.SetText(row, VacCol_State(dose), choices[n]);
+    switch (n) {
+      case 0: paint = false; break;
+      case 1: back = VacOld_Left; break;
+      case 2: back = VacOld_Right; fore = vbWhite; break;
+      case 3: back = VacOld_Other; fore = vbWhite; break;
+      default: back = VbColor(Val(choices[n].section(QLatin1Char('^'), -1))); break;
+    }
+  }
+  if (!paint) return;
+  for (int c : {VacCol_Date(dose), VacCol_State(dose)}) {
+    sched.SetRow(row);
+    sched.SetCol(c);
+    sched.SetBackColor(back);
+    sched.SetForeColor(fore);
+  }
+}
+
+}  // namespace
+
+void Load_OldVacPatient(const VacGrids& g, const QString& chartNo) {
+  Spread& sched = *g.schedule;
+  Spread& list1 = *g.byCode;
+  Spread& list2 = *g.byDate;
+  Spread::Batch b0(&sched), b1(&list1), b2(&list2);
+  VacSched_EmptyList(list1);
+  VacSched_EmptyList(list2);
+  const QString chart = Trim(chartNo);
+  if (chart.isEmpty() || Trim(Db_Vac).isEmpty()) return;
+  auto db = Database::Open(VacSched_DbPath(), Database::ReadOnly);
+  if (!db) return;
+  Query q(*db, QStringLiteral("SELECT * FROM vac_list WHERE code = ? ORDER BY VNo"));
+  q.Bind(1, chart);
+  while (q.Ok() && q.Next()) {
+    const QString vno = Trim(VacSched_Col(q, "VNo")), vcode = Trim(VacSched_Col(q, "vcode"));
+    int found = 0;
+    for (int r = 1; r <= sched.MaxRows(); ++r) {
+      const QString no = Trim(sched.GetText(r, VacSetupCol_No));
+      if (no.isEmpty()) break;
+      if (no.compare(vno, Qt::CaseInsensitive) == 0 &&
+          Trim(sched.GetText(r, VacSetupCol_Code)).compare(vcode, Qt::CaseInsensitive) == 0) {
+        found = r;
+        break;
+      }
+    }
+    const QString name = Trim(VacSched_Col(q, "Vnm"));
+    for (int k = 1; k <= VacDose_Count; ++k) {
+      const QString ymd = Trim(VacSched_Col(q, QStringLiteral("ymd%1").arg(k).toLatin1().constData()));
+      const int chk = int(Val(VacSched_Col(q, QStringLiteral("chk%1").arg(k).toLatin1().constData())));
+      if (found) {
+        sched.SetText(found, VacCol_Date(k), Vac_ShowDate(ymd));
+        if (!ymd.isEmpty()) VacOld_ShowState(sched, found, k, chk);
+      }
+      if (ymd.isEmpty() || chk <= 0) continue;
+      const QString date = Vac_ShowDate(ymd);
+      int r = VacSched_AppendRow(list1);
+      list1.SetText(r, 1, vno);
+      list1.SetText(r, 2, vcode);
+      list1.SetText(r, 3, name);
+      list1.SetText(r, 4, date);
+      list1.SetText(r, 5, QString::number(chk));
+      r = VacSched_AppendRow(list2);
+      list2.SetText(r, 1, date);
+      list2.SetText(r, 2, vno);
+      list2.SetText(r, 3, vcode);
+      list2.SetText(r, 4, name);
+      list2.SetText(r, 5, QString::number(chk));
+    }
+    if (found) {
+      sched.SetText(found, VacCol_ListKey, Trim(VacSched_Col(q, "Key")));
+      NextVaccine(sched, VacCol_FirstDate, found);
+    }
+  }
+  if (list1.MaxRows() >= 2) {
+    VacSched_SortRows(list1, {1, 2, 4}, Spread::SortKeyOrderAscending);
+    VacSched_SortRows(list2, {1, 2, 3}, Spread::SortKeyOrderAscending);
+  }
+}
+
+bool VacOld_QuickEntry(Spread& schedule, int col, int row) {
+  if (row < 1 || col < VacCol_FirstDate || col > VacCol_LastDate || col % 2 != 0) return false;
+  if (Trim(schedule.GetText(row, VacSetupCol_No)).isEmpty()) return false;
+  schedule.SetActiveCell(row, col);
+  const int dose = Vac_DoseOfCol(col);
+  schedule.SetRow(row);
+  schedule.SetCol(VacCol_State(dose));
+  if (Trim(schedule.GetText(row, col)).isEmpty()) {
+    schedule.SetText(row, col, Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
+    schedule.SetTypeComboBoxCurSel(1);
+  } else {
+    const int now = schedule.TypeComboBoxCurSel();
+    schedule.SetTypeComboBoxCurSel(now >= 0 && now < 3 ? now + 1 : 0);
+  }
+  VacKept_Set(schedule, row, dose, -1);
+  return true;
 }
 
 }  // namespace qel

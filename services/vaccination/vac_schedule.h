@@ -14,6 +14,9 @@ class Spread;
 
 // Columns of the schedule grid VacSpread(0) beyond those of the set-up (vac_setup.h).
 inline constexpr int VacCol_FirstDate = 4, VacCol_LastDate = 32, VacCol_LastState = 33, VacCol_ListKey = 34;
+// Hidden: the stored state numbers a state cell could not show (shown "3.기타" or empty), kept so that
+// a save of the row stores them again unless the dose's state was changed: 15 numbers joined by ",".
+inline constexpr int VacCol_Kept = 35;
 inline constexpr int VacDose_Count = 15;
 constexpr int VacCol_Date(int dose) { return 2 * dose + 2; }
 constexpr int VacCol_State(int dose) { return 2 * dose + 3; }
@@ -56,12 +59,16 @@ void Load_VacPatient(const VacGrids& g, const QString& chartNo);
 
 // The vac_list row of a schedule row into Rec_VacList (cleared first); its key is returned.
 QString VacList_Fill(Spread& schedule, int row, const QString& chartNo);
+// The kept state number of a dose (-1 none); n < 0 forgets it.
+int VacKept_Get(Spread& schedule, int row, int dose);
+void VacKept_Set(Spread& schedule, int row, int dose, int n);
 
 // The change handler of the schedule grid for an edit of (col, row). Nothing when setting 44, the
 // chart number, the name, or the row's number or code is blank; a date that is no real day is refused
 // with a message. Otherwise the kind code follows the kind, a state change replans the row, a blanked
 // date with later dates asks before the later doses and their registry rows go, and the row is saved.
-void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo, const QString& name);
+// older: the older window's grid (no registry columns, no registry rows, backgrounds stay).
+void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo, const QString& name, bool older = false);
 
 // The lists' header click: sorts every row on col in order (1 ascending, 2 descending).
 void VacList_SortOn(Spread& list, int col, int order);
@@ -71,6 +78,21 @@ void VacList_SortOn(Spread& list, int col, int order);
 struct VacOrder {
   QString codes, sites;
 };
-VacOrder Vac_OrderList(Spread& schedule, const QString& visitDate);
+// doneOnly: only the doses that count as done (the older window).
+VacOrder Vac_OrderList(Spread& schedule, const QString& visitDate, bool doneOnly = false);
+
+// --- the older window ---
+// Backgrounds of the older window's states 1 to 3 (2 and 3 with white text).
+inline constexpr VbColor VacOld_Left = Rgb(255, 128, 0), VacOld_Right = Rgb(0, 0, 255), VacOld_Other = Rgb(192, 0, 0);
+// The memo state choices: "n.<text>", ten blanks, "^", the colour, n from 4.
+QStringList VacOld_MemoChoices(const QStringList& texts, const QList<VbColor>& colours);
+// Gives every state column the width 8 and the four states followed by the memo choices.
+void VacOld_StateChoices(Spread& schedule, const QStringList& memoChoices);
+// Load_OldVacPatient: the patient's vac_list rows in the older window's grids (state numbers in the
+// lists, states coloured; a number beyond the choices shows "3.기타" on dark red and is kept).
+void Load_OldVacPatient(const VacGrids& g, const QString& chartNo);
+// The right click on a date cell: a blank date becomes today with "1.좌측"; a dated dose's state
+// advances 0 -> 1 -> 2 -> 3 -> 0. False (nothing done) off the date cells or on a row without vaccine.
+bool VacOld_QuickEntry(Spread& schedule, int col, int row);
 
 }  // namespace qel

@@ -97,13 +97,14 @@ void VaccWeb_SimPages(WebPageSim& sim) {
             QStringLiteral("<html><body><h3>예방접종 후 이상반응 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
   sim.Serve(VaccPage_DiseaseReport,
             QStringLiteral("<html><body><h3>전염병 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
+  // one lot: lot, expiry, unit, product code, product name, maker code, maker name
   sim.Serve(VaccPage_LotLookup,
-            QStringLiteral("<html><body><table>"
-                           "<tr><td><font size=2>A01</font></td><td><font size=2>SIMLOT001</font></td>"
-                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>20271231</font></td></tr>"
-                           "<tr><td><font size=2>A02</font></td><td><font size=2>SIMLOT002</font></td>"
-                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>20280630</font></td></tr>"
-                           "</table></body></html>"));
+            QStringLiteral("<html><body><h3>제조번호 조회 (모의)</h3><table><tr>"
+                           "<td><font size=2>SIMLOT002</font></td><td><font size=2>20281231</font></td>"
+                           "<td><font size=2>0.5ml</font></td><td><font size=2>A01</font></td>"
+                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>V9</font></td>"
+                           "<td><font size=2>모의제약</font></td>"
+                           "</tr></table></body></html>"));
 }
 
 }  // namespace qel

@@ -50,7 +50,7 @@ bool VaccWeb_Simulated();
 // program's browser. The caller owns it.
 std::unique_ptr<WebPage> VaccWeb_MakePage();
 // The simulator's registry pages: login and answer form on the registration page, the report
-// pages with their login form, a lot lookup page of two lots.
+// pages with their login form, a lot lookup page of one lot's seven values.
 void VaccWeb_SimPages(WebPageSim& sim);
 
 }  // namespace qel

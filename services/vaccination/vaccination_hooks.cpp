@@ -3,6 +3,7 @@
 #include "core/hook_table.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
+#include "services/vaccination/frm_vac.h"
 #include "services/vaccination/frm_vacnew.h"
 #include "services/vaccination/vacc_db.h"
 
@@ -12,6 +13,7 @@ void Vaccination_Hooks(HookTable& t) {
   t.Install("VaccDb_Check", VaccDb_Check, [] { return VaccDb_CheckFile(); });
   t.Install("VacSetup_Columns_Add", VacSetup_Columns_Add, [] { VacSetup_AddColumns(); });
   t.Install("Frmvacnew_Show", Frmvacnew_Show, [] { Frmvacnew_Open(); });
+  t.Install("Frmvac_Show", Frmvac_Show, [] { Frmvac_Open(); });
 }
 
 }  // namespace qel

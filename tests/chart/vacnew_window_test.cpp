@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/choice_dialogs.h"
 #include "core/hook_table.h"
@@ -19,6 +20,7 @@
 #include "platform/win/clock.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/person_store.h"
+#include "services/vaccination/frm_vaclotno.h"
 #include "services/vaccination/frm_vacnew.h"
 #include "services/vaccination/frm_vacnewsub.h"
 #include "services/vaccination/vac_entry.h"
@@ -475,6 +477,21 @@ TEST_F(VacEntryWindow, LocalDoseAndDeletionWithLaterPlannedDoses) {
   Click(*w, 1, 4, [&](frmvacnewsub& e) { e.SSCommand3_Click(); });
   EXPECT_EQ(script_->Messages().last(), "이후의 모든 백신예정을 삭제할까요?");
   EXPECT_EQ(S(*w, 0).GetText(1, 4), "");
+}
+
+TEST_F(VacEntryWindow, LotPageFillsTheProductAndLotWithTheirNames) {
+  auto w = Open();
+  Click(*w, 2, 4, [&](frmvacnewsub& e) {
+    script_->Modal([](QWidget* win) {
+      auto* lots = qobject_cast<frmvaclotnoWeb*>(win);
+      ASSERT_NE(lots, nullptr);
+      QTRY_COMPARE_WITH_TIMEOUT(lots->Text1[0]->text(), QString("SIMLOT002"), 10000);
+      lots->cmdExecute_Click(1);
+    });
+    e.cmdLotno_Click();
+    EXPECT_EQ(e.txtVacode->text(), "A01 - 인플루엔자백신");
+    EXPECT_EQ(e.txtLotno->text(), "SIMLOT002 - 모의제약");
+  });
 }
 
 TEST_F(VacNewWindow, ProgramsInstallTheWindow) {
