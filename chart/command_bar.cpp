@@ -90,6 +90,12 @@ struct ChartOrderGrid : OrderGridWindow {
 
 }  // namespace
 
+std::unique_ptr<OrderGridWindow> Chart_OrderGridOf(QWidget* window) {
+  auto* chart = qobject_cast<frmchart*>(window);
+  if (!chart) return nullptr;
+  return std::make_unique<ChartOrderGrid>(*chart);
+}
+
 QStringList CaptureChtNo_Write(const QString& chartNo, const QString& name) {
   QStringList written;
   const QString c = Trim(chartNo), n = Trim(name);

@@ -55,13 +55,15 @@ QUrl VaccWeb_Page(VaccServer s, const QString& path, QString* error) {
   return host.isEmpty() ? QUrl() : QUrl(host + path);
 }
 
+bool VaccWeb_OnServer(const QUrl& url, VaccServer s) {
+  const QUrl host(VaccWeb_Host(s));
+  return !host.isEmpty() && !url.isEmpty() && url.scheme().compare(host.scheme(), Qt::CaseInsensitive) == 0 &&
+         url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port() == host.port();
+}
+
 bool VaccWeb_OnRegistry(const QUrl& url) {
-  for (VaccServer s : {VaccServer::Register, VaccServer::Report, VaccServer::Support}) {
-    const QUrl host(VaccWeb_Host(s));
-    if (!host.isEmpty() && url.scheme().compare(host.scheme(), Qt::CaseInsensitive) == 0 &&
-        url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port() == host.port())
-      return true;
-  }
+  for (VaccServer s : {VaccServer::Register, VaccServer::Report, VaccServer::Support})
+    if (VaccWeb_OnServer(url, s)) return true;
   return false;
 }
 

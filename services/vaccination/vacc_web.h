@@ -43,6 +43,8 @@ QString VaccWeb_Host(VaccServer s, QString* error = nullptr);
 QUrl VaccWeb_Page(VaccServer s, const QString& path, QString* error = nullptr);
 // True when the address lies on one of the configured registry hosts (scheme and host as configured).
 bool VaccWeb_OnRegistry(const QUrl& url);
+// The same for one server.
+bool VaccWeb_OnServer(const QUrl& url, VaccServer s);
 // True when the registry's pages are the simulator's (a "sim://" registration host, or no browser).
 bool VaccWeb_Simulated();
 
