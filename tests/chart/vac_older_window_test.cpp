@@ -190,6 +190,21 @@ TEST_F(VacOlder, StateBeyondTheChoicesShowsOtherAndIsKept) {
   EXPECT_EQ(One("SELECT chk2 FROM vac_list WHERE Key = '100^01^V01'"), "3");
 }
 
+TEST_F(VacOlder, SetUpEditsBlankTheRegistryColumns) {
+  {
+    auto db = Database::Open(kOldVacDb + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("UPDATE vac_setup SET Jcode = '05.0901', Vacode = 'A01', Lotno = 'L1'"));
+  }
+  auto w = Open();
+  w->VacCheck->setChecked(true);
+  w->VacCheck_Click();
+  w->VacSpread[3]->SetText(1, 3, "새이름");
+  w->VacSpread_Change(3, 3, 1);
+  EXPECT_EQ(One("SELECT trim(Nm) || '|' || trim(Jcode) || trim(Vacode) || trim(Lotno) FROM vac_setup WHERE Key = '01^V01'"),
+            "새이름|");
+  EXPECT_EQ(w->VacSpread[0]->GetText(1, 3), "새이름");
+}
+
 TEST_F(VacOlder, ProgramsInstallTheOlderWindow) {
   HookTable t = ReceptionProgram_Hooks();
   const auto e = std::find_if(t.Entries().begin(), t.Entries().end(), [](const HookEntry& h) { return h.name == "Frmvac_Show"; });

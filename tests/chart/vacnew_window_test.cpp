@@ -3,12 +3,14 @@
 // row written with the schedule row in one transaction.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/choice_dialogs.h"
 #include "core/hook_table.h"
+#include "core/ini_files.h"
 #include "core/record_store.h"
 #include "core/settings.h"
 #include "core/vac_paste.h"
@@ -207,6 +209,24 @@ TEST_F(VacNewWindow, FirstActivationTakesAndClearsTheHandOver) {
   S(*w, 0).SetText(1, 4, "2024-01-01");
   w->Form_Activate();
   EXPECT_EQ(S(*w, 0).GetText(1, 4), "2024-01-01");
+}
+
+TEST_F(VacNewWindow, ViewNarrowsTheScheduleAndIsRemembered) {
+  auto w = Open();
+  const double name = S(*w, 0).ColWidth(3), date = S(*w, 0).ColWidth(4);
+  w->chkView->setChecked(true);
+  w->chkView_MouseUp();
+  EXPECT_EQ(S(*w, 0).ColWidth(3), name - 3);
+  EXPECT_EQ(S(*w, 0).ColWidth(4), date);
+  EXPECT_EQ(S(*w, 0).GetText(0, 4), "1차");
+  EXPECT_EQ(Ini_Get("vacc.ini", "View", "ViewCheck", ""), "1");
+  auto again = Open();
+  EXPECT_TRUE(again->chkView->isChecked());
+  EXPECT_EQ(S(*again, 0).ColWidth(3), name - 3);
+  w->chkView->setChecked(false);
+  w->chkView_MouseUp();
+  EXPECT_EQ(S(*w, 0).ColWidth(3), name);
+  EXPECT_EQ(Ini_Get("vacc.ini", "View", "ViewCheck", ""), "0");
 }
 
 TEST_F(VacNewWindow, EditsAreSavedAtOnceAndBlankingAsksBeforeLaterDosesGo) {
