@@ -135,7 +135,11 @@ void frmVccSub::Page_Complete() {
   // a page of any other site gets neither the login nor a say in the local tables
   if (!VaccWeb_OnServer(url, VaccServer::Register) && !VaccWeb_OnServer(url, VaccServer::Report)) return;
   const VaccLoginForm& f = Registration() ? VaccLogin_Register : VaccLogin_Report;
-  if (page.FindElement(f.form) || page.FindElement(f.id)) PwdInput();
+  if (page.FindElement(f.form) || page.FindElement(f.id)) {
+    if (!loginSent_) PwdInput();
+  } else {
+    loginSent_ = false;
+  }
   if (!VaccWeb_OnServer(url, VaccServer::Register)) return;
   bool okUser = false, okVcn = false;
   const QString user = page.FieldValue(VaccField_User, &okUser);
@@ -156,7 +160,7 @@ void frmVccSub::PwdInput() {
   page.SetValue(f.id, id);
   page.SetValue(f.password, pw);
   pw.fill(QLatin1Char(' '));
-  page.Click(f.button);
+  loginSent_ = page.Click(f.button);
 }
 
 void frmVccSub::Reg_PatientSync(const QString& answer) {
@@ -319,6 +323,7 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
 
 void frmVccSub::cmdExecute_MouseUp(int index, int button) {
   if (button != 1 || index < 0 || index > 1) return;
+  loginSent_ = false;  // another site's login page
   const QString pperid = Trim(txtPPERID->text());
   TPatientRecord row;
   bool found = false;

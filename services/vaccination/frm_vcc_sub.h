@@ -54,6 +54,9 @@ class frmVccSub : public QDialog {
   // The chart number shown on the calling window ("" without one).
   QString Caller_ChartNo() const;
   bool Chart_Workstation() const;
+  // A login page right after the login was sent: the stored login was refused; it is not sent again
+  // and again (the registry would lock the account), the user logs in on the page.
+  bool loginSent_ = false;
 };
 
 }  // namespace qel

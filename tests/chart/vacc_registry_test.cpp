@@ -260,6 +260,9 @@ TEST_F(VccWindow, VaccinationAnswerIsStoredOnceAndEnteredOnTheChart) {
   EXPECT_EQ(Sim(w).FieldValue("pwd"), "secret");
   EXPECT_EQ(Sim(w).clicked, QStringList{"login"});
   EXPECT_EQ(Rows(), "100^01^647008^1:647008:1:Y");
+  // the login page again at once: the stored login was refused and is not sent again
+  Load(w, VccAnswerPage("", "", true));
+  EXPECT_EQ(Sim(w).clicked, QStringList{"login"});
   EXPECT_EQ(orders.g.GetText(2, 1), "647008");
   EXPECT_EQ(orders.g.GetText(2, 5), "VAC1Y");
   EXPECT_TRUE(Vac_OrderFlag);
