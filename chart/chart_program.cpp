@@ -12,6 +12,7 @@
 #include "chart/chart_startup.h"
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
+#include "core/vac_paste.h"
 #include "chart/frm_old_slip.h"
 #include "chart/frm_res.h"
 #include "chart/frmchart.h"
@@ -194,6 +195,7 @@ HookTable ReceptionProgram_Hooks() {
   HookTable t;
   Shared_Hooks(t);
   t.Unset("Relay_Endpoint", Relay_Endpoint, QStringLiteral("the reception window's load opens the relay on its socket"));
+  t.Unset("OrderGrid_For", OrderGrid_For, QStringLiteral("the reception has no order grid: registered vaccinations enter none"));
   return t;
 }
 
@@ -204,6 +206,9 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   // the ledger sends cash receipts through the relay without a reception window
   Relay_HostOpen(&window);
   t.Installed("Relay_Endpoint", Relay_Endpoint);
+
+  // the registry window enters and removes its vaccination orders in the chart's order grid
+  t.Install("OrderGrid_For", OrderGrid_For, [](QWidget* w) { return Chart_OrderGridOf(w); });
 
   // the command bar
   ChartBarHooks& bar = Chart_BarHooks;

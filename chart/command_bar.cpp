@@ -90,6 +90,12 @@ struct ChartOrderGrid : OrderGridWindow {
 
 }  // namespace
 
+std::unique_ptr<OrderGridWindow> Chart_OrderGridOf(QWidget* window) {
+  auto* chart = qobject_cast<frmchart*>(window);
+  if (!chart) return nullptr;
+  return std::make_unique<ChartOrderGrid>(*chart);
+}
+
 QStringList CaptureChtNo_Write(const QString& chartNo, const QString& name) {
   QStringList written;
   const QString c = Trim(chartNo), n = Trim(name);
@@ -427,6 +433,7 @@ void frmchart::Vaccination(bool registryEntry) {
   Sel_Code = chartNo;
   Sel_Name = name;
   Sel_Ymd = Trim(ChtMask[1]->Text());
+  Sel_Date = Sel_Ymd;  // the vaccination window's visit date
   Sel_Etc = ChtSp[0]->GetText(8, 2);
   Clip_Set(QString());
   const int col = 13;

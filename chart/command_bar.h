@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace qel {
 
 class frmchart;
+class OrderGridWindow;
 class Spread;
 
 // Programs and windows the bar reaches that other parts or the installation provide.
@@ -56,6 +58,9 @@ inline QString Chart_ClaimProgram = QStringLiteral("c:\\qel\\qel_ask.exe");
 
 // The capture hand-over file: chart number and name on two lines in the install folder and in the
 // folder of setting 40; nothing when either is empty. Returns the files written.
+// The chart window as the registry window's order grid (OrderGrid_For); nullptr for another window.
+std::unique_ptr<OrderGridWindow> Chart_OrderGridOf(QWidget* window);
+
 QStringList CaptureChtNo_Write(const QString& chartNo, const QString& name);
 // Removes the capture hand-over files (after the capture program has taken them).
 void CaptureChtNo_Remove();

@@ -22,6 +22,7 @@
 #include "chart/frmchart.h"
 #include "core/code_helpers.h"
 #include "chart/open_patient.h"
+#include "core/vac_paste.h"
 #include "chart/past_chart.h"
 #include "chart/history_lists.h"
 #include "chart/visit_history.h"
@@ -525,7 +526,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
   Calc_VisitMark = 0;
   for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
   Side->Patient_Reset();
-  Vac_Pending = 0;
+  Vac_OrderFlag = false;
   Calc_DayShift = 0;
   Visit_LoadFailed = false;
   Visit_Dirty = false;

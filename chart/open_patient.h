@@ -29,9 +29,9 @@ inline QString Cur_Jh, Cur_JhNm, Cur_JhId, Cur_Pnm;
 inline int16_t Cur_Fm = 0;
 inline int16_t Cur_JhBr = 0;
 
-// Per-visit marks of the fee calculation and the vaccination hand-over, reset between patients.
+// Per-visit marks of the fee calculation, reset between patients (the vaccination hand-over's flag is
+// core/vac_paste's Vac_OrderFlag).
 inline int16_t Calc_VisitMark = 0;
-inline int16_t Vac_Pending = 0;
 inline int16_t Calc_DayShift = 0;
 
 // Up to five registered rare-disease codes of the patient's eligibility answer of the visit date

@@ -16,6 +16,7 @@
 #include "chart/frm_spnum.h"
 #include "chart/frmchart.h"
 #include "chart/open_patient.h"
+#include "core/vac_paste.h"
 #include "chart/order_entry.h"
 #include "chart/order_grid.h"
 #include "chart/order_repeat.h"
@@ -465,7 +466,7 @@ VisitSave::End VisitSave::Pass() {
   keptGb3_ = Gb(2);
   keptGb6_ = Gb(5);
   // 15
-  if (!Save_Hold && ((Yes(165) && Vac_Pending != 0) || Trim(Setup_Ary(165)).toUpper() == QLatin1String("YES1")) &&
+  if (!Save_Hold && ((Yes(165) && Vac_OrderFlag) || Trim(Setup_Ary(165)).toUpper() == QLatin1String("YES1")) &&
       Gb_GeneralVisit(Gb(0), Gb(1))) {
     SetGb(0, 0);
     SetGb(1, 0);

@@ -2,10 +2,19 @@
 // window's order grid ChtSp(3) from outside it. Saving stays with the chart window.
 #pragma once
 #include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
 
 namespace qel {
 
 class Spread;
+
+// True once a vaccination window or the registry window has put vaccination codes on the clipboard
+// for the chart (Vac_OrderFlag); the visit save reads it with setting 165, the chart clears it for
+// the next patient.
+inline bool Vac_OrderFlag = false;
 
 // The chart window as these operations reach it: its order grid and the grid's key handler.
 class OrderGridWindow {
@@ -19,6 +28,10 @@ class OrderGridWindow {
   // Puts the focus into the order grid; a window that cannot take it ignores the call.
   virtual void OrderGrid_SetFocus() {}
 };
+
+// The chart window behind a calling window, as the registry window enters and removes its orders;
+// the chart program installs it, unset (the reception) there is none. nullptr for another window.
+inline std::function<std::unique_ptr<OrderGridWindow>(QWidget* window)> OrderGrid_For;
 
 // Enters the "^"-joined codes of the clipboard, one a free row, each followed by Enter, and marks
 // each line in column 5 with "VAC" and its share of Sel_Etc; the last mark ends "Y" when flag is

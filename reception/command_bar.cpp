@@ -53,6 +53,7 @@ void Vaccination(frmperson& w) {
   Sel_Code = Text(w.PersonMask[0]);
   Sel_Etc = w.PersonText[0]->text();
   Sel_Ymd = Text(w.PersonMask[1]);
+  Sel_Date = Sel_Ymd;  // the vaccination window's visit date
   Sel_Name = Text(w.PersonMask[2]);
   if (Trim(Setup_Ary(451)) != QLatin1String("YES")) {
     if (Frmvac_Show)

@@ -52,11 +52,7 @@ void ReceptionWindow_Hooks(HookTable& t) {
 
   // FrmDv1_Show and FrmDv2_Show: the chart folder's side records (SideRecords_Hooks)
   // FrmRes_Show: the chart folder's appointment window (Shared_Hooks)
-  // VaccDb_Check and VacSetup_Columns_Add: the vaccination services (Vaccination_Hooks)
-  t.Placeholder("Frmvacnew_Show", Frmvacnew_Show, 114, QStringLiteral("예방접종"));
-  t.Placeholder("Frmvac_Show", Frmvac_Show, 115, QStringLiteral("예방접종"));
-  t.Placeholder("Vacc_Patient_Write", Vacc_Patient_Write, 116, QStringLiteral("예방접종"));
-  t.Placeholder("Vacc_Register_Post", Vacc_Register_Post, 116, QStringLiteral("예방접종"));
+  // VaccDb_Check, VacSetup_Columns_Add, Frmvacnew_Show, Frmvac_Show, Vacc_Patient_Write and Vacc_Register_Post: the vaccination services (Vaccination_Hooks)
   t.Install("FrmNhicpw_Show", FrmNhicpw_Show, [](QWidget* caller) { FrmNhicpw_Open(caller); });
   t.Install("FrmVc_Show", FrmVc_Show, [](QWidget* caller) { FrmVc_Open(caller); });
 

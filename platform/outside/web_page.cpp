@@ -46,9 +46,11 @@ void WebPageSim::Load(const Request& r) {
   requests_.push_back(r);
   const int serial = ++serial_;
   const QString path = r.url.path();
+  const QUrl url = r.url;
   QPointer<WebPageSim> self(this);
-  QTimer::singleShot(0, this, [self, serial, path] {
+  QTimer::singleShot(0, this, [self, serial, path, url] {
     if (!self || serial != self->serial_) return;
+    self->url_ = url;
     const bool ok = self->pages_.contains(path);
     self->html_ = ok ? self->pages_.value(path) : QString::fromLatin1(kWebErrorPage);
     self->fields_ = WebSim_Fields(self->html_);

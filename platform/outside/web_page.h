@@ -48,6 +48,9 @@ class WebPage : public QObject {
   // Runs a page script; false when the page could not run it.
   virtual bool RunScript(const QString& script) = 0;
   virtual QString OuterHtml() = 0;
+  // The address of the page shown (empty before the first page completes, or for a page that cannot
+  // tell); windows that trust a page's answers check its host with it.
+  virtual QUrl Url() { return QUrl(); }
   // The widget that shows the page, owned by the page; nullptr when the page has none of its own
   // (the simulator: the caller shows OuterHtml).
   virtual QWidget* View() { return nullptr; }
@@ -81,6 +84,7 @@ class WebPageSim : public WebPage {
   QString FieldValue(const QString& name, bool* ok = nullptr) override;
   bool RunScript(const QString& script) override;
   QString OuterHtml() override { return html_; }
+  QUrl Url() override { return url_; }
   // Names of the elements clicked, in order.
   QStringList clicked;
 
@@ -90,6 +94,7 @@ class WebPageSim : public WebPage {
   QMap<QString, QMap<QString, QString>> scripts_;
   QVector<Request> requests_;
   QString html_;
+  QUrl url_;
   QMap<QString, QString> fields_;
   int serial_ = 0;  // a newer navigation replaces one not yet completed
 };

@@ -103,6 +103,7 @@ class WebEnginePage : public WebPage {
     return WebEngine_RunSync(page_, QStringLiteral("document.documentElement.outerHTML")).toString();
   }
   QWidget* View() override { return view_; }
+  QUrl Url() override { return view_->url(); }
 
  private:
   QObject holder_;

@@ -52,6 +52,18 @@ constexpr std::array<const char*, 3> kVacSetupRegistryCols{"jcode", "vacode", "l
 
 void Clear_TPatient() { Rec_TPatient = TPatientRecord{}; }
 
+QStringList TPatient_Columns() {
+  QStringList out;
+  for (const auto& c : kTPatientCols) out << QLatin1String(c.first);
+  return out;
+}
+
+QStringList TPatient_Values(const TPatientRecord& row) {
+  QStringList out;
+  for (const auto& c : kTPatientCols) out << row.*(c.second);
+  return out;
+}
+
 QString VaccDb_Path() {
   const QString vac = Trim(Db_Vac);
   if (vac.isEmpty()) return QString();

@@ -20,6 +20,9 @@ struct TPatientRecord {
 };
 inline TPatientRecord Rec_TPatient;
 void Clear_TPatient();
+// The columns of tpatient in their order, and a row's values in the same order.
+QStringList TPatient_Columns();
+QStringList TPatient_Values(const TPatientRecord& row);
 
 // The template the registry link installs on each workstation.
 inline const QString VaccDb_Template = QStringLiteral("c:\\qel\\db\\local_vacc_db.mdb");

@@ -55,13 +55,15 @@ QUrl VaccWeb_Page(VaccServer s, const QString& path, QString* error) {
   return host.isEmpty() ? QUrl() : QUrl(host + path);
 }
 
+bool VaccWeb_OnServer(const QUrl& url, VaccServer s) {
+  const QUrl host(VaccWeb_Host(s));
+  return !host.isEmpty() && !url.isEmpty() && url.scheme().compare(host.scheme(), Qt::CaseInsensitive) == 0 &&
+         url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port() == host.port();
+}
+
 bool VaccWeb_OnRegistry(const QUrl& url) {
-  for (VaccServer s : {VaccServer::Register, VaccServer::Report, VaccServer::Support}) {
-    const QUrl host(VaccWeb_Host(s));
-    if (!host.isEmpty() && url.scheme().compare(host.scheme(), Qt::CaseInsensitive) == 0 &&
-        url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port() == host.port())
-      return true;
-  }
+  for (VaccServer s : {VaccServer::Register, VaccServer::Report, VaccServer::Support})
+    if (VaccWeb_OnServer(url, s)) return true;
   return false;
 }
 
@@ -97,13 +99,14 @@ void VaccWeb_SimPages(WebPageSim& sim) {
             QStringLiteral("<html><body><h3>예방접종 후 이상반응 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
   sim.Serve(VaccPage_DiseaseReport,
             QStringLiteral("<html><body><h3>전염병 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
+  // one lot: lot, expiry, unit, product code, product name, maker code, maker name
   sim.Serve(VaccPage_LotLookup,
-            QStringLiteral("<html><body><table>"
-                           "<tr><td><font size=2>A01</font></td><td><font size=2>SIMLOT001</font></td>"
-                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>20271231</font></td></tr>"
-                           "<tr><td><font size=2>A02</font></td><td><font size=2>SIMLOT002</font></td>"
-                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>20280630</font></td></tr>"
-                           "</table></body></html>"));
+            QStringLiteral("<html><body><h3>제조번호 조회 (모의)</h3><table><tr>"
+                           "<td><font size=2>SIMLOT002</font></td><td><font size=2>20281231</font></td>"
+                           "<td><font size=2>0.5ml</font></td><td><font size=2>A01</font></td>"
+                           "<td><font size=2>인플루엔자백신</font></td><td><font size=2>V9</font></td>"
+                           "<td><font size=2>모의제약</font></td>"
+                           "</tr></table></body></html>"));
 }
 
 }  // namespace qel

@@ -43,6 +43,8 @@ QString VaccWeb_Host(VaccServer s, QString* error = nullptr);
 QUrl VaccWeb_Page(VaccServer s, const QString& path, QString* error = nullptr);
 // True when the address lies on one of the configured registry hosts (scheme and host as configured).
 bool VaccWeb_OnRegistry(const QUrl& url);
+// The same for one server.
+bool VaccWeb_OnServer(const QUrl& url, VaccServer s);
 // True when the registry's pages are the simulator's (a "sim://" registration host, or no browser).
 bool VaccWeb_Simulated();
 
@@ -50,7 +52,7 @@ bool VaccWeb_Simulated();
 // program's browser. The caller owns it.
 std::unique_ptr<WebPage> VaccWeb_MakePage();
 // The simulator's registry pages: login and answer form on the registration page, the report
-// pages with their login form, a lot lookup page of two lots.
+// pages with their login form, a lot lookup page of one lot's seven values.
 void VaccWeb_SimPages(WebPageSim& sim);
 
 }  // namespace qel

@@ -5,7 +5,8 @@ namespace qel {
 
 class HookTable;
 
-// VaccDb_Check (the registry-link database) and VacSetup_Columns_Add (the one-off registry columns).
+// VaccDb_Check (the registry-link database), VacSetup_Columns_Add (the one-off registry columns) and
+// Frmvacnew_Show (the vaccination window).
 void Vaccination_Hooks(HookTable& t);
 
 }  // namespace qel

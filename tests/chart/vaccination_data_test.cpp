@@ -387,7 +387,7 @@ TEST_F(VaccData, SimulatorPlaysTheRegistryPages) {
   EXPECT_TRUE(page->FindElement(VaccLogin_Report.button));
   page->Get(VaccWeb_Page(VaccServer::Support, VaccPage_LotLookup));
   ASSERT_TRUE(done.wait(5000));
-  EXPECT_EQ(page->OuterHtml().count(VaccLot_Mark), 8);
+  EXPECT_EQ(page->OuterHtml().count(VaccLot_Mark), 7);
 }
 
 }  // namespace

@@ -1,0 +1,394 @@
+#include "services/vaccination/frm_vcc_sub.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/choice_dialogs.h"
+#include "core/paths.h"
+#include "core/records/claim_records.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "core/vac_paste.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/io/clipboard_channel.h"
+#include "platform/outside/web_page.h"
+#include "platform/ui/dialogs.h"
+#include "reception/mask_edit.h"
+#include "reception/reception_globals.h"
+#include "services/vaccination/frm_vaccode_find.h"
+#include "services/vaccination/frm_vacnew_id.h"
+#include "services/vaccination/vacc_db.h"
+#include "services/vaccination/vacc_patient.h"
+#include "services/vaccination/vacc_web.h"
+#include "services/web_browser.h"
+
+namespace qel {
+
+namespace {
+const QString kVccRegister = QStringLiteral("예방접종등록");
+const QString kVccCaptions[2] = {QStringLiteral("이상반응신고"), QStringLiteral("전염병신고")};
+const QString kVccHeader = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
+}  // namespace
+
+QStringList VccSub_Split(const QString& text, const QString& separator) {
+  QStringList parts = text.split(separator);
+  while (parts.size() > 51) parts.removeLast();
+  return parts;
+}
+
+int VacPart_Pos(const QString& vcode, const QString& site) {
+  auto db = VaccDb_Open(false);
+  if (!db) return 1;
+  Query q(*db, QStringLiteral("SELECT VCNPRTCOD FROM PCINJCCANNPART WHERE trim(VCNCOD) = ? ORDER BY STTAGE, rowid"));
+  q.Bind(1, Trim(vcode));
+  int n = 0;
+  while (q.Ok() && q.Next()) {
+    ++n;
+    if (Trim(q.Value(0).toString()) == Trim(site)) return n;
+  }
+  return n == 0 ? 1 : n;
+}
+
+frmVccSub::frmVccSub(QWidget* caller) : QDialog(caller), frm(caller) {
+  setObjectName(QStringLiteral("frmVccSub"));
+  setWindowTitle(QStringLiteral(" 예방접종등록 및 이상반응, 전염병신고 프로그램"));
+  auto* top = new QGridLayout(this);
+  auto* strip = new QGridLayout;
+  auto box = [this, strip](QLineEdit** edit, const char* name, const char* label, int row, int col) {
+    strip->addWidget(new QLabel(QString::fromUtf8(label), this), row, col * 2);
+    *edit = new QLineEdit(this);
+    (*edit)->setObjectName(QLatin1String(name));
+    strip->addWidget(*edit, row, col * 2 + 1);
+  };
+  box(&txtPNAME, "txtPNAME", "피접종자성명", 0, 0);
+  box(&txtPPERID, "txtPPERID", "주민번호", 0, 1);
+  box(&txtBABYGUBUN, "txtBABYGUBUN", "자녀구분", 0, 2);
+  box(&txtPLNO, "txtPLNO", "우편번호", 0, 3);
+  box(&txtPADD, "txtPADD", "주소", 0, 4);
+  box(&txtHNAME, "txtHNAME", "보호자성명", 1, 0);
+  box(&txtHPERID, "txtHPERID", "주민번호", 1, 1);
+  box(&txtRELA, "txtRELA", "관계", 1, 2);
+  box(&txtPADDDE, "txtPADDDE", "상세주소", 1, 4);
+  box(&txtPTELNO, "txtPTELNO", "전화번호", 2, 0);
+  box(&txtMPHONE, "txtMPHONE", "H.P", 2, 1);
+  box(&txtEMAIL, "txtEMAIL", "E-mail", 2, 2);
+  auto* buttons = new QHBoxLayout;
+  for (int i = 0; i < 2; ++i) {
+    cmdExecute[size_t(i)] = new QPushButton(kVccCaptions[i], this);
+    cmdExecute[size_t(i)]->setObjectName(QStringLiteral("cmdExecute_%1").arg(i));
+    cmdExecute[size_t(i)]->setAutoDefault(false);
+    buttons->addWidget(cmdExecute[size_t(i)]);
+    connect(cmdExecute[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdExecute_MouseUp(i, 1); });
+  }
+  cmdClose = new QPushButton(QStringLiteral("종료"), this);
+  cmdClose->setObjectName(QStringLiteral("cmdClose"));
+  cmdClose->setAutoDefault(false);
+  buttons->addWidget(cmdClose);
+  connect(cmdClose, &QPushButton::clicked, this, [this] { accept(); });
+  strip->addLayout(buttons, 2, 6, 1, 4);
+  top->addLayout(strip, 0, 0);
+  WebBrowser1 = new WebBrowser(VaccWeb_MakePage(), this);
+  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+  top->addWidget(WebBrowser1, 1, 0);
+  top->setRowStretch(1, 1);
+  connect(&WebBrowser1->Page(), &WebPage::PageComplete, this, [this](bool) { Page_Complete(); });
+  resize(1024, 768);
+  move(0, 0);
+  Form_DualOffset(this);
+}
+
+void frmVccSub::Patient_Show(const TPatientRecord& r) {
+  txtPNAME->setText(r.pname);
+  txtPPERID->setText(r.pperid);
+  txtBABYGUBUN->setText(r.babygubun);
+  txtRELA->setText(r.rela);
+  txtHNAME->setText(r.hname);
+  txtHPERID->setText(r.hperid);
+  txtPTELNO->setText(r.ptelno1 + r.ptelno2 + r.ptelno3);
+  txtMPHONE->setText(r.mphone1 + r.mphone2 + r.mphone3);
+  txtEMAIL->setText(r.email);
+  txtPLNO->setText(r.plno);
+  txtPADD->setText(r.padd1);
+  txtPADDDE->setText(r.padd3);
+}
+
+bool frmVccSub::Registration() const {
+  return cmdExecute[0]->text() == kVccCaptions[0] && cmdExecute[1]->text() == kVccCaptions[1];
+}
+
+bool frmVccSub::Chart_Workstation() const { return Run_Part == QStringLiteral("진료"); }
+
+QString frmVccSub::Caller_ChartNo() const {
+  if (!frm) return QString();
+  const auto* box = frm->findChild<MaskEdBox*>(Chart_Workstation() ? QStringLiteral("ChtMask_0") : QStringLiteral("PersonMask_0"));
+  return box ? Trim(box->Text()) : QString();
+}
+
+void frmVccSub::Page_Complete() {
+  WebPage& page = WebBrowser1->Page();
+  const QUrl url = page.Url();
+  // a page of any other site gets neither the login nor a say in the local tables
+  if (!VaccWeb_OnServer(url, VaccServer::Register) && !VaccWeb_OnServer(url, VaccServer::Report)) return;
+  const VaccLoginForm& f = Registration() ? VaccLogin_Register : VaccLogin_Report;
+  if (page.FindElement(f.form) || page.FindElement(f.id)) {
+    if (!loginSent_) PwdInput();
+  } else {
+    loginSent_ = false;
+  }
+  if (!VaccWeb_OnServer(url, VaccServer::Register)) return;
+  bool okUser = false, okVcn = false;
+  const QString user = page.FieldValue(VaccField_User, &okUser);
+  const QString vcn = page.FieldValue(VaccField_Vaccination, &okVcn);
+  auto isAnswer = [](const QString& v) {
+    return !v.isEmpty() && (v[0] == QLatin1Char('I') || v[0] == QLatin1Char('U') || v[0] == QLatin1Char('D'));
+  };
+  if (okUser && isAnswer(user)) Reg_PatientSync(user);
+  if (okVcn && isAnswer(vcn)) Reg_VaccSync(vcn);
+}
+
+void frmVccSub::PwdInput() {
+  WebPage& page = WebBrowser1->Page();
+  const VaccLoginForm& f = Registration() ? VaccLogin_Register : VaccLogin_Report;
+  if (!page.FindElement(f.id) || !page.FindElement(f.password)) return;
+  QString id, pw;
+  VaccLogin_Read(&id, &pw);
+  page.SetValue(f.id, id);
+  page.SetValue(f.password, pw);
+  pw.fill(QLatin1Char(' '));
+  loginSent_ = page.Click(f.button);
+}
+
+void frmVccSub::Reg_PatientSync(const QString& answer) {
+  const QStringList it = VccSub_Split(answer, QStringLiteral("|"));
+  const QString op = answer.left(1);
+  const QString chart = Trim(Rec_Person.code);
+  // only the patient of the calling window, and only an answer about the number that was posted
+  if (chart.isEmpty() || chart != Caller_ChartNo()) return;
+  if (!Trim(Rec_TPatient.pperid).isEmpty() && Trim(it.value(1)) != Trim(Rec_TPatient.pperid)) return;
+  auto db = VaccDb_Open(true);
+  if (!db) return;
+  const bool found = db->Scalar(QStringLiteral("SELECT count(*) FROM tpatient WHERE code = ?"), {chart}).toInt() > 0;
+  if (op == QLatin1String("D")) {
+    if (found) db->Exec(QStringLiteral("DELETE FROM tpatient WHERE code = ?"), {chart});
+    return;
+  }
+  TPatientRecord r;
+  r.code = chart;
+  r.pperid = it.value(1);
+  r.hperid = it.value(3);
+  r.write_gcode = it.value(4);
+  r.write_id = it.value(5);
+  r.pname = it.value(6);
+  r.hname = it.value(7);
+  r.ptelno1 = it.value(8);
+  r.ptelno2 = it.value(9);
+  r.ptelno3 = it.value(10);
+  r.mphone1 = it.value(11);
+  r.mphone2 = it.value(12);
+  r.mphone3 = it.value(13);
+  r.plno = it.value(14);
+  r.padd3 = it.value(15);
+  r.rela = it.value(16);
+  r.email = it.value(17);
+  r.last_update = it.value(18);
+  r.pinfousedyon = it.value(19);
+  r.birthday = it.value(20);
+  r.aname = it.value(21);
+  r.Doctor_Name = it.value(22);
+  r.hospi_name = it.value(23);
+  r.padd1 = it.value(24);
+  r.babygubun = it.value(26);
+  db.reset();
+  VaccPatient_Store(r);
+}
+
+void frmVccSub::Reg_VaccSync(const QString& answer) {
+  const QStringList it = VccSub_Split(answer, QStringLiteral("|"));
+  const QString op = answer.left(1);
+  const QString chart = Trim(Rec_TPatient.code);
+  if (chart.isEmpty() || chart != Caller_ChartNo()) return;
+  g_Vkey.clear();
+  g_VCode.clear();
+  g_VNo.clear();
+  const QString vcode = Trim(it.value(5)), vdate = Trim(it.value(7));
+  if (vcode == g_JubCode) return;  // the same answer seen again
+  g_JubCode = vcode;
+  VaccCode_Search(this, vcode, &g_Vkey, &g_VCode, &g_VNo);
+  const QString mycode = g_VCode;
+
+  auto db = VaccDb_Open(true);
+  if (!db) return;
+  const bool yearly = vcode == QLatin1String("0901") && int(Val(it.value(6))) == 3;
+  const QString sameDay = QStringLiteral(" FROM ttpreven WHERE code = ? AND trim(vcode) = ? AND trim(vdate) = ?");
+  const QVariantList dayArgs{chart, vcode, vdate};
+  if (!db->Begin()) return;
+  bool ok = true;
+  int dose = int(Val(it.value(6)));
+  auto yearlyInsert = [&] {
+    const QVariant top = db->Scalar(QStringLiteral("SELECT max(CAST(vkind AS INTEGER)) FROM ttpreven WHERE code = ? AND trim(vcode) = ?"),
+                                    {chart, vcode});
+    dose = top.isNull() ? 3 : top.toInt() + 1;
+    // the clinic's older schedule may know of later yearly doses
+    if (auto vac = Database::Open(Trim(Db_Vac) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+      Query q(*vac, QStringLiteral("SELECT * FROM vac_list WHERE code = ? AND trim(vcode) = ? AND trim(VNo) = ?"));
+      q.BindAll({chart, Trim(g_VCode), Trim(g_VNo)});
+      if (q.Ok() && q.Next())
+        for (int n = 15; n >= dose && n >= 1; --n)
+          if (!Trim(q.Value(QStringLiteral("ymd%1").arg(n)).toString()).isEmpty() &&
+              Val(q.Value(QStringLiteral("chk%1").arg(n)).toString()) > 0) {
+            dose = n + 1;
+            break;
+          }
+    }
+    dose = std::max(dose, 3);
+  };
+  if (op == QLatin1String("D")) {
+    if (yearly) dose = 3;
+  } else if (!yearly) {
+    ok = db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs);
+  } else if (op == QLatin1String("U")) {
+    const QVariant kind = db->Scalar(QStringLiteral("SELECT vkind") + sameDay, dayArgs);
+    if (!kind.isNull()) {
+      dose = int(Val(kind.toString()));
+      ok = db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs);
+    } else {
+      yearlyInsert();
+    }
+  } else {
+    yearlyInsert();
+  }
+  const QString key = chart + QLatin1Char('^') + g_Vkey + QLatin1Char('^') + QString::number(dose);
+  const QString storedMycode = Trim(db->Scalar(QStringLiteral("SELECT Mycode FROM ttpreven WHERE Key = ?"), {key}).toString());
+  const bool found = db->Scalar(QStringLiteral("SELECT count(*) FROM ttpreven WHERE Key = ?"), {key}).toInt() > 0;
+  QStringList removeCodes;
+  if (op == QLatin1String("D")) {
+    if (found) {
+      ok = ok && db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {key});
+      removeCodes << storedMycode;
+    } else {
+      ok = ok && db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs);
+      if (auto vac = Database::Open(Trim(Db_Vac) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+        Query q(*vac, QStringLiteral("SELECT code FROM vac_setup WHERE trim(substr(Jcode, 4)) = ?"));
+        q.Bind(1, vcode);
+        while (q.Ok() && q.Next()) removeCodes << Trim(q.Value(0).toString());
+      }
+    }
+  } else {
+    const QStringList cols{"Key", "code", "Mycode", "pperid", "hperid", "vcode", "vdate", "vkind", "plno", "Lotno",
+                           "lopperid", "Vacode", "VANAME", "vendorcode", "VENDORNAME", "Unit", "amethod", "apart",
+                           "volumn", "p_age", "p_month", "billyon", "aname", "Doctor_Name", "babygubun", "write_id",
+                           "write_gcode", "hospi_name", "sendyn"};
+    QVariantList vals{key, chart, mycode, it.value(1), it.value(3), vcode, vdate,
+                      yearly ? QString::number(dose) : it.value(6), it.value(9), it.value(10), it.value(11), it.value(12),
+                      it.value(13), it.value(14), it.value(15), it.value(16), it.value(17), it.value(18), it.value(19),
+                      it.value(20), it.value(21), it.value(22), it.value(23), it.value(24), it.value(27),
+                      Trim(Str_MidByte(Trim(Setup_Ary(6)), 1, 10)), Trim(Setup_Ary(2)), QStringLiteral("타르보"),
+                      QStringLiteral("Y")};
+    ok = ok && db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {key}) &&
+         db->Exec(QStringLiteral("INSERT INTO ttpreven (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                      QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")"),
+                  vals);
+  }
+  if (ok) ok = db->Commit();
+  if (!ok) {
+    db->Rollback();
+    return;
+  }
+  db.reset();
+
+  // the chart's order grid follows the registry, on a chart workstation only
+  if (!Chart_Workstation() || !OrderGrid_For) return;
+  std::unique_ptr<OrderGridWindow> grid = OrderGrid_For(frm);
+  if (!grid) return;
+  if (op == QLatin1String("D")) {
+    for (const QString& code : removeCodes)
+      if (!code.isEmpty()) ChtSp_RemoveCode(grid.get(), vdate, code);
+    return;
+  }
+  if (mycode.isEmpty()) return;
+  Clip_Clear();
+  Clip_Set(mycode);
+  Vac_OrderFlag = true;
+  Sel_Etc = QString::number(VacPart_Pos(vcode, it.value(18)));
+  // the code put on the clipboard just now, handed over as it stands
+  ChtSp_PasteVacText(grid.get(), vdate, Trim(it.value(22)), mycode);
+  Clip_Clear();
+  Sel_Etc.clear();
+}
+
+void frmVccSub::cmdExecute_MouseUp(int index, int button) {
+  if (button != 1 || index < 0 || index > 1) return;
+  loginSent_ = false;  // another site's login page
+  const QString pperid = Trim(txtPPERID->text());
+  TPatientRecord row;
+  bool found = false;
+  if (auto db = VaccDb_Open(false)) {
+    Query q(*db, QStringLiteral("SELECT * FROM tpatient WHERE pperid = ?"));
+    q.Bind(1, pperid);
+    if (q.Ok() && q.Next()) {
+      found = true;
+      const QStringList cols = TPatient_Columns();
+      QStringList values;
+      for (const QString& c : cols) values << q.Value(c).toString();
+      row.code = values.value(0);
+      row.pperid = values.value(1);
+      row.pname = values.value(2);
+      row.hperid = values.value(3);
+      row.hname = values.value(4);
+      row.rela = values.value(5);
+      row.ptelno1 = values.value(6);
+      row.ptelno2 = values.value(7);
+      row.ptelno3 = values.value(8);
+      row.plno = values.value(9);
+      row.padd1 = values.value(10);
+      row.padd3 = values.value(11);
+      row.email = values.value(12);
+      row.write_gcode = values.value(13);
+      row.write_id = values.value(14);
+      row.mphone1 = values.value(15);
+      row.mphone2 = values.value(16);
+      row.mphone3 = values.value(17);
+      row.hospi_name = values.value(18);
+      row.babygubun = values.value(19);
+      row.birthday = values.value(20);
+      row.last_update = values.value(21);
+      row.pinfousedyon = values.value(22);
+      row.aname = values.value(23);
+      row.Doctor_Name = values.value(24);
+    }
+  }
+  QString why;
+  if (cmdExecute[size_t(index)]->text() != kVccRegister) {
+    cmdExecute[0]->setText(kVccCaptions[0]);
+    cmdExecute[1]->setText(kVccCaptions[1]);
+    cmdExecute[size_t(index)]->setText(kVccRegister);
+    const QString value = found ? QStringList{row.pname, row.pperid, row.hname, row.hperid, row.babygubun, row.plno, row.padd1,
+                                              row.padd3, row.ptelno1, row.ptelno2, row.ptelno3}
+                                      .join(QLatin1Char('|'))
+                                : QString();
+    const QUrl url = VaccWeb_Page(VaccServer::Report, index == 0 ? VaccPage_AdverseReport : VaccPage_DiseaseReport, &why);
+    if (url.isEmpty()) {
+      Msg_Box(why, vbExclamation, QStringLiteral("확인"));
+      return;
+    }
+    // names and resident numbers go in the body of the request, never in the address
+    WebBrowser1->Page().Post(url, Web_FormEncode({{QStringLiteral("strvalue"), value}}), kVccHeader);
+    return;
+  }
+  cmdExecute[size_t(index)]->setText(kVccCaptions[index]);
+  const QUrl url = VaccWeb_Page(VaccServer::Register, VaccPage_Register, &why);
+  if (url.isEmpty()) {
+    Msg_Box(why, vbExclamation, QStringLiteral("확인"));
+    return;
+  }
+  WebBrowser1->Page().Post(
+      url, Web_FormEncode({{VaccField_User, found ? VaccUsr_Text(row, false) : QString()}, {VaccField_Vaccination, VaccVcn_Empty}}),
+      kVccHeader);
+}
+
+}  // namespace qel

@@ -1,0 +1,383 @@
+// The registry link on the demo clinic's files: the registry patient row derived from the patient
+// master, the registration posting, and the registry web window's answers applied to tpatient,
+// ttpreven and the chart's order grid, played by the simulator's registry pages.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "chart/chart_program.h"
+#include "core/choice_dialogs.h"
+#include "core/hook_table.h"
+#include "core/record_store.h"
+#include "core/records/master_records.h"
+#include "core/records/person_records.h"
+#include "core/settings.h"
+#include "core/vac_paste.h"
+#include "platform/db/database.h"
+#include "platform/io/clipboard_channel.h"
+#include "platform/outside/web_page.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "reception/command_bar.h"
+#include "reception/mask_edit.h"
+#include "reception/person_store.h"
+#include "reception/reception_globals.h"
+#include "services/vaccination/frm_vacnew_id.h"
+#include "services/vaccination/frm_vcc_sub.h"
+#include "services/vaccination/vacc_db.h"
+#include "services/vaccination/vacc_patient.h"
+#include "services/vaccination/vacc_web.h"
+#include "services/web_browser.h"
+#include "tests/fee/print_qstring.h"
+#include "tests/support/db_rows.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+namespace {
+
+class VaccRegistry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Setup_Ary.Clear();
+    root_ = std::make_unique<TempRoot>(true);
+    Db_Vac = "C:\\QEL\\DB\\VAC";
+    Db_Post = "C:\\QEL\\DB\\NOPOST";
+    Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
+    Setup_Ary(2) = "12345678";
+    Setup_Ary(6) = "큐엘내과의원";
+    Setup_Ary(11) = "김원장";
+    script_ = std::make_unique<Dialog_Script>();
+    clip_ = std::make_unique<ClipboardFake>();
+    Clock_Set(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    Vac_OrderFlag = false;
+    Vacc_Refused = false;
+    Run_Part = "접수";
+  }
+  void TearDown() override {
+    script_.reset();
+    clip_.reset();
+    Data_CloseAll();
+    root_.reset();
+    Db_Vac.clear();
+    Db_Post.clear();
+    Clear_Sel();
+    Clock_Set(QDateTime());
+    Setup_Ary.Clear();
+    Vac_OrderFlag = false;
+    Run_Part.clear();
+    OrderGrid_For = nullptr;
+    Clear_TPatient();
+  }
+  QString Local(const QString& sql, const QVariantList& args = {}) {
+    auto db = Database::Open(VaccDb_Path(), Database::ReadOnly);
+    return db ? db->Scalar(sql, args).toString() : QStringLiteral("<no file>");
+  }
+  void Patient(const QString& code, const QString& id, const QString& pid = QString(), const QString& tel = QString()) {
+    Insert_Row(Person_DbPath(), "person",
+               {{"code", code}, {"Nm", "김하나"}, {"Id", id}, {"Pid", pid}, {"Tel", tel}, {"Hpp", "010-1234-5678"}, {"Post", "123456"}});
+  }
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+  std::unique_ptr<ClipboardFake> clip_;
+};
+
+// --- the patient row --------------------------------------------------------------------------------
+
+TEST_F(VaccRegistry, PatientRowDerivation) {
+  struct Case {
+    const char* id;
+    const char* pid;
+    const char* pperid;
+    const char* hperid;
+    const char* baby;
+    const char* birthday;
+  } cases[] = {
+      {"1501013", "8501011234566", "1501013", "8501011234566", "1", "20150101"},
+      {"8501011234566", "0501013123457", "8501011234566", "", "1", "19850101"},
+      {"0501013123457", "", "0501013123457", "", "1", "20050101"},
+      {"1201013123453", "", "1201013123453", "", "1", "20120101"},  // 2012, not 1912
+      {"1501013000000", "8501011234566", "1501013", "8501011234566", "1", "20150101"},
+      {"1501013000002", "8501011234566", "1501013", "8501011234566", "2", "20150101"},
+  };
+  for (const Case& c : cases) {
+    Clear_Person();
+    Rec_Person.code = "100";
+    Rec_Person.Id = c.id;
+    Rec_Person.Pid = c.pid;
+    TPatientRecord r;
+    ASSERT_EQ(VaccPatient_Derive(&r), 0) << c.id;
+    EXPECT_EQ(r.pperid, c.pperid) << c.id;
+    EXPECT_EQ(r.hperid, c.hperid) << c.id;
+    EXPECT_EQ(r.babygubun, c.baby) << c.id;
+    EXPECT_EQ(r.birthday, c.birthday) << c.id;
+  }
+  TPatientRecord r;
+  Rec_Person.Id = "1501013";
+  Rec_Person.Pid = "";
+  EXPECT_EQ(VaccPatient_Derive(&r), 1);
+  Rec_Person.Id = "15010";
+  EXPECT_EQ(VaccPatient_Derive(&r), 2);
+
+  struct Tel {
+    const char* text;
+    const char* area;
+    bool mobile;
+    const char* parts;
+  } tels[] = {
+      {"02-123-4567", "051", false, "02/123/4567"},      {"123-4567", "051", false, "051/123/4567"},
+      {"031 123 4567", "000", false, "031/123/4567"},    {"1234567", "000", false, "000/123/4567"},
+      {"0212345678", "000", false, "02/1234/5678"},      {"010-1234-5678", "", true, "010/1234/5678"},
+      {"01012345678", "", true, "010/1234/5678"},        {"1234-5678", "", true, "000/1234/5678"},
+      {"", "02", false, "//"},
+  };
+  for (const Tel& t : tels) {
+    const auto p = VaccTel_Split(t.text, t.area, t.mobile);
+    EXPECT_EQ(p[0] + "/" + p[1] + "/" + p[2], t.parts) << t.text;
+  }
+  EXPECT_EQ(VaccTel_AreaOfRegion("부산광역시 해운대구"), "051");
+  EXPECT_EQ(VaccTel_AreaOfRegion("세종"), "000");
+}
+
+TEST_F(VaccRegistry, PatientWriteStoresOnceAndOnlyKnownPatients) {
+  Patient("100", "1501013", "8501011234566", "02-123-4567");
+  VaccPatient_Write("100");
+  EXPECT_FALSE(Vacc_Refused);
+  EXPECT_EQ(Local("SELECT pperid || '|' || hperid || '|' || ptelno1 || ptelno2 || ptelno3 || '|' || mphone1 || '|' || "
+                  "last_update || '|' || write_id FROM tpatient WHERE code = '100'"),
+            "1501013|8501011234566|021234567|010|20240305|큐엘내과의");  // ten display bytes
+  // the next day with nothing changed: nothing written
+  Clock_Set(QDateTime(QDate(2024, 3, 6), QTime(10, 0)));
+  VaccPatient_Write("100");
+  EXPECT_EQ(Local("SELECT last_update FROM tpatient WHERE code = '100'"), "20240305");
+  // a changed number is written
+  {
+    auto db = Database::Open(Person_DbPath(), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("UPDATE person SET Tel = '031-555-1234'"));
+  }
+  Data_CloseAll();
+  VaccPatient_Write("100");
+  EXPECT_EQ(Local("SELECT ptelno1 || last_update FROM tpatient WHERE code = '100'"), "03120240306");
+  // unknown chart number: no row; a unusable number: the message and the refusal
+  VaccPatient_Write("999");
+  EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "1");
+  Patient("200", "1501013");
+  VaccPatient_Write("200");
+  EXPECT_TRUE(Vacc_Refused);
+  EXPECT_EQ(script_->Messages().last(), "국가필수예방접종시스템을 이용하시려면,\r\n보호자주민번호를 정확히 확인후 입력하세요.");
+  EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "1");
+}
+
+// --- the window -------------------------------------------------------------------------------------
+
+// The calling window: a reception or chart window with its chart number box.
+class VccCaller : public QWidget {
+ public:
+  explicit VccCaller(const QString& chartNo, bool chart) {
+    box = new MaskEdBox(QString(), this);
+    box->setObjectName(chart ? "ChtMask_0" : "PersonMask_0");
+    box->setText(chartNo);
+  }
+  MaskEdBox* box;
+};
+
+struct VccOrders : OrderGridWindow {
+  Spread g{20, 6};
+  VccOrders() { g.SetText(1, 2, "2024-03-05"); }
+  Spread* OrderGrid() override { return &g; }
+  void ChtSp_KeyDown(int, int&, int) override { g.SetText(g.ActiveRow(), 2, "백신"); }
+};
+
+// A registration answer: patient and vaccination fields of the registry's answer element.
+QString VccAnswerPage(const QString& user, const QString& vcn, bool login = false) {
+  return QString("<html><body>%1<form name=\"vcn_regist\"><input type=\"hidden\" name=\"StrUsrInf\" value=\"%2\">"
+                 "<input type=\"hidden\" name=\"strVcnInf\" value=\"%3\"></form></body></html>")
+      .arg(login ? "<form name=\"login_form\"><input name=\"id\" value=\"\"><input name=\"pwd\" value=\"\">"
+                   "<button name=\"login\">로그인</button></form>"
+                 : "",
+           user, vcn);
+}
+
+// A vaccination answer: operation, kind, dose, date, site, claim.
+QString VccVcn(const QString& op, const QString& kind, const QString& dose, const QString& date, const QString& site = "좌측상완") {
+  QStringList it(33);
+  it[0] = op;
+  it[1] = "1501013";
+  it[5] = kind;
+  it[6] = dose;
+  it[7] = date;
+  it[10] = "LOT9";
+  it[12] = "A01";
+  it[18] = site;
+  it[19] = "0.5";
+  it[22] = "1";
+  return it.join('|');
+}
+
+class VccWindow : public VaccRegistry {
+ protected:
+  void SetUp() override {
+    VaccRegistry::SetUp();
+    Rec_Person.code = "100";
+    Rec_TPatient.code = "100";
+    Rec_TPatient.pperid = "1501013";
+    ASSERT_TRUE(VaccLogin_Write("user", "secret"));
+  }
+  WebPageSim& Sim(frmVccSub& w) { return dynamic_cast<WebPageSim&>(w.WebBrowser1->Page()); }
+  // Serves the page at the address and waits until the window has handled it.
+  void Load(frmVccSub& w, const QString& html, const QString& host = "sim://vacc-register") {
+    Sim(w).Serve(VaccPage_Register, html);
+    QSignalSpy done(&w.WebBrowser1->Page(), &WebPage::PageComplete);
+    Sim(w).Get(QUrl(host + VaccPage_Register));
+    ASSERT_TRUE(done.wait(10000));
+  }
+  QString Rows() { return Local("SELECT group_concat(Key || ':' || trim(Mycode) || ':' || vkind || ':' || sendyn, ',') FROM ttpreven"); }
+};
+
+TEST_F(VccWindow, VaccinationAnswerIsStoredOnceAndEnteredOnTheChart) {
+  Run_Part = "진료";
+  VccCaller caller("100", true);
+  VccOrders orders;
+  OrderGrid_For = [&](QWidget* w) -> std::unique_ptr<OrderGridWindow> {
+    if (w != &caller) return nullptr;
+    struct Ref : OrderGridWindow {
+      VccOrders& o;
+      explicit Ref(VccOrders& x) : o(x) {}
+      Spread* OrderGrid() override { return o.OrderGrid(); }
+      void ChtSp_KeyDown(int i, int& k, int s) override { o.ChtSp_KeyDown(i, k, s); }
+    };
+    return std::make_unique<Ref>(orders);
+  };
+  Sel_Code = "100";
+  frmVccSub w(&caller);
+  EXPECT_EQ(w.windowTitle(), " 예방접종등록 및 이상반응, 전염병신고 프로그램");
+  Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20240305"), true));
+  // the login is filled on the registry's page
+  EXPECT_EQ(Sim(w).FieldValue("id"), "user");
+  EXPECT_EQ(Sim(w).FieldValue("pwd"), "secret");
+  EXPECT_EQ(Sim(w).clicked, QStringList{"login"});
+  EXPECT_EQ(Rows(), "100^01^647008^1:647008:1:Y");
+  // the login page again at once: the stored login was refused and is not sent again
+  Load(w, VccAnswerPage("", "", true));
+  EXPECT_EQ(Sim(w).clicked, QStringList{"login"});
+  EXPECT_EQ(orders.g.GetText(2, 1), "647008");
+  EXPECT_EQ(orders.g.GetText(2, 5), "VAC1Y");
+  EXPECT_TRUE(Vac_OrderFlag);
+  EXPECT_EQ(clip_->text, "");
+  EXPECT_EQ(Sel_Etc, "");
+
+  // the same answer again: applied once
+  {
+    auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("UPDATE ttpreven SET Lotno = 'MINE'"));
+  }
+  Load(w, VccAnswerPage("", VccVcn("U", "0901", "1", "20240305")));
+  EXPECT_EQ(Local("SELECT Lotno FROM ttpreven"), "MINE");
+
+  // a deletion of another kind of answer removes the row and the order line
+  w.g_JubCode.clear();
+  Load(w, VccAnswerPage("", VccVcn("D", "0901", "1", "20240305")));
+  EXPECT_EQ(Rows(), "");
+  EXPECT_EQ(orders.g.GetText(2, 1), "");
+}
+
+TEST_F(VccWindow, AnswersOfOtherPatientsOrSitesChangeNothing) {
+  VccCaller caller("200", false);
+  frmVccSub w(&caller);
+  Load(w, VccAnswerPage("I|1501013||||||||||||||||||||||||||", VccVcn("I", "0901", "1", "20240305")));
+  EXPECT_EQ(Rows(), "");
+  EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "0");
+
+  // the right patient, but a page of another host: no login, no change
+  caller.box->setText("100");
+  Load(w, VccAnswerPage("I|1501013|1|||||||||||||||||||||||||", VccVcn("I", "0901", "1", "20240305"), true), "sim://elsewhere");
+  EXPECT_TRUE(Sim(w).clicked.isEmpty());
+  EXPECT_EQ(Sim(w).FieldValue("pwd"), "");
+  EXPECT_EQ(Rows(), "");
+
+  // a "D" patient answer without a row: nothing
+  Load(w, VccAnswerPage("D|1501013|||||||||||||||||||||||||", ""));
+  EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "0");
+  // an "I" patient answer of the posted number adds the row; of another number, nothing
+  Load(w, VccAnswerPage("I|9999999|||||||||||||||||||||||||", ""));
+  EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "0");
+  Load(w, VccAnswerPage("I|1501013|1||12345678|큐엘|김하나||||||||||||||||||||", ""));
+  EXPECT_EQ(Local("SELECT code || pname FROM tpatient"), "100김하나");
+}
+
+TEST_F(VccWindow, ReceptionEntersNothingAndACancelledSearchStoresNoCode) {
+  // two vaccines of the kind: the search window is shown, and cancelled
+  Insert_Row(Db_Vac + ".mdb", "vac_setup", {{"Key", "02^647009"}, {"code", "647009"}, {"No", "02"}, {"Nm", "독감2"}, {"Jcode", "05.0901"}});
+  VccCaller caller("100", false);
+  bool entered = false;
+  OrderGrid_For = [&](QWidget*) -> std::unique_ptr<OrderGridWindow> {
+    entered = true;
+    return nullptr;
+  };
+  frmVccSub w(&caller);
+  script_->Modal([](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); });
+  Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20240305")));
+  EXPECT_EQ(Rows(), "100^^1::1:Y");
+  EXPECT_FALSE(entered);
+  EXPECT_FALSE(Vac_OrderFlag);
+
+  // sites: the position, the count for another code, 1 without sites
+  EXPECT_EQ(VacPart_Pos("0901", "우측상완"), 2);
+  EXPECT_EQ(VacPart_Pos("0901", "엉덩이"), 2);
+  EXPECT_EQ(VacPart_Pos("0801", "경구"), 1);
+  EXPECT_EQ(VccSub_Split("I|a||b", "|"), QStringList({"I", "a", "", "b"}));
+}
+
+TEST_F(VccWindow, YearlyDoseNumbersAndReportPagesByPost) {
+  VccCaller caller("100", false);
+  frmVccSub w(&caller);
+  Insert_Row(VaccDb_Path(), "ttpreven", {{"Key", "100^01^647008^4"}, {"code", "100"}, {"vcode", "0901"}, {"vkind", "4"}, {"vdate", "20230301"}});
+  Load(w, VccAnswerPage("", VccVcn("I", "0901", "3", "20240305")));
+  EXPECT_EQ(Local("SELECT vkind FROM ttpreven WHERE vdate = '20240305'"), "5");
+
+  // the report page gets the patient's values in the body of a POST, never in the address
+  Insert_Row(VaccDb_Path(), "tpatient", {{"code", "100"}, {"pperid", "1501013"}, {"pname", "김&하나"}});
+  w.txtPPERID->setText("1501013");
+  w.cmdExecute_MouseUp(0);
+  const auto& req = Sim(w).Requests().last();
+  EXPECT_EQ(req.method, "POST");
+  EXPECT_EQ(req.url.path(), VaccPage_AdverseReport);
+  EXPECT_FALSE(req.url.hasQuery());
+  EXPECT_TRUE(req.body.startsWith("strvalue=" + Web_FormEncode({{"x", "김&하나"}}).mid(2)));
+  EXPECT_EQ(w.cmdExecute[0]->text(), "예방접종등록");
+  w.cmdExecute_MouseUp(0);
+  EXPECT_EQ(w.cmdExecute[0]->text(), "이상반응신고");
+  EXPECT_EQ(Sim(w).Requests().last().url.path(), VaccPage_Register);
+}
+
+TEST_F(VaccRegistry, PostingSendsThePatientAndNoVaccination) {
+  ASSERT_TRUE(VaccLogin_Write("user", "secret"));
+  Clear_Person();  // a chart number not in the patient master
+  VccCaller caller("999", false);
+  QByteArray body;
+  script_->Modal([&](QWidget* d) {
+    auto* w = qobject_cast<frmVccSub*>(d);
+    ASSERT_NE(w, nullptr);
+    auto& sim = dynamic_cast<WebPageSim&>(w->WebBrowser1->Page());
+    ASSERT_FALSE(sim.Requests().isEmpty());
+    body = sim.Requests().last().body;
+    EXPECT_EQ(sim.Requests().last().method, "POST");
+  });
+  VaccRegister_Post(&caller, QString());
+  EXPECT_EQ(body, "StrUsrInf=&strVcnInf=" + QByteArray("%7C").repeated(34));
+  EXPECT_EQ(VaccVcn_Empty.size(), 34);
+
+  HookTable t = ReceptionProgram_Hooks();
+  for (const char* name : {"Vacc_Patient_Write", "Vacc_Register_Post"}) {
+    const auto e = std::find_if(t.Entries().begin(), t.Entries().end(), [&](const HookEntry& h) { return h.name == name; });
+    ASSERT_NE(e, t.Entries().end()) << name;
+    EXPECT_EQ(e->kind, HookKind::Installed) << name;
+  }
+  t.Clear();
+}
+
+}  // namespace
+}  // namespace qel::test
