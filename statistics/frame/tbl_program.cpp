@@ -4,6 +4,7 @@
 #include "statistics/claim/claim_cover.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/treat/frm_tbl3.h"
 
 namespace qel {
 
@@ -12,7 +13,8 @@ HookTable TableProgram_Hooks() {
   TblMenuHooks& m = Tbl_MenuHooks;
   t.Placeholder("FrmTbl1_Show", m.FrmTbl1_Show, 136, QStringLiteral("서식출력"));
   t.Placeholder("FrmTbl2_Show", m.FrmTbl2_Show, 134, QStringLiteral("약품, 수가"));
-  t.Placeholder("FrmTbl3_Show", m.FrmTbl3_Show, 120, QStringLiteral("진료현황"));
+  t.Install("FrmTbl3_Show", m.FrmTbl3_Show,
+            [](QWidget* main) { Tbl_ShowWindow<FrmTbl3>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   t.Placeholder("FrmTbl4_Show", m.FrmTbl4_Show, 117, QStringLiteral("수입현황"));
   // "종  료" unloads the window: the next menu click loads it afresh
   t.Install("FrmTbl5_Show", m.FrmTbl5_Show,
@@ -37,6 +39,20 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
   t.Placeholder("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, 111, claim);
   t.Placeholder("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, 111, claim);
+  // the treatment statistics window's tab runs and prints
+  Tbl3Hooks& d = Tbl3_Hooks;
+  const QString treat = QStringLiteral("진료현황");
+  t.Placeholder("Tbl3_Hooks.Vaccination_Search", d.Vaccination_Search, 121, treat);
+  t.Placeholder("Tbl3_Hooks.Registered_Search", d.Registered_Search, 121, treat);
+  t.Placeholder("Tbl3_Hooks.FirstVisit_Search", d.FirstVisit_Search, 121, treat);
+  t.Placeholder("Tbl3_Hooks.Usage_Search", d.Usage_Search, 122, treat);
+  t.Placeholder("Tbl3_Hooks.VisitClass_Convert", d.VisitClass_Convert, 122, treat);
+  t.Placeholder("Tbl3_Hooks.ChronicFee_Usage", d.ChronicFee_Usage, 122, treat);
+  t.Placeholder("Tbl3_Hooks.MansungCnt_Show", d.MansungCnt_Show, 122, treat);
+  t.Placeholder("Tbl3_Hooks.Physio_Search", d.Physio_Search, 123, treat);
+  t.Placeholder("Tbl3_Hooks.Disease_Search", d.Disease_Search, 124, treat);
+  t.Placeholder("Tbl3_Hooks.PerList_Show", d.PerList_Show, 124, treat);
+  t.Placeholder("Tbl3_Hooks.Tab_Print", d.Tab_Print, 124, treat);
   return t;
 }
 

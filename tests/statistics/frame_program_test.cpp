@@ -176,8 +176,8 @@ TEST_F(TableProgram, Setting218LocksTreatmentIncomeAndClaimWindowsOnly) {
   ASSERT_EQ(w.Form_Load(), FrmTable::Start::Ready);
   struct Case {
     const char* value;
-    int notReady;  // placeholder messages of buttons 3 to 8 (the claim statistics window is built)
-  } cases[] = {{"YES1", 3}, {"yes1", 5}, {"YES", 5}, {"", 5}};
+    int notReady;  // placeholder messages of buttons 3 to 8 (the claim and treatment statistics windows are built)
+  } cases[] = {{"YES1", 3}, {"yes1", 4}, {"YES", 4}, {"", 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Setup_Ary(218) = c.value;

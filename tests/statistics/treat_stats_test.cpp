@@ -1,0 +1,558 @@
+// The treatment statistics window: its frame (tab switch, margin slots, name search, options kept in
+// QelChart.ini), the condition lists, the per-patient status of tab 0 over fixture year files and the
+// due dates and delivery notes of tab 4 over a fixture delivery database with their Delivery Note pages.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "core/ini_files.h"
+#include "core/records/delivery_records.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/print/page_printer.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+#include "statistics/frame/tbl_margins.h"
+#include "statistics/frame/tbl_setup.h"
+#include "statistics/treat/frm_tbl3.h"
+#include "statistics/treat/tbl3_delivery.h"
+#include "statistics/treat/tbl3_lists.h"
+#include "statistics/treat/tbl3_patient.h"
+#include "tests/support/db_rows.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+namespace treat_stats_test {
+
+struct Visit {
+  QString code, ymd;
+  double tot = 0, claim = 0, share = 0, paid = 0;
+  int gb1 = 1, gb2 = 1, gb3 = 0, gb5 = 1, tn1 = 4;
+};
+
+class TreatStats : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clock_Set(QDateTime(QDate(2008, 6, 15), QTime(9, 0)));
+    ASSERT_TRUE(Tbl_Setup_Load(0));
+    Tbl_TodayYear = QStringLiteral("2008");
+    Tbl_TodayMonth = QStringLiteral("06");
+    Tbl_MarginLeft.fill(0);
+    Tbl_MarginTop.fill(0);
+    Tbl_GridFocus = false;
+    Tbl_Period = TblPeriod{};
+    script_ = std::make_unique<Dialog_Script>();
+    person_ = Db_Person + ".mdb";
+    const QVariantMap people[] = {
+        {{"code", "T001"}, {"Nm", "김산모"}, {"Id", "8001012345678"}, {"pnm5", "김보험"}},
+        {{"code", "T002"}, {"Nm", "이산모"}, {"Id", "8202022345678"}, {"pnm5", "이보험"}},
+        {{"code", "T003"}, {"Nm", "박환자"}, {"Id", "7003031345678"}},
+    };
+    for (const QVariantMap& p : people) Insert_Row(person_, "person", p);
+  }
+  void TearDown() override {
+    w_.reset();
+    script_.reset();
+    Tbl3_Hooks = Tbl3Hooks{};
+    Clock_Set(QDateTime());
+  }
+
+  QString Year(int y) {
+    const QString prefix = Tbl_DbListPrefix + QString::number(y);
+    if (!QFile::exists(Path_Local(prefix + ".mdb"))) {
+      DbError e;
+      EXPECT_TRUE(Schema_Create(SchemaFamily::List, prefix, &e)) << e.text.toStdString();
+    }
+    return prefix + ".mdb";
+  }
+  void Add(const Visit& v) {
+    const QString path = Year(int(Val(v.ymd.left(4))));
+    Insert_Row(path, "list",
+               {{"Key", v.ymd + v.code + QString::number(++n_)}, {"code", v.code}, {"YMD", v.ymd}, {"gb1", v.gb1},
+                {"gb2", v.gb2}, {"gb3", v.gb3}, {"gb5", v.gb5}, {"tn1", v.tn1}, {"TotPrice", v.tot},
+                {"CPrice", v.claim}, {"BPrice", v.share}, {"SPrice", v.paid}});
+  }
+  FrmTbl3& Window() {
+    if (!w_) w_ = std::make_unique<FrmTbl3>();
+    return *w_;
+  }
+  void Tab0(const QDate& from, const QDate& to) {
+    FrmTbl3& w = Window();
+    w.TabTbl->setCurrentIndex(0);
+    w.SDate1[0]->setDate(from);
+    w.SDate1[1]->setDate(to);
+    w.Cmdmain_Click(0);
+  }
+  static int RowOf(const Spread& g, const QString& code) {
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      if (g.GetText(r, 1) == code) return r;
+    return 0;
+  }
+  static double V(const Spread& g, int r, int c) { return Val(g.GetValue(r, c)); }
+
+  TempRoot root_{true};
+  std::unique_ptr<Dialog_Script> script_;
+  std::unique_ptr<FrmTbl3> w_;
+  QString person_;
+  int n_ = 0;
+};
+
+// --- condition lists --------------------------------------------------------------------------------
+
+TEST_F(TreatStats, ListCodesArePositionsLessTheItemsBeforeZero) {
+  FrmTbl3& w = Window();
+  EXPECT_EQ(w.SCombo1[3]->count(), 28);
+  for (QComboBox* c : {w.SCombo6[3], w.SCombo7[3], w.SCombo8[1], w.SCombo9[3]}) EXPECT_EQ(c->count(), 24);
+  EXPECT_EQ(w.SCombo8[0]->count(), 23);
+  EXPECT_EQ(w.SCombo8[0]->currentIndex(), 0);
+
+  w.SCombo1[0]->setCurrentIndex(w.SCombo1[0]->findText("55.치과"));
+  EXPECT_EQ(List_Values(w.SCombo1[0]), std::vector<int>{26});
+  w.SCombo1[2]->setCurrentIndex(w.SCombo1[2]->findText("구분없음"));
+  EXPECT_EQ(List_Values(w.SCombo1[2]), std::vector<int>{-1});
+  w.SCombo1[2]->setCurrentIndex(w.SCombo1[2]->findText("17.공상입원"));
+  EXPECT_EQ(List_Values(w.SCombo1[2]), std::vector<int>{17});
+  w.SCombo1[2]->setCurrentIndex(0);
+  EXPECT_TRUE(List_Values(w.SCombo1[2]).empty());
+  w.SCombo1[3]->setCurrentIndex(w.SCombo1[3]->findText("25.심야류"));
+  EXPECT_EQ(List_Values(w.SCombo1[3]), (std::vector<int>{2, 5, 8, 10, 11, 12, 15, 16, 20, 21}));
+
+  // the condition text names the field and binds the values
+  QString sql = "select * from list";
+  QVariantList args;
+  bool first = true;
+  Tbl3_Condition_Add(sql, args, &first, "tn1", w.SCombo1[3]);
+  Tbl3_Condition_Add(sql, args, &first, "gb2", w.SCombo1[0]);
+  EXPECT_EQ(sql, "select * from list Where tn1 IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) and gb2 = ?");
+  EXPECT_EQ(args.size(), 11);
+  EXPECT_EQ(args.last().toInt(), 26);
+
+  // twenty-one years around this year, this month
+  EXPECT_EQ(w.ComboY8->count(), 21);
+  EXPECT_EQ(w.ComboY8->itemText(0), "1998년");
+  EXPECT_EQ(w.ComboY8->itemText(20), "2018년");
+  EXPECT_EQ(w.ComboY8->currentText(), "2008년");
+  EXPECT_EQ(w.ComboM9->currentText(), "06월");
+}
+
+// --- frame -----------------------------------------------------------------------------------------
+
+TEST_F(TreatStats, TabSwitchShowsRecountOnTabSixAndMarginsOfEachSlot) {
+  FrmTbl3& w = Window();
+  Tbl_MarginLeft[26] = 100;
+  Tbl_MarginLeft[27] = 270;
+  Tbl_MarginTop[29] = 55;
+  for (int t = 0; t < 9; ++t) {
+    w.TabTbl->setCurrentIndex(t);
+    w.TabTbl_Click();
+    EXPECT_EQ(w.Cmdmain[5]->isHidden(), t != 6) << t;
+  }
+  w.TabTbl->setCurrentIndex(6);
+  EXPECT_EQ(w.txtMargin[1]->text(), "55");
+  w.TabTbl->setCurrentIndex(4);
+  EXPECT_EQ(w.txtMargin[0]->text(), "100");
+  w.DeliveryTab->setCurrentIndex(1);
+  EXPECT_EQ(w.txtMargin[0]->text(), "270");
+  w.DeliveryTab->setCurrentIndex(0);
+  EXPECT_EQ(w.txtMargin[0]->text(), "100");
+
+  // "abc" stores 0 for the current slot alone
+  w.TabTbl->setCurrentIndex(0);
+  Tbl_MarginLeft[21] = 30;
+  w.txtMargin[0]->clear();
+  QTest::keyClicks(w.txtMargin[0], "abc");
+  EXPECT_EQ(Tbl_MarginLeft[21], 0.f);
+  EXPECT_EQ(Tbl_MarginLeft[26], 100.f);
+  EXPECT_EQ(Tbl_MarginLeft[27], 270.f);
+  w.txtMargin[1]->clear();
+  QTest::keyClicks(w.txtMargin[1], "720");
+  EXPECT_EQ(Tbl_MarginTop[21], 720.f);
+  EXPECT_EQ(Tbl_MarginTop[29], 55.f);
+}
+
+TEST_F(TreatStats, DiagnosedPatientPanelKeepsTheButtonsOffUntilItCloses) {
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(8);
+  w.pnlPerList_Open();
+  w.TabTbl->setCurrentIndex(0);
+  w.TabTbl->setCurrentIndex(8);
+  for (QPushButton* b : w.Cmdmain) EXPECT_FALSE(b->isEnabled());
+  w.pnlPerList_Close();
+  w.TabTbl_Click();
+  for (QPushButton* b : w.Cmdmain) EXPECT_TRUE(b->isEnabled());
+}
+
+TEST_F(TreatStats, NameSearchPerTab) {
+  FrmTbl3& w = Window();
+  Add({"T002", "20080510", 1000});
+  Add({"T001", "20080511", 1000});
+  Tab0(QDate(2008, 5, 1), QDate(2008, 5, 31));
+  auto choose = [&](const QString& code) {
+    script_->Modal([code](QWidget*) { Tbl_SelCode = code; });
+    w.Cmdmain_Click(1);
+  };
+  // tab 2 always locates in its grid
+  w.SpTbl3->SetMaxRows(3);
+  w.SpTbl3->SetText(3, 1, "T002 ");
+  w.TabTbl->setCurrentIndex(2);
+  choose("T002");
+  EXPECT_EQ(w.SpTbl3->ActiveRow(), 3);
+  // tab 3 always fills its box
+  w.TabTbl->setCurrentIndex(3);
+  Tbl_GridFocus = true;
+  choose("T001");
+  EXPECT_EQ(w.SMask4->text(), "T001");
+  // tab 0: the box, or the grid row once the grid had the focus
+  w.TabTbl->setCurrentIndex(0);
+  choose("T002");
+  EXPECT_EQ(w.SMask1->text(), "T002");
+  emit w.SpTbl1->GotFocus();
+  choose("T001");
+  EXPECT_EQ(w.SpTbl1->ActiveRow(), RowOf(*w.SpTbl1, "T001"));
+  EXPECT_EQ(w.SMask1->text(), "T002");
+  // tab 4: the box of the sub-tab
+  w.TabTbl->setCurrentIndex(4);
+  w.DeliveryTab->setCurrentIndex(1);
+  choose("T003");
+  EXPECT_EQ(w.MskEdc[1]->text(), "T003");
+  EXPECT_TRUE(w.MskEdc[0]->text().isEmpty());
+  // tabs 7 and 8 change nothing; no choice changes nothing
+  for (int t : {7, 8}) {
+    w.TabTbl->setCurrentIndex(t);
+    choose("T003");
+  }
+  w.TabTbl->setCurrentIndex(3);
+  choose("");
+  EXPECT_EQ(w.SMask4->text(), "T001");
+}
+
+TEST_F(TreatStats, UnloadWritesTheOptionsAndLoadRestoresThem) {
+  struct Case {
+    bool ins, nonIns;
+    const char* written;
+  };
+  const Case cases[] = {{true, true, "2"}, {false, true, "1"}, {false, false, "1"}, {true, false, "0"}};
+  for (const Case& c : cases) {
+    FrmTbl3& w = Window();
+    w.chk8[0]->setChecked(c.ins);
+    w.chk8[1]->setChecked(c.nonIns);
+    w.Opt8[3]->setChecked(true);
+    w.chk9[1]->setChecked(true);
+    w_.reset();
+    EXPECT_EQ(ChartIni_Get("통계", "물리치료현황-검색코드조건", "?"), c.written);
+  }
+  EXPECT_EQ(ChartIni_Get("통계", "물리치료현황-월간년간조건", "?"), "3");
+  // restored at the next load; a value outside the choices falls back to the default
+  ChartIni_Put("통계", "물리치료현황-표시코드조건", "7");
+  FrmTbl3& w = Window();
+  EXPECT_TRUE(w.Opt8[3]->isChecked());
+  EXPECT_EQ(w.physioYearly, 1);
+  EXPECT_TRUE(w.chk9[1]->isChecked());
+  EXPECT_FALSE(w.chk9[0]->isChecked());
+  EXPECT_TRUE(w.Opt8[0]->isChecked());
+  EXPECT_TRUE(w.chk8[0]->isChecked());
+  EXPECT_FALSE(w.chk8[1]->isChecked());
+}
+
+TEST_F(TreatStats, UnloadDeletesTheWorkDatabasesOnly) {
+  FrmTbl3& w = Window();
+  EXPECT_EQ(Tbl_TempFolder, "c:\\qel\\Temp");
+  root_.WriteFile("c:\\qel\\Temp\\TmpCh0805.mdb", "x");
+  root_.WriteFile("c:\\qel\\Temp\\keep.mdb", "x");
+  w.Cmdmain_Click(4);
+  w_.reset();
+  EXPECT_FALSE(QFile::exists(root_.Local("c:\\qel\\Temp\\TmpCh0805.mdb")));
+  EXPECT_TRUE(QFile::exists(root_.Local("c:\\qel\\Temp\\keep.mdb")));
+}
+
+TEST_F(TreatStats, PhysioRunsSetTheirPeriodAndDiseaseRunNeedsACondition) {
+  FrmTbl3& w = Window();
+  QStringList runs;
+  Tbl3_Hooks.Physio_Search = [&](FrmTbl3&, const QString& kind) {
+    const TblPeriod& p = Tbl_Period;
+    runs << kind + ":" + p.FromYear + p.FromMonth + p.FromDay + "-" + p.ToYear + p.ToMonth + p.ToDay;
+  };
+  w.TabTbl->setCurrentIndex(7);
+  w.chk8[0]->setChecked(false);
+  w.chk8[1]->setChecked(false);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(script_->Messages(), QStringList{"검색코드조건을 선택하세요."});
+  w.chk8[0]->setChecked(true);
+  w.ComboM8->setCurrentIndex(1);
+  w.Opt8[2]->setChecked(true);
+  w.Cmdmain_Click(0);
+  w.Opt8[3]->setChecked(true);
+  script_->Answer(vbNo).Answer(vbYes);
+  w.Cmdmain_Click(0);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(runs, (QStringList{"Month:20080201-20080231", "Year:20080101-20081231"}));
+
+  bool ran = false;
+  Tbl3_Hooks.Disease_Search = [&](FrmTbl3& f) { ran = !f.Cmdmain[0]->isEnabled(); };
+  w.TabTbl->setCurrentIndex(8);
+  w.chk9[0]->setChecked(false);
+  w.chk9[1]->setChecked(false);
+  w.Cmdmain_Click(0);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(script_->Messages().last(), "검색상병조건을 확인하세요.");
+  w.chk9[1]->setChecked(true);
+  w.Cmdmain_Click(0);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(w.Cmdmain[0]->isEnabled());
+}
+
+// --- tab 0 -----------------------------------------------------------------------------------------
+
+TEST_F(TreatStats, PatientsAcrossTwoYearFilesFormOneRowEach) {
+  Add({"T001", "20071214", 9000, 6000, 3000, 3000});  // before the period
+  Add({"T001", "20071215", 10000, 7000, 3000, 3000});
+  Add({"T001", "20080110", 20000, 14000, 6000, 6000});
+  Add({"T001", "20080111", 5000, 3500, 1500, 1500});  // after it
+  Add({"T002", "20071220", 0, 0, 0, 0});               // no amount: listed date only
+  Add({"T002", "20071221", 8000, 5000, 3000, 2000});
+  Add({"T003", "20080105", 1000, 700, 300, 300});
+  Tab0(QDate(2007, 12, 15), QDate(2008, 1, 10));
+  const Spread& g = *Window().SpTbl1;
+  ASSERT_EQ(g.MaxRows(), 4);
+  const int r1 = RowOf(g, "T001");
+  EXPECT_EQ(g.GetText(r1, 2), "김산모");
+  EXPECT_EQ(g.GetText(r1, 3), "20071215");
+  EXPECT_EQ(g.GetText(r1, 4), "20080110");
+  EXPECT_EQ(V(g, r1, 5), 2);
+  EXPECT_EQ(g.GetText(r1, 6), "20071215,20080110");
+  EXPECT_EQ(V(g, r1, 7), 30000);
+  EXPECT_EQ(V(g, r1, 8), 21000);
+  EXPECT_EQ(V(g, r1, 9), 9000);
+  EXPECT_EQ(V(g, r1, 10), 9000);
+  const int r2 = RowOf(g, "T002");
+  EXPECT_EQ(V(g, r2, 5), 1);
+  EXPECT_EQ(g.GetText(r2, 3), "20071221");
+  EXPECT_EQ(g.GetText(r2, 6), "20071220,20071221");
+  // totals in row 1; a patient of both years is one person
+  EXPECT_EQ(g.GetText(1, 6), "          ※ 총 인원수 : 3");
+  EXPECT_EQ(V(g, 1, 7), 39000);
+  EXPECT_EQ(V(g, 1, 8), 26700);
+  EXPECT_EQ(V(g, 1, 9), 12300);
+  EXPECT_TRUE(Window().SpTbl1->ColHidden(10));
+  EXPECT_EQ(Window().Prgtbl->value(), 0);
+  EXPECT_TRUE(script_->Messages().isEmpty());
+}
+
+TEST_F(TreatStats, MissingAndEmptyYearsKeepTheOthers) {
+  // no 2006 file: the 2007 patients still start in row 2
+  Add({"T001", "20070301", 1000, 700, 300});
+  Add({"T003", "20090301", 2000, 1400, 600});
+  Year(2008);
+  Tab0(QDate(2006, 6, 1), QDate(2009, 12, 31));
+  const Spread& g = *Window().SpTbl1;
+  EXPECT_EQ(script_->Messages(), QStringList{"검색내역이 없습니다!"});
+  ASSERT_EQ(g.MaxRows(), 3);
+  EXPECT_EQ(g.GetText(2, 1), "T001");
+  EXPECT_EQ(g.GetText(3, 1), "T003");
+  EXPECT_EQ(V(g, 1, 7), 3000);
+  EXPECT_EQ(g.GetText(1, 6), "          ※ 총 인원수 : 2");
+}
+
+TEST_F(TreatStats, ConditionsAndBadPeriods) {
+  Visit night{"T001", "20080301", 1000};
+  for (int tn : {1, 2, 5, 8, 10, 11, 12, 15, 16, 20, 21, 22}) {
+    night.tn1 = tn;
+    night.code = QString("N%1").arg(tn, 2, 10, QChar('0'));
+    Add(night);
+  }
+  Add({"T002", "20080302", 1000, 0, 0, 0, 1, 26});  // dentistry
+  FrmTbl3& w = Window();
+  w.SCombo1[3]->setCurrentIndex(w.SCombo1[3]->findText("25.심야류"));
+  Tab0(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  QStringList found;
+  for (int r = 2; r <= w.SpTbl1->MaxRows(); ++r) found << w.SpTbl1->GetText(r, 1);
+  EXPECT_EQ(found, (QStringList{"N02", "N05", "N08", "N10", "N11", "N12", "N15", "N16", "N20", "N21"}));
+
+  w.SCombo1[3]->setCurrentIndex(0);
+  w.SCombo1[0]->setCurrentIndex(w.SCombo1[0]->findText("55.치과"));
+  w.SMask1->setText(" T002 ");
+  Tab0(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  ASSERT_EQ(w.SpTbl1->MaxRows(), 2);
+  EXPECT_EQ(w.SpTbl1->GetText(2, 1), "T002");
+
+  // a start after the end reads nothing; the other tabs' grids stay
+  w.SpTab4->SetMaxRows(3);
+  w.SpTab4->SetText(3, 1, "kept");
+  for (QDate from : {QDate(2009, 1, 1), QDate(2008, 4, 1), QDate(2008, 3, 31)}) {
+    script_ = std::make_unique<Dialog_Script>();
+    Tab0(from, QDate(2008, 3, 30));
+    EXPECT_EQ(script_->Messages(), QStringList{"기간입력오류! 검색기간을 확인하세요."});
+    EXPECT_EQ(w.SpTbl1->MaxRows(), 0);
+  }
+  EXPECT_EQ(w.SpTab4->GetText(3, 1), "kept");
+}
+
+TEST_F(TreatStats, MarkColumnsKeepOneTickAndHeadingSortKeepsTotals) {
+  Add({"T003", "20080301", 1000});
+  Add({"T001", "20080302", 3000});
+  Add({"T002", "20080303", 2000});
+  FrmTbl3& w = Window();
+  Tab0(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  Spread& g = *w.SpTbl1;
+  g.SetValue(4, 11, "1");
+  w.SpTbl1_Click(11, 4);
+  g.SetValue(2, 11, "1");
+  w.SpTbl1_Click(11, 2);
+  EXPECT_EQ(V(g, 2, 11), 1);
+  EXPECT_EQ(V(g, 4, 11), 0);
+  w.SpTbl1_Click(7, 0);
+  EXPECT_EQ(g.GetText(1, 6).trimmed(), "※ 총 인원수 : 3");
+  EXPECT_EQ(g.GetText(2, 1), "T003");
+  EXPECT_EQ(g.GetText(4, 1), "T001");
+  // the received amount comes and goes with a right click on the heading of column 9
+  w.SpTbl1_RightClick(9, 0);
+  EXPECT_FALSE(g.ColHidden(10));
+  w.SpTbl1_RightClick(10, 0);
+  EXPECT_TRUE(g.ColHidden(10));
+}
+
+// --- tab 4 -----------------------------------------------------------------------------------------
+
+class TreatDelivery : public TreatStats {
+ protected:
+  void SetUp() override {
+    TreatStats::SetUp();
+    Setup_Ary(271) = "C:\\QEL\\DB\\PRG";
+    ASSERT_TRUE(Prg_DbCreate(Prg_DbFile()));
+  }
+  void Note(const QString& code, const QString& date, int item, const QString& text) {
+    Insert_Row(Prg_DbFile(), "dvnote", {{"ChartNo", code}, {"wrdate", date}, {"rowid", item}, {"dresult", text}});
+  }
+  void Open(int sub, const QDate& from, const QDate& to, const QString& chart = QString()) {
+    FrmTbl3& w = Window();
+    w.TabTbl->setCurrentIndex(4);
+    w.DeliveryTab->setCurrentIndex(sub);
+    w.EdcDate[size_t(2 * sub)]->setDate(from);
+    w.EdcDate[size_t(2 * sub + 1)]->setDate(to);
+    w.MskEdc[size_t(sub)]->setText(chart);
+    w.Cmdmain_Click(0);
+  }
+};
+
+TEST_F(TreatDelivery, DueDatesWithTheRoomOfTheLatestVisit) {
+  Insert_Row(Prg_DbFile(), "prgdata",
+             {{"ChartNo", "T001"}, {"edc", "20080510"}, {"lmp", "20070803"}, {"para1", "1"}, {"para2", "0"},
+              {"para3", ""}, {"para4", "1"}, {"para5", ""}, {"para6", ""}, {"pap", "N"}});
+  Insert_Row(Prg_DbFile(), "prgdata", {{"ChartNo", "T002"}, {"edc", "20080509"}});
+  Insert_Row(Prg_DbFile(), "prgdata", {{"ChartNo", "T003"}, {"edc", "20080511"}});
+  Insert_Row(Prg_DbFile(), "prgdata", {{"ChartNo", "GONE"}, {"edc", "20080510"}});
+  Add({"T001", "20080301", 1000, 0, 0, 0, 1, 10, 0, 3});
+  Add({"T001", "20080201", 1000, 0, 0, 0, 1, 10, 0, 5});
+  Add({"T003", "20071201", 1000, 0, 0, 0, 1, 10, 0, 12});
+  // from after to: the from day alone
+  Open(0, QDate(2008, 5, 10), QDate(2008, 5, 1));
+  const Spread& g = *Window().SpTab4;
+  ASSERT_EQ(g.MaxRows(), 2);
+  EXPECT_EQ(g.GetText(2, 1), "T001");
+  EXPECT_EQ(g.GetText(2, 2), "김산모");
+  EXPECT_EQ(g.GetText(2, 3), "2008-05-10");
+  EXPECT_EQ(g.GetText(2, 4), "제3진료실");
+  EXPECT_EQ(g.GetText(2, 5), "2007-08-03");
+  EXPECT_EQ(g.GetText(2, 9), "1,0,,1,,");
+  EXPECT_EQ(g.GetText(2, 13), "N");
+  EXPECT_EQ(g.GetText(1, 1), "※ 총 인원수 : ");
+  EXPECT_EQ(g.GetText(1, 2), "1");
+
+  Open(0, QDate(2008, 5, 1), QDate(2008, 5, 31));
+  ASSERT_EQ(g.MaxRows(), 4);
+  EXPECT_EQ(g.GetText(2, 1), "T002");
+  EXPECT_EQ(g.GetText(2, 4), "구분없음");   // no visit in 2008 or 2007
+  EXPECT_EQ(g.GetText(4, 4), "");          // the last visit's room is none of the ten
+  EXPECT_EQ(g.GetText(1, 2), "3");
+
+  // nothing found
+  Open(0, QDate(2009, 1, 1), QDate(2009, 1, 31));
+  EXPECT_EQ(g.MaxRows(), 1);
+  EXPECT_EQ(script_->Messages().last(), "조건에 해당하는 자료가 없습니다!!");
+  EXPECT_TRUE(g.GetText(1, 2).isEmpty());
+}
+
+TEST_F(TreatDelivery, NotesFormOneRowEachAndPrintOnePagePerRow) {
+  Note("T001", "20080502", 20, "Dr. Kim");
+  Note("T001", "20080502", 1, "39w");
+  Note("T001", "20080502", 5, "F");
+  Note("T001", "20080520", 1, "38w");
+  Note("T002", "20080503", 2, "G1P1");
+  Note("GONE", "20080503", 1, "lost");
+  Note("T002", "20080601", 1, "later");
+  Open(1, QDate(2008, 5, 1), QDate(2008, 5, 31));
+  FrmTbl3& w = Window();
+  const Spread& g = *w.SpTab41;
+  ASSERT_EQ(g.MaxRows(), 4);
+  EXPECT_EQ(g.GetText(1, 2), "3");
+  EXPECT_EQ(g.GetText(2, 3), "2008-05-02");
+  EXPECT_EQ(g.GetText(2, 4), "39w");
+  EXPECT_EQ(g.GetText(2, 8), "F");
+  EXPECT_EQ(g.GetText(2, 23), "Dr. Kim");
+  EXPECT_EQ(g.GetText(2, 27), "8001012345678");
+  EXPECT_EQ(g.GetText(3, 3), "2008-05-20");
+  EXPECT_EQ(g.GetText(3, 23), "");
+  EXPECT_EQ(g.GetText(4, 1), "T002");
+  EXPECT_EQ(g.GetText(4, 5), "G1P1");
+  EXPECT_EQ(g.GetText(4, 26), "이보험");
+  EXPECT_EQ(w.Prgtbl->value(), 6);
+
+  Print_Recorder rec;
+  w.OptDeli[1]->setChecked(true);
+  w.Cmdmain_Click(2);
+  ASSERT_EQ(rec.Jobs().size(), 3u);
+  EXPECT_EQ(w.Printdeli->GetText(27, 5), "");            // the last page: the second patient
+  EXPECT_EQ(w.Printdeli->GetText(3, 3), "  T002");
+  Tbl3_DeliveryPage_Fill(*w.Printdeli, g, 2);
+  EXPECT_EQ(w.Printdeli->GetText(27, 5), "Dr. Kim");
+  EXPECT_EQ(w.Printdeli->GetText(4, 3), "  800101-2345678");
+  EXPECT_EQ(w.Printdeli->GetText(4, 5), "김보험");
+  EXPECT_EQ(w.Printdeli->GetText(6, 3), "39w");
+  EXPECT_EQ(w.Printdeli->GetText(26, 5), "2008-05-02");
+  EXPECT_EQ(w.Printdeli->GetText(2, 2), "      Delivery Note ");
+  auto printedText = [](const PageDocument& doc) {
+    QStringList out;
+    for (const auto& step : doc.Texts()) out << step.text;
+    return out.join('|');
+  };
+  EXPECT_TRUE(printedText(rec.Jobs()[0].doc).contains("Dr. Kim"));
+  EXPECT_FALSE(printedText(rec.Jobs()[0].doc).contains("※ 총 인원수"));
+
+  // ticks: from the start tick to the end tick
+  rec.Clear();
+  w.SpTab41->SetValue(3, 24, "1");
+  w.SpTab41->SetValue(3, 25, "1");
+  EXPECT_EQ(Tbl3_DeliveryNotes_Print(w), 1);
+  EXPECT_TRUE(printedText(rec.Jobs()[0].doc).contains("38w"));
+}
+
+TEST_F(TreatDelivery, TheObstetricFileOrNoFileReadsNothing) {
+  Note("T001", "20080502", 1, "39w");
+  Setup_Ary(271) = "C:\\QEL\\DB\\PRGob";
+  Open(1, QDate(2008, 5, 1), QDate(2008, 5, 31));
+  EXPECT_EQ(Window().SpTab41->MaxRows(), 1);
+  Setup_Ary(271) = "C:\\QEL\\DB\\NONE";
+  Open(1, QDate(2008, 5, 1), QDate(2008, 5, 31));
+  EXPECT_EQ(Window().SpTab41->MaxRows(), 1);
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  Setup_Ary(271) = "C:\\QEL\\DB\\PRG.mdb";
+  Open(1, QDate(2008, 5, 1), QDate(2008, 5, 31), "T001");
+  EXPECT_EQ(Window().SpTab41->MaxRows(), 2);
+}
+
+}  // namespace treat_stats_test
+}  // namespace qel::test
