@@ -42,9 +42,6 @@ HookTable TableProgram_Hooks() {
   // the treatment statistics window's tab runs and prints
   Tbl3Hooks& d = Tbl3_Hooks;
   const QString treat = QStringLiteral("진료현황");
-  t.Placeholder("Tbl3_Hooks.Vaccination_Search", d.Vaccination_Search, 121, treat);
-  t.Placeholder("Tbl3_Hooks.Registered_Search", d.Registered_Search, 121, treat);
-  t.Placeholder("Tbl3_Hooks.FirstVisit_Search", d.FirstVisit_Search, 121, treat);
   t.Placeholder("Tbl3_Hooks.Usage_Search", d.Usage_Search, 122, treat);
   t.Placeholder("Tbl3_Hooks.VisitClass_Convert", d.VisitClass_Convert, 122, treat);
   t.Placeholder("Tbl3_Hooks.ChronicFee_Usage", d.ChronicFee_Usage, 122, treat);

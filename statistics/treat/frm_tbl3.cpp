@@ -36,6 +36,8 @@
 #include "statistics/treat/tbl3_delivery.h"
 #include "statistics/treat/tbl3_lists.h"
 #include "statistics/treat/tbl3_patient.h"
+#include "statistics/treat/tbl3_registered.h"
+#include "statistics/treat/tbl3_vaccination.h"
 
 namespace qel {
 
@@ -225,7 +227,10 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     TabSub2->addTab(SpTbl2View, QStringLiteral("개인별 접종"));
     TabSub2->addTab(Tbl3_View(SpTbl21, TabSub2), QStringLiteral("백신별 접종"));
     box[1]->addWidget(TabSub2);
-    connect(TabSub2, &QTabWidget::currentChanged, this, [this] { Margins_Show(Slot()); });
+    Tbl3_VacGrids_Layout(*SpTbl2, *SpTbl21);
+    connect(TabSub2, &QTabWidget::currentChanged, this, [this] { Tbl3_VacSubTab_Switch(*this); });
+    connect(SpTbl2, &Spread::Click, this, [this](int c, int r) { Tbl3_VacGrid_Click(*this, 0, c, r); });
+    connect(SpTbl21, &Spread::Click, this, [this](int c, int r) { Tbl3_VacGrid_Click(*this, 1, c, r); });
   }
   // --- tab 2 -------------------------------------------------------------------------------------
   {
@@ -254,6 +259,9 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     grids->addWidget(SpTbl3View, 4);
     grids->addWidget(Tbl3_View(spTotal, p), 1);
     box[2]->addLayout(grids);
+    Tbl3_RegGrids_Layout(*SpTbl3, *spTotal);
+    connect(SCombo3[1], QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { Tbl3_RegKind_Click(*this); });
+    connect(SpTbl3, &Spread::Click, this, [this](int c, int r) { Tbl3_RegGrid_Click(*this, c, r); });
   }
   // --- tab 3 -------------------------------------------------------------------------------------
   {
@@ -615,6 +623,10 @@ void FrmTbl3::TabTbl_Click() {
   QApplication::processEvents();
   const int tab = Tab();
   Cmdmain[5]->setVisible(tab == 6);
+  if (tab == 1) {
+    Tbl3_VacSubTab_Switch(*this);
+    return;
+  }
   if (tab == 2) {
     Tbl_GridFocus = true;
     SMask3->setText(QStringLiteral("000090"));
@@ -693,12 +705,13 @@ void FrmTbl3::Open_Run() {
       SpTbl2->SetMaxRows(1);
       SpTbl21->SetMaxRows(1);
       Period_Set(SDate2);
-      Tbl3_Call(Tbl3_Hooks.Vaccination_Search, *this);
+      Tbl3_Vaccination_Search(*this);
       SpTbl2View->setFocus();
       break;
     case 2:
       SpTbl3->SetMaxRows(1);
-      Tbl3_Call(SCombo3[1]->currentIndex() > 0 ? Tbl3_Hooks.FirstVisit_Search : Tbl3_Hooks.Registered_Search, *this);
+      if (SCombo3[1]->currentIndex() > 0) Tbl3_FirstVisit_Search(*this);
+      else Tbl3_Registered_Search(*this);
       SpTbl3View->setFocus();
       break;
     case 3: Tbl3_Call(Tbl3_Hooks.Usage_Search, *this); break;
@@ -762,6 +775,10 @@ void FrmTbl3::Open_Run() {
 void FrmTbl3::Print_Run() {
   const int tab = Tab();
   if (tab == 5) return;
+  if (tab == 1 && SCombo2[0]->currentIndex() == 1) {
+    Tbl3_VacRegister_Print(*this);
+    return;
+  }
   if (tab == 4 && DeliveryTab->currentIndex() == 1 && OptDeli[1]->isChecked()) {
     Tbl3_DeliveryNotes_Print(*this);
     return;

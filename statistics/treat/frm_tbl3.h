@@ -30,9 +30,6 @@ class FrmTbl3;
 // The tab runs and prints of the treatment statistics window that are not the frame's own.
 // TableProgram_Hooks installs each (or its placeholder); the window calls them with itself.
 struct Tbl3Hooks {
-  std::function<void(FrmTbl3&)> Vaccination_Search;   // tab 1 Open
-  std::function<void(FrmTbl3&)> Registered_Search;    // tab 2 Open, "등록환자"
-  std::function<void(FrmTbl3&)> FirstVisit_Search;    // tab 2 Open, "초진환자"
   std::function<void(FrmTbl3&)> Usage_Search;         // tab 3 Open
   std::function<void(FrmTbl3&)> VisitClass_Convert;   // tab 5 Open, after the confirmation
   std::function<void(FrmTbl3&)> ChronicFee_Usage;     // tab 6 Open

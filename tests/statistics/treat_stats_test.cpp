@@ -17,6 +17,7 @@
 
 #include "core/ini_files.h"
 #include "core/records/delivery_records.h"
+#include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/vb_convert.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
@@ -32,6 +34,7 @@
 #include "statistics/treat/tbl3_delivery.h"
 #include "statistics/treat/tbl3_lists.h"
 #include "statistics/treat/tbl3_patient.h"
+#include "statistics/treat/tbl3_vaccination.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -552,6 +555,258 @@ TEST_F(TreatDelivery, TheObstetricFileOrNoFileReadsNothing) {
   Setup_Ary(271) = "C:\\QEL\\DB\\PRG.mdb";
   Open(1, QDate(2008, 5, 1), QDate(2008, 5, 31), "T001");
   EXPECT_EQ(Window().SpTab41->MaxRows(), 2);
+}
+
+}  // namespace treat_stats_test
+}  // namespace qel::test
+
+namespace qel::test {
+namespace treat_stats_test {
+
+// --- tab 1: vaccinations --------------------------------------------------------------------------
+
+struct Dose {
+  int n;
+  QString ymd;
+  int site = 1;
+};
+
+class TreatVaccination : public TreatStats {
+ protected:
+  void SetUp() override {
+    TreatStats::SetUp();
+    Db_Vac = "C:\\QEL\\DB\\VACT";
+    auto db = Database::Open(Db_Vac + ".mdb", Database::Create);
+    ASSERT_TRUE(db && Schema_CreateTable(*db, 73));
+    Setup_Ary(451) = "NO";
+  }
+  void Series(const QString& code, const QString& vcode, const QString& vnm, const std::vector<Dose>& doses) {
+    QVariantMap row{{"Key", QString("K%1").arg(++n_)}, {"code", code}, {"vcode", vcode}, {"Vnm", vnm}};
+    for (const Dose& d : doses) {
+      row.insert(QString("ymd%1").arg(d.n), d.ymd);
+      row.insert(QString("chk%1").arg(d.n), d.site);
+    }
+    Insert_Row(Db_Vac + ".mdb", "vac_list", row);
+  }
+  void National(const QString& code, const QString& mycode, const QString& vdate, const QString& vkind) {
+    const QString path = "C:\\QEL\\DB\\local_vacc_db.mdb";
+    auto db = Database::Open(path, Database::Create);
+    db->Exec("CREATE TABLE IF NOT EXISTS ttpreven (code TEXT, mycode TEXT, vaname TEXT, vdate TEXT, vkind TEXT)");
+    Insert_Row(path, "ttpreven", {{"code", code}, {"mycode", mycode}, {"vaname", "국가 " + mycode}, {"vdate", vdate},
+                                  {"vkind", vkind}});
+  }
+  FrmTbl3& Open1(const QDate& from, const QDate& to) {
+    FrmTbl3& w = Window();
+    w.TabTbl->setCurrentIndex(1);
+    w.SDate2[0]->setDate(from);
+    w.SDate2[1]->setDate(to);
+    w.Cmdmain_Click(0);
+    return w;
+  }
+};
+
+TEST_F(TreatVaccination, DosesPerPatientAndPerVaccine) {
+  Series("T001", "DTP", "디티피", {{1, "20080301"}, {5, "20080310"}, {2, "20070101"}});
+  Series("T002", "hep", "간염", {{4, "20080302"}, {5, "20080303"}, {6, "20080304"}});
+  Series("T002", "HEP", "간염", {{1, "20080305"}});
+  Series("T003", "MMR", "엠엠알", {{1, "20080306", 0}});  // site 0: not given
+  FrmTbl3& w = Open1(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  const Spread& g = *w.SpTbl2;
+  ASSERT_EQ(g.MaxRows(), 3);
+  EXPECT_EQ(g.GetText(1, 1), "T001");
+  EXPECT_EQ(g.GetText(1, 2), "김산모");
+  EXPECT_EQ(g.GetText(1, 3), "800101-2345678");
+  EXPECT_EQ(g.GetText(1, 6), "20080301");
+  EXPECT_EQ(g.GetText(1, 7), "");
+  EXPECT_EQ(g.GetText(1, 9), "20080310");
+  EXPECT_EQ(V(g, 1, 10), 2);
+  // codes differing in letter case: one row here, two rows per vaccine
+  EXPECT_EQ(g.GetText(2, 9), "20080302, 20080303, 20080304");
+  EXPECT_EQ(g.GetText(2, 6), "20080305");
+  EXPECT_EQ(V(g, 2, 10), 4);
+  EXPECT_EQ(g.GetText(3, 5), "        ※ 합계");
+  EXPECT_EQ(V(g, 3, 10), 6);
+  const Spread& v = *w.SpTbl21;
+  ASSERT_EQ(v.MaxRows(), 4);
+  EXPECT_EQ(v.GetText(1, 1), "DTP");
+  EXPECT_EQ(V(v, 1, 3), 1);
+  EXPECT_EQ(V(v, 1, 6), 1);
+  EXPECT_EQ(V(v, 1, 7), 2);
+  EXPECT_EQ(v.GetText(2, 1), "HEP");
+  EXPECT_EQ(V(v, 2, 3), 1);
+  EXPECT_EQ(v.GetText(3, 1), "hep");
+  EXPECT_EQ(V(v, 3, 6), 3);
+  EXPECT_EQ(V(v, 4, 7), 6);
+  EXPECT_EQ(w.windowTitle(), "진료현황");
+
+  // an empty period: the total rows alone
+  Open1(QDate(2009, 1, 1), QDate(2009, 1, 31));
+  ASSERT_EQ(g.MaxRows(), 1);
+  EXPECT_EQ(V(g, 1, 10), 0);
+  ASSERT_EQ(v.MaxRows(), 1);
+  EXPECT_EQ(V(v, 1, 7), 0);
+}
+
+TEST_F(TreatVaccination, SubTabsShowTheirSlotAndPrintDateOption) {
+  ChartIni_Put("통계", "예방접종현황-출력조건2", "1");
+  Tbl_MarginLeft[22] = 22;
+  Tbl_MarginLeft[23] = 23;
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(1);
+  EXPECT_EQ(w.txtMargin[0]->text(), "22");
+  EXPECT_FALSE(w.chkPrint->isChecked());
+  w.TabSub2->setCurrentIndex(1);
+  EXPECT_EQ(w.txtMargin[0]->text(), "23");
+  EXPECT_TRUE(w.chkPrint->isChecked());
+  QTest::keyClicks(w.txtMargin[1], "9");
+  EXPECT_EQ(Tbl_MarginTop[23], 9.f);
+  EXPECT_EQ(Tbl_MarginTop[22], 0.f);
+}
+
+TEST_F(TreatVaccination, NationalListOnlyWithSetting451) {
+  Series("T001", "DTP", "디티피", {{1, "20080301"}});
+  National("T001", "dtp", "20080320", "2");
+  National("T002", "MMR", "20080321", "4");
+  National("T002", "PCV", "20080322", "x");
+  FrmTbl3& w = Open1(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  EXPECT_EQ(w.SpTbl2->MaxRows(), 2);
+  Setup_Ary(451) = "YES";
+  Open1(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  const Spread& g = *w.SpTbl2;
+  ASSERT_EQ(g.MaxRows(), 4);
+  EXPECT_EQ(g.GetText(1, 7), "20080320");  // joined the last vac_list row
+  EXPECT_EQ(V(g, 1, 10), 2);
+  EXPECT_EQ(g.GetText(2, 9), "20080321[4차]");
+  EXPECT_EQ(g.GetText(3, 9), "20080322[0차]");
+  const Spread& v = *w.SpTbl21;
+  ASSERT_EQ(v.MaxRows(), 4);
+  EXPECT_EQ(V(v, 1, 4), 1);  // DTP, second dose, whatever the letter case
+  EXPECT_EQ(V(v, 3, 6), 1);
+}
+
+TEST_F(TreatVaccination, RegisterPrintsOneEntryPerDose) {
+  Series("T001", "DTP", "디티피", {{1, "20080301", 2}, {2, "20080302", 5}, {3, "20080303"}, {4, "20080304"},
+                                   {5, "20080305", 3}});
+  Series("T002", "MMR", "엠엠알", {{1, "20080306"}});
+  root_.WriteFile("c:\\qel\\vacmemo.ini", Cp949_Encode("좌측 삼각근,1\r\n우측 엉덩이,2\r\n"));
+  FrmTbl3& w = Open1(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  Print_Recorder rec;
+  w.SCombo2[0]->setCurrentIndex(1);
+  w.Cmdmain_Click(2);
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_EQ(script_->Messages().last(), "출력완료");
+  QStringList texts;
+  for (const auto& step : rec.Jobs()[0].doc.Texts()) texts << step.text;
+  const QString all = texts.join('|');
+  for (const char* t : {"1차", "2차", "3차", "우측", "우측 엉", "덩이", "기타", "20080305", "20080306", "엠엠알", "피하주사"})
+    EXPECT_TRUE(all.contains(QString::fromUtf8(t))) << t;
+  EXPECT_EQ(all.count("추가"), 2 + 1);  // two further doses and the heading
+  EXPECT_TRUE(texts.contains("6"));      // six entries over both patients
+  EXPECT_FALSE(texts.contains("7"));
+
+  // marks: only the second row
+  rec.Clear();
+  w.SpTbl2->SetValue(2, 11, "1");
+  w.SpTbl2->SetValue(2, 12, "1");
+  EXPECT_EQ(Tbl3_VacRegister_Print(w), 1);
+  texts.clear();
+  for (const auto& step : rec.Jobs()[0].doc.Texts()) texts << step.text;
+  EXPECT_TRUE(texts.contains("엠엠알"));
+  EXPECT_FALSE(texts.contains("디티피"));
+}
+
+// --- tab 2: registered and first-visit patients --------------------------------------------------
+
+class TreatRegistered : public TreatStats {
+ protected:
+  void Person(const QString& code, const QString& id, const QString& ymd, int gb1 = 1) {
+    Insert_Row(person_, "person", {{"code", code}, {"Nm", "환자" + code}, {"Id", id}, {"YMD", ymd}, {"gb1", gb1}});
+  }
+  void FirstVisit(const QString& code, const QString& ymd, const QString& id, int tn1 = 1, int gb1 = 1, int sw1 = 0) {
+    const QString path = Year(int(Val(ymd.left(4))));
+    Insert_Row(path, "list", {{"Key", ymd + code + QString::number(++n_)}, {"code", code}, {"YMD", ymd}, {"Id", id},
+                              {"tn1", tn1}, {"gb1", gb1}, {"sw1", sw1}});
+  }
+  QStringList Open2(int kind, const QDate& from, const QDate& to, const QString& ages = "000090", int sex = 0) {
+    FrmTbl3& w = Window();
+    w.TabTbl->setCurrentIndex(2);
+    w.SMask3->setText(ages);
+    w.SCombo3[0]->setCurrentIndex(sex);
+    w.SCombo3[1]->setCurrentIndex(kind);
+    w.SDate3[0]->setDate(from);
+    w.SDate3[1]->setDate(to);
+    w.Cmdmain_Click(0);
+    QStringList rows;
+    for (int r = 1; r <= w.SpTbl3->MaxRows(); ++r)
+      rows << w.SpTbl3->GetText(r, 1) + "/" + w.SpTbl3->GetText(r, 4) + "/" + w.SpTbl3->GetText(r, 15);
+    return rows;
+  }
+};
+
+TEST_F(TreatRegistered, AgeBandAndSexOfRegisteredPatients) {
+  // today 2008-06-15
+  Person("R90", "1806151000001", "20080601");   // 90 today
+  Person("R91", "1805151000002", "20080601");   // 90 a month ago
+  Person("RM9", "9001019000003", "20080601");   // 1800s: far too old for the band
+  Person("RM3", "0501013000004", "20080601");
+  Person("RM5", "8001015000005", "20080601");
+  Person("RF2", "8001012000006", "20080601", 0);
+  Person("RM7", "0101017000007", "20080601");   // a foreigner born in 2001
+  Person("BAD", "12ab", "20080601");
+  EXPECT_EQ(Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30)),
+            (QStringList{"R90/남/2008-06-01", "RF2/여/2008-06-01", "RM3/남/2008-06-01", "RM5//2008-06-01",
+                         "RM7//2008-06-01"}));
+  EXPECT_EQ(Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30), "000090", 1),
+            (QStringList{"R90/남/2008-06-01", "RM3/남/2008-06-01", "RM5//2008-06-01", "RM7//2008-06-01"}));
+  // a blank box: the digit tests alone; a malformed number listed once without an age
+  const QStringList all = Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30), "");
+  EXPECT_EQ(all.size(), 8);
+  EXPECT_TRUE(Window().SpTbl3->GetText(1, 5).isEmpty());
+  // ages above 200 are capped
+  Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30), "250300");
+  EXPECT_EQ(Window().SMask3->text(), "200~200");
+
+  // the counts per insurance class, whatever class the list asks for
+  FrmTbl3& w = Window();
+  w.SCombo3[2]->setCurrentIndex(w.SCombo3[2]->findText("00.일반외래"));
+  EXPECT_EQ(Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30)), QStringList{"RF2/여/2008-06-01"});
+  EXPECT_EQ(w.spTotal->GetText(3, 1), "5");
+  EXPECT_EQ(w.spTotal->GetText(3, 3), "1");
+  EXPECT_EQ(w.spTotal->GetText(3, 5), "4");
+  w.SCombo3[2]->setCurrentIndex(0);
+  Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30));
+  EXPECT_EQ(w.spTotal->GetText(3, 5), "4");
+}
+
+TEST_F(TreatRegistered, CompletedVisitCheck) {
+  Person("C01", "8001011000001", "20080601");
+  Person("C02", "8001011000002", "20080601");
+  FrmTbl3& w = Window();
+  w.SCheck3->setChecked(true);
+  // no visit-list file for the year: everyone is left out
+  EXPECT_TRUE(Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30)).isEmpty());
+  FirstVisit("C02", "20080610", "8001011000002", 4, 1, 9);
+  FirstVisit("C01", "20080611", "8001011000001", 4, 1, 1);
+  EXPECT_EQ(Open2(0, QDate(2008, 6, 1), QDate(2008, 6, 30)), QStringList{"C02/남/2008-06-10"});
+  // 초진환자 turns the check off
+  w.SCombo3[1]->setCurrentIndex(1);
+  EXPECT_FALSE(w.SCheck3->isEnabled());
+  w.SCombo3[1]->setCurrentIndex(0);
+  EXPECT_TRUE(w.SCheck3->isEnabled());
+}
+
+TEST_F(TreatRegistered, FirstVisitsOverTwoYearsWithTheirBand) {
+  for (const char* c : {"F01", "F02", "F03", "F04"}) Person(c, "", "20000101");
+  FirstVisit("F01", "20080110", "1706151000001");  // born 1917-06-15: 91 today, still in 000~090
+  FirstVisit("F02", "20080105", "1706141000002");  // a day too old
+  FirstVisit("F03", "20071215", "8001011000003");
+  FirstVisit("F03", "20080105", "8001011000003", 2);
+  FirstVisit("F04", "20071201", "8001012000004", 4);  // a return visit
+  FirstVisit("F04", "20071202", "0101018000004");     // foreigner born 2001, female
+  EXPECT_EQ(Open2(1, QDate(2007, 12, 1), QDate(2008, 1, 31)),
+            (QStringList{"F04//2007-12-02", "F03//2007-12-15", "F03//2008-01-05", "F01//2008-01-10"}));
+  EXPECT_EQ(Open2(1, QDate(2007, 12, 1), QDate(2008, 1, 31), "000090", 1),
+            (QStringList{"F03//2007-12-15", "F03//2008-01-05", "F01//2008-01-10"}));
 }
 
 }  // namespace treat_stats_test
