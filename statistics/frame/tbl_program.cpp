@@ -42,10 +42,6 @@ HookTable TableProgram_Hooks() {
   // the treatment statistics window's tab runs and prints
   Tbl3Hooks& d = Tbl3_Hooks;
   const QString treat = QStringLiteral("진료현황");
-  t.Placeholder("Tbl3_Hooks.Usage_Search", d.Usage_Search, 122, treat);
-  t.Placeholder("Tbl3_Hooks.VisitClass_Convert", d.VisitClass_Convert, 122, treat);
-  t.Placeholder("Tbl3_Hooks.ChronicFee_Usage", d.ChronicFee_Usage, 122, treat);
-  t.Placeholder("Tbl3_Hooks.MansungCnt_Show", d.MansungCnt_Show, 122, treat);
   t.Placeholder("Tbl3_Hooks.Physio_Search", d.Physio_Search, 123, treat);
   t.Placeholder("Tbl3_Hooks.Disease_Search", d.Disease_Search, 124, treat);
   t.Placeholder("Tbl3_Hooks.PerList_Show", d.PerList_Show, 124, treat);

@@ -34,7 +34,11 @@
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/treat/tbl3_delivery.h"
+#include "statistics/treat/frm_mansung_cnt.h"
+#include "statistics/treat/tbl3_chronic.h"
+#include "statistics/treat/tbl3_convert.h"
 #include "statistics/treat/tbl3_lists.h"
+#include "statistics/treat/tbl3_usage.h"
 #include "statistics/treat/tbl3_patient.h"
 #include "statistics/treat/tbl3_registered.h"
 #include "statistics/treat/tbl3_vaccination.h"
@@ -301,6 +305,13 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     grids->addWidget(Tbl3_View(spdMedi, p), 3);
     grids->addWidget(Tbl3_View(SpTbl4, p), 2);
     box[3]->addLayout(grids);
+    Tbl3_UsageGrids_Layout(*spdMedi, *SpTbl4);
+    Check1[0]->setChecked(true);
+    Check1[1]->setChecked(true);
+    connect(spdMedi, &Spread::Click, this, [this](int c, int r) { CodeUsage_Sort(*this, c, r, false); });
+    connect(spdMedi, &Spread::RightClick, this, [this](int kind, int c, int r, int, int) {
+      if (kind == 0) CodeUsage_Sort(*this, c, r, true);
+    });
   }
   // --- tab 4 -------------------------------------------------------------------------------------
   {
@@ -370,7 +381,21 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     Spread*& g = t == 5 ? SpTbl6 : SpTbl7;
     g = Tbl3_Grid(this, QStringLiteral("SpTbl%1").arg(n), 1, 17);
     SpreadView* v = Tbl3_View(g, p);
-    if (t == 6) SpTbl7View = v;
+    if (t == 6) {
+      SpTbl7View = v;
+      Tbl3_ChronicGrid_Layout(*SpTbl7);
+      connect(SpTbl7, &Spread::Click, this, [this](int c, int r) { ChronicFee_Click(*this, c, r); });
+    } else {
+      Tbl3_RuleGrid_Layout(*SpTbl6);
+      cmdClear6 = new QPushButton(QStringLiteral("Clear"), p);
+      cmdClear6->setObjectName(QStringLiteral("cmdClear6"));
+      connect(cmdClear6, &QPushButton::clicked, this, [this] { Tbl3_RuleGrid_Clear(*SpTbl6); });
+      connect(SpTbl6, &Spread::KeyDown, this, [this](int& key, int) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == 13)
+          Tbl3_RuleGrid_Enter(*SpTbl6, SpTbl6->ActiveCol(), SpTbl6->ActiveRow());
+      });
+      row->insertWidget(row->count() - 1, cmdClear6);
+    }
     box[size_t(t)]->addWidget(v);
   }
   // --- tab 7 -------------------------------------------------------------------------------------
@@ -688,7 +713,14 @@ void FrmTbl3::Cmdmain_Click(int index) {
       break;
     }
     case 4: close(); break;
-    case 5: Tbl3_Call(Tbl3_Hooks.MansungCnt_Show, *this); break;
+    case 5: {
+      // modeless over this window, made afresh each time
+      auto* recount = new FrmMansungCnt(this);
+      recount->setWindowFlag(Qt::Window, true);
+      recount->setAttribute(Qt::WA_DeleteOnClose, true);
+      recount->show();
+      break;
+    }
     default: break;
   }
 }
@@ -714,7 +746,7 @@ void FrmTbl3::Open_Run() {
       else Tbl3_Registered_Search(*this);
       SpTbl3View->setFocus();
       break;
-    case 3: Tbl3_Call(Tbl3_Hooks.Usage_Search, *this); break;
+    case 3: Tbl3_Usage_Search(*this); break;
     case 4:
       SpTab4->SetMaxRows(1);
       SpTab41->SetMaxRows(1);
@@ -723,12 +755,12 @@ void FrmTbl3::Open_Run() {
     case 5:
       if (Msg_Box(QStringLiteral("챠트의 초/재진 구분을 변환합니다."), vbOKCancel + vbQuestion + vbDefaultButton2,
                   QStringLiteral("변환확인")) == vbOK)
-        Tbl3_Call(Tbl3_Hooks.VisitClass_Convert, *this);
+        VisitClass_Convert(*this);
       break;
     case 6:
       SpTbl7->SetMaxRows(1);
       Period_Set(SDate7);
-      Tbl3_Call(Tbl3_Hooks.ChronicFee_Usage, *this);
+      ChronicFee_Usage(*this);
       SpTbl7View->setFocus();
       break;
     case 7: {

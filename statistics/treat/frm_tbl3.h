@@ -30,10 +30,6 @@ class FrmTbl3;
 // The tab runs and prints of the treatment statistics window that are not the frame's own.
 // TableProgram_Hooks installs each (or its placeholder); the window calls them with itself.
 struct Tbl3Hooks {
-  std::function<void(FrmTbl3&)> Usage_Search;         // tab 3 Open
-  std::function<void(FrmTbl3&)> VisitClass_Convert;   // tab 5 Open, after the confirmation
-  std::function<void(FrmTbl3&)> ChronicFee_Usage;     // tab 6 Open
-  std::function<void(FrmTbl3&)> MansungCnt_Show;      // "만성질환관리료 다시계산"
   std::function<void(FrmTbl3&, const QString& kind)> Physio_Search;  // tab 7 "Year", "Month", "Date"
   std::function<void(FrmTbl3&)> Disease_Search;       // tab 8 Open
   std::function<void(FrmTbl3&)> PerList_Show;         // tab 8 diagnosed-patient panel
@@ -108,6 +104,7 @@ class FrmTbl3 : public QWidget {
   QLineEdit* SMask6 = nullptr;
   std::array<QComboBox*, 5> SCombo6{};
   Spread* SpTbl6 = nullptr;
+  QPushButton* cmdClear6 = nullptr;
   // --- tab 6 "만성질환관리료사용현황" --------------------------------------------------------------
   std::array<QDateEdit*, 2> SDate7{};
   QLineEdit* SMask7 = nullptr;

@@ -5,7 +5,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -34,6 +36,8 @@
 #include "statistics/treat/tbl3_delivery.h"
 #include "statistics/treat/tbl3_lists.h"
 #include "statistics/treat/tbl3_patient.h"
+#include "statistics/treat/frm_mansung_cnt.h"
+#include "statistics/treat/tbl3_convert.h"
 #include "statistics/treat/tbl3_vaccination.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
@@ -807,6 +811,319 @@ TEST_F(TreatRegistered, FirstVisitsOverTwoYearsWithTheirBand) {
             (QStringList{"F04//2007-12-02", "F03//2007-12-15", "F03//2008-01-05", "F01//2008-01-10"}));
   EXPECT_EQ(Open2(1, QDate(2007, 12, 1), QDate(2008, 1, 31), "000090", 1),
             (QStringList{"F03//2007-12-15", "F03//2008-01-05", "F01//2008-01-10"}));
+}
+
+}  // namespace treat_stats_test
+}  // namespace qel::test
+
+namespace qel::test {
+namespace treat_stats_test {
+
+// --- tabs 3, 5, 6 and the recount: chart months, fee codes and side rows ----------------------------
+
+struct Line {
+  QString code;
+  double dos = 1, day = 1;
+  QString nm = "품목";
+};
+
+class TreatCharts : public TreatStats {
+ protected:
+  void SetUp() override {
+    TreatStats::SetUp();
+    // the fee master's own AH200 codes stay out of the way
+    auto db = Database::Open(Db_Medi + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("UPDATE medi SET ycode5 = 'X' WHERE ycode5 = 'AH200'"));
+  }
+  void Fee(const QString& code, double p1, double p2, const QString& ycode) {
+    Insert_Row(Db_Medi + ".mdb", "medi", {{"code", code}, {"price15", p1}, {"price25", p2}, {"ycode5", ycode}});
+  }
+  QString Month(const QString& yymm) {
+    const QString prefix = Tbl_DbChartPrefix + yymm;
+    if (!QFile::exists(Path_Local(prefix + ".mdb"))) {
+      DbError e;
+      EXPECT_TRUE(Schema_Create(SchemaFamily::Chart, prefix, &e)) << e.text.toStdString();
+    }
+    return prefix + ".mdb";
+  }
+  void Page(const QString& code, const QString& ymd, const std::vector<Line>& lines, int page = 1, int gb1 = 1, int gb2 = 1) {
+    QVariantMap row{{"Key", ymd + code + QString("^%1").arg(page, 2, 10, QChar('0'))}, {"code", code}, {"YMD", ymd},
+                    {"gb1", gb1}, {"gb2", gb2}, {"gb3", 0}, {"gb4", 1}, {"gb5", 1}};
+    int n = 0;
+    for (const Line& l : lines) {
+      ++n;
+      row.insert(QString("code%1").arg(n), l.code);
+      row.insert(QString("dos%1").arg(n), l.dos);
+      row.insert(QString("day%1").arg(n), l.day);
+      row.insert(QString("nm%1").arg(n), l.nm);
+    }
+    Insert_Row(Month(ymd.mid(2, 4)), "slip", row);
+  }
+  QStringList Gb2(const QString& yymm) {
+    auto db = Database::Open(Month(yymm), Database::ReadOnly);
+    Query q(*db, "SELECT Key, gb2 FROM slip ORDER BY rowid");
+    QStringList out;
+    while (q.Next()) out << q.Value(0).toString().trimmed().mid(8) + "=" + q.Value(1).toString();
+    return out;
+  }
+};
+
+TEST_F(TreatCharts, CodeUsageFromChartAndClaimData) {
+  Setup_Ary(409) = "*";
+  Fee("ZA1", 100, 10, "U1");
+  Fee("ZB2", 1000, 0, "U2");
+  Setup_Ary(34) = "C:\\QEL\\DB\\SETRX.mdb";
+  {
+    auto db = Database::Open(Setup_Ary(34), Database::Create);
+    ASSERT_TRUE(db && Schema_CreateTable(*db, 41));
+  }
+  Insert_Row(Setup_Ary(34), "slip", {{"Key", "SET1"}, {"code1", "ZB2"}, {"dos1", 1}, {"day1", 1}, {"code2", "ZC3"},
+                                     {"dos2", 2}, {"day2", 1}, {"nm2", "셋트"}});
+  Page("T001", "20080305", {{"ZA1", 1, 2.5}, {"ZA1*", 1, 1}, {"**SET1"}, {"**NOSET"}});
+  Page("T002", "20080410", {{"ZA1", 1, 1}, {"**SET1"}, {"", 0, 0}, {"ZQ9"}});
+  Page("T002", "20080501", {{"ZA1", 9, 9}});  // after the period
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(3);
+  w.Check1[1]->setChecked(false);
+  w.SDate4[0]->setDate(QDate(2008, 3, 1));
+  w.SDate4[1]->setDate(QDate(2008, 4, 30));
+  w.Cmdmain_Click(0);
+  const Spread& g = *w.spdMedi;
+  ASSERT_EQ(g.MaxRows(), 5);
+  EXPECT_EQ(g.GetText(1, 1), "코    드");
+  QStringList rows;
+  for (int r = 2; r <= g.MaxRows(); ++r)
+    rows << QStringList{g.GetText(r, 1), g.GetText(r, 2), g.GetText(r, 3), g.GetText(r, 4)}.join('/');
+  // 3.5 priced as 4, the marked code as the code, the set's lines twice
+  EXPECT_EQ(rows, (QStringList{"ZA1/3.5/440/U1", "ZA1*/1/110/U1", "ZB2/2/2000/U2", "ZC3/4//"}));
+  EXPECT_EQ(g.GetText(5, 5), "셋트");
+
+  // claim data: one code with two union codes makes two rows
+  Db_Ask = "C:\\QEL\\DB\\ASKT";
+  {
+    auto db = Database::Open(Db_Ask + "0803.mdb", Database::Create);
+    ASSERT_TRUE(db && Schema_CreateTable(*db, 27));
+  }
+  Insert_Row(Db_Ask + "0803.mdb", "ask_nae",
+             {{"Key", "K1"}, {"code1", "zb2"}, {"ycode1", "Y1"}, {"day1", "2"}, {"tot1", "1.25"}, {"price1", "500"},
+              {"mem1", "이름"}, {"code2", "ZB2"}, {"ycode2", "Y2"}, {"day2", "1"}, {"tot2", "1"}, {"price2", "70"}});
+  Insert_Row(Db_Ask + "0803.mdb", "ask_nae",
+             {{"Key", "K2"}, {"code1", "ZB2"}, {"ycode1", "y1"}, {"day1", "1"}, {"tot1", "1"}, {"price1", "30"}});
+  w.Option1[1]->setChecked(true);
+  w.Cmdmain_Click(0);
+  ASSERT_EQ(g.MaxRows(), 3);
+  EXPECT_EQ(g.GetText(2, 1) + "/" + g.GetText(2, 2) + "/" + g.GetText(2, 4), "ZB2/3.5/U2");  // priced from the master
+  EXPECT_EQ(g.GetText(2, 3), "4000");
+  EXPECT_EQ(g.GetText(3, 4), "U2");
+
+  // a start month after the end month: the title row alone
+  w.SDate4[0]->setDate(QDate(2008, 5, 1));
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(g.MaxRows(), 1);
+  w.Option1[0]->setChecked(true);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(g.MaxRows(), 1);
+}
+
+TEST_F(TreatCharts, ItemAmountsForAllOnePatientOrAGroup) {
+  Setup_Ary(272) = "C:\\QEL\\DB\\CLS";
+  auto make = [](const QString& path) {
+    auto db = Database::Open(path, Database::Create);
+    db->Exec("CREATE TABLE clspr (\"rowid\" INTEGER, wdate TEXT, chtno TEXT, value1 REAL, value2 REAL, value3 REAL)");
+  };
+  make("C:\\QEL\\DB\\CLS200803.mdb");
+  auto item = [](const QString& chart, const QString& date, int row, double v1, double v2, double v3) {
+    Insert_Row("C:\\QEL\\DB\\CLS200803.mdb", "clspr",
+               {{"rowid", row}, {"wdate", date}, {"chtno", chart}, {"value1", v1}, {"value2", v2}, {"value3", v3}});
+  };
+  item("T001", "20080305", 2, 1, 5000, 700);   // value3 of rows 2 to 13 ignored
+  item("T001", "20080305", 14, 1, 300, 200);
+  item("T002", "20080306", 14, 2, -50, 100);   // negative adds nothing
+  item("T002", "20080306", 53, 1, 999, 999);   // beyond the layout
+  item("T002", "20080306", 50, 1, 40, 60);
+  Add({"T001", "20080305", 1000, 0, 0, 0, 1, 1, 0, 1, 2});   // first visit at night
+  Add({"T002", "20080306", 1000, 0, 0, 0, 7, 1, 0, 1, 5});   // return visit at night, inpatient
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(3);
+  w.Check1[0]->setChecked(false);
+  w.SDate4[0]->setDate(QDate(2008, 3, 1));
+  w.SDate4[1]->setDate(QDate(2008, 3, 31));
+  const Spread& g = *w.SpTbl4;
+  auto row = [&](int r) { return QStringList{g.GetText(r, 3), g.GetText(r, 4), g.GetText(r, 5), g.GetText(r, 6)}.join('/'); };
+  // all visits: the sums of each item row (the negative amount lowers its sum)
+  for (int run = 0; run < 2; ++run) {
+    w.Cmdmain_Click(0);
+    EXPECT_EQ(row(2), "1/5000//5000");
+    EXPECT_EQ(row(14), "3/250/300/550");
+    EXPECT_EQ(row(50), "1/40/60/100");
+    EXPECT_EQ(row(53), "/40/60/100");
+  }
+  w.SMask4->setText("T002");
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(row(2), "///");
+  EXPECT_EQ(row(14), "2//100/100");
+  // "03.심 야": night visits, first and return alike; the chart number is not used
+  w.SCombo4[1]->setCurrentIndex(3);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(row(14), "3/300/300/600");
+  // "01.보험외래": the outpatient only
+  w.SCombo4[0]->setCurrentIndex(1);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(row(14), "1/300/200/500");
+  EXPECT_EQ(row(50), "///");
+}
+
+TEST_F(TreatCharts, ChronicFeeUsagePerPatientAndMonth) {
+  Fee("AHX1", 0, 0, "AH200");
+  Fee("AHX2", 0, 0, "AH200");
+  Page("T001", "20080310", {{"AA1"}, {"ahx1"}});
+  Page("T001", "20080510", {{"AHX1"}});
+  Page("T002", "20080314", {{"AHX1"}, {"AHX2"}});             // two mapped codes on one page
+  Page("T002", "20080315", {{"AHX1"}}, 1);
+  Page("T002", "20080315", {{"AHX1"}}, 2);                     // the fee on two pages
+  Page("T003", "20080320", {{"BB1"}});
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(6);
+  w.SDate7[0]->setDate(QDate(2008, 3, 1));
+  w.SDate7[1]->setDate(QDate(2008, 12, 31));
+  w.Cmdmain_Click(0);
+  const Spread& g = *w.SpTbl7;
+  ASSERT_EQ(g.MaxRows(), 3);
+  EXPECT_EQ(g.GetText(1, 2), " ※ 총 계 ");
+  EXPECT_EQ(g.GetText(2, 1), "T001");
+  EXPECT_EQ(g.GetText(2, 2), "김산모");
+  EXPECT_EQ(V(g, 2, 5), 1);
+  EXPECT_EQ(V(g, 2, 7), 1);
+  EXPECT_EQ(V(g, 2, 15), 2);
+  EXPECT_EQ(V(g, 3, 5), 4);
+  EXPECT_EQ(V(g, 1, 5), 5);
+  EXPECT_EQ(V(g, 1, 15), 6);
+  // from the 15th of one month
+  w.SDate7[0]->setDate(QDate(2008, 3, 15));
+  w.SDate7[1]->setDate(QDate(2008, 3, 31));
+  w.Cmdmain_Click(0);
+  ASSERT_EQ(g.MaxRows(), 2);
+  EXPECT_EQ(g.GetText(2, 1), "T002");
+  EXPECT_EQ(V(g, 2, 5), 2);
+}
+
+TEST_F(TreatCharts, ConversionRulesUpdateTheMonthInPlace) {
+  Page("V01", "20080310", {{"aa1"}, {"ZF1"}}, 1, 1, 1);
+  Page("V01", "20080310", {{"BB2"}}, 2, 1, 4);                 // no fee code: converted with its visit
+  Page("V02", "20080311", {{"CC3"}}, 1, 1, 1);
+  Page("V03", "20080312", {{"DD4"}}, 1, 1, 4);
+  Insert_Row(Month("0803"), "DisDay", {{"Key", "X"}, {"code", "V03"}, {"ymd", "20080312"}, {"code1", "J02.9"}});
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(5);
+  w.SDate6[0]->setDate(QDate(2008, 3, 1));
+  w.SDate6[1]->setDate(QDate(2008, 3, 31));
+  Spread& r = *w.SpTbl6;
+  // rule 1: 01 -> 04 with the fee code zf1 (lower case); rule 2: 04 -> 05 when J02.9; rule 3: 01 -> 02
+  r.SetText(1, 1, "01.초진");
+  r.SetText(1, 3, "04.재진");
+  r.SetText(1, 6, "zf1");
+  Tbl3_RuleGrid_Enter(r, 5, 1);
+  Tbl3_RuleGrid_Enter(r, 5, 2);
+  ASSERT_EQ(r.MaxRows(), 3);
+  r.SetText(2, 1, "04.재진");
+  r.SetText(2, 3, "05.재진심야");
+  r.SetText(2, 7, "j02.9");
+  r.SetText(3, 1, "01.초진");
+  r.SetText(3, 3, "02.초진심야");
+  const QString live = Path_Local(Month("0803"));
+  const QFileInfo before(live);
+  script_->Answer(vbOK);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(Gb2("0803"), (QStringList{"V01^01=4", "V01^02=4", "V02^01=2", "V03^01=5"}));
+  EXPECT_EQ(V(r, 1, 5), 1);
+  EXPECT_EQ(V(r, 2, 5), 1);
+  EXPECT_EQ(V(r, 3, 5), 1);
+  EXPECT_EQ(script_->Messages().last(), "변환완료. 청구전에 `심사-다시계산` 을 해야 정확한 금액이 산출됨.");
+  EXPECT_EQ(QFileInfo(live).birthTime(), before.birthTime());
+
+  // a locked month is named and keeps its classes
+  Tbl3_RuleGrid_Clear(r);
+  r.SetText(1, 1, "04.재진");
+  r.SetText(1, 3, "06.재진공휴");
+  auto holder = Db_MakeUnreadable(Month("0803"), false);
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Answer(vbOK);
+  w.Cmdmain_Click(0);
+  holder.reset();
+  EXPECT_EQ(Gb2("0803"), (QStringList{"V01^01=4", "V01^02=4", "V02^01=2", "V03^01=5"}));
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().contains("변환하지 못했습니다")) << script_->Messages().last().toStdString();
+  // Cancel converts nothing; a missing source class is said
+  Tbl3_RuleGrid_Clear(r);
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Answer(vbCancel);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(script_->Messages().size(), 1);
+  script_->Answer(vbOK);
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(script_->Messages().last(), "변환할 초/재진 구분을 선택하세요!");
+}
+
+class TreatRecount : public TreatCharts {
+ protected:
+  void SetUp() override {
+    TreatCharts::SetUp();
+    side_ = Tbl_DbListPrefix + "SUB2008.mdb";
+    auto db = Database::Open(side_, Database::Create);
+    ASSERT_TRUE(db && db->Exec("CREATE TABLE IF NOT EXISTS listsub (Key TEXT, Code TEXT, Ymd TEXT, sw1 INTEGER)"));
+  }
+  QStringList Side() {
+    auto db = Database::Open(side_, Database::ReadOnly);
+    Query q(*db, "SELECT Key, sw1 FROM listsub ORDER BY Key");
+    QStringList out;
+    while (q.Next()) out << q.Value(0).toString() + "=" + q.Value(1).toString();
+    return out;
+  }
+  QString side_;
+};
+
+TEST_F(TreatRecount, RebuildsTheSideRowsWithABackupAndRestores) {
+  Fee("AHX1", 0, 0, "AH200");
+  Page("T001", "20080310", {{"AHX1"}}, 1);
+  Page("T001", "20080310", {{"ahx1"}}, 2);
+  Page("T002", "20080405", {{"AHX1"}});
+  Insert_Row(side_, "listsub", {{"Key", "20080311T003"}, {"Code", "T003"}, {"Ymd", "20080311"}, {"sw1", 0}});
+  Insert_Row(side_, "listsub", {{"Key", "20080601T009"}, {"Code", "T009"}, {"Ymd", "20080601"}, {"sw1", 1}});
+  FrmMansungCnt f;
+  f.SDate[0]->setDate(QDate(2008, 3, 1));
+  f.SDate[1]->setDate(QDate(2008, 4, 30));
+  const QStringList expected{"20080310T001=1", "20080405T002=1", "20080601T009=1"};
+  for (int run = 0; run < 2; ++run) {
+    f.CmdBtn_Click(0);
+    EXPECT_EQ(Side(), expected);
+    EXPECT_EQ(V(*f.SpTbl, 1, 3), 2);
+    EXPECT_EQ(V(*f.SpTbl, 2, 3), 1);
+    EXPECT_EQ(V(*f.SpTbl, 1, 13), 3);
+    EXPECT_EQ(V(*f.SpTbl, 2, 13), 2);
+  }
+  EXPECT_EQ(QDir(root_.Local("C:\\QEL\\Back2003")).entryList({"ListSub2008_*.mdb"}, QDir::Files).size(), 2);
+  // restore: the newest backup of the year, taken before the second run
+  Insert_Row(side_, "listsub", {{"Key", "LATER"}, {"Code", "X"}, {"Ymd", "20081201"}, {"sw1", 1}});
+  EXPECT_TRUE(f.ChronicFee_Restore());
+  EXPECT_EQ(Side(), expected);
+  EXPECT_EQ(script_->Messages().last(), "복구를 정상적으로 완료했습니다.");
+
+  // no AH200 code: nothing is touched
+  auto db = Database::Open(Db_Medi + ".mdb", Database::ReadWrite);
+  db->Exec("UPDATE medi SET ycode5 = 'X' WHERE code = 'AHX1'");
+  db.reset();
+  Insert_Row(side_, "listsub", {{"Key", "20080312T004"}, {"Code", "T004"}, {"Ymd", "20080312"}, {"sw1", 0}});
+  f.CmdBtn_Click(0);
+  EXPECT_TRUE(Side().contains("20080312T004=0"));
+  EXPECT_EQ(script_->Messages().last(), "수가자료을 확인하세요\n만성질환관리료(AH200) 코드가 없습니다.");
+  // a start year after the end year: empty rows, totals 0
+  f.SDate[0]->setDate(QDate(2009, 1, 1));
+  f.SDate[1]->setDate(QDate(2008, 4, 30));
+  ASSERT_TRUE(QFile::copy(Path_Local(side_), Path_Local(Tbl_DbListPrefix + "SUB2009.mdb")));
+  f.CmdBtn_Click(0);
+  EXPECT_EQ(f.SpTbl->GetText(1, 3), "");
+  EXPECT_EQ(f.SpTbl->GetText(1, 13), "0");
+  EXPECT_EQ(f.SpTbl->GetText(2, 13), "0");
 }
 
 }  // namespace treat_stats_test
