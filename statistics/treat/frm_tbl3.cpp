@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -273,6 +274,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout;
     SDate4 = {Tbl3_Date(p, QStringLiteral("SDate4_0")), Tbl3_Date(p, QStringLiteral("SDate4_1"))};
     SMask4 = Tbl3_Edit(p, QStringLiteral("SMask4"));
+    SMask4->installEventFilter(this);
     Tbl3_Labelled(row, p, QStringLiteral("검색시작"), SDate4[0]);
     Tbl3_Labelled(row, p, QStringLiteral("검색종료"), SDate4[1]);
     Tbl3_Labelled(row, p, QStringLiteral("챠트번호"), SMask4);
@@ -601,6 +603,13 @@ void FrmTbl3::Form_Activate() {
 void FrmTbl3::closeEvent(QCloseEvent* e) {
   Form_Unload();
   QWidget::closeEvent(e);
+}
+
+bool FrmTbl3::eventFilter(QObject* o, QEvent* e) {
+  // the chart number is selected on entry, so that typing replaces it
+  if (o == SMask4 && e->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, SMask4, [box = SMask4] { box->setSelection(0, std::min(13, int(box->text().size()))); });
+  return QWidget::eventFilter(o, e);
 }
 
 void FrmTbl3::Form_Unload() {

@@ -247,6 +247,17 @@ TEST_F(TreatStats, NameSearchPerTab) {
   EXPECT_EQ(w.SMask4->text(), "T001");
 }
 
+TEST_F(TreatStats, RecountWindowOpensOverTheWindow) {
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(6);
+  w.Cmdmain_Click(5);
+  auto* recount = w.findChild<FrmMansungCnt*>();
+  ASSERT_NE(recount, nullptr);
+  EXPECT_EQ(recount->windowTitle(), "만성질환관리코드(AH200) 다시계산");
+  EXPECT_EQ(recount->InfoPnl->text(), "만성질환관리료(AH200)를 다시계산합니다.");
+  EXPECT_EQ(recount->SpTbl->GetText(2, 0), "사용인원수");
+}
+
 TEST_F(TreatStats, UnloadWritesTheOptionsAndLoadRestoresThem) {
   struct Case {
     bool ins, nonIns;
@@ -872,6 +883,7 @@ TEST_F(TreatCharts, CodeUsageFromChartAndClaimData) {
   Setup_Ary(409) = "*";
   Fee("ZA1", 100, 10, "U1");
   Fee("ZB2", 1000, 0, "U2");
+  Fee("ZD4", 100, 0, "U4");
   Setup_Ary(34) = "C:\\QEL\\DB\\SETRX.mdb";
   {
     auto db = Database::Open(Setup_Ary(34), Database::Create);
@@ -880,7 +892,7 @@ TEST_F(TreatCharts, CodeUsageFromChartAndClaimData) {
   Insert_Row(Setup_Ary(34), "slip", {{"Key", "SET1"}, {"code1", "ZB2"}, {"dos1", 1}, {"day1", 1}, {"code2", "ZC3"},
                                      {"dos2", 2}, {"day2", 1}, {"nm2", "셋트"}});
   Page("T001", "20080305", {{"ZA1", 1, 2.5}, {"ZA1*", 1, 1}, {"**SET1"}, {"**NOSET"}});
-  Page("T002", "20080410", {{"ZA1", 1, 1}, {"**SET1"}, {"", 0, 0}, {"ZQ9"}});
+  Page("T002", "20080410", {{"ZA1", 1, 1}, {"**SET1"}, {"ZD4", 2.5, 1}, {"", 0, 0}, {"ZQ9"}});
   Page("T002", "20080501", {{"ZA1", 9, 9}});  // after the period
   FrmTbl3& w = Window();
   w.TabTbl->setCurrentIndex(3);
@@ -889,13 +901,13 @@ TEST_F(TreatCharts, CodeUsageFromChartAndClaimData) {
   w.SDate4[1]->setDate(QDate(2008, 4, 30));
   w.Cmdmain_Click(0);
   const Spread& g = *w.spdMedi;
-  ASSERT_EQ(g.MaxRows(), 5);
+  ASSERT_EQ(g.MaxRows(), 6);
   EXPECT_EQ(g.GetText(1, 1), "코    드");
   QStringList rows;
   for (int r = 2; r <= g.MaxRows(); ++r)
     rows << QStringList{g.GetText(r, 1), g.GetText(r, 2), g.GetText(r, 3), g.GetText(r, 4)}.join('/');
-  // 3.5 priced as 4, the marked code as the code, the set's lines twice
-  EXPECT_EQ(rows, (QStringList{"ZA1/3.5/440/U1", "ZA1*/1/110/U1", "ZB2/2/2000/U2", "ZC3/4//"}));
+  // 3.5 priced as 4 and 2.5 as 2, the marked code as the code, the set's lines twice
+  EXPECT_EQ(rows, (QStringList{"ZA1/3.5/440/U1", "ZA1*/1/110/U1", "ZB2/2/2000/U2", "ZC3/4//", "ZD4/2.5/200/U4"}));
   EXPECT_EQ(g.GetText(5, 5), "셋트");
 
   // claim data: one code with two union codes makes two rows
@@ -971,6 +983,15 @@ TEST_F(TreatCharts, ItemAmountsForAllOnePatientOrAGroup) {
   w.Cmdmain_Click(0);
   EXPECT_EQ(row(14), "1/300/200/500");
   EXPECT_EQ(row(50), "///");
+  // a one-day period reads that day alone
+  w.SCombo4[0]->setCurrentIndex(0);
+  w.SCombo4[1]->setCurrentIndex(0);
+  w.SMask4->clear();
+  w.SDate4[0]->setDate(QDate(2008, 3, 6));
+  w.SDate4[1]->setDate(QDate(2008, 3, 6));
+  w.Cmdmain_Click(0);
+  EXPECT_EQ(row(2), "///");
+  EXPECT_EQ(row(14), "2//100/100");
 }
 
 TEST_F(TreatCharts, ChronicFeeUsagePerPatientAndMonth) {
