@@ -13,23 +13,8 @@ bool SideDb_Script(const QString& path, const QString& sql) {
 }
 }  // namespace
 
-QString Prg_DbPath() { return Trim(Setup_Ary(271)); }
-bool Ob_Setting() { return Prg_DbPath().toUpper().endsWith(QLatin1String("OB")); }
 QString Ob_DbPath() { return Setup_Ary(271) + QStringLiteral(".mdb"); }
 QString Ent_DbPath() { return Setup_Ary(309) + QStringLiteral(".mdb"); }
-
-bool Prg_DbCreate(const QString& path) {
-  QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS prgdata (ChartNo TEXT COLLATE RTRIM");
-  for (const char* f : {"edc", "lmp", "pmp", "startm", "endm", "para1", "para2", "para3", "para4", "para5", "para6",
-                        "ld", "cont", "mary", "pap"})
-    sql += QStringLiteral(", %1 TEXT COLLATE RTRIM").arg(QLatin1String(f));
-  sql += QStringLiteral(
-      ");\nCREATE INDEX IF NOT EXISTS chartno ON prgdata (ChartNo);\n"
-      "CREATE TABLE IF NOT EXISTS dvnote (ChartNo TEXT COLLATE RTRIM, wrdate TEXT COLLATE RTRIM, rowid INTEGER,"
-      " dresult TEXT COLLATE RTRIM);\n"
-      "CREATE INDEX IF NOT EXISTS key ON dvnote (ChartNo, wrdate, rowid);\n");
-  return SideDb_Script(path, sql);
-}
 
 bool Ob_DbCreate(const QString& path) {
   return SideDb_Script(path, QStringLiteral("CREATE TABLE IF NOT EXISTS ob (code TEXT COLLATE RTRIM, rowid INTEGER,"

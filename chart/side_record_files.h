@@ -3,19 +3,17 @@
 #pragma once
 #include <QString>
 
+#include "core/records/delivery_records.h"
+
 namespace qel {
 
-// Setting 271 trimmed: the pregnancy record and delivery notes file (prgdata, dvnote).
-QString Prg_DbPath();
-// Whether setting 271 names the obstetric record file (it ends in "OB").
-bool Ob_Setting();
+// Prg_DbPath, Ob_Setting and Prg_DbCreate (the delivery database) are core's: the statistics read it too.
 // Setting 271 followed by ".mdb": the obstetric record file (ob).
 QString Ob_DbPath();
 // Setting 309 followed by ".mdb": the ENT test file (entlab).
 QString Ent_DbPath();
 
 // Creates the file's tables when missing. False when the file cannot be created.
-bool Prg_DbCreate(const QString& path);
 bool Ob_DbCreate(const QString& path);
 bool Ent_DbCreate(const QString& path);
 

@@ -8,6 +8,7 @@
 #include "core/records/chart_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "core/vac_memo.h"
 #include "core/vb_convert.h"
 #include "desk/settlement/desk_rules.h"
 #include "fee/visit_record.h"
@@ -422,16 +423,7 @@ QString Record_UsageText(const QString& usage, const QString& orderCode, const Q
     return k >= 1 && k <= sites.size() ? sites[k - 1] : QString();
   }
   QStringList list{QString(), QStringLiteral("좌측"), QStringLiteral("우측"), QStringLiteral("기타")};
-  QFile f(Path_Local(QStringLiteral("c:\\qel\\vacmemo.ini")));
-  if (f.open(QIODevice::ReadOnly)) {
-    QList<QByteArray> rows = f.readAll().split('\n');
-    // a file ending in a line break has no line after it
-    if (!rows.isEmpty() && rows.last().isEmpty()) rows.removeLast();
-    for (QByteArray row : rows) {
-      if (row.endsWith('\r')) row.chop(1);
-      list << Trim(Cp949_Decode(row).section(QLatin1Char(','), 0, 0));
-    }
-  }
+  list << VacMemo_Texts();
   const double n = Val(usage.mid(3));
   if (n < 0 || n >= list.size()) return usage;
   return list[int(n)];

@@ -20,7 +20,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "services/vaccination/frm_vacnew.h"
-#include "services/vaccination/vac_memo.h"
+#include "core/vac_memo.h"
 #include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vac_setup.h"
 

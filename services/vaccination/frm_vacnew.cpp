@@ -21,7 +21,7 @@
 #include "platform/ui/spread_view.h"
 #include "services/vaccination/frm_vacnew_id.h"
 #include "services/vaccination/frm_vacnewsub.h"
-#include "services/vaccination/vac_memo.h"
+#include "core/vac_memo.h"
 #include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"

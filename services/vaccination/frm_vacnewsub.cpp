@@ -23,7 +23,7 @@
 #include "services/vaccination/frm_vaclotno.h"
 #include "services/vaccination/frm_vacnew.h"
 #include "services/vaccination/vac_entry.h"
-#include "services/vaccination/vac_memo.h"
+#include "core/vac_memo.h"
 #include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"

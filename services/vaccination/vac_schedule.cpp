@@ -11,7 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
-#include "services/vaccination/vac_memo.h"
+#include "core/vac_memo.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"
 

@@ -13,6 +13,7 @@
 #include "statistics/claim/psy_claim_read.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/income/frm_tbl4.h"
+#include "statistics/treat/frm_tbl3.h"
 
 namespace qel {
 
@@ -23,7 +24,8 @@ HookTable TableProgram_Hooks() {
   // closing unloads the window: its options are written and the DUR lists made anew at the next opening
   t.Install("FrmTbl2_Show", m.FrmTbl2_Show,
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl2>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
-  t.Placeholder("FrmTbl3_Show", m.FrmTbl3_Show, 120, QStringLiteral("진료현황"));
+  t.Install("FrmTbl3_Show", m.FrmTbl3_Show,
+            [](QWidget* main) { Tbl_ShowWindow<FrmTbl3>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   t.Install("FrmTbl4_Show", m.FrmTbl4_Show,
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl4>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   // "종  료" unloads the window: the next menu click loads it afresh
@@ -48,6 +50,13 @@ HookTable TableProgram_Hooks() {
   t.Install("Tbl5_Hooks.Command1_Click", c.Command1_Click, [](FrmTbl5& w) { PsyAidClaim_Command1(w); });
   t.Install("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, [](FrmTbl5& w, int tab) { ClaimGraph_Show(w, tab); });
   t.Install("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, [](FrmTbl5& w) { ClaimGraph_Print(w); });
+  // the treatment statistics window's tab runs and prints
+  Tbl3Hooks& d = Tbl3_Hooks;
+  const QString treat = QStringLiteral("진료현황");
+  t.Placeholder("Tbl3_Hooks.Physio_Search", d.Physio_Search, 123, treat);
+  t.Placeholder("Tbl3_Hooks.Disease_Search", d.Disease_Search, 124, treat);
+  t.Placeholder("Tbl3_Hooks.PerList_Show", d.PerList_Show, 124, treat);
+  t.Placeholder("Tbl3_Hooks.Tab_Print", d.Tab_Print, 124, treat);
   return t;
 }
 

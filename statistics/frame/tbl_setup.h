@@ -25,6 +25,11 @@ struct TblPeriod {
   QString ToYear, ToMonth, ToDay;
 };
 inline TblPeriod Tbl_Period;
+// Set when a result grid of a statistics window receives the focus; cleared at each tab switch and
+// when a statistics window loads.
+inline bool Tbl_GridFocus = false;
+// The statistics program's work folder: "c:\qel\Temp" once the treatment statistics window has loaded.
+inline QString Tbl_TempFolder;
 // The code chosen in a search window (the patient search puts the chart number); "" when none.
 inline QString Tbl_SelCode;
 

@@ -27,7 +27,7 @@
 #include "reception/command_bar.h"
 #include "services/vaccination/frm_vac.h"
 #include "services/vaccination/frm_vaclotno.h"
-#include "services/vaccination/vac_memo.h"
+#include "core/vac_memo.h"
 #include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vacc_db.h"
 #include "tests/fee/print_qstring.h"

@@ -1,4 +1,4 @@
-#include "services/vaccination/vac_memo.h"
+#include "core/vac_memo.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -65,6 +65,22 @@ int16_t Vac_StateNo(const QString& stateText) {
 bool Vac_DoseDone(const QString& stateText) {
   const QString t = Trim(stateText);
   return !t.isEmpty() && t[0].isDigit() && t[0] != QLatin1Char('0');
+}
+
+QStringList VacMemo_Texts() {
+  QStringList out;
+  for (const VacMemo& m : VacMemo_Read()) out << m.text;
+  return out;
+}
+
+QString VacSite_Text(int code) {
+  switch (code) {
+    case 1: return QStringLiteral("좌측");
+    case 2: return QStringLiteral("우측");
+    case 3: return QStringLiteral("기타");
+    default: break;
+  }
+  return code >= 4 ? VacMemo_Texts().value(code - 4) : QString();
 }
 
 }  // namespace qel

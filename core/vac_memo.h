@@ -1,4 +1,5 @@
-// The clinic's own vaccination states of c:\qel\vacmemo.ini: one line a state, its text, a comma and
+// The clinic's own vaccination states of c:\qel\vacmemo.ini (read by the vaccination windows, the
+// chart record and the statistics): one line a state, its text, a comma and
 // its colour, kept as code page 949 text with CR LF. The state numbers 4 and up name its lines.
 #pragma once
 #include <QString>
@@ -37,5 +38,12 @@ bool Vac_DoseDone(const QString& stateText);
 
 // The four fixed states, in choice order.
 QStringList Vac_FixedStates();
+
+// The texts of the memo states (VacMemo_Read's texts), in order: the injection sites beyond the three
+// built-in ones that records and statistics print.
+QStringList VacMemo_Texts();
+// The injection site of a site code: 1 "좌측", 2 "우측", 3 "기타", n >= 4 the text of memo state n - 3;
+// "" for any other code or a state the file does not have.
+QString VacSite_Text(int code);
 
 }  // namespace qel
