@@ -41,6 +41,7 @@
 #include "statistics/drugfee/usage_search.h"
 #include "statistics/drugfee/usage_summary.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
 

@@ -113,13 +113,6 @@ void Usage_Summarize(Spread& day, Spread& perCode, Spread& perPatient, bool byCo
   }
 }
 
-void Grid_OneMark(Spread& g, int col, int row) {
-  if (row < 1) return;
-  for (int r = 1; r <= g.MaxRows(); ++r)
-    if (r != row && !g.GetValue(r, col).isEmpty() && g.GetValue(r, col) != QStringLiteral("0"))
-      g.SetValue(r, col, QStringLiteral("0"));
-}
-
 void MarkGrid_Click(Spread& g, int start, int col, int row) {
   const bool mark = col == start || col == start + 1;
   if (row == 0) {

@@ -22,7 +22,5 @@ void Usage_Summarize(Spread& day, Spread& perCode, Spread& perPatient, bool byCo
 // column's header toggles single-row selection, another header sorts every row by its column, a mark
 // cell keeps the only mark of its column.
 void MarkGrid_Click(Spread& grid, int markStart, int col, int row);
-// A mark cell whose value the user changed: the other rows of its column lose their mark.
-void Grid_OneMark(Spread& grid, int col, int row);
 
 }  // namespace qel

@@ -23,4 +23,8 @@ void Tbl_SpColSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t 
 // The same for each row of the block into the cell of totalCol.
 void Tbl_SpRowSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t col2, int16_t totalCol);
 
+// A mark cell (a check column that holds one mark) whose value the user changed: the other rows of its
+// column lose their mark; the clicked cell keeps its state.
+void Grid_OneMark(Spread& grid, int col, int row);
+
 }  // namespace qel

@@ -6,6 +6,7 @@
 #include "statistics/claim/claim_tables.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/claim/san_claim.h"
+#include "statistics/dm/frm_tbl6.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/claim/psy_aid_claim.h"
 #include "statistics/claim/psy_aid_qr.h"
@@ -31,7 +32,16 @@ HookTable TableProgram_Hooks() {
   // "종  료" unloads the window: the next menu click loads it afresh
   t.Install("FrmTbl5_Show", m.FrmTbl5_Show,
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl5>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
-  t.Placeholder("FrmTbl6_Show", m.FrmTbl6_Show, 138, QStringLiteral("DM발송"));
+  t.Install("FrmTbl6_Show", m.FrmTbl6_Show,
+            [](QWidget* main) { Tbl_ShowWindow<FrmTbl6>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
+  // the direct-mail window's receipt-printer and label prints
+  Tbl6Hooks& dm = Tbl6_Hooks;
+  const QString mail = QStringLiteral("DM 발송");
+  t.Placeholder("Tbl6_Hooks.PosPrint", dm.PosPrint, 139, mail);
+  t.Placeholder("Tbl6_Hooks.Dm_Label_Dot12", dm.Dm_Label_Dot12, 139, mail);
+  t.Placeholder("Tbl6_Hooks.Dm_LabelMemo_Dot12", dm.Dm_LabelMemo_Dot12, 139, mail);
+  t.Placeholder("Tbl6_Hooks.DMPrintA4", dm.DMPrintA4, 139, mail);
+  t.Placeholder("Tbl6_Hooks.Dm_Label_A4x24", dm.Dm_Label_A4x24, 139, mail);
   // the claim statistics window's tab reads, prints and graph
   Tbl5Hooks& c = Tbl5_Hooks;
   t.Install("Tbl5_Hooks.ClaimRatio_Read", c.ClaimRatio_Read, [](FrmTbl5& w) { ClaimRatio_Read(w); });

@@ -21,6 +21,7 @@
 #include "platform/db/database.h"
 #include "platform/win/path_local.h"
 #include "platform/ui/dialogs.h"
+#include "statistics/dm/frm_tbl6.h"
 #include "statistics/frame/frm_pwd.h"
 #include "statistics/frame/frm_setup.h"
 #include "statistics/frame/frm_table.h"
@@ -60,6 +61,7 @@ class TableProgram : public ::testing::Test {
 TEST_F(TableProgram, EveryMenuWindowIsAHookOrAPlaceholder) {
   Check_HookTable(hooks_);
   Check_HooksCovered(hooks_, Tbl_MenuHooks, "Tbl_MenuHooks");
+  Check_HooksCovered(hooks_, Tbl6_Hooks, "Tbl6_Hooks");
 }
 
 TEST_F(TableProgram, StartsWithoutLockWritesHandleAndRemovesItAtClose) {
@@ -176,8 +178,8 @@ TEST_F(TableProgram, Setting218LocksTreatmentIncomeAndClaimWindowsOnly) {
   ASSERT_EQ(w.Form_Load(), FrmTable::Start::Ready);
   struct Case {
     const char* value;
-    int notReady;  // placeholder messages of buttons 3 to 8 (the drug, treatment, income and claim windows are built)
-  } cases[] = {{"YES1", 2}, {"yes1", 2}, {"YES", 2}, {"", 2}};
+    int notReady;  // placeholder messages of buttons 3 to 8 (only the document window is not built)
+  } cases[] = {{"YES1", 1}, {"yes1", 1}, {"YES", 1}, {"", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Setup_Ary(218) = c.value;

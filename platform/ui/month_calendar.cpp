@@ -1,4 +1,4 @@
-#include "reception/month_calendar.h"
+#include "platform/ui/month_calendar.h"
 
 #include <QPainter>
 #include <QTextCharFormat>

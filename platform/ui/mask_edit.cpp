@@ -1,4 +1,4 @@
-#include "reception/mask_edit.h"
+#include "platform/ui/mask_edit.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
