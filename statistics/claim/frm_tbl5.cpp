@@ -371,8 +371,7 @@ void FrmTbl5::TabTbl_Click() {
   Cmdmain[3]->setEnabled(tab != 3 && tab != 4);
   const int slot = Tbl5_MarginSlot(tab);
   if (slot == 0) return;
-  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
-  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+  Tbl_Margin_Show(slot, txtMargin[0], txtMargin[1]);
 }
 
 void FrmTbl5::ComboY_Click() {
@@ -394,9 +393,7 @@ void FrmTbl5::SCombo1_Click(int index) {
 void FrmTbl5::txtMargin_Change(int index) {
   const int slot = Tbl5_MarginSlot(Tab());
   if (slot == 0) return;
-  const float v = float(Val(txtMargin[size_t(index)]->text()));
-  if (index == 0) Tbl_MarginLeft[size_t(slot)] = v;
-  else Tbl_MarginTop[size_t(slot)] = v;
+  Tbl_Margin_Store(slot, index, txtMargin[size_t(index)]->text());
 }
 
 void FrmTbl5::Sptbl_Click(int index, int col, int row) {

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +28,7 @@
 #include "platform/win/clock.h"
 #include "statistics/dm/dm_select.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_activation.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_lookup.h"
 #include "statistics/frame/tbl_margins.h"
@@ -157,27 +157,9 @@ bool Dm_List_Print(Spread& grid) {
         grid.SetRowHidden(r, true);
         hidden.push_back(r);
       }
-    GridPrint p;
-    p.colHeaders = true;
-    p.rowHeaders = false;
-    p.rowNumbers = false;
-    p.border = true;
-    p.gridLines = false;
-    p.fitToPage = true;
-    p.rowHeight = 0;
-    p.headWidth = 0;
-    p.row1 = first;
-    p.row2 = last;
-    p.col1 = 1;
-    p.col2 = DmCol::Memo;
-    p.header = QStringLiteral("/fn\"굴림체\"/fz\"14\"/fb1/fi0/fu1/c(출력일:") + Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) +
-               QStringLiteral(")/n/n");
-    p.footer = QStringLiteral("/c/p");
-    p.leftMargin = Tbl_MarginLeft[kDmMarginSlot];
-    p.topMargin = Tbl_MarginTop[kDmMarginSlot];
-    QString err;
-    ok = Grid_Print(grid, p, Tbl_PrintPrinter(), &err);
-    if (!ok) Msg_Box(err, vbExclamation, QStringLiteral("확인"));
+    ok = Tbl_Block_Print(grid, first, last, 1, DmCol::Memo, kDmMarginSlot,
+                         QStringLiteral("/fn\"굴림체\"/fz\"14\"/fb1/fi0/fu1/c(출력일:") +
+                             Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(")/n/n"));
     for (int r : hidden) grid.SetRowHidden(r, false);
   }
   Tbl_Printer_Restore();
@@ -414,8 +396,7 @@ void FrmTbl6::Form_Load() {
   Combo3->setCurrentIndex(0);
   Combo4->setCurrentIndex(0);
   Combo4_Click();
-  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[kDmMarginSlot])));
-  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[kDmMarginSlot])));
+  Tbl_Margin_Show(kDmMarginSlot, txtMargin[0], txtMargin[1]);
   cboKwa->clear();
   for (const char* d : kDmDepts) cboKwa->addItem(QString::fromUtf8(d));
   cboKwa->setCurrentIndex(0);
@@ -525,9 +506,7 @@ void FrmTbl6::Clear_Click(int tab) {
 }
 
 void FrmTbl6::txtMargin_Enter(int index) {
-  const float v = float(Val(txtMargin[size_t(index)]->text()));
-  if (index == 0) Tbl_MarginLeft[kDmMarginSlot] = v;
-  else Tbl_MarginTop[kDmMarginSlot] = v;
+  Tbl_Margin_Store(kDmMarginSlot, index, txtMargin[size_t(index)]->text());
 }
 
 QStringList FrmTbl6::Checked(const QListWidget* list) {
@@ -685,17 +664,7 @@ void FrmTbl6::showEvent(QShowEvent* e) {
 
 void FrmTbl6::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange) return;
-  if (!isActiveWindow()) {
-    // a message box or dialog of its own is no other window: coming back from it is no activation
-    overModal_ = QApplication::activeModalWidget() != nullptr || qobject_cast<QDialog*>(QApplication::activeWindow());
-    return;
-  }
-  if (overModal_) {
-    overModal_ = false;
-    return;
-  }
-  if (isVisible()) Form_Activate();
+  if (activation_.Activated(this, e)) Form_Activate();
 }
 
 bool FrmTbl6::eventFilter(QObject* o, QEvent* e) {

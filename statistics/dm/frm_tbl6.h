@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+
+#include "statistics/frame/tbl_activation.h"
 #include <functional>
 
 class QCheckBox;
@@ -151,7 +153,7 @@ class FrmTbl6 : public QWidget {
   void Rows_Put(const DmResult& result);
   void Progress(int max, int value);
   QListWidget* TabList(int tab) const;
-  bool overModal_ = false;
+  TblActivation activation_;
 };
 
 }  // namespace qel

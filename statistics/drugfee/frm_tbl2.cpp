@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +40,7 @@
 #include "statistics/drugfee/usage_search.h"
 #include "statistics/drugfee/usage_summary.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_activation.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
@@ -525,17 +525,7 @@ void FrmTbl2::showEvent(QShowEvent* e) {
 
 void FrmTbl2::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange) return;
-  if (!isActiveWindow()) {
-    // a message box or dialog of its own is no other window: coming back from it is no activation
-    overModal_ = QApplication::activeModalWidget() != nullptr || qobject_cast<QDialog*>(QApplication::activeWindow());
-    return;
-  }
-  if (overModal_) {
-    overModal_ = false;
-    return;
-  }
-  if (isVisible()) Form_Activate();
+  if (activation_.Activated(this, e)) Form_Activate();
 }
 
 void FrmTbl2::closeEvent(QCloseEvent* e) {
@@ -549,8 +539,7 @@ int FrmTbl2::MarginSlot() const { return Tbl2_MarginSlot(Tab(), TabSub->currentI
 
 void FrmTbl2::TabTbl_Click() {
   const int slot = MarginSlot();
-  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
-  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+  Tbl_Margin_Show(slot, txtMargin[0], txtMargin[1]);
   if (Tab() == 1) {
     // a chooser already on its first item keeps the lists the user gathered
     if (Combo1->currentIndex() != 0) {
@@ -568,16 +557,13 @@ void FrmTbl2::TabTbl_Click() {
 void FrmTbl2::TabSub_Click() {
   if (Tab() != 1) return;
   const int slot = MarginSlot();
-  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
-  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+  Tbl_Margin_Show(slot, txtMargin[0], txtMargin[1]);
 }
 
 void FrmTbl2::txtMargin_Change(int index) {
   const int slot = MarginSlot();
   if (slot == 0) return;
-  const float v = float(Val(txtMargin[size_t(index)]->text()));
-  if (index == 0) Tbl_MarginLeft[size_t(slot)] = v;
-  else Tbl_MarginTop[size_t(slot)] = v;
+  Tbl_Margin_Store(slot, index, txtMargin[size_t(index)]->text());
 }
 
 void FrmTbl2::Period_Set() {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+
+#include "statistics/frame/tbl_activation.h"
 #include <functional>
 
 #include "statistics/drugfee/usage_search.h"
@@ -171,7 +173,7 @@ class FrmTbl2 : public QWidget {
   void Progress(int max, int value);
   bool loading_ = false;
   bool unloaded_ = false;
-  bool overModal_ = false;
+  TblActivation activation_;
 };
 
 }  // namespace qel

@@ -31,29 +31,9 @@ bool Print_HasData(const Spread& g) {
   return false;
 }
 
-// One print job of the block; false after the printer refused it (named in a message).
+// One print job of the block (the printer's refusal is named by Tbl_Block_Print).
 bool Print_Block(const Spread& g, int row1, int row2, int col1, int col2, int slot, const QString& title) {
-  GridPrint p;
-  p.colHeaders = true;
-  p.rowHeaders = false;
-  p.rowNumbers = false;
-  p.border = true;
-  p.gridLines = false;
-  p.fitToPage = true;
-  p.rowHeight = 0;
-  p.headWidth = 0;
-  p.row1 = row1;
-  p.row2 = row2;
-  p.col1 = col1;
-  p.col2 = col2;
-  p.header = title;
-  p.footer = QStringLiteral("/c/p");
-  p.leftMargin = Tbl_MarginLeft[size_t(slot)];
-  p.topMargin = Tbl_MarginTop[size_t(slot)];
-  QString err;
-  if (Grid_Print(g, p, Tbl_PrintPrinter(), &err)) return true;
-  Msg_Box(err, vbExclamation, QStringLiteral("확인"));
-  return false;
+  return Tbl_Block_Print(g, row1, row2, col1, col2, slot, title);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "statistics/frame/tbl_margins.h"
 
+#include <QLineEdit>
+
+#include "core/vb_convert.h"
+
 #include <QFileInfo>
 
 #include "platform/db/database.h"
@@ -106,6 +110,19 @@ bool Tbl_Margins_Save() {
     Margin_Message(QStringLiteral("저장하지"));
   }
   return ok;
+}
+
+void Tbl_Margin_Show(int slot, QLineEdit* left, QLineEdit* top) {
+  if (slot < 1 || slot > Tbl_MarginSlots) return;
+  left->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
+  top->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+}
+
+void Tbl_Margin_Store(int slot, int index, const QString& text) {
+  if (slot < 1 || slot > Tbl_MarginSlots) return;
+  const float v = float(Val(text));
+  if (index == 0) Tbl_MarginLeft[size_t(slot)] = v;
+  else Tbl_MarginTop[size_t(slot)] = v;
 }
 
 }  // namespace qel

@@ -2,13 +2,22 @@
 // slots, kept per workstation in "c:\qel\prnset.mdb" (table ask_head, row "qeltable", columns
 // "i" + slot and "ii" + slot), loaded at start-up and saved when the main window closes.
 #pragma once
+#include <QString>
 #include <array>
+
+class QLineEdit;
 
 namespace qel {
 
 inline constexpr int Tbl_MarginSlots = 60;
 // Index = report slot 1 to 60 (0 unused). Each window puts its slots' pair into its grid's print margins.
 inline std::array<float, Tbl_MarginSlots + 1> Tbl_MarginLeft{}, Tbl_MarginTop{};
+
+// Shows the slot's left and top margin in a window's two margin boxes; nothing for a slot outside 1 to 60.
+void Tbl_Margin_Show(int slot, QLineEdit* left, QLineEdit* top);
+// Stores what a margin box holds (its leading number, 0 when none) as the slot's left (index 0) or top
+// margin; nothing for a slot outside 1 to 60.
+void Tbl_Margin_Store(int slot, int index, const QString& text);
 
 // Zeroes the margins, then reads them from prnset.mdb. A missing file or row leaves them 0 and is
 // true; a file that cannot be read is named in a message and gives false (margins 0).

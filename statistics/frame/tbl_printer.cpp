@@ -3,6 +3,9 @@
 #include "core/ini_files.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "platform/print/grid_print.h"
+#include "platform/ui/dialogs.h"
+#include "statistics/frame/tbl_margins.h"
 
 namespace qel {
 
@@ -31,6 +34,32 @@ void Tbl_Printer_Restore() {
 PrinterChoice Tbl_PrintPrinter() {
   if (!Tbl_JobPrinter.name.isEmpty()) return Tbl_JobPrinter;
   return Printer_Default();
+}
+
+bool Tbl_Block_Print(const Spread& grid, int row1, int row2, int col1, int col2, int slot, const QString& header) {
+  GridPrint p;
+  p.colHeaders = true;
+  p.rowHeaders = false;
+  p.rowNumbers = false;
+  p.border = true;
+  p.gridLines = false;
+  p.fitToPage = true;
+  p.rowHeight = 0;
+  p.headWidth = 0;
+  p.row1 = row1;
+  p.row2 = row2;
+  p.col1 = col1;
+  p.col2 = col2;
+  p.header = header;
+  p.footer = QStringLiteral("/c/p");
+  if (slot >= 1 && slot <= Tbl_MarginSlots) {
+    p.leftMargin = Tbl_MarginLeft[size_t(slot)];
+    p.topMargin = Tbl_MarginTop[size_t(slot)];
+  }
+  QString err;
+  if (Grid_Print(grid, p, Tbl_PrintPrinter(), &err)) return true;
+  Msg_Box(err, vbExclamation, QStringLiteral("확인"));
+  return false;
 }
 
 }  // namespace qel

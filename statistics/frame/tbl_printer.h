@@ -11,6 +11,8 @@
 
 namespace qel {
 
+class Spread;
+
 // Before a print job: when setting 463 is not blank, its printer takes the statistics jobs.
 void Tbl_Printer_Select();
 // After a print job: when setting 460 is not blank, it becomes the suite's default printer and the
@@ -18,5 +20,11 @@ void Tbl_Printer_Select();
 void Tbl_Printer_Restore();
 // The printer a statistics job goes to: the one Tbl_Printer_Select chose, else the suite's default.
 PrinterChoice Tbl_PrintPrinter();
+
+// One print job of a block of a statistics list (rows row1..row2, columns col1..col2, hidden rows left
+// out) with its column headings, a border, no grid lines, the header codes given, the page number
+// below, at the margins of the slot, on Tbl_PrintPrinter. False when the printer refused it (named
+// in a message box).
+bool Tbl_Block_Print(const Spread& grid, int row1, int row2, int col1, int col2, int slot, const QString& header);
 
 }  // namespace qel

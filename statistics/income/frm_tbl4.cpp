@@ -528,8 +528,7 @@ int FrmTbl4::MarginSlot() const {
 
 void FrmTbl4::Margin_Show(int slot) {
   if (slot <= 0) return;
-  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
-  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+  Tbl_Margin_Show(slot, txtMargin[0], txtMargin[1]);
 }
 
 void FrmTbl4::TabTbl_Click() {
@@ -553,9 +552,7 @@ void FrmTbl4::TabSub0_Click() {
 void FrmTbl4::txtMargin_Change(int index) {
   const int slot = MarginSlot();
   if (slot == 0) return;
-  const float v = float(Val(txtMargin[size_t(index)]->text()));
-  if (index == 0) Tbl_MarginLeft[size_t(slot)] = v;
-  else Tbl_MarginTop[size_t(slot)] = v;
+  Tbl_Margin_Store(slot, index, txtMargin[size_t(index)]->text());
 }
 
 void FrmTbl4::SemuList_Controls() {

@@ -647,8 +647,7 @@ int FrmTbl3::Sub() const {
 
 void FrmTbl3::Margins_Show(int slot) {
   if (slot < 1 || slot > Tbl_MarginSlots) return;
-  txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
-  txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+  Tbl_Margin_Show(slot, txtMargin[0], txtMargin[1]);
 }
 
 void FrmTbl3::TabTbl_Click() {
@@ -678,9 +677,7 @@ void FrmTbl3::txtMargin_Change(int index) {
   const int slot = Slot();
   if (slot < 1 || slot > Tbl_MarginSlots) return;
   // a text that is no number stores 0
-  const float v = float(Val(txtMargin[size_t(index)]->text()));
-  if (index == 0) Tbl_MarginLeft[size_t(slot)] = v;
-  else Tbl_MarginTop[size_t(slot)] = v;
+  Tbl_Margin_Store(slot, index, txtMargin[size_t(index)]->text());
 }
 
 void FrmTbl3::Check1_Click() {

@@ -273,8 +273,7 @@ void Tbl3_Vaccination_Search(FrmTbl3& w) {
 void Tbl3_VacSubTab_Switch(FrmTbl3& w) {
   const int sub = w.TabSub2->currentIndex() == 1 ? 1 : 0;
   const int slot = 22 + sub;
-  w.txtMargin[0]->setText(QString::number(double(Tbl_MarginLeft[size_t(slot)])));
-  w.txtMargin[1]->setText(QString::number(double(Tbl_MarginTop[size_t(slot)])));
+  Tbl_Margin_Show(slot, w.txtMargin[0], w.txtMargin[1]);
   const QString v = ChartIni_Get(QStringLiteral("통계"), QStringLiteral("예방접종현황-출력조건%1").arg(sub + 1),
                                  QStringLiteral("0"));
   w.chkPrint->setChecked(Val(v) != 0);
