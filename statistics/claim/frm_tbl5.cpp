@@ -36,6 +36,7 @@
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
 #include "statistics/frame/tbl_setup.h"
+#include "statistics/frame/tbl_widgets.h"
 
 namespace qel {
 
@@ -49,14 +50,6 @@ const char* const kTbl5Depts[] = {
     "23.가정의학과", "24.응급의학과", "25.산업의학과", "55.치과"};
 const char* const kTbl5Tabs[] = {"종별 진료비 비율", "정율, 정액 청구 비율", "조합별 분포", "보호청구",
                                  "정신과 보호 청구", "병명별 진료비",        "산 재 청 구"};
-
-QComboBox* Tbl5_Combo(QWidget* parent, const QString& name, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->addItems(items);
-  if (c->count() > 0) c->setCurrentIndex(0);
-  return c;
-}
 
 // Runs a later part's hook when it is there (TableProgram_Hooks installs each or its placeholder).
 template <class F, class... A>
@@ -87,15 +80,15 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   auto* bar = new QHBoxLayout;
   QStringList depts;
   for (const char* d : kTbl5Depts) depts << QString::fromUtf8(d);
-  SCombo[0] = Tbl5_Combo(this, QStringLiteral("SCombo_0"), depts);
+  SCombo[0] = Tbl_Combo(this, QStringLiteral("SCombo_0"), depts);
   QStringList rooms{QStringLiteral("All"), QStringLiteral("00.구분없음")};
   for (int n = 1; n <= 10; ++n)
     rooms << QStringLiteral("%1.제%2진료실").arg(n, 2, 10, QLatin1Char('0')).arg(n);
-  SCombo[1] = Tbl5_Combo(this, QStringLiteral("SCombo_1"), rooms);
-  ComboY[0] = Tbl5_Combo(this, QStringLiteral("ComboY_0"), {});
-  ComboM[0] = Tbl5_Combo(this, QStringLiteral("ComboM_0"), {});
-  ComboD[0] = Tbl5_Combo(this, QStringLiteral("ComboD_0"), {});
-  ComboWeek = Tbl5_Combo(this, QStringLiteral("ComboWeek"), {});
+  SCombo[1] = Tbl_Combo(this, QStringLiteral("SCombo_1"), rooms);
+  ComboY[0] = Tbl_Combo(this, QStringLiteral("ComboY_0"), {});
+  ComboM[0] = Tbl_Combo(this, QStringLiteral("ComboM_0"), {});
+  ComboD[0] = Tbl_Combo(this, QStringLiteral("ComboD_0"), {});
+  ComboWeek = Tbl_Combo(this, QStringLiteral("ComboWeek"), {});
   for (QComboBox* c : {SCombo[0], SCombo[1], ComboY[0], ComboM[0], ComboWeek}) bar->addWidget(c);
   ComboD[0]->hide();
   for (int i = 0; i < 2; ++i) {
@@ -132,8 +125,8 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   Pnltbl[2]->setObjectName(QStringLiteral("Pnltbl_2"));
   Pnltbl[2]->setAutoFillBackground(true);
   auto* graphBox = new QVBoxLayout(Pnltbl[2]);
-  ComboGrp = Tbl5_Combo(Pnltbl[2], QStringLiteral("ComboGrp"), {});
-  ComboGrp1 = Tbl5_Combo(Pnltbl[2], QStringLiteral("ComboGrp_1"), {});
+  ComboGrp = Tbl_Combo(Pnltbl[2], QStringLiteral("ComboGrp"), {});
+  ComboGrp1 = Tbl_Combo(Pnltbl[2], QStringLiteral("ComboGrp_1"), {});
   GrpTbl = new QWidget(Pnltbl[2]);
   GrpTbl->setObjectName(QStringLiteral("GrpTbl"));
   auto* graphBar = new QHBoxLayout;
@@ -161,13 +154,13 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
     if (t == 0) {
       auto* top = new QHBoxLayout;
       top->addWidget(new QLabel(QStringLiteral("    청구구분         출력양식"), page));
-      SCombo1[0] = Tbl5_Combo(page, QStringLiteral("SCombo1_0"),
+      SCombo1[0] = Tbl_Combo(page, QStringLiteral("SCombo1_0"),
                               {QStringLiteral("00.일반청구"), QStringLiteral("01.보완청구"), QStringLiteral("02.추가청구"),
                                QStringLiteral("03.누락청구")});
-      SCombo1[1] = Tbl5_Combo(page, QStringLiteral("SCombo1_1"), {QStringLiteral("00.일반"), QStringLiteral("01.청구서")});
-      SCombo1[2] = Tbl5_Combo(page, QStringLiteral("SCombo1_2"),
+      SCombo1[1] = Tbl_Combo(page, QStringLiteral("SCombo1_1"), {QStringLiteral("00.일반"), QStringLiteral("01.청구서")});
+      SCombo1[2] = Tbl_Combo(page, QStringLiteral("SCombo1_2"),
                               {QStringLiteral("00.서면청구"), QStringLiteral("01.디스켓청구")});
-      SCombo1[3] = Tbl5_Combo(page, QStringLiteral("SCombo1_3"), {QStringLiteral("00.비위탁분"), QStringLiteral("01.위탁분")});
+      SCombo1[3] = Tbl_Combo(page, QStringLiteral("SCombo1_3"), {QStringLiteral("00.비위탁분"), QStringLiteral("01.위탁분")});
       SCombo1[2]->hide();
       SCombo1[3]->hide();
       connect(SCombo1[1], QOverload<int>::of(&QComboBox::activated), this, [this] { SCombo1_Click(1); });
@@ -201,7 +194,7 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
       Chadung_Layout(*SpCha[0]);
     } else if (t == 4) {
       auto* top = new QHBoxLayout;
-      SCombo5 = Tbl5_Combo(page, QStringLiteral("SCombo5"), {QStringLiteral("00.일반"), QStringLiteral("01.정액명세서")});
+      SCombo5 = Tbl_Combo(page, QStringLiteral("SCombo5"), {QStringLiteral("00.일반"), QStringLiteral("01.정액명세서")});
       IpWon_ChkBox = new QCheckBox(QStringLiteral("입원"), page);
       IpWon_ChkBox->setObjectName(QStringLiteral("IpWon_ChkBox"));
       Command1 = new QPushButton(QStringLiteral("청구서출력"), page);

@@ -34,6 +34,7 @@
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
 #include "statistics/frame/tbl_setup.h"
+#include "statistics/frame/tbl_widgets.h"
 
 namespace qel {
 
@@ -49,27 +50,10 @@ const char* const kDmDepts[] = {
     "17.치료방사선과", "18.해부병리과", "19.임상병리과", "20.결핵과",  "21.재활의학과",   "22.핵의학과",
     "23.가정의학과", "24.응급의학과", "25.산업의학과", "55.치과"};
 
-QComboBox* Dm_Combo(QWidget* parent, const QString& name, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->addItems(items);
-  c->setCurrentIndex(0);
-  return c;
-}
-
 QPushButton* Dm_Button(QWidget* parent, const QString& name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   return b;
-}
-
-QDateEdit* Dm_Date(QWidget* parent, const QString& name) {
-  auto* d = new QDateEdit(parent);
-  d->setObjectName(name);
-  d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  d->setCalendarPopup(true);
-  d->setDate(Clock_Today());
-  return d;
 }
 
 QRadioButton* Dm_Option(QWidget* parent, const QString& name, const QString& caption) {
@@ -177,16 +161,16 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
   // --- command strip ----------------------------------------------------------------------------------
   auto* bar = new QHBoxLayout;
   bar->addWidget(new QLabel(QStringLiteral("출력양식"), this));
-  Combo4 = Dm_Combo(this, QStringLiteral("Combo4"), {QStringLiteral("일반용지"), QStringLiteral("POS일반"), QStringLiteral("POS라벨"), QStringLiteral("라벨용지")});
-  Combo1 = Dm_Combo(this, QStringLiteral("Combo1"), {QStringLiteral("폼텍 DT-9150(Dot 12)"), QStringLiteral("폼텍 LS-3108(A4 14)"),
+  Combo4 = Tbl_Combo(this, QStringLiteral("Combo4"), {QStringLiteral("일반용지"), QStringLiteral("POS일반"), QStringLiteral("POS라벨"), QStringLiteral("라벨용지")});
+  Combo1 = Tbl_Combo(this, QStringLiteral("Combo1"), {QStringLiteral("폼텍 DT-9150(Dot 12)"), QStringLiteral("폼텍 LS-3108(A4 14)"),
                                                       QStringLiteral("폼텍 LS-3107(A4 16)"), QStringLiteral("폼텍 LS-3106(A4 24)")});
-  Combo3 = Dm_Combo(this, QStringLiteral("Combo3"), {QStringLiteral("주소"), QStringLiteral("주소+메모")});
+  Combo3 = Tbl_Combo(this, QStringLiteral("Combo3"), {QStringLiteral("주소"), QStringLiteral("주소+메모")});
   connect(Combo4, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo4_Click(); });
   bar->addWidget(Combo4);
   bar->addWidget(Combo1);
   bar->addWidget(Combo3);
   bar->addWidget(new QLabel(QStringLiteral("진료과"), this));
-  cboKwa = Dm_Combo(this, QStringLiteral("cboKwa"), {});
+  cboKwa = Tbl_Combo(this, QStringLiteral("cboKwa"), {});
   bar->addWidget(cboKwa);
   Check1 = new QCheckBox(QStringLiteral("동일주소검색안함"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
@@ -282,7 +266,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
     auto* g = new QGridLayout(page[2]);
     g->addWidget(new QLabel(QStringLiteral("예약기간"), page[2]), 0, 0);
     for (int i = 0; i < 4; ++i) {
-      DateFind3[size_t(i)] = Dm_Date(i < 2 ? page[2] : page[6], QStringLiteral("DateFind3_%1").arg(i));
+      DateFind3[size_t(i)] = Tbl_DateBox(i < 2 ? page[2] : page[6], QStringLiteral("DateFind3_%1").arg(i));
       DateFind3[size_t(i)]->installEventFilter(this);
     }
     g->addWidget(DateFind3[0], 0, 1);
@@ -300,7 +284,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
     auto* g = new QGridLayout(page[3]);
     g->addWidget(new QLabel(QStringLiteral("예방접종기간"), page[3]), 0, 0);
     for (int i = 0; i < 2; ++i) {
-      DateFind4[size_t(i)] = Dm_Date(page[3], QStringLiteral("DateFind4_%1").arg(i));
+      DateFind4[size_t(i)] = Tbl_DateBox(page[3], QStringLiteral("DateFind4_%1").arg(i));
       DateFind4[size_t(i)]->installEventFilter(this);
       g->addWidget(DateFind4[size_t(i)], 0, 1 + i);
     }
@@ -328,7 +312,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
                           const char* caption) {
     g->addWidget(new QLabel(QStringLiteral("검색기간"), p), 0, 0);
     for (int i = 0; i < 2; ++i) {
-      dates[size_t(i)] = Dm_Date(p, dateName + QStringLiteral("_%1").arg(i));
+      dates[size_t(i)] = Tbl_DateBox(p, dateName + QStringLiteral("_%1").arg(i));
       dates[size_t(i)]->installEventFilter(this);
       g->addWidget(dates[size_t(i)], 0, 1 + i);
     }
@@ -355,7 +339,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
     auto* g = new QGridLayout(page[5]);
     codePanel(page[5], g, DateFind6, QStringLiteral("DateFind6"), &TextFind6, QStringLiteral("TextFind6"), Pnlitem6,
               QStringLiteral("Pnlitem6"), "병명색인");
-    Combo2 = Dm_Combo(page[5], QStringLiteral("Combo2"), {QStringLiteral("0.구분없음"), QStringLiteral("1.주상병"), QStringLiteral("2.부상병")});
+    Combo2 = Tbl_Combo(page[5], QStringLiteral("Combo2"), {QStringLiteral("0.구분없음"), QStringLiteral("1.주상병"), QStringLiteral("2.부상병")});
     g->addWidget(Combo2, 1, 2);
     listPanel(page[5], g, &cmdAdd6, &ListFind6, &cmdClear6, 5, QStringLiteral("6"));
   }

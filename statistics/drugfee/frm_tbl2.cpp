@@ -44,6 +44,7 @@
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
+#include "statistics/frame/tbl_widgets.h"
 
 namespace qel {
 
@@ -64,35 +65,10 @@ struct Tbl2Option {
   const char* fallback;
 };
 
-QComboBox* Tbl2_Combo(QWidget* parent, const QString& name, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->addItems(items);
-  c->setCurrentIndex(0);
-  return c;
-}
-
 QCheckBox* Tbl2_Check(QWidget* parent, const QString& name, const QString& caption) {
   auto* c = new QCheckBox(caption, parent);
   c->setObjectName(name);
   return c;
-}
-
-SpreadView* Tbl2_Grid(QObject* owner, QWidget* page, Spread** grid, const QString& name) {
-  *grid = new Spread(0, 0, owner);
-  (*grid)->setObjectName(name);
-  auto* view = new SpreadView(*grid, page);
-  view->setObjectName(name + QStringLiteral("View"));
-  return view;
-}
-
-QDateEdit* Tbl2_Date(QWidget* parent, const QString& name) {
-  auto* d = new QDateEdit(parent);
-  d->setObjectName(name);
-  d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  d->setCalendarPopup(true);
-  d->setDate(Clock_Today());
-  return d;
 }
 
 // A check box state as the INI keeps it.
@@ -191,7 +167,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
       panel->addWidget(SList[size_t(n)], n == 0 ? 3 : 1);
     }
     box->addLayout(panel);
-    SptblView[0] = Tbl2_Grid(this, page[0], &Sptbl[0], QStringLiteral("Sptbl_0"));
+    Sptbl[0] = Tbl_Grid(this, page[0], QStringLiteral("Sptbl_0"), &SptblView[0]);
     box->addWidget(SptblView[0], 1);
     Medi_List_Layout(*Sptbl[0]);
     connect(Sptbl[0], &Spread::Click, this, [this](int col, int row) { Sptbl_Click(col, row); });
@@ -205,13 +181,13 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     const char* const dateCaptions[] = {"검색시작", "검색종료"};
     for (int i = 0; i < 2; ++i) {
       top->addWidget(new QLabel(QString::fromUtf8(dateCaptions[i]), page[1]));
-      SDate[size_t(i)] = Tbl2_Date(page[1], QStringLiteral("SDate_%1").arg(i));
+      SDate[size_t(i)] = Tbl_DateBox(page[1], QStringLiteral("SDate_%1").arg(i));
       top->addWidget(SDate[size_t(i)]);
     }
     const char* const comboCaptions[] = {"진료과", "진료실", "보험구분"};
     for (int i = 0; i < 3; ++i) {
       top->addWidget(new QLabel(QString::fromUtf8(comboCaptions[i]), page[1]));
-      SCombo[size_t(i)] = Tbl2_Combo(page[1], QStringLiteral("SCombo_%1").arg(i), {});
+      SCombo[size_t(i)] = Tbl_Combo(page[1], QStringLiteral("SCombo_%1").arg(i), {});
       top->addWidget(SCombo[size_t(i)]);
     }
     top->addWidget(new QLabel(QStringLiteral("Dos"), page[1]));
@@ -253,7 +229,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     Pnltbl2->setFixedWidth(260);
     auto* sel = new QVBoxLayout(Pnltbl2);
     auto* firstRow = new QHBoxLayout;
-    Combo1 = Tbl2_Combo(Pnltbl2, QStringLiteral("Combo1"),
+    Combo1 = Tbl_Combo(Pnltbl2, QStringLiteral("Combo1"),
                         {QStringLiteral("분류항목"), QStringLiteral("마약분류"), QStringLiteral("제약회사")});
     ChkDrug = Tbl2_Check(Pnltbl2, QStringLiteral("ChkDrug"), QStringLiteral("자기수가"));
     ChkDrug->setChecked(true);
@@ -261,7 +237,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     firstRow->addWidget(ChkDrug);
     sel->addLayout(firstRow);
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo1_Click(); });
-    Combo2 = Tbl2_Combo(Pnltbl2, QStringLiteral("Combo2"), {QStringLiteral("수가"), QStringLiteral("등록수가")});
+    Combo2 = Tbl_Combo(Pnltbl2, QStringLiteral("Combo2"), {QStringLiteral("수가"), QStringLiteral("등록수가")});
     connect(Combo2, QOverload<int>::of(&QComboBox::activated), this, [this] { Combo2_Click(); });
     for (int i = 0; i < 2; ++i) {
       CmdAdd[size_t(i)] = new QPushButton(QStringLiteral("Add List"), Pnltbl2);
@@ -314,7 +290,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 3; ++i) {
       auto* sub = new QWidget(TabSub);
       auto* subBox = new QVBoxLayout(sub);
-      Sptbl1View[size_t(i)] = Tbl2_Grid(this, sub, &Sptbl1[size_t(i)], QStringLiteral("Sptbl1_%1").arg(i));
+      Sptbl1[size_t(i)] = Tbl_Grid(this, sub, QStringLiteral("Sptbl1_%1").arg(i), &Sptbl1View[size_t(i)]);
       subBox->addWidget(Sptbl1View[size_t(i)]);
       if (i == 2) {
         CmdChart = new QPushButton(QStringLiteral("차트출력"), sub);
@@ -343,7 +319,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
   // --- tab 2 ----------------------------------------------------------------------------------------
   {
     auto* box = new QVBoxLayout(page[2]);
-    Sptbl2View = Tbl2_Grid(this, page[2], &Sptbl2, QStringLiteral("Sptbl2"));
+    Sptbl2 = Tbl_Grid(this, page[2], QStringLiteral("Sptbl2"), &Sptbl2View);
     box->addWidget(Sptbl2View);
     Stock_List_Layout(*Sptbl2);
     connect(Sptbl2, &Spread::Click, this, [this](int col, int row) { Sptbl2_Click(col, row); });
@@ -360,7 +336,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
       Check1[size_t(i)]->setChecked(true);
       connect(Check1[size_t(i)], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
       checks->addWidget(Check1[size_t(i)]);
-      Sptbl3View[size_t(i)] = Tbl2_Grid(this, page[3], &Sptbl3[size_t(i)], QStringLiteral("Sptbl3_%1").arg(i));
+      Sptbl3[size_t(i)] = Tbl_Grid(this, page[3], QStringLiteral("Sptbl3_%1").arg(i), &Sptbl3View[size_t(i)]);
       grids->addWidget(Sptbl3View[size_t(i)], i == 4 ? 2 : 1);
     }
     box->addLayout(checks);
@@ -373,7 +349,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     auto* box = new QVBoxLayout(page[4]);
     auto* top = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-      SDate0[size_t(i)] = Tbl2_Date(page[4], QStringLiteral("SDate0_%1").arg(i));
+      SDate0[size_t(i)] = Tbl_DateBox(page[4], QStringLiteral("SDate0_%1").arg(i));
       top->addWidget(SDate0[size_t(i)]);
     }
     SMask0 = new QLineEdit(page[4]);
@@ -382,7 +358,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     top->addWidget(new QLabel(QStringLiteral("챠트번호"), page[4]));
     top->addWidget(SMask0);
     for (int i = 0; i < 5; ++i) {
-      SCombo0[size_t(i)] = Tbl2_Combo(page[4], QStringLiteral("SCombo0_%1").arg(i), {});
+      SCombo0[size_t(i)] = Tbl_Combo(page[4], QStringLiteral("SCombo0_%1").arg(i), {});
       top->addWidget(SCombo0[size_t(i)]);
     }
     Command1 = new QPushButton(QStringLiteral("Clear"), page[4]);
@@ -391,7 +367,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     top->addWidget(Command1);
     top->addStretch(1);
     box->addLayout(top);
-    Sptbl4View = Tbl2_Grid(this, page[4], &Sptbl4, QStringLiteral("Sptbl4"));
+    Sptbl4 = Tbl_Grid(this, page[4], QStringLiteral("Sptbl4"), &Sptbl4View);
     box->addWidget(Sptbl4View, 1);
     Conv_Grid_Layout(*Sptbl4);
     connect(Sptbl4, &Spread::KeyDown, this, [this](int& key, int) { Sptbl4_KeyDown(key); });
@@ -428,7 +404,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
       for (int g : grids) {
         if (t == 2)
           subBox->addWidget(new QLabel(g == 2 ? QStringLiteral("금기성분1 해당 성분별 약품목록") : QStringLiteral("금기성분2 해당 성분별 약품목록"), sub));
-        Sptbl5View[size_t(g)] = Tbl2_Grid(this, sub, &Sptbl5[size_t(g)], QStringLiteral("Sptbl5_%1").arg(g));
+        Sptbl5[size_t(g)] = Tbl_Grid(this, sub, QStringLiteral("Sptbl5_%1").arg(g), &Sptbl5View[size_t(g)]);
         DurGrid_Layout(*Sptbl5[size_t(g)], g);
         connect(Sptbl5[size_t(g)], &Spread::Click, this, [this, g](int col, int row) { Sptbl5_Click(g, col, row); });
         connect(Sptbl5[size_t(g)], &Spread::ButtonClicked, this, [this, g](int col, int row, int) { Sptbl5_Click(g, col, row); });

@@ -32,6 +32,7 @@
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
+#include "statistics/frame/tbl_widgets.h"
 #include "statistics/income/income_kinds.h"
 #include "statistics/income/income_reports.h"
 #include "statistics/income/income_runs.h"
@@ -64,36 +65,11 @@ const char* const kTbl4Tabs[] = {"진료비 수납 현황", "일자별 인원 �
 const char* const kTbl4Sub1[] = {"일  반", "보  험", "보  호", "자  보", "산  재", "공  상", "합  계"};
 const char* const kTbl4Measures[] = {"인원수", "총진료비", "청구액", "본인부담", ".", "."};
 
-QComboBox* Tbl4_Combo(QWidget* parent, const QString& name, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->addItems(items);
-  if (c->count() > 0) c->setCurrentIndex(0);
-  return c;
-}
-
 QStringList Tbl4_List(const char* const* items, int n, bool all) {
   QStringList l;
   if (all) l << QStringLiteral("All");
   for (int i = 0; i < n; ++i) l << QString::fromUtf8(items[i]);
   return l;
-}
-
-QDateEdit* Tbl4_Date(QWidget* parent, const QString& name) {
-  auto* d = new QDateEdit(parent);
-  d->setObjectName(name);
-  d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  d->setCalendarPopup(true);
-  return d;
-}
-
-Spread* Tbl4_Grid(QWidget* owner, QWidget* page, const QString& name, SpreadView** view) {
-  auto* g = new Spread(0, 0, owner);
-  g->setObjectName(name);
-  auto* v = new SpreadView(g, page);
-  v->setObjectName(name + QStringLiteral("View"));
-  if (view) *view = v;
-  return g;
 }
 
 // The layout of one SpTbl1 grid: 32 rows (days or months and "계"), three blocks of six measures; the
@@ -125,12 +101,12 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
 
   // --- bar ---------------------------------------------------------------------------------------
   auto* bar = new QHBoxLayout;
-  SCombo[0] = Tbl4_Combo(this, QStringLiteral("SCombo_0"), Tbl4_List(kTbl4Depts, 28, false));
+  SCombo[0] = Tbl_Combo(this, QStringLiteral("SCombo_0"), Tbl4_List(kTbl4Depts, 28, false));
   QStringList rooms{QStringLiteral("All"), QStringLiteral("00.구분없음")};
   for (int n = 1; n <= 10; ++n) rooms << QStringLiteral("%1.제%2진료실").arg(n, 2, 10, QLatin1Char('0')).arg(n);
-  SCombo[1] = Tbl4_Combo(this, QStringLiteral("SCombo_1"), rooms);
-  ComboY = Tbl4_Combo(this, QStringLiteral("ComboY"), {});
-  ComboM = Tbl4_Combo(this, QStringLiteral("ComboM"), {});
+  SCombo[1] = Tbl_Combo(this, QStringLiteral("SCombo_1"), rooms);
+  ComboY = Tbl_Combo(this, QStringLiteral("ComboY"), {});
+  ComboM = Tbl_Combo(this, QStringLiteral("ComboM"), {});
   for (QComboBox* c : {SCombo[0], SCombo[1], ComboY, ComboM}) bar->addWidget(c);
   for (int i = 0; i < 2; ++i) {
     txtMargin[size_t(i)] = new QLineEdit(this);
@@ -175,7 +151,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < 4; ++i) {
     PnlGrp[size_t(i)] = new QLabel(QString::fromUtf8(grpLabels[i]), Pnltbl[2]);
     PnlGrp[size_t(i)]->setObjectName(QStringLiteral("PnlGrp_%1").arg(i));
-    ComboGrp[size_t(i)] = Tbl4_Combo(Pnltbl[2], QStringLiteral("ComboGrp_%1").arg(i), grpItems[i]);
+    ComboGrp[size_t(i)] = Tbl_Combo(Pnltbl[2], QStringLiteral("ComboGrp_%1").arg(i), grpItems[i]);
     connect(ComboGrp[size_t(i)], QOverload<int>::of(&QComboBox::activated), this, [this, i] { ComboGrp_Click(i); });
     graphBar->addWidget(PnlGrp[size_t(i)]);
     graphBar->addWidget(ComboGrp[size_t(i)]);
@@ -202,12 +178,12 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
   {
     QWidget* page = pages[0];
     auto* top = new QGridLayout;
-    for (int i = 0; i < 2; ++i) SDate0[size_t(i)] = Tbl4_Date(page, QStringLiteral("SDate0_%1").arg(i));
+    for (int i = 0; i < 2; ++i) SDate0[size_t(i)] = Tbl_DateBox(page, QStringLiteral("SDate0_%1").arg(i));
     SMask0 = new QLineEdit(page);
     SMask0->setObjectName(QStringLiteral("SMask0"));
-    SCombo0[0] = Tbl4_Combo(page, QStringLiteral("SCombo0_0"), Tbl4_List(kTbl4Classes, 18, true));
-    SCombo0[1] = Tbl4_Combo(page, QStringLiteral("SCombo0_1"), Tbl4_List(kTbl4Kinds, 23, true));
-    SCombo0[2] = Tbl4_Combo(page, QStringLiteral("SCombo0_2"), Tbl4_List(kTbl4Cases, 28, true));
+    SCombo0[0] = Tbl_Combo(page, QStringLiteral("SCombo0_0"), Tbl4_List(kTbl4Classes, 18, true));
+    SCombo0[1] = Tbl_Combo(page, QStringLiteral("SCombo0_1"), Tbl4_List(kTbl4Kinds, 23, true));
+    SCombo0[2] = Tbl_Combo(page, QStringLiteral("SCombo0_2"), Tbl4_List(kTbl4Cases, 28, true));
     Chkday = new QCheckBox(QStringLiteral("수납일구분-누적"), page);
     Chkday->setObjectName(QStringLiteral("Chkday"));
     Printgb = new QCheckBox(QStringLiteral("출 력 구 분"), page);
@@ -227,7 +203,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     TabSub0 = new QTabWidget(page);
     TabSub0->setObjectName(QStringLiteral("TabSub0"));
     for (int i = 0; i < 2; ++i) {
-      Sptbl0[size_t(i)] = Tbl4_Grid(this, TabSub0, QStringLiteral("Sptbl0_%1").arg(i), &Sptbl0View[size_t(i)]);
+      Sptbl0[size_t(i)] = Tbl_Grid(this, TabSub0, QStringLiteral("Sptbl0_%1").arg(i), &Sptbl0View[size_t(i)]);
       TabSub0->addTab(Sptbl0View[size_t(i)], i == 0 ? QStringLiteral("수납현황") : QStringLiteral("수납보고"));
       VisitReceipts_Layout(*Sptbl0[size_t(i)], i);
     }
@@ -259,7 +235,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
       auto* sub = new QWidget(TabSub1);
       auto* sb = new QVBoxLayout(sub);
       sb->setContentsMargins(0, 0, 0, 0);
-      SpTbl1[size_t(i)] = Tbl4_Grid(this, sub, QStringLiteral("SpTbl1_%1").arg(i), &SpTbl1View[size_t(i)]);
+      SpTbl1[size_t(i)] = Tbl_Grid(this, sub, QStringLiteral("SpTbl1_%1").arg(i), &SpTbl1View[size_t(i)]);
       Tbl4_KindsLayout(*SpTbl1[size_t(i)]);
       connect(SpTbl1[size_t(i)], &Spread::RightClick, this,
               [this, i](int type, int col, int row, int, int) { SpTbl1_RightClick(i, type, col, row); });
@@ -278,7 +254,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
         lblDay->setObjectName(QStringLiteral("lblDay"));
         Label1 = new QLabel(QStringLiteral("~"), sub);
         Label1->setObjectName(QStringLiteral("Label1"));
-        for (int k = 0; k < 2; ++k) cboDay[size_t(k)] = Tbl4_Combo(sub, QStringLiteral("cboDay_%1").arg(k), {});
+        for (int k = 0; k < 2; ++k) cboDay[size_t(k)] = Tbl_Combo(sub, QStringLiteral("cboDay_%1").arg(k), {});
         optFixOk = new QRadioButton(QStringLiteral("금액 원단위 절사"), sub);
         optFixOk->setObjectName(QStringLiteral("optFixOk"));
         optFixOk->setChecked(true);
@@ -289,7 +265,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
         auto* stackList = new QStackedLayout;
         stackList->setStackingMode(QStackedLayout::StackAll);
         stackList->addWidget(SpTbl1View[6]);
-        spList = Tbl4_Grid(this, sub, QStringLiteral("spList"), &spListView);
+        spList = Tbl_Grid(this, sub, QStringLiteral("spList"), &spListView);
         stackList->addWidget(spListView);
         sb->addLayout(stackList, 1);
         connect(spList, &Spread::Click, this, [this](int col, int row) { spList_Click(col, row); });
@@ -308,19 +284,19 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     chkMisu->setObjectName(QStringLiteral("chkMisu"));
     chkMisudate = new QCheckBox(QStringLiteral("검색 기간 지정"), page);
     chkMisudate->setObjectName(QStringLiteral("chkMisudate"));
-    sdMisu1 = Tbl4_Date(page, QStringLiteral("sdMisu1"));
-    sdMisu2 = Tbl4_Date(page, QStringLiteral("sdMisu2"));
+    sdMisu1 = Tbl_DateBox(page, QStringLiteral("sdMisu1"));
+    sdMisu2 = Tbl_DateBox(page, QStringLiteral("sdMisu2"));
     for (QWidget* x : std::initializer_list<QWidget*>{chkMisu, chkMisudate, sdMisu1, sdMisu2}) top->addWidget(x);
     top->addStretch(1);
     boxes[2]->addLayout(top);
     SpreadView* v = nullptr;
-    Sptbl2 = Tbl4_Grid(this, page, QStringLiteral("Sptbl2"), &v);
+    Sptbl2 = Tbl_Grid(this, page, QStringLiteral("Sptbl2"), &v);
     boxes[2]->addWidget(v, 1);
     connect(Sptbl2, &Spread::Click, this, [this](int col, int row) { Sptbl2_Click(col, row); });
   }
   // tab 3: the diving-disease list (its second grid stays invisible)
   for (int i = 2; i < 4; ++i) {
-    Sptbl0[size_t(i)] = Tbl4_Grid(this, pages[3], QStringLiteral("Sptbl0_%1").arg(i), &Sptbl0View[size_t(i)]);
+    Sptbl0[size_t(i)] = Tbl_Grid(this, pages[3], QStringLiteral("Sptbl0_%1").arg(i), &Sptbl0View[size_t(i)]);
     boxes[3]->addWidget(Sptbl0View[size_t(i)], 1);
   }
   Sptbl0View[3]->hide();
@@ -340,7 +316,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     });
     boxes[4]->addWidget(TabStrip1);
     SpreadView* v = nullptr;
-    spDRG = Tbl4_Grid(this, pages[4], QStringLiteral("spDRG"), &v);
+    spDRG = Tbl_Grid(this, pages[4], QStringLiteral("spDRG"), &v);
     boxes[4]->addWidget(v, 1);
   }
   // tab 5: inpatient income
@@ -351,7 +327,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     connect(TabStrip2, &QTabBar::currentChanged, this, [this] { TabStrip2_Click(); });
     boxes[5]->addWidget(TabStrip2);
     SpreadView* v = nullptr;
-    spIP = Tbl4_Grid(this, pages[5], QStringLiteral("spIP"), &v);
+    spIP = Tbl_Grid(this, pages[5], QStringLiteral("spIP"), &v);
     boxes[5]->addWidget(v, 1);
   }
   // tab 6: medical-aid approvals
@@ -362,7 +338,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     h5->setObjectName(QStringLiteral("SPnl_5"));
     auto* h6 = new QLabel(QStringLiteral("챠트번호"), page);
     h6->setObjectName(QStringLiteral("SPnl_6"));
-    for (int i = 0; i < 2; ++i) SDate6[size_t(i)] = Tbl4_Date(page, QStringLiteral("SDate6_%1").arg(i));
+    for (int i = 0; i < 2; ++i) SDate6[size_t(i)] = Tbl_DateBox(page, QStringLiteral("SDate6_%1").arg(i));
     SMask6 = new QLineEdit(page);
     SMask6->setObjectName(QStringLiteral("SMask6"));
     for (QWidget* x : std::initializer_list<QWidget*>{h5, SDate6[0], SDate6[1], h6, SMask6}) top->addWidget(x);
@@ -372,7 +348,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     for (int i = 0; i < 2; ++i) {
       SpreadView* v = nullptr;
-      Sptbl6[size_t(i)] = Tbl4_Grid(this, SSTab1, QStringLiteral("Sptbl6_%1").arg(i), &v);
+      Sptbl6[size_t(i)] = Tbl_Grid(this, SSTab1, QStringLiteral("Sptbl6_%1").arg(i), &v);
       SSTab1->addTab(v, i == 0 ? QStringLiteral("일자별 진료확인번호") : QStringLiteral("조합별 진료확인번호"));
     }
     boxes[6]->addWidget(SSTab1, 1);
@@ -386,7 +362,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
   {
     auto* box = new QVBoxLayout(pnlPrintSemu);
     SpreadView* v = nullptr;
-    SpTMP = Tbl4_Grid(this, pnlPrintSemu, QStringLiteral("SpTMP"), &v);
+    SpTMP = Tbl_Grid(this, pnlPrintSemu, QStringLiteral("SpTMP"), &v);
     box->addWidget(v, 1);
     auto* frame = new QHBoxLayout;
     lblPrintSemu = new QLabel(pnlPrintSemu);

@@ -1,0 +1,24 @@
+// The controls the statistics windows make over and over: a drop-down list on its first entry, a
+// drop-down calendar showing yyyy-mm-dd, and a grid with its view, each named for the tests.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QDateEdit;
+class QObject;
+class QWidget;
+
+namespace qel {
+
+class Spread;
+class SpreadView;
+
+// A list of the items with the first one chosen (none when the list is empty).
+QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& items = {});
+// A calendar box on today's date.
+QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name);
+// A grid owned by owner, shown on page by a view named name + "View" (given back in *view when asked).
+Spread* Tbl_Grid(QObject* owner, QWidget* page, const QString& name, SpreadView** view = nullptr);
+
+}  // namespace qel
