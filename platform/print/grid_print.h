@@ -8,6 +8,7 @@
 #pragma once
 #include <QPageLayout>
 #include <QString>
+#include <vector>
 
 #include "platform/print/page_document.h"
 
@@ -15,6 +16,12 @@ namespace qel {
 
 class Spread;
 struct PrinterChoice;
+
+// A solid outline around a block of the sheet's cells (rows and columns of the sheet), inner lines not
+// drawn. Where the block runs over a page end, each page outlines its own part.
+struct GridFrame {
+  int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+};
 
 struct GridPrintOptions {
   bool colHeaders = false;
@@ -28,6 +35,7 @@ struct GridPrintOptions {
   double rowHeight = 0;     // twips of every printed row; 0: each row at the grid's own height
   double headWidth = 0;     // twips of the row-heading column; 0: the grid's own width of it
   bool rowNumbers = false;  // row headings without a text show the row number, as on screen
+  std::vector<GridFrame> frames;  // drawn by the sheet's own print (Grid_PrintDocument)
 };
 
 // The grid's own print of the whole sheet. Headings, border and grid lines are on, rows are 300

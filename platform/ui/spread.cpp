@@ -76,7 +76,8 @@ QVariant Default_Of(int prop) {
     case PropPicture: return QImage();
     case PropPictCenter:
     case PropPictStretch:
-    case PropPictScale: return false;
+    case PropPictScale:
+    case PropUnderline: return false;
     default: return QVariant();
   }
 }
@@ -380,6 +381,7 @@ CellFormat Spread::Format(int row, int col) const {
   if (p[PropBackColor]) f.backColor = p[PropBackColor]->value.toUInt();
   if (p[PropBold]) f.bold = p[PropBold]->value.toBool();
   if (p[PropItalic]) f.italic = p[PropItalic]->value.toBool();
+  if (p[PropUnderline]) f.underline = p[PropUnderline]->value.toBool();
   if (p[PropFontName]) f.fontName = p[PropFontName]->value.toString();
   if (p[PropFontSize]) f.fontSize = p[PropFontSize]->value.toDouble();
   if (p[PropLock]) f.lock = p[PropLock]->value.toBool();
@@ -441,6 +443,8 @@ bool Spread::FontBold() const { return GetProp(PropBold).toBool(); }
 void Spread::SetFontBold(bool on) { SetProp(PropBold, on); }
 bool Spread::FontItalic() const { return GetProp(PropItalic).toBool(); }
 void Spread::SetFontItalic(bool on) { SetProp(PropItalic, on); }
+bool Spread::FontUnderline() const { return GetProp(PropUnderline).toBool(); }
+void Spread::SetFontUnderline(bool on) { SetProp(PropUnderline, on); }
 QString Spread::FontName() const { return GetProp(PropFontName).toString(); }
 void Spread::SetFontName(const QString& name) { SetProp(PropFontName, name); }
 double Spread::FontSize() const { return GetProp(PropFontSize).toDouble(); }

@@ -43,6 +43,7 @@ struct CellFormat {
   VbColor backColor = vbWhite;
   bool bold = false;
   bool italic = false;
+  bool underline = false;
   QString fontName;       // empty: the grid's font
   double fontSize = 0;    // 0: the grid's font size
   bool lock = false;
@@ -156,6 +157,8 @@ class Spread : public QObject {
   void SetFontBold(bool on);
   bool FontItalic() const;
   void SetFontItalic(bool on);
+  bool FontUnderline() const;
+  void SetFontUnderline(bool on);
   QString FontName() const;
   void SetFontName(const QString& name);
   double FontSize() const;

@@ -37,7 +37,7 @@ constexpr PropInfo kProps[PropCount] = {
     {"list", QMetaType::QStringList}, {"button", QMetaType::QString}, {"dec", QMetaType::Int},
     {"sep", QMetaType::Bool},      {"min", QMetaType::Double},        {"max", QMetaType::Double},
     {"picture", QMetaType::QImage}, {"pcenter", QMetaType::Bool},     {"pstretch", QMetaType::Bool},
-    {"pscale", QMetaType::Bool},
+    {"pscale", QMetaType::Bool},   {"underline", QMetaType::Bool},
 };
 
 QString Escape(const QString& s) {

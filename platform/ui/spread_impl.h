@@ -31,6 +31,7 @@ enum SpreadProp : int {
   PropPictCenter,
   PropPictStretch,
   PropPictScale,
+  PropUnderline,
   PropCount
 };
 

@@ -93,12 +93,13 @@ class SpreadView::Model : public QAbstractTableModel {
       case Qt::BackgroundRole: return To_QColor(grid_->Format(r, c).backColor);
       case Qt::FontRole: {
         const CellFormat f = grid_->Format(r, c);
-        if (!f.bold && !f.italic && f.fontName.isEmpty() && f.fontSize <= 0) return QVariant();
+        if (!f.bold && !f.italic && !f.underline && f.fontName.isEmpty() && f.fontSize <= 0) return QVariant();
         QFont font = view_->font();
         if (!f.fontName.isEmpty()) font.setFamily(f.fontName);
         if (f.fontSize > 0) font.setPointSizeF(f.fontSize);
         font.setBold(f.bold);
         font.setItalic(f.italic);
+        font.setUnderline(f.underline);
         return font;
       }
       case Qt::TextAlignmentRole: {

@@ -28,6 +28,12 @@ class FrmPrintForm {
   Spread SpPrintJungsin060;   // psychiatric outpatient statement, form 060
   Spread Spread8;             // psychiatric inpatient statement, earlier form
   Spread SpPrintJungsinP060;  // psychiatric inpatient statement, form 060
+  // The document window's templates, read from their layout files (kSpread1File, kSpread3File) when
+  // the window is made; a missing file leaves the sheet without rows and columns.
+  Spread Spread1;             // treatment record (16 columns, 5 template rows)
+  Spread Spread3;             // notice of treatment facts
+  static inline const QString kSpread1File = QStringLiteral("c:\\qel\\ss_tab\\챠트출력.ss2");
+  static inline const QString kSpread3File = QStringLiteral("c:\\qel\\ss_tab\\진료사실통보서.ss2");
 };
 
 // The loaded print-template window (made on first use) and its unload.

@@ -6,6 +6,7 @@
 #include "statistics/claim/claim_tables.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/claim/san_claim.h"
+#include "statistics/document/frm_tbl1.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_table.h"
 
@@ -14,7 +15,13 @@ namespace qel {
 HookTable TableProgram_Hooks() {
   HookTable t;
   TblMenuHooks& m = Tbl_MenuHooks;
-  t.Placeholder("FrmTbl1_Show", m.FrmTbl1_Show, 136, QStringLiteral("서식출력"));
+  // closing unloads the window: every opening starts from its load
+  t.Install("FrmTbl1_Show", m.FrmTbl1_Show, [](QWidget* main) {
+    FrmTbl1* w = FrmTbl1_Get(main);
+    w->show();
+    w->raise();
+    w->activateWindow();
+  });
   // closing unloads the window: its options are written and the DUR lists made anew at the next opening
   t.Install("FrmTbl2_Show", m.FrmTbl2_Show,
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl2>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
@@ -43,6 +50,19 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl5_Hooks.Command1_Click", c.Command1_Click, 110, claim);
   t.Install("Tbl5_Hooks.ClaimGraph_Show", c.ClaimGraph_Show, [](FrmTbl5& w, int tab) { ClaimGraph_Show(w, tab); });
   t.Install("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, [](FrmTbl5& w) { ClaimGraph_Print(w); });
+  // the document window's tabs 1 to 3 and its receipt-printer record
+  Tbl1Hooks& d = Tbl1_Hooks;
+  const QString doc = QStringLiteral("서식출력");
+  t.Placeholder("Tbl1_Hooks.Lab_List_Search", d.Lab_List_Search, 137, doc);
+  t.Placeholder("Tbl1_Hooks.Lab_Sheet_Print", d.Lab_Sheet_Print, 137, doc);
+  t.Placeholder("Tbl1_Hooks.Lab_Sheet_PrintSplit", d.Lab_Sheet_PrintSplit, 137, doc);
+  t.Placeholder("Tbl1_Hooks.Insurer_List_Load", d.Insurer_List_Load, 137, doc);
+  t.Placeholder("Tbl1_Hooks.Notice_List_FromClaims", d.Notice_List_FromClaims, 137, doc);
+  t.Placeholder("Tbl1_Hooks.Notice_List_FromSlip", d.Notice_List_FromSlip, 137, doc);
+  t.Placeholder("Tbl1_Hooks.Notice_Print", d.Notice_Print, 137, doc);
+  t.Placeholder("Tbl1_Hooks.XrayReport_Search", d.XrayReport_Search, 137, doc);
+  t.Placeholder("Tbl1_Hooks.XrayReport_Print", d.XrayReport_Print, 137, doc);
+  t.Placeholder("Tbl1_Hooks.ChartRec_PosPrint", d.ChartRec_PosPrint, 139, doc);
   return t;
 }
 
