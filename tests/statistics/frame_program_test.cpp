@@ -176,8 +176,8 @@ TEST_F(TableProgram, Setting218LocksTreatmentIncomeAndClaimWindowsOnly) {
   ASSERT_EQ(w.Form_Load(), FrmTable::Start::Ready);
   struct Case {
     const char* value;
-    int notReady;  // placeholder messages of buttons 3 to 8 (the drug and claim statistics windows are built)
-  } cases[] = {{"YES1", 2}, {"yes1", 4}, {"YES", 4}, {"", 4}};
+    int notReady;  // placeholder messages of buttons 3 to 8 (the document, drug and claim statistics windows are built)
+  } cases[] = {{"YES1", 1}, {"yes1", 3}, {"YES", 3}, {"", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Setup_Ary(218) = c.value;
