@@ -130,13 +130,23 @@ void GridFrames_Draw(const GridPrintOptions& o, const GridCells& s, double scale
     }
     if (top < 0 || left < 0) continue;
     PrintStep b;
-    b.kind = PrintStep::Box;
-    b.x = left;
-    b.y = top;
-    b.x2 = right;
-    b.y2 = bottom;
+    b.kind = f.sides == GridFrame::Box ? PrintStep::Box : PrintStep::Line;
     b.lineWidth = 15;
-    doc->Add(b);
+    auto side = [&](double x1, double y1, double x2, double y2) {
+      b.x = x1;
+      b.y = y1;
+      b.x2 = x2;
+      b.y2 = y2;
+      doc->Add(b);
+    };
+    if (f.sides == GridFrame::Box) {
+      side(left, top, right, bottom);
+      continue;
+    }
+    if (f.sides & GridFrame::Top) side(left, top, right, top);
+    if (f.sides & GridFrame::Bottom) side(left, bottom, right, bottom);
+    if (f.sides & GridFrame::Left) side(left, top, left, bottom);
+    if (f.sides & GridFrame::Right) side(right, top, right, bottom);
   }
 }
 

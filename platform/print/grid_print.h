@@ -18,9 +18,12 @@ class Spread;
 struct PrinterChoice;
 
 // A solid outline around a block of the sheet's cells (rows and columns of the sheet), inner lines not
-// drawn. Where the block runs over a page end, each page outlines its own part.
+// drawn; or only some of its sides (a rule along the top or bottom of a block, a vertical rule along its
+// left edge). Where the block runs over a page end, each page draws its own part.
 struct GridFrame {
+  enum Side : int { Top = 1, Bottom = 2, Left = 4, Right = 8, Box = 15 };
   int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+  int sides = Box;
 };
 
 struct GridPrintOptions {

@@ -27,6 +27,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
+#include "statistics/document/doc_labs.h"
 #include "statistics/document/doc_lists.h"
 #include "statistics/document/doc_patients.h"
 #include "statistics/drugfee/frm_tbl2.h"
@@ -245,6 +246,12 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
         (*boxes)[size_t(i)] = c;
       }
     }
+    for (int i = 0; i < 2; ++i) {
+      connect(chkDivide[size_t(i)], &QCheckBox::pressed, this, [this, i] { chkDivide_MouseDown(i); });
+      connect(chkDivide[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkDivide_MouseUp(i); });
+      connect(chkRef[size_t(i)], &QCheckBox::pressed, this, [this, i] { chkRef_MouseDown(i); });
+      connect(chkRef[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkRef_MouseUp(i); });
+    }
     chkDivide[1]->setText(QStringLiteral("Yes"));
     chkDivide[0]->setText(QStringLiteral("No"));
     chkRef[0]->setText(QStringLiteral("Yes"));
@@ -259,6 +266,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
     box->addLayout(row);
     SpTbl1View = Tbl1_Grid(this, page[1], &SpTbl1, QStringLiteral("SpTbl1"));
     box->addWidget(SpTbl1View, 1);
+    Lab_Grid_Layout(*SpTbl1);
     connect(SpTbl1, &Spread::GotFocus, this, [] { Tbl_GridFocus = true; });
   }
 
@@ -517,13 +525,29 @@ void FrmTbl1::SpTbl0_ButtonClicked(int col, int row) {
   Spread& g = *SpTbl0;
   if (row < 1 || row > g.MaxRows()) return;
   if (col == 6 || col == 7) {
-    const QString value = g.GetValue(row, col);
-    for (int r = 1; r <= g.MaxRows(); ++r) g.SetValue(r, col, QString());
-    g.SetValue(row, col, value);
+    Grid_OneMark(g, col, row);
   } else if (col == 8) {
     if (SSOption1[0]->isChecked()) Record_Print(row);
     else if (Tbl1_Hooks.ChartRec_PosPrint) Tbl1_Hooks.ChartRec_PosPrint(*this);
   }
+}
+
+void FrmTbl1::chkDivide_MouseDown(int index) { chkDivide[size_t(1 - index)]->setChecked(false); }
+void FrmTbl1::chkDivide_MouseUp(int) {
+  if (!chkDivide[0]->isChecked() && !chkDivide[1]->isChecked()) chkDivide[1]->setChecked(true);
+}
+void FrmTbl1::chkRef_MouseDown(int index) { chkRef[size_t(1 - index)]->setChecked(false); }
+void FrmTbl1::chkRef_MouseUp(int) {
+  if (!chkRef[0]->isChecked() && !chkRef[1]->isChecked()) chkRef[1]->setChecked(true);
+  ChartIni_Put(QStringLiteral("통계"), QStringLiteral("참고치출력여부"),
+               chkRef[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("-1"));
+}
+
+void FrmTbl1::Grid_OneMark(Spread& g, int col, int row) {
+  if (row < 1 || row > g.MaxRows()) return;
+  const QString value = g.GetValue(row, col);
+  for (int r = 1; r <= g.MaxRows(); ++r) g.SetValue(r, col, QString());
+  g.SetValue(row, col, value);
 }
 
 void FrmTbl1::showEvent(QShowEvent* e) {

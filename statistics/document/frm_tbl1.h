@@ -112,6 +112,14 @@ class FrmTbl1 : public QWidget {
   void SpTbl0_Click(int col, int row);
   void SpTbl0_RightClick(int col, int row);
   void SpTbl0_ButtonClicked(int col, int row);
+  // the option pairs of tab 1: pressing one box clears the other; a release with neither ticked ticks
+  // "Yes" of chkDivide or "No" of chkRef; chkRef's release writes "참고치출력여부"
+  void chkDivide_MouseDown(int index);
+  void chkDivide_MouseUp(int index);
+  void chkRef_MouseDown(int index);
+  void chkRef_MouseUp(int index);
+  // a click on a "시작" or "끝" box of a grid leaves it the only mark of its column
+  static void Grid_OneMark(Spread& grid, int col, int row);
 
   int Tab() const;
   // The record print of tab 0 on the page printer: row 0 the marked range, else that row.

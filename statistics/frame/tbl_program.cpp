@@ -6,6 +6,7 @@
 #include "statistics/claim/claim_tables.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/claim/san_claim.h"
+#include "statistics/document/doc_labs.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_table.h"
@@ -53,9 +54,9 @@ HookTable TableProgram_Hooks() {
   // the document window's tabs 1 to 3 and its receipt-printer record
   Tbl1Hooks& d = Tbl1_Hooks;
   const QString doc = QStringLiteral("서식출력");
-  t.Placeholder("Tbl1_Hooks.Lab_List_Search", d.Lab_List_Search, 137, doc);
-  t.Placeholder("Tbl1_Hooks.Lab_Sheet_Print", d.Lab_Sheet_Print, 137, doc);
-  t.Placeholder("Tbl1_Hooks.Lab_Sheet_PrintSplit", d.Lab_Sheet_PrintSplit, 137, doc);
+  t.Install("Tbl1_Hooks.Lab_List_Search", d.Lab_List_Search, [](FrmTbl1& w) { Lab_List_Search(w); });
+  t.Install("Tbl1_Hooks.Lab_Sheet_Print", d.Lab_Sheet_Print, [](FrmTbl1& w) { Lab_Sheet_Print(w); });
+  t.Install("Tbl1_Hooks.Lab_Sheet_PrintSplit", d.Lab_Sheet_PrintSplit, [](FrmTbl1& w) { Lab_Sheet_PrintSplit(w); });
   t.Placeholder("Tbl1_Hooks.Insurer_List_Load", d.Insurer_List_Load, 137, doc);
   t.Placeholder("Tbl1_Hooks.Notice_List_FromClaims", d.Notice_List_FromClaims, 137, doc);
   t.Placeholder("Tbl1_Hooks.Notice_List_FromSlip", d.Notice_List_FromSlip, 137, doc);

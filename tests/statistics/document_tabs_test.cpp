@@ -1,0 +1,216 @@
+// Tabs 1 to 3 of the document window: the laboratory result list and its sheets, the treatment
+// notices and the reading reports.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/hook_table.h"
+#include "core/ini_files.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "platform/db/database.h"
+#include "platform/print/page_printer.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "statistics/claim/claim_cover.h"
+#include "statistics/document/doc_labs.h"
+#include "statistics/document/frm_tbl1.h"
+#include "statistics/frame/tbl_margins.h"
+#include "statistics/frame/tbl_program.h"
+#include "statistics/frame/tbl_setup.h"
+#include "tests/support/db_rows.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+namespace document_tabs_test {
+
+class DocTabs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Tbl_Setup_Load(0));
+    Setup_Ary(6) = "큐엘내과의원";
+    Tbl_TodayYear = "2008";
+    Tbl_TodayMonth = "03";
+    Clock_Set(QDateTime(QDate(2008, 4, 5), QTime(9, 0)));
+    hooks_ = TableProgram_Hooks();
+    for (const QString& f : {FrmPrintForm::kSpread2File, FrmPrintForm::kSpread2_1File, FrmPrintForm::kSpread2_2File,
+                             FrmPrintForm::kSpread2_3File, FrmPrintForm::kSpread3File}) {
+      const QString name = f.mid(f.lastIndexOf('\\') + 1);
+      QFile src(QStringLiteral(QEL_SOURCE_DIR "/data/demo/ss_tab/") + name);
+      ASSERT_TRUE(src.open(QIODevice::ReadOnly)) << name.toStdString();
+      root_.WriteFile(f, src.readAll());
+    }
+    Tbl_MarginLeft[2] = 222;
+    Tbl_MarginLeft[3] = 333;
+    lab_ = Db_Lab + ".mdb";
+    const std::tuple<const char*, const char*, const char*, const char*> ranges[] = {
+        {"T1", "1", "5", "mg"}, {"T2", "", "9", "g/dL"}, {"T3", "", "", ""}};
+    for (const auto& [code, j1, j2, unit] : ranges)
+      Insert_Row(lab_, "lab_setup", {{"code", code}, {"j1", j1}, {"j2", j2}, {"unit", unit}});
+    Insert_Row(Db_Person + ".mdb", "person",
+               {{"code", "9001"}, {"Nm", "홍길동"}, {"Id", "7309051234567"}, {"Tel", "02-1"}, {"Addr1", "서울"}, {"Addr2", "중구"},
+                {"pnm5", "홍부"}});
+  }
+  void TearDown() override {
+    hooks_.Clear();
+    PrintForm_Unload();
+    Tbl_MarginLeft = {};
+    Tbl_TodayYear.clear();
+    Tbl_TodayMonth.clear();
+    Clock_Set(QDateTime());
+  }
+  void Lab(const QString& chart, const QString& ymd, const QString& g, int h, const QString& no, const QString& code,
+           const QString& nm, const QString& kulga, const QString& name = "환자") {
+    Insert_Row(lab_, "lab_list", {{"chtno", chart}, {"ymd", ymd}, {"g", g}, {"h", h}, {"no", no}, {"code", code},
+                                  {"nm", nm}, {"kulga", kulga}, {"Tt1", name}});
+  }
+  static QString RowText(const Spread& s, int r, int cols) {
+    QStringList out;
+    for (int c = 1; c <= cols; ++c)
+      if (!s.GetText(r, c).isEmpty()) out << QString("%1=%2").arg(c).arg(s.GetText(r, c));
+    return out.join("|");
+  }
+  static std::string Rows(const Spread& s, int from, int cols) {
+    QStringList out;
+    for (int r = from; r <= s.MaxRows(); ++r) out << RowText(s, r, cols);
+    return out.join("\n").toStdString();
+  }
+  // Every sheet of a print: its rows from 7 and its rules.
+  struct Printed {
+    QString header;
+    std::string body;
+    std::vector<GridFrame> rules;
+  };
+  static std::vector<Printed> Sheets(const Spread& g, bool split, bool ranges) {
+    std::vector<Printed> out;
+    Lab_Sheets(g, split, ranges, [&](const Spread& s, const LabSheet& info) {
+      out.push_back({RowText(s, 2, 17) + " / " + RowText(s, 3, 17) + " / " + RowText(s, 4, 17), Rows(s, 7, 17), info.rules});
+      return true;
+    });
+    return out;
+  }
+  TempRoot root_{true};
+  HookTable hooks_;
+  QString lab_;
+};
+
+TEST_F(DocTabs, LabListGroupsPatientsDatesAndItemsTwoToARow) {
+  Lab("9002", "20080301", "1", 0, "1", "T1", "B항목", "3", "김철수");
+  Lab("9001", "20080301", "1", 0, "1", "T1", "A1", "4", "홍길동");
+  Lab("9001", "20080301", "1", 0, "2", "T2", "A2", "8");
+  Lab("9001", "20080301", "1", 0, "3", "T3", "A3", "x");
+  Lab("9001", "20080301", "2", 1, "0", "", "간기능", "");
+  Lab("9001", "20080301", "2", 0, "1", "T1", "GOT", "20");
+  Lab("9001", "20080301", "2", 0, "2", "T9", "GPT", "22");
+  Lab("9001", "20080305", "1", 0, "1", "T1", "새날", "1");
+  Lab("9001", "20080401", "1", 0, "1", "T1", "기간밖", "1");
+  Spread g;
+  Lab_Grid_Layout(g);
+  ASSERT_TRUE(Lab_List_Fill(g, "", "20080301", "20080331"));
+  EXPECT_EQ(Rows(g, 1, 9),
+            "1=9001|2=환자|3=2008-03-05|4=새날|5=1|6=1~5(mg)\n"
+            "3=2008-03-01|4=A1|5=4|6=1~5(mg)|7=A2|8=8|9=9(g/dL)\n"
+            "4=A3|5=x\n"
+            "3=2008-03-01|4=간기능\n"
+            "4=GOT|5=20|6=1~5(mg)|7=GPT|8=22\n"
+            "1=9002|2=김철수|3=2008-03-01|4=B항목|5=3|6=1~5(mg)");
+  for (int c = 1; c <= 3; ++c) EXPECT_TRUE(g.Format(1, c).bold) << c;
+  EXPECT_TRUE(g.Format(2, 3).bold);
+  EXPECT_FALSE(g.Format(2, 4).bold);
+  EXPECT_TRUE(g.Format(4, 4).bold && g.Format(4, 5).bold);
+  EXPECT_EQ(g.RowHeight(4), 15);
+  // one patient, the chart number bound
+  ASSERT_TRUE(Lab_List_Fill(g, " 9002 ", "20080301", "20080331"));
+  EXPECT_EQ(g.MaxRows(), 1);
+  ASSERT_TRUE(Lab_List_Fill(g, "9002' or '1'='1", "20080301", "20080331"));
+  EXPECT_EQ(g.MaxRows(), 0);
+}
+
+TEST_F(DocTabs, LabSheetsOnePerPatientWithDatesCarriedAndRules) {
+  for (const char* chart : {"9001", "9002", "9003"}) Lab(chart, "20080301", "1", 0, "1", "T1", "WBC", "5");
+  Lab("9001", "20080301", "1", 0, "2", "T2", "RBC", "4");
+  Lab("9001", "20080301", "1", 0, "3", "T3", "HB", "14");
+  Lab("9001", "20080201", "1", 0, "1", "T1", "WBC", "6");
+  Spread g;
+  Lab_Grid_Layout(g);
+  ASSERT_TRUE(Lab_List_Fill(g, "", "20080101", "20080331"));
+  std::vector<Printed> sheets = Sheets(g, false, true);
+  ASSERT_EQ(sheets.size(), 3u);
+  EXPECT_EQ(sheets[0].header.toStdString(),
+            "2= 챠트번호|4=9001|7=  수진자|9=환자|12=  나  이|14=34,7 / 2= 주민번호|4=7309051234567|7=  보호자|9=홍부|12= 전화번호|14=02-1 / "
+            "2=  주  소|4=서울 중구");
+  EXPECT_EQ(sheets[0].body,
+            "2=2008-03-01|5=WBC|10=5|14=1~5(mg)\n5=RBC|10=4|14=9(g/dL)\n5=HB|10=14\n2=2008-02-01|5=WBC|10=6|14=1~5(mg)");
+  // one rule between the two dates (along the top of the second date's row), none above the first
+  int tops = 0;
+  for (const GridFrame& f : sheets[0].rules)
+    if (f.sides == GridFrame::Top) {
+      ++tops;
+      EXPECT_EQ(f.row1, 10);
+    }
+  EXPECT_EQ(tops, 1);
+  EXPECT_EQ(sheets[1].body, "2=2008-03-01|5=WBC|10=5|14=1~5(mg)");
+  // a start mark inside the first patient: that patient's sheet, the date carried from above in bold
+  g.SetValue(2, 10, "1");
+  sheets = Sheets(g, false, false);
+  ASSERT_EQ(sheets.size(), 3u);
+  EXPECT_EQ(sheets[0].body, "2=2008-03-01|5=HB|11=14\n2=2008-02-01|5=WBC|11=6");
+  // "끝" above "시작": nothing
+  g.SetValue(1, 11, "1");
+  EXPECT_TRUE(Sheets(g, false, false).empty());
+}
+
+TEST_F(DocTabs, SplitSheetCutsALongNameOntoAContinuationRow) {
+  Lab("9001", "20080301", "1", 0, "1", "T1", "가나다라마바사아자차카", "5");
+  Lab("9001", "20080301", "1", 0, "2", "T2", "RBC", "4");
+  Spread g;
+  Lab_Grid_Layout(g);
+  ASSERT_TRUE(Lab_List_Fill(g, "", "20080301", "20080331"));
+  std::vector<Printed> sheets = Sheets(g, true, true);
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0].body, "2=2008-03-01|4=가나다라마바사아자|7=5|9=1~5(mg)|11=RBC|14=4|16=9(g/dL)\n4=차카\n");
+  bool ruleUnderContinuation = false;
+  for (const GridFrame& f : sheets[0].rules)
+    ruleUnderContinuation = ruleUnderContinuation || (f.sides == GridFrame::Bottom && f.row1 == 8 && f.col1 == 4 && f.col2 == 17);
+  EXPECT_TRUE(ruleUnderContinuation);
+}
+
+TEST_F(DocTabs, LabWindowSearchPrintAndOptionPairs) {
+  Lab("9001", "20080301", "1", 0, "1", "T1", "WBC", "5");
+  Lab("9002", "20080301", "1", 0, "1", "T1", "WBC", "6");
+  FrmTbl1 w;
+  w.TabTbl->setCurrentIndex(1);
+  w.TabTbl_Click();
+  w.SDate1[0]->setDate(QDate(2008, 3, 1));
+  w.SDate1[1]->setDate(QDate(2008, 3, 31));
+  w.Cmdmain[0]->click();
+  EXPECT_EQ(Tbl_FromDate + Tbl_ToDate, "2008030120080331");
+  EXPECT_EQ(w.SpTbl1->MaxRows(), 2);
+  Print_Recorder rec;
+  w.Cmdmain[2]->click();
+  ASSERT_EQ(rec.Jobs().size(), 2u);
+  const auto texts = rec.Jobs()[0].doc.Texts();
+  EXPECT_EQ(texts.front().text, "큐엘내과의원 검사결과지");
+  // the option pairs: a press clears the other box, a release with none ticks the default; chkRef is kept
+  w.show();
+  QTest::mouseClick(w.chkDivide[0], Qt::LeftButton);
+  EXPECT_TRUE(w.chkDivide[0]->isChecked());
+  EXPECT_FALSE(w.chkDivide[1]->isChecked());
+  QTest::mouseClick(w.chkDivide[0], Qt::LeftButton);
+  EXPECT_TRUE(w.chkDivide[1]->isChecked());
+  QTest::mouseClick(w.chkRef[0], Qt::LeftButton);
+  EXPECT_TRUE(w.chkRef[0]->isChecked() && !w.chkRef[1]->isChecked());
+  EXPECT_EQ(ChartIni_Get("통계", "참고치출력여부", "?"), "0");
+  QTest::mouseClick(w.chkRef[0], Qt::LeftButton);
+  EXPECT_TRUE(w.chkRef[1]->isChecked());
+  EXPECT_EQ(ChartIni_Get("통계", "참고치출력여부", "?"), "-1");
+}
+
+}  // namespace document_tabs_test
+}  // namespace qel::test
