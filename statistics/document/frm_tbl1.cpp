@@ -29,6 +29,7 @@
 #include "platform/win/clock.h"
 #include "statistics/document/doc_labs.h"
 #include "statistics/document/doc_lists.h"
+#include "statistics/document/doc_notice.h"
 #include "statistics/document/doc_patients.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_find_per.h"
@@ -288,7 +289,19 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 2; ++i) {
       SpTbl2View[size_t(i)] = Tbl1_Grid(this, page[2], &SpTbl2[size_t(i)], QStringLiteral("SpTbl2_%1").arg(i));
       grids->addWidget(SpTbl2View[size_t(i)], i == 0 ? 1 : 2);
+      connect(SpTbl2[size_t(i)], &Spread::Click, this, [this, i](int col, int row) { SpTbl2_Click(i, col, row, false); });
+      connect(SpTbl2[size_t(i)], &Spread::RightClick, this, [this, i](int type, int col, int row, int, int) {
+        if (type == 0) SpTbl2_Click(i, col, row, true);
+      });
+      connect(SpTbl2[size_t(i)], &Spread::GotFocus, this, [] { Tbl_GridFocus = true; });
     }
+    Notice_InsurerGrid_Layout(*SpTbl2[0]);
+    Notice_PatientGrid_Layout(*SpTbl2[1]);
+    connect(SpTbl2[1], &Spread::ButtonClicked, this, [this](int col, int row, int) {
+      if (col == 14 || col == 15) Grid_OneMark(*SpTbl2[1], col, row);
+    });
+    for (QComboBox* c : ComboDate)
+      connect(c, QOverload<int>::of(&QComboBox::activated), this, [this] { ComboDate_Click(); });
     box->addLayout(grids, 1);
   }
 
@@ -530,6 +543,17 @@ void FrmTbl1::SpTbl0_ButtonClicked(int col, int row) {
     if (SSOption1[0]->isChecked()) Record_Print(row);
     else if (Tbl1_Hooks.ChartRec_PosPrint) Tbl1_Hooks.ChartRec_PosPrint(*this);
   }
+}
+
+void FrmTbl1::ComboDate_Click() {
+  SpTbl2[0]->SetMaxRows(0);
+  if (Tbl1_Hooks.Insurer_List_Load) Tbl1_Hooks.Insurer_List_Load(*this);
+}
+
+void FrmTbl1::SpTbl2_Click(int index, int col, int row, bool descending) {
+  Spread& g = *SpTbl2[size_t(index)];
+  const int cols = index == 0 ? 3 : 13;
+  if (row == 0 && col >= 1 && col <= cols && g.MaxRows() > 0) Tbl_SpSort(g, col, descending ? 2 : 1, 1, g.MaxRows(), 1, cols);
 }
 
 void FrmTbl1::chkDivide_MouseDown(int index) { chkDivide[size_t(1 - index)]->setChecked(false); }

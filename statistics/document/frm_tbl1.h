@@ -93,6 +93,7 @@ class FrmTbl1 : public QWidget {
   QCheckBox* ChkJhap = nullptr;           // "전체선택"
   std::array<Spread*, 2> SpTbl2{};        // 0 insurers, 1 patients
   std::array<SpreadView*, 2> SpTbl2View{};
+  int NoticeDays = 0;  // the minimum of visit days of the last patient listing, stated on the notices
 
   // --- tab 3: reading reports --------------------------------------------------------------------------
   std::array<QDateEdit*, 2> SDate3{};
@@ -114,6 +115,9 @@ class FrmTbl1 : public QWidget {
   void SpTbl0_ButtonClicked(int col, int row);
   // the option pairs of tab 1: pressing one box clears the other; a release with neither ticked ticks
   // "Yes" of chkDivide or "No" of chkRef; chkRef's release writes "참고치출력여부"
+  // tab 2: a year or month chosen lists the month's insurers anew; the lists' header sorts and marks
+  void ComboDate_Click();
+  void SpTbl2_Click(int index, int col, int row, bool descending);
   void chkDivide_MouseDown(int index);
   void chkDivide_MouseUp(int index);
   void chkRef_MouseDown(int index);

@@ -7,6 +7,7 @@
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/claim/san_claim.h"
 #include "statistics/document/doc_labs.h"
+#include "statistics/document/doc_notice.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_table.h"
@@ -57,10 +58,10 @@ HookTable TableProgram_Hooks() {
   t.Install("Tbl1_Hooks.Lab_List_Search", d.Lab_List_Search, [](FrmTbl1& w) { Lab_List_Search(w); });
   t.Install("Tbl1_Hooks.Lab_Sheet_Print", d.Lab_Sheet_Print, [](FrmTbl1& w) { Lab_Sheet_Print(w); });
   t.Install("Tbl1_Hooks.Lab_Sheet_PrintSplit", d.Lab_Sheet_PrintSplit, [](FrmTbl1& w) { Lab_Sheet_PrintSplit(w); });
-  t.Placeholder("Tbl1_Hooks.Insurer_List_Load", d.Insurer_List_Load, 137, doc);
-  t.Placeholder("Tbl1_Hooks.Notice_List_FromClaims", d.Notice_List_FromClaims, 137, doc);
-  t.Placeholder("Tbl1_Hooks.Notice_List_FromSlip", d.Notice_List_FromSlip, 137, doc);
-  t.Placeholder("Tbl1_Hooks.Notice_Print", d.Notice_Print, 137, doc);
+  t.Install("Tbl1_Hooks.Insurer_List_Load", d.Insurer_List_Load, [](FrmTbl1& w) { Insurer_List_Load(w); });
+  t.Install("Tbl1_Hooks.Notice_List_FromClaims", d.Notice_List_FromClaims, [](FrmTbl1& w) { Notice_List_FromClaims(w); });
+  t.Install("Tbl1_Hooks.Notice_List_FromSlip", d.Notice_List_FromSlip, [](FrmTbl1& w) { Notice_List_FromSlip(w); });
+  t.Install("Tbl1_Hooks.Notice_Print", d.Notice_Print, [](FrmTbl1& w) { Notice_Print(w); });
   t.Placeholder("Tbl1_Hooks.XrayReport_Search", d.XrayReport_Search, 137, doc);
   t.Placeholder("Tbl1_Hooks.XrayReport_Print", d.XrayReport_Print, 137, doc);
   t.Placeholder("Tbl1_Hooks.ChartRec_PosPrint", d.ChartRec_PosPrint, 139, doc);

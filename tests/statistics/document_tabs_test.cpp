@@ -11,6 +11,7 @@
 
 #include "core/hook_table.h"
 #include "core/ini_files.h"
+#include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -20,6 +21,7 @@
 #include "platform/win/clock.h"
 #include "statistics/claim/claim_cover.h"
 #include "statistics/document/doc_labs.h"
+#include "statistics/document/doc_notice.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_program.h"
@@ -210,6 +212,122 @@ TEST_F(DocTabs, LabWindowSearchPrintAndOptionPairs) {
   QTest::mouseClick(w.chkRef[0], Qt::LeftButton);
   EXPECT_TRUE(w.chkRef[1]->isChecked());
   EXPECT_EQ(ChartIni_Get("통계", "참고치출력여부", "?"), "-1");
+}
+
+
+// --- treatment notices -----------------------------------------------------------------------------------
+
+class DocNotice : public DocTabs {
+ protected:
+  void SetUp() override {
+    DocTabs::SetUp();
+    Setup_Ary(2) = "12345678";
+    Setup_Ary(89) = "서울시 중구";
+    Insert_Row(Db_Johap + ".mdb", "johap", {{"code", "J001"}, {"Nm", "서울공단"}});
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, Tbl_DbChartPrefix + "0803"));
+    Insert_Row(Db_Person + ".mdb", "person",
+               {{"code", "9002"}, {"Nm", "김철수"}, {"Id", "6001011234567"}, {"jhid5", "C-77"}, {"pnm5", "김부"},
+                {"Pid", "3001011234567"}});
+  }
+  void Slips(const QString& chart, int gb1, int count, const QString& johap = "J001") {
+    for (int d = 1; d <= count; ++d)
+      Insert_Row(Tbl_DbChartPrefix + "0803.mdb", "slip",
+                 {{"Key", QString("%1%2%3").arg(chart).arg(gb1).arg(d)}, {"code", chart}, {"YMD", QString("200803%1").arg(d + 2, 2, 10, QChar('0'))},
+                  {"No", "1"}, {"gb1", gb1}, {"Johap", johap}, {"Johap_Bun", 1}});
+  }
+  QString ClaimDb() {
+    const QString path = Db_Ask + "0803.mdb";
+    auto db = Database::Open(path, Database::Create);
+    EXPECT_TRUE(db && Schema_CreateTable(*db, 25));
+    return path;
+  }
+  Spread ins_, pat_;
+};
+
+TEST_F(DocNotice, InsurersAndPatientsFromTheChartDatabase) {
+  Slips("9001", 1, 3);
+  Slips("9002", 1, 4);
+  Slips("9002", 7, 5);
+  Slips("9003", 1, 9, "J002");
+  Notice_InsurerGrid_Layout(ins_);
+  Notice_PatientGrid_Layout(pat_);
+  EXPECT_EQ(Insurer_List_Fill(ins_, "0803", false), 2);
+  EXPECT_EQ(Rows(ins_, 1, 3), "1=J001|2=서울공단|3=0\n1=J002|3=0");
+  ins_.SetValue(1, 3, "1");
+  EXPECT_EQ(Notice_Slip_Fill(ins_, pat_, "0803", 4), 2);
+  EXPECT_EQ(Rows(pat_, 1, 13),
+            "1=김철수|2=6001011234567|3=J001|4=서울공단|5=C-77|6=김부|7=3001011234567|8=외래|9=03-06|10=4\n"
+            "1=김철수|2=6001011234567|3=J001|4=서울공단|5=C-77|6=김부|7=3001011234567|8=입원|9=03-07|10=5");
+  EXPECT_EQ(Notice_Slip_Fill(ins_, pat_, "0803", 3), 3);
+  // a month without databases lists no insurers and leaves the list
+  EXPECT_EQ(Insurer_List_Fill(ins_, "0912", true), 0);
+  EXPECT_EQ(ins_.MaxRows(), 2);
+}
+
+TEST_F(DocNotice, PatientsFromTheClaimDatabaseByInsurerAndStay) {
+  const QString ask = ClaimDb();
+  const std::tuple<const char*, const char*, int, int, const char*> heads[] = {
+      {"9002", "J001", 11, 4, "0305"}, {"9002", "J001", 11, 2, "1720"}, {"9002", "J001", 10, 5, "1012"},
+      {"9004", "J001", 21, 3, "0101"}, {"9005", "J009", 11, 9, "0101"}};
+  int n = 0;
+  for (const auto& [code, johap, bun, tn5, naewon] : heads)
+    Insert_Row(ask, "ask_head", {{"Key", QString::number(++n)}, {"code", code}, {"Johap", johap}, {"Johap_Bun", bun},
+                                 {"tn5", tn5}, {"NaeWon", naewon}, {"Nm", "김철수"}, {"Jumin", "600101"}, {"tt1", "J00"},
+                                 {"Boho_Sung", "C-77"}, {"PNm", "김부"}});
+  Notice_InsurerGrid_Layout(ins_);
+  Notice_PatientGrid_Layout(pat_);
+  EXPECT_EQ(Insurer_List_Fill(ins_, "0803", true), 2);  // the claim database holds the month
+  EXPECT_EQ(ins_.GetValue(1, 3), "1");
+  ins_.SetValue(2, 3, "0");
+  // the minimum holds per statement: the one of 2 days is left out of the outpatient sum
+  EXPECT_EQ(Notice_Claims_Fill(ins_, pat_, "0803", 3), 3);
+  EXPECT_EQ(Rows(pat_, 1, 12),
+            "1=김철수|2=600101|3=J001|4=서울공단|5=C-77|6=김부|7=3001011234567|8=입원|9=10-12|10=5|11=J00|12=급성 비인두염[감기]\n"
+            "1=김철수|2=600101|3=J001|4=서울공단|5=C-77|6=김부|7=3001011234567|8=외래|9=03-05|10=4|11=J00|12=급성 비인두염[감기]\n"
+            "1=김철수|2=600101|3=J001|4=서울공단|5=C-77|6=김부|8=외래|9=01-01|10=3|11=J00|12=급성 비인두염[감기]");
+  EXPECT_EQ(Notice_Claims_Fill(ins_, pat_, "0803", 5), 1);
+}
+
+TEST_F(DocNotice, NoticeStatesTheSearchedMinimumAndPrintsOnePerNamedRow) {
+  Slips("9002", 1, 4);
+  FrmTbl1 w;
+  w.ComboDate[0]->setCurrentIndex(w.ComboDate[0]->findText("2008년"));
+  w.ComboDate[1]->setCurrentIndex(2);
+  w.TabTbl->setCurrentIndex(2);
+  w.TabTbl_Click();
+  ASSERT_EQ(w.SpTbl2[0]->MaxRows(), 1);
+  w.SpTbl2[0]->SetValue(1, 3, "1");
+  w.TxtDefDay->setText("3");
+  w.Cmdmain[0]->click();  // no claim database: from the chart database
+  ASSERT_EQ(w.SpTbl2[1]->MaxRows(), 1);
+  Notice_Fill(*w.SpTbl2[1], 1, "200803", QDate(2008, 4, 5), w.NoticeDays);
+  const Spread& s = PrintForm_Load().Spread3;
+  EXPECT_EQ(s.GetText(12, 2), "    기관에서 진료를 3일이상 받고 있음을 통보합니다.");
+  EXPECT_EQ(s.GetText(8, 6), "   2008.03.03. ~ 2008.03.06.");
+  EXPECT_EQ(s.GetText(14, 5), "2008 년  4 월  5 일");
+  EXPECT_EQ(s.GetText(8, 4), "②.외래");
+  EXPECT_EQ(s.GetText(8, 3), "  1.입  원");
+  EXPECT_EQ(s.GetText(3, 3), "");  // the notice number stays blank
+  EXPECT_EQ(s.GetText(4, 3) + s.GetText(6, 4) + s.GetText(16, 5) + s.GetText(18, 5), "J001김철수12345678큐엘내과의원");
+  Notice_Fill(*w.SpTbl2[1], 1, "200803", QDate(2008, 4, 5), 4);
+  EXPECT_EQ(s.GetText(12, 2), "    기관에서 진료를 4일이상 받고 있음을 통보합니다.");
+  PrintForm_Unload();
+  // marks: one per column; one job per named row of the range
+  Spread& p = *w.SpTbl2[1];
+  p.SetMaxRows(3);
+  p.SetText(3, 1, "이름");
+  p.SetValue(1, 14, "1");
+  emit p.ButtonClicked(14, 1, 1);
+  p.SetValue(3, 14, "1");
+  emit p.ButtonClicked(14, 3, 1);
+  EXPECT_EQ(p.GetValue(1, 14), "");
+  Print_Recorder rec;
+  w.Cmdmain[2]->click();
+  EXPECT_EQ(rec.Jobs().size(), 1u);
+  p.SetValue(3, 14, "");
+  rec.Clear();
+  w.Cmdmain[2]->click();
+  EXPECT_EQ(rec.Jobs().size(), 2u);  // row 2 has no name
 }
 
 }  // namespace document_tabs_test
