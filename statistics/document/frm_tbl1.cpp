@@ -30,6 +30,7 @@
 #include "statistics/document/doc_labs.h"
 #include "statistics/document/doc_lists.h"
 #include "statistics/document/doc_notice.h"
+#include "statistics/document/doc_xray.h"
 #include "statistics/document/doc_patients.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_find_per.h"
@@ -315,8 +316,17 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
                               {{QStringLiteral("검색시작"), SDate3[0]},
                                {QStringLiteral("검색종료"), SDate3[1]},
                                {QStringLiteral("챠트번호"), SMask3}}));
+    // an empty picker (its lowest date, shown blank) leaves that end of the period open
+    for (QDateEdit* d : SDate3) {
+      d->setMinimumDate(QDate(1900, 1, 1));
+      d->setSpecialValueText(QStringLiteral(" "));
+    }
     SpTbl3View = Tbl1_Grid(this, page[3], &SpTbl3, QStringLiteral("SpTbl3"));
     box->addWidget(SpTbl3View, 1);
+    XrayList_Layout(*SpTbl3);
+    connect(SpTbl3, &Spread::ButtonClicked, this, [this](int col, int row, int) {
+      if (col == 7 || col == 8) Grid_OneMark(*SpTbl3, col, row);
+    });
     connect(SpTbl3, &Spread::GotFocus, this, [] { Tbl_GridFocus = true; });
   }
   Form_Load();

@@ -8,6 +8,7 @@
 #include "statistics/claim/san_claim.h"
 #include "statistics/document/doc_labs.h"
 #include "statistics/document/doc_notice.h"
+#include "statistics/document/doc_xray.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/frame/frm_table.h"
@@ -62,8 +63,8 @@ HookTable TableProgram_Hooks() {
   t.Install("Tbl1_Hooks.Notice_List_FromClaims", d.Notice_List_FromClaims, [](FrmTbl1& w) { Notice_List_FromClaims(w); });
   t.Install("Tbl1_Hooks.Notice_List_FromSlip", d.Notice_List_FromSlip, [](FrmTbl1& w) { Notice_List_FromSlip(w); });
   t.Install("Tbl1_Hooks.Notice_Print", d.Notice_Print, [](FrmTbl1& w) { Notice_Print(w); });
-  t.Placeholder("Tbl1_Hooks.XrayReport_Search", d.XrayReport_Search, 137, doc);
-  t.Placeholder("Tbl1_Hooks.XrayReport_Print", d.XrayReport_Print, 137, doc);
+  t.Install("Tbl1_Hooks.XrayReport_Search", d.XrayReport_Search, [](FrmTbl1& w) { XrayReport_Search(w); });
+  t.Install("Tbl1_Hooks.XrayReport_Print", d.XrayReport_Print, [](FrmTbl1& w) { XrayReport_Print(w); });
   t.Placeholder("Tbl1_Hooks.ChartRec_PosPrint", d.ChartRec_PosPrint, 139, doc);
   return t;
 }

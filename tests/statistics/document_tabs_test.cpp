@@ -14,6 +14,7 @@
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
@@ -22,6 +23,9 @@
 #include "statistics/claim/claim_cover.h"
 #include "statistics/document/doc_labs.h"
 #include "statistics/document/doc_notice.h"
+#include "statistics/document/doc_xray.h"
+#include "platform/print/page_preview.h"
+#include "platform/win/path_local.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_program.h"
@@ -328,6 +332,125 @@ TEST_F(DocNotice, NoticeStatesTheSearchedMinimumAndPrintsOnePerNamedRow) {
   rec.Clear();
   w.Cmdmain[2]->click();
   EXPECT_EQ(rec.Jobs().size(), 2u);  // row 2 has no name
+}
+
+// --- reading reports ------------------------------------------------------------------------------------
+
+class DocXray : public DocTabs {
+ protected:
+  void SetUp() override {
+    DocTabs::SetUp();
+    QFile f(QStringLiteral(QEL_SOURCE_DIR "/data/demo/rpt/TableXrayReport.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    root_.WriteFile("c:\\qel\\rpt\\TableXrayReport.json", f.readAll());
+    reports_ = "C:\\QEL\\DB\\Xrayreport.mdb";
+    auto db = Database::Open(reports_, Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("delete from Report"));
+    // an older work table: the print adds the columns it writes
+    auto work = Database::Open(Tbl_TempReportDb, Database::Create);
+    ASSERT_TRUE(work->Exec("drop table if exists imsi"));
+    ASSERT_TRUE(work->Exec("create table imsi (str01 TEXT, str02 TEXT, str03 TEXT, Page INTEGER, Memo01 TEXT)"));
+    ASSERT_TRUE(work->Exec("insert into imsi (str01) values ('old')"));
+  }
+  void Report(const QString& chart, const QString& nm, const QString& ymd, int no, const QString& text) {
+    Insert_Row(reports_, "Report", {{"ChartNO_T", chart}, {"Nm_T", nm}, {"Ymd_T", ymd}, {"No", no}, {"Tm_T", "0930"},
+                                    {"Ymd_Doc_T", ymd}, {"Tm_Doc_T", "1015"}, {"Dr_T", "이판독"}, {"Tx1", text}});
+  }
+  void Order(const QString& chart, const QString& ymd, const QString& no, const QString& nm) {
+    Insert_Row(Trim(Setup_Ary(73)) + ".mdb", "lab_list", {{"chtno", " " + chart}, {"ymd", ymd}, {"no", no}, {"nm", nm}});
+  }
+  QString reports_;
+};
+
+TEST_F(DocXray, ListWithOpenEndsAndAgesInWholeYears) {
+  Report("9002", "김철수", "20080310", 1, "x");
+  Report("9001", "홍길동", "20080301", 2, "y");
+  Report("9001", "홍길동", "20080301", 1, "z");
+  Report("9001", "홍길동", "20080401", 1, "w");
+  Spread g;
+  XrayList_Layout(g);
+  ASSERT_TRUE(XrayList_Fill(g, "", "", ""));
+  EXPECT_EQ(Rows(g, 1, 10),
+            "1=9001|2=홍길동|3=이판독|4=2008-03-01|5=2008-03-01|6=1|9=09:30|10=10:15\n"
+            "1=9001|2=홍길동|3=이판독|4=2008-03-01|5=2008-03-01|6=2|9=09:30|10=10:15\n"
+            "1=9001|2=홍길동|3=이판독|4=2008-04-01|5=2008-04-01|6=1|9=09:30|10=10:15\n"
+            "1=9002|2=김철수|3=이판독|4=2008-03-10|5=2008-03-10|6=1|9=09:30|10=10:15");
+  ASSERT_TRUE(XrayList_Fill(g, "9001", "20080302", ""));
+  EXPECT_EQ(g.MaxRows(), 1);
+  ASSERT_TRUE(XrayList_Fill(g, "9001' or '1'='1", "", ""));
+  EXPECT_EQ(g.MaxRows(), 0);
+  struct Case {
+    const char *date, *jumin, *age;
+  } cases[] = {{"20080315", "7309051234567", "34"}, {"20080904", "7309051234567", "34"}, {"20080905", "7309051234567", "35"},
+               {"20080315", "0503013234567", "3"},  {"20080315", "9901019234567", "109"}, {"20080315", "7335051234567", ""},
+               {"20080315", "7353051234567", ""},  {"20080315", "7313451234567", ""},   {"", "7309051234567", "34"}};
+  for (const Case& c : cases) EXPECT_EQ(Tbl_AgeYears(c.date, c.jumin), c.age) << c.date << " " << c.jumin;
+}
+
+TEST_F(DocXray, WorkRowsPerReportAndThePreview) {
+  Report("9001", "홍길동", "20080301", 1, "양측 폐야 '정상'");
+  Report("9002", "O'Neil", "20080302", 1, "");
+  Order("9001", "20080301", "1", "Chest PA");
+  Order("9001", "20080301", "2", "Chest Lat");
+  Order("9001", "20080301", "3", "Abdomen");
+  FrmTbl1 w;
+  w.TabTbl->setCurrentIndex(3);
+  w.TabTbl_Click();
+  w.SDate3[0]->setDate(w.SDate3[0]->minimumDate());
+  w.SDate3[1]->setDate(w.SDate3[1]->minimumDate());
+  w.Cmdmain[0]->click();
+  ASSERT_EQ(w.SpTbl3->MaxRows(), 2);
+  Dialog_Script script;
+  PageDocument shown;
+  script.Modal([&shown](QWidget* win) {
+    auto* p = qobject_cast<PagePreview*>(win);
+    ASSERT_TRUE(p);
+    shown = p->Document();
+  });
+  w.Cmdmain[2]->click();
+  auto db = Database::Open(Tbl_TempReportDb, Database::ReadOnly);
+  Query q(*db, "select str01, Sep, str02, str03, str04, Memo01, Val20 from imsi order by Val20");
+  QStringList rows;
+  while (q.Next()) {
+    QStringList r;
+    for (int i = 0; i < 7; ++i) r << q.Value(i).toString();
+    rows << r.join("|");
+  }
+  EXPECT_EQ(rows.join("\n").toStdString(),
+            "90012008030101|1|9001|홍길동|34||1\n"
+            "90012008030101|2|2008-03-01 09:30|2008-03-01 10:15|이판독||2\n"
+            "90012008030101|3|ORDER|Chest PA|Chest Lat||3\n"
+            "90012008030101|3||Abdomen|||4\n"
+            "90012008030101|4||||양측 폐야 '정상'|5\n"
+            "90022008030201|1|9002|O'Neil|||6\n"
+            "90022008030201|2|2008-03-02 09:30|2008-03-02 10:15|이판독||7\n"
+            "90022008030201|3|ORDER||||8\n"
+            "90022008030201|4|||||9");
+  EXPECT_EQ(shown.PageCount(), 2);
+  QStringList texts;
+  for (const PrintStep& t : shown.Texts()) texts << t.text;
+  EXPECT_TRUE(texts.contains("양측 폐야 '정상'"));
+  EXPECT_TRUE(texts.contains("판 독 소 견 서"));
+}
+
+TEST_F(DocXray, MissingReportOrWorkDatabaseIsSaid) {
+  Report("9001", "홍길동", "20080301", 1, "x");
+  FrmTbl1 w;
+  w.TabTbl->setCurrentIndex(3);
+  w.TabTbl_Click();
+  w.SDate3[0]->setDate(w.SDate3[0]->minimumDate());
+  w.SDate3[1]->setDate(w.SDate3[1]->minimumDate());
+  w.Cmdmain[0]->click();
+  ASSERT_EQ(w.SpTbl3->MaxRows(), 1);
+  Dialog_Script script;
+  QFile::remove(Path_Local(Tbl_TempReportDb));
+  w.Cmdmain[2]->click();
+  QFile::remove(Path_Local("c:\\qel\\rpt\\TableXrayReport.json"));
+  w.Cmdmain[2]->click();
+  EXPECT_EQ(script.Messages(), (QStringList{"레포트 출력 임시파일이 존재하지 않습니다.\r\n\r\n파일경로 :C:\\Qel\\tempReport.mdb",
+                                            "레포트 파일이 존재하지 않습니다.\r\n\r\n파일경로 :c:\\qel\\rpt\\TableXrayReport.rpt"}));
+  EXPECT_EQ(script.Shown().back().title, "에러..");
 }
 
 }  // namespace document_tabs_test
