@@ -53,6 +53,7 @@ class DocTabs : public ::testing::Test {
       root_.WriteFile(f, src.readAll());
     }
     Tbl_MarginLeft[2] = 222;
+    Tbl_MarginTop[2] = 444;
     Tbl_MarginLeft[3] = 333;
     lab_ = Db_Lab + ".mdb";
     const std::tuple<const char*, const char*, const char*, const char*> ranges[] = {
@@ -67,6 +68,7 @@ class DocTabs : public ::testing::Test {
     hooks_.Clear();
     PrintForm_Unload();
     Tbl_MarginLeft = {};
+    Tbl_MarginTop = {};
     Tbl_TodayYear.clear();
     Tbl_TodayMonth.clear();
     Clock_Set(QDateTime());
@@ -203,6 +205,10 @@ TEST_F(DocTabs, LabWindowSearchPrintAndOptionPairs) {
   ASSERT_EQ(rec.Jobs().size(), 2u);
   const auto texts = rec.Jobs()[0].doc.Texts();
   EXPECT_EQ(texts.front().text, "큐엘내과의원 검사결과지");
+  EXPECT_EQ(texts.front().y, 444);  // the top margin of entry 2
+  double left = 1e9;
+  for (const auto& t : texts) left = std::min(left, t.x);
+  EXPECT_GE(left, 222);
   // the option pairs: a press clears the other box, a release with none ticks the default; chkRef is kept
   w.show();
   QTest::mouseClick(w.chkDivide[0], Qt::LeftButton);
@@ -331,7 +337,10 @@ TEST_F(DocNotice, NoticeStatesTheSearchedMinimumAndPrintsOnePerNamedRow) {
   p.SetValue(3, 14, "");
   rec.Clear();
   w.Cmdmain[2]->click();
-  EXPECT_EQ(rec.Jobs().size(), 2u);  // row 2 has no name
+  ASSERT_EQ(rec.Jobs().size(), 2u);  // row 2 has no name
+  double left = 1e9;
+  for (const auto& t : rec.Jobs()[0].doc.Texts()) left = std::min(left, t.x);
+  EXPECT_GE(left, 333);  // the left margin of entry 3
 }
 
 // --- reading reports ------------------------------------------------------------------------------------
