@@ -286,10 +286,15 @@ bool Lab_List_Fill(Spread& g, const QString& chartNo, const QString& from, const
 }
 
 void Lab_List_Search(FrmTbl1& w) {
-  Lab_List_Fill(*w.SpTbl1, w.SMask1->text(), Tbl_FromDate, Tbl_ToDate, [&w](int max, int value) {
+  const bool read = Lab_List_Fill(*w.SpTbl1, w.SMask1->text(), Tbl_FromDate, Tbl_ToDate, [&w](int max, int value) {
     if (max > 0) w.Prgtbl->setMaximum(max);
     w.Prgtbl->setValue(max > 0 ? std::min(value, max) : 0);
   });
+  w.Prgtbl->setValue(0);
+  // an empty list must not look like a period without results
+  if (!read)
+    Msg_Box(QStringLiteral("검사 데이타베이스를 읽을 수 없습니다.\n") + Trim(Db_Lab) + QStringLiteral(".mdb"), vbExclamation,
+            QStringLiteral("확인"));
 }
 
 void Lab_Sheets(const Spread& g, bool split, bool withRanges,

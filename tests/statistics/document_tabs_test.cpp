@@ -222,6 +222,14 @@ TEST_F(DocTabs, LabWindowSearchPrintAndOptionPairs) {
   QTest::mouseClick(w.chkRef[0], Qt::LeftButton);
   EXPECT_TRUE(w.chkRef[1]->isChecked());
   EXPECT_EQ(ChartIni_Get("통계", "참고치출력여부", "?"), "-1");
+  // a laboratory database that cannot be read is said, the list stays empty
+  QFile::remove(Path_Local(lab_));
+  Dialog_Script script;
+  w.TabTbl->setCurrentIndex(1);
+  w.Cmdmain[0]->click();
+  EXPECT_EQ(w.SpTbl1->MaxRows(), 0);
+  ASSERT_EQ(script.Messages().size(), 1);
+  EXPECT_TRUE(script.Messages()[0].startsWith("검사 데이타베이스를 읽을 수 없습니다."));
 }
 
 
