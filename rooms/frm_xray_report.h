@@ -9,6 +9,7 @@
 #include <array>
 
 #include "platform/print/page_document.h"
+#include "platform/print/page_preview.h"
 #include "platform/print/report_layout.h"
 #include "rooms/xray_report_store.h"
 
@@ -46,17 +47,11 @@ QStringList XrayRep_Lines(const QString& text, int lineBytes = kXrayLineBytes);
 // Page 1 and page 2 of the findings for a layout of perPage lines.
 std::pair<QString, QString> XrayRep_SplitPages(const QString& text, int perPage, int lineBytes = kXrayLineBytes);
 
-// The print preview: the pages as drawn, "인쇄" sends them to the default printer.
-class XrayReportPreview : public QDialog {
+// The print preview of the reading report (the print layer's preview under its own title).
+class XrayReportPreview : public PagePreview {
   Q_OBJECT
  public:
   XrayReportPreview(const PageDocument& doc, QWidget* parent = nullptr);
-  const PageDocument& Document() const { return doc_; }
-  void Print_Click();
-  QPushButton* cmdPrint = nullptr;
-
- private:
-  PageDocument doc_;
 };
 
 class Frm_XrayReport : public QDialog {

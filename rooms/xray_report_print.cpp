@@ -93,36 +93,9 @@ QString Age_SexText(const QString& date, const QString& jumin, bool withSex) {
   return QString::number(age) + QStringLiteral("세 ") + sex;
 }
 
-XrayReportPreview::XrayReportPreview(const PageDocument& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+XrayReportPreview::XrayReportPreview(const PageDocument& doc, QWidget* parent)
+    : PagePreview(doc, QStringLiteral("판독소견서 미리보기"), parent) {
   setObjectName(QStringLiteral("XrayReportPreview"));
-  setWindowTitle(QStringLiteral("판독소견서 미리보기"));
-  auto* top = new QVBoxLayout(this);
-  auto* buttons = new QHBoxLayout;
-  cmdPrint = new QPushButton(QStringLiteral("인쇄"), this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  auto* close = new QPushButton(QStringLiteral("닫기"), this);
-  connect(cmdPrint, &QPushButton::clicked, this, [this] { Print_Click(); });
-  connect(close, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(cmdPrint);
-  buttons->addWidget(close);
-  buttons->addStretch();
-  top->addLayout(buttons);
-  auto* scroll = new QScrollArea(this);
-  auto* pages = new QWidget(scroll);
-  auto* pl = new QVBoxLayout(pages);
-  for (int p = 1; p <= doc_.PageCount(); ++p) {
-    auto* l = new QLabel(pages);
-    l->setPixmap(QPixmap::fromImage(Page_Image(doc_, p, 72)));
-    pl->addWidget(l);
-  }
-  scroll->setWidget(pages);
-  top->addWidget(scroll);
-  setWindowState(Qt::WindowMaximized);
-}
-
-void XrayReportPreview::Print_Click() {
-  QString err;
-  if (!Print_Document(doc_, PrinterChoice{}, &err)) Msg_Box(err, vbExclamation, QStringLiteral("출력오류"));
 }
 
 ReportFields Frm_XrayReport::Print_Fields(bool layoutA) const {

@@ -122,6 +122,50 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
   return y;
 }
 
+// The frames over the rows and columns of one page's cells, drawn from (x0, y0) at the scale.
+void GridFrames_Draw(const GridPrintOptions& o, const GridCells& s, double scale, double x0, double y0,
+                     PageDocument* doc) {
+  for (const GridFrame& f : o.frames) {
+    double y = y0, top = -1, bottom = -1;
+    for (size_t ri = 0; ri < s.rows.size(); ++ri) {
+      const int r = s.rows[ri];
+      if (r >= f.row1 && r <= f.row2) {
+        if (top < 0) top = y;
+        bottom = y + s.h[ri] * scale;
+      }
+      y += s.h[ri] * scale;
+    }
+    double x = x0, left = -1, right = -1;
+    for (size_t ci = 0; ci < s.cols.size(); ++ci) {
+      const int c = s.cols[ci];
+      if (c >= f.col1 && c <= f.col2) {
+        if (left < 0) left = x;
+        right = x + s.w[ci] * scale;
+      }
+      x += s.w[ci] * scale;
+    }
+    if (top < 0 || left < 0) continue;
+    PrintStep b;
+    b.kind = f.sides == GridFrame::Box ? PrintStep::Box : PrintStep::Line;
+    b.lineWidth = 15;
+    auto side = [&](double x1, double y1, double x2, double y2) {
+      b.x = x1;
+      b.y = y1;
+      b.x2 = x2;
+      b.y2 = y2;
+      doc->Add(b);
+    };
+    if (f.sides == GridFrame::Box) {
+      side(left, top, right, bottom);
+      continue;
+    }
+    if (f.sides & GridFrame::Top) side(left, top, right, top);
+    if (f.sides & GridFrame::Bottom) side(left, bottom, right, bottom);
+    if (f.sides & GridFrame::Left) side(left, top, left, bottom);
+    if (f.sides & GridFrame::Right) side(right, top, right, bottom);
+  }
+}
+
 struct BandLine {
   QString text;
   PrintFont font = PrintFont{QStringLiteral("굴림체"), 10};
@@ -284,6 +328,7 @@ PageDocument Grid_PrintDocument(const Spread& g, const GridPrint& p) {
         double scale = 1;
         if (p.fitToPage) scale = std::min({1.0, (pageW - p.leftMargin) / s.totalW, used > 0 ? room / used : 1.0});
         GridCells_Draw(g, p, s, scale, p.leftMargin, top, false, &doc);
+        GridFrames_Draw(p, s, scale, p.leftMargin, top, &doc);
       }
     }
     Band_Draw(p.footer, page, pageH, true, p.leftMargin, &doc);

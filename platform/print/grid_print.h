@@ -8,6 +8,7 @@
 #pragma once
 #include <QPageLayout>
 #include <QString>
+#include <vector>
 
 #include "platform/print/page_document.h"
 
@@ -15,6 +16,15 @@ namespace qel {
 
 class Spread;
 struct PrinterChoice;
+
+// A solid outline around a block of the sheet's cells (rows and columns of the sheet), inner lines not
+// drawn; or only some of its sides (a rule along the top or bottom of a block, a vertical rule along its
+// left edge). Where the block runs over a page end, each page draws its own part.
+struct GridFrame {
+  enum Side : int { Top = 1, Bottom = 2, Left = 4, Right = 8, Box = 15 };
+  int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+  int sides = Box;
+};
 
 struct GridPrintOptions {
   bool colHeaders = false;
@@ -28,6 +38,7 @@ struct GridPrintOptions {
   double rowHeight = 0;     // twips of every printed row; 0: each row at the grid's own height
   double headWidth = 0;     // twips of the row-heading column; 0: the grid's own width of it
   bool rowNumbers = false;  // row headings without a text show the row number, as on screen
+  std::vector<GridFrame> frames;  // drawn by the sheet's own print (Grid_PrintDocument)
 };
 
 // The grid's own print of the whole sheet. Headings, border and grid lines are on, rows are 300

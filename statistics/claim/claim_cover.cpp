@@ -203,6 +203,13 @@ FrmPrintForm::FrmPrintForm()
     s->SetText(1, 2, QStringLiteral("정 신 과 정 액 의 료 급 여 비 용 명 세 서"));
     s->SetText(49, 2, QStringLiteral("  소  계"));
   }
+  for (auto [sheet, file] : {std::pair{&Spread1, &kSpread1File}, std::pair{&Spread3, &kSpread3File},
+                             std::pair{&Spread2_1, &kSpread2_1File}, std::pair{&Spread2_3, &kSpread2_3File},
+                             std::pair{&Spread2, &kSpread2File}, std::pair{&Spread2_2, &kSpread2_2File}})
+    if (!sheet->LoadFromFile(*file)) {
+      sheet->SetMaxRows(0);
+      sheet->SetMaxCols(0);
+    }
 }
 
 FrmPrintForm& PrintForm_Load() {

@@ -29,6 +29,20 @@ class FrmPrintForm {
   Spread SpPrintJungsin060;   // psychiatric outpatient statement, form 060
   Spread Spread8;             // psychiatric inpatient statement, earlier form
   Spread SpPrintJungsinP060;  // psychiatric inpatient statement, form 060
+  // The document window's templates, read from their layout files (kSpread1File ...) when the window
+  // is made; a missing file leaves the sheet without rows and columns.
+  Spread Spread1;             // treatment record (16 columns, 5 template rows)
+  Spread Spread3;             // notice of treatment facts
+  Spread Spread2_1;           // lab result sheet, one item a row
+  Spread Spread2_3;           // the same with reference ranges
+  Spread Spread2;             // lab result sheet, two items a row
+  Spread Spread2_2;           // the same with reference ranges
+  static inline const QString kSpread1File = QStringLiteral("c:\\qel\\ss_tab\\챠트출력.ss2");
+  static inline const QString kSpread3File = QStringLiteral("c:\\qel\\ss_tab\\진료사실통보서.ss2");
+  static inline const QString kSpread2_1File = QStringLiteral("c:\\qel\\ss_tab\\검사결과지.ss2");
+  static inline const QString kSpread2_3File = QStringLiteral("c:\\qel\\ss_tab\\검사결과지(참고치).ss2");
+  static inline const QString kSpread2File = QStringLiteral("c:\\qel\\ss_tab\\검사결과지(분할).ss2");
+  static inline const QString kSpread2_2File = QStringLiteral("c:\\qel\\ss_tab\\검사결과지(분할참고치).ss2");
 };
 
 // The loaded print-template window (made on first use) and its unload.

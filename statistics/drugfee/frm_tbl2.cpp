@@ -27,7 +27,7 @@
 #include "platform/ui/vb_color.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
-#include "core/not_ready.h"
+#include "statistics/document/frm_tbl1.h"
 #include "statistics/drugfee/dur_lists.h"
 #include "statistics/drugfee/dur_prep.h"
 #include "statistics/drugfee/item_lists.h"
@@ -295,7 +295,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
       if (i == 2) {
         CmdChart = new QPushButton(QStringLiteral("차트출력"), sub);
         CmdChart->setObjectName(QStringLiteral("CmdChart"));
-        connect(CmdChart, &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation, QStringLiteral("약품수가")); });
+        connect(CmdChart, &QPushButton::clicked, this, [this] { Usage_ChartList(*this); });
         subBox->addWidget(CmdChart, 0, Qt::AlignRight);
       }
       TabSub->addTab(sub, QString::fromUtf8(kTbl2SubTabs[i]));

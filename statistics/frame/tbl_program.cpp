@@ -7,6 +7,10 @@
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/claim/san_claim.h"
 #include "statistics/dm/frm_tbl6.h"
+#include "statistics/document/doc_labs.h"
+#include "statistics/document/doc_notice.h"
+#include "statistics/document/doc_xray.h"
+#include "statistics/document/frm_tbl1.h"
 #include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/claim/psy_aid_claim.h"
 #include "statistics/claim/psy_aid_qr.h"
@@ -21,7 +25,13 @@ namespace qel {
 HookTable TableProgram_Hooks() {
   HookTable t;
   TblMenuHooks& m = Tbl_MenuHooks;
-  t.Placeholder("FrmTbl1_Show", m.FrmTbl1_Show, 136, QStringLiteral("서식출력"));
+  // closing unloads the window: every opening starts from its load
+  t.Install("FrmTbl1_Show", m.FrmTbl1_Show, [](QWidget* main) {
+    FrmTbl1* w = FrmTbl1_Get(main);
+    w->show();
+    w->raise();
+    w->activateWindow();
+  });
   // closing unloads the window: its options are written and the DUR lists made anew at the next opening
   t.Install("FrmTbl2_Show", m.FrmTbl2_Show,
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl2>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
@@ -67,6 +77,19 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl3_Hooks.Disease_Search", d.Disease_Search, 124, treat);
   t.Placeholder("Tbl3_Hooks.PerList_Show", d.PerList_Show, 124, treat);
   t.Placeholder("Tbl3_Hooks.Tab_Print", d.Tab_Print, 124, treat);
+  // the document window's tabs 1 to 3 and its receipt-printer record
+  Tbl1Hooks& dc = Tbl1_Hooks;
+  const QString doc = QStringLiteral("서식출력");
+  t.Install("Tbl1_Hooks.Lab_List_Search", dc.Lab_List_Search, [](FrmTbl1& w) { Lab_List_Search(w); });
+  t.Install("Tbl1_Hooks.Lab_Sheet_Print", dc.Lab_Sheet_Print, [](FrmTbl1& w) { Lab_Sheet_Print(w); });
+  t.Install("Tbl1_Hooks.Lab_Sheet_PrintSplit", dc.Lab_Sheet_PrintSplit, [](FrmTbl1& w) { Lab_Sheet_PrintSplit(w); });
+  t.Install("Tbl1_Hooks.Insurer_List_Load", dc.Insurer_List_Load, [](FrmTbl1& w) { Insurer_List_Load(w); });
+  t.Install("Tbl1_Hooks.Notice_List_FromClaims", dc.Notice_List_FromClaims, [](FrmTbl1& w) { Notice_List_FromClaims(w); });
+  t.Install("Tbl1_Hooks.Notice_List_FromSlip", dc.Notice_List_FromSlip, [](FrmTbl1& w) { Notice_List_FromSlip(w); });
+  t.Install("Tbl1_Hooks.Notice_Print", dc.Notice_Print, [](FrmTbl1& w) { Notice_Print(w); });
+  t.Install("Tbl1_Hooks.XrayReport_Search", dc.XrayReport_Search, [](FrmTbl1& w) { XrayReport_Search(w); });
+  t.Install("Tbl1_Hooks.XrayReport_Print", dc.XrayReport_Print, [](FrmTbl1& w) { XrayReport_Print(w); });
+  t.Placeholder("Tbl1_Hooks.ChartRec_PosPrint", dc.ChartRec_PosPrint, 139, doc);
   return t;
 }
 

@@ -25,13 +25,15 @@ struct TblPeriod {
   QString ToYear, ToMonth, ToDay;
 };
 inline TblPeriod Tbl_Period;
-// Set when a result grid of a statistics window receives the focus; cleared at each tab switch and
-// when a statistics window loads.
-inline bool Tbl_GridFocus = false;
 // The statistics program's work folder: "c:\qel\Temp" once the treatment statistics window has loaded.
 inline QString Tbl_TempFolder;
 // The code chosen in a search window (the patient search puts the chart number); "" when none.
 inline QString Tbl_SelCode;
+// True when a result grid had the input focus last, false when a chart-number field had it: the name
+// searches move to a grid row or fill the field by it.
+inline bool Tbl_GridFocus = false;
+// A period's start and end as yyyymmdd, set by the windows that search by whole dates.
+inline QString Tbl_FromDate, Tbl_ToDate;
 
 // The ZX rows the statistics program keeps: ZX1 to ZX120.
 inline constexpr int Tbl_ZxItems = 120;

@@ -227,6 +227,39 @@ TEST(GridPrint, HeaderCodesAndABlockOfRows) {
   EXPECT_GT(byText["Right"].y, t.y);
 }
 
+TEST(GridPrint, FramesOutlineTheirBlockOnEveryPageAndUnderlinedCellsStay) {
+  Spread g(120, 4);
+  for (int r = 1; r <= 120; ++r) g.SetText(r, 2, QStringLiteral("r%1").arg(r));
+  g.SetRow(3);
+  g.SetCol(2);
+  g.SetFontUnderline(true);
+  Spread copy;
+  ASSERT_TRUE(copy.LoadFromBytes(g.SaveToBytes()));
+  EXPECT_TRUE(copy.Format(3, 2).underline);
+  GridPrint p;
+  p.colHeaders = p.rowHeaders = p.border = p.gridLines = false;
+  p.frames = {{2, 2, 4, 3}, {10, 1, 119, 4}};
+  const PageDocument d = Grid_PrintDocument(g, p);
+  ASSERT_GE(d.PageCount(), 2);
+  std::map<int, std::vector<PrintStep>> boxes;
+  std::map<QString, PrintStep> texts;
+  for (const PrintStep& s : d.Steps())
+    if (s.kind == PrintStep::Box) boxes[s.page].push_back(s);
+  for (const PrintStep& s : d.Texts()) texts[s.text] = s;
+  EXPECT_TRUE(texts["r3"].font.underline);
+  EXPECT_FALSE(texts["r4"].font.underline);
+  // page 1: the small frame and the top of the long one; the last page: its end
+  ASSERT_EQ(boxes[1].size(), 2u);
+  EXPECT_LT(boxes[1][0].y, texts["r2"].y);
+  EXPECT_GT(boxes[1][0].y2, texts["r4"].y);
+  EXPECT_LT(boxes[1][0].y2, texts["r5"].y);
+  EXPECT_LT(boxes[1][0].x, texts["r2"].x);
+  const int last = d.PageCount();
+  ASSERT_EQ(boxes[last].size(), 1u);
+  EXPECT_EQ(texts["r120"].page, last);
+  EXPECT_LT(boxes[last][0].y2, texts["r120"].y);
+}
+
 TEST(RawPrint, PortsMapToFilesDevicesAndQueues) {
   test::TempRoot root;
   QString err;

@@ -178,8 +178,8 @@ TEST_F(TableProgram, Setting218LocksTreatmentIncomeAndClaimWindowsOnly) {
   ASSERT_EQ(w.Form_Load(), FrmTable::Start::Ready);
   struct Case {
     const char* value;
-    int notReady;  // placeholder messages of buttons 3 to 8 (only the document window is not built)
-  } cases[] = {{"YES1", 1}, {"yes1", 1}, {"YES", 1}, {"", 1}};
+    int notReady;  // placeholder messages of buttons 3 to 8 (every menu window is built)
+  } cases[] = {{"YES1", 0}, {"yes1", 0}, {"YES", 0}, {"", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Setup_Ary(218) = c.value;
