@@ -3,6 +3,7 @@
 // fixed-amount statement sheets read back from the filled templates of their pages.
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
