@@ -9,6 +9,7 @@
 #include "statistics/dm/frm_tbl6.h"
 #include "statistics/document/doc_labs.h"
 #include "statistics/document/doc_notice.h"
+#include "statistics/document/doc_pos_record.h"
 #include "statistics/document/doc_xray.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/drugfee/frm_tbl2.h"
@@ -79,7 +80,6 @@ HookTable TableProgram_Hooks() {
   t.Placeholder("Tbl3_Hooks.Tab_Print", d.Tab_Print, 124, treat);
   // the document window's tabs 1 to 3 and its receipt-printer record
   Tbl1Hooks& dc = Tbl1_Hooks;
-  const QString doc = QStringLiteral("서식출력");
   t.Install("Tbl1_Hooks.Lab_List_Search", dc.Lab_List_Search, [](FrmTbl1& w) { Lab_List_Search(w); });
   t.Install("Tbl1_Hooks.Lab_Sheet_Print", dc.Lab_Sheet_Print, [](FrmTbl1& w) { Lab_Sheet_Print(w); });
   t.Install("Tbl1_Hooks.Lab_Sheet_PrintSplit", dc.Lab_Sheet_PrintSplit, [](FrmTbl1& w) { Lab_Sheet_PrintSplit(w); });
@@ -89,7 +89,7 @@ HookTable TableProgram_Hooks() {
   t.Install("Tbl1_Hooks.Notice_Print", dc.Notice_Print, [](FrmTbl1& w) { Notice_Print(w); });
   t.Install("Tbl1_Hooks.XrayReport_Search", dc.XrayReport_Search, [](FrmTbl1& w) { XrayReport_Search(w); });
   t.Install("Tbl1_Hooks.XrayReport_Print", dc.XrayReport_Print, [](FrmTbl1& w) { XrayReport_Print(w); });
-  t.Placeholder("Tbl1_Hooks.ChartRec_PosPrint", dc.ChartRec_PosPrint, 139, doc);
+  t.Install("Tbl1_Hooks.ChartRec_PosPrint", dc.ChartRec_PosPrint, [](FrmTbl1& w) { ChartRec_PosPrint(w); });
   return t;
 }
 

@@ -223,12 +223,13 @@ TEST_F(DocWindow, RightButtonPrintsTheFullRecordAndTheRowButtonKeepsIt) {
   EXPECT_FALSE(printedPlus());
   emit w.SpTbl0->ButtonClicked(8, 1, 0);
   EXPECT_FALSE(printedPlus());
-  // "POS" goes to the receipt-printer record, a later window's
+  // "POS" sends the visit's record to the receipt printer's port
   w.SSOption1[1]->click();
   Dialog_Script script;
   w.Cmdmain[2]->click();
-  EXPECT_EQ(rec.Jobs().size(), 4u);
-  EXPECT_EQ(script.Messages().size(), 1);
+  ASSERT_EQ(rec.Jobs().size(), 5u);
+  EXPECT_TRUE(rec.Jobs().back().raw);
+  EXPECT_TRUE(script.Messages().isEmpty());
 }
 
 TEST_F(DocWindow, OpenSearchesWithThePickersAndTheLists) {
