@@ -15,6 +15,7 @@
 #include "statistics/frame/frm_table.h"
 #include "statistics/income/frm_tbl4.h"
 #include "statistics/treat/frm_tbl3.h"
+#include "statistics/treat/tbl3_physio.h"
 
 namespace qel {
 
@@ -63,7 +64,8 @@ HookTable TableProgram_Hooks() {
   // the treatment statistics window's tab runs and prints
   Tbl3Hooks& d = Tbl3_Hooks;
   const QString treat = QStringLiteral("진료현황");
-  t.Placeholder("Tbl3_Hooks.Physio_Search", d.Physio_Search, 123, treat);
+  t.Install("Tbl3_Hooks.Physio_Search", d.Physio_Search,
+            [](FrmTbl3& w, const QString& kind) { Physio_BuildWork(w, kind); });
   t.Placeholder("Tbl3_Hooks.Disease_Search", d.Disease_Search, 124, treat);
   t.Placeholder("Tbl3_Hooks.PerList_Show", d.PerList_Show, 124, treat);
   t.Placeholder("Tbl3_Hooks.Tab_Print", d.Tab_Print, 124, treat);
