@@ -16,6 +16,9 @@
 #include "statistics/income/frm_tbl4.h"
 #include "statistics/treat/frm_tbl3.h"
 #include "statistics/treat/tbl3_physio.h"
+#include "statistics/treat/tbl3_disease.h"
+#include "statistics/treat/tbl3_perlist.h"
+#include "statistics/treat/tbl3_print.h"
 
 namespace qel {
 
@@ -66,9 +69,9 @@ HookTable TableProgram_Hooks() {
   const QString treat = QStringLiteral("진료현황");
   t.Install("Tbl3_Hooks.Physio_Search", d.Physio_Search,
             [](FrmTbl3& w, const QString& kind) { Physio_BuildWork(w, kind); });
-  t.Placeholder("Tbl3_Hooks.Disease_Search", d.Disease_Search, 124, treat);
-  t.Placeholder("Tbl3_Hooks.PerList_Show", d.PerList_Show, 124, treat);
-  t.Placeholder("Tbl3_Hooks.Tab_Print", d.Tab_Print, 124, treat);
+  t.Install("Tbl3_Hooks.Disease_Search", d.Disease_Search, [](FrmTbl3& w) { DiseaseStats_Build(w); });
+  t.Install("Tbl3_Hooks.PerList_Show", d.PerList_Show, [](FrmTbl3& w) { Tbl3_PerList_Show(w); });
+  t.Install("Tbl3_Hooks.Tab_Print", d.Tab_Print, [](FrmTbl3& w) { Tbl3_Tab_Print(w); });
   return t;
 }
 

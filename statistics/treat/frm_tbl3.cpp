@@ -41,6 +41,8 @@
 #include "statistics/treat/tbl3_lists.h"
 #include "statistics/treat/tbl3_usage.h"
 #include "statistics/treat/tbl3_patient.h"
+#include "statistics/treat/tbl3_disease.h"
+#include "statistics/treat/tbl3_perlist.h"
 #include "statistics/treat/tbl3_physio.h"
 #include "statistics/treat/tbl3_registered.h"
 #include "statistics/treat/tbl3_vaccination.h"
@@ -501,7 +503,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
       chk9_bohum[size_t(i)]->setObjectName(QStringLiteral("chk9_bohum_%1").arg(i));
       row->addWidget(chk9_bohum[size_t(i)]);
     }
-    cmdFindPerson9 = new QPushButton(QStringLiteral("상병별 환자찾기"), p);
+    cmdFindPerson9 = new QPushButton(QStringLiteral("진단환자검      색"), p);
     cmdFindPerson9->setObjectName(QStringLiteral("cmdFindPerson9"));
     connect(cmdFindPerson9, &QPushButton::clicked, this, [this] { Tbl3_Call(Tbl3_Hooks.PerList_Show, *this); });
     row->addWidget(cmdFindPerson9);
@@ -511,6 +513,11 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 3; ++i) {
       spTbl9[size_t(i)] = Tbl3_Grid(this, QStringLiteral("spTbl9_%1").arg(i), 0, 10);
       grids->addWidget(Tbl3_View(spTbl9[size_t(i)], p));
+      connect(spTbl9[size_t(i)], &Spread::Click, this, [this, i](int c, int r) { Disease_Grid_Click(*this, i, c, r); });
+      connect(spTbl9[size_t(i)], &Spread::DblClick, this, [this, i](int c, int r) {
+        const QString code = Trim(spTbl9[size_t(i)]->GetText(r, 1));
+        if (c == 1 && r >= 1 && !code.isEmpty() && code != QStringLiteral("합 계")) Tbl3_PerList_ShowCode(*this, code);
+      });
     }
     box[8]->addLayout(grids);
   }
@@ -521,6 +528,9 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   pnlPerList->hide();
   for (int i = 0; i < 3; ++i) SpTmp[size_t(i)] = Tbl3_Grid(this, QStringLiteral("SpTmp_%1").arg(i), 0, 1);
   Physio_LedgerLayout(*SpTmp[1]);
+  DiseaseReport_Layout(*SpTmp[2]);
+  Tbl3_PerList_Build(*this);
+  connect(chk9[2], &QCheckBox::clicked, this, [this] { Disease_CompareSwitch(*this); });
 
   connect(TabTbl, &QTabWidget::currentChanged, this, [this] { TabTbl_Click(); });
   for (Spread* g : {SpTbl1, SpTbl2, SpTbl3, SpTbl6, SpTbl7})
@@ -597,6 +607,7 @@ void FrmTbl3::Form_Load() {
   chk9_bohum[0]->setChecked(Tbl3_IniOption(QStringLiteral("병명별통계-외래조건"), 0, {0, 1}) == 1);
   chk9_bohum[1]->setChecked(Tbl3_IniOption(QStringLiteral("병명별통계-입원조건"), 0, {0, 1}) == 1);
   for (Spread* g : spTbl9) g->SetMaxRows(0);
+  Disease_GridsLayout(*this);
   pnl9Caption->setText(QStringLiteral(
       "   검색년도      검색월         진료과            진료실          보험구분          내원구분            검색상병조건"));
   for (QWidget* c : {static_cast<QWidget*>(SCombo9[0]), static_cast<QWidget*>(SCombo9[1]), static_cast<QWidget*>(SCombo9[2]),
@@ -618,6 +629,7 @@ void FrmTbl3::showEvent(QShowEvent* e) {
 
 void FrmTbl3::Form_Activate() {
   TabTbl_Click();
+  Disease_CompareSwitch(*this);
 }
 
 void FrmTbl3::closeEvent(QCloseEvent* e) {

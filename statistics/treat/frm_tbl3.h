@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -134,6 +135,13 @@ class FrmTbl3 : public QWidget {
   QLabel* pnl9Caption = nullptr;
   std::array<Spread*, 3> spTbl9{};
   QWidget* pnlPerList = nullptr;  // the diagnosed-patient panel over the window
+  // The diagnosed-patient panel's controls and the code that last opened it.
+  QLineEdit* txtFind = nullptr;
+  QLabel* pnlFind = nullptr;
+  QListWidget* lstFind = nullptr;
+  std::array<QPushButton*, 5> cmdPerList{};  // "추가", "Clear All", "열기", "출력", "닫기"
+  Spread* spResult = nullptr;
+  QString selectedCode;
   // Hidden grids: 0 the disease report rows, 1 the daily-ledger page, 2 the disease report page.
   std::array<Spread*, 3> SpTmp{};
 
