@@ -520,6 +520,11 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
       });
     }
     box[8]->addLayout(grids);
+    pnlStatusInfo = new QLabel(p);
+    pnlStatusInfo->setObjectName(QStringLiteral("pnlStatusInfo"));
+    pnlStatusInfo->setAlignment(Qt::AlignCenter);
+    pnlStatusInfo->hide();
+    box[8]->addWidget(pnlStatusInfo);
   }
   // the diagnosed-patient panel lies over the whole window while it is open
   pnlPerList = new QWidget(this);

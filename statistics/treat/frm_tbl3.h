@@ -135,6 +135,7 @@ class FrmTbl3 : public QWidget {
   QLabel* pnl9Caption = nullptr;
   std::array<Spread*, 3> spTbl9{};
   QWidget* pnlPerList = nullptr;  // the diagnosed-patient panel over the window
+  QLabel* pnlStatusInfo = nullptr;  // the phase of a disease run, shown while it runs
   // The diagnosed-patient panel's controls and the code that last opened it.
   QLineEdit* txtFind = nullptr;
   QLabel* pnlFind = nullptr;

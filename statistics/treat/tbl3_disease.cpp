@@ -238,7 +238,10 @@ bool Dis_Pass(FrmTbl3& w, const QString& yyyy, const QString& mm, bool previous,
     }
   }
   const QString mark = previous ? QStringLiteral(" [과월자료] ") : QString();
-  w.setWindowTitle(w.caption + mark + QStringLiteral(" 사용병명코드에 해당하는 통계작성중입니다..."));
+  const QString phase = mark + QStringLiteral(" 사용병명코드에 해당하는 통계작성중입니다...");
+  w.setWindowTitle(w.caption + phase);
+  w.pnlStatusInfo->setText(phase + QStringLiteral("\n\n잠시만 기다려 주십시요..."));
+  w.pnlStatusInfo->show();
   QApplication::processEvents();
 
   // patients and their first pages per code, running numbers per patient across codes
@@ -261,6 +264,7 @@ bool Dis_Pass(FrmTbl3& w, const QString& yyyy, const QString& mm, bool previous,
     }
   }
   Dis_WriteWork(m, *codes, patients, rows);
+  w.pnlStatusInfo->hide();
   if (w.stopRun) return false;
 
   const int dept = List_Code(w.SCombo9[0]), room = List_Code(w.SCombo9[1]);

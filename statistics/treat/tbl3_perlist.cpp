@@ -40,6 +40,8 @@ class PerListEnter : public QObject {
  public:
   explicit PerListEnter(FrmTbl3& w) : QObject(&w), w_(w) {}
   bool eventFilter(QObject* o, QEvent* e) override {
+    // the whole code is selected on entry, so that typing replaces it
+    if (e->type() == QEvent::FocusIn && o == w_.txtFind) w_.txtFind->selectAll();
     if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
