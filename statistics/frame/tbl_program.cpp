@@ -20,6 +20,10 @@
 #include "statistics/frame/frm_table.h"
 #include "statistics/income/frm_tbl4.h"
 #include "statistics/treat/frm_tbl3.h"
+#include "statistics/treat/tbl3_physio.h"
+#include "statistics/treat/tbl3_disease.h"
+#include "statistics/treat/tbl3_perlist.h"
+#include "statistics/treat/tbl3_print.h"
 
 namespace qel {
 
@@ -73,11 +77,11 @@ HookTable TableProgram_Hooks() {
   t.Install("Tbl5_Hooks.ClaimGraph_Print", c.ClaimGraph_Print, [](FrmTbl5& w) { ClaimGraph_Print(w); });
   // the treatment statistics window's tab runs and prints
   Tbl3Hooks& d = Tbl3_Hooks;
-  const QString treat = QStringLiteral("진료현황");
-  t.Placeholder("Tbl3_Hooks.Physio_Search", d.Physio_Search, 123, treat);
-  t.Placeholder("Tbl3_Hooks.Disease_Search", d.Disease_Search, 124, treat);
-  t.Placeholder("Tbl3_Hooks.PerList_Show", d.PerList_Show, 124, treat);
-  t.Placeholder("Tbl3_Hooks.Tab_Print", d.Tab_Print, 124, treat);
+  t.Install("Tbl3_Hooks.Physio_Search", d.Physio_Search,
+            [](FrmTbl3& w, const QString& kind) { Physio_BuildWork(w, kind); });
+  t.Install("Tbl3_Hooks.Disease_Search", d.Disease_Search, [](FrmTbl3& w) { DiseaseStats_Build(w); });
+  t.Install("Tbl3_Hooks.PerList_Show", d.PerList_Show, [](FrmTbl3& w) { Tbl3_PerList_Show(w); });
+  t.Install("Tbl3_Hooks.Tab_Print", d.Tab_Print, [](FrmTbl3& w) { Tbl3_Tab_Print(w); });
   // the document window's tabs 1 to 3 and its receipt-printer record
   Tbl1Hooks& dc = Tbl1_Hooks;
   t.Install("Tbl1_Hooks.Lab_List_Search", dc.Lab_List_Search, [](FrmTbl1& w) { Lab_List_Search(w); });

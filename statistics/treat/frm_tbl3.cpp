@@ -41,6 +41,9 @@
 #include "statistics/treat/tbl3_lists.h"
 #include "statistics/treat/tbl3_usage.h"
 #include "statistics/treat/tbl3_patient.h"
+#include "statistics/treat/tbl3_disease.h"
+#include "statistics/treat/tbl3_perlist.h"
+#include "statistics/treat/tbl3_physio.h"
 #include "statistics/treat/tbl3_registered.h"
 #include "statistics/treat/tbl3_vaccination.h"
 
@@ -403,6 +406,19 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   // --- tab 7 -------------------------------------------------------------------------------------
   {
     QWidget* p = page[7];
+    auto* kinds = new QHBoxLayout;
+    const char* const panels[] = {"물리치료 수가별현황", "물리치료 일 일 대 장"};
+    for (int i = 0; i < 2; ++i) {
+      pnlSelect8[size_t(i)] = new QPushButton(QString::fromUtf8(panels[i]), p);
+      pnlSelect8[size_t(i)]->setObjectName(QStringLiteral("pnlSelect8_%1").arg(i));
+      connect(pnlSelect8[size_t(i)], &QPushButton::clicked, this, [this, i] { pnlSelect8_Click(*this, i); });
+      kinds->addWidget(pnlSelect8[size_t(i)]);
+    }
+    kinds->addStretch(1);
+    box[7]->addLayout(kinds);
+    SPnl13 = new QLabel(p);
+    SPnl13->setObjectName(QStringLiteral("SPnl13"));
+    box[7]->addWidget(SPnl13);
     auto* row = new QHBoxLayout;
     ComboY8 = Tbl3_Combo(p, QStringLiteral("ComboY8"));
     ComboM8 = Tbl3_Combo(p, QStringLiteral("ComboM8"));
@@ -434,12 +450,15 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
       if (i < 2) row->addWidget(Opt8[size_t(i)]);
       else panel3->addWidget(Opt8[size_t(i)]);
     }
-    connect(Opt8[2], &QRadioButton::toggled, this, [this](bool on) { if (on) physioYearly = 0; });
-    connect(Opt8[3], &QRadioButton::toggled, this, [this](bool on) { if (on) physioYearly = 1; });
+    for (int i = 2; i < 4; ++i)
+      connect(Opt8[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) { if (on) Opt8_Click(*this, i); });
     row->addWidget(new QLabel(QStringLiteral("기타"), p));
     row->addWidget(SSPanel3);
     cboMulRiPer = Tbl3_Combo(p, QStringLiteral("cboMulRiPer"));
     row->addWidget(cboMulRiPer);
+    connect(cboMulRiPer, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+      if (!loading_) cboMulRiPer_Click(*this);
+    });
     row->addStretch(1);
     box[7]->addLayout(row);
     auto* dates = new QHBoxLayout;
@@ -484,7 +503,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
       chk9_bohum[size_t(i)]->setObjectName(QStringLiteral("chk9_bohum_%1").arg(i));
       row->addWidget(chk9_bohum[size_t(i)]);
     }
-    cmdFindPerson9 = new QPushButton(QStringLiteral("상병별 환자찾기"), p);
+    cmdFindPerson9 = new QPushButton(QStringLiteral("진단환자검      색"), p);
     cmdFindPerson9->setObjectName(QStringLiteral("cmdFindPerson9"));
     connect(cmdFindPerson9, &QPushButton::clicked, this, [this] { Tbl3_Call(Tbl3_Hooks.PerList_Show, *this); });
     row->addWidget(cmdFindPerson9);
@@ -494,14 +513,29 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 3; ++i) {
       spTbl9[size_t(i)] = Tbl3_Grid(this, QStringLiteral("spTbl9_%1").arg(i), 0, 10);
       grids->addWidget(Tbl3_View(spTbl9[size_t(i)], p));
+      connect(spTbl9[size_t(i)], &Spread::Click, this, [this, i](int c, int r) { Disease_Grid_Click(*this, i, c, r); });
+      connect(spTbl9[size_t(i)], &Spread::DblClick, this, [this, i](int c, int r) {
+        const QString code = Trim(spTbl9[size_t(i)]->GetText(r, 1));
+        if (c == 1 && r >= 1 && !code.isEmpty() && code != QStringLiteral("합 계")) Tbl3_PerList_ShowCode(*this, code);
+      });
     }
     box[8]->addLayout(grids);
+    pnlStatusInfo = new QLabel(p);
+    pnlStatusInfo->setObjectName(QStringLiteral("pnlStatusInfo"));
+    pnlStatusInfo->setAlignment(Qt::AlignCenter);
+    pnlStatusInfo->hide();
+    box[8]->addWidget(pnlStatusInfo);
   }
   // the diagnosed-patient panel lies over the whole window while it is open
   pnlPerList = new QWidget(this);
   pnlPerList->setObjectName(QStringLiteral("pnlPerList"));
   pnlPerList->setAutoFillBackground(true);
   pnlPerList->hide();
+  for (int i = 0; i < 3; ++i) SpTmp[size_t(i)] = Tbl3_Grid(this, QStringLiteral("SpTmp_%1").arg(i), 0, 1);
+  Physio_LedgerLayout(*SpTmp[1]);
+  DiseaseReport_Layout(*SpTmp[2]);
+  Tbl3_PerList_Build(*this);
+  connect(chk9[2], &QCheckBox::clicked, this, [this] { Disease_CompareSwitch(*this); });
 
   connect(TabTbl, &QTabWidget::currentChanged, this, [this] { TabTbl_Click(); });
   for (Spread* g : {SpTbl1, SpTbl2, SpTbl3, SpTbl6, SpTbl7})
@@ -570,6 +604,7 @@ void FrmTbl3::Form_Load() {
     if (rows8[i] > 0) g.SetText(rows8[i], 1, QStringLiteral("합  계 :"));
     spTbl8View[size_t(i)]->hide();
   }
+  Physio_GridsLayout(*this);
 
   // the options of tab 8
   const char* const keys9[] = {"병명별통계-주상병조건", "병명별통계-부상병조건", "병명별통계-과월비교"};
@@ -577,6 +612,7 @@ void FrmTbl3::Form_Load() {
   chk9_bohum[0]->setChecked(Tbl3_IniOption(QStringLiteral("병명별통계-외래조건"), 0, {0, 1}) == 1);
   chk9_bohum[1]->setChecked(Tbl3_IniOption(QStringLiteral("병명별통계-입원조건"), 0, {0, 1}) == 1);
   for (Spread* g : spTbl9) g->SetMaxRows(0);
+  Disease_GridsLayout(*this);
   pnl9Caption->setText(QStringLiteral(
       "   검색년도      검색월         진료과            진료실          보험구분          내원구분            검색상병조건"));
   for (QWidget* c : {static_cast<QWidget*>(SCombo9[0]), static_cast<QWidget*>(SCombo9[1]), static_cast<QWidget*>(SCombo9[2]),
@@ -598,9 +634,17 @@ void FrmTbl3::showEvent(QShowEvent* e) {
 
 void FrmTbl3::Form_Activate() {
   TabTbl_Click();
+  Disease_CompareSwitch(*this);
 }
 
 void FrmTbl3::closeEvent(QCloseEvent* e) {
+  // a run that yields to the window ends first; the window closes after it
+  if (running) {
+    stopRun = true;
+    closePending_ = true;
+    e->ignore();
+    return;
+  }
   Form_Unload();
   QWidget::closeEvent(e);
 }
@@ -665,6 +709,7 @@ void FrmTbl3::TabTbl_Click() {
     SMask3->setText(QStringLiteral("000090"));
   } else if (tab == 7) {
     physioKind = Tbl3_IniOption(QStringLiteral("물리치료현황-검색조건"), 0, {0, 1});
+    Physio_ShowMode(*this, physioKind);
   } else if (tab == 8 && !pnlPerList->isHidden()) {
     for (QPushButton* b : Cmdmain) b->setEnabled(false);
   }
@@ -732,6 +777,24 @@ void FrmTbl3::Cmdmain_Click(int index) {
 }
 
 void FrmTbl3::Open_Run() {
+  if (running) return;
+  running = true;
+  stopRun = false;
+  std::array<bool, 6> enabled{};
+  for (size_t i = 0; i < Cmdmain.size(); ++i) {
+    enabled[i] = Cmdmain[i]->isEnabled();
+    Cmdmain[i]->setEnabled(false);
+  }
+  Open_Tab();
+  running = false;
+  for (size_t i = 0; i < Cmdmain.size(); ++i) Cmdmain[i]->setEnabled(enabled[i]);
+  if (closePending_) {
+    closePending_ = false;
+    QTimer::singleShot(0, this, [this] { close(); });
+  }
+}
+
+void FrmTbl3::Open_Tab() {
   switch (Tab()) {
     case 0:
       SpTbl1->SetMaxRows(1);
@@ -819,6 +882,10 @@ void FrmTbl3::Print_Run() {
   }
   if (tab == 4 && DeliveryTab->currentIndex() == 1 && OptDeli[1]->isChecked()) {
     Tbl3_DeliveryNotes_Print(*this);
+    return;
+  }
+  if (tab == 7) {
+    Tbl3_Physio_Print(*this);
     return;
   }
   Tbl3_Call(Tbl3_Hooks.Tab_Print, *this);

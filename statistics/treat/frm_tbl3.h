@@ -16,6 +16,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -119,6 +120,8 @@ class FrmTbl3 : public QWidget {
   std::array<QDateEdit*, 2> SDate8{};
   QComboBox* cboMulRiPer = nullptr;
   QWidget* SSPanel3 = nullptr;
+  std::array<QPushButton*, 2> pnlSelect8{};  // "물리치료 수가별현황", "물리치료 일 일 대 장"
+  QLabel* SPnl13 = nullptr;                  // the label strip over the conditions
   std::array<Spread*, 3> spTbl8{};
   std::array<SpreadView*, 3> spTbl8View{};
   // --- tab 8 "병명별통계" --------------------------------------------------------------------------
@@ -132,6 +135,16 @@ class FrmTbl3 : public QWidget {
   QLabel* pnl9Caption = nullptr;
   std::array<Spread*, 3> spTbl9{};
   QWidget* pnlPerList = nullptr;  // the diagnosed-patient panel over the window
+  QLabel* pnlStatusInfo = nullptr;  // the phase of a disease run, shown while it runs
+  // The diagnosed-patient panel's controls and the code that last opened it.
+  QLineEdit* txtFind = nullptr;
+  QLabel* pnlFind = nullptr;
+  QListWidget* lstFind = nullptr;
+  std::array<QPushButton*, 5> cmdPerList{};  // "추가", "Clear All", "열기", "출력", "닫기"
+  Spread* spResult = nullptr;
+  QString selectedCode;
+  // Hidden grids: 0 the disease report rows, 1 the daily-ledger page, 2 the disease report page.
+  std::array<Spread*, 3> SpTmp{};
 
   // The views of the grids that take the focus (SpTbl1, SpTbl2, SpTbl3 set Tbl_GridFocus).
   SpreadView* SpTbl1View = nullptr;
@@ -143,6 +156,10 @@ class FrmTbl3 : public QWidget {
   int physioKind = 0;
   int physioYearly = 0;
   QString caption;  // kept at load for the progress texts
+  // A long run is going on (the commands are off); stopRun asks it to end at its next step, as closing
+  // the window does.
+  bool running = false;
+  bool stopRun = false;
 
   // --- events ------------------------------------------------------------------------------------
   void Form_Load();
@@ -175,10 +192,12 @@ class FrmTbl3 : public QWidget {
 
  private:
   void Open_Run();
+  void Open_Tab();
   void Print_Run();
   void Margins_Show(int slot);
   bool unloaded_ = false;
   bool loading_ = false;
+  bool closePending_ = false;
 };
 
 }  // namespace qel
