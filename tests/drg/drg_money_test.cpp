@@ -1,0 +1,440 @@
+// The DRG bill window: the bill of the current stay (header, room, receipt number, supplier block,
+// insured and uninsured rows), its totals, the item names and free-use lines per workstation, the
+// window's options, the older form's sums, and printing either form on the receipt printer.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <memory>
+
+#include "core/app_build.h"
+#include "core/ini_files.h"
+#include "core/record_store.h"
+#include "core/schema_base.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "drg/drg_grids.h"
+#include "drg/drg_setup.h"
+#include "drg/frm_drg.h"
+#include "drg/frm_money.h"
+#include "platform/db/database.h"
+#include "platform/print/page_printer.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/vb_keys.h"
+#include "platform/win/clock.h"
+#include "tests/support/db_rows.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+namespace drg_money_test {
+
+const QString kIpinf = QStringLiteral("C:\\QEL\\DB\\IPINF");
+const QString kIncmn = QStringLiteral("C:\\QEL\\DB\\INCMN");
+
+class DrgMoney : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App_Build = AppBuild::Qel_RER3;
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+    root_ = std::make_unique<TempRoot>();
+    script_ = std::make_unique<Dialog_Script>();
+    App_EndHook = [] {};
+    Ini_File.clear();
+    CashReceipt_On = false;
+    Setup_Ary(4) = "123-45-67890";
+    Setup_Ary(6) = "큐엘의원";
+    Setup_Ary(8) = "서울시 강남구";
+    Setup_Ary(9) = "역삼동 1";
+    Setup_Ary(11) = "김원장";
+    Setup_Ary(12) = "01.내과";
+    Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
+    Setup_Ary(29) = kIpinf;
+    Setup_Ary(249) = kIncmn;
+    Setup_Ary(460) = "일반프린터";
+    Setup_Ary(461) = "영수증프린터";
+    Set_DefaultPrinter("일반프린터");
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Receipt, kIncmn, &e)) << e.text.toStdString();
+    {
+      auto db = Database::Open(kIpinf + ".mdb", Database::Create);
+      ASSERT_TRUE(db);
+      Schema_CreateTable(*db, 61);
+    }
+    Drg_CurRow = 0;
+    drg_ = std::make_unique<FrmDRG>();
+  }
+  void TearDown() override {
+    drg_.reset();
+    Drg_CurRow = 0;
+    App_EndHook = nullptr;
+    App_Build = AppBuild::Qel;
+    Setup_Ary.Clear();
+    script_.reset();
+    Data_CloseAll();
+    root_.reset();
+    Clock_Set(QDateTime());
+  }
+  // The stay in the body grids and as the current list row: ① 123,456 and ② 500,004 unless given.
+  void Stay(const QString& admission = "20261201", const QString& days = "17", const QString& patient = "123456",
+            const QString& insurer = "500004") {
+    Spread& b0 = *drg_->SpBody[0];
+    Spread& b1 = *drg_->SpBody[1];
+    b0.SetText(18, 2, "100");
+    b0.SetText(7, 2, "김환자");
+    b0.SetText(13, 2, admission);
+    b0.SetText(15, 2, days);
+    b1.SetText(1, 2, "G0810");
+    b1.SetText(4, 2, patient);
+    b1.SetText(5, 2, insurer);
+    Spread& l = *drg_->SpList;
+    l.SetMaxRows(1);
+    Drg_CurRow = 1;
+  }
+  void List(int col, const QString& v) { drg_->SpList->SetText(1, col, v); }
+  void Ipinf(const QString& no, const QString& inil, const QString& room) {
+    Insert_Row(kIpinf + ".mdb", "ipinf",
+               {{"Key", "100" + inil + no}, {"code", "100"}, {"No", no}, {"Inil", inil}, {"Iproom", room}});
+  }
+  std::unique_ptr<FrmMoney> Open() { return std::make_unique<FrmMoney>(drg_.get()); }
+  static bool HasText(const PageDocument& doc, const QString& text) {
+    for (const PrintStep& s : doc.Texts())
+      if (s.text == text) return true;
+    return false;
+  }
+
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+  std::unique_ptr<FrmDRG> drg_;
+};
+
+// --- the bill of a stay ---------------------------------------------------------------------------
+
+TEST_F(DrgMoney, LoadingFillsTheHeaderRoomReceiptNumberAndSupplierBlock) {
+  Stay("20261201", "1");
+  Ipinf("1", "20261201", "201");
+  Ipinf("2", "20261201", "305");
+  Ipinf("9", "20261101", "999");  // another stay of the patient
+  auto w = Open();
+  Spread& g = *w->Spyswe;
+  EXPECT_EQ(g.MaxRows(), 50);
+  EXPECT_EQ(g.MaxCols(), 9);
+  EXPECT_EQ(g.GetText(7, 2), QString(8, ' ') + "100");
+  EXPECT_EQ(g.GetText(7, 4), QString(4, ' ') + "김환자");
+  // a one-day stay: the admission date on both sides
+  EXPECT_EQ(g.GetText(7, 5), QString(7, ' ') + "2026-12-01~2026-12-01");
+  EXPECT_TRUE(g.GetText(7, 7).isEmpty());
+  EXPECT_EQ(g.GetText(9, 3), "내과");
+  EXPECT_EQ(g.GetText(9, 4), QString(4, ' ') + "G0810");
+  EXPECT_EQ(g.GetText(9, 5), QString(3, ' ') + "305");
+  EXPECT_EQ(g.GetText(9, 6), QString(10, ' ') + "DRG");
+  EXPECT_EQ(g.GetText(9, 7), QString(12, ' ') + "20261217-001");
+  EXPECT_EQ(g.GetText(4, 3), "    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증");
+  EXPECT_EQ(g.GetText(36, 4), " 123-45-67890");
+  EXPECT_EQ(g.GetText(36, 7), " 큐엘의원");
+  EXPECT_EQ(Trim(g.GetText(37, 4)), "서울시 강남구 역삼동 1");
+  EXPECT_EQ(g.GetText(37, 8), " 김원장");
+  EXPECT_EQ(g.GetText(39, 5), "    2026 년   12 월  17 일");
+  EXPECT_TRUE(g.GetText(38, 4).isEmpty());
+  EXPECT_TRUE(g.RowHidden(38));
+  EXPECT_TRUE(g.GetText(49, 2).startsWith(" 알림 : 현금영수증 문의 "));
+
+  // the day's seventh receipt; a representative of setting 432; no room for the stay
+  Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 6}, {"HNo", "2^20261217-006"}});
+  Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-16"}, {"HCount", 40}, {"HNo", "2^20261216-040"}});
+  Setup_Ary(432) = "박대표";
+  drg_->SpBody[0]->SetText(13, 2, "20261205");
+  drg_->SpBody[0]->SetText(15, 2, "3");
+  auto w2 = Open();
+  EXPECT_EQ(Trim(w2->Spyswe->GetText(9, 7)), "20261217-007");
+  EXPECT_EQ(Trim(w2->Spyswe->GetText(7, 5)), "2026-12-05~2026-12-07");
+  EXPECT_EQ(Trim(w2->Spyswe->GetText(9, 5)), "");
+  EXPECT_EQ(w2->Spyswe->GetText(37, 8), " 박대표");
+}
+
+TEST_F(DrgMoney, AddressSplitsAtThirtyEightBytesKeepingDoubleByteCharactersWhole) {
+  struct Case {
+    QString address, line1, line2;
+  } cases[] = {
+      {QString(38, 'A'), QString(38, 'A'), ""},
+      {QString(20, 'A'), QString(20, 'A') + " ", ""},
+      {QString(37, 'A') + "가나", QString(37, 'A') + " ", "가나"},
+      {QString(36, 'A') + "가나", QString(36, 'A') + "가", "나"},
+  };
+  for (const Case& c : cases) {
+    QString l1, l2;
+    DrgMoney_AddressLines(c.address, &l1, &l2);
+    EXPECT_EQ(l1, c.line1) << c.address.toStdString();
+    EXPECT_EQ(l2, c.line2) << c.address.toStdString();
+  }
+  Stay();
+  Setup_Ary(8) = QString(30, 'B');
+  Setup_Ary(9) = "123456가나다";  // the blank between them makes the double-byte "가" bytes 38 and 39
+  auto w = Open();
+  EXPECT_EQ(w->Spyswe->GetText(37, 4), " " + QString(30, 'B') + " 123456 ");
+  EXPECT_EQ(w->Spyswe->GetText(38, 4), " 가나다");
+  EXPECT_FALSE(w->Spyswe->RowHidden(38));
+}
+
+TEST_F(DrgMoney, InsuredMealsTheRestOfTheDrgAndUninsuredOnlyWithTheOption) {
+  Stay("20261201", "5", "200000", "1000000");
+  List(77, "20000");
+  List(78, "15000");
+  List(79, "10000");
+  List(121, "");
+  List(101, "3000");
+  List(110, "7000");
+  List(118, "50000");  // category 18 has no row
+  List(120, "1005");
+  auto w = Open();
+  Spread& g = *w->Spyswe;
+  EXPECT_EQ(g.GetText(13, 5), "45000");
+  EXPECT_EQ(g.GetText(17, 5), "1155000");
+  EXPECT_EQ(g.GetText(33, 5), "1200000");
+  EXPECT_EQ(g.GetText(11, 6), "3000");
+  EXPECT_EQ(g.GetText(18, 6), "7000");
+  EXPECT_EQ(g.GetText(29, 6), "1005");
+  EXPECT_TRUE(g.GetText(12, 6).isEmpty());  // zero emptied
+  EXPECT_EQ(g.GetText(33, 6), "11005");
+  EXPECT_EQ(g.GetText(11, 8), "1211000");  // (200,000 + 1,000,000 + 11,005) to tens
+  EXPECT_EQ(g.GetText(13, 8), "211000");
+  for (int r = 11; r <= 32; ++r) EXPECT_NE(g.GetText(r, 6), "50000") << r;
+
+  // unticked: stored, the bill filled again without the uninsured column
+  w->chk_bikupyou->click();
+  EXPECT_EQ(ChartIni_Get("입원진료비계산서", "비급여포함", "?"), "0");
+  for (int r = 11; r <= 32; ++r) EXPECT_TRUE(g.GetText(r, 6).isEmpty()) << r;
+  EXPECT_EQ(g.GetText(33, 6), "0");
+  EXPECT_EQ(g.GetText(11, 8), "1200000");
+  EXPECT_EQ(g.GetText(13, 5), "45000");
+  // the next opening follows the stored option
+  auto w2 = Open();
+  EXPECT_FALSE(w2->chk_bikupyou->isChecked());
+  EXPECT_TRUE(w2->Spyswe->GetText(11, 6).isEmpty());
+}
+
+TEST_F(DrgMoney, TotalsFollowEveryEditTruncatedToTens) {
+  Stay();
+  auto w = Open();
+  Spread& g = *w->Spyswe;
+  for (int r = 11; r <= 32; ++r) g.SetText(r, 6, "");
+  g.SetText(20, 6, "10005");
+  g.SetText(15, 8, "100000");
+  g.SetText(17, 8, "20000");
+  g.SetText(18, 8, "0");
+  emit g.EditMode(6, 20, 0, true);
+  EXPECT_EQ(g.GetText(33, 6), "10005");
+  EXPECT_EQ(g.GetText(11, 8), "633460");
+  EXPECT_EQ(g.GetText(13, 8), "133460");
+  EXPECT_EQ(g.GetText(19, 8), "13460");
+  EXPECT_EQ(g.GetText(20, 8), "33460");
+  // the insured sum takes no part in ④ and ⑤
+  g.SetText(14, 5, "999999");
+  w->ReadMoney_new_soge(g);
+  EXPECT_EQ(g.GetText(11, 8), "633460");
+  // paid before more than ⑤: negative, as computed
+  g.SetText(15, 8, "200000");
+  w->ReadMoney_new_soge(g);
+  EXPECT_EQ(g.GetText(19, 8), "-86540");
+  EXPECT_EQ(g.GetText(20, 8), "-66540");
+  // a typed non-number counts 0 and stays as typed; a zero is emptied; grouping is read
+  g.SetText(21, 6, "abc");
+  g.SetText(22, 6, "0");
+  g.SetText(23, 6, "1,000");
+  w->ReadMoney_new_soge(g);
+  EXPECT_EQ(g.GetText(21, 6), "abc");
+  EXPECT_TRUE(g.GetText(22, 6).isEmpty());
+  EXPECT_EQ(g.GetText(33, 6), "11005");
+
+  struct Tens {
+    int64_t in, out;
+  } tens[] = {{0, 0}, {9, 0}, {19, 10}, {-15, -10}, {633469, 633460}};
+  for (const Tens& t : tens) EXPECT_EQ(DrgMoney_Tens(Currency::FromWon(t.in)), Currency::FromWon(t.out)) << t.in;
+  EXPECT_EQ(DrgMoney_Tens(Currency::FromDouble(19.99)), Currency::FromWon(10));
+}
+
+TEST_F(DrgMoney, OlderFormSumsFollowTheCellLeft) {
+  auto w = Open();
+  Spread& m0 = *w->SpM[0];
+  Spread& m1 = *w->SpM[1];
+  Spread& m2 = *w->SpM[2];
+  EXPECT_EQ(m1.GetText(6, 1), "기타1");
+  m0.SetText(12, 2, "30000");
+  m0.SetText(13, 2, "70000");
+  m1.SetText(9, 2, "5000");
+  m1.SetText(9, 4, "x");
+  bool cancel = false;
+  emit m1.LeaveCell(2, 9, 2, 8, cancel);
+  EXPECT_EQ(m2.GetText(1, 2), "35000");
+  EXPECT_EQ(m2.GetText(2, 2), "70000");
+}
+
+// --- item names, free-use lines and options -------------------------------------------------------
+
+TEST_F(DrgMoney, ItemNamesStoredPerWorkstationReplaceTheBuiltInOnes) {
+  // without a stay: the reset's names, row 32 "기타"
+  auto w0 = Open();
+  EXPECT_EQ(w0->Spyswe->GetText(13, 3), "식        대");
+  EXPECT_EQ(w0->Spyswe->GetText(32, 3), "기        타");
+  EXPECT_TRUE(w0->Spyswe->GetText(7, 2).isEmpty());
+  EXPECT_TRUE(w0->Spyswe->GetText(9, 7).isEmpty());
+  EXPECT_EQ(w0->Spyswe->GetText(11, 8), "0");
+  // Enter in column 3 stores the row's name
+  w0->Spyswe->SetText(13, 3, "meal 식비");
+  w0->Spyswe->SetActiveCell(13, 3);
+  w0->Spyswe_KeyDown(vbKeyReturn);
+  w0->Spyswe->SetText(14, 3, "not stored");
+  w0->Spyswe->SetActiveCell(14, 4);
+  w0->Spyswe_KeyDown(vbKeyReturn);
+  Stay();
+  auto w = Open();
+  Spread& g = *w->Spyswe;
+  EXPECT_EQ(g.GetText(13, 3), "MEAL 식비");
+  EXPECT_EQ(g.GetText(14, 3), "투약및조제료");
+  for (int r : {30, 31, 32}) EXPECT_TRUE(g.GetText(r, 3).isEmpty()) << r;
+  EXPECT_EQ(g.GetText(29, 3), "선 택 진료료");
+}
+
+TEST_F(DrgMoney, FreeUseLinesAreReadPerRowAndStoredByTheSmallSaveButton) {
+  ChartIni_Put("영수증", "DRG임의활용25", "계좌 123");
+  ChartIni_Put("영수증", "DRG임의활용35", "끝줄");
+  Stay();
+  auto w = Open();
+  Spread& g = *w->Spyswe;
+  EXPECT_EQ(g.GetText(25, 7), "계좌 123");
+  EXPECT_TRUE(g.GetText(26, 7).isEmpty());
+  EXPECT_EQ(g.GetText(35, 7), "끝줄");
+  g.SetText(26, 7, "  둘째 ");
+  g.SetText(35, 7, "바뀐 끝줄");
+  w->Check5->setChecked(true);  // rows 34 and 35 carry the cash receipt's lines then
+  w->CmdM[4]->click();
+  EXPECT_EQ(ChartIni_Get("영수증", "DRG임의활용26", ""), "둘째");
+  EXPECT_EQ(ChartIni_Get("영수증", "DRG임의활용35", ""), "끝줄");
+  w->Check5->setChecked(false);
+  w->CmdM[4]->click();
+  EXPECT_EQ(ChartIni_Get("영수증", "DRG임의활용35", ""), "바뀐 끝줄");
+  EXPECT_TRUE(w->CmdM[4]->isEnabled());
+  // the button is on the bill's tab only
+  w->show();
+  w->SSTab1->setCurrentIndex(1);
+  EXPECT_FALSE(w->CmdM[4]->isVisible());
+  w->SSTab1->setCurrentIndex(0);
+  EXPECT_TRUE(w->CmdM[4]->isVisible());
+}
+
+TEST_F(DrgMoney, OptionsAreReadAtOpeningAndStoredAtTheirMoments) {
+  ChartIni_Put("입원진료비계산서", "공급자용출력", "1");
+  ChartIni_Put("입원진료비계산서", "개인발급내역", "1");
+  ChartIni_Put("영수증", "입원현금영수증", "1");
+  auto w = Open();
+  EXPECT_TRUE(w->Check1->isChecked());
+  EXPECT_TRUE(w->Check6->isChecked());
+  EXPECT_TRUE(w->chk_bikupyou->isChecked());  // default "1"
+  EXPECT_TRUE(w->Check5->isChecked());
+  EXPECT_FALSE(w->Loading());
+  w->Check1->click();
+  EXPECT_EQ(ChartIni_Get("입원진료비계산서", "공급자용출력", "?"), "0");
+  w->Check6->click();
+  EXPECT_EQ(ChartIni_Get("입원진료비계산서", "개인발급내역", "?"), "0");
+  // without a stay the uninsured box changes on screen only
+  w->chk_bikupyou->click();
+  EXPECT_FALSE(w->chk_bikupyou->isChecked());
+  EXPECT_EQ(ChartIni_Get("입원진료비계산서", "비급여포함", "?"), "?");
+  // the cash-receipt box is kept by the Close command only
+  w->Check5->setChecked(false);
+  w->close();
+  EXPECT_EQ(ChartIni_Get("영수증", "입원현금영수증", "?"), "1");
+  auto w2 = Open();
+  w2->Check5->setChecked(false);
+  w2->CmdM[3]->click();
+  EXPECT_EQ(ChartIni_Get("영수증", "입원현금영수증", "?"), "0");
+  // receipt commands of later work
+  w2->CmdM[0]->click();
+  EXPECT_EQ(script_->Messages().last(), "아직 준비되지 않았습니다.");
+}
+
+TEST_F(DrgMoney, FindPersonItmLooksUpByOneOfTwoFixedColumns) {
+  {
+    auto db = Database::Open(Setup_Ary(26) + ".mdb", Database::Create);
+    ASSERT_TRUE(db->Exec("create table person (code text, Id text)"));
+    ASSERT_TRUE(db->Exec("insert into person values ('100  ', '7001011234567')"));
+  }
+  EXPECT_EQ(FrmMoney::FindPersonItm("code", "100  "), "7001011234567");
+  EXPECT_EQ(FrmMoney::FindPersonItm("id", "7001011234567"), "100");
+  EXPECT_EQ(FrmMoney::FindPersonItm("code", "' or '1'='1"), "");
+  EXPECT_EQ(FrmMoney::FindPersonItm("code; drop table person", "100  "), "7001011234567");
+}
+
+// --- printing -------------------------------------------------------------------------------------
+
+TEST_F(DrgMoney, CurrentFormPrintsOnceOrTwiceOnTheReceiptPrinterWithoutMessage) {
+  Stay();
+  auto w = Open();
+  for (bool supplier : {false, true}) {
+    SCOPED_TRACE(supplier);
+    w->Check1->setChecked(supplier);
+    Print_Recorder rec;
+    const auto before = script_->Messages().size();
+    w->CmdM[1]->click();
+    ASSERT_EQ(rec.Jobs().size(), supplier ? 2u : 1u);
+    for (const PrintJob& j : rec.Jobs()) {
+      EXPECT_EQ(j.printer.name, "영수증프린터");
+      EXPECT_TRUE(HasText(j.doc, "김환자")) << "patient name";
+    }
+    EXPECT_EQ(script_->Messages().size(), before);
+    EXPECT_EQ(Default_PrinterName(), "일반프린터");
+    EXPECT_EQ(Ys_IssueDate, "20261217");
+  }
+}
+
+TEST_F(DrgMoney, EmptyBillPrintsTheBlankForm) {
+  auto w = Open();
+  Print_Recorder rec;
+  w->PrintSequence();
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_FALSE(rec.Jobs()[0].doc.Texts().empty());
+  EXPECT_TRUE(script_->Messages().isEmpty());
+}
+
+TEST_F(DrgMoney, OlderFormPrintsTheDayOfPrintingAndSaysDone) {
+  auto w = Open();
+  w->Check1->setChecked(true);  // the older form prints once
+  w->SSTab1->setCurrentIndex(1);
+  w->SpM[0]->SetText(1, 2, "20261101-003");
+  w->SpM[0]->SetText(7, 2, "이환자");
+  w->SpM[0]->SetText(11, 2, "1,500");
+  w->SpM[1]->SetText(6, 1, "주사비");
+  w->SpM[2]->SetText(5, 2, "7000");
+  Print_Recorder rec;
+  w->CmdM[1]->click();
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  const PageDocument& doc = rec.Jobs()[0].doc;
+  EXPECT_TRUE(HasText(doc, "2026년 12월 17일"));
+  EXPECT_TRUE(HasText(doc, "20261101-003"));
+  EXPECT_TRUE(HasText(doc, "이환자"));
+  EXPECT_TRUE(HasText(doc, "주사비"));
+  EXPECT_EQ(w->spys2->GetText(13, 3), "1500");
+  EXPECT_EQ(w->spys2->GetText(27, 9), "7000");
+  EXPECT_EQ(rec.Jobs()[0].printer.name, "영수증프린터");
+  EXPECT_EQ(script_->Messages().last(), "출력완료");
+}
+
+TEST_F(DrgMoney, RefusedPrintIsToldAndTheNormalPrinterComesBack) {
+  Stay();
+  auto w = Open();
+  for (int tab : {0, 1}) {
+    SCOPED_TRACE(tab);
+    w->SSTab1->setCurrentIndex(tab);
+    Print_Recorder rec;
+    rec.FailWith("용지가 없습니다.");
+    w->PrintSequence();
+    EXPECT_EQ(script_->Messages().last(), "영수증을 인쇄하지 못했습니다.\n용지가 없습니다.");
+    EXPECT_FALSE(script_->Messages().contains("출력완료"));
+    EXPECT_EQ(Default_PrinterName(), "일반프린터");
+  }
+}
+
+}  // namespace drg_money_test
+}  // namespace qel::test
