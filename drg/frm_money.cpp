@@ -18,8 +18,10 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/desk_small.h"
+#include "desk/ledger/full_receipt.h"
 #include "desk/ledger/receipt_save.h"
 #include "desk/print/class_dmx_sub.h"
+#include "drg/drg_receipt.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
 #include "platform/db/database.h"
@@ -353,6 +355,7 @@ void FrmMoney::Build() {
       QCoreApplication::processEvents();
       ReCalcPrice();
     });
+  connect(Spyslist, &Spread::Click, this, [this](int col, int row) { Spyslist_Click(col, row); });
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
   connect(Check6, &QCheckBox::clicked, this, [this] { Check6_Click(); });
   connect(chk_bikupyou, &QCheckBox::clicked, this, [this] { chk_bikupyou_Click(); });
@@ -378,6 +381,7 @@ void FrmMoney::Form_Load() {
   Check5->setChecked(MoneyBoxOf(kMoneyReceiptSection, kMoneyCashKey, QStringLiteral("0")));
   ClearMoney();
   ReadMoney_new();
+  Listys();
   loading_ = false;
 }
 
@@ -555,8 +559,14 @@ void FrmMoney::CmdM_Click(int index) {
 void FrmMoney::CmdM_Execute(int index) {
   QPushButton* b = CmdM[size_t(index)];
   b->setEnabled(false);
-  if (index == 1) {
+  if (index == 0) {
+    SaveCommand();
+  } else if (index == 1) {
     PrintSequence();
+  } else if (index == 2) {
+    DeleteCommand();
+  } else if (index == 5) {
+    Listys();
   } else if (index == 4) {
     const int last = Check5->isChecked() ? 33 : 35;
     for (int r = 25; r <= last; ++r)
@@ -608,6 +618,7 @@ void FrmMoney::Check1_Click() { ChartIni_Put(kMoneyBillSection, QStringLiteral("
 void FrmMoney::Check6_Click() {
   if (loading_) return;
   ChartIni_Put(kMoneyBillSection, QStringLiteral("개인발급내역"), MoneyBox(Check6));
+  Listys();
 }
 
 void FrmMoney::chk_bikupyou_Click() {
@@ -615,6 +626,148 @@ void FrmMoney::chk_bikupyou_Click() {
   ChartIni_Put(kMoneyBillSection, QStringLiteral("비급여포함"), MoneyBox(chk_bikupyou));
   ClearMoney();
   ReadMoney_new();
+}
+
+void FrmMoney::Listys() {
+  DrgReceipt_ListFill(*Spyslist, Check6->isChecked(), Trim(Spyswe->GetText(7, 2)), Dateys[0]->date(), Dateys[1]->date());
+}
+
+void FrmMoney::Spyslist_Click(int col, int row) {
+  Spread& l = *Spyslist;
+  if (row == 0) {
+    if (col < 1 || l.MaxRows() < 1) return;
+    l.SetRow(1);
+    l.SetCol(1);
+    l.SetRow2(l.MaxRows());
+    l.SetCol2(l.MaxCols());
+    l.SetSortBy(0);
+    l.SetSortKey(1, col);
+    l.SetSortKeyOrder(1, 1);
+    l.SetAction(Spread::ActionSort);
+    return;
+  }
+  if (row > l.MaxRows() || Trim(l.GetText(row, 1)).isEmpty()) return;
+  l.SetActiveCell(row, col < 1 ? 1 : col);
+  QDate date;
+  int32_t serial = 0;
+  if (!ReceiptNo_Parse(l.GetText(row, 1), &date, &serial)) return;
+  ReadYoungSu(date, serial);
+}
+
+void FrmMoney::ReadYoungSu(const QDate& date, int32_t serial) {
+  const int row = Spyslist->ActiveRow();
+  const bool current = row >= 1 && row <= Spyslist->MaxRows() && Trim(Spyslist->GetText(row, 4)) == QLatin1String("1");
+  SSTab1->setCurrentIndex(current ? 0 : 1);
+  ClearMoney();
+  if (current) {
+    stored_ = DrgReceipt_ReadNew(*Spyswe, date, serial);
+    Spyswe->SetRowHidden(38, Trim(Spyswe->GetText(38, 4)).isEmpty());
+  } else {
+    DrgReceipt_ReadOlder(*SpM[0], *SpM[1], date, serial);
+  }
+}
+
+bool FrmMoney::ReceiptNumber(QDate* date, int32_t* serial) {
+  if (ReceiptNo_Parse(Spyswe->GetText(9, 7), date, serial)) return true;
+  Msg_Box(QStringLiteral("영수증번호를 확인하세요.\n\n영수증번호(발행일자-번호)가 있어야 저장할 수 있습니다."), vbInformation, kMoneyOk);
+  return false;
+}
+
+void FrmMoney::SaveCommand() {
+  QDate date;
+  int32_t serial = 0;
+  if (!ReceiptNumber(&date, &serial)) return;
+  if (Check5->isChecked() && DrgMoney_Amount(Spyswe->GetText(19, 8)) >= Currency::FromWon(5000)) {
+    Msg_Box(kNotReady, vbInformation);
+    return;
+  }
+  const int answer = Msg_Box(QStringLiteral("저장후 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk);
+  if (!WriteMoney(date, serial)) return;
+  SaveMoney();
+  Listys();
+  if (answer == vbYes) PrintSequence();
+}
+
+bool FrmMoney::WriteMoney(const QDate& date, int32_t serial) {
+  QString err;
+  if (SSTab1->currentIndex() == 1) {
+    if (DrgReceipt_WriteOlder(*SpM[0], *SpM[1], date, serial, &err)) return true;
+    Msg_Box(err, vbExclamation, kMoneyOk);
+    return false;
+  }
+  bool moved = false;
+  int32_t taken = serial;
+  if (!DrgReceipt_Write(*Spyswe, date, &taken, &moved, &err)) {
+    Msg_Box(err, vbExclamation, kMoneyOk);
+    return false;
+  }
+  stored_ = true;
+  if (moved)
+    Msg_Box(QStringLiteral("영수증번호 ") + Ys_ReceiptNo(date, serial) +
+                QStringLiteral("은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 ") + Ys_ReceiptNo(date, taken) +
+                QStringLiteral("(으)로 저장했습니다."),
+            vbInformation, kMoneyOk);
+  return true;
+}
+
+void FrmMoney::SaveMoney() {
+  const bool older = SSTab1->currentIndex() == 1;
+  const QString prompt =
+      older ? QStringLiteral("저장일자를 입력하세요")
+            : QStringLiteral("저장일자를 입력하세요\n입력한 일자의 수납리스트로 기록합니다.\n\n [확 인] - 수납리스트 및 영수증 저장\n"
+                             " [취 소] - 영수증 저장");
+  const QString ymd =
+      Trim(Input_Box(prompt, QStringLiteral("저장일자입력"), Clock_Today().toString(QStringLiteral("yyyyMMdd"))));
+  if (ymd.size() != 8) return;
+  const auto whole = [](const Spread& g, int r, int c) { return int64_t(CLng(DrgMoney_Amount(g.GetText(r, c)).ToDouble())); };
+  DrgListRow row;
+  const int cur = Drg_CurRow;
+  row.id = drg_ && cur > 0 && cur <= drg_->SpList->MaxRows() ? drg_->SpList->GetText(cur, 11) : QString();
+  if (older) {
+    Ys_IssueDate = ymd;
+    const Spread& m0 = *SpM[0];
+    const Spread& m1 = *SpM[1];
+    const Spread& m2 = *SpM[2];
+    row.chartNo = m0.GetText(6, 2);
+    row.name = m0.GetText(7, 2);
+    const int64_t subtotals = whole(m1, 9, 2) + whole(m1, 9, 4);
+    row.tprice = whole(m0, 11, 2) + subtotals;
+    row.totprice = whole(m0, 11, 2);
+    row.bprice = whole(m0, 12, 2);
+    row.cprice = whole(m0, 13, 2);
+    row.biprice = subtotals;
+    row.sprice = whole(m2, 4, 2);
+    row.shprice = whole(m2, 5, 2);
+  } else {
+    const Spread& g = *Spyswe;
+    row.chartNo = g.GetText(7, 2);
+    row.name = g.GetText(7, 4);
+    row.bprice = whole(g, 34, 5);
+    row.cprice = whole(g, 35, 5);
+    row.biprice = whole(g, 33, 6);
+    row.totprice = row.bprice + row.cprice;
+    row.tprice = row.totprice + row.biprice;
+    row.sprice = row.shprice = whole(g, 20, 8);
+    row.withParts = true;
+    row.shpriceCh = whole(g, 18, 8) + whole(g, 19, 8);
+    row.shpriceCd = whole(g, 17, 8);
+  }
+  DrgList_Write(ymd, row);
+}
+
+void FrmMoney::DeleteCommand() {
+  const int row = Spyslist->ActiveRow();
+  if (row < 1 || row > Spyslist->MaxRows()) return;
+  QDate date;
+  int32_t serial = 0;
+  if (!ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+  if (Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
+                  date.toString(QStringLiteral("yyyy-MM-dd")),
+              vbQuestion + vbOKCancel + vbDefaultButton2, kMoneyOk) == vbOK) {
+    QString err;
+    if (!Receipt_Delete(date, serial, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
+  }
+  Listys();
 }
 
 bool FrmMoney::eventFilter(QObject* watched, QEvent* event) {

@@ -85,6 +85,8 @@ class FrmMoney : public QDialog {
 
   // True from the start to the end of the loading: the two option boxes ignore clicks then.
   bool Loading() const { return loading_; }
+  // True when the bill shown is a stored receipt (saved here or read back from the list).
+  bool Stored() const { return stored_; }
 
   void Form_Load();
   // The reset of the bill grid and of the older form.
@@ -111,6 +113,20 @@ class FrmMoney : public QDialog {
   bool PrintMoney(QString* err, bool* done);
   bool PrintMoney_new(QString* err);
 
+  // The saved receipts: the list, a receipt read back into its form, the save and delete commands.
+  void Listys();
+  void Spyslist_Click(int col, int row);
+  void ReadYoungSu(const QDate& date, int32_t serial);
+  // The save command (CmdM(0)); the cash-receipt save is not built yet.
+  void SaveCommand();
+  // Writes the receipt of the tab shown under the bill's number; false when nothing was written.
+  bool WriteMoney(const QDate& date, int32_t serial);
+  // The visit-list row of the tab shown, under the date the user enters.
+  void SaveMoney();
+  void DeleteCommand();
+  // The receipt number of (9, 7); false (message shown) when it is none.
+  bool ReceiptNumber(QDate* date, int32_t* serial);
+
   void Spyswe_KeyDown(int keyCode);
   void Check1_Click();
   void Check6_Click();
@@ -128,6 +144,7 @@ class FrmMoney : public QDialog {
   FrmDRG* drg_ = nullptr;
   bool loading_ = false;
   bool byCommand_ = false;
+  bool stored_ = false;
 };
 
 }  // namespace qel

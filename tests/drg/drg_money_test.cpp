@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <memory>
 
@@ -15,6 +17,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "drg/drg_grids.h"
+#include "drg/drg_receipt.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
 #include "drg/frm_money.h"
@@ -350,8 +353,8 @@ TEST_F(DrgMoney, OptionsAreReadAtOpeningAndStoredAtTheirMoments) {
   w2->Check5->setChecked(false);
   w2->CmdM[3]->click();
   EXPECT_EQ(ChartIni_Get("영수증", "입원현금영수증", "?"), "0");
-  // receipt commands of later work
-  w2->CmdM[0]->click();
+  // the cash-receipt and card commands are later work
+  w2->mnu11[7]->trigger();
   EXPECT_EQ(script_->Messages().last(), "아직 준비되지 않았습니다.");
 }
 
@@ -434,6 +437,291 @@ TEST_F(DrgMoney, RefusedPrintIsToldAndTheNormalPrinterComesBack) {
     EXPECT_FALSE(script_->Messages().contains("출력완료"));
     EXPECT_EQ(Default_PrinterName(), "일반프린터");
   }
+}
+
+// --- saved receipts -------------------------------------------------------------------------------
+
+class DrgReceipt : public DrgMoney {
+ protected:
+  void SetUp() override {
+    DrgMoney::SetUp();
+    Setup_Ary(28) = "C:\\QEL\\DB\\LIST";
+    Setup_Ary(14) = "03.3진료실";
+    auto db = Database::Open("C:\\QEL\\DB\\LIST2026.mdb", Database::Create);
+    ASSERT_TRUE(db);
+    Schema_CreateTable(*db, 19);
+  }
+  static QVariant One(const QString& path, const QString& sql, const QVariantList& args = {}) {
+    auto db = Database::Open(path, Database::ReadOnly);
+    EXPECT_TRUE(db);
+    return db ? db->Scalar(sql, args) : QVariant();
+  }
+  static QVariant Rcpt(const QString& sql, const QVariantList& args = {}) { return One(kIncmn + ".mdb", sql, args); }
+  static QVariant Item(int serial, int bno, const char* col = "bval") {
+    return Rcpt(QStringLiteral("SELECT %1 FROM Incmnb WHERE bDate = '2026-12-17' AND bcount = ? AND bno = ?").arg(col),
+                {serial, bno});
+  }
+  static QVariant ListCol(const QString& key, const QString& col) {
+    return One("C:\\QEL\\DB\\LIST2026.mdb", QStringLiteral("SELECT %1 FROM list WHERE Key = ?").arg(col), {key});
+  }
+  // A stay with meals and an uninsured amount, in a window.
+  std::unique_ptr<FrmMoney> Bill() {
+    Stay("20261201", "17", "200000", "1000000");
+    drg_->SpList->SetText(1, 11, "7001011234567");
+    List(77, "45000");
+    List(110, "7000");
+    return Open();
+  }
+  void Save(FrmMoney& w, const QString& listDate = "20261217") {
+    script_->Answer(vbNo);  // "저장후 출력할까요?"
+    if (listDate.isEmpty())
+      script_->Cancel();
+    else
+      script_->Input(listDate);
+    w.CmdM[0]->click();
+  }
+};
+
+TEST_F(DrgReceipt, SaveWritesTheReceiptItemsAndTheVisitRow) {
+  auto w = Bill();
+  Spread& g = *w->Spyswe;
+  g.SetText(25, 7, QString(30, QChar(0xAC00)));  // 60 bytes
+  g.SetText(24, 3, "이름만");                      // a name without amounts
+  g.SetText(17, 8, "1000");
+  g.SetText(18, 8, "500");
+  w->ReadMoney_new_soge(g);
+  Save(*w);
+  EXPECT_TRUE(w->Stored());
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HDate = '2026-12-17' AND HCount = 1").toString(), "3^20261217-001");
+  EXPECT_EQ(Rcpt("SELECT hpno || '|' || hpnm || '|' || hprm || '|' || hpart || '|' || hseday FROM Incmnh").toString(),
+            "100|김환자|DRG|내과|2026-12-01~2026-12-17");
+  EXPECT_EQ(Trim(Rcpt("SELECT hbaddr FROM Incmnh").toString()), "서울시 강남구 역삼동 1^^");
+  EXPECT_EQ(Item(1, 113).toInt(), 45000);
+  EXPECT_EQ(Trim(Item(1, 113, "btext").toString()), "식        대");
+  EXPECT_EQ(Item(1, 117).toInt(), 1155000);
+  EXPECT_EQ(Item(1, 133).toInt(), 1200000);
+  EXPECT_EQ(Item(1, 134).toInt(), 200000);
+  EXPECT_EQ(Item(1, 135).toInt(), 1000000);
+  EXPECT_EQ(Item(1, 218).toInt(), 7000);
+  EXPECT_EQ(Item(1, 233).toInt(), 7000);
+  EXPECT_EQ(Item(1, 311).toInt(), 1207000);
+  EXPECT_EQ(Item(1, 331).toInt(), 1000);
+  EXPECT_EQ(Trim(Item(1, 401, "btext").toString()), "G0810");
+  EXPECT_TRUE(Item(1, 124).isNull());  // a name without amounts
+  EXPECT_EQ(Item(1, 520, "btext").toString(), QString(25, QChar(0xAC00)));
+  // the visit row of the date entered
+  const QString key = "20261217100";
+  EXPECT_EQ(ListCol(key, "gb1").toInt(), 7);
+  EXPECT_EQ(ListCol(key, "gb2").toInt(), 1);
+  EXPECT_EQ(ListCol(key, "gb3").toInt(), 8);
+  EXPECT_EQ(ListCol(key, "gb5").toInt(), 3);
+  EXPECT_EQ(Trim(ListCol(key, "Id").toString()), "7001011234567");
+  EXPECT_EQ(ListCol(key, "TPrice").toInt(), 1207000);
+  EXPECT_EQ(ListCol(key, "TotPrice").toInt(), 1200000);
+  EXPECT_EQ(ListCol(key, "BiPrice").toInt(), 7000);
+  EXPECT_EQ(ListCol(key, "SPrice").toInt(), 207000);
+  EXPECT_EQ(ListCol(key, "SHPrice_CD").toInt(), 1000);
+  EXPECT_EQ(ListCol(key, "SHPrice_CH").toInt(), 206000);
+  EXPECT_EQ(ListCol(key, "sw1").toInt(), 9);
+  EXPECT_EQ(ListCol(key, "tn2").toInt(), 1);
+  // the list shows it
+  ASSERT_EQ(w->Spyslist->MaxRows(), 1);
+  EXPECT_EQ(w->Spyslist->GetText(1, 1), "20261217-001");
+  EXPECT_EQ(w->Spyslist->GetText(1, 4), "1");
+
+  // saved again with an item zeroed: its rows go, the others stay; the visit row is updated
+  g.SetText(13, 5, "0");
+  g.SetText(18, 6, "");
+  w->ReadMoney_new_soge(g);
+  Save(*w);
+  EXPECT_TRUE(Item(1, 113).isNull());
+  EXPECT_TRUE(Item(1, 218).isNull());
+  EXPECT_EQ(Item(1, 117).toInt(), 1155000);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+  EXPECT_EQ(ListCol(key, "BiPrice").toInt(), 0);
+  EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 1);
+}
+
+TEST_F(DrgReceipt, CancelOfTheDateKeepsTheReceiptWithoutVisitRow) {
+  auto w = Bill();
+  Save(*w, QString());
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+  EXPECT_GT(Rcpt("SELECT COUNT(*) FROM Incmnb").toInt(), 0);
+  EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 0);
+}
+
+TEST_F(DrgReceipt, AFailureAfterTheHeaderLeavesNothingOfTheReceipt) {
+  {
+    auto db = Database::Open(kIncmn + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER no_items BEFORE INSERT ON Incmnb BEGIN SELECT RAISE(ABORT, '디스크 오류'); END"));
+  }
+  auto w = Bill();
+  script_->Answer(vbNo);
+  w->CmdM[0]->click();
+  EXPECT_TRUE(script_->Messages().last().startsWith("영수증을 저장하지 못했습니다."));
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnb").toInt(), 0);
+  EXPECT_FALSE(w->Stored());
+  EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 0);
+}
+
+TEST_F(DrgReceipt, TheSerialIsTakenAtTheSaveAcrossWorkstations) {
+  auto w1 = Bill();
+  auto w2 = Open();  // the other workstation filled its bill before either saved
+  w2->Spyswe->SetText(7, 2, "200");
+  EXPECT_EQ(Trim(w2->Spyswe->GetText(9, 7)), "20261217-001");
+  Save(*w1);
+  Save(*w2);
+  EXPECT_EQ(Trim(w2->Spyswe->GetText(9, 7)), "20261217-002");
+  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-001은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 "
+                                           "20261217-002(으)로 저장했습니다."));
+  EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 1").toString(), "100");
+  EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 2").toString(), "200");
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "3^20261217-002");
+  // the day's 999th receipt taken: no number is left
+  Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 999}, {"HNo", "1^20261217-999"}});
+  auto w3 = Bill();
+  EXPECT_EQ(Trim(w3->Spyswe->GetText(9, 7)), "20261217-1000");
+  w3->Spyswe->SetText(9, 7, "20261217-999");
+  script_->Answer(vbNo);
+  w3->CmdM[0]->click();
+  EXPECT_EQ(script_->Messages().last(), "오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다.");
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 999").toString(), "1^20261217-999");
+}
+
+TEST_F(DrgReceipt, OlderFormWritesItsItemsAndRefusesAnotherProgramsHeader) {
+  auto w = Bill();
+  w->SSTab1->setCurrentIndex(1);
+  Spread& m0 = *w->SpM[0];
+  Spread& m1 = *w->SpM[1];
+  m0.SetText(1, 2, "20261217-1");
+  m0.SetText(6, 2, "100");
+  m0.SetText(7, 2, "김환자");
+  m0.SetText(11, 2, "50000");
+  m0.SetText(12, 2, "10000");
+  m1.SetText(6, 1, "주사비");
+  m1.SetText(6, 2, "3000");
+  m1.SetText(8, 4, "2000");
+  m1.SetText(2, 2, "-5");
+  Save(*w);
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 1").toString(), "20261217-1");
+  EXPECT_EQ(Item(1, 51).toInt(), 50000);
+  EXPECT_EQ(Item(1, 52).toInt(), 10000);
+  EXPECT_EQ(Item(1, 58).toInt(), 3000);
+  EXPECT_EQ(Item(1, 58, "btext").toString(), "주사비");
+  EXPECT_EQ(Item(1, 67).toInt(), 2000);
+  EXPECT_TRUE(Item(1, 54).isNull());
+  EXPECT_EQ(ListCol("20261217100", "TotPrice").toInt(), 50000);
+  EXPECT_TRUE(ListCol("20261217100", "SHPrice_CD").toInt() == 0);
+  // a receipt of another program under the number: refused, untouched
+  Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 2}, {"HNo", "2^20261217-002"}});
+  w->Spyswe->SetText(9, 7, "20261217-002");
+  script_->Answer(vbNo);
+  w->CmdM[0]->click();
+  EXPECT_TRUE(script_->Messages().last().startsWith("같은 영수증번호로 다른 프로그램의 영수증이 저장되어 있습니다."));
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "2^20261217-002");
+  EXPECT_TRUE(Item(2, 51).isNull());
+}
+
+TEST_F(DrgReceipt, ListShowsThisWindowsReceiptsAndReadsThemBack) {
+  const QString db = kIncmn + ".mdb";
+  const auto header = [&](const QString& day, int n, const QString& hno, const QString& chart, const QVariant& hgb,
+                          const QString& addr, const QString& part) {
+    Insert_Row(db, "incmnh",
+               {{"HDate", day}, {"HCount", n}, {"HNo", hno}, {"hpno", chart}, {"hpnm", "환자" + chart}, {"hgb", hgb},
+                {"hbaddr", addr}, {"hpart", part}, {"hseday", "2026-12-01~2026-12-10"}, {"hprm", "DRG"},
+                {"hday", "2026-12-17"}, {"hdnm", "김원장"}, {"hbno", "123"}, {"hbnm", "큐엘"}});
+  };
+  const auto item = [&](const QString& day, int n, int bno, const QString& text, int val) {
+    Insert_Row(db, "incmnb", {{"bDate", day}, {"bcount", n}, {"bno", bno}, {"btext", text}, {"bval", val}});
+  };
+  header("2026-12-17", 7, "3^20261217-007", "100", "10", "서울^^강남", "01소아과");
+  item("2026-12-17", 7, 113, "식대", 45000);
+  item("2026-12-17", 7, 136, "밖", 99);
+  item("2026-12-17", 7, 529, "밖", 99);
+  item("2026-12-17", 7, 403, "ㅁ야간", 0);
+  item("2026-12-17", 7, 525, "계좌", 0);
+  header("2026-12-17", 8, "20261217-8", "101", QVariant(), "부산", "진단방사선과");
+  item("2026-12-17", 8, 51, "", 30000);
+  item("2026-12-17", 8, 60, "기타비", 700);
+  header("2026-12-17", 9, "1^20261217-009", "102", QVariant(), "", "");
+  header("2026-12-17", 10, "2^20261217-010", "103", QVariant(), "", "");
+  header("2026-12-16", 3, "3^20261216-003", "100", QVariant(), "", "");
+
+  auto w = Open();  // today's receipts at opening
+  Spread& l = *w->Spyslist;
+  ASSERT_EQ(l.MaxRows(), 2);
+  EXPECT_EQ(l.GetText(1, 1), "20261217-008");
+  EXPECT_EQ(l.GetText(1, 4), "");
+  EXPECT_EQ(l.GetText(2, 1), "20261217-007");
+  EXPECT_EQ(l.GetText(2, 4), "1");
+  EXPECT_EQ(l.GetText(2, 5), "현금");
+  EXPECT_EQ(l.GetText(2, 3), "환자100");
+  // a to-date before the from-date
+  w->Dateys[0]->setDate(QDate(2026, 12, 17));
+  w->Dateys[1]->setDate(QDate(2026, 12, 16));
+  w->CmdM[5]->click();
+  EXPECT_EQ(l.MaxRows(), 0);
+  w->Dateys[0]->setDate(QDate(2026, 12, 16));
+  w->Dateys[1]->setDate(QDate(2026, 12, 17));
+  w->CmdM[5]->click();
+  ASSERT_EQ(l.MaxRows(), 3);
+
+  // the current form read back
+  emit l.Click(1, 2);
+  Spread& g = *w->Spyswe;
+  EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+  EXPECT_TRUE(w->Stored());
+  EXPECT_EQ(g.GetText(7, 2), QString(8, ' ') + "100");
+  EXPECT_EQ(g.GetText(7, 4), QString(3, ' ') + "환자100");
+  EXPECT_EQ(g.GetText(9, 7), QString(12, ' ') + "20261217-007");
+  EXPECT_EQ(g.GetText(9, 3), "소아청소년과");
+  EXPECT_EQ(g.GetText(37, 4), " 서울");
+  EXPECT_EQ(g.GetText(38, 4), " 강남");
+  EXPECT_EQ(g.GetText(13, 3), "식대");
+  EXPECT_EQ(g.GetText(13, 5), "45000");
+  EXPECT_EQ(g.GetText(7, 7), QString(9, ' ') + "ㅁ야간");
+  EXPECT_EQ(g.GetText(30, 7), " 계좌");
+  EXPECT_EQ(g.GetText(39, 5), "    2026 년   12 월  17 일");
+  EXPECT_TRUE(g.GetText(36, 5).isEmpty());
+  // the older form read back
+  emit l.Click(1, 1);
+  EXPECT_EQ(w->SSTab1->currentIndex(), 1);
+  EXPECT_EQ(w->SpM[0]->GetText(1, 2), "20261217-8");
+  EXPECT_EQ(w->SpM[0]->GetText(9, 2), "영상의학과");
+  EXPECT_EQ(w->SpM[0]->GetText(11, 2), "30000");
+  EXPECT_EQ(w->SpM[1]->GetText(8, 1), "기타비");
+  EXPECT_EQ(w->SpM[1]->GetText(8, 2), "700");
+
+  // the patient's own receipts
+  w->Spyswe->SetText(7, 2, "100");
+  w->Check6->click();
+  ASSERT_EQ(l.MaxRows(), 2);
+  EXPECT_EQ(l.GetText(1, 1), "20261217-007");
+
+  // delete asks; Cancel keeps, OK deletes and leaves the visit row
+  Insert_Row("C:\\QEL\\DB\\LIST2026.mdb", "list", {{"Key", "20261217100"}, {"code", "100"}, {"YMD", "20261217"}});
+  l.SetActiveCell(1, 1);
+  script_->Answer(vbCancel);
+  w->CmdM[2]->click();
+  EXPECT_EQ(script_->Messages().last(), "삭제할까요?\n\n환자성명 : 환자100\n발행일자 : 2026-12-17");
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh WHERE HCount = 7").toInt(), 1);
+  l.SetActiveCell(1, 1);
+  script_->Answer(vbOK);
+  w->CmdM[2]->click();
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh WHERE HCount = 7").toInt(), 0);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnb WHERE bcount = 7").toInt(), 0);
+  EXPECT_EQ(l.MaxRows(), 1);
+  EXPECT_EQ(ListCol("20261217100", "code").toString(), "100");
+}
+
+TEST_F(DrgReceipt, EarlierBuildKeepsTheChildrensDepartmentName) {
+  App_Build = AppBuild::Qel_RER3_200803;
+  EXPECT_EQ(DrgReceipt_Department("소아과"), "소아과");
+  EXPECT_EQ(DrgReceipt_Department("진단방사선과"), "영상의학과");
+  App_Build = AppBuild::Qel_RER3;
+  EXPECT_EQ(DrgReceipt_Department("01.소아과"), "소아청소년과");
+  EXPECT_EQ(DrgReceipt_Department("내과"), "내과");
 }
 
 }  // namespace drg_money_test
