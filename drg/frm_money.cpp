@@ -12,11 +12,13 @@
 #include <QTabWidget>
 
 #include "core/ini_files.h"
-#include "core/not_ready.h"
 #include "core/receipt_serial.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "desk/cashreceipt/frm_payment_table.h"
+#include "desk/cashreceipt/payment_records.h"
+#include "desk/card/frm_card.h"
 #include "desk/desk_small.h"
 #include "desk/ledger/full_receipt.h"
 #include "desk/ledger/receipt_save.h"
@@ -24,6 +26,7 @@
 #include "drg/drg_receipt.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
+#include "reception/card_nhic_handover.h"
 #include "platform/db/database.h"
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
@@ -104,6 +107,48 @@ void MoneyOlderDesign(Spread& m0, Spread& m1, Spread& m2) {
         g->SetLock(!(g == &m1 && c == 1 && r >= 6 && r <= 8));
       }
   for (Spread* g : {&m0, &m1, &m2}) g->SetProtect(true);
+}
+
+bool MoneyMerchantMissing() {
+  if (!Trim(Setup_Ary(475)).isEmpty()) return false;
+  Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kMoneyOk);
+  return true;
+}
+
+// "20" + yymmdd as yyyy-mm-dd.
+QString MoneyApprovalDay(const QString& yymmdd) {
+  const QString d = QStringLiteral("20") + Trim(yymmdd);
+  return d.size() >= 8 ? d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2) : d;
+}
+
+// "###,###,###": nothing for 0.
+QString MoneyGrouped(int64_t v) { return v == 0 ? QString() : Won_Grouped(v); }
+
+QString MoneyAlreadyText(const QString& no, const QString& yymmdd) {
+  return QStringLiteral(" 이미 현금영수증승인이 완료되었습니다.    \n\n[승인일자] : ") + MoneyApprovalDay(yymmdd) +
+         QStringLiteral("\n[승인번호] : ") + no;
+}
+
+// The approval request of a bill's cash part: with 공제대상지정 the number typed into the form,
+// else the patient's own.
+void MoneyApprovalJob(frmPayment& p, bool typedId, Spread& g, const QDate& date, int32_t serial) {
+  CashReceiptJob& j = p.Job;
+  j.ChartNo = Trim(g.GetText(7, 2));
+  j.HNo = Trim(g.GetText(9, 7));
+  if (typedId) {
+    j.RC_Gubun = QStringLiteral("reR");
+    p.txtPayment[2]->clear();
+    p.txtPayment[3]->setText(Trim(g.GetText(19, 8)));
+  } else {
+    j.RC_Gubun = QStringLiteral("R");
+    j.Id = FrmMoney::FindPersonItm(QStringLiteral("code"), j.ChartNo);
+  }
+  j.YMD = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  p.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
+  p.HCount = serial;
+  const Currency withReceipt = DrgMoney_Amount(g.GetText(18, 8));
+  j.Price = int32_t((withReceipt != Currency() ? withReceipt : DrgMoney_Amount(g.GetText(19, 8))).WholeWon());
+  j.rrlt = j.crlt = false;
 }
 
 int64_t MoneyWhole(const Spread& g, int r, int c) {
@@ -302,7 +347,7 @@ void FrmMoney::Build() {
     CmdPayment[size_t(i)]->setObjectName(QStringLiteral("CmdPayment_%1").arg(i));
     CmdPayment[size_t(i)]->setAutoDefault(false);
     Place(CmdPayment[size_t(i)], 3350 + i * 900, 500, 860, 360);
-    connect(CmdPayment[size_t(i)], &QPushButton::clicked, this, [] { Msg_Box(kNotReady, vbInformation); });
+    connect(CmdPayment[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdPayment_Click(i); });
   }
   pnlPaymentHelp = new QFrame(this);
   pnlPaymentHelp->setObjectName(QStringLiteral("pnlPaymentHelp"));
@@ -343,10 +388,10 @@ void FrmMoney::Build() {
     }
     mnu11[size_t(i)] = mnu1->addAction(QString::fromUtf8(menu[i]));
     mnu11[size_t(i)]->setObjectName(QStringLiteral("mnu11_%1").arg(i));
-    connect(mnu11[size_t(i)], &QAction::triggered, this, [] { Msg_Box(kNotReady, vbInformation); });
+    connect(mnu11[size_t(i)], &QAction::triggered, this, [this, i] { mnu11_Click(i); });
   }
   SpysweView->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { mnu1->popup(QCursor::pos()); });
+  connect(SpysweView, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { Spyswe_RightClick(); });
 
   connect(Spyswe, &Spread::EditMode, this, [this](int, int, int, bool) { ReadMoney_new_soge(*Spyswe); });
   connect(Spyswe, &Spread::KeyDown, this, [this](int& key, int) { Spyswe_KeyDown(key); });
@@ -571,8 +616,6 @@ void FrmMoney::CmdM_Execute(int index) {
     const int last = Check5->isChecked() ? 33 : 35;
     for (int r = 25; r <= last; ++r)
       ChartIni_Put(kMoneyReceiptSection, kMoneyFreeUseKey + QString::number(r), Trim(Spyswe->GetText(r, 7)));
-  } else {
-    Msg_Box(kNotReady, vbInformation);
   }
   b->setEnabled(true);
 }
@@ -677,26 +720,269 @@ void FrmMoney::SaveCommand() {
   QDate date;
   int32_t serial = 0;
   if (!ReceiptNumber(&date, &serial)) return;
-  if (Check5->isChecked() && DrgMoney_Amount(Spyswe->GetText(19, 8)) >= Currency::FromWon(5000)) {
-    Msg_Box(kNotReady, vbInformation);
+  Spread& g = *Spyswe;
+  if (!Check5->isChecked() || DrgMoney_Amount(g.GetText(19, 8)) < Currency::FromWon(5000)) {
+    const int answer = Msg_Box(QStringLiteral("저장후 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk);
+    if (!WriteMoney(date, &serial)) return;
+    SaveMoney();
+    Listys();
+    if (answer == vbYes) PrintSequence();
     return;
   }
-  const int answer = Msg_Box(QStringLiteral("저장후 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk);
-  if (!WriteMoney(date, serial)) return;
-  SaveMoney();
-  Listys();
+  const QString chart = Trim(g.GetText(7, 2));
+  QString text;
+  if (FindPayment(chart, QString(), QString()))
+    text = QStringLiteral("최근 현금영수증 승인받은 내역\n\n[승인일자] ") + MoneyApprovalDay(FApprovalDate) +
+           QStringLiteral("\n[승인번호] ") + FApprovalno + QStringLiteral("\n[승인금액] ") + MoneyGrouped(FTradePrice) +
+           QStringLiteral("\n\n");
+  int answer = Msg_Box(text + QStringLiteral("현금영수증 승인후 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk);
+  if (MoneyMerchantMissing()) return;
+  if (FindPayment(chart, Clock_Today().toString(QStringLiteral("yyyyMMdd")), QString())) {
+    answer = Msg_Box(MoneyAlreadyText(FApprovalno, FApprovalDate) + QStringLiteral("\n\n 영수증저장후 출력할까요?"),
+                     vbInformation + vbYesNo, kMoneyOk);
+    if (!WriteMoney(date, &serial)) return;
+    SaveMoney();
+    Listys();
+  } else {
+    frmPayment p(Host(), this);
+    MoneyApprovalJob(p, chkID->isChecked(), g, date, serial);
+    Show_Modal(&p);
+    if (!p.Job.rrlt) {
+      // nothing is saved: an unsaved bill is not printed, its number belongs to the next receipt
+      if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk) ==
+          vbYes)
+        PrintStored();
+      return;
+    }
+    // the approved amount stands in (18, 8) now: the cash part is what is left
+    ReCalcPay();
+    if (!WriteMoney(date, &serial)) return;
+    SaveMoney();
+    p.HCount = serial;
+    p.Incmn_Write(true);
+    Listys();
+  }
   if (answer == vbYes) PrintSequence();
 }
 
-bool FrmMoney::WriteMoney(const QDate& date, int32_t serial) {
+void FrmMoney::PrintStored() {
+  if (stored_ || SSTab1->currentIndex() == 1) {
+    PrintSequence();
+    return;
+  }
+  Msg_Box(QStringLiteral("저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요."), vbInformation, kMoneyOk);
+}
+
+PaymentHost FrmMoney::Host() {
+  PaymentHost h;
+  h.window = this;
+  h.gridView = SpysweView;
+  h.grid = Spyswe;
+  h.drg = true;
+  return h;
+}
+
+bool FrmMoney::FindPayment(const QString& chartNo, const QString& ymd, const QString& hno) {
+  QString h = hno;
+  PaymentFound found;
+  Payment_Find(chartNo, ymd, &h, &found, true);
+  FApprovalno = found.approvalNo;
+  FApprovalDate = found.approvalDate;
+  FTradePrice = found.amount;
+  return !FApprovalno.isEmpty();
+}
+
+void FrmMoney::CardMoney() {
+  Spread& g = *Spyswe;
+  const QString err = QStringLiteral("에러..");
+  if (Trim(g.GetText(7, 2)).isEmpty()) {
+    Msg_Box(QStringLiteral("수납할 환자가 선택되지 않았습니다.\n\n영수증 내역을 불러온후 다시 시도하세요."), vbOKOnly, err);
+    return;
+  }
+  static const std::pair<int, const char*> checks[] = {{17, "카드 금액을 확인하세요"},
+                                                       {18, "현금영수증 금액을 확인하세요"},
+                                                       {19, "현금 수납 금액을 확인하세요"},
+                                                       {20, "수납금액을 확인하세요"}};
+  const auto amount = [&g](int row) { return DrgMoney_Amount(g.GetText(row, 8)); };
+  for (const auto& [row, text] : checks)
+    if (amount(row) < Currency()) {
+      Msg_Box(QString::fromUtf8(text), vbOKOnly, err);
+      return;
+    }
+  if (amount(18) > Currency())
+    Msg_Box(QStringLiteral("현금영수증 승인 금액이 있습니다.\n\n중복 공제되지 않도록 주의하십시오."), vbOKOnly, kMoneyOk);
+  if (amount(17) == Currency()) {
+    Msg_Box(QStringLiteral("카드금액이 0원입니다.\n\n수납할 카드금액을 작성후 승인이 가능합니다."), vbOKOnly, kMoneyOk);
+    return;
+  }
+  if (!Card_InpatientStep(this, Trim(g.GetText(7, 2)), Trim(g.GetText(7, 4)), amount(17), amount(18), amount(19),
+                          amount(20)))
+    return;
+  if (CardOut_Done <= 0) return;
+  const QString mark = QStringLiteral("카드 미수입금액:");
+  if (CardOut_JrAmt + CardOut_MsCashAmt <= Currency()) {
+    g.SetText(17, 8, QStringLiteral("0"));
+    ReadMoney_new_soge(g);
+    for (int r = 25; r <= 34; ++r)
+      if (Str_CutByte(g.GetText(r, 7), 16) == mark) g.SetText(r, 7, QString());
+  } else if (CardOut_MsCashAmt > Currency()) {
+    for (int r = 25; r <= 34; ++r)
+      if (Trim(g.GetText(r, 7)).isEmpty()) {
+        g.SetText(r, 7, mark + QLatin1Char(' ') + Won_Grouped(CardOut_MsCashAmt.WholeWon()) + QStringLiteral("원"));
+        break;
+      }
+  }
+  if (Msg_Box(QStringLiteral("영수증을 저장하시겠습니까 ?"), vbYesNo, QStringLiteral("저장 확인")) == vbYes) CmdM_Execute(0);
+}
+
+void FrmMoney::Spyswe_RightClick() {
+  for (int i = 0; i < 3; ++i) mnu11[size_t(i)]->setText(Mnu11_Caption(i, Spyswe->GetText(7, 4)));
+  mnu1->popup(QCursor::pos());
+}
+
+void FrmMoney::mnu11_Click(int index) {
+  mnu11[size_t(index)]->setEnabled(false);
+  mnu11_Execute(index);
+  mnu11[size_t(index)]->setEnabled(true);
+}
+
+void FrmMoney::mnu11_Execute(int index) {
+  if (CashReceipt_On && Trim(Setup_Ary(475)).isEmpty()) {
+    MoneyMerchantMissing();
+    return;
+  }
+  Spread& g = *Spyswe;
+  const QString chart = Trim(g.GetText(7, 2));
+  const QString name = Trim(g.GetText(7, 4));
+  if (index == 0 || index == 1) {
+    if (!Check5->isChecked()) return;
+    QDate date;
+    int32_t serial = 0;
+    if (!ReceiptNumber(&date, &serial)) return;
+    if (DrgMoney_Amount(g.GetText(19, 8)) < Currency::FromWon(5000)) {
+      Msg_Box(QStringLiteral("수납금액이 5,000원 미만은 현금영수증승인을 받을수 없습니다."), vbInformation, kMoneyOk);
+      return;
+    }
+    if (FindPayment(chart, date.toString(QStringLiteral("yyyyMMdd")), QString())) {
+      Msg_Box(MoneyAlreadyText(FApprovalno, FApprovalDate), vbInformation, kMoneyOk);
+      return;
+    }
+    frmPayment p(Host(), this);
+    MoneyApprovalJob(p, chkID->isChecked(), g, date, serial);
+    Show_Modal(&p);
+    if (p.Job.rrlt) {
+      ReCalcPay();
+      if (!WriteMoney(date, &serial)) return;
+      SaveMoney();
+      p.HCount = serial;
+      p.Incmn_Write(true);
+      Listys();
+      if (index == 1) PrintSequence();
+      return;
+    }
+    if (index == 0) {
+      Msg_Box(QStringLiteral("현금영수증승인이 정상적으로 되지않았습니다.\n\n확인후 재승인받으시기 바랍니다."), vbInformation, kMoneyOk);
+    } else if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk) ==
+               vbYes) {
+      PrintStored();
+    }
+    return;
+  }
+  if (index == 2) {
+    QDate date;
+    int32_t serial = 0;
+    ReceiptNo_Parse(g.GetText(9, 7), &date, &serial);
+    const QString approval = Right(Trim(g.GetText(23, 8)), 8);
+    if (approval.isEmpty()) {
+      Msg_Box(QStringLiteral("취소할 현금영수 승인내역이 없습니다."), vbInformation, kMoneyOk);
+      return;
+    }
+    if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kMoneyOk) != vbYes) return;
+    frmPayment p(Host(), this);
+    CashReceiptJob& j = p.Job;
+    j.ChartNo = chart;
+    j.HNo = Trim(g.GetText(9, 7));
+    j.RC_Gubun = QStringLiteral("C");
+    j.YMD = Left(Trim(g.GetText(9, 7)), 8);
+    j.Price = int32_t(DrgMoney_Amount(g.GetText(18, 8)).WholeWon());
+    p.HDate = date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    p.HCount = serial;
+    if (p.FindPermission()) {
+      p.txtPayment[1]->setText(j.FApprovalNo);
+      p.DatePayment->setDate(QDate::fromString(QStringLiteral("20") + Trim(j.FApprovalDate), QStringLiteral("yyyyMMdd")));
+    } else {
+      j.Id = FindPersonItm(QStringLiteral("code"), chart);
+      p.txtPayment[1]->setText(approval);
+      p.DatePayment->setDate(date);
+    }
+    p.txtPayment[0]->setText(j.Id);
+    p.txtPayment[0]->setFixedWidth(Px(1455));
+    p.lblName->setText(QLatin1Char('[') + Str_CutByte(name, 10) + QLatin1Char(']'));
+    p.lblName->setVisible(true);
+    j.rrlt = j.crlt = false;
+    Show_Modal(&p);
+    if (p.Job.crlt) {
+      ReCalcPay();
+      if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kMoneyOk) == vbYes) {
+        bool moved = false;
+        QString err;
+        if (!DrgReceipt_Write(g, date, &serial, &moved, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
+      }
+      Msg_Box(QLatin1Char('[') + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kMoneyOk);
+    } else {
+      Msg_Box(QLatin1Char('[') + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되지않았습니다.\n\n확인후 재시도 하시기 바랍니다."),
+              vbInformation, kMoneyOk);
+    }
+    return;
+  }
+  if (index == 4 || index == 5) {
+    frmPayment p(Host(), this);
+    CashReceiptJob& j = p.Job;
+    j.RC_Gubun = index == 4 ? QStringLiteral("newR") : QStringLiteral("newC");
+    j.ChartNo.clear();
+    j.Id.clear();
+    j.HNo.clear();
+    j.Price = 0;
+    j.YMD = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+    p.HDate.clear();
+    p.HCount = 0;
+    if (index == 4) {
+      p.txtPayment[2]->clear();
+      p.txtPayment[3]->clear();
+    } else {
+      p.txtPayment[0]->setFixedWidth(Px(2475));
+      p.txtPayment[0]->clear();
+      p.lblName->setVisible(false);
+      p.txtPayment[1]->clear();
+      p.DatePayment->setDate(Clock_Today());
+    }
+    j.rrlt = j.crlt = false;
+    Show_Modal(&p);
+    return;
+  }
+  if (index == 7) CardMoney();
+}
+
+void FrmMoney::CmdPayment_Click(int index) {
+  if (index == 0) {
+    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
+    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    return;
+  }
+  frmPaymentTable table(this, true);
+  Show_Modal(&table);
+}
+
+bool FrmMoney::WriteMoney(const QDate& date, int32_t* serialIo) {
   QString err;
+  const int32_t serial = *serialIo;
   if (SSTab1->currentIndex() == 1) {
     if (DrgReceipt_WriteOlder(*SpM[0], *SpM[1], date, serial, &err)) return true;
     Msg_Box(err, vbExclamation, kMoneyOk);
     return false;
   }
   bool moved = false;
-  int32_t taken = serial;
+  int32_t& taken = *serialIo;
   if (!DrgReceipt_Write(*Spyswe, date, &taken, &moved, &err)) {
     Msg_Box(err, vbExclamation, kMoneyOk);
     return false;

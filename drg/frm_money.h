@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/currency.h"
+#include "desk/cashreceipt/frm_payment.h"
 #include "platform/print/page_document.h"
 
 class QAction;
@@ -117,10 +118,26 @@ class FrmMoney : public QDialog {
   void Listys();
   void Spyslist_Click(int col, int row);
   void ReadYoungSu(const QDate& date, int32_t serial);
-  // The save command (CmdM(0)); the cash-receipt save is not built yet.
+  // The save command (CmdM(0)): plain, or with a cash receipt for the cash part.
   void SaveCommand();
-  // Writes the receipt of the tab shown under the bill's number; false when nothing was written.
-  bool WriteMoney(const QDate& date, int32_t serial);
+  // Writes the receipt of the tab shown under the bill's number (*serial: the serial it took);
+  // false when nothing was written.
+  bool WriteMoney(const QDate& date, int32_t* serial);
+
+  // Cash receipts and cards.
+  QString FApprovalno, FApprovalDate;  // the last approval FindPayment found (date yymmdd)
+  int32_t FTradePrice = 0;
+  // The patient's cash-receipt approval (card payments never count) of a date (blank: the newest)
+  // and receipt number (blank: any); true when one was found.
+  bool FindPayment(const QString& chartNo, const QString& ymd, const QString& hno);
+  void CardMoney();
+  // Prints a stored receipt (or the older form); an unsaved bill is refused with a message.
+  void PrintStored();
+  void mnu11_Click(int index);
+  void mnu11_Execute(int index);
+  void Spyswe_RightClick();
+  void CmdPayment_Click(int index);
+  PaymentHost Host();
   // The visit-list row of the tab shown, under the date the user enters.
   void SaveMoney();
   void DeleteCommand();

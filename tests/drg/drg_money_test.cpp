@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <memory>
@@ -12,12 +13,17 @@
 #include "core/app_build.h"
 #include "core/ini_files.h"
 #include "core/record_store.h"
+#include "core/records/person_records.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_receipt.h"
+#include "desk/cashreceipt/frm_payment.h"
+#include "desk/cashreceipt/payment_records.h"
+#include "platform/outside/cash_receipt_client.h"
+#include "reception/card_nhic_handover.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
 #include "drg/frm_money.h"
@@ -353,9 +359,7 @@ TEST_F(DrgMoney, OptionsAreReadAtOpeningAndStoredAtTheirMoments) {
   w2->Check5->setChecked(false);
   w2->CmdM[3]->click();
   EXPECT_EQ(ChartIni_Get("영수증", "입원현금영수증", "?"), "0");
-  // the cash-receipt and card commands are later work
-  w2->mnu11[7]->trigger();
-  EXPECT_EQ(script_->Messages().last(), "아직 준비되지 않았습니다.");
+
 }
 
 TEST_F(DrgMoney, FindPersonItmLooksUpByOneOfTwoFixedColumns) {
@@ -722,6 +726,232 @@ TEST_F(DrgReceipt, EarlierBuildKeepsTheChildrensDepartmentName) {
   App_Build = AppBuild::Qel_RER3;
   EXPECT_EQ(DrgReceipt_Department("01.소아과"), "소아청소년과");
   EXPECT_EQ(DrgReceipt_Department("내과"), "내과");
+}
+
+// --- cash receipts and cards ----------------------------------------------------------------------
+
+class DrgCash : public DrgReceipt {
+ protected:
+  void SetUp() override {
+    DrgReceipt::SetUp();
+    Setup_Ary(475) = "1234567890";
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Person, Setup_Ary(26), &e)) << e.text.toStdString();
+    Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "100"}, {"nm", "김환자"}, {"Id", "8001011234567"}});
+    auto db = Database::Open("C:\\QEL\\DB\\payment.mdb", Database::Create);
+    ASSERT_TRUE(db);
+    Schema_CreateLayoutTable(*db, "payment", Payment_Layout, {"code"});
+    CashReceiptSim::Reset();
+    w_ = Bill();
+    w_->Check5->setChecked(true);
+  }
+  void TearDown() override {
+    w_.reset();
+    frmCard_Show = nullptr;
+    CashReceipt_On = false;
+    DrgReceipt::TearDown();
+  }
+  // The cash part of the bill (the rest of ⑦ paid before).
+  void Cash(int won) {
+    Spread& g = *w_->Spyswe;
+    g.SetText(15, 8, QString::number(DrgMoney_Amount(g.GetText(13, 8)).WholeWon() - won));
+    w_->ReCalcPay();
+    ASSERT_EQ(g.GetText(19, 8), QString::number(won));
+  }
+  int Modals() const {
+    int n = 0;
+    for (const DialogRecord& r : script_->Shown()) n += r.kind == DialogRecord::Modal && r.text == "frmPayment";
+    return n;
+  }
+  static int Headers() { return Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(); }
+  static void Paid(const QString& ymd, const QString& no, int price, const char* sentence, const char* trade) {
+    Insert_Row("C:\\QEL\\DB\\payment.mdb", "payment",
+               {{"Key", ymd + no}, {"code", "100"}, {"YMD", ymd}, {"HNo", ymd + "-009"}, {"SentenceKind", sentence},
+                {"TradeKind", trade}, {"Approvalno", no}, {"ApprovalDate", ymd.mid(2)}, {"TradePrice", price}});
+  }
+  std::unique_ptr<FrmMoney> w_;
+};
+
+TEST_F(DrgCash, SaveBelowFiveThousandIsPlainAndAMissingMerchantStopsBeforeWriting) {
+  Cash(4999);
+  script_->Answer(vbNo).Input("20261217");
+  w_->CmdM[0]->click();
+  EXPECT_EQ(script_->Shown()[0].text, "저장후 출력할까요?");
+  EXPECT_EQ(Modals(), 0);
+  EXPECT_EQ(Headers(), 1);
+
+  Setup_Ary(475) = "";
+  auto w = Bill();
+  w_ = std::move(w);
+  w_->Check5->setChecked(true);
+  Cash(5000);
+  script_->Answer(vbNo);
+  w_->CmdM[0]->click();
+  EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요");
+  EXPECT_TRUE(script_->Messages()[script_->Messages().size() - 2].endsWith("현금영수증 승인후 출력할까요?"));
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_TRUE(w_->CmdM[0]->isEnabled());
+}
+
+TEST_F(DrgCash, AnApprovalOfTodaySavesWithoutRequestButACardPaymentIsNoApproval) {
+  Paid("20261217", "77777777", 9000, "0400", "100");  // a card payment of today
+  Cash(6000);
+  script_->Answer(vbNo).Input("");
+  w_->CmdM[0]->click();
+  EXPECT_EQ(Modals(), 1);  // the card payment did not count: the approval was asked for
+  ASSERT_EQ(CashReceiptSim::Calls().size(), 1u);
+  EXPECT_EQ(Rcpt("SELECT trim(hgb) FROM Incmnh").toString(), "10");
+  EXPECT_EQ(w_->Spyswe->GetText(22, 8), "8001011******");
+  EXPECT_EQ(w_->Spyswe->GetText(18, 8), "6000");
+  EXPECT_EQ(w_->Spyswe->GetText(19, 8), "0");  // the cash part is what is left
+  EXPECT_EQ(Item(1, 332).toInt(), 6000);
+  EXPECT_TRUE(Item(1, 333).isNull());
+  w_->CmdM[5]->click();
+  EXPECT_EQ(w_->Spyslist->GetText(1, 5), "현금");
+
+  // another bill of the patient today: the approval found, saved without a request
+  auto w = Bill();
+  w_ = std::move(w);
+  w_->Check5->setChecked(true);
+  Cash(5000);
+  script_->Answer(vbNo).Answer(vbNo).Input("");
+  w_->CmdM[0]->click();
+  EXPECT_EQ(Modals(), 1);
+  EXPECT_EQ(CashReceiptSim::Calls().size(), 1u);
+  EXPECT_TRUE(script_->Messages().last().startsWith(" 이미 현금영수증승인이 완료되었습니다."));
+  EXPECT_EQ(Headers(), 2);
+}
+
+TEST_F(DrgCash, ARefusedApprovalSavesNothingAndPrintsNothing) {
+  Cash(7099);  // the simulator refuses this amount
+  script_->Answer(vbYes).Answer(vbYes);
+  Print_Recorder rec;
+  w_->CmdM[0]->click();
+  EXPECT_EQ(Modals(), 1);
+  EXPECT_EQ(Headers(), 0);
+  EXPECT_TRUE(rec.Jobs().empty());
+  EXPECT_EQ(script_->Messages().last(), "저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요.");
+  // menu item 1 the same; item 0 tells the failure
+  w_->mnu11_Click(1);
+  EXPECT_EQ(script_->Messages().last(), "저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요.");
+  w_->mnu11_Click(0);
+  EXPECT_EQ(script_->Messages().last(), "현금영수증승인이 정상적으로 되지않았습니다.\n\n확인후 재승인받으시기 바랍니다.");
+  EXPECT_EQ(Headers(), 0);
+  EXPECT_TRUE(rec.Jobs().empty());
+}
+
+TEST_F(DrgCash, MenuItemsApproveCancelAndTellTheirStops) {
+  // no cash receipts wanted: nothing at all
+  w_->Check5->setChecked(false);
+  const auto before = script_->Shown().size();
+  w_->mnu11_Click(0);
+  EXPECT_EQ(script_->Shown().size(), before);
+  w_->Check5->setChecked(true);
+  Cash(4000);
+  w_->mnu11_Click(0);
+  EXPECT_EQ(script_->Messages().last(), "수납금액이 5,000원 미만은 현금영수증승인을 받을수 없습니다.");
+  w_->mnu11_Click(2);
+  EXPECT_EQ(script_->Messages().last(), "취소할 현금영수 승인내역이 없습니다.");
+  // approve through item 0, then cancel through item 2 and store the cancelled receipt
+  Cash(8000);
+  script_->Input("");
+  w_->mnu11_Click(0);
+  EXPECT_EQ(Modals(), 1);
+  EXPECT_EQ(Headers(), 1);
+  const QString approval = Trim(w_->Spyswe->GetText(23, 8));
+  ASSERT_FALSE(approval.isEmpty());
+  EXPECT_EQ(Trim(Item(1, 343, "btext").toString()), approval);
+  script_->Answer(vbYes).Answer(vbYes);
+  script_->Modal([](QWidget* pw) { static_cast<frmPayment*>(pw)->Command3_Click(); });  // "취소 요청"
+  w_->mnu11_Click(2);
+  EXPECT_EQ(Modals(), 2);
+  EXPECT_EQ(script_->Messages().last(), "[김환자]환자의 승인취소가 정상적으로 처리되었습니다.");
+  EXPECT_TRUE(Item(1, 343).isNull());
+  // free approvals and cancels in the form
+  w_->mnu11_Click(4);
+  w_->mnu11_Click(5);
+  EXPECT_EQ(Modals(), 4);
+  // with cash receipts on, no merchant number stops every item
+  CashReceipt_On = true;
+  Setup_Ary(475) = "";
+  for (int i : {0, 1, 2, 4, 5, 7}) {
+    w_->mnu11_Click(i);
+    EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요") << i;
+  }
+  EXPECT_EQ(Modals(), 4);
+}
+
+TEST_F(DrgCash, PopupCaptionsCutTheNameToTenBytes) {
+  w_->Spyswe->SetText(7, 4, "  가나다라마바");
+  w_->Spyswe_RightClick();
+  w_->mnu1->close();
+  EXPECT_EQ(w_->mnu11[0]->text(), "현금영수증[가나다라마] 저장후 승인");
+  EXPECT_EQ(w_->mnu11[1]->text(), "현금영수증[가나다라마] 저장후 승인 and 출력");
+  EXPECT_EQ(w_->mnu11[2]->text(), "현금영수증[가나다라마] 취소");
+}
+
+TEST_F(DrgCash, CardStepChecksItsAmountsAndNotesWhatIsLeft) {
+  Spread& g = *w_->Spyswe;
+  w_->Check5->setChecked(false);
+  int shown = 0;
+  frmCard_Show = [&](QWidget*) {
+    ++shown;
+    CardOut_Done = 1;
+    CardOut_JrAmt = Currency::FromWon(0);
+    CardOut_MsCashAmt = Currency::FromWon(3000);
+  };
+  struct Stop {
+    int row;
+    const char* value;
+    const char* message;
+  } stops[] = {{17, "-1", "카드 금액을 확인하세요"},
+               {18, "-1", "현금영수증 금액을 확인하세요"},
+               {19, "-1", "현금 수납 금액을 확인하세요"},
+               {20, "-1", "수납금액을 확인하세요"},
+               {17, "0", "카드금액이 0원입니다.\n\n수납할 카드금액을 작성후 승인이 가능합니다."}};
+  for (const Stop& s : stops) {
+    for (int r = 17; r <= 20; ++r) g.SetText(r, 8, "100");
+    g.SetText(s.row, 8, s.value);
+    w_->mnu11_Click(7);
+    EXPECT_EQ(script_->Messages().last(), s.message);
+  }
+  EXPECT_EQ(shown, 0);
+  // an approved card payment with cash outstanding: the note in the first empty free-use line
+  for (int r = 17; r <= 20; ++r) g.SetText(r, 8, "");
+  g.SetText(17, 8, "20000");
+  g.SetText(18, 8, "1000");
+  g.SetText(19, 8, "0");
+  g.SetText(20, 8, "21000");
+  g.SetText(25, 7, "계좌");
+  script_->Answer(vbOK).Answer(vbNo);
+  w_->mnu11_Click(7);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(script_->Shown()[script_->Shown().size() - 2].text, "현금영수증 승인 금액이 있습니다.\n\n중복 공제되지 않도록 주의하십시오.");
+  EXPECT_EQ(script_->Messages().last(), "영수증을 저장하시겠습니까 ?");
+  EXPECT_EQ(g.GetText(26, 7), "카드 미수입금액: 3,000원");
+  EXPECT_EQ(Headers(), 0);
+  // cancelled: the card amount becomes 0 and the note goes; Yes saves
+  frmCard_Show = [&](QWidget*) {
+    CardOut_Done = 1;
+    CardOut_JrAmt = Currency();
+    CardOut_MsCashAmt = Currency();
+  };
+  script_->Answer(vbOK).Answer(vbYes).Answer(vbNo).Input("");
+  w_->mnu11_Click(7);
+  EXPECT_EQ(g.GetText(17, 8), "0");
+  EXPECT_TRUE(g.GetText(26, 7).isEmpty());
+  EXPECT_EQ(g.GetText(25, 7), "계좌");
+  EXPECT_EQ(Headers(), 1);
+  // a card window closed without payment leaves the bill
+  frmCard_Show = [&](QWidget*) { CardOut_Done = 0; };
+  g.SetText(17, 8, "5000");
+  script_->Answer(vbOK);
+  w_->mnu11_Click(7);
+  EXPECT_EQ(g.GetText(17, 8), "5000");
+  // no patient
+  w_->Spyswe->SetText(7, 2, "");
+  w_->mnu11_Click(7);
+  EXPECT_EQ(script_->Messages().last(), "수납할 환자가 선택되지 않았습니다.\n\n영수증 내역을 불러온후 다시 시도하세요.");
 }
 
 }  // namespace drg_money_test
