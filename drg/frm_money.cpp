@@ -683,10 +683,12 @@ void FrmMoney::Spyslist_Click(int col, int row) {
     l.SetCol(1);
     l.SetRow2(l.MaxRows());
     l.SetCol2(l.MaxCols());
-    l.SetSortBy(0);
+    l.SetSortBy(Spread::SortByRow);
     l.SetSortKey(1, col);
-    l.SetSortKeyOrder(1, 1);
+    l.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
+    l.SetBlockMode(true);
     l.SetAction(Spread::ActionSort);
+    l.SetBlockMode(false);
     return;
   }
   if (row > l.MaxRows() || Trim(l.GetText(row, 1)).isEmpty()) return;

@@ -697,6 +697,12 @@ TEST_F(DrgReceipt, ListShowsThisWindowsReceiptsAndReadsThemBack) {
   EXPECT_EQ(w->SpM[1]->GetText(8, 1), "기타비");
   EXPECT_EQ(w->SpM[1]->GetText(8, 2), "700");
 
+  // a heading click sorts by its column and reads nothing
+  emit l.Click(3, 0);
+  EXPECT_EQ(l.GetText(1, 3), "환자100");
+  EXPECT_EQ(l.GetText(3, 3), "환자101");
+  EXPECT_EQ(w->SSTab1->currentIndex(), 1);
+
   // the patient's own receipts
   w->Spyswe->SetText(7, 2, "100");
   w->Check6->click();
@@ -879,6 +885,19 @@ TEST_F(DrgCash, MenuItemsApproveCancelAndTellTheirStops) {
     EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요") << i;
   }
   EXPECT_EQ(Modals(), 4);
+}
+
+TEST_F(DrgCash, HelpPanelAndResultsWindow) {
+  w_->show();
+  EXPECT_FALSE(w_->pnlPaymentHelp->isVisible());
+  w_->CmdPayment[0]->click();
+  EXPECT_TRUE(w_->pnlPaymentHelp->isVisible());
+  w_->CmdPayment[0]->click();
+  EXPECT_FALSE(w_->pnlPaymentHelp->isVisible());
+  w_->CmdPayment[1]->click();
+  ASSERT_FALSE(script_->Shown().empty());
+  EXPECT_EQ(script_->Shown().back().kind, DialogRecord::Modal);
+  EXPECT_EQ(script_->Shown().back().text, "frmPaymentTable");
 }
 
 TEST_F(DrgCash, PopupCaptionsCutTheNameToTenBytes) {
