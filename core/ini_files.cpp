@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/app_build.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -109,12 +108,9 @@ QString Default_PrinterPort() {
 
 void Printer_Normal() {
   const QString p = Trim(Setup_Ary(460));
+  // every program, the DRG programs too, goes back to the normal printer: re-selecting the current
+  // default after a receipt would leave the receipt printer the default for every later print
   if (p.isEmpty()) return;
-  if (App_Build_IsDrg()) {
-    // the DRG programs select the current default printer again
-    Set_DefaultPrinter(Default_PrinterName());
-    return;
-  }
   Set_DefaultPrinter(p);
 }
 void Printer_Receipt() {

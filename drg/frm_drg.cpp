@@ -35,6 +35,9 @@
 #include "drg/drg_master.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_file.h"
+#include "drg/frm_money.h"
+#include "desk/card/frm_card.h"
+#include "reception/card_nhic_handover.h"
 #include "drg/frm_option.h"
 #include "reception/relay_reply.h"
 #include "platform/db/database.h"
@@ -123,7 +126,14 @@ HookTable DrgProgram_Hooks() {
     if (w->ClaimPrepare(3)) w->StartEdiClient();
   });
   t.Install("Drg_Hooks.HeadPrint", h.HeadPrint, [](FrmDRG* w) { w->CmdHeadPrint_Click(); });
-  t.Placeholder("Drg_Hooks.Receipt", h.Receipt, 132, QStringLiteral("영수증"));
+  // the bill window's card step shows the desk's card window
+  FrmCard_Install();
+  t.Installed("frmCard_Show", frmCard_Show);
+  t.Install("Drg_Hooks.Receipt", h.Receipt, [](FrmDRG* w) {
+    if (!w->ClaimPrepare(4)) return;
+    FrmMoney money(w, w);  // a fresh window every time
+    Show_Modal(&money);
+  });
   return t;
 }
 

@@ -248,17 +248,19 @@ bool Payment_DeleteApproval(const QString& chartNo, bool* deleted, DbError* err)
   return true;
 }
 
-bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out) {
+bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out, bool cashOnly) {
   *out = PaymentFound{};
   if (Db_Missing()) return false;
   auto db = Database::Open(Payment_DbPath(), Database::ReadOnly);
-  return db && Payment_Find(*db, chartNo, ymd, hno, out);
+  return db && Payment_Find(*db, chartNo, ymd, hno, out, cashOnly);
 }
 
-bool Payment_Find(Database& db, const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out) {
+bool Payment_Find(Database& db, const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out,
+                  bool cashOnly) {
   *out = PaymentFound{};
   QString sql = QStringLiteral("SELECT Approvalno, ApprovalDate, TradePrice, HNo FROM payment WHERE code = ?");
   QVariantList args{Trim(chartNo)};
+  if (cashOnly) sql += QStringLiteral(" AND SentenceKind = '0200' AND TradeKind = '900'");
   const QString receipt = hno ? Trim(*hno) : QString();
   if (!receipt.isEmpty()) {
     sql += QStringLiteral(" AND HNo = ?");

@@ -64,9 +64,11 @@ struct PaymentFound {
   QString approvalNo, approvalDate;
   int32_t amount = 0;
 };
-bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out);
+// cashOnly: cash-receipt rows only ("0200", "900"), never a card payment.
+bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out, bool cashOnly = false);
 // The same on a payment.mdb the caller holds open (a list looking up many patients).
-bool Payment_Find(Database& db, const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out);
+bool Payment_Find(Database& db, const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out,
+                  bool cashOnly = false);
 
 // The day's cash receipt ("0200", "900") of the chart number: approval number, amount, identification
 // number (the first 13 characters of TrackData, opened).

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -51,6 +52,11 @@ class DrgStart : public ::testing::Test {
   }
   void TearDown() override {
     w_.reset();
+    // a hand-over's closing window would otherwise end a later test's program from its timer
+    if (FrmEnd* end = FrmEnd_Window()) {
+      end->Timer1->stop();
+      end->hide();
+    }
     App_EndHook = nullptr;
     Outside_StartHook = nullptr;
     Setup_Ary.Clear();
@@ -362,7 +368,7 @@ TEST_F(DrgStart, MissingDatabaseEndsBeforeTheWindow) {
   EXPECT_TRUE(script_->Messages()[0].contains("c:\\qel\\setup.mdb"));
 }
 
-TEST_F(DrgStart, CommandsOfLaterWorkSayNotReady) {
+TEST_F(DrgStart, CommandsReachTheirWindows) {
   HookTable t = DrgProgram_Hooks();
   Check_HookTable(t);
   Check_HooksCovered(t, Drg_Hooks, "Drg_Hooks");
@@ -371,11 +377,14 @@ TEST_F(DrgStart, CommandsOfLaterWorkSayNotReady) {
   ASSERT_TRUE(Relay_Endpoint);
   EXPECT_EQ(Relay_Endpoint().socket, w.Winsock1);
   EXPECT_EQ(Relay_Endpoint().holder, &w.SockR_text);
+  // the receipt command opens the bill window
   w.CmdTool[4]->click();
-  EXPECT_EQ(script_->Messages(), (QStringList{"아직 준비되지 않았습니다."}));
+  ASSERT_FALSE(script_->Shown().empty());
+  EXPECT_EQ(script_->Shown().back().text, "FrmMoney");
+  const auto shown = script_->Messages().size();
   // the classification is built: completing without a chosen stay does nothing
   w.CmdComplete->click();
-  EXPECT_EQ(script_->Messages().size(), 1);
+  EXPECT_EQ(script_->Messages().size(), shown);
   // the save command checks the claim folder first
   w.CmdTool[1]->click();
   EXPECT_EQ(script_->Messages().last(), QStringLiteral("설정 '310' 확인하세요 !"));

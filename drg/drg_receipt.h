@@ -1,0 +1,51 @@
+// The DRG bill window's receipts in the shared receipt database: the bill grid as a receipt of kind
+// "3^" and the older form as a receipt without kind, each header with its items in one transaction;
+// the visit-list row of a save; the list of saved receipts and their reading back.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace qel {
+
+class Spread;
+
+// Stores the bill grid's receipt under (date, *serial) in one transaction: a header of the date and
+// serial that is this bill's own (kind "3^", same chart number) is updated; one of another receipt
+// moves the bill to the day's highest serial + 1 (*moved, *serial the new serial). Items 111 to 135,
+// 211 to 233, 311 to 314, 331 to 333, 341 to 343, 401 to 403 and 520 to 528 of the grid are written,
+// empty ones and 529 to 535 deleted. False with *err (Korean) when nothing was written, also for a
+// serial above 999.
+bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool* moved, QString* err);
+
+// Stores the older form (SpM(0), SpM(1)) under (date, serial) in one transaction: header from
+// SpM(0) column 2, the old items removed, items 51 to 67 above 0. A header of the key that carries
+// a kind ("1^", "2^", "3^": another program's receipt) is refused. False with *err when nothing was
+// written.
+bool DrgReceipt_WriteOlder(const Spread& m0, const Spread& m1, const QDate& date, int32_t serial, QString* err);
+
+// The visit-list row of a save, as the bill gives it.
+struct DrgListRow {
+  QString chartNo, id, name;
+  int64_t tprice = 0, totprice = 0, bprice = 0, cprice = 0, biprice = 0, sprice = 0, shprice = 0;
+  bool withParts = false;  // the bill grid: cash and card parts too
+  int64_t shpriceCh = 0, shpriceCd = 0;
+};
+// Adds or updates the row of the date (yyyymmdd) and chart number in the year's visit list (setting 28).
+bool DrgList_Write(const QString& ymd, const DrgListRow& row);
+
+// The saved receipts of this window (kinds "3^" and none) into the list's five columns: of the chart
+// number (personal; newest number first) or of the dates from..to (newest first). False when the
+// receipt database cannot be read (the list is then unchanged).
+bool DrgReceipt_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to);
+
+// The department as shown again: "진단방사선과" becomes "영상의학과", and in the current build
+// "소아과" "소아청소년과".
+QString DrgReceipt_Department(const QString& stored);
+
+// Reads a "3^" receipt into the reset bill grid; false when there is none.
+bool DrgReceipt_ReadNew(Spread& g, const QDate& date, int32_t serial);
+// Reads an older-form receipt (with at least one item) into the reset older grids; false when none.
+bool DrgReceipt_ReadOlder(Spread& m0, Spread& m1, const QDate& date, int32_t serial);
+
+}  // namespace qel
