@@ -162,13 +162,14 @@ void Dm_A4Sheet_Fill(Spread& s, const Spread& g, int stock, bool memo) {
   s.SetColWidth(4, 43);
   const double h14[] = {38, 38, 37}, h16[] = {34, 34, 32.6};
   const double* heights = stock == 2 ? h16 : h14;
-  const auto cell = [&s](int row, int col, const QString& text, double size, bool bold, bool right = false) {
+  const auto cell = [&s](int row, int col, const QString& text, double size, bool bold, bool right = false, bool wrap = false) {
     s.SetRow(row);
     s.SetCol(col);
     s.SetText(text);
     s.SetFontSize(size);
     s.SetFontBold(bold);
     if (right) s.SetTypeHAlign(Spread::AlignRight);
+    if (wrap) s.SetTypeEditMultiLine(true);
   };
   bool rightNext = false;
   for (int row : DmLabel_Rows(g)) {
@@ -178,12 +179,12 @@ void Dm_A4Sheet_Fill(Spread& s, const Spread& g, int stock, bool memo) {
     if (!right) s.SetMaxRows(s.MaxRows() + 3);
     const int top = s.MaxRows() - 2;
     const int col = right ? 4 : 2;
-    cell(top, col, Trim(g.GetText(row, DmCol::Addr)), 11, false);
+    cell(top, col, Trim(g.GetText(row, DmCol::Addr)), 11, false, false, true);
     cell(top + 1, col, QString(right ? 4 : 2, ' ') + name + QStringLiteral(" 귀하"), 16, true);
     cell(top + 2, col, g.GetText(row, DmCol::Post) + QString(right ? 0 : 2, ' '), 16, true, true);
     if (memo) {
-      cell(top, 4, QStringLiteral("  ") + Trim(g.GetText(row, DmCol::Memo)), 11, false);
-      cell(top + 1, 4, QStringLiteral("  "), 11, false);
+      cell(top, 4, QStringLiteral("  ") + Trim(g.GetText(row, DmCol::Memo)), 11, false, false, true);
+      cell(top + 1, 4, QStringLiteral("  "), 11, false, false, true);
       cell(top + 2, 4, Setup_Ary(6) + QStringLiteral(" TEL:") + Setup_Ary(10), 12, false);
     }
     for (int i = 0; i < 3; ++i) s.SetRowHeight(top + i, heights[i]);

@@ -331,6 +331,27 @@ TEST_F(DmPrint, A4SheetsTwoLabelsARow) {
   EXPECT_EQ(label.GetText(3, 4), "큐엘의원 TEL:02-555-1234");
   EXPECT_EQ(label.Format(3, 4).fontSize, 12);
   EXPECT_EQ(label.GetText(4, 2), "서울 3호");
+  // addresses wrap at blanks within the label's width
+  Spread grid2(0, DmCol::Count);
+  Dm_Grid_Layout(grid2);
+  const QString longAddr = "서울특별시 강남구 테헤란로 123 큐엘빌딩 10층 1001호 (역삼동, 큐엘아파트)";
+  Rows(grid2, {{"1", "김가", "", "06236", longAddr, "  "}});
+  Dm_A4Sheet_Fill(label, grid2, 1, true);
+  EXPECT_TRUE(label.Format(1, 2).multiLine);
+  const PageDocument sheet = Grid_PrintDocument(label, Dm_A4Sheet_Print("0", "0"));
+  QStringList lines;
+  double lastY = -1;
+  for (const PrintStep& s : sheet.Texts()) {
+    if (s.x > 283.5 + 43 * 120) continue;  // the left label only
+    if (s.y < 400 + 38 * 20) {
+      lines << s.text;
+      EXPECT_LE(Text_WidthTwips(s.font, s.text), 43 * 120.0) << s.text.toStdString();
+      EXPECT_GT(s.y, lastY);
+      lastY = s.y;
+    }
+  }
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines.join(' '), longAddr);
   // margins: 0 in the fields prints at 283.5 and 400 twips, each unit 100 more
   const GridPrint p = Dm_A4Sheet_Print("0", "0");
   EXPECT_EQ(p.leftMargin, 283.5);
