@@ -26,8 +26,8 @@ class Spread;
 class SpreadView;
 struct DmResult;
 
-// The receipt-printer and label prints of the window, which later work adds; TableProgram_Hooks
-// installs each (or its placeholder).
+// The receipt-printer and label prints of the window (statistics/dm/dm_pos_print, dm_labels), which
+// TableProgram_Hooks installs.
 struct Tbl6Hooks {
   std::function<void(FrmTbl6&)> PosPrint;            // "POS일반", "POS라벨"
   std::function<void(FrmTbl6&)> Dm_Label_Dot12;      // 폼텍 DT-9150, addresses
