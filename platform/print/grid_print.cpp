@@ -41,6 +41,37 @@ GridCells GridCells_Of(const Spread& g, const GridPrintOptions& o, int r1, int r
   return s;
 }
 
+// The text of a multi-line cell in lines no wider than width: broken at blanks, a word wider than
+// the cell broken between characters; line ends in the text are kept.
+QStringList GridCell_Wrap(const QString& text, const PrintFont& font, double width) {
+  QStringList out;
+  for (const QString& para : text.split(QLatin1Char('\n'))) {
+    QString line;
+    bool open = false;  // the line has begun (leading blanks count)
+    const auto fits = [&](const QString& t) { return Text_WidthTwips(font, t) <= width; };
+    for (const QString& word : para.split(QLatin1Char(' '))) {
+      const QString joined = open ? line + QLatin1Char(' ') + word : word;
+      if (fits(joined)) {
+        line = joined;
+        open = true;
+        continue;
+      }
+      if (!line.isEmpty()) out << line;
+      line.clear();
+      for (QChar ch : word) {
+        if (!line.isEmpty() && !fits(line + ch)) {
+          out << line;
+          line.clear();
+        }
+        line += ch;
+      }
+      open = true;
+    }
+    out << line;
+  }
+  return out;
+}
+
 // Draws the cells from (x0, y0) at the scale; with runOn a row that does not fit the page goes
 // to a new one. The bottom of the last row.
 double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCells& s, double scale, double x0,
@@ -69,17 +100,23 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
         st.font.underline = f.underline;
         st.font.strikeOut = f.strike;
         st.scale = scale;
-        st.text = text;
         PrintFont scaled = st.font;
         scaled.size *= scale;
-        const double tw = Text_WidthTwips(scaled, text);
+        const double lineH = scaled.size * 20 * 1.2;
+        const QStringList lines = f.multiLine ? GridCell_Wrap(text, scaled, colW - 2 * kCellPad * scale) : QStringList{text};
         int align = f.hAlign;
         if (align < 0) align = f.IsNumeric() ? Spread::AlignRight : Spread::AlignLeft;
-        if (align == Spread::AlignRight) st.x = x + colW - tw - kCellPad * scale;
-        else if (align == Spread::AlignCenter) st.x = x + (colW - tw) / 2;
-        else st.x = x + kCellPad * scale;
-        st.y = y + std::max(0.0, (rowH - scaled.size * 20 * 1.2) / 2);
-        doc->Add(st);
+        double ly = y + std::max(0.0, (rowH - lineH * double(lines.size())) / 2);
+        for (const QString& line : lines) {
+          st.text = line;
+          const double tw = Text_WidthTwips(scaled, line);
+          if (align == Spread::AlignRight) st.x = x + colW - tw - kCellPad * scale;
+          else if (align == Spread::AlignCenter) st.x = x + (colW - tw) / 2;
+          else st.x = x + kCellPad * scale;
+          st.y = ly;
+          doc->Add(st);
+          ly += lineH;
+        }
       }
       if (r > 0 && c > 0) {
         // the cell's own border lines print whatever the grid lines are

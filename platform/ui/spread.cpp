@@ -79,6 +79,7 @@ QVariant Default_Of(int prop) {
     case PropPictStretch:
     case PropPictScale:
     case PropUnderline:
+    case PropMultiLine:
     case PropStrike: return false;
     default: return QVariant();
   }
@@ -386,6 +387,7 @@ CellFormat Spread::Format(int row, int col) const {
   if (p[PropUnderline]) f.underline = p[PropUnderline]->value.toBool();
   if (p[PropStrike]) f.strike = p[PropStrike]->value.toBool();
   if (p[PropBorder]) f.border = p[PropBorder]->value.toInt();
+  if (p[PropMultiLine]) f.multiLine = p[PropMultiLine]->value.toBool();
   if (p[PropFontName]) f.fontName = p[PropFontName]->value.toString();
   if (p[PropFontSize]) f.fontSize = p[PropFontSize]->value.toDouble();
   if (p[PropLock]) f.lock = p[PropLock]->value.toBool();
@@ -453,6 +455,8 @@ bool Spread::FontStrikethru() const { return GetProp(PropStrike).toBool(); }
 void Spread::SetFontStrikethru(bool on) { SetProp(PropStrike, on); }
 int Spread::CellBorder() const { return GetProp(PropBorder).toInt(); }
 void Spread::SetCellBorder(int sides) { SetProp(PropBorder, sides); }
+bool Spread::TypeEditMultiLine() const { return GetProp(PropMultiLine).toBool(); }
+void Spread::SetTypeEditMultiLine(bool on) { SetProp(PropMultiLine, on); }
 QString Spread::FontName() const { return GetProp(PropFontName).toString(); }
 void Spread::SetFontName(const QString& name) { SetProp(PropFontName, name); }
 double Spread::FontSize() const { return GetProp(PropFontSize).toDouble(); }

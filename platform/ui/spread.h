@@ -62,6 +62,7 @@ struct CellFormat {
   bool pictStretch = false;
   bool pictMaintainScale = false;
   int border = 0;  // sides drawn in print: Spread::BorderLeft | BorderRight | BorderTop | BorderBottom
+  bool multiLine = false;  // the text wraps at blanks within the cell's width (printed)
   bool IsNumeric() const;
 };
 
@@ -168,6 +169,9 @@ class Spread : public QObject {
   // Solid lines on the cell's sides (Border* added together), drawn when the grid prints.
   int CellBorder() const;
   void SetCellBorder(int sides);
+  // Text that wraps at blanks into lines within the cell's width; the grid print draws the lines.
+  bool TypeEditMultiLine() const;
+  void SetTypeEditMultiLine(bool on);
   QString FontName() const;
   void SetFontName(const QString& name);
   double FontSize() const;

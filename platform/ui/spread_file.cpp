@@ -38,7 +38,7 @@ constexpr PropInfo kProps[PropCount] = {
     {"sep", QMetaType::Bool},      {"min", QMetaType::Double},        {"max", QMetaType::Double},
     {"picture", QMetaType::QImage}, {"pcenter", QMetaType::Bool},     {"pstretch", QMetaType::Bool},
     {"pscale", QMetaType::Bool},   {"under", QMetaType::Bool},        {"strike", QMetaType::Bool},
-    {"border", QMetaType::Int},
+    {"border", QMetaType::Int},     {"multiline", QMetaType::Bool},
 };
 
 QString Escape(const QString& s) {

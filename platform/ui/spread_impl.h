@@ -34,6 +34,7 @@ enum SpreadProp : int {
   PropUnderline,
   PropStrike,
   PropBorder,
+  PropMultiLine,
   PropCount
 };
 

@@ -118,14 +118,17 @@ void Dm_SameAddress(Spread& grid) {
   }
 }
 
-std::pair<int, int> Dm_PrintRows(const Spread& grid) {
+std::pair<int, int> Dm_MarkRange(const Spread& grid) {
   int first = 1, last = grid.MaxRows();
   for (int r = 1; r <= grid.MaxRows(); ++r) {
     if (grid.GetValue(r, DmCol::Start) == QStringLiteral("1")) first = r;
-  }
-  for (int r = 1; r <= grid.MaxRows(); ++r) {
     if (grid.GetValue(r, DmCol::End) == QStringLiteral("1")) last = r;
   }
+  return {first, last};
+}
+
+std::pair<int, int> Dm_PrintRows(const Spread& grid) {
+  auto [first, last] = Dm_MarkRange(grid);
   if (last < first) last = first;
   return {first, last};
 }

@@ -28,8 +28,8 @@ class Spread;
 class SpreadView;
 struct DmResult;
 
-// The receipt-printer and label prints of the window, which later work adds; TableProgram_Hooks
-// installs each (or its placeholder).
+// The receipt-printer and label prints of the window (statistics/dm/dm_pos_print, dm_labels), which
+// TableProgram_Hooks installs.
 struct Tbl6Hooks {
   std::function<void(FrmTbl6&)> PosPrint;            // "POS일반", "POS라벨"
   std::function<void(FrmTbl6&)> Dm_Label_Dot12;      // 폼텍 DT-9150, addresses
@@ -51,6 +51,10 @@ void Dm_Grid_Append(Spread& grid, const DmResult& result);
 // The same-address rule: rows sorted by address; a row without address or repeating the one above
 // is marked not to print (marks are only set, never cleared).
 void Dm_SameAddress(Spread& grid);
+// The range of the marks: the last row marked in column 7 (1 when none) and the last marked in column
+// 8 (the row count when none). The label and receipt prints take it as it stands (nothing when the
+// last lies above the first).
+std::pair<int, int> Dm_MarkRange(const Spread& grid);
 // The first and last row the list print takes: the last row marked in column 7 (1 when none) and the
 // last marked in column 8 (the row count when none; the first row when it lies above it).
 std::pair<int, int> Dm_PrintRows(const Spread& grid);

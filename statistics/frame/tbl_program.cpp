@@ -6,6 +6,8 @@
 #include "statistics/claim/claim_tables.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/claim/san_claim.h"
+#include "statistics/dm/dm_labels.h"
+#include "statistics/dm/dm_pos_print.h"
 #include "statistics/dm/frm_tbl6.h"
 #include "statistics/document/doc_labs.h"
 #include "statistics/document/doc_notice.h"
@@ -51,12 +53,11 @@ HookTable TableProgram_Hooks() {
             [](QWidget* main) { Tbl_ShowWindow<FrmTbl6>(main)->setAttribute(Qt::WA_DeleteOnClose, true); });
   // the direct-mail window's receipt-printer and label prints
   Tbl6Hooks& dm = Tbl6_Hooks;
-  const QString mail = QStringLiteral("DM 발송");
-  t.Placeholder("Tbl6_Hooks.PosPrint", dm.PosPrint, 139, mail);
-  t.Placeholder("Tbl6_Hooks.Dm_Label_Dot12", dm.Dm_Label_Dot12, 139, mail);
-  t.Placeholder("Tbl6_Hooks.Dm_LabelMemo_Dot12", dm.Dm_LabelMemo_Dot12, 139, mail);
-  t.Placeholder("Tbl6_Hooks.DMPrintA4", dm.DMPrintA4, 139, mail);
-  t.Placeholder("Tbl6_Hooks.Dm_Label_A4x24", dm.Dm_Label_A4x24, 139, mail);
+  t.Install("Tbl6_Hooks.PosPrint", dm.PosPrint, [](FrmTbl6& w) { PosPrint(w); });
+  t.Install("Tbl6_Hooks.Dm_Label_Dot12", dm.Dm_Label_Dot12, [](FrmTbl6& w) { Dm_Label_Dot12(w); });
+  t.Install("Tbl6_Hooks.Dm_LabelMemo_Dot12", dm.Dm_LabelMemo_Dot12, [](FrmTbl6& w) { Dm_LabelMemo_Dot12(w); });
+  t.Install("Tbl6_Hooks.DMPrintA4", dm.DMPrintA4, [](FrmTbl6& w) { DMPrintA4(w); });
+  t.Install("Tbl6_Hooks.Dm_Label_A4x24", dm.Dm_Label_A4x24, [](FrmTbl6& w) { Dm_Label_A4x24(w); });
   // the claim statistics window's tab reads, prints and graph
   Tbl5Hooks& c = Tbl5_Hooks;
   t.Install("Tbl5_Hooks.ClaimRatio_Read", c.ClaimRatio_Read, [](FrmTbl5& w) { ClaimRatio_Read(w); });

@@ -1,0 +1,26 @@
+#include "statistics/frame/tbl_pos_port.h"
+
+#include "core/settings.h"
+#include "core/text_width.h"
+
+namespace qel {
+
+int Tbl_SettingDigit(int code) {
+  const QString s = Trim(Setup_Ary(code));
+  const char16_t c = s.isEmpty() ? u' ' : s.at(0).unicode();
+  return c >= u'0' && c <= u'9' ? int(c - u'0') : 0;
+}
+
+QString Tbl_PosPort_Dm() {
+  switch (Tbl_SettingDigit(139)) {
+    case 0: case 4: case 6: return QStringLiteral("LPT1.");
+    case 1: case 5: return QStringLiteral("LPT2.");
+    default: return QString();
+  }
+}
+
+QString Tbl_PosNoPortText() {
+  return QStringLiteral("환경설정 139번(영수증 프린터 포트)에 포트가 지정되어 있지 않습니다. 설정을 확인하세요.");
+}
+
+}  // namespace qel

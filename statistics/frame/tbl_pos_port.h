@@ -1,0 +1,19 @@
+// The receipt printer's port as setting 139 names it. The prints of the statistics program read the
+// setting by rules of their own; each rule is one function here, beside the others.
+#pragma once
+#include <QString>
+
+namespace qel {
+
+// The first character of a setting read as a number: a character that is no digit, and an empty
+// setting, count as 0.
+int Tbl_SettingDigit(int code);
+
+// The direct-mail prints' port: first character of setting 139 0, 4 or 6 give "LPT1.", 1 or 5
+// "LPT2.", any other "" (no port).
+QString Tbl_PosPort_Dm();
+
+// What a print that finds no port in setting 139 tells the user.
+QString Tbl_PosNoPortText();
+
+}  // namespace qel
