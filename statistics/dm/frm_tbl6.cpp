@@ -503,7 +503,7 @@ QStringList FrmTbl6::Checked(const QListWidget* list) {
   return out;
 }
 
-int FrmTbl6::Dept() const { return cboKwa->isEnabled() || true ? cboKwa->currentIndex() - 1 : -1; }
+int FrmTbl6::Dept() const { return cboKwa->currentIndex() - 1; }
 
 void FrmTbl6::Progress(int max, int value) {
   if (max > 0) Prgtbl->setMaximum(max);
@@ -516,7 +516,7 @@ void FrmTbl6::Rows_Put(const DmResult& r) { Dm_Grid_Append(*SpTbl, r); }
 void FrmTbl6::Open_Run() {
   const int tab = TabTbl->currentIndex();
   auto progress = [this](int max, int value) { Progress(max, value); };
-  const int dept = cboKwa->currentIndex() - 1;
+  const int dept = Dept();
   const int year = int(Val(Tbl_TodayYear.isEmpty() ? Clock_Today().toString(QStringLiteral("yyyy")) : Tbl_TodayYear));
   // a selection that stops on incomplete input leaves the grid as it was
   auto take = [this](const DmResult& r, const QString& tooMany) {

@@ -23,6 +23,7 @@
 #include "statistics/document/doc_record.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/frame/tbl_dates.h"
+#include "statistics/frame/tbl_pos_port.h"
 #include "statistics/frame/tbl_setup.h"
 
 namespace qel {
@@ -158,26 +159,13 @@ QString Vac_UsageText(const QString& yb) {
   return n >= 0 && n < table.size() ? table[n] : yb;
 }
 
-QString Pos_RecordPort() {
-  const int code = int(Val(Trim(Setup_Ary(139)).left(2)));
-  const QString other = Trim(Setup_Ary(341));
-  switch (code) {
-    case 0: case 4: case 8: return QStringLiteral("LPT1.");
-    case 2: case 5: case 6: return other.isEmpty() ? QStringLiteral("LPT2.") : other;
-    case 9: return other.isEmpty() ? QStringLiteral("LPT1.") : other;
-    default: return QString();
-  }
-}
-
 int Pos_RecordMode(QString* device) {
   const QString name = Trim(Setup_Ary(471));
   if (!name.isEmpty() && Srp770().Printer_DeviceNames().contains(name)) {
     if (device) *device = name;
     return 4;
   }
-  const QString first = Trim(Setup_Ary(199)).left(1);
-  if (first.isEmpty() || !first[0].isDigit()) return 0;
-  const int mode = first.toInt();
+  const int mode = Tbl_SettingDigit(199);
   return mode <= 3 ? mode : -1;
 }
 
@@ -500,7 +488,7 @@ void Pos_LabelProgram(const std::vector<std::pair<QString, QString>>& lines) {
 void ChartRec_PosPrint(FrmTbl1& w) {
   if (w.SpTbl0->MaxRows() < 1) return;
   const std::vector<PosRecord> records = Pos_Records(w, w.Print_Input().search, w.SCombo0[0]->currentIndex());
-  const QString port = Pos_RecordPort();
+  const QString port = Tbl_PosPort_Record();
   for (const PosRecord& r : records) {
     QString device;
     const int mode = Pos_RecordMode(&device);
@@ -524,7 +512,7 @@ void ChartRec_PosPrint(FrmTbl1& w) {
     } else {
       // codes 1, 3, 7 and others name no port: nothing is opened
       if (port.isEmpty()) {
-        Msg_Box(QStringLiteral("설정 139에 진료기록 출력 포트가 지정되어 있지 않습니다."), vbExclamation, QStringLiteral("확인"));
+        Msg_Box(Tbl_PosNoPortText(), vbExclamation, QStringLiteral("확인"));
         return;
       }
       if (!Raw_Print(port, Pos_RecordBytes(r, mode), &err)) {

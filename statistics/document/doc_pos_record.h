@@ -39,10 +39,6 @@ struct PosRecord {
 // the lines of vacmemo.ini, 0 empty), any other code as it stands.
 QString Vac_UsageText(const QString& yb);
 
-// The port of the record modes from setting 139 (its first two characters as a number) and 341:
-// "LPT1.", "LPT2." (or 341), 341 (or "LPT1."), or "" for none.
-QString Pos_RecordPort();
-
 // The record's writer: 0 to 3 (setting 199's first digit), 4 the SRP-770 (setting 471 names an
 // installed printer: *device gets its name), -1 none of them.
 int Pos_RecordMode(QString* device);

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "core/vb_convert.h"
 
 namespace qel {
 
@@ -21,6 +22,17 @@ QString Tbl_PosPort_Dm() {
 
 QString Tbl_PosNoPortText() {
   return QStringLiteral("환경설정 139번(영수증 프린터 포트)에 포트가 지정되어 있지 않습니다. 설정을 확인하세요.");
+}
+
+QString Tbl_PosPort_Record() {
+  const int code = int(Val(Trim(Setup_Ary(139)).left(2)));
+  const QString other = Trim(Setup_Ary(341));
+  switch (code) {
+    case 0: case 4: case 8: return QStringLiteral("LPT1.");
+    case 2: case 5: case 6: return other.isEmpty() ? QStringLiteral("LPT2.") : other;
+    case 9: return other.isEmpty() ? QStringLiteral("LPT1.") : other;
+    default: return QString();
+  }
 }
 
 }  // namespace qel

@@ -13,6 +13,10 @@ int Tbl_SettingDigit(int code);
 // "LPT2.", any other "" (no port).
 QString Tbl_PosPort_Dm();
 
+// The treatment record's port: the first two characters of setting 139 as a number: 0, 4, 8 "LPT1."; 2,
+// 5, 6 "LPT2." or setting 341; 9 setting 341 or "LPT1."; any other "" (no port).
+QString Tbl_PosPort_Record();
+
 // What a print that finds no port in setting 139 tells the user.
 QString Tbl_PosNoPortText();
 

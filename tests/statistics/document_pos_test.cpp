@@ -19,6 +19,7 @@
 #include "platform/win/path_local.h"
 #include "statistics/document/doc_pos_record.h"
 #include "statistics/document/frm_tbl1.h"
+#include "statistics/frame/tbl_pos_port.h"
 #include "statistics/frame/tbl_setup.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
@@ -75,7 +76,7 @@ TEST_F(PosRecordTest, UsageTextPortAndMode) {
   for (const Case& c : ports) {
     Setup_Ary(139) = c.s139;
     Setup_Ary(341) = c.s341;
-    EXPECT_EQ(Pos_RecordPort(), c.port) << c.s139;
+    EXPECT_EQ(Tbl_PosPort_Record(), c.port) << c.s139;
   }
   for (auto [s199, mode] : {std::pair{"YES", 0}, {"", 0}, {"2", 2}, {"3x", 3}, {"7", -1}}) {
     Setup_Ary(199) = s199;
@@ -238,7 +239,7 @@ TEST_F(PosRecordTest, RunOverTheMarkedPatientsAcrossMonths) {
   Setup_Ary(139) = "3";
   ChartRec_PosPrint(w);
   EXPECT_TRUE(rec.Jobs().empty());
-  EXPECT_EQ(script.Messages().last(), "설정 139에 진료기록 출력 포트가 지정되어 있지 않습니다.");
+  EXPECT_EQ(script.Messages().last(), Tbl_PosNoPortText());
   Setup_Ary(199) = "8";
   const qsizetype before = script.Messages().size();
   ChartRec_PosPrint(w);

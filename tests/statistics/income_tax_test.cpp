@@ -22,6 +22,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "statistics/frame/tbl_lookup.h"
 #include "statistics/frame/tbl_margins.h"
