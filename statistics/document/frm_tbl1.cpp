@@ -38,6 +38,7 @@
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
+#include "statistics/frame/tbl_widgets.h"
 
 namespace qel {
 
@@ -45,21 +46,6 @@ namespace {
 
 const char* const kTbl1Tabs[] = {"챠트 출력", "검사결과지 출력", "진료사실통보서 출력", "판독소견서 출력"};
 const char* const kTbl1Options[] = {"기초검사", "좌우검사", "일반검사", "처방전교부번호", "병명개시일", "진료확인번호"};
-
-QComboBox* Tbl1_Combo(QWidget* parent, const QString& name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  return c;
-}
-
-QDateEdit* Tbl1_Date(QWidget* parent, const QString& name) {
-  auto* d = new QDateEdit(parent);
-  d->setObjectName(name);
-  d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  d->setCalendarPopup(true);
-  d->setDate(Clock_Today());
-  return d;
-}
 
 QLineEdit* Tbl1_Mask(QWidget* parent, const QString& name) {
   auto* m = new QLineEdit(parent);
@@ -132,7 +118,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
     auto* l = new QLabel(QString::fromUtf8(labels[i]), this);
     l->setObjectName(QStringLiteral("Label1_%1").arg(i));
     bar->addWidget(l);
-    SCombo[size_t(i)] = Tbl1_Combo(this, QStringLiteral("SCombo_%1").arg(i));
+    SCombo[size_t(i)] = Tbl_Combo(this, QStringLiteral("SCombo_%1").arg(i));
     bar->addWidget(SCombo[size_t(i)]);
   }
   bar->addStretch(1);
@@ -176,10 +162,10 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
   // --- tab 0 ----------------------------------------------------------------------------------------
   {
     auto* box = new QVBoxLayout(page[0]);
-    for (int i = 0; i < 2; ++i) SDate0[size_t(i)] = Tbl1_Date(page[0], QStringLiteral("SDate0_%1").arg(i));
+    for (int i = 0; i < 2; ++i) SDate0[size_t(i)] = Tbl_DateBox(page[0], QStringLiteral("SDate0_%1").arg(i));
     SMask0 = Tbl1_Mask(page[0], QStringLiteral("SMask0"));
     SMask0->installEventFilter(this);
-    for (int i = 0; i < 3; ++i) SCombo0[size_t(i)] = Tbl1_Combo(page[0], QStringLiteral("SCombo0_%1").arg(i));
+    for (int i = 0; i < 3; ++i) SCombo0[size_t(i)] = Tbl_Combo(page[0], QStringLiteral("SCombo0_%1").arg(i));
     box->addWidget(Tbl1_Panel(page[0], QStringLiteral("SPnl_2"),
                               {{QStringLiteral("검색시작"), SDate0[0]},
                                {QStringLiteral("검색종료"), SDate0[1]},
@@ -225,7 +211,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
   // --- tab 1 ----------------------------------------------------------------------------------------
   {
     auto* box = new QVBoxLayout(page[1]);
-    for (int i = 0; i < 2; ++i) SDate1[size_t(i)] = Tbl1_Date(page[1], QStringLiteral("SDate1_%1").arg(i));
+    for (int i = 0; i < 2; ++i) SDate1[size_t(i)] = Tbl_DateBox(page[1], QStringLiteral("SDate1_%1").arg(i));
     SMask1 = Tbl1_Mask(page[1], QStringLiteral("SMask1"));
     SMask1->installEventFilter(this);
     box->addWidget(Tbl1_Panel(page[1], QStringLiteral("SPnl_0"),
@@ -275,7 +261,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
   // --- tab 2 ----------------------------------------------------------------------------------------
   {
     auto* box = new QVBoxLayout(page[2]);
-    for (int i = 0; i < 2; ++i) ComboDate[size_t(i)] = Tbl1_Combo(page[2], QStringLiteral("ComboDate_%1").arg(i));
+    for (int i = 0; i < 2; ++i) ComboDate[size_t(i)] = Tbl_Combo(page[2], QStringLiteral("ComboDate_%1").arg(i));
     TxtDefDay = new QLineEdit(page[2]);
     TxtDefDay->setObjectName(QStringLiteral("TxtDefDay"));
     TxtDefDay->setMaximumWidth(50);
@@ -309,7 +295,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
   // --- tab 3 ----------------------------------------------------------------------------------------
   {
     auto* box = new QVBoxLayout(page[3]);
-    for (int i = 0; i < 2; ++i) SDate3[size_t(i)] = Tbl1_Date(page[3], QStringLiteral("SDate3_%1").arg(i));
+    for (int i = 0; i < 2; ++i) SDate3[size_t(i)] = Tbl_DateBox(page[3], QStringLiteral("SDate3_%1").arg(i));
     SMask3 = Tbl1_Mask(page[3], QStringLiteral("SMask3"));
     SMask3->installEventFilter(this);
     box->addWidget(Tbl1_Panel(page[3], QStringLiteral("SPnl_3"),

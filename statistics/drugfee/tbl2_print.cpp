@@ -11,6 +11,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "statistics/drugfee/frm_tbl2.h"
+#include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
 
@@ -39,18 +40,8 @@ bool Print_Block(const Spread& g, int row1, int row2, int col1, int col2, int sl
 }  // namespace
 
 PrintRows Print_MarkedRows(const Spread& g, int startCol, int endCol) {
-  PrintRows rows{1, g.MaxRows()};
-  for (int r = 1; r <= g.MaxRows(); ++r)
-    if (g.GetValue(r, startCol) == QStringLiteral("1")) {
-      rows.first = r;
-      break;
-    }
-  for (int r = 1; r <= g.MaxRows(); ++r)
-    if (g.GetValue(r, endCol) == QStringLiteral("1")) {
-      rows.last = r;
-      break;
-    }
-  return rows;
+  const auto [first, last] = Tbl_MarkedRows(g, startCol, endCol);
+  return {first, last};
 }
 
 void Tbl2_Grid_Print(FrmTbl2& w, int kind, int subKind) {

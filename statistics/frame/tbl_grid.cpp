@@ -55,4 +55,13 @@ void Grid_OneMark(Spread& g, int col, int row) {
       g.SetValue(r, col, QStringLiteral("0"));
 }
 
+std::pair<int, int> Tbl_MarkedRows(const Spread& g, int startCol, int endCol) {
+  int first = 0, last = 0;
+  for (int r = 1; r <= g.MaxRows() && (!first || !last); ++r) {
+    if (!first && g.GetValue(r, startCol) == QStringLiteral("1")) first = r;
+    if (!last && g.GetValue(r, endCol) == QStringLiteral("1")) last = r;
+  }
+  return {first ? first : 1, last ? last : g.MaxRows()};
+}
+
 }  // namespace qel

@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 namespace qel {
 
@@ -22,6 +23,10 @@ void Tbl_SpSort(Spread& grid, int32_t keyCol, int16_t order, int32_t row, int32_
 void Tbl_SpColSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t col2, int16_t totalRow);
 // The same for each row of the block into the cell of totalCol.
 void Tbl_SpRowSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t col2, int16_t totalCol);
+
+// The rows a list print takes: the first row marked (value 1) in the start column, else row 1, and the
+// first row marked in the end column, else the last row; the caller decides about a reversed pair.
+std::pair<int, int> Tbl_MarkedRows(const Spread& grid, int startCol, int endCol);
 
 // A mark cell (a check column that holds one mark) whose value the user changed: the other rows of its
 // column lose their mark; the clicked cell keeps its state.

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
 #include "statistics/income/frm_tbl4.h"
@@ -29,12 +30,7 @@ struct IncomePrint_Restore {
 }  // namespace
 
 std::pair<int, int> IncomePrint_MarkedRows(const Spread& g, int startCol, int endCol) {
-  int first = 0, last = 0;
-  for (int r = 1; r <= g.MaxRows() && (!first || !last); ++r) {
-    if (!first && Val(g.GetValue(r, startCol)) == 1) first = r;
-    if (!last && Val(g.GetValue(r, endCol)) == 1) last = r;
-  }
-  return {first ? first : 1, last ? last : g.MaxRows()};
+  return Tbl_MarkedRows(g, startCol, endCol);
 }
 
 void IncomeTable_Print(FrmTbl4& w, int report, int sub) {

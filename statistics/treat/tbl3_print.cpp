@@ -82,17 +82,8 @@ QString Tbl3_TitledHeader(const QString& title, const QString& from, const QStri
 }
 
 Tbl3PrintRows Tbl3_MarkedRows(const Spread& g, int startCol, int endCol) {
-  Tbl3PrintRows rows{1, g.MaxRows()};
-  for (int r = 1; r <= g.MaxRows(); ++r)
-    if (g.GetValue(r, startCol) == QStringLiteral("1")) {
-      rows.first = r;
-      break;
-    }
-  for (int r = 1; r <= g.MaxRows(); ++r)
-    if (g.GetValue(r, endCol) == QStringLiteral("1")) {
-      rows.last = r;
-      break;
-    }
+  const auto [first, last] = Tbl_MarkedRows(g, startCol, endCol);
+  Tbl3PrintRows rows{first, last};
   if (rows.first > rows.last) std::swap(rows.first, rows.last);
   return rows;
 }
@@ -100,20 +91,7 @@ Tbl3PrintRows Tbl3_MarkedRows(const Spread& g, int startCol, int endCol) {
 bool Tbl3_PrintMarked(const Spread& g, int startCol, int endCol, int lastCol, const QString& header, int slot) {
   if (g.MaxRows() < 1) return true;
   const Tbl3PrintRows rows = Tbl3_MarkedRows(g, startCol, endCol);
-  GridPrint p;
-  p.colHeaders = true;
-  p.rowHeaders = p.rowNumbers = false;
-  p.border = true;
-  p.gridLines = false;
-  p.fitToPage = true;
-  p.rowHeight = 0;
-  p.headWidth = 0;
-  p.row1 = rows.first;
-  p.row2 = rows.last;
-  p.col1 = 1;
-  p.col2 = lastCol;
-  p.header = header;
-  return Tbl3Print_Job(g, p, slot);
+  return Tbl_Block_Print(g, rows.first, rows.last, 1, lastCol, slot, header);
 }
 
 namespace {
