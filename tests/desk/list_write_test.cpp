@@ -317,7 +317,7 @@ TEST_F(ListWrite, PatientShareCorrectionOnTheFirstPage) {
   EXPECT_EQ(db->Scalar("SELECT bu FROM slip WHERE Key = '20261217100^01'").toInt(), 3000);
 }
 
-// A list that another workstation holds: the store's message, then the Part's, and a failure.
+// A list that another workstation holds: the store's message, then the list's own, and a failure.
 TEST_F(ListWrite, FailedSaveIsReportedAndNotMirrored) {
   ASSERT_TRUE(ListDbf_Create("C:\\QEL\\MIRROR"));
   Setup_Ary(255) = "C:\\QEL\\MIRROR";
