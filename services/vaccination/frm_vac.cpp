@@ -55,14 +55,6 @@ void VacOld_DesignGrid(int index, Spread& g) {
   g.SetLock(true);
 }
 
-QLabel* VacOld_Panel(QWidget* parent, const QString& name) {
-  auto* p = new QLabel(parent);
-  p->setObjectName(name);
-  p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  p->setMinimumWidth(90);
-  return p;
-}
-
 }  // namespace
 
 bool VacColor_Pick(QWidget* owner, VbColor current, VbColor* chosen) {
@@ -82,11 +74,11 @@ frmvac::frmvac(QWidget* parent) : QDialog(parent) {
   SSPanel1 = new QLabel(QStringLiteral("챠트번호"), this);
   SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
   head->addWidget(SSPanel1);
-  ChtNoPanel = VacOld_Panel(this, QStringLiteral("ChtNoPanel"));
-  ChtNmPanel = VacOld_Panel(this, QStringLiteral("ChtNmPanel"));
-  JuMinPanel = VacOld_Panel(this, QStringLiteral("JuMinPanel"));
-  YMDPanel = VacOld_Panel(this, QStringLiteral("YMDPanel"));
-  AgePanel = VacOld_Panel(this, QStringLiteral("AgePanel"));
+  ChtNoPanel = Vac_InfoPanel(this, QStringLiteral("ChtNoPanel"));
+  ChtNmPanel = Vac_InfoPanel(this, QStringLiteral("ChtNmPanel"));
+  JuMinPanel = Vac_InfoPanel(this, QStringLiteral("JuMinPanel"));
+  YMDPanel = Vac_InfoPanel(this, QStringLiteral("YMDPanel"));
+  AgePanel = Vac_InfoPanel(this, QStringLiteral("AgePanel"));
   for (QLabel* p : {ChtNoPanel, ChtNmPanel, JuMinPanel, YMDPanel, AgePanel}) head->addWidget(p);
   VacCheck = new QCheckBox(QStringLiteral("설  정"), this);
   VacCheck->setObjectName(QStringLiteral("VacCheck"));

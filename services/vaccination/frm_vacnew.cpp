@@ -34,14 +34,6 @@ const QString kVacNewIni = QStringLiteral("vacc.ini");
 
 QString VacNew_Template(int index) { return QStringLiteral("c:\\qel\\ss_tab\\VacN%1.ss2").arg(index); }
 
-QLabel* VacNew_Panel(QWidget* parent, const QString& name) {
-  auto* p = new QLabel(parent);
-  p->setObjectName(name);
-  p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  p->setMinimumWidth(90);
-  return p;
-}
-
 void VacNew_Header(Spread& g, int col, const QString& text, double width, bool hidden = false) {
   g.SetText(0, col, text);
   g.SetColWidth(col, width);
@@ -108,6 +100,14 @@ void VacNew_DesignGrid(int index, Spread& g) {
   g.SetLock(true);
 }
 
+QLabel* Vac_InfoPanel(QWidget* parent, const QString& name) {
+  auto* p = new QLabel(parent);
+  p->setObjectName(name);
+  p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  p->setMinimumWidth(90);
+  return p;
+}
+
 frmvacnew::frmvacnew(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmvacnew"));
   setWindowTitle(QStringLiteral("Qel_Vaccine 2.0"));
@@ -117,10 +117,10 @@ frmvacnew::frmvacnew(QWidget* parent) : QDialog(parent) {
   SSPanel1 = new QLabel(QStringLiteral("챠트번호"), this);
   SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
   head->addWidget(SSPanel1);
-  ChtNoPanel = VacNew_Panel(this, QStringLiteral("ChtNoPanel"));
-  ChtNmPanel = VacNew_Panel(this, QStringLiteral("ChtNmPanel"));
-  JuMinPanel = VacNew_Panel(this, QStringLiteral("JuMinPanel"));
-  YMDPanel = VacNew_Panel(this, QStringLiteral("YMDPanel"));
+  ChtNoPanel = Vac_InfoPanel(this, QStringLiteral("ChtNoPanel"));
+  ChtNmPanel = Vac_InfoPanel(this, QStringLiteral("ChtNmPanel"));
+  JuMinPanel = Vac_InfoPanel(this, QStringLiteral("JuMinPanel"));
+  YMDPanel = Vac_InfoPanel(this, QStringLiteral("YMDPanel"));
   for (QLabel* p : {ChtNoPanel, ChtNmPanel, JuMinPanel, YMDPanel}) head->addWidget(p);
   chkView = new QCheckBox(QStringLiteral("2차추가까지보이기"), this);
   chkView->setObjectName(QStringLiteral("chkView"));

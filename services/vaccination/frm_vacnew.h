@@ -17,6 +17,9 @@ namespace qel {
 class Spread;
 class SpreadView;
 
+// A sunken panel that shows one value of the patient in the head of the vaccination windows.
+QLabel* Vac_InfoPanel(QWidget* parent, const QString& name);
+
 class frmvacnew : public QDialog {
   Q_OBJECT
  public:

@@ -72,6 +72,19 @@ QString VacSched_Col(Query& q, const char* name) {
   return i < 0 ? QString() : q.Value(i).toString();
 }
 
+// The schedule row of a vaccine's dose series (number and code, without regard to case); 0 when the
+// schedule has none (its rows end at the first empty number).
+int VacSched_FindRow(const Spread& sched, const QString& vno, const QString& vcode) {
+  for (int r = 1; r <= sched.MaxRows(); ++r) {
+    const QString no = Trim(sched.GetText(r, VacSetupCol_No));
+    if (no.isEmpty()) break;
+    if (no.compare(vno, Qt::CaseInsensitive) == 0 &&
+        Trim(sched.GetText(r, VacSetupCol_Code)).compare(vcode, Qt::CaseInsensitive) == 0)
+      return r;
+  }
+  return 0;
+}
+
 }  // namespace
 
 VbColor Vac_PlainColor(int dose) { return dose % 2 == 1 ? VacColor_OddDose : vbWhite; }
@@ -139,16 +152,7 @@ void Load_VacPatient(const VacGrids& g, const QString& chartNo) {
       q.Bind(1, chart);
       while (q.Ok() && q.Next()) {
         const QString vno = Trim(VacSched_Col(q, "VNo")), vcode = Trim(VacSched_Col(q, "vcode"));
-        int found = 0;
-        for (int r = 1; r <= sched.MaxRows(); ++r) {
-          const QString no = Trim(sched.GetText(r, VacSetupCol_No));
-          if (no.isEmpty()) break;
-          if (no.compare(vno, Qt::CaseInsensitive) == 0 &&
-              Trim(sched.GetText(r, VacSetupCol_Code)).compare(vcode, Qt::CaseInsensitive) == 0) {
-            found = r;
-            break;
-          }
-        }
+        const int found = VacSched_FindRow(sched, vno, vcode);
         QString ymd[VacDose_Count + 1];
         int chk[VacDose_Count + 1] = {0};
         for (int k = 1; k <= VacDose_Count; ++k) {
@@ -467,16 +471,7 @@ void Load_OldVacPatient(const VacGrids& g, const QString& chartNo) {
   q.Bind(1, chart);
   while (q.Ok() && q.Next()) {
     const QString vno = Trim(VacSched_Col(q, "VNo")), vcode = Trim(VacSched_Col(q, "vcode"));
-    int found = 0;
-    for (int r = 1; r <= sched.MaxRows(); ++r) {
-      const QString no = Trim(sched.GetText(r, VacSetupCol_No));
-      if (no.isEmpty()) break;
-      if (no.compare(vno, Qt::CaseInsensitive) == 0 &&
-          Trim(sched.GetText(r, VacSetupCol_Code)).compare(vcode, Qt::CaseInsensitive) == 0) {
-        found = r;
-        break;
-      }
-    }
+    const int found = VacSched_FindRow(sched, vno, vcode);
     const QString name = Trim(VacSched_Col(q, "Vnm"));
     for (int k = 1; k <= VacDose_Count; ++k) {
       const QString ymd = Trim(VacSched_Col(q, QStringLiteral("ymd%1").arg(k).toLatin1().constData()));

@@ -72,9 +72,13 @@ void Tables_BarStart(QProgressBar* bar, int groups) {
 void Tables_BarStep(QProgressBar* bar) {
   if (bar) bar->setValue(bar->value() + 1);
 }
-void Tables_BarReset(QProgressBar* bar) {
-  if (bar) bar->setValue(0);
-}
+// Puts the progress bar back to 0 when a read ends, however it ends.
+struct TablesBarReset {
+  QProgressBar* bar;
+  ~TablesBarReset() {
+    if (bar) bar->setValue(0);
+  }
+};
 
 QString Tables_Unreadable(const QString& path) { return QStringLiteral("청구 자료를 읽을 수 없습니다.\n") + path; }
 
@@ -201,10 +205,7 @@ void ClaimTables_Layout(FrmTbl5& w) {
 QString ClaimTables_DbPath() { return Db_Ask + Tbl_ClaimMonth.mid(2, 4) + QStringLiteral(".mdb"); }
 
 bool ClaimRatio_ReadGrid(Spread& g, const QString& path, QProgressBar* bar, QString* err) {
-  struct Reset {
-    QProgressBar* bar;
-    ~Reset() { Tables_BarReset(bar); }
-  } reset{bar};
+  TablesBarReset reset{bar};
   auto db = Tables_Open(path, err);
   // a month that cannot be read leaves the cleared block empty, formulas included
   if (!db) return false;
@@ -232,10 +233,7 @@ bool ClaimRatio_ReadGrid(Spread& g, const QString& path, QProgressBar* bar, QStr
 
 bool ClaimInsurer_ReadGrid(Spread& g, const QString& path, const ClaimFilter& filter, QProgressBar* bar,
                            QString* err) {
-  struct Reset {
-    QProgressBar* bar;
-    ~Reset() { Tables_BarReset(bar); }
-  } reset{bar};
+  TablesBarReset reset{bar};
   ClaimFormula_ClearAll(g);
   auto db = Tables_Open(path, err);
   if (!db) return false;
@@ -373,10 +371,7 @@ bool ClaimMedAid_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fil
 
 bool ClaimDisease_ReadGrid(Spread& g, const QString& path, const ClaimFilter& filter, QProgressBar* bar,
                            QString* err) {
-  struct Reset {
-    QProgressBar* bar;
-    ~Reset() { Tables_BarReset(bar); }
-  } reset{bar};
+  TablesBarReset reset{bar};
   ClaimFormula_ClearAll(g);
   auto db = Tables_Open(path, err);
   if (!db) return false;

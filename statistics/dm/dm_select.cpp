@@ -128,6 +128,22 @@ QString Dm_Day100Greeting(const QString& id) {
   return QStringLiteral("%1월 %2일 백일을 축하합니다.").arg(day.month()).arg(day.day());
 }
 
+// A month's (or year's) database when its file is there, opened read-only; null otherwise.
+std::unique_ptr<Database> Dm_OpenIfThere(const QString& path) {
+  if (!File_Exists(path)) return nullptr;
+  return Database::Open(path, Database::ReadOnly);
+}
+
+// The month's day window of a query (" where ymd ..."), with the department column when one is chosen.
+void Dm_WindowWhere(const DmMonth& month, const char* deptCol, int dept, QString* sql, QVariantList* args) {
+  *sql += QStringLiteral(" where ymd >= ? and ymd <= ?");
+  *args << month.first << month.last;
+  if (dept >= 0) {
+    *sql += QStringLiteral(" and ") + QString::fromLatin1(deptCol) + QStringLiteral(" = ?");
+    *args << dept;
+  }
+}
+
 QString Dm_DoseLabel(int dose) {
   return dose <= 3 ? QStringLiteral("%1차").arg(dose) : QStringLiteral("%1차추가").arg(dose - 3);
 }
@@ -407,9 +423,7 @@ DmResult Dm_Select_Disease(const QString& from, const QString& to, int position,
   QSet<QString> listed;
   DmPeople people;
   for (const DmMonth& month : months) {
-    const QString path = Tbl_DbChartPrefix + month.yyyymm.mid(2) + QStringLiteral(".mdb");
-    if (!File_Exists(path)) continue;
-    auto db = Database::Open(path, Database::ReadOnly);
+    auto db = Dm_OpenIfThere(Tbl_DbChartPrefix + month.yyyymm.mid(2) + QStringLiteral(".mdb"));
     if (!db) continue;
     const QString table = month.first >= QStringLiteral("20070701") ? QStringLiteral("DisDay") : QStringLiteral("dis");
     // the patients who visited within the month's window, read once for the month
@@ -455,16 +469,11 @@ DmResult Dm_Select_Orders(const QString& from, const QString& to, const QStringL
   QSet<QString> listed;
   DmPeople people;
   for (const DmMonth& month : months) {
-    const QString path = Tbl_DbChartPrefix + month.yyyymm.mid(2) + QStringLiteral(".mdb");
-    if (!File_Exists(path)) continue;
-    auto db = Database::Open(path, Database::ReadOnly);
+    auto db = Dm_OpenIfThere(Tbl_DbChartPrefix + month.yyyymm.mid(2) + QStringLiteral(".mdb"));
     if (!db) continue;
-    QString sql = QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from slip where ymd >= ? and ymd <= ?");
-    QVariantList args{month.first, month.last};
-    if (dept >= 0) {
-      sql += QStringLiteral(" and gb4 = ?");
-      args << dept;
-    }
+    QString sql = QStringLiteral("select ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" from slip");
+    QVariantList args;
+    Dm_WindowWhere(month, "gb4", dept, &sql, &args);
     Query q(*db, sql);
     q.BindAll(args);
     int done = 0;
@@ -490,17 +499,11 @@ DmResult Dm_Select_Visits(const QString& from, const QString& to, int dept, cons
   const bool oneMonth = months.size() == 1;
   DmPeople people;
   for (const DmMonth& month : months) {
-    const QString path = Tbl_DbListPrefix + month.yyyymm.left(4) + QStringLiteral(".mdb");
-    if (!File_Exists(path)) continue;
-    auto db = Database::Open(path, Database::ReadOnly);
+    auto db = Dm_OpenIfThere(Tbl_DbListPrefix + month.yyyymm.left(4) + QStringLiteral(".mdb"));
     if (!db) continue;
-    QString sql = oneMonth ? QStringLiteral("select distinct code from list where ymd >= ? and ymd <= ?")
-                           : QStringLiteral("select code from list where ymd >= ? and ymd <= ?");
-    QVariantList args{month.first, month.last};
-    if (dept >= 0) {
-      sql += QStringLiteral(" and gb2 = ?");
-      args << dept;
-    }
+    QString sql = oneMonth ? QStringLiteral("select distinct code from list") : QStringLiteral("select code from list");
+    QVariantList args;
+    Dm_WindowWhere(month, "gb2", dept, &sql, &args);
     Query q(*db, sql);
     q.BindAll(args);
     int done = 0;

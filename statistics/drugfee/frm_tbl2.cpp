@@ -92,10 +92,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
   auto* bar = new QHBoxLayout;
   bar->addStretch(1);
   for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = new QLineEdit(this);
-    txtMargin[size_t(i)]->setObjectName(QStringLiteral("txtMargin_%1").arg(i));
-    txtMargin[size_t(i)]->setMaximumWidth(60);
-    txtMargin[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("왼쪽 여백") : QStringLiteral("위쪽 여백"));
+    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
     connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
     bar->addWidget(txtMargin[size_t(i)]);
   }

@@ -71,9 +71,6 @@ bool Stock_List_Search(Spread& grid, const std::function<void(int, int)>& progre
       "select mcode, hcode, sum(coalesce(cnt, 0) + coalesce(hal, 0)) as icnt, "
       "sum(coalesce(muse, 0) + coalesce(ause, 0)) as ucnt from stocklist "
       "where mcode <> '' group by mcode, hcode");
-  DbError err;
-  const int total = db->Scalar(QStringLiteral("select count(*) from (") + sql + QStringLiteral(")"), {}, &err).toInt();
-  if (err.Failed()) return false;
   struct Row {
     QString mcode, hcode;
     double icnt, ucnt;
@@ -88,6 +85,7 @@ bool Stock_List_Search(Spread& grid, const std::function<void(int, int)>& progre
   }
   // the lookups open their own databases
   db.reset();
+  const int total = int(rows.size());
   if (total > 0) report(total, 0);
   int n = 0;
   for (const Row& row : rows) {

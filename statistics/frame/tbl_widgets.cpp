@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -24,6 +25,14 @@ QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name) {
   d->setCalendarPopup(true);
   d->setDate(Clock_Today());
   return d;
+}
+
+QLineEdit* Tbl_MarginBox(QWidget* parent, int index) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QStringLiteral("txtMargin_%1").arg(index));
+  box->setMaximumWidth(60);
+  box->setToolTip(index == 0 ? QStringLiteral("왼쪽 여백") : QStringLiteral("위쪽 여백"));
+  return box;
 }
 
 Spread* Tbl_Grid(QObject* owner, QWidget* page, const QString& name, SpreadView** view) {

@@ -1,11 +1,12 @@
 // The controls the statistics windows make over and over: a drop-down list on its first entry, a
-// drop-down calendar showing yyyy-mm-dd, and a grid with its view, each named for the tests.
+// drop-down calendar showing yyyy-mm-dd, a margin box and a grid with its view, each named for the tests.
 #pragma once
 #include <QString>
 #include <QStringList>
 
 class QComboBox;
 class QDateEdit;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -18,6 +19,8 @@ class SpreadView;
 QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& items = {});
 // A calendar box on today's date.
 QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name);
+// Margin box 0 (left) or 1 (top) of a window's bar, named "txtMargin_<index>", with its tooltip.
+QLineEdit* Tbl_MarginBox(QWidget* parent, int index);
 // A grid owned by owner, shown on page by a view named name + "View" (given back in *view when asked).
 Spread* Tbl_Grid(QObject* owner, QWidget* page, const QString& name, SpreadView** view = nullptr);
 

@@ -34,6 +34,7 @@
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
+#include "statistics/frame/tbl_widgets.h"
 #include "statistics/treat/tbl3_delivery.h"
 #include "statistics/treat/frm_mansung_cnt.h"
 #include "statistics/treat/tbl3_chronic.h"
@@ -165,8 +166,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   }
   bar->addWidget(Cmdmain[5]);
   for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl3_Edit(this, QStringLiteral("txtMargin_%1").arg(i), 60);
-    txtMargin[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("왼쪽 여백") : QStringLiteral("위쪽 여백"));
+    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
     connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
     bar->addWidget(txtMargin[size_t(i)]);
   }
