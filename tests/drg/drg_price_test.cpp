@@ -13,7 +13,7 @@
 namespace qel::test {
 namespace drg_price_test {
 
-// The fixture entry: points 1000, fixed share 0.3, normal stay 3 to 10 days, average 6, 60 won per point.
+// One group priced at every length of stay the cases need.
 DrgPriceInput PriceIn(int los, const QString& claimYear = QStringLiteral("2007")) {
   DrgPriceInput in;
   in.fee.code = QStringLiteral("15710");
