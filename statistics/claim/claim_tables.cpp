@@ -129,6 +129,36 @@ int Tables_Patients(Database& db, const QString& where, const QVariantList& args
   return err.Failed() ? -1 : v.toInt();
 }
 
+// One month's grouped read: the database, the window's filter bound, the groups, and the message
+// naming the file once anything in it cannot be read.
+struct TablesRead {
+  QString path;
+  QString* err;
+  std::unique_ptr<Database> db;
+  QString cond;
+  QVariantList args;
+  std::vector<QVariantList> groups;
+
+  bool Fail() {
+    if (err) *err = Tables_Unreadable(path);
+    return false;
+  }
+  // selectWhere ends in a where clause; the filter's conditions go between it and groupBy.
+  bool Open(const ClaimFilter* filter, const QString& selectWhere, const QString& groupBy) {
+    db = Tables_Open(path, err);
+    if (!db) return false;
+    if (filter) cond = Tables_Filter(*filter, &args);
+    return Tables_Rows(*db, selectWhere + cond + groupBy, args, &groups) || Fail();
+  }
+  // Patients of a condition, pushed onto *out; false (with the message) when the count fails.
+  bool Patients(const QString& where, const QVariantList& whereArgs, std::vector<int>* out) {
+    const int n = Tables_Patients(*db, where, whereArgs);
+    if (n < 0) return Fail();
+    out->push_back(n);
+    return true;
+  }
+};
+
 void Tables_Message(const QString& err) {
   if (!err.isEmpty()) Msg_Box(err, vbExclamation, QStringLiteral("확인"));
 }
@@ -206,17 +236,14 @@ QString ClaimTables_DbPath() { return Db_Ask + Tbl_ClaimMonth.mid(2, 4) + QStrin
 
 bool ClaimRatio_ReadGrid(Spread& g, const QString& path, QProgressBar* bar, QString* err) {
   TablesBarReset reset{bar};
-  auto db = Tables_Open(path, err);
+  TablesRead rd{path, err};
   // a month that cannot be read leaves the cleared block empty, formulas included
-  if (!db) return false;
-  std::vector<QVariantList> groups;
-  if (!Tables_Rows(*db,
-                   QStringLiteral("select johap_bun, yulyek, count(\"key\") as cnt, sum(tot) as totp from ask_head"
-                                  " where yulyek > 0 group by johap_bun, yulyek order by johap_bun asc, yulyek asc"),
-                   {}, &groups)) {
-    if (err) *err = Tables_Unreadable(path);
+  if (!rd.Open(nullptr,
+               QStringLiteral("select johap_bun, yulyek, count(\"key\") as cnt, sum(tot) as totp from ask_head"
+                              " where yulyek > 0"),
+               QStringLiteral(" group by johap_bun, yulyek order by johap_bun asc, yulyek asc")))
     return false;
-  }
+  const std::vector<QVariantList>& groups = rd.groups;
   Tables_BarStart(bar, int(groups.size()));
   Spread::Batch batch(&g);
   for (const QVariantList& gr : groups) {
@@ -235,30 +262,23 @@ bool ClaimInsurer_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
                            QString* err) {
   TablesBarReset reset{bar};
   ClaimFormula_ClearAll(g);
-  auto db = Tables_Open(path, err);
-  if (!db) return false;
-  QVariantList args;
-  const QString cond = Tables_Filter(filter, &args);
-  std::vector<QVariantList> groups;
-  if (!Tables_Rows(*db,
-                   QStringLiteral("select johap, count(\"key\") as cnt, sum(tn5) as cntn, sum(tot) as totp, sum(cho) as cp,"
-                                  " sum(bu) as bp, sum(jang) as jp from ask_head where 1=1") +
-                       cond + QStringLiteral(" group by johap order by johap"),
-                   args, &groups)) {
-    if (err) *err = Tables_Unreadable(path);
+  TablesRead rd{path, err};
+  if (!rd.Open(&filter,
+               QStringLiteral("select johap, count(\"key\") as cnt, sum(tn5) as cntn, sum(tot) as totp, sum(cho) as cp,"
+                              " sum(bu) as bp, sum(jang) as jp from ask_head where 1=1"),
+               QStringLiteral(" group by johap order by johap")))
     return false;
-  }
+  const std::vector<QVariantList>& groups = rd.groups;
   // patients of each insurer under the same filters
   std::vector<int> patients;
   for (const QVariantList& gr : groups) {
-    QVariantList pargs{gr[0]};
-    pargs << args;
-    const int n = gr[1].isNull() ? 0 : Tables_Patients(*db, QStringLiteral("johap = ?") + cond, pargs);
-    if (n < 0) {
-      if (err) *err = Tables_Unreadable(path);
-      return false;
+    if (gr[1].isNull()) {
+      patients.push_back(0);
+      continue;
     }
-    patients.push_back(n);
+    QVariantList pargs{gr[0]};
+    pargs << rd.args;
+    if (!rd.Patients(QStringLiteral("johap = ?") + rd.cond, pargs, &patients)) return false;
   }
   if (groups.empty()) return true;
   Tables_BarStart(bar, int(groups.size()));
@@ -293,20 +313,14 @@ bool ClaimInsurer_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
 bool ClaimMedAid_ReadGrid(Spread& g, const QString& path, const ClaimFilter& filter, QProgressBar* bar,
                           QString* err) {
   ClaimFormula_ClearAll(g);
-  auto db = Tables_Open(path, err);
-  if (!db) return false;
-  QVariantList args;
-  const QString cond = Tables_Filter(filter, &args);
-  std::vector<QVariantList> groups;
-  if (!Tables_Rows(*db,
-                   QStringLiteral("select johap, jong, count(\"key\") as cntp, sum(tn4) as cnty, sum(tot) as totp,"
-                                  " sum(cho) as cp, sum(bu) as bp, sum(jang) as jp from ask_head"
-                                  " where johap_bun between 30 and 33") +
-                       cond + QStringLiteral(" group by johap, jong order by johap asc, jong asc"),
-                   args, &groups)) {
-    if (err) *err = Tables_Unreadable(path);
+  TablesRead rd{path, err};
+  if (!rd.Open(&filter,
+               QStringLiteral("select johap, jong, count(\"key\") as cntp, sum(tn4) as cnty, sum(tot) as totp,"
+                              " sum(cho) as cp, sum(bu) as bp, sum(jang) as jp from ask_head"
+                              " where johap_bun between 30 and 33"),
+               QStringLiteral(" group by johap, jong order by johap asc, jong asc")))
     return false;
-  }
+  const std::vector<QVariantList>& groups = rd.groups;
   // Aid kinds other than 1, 2 and 8 have no row of a block: they are left out.
   struct Group {
     QString code;
@@ -320,12 +334,9 @@ bool ClaimMedAid_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fil
     const int offset = jong == 1 ? 0 : jong == 2 ? 1 : jong == 8 ? 2 : -1;
     if (offset < 0) continue;
     // the patients of this insurer and kind in every department and category
-    const int n = Tables_Patients(*db, QStringLiteral("johap = ? and jong = ?"), {gr[0], jong});
-    if (n < 0) {
-      if (err) *err = Tables_Unreadable(path);
-      return false;
-    }
-    kept.push_back({Trim(gr[0].toString()), offset, gr, n});
+    std::vector<int> n;
+    if (!rd.Patients(QStringLiteral("johap = ? and jong = ?"), {gr[0], jong}, &n)) return false;
+    kept.push_back({Trim(gr[0].toString()), offset, gr, n[0]});
   }
   if (kept.empty()) return true;
   Tables_BarStart(bar, int(kept.size()));
@@ -373,29 +384,17 @@ bool ClaimDisease_ReadGrid(Spread& g, const QString& path, const ClaimFilter& fi
                            QString* err) {
   TablesBarReset reset{bar};
   ClaimFormula_ClearAll(g);
-  auto db = Tables_Open(path, err);
-  if (!db) return false;
-  QVariantList args;
-  const QString cond = Tables_Filter(filter, &args);
+  TablesRead rd{path, err};
   // Codes are grouped and ordered without regard to case or blanks, as the claim database compared them.
-  std::vector<QVariantList> groups;
-  if (!Tables_Rows(*db,
-                   QStringLiteral("select upper(trim(tt1)) as dis, count(\"key\") as cntp, sum(tot) as tp, sum(bu) as bp,"
-                                  " sum(cho) as cp from ask_head where trim(coalesce(tt1, '')) <> ''") +
-                       cond + QStringLiteral(" group by upper(trim(tt1)) order by upper(trim(tt1))"),
-                   args, &groups)) {
-    if (err) *err = Tables_Unreadable(path);
+  if (!rd.Open(&filter,
+               QStringLiteral("select upper(trim(tt1)) as dis, count(\"key\") as cntp, sum(tot) as tp, sum(bu) as bp,"
+                              " sum(cho) as cp from ask_head where trim(coalesce(tt1, '')) <> ''"),
+               QStringLiteral(" group by upper(trim(tt1)) order by upper(trim(tt1))")))
     return false;
-  }
+  const std::vector<QVariantList>& groups = rd.groups;
   std::vector<int> patients;
-  for (const QVariantList& gr : groups) {
-    const int n = Tables_Patients(*db, QStringLiteral("upper(trim(tt1)) = ?"), {gr[0]});
-    if (n < 0) {
-      if (err) *err = Tables_Unreadable(path);
-      return false;
-    }
-    patients.push_back(n);
-  }
+  for (const QVariantList& gr : groups)
+    if (!rd.Patients(QStringLiteral("upper(trim(tt1)) = ?"), {gr[0]}, &patients)) return false;
   if (groups.empty()) return true;
   Tables_BarStart(bar, int(groups.size()));
   Spread::Batch batch(&g);
