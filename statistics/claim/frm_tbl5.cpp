@@ -109,19 +109,7 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   root->addLayout(bar);
 
   // --- tabs and the graph panel at the same place -------------------------------------------------
-  auto* stack = new QStackedLayout;
-  stack->setStackingMode(QStackedLayout::StackAll);
-  Pnltbl[1] = new QWidget(this);
-  Pnltbl[1]->setObjectName(QStringLiteral("Pnltbl_1"));
-  auto* tabBox = new QVBoxLayout(Pnltbl[1]);
-  tabBox->setContentsMargins(0, 0, 0, 0);
-  TabTbl = new QTabWidget(Pnltbl[1]);
-  TabTbl->setObjectName(QStringLiteral("TabTbl"));
-  tabBox->addWidget(TabTbl);
-  Pnltbl[2] = new QWidget(this);
-  Pnltbl[2]->setObjectName(QStringLiteral("Pnltbl_2"));
-  Pnltbl[2]->setAutoFillBackground(true);
-  auto* graphBox = new QVBoxLayout(Pnltbl[2]);
+  auto* graphBox = Tbl_TabsOverGraph(this, root, &Pnltbl[1], &TabTbl, &Pnltbl[2]);
   ComboGrp = Tbl_Combo(Pnltbl[2], QStringLiteral("ComboGrp"), {});
   ComboGrp1 = Tbl_Combo(Pnltbl[2], QStringLiteral("ComboGrp_1"), {});
   GrpTbl = new QWidget(Pnltbl[2]);
@@ -132,9 +120,6 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   graphBar->addStretch(1);
   graphBox->addLayout(graphBar);
   graphBox->addWidget(GrpTbl, 1);
-  stack->addWidget(Pnltbl[1]);
-  stack->addWidget(Pnltbl[2]);
-  root->addLayout(stack, 1);
 
   for (int t = 0; t < 7; ++t) {
     auto* page = new QWidget(TabTbl);

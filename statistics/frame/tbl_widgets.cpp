@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -42,6 +45,26 @@ Spread* Tbl_Grid(QObject* owner, QWidget* page, const QString& name, SpreadView*
   v->setObjectName(name + QStringLiteral("View"));
   if (view) *view = v;
   return g;
+}
+
+QVBoxLayout* Tbl_TabsOverGraph(QWidget* parent, QBoxLayout* root, QWidget** tablesPanel, QTabWidget** tabs,
+                               QWidget** graphPanel) {
+  auto* stack = new QStackedLayout;
+  stack->setStackingMode(QStackedLayout::StackAll);
+  *tablesPanel = new QWidget(parent);
+  (*tablesPanel)->setObjectName(QStringLiteral("Pnltbl_1"));
+  auto* tabBox = new QVBoxLayout(*tablesPanel);
+  tabBox->setContentsMargins(0, 0, 0, 0);
+  *tabs = new QTabWidget(*tablesPanel);
+  (*tabs)->setObjectName(QStringLiteral("TabTbl"));
+  tabBox->addWidget(*tabs);
+  *graphPanel = new QWidget(parent);
+  (*graphPanel)->setObjectName(QStringLiteral("Pnltbl_2"));
+  (*graphPanel)->setAutoFillBackground(true);
+  stack->addWidget(*tablesPanel);
+  stack->addWidget(*graphPanel);
+  root->addLayout(stack, 1);
+  return new QVBoxLayout(*graphPanel);
 }
 
 }  // namespace qel

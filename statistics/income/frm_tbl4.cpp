@@ -125,19 +125,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
   root->addLayout(bar);
 
   // --- tables and graph at one place ----------------------------------------------------------------
-  auto* stack = new QStackedLayout;
-  stack->setStackingMode(QStackedLayout::StackAll);
-  Pnltbl[1] = new QWidget(this);
-  Pnltbl[1]->setObjectName(QStringLiteral("Pnltbl_1"));
-  auto* tabBox = new QVBoxLayout(Pnltbl[1]);
-  tabBox->setContentsMargins(0, 0, 0, 0);
-  TabTbl = new QTabWidget(Pnltbl[1]);
-  TabTbl->setObjectName(QStringLiteral("TabTbl"));
-  tabBox->addWidget(TabTbl);
-  Pnltbl[2] = new QWidget(this);
-  Pnltbl[2]->setObjectName(QStringLiteral("Pnltbl_2"));
-  Pnltbl[2]->setAutoFillBackground(true);
-  auto* graphBox = new QVBoxLayout(Pnltbl[2]);
+  auto* graphBox = Tbl_TabsOverGraph(this, root, &Pnltbl[1], &TabTbl, &Pnltbl[2]);
   auto* graphBar = new QHBoxLayout;
   const char* const grpLabels[] = {"보험구분", "내원구분", "데이터", "그래프모양"};
   const QStringList grpItems[] = {
@@ -158,9 +146,6 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
   GrpTbl = new IncomeGraphView(Pnltbl[2]);
   GrpTbl->setObjectName(QStringLiteral("GrpTbl"));
   graphBox->addWidget(GrpTbl, 1);
-  stack->addWidget(Pnltbl[1]);
-  stack->addWidget(Pnltbl[2]);
-  root->addLayout(stack, 1);
 
   std::array<QWidget*, 7> pages{};
   std::array<QVBoxLayout*, 7> boxes{};
