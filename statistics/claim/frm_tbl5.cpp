@@ -122,9 +122,7 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   graphBox->addWidget(GrpTbl, 1);
 
   for (int t = 0; t < 7; ++t) {
-    auto* page = new QWidget(TabTbl);
-    page->setObjectName(QStringLiteral("TabTbl_%1").arg(t));
-    TabTbl->addTab(page, QString::fromUtf8(kTbl5Tabs[t]));
+    auto* page = Tbl_TabPage(TabTbl, t, kTbl5Tabs[t]);
     auto* box = new QVBoxLayout(page);
     if (t < 6) {
       Sptbl[size_t(t)] = new Spread(0, 0, this);

@@ -201,9 +201,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
   TabTbl->setMaximumHeight(230);
   std::array<QWidget*, 7> page{};
   for (int t = 0; t < 7; ++t) {
-    page[size_t(t)] = new QWidget(TabTbl);
-    page[size_t(t)]->setObjectName(QStringLiteral("TabTbl_%1").arg(t));
-    TabTbl->addTab(page[size_t(t)], QString::fromUtf8(kDmTabs[t]));
+    page[size_t(t)] = Tbl_TabPage(TabTbl, t, kDmTabs[t]);
   }
   connect(TabTbl, &QTabWidget::currentChanged, this, [this] { TabTbl_Click(); });
   auto options = [this](QWidget* p, std::array<QRadioButton*, 2>& pair, const QString& name, const char* a, const char* b) {

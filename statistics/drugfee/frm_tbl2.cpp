@@ -113,9 +113,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
   root->addWidget(TabTbl, 1);
   std::array<QWidget*, 6> page{};
   for (int t = 0; t < 6; ++t) {
-    page[size_t(t)] = new QWidget(TabTbl);
-    page[size_t(t)]->setObjectName(QStringLiteral("TabTbl_%1").arg(t));
-    TabTbl->addTab(page[size_t(t)], QString::fromUtf8(kTbl2Tabs[t]));
+    page[size_t(t)] = Tbl_TabPage(TabTbl, t, kTbl2Tabs[t]);
   }
   connect(TabTbl, &QTabWidget::tabBarClicked, this, [this](int index) {
     if (index >= 0 && index != TabTbl->currentIndex()) TabTbl->setCurrentIndex(index);

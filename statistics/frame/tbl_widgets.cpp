@@ -47,6 +47,13 @@ Spread* Tbl_Grid(QObject* owner, QWidget* page, const QString& name, SpreadView*
   return g;
 }
 
+QWidget* Tbl_TabPage(QTabWidget* tabs, int index, const char* caption) {
+  auto* page = new QWidget(tabs);
+  page->setObjectName(QStringLiteral("TabTbl_%1").arg(index));
+  tabs->addTab(page, QString::fromUtf8(caption));
+  return page;
+}
+
 QVBoxLayout* Tbl_TabsOverGraph(QWidget* parent, QBoxLayout* root, QWidget** tablesPanel, QTabWidget** tabs,
                                QWidget** graphPanel) {
   auto* stack = new QStackedLayout;

@@ -26,6 +26,8 @@ QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name);
 QLineEdit* Tbl_MarginBox(QWidget* parent, int index);
 // A grid owned by owner, shown on page by a view named name + "View" (given back in *view when asked).
 Spread* Tbl_Grid(QObject* owner, QWidget* page, const QString& name, SpreadView** view = nullptr);
+// Page index of a window's tabs, named "TabTbl_<index>", added under its caption.
+QWidget* Tbl_TabPage(QTabWidget* tabs, int index, const char* caption);
 // The tables panel "Pnltbl_1" holding the tabs "TabTbl" and the graph panel "Pnltbl_2", laid one over
 // the other at the end of root; gives back the graph panel's box for its bar and graph.
 QVBoxLayout* Tbl_TabsOverGraph(QWidget* parent, QBoxLayout* root, QWidget** tablesPanel, QTabWidget** tabs,

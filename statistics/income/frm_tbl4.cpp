@@ -150,9 +150,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
   std::array<QWidget*, 7> pages{};
   std::array<QVBoxLayout*, 7> boxes{};
   for (int t = 0; t < 7; ++t) {
-    pages[size_t(t)] = new QWidget(TabTbl);
-    pages[size_t(t)]->setObjectName(QStringLiteral("TabTbl_%1").arg(t));
-    TabTbl->addTab(pages[size_t(t)], QString::fromUtf8(kTbl4Tabs[t]));
+    pages[size_t(t)] = Tbl_TabPage(TabTbl, t, kTbl4Tabs[t]);
     boxes[size_t(t)] = new QVBoxLayout(pages[size_t(t)]);
   }
 

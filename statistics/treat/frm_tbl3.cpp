@@ -180,9 +180,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   std::array<QWidget*, 9> page{};
   std::array<QVBoxLayout*, 9> box{};
   for (int t = 0; t < 9; ++t) {
-    page[size_t(t)] = new QWidget(TabTbl);
-    page[size_t(t)]->setObjectName(QStringLiteral("TabTbl_%1").arg(t));
-    TabTbl->addTab(page[size_t(t)], QString::fromUtf8(kTbl3Tabs[t]));
+    page[size_t(t)] = Tbl_TabPage(TabTbl, t, kTbl3Tabs[t]);
     box[size_t(t)] = new QVBoxLayout(page[size_t(t)]);
   }
 
