@@ -16,6 +16,7 @@
 #include "platform/win/clock.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
+#include "tests/viewer/eye_window_fixture.h"
 #include "viewer/disk_list.h"
 #include "viewer/disk_statement.h"
 #include "viewer/edi_statement.h"
@@ -49,36 +50,19 @@ QByteArray Special(int serial, int line, const char* code, const char* text) {
 }
 QByteArray End() { return Disk_Rec(40, 99999, 9999, '9', {}); }
 
-class DiskClaimTest : public ::testing::Test {
+class DiskClaimTest : public EyeWindowTest {
  protected:
   void SetUp() override {
-    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
-    hooks_ = EyeProgram_Hooks();
-    auto dis = Database::Open("C:\\DATA\\DIS.mdb", Database::Create);
-    ASSERT_TRUE(dis);
-    ASSERT_TRUE(dis->Exec("CREATE TABLE dis (code TEXT, nmk TEXT)"));
-    ASSERT_TRUE(dis->Exec("INSERT INTO dis VALUES ('J20.9', '급성 기관지염'), ('I10', '고혈압')"));
-    auto medi = Database::Open("C:\\DATA\\MEDI.mdb", Database::Create);
-    ASSERT_TRUE(medi);
-    ASSERT_TRUE(medi->Exec("CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT)"));
-    ASSERT_TRUE(medi->Exec("INSERT INTO medi VALUES ('N0111', '전기치료'), ('A0111', '가검사'), ('AA154', '초진진찰료'), "
-                           "('64170', '타이레놀')"));
-  }
-  void TearDown() override {
-    w_.reset();
-    hooks_.Clear();
-    Eye_Hooks = {};
-    Eye_SetupText = {};
-    Eye_SetupVersion = -1;
-    Clock_Set(QDateTime());
+    EyeWindowTest::SetUp();
+    Eye_MakeDb("C:\\DATA\\DIS.mdb", {"CREATE TABLE dis (code TEXT, nmk TEXT)",
+                                     "INSERT INTO dis VALUES ('J20.9', '급성 기관지염'), ('I10', '고혈압')"});
+    Eye_MakeDb("C:\\DATA\\MEDI.mdb", {"CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT)",
+                                      "INSERT INTO medi VALUES ('N0111', '전기치료'), ('A0111', '가검사'), "
+                                      "('AA154', '초진진찰료'), ('64170', '타이레놀')"});
   }
   frmAskEye_Bun& Start() {
-    w_ = std::make_unique<frmAskEye_Bun>();
-    w_->Form_Load("DISK 2008년 03월");
+    Open("DISK 2008년 03월");
     w_->TextDisk[0]->setText("C:\\DISK");
-    w_->SetupText[1]->setText("C:\\DATA\\DIS");
-    w_->SetupText[2]->setText("C:\\DATA\\MEDI.mdb");
-    w_->SetupCombo->setCurrentIndex(1);
     return *w_;
   }
   // Writes the files (C:\DISK\<name>) and reads them with the window's choices.
@@ -93,10 +77,6 @@ class DiskClaimTest : public ::testing::Test {
     w_->SpDisk(1)->SetActiveCell(row, 1);
     DiskStmt_Dispatch(w_.get(), row);
   }
-  TempRoot root_;
-  Dialog_Script script_;
-  HookTable hooks_;
-  std::unique_ptr<frmAskEye_Bun> w_;
 };
 
 TEST_F(DiskClaimTest, SequenceFilesAreListedInOrderWithTheirRecordRows) {
@@ -460,11 +440,7 @@ namespace qel::test::disk_claim_test {
 namespace {
 
 // The demo clinic's diskette claim of January 2025, as a new user opens it with the demo's settings.
-TEST(DiskDemoFile, TheDemoClaimIsListedAndShown) {
-  Clock_Set(QDateTime(QDate(2025, 2, 10), QTime(9, 0)));
-  TempRoot root(true);
-  Dialog_Script script;
-  HookTable hooks = EyeProgram_Hooks();
+TEST_F(EyeDemoTest, TheDemoDisketteClaimIsListedAndShown) {
   {
     frmAskEye_Bun w;
     w.Form_Load("DISK 2025년 01월");
@@ -479,12 +455,7 @@ TEST(DiskDemoFile, TheDemoClaimIsListedAndShown) {
     EXPECT_EQ(w.Grid("SpDisk6(4)")->Format(6, 1).backColor, Rgb(192, 192, 255));
     EXPECT_TRUE(w.windowTitle().endsWith("*** 일자별 ***"));
   }
-  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
-  hooks.Clear();
-  Eye_Hooks = {};
-  Eye_SetupText = {};
-  Eye_SetupVersion = -1;
-  Clock_Set(QDateTime());
+  EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
 }
 
 }  // namespace

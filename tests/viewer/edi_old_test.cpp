@@ -16,6 +16,7 @@
 #include "platform/win/clock.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
+#include "tests/viewer/eye_window_fixture.h"
 #include "viewer/edi_old.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/eye_layouts.h"
@@ -73,35 +74,19 @@ QByteArray Old_Lines(int serial, int ext, std::initializer_list<OldLine> lines) 
   return r;
 }
 
-class EdiOldTest : public ::testing::Test {
+class EdiOldTest : public EyeWindowTest {
  protected:
   void SetUp() override {
-    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
-    hooks_ = EyeProgram_Hooks();
-    auto dis = Database::Open("C:\\DATA\\DIS.mdb", Database::Create);
-    ASSERT_TRUE(dis);
-    ASSERT_TRUE(dis->Exec("CREATE TABLE dis (code TEXT, nmk TEXT)"));
-    ASSERT_TRUE(dis->Exec("INSERT INTO dis VALUES ('J20', '급성 기관지염'), ('J21', '급성 세기관지염')"));
-    auto medi = Database::Open("C:\\DATA\\MEDI.mdb", Database::Create);
-    ASSERT_TRUE(medi);
-    ASSERT_TRUE(medi->Exec("CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT)"));
-    ASSERT_TRUE(medi->Exec("INSERT INTO medi VALUES ('M0041', '물리치료'), ('AA154', '초진진찰료'), ('64170', '타이레놀')"));
-  }
-  void TearDown() override {
-    w_.reset();
-    hooks_.Clear();
-    Eye_Hooks = {};
-    Eye_SetupText = {};
-    Eye_SetupVersion = -1;
-    Clock_Set(QDateTime());
+    EyeWindowTest::SetUp();
+    Eye_MakeDb("C:\\DATA\\DIS.mdb", {"CREATE TABLE dis (code TEXT, nmk TEXT)",
+                                     "INSERT INTO dis VALUES ('J20', '급성 기관지염'), ('J21', '급성 세기관지염')"});
+    Eye_MakeDb("C:\\DATA\\MEDI.mdb", {"CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT)",
+                                      "INSERT INTO medi VALUES ('M0041', '물리치료'), ('AA154', '초진진찰료'), "
+                                      "('64170', '타이레놀')"});
   }
   frmAskEye_Bun& Start() {
-    w_ = std::make_unique<frmAskEye_Bun>();
-    w_->Form_Load("EDI 2008년 03월");
+    Open("EDI 2008년 03월");
     w_->TextEDI[0]->setText("C:\\EDI");
-    w_->SetupText[1]->setText("C:\\DATA\\DIS");
-    w_->SetupText[2]->setText("C:\\DATA\\MEDI.mdb");
-    w_->SetupCombo->setCurrentIndex(1);
     QObject::connect(w_.get(), &QWidget::windowTitleChanged, [this](const QString& t) { captions_ << t; });
     return *w_;
   }
@@ -114,10 +99,6 @@ class EdiOldTest : public ::testing::Test {
     return *w_;
   }
   QString Cell(const char* grid, int r, int c) const { return Trim(w_->Grid(grid)->GetText(r, c)); }
-  TempRoot root_;
-  Dialog_Script script_;
-  HookTable hooks_;
-  std::unique_ptr<frmAskEye_Bun> w_;
   QStringList captions_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/win/clock.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
+#include "tests/viewer/eye_window_fixture.h"
 #include "viewer/edi_set.h"
 #include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
@@ -53,23 +54,12 @@ QByteArray Sanje_Line(int serial, const char* item, const char* sub, int no, con
                        {190, "0000150050"}});
 }
 
-class EdiSetTest : public ::testing::Test {
+class EdiSetTest : public EyeWindowTest {
  protected:
   void SetUp() override {
-    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
-    hooks_ = EyeProgram_Hooks();
-    auto dis = Database::Open("C:\\DATA\\DIS.mdb", Database::Create);
-    ASSERT_TRUE(dis);
-    ASSERT_TRUE(dis->Exec("CREATE TABLE dis (code TEXT, nmk TEXT)"));
-    ASSERT_TRUE(dis->Exec("INSERT INTO dis VALUES ('F20.0', '편집성 조현병'), ('F32.1', '중등도 우울병')"));
-  }
-  void TearDown() override {
-    w_.reset();
-    hooks_.Clear();
-    Eye_Hooks = {};
-    Eye_SetupText = {};
-    Eye_SetupVersion = -1;
-    Clock_Set(QDateTime());
+    EyeWindowTest::SetUp();
+    Eye_MakeDb("C:\\DATA\\DIS.mdb", {"CREATE TABLE dis (code TEXT, nmk TEXT)",
+                                     "INSERT INTO dis VALUES ('F20.0', '편집성 조현병'), ('F32.1', '중등도 우울병')"});
   }
   // Writes the files of the set (an empty entry: no such file) and loads it under the kind's index.
   frmAskEye_Bun& Load(const char* ext, const std::vector<std::optional<QByteArray>>& files, int kind) {
@@ -91,10 +81,6 @@ class EdiSetTest : public ::testing::Test {
     w_->SpEdi(1)->SetActiveCell(row, 1);
     Eye_Hooks.EdiStatement_Show(w_.get(), row);
   }
-  TempRoot root_;
-  Dialog_Script script_;
-  HookTable hooks_;
-  std::unique_ptr<frmAskEye_Bun> w_;
   QStringList captions_;
 };
 
@@ -341,11 +327,7 @@ namespace qel::test::edi_set_test {
 namespace {
 
 // The demo clinic's claim files of January 2025, as a new user opens them with the demo's settings.
-TEST(EdiDemoFiles, EveryDemoClaimIsListedAndShown) {
-  Clock_Set(QDateTime(QDate(2025, 2, 10), QTime(9, 0)));
-  TempRoot root(true);
-  Dialog_Script script;
-  HookTable hooks = EyeProgram_Hooks();
+TEST_F(EyeDemoTest, EveryDemoEdiClaimIsListedAndShown) {
   {
     frmAskEye_Bun w;
     w.Form_Load("EDI 2025년 01월");
@@ -372,12 +354,7 @@ TEST(EdiDemoFiles, EveryDemoClaimIsListedAndShown) {
           << w.Grid(c.grid)->GetText(c.row, c.col).toStdString();
     }
   }
-  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
-  hooks.Clear();
-  Eye_Hooks = {};
-  Eye_SetupText = {};
-  Eye_SetupVersion = -1;
-  Clock_Set(QDateTime());
+  EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/win/clock.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
+#include "tests/viewer/eye_window_fixture.h"
 #include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/eye_lookup.h"
@@ -24,57 +25,34 @@
 namespace qel::test {
 namespace {
 
-void Make_Db(const QString& systemPath, const QStringList& sql) {
-  auto db = Database::Open(systemPath, Database::Create);
-  ASSERT_TRUE(db);
-  for (const QString& s : sql) ASSERT_TRUE(db->Exec(s)) << s.toStdString();
-}
-
 // The disease and fee databases of both program versions.
 void Make_LookupDbs() {
-  Make_Db("C:\\DATA\\DIS.mdb", {"CREATE TABLE dis (code TEXT, nmk TEXT)", "INSERT INTO dis VALUES ('J20.9', '급성 기관지염')",
+  Eye_MakeDb("C:\\DATA\\DIS.mdb", {"CREATE TABLE dis (code TEXT, nmk TEXT)", "INSERT INTO dis VALUES ('J20.9', '급성 기관지염')",
                                 "INSERT INTO dis VALUES ('J20', '급성 기관지염 전체')",
                                 "INSERT INTO dis VALUES ('K02.32', '치아우식')",
                                 "CREATE TABLE disease (code TEXT, kname TEXT)",
                                 "INSERT INTO disease VALUES ('J20.9', '오르빔 기관지염')"});
-  Make_Db("C:\\DATA\\MEDI.mdb", {"CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT, ycode TEXT, kname TEXT)",
+  Eye_MakeDb("C:\\DATA\\MEDI.mdb", {"CREATE TABLE medi (ycode5 TEXT, nmk5 TEXT, ycode TEXT, kname TEXT)",
                                  "INSERT INTO medi VALUES ('AA154', '초진진찰료', 'AA154', '오르빔 초진')",
                                  "INSERT INTO medi VALUES ('64170', '타이레놀', '', '')"});
 }
 
-class EdiStatementTest : public ::testing::Test {
+class EdiStatementTest : public EyeWindowTest {
  protected:
   void SetUp() override {
-    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
-    hooks_ = EyeProgram_Hooks();
+    EyeWindowTest::SetUp();
     Make_LookupDbs();
-  }
-  void TearDown() override {
-    w_.reset();
-    hooks_.Clear();
-    Eye_Hooks = {};
-    Eye_SetupText = {};
-    Eye_SetupVersion = -1;
-    Clock_Set(QDateTime());
   }
   frmAskEye_Bun& Load(const QByteArray& file, int insurer = 1) {
     root_.WriteFile("C:\\EDI\\080300012.B02", file);
     root_.WriteFile("C:\\EDI\\080300012.C02", file);
-    w_ = std::make_unique<frmAskEye_Bun>();
-    w_->Form_Load("EDI 2008년 03월");
+    Open("EDI 2008년 03월");
     w_->TextEDI[0]->setText("C:\\EDI");
-    w_->SetupText[1]->setText("C:\\DATA\\DIS");
-    w_->SetupText[2]->setText("C:\\DATA\\MEDI.mdb");
-    w_->SetupCombo->setCurrentIndex(1);
     w_->CmbEDI[2]->setCurrentIndex(insurer);
     w_->CmbEDI_Click(2);
     w_->SSCommand3_Click();
     return *w_;
   }
-  TempRoot root_;
-  Dialog_Script script_;
-  HookTable hooks_;
-  std::unique_ptr<frmAskEye_Bun> w_;
 };
 
 QString Serial(int s) { return QStringLiteral("%1").arg(s, 5, 10, QLatin1Char('0')); }
