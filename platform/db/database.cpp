@@ -291,8 +291,12 @@ void Query::Reset() {
 int Query::ColumnCount() const { return stmt_ ? stmt_->getColumnCount() : 0; }
 QString Query::ColumnName(int i) const { return stmt_ ? QString::fromUtf8(stmt_->getColumnName(i)) : QString(); }
 int Query::ColumnIndex(const QString& name) const {
-  for (int i = 0; i < ColumnCount(); ++i)
-    if (ColumnName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+  if (!namesRead_) {
+    for (int i = 0; i < ColumnCount(); ++i) names_ << ColumnName(i);
+    namesRead_ = true;
+  }
+  for (int i = 0; i < names_.size(); ++i)
+    if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
 }
 QVariant Query::Value(int i) const {

@@ -95,6 +95,10 @@ class Query {
   std::vector<std::string> texts_;
   std::unique_ptr<SQLite::Statement> stmt_;
   DbError err_;
+  // The column names, read once at the first lookup by name: reading by name row after row would
+  // otherwise convert every name again for every value.
+  mutable QStringList names_;
+  mutable bool namesRead_ = false;
 };
 
 // Copies a database that may be open elsewhere with SQLite's backup API into dst (replaced). Both
