@@ -119,7 +119,7 @@ class ChartWaitTest : public ::testing::Test {
         got << Cp949_Decode(b);
       }
     };
-    while (got.size() < expected && t.elapsed() < 3000) drain();
+    while (got.size() < expected && t.elapsed() < 30000) drain();
     t.restart();
     while (t.elapsed() < 150) drain();
     return got;

@@ -247,21 +247,33 @@ TEST_F(ChartWriteTest, KilledSavesLeaveTheOldOrTheNewVisit) {
   std::mt19937 rng(29);
   int seenA = 0, seenB = 0;
   for (int round = 0; round < 12; ++round) {
+    int progress[2];
+    ASSERT_EQ(pipe(progress), 0);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      close(progress[0]);
       for (int i = 0;; ++i) {
         ChartWriteVisit v = Visit();
         v.pagesLoaded = 3;
         if (i % 2 == 0) Lines(35, "B", {"두통", "어지러움"});
         else Lines(90, "A", {"기침"});
+        if (write(progress[1], "s", 1) != 1) _exit(2);  // a save is under way
         ChtWrite(v);
       }
     }
-    usleep(std::uniform_int_distribution<int>(2000, 40000)(rng));
+    close(progress[1]);
+    // kill during the first to third save, however slowly the child came this far
+    const int saves = std::uniform_int_distribution<int>(1, 3)(rng);
+    char b;
+    int got = 0;
+    while (got < saves && read(progress[0], &b, 1) == 1) ++got;
+    usleep(std::uniform_int_distribution<int>(0, 3000)(rng));
     kill(pid, SIGKILL);
+    close(progress[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    ASSERT_EQ(got, saves) << "the saving child ended by itself";
     Data_CloseAll();
     const QStringList keys = SlipKeys();
     ASSERT_FALSE(keys.isEmpty());

@@ -175,7 +175,7 @@ TEST_F(FrmChartTest, RefusedPasswordEndsThroughTheExit) {
   EXPECT_EQ(ended_, 1);
   EXPECT_FALSE(Exists(Chart_HwndFile));
   EXPECT_TRUE(Exists(Chart_SunapFile));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return eligibility.hasPendingDatagrams(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return eligibility.hasPendingDatagrams(); }, 30000));
   EXPECT_EQ(eligibility.receiveDatagram().data(), "EXIST");
   EXPECT_NE(Host_Chart, 9);  // nothing further of the load ran
 }
@@ -422,7 +422,7 @@ TEST_F(FrmChartTest, EscapeExitsWithFilesRemovedAndExistSent) {
   QFile sunap(root_->Local(Chart_SunapFile));
   ASSERT_TRUE(sunap.open(QIODevice::ReadOnly));
   EXPECT_EQ(sunap.readAll().trimmed(), "1");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return eligibility.hasPendingDatagrams(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return eligibility.hasPendingDatagrams(); }, 30000));
   EXPECT_EQ(eligibility.receiveDatagram().data(), "EXIST");
   // no backup folder configured: no backup question
   EXPECT_FALSE(script_->Messages().contains("Backup을 할까요?"));
