@@ -4,6 +4,7 @@
 // the work copy a fee calculation runs on.
 #pragma once
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -48,9 +49,16 @@ class FixedText {
     static const QString blank(W, QLatin1Char(' '));
     return blank;
   }
+  // One allocation: the padded text is made at its width and filled in place.
   static QString Fit(const QString& t) {
     if (t.size() >= W) return t.left(W);
-    return t + QString(W - t.size(), QLatin1Char(' '));
+    if (t.isEmpty()) return Blank();
+    QString r(W, Qt::Uninitialized);
+    QChar* out = r.data();
+    const qsizetype n = t.size();
+    std::copy_n(t.constData(), n, out);
+    std::fill(out + n, out + W, QLatin1Char(' '));
+    return r;
   }
   QString s_;
   QString trimmed_;

@@ -95,6 +95,9 @@ TEST_F(VisitRecord, FieldsArePaddedAndCut) {
   for (const char* t : texts) {
     ChartTemp[1].code[2] = QString::fromUtf8(t);
     EXPECT_EQ(Trim(ChartTemp[1].code[2]), Trim(ChartTemp[1].code[2].Text())) << t;
+    // the padded text is the text cut or padded with blanks to the width, whatever it held before
+    const QString text = QString::fromUtf8(t);
+    EXPECT_EQ(ChartTemp[1].code[2].Text(), text.left(10).leftJustified(10, QLatin1Char(' '))) << t;
   }
   ChartTemp_Clear(1);
   EXPECT_TRUE(Trim(ChartTemp[1].code[2]).isEmpty());
