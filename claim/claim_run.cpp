@@ -57,7 +57,14 @@ namespace {
 // The number in the first two characters of a text ("10.정신과낮병동" 10, "4. 의료보험" 4).
 int Lead2(const QString& text) { return int(Val(Left(Trim(text), 2))); }
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString Two(int n) {
+  // page and line numbers are made for every page read: two digits without the text formatter
+  if (n >= 0 && n <= 99) {
+    const QChar digits[2] = {QLatin1Char(char('0' + n / 10)), QLatin1Char(char('0' + n % 10))};
+    return QString(digits, 2);
+  }
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // A date entry of column 11: eight characters as they stand, else a day of the claim month.
 QString Entry_Date(const QString& entry, const QString& yyyymm) {
