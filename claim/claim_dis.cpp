@@ -111,7 +111,12 @@ void Clear_Grid(Spread& g) {
 }
 
 void Number_AndSort(Spread& g) {
-  for (int r = 1; r <= 12; ++r) g.SetText(r, 13, QStringLiteral("%1").arg(r, 2, 10, QLatin1Char('0')));
+  // the entered order as the third key, "01" to "12"
+  static const QString kNumbers[] = {QString(), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                     QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                     QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                     QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
+  for (int r = 1; r <= 12; ++r) g.SetText(r, 13, kNumbers[r]);
   g.SetRow(1);
   g.SetRow2(12);
   g.SetCol(1);

@@ -57,7 +57,14 @@ namespace {
 // The number in the first two characters of a text ("10.정신과낮병동" 10, "4. 의료보험" 4).
 int Lead2(const QString& text) { return int(Val(Left(Trim(text), 2))); }
 
-QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString Two(int n) {
+  // page and line numbers are made for every page read: two digits without the text formatter
+  if (n >= 0 && n <= 99) {
+    const QChar digits[2] = {QLatin1Char(char('0' + n / 10)), QLatin1Char(char('0' + n % 10))};
+    return QString(digits, 2);
+  }
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // A date entry of column 11: eight characters as they stand, else a day of the claim month.
 QString Entry_Date(const QString& entry, const QString& yyyymm) {
@@ -82,6 +89,70 @@ int Days_Between(const QString& from, const QString& to) {
 struct LineLoad {
   int next = 0;  // last line number used in entry 1
 };
+
+}  // namespace
+
+// The rows of the run's fee schedule (Ask_Run.mediRows, whose rows stay put for the run) as the line
+// loading has read them.
+struct MediLineCache {
+  // What one slot of a row gives every order line that uses it: the row's texts trimmed and fitted,
+  // its prices and limits as numbers.
+  struct SlotLine {
+    FixedText<26> name;
+    FixedText<20> unit, tn2;
+    FixedText<10> ycode;
+    FixedText<8> jk;
+    int16_t nc = 0, br1 = 0, br2 = 0, br3 = 0;
+    int16_t pay = 0;  // Medi_PayKind, before the rule of the claim month
+    std::array<float, 6> price{};
+    float tt1 = 0, tt2 = 0, tt3 = 0, tt5 = 0;
+  };
+  // A row: the dates of its slots as numbers, and each slot's line made at its first use.
+  struct RowLines {
+    bool filled = false;
+    int16_t mediVer = 0;  // the layout the slot lines were made by
+    std::array<double, 6> jkValue{};
+    std::array<bool, 6> jkSet{};
+    std::array<std::unique_ptr<SlotLine>, 6> line;
+  };
+  std::map<const MediRecord*, RowLines> rows;
+};
+
+namespace {
+
+MediLineCache::SlotLine Medi_SlotLine(const MediRecord& m, int slot) {
+  MediLineCache::SlotLine t;
+  const int br1 = Medi_Ver == 2 ? m.brk[1][slot] : m.br[1];
+  const int br4 = Medi_Ver == 2 ? m.brk[4][slot] : m.br[4];
+  t.br1 = int16_t(br1);
+  t.br2 = int16_t(Medi_Ver == 2 ? m.brk[2][slot] : m.br[2]);
+  t.br3 = int16_t(Medi_Ver == 2 ? m.brk[3][slot] : m.br[3]);
+  t.name = Trim(m.nmk[slot]);
+  t.unit = Trim(m.Unit);
+  t.nc = m.Nc;
+  t.ycode = Trim(m.ycode[slot]);
+  t.pay = Medi_PayKind(int16_t(br1), int16_t(br4), int32_t(m.price[1][slot].ToDouble()),
+                       int32_t(m.price[2][slot].ToDouble()));
+  for (int k = 1; k <= 5; ++k) t.price[size_t(k)] = float(m.price[k][slot].ToDouble());
+  t.tt1 = float(Val(m.tt[1]));
+  t.tt2 = float(Val(m.tt[2]));
+  t.tt3 = float(Val(m.tt[3]));
+  t.tt5 = float(Val(m.tt[5]));
+  t.tn2 = QString::number(m.tn[2]);
+  t.jk = Trim(m.jk[slot]);
+  return t;
+}
+
+void Medi_RowLinesFill(MediLineCache::RowLines& r, const MediRecord& m) {
+  r.filled = true;
+  r.mediVer = Medi_Ver;
+  for (int s = 1; s <= 5; ++s) {
+    const QString jk = Trim(m.jk[s]);
+    r.jkValue[size_t(s)] = Val(jk);
+    r.jkSet[size_t(s)] = !jk.isEmpty();
+    r.line[size_t(s)].reset();
+  }
+}
 
 // One order line of a found page into visit record 1 (the line loading of the statement).
 void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const QString& visitDate) {
@@ -109,39 +180,44 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
   ChartTempLine& e = ChartTemp[1];
   e.code[n] = code;
   if (found) {
+    // The row's slot dates and slot lines are read once a run; outside a run (no kept rows) each time.
+    MediLineCache::RowLines single;
+    MediLineCache::RowLines* lines = &single;
+    if (run.mediRows && run.mediLines) lines = &run.mediLines->rows[row];
+    if (!lines->filled || lines->mediVer != Medi_Ver) Medi_RowLinesFill(*lines, m);
+    const double day = Val(visitDate);
     int slot = 5;
     for (int s = 5; s >= 1; --s) {
-      if (Val(Trim(m.jk[s])) <= Val(visitDate) && !Trim(m.jk[s]).isEmpty()) {
+      if (lines->jkValue[size_t(s)] <= day && lines->jkSet[size_t(s)]) {
         slot = s;
         break;
       }
     }
-    const int br1 = Medi_Ver == 2 ? m.brk[1][slot] : m.br[1];
-    const int br2 = Medi_Ver == 2 ? m.brk[2][slot] : m.br[2];
-    const int br3 = Medi_Ver == 2 ? m.brk[3][slot] : m.br[3];
-    const int br4 = Medi_Ver == 2 ? m.brk[4][slot] : m.br[4];
-    e.name[n] = Trim(m.nmk[slot]);
-    e.unit[n] = Trim(m.Unit);
-    e.nc[n] = m.Nc;
-    e.ycode[n] = Trim(m.ycode[slot]);
-    e.br1[n] = int16_t(br1);
-    e.br2[n] = int16_t(br2);
-    e.br3[n] = int16_t(br3);
-    int16_t pay = Medi_PayKind(int16_t(br1), int16_t(br4), int32_t(m.price[1][slot].ToDouble()),
-                               int32_t(m.price[2][slot].ToDouble()));
+    std::unique_ptr<MediLineCache::SlotLine>& made = lines->line[size_t(slot)];
+    if (!made) made = std::make_unique<MediLineCache::SlotLine>(Medi_SlotLine(m, slot));
+    const MediLineCache::SlotLine& t = *made;
+    const int br1 = t.br1, br2 = t.br2;
+    e.name[n] = t.name;
+    e.unit[n] = t.unit;
+    e.nc[n] = t.nc;
+    e.ycode[n] = t.ycode;
+    e.br1[n] = t.br1;
+    e.br2[n] = t.br2;
+    e.br3[n] = t.br3;
+    int16_t pay = t.pay;
     if (pay == 7 && run.yyyymm >= QLatin1String("200101")) pay = 8;
     e.br4[n] = pay;
-    e.price1[n] = float(m.price[1][slot].ToDouble());
-    e.price2[n] = float(m.price[2][slot].ToDouble());
-    e.price3[n] = float(m.price[3][slot].ToDouble());
-    e.price4[n] = float(m.price[4][slot].ToDouble());
-    e.price5[n] = float(m.price[5][slot].ToDouble());
-    e.tt1[n] = float(Val(m.tt[1]));
-    e.tt2[n] = float(Val(m.tt[2]));
-    e.tt3[n] = float(Val(m.tt[3]));
-    e.tt5[n] = float(Val(m.tt[5]));
-    e.tn2[n] = QString::number(m.tn[2]);
-    e.jk[n] = Trim(m.jk[slot]);
+    e.price1[n] = t.price[1];
+    e.price2[n] = t.price[2];
+    e.price3[n] = t.price[3];
+    e.price4[n] = t.price[4];
+    e.price5[n] = t.price[5];
+    e.tt1[n] = t.tt1;
+    e.tt2[n] = t.tt2;
+    e.tt3[n] = t.tt3;
+    e.tt5[n] = t.tt5;
+    e.tn2[n] = t.tn2;
+    e.jk[n] = t.jk;
     if (marked && (br1 == 30 || br1 == 31) && br2 >= 2 && br2 <= 7) run.Stmt_MarkedClass = 9;
     Medi_PriceCols(1, n, visitDate);
     if (Keeps_ChartName(br1)) e.name[n] = Trim(sl.nm);
@@ -415,16 +491,22 @@ QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line,
 }
 
 const MediRecord* Ask_MediRow(const QString& code) {
-  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
   ClaimRun& run = Ask_Run;
-  if (!run.mediRows) return Find_Data(15, code, medi, 1) ? &Rec_Medi : nullptr;
-  auto it = run.mediRows->find(code);
-  if (it == run.mediRows->end()) {
-    std::shared_ptr<MediRecord> read;
-    if (Find_Data(15, code, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
-    it = run.mediRows->emplace(code, read).first;
+  // a kept row needs no path
+  if (run.mediRows) {
+    auto it = run.mediRows->find(code);
+    if (it != run.mediRows->end()) return it->second.get();
   }
-  return it->second.get();
+  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
+  if (!run.mediRows) return Find_Data(15, code, medi, 1) ? &Rec_Medi : nullptr;
+  std::shared_ptr<MediRecord> read;
+  if (Find_Data(15, code, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
+  return run.mediRows->emplace(code, read).first->second.get();
+}
+
+void Ask_KeepMediRows() {
+  Ask_Run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
+  Ask_Run.mediLines = std::make_shared<MediLineCache>();
 }
 
 // --- the statement computation --------------------------------------------------------------------
@@ -1067,7 +1149,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA synchronous = OFF"));
   // The rollback journal is emptied at each commit rather than made and removed for every statement.
   if (run.workDb) run.workDb->Exec(QStringLiteral("PRAGMA journal_mode = TRUNCATE"));
-  run.mediRows = std::make_shared<std::map<QString, std::shared_ptr<MediRecord>>>();
+  Ask_KeepMediRows();
   run.johapNames = std::make_shared<std::map<QString, std::pair<bool, QString>>>();
   run.localPaths = std::make_shared<std::map<QString, QString>>();
   {
@@ -1075,6 +1157,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     if (!ClaimOutput_Start(w, list, mode, kind, &refused)) {
       run.workDb.reset();
       run.mediRows.reset();
+      run.mediLines.reset();
   run.johapNames.reset();
       run.localPaths.reset();
       Msg_Box(refused);
@@ -1205,6 +1288,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();
+  run.mediLines.reset();
   run.johapNames.reset();
   run.localPaths.reset();
   run.folderNames.reset();

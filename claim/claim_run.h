@@ -107,6 +107,8 @@ struct ClaimRun {
   std::shared_ptr<struct AskWriteStatements> writeStmts;
   // the claim folder's fee schedule as the run has read it (code -> row; null: not there)
   std::shared_ptr<std::map<QString, std::shared_ptr<MediRecord>>> mediRows;
+  // those rows' slot lines as the line loading made them (kept with mediRows, null when it is)
+  std::shared_ptr<struct MediLineCache> mediLines;
   // the claim folder's insurer names as the run has read them (code -> found, name)
   std::shared_ptr<std::map<QString, std::pair<bool, QString>>> johapNames;
   // the run's files mapped to local paths once (system path -> local path of an existing file)
@@ -146,6 +148,9 @@ QString NightStamp_Make(const QString& note);
 // The claim folder's fee-schedule row of a code (null when missing). During a run each code is read
 // once and kept in Ask_Run.mediRows; outside a run the row is Rec_Medi as just read.
 const MediRecord* Ask_MediRow(const QString& code);
+// Keeps the fee-schedule rows from here to the end of the run: Ask_Run.mediRows, and the lines of
+// their slots as the statements' line loading makes them (each slot's line made once a run).
+void Ask_KeepMediRows();
 // The recorded night-treatment time of a line (setting 33 + "_tj.mdb"), or "". A file that is there
 // but cannot be read gives "" and *error (file and reason).
 QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,

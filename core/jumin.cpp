@@ -34,12 +34,6 @@ int Number_Or0(const QString& text, int pos, int len) {
   return v;
 }
 
-QString Digits_Or0(const QString& text, int pos, int len) {
-  QString out;
-  for (int i = 0; i < len; ++i) out += QChar('0' + Digit_Or0(text, pos + i));
-  return out;
-}
-
 int Weighted_Sum(const QString& digits) {
   int sum = 0;
   for (int i = 0; i < 12; ++i) sum += Digit_Or0(digits, i + 1) * kWeights[i];
@@ -54,7 +48,7 @@ int Check_Digit(const QString& digits) {
 
 QDate Date_Of(const QString& yyyymmdd) {
   if (yyyymmdd.size() != 8 || !All_Digits(yyyymmdd)) return QDate();
-  return QDate(yyyymmdd.left(4).toInt(), yyyymmdd.mid(4, 2).toInt(), yyyymmdd.mid(6, 2).toInt());
+  return QDate(Number_Or0(yyyymmdd, 1, 4), Number_Or0(yyyymmdd, 5, 2), Number_Or0(yyyymmdd, 7, 2));
 }
 
 // The birth date century + yymmdd; invalid when that day does not exist.
@@ -82,9 +76,10 @@ AgeResult Age_Compute(QString& date, const QString& number) {
   const int century = Jumin_Century(number);
   const int yy = Number_Or0(number, 1, 2);
   const int mm = Number_Or0(number, 3, 2);
-  const double dateValue = date.toDouble();
-  double birthValue = (QString::number(century) + Digits_Or0(number, 1, 6)).toDouble();
-  QString birthDay = Digits_Or0(number, 5, 2);
+  // The date and the century-prefixed birth date are all digits: read as whole numbers, not as texts.
+  const double dateValue = Number_Or0(date, 1, 8);
+  double birthValue = century * 1000000.0 + Number_Or0(number, 1, 6);
+  int birthDay = Number_Or0(number, 5, 2);
 
   QDate base = Birth_Date(number);
   if (!base.isValid()) {
@@ -93,8 +88,8 @@ AgeResult Age_Compute(QString& date, const QString& number) {
       base = QDate(century * 100 + yy, mm, 1);
     } else if (Foreign_Check(trimmed)) {
       base = QDate(century * 100 + yy, 1, 1);
-      birthValue = (QString::number(century) + Digits_Or0(number, 1, 2) + "0101").toDouble();
-      birthDay = QStringLiteral("01");
+      birthValue = century * 1000000.0 + Number_Or0(number, 1, 2) * 10000.0 + 101;
+      birthDay = 1;
     } else {
       r.text = kNoAge;
       return r;
@@ -104,7 +99,7 @@ AgeResult Age_Compute(QString& date, const QString& number) {
   const int32_t months = (at.year() - base.year()) * 12 + (at.month() - base.month());
   if (months / 12 == years) {
     int m = months % 12;
-    if (birthDay > date.mid(6, 2)) --m;
+    if (birthDay > Number_Or0(date, 7, 2)) --m;
     r.text = QString::number(years) + "." + (m < 0 ? "-" : "") + QString::number(std::abs(m)).rightJustified(2, '0');
   } else {
     r.text = QString::number(years) + ".11";
@@ -198,9 +193,13 @@ void Date_Normalize(QString& date) {
     bool digits = true;
     for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) digits = digits && t[i] >= '0' && t[i] <= '9';
     if (digits) {
-      const QDate d(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+      const QDate d(Number_Or0(t, 1, 4), Number_Or0(t, 6, 2), Number_Or0(t, 9, 2));
       if (d.isValid()) {
-        date = t.left(4) + t.mid(5, 2) + t.mid(8, 2);
+        // the statements pass a date a visit: made in one piece, without the parts as texts
+        QString plain(8, Qt::Uninitialized);
+        QChar* out = plain.data();
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) *out++ = t[i];
+        date = plain;
         return;
       }
     }

@@ -2,6 +2,8 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <algorithm>
+#include <cmath>
 
 #include "core/currency.h"
 #include "core/settings.h"
@@ -25,11 +27,29 @@ inline Currency Cur(double v) { return Currency::FromDouble(v); }
 inline QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 // yyyy-mm-dd of a yyyymmdd; any other text as it is.
 inline QString Dashed(const QString& t) {
-  return t.size() == 8 ? t.left(4) + QLatin1Char('-') + t.mid(4, 2) + QLatin1Char('-') + t.mid(6, 2) : t;
+  if (t.size() != 8) return t;
+  // made in one piece: every priced visit asks for it
+  QString d(10, Qt::Uninitialized);
+  QChar* out = d.data();
+  const QChar* in = t.constData();
+  std::copy_n(in, 4, out);
+  out[4] = QLatin1Char('-');
+  std::copy_n(in + 4, 2, out + 5);
+  out[7] = QLatin1Char('-');
+  std::copy_n(in + 6, 2, out + 8);
+  return d;
 }
 inline double Zx(int item, const QString& d, int set = 1) { return Zx_Price(int16_t(item), d, int16_t(set)); }
-inline QString NumText(double v) { return QString::number(v, 'f', 0); }
-inline QString SngText(double v) { return QString::number(float(v), 'g', 9); }
+// A whole amount is written as the integer it is; the text formatter only for the rest.
+inline QString NumText(double v) {
+  if (v == std::trunc(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v))) return QString::number(qint64(v));
+  return QString::number(v, 'f', 0);
+}
+inline QString SngText(double v) {
+  const float f = float(v);
+  if (f == std::trunc(f) && std::fabs(f) < 1e9f && !(f == 0 && std::signbit(f))) return QString::number(qint64(f));
+  return QString::number(f, 'g', 9);
+}
 inline bool Fail(DbError* err, const DbError& e) {
   if (err) *err = e;
   return false;

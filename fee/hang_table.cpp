@@ -1,5 +1,7 @@
 #include "fee/hang_table.h"
 
+#include <unordered_map>
+
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "fee/calc_state.h"
@@ -86,6 +88,14 @@ constexpr HangRow kHangTable[] = {
     {{64, E}, "대불금", {"ER", "06", 68}, Same, Same, Same},
 };
 
+// A text of the table as a QString, made once: a category is looked up for every priced line.
+const QString& Table_Text(const char* utf8) {
+  static std::unordered_map<const char*, QString> made;  // keyed by the table's own literals
+  auto it = made.find(utf8);
+  if (it == made.end()) it = made.emplace(utf8, QString::fromUtf8(utf8)).first;
+  return it->second;
+}
+
 const HangRow* Find_Row(int16_t br1) {
   for (const HangRow& row : kHangTable)
     for (int16_t c : row.cats) {
@@ -132,9 +142,9 @@ int16_t Hang_Table(int16_t br1, int16_t br2, int16_t& gb1, int16_t priceKind) {
     const HangPair& s = priceKind == 1 ? row->sanMat : row->sanOther;
     if (s.hang) pick = s;
   }
-  QString hang = QString::fromUtf8(pick.hang);
-  QString mok = QString::fromUtf8(pick.mok);
-  QString name = QString::fromUtf8(row->name);
+  QString hang = Table_Text(pick.hang);
+  QString mok = Table_Text(pick.mok);
+  QString name = Table_Text(row->name);
   int16_t index = pick.index;
 
   switch (br1) {

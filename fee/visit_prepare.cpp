@@ -108,11 +108,11 @@ bool Merge_Into(const ChartTempLine& a, int i, const LineKeys& ka, ChartTempLine
   return false;
 }
 
-// The visit-level flags that line i of entry 2 raises.
-void Raise_Flags(const ChartTempLine& a, int i, bool nonCovered) {
-  const QString claim = Trim(a.ycode[i]).toUpper();
+// The visit-level flags that line i of entry 2 raises; claim is its claim code upper-cased, doctorRule
+// setting 431.
+void Raise_Flags(const ChartTempLine& a, int i, bool nonCovered, const QString& claim, bool doctorRule) {
   if (a.sw[i] != 1 && a.br1[i] == 27 && !nonCovered) Calc_Surgery = 9;
-  if (Trim(Setup_Ary(431)) == QLatin1String("YES") && a.br1[i] == 1 && claim.left(5) == QLatin1String("SETUP") &&
+  if (doctorRule && a.br1[i] == 1 && claim.left(5) == QLatin1String("SETUP") &&
       claim.mid(6, 3) == QLatin1String("-11"))
     Rx_DoctorNo = static_cast<int16_t>(Val(claim.mid(5, 1)));
   if (a.br1[i] == 24 && claim >= QLatin1String("MM000") && claim <= QLatin1String("MM302") &&
@@ -182,15 +182,16 @@ bool Visit_Prepare(const QString& date) {
   const ChartTempLine& a = ChartTemp[2];
   ChartTempLine& b = ChartTemp[3];
   const bool dayCompare = Trim(Setup_Ary(247)) == QLatin1String("YES");
+  const bool doctorRule = Trim(Setup_Ary(431)) == QLatin1String("YES");
   LineSlots<LineKeys> keys;  // of the slots of entry 3 in use
   int used = 0;
   for (int i = 1; i <= ChartTemp_Lines; ++i) {
     const QString code = Trim(a.code[i]);
     if (code.isEmpty()) break;
     const bool nonCovered = Code_HasMark(code, false);
-    Raise_Flags(a, i, nonCovered);
-
     const LineKeys ka = Keys_Of(a, i);
+    Raise_Flags(a, i, nonCovered, ka.claim, doctorRule);
+
     bool placed = false;
     for (int s = 1; s <= used && !placed; ++s) placed = Merge_Into(a, i, ka, b, s, keys[s], nonCovered, dayCompare);
     if (!placed && used < ChartTemp_Lines) {

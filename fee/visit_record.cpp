@@ -99,9 +99,7 @@ void ChartTemp_Clear(int entry) {
   // In place: a new line of 90 slots built and moved in for every visit costs more than the pricing.
   ChartTempLine& t = ChartTemp[static_cast<size_t>(entry)];
   auto texts = [](auto&... arrays) {
-    auto reset = [](auto& a) {
-      for (auto& f : a) f.Reset();
-    };
+    auto reset = [](auto& a) { std::remove_reference_t<decltype(a[0])>::ResetAll(a); };
     (reset(arrays), ...);
   };
   auto values = [](auto&... arrays) { (arrays.fill({}), ...); };

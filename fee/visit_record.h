@@ -4,6 +4,7 @@
 // the work copy a fee calculation runs on.
 #pragma once
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,16 +21,34 @@ class FixedText {
  public:
   static constexpr int kWidth = W;
   FixedText() : s_(Blank()) {}
-  FixedText(const QString& text) : s_(Fit(text)), trimmed_(Strip(text.left(W))) {}  // NOLINT: assigned like a QString
+  // Copied, never moved from: a field left empty by a move would pass for a fresh blank one.
+  FixedText(const FixedText&) = default;
+  FixedText& operator=(const FixedText&) = default;
+  FixedText(const QString& text) : s_(Fit(text)), trimmed_(Strip(text.left(W))), fresh_(false) {}  // NOLINT: assigned like a QString
   FixedText& operator=(const QString& text) {
     s_ = Fit(text);
     trimmed_ = Strip(text.left(W));
+    fresh_ = false;
     return *this;
   }
-  // Back to a new field's state, in place (a blank field costs nothing).
+  // Back to a new field's state, in place (a field not written since costs one test).
   void Reset() {
+    if (fresh_) return;
     if (!s_.isSharedWith(Blank())) s_ = Blank();
     if (!trimmed_.isNull()) trimmed_ = QString();
+    fresh_ = true;
+  }
+  // Reset of every field of an array, with the blank text looked up once: a visit record is cleared
+  // for every visit priced, most of its slots unwritten.
+  template <size_t N>
+  static void ResetAll(std::array<FixedText, N>& fields) {
+    const QString& blank = Blank();
+    for (FixedText& f : fields) {
+      if (f.fresh_) continue;
+      if (!f.s_.isSharedWith(blank)) f.s_ = blank;
+      if (!f.trimmed_.isNull()) f.trimmed_ = QString();
+      f.fresh_ = true;
+    }
   }
   operator const QString&() const { return s_; }  // NOLINT
   const QString& Text() const { return s_; }
@@ -48,12 +67,20 @@ class FixedText {
     static const QString blank(W, QLatin1Char(' '));
     return blank;
   }
+  // One allocation: the padded text is made at its width and filled in place.
   static QString Fit(const QString& t) {
     if (t.size() >= W) return t.left(W);
-    return t + QString(W - t.size(), QLatin1Char(' '));
+    if (t.isEmpty()) return Blank();
+    QString r(W, Qt::Uninitialized);
+    QChar* out = r.data();
+    const qsizetype n = t.size();
+    std::copy_n(t.constData(), n, out);
+    std::fill(out + n, out + W, QLatin1Char(' '));
+    return r;
   }
   QString s_;
   QString trimmed_;
+  bool fresh_ = true;  // in a new field's state: blank, not written since made or reset
 };
 
 // Trim of a fixed-width field: the kept trimmed text, without a copy of the padded one.

@@ -823,6 +823,12 @@ void Spread::SortBlock(const Rect& t) {
   const int crossFirst = byRow ? t.c1 : t.r1;
   const int crossLast = byRow ? t.c2 : t.r2;
   const bool wholeLines = byRow ? (t.c1 <= 1 && t.c2 >= d_->maxCols) : (t.r1 <= 1 && t.r2 >= d_->maxRows);
+  // Lines already in their order stay where they are: moving each onto itself changes nothing.
+  if (std::is_sorted(order.begin(), order.end())) {
+    NoteCells(t.r1, t.c1, t.r2, t.c2);
+    if (wholeLines) NoteDimensions();
+    return;
+  }
   if (byRow && wholeLines) {
     // Whole rows move as they are (cells, style, height); a row heading left out of the block
     // (column 0) stays where it was.

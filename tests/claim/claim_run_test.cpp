@@ -583,6 +583,80 @@ TEST_F(StatementLinesTest, LinesTakeTheFeeScheduleOfTheVisitDate) {
   EXPECT_EQ(Ask_Run.Day_Visited[2], 1);
 }
 
+// The run keeps each fee-schedule row with its slots' lines: a statement of another date takes that
+// date's slot, a change of the schedule's layout is seen, and every kept line equals the line read afresh.
+TEST_F(StatementLinesTest, KeptScheduleRowsGiveTheLinesReadAfresh) {
+  {
+    auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("insert into medi (code,unit,br1,br2,br4,br11,br15,br21,br25,br41,br45,nmk1,nmk5,ycode1,ycode5,"
+                         "jk1,jk5,price11,price15,price21,price25,tt1,tt5,tn2) values ('NT2','정',20,3,1,22,21,4,5,1,"
+                         "1,'오월중순','기본','Y21','Y25','20080510','20090101',300,350,30,35,' 2 ','5',7)"));
+  }
+  Page("K1", "20080502", {"NT2", "NT2-"});
+  Page("K2", "20080520", {"NT2", "MAT53"});
+  Page("K3", "20080502", {"NT2"});
+  Row(1, "11 일반", "K1", "02");
+  Row(2, "11 일반", "K2", "20");
+  Row(3, "11 일반", "K3", "02");
+  auto lines = [] {
+    QStringList out;
+    const ChartTempLine& e = ChartTemp[1];
+    for (int n = 1; n <= 90 && !Trim(e.code[n]).isEmpty(); ++n)
+      out << QStringList{e.code[n].Text().trimmed(), e.name[n].Text().trimmed(), e.unit[n].Text().trimmed(),
+                         e.ycode[n].Text().trimmed(), e.tn2[n].Text().trimmed(), e.jk[n].Text().trimmed(),
+                         e.yb[n].Text().trimmed()}
+                     .join('|') +
+                 QString("|%1 %2 %3 %4 %5|%6 %7 %8 %9 %10|%11 %12 %13 %14")
+                     .arg(e.br1[n]).arg(e.br2[n]).arg(e.br3[n]).arg(e.br4[n]).arg(e.nc[n])
+                     .arg(e.price1[n]).arg(e.price2[n]).arg(e.price3[n]).arg(e.price4[n]).arg(e.price5[n])
+                     .arg(e.tt1[n]).arg(e.tt2[n]).arg(e.tt3[n]).arg(e.tt5[n]);
+    return out;
+  };
+  // statements in turn, dates back and forth, under each layout of the schedule
+  const int rows[] = {1, 2, 3, 2, 1};
+  std::vector<QStringList> fresh, kept;
+  const int16_t layoutBefore = Medi_Ver;
+  // a statement's own state afresh; the kept rows, when there are, stay for the run
+  auto next = [] {
+    const auto rows = Ask_Run.mediRows;
+    const auto made = Ask_Run.mediLines;
+    Ask_Run = ClaimRun{};
+    Ask_Run.yymm = "0805";
+    Ask_Run.yyyymm = "200805";
+    Ask_Run.mediRows = rows;
+    Ask_Run.mediLines = made;
+  };
+  for (int16_t layout : {1, 2}) {
+    Medi_Ver = layout;
+    Ask_Run = ClaimRun{};
+    for (int row : rows) {
+      next();
+      ASSERT_TRUE(Stmt_Compute(*w_, 4, row));
+      fresh.push_back(lines());
+    }
+    Ask_KeepMediRows();
+    for (int row : rows) {
+      next();
+      ASSERT_TRUE(Stmt_Compute(*w_, 4, row));
+      kept.push_back(lines());
+    }
+  }
+  ASSERT_TRUE(Ask_Run.mediLines);
+  Medi_Ver = layoutBefore;
+  EXPECT_EQ(kept, fresh);
+  // the slot of the visit date: slot 5 before 10 May, slot 1 from then on; classes by the layout
+  ASSERT_EQ(fresh[0].size(), 2);
+  EXPECT_TRUE(fresh[0][0].startsWith("NT2|기본|정|Y25|7|20090101|")) << fresh[0][0].toStdString();
+  EXPECT_TRUE(fresh[0][1].startsWith("NT2-|기본|")) << fresh[0][1].toStdString();
+  EXPECT_TRUE(fresh[1][0].startsWith("NT2|오월중순|정|Y21|7|20080510|")) << fresh[1][0].toStdString();
+  EXPECT_TRUE(fresh[0][0].contains("|20 3 ")) << fresh[0][0].toStdString();
+  EXPECT_TRUE(fresh[1][0].contains("|300 30 ")) << fresh[1][0].toStdString();
+  EXPECT_TRUE(fresh[6][0].contains("|22 4 ")) << fresh[6][0].toStdString();  // layout 2, slot 1
+  EXPECT_TRUE(fresh[5][0].contains("|21 5 ")) << fresh[5][0].toStdString();  // layout 2, slot 5
+  EXPECT_TRUE(fresh[0][0].endsWith("|2 0 0 5")) << fresh[0][0].toStdString();
+}
+
 TEST_F(StatementLinesTest, DateListPathVisitsAndHeader) {
   for (const char* d : {"20080503", "20080510", "20080517"}) Page("L2", d, {"AA254"}, 2);
   {

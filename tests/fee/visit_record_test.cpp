@@ -1,6 +1,8 @@
 // The visit record: its reset and the gathering of the chart's order grid into entry 1.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/fee/print_qstring.h"
 
 #include "core/records/chart_records.h"
@@ -95,9 +97,50 @@ TEST_F(VisitRecord, FieldsArePaddedAndCut) {
   for (const char* t : texts) {
     ChartTemp[1].code[2] = QString::fromUtf8(t);
     EXPECT_EQ(Trim(ChartTemp[1].code[2]), Trim(ChartTemp[1].code[2].Text())) << t;
+    // the padded text is the text cut or padded with blanks to the width, whatever it held before
+    const QString text = QString::fromUtf8(t);
+    EXPECT_EQ(ChartTemp[1].code[2].Text(), text.left(10).leftJustified(10, QLatin1Char(' '))) << t;
   }
   ChartTemp_Clear(1);
   EXPECT_TRUE(Trim(ChartTemp[1].code[2]).isEmpty());
+}
+
+// A cleared field is blank however it got its text: assigned, copied from another field, copied from
+// a cleared one, swapped, or cleared twice.
+TEST_F(VisitRecord, EveryWrittenFieldIsClearedAgain) {
+  ChartTempLine& e = ChartTemp[1];
+  const QString blank(10, QLatin1Char(' '));
+  const std::function<void()> writes[] = {
+      [&] { e.code[3] = QStringLiteral("A1"); },
+      [&] { e.code[3] = ChartTemp[2].code[5]; },  // a written field copied
+      [&] { e.code[3] = QString(); },
+      [&] {
+        e.code[3] = QStringLiteral("B2");
+        std::swap(e.code[3], e.code[4]);  // the text moves to another slot
+      },
+      [&] {
+        e.code[3] = QStringLiteral("C3");
+        ChartTemp_Clear(1);
+        e.code[3] = QStringLiteral("D4");
+      },
+  };
+  for (size_t k = 0; k < std::size(writes); ++k) {
+    ChartTemp_Clear(1);
+    ChartTemp_Clear(2);
+    ChartTemp[2].code[5] = QStringLiteral("Z9");
+    writes[k]();
+    ChartTemp_Clear(1);
+    for (int n : {3, 4}) {
+      EXPECT_EQ(e.code[n].Text(), blank) << k << " slot " << n;
+      EXPECT_TRUE(e.code[n].Trimmed().isEmpty()) << k << " slot " << n;
+    }
+    ChartTemp_Clear(1);
+    EXPECT_EQ(e.code[3].Text(), blank) << k;
+    // a cleared field copied elsewhere is blank there too, and cleared again stays so
+    ChartTemp[2].code[5] = e.code[3];
+    ChartTemp_Clear(2);
+    EXPECT_EQ(ChartTemp[2].code[5].Text(), blank) << k;
+  }
 }
 
 TEST_F(VisitRecord, GatherMapsColumnsToFields) {
