@@ -75,25 +75,45 @@ const QString& Layout_BlankText(int width) {
   return wide;
 }
 
-// A field as a clear reaches it: a layout's record is a global, so its fields never move.
-struct ClearedField {
-  void* field;
-  const ColDesc* desc;
+// A record's fields as a clear reaches them, for one build: a layout's record is a global, so its
+// fields never move. The texts in layout order (the field of another build, a wider name, is cleared
+// by its own descriptor), the numbers by type.
+struct ClearPlan {
+  AppBuild build;
+  std::vector<std::pair<QString*, int>> texts;
+  std::vector<int16_t*> i2;
+  std::vector<int32_t*> i4;
+  std::vector<float*> r4;
+  std::vector<Currency*> cy;
 };
 
-const std::vector<ClearedField>& Layout_ClearPlan(const RecordLayout& layout) {
-  static std::unordered_map<const RecordLayout*, std::vector<ClearedField>> cache;
+const ClearPlan& Layout_ClearPlan(const RecordLayout& layout) {
+  static std::unordered_map<const RecordLayout*, ClearPlan> cache;
   auto it = cache.find(&layout);
-  if (it != cache.end()) return it->second;
-  std::vector<ClearedField> out;
-  for (const LayoutColumn& c : Layout_Columns(layout)) out.push_back({c.Field(layout.rec), c.desc});
-  return cache.emplace(&layout, std::move(out)).first->second;
+  if (it != cache.end() && it->second.build == App_Build) return it->second;
+  ClearPlan plan{App_Build, {}, {}, {}, {}, {}};
+  for (const LayoutColumn& c : Layout_Columns(layout)) {
+    const ColDesc& d = *c.desc;
+    void* f = c.Field(layout.rec);
+    switch (d.type) {
+      case ColType::Text:
+        if (Col_InBuild(d)) plan.texts.push_back({static_cast<QString*>(f), d.width});
+        break;
+      case ColType::VarText: plan.texts.push_back({static_cast<QString*>(f), d.width}); break;
+      case ColType::I2: plan.i2.push_back(static_cast<int16_t*>(f)); break;
+      case ColType::I4: plan.i4.push_back(static_cast<int32_t*>(f)); break;
+      case ColType::R4: plan.r4.push_back(static_cast<float*>(f)); break;
+      case ColType::Cy: plan.cy.push_back(static_cast<Currency*>(f)); break;
+    }
+  }
+  ClearPlan& kept = cache[&layout];
+  kept = std::move(plan);
+  return kept;
 }
 
 // A text field set to blanks: one that shares them already (not read since the last clear) is left,
 // one of its own of that width is filled where it is (a find refills it there in turn).
-void Blank_Into(void* f, int width) {
-  QString& field = *static_cast<QString*>(f);
+void Blank_Into(QString& field, int width) {
   const QString& blank = Layout_BlankText(width);
   if (field.isSharedWith(blank)) return;
   if (field.size() == width && field.isDetached()) {
@@ -106,21 +126,12 @@ void Blank_Into(void* f, int width) {
 }  // namespace
 
 void Layout_Clear(const RecordLayout& layout) {
-  for (const ClearedField& c : Layout_ClearPlan(layout)) {
-    const ColDesc& d = *c.desc;
-    void* f = c.field;
-    switch (d.type) {
-      case ColType::Text:
-        // the field of another build (a wider name) is cleared by its own descriptor
-        if (d.build == ColBuild::All || Col_InBuild(d)) Blank_Into(f, d.width);
-        break;
-      case ColType::VarText: Blank_Into(f, d.width); break;
-      case ColType::I2: *static_cast<int16_t*>(f) = 0; break;
-      case ColType::I4: *static_cast<int32_t*>(f) = 0; break;
-      case ColType::R4: *static_cast<float*>(f) = 0.0f; break;
-      case ColType::Cy: *static_cast<Currency*>(f) = Currency(); break;
-    }
-  }
+  const ClearPlan& plan = Layout_ClearPlan(layout);
+  for (const auto& [field, width] : plan.texts) Blank_Into(*field, width);
+  for (int16_t* f : plan.i2) *f = 0;
+  for (int32_t* f : plan.i4) *f = 0;
+  for (float* f : plan.r4) *f = 0.0f;
+  for (Currency* f : plan.cy) *f = Currency();
 }
 
 namespace record_layout_local {
