@@ -646,21 +646,22 @@ Data_ReadHold::~Data_ReadHold() {
 namespace {
 
 // A statement of the partial find, prepared once per connection. One that cannot be prepared (the
-// table lacks a column) is kept as none: that connection's finds read whole rows.
+// table lacks a column) is kept as none: that connection's finds read whole rows. A lock met in the
+// preparing goes to *lock.
 template <class MakeSql>
-Stmt* Part_Stmt(Conn& c, const StmtKey& key, MakeSql sql) {
+Stmt* Part_Stmt(Conn& c, const StmtKey& key, MakeSql sql, DbError* lock) {
   auto it = c.stmts.find(key);
   if (it != c.stmts.end()) return it->second.st ? &it->second : nullptr;
   DbError e;
   Stmt* s = Stmt_Get(c, key, sql, &e);
-  if (!s && !e.IsLock()) c.stmts[key] = Stmt{};
+  if (!s && e.IsLock()) *lock = e;
+  else if (!s) c.stmts[key] = Stmt{};
   return s;
 }
 
 // After a step that failed other than on a lock (the table changed under a kept statement): the
 // statement is made again at the next find.
-void Part_Forget(Conn& c, const StmtKey& key, int rc) {
-  if (Sqlite_Error(c.Handle(), rc).IsLock()) return;
+void Part_Forget(Conn& c, const StmtKey& key) {
   auto it = c.stmts.find(key);
   if (it == c.stmts.end()) return;
   sqlite3_finalize(it->second.st);
@@ -671,14 +672,16 @@ void Part_Forget(Conn& c, const StmtKey& key, int rc) {
 // (a double-quoted name the table lacks would read as the name's own text).
 QString Part_Column(const LayoutColumn& c) { return '[' + c.name + ']'; }
 
-enum class PartRead { Found, Missing, Fallback };
+// Locked: a statement met another workstation's lock (in *lock), as the whole row's read would;
+// LockedStep when its step met it.
+enum class PartRead { Found, Missing, Fallback, Locked, LockedStep };
 
 // The partial find's fetch of only the kept columns: the row statement reads the key's row without
 // the dependents, a second statement by rowid the dependents of the lines up to the last with a
 // lead, while the first still holds the row (so both read one state of the file). Fallback when
 // anything did not fit: the caller then reads the whole row, which tells a failure as Find_Data does.
 PartRead Read_Part(Conn& c, const TableDef& t, int16_t tableNo, int16_t indexNo, const QString& key,
-                   const PartPlan& plan) {
+                   const PartPlan& plan, DbError* lock) {
   const RecordLayout& layout = *t.layout;
   const auto& cols = Layout_Columns(layout);
   const StmtKey headKey{kFindPart, tableNo, indexNo, Build_No(), plan.id};
@@ -687,14 +690,19 @@ PartRead Read_Part(Conn& c, const TableDef& t, int16_t tableNo, int16_t indexNo,
     for (int i : plan.head) names << Part_Column(cols[size_t(i)]);
     return "SELECT " + names.join(", ") + " FROM " + Db_QuoteName(Rec_Table) + " WHERE " +
            Db_QuoteName(Key_ColumnName(t, Rec_Index)) + " = ? ORDER BY rowid LIMIT 1";
-  });
-  if (!a) return PartRead::Fallback;
+  }, lock);
+  if (!a) return lock->Failed() ? PartRead::Locked : PartRead::Fallback;
   Bind_Key(a->st, 1, t, key);
   int rc = sqlite3_step(a->st);
   if (rc != SQLITE_ROW) {
+    const DbError e = rc == SQLITE_DONE ? DbError{} : Sqlite_Error(c.Handle(), rc);
     sqlite3_reset(a->st);
     if (rc == SQLITE_DONE) return PartRead::Missing;
-    Part_Forget(c, headKey, rc);
+    if (e.IsLock()) {
+      *lock = e;
+      return PartRead::LockedStep;
+    }
+    Part_Forget(c, headKey);
     return PartRead::Fallback;
   }
   // held over the row's many column reads, so that each of them only re-enters it
@@ -728,14 +736,19 @@ PartRead Read_Part(Conn& c, const TableDef& t, int16_t tableNo, int16_t indexNo,
       for (int n = 0; n <= last; ++n)
         for (int i : plan.lineCols[size_t(n)]) names << Part_Column(cols[size_t(i)]);
       return "SELECT " + names.join(", ") + " FROM " + Db_QuoteName(Rec_Table) + " WHERE rowid = ?";
-    });
-    if (!b) return done(PartRead::Fallback);
+    }, lock);
+    if (!b) return done(lock->Failed() ? PartRead::Locked : PartRead::Fallback);
     sqlite3_bind_int64(b->st, 1, sqlite3_column_int64(a->st, 0));
     rc = sqlite3_step(b->st);
     if (rc != SQLITE_ROW) {
+      const DbError e = rc == SQLITE_DONE ? DbError{} : Sqlite_Error(c.Handle(), rc);
       sqlite3_reset(b->st);
       b = nullptr;
-      if (rc != SQLITE_DONE) Part_Forget(c, linesKey, rc);
+      if (e.IsLock()) {
+        *lock = e;
+        return done(PartRead::LockedStep);
+      }
+      if (rc != SQLITE_DONE) Part_Forget(c, linesKey);
       return done(PartRead::Fallback);
     }
   }
@@ -811,13 +824,20 @@ bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t 
       return failed(e);
     }
     if (fast) {
-      fast = false;
-      const PartRead r = Read_Part(*c, t, tableNo, indexNo, key, *plan);
-      if (r != PartRead::Fallback) {
+      DbError lock;
+      const PartRead r = Read_Part(*c, t, tableNo, indexNo, key, *plan, &lock);
+      if (r == PartRead::Found || r == PartRead::Missing) {
         Conn_Done();
         return r == PartRead::Found;
       }
       Clear_Data(tableNo);  // as the find began
+      // a lock is repeated as the whole row's read repeats it
+      if (r == PartRead::Locked || r == PartRead::LockedStep) {
+        if (repeat(lock)) continue;
+        if (r == PartRead::LockedStep) Conn_Drop(c);
+        return failed(lock);
+      }
+      fast = false;
     }
     const StmtKey k{kFind, tableNo, indexNo, Build_No(), 0};
     Stmt* s = Stmt_Get(*c, k, [&] {

@@ -199,6 +199,30 @@ TEST_F(RecordsTest, PartialFindsUnderAReadHold) {
   EXPECT_EQ(Rec_Slip.Ln[2].nm, QString("바뀐약").leftJustified(26));
 }
 
+// Another workstation's lock is repeated as the whole find repeats it: 20 times, then the find fails
+// with the lock; a lock let go while it repeats is read through.
+TEST_F(RecordsTest, PartialFindRepeatsALockAsTheWholeFind) {
+  MakeDb(kChart, {35});
+  Insert_Page("20080505100001^01", "20080505", Line(1, "'C1'") + Line(2, "'C2'"));
+  ASSERT_TRUE(Find_DataPart(35, "20080505100001^01", kChart, 1, kPagePart));  // its statements kept
+  auto other = Open(kChart);
+  ASSERT_TRUE(other->Exec("BEGIN EXCLUSIVE"));
+  int repeats = 0;
+  Data_OnLockRetry = [&](int n) { repeats = n; };
+  Rec_Slip.Nm = "x";
+  EXPECT_FALSE(Find_DataPart(35, "20080505100001^01", kChart, 1, kPagePart));
+  EXPECT_EQ(repeats, 20);
+  EXPECT_TRUE(Data_Err.IsLock());
+  EXPECT_EQ(Rec_Slip.Nm, QString(10, ' '));
+  Data_OnLockRetry = [&](int n) {
+    repeats = n;
+    if (n == 3) other->Rollback();
+  };
+  EXPECT_TRUE(Find_DataPart(35, "20080505100001^01", kChart, 1, kPagePart));
+  EXPECT_EQ(repeats, 3);
+  EXPECT_EQ(Rec_Slip.Ln[2].nm, QString("약품2").leftJustified(26));
+}
+
 // The typed read of a stored value gives the outcome and field the QVariant read gives.
 struct ConvRecord {
   QString t, v, k;
