@@ -394,7 +394,7 @@ struct PartPlan {
   bool fast = false;
   std::vector<int> head;                   // the row statement's columns: every kept one but the dependents
   std::vector<int> lineLead;               // per line number: its lead column, -1 when none
-  std::vector<const QString*> leadText;    // per layout column: the text field of its lead, if any
+  std::vector<const QString*> leadText;    // per layout column: its text field (none for numbers), as a lead
   std::vector<std::vector<int>> lineCols;  // per line number: its dependent columns
 };
 
