@@ -314,24 +314,9 @@ void Visit_TakeOver(ClaimRun& run) {
 // An order page as the statement reads it (Rec_Slip): of the 30 lines only those with a code, and
 // of those what the line loading takes; the page's other columns as Find_Data reads them.
 bool Stmt_PageFind(const QString& key, const QString& db) {
-  static const Find_Skip skip = [](const LayoutColumn& c) {
-    if (c.n < 1 || c.n > 30 || c.m != 0) return false;
-    // asked for every column of every page read: the name by its first letter, the code without a copy
-    const char* name = c.desc->name;
-    switch (name[0]) {
-      case 'b': return qstrcmp(name, "bun") == 0;
-      case 'n': if (qstrcmp(name, "nm") != 0) return false; break;
-      case 'd': if (qstrcmp(name, "dos") != 0 && qstrcmp(name, "day") != 0) return false; break;
-      case 'y': if (qstrcmp(name, "yb") != 0) return false; break;
-      case 's': if (qstrcmp(name, "sw") != 0) return false; break;
-      default: return false;
-    }
-    // the codes are read before the lines' other columns; a code of blanks only is no code
-    for (const QChar ch : Rec_Slip.Ln[c.n].code)
-      if (ch != QLatin1Char(' ')) return false;
-    return true;
-  };
-  return Find_DataPart(35, key, db, 1, skip);
+  // a line's other columns only where it has a code; its bundle mark never
+  static const Find_Part part{"code", {"nm", "dos", "day", "yb", "sw"}, {"bun"}};
+  return Find_DataPart(35, key, db, 1, part);
 }
 
 // Prices the visit loaded into record 1.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QVarLengthArray>
 #include <unordered_map>
 
 #include "core/app_build.h"
@@ -103,7 +104,7 @@ struct StmtKeyHash {
            (size_t(k.build) << 18) ^ (size_t(k.schema) << 26);
   }
 };
-enum StmtKind { kFind = 1, kSeek, kUpdate, kInsert, kErase, kDelete, kBegin, kCommit, kRollback };
+enum StmtKind { kFind = 1, kSeek, kUpdate, kInsert, kErase, kDelete, kBegin, kCommit, kRollback, kFindPart, kFindLines };
 
 struct Stmt {
   sqlite3_stmt* st = nullptr;
@@ -292,6 +293,36 @@ QVariant Column_Value(sqlite3_stmt* st, int i) {
   }
 }
 
+// A result column as the record's fields take it, without a QVariant (Read_Row's hot path). The
+// value's own accessors take no lock, unlike each sqlite3_column_ call: the store's connections are
+// used from one thread only.
+StoredValue Column_Stored(sqlite3_stmt* st, int i) {
+  sqlite3_value* c = sqlite3_column_value(st, i);
+  StoredValue v;
+  switch (sqlite3_value_type(c)) {
+    case SQLITE_INTEGER:
+      v.kind = StoredValue::Integer;
+      v.whole = sqlite3_value_int64(c);
+      break;
+    case SQLITE_FLOAT:
+      v.kind = StoredValue::Real;
+      v.real = sqlite3_value_double(c);
+      break;
+    case SQLITE_TEXT:
+      v.kind = StoredValue::Text;
+      v.bytes = reinterpret_cast<const char*>(sqlite3_value_text(c));
+      v.size = sqlite3_value_bytes(c);
+      break;
+    case SQLITE_BLOB:
+      v.kind = StoredValue::Blob;
+      v.bytes = static_cast<const char*>(sqlite3_value_blob(c));
+      v.size = sqlite3_value_bytes(c);
+      break;
+    default:
+      break;
+  }
+  return v;
+}
 
 // Whether a layout column belongs to the table of a catalogue row in this build.
 bool In_Table(const TableDef& t, const ColDesc& d) { return (d.part & t.part) && Col_InBuild(d); }
@@ -347,10 +378,147 @@ void Map_Columns(const TableDef& t, Stmt& s, int firstColumn) {
   s.prepares = prepares;
 }
 
+// How a partial find treats each column of a table's layout in this build, made from a Find_Part.
+struct PartPlan {
+  enum Role : uint8_t { kRead, kNever, kDependent };
+  // what it was made from
+  const TableDef* table = nullptr;
+  int build = 0;
+  std::string lead;
+  std::vector<std::string> dependent, never;
+  uint64_t id = 0;  // tells its statements apart
+  std::vector<uint8_t> role;   // per layout column
+  std::vector<int> leadOf;     // per layout column: the lead column of a dependent's line
+  // the fetch of only the kept columns; off where a lead is not read before its dependents as
+  // Find_Data reads (then every find takes the whole row)
+  bool fast = false;
+  std::vector<int> head;                   // the row statement's columns: every kept one but the dependents
+  std::vector<int> lineLead;               // per line number: its lead column, -1 when none
+  std::vector<const QString*> leadText;    // per layout column: its text field (none for numbers), as a lead
+  std::vector<std::vector<int>> lineCols;  // per line number: its dependent columns
+};
+
+bool Names_Any(const std::vector<std::string>& names, const char* name) {
+  for (const std::string& n : names)
+    if (n == name) return true;
+  return false;
+}
+
+const PartPlan& Part_PlanOf(const TableDef& t, const Find_Part& part) {
+  // node-based: plans are referred to while they live, which is as long as the program
+  static std::vector<std::unique_ptr<PartPlan>> plans;
+  const int build = Build_No();
+  const std::string lead = part.lead ? part.lead : "";
+  auto same = [&](const std::vector<std::string>& a, const std::vector<const char*>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!b[i] || a[i] != b[i]) return false;
+    return true;
+  };
+  for (const auto& p : plans)
+    if (p->table == &t && p->build == build && p->lead == lead && same(p->dependent, part.dependent) &&
+        same(p->never, part.never))
+      return *p;
+
+  auto p = std::make_unique<PartPlan>();
+  p->table = &t;
+  p->build = build;
+  p->lead = lead;
+  for (const char* n : part.dependent) p->dependent.emplace_back(n ? n : "");
+  for (const char* n : part.never) p->never.emplace_back(n ? n : "");
+  p->id = plans.size() + 1;
+  const auto& cols = Layout_Columns(*t.layout);
+  p->role.assign(cols.size(), PartPlan::kRead);
+  p->leadOf.assign(cols.size(), -1);
+  auto readable = [&](const ColDesc& d) { return In_Table(t, d) && d.read != ColRead::Never; };
+  // a line column: one of a numbered group, by the group's name
+  auto lineNamed = [&](const LayoutColumn& c, const std::string& name) {
+    return c.desc->Grouped() && c.desc->hi2 == 0 && c.desc->lo2 == 0 && name == c.desc->name;
+  };
+  int lines = 0;
+  for (const LayoutColumn& c : cols) lines = std::max(lines, c.n);
+  p->lineLead.assign(size_t(lines) + 1, -1);
+  p->lineCols.assign(size_t(lines) + 1, {});
+  for (size_t i = 0; i < cols.size(); ++i)
+    if (lineNamed(cols[i], lead) && readable(*cols[i].desc) && cols[i].n >= 0) p->lineLead[size_t(cols[i].n)] = int(i);
+  p->fast = t.clear != nullptr;
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const LayoutColumn& c = cols[i];
+    const bool grouped = c.desc->Grouped() && c.desc->hi2 == 0 && c.desc->lo2 == 0;
+    if (grouped && Names_Any(p->never, c.desc->name)) {
+      p->role[i] = PartPlan::kNever;
+      continue;
+    }
+    if (!grouped || !Names_Any(p->dependent, c.desc->name) || c.n < 0) continue;
+    p->role[i] = PartPlan::kDependent;
+    const int l = p->lineLead[size_t(c.n)];
+    p->leadOf[i] = l;
+    if (!readable(*c.desc) || l < 0) continue;  // a line without a lead is never read
+    // Find_Data's order reads the lead first, and only an unconditional lead is read before them all
+    if (size_t(l) > i || cols[size_t(l)].desc->cond != ColCond::Always) p->fast = false;
+    else p->lineCols[size_t(c.n)].push_back(int(i));
+  }
+  for (size_t i = 0; i < cols.size(); ++i)
+    if (p->role[i] == PartPlan::kRead && readable(*cols[i].desc)) p->head.push_back(int(i));
+  // the record is a global: its lead fields never move
+  p->leadText.assign(cols.size(), nullptr);
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const ColType type = cols[i].desc->type;
+    if (type == ColType::Text || type == ColType::VarText) p->leadText[i] = static_cast<const QString*>(cols[i].Field(t.layout->rec));
+  }
+  plans.push_back(std::move(p));
+  return *plans.back();
+}
+
+// A lead text of blanks only (or empty) is no lead; a line without a lead column has none either.
+// A lead of another type makes every line one with a lead.
+bool Line_Blank(const PartPlan& plan, int leadColumn) {
+  if (leadColumn < 0) return true;
+  const QString* text = plan.leadText[size_t(leadColumn)];
+  if (!text) return false;
+  for (const QChar ch : *text)
+    if (ch != QLatin1Char(' ')) return false;
+  return true;
+}
+
+// Whether a partial find leaves a column of the layout out, with the record as read so far.
+bool Part_Skips(const PartPlan& plan, size_t column) {
+  switch (plan.role[column]) {
+    case PartPlan::kNever: return true;
+    case PartPlan::kDependent: return Line_Blank(plan, plan.leadOf[column]);
+    default: return false;
+  }
+}
+
+// Copies one result column into its field. False and err when the column or its value does not fit.
+bool Read_Column(const LayoutColumn& c, void* rec, sqlite3_stmt* st, int at, DbError* err) {
+  const ColDesc& d = *c.desc;
+  if (at < 0) {
+    if (d.read == ColRead::Tolerant) return true;
+    *err = DbError{3265, QStringLiteral("열이 없습니다: ") + c.name};
+    return false;
+  }
+  const StoredValue value = Column_Stored(st, at);
+  const ReadOutcome got = Layout_ReadValue(c, rec, value);
+  if (got == ReadOutcome::Ok || d.read == ColRead::Tolerant || d.read == ColRead::KeepIfBlank) return true;
+  if (got == ReadOutcome::Empty && d.read == ColRead::NullZero) {
+    StoredValue zero;
+    zero.kind = StoredValue::Integer;
+    Layout_ReadValue(c, rec, zero);
+    return true;
+  }
+  if (got == ReadOutcome::Empty)
+    *err = DbError{94, QStringLiteral("값이 비어 있습니다: ") + c.name};
+  else
+    *err = DbError{value.kind == StoredValue::Text || value.kind == StoredValue::Blob ? 13 : 6,
+                   QStringLiteral("값이 맞지 않습니다: ") + c.name};
+  return false;
+}
+
 // Copies the found row into the record: the unconditional fields first, so that the date
 // conditions test the row's own date. False and err when a column or value does not fit. A column
-// that skip names is left as the clear left it.
-bool Read_Row(const TableDef& t, Stmt& s, DbError* err, const Find_Skip* skip = nullptr) {
+// that a partial find's plan leaves out is left as the clear left it.
+bool Read_Row(const TableDef& t, Stmt& s, DbError* err, const PartPlan* plan = nullptr) {
   const RecordLayout& layout = *t.layout;
   const auto& cols = Layout_Columns(layout);
   for (int pass = 0; pass < 2; ++pass) {
@@ -361,26 +529,8 @@ bool Read_Row(const TableDef& t, Stmt& s, DbError* err, const Find_Skip* skip = 
       const bool conditional = d.cond != ColCond::Always;
       if (conditional != (pass == 1)) continue;
       if (conditional && !Layout_CondHolds(layout, d.cond)) continue;
-      if (skip && (*skip)(c)) continue;
-      const int at = s.colOf[i];
-      if (at < 0) {
-        if (d.read == ColRead::Tolerant) continue;
-        *err = DbError{3265, QStringLiteral("열이 없습니다: ") + c.name};
-        return false;
-      }
-      const QVariant value = Column_Value(s.st, at);
-      const ReadOutcome got = Layout_ReadValue(c, layout.rec, value);
-      if (got == ReadOutcome::Ok || d.read == ColRead::Tolerant || d.read == ColRead::KeepIfBlank) continue;
-      if (got == ReadOutcome::Empty && d.read == ColRead::NullZero) {
-        Layout_ReadValue(c, layout.rec, QVariant(qlonglong(0)));
-        continue;
-      }
-      if (got == ReadOutcome::Empty)
-        *err = DbError{94, QStringLiteral("값이 비어 있습니다: ") + c.name};
-      else
-        *err = DbError{value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? 13 : 6,
-                       QStringLiteral("값이 맞지 않습니다: ") + c.name};
-      return false;
+      if (plan && Part_Skips(*plan, i)) continue;
+      if (!Read_Column(c, layout.rec, s.st, s.colOf[i], err)) return false;
     }
   }
   return true;
@@ -459,7 +609,7 @@ QString Person_SidePath(const QString& personPath) {
 void Data_CloseAll() { g_open.clear(); }
 
 namespace {
-bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip* skip);
+bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Part* part);
 }  // namespace
 
 bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode) {
@@ -467,8 +617,8 @@ bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t
   return Find_Row(tableNo, key, path, indexNo, nullptr);
 }
 
-bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip& skip) {
-  return Find_Row(tableNo, key, path, indexNo, &skip);
+bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Part& part) {
+  return Find_Row(tableNo, key, path, indexNo, &part);
 }
 
 Data_ReadHold::Data_ReadHold(const QString& path) : path_(path) {
@@ -495,7 +645,139 @@ Data_ReadHold::~Data_ReadHold() {
 
 namespace {
 
-bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip* skip) {
+// A statement of the partial find, prepared once per connection. One that cannot be prepared (the
+// table lacks a column) is kept as none: that connection's finds read whole rows. A lock met in the
+// preparing goes to *lock.
+template <class MakeSql>
+Stmt* Part_Stmt(Conn& c, const StmtKey& key, MakeSql sql, DbError* lock) {
+  auto it = c.stmts.find(key);
+  if (it != c.stmts.end()) return it->second.st ? &it->second : nullptr;
+  DbError e;
+  Stmt* s = Stmt_Get(c, key, sql, &e);
+  if (!s && e.IsLock()) *lock = e;
+  else if (!s) c.stmts[key] = Stmt{};
+  return s;
+}
+
+// After a step that failed other than on a lock (the table changed under a kept statement): the
+// statement is made again at the next find.
+void Part_Forget(Conn& c, const StmtKey& key) {
+  auto it = c.stmts.find(key);
+  if (it == c.stmts.end()) return;
+  sqlite3_finalize(it->second.st);
+  c.stmts.erase(it);
+}
+
+// A column named in a partial find's statement: in brackets, which SQLite never takes for a text
+// (a double-quoted name the table lacks would read as the name's own text).
+QString Part_Column(const LayoutColumn& c) { return '[' + c.name + ']'; }
+
+// Locked: a statement met another workstation's lock (in *lock), as the whole row's read would;
+// LockedStep when its step met it.
+enum class PartRead { Found, Missing, Fallback, Locked, LockedStep };
+
+// The partial find's fetch of only the kept columns: the row statement reads the key's row without
+// the dependents, a second statement by rowid the dependents of the lines up to the last with a
+// lead, while the first still holds the row (so both read one state of the file). Fallback when
+// anything did not fit: the caller then reads the whole row, which tells a failure as Find_Data does.
+PartRead Read_Part(Conn& c, const TableDef& t, int16_t tableNo, int16_t indexNo, const QString& key,
+                   const PartPlan& plan, DbError* lock) {
+  const RecordLayout& layout = *t.layout;
+  const auto& cols = Layout_Columns(layout);
+  const StmtKey headKey{kFindPart, tableNo, indexNo, Build_No(), plan.id};
+  Stmt* a = Part_Stmt(c, headKey, [&] {
+    QStringList names{QStringLiteral("rowid")};
+    for (int i : plan.head) names << Part_Column(cols[size_t(i)]);
+    return "SELECT " + names.join(", ") + " FROM " + Db_QuoteName(Rec_Table) + " WHERE " +
+           Db_QuoteName(Key_ColumnName(t, Rec_Index)) + " = ? ORDER BY rowid LIMIT 1";
+  }, lock);
+  if (!a) return lock->Failed() ? PartRead::Locked : PartRead::Fallback;
+  Bind_Key(a->st, 1, t, key);
+  int rc = sqlite3_step(a->st);
+  if (rc != SQLITE_ROW) {
+    const DbError e = rc == SQLITE_DONE ? DbError{} : Sqlite_Error(c.Handle(), rc);
+    sqlite3_reset(a->st);
+    if (rc == SQLITE_DONE) return PartRead::Missing;
+    if (e.IsLock()) {
+      *lock = e;
+      return PartRead::LockedStep;
+    }
+    Part_Forget(c, headKey);
+    return PartRead::Fallback;
+  }
+  // held over the row's many column reads, so that each of them only re-enters it
+  sqlite3_mutex* held = sqlite3_db_mutex(c.Handle());
+  sqlite3_mutex_enter(held);
+  Stmt* b = nullptr;
+  auto done = [&](PartRead r) {
+    sqlite3_mutex_leave(held);
+    if (b) sqlite3_reset(b->st);
+    sqlite3_reset(a->st);
+    return r;
+  };
+  DbError ignored;  // a failure is told by the whole row's read
+  for (size_t k = 0; k < plan.head.size(); ++k) {
+    const LayoutColumn& col = cols[size_t(plan.head[k])];
+    if (col.desc->cond == ColCond::Always && !Read_Column(col, layout.rec, a->st, int(k) + 1, &ignored))
+      return done(PartRead::Fallback);
+  }
+  const int lines = int(plan.lineLead.size());
+  QVarLengthArray<uint8_t, 64> blank(lines, 1);
+  int last = -1;
+  for (int n = 0; n < lines; ++n) {
+    if (plan.lineCols[size_t(n)].empty()) continue;
+    blank[size_t(n)] = Line_Blank(plan, plan.lineLead[size_t(n)]);
+    if (!blank[size_t(n)]) last = n;
+  }
+  if (last >= 0) {
+    const StmtKey linesKey{kFindLines, tableNo, last, Build_No(), plan.id};
+    b = Part_Stmt(c, linesKey, [&] {
+      QStringList names;
+      for (int n = 0; n <= last; ++n)
+        for (int i : plan.lineCols[size_t(n)]) names << Part_Column(cols[size_t(i)]);
+      return "SELECT " + names.join(", ") + " FROM " + Db_QuoteName(Rec_Table) + " WHERE rowid = ?";
+    }, lock);
+    if (!b) return done(lock->Failed() ? PartRead::Locked : PartRead::Fallback);
+    sqlite3_bind_int64(b->st, 1, sqlite3_column_int64(a->st, 0));
+    rc = sqlite3_step(b->st);
+    if (rc != SQLITE_ROW) {
+      const DbError e = rc == SQLITE_DONE ? DbError{} : Sqlite_Error(c.Handle(), rc);
+      sqlite3_reset(b->st);
+      b = nullptr;
+      if (e.IsLock()) {
+        *lock = e;
+        return done(PartRead::LockedStep);
+      }
+      if (rc != SQLITE_DONE) Part_Forget(c, linesKey);
+      return done(PartRead::Fallback);
+    }
+  }
+  // the unconditional fields first, so that the conditions test the row's own date
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) {
+      for (size_t k = 0; k < plan.head.size(); ++k) {
+        const LayoutColumn& col = cols[size_t(plan.head[k])];
+        const ColCond cond = col.desc->cond;
+        if (cond != ColCond::Always && Layout_CondHolds(layout, cond) &&
+            !Read_Column(col, layout.rec, a->st, int(k) + 1, &ignored))
+          return done(PartRead::Fallback);
+      }
+    }
+    int at = 0;
+    for (int n = 0; n <= last; ++n) {
+      for (int i : plan.lineCols[size_t(n)]) {
+        const LayoutColumn& col = cols[size_t(i)];
+        const ColCond cond = col.desc->cond;
+        const bool now = pass == 0 ? cond == ColCond::Always : cond != ColCond::Always && Layout_CondHolds(layout, cond);
+        if (now && !blank[size_t(n)] && !Read_Column(col, layout.rec, b->st, at, &ignored)) return done(PartRead::Fallback);
+        ++at;
+      }
+    }
+  }
+  return done(PartRead::Found);
+}
+
+bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Part* part) {
   Data_Err.Clear();
   Clear_Data(tableNo);
   Table_Set(tableNo, indexNo);
@@ -532,12 +814,30 @@ bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t 
     return true;
   };
 
+  const PartPlan* plan = part && t.layout ? &Part_PlanOf(t, *part) : nullptr;
+  bool fast = plan && plan->fast;
   for (;;) {
     DbError e;
     Conn* c = Conn_Get(file, &e);
     if (!c) {
       if (repeat(e)) continue;
       return failed(e);
+    }
+    if (fast) {
+      DbError lock;
+      const PartRead r = Read_Part(*c, t, tableNo, indexNo, key, *plan, &lock);
+      if (r == PartRead::Found || r == PartRead::Missing) {
+        Conn_Done();
+        return r == PartRead::Found;
+      }
+      Clear_Data(tableNo);  // as the find began
+      // a lock is repeated as the whole row's read repeats it
+      if (r == PartRead::Locked || r == PartRead::LockedStep) {
+        if (repeat(lock)) continue;
+        if (r == PartRead::LockedStep) Conn_Drop(c);
+        return failed(lock);
+      }
+      fast = false;
     }
     const StmtKey k{kFind, tableNo, indexNo, Build_No(), 0};
     Stmt* s = Stmt_Get(*c, k, [&] {
@@ -566,7 +866,7 @@ bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t 
     bool ok = true;
     if (t.layout) {
       Map_Columns(t, *s, 0);
-      ok = Read_Row(t, *s, &e, skip);
+      ok = Read_Row(t, *s, &e, plan);
     }
     sqlite3_reset(s->st);
     if (!ok) return failed(e);

@@ -54,12 +54,20 @@ void Clear_Data(int16_t tableNo);
 // only for an unknown table or index, and for a missing patient side file. mode is not used.
 bool Find_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, int16_t mode = 0);
 
-// Find_Data for a reader that needs only part of a wide row: a column for which skip holds is not
-// read and keeps its cleared value. The columns are read in the layout's order, so skip may look at
-// fields read before (a line's code before the line's other fields).
-struct LayoutColumn;
-using Find_Skip = std::function<bool(const LayoutColumn&)>;
-bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Skip& skip);
+// Which columns of a row with numbered lines (code1 .. code30, nm1 ..) a reader leaves out, by the
+// names of the layout's line columns: those named in `dependent` are read only on lines whose `lead`
+// text (as read into the record) holds more than blanks, those named in `never` not at all.
+struct Find_Part {
+  const char* lead = nullptr;
+  std::vector<const char*> dependent;
+  std::vector<const char*> never;
+};
+
+// Find_Data for a reader that needs only part of a wide row: a column that part leaves out keeps its
+// cleared value; every other field, the result and Data_Err are what Find_Data gives. Fetches only
+// the columns kept (the lines' dependent columns in a second statement on the same row, up to the
+// last line with a lead); a row that this read cannot take whole is read as Find_Data reads it.
+bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo, const Find_Part& part);
 
 // Keeps one read transaction open on the store's connection of the file at path while it lives, so
 // that many finds in it (a claim statement's pages) take the file's lock once, not each its own.

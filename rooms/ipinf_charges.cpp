@@ -297,20 +297,8 @@ QString IpcAidKind(int gb1) {
 // An order page as the run reads it: of the 30 lines only those with a code, and of those the
 // columns a line takes (code, name, dose, days, usage, sw); the page's own columns whole.
 bool IpcPageFind(const QString& key, const QString& month) {
-  static const Find_Skip skip = [](const LayoutColumn& c) {
-    if (c.n < 1 || c.n > 30 || c.m != 0) return false;
-    // numbered columns of the page itself (gb1 .. gb6, tn, tt, so) are read whole
-    const char* name = c.desc->name;
-    if (qstrcmp(name, "bun") == 0) return true;
-    const bool lineColumn = qstrcmp(name, "nm") == 0 || qstrcmp(name, "dos") == 0 || qstrcmp(name, "day") == 0 ||
-                            qstrcmp(name, "yb") == 0 || qstrcmp(name, "sw") == 0;
-    if (!lineColumn) return false;
-    // the codes are read before the lines' other columns: a line without a code is not read on
-    for (const QChar ch : Rec_Slip.Ln[c.n].code)
-      if (ch != QLatin1Char(' ')) return false;
-    return true;
-  };
-  return Find_DataPart(35, key, month, 1, skip);
+  static const Find_Part part{"code", {"nm", "dos", "day", "yb", "sw"}, {"bun"}};
+  return Find_DataPart(35, key, month, 1, part);
 }
 
 void IpcKeep(FeeWindow& win, IpStatement& st) {

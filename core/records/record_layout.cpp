@@ -63,34 +63,75 @@ QString Fixed_Text(const QString& text, int width) {
 namespace {
 
 // Blanks of a field's width, made once and shared: a record is cleared before every read.
-QString Layout_BlankText(int width) {
+const QString& Layout_BlankText(int width) {
   static const std::array<QString, 256> made = [] {
     std::array<QString, 256> a;
     for (int w = 0; w < 256; ++w) a[size_t(w)] = QString(w, QLatin1Char(' '));
     return a;
   }();
+  static thread_local QString wide;
   if (width >= 0 && width < 256) return made[size_t(width)];
-  return QString(width, QLatin1Char(' '));
+  wide = QString(width, QLatin1Char(' '));
+  return wide;
 }
 
-}  // namespace
+// A record's fields as a clear reaches them, for one build: a layout's record is a global, so its
+// fields never move. The texts in layout order (the field of another build, a wider name, is cleared
+// by its own descriptor), the numbers by type.
+struct ClearPlan {
+  AppBuild build;
+  std::vector<std::pair<QString*, int>> texts;
+  std::vector<int16_t*> i2;
+  std::vector<int32_t*> i4;
+  std::vector<float*> r4;
+  std::vector<Currency*> cy;
+};
 
-void Layout_Clear(const RecordLayout& layout) {
+const ClearPlan& Layout_ClearPlan(const RecordLayout& layout) {
+  static std::unordered_map<const RecordLayout*, ClearPlan> cache;
+  auto it = cache.find(&layout);
+  if (it != cache.end() && it->second.build == App_Build) return it->second;
+  ClearPlan plan{App_Build, {}, {}, {}, {}, {}};
   for (const LayoutColumn& c : Layout_Columns(layout)) {
     const ColDesc& d = *c.desc;
     void* f = c.Field(layout.rec);
     switch (d.type) {
       case ColType::Text:
-        // the field of another build (a wider name) is cleared by its own descriptor
-        if (Col_InBuild(d)) *static_cast<QString*>(f) = Layout_BlankText(d.width);
+        if (Col_InBuild(d)) plan.texts.push_back({static_cast<QString*>(f), d.width});
         break;
-      case ColType::VarText: *static_cast<QString*>(f) = Layout_BlankText(d.width); break;
-      case ColType::I2: *static_cast<int16_t*>(f) = 0; break;
-      case ColType::I4: *static_cast<int32_t*>(f) = 0; break;
-      case ColType::R4: *static_cast<float*>(f) = 0.0f; break;
-      case ColType::Cy: *static_cast<Currency*>(f) = Currency(); break;
+      case ColType::VarText: plan.texts.push_back({static_cast<QString*>(f), d.width}); break;
+      case ColType::I2: plan.i2.push_back(static_cast<int16_t*>(f)); break;
+      case ColType::I4: plan.i4.push_back(static_cast<int32_t*>(f)); break;
+      case ColType::R4: plan.r4.push_back(static_cast<float*>(f)); break;
+      case ColType::Cy: plan.cy.push_back(static_cast<Currency*>(f)); break;
     }
   }
+  ClearPlan& kept = cache[&layout];
+  kept = std::move(plan);
+  return kept;
+}
+
+// A text field set to blanks: one that shares them already (not read since the last clear) is left,
+// one of its own of that width is filled where it is (a find refills it there in turn).
+void Blank_Into(QString& field, int width) {
+  const QString& blank = Layout_BlankText(width);
+  if (field.isSharedWith(blank)) return;
+  if (field.size() == width && field.isDetached()) {
+    field.fill(QLatin1Char(' '));
+    return;
+  }
+  field = blank;
+}
+
+}  // namespace
+
+void Layout_Clear(const RecordLayout& layout) {
+  const ClearPlan& plan = Layout_ClearPlan(layout);
+  for (const auto& [field, width] : plan.texts) Blank_Into(*field, width);
+  for (int16_t* f : plan.i2) *f = 0;
+  for (int32_t* f : plan.i4) *f = 0;
+  for (float* f : plan.r4) *f = 0.0f;
+  for (Currency* f : plan.cy) *f = Currency();
 }
 
 namespace record_layout_local {
@@ -139,6 +180,14 @@ QVariant Number_Value(const void* f, ColType t) {
   }
 }
 
+// A stored text as a number: empty when blank, bad when it is no number.
+ReadOutcome Number_OfText(const QString& s, double* real) {
+  if (Trim(s).isEmpty()) return ReadOutcome::Empty;
+  if (!Is_Numeric(s)) return ReadOutcome::Bad;
+  *real = To_Double(s);
+  return ReadOutcome::Ok;
+}
+
 // A stored number as a real, or nothing (empty or not a number).
 ReadOutcome Number_Of(const QVariant& v, double* real, qlonglong* whole, bool* isWhole) {
   if (!v.isValid() || v.isNull()) return ReadOutcome::Empty;
@@ -157,17 +206,74 @@ ReadOutcome Number_Of(const QVariant& v, double* real, qlonglong* whole, bool* i
       *real = v.toDouble();
       *isWhole = false;
       return ReadOutcome::Ok;
-    case QMetaType::QString: {
-      const QString s = v.toString();
-      if (Trim(s).isEmpty()) return ReadOutcome::Empty;
-      if (!Is_Numeric(s)) return ReadOutcome::Bad;
-      *real = To_Double(s);
+    case QMetaType::QString:
       *isWhole = false;
-      return ReadOutcome::Ok;
-    }
+      return Number_OfText(v.toString(), real);
     default:
       return ReadOutcome::Bad;
   }
+}
+
+// The rules of both reads, once: a text into a text field, a number into a number field.
+ReadOutcome Text_Into(const ColDesc& d, void* f, const QString& s) {
+  if (d.read == ColRead::KeepIfBlank && Trim(s).isEmpty()) return ReadOutcome::Empty;
+  if (d.type == ColType::VarText) {
+    // its own length is its width in bytes, so that saving it again fits it unchanged
+    *static_cast<QString*>(f) = Fixed_Text(s, std::max<int>(int(s.size()), Str_ByteLen(s)));
+    return ReadOutcome::Ok;
+  }
+  *static_cast<QString*>(f) = Fixed_Text(s, d.width);
+  return ReadOutcome::Ok;
+}
+
+ReadOutcome Number_Into(const ColDesc& d, void* f, bool isWhole, qlonglong whole, double real) {
+  bool overflow = false;
+  switch (d.type) {
+    case ColType::I2: {
+      if (isWhole) {
+        if (whole < INT16_MIN || whole > INT16_MAX) return ReadOutcome::Bad;
+        *static_cast<int16_t*>(f) = int16_t(whole);
+      } else {
+        const int16_t v = CInt(real, &overflow);
+        if (overflow) return ReadOutcome::Bad;
+        *static_cast<int16_t*>(f) = v;
+      }
+      return ReadOutcome::Ok;
+    }
+    case ColType::I4: {
+      if (isWhole) {
+        if (whole < INT32_MIN || whole > INT32_MAX) return ReadOutcome::Bad;
+        *static_cast<int32_t*>(f) = int32_t(whole);
+      } else {
+        const int32_t v = CLng(real, &overflow);
+        if (overflow) return ReadOutcome::Bad;
+        *static_cast<int32_t*>(f) = v;
+      }
+      return ReadOutcome::Ok;
+    }
+    case ColType::R4:
+      *static_cast<float*>(f) = isWhole ? float(whole) : float(real);
+      return ReadOutcome::Ok;
+    case ColType::Cy:
+      *static_cast<Currency*>(f) = isWhole ? Currency::FromWon(whole) : Currency::FromDouble(real);
+      return ReadOutcome::Ok;
+    default:
+      return ReadOutcome::Bad;
+  }
+}
+
+// A fixed-width field from UTF-8 whose first width bytes are ASCII: those bytes are its first
+// characters, so it is filled without decoding (what Fixed_Text of the decoded text gives), in the
+// field's own memory when no other text shares it. False when another byte comes first.
+bool Ascii_Into(const char* bytes, qsizetype size, int width, QString* field) {
+  const qsizetype n = std::min<qsizetype>(size, width);
+  for (qsizetype i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) return false;
+  if (field->size() != width || !field->isDetached()) *field = QString(width, Qt::Uninitialized);
+  QChar* out = field->data();
+  for (qsizetype i = 0; i < n; ++i) out[i] = QLatin1Char(bytes[i]);
+  for (qsizetype i = n; i < width; ++i) out[i] = QLatin1Char(' ');
+  return true;
 }
 
 }  // namespace record_layout_local
@@ -234,54 +340,46 @@ ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const QVaria
   if (d.type == ColType::Text || d.type == ColType::VarText) {
     if (!value.isValid() || value.isNull()) return ReadOutcome::Empty;
     if (value.typeId() == QMetaType::QByteArray) return ReadOutcome::Bad;
-    const QString s = value.toString();
-    if (d.read == ColRead::KeepIfBlank && Trim(s).isEmpty()) return ReadOutcome::Empty;
-    if (d.type == ColType::VarText) {
-      // its own length is its width in bytes, so that saving it again fits it unchanged
-      *static_cast<QString*>(f) = Fixed_Text(s, std::max<int>(int(s.size()), Str_ByteLen(s)));
-      return ReadOutcome::Ok;
-    }
-    *static_cast<QString*>(f) = Fixed_Text(s, d.width);
-    return ReadOutcome::Ok;
+    return Text_Into(d, f, value.toString());
   }
   double real = 0;
   qlonglong whole = 0;
   bool isWhole = false;
   const ReadOutcome got = Number_Of(value, &real, &whole, &isWhole);
   if (got != ReadOutcome::Ok) return got;
-  bool overflow = false;
-  switch (d.type) {
-    case ColType::I2: {
-      if (isWhole) {
-        if (whole < INT16_MIN || whole > INT16_MAX) return ReadOutcome::Bad;
-        *static_cast<int16_t*>(f) = int16_t(whole);
-      } else {
-        const int16_t v = CInt(real, &overflow);
-        if (overflow) return ReadOutcome::Bad;
-        *static_cast<int16_t*>(f) = v;
-      }
-      return ReadOutcome::Ok;
+  return Number_Into(d, f, isWhole, whole, real);
+}
+
+ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const StoredValue& value) {
+  const ColDesc& d = *column.desc;
+  void* f = d.at(rec, column.n, column.m);
+  if (d.type == ColType::Text || d.type == ColType::VarText) {
+    switch (value.kind) {
+      case StoredValue::Null: return ReadOutcome::Empty;
+      case StoredValue::Blob: return ReadOutcome::Bad;
+      case StoredValue::Integer: return Text_Into(d, f, QString::number(value.whole));
+      case StoredValue::Real: return Text_Into(d, f, QVariant(value.real).toString());
+      case StoredValue::Text:
+        if (d.type == ColType::Text && d.read != ColRead::KeepIfBlank && d.width > 0 &&
+            Ascii_Into(value.bytes, value.size, d.width, static_cast<QString*>(f)))
+          return ReadOutcome::Ok;
+        return Text_Into(d, f, QString::fromUtf8(value.bytes, value.size));
     }
-    case ColType::I4: {
-      if (isWhole) {
-        if (whole < INT32_MIN || whole > INT32_MAX) return ReadOutcome::Bad;
-        *static_cast<int32_t*>(f) = int32_t(whole);
-      } else {
-        const int32_t v = CLng(real, &overflow);
-        if (overflow) return ReadOutcome::Bad;
-        *static_cast<int32_t*>(f) = v;
-      }
-      return ReadOutcome::Ok;
-    }
-    case ColType::R4:
-      *static_cast<float*>(f) = isWhole ? float(whole) : float(real);
-      return ReadOutcome::Ok;
-    case ColType::Cy:
-      *static_cast<Currency*>(f) = isWhole ? Currency::FromWon(whole) : Currency::FromDouble(real);
-      return ReadOutcome::Ok;
-    default:
-      return ReadOutcome::Bad;
+    return ReadOutcome::Bad;
   }
+  switch (value.kind) {
+    case StoredValue::Null: return ReadOutcome::Empty;
+    case StoredValue::Integer: return Number_Into(d, f, true, value.whole, 0);
+    case StoredValue::Real: return Number_Into(d, f, false, 0, value.real);
+    case StoredValue::Text: {
+      double real = 0;
+      const ReadOutcome got = Number_OfText(QString::fromUtf8(value.bytes, value.size), &real);
+      if (got != ReadOutcome::Ok) return got;
+      return Number_Into(d, f, false, 0, real);
+    }
+    case StoredValue::Blob: return ReadOutcome::Bad;
+  }
+  return ReadOutcome::Bad;
 }
 
 }  // namespace qel

@@ -148,6 +148,20 @@ QVariant Layout_WriteValue(const LayoutColumn& column, const void* rec);
 enum class ReadOutcome { Ok, Empty, Bad };
 ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const QVariant& value);
 
+// A value as SQLite holds it, for a reader that takes it straight from a statement (no QVariant):
+// Text is UTF-8 and Blob raw bytes, both owned by the statement and valid until its next step.
+struct StoredValue {
+  enum Kind : uint8_t { Null, Integer, Real, Text, Blob };
+  Kind kind = Null;
+  qlonglong whole = 0;
+  double real = 0;
+  const char* bytes = nullptr;
+  qsizetype size = 0;
+};
+// Layout_ReadValue for a stored value: the same outcome and field as Layout_ReadValue gives for the
+// QVariant of that value (qlonglong, double, QString from UTF-8, QByteArray, null).
+ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const StoredValue& value);
+
 // One column a save writes, with its value.
 struct WrittenColumn {
   const LayoutColumn* column;  // owned by the layout module
