@@ -615,33 +615,52 @@ struct PreparedInsert {
   std::vector<const LayoutColumn*> columns;  // the layout's, kept for good by the layout module
   QStringList extra;
   std::unique_ptr<Query> q;
+  // the record's values and columns as they are bound (kept, so each statement reuses their room)
+  std::vector<WriteCell> cells;
+  std::vector<const LayoutColumn*> written;
 };
 
 bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, const RecordLayout& layout,
                    const QVariantList& extraValues, const QStringList& extraCols, DbError* err) {
-  const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, kPartMain);
-  auto sql = [&] {
+  auto sql = [&](const std::vector<const LayoutColumn*>& written) {
     QStringList quoted, marks;
-    for (const WrittenColumn& c : written) quoted << Db_QuoteName(c.column->name);
+    for (const LayoutColumn* c : written) quoted << Db_QuoteName(c->name);
     for (const QString& c : extraCols) quoted << Db_QuoteName(c);
     for (int i = 0; i < quoted.size(); ++i) marks << QStringLiteral("?");
     return QStringLiteral("insert into ") + table + QStringLiteral(" (") + quoted.join(',') + QStringLiteral(") values (") +
            marks.join(',') + QStringLiteral(")");
   };
   if (!cache) {
+    const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, kPartMain);
+    std::vector<const LayoutColumn*> columns;
     QVariantList values;
     values.reserve(int(written.size()) + int(extraValues.size()));
-    for (const WrittenColumn& c : written) values << c.value;
+    for (const WrittenColumn& c : written) {
+      columns.push_back(c.column);
+      values << c.value;
+    }
     for (const QVariant& v : extraValues) values << v;
-    return db.Exec(sql(), values, err);
+    return db.Exec(sql(columns), values, err);
+  }
+  // The record's values straight from its fields (the rule of Layout_WrittenColumns), bound typed.
+  const std::vector<const LayoutColumn*>& columns = Layout_WriteColumns(layout, kPartMain);
+  cache->cells.resize(columns.size());
+  cache->written.clear();
+  size_t k = 0;
+  for (const LayoutColumn* c : columns) {
+    const ColDesc& d = *c->desc;
+    if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
+    WriteCell& cell = cache->cells[k];
+    Layout_WriteCell(*c, layout.rec, &cell);
+    if (cell.kind == WriteCell::Kind::None) continue;
+    cache->written.push_back(c);
+    ++k;
   }
   // The same columns as the prepared insert: the same column objects of the layout, in order.
-  bool same = cache->q && cache->extra == extraCols && cache->columns.size() == written.size();
-  for (size_t i = 0; same && i < written.size(); ++i) same = cache->columns[i] == written[i].column;
+  const bool same = cache->q && cache->extra == extraCols && cache->columns == cache->written;
   if (!same) {
-    cache->q = std::make_unique<Query>(db, sql());
-    cache->columns.clear();
-    for (const WrittenColumn& c : written) cache->columns.push_back(c.column);
+    cache->q = std::make_unique<Query>(db, sql(cache->written));
+    cache->columns = cache->written;
     cache->extra = extraCols;
   }
   Query& q = *cache->q;
@@ -652,7 +671,7 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
   }
   q.Reset();
   int at = 1;
-  for (const WrittenColumn& c : written) q.Bind(at++, c.value);
+  for (size_t i = 0; i < k; ++i) Layout_BindCell(q, at++, cache->cells[i]);
   for (const QVariant& v : extraValues) q.Bind(at++, v);
   q.Next();
   if (q.Error().Failed()) {

@@ -97,10 +97,17 @@ bool Bind_IsText(const QVariant& v) {
   }
 }
 
-// s as UTF-8 into t, reusing t's buffer.
-void Utf8_Assign(std::string& t, const QString& s) {
+// s as UTF-8 into t, reusing t's buffer. Plain ASCII, most of the suite's texts, is copied
+// straight; anything else goes through the encoder.
+void Utf8_Assign(std::string& t, QStringView s) {
+  const qsizetype n = s.size();
+  t.resize(size_t(n));
+  const char16_t* p = s.utf16();
+  qsizetype i = 0;
+  for (; i < n && p[i] < 0x80; ++i) t[size_t(i)] = char(p[i]);
+  if (i == n) return;
   QStringEncoder enc(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-  t.resize(size_t(enc.requiredSpace(s.size())));
+  t.resize(size_t(enc.requiredSpace(n)));
   char* end = enc.appendToBuffer(t.data(), s);
   t.resize(size_t(end - t.data()));
 }
@@ -249,15 +256,59 @@ Query::~Query() = default;
 
 void Query::Bind(int index, const QVariant& value) {
   if (!stmt_) return;
+  if (Bind_IsText(value) && index >= 1 && size_t(index) <= texts_.size()) {
+    if (value.typeId() == QMetaType::QString)
+      BindText(index, *static_cast<const QString*>(value.constData()));
+    else
+      BindText(index, value.toString());
+    return;
+  }
   try {
-    if (Bind_IsText(value) && index >= 1 && size_t(index) <= texts_.size()) {
+    Bind_Value(*stmt_, index, value);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindNull(int index) {
+  if (!stmt_) return;
+  try {
+    stmt_->bind(index);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindInt(int index, int64_t value) {
+  if (!stmt_) return;
+  try {
+    stmt_->bind(index, value);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindReal(int index, double value) {
+  if (!stmt_) return;
+  try {
+    stmt_->bind(index, value);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindText(int index, QStringView text) {
+  if (!stmt_) return;
+  try {
+    if (index >= 1 && size_t(index) <= texts_.size()) {
+      // the slot's c_str() is never a null pointer, so an empty text stays a text
       std::string& t = texts_[size_t(index - 1)];
-      Utf8_Assign(t, value.typeId() == QMetaType::QString ? *static_cast<const QString*>(value.constData())
-                                                           : value.toString());
+      Utf8_Assign(t, text);
       stmt_->bindNoCopy(index, t);
       return;
     }
-    Bind_Value(*stmt_, index, value);
+    const QByteArray u = text.toUtf8();
+    stmt_->bind(index, std::string(u.constData(), size_t(u.size())));
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }

@@ -1,8 +1,10 @@
 // The database layer: one SQLite file per database of the system, SQL with bound values only.
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,13 @@ class Query {
 
   void Bind(int index, const QVariant& value);  // 1-based
   void BindAll(const QVariantList& values);
+  // Typed binds for inserts of many columns: each stores what Bind gives for the same value as a
+  // QVariant (BindInt as qlonglong, BindReal as double, BindText as QString; a text, even an empty
+  // or null one, is never NULL).
+  void BindNull(int index);
+  void BindInt(int index, int64_t value);
+  void BindReal(int index, double value);
+  void BindText(int index, QStringView text);
   // Steps to the next row; false at the end or on failure (Error() tells which).
   bool Next();
   void Reset();  // for a new round of bindings
