@@ -669,7 +669,9 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
     cache->q.reset();
     return false;
   }
-  q.Reset();
+  // every parameter is bound again below: those whose value did not change since the last
+  // statement keep their binding
+  q.Rewind();
   int at = 1;
   for (size_t i = 0; i < k; ++i) Layout_BindCell(q, at++, cache->cells[i]);
   for (const QVariant& v : extraValues) q.Bind(at++, v);
@@ -679,7 +681,7 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
     q.Reset();
     return false;
   }
-  q.Reset();
+  q.Rewind();
   return true;
 }
 
@@ -694,6 +696,13 @@ struct AskWriteStatements {
 };
 
 namespace {
+
+// Str_CutByte(text, n).trimmed(): a text that fits n bytes is only trimmed (the cut would keep it
+// whole and pad one blank that the trim takes off again).
+QString Cut_Trimmed(const QString& text, int16_t n) {
+  if (Str_ByteLen(text) <= n) return text.trimmed();
+  return Str_CutByte(text, n).trimmed();
+}
 
 }  // namespace
 
@@ -776,7 +785,7 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
         ln.iii = t(9, 1);
         ln.ycode = Left(Trim(g.GetText(r, 10)), 10);
         ln.code = Left(Trim(g.GetText(r, 11)), 8);
-        ln.mem = Str_CutByte(Trim(g.GetText(r, 12)), 30).trimmed();
+        ln.mem = Cut_Trimmed(Trim(g.GetText(r, 12)), 30);
         ln.dan = t(13, 10);
         ln.day = t(14, 5);
         ln.tot = t(15, 8);
@@ -790,7 +799,7 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
         ln.ymd = Fixed_Text(ymd, 8);
         ln.sutak = t(18, 1);
         ln.bun = Ask_BunCode(g.GetText(r, 24));
-        ln.yb = Str_CutByte(Trim(g.GetText(r, 20)), 10).trimmed();
+        ln.yb = Cut_Trimmed(Trim(g.GetText(r, 20)), 10);
       }
     }
     n.Tt[1] = h.Nm;
@@ -816,11 +825,13 @@ namespace {
 void Head_ItemAmounts(AskHeadRecord& h, const Spread& g) {
   auto cell = [&](int r, int c) { return Trim(g.GetText(r, c)); };
   auto cur = [&](int r, int c) { return Currency::FromDouble(Val(cell(r, c))); };
+  // most categories are empty cells, which read as 0 whatever their format
+  auto empty = [&](int r, int c) { return g.TextView(r, c).isEmpty(); };
   for (int k = 1; k <= 60; ++k) {
     const int r = SumRow_Hang(k);
-    h.he[k] = int16_t(Val(cell(r, 3)));
-    h.i[k] = cur(r, 4);
-    h.ii[k] = cur(r, 5);
+    h.he[k] = empty(r, 3) ? int16_t(0) : int16_t(Val(cell(r, 3)));
+    h.i[k] = empty(r, 4) ? Currency() : cur(r, 4);
+    h.ii[k] = empty(r, 5) ? Currency() : cur(r, 5);
   }
   h.So[1] = cur(SumRow_FlagSums, 4);
   h.So[2] = cur(SumRow_FlagSums, 5);

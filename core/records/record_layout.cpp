@@ -226,7 +226,13 @@ void Fixed_Cell(const QString& field, int width, WriteCell* cell) {
 
 void Layout_WriteCell(const LayoutColumn& column, const void* rec, WriteCell* cell) {
   using Kind = WriteCell::Kind;
-  *cell = WriteCell();
+  // field by field: a long insert fills one cell per column for every row
+  cell->kind = Kind::None;
+  cell->whole = 0;
+  cell->real = 0;
+  cell->text = QStringView();
+  cell->field = nullptr;
+  if (!cell->made.isNull()) cell->made = QString();
   const ColDesc& d = *column.desc;
   if (d.write == ColWrite::None) return;
   void* r = const_cast<void*>(rec);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -110,6 +111,15 @@ void Utf8_Assign(std::string& t, QStringView s) {
   t.resize(size_t(enc.requiredSpace(n)));
   char* end = enc.appendToBuffer(t.data(), s);
   t.resize(size_t(end - t.data()));
+}
+
+// Whether the UTF-8 bytes t are the plain ASCII text s (false for any other text).
+bool Same_Ascii(const std::string& t, QStringView s) {
+  if (t.size() != size_t(s.size())) return false;
+  const char16_t* p = s.utf16();
+  for (size_t i = 0; i < t.size(); ++i)
+    if (p[i] >= 0x80 || char(p[i]) != t[i]) return false;
+  return true;
 }
 
 QVariant Column_Value(const SQLite::Column& c) {
@@ -247,6 +257,7 @@ Query::Query(Database& db, const QString& sql) {
   try {
     stmt_ = std::make_unique<SQLite::Statement>(db.Raw(), sql.toUtf8().toStdString());
     texts_.resize(size_t(std::max(0, stmt_->getBindParameterCount())));
+    held_.resize(texts_.size());
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }
@@ -263,6 +274,7 @@ void Query::Bind(int index, const QVariant& value) {
       BindText(index, value.toString());
     return;
   }
+  Hold(index, Held::Unknown);
   try {
     Bind_Value(*stmt_, index, value);
   } catch (const SQLite::Exception& e) {
@@ -270,8 +282,20 @@ void Query::Bind(int index, const QVariant& value) {
   }
 }
 
+bool Query::Holds(int index, Held kind, int64_t bits) const {
+  if (index < 1 || size_t(index) > held_.size()) return false;
+  const HeldValue& h = held_[size_t(index - 1)];
+  return h.kind == kind && h.bits == bits;
+}
+
+void Query::Hold(int index, Held kind, int64_t bits) {
+  if (index < 1 || size_t(index) > held_.size()) return;
+  held_[size_t(index - 1)] = {kind, bits};
+}
+
 void Query::BindNull(int index) {
   if (!stmt_) return;
+  Hold(index, Held::Unknown);
   try {
     stmt_->bind(index);
   } catch (const SQLite::Exception& e) {
@@ -280,18 +304,24 @@ void Query::BindNull(int index) {
 }
 
 void Query::BindInt(int index, int64_t value) {
-  if (!stmt_) return;
+  if (!stmt_ || Holds(index, Held::Int, value)) return;
+  Hold(index, Held::Unknown);
   try {
     stmt_->bind(index, value);
+    Hold(index, Held::Int, value);
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }
 }
 
 void Query::BindReal(int index, double value) {
-  if (!stmt_) return;
+  int64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  if (!stmt_ || Holds(index, Held::Real, bits)) return;
+  Hold(index, Held::Unknown);
   try {
     stmt_->bind(index, value);
+    Hold(index, Held::Real, bits);
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }
@@ -301,10 +331,17 @@ void Query::BindText(int index, QStringView text) {
   if (!stmt_) return;
   try {
     if (index >= 1 && size_t(index) <= texts_.size()) {
-      // the slot's c_str() is never a null pointer, so an empty text stays a text
-      std::string& t = texts_[size_t(index - 1)];
-      Utf8_Assign(t, text);
-      stmt_->bindNoCopy(index, t);
+      std::string& slot = texts_[size_t(index - 1)];
+      HeldValue& held = held_[size_t(index - 1)];
+      if (held.kind == Held::Text && Same_Ascii(slot, text)) return;
+      Utf8_Assign(scratch_, text);
+      if (held.kind == Held::Text && scratch_ == slot) return;
+      held = HeldValue();
+      // the slot's c_str() is never a null pointer, so an empty text stays a text; the old slot
+      // becomes the scratch only once SQLite no longer reads it
+      slot.swap(scratch_);
+      stmt_->bindNoCopy(index, slot);
+      Hold(index, Held::Text);
       return;
     }
     const QByteArray u = text.toUtf8();
@@ -331,9 +368,20 @@ bool Query::Next() {
 void Query::Reset() {
   if (!stmt_) return;
   err_.Clear();
+  std::fill(held_.begin(), held_.end(), HeldValue());
   try {
     stmt_->reset();
     stmt_->clearBindings();
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::Rewind() {
+  if (!stmt_) return;
+  err_.Clear();
+  try {
+    stmt_->reset();
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }
