@@ -882,10 +882,14 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.tn[2] = run.gb4;
   h.tn[3] = run.gb5;
   std::array<int, 32> supply{};
-  QStringList tuyak;
+  QString tuyak;
+  tuyak.reserve(96);
   for (int d = 1; d <= 31; ++d) {
-    supply[size_t(d)] = int(Val(cell(SumRow_Day(d), 2)));
-    tuyak << QString::number(supply[size_t(d)]);
+    // a day without supply is mostly an empty cell: 0 without reading it
+    const int r = SumRow_Day(d);
+    supply[size_t(d)] = g.TextView(r, 2).isEmpty() ? 0 : int(Val(cell(r, 2)));
+    if (d > 1) tuyak += QLatin1Char(',');
+    tuyak += QString::number(supply[size_t(d)]);
   }
   h.tn[4] = Ask_SupplyDays(supply);
   h.tn[5] = int16_t(Val(cell(113, 2)));
@@ -898,7 +902,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.Nm = cell(SumRow_Nm, 2);
   h.PNm = cell(SumRow_PNm, 2);
   h.NaeWon = run.Stmt_DaysText;
-  h.TuYak = tuyak.join(',');
+  h.TuYak = tuyak;
   h.TuYakTeWon = int16_t(Val(cell(SumRow_DischargeDays, 2)));
   h.TuYakNeWe = int16_t(Val(cell(117, 2)));
   h.TuYakJu = int16_t(Val(cell(118, 2)));

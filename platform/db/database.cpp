@@ -282,13 +282,13 @@ void Query::Bind(int index, const QVariant& value) {
   }
 }
 
-bool Query::Holds(int index, Held kind, int64_t bits) const {
+inline bool Query::Holds(int index, Held kind, int64_t bits) const {
   if (index < 1 || size_t(index) > held_.size()) return false;
   const HeldValue& h = held_[size_t(index - 1)];
   return h.kind == kind && h.bits == bits;
 }
 
-void Query::Hold(int index, Held kind, int64_t bits) {
+inline void Query::Hold(int index, Held kind, int64_t bits) {
   if (index < 1 || size_t(index) > held_.size()) return;
   held_[size_t(index - 1)] = {kind, bits};
 }
