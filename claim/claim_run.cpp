@@ -682,33 +682,52 @@ struct PreparedInsert {
   std::vector<const LayoutColumn*> columns;  // the layout's, kept for good by the layout module
   QStringList extra;
   std::unique_ptr<Query> q;
+  // the record's values and columns as they are bound (kept, so each statement reuses their room)
+  std::vector<WriteCell> cells;
+  std::vector<const LayoutColumn*> written;
 };
 
 bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, const RecordLayout& layout,
                    const QVariantList& extraValues, const QStringList& extraCols, DbError* err) {
-  const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, kPartMain);
-  auto sql = [&] {
+  auto sql = [&](const std::vector<const LayoutColumn*>& written) {
     QStringList quoted, marks;
-    for (const WrittenColumn& c : written) quoted << Db_QuoteName(c.column->name);
+    for (const LayoutColumn* c : written) quoted << Db_QuoteName(c->name);
     for (const QString& c : extraCols) quoted << Db_QuoteName(c);
     for (int i = 0; i < quoted.size(); ++i) marks << QStringLiteral("?");
     return QStringLiteral("insert into ") + table + QStringLiteral(" (") + quoted.join(',') + QStringLiteral(") values (") +
            marks.join(',') + QStringLiteral(")");
   };
   if (!cache) {
+    const std::vector<WrittenColumn> written = Layout_WrittenColumns(layout, kPartMain);
+    std::vector<const LayoutColumn*> columns;
     QVariantList values;
     values.reserve(int(written.size()) + int(extraValues.size()));
-    for (const WrittenColumn& c : written) values << c.value;
+    for (const WrittenColumn& c : written) {
+      columns.push_back(c.column);
+      values << c.value;
+    }
     for (const QVariant& v : extraValues) values << v;
-    return db.Exec(sql(), values, err);
+    return db.Exec(sql(columns), values, err);
+  }
+  // The record's values straight from its fields (the rule of Layout_WrittenColumns), bound typed.
+  const std::vector<const LayoutColumn*>& columns = Layout_WriteColumns(layout, kPartMain);
+  cache->cells.resize(columns.size());
+  cache->written.clear();
+  size_t k = 0;
+  for (const LayoutColumn* c : columns) {
+    const ColDesc& d = *c->desc;
+    if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
+    WriteCell& cell = cache->cells[k];
+    Layout_WriteCell(*c, layout.rec, &cell);
+    if (cell.kind == WriteCell::Kind::None) continue;
+    cache->written.push_back(c);
+    ++k;
   }
   // The same columns as the prepared insert: the same column objects of the layout, in order.
-  bool same = cache->q && cache->extra == extraCols && cache->columns.size() == written.size();
-  for (size_t i = 0; same && i < written.size(); ++i) same = cache->columns[i] == written[i].column;
+  const bool same = cache->q && cache->extra == extraCols && cache->columns == cache->written;
   if (!same) {
-    cache->q = std::make_unique<Query>(db, sql());
-    cache->columns.clear();
-    for (const WrittenColumn& c : written) cache->columns.push_back(c.column);
+    cache->q = std::make_unique<Query>(db, sql(cache->written));
+    cache->columns = cache->written;
     cache->extra = extraCols;
   }
   Query& q = *cache->q;
@@ -717,9 +736,11 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
     cache->q.reset();
     return false;
   }
-  q.Reset();
+  // every parameter is bound again below: those whose value did not change since the last
+  // statement keep their binding
+  q.Rewind();
   int at = 1;
-  for (const WrittenColumn& c : written) q.Bind(at++, c.value);
+  for (size_t i = 0; i < k; ++i) Layout_BindCell(q, at++, cache->cells[i]);
   for (const QVariant& v : extraValues) q.Bind(at++, v);
   q.Next();
   if (q.Error().Failed()) {
@@ -727,7 +748,7 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
     q.Reset();
     return false;
   }
-  q.Reset();
+  q.Rewind();
   return true;
 }
 
@@ -742,6 +763,13 @@ struct AskWriteStatements {
 };
 
 namespace {
+
+// Str_CutByte(text, n).trimmed(): a text that fits n bytes is only trimmed (the cut would keep it
+// whole and pad one blank that the trim takes off again).
+QString Cut_Trimmed(const QString& text, int16_t n) {
+  if (Str_ByteLen(text) <= n) return text.trimmed();
+  return Str_CutByte(text, n).trimmed();
+}
 
 }  // namespace
 
@@ -824,7 +852,7 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
         ln.iii = t(9, 1);
         ln.ycode = Left(Trim(g.GetText(r, 10)), 10);
         ln.code = Left(Trim(g.GetText(r, 11)), 8);
-        ln.mem = Str_CutByte(Trim(g.GetText(r, 12)), 30).trimmed();
+        ln.mem = Cut_Trimmed(Trim(g.GetText(r, 12)), 30);
         ln.dan = t(13, 10);
         ln.day = t(14, 5);
         ln.tot = t(15, 8);
@@ -838,7 +866,7 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
         ln.ymd = Fixed_Text(ymd, 8);
         ln.sutak = t(18, 1);
         ln.bun = Ask_BunCode(g.GetText(r, 24));
-        ln.yb = Str_CutByte(Trim(g.GetText(r, 20)), 10).trimmed();
+        ln.yb = Cut_Trimmed(Trim(g.GetText(r, 20)), 10);
       }
     }
     n.Tt[1] = h.Nm;
@@ -864,11 +892,13 @@ namespace {
 void Head_ItemAmounts(AskHeadRecord& h, const Spread& g) {
   auto cell = [&](int r, int c) { return Trim(g.GetText(r, c)); };
   auto cur = [&](int r, int c) { return Currency::FromDouble(Val(cell(r, c))); };
+  // most categories are empty cells, which read as 0 whatever their format
+  auto empty = [&](int r, int c) { return g.TextView(r, c).isEmpty(); };
   for (int k = 1; k <= 60; ++k) {
     const int r = SumRow_Hang(k);
-    h.he[k] = int16_t(Val(cell(r, 3)));
-    h.i[k] = cur(r, 4);
-    h.ii[k] = cur(r, 5);
+    h.he[k] = empty(r, 3) ? int16_t(0) : int16_t(Val(cell(r, 3)));
+    h.i[k] = empty(r, 4) ? Currency() : cur(r, 4);
+    h.ii[k] = empty(r, 5) ? Currency() : cur(r, 5);
   }
   h.So[1] = cur(SumRow_FlagSums, 4);
   h.So[2] = cur(SumRow_FlagSums, 5);
@@ -919,10 +949,14 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.tn[2] = run.gb4;
   h.tn[3] = run.gb5;
   std::array<int, 32> supply{};
-  QStringList tuyak;
+  QString tuyak;
+  tuyak.reserve(96);
   for (int d = 1; d <= 31; ++d) {
-    supply[size_t(d)] = int(Val(cell(SumRow_Day(d), 2)));
-    tuyak << QString::number(supply[size_t(d)]);
+    // a day without supply is mostly an empty cell: 0 without reading it
+    const int r = SumRow_Day(d);
+    supply[size_t(d)] = g.TextView(r, 2).isEmpty() ? 0 : int(Val(cell(r, 2)));
+    if (d > 1) tuyak += QLatin1Char(',');
+    tuyak += QString::number(supply[size_t(d)]);
   }
   h.tn[4] = Ask_SupplyDays(supply);
   h.tn[5] = int16_t(Val(cell(113, 2)));
@@ -935,7 +969,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.Nm = cell(SumRow_Nm, 2);
   h.PNm = cell(SumRow_PNm, 2);
   h.NaeWon = run.Stmt_DaysText;
-  h.TuYak = tuyak.join(',');
+  h.TuYak = tuyak;
   h.TuYakTeWon = int16_t(Val(cell(SumRow_DischargeDays, 2)));
   h.TuYakNeWe = int16_t(Val(cell(117, 2)));
   h.TuYakJu = int16_t(Val(cell(118, 2)));

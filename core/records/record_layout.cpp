@@ -3,6 +3,8 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/app_build.h"
@@ -10,6 +12,8 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/win/codepage.h"
 
 namespace qel {
 
@@ -165,21 +169,6 @@ int64_t Int_Of(const void* f, ColType t) {
   }
 }
 
-QVariant Number_Value(const void* f, ColType t) {
-  switch (t) {
-    case ColType::I2: return qlonglong(*static_cast<const int16_t*>(f));
-    case ColType::I4: return qlonglong(*static_cast<const int32_t*>(f));
-    case ColType::R4: return double(*static_cast<const float*>(f));
-    case ColType::Cy: {
-      const Currency c = *static_cast<const Currency*>(f);
-      // whole amounts stay integers in the file; fractions are reals, exact to four decimals
-      if (c.Raw() % Currency::kScale == 0) return qlonglong(c.WholeWon());
-      return c.ToDouble();
-    }
-    default: return {};
-  }
-}
-
 // A stored text as a number: empty when blank, bad when it is no number.
 ReadOutcome Number_OfText(const QString& s, double* real) {
   if (Trim(s).isEmpty()) return ReadOutcome::Empty;
@@ -294,42 +283,178 @@ bool Layout_CondHolds(const RecordLayout& layout, ColCond cond) {
   return true;
 }
 
-QVariant Layout_WriteValue(const LayoutColumn& column, const void* rec) {
+namespace {
+
+// Leading and trailing blanks off, as Trim does, without a copy.
+QStringView Trim_View(QStringView t) {
+  qsizetype b = 0, e = t.size();
+  while (e > 0 && t[e - 1] == QLatin1Char(' ')) --e;
+  while (b < e && t[b] == QLatin1Char(' ')) ++b;
+  return t.sliced(b, e - b);
+}
+
+// Str_FixWidth(t, 0) of the text t (its first `width` characters, padded to `width` with blanks)
+// without copies while the trimmed text fits the width in bytes; made holds the text otherwise.
+void Fitted_Cell(const QString& field, int width, bool padded, WriteCell* cell) {
+  const QStringView tt = Trim_View(QStringView(field).left(std::min<qsizetype>(field.size(), width)));
+  if (tt.isEmpty()) {
+    cell->text = u" ";
+    return;
+  }
+  int bytes = 0;
+  for (QChar c : tt) bytes += c.unicode() < 0x80 ? 1 : Cp949_CharWidth(c);
+  if (bytes > width) {
+    cell->made = Str_FixWidth(padded ? Fixed_Text(field, width) : field, 0);
+    cell->text = cell->made;
+    return;
+  }
+  cell->text = tt;
+  if (tt.size() == field.size()) cell->field = &field;
+}
+
+void Whole_Cell(const QString& field, WriteCell* cell) {
+  cell->text = field;
+  cell->field = &field;
+}
+
+// Fixed_Text(field, width) as a cell.
+void Fixed_Cell(const QString& field, int width, WriteCell* cell) {
+  if (field.size() == width) return Whole_Cell(field, cell);
+  if (field.size() > width) {
+    cell->text = QStringView(field).left(width);
+    return;
+  }
+  cell->made = Fixed_Text(field, width);
+  cell->text = cell->made;
+}
+
+}  // namespace
+
+void Layout_WriteCell(const LayoutColumn& column, const void* rec, WriteCell* cell) {
+  using Kind = WriteCell::Kind;
+  // field by field: a long insert fills one cell per column for every row
+  cell->kind = Kind::None;
+  cell->whole = 0;
+  cell->real = 0;
+  cell->text = QStringView();
+  cell->field = nullptr;
+  if (!cell->made.isNull()) cell->made = QString();
   const ColDesc& d = *column.desc;
-  if (d.write == ColWrite::None) return {};
+  if (d.write == ColWrite::None) return;
   void* r = const_cast<void*>(rec);
   const void* f = d.at(r, column.n, column.m);
   if (d.type == ColType::VarText) {
     const QString& t = *static_cast<const QString*>(f);
-    return d.write == ColWrite::AsIs ? t : Str_FixWidth(t, 0);
+    cell->kind = Kind::Text;
+    if (d.write == ColWrite::AsIs)
+      Whole_Cell(t, cell);
+    else
+      Fitted_Cell(t, int(t.size()), false, cell);
+    return;
   }
   if (d.type == ColType::Text) {
     // a field is never wider than its column, whatever the caller put into it
-    const QString t = Fixed_Text(*static_cast<const QString*>(f), d.width);
+    const QString& t = *static_cast<const QString*>(f);
+    cell->kind = Kind::Text;
     switch (d.write) {
-      case ColWrite::AsIs: return t;
-      case ColWrite::Fitted: return Str_FixWidth(t, 0);
-      case ColWrite::Trimmed: return Trim(t);
-      case ColWrite::AsIsNotBlank: return Trim(t).isEmpty() ? QVariant() : QVariant(t);
-      case ColWrite::CardMasked: return Fixed_Text(Card_MaskNumber(t), d.width);
-      default: return t;
+      case ColWrite::Fitted: return Fitted_Cell(t, d.width, true, cell);
+      case ColWrite::Trimmed:
+        cell->text = Trim_View(QStringView(t).left(std::min<qsizetype>(t.size(), d.width)));
+        if (cell->text.size() == t.size()) cell->field = &t;
+        return;
+      case ColWrite::AsIsNotBlank:
+        if (Trim_View(QStringView(t).left(std::min<qsizetype>(t.size(), d.width))).isEmpty()) {
+          cell->kind = Kind::None;
+          return;
+        }
+        return Fixed_Cell(t, d.width, cell);
+      case ColWrite::CardMasked:
+        cell->made = Fixed_Text(Card_MaskNumber(Fixed_Text(t, d.width)), d.width);
+        cell->text = cell->made;
+        return;
+      default: return Fixed_Cell(t, d.width, cell);
     }
   }
   if (d.write == ColWrite::Paired) {
     const void* partner = d.pair(r, column.n, column.m);
-    if (Int_Of(f, d.type) == 0 || Int_Of(partner, d.type) == 0) return qlonglong(0);
+    if (Int_Of(f, d.type) == 0 || Int_Of(partner, d.type) == 0) {
+      cell->kind = Kind::Int;
+      return;
+    }
   }
-  return Number_Value(f, d.type);
+  switch (d.type) {
+    case ColType::I2: cell->kind = Kind::Int; cell->whole = *static_cast<const int16_t*>(f); return;
+    case ColType::I4: cell->kind = Kind::Int; cell->whole = *static_cast<const int32_t*>(f); return;
+    case ColType::R4: cell->kind = Kind::Real; cell->real = double(*static_cast<const float*>(f)); return;
+    case ColType::Cy: {
+      const Currency c = *static_cast<const Currency*>(f);
+      // whole amounts stay integers in the file; fractions are reals, exact to four decimals
+      if (c.Raw() % Currency::kScale == 0) {
+        cell->kind = Kind::Int;
+        cell->whole = c.WholeWon();
+      } else {
+        cell->kind = Kind::Real;
+        cell->real = c.ToDouble();
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+QVariant WriteCell::ToVariant() const {
+  switch (kind) {
+    case Kind::None: return {};
+    case Kind::Int: return qlonglong(whole);
+    case Kind::Real: return real;
+    case Kind::Text:
+      if (field) return *field;
+      if (!made.isNull() && text.data() == made.constData() && text.size() == made.size()) return made;
+      return text.toString();
+  }
+  return {};
+}
+
+void Layout_BindCell(Query& q, int index, const WriteCell& cell) {
+  switch (cell.kind) {
+    case WriteCell::Kind::None: return;
+    case WriteCell::Kind::Int: q.BindInt(index, cell.whole); return;
+    case WriteCell::Kind::Real: q.BindReal(index, cell.real); return;
+    case WriteCell::Kind::Text: q.BindText(index, cell.text); return;
+  }
+}
+
+QVariant Layout_WriteValue(const LayoutColumn& column, const void* rec) {
+  WriteCell cell;
+  Layout_WriteCell(column, rec, &cell);
+  return cell.ToVariant();
+}
+
+const std::vector<const LayoutColumn*>& Layout_WriteColumns(const RecordLayout& layout, uint8_t part) {
+  // which columns a build writes never changes while it runs; tests switch builds, so the build is
+  // part of the key (node-based: callers keep the list)
+  static std::map<std::tuple<const RecordLayout*, uint8_t, AppBuild>, std::vector<const LayoutColumn*>> made;
+  const auto key = std::make_tuple(&layout, part, App_Build);
+  auto it = made.find(key);
+  if (it != made.end()) return it->second;
+  std::vector<const LayoutColumn*> out;
+  for (const LayoutColumn& c : Layout_Columns(layout)) {
+    const ColDesc& d = *c.desc;
+    if ((d.part & part) && Col_InBuild(d) && d.write != ColWrite::None) out.push_back(&c);
+  }
+  return made.emplace(key, std::move(out)).first->second;
 }
 
 std::vector<WrittenColumn> Layout_WrittenColumns(const RecordLayout& layout, uint8_t part) {
+  const std::vector<const LayoutColumn*>& columns = Layout_WriteColumns(layout, part);
   std::vector<WrittenColumn> out;
-  for (const LayoutColumn& c : Layout_Columns(layout)) {
-    const ColDesc& d = *c.desc;
-    if (!(d.part & part) || !Col_InBuild(d) || d.write == ColWrite::None) continue;
+  out.reserve(columns.size());
+  WriteCell cell;
+  for (const LayoutColumn* c : columns) {
+    const ColDesc& d = *c->desc;
     if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
-    QVariant v = Layout_WriteValue(c, layout.rec);
-    if (v.isValid()) out.push_back({&c, std::move(v)});
+    Layout_WriteCell(*c, layout.rec, &cell);
+    if (cell.kind != WriteCell::Kind::None) out.push_back({c, cell.ToVariant()});
   }
   return out;
 }

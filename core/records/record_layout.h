@@ -2,6 +2,7 @@
 // store (find and save) and by the base schema (CREATE TABLE), so that every column is declared once.
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <cstdint>
 #include <type_traits>
@@ -10,6 +11,8 @@
 #include "core/currency.h"
 
 namespace qel {
+
+class Query;
 
 // A repeated field of a record, indexed as the system numbers it (gb(1) to gb(5), he(0) to he(60)).
 // An index outside Lo..Hi reaches a spare element, never memory beyond the array.
@@ -161,6 +164,28 @@ struct StoredValue {
 // Layout_ReadValue for a stored value: the same outcome and field as Layout_ReadValue gives for the
 // QVariant of that value (qlonglong, double, QString from UTF-8, QByteArray, null).
 ReadOutcome Layout_ReadValue(const LayoutColumn& column, void* rec, const StoredValue& value);
+
+// The value a save writes for a column, typed instead of a QVariant: Layout_WriteValue is made from
+// it, so both follow one rule. A text is a view into the record's field or into made; it stays
+// valid while the field is unchanged and the cell is neither copied nor reused.
+struct WriteCell {
+  enum class Kind : uint8_t { None, Int, Real, Text };  // None: the column is not written
+  Kind kind = Kind::None;
+  int64_t whole = 0;
+  double real = 0;
+  QStringView text;
+  const QString* field = nullptr;  // the field itself, when text is its whole text
+  QString made;                    // a text the rule had to make (padded, cut, masked)
+  QVariant ToVariant() const;      // what Layout_WriteValue gives
+};
+void Layout_WriteCell(const LayoutColumn& column, const void* rec, WriteCell* cell);
+// Binds the cell's value at index (1-based) as Query::Bind binds ToVariant(); None binds nothing.
+void Layout_BindCell(Query& q, int index, const WriteCell& cell);
+
+// The columns a save of the layout's part can write for the running build (in the part and the
+// build, not ColWrite::None), in layout order. Made once per layout, part and build; owned by the
+// layout module.
+const std::vector<const LayoutColumn*>& Layout_WriteColumns(const RecordLayout& layout, uint8_t part);
 
 // One column a save writes, with its value.
 struct WrittenColumn {

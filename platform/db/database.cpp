@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -97,12 +98,28 @@ bool Bind_IsText(const QVariant& v) {
   }
 }
 
-// s as UTF-8 into t, reusing t's buffer.
-void Utf8_Assign(std::string& t, const QString& s) {
+// s as UTF-8 into t, reusing t's buffer. Plain ASCII, most of the suite's texts, is copied
+// straight; anything else goes through the encoder.
+void Utf8_Assign(std::string& t, QStringView s) {
+  const qsizetype n = s.size();
+  t.resize(size_t(n));
+  const char16_t* p = s.utf16();
+  qsizetype i = 0;
+  for (; i < n && p[i] < 0x80; ++i) t[size_t(i)] = char(p[i]);
+  if (i == n) return;
   QStringEncoder enc(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-  t.resize(size_t(enc.requiredSpace(s.size())));
+  t.resize(size_t(enc.requiredSpace(n)));
   char* end = enc.appendToBuffer(t.data(), s);
   t.resize(size_t(end - t.data()));
+}
+
+// Whether the UTF-8 bytes t are the plain ASCII text s (false for any other text).
+bool Same_Ascii(const std::string& t, QStringView s) {
+  if (t.size() != size_t(s.size())) return false;
+  const char16_t* p = s.utf16();
+  for (size_t i = 0; i < t.size(); ++i)
+    if (p[i] >= 0x80 || char(p[i]) != t[i]) return false;
+  return true;
 }
 
 QVariant Column_Value(const SQLite::Column& c) {
@@ -240,6 +257,7 @@ Query::Query(Database& db, const QString& sql) {
   try {
     stmt_ = std::make_unique<SQLite::Statement>(db.Raw(), sql.toUtf8().toStdString());
     texts_.resize(size_t(std::max(0, stmt_->getBindParameterCount())));
+    held_.resize(texts_.size());
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }
@@ -249,15 +267,85 @@ Query::~Query() = default;
 
 void Query::Bind(int index, const QVariant& value) {
   if (!stmt_) return;
+  if (Bind_IsText(value) && index >= 1 && size_t(index) <= texts_.size()) {
+    if (value.typeId() == QMetaType::QString)
+      BindText(index, *static_cast<const QString*>(value.constData()));
+    else
+      BindText(index, value.toString());
+    return;
+  }
+  Hold(index, Held::Unknown);
   try {
-    if (Bind_IsText(value) && index >= 1 && size_t(index) <= texts_.size()) {
-      std::string& t = texts_[size_t(index - 1)];
-      Utf8_Assign(t, value.typeId() == QMetaType::QString ? *static_cast<const QString*>(value.constData())
-                                                           : value.toString());
-      stmt_->bindNoCopy(index, t);
+    Bind_Value(*stmt_, index, value);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+inline bool Query::Holds(int index, Held kind, int64_t bits) const {
+  if (index < 1 || size_t(index) > held_.size()) return false;
+  const HeldValue& h = held_[size_t(index - 1)];
+  return h.kind == kind && h.bits == bits;
+}
+
+inline void Query::Hold(int index, Held kind, int64_t bits) {
+  if (index < 1 || size_t(index) > held_.size()) return;
+  held_[size_t(index - 1)] = {kind, bits};
+}
+
+void Query::BindNull(int index) {
+  if (!stmt_) return;
+  Hold(index, Held::Unknown);
+  try {
+    stmt_->bind(index);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindInt(int index, int64_t value) {
+  if (!stmt_ || Holds(index, Held::Int, value)) return;
+  Hold(index, Held::Unknown);
+  try {
+    stmt_->bind(index, value);
+    Hold(index, Held::Int, value);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindReal(int index, double value) {
+  int64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  if (!stmt_ || Holds(index, Held::Real, bits)) return;
+  Hold(index, Held::Unknown);
+  try {
+    stmt_->bind(index, value);
+    Hold(index, Held::Real, bits);
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::BindText(int index, QStringView text) {
+  if (!stmt_) return;
+  try {
+    if (index >= 1 && size_t(index) <= texts_.size()) {
+      std::string& slot = texts_[size_t(index - 1)];
+      HeldValue& held = held_[size_t(index - 1)];
+      if (held.kind == Held::Text && Same_Ascii(slot, text)) return;
+      Utf8_Assign(scratch_, text);
+      if (held.kind == Held::Text && scratch_ == slot) return;
+      held = HeldValue();
+      // the slot's c_str() is never a null pointer, so an empty text stays a text; the old slot
+      // becomes the scratch only once SQLite no longer reads it
+      slot.swap(scratch_);
+      stmt_->bindNoCopy(index, slot);
+      Hold(index, Held::Text);
       return;
     }
-    Bind_Value(*stmt_, index, value);
+    const QByteArray u = text.toUtf8();
+    stmt_->bind(index, std::string(u.constData(), size_t(u.size())));
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }
@@ -280,9 +368,20 @@ bool Query::Next() {
 void Query::Reset() {
   if (!stmt_) return;
   err_.Clear();
+  std::fill(held_.begin(), held_.end(), HeldValue());
   try {
     stmt_->reset();
     stmt_->clearBindings();
+  } catch (const SQLite::Exception& e) {
+    Fill(&err_, e);
+  }
+}
+
+void Query::Rewind() {
+  if (!stmt_) return;
+  err_.Clear();
+  try {
+    stmt_->reset();
   } catch (const SQLite::Exception& e) {
     Fill(&err_, e);
   }

@@ -1,8 +1,10 @@
 // The database layer: one SQLite file per database of the system, SQL with bound values only.
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,9 +81,20 @@ class Query {
 
   void Bind(int index, const QVariant& value);  // 1-based
   void BindAll(const QVariantList& values);
+  // Typed binds for inserts of many columns: each stores what Bind gives for the same value as a
+  // QVariant (BindInt as qlonglong, BindReal as double, BindText as QString; a text, even an empty
+  // or null one, is never NULL).
+  // A typed bind of the value the parameter already holds since the last Reset is skipped.
+  void BindNull(int index);
+  void BindInt(int index, int64_t value);
+  void BindReal(int index, double value);
+  void BindText(int index, QStringView text);
   // Steps to the next row; false at the end or on failure (Error() tells which).
   bool Next();
-  void Reset();  // for a new round of bindings
+  void Reset();  // for a new round of bindings: every parameter back to NULL
+  // Back to the first row for another round that binds every parameter again: what is bound
+  // stays, so a parameter whose value is unchanged (most of a long insert's) is not bound anew.
+  void Rewind();
 
   int ColumnCount() const;
   QString ColumnName(int i) const;  // 0-based
@@ -93,6 +106,16 @@ class Query {
   // Text values stay here while bound, so SQLite reads them in place instead of copying each one;
   // one slot per parameter, sized once, so a slot never moves while its value is bound.
   std::vector<std::string> texts_;
+  // What each parameter holds from a typed bind (Unknown after any other bind and after Reset).
+  enum class Held : uint8_t { Unknown, Int, Real, Text };
+  struct HeldValue {
+    Held kind = Held::Unknown;
+    int64_t bits = 0;  // the integer, or the real's bits
+  };
+  std::vector<HeldValue> held_;
+  std::string scratch_;  // a text being encoded, before it takes its parameter's slot
+  bool Holds(int index, Held kind, int64_t bits) const;
+  void Hold(int index, Held kind, int64_t bits = 0);
   std::unique_ptr<SQLite::Statement> stmt_;
   DbError err_;
   // The column names, read once at the first lookup by name: reading by name row after row would

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include "platform/db/database.h"
 #include "tests/support/temp_root.h"
 
@@ -29,6 +31,100 @@ TEST(Database, BoundValuesRoundTripAndRtrimKeys) {
   EXPECT_EQ(q.Value(2).toByteArray(), QByteArray("\0\1", 2));
   EXPECT_EQ(db->Scalar("SELECT count(*) FROM t WHERE k = ?", {hostile}).toInt(), 1);
   EXPECT_TRUE(db->Scalar("SELECT n FROM t WHERE k = ?", {hostile}).isNull());
+}
+
+// The typed binds store what Bind stores for the same value as a QVariant: type and value.
+TEST(Database, TypedBindsStoreWhatQVariantBindsStore) {
+  test::TempRoot root;
+  auto db = Database::Open("c:\\qel\\db\\t.mdb", Database::Create);
+  ASSERT_TRUE(db);
+  ASSERT_TRUE(db->Exec("CREATE TABLE t (row INTEGER, how TEXT, v)"));
+  struct Case {
+    const char* what;
+    QVariant value;
+    std::function<void(Query&, int)> typed;
+  };
+  const QString korean = QStringLiteral("홍길동 내과");
+  const Case cases[] = {
+      {"empty text", QString(""), [](Query& q, int i) { q.BindText(i, u""); }},
+      {"null text", QString(), [](Query& q, int i) { q.BindText(i, QStringView()); }},
+      {"blank text", QStringLiteral("   "), [](Query& q, int i) { q.BindText(i, u"   "); }},
+      {"null", QVariant(), [](Query& q, int i) { q.BindNull(i); }},
+      {"int16 low", qlonglong(INT16_MIN), [](Query& q, int i) { q.BindInt(i, INT16_MIN); }},
+      {"int16 high", qlonglong(INT16_MAX), [](Query& q, int i) { q.BindInt(i, INT16_MAX); }},
+      {"float", double(1.1f), [](Query& q, int i) { q.BindReal(i, double(1.1f)); }},
+      {"currency", 1234.5678, [](Query& q, int i) { q.BindReal(i, 1234.5678); }},
+      {"korean", korean, [&](Query& q, int i) { q.BindText(i, korean); }},
+  };
+  Query ins(*db, "INSERT INTO t VALUES (?, ?, ?)");
+  ASSERT_TRUE(ins.Ok());
+  int row = 0;
+  for (const Case& c : cases) {
+    ins.Reset();
+    ins.Bind(1, ++row);
+    ins.Bind(2, QString::fromLatin1(c.what));
+    ins.Bind(3, c.value);
+    ins.Next();
+    ASSERT_FALSE(ins.Error().Failed()) << c.what;
+    // the typed row follows the Rewind path of a long insert: the other values stay bound
+    ins.Rewind();
+    ins.BindInt(1, ++row);
+    c.typed(ins, 3);
+    ins.Next();
+    ASSERT_FALSE(ins.Error().Failed()) << c.what;
+    ins.Reset();
+  }
+  Query q(*db, "SELECT a.how, typeof(a.v), quote(a.v), typeof(b.v), quote(b.v) FROM t a JOIN t b ON b.row = a.row + 1 "
+               "WHERE a.row % 2 = 1 ORDER BY a.row");
+  int compared = 0;
+  while (q.Next()) {
+    ++compared;
+    EXPECT_EQ(q.Value(1).toString(), q.Value(3).toString()) << q.Value(0).toString().toStdString();
+    EXPECT_EQ(q.Value(2).toString(), q.Value(4).toString()) << q.Value(0).toString().toStdString();
+  }
+  EXPECT_EQ(compared, int(std::size(cases)));
+  EXPECT_EQ(db->Scalar("SELECT typeof(v) FROM t WHERE how = 'null text'").toString(), "text");
+}
+
+// A typed bind skips a value its parameter already holds: only while nothing else bound it since.
+TEST(Database, RewoundInsertBindsChangedValuesOnly) {
+  test::TempRoot root;
+  auto db = Database::Open("c:\\qel\\db\\t.mdb", Database::Create);
+  ASSERT_TRUE(db);
+  ASSERT_TRUE(db->Exec("CREATE TABLE t (row INTEGER, n, s)"));
+  Query ins(*db, "INSERT INTO t VALUES (?, ?, ?)");
+  int row = 0;
+  auto step = [&] {
+    ins.Next();
+    ASSERT_FALSE(ins.Error().Failed());
+    ins.Rewind();
+  };
+  ins.BindInt(1, ++row), ins.BindInt(2, 5), ins.BindText(3, u"가a");
+  step();
+  ins.BindInt(1, ++row), ins.BindInt(2, 5), ins.BindText(3, u"가a");  // both kept
+  step();
+  ins.BindInt(1, ++row), ins.Bind(2, 7), ins.Bind(3, QStringLiteral("b"));  // bound through QVariant
+  step();
+  ins.BindInt(1, ++row), ins.BindInt(2, 5), ins.BindText(3, u"가a");  // must not be taken for held
+  step();
+  ins.BindInt(1, ++row), ins.BindReal(2, 0.0), ins.BindText(3, u"가a");
+  step();
+  ins.BindInt(1, ++row), ins.BindReal(2, 0.25), ins.BindInt(3, 0);  // another real, another type
+  step();
+  ins.Reset();  // every parameter back to NULL: the same values are bound again
+  ins.BindInt(1, ++row), ins.BindInt(2, 0), ins.BindInt(3, 0);
+  step();
+  ins.Reset();
+  ins.BindInt(1, ++row), ins.BindInt(2, 0);
+  step();
+  const char* expected[] = {"1|5|'가a'",   "2|5|'가a'",  "3|7|'b'", "4|5|'가a'",
+                            "5|0.0|'가a'", "6|0.25|0", "7|0|0",   "8|0|NULL"};
+  Query q(*db, "SELECT row || '|' || quote(n) || '|' || quote(s) FROM t ORDER BY row");
+  for (const char* e : expected) {
+    ASSERT_TRUE(q.Next());
+    EXPECT_EQ(q.Value(0).toString(), QString::fromUtf8(e));
+  }
+  EXPECT_FALSE(q.Next());
 }
 
 TEST(Database, MissingFileAndBadSqlReportErrors) {
