@@ -1,6 +1,7 @@
 #include "fee/claim_list_loaders.h"
 
 #include <QDate>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -503,6 +504,9 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   const QString kept = win.Caption();
   QString prevKey;
   const double total = double(rows.size()) + 4;
+  std::array<QString, AskCol::Support + 1> cells;
+  const QString rate = QStringLiteral("1.율"), amount = QStringLiteral("2.액"), one = QStringLiteral("1"),
+                nine = QStringLiteral("9");
   for (size_t k = 0; k < rows.size(); ++k) {
     const WeekRow& v = rows[k];
     const QString& key = v.key;
@@ -514,35 +518,37 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
       if (AskList_VisitKept(Ask_ChartDb, v.code, ymd)) {
         const int r = list.MaxRows() + 1;
         list.SetMaxRows(r);
-        const int16_t yulyek = v.yulyek;
-        // The amounts shown twice are formatted once.
+        // The row's cells are made apart and written at once; a cell without a text is left as it
+        // is (empty in a new row). Only the cells a row may go without are cleared for the next.
+        for (int c : {int(AskCol::CoPayType), int(AskCol::Mark9), int(AskCol::MainDis), int(AskCol::Support)})
+          cells[size_t(c)] = QString();
         const QString tot = Ask_NumText(v.tot), bu = Ask_NumText(v.bu), cho = Ask_NumText(v.cho);
-        list.SetText(r, AskCol::Category, Week_Category(v.johapBun, v.gb1));
-        list.SetText(r, AskCol::ChartNo, Trim(v.code));
-        list.SetText(r, AskCol::Name, Trim(v.nm));
-        if (yulyek == 1) list.SetText(r, AskCol::CoPayType, QStringLiteral("1.율"));
-        else if (yulyek == 2) list.SetText(r, AskCol::CoPayType, QStringLiteral("2.액"));
-        list.SetText(r, AskCol::Total, tot);
-        list.SetText(r, AskCol::Johap, Trim(v.johap));
-        list.SetText(r, AskCol::CoPay, bu);
-        list.SetText(r, AskCol::Dept, ymd);
-        list.SetText(r, AskCol::Days, ymd.right(2));
-        list.SetText(r, AskCol::So1, Ask_NumText(v.so1));
-        list.SetText(r, AskCol::So2, Ask_NumText(v.so2));
-        list.SetText(r, AskCol::Ga, Ask_NumText(v.pga));
-        list.SetText(r, AskCol::Claim, cho);
-        list.SetText(r, AskCol::Count, QStringLiteral("1"));
-        list.SetText(r, AskCol::Jang, Ask_NumText(v.jang));
-        list.SetText(r, AskCol::Dae, Ask_NumText(v.dae));
-        list.SetText(r, AskCol::SetTotal, tot);
-        list.SetText(r, AskCol::SetCoPay, bu);
-        list.SetText(r, AskCol::SetClaim, cho);
-        list.SetText(r, AskCol::Tn1, QString::number(v.tn1));
-        list.SetText(r, AskCol::SortKey, Trim(v.jumin) + ymd);
-        if (Trim(v.tt1) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
-        if (v.hasDcode1) list.SetText(r, AskCol::MainDis, Trim(v.dcode1).toUpper());
-        if (!early)
-          list.SetText(r, AskCol::Support, Ask_NumText(support && ymd >= QLatin1String("20080401") ? v.jiwon : 0));
+        cells[AskCol::Category] = Week_Category(v.johapBun, v.gb1);
+        cells[AskCol::ChartNo] = Trim(v.code);
+        cells[AskCol::Name] = Trim(v.nm);
+        if (v.yulyek == 1) cells[AskCol::CoPayType] = rate;
+        else if (v.yulyek == 2) cells[AskCol::CoPayType] = amount;
+        cells[AskCol::Total] = tot;
+        cells[AskCol::Johap] = Trim(v.johap);
+        cells[AskCol::CoPay] = bu;
+        cells[AskCol::Dept] = ymd;
+        cells[AskCol::Days] = ymd.right(2);
+        cells[AskCol::So1] = Ask_NumText(v.so1);
+        cells[AskCol::So2] = Ask_NumText(v.so2);
+        cells[AskCol::Ga] = Ask_NumText(v.pga);
+        cells[AskCol::Claim] = cho;
+        cells[AskCol::Count] = one;
+        cells[AskCol::Jang] = Ask_NumText(v.jang);
+        cells[AskCol::Dae] = Ask_NumText(v.dae);
+        cells[AskCol::SetTotal] = tot;
+        cells[AskCol::SetCoPay] = bu;
+        cells[AskCol::SetClaim] = cho;
+        cells[AskCol::Tn1] = QString::number(v.tn1);
+        cells[AskCol::SortKey] = Trim(v.jumin) + ymd;
+        if (Trim(v.tt1) == QLatin1String("9")) cells[AskCol::Mark9] = nine;
+        if (v.hasDcode1) cells[AskCol::MainDis] = Trim(v.dcode1).toUpper();
+        if (!early) cells[AskCol::Support] = Ask_NumText(support && ymd >= QLatin1String("20080401") ? v.jiwon : 0);
+        list.SetRowTexts(r, cells.data(), int(cells.size()));
       }
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);
