@@ -122,7 +122,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       Msg_Box(what + QStringLiteral("\n\n경로 : ") + Db_IpInf + QStringLiteral(".mdb"), vbOKOnly, QStringLiteral("에러.."));
     return list.MaxRows();
   };
-  QString sql = QStringLiteral("select * from ipinf where ascode = ?") + Ip_ClassFilter(kind);
+  QString sql = QStringLiteral(" from ipinf where ascode = ?") + Ip_ClassFilter(kind);
   QVariantList args{Ask_YYMM};
   if (kind == 6 && Sanje_SubKind > 0) {
     sql += QStringLiteral(" and tn3 = ?");
@@ -135,7 +135,13 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
   const bool opened = Data_Read(
       ipPath,
       [&](Database& ip) {
-        Query eq(ip, sql);
+        // The columns read below, which a statement prepares at a fraction of the cost of all of
+        // them; a file that lacks one of them is read whole, as before.
+        auto q = std::make_unique<Query>(
+            ip, QStringLiteral("select [key],code,[no],inil,outil,chostartil,choendil,startil,sungil,balil,officenm,"
+                               "dispart,bun,jinkulga,chirokulga") + sql);
+        if (!q->Ok()) q = std::make_unique<Query>(ip, QStringLiteral("select *") + sql);
+        Query& eq = *q;
         if (!eq.Ok()) return;
         prepared = true;
         eq.BindAll(args);
@@ -506,7 +512,9 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   const double total = double(rows.size()) + 4;
   std::array<QString, AskCol::Support + 1> cells;
   const QString rate = QStringLiteral("1.율"), amount = QStringLiteral("2.액"), one = QStringLiteral("1"),
-                nine = QStringLiteral("9");
+                nine = QStringLiteral("9"), zero = Ask_NumText(0);
+  // Most amounts of a visit are nothing: their text is shared, not made again for each.
+  auto num = [&zero](double v) { return v == 0 ? zero : Ask_NumText(v); };
   for (size_t k = 0; k < rows.size(); ++k) {
     const WeekRow& v = rows[k];
     const QString& key = v.key;
@@ -522,7 +530,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
         // is (empty in a new row). Only the cells a row may go without are cleared for the next.
         for (int c : {int(AskCol::CoPayType), int(AskCol::Mark9), int(AskCol::MainDis), int(AskCol::Support)})
           cells[size_t(c)] = QString();
-        const QString tot = Ask_NumText(v.tot), bu = Ask_NumText(v.bu), cho = Ask_NumText(v.cho);
+        const QString tot = num(v.tot), bu = num(v.bu), cho = num(v.cho);
         cells[AskCol::Category] = Week_Category(v.johapBun, v.gb1);
         cells[AskCol::ChartNo] = Trim(v.code);
         cells[AskCol::Name] = Trim(v.nm);
@@ -533,13 +541,13 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
         cells[AskCol::CoPay] = bu;
         cells[AskCol::Dept] = ymd;
         cells[AskCol::Days] = ymd.right(2);
-        cells[AskCol::So1] = Ask_NumText(v.so1);
-        cells[AskCol::So2] = Ask_NumText(v.so2);
-        cells[AskCol::Ga] = Ask_NumText(v.pga);
+        cells[AskCol::So1] = num(v.so1);
+        cells[AskCol::So2] = num(v.so2);
+        cells[AskCol::Ga] = num(v.pga);
         cells[AskCol::Claim] = cho;
         cells[AskCol::Count] = one;
-        cells[AskCol::Jang] = Ask_NumText(v.jang);
-        cells[AskCol::Dae] = Ask_NumText(v.dae);
+        cells[AskCol::Jang] = num(v.jang);
+        cells[AskCol::Dae] = num(v.dae);
         cells[AskCol::SetTotal] = tot;
         cells[AskCol::SetCoPay] = bu;
         cells[AskCol::SetClaim] = cho;
@@ -547,7 +555,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
         cells[AskCol::SortKey] = Trim(v.jumin) + ymd;
         if (Trim(v.tt1) == QLatin1String("9")) cells[AskCol::Mark9] = nine;
         if (v.hasDcode1) cells[AskCol::MainDis] = Trim(v.dcode1).toUpper();
-        if (!early) cells[AskCol::Support] = Ask_NumText(support && ymd >= QLatin1String("20080401") ? v.jiwon : 0);
+        if (!early) cells[AskCol::Support] = num(support && ymd >= QLatin1String("20080401") ? v.jiwon : 0);
         list.SetRowTexts(r, cells.data(), int(cells.size()));
       }
     }

@@ -107,6 +107,28 @@ TEST_F(ClaimLoaders, EpisodeAcrossTwoMonthsReadsBoth) {
   EXPECT_EQ(Ask_ChartDb, "C:\\QEL\\DB\\CH0803");
 }
 
+// An episode file of an older make, without some of the columns the loader reads, still gives its
+// episodes, the missing columns empty.
+TEST_F(ClaimLoaders, EpisodeFileWithoutSomeColumns) {
+  Month("2008", 3);
+  Kind(0);
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\IPINF.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("DROP TABLE ipinf"));
+    ASSERT_TRUE(db->Exec("CREATE TABLE ipinf (Key TEXT, code TEXT, No TEXT, Bun INTEGER, AsCode TEXT, "
+                         "ChoStartil TEXT, ChoEndil TEXT, Inil TEXT, Outil TEXT, Jinkulga INTEGER)"));
+    ASSERT_TRUE(db->Exec("INSERT INTO ipinf VALUES ('100^1', '100', '1', 1, '200803', '20080301', '20080310', "
+                         "'20080301', '20080310', 7)"));
+  }
+  Slip("0803", "100", "20080305", {{"gb1", 7}, {"tot", 2000}});
+  EXPECT_EQ(S1(), 1);
+  EXPECT_EQ(Cell(1, AskCol::Total), "2000");
+  EXPECT_EQ(Cell(1, AskCol::PeriodDays), "10");
+  EXPECT_EQ(Cell(1, 27), "0");  // no Chirokulga column
+  EXPECT_EQ(Cell(1, 31), "");
+  EXPECT_TRUE(script_->Messages().isEmpty());
+}
+
 TEST_F(ClaimLoaders, EpisodesMergeByPatientUnlessOneRowEach) {
   Month("2008", 3);
   Kind(0);
