@@ -1194,4 +1194,17 @@ bool Data_Transact(const QString& path, const std::function<bool(Database& db, D
   return ok;
 }
 
+bool Data_Read(const QString& path, const std::function<void(Database& db)>& run, DbError* err) {
+  DbError e;
+  Conn* c = Conn_Get(path, &e);
+  if (!c) {
+    Conn_Done();
+    if (err) *err = e;
+    return false;
+  }
+  run(*c->db);
+  Conn_Done();
+  return true;
+}
+
 }  // namespace qel

@@ -129,6 +129,12 @@ QString Person_SidePath(const QString& personPath);
 // returns false; no message is shown.
 bool Data_Transact(const QString& path, const std::function<bool(Database& db, DbError* err)>& run, DbError* err);
 
+// Runs reads of the caller's own on the connection the store keeps for the file at path (which must
+// exist), with no transaction begun, so that a repeated read costs no open and no schema read. run
+// must finish its statements before it returns. false and err filled when the file cannot be opened
+// (run is then not called); otherwise true, whatever run did.
+bool Data_Read(const QString& path, const std::function<void(Database& db)>& run, DbError* err);
+
 // Closes the connections the store keeps open between calls (they hold no lock, and a file that
 // was removed or replaced by a copy is noticed and opened afresh); for tests and for callers that
 // must know no handle of theirs is left on a file.

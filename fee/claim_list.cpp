@@ -87,7 +87,14 @@ const QStringList& AskList_KindItems() {
 }
 
 void AskList_Progress(ClaimListHost& win, double percent) {
-  const QString text = QStringLiteral("청구 List Loading : ") + QString::number(qint64(Fix(percent))) + QStringLiteral("%");
+  // A loader reports every row and the percent moves once in many: its text is made when it moves.
+  static qint64 shownPercent = -1;
+  static QString text;
+  const qint64 p = qint64(Fix(percent));
+  if (p != shownPercent || text.isEmpty()) {
+    text = QStringLiteral("청구 List Loading : ") + QString::number(p) + QStringLiteral("%");
+    shownPercent = p;
+  }
   if (text == win.Caption()) return;
   win.SetCaption(text);
   if (QCoreApplication::instance()) QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "fee/claim_list_loaders.h"
 
 #include <QDate>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -121,43 +122,58 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       Msg_Box(what + QStringLiteral("\n\n경로 : ") + Db_IpInf + QStringLiteral(".mdb"), vbOKOnly, QStringLiteral("에러.."));
     return list.MaxRows();
   };
-  auto ip = Database::Open(ipPath, Database::ReadOnly);
-  if (!ip) return failed(QStringLiteral("입원정보 파일을 여는중 에러가 발생했습니다."));
-  QString sql = QStringLiteral("select * from ipinf where ascode = ?") + Ip_ClassFilter(kind);
+  QString sql = QStringLiteral(" from ipinf where ascode = ?") + Ip_ClassFilter(kind);
   QVariantList args{Ask_YYMM};
   if (kind == 6 && Sanje_SubKind > 0) {
     sql += QStringLiteral(" and tn3 = ?");
     args << int(Sanje_SubKind - 1);
   }
   sql += QStringLiteral(" order by chostartil");
-  Query eq(*ip, sql);
-  if (!eq.Ok()) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
-  eq.BindAll(args);
   std::vector<Episode> episodes;
-  while (eq.Next()) {
-    Episode e;
-    auto s = [&](const char* n) { return eq.Value(QString::fromLatin1(n)).toString(); };
-    e.key = s("key");
-    e.code = Trim(s("code"));
-    e.no = Trim(s("no"));
-    e.inil = s("inil");
-    e.outil = s("outil");
-    e.start = Trim(s("chostartil"));
-    e.end = Trim(s("choendil"));
-    e.startil = s("startil");
-    e.sungil = s("sungil");
-    e.balil = s("balil");
-    e.officenm = s("officenm");
-    e.dispart = s("dispart");
-    e.bun = eq.Value(QStringLiteral("bun")).toInt();
-    e.jinkulga = eq.Value(QStringLiteral("jinkulga")).toInt();
-    e.chirokulga = eq.Value(QStringLiteral("chirokulga")).toInt();
-    episodes.push_back(e);
-  }
-  if (eq.Error().Failed()) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
+  bool prepared = false, readFailed = false;
+  // The store's kept connection: a clinic runs this at every load and mostly finds no episode.
+  const bool opened = Data_Read(
+      ipPath,
+      [&](Database& ip) {
+        // The columns read below, which a statement prepares at a fraction of the cost of all of
+        // them; a file that lacks one of them is read whole, as before.
+        auto q = std::make_unique<Query>(
+            ip, QStringLiteral("select [key],code,[no],inil,outil,chostartil,choendil,startil,sungil,balil,officenm,"
+                               "dispart,bun,jinkulga,chirokulga") + sql);
+        if (!q->Ok()) q = std::make_unique<Query>(ip, QStringLiteral("select *") + sql);
+        Query& eq = *q;
+        if (!eq.Ok()) return;
+        prepared = true;
+        eq.BindAll(args);
+        while (eq.Next()) {
+          Episode e;
+          auto s = [&](const char* n) { return eq.Value(QString::fromLatin1(n)).toString(); };
+          e.key = s("key");
+          e.code = Trim(s("code"));
+          e.no = Trim(s("no"));
+          e.inil = s("inil");
+          e.outil = s("outil");
+          e.start = Trim(s("chostartil"));
+          e.end = Trim(s("choendil"));
+          e.startil = s("startil");
+          e.sungil = s("sungil");
+          e.balil = s("balil");
+          e.officenm = s("officenm");
+          e.dispart = s("dispart");
+          e.bun = eq.Value(QStringLiteral("bun")).toInt();
+          e.jinkulga = eq.Value(QStringLiteral("jinkulga")).toInt();
+          e.chirokulga = eq.Value(QStringLiteral("chirokulga")).toInt();
+          episodes.push_back(e);
+        }
+        readFailed = eq.Error().Failed();
+      },
+      nullptr);
+  if (!opened) return failed(QStringLiteral("입원정보 파일을 여는중 에러가 발생했습니다."));
+  if (!prepared || readFailed) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
 
+  // Without an episode there is nothing to look up in the disease master.
   const QString disPath = Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb");
-  std::unique_ptr<Database> disDb = Database::Open(disPath, Database::ReadOnly);
+  std::unique_ptr<Database> disDb = episodes.empty() ? nullptr : Database::Open(disPath, Database::ReadOnly);
   std::unique_ptr<AskList_DisMaster> master;
   if (disDb) master = std::make_unique<AskList_DisMaster>(*disDb);
   const bool support = !severe && App_Build != AppBuild::Qel_Ask_200803;
@@ -378,13 +394,16 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
 
 // --- the weekly list ----------------------------------------------------------------------------
 
-QString Week_Category(int16_t johapBun, int16_t gb1) {
-  QString digit = "0", name = QStringLiteral("일반");
-  if (johapBun == 1) { digit = "1"; name = QStringLiteral("연합"); }
-  else if (johapBun == 2) { digit = "3"; name = QStringLiteral("보호"); }
-  else if (johapBun == 3) { digit = "2"; name = QStringLiteral("공단"); }
-  const QString sub = gb1 == 2 ? QStringLiteral("2") : (gb1 >= 3 && gb1 <= 5) ? QStringLiteral("3") : QStringLiteral("1");
-  return digit + sub + name;
+// The texts are made once: the list writes one on every row.
+const QString& Week_Category(int16_t johapBun, int16_t gb1) {
+  static const QString texts[4][3] = {
+      {QStringLiteral("01일반"), QStringLiteral("02일반"), QStringLiteral("03일반")},
+      {QStringLiteral("11연합"), QStringLiteral("12연합"), QStringLiteral("13연합")},
+      {QStringLiteral("31보호"), QStringLiteral("32보호"), QStringLiteral("33보호")},
+      {QStringLiteral("21공단"), QStringLiteral("22공단"), QStringLiteral("23공단")}};
+  const int insurer = (johapBun >= 1 && johapBun <= 3) ? johapBun : 0;
+  const int sub = gb1 == 2 ? 1 : (gb1 >= 3 && gb1 <= 5) ? 2 : 0;
+  return texts[insurer][sub];
 }
 
 }  // namespace
@@ -418,9 +437,6 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   const bool support = !early && Ask_PeriodMonth >= QLatin1String("200804");
   const bool dated = Ask_PeriodMonth >= QLatin1String("200707");
   Ask_ChartDb = Trim(Setup_Ary(30)) + Ask_PeriodYymm;
-  auto chart = Database::Open(Ask_ChartDb + QStringLiteral(".mdb"), Database::ReadOnly);
-  if (!chart) return;
-  const QString kept = win.Caption();
   QString sql = QStringLiteral(
       "select s.[key] as [key],s.code as code,s.ymd as ymd,s.gb1 as gb1,s.gb3 as gb3,s.tt1 as tt1,s.johap_bun as johap_bun,"
       "s.johap as johap,s.jumin as jumin,s.yulyek as yulyek,s.nm as nm,s.so1 as so1,s.so2 as so2,s.pga as pga,"
@@ -441,9 +457,6 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   args << Val(Setup_Ary(160));
   if (Setting_Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
   sql += QStringLiteral(" order by s.gb1 asc,s.code asc,s.ymd asc,s.johap asc");
-  Query q(*chart, sql);
-  if (!q.Ok()) return;
-  q.BindAll(args);
   // Indexes of the select list above.
   enum { Key, Code, Ymd, Gb1, Gb3, Tt1, JohapBun, Johap, Jumin, Yulyek, Nm, So1, So2, Pga, Tot, Bu, Cho, Jang, Dae,
          Tn1, Dcode1, Jiwon };
@@ -456,35 +469,52 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
     double so1 = 0, so2 = 0, pga = 0, tot = 0, bu = 0, cho = 0, jang = 0, dae = 0, jiwon = 0;
   };
   std::vector<WeekRow> rows;
-  while (q.Next()) {
-    WeekRow w;
-    w.key = q.Value(Key).toString();
-    w.code = q.Value(Code).toString();
-    w.ymd = q.Value(Ymd).toString();
-    w.gb1 = int16_t(q.Value(Gb1).toInt());
-    w.tt1 = q.Value(Tt1).toString();
-    w.johapBun = int16_t(q.Value(JohapBun).toInt());
-    w.johap = q.Value(Johap).toString();
-    w.jumin = q.Value(Jumin).toString();
-    w.yulyek = int16_t(q.Value(Yulyek).toInt());
-    w.nm = q.Value(Nm).toString();
-    w.so1 = q.Value(So1).toDouble();
-    w.so2 = q.Value(So2).toDouble();
-    w.pga = q.Value(Pga).toDouble();
-    w.tot = q.Value(Tot).toDouble();
-    w.bu = q.Value(Bu).toDouble();
-    w.cho = q.Value(Cho).toDouble();
-    w.jang = q.Value(Jang).toDouble();
-    w.dae = q.Value(Dae).toDouble();
-    w.tn1 = q.Value(Tn1).toInt();
-    const QVariant d = q.Value(Dcode1);
-    w.hasDcode1 = !d.isNull();
-    w.dcode1 = d.toString();
-    w.jiwon = q.Value(Jiwon).toDouble();
-    rows.push_back(std::move(w));
-  }
+  bool prepared = false;
+  // The store's kept connection: a load after the first reads no schema and opens no file.
+  const bool opened = Data_Read(
+      Ask_ChartDb + QStringLiteral(".mdb"),
+      [&](Database& chart) {
+        Query q(chart, sql);
+        if (!q.Ok()) return;
+        prepared = true;
+        q.BindAll(args);
+        while (q.Next()) {
+          WeekRow w;
+          w.key = q.Text(Key);
+          w.code = q.Text(Code);
+          w.ymd = q.Text(Ymd);
+          w.gb1 = int16_t(q.Int(Gb1));
+          w.tt1 = q.Text(Tt1);
+          w.johapBun = int16_t(q.Int(JohapBun));
+          w.johap = q.Text(Johap);
+          w.jumin = q.Text(Jumin);
+          w.yulyek = int16_t(q.Int(Yulyek));
+          w.nm = q.Text(Nm);
+          w.so1 = q.Double(So1);
+          w.so2 = q.Double(So2);
+          w.pga = q.Double(Pga);
+          w.tot = q.Double(Tot);
+          w.bu = q.Double(Bu);
+          w.cho = q.Double(Cho);
+          w.jang = q.Double(Jang);
+          w.dae = q.Double(Dae);
+          w.tn1 = q.Int(Tn1);
+          w.hasDcode1 = !q.IsNull(Dcode1);
+          w.dcode1 = q.Text(Dcode1);
+          w.jiwon = q.Double(Jiwon);
+          rows.push_back(std::move(w));
+        }
+      },
+      nullptr);
+  if (!opened || !prepared) return;
+  const QString kept = win.Caption();
   QString prevKey;
   const double total = double(rows.size()) + 4;
+  std::array<QString, AskCol::Support + 1> cells;
+  const QString rate = QStringLiteral("1.율"), amount = QStringLiteral("2.액"), one = QStringLiteral("1"),
+                nine = QStringLiteral("9"), zero = Ask_NumText(0);
+  // Most amounts of a visit are nothing: their text is shared, not made again for each.
+  auto num = [&zero](double v) { return v == 0 ? zero : Ask_NumText(v); };
   for (size_t k = 0; k < rows.size(); ++k) {
     const WeekRow& v = rows[k];
     const QString& key = v.key;
@@ -496,33 +526,37 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
       if (AskList_VisitKept(Ask_ChartDb, v.code, ymd)) {
         const int r = list.MaxRows() + 1;
         list.SetMaxRows(r);
-        const int16_t yulyek = v.yulyek;
-        list.SetText(r, AskCol::Category, Week_Category(v.johapBun, v.gb1));
-        list.SetText(r, AskCol::ChartNo, Trim(v.code));
-        list.SetText(r, AskCol::Name, Trim(v.nm));
-        if (yulyek == 1) list.SetText(r, AskCol::CoPayType, QStringLiteral("1.율"));
-        else if (yulyek == 2) list.SetText(r, AskCol::CoPayType, QStringLiteral("2.액"));
-        list.SetText(r, AskCol::Total, Ask_NumText(v.tot));
-        list.SetText(r, AskCol::Johap, Trim(v.johap));
-        list.SetText(r, AskCol::CoPay, Ask_NumText(v.bu));
-        list.SetText(r, AskCol::Dept, ymd);
-        list.SetText(r, AskCol::Days, ymd.right(2));
-        list.SetText(r, AskCol::So1, Ask_NumText(v.so1));
-        list.SetText(r, AskCol::So2, Ask_NumText(v.so2));
-        list.SetText(r, AskCol::Ga, Ask_NumText(v.pga));
-        list.SetText(r, AskCol::Claim, Ask_NumText(v.cho));
-        list.SetText(r, AskCol::Count, QStringLiteral("1"));
-        list.SetText(r, AskCol::Jang, Ask_NumText(v.jang));
-        list.SetText(r, AskCol::Dae, Ask_NumText(v.dae));
-        list.SetText(r, AskCol::SetTotal, Ask_NumText(v.tot));
-        list.SetText(r, AskCol::SetCoPay, Ask_NumText(v.bu));
-        list.SetText(r, AskCol::SetClaim, Ask_NumText(v.cho));
-        list.SetText(r, AskCol::Tn1, QString::number(v.tn1));
-        list.SetText(r, AskCol::SortKey, Trim(v.jumin) + ymd);
-        if (Trim(v.tt1) == QLatin1String("9")) list.SetText(r, AskCol::Mark9, QStringLiteral("9"));
-        if (v.hasDcode1) list.SetText(r, AskCol::MainDis, Trim(v.dcode1).toUpper());
-        if (!early)
-          list.SetText(r, AskCol::Support, Ask_NumText(support && ymd >= QLatin1String("20080401") ? v.jiwon : 0));
+        // The row's cells are made apart and written at once; a cell without a text is left as it
+        // is (empty in a new row). Only the cells a row may go without are cleared for the next.
+        for (int c : {int(AskCol::CoPayType), int(AskCol::Mark9), int(AskCol::MainDis), int(AskCol::Support)})
+          cells[size_t(c)] = QString();
+        const QString tot = num(v.tot), bu = num(v.bu), cho = num(v.cho);
+        cells[AskCol::Category] = Week_Category(v.johapBun, v.gb1);
+        cells[AskCol::ChartNo] = Trim(v.code);
+        cells[AskCol::Name] = Trim(v.nm);
+        if (v.yulyek == 1) cells[AskCol::CoPayType] = rate;
+        else if (v.yulyek == 2) cells[AskCol::CoPayType] = amount;
+        cells[AskCol::Total] = tot;
+        cells[AskCol::Johap] = Trim(v.johap);
+        cells[AskCol::CoPay] = bu;
+        cells[AskCol::Dept] = ymd;
+        cells[AskCol::Days] = ymd.right(2);
+        cells[AskCol::So1] = num(v.so1);
+        cells[AskCol::So2] = num(v.so2);
+        cells[AskCol::Ga] = num(v.pga);
+        cells[AskCol::Claim] = cho;
+        cells[AskCol::Count] = one;
+        cells[AskCol::Jang] = num(v.jang);
+        cells[AskCol::Dae] = num(v.dae);
+        cells[AskCol::SetTotal] = tot;
+        cells[AskCol::SetCoPay] = bu;
+        cells[AskCol::SetClaim] = cho;
+        cells[AskCol::Tn1] = QString::number(v.tn1);
+        cells[AskCol::SortKey] = Trim(v.jumin) + ymd;
+        if (Trim(v.tt1) == QLatin1String("9")) cells[AskCol::Mark9] = nine;
+        if (v.hasDcode1) cells[AskCol::MainDis] = Trim(v.dcode1).toUpper();
+        if (!early) cells[AskCol::Support] = num(support && ymd >= QLatin1String("20080401") ? v.jiwon : 0);
+        list.SetRowTexts(r, cells.data(), int(cells.size()));
       }
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "core/app_build.h"
 #include "core/text_width.h"
@@ -35,6 +34,18 @@ bool Never_CountsPatient(const QString& cat, const QString& type) {
 }
 
 bool Has_SupportRow() { return App_Build != AppBuild::Qel_Ask_200803; }
+
+// Appends a count (from 1) of at least `width` digits, zeros in front, as printf's "%0*d" does.
+void Put_Padded(char16_t*& out, int n, int width) {
+  char16_t digits[12];
+  int k = 0;
+  do {
+    digits[k++] = char16_t(u'0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  for (; width > k; --width) *out++ = u'0';
+  while (k > 0) *out++ = digits[--k];
+}
 
 }  // namespace
 
@@ -105,10 +116,13 @@ void AskList_Number(Spread& list) {
     }
     ++number;
     list.SetText(r, AskCol::Num, QString::number(number));
-    // "gg^nnnnn", formatted without QString::arg: the list numbers every row at each load
-    char text[32];
-    const int len = std::snprintf(text, sizeof text, "%02d^%05d", group, number);
-    list.SetText(r, last, QString::fromLatin1(text, len));
+    // "gg^nnnnn", formatted by hand: the list numbers every row at each load
+    char16_t text[32];
+    char16_t* end = text;
+    Put_Padded(end, group, 2);
+    *end++ = u'^';
+    Put_Padded(end, number, 5);
+    list.SetText(r, last, QString(reinterpret_cast<const QChar*>(text), end - text));
   }
 }
 

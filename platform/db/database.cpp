@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <cstdio>
 
@@ -403,6 +404,44 @@ QVariant Query::Value(int i) const {
   return Column_Value(stmt_->getColumn(i));
 }
 QVariant Query::Value(const QString& name) const { return Value(ColumnIndex(name)); }
+
+// The typed reads take SQLite's own value where its storage type converts exactly as QVariant
+// would, and go through Value() for every other case.
+QString Query::Text(int i) const {
+  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).toString();
+  const SQLite::Column c = stmt_->getColumn(i);
+  switch (c.getType()) {
+    case SQLITE_TEXT: return QString::fromUtf8(c.getText(), c.getBytes());
+    case SQLITE_NULL: return QString();
+    default: return Column_Value(c).toString();
+  }
+}
+
+double Query::Double(int i) const {
+  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).toDouble();
+  const SQLite::Column c = stmt_->getColumn(i);
+  switch (c.getType()) {
+    case SQLITE_INTEGER: return double(c.getInt64());
+    case SQLITE_FLOAT: return c.getDouble();
+    case SQLITE_NULL: return 0;
+    default: return Column_Value(c).toDouble();
+  }
+}
+
+int Query::Int(int i) const {
+  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).toInt();
+  const SQLite::Column c = stmt_->getColumn(i);
+  if (c.getType() == SQLITE_INTEGER) {
+    const int64_t v = c.getInt64();
+    if (v >= INT_MIN && v <= INT_MAX) return int(v);
+  }
+  return Column_Value(c).toInt();
+}
+
+bool Query::IsNull(int i) const {
+  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).isNull();
+  return stmt_->getColumn(i).getType() == SQLITE_NULL;
+}
 
 namespace {
 

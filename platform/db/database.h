@@ -101,6 +101,12 @@ class Query {
   int ColumnIndex(const QString& name) const;  // -1 when absent; names compare without regard to case
   QVariant Value(int i) const;
   QVariant Value(const QString& name) const;
+  // Typed reads for loops over many rows: the same results as Value(i).toString(), .toDouble(),
+  // .toInt() and .isNull(), without a QVariant for the usual stored types.
+  QString Text(int i) const;
+  double Double(int i) const;
+  int Int(int i) const;
+  bool IsNull(int i) const;
 
  private:
   // Text values stay here while bound, so SQLite reads them in place instead of copying each one;

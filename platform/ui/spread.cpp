@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QMetaMethod>
+#include <QVarLengthArray>
 #include <cmath>
 
 #include "platform/ui/spread_impl.h"
@@ -315,6 +316,40 @@ void Spread::SetText(int row, int col, const QString& text) {
   if (existing && existing->text == stored) return;
   d_->CellRef(row, col).text = stored;
   NoteCells(row, col, row, col);
+}
+
+void Spread::SetRowTexts(int row, const QString* texts, int count) {
+  if (row < 0 || row > d_->maxRows) return;
+  const int last = std::min(count - 1, d_->maxCols);
+  SpreadRow& line = d_->rows[static_cast<size_t>(row)];
+  // The sheet's and the row's cell type are the same for every cell of the row: found once.
+  const PropValue* sheetType = d_->sheet.Find(PropType);
+  const PropValue* rowType = line.style.Find(PropType);
+  // The texts to store, decided as SetText decides; the row then grows once to its last one.
+  QVarLengthArray<std::pair<int, QString>, 64> writes;
+  for (int col = 0; col <= last; ++col) {
+    const QString& text = texts[col];
+    if (text.isNull()) continue;
+    const SpreadCell* existing = static_cast<size_t>(col) < line.cells.size() ? &line.cells[static_cast<size_t>(col)] : nullptr;
+    QString stored = text;
+    if (row > 0 && col > 0 && !text.isEmpty()) {
+      const PropValue* t = sheetType;
+      for (const PropValue* p : {rowType, d_->cols[static_cast<size_t>(col)].style.Find(PropType),
+                                 existing && existing->format ? existing->format->Find(PropType) : nullptr})
+        if (p && (!t || p->seq > t->seq)) t = p;
+      if (t && Is_Numeric_Type(static_cast<CellType>(t->value.toInt()))) {
+        double v = 0;
+        stored = Parse_Number(text, &v) ? Plain_Number(v) : QString();
+      }
+    }
+    if (!existing && stored.isEmpty()) continue;
+    if (existing && existing->text == stored) continue;
+    writes.append({col, std::move(stored)});
+  }
+  if (writes.isEmpty()) return;
+  d_->CellRef(row, writes.back().first);
+  for (auto& [col, stored] : writes) line.cells[static_cast<size_t>(col)].text = std::move(stored);
+  NoteCells(row, writes.front().first, row, writes.back().first);
 }
 
 QString Spread::GetValue(int row, int col) const {

@@ -212,6 +212,9 @@ class Spread : public QObject {
   QStringView TextView(int row, int col) const;
   QString GetText(int row, int col) const;
   void SetText(int row, int col, const QString& text);
+  // Writes the cells 0 to count - 1 of a row as SetText writes each (a null text leaves its cell
+  // as it is), with one notification for the cells written: a loader fills a row at once.
+  void SetRowTexts(int row, const QString* texts, int count);
   QString GetValue(int row, int col) const;
   void SetValue(int row, int col, const QString& value);
   // The stored text as written (a number cell's plain number); what the layout file keeps.

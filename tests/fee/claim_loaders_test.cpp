@@ -1,4 +1,5 @@
 // The claim list's inpatient, special-kind, support and weekly loaders on fixture databases.
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/fee_rates.h"
@@ -104,6 +105,28 @@ TEST_F(ClaimLoaders, EpisodeAcrossTwoMonthsReadsBoth) {
   EXPECT_EQ(Cell(1, 31), "사업장");
   EXPECT_EQ(Cell(1, AskCol::SortKey), "080010112345670.율1");
   EXPECT_EQ(Ask_ChartDb, "C:\\QEL\\DB\\CH0803");
+}
+
+// An episode file of an older make, without some of the columns the loader reads, still gives its
+// episodes, the missing columns empty.
+TEST_F(ClaimLoaders, EpisodeFileWithoutSomeColumns) {
+  Month("2008", 3);
+  Kind(0);
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\IPINF.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("DROP TABLE ipinf"));
+    ASSERT_TRUE(db->Exec("CREATE TABLE ipinf (Key TEXT, code TEXT, No TEXT, Bun INTEGER, AsCode TEXT, "
+                         "ChoStartil TEXT, ChoEndil TEXT, Inil TEXT, Outil TEXT, Jinkulga INTEGER)"));
+    ASSERT_TRUE(db->Exec("INSERT INTO ipinf VALUES ('100^1', '100', '1', 1, '200803', '20080301', '20080310', "
+                         "'20080301', '20080310', 7)"));
+  }
+  Slip("0803", "100", "20080305", {{"gb1", 7}, {"tot", 2000}});
+  EXPECT_EQ(S1(), 1);
+  EXPECT_EQ(Cell(1, AskCol::Total), "2000");
+  EXPECT_EQ(Cell(1, AskCol::PeriodDays), "10");
+  EXPECT_EQ(Cell(1, 27), "0");  // no Chirokulga column
+  EXPECT_EQ(Cell(1, 31), "");
+  EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
 TEST_F(ClaimLoaders, EpisodesMergeByPatientUnlessOneRowEach) {
@@ -448,6 +471,156 @@ TEST_F(ClaimLoaders, WeekGeneralKindRemovalAndSupportBeforeApril) {
   Setup_Ary(415) = "YES";
   Week();
   EXPECT_EQ(Column(AskCol::ChartNo), QStringList({"300"}));
+}
+
+
+// A clinic's month with a row of every kind the weekly loader treats apart, loaded as the claim
+// window loads it: every cell of the list and each row's colour.
+class ClinicMonth : public ClaimLoaders {
+ public:
+  void SetUp() override {
+    ClaimLoaders::SetUp();
+    Hosp_Kind = false;
+    App_Build = AppBuild::Qel_Ask;
+    AskList_Shape(List(), false);
+    List().SetMaxRows(0);
+    Month("2008", 5);
+    Kind(0);
+    AskIdx_Kind = 1;
+    AskIdx_Dept = 0;
+    AskList_LoadersInstall();
+    // insurers 1, 2, 3 and none; visit kinds 1 to 5; co-payment by rate, by amount, neither
+    Slip("0805", "300", "20080502", {{"gb1", 2}, {"johap_bun", 2}, {"yulyek", 2}, {"jumin", "7001011234567"}});
+    Slip("0805", "100", "20080503", {{"gb1", 1}, {"johap_bun", 1}, {"tt1", "9"}, {"tn1", 3}, {"jiwon", 40}});
+    Slip("0805", "100", "20080417", {{"gb1", 1}, {"johap_bun", 1}, {"jiwon", 70}});  // before the period
+    Slip("0805", "200", "20080505", {{"gb1", 3}, {"johap_bun", 3}, {"yulyek", 0}, {"so1", 120}, {"pga", 1.5}});
+    Slip("0805", "400", "20080506", {{"gb1", 4}, {"johap_bun", 0}, {"jang", 500}, {"dae", 250}});
+    Slip("0805", "500", "20080507", {{"gb1", 5}, {"johap_bun", 3}, {"johap", "J5 "}, {"nm", " 환자 "}});
+    // nothing charged: listed only with gb3 7 or 23
+    Slip("0805", "600", "20080508", {{"gb3", 7}, {"tot", 0}, {"bu", 0}, {"cho", 0}});
+    Slip("0805", "700", "20080509", {{"gb3", 23}, {"tot", 0}, {"bu", 0}, {"cho", 0}});
+    Slip("0805", "800", "20080510", {{"gb3", 0}, {"tot", 0}, {"bu", 0}, {"cho", 0}});
+    Slip("0805", "900", "20080511", {});  // no dated diagnosis row: not listed
+    Slip("0805", "110", "20080512", {{"gb1", 1}, {"johap_bun", 1}, {"jumin", "6001011234567"}});
+    for (const auto& [code, ymd] : {std::pair{"300", "20080502"}, {"100", "20080503"}, {"200", "20080505"},
+                                    {"400", "20080506"}, {"500", "20080507"}, {"600", "20080508"},
+                                    {"700", "20080509"}, {"800", "20080510"}, {"110", "20080512"}})
+      DisDay("0805", code, ymd, QString("j0%1+").arg(code[0]));
+    DisDay("0805", "100", "20080503", "K21", "02");  // a second diagnosis row of the same visit
+  }
+  // "row|col|text" of every written cell, and "row|colour" of each row not white.
+  QStringList Cells() {
+    QStringList out;
+    for (int r = 1; r <= List().MaxRows(); ++r) {
+      for (int c = 0; c <= List().MaxCols(); ++c)
+        if (!List().GetText(r, c).isEmpty()) out << QString("%1|%2|%3").arg(r).arg(c).arg(List().GetText(r, c));
+      if (List().Format(r, 1).backColor != vbWhite) out << QString("%1|color %2").arg(r).arg(List().Format(r, 1).backColor);
+    }
+    for (int r = 1; r <= Hap().MaxRows(); ++r)
+      for (int c = 1; c <= Hap().MaxCols(); ++c)
+        if (!Hap().GetText(r, c).isEmpty()) out << QString("hap %1|%2|%3").arg(r).arg(c).arg(Hap().GetText(r, c));
+    return out;
+  }
+};
+
+// Every cell, summary figure and caption of one load: the reference of the list's contents.
+TEST_F(ClinicMonth, EveryCellOfTheList) {
+  const QStringList expected = {
+      "1|0|1", "1|3|03일반", "1|4|400", "1|5|환자400", "1|6|1.율",
+      "1|7|10000", "1|8|J1", "1|9|3000", "1|10|20080506", "1|11|06",
+      "1|12|0", "1|13|0", "1|15|0", "1|16|7000", "1|17|1",
+      "1|18|500", "1|19|250", "1|20|10000", "1|21|3000", "1|22|7000",
+      "1|23|1", "1|26|800101123456720080506", "1|40|J04+", "1|50|0", "1|51|01^00001",
+      "2|0|1", "2|3|11연합", "2|4|110", "2|5|환자110", "2|6|1.율",
+      "2|7|10000", "2|8|J1", "2|9|3000", "2|10|20080512", "2|11|12",
+      "2|12|0", "2|13|0", "2|15|0", "2|16|7000", "2|17|1",
+      "2|18|0", "2|19|0", "2|20|10000", "2|21|3000", "2|22|7000",
+      "2|23|1", "2|26|600101123456720080512", "2|40|J01+", "2|50|0", "2|51|02^00001",
+      "3|0|2", "3|3|11연합", "3|4|100", "3|5|환자100", "3|6|1.율",
+      "3|7|10000", "3|8|J1", "3|9|3000", "3|10|20080503", "3|11|03",
+      "3|12|0", "3|13|0", "3|15|0", "3|16|7000", "3|17|1",
+      "3|18|0", "3|19|0", "3|20|10000", "3|21|3000", "3|22|7000",
+      "3|23|3", "3|26|800101123456720080503", "3|35|9", "3|40|J01+", "3|50|40",
+      "3|51|02^00002", "4|0|3", "4|3|11연합", "4|4|600", "4|5|환자600",
+      "4|6|1.율", "4|7|0", "4|8|J1", "4|9|0", "4|10|20080508",
+      "4|11|08", "4|12|0", "4|13|0", "4|15|0", "4|16|0",
+      "4|17|1", "4|18|0", "4|19|0", "4|20|0", "4|21|0",
+      "4|22|0", "4|23|1", "4|26|800101123456720080508", "4|40|J06+", "4|50|0",
+      "4|51|02^00003", "5|0|4", "5|3|11연합", "5|4|700", "5|5|환자700",
+      "5|6|1.율", "5|7|0", "5|8|J1", "5|9|0", "5|10|20080509",
+      "5|11|09", "5|12|0", "5|13|0", "5|15|0", "5|16|0",
+      "5|17|1", "5|18|0", "5|19|0", "5|20|0", "5|21|0",
+      "5|22|0", "5|23|1", "5|26|800101123456720080509", "5|40|J07+", "5|50|0",
+      "5|51|02^00004", "6|0|1", "6|3|23공단", "6|4|200", "6|5|환자200",
+      "6|7|10000", "6|8|J1", "6|9|3000", "6|10|20080505", "6|11|05",
+      "6|12|120", "6|13|0", "6|15|1.5", "6|16|7000", "6|17|1",
+      "6|18|0", "6|19|0", "6|20|10000", "6|21|3000", "6|22|7000",
+      "6|23|1", "6|26|800101123456720080505", "6|40|J02+", "6|50|0", "6|51|03^00001",
+      "7|0|2", "7|3|23공단", "7|4|500", "7|5|환자", "7|6|1.율",
+      "7|7|10000", "7|8|J5", "7|9|3000", "7|10|20080507", "7|11|07",
+      "7|12|0", "7|13|0", "7|15|0", "7|16|7000", "7|17|1",
+      "7|18|0", "7|19|0", "7|20|10000", "7|21|3000", "7|22|7000",
+      "7|23|1", "7|26|800101123456720080507", "7|40|J05+", "7|50|0", "7|51|03^00002",
+      "8|0|1", "8|3|32보호", "8|4|300", "8|5|환자300", "8|6|2.액",
+      "8|7|10000", "8|8|J1", "8|9|3000", "8|10|20080502", "8|11|02",
+      "8|12|0", "8|13|0", "8|15|0", "8|16|7000", "8|17|1",
+      "8|18|0", "8|19|0", "8|20|10000", "8|21|3000", "8|22|7000",
+      "8|23|1", "8|26|700101123456720080502", "8|40|J03+", "8|50|0", "8|51|04^00001",
+      "hap 1|1|5", "hap 1|2|0", "hap 1|3|5", "hap 1|4|4", "hap 1|6|4",
+      "hap 1|7|0", "hap 1|10|1", "hap 1|12|1", "hap 1|13|0", "hap 1|16|0",
+      "hap 1|19|0", "hap 2|1|5", "hap 2|2|0", "hap 2|3|5", "hap 2|4|4",
+      "hap 2|6|4", "hap 2|7|0", "hap 2|10|1", "hap 2|12|1", "hap 2|13|0",
+      "hap 2|16|0", "hap 2|19|0", "hap 3|1|30000", "hap 3|2|0", "hap 3|3|30000",
+      "hap 3|4|20000", "hap 3|6|20000", "hap 3|7|0", "hap 3|10|10000", "hap 3|12|10000",
+      "hap 3|13|0", "hap 3|16|0", "hap 3|19|0", "hap 4|1|6000", "hap 4|3|6000",
+      "hap 4|4|5000", "hap 4|6|5000", "hap 4|10|10000", "hap 4|12|10000", "hap 5|1|6000",
+      "hap 5|3|6000", "hap 5|4|5000", "hap 5|6|5000", "hap 5|10|10000", "hap 5|12|10000",
+      "hap 6|1|9000", "hap 6|2|0", "hap 6|3|9000", "hap 6|4|6000", "hap 6|6|6000",
+      "hap 6|7|0", "hap 6|10|3000", "hap 6|12|3000", "hap 6|13|0", "hap 6|16|0",
+      "hap 6|19|0", "hap 7|1|21000", "hap 7|2|0", "hap 7|3|21000", "hap 7|4|14000",
+      "hap 7|6|14000", "hap 7|7|0", "hap 7|10|7000", "hap 7|12|7000", "hap 7|13|0",
+      "hap 7|16|0", "hap 7|19|0", "hap 8|1|0", "hap 8|2|0", "hap 8|3|0",
+      "hap 8|4|0", "hap 8|6|0", "hap 8|7|0", "hap 8|10|0", "hap 8|12|0",
+      "hap 8|13|0", "hap 8|16|0", "hap 8|19|0", "hap 9|1|0", "hap 9|2|0",
+      "hap 9|3|0", "hap 9|4|0", "hap 9|6|0", "hap 9|7|0", "hap 9|10|0",
+      "hap 9|12|0", "hap 9|13|0", "hap 9|16|0", "hap 9|19|0", "hap 10|1|0",
+      "hap 10|2|0", "hap 10|3|0", "hap 10|4|0", "hap 10|7|0", "hap 10|10|0",
+      "hap 10|13|0", "hap 10|16|0", "hap 10|19|0",
+  };
+  const QStringList captions = {
+      "청구 List Loading : 7%", "청구 List Loading : 15%", "청구 List Loading : 23%", "청구 List Loading : 30%",
+      "청구 List Loading : 38%", "청구 List Loading : 46%", "청구 List Loading : 53%", "청구 List Loading : 61%",
+      "청구 List Loading : 69%", "", "청구 List Loading : 75%", "청구 List Loading : 83%",
+      "청구 List Loading : 91%", "청구 List Loading : 100%", "", "",
+  };
+  Load();
+  EXPECT_EQ(Cells(), expected);
+  EXPECT_EQ(win_.Captions(), captions);
+}
+
+
+// The chart connection is kept between loads: a later load still sees a visit added meanwhile and
+// a month replaced by another file.
+TEST_F(ClinicMonth, LaterLoadSeesTheMonthAsItIsNow) {
+  Load();
+  const QStringList first = Cells();
+  ASSERT_EQ(List().MaxRows(), 8);
+  Slip("0805", "120", "20080513", {});
+  DisDay("0805", "120", "20080513", "J20");
+  List().SetMaxRows(0);
+  Load();
+  EXPECT_EQ(List().MaxRows(), 9);
+  EXPECT_TRUE(Column(AskCol::ChartNo).contains("120"));
+  // another file put in the month's place (a copy renamed over it)
+  const QString month = root_->Local("C:\\QEL\\DB\\CH0805.mdb");
+  Slip("0806", "130", "20080514", {});
+  DisDay("0806", "130", "20080514", "J30");
+  ASSERT_TRUE(QFile::remove(month));
+  ASSERT_TRUE(QFile::rename(root_->Local("C:\\QEL\\DB\\CH0806.mdb"), month));
+  List().SetMaxRows(0);
+  Load();
+  EXPECT_EQ(Column(AskCol::ChartNo), QStringList({"130"}));
+  EXPECT_NE(Cells(), first);
 }
 
 }  // namespace

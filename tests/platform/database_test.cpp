@@ -188,5 +188,36 @@ TEST(Database, JetPatternsEscapeSqlWildcards) {
   EXPECT_EQ(Db_LikeEscape("a%b_c\\"), "a\\%b\\_c\\\\");
 }
 
+
+// The typed reads give what Value() converted gives, for every storage type and for values that
+// convert differently (reals rounded to integers, texts that are no number, integers past 32 bits).
+TEST(Database, TypedReadsEqualConvertedValues) {
+  test::TempRoot root;
+  auto db = Database::Open("c:\\qel\\db\\v.mdb", Database::Create);
+  ASSERT_TRUE(db);
+  ASSERT_TRUE(db->Exec("CREATE TABLE t (n INTEGER, v)"));
+  const QVariantList values = {42, -7, qlonglong(5000000000LL), 2.5, -1.5, 0.1, 1e300, QStringLiteral("12"),
+                               QStringLiteral(" 12 "), QStringLiteral("1,000"), QStringLiteral("1e3"),
+                               QStringLiteral("abc"), QStringLiteral("홍길동"), QString(""), QVariant(),
+                               QByteArray("7\0x", 3)};
+  for (int i = 0; i < values.size(); ++i) ASSERT_TRUE(db->Exec("INSERT INTO t VALUES (?, ?)", {i, values[i]}));
+  Query q(*db, "SELECT v, n FROM t ORDER BY n");
+  int rows = 0;
+  while (q.Next()) {
+    const QVariant v = q.Value(0);
+    SCOPED_TRACE(v.toString().toStdString());
+    EXPECT_EQ(q.Text(0), v.toString());
+    EXPECT_EQ(q.Text(0).isNull(), v.toString().isNull());
+    EXPECT_EQ(q.Double(0), v.toDouble());
+    EXPECT_EQ(q.Int(0), v.toInt());
+    EXPECT_EQ(q.IsNull(0), v.isNull());
+    ++rows;
+  }
+  EXPECT_EQ(rows, values.size());
+  // a column past the last reads as Value() does
+  EXPECT_EQ(q.Text(5), QString());
+  EXPECT_TRUE(q.IsNull(5));
+}
+
 }  // namespace
 }  // namespace qel

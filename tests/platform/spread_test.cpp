@@ -870,5 +870,56 @@ TEST_F(SpreadViewTest, DroppedBlockRaisesDragDropBlockThenChange) {
   EXPECT_EQ(drops[2], (std::array<int, 8>{1, 4, 4, 4, 1, 9, 4, 9}));
 }
 
+
+// A row written at once stores what SetText stores cell by cell: number cells by whichever of
+// sheet, row, column or cell format was written last, texts that are no number, empty texts that
+// clear a cell, null texts that leave one, headings, columns past the last.
+TEST(SpreadModel, RowTextsStoreWhatSetTextStores) {
+  auto shape = [](Spread& g) {
+    g.SetMaxRows(3);
+    g.SetMaxCols(8);
+    g.SetRow(-1);
+    g.SetCol(-1);
+    g.SetCellType(CellType::Number);  // sheet: numbers
+    g.SetRow(2);
+    g.SetCol(-1);
+    g.SetCellType(CellType::Edit);  // row 2: texts, written later
+    g.SetRow(-1);
+    g.SetCol(3);
+    g.SetCellType(CellType::Float);  // column 3: numbers, later still
+    g.SetRow(2);
+    g.SetCol(4);
+    g.SetCellType(CellType::Currency);  // one cell of row 2: a number
+    g.SetTypeNumberDecPlaces(2);
+    for (int c = 0; c <= 8; ++c) g.SetText(2, c, "old");
+    g.SetText(2, 6, "same");
+  };
+  const QStringList texts = {"head", "1,200", "abc", "3.50", "12", "", "same", QString(), " 7 ", "past"};
+  for (int row : {0, 1, 2}) {
+    SCOPED_TRACE(row);
+    Spread each(1, 1), once(1, 1);
+    shape(each);
+    shape(once);
+    for (int c = 0; c < texts.size(); ++c)
+      if (!texts[c].isNull()) each.SetText(row, c, texts[c]);
+    QSignalSpy changed(&once, &Spread::cellsChanged);
+    once.SetRowTexts(row, texts.constData(), int(texts.size()));
+    for (int c = 0; c <= 9; ++c) {
+      EXPECT_EQ(once.RawText(row, c), each.RawText(row, c)) << c;
+      EXPECT_EQ(once.GetText(row, c), each.GetText(row, c)) << c;
+    }
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(once.SaveToBytes(), each.SaveToBytes());
+  }
+  // the cases above are what they claim to be
+  Spread g(1, 1);
+  shape(g);
+  g.SetRowTexts(1, texts.constData(), int(texts.size()));
+  g.SetRowTexts(2, texts.constData(), int(texts.size()));
+  EXPECT_EQ(QStringList({g.RawText(1, 1), g.RawText(1, 2), g.RawText(1, 3), g.RawText(2, 1), g.RawText(2, 4),
+                         g.RawText(2, 5), g.RawText(2, 7)}),
+            QStringList({"1200", "", "3.5", "1,200", "12", "", "old"}));
+}
+
 }  // namespace
 }  // namespace qel
