@@ -36,10 +36,8 @@ QString FeeText(Spread* fee, int row, int col = 2) { return fee ? Trim(fee->GetT
 double FeeVal(Spread* fee, int row, int col = 5) { return Val(FeeText(fee, row, col)); }
 
 bool Put(ClaimRecordGrids& grids, int16_t set, EdiStmt& st) {
-  if (!grids.EDIText(set, st.group, st.nextLine)) return false;
+  if (!grids.EDIText_Clear(set, st.group, st.nextLine)) return false;
   ++st.nextLine;
-  int16_t s = set;
-  grids.EdiSpread_Clear(s);
   return true;
 }
 
@@ -374,7 +372,10 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const int feeRows = fee ? fee->MaxRows() : 0;
   // the fee lines with a section, read once for all the pairs
   std::vector<std::pair<int, QString>> feeLines;
-  for (int r = 2; r <= feeRows; ++r) {
+  // most of the grid's rows hold no line: their empty cells are passed over unread
+  const int lastLine = fee ? fee->LastTextRow(feeRows, 6, 6) : 0;
+  for (int r = 2; r <= lastLine; ++r) {
+    if (fee->TextView(r, 6).isEmpty()) continue;
     QString ls = Trim(fee->GetText(r, 6));
     if (!ls.isEmpty()) feeLines.emplace_back(r, std::move(ls));
   }

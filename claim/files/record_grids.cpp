@@ -35,59 +35,92 @@ void Field_Length(const QString& length, int* n, int* m) {
   *m = dot < 0 ? 0 : std::max(0, static_cast<int>(Val(length.mid(dot + 1))));
 }
 
-// Record_FieldText with the length already read. Built in place: a month's files format about a
-// million fields.
-bool Field_Text(const QString& type, int n, int m, const QString& value, QString* out, bool claimMark) {
-  if (type == QLatin1String("9")) {
-    // "-12" would come out as digits with a minus sign inside: no reader takes that field
-    if (Trim(value).startsWith('-')) return false;
-    // a letter or a sign inside would spoil the fixed-width record
-    if (!EdiField_IsNumber(value, claimMark)) return false;
-    // the whole part right-aligned in n zero-filled digits (its last n when longer), then m
-    // digits of the fraction filled with zeros
-    const qsizetype vdot = value.indexOf('.');
-    const QStringView whole = vdot < 0 ? QStringView(value) : QStringView(value).left(vdot);
-    QString r;
-    r.reserve(n + m);
-    if (whole.size() >= n) {
-      r.append(whole.right(n));
-    } else {
-      r.fill(QLatin1Char('0'), n - whole.size());
-      r.append(whole);
-    }
-    const QStringView frac = vdot < 0 ? QStringView() : QStringView(value).mid(vdot + 1);
-    const qsizetype take = std::min<qsizetype>(frac.size(), m);
-    r.append(frac.left(take));
-    for (qsizetype i = take; i < m; ++i) r.append(QLatin1Char('0'));
-    *out = std::move(r);
-  } else if (type == QLatin1String("X")) {
-    // the value, then blanks, cut at n code-page-949 bytes; a double-byte letter that does not
-    // fit whole leaves a blank
-    QString r;
-    r.reserve(n + 1);
-    int w = 0;
-    bool cut = false;
-    for (QChar c : value) {
-      w += Cp949_CharWidth(c);
-      if (w > n) {
-        cut = true;
-        break;
+// The field types as the formatters tell them apart, read once from a type cell.
+enum class FieldKind : uint8_t { Number, Text, Filled, Zeros, AsIs };
+
+FieldKind Field_Kind(const QString& type) {
+  using K = FieldKind;
+  if (type == QLatin1String("9")) return K::Number;
+  if (type == QLatin1String("X")) return K::Text;
+  if (type == QLatin1String("Y")) return K::Filled;
+  if (type == QLatin1String("Z")) return K::Zeros;
+  return K::AsIs;
+}
+
+int Cp949_Width(QChar c) { return c.unicode() < 0x80 ? 1 : Cp949_CharWidth(c); }
+
+// The field form of a value appended to line. Built in place into the record's text: a month's
+// files format about a million fields. False (line unchanged) when the value has no field form.
+bool Field_Append(FieldKind kind, int n, int m, const QString& value, QString& line, bool claimMark) {
+  using K = FieldKind;
+  const QStringView v(value);
+  switch (kind) {
+    case K::Number: {
+      // "-12" would come out as digits with a minus sign inside: no reader takes that field
+      qsizetype b = 0;
+      while (b < v.size() && v[b] == QLatin1Char(' ')) ++b;
+      if (b < v.size() && v[b] == QLatin1Char('-')) return false;
+      // a letter or a sign inside would spoil the fixed-width record
+      if (!EdiField_IsNumber(value, claimMark)) return false;
+      // the whole part right-aligned in n zero-filled digits (its last n when longer), then m
+      // digits of the fraction filled with zeros
+      const qsizetype vdot = v.indexOf(QLatin1Char('.'));
+      const QStringView whole = vdot < 0 ? v : v.left(vdot);
+      if (whole.size() >= n) {
+        line.append(whole.right(n));
+      } else {
+        line.resize(line.size() + (n - whole.size()), QLatin1Char('0'));
+        line.append(whole);
       }
-      r.append(c);
+      const QStringView frac = vdot < 0 ? QStringView() : v.mid(vdot + 1);
+      const qsizetype take = std::min<qsizetype>(frac.size(), m);
+      line.append(frac.left(take));
+      if (take < m) line.resize(line.size() + (m - take), QLatin1Char('0'));
+      return true;
     }
-    for (int i = 0; !cut && i < n; ++i) {
-      w += Cp949_CharWidth(QLatin1Char(' '));
-      if (w > n) break;
-      r.append(QLatin1Char(' '));
+    case K::Text: {
+      // the value, then blanks, cut at n code-page-949 bytes; a double-byte letter that does not
+      // fit whole leaves a blank
+      int w = 0;
+      qsizetype take = 0;
+      bool cut = false;
+      for (QChar c : v) {
+        const int cw = Cp949_Width(c);
+        if (w + cw > n) {
+          cut = true;
+          break;
+        }
+        w += cw;
+        ++take;
+      }
+      line.append(v.left(take));
+      if (!cut && w < n) {
+        line.resize(line.size() + (n - w), QLatin1Char(' '));
+        w = n;
+      }
+      if (int16_t(w) < n) line.append(QLatin1Char(' '));
+      return true;
     }
-    if (Str_ByteLen(r) < n) r.append(QLatin1Char(' '));
-    *out = std::move(r);
-  } else if (type == QLatin1String("Y")) {
-    *out = (value + QString(n + m, '0')).left(n + m);
-  } else if (type == QLatin1String("Z")) {
-    *out = value.isEmpty() ? QString(n, ' ') : (QString(n, '0') + value).right(n);
-  } else {
-    *out = value;
+    case K::Filled: {
+      const qsizetype width = qsizetype(n) + m;
+      const qsizetype take = std::min(v.size(), width);
+      line.append(v.left(take));
+      if (take < width) line.resize(line.size() + (width - take), QLatin1Char('0'));
+      return true;
+    }
+    case K::Zeros:
+      if (v.isEmpty()) {
+        line.resize(line.size() + n, QLatin1Char(' '));
+      } else if (v.size() >= n) {
+        line.append(v.right(n));
+      } else {
+        line.resize(line.size() + (n - v.size()), QLatin1Char('0'));
+        line.append(v);
+      }
+      return true;
+    case K::AsIs:
+      line.append(value);
+      return true;
   }
   return true;
 }
@@ -98,7 +131,10 @@ bool Record_FieldText(const QString& type, const QString& length, const QString&
                       bool claimMark) {
   int n = 0, m = 0;
   Field_Length(length, &n, &m);
-  return Field_Text(type, n, m, value, out, claimMark);
+  QString r;
+  if (!Field_Append(Field_Kind(type), n, m, value, r, claimMark)) return false;
+  *out = std::move(r);
+  return true;
 }
 
 ClaimRecordGrids::ClaimRecordGrids(ClaimForm form) : form_(form) {}
@@ -139,53 +175,63 @@ Spread* ClaimRecordGrids::DiskSpread(int16_t index) { return Grid(ClaimFamily::D
 Spread* ClaimRecordGrids::JungsinSpread(int16_t index) { return Grid(ClaimFamily::Jungsin, index); }
 Spread* ClaimRecordGrids::SanjeSpread(int16_t index) { return Grid(ClaimFamily::Sanje, index); }
 
-const std::vector<ClaimRecordGrids::FieldSpec>& ClaimRecordGrids::Specs(Spread* g, Alt alt) {
+const ClaimRecordGrids::Spec_Cache& ClaimRecordGrids::Specs(Spread* g, Alt alt) {
   // The type and length columns are made once with the grid: their fields are read once too.
   Spec_Cache& c = specs_[std::make_pair(g, static_cast<int>(alt))];
-  if (c.rows == g->MaxRows()) return c.fields;
+  if (c.rows == g->MaxRows()) return c;
   c.fields.clear();
+  c.width = 0;
   for (int r = 1; r <= g->MaxRows(); ++r) {
     QString type = g->GetText(r, 2);
     if (type.isEmpty()) break;
-    FieldSpec f;
-    f.type = type;
-    f.length = g->GetText(r, 3);
+    QString length = g->GetText(r, 3);
     if (alt == Alt::EdiSecond) {
-      f.type = Claim_Alternative(f.type, 1);
-      f.length = Claim_Alternative(f.length, 1);
+      type = Claim_Alternative(type, 1);
+      length = Claim_Alternative(length, 1);
     } else if (alt == Alt::LengthSecond) {
-      f.length = Claim_Alternative(f.length, 1);
+      length = Claim_Alternative(length, 1);
     }
-    Field_Length(f.length, &f.n, &f.m);
-    c.fields.push_back(std::move(f));
+    FieldSpec f;
+    f.kind = static_cast<uint8_t>(Field_Kind(type));
+    Field_Length(length, &f.n, &f.m);
+    c.width += f.n + f.m;
+    c.fields.push_back(f);
   }
   c.rows = g->MaxRows();
-  return c.fields;
+  return c;
 }
 
-bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row) {
+bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row,
+                              bool writeBack) {
   Record_Refused.clear();
   Spread* g = Grid(family, set);
   if (!g || !out) return true;
   QString line;
   QString field;
   if (alt != Alt::DiskRule) {
-    const std::vector<FieldSpec>& specs = Specs(g, alt);
-    int width = 0;
-    for (const FieldSpec& f : specs) width += f.n + f.m;
-    line.reserve(width + 16);
-    for (size_t i = 0; i < specs.size(); ++i) {
-      const FieldSpec& f = specs[i];
+    const Spec_Cache& specs = Specs(g, alt);
+    line.reserve(specs.width + 16);
+    for (size_t i = 0; i < specs.fields.size(); ++i) {
+      const FieldSpec& f = specs.fields[i];
       const int r = static_cast<int>(i) + 1;
       const QString value = g->RawText(r, 4);  // record grids carry no number cells: the text as set
       // the industrial-accident claim number of a sequela claim carries "A" in its number field
       const bool claimMark = family == ClaimFamily::Sanje && g->GetText(r, 1) == QStringLiteral("청구번호");
-      if (!Field_Text(f.type, f.n, f.m, value, &field, claimMark)) {
+      const qsizetype start = line.size();
+      if (!Field_Append(FieldKind(f.kind), f.n, f.m, value, line, claimMark)) {
         Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
+        // the fields before the refused one stand formatted, as the caller that clears finds them
+        if (!writeBack)
+          for (int k = 1; k < r; ++k) {
+            const FieldSpec& e = specs.fields[size_t(k - 1)];
+            const bool mark = family == ClaimFamily::Sanje && g->GetText(k, 1) == QStringLiteral("청구번호");
+            QString done;
+            Field_Append(FieldKind(e.kind), e.n, e.m, g->RawText(k, 4), done, mark);
+            g->SetText(k, 4, done);
+          }
         return false;
       }
-      g->SetText(r, 4, field);
-      line += field;
+      if (writeBack) g->SetText(r, 4, line.mid(start));
     }
   } else {
     for (int r = 1; r <= g->MaxRows(); ++r) {
@@ -215,21 +261,29 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
 }
 
 bool ClaimRecordGrids::EDIText(int16_t set, int16_t col, int32_t row) {
-  return Format(ClaimFamily::Edi, set, Alt::EdiSecond, EdiSpread(EdiOut_Index), col, row);
+  return Format(ClaimFamily::Edi, set, Alt::EdiSecond, EdiSpread(EdiOut_Index), col, row, true);
+}
+
+bool ClaimRecordGrids::EDIText_Clear(int16_t set, int16_t col, int32_t row) {
+  // the cleared values need not be written back formatted first
+  if (!Format(ClaimFamily::Edi, set, Alt::EdiSecond, EdiSpread(EdiOut_Index), col, row, false)) return false;
+  int16_t s = set;
+  EdiSpread_Clear(s);
+  return true;
 }
 
 bool ClaimRecordGrids::DiskText(int16_t set, int16_t col, int32_t row) {
-  return Format(ClaimFamily::Disk, set, Alt::DiskRule, DiskSpread(DiskOut_Index), col, row);
+  return Format(ClaimFamily::Disk, set, Alt::DiskRule, DiskSpread(DiskOut_Index), col, row, true);
 }
 
 bool ClaimRecordGrids::JungsinEDIText(int16_t set, int16_t col, int32_t row) {
   if (set == 0 && Setup_Ary(485) == QLatin1String("YES")) set = 60;
-  return Format(ClaimFamily::Jungsin, set, Alt::LengthSecond, JungsinSpread(FamilyOut_Base + set % 10), col, row);
+  return Format(ClaimFamily::Jungsin, set, Alt::LengthSecond, JungsinSpread(FamilyOut_Base + set % 10), col, row, true);
 }
 
 bool ClaimRecordGrids::SanjeEDIText(int16_t set, int16_t col, int32_t row) {
   if (set < 0 || set > 4) return true;
-  return Format(ClaimFamily::Sanje, set, Alt::LengthSecond, SanjeSpread(FamilyOut_Base + set), col, row);
+  return Format(ClaimFamily::Sanje, set, Alt::LengthSecond, SanjeSpread(FamilyOut_Base + set), col, row, true);
 }
 
 void ClaimRecordGrids::Clear_Values(Spread* grid) {
