@@ -83,7 +83,8 @@ void Cp949_Append(QByteArray& data, const QString& line) {
     }
     qsizetype k = j;
     bool surrogate = false;
-    while (k < n && p[k].unicode() >= 0x80) surrogate = surrogate || p[k++].isSurrogate();
+    for (; k < n && p[k].unicode() >= 0x80; ++k)
+      if (p[k].isSurrogate()) surrogate = true;
     if (surrogate) {
       // a lone half of a pair is judged by what follows it: the converter takes the whole line
       data.truncate(start);
