@@ -49,9 +49,23 @@ FieldKind Field_Kind(const QString& type) {
 
 int Cp949_Width(QChar c) { return c.unicode() < 0x80 ? 1 : Cp949_CharWidth(c); }
 
-// The field form of a value appended to line. Built in place into the record's text: a month's
-// files format about a million fields. False (line unchanged) when the value has no field form.
-bool Field_Append(FieldKind kind, int n, int m, const QString& value, QString& line, bool claimMark) {
+QChar* Fill(QChar* o, qsizetype count, char c) {
+  for (qsizetype i = 0; i < count; ++i) *o++ = QLatin1Char(c);
+  return o;
+}
+
+QChar* Copy(QChar* o, QStringView v) {
+  for (QChar c : v) *o++ = c;
+  return o;
+}
+
+// Room a field needs in a line: n + m characters, or the value's own when it is written as it is.
+qsizetype Field_Room(int n, int m, const QString& value) { return std::max<qsizetype>(qsizetype(n) + m, value.size()); }
+
+// The field form of a value written at o, which has Field_Room characters. Built in place in the
+// record's text: a month's files format about a million fields. The end of the field, or nullptr
+// when the value has no field form.
+QChar* Field_Write(FieldKind kind, int n, int m, const QString& value, QChar* o, bool claimMark) {
   using K = FieldKind;
   const QStringView v(value);
   switch (kind) {
@@ -59,30 +73,29 @@ bool Field_Append(FieldKind kind, int n, int m, const QString& value, QString& l
       // "-12" would come out as digits with a minus sign inside: no reader takes that field
       qsizetype b = 0;
       while (b < v.size() && v[b] == QLatin1Char(' ')) ++b;
-      if (b < v.size() && v[b] == QLatin1Char('-')) return false;
+      if (b < v.size() && v[b] == QLatin1Char('-')) return nullptr;
       // a letter or a sign inside would spoil the fixed-width record
-      if (!EdiField_IsNumber(value, claimMark)) return false;
+      if (!EdiField_IsNumber(value, claimMark)) return nullptr;
       // the whole part right-aligned in n zero-filled digits (its last n when longer), then m
       // digits of the fraction filled with zeros
-      const qsizetype vdot = v.indexOf(QLatin1Char('.'));
-      const QStringView whole = vdot < 0 ? v : v.left(vdot);
+      qsizetype vdot = 0;
+      while (vdot < v.size() && v[vdot] != QLatin1Char('.')) ++vdot;
+      const QStringView whole = v.left(vdot);
       if (whole.size() >= n) {
-        line.append(whole.right(n));
+        o = Copy(o, whole.right(n));
       } else {
-        line.resize(line.size() + (n - whole.size()), QLatin1Char('0'));
-        line.append(whole);
+        o = Fill(o, n - whole.size(), '0');
+        o = Copy(o, whole);
       }
-      const QStringView frac = vdot < 0 ? QStringView() : v.mid(vdot + 1);
+      const QStringView frac = vdot < v.size() ? v.mid(vdot + 1) : QStringView();
       const qsizetype take = std::min<qsizetype>(frac.size(), m);
-      line.append(frac.left(take));
-      if (take < m) line.resize(line.size() + (m - take), QLatin1Char('0'));
-      return true;
+      o = Copy(o, frac.left(take));
+      return Fill(o, m - take, '0');
     }
     case K::Text: {
       // the value, then blanks, cut at n code-page-949 bytes; a double-byte letter that does not
       // fit whole leaves a blank
       int w = 0;
-      qsizetype take = 0;
       bool cut = false;
       for (QChar c : v) {
         const int cw = Cp949_Width(c);
@@ -91,37 +104,39 @@ bool Field_Append(FieldKind kind, int n, int m, const QString& value, QString& l
           break;
         }
         w += cw;
-        ++take;
+        *o++ = c;
       }
-      line.append(v.left(take));
       if (!cut && w < n) {
-        line.resize(line.size() + (n - w), QLatin1Char(' '));
+        o = Fill(o, n - w, ' ');
         w = n;
       }
-      if (int16_t(w) < n) line.append(QLatin1Char(' '));
-      return true;
+      if (int16_t(w) < n) *o++ = QLatin1Char(' ');
+      return o;
     }
     case K::Filled: {
       const qsizetype width = qsizetype(n) + m;
       const qsizetype take = std::min(v.size(), width);
-      line.append(v.left(take));
-      if (take < width) line.resize(line.size() + (width - take), QLatin1Char('0'));
-      return true;
+      o = Copy(o, v.left(take));
+      return Fill(o, width - take, '0');
     }
     case K::Zeros:
-      if (v.isEmpty()) {
-        line.resize(line.size() + n, QLatin1Char(' '));
-      } else if (v.size() >= n) {
-        line.append(v.right(n));
-      } else {
-        line.resize(line.size() + (n - v.size()), QLatin1Char('0'));
-        line.append(v);
-      }
-      return true;
+      if (v.isEmpty()) return Fill(o, n, ' ');
+      if (v.size() >= n) return Copy(o, v.right(n));
+      o = Fill(o, n - v.size(), '0');
+      return Copy(o, v);
     case K::AsIs:
-      line.append(value);
-      return true;
+      return Copy(o, v);
   }
+  return o;
+}
+
+// Field_Write into a text of its own.
+bool Field_Text(FieldKind kind, int n, int m, const QString& value, QString* out, bool claimMark) {
+  QString r(Field_Room(n, m, value), Qt::Uninitialized);
+  const QChar* end = Field_Write(kind, n, m, value, r.data(), claimMark);
+  if (!end) return false;
+  r.truncate(end - r.constData());
+  *out = std::move(r);
   return true;
 }
 
@@ -131,10 +146,7 @@ bool Record_FieldText(const QString& type, const QString& length, const QString&
                       bool claimMark) {
   int n = 0, m = 0;
   Field_Length(length, &n, &m);
-  QString r;
-  if (!Field_Append(Field_Kind(type), n, m, value, r, claimMark)) return false;
-  *out = std::move(r);
-  return true;
+  return Field_Text(Field_Kind(type), n, m, value, out, claimMark);
 }
 
 ClaimRecordGrids::ClaimRecordGrids(ClaimForm form) : form_(form) {}
@@ -210,29 +222,34 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
   QString field;
   if (alt != Alt::DiskRule) {
     const Spec_Cache& specs = Specs(g, alt);
-    line.reserve(specs.width + 16);
+    line = QString(specs.width + 16, Qt::Uninitialized);
+    qsizetype at = 0;
     for (size_t i = 0; i < specs.fields.size(); ++i) {
       const FieldSpec& f = specs.fields[i];
       const int r = static_cast<int>(i) + 1;
       const QString value = g->RawText(r, 4);  // record grids carry no number cells: the text as set
       // the industrial-accident claim number of a sequela claim carries "A" in its number field
       const bool claimMark = family == ClaimFamily::Sanje && g->GetText(r, 1) == QStringLiteral("청구번호");
-      const qsizetype start = line.size();
-      if (!Field_Append(FieldKind(f.kind), f.n, f.m, value, line, claimMark)) {
+      const qsizetype room = Field_Room(f.n, f.m, value);
+      if (at + room > line.size()) line.resize(at + room + 64);
+      QChar* const start = line.data() + at;
+      const QChar* end = Field_Write(FieldKind(f.kind), f.n, f.m, value, start, claimMark);
+      if (!end) {
         Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
         // the fields before the refused one stand formatted, as the caller that clears finds them
         if (!writeBack)
           for (int k = 1; k < r; ++k) {
             const FieldSpec& e = specs.fields[size_t(k - 1)];
             const bool mark = family == ClaimFamily::Sanje && g->GetText(k, 1) == QStringLiteral("청구번호");
-            QString done;
-            Field_Append(FieldKind(e.kind), e.n, e.m, g->RawText(k, 4), done, mark);
-            g->SetText(k, 4, done);
+            Field_Text(FieldKind(e.kind), e.n, e.m, g->RawText(k, 4), &field, mark);
+            g->SetText(k, 4, field);
           }
         return false;
       }
-      if (writeBack) g->SetText(r, 4, line.mid(start));
+      if (writeBack) g->SetText(r, 4, QString(start, end - start));
+      at = end - line.constData();
     }
+    line.truncate(at);
   } else {
     for (int r = 1; r <= g->MaxRows(); ++r) {
       QString type = g->GetText(r, 2);
