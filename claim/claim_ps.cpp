@@ -28,6 +28,28 @@ bool StayClass(int gb1) { return (gb1 >= 6 && gb1 <= 11) || gb1 == 13 || gb1 == 
 bool StaySpecial(int gb3) { return gb3 == 19 || gb3 == 26 || gb3 == 27; }
 
 QString Next_Month(const QString& yyyymm) {
+  // a plain month of four-digit years by arithmetic; anything else as the date functions take it
+  if (yyyymm.size() == 6) {
+    int v[6];
+    bool digits = true;
+    for (int i = 0; i < 6 && digits; ++i) {
+      v[i] = yyyymm[i].unicode() - '0';
+      digits = v[i] >= 0 && v[i] <= 9;
+    }
+    if (digits) {
+      int y = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+      int m = v[4] * 10 + v[5];
+      if (y >= 1000 && y <= 9998 && m >= 1 && m <= 12) {
+        if (++m > 12) {
+          m = 1;
+          ++y;
+        }
+        const char16_t out[6] = {char16_t('0' + y / 1000), char16_t('0' + y / 100 % 10), char16_t('0' + y / 10 % 10),
+                                 char16_t('0' + y % 10),   char16_t('0' + m / 10),       char16_t('0' + m % 10)};
+        return QString(reinterpret_cast<const QChar*>(out), 6);
+      }
+    }
+  }
   const QDate d = QDate::fromString(yyyymm + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).addMonths(1);
   return d.toString(QStringLiteral("yyyyMM"));
 }

@@ -20,13 +20,20 @@ QString Four(const QString& digits) {
   return QStringLiteral("%1").arg(static_cast<qint64>(Val(Trim(digits))), 4, 10, QLatin1Char('0')).right(4);
 }
 
+// Trim(line).isEmpty() without the trimmed copy: records end in blanks.
+bool Blank(const QString& line) {
+  for (QChar c : line)
+    if (c != QLatin1Char(' ')) return false;
+  return true;
+}
+
 // Rows of a column from row 1 down to the first empty one (general EDI and diskette files).
 QStringList Lines_ToEmpty(Spread* out, int col) {
   QStringList lines;
   if (!out) return lines;
   for (int r = 1; r <= out->MaxRows(); ++r) {
     const QString line = out->GetText(r, col);
-    if (Trim(line).isEmpty()) break;
+    if (Blank(line)) break;
     lines << line;
   }
   return lines;
@@ -38,9 +45,55 @@ QStringList Lines_NonEmpty(Spread* out, int col) {
   if (!out) return lines;
   for (int r = 1; r <= out->MaxRows(); ++r) {
     const QString line = out->GetText(r, col);
-    if (!Trim(line).isEmpty()) lines << line;
+    if (!Blank(line)) lines << line;
   }
   return lines;
+}
+
+// Whether the converter keeps every ASCII character as its own byte, as code page 949 does; asked
+// once, so that a converter that did not would still be used for every character.
+bool Cp949_KeepsAscii() {
+  static const bool same = [] {
+    QString ascii(128, Qt::Uninitialized);
+    for (int i = 0; i < 128; ++i) ascii[i] = QChar(i);
+    return Cp949_Encode(ascii) == ascii.toLatin1();
+  }();
+  return same;
+}
+
+// Cp949_Encode(line) appended to data. The records are mostly ASCII: those runs are copied as
+// they are and only the others go through the converter.
+void Cp949_Append(QByteArray& data, const QString& line) {
+  if (!Cp949_KeepsAscii()) {
+    data += Cp949_Encode(line);
+    return;
+  }
+  const qsizetype start = data.size();
+  const QChar* p = line.constData();
+  const qsizetype n = line.size();
+  qsizetype i = 0;
+  while (i < n) {
+    qsizetype j = i;
+    while (j < n && p[j].unicode() < 0x80) ++j;
+    if (j > i) {
+      const qsizetype at = data.size();
+      data.resize(at + (j - i));
+      char* o = data.data() + at;
+      for (qsizetype k = i; k < j; ++k) *o++ = char(p[k].unicode());
+    }
+    qsizetype k = j;
+    bool surrogate = false;
+    for (; k < n && p[k].unicode() >= 0x80; ++k)
+      if (p[k].isSurrogate()) surrogate = true;
+    if (surrogate) {
+      // a lone half of a pair is judged by what follows it: the converter takes the whole line
+      data.truncate(start);
+      data += Cp949_Encode(line);
+      return;
+    }
+    if (k > j) data += Cp949_Encode(line.mid(j, k - j));
+    i = k;
+  }
 }
 
 QString Row1(Spread* out, int col) { return out && out->MaxRows() >= 1 ? out->GetText(1, col) : QString(); }
@@ -293,8 +346,11 @@ bool ClaimFile_Put(const QString& path, const QStringList& lines) {
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
   QByteArray data;
+  qsizetype size = 0;
+  for (const QString& line : lines) size += line.size() + 2;
+  data.reserve(size + size / 8);
   for (const QString& line : lines) {
-    data += Cp949_Encode(line);
+    Cp949_Append(data, line);
     data += "\r\n";
   }
   if (f.write(data) != data.size()) {

@@ -445,10 +445,8 @@ bool EdiDetail_WriteEdi(ClaimRecordGrids &grids, EdiStmt &st, const std::vector<
     g->SetText(6, 4, m.line);
     g->SetText(7, 4, m.code);
     g->SetText(8, 4, m.text);
-    if (!grids.EDIText(625, st.group, st.nextLine)) return false;
+    if (!grids.EDIText_Clear(625, st.group, st.nextLine)) return false;
     ++st.nextLine;
-    int16_t s = 625;
-    grids.EdiSpread_Clear(s);
     lastCode = m.code;
     lastText = m.text;
   }

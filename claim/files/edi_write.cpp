@@ -32,14 +32,17 @@ struct Fields {
   }
 };
 
-QString FeeText(Spread* fee, int row, int col = 2) { return fee ? Trim(fee->GetText(row, col)) : QString(); }
-double FeeVal(Spread* fee, int row, int col = 5) { return Val(FeeText(fee, row, col)); }
+// Most of the cells asked are empty: those are passed over unread.
+QString FeeText(Spread* fee, int row, int col = 2) {
+  return fee && !fee->TextView(row, col).isEmpty() ? Trim(fee->GetText(row, col)) : QString();
+}
+double FeeVal(Spread* fee, int row, int col = 5) {
+  return fee && !fee->TextView(row, col).isEmpty() ? Val(Trim(fee->GetText(row, col))) : 0.0;
+}
 
 bool Put(ClaimRecordGrids& grids, int16_t set, EdiStmt& st) {
-  if (!grids.EDIText(set, st.group, st.nextLine)) return false;
+  if (!grids.EDIText_Clear(set, st.group, st.nextLine)) return false;
   ++st.nextLine;
-  int16_t s = set;
-  grids.EdiSpread_Clear(s);
   return true;
 }
 
@@ -219,7 +222,8 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
 
   // 4. case code
   QString caseCode;
-  for (int r = 1; r <= 12 && dis && caseCode.isEmpty(); ++r) caseCode = Trim(dis->GetText(r, 9)).toUpper();
+  for (int r = 1; r <= 12 && dis && caseCode.isEmpty(); ++r)
+    if (!dis->TextView(r, 9).isEmpty()) caseCode = Trim(dis->GetText(r, 9)).toUpper();
   notes.caseCode = caseCode;
   const bool noDays = caseCode == QLatin1String("C") || caseCode == QLatin1String("D") || caseCode == QLatin1String("F") ||
                       (f066 && (caseCode == QLatin1String("H") || caseCode == QLatin1String("I")));
@@ -337,6 +341,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   // 8. diagnosis lines
   Spread* d = grids.EdiSpread(622);
   for (int k = 1; k <= 12 && dis; ++k) {
+    if (dis->TextView(k, 1).isEmpty()) continue;
     QString code = Trim(dis->GetText(k, 1));
     const int dot = code.indexOf('.');
     if (dot >= 0) code = code.left(dot) + code.mid(dot + 1);
@@ -374,7 +379,10 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const int feeRows = fee ? fee->MaxRows() : 0;
   // the fee lines with a section, read once for all the pairs
   std::vector<std::pair<int, QString>> feeLines;
-  for (int r = 2; r <= feeRows; ++r) {
+  // most of the grid's rows hold no line: their empty cells are passed over unread
+  const int lastLine = fee ? fee->LastTextRow(feeRows, 6, 6) : 0;
+  for (int r = 2; r <= lastLine; ++r) {
+    if (fee->TextView(r, 6).isEmpty()) continue;
     QString ls = Trim(fee->GetText(r, 6));
     if (!ls.isEmpty()) feeLines.emplace_back(r, std::move(ls));
   }

@@ -35,60 +35,108 @@ void Field_Length(const QString& length, int* n, int* m) {
   *m = dot < 0 ? 0 : std::max(0, static_cast<int>(Val(length.mid(dot + 1))));
 }
 
-// Record_FieldText with the length already read. Built in place: a month's files format about a
-// million fields.
-bool Field_Text(const QString& type, int n, int m, const QString& value, QString* out, bool claimMark) {
-  if (type == QLatin1String("9")) {
-    // "-12" would come out as digits with a minus sign inside: no reader takes that field
-    if (Trim(value).startsWith('-')) return false;
-    // a letter or a sign inside would spoil the fixed-width record
-    if (!EdiField_IsNumber(value, claimMark)) return false;
-    // the whole part right-aligned in n zero-filled digits (its last n when longer), then m
-    // digits of the fraction filled with zeros
-    const qsizetype vdot = value.indexOf('.');
-    const QStringView whole = vdot < 0 ? QStringView(value) : QStringView(value).left(vdot);
-    QString r;
-    r.reserve(n + m);
-    if (whole.size() >= n) {
-      r.append(whole.right(n));
-    } else {
-      r.fill(QLatin1Char('0'), n - whole.size());
-      r.append(whole);
-    }
-    const QStringView frac = vdot < 0 ? QStringView() : QStringView(value).mid(vdot + 1);
-    const qsizetype take = std::min<qsizetype>(frac.size(), m);
-    r.append(frac.left(take));
-    for (qsizetype i = take; i < m; ++i) r.append(QLatin1Char('0'));
-    *out = std::move(r);
-  } else if (type == QLatin1String("X")) {
-    // the value, then blanks, cut at n code-page-949 bytes; a double-byte letter that does not
-    // fit whole leaves a blank
-    QString r;
-    r.reserve(n + 1);
-    int w = 0;
-    bool cut = false;
-    for (QChar c : value) {
-      w += Cp949_CharWidth(c);
-      if (w > n) {
-        cut = true;
-        break;
+// The field types as the formatters tell them apart, read once from a type cell.
+enum class FieldKind : uint8_t { Number, Text, Filled, Zeros, AsIs };
+
+FieldKind Field_Kind(const QString& type) {
+  using K = FieldKind;
+  if (type == QLatin1String("9")) return K::Number;
+  if (type == QLatin1String("X")) return K::Text;
+  if (type == QLatin1String("Y")) return K::Filled;
+  if (type == QLatin1String("Z")) return K::Zeros;
+  return K::AsIs;
+}
+
+int Cp949_Width(QChar c) { return c.unicode() < 0x80 ? 1 : Cp949_CharWidth(c); }
+
+QChar* Fill(QChar* o, qsizetype count, char c) {
+  for (qsizetype i = 0; i < count; ++i) *o++ = QLatin1Char(c);
+  return o;
+}
+
+QChar* Copy(QChar* o, QStringView v) {
+  for (QChar c : v) *o++ = c;
+  return o;
+}
+
+// Room a field needs in a line: n + m characters, or the value's own when it is written as it is.
+qsizetype Field_Room(int n, int m, const QString& value) { return std::max<qsizetype>(qsizetype(n) + m, value.size()); }
+
+// The field form of a value written at o, which has Field_Room characters. Built in place in the
+// record's text: a month's files format about a million fields. The end of the field, or nullptr
+// when the value has no field form.
+QChar* Field_Write(FieldKind kind, int n, int m, const QString& value, QChar* o, bool claimMark) {
+  using K = FieldKind;
+  const QStringView v(value);
+  switch (kind) {
+    case K::Number: {
+      // "-12" would come out as digits with a minus sign inside: no reader takes that field
+      qsizetype b = 0;
+      while (b < v.size() && v[b] == QLatin1Char(' ')) ++b;
+      if (b < v.size() && v[b] == QLatin1Char('-')) return nullptr;
+      // a letter or a sign inside would spoil the fixed-width record
+      if (!EdiField_IsNumber(value, claimMark)) return nullptr;
+      // the whole part right-aligned in n zero-filled digits (its last n when longer), then m
+      // digits of the fraction filled with zeros
+      qsizetype vdot = 0;
+      while (vdot < v.size() && v[vdot] != QLatin1Char('.')) ++vdot;
+      const QStringView whole = v.left(vdot);
+      if (whole.size() >= n) {
+        o = Copy(o, whole.right(n));
+      } else {
+        o = Fill(o, n - whole.size(), '0');
+        o = Copy(o, whole);
       }
-      r.append(c);
+      const QStringView frac = vdot < v.size() ? v.mid(vdot + 1) : QStringView();
+      const qsizetype take = std::min<qsizetype>(frac.size(), m);
+      o = Copy(o, frac.left(take));
+      return Fill(o, m - take, '0');
     }
-    for (int i = 0; !cut && i < n; ++i) {
-      w += Cp949_CharWidth(QLatin1Char(' '));
-      if (w > n) break;
-      r.append(QLatin1Char(' '));
+    case K::Text: {
+      // the value, then blanks, cut at n code-page-949 bytes; a double-byte letter that does not
+      // fit whole leaves a blank
+      int w = 0;
+      bool cut = false;
+      for (QChar c : v) {
+        const int cw = Cp949_Width(c);
+        if (w + cw > n) {
+          cut = true;
+          break;
+        }
+        w += cw;
+        *o++ = c;
+      }
+      if (!cut && w < n) {
+        o = Fill(o, n - w, ' ');
+        w = n;
+      }
+      if (int16_t(w) < n) *o++ = QLatin1Char(' ');
+      return o;
     }
-    if (Str_ByteLen(r) < n) r.append(QLatin1Char(' '));
-    *out = std::move(r);
-  } else if (type == QLatin1String("Y")) {
-    *out = (value + QString(n + m, '0')).left(n + m);
-  } else if (type == QLatin1String("Z")) {
-    *out = value.isEmpty() ? QString(n, ' ') : (QString(n, '0') + value).right(n);
-  } else {
-    *out = value;
+    case K::Filled: {
+      const qsizetype width = qsizetype(n) + m;
+      const qsizetype take = std::min(v.size(), width);
+      o = Copy(o, v.left(take));
+      return Fill(o, width - take, '0');
+    }
+    case K::Zeros:
+      if (v.isEmpty()) return Fill(o, n, ' ');
+      if (v.size() >= n) return Copy(o, v.right(n));
+      o = Fill(o, n - v.size(), '0');
+      return Copy(o, v);
+    case K::AsIs:
+      return Copy(o, v);
   }
+  return o;
+}
+
+// Field_Write into a text of its own.
+bool Field_Text(FieldKind kind, int n, int m, const QString& value, QString* out, bool claimMark) {
+  QString r(Field_Room(n, m, value), Qt::Uninitialized);
+  const QChar* end = Field_Write(kind, n, m, value, r.data(), claimMark);
+  if (!end) return false;
+  r.truncate(end - r.constData());
+  *out = std::move(r);
   return true;
 }
 
@@ -98,7 +146,7 @@ bool Record_FieldText(const QString& type, const QString& length, const QString&
                       bool claimMark) {
   int n = 0, m = 0;
   Field_Length(length, &n, &m);
-  return Field_Text(type, n, m, value, out, claimMark);
+  return Field_Text(Field_Kind(type), n, m, value, out, claimMark);
 }
 
 ClaimRecordGrids::ClaimRecordGrids(ClaimForm form) : form_(form) {}
@@ -139,54 +187,69 @@ Spread* ClaimRecordGrids::DiskSpread(int16_t index) { return Grid(ClaimFamily::D
 Spread* ClaimRecordGrids::JungsinSpread(int16_t index) { return Grid(ClaimFamily::Jungsin, index); }
 Spread* ClaimRecordGrids::SanjeSpread(int16_t index) { return Grid(ClaimFamily::Sanje, index); }
 
-const std::vector<ClaimRecordGrids::FieldSpec>& ClaimRecordGrids::Specs(Spread* g, Alt alt) {
+const ClaimRecordGrids::Spec_Cache& ClaimRecordGrids::Specs(Spread* g, Alt alt) {
   // The type and length columns are made once with the grid: their fields are read once too.
   Spec_Cache& c = specs_[std::make_pair(g, static_cast<int>(alt))];
-  if (c.rows == g->MaxRows()) return c.fields;
+  if (c.rows == g->MaxRows()) return c;
   c.fields.clear();
+  c.width = 0;
   for (int r = 1; r <= g->MaxRows(); ++r) {
     QString type = g->GetText(r, 2);
     if (type.isEmpty()) break;
-    FieldSpec f;
-    f.type = type;
-    f.length = g->GetText(r, 3);
+    QString length = g->GetText(r, 3);
     if (alt == Alt::EdiSecond) {
-      f.type = Claim_Alternative(f.type, 1);
-      f.length = Claim_Alternative(f.length, 1);
+      type = Claim_Alternative(type, 1);
+      length = Claim_Alternative(length, 1);
     } else if (alt == Alt::LengthSecond) {
-      f.length = Claim_Alternative(f.length, 1);
+      length = Claim_Alternative(length, 1);
     }
-    Field_Length(f.length, &f.n, &f.m);
-    c.fields.push_back(std::move(f));
+    FieldSpec f;
+    f.kind = static_cast<uint8_t>(Field_Kind(type));
+    Field_Length(length, &f.n, &f.m);
+    c.width += f.n + f.m;
+    c.fields.push_back(f);
   }
   c.rows = g->MaxRows();
-  return c.fields;
+  return c;
 }
 
-bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row) {
+bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row,
+                              bool writeBack) {
   Record_Refused.clear();
   Spread* g = Grid(family, set);
   if (!g || !out) return true;
   QString line;
   QString field;
   if (alt != Alt::DiskRule) {
-    const std::vector<FieldSpec>& specs = Specs(g, alt);
-    int width = 0;
-    for (const FieldSpec& f : specs) width += f.n + f.m;
-    line.reserve(width + 16);
-    for (size_t i = 0; i < specs.size(); ++i) {
-      const FieldSpec& f = specs[i];
+    const Spec_Cache& specs = Specs(g, alt);
+    line = QString(specs.width + 16, Qt::Uninitialized);
+    qsizetype at = 0;
+    for (size_t i = 0; i < specs.fields.size(); ++i) {
+      const FieldSpec& f = specs.fields[i];
       const int r = static_cast<int>(i) + 1;
       const QString value = g->RawText(r, 4);  // record grids carry no number cells: the text as set
       // the industrial-accident claim number of a sequela claim carries "A" in its number field
       const bool claimMark = family == ClaimFamily::Sanje && g->GetText(r, 1) == QStringLiteral("청구번호");
-      if (!Field_Text(f.type, f.n, f.m, value, &field, claimMark)) {
+      const qsizetype room = Field_Room(f.n, f.m, value);
+      if (at + room > line.size()) line.resize(at + room + 64);
+      QChar* const start = line.data() + at;
+      const QChar* end = Field_Write(FieldKind(f.kind), f.n, f.m, value, start, claimMark);
+      if (!end) {
         Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
+        // the fields before the refused one stand formatted, as the caller that clears finds them
+        if (!writeBack)
+          for (int k = 1; k < r; ++k) {
+            const FieldSpec& e = specs.fields[size_t(k - 1)];
+            const bool mark = family == ClaimFamily::Sanje && g->GetText(k, 1) == QStringLiteral("청구번호");
+            Field_Text(FieldKind(e.kind), e.n, e.m, g->RawText(k, 4), &field, mark);
+            g->SetText(k, 4, field);
+          }
         return false;
       }
-      g->SetText(r, 4, field);
-      line += field;
+      if (writeBack) g->SetText(r, 4, QString(start, end - start));
+      at = end - line.constData();
     }
+    line.truncate(at);
   } else {
     for (int r = 1; r <= g->MaxRows(); ++r) {
       QString type = g->GetText(r, 2);
@@ -215,21 +278,29 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
 }
 
 bool ClaimRecordGrids::EDIText(int16_t set, int16_t col, int32_t row) {
-  return Format(ClaimFamily::Edi, set, Alt::EdiSecond, EdiSpread(EdiOut_Index), col, row);
+  return Format(ClaimFamily::Edi, set, Alt::EdiSecond, EdiSpread(EdiOut_Index), col, row, true);
+}
+
+bool ClaimRecordGrids::EDIText_Clear(int16_t set, int16_t col, int32_t row) {
+  // the cleared values need not be written back formatted first
+  if (!Format(ClaimFamily::Edi, set, Alt::EdiSecond, EdiSpread(EdiOut_Index), col, row, false)) return false;
+  int16_t s = set;
+  EdiSpread_Clear(s);
+  return true;
 }
 
 bool ClaimRecordGrids::DiskText(int16_t set, int16_t col, int32_t row) {
-  return Format(ClaimFamily::Disk, set, Alt::DiskRule, DiskSpread(DiskOut_Index), col, row);
+  return Format(ClaimFamily::Disk, set, Alt::DiskRule, DiskSpread(DiskOut_Index), col, row, true);
 }
 
 bool ClaimRecordGrids::JungsinEDIText(int16_t set, int16_t col, int32_t row) {
   if (set == 0 && Setup_Ary(485) == QLatin1String("YES")) set = 60;
-  return Format(ClaimFamily::Jungsin, set, Alt::LengthSecond, JungsinSpread(FamilyOut_Base + set % 10), col, row);
+  return Format(ClaimFamily::Jungsin, set, Alt::LengthSecond, JungsinSpread(FamilyOut_Base + set % 10), col, row, true);
 }
 
 bool ClaimRecordGrids::SanjeEDIText(int16_t set, int16_t col, int32_t row) {
   if (set < 0 || set > 4) return true;
-  return Format(ClaimFamily::Sanje, set, Alt::LengthSecond, SanjeSpread(FamilyOut_Base + set), col, row);
+  return Format(ClaimFamily::Sanje, set, Alt::LengthSecond, SanjeSpread(FamilyOut_Base + set), col, row, true);
 }
 
 void ClaimRecordGrids::Clear_Values(Spread* grid) {

@@ -52,6 +52,9 @@ class ClaimRecordGrids {
   // (a negative number): no line is stored and Record_Refused names the record, field and value;
   // the writer reports the statement. A set the family does not hold stores nothing (true).
   bool EDIText(int16_t set, int16_t col, int32_t row);
+  // EDIText, then EdiSpread_Clear of the set: the values are formatted into the line only. On a
+  // refusal the same as EDIText (the fields before the refused one written back, nothing cleared).
+  bool EDIText_Clear(int16_t set, int16_t col, int32_t row);
   bool DiskText(int16_t set, int16_t col, int32_t row);
   bool JungsinEDIText(int16_t set, int16_t col, int32_t row);
   bool SanjeEDIText(int16_t set, int16_t col, int32_t row);
@@ -70,17 +73,19 @@ class ClaimRecordGrids {
   enum class Alt { EdiSecond, DiskRule, LengthSecond };
   // A field's type and length as a grid's row gives them with the alternative taken.
   struct FieldSpec {
-    QString type, length;
+    uint8_t kind = 0;  // the type as the formatter tells it apart
     int n = 0, m = 0;
   };
   struct Spec_Cache {
     int rows = -1;
+    int width = 0;  // characters of a record of single-byte values
     std::vector<FieldSpec> fields;
   };
-  const std::vector<FieldSpec>& Specs(Spread* g, Alt alt);
+  const Spec_Cache& Specs(Spread* g, Alt alt);
   Spread* Grid(ClaimFamily family, int16_t set);
   Spread* Output(ClaimFamily family, int16_t index);
-  bool Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row);
+  // writeBack: each formatted field is written back into its value cell.
+  bool Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row, bool writeBack);
   void Clear_Values(Spread* grid);
 
   ClaimForm form_;

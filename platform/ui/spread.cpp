@@ -289,10 +289,15 @@ void Spread::NoteDimensions() {
   else batchDims_ = true;
 }
 
+bool Spread::Unformatted(int row, int col, const SpreadCell* cell) const {
+  return (!cell || !cell->format || cell->format->Empty()) && d_->sheet.Empty() &&
+         d_->rows[static_cast<size_t>(row)].style.Empty() && d_->cols[static_cast<size_t>(col)].style.Empty();
+}
+
 QString Spread::GetText(int row, int col) const {
   const SpreadCell* c = d_->CellAt(row, col);
   if (!c || c->text.isEmpty()) return QString();
-  if (row == 0 || col == 0) return c->text;
+  if (row == 0 || col == 0 || Unformatted(row, col, c)) return c->text;
   const PropValue* type = d_->Resolve(PropType, row, col);
   if (!type || !Is_Numeric_Type(static_cast<CellType>(type->value.toInt()))) return c->text;
   double v = 0;
@@ -303,15 +308,15 @@ QString Spread::GetText(int row, int col) const {
 
 void Spread::SetText(int row, int col, const QString& text) {
   if (!d_->Inside(row, col)) return;
+  const SpreadCell* existing = d_->CellAt(row, col);
   QString stored = text;
-  if (row > 0 && col > 0 && !text.isEmpty()) {
+  if (row > 0 && col > 0 && !text.isEmpty() && !Unformatted(row, col, existing)) {
     const PropValue* t = d_->Resolve(PropType, row, col);
     if (t && Is_Numeric_Type(static_cast<CellType>(t->value.toInt()))) {
       double v = 0;
       stored = Parse_Number(text, &v) ? Plain_Number(v) : QString();
     }
   }
-  const SpreadCell* existing = d_->CellAt(row, col);
   if (!existing && stored.isEmpty()) return;
   if (existing && existing->text == stored) return;
   d_->CellRef(row, col).text = stored;

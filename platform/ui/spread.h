@@ -19,6 +19,8 @@
 
 namespace qel {
 
+struct SpreadCell;
+
 // Cell kinds, numbered as the grid's CellType property. Float, Integer, Currency and Number cells
 // hold a number; Check cells hold "1" or "0"; Combo cells hold the text of a list entry.
 enum class CellType : int {
@@ -350,6 +352,9 @@ class Spread : public QObject {
     bool allRows, allCols;
   };
   Rect Target() const;
+  // No format written on the cell (inside the sheet), its row, its column or the sheet: its text is
+  // its own, with nothing to resolve.
+  bool Unformatted(int row, int col, const SpreadCell* cell) const;
   void SetProp(int prop, const QVariant& v);
   QVariant GetProp(int prop) const;
   void ClearRect(const Rect& t, bool textOnly);

@@ -695,6 +695,32 @@ namespace qel {
 namespace {
 
 // A statement that reaches no file of the run is named with the reason, by its category and the run.
+// The file holds each line as the code-page-949 converter gives it, whatever the line's letters.
+TEST(ClaimFilePut, BytesAreTheConvertersForEveryKindOfLine) {
+  test::TempRoot root;
+  const QString path = root.Local("C:\\QEL\\EDI\\put.txt");
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString high(QChar(0xD83D)), low(QChar(0xDE00));
+  const QStringList lines = {
+      "2008030001000120080303  641900010   ",
+      QString::fromUtf8("홍길동   8001011234567가"),
+      QString::fromUtf8("가나다"),
+      "",
+      QString::fromUtf8("ก € ¥ 丁 ㄱ end"),            // letters the code page lacks or holds
+      QString::fromUtf8("a😀b"),                         // a pair outside the code page
+      "abc" + high,                                      // a lone first half at the end
+      "abc" + high + QString::fromUtf8("홍") + "x",      // ... before a letter of the code page
+      "x" + low + "y",                                   // a lone second half
+      QString(300, ' ') + QString::fromUtf8("끝"),
+  };
+  ASSERT_TRUE(ClaimFile_Put(path, lines));
+  QByteArray expected;
+  for (const QString& l : lines) expected += Cp949_Encode(l) + "\r\n";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), expected);
+}
+
 TEST(ClaimFileReason, EveryCategoryLeftOutSaysWhy) {
   ClaimFilesRun edi, sanje, disk;
   sanje.sanje = true;

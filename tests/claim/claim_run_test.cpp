@@ -903,6 +903,26 @@ TEST_F(ReadPsTest, StayOverTwoMonthsReadsBoth) {
   EXPECT_EQ(Col(1), QStringList({"20080603"}));
 }
 
+TEST_F(ReadPsTest, StayOverTheYearTurnReadsBothMonths) {
+  const char* dates[] = {"20081230", "20090102"};
+  for (const char* d : dates) {
+    const QString yymm = Mid(d, 3, 4);
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH" + yymm, &e));
+    ASSERT_TRUE(Db_BackupCopy("C:\\QEL\\DB\\CH" + yymm + ".mdb", kWork + "\\ch" + yymm + ".mdb"));
+    auto db = Database::Open(kWork + "\\ch" + yymm + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("insert into slip (key,code,ymd,no,gb1,gb3) values (?,?,?,'01',7,19)",
+                               {QString(d) + "P3^01", "P3", d}));
+    Rx("P3", d, 1, 2, {{"DRUG1", "2"}});
+  }
+  Row(1, "10 일반", "P3", "20081230,20090102");
+  Ask_Run.gb1 = 7;
+  Ask_Run.gb3 = 19;
+  Read_Ps(*w_, 1);
+  EXPECT_EQ(Col(1), QStringList({"20081230", "20090102"}));
+  EXPECT_EQ(w_->SpPs->GetText(0, 0), "2");
+}
+
 }  // namespace qel::test
 
 namespace qel::test {

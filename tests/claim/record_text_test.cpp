@@ -1,6 +1,9 @@
 // The record-text formatters, the record and output grids and their clear routines.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "claim/files/record_grids.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -97,6 +100,47 @@ TEST(RecordText, ANegativeNumberIsRefusedAndNoLineIsStored) {
   sanje->SetText(1, 4, "0803A012");
   EXPECT_TRUE(g.SanjeEDIText(0, 1, 1)) << g.Record_Refused.toStdString();
   EXPECT_TRUE(g.SanjeSpread(FamilyOut_Base)->GetText(1, 1).startsWith("0803A012"));
+}
+
+// The writers' one pass (EDIText_Clear) leaves the output and the record grid as EDIText followed by
+// EdiSpread_Clear does, and on a refusal as EDIText alone does.
+TEST(RecordText, FormatAndClearInOnePassLeavesWhatTheTwoStepsLeave) {
+  struct Case {
+    ClaimForm form;
+    int16_t set;
+    std::vector<std::pair<int, const char*>> values;  // field row, value
+  };
+  const Case cases[] = {
+      {ClaimForm::F065, 621, {{1, "2008030001"}, {2, "12"}, {15, "홍길동"}, {18, "8001011234567"}, {24, "45000"}}},
+      {ClaimForm::F066, 621, {{1, "2008030001"}, {15, "가나다라마바사아자차카타파하가나다라마바사"}, {28, "7000"}}},
+      {ClaimForm::F065, 621, {{1, "2008030001"}, {15, "홍길동"}, {24, "-1500"}}},  // refused at field 24
+      {ClaimForm::F065, 622, {{1, "2008030001"}, {3, "B"}, {5, "J00"}, {6, "01"}}},
+      {ClaimForm::F065, 623, {{1, "2008030001"}, {6, "3"}, {8, "641900010"}, {10, "1.50"}, {12, "0.333"}}},
+      {ClaimForm::F065, 623, {{1, "2008030001"}, {6, "1O"}}},  // a letter in a number: refused
+      {ClaimForm::F066, 625, {{1, "2008030001"}, {3, "E"}, {8, "특정내역 text 😀 end"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.set) + " " + std::to_string(c.values.size()));
+    ClaimRecordGrids two(c.form), one(c.form);
+    for (ClaimRecordGrids* g : {&two, &one})
+      for (const auto& [row, v] : c.values) g->EdiSpread(c.set)->SetText(row, 4, QString::fromUtf8(v));
+    const bool ok2 = two.EDIText(c.set, 3, 4);
+    if (ok2) {
+      int16_t s = c.set;
+      two.EdiSpread_Clear(s);
+    }
+    const bool ok1 = one.EDIText_Clear(c.set, 3, 4);
+    EXPECT_EQ(ok1, ok2);
+    EXPECT_EQ(one.Record_Refused, two.Record_Refused);
+    Spread* o1 = one.EdiSpread(EdiOut_Index);
+    Spread* o2 = two.EdiSpread(EdiOut_Index);
+    ASSERT_EQ(o1->MaxRows(), o2->MaxRows());
+    EXPECT_EQ(o1->GetText(4, 3), o2->GetText(4, 3));
+    Spread* r1 = one.EdiSpread(c.set);
+    Spread* r2 = two.EdiSpread(c.set);
+    for (int r = 1; r <= r2->MaxRows(); ++r) EXPECT_EQ(r1->GetText(r, 4), r2->GetText(r, 4)) << "field " << r;
+    EXPECT_EQ(r1->ActiveRow(), r2->ActiveRow());
+  }
 }
 
 TEST(RecordText, ARowWithoutTypeEndsTheRecord) {

@@ -235,6 +235,53 @@ TEST(SpreadModel, CellTypesShapeTextAndValue) {
   EXPECT_EQ(g.GetText(0, 1), QStringLiteral("금액"));
 }
 
+// A number type from any level shapes what is written and read; a grid with no format at all keeps
+// its texts as they are.
+TEST(SpreadModel, NumberTypeFromEveryLevelAndNoneAtAll) {
+  struct Case {
+    const char* where;
+    int row, col;           // the cursor the type is written at
+    bool textAfter;         // a text type written on the cell afterwards: the latest wins
+    const char* expected;   // cell (2, 3) after "1234.5" is written and read
+  };
+  const Case cases[] = {
+      {"none", 0, 0, false, "1234.5"},      {"sheet", -1, -1, false, "1,235"},
+      {"row", 2, -1, false, "1,235"},       {"column", -1, 3, false, "1,235"},
+      {"cell", 2, 3, false, "1,235"},       {"column, then cell text", -1, 3, true, "1234.5"},
+      {"other row", 4, -1, false, "1234.5"}, {"other column", -1, 1, false, "1234.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Spread g(5, 5);
+    if (c.row != 0) {
+      g.SetRow(c.row);
+      g.SetCol(c.col);
+      g.SetCellType(CellType::Number);
+      g.SetTypeNumberDecPlaces(0);
+      g.SetTypeNumberShowSep(true);
+    }
+    if (c.textAfter) {
+      g.SetRow(2);
+      g.SetCol(3);
+      g.SetCellType(CellType::Edit);
+    }
+    g.SetText(2, 3, QStringLiteral("1234.5"));
+    EXPECT_EQ(g.GetText(2, 3), QString::fromUtf8(c.expected));
+    g.SetText(2, 3, QStringLiteral("x"));  // no number: a number cell keeps nothing
+    EXPECT_EQ(g.GetText(2, 3), QString::fromUtf8(c.expected) == "1,235" ? QString() : QStringLiteral("x"));
+  }
+  // a cell whose format was written and cleared again reads as one never formatted
+  Spread g(3, 3);
+  g.SetRow(1);
+  g.SetCol(1);
+  g.SetForeColor(vbRed);
+  g.SetText(1, 1, QStringLiteral("007"));
+  EXPECT_EQ(g.GetText(1, 1), QStringLiteral("007"));
+  g.ClearRange(1, 1, 1, 1, false);
+  g.SetText(1, 1, QStringLiteral("008"));
+  EXPECT_EQ(g.GetText(1, 1), QStringLiteral("008"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // rows, columns and blocks
 
