@@ -624,9 +624,7 @@ bool Find_DataPart(int16_t tableNo, const QString& key, const QString& path, int
 Data_ReadHold::Data_ReadHold(const QString& path) : path_(path) {
   DbError e;
   Conn* c = Conn_Get(path, &e);
-  if (c && sqlite3_get_autocommit(c->Handle()) &&
-      sqlite3_exec(c->Handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
-    conn_ = c;
+  if (c && sqlite3_get_autocommit(c->Handle()) && c->db->ExecKept("BEGIN")) conn_ = c;
   Conn_Done();
 }
 
@@ -636,9 +634,7 @@ Data_ReadHold::~Data_ReadHold() {
   // closed it, and its transaction with it).
   for (const auto& kept : g_open) {
     if (kept.get() != conn_) continue;
-    sqlite3* h = kept->Handle();
-    if (!sqlite3_get_autocommit(h) && sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-      sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(kept->Handle()) && !kept->db->ExecKept("COMMIT")) kept->db->ExecKept("ROLLBACK");
     break;
   }
 }

@@ -189,7 +189,9 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode, DbError
   }
 }
 
-Database::~Database() = default;
+Database::~Database() {
+  for (auto& k : kept_) sqlite3_finalize(k.second);
+}
 
 bool Database::Exec(const QString& sql, const QVariantList& args, DbError* err) {
   try {
@@ -226,8 +228,29 @@ QVariant Database::Scalar(const QString& sql, const QVariantList& args, DbError*
   return {};
 }
 
-bool Database::Begin(DbError* err) { return Exec("BEGIN IMMEDIATE", {}, err); }
-bool Database::Commit(DbError* err) { return Exec("COMMIT", {}, err); }
+bool Database::ExecKept(const char* sql, DbError* err) {
+  sqlite3* h = db_->getHandle();
+  sqlite3_stmt* st = nullptr;
+  for (const auto& k : kept_)
+    if (k.first == sql) st = k.second;
+  if (!st) {
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK) {
+      Fill(err, sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+      sqlite3_finalize(st);
+      return false;
+    }
+    kept_.emplace_back(sql, st);
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) Fill(err, rc, QString::fromUtf8(sqlite3_errmsg(h)));
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE;
+}
+
+bool Database::Begin(DbError* err) { return ExecKept("BEGIN IMMEDIATE", err); }
+bool Database::Commit(DbError* err) { return ExecKept("COMMIT", err); }
 void Database::Rollback() {
   if (InTransaction()) Exec("ROLLBACK");
 }

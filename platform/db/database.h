@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace SQLite {
 class Database;
 class Statement;
@@ -49,6 +51,10 @@ class Database {
   // First column of the first row, or a null value (also on failure, with err filled).
   QVariant Scalar(const QString& sql, const QVariantList& args = {}, DbError* err = nullptr);
 
+  // Runs one statement without values through a statement kept prepared on this connection: for
+  // the transaction statements a run repeats for every record it writes.
+  bool ExecKept(const char* sql, DbError* err = nullptr);
+
   bool Begin(DbError* err = nullptr);  // BEGIN IMMEDIATE: a writer takes its lock at once
   bool Commit(DbError* err = nullptr);
   void Rollback();
@@ -69,6 +75,7 @@ class Database {
   Database() = default;
   std::unique_ptr<SQLite::Database> db_;
   QString local_;
+  std::vector<std::pair<std::string, sqlite3_stmt*>> kept_;  // of ExecKept, finalized before closing
 };
 
 // A prepared statement: bind, step, read. Values are Qt values: integers, reals, texts, bytes, null.
