@@ -159,6 +159,18 @@ TEST(Database, SecondWriterGetsTheLockError) {
   EXPECT_FALSE(a->InTransaction());
   EXPECT_TRUE(b->Begin());
   EXPECT_TRUE(b->Commit());
+  // the kept transaction statements report as a statement run afresh does, and run again after it
+  DbError kept, fresh;
+  EXPECT_FALSE(b->Commit(&kept));
+  EXPECT_FALSE(b->Exec("COMMIT", {}, &fresh));
+  EXPECT_EQ(kept.code, fresh.code);
+  EXPECT_EQ(kept.text, fresh.text);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(b->Begin());
+    ASSERT_TRUE(b->Exec("INSERT INTO t VALUES ('2')"));
+    ASSERT_TRUE(i == 1 ? b->ExecKept("ROLLBACK") : b->Commit());
+  }
+  EXPECT_EQ(b->Scalar("SELECT count(*) FROM t WHERE k = '2'").toInt(), 2);
 }
 
 TEST(Database, BackupCopyReplacesWholeAndFailsCleanly) {
