@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/app_build.h"
 #include "core/text_width.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kHapCols = 21, kHapRows = 10;
 
 // Summary column of a category code; 0 for a code that is not summed.
-int Hap_Column(const QString& cat) {
+int Hap_Column(QStringView cat) {
   static const std::pair<const char*, int> map[] = {{"10", 5},  {"11", 6},  {"20", 8},  {"21", 9},  {"30", 11},
                                                    {"31", 11}, {"32", 12}, {"33", 12}, {"70", 14}, {"71", 15},
                                                    {"80", 17}, {"81", 18}, {"90", 20}, {"91", 21}};
@@ -26,7 +27,7 @@ int Hap_Column(const QString& cat) {
 }
 
 // A rate or amount row of a patient already counted in the same category.
-bool Never_CountsPatient(const QString& cat, const QString& type) {
+bool Never_CountsPatient(QStringView cat, const QString& type) {
   if (cat == QLatin1String("11"))
     return type == QStringLiteral("22.액") || type == QStringLiteral("23.액") || type == QStringLiteral("33.액");
   if (cat == QLatin1String("21")) return type == QStringLiteral("22.액") || type == QStringLiteral("23.액");
@@ -46,6 +47,41 @@ void Put_Padded(char16_t*& out, int n, int width) {
   for (; width > k; --width) *out++ = u'0';
   while (k > 0) *out++ = digits[--k];
 }
+
+// The first two characters of the category with its spaces trimmed, as Left(Trim(text), 2), without a copy.
+QStringView Category_Code(const QString& text) {
+  qsizetype b = 0, e = text.size();
+  while (e > 0 && text[e - 1] == QLatin1Char(' ')) --e;
+  while (b < e && text[b] == QLatin1Char(' ')) ++b;
+  return QStringView(text).mid(b, std::min<qsizetype>(e - b, 2));
+}
+
+// AskList_GroupKey of a code made by Category_Code.
+QStringView Group_Of(QStringView cat) {
+  static const QString thirty = QStringLiteral("30"), thirtyOne = QStringLiteral("31");
+  if (cat == QLatin1String("31")) return thirty;
+  if (cat == QLatin1String("32") || cat == QLatin1String("33")) return thirtyOne;
+  return cat;
+}
+
+// True when Ask_NumText(Val(text)) gives the text back (a whole number as the loaders write it):
+// the text itself is then the settled amount, with nothing to convert or format.
+bool Is_NumText(const QString& text) {
+  const qsizetype n = text.size();
+  if (n == 1) return text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9');
+  qsizetype i = (n > 1 && text[0] == QLatin1Char('-')) ? 1 : 0;
+  if (n - i < 1 || n - i > 15 || text[i] < QLatin1Char('1') || text[i] > QLatin1Char('9')) return false;
+  for (; i < n; ++i)
+    if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return false;
+  return true;
+}
+
+// The amounts of a list row that the summary sums, each converted once.
+struct Row_Amounts {
+  double total = 0, copay = 0, claim = 0, jang = 0, dae = 0, support = 0;
+};
+
+void Hap_Fill(Spread& list, Spread& hap, bool mergeAidGroups, const std::vector<Row_Amounts>* known);
 
 }  // namespace
 
@@ -108,11 +144,12 @@ void AskList_Number(Spread& list) {
   QString prevKey;
   int group = 0, number = 0;
   for (int r = 1; r <= n; ++r) {
-    const QString key = AskList_GroupKey(list.GetText(r, AskCol::Category));
+    const QString cat = list.GetText(r, AskCol::Category);
+    const QStringView key = Group_Of(Category_Code(cat));
     if (r == 1 || key != prevKey) {
       ++group;
       number = 0;
-      prevKey = key;
+      prevKey = key.toString();
     }
     ++number;
     list.SetText(r, AskCol::Num, QString::number(number));
@@ -126,7 +163,11 @@ void AskList_Number(Spread& list) {
   }
 }
 
-void AskHap_Fill(Spread& list, Spread& hap, bool mergeAidGroups) {
+void AskHap_Fill(Spread& list, Spread& hap, bool mergeAidGroups) { Hap_Fill(list, hap, mergeAidGroups, nullptr); }
+
+namespace {
+
+void Hap_Fill(Spread& list, Spread& hap, bool mergeAidGroups, const std::vector<Row_Amounts>* known) {
   if (hap.MaxCols() < kHapCols) hap.SetMaxCols(kHapCols);
   if (hap.MaxRows() < kHapRows) hap.SetMaxRows(kHapRows);
   hap.ClearRange(1, 1, hap.MaxRows(), hap.MaxCols(), true);
@@ -141,23 +182,35 @@ void AskHap_Fill(Spread& list, Spread& hap, bool mergeAidGroups) {
   QString prevKey, prevChart;
   const int n = list.MaxRows();
   for (int r = 1; r <= n; ++r) {
-    const QString cat = Left(Trim(list.GetText(r, AskCol::Category)), 2);
-    const QString key = mergeAidGroups ? AskList_GroupKey(cat) : cat;
+    const QString catText = list.GetText(r, AskCol::Category);
+    const QStringView cat = Category_Code(catText);
+    const QStringView key = mergeAidGroups ? Group_Of(cat) : cat;
     const QString chart = list.GetText(r, AskCol::ChartNo);
     const bool continues = r > 1 && key == prevKey && chart == prevChart;
-    prevKey = key;
+    if (key != prevKey) prevKey = key.toString();
     prevChart = chart;
     const int col = Hap_Column(cat);
     if (col == 0) continue;
+    const bool aid = support && (cat == QLatin1String("20") || cat == QLatin1String("21"));
+    Row_Amounts a;
+    if (known) {
+      a = (*known)[size_t(r - 1)];
+    } else {
+      a.total = AskList_Cell(list, r, AskCol::Total);
+      a.copay = AskList_Cell(list, r, AskCol::CoPay);
+      a.claim = AskList_Cell(list, r, AskCol::Claim);
+      a.jang = AskList_Cell(list, r, AskCol::Jang);
+      a.dae = AskList_Cell(list, r, AskCol::Dae);
+      if (aid) a.support = AskList_Cell(list, r, AskCol::Support);
+    }
     add(1, col, 1);
     add(2, col, (continues || Never_CountsPatient(cat, Trim(list.GetText(r, AskCol::CoPayType)))) ? 0 : 1);
-    add(3, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Total)));
-    add(6, col, Ask_CutTens(AskList_Cell(list, r, AskCol::CoPay)));
-    add(7, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Claim)));
-    add(8, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Jang)));
-    add(9, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Dae)));
-    if (support && (cat == QLatin1String("20") || cat == QLatin1String("21")))
-      add(10, col, Ask_CutTens(AskList_Cell(list, r, AskCol::Support)));
+    add(3, col, Ask_CutTens(a.total));
+    add(6, col, Ask_CutTens(a.copay));
+    add(7, col, Ask_CutTens(a.claim));
+    add(8, col, Ask_CutTens(a.jang));
+    add(9, col, Ask_CutTens(a.dae));
+    if (aid) add(10, col, Ask_CutTens(a.support));
   }
 
   // Totals: each insurer's total from its two sides, then the three insurance totals.
@@ -184,6 +237,8 @@ void AskHap_Fill(Spread& list, Spread& hap, bool mergeAidGroups) {
   }
 }
 
+}  // namespace
+
 void AskList_Show(ClaimListHost& win, int16_t index) {
   const QString kept = win.Caption();
   Spread* list = win.ChoSpread(index);
@@ -196,24 +251,40 @@ void AskList_Show(ClaimListHost& win, int16_t index) {
   };
   AskList_SortRows(*list, n);
   progress(1);
+  // Each amount is read once, for the settled columns and the summary alike.
+  std::vector<Row_Amounts> amounts(size_t(std::max(n, 0)));
   for (int r = 1; r <= n; ++r) {
-    const double total = AskList_Cell(*list, r, AskCol::Total);
-    const double copay = AskList_Cell(*list, r, AskCol::CoPay);
-    const double claim = AskList_Cell(*list, r, AskCol::Claim);
+    Row_Amounts& a = amounts[size_t(r - 1)];
+    const QString totalText = list->GetText(r, AskCol::Total), copayText = list->GetText(r, AskCol::CoPay),
+                  claimText = list->GetText(r, AskCol::Claim);
+    a.total = Val(totalText);
+    a.copay = Val(copayText);
+    a.claim = Val(claimText);
+    a.jang = AskList_Cell(*list, r, AskCol::Jang);
+    a.dae = AskList_Cell(*list, r, AskCol::Dae);
+    a.support = AskList_Cell(*list, r, AskCol::Support);
     const double count = AskList_Cell(*list, r, AskCol::Count);
     const double limit = AskList_Cell(*list, r, AskCol::DisLimit);
-    if (count > 0 && limit > 0 && total > 0) {
-      const double average = Round_HalfEven(total / count);
+    if (count > 0 && limit > 0 && a.total > 0) {
+      const double average = Round_HalfEven(a.total / count);
       list->SetText(r, AskCol::Average, Ask_NumText(average));
       if (limit < average) AskList_PaintRow(*list, r);
     }
-    list->SetText(r, AskCol::SetTotal, Ask_NumText(total));
-    list->SetText(r, AskCol::SetCoPay, Ask_NumText(copay));
-    list->SetText(r, AskCol::SetClaim, Ask_NumText(claim));
+    // A whole number as the loader wrote it is its own settled text: no number is formatted again.
+    auto settle = [&](int col, const QString& text, double v) {
+      list->SetText(r, col, Is_NumText(text) ? text : Ask_NumText(v));
+    };
+    settle(AskCol::SetTotal, totalText, a.total);
+    settle(AskCol::SetCoPay, copayText, a.copay);
+    settle(AskCol::SetClaim, claimText, a.claim);
   }
   progress(2);
   AskList_Number(*list);
-  if (hap) AskHap_Fill(*list, *hap, true);
+  // The numbering writes the last column: when that is an amount the summary reads it afresh.
+  const int last = list->MaxCols();
+  const bool known = last != AskCol::Total && last != AskCol::CoPay && last != AskCol::Claim && last != AskCol::Jang &&
+                    last != AskCol::Dae && last != AskCol::Support;
+  if (hap) Hap_Fill(*list, *hap, true, known ? &amounts : nullptr);
   progress(3);
   progress(4);
   win.SetCaption(kept);

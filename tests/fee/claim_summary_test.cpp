@@ -154,5 +154,40 @@ TEST(ClaimShow, CutTens) {
   EXPECT_EQ(Ask_CutTens(9.5), 10);  // 9.5 rounds to 10 (even)
 }
 
+
+// The settled columns take an amount as written only when it reads back the same; any other text
+// is converted and written as a number, and the summary sums the same amounts as a plain sum.
+TEST(ClaimShow, SettledTextsOfEveryAmountForm) {
+  struct Case {
+    const char* text;
+    const char* settled;
+  };
+  const Case cases[] = {{"12345", "12345"}, {"0", "0"},       {"-150", "-150"}, {"007", "7"},
+                        {"-0", "0"},        {"1.50", "1.5"},  {" 42", "42"},    {"", "0"},
+                        {"1,234", "1"},     {"12abc", "12"},  {"9", "9"},       {"1234567890123456", "1.23456789012346e+15"}};
+  ClaimListModelWindow win;
+  Spread& list = *win.ChoSpread(0);
+  AskList_Shape(list, false);
+  list.SetMaxRows(int(std::size(cases)));
+  for (int r = 1; r <= int(std::size(cases)); ++r) {
+    list.SetText(r, AskCol::Category, "11연합");
+    list.SetText(r, AskCol::ChartNo, QString::number(r));
+    list.SetText(r, AskCol::SortKey, QString("%1").arg(r, 3, 10, QChar('0')));
+    for (int c : {int(AskCol::Total), int(AskCol::CoPay), int(AskCol::Claim), int(AskCol::Jang), int(AskCol::Dae)})
+      list.SetText(r, c, cases[r - 1].text);
+  }
+  AskList_Show(win, 0);
+  for (int r = 1; r <= int(std::size(cases)); ++r) {
+    SCOPED_TRACE(cases[r - 1].text);
+    for (int c : {int(AskCol::SetTotal), int(AskCol::SetCoPay), int(AskCol::SetClaim)})
+      EXPECT_EQ(list.GetText(r, c), cases[r - 1].settled);
+  }
+  Spread plain;
+  AskHap_Sum(list, plain);
+  const Spread& shown = *win.ChoHapSp(0);
+  for (int row = 1; row <= 10; ++row)
+    for (int c = 1; c <= 21; ++c) EXPECT_EQ(shown.GetText(row, c), plain.GetText(row, c)) << row << "," << c;
+}
+
 }  // namespace
 }  // namespace qel
