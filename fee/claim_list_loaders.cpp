@@ -474,8 +474,10 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   const bool opened = Data_Read(
       Ask_ChartDb + QStringLiteral(".mdb"),
       [&](Database& chart) {
-        Query q(chart, sql);
-        if (!q.Ok()) return;
+        // kept prepared with the connection: a clinic loads the list again and again
+        Query* keptQuery = chart.KeptQuery(sql);
+        if (!keptQuery) return;
+        Query& q = *keptQuery;
         prepared = true;
         q.BindAll(args);
         while (q.Next()) {

@@ -249,6 +249,18 @@ bool Database::ExecKept(const char* sql, DbError* err) {
   return rc == SQLITE_DONE;
 }
 
+Query* Database::KeptQuery(const QString& sql) {
+  for (auto& k : keptQueries_)
+    if (k.first == sql) {
+      k.second->Reset();
+      return k.second.get();
+    }
+  auto q = std::make_unique<Query>(*this, sql);
+  if (!q->Ok()) return nullptr;
+  keptQueries_.emplace_back(sql, std::move(q));
+  return keptQueries_.back().second.get();
+}
+
 bool Database::Begin(DbError* err) { return ExecKept("BEGIN IMMEDIATE", err); }
 bool Database::Commit(DbError* err) { return ExecKept("COMMIT", err); }
 void Database::Rollback() {

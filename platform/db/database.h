@@ -18,6 +18,8 @@ class Statement;
 
 namespace qel {
 
+class Query;
+
 // How long a step waits for another workstation's lock before it fails with the lock error: one bound
 // for every read and write of the suite, set on each connection before its first statement. Only a
 // lock held past it reaches the user.
@@ -54,6 +56,10 @@ class Database {
   // Runs one statement without values through a statement kept prepared on this connection: for
   // the transaction statements a run repeats for every record it writes.
   bool ExecKept(const char* sql, DbError* err = nullptr);
+  // A query kept prepared on this connection for a reader that runs the same SQL at every load,
+  // reset for new bindings; nullptr when it cannot be prepared (nothing is kept then). The reader
+  // steps it to its end or resets it, so that it holds no read lock between loads.
+  Query* KeptQuery(const QString& sql);
 
   bool Begin(DbError* err = nullptr);  // BEGIN IMMEDIATE: a writer takes its lock at once
   bool Commit(DbError* err = nullptr);
@@ -76,6 +82,7 @@ class Database {
   std::unique_ptr<SQLite::Database> db_;
   QString local_;
   std::vector<std::pair<std::string, sqlite3_stmt*>> kept_;  // of ExecKept, finalized before closing
+  std::vector<std::pair<QString, std::unique_ptr<Query>>> keptQueries_;  // destroyed before db_
 };
 
 // A prepared statement: bind, step, read. Values are Qt values: integers, reals, texts, bytes, null.

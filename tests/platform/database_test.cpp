@@ -173,6 +173,41 @@ TEST(Database, SecondWriterGetsTheLockError) {
   EXPECT_EQ(b->Scalar("SELECT count(*) FROM t WHERE k = '2'").toInt(), 2);
 }
 
+// A reader's kept query: the same statement at each load, new bindings each time, no lock held
+// between loads (another workstation writes meanwhile), nothing kept for SQL that cannot be prepared.
+TEST(Database, KeptQueryRunsAgainWithoutHoldingTheFile) {
+  test::TempRoot root;
+  auto a = Database::Open("c:\\qel\\db\\k.mdb", Database::Create);
+  ASSERT_TRUE(a);
+  ASSERT_TRUE(a->Exec("CREATE TABLE t (k TEXT, n INTEGER)"));
+  ASSERT_TRUE(a->Exec("INSERT INTO t VALUES ('a', 1), ('b', 2), ('a', 3)"));
+  auto b = Database::Open("c:\\qel\\db\\k.mdb", Database::ReadWrite);
+  ASSERT_TRUE(b);
+  auto load = [&](const QString& k) {
+    Query* q = a->KeptQuery("SELECT n FROM t WHERE k = ? ORDER BY n");
+    EXPECT_TRUE(q);
+    QList<int> got;
+    if (!q) return got;
+    q->BindAll({k});
+    while (q->Next()) got << q->Int(0);
+    return got;
+  };
+  EXPECT_EQ(load("a"), (QList<int>{1, 3}));
+  ASSERT_TRUE(b->Begin());  // the finished load holds nothing
+  ASSERT_TRUE(b->Exec("INSERT INTO t VALUES ('b', 4)"));
+  ASSERT_TRUE(b->Commit());
+  EXPECT_EQ(load("b"), (QList<int>{2, 4}));
+  // a load left half-read is reset by the next
+  Query* q = a->KeptQuery("SELECT n FROM t WHERE k = ? ORDER BY n");
+  ASSERT_TRUE(q);
+  q->BindAll({"a"});
+  ASSERT_TRUE(q->Next());
+  EXPECT_EQ(load("a"), (QList<int>{1, 3}));
+  EXPECT_EQ(a->KeptQuery("SELECT missing FROM t"), nullptr);
+  ASSERT_TRUE(a->Exec("ALTER TABLE t ADD COLUMN missing TEXT"));
+  EXPECT_NE(a->KeptQuery("SELECT missing FROM t"), nullptr);
+}
+
 TEST(Database, BackupCopyReplacesWholeAndFailsCleanly) {
   test::TempRoot root;
   {
