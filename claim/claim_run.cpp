@@ -1177,7 +1177,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       run.workDb.reset();
       run.mediRows.reset();
       run.mediLines.reset();
-  run.johapNames.reset();
+      run.johapNames.reset();
       run.localPaths.reset();
       Msg_Box(refused);
       w.Ask_Running = false;
