@@ -709,20 +709,8 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
     for (const QVariant& v : extraValues) values << v;
     return db.Exec(sql(columns), values, err);
   }
-  // The record's values straight from its fields (the rule of Layout_WrittenColumns), bound typed.
-  const std::vector<const LayoutColumn*>& columns = Layout_WriteColumns(layout, kPartMain);
-  cache->cells.resize(columns.size());
-  cache->written.clear();
-  size_t k = 0;
-  for (const LayoutColumn* c : columns) {
-    const ColDesc& d = *c->desc;
-    if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
-    WriteCell& cell = cache->cells[k];
-    Layout_WriteCell(*c, layout.rec, &cell);
-    if (cell.kind == WriteCell::Kind::None) continue;
-    cache->written.push_back(c);
-    ++k;
-  }
+  // The record's values straight from its fields, bound typed.
+  Layout_WrittenCells(layout, kPartMain, &cache->cells, &cache->written);
   // The same columns as the prepared insert: the same column objects of the layout, in order.
   const bool same = cache->q && cache->extra == extraCols && cache->columns == cache->written;
   if (!same) {
@@ -740,7 +728,7 @@ bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, co
   // statement keep their binding
   q.Rewind();
   int at = 1;
-  for (size_t i = 0; i < k; ++i) Layout_BindCell(q, at++, cache->cells[i]);
+  for (size_t i = 0; i < cache->written.size(); ++i) Layout_BindCell(q, at++, cache->cells[i]);
   for (const QVariant& v : extraValues) q.Bind(at++, v);
   q.Next();
   if (q.Error().Failed()) {

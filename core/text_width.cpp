@@ -143,12 +143,17 @@ QString RTrim(const QString& text) {
   return text.left(i);
 }
 
-QString Trim(const QString& text) {
+QStringView Trim_View(QStringView text) {
   qsizetype b = 0, e = text.size();
   while (e > 0 && text[e - 1] == QLatin1Char(' ')) --e;
   while (b < e && text[b] == QLatin1Char(' ')) ++b;
-  if (b == 0 && e == text.size()) return text;
-  return text.mid(b, e - b);
+  return text.sliced(b, e - b);
+}
+
+QString Trim(const QString& text) {
+  const QStringView t = Trim_View(text);
+  if (t.size() == text.size()) return text;
+  return t.toString();
 }
 
 QString Left(const QString& text, int n) { return n <= 0 ? QString() : text.left(n); }

@@ -31,6 +31,8 @@ QString Trim_Sp(const QVariant& text);
 
 // Trimming of the system: spaces only, never tabs or other control characters.
 QString Trim(const QString& text);
+// Trim as a view of the text, for readers that only compare or copy it on.
+QStringView Trim_View(QStringView text);
 QString LTrim(const QString& text);
 QString RTrim(const QString& text);
 // The system's Left/Right/Mid on characters (1-based start), safe for any lengths.

@@ -12,8 +12,6 @@ class ClaimListHost;
 class Spread;
 struct ClaimVisit;
 
-// Group key of a category text: its first two characters, 31 read as 30, 32 and 33 as 31.
-QString AskList_GroupKey(const QString& category);
 // A number as a cell text: whole numbers without decimals, others with up to 15 digits.
 QString Ask_NumText(double v);
 // The leading number of a list cell (0 when it holds none).

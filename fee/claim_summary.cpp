@@ -50,13 +50,11 @@ void Put_Padded(char16_t*& out, int n, int width) {
 
 // The first two characters of the category with its spaces trimmed, as Left(Trim(text), 2), without a copy.
 QStringView Category_Code(const QString& text) {
-  qsizetype b = 0, e = text.size();
-  while (e > 0 && text[e - 1] == QLatin1Char(' ')) --e;
-  while (b < e && text[b] == QLatin1Char(' ')) ++b;
-  return QStringView(text).mid(b, std::min<qsizetype>(e - b, 2));
+  const QStringView t = Trim_View(text);
+  return t.first(std::min<qsizetype>(t.size(), 2));
 }
 
-// AskList_GroupKey of a code made by Category_Code.
+// The group key of a code made by Category_Code: 31 read as 30, 32 and 33 as 31.
 QStringView Group_Of(QStringView cat) {
   static const QString thirty = QStringLiteral("30"), thirtyOne = QStringLiteral("31");
   if (cat == QLatin1String("31")) return thirty;
@@ -86,13 +84,6 @@ void Hap_Fill(Spread& list, Spread& hap, bool mergeAidGroups, const std::vector<
 }  // namespace
 
 double Ask_CutTens(double value) { return Fix(Round_HalfEven(value) / 10.0) * 10.0; }
-
-QString AskList_GroupKey(const QString& category) {
-  const QString cat = Left(Trim(category), 2);
-  if (cat == QLatin1String("31")) return QStringLiteral("30");
-  if (cat == QLatin1String("32") || cat == QLatin1String("33")) return QStringLiteral("31");
-  return cat;
-}
 
 QString Ask_NumText(double v) {
   if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));

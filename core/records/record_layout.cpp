@@ -285,14 +285,6 @@ bool Layout_CondHolds(const RecordLayout& layout, ColCond cond) {
 
 namespace {
 
-// Leading and trailing blanks off, as Trim does, without a copy.
-QStringView Trim_View(QStringView t) {
-  qsizetype b = 0, e = t.size();
-  while (e > 0 && t[e - 1] == QLatin1Char(' ')) --e;
-  while (b < e && t[b] == QLatin1Char(' ')) ++b;
-  return t.sliced(b, e - b);
-}
-
 // Str_FixWidth(t, 0) of the text t (its first `width` characters, padded to `width` with blanks)
 // without copies while the trimmed text fits the width in bytes; made holds the text otherwise.
 void Fitted_Cell(const QString& field, int width, bool padded, WriteCell* cell) {
@@ -445,17 +437,27 @@ const std::vector<const LayoutColumn*>& Layout_WriteColumns(const RecordLayout& 
   return made.emplace(key, std::move(out)).first->second;
 }
 
-std::vector<WrittenColumn> Layout_WrittenColumns(const RecordLayout& layout, uint8_t part) {
+void Layout_WrittenCells(const RecordLayout& layout, uint8_t part, std::vector<WriteCell>* cells,
+                         std::vector<const LayoutColumn*>* written) {
   const std::vector<const LayoutColumn*>& columns = Layout_WriteColumns(layout, part);
-  std::vector<WrittenColumn> out;
-  out.reserve(columns.size());
-  WriteCell cell;
+  if (cells->size() < columns.size()) cells->resize(columns.size());
+  written->clear();
   for (const LayoutColumn* c : columns) {
     const ColDesc& d = *c->desc;
     if (d.cond != ColCond::Always && !Layout_CondHolds(layout, d.cond)) continue;
+    WriteCell& cell = (*cells)[written->size()];
     Layout_WriteCell(*c, layout.rec, &cell);
-    if (cell.kind != WriteCell::Kind::None) out.push_back({c, cell.ToVariant()});
+    if (cell.kind != WriteCell::Kind::None) written->push_back(c);
   }
+}
+
+std::vector<WrittenColumn> Layout_WrittenColumns(const RecordLayout& layout, uint8_t part) {
+  std::vector<WriteCell> cells;
+  std::vector<const LayoutColumn*> written;
+  Layout_WrittenCells(layout, part, &cells, &written);
+  std::vector<WrittenColumn> out;
+  out.reserve(written.size());
+  for (size_t i = 0; i < written.size(); ++i) out.push_back({written[i], cells[i].ToVariant()});
   return out;
 }
 

@@ -186,6 +186,10 @@ void Layout_BindCell(Query& q, int index, const WriteCell& cell);
 // build, not ColWrite::None), in layout order. Made once per layout, part and build; owned by the
 // layout module.
 const std::vector<const LayoutColumn*>& Layout_WriteColumns(const RecordLayout& layout, uint8_t part);
+// What a save of the layout's part writes now, typed: (*written)[i] is the column of (*cells)[i]. The
+// rule of Layout_WrittenColumns, which is made from it; the vectors keep their room between calls.
+void Layout_WrittenCells(const RecordLayout& layout, uint8_t part, std::vector<WriteCell>* cells,
+                         std::vector<const LayoutColumn*>* written);
 
 // One column a save writes, with its value.
 struct WrittenColumn {
