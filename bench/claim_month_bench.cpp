@@ -152,7 +152,7 @@ void BM_ClinicClaimList_BareSqlite(benchmark::State& state) {
   const int visits = int(state.range(0));
   ClinicList c(visits);
   sqlite3* db = nullptr;
-  sqlite3_open_v2(c.root->Local("C:\\QEL\\DB\\CH0805.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(c.root->Local("C:\\QEL\\DB\\CH0805.mdb").toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   int rows = 0;
   for (auto _ : state) {
     sqlite3_stmt* st = nullptr;

@@ -137,12 +137,13 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       [&](Database& ip) {
         // The columns read below, which a statement prepares at a fraction of the cost of all of
         // them; a file that lacks one of them is read whole, as before.
-        auto q = std::make_unique<Query>(
-            ip, QStringLiteral("select [key],code,[no],inil,outil,chostartil,choendil,startil,sungil,balil,officenm,"
-                               "dispart,bun,jinkulga,chirokulga") + sql);
-        if (!q->Ok()) q = std::make_unique<Query>(ip, QStringLiteral("select *") + sql);
+        // Both kept prepared with the connection, as the list's own query is.
+        Query* q = ip.KeptQuery(
+            QStringLiteral("select [key],code,[no],inil,outil,chostartil,choendil,startil,sungil,balil,officenm,"
+                           "dispart,bun,jinkulga,chirokulga") + sql);
+        if (!q) q = ip.KeptQuery(QStringLiteral("select *") + sql);
+        if (!q) return;
         Query& eq = *q;
-        if (!eq.Ok()) return;
         prepared = true;
         eq.BindAll(args);
         while (eq.Next()) {

@@ -37,15 +37,12 @@ void Fill(DbError* err, int code, const QString& text) {
   err->text = text;
 }
 
-void Bind_Value(SQLite::Statement& st, int index, const QVariant& v) {
-  if (!v.isValid() || v.isNull()) {
-    st.bind(index);
-    return;
-  }
+// Binds v as its Qt type gives it; SQLite's result code.
+int Bind_Value(sqlite3_stmt* st, int index, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return sqlite3_bind_null(st, index);
   switch (v.typeId()) {
     case QMetaType::Bool:
-      st.bind(index, v.toBool() ? 1 : 0);
-      break;
+      return sqlite3_bind_int(st, index, v.toBool() ? 1 : 0);
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -56,21 +53,17 @@ void Bind_Value(SQLite::Statement& st, int index, const QVariant& v) {
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-      st.bind(index, static_cast<int64_t>(v.toLongLong()));
-      break;
+      return sqlite3_bind_int64(st, index, static_cast<sqlite3_int64>(v.toLongLong()));
     case QMetaType::Double:
     case QMetaType::Float:
-      st.bind(index, v.toDouble());
-      break;
+      return sqlite3_bind_double(st, index, v.toDouble());
     case QMetaType::QByteArray: {
       const QByteArray b = v.toByteArray();
-      st.bind(index, b.constData(), static_cast<int>(b.size()));
-      break;
+      return sqlite3_bind_blob(st, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
     }
     default: {
       const QByteArray u = v.toString().toUtf8();
-      st.bind(index, std::string(u.constData(), u.size()));
-      break;
+      return sqlite3_bind_text(st, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
     }
   }
 }
@@ -123,21 +116,6 @@ bool Same_Ascii(const std::string& t, QStringView s) {
   return true;
 }
 
-QVariant Column_Value(const SQLite::Column& c) {
-  switch (c.getType()) {
-    case SQLITE_INTEGER:
-      return QVariant(static_cast<qlonglong>(c.getInt64()));
-    case SQLITE_FLOAT:
-      return QVariant(c.getDouble());
-    case SQLITE_TEXT:
-      return QVariant(QString::fromUtf8(c.getText(), c.getBytes()));
-    case SQLITE_BLOB:
-      return QVariant(QByteArray(static_cast<const char*>(c.getBlob()), c.getBytes()));
-    default:
-      return QVariant();
-  }
-}
-
 }  // namespace
 
 bool DbError::IsLock() const {
@@ -160,6 +138,9 @@ std::unique_ptr<Database> Database::Open(const QString& path, Mode mode, DbError
     // journals take the file's mode
     if (!QFileInfo::exists(local)) QFile(local).open(QIODevice::WriteOnly | QIODevice::NewOnly);
   }
+  // A connection belongs to the thread that opened it (the suite shares none between threads):
+  // SQLite then takes no lock of its own around each call, a long load's thousands of reads.
+  flags |= SQLITE_OPEN_NOMUTEX;
   const std::string file = local.toUtf8().toStdString();
   for (int attempt = 0;; ++attempt) {
     try {
@@ -194,16 +175,13 @@ Database::~Database() {
 }
 
 bool Database::Exec(const QString& sql, const QVariantList& args, DbError* err) {
-  try {
-    SQLite::Statement st(*db_, sql.toUtf8().toStdString());
-    for (int i = 0; i < args.size(); ++i) Bind_Value(st, i + 1, args[i]);
-    while (st.executeStep()) {
-    }
-    return true;
-  } catch (const SQLite::Exception& e) {
-    Fill(err, e);
-    return false;
+  Query q(*this, sql);
+  q.BindAll(args);
+  while (q.Next()) {
   }
+  if (!q.Error().Failed()) return true;
+  if (err) *err = q.Error();
+  return false;
 }
 
 bool Database::ExecScript(const QString& sql, DbError* err) {
@@ -289,17 +267,24 @@ void Database::SetBusyTimeout(int ms) { db_->setBusyTimeout(ms); }
 qint64 Database::LastInsertRowId() const { return db_->getLastInsertRowid(); }
 int Database::Changes() const { return sqlite3_changes(db_->getHandle()); }
 
-Query::Query(Database& db, const QString& sql) {
-  try {
-    stmt_ = std::make_unique<SQLite::Statement>(db.Raw(), sql.toUtf8().toStdString());
-    texts_.resize(size_t(std::max(0, stmt_->getBindParameterCount())));
-    held_.resize(texts_.size());
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
+Query::Query(Database& db, const QString& sql) : db_(db.Raw().getHandle()) {
+  const QByteArray text = sql.toUtf8();
+  const int rc = sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr);
+  if (rc != SQLITE_OK || !stmt_) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    if (rc != SQLITE_OK) Fail(rc);
+    else Fill(&err_, SQLITE_MISUSE, QStringLiteral("not an SQL statement"));
+    return;
   }
+  columns_ = sqlite3_column_count(stmt_);
+  texts_.resize(size_t(std::max(0, sqlite3_bind_parameter_count(stmt_))));
+  held_.resize(texts_.size());
 }
 
-Query::~Query() = default;
+Query::~Query() { sqlite3_finalize(stmt_); }
+
+void Query::Fail(int rc) { Fill(&err_, rc, QString::fromUtf8(sqlite3_errmsg(db_))); }
 
 void Query::Bind(int index, const QVariant& value) {
   if (!stmt_) return;
@@ -311,11 +296,8 @@ void Query::Bind(int index, const QVariant& value) {
     return;
   }
   Hold(index, Held::Unknown);
-  try {
-    Bind_Value(*stmt_, index, value);
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
-  }
+  const int rc = Bind_Value(stmt_, index, value);
+  if (rc != SQLITE_OK) Fail(rc);
 }
 
 inline bool Query::Holds(int index, Held kind, int64_t bits) const {
@@ -332,22 +314,16 @@ inline void Query::Hold(int index, Held kind, int64_t bits) {
 void Query::BindNull(int index) {
   if (!stmt_) return;
   Hold(index, Held::Unknown);
-  try {
-    stmt_->bind(index);
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
-  }
+  const int rc = sqlite3_bind_null(stmt_, index);
+  if (rc != SQLITE_OK) Fail(rc);
 }
 
 void Query::BindInt(int index, int64_t value) {
   if (!stmt_ || Holds(index, Held::Int, value)) return;
   Hold(index, Held::Unknown);
-  try {
-    stmt_->bind(index, value);
-    Hold(index, Held::Int, value);
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
-  }
+  const int rc = sqlite3_bind_int64(stmt_, index, value);
+  if (rc != SQLITE_OK) return Fail(rc);
+  Hold(index, Held::Int, value);
 }
 
 void Query::BindReal(int index, double value) {
@@ -355,36 +331,31 @@ void Query::BindReal(int index, double value) {
   std::memcpy(&bits, &value, sizeof bits);
   if (!stmt_ || Holds(index, Held::Real, bits)) return;
   Hold(index, Held::Unknown);
-  try {
-    stmt_->bind(index, value);
-    Hold(index, Held::Real, bits);
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
-  }
+  const int rc = sqlite3_bind_double(stmt_, index, value);
+  if (rc != SQLITE_OK) return Fail(rc);
+  Hold(index, Held::Real, bits);
 }
 
 void Query::BindText(int index, QStringView text) {
   if (!stmt_) return;
-  try {
-    if (index >= 1 && size_t(index) <= texts_.size()) {
-      std::string& slot = texts_[size_t(index - 1)];
-      HeldValue& held = held_[size_t(index - 1)];
-      if (held.kind == Held::Text && Same_Ascii(slot, text)) return;
-      Utf8_Assign(scratch_, text);
-      if (held.kind == Held::Text && scratch_ == slot) return;
-      held = HeldValue();
-      // the slot's c_str() is never a null pointer, so an empty text stays a text; the old slot
-      // becomes the scratch only once SQLite no longer reads it
-      slot.swap(scratch_);
-      stmt_->bindNoCopy(index, slot);
-      Hold(index, Held::Text);
-      return;
-    }
-    const QByteArray u = text.toUtf8();
-    stmt_->bind(index, std::string(u.constData(), size_t(u.size())));
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
+  if (index >= 1 && size_t(index) <= texts_.size()) {
+    std::string& slot = texts_[size_t(index - 1)];
+    HeldValue& held = held_[size_t(index - 1)];
+    if (held.kind == Held::Text && Same_Ascii(slot, text)) return;
+    Utf8_Assign(scratch_, text);
+    if (held.kind == Held::Text && scratch_ == slot) return;
+    held = HeldValue();
+    // the slot's c_str() is never a null pointer, so an empty text stays a text; the old slot
+    // becomes the scratch only once SQLite no longer reads it
+    slot.swap(scratch_);
+    const int rc = sqlite3_bind_text(stmt_, index, slot.c_str(), int(slot.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK) return Fail(rc);
+    Hold(index, Held::Text);
+    return;
   }
+  const QByteArray u = text.toUtf8();
+  const int rc = sqlite3_bind_text(stmt_, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+  if (rc != SQLITE_OK) Fail(rc);
 }
 
 void Query::BindAll(const QVariantList& values) {
@@ -393,38 +364,45 @@ void Query::BindAll(const QVariantList& values) {
 
 bool Query::Next() {
   if (!stmt_ || err_.Failed()) return false;
-  try {
-    return stmt_->executeStep();
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
+  // Past the end the statement stays ended until it is reset: stepping it again would run it anew.
+  if (done_) {
+    Fill(&err_, SQLITE_MISUSE, QStringLiteral("Statement needs to be reseted"));
     return false;
   }
+  const int rc = sqlite3_step(stmt_);
+  hasRow_ = rc == SQLITE_ROW;
+  if (hasRow_) return true;
+  done_ = rc == SQLITE_DONE;
+  if (!done_) Fail(rc);
+  return false;
+}
+
+// SQLite's reset repeats the failure of the last step, which that step reported already: a new
+// round after a lock starts clean.
+void Query::Restart() {
+  hasRow_ = done_ = false;
+  sqlite3_reset(stmt_);
 }
 
 void Query::Reset() {
   if (!stmt_) return;
   err_.Clear();
   std::fill(held_.begin(), held_.end(), HeldValue());
-  try {
-    stmt_->reset();
-    stmt_->clearBindings();
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
-  }
+  Restart();
+  sqlite3_clear_bindings(stmt_);
 }
 
 void Query::Rewind() {
   if (!stmt_) return;
   err_.Clear();
-  try {
-    stmt_->reset();
-  } catch (const SQLite::Exception& e) {
-    Fill(&err_, e);
-  }
+  Restart();
 }
 
-int Query::ColumnCount() const { return stmt_ ? stmt_->getColumnCount() : 0; }
-QString Query::ColumnName(int i) const { return stmt_ ? QString::fromUtf8(stmt_->getColumnName(i)) : QString(); }
+int Query::ColumnCount() const { return columns_; }
+QString Query::ColumnName(int i) const {
+  if (!stmt_ || i < 0 || i >= columns_) return QString();
+  return QString::fromUtf8(sqlite3_column_name(stmt_, i));
+}
 int Query::ColumnIndex(const QString& name) const {
   if (!namesRead_) {
     for (int i = 0; i < ColumnCount(); ++i) names_ << ColumnName(i);
@@ -434,49 +412,62 @@ int Query::ColumnIndex(const QString& name) const {
     if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
 }
+
+// Whether column i of the current row can be read (a null value otherwise).
+inline bool Query::Readable(int i) const { return hasRow_ && i >= 0 && i < columns_; }
+
 QVariant Query::Value(int i) const {
-  if (!stmt_ || i < 0 || i >= ColumnCount()) return {};
-  return Column_Value(stmt_->getColumn(i));
+  if (!Readable(i)) return {};
+  switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT: {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+      return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(stmt_, i)));
+    }
+    case SQLITE_BLOB: {
+      const char* b = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+      return QVariant(QByteArray(b, sqlite3_column_bytes(stmt_, i)));
+    }
+    default: return QVariant();
+  }
 }
 QVariant Query::Value(const QString& name) const { return Value(ColumnIndex(name)); }
 
 // The typed reads take SQLite's own value where its storage type converts exactly as QVariant
 // would, and go through Value() for every other case.
 QString Query::Text(int i) const {
-  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).toString();
-  const SQLite::Column c = stmt_->getColumn(i);
-  switch (c.getType()) {
-    case SQLITE_TEXT: return QString::fromUtf8(c.getText(), c.getBytes());
+  if (!Readable(i)) return QString();
+  switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_TEXT: {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+      return QString::fromUtf8(t, sqlite3_column_bytes(stmt_, i));
+    }
     case SQLITE_NULL: return QString();
-    default: return Column_Value(c).toString();
+    default: return Value(i).toString();
   }
 }
 
 double Query::Double(int i) const {
-  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).toDouble();
-  const SQLite::Column c = stmt_->getColumn(i);
-  switch (c.getType()) {
-    case SQLITE_INTEGER: return double(c.getInt64());
-    case SQLITE_FLOAT: return c.getDouble();
+  if (!Readable(i)) return 0;
+  switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return double(sqlite3_column_int64(stmt_, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
     case SQLITE_NULL: return 0;
-    default: return Column_Value(c).toDouble();
+    default: return Value(i).toDouble();
   }
 }
 
 int Query::Int(int i) const {
-  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).toInt();
-  const SQLite::Column c = stmt_->getColumn(i);
-  if (c.getType() == SQLITE_INTEGER) {
-    const int64_t v = c.getInt64();
+  if (!Readable(i)) return 0;
+  if (sqlite3_column_type(stmt_, i) == SQLITE_INTEGER) {
+    const int64_t v = sqlite3_column_int64(stmt_, i);
     if (v >= INT_MIN && v <= INT_MAX) return int(v);
   }
-  return Column_Value(c).toInt();
+  return Value(i).toInt();
 }
 
-bool Query::IsNull(int i) const {
-  if (!stmt_ || i < 0 || i >= ColumnCount() || !stmt_->hasRow()) return Value(i).isNull();
-  return stmt_->getColumn(i).getType() == SQLITE_NULL;
-}
+bool Query::IsNull(int i) const { return !Readable(i) || sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace SQLite {
 class Database;
-class Statement;
 }  // namespace SQLite
 
 namespace qel {
@@ -37,6 +37,7 @@ struct DbError {
   void Clear() { code = 0; text.clear(); }
 };
 
+// A connection and its queries are used by one thread at a time (each thread opens its own).
 class Database {
  public:
   enum Mode { ReadOnly, ReadWrite, Create };
@@ -90,6 +91,8 @@ class Query {
  public:
   Query(Database& db, const QString& sql);
   ~Query();
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
   bool Ok() const { return stmt_ != nullptr; }
   const DbError& Error() const { return err_; }
 
@@ -136,7 +139,13 @@ class Query {
   std::string scratch_;  // a text being encoded, before it takes its parameter's slot
   bool Holds(int index, Held kind, int64_t bits) const;
   void Hold(int index, Held kind, int64_t bits = 0);
-  std::unique_ptr<SQLite::Statement> stmt_;
+  void Fail(int rc);  // err_ from SQLite's result code and the connection's message
+  void Restart();
+  bool Readable(int i) const;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  int columns_ = 0;
+  bool hasRow_ = false, done_ = false;
   DbError err_;
   // The column names, read once at the first lookup by name: reading by name row after row would
   // otherwise convert every name again for every value.

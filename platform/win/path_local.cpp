@@ -66,8 +66,16 @@ QString Path_Local(const QString& path) {
   } else {
     return p;  // relative: left to the caller's working folder
   }
-  QString out = base;
   const QStringList parts = rest.split('/', Qt::SkipEmptyParts);
+  // A path that stands as written (the usual case) is found with one look instead of one a folder.
+  if (!parts.isEmpty() && !parts.contains(QStringLiteral(".")) && !parts.contains(QStringLiteral(".."))) {
+    QString typed = base + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    if (QFileInfo::exists(typed)) {
+      if (p.endsWith('/')) typed += QLatin1Char('/');
+      return typed;
+    }
+  }
+  QString out = base;
   for (const QString& part : parts) {
     if (part == ".") continue;
     if (part == "..") {

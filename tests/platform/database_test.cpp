@@ -208,6 +208,30 @@ TEST(Database, KeptQueryRunsAgainWithoutHoldingTheFile) {
   EXPECT_NE(a->KeptQuery("SELECT missing FROM t"), nullptr);
 }
 
+// A load that met another workstation's lock fails alone: the next, once the file is free, reads.
+TEST(Database, KeptQueryReadsAgainAfterALockFailure) {
+  test::TempRoot root;
+  auto a = Database::Open("c:\\qel\\db\\k.mdb", Database::Create);
+  ASSERT_TRUE(a);
+  ASSERT_TRUE(a->Exec("CREATE TABLE t (n INTEGER)"));
+  ASSERT_TRUE(a->Exec("INSERT INTO t VALUES (1), (2)"));
+  auto b = Database::Open("c:\\qel\\db\\k.mdb", Database::ReadWrite);
+  ASSERT_TRUE(b);
+  b->SetBusyTimeout(0);
+  auto load = [&] {
+    Query* q = b->KeptQuery("SELECT n FROM t ORDER BY n");
+    int rows = 0;
+    if (!q) return -1;
+    while (q->Next()) ++rows;
+    return q->Error().Failed() ? (q->Error().IsLock() ? -2 : -3) : rows;
+  };
+  EXPECT_EQ(load(), 2);
+  ASSERT_TRUE(a->Exec("BEGIN EXCLUSIVE"));
+  EXPECT_EQ(load(), -2);
+  ASSERT_TRUE(a->Commit());
+  EXPECT_EQ(load(), 2);
+}
+
 TEST(Database, BackupCopyReplacesWholeAndFailsCleanly) {
   test::TempRoot root;
   {
@@ -264,6 +288,16 @@ TEST(Database, TypedReadsEqualConvertedValues) {
   // a column past the last reads as Value() does
   EXPECT_EQ(q.Text(5), QString());
   EXPECT_TRUE(q.IsNull(5));
+  // past the last row nothing is read and the query does not start again by itself
+  EXPECT_TRUE(q.Value(0).isNull());
+  EXPECT_EQ(q.Double(1), 0);
+  EXPECT_FALSE(q.Next());
+  q.Rewind();
+  EXPECT_TRUE(q.Value(0).isNull());  // nor before the first
+  rows = 0;
+  while (q.Next()) ++rows;
+  EXPECT_FALSE(q.Error().Failed());
+  EXPECT_EQ(rows, values.size());
 }
 
 }  // namespace

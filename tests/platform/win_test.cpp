@@ -28,6 +28,11 @@ TEST(PathLocal, MapsDrivesUncAndCase) {
   // an entry found before and renamed since is found again under its new name
   ASSERT_TRUE(QFile::rename(r + "/c/Data/X/Medi.mdb", r + "/c/Data/X/mEDI.mdb"));
   EXPECT_EQ(Path_Local("C:\\DATA\\x\\MEDI.MDB"), r + "/c/Data/X/mEDI.mdb");
+  // written as it stands, or as a folder with its closing backslash, the path is the same
+  EXPECT_EQ(Path_Local("c:\\Data\\X\\mEDI.mdb"), r + "/c/Data/X/mEDI.mdb");
+  EXPECT_EQ(Path_Local("c:\\Data\\X\\"), r + "/c/Data/X/");
+  EXPECT_EQ(Path_Local("c:\\data\\x\\"), r + "/c/Data/X/");
+  EXPECT_EQ(Path_Local("c:\\Data\\.\\X\\..\\X\\mEDI.mdb"), r + "/c/Data/X/mEDI.mdb");
   // never climbs out of the drive folder
   EXPECT_TRUE(Path_Local("c:\\..\\..\\etc\\passwd").startsWith(r + "/c/"));
 }
