@@ -7,12 +7,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "chart/price_joint.h"
 #include "chart/visit_save.h"
+#include "claim/claim_program.h"
+#include "claim/frm_ask_inf.h"
+#include "core/hook_table.h"
+#include "core/schema_base.h"
 #include "core/app_build.h"
 #include "core/startup_tables.h"
 #include "core/record_store.h"
@@ -29,6 +35,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
 #include "reception/person_checks.h"
@@ -79,6 +86,15 @@ QString Demo_Rrn(int year, int month, int day, bool female, int serial) {
   for (int i = 0; i < 12; ++i) sum += d.at(i).digitValue() * w[i];
   return d + QString::number((11 - sum % 11) % 10);
 }
+
+// The neighbourhoods the clinic's patients live in (six-digit postal codes), for the direct mail by area.
+struct DemoArea {
+  const char* post;
+  const char* addr;
+};
+const DemoArea kAreas[] = {{"135080", "서울특별시 강남구 역삼동"}, {"135010", "서울특별시 강남구 논현동"},
+                           {"135280", "서울특별시 강남구 대치동"}, {"135270", "서울특별시 강남구 도곡동"},
+                           {"137070", "서울특별시 서초구 서초동"}, {"138050", "서울특별시 송파구 방이동"}};
 
 struct DemoVisit {
   QDate date;
@@ -150,6 +166,13 @@ bool Demo_Month(const QDate& today, QString* err) {
       if (Trim(w.PersonText[0]->text()).isEmpty()) {
         w.PersonText[0]->setText(p.name);
         w.PersonMask[2]->SetText(p.rrn);
+        // address and telephone, so that the direct mail finds the patient by area
+        const DemoArea& area = kAreas[size_t(v.patient) % std::size(kAreas)];
+        w.PersonMask[3]->SetText(QString::fromLatin1(area.post));
+        w.PersonText[2]->setText(QString::fromUtf8(area.addr));
+        w.PersonText[3]->setText(QStringLiteral("%1-%2").arg(100 + v.patient * 37 % 800).arg(1 + v.patient % 19));
+        w.PersonText[1]->setText(QStringLiteral("02-5%1-%2").arg(10 + v.patient % 90).arg(1000 + v.patient * 7919 % 9000));
+        w.PersonText[8]->setText(QStringLiteral("010-%1-%2").arg(2000 + v.patient * 131 % 8000).arg(1000 + v.patient * 577 % 9000));
         w.PersonCombo[0]->setCurrentIndex(1);  // 01.보험외래
         Spread& ins = *w.PersonSpread[0];
         ins.ClearRange(1, 1, kInsRows, ins.MaxCols(), true);
@@ -238,6 +261,145 @@ bool Demo_Month(const QDate& today, QString* err) {
     *err = QStringLiteral("지난달 진료 %1건 중 %2건만 수납되었습니다.").arg(visits.size()).arg(settled);
     QStringList said = quiet.Messages();
     said.removeDuplicates();
+    if (!said.isEmpty()) *err += "\n" + said.mid(0, 8).join(QStringLiteral("\n"));
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The clinic's set prescriptions: key, title, diagnoses, and per line code, dose, days, usage.
+struct DemoSet {
+  const char* key;
+  const char* title;
+  std::vector<const char*> dis;
+  std::vector<DemoOrder> orders;
+};
+
+}  // namespace
+
+bool Demo_SetPrescriptions(const QDate& today, QString* err) {
+  App_Build = AppBuild::Qel;
+  Setup_Ary.Clear();
+  const QString setPre = Setup_ReadMain(34);
+  if (setPre.isEmpty()) return true;
+  {
+    DbError e;
+    auto db = Database::Open(setPre + QStringLiteral(".mdb"), Database::Create, &e);
+    if (!db) {
+      *err = setPre + QStringLiteral(".mdb: ") + e.text;
+      return false;
+    }
+    if (db->TableExists(QStringLiteral("slip")) && db->Scalar(QStringLiteral("select count(*) from slip")).toInt() > 0)
+      return true;  // a demo made before keeps its sets
+    for (int16_t table : {39, 41, 43})
+      if (!db->TableExists(table == 39 ? QStringLiteral("dis") : table == 41 ? QStringLiteral("slip") : QStringLiteral("present")) &&
+          !Schema_CreateTable(*db, table, &e)) {
+        *err = setPre + QStringLiteral(".mdb: ") + e.text;
+        return false;
+      }
+  }
+  static const std::vector<DemoSet> sets = {
+      {"COLD", "감기", {"J00"}, {{"640001", "3", "3"}, {"641002", "3", "3"}}},
+      {"HTN", "고혈압", {"I10"}, {{"644005", "1", "30"}}},
+      {"DM", "당뇨", {"E11.9"}, {{"645006", "2", "30"}, {"B2570", "1", "1"}}},
+  };
+  Dialog_Script quiet;
+  Clock_Set(QDateTime(today, QTime(8, 0)));
+  frmchart w;
+  w.Form_Load(QString());
+  if (w.Unloaded()) {
+    *err = QStringLiteral("챠트 화면을 열 수 없습니다.");
+    return false;
+  }
+  w.show();
+  // Each set is typed into the empty chart (no patient) and kept by the command bar's "약속" save:
+  // the first order row holds its key and title, the lines below it are typed as the doctor types them.
+  for (const DemoSet& set : sets) {
+    w.ChtSp_Clear(ChtGrid::Dis);
+    w.ChtSp_Clear(ChtGrid::Order);
+    Spread& dx = *w.ChtSp[ChtGrid::Dis];
+    int row = 1;
+    for (const char* d : set.dis) {
+      dx.SetText(row, 1, QString::fromUtf8(d));
+      dx.SetActiveCell(row, 1);
+      int key = vbKeyReturn;
+      w.ChtSp_KeyDown(ChtGrid::Dis, key, 0);
+      ++row;
+    }
+    Spread& o = *w.ChtSp[ChtGrid::Order];
+    row = 2;
+    for (const DemoOrder& d : set.orders) {
+      o.SetText(row, OrdCol::Code, QString::fromUtf8(d.code));
+      o.SetActiveCell(row, OrdCol::Code);
+      int key = vbKeyReturn;
+      w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
+      o.SetText(row, OrdCol::Dos, QString::fromUtf8(d.dos));
+      o.SetText(row, OrdCol::Day, QString::fromUtf8(d.day));
+      if (QByteArray(d.code).startsWith("64")) o.SetText(row, OrdCol::Usage, QString::fromUtf8(d.dos) + "T");
+      ++row;
+    }
+    o.SetText(1, 1, QString::fromLatin1(set.key));
+    o.SetText(1, 2, QString::fromUtf8(set.title));
+    o.SetText(1, 3, QString());
+    w.ChtComSpread_ButtonClicked(5, 1, 0);
+    QCoreApplication::processEvents();
+  }
+  w.ChtSp_Clear(ChtGrid::Dis);
+  w.ChtSp_Clear(ChtGrid::Order);
+  w.close();
+  Data_CloseAll();
+  Clock_Set(QDateTime());
+  auto db = Database::Open(setPre + QStringLiteral(".mdb"), Database::ReadOnly);
+  const int kept = db ? db->Scalar(QStringLiteral("select count(*) from slip")).toInt() : 0;
+  if (kept < int(sets.size())) {
+    *err = QStringLiteral("약속처방 %1개 중 %2개만 저장되었습니다.").arg(sets.size()).arg(kept);
+    const QStringList said = quiet.Messages();
+    if (!said.isEmpty()) *err += "\n" + said.mid(0, 8).join(QStringLiteral("\n"));
+    return false;
+  }
+  return true;
+}
+
+bool Demo_MonthClaim(const QDate& today, QString* err) {
+  const QDate month = QDate(today.year(), today.month(), 1).addMonths(-1);
+  App_Build = AppBuild::Qel_Ask;
+  Setup_Ary.Clear();
+  const QString general = Setup_ReadMain(33) + month.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
+  if (QFile::exists(Path_Local(general))) return true;
+  Dialog_Script quiet;
+  Clock_Set(QDateTime(today, QTime(8, 10)));
+  bool ok = false;
+  {
+    frmAskInf w;
+    const HookTable hooks = ClaimProgram_Hooks(w);
+    w.Form_Load();
+    if (!w.Unloaded()) {
+      // the printing tab: the insured outpatients of the month, opened and run as the claim clerk does
+      const int tab = 1, a = 4 * tab;
+      w.SSTab1->setCurrentIndex(tab);
+      w.SSTab1_Click(tab);
+      const int year = w.AskComBo_[size_t(a + 2)]->findText(QString::number(month.year()) + QStringLiteral("년"));
+      w.AskComBo_[size_t(a + 2)]->setCurrentIndex(year);
+      w.AskComBo_Click(a + 2);
+      w.AskComBo_[size_t(a + 3)]->setCurrentIndex(month.month() - 1);
+      w.AskComBo_Click(a + 3);
+      w.AskComBo_[size_t(a + 1)]->setCurrentIndex(4);  // 보험외래
+      w.AskComBo_Click(a + 1);
+      w.AskPeriod_Set();
+      w.AskCom_Click(17);  // 열기
+      if (w.ChoSpread(3)->MaxRows() > 0) w.AskCom_Click(3);  // 외래
+      ok = true;
+    }
+    w.close();
+  }
+  Data_CloseAll();
+  Clock_Set(QDateTime());
+  auto db = ok ? Database::Open(general, Database::ReadOnly) : nullptr;
+  if (!db || db->Scalar(QStringLiteral("select count(*) from ask_head")).toInt() == 0) {
+    *err = general + QStringLiteral(": 지난달 청구가 만들어지지 않았습니다.");
+    const QStringList said = quiet.Messages();
     if (!said.isEmpty()) *err += "\n" + said.mid(0, 8).join(QStringLiteral("\n"));
     return false;
   }

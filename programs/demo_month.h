@@ -10,4 +10,13 @@ namespace qel {
 // be opened or too few visits were settled.
 bool Demo_Month(const QDate& today, QString* err);
 
+// The clinic's set prescriptions (setting 34), typed into the chart window and kept by its own save.
+// True when they are there (a demo made before keeps its own); false and *err otherwise.
+bool Demo_SetPrescriptions(const QDate& today, QString* err);
+
+// The claim of the month before today's month as the claim program's printing tab makes it for its
+// insured outpatients: the month's claim database of setting 33, which the claim statistics read.
+// True when it is there; false and *err when the run made none.
+bool Demo_MonthClaim(const QDate& today, QString* err);
+
 }  // namespace qel

@@ -9,6 +9,7 @@
 #include "chart/chart_startup.h"
 #include "chart/side_record_files.h"
 #include "chart/visit_details.h"
+#include "core/app_build.h"
 #include "core/ini_files.h"
 #include "core/db_upgrade.h"
 #include "core/demo_clinic.h"
@@ -33,7 +34,8 @@
 namespace {
 
 // The first order pages of an insured inpatient stay (class 7) from the first of today's month, at
-// most four days and none after today, in the month's chart file.
+// most four days and none after today, in the month's chart file: an appendectomy for acute
+// appendicitis, a stay of the DRG groups, so that the grouper groups it and the DRG fees price it.
 bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn, const QDate& today) {
   const QDate first(today.year(), today.month(), 1);
   const QString path = qel::Trim(qel::Setup_ReadMain(30)) + first.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
@@ -45,8 +47,8 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
     const char *code, *nm, *dos, *day;
   };
   const std::vector<Line> firstDay = {{"B1010", "일반혈액검사(CBC)", "1", "1"}, {"G2101", "흉부 단순촬영(1매)", "1", "1"},
-                                      {"KK020", "정맥내주사", "1", "1"}, {"646007", "덱사메타손주5mg", "1", "1"},
-                                      {"640001", "Tylenol 500mg tab", "3", "1"}};
+                                      {"Q2860", "충수절제술", "1", "1"},         {"KK020", "정맥내주사", "1", "1"},
+                                      {"646007", "덱사메타손주5mg", "1", "1"},   {"640001", "Tylenol 500mg tab", "3", "1"}};
   const std::vector<Line> otherDays = {{"KK020", "정맥내주사", "1", "1"}, {"646007", "덱사메타손주5mg", "1", "1"},
                                        {"640001", "Tylenol 500mg tab", "3", "1"}};
   for (int i = 0; i < 4; ++i) {
@@ -76,7 +78,7 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
   db->Exec(QStringLiteral("delete from dis where code = ? and Sw = '02'"), {code});
   qel::DbError err;
   if (db->Exec(QStringLiteral("insert into dis (Key, code, Sw, code1, code2, way1, wayy1, kulka1) "
-                              "values (?, ?, '02', 'J02.9', 'J00', 1, 1, 1)"),
+                              "values (?, ?, '02', 'K35.8', '', 1, 1, 1)"),
                {code + QStringLiteral("^02"), code}, &err))
     return true;
   std::fprintf(stderr, "%s\n", err.text.toLocal8Bit().constData());
@@ -141,6 +143,16 @@ bool Demo_OlderReceipt(const QString& code, const QString& name, const QDate& to
                   {day, serial, bno, bno == 19 ? QStringLiteral("상급병실료") : QStringLiteral(" "), val}))
       return false;
   return true;
+}
+
+// The chart's set prescriptions and last month's claim, each made by the programs' own routines.
+bool Demo_SetsAndClaim(const QDate& today) {
+  QString why;
+  const bool made = qel::Demo_SetPrescriptions(today, &why) && qel::Demo_MonthClaim(today, &why);
+  qel::App_Build = qel::AppBuild::Qel;
+  qel::Setup_Ary.Clear();
+  if (!made) std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+  return made;
 }
 
 }  // namespace
@@ -324,6 +336,8 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (!Demo_SetsAndClaim(given.isValid() ? given : QDate::currentDate())) return 1;
+  if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
   if (!Demo_ClaimStatsMonth(QString::fromLocal8Bit(argv[1]), given.isValid() ? given : QDate::currentDate())) {
     std::fprintf(stderr, "claim statistics month\n");
     return 1;

@@ -453,6 +453,11 @@ TEST_F(EyeDemoTest, TheDemoDisketteClaimIsListedAndShown) {
     EXPECT_TRUE(w.Grid("SpDisk6(1)")->GetText(5, 17).contains("고혈압"));
     EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(5, 16), "표층열치료(야간)");
     EXPECT_EQ(w.Grid("SpDisk6(4)")->Format(6, 1).backColor, Rgb(192, 192, 255));
+    // the outside prescription's drug: one tablet three times a day for three days, named from its claim code
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(6, 7), "1");
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(6, 8), "3");
+    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(6, 9), "3");
+    EXPECT_EQ(Trim(w.Grid("SpDisk6(4)")->GetText(6, 16)), "타이레놀정500mg");
     EXPECT_TRUE(w.windowTitle().endsWith("*** 일자별 ***"));
   }
   EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();

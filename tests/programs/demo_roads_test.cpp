@@ -1,0 +1,204 @@
+// Windows that a new user opens on a freshly made demo clinic and that need the demo's own data: the
+// chart's set prescriptions, the direct mail by area, the DRG grouping and pricing of the demo's stay
+// and the claim statistics of the demo's last month, each driven by the user's keys and clicks.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "chart/chart_program.h"
+#include "chart/frmchart.h"
+#include "chart/order_grid.h"
+#include "core/app_build.h"
+#include "core/hook_table.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "drg/frm_drg.h"
+#include "platform/outside/drg_grouper.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/mask_edit.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/clock.h"
+#include "statistics/claim/frm_tbl5.h"
+#include "statistics/dm/frm_tbl6.h"
+#include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_program.h"
+
+namespace qel::test {
+namespace {
+
+// The demo is made for this day: its last month is November 2026.
+const QDate kToday(2026, 12, 17);
+
+class DemoRoads : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_ROOT", dir_->path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QEL_DEMO_TODAY", kToday.toString("yyyyMMdd"));
+    demo.setProcessEnvironment(env);
+    demo.start(QStringLiteral(QEL_PROGRAMS_DIR "/qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
+    ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
+    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_);
+    Qel_SetRoot(dir_->path());
+    Clock_Set(QDateTime(kToday, QTime(10, 0)));
+    Setup_Ary.Clear();
+  }
+  void TearDown() override {
+    Data_CloseAll();
+    Setup_Ary.Clear();
+    App_Build = AppBuild::Qel;
+    Clock_Set(QDateTime());
+    Qel_SetRoot(QString());
+  }
+  static void Click(SpreadView* view, int row, int col) {
+    ASSERT_FALSE(view->CellRect(row, col).isEmpty()) << row << "," << col;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(row, col).center());
+  }
+  static QTemporaryDir* dir_;
+};
+QTemporaryDir* DemoRoads::dir_ = nullptr;
+
+// The routine list of the chart holds the demo's sets; a set clicked shows its lines, and its key
+// typed in the order grid brings its orders in.
+TEST_F(DemoRoads, SetPrescriptionsLoadIntoTheRoutineGrid) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  frmchart w;
+  const HookTable hooks = ChartProgram_Hooks(w);
+  w.Form_Load(QString());
+  ASSERT_FALSE(w.Unloaded());
+  w.show();
+  // the "Rt" panel shows the routine list
+  QTest::mouseClick(w.ChtPan[14], Qt::LeftButton, {}, w.ChtPan[14]->rect().center());
+  Spread& list = *w.ChtSp[ChtGrid::Routines];
+  int cold = 0;
+  for (int r = 1; r <= list.MaxRows(); ++r)
+    if (Trim(list.GetText(r, RouCol::Key)) == "COLD") cold = r;
+  ASSERT_GT(cold, 0) << "the demo's set prescriptions";
+  EXPECT_EQ(Trim(list.GetText(cold, RouCol::Name)), "감기");
+  Click(w.ChtSpView[ChtGrid::Routines], cold, RouCol::Name);
+  const Spread& work = *w.ChtSp[ChtGrid::RoutineWork];
+  QStringList lines;
+  for (int r = 1; r <= work.MaxRows(); ++r)
+    if (!Trim(work.GetText(r, WorkCol::Code)).isEmpty()) lines << Trim(work.GetText(r, WorkCol::Code));
+  EXPECT_TRUE(lines.contains("640001") && lines.contains("641002") && lines.contains("J00")) << lines.join(",").toStdString();
+
+  // a patient's visit of today: the set's key typed in the order grid brings its orders
+  w.ChtMask[0]->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_FALSE(Trim(w.Text1->text()).isEmpty()) << script.Messages().join("|").toStdString();
+  Spread& o = *w.ChtSp[ChtGrid::Order];
+  SpreadView* ov = w.ChtSpView[ChtGrid::Order];
+  Click(ov, 2, OrdCol::Code);
+  QTest::keyClicks(ov, "COLD");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QStringList codes;
+  for (int r = 2; r <= o.MaxRows(); ++r)
+    if (!Trim(o.GetText(r, OrdCol::Code)).isEmpty()) codes << Trim(o.GetText(r, OrdCol::Code));
+  EXPECT_EQ(codes, (QStringList{"640001", "641002"})) << script.Messages().join("|").toStdString();
+  w.Visit_Dirty = false;
+  script.Answer(vbNo);
+  w.close();
+}
+
+// The statistics program's direct mail by area lists the demo's patients of a postal range.
+TEST_F(DemoRoads, DirectMailByAreaListsPatients) {
+  App_Build = AppBuild::QelTable;
+  Dialog_Script script;
+  const HookTable hooks = TableProgram_Hooks();
+  FrmTable main;
+  ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
+  main.show();
+  QTest::mouseClick(main.Com_Menu[8], Qt::LeftButton);
+  auto* dm = main.findChild<FrmTbl6*>();
+  ASSERT_TRUE(dm);
+  dm->TabTbl->setCurrentIndex(0);
+  QTest::mouseClick(dm->optArea[0], Qt::LeftButton);
+  dm->MaskFind1[0]->setFocus();
+  QTest::keyClicks(dm->MaskFind1[0], "135000");
+  dm->MaskFind1[1]->setFocus();
+  QTest::keyClicks(dm->MaskFind1[1], "135999");
+  QTest::mouseClick(dm->SpCmd[0], Qt::LeftButton);
+  const Spread& g = *dm->SpTbl;
+  ASSERT_GT(g.MaxRows(), 20) << script.Messages().join("|").toStdString();
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    EXPECT_TRUE(Trim(g.GetText(r, DmCol::Post)).startsWith("135")) << r;
+    EXPECT_TRUE(g.GetText(r, DmCol::Addr).startsWith("서울특별시 강남구")) << r;
+    EXPECT_FALSE(Trim(g.GetText(r, DmCol::Tel)).isEmpty()) << r;
+  }
+  main.close();
+}
+
+// The DRG program opens this month's claim, and the demo's stay chosen in the list is grouped by the
+// grouper simulator installed where the program's settings look for it and priced from the fee database.
+TEST_F(DemoRoads, DemoStayIsGroupedAndPriced) {
+  App_Build = AppBuild::Qel_RER3;
+  Dialog_Script script;
+  script.Input("");  // every stay, not one name
+  Drg_SetGrouper(nullptr);
+  const HookTable hooks = DrgProgram_Hooks();
+  FrmDRG w;
+  w.Form_Load();
+  ASSERT_FALSE(w.Unloaded()) << script.Messages().join("|").toStdString();
+  w.show();
+  QTest::mouseClick(w.CmdTool[0], Qt::LeftButton);  // 열기
+  ASSERT_EQ(w.SpList->MaxRows(), 1) << script.Messages().join("|").toStdString();
+  Click(w.SpListView, 1, 2);
+  EXPECT_EQ(Trim(w.SpBody[1]->GetText(1, 2)), "15710") << script.Messages().join("|").toStdString();
+  EXPECT_EQ(Trim(w.SpBody[1]->GetText(2, 2)), "충수절제술");
+  EXPECT_GT(Val(w.SpBody[1]->GetText(3, 2)), 0);  // 총진료비
+  EXPECT_GT(Val(w.SpBody[1]->GetText(5, 2)), 0);  // 청구액
+  QTest::mouseClick(w.CmdComplete, Qt::LeftButton);
+  EXPECT_EQ(Trim(w.SpList->GetText(1, DrgCol_DrgNo)), "15710");
+  w.close();
+}
+
+// The claim statistics of the demo's last month read the claim database the demo's claim run made.
+TEST_F(DemoRoads, ClaimStatisticsListTheDemosMonth) {
+  App_Build = AppBuild::QelTable;
+  Dialog_Script script;
+  const HookTable hooks = TableProgram_Hooks();
+  FrmTable main;
+  ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
+  main.show();
+  QTest::mouseClick(main.Com_Menu[7], Qt::LeftButton);
+  auto* w = main.findChild<FrmTbl5*>();
+  ASSERT_TRUE(w);
+  w->ComboY[0]->setCurrentIndex(w->ComboY[0]->findText("2026년"));
+  w->ComboY_Click();
+  w->ComboM[0]->setCurrentIndex(w->ComboM[0]->findText("11월"));
+  w->ComboM_Click();
+  QTest::mouseClick(w->Cmdmain[4], Qt::LeftButton);  // 열기
+  // the insured outpatients' statements of November, about two hundred
+  EXPECT_GT(Val(w->Sptbl[0]->GetValue(3, 3)), 150) << script.Messages().join("|").toStdString();
+  EXPECT_GT(Val(w->Sptbl[0]->GetValue(3, 5)), 0);
+  main.close();
+}
+
+}  // namespace
+}  // namespace qel::test
