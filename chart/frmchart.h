@@ -161,6 +161,7 @@ class frmchart : public QMainWindow {
   bool Key_Guard = false;
   // Which pick list F7 loads next when setting 273 is "YES".
   bool F7_Alternate = false;
+  bool PickLists_Loaded = false;  // the pick lists 4 to 8 are read once in the window's life
   // True when the exit came from the command bar's right-click menu (the backup lets the user pick
   // the folder).
   bool Backup_AskFolder = false;

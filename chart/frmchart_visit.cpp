@@ -436,7 +436,12 @@ bool frmchart::ChtMask_GotFocus(int index) {
   // 1
   ChtMask[0]->setFocusPolicy(Qt::ClickFocus);
   if (OrderCombo->isVisible() && OrderCombo->count() > 0) OrderCombo->setCurrentIndex(0);
-  // 2. (the pick lists are loaded once, with order entry)
+  // 2
+  if (!PickLists_Loaded) {
+    PickLists_Loaded = true;
+    for (int p : {ChtGrid::PickPast, ChtGrid::PickPre, ChtGrid::PickDis, ChtGrid::PickMedi, ChtGrid::Routines})
+      PickList_Load(p);
+  }
   // 3. (the pictures and the sketch come with the side records)
   if (Calc_Mode == 0) {
     Yield();

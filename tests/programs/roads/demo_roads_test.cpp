@@ -23,6 +23,9 @@
 #include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "drg/drg_grids.h"
+#include "platform/win/path_local.h"
 #include "drg/frm_drg.h"
 #include "platform/outside/drg_grouper.h"
 #include "platform/ui/dialogs.h"
@@ -66,8 +69,10 @@ class DemoRoads : public ::testing::Test {
     Qel_SetRoot(dir_->path());
     Clock_Set(QDateTime(kToday, QTime(10, 0)));
     Setup_Ary.Clear();
+    App_EndHook = [] {};  // a window's closing would end the test program
   }
   void TearDown() override {
+    App_EndHook = nullptr;
     Data_CloseAll();
     Setup_Ary.Clear();
     App_Build = AppBuild::Qel;
@@ -92,6 +97,10 @@ TEST_F(DemoRoads, SetPrescriptionsLoadIntoTheRoutineGrid) {
   w.Form_Load(QString());
   ASSERT_FALSE(w.Unloaded());
   w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // the chart-number box takes the focus as the window opens: the pick lists are read
+  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
   // the "Rt" panel shows the routine list
   QTest::mouseClick(w.ChtPan[14], Qt::LeftButton, {}, w.ChtPan[14]->rect().center());
   Spread& list = *w.ChtSp[ChtGrid::Routines];
@@ -107,20 +116,24 @@ TEST_F(DemoRoads, SetPrescriptionsLoadIntoTheRoutineGrid) {
     if (!Trim(work.GetText(r, WorkCol::Code)).isEmpty()) lines << Trim(work.GetText(r, WorkCol::Code));
   EXPECT_TRUE(lines.contains("640001") && lines.contains("641002") && lines.contains("J00")) << lines.join(",").toStdString();
 
-  // a patient's visit of today: the set's key typed in the order grid brings its orders
-  w.ChtMask[0]->setFocus();
+  // a patient's visit of today: the set's key typed in the order grid brings its orders and diagnosis
+  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
   QTest::keyClicks(QApplication::focusWidget(), "1");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   ASSERT_FALSE(Trim(w.Text1->text()).isEmpty()) << script.Messages().join("|").toStdString();
   Spread& o = *w.ChtSp[ChtGrid::Order];
   SpreadView* ov = w.ChtSpView[ChtGrid::Order];
   Click(ov, 2, OrdCol::Code);
-  QTest::keyClicks(ov, "COLD");
+  // "*" and the set's key, as the doctor types it into the cell's editor
+  for (const QChar c : QStringLiteral("*COLD")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QStringList codes;
   for (int r = 2; r <= o.MaxRows(); ++r)
     if (!Trim(o.GetText(r, OrdCol::Code)).isEmpty()) codes << Trim(o.GetText(r, OrdCol::Code));
   EXPECT_EQ(codes, (QStringList{"640001", "641002"})) << script.Messages().join("|").toStdString();
+  QStringList dx;
+  for (int r = 1; r <= w.ChtSp[ChtGrid::Dis]->MaxRows(); ++r) dx << Trim(w.ChtSp[ChtGrid::Dis]->GetText(r, 1));
+  EXPECT_TRUE(dx.contains("J00")) << dx.join(",").toStdString();
   w.Visit_Dirty = false;
   script.Answer(vbNo);
   w.close();
