@@ -13,6 +13,7 @@
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
 #include "core/vac_paste.h"
+#include "chart/frm_dur.h"
 #include "chart/frm_old_slip.h"
 #include "chart/frm_res.h"
 #include "chart/frmchart.h"
@@ -142,10 +143,8 @@ void Frmipinf_InstallHooks(HookTable& t) {
   t.Install("Frmys_Print", Frmys_Print, [](Frmys& w) { Ys_PrintStep(w); });
 }
 
-namespace {
-
-// The drug review's reasons window reads the visit from the chart window that saves it; the
-// prescription printing reads the low-dose reason table.
+// The drug review's reasons window reads the visit from the chart window that saves it and opens the
+// review's result window with its ingredient lists; the prescription printing reads the low-dose reason table.
 void DrugReview_Hooks(HookTable& t) {
   t.Install("HiraDur_Show", HiraDur_Show, [](QWidget* caller, Class_DUR& dur) {
     HiraDurVisit v;
@@ -159,8 +158,11 @@ void DrugReview_Hooks(HookTable& t) {
     }
     return Frm_HiraDur_Show(caller, dur, v);
   });
+  t.Install("FrmDur_Show", FrmDur_Show, [](QWidget* chart, QWidget* over, Class_DUR& dur) { frmDur_Show(chart, over, dur); });
   t.Install("LowDrug_ResultLetter", LowDrug_ResultLetter, [] { return LowDrug_Shared().Rec_Rlt_Text(2, 1); });
 }
+
+namespace {
 
 // What the reception and the chart program both show: the desk, the reception window, the rooms, the past
 // charts, the insurer services and the ward window.

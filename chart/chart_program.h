@@ -15,6 +15,9 @@ HookTable ChartProgram_Hooks(frmchart& window);
 HookTable ReceptionProgram_Hooks();
 // The past charts the reception window reaches: its past-chart panel and the old-slip window.
 void PastChart_Hooks(HookTable& t);
+// The drug review at the save, as both programs install it: the reasons window over the chart
+// window, the result window with its ingredient lists, the low-dose reason letter of the printing.
+void DrugReview_Hooks(HookTable& t);
 
 // The reception window over the chart: modal (it opens PersonIn_ChartNo on its activation) or
 // beside it; one at a time.

@@ -65,6 +65,11 @@ namespace {
 int Lead2(int code) { return int(Val(Trim(Setup_Ary(code)).left(2))); }
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
+// Told when the doctor leaves the reasons window without saving the reasons.
+const QString kReviewBackOut = QStringLiteral(
+    "처방사유를 저장하지 않아 수납으로 넘어가지 않았습니다.[][]진료기록은 저장되었으며, 환자는 미수납 대기환자로 남아 "
+    "있습니다.[]처방사유를 입력하려면 다시 저장하십시오.");
+
 bool Charged_NoMark(const QString& code) {
   const QString c = Trim(code);
   return !c.isEmpty() && !Code_HasMark(c, true);
@@ -226,13 +231,41 @@ void Dur_MemoRemove(const QString& chartNo, const QString& date) {
     DbCheck_Tell(path, e);
 }
 
-void List_MarkUnsettled(const QString& chartNo, const QString& date) {
-  const QString path = Trim(Setup_Ary(28)) + Trim(date).left(4) + QStringLiteral(".mdb");
-  if (!File_Exists(path)) return;
-  DbError e;
-  auto db = Database::Open(path, Database::ReadWrite, &e);
-  if (!db || !db->Exec(QStringLiteral("UPDATE list SET sw1 = 1 WHERE Key = ? AND sw1 = 9"), {Trim(date) + Trim(chartNo)}, &e))
-    DbCheck_Tell(path, e);
+bool List_KeepUnsettled(const ListWaitRow& v) {
+  const QString date = Trim(v.date), code = Trim(v.chartNo), key = date + code;
+  const QString path = VisitList_Path(date.left(4));
+  const bool found = Find_Data(19, key, path, 1);
+  // a row that could not be read is never replaced by a new one
+  if (!found && Data_Err.Failed()) {
+    Msg_Box(path + QStringLiteral(" 데이타베이스 확인"));
+    return false;
+  }
+  if (found) {
+    if (Rec_List.sw[1] != 9) return true;
+    Rec_List.sw[1] = 1;
+  } else {
+    Rec_List = ListRecord{};
+    Rec_List.Key = key;
+    Rec_List.code = code;
+    Rec_List.YMD = date;
+    Rec_List.Id = Trim(v.id);
+    Rec_List.Nm = Trim(v.name);
+    Rec_List.gb[1] = v.visitKind;
+    Rec_List.gb[2] = int16_t(Lead2(12));
+    Rec_List.gb[3] = v.specialCase;
+    Rec_List.gb[5] = v.room != 0 ? v.room : int16_t(Lead2(14));
+    Rec_List.gb[6] = v.regKind;
+    Rec_List.tn[1] = v.consultKind;
+    Rec_List.Tme = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+    Rec_List.sw[1] = 1;
+  }
+  if (Save_Data(19, key, path, 1) != 0) {
+    Msg_Box(path + QStringLiteral(" 데이타베이스 확인"));
+    return false;
+  }
+  const QString folder = Trim(Setup_Ary(255));
+  if (!folder.isEmpty()) ListDbf_Mirror(folder);
+  return true;
 }
 
 QString Dis_SpecialCode(const QString& code) {
@@ -611,9 +644,21 @@ VisitSave::End VisitSave::Write_Part() {
     if (dur.isDur) {
       const bool confirmed = HiraDur_Show ? HiraDur_Show(&w_, dur) : (Msg_Box(kNotReady, vbInformation, QStringLiteral("DUR 처방사유")), false);
       if (!confirmed) {
-        // the chart stays written and unsettled: the audit row tells it, the list shows it unsettled
+        // The chart was written before the review, so the visit is kept whole rather than taken back:
+        // the audit row tells the write, the visit list holds the visit unsettled, and the doctor hears it.
         ListLog_Write(chartNo, date, QStringLiteral("B"));
-        List_MarkUnsettled(chartNo, date);
+        ListWaitRow row;
+        row.chartNo = chartNo;
+        row.date = date;
+        row.id = dur.durJuMin;
+        row.name = Trim(w_.Text1->text());
+        row.visitKind = int16_t(Gb(0));
+        row.consultKind = int16_t(Gb(1));
+        row.specialCase = int16_t(Gb(2));
+        row.regKind = int16_t(Gb(5));
+        row.room = Visit_Gb5;
+        if (List_KeepUnsettled(row))
+          Msg_Box(Msg_Lines(kReviewBackOut), vbInformation, QStringLiteral("확인"));
         return End::Early;
       }
     } else {

@@ -7,6 +7,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 namespace qel {
@@ -75,8 +76,18 @@ int Dur_FillMedicines(Class_DUR& dur, const Spread& order, int lastRow, int gb1,
                       const std::function<QString(const QString& code)>& timesOf);
 // Removes the visit's drug-review memos (MT017, JT011...) from the claim memo database.
 void Dur_MemoRemove(const QString& chartNo, const QString& date);
-// Marks the visit's row of the visit list as not settled (a settled status 9 goes back to 1).
-void List_MarkUnsettled(const QString& chartNo, const QString& date);
+// What a waiting row of the visit list takes from the chart window.
+struct ListWaitRow {
+  QString chartNo, date, id, name;
+  int16_t visitKind = 0, consultKind = 0, specialCase = 0, regKind = 0;
+  int16_t room = 0;  // the room of the visit's list row when the visit was opened from one (0: none)
+};
+// Keeps a written but unsettled visit whole in the day's lists: its visit-list row goes back from
+// settled (9) to waiting (1), or, when the visit has no row (opened in the chart without a
+// registration), a waiting row is written as the settlement would place it (department and room
+// of this workstation, the chart's classes), and mirrored into list.dbf. False after the database
+// message when the row could not be read or written.
+bool List_KeepUnsettled(const ListWaitRow& v);
 // The mapped special code of a first diagnosis (Q96 V021, G35 V022, D60/D61 V023, E76 V024,
 // E71.3 V025); "" when none.
 QString Dis_SpecialCode(const QString& normalisedCode);

@@ -50,6 +50,8 @@ class Frm_HiraDur : public QDialog {
   std::array<QLabel*, 3> SSPanel1{};
   std::array<QLabel*, 4> Label_Cnt{};
   std::array<QPushButton*, 3> Button{};
+  // Opens the drug-review result window (FrmDur_Show): the ingredient lists of the findings' drugs.
+  QPushButton* cmdDurInfo = nullptr;
   QLabel* Label_Low = nullptr;
   QLabel* Label_cfg = nullptr;
   std::array<QLabel*, 2> Label_msg{};

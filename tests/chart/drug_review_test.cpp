@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "chart/frm_dur.h"
 #include "chart/visit_details.h"
 #include "core/choice_dialogs.h"
 #include "core/record_store.h"
@@ -449,6 +450,25 @@ TEST_F(DrugReview, AFailingAppendKeepsTheEarlierReasonsAndTheWindowOpen) {
   EXPECT_TRUE(w.Button[0]->isEnabled());
   EXPECT_EQ(reports_, 0);
   EXPECT_EQ(Memos(), QStringList{"1 JT0112 DUR1AGE01 옛 사유"});
+}
+
+// The result window's rows: a combination lists both of its drugs, an age finding takes the age of
+// its order line, else its age text; texts of weeks, months and years become the list's age codes.
+TEST_F(DrugReview, TheResultWindowListsEveryDrugOfTheFindingsWithItsAgeCode) {
+  Check({"DUR0PAIR1", "DUR1AGE01", "DUR3MAX01"});
+  std::vector<DurDrugRow> rows = Dur_DrugRows(dur_.durResultSet);
+  ASSERT_EQ(rows.size(), 4u);
+  QStringList seen;
+  for (const DurDrugRow& d : rows) seen << QString("%1 %2 %3 %4").arg(d.kind).arg(d.claimCode, d.ingredient).arg(d.age);
+  EXPECT_EQ(seen, (QStringList{"0 DUR0PAIR1 I100 0", "0 DUR1AGE01 I200 0", "1 DUR1AGE01 I200 312", "3 DUR3MAX01 I300 0"}));
+  // the order line's age comes first (line 3 is the age drug's row)
+  rows = Dur_DrugRows(dur_.durResultSet, [](int line) { return int16_t(line == 3 ? 206 : 0); });
+  EXPECT_EQ(rows[2].age, 206);
+  const struct {
+    const char* text;
+    int code;
+  } ages[] = {{"12세 미만", 312}, {"6개월 미만", 26}, {"4주", 14}, {"만 65세 이상", 365}, {"", 0}, {"연령제한", 0}};
+  for (const auto& a : ages) EXPECT_EQ(Dur_AgeCode(QString::fromUtf8(a.text)), a.code) << a.text;
 }
 
 TEST_F(DrugReview, TheChartOpensTheWindowModallyAndReadsItsConfirmation) {

@@ -4,16 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "chart/chart_write.h"
+#include "chart/chart_program.h"
 #include "chart/claim_line.h"
+#include "chart/frm_data_info.h"
+#include "chart/frm_dur.h"
 #include "chart/order_grid.h"
 #include "chart/price_joint.h"
 #include "chart/visit_details.h"
 #include "chart/visit_save.h"
+#include "core/hook_table.h"
 #include "core/records/chart_records.h"
 #include "core/records/person_records.h"
 #include "core/schema_steps.h"
@@ -27,7 +34,9 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "reception/visit_write.h"
 #include "services/class_dur.h"
+#include "services/drugreview/frm_hiradur.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/db_rows.h"
 
@@ -39,10 +48,29 @@ const QString kSaveChart = "C:\\QEL\\DB\\CH2612.mdb";
 class VisitSave : public ChartTest {
  protected:
   void TearDown() override {
+    review_.Clear();
     HiraDur_Show = nullptr;
     Visit_SaveHooks = VisitSaveHooks{};
     ChartTest::TearDown();
   }
+  // The drug review's windows as the programs install them.
+  void Install_Review() { DrugReview_Hooks(review_); }
+  // The doctor clicks the command bar's save.
+  void Click_Save(frmchart& w) {
+    const QRect cell = w.ChtComSpreadView->CellRect(1, 8);
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(w.ChtComSpreadView->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+  // The visit's row of the visit list: "sw1 gb1 tn1 name", "" when none.
+  QString ListRow() {
+    Data_CloseAll();
+    auto db = Database::Open(VisitList_Path("2026"), Database::ReadOnly);
+    if (!db) return "no list";
+    Query q(*db, "SELECT sw1, gb1, tn1, Nm FROM list WHERE Key = '202612171'");
+    if (!q.Next()) return QString();
+    return QStringList{q.Value(0).toString(), q.Value(1).toString(), q.Value(2).toString(), Trim(q.Value(3).toString())}.join(' ');
+  }
+  HookTable review_;
   frmchart& Start(std::vector<std::pair<int, QString>> settings = {}) {
     DurInstalled(true);
     settings.push_back({351, "0"});
@@ -385,6 +413,147 @@ TEST_F(VisitSave, NightTimesSurviveReopeningAndSavingAgain) {
   w.Visit_Dirty = true;
   w.ChtComSpread_ButtonClicked(8, 1, 0);
   EXPECT_EQ(rows(), saved);
+}
+
+// The doctor leaves the reasons window of the demo's age-limit drug by "이전 화면으로": the chart page
+// is stored, so the visit is kept whole: it stands in the visit list as a waiting, unsettled visit
+// (a row is written when reception never registered it; a settled row goes back to waiting), and the
+// doctor is told that the visit was not settled.
+TEST_F(VisitSave, BackingOutOfTheReasonsWindowLeavesTheVisitWhole) {
+  frmchart& w = Start();
+  Install_Review();
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(4);
+  w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J00");
+  Order(w, 2, "AA254");
+  Order(w, 3, "649012", "1", "3");
+  int settled = 0;
+  Visit_SaveHooks.frmPrice_Show = [&](frmchart&) { ++settled; };
+  const struct {
+    const char* name;
+    int listedAs;  // the visit's list row before the save: -1 none
+  } cases[] = {{"opened in the chart alone", -1}, {"settled before", 9}, {"registered, waiting", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      Data_CloseAll();
+      auto db = Database::Open(VisitList_Path("2026"), Database::ReadWrite);
+      ASSERT_TRUE(db && db->Exec("DELETE FROM list WHERE Key = '202612171'"));
+    }
+    if (c.listedAs >= 0) {
+      Rec_List = ListRecord{};
+      Rec_List.Key = "202612171";
+      Rec_List.code = "1";
+      Rec_List.YMD = "20261217";
+      Rec_List.Nm = "홍길동";
+      Rec_List.gb[1] = 1;
+      Rec_List.tn[1] = 4;
+      Rec_List.sw[1] = int16_t(c.listedAs);
+      ASSERT_EQ(Save_Data(19, "202612171", VisitList_Path("2026"), 1), 0);
+    }
+    const size_t shown = script_->Messages().size();
+    bool reasonsShown = false;
+    script_->Modal([&](QWidget* win) {
+      auto* reasons = qobject_cast<Frm_HiraDur*>(win);
+      ASSERT_NE(reasons, nullptr);
+      reasonsShown = true;
+      EXPECT_EQ(reasons->Rows(1), 1);  // the age finding
+      QTest::mouseClick(reasons->Button[1], Qt::LeftButton);
+      EXPECT_FALSE(reasons->isVisible());
+    });
+    Click_Save(w);
+    EXPECT_TRUE(reasonsShown);
+    EXPECT_EQ(settled, 0);
+    EXPECT_EQ(Pages(), 1);
+    EXPECT_EQ(ListRow(), "1 1 4 " + w.Text1->text().trimmed());
+    const QStringList told = script_->Messages().mid(qsizetype(shown));
+    EXPECT_EQ(told.filter("수납으로 넘어가지 않았습니다").size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(w.ChtComSpreadView->isEnabled());
+  }
+}
+
+// From the reasons window the doctor opens the review's result window ("성분 정보") and from it the
+// ingredient lists of the findings' drugs, by mouse and keys: the drugs not to be combined with the
+// demo's combination drug, and the drugs of the age drug's limit. A missing reference of the
+// combinations is told instead of an empty list.
+TEST_F(VisitSave, TheReasonsWindowOpensTheResultWindowAndItsIngredientLists) {
+  frmchart& w = Start();
+  Install_Review();
+  {
+    // a drug of the partner ingredient, subject to the review
+    auto db = Database::Open(Db_Medi + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("UPDATE medi SET sungbun5 = '6440ATB', dursw5 = 'Y' WHERE code = '644005'"));
+  }
+  w.ChtComBo[0]->setCurrentIndex(1);
+  w.ChtComBo[1]->setCurrentIndex(4);
+  w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J00");
+  Order(w, 2, "649011", "1", "3");  // a combination finding, paired with the next drug
+  Order(w, 3, "649012", "1", "3");  // an age finding
+  Visit_SaveHooks.frmPrice_Show = [](frmchart&) {};
+  const QString durDb = root_->Local("c:\\qel\\dur.mdb");
+  ASSERT_TRUE(QFile::exists(durDb));
+  auto listCodes = [](QWidget* win) {
+    auto* info = qobject_cast<FrmDataInfo*>(win);
+    EXPECT_NE(info, nullptr);
+    QStringList codes;
+    if (!info) return codes;
+    for (int i = 0; i < 100 && !info->Built(); ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(info->Built());
+    for (int r = 2; r <= info->Sp->MaxRows(); ++r)
+      if (!info->Sp->GetText(r, 3).isEmpty()) codes << info->Sp->GetText(r, 2);
+    codes << info->pnlTitle->text();
+    return codes;
+  };
+  QStringList combination, age;
+  int dataInfoMessages = -1;
+  bool resultShown = false;
+  script_->Modal([&](QWidget* win) {
+    auto* reasons = qobject_cast<Frm_HiraDur*>(win);
+    ASSERT_NE(reasons, nullptr);
+    ASSERT_TRUE(reasons->cmdDurInfo->isVisible());
+    QTest::mouseClick(reasons->cmdDurInfo, Qt::LeftButton);
+    QTest::mouseClick(reasons->Button[1], Qt::LeftButton);
+  });
+  script_->Modal([&](QWidget* win) {
+    auto* result = qobject_cast<frmDur*>(win);
+    ASSERT_NE(result, nullptr);
+    resultShown = true;
+    // the combination's two drugs and the age drug
+    ASSERT_EQ(result->Sp->MaxRows(), 3);
+    EXPECT_EQ(result->Sp->GetText(1, 2), "DUR0PAIR1");
+    EXPECT_EQ(result->Sp->GetText(2, 2), "DUR1AGE01");
+    EXPECT_EQ(result->Sp->GetText(3, 1), "연령금기");
+    // without the combinations' reference the doctor is told, and no list opens
+    ASSERT_TRUE(QFile::rename(durDb, durDb + ".away"));
+    const QRect first = result->SpView->CellRect(1, 3);
+    QTest::mouseClick(result->SpView->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseClick(result->cmdList[1], Qt::LeftButton);
+    dataInfoMessages = int(script_->Messages().filter("병용금기 성분자료").size());
+    ASSERT_TRUE(QFile::rename(durDb + ".away", durDb));
+    // with it, the list of the partner ingredient's drugs
+    QTest::mouseClick(result->cmdList[1], Qt::LeftButton);
+    // the age drug, chosen by keys: its age limit's list
+    result->SpView->setFocus();
+    QTest::keyClick(result->SpView, Qt::Key_Down);
+    QTest::keyClick(result->SpView, Qt::Key_Down);
+    EXPECT_EQ(result->Sp->ActiveRow(), 3);
+    QTest::mouseClick(result->cmdList[2], Qt::LeftButton);
+    QTest::mouseClick(result->cmdList[3], Qt::LeftButton);
+    EXPECT_FALSE(result->isVisible());
+  });
+  script_->Modal([&](QWidget* win) { combination = listCodes(win); });
+  script_->Modal([&](QWidget* win) { age = listCodes(win); });
+  Click_Save(w);
+  EXPECT_TRUE(resultShown);
+  EXPECT_EQ(dataInfoMessages, 1);
+  ASSERT_FALSE(combination.isEmpty());
+  EXPECT_TRUE(combination.contains("644005")) << combination.join('|').toStdString();
+  EXPECT_FALSE(combination.contains("649011"));
+  EXPECT_TRUE(combination.last().contains("병용금기")) << combination.last().toStdString();
+  ASSERT_FALSE(age.isEmpty());
+  EXPECT_TRUE(age.contains("649012")) << age.join('|').toStdString();
+  EXPECT_EQ(age.last(), "연령 [12세미만] 금기성분 약품목록");
+  EXPECT_EQ(script_->Pending(), 0);
 }
 
 TEST_F(VisitSave, RulesBesideTheWindow) {
