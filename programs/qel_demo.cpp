@@ -183,6 +183,9 @@ int main(int argc, char** argv) {
   if (!memo.isEmpty()) qel::AskMemo_CreateDb(memo + "_memo.mdb");
   // The card terminal's library folder, as the simulator stands in for it.
   qel::Card_SimInstall();
+  // The staff register's member is this workstation's operator of the eligibility queries.
+  if (qel::ChartIni_Get(QStringLiteral("자격조회"), QStringLiteral("담당자"), QString()).isEmpty())
+    qel::ChartIni_Put(QStringLiteral("자격조회"), QStringLiteral("담당자"), QStringLiteral("1"));
   // The empty claim database that every claim run starts from, installed with the claim programs.
   if (!memo.isEmpty()) {
     auto ask = qel::Database::Open(memo + ".mdb", qel::Database::Create);

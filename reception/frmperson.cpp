@@ -386,7 +386,7 @@ QWidget* frmperson::Build_Side() {
   button(cmdSMS, QStringLiteral("SMS 발송"), "cmdSMS");
   button(ComCardWrite, QStringLiteral("진료카드쓰기"), "ComCardWrite");
   button(ComCardReset, QStringLiteral("진료카드초기화"), "ComCardReset");
-  button(Button_Card, QStringLiteral("카드결제"), "Button_Card");
+  button(Button_Card, QStringLiteral("카드"), "Button_Card");
   button(cmdboho, QStringLiteral("수진자자격조회"), "cmdboho");
   cmdboho->setContextMenuPolicy(Qt::CustomContextMenu);
   cmdEye->hide();
@@ -554,6 +554,7 @@ void frmperson::Focus_ByName(const QString& objectName) {
 
 // A patient chosen in a list: a fresh entry area, then the lookup as Enter in the chart box runs it.
 void frmperson::Patient_Open(const QString& chartNo) {
+  if (Entry_Unsaved() && !Entry_DiscardAsk()) return;
   PersonMask[0]->SetText(chartNo);
   Entry_Reset();
   Record_Changed = false;

@@ -157,7 +157,16 @@ class frmperson : public QMainWindow {
   // refused), when the lists stay on the day they showed last.
   QString List_Date() const;
   // A patient chosen in another window: a fresh entry area, then the lookup of the chart number.
+  // A typed patient not yet saved goes only when the receptionist agrees (Entry_DiscardAsk).
   void Patient_Open(const QString& chartNo);
+  // True while the entry holds a patient typed or edited since it was shown and not saved (a name
+  // and a change): leaving it for another patient loses what was typed.
+  bool Entry_Unsaved() const;
+  // Asks whether the unsaved entry may go (No is the default); true when it may.
+  bool Entry_DiscardAsk();
+  // Puts the focus into the chart-number box keeping the entry as it is (no reset, no question); an
+  // empty box still gets the proposed next number.
+  void ChartBox_FocusKeep();
   // The window as the registration, banner and grid modules see it.
   PersonForm& Form() { return *form_; }
   // Moves the focus to the control of that objectName and runs its focus handling.
@@ -236,6 +245,10 @@ class frmperson : public QMainWindow {
   void Control_LostFocus(QWidget* w);
   bool Control_KeyDown(QWidget* w, int keyCode, int shift);
   void Person_Lookup();
+  // Enter in the chart-number box: the lookup, unless it would replace an unsaved entry.
+  void ChartBox_Enter();
+  // The next chart number into an empty chart-number box (settings 71 and 327).
+  void ChartNo_Propose();
   WaitGridHooks Wait_Hooks();
   void Caption_Set(const QString& caption);
   QString Status_Text(int panel) const;
@@ -257,6 +270,7 @@ class frmperson : public QMainWindow {
   bool relayOwned_ = false;  // the relay replies come to Winsock1
   bool inputMode_ = false;  // family list: input mode (else selection mode)
   bool backupChoice_ = true;
+  bool keepEntry_ = false;  // the next entry into the chart-number box keeps the typed patient
   QWidget* entered_ = nullptr;  // the control whose entry was handled last
   QWidget* side_ = nullptr;     // calendar, waiting and payment lists
   QString savedCaption_;

@@ -59,6 +59,7 @@ class WindowForm : public PersonForm {
   QString LastYmdPanel() const override { return w_.LastYmdPanel->text(); }
   void SSMonth1_SetDayStyle(const QDate& day, const QString& styleSet) override { w_.SSMonth1->SetDayStyle(day, styleSet); }
   void SetFocusTo(const QString& objectName) override { w_.Focus_ByName(objectName); }
+  void ChartBox_FocusKeep() override { w_.ChartBox_FocusKeep(); }
 
   QString& Person_FirstYmd() override { return w_.Person_FirstYmd; }
   QString& Person_SavedCode() override { return w_.Person_SavedCode; }

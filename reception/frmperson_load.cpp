@@ -431,12 +431,21 @@ void frmperson::Exit_Window() {
              QByteArray::number(qlonglong(Val(SpChtPrintSet->GetText(r, 3)))) + "\r\n";
     f.write(out);
   }
+  // A typed patient not yet saved goes with the window: the question says so, and is asked inside
+  // the chart program too.
+  const QString lost = Entry_Unsaved() ? QStringLiteral("\r\n입력한 '") + Trim(PersonText[0]->text()) +
+                                             QStringLiteral("'님의 자료는 저장되지 않고 지워집니다.")
+                                       : QString();
+  const auto agreed = [&lost] {
+    return Msg_Box(QStringLiteral("접수를 종료합니다. ") + lost, vbYesNo + vbDefaultButton2, QStringLiteral("확인 하세요.")) == vbYes;
+  };
   if (Host_Chart == 9) {
+    if (!lost.isEmpty() && !agreed()) return;
     QCoreApplication::processEvents();
     close();
     return;
   }
-  if (Msg_Box(QStringLiteral("접수를 종료합니다. "), vbYesNo + vbDefaultButton2, QStringLiteral("확인 하세요.")) != vbYes) return;
+  if (!agreed()) return;
   backupChoice_ = false;
   close();
 }

@@ -81,7 +81,7 @@ void frmperson::PersonMask_KeyDown(int index, int keyCode, int shift) {
   const bool enter = keyCode == vbKeyReturn, down = keyCode == vbKeyDown, up = keyCode == vbKeyUp;
   switch (index) {
     case 0:
-      if (enter) Person_Lookup();
+      if (enter) ChartBox_Enter();
       break;
     case 1:
       if (enter || down) Focus_To(PersonText[0]);
@@ -99,6 +99,7 @@ void frmperson::PersonMask_KeyDown(int index, int keyCode, int shift) {
             Msg_Box(QStringLiteral("동일한 주민번호에 이름이 ") + name +
                         QStringLiteral("인 수진자가 있습니다. 이 수진자로 바꿀까요?"),
                     vbOKCancel, QStringLiteral("동일수진자색인")) == vbOK) {
+          Record_Changed = false;  // the switch is agreed: the entry goes
           Focus_To(PersonMask[0]);
           PersonMask[0]->SetText(code);
           Person_Lookup();
@@ -170,17 +171,66 @@ void frmperson::PersonMask_GotFocus(int index) {
     return;
   }
   box->selectAll();
-  Entry_Reset();
-  if (Starts_Yes(71)) LastChartNo_Show();
-  if (Setup_Ary(327) == QLatin1String("YES")) {
-    const QString proposed = ChartNo_Proposal(windowTitle());
-    if (!proposed.isEmpty()) {
-      box->SetText(proposed);
-      box->SelectFirst(14);
-    }
+  // A typed patient not yet saved stays unless the receptionist lets it go.
+  const bool keep = keepEntry_ || (Entry_Unsaved() && !Entry_DiscardAsk());
+  keepEntry_ = false;
+  if (keep) {
+    if (Trim(box->Text()).isEmpty()) ChartNo_Propose();
+    return;
   }
+  Entry_Reset();
+  ChartNo_Propose();
   PersonMask[5]->SetText(QString());
   Record_Changed = false;
+}
+
+void frmperson::ChartNo_Propose() {
+  if (Starts_Yes(71)) {
+    Caption_Set(QStringLiteral("접수"));
+    LastChartNo_Show();
+  }
+  if (Setup_Ary(327) != QLatin1String("YES")) return;
+  const QString proposed = ChartNo_Proposal(windowTitle());
+  if (proposed.isEmpty()) return;
+  PersonMask[0]->SetText(proposed);
+  PersonMask[0]->SelectFirst(14);
+}
+
+bool frmperson::Entry_Unsaved() const { return Record_Changed && !Trim(PersonText[0]->text()).isEmpty(); }
+
+bool frmperson::Entry_DiscardAsk() {
+  return Msg_Box(QStringLiteral("입력한 '") + Trim(PersonText[0]->text()) + QStringLiteral("'님의 자료가 저장되지 않았습니다.") +
+                     kCrLf + QStringLiteral("저장하지 않고 지울까요?"),
+                 vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("확인 하세요.")) == vbYes;
+}
+
+void frmperson::ChartBox_FocusKeep() {
+  keepEntry_ = true;
+  Focus_To(PersonMask[0]);
+  // the box held the focus already: no entry ran to take the mark
+  if (keepEntry_ && Trim(PersonMask[0]->Text()).isEmpty()) ChartNo_Propose();
+  keepEntry_ = false;
+}
+
+void frmperson::ChartBox_Enter() {
+  if (Entry_Unsaved()) {
+    const QString code = Chart_No();
+    // A new patient typed before its number takes the number typed now, when no patient has it:
+    // nothing of the entry is replaced.
+    if (!code.isEmpty() && Status_Text(2) != kReturning) {
+      const bool taken = Find_Data(17, code, Person_DbPath(), 1) || Data_Err.Failed();
+      if (!taken) {
+        Cur_ChartNo = code;
+        Status_Set(2, kNew);
+        Focus_To(PersonText[0]);
+        return;
+      }
+    }
+    if (!Entry_DiscardAsk()) return;
+    Entry_Reset();
+    Record_Changed = false;
+  }
+  Person_Lookup();
 }
 
 void frmperson::PersonMask_LostFocus(int index) {
@@ -208,6 +258,7 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
         PerList_Show(this);
         if (!Sel_Code.isEmpty()) {
           const QString code = Sel_Code;
+          Record_Changed = false;  // a patient was chosen: the entry goes
           Focus_To(PersonMask[0]);
           PersonMask[0]->SetText(code);
           Person_Lookup();

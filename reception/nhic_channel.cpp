@@ -93,6 +93,14 @@ bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& so
   } else {
     // the program takes its first request from the clipboard
     Nhic_TaskId = Outside_Start(Nhic_Program, {});
+    if (Nhic_TaskId <= 0) {
+      // nothing would ever answer: no wait, and the receptionist is told which program is missing
+      Nhic_ClipClear();
+      Msg_Box(Msg_Lines(QStringLiteral("자격조회 프로그램을 실행할 수 없습니다.[](") + Nhic_Program +
+                        QStringLiteral(")[][]공단 웹서비스 자격조회는 옆의 '수진자자격조회' 버튼으로 하세요.")),
+              vbExclamation, QStringLiteral("확인"));
+      return false;
+    }
   }
   return true;
 }

@@ -31,7 +31,8 @@ struct NhicAnswer {
 // Sends the request for the resident number (13 characters, else nothing happens: false) and the
 // name: the answer file is emptied, the clipboard holds the request, and the program gets the
 // datagram through socket when it runs, else it is started (it reads the clipboard). True when a
-// request went out and the poll is to start.
+// request went out and the poll is to start; false, after a message naming the program, when the
+// program could not be started (nothing would answer).
 bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& socket);
 
 // The datagram of a request and the clipboard text of a first request.

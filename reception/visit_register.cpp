@@ -319,6 +319,16 @@ bool NewPatient_Save(PersonForm& form) {
   return true;
 }
 
+// A patient is stored under its chart number: without one nothing can be saved. Told before any
+// check moves the insurance rows; the focus goes to the box with the typed patient kept.
+bool ChartNo_Present(PersonForm& form) {
+  if (!Trim(form.PersonMask(0)).isEmpty()) return true;
+  Msg_Box(Msg_Lines(QStringLiteral("챠트번호가 비어 있습니다.[]챠트번호 칸에 새 챠트번호를 넣고 다시 저장하세요.")), vbExclamation,
+          kAskTitle);
+  form.ChartBox_FocusKeep();
+  return false;
+}
+
 }  // namespace
 
 bool Person_SaveChanged(PersonForm& form) {
@@ -351,6 +361,7 @@ void Visit_Registration(PersonForm& form) {
     form.SetFocusTo(QStringLiteral("PersonText_0"));
     return;
   }
+  if (!ChartNo_Present(form)) return;
   if (!ReceptionDate_Check(form, true) || !InsuranceDates_Check(form)) return;
   if (!Newborn_Ask(form)) return;
 
@@ -407,6 +418,7 @@ void Visit_Registration(PersonForm& form) {
     form.ComCardWrite_Click();
   const QString s389 = Setting(389).toUpper();
   if (Left(s389, 3) == QStringLiteral("YES")) VaccDue_Notice(Trim(Cur_ChartNo), name, int(Val(Mid(s389, 4, 1))));
+  form.Record_Changed() = false;  // stored: the next entry is no loss
   form.SetFocusTo(QStringLiteral("PersonMask_0"));
 }
 
@@ -415,6 +427,7 @@ void Person_SaveOnly(PersonForm& form) {
     form.SetFocusTo(QStringLiteral("PersonText_0"));
     return;
   }
+  if (!ChartNo_Present(form)) return;
   // a new patient's registration date is the date box
   if (!ReceptionDate_Check(form, false) || !InsuranceDates_Check(form)) return;
   form.SetFocusTo(QStringLiteral("PersonText_0"));
@@ -422,8 +435,14 @@ void Person_SaveOnly(PersonForm& form) {
   if (!Newborn_Ask(form)) return;
   if (!Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;
   Class_Correct(form);
-  Person_SaveChanged(form);
+  const bool saved = Person_SaveChanged(form);
   Do_Events();
+  if (!saved) {
+    // what was typed stays for another try
+    form.ChartBox_FocusKeep();
+    return;
+  }
+  form.Record_Changed() = false;
   form.SetFocusTo(QStringLiteral("PersonMask_0"));
 }
 

@@ -50,6 +50,8 @@ class PersonForm {
   virtual void SSMonth1_SetDayStyle(const QDate& day, const QString& styleSet) = 0;
   // Moves the focus to the control of that objectName ("PersonText_0", "PersonMask_0").
   virtual void SetFocusTo(const QString& objectName) = 0;
+  // Moves the focus to the chart-number box keeping what is typed (its entry resets the window).
+  virtual void ChartBox_FocusKeep() { SetFocusTo(QStringLiteral("PersonMask_0")); }
 
   // --- window values ------------------------------------------------------------------------
   virtual QString& Person_FirstYmd() = 0;  // first registration date of the patient on screen

@@ -45,7 +45,7 @@ TEST_F(PersonWindowTest, ImpossibleReceptionDateIsRefusedBeforeAnythingIsWritten
   }
   frmperson& w = Open();
   for (const char* date : {"20240230", "20241345", "2024030"}) {
-    LookUp("2001");
+    LookUpDiscarding("2001");
     w.PersonText[0]->insert("새환자");
     w.PersonCombo[0]->setCurrentIndex(0);
     w.PersonMask[1]->SetText(date);
@@ -64,7 +64,7 @@ TEST_F(PersonWindowTest, ImpossibleReceptionDateIsRefusedBeforeAnythingIsWritten
   EXPECT_EQ(w.PersonSpread[5]->GetText(1, 7), "1001");
 
   // An insurance row dated on no calendar day is refused the same way.
-  LookUp("2001");
+  LookUpDiscarding("2001");
   w.PersonText[0]->insert("새환자");
   w.PersonSpread[0]->SetText(2, kInsDate, "2024-02-30");
   QTest::keyClick(w.PersonText[0], Qt::Key_F7);
@@ -75,7 +75,7 @@ TEST_F(PersonWindowTest, ImpossibleReceptionDateIsRefusedBeforeAnythingIsWritten
   // A row typed without its date is kept, the message names the row and the missing date, and the
   // insurance warnings of the other fields do not follow; with the date the save goes on.
   script_ = std::make_unique<Dialog_Script>();
-  LookUp("2001");
+  LookUpDiscarding("2001");
   w.PersonText[0]->insert("새환자");
   w.PersonMask[1]->SetText("20240305");
   w.PersonCombo[0]->setCurrentIndex(1);

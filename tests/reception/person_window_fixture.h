@@ -105,6 +105,12 @@ class PersonWindowTest : public ::testing::Test {
     w_->PersonMask[0]->SetText(chartNo);
     QTest::keyClick(w_->PersonMask[0], Qt::Key_Return);
   }
+  // Looks up a chart number over a typed patient not yet saved, letting it go when asked.
+  void LookUpDiscarding(const QString& chartNo) {
+    Dialog_Script agree;
+    agree.Answer(vbYes);
+    LookUp(chartNo);
+  }
   QString Panel(int n) const { return w_->StatusPanel[size_t(n)]->text(); }
   QString FocusName() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 

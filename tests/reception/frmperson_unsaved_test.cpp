@@ -1,0 +1,267 @@
+// A patient typed at the reception as the receptionist types it: a new patient without a chart number
+// is told and kept, the box proposes the next number, and typed data goes only when the receptionist
+// agrees (back into the chart-number box, Enter there, a picked patient, Esc). The demo's card button,
+// staff register and eligibility program are what a new user meets.
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "core/staff_register.h"
+#include "platform/outside/outside_program.h"
+#include "platform/ui/spread_view.h"
+#include "reception/nhic_channel.h"
+#include "reception/person_checks.h"
+#include "tests/reception/person_window_fixture.h"
+
+namespace qel::test {
+
+namespace {
+
+const QString kNoChartNo = "챠트번호가 비어 있습니다.\r\n챠트번호 칸에 새 챠트번호를 넣고 다시 저장하세요.";
+
+QString Discard(const QString& name) {
+  return "입력한 '" + name + "'님의 자료가 저장되지 않았습니다.\r\n저장하지 않고 지울까요?";
+}
+
+int TypedVisitRows(const QString& code) {
+  auto db = Database::Open(Trim(Setup_Ary(28)) + "2024.mdb", Database::ReadOnly);
+  return db ? db->Scalar("SELECT count(*) FROM list WHERE code = ?", {code}).toInt() : -1;
+}
+
+}  // namespace
+
+class ReceptionTyping : public PersonWindowTest {
+ public:
+  // Keys into the control that holds the focus.
+  // Keys into the control that holds the focus; a Hangul letter comes as the key event an input
+  // method leaves (its text, no key code).
+  void Type(const QString& text) {
+    for (QChar c : text) {
+      QWidget* f = QApplication::focusWidget();
+      if (c.unicode() < 128) {
+        QTest::keyClicks(f, QString(c));
+        continue;
+      }
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(f, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(f, &release);
+    }
+  }
+  void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  // The insurance grid's cell reached by a click (unless Enter has put the cursor there), then text
+  // typed into it and Enter.
+  void InsCell(int row, int col, const QString& text) {
+    SpreadView* v = w_->PersonSpreadView[0];
+    Spread& g = *w_->PersonSpread[0];
+    if (FocusName() != "PersonSpread_0" || g.ActiveRow() != row || g.ActiveCol() != col)
+      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(row, col).center());
+    for (QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  // A new patient typed from the name box on: name, resident number, telephone, an insurer row.
+  void TypePatient(const QString& name, const QString& residentNo = "7505052345676") {
+    ASSERT_EQ(FocusName(), "PersonText_0");
+    Type(name);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(FocusName(), "PersonMask_2");
+    Type(residentNo);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(FocusName(), "PersonText_1");
+    Type("02-555-1234");
+    InsCell(1, kInsDate, "");  // Enter on the empty date of a new patient: today
+    InsCell(1, kInsCode, "12345678");
+    InsCell(1, kInsCard, "5551234");
+  }
+  // The insurer row as typed: row 1 (nothing moved it), or where the save's sort put it.
+  void ExpectInsurerRow(int row) {
+    Spread& ins = *w_->PersonSpread[0];
+    EXPECT_EQ(ins.GetText(row, kInsDate), "2024-03-05");
+    EXPECT_EQ(ins.GetText(row, kInsCode), "12345678");
+    EXPECT_EQ(ins.GetText(row, kInsCard), "5551234");
+  }
+};
+
+// Insert with the chart-number box empty: a message names the box, the focus goes there, nothing is
+// stored and nothing typed moves. A number typed with Enter joins the typed patient, who is then saved
+// and registered under it. With stored patients the box proposes the next number itself.
+TEST_F(ReceptionTyping, NewPatientWithoutChartNumberIsToldAndKept) {
+  frmperson& w = Open();
+  ASSERT_EQ(FocusName(), "PersonMask_0");
+  ASSERT_TRUE(w.PersonMask[0]->Text().isEmpty());  // no patient yet: nothing to propose
+  Key(Qt::Key_Return);
+  TypePatient("김신환");
+  Key(Qt::Key_Insert);
+  ASSERT_EQ(script_->Messages(), QStringList{kNoChartNo});
+  EXPECT_EQ(FocusName(), "PersonMask_0");
+  EXPECT_EQ(w.PersonText[0]->text(), "김신환");
+  EXPECT_EQ(w.PersonMask[2]->Text(), "7505052345676");
+  EXPECT_EQ(w.PersonText[1]->text(), "02-555-1234");
+  ExpectInsurerRow(1);
+  EXPECT_EQ(PatientCount(), 0);
+  EXPECT_EQ(Panel(2), "신환");
+
+  // F7 is told the same way.
+  Key(Qt::Key_F7);
+  EXPECT_EQ(script_->Messages(), QStringList({kNoChartNo, kNoChartNo}));
+  EXPECT_EQ(FocusName(), "PersonMask_0");
+  ExpectInsurerRow(1);
+
+  Type("5001");
+  Key(Qt::Key_Return);  // a free number: nothing typed is replaced, nothing asked
+  EXPECT_EQ(script_->Messages().size(), 2);
+  EXPECT_EQ(FocusName(), "PersonText_0");
+  EXPECT_EQ(w.PersonText[0]->text(), "김신환");
+  Key(Qt::Key_Insert);
+  EXPECT_EQ(script_->Messages().size(), 2) << script_->Messages().join("|").toStdString();
+  ASSERT_TRUE(FindPatient("5001"));
+  EXPECT_EQ(Trim(Rec_Person.Nm), "김신환");
+  EXPECT_EQ(Trim(Rec_Person.Id), "7505052345676");
+  EXPECT_EQ(Trim(Rec_Person.Tel), "02-555-1234");
+  EXPECT_EQ(Trim(Rec_Person.jh[5]), "12345678");
+  EXPECT_EQ(TypedVisitRows("5001"), 1);
+
+  // The registration put the focus back into the box without a question, and the demo's serial
+  // numbers (settings 71 and 327) propose the next one there.
+  EXPECT_EQ(FocusName(), "PersonMask_0");
+  EXPECT_EQ(w.PersonMask[0]->Text(), "5002");
+  // The proposal deleted, a patient typed, Insert: the number comes back into the box.
+  Key(Qt::Key_Delete);
+  ASSERT_TRUE(w.PersonMask[0]->Text().isEmpty());
+  Key(Qt::Key_Return);
+  TypePatient("이신환", "9002031345670");
+  Key(Qt::Key_Insert);
+  EXPECT_EQ(script_->Messages().size(), 3);
+  EXPECT_EQ(script_->Messages().last(), kNoChartNo);
+  EXPECT_EQ(w.PersonMask[0]->Text(), "5002");
+  EXPECT_EQ(w.PersonText[0]->text(), "이신환");
+  Key(Qt::Key_Insert);
+  EXPECT_EQ(script_->Messages().size(), 3) << script_->Messages().join("|").toStdString();
+  ASSERT_TRUE(FindPatient("5002"));
+  EXPECT_EQ(Trim(Rec_Person.Nm), "이신환");
+  EXPECT_EQ(TypedVisitRows("5002"), 1);
+}
+
+// Going back into the chart-number box, Enter on a stored patient's number, and a patient picked in
+// the waiting list each ask before the typed patient goes; No keeps everything, Yes lets it go.
+TEST_F(ReceptionTyping, TypedPatientGoesOnlyWhenTheReceptionistAgrees) {
+  AddPatient("1001", "김하나", "8001011234560");
+  {
+    auto db = Database::Open(Trim(Setup_Ary(28)) + "2024.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("INSERT INTO list (Key, code, YMD, Nm, Id, Tme, sw1, sw2, gb1, gb2, gb4, gb5) VALUES "
+                         "('202403051001', '1001', '20240305', '김하나', '8001011234560', '09:00:00', 1, 0, 1, 1, 1, 1)"));
+  }
+  frmperson& w = Open();
+  w.List_Search();
+  w.PersonMask[0]->SetText(QString());
+  Key(Qt::Key_Return);
+  TypePatient("박입력");
+  const auto kept = [&] {
+    EXPECT_EQ(w.PersonText[0]->text(), "박입력");
+    EXPECT_EQ(w.PersonMask[2]->Text(), "7505052345676");
+    ExpectInsurerRow(1);
+  };
+
+  // back into the box by mouse: asked, No keeps
+  script_->Answer(vbNo);
+  QTest::mouseClick(w.PersonMask[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(script_->Messages(), QStringList{Discard("박입력")});
+  EXPECT_EQ(FocusName(), "PersonMask_0");
+  kept();
+
+  // Enter on a stored patient's number: asked, No keeps and looks nothing up
+  EXPECT_EQ(w.PersonMask[0]->Text(), "1002");  // the empty box got the next number
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  Type("1001");
+  script_->Answer(vbNo);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(script_->Messages(), QStringList({Discard("박입력"), Discard("박입력")}));
+  kept();
+  EXPECT_EQ(Panel(2), "신환");
+
+  // a patient picked in the waiting list: asked, No keeps
+  SpreadView* wait = w.PersonSpreadView[5];
+  ASSERT_EQ(w.PersonSpread[5]->GetText(1, 7), "1001");
+  script_->Answer(vbNo);
+  QTest::mouseDClick(wait->viewport(), Qt::LeftButton, {}, wait->CellRect(1, 2).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(script_->Messages().size(), 3);
+  EXPECT_EQ(script_->Messages().last(), Discard("박입력"));
+  kept();
+  EXPECT_EQ(PatientCount(), 1);
+
+  // back into the box (No), then Enter with Yes: the stored patient is shown
+  script_->Answer(vbNo).Answer(vbYes);
+  QTest::mouseClick(w.PersonMask[0], Qt::LeftButton);
+  kept();
+  w.PersonMask[0]->SetText("1001");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(script_->Messages().size(), 5);
+  EXPECT_EQ(w.PersonText[0]->text(), "김하나");
+  EXPECT_EQ(Panel(2), "구환");
+  EXPECT_TRUE(w.PersonSpread[0]->GetText(1, kInsCode).isEmpty());
+
+  // a looked-up patient left unchanged goes without a question
+  QTest::mouseClick(w.PersonMask[1], Qt::LeftButton);
+  QTest::mouseClick(w.PersonMask[0], Qt::LeftButton);
+  EXPECT_EQ(script_->Messages().size(), 5);
+  EXPECT_TRUE(w.PersonText[0]->text().isEmpty());
+  EXPECT_EQ(script_->Unanswered(), 0);
+}
+
+// Esc: the exit's question says that the typed patient goes with the window; No keeps both. Inside
+// the chart program the exit asks only then.
+TEST_F(ReceptionTyping, EscSaysThatTheTypedPatientGoesWithTheWindow) {
+  const struct {
+    int host;
+    bool typed;
+    QString question;  // "" when none is asked
+  } cases[] = {
+      {0, true, "접수를 종료합니다. \r\n입력한 '최종료'님의 자료는 저장되지 않고 지워집니다."},
+      {0, false, "접수를 종료합니다. "},
+      {9, true, "접수를 종료합니다. \r\n입력한 '최종료'님의 자료는 저장되지 않고 지워집니다."},
+  };
+  frmperson& w = Open();
+  for (const auto& c : cases) {
+    Host_Chart = c.host;
+    script_ = std::make_unique<Dialog_Script>();
+    LookUpDiscarding("3001");
+    if (c.typed) Type("최종료");
+    script_->Answer(vbNo);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(script_->Messages(), QStringList{c.question}) << c.host << c.typed;
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.PersonText[0]->text(), c.typed ? "최종료" : "");
+  }
+  Host_Chart = 9;
+}
+
+// The demo clinic's buttons: the card button is shown under its caption; the staff register holds an
+// operator the insurer query accepts; the eligibility program's button says when its program is missing.
+TEST_F(ReceptionTyping, DemoButtonsDoWhatTheyAreFor) {
+  frmperson& w = Open();
+  EXPECT_EQ(w.Button_Card->text(), "카드");
+  EXPECT_TRUE(w.Button_Card->isVisible());
+  EXPECT_EQ(w.cmdboho->text(), "수진자자격조회");
+  EXPECT_EQ(w.cmdnhic->text(), "수진자자격조회");
+
+  Class_Employee staff;
+  ASSERT_TRUE(staff.Read());
+  ASSERT_EQ(staff.Cnt, 1);
+  EXPECT_EQ(Employee_FirstInvalid({{1, staff.Rec_EmpName(1), staff.Rec_EmpJuminNo(1)}}), 0);
+
+  // the eligibility program is not installed: the click says so and no wait starts
+  ASSERT_TRUE(w.cmdnhic->isVisible());
+  Nhic_TaskId = 0;
+  LookUp("4001");
+  Type("정자격");
+  w.PersonMask[2]->SetText("8001011234568");
+  QTest::mouseClick(w.cmdnhic, Qt::LeftButton);
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_EQ(script_->Messages()[0], "자격조회 프로그램을 실행할 수 없습니다.\r\n(" + Nhic_Program +
+                                        ")\r\n\r\n공단 웹서비스 자격조회는 옆의 '수진자자격조회' 버튼으로 하세요.");
+  EXPECT_FALSE(w.Timer2->isActive());
+}
+
+}  // namespace qel::test
