@@ -488,16 +488,10 @@ void ChartSide::YeYak_List() {
 
 void ChartSide::Open_Chart(const QString& chartNo, const QString& date, bool peek) {
   if (peek) w_.Peek_Open = true;
-  w_.ChtMask[0]->setFocus();
-  QCoreApplication::processEvents();
-  if (!w_.ChtMask_GotFocus(0)) {
+  if (!w_.Open_ChartNo(chartNo, date)) {
     w_.Peek_Open = false;
     return;
   }
-  w_.ChtMask[0]->SetText(chartNo);
-  if (!date.isEmpty()) w_.ChtMask[1]->SetText(date);
-  QCoreApplication::processEvents();
-  w_.ChtMask_KeyDown(0, vbKeyReturn);
   QCoreApplication::processEvents();
 }
 

@@ -694,17 +694,11 @@ void ClaimReview::ChoSpread_RightClick(int index, int clickType, int col, int ro
       list.SetActiveCell(row, 0);
       const QString chartNo = Trim(list.GetText(row, AskCol::ChartNo));
       if (!chartNo.isEmpty()) {
-        w_.ChtMask[0]->SetText(chartNo);
-        if (w_.ChtMask_GotFocus(0)) {
-          const QString days = list.GetText(row, AskCol::Days);
-          const QString last = (days.mid(2, 1) == QLatin1String(",") || Trim(days).size() == 2)
-                                   ? host_.AskComBo(2).left(4) + host_.AskComBo(3).left(2) + days.right(2)
-                                   : days.right(8);
-          w_.ChtMask[0]->SetText(chartNo);
-          w_.ChtMask[1]->SetText(last);
-          Events();
-          w_.ChtMask_KeyDown(0, vbKeyReturn);
-        }
+        const QString days = list.GetText(row, AskCol::Days);
+        const QString last = (days.mid(2, 1) == QLatin1String(",") || Trim(days).size() == 2)
+                                 ? host_.AskComBo(2).left(4) + host_.AskComBo(3).left(2) + days.right(2)
+                                 : days.right(8);
+        w_.Open_ChartNo(chartNo, last);
       }
     }
     if (SSPanel1) SSPanel1->hide();

@@ -221,13 +221,6 @@ bool Routine_Write(const Spread& dx, const Spread& order) {
 // ---------------------------------------------------------------------------------------------
 // the buttons
 
-void frmchart::Open_ChartNo(const QString& chartNo) {
-  if (!ChtMask_GotFocus(0)) return;
-  ChtMask[0]->SetText(chartNo);
-  Yield();
-  ChtMask_KeyDown(0, vbKeyReturn);
-}
-
 void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
   (void)row;
   (void)buttonDown;

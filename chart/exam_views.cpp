@@ -101,10 +101,7 @@ void frmchart::PersonSpread_DblClick(int index, int, int row) {
   if (index != 0 || row < 1) return;
   const QString chartNo = Trim(PersonSpread[0]->GetText(row, 6));
   if (chartNo.isEmpty()) return;
-  ChtMask[0]->SetText(chartNo);
-  if (!ChtMask_GotFocus(0)) return;
-  ChtMask[0]->SetText(chartNo);
-  ChtMask_KeyDown(0, vbKeyReturn);
+  if (!Open_ChartNo(chartNo)) return;
   WaitSys_Notify(0);
 }
 

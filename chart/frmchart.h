@@ -189,8 +189,11 @@ class frmchart : public QMainWindow {
   void Visit_Save(int col);
   // The command bar's tool cell (column 3) and room cell (column 14) after a pick.
   void ChtComSpread_Change(int col, int row);
-  // Opens a chart number as the chart-number box's GotFocus and Enter do.
-  void Open_ChartNo(const QString& chartNo);
+  // Opens a chart number handed over by another list or window (a date yyyymmdd other than today when
+  // given) as the chart-number box's GotFocus and Enter do. Typed work not yet saved is asked about
+  // once, naming both patients; false when the doctor kept the open visit (its number, header, grids
+  // and discount rate stay) or nothing was handed.
+  bool Open_ChartNo(const QString& chartNo, const QString& date = QString());
   // The routine save (command bar column 5) and the re-pricing of every routine (its right click).
   void Routine_Save();
   void Routine_Reprice();

@@ -462,12 +462,7 @@ void frmchart::Form_Activate() {
     Clip_OpenChart = 0;
     const QString text = Trim(Clip_ChartNo);
     Clip_ChartNo.clear();
-    if (!text.isEmpty()) {
-      ChtMask[0]->setFocus();
-      ChtMask[0]->SetText(text);
-      QCoreApplication::processEvents();
-      ChtMask_KeyDown(0, 13);
-    }
+    if (!text.isEmpty()) Open_ChartNo(text);
   }
 }
 

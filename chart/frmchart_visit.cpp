@@ -32,6 +32,7 @@
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
 #include "core/paths.h"
+#include "core/patient_helpers.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -540,6 +541,34 @@ bool frmchart::ChtMask_GotFocus(int index) {
   // 20, 21
   if (!CmdLine_Chart.isEmpty()) ChtMask_KeyDown(1, vbKeyReturn);
   F7_Alternate = false;
+  return true;
+}
+
+bool frmchart::Open_ChartNo(const QString& chartNo, const QString& date) {
+  const QString code = Trim(chartNo);
+  if (code.isEmpty()) return false;
+  if (Visit_Dirty) {
+    const QString open = Trim(Text1->text()) + QStringLiteral(" (") + Trim(Cur_ChartNo) + QStringLiteral(")");
+    const int answer = Msg_Box(Msg_Lines(QStringLiteral("저장하지 않은 진료 내용이 있습니다.[]지금 환자: ") + open +
+                                         QStringLiteral("[]열 환자: 챠트번호 ") + code +
+                                         QStringLiteral("[][]저장하지 않고 챠트번호 ") + code +
+                                         QStringLiteral(" 환자를 여시겠습니까?")),
+                               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("환자 바꾸기"));
+    if (answer != vbYes) {
+      // The ward window set the discount rate of the patient it handed over: the chart's patient stays.
+      if (!Trim(Text1->text()).isEmpty()) Cur_DcRate = Memo_DcRate(Cur_Memo);
+      ChtSpView[ChtGrid::Order]->setFocus();
+      return false;
+    }
+    Visit_Dirty = false;
+  }
+  // The box's number changes only after the clear step, so a kept visit never shows another's number.
+  if (!ChtMask_GotFocus(0)) return false;
+  firstClear_ = false;
+  ChtMask[0]->SetText(code);
+  if (!Trim(date).isEmpty()) ChtMask[1]->SetText(Trim(date));
+  Yield();
+  ChtMask_KeyDown(0, vbKeyReturn);
   return true;
 }
 

@@ -261,7 +261,6 @@ void ChtLabSp_DblClick(frmchart& w, int index, int col, int row) {
   if (index != 0 || row <= 0) return;
   const QString chartNo = Family_RowChartNo(*w.ChtLabSp[0], row);
   if (chartNo.isEmpty()) return;
-  w.ChtMask[0]->setFocus();
   w.Open_ChartNo(chartNo);
 }
 

@@ -10,6 +10,7 @@
 
 #include "claim/ask_copy.h"
 #include "claim/cho_list.h"
+#include "claim/claim_output.h"
 #include "claim/claim_run.h"
 #include "claim/files/claim_files.h"
 #include "claim/files/edi_numbers.h"
@@ -304,7 +305,15 @@ void frmAskInf::AskFile_Command(bool edi) {
   Spread* right = ChoSpread(AskIdx_List2);
   const bool takeAll = (type == 0 || type == 1) && right && right->MaxRows() == 0;
 
-  // 2. The claim condition codes, and the first EDI claim number.
+  // 2. The claim condition codes, and the first EDI claim number. A number reserved for the run is
+  // taken only when a claim file is written under it: on every way out the others are given back.
+  struct Unwritten {
+    QString yymm;
+    QStringList numbers;
+    ~Unwritten() {
+      if (!numbers.isEmpty()) EdiNo_Release(yymm, numbers);
+    }
+  } unwritten;
   Condition_List();
   if (edi) {
     ClaimFilesRun run;
@@ -331,7 +340,7 @@ void frmAskInf::AskFile_Command(bool edi) {
     const int groups = Groups_Of(cats, run);
     bool failed = false;
     DbError err;
-    const QString number = EdiNo_Ask(yymm, groups, &failed, &err);
+    const QString number = EdiNo_Ask(yymm, groups, &failed, &err, &unwritten.numbers);
     if (failed) {
       Err_Key = EdiNo_Path();
       Ask_ReportError(err.code, err.text);
@@ -339,6 +348,7 @@ void frmAskInf::AskFile_Command(bool edi) {
     }
     if (number.isEmpty()) return;
     Ask_EdiNo = number;
+    unwritten.yymm = yymm;
   }
 
   // 3. A general or supplementary claim with an empty right list takes every qualifying row.
@@ -361,8 +371,12 @@ void frmAskInf::AskFile_Command(bool edi) {
     return;
   }
   Ask_Run.Run_Finished = false;
+  Ask_Output.written.clear();
   Ask_MainHook(*this, AskIdx_List2, edi ? 4 : 3, AskIdx_Dept, AskIdx_Kind, AskIdx_Year, AskIdx_Month);
   Pump();
+  const QStringList written = Ask_Output.written;
+  const QString prefix = ClaimFile_Prefix(type);
+  for (const QString& name : written) unwritten.numbers.removeAll(EdiNo_OfFileName(name.mid(prefix.size())));
 
   // 7. Only a run that went through its list replaces the month's claim database of the type: a
   // stopped or refused one would leave it with part of the statements.
@@ -375,6 +389,9 @@ void frmAskInf::AskFile_Command(bool edi) {
                         : QStringLiteral(")를 만들지 않았습니다.")),
             vbExclamation);
   }
+
+  // The EDI panel lists the month's claim files with the ones just written.
+  if (edi && !written.isEmpty()) EdiPanel_ShowWritten(year, month, type, Left(Trim(Ask_Week), 1), written.first());
 
   // 8. The working-days file of claim months before 2005-11.
   if (yyyymm < QLatin1String("200511") && cha && !Trim(cha->GetText(1, 2)).isEmpty()) {

@@ -216,6 +216,7 @@ QStringList ClaimOutput_End(frmAskInf& w) {
     ClaimFiles_Folder(o.files, &msg);
     lines << msg;
   }
+  o.written = written;
   if (!written.isEmpty()) lines << QStringLiteral("청구 파일: ") + written.join(QStringLiteral(", "));
   if (!failed.isEmpty()) lines << QStringLiteral("기록하지 못한 파일: ") + failed.join(QStringLiteral(", "));
   if (!o.noFile.isEmpty())

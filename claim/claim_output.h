@@ -22,6 +22,7 @@ struct ClaimOutputState {
   int32_t nextLine = 2;  // next line of the current group's column
   QStringList noFile;    // statements whose category reaches no claim file ("row chart category")
   QStringList notes;     // further lines of the completion message
+  QStringList written;   // the claim files written at the end (names without folder)
 };
 inline ClaimOutputState Ask_Output;
 

@@ -2,6 +2,7 @@
 // client, the client's windows and the claim-file viewer (frmAskInf::CmdEdi_Click and its neighbours).
 #include <QComboBox>
 #include <QListWidget>
+#include <algorithm>
 
 #include "claim/files/edi_handover.h"
 #include "claim/frm_ask_inf.h"
@@ -19,6 +20,19 @@ void frmAskInf::ComboEdi_Click(int) {
 }
 
 void frmAskInf::ListEdi_DblClick() { CmdEdi_Click(1); }
+
+void frmAskInf::EdiPanel_ShowWritten(const QString& yearText, const QString& monthText, int16_t claimType,
+                                     const QString& week, const QString& fileName) {
+  ComboEdi[0]->setCurrentText(yearText);
+  ComboEdi[1]->setCurrentText(monthText);
+  ComboEdi[2]->setCurrentIndex(std::clamp<int>(claimType, 0, 3));
+  ComboEdi_Click(1);
+  for (int i = 0; i < CmbEdiWeek->count(); ++i)
+    if (Left(CmbEdiWeek->itemText(i), 1) == week) CmbEdiWeek->setCurrentIndex(i);
+  CmdEdi_Click(0);
+  for (int i = 0; i < ListEdi->count(); ++i)
+    if (EdiList_FileName(ListEdi->item(i)->text()).compare(fileName, Qt::CaseInsensitive) == 0) ListEdi->setCurrentRow(i);
+}
 
 void frmAskInf::CmdEdi_Click(int index) {
   Err_Proc = QStringLiteral("CmdEdi_Click");
@@ -47,10 +61,17 @@ void frmAskInf::CmdEdi_Click(int index) {
       if (client.Present(bin, QStringLiteral("KTWEBEDI.exe"))) client.Start(bin, QStringLiteral("KTWEBEDI.exe"), {});
       else if (client.Present(bin, QStringLiteral("sendui.exe"))) client.Start(bin, QStringLiteral("sendui.exe"), {QStringLiteral("1")});
       break;
-    case 3:
-      // The year and month of the claim run, not of this panel.
-      TarvEye_Start(QStringLiteral("EDI"), AskComBo(14), AskComBo(15));
+    case 3: {
+      // The listed claim chosen: the viewer opens that file (the panel's month); none chosen: the
+      // year and month of the claim run.
+      QListWidgetItem* item = ListEdi->currentRow() >= 0 ? ListEdi->currentItem() : nullptr;
+      const bool chosen = item && item->isSelected();
+      if (TarvEye_Start(QStringLiteral("EDI"), chosen ? ComboEdi[0]->currentText() : AskComBo(14),
+                        chosen ? ComboEdi[1]->currentText() : AskComBo(15),
+                        chosen ? EdiList_FileName(item->text()) : QString()) == 0)
+        Msg_Box(TarvEye_Missing(), vbExclamation, QStringLiteral("TARV_EYE"));
       break;
+    }
     case 4: client.Start(bin, QStringLiteral("trui.exe"), {}); break;
     case 5: client.Start(bin, QStringLiteral("config.exe"), {}); break;
     default: break;

@@ -160,6 +160,10 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   void ComboEdi_Click(int index);
   void CmdEdi_Click(int index);
   void ListEdi_DblClick();
+  // The panel on the claim files a run has just written: the run's year and month texts, claim type
+  // and week digit chosen, the list read again and the entry of `fileName` selected.
+  void EdiPanel_ShowWritten(const QString& yearText, const QString& monthText, int16_t claimType,
+                            const QString& week, const QString& fileName);
 
  protected:
   bool event(QEvent* e) override;

@@ -230,6 +230,16 @@ int main(int argc, char** argv) {
   // The EDI claim client's programs and send folder, as its simulator stands in for it.
   const QString ediSend = qel::Setup_ReadMain(268);
   if (!ediSend.isEmpty()) qel::EdiClient_SimInstall(ediSend);
+  // The claim-file viewer where the claim programs start it: the Tarv_Eye built beside this program
+  // (made with it).
+  {
+    const QString viewer = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarv_Eye");
+    const QString exe = qel::Path_Local(QStringLiteral("c:\\qel\\tarv_eye.exe"));
+    if (!QFileInfo(exe).exists() && !QFileInfo(exe).isSymLink() && !QFile::link(viewer, exe)) {
+      std::fprintf(stderr, "%s\n", exe.toLocal8Bit().constData());
+      return 1;
+    }
+  }
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();
   // The prescription database's template, from which each month's file is made (setting 350).

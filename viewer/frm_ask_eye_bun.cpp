@@ -1,6 +1,7 @@
 #include "viewer/frm_ask_eye_bun.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -365,6 +366,46 @@ void frmAskEye_Bun::Form_Load(const QString& commandLine) {
     if (!Combo_SetText(combos[size_t(i)], words[i + 1])) continue;
     toDisk ? CmbDisk_Click(i) : CmbEDI_Click(i);
   }
+}
+
+bool frmAskEye_Bun::EdiFile_Choose(const QString& path) {
+  const int cut = int(std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))));
+  if (cut <= 0) return false;
+  const QString folder = path.left(cut), name = path.mid(cut + 1);
+  int type = 0;
+  static const char* const kPrefixes[] = {"RE", "AD", "DR"};
+  for (int i = 0; i < 3; ++i)
+    if (name.startsWith(QLatin1String(kPrefixes[i]), Qt::CaseInsensitive)) type = i + 1;
+  const QString after = type > 0 ? name.mid(2) : name;
+  if (after.size() != 12 && after.size() != 13) return false;
+  const QString ext = after.right(3).toUpper();
+  const int insurer = int(QStringLiteral("ABCSMXY").indexOf(ext.at(0)));
+  if (insurer < 0) return false;
+  // the visit type stands second in the set extensions (S10, M20), last in the others (B02)
+  const int visit = (insurer == 3 || insurer == 4 ? ext.at(1) : ext.at(2)).digitValue();
+  const QChar week = after.size() == 13 ? after.at(4) : QLatin1Char('0');
+  const QString number = after.size() == 13 ? after.mid(5, 4) : after.mid(4, 4);
+  if (visit < 1) return false;
+  loading_ = true;
+  TextEDI[0]->setText(folder);
+  CmbEDI[3]->setCurrentIndex(type);
+  CmbEDI[2]->setCurrentIndex(insurer);
+  CmbEDI_Click(2);
+  if (visit <= CmbEDI[5]->count()) CmbEDI[5]->setCurrentIndex(visit - 1);
+  for (int i = 0; i < CmbEDI[6]->count(); ++i)
+    if (CmbEDI[6]->itemText(i).startsWith(week)) {
+      CmbEDI[6]->setCurrentIndex(i);
+      break;
+    }
+  loading_ = false;
+  EdiFile_List();
+  const int at = CmbEDI[4]->findText(number);
+  if (at < 0) return false;
+  CmbEDI[4]->setCurrentIndex(at);
+  if (Select_EDI_Fn().isEmpty()) return false;
+  SSIndexTab1->setCurrentIndex(1);
+  SSCommand3_Click();
+  return true;
 }
 
 bool frmAskEye_Bun::Combo_SetText(QComboBox* combo, const QString& text) {

@@ -85,6 +85,11 @@ class frmAskEye_Bun : public QWidget {
   // The start-up: settings, lists, layouts, claim numbers, then the command line (words DISK or EDI,
   // year text, month text).
   void Form_Load(const QString& commandLine = QString());
+  // The EDI claim file a claim program chose (its path, as the claim program names it): its folder,
+  // claim type, insurer kind, visit type, week and claim number chosen on the EDI tab and the file
+  // read. False when the name is no EDI claim file's (nothing changed) or the file is not there (the
+  // choices then stand on its folder and kinds, with nothing read).
+  bool EdiFile_Choose(const QString& path);
   void Fill_ViewerCombos();
   void CmbDisk_Click(int index);
   void CmbEDI_Click(int index);

@@ -434,7 +434,10 @@ void DiskCopyPanel::SSCommand1_Click() {
   if (!entries.isEmpty()) Msg_Box(QStringLiteral("Print 완료"));
 }
 
-void DiskCopyPanel::CmdDisk_Click() { TarvEye_Start(QStringLiteral("DISK"), w_.AskComBo(10), w_.AskComBo(11)); }
+void DiskCopyPanel::CmdDisk_Click() {
+  if (TarvEye_Start(QStringLiteral("DISK"), w_.AskComBo(10), w_.AskComBo(11)) == 0)
+    Msg_Box(TarvEye_Missing(), vbExclamation, QStringLiteral("TARV_EYE"));
+}
 
 bool DiskCopyPanel::eventFilter(QObject* watched, QEvent* e) {
   for (int i = 0; i < 8; ++i) {

@@ -261,9 +261,15 @@ bool Claim_Handover(const HandoverSource& source, QString* message) {
   return true;
 }
 
-qint64 TarvEye_Start(const QString& tab, const QString& yearText, const QString& monthText) {
+qint64 TarvEye_Start(const QString& tab, const QString& yearText, const QString& monthText, const QString& ediFile) {
   if (!File_Exists(kTarvEyeExe)) return 0;
-  return Outside_Start(kTarvEyeExe, {tab, yearText, monthText});
+  QStringList args{tab, yearText, monthText};
+  if (!Trim(ediFile).isEmpty() && !Folder42().isEmpty()) args << In_Folder(Folder42(), Trim(ediFile));
+  return Outside_Start(kTarvEyeExe, args);
+}
+
+QString TarvEye_Missing() {
+  return QStringLiteral("청구파일 보기 프로그램을 시작하지 못했습니다.\n\n경로 : ") + kTarvEyeExe;
 }
 
 }  // namespace qel

@@ -59,9 +59,13 @@ struct HandoverSource {
 // The hand-over of a prepared source; false with the message as Claim_Handover.
 bool Claim_Handover(const HandoverSource& source, QString* message);
 
-// The claim-file viewer, started with the argument list (tab "EDI" or "DISK", year text, month text)
-// when "c:\qel\tarv_eye.exe" exists; the task id, 0 when not started.
+// The claim-file viewer, started with the argument list (tab "EDI" or "DISK", year text, month text,
+// and the path of a chosen EDI claim file of the folder of setting 42 when `ediFile` names one) when
+// "c:\qel\tarv_eye.exe" exists; the task id, 0 when not started.
 inline const QString kTarvEyeExe = QStringLiteral("c:\\qel\\tarv_eye.exe");
-qint64 TarvEye_Start(const QString& tab, const QString& yearText, const QString& monthText);
+qint64 TarvEye_Start(const QString& tab, const QString& yearText, const QString& monthText,
+                     const QString& ediFile = QString());
+// The message for a viewer that could not be started, naming its program file.
+QString TarvEye_Missing();
 
 }  // namespace qel

@@ -134,10 +134,68 @@ QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count, D
   return stored;
 }
 
-QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
+bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  if (numbers.isEmpty()) return true;
+  auto db = EdiNo_Open(e);
+  if (!db || !db->Begin(&e)) return false;
+  for (const QString& number : numbers) {
+    if (!db->Exec(QStringLiteral("DELETE FROM list WHERE key = ?"), {yymm + number}, &e)) {
+      db->Rollback();
+      return false;
+    }
+  }
+  if (db->Commit(&e)) return true;
+  db->Rollback();
+  return false;
+}
+
+QString EdiNo_OfFileName(const QString& after) {
+  if (after.size() == 13) return Mid(after, 6, 4);
+  if (after.size() == 12) return Mid(after, 5, 4);
+  return QString();
+}
+
+namespace {
+
+// The numbers first .. first + count - 1 as four digits.
+QStringList EdiNo_Run(int64_t first, int count) {
+  QStringList numbers;
+  for (int i = 0; i < std::max(1, count); ++i) numbers << Four_Digits(first + i);
+  return numbers;
+}
+
+// An answer of the input box as a claim number: digits only, 1 to 9999 (with the run's further
+// numbers); 0 with the message to show when it is none.
+int64_t EdiNo_Answer(const QString& answer, int count, QString* message) {
+  const QString t = Trim(answer);
+  bool digits = !t.isEmpty();
+  for (QChar c : t) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  const QString range = QStringLiteral("EDI 청구번호는 1부터 9999까지의 번호로 입력하세요.");
+  if (!digits) {
+    *message = QStringLiteral("EDI 청구번호에는 숫자만 입력할 수 있습니다. (입력한 값: ") + t + QStringLiteral(")\n") + range;
+    return 0;
+  }
+  QString n = t;
+  while (n.size() > 1 && n.startsWith(QLatin1Char('0'))) n.remove(0, 1);
+  // A longer number is no claim number: cut to four digits it would name another claim.
+  const int64_t value = n.size() > 4 ? kLastNumber + 1 : n.toLongLong();
+  if (value < 1 || value + std::max(1, count) - 1 > kLastNumber) {
+    *message = range;
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err, QStringList* reserved) {
   DbError local;
   DbError& e = err ? *err : local;
   if (failed) *failed = false;
+  if (reserved) reserved->clear();
   EdiNoStatus st = EdiNoStatus::Failed;
   const QString proposal = LastEdiNo(yymm, &st, count, &e);
   if (st == EdiNoStatus::Failed) {
@@ -148,18 +206,30 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
     Msg_Box(Left(yymm, 2) + QStringLiteral("년 ") + Mid(yymm, 3, 2) +
                 QStringLiteral("월의 EDI 청구번호(9999번까지)를 모두 사용하여 다음 번호를 제안할 수 없습니다."),
             vbExclamation);
+  // the proposal is reserved as it is made; every road out without a run gives it back
+  const QStringList proposed = proposal.isEmpty() ? QStringList() : EdiNo_Run(static_cast<int64_t>(Fix(Val(proposal))), count);
+  auto give_back = [&](const QStringList& numbers) {
+    DbError ignored;
+    EdiNo_Release(yymm, numbers, &ignored);  // a number left behind is only skipped by the next proposal
+  };
   int64_t base = 0;
   for (;;) {
     const QString answer = Input_Box(QStringLiteral("EDI 청구번호를 입력하세요..."), QStringLiteral("EDI 청구번호입력"), proposal);
-    const double value = Val(answer);
-    if (value < 1) return QString();
-    base = static_cast<int64_t>(std::nearbyint(std::min(value, 1e15)));  // halves to even
-    // A longer number is no claim number: cut to four digits it would name another claim.
-    if (base <= kLastNumber && base + std::max(1, count) - 1 <= kLastNumber) break;
-    Msg_Box(QStringLiteral("EDI 청구번호는 1부터 9999까지의 번호로 입력하세요."), vbExclamation);
+    if (Trim(answer).isEmpty()) {
+      give_back(proposed);
+      return QString();
+    }
+    QString message;
+    base = EdiNo_Answer(answer, count, &message);
+    if (base > 0) break;
+    Msg_Box(message, vbExclamation, QStringLiteral("EDI 청구번호입력"));
   }
   const QString number = Four_Digits(base);
-  if (number == proposal) return number;  // taken for this run by the proposal
+  if (number == proposal) {
+    if (reserved) *reserved = proposed;
+    return number;
+  }
+  give_back(proposed);
   // a number typed over the proposal: its claim files would replace those of the earlier claim
   const QStringList stored = EdiNo_Stored(yymm, number, count, &e);
   if (e.Failed()) {
@@ -172,12 +242,17 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err) {
                   QStringLiteral("같은 번호의 청구파일을 덮어쓰게 됩니다. 계속하시겠습니까?"),
               vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
     return QString();
-  for (int i = 0; i < std::max(1, count); ++i) {
-    if (!WriteEdino(yymm, Four_Digits(base + i), &e)) {
+  QStringList taken;
+  for (const QString& n : EdiNo_Run(base, count)) {
+    if (stored.contains(n)) continue;
+    if (!WriteEdino(yymm, n, &e)) {
+      give_back(taken);
       if (failed) *failed = true;
       return QString();
     }
+    taken << n;
   }
+  if (reserved) *reserved = taken;
   return number;
 }
 

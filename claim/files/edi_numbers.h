@@ -31,12 +31,24 @@ bool WriteEdino(const QString& yymm, const QString& number, DbError* err = nullp
 // (err filled).
 QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count = 1, DbError* err = nullptr);
 
+// Gives back numbers reserved for a run that wrote no claim file under them: their rows are deleted.
+// False (err filled) when the store cannot be opened or written.
+bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err = nullptr);
+
 // The claim number of an EDI run (Err_Proc names the steps): proposes LastEdiNo of the month in the
-// input box "EDI 청구번호입력", takes an answer of 1 to 9999 as four digits (a larger one is refused
-// with a message and asked again), and asks before it reuses a number
-// that is already stored. count: how many file groups (consecutive numbers) the run will write.
-// "" when no run is to start (cancelled, an answer below 1, a reuse declined, or a failure of the
-// store: then failed is set and err filled, and the caller shows its error message).
-QString EdiNo_Ask(const QString& yymm, int count = 1, bool* failed = nullptr, DbError* err = nullptr);
+// input box "EDI 청구번호입력" and takes an answer of the digits 0-9 only, 1 to 9999, as four digits;
+// anything else (letters, 0, a longer number) is refused with a message and asked again. A number
+// typed over the proposal gives the proposal back, and reusing one that is already stored is asked
+// first. count: how many file groups (consecutive numbers) the run will write. reserved gets the
+// numbers this call stored for the run: the caller gives back (EdiNo_Release) those under which no
+// file was written. "" when no run is to start (cancelled, an empty answer, a reuse declined: nothing
+// stays reserved; or a failure of the store: then failed is set and err filled, and the caller shows
+// its error message).
+QString EdiNo_Ask(const QString& yymm, int count = 1, bool* failed = nullptr, DbError* err = nullptr,
+                  QStringList* reserved = nullptr);
+
+// The claim number in a claim file's name after its prefix ("080500012.B02" and "08050012.S10" give
+// "0012"); "" for another name.
+QString EdiNo_OfFileName(const QString& nameAfterPrefix);
 
 }  // namespace qel

@@ -17,8 +17,11 @@ int main(int argc, char** argv) {
   qel::App_Build = qel::AppBuild::Tarv_Eye;
   const qel::HookTable hooks = qel::EyeProgram_Hooks();
   qel::frmAskEye_Bun window;
-  window.Form_Load(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+  // words DISK or EDI, year and month; a claim program adds the path of the EDI claim file it chose
+  const QStringList args = QApplication::arguments().mid(1);
+  window.Form_Load(args.mid(0, 3).join(QLatin1Char(' ')));
   window.show();
+  if (args.size() >= 4 && args[0] == QLatin1String("EDI")) window.EdiFile_Choose(args[3]);
   qel::Startup_Say(qel::Eye_SetupText[0]);
   return app.exec();
 }

@@ -15,6 +15,8 @@
 #include "chart/claim_review.h"
 #include "chart/command_bar.h"
 #include "chart/visit_save.h"
+#include "chart/open_patient.h"
+#include "chart/order_grid.h"
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
 #include "core/schema_base.h"
@@ -22,6 +24,8 @@
 #include "desk/ledger/frm_list.h"
 #include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "platform/ui/vb_keys.h"
 #include "reception/frm_ip_stats.h"
 #include "reception/frmperson.h"
 #include "reception/relay_reply.h"
@@ -186,6 +190,90 @@ TEST_F(ChartProgram, WardWindowOpensAListedPatientInTheChartOnceWithoutTheClipbo
   EXPECT_EQ(Clip_OpenChart, 0);
   EXPECT_TRUE(Clip_ChartNo.isEmpty());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "메모");
+}
+
+// The ward's double-click hands its patient to the chart while the doctor has typed an order for
+// another: the chart asks once at its activation, No keeps the doctor's patient whole (number, header,
+// order, discount rate), Yes opens the ward's patient with his name in the header.
+TEST_F(ChartProgram, WardHandOverAsksBeforeTypedOrdersAreDropped) {
+  frmchart& w = Start();
+  Insert_Row(Db_Person + ".mdb", "person", {{"code", "1001"}, {"nm", "홍길동"}, {"id", "8001011234567"}});
+  Insert_Row(Db_Person + ".mdb", "person", {{"code", "200"}, {"nm", "김영희"}, {"id", "9502022345678"}, {"Mm", "%10%"}});
+  {
+    auto db = Database::Open(Db_IpInf + ".mdb", QFileInfo::exists(root_->Local(Db_IpInf + ".mdb")) ? Database::ReadWrite : Database::Create);
+    ASSERT_TRUE(db);
+    if (!db->TableExists("ipinf")) ASSERT_TRUE(Schema_CreateTable(*db, 61));
+  }
+  Insert_Row(Db_IpInf + ".mdb", "ipinf",
+             {{"Key", "1001^00001"}, {"code", "1001"}, {"Nm", "홍길동"}, {"No", "00001"}, {"Bun", 1},
+              {"Inil", "20261201"}, {"Outil", ""}, {"tn1", 0}, {"IpBil", "A"}, {"Iproom", "101"}});
+  // the doctor opens 200 by the chart-number box and types an order line
+  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+  QTest::keyClicks(w.ChtMask[0], "200");
+  QTest::keyClick(w.ChtMask[0], Qt::Key_Return);
+  ASSERT_EQ(w.Text1->text(), "김영희");
+  SpreadView* order = w.ChtSpView[ChtGrid::Order];
+  order->setFocus();
+  w.ChtSp[ChtGrid::Order]->SetActiveCell(2, OrdCol::Code);
+  QCoreApplication::processEvents();
+  for (QChar c : QStringLiteral("640001")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.ChtSp[ChtGrid::Order]->GetText(2, OrdCol::Code), "640001");
+  ASSERT_TRUE(w.Visit_Dirty);
+  const QString title = w.windowTitle();
+
+  w.ChtComSpread_ButtonClicked(16, 1, 0);  // the ward window
+  FrmIpInf* ward = Shown<FrmIpInf>();
+  ASSERT_NE(ward, nullptr);
+  ASSERT_EQ(ward->vaSpread1->GetText(1, 3), "1001");
+  auto handOver = [&](int answer) {
+    const QRect cell = ward->vaSpread1View->CellRect(1, 3);
+    EXPECT_FALSE(cell.isEmpty());
+    QTest::mouseDClick(ward->vaSpread1View->viewport(), Qt::LeftButton, {}, cell.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Clip_OpenChart, 1);
+    EXPECT_FLOAT_EQ(Cur_DcRate, 0.0f);  // the ward patient's rate, for the ward's bill
+    const size_t shown = script_->Shown().size();
+    script_->Answer(answer);
+    w.Form_Activate();  // the chart's next activation
+    EXPECT_EQ(Clip_OpenChart, 0);
+    return script_->Shown().size() - shown;
+  };
+
+  // No: one question naming both patients; the chart keeps 200 with the typed line
+  ASSERT_EQ(handOver(vbNo), 1u);
+  const DialogRecord& asked = script_->Shown().back();
+  EXPECT_EQ(asked.title, "환자 바꾸기");
+  EXPECT_TRUE(asked.text.contains("김영희 (200)")) << asked.text.toStdString();
+  EXPECT_TRUE(asked.text.contains("챠트번호 1001")) << asked.text.toStdString();
+  EXPECT_EQ(Trim(w.ChtMask[0]->Text()), "200");
+  EXPECT_EQ(w.Text1->text(), "김영희");
+  EXPECT_EQ(w.windowTitle(), title);
+  EXPECT_EQ(Cur_ChartNo, "200");
+  EXPECT_EQ(w.ChtSp[ChtGrid::Order]->GetText(2, OrdCol::Code), "640001");
+  EXPECT_TRUE(w.Visit_Dirty);
+  EXPECT_FLOAT_EQ(Cur_DcRate, 0.1f);
+  // a later activation without a hand-over asks nothing
+  const size_t before = script_->Shown().size();
+  w.Form_Activate();
+  EXPECT_EQ(script_->Shown().size(), before);
+
+  // Yes: the ward's patient is opened and the header says so
+  ASSERT_EQ(handOver(vbYes), 1u);
+  EXPECT_EQ(Trim(w.ChtMask[0]->Text()), "1001");
+  EXPECT_EQ(w.Text1->text(), "홍길동");
+  EXPECT_EQ(Cur_ChartNo, "1001");
+  EXPECT_TRUE(w.windowTitle().contains("[홍길동]")) << w.windowTitle().toStdString();
+  EXPECT_EQ(w.ChtSp[ChtGrid::Order]->GetText(2, OrdCol::Code), "");
+  EXPECT_FALSE(w.Visit_Dirty);
+
+  // nothing typed: the hand-over opens the patient without a question
+  QTest::mouseDClick(ward->vaSpread1View->viewport(), Qt::LeftButton, {}, ward->vaSpread1View->CellRect(1, 3).center());
+  const size_t quiet = script_->Shown().size();
+  w.Form_Activate();
+  EXPECT_EQ(script_->Shown().size(), quiet);
+  EXPECT_EQ(w.Text1->text(), "홍길동");
 }
 
 }  // namespace

@@ -176,22 +176,46 @@ TEST_F(ClaimFileCommandTest, TransferButtonsMoveSortAndEmptyTheLists) {
   EXPECT_EQ(Names(6), QStringList({"p2"}));
 }
 
-TEST_F(ClaimFileCommandTest, CancelOrZeroEndsBeforeAnyFileIsTouched) {
+TEST_F(ClaimFileCommandTest, ClaimNumberTakesDigitsOnlyAndIsTakenOnlyWithItsFile) {
   MakeChart("0510");
   Load();
-  RecordRuns();
+  RecordRuns();  // a run that writes no claim file
   Choose(3, 2005, 10, 4);
   Fill(7, {"21"});
-  for (const char* answer : {"", "0"}) {
-    if (*answer) script_->Input(answer);
-    else script_->Cancel();
-    w_->MastCom_Click(18);
+  // Cancel, "0" and letters: told (but the cancel), no run, no file, no number used
+  const struct {
+    QStringList answers;
+    int told;
+  } ends[] = {{{}, 0}, {{"0"}, 1}, {{"ab"}, 1}, {{"ab", "0"}, 2}};
+  for (const auto& c : ends) {
+    SCOPED_TRACE(c.answers.join('|').toStdString());
+    script_ = std::make_unique<Dialog_Script>();
+    for (const QString& a : c.answers) script_->Input(a);
+    script_->Cancel();
+    QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);
+    EXPECT_EQ(script_->Messages().size(), c.told) << script_->Messages().join('|').toStdString();
   }
   EXPECT_TRUE(runs_.isEmpty());
   EXPECT_EQ(Modals("FrmExamList"), 0);
   EXPECT_EQ(w_->ChoSpread(8)->MaxRows(), 0);
   for (const QString& f : {kWork + "\\ask0510.mdb", kWork + "\\ch0510.mdb", kAsk + "0510.mdb"})
     EXPECT_FALSE(File_Exists(f)) << f.toStdString();
+  EXPECT_TRUE(EdiNo_Stored("0510", "0001", 3).isEmpty());
+
+  // "ab" refused, then digits: the run gets 0001; it wrote no file, so 0001 is free again
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Input("ab").Input("1");
+  QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);
+  ASSERT_EQ(runs_.size(), 1);
+  EXPECT_TRUE(runs_[0].contains(" no 0001 ")) << runs_[0].toStdString();
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages()[0].contains("숫자만")) << script_->Messages()[0].toStdString();
+  EXPECT_TRUE(EdiNo_Stored("0510", "0001", 3).isEmpty());
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Cancel();
+  QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);
+  EXPECT_EQ(script_->Shown().front().kind, DialogRecord::Input);
+  EXPECT_TRUE(script_->Messages().isEmpty());  // no "이미 사용한 번호" for a number without a file
 }
 
 TEST_F(ClaimFileCommandTest, EdiRunStartsFromTheTemplateAndReplacesTheClaimDatabase) {
@@ -225,7 +249,7 @@ TEST_F(ClaimFileCommandTest, EdiRunStartsFromTheTemplateAndReplacesTheClaimDatab
   runs_.clear();
   Choose(3, 2008, 5, 5, 1);
   w_->ChoSpread(8)->SetMaxRows(0);
-  script_->Input("14");  // the next free number: 0012 and 0013 went to the first run's two files
+  script_->Input("14");
   w_->MastCom_Click(18);
   ASSERT_EQ(runs_.size(), 1) << script_->Messages().join('|').toStdString();
   EXPECT_EQ(runs_[0], "Ask_Main 8 4 12 13 14 15 no 0014 rows 2 askre0805.mdb");
@@ -388,18 +412,28 @@ TEST_F(ClaimFileCommandTest, EdiTabMakesListsAndHandsOverAClaimFileEndToEnd) {
   ASSERT_GT(w_->ChoSpread(7)->MaxRows(), 0) << script_->Messages().join('|').toStdString();
   script_ = std::make_unique<Dialog_Script>();
   ConfirmDays(1);
-  script_->Input("12");
+  script_->Input("ab").Input("12");
   QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "일반청구"
-  ASSERT_FALSE(script_->Messages().isEmpty());
+  ASSERT_EQ(script_->Messages().size(), 2);
   EXPECT_TRUE(script_->Messages().last().startsWith(QString::fromUtf8("완료!"))) << script_->Messages().join('|').toStdString();
   EXPECT_GT(HeadRows(kAsk + "0805.mdb"), 0);
+  EXPECT_EQ(EdiNo_Stored("0805", "0012", 2), QStringList({"0012"}));  // the number of the file written
 
-  w_->ComboEdi[0]->setCurrentIndex(2008 - 1996);
-  w_->ComboEdi[1]->setCurrentIndex(4);
-  w_->ComboEdi_Click(1);
-  QTest::mouseClick(w_->CmdEdi[0], Qt::LeftButton);
+  // the panel (of this month until now) lists the month's claim files with the one written chosen
+  EXPECT_EQ(w_->ComboEdi[0]->currentText(), QString::fromUtf8("2008년"));
+  EXPECT_EQ(w_->ComboEdi[1]->currentText(), QString::fromUtf8("05월"));
   ASSERT_EQ(w_->ListEdi->count(), 1);
   EXPECT_EQ(w_->ListEdi->item(0)->text(), QString::fromUtf8("0012:건강보험 외래") + QString(38, ' ') + "080500012.B02");
+  EXPECT_TRUE(w_->ListEdi->item(0)->isSelected());
+  // "TARV_EYE" opens the viewer on it
+  QStringList starts;
+  Outside_StartHook = [&starts](const QString& program, const QStringList& args) {
+    starts << program + "|" + args.join(',');
+    return qint64(1);
+  };
+  root_->WriteFile(kTarvEyeExe, "viewer");
+  QTest::mouseClick(w_->CmdEdi[3], Qt::LeftButton);
+  EXPECT_EQ(starts, QStringList({QString::fromUtf8("c:\\qel\\tarv_eye.exe|EDI,2008년,05월,") + Setup_Ary(42) + "\\080500012.B02"}));
   QTest::mouseClick(w_->CmdEdi[1], Qt::LeftButton);  // "변환"
   EXPECT_EQ(client->log, QStringList({"converted 12345678.B00"}));
   QFile medlog(Path_Local(Setup_Ary(268) + "\\medlog.enc"));

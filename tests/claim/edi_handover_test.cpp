@@ -255,10 +255,22 @@ TEST_F(EdiHandoverTest, ClientWindowsAndViewerStartByPathWithArguments) {
   w_->ComboEdi[0]->setCurrentIndex(2007 - 1996);  // the viewer takes the run's month, not the panel's
 
   QTest::mouseClick(w_->CmdEdi[3], Qt::LeftButton);
-  EXPECT_TRUE(starts_.isEmpty());  // no viewer installed
+  EXPECT_TRUE(starts_.isEmpty());  // no viewer installed: said, with its path
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains("c:\\qel\\tarv_eye.exe")) << script_->Messages()[0].toStdString();
   root_->WriteFile(kTarvEyeExe, "viewer");
   QTest::mouseClick(w_->CmdEdi[3], Qt::LeftButton);
   EXPECT_EQ(starts_, QStringList({QString::fromUtf8("c:\\qel\\tarv_eye.exe|EDI,2008년,03월")}));
+  // a listed claim chosen by a click: the viewer opens that file, of the panel's month
+  Claim("080200013.B02");
+  Claim("080200014.C02");
+  List(2008, 2, 0);
+  ASSERT_EQ(w_->ListEdi->count(), 2);
+  QTest::mouseClick(w_->ListEdi->viewport(), Qt::LeftButton, {}, w_->ListEdi->visualItemRect(w_->ListEdi->item(0)).center());
+  QTest::mouseClick(w_->CmdEdi[3], Qt::LeftButton);
+  ASSERT_EQ(starts_.size(), 2);
+  EXPECT_EQ(starts_[1], QString::fromUtf8("c:\\qel\\tarv_eye.exe|EDI,2008년,02월,") + kEdi + "\\080200013.B02");
+  starts_.clear();
 
   QTest::mouseClick(w_->CmdEdi[2], Qt::LeftButton);
   QTest::mouseClick(w_->CmdEdi[4], Qt::LeftButton);
@@ -270,7 +282,7 @@ TEST_F(EdiHandoverTest, ClientWindowsAndViewerStartByPathWithArguments) {
   QTest::mouseClick(w_->CmdEdi[2], Qt::LeftButton);
   QTest::mouseClick(w_->CmdEdi[4], Qt::LeftButton);
   EXPECT_EQ(sim_->started, QStringList({"KTWEBEDI.exe", "trui.exe", "config.exe", "sendui.exe 1"}));
-  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_EQ(script_->Messages().size(), 1);
 }
 
 }  // namespace qel::test

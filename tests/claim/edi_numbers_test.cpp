@@ -131,31 +131,40 @@ TEST_F(EdiNumbers, FailuresReachTheCaller) {
 
 TEST_F(EdiNumbers, TheRunAsksForItsFirstNumber) {
   Put("0803", "0011");
+  // answers in order, a cancel after them; the number the run gets and how many answers were refused
   struct Case {
-    QString answer, again;  // again: the answer to the second prompt after a refused one
+    QStringList answers;
     QString number;
-  } cases[] = {{"", "", ""}, {"0", "", ""}, {"12345", "14", "0014"}, {"15", "", "0015"}};
+    int refused;
+  } cases[] = {
+      {{}, "", 0},                          // cancelled: the proposal 0012 is given back
+      {{"0"}, "", 1},                       // no claim number, told, then cancelled
+      {{"ab", "1a", "12.5", " 12 "}, "0012", 3},  // letters refused until digits come
+      {{"12345", "14"}, "0014", 1},         // past 9999 (cut to 2345 it named another claim)
+      {{"0013"}, "0013", 0},                // a free number below the proposal 0015
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers.join('|').toStdString());
     Dialog_Script script;
-    script.Input(c.answer);
-    if (!c.again.isEmpty()) script.Input(c.again);
-    EXPECT_EQ(EdiNo_Ask("0803"), c.number) << c.answer.toStdString();
-    // a number past 9999 is no claim number (cut to "2345" it named another claim): asked again
-    ASSERT_EQ(script.Shown().size(), c.again.isEmpty() ? 1u : 3u);
+    for (const QString& a : c.answers) script.Input(a);
+    script.Cancel();
+    QStringList reserved;
+    EXPECT_EQ(EdiNo_Ask("0803", 1, nullptr, nullptr, &reserved), c.number);
     EXPECT_EQ(script.Shown()[0].text, QString::fromUtf8("EDI 청구번호를 입력하세요..."));
     EXPECT_EQ(script.Shown()[0].title, QString::fromUtf8("EDI 청구번호입력"));
-    if (!c.again.isEmpty()) {
-      EXPECT_TRUE(script.Shown()[1].text.contains("9999"));
-      EXPECT_EQ(script.Shown()[2].input, c.again);
-    }
+    const QStringList told = script.Messages();
+    ASSERT_EQ(told.size(), c.refused);
+    for (const QString& m : told) EXPECT_TRUE(m.contains("1부터 9999까지")) << m.toStdString();
+    if (c.refused && !c.answers[0].at(0).isDigit()) EXPECT_TRUE(told[0].contains("숫자만")) << told[0].toStdString();
+    // what the run holds is what the store reserves for it; nothing when no run starts
+    EXPECT_EQ(reserved, c.number.isEmpty() ? QStringList() : QStringList({c.number}));
+    if (c.number.isEmpty()) EXPECT_EQ(Rows(), QStringList({"08030011|0011|0803"}));
   }
-  // the proposals 0012 to 0015 were taken; 0015 was then typed over a stored number and kept
-  EXPECT_EQ(EdiNo_Stored("0803", "0012", 4).size(), 4);
-
-  Dialog_Script accept;
-  accept.Input("0016");  // the proposal itself
-  EXPECT_EQ(EdiNo_Ask("0803"), "0016");
-  EXPECT_EQ(accept.Shown().size(), 1);
+  // 0012 the proposal; 0014 and 0013 typed over the proposals 0013 and 0015, which were given back
+  EXPECT_EQ(EdiNo_Stored("0803", "0011", 5), QStringList({"0011", "0012", "0013", "0014"}));
+  // numbers under which no file was written are given back
+  EXPECT_TRUE(EdiNo_Release("0803", {"0013", "0014"}));
+  EXPECT_EQ(LastEdiNo("0803"), "0013");
 }
 
 TEST_F(EdiNumbers, ReusingAStoredNumberIsAskedFirst) {
@@ -172,12 +181,14 @@ TEST_F(EdiNumbers, ReusingAStoredNumberIsAskedFirst) {
     Dialog_Script script;
     script.Input("2");  // 0002 and 0003 for a run of two groups
     script.Answer(vbYes);
-    EXPECT_EQ(EdiNo_Ask("0803", 2), "0002");
+    QStringList reserved;
+    EXPECT_EQ(EdiNo_Ask("0803", 2, nullptr, nullptr, &reserved), "0002");
     ASSERT_EQ(script.Shown().size(), 2);
     EXPECT_TRUE(script.Shown()[1].text.contains("0003"));
+    EXPECT_EQ(reserved, QStringList({"0002"}));  // 0003 was the earlier claim's: never given back
   }
-  // the declined proposal 0004 and the two proposed for the second run stay taken
-  EXPECT_EQ(EdiNo_Stored("0803", "0001", 9), QStringList({"0002", "0003", "0004", "0005", "0006"}));
+  // the proposals typed over were given back
+  EXPECT_EQ(EdiNo_Stored("0803", "0001", 9), QStringList({"0002", "0003"}));
 
   Put("0803", "9999");
   Dialog_Script used;

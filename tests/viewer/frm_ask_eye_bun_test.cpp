@@ -246,6 +246,34 @@ TEST_F(EyeWindowTest, OpenLoadsTheListWithItsCaptionAndHeader) {
   EXPECT_EQ(w.windowTitle(), frmAskEye_Bun::Base_Caption());
 }
 
+// A claim program hands the claim file it chose: the EDI tab is set to that file's folder, type,
+// insurer, visit type, week and number, and the file is read.
+TEST_F(EyeWindowTest, TheClaimFileAClaimProgramChoseIsOpened) {
+  const QByteArray one = Eye_File({Eye_Header065("066", "H010", "2", "1"), Eye_General(true, 1, "김하늘", "1", 12000, 3600, 8400)});
+  root_.WriteFile("C:\\EDI\\080300012.B02", one);
+  root_.WriteFile("C:\\EDI\\080300013.B02", Eye_File({Eye_Header065("066", "H010", "2", "1"),
+                                                      Eye_General(true, 1, "이보람", "2", 2000, 600, 1400)}));
+  root_.WriteFile("C:\\EDI\\re080320014.C01", one);
+  frmAskEye_Bun& w = Start("EDI 2008년 03월");
+  w.show();
+  ASSERT_TRUE(w.EdiFile_Choose("C:\\EDI\\080300012.B02"));
+  EXPECT_EQ(w.TextEDI[0]->text(), "C:\\EDI");
+  EXPECT_EQ(w.CmbEDI[4]->currentText(), "0012");  // not the last number of the folder
+  ASSERT_EQ(w.SpEdi(1)->MaxRows(), 1);
+  EXPECT_EQ(Trim(w.SpEdi(1)->GetText(1, 1)), "김하늘");
+  // a weekly supplementary claim of medical aid, inpatients
+  ASSERT_TRUE(w.EdiFile_Choose("C:\\EDI\\re080320014.C01"));
+  EXPECT_EQ(w.CmbEDI[3]->currentIndex(), 1);
+  EXPECT_EQ(w.CmbEDI[2]->currentIndex(), 2);
+  EXPECT_EQ(w.CmbEDI[5]->currentIndex(), 0);
+  EXPECT_TRUE(w.CmbEDI[6]->currentText().startsWith("2")) << w.CmbEDI[6]->currentText().toStdString();
+  EXPECT_EQ(w.CmbEDI[4]->currentText(), "0014");
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 1);
+  // a file that is not there, or no claim file's name: nothing read
+  for (const char* path : {"C:\\EDI\\080300099.B02", "C:\\EDI\\notes.txt", "080300012.B02"})
+    EXPECT_FALSE(w.EdiFile_Choose(path)) << path;
+}
+
 TEST_F(EyeWindowTest, PartialReadThroughTheRangeDialog) {
   QByteArray file = Eye_Header065("066", "H010", "2", "0") + "\r\n";
   for (int s = 1; s <= 20; ++s) file += Eye_General(true, s, "환자", "1", 1000, 0, 0) + "\r\n";
