@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <map>
+#include <memory>
 
 namespace qel {
 
@@ -153,6 +154,22 @@ DialogRecord Logged(DialogRecord rec) {
 
 }  // namespace
 
+namespace {
+
+// The input box a person sees, over the active window.
+std::unique_ptr<QInputDialog> Input_Dialog(const QString& prompt, const QString& title, const QString& defaultText) {
+  auto dlg = std::make_unique<QInputDialog>(QApplication::activeWindow());
+  dlg->setWindowTitle(Title_Or_App(title));
+  dlg->setLabelText(prompt);
+  dlg->setTextValue(defaultText);
+  if (g_inputMasked) dlg->setTextEchoMode(QLineEdit::Password);
+  dlg->setOkButtonText(QStringLiteral("확인"));
+  dlg->setCancelButtonText(QStringLiteral("취소"));
+  return dlg;
+}
+
+}  // namespace
+
 QString Input_Password(const QString& prompt, const QString& title) {
   g_inputMasked = true;
   const QString typed = Input_Box(prompt, title, QString());
@@ -169,8 +186,19 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
   if (Dialog_Script* s = g_script) {
     if (s->nextInput_ < s->inputs_.size()) {
       const Dialog_Script::InputAnswer& a = s->inputs_[s->nextInput_++];
-      rec.input = a.cancel ? QString() : a.text;
-      rec.answer = a.cancel ? vbCancel : vbOK;
+      if (a.typed) {
+        std::unique_ptr<QInputDialog> dlg = Input_Dialog(prompt, title, defaultText);
+        dlg->setWindowModality(Qt::ApplicationModal);
+        dlg->show();
+        QCoreApplication::processEvents();
+        a.typed(dlg.get());
+        const bool ok = dlg->result() == QDialog::Accepted;
+        rec.input = ok ? dlg->textValue() : QString();
+        rec.answer = ok ? vbOK : vbCancel;
+      } else {
+        rec.input = a.cancel ? QString() : a.text;
+        rec.answer = a.cancel ? vbCancel : vbOK;
+      }
       rec.scripted = true;
     } else {
       rec.input = defaultText;
@@ -189,15 +217,9 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
     return rec.input;
   }
 
-  QInputDialog dlg(QApplication::activeWindow());
-  dlg.setWindowTitle(Title_Or_App(title));
-  dlg.setLabelText(prompt);
-  dlg.setTextValue(defaultText);
-  if (g_inputMasked) dlg.setTextEchoMode(QLineEdit::Password);
-  dlg.setOkButtonText(QStringLiteral("확인"));
-  dlg.setCancelButtonText(QStringLiteral("취소"));
-  const bool ok = dlg.exec() == QDialog::Accepted;
-  rec.input = ok ? dlg.textValue() : QString();
+  std::unique_ptr<QInputDialog> dlg = Input_Dialog(prompt, title, defaultText);
+  const bool ok = dlg->exec() == QDialog::Accepted;
+  rec.input = ok ? dlg->textValue() : QString();
   rec.answer = ok ? vbOK : vbCancel;
   Record(Logged(rec));
   return rec.input;
@@ -303,6 +325,11 @@ Dialog_Script& Dialog_Script::Input(const QString& text) {
 
 Dialog_Script& Dialog_Script::Cancel() {
   inputs_.push_back(InputAnswer{QString(), true});
+  return *this;
+}
+
+Dialog_Script& Dialog_Script::Typed(std::function<void(QWidget*)> act) {
+  inputs_.push_back(InputAnswer{QString(), false, std::move(act)});
   return *this;
 }
 

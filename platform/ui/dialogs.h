@@ -83,6 +83,9 @@ class Dialog_Script {
   Dialog_Script& Answer(int buttonCode);
   Dialog_Script& Input(const QString& text);
   Dialog_Script& Cancel();
+  // The next Input_Box shows the real input box and hands it to act, which types into it as a person
+  // does (keys to its focused box, Enter or Esc); the box's own result is the answer.
+  Dialog_Script& Typed(std::function<void(QWidget*)> act);
   Dialog_Script& Modal(std::function<void(QWidget*)> act);
 
   // What was shown while this script was installed.
@@ -102,6 +105,7 @@ class Dialog_Script {
   struct InputAnswer {
     QString text;
     bool cancel = false;
+    std::function<void(QWidget*)> typed;
   };
   std::vector<int> answers_;
   std::vector<InputAnswer> inputs_;

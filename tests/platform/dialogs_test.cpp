@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/ui/dialogs.h"
 
@@ -88,6 +89,27 @@ TEST(DialogScript, InputBoxAnswersAndCancel) {
   script.Answer(vbYes).Input(QStringLiteral("x"));
   EXPECT_EQ(Input_Box(QStringLiteral("p")), QStringLiteral("x"));
   EXPECT_EQ(Msg_Box(QStringLiteral("m"), vbYesNo + vbDefaultButton2), vbYes);
+}
+
+// A typed answer goes through the real input box: keys into its box, Enter takes it, Esc cancels.
+TEST(DialogScript, TypedInputGoesThroughTheBox) {
+  Dialog_Script script;
+  auto type = [](const QString& keys, Qt::Key end) {
+    return [keys, end](QWidget* box) {
+      auto* edit = box->findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      QTest::keyClicks(edit, keys);
+      QTest::keyClick(edit, end);
+    };
+  };
+  script.Typed(type(QStringLiteral("12"), Qt::Key_Return)).Typed(type(QStringLiteral("ab"), Qt::Key_Escape));
+  EXPECT_EQ(Input_Box(QStringLiteral("번호"), QString(), QStringLiteral("0001")), QStringLiteral("12"));
+  EXPECT_EQ(Input_Box(QStringLiteral("번호"), QString(), QStringLiteral("0001")), QString());
+  ASSERT_EQ(script.Shown().size(), 2u);
+  EXPECT_EQ(script.Shown()[0].answer, vbOK);
+  EXPECT_EQ(script.Shown()[1].answer, vbCancel);
+  EXPECT_EQ(script.Unanswered(), 0);
 }
 
 // A small modal window: a text field and an OK button that stores the text and closes it.
