@@ -44,6 +44,7 @@
 #include "fee/stmt_totals.h"
 #include "fee/visit_prepare.h"
 #include "fee/visit_record.h"
+#include "platform/outside/capture_program.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -398,7 +399,7 @@ void frmchart::Caption_Command() {
       return;
     }
     CaptureChtNo_Write(chartNo, name);
-    Outside_Start(program, {});
+    Capture_Program().Start(program, {}, false);
     return;
   }
   if (caption == QStringLiteral("처방전F7")) {

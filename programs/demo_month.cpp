@@ -202,6 +202,9 @@ bool Demo_Month(const QDate& today, QString* err) {
     return false;
   }
   w.show();
+  // making the month ends no working day: no backup question when the window closes
+  Setup_Ary(47).clear();
+  Setup_Ary(72).clear();
   // the chart program's hooks, as its main() installs them; the desk then settles without printing
   Ledger_Install();
   PriceChart_Install();

@@ -22,14 +22,17 @@
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/prescription/ps_save.h"
 #include "platform/db/database.h"
+#include "platform/outside/capture_program.h"
 #include "platform/outside/drg_grouper.h"
 #include "platform/outside/edi_client.h"
+#include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "programs/demo_month.h"
 #include "programs/startup_report.h"
 #include "reception/visit_write.h"
+#include "services/vaccination/frm_vacnew_id.h"
 
 namespace {
 
@@ -114,6 +117,48 @@ bool Demo_ClaimStatsMonth(const QString& folder, const QDate& today) {
                                            "values (?, 'D013', '배후유', '00001', ?, ?, 1, 1, ?)"),
                             {QStringLiteral("D013^00001"), yyyymm + QStringLiteral("02"), yyyymm + QStringLiteral("23"),
                              yyyymm + QStringLiteral("  ")});
+}
+
+// The first patient's past history (setting 31) and reading opinions (setting 39, tn1 0) on the day of
+// his first visit of last month, so that the chart's history lines, the memo tab's reading list, the
+// x-ray room's report lines and the opinion letter have entries. Kept once: a second run adds nothing.
+bool Demo_HistoryEntries(const QDate& today) {
+  const QString code = QStringLiteral("1");
+  const QDate last = QDate(today.year(), today.month(), 1).addMonths(-1);
+  QString visit = last.toString(QStringLiteral("yyyyMMdd"));
+  if (auto ch = qel::Database::Open(qel::Trim(qel::Setup_ReadMain(30)) + last.toString(QStringLiteral("yyMM")) + ".mdb",
+                                    qel::Database::ReadOnly)) {
+    const QString first = qel::Trim(ch->Scalar(QStringLiteral("select min(YMD) from slip where code = ?"), {code}).toString());
+    if (first.size() == 8) visit = first;
+  }
+  struct Entry {
+    int table;  // 29 past history, 55 reading opinion
+    int setting;
+    QString ymd;
+    const char* no;
+    const char* text;
+  };
+  const QString before = last.addYears(-3).toString(QStringLiteral("yyyyMMdd"));
+  const Entry entries[] = {
+      {29, 31, before, "0001", "*고혈압 진단, 혈압약 복용 중"},
+      {29, 31, before, "0002", "+페니실린 알레르기"},
+      {29, 31, visit, "0001", "인후통 3일, 발열 없음"},
+      {55, 39, visit, "0001", "흉부 X선: 폐야 깨끗함, 심비대 없음"},
+      {55, 39, visit, "0002", "늑막 정상. 활동성 병변 없음"},
+  };
+  for (const Entry& e : entries) {
+    const QString path = qel::Trim(qel::Setup_ReadMain(e.setting)) + QStringLiteral(".mdb");
+    const bool existed = QFile::exists(qel::Path_Local(path));
+    auto db = qel::Database::Open(path, existed ? qel::Database::ReadWrite : qel::Database::Create);
+    if (!db) return false;
+    if (!db->TableExists(QStringLiteral("history")) && !qel::Schema_CreateTable(*db, int16_t(e.table))) return false;
+    const QString key = e.ymd + code + QLatin1Char('^') + QLatin1String(e.no);
+    if (db->Scalar(QStringLiteral("select count(*) from history where Key = ?"), {key}).toInt() > 0) continue;
+    if (!db->Exec(QStringLiteral("insert into history (Key, code, YMD, No, Nae) values (?, ?, ?, ?, ?)"),
+                  {key, code, e.ymd, QLatin1String(e.no), QString::fromUtf8(e.text)}))
+      return false;
+  }
+  return true;
 }
 
 bool Demo_OlderReceipt(const QString& code, const QString& name, const QDate& today) {
@@ -278,10 +323,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "side-record files\n");
     return 1;
   }
-  // the patient indexes the reception makes at its first registration
-  if (!qel::Person_PidIndex() || !qel::Person_Tt5Index()) {
-    std::fprintf(stderr, "person indexes\n");
-    return 1;
+  // the patient indexes the reception makes at its first registration; its notices ("인덱스가
+  // 변경되어...", "작성완료") are the installation's own, answered here
+  {
+    qel::Dialog_Script notices;
+    if (!qel::Person_PidIndex() || !qel::Person_Tt5Index()) {
+      std::fprintf(stderr, "person indexes\n");
+      return 1;
+    }
   }
   // The month before this one, visited, priced and settled, for the claim program's first start.
   if (!QFile::exists(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")))) {
@@ -351,6 +400,26 @@ int main(int argc, char** argv) {
   }
   if (!Demo_SetsAndClaim(given.isValid() ? given : QDate::currentDate())) return 1;
   if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
+  if (!Demo_HistoryEntries(given.isValid() ? given : QDate::currentDate())) {
+    std::fprintf(stderr, "history entries\n");
+    return 1;
+  }
+  // The capture program of setting 251, as its simulator stands in for it.
+  const QString capture = qel::Trim(qel::Setup_ReadMain(251));
+  if (!capture.isEmpty() && !qel::Capture_SimInstall(capture)) {
+    std::fprintf(stderr, "%s\n", capture.toLocal8Bit().constData());
+    return 1;
+  }
+  // The immunization registry's login for its simulator (README), the password sealed as the login
+  // window seals it.
+  {
+    QString id, pw;
+    qel::VaccLogin_Read(&id, &pw);
+    if (id.isEmpty() && !qel::VaccLogin_Write(QStringLiteral("qeldemo"), QStringLiteral("demo1234"))) {
+      std::fprintf(stderr, "vacc.ini\n");
+      return 1;
+    }
+  }
   if (!Demo_ClaimStatsMonth(QString::fromLocal8Bit(argv[1]), given.isValid() ? given : QDate::currentDate())) {
     std::fprintf(stderr, "claim statistics month\n");
     return 1;

@@ -6,6 +6,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 PROGRAM=${1:-Qel}
 shift || true
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  # without a screen the program's window would open nowhere and the terminal would just wait
+  cat >&2 <<'MSG'
+scripts/run.sh: no display (DISPLAY and WAYLAND_DISPLAY are not set); the program's window needs one.
+Run it in a desktop session, or give it a virtual screen:
+  xvfb-run -a -s "-screen 0 1600x1000x24" scripts/run.sh [program]
+or, to start it without any window (nothing to see or type into; it runs until stopped):
+  QT_QPA_PLATFORM=offscreen scripts/run.sh [program]
+MSG
+  exit 2
+fi
 bash scripts/deps.sh
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -27,7 +38,4 @@ for n in 1 2 3; do
   var=QEL_LPT$n
   if [ -z "${!var:-}" ]; then export "$var=$QEL_ROOT/c/qel/print/LPT$n.prn"; fi
 done
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-fi
 exec "$BUILD/programs/$PROGRAM" "$@"

@@ -1,19 +1,75 @@
 #include "platform/outside/capture_program.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "platform/outside/outside_program.h"
+#include "platform/win/path_local.h"
 
 namespace qel {
 
 namespace {
 
+const QByteArray kCaptureSimMark = "capture simulator\n";
+
+// The simulator that an installed simulator's start brings up: its picture at the first look.
+CaptureSimulator& Capture_InstalledSim() {
+  static CaptureSimulator sim = [] {
+    CaptureSimulator s;
+    s.mode = CaptureSimulator::Delay;
+    s.delayLooks = 1;
+    QImage img(640, 480, QImage::Format_RGB32);
+    img.fill(QColor(40, 70, 90));
+    QPainter p(&img);
+    p.setPen(QPen(QColor(230, 200, 150), 6));
+    p.setBrush(QColor(200, 120, 110));
+    p.drawEllipse(QPointF(320, 250), 170, 130);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(28);
+    p.setFont(f);
+    p.drawText(QRect(0, 20, 640, 40), Qt::AlignCenter, QStringLiteral("화상 켑쳐 (모의)"));
+    p.end();
+    s.picture = img;
+    return s;
+  }();
+  return sim;
+}
+
+// The real program, or the installed simulator while the program started last is its installation.
+class CaptureReal : public CaptureProgram {
+ public:
+  qint64 Start(const QString& program, const QStringList& args, bool minimised) override {
+    sim_ = Capture_IsSimInstall(program);
+    return sim_ ? Capture_InstalledSim().Start(program, args, minimised) : CaptureProgram::Start(program, args, minimised);
+  }
+  bool Activate(qint64 taskId) override {
+    return sim_ ? Capture_InstalledSim().Activate(taskId) : CaptureProgram::Activate(taskId);
+  }
+  bool SendKeys(qint64 taskId, const QString& keys) override {
+    return sim_ ? Capture_InstalledSim().SendKeys(taskId, keys) : CaptureProgram::SendKeys(taskId, keys);
+  }
+  void Clipboard_Clear() override {
+    if (sim_) Capture_InstalledSim().Clipboard_Clear();
+    else CaptureProgram::Clipboard_Clear();
+  }
+  QImage Clipboard_Picture(bool* undecodable) override {
+    return sim_ ? Capture_InstalledSim().Clipboard_Picture(undecodable) : CaptureProgram::Clipboard_Picture(undecodable);
+  }
+
+ private:
+  bool sim_ = false;
+};
+
 CaptureProgram& Capture_Real() {
-  static CaptureProgram real;
+  static CaptureReal real;
   return real;
 }
 CaptureProgram* Capture_Current = nullptr;
@@ -75,6 +131,19 @@ QImage CaptureProgram::Clipboard_Picture(bool* undecodable) {
 
 CaptureProgram& Capture_Program() { return Capture_Current ? *Capture_Current : Capture_Real(); }
 void Capture_Program_Set(CaptureProgram* program) { Capture_Current = program; }
+
+bool Capture_SimInstall(const QString& program) {
+  const QString local = Path_Local(program);
+  if (QFileInfo(local).isFile()) return true;
+  QDir().mkpath(QFileInfo(local).absolutePath());
+  QFile f(local);
+  return f.open(QIODevice::WriteOnly) && f.write(kCaptureSimMark) == kCaptureSimMark.size();
+}
+
+bool Capture_IsSimInstall(const QString& program) {
+  QFile f(Path_Local(program));
+  return f.open(QIODevice::ReadOnly) && f.read(kCaptureSimMark.size() + 1) == kCaptureSimMark;
+}
 
 QStringList Capture_KeyPieces(const QString& setting252) {
   const QString s = setting252.trimmed();

@@ -24,9 +24,18 @@ class CaptureProgram {
   virtual QImage Clipboard_Picture(bool* undecodable = nullptr);
 };
 
-// The program in use (the real one unless a test or the simulator set another).
+// The program in use (the real one unless a test or the simulator set another). The real one hands
+// every call to a built-in simulator while the program it started last is the simulator's
+// installation (Capture_SimInstall): that simulator puts its picture on its own clipboard at the first
+// look after a start or a key.
 CaptureProgram& Capture_Program();
 void Capture_Program_Set(CaptureProgram* program);  // nullptr: the real one again
+
+// The simulator's installation at the program's system path (the folder made, a marker file written
+// unless a file is there). False when it cannot be written.
+bool Capture_SimInstall(const QString& program);
+// True when the file at the system path is the simulator's installation.
+bool Capture_IsSimInstall(const QString& program);
 
 // Setting 252 cut into its key pieces: trimmed, cut at ",", each in lower case, a blank last piece
 // dropped (other blank pieces send nothing).

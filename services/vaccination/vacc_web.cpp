@@ -83,8 +83,17 @@ std::unique_ptr<WebPage> VaccWeb_MakePage() {
 }
 
 void VaccWeb_SimPages(WebPageSim& sim) {
+  // Each page says that it is the simulator's and what the user does next on the clinic's side.
   sim.Serve(VaccPage_Register,
             QStringLiteral("<html><body><h3>예방접종등록 (모의)</h3>"
+                           "<p>예방접종 등록시스템의 모의 화면입니다. 실제 등록시스템에 연결되지 않았으며, 여기서는 "
+                           "아무것도 등록되지 않습니다.</p>"
+                           "<p>로그인은 vacc.ini [URL]의 ID와 PW로 자동으로 했습니다. 바꾸려면 예방접종 창의 "
+                           "[ID/PW 확인]을 누르십시오.</p>"
+                           "<p>접종은 이 창을 [종료]로 닫고 예방접종 창(챠트의 예방접종 단추를 오른쪽 단추로 누름)에서 "
+                           "백신 줄의 차수 칸을 눌러 접종일자와 차수를 넣고 [확인]으로 저장합니다. [이상반응신고], "
+                           "[전염병신고]는 신고 화면(모의)을 엽니다.</p>"
+                           "<p>실제 등록시스템을 쓰려면 vacc.ini [URL] 예방접종등록 에 그 https 주소를 넣으십시오.</p>"
                            "<form name=\"login_form\"><input type=\"text\" name=\"id\" value=\"\">"
                            "<input type=\"password\" name=\"pwd\" value=\"\"><button name=\"login\">로그인</button></form>"
                            "<div id=\"vcn_regist\"><form name=\"vcn_regist\">"
@@ -95,13 +104,17 @@ void VaccWeb_SimPages(WebPageSim& sim) {
   const QString reportLogin = QStringLiteral(
       "<form name=\"frmLogOn\"><input type=\"text\" name=\"txtID\" value=\"\">"
       "<input type=\"password\" name=\"txtPW\" value=\"\"><button name=\"bt_login\">로그인</button></form>");
-  sim.Serve(VaccPage_AdverseReport,
-            QStringLiteral("<html><body><h3>예방접종 후 이상반응 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
-  sim.Serve(VaccPage_DiseaseReport,
-            QStringLiteral("<html><body><h3>전염병 신고 (모의)</h3>") + reportLogin + QStringLiteral("</body></html>"));
+  const QString reportNote = QStringLiteral(
+      "<p>신고 화면의 모의입니다. 실제로 신고되지 않습니다. [예방접종등록]을 누르면 등록 화면으로 돌아갑니다.</p>");
+  sim.Serve(VaccPage_AdverseReport, QStringLiteral("<html><body><h3>예방접종 후 이상반응 신고 (모의)</h3>") + reportNote +
+                                        reportLogin + QStringLiteral("</body></html>"));
+  sim.Serve(VaccPage_DiseaseReport, QStringLiteral("<html><body><h3>전염병 신고 (모의)</h3>") + reportNote + reportLogin +
+                                        QStringLiteral("</body></html>"));
   // one lot: lot, expiry, unit, product code, product name, maker code, maker name
   sim.Serve(VaccPage_LotLookup,
-            QStringLiteral("<html><body><h3>제조번호 조회 (모의)</h3><table><tr>"
+            QStringLiteral("<html><body><h3>제조번호 조회 (모의)</h3>"
+                           "<p>모의 화면의 제조번호 하나입니다. [적용]을 누르면 접종입력의 백신코드와 제조번호에 "
+                           "들어갑니다.</p><table><tr>"
                            "<td><font size=2>SIMLOT002</font></td><td><font size=2>20281231</font></td>"
                            "<td><font size=2>0.5ml</font></td><td><font size=2>A01</font></td>"
                            "<td><font size=2>인플루엔자백신</font></td><td><font size=2>V9</font></td>"

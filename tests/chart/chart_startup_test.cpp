@@ -145,7 +145,8 @@ TEST_F(ChartStartupTest, SynchronisationIsRecordedOnlyAfterAStart) {
   };
   DurSync_Start();
   ASSERT_EQ(starts_.size(), 1u);
-  EXPECT_EQ(starts_[0].args, (QStringList{"qel", "12345678"}));
+  // the demo reports the review's reasons (setting 583 "1.사용"): its first character goes along
+  EXPECT_EQ(starts_[0].args, (QStringList{"qel", "12345678", "1"}));
   EXPECT_EQ(Ini_Get("dur.ini", "LastSync", "ymd", ""), "20261217");
   DurSync_Start();  // once a day
   EXPECT_EQ(starts_.size(), 1u);

@@ -290,8 +290,9 @@ TEST_F(FrmChartTest, LayoutFollowsTheSettings) {
 // --- keys ------------------------------------------------------------------------------------
 
 TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
-  // without the sketch pad: the waiting list makes room for the keypad
-  Settings({{209, "NO"}});
+  // without the sketch pad: the waiting list makes room for the keypad; without the pregnancy
+  // records (setting 271) F4 and F9 press their buttons
+  Settings({{209, "NO"}, {271, ""}});
   DurInstalled(true);
   frmchart& w = Open();
   QWidget* box = w.ChtMask[0];
@@ -398,6 +399,8 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
 
 TEST_F(FrmChartTest, EscapeExitsWithFilesRemovedAndExistSent) {
   DurInstalled(true);
+  Settings({{47, ""}, {72, ""}});  // no end-of-day backup question
+
   QUdpSocket eligibility;
   ASSERT_TRUE(eligibility.bind(QHostAddress::AnyIPv4, 0));
   Eligibility_Port = eligibility.localPort();

@@ -256,7 +256,7 @@ TEST_F(VisitOpen, UnsavedChangesAreNotClearedWithoutAQuestion) {
 }
 
 TEST_F(VisitOpen, EscWithUnsavedOrdersAsksBeforeTheExit) {
-  frmchart& w = Start();
+  frmchart& w = Start({{47, ""}, {72, ""}});  // no end-of-day backup question
   OpenVisit(w, "100");
   w.ChtSp[3]->SetText(4, 1, "AA154");
   emit w.ChtSp[3]->Change(1, 4);
@@ -286,7 +286,7 @@ TEST_F(VisitOpen, EscWithUnsavedOrdersAsksBeforeTheExit) {
 }
 
 TEST_F(VisitOpen, EscWithNothingTypedAsksOnlyTheExitQuestion) {
-  frmchart& w = Start();
+  frmchart& w = Start({{47, ""}, {72, ""}});  // no end-of-day backup question
   OpenVisit(w, "100");
   ASSERT_FALSE(w.Visit_Dirty);
   const size_t shown = script_->Shown().size();

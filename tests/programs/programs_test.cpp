@@ -9,9 +9,18 @@
 #include <QTemporaryDir>
 #include <shapefil.h>
 
+#include "chart/backup_exit.h"
 #include "core/paths.h"
+#include "core/record_store.h"
 #include "core/settings.h"
+#include "core/text_width.h"
+#include "platform/db/database.h"
+#include "platform/outside/capture_program.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "services/vaccination/frm_vacnew_id.h"
 
 namespace qel::test {
 
@@ -25,11 +34,14 @@ class DemoClinic : public ::testing::Test {
     demo.setProcessEnvironment(Env());
     demo.start(Program("qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
     ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
-    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    said_ = new QString(QString::fromLocal8Bit(demo.readAllStandardError()));
+    ASSERT_EQ(demo.exitCode(), 0) << said_->toStdString();
   }
   static void TearDownTestSuite() {
     delete dir_;
     dir_ = nullptr;
+    delete said_;
+    said_ = nullptr;
   }
   static QProcessEnvironment Env() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -60,8 +72,31 @@ class DemoClinic : public ::testing::Test {
     return out.trimmed();
   }
   static QTemporaryDir* dir_;
+  static QString* said_;  // what qel_demo wrote on its error output
 };
 QTemporaryDir* DemoClinic::dir_ = nullptr;
+QString* DemoClinic::said_ = nullptr;
+
+// The demo's settings read in this process, for the checks of what the windows find.
+class DemoSettings {
+ public:
+  explicit DemoSettings(const QString& root) {
+    Qel_SetRoot(root);
+    Setup_Ary.Clear();
+    ok = Load_Setup();
+  }
+  ~DemoSettings() {
+    Data_CloseAll();
+    Setup_Ary.Clear();
+    Qel_SetRoot(QString());
+  }
+  bool ok = false;
+};
+
+qint64 Count(const QString& db, const QString& sql, const QVariantList& args = {}) {
+  auto conn = Database::Open(db, Database::ReadOnly);
+  return conn ? conn->Scalar(sql, args).toLongLong() : -1;
+}
 
 }  // namespace
 
@@ -144,6 +179,101 @@ TEST_F(DemoClinic, FilesAreTheClinicGroupsAndKeysTheOwners) {
   }
   EXPECT_GT(files, 10);
   std::printf("databases %d, key files %d\n", files, keys);
+}
+
+// Making the demo asks nobody anything: its own notices are answered by itself.
+TEST_F(DemoClinic, MakingTheDemoAsksNobody) {
+  ASSERT_TRUE(said_);
+  EXPECT_FALSE(said_->contains("without a person to answer")) << said_->toStdString();
+}
+
+// The windows that open on the demo find what they work on: each setting set and what it names there.
+TEST_F(DemoClinic, WindowsFindWhatTheyNeed) {
+  DemoSettings s(dir_->path());
+  ASSERT_TRUE(s.ok);
+  // backup folders of odd and even days
+  for (int code : {47, 72}) {
+    ASSERT_FALSE(Trim(Setup_Ary(code)).isEmpty()) << code;
+    EXPECT_TRUE(QFileInfo(Path_Local(Setup_Ary(code))).isDir()) << code;
+  }
+  // the pregnancy and delivery records: a file not ending in "OB", with its tables
+  const QString prg = Trim(Setup_Ary(271));
+  ASSERT_FALSE(prg.isEmpty());
+  EXPECT_FALSE(prg.toUpper().endsWith("OB"));
+  EXPECT_EQ(Count(prg, "select count(*) from sqlite_master where name in ('prgdata', 'dvnote')"), 2);
+  // the growth chart's reference curves of both sexes up to 240 months
+  for (int sex : {1, 2})
+    EXPECT_GT(Count("c:\\qel\\growth.mdb", "select count(*) from growth where sex = ? and age <= 240", {sex}), 36) << sex;
+  // the x-ray room sends the demo's chest x-ray to the imaging system (class 32 to 39, flag 1 of its slot)
+  EXPECT_EQ(Count(Db_Medi + ".mdb", "select count(*) from medi where code = 'G2101' and br15 between 32 and 39 and br45 = 1"), 1);
+  // past history and reading opinions of the first patient, and the opinion letter's page
+  EXPECT_GT(Count(Db_Past + ".mdb", "select count(*) from history where code = '1'"), 0);
+  EXPECT_GT(Count(Db_Diagnose + ".mdb", "select count(*) from history where code = '1' and tn1 = 0"), 0);
+  Spread page(1, 1);
+  EXPECT_TRUE(page.LoadFromFile("c:\\qel\\pdprint.ss2"));
+  EXPECT_GT(page.MaxRows(), 32);  // the letter's own rows lie below the 32 it fills
+  // the ingredient list: contraindicated pairs and drugs under review of the partner ingredient
+  EXPECT_GT(Count("c:\\qel\\dur.mdb", "select count(*) from dur"), 0);
+  EXPECT_GT(Count(Db_Medi + ".mdb", "select count(*) from medi where substr(sungbun5, 1, 4) = '6440' and dursw5 = 'Y'"), 0);
+  EXPECT_TRUE(Trim(Setup_Ary(583)).startsWith('1'));
+  // the capture program of setting 251 is there
+  EXPECT_TRUE(File_Exists(Setup_Ary(251))) << Setup_Ary(251).toStdString();
+}
+
+// The end-of-day backup: the question comes, and Yes copies the databases into the day's folder.
+TEST_F(DemoClinic, BackupQuestionComesAndCopies) {
+  DemoSettings s(dir_->path());
+  ASSERT_TRUE(s.ok);
+  Dialog_Script script;
+  script.Answer(vbYes);
+  EXPECT_GT(Backup_Run(false, nullptr), 5);
+  ASSERT_FALSE(script.Messages().isEmpty());
+  EXPECT_EQ(script.Messages().front(), QStringLiteral("Backup을 할까요?"));
+  const QString folder = Path_Local(Backup_DayFolder(Clock_Today()));
+  EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QFileInfo(Path_Local(Db_Person + ".mdb")).fileName())))
+      << folder.toStdString();
+}
+
+// The capture program of setting 251 answers as the program would: started, it leaves a picture on
+// the clipboard the chart reads.
+TEST_F(DemoClinic, CaptureProgramAnswers) {
+  DemoSettings s(dir_->path());
+  ASSERT_TRUE(s.ok);
+  CaptureProgram& p = Capture_Program();
+  p.Clipboard_Clear();
+  const qint64 task = p.Start(Trim(Setup_Ary(251)), {QStringLiteral("/P")}, true);
+  ASSERT_GT(task, 0);
+  EXPECT_TRUE(p.Activate(task));
+  EXPECT_TRUE(p.SendKeys(task, Trim(Setup_Ary(252))));
+  EXPECT_FALSE(p.Clipboard_Picture().isNull());
+}
+
+// The immunization registry's login is there for its simulator, the password sealed, never in the clear.
+TEST_F(DemoClinic, RegistryLoginIsGivenAndSealed) {
+  DemoSettings s(dir_->path());
+  QString id, pw;
+  VaccLogin_Read(&id, &pw);
+  EXPECT_FALSE(id.isEmpty());
+  ASSERT_FALSE(pw.isEmpty());
+  QFile ini(Path_Local("c:\\qel\\db\\ini\\vacc.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(ini.readAll().contains(pw.toUtf8()));
+}
+
+// scripts/run.sh without any display says so and how to give one, instead of waiting on a window
+// nobody sees.
+TEST(RunScript, WithoutDisplaySaysHowToGiveOne) {
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
+  env.insert("QEL_ROOT", "/nonexistent-qel-root");
+  run.setProcessEnvironment(env);
+  run.start("bash", {QStringLiteral(QEL_SOURCE_DIR "/scripts/run.sh")});
+  ASSERT_TRUE(run.waitForFinished(20000));
+  EXPECT_EQ(run.exitCode(), 2);
+  const QString said = QString::fromLocal8Bit(run.readAllStandardError());
+  EXPECT_TRUE(said.contains("xvfb-run")) << said.toStdString();
+  EXPECT_TRUE(said.contains("QT_QPA_PLATFORM=offscreen")) << said.toStdString();
 }
 
 }  // namespace qel::test

@@ -199,6 +199,7 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
 TEST_F(PersonControlsTest, CommandBarButtonsOfLaterWindowsSaySo) {
   AddPatient("1001", "홍길동", "8001011234567");
   frmperson& w = Open();
+  Setup_Ary(271).clear();  // without the pregnancy records F4 and F9 press their buttons
   // without a patient the past charts do nothing
   w.ChtComSpread_ButtonClicked(10, 1, 0);
   w.ChtComSpread_ButtonClicked(11, 1, 0);
@@ -247,6 +248,7 @@ TEST_F(PersonControlsTest, CommandBarButtonsOfLaterWindowsSaySo) {
 }
 
 TEST_F(PersonControlsTest, RightClickOnAnExamRowOpensTheGraphOrTheGrowthChart) {
+  QFile::remove(Path_Local("c:\\qel\\growth.mdb"));  // first without the demo's reference database
   frmperson& w = Open();
   QStringList tabs;
   auto graph = [&](QWidget* shown) {

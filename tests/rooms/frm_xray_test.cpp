@@ -15,6 +15,8 @@
 #include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/text_width.h"
+#include "core/settings.h"
+#include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
@@ -348,6 +350,11 @@ TEST_F(XrayWindow, EntryGridMarksDeleteAndConfirm) {
   // fee master does not flag for the imaging system send nothing
   w.SSTab5_Click(4);
   EXPECT_TRUE(w.BangSpreadView[6]->isVisibleTo(&w));
+  {
+    // the demo flags its chest x-ray for the imaging system; here it is not
+    auto medi = Database::Open(Db_Medi + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(medi && medi->Exec("update medi set br4 = 0, br45 = 0 where code = 'G2101'"));
+  }
   w.SSCmdPacs_Click(0);
   EXPECT_TRUE(script_->Messages().isEmpty());
   EXPECT_EQ(w.spPacsOrder->MaxRows(), 0);
