@@ -317,6 +317,9 @@ bool Demo_SetPrescriptions(const QDate& today, QString* err) {
     return false;
   }
   w.show();
+  // no backup question when the window closes
+  Setup_Ary(47).clear();
+  Setup_Ary(72).clear();
   // Each set is typed into the empty chart (no patient) and kept by the command bar's "약속" save:
   // the first order row holds its key and title, the lines below it are typed as the doctor types them.
   for (const DemoSet& set : sets) {

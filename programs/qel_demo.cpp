@@ -398,8 +398,6 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (!Demo_SetsAndClaim(given.isValid() ? given : QDate::currentDate())) return 1;
-  if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
   if (!Demo_HistoryEntries(given.isValid() ? given : QDate::currentDate())) {
     std::fprintf(stderr, "history entries\n");
     return 1;
@@ -420,6 +418,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (!Demo_SetsAndClaim(given.isValid() ? given : QDate::currentDate())) return 1;
+  if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
   if (!Demo_ClaimStatsMonth(QString::fromLocal8Bit(argv[1]), given.isValid() ? given : QDate::currentDate())) {
     std::fprintf(stderr, "claim statistics month\n");
     return 1;
