@@ -9,6 +9,7 @@
 #include "chart/pick_save.h"
 #include "chart/order_edit.h"
 #include "chart/order_entry.h"
+#include "chart/order_grid.h"
 #include "chart/chart_side.h"
 #include "chart/past_chart.h"
 
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,10 +27,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "platform/io/serial_device.h"
 #include "platform/ui/spread.h"
@@ -43,11 +50,17 @@ namespace qel {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// Room a window manager takes around the window (title bar and borders), kept free of the screen.
+constexpr int kFrameRoomX = 16, kFrameRoomY = 48;
 // The client area: the three columns of areas, then the command bar and the status bar.
 constexpr int kAreasHeight = 10665;
 constexpr int kBarHeight = 420;
 constexpr int kWidth = 15255;
 constexpr int kPanelHeight = 300;
+// The status bar under the areas, in pixels.
+constexpr int kStatusRoom = 24;
+// The narrowest the order grid's name column becomes to keep the typed columns in view.
+constexpr double kNameMinChars = 8;
 
 // The header panels' design captions and widths, row by row.
 struct PanelDesign {
@@ -71,6 +84,21 @@ QFrame* Frame(QWidget* parent, const char* name) {
   f->setFrameShape(QFrame::StyledPanel);
   return f;
 }
+
+// Runs a step when the watched widget changes size.
+class Resize_Watch : public QObject {
+ public:
+  Resize_Watch(QWidget* watched, std::function<void()> step) : QObject(watched), step_(std::move(step)) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) step_();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> step_;
+};
 
 QComboBox* Combo(QWidget* parent, const QString& name) {
   auto* c = new QComboBox(parent);
@@ -106,9 +134,22 @@ Spread* frmchart::New_Grid(QWidget* parent, const QString& name, SpreadView** vi
   return g;
 }
 
+// The design is 15 twips a pixel on a screen of 1024 x 768; a larger screen shows it larger, so
+// that the grids' columns get the room the screen has. Never smaller than designed.
+double frmchart::Screen_Scale() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return 1;
+  const QRect a = s->availableGeometry();
+  const double w = double(a.width() - kFrameRoomX) / (kWidth / kTwipsPerPixel);
+  const double h = double(a.height() - kFrameRoomY - kStatusRoom) / ((kAreasHeight + kBarHeight) / kTwipsPerPixel);
+  return std::max(1.0, std::floor(std::min(w, h) * 100) / 100);
+}
+
+int frmchart::Px(int twips) const { return int(twips * scale_ / kTwipsPerPixel); }
+
 void frmchart::Place(QWidget* w, int left, int top, int width, int height) {
   twips_[w] = QRect(left, top, width, height);
-  w->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 void frmchart::Place_Left(QWidget* w, int left) {
   const QRect r = twips_.value(w);
@@ -128,13 +169,18 @@ int frmchart::Status_Top() const { return kAreasHeight; }
 void frmchart::Build() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("ChartBody"));
-  central->setFixedSize(kWidth / kTwipsPerPixel, (kAreasHeight + kBarHeight) / kTwipsPerPixel);
+  scale_ = Screen_Scale();
+  central->setFixedSize(Px(kWidth), Px(kAreasHeight + kBarHeight));
   setCentralWidget(central);
 
   // ChtSp(0) .. (12) are made first; each area puts its own into place.
   for (int i = 0; i <= 12; ++i)
     ChtSp[size_t(i)] = New_Grid(central, QStringLiteral("ChtSp_%1").arg(i), &ChtSpView[size_t(i)]);
   Entry_Wire();
+  // The order grid's typed columns stay in view whatever its layout file and place give it.
+  new Resize_Watch(ChtSpView[3]->viewport(), [this] { OrderGrid_FitLater(); });
+  connect(ChtSp[3], &Spread::dimensionsChanged, this, [this] { OrderGrid_FitLater(); });
+  connect(ChtSp[3], &Spread::sheetReset, this, [this] { OrderGrid_FitLater(); });
 
   for (int i : {0, 1, 3, 4}) {
     ChtTab[size_t(i)] = new QStackedWidget(central);
@@ -259,6 +305,37 @@ void frmchart::Build() {
   Side = std::make_unique<ChartSide>(*this);
   adjustSize();
   setFixedSize(sizeHint());
+}
+
+void frmchart::OrderGrid_FitLater() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    fitPending_ = false;
+    OrderGrid_FitColumns();
+  });
+}
+
+// The columns the doctor types (code, name, dose, days, usage) side by side in the grid's view:
+// when they are wider than the view, the name column gives up the difference (down to a few
+// characters), and it gets its own width back as the view grows.
+void frmchart::OrderGrid_FitColumns() {
+  SpreadView* v = ChtSpView[3];
+  Spread& g = *ChtSp[3];
+  if (!v || g.MaxCols() < OrdCol::Usage) return;
+  const double now = g.ColWidth(OrdCol::Name);
+  if (now != nameFitted_) nameDesign_ = now;  // the layout set it: that is the width it wants
+  if (nameDesign_ <= 0) return;
+  const int charPx = std::max(v->fontMetrics().averageCharWidth(), 1);
+  int others = 0;
+  for (int c = OrdCol::Code; c <= OrdCol::Usage; ++c)
+    if (c != OrdCol::Name && !v->isColumnHidden(c - 1)) others += v->columnWidth(c - 1);
+  // room for the vertical scroll bar even before it shows
+  const int room = v->viewport()->width() - (v->verticalScrollBar()->isVisible() ? 0 : v->verticalScrollBar()->sizeHint().width());
+  const double fits = std::floor(double(room - others - 6) / charPx);
+  const double want = std::min(nameDesign_, std::max(kNameMinChars, fits));
+  nameFitted_ = want;
+  if (want != now) g.SetColWidth(OrdCol::Name, want);
 }
 
 QWidget* frmchart::Build_Header(QWidget* central) {

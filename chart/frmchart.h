@@ -337,6 +337,11 @@ class frmchart : public QMainWindow {
 
   // Places in twips (left, top, width, height) as the layout wrote them.
   QRect Twips(const QWidget* w) const { return twips_.value(w); }
+  // Pixels a twip of the layout takes: the design's 15 twips a pixel, enlarged to the screen.
+  static double Screen_Scale();
+  int Px(int twips) const;
+  // Narrows the order grid's name column so that code, name, dose, days and usage fit its view.
+  void OrderGrid_FitColumns();
   // The caption of a command-bar button.
   QString Button_Text(int col) const;
 
@@ -390,6 +395,10 @@ class frmchart : public QMainWindow {
   // The chart box's first focus clears the window whatever brought it.
   bool firstClear_ = true;
   QHash<const QWidget*, QRect> twips_;
+  double scale_ = 1;
+  void OrderGrid_FitLater();
+  bool fitPending_ = false;
+  double nameDesign_ = 0, nameFitted_ = -1;
 };
 
 }  // namespace qel

@@ -235,13 +235,15 @@ void OrderEdit::Routine_Bands(int r, int j, double routineDos, double routineDay
     if (Val(Cell(g, r, c)) <= 0) g.SetText(r, c, QStringLiteral("1"));
 }
 
-// Empties column 1 of line r and confirms it: the line is cleared and the visit recalculated.
+// Empties column 1 of line r and confirms it: the line is cleared and the visit recalculated. The
+// user deleted it, so the open visit counts as changed.
 static void Delete_Line(ChartEntry& entry, int r) {
   Spread& g = *entry.ChtSp[ChtGrid::Order];
   g.SetText(r, OrdCol::Code, QString());
   g.SetActiveCell(r, OrdCol::Code);
   int key = vbKeyReturn;
   entry.ChtSp_KeyDown(ChtGrid::Order, key, 0);
+  emit g.Change(OrdCol::Code, r);
 }
 
 void OrderEdit::Class_Delete(int row) {
@@ -308,7 +310,7 @@ void OrderEdit::Order_LineKeys(int& keyCode, int shift) {
         break;
     }
   }
-  Other_Key(keyCode);
+  Other_Key(keyCode, shift);
 }
 
 // The cursor row becomes an empty line and the lines under it move down by one with their
@@ -424,9 +426,28 @@ void OrderEdit::Usage_Enter(int r) {
   g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
 }
 
-void OrderEdit::Other_Key(int& keyCode) {
+void OrderEdit::Other_Key(int& keyCode, int shift) {
   Spread& g = *Entry.ChtSp[ChtGrid::Order];
   const int r = g.ActiveRow(), c = g.ActiveCol();
+  // Delete, and Backspace outside a cell being typed into: on the code or the name of a line the
+  // whole line goes, as an emptied code confirmed with Enter takes it (a free-text line too); on
+  // its dose, days or usage that cell is emptied.
+  if ((keyCode == vbKeyDelete || keyCode == vbKeyBack) && shift == 0 && !g.IsEditMode() && r >= OrdCol::FirstLine) {
+    if (c == OrdCol::Code || c == OrdCol::Name) {
+      if (!Line_Empty(g, r)) Delete_Line(Entry, r);
+      keyCode = 0;
+      return;
+    }
+    if (c == OrdCol::Dos || c == OrdCol::Day || c == OrdCol::Usage) {
+      if (!Cell(g, r, c).isEmpty()) {
+        g.SetText(r, c, QString());
+        emit g.Change(c, r);
+        if (c != OrdCol::Usage) Recalc();
+      }
+      keyCode = 0;
+      return;
+    }
+  }
   if (keyCode == vbKeyBack && Yes(334) && c == OrdCol::Name && r > 2 && g.IsEditMode()) {
     const QString typed = Edit_Text ? Edit_Text() : g.GetText(r, c);
     if (!Trim(typed).isEmpty()) return;

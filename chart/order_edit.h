@@ -51,7 +51,7 @@ class OrderEdit {
   void Name_Enter(int r);
   void Count_Enter(int r, int c);
   void Usage_Enter(int r);
-  void Other_Key(int& keyCode);
+  void Other_Key(int& keyCode, int shift);
   bool Drug_Line(int r) const;
   void Recalc();
 };

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -24,6 +23,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
+#include "platform/ui/window_place.h"
 #include "platform/win/path_local.h"
 
 namespace qel {
@@ -163,12 +163,11 @@ FrmSlipYb::FrmSlipYb(Spread* orders, QWidget* parent) : QDialog(parent), orders_
   connect(CmdYb[0], &QPushButton::clicked, this, [this] { Ok(); });
   connect(CmdYb[1], &QPushButton::clicked, this, [this] { reject(); });
 
-  // Loading: site list, code lists, selection list, cleared choices; centred on the screen.
+  // Loading: site list, code lists, selection list, cleared choices.
   ListYb1->addItems(Site_List);
   Read_Yb();
   Read_YbSel();
   Clear_Yb();
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void FrmSlipYb::Read_Yb() {
@@ -280,6 +279,8 @@ void FrmSlipYb::s_Display_Action() {
 }
 
 void FrmSlipYb::showEvent(QShowEvent* e) {
+  // on the chart and whole on its screen: its buttons must stay within reach
+  Window_CenterOnOwner(this, parentWidget());
   QDialog::showEvent(e);
   s_Display_Action();
 }

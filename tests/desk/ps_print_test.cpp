@@ -12,7 +12,9 @@
 #include "core/records/person_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "desk/prescription/pharm_estimate.h"
 #include "desk/prescription/ps_print.h"
+#include "desk/prescription/usage_codes.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -259,6 +261,66 @@ TEST_F(PsPrintTest, ChangedDaysAddATickedRemarkWhileTheFormShowsTheOrderedDays) 
   ASSERT_TRUE(Ps_PrintForm(p_, Ps_Count(list_), 1, false, &err, &docs));
   EXPECT_EQ(a4_.GetText(13, 14), "7 ");
   EXPECT_EQ(a4_.GetText(29, 17), rem2_.GetText(1, 1));  // the pharmacy remark under the body
+}
+
+// The demo's usage lists: the chart's stored usage codes (a code chosen by hot key, and the typed
+// "3T" of older visits) give the list its times a day and usage text, and the form and the barcode
+// print them.
+TEST_F(PsPrintTest, DemoUsageListsGiveTimesADayAndUsageText) {
+  QFile demo(QStringLiteral(QEL_SOURCE_DIR "/data/demo/slipyb.ini"));
+  ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+  root_->WriteFile("c:\\qel\\slipyb.ini", demo.readAll());
+  UsageLists lists;
+  Read_Yb(lists);
+  Spread orders(10, 35), dis(12, 8), sp1(1, 4);
+  struct Line {
+    const char *code, *dose, *days, *usage;
+  } lines[] = {{"640001", "3", "5", "31110"}, {"641002", "3", "5", "3T"}, {"642003", "2", "5", "21510"}};
+  int r = 1;
+  for (const Line& l : lines) {
+    ++r;
+    orders.SetText(r, 1, l.code), orders.SetText(r, 2, QString::fromLatin1(l.code) + "정");
+    orders.SetText(r, 3, l.dose), orders.SetText(r, 4, l.days), orders.SetText(r, 5, l.usage);
+    orders.SetText(r, 9, "6451004" + QString::number(r) + "0"), orders.SetText(r, 10, "12");
+    orders.SetText(r, 11, "1"), orders.SetText(r, 14, "50");
+  }
+  PharmChart pc;
+  pc.ChartNo = "100";
+  pc.VisitDate = "20261217";
+  pc.VisitKind = 1;
+  pc.KindText = "04.재진";
+  pc.Name = "홍길동";
+  pc.AgeText = "46.00";
+  pc.Orders = &orders;
+  pc.Dis = &dis;
+  pc.Lists = &lists;
+  PharmPanel panel;
+  panel.SpCb = {&list_, &rem1_, &rem2_};
+  panel.sp1 = &sp1;
+  Pharm_Estimate(pc, panel);
+  struct Want {
+    const char *dose, *times, *usage;
+  } want[] = {{"1", "3", "식후 30분 복용"}, {"1", "3", ""}, {"1", "2", "취침 전 복용"}};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(list_.GetText(k + 1, 2), want[k].dose);
+    EXPECT_EQ(list_.GetText(k + 1, 3), want[k].times);  // 1일투여횟수, also the e-prescription's mdos
+    EXPECT_EQ(Trim(list_.GetText(k + 1, 6)), QString::fromUtf8(want[k].usage));
+  }
+  std::vector<PageDocument> docs;
+  QString err;
+  ASSERT_TRUE(Ps_PrintForm(p_, Ps_Count(list_), 1, false, &err, &docs)) << err.toStdString();
+  EXPECT_EQ(a4_.GetText(13, 12), "3 ");
+  EXPECT_EQ(a4_.GetText(13, 17), "->식후 30분 복용 ");
+  EXPECT_EQ(a4_.GetText(14, 17), "");  // "3T" names no usage of the lists
+  EXPECT_EQ(a4_.GetText(15, 12), "2 ");
+  ASSERT_FALSE(docs.empty());
+  EXPECT_TRUE(Texts(docs[0]).contains("->식후 30분 복용 "));
+  Class_BarCode bc;
+  Ps_BarcodeFill(p_, Ps_Count(list_), bc);
+  const QByteArray row = bc.Text().mid(832, 132);
+  EXPECT_EQ(row.mid(20, 6), "  3  5");
+  EXPECT_EQ(row.mid(32, 100).trimmed(), Cp949_Encode(QStringLiteral("식후 30분 복용")));
 }
 
 TEST_F(PsPrintTest, HeadCellsDiseaseCodesAndSetting360) {

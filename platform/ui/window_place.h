@@ -1,0 +1,21 @@
+// Where a window opens: centred on its owner (on the screen when it has none) and kept whole inside
+// the screen's available area, so that no button of it lies out of reach.
+#pragma once
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace qel {
+
+// The client rectangle of a window of the given client size and frame margins, centred on centre
+// and then moved (and, when larger than the area, shrunk) so that the frame lies inside area.
+QRect Window_PlaceRect(const QSize& client, const QMargins& frame, const QPoint& centre, const QRect& area);
+
+// Centres window on owner's window (the owner's screen; the primary screen without an owner) and
+// keeps it inside that screen's available area. A window not yet sized takes its size hint first.
+// Does nothing without a window or a screen.
+void Window_CenterOnOwner(QWidget* window, QWidget* owner);
+
+}  // namespace qel
