@@ -519,7 +519,7 @@ void SpreadView::ApplyMode() {
     case Spread::OperationModeNormal:
       setSelectionBehavior(SelectItems);
       setSelectionMode(ContiguousSelection);
-      setEditTriggers(DoubleClicked | AnyKeyPressed | EditKeyPressed | SelectedClicked);
+      setEditTriggers(DoubleClicked | AnyKeyPressed | EditKeyPressed);  // a click on the current cell: mouseReleaseEvent
       break;
     case Spread::OperationModeRow:
       setSelectionBehavior(SelectRows);
@@ -669,6 +669,8 @@ void SpreadView::mousePressEvent(QMouseEvent* e) {
     return;
   }
   pressed_ = i;
+  clickEdit_.stop();
+  pressedCurrent_ = i.isValid() && i == currentIndex() && state() != EditingState;
   QTableView::mousePressEvent(e);
   if (e->button() == Qt::LeftButton && i.isValid()) emit grid_->Click(i.column() + 1, i.row() + 1);
 }
@@ -677,11 +679,16 @@ void SpreadView::mouseReleaseEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
   QTableView::mouseReleaseEvent(e);
   if (e->button() != Qt::LeftButton || !i.isValid() || i != pressed_) return;
+  if (pressedCurrent_ && grid_->OperationMode() == Spread::OperationModeNormal && i == currentIndex()) {
+    clickEditAt_ = i;
+    clickEdit_.start(QApplication::doubleClickInterval(), this);
+  }
   const int r = i.row() + 1, c = i.column() + 1;
   if (grid_->Format(r, c).type == CellType::Button) emit grid_->ButtonClicked(c, r, 0);
 }
 
 void SpreadView::mouseDoubleClickEvent(QMouseEvent* e) {
+  clickEdit_.stop();
   const QModelIndex i = indexAt(e->position().toPoint());
   if (e->button() == Qt::LeftButton && i.isValid()) {
     const int r = i.row() + 1, c = i.column() + 1;
@@ -718,7 +725,18 @@ QString SpreadView::EditorText() const {
   return grid_->GetText(grid_->ActiveRow(), grid_->ActiveCol());
 }
 
+void SpreadView::timerEvent(QTimerEvent* e) {
+  if (e->timerId() != clickEdit_.timerId()) {
+    QTableView::timerEvent(e);
+    return;
+  }
+  clickEdit_.stop();
+  if (clickEditAt_.isValid() && clickEditAt_ == currentIndex() && state() != EditingState)
+    edit(clickEditAt_, EditKeyPressed, nullptr);
+}
+
 bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (trigger != EditKeyPressed || event) clickEdit_.stop();  // typed or double-clicked: no late editor
   if (trigger == AnyKeyPressed && event && !grid_->EditModeReplace() && state() != EditingState) {
     // typing goes on after the cell's text: open the editor, then hand it the key at the end
     if (!QTableView::edit(index, AllEditTriggers, nullptr)) return false;

@@ -3,6 +3,7 @@
 // with dragging enabled, a block dragged within the view into DragDropBlock.
 // Windows keep their logic on the Spread; this class only shows it and reports what the user did.
 #pragma once
+#include <QBasicTimer>
 #include <QPointer>
 #include <QTableView>
 
@@ -58,6 +59,7 @@ class SpreadView : public QTableView {
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
 
  private:
   class Model;
@@ -89,6 +91,11 @@ class SpreadView : public QTableView {
   QPointer<QWidget> editor_;    // the open cell editor
   int editRow_ = 0, editCol_ = 0;
   QPersistentModelIndex pressed_;
+  // A click on the current cell opens its editor after the double-click time, as the view's own
+  // delayed edit would, except that a key typed meanwhile is never lost to the wait.
+  bool pressedCurrent_ = false;
+  QBasicTimer clickEdit_;
+  QPersistentModelIndex clickEditAt_;
   SpreadView* frozen_ = nullptr;  // the view of the frozen columns, while the grid has any
   int frozenOnly_ = 0;            // this view is the frozen part (-1 while it is made): columns after it hidden
 };

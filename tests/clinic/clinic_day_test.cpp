@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -47,6 +48,7 @@
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -131,6 +133,26 @@ class ClinicDay : public ::testing::Test {
     return out;
   }
 
+  // Keys to the control that holds the focus; a Hangul letter comes as the key event an input method
+  // leaves (its text, no key code).
+  static void Type(const QString& text) {
+    for (QChar c : text) {
+      QWidget* f = QApplication::focusWidget();
+      if (c.unicode() < 128) {
+        QTest::keyClicks(f, QString(c));
+        continue;
+      }
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(f, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(f, &release);
+    }
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, mod);
+  }
+  static QString Focus() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;
 };
@@ -161,25 +183,55 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
       chartNo = QString::number(person->Scalar("SELECT max(CAST(code AS INTEGER)) FROM person").toLongLong() + 1);
     }
     EXPECT_TRUE(w.windowTitle().contains(QString::number(chartNo.toLongLong() - 1))) << w.windowTitle().toStdString();
+    // the chart-number box proposes the next number as it takes the focus (the demo's settings 71, 327)
     w.PersonMask[0]->setFocus();
-    w.PersonMask[0]->SetText(chartNo);
-    QTest::keyClick(w.PersonMask[0], Qt::Key_Return);
-    w.PersonText[0]->insert("김하늘");
-    w.PersonMask[2]->SetText("8505152345679");
-    w.PersonText[1]->setText("02-555-0101");
-    w.PersonCombo[0]->setCurrentIndex(1);  // 01.보험외래
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Focus(), "PersonMask_0");
+    EXPECT_EQ(w.PersonMask[0]->Text(), chartNo);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Focus(), "PersonText_0");
+    Type("김하늘");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Focus(), "PersonMask_2");
+    Type("8505152345679");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Focus(), "PersonText_1");
+    Type("02-555-0101");
+    // the visit's class chosen by keys in its box: 01.보험외래
+    w.PersonCombo[0]->setFocus();
+    while (w.PersonCombo[0]->currentIndex() < 1) Key(Qt::Key_Down);
+    ASSERT_EQ(w.PersonCombo[0]->currentIndex(), 1);
+    // the insurer row, clicked and typed cell by cell
+    SpreadView* insView = w.PersonSpreadView[0];
+    auto insCell = [&](int col, const QString& text) {
+      QTest::mouseClick(insView->viewport(), Qt::LeftButton, {}, insView->CellRect(1, col).center());
+      QCoreApplication::processEvents();
+      ASSERT_EQ(Focus(), "PersonSpread_0");
+      Type(text);
+      Key(Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    insCell(kInsDate, "20200302");
+    insCell(kInsCode, "31000000");
+    insCell(kInsCard, "12345678901");
     Spread& ins = *w.PersonSpread[0];
-    ins.SetText(2, kInsDate, "2020-03-02");
-    ins.SetText(2, kInsCode, "31000000");
-    ins.SetText(2, kInsCard, "12345678901");
-    ins.SetText(2, kInsPnm, "김하늘");
-    ins.SetValue(2, kInsRelation, "0");
-    ins.SetValue(2, kInsKind, "3");
-    QTest::keyClick(w.PersonText[0], Qt::Key_Insert);
+    EXPECT_EQ(ins.GetText(1, kInsDate), "2020-03-02");
+    EXPECT_EQ(ins.GetText(1, kInsCode), "31000000");
+    Key(Qt::Key_Insert);
     ASSERT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
     auto db = Database::Open(Trim(Setup_Ary(28)) + "2026.mdb", Database::ReadOnly);
     ASSERT_TRUE(db);
     ASSERT_EQ(db->Scalar("SELECT count(*) FROM list WHERE code = ? AND YMD = ?", {chartNo, ymd}).toInt(), 1);
+    {
+      auto person = Database::Open(Db_Person + ".mdb", Database::ReadOnly);
+      ASSERT_TRUE(person);
+      auto field = [&](const char* col) {
+        return Trim(person->Scalar(QString("SELECT %1 FROM person WHERE code = ?").arg(col), {chartNo}).toString());
+      };
+      EXPECT_EQ(field("nm"), "김하늘");
+      EXPECT_EQ(field("id"), "8505152345679");
+      EXPECT_EQ(field("tel"), "02-555-0101");
+    }
     w.close();
     Data_CloseAll();
   }

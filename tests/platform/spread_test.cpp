@@ -735,6 +735,30 @@ TEST_F(SpreadViewTest, TypedTextReachesTheGridAndRaisesChange) {
   EXPECT_EQ(change.count(), 2);
 }
 
+// A click on the cell that is already current, then keys at once: the keys are typed into it (the
+// late editor of a click on the current cell never swallows them); left alone, the click opens the editor.
+TEST_F(SpreadViewTest, KeysRightAfterAClickOnTheCurrentCellAreTyped) {
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, At(1, 1));
+  ASSERT_EQ(grid->ActiveRow(), 1);
+  ASSERT_EQ(grid->ActiveCol(), 1);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, At(1, 1));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetText(1, 1), QStringLiteral("712"));
+  EXPECT_FALSE(grid->IsEditMode());
+
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, At(3, 2));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, At(3, 2));
+  for (int i = 0; i < 500 && !grid->IsEditMode(); ++i) QTest::qWait(10);  // the double-click time
+  ASSERT_TRUE(grid->IsEditMode());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid->GetText(3, 2), QStringLiteral("x"));
+}
+
 TEST_F(SpreadViewTest, ClicksKeysAndLeaveCell) {
   QSignalSpy click(grid, &Spread::Click);
   QSignalSpy dbl(grid, &Spread::DblClick);
