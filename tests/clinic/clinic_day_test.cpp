@@ -1,8 +1,11 @@
-// A whole clinic day on the demo clinic as scripts/run.sh makes it, through the routines the windows
-// call: the reception registers a new patient and the visit, the chart prices a first visit with a
-// diagnosis, a drug, an injection and a test, the desk settles it and prints the receipt into the
-// PDF printer, the ledger of the day shows the payment, and the claim program lists the statement
-// and writes it into the month's EDI, diskette and paper claims, each read back against the receipt.
+// A whole clinic day on the demo clinic as scripts/run.sh makes it, typed and clicked as the staff
+// work it: the receptionist types a new patient into the reception form (the chart number the box
+// proposes, name, resident number, telephone, an insurer row clicked and typed) and registers the visit
+// with Insert; the doctor types the chart number, a diagnosis and the orders (code, dose, days, usage
+// with Enter from cell to cell) and saves with Insert; the desk types the amount received and prints
+// the receipt into the PDF printer; the ledger of the day shows the payment; the claim clerk picks the
+// month by keys, opens the lists, types the doctor's working days and the claim number (letters
+// refused), and the month's EDI, diskette and paper claims are read back against the receipt.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -138,6 +142,10 @@ class ClinicDay : public ::testing::Test {
   static void Type(const QString& text) {
     for (QChar c : text) {
       QWidget* f = QApplication::focusWidget();
+      if (!f) {
+        ADD_FAILURE() << "no control holds the focus for " << text.toStdString();
+        return;
+      }
       if (c.unicode() < 128) {
         QTest::keyClicks(f, QString(c));
         continue;
@@ -149,7 +157,12 @@ class ClinicDay : public ::testing::Test {
     }
   }
   static void Key(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, mod);
+    QWidget* f = QApplication::focusWidget();
+    if (!f) {
+      ADD_FAILURE() << "no control holds the focus for key " << key;
+      return;
+    }
+    QTest::keyClick(f, key, mod);
   }
   static QString Focus() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
@@ -254,29 +267,50 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.ChtMask_GotFocus(0);
-    w.ChtMask[0]->SetText(chartNo);
-    w.ChtMask[1]->SetText(ymd);
-    w.ChtMask_KeyDown(0, vbKeyReturn);
+    // the patient opened as the doctor opens one: the chart number typed, Enter (the date box holds today)
+    w.ChtMask[0]->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Focus(), "ChtMask_0");
+    Type(chartNo);
+    Key(Qt::Key_Return);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(w.ChtMask[1]->Text(), ymd);
     ASSERT_EQ(w.Text1->text().contains("김하늘"), true) << w.Text1->text().toStdString();
     EXPECT_EQ(w.ChtComBo[0]->currentIndex(), 1) << w.ChtComBo[0]->currentText().toStdString();  // 보험외래
     EXPECT_EQ(w.ChtComBo[1]->currentIndex(), 1) << w.ChtComBo[1]->currentText().toStdString();  // 초진
-    w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J06.9");
-    auto order = [&](int row, const QString& code, const QString& dos, const QString& day, const QString& usage) {
-      Spread& o = *w.ChtSp[ChtGrid::Order];
-      o.SetText(row, OrdCol::Code, code);
-      o.SetActiveCell(row, OrdCol::Code);
-      int key = vbKeyReturn;
-      w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
-      o.SetText(row, OrdCol::Dos, dos);
-      o.SetText(row, OrdCol::Day, day);
-      if (!usage.isEmpty()) o.SetText(row, OrdCol::Usage, usage);
+    // a cell of a grid clicked through its view, then each line typed with Enter from cell to cell
+    auto click = [&](int grid, int row, int col) {
+      SpreadView* v = w.ChtSpView[grid];
+      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(row, col).center());
+      QCoreApplication::processEvents();
     };
-    order(2, "640001", "3", "3", "3T");   // a drug for three days, on the outside prescription
-    order(3, "646007", "1", "1", "");     // an injection given here
-    order(4, "B1010", "1", "1", "");      // a blood count
-    w.Visit_Dirty = true;
+    auto typed = [&](const QString& text) {
+      Type(text);
+      Key(Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    click(ChtGrid::Dis, 1, 1);
+    typed("J06.9");
+    EXPECT_EQ(Trim(w.ChtSp[ChtGrid::Dis]->GetText(1, 1)), "J06.9");
+    Spread& o = *w.ChtSp[ChtGrid::Order];
+    click(ChtGrid::Order, 2, OrdCol::Code);
+    ASSERT_EQ(Focus(), "ChtSp_3");
+    auto order = [&](int row, const QString& code, const QString& dos, const QString& day, const QString& usage) {
+      ASSERT_EQ(o.ActiveRow(), row);
+      ASSERT_EQ(o.ActiveCol(), OrdCol::Code);
+      typed(code);
+      ASSERT_EQ(o.ActiveCol(), OrdCol::Dos) << code.toStdString();
+      typed(dos);
+      typed(day);
+      if (o.ActiveCol() == OrdCol::Usage) typed(usage);
+      if (o.ActiveRow() == row) click(ChtGrid::Order, row + 1, OrdCol::Code);
+    };
+    order(2, "640001", "3", "3", "3T");  // a drug for three days, on the outside prescription
+    order(3, "646007", "1", "1", "");    // an injection given here
+    order(4, "B1010", "1", "1", "");     // a blood count
+    EXPECT_EQ(o.GetText(2, OrdCol::Usage), "31110");  // "3T": three times a day after meals
+    for (int r = 2; r <= 4; ++r) EXPECT_FALSE(o.GetText(r, OrdCol::Name).isEmpty()) << r;
+    EXPECT_TRUE(w.Visit_Dirty);
     bool settled = false;
     script_->Modal([&](QWidget* win) {
       auto* price = qobject_cast<frmPrice*>(win);
@@ -285,17 +319,30 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
       total = Sum_Tot;
       share = Sum_Bonin;
       claim = Sum_Chung;
-      // the desk takes the amount due and prints the receipt to the receipt printer
+      // the desk types the amount received and prints the receipt to the receipt printer
       received = price->InPriceSpread->GetText(5, 2);
-      price->InPriceSpread->SetText(5, 2, QString::number(qint64(share)));
-      price->PrintComBo->setCurrentIndex(1);  // LPT1:일반
-      price->PosCheck->setChecked(false);
-      price->PrtCheck->setChecked(false);
-      price->PriceCheck->setChecked(true);
-      price->Price_PrintSave();
+      SpreadView* in = price->InPriceView;
+      QTest::mouseClick(in->viewport(), Qt::LeftButton, {}, in->CellRect(5, 2).center());
+      QCoreApplication::processEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      Type(QString::number(qint64(share)));
+      Key(Qt::Key_Return);
+      QCoreApplication::processEvents();
+      price->PrintComBo->setFocus();
+      while (price->PrintComBo->currentIndex() < 1) Key(Qt::Key_Down);  // LPT1:일반
+      while (price->PrintComBo->currentIndex() > 1) Key(Qt::Key_Up);
+      for (QCheckBox* box : {price->PosCheck, price->PrtCheck})
+        if (box->isChecked()) QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+      if (!price->PriceCheck->isChecked())
+        QTest::mouseClick(price->PriceCheck, Qt::LeftButton, {}, price->PriceCheck->rect().center());
+      ASSERT_FALSE(price->PosCheck->isChecked());
+      ASSERT_TRUE(price->PriceCheck->isChecked());
+      QTest::mouseClick(price->Command1, Qt::LeftButton);  // 출력 및 저장
       EXPECT_TRUE(price->Unloaded()) << Said().join(" | ").toStdString();
     });
-    w.ChtComSpread_ButtonClicked(8, 1, 0);
+    // Insert saves the visit and opens the settlement
+    ASSERT_EQ(Focus(), "ChtSp_3");
+    Key(Qt::Key_Insert);
     ASSERT_TRUE(settled) << Said().join(" | ").toStdString();
     EXPECT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
     w.close();
@@ -370,27 +417,67 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     frmAskInf w;
     w.Form_Load();
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
-    auto choose = [&](int tab, int month = 12) {
-      w.SSTab1->setCurrentIndex(tab);
-      w.SSTab1_Click(tab);
-      const int a = 4 * tab;
-      w.AskComBo_[a + 2]->setCurrentIndex(2026 - 1996);
-      w.AskComBo_Click(a + 2);
-      w.AskComBo_[a + 3]->setCurrentIndex(month - 1);
-      w.AskComBo_Click(a + 3);
-      w.AskComBo_[a + 1]->setCurrentIndex(4);  // 보험외래
-      w.AskComBo_Click(a + 1);
-      w.AskPeriod_Set();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // a combo box chosen by keys, as the clerk steps through it
+    auto pick = [&](QComboBox* box, int index) {
+      box->setFocus();
+      QCoreApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString() << " visible " << box->isVisible()
+                                                  << " enabled " << box->isEnabled() << " active "
+                                                  << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+      for (int i = 0; i < 100 && box->currentIndex() < index; ++i) Key(Qt::Key_Down);
+      for (int i = 0; i < 100 && box->currentIndex() > index; ++i) Key(Qt::Key_Up);
+      ASSERT_EQ(box->currentIndex(), index);
     };
+    auto choose = [&](int tab, int month = 12) {
+      // back to the claim window after the run's dialogs, as the clerk's click brings it
+      w.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+      QTabBar* bar = w.SSTab1->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+      ASSERT_EQ(w.SSTab1->currentIndex(), tab);
+      const int a = 4 * tab;
+      pick(w.AskComBo_[a + 2], 2026 - 1996);
+      pick(w.AskComBo_[a + 3], month - 1);
+      pick(w.AskComBo_[a + 1], 4);  // 보험외래
+    };
+    auto press = [&](QPushButton* button) {
+      ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+      QTest::mouseClick(button, Qt::LeftButton);
+    };
+    // the working days of the month's doctor, typed into the dialog's grid, then 확인
     auto confirmDays = [&] {
-      script_->Modal([](QWidget* win) {
+      script_->Modal([&](QWidget* win) {
         auto& d = *static_cast<FrmExamList*>(win);
-        d.Sp_List->SetMaxRows(1);
-        d.Sp_List->SetText(1, 1, "김원장");
-        d.Sp_List->SetText(1, 2, "700101");
-        d.Sp_List->SetText(1, 3, "17");
-        d.Cmd_ExamList[0]->click();
+        SpreadView* v = d.Sp_ListView;
+        if (d.Sp_List->MaxRows() < 1) d.Sp_List->SetMaxRows(1);
+        for (const auto& [col, text] : std::vector<std::pair<int, QString>>{{1, "김원장"}, {2, "700101"}, {3, "17"}}) {
+          QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(1, col).center());
+          QCoreApplication::processEvents();
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+          Type(text);
+          Key(Qt::Key_Return);
+          QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(Trim(d.Sp_List->GetText(1, 1)), "김원장");
+        EXPECT_EQ(Trim(d.Sp_List->GetText(1, 3)), "17");
+        QTest::mouseClick(d.Cmd_ExamList[0], Qt::LeftButton);
       });
+    };
+    // the claim number typed into its box: letters are refused and asked again, then the digits
+    auto claimNumber = [&](const QString& digits) {
+      auto typeInto = [&](const QString& text) {
+        return [text](QWidget* box) {
+          auto* edit = box->findChild<QLineEdit*>();
+          ASSERT_NE(edit, nullptr);
+          edit->selectAll();
+          QTest::keyClicks(edit, text);
+          QTest::keyClick(edit, Qt::Key_Return);
+        };
+      };
+      script_->Typed(typeInto("ab")).Typed(typeInto(digits));
     };
     const ClaimLayout* general = Claim_Layout(ClaimFamily::Edi, 621, ClaimForm::F066);
     ASSERT_NE(general, nullptr);
@@ -407,14 +494,14 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
 
     // the month before, made by the demo through the same windows: every listed statement in a file
     choose(3, 11);
-    w.AskCom_Click(16);
+    press(w.AskCom[16]);
     const int november = w.ChoSpread(7)->MaxRows();
     EXPECT_GT(november, 150) << Said().join(" | ").toStdString();
     for (int r = 1; r <= november; ++r)
       ASSERT_EQ(Left(Trim(w.ChoSpread(7)->GetText(r, 3)), 2), "21") << r << w.ChoSpread(7)->GetText(r, 3).toStdString();
     confirmDays();
-    script_->Input("1");
-    w.MastCom_Click(18);
+    claimNumber("1");
+    press(w.MastCom[18]);  // 일반청구
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
@@ -425,15 +512,16 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     // the EDI tab, this month
     script_ = std::make_unique<Dialog_Script>();
     choose(3);
-    w.AskCom_Click(16);
+    press(w.AskCom[16]);
     Spread& list = *w.ChoSpread(7);
     ASSERT_EQ(list.MaxRows(), 1) << Said().join(" | ").toStdString();
     EXPECT_EQ(Trim(list.GetText(1, 4)), chartNo);
     EXPECT_EQ(Left(Trim(list.GetText(1, 3)), 2), "21") << list.GetText(1, 3).toStdString();  // 공단 외래
     confirmDays();
-    script_->Input("5");
-    w.MastCom_Click(18);  // 일반청구
+    claimNumber("5");
+    press(w.MastCom[18]);  // 일반청구
     ASSERT_FALSE(script_->Messages().isEmpty());
+    EXPECT_TRUE(script_->Messages().join("|").contains("숫자만 입력할 수 있습니다. (입력한 값: ab)")) << Said().join(" | ").toStdString();
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
@@ -476,11 +564,11 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     // the diskette tab: the same statement into the month's diskette file
     script_ = std::make_unique<Dialog_Script>();
     choose(2);
-    w.AskCom_Click(15);
+    press(w.AskCom[15]);
     Spread& disk = *w.ChoSpread(5);
     ASSERT_EQ(disk.MaxRows(), 1) << Said().join(" | ").toStdString();
     confirmDays();
-    w.MastCom_Click(12);  // 일반청구
+    press(w.MastCom[12]);  // 일반청구
     ASSERT_FALSE(script_->Messages().isEmpty());
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     const QDir diskDir(Path_Local(Setup_Ary(41)));
@@ -538,9 +626,9 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     // the printing tab: the paper statements, stored as the month's general claim database
     script_ = std::make_unique<Dialog_Script>();
     choose(1);
-    w.AskCom_Click(17);
+    press(w.AskCom[17]);
     ASSERT_EQ(w.ChoSpread(3)->MaxRows(), 1) << Said().join(" | ").toStdString();
-    w.AskCom_Click(3);  // 외래
+    press(w.AskCom[3]);  // 외래
     EXPECT_EQ(w.ChoSpread(4)->MaxRows(), 1);
     auto ask = Database::Open(Trim(Setup_Ary(33)) + "2612.mdb", Database::ReadOnly);
     ASSERT_TRUE(ask) << Said().join(" | ").toStdString();
