@@ -2,6 +2,7 @@
 // view's own column letters ("A", "B", ...) shown where a grid has no title, or a bare "." title.
 #pragma once
 #include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QSet>
@@ -53,6 +54,26 @@ inline QStringList Placeholder_Titles(const QWidget* window, const QSet<QString>
     }
   }
   return faults;
+}
+
+// "row,col text" for every cell of rows r1 to r2 of the view whose text is wider than its column at the
+// view's font (the cell's own size and weight when it has them): the text shows cut.
+inline QStringList Cut_Cells(const SpreadView* v, int r1, int r2) {
+  QStringList cut;
+  const Spread& g = *v->Sheet();
+  for (int r = std::max(r1, 1); r <= std::min(r2, g.MaxRows()); ++r)
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+      if (v->isColumnHidden(c - 1)) continue;
+      const QString t = g.GetText(r, c);
+      if (t.trimmed().isEmpty()) continue;
+      QFont f = v->font();
+      const CellFormat fmt = g.Format(r, c);
+      if (fmt.fontSize > 0) f.setPointSizeF(fmt.fontSize);
+      if (fmt.bold) f.setBold(true);
+      const int need = QFontMetrics(f).horizontalAdvance(t) + 4;
+      if (need > v->columnWidth(c - 1)) cut << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(t);
+    }
+  return cut;
 }
 
 }  // namespace qel::test

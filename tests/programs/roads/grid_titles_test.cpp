@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -20,6 +22,8 @@
 #include "rooms/frm_xray_report.h"
 #include "rooms/frmipinf.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/income/frm_tbl4.h"
+#include "statistics/treat/frm_tbl3.h"
 #include "statistics/frame/tbl_program.h"
 #include "tests/programs/roads/demo_fixture.h"
 #include "tests/support/grid_titles.h"
@@ -126,6 +130,8 @@ TEST_F(GridTitles, ReceptionAndLedger) {
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+    // the payment confirmation's labels (진료일자 (진료기간), 구분 (입원,외래), 사업장소재지) show whole
+    EXPECT_EQ(Faults(Cut_Cells(w.YoungSuSpreadView[0], 6, 8) + Cut_Cells(w.YoungSuSpreadView[0], 24, 25)), "");
     w.close();
   }
 }
@@ -141,6 +147,32 @@ TEST_F(GridTitles, StatisticsWindows) {
   for (int i = 3; i <= 8; ++i) QTest::mouseClick(main.Com_Menu[size_t(i)], Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&main, kIncomeDots)), "");
+
+  // the income list of the demo's last month: its visit dates show whole
+  auto* income = main.findChild<FrmTbl4*>();
+  ASSERT_TRUE(income);
+  income->TabTbl->setCurrentIndex(0);
+  income->SDate0[0]->setDate(QDate(2026, 11, 1));
+  income->SDate0[1]->setDate(QDate(2026, 11, 30));
+  QTest::mouseClick(income->Cmdmain[4], Qt::LeftButton);
+  ASSERT_GT(income->Sptbl0[0]->MaxRows(), 1) << script.Messages().join("|").toStdString();
+  EXPECT_EQ(Faults(Cut_Cells(income->Sptbl0View[0], 1, 5)).find("-11-"), std::string::npos)
+      << Faults(Cut_Cells(income->Sptbl0View[0], 1, 5));
+
+  // the treatment statistics' date boxes show the whole date on every tab
+  auto* treat = main.findChild<FrmTbl3*>();
+  ASSERT_TRUE(treat);
+  treat->show();
+  for (int t = 0; t < treat->TabTbl->count(); ++t) {
+    treat->TabTbl->setCurrentIndex(t);
+    QCoreApplication::processEvents();
+    for (QDateEdit* d : treat->TabTbl->currentWidget()->findChildren<QDateEdit*>()) {
+      if (!d->isVisible()) continue;
+      const QLineEdit* e = d->findChild<QLineEdit*>();
+      ASSERT_TRUE(e);
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(d->text())) << d->objectName().toStdString();
+    }
+  }
   main.close();
 }
 
