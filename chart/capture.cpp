@@ -57,6 +57,9 @@ void Cap_Grid_Show(frmchart& w) {
     g.SetMaxCols(cols);
     for (int c = from; c <= cols; ++c) g.SetColWidth(c, kCapMemoWidth);
   }
+  // column k is the memo of picture tab k
+  for (int c = 1; c <= g.MaxCols(); ++c)
+    if (g.GetText(0, c).isEmpty()) g.SetText(0, c, QString::number(c));
   for (int c = 1; c <= g.MaxCols(); ++c) {
     const bool has = c <= int(Capture_Set.pics.size());
     g.SetText(1, c, has ? Capture_Set.pics[size_t(c - 1)].memo : QString());

@@ -433,6 +433,12 @@ QWidget* frmchart::Build_Entry(QWidget* central) {
   SpPic = New_Grid(graph, QStringLiteral("SpPic"), nullptr, 10, 4);
   SpCap = New_Grid(graph, QStringLiteral("SpCap"), nullptr, 30, 4);
   SpPicMemo = New_Grid(graph, QStringLiteral("SpPicMemo"), nullptr, 3, 10);
+  {
+    static const char* const capHeads[4] = {"진료일자", "번호", "파일명", "메모"};
+    for (int c = 1; c <= 4; ++c) SpCap->SetText(0, c, QString::fromUtf8(capHeads[c - 1]));
+    // the memo grid's column k belongs to picture tab k
+    for (int c = 1; c <= 10; ++c) SpPicMemo->SetText(0, c, QString::number(c));
+  }
   SmallPicSp = New_Grid(graph, QStringLiteral("SmallPicSp"), nullptr, 10, 4);
   Picture1 = new QLabel(graph);
   Picture1->setObjectName(QStringLiteral("Picture1"));

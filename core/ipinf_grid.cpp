@@ -75,6 +75,8 @@ void IpInf_Search(Spread& g, const QString& chartNo, std::vector<IpInfColumn>* c
     // five prepared columns stay to the right of the episodes, laid out as the last one
     g.SetMaxCols(i + 5);
     g.SetColWidth(i + 5, g.ColWidth(1));
+    // a column added here is numbered as the designed ones are
+    if (g.GetText(0, i + 5).isEmpty() && !g.GetText(0, 1).isEmpty()) g.SetText(0, i + 5, QString::number(i + 5));
     g.SetCol(i + 4);
     g.SetRow(1);
     g.SetCol2(i + 4);

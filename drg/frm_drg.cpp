@@ -64,7 +64,39 @@ Spread* DrgPairGrid(int rows, const QStringList& labels, const QStringList& head
   auto* g = new Spread(rows, 2);
   for (int r = 0; r < labels.size() && r < rows; ++r) g->SetText(r + 1, 1, labels[r]);
   for (int c = 0; c < headings.size(); ++c) g->SetText(0, c + 1, headings[c]);
+  // a label and value sheet reads without a title row
+  if (headings.isEmpty()) g->SetRowHidden(0, true);
   return g;
+}
+
+// Titles of the stay list: the master line's fields and the working columns by what they hold; a
+// column that nothing fills is titled blank.
+void DrgList_Titles(Spread& g) {
+  static const char* const kHeads[] = {
+      "구분",       "성명",         "요양기관번호", "명세서번호",   "진료형태",   "보험자종별", "보험자기호",
+      "보험증번호", "피보험자",     "수진자",       "주민등록번호", "청구구분",   "접수번호",   "명세서번호",
+      "사유코드"};
+  for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(0, c, QStringLiteral(" "));
+  for (int c = 1; c <= 15; ++c) g.SetText(0, c, QString::fromUtf8(kHeads[c - 1]));
+  const auto numbered = [&g](int first, int count, const QString& head) {
+    for (int k = 1; k <= count; ++k) g.SetText(0, first + k - 1, head + QString::number(k));
+  };
+  numbered(16, 10, QStringLiteral("상병"));
+  numbered(26, 10, QStringLiteral("처치수술"));
+  numbered(36, 5, QStringLiteral("검사"));
+  numbered(41, 5, QStringLiteral("영상"));
+  numbered(46, 5, QStringLiteral("접근법"));
+  static const char* const kTail[] = {"입원경로", "수술여부",   "진료과목",   "상해외인기호", "특정기호1",   "입원일자",
+                                      "입원일수", "당월진료기간", "진료결과", "총진료비",     "본인부담",    "청구액",
+                                      "DRG번호",  "행위별총진료비", "병록번호", "참조",       "특정기호2",   "비급여총액",
+                                      "진료비총액", "보훈청구액", "MRI 재료소계", "MRI 행위소계", "MRI 총액", "MRI 본인부담",
+                                      "MRI 청구액", " ",          "식대A",      "식대B",        "식대C"};
+  for (int i = 0; i < int(std::size(kTail)); ++i) g.SetText(0, 51 + i, QString::fromUtf8(kTail[i]));
+  numbered(101, 20, QStringLiteral("비급여"));
+  g.SetText(0, 121, QStringLiteral("식대D"));
+  g.SetText(0, 122, QStringLiteral("내원구분"));
+  g.SetText(0, 123, QStringLiteral("지원금"));
+  g.SetText(0, 200, QStringLiteral("행번호"));
 }
 
 const QString kDrgEdiBin = QStringLiteral("c:\\ktedi\\ui\\bin");
@@ -165,6 +197,7 @@ FrmDRG::FrmDRG(QWidget* parent) : QMainWindow(parent) {
   find->addWidget(TxtFindList, 1);
   SpList = new Spread(0, DrgList_Cols);
   SpList->setObjectName(QStringLiteral("SpList"));
+  DrgList_Titles(*SpList);
   SpListView = DrgGridView(SpList, central);
   left->addWidget(SpListView, 1);
   left->addLayout(find);
@@ -353,6 +386,7 @@ void FrmDRG::BuildPages(QWidget* right) {
   v1->setContentsMargins(0, 0, 0, 0);
   SpHead = new Spread(20, 3);
   SpHead->setObjectName(QStringLiteral("SpHead"));
+  SpHead->SetRowHidden(0, true);
   SpHeadView = DrgGridView(SpHead, page1);
   CmdHeadPrint = new QPushButton(QStringLiteral("청구서출력"), page1);
   connect(CmdHeadPrint, &QPushButton::clicked, this, [this] { Run(Drg_Hooks.HeadPrint); });

@@ -39,6 +39,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "platform/io/serial_device.h"
+#include "reception/person_layouts.h"
 #include "reception/card_device.h"
 #include "reception/command_bar.h"
 #include "reception/frm_send.h"
@@ -307,6 +308,13 @@ void frmperson::Grid_LoadLayouts() {
   PersonSpreadView[5]->setDragDropMode(QAbstractItemView::InternalMove);
   PersonSpread[6]->SetMaxCols(12);
   PersonSpread[6]->SetColHidden(12, true);
+  // the columns cut off above come back untitled: they take their designed titles again
+  {
+    Spread design;
+    PersonSpread_Design(6, design);
+    for (int c = 9; c <= 12; ++c)
+      if (PersonSpread[6]->GetText(0, c).isEmpty()) PersonSpread[6]->SetText(0, c, design.GetText(0, c));
+  }
   ChtSp10->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\chtsp10.ss2"));
   chtmonth->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\ChtMonth.ss2"));
   Lists_FitWidth();

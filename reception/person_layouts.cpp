@@ -20,7 +20,8 @@ void Columns(Spread& g, int rows, std::initializer_list<ColDef> cols) {
   int c = 0;
   for (const ColDef& d : cols) {
     ++c;
-    g.SetText(0, c, QString::fromUtf8(d.title));
+    // a column without a name reads blank, not as the grid's column letter
+    g.SetText(0, c, *d.title ? QString::fromUtf8(d.title) : QStringLiteral(" "));
     g.SetColWidth(c, d.width);
     g.SetRow(-1);
     g.SetCol(c);

@@ -386,6 +386,9 @@ void FrmRoom::Titles() {
   // the grids as designed, where no layout file is installed
   const auto titles = [](Spread& g, const QStringList& t, const std::vector<double>& widths) {
     for (int c = 0; c < t.size(); ++c) g.SetText(0, c + 1, t[c]);
+    // columns beyond the named ones read blank, not as the grid's column letters
+    for (int c = int(t.size()) + 1; c <= g.MaxCols(); ++c)
+      if (g.GetText(0, c).isEmpty()) g.SetText(0, c, QStringLiteral(" "));
     for (size_t c = 0; c < widths.size(); ++c) g.SetColWidth(int(c) + 1, widths[c]);
   };
   const bool lab = def_.kind == RoomKind::Lab;

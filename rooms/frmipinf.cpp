@@ -37,6 +37,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/command_bar.h"
+#include "reception/person_layouts.h"
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 #include "rooms/ipinf_ward.h"
@@ -103,7 +104,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   // the list and its room editor
   vaSpread1 = IpGrid(this, 0, 14, "vaSpread1");
   static const char* const heads[14] = {"병동", "병실", "챠트번호", "성명", "퇴", "결과", "진료개시", "요양승인",
-                                        "재해발생", "사업체", "상병부위", "입원키", "", "청구"};
+                                        "재해발생", "사업체", "상병부위", "입원키", " ", "청구"};
   for (int c = 1; c <= 14; ++c) vaSpread1->SetText(0, c, QString::fromUtf8(heads[c - 1]));
   vaSpread1->SetOperationMode(Spread::OperationModeReadOnly);
   vaSpread5 = IpGrid(this, 20, 3, "vaSpread5");
@@ -148,10 +149,11 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   IpInfSpread = IpGrid(this, 30, 5, "IpInfSpread");
   if (Frmipinf_Hooks.IpInf_Design) Frmipinf_Hooks.IpInf_Design(*IpInfSpread);
   vaSpread2 = IpGrid(this, 10, 5, "vaSpread2");
-  static const char* const payHeads[5] = {"입금일자", "입금액", "할인액", "청구액", ""};
+  static const char* const payHeads[5] = {"입금일자", "입금액", "할인액", "청구액", "key"};
   for (int c = 1; c <= 5; ++c) vaSpread2->SetText(0, c, QString::fromUtf8(payHeads[c - 1]));
+  vaSpread2->SetColHidden(5, true);  // the row's key in the payment table
   HapSpread = IpGrid(this, 1, 5, "HapSpread");
-  static const char* const hapHeads[5] = {"총진료비", "", "입금액", "", "잔액"};
+  static const char* const hapHeads[5] = {"총진료비", " ", "입금액", " ", "잔액"};
   for (int c = 1; c <= 5; ++c) HapSpread->SetText(0, c, QString::fromUtf8(hapHeads[c - 1]));
   HapSpread->SetOperationMode(Spread::OperationModeReadOnly);
   SumPriceSpread = IpGrid(this, 60, 10, "SumPriceSpread");
@@ -209,6 +211,9 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
     ScSpread[0]->SetText((n + 1) / 2, 0, Schedule_SlotLabel(n - (n % 2 == 0 ? 1 : 0)).left(2));
   }
   ScSpread[0]->SetOperationMode(Spread::OperationModeReadOnly);
+  ScSpread[0]->SetText(0, 1, QStringLiteral("00분"));
+  ScSpread[0]->SetText(0, 2, QStringLiteral("30분"));
+  ScSpread[1]->SetText(0, 1, QStringLiteral("스케줄"));
   ScSpread[1]->SetColWidth(1, 60);
   Command2 = new QPushButton(QStringLiteral("현재일자 스케줄 삭제"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
@@ -248,6 +253,10 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   ChtSp10 = IpGrid(this, 0, 8, "ChtSp10");
   ChtSp10->SetOperationMode(Spread::OperationModeReadOnly);
   PersonSpread4 = IpGrid(this, 0, 10, "PersonSpread4");
+  // the past-chart panel as the reception lays it out, until its templates replace it
+  PastChart_Design(*ChtSp10, *chtmonth);
+  ChtSp10->SetOperationMode(Spread::OperationModeReadOnly);
+  chtmonth->SetOperationMode(Spread::OperationModeReadOnly);
   auto* side = new QVBoxLayout;
   auto* monthView = new SpreadView(chtmonth, this);
   monthView->setMaximumHeight(80);

@@ -30,6 +30,12 @@ QString Amount0(int64_t v) { return QLocale(QLocale::English).toString(qlonglong
 QString Address() { return Trim(Setup_Ary(8)) + QLatin1Char(' ') + Trim(Setup_Ary(9)); }
 QString Signer() { return Trim(Setup_Ary(432)).isEmpty() ? Trim(Setup_Ary(11)) : Trim(Setup_Ary(432)); }
 
+// A receipt laid out on the grid reads as paper: no column letters, no row numbers.
+void Receipt_FormView(Spread& v) {
+  v.SetRowHidden(0, true);
+  v.SetColHidden(0, true);
+}
+
 void Line_Format(Spread& v, int row) {
   for (int c = 4; c <= 9; ++c) {
     v.SetRow(row);
@@ -71,8 +77,10 @@ void YoungSu_Design0(Spread& v) {
   v.SetText(29, 2, QStringLiteral("※ 이 확인서는 소득세법에 따른 의료비 공제신청에 사용할 수 있습니다."));
   v.SetText(30, 2, QStringLiteral("※ 카드와 현금영수증으로 낸 금액은 소득공제를 따로 받습니다."));
   v.SetText(31, 2, QStringLiteral("※ 확인서의 금액을 고쳐 쓰면 효력이 없습니다."));
-  static const double widths[] = {0, 2, 16, 10, 12, 12, 12, 11, 11, 11};
+  // the labels of columns 2 and 3 ("진료일자 (진료기간)", "구분 (입원,외래)") fit their columns
+  static const double widths[] = {0, 2, 21, 17, 12, 12, 12, 11, 11, 11};
   for (int c = 1; c <= 9; ++c) v.SetColWidth(c, widths[c]);
+  Receipt_FormView(v);
 }
 
 void YoungSu_Design3(Spread& v) {
@@ -97,6 +105,7 @@ void YoungSu_Design3(Spread& v) {
   }
   static const double widths[] = {0, 2, 20, 24, 18, 14};
   for (int c = 1; c <= 5; ++c) v.SetColWidth(c, widths[c]);
+  Receipt_FormView(v);
 }
 
 void YoungSu_Reset0(Spread& v, const QString& chartNo, const QString& name, const QString& listId) {

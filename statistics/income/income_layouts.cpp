@@ -16,6 +16,12 @@ void Layout_Headers(Spread& g, const std::initializer_list<const char*>& headers
   g.SetOperationMode(Spread::OperationModeRow);
 }
 
+// A report laid out as a sheet (its headings in its cells) shows no column letters or row numbers.
+void Income_SheetView(Spread& g) {
+  g.SetRowHidden(0, true);
+  g.SetColHidden(0, true);
+}
+
 void Layout_NumberCols(Spread& g, int c1, int c2) {
   for (int c = c1; c <= c2; ++c) {
     g.SetRow(-1);
@@ -59,6 +65,7 @@ void IncomeReports_Layout(FrmTbl4& w) {
   ip.SetText(16, 2, QStringLiteral("기타"));
   ip.SetText(17, 2, QStringLiteral("당월 합계"));
   for (int c = 11; c <= 59; ++c) ip.SetColHidden(c, true);
+  Income_SheetView(ip);
 
   // the DRG sheet
   Spread& drg = *w.spDRG;
@@ -69,9 +76,11 @@ void IncomeReports_Layout(FrmTbl4& w) {
   for (int c = 2; c <= 9; ++c) drg.SetText(5, c, QString::fromUtf8(kDrgHeads[c - 2]));
   for (int m = 1; m <= 12; ++m) drg.SetText(5 + m, 2, QString::number(m) + QStringLiteral(" 월"));
   drg.SetText(18, 2, QStringLiteral("계"));
+  Income_SheetView(drg);
 
   // the tax sheet is a template file; without it the sheet stays empty and its print says so
   w.SpTMP->LoadFromFile(Semu_SheetFile);
+  Income_SheetView(*w.SpTMP);
 }
 
 }  // namespace qel

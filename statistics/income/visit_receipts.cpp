@@ -20,9 +20,9 @@ namespace qel {
 namespace {
 
 const char* const kReceipts0[] = {"진료일", "챠트번호", "이  름", "진료과", "진료실", "보험구분", "내원구분", "진료구분",
-                                  "조합기호", "미수금", "미수입금", "환불액", "수납금액", "1종 차감액", "", "시작", "끝"};
+                                  "조합기호", "미수금", "미수입금", "환불액", "수납금액", "1종 차감액", " ", "시작", "끝"};
 const char* const kReceipts1[] = {"진료일", "구분",   "조합기호", "율액",   "챠트번호", "이름",      "총진료비", "본인부담", "청구액",
-                                  "수납금액", "미수금", "환불금", "미수입금", "1종차감액", "",          "시작",     "끝"};
+                                  "수납금액", "미수금", "환불금", "미수입금", "1종차감액", " ",         "시작",     "끝"};
 
 // Where each list's money columns begin, and where its total text stands.
 int Receipts_FirstSum(int index) { return index == 0 ? 10 : 7; }
@@ -71,7 +71,8 @@ void VisitReceipts_Layout(Spread& g, int index) {
   g.SetMaxRows(0);
   for (int c = 1; c <= 17; ++c) {
     g.SetText(0, c, QString::fromUtf8(index == 0 ? kReceipts0[c - 1] : kReceipts1[c - 1]));
-    g.SetColWidth(c, c == 3 || c == 6 ? 10 : 9);
+    // column 1 holds the whole date (yyyy-mm-dd); column 15's title stays blank until it is shown
+    g.SetColWidth(c, c == 1 ? 12 : c == 3 || c == 6 ? 10 : 9);
   }
   // the amounts are number cells, so a header sort orders them by value
   for (int c = Receipts_FirstSum(index); c <= 15; ++c) {

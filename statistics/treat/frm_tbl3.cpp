@@ -67,6 +67,8 @@ QDateEdit* Tbl3_Date(QWidget* parent, const QString& name) {
   d->setObjectName(name);
   d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   d->setCalendarPopup(true);
+  // a crowded bar never squeezes the box below its whole date
+  d->setMinimumWidth(d->sizeHint().width());
   return d;
 }
 

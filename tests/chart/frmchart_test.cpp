@@ -284,7 +284,8 @@ TEST_F(FrmChartTest, LayoutFollowsTheSettings) {
   EXPECT_EQ(w.ChtPan[3]->text(), "시력");
   EXPECT_FALSE(w.LabEtcSpView->isHidden());
   EXPECT_EQ(w.LabEtcSp->GetText(0, 2), "좌우");
-  EXPECT_EQ(w.LabEtcSp->GetText(0, 3), ".");
+  EXPECT_EQ(w.LabEtcSp->GetText(0, 3), "SPH");  // the demo's first eye value
+  EXPECT_EQ(w.LabEtcSp->GetText(0, 9), ".");    // a value the demo leaves unnamed
 }
 
 // --- keys ------------------------------------------------------------------------------------

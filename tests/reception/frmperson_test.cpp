@@ -403,8 +403,9 @@ TEST_F(PersonWindowTest, EyeGridEnterAddsThePairsSecondRow) {
   key = vbKeyReturn;
   w.PersonSpread_KeyDown(3, key, 0);
   EXPECT_TRUE(eye.GetText(7, 1).isEmpty());
-  // A column whose next title is "." sends Enter to the next row's side.
-  eye.SetActiveCell(5, 3);
+  // A column whose next title is "." (after the demo's six eye values) sends Enter to the next row's side.
+  ASSERT_EQ(eye.GetText(0, 9), ".");
+  eye.SetActiveCell(5, 8);
   key = vbKeyReturn;
   w.PersonSpread_KeyDown(3, key, 0);
   EXPECT_EQ(key, 0);

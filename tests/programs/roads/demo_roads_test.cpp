@@ -37,55 +37,10 @@
 #include "statistics/dm/frm_tbl6.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_program.h"
+#include "tests/programs/roads/demo_fixture.h"
 
 namespace qel::test {
 namespace {
-
-// The demo is made for this day: its last month is November 2026.
-const QDate kToday(2026, 12, 17);
-
-class DemoRoads : public ::testing::Test {
- public:
-  static void SetUpTestSuite() {
-    dir_ = new QTemporaryDir;
-    QProcess demo;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QEL_ROOT", dir_->path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QEL_DEMO_TODAY", kToday.toString("yyyyMMdd"));
-    demo.setProcessEnvironment(env);
-    demo.start(QStringLiteral(QEL_PROGRAMS_DIR "/qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
-    ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
-    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
-
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_);
-    Qel_SetRoot(dir_->path());
-    Clock_Set(QDateTime(kToday, QTime(10, 0)));
-    Setup_Ary.Clear();
-    App_EndHook = [] {};  // a window's closing would end the test program
-  }
-  void TearDown() override {
-    App_EndHook = nullptr;
-    Data_CloseAll();
-    Setup_Ary.Clear();
-    App_Build = AppBuild::Qel;
-    Clock_Set(QDateTime());
-    Qel_SetRoot(QString());
-  }
-  static void Click(SpreadView* view, int row, int col) {
-    ASSERT_FALSE(view->CellRect(row, col).isEmpty()) << row << "," << col;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(row, col).center());
-  }
-  static QTemporaryDir* dir_;
-};
-QTemporaryDir* DemoRoads::dir_ = nullptr;
 
 // The routine list of the chart holds the demo's sets; a set clicked shows its lines, and its key
 // typed in the order grid brings its orders in.

@@ -1,0 +1,66 @@
+// A demo clinic made once for the tests of this folder, as scripts/run.sh makes it, on the day the demo
+// is made for; each test points the root at it, with the clock on that day.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/app_build.h"
+#include "core/hook_table.h"
+#include "core/paths.h"
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "platform/ui/spread_view.h"
+#include "platform/win/clock.h"
+#include "platform/win/path_local.h"
+
+namespace qel::test {
+
+// The demo is made for this day: its last month is November 2026.
+const QDate kToday(2026, 12, 17);
+
+class DemoRoads : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_ROOT", dir_->path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QEL_DEMO_TODAY", kToday.toString("yyyyMMdd"));
+    demo.setProcessEnvironment(env);
+    demo.start(QStringLiteral(QEL_PROGRAMS_DIR "/qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
+    ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
+    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_);
+    Qel_SetRoot(dir_->path());
+    Clock_Set(QDateTime(kToday, QTime(10, 0)));
+    Setup_Ary.Clear();
+    App_EndHook = [] {};  // a window's closing would end the test program
+  }
+  void TearDown() override {
+    App_EndHook = nullptr;
+    Data_CloseAll();
+    Setup_Ary.Clear();
+    App_Build = AppBuild::Qel;
+    Clock_Set(QDateTime());
+    Qel_SetRoot(QString());
+  }
+  static void Click(SpreadView* view, int row, int col) {
+    ASSERT_FALSE(view->CellRect(row, col).isEmpty()) << row << "," << col;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(row, col).center());
+  }
+  static inline QTemporaryDir* dir_ = nullptr;
+};
+
+}  // namespace qel::test
