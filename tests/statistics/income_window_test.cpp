@@ -17,6 +17,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/chart_plot.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -294,6 +295,18 @@ TEST_F(IncomeWindow, GraphSharesLabelsTypesAndAnEmptyMonth) {
   EXPECT_EQ(w.graph.labels.value(30), QStringLiteral("31일"));
   EXPECT_EQ(w.graph.title, QStringLiteral("전체 외래+입원 총진료비 비율"));
   EXPECT_EQ(w.graph.type, 4);
+  // "3D 막대" and "3D 파이" draw with depth over the same shares
+  EXPECT_EQ(w.GrpTbl->Plot().Data().kind, PlotKind::Bar);
+  EXPECT_TRUE(w.GrpTbl->Plot().Data().depth);
+  EXPECT_EQ(w.GrpTbl->Plot().Data().series[0].values[0], w.graph.values[0]);
+  EXPECT_EQ(w.GrpTbl->Plot().Data().categories, w.graph.labels);
+  w.ComboGrp[3]->setCurrentIndex(1);
+  w.ComboGrp_Click(3);
+  EXPECT_EQ(w.GrpTbl->Plot().Data().kind, PlotKind::Pie);
+  EXPECT_TRUE(w.GrpTbl->Plot().Data().depth);
+  w.ComboGrp[3]->setCurrentIndex(0);
+  w.ComboGrp_Click(3);
+  EXPECT_FALSE(w.GrpTbl->Plot().Data().depth);
   // "분산" redraws the kept points without reading the grids
   w.SpTbl1[6]->SetText(1, 14, QStringLiteral("0"));
   const int draws = w.GrpTbl->DrawCount();
