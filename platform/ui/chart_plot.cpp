@@ -473,6 +473,7 @@ void Plot_DrawPie(QPainter& p, const PlotData& d, const PlotGeom& g) {
   double total = 0;
   for (const PlotMark& m : g.out.marks) total += m.value;
   p.setPen(Qt::black);
+  std::vector<QRectF> drawn;
   for (const PlotMark& m : g.out.marks) {
     const double mid = g.sliceStart[size_t(m.point)] - m.extent / 2;
     const double t = qDegreesToRadians(mid);
@@ -483,7 +484,11 @@ void Plot_DrawPie(QPainter& p, const PlotData& d, const PlotGeom& g) {
     const double w = fm.horizontalAdvance(s);
     const double x = std::cos(t) >= 0 ? q.x() : q.x() - w;
     const double y = std::sin(t) >= 0 ? q.y() - fm.height() : q.y();
-    p.drawText(QRectF(x, y, w, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, s);
+    const QRectF box(x, y, w, fm.height());
+    // a thin slice's share that would lie over its neighbour's is left to the legend
+    if (std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& b) { return b.intersects(box); })) continue;
+    drawn.push_back(box);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, s);
   }
 }
 
@@ -508,8 +513,8 @@ void Plot_DrawFrame(QPainter& p, const PlotData& d, const PlotGeom& g) {
     p.setBrush(g.legendColors[size_t(i)]);
     p.drawRect(sw);
     p.setPen(Qt::black);
-    p.drawText(QRectF(sw.right() + 6, y, g.legendBox.right() - sw.right() - 6, fh), Qt::AlignLeft | Qt::AlignVCenter,
-               g.legendTexts[i]);
+    const QRectF text(sw.right() + 6, y, g.legendBox.right() - sw.right() - 6, fh);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(g.legendTexts[i], Qt::ElideRight, text.width()));
   }
 }
 
