@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,6 +301,18 @@ TEST_F(IncomeWindow, GraphSharesLabelsTypesAndAnEmptyMonth) {
   EXPECT_TRUE(w.GrpTbl->Plot().Data().depth);
   EXPECT_EQ(w.GrpTbl->Plot().Data().series[0].values[0], w.graph.values[0]);
   EXPECT_EQ(w.GrpTbl->Plot().Data().categories, w.graph.labels);
+  {
+    // the day labels show whole on a panel of the window's size, every other day when they crowd
+    w.GrpTbl->resize(800, 420);
+    w.GrpTbl->layout()->activate();
+    ASSERT_EQ(w.GrpTbl->Plot().width(), 800);
+    const PlotLayout l = w.GrpTbl->Plot().Layout();
+    ASSERT_GE(l.labels.size(), 16u);
+    for (size_t i = 1; i < l.labels.size(); ++i) {
+      EXPECT_EQ(l.labels[i].point - l.labels[i - 1].point, l.labels[1].point);
+      if (!l.labelsTurned) EXPECT_FALSE(l.labels[i].box.intersects(l.labels[i - 1].box));
+    }
+  }
   w.ComboGrp[3]->setCurrentIndex(1);
   w.ComboGrp_Click(3);
   EXPECT_EQ(w.GrpTbl->Plot().Data().kind, PlotKind::Pie);
