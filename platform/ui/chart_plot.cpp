@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -26,7 +25,6 @@ struct PlotGeom {
   int decimals = 0;
   int points = 0;
   double slot = 0;
-  QFont font;
   // per series: its front and back offsets from the front face (lines, areas and steps with depth)
   std::vector<QPointF> rowFront, rowBack;
   QPointF barDepth;
@@ -91,7 +89,6 @@ QPolygonF Plot_Run(const PlotData& d, const PlotGeom& g, int s) {
 
 PlotGeom Plot_Geometry(const PlotData& d, const QRectF& area, const QFont& font) {
   PlotGeom g;
-  g.font = font;
   const QFontMetricsF fm(font);
   const double fh = fm.height();
   QRectF r = area.adjusted(8, 6, -8, -6);
@@ -215,9 +212,9 @@ PlotGeom Plot_Geometry(const PlotData& d, const QRectF& area, const QFont& font)
     every = std::max(1, g.out.labelsTurned ? turnedEvery : levelEvery);
     // the first label whole inside the area
     const double reach = g.out.labelsTurned ? firstW * kTurn + fh * 0.35 : firstW / 2;
-    const double short_ = reach - (x0 + g.slot / 2 - r.left());
-    if (short_ <= 0) break;
-    x0 += short_ + 2;
+    const double missing = reach - (x0 + g.slot / 2 - r.left());
+    if (missing <= 0) break;
+    x0 += missing + 2;
   }
   const double frontW = W - g.out.depth.x();
   const double bottom = d.categories.isEmpty() ? 4
