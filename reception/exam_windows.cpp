@@ -1,9 +1,5 @@
 #include "reception/exam_windows.h"
 
-#include <QAreaSeries>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -27,6 +23,7 @@
 #include "core/ini_files.h"
 #include "core/paths.h"
 #include "core/vb_convert.h"
+#include "platform/ui/chart_plot.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -62,15 +59,10 @@ void Grid_CopyText(const Spread& from, Spread& to) {
 
 }  // namespace
 
-void Chart_Render(QChart& chart, const ChartModel& model, bool xy) {
+void Chart_Render(QChart& chart, const ChartModel& model) {
   Chart_Clear(chart);
   auto* yAxis = new QValueAxis(&chart);
   chart.addAxis(yAxis, Qt::AlignLeft);
-  auto color = [](const ChartSeries& s, QAbstractSeries* q) {
-    if (!s.color) return;
-    if (auto* l = qobject_cast<QLineSeries*>(q)) l->setColor(To_QColor(*s.color));
-    if (auto* a = qobject_cast<QAreaSeries*>(q)) a->setColor(To_QColor(*s.color));
-  };
   double lo = 0, hi = 1;
   bool first = true;
   for (const ChartSeries& s : model.series)
@@ -79,77 +71,49 @@ void Chart_Render(QChart& chart, const ChartModel& model, bool xy) {
       hi = first ? y : std::max(hi, y);
       first = false;
     }
-  if (xy) {
-    auto* xAxis = new QValueAxis(&chart);
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    double xmax = 1;
-    std::vector<QLineSeries*> drawn;
-    for (const ChartSeries& s : model.series) {
-      auto* l = new QLineSeries(&chart);
-      l->setName(s.title);
-      for (int i = 0; i < s.x.size() && i < s.y.size(); ++i) {
-        l->append(s.x[i], s.y[i]);
-        xmax = std::max(xmax, s.x[i]);
-      }
-      chart.addSeries(l);  // the theme gives the colour; the style goes over it
-      QPen pen = l->pen();
-      pen.setWidth(s.style == SeriesStyle::Band ? 1 : 2);
-      if (s.style == SeriesStyle::Band) pen.setStyle(Qt::DotLine);
-      l->setPen(pen);
-      if (s.style == SeriesStyle::Own) l->setPointsVisible(true);
-      if (!s.color && s.colorOf >= 0 && size_t(s.colorOf) < drawn.size()) l->setColor(drawn[size_t(s.colorOf)]->color());
-      color(s, l);
-      drawn.push_back(l);
-      l->attachAxis(xAxis);
-      l->attachAxis(yAxis);
-      if (s.title.isEmpty())
-        for (QLegendMarker* m : chart.legend()->markers(l)) m->setVisible(false);
+  auto* xAxis = new QValueAxis(&chart);
+  chart.addAxis(xAxis, Qt::AlignBottom);
+  double xmax = 1;
+  std::vector<QLineSeries*> drawn;
+  for (const ChartSeries& s : model.series) {
+    auto* l = new QLineSeries(&chart);
+    l->setName(s.title);
+    for (int i = 0; i < s.x.size() && i < s.y.size(); ++i) {
+      l->append(s.x[i], s.y[i]);
+      xmax = std::max(xmax, s.x[i]);
     }
-    xAxis->setRange(0, xmax);
-    yAxis->setRange(std::min(0.0, lo), hi * 1.1 + 1);
-    return;
+    chart.addSeries(l);  // the theme gives the colour; the style goes over it
+    QPen pen = l->pen();
+    pen.setWidth(s.style == SeriesStyle::Band ? 1 : 2);
+    if (s.style == SeriesStyle::Band) pen.setStyle(Qt::DotLine);
+    l->setPen(pen);
+    if (s.style == SeriesStyle::Own) l->setPointsVisible(true);
+    if (!s.color && s.colorOf >= 0 && size_t(s.colorOf) < drawn.size()) l->setColor(drawn[size_t(s.colorOf)]->color());
+    if (s.color) l->setColor(To_QColor(*s.color));
+    drawn.push_back(l);
+    l->attachAxis(xAxis);
+    l->attachAxis(yAxis);
+    if (s.title.isEmpty())
+      for (QLegendMarker* m : chart.legend()->markers(l)) m->setVisible(false);
   }
-  auto* cats = new QBarCategoryAxis(&chart);
-  cats->append(model.categories);
-  chart.addAxis(cats, Qt::AlignBottom);
-  const int kind = model.type / 2;
-  if (kind == 0) {
-    auto* bars = new QBarSeries(&chart);
-    for (const ChartSeries& s : model.series) {
-      auto* set = new QBarSet(s.title, bars);
-      for (double y : s.y) *set << y;
-      if (s.color) set->setColor(To_QColor(*s.color));
-      bars->append(set);
-    }
-    chart.addSeries(bars);
-    bars->attachAxis(cats);
-    bars->attachAxis(yAxis);
-  } else {
-    for (const ChartSeries& s : model.series) {
-      auto* l = new QLineSeries(&chart);
-      l->setName(s.title);
-      for (int i = 0; i < s.y.size(); ++i) {
-        if (kind == 3) {
-          // a step holds its value across the row
-          l->append(i - 0.5, s.y[i]);
-          l->append(i + 0.5, s.y[i]);
-        } else {
-          l->append(i, s.y[i]);
-        }
-      }
-      QAbstractSeries* shown = l;
-      if (kind == 2) {
-        auto* a = new QAreaSeries(l);
-        a->setName(s.title);
-        shown = a;
-      }
-      chart.addSeries(shown);
-      color(s, shown);
-      shown->attachAxis(cats);
-      shown->attachAxis(yAxis);
-    }
-  }
+  xAxis->setRange(0, xmax);
   yAxis->setRange(std::min(0.0, lo), hi * 1.1 + 1);
+}
+
+PlotData Graph_Plot(const ChartModel& model) {
+  static const PlotKind kKinds[] = {PlotKind::Bar, PlotKind::Line, PlotKind::Area, PlotKind::Step};
+  PlotData d;
+  d.kind = kKinds[std::clamp(model.type / 2, 0, 3)];
+  d.depth = model.type % 2 == 0;  // the even codes are three-dimensional
+  d.categories = model.categories;
+  for (const ChartSeries& s : model.series) {
+    PlotSeries p;
+    p.title = s.title;
+    p.values = s.y;
+    if (s.color) p.color = To_QColor(*s.color);
+    d.series.push_back(p);
+  }
+  return d;
 }
 
 // --- the measurement graph ---------------------------------------------------------------------
@@ -210,7 +174,7 @@ FrmGraph::FrmGraph(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(Cmdgrp[0]);
   buttons->addWidget(Cmdgrp[1]);
   side->addLayout(buttons);
-  ChartGrp = new QChartView(new QChart, this);
+  ChartGrp = new PlotView(this);
   ChartGrp->setObjectName(QStringLiteral("ChartGrp"));
   body->addWidget(ChartGrp, 2);
 
@@ -259,7 +223,7 @@ void FrmGraph::Graph_Chart_Draw(int tab) {
     if (Listgrp[0]->item(i)->isSelected()) items.push_back(i);
   const int type = TypeBase + (Optgrp[0]->isChecked() ? 1 : 0);
   Drawn = Graph_Model(g, Graph_FilledRows(g), int(Val(Textgrp->text())), items, type);
-  Chart_Render(*ChartGrp->chart(), Drawn, false);
+  ChartGrp->SetData(Graph_Plot(Drawn));
 }
 
 void FrmGraph::Form_Activate() {
@@ -402,7 +366,7 @@ void FrmGrowth::Read_Data() {
 
 void FrmGrowth::Read_DefChart() {
   Drawn = Growth_Model(Ref, Patient, View());
-  Chart_Render(*ChartG->chart(), Drawn, true);
+  Chart_Render(*ChartG->chart(), Drawn);
 }
 
 void FrmGrowth::Form_Unload() {

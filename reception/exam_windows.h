@@ -21,12 +21,17 @@ class QToolButton;
 
 namespace qel {
 
+class PlotView;
+struct PlotData;
 class Spread;
 class SpreadView;
 
-// Draws a chart model: the graph's types by their codes over its row labels, or (xy) curves
-// against their own x values. Legend texts of empty titles are left out.
-void Chart_Render(QChart& chart, const ChartModel& model, bool xy);
+// Draws a chart model's curves against their own x values (the growth chart). Legend texts of
+// empty titles are left out.
+void Chart_Render(QChart& chart, const ChartModel& model);
+// The measurement graph's model as the chart renderer draws it: its type code's kind (the even
+// codes with depth) over its row labels.
+PlotData Graph_Plot(const ChartModel& model);
 
 class FrmGraph : public QDialog {
   Q_OBJECT
@@ -42,7 +47,7 @@ class FrmGraph : public QDialog {
   QLineEdit* Textgrp = nullptr;
   std::array<QToolButton*, 2> UpDowngrp{};  // up, down
   std::array<QPushButton*, 2> Cmdgrp{};     // "종  료", "적  용"
-  QChartView* ChartGrp = nullptr;
+  PlotView* ChartGrp = nullptr;
   int TypeBase = 2;
   ChartModel Drawn;  // what the chart shows
 

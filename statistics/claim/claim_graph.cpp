@@ -3,22 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QLabel>
 #include <QVBoxLayout>
-#include <QtCharts/QAreaSeries>
-#include <QtCharts/QBarCategoryAxis>
-#include <QtCharts/QBarSeries>
-#include <QtCharts/QBarSet>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QPieSeries>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
 
 #include "core/vb_convert.h"
 #include "platform/print/page_document.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/chart_plot.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -61,14 +51,9 @@ class ClaimGraphState : public QObject {
     auto* box = qobject_cast<QVBoxLayout*>(w.GrpTbl->layout());
     if (!box) box = new QVBoxLayout(w.GrpTbl);
     box->setContentsMargins(0, 0, 0, 0);
-    view = new QChartView(w.GrpTbl);
+    view = new PlotView(w.GrpTbl);
     view->setObjectName(QStringLiteral("GrpTblChart"));
-    view->setRenderHint(QPainter::Antialiasing);
-    bottom = new QLabel(w.GrpTbl);
-    bottom->setObjectName(QStringLiteral("GrpTblBottom"));
-    bottom->setAlignment(Qt::AlignCenter);
     box->addWidget(view, 1);
-    box->addWidget(bottom);
     QObject::connect(w.ComboGrp, QOverload<int>::of(&QComboBox::activated), this, [this] { Draw_Tab(w_, tab); });
     QObject::connect(w.ComboGrp1, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
       // the same figures in the new type: the grid is not read again
@@ -88,79 +73,13 @@ class ClaimGraphState : public QObject {
   }
 
   void Draw() {
-    auto* chart = new QChart;
-    chart->setTitle(model.title);
-    chart->legend()->setVisible(model.type <= 1);
-    const int n = int(model.points.size());
-    switch (model.type) {
-      case 0:
-      case 1: {
-        auto* pie = new QPieSeries(chart);
-        for (int i = 0; i < n; ++i) {
-          QPieSlice* s = pie->append(model.labels.value(i), model.points[size_t(i)]);
-          s->setLabelVisible(true);
-          s->setLabel(model.labels.value(i) + QStringLiteral(" ") + QString::number(model.points[size_t(i)], 'f', 1) +
-                      QStringLiteral("%"));
-        }
-        chart->addSeries(pie);
-        break;
-      }
-      default: {
-        auto* axisX = new QBarCategoryAxis(chart);
-        axisX->append(model.labels);
-        auto* axisY = new QValueAxis(chart);
-        double top = 0;
-        for (double p : model.points) top = std::max(top, p);
-        axisY->setRange(0, top > 0 ? top * 1.1 : 100);
-        chart->addAxis(axisX, Qt::AlignBottom);
-        chart->addAxis(axisY, Qt::AlignLeft);
-        QAbstractSeries* series = nullptr;
-        if (model.type == 2 || model.type == 3) {
-          auto* bars = new QBarSeries(chart);
-          auto* set = new QBarSet(model.title);
-          for (double p : model.points) *set << p;
-          bars->append(set);
-          series = bars;
-        } else {
-          auto* line = new QLineSeries(chart);
-          for (int i = 0; i < n; ++i) line->append(i, model.points[size_t(i)]);
-          if (model.type == 5) {
-            series = new QAreaSeries(line);
-          } else if (model.type == 6) {
-            auto* dots = new QScatterSeries(chart);
-            for (int i = 0; i < n; ++i) dots->append(i, model.points[size_t(i)]);
-            delete line;
-            series = dots;
-          } else {
-            series = line;
-          }
-        }
-        chart->addSeries(series);
-        if (model.type == 2 || model.type == 3) {
-          series->attachAxis(axisX);
-        } else {
-          // points at 0 .. n-1 under the category labels
-          auto* axisN = new QValueAxis(chart);
-          axisN->setRange(-0.5, n - 0.5);
-          axisN->setVisible(false);
-          chart->addAxis(axisN, Qt::AlignBottom);
-          series->attachAxis(axisN);
-        }
-        series->attachAxis(axisY);
-        break;
-      }
-    }
-    QChart* old = view->chart();
-    view->setChart(chart);
-    delete old;
-    bottom->setText(model.bottomTitle);
+    view->SetData(ClaimGraph_Plot(model));
     drawn = true;
     ++draws;
   }
 
   FrmTbl5& w_;
-  QChartView* view = nullptr;
-  QLabel* bottom = nullptr;
+  PlotView* view = nullptr;
   ClaimGraphModel model;
   int tab = -1;
   bool drawn = false;
@@ -184,6 +103,24 @@ void ClaimGraph_DrawTab(FrmTbl5& w, int tab, Spread& grid) {
 }
 
 }  // namespace
+
+PlotData ClaimGraph_Plot(const ClaimGraphModel& m) {
+  static const PlotKind kKinds[] = {PlotKind::Pie,  PlotKind::Pie,  PlotKind::Bar,    PlotKind::Bar,
+                                    PlotKind::Line, PlotKind::Area, PlotKind::Scatter};
+  PlotData d;
+  d.kind = kKinds[std::clamp(m.type, 0, 6)];
+  d.depth = m.type == 1 || m.type == 3;
+  d.title = m.title;
+  d.bottomTitle = m.bottomTitle;
+  d.categories = m.labels;
+  d.legend = d.kind == PlotKind::Pie;
+  d.sliceLabels = d.kind == PlotKind::Pie;
+  PlotSeries s;
+  s.title = m.title;
+  s.values = QVector<double>(m.points.begin(), m.points.end());
+  d.series.push_back(s);
+  return d;
+}
 
 const QStringList& ClaimGraph_Types() {
   static const QStringList types = {QStringLiteral("2D 파이"), QStringLiteral("3D 파이"), QStringLiteral("2D 막대"),
@@ -221,7 +158,7 @@ bool ClaimGraph_Build(int tab, Spread& g, int measure, const QString& yearItem, 
   ClaimGraphModel m;
   m.type = model->type;
   m.bottomTitle = yearItem + QStringLiteral(" ") + monthItem + QStringLiteral(" (출력일:") +
-                  Clock_Today().toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(")");
+                  Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(")");
   const QStringList measures = ClaimGraph_Measures(g, tab, nullptr);
   if (measure < 0 || measure >= measures.size()) return false;
   double total = 0;
@@ -303,10 +240,7 @@ void ClaimGraph_Show(FrmTbl5& w, int tab) {
   }
   // a tab without a graph shows an empty panel
   ClaimGraphState& s = ClaimGraph_State(w);
-  QChart* old = s.view->chart();
-  s.view->setChart(new QChart);
-  delete old;
-  s.bottom->clear();
+  s.view->Clear();
   s.model = ClaimGraphModel();
   s.drawn = false;
 }
@@ -318,19 +252,10 @@ int ClaimGraph_DrawCount(FrmTbl5& w) { return ClaimGraph_State(w).draws; }
 bool ClaimGraph_Print(FrmTbl5& w) {
   ClaimGraphState& s = ClaimGraph_State(w);
   if (!s.drawn) return false;
-  // the chart as shown, on one landscape page with its bottom title beneath
-  QImage image(1600, 1000, QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    s.view->scene()->render(&p, QRectF(0, 0, 1600, 1000), s.view->chart()->rect());
-  }
+  // the chart as shown with its titles, drawn afresh for one landscape page
   PageDocument doc;
   doc.SetOrientation(QPageLayout::Landscape);
-  doc.Image(720, 720, 14400, 9000, image);
-  doc.SetFontSize(11);
-  doc.TextAt(720 + 14400 / 2 - 2000, 9900, s.model.bottomTitle);
+  doc.Image(720, 720, 14400, 9000, Plot_Image(s.view->Data(), QSize(1600, 1000), 1.6));
   QString err;
   if (!Print_Document(doc, Printer_Default(), &err)) {
     Msg_Box(err, vbExclamation, QStringLiteral("확인"));

@@ -1,23 +1,15 @@
 #include "statistics/income/income_graph.h"
 
-#include <QAreaSeries>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QLineSeries>
-#include <QPieSeries>
+#include <QImage>
 #include <QRadioButton>
-#include <QScatterSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/print/page_document.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/chart_plot.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -70,72 +62,49 @@ bool IncomeGraph_Build(FrmTbl4& w, bool year) {
 bool IncomeGraph_Month(FrmTbl4& w) { return IncomeGraph_Build(w, false); }
 bool IncomeGraph_Year(FrmTbl4& w) { return IncomeGraph_Build(w, true); }
 
+PlotData IncomeGraph_Plot(const IncomeGraphData& data) {
+  PlotData d;
+  switch (data.type) {
+    case 1:
+    case 2: d.kind = PlotKind::Pie; break;
+    case 3:
+    case 4: d.kind = PlotKind::Bar; break;
+    case 8: d.kind = PlotKind::Area; break;
+    case 9: d.kind = PlotKind::Scatter; break;
+    default: d.kind = PlotKind::Line; break;
+  }
+  d.depth = data.type == 2 || data.type == 4;
+  d.title = data.title;
+  d.bottomTitle = data.bottomTitle;
+  d.categories = data.labels;
+  d.legend = d.kind == PlotKind::Pie;
+  PlotSeries s;
+  s.title = data.title;
+  s.values = QVector<double>(data.values.begin(), data.values.end());
+  d.series.push_back(s);
+  return d;
+}
+
 IncomeGraphView::IncomeGraphView(QWidget* parent) : QWidget(parent) {
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
-  auto* view = new QChartView(new QChart, this);
-  view->setObjectName(QStringLiteral("GrpTblChart"));
-  view->setRenderHint(QPainter::Antialiasing);
-  box->addWidget(view);
-  chartView_ = view;
+  plot_ = new PlotView(this);
+  plot_->setObjectName(QStringLiteral("GrpTblChart"));
+  box->addWidget(plot_);
 }
 
 void IncomeGraphView::Draw(const IncomeGraphData& data) {
-  auto* view = static_cast<QChartView*>(chartView_);
-  auto* chart = new QChart;
-  chart->setTitle(data.title + QLatin1Char('\n') + data.bottomTitle);
-  chart->legend()->setVisible(data.type == 1 || data.type == 2);
-  if (data.type == 1 || data.type == 2) {
-    auto* pie = new QPieSeries;
-    for (size_t i = 0; i < data.values.size(); ++i)
-      if (data.values[i] != 0) pie->append(data.labels.value(int(i)), data.values[i]);
-    chart->addSeries(pie);
-  } else {
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(data.labels);
-    auto* axisY = new QValueAxis;
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    QAbstractSeries* series = nullptr;
-    double top = 0;
-    for (double v : data.values) top = std::max(top, v);
-    if (data.type == 3 || data.type == 4) {
-      auto* set = new QBarSet(data.title);
-      for (double v : data.values) *set << v;
-      auto* bars = new QBarSeries;
-      bars->append(set);
-      series = bars;
-    } else {
-      auto* line = data.type == 9 ? static_cast<QXYSeries*>(new QScatterSeries) : new QLineSeries;
-      for (size_t i = 0; i < data.values.size(); ++i) line->append(double(i), data.values[i]);
-      if (data.type == 8) {
-        auto* area = new QAreaSeries(static_cast<QLineSeries*>(line));
-        series = area;
-      } else {
-        series = line;
-      }
-    }
-    chart->addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    axisY->setRange(0, top > 0 ? top * 1.1 : 1);
-  }
-  QChart* old = view->chart();
-  view->setChart(chart);
-  delete old;
+  plot_->SetData(IncomeGraph_Plot(data));
   ++draws_;
 }
 
 bool IncomeGraphView::Print() {
-  auto* view = static_cast<QChartView*>(chartView_);
-  if (view->size().width() < 400) view->resize(900, 600);
-  const QImage image = view->grab().toImage();
+  // the chart drawn afresh for the page, as on the screen but sharper
   PageDocument doc;
   doc.SetOrientation(QPageLayout::Landscape);
   const double w = doc.PrintableWidth(), h = doc.PrintableHeight();
-  const double scale = std::min(w / std::max(1, image.width()), h / std::max(1, image.height()));
-  doc.Image(0, 0, image.width() * scale, image.height() * scale, image);
+  const QImage image = Plot_Image(plot_->Data(), QSize(1800, int(1800 * h / std::max(1.0, w))), 1.8);
+  doc.Image(0, 0, w, h, image);
   Tbl_Printer_Select();
   QString err;
   const bool ok = Print_Document(doc, Tbl_PrintPrinter(), &err);

@@ -1,6 +1,6 @@
 // The income graphs: one measure of the month or year report drawn as each day's or month's share of
 // the period's total. IncomeGraphData is what the window hands to the graph (tested without a widget);
-// IncomeGraphView draws it with Qt Charts and prints it.
+// IncomeGraphView draws it with the suite's chart renderer and prints it.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,8 @@
 
 namespace qel {
 
+class PlotView;
+struct PlotData;
 class Spread;
 
 struct IncomeGraphData {
@@ -23,6 +25,10 @@ int IncomeGraph_Type(int entry);
 // The points of the grid's column over rows 1..points as shares of row 32 (whole-number values).
 // False, with data untouched, when that total is 0.
 bool IncomeGraph_Points(const Spread& grid, int col, int points, const QString& unit, IncomeGraphData& data);
+
+// The data as the chart renderer draws it: the type's kind, with depth for types 2 and 4, the
+// legend for a pie.
+PlotData IncomeGraph_Plot(const IncomeGraphData& data);
 
 class FrmTbl4;
 // The month graph (31 points) and the year graph (12) of the chosen grid, block and measure; they
@@ -41,9 +47,11 @@ class IncomeGraphView : public QWidget {
   // printer refused it (named in a message).
   bool Print();
   int DrawCount() const { return draws_; }
+  // What is drawn.
+  const PlotView& Plot() const { return *plot_; }
 
  private:
-  QWidget* chartView_ = nullptr;
+  PlotView* plot_ = nullptr;
   int draws_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QDate>
+#include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include "core/ini_files.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
+#include "platform/ui/chart_plot.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -107,18 +109,19 @@ TEST_F(ExamCharts, GraphTypesAndTheCountBox) {
   EXPECT_EQ(Graph_CountDown(2), 1);
   EXPECT_EQ(Graph_CountChanged(45), 1);
   EXPECT_EQ(Graph_CountChanged(7), 7);
-  // every type draws: bars as one bar series of two sets, the others one series per item
+  // every type draws its kind, the even codes with depth, over the same values
   Spread g;
   Grid(g, 6, {"체중", "신장"});
+  const PlotKind kinds[] = {PlotKind::Bar, PlotKind::Line, PlotKind::Area, PlotKind::Step};
   for (int type = 0; type < 8; ++type) {
-    QChart chart;
-    Chart_Render(chart, Graph_Model(g, 6, 6, {0, 1}, type), false);
-    EXPECT_EQ(chart.series().size(), type < 2 ? 1 : 2) << type;
-    if (type == 6 || type == 7) {
-      auto* step = qobject_cast<QLineSeries*>(chart.series()[0]);
-      ASSERT_TRUE(step);
-      EXPECT_EQ(step->count(), 12);  // each value held across its row
-    }
+    const ChartModel m = Graph_Model(g, 6, 6, {0, 1}, type);
+    const PlotData d = Graph_Plot(m);
+    EXPECT_EQ(d.kind, kinds[type / 2]) << type;
+    EXPECT_EQ(d.depth, type % 2 == 0) << type;
+    EXPECT_EQ(d.categories, m.categories);
+    ASSERT_EQ(d.series.size(), 2u);
+    EXPECT_EQ(d.series[1].title, "신장");
+    EXPECT_EQ(d.series[0].values, m.series[0].y);
   }
 }
 
@@ -139,7 +142,9 @@ TEST_F(ExamCharts, GraphWindowDrawsWhatItsControlsChoose) {
     EXPECT_EQ(w->Listgrp[1]->currentRow(), 1);  // "꺽은선형"
     EXPECT_EQ(w->Drawn.type, 3);
     EXPECT_EQ(w->Drawn.series.size(), 2u);
-    EXPECT_EQ(w->ChartGrp->chart()->series().size(), 2);
+    EXPECT_EQ(w->ChartGrp->Data().series.size(), 2u);
+    EXPECT_EQ(w->ChartGrp->Data().kind, PlotKind::Line);
+    EXPECT_FALSE(w->ChartGrp->Data().depth);
     // area in 3D, one item, latest five
     w->Listgrp[1]->setCurrentRow(2);
     w->Optgrp[1]->setChecked(true);
@@ -148,6 +153,8 @@ TEST_F(ExamCharts, GraphWindowDrawsWhatItsControlsChoose) {
     w->Cmdgrp[1]->click();
     EXPECT_EQ(w->Drawn.type, 4);
     EXPECT_EQ(w->Drawn.categories.size(), 5);
+    EXPECT_EQ(w->ChartGrp->Data().kind, PlotKind::Area);
+    EXPECT_TRUE(w->ChartGrp->Data().depth);
     EXPECT_EQ(w->Drawn.series.size(), 1u);
     // Up at 30 wraps to 1
     w->Textgrp->setText("30");
@@ -166,6 +173,30 @@ TEST_F(ExamCharts, GraphWindowDrawsWhatItsControlsChoose) {
   });
   Graph_PersonData_Show(nullptr, basic, eye, 0, "챠트번호: 1");
   EXPECT_EQ(draws, 1);
+}
+
+TEST_F(ExamCharts, GraphOfASingleVisitDrawsItsPoint) {
+  Spread basic, eye;
+  Grid(basic, 1, {"체중"}, {{"64"}});
+  Grid(eye, 0, {"시력"});
+  bool shown = false;
+  script_->Modal([&](QWidget* s) {
+    auto* w = qobject_cast<FrmGraph*>(s);
+    ASSERT_TRUE(w);
+    w->resize(900, 600);
+    EXPECT_EQ(w->ChartGrp->Data().kind, PlotKind::Line);
+    const PlotLayout l = w->ChartGrp->Layout();
+    ASSERT_EQ(l.marks.size(), 1u);
+    EXPECT_EQ(l.marks[0].value, 64);
+    const QPointF at = l.marks[0].face[0];
+    ASSERT_TRUE(l.plot.contains(at));
+    // the point is painted in its series' colour where the layout puts it
+    const QImage image = w->ChartGrp->grab().toImage();
+    EXPECT_EQ(image.pixelColor(at.toPoint()).rgb(), Plot_Color(0).rgb());
+    shown = true;
+  });
+  Graph_PersonData_Show(nullptr, basic, eye, 0, "챠트번호: 1");
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(ExamCharts, GrowthAgesFromTheResidentNumber) {

@@ -13,6 +13,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/chart_plot.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -286,7 +287,7 @@ TEST_F(ClaimTables, GraphBuildsSharesWithTopNineAndOthers) {
   ClaimGraphModel m;
   ASSERT_TRUE(ClaimGraph_Build(2, g, 0, "2026년", "12월", &m));
   EXPECT_EQ(m.title, "조합별 분포");
-  EXPECT_EQ(m.bottomTitle, "2026년 12월 (출력일:01-20-2027)");
+  EXPECT_EQ(m.bottomTitle, "2026년 12월 (출력일:2027-01-20)");  // the one form of graph dates
   ASSERT_EQ(m.points.size(), 10u);
   EXPECT_EQ(m.labels.first(), "조합11");
   EXPECT_EQ(m.labels.last(), "기타");
@@ -338,6 +339,26 @@ TEST_F(ClaimTables, GraphPanelDrawsRedrawsOnTypeAndPrints) {
   EXPECT_EQ(w.ComboGrp->currentText(), "연합-건당진료비");
   ASSERT_EQ(ClaimGraph_DrawCount(w), 1);
   const ClaimGraphModel shown = ClaimGraph_Current(w);
+  // each chart type draws its kind, the "3D" ones with depth, over the same shares
+  const auto* view = w.findChild<PlotView*>("GrpTblChart");
+  ASSERT_TRUE(view);
+  const struct {
+    PlotKind kind;
+    bool depth;
+  } kinds[] = {{PlotKind::Pie, false}, {PlotKind::Pie, true}, {PlotKind::Bar, false}, {PlotKind::Bar, true},
+               {PlotKind::Line, false}, {PlotKind::Area, false}, {PlotKind::Scatter, false}};
+  for (int type : {3, 0, 1, 2, 4, 5, 6, 3}) {
+    if (type != 3 || ClaimGraph_DrawCount(w) > 1) {
+      w.ComboGrp1->setCurrentIndex(type);
+      emit w.ComboGrp1->activated(type);
+    }
+    EXPECT_EQ(view->Data().kind, kinds[type].kind) << type;
+    EXPECT_EQ(view->Data().depth, kinds[type].depth) << type;
+    EXPECT_EQ(view->Data().categories, shown.labels);
+    ASSERT_EQ(view->Data().series.size(), 1u);
+    EXPECT_EQ(view->Data().series[0].values, QVector<double>(shown.points.begin(), shown.points.end()));
+  }
+  ASSERT_EQ(ClaimGraph_DrawCount(w), 8);
   EXPECT_EQ(shown.title, "연합-건당진료비 비율");
   ASSERT_EQ(shown.points.size(), 3u);
   EXPECT_EQ(shown.labels, (QStringList{"정율", "정율&정액", "정액"}));
@@ -346,13 +367,13 @@ TEST_F(ClaimTables, GraphPanelDrawsRedrawsOnTypeAndPrints) {
   g.ClearRange(1, 1, 4, 12, true);
   w.ComboGrp1->setCurrentIndex(0);
   emit w.ComboGrp1->activated(0);
-  EXPECT_EQ(ClaimGraph_DrawCount(w), 2);
+  EXPECT_EQ(ClaimGraph_DrawCount(w), 9);
   EXPECT_EQ(ClaimGraph_Current(w).type, 0);
   EXPECT_EQ(ClaimGraph_Current(w).points, shown.points);
   // a measure over an empty grid totals 0: the graph stays
   w.ComboGrp->setCurrentIndex(6);
   emit w.ComboGrp->activated(6);
-  EXPECT_EQ(ClaimGraph_DrawCount(w), 2);
+  EXPECT_EQ(ClaimGraph_DrawCount(w), 9);
   EXPECT_EQ(ClaimGraph_Current(w).title, shown.title);
 
   Print_Recorder rec;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/chart_plot.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -294,6 +296,30 @@ TEST_F(IncomeWindow, GraphSharesLabelsTypesAndAnEmptyMonth) {
   EXPECT_EQ(w.graph.labels.value(30), QStringLiteral("31일"));
   EXPECT_EQ(w.graph.title, QStringLiteral("전체 외래+입원 총진료비 비율"));
   EXPECT_EQ(w.graph.type, 4);
+  // "3D 막대" and "3D 파이" draw with depth over the same shares
+  EXPECT_EQ(w.GrpTbl->Plot().Data().kind, PlotKind::Bar);
+  EXPECT_TRUE(w.GrpTbl->Plot().Data().depth);
+  EXPECT_EQ(w.GrpTbl->Plot().Data().series[0].values[0], w.graph.values[0]);
+  EXPECT_EQ(w.GrpTbl->Plot().Data().categories, w.graph.labels);
+  {
+    // the day labels show whole on a panel of the window's size, every other day when they crowd
+    w.GrpTbl->resize(800, 420);
+    w.GrpTbl->layout()->activate();
+    ASSERT_EQ(w.GrpTbl->Plot().width(), 800);
+    const PlotLayout l = w.GrpTbl->Plot().Layout();
+    ASSERT_GE(l.labels.size(), 16u);
+    for (size_t i = 1; i < l.labels.size(); ++i) {
+      EXPECT_EQ(l.labels[i].point - l.labels[i - 1].point, l.labels[1].point);
+      if (!l.labelsTurned) EXPECT_FALSE(l.labels[i].box.intersects(l.labels[i - 1].box));
+    }
+  }
+  w.ComboGrp[3]->setCurrentIndex(1);
+  w.ComboGrp_Click(3);
+  EXPECT_EQ(w.GrpTbl->Plot().Data().kind, PlotKind::Pie);
+  EXPECT_TRUE(w.GrpTbl->Plot().Data().depth);
+  w.ComboGrp[3]->setCurrentIndex(0);
+  w.ComboGrp_Click(3);
+  EXPECT_FALSE(w.GrpTbl->Plot().Data().depth);
   // "분산" redraws the kept points without reading the grids
   w.SpTbl1[6]->SetText(1, 14, QStringLiteral("0"));
   const int draws = w.GrpTbl->DrawCount();
