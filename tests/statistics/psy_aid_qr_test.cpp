@@ -22,6 +22,7 @@
 #include "statistics/claim/psy_aid_sheets.h"
 #include "statistics/frame/tbl_program.h"
 #include "statistics/frame/tbl_setup.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -242,6 +243,33 @@ TEST_F(PsyQr, SerialsOfTheCodesAreThoseOfTheSheetLines) {
     if (!inCodes.contains(QString::number(c.serial))) inCodes << QString::number(c.serial);
   EXPECT_EQ(onSheet, inCodes);
   EXPECT_EQ(inCodes, (QStringList{"1", "2", "3", "4"}));
+}
+
+// Printed and scanned, every code of the pages gives back the record the page built for it.
+TEST_F(PsyQr, EveryPrintedCodeDecodesToItsRecords) {
+  for (int i = 0; i < 4; ++i) Out(QString("70010%1-1234567").arg(i).toLatin1().constData(), 2, "2008031000012-12345,");
+  Out("600101-1234567", 1);
+  std::vector<PageDocument> docs;
+  QString err;
+  ASSERT_TRUE(PsyAidQr_Documents(G(), false, &docs, &err)) << err.toStdString();
+  const PsyAidQrLayout layout = PsyAidQr_Codes(G(), false);
+  ASSERT_EQ(docs.size(), size_t(layout.pages));
+  for (const PrintStep& s : docs[0].Steps())
+    if (s.kind == PrintStep::Image) EXPECT_DOUBLE_EQ(s.x2 - s.x, s.y2 - s.y);
+  for (int p = 0; p < layout.pages; ++p) {
+    SCOPED_TRACE(p + 1);
+    const QString pdf = root_->Local(QStringLiteral("c:\\qel\\print\\qr%1.pdf").arg(p + 1));
+    ASSERT_TRUE(Print_ToPdf(docs[size_t(p)], pdf, &err)) << err.toStdString();
+    const QList<QByteArray> read = Pdf_Codes(pdf, 600);
+    ASSERT_EQ(read.size(), 1);
+    int found = 0;
+    for (const PsyAidQrCode& c : layout.codes) {
+      if (c.page != p + 1) continue;
+      EXPECT_TRUE(read[0].contains(c.payload + "\n")) << c.serial;
+      found += int(read[0].count('\n') > 0);
+    }
+    EXPECT_GT(found, 0);
+  }
 }
 
 TEST_F(PsyQr, AFailedCodeAbortsThePageInProgressAfterTheEndedOnesPrint) {
