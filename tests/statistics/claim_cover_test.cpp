@@ -320,7 +320,7 @@ TEST_F(ClaimCover, DrawnSheetLinesAndQrCode) {
   // a reader finds the code on the printed page
   const QString pdf = root_->Local("c:\\qel\\print\\aid.pdf");
   ASSERT_TRUE(Print_ToPdf(doc, pdf, &err)) << err.toStdString();
-  EXPECT_EQ(Pdf_Codes(pdf, 300), QList<QByteArray>{qr.toLatin1() + "\n"});
+  EXPECT_EQ(Pdf_Codes(pdf, 300), QList<QByteArray>{qr.toLatin1()});
 
   EXPECT_EQ(AidCover_QrText("12345678", 0, 2, nullptr), "0112345678000000000290C");
   // an amount of ten digits is refused, naming it

@@ -20,8 +20,8 @@ QString Print_Problems(const PageDocument& doc, double minPoints);
 QString Pdf_Text(const QString& path);
 
 // What a barcode reader finds on each page of a PDF file printed on paper and scanned at dpi (pages drawn
-// by poppler's pdftoppm, read by zbar's zbarimg): per page the raw bytes of its codes, each followed by
-// a line end; an empty entry for a page where it finds none. Empty when the file cannot be drawn.
+// by poppler's pdftoppm, read by zbar's zbarimg): per page the raw bytes of its codes one after the
+// other; an empty entry for a page where it finds none. Empty when the file cannot be drawn.
 QList<QByteArray> Pdf_Codes(const QString& pdf, int dpi);
 
 }  // namespace qel::test
