@@ -3,27 +3,25 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressBar>
+#include <memory>
 
 namespace qel {
 
-namespace {
-
-QElapsedTimer& Busy_LastShown() {
-  static QElapsedTimer last;
-  return last;
-}
-
-}  // namespace
-
 Busy_Run::Busy_Run(QProgressBar* bar) : bar_(bar) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (bar_) {
-    oldMax_ = bar_->maximum() > 0 ? bar_->maximum() : 100;
-    bar_->setRange(0, 0);  // busy until the run knows how far it goes
-    link_ = new QMetaObject::Connection(QObject::connect(bar_, &QProgressBar::valueChanged, [] { Show(); }));
-  }
-  Busy_LastShown().invalidate();  // the greyed window and the busy bar show at once
-  Show();
+  if (!bar_) return;
+  oldMax_ = bar_->maximum() > 0 ? bar_->maximum() : 100;
+  bar_->setRange(0, 0);  // busy until the run knows how far it goes
+  // painted at once (no event is taken meanwhile), at most every 50 ms so a run may move it every row
+  auto shown = std::make_shared<QElapsedTimer>();
+  QProgressBar* b = bar_;
+  link_ = new QMetaObject::Connection(QObject::connect(bar_, &QProgressBar::valueChanged, [b, shown] {
+    if (shown->isValid() && shown->elapsed() < 50) return;
+    b->repaint();
+    shown->start();
+  }));
+  // the greyed window and the busy bar as the run starts
+  bar_->window()->repaint();
 }
 
 Busy_Run::~Busy_Run() {
@@ -36,13 +34,6 @@ Busy_Run::~Busy_Run() {
     bar_->setValue(0);
   }
   QApplication::restoreOverrideCursor();
-}
-
-void Busy_Run::Show() {
-  QElapsedTimer& last = Busy_LastShown();
-  if (last.isValid() && last.elapsed() < 50) return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  last.start();
 }
 
 }  // namespace qel

@@ -1,5 +1,6 @@
 // A long run on the one event loop, shown as running: the wait cursor over the program's windows while
-// it lasts, and a progress bar that paints its changes (moving to and fro until the run sets a range).
+// it lasts, and a progress bar painted as the run moves it (moving to and fro until the run sets a
+// range). Nothing here takes events: a run that lets the user stop it processes them itself.
 #pragma once
 
 class QProgressBar;
@@ -13,10 +14,6 @@ class Busy_Run {
   ~Busy_Run();
   Busy_Run(const Busy_Run&) = delete;
   Busy_Run& operator=(const Busy_Run&) = delete;
-
-  // Lets the screen show what changed (the bar, greyed buttons, the cursor) without taking the user's
-  // input; at most every 50 ms, so a loop may call it for every row.
-  static void Show();
 
  private:
   QProgressBar* bar_;
