@@ -162,10 +162,26 @@ void FrmDRG::SumHead() {
   DrgHead_Fill(this, values);
 }
 
+namespace {
+
+// The sheet as a form on paper: the title larger, each column as wide as the captions and values that
+// start in it need, so that every box reads at the printed size and none runs into the next.
+void DrgCover_Form(Spread* g) {
+  g->SetRow(3);
+  g->SetCol(12);
+  g->SetFontSize(14);
+  g->SetFontBold(true);
+  g->SetRowHeight(3, 24);
+  Grid_FitColumnsToTexts(g, 0, 0, 0.5);
+}
+
+}  // namespace
+
 PageDocument FrmDRG::CoverSheetDocument(bool older) {
   GridPrintOptions o;  // no border, headings or grid lines; the sheet's full extent
   if (older) {
     if (SpPrint->MaxRows() == 0) DrgCover_Lay(SpPrint, kDrgCoverOlder, std::size(kDrgCoverOlder));
+    DrgCover_Form(SpPrint);
     return Grid_PrintMoved(*SpPrint, o, 0, 0);
   }
   const bool f066 = App_Build != AppBuild::Qel_RER3_200803;
@@ -176,6 +192,7 @@ PageDocument FrmDRG::CoverSheetDocument(bool older) {
     if (f066) DrgCover_Lay(g, kDrgCover066, std::size(kDrgCover066));
     else DrgCover_Lay(g, kDrgCover062, std::size(kDrgCover062));
   }
+  DrgCover_Form(g);
   // left margin 0.5 cm, top margin 2 cm
   return Grid_PrintMoved(*g, o, 283.5, 1134);
 }

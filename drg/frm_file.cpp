@@ -266,9 +266,11 @@ PageDocument FrmFile::LabelDocument() {
     put(7, 5, Setup_Ary(2) + (dot < 0 ? QString() : name.mid(dot)));
     put(7, 7, Setup_Ary(10));
   }
+  // rows 4 to 7 of every label at 15 points; each column as wide as its captions and values
+  for (int r = 4; r <= 7; ++r) g->SetRowHeight(r, 15);
+  Grid_FitColumnsToTexts(g, 0, 0, 0.5);
   PageDocument doc;
-  GridPrintOptions o;
-  o.fitToPage = false;
+  GridPrintOptions o;  // two labels across the page's width
   // seven rows of labels (56 grid rows) to a page
   for (int first = 1; first <= g->MaxRows(); first += 56) {
     if (first > 1) doc.NewPage();
@@ -283,7 +285,7 @@ void FrmFile::ReadLabelList() {
   if (LstFile->count() == 0) return;
   QString err;
   Print_Document(LabelDocument(), PrinterChoice(), &err);
-  Msg_Box(QStringLiteral("출력완료"), vbOKOnly, QStringLiteral("확인"));
+  Msg_Box(QStringLiteral("출력완료"), vbInformation, QStringLiteral("확인"));
 }
 
 }  // namespace qel

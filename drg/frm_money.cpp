@@ -630,7 +630,7 @@ void FrmMoney::PrintSequence() {
   if (!ok)
     Msg_Box(QStringLiteral("영수증을 인쇄하지 못했습니다.\n") + err, vbExclamation, kMoneyOk);
   else if (done)
-    Msg_Box(QStringLiteral("출력완료"), vbOKOnly, kMoneyOk);
+    Msg_Box(QStringLiteral("출력완료"), vbInformation, kMoneyOk);
 }
 
 bool FrmMoney::PrintMoney(QString* err, bool* done) {

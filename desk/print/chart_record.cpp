@@ -1,6 +1,7 @@
 #include "desk/print/chart_record.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "core/ini_files.h"
@@ -506,6 +507,8 @@ PageDocument Record_DriverDocument(const RecordContent& c) {
 
 PageDocument Record_GeneralDocument(const RecordContent& c) {
   PageDocument d;
+  // its lines run past 90 characters at 11 points, wider than an upright sheet: the sheet lies across
+  d.SetOrientation(QPageLayout::Landscape);
   d.SetScaleMode(PrintUnit::Characters);
   d.SetFont(PrintFont{QStringLiteral("굴림체"), 11, false});
   auto at = [&d](double x, const QString& text) {
@@ -543,7 +546,8 @@ PageDocument Record_GeneralDocument(const RecordContent& c) {
     if (!Rec_Prints(x)) continue;
     const double y = d.CurrentY();
     d.TextAt(40, y, x.code);
-    d.TextAt(47, y, x.name);
+    // a code longer than the name's place keeps a blank before the name
+    d.TextAt(std::max(47.0, 40 + Text_WidthTwips(d.Font(), x.code + QLatin1Char(' ')) / kTwipsPerCharX), y, x.name);
     d.TextAt(81, y, Rec_Num(x.dose));
     d.TextAt(86, y, Rec_Num(x.days));
     at(90, x.usage);

@@ -1,6 +1,7 @@
 #include "platform/print/grid_print.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/print/page_printer.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double kCellPad = 40;   // twips between a cell's edge and its text
 constexpr double kBandGap = 120;  // twips between a header or footer and the cells
+constexpr double kTextGap = 120;  // twips at least between a form's text and the next one of its row
 
 // The rows and columns printed, with their sizes in twips at full size.
 struct GridCells {
@@ -319,7 +321,10 @@ void Band_Draw(const QString& codes, int page, double y, bool up, double left, P
 
 }  // namespace
 
-void Grid_Print(const Spread& g, const GridPrintOptions& o, PageDocument* doc) {
+namespace {
+
+// Grid_Print within a room narrower or lower than the page by the margins a caller adds afterwards.
+void Grid_PrintIn(const Spread& g, const GridPrintOptions& o, double lessW, double lessH, PageDocument* doc) {
   const int r1 = o.row1 > 0 ? o.row1 : 1;
   const int r2 = o.row2 > 0 ? std::min(o.row2, g.MaxRows()) : g.MaxRows();
   const GridCells s = GridCells_Of(g, o, r1, r2);
@@ -328,12 +333,16 @@ void Grid_Print(const Spread& g, const GridPrintOptions& o, PageDocument* doc) {
   for (double h : s.h) totalH += h;
   double scale = 1;
   if (o.fitToPage) {
-    scale = std::min({1.0, doc->PrintableWidth() / s.totalW, doc->PrintableHeight() / totalH});
+    scale = std::min({1.0, (doc->PrintableWidth() - lessW) / s.totalW, (doc->PrintableHeight() - lessH) / totalH});
   }
   const double y = GridCells_Draw(g, o, s, scale, 0, doc->ToTwipsY(doc->CurrentY()), !o.fitToPage, doc);
   doc->SetCurrentX(0);
   doc->SetCurrentY(doc->FromTwipsY(y));
 }
+
+}  // namespace
+
+void Grid_Print(const Spread& g, const GridPrintOptions& o, PageDocument* doc) { Grid_PrintIn(g, o, 0, 0, doc); }
 
 PageDocument Grid_PrintDocument(const Spread& g, const GridPrint& p) {
   PageDocument doc;
@@ -391,9 +400,49 @@ void Grid_PrintInstall(PrinterChoice (*printer)(), void (*fail)(const QString& m
   });
 }
 
+void Grid_FitColumnsToTexts(Spread* g, int row1, int row2, double minWidth) {
+  const int r1 = row1 > 0 ? row1 : 1, r2 = row2 > 0 ? std::min(row2, g->MaxRows()) : g->MaxRows();
+  const int cols = g->MaxCols();
+  if (cols < 1) return;
+  std::vector<double> w(size_t(cols) + 1, 0);
+  for (int c = 1; c <= cols; ++c) w[size_t(c)] = minWidth * kTwipsPerCharX;
+  // each text needs the columns c..last (last: before the next filled cell, or its own when not left-aligned)
+  struct Need {
+    int first, last;
+    double twips;
+  };
+  std::vector<Need> needs;
+  for (int r = r1; r <= r2; ++r) {
+    int next = cols + 1;
+    for (int c = cols; c >= 1; --c) {
+      const QString text = g->GetText(r, c);
+      if (text.isEmpty()) continue;
+      const CellFormat f = g->Format(r, c);
+      PrintFont font;
+      font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;
+      font.size = f.fontSize > 0 ? f.fontSize : 9;
+      font.bold = f.bold;
+      int align = f.hAlign;
+      if (align < 0) align = f.IsNumeric() ? Spread::AlignRight : Spread::AlignLeft;
+      double width = 0;
+      for (const QString& line : text.split(QLatin1Char('\n'))) width = std::max(width, Text_WidthTwips(font, line));
+      needs.push_back({c, align == Spread::AlignLeft ? next - 1 : c, width + kCellPad + kTextGap});
+      next = c;
+    }
+  }
+  // by the last column: widening it never undoes a need that ends earlier
+  std::sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) { return a.last < b.last; });
+  for (const Need& n : needs) {
+    double have = 0;
+    for (int c = n.first; c <= n.last; ++c) have += w[size_t(c)];
+    if (have < n.twips) w[size_t(n.last)] += n.twips - have;
+  }
+  for (int c = 1; c <= cols; ++c) g->SetColWidth(c, std::ceil(w[size_t(c)] / kTwipsPerCharX * 10) / 10);
+}
+
 PageDocument Grid_PrintMoved(const Spread& grid, const GridPrintOptions& options, double left, double top) {
   PageDocument drawn;
-  Grid_Print(grid, options, &drawn);
+  Grid_PrintIn(grid, options, std::max(0.0, left), std::max(0.0, top), &drawn);
   PageDocument doc;
   for (PrintStep step : drawn.Steps()) {
     step.x += left;

@@ -62,6 +62,12 @@ void Grid_Print(const Spread& grid, const GridPrintOptions& options, PageDocumen
 // sheet placed at the paper's margins.
 PageDocument Grid_PrintMoved(const Spread& grid, const GridPrintOptions& options, double left, double top);
 
+// Sets every column as narrow as the texts of the rows row1..row2 (0: the sheet's ends) allow, and no
+// narrower than minWidth characters, so that no printed text runs into the next filled cell of its
+// row: a left-aligned text may run on over the empty cells after its own, a right-aligned or centred
+// one must fit its cell. For a form laid on a fine grid of cells.
+void Grid_FitColumnsToTexts(Spread* grid, int row1, int row2, double minWidth);
+
 // The sheet as its own print: header and footer on every page, the rows between them page by page
 // (the heading row again on each).
 PageDocument Grid_PrintDocument(const Spread& grid, const GridPrint& print);

@@ -120,6 +120,23 @@ void PageDocument::Image(double x, double y, double w, double h, const QImage& i
   Add(s);
 }
 
+void PageDocument::ImageInBox(double x, double y, double w, double h, const QImage& image) {
+  if (image.isNull() || image.width() <= 0 || image.height() <= 0) return;
+  // in twips, where both directions measure the same
+  const double boxW = ToTwipsX(x + w) - ToTwipsX(x), boxH = ToTwipsY(y + h) - ToTwipsY(y);
+  const double ratio = double(image.width()) / image.height();
+  double drawW = boxH * ratio, drawH = boxH;
+  if (drawW > boxW) drawW = boxW, drawH = boxW / ratio;
+  PrintStep s;
+  s.kind = PrintStep::Image;
+  s.x = ToTwipsX(x);
+  s.y = ToTwipsY(y);
+  s.x2 = s.x + drawW;
+  s.y2 = s.y + drawH;
+  s.image = image;
+  Add(s);
+}
+
 bool PageDocument::Barcode(double x, double y, double w, double h, BarcodeKind kind, const QString& data,
                            QString* err) {
   if (Barcode_Image(kind, data, err).isNull()) return false;

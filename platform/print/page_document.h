@@ -84,6 +84,9 @@ class PageDocument {
   void Line(double x1, double y1, double x2, double y2, double widthTwips = 0);
   void Box(double x1, double y1, double x2, double y2, bool filled = false, double widthTwips = 0);
   void Image(double x, double y, double w, double h, const QImage& image);
+  // The image with its own proportions inside the box: as high as the box (as wide, when the box is
+  // the narrower), at the box's left edge; a code's modules stay square, so a reader can decode it.
+  void ImageInBox(double x, double y, double w, double h, const QImage& image);
   // A barcode drawn in the box; false (and *err) when zint refuses the data, nothing added then.
   bool Barcode(double x, double y, double w, double h, BarcodeKind kind, const QString& data,
                QString* err = nullptr);

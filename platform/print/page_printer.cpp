@@ -2,8 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSet>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -95,23 +94,19 @@ bool Print_ToPdf(const PageDocument& doc, const QString& localPath, QString* err
 }
 
 QString Pdf_NextPath(const QString& localPath) {
-  // the paths this run has written: a printer that names one file takes every document of the run
-  static QSet<QString> written;
-  static QMutex lock;
-  QMutexLocker hold(&lock);
-  const QString key = QFileInfo(localPath).absoluteFilePath();
-  QString path = key;
-  if (written.contains(key)) {
-    const QFileInfo fi(key);
-    const QString stem = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName();
-    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
-    for (int n = 2;; ++n) {
-      path = stem + QLatin1Char('-') + QString::number(n) + suffix;
-      if (!written.contains(path)) break;
-    }
+  // the first free name on disk, taken by creating it: another program or an earlier run never loses
+  // its file, and two programs printing at once never get the same name
+  const QFileInfo fi(QFileInfo(localPath).absoluteFilePath());
+  QDir().mkpath(fi.absolutePath());
+  const QString stem = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName();
+  const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+  for (int n = 1; n < 100000; ++n) {
+    const QString path = n == 1 ? fi.absoluteFilePath() : stem + QLatin1Char('-') + QString::number(n) + suffix;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
+    if (!f.exists()) return {};  // the folder cannot be written: no name to take
   }
-  written.insert(path);
-  return path;
+  return {};
 }
 
 PrinterChoice Printer_Default() {
@@ -135,7 +130,16 @@ bool Print_Document(const PageDocument& doc, const PrinterChoice& chosen, QStrin
 
   const PrinterChoice printer = chosen.name.trimmed().isEmpty() && chosen.port.trimmed().isEmpty() ? Printer_Default() : chosen;
   const QString pdf = Printer_PdfPath(printer);
-  if (!pdf.isEmpty()) return Print_ToPdf(doc, Pdf_NextPath(pdf), err);
+  if (!pdf.isEmpty()) {
+    const QString path = Pdf_NextPath(pdf);
+    if (path.isEmpty()) {
+      if (err) *err = QStringLiteral("파일에 쓸 수 없습니다: ") + pdf;
+      return false;
+    }
+    if (Print_ToPdf(doc, path, err)) return true;
+    QFile::remove(path);  // no empty or half-written file left under the taken name
+    return false;
+  }
 
   QString name = printer.name.trimmed();
   if (name.isEmpty()) name = Printer_DefaultName();

@@ -27,7 +27,9 @@ QString Printer_PdfPath(const PrinterChoice& printer);
 // The workstation's default printer: the device of win.ini's [windows] section (c:\winnt, then
 // c:\windows); an empty choice (the system's default printer) when neither names one.
 PrinterChoice Printer_Default();
-// The file the next document for the PDF file localPath goes to (see Print_Document), taken.
+// The file the next document for the PDF file localPath goes to (see Print_Document): localPath, or
+// the first of <name>-2.pdf, <name>-3.pdf, ... that is not on disk, taken by creating it empty, so that
+// no other program or run takes it too. "" when the folder cannot be written.
 QString Pdf_NextPath(const QString& localPath);
 // Printers installed on this machine, and the default one ("" when there is none).
 QStringList Printer_Names();
@@ -35,8 +37,8 @@ QString Printer_DefaultName();
 
 // Prints the document whole; an empty choice prints on the default printer (Printer_Default).
 // False and *err (a message for the user) when the printer is not there or the job fails; nothing is printed then. Under a Print_Recorder the job is recorded.
-// A PDF printer's first document of the run goes to its file; each later one to a file of its own
-// beside it (qel.pdf, qel-2.pdf, qel-3.pdf, ...), so that no document replaces another.
+// A PDF printer's document goes to its file when that is not there yet, else to a new file beside it
+// (qel.pdf, qel-2.pdf, qel-3.pdf, ...): no document replaces another of any program or run.
 bool Print_Document(const PageDocument& doc, const PrinterChoice& printer, QString* err);
 // The document as a PDF file (created or replaced). False and *err when it cannot be written.
 bool Print_ToPdf(const PageDocument& doc, const QString& localPath, QString* err);

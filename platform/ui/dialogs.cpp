@@ -4,12 +4,16 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <map>
 #include <memory>
+
+#include "platform/ui/window_place.h"
 
 namespace qel {
 
@@ -34,6 +38,54 @@ bool Interactive() {
 QString Title_Or_App(const QString& title) {
   return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
+
+// The one placement rule of every dialog: centred on its owner (the window it opens over) and whole
+// on the screen. The owner is the parent's window, else the window active when the dialog was made.
+QWidget* Dialog_Owner(QWidget* dialog) {
+  if (QWidget* p = dialog->parentWidget()) return p->window();
+  QWidget* active = QApplication::activeWindow();
+  return active != dialog ? active : nullptr;
+}
+
+// Places a window each time it is shown, after its own sizing and before it reaches the screen.
+class Dialog_PlaceWatch : public QObject {
+ public:
+  Dialog_PlaceWatch(QWidget* w, QWidget* owner) : window_(w), owner_(owner) { w->installEventFilter(this); }
+  ~Dialog_PlaceWatch() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o == window_) Window_CenterOnOwner(window_, owner_);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_, owner_;
+};
+
+// A message box placed by the rule once it has taken its size (in its own show event).
+class Placed_MessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    Window_CenterOnOwner(this, Dialog_Owner(this));
+  }
+};
+
+class Placed_InputDialog : public QInputDialog {
+ public:
+  using QInputDialog::QInputDialog;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QInputDialog::showEvent(e);
+    if (layout()) layout()->activate();  // its size as shown, before it is centred
+    Window_CenterOnOwner(this, Dialog_Owner(this));
+  }
+};
 
 QString Button_Text(int code) {
   switch (code) {
@@ -126,7 +178,7 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
     return rec.answer;
   }
 
-  QMessageBox box(Box_Icon(buttons), Title_Or_App(title), text, QMessageBox::NoButton, QApplication::activeWindow());
+  Placed_MessageBox box(Box_Icon(buttons), Title_Or_App(title), text, QMessageBox::NoButton, QApplication::activeWindow());
   std::map<QAbstractButton*, int> codes;
   const int deflt = Msg_DefaultAnswer(buttons);
   for (int code : Msg_Buttons(buttons)) {
@@ -135,7 +187,10 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
     if (code == deflt) box.setDefaultButton(b);
     if (code == vbCancel || Msg_Buttons(buttons).size() == 1) box.setEscapeButton(b);
   }
+  // a message in a long run is answered with the arrow, not the run's wait cursor
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
+  QApplication::restoreOverrideCursor();
   const auto it = codes.find(box.clickedButton());
   rec.answer = it != codes.end() ? it->second : Close_Answer(buttons);
   Record(rec);
@@ -158,7 +213,7 @@ namespace {
 
 // The input box a person sees, over the active window.
 std::unique_ptr<QInputDialog> Input_Dialog(const QString& prompt, const QString& title, const QString& defaultText) {
-  auto dlg = std::make_unique<QInputDialog>(QApplication::activeWindow());
+  std::unique_ptr<QInputDialog> dlg = std::make_unique<Placed_InputDialog>(QApplication::activeWindow());
   dlg->setWindowTitle(Title_Or_App(title));
   dlg->setLabelText(prompt);
   dlg->setTextValue(defaultText);
@@ -256,6 +311,9 @@ void Show_Then_Close(QWidget* window, const std::function<void(QWidget*)>& act) 
 
 void Show_Modal(QWidget* window) {
   if (!window) return;
+  // placed over the window it opens from, whichever way it is shown below
+  std::unique_ptr<Dialog_PlaceWatch> place;
+  if (window->isWindow()) place = std::make_unique<Dialog_PlaceWatch>(window, Dialog_Owner(window));
   DialogRecord rec;
   rec.kind = DialogRecord::Modal;
   rec.text = window->objectName();

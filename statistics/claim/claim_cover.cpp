@@ -454,7 +454,7 @@ bool AidCover_Page(FrmTbl5& w, int16_t kind, int64_t amount, int level, PageDocu
   page.TextAt(3000, 1900, QStringLiteral("청구일자 : ") + CoverToday());
   page.TextAt(3000, 2200, QStringLiteral("진료년월 : ") + w.ComboY[0]->currentText() + QLatin1Char(' ') +
                                w.ComboM[0]->currentText());
-  page.Image(3000, 5000, 7500, 1250, qr);
+  page.ImageInBox(3000, 5000, 7500, 1250, qr);
   *doc = std::move(page);
   return true;
 }

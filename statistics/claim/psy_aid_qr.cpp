@@ -161,7 +161,7 @@ bool PsyAidQr_Documents(const Spread& g, bool inpatient, std::vector<PageDocumen
         return false;
       }
       doc.TextAt(200, c.y - 300, QStringLiteral("일련번호 : ") + QString::number(c.serial));
-      doc.Image(1000, c.y, 7500, 1250, img);
+      doc.ImageInBox(1000, c.y, 7500, 1250, img);
     }
     docs->push_back(std::move(doc));
   }

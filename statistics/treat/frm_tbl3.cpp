@@ -25,6 +25,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/ui/busy_run.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -785,7 +786,11 @@ void FrmTbl3::Open_Run() {
     enabled[i] = Cmdmain[i]->isEnabled();
     Cmdmain[i]->setEnabled(false);
   }
-  Open_Tab();
+  {
+    // the wait cursor, and the progress bar painted as the run moves it
+    Busy_Run busy(Prgtbl);
+    Open_Tab();
+  }
   running = false;
   for (size_t i = 0; i < Cmdmain.size(); ++i) Cmdmain[i]->setEnabled(enabled[i]);
   if (closePending_) {

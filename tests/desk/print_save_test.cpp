@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/desk/settle_fixture.h"
+#include "tests/support/print_check.h"
 
 namespace qel::test {
 namespace {
@@ -262,6 +264,40 @@ TEST_F(PrintSave, EveryRoutingRowInItsOrder) {
   auto w = Open(0, false, true, true);
   w->Price_PrintSave();
   EXPECT_EQ(Jobs(), QStringList({"R:LPT1.", "W", "W", "R:LPT3."}));
+}
+
+// The demo clinic's routing and receipt choices as its settings give them: the receipt printer on LPT1
+// and the general printer, the plain-paper receipt ticked. Every page of its print is legible on the PDF
+// printer (read back as text); nothing of a layout for preprinted paper goes to it.
+TEST_F(PrintSave, TheDemoRoutingPrintsLegibleDocuments) {
+  QFile tsv(QStringLiteral(QEL_SOURCE_DIR "/data/demo/setup.tsv"));
+  ASSERT_TRUE(tsv.open(QIODevice::ReadOnly));
+  for (const QString& line : QString::fromUtf8(tsv.readAll()).split('\n')) {
+    const QString code = line.section('\t', 0, 0);
+    if (code == "139" || code == "140" || code == "357") Setup_Ary(int16_t(code.toInt())) = line.section('\t', 1).trimmed();
+  }
+  ASSERT_FALSE(Setup_Ary(139).isEmpty());
+  auto w = std::make_unique<frmPrice>(chart_);
+  w->Form_Activate();
+  EXPECT_EQ(w->PrintComBo->currentText(), "4.LPT1:Pos LPT2:일반");
+  EXPECT_FALSE(w->PrtCheck->isChecked());  // the receipt for preprinted paper is the user's choice
+  EXPECT_TRUE(w->PriceCheck->isChecked());
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  EXPECT_EQ(Jobs(), QStringList({"R:LPT1.", "G", "W", "R:LPT3."}));
+  int pages = 0;
+  for (const PrintJob& j : recorder_->Jobs()) {
+    if (j.raw) continue;
+    SCOPED_TRACE(pages);
+    EXPECT_EQ(Print_Problems(j.doc, 8).toStdString(), "");
+    const QString pdf = root_->Local(QStringLiteral("c:\\qel\\print\\demo%1.pdf").arg(++pages));
+    QString err;
+    ASSERT_TRUE(Print_ToPdf(j.doc, pdf, &err)) << err.toStdString();
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) continue;
+    QString flat;
+    for (const QChar c : Pdf_Text(pdf)) if (!c.isSpace()) flat += c;
+    EXPECT_TRUE(flat.contains(j.doc.Texts().front().text.simplified().remove(' '))) << flat.toStdString();
+  }
+  EXPECT_EQ(pages, 2);
 }
 
 TEST_F(PrintSave, ReceiptsOnlySkipsEveryRecord) {

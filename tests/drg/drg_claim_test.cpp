@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkDatagram>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUdpSocket>
 #include <memory>
 
@@ -23,12 +25,14 @@
 #include "platform/db/database.h"
 #include "platform/outside/edi_client.h"
 #include "platform/print/page_document.h"
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/relay_reply.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -339,9 +343,28 @@ TEST_F(DrgClaim, CoverSheetsPrintAsPageDocuments) {
     EXPECT_TRUE(printed.contains(QString::fromUtf8(caption))) << caption;
   script_->Input(QStringLiteral("1"));
   ASSERT_EQ(w_->Askin_066(), DrgClaimResult::Written);
-  printed = texts(w_->CoverSheetDocument(false));
+  const PageDocument sheet = w_->CoverSheetDocument(false);
+  printed = texts(sheet);
   EXPECT_TRUE(printed.contains(QStringLiteral("(2008년 03월분)")));
   EXPECT_TRUE(printed.contains(QStringLiteral("158,600 ")));
+  // on paper: at the reading size of the other claim sheets, inside the margins of 0.5 cm and 2 cm
+  EXPECT_EQ(Print_Problems(sheet, 8).toStdString(), "");
+  double left = 1e9, top = 1e9;
+  for (const PrintStep& s : sheet.Steps())
+    if (s.kind == PrintStep::Text) left = std::min(left, s.x), top = std::min(top, s.y);
+  EXPECT_GE(left, 283.5);
+  EXPECT_LT(left, 283.5 + 200);
+  EXPECT_GE(top, 1134);
+  EXPECT_EQ(sheet.PageCount(), 1);
+  // read back from the printed file: the institution's boxes each with their value, apart
+  if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+    const QString pdf = root_->Local(QStringLiteral("c:\\qel\\print\\cover.pdf"));
+    QString err;
+    ASSERT_TRUE(Print_ToPdf(sheet, pdf, &err)) << err.toStdString();
+    const QString text = Pdf_Text(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("요양급여비용심사청구서")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("①기\\s*호\\s+12345678\\s+②명칭")))) << text.toStdString();
+  }
   // the older edition: its own numbering, no support column
   printed = texts(w_->CoverSheetDocument(true));
   EXPECT_TRUE(printed.contains(QStringLiteral("⑩건수")));

@@ -19,6 +19,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -169,6 +170,8 @@ TEST_F(DrgFile, DisketteCopyAndLabels) {
   EXPECT_EQ(g->GetText(10, 6), QStringLiteral("■대상"));
   EXPECT_EQ(g->GetText(14, 7), QStringLiteral("2008년  03월"));
   EXPECT_TRUE(g->GetText(15, 11).isEmpty());
+  // on paper every caption stands apart from its value, two labels across the width of the page
+  EXPECT_EQ(Print_Problems(doc, 6).toStdString(), "");
   // fourteen labels fill one page, fifteen take two
   const auto pages = [&f](int n) {
     f.LstFile->clear();

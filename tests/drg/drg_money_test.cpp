@@ -34,6 +34,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -389,6 +390,7 @@ TEST_F(DrgMoney, CurrentFormPrintsOnceOrTwiceOnTheReceiptPrinterWithoutMessage) 
     for (const PrintJob& j : rec.Jobs()) {
       EXPECT_EQ(j.printer.name, "영수증프린터");
       EXPECT_TRUE(HasText(j.doc, "김환자")) << "patient name";
+      EXPECT_EQ(Print_Problems(j.doc, 7).toStdString(), "");  // legible on paper
     }
     EXPECT_EQ(script_->Messages().size(), before);
     EXPECT_EQ(Default_PrinterName(), "일반프린터");
@@ -425,6 +427,7 @@ TEST_F(DrgMoney, OlderFormPrintsTheDayOfPrintingAndSaysDone) {
   EXPECT_EQ(w->spys2->GetText(13, 3), "1500");
   EXPECT_EQ(w->spys2->GetText(27, 9), "7000");
   EXPECT_EQ(rec.Jobs()[0].printer.name, "영수증프린터");
+  EXPECT_EQ(Print_Problems(doc, 6.5).toStdString(), "");  // the whole sheet fitted to the page
   EXPECT_EQ(script_->Messages().last(), "출력완료");
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -172,6 +174,47 @@ TEST(DialogScript, ShowModalRunsTheCallbackOnTheShownWindow) {
   Show_Modal(&third);
   EXPECT_EQ(inner, vbYes);
   EXPECT_EQ(script.Unanswered(), 0);
+}
+
+// Every dialog opens centred over the window it opens from and whole on the screen: a modal window
+// of its owner, one larger than the screen, and the input box over the active window.
+TEST(DialogPlacement, CentredOnTheOwnerAndInsideTheScreen) {
+  QWidget owner;
+  const QRect area = owner.screen()->availableGeometry();
+  owner.resize(area.width() / 2, area.height() / 2);
+  owner.move(area.left() + area.width() / 4, area.top() + area.height() / 4);
+  owner.show();
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  const QPoint centre = owner.frameGeometry().center();
+  Dialog_Script script;
+  struct Case {
+    const char* what;
+    QSize size;
+    bool centred;  // fits the screen, so its centre is the owner's
+  } cases[] = {{"small", QSize(200, 120), true}, {"wider than the screen", QSize(area.width() + 300, 100), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ask_Window ask;
+    ask.setParent(&owner, Qt::Dialog);
+    ask.resize(c.size);
+    ask.move(area.right() - 10, area.bottom() - 10);  // where the pointer happened to be
+    QRect placed;
+    script.Modal([&](QWidget* w) { placed = w->frameGeometry(); });
+    Show_Modal(&ask);
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    if (c.centred) EXPECT_LE((placed.center() - centre).manhattanLength(), 2);
+  }
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  QRect input;
+  script.Typed([&](QWidget* box) {
+    input = box->frameGeometry();
+    static_cast<QDialog*>(box)->reject();
+  });
+  Input_Box(QStringLiteral("번호"));
+  EXPECT_TRUE(area.contains(input));
+  EXPECT_LE((input.center() - centre).manhattanLength(), 2) << input.x() << "," << input.y() << " " << input.width() << "x" << input.height() << " centre " << centre.x() << "," << centre.y();
 }
 
 TEST(DialogScript, ScriptsNest) {

@@ -5,7 +5,13 @@
 #include <array>
 #include <map>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
+#include <QThread>
+#include <memory>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
@@ -18,6 +24,7 @@
 #include "platform/print/raw_print.h"
 #include "platform/print/report_layout.h"
 #include "platform/ui/spread.h"
+#include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -316,29 +323,97 @@ TEST(RawPrint, PortsMapToFilesDevicesAndQueues) {
   EXPECT_EQ(err, "용지 없음");
 }
 
-// Two documents of one print to one PDF printer: each its own file, none replaced; a print that
-// names no printer goes to the default printer of win.ini.
+PageDocument Pdf_OneLine(const QString& text) {
+  PageDocument d;
+  d.SetScaleMode(PrintUnit::Characters);
+  d.Print(text);
+  return d;
+}
+
+// Two documents to one PDF printer: each its own file; a file of an earlier run (or of another
+// program) is never replaced; a print that names no printer goes to the default printer of win.ini.
 TEST(PagePrinter, EachDocumentItsOwnPdfAndTheDefaultPrinterOfWinIni) {
   test::TempRoot root;
-  auto doc = [](const char* text) {
-    PageDocument d;
-    d.SetScaleMode(PrintUnit::Characters);
-    d.Print(QString::fromUtf8(text));
-    return d;
-  };
+  root.WriteFile("c:\\qel\\print\\qel.pdf", "earlier run");
   QString err;
-  ASSERT_TRUE(Print_Document(doc("처방전"), {"Demo PDF", "c:\\qel\\print\\qel.pdf"}, &err)) << err.toStdString();
-  ASSERT_TRUE(Print_Document(doc("영수증"), {"Demo PDF", "c:\\qel\\print\\qel.pdf"}, &err)) << err.toStdString();
-  EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\print\\qel.pdf")));
-  EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\print\\qel-2.pdf")));
-  EXPECT_EQ(Pdf_NextPath(root.Local("c:\\qel\\print\\qel.pdf")), root.Local("c:\\qel\\print\\qel-3.pdf"));
+  ASSERT_TRUE(Print_Document(Pdf_OneLine("처방전"), {"Demo PDF", "c:\\qel\\print\\qel.pdf"}, &err)) << err.toStdString();
+  ASSERT_TRUE(Print_Document(Pdf_OneLine("영수증"), {"Demo PDF", "c:\\qel\\print\\qel.pdf"}, &err)) << err.toStdString();
+  QFile earlier(root.Local("c:\\qel\\print\\qel.pdf"));
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "earlier run");
+  for (const char* name : {"c:\\qel\\print\\qel-2.pdf", "c:\\qel\\print\\qel-3.pdf"}) {
+    QFile f(root.Local(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    EXPECT_TRUE(f.readAll().startsWith("%PDF")) << name;
+  }
+  // a name once handed out is taken, even before anything is written into it
+  EXPECT_EQ(Pdf_NextPath(root.Local("c:\\qel\\print\\qel.pdf")), root.Local("c:\\qel\\print\\qel-4.pdf"));
+  EXPECT_EQ(Pdf_NextPath(root.Local("c:\\qel\\print\\qel.pdf")), root.Local("c:\\qel\\print\\qel-5.pdf"));
   // the workstation's default printer is the device of win.ini
   root.WriteFile("c:\\windows\\win.ini", "[windows]\r\ndevice=Demo PDF,winspool,c:\\qel\\print\\default.pdf\r\n");
   const PrinterChoice def = Printer_Default();
   EXPECT_EQ(def.name, "Demo PDF");
   EXPECT_EQ(def.port, "c:\\qel\\print\\default.pdf");
-  ASSERT_TRUE(Print_Document(doc("보고서"), PrinterChoice{}, &err)) << err.toStdString();
+  ASSERT_TRUE(Print_Document(Pdf_OneLine("보고서"), PrinterChoice{}, &err)) << err.toStdString();
   EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\print\\default.pdf")));
+}
+
+// Child of the test below: waits for the start file, then prints its documents to the shared PDF printer.
+TEST(PdfPrintChild, DISABLED_Print) {
+  const QString root = qEnvironmentVariable("QEL_PDFRACE_ROOT");
+  const QString who = qEnvironmentVariable("QEL_PDFRACE_WHO");
+  if (root.isEmpty()) GTEST_SKIP();
+  Qel_SetRoot(root);
+  QElapsedTimer t;
+  t.start();
+  while (!QFileInfo::exists(root + "/go") && t.elapsed() < 20000) QThread::usleep(200);
+  for (int i = 0; i < 8; ++i) {
+    QString err;
+    const bool ok = Print_Document(Pdf_OneLine(QStringLiteral("%1-%2").arg(who).arg(i)), {"Demo PDF", "c:\\qel\\print\\qel.pdf"}, &err);
+    printf("PRINTED:%d:%s\n", ok ? 1 : 0, qPrintable(err));
+  }
+  fflush(stdout);
+}
+
+// Two programs printing at once to the one PDF printer: every document in a file of its own.
+TEST(PagePrinter, TwoProgramsPrintingAtOnceKeepEveryDocument) {
+  test::TempRoot root;
+  std::vector<std::unique_ptr<QProcess>> children;
+  for (const char* who : {"A", "B"}) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_PDFRACE_ROOT", root.Root());
+    env.insert("QEL_PDFRACE_WHO", who);
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PdfPrintChild.DISABLED_Print", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(p->waitForStarted());
+    children.push_back(std::move(p));
+  }
+  QFile go(root.Root() + "/go");
+  ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+  go.close();
+  int printed = 0;
+  for (auto& p : children) {
+    ASSERT_TRUE(p->waitForFinished(60000));
+    for (const QString& line : QString::fromUtf8(p->readAllStandardOutput()).split('\n'))
+      if (line.startsWith("PRINTED:")) {
+        EXPECT_EQ(line, "PRINTED:1:");
+        ++printed;
+      }
+  }
+  ASSERT_EQ(printed, 16);
+  const QStringList files = QDir(root.Local("c:\\qel\\print")).entryList({"*.pdf"}, QDir::Files);
+  EXPECT_EQ(files.size(), 16) << files.join(",").toStdString();
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QSet<QString> texts;
+  for (const QString& f : files) {
+    QProcess p;
+    p.start("pdftotext", {QDir(root.Local("c:\\qel\\print")).filePath(f), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    texts.insert(QString::fromUtf8(p.readAllStandardOutput()).trimmed());
+  }
+  for (const char* who : {"A", "B"})
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(texts.contains(QStringLiteral("%1-%2").arg(who).arg(i))) << who << i;
 }
 
 TEST(PagePrinter, PdfWhereThePrinterNamesAFile) {

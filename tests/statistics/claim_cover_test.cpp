@@ -17,6 +17,7 @@
 #include "statistics/claim/claim_cover.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_program.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -309,12 +310,17 @@ TEST_F(ClaimCover, DrawnSheetLinesAndQrCode) {
   for (const PrintStep& s : doc.Steps())
     if (s.kind == PrintStep::Image) image = &s;
   ASSERT_NE(image, nullptr);
+  // square modules in the box of 7500 x 1250 twips: as high as the box, at its left edge
   EXPECT_EQ(image->x, 3000);
   EXPECT_EQ(image->y, 5000);
-  EXPECT_EQ(image->x2 - image->x, 7500);
+  EXPECT_EQ(image->x2 - image->x, 1250);
   EXPECT_EQ(image->y2 - image->y, 1250);
   EXPECT_EQ(image->image, Barcode_Image(BarcodeKind::QrCode, qr));
   EXPECT_EQ(doc.PageCount(), 1);
+  // a reader finds the code on the printed page
+  const QString pdf = root_->Local("c:\\qel\\print\\aid.pdf");
+  ASSERT_TRUE(Print_ToPdf(doc, pdf, &err)) << err.toStdString();
+  EXPECT_EQ(Pdf_Codes(pdf, 300), QList<QByteArray>{qr.toLatin1()});
 
   EXPECT_EQ(AidCover_QrText("12345678", 0, 2, nullptr), "0112345678000000000290C");
   // an amount of ten digits is refused, naming it

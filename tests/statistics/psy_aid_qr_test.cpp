@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <map>
 #include <memory>
 
 #include "core/hook_table.h"
@@ -22,6 +23,7 @@
 #include "statistics/claim/psy_aid_sheets.h"
 #include "statistics/frame/tbl_program.h"
 #include "statistics/frame/tbl_setup.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -125,9 +127,10 @@ TEST_F(PsyQr, SevenInpatientCodesAPageEachPageAJob) {
   for (const PrintStep& s : rec_->Jobs()[0].doc.Steps()) {
     if (s.kind != PrintStep::Image) continue;
     ++images;
+    // in the box of 7500 x 1250 twips at its left edge, as high as the box, its modules square
     EXPECT_DOUBLE_EQ(s.x, 1000);
-    EXPECT_DOUBLE_EQ(s.x2 - s.x, 7500);
     EXPECT_DOUBLE_EQ(s.y2 - s.y, 1250);
+    EXPECT_DOUBLE_EQ((s.x2 - s.x) * s.image.height(), (s.y2 - s.y) * s.image.width());
   }
   EXPECT_EQ(images, 7);
   EXPECT_EQ(rec_->Jobs()[0].doc.Texts()[2].text, "일련번호 : 1");
@@ -242,6 +245,35 @@ TEST_F(PsyQr, SerialsOfTheCodesAreThoseOfTheSheetLines) {
     if (!inCodes.contains(QString::number(c.serial))) inCodes << QString::number(c.serial);
   EXPECT_EQ(onSheet, inCodes);
   EXPECT_EQ(inCodes, (QStringList{"1", "2", "3", "4"}));
+}
+
+// Printed and scanned, every code of the pages gives back the record the page built for it.
+TEST_F(PsyQr, EveryPrintedCodeDecodesToItsRecords) {
+  for (int i = 0; i < 4; ++i) Out(QString("70010%1-1234567").arg(i).toLatin1().constData(), 2, "2008031000012-12345,");
+  Out("600101-1234567", 1);
+  std::vector<PageDocument> docs;
+  QString err;
+  ASSERT_TRUE(PsyAidQr_Documents(G(), false, &docs, &err)) << err.toStdString();
+  const PsyAidQrLayout layout = PsyAidQr_Codes(G(), false);
+  ASSERT_EQ(docs.size(), size_t(layout.pages));
+  for (int p = 0; p < layout.pages; ++p) {
+    SCOPED_TRACE(p + 1);
+    const QString pdf = root_->Local(QStringLiteral("c:\\qel\\print\\qr%1.pdf").arg(p + 1));
+    ASSERT_TRUE(Print_ToPdf(docs[size_t(p)], pdf, &err)) << err.toStdString();
+    const QList<QByteArray> read = Pdf_Codes(pdf, 600);
+    ASSERT_EQ(read.size(), 1);
+    // the code drawn last in a slot is the one on paper
+    std::map<double, QByteArray> onPaper;
+    for (const PsyAidQrCode& c : layout.codes)
+      if (c.page == p + 1) onPaper[c.y] = c.payload;
+    qsizetype bytes = 0;
+    for (const auto& [y, payload] : onPaper) {
+      EXPECT_TRUE(read[0].contains(payload)) << y;
+      bytes += payload.size();
+    }
+    EXPECT_GT(bytes, 0);
+    EXPECT_EQ(read[0].size(), bytes);  // every code of the page read, nothing else
+  }
 }
 
 TEST_F(PsyQr, AFailedCodeAbortsThePageInProgressAfterTheEndedOnesPrint) {

@@ -2,6 +2,7 @@
 // QelChart.ini), the condition lists, the per-patient status of tab 0 over fixture year files and the
 // due dates and delivery notes of tab 4 over a fixture delivery database with their Delivery Note pages.
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -368,6 +369,43 @@ TEST_F(TreatStats, PatientsAcrossTwoYearFilesFormOneRowEach) {
   EXPECT_TRUE(Window().SpTbl1->ColHidden(10));
   EXPECT_EQ(Window().Prgtbl->value(), 0);
   EXPECT_TRUE(script_->Messages().isEmpty());
+}
+
+// "열  기" shows that it runs: the wait cursor while it lasts and the progress bar painted on screen;
+// the arrow and the buttons come back after it.
+TEST_F(TreatStats, OpenShowsTheRunWithTheWaitCursorAndThePaintedBar) {
+  for (int i = 0; i < 3; ++i) Add({QStringLiteral("T00%1").arg(i + 1), "20080110", 1000, 700, 300, 300});
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(0);
+  w.SDate1[0]->setDate(QDate(2008, 1, 1));
+  w.SDate1[1]->setDate(QDate(2008, 1, 31));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  struct Watch : QObject {
+    int paintsWhileBusy = 0;
+    bool greyWhileBusy = true;
+    std::vector<QPushButton*> buttons;
+    bool eventFilter(QObject*, QEvent* e) override {
+      const QCursor* c = QApplication::overrideCursor();
+      if (e->type() == QEvent::Paint && c && c->shape() == Qt::WaitCursor) {
+        ++paintsWhileBusy;
+        for (QPushButton* b : buttons) greyWhileBusy = greyWhileBusy && !b->isEnabled();
+      }
+      return false;
+    }
+  } watch;
+  watch.buttons.assign(w.Cmdmain.begin(), w.Cmdmain.end());
+  w.Prgtbl->installEventFilter(&watch);
+  QTest::mouseClick(w.Cmdmain[0], Qt::LeftButton);
+  w.Prgtbl->removeEventFilter(&watch);
+  EXPECT_GT(watch.paintsWhileBusy, 0);
+  EXPECT_TRUE(watch.greyWhileBusy);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(w.SpTbl1->MaxRows(), 4);
+  for (QPushButton* b : w.Cmdmain)
+    if (b->isVisible()) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+  EXPECT_EQ(w.Prgtbl->value(), 0);
+  EXPECT_GT(w.Prgtbl->maximum(), 0);
 }
 
 TEST_F(TreatStats, MissingAndEmptyYearsKeepTheOthers) {
