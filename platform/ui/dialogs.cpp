@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <map>
 #include <memory>
 
@@ -48,6 +49,7 @@ QWidget* Dialog_Owner(QWidget* dialog) {
 }
 
 // Places a window each time it is shown, after its own sizing and before it reaches the screen.
+// Centring moves the window, so a window shown again keeps the place it was given the first time.
 class Dialog_PlaceWatch : public QObject {
  public:
   Dialog_PlaceWatch(QWidget* w, QWidget* owner) : window_(w), owner_(owner) { w->installEventFilter(this); }
@@ -55,7 +57,14 @@ class Dialog_PlaceWatch : public QObject {
     if (window_) window_->removeEventFilter(this);
   }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show && o == window_) Window_CenterOnOwner(window_, owner_);
+    if (e->type() != QEvent::Show || o != window_) return false;
+    // a window that its caller placed (beside a row, at a point) keeps its place, whole on the screen
+    if (window_->testAttribute(Qt::WA_Moved))
+      Window_KeepOnScreen(window_, owner_);
+    else
+      Window_CenterOnOwner(window_, owner_);
+    // once shown it has its real frame, which may reach past the screen's edge the guess left it at
+    QTimer::singleShot(0, window_, [w = window_, owner = owner_] { Window_KeepOnScreen(w, owner); });
     return false;
   }
 

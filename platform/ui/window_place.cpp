@@ -44,4 +44,24 @@ void Window_CenterOnOwner(QWidget* window, QWidget* owner) {
   window->move(r.left() - frame.left(), r.top() - frame.top());
 }
 
+void Window_KeepOnScreen(QWidget* window, QWidget* owner) {
+  if (!window) return;
+  QScreen* screen = window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // the frame it will have: its own once shown, else its owner's
+  QMargins frame = Frame_Of(window);
+  if (frame.isNull() && owner) frame = Frame_Of(owner->window());
+  const QRect area = screen->availableGeometry();
+  const QRect now = window->geometry().marginsAdded(frame);
+  if (area.contains(now)) return;
+  const int w = std::min(now.width(), area.width()), h = std::min(now.height(), area.height());
+  if (w != now.width() || h != now.height())
+    window->resize(window->width() - (now.width() - w), window->height() - (now.height() - h));
+  // only the part that stands off the screen is taken back, by as much as it stands off
+  const int dx = std::clamp(now.left(), area.left(), area.left() + area.width() - w) - now.left();
+  const int dy = std::clamp(now.top(), area.top(), area.top() + area.height() - h) - now.top();
+  window->move(window->pos() + QPoint(dx, dy));
+}
+
 }  // namespace qel

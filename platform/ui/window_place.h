@@ -18,4 +18,9 @@ QRect Window_PlaceRect(const QSize& client, const QMargins& frame, const QPoint&
 // Does nothing without a window or a screen.
 void Window_CenterOnOwner(QWidget* window, QWidget* owner);
 
+// Keeps a window that placed itself where it stands, moved (and if need be shrunk) only as far as
+// needed to lie whole inside its screen's available area (its frame, or its owner's before it has one).
+// Does nothing without a window or a screen.
+void Window_KeepOnScreen(QWidget* window, QWidget* owner = nullptr);
+
 }  // namespace qel

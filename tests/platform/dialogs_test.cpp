@@ -198,7 +198,6 @@ TEST(DialogPlacement, CentredOnTheOwnerAndInsideTheScreen) {
     Ask_Window ask;
     ask.setParent(&owner, Qt::Dialog);
     ask.resize(c.size);
-    ask.move(area.right() - 10, area.bottom() - 10);  // where the pointer happened to be
     QRect placed;
     script.Modal([&](QWidget* w) { placed = w->frameGeometry(); });
     Show_Modal(&ask);
@@ -215,6 +214,21 @@ TEST(DialogPlacement, CentredOnTheOwnerAndInsideTheScreen) {
   Input_Box(QStringLiteral("번호"));
   EXPECT_TRUE(area.contains(input));
   EXPECT_LE((input.center() - centre).manhattanLength(), 2) << input.x() << "," << input.y() << " " << input.width() << "x" << input.height() << " centre " << centre.x() << "," << centre.y();
+
+  // A window its caller placed (beside a grid's row) keeps that place where it fits the screen, and
+  // is moved back onto the screen where it would stand partly off it.
+  for (const QPoint& at : {area.topLeft() + QPoint(40, 30), QPoint(area.right() - 50, area.top() + 30)}) {
+    Ask_Window ask;
+    ask.setParent(&owner, Qt::Dialog);
+    ask.resize(200, 120);
+    ask.move(at);
+    QRect placed;
+    script.Modal([&](QWidget* w) { placed = w->frameGeometry(); });
+    Show_Modal(&ask);
+    EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " in " << area.width() << "x" << area.height() << " at " << area.x() << "," << area.y();
+    EXPECT_EQ(placed.top(), at.y());
+    if (area.contains(QRect(at, placed.size()))) EXPECT_EQ(placed.topLeft(), at);
+  }
 }
 
 TEST(DialogScript, ScriptsNest) {

@@ -499,7 +499,10 @@ TEST_F(CreditWindowTest, ReceptionWindowOpensItBesideTheRow) {
   emit g.RightClick(0, PayCol::Mark, 1, 10, 20);
   EXPECT_EQ(shown, "FrmCredit");
   EXPECT_EQ(amount, "5,000");
-  EXPECT_EQ(at, FrmCredit_Place(w.PersonSpreadView[6], 20 * 15));
+  // beside the row, moved back onto the screen where the row's place would put it partly off it
+  const QPoint want = FrmCredit_Place(w.PersonSpreadView[6], 20 * 15);
+  EXPECT_EQ(at.y(), want.y());
+  EXPECT_LE(at.x(), want.x());
 }
 
 }  // namespace
