@@ -192,7 +192,7 @@ TEST_F(FrmListTest, RightClickListsOnceInTheReceiptAmountMode) {
   frmList w;
   w.Form_Activate();
   EXPECT_FALSE(w.Amount_LastActual);
-  w.ListSpread1_RightClick(0, 3, 3);
+  w.ListSpread1_RightClick(1, 3, 3);
   EXPECT_TRUE(w.Amount_LastActual);
   EXPECT_FALSE(w.Amount_Actual);
   // a click on the heading of the time column sorts and keeps the state for sorder.ini
