@@ -197,14 +197,16 @@ void ChartSide::Wire() {
     const QRect r = w_.Twips(w_.SSMonth1);
     Color_Open(24, r.x() - 500, r.y() + 300);
   });
-  connect(w_.chtmonth, &Spread::RightClick, this, [this](int, int, int row, int, int) {
-    if (w_.Check1->isChecked()) Color_Open(row == 1 ? 22 : 23, 6000, 3330);
+  connect(w_.chtmonth, &Spread::RightClick, this, [this](int type, int, int row, int, int) {
+    if (type == 0 && w_.Check1->isChecked()) Color_Open(row == 1 ? 22 : 23, 6000, 3330);
   });
 
   // colour panel
   for (int i = 0; i <= 10; ++i)
     connect(w_.ChtSp[size_t(i)], &Spread::RightClick, this,
-            [this, i](int, int col, int row, int, int) { ChtSp_ColorRightClick(i, col, row); });
+            [this, i](int type, int col, int row, int, int) {
+              if (type == 0) ChtSp_ColorRightClick(i, col, row);
+            });
   connect(w_.vaSpread1, &Spread::Click, this, [this](int col, int row) { vaSpread1_Click(col, row); });
   connect(w_.SSCommand1, &QPushButton::clicked, this, [this] { SSCommand1_Click(10); });
   connect(w_.SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
@@ -509,9 +511,8 @@ void ChartSide::SuNapSpread_DblClick(int col, int row) {
 }
 
 void ChartSide::SuNapSpread_RightClick(int clickType, int col, int row) {
-  (void)clickType;
   (void)col;
-  if (row <= 0) return;
+  if (clickType != 0 || row <= 0) return;
   const QString chartNo = Trim(w_.SuNapSpread->GetText(row, 4));
   if (chartNo.isEmpty()) return;
   Open_Chart(chartNo, SuNap_ListedDay(w_.Panel_YMD_SuNap->text()), false);

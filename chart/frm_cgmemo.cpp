@@ -242,7 +242,9 @@ void frmCgmemo::Build() {
     if (newRow != row && newRow > 0) Details->List_LeaveCell(newRow);
   });
   connect(Sp_AskMemoList, &Spread::RightClick, this,
-          [this](int, int, int, int, int) { mnu1_menu->popup(QCursor::pos()); });
+          [this](int type, int, int, int, int) {
+            if (type == 0) mnu1_menu->popup(QCursor::pos());
+          });
 }
 
 void frmCgmemo::Item_Changed(int col, int row) {

@@ -399,6 +399,7 @@ void frmchart::Grid_LoadLayouts() {
   for (int c : {17, 22, 23}) sum.SetColWidth(c, 9.25);
   sum.SetColWidth(10, 8.25);
   sum.SetOperationMode(Spread::OperationModeNormal);
+  sum.SetRowsFrozen(1);
   sum.SetText(89, 1, QStringLiteral("희귀질환지원금"));
   sum.SetText(1, 10, QStringLiteral("청구코드"));
   if (auto* v = findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) Place(v, 60, 1020, 5865, 7000);

@@ -92,7 +92,9 @@ void FrmSetCol::Form_Load() {
   if (!Is_Statistics()) chk_2->setChecked(Val(ChartIni_Get(Ini_Section, kApplyPrint, QStringLiteral("0"))) == 1);
 }
 
-void FrmSetCol::sp1_RightClick(int, int, int, int, int) { mnu1->popup(QCursor::pos()); }
+void FrmSetCol::sp1_RightClick(int clickType, int, int, int, int) {
+  if (clickType == 0) mnu1->popup(QCursor::pos());
+}
 
 void FrmSetCol::Set_AllChecks(bool on) {
   for (int i = 1; i <= sp1->MaxRows(); ++i) sp1->SetText(i, 1, on ? QStringLiteral("1") : QStringLiteral("0"));

@@ -250,7 +250,9 @@ frmSend::frmSend(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Command[5], &QPushButton::clicked, this, [this] { Command5_Click(); });
   connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
   connect(Text3, &QLineEdit::returnPressed, this, [this] { Command2_Click(); });
-  connect(IPSpread, &Spread::RightClick, this, [this](int, int, int row, int, int) { IPSpread_RightClick(row); });
+  connect(IPSpread, &Spread::RightClick, this, [this](int type, int, int row, int, int) {
+    if (type == 0) IPSpread_RightClick(row);
+  });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   connect(Winsock1, &QUdpSocket::readyRead, this, [this] { Winsock1_DataArrival(); });
   for (QWidget* w : {static_cast<QWidget*>(PanelBanner), static_cast<QWidget*>(LeadBanner[0]),

@@ -235,7 +235,9 @@ FrmReport::FrmReport(QWidget* parent) : QWidget(parent, Qt::Window) {
   SpInput->SetOperationMode(Spread::OperationModeSingle);
   SpInputView->setGeometry(10, 110, 420, 500);
   connect(SpInput, &Spread::Click, this, [this](int col, int row) { SpInput_Click(col, row); });
-  connect(SpInput, &Spread::RightClick, this, [this](int, int col, int row, int, int) { SpInput_RightClick(col, row); });
+  connect(SpInput, &Spread::RightClick, this, [this](int type, int col, int row, int, int) {
+    if (type == 0) SpInput_RightClick(col, row);
+  });
   connect(SpInput, &Spread::KeyDown, this, [this](int& key, int) { SpInput_KeyDown(key); });
   TabSelect->addTab(edit, QStringLiteral("  EDIT  "));
   // "  LIST  "

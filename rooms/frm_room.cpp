@@ -265,15 +265,20 @@ void FrmRoom::Build() {
   LabSpreadView->setObjectName(QStringLiteral("LabSpreadView"));
   LabSpreadView->installEventFilter(this);
   items->addWidget(LabSpreadView, 1);
+  // the count list floats over the grid, moved to the height of the right button's press
   SSPanel4 = new QFrame(this);
   SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
+  SSPanel4->setFrameShape(QFrame::Box);
+  SSPanel4->setAutoFillBackground(true);
+  SSPanel4->hide();
   auto* countBox = new QVBoxLayout(SSPanel4);
+  countBox->setContentsMargins(1, 1, 1, 1);
   List1 = new QListWidget(SSPanel4);
   List1->setObjectName(QStringLiteral("List1"));
   for (int i = 0; i <= 10; ++i) List1->addItem(QString::number(i));
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { List1_Click(List1->row(it)); });
   countBox->addWidget(List1);
-  items->addWidget(SSPanel4);
+  SSPanel4->resize(60, 11 * List1->fontMetrics().height() + 12);
   auto* buttons = new QHBoxLayout;
   const auto button = [&](QPushButton*& b, const char* name, const QString& text) {
     b = new QPushButton(text, this);
@@ -371,11 +376,12 @@ void FrmRoom::Build() {
   connect(LabSpread, &Spread::DblClick, this, &FrmRoom::LabSpread_DblClick);
   connect(LabSpread, &Spread::LeaveCell, this,
           [this](int c, int r, int nc, int nr, bool&) { LabSpread_LeaveCell(c, r, nc, nr); });
-  connect(LabSpread, &Spread::RightClick, this,
-          [this](int type, int c, int r, int, int) {
-            if (def_.kind == RoomKind::Xray) return Xray_RightClick(type, c, r);
-            if (type == 1) LabSpread_RightClick(c, r);
-          });
+  connect(LabSpread, &Spread::RightClick, this, [this](int type, int c, int r, int, int y) {
+    // the press: the count list moves to the pointer's height; the release is the right click
+    if (type == 0 && def_.kind != RoomKind::Lab) CountPanel_Move(y);
+    if (def_.kind == RoomKind::Xray) return Xray_RightClick(type, c, r);
+    if (type == 1) LabSpread_RightClick(c, r);
+  });
   connect(LabHeadSpread, &Spread::Click, this, [this](int c, int r) { LabHeadSpread_Click(c, r, false); });
   connect(LabHeadSpread, &Spread::RightClick, this, [this](int type, int c, int r, int, int) {
     if (type == 1) LabHeadSpread_Click(c, r, true);
@@ -1267,7 +1273,17 @@ void FrmRoom::LabSpread_RightClick(int col, int row) {
   }
   if (row < 1 || col != 6 || mode_ != 0) return;
   SSPanel4->show();
+  SSPanel4->raise();
   LabSpread->SetActiveCell(row, 6);
+}
+
+void FrmRoom::CountPanel_Move(int y) {
+  // beside the count column, its top at the grid's top plus the pointer's height in the grid
+  const int x = LabSpreadView->columnViewportPosition(5) + LabSpreadView->columnWidth(5);
+  QPoint at = LabSpreadView->viewport()->mapTo(this, QPoint(x, y));
+  at.setX(qBound(0, at.x(), qMax(0, width() - SSPanel4->width())));
+  at.setY(qBound(0, at.y(), qMax(0, height() - SSPanel4->height())));
+  SSPanel4->move(at);
 }
 
 void FrmRoom::LabHeadSpread_Click(int, int row, bool right) {
@@ -1376,7 +1392,9 @@ void FrmRoom::Xray_Build() {
   connect(BangSpread5, &Spread::Change, this, &FrmRoom::BangSpread5_Change);
   connect(BangSelectSpread, &Spread::Click, this, &FrmRoom::BangSelectSpread_Click);
   connect(BangSelectSpread, &Spread::Change, this, &FrmRoom::BangSelectSpread_Change);
-  connect(spPacsOrder, &Spread::RightClick, this, [this](int, int c, int r, int, int) { spPacsOrder_RightClick(c, r); });
+  connect(spPacsOrder, &Spread::RightClick, this, [this](int type, int c, int r, int, int) {
+    if (type == 0) spPacsOrder_RightClick(c, r);
+  });
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   connect(Timer1, &QTimer::timeout, this, &FrmRoom::Timer1_Timer);
@@ -1446,7 +1464,9 @@ void FrmRoom::Timer1_Timer() {
 }
 
 void FrmRoom::Xray_RightClick(int kind, int col, int row) {
-  SSPanel4->hide();
+  // the release of a single right click does nothing here
+  if (kind == 1) return;
+  if (kind == 0) SSPanel4->hide();
   if (mode_ != 0) return;
   if (row == 0) {
     if (kind == 2) {

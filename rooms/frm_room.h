@@ -136,6 +136,8 @@ class FrmRoom : public QDialog {
   void LabSpread_LeaveCell(int col, int row, int newCol, int newRow);
   void LabSpread_DblClick(int col, int row);
   void LabSpread_RightClick(int col, int row);
+  // The count list's panel placed at the height y (in the item grid's cells) of a right-button press.
+  void CountPanel_Move(int y);
   void LabHeadSpread_Click(int col, int row, bool right);
   RoomItemGrids ItemGrids() const;
   // The visit on the window as the saves see it.

@@ -309,9 +309,13 @@ void frmAskEye_Bun::Build_Tabs() {
     connect(Grid(QStringLiteral("SpDisk6(%1)").arg(i)), &Spread::LeaveCell, this,
             [this, i](int, int, int, int newRow, bool&) { Special_ShowDisk(this, i, newRow); });
   connect(Grid(QStringLiteral("spErrTD")), &Spread::RightClick, this,
-          [this](int, int, int row, int, int) { FeeCheck_RightClick(this, row); });
+          [this](int type, int, int row, int, int) {
+            if (type == 0) FeeCheck_RightClick(this, row);
+          });
   for (int i : {4, 5})
-    connect(SpEdi6_(i), &Spread::RightClick, this, [this, i](int, int, int, int, int) { SpEdi6__RightClick(i); });
+    connect(SpEdi6_(i), &Spread::RightClick, this, [this, i](int type, int, int, int, int) {
+      if (type == 0) SpEdi6__RightClick(i);
+    });
 
   // The settings tab.
   QWidget* setup = page[2];

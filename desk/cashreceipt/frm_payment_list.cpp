@@ -177,7 +177,8 @@ void frmPaymentList::Build() {
   connect(SpPaymentList, &Spread::ButtonClicked, this, [this](int col, int row, int) {
     if (col == 2) Tick_Changed(row);
   });
-  connect(SpPaymentList, &Spread::RightClick, this, [this](int, int, int row, int, int) {
+  connect(SpPaymentList, &Spread::RightClick, this, [this](int type, int, int row, int, int) {
+    if (type != 0) return;
     if (row >= 1) SpPaymentList->SetActiveCell(row, SpPaymentList->ActiveCol() > 0 ? SpPaymentList->ActiveCol() : 1);
     Grid_RightClick();
   });

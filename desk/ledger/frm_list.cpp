@@ -872,8 +872,8 @@ void frmList::ListSpread1_DblClick(int col, int row) {
 void frmList::ListSpread1_RightClick(int clickType, int col, int row) {
   (void)col;
   (void)row;
-  // the view raises one single right click, type 0
-  if (clickType != 0) return;
+  // the single right click (the button's release); its press and the double click do nothing
+  if (clickType != 1) return;
   Amount_Actual = true;
   ListCom_Click(1);
 }

@@ -341,7 +341,9 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   }
   for (int i = 0; i < 3; ++i) {
     connect(SpCb[size_t(i)], &Spread::Change, this, [this, i](int col, int row) { SpCb_Change(i, col, row); });
-    connect(SpCb[size_t(i)], &Spread::RightClick, this, [this, i](int, int, int, int, int) { SpCb_RightClick(i); });
+    connect(SpCb[size_t(i)], &Spread::RightClick, this, [this, i](int type, int, int, int, int) {
+      if (type == 0) SpCb_RightClick(i);
+    });
   }
   for (int i = 0; i < 10; ++i)
     if (!mnuSub[size_t(i)]->isSeparator()) connect(mnuSub[size_t(i)], &QAction::triggered, this, [this, i] { mnuSub_Click(i); });

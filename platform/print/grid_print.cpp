@@ -135,7 +135,11 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
         side(Spread::BorderTop, x, y, x + colW, y);
         side(Spread::BorderBottom, x, y + rowH, x + colW, y + rowH);
       }
-      if (o.gridLines) {
+      // the grid lines as the grid shows them between its cells: both ways a box per cell, one way
+      // only those lines (the headings keep their boxes)
+      const bool head = r == 0 || c == 0;
+      const bool horiz = o.gridLines && (head || g.GridShowHoriz()), vert = o.gridLines && (head || g.GridShowVert());
+      if (horiz && vert) {
         PrintStep b;
         b.kind = PrintStep::Box;
         b.x = x;
@@ -143,6 +147,23 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
         b.x2 = x + colW;
         b.y2 = y + rowH;
         doc->Add(b);
+      } else if (horiz || vert) {
+        const auto line = [&](double x1, double y1, double x2, double y2) {
+          PrintStep l;
+          l.kind = PrintStep::Line;
+          l.x = x1;
+          l.y = y1;
+          l.x2 = x2;
+          l.y2 = y2;
+          doc->Add(l);
+        };
+        if (horiz) {
+          line(x, y, x + colW, y);
+          line(x, y + rowH, x + colW, y + rowH);
+        } else {
+          line(x, y, x, y + rowH);
+          line(x + colW, y, x + colW, y + rowH);
+        }
       }
       x += colW;
     }

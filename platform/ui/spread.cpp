@@ -638,6 +638,11 @@ void Spread::SetColsFrozen(int cols) {
   NoteDimensions();
 }
 
+void Spread::SetRowsFrozen(int rows) {
+  rowsFrozen_ = std::max(rows, 0);
+  NoteDimensions();
+}
+
 void Spread::SetGridColor(VbColor c) {
   gridColor_ = c;
   NoteDimensions();

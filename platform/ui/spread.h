@@ -258,11 +258,14 @@ class Spread : public QObject {
 
   int OperationMode() const { return operationMode_; }
   void SetOperationMode(int mode);
-  // Columns 1 to n stay in place while the others scroll (0: none). The colour of the grid lines
-  // (Grid_NoColor: the view's own). Both are kept by the grid, not by its layout files.
+  // Columns 1 to n stay in place while the others scroll sideways, rows 1 to n while the others
+  // scroll up and down (0: none). The colour of the grid lines (Grid_NoColor: the view's own). All
+  // are kept by the grid, not by its layout files.
   static constexpr VbColor Grid_NoColor = 0xFFFFFFFFu;
   int ColsFrozen() const { return colsFrozen_; }
   void SetColsFrozen(int cols);
+  int RowsFrozen() const { return rowsFrozen_; }
+  void SetRowsFrozen(int rows);
   VbColor GridColor() const { return gridColor_; }
   void SetGridColor(VbColor c);
   // The grid lines drawn between rows (horizontal) and between columns (vertical).
@@ -379,6 +382,7 @@ class Spread : public QObject {
   int sortOrders_[8] = {0};
   int operationMode_ = OperationModeNormal;
   int colsFrozen_ = 0;
+  int rowsFrozen_ = 0;
   VbColor gridColor_ = Grid_NoColor;
   bool gridHoriz_ = true;
   bool gridVert_ = true;

@@ -15,6 +15,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -103,6 +106,7 @@ class SpreadView::Model : public QAbstractTableModel {
         font.setStrikeOut(f.strike);
         return font;
       }
+      case Qt::ToolTipRole: return view_->CutText(r, c);
       case Qt::TextAlignmentRole: {
         const CellFormat f = grid_->Format(r, c);
         int a = f.hAlign;
@@ -310,10 +314,40 @@ SpreadView::~SpreadView() = default;
 
 namespace {
 bool g_makingFrozenPart = false;  // the view being made is the frozen part of another
+
+// The application's style, but a grid view's lines in its grid's colour when it has one: the styles
+// differ in where they take that colour from, so the palette alone does not reach every one.
+class GridLineStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Table_GridLineColor)
+      if (auto* view = qobject_cast<const SpreadView*>(widget))
+        if (view->Sheet()->GridColor() != Spread::Grid_NoColor)
+          return static_cast<int>(To_QColor(view->Sheet()->GridColor()).rgba());
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// One such style for every grid view, over a copy of the application's style of the time.
+QStyle* Grid_LineStyle() {
+  static QPointer<GridLineStyle> shared;
+  const QString name = QApplication::style()->name();
+  if (!shared || shared->baseStyle()->name() != name) {
+    QStyle* base = QStyleFactory::create(name);
+    if (!base) return QApplication::style();
+    shared = new GridLineStyle(base);
+    shared->setParent(qApp);
+  }
+  return shared;
+}
 }  // namespace
 
 void SpreadView::Init() {
-  if (g_makingFrozenPart) frozenOnly_ = -1;
+  if (g_makingFrozenPart) frozenOnly_ = -1, part_ = true;
+  // grid lines in the grid's colour, whatever the application's style draws them in
+  setStyle(Grid_LineStyle());
   model_ = new Model(this, grid_);
   delegate_ = new Delegate(this, grid_);
   setModel(model_);
@@ -347,6 +381,8 @@ void SpreadView::Init() {
     model_->Reset();
     quiet_ = false;
     ApplyDimensions();
+    // the frozen parts follow a sheet that grew or shrank under them
+    if (grid_->RowsFrozen() > 0 || grid_->ColsFrozen() > 0) ApplyFrozen();
     ShowActiveCell(grid_->ActiveRow(), grid_->ActiveCol());
   });
   connect(grid_, &Spread::dimensionsChanged, this, [this] {
@@ -379,7 +415,8 @@ void SpreadView::Init() {
 }
 
 void SpreadView::ApplyFrozen() {
-  if (frozenOnly_ != 0) return;
+  if (frozenOnly_ != 0 || part_) return;
+  ApplyFrozenRows();
   const int n = std::min(grid_->ColsFrozen(), grid_->MaxCols());
   if (n <= 0) {
     delete frozen_;
@@ -410,7 +447,67 @@ void SpreadView::ApplyFrozen() {
   PlaceFrozen();
 }
 
+// The frozen rows: a view of the same grid over the top edge, its column headings and rows 1 to n,
+// scrolling sideways with this one and never up or down. This view hides those rows and makes its
+// column heading as high as the part, so that its own rows start below it.
+void SpreadView::ApplyFrozenRows() {
+  const int n = std::min(grid_->RowsFrozen(), grid_->MaxRows());
+  if (n <= 0) {
+    if (frozenRows_) {
+      delete frozenRows_;
+      frozenRows_ = nullptr;
+      horizontalHeader()->setMinimumHeight(0);
+      horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
+      ApplyDimensions();
+    }
+    return;
+  }
+  if (!frozenRows_) {
+    g_makingFrozenPart = true;
+    frozenRows_ = new SpreadView(grid_, this);
+    g_makingFrozenPart = false;
+    frozenRows_->setObjectName(objectName() + QStringLiteral("_frozenRows"));
+    frozenRows_->setFrameShape(QFrame::NoFrame);
+    frozenRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozenRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Both parts scroll sideways together; the frozen rows stay at the top.
+    connect(frozenRows_->horizontalScrollBar(), &QAbstractSlider::valueChanged, horizontalScrollBar(), &QAbstractSlider::setValue);
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, frozenRows_->horizontalScrollBar(), &QAbstractSlider::setValue);
+    connect(frozenRows_->verticalScrollBar(), &QAbstractSlider::valueChanged, frozenRows_, [this](int v) {
+      if (v != 0 && frozenRows_) frozenRows_->verticalScrollBar()->setValue(0);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFrozen(); });
+  }
+  frozenRows_->frozenOnly_ = 0;
+  frozenRows_->setHorizontalScrollMode(horizontalScrollMode());
+  frozenRows_->setPalette(palette());
+  frozenRows_->ApplyDimensions();
+  frozenRows_->ApplyMode();
+  frozenRows_->show();
+  ApplyDimensions();
+  PlaceFrozen();
+}
+
+// Height of the frozen rows' part: its column headings and its rows.
+int SpreadView::FrozenRowsHeight() const {
+  if (!frozenRows_) return 0;
+  int h = frozenRows_->horizontalHeader()->isVisibleTo(frozenRows_) ? frozenRows_->horizontalHeader()->sizeHint().height() : 0;
+  const int n = std::min(grid_->RowsFrozen(), grid_->MaxRows());
+  for (int r = 0; r < n; ++r)
+    if (!frozenRows_->isRowHidden(r)) h += frozenRows_->rowHeight(r);
+  return h;
+}
+
 void SpreadView::PlaceFrozen() {
+  if (frozenRows_) {
+    const int h = FrozenRowsHeight();
+    if (horizontalHeader()->minimumHeight() != h || horizontalHeader()->maximumHeight() != h) horizontalHeader()->setFixedHeight(h);
+    const int left = verticalHeader()->isVisibleTo(this) ? verticalHeader()->width() : 0;
+    frozenRows_->setGeometry(frameWidth(), frameWidth(), left + viewport()->width(), h);
+    frozenRows_->verticalHeader()->setFixedWidth(verticalHeader()->width());
+    frozenRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    frozenRows_->raise();
+  }
   if (!frozen_) return;
   int width = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
   for (int c = 0; c < frozen_->frozenOnly_ && c < model_->columnCount(); ++c)
@@ -424,6 +521,24 @@ void SpreadView::PlaceFrozen() {
 void SpreadView::resizeEvent(QResizeEvent* e) {
   QTableView::resizeEvent(e);
   PlaceFrozen();
+}
+
+QVariant SpreadView::CutText(int row, int col) const {
+  const CellFormat f = grid_->Format(row, col);
+  if (f.type == CellType::CheckBox || f.type == CellType::Picture || f.type == CellType::Button) return {};
+  const QString text = grid_->GetText(row, col);
+  if (text.isEmpty() || col < 1 || col > model_->columnCount()) return {};
+  QFont font = this->font();
+  const QVariant own = model_->data(model_->index(row - 1, col - 1), Qt::FontRole);
+  if (own.isValid()) font = own.value<QFont>();
+  // the room the delegate leaves for the text: the column less the item's margins on both sides
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int room = columnWidth(col - 1) - 2 * margin;
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  if (widest <= room) return {};
+  return text;
 }
 
 QRect SpreadView::CellRect(int row, int col) const { return visualRect(model_->index(row - 1, col - 1)); }
@@ -493,14 +608,17 @@ void SpreadView::ApplyDimensions() {
   // rows of the default height take it from the header: resizing thousands of rows one by one is slow
   const int defaultPx = std::max(1, static_cast<int>(12.0 * dpi / 72.0 + 0.5));
   if (verticalHeader()->defaultSectionSize() != defaultPx) verticalHeader()->setDefaultSectionSize(defaultPx);
+  // under the frozen rows' part its rows are not shown again
+  const int underFrozen = frozenRows_ ? std::min(grid_->RowsFrozen(), grid_->MaxRows()) : 0;
   for (int r = 1; r <= grid_->MaxRows(); ++r) {
-    const bool hide = grid_->RowHidden(r);
+    const bool hide = grid_->RowHidden(r) || r <= underFrozen;
     if (isRowHidden(r - 1) != hide) setRowHidden(r - 1, hide);
     const int px = std::max(1, static_cast<int>(grid_->RowHeight(r) * dpi / 72.0 + 0.5));
     if (!hide && rowHeight(r - 1) != px) setRowHeight(r - 1, px);
   }
   verticalHeader()->setVisible(!grid_->ColHidden(0) && grid_->ColWidth(0) > 0);
-  horizontalHeader()->setVisible(!grid_->RowHidden(0));
+  // the column heading stays while it holds the frozen rows' part
+  horizontalHeader()->setVisible(!grid_->RowHidden(0) || frozenRows_);
   // Lines both ways are the table's; one way the cells draw (the delegate), none neither.
   const bool both = grid_->GridShowHoriz() && grid_->GridShowVert();
   if (showGrid() != both) setShowGrid(both);
@@ -660,11 +778,36 @@ void SpreadView::MoveAfterEnter() {
   if (next.isValid()) setCurrentIndex(next);
 }
 
+// The right button reports as the grid the windows were written for reports it: its press as click
+// type 0, its release as type 1 (the single right click) and a second press in quick succession as
+// type 2 (the right double click), whose own release raises nothing more. Places outside every cell
+// (the empty area below the last row) are no cell and raise nothing.
+bool SpreadView::RightButton(QEvent::Type type, int col, int row, const QPoint& p) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      rightDown_ = true;
+      rightDouble_ = false;
+      if (col >= 0 && row >= 0) emit grid_->RightClick(0, col, row, p.x(), p.y());
+      return true;
+    case QEvent::MouseButtonDblClick:
+      rightDown_ = true;
+      rightDouble_ = true;
+      if (col >= 0 && row >= 0) emit grid_->RightClick(2, col, row, p.x(), p.y());
+      return true;
+    case QEvent::MouseButtonRelease: {
+      const bool single = rightDown_ && !rightDouble_;
+      rightDown_ = rightDouble_ = false;
+      if (single && col >= 0 && row >= 0) emit grid_->RightClick(1, col, row, p.x(), p.y());
+      return true;
+    }
+    default: return false;
+  }
+}
+
 void SpreadView::mousePressEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
   if (e->button() == Qt::RightButton) {
-    const QPoint p = e->position().toPoint();
-    emit grid_->RightClick(0, i.isValid() ? i.column() + 1 : 0, i.isValid() ? i.row() + 1 : 0, p.x(), p.y());
+    RightButton(e->type(), i.isValid() ? i.column() + 1 : -1, i.isValid() ? i.row() + 1 : -1, e->position().toPoint());
     e->accept();
     return;
   }
@@ -677,6 +820,11 @@ void SpreadView::mousePressEvent(QMouseEvent* e) {
 
 void SpreadView::mouseReleaseEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
+  if (e->button() == Qt::RightButton) {
+    RightButton(e->type(), i.isValid() ? i.column() + 1 : -1, i.isValid() ? i.row() + 1 : -1, e->position().toPoint());
+    e->accept();
+    return;
+  }
   QTableView::mouseReleaseEvent(e);
   if (e->button() != Qt::LeftButton || !i.isValid() || i != pressed_) return;
   if (pressedCurrent_ && grid_->OperationMode() == Spread::OperationModeNormal && i == currentIndex()) {
@@ -690,6 +838,11 @@ void SpreadView::mouseReleaseEvent(QMouseEvent* e) {
 void SpreadView::mouseDoubleClickEvent(QMouseEvent* e) {
   clickEdit_.stop();
   const QModelIndex i = indexAt(e->position().toPoint());
+  if (e->button() == Qt::RightButton) {
+    RightButton(e->type(), i.isValid() ? i.column() + 1 : -1, i.isValid() ? i.row() + 1 : -1, e->position().toPoint());
+    e->accept();
+    return;
+  }
   if (e->button() == Qt::LeftButton && i.isValid()) {
     const int r = i.row() + 1, c = i.column() + 1;
     emit grid_->DblClick(c, r);
@@ -780,12 +933,19 @@ bool SpreadView::eventFilter(QObject* watched, QEvent* event) {
   // Right clicks on the headings: the grid's RightClick with row 0 or column 0.
   QHeaderView* hh = horizontalHeader();
   QHeaderView* vh = verticalHeader();
-  if ((watched == hh->viewport() || watched == vh->viewport()) && event->type() == QEvent::MouseButtonPress) {
+  const QEvent::Type et = event->type();
+  if ((watched == hh->viewport() || watched == vh->viewport()) &&
+      (et == QEvent::MouseButtonPress || et == QEvent::MouseButtonRelease || et == QEvent::MouseButtonDblClick)) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() == Qt::RightButton) {
       const QPoint p = me->position().toPoint();
-      if (watched == hh->viewport()) emit grid_->RightClick(0, hh->logicalIndexAt(p) + 1, 0, p.x(), p.y());
-      else emit grid_->RightClick(0, 0, vh->logicalIndexAt(p) + 1, p.x(), p.y());
+      if (watched == hh->viewport()) {
+        const int s = hh->logicalIndexAt(p);
+        RightButton(et, s >= 0 ? s + 1 : -1, s >= 0 ? 0 : -1, p);
+      } else {
+        const int s = vh->logicalIndexAt(p);
+        RightButton(et, s >= 0 ? 0 : -1, s >= 0 ? s + 1 : -1, p);
+      }
       return true;
     }
   }

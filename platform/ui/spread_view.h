@@ -4,6 +4,7 @@
 // Windows keep their logic on the Spread; this class only shows it and reports what the user did.
 #pragma once
 #include <QBasicTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTableView>
 
@@ -72,10 +73,16 @@ class SpreadView : public QTableView {
   void ApplyMode();
   // The frozen columns: a second view of the same grid over the left edge, showing only them.
   void ApplyFrozen();
+  void ApplyFrozenRows();
+  int FrozenRowsHeight() const;
   void PlaceFrozen();
+  // The cell's whole text when the view shows it cut (wider than its column), else nothing.
+  QVariant CutText(int row, int col) const;
   void ShowActiveCell(int row, int col);
   void ShowSelection();
   void MoveAfterEnter();
+  // A right-button press, release or double click at a cell (-1: outside every cell) as RightClick.
+  bool RightButton(QEvent::Type type, int col, int row, const QPoint& p);
   // Raises KeyDown; true when a handler ate the key.
   bool RaiseKeyDown(QKeyEvent* e);
   bool OwnsFocus(QWidget* w) const;
@@ -96,7 +103,11 @@ class SpreadView : public QTableView {
   bool pressedCurrent_ = false;
   QBasicTimer clickEdit_;
   QPersistentModelIndex clickEditAt_;
+  bool rightDown_ = false;    // the right button went down in this view
+  bool rightDouble_ = false;  // ... as the second press of a double click
   SpreadView* frozen_ = nullptr;  // the view of the frozen columns, while the grid has any
+  SpreadView* frozenRows_ = nullptr;  // the view of the frozen rows, while the grid has any
+  bool part_ = false;                 // this view is a frozen part of another
   int frozenOnly_ = 0;            // this view is the frozen part (-1 while it is made): columns after it hidden
 };
 

@@ -285,7 +285,7 @@ void frmvacnew::VacSpread_Click(int index, int col, int row) {
 }
 
 void frmvacnew::VacSpread_RightClick(int index, int clickType, int col, int row) {
-  (void)clickType;
+  if (clickType != 0) return;
   (void)col;
   if ((index == 1 || index == 2) && row == 0) {
     sortOrder_[1] = sortOrder_[2] = 0;

@@ -587,7 +587,11 @@ void FrmTbl3::Form_Load() {
 
   Tbl3_OtherLists_Fill(*this);
   Tbl_GridFocus = false;
-  for (Spread* g : {SpTbl1, SpTab4, SpTbl7}) g->SetActiveCell(1, 1);
+  // the first row (the totals row of the first two) stays in view while the others scroll
+  for (Spread* g : {SpTbl1, SpTab4, SpTbl7}) {
+    g->SetRowsFrozen(1);
+    g->SetActiveCell(1, 1);
+  }
   Check1_Click();
 
   // the options of tab 7

@@ -14,6 +14,7 @@
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -175,11 +176,17 @@ TEST_F(CaptureWindow, SaveLoadOpenAndDeleteKeepUnsavedCaptures) {
   // a capture not stored yet, then stored picture 1 deleted: the capture stays, after picture 2
   Capture_Add(w, Pic(Qt::blue));
   w.SpPicMemo->SetText(1, 3, QStringLiteral("새것"));
+  // by the user's right click on the stored picture's row (the press alone asks nothing)
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  SpreadView* cap = Grid_View(&w, w.SpCap);
+  ASSERT_TRUE(cap && cap->isVisible());
   script_->Answer(vbCancel);
-  SpCap_RightClick(w, 1, 1, 1);
+  ASSERT_TRUE(Grid_Click(cap, 1, 1));
+  EXPECT_EQ(script_->Messages().filter(QStringLiteral("과거화상을 지울까요?")).size(), 1);  // asked once
   EXPECT_EQ(Count(w), 3);
   script_->Answer(vbOK);
-  SpCap_RightClick(w, 1, 1, 1);
+  ASSERT_TRUE(Grid_Click(cap, 1, 1));
   ASSERT_EQ(Count(w), 2);
   EXPECT_EQ(w.SpPicMemo->GetText(1, 1), QStringLiteral("둘째"));
   EXPECT_EQ(w.SpPicMemo->GetText(1, 2), QStringLiteral("새것"));

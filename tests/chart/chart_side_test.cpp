@@ -147,7 +147,7 @@ TEST_F(ChartSideTest, ColourPanelSavesAndAppliesAColour) {
 TEST_F(ChartSideTest, FeeClassColoursFromTheOrderGridsHeader) {
   frmchart& w = Loaded();
   w.Check1->setChecked(true);
-  emit w.ChtSp[3]->RightClick(1, 2, 0, 0, 0);
+  emit w.ChtSp[3]->RightClick(0, 2, 0, 0, 0);  // the press
   EXPECT_TRUE(w.Side->ChtColor_FeeMode);
   EXPECT_EQ(w.Side->ChtColor_Slot, 3);
   w.vaSpread2->SetActiveCell(2, 1);
@@ -158,10 +158,10 @@ TEST_F(ChartSideTest, FeeClassColoursFromTheOrderGridsHeader) {
   EXPECT_FALSE(w.inf_color->isVisible());
   EXPECT_EQ(Color_Tab(2), QString::number(picked));
   // another grid's body: its body slot, outside fee mode
-  emit w.ChtSp[5]->RightClick(1, 3, 4, 0, 0);
+  emit w.ChtSp[5]->RightClick(0, 3, 4, 0, 0);
   EXPECT_FALSE(w.Side->ChtColor_FeeMode);
   EXPECT_EQ(w.Side->ChtColor_Slot, 16);
-  emit w.ChtSp[0]->RightClick(1, 1, 4, 0, 0);
+  emit w.ChtSp[0]->RightClick(0, 1, 4, 0, 0);
   EXPECT_EQ(w.Side->ChtColor_Slot, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "chart/open_patient.h"
 #include "core/ini_files.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "platform/outside/srp770.h"
 #include "platform/print/page_printer.h"
 #include "platform/print/srp_buffer.h"
@@ -16,6 +17,7 @@
 #include "platform/win/codepage.h"
 #include "reception/mask_edit.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/support/grid_mouse.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -339,6 +341,28 @@ TEST_F(GlassesClicks, TitleRowKeepsTheLayoutAndValueCellsOpenTheGraph) {
   EXPECT_EQ(s.Shown().back().kind, DialogRecord::Modal);
   EXPECT_EQ(s.Shown().back().title, "Graph");
   EXPECT_TRUE(sim_->Pages().empty());
+}
+
+// The user's right button on an exam grid's titles: a press switches layout editing, a right double
+// click also reloads the grid's template.
+TEST_F(GlassesClicks, RightDoubleClickOnTheTitlesReloadsTheTemplate) {
+  frmchart& w = Start();
+  Spread templ(20, 23);
+  templ.SetText(0, 2, "템플릿");
+  ASSERT_TRUE(templ.SaveToFile("c:\\qel\\ss_tab\\ChtPerSp2.ss2"));
+  w.ChtTab[0]->setCurrentIndex(2);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  SpreadView* v = w.PersonSpreadView[2];
+  ASSERT_TRUE(v->isVisible());
+  Spread& g = *w.PersonSpread[2];
+  const QString before = g.GetText(0, 2);
+  ASSERT_NE(before, "템플릿");
+  ASSERT_TRUE(Grid_Click(v, 0, 2));
+  EXPECT_EQ(g.GetText(0, 2), before);
+  ASSERT_TRUE(Grid_DoubleClick(v, 0, 2));
+  EXPECT_EQ(g.GetText(0, 2), "템플릿");
+  EXPECT_EQ(g.GetText(0, 3), Trim(Setup_Ary(51)).isEmpty() ? "." : Trim(Setup_Ary(51)));
 }
 
 }  // namespace

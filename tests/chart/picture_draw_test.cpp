@@ -20,6 +20,7 @@
 #include "platform/win/path_local.h"
 #include "reception/mask_edit.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -420,12 +421,16 @@ TEST_F(PicturePageTest, StockPicturesAreInsertedPutAndListed) {
   EXPECT_EQ(w.Side->PicCount->text(), "6");
   EXPECT_EQ(Capture_Set.tab, 3);
 
-  // put by right click with tab 7 selected and 5 pictures: appended as 6, tab 6 selected
+  // put by the user's right click with tab 7 selected and 5 pictures: appended as 6, tab 6 selected
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  SpreadView* stock = Grid_View(&w, w.SpPic);
+  ASSERT_TRUE(stock && stock->isVisible());
   Capture_Reset(w);
   Pics_Reload = false;
   Pictures(w, 5);
   TabSpPic_Click(w, 7);
-  page_->SpPic_RightClick(1, 1, 1);  // hand
+  ASSERT_TRUE(Grid_Click(stock, 1, 1));  // hand
   ASSERT_EQ(Capture_Set.pics.size(), 6u);
   EXPECT_EQ(Capture_Set.pics[5].image.pixelColor(0, 0), QColor(Qt::blue));
   EXPECT_EQ(Capture_Set.tab, 6);
@@ -433,7 +438,7 @@ TEST_F(PicturePageTest, StockPicturesAreInsertedPutAndListed) {
   EXPECT_EQ(w.SpPicMemo->GetText(2, 6), "1");
   // with tab 2 selected it replaces picture 2 and keeps its memo
   TabSpPic_Click(w, 2);
-  page_->SpPic_RightClick(1, 1, 2);
+  ASSERT_TRUE(Grid_Click(stock, 2, 1));
   EXPECT_EQ(Capture_Set.pics.size(), 6u);
   EXPECT_EQ(Capture_Set.pics[1].image.pixelColor(0, 0), QColor(Qt::green));
   EXPECT_EQ(w.SpPicMemo->GetText(1, 2), QStringLiteral("메모2"));

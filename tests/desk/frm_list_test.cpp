@@ -22,6 +22,7 @@
 #include "platform/win/codepage.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "platform/ui/spread_view.h"
 #include "reception/command_bar.h"
 #include "reception/reception_globals.h"
 #include "core/choice_dialogs.h"
@@ -191,8 +192,16 @@ TEST_F(FrmListTest, WrongPasswordLeavesTheGridEmpty) {
 TEST_F(FrmListTest, RightClickListsOnceInTheReceiptAmountMode) {
   frmList w;
   w.Form_Activate();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   EXPECT_FALSE(w.Amount_LastActual);
-  w.ListSpread1_RightClick(0, 3, 3);
+  // the user's right click on a row: its press alone lists nothing, its release lists once
+  SpreadView* v = w.ListSpreadView[1];
+  ASSERT_TRUE(v && v->isVisible());
+  const QPoint at = v->CellRect(3, 3).center();
+  QTest::mousePress(v->viewport(), Qt::RightButton, {}, at);
+  EXPECT_FALSE(w.Amount_LastActual);
+  QTest::mouseRelease(v->viewport(), Qt::RightButton, {}, at);
   EXPECT_TRUE(w.Amount_LastActual);
   EXPECT_FALSE(w.Amount_Actual);
   // a click on the heading of the time column sorts and keeps the state for sorder.ini

@@ -44,5 +44,33 @@ TEST(SpreadBorder, BlockBordersSurviveTheLayoutFileAndPrintAsLines) {
   EXPECT_DOUBLE_EQ(lines[3].x2, 2400);        // the second cell's top ends at its right edge
 }
 
+// The grid lines print as the grid shows them: a box per cell both ways, only the rules between rows
+// or between columns one way, none when the grid shows none.
+TEST(SpreadBorder, GridLinesPrintOnlyTheWaysTheGridShows) {
+  struct Case {
+    bool horiz, vert;
+    int boxes, across, down;  // data cell boxes, horizontal and vertical lines
+  } cases[] = {{true, true, 4, 0, 0}, {true, false, 0, 8, 0}, {false, true, 0, 0, 8}, {false, false, 0, 0, 0}};
+  for (const Case& c : cases) {
+    Spread g(2, 2);
+    g.SetGridShowHoriz(c.horiz);
+    g.SetGridShowVert(c.vert);
+    GridPrintOptions o;
+    o.gridLines = true;
+    o.fitToPage = false;
+    PageDocument doc;
+    Grid_Print(g, o, &doc);
+    int boxes = 0, across = 0, down = 0;
+    for (const PrintStep& s : doc.Steps()) {
+      if (s.kind == PrintStep::Box) ++boxes;
+      if (s.kind == PrintStep::Line && s.y == s.y2) ++across;
+      if (s.kind == PrintStep::Line && s.x == s.x2) ++down;
+    }
+    EXPECT_EQ(boxes, c.boxes) << c.horiz << c.vert;
+    EXPECT_EQ(across, c.across) << c.horiz << c.vert;
+    EXPECT_EQ(down, c.down) << c.horiz << c.vert;
+  }
+}
+
 }  // namespace spread_border_test
 }  // namespace qel::test

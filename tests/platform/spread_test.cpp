@@ -13,6 +13,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
+#include "tests/support/grid_mouse.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -814,6 +815,58 @@ TEST_F(SpreadViewTest, ClicksKeysAndLeaveCell) {
   ASSERT_EQ(click.count(), 1);
   EXPECT_EQ(click[0][0].toInt(), 3);
   EXPECT_EQ(click[0][1].toInt(), 0);
+}
+
+// The right button reports its press as click type 0, its release as 1 and a second press in quick
+// succession as 2 (its release raises nothing more), on cells and headings alike; the empty area
+// below the last row is no cell.
+TEST_F(SpreadViewTest, RightButtonGesturesAreTheGridsClickTypes) {
+  std::vector<std::array<int, 3>> got;  // type, col, row
+  QObject::connect(grid, &Spread::RightClick, [&](int type, int col, int row, int, int) { got.push_back({type, col, row}); });
+  using Seen = std::vector<std::array<int, 3>>;
+  struct Case {
+    const char* what;
+    int row, col;
+    bool dbl;
+    Seen want;
+  };
+  const Case cases[] = {
+      {"cell", 3, 2, false, {{0, 2, 3}, {1, 2, 3}}},
+      {"cell twice", 3, 2, true, {{0, 2, 3}, {1, 2, 3}, {2, 2, 3}}},
+      {"column heading", 0, 4, false, {{0, 4, 0}, {1, 4, 0}}},
+      {"column heading twice", 0, 4, true, {{0, 4, 0}, {1, 4, 0}, {2, 4, 0}}},
+      {"row heading", 5, 0, false, {{0, 0, 5}, {1, 0, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    got.clear();
+    ASSERT_TRUE(c.dbl ? test::Grid_DoubleClick(&view, c.row, c.col) : test::Grid_Click(&view, c.row, c.col));
+    EXPECT_EQ(got, c.want);
+  }
+  // a right click moves neither the active cell nor raises the left button's events
+  QSignalSpy click(grid, &Spread::Click);
+  const int row = grid->ActiveRow();
+  test::Grid_Click(&view, 7, 3);
+  EXPECT_EQ(click.count(), 0);
+  EXPECT_EQ(grid->ActiveRow(), row);
+  // below the last row
+  got.clear();
+  const QPoint below(At(10, 1).x(), view.CellRect(10, 1).bottom() + 20);
+  ASSERT_LT(below.y(), view.viewport()->height());
+  QTest::mouseClick(view.viewport(), Qt::RightButton, {}, below);
+  EXPECT_TRUE(got.empty());
+}
+
+// A cell whose text the column cuts shows the whole text in its tooltip; one that fits shows none.
+TEST_F(SpreadViewTest, CutTextShowsWholeInTheTooltip) {
+  grid->SetColWidth(1, 6);
+  grid->SetText(1, 1, QStringLiteral("2026-12-18 서울 중구 세종대로 110"));
+  grid->SetText(2, 1, QStringLiteral("12"));
+  const QAbstractItemModel* m = view.model();
+  EXPECT_EQ(m->data(m->index(0, 0), Qt::ToolTipRole).toString(), grid->GetText(1, 1));
+  EXPECT_FALSE(m->data(m->index(1, 0), Qt::ToolTipRole).isValid());
+  grid->SetColWidth(1, 60);
+  EXPECT_FALSE(m->data(m->index(0, 0), Qt::ToolTipRole).isValid());
 }
 
 TEST_F(SpreadViewTest, ButtonAndCheckCells) {

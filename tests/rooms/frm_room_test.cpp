@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include "core/choice_dialogs.h"
@@ -21,6 +22,7 @@
 #include "rooms/room_grid.h"
 #include "rooms/room_hooks.h"
 #include "tests/rooms/rooms_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -299,18 +301,48 @@ TEST_F(RoomWindow, EntryGridClicksCountListAndDelete) {
   auto db = Database::Open(LabDb(), Database::ReadOnly);
   EXPECT_EQ(db->Scalar("select count(*) from lab_list").toInt(), 1);
 
-  // the cast room's count list shows only in order mode
-  FrmRoom& cast = Open(RoomKind::Cast, "Search^1^1001");
-  cast.LabSpread->SetText(1, 5, "석고");
-  cast.LabOption_Click(1);
-  cast.LabSpread_RightClick(6, 1);
-  EXPECT_TRUE(cast.SSPanel4->isHidden());
-  cast.LabOption_Click(0);
-  cast.LabSpread_RightClick(6, 1);
-  EXPECT_FALSE(cast.SSPanel4->isHidden());
-  cast.List1_Click(3);
-  EXPECT_EQ(cast.LabSpread->GetText(1, 6), "3");
-  EXPECT_TRUE(cast.SSPanel4->isHidden());
+}
+
+// The user's right button on the room grids: in physical therapy and the cast room the press moves
+// the count list to the pointer's height and the right click on a count cell opens it in order mode
+// only; a click on an entry writes the count. A right click on a group of the index scrolls to the
+// group and, in order mode, marks it.
+TEST_F(RoomWindow, RightButtonOpensTheCountListAndMarksAGroup) {
+  for (RoomKind kind : {RoomKind::Physio, RoomKind::Cast}) {
+    FrmRoom& w = Open(kind, "Search^1^1001");
+    SCOPED_TRACE(w.objectName().toStdString());
+    w.LabSpread->SetText(2, 5, "석고");
+    SpreadView* v = w.LabSpreadView;
+    w.LabOption[1]->click();
+    ASSERT_TRUE(Grid_Click(v, 2, 6));
+    EXPECT_TRUE(w.SSPanel4->isHidden());
+    w.LabOption[0]->click();
+    ASSERT_TRUE(Grid_Click(v, 2, 5));  // not the count column
+    EXPECT_TRUE(w.SSPanel4->isHidden());
+    ASSERT_TRUE(Grid_Click(v, 2, 6));
+    ASSERT_TRUE(w.SSPanel4->isVisible());
+    const int pointer = v->viewport()->mapTo(&w, v->CellRect(2, 6).center()).y();
+    EXPECT_EQ(w.SSPanel4->y(), std::min(pointer, w.height() - w.SSPanel4->height()));
+    QListWidgetItem* three = w.List1->item(3);
+    w.List1->scrollToItem(three);
+    QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(three).center());
+    EXPECT_EQ(w.LabSpread->GetText(2, 6), "3");
+    EXPECT_TRUE(w.SSPanel4->isHidden());
+  }
+
+  FrmRoom& lab = Open(RoomKind::Lab, "Search^1^1001");
+  const VbColor marked = 0x0080FF;
+  lab.LabOption[1]->click();
+  ASSERT_TRUE(Grid_Click(lab.LabHeadSpreadView, 2, 1));
+  EXPECT_EQ(lab.LabSpread->ActiveRow(), 5);
+  EXPECT_NE(lab.LabSpread->Format(5, 5).backColor, marked);
+  lab.LabOption[0]->click();
+  ASSERT_TRUE(Grid_Click(lab.LabHeadSpreadView, 2, 1));
+  EXPECT_EQ(lab.LabSpread->Format(5, 5).backColor, marked);
+  EXPECT_EQ(lab.LabSpread->Format(6, 5).backColor, marked);
+  // a right double click holds one single right click, not two: the group is unmarked once
+  ASSERT_TRUE(Grid_DoubleClick(lab.LabHeadSpreadView, 2, 1));
+  EXPECT_NE(lab.LabSpread->Format(5, 5).backColor, marked);
 }
 
 TEST_F(RoomWindow, TheOpenersHookOpensEachRoomWithTheHandedPatient) {

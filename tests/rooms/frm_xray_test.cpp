@@ -1,6 +1,7 @@
 // The x-ray room window FrmXray, the fourth row of the room table: worklist timer, hand-over and
 // exits, order save with dose and usage, past view and order-only mode, finish, entry grid, routines,
 // and its files (labopt.ini, PACS.ini, pacs.mdb).
+#include <QListWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include "rooms/room_routines.h"
 #include "rooms/rooms_small.h"
 #include "tests/rooms/rooms_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -323,10 +325,15 @@ TEST_F(XrayWindow, EntryGridMarksDeleteAndConfirm) {
   w.LabSpread_Click(5, RowOf(w, "G2102"));
   EXPECT_FALSE(Marked(w, RowOf(w, "G2102")));
   EXPECT_TRUE(Marked(w, RowOf(w, "G2101")));
-  // the dose panel fills the dose cell
-  w.LabSpread_RightClick(6, RowOf(w, "G2101"));
-  w.List1_Click(2);
+  // the dose panel opens on the right button's press in the dose cell, stays through its release,
+  // and a click on an entry fills the cell
+  ASSERT_TRUE(Grid_Click(w.LabSpreadView, RowOf(w, "G2101"), 6));
+  ASSERT_TRUE(w.SSPanel4->isVisible());
+  QListWidgetItem* two = w.List1->item(2);
+  w.List1->scrollToItem(two);
+  QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, w.List1->visualItemRect(two).center());
   EXPECT_EQ(w.LabSpread->GetText(RowOf(w, "G2101"), 6), "2");
+  EXPECT_TRUE(w.SSPanel4->isHidden());
   w.SSCommand1_Click();
   ASSERT_EQ(Stored("tn1").size(), 2);
   // "삭 제" without an 8-character date does nothing (the date box keeps a dashed date to its digits);
@@ -358,6 +365,21 @@ TEST_F(XrayWindow, EntryGridMarksDeleteAndConfirm) {
   w.SSCmdPacs_Click(0);
   EXPECT_TRUE(script_->Messages().isEmpty());
   EXPECT_EQ(w.spPacsOrder->MaxRows(), 0);
+}
+
+// A right double click on the entry grid's title row reloads its default template; a single one
+// only switches the users' column adjustment.
+TEST_F(XrayWindow, RightDoubleClickOnTheTitlesReloadsTheTemplate) {
+  Spread templ(50, 20);
+  templ.SetText(0, 5, "템플릿명칭");
+  ASSERT_TRUE(templ.SaveToFile(kXrayTemplate));
+  FrmRoom& w = Open("");
+  const QString before = w.LabSpread->GetText(0, 5);
+  ASSERT_NE(before, "템플릿명칭");
+  ASSERT_TRUE(Grid_Click(w.LabSpreadView, 0, 5));
+  EXPECT_EQ(w.LabSpread->GetText(0, 5), before);
+  ASSERT_TRUE(Grid_DoubleClick(w.LabSpreadView, 0, 5));
+  EXPECT_EQ(w.LabSpread->GetText(0, 5), "템플릿명칭");
 }
 
 TEST_F(XrayWindow, RoutinesPackTheirItemsAndMarkOnlyKnownExaminations) {

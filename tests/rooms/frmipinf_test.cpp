@@ -23,6 +23,7 @@
 #include "rooms/frmipinf.h"
 #include "rooms/ipinf_ward.h"
 #include "tests/rooms/rooms_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -137,6 +138,33 @@ TEST_F(WardWindow, ListedOpenHandsTheChartNumberBesideTheFlagAndKeepsTheClipboar
   emit w->vaSpread2->Change(2, 3);
   EXPECT_EQ(script.Messages(), QStringList{"입금일자를 먼저 입력하세요."});
   EXPECT_EQ(w->vaSpread2->GetText(3, 2), "5000");  // left as typed
+}
+
+// A right click on an admission's date empties it (other rows keep theirs); the next edit of the
+// column stores the admission without the date.
+TEST_F(WardWindow, RightClickEmptiesAnAdmissionDate) {
+  FrmIpInf_Open();
+  FrmIpInf* w = Shown();
+  ASSERT_NE(w, nullptr);
+  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_EQ(w->SSPanel5->text(), "1001");
+  SpreadView* view = Grid_View(w, w->IpInfSpread);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->isVisible());
+  Spread& g = *w->IpInfSpread;
+  ASSERT_FALSE(Trim(g.GetText(2, 1)).isEmpty());
+  const QString room = g.GetText(6, 1);
+  ASSERT_FALSE(Trim(room).isEmpty());
+  ASSERT_TRUE(Grid_Click(view, 6, 1));  // not a date: kept
+  EXPECT_EQ(g.GetText(6, 1), room);
+  ASSERT_TRUE(Grid_Click(view, 2, 1));
+  EXPECT_TRUE(Trim(g.GetText(2, 1)).isEmpty());
+  g.SetText(14, 1, "의사");
+  emit g.Change(1, 14);
+  Data_CloseAll();
+  auto db = Database::Open(Db_IpInf + ".mdb", Database::ReadOnly);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->Scalar("select trim(Inil) from ipinf where Key = '1001^00001'").toString(), "");
 }
 
 TEST_F(WardWindow, RoomEditorShowsSavesAndReloads) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,7 @@
 #include "statistics/treat/frm_mansung_cnt.h"
 #include "statistics/treat/tbl3_convert.h"
 #include "statistics/treat/tbl3_vaccination.h"
+#include "platform/ui/spread_view.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -479,6 +481,36 @@ TEST_F(TreatStats, MarkColumnsKeepOneTickAndHeadingSortKeepsTotals) {
   EXPECT_FALSE(g.ColHidden(10));
   w.SpTbl1_RightClick(10, 0);
   EXPECT_TRUE(g.ColHidden(10));
+}
+
+// The totals row stays at the top of the patient list while the patient rows scroll under it.
+TEST_F(TreatStats, TotalsRowStaysInViewWhileThePatientRowsScroll) {
+  for (int i = 10; i < 70; ++i) {
+    const QString code = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0'));
+    Insert_Row(person_, "person", {{"code", code}, {"Nm", QStringLiteral("환자%1").arg(i)}, {"Id", "7003031345678"}});
+    Add({code, "20080303", 1000});
+  }
+  FrmTbl3& w = Window();
+  w.resize(1000, 700);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Tab0(QDate(2008, 3, 1), QDate(2008, 3, 31));
+  Spread& g = *w.SpTbl1;
+  ASSERT_EQ(g.MaxRows(), 61);
+  const QString totals = g.GetText(1, 6);
+  ASSERT_TRUE(totals.contains(QStringLiteral("총 인원수"))) << totals.toStdString();
+  SpreadView* view = w.SpTbl1View;
+  auto* top = view->findChild<SpreadView*>(view->objectName() + "_frozenRows");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(top->isVisible());
+  EXPECT_TRUE(view->isRowHidden(0));  // shown once, above the others
+  const QRect shown = top->CellRect(1, 6);
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(view->viewport()->rect().contains(view->CellRect(2, 6)));  // the first patient went up
+  EXPECT_TRUE(view->viewport()->rect().contains(view->CellRect(61, 6)));
+  EXPECT_EQ(top->CellRect(1, 6), shown);  // the totals did not
+  EXPECT_TRUE(top->viewport()->rect().contains(shown));
 }
 
 // --- tab 4 -----------------------------------------------------------------------------------------

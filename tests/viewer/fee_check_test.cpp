@@ -136,7 +136,7 @@ TEST(FeeCheck, WindowListsDifferencesAndPutsTheResultAway) {
   EXPECT_EQ(err->GetText(1, 3), "22990");
   EXPECT_EQ(err->GetText(1, 4), "10");
   // a right click on a row puts the result away and brings back the file's own grids only
-  emit err->RightClick(1, 1, 1, 0, 0);
+  emit err->RightClick(0, 1, 1, 0, 0);
   EXPECT_FALSE(w->Grid_Visible("spErrTD"));
   EXPECT_TRUE(w->Grid_Visible("SpEdi6_(5)"));
   EXPECT_FALSE(w->Grid_Visible("SpEdi6_(2)"));
