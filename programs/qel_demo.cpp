@@ -7,6 +7,9 @@
 #include <cstdio>
 
 #include "chart/chart_startup.h"
+#include "chart/command_bar.h"
+#include "claim/files/edi_handover.h"
+#include "claim/frm_ask_inf.h"
 #include "chart/side_record_files.h"
 #include "chart/visit_details.h"
 #include "core/app_build.h"
@@ -21,16 +24,19 @@
 #include "desk/card/card_setup.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/prescription/ps_save.h"
+#include "drg/frm_drg.h"
 #include "platform/db/database.h"
 #include "platform/outside/capture_program.h"
 #include "platform/outside/drg_grouper.h"
 #include "platform/outside/edi_client.h"
+#include "platform/outside/eligibility_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "programs/demo_month.h"
 #include "programs/startup_report.h"
+#include "reception/nhic_channel.h"
 #include "reception/visit_write.h"
 #include "services/vaccination/frm_vacnew_id.h"
 
@@ -200,6 +206,31 @@ bool Demo_SetsAndClaim(const QDate& today) {
   return made;
 }
 
+// The suite's own programs at the paths the others start them by (the chart's and the reception's
+// claim and statistics tools, the claim programs' viewer, the hand-over to the programs of the 2008
+// claim period): links to the programs built beside this one (made with it). A file already there
+// stays.
+bool Demo_ProgramLinks() {
+  const std::pair<QString, const char*> kLinks[] = {
+      {qel::Chart_ClaimProgram, "Qel_Ask"},
+      {qel::Chart_StatProgram, "QelTable"},
+      {qel::kTarvEyeExe, "Tarv_Eye"},
+      {qel::kAsk200803Exe, "Qel_Ask_200803"},
+      {qel::kDrg200803Exe, "Qel_RER3_200803"},
+  };
+  for (const auto& [path, program] : kLinks) {
+    const QString built = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(program);
+    const QString exe = qel::Path_Local(path);
+    if (QFileInfo(exe).exists() || QFileInfo(exe).isSymLink()) continue;
+    QDir().mkpath(QFileInfo(exe).absolutePath());
+    if (!QFile::link(built, exe)) {
+      std::fprintf(stderr, "%s\n", exe.toLocal8Bit().constData());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -275,15 +306,12 @@ int main(int argc, char** argv) {
   // The EDI claim client's programs and send folder, as its simulator stands in for it.
   const QString ediSend = qel::Setup_ReadMain(268);
   if (!ediSend.isEmpty()) qel::EdiClient_SimInstall(ediSend);
-  // The claim-file viewer where the claim programs start it: the Tarv_Eye built beside this program
-  // (made with it).
-  {
-    const QString viewer = QCoreApplication::applicationDirPath() + QStringLiteral("/Tarv_Eye");
-    const QString exe = qel::Path_Local(QStringLiteral("c:\\qel\\tarv_eye.exe"));
-    if (!QFileInfo(exe).exists() && !QFileInfo(exe).isSymLink() && !QFile::link(viewer, exe)) {
-      std::fprintf(stderr, "%s\n", exe.toLocal8Bit().constData());
-      return 1;
-    }
+  // The suite's programs where the others start them by path, and the eligibility program, as its
+  // simulator stands in for it.
+  if (!Demo_ProgramLinks()) return 1;
+  if (!qel::Elig_SimInstall(qel::Nhic_Program)) {
+    std::fprintf(stderr, "%s\n", qel::Nhic_Program.toLocal8Bit().constData());
+    return 1;
   }
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();

@@ -7,7 +7,6 @@
 #include <QUdpSocket>
 
 #include "core/text_width.h"
-#include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
@@ -88,11 +87,11 @@ bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& so
     Clip_Request() = Nhic_ClipText(residentNo, name);
     clip->setText(Clip_Request());
   }
-  if (Outside_Running(Nhic_TaskId)) {
+  if (Elig_Running(Nhic_TaskId)) {
     socket.writeDatagram(Nhic_Datagram(residentNo, name), Own_Address(), Nhic_Port);
   } else {
     // the program takes its first request from the clipboard
-    Nhic_TaskId = Outside_Start(Nhic_Program, {});
+    Nhic_TaskId = Elig_Start(Nhic_Program, Own_Address(), Nhic_Port);
     if (Nhic_TaskId <= 0) {
       // nothing would ever answer: no wait, and the receptionist is told which program is missing
       Nhic_ClipClear();

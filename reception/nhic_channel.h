@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/outside/eligibility_program.h"
+
 class QUdpSocket;
 
 namespace qel {
@@ -17,7 +19,6 @@ class PersonForm;
 // The eligibility program (an installation setting) and its port on the workstation.
 inline QString Nhic_Program = QStringLiteral("c:\\qel\\nhic.exe");
 inline quint16 Nhic_Port = 9050;
-inline const QString kNhicAnswerFile = QStringLiteral("c:\\qel\\nhicw.ini");
 // The eligibility program's task, kept for the program run (0: not started by this run).
 inline qint64 Nhic_TaskId = 0;
 
@@ -32,7 +33,8 @@ struct NhicAnswer {
 // name: the answer file is emptied, the clipboard holds the request, and the program gets the
 // datagram through socket when it runs, else it is started (it reads the clipboard). True when a
 // request went out and the poll is to start; false, after a message naming the program, when the
-// program could not be started (nothing would answer).
+// program could not be started (nothing would answer). Where the program's installation is the
+// simulator's (Elig_SimInstall), the simulator is started and answers.
 bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& socket);
 
 // The datagram of a request and the clipboard text of a first request.

@@ -418,10 +418,8 @@ void FrmIpInf::vaSpread1_Click(int col, int row) {
   g.SetBlockMode(false);
 }
 
-// The steps both ways of opening run: the discount and the admission grid, the visits and past
-// charts, the panels and the schedule.
+// The steps both ways of opening run: the admission grid, the visits and past charts.
 void FrmIpInf::Patient_Steps(const QString& code) {
-  Cur_DcRate = Person_DcRate(code);
   filling_ = true;
   IpInf_Search(*IpInfSpread, code, &ipColumns_);
   filling_ = false;
@@ -453,6 +451,8 @@ void FrmIpInf::Patient_OpenListed(int row) {
   // the chart opens this patient at its next activation; the user's clipboard is left alone
   Clip_ChartNo = code;
   Clip_OpenChart = 1;
+  // the discount goes with the patient handed to the chart; a searched patient stays in this window
+  Cur_DcRate = Person_DcRate(code);
   Patient_Steps(code);
   SSPanel1->setText(code);
   SSPanel5->setText(code);

@@ -40,6 +40,10 @@ int16_t InsurerClientSim::Send(const QString& kind, const QByteArray& endpoint) 
     answer_["qlfType"] = "7";
     answer_["sbrdnType"] = "M003";
     answer_["cfhcRem"] = "500000";
+    const QByteArray day = s.Param("diagDt").size() >= 4 ? s.Param("diagDt") : s.Param("date");
+    answer_["qlfChwidukDt"] = day.left(4) + "0101";
+    answer_["sedaejuNm"] = s.Param("sujinjaJuminNm");
+    answer_["protAdminSym"] = "1168000";
   } else if (kind == QLatin1String("Approval")) {
     answer_["messageCode"] = "IWS20002";
     answer_["admType"] = "01";

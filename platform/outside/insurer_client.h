@@ -6,7 +6,9 @@
 // - Every sent request is recorded (kind, endpoint, the parameter list in the order added).
 // - A send answers one row. Fields named like a request parameter echo that parameter's value.
 // - Eligibility: messageCode "IWS10001", qlfType "7", sbrdnType "M003", cfhcRem "500000",
-//   message "정상 처리되었습니다.".
+//   message "정상 처리되었습니다.", qualified since January 1st of the year of diagDt (of "date" when
+//   diagDt is empty: qlfChwidukDt "yyyy0101"), the patient the householder (sedaejuNm echoes
+//   sujinjaJuminNm), the medical-aid office of the demo clinic's insurer table (protAdminSym "1168000").
 // - Approval: messageCode "IWS20002", admType "01", cfhcCfrNo "S" + diagDt + a 4-digit number
 //   counting from 0001 per simulator, cfhcRem 500000 less cfhcDmdAmt.
 // - Cancellation: messageCode "IWS30003", cnclType "01", cfhcCfrNo echoed.

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <shapefil.h>
 
@@ -16,15 +17,15 @@
 #include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/outside/capture_program.h"
+#include "platform/outside/eligibility_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "reception/nhic_channel.h"
 #include "services/vaccination/frm_vacnew_id.h"
 
 namespace qel::test {
-
-namespace {
 
 class DemoClinic : public ::testing::Test {
  public:
@@ -76,6 +77,8 @@ class DemoClinic : public ::testing::Test {
 };
 QTemporaryDir* DemoClinic::dir_ = nullptr;
 QString* DemoClinic::said_ = nullptr;
+
+namespace {
 
 // The demo's settings read in this process, for the checks of what the windows find.
 class DemoSettings {
@@ -246,6 +249,37 @@ TEST_F(DemoClinic, CaptureProgramAnswers) {
   EXPECT_TRUE(p.Activate(task));
   EXPECT_TRUE(p.SendKeys(task, Trim(Setup_Ary(252))));
   EXPECT_FALSE(p.Clipboard_Picture().isNull());
+}
+
+// Every path by which the chart, the reception or a claim program starts another program of the suite
+// ("c:\qel\<name>.exe" in the sources: the tools "청구" and "통계", the claim-file viewer, the
+// hand-over to the programs of the 2008 claim period) holds that built program on the demo; the
+// eligibility program there is its simulator.
+TEST_F(DemoClinic, ProgramsStartedByPathAreInstalled) {
+  DemoSettings s(dir_->path());
+  QHash<QString, QString> built;  // lower-case name -> the built program
+  for (const QFileInfo& f : QDir(QStringLiteral(QEL_PROGRAMS_DIR)).entryInfoList(QDir::Files | QDir::Executable))
+    built.insert(f.fileName().toLower(), f.canonicalFilePath());
+  const QRegularExpression named(QStringLiteral(R"re("([Cc]:\\\\[Qq][Ee][Ll]\\\\([A-Za-z0-9_]+)\.[Ee][Xx][Ee])")re"));
+  QSet<QString> started;
+  for (const char* folder : {"chart", "reception", "claim", "drg", "rooms", "desk", "services", "statistics", "viewer",
+                             "tools", "core"}) {
+    QDirIterator it(QStringLiteral(QEL_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile f(it.next());
+      if (!f.open(QIODevice::ReadOnly)) continue;
+      for (const QRegularExpressionMatch& m : named.globalMatch(QString::fromUtf8(f.readAll()))) {
+        const QString name = m.captured(2).toLower();
+        if (!built.contains(name)) continue;  // a program of the clinic, not of the suite
+        started.insert(name);
+        const QString path = m.captured(1).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        EXPECT_EQ(QFileInfo(Path_Local(path)).canonicalFilePath(), built.value(name)) << path.toStdString();
+      }
+    }
+  }
+  for (const char* name : {"qel_ask", "qeltable", "tarv_eye", "qel_ask_200803", "qel_rer3_200803"})
+    EXPECT_TRUE(started.contains(name)) << name;
+  EXPECT_TRUE(Elig_IsSimInstall(Nhic_Program));
 }
 
 // The immunization registry's login is there for its simulator, the password sealed, never in the clear.

@@ -423,6 +423,33 @@ TEST_F(NhicTest, LaterAnswerShiftsTheSlotsAndALossDateChangesOnlyNameAndClass) {
   EXPECT_EQ(Messages(), QStringList({"상실일이 있습니다."}));
 }
 
+// The installed simulator answers by the insurer simulator's rules with the login of nhic.ini; without
+// a login the insurer refuses, the program gives up ("0") and the wait ends with nothing applied.
+TEST_F(NhicTest, SimulatorAnswersWithTheLoginAndGivesUpWithout) {
+  ASSERT_TRUE(Elig_SimInstall(Nhic_Program));
+  const std::shared_ptr<void> ended(nullptr, [](void*) { Elig_Simulator().Stop(); });
+  const struct {
+    const char* login;  // nullptr: no login file
+    int combo;
+    const char* date;
+  } cases[] = {{nullptr, 0, ""}, {"demo\r\nsealed\r\n", 2, "2024-01-01"}};
+  for (const auto& c : cases) {
+    QFile::remove(Path_Local("c:\\qel\\nhic.ini"));
+    if (c.login) Write_File("c:\\qel\\nhic.ini", c.login);
+    form.combo[0] = 0;
+    form.grids[0].SetText(5, 1, "");
+    Nhic_TaskId = 0;
+    ASSERT_TRUE(Nhic_Request(form.mask[2], form.text[0], rx));
+    EXPECT_EQ(Read_File(kNhicAnswerFile).left(1), c.login ? "1" : "0");
+    Poll();
+    EXPECT_EQ(form.combo[0], c.combo) << c.date;
+    EXPECT_EQ(form.grids[0].GetText(5, 1), c.date);
+  }
+  EXPECT_EQ(form.grids[0].GetText(5, 2), "1168000");
+  EXPECT_EQ(form.grids[0].GetText(5, 5), "홍길동");
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // patient cards
 

@@ -2,14 +2,20 @@
 // is told and kept, the box proposes the next number, and typed data goes only when the receptionist
 // agrees (back into the chart-number box, Enter there, a picked patient, Esc). The demo's card button,
 // staff register and eligibility program are what a new user meets.
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QUdpSocket>
 
 #include "core/staff_register.h"
+#include "platform/outside/eligibility_program.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/spread_view.h"
 #include "reception/nhic_channel.h"
 #include "reception/person_checks.h"
+#include "reception/person_lists.h"
+#include "reception/reception_small.h"
 #include "tests/reception/person_window_fixture.h"
 
 namespace qel::test {
@@ -238,7 +244,7 @@ TEST_F(ReceptionTyping, EscSaysThatTheTypedPatientGoesWithTheWindow) {
 }
 
 // The demo clinic's buttons: the card button is shown under its caption; the staff register holds an
-// operator the insurer query accepts; the eligibility program's button says when its program is missing.
+// operator the insurer query accepts.
 TEST_F(ReceptionTyping, DemoButtonsDoWhatTheyAreFor) {
   frmperson& w = Open();
   EXPECT_EQ(w.Button_Card->text(), "카드");
@@ -250,10 +256,29 @@ TEST_F(ReceptionTyping, DemoButtonsDoWhatTheyAreFor) {
   ASSERT_TRUE(staff.Read());
   ASSERT_EQ(staff.Cnt, 1);
   EXPECT_EQ(Employee_FirstInvalid({{1, staff.Rec_EmpName(1), staff.Rec_EmpJuminNo(1)}}), 0);
+}
 
-  // the eligibility program is not installed: the click says so and no wait starts
+// The left "수진자자격조회" asks the eligibility program: not installed, the click says so and no wait
+// starts; installed as the demo installs it (its simulator), the first click starts it with the
+// clipboard request and its answer fills the registration (the insurer simulator's medical aid type 1
+// since January 1st, the patient the subscriber); the next click reaches the running program by
+// datagram and, the slot's date being the answer's, asks before it applies. The reception's exit
+// ends the program.
+TEST_F(ReceptionTyping, EligibilityButtonAsksTheProgramAndFillsTheRegistration) {
+  frmperson& w = Open();
   ASSERT_TRUE(w.cmdnhic->isVisible());
   Nhic_TaskId = 0;
+  const std::shared_ptr<void> ended(nullptr, [](void*) {
+    Elig_Simulator().Stop();
+    Nhic_Port = 9050;
+    Nhic_TaskId = 0;
+  });
+  // any free port for the program: one may be listening on 9050 of this machine
+  {
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(Own_Address(), 0));
+    Nhic_Port = probe.localPort();
+  }
   LookUp("4001");
   Type("정자격");
   w.PersonMask[2]->SetText("8001011234568");
@@ -262,6 +287,48 @@ TEST_F(ReceptionTyping, DemoButtonsDoWhatTheyAreFor) {
   EXPECT_EQ(script_->Messages()[0], "자격조회 프로그램을 실행할 수 없습니다.\r\n(" + Nhic_Program +
                                         ")\r\n\r\n공단 웹서비스 자격조회는 옆의 '수진자자격조회' 버튼으로 하세요.");
   EXPECT_FALSE(w.Timer2->isActive());
+
+  ASSERT_TRUE(Elig_SimInstall(Nhic_Program));
+  EligSimulator& program = Elig_Simulator();
+  program.requests.clear();
+  QTest::mouseClick(w.cmdnhic, Qt::LeftButton);
+  EXPECT_TRUE(w.Timer2->isActive());
+  EXPECT_EQ(program.requests, QStringList{"8001011234568,정자격"});
+  EXPECT_TRUE(Elig_Running(Nhic_TaskId));
+  const auto answered = [&] { return w.PersonCombo[0]->currentIndex() == 2; };
+  QElapsedTimer waited;
+  waited.start();
+  while (!answered() && waited.elapsed() < 10000) QTest::qWait(50);
+  ASSERT_TRUE(answered());
+  Spread& ins = *w.PersonSpread[0];
+  EXPECT_EQ(w.PersonText[0]->text(), "정자격");
+  EXPECT_EQ(w.PersonCombo[0]->currentText(), "02.보호1외래");
+  EXPECT_EQ(ins.GetText(5, kInsDate), "2024-01-01");
+  EXPECT_EQ(ins.GetText(5, kInsCode), "1168000");
+  EXPECT_EQ(ins.GetText(5, kInsCard), "");
+  EXPECT_EQ(ins.GetText(5, kInsPnm), "정자격");
+  EXPECT_EQ(ins.GetText(5, kInsKind), InsurerKind_Items().value(2));
+  EXPECT_EQ(ins.GetText(5, kInsRelation), Relation_Items().value(0));
+  EXPECT_EQ(w.PersonMask[4]->Text(), "8001011234568");
+  EXPECT_EQ(w.PersonMask[2]->Text(), "8001011234568");
+  EXPECT_EQ(script_->Messages().size(), 1);
+
+  // the program runs: the request goes by datagram, and the same date asks first (No: as it was)
+  const qint64 task = Nhic_TaskId;
+  script_->Answer(vbNo);
+  QTest::mouseClick(w.cmdnhic, Qt::LeftButton);
+  waited.restart();
+  while (script_->Messages().size() < 2 && waited.elapsed() < 10000) QTest::qWait(50);
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(script_->Messages()[1].startsWith("2024-01-01 일자에 적용할까요 ?")) << script_->Messages()[1].toStdString();
+  EXPECT_EQ(Nhic_TaskId, task);
+  EXPECT_EQ(program.requests.size(), 2);
+  EXPECT_EQ(ins.GetText(4, kInsDate), "");
+
+  Nhic_Exit(*w.Winsock1);
+  waited.restart();
+  while (Elig_Running(task) && waited.elapsed() < 10000) QTest::qWait(50);
+  EXPECT_FALSE(Elig_Running(task));
 }
 
 }  // namespace qel::test

@@ -1,4 +1,4 @@
-// The ward window as the staff work it (offscreen): one window, F1 with a cancelled search, a
+// The ward window as the staff work it (offscreen): one window, F1 with a cancelled and a chosen search, a
 // double-click on an empty room, a listed patient opened with the chart hand-over, the schedule's
 // and the payments' cells stored as typed.
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ class WardWindow : public RoomTest {
   }
 };
 
-TEST_F(WardWindow, SingleInstanceListsRoomsAndF1CancelledChangesNothing) {
+TEST_F(WardWindow, SingleInstanceListsRoomsAndF1LeavesTheChartAlone) {
   FrmIpInf_Open();
   FrmIpInf* w = Shown();
   ASSERT_NE(w, nullptr);
@@ -82,14 +82,28 @@ TEST_F(WardWindow, SingleInstanceListsRoomsAndF1CancelledChangesNothing) {
   EXPECT_EQ(w->vaSpread1->GetText(2, 3), "");
   EXPECT_EQ(w->Combo2->currentIndex(), 1);
 
-  int searches = 0;
-  FrmPerList_Show = [&](QWidget*) { ++searches; };  // cancelled: nothing chosen
-  Sel_Code = "9999";
-  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(w, &f1);
-  EXPECT_EQ(searches, 1);
-  EXPECT_EQ(w->SSPanel5->text(), "");
-  EXPECT_EQ(Cur_DcRate, 0.5f);
+  // F1: the search cancelled changes nothing; a patient chosen opens here only, the chart's open
+  // patient keeping his discount and the chart no hand-over
+  const struct {
+    const char* chosen;  // "" when the search is cancelled
+    const char* shown;
+  } searches[] = {{"", ""}, {"1001", "1001"}};
+  for (const auto& c : searches) {
+    int shown = 0;
+    FrmPerList_Show = [&](QWidget*) {
+      ++shown;
+      Sel_Code = c.chosen;
+      Sel_Name = *c.chosen ? "홍길동" : "";
+    };
+    Sel_Code = "9999";
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w, &f1);
+    EXPECT_EQ(shown, 1) << c.chosen;
+    EXPECT_EQ(w->SSPanel5->text(), c.shown) << c.chosen;
+    EXPECT_EQ(Cur_DcRate, 0.5f) << c.chosen;
+    EXPECT_EQ(Clip_OpenChart, 0) << c.chosen;
+  }
+  w->SSPanel5->clear();
   // an empty room row
   emit w->vaSpread1->DblClick(3, 2);
   EXPECT_EQ(w->SSPanel5->text(), "");
