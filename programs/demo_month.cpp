@@ -377,6 +377,9 @@ bool Demo_MonthClaim(const QDate& today, QString* err) {
   Dialog_Script quiet;
   Clock_Set(QDateTime(today, QTime(8, 10)));
   bool ok = false;
+  // closing the claim window ends the claim program; here the demo goes on
+  const std::function<void()> endHook = App_EndHook;
+  App_EndHook = [] {};
   {
     frmAskInf w;
     const HookTable hooks = ClaimProgram_Hooks(w);
@@ -400,6 +403,7 @@ bool Demo_MonthClaim(const QDate& today, QString* err) {
     }
     w.close();
   }
+  App_EndHook = endHook;
   Data_CloseAll();
   Clock_Set(QDateTime());
   auto db = ok ? Database::Open(general, Database::ReadOnly) : nullptr;

@@ -2,6 +2,9 @@
 // contraindicated pairs "dur.mdb" and the ingredient names "sungbun.mdb".
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -147,7 +150,10 @@ TEST_F(IngredientLists, TheFormBuildsOnceAndCentresOverItsCaller) {
     EXPECT_EQ(form->pnlTitle->text(), "A001(아목시실린) 성분을 포함하는 약품목록");
     EXPECT_EQ(form->Sp->MaxRows(), 6);
     EXPECT_EQ(form->Sp->ActiveRow(), 2);
-    EXPECT_EQ(form->x(), (chart.frameGeometry().width() - form->width()) / 2 + chart.frameGeometry().left());
+    // centred over its caller, kept whole on the screen
+    const QRect area = form->screen()->availableGeometry();
+    const int centred = (chart.frameGeometry().width() - form->width()) / 2 + chart.frameGeometry().left();
+    EXPECT_EQ(form->x(), std::clamp(centred, area.left(), area.left() + area.width() - form->frameGeometry().width()));
     // a later activation leaves the list as it is
     form->Sp->SetText(2, 5, "손대지 않음");
     form->Form_Activate();

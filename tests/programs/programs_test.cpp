@@ -185,9 +185,15 @@ TEST_F(DemoClinic, FilesAreTheClinicGroupsAndKeysTheOwners) {
 }
 
 // Making the demo asks nobody anything: its own notices are answered by itself.
-TEST_F(DemoClinic, MakingTheDemoAsksNobody) {
+// Making the demo asks nobody and runs to its end: the last step stamps the demo's version, which
+// run.sh compares (a demo stopped half way would be made again at every start).
+TEST_F(DemoClinic, MakingTheDemoAsksNobodyAndRunsToItsEnd) {
   ASSERT_TRUE(said_);
   EXPECT_FALSE(said_->contains("without a person to answer")) << said_->toStdString();
+  QFile stamp(dir_->path() + "/c/qel/demo.version"), version(QEL_SOURCE_DIR "/data/demo/VERSION");
+  ASSERT_TRUE(stamp.open(QIODevice::ReadOnly)) << stamp.fileName().toStdString();
+  ASSERT_TRUE(version.open(QIODevice::ReadOnly));
+  EXPECT_EQ(stamp.readAll(), version.readAll());
 }
 
 // The windows that open on the demo find what they work on: each setting set and what it names there.
