@@ -6,6 +6,7 @@
 
 #include "core/choice_dialogs.h"
 #include "reception/command_bar.h"
+#include "reception/person_checks.h"
 #include "tests/reception/person_window_fixture.h"
 
 namespace qel::test {
@@ -123,6 +124,33 @@ TEST_F(CommandBarTest, RefundTabButtonsRunOnTheWindow) {
   w.PersonCombo[0]->setCurrentIndex(1);
   w.Command3->click();
   EXPECT_EQ(script_->Messages(), QStringList({"보험구분을 확인 하세요.", "조합관련부분을 확인 하세요."}));
+
+  // An insurance row typed without its date is kept on the screen and its date asked for, as at the
+  // registration; the rows are sorted only when every typed row has its date.
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+  ASSERT_EQ(w.SSTab1->currentIndex(), 3);
+  Spread& ins = *w.PersonSpread[0];
+  ins.SetText(1, kInsCode, "12345678");
+  ins.SetText(1, kInsCard, "5551234");
+  ins.SetText(5, kInsDate, "2020-01-01");
+  ins.SetText(5, kInsCode, "87654321");
+  ins.SetText(5, kInsCard, "7770000");
+  QTest::mouseClick(w.Command3, Qt::LeftButton);
+  EXPECT_EQ(script_->Messages(), QStringList{"1번째 보험(조합기호 12345678)에 자격취득일이 없습니다.\r\n"
+                                             "자격취득일을 입력하세요. 자격취득일이 없는 보험은 저장할 수 없습니다."});
+  EXPECT_EQ(ins.GetText(1, kInsCode), "12345678");
+  EXPECT_EQ(ins.GetText(1, kInsCard), "5551234");
+  EXPECT_EQ(ins.ActiveRow(), 1);
+  EXPECT_EQ(ins.ActiveCol(), kInsDate);
+  EXPECT_EQ(FocusName(), "PersonSpread_0");
+  // dated, both rows stay and the newest is the last
+  ins.SetText(1, kInsDate, "2024-01-02");
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::mouseClick(w.Command3, Qt::LeftButton);
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(ins.GetText(4, kInsCode), "87654321");
+  EXPECT_EQ(ins.GetText(5, kInsCode), "12345678");
 }
 
 }  // namespace
