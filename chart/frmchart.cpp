@@ -348,6 +348,9 @@ QWidget* frmchart::Build_Header(QWidget* central) {
   ChtMask[0]->setMaxLength(15);
   ChtMask[1] = new MaskEdBox(QStringLiteral("########"), page);
   ChtMask[1]->setObjectName(QStringLiteral("ChtMask_1"));
+  // the header page gives the two boxes no captions: the pointer names them, as the messages do
+  ChtMask[0]->setToolTip(QStringLiteral("챠트번호"));
+  ChtMask[1]->setToolTip(QStringLiteral("진료일자 (yyyymmdd)"));
   Text1 = new QLineEdit(page);
   Text1->setObjectName(QStringLiteral("Text1"));
   Place(ChtMask[0], 60, 330, 1200, 300);

@@ -48,6 +48,7 @@
 #include "platform/win/path_local.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
+#include "reception/person_checks.h"
 #include "reception/reception_globals.h"
 #include "reception/side_records.h"
 #include "reception/visit_register.h"
@@ -155,9 +156,19 @@ void frmchart::Visit_Open() {
   Chart_CaptionSet();
   const QString chartNo = Trim(ChtMask[0]->Text());
   if (chartNo.isEmpty() || Trim(Text1->text()).isEmpty()) return;
+  const QString date = Trim(ChtMask[1]->Text());
+  // A date that is no calendar day would open the visit of no day and end in the age's bare type error:
+  // the doctor is told which box holds what, and nothing is loaded.
+  if (Calc_Mode == 0 && !Ymd_IsDate(date)) {
+    Msg_Box(Msg_Lines(date.isEmpty() ? QStringLiteral("진료일자가 비어 있습니다.[]진료일자를 입력하세요.")
+                                     : QStringLiteral("진료일자(") + date + QStringLiteral(")가 올바른 날짜가 아닙니다.[]진료일자를 확인하세요.")),
+            vbExclamation, QStringLiteral("확인"));
+    ChtMask[1]->setFocus();
+    ChtMask[1]->selectAll();
+    return;
+  }
   // 3
   Cur_ChartNo = chartNo;
-  const QString date = Trim(ChtMask[1]->Text());
   QStringList failures;
   // The visit list reader leaves Db_List on the year it read last; the global keeps its meaning.
   auto history = [&] {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -53,6 +54,19 @@ void DrgLabel_Template(Spread* g, int row, int col) {
                                {7, 4, "파일명"},        {7, 6, "전화번호"}};
   for (const Cell& c : cells) g->SetText(row + c.r - 1, col + c.c - 1, QString::fromUtf8(c.t));
 }
+
+// The list shows each entry as its description and file name; the entry keeps the "^" by which the
+// copy takes its file name back.
+class DrgFileEntryShown : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    const QString entry = value.toString();
+    const qsizetype i = entry.indexOf(QLatin1Char('^'));
+    if (i < 0) return QStyledItemDelegate::displayText(value, locale);
+    return Trim(entry.left(i)) + QStringLiteral("    ") + Trim(entry.mid(i + 1));
+  }
+};
 
 }  // namespace
 
@@ -114,6 +128,7 @@ FrmFile::FrmFile(FrmDRG* main, QWidget* parent) : QDialog(parent), main_(main) {
   v->addLayout(choices);
   LstFile = new QListWidget(this);
   LstFile->setObjectName(QStringLiteral("LstFile"));
+  LstFile->setItemDelegate(new DrgFileEntryShown(LstFile));
   v->addWidget(LstFile, 1);
   auto* buttons = new QHBoxLayout;
   static const char* caps[3] = {"파일복사", "라벨출력", "종료"};

@@ -41,7 +41,8 @@ void Relay_HostOpen(QObject* owner) {
   Relay_Endpoint = [host]() -> RelayEndpoint {
     if (!host) return {};
     // bound at the first request: a reception running beside the chart keeps the port till then
-    if (host->socket.state() == QAbstractSocket::UnconnectedState && !Relay_ReplyBind(host->socket)) return {};
+    if (host->socket.state() == QAbstractSocket::UnconnectedState && !Relay_ReplyBind(host->socket))
+      return {nullptr, nullptr, true};
     return {&host->socket, &host->holder};
   };
 }

@@ -48,6 +48,8 @@ bool Relay_TakeReply(const QNetworkDatagram& datagram, QString& holder);
 struct RelayEndpoint {
   QUdpSocket* socket = nullptr;
   QString* holder = nullptr;
+  // No socket, and the owner has already told the user why (its reply port is taken).
+  bool told = false;
 };
 inline std::function<RelayEndpoint()> Relay_Endpoint;
 

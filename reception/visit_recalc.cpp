@@ -221,6 +221,8 @@ void Visit_Recalc(PersonForm& form, RefundTab& tab) {
     }
     c.cls = 0;
   }
+  // A typed insurance row without its date would be emptied by the sort: it stays and its date is asked for.
+  if (!InsuranceDates_Check(form)) return;
   Spread& ins = form.PersonSpread(0);
   Insurance_Sort(ins);
   if (Trim(ins.GetText(kInsRows, kInsDate)).size() != 10 ||

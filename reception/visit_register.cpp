@@ -43,8 +43,8 @@ void Date_Refused(PersonForm& form, const QString& text, const QString& focus) {
   form.SetFocusTo(focus);
 }
 
-// The qualification dates of the insurance rows: a full date that is no calendar day is refused
-// before the rows are sorted and stored.
+}  // namespace
+
 bool InsuranceDates_Check(PersonForm& form) {
   Spread& ins = form.PersonSpread(0);
   // A typed row without its date would be emptied by the sort: it is kept and the date asked for.
@@ -65,6 +65,8 @@ bool InsuranceDates_Check(PersonForm& form) {
   }
   return true;
 }
+
+namespace {
 
 // The newborn of a medical-aid class without the guardian's number: true when the save may go on.
 bool Newborn_Ask(PersonForm& form) {

@@ -28,6 +28,11 @@ void Person_SaveOnly(PersonForm& form);
 // a date whose year has its visit list. False after a Korean message, the focus in the date box.
 bool ReceptionDate_Check(PersonForm& form, bool forVisit);
 
+// The qualification dates of the insurance rows before they are sorted: a typed row without its full
+// date (the sort would empty it) or a full date that is no calendar day. False after a Korean message
+// naming the row, the date cell of that row active and the focus in the insurance grid.
+bool InsuranceDates_Check(PersonForm& form);
+
 // The patient save shared by both (when the patient's data changed): Person_FromScreen, then person
 // and personsub (a new patient through Person_SaveNew: inserted only while its chart number is free,
 // the next free serial number otherwise, the receptionist told), then the family and the insurer.

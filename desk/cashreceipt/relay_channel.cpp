@@ -75,6 +75,8 @@ void Log_Silence(const CashReceiptJob& job, const QString& kind, const QString& 
 bool Endpoint(RelayEndpoint* ep) {
   if (Relay_Endpoint) *ep = Relay_Endpoint();
   if (ep->socket && ep->holder) return true;
+  // the port message has said why: a second, vaguer one would send the user looking elsewhere
+  if (ep->told) return false;
   Msg_Box(QStringLiteral("현금영수증 중계 통신이 아직 준비되지 않았습니다."), vbOKOnly | vbInformation,
           QStringLiteral("확인"));
   return false;

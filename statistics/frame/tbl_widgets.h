@@ -20,7 +20,7 @@ class SpreadView;
 
 // A list of the items with the first one chosen (none when the list is empty).
 QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& items = {});
-// A calendar box on today's date.
+// A calendar box on today's date that also takes a date typed as yyyymmdd or yyyy-mm-dd from its start.
 QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name);
 // Margin box 0 (left) or 1 (top) of a window's bar, named "txtMargin_<index>", with its tooltip.
 QLineEdit* Tbl_MarginBox(QWidget* parent, int index);

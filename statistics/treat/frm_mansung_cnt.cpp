@@ -1,4 +1,5 @@
 #include "statistics/treat/frm_mansung_cnt.h"
+#include "statistics/frame/tbl_widgets.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -41,10 +42,7 @@ FrmMansungCnt::FrmMansungCnt(QWidget* parent) : QWidget(parent) {
   auto* bar = new QHBoxLayout;
   const char* const labels[] = {"검색시작", "검색종료"};
   for (int i = 0; i < 2; ++i) {
-    SDate[size_t(i)] = new QDateEdit(Clock_Today(), this);
-    SDate[size_t(i)]->setObjectName(QStringLiteral("SDate_%1").arg(i));
-    SDate[size_t(i)]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    SDate[size_t(i)]->setCalendarPopup(true);
+    SDate[size_t(i)] = Tbl_DateBox(this, QStringLiteral("SDate_%1").arg(i));
     bar->addWidget(new QLabel(QString::fromUtf8(labels[i]), this));
     bar->addWidget(SDate[size_t(i)]);
   }

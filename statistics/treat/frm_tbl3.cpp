@@ -63,15 +63,7 @@ QComboBox* Tbl3_Combo(QWidget* parent, const QString& name) {
   return c;
 }
 
-QDateEdit* Tbl3_Date(QWidget* parent, const QString& name) {
-  auto* d = new QDateEdit(Clock_Today(), parent);
-  d->setObjectName(name);
-  d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  d->setCalendarPopup(true);
-  // a crowded bar never squeezes the box below its whole date
-  d->setMinimumWidth(d->sizeHint().width());
-  return d;
-}
+QDateEdit* Tbl3_Date(QWidget* parent, const QString& name) { return Tbl_DateBox(parent, name); }
 
 QLineEdit* Tbl3_Edit(QWidget* parent, const QString& name, int width = 90) {
   auto* e = new QLineEdit(parent);

@@ -2,6 +2,7 @@
 // panels and loaded the first time they show, the stepping panel of the side tab, the Remark page's
 // episode default, the colour panel saving and applying a colour, and the timer's clock.
 #include <QCheckBox>
+#include <QDate>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,9 @@
 #include "core/startup_tables.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
+#include "reception/chart_cover_menu.h"
 #include "reception/mask_edit.h"
+#include "reception/month_calendar.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace qel::test {
@@ -175,6 +178,34 @@ TEST_F(ChartSideTest, TimerKeepsTheClockAtItsPeriod) {
   DeGi_TimerTick(w.Side->Wait);
   EXPECT_EQ(w.StatusPanel[1]->text(), "09:30");
   EXPECT_EQ(w.Timer1->interval(), 1000);
+}
+
+// The appointment window "진료예약" opens for the patient on screen by a right click on the side
+// column's "예약" panel or on the command bar's "예약F3"; the panel's left click shows the reservations.
+TEST_F(ChartSideTest, AppointmentWindowOnTheRightClicks) {
+  frmchart& w = Loaded();
+  QStringList opened;
+  FrmRes_Show = [&](const QString& code, const QString& name, const QDate& day) {
+    opened << code + " " + name + " " + day.toString("yyyyMMdd");
+  };
+  QTest::mouseClick(w.ChtPan[18], Qt::RightButton);
+  EXPECT_TRUE(opened.isEmpty());  // no patient on screen
+  Patient(w, "1001", "김환자");
+  QTest::mouseClick(w.ChtPan[18], Qt::LeftButton);
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_EQ(w.ChtTab[4]->currentIndex(), 3);  // the reservations list
+  QTest::mouseClick(w.ChtPan[18], Qt::RightButton);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], "1001 김환자 " + w.SSMonth1->selectedDate().toString("yyyyMMdd"));
+  // the command bar's button, found by its caption
+  SpreadView* bar = w.ChtComSpreadView;
+  int col = 0;
+  for (int c = 1; c <= w.ChtComSpread->MaxCols(); ++c)
+    if (w.Button_Text(c) == "예약F3") col = c;
+  ASSERT_EQ(col, 6);
+  QTest::mouseClick(bar->viewport(), Qt::RightButton, {}, bar->visualRect(bar->model()->index(0, col - 1)).center());
+  EXPECT_EQ(opened.size(), 2);
+  FrmRes_Show = nullptr;
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "core/records/master_records.h"
 #include "core/settings.h"
 #include "core/records/person_records.h"
+#include <QApplication>
+#include <QTest>
+
 #include "core/schema_steps.h"
 #include "core/text_width.h"
 #include "fee/calc_state.h"
@@ -331,6 +334,27 @@ TEST_F(VisitOpen, FocusBackFromABoxIsNotTheNextPatient) {
   QFocusEvent click(QEvent::FocusIn, Qt::MouseFocusReason);
   QCoreApplication::sendEvent(w.ChtMask[0], &click);
   EXPECT_EQ(w.Text1->text(), "");
+}
+
+// A date typed into the date box that is no calendar day is named with its box, and nothing of that
+// day is loaded; a real day typed over it opens the visit.
+TEST_F(VisitOpen, ImpossibleTypedDateNamesTheDateBox) {
+  frmchart& w = Start();
+  OpenVisit(w, "100");
+  EXPECT_EQ(w.ChtMask[0]->toolTip(), "챠트번호");
+  EXPECT_TRUE(w.ChtMask[1]->toolTip().startsWith("진료일자"));
+  const size_t shown = script_->Shown().size();
+  w.ChtMask[1]->setFocus();
+  QTest::keyClicks(w.ChtMask[1], "20260230");
+  QTest::keyClick(w.ChtMask[1], Qt::Key_Return);
+  ASSERT_EQ(script_->Messages().size(), shown + 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(script_->Messages().last(), "진료일자(20260230)가 올바른 날짜가 아닙니다.\r\n진료일자를 확인하세요.");
+  EXPECT_EQ(QApplication::focusWidget(), w.ChtMask[1]);
+  EXPECT_EQ(w.ChtSp[3]->GetText(1, 2), "2026-12-17");  // the visit shown stays the one opened
+  QTest::keyClicks(w.ChtMask[1], "20261220");
+  QTest::keyClick(w.ChtMask[1], Qt::Key_Return);
+  EXPECT_EQ(script_->Messages().size(), shown + 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(w.ChtSp[3]->GetText(1, 2), "2026-12-20(공휴)");
 }
 
 TEST_F(VisitOpen, UnknownChartNumberStopsQuietly) {

@@ -23,6 +23,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/reception_globals.h"
+#include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
 #include "tests/desk/ledger_fixture.h"
 
@@ -726,6 +727,34 @@ TEST_F(CashWindowTest, RApprovesThroughTheRelayWhenItsHostIsSet) {
   Relay_ReplyTaken();
   Relay_SecondMs = savedSecond;
   Relay_ServerPort = savedPort;
+}
+
+// The chart's relay (the reply socket bound at the first request) with its reply port taken: the
+// port message alone tells the user, and nothing goes out.
+TEST_F(CashWindowTest, TakenReplyPortIsToldOnceWithoutASecondNotReadyMessage) {
+  Setup_Ary(476) = "127.0.0.1";
+  const quint16 savedPort = Relay_ReplyPort;
+  QUdpSocket holder;
+  ASSERT_TRUE(holder.bind(QHostAddress::AnyIPv4, 0, QUdpSocket::DontShareAddress));
+  Relay_ReplyPort = holder.localPort();
+  {
+    QObject owner;
+    Relay_HostOpen(&owner);
+    frmPayment w(host_);
+    w.Job.RC_Gubun = "R";
+    w.Job.ChartNo = "100";
+    w.Job.YMD = kToday;
+    w.Job.HNo = "20261217-3";
+    w.Job.Id = kId100;
+    w.Job.Price = 11000;
+    Show_Modal(&w);
+    EXPECT_FALSE(w.Job.rrlt);
+    ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+    EXPECT_TRUE(script_->Messages()[0].startsWith(QString("응답 포트 %1번을 다른 프로그램이 사용하고 있습니다.").arg(Relay_ReplyPort)));
+    EXPECT_TRUE(CashReceiptSim::Calls().empty());
+  }
+  Relay_Endpoint = nullptr;
+  Relay_ReplyPort = savedPort;
 }
 
 }  // namespace qel::test

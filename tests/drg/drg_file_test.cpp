@@ -2,6 +2,9 @@
 // (only its own names cleared from the send folder) and the labels.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QStyledItemDelegate>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -147,6 +150,10 @@ TEST_F(DrgFile, DisketteCopyAndLabels) {
   ASSERT_EQ(f.LstFile->count(), 3);
   EXPECT_TRUE(f.LstFile->item(2)->text().startsWith(QStringLiteral("국민공단 3번째")));
   EXPECT_TRUE(f.LstFile->item(0)->text().startsWith(QStringLiteral("국민공단 1번째")));
+  // the list shows the description and the file name, without the entry's "^"
+  auto* shown = qobject_cast<QStyledItemDelegate*>(f.LstFile->itemDelegate());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->displayText(f.LstFile->item(0)->text(), QLocale()), QStringLiteral("국민공단 1번째    2008030.BD0"));
   // nothing selected: nothing copied
   f.CmdFile_Click(0);
   EXPECT_TRUE(script_->Messages().isEmpty());

@@ -1,11 +1,17 @@
 // The reception window's keys reach the command bar's actions and the windows behind them.
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "core/choice_dialogs.h"
+#include "platform/ui/spread_view.h"
 #include "reception/command_bar.h"
+#include "reception/tool_menu.h"
+#include "reception/person_checks.h"
 #include "tests/reception/person_window_fixture.h"
 
 namespace qel::test {
@@ -123,6 +129,64 @@ TEST_F(CommandBarTest, RefundTabButtonsRunOnTheWindow) {
   w.PersonCombo[0]->setCurrentIndex(1);
   w.Command3->click();
   EXPECT_EQ(script_->Messages(), QStringList({"보험구분을 확인 하세요.", "조합관련부분을 확인 하세요."}));
+
+  // An insurance row typed without its date is kept on the screen and its date asked for, as at the
+  // registration; the rows are sorted only when every typed row has its date.
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+  ASSERT_EQ(w.SSTab1->currentIndex(), 3);
+  Spread& ins = *w.PersonSpread[0];
+  ins.SetText(1, kInsCode, "12345678");
+  ins.SetText(1, kInsCard, "5551234");
+  ins.SetText(5, kInsDate, "2020-01-01");
+  ins.SetText(5, kInsCode, "87654321");
+  ins.SetText(5, kInsCard, "7770000");
+  QTest::mouseClick(w.Command3, Qt::LeftButton);
+  EXPECT_EQ(script_->Messages(), QStringList{"1번째 보험(조합기호 12345678)에 자격취득일이 없습니다.\r\n"
+                                             "자격취득일을 입력하세요. 자격취득일이 없는 보험은 저장할 수 없습니다."});
+  EXPECT_EQ(ins.GetText(1, kInsCode), "12345678");
+  EXPECT_EQ(ins.GetText(1, kInsCard), "5551234");
+  EXPECT_EQ(ins.ActiveRow(), 1);
+  EXPECT_EQ(ins.ActiveCol(), kInsDate);
+  EXPECT_EQ(FocusName(), "PersonSpread_0");
+  // dated, both rows stay and the newest is the last
+  ins.SetText(1, kInsDate, "2024-01-02");
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::mouseClick(w.Command3, Qt::LeftButton);
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(ins.GetText(4, kInsCode), "87654321");
+  EXPECT_EQ(ins.GetText(5, kInsCode), "12345678");
+}
+
+// The command bar's room cell opens the room on the pick: a click drops the list, and the item
+// clicked opens its room with the patient handed over; the cell rests on "지시" again.
+TEST_F(CommandBarTest, RoomCellOpensTheRoomOnThePick) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  frmperson& w = Open();
+  LookUp("1001");
+  QStringList rooms;
+  RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room + ":" + QGuiApplication::clipboard()->text(); };
+  SpreadView* view = w.ChtComSpreadView;
+  for (const QString room : {"검사", "물리치료"}) {
+    const qsizetype before = rooms.size();
+    const QRect cell = view->visualRect(view->model()->index(0, 10));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QComboBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      box = view->viewport()->findChild<QComboBox*>();
+      return box && box->isVisible() && box->view()->isVisible();
+    })) << room.toStdString();
+    const int item = box->findText(room);
+    ASSERT_GT(item, 0);
+    QAbstractItemView* list = box->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms.size() > before; })) << room.toStdString();
+    EXPECT_EQ(rooms.last(), room + ":Search^1^1001");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ChtComSpread->IsEditMode(); }));
+    EXPECT_EQ(w.ChtComSpread->GetText(1, 11), "지시");
+  }
+  EXPECT_EQ(rooms.size(), 2);
+  RoomWindow_Show = nullptr;
 }
 
 }  // namespace
