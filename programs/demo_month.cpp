@@ -103,6 +103,20 @@ struct DemoVisit {
   int care = 0;
 };
 
+// The chart window as the demo works it: loaded and shown; the demo's making is no working day, so
+// no backup question when the window closes. False (with the reason) when it cannot open.
+bool DemoChart_Open(frmchart& w, QString* err) {
+  w.Form_Load(QString());
+  if (w.Unloaded()) {
+    *err = QStringLiteral("챠트 화면을 열 수 없습니다.");
+    return false;
+  }
+  w.show();
+  Setup_Ary(47).clear();
+  Setup_Ary(72).clear();
+  return true;
+}
+
 }  // namespace
 
 bool Demo_Month(const QDate& today, QString* err) {
@@ -196,15 +210,7 @@ bool Demo_Month(const QDate& today, QString* err) {
   Setup_Ary.Clear();
   Clock_Set(QDateTime(from, QTime(9, 0)));
   frmchart w;
-  w.Form_Load(QString());
-  if (w.Unloaded()) {
-    *err = QStringLiteral("챠트 화면을 열 수 없습니다.");
-    return false;
-  }
-  w.show();
-  // making the month ends no working day: no backup question when the window closes
-  Setup_Ary(47).clear();
-  Setup_Ary(72).clear();
+  if (!DemoChart_Open(w, err)) return false;
   // the chart program's hooks, as its main() installs them; the desk then settles without printing
   Ledger_Install();
   PriceChart_Install();
@@ -311,15 +317,7 @@ bool Demo_SetPrescriptions(const QDate& today, QString* err) {
   Dialog_Script quiet;
   Clock_Set(QDateTime(today, QTime(8, 0)));
   frmchart w;
-  w.Form_Load(QString());
-  if (w.Unloaded()) {
-    *err = QStringLiteral("챠트 화면을 열 수 없습니다.");
-    return false;
-  }
-  w.show();
-  // no backup question when the window closes
-  Setup_Ary(47).clear();
-  Setup_Ary(72).clear();
+  if (!DemoChart_Open(w, err)) return false;
   // Each set is typed into the empty chart (no patient) and kept by the command bar's "약속" save:
   // the first order row holds its key and title, the lines below it are typed as the doctor types them.
   for (const DemoSet& set : sets) {

@@ -132,18 +132,9 @@ QImage CaptureProgram::Clipboard_Picture(bool* undecodable) {
 CaptureProgram& Capture_Program() { return Capture_Current ? *Capture_Current : Capture_Real(); }
 void Capture_Program_Set(CaptureProgram* program) { Capture_Current = program; }
 
-bool Capture_SimInstall(const QString& program) {
-  const QString local = Path_Local(program);
-  if (QFileInfo(local).isFile()) return true;
-  QDir().mkpath(QFileInfo(local).absolutePath());
-  QFile f(local);
-  return f.open(QIODevice::WriteOnly) && f.write(kCaptureSimMark) == kCaptureSimMark.size();
-}
+bool Capture_SimInstall(const QString& program) { return Outside_SimMarkInstall(program, kCaptureSimMark); }
 
-bool Capture_IsSimInstall(const QString& program) {
-  QFile f(Path_Local(program));
-  return f.open(QIODevice::ReadOnly) && f.read(kCaptureSimMark.size() + 1) == kCaptureSimMark;
-}
+bool Capture_IsSimInstall(const QString& program) { return Outside_SimMarkIs(program, kCaptureSimMark); }
 
 QStringList Capture_KeyPieces(const QString& setting252) {
   const QString s = setting252.trimmed();

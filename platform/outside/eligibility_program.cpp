@@ -154,17 +154,8 @@ bool Elig_Running(qint64 taskId) {
   return Outside_Running(taskId);
 }
 
-bool Elig_SimInstall(const QString& program) {
-  const QString local = Path_Local(program);
-  if (QFileInfo(local).isFile()) return true;
-  QDir().mkpath(QFileInfo(local).absolutePath());
-  QFile f(local);
-  return f.open(QIODevice::WriteOnly) && f.write(kEligSimMark) == kEligSimMark.size();
-}
+bool Elig_SimInstall(const QString& program) { return Outside_SimMarkInstall(program, kEligSimMark); }
 
-bool Elig_IsSimInstall(const QString& program) {
-  QFile f(Path_Local(program));
-  return f.open(QIODevice::ReadOnly) && f.read(kEligSimMark.size() + 1) == kEligSimMark;
-}
+bool Elig_IsSimInstall(const QString& program) { return Outside_SimMarkIs(program, kEligSimMark); }
 
 }  // namespace qel

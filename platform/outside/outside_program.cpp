@@ -1,5 +1,7 @@
 #include "platform/outside/outside_program.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -44,6 +46,19 @@ bool Outside_Running(qint64 taskId) {
 #else
   return ::kill(pid_t(taskId), 0) == 0;
 #endif
+}
+
+bool Outside_SimMarkInstall(const QString& program, const QByteArray& mark) {
+  const QString local = Path_Local(program);
+  if (QFileInfo(local).isFile()) return true;
+  QDir().mkpath(QFileInfo(local).absolutePath());
+  QFile f(local);
+  return f.open(QIODevice::WriteOnly) && f.write(mark) == mark.size();
+}
+
+bool Outside_SimMarkIs(const QString& program, const QByteArray& mark) {
+  QFile f(Path_Local(program));
+  return f.open(QIODevice::ReadOnly) && f.read(mark.size() + 1) == mark;
 }
 
 }  // namespace qel

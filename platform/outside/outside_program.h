@@ -2,6 +2,7 @@
 // server, the notice program, the drug-review synchronisation): started
 // from their configured paths with their arguments as a list, never as one command text.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,6 +22,12 @@ bool Outside_StartWithInput(const QString& program, const QStringList& args, con
 // A test's stand-in for Outside_StartWithInput: system path, arguments and the input bytes.
 inline std::function<bool(const QString& program, const QStringList& args, const QByteArray& input)>
     Outside_StartInputHook;
+
+// A simulator stands in for an outside program by a marker file at the program's path (mapped under
+// QEL_ROOT): Outside_SimMarkInstall writes it unless a file is there already (true when the file is
+// there afterwards); Outside_SimMarkIs tells whether the file at that path is exactly that marker.
+bool Outside_SimMarkInstall(const QString& program, const QByteArray& mark);
+bool Outside_SimMarkIs(const QString& program, const QByteArray& mark);
 
 // A test's stand-in for the starts: it receives the system path and the arguments and answers with
 // the task id (0: not started).

@@ -66,6 +66,7 @@
 #include "reception/reception_globals.h"
 #include "reception/relay_reply.h"
 #include "tests/support/temp_root.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 namespace {
@@ -137,34 +138,9 @@ class ClinicDay : public ::testing::Test {
     return out;
   }
 
-  // Keys to the control that holds the focus; a Hangul letter comes as the key event an input method
-  // leaves (its text, no key code).
-  static void Type(const QString& text) {
-    for (QChar c : text) {
-      QWidget* f = QApplication::focusWidget();
-      if (!f) {
-        ADD_FAILURE() << "no control holds the focus for " << text.toStdString();
-        return;
-      }
-      if (c.unicode() < 128) {
-        QTest::keyClicks(f, QString(c));
-        continue;
-      }
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(f, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(f, &release);
-    }
-  }
-  static void Key(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    QWidget* f = QApplication::focusWidget();
-    if (!f) {
-      ADD_FAILURE() << "no control holds the focus for key " << key;
-      return;
-    }
-    QTest::keyClick(f, key, mod);
-  }
-  static QString Focus() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+  static void Type(const QString& text) { Type_Keys(text); }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) { Type_Key(key, mod); }
+  static QString Focus() { return Focus_Name(); }
 
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;

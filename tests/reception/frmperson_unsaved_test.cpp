@@ -17,6 +17,7 @@
 #include "reception/person_lists.h"
 #include "reception/reception_small.h"
 #include "tests/reception/person_window_fixture.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 
@@ -38,22 +39,8 @@ int TypedVisitRows(const QString& code) {
 class ReceptionTyping : public PersonWindowTest {
  public:
   // Keys into the control that holds the focus.
-  // Keys into the control that holds the focus; a Hangul letter comes as the key event an input
-  // method leaves (its text, no key code).
-  void Type(const QString& text) {
-    for (QChar c : text) {
-      QWidget* f = QApplication::focusWidget();
-      if (c.unicode() < 128) {
-        QTest::keyClicks(f, QString(c));
-        continue;
-      }
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(f, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(f, &release);
-    }
-  }
-  void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  void Type(const QString& text) { Type_Keys(text); }
+  void Key(Qt::Key key) { Type_Key(key); }
   // The insurance grid's cell reached by a click (unless Enter has put the cursor there), then text
   // typed into it and Enter.
   void InsCell(int row, int col, const QString& text) {
