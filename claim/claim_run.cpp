@@ -1310,7 +1310,8 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
               (f.written ? QString() : QStringLiteral(" (기록되지 않음)"));
   }
   if (!fileLines.isEmpty()) text += QStringLiteral("\n\n") + fileLines.join(QLatin1Char('\n'));
-  Msg_Box(text);
+  // done: the information icon; statements left to check: the warning one
+  Msg_Box(text, run.failures.empty() ? vbInformation : vbExclamation);
   w.SetCaption(run.savedCaption);
   w.Ask_Running = false;
   Ip_KeepPeriod = false;

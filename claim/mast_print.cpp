@@ -427,7 +427,8 @@ void Mast_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t k
     for (const Missing& m : missing) text += QStringLiteral("\n%1행 %2 : %3").arg(m.row).arg(m.chartNo, m.why);
     for (const ClaimRunFailure& f : run.failures) text += QStringLiteral("\n%1행 %2 : %3").arg(f.row).arg(f.chartNo, f.step);
   }
-  Msg_Box(text);
+  // done: the information icon; statements not printed: the warning one
+  Msg_Box(text, missing.empty() && run.failures.empty() ? vbInformation : vbExclamation);
   w.SetCaption(run.savedCaption);
   w.Ask_Running = false;
 }

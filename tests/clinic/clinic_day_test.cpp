@@ -498,6 +498,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     press(w.MastCom[18]);  // 일반청구
     ASSERT_FALSE(script_->Messages().isEmpty());
     EXPECT_TRUE(script_->Messages().join("|").contains("숫자만 입력할 수 있습니다. (입력한 값: ab)")) << Said().join(" | ").toStdString();
+    EXPECT_EQ(script_->Shown().back().buttons, vbInformation) << Said().join(" | ").toStdString();  // 완료!
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
