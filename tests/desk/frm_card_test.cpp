@@ -377,7 +377,8 @@ TEST_F(FrmCardTest, RecordingWithoutTheCardSystemAndTheReceptionReadsItBack) {
   });
   Card_Handover(rw, nullptr, "", {});
   EXPECT_EQ(script_->Messages(), QStringList{"카드 수납내역이 저장되었습니다."});
-  EXPECT_EQ(script_->Shown()[0].buttons, vbOKOnly | vbInformation);
+  for (const DialogRecord& d : script_->Shown())
+    if (d.kind == DialogRecord::Message) EXPECT_EQ(d.buttons, vbOKOnly | vbInformation);
   EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CD").toInt(), 4000);
   EXPECT_EQ(pay.GetText(1, PayCol::Card), "1");
   EXPECT_EQ(pay.Format(1, PayCol::Amount).backColor, PayColor_Card);
