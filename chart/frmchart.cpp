@@ -258,6 +258,7 @@ void frmchart::Build() {
   connect(ChtComSpread, &Spread::Change, this, [this](int col, int row) { ChtComSpread_Change(col, row); });
   connect(ChtComSpread, &Spread::RightClick, this,
           [this](int type, int col, int row, int, int) { ChtComSpread_RightClick(type, col, row); });
+  ChtComSpread_Lists();
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

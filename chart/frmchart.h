@@ -266,6 +266,8 @@ class frmchart : public QMainWindow {
   void Timer3_Timer();
   void ChtComSpread_ButtonClicked(int col, int row, int buttonDown);
   void ChtComSpread_RightClick(int clickType, int col, int row);
+  // The tool and room list cells run the entry picked (wired once at construction).
+  void ChtComSpread_Lists();
   // Enter in the chart-number box or the date box opens the visit.
   void ChtMask_KeyDown(int index, int keyCode);
 

@@ -197,6 +197,15 @@ void DrgMoney_AddressLines(const QString& address, QString* line1, QString* line
   *line2 = Str_ByteLen(address) > 38 ? Str_MidByte(address, 39, 0) : QString();
 }
 
+QString DrgMoney_AddressWhole(const QString& row37, const QString& row38) {
+  const auto own = [](const QString& cell) { return cell.startsWith(QLatin1Char(' ')) ? cell.mid(1) : cell; };
+  QString first = own(row37);
+  const QString rest = own(row38);
+  if (!rest.isEmpty() && first.endsWith(QLatin1Char(' ')) && Str_ByteLen(first) == 38 && Str_ByteLen(rest.left(1)) == 2)
+    first.chop(1);
+  return Trim(first + rest);
+}
+
 QString DrgMoney_ItemName(int row, bool loading) {
   if (row < 11 || row > 32 || (loading && row == 32)) return QString();
   return QString::fromUtf8(kMoneyItems[row - 11].name);
@@ -644,9 +653,19 @@ bool FrmMoney::PrintMoney(QString* err, bool* done) {
 }
 
 bool FrmMoney::PrintMoney_new(QString* err) {
-  if (!Dmx_Sub.Print_2006_YoungSu(*Spyswe, 0, 0, err)) return false;
-  if (Check1->isChecked()) return Dmx_Sub.Print_2006_YoungSu(*Spyswe, 0, 0, err);
-  return true;
+  // The printed form has one address line, wide enough for the whole address: the two cells of the
+  // screen's narrow column go to it joined, and come back as they were after the print.
+  Spread& g = *Spyswe;
+  const QString row37 = g.GetText(37, 4), row38 = g.GetText(38, 4);
+  if (!Trim(row38).isEmpty()) {
+    g.SetText(37, 4, QLatin1Char(' ') + DrgMoney_AddressWhole(row37, row38));
+    g.SetText(38, 4, QString());
+  }
+  bool ok = Dmx_Sub.Print_2006_YoungSu(g, 0, 0, err);
+  if (ok && Check1->isChecked()) ok = Dmx_Sub.Print_2006_YoungSu(g, 0, 0, err);
+  g.SetText(37, 4, row37);
+  g.SetText(38, 4, row38);
+  return ok;
 }
 
 void FrmMoney::Spyswe_KeyDown(int keyCode) {

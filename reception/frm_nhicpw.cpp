@@ -214,7 +214,7 @@ void FrmNhicpw::Button_Info_Click(int index) {
     Msg_Box(kNhicpwWriteFail.arg(files.join(QStringLiteral(", "))), vbOKOnly, kNhicpwErrTitle);
     return;
   }
-  Msg_Box(QStringLiteral("저장이 완료되었습니다."), vbOKOnly, QStringLiteral("확인"));
+  Msg_Box(QStringLiteral("저장이 완료되었습니다."), vbOKOnly + vbInformation, QStringLiteral("확인"));
   close();
 }
 

@@ -430,7 +430,7 @@ void Frm_XrayReport::BUTTON_Report_Click(int index) {
                       .arg(stored),
                   vbInformation, QStringLiteral("확인"));
         }
-        Msg_Box(QStringLiteral("저장 완료"), vbOKOnly, QStringLiteral("확인"));
+        Msg_Box(QStringLiteral("저장 완료"), vbOKOnly + vbInformation, QStringLiteral("확인"));
       }
       ChartIni_Put(kXrIni, QStringLiteral("판독의사"), TEXT_R[3]->text());
       XrayRep_Enable(true);
@@ -452,7 +452,7 @@ void Frm_XrayReport::BUTTON_Report_Click(int index) {
       if (XrayRep_Delete(chartNo, ymd, ReportNo())) {
         List_Load();
         if (active > 1) Sp_List->SetActiveCell(active - 1, 1);
-        Msg_Box(QStringLiteral("삭제 완료"), vbOKOnly, QStringLiteral("확인"));
+        Msg_Box(QStringLiteral("삭제 완료"), vbOKOnly + vbInformation, QStringLiteral("확인"));
       }
       XrayRep_Open(TEXT_R[0]->text(), ymd, false);
       return;
@@ -610,7 +610,7 @@ void Frm_XrayReport::Button_SEL_Click(int index) {
           Sp_Sel->SetActiveCell(row, 1);
           Spread_RowBar(*Sp_Sel, row, kXrSelColor, 0);
         }
-        Msg_Box(QStringLiteral("저장 완료"), vbOKOnly, QStringLiteral("확인"));
+        Msg_Box(QStringLiteral("저장 완료"), vbOKOnly + vbInformation, QStringLiteral("확인"));
       }
       SSTab1->setEnabled(true);
       Phrase_Clear();
@@ -630,7 +630,7 @@ void Frm_XrayReport::Button_SEL_Click(int index) {
       const bool removed = Phrase_Delete(code, gp);
       Phrase_Load();
       if (active > 1) Sp_Sel->SetActiveCell(active - 1, 1);
-      if (removed) Msg_Box(QStringLiteral("삭제 완료"), vbOKOnly, QStringLiteral("확인"));
+      if (removed) Msg_Box(QStringLiteral("삭제 완료"), vbOKOnly + vbInformation, QStringLiteral("확인"));
       SSTab1->setEnabled(true);
       Phrase_Clear();
       TEXT_SEL[1]->setFocus();

@@ -701,7 +701,7 @@ void FrmCard::Button_CardCancel_Click() {
     return;
   if (!Fdik_CreditCancel(cardData, amount, months, approvalNo, approvalYmd)) return;
 
-  Msg_Box(QStringLiteral("승인 취소가 완료되었습니다."), vbOKOnly, kOkTitle);
+  Msg_Box(QStringLiteral("승인 취소가 완료되었습니다."), vbOKOnly | vbInformation, kOkTitle);
   // The network cancelled: its mark must reach the table, or a later cancel would be tried again.
   for (;;) {
     DbError e;
@@ -738,7 +738,7 @@ void FrmCard::Card_Reprint(bool confirm) {
   QString why;
   switch (Card_PrintSlip(&why)) {
     case SlipPrint::Printed:
-      if (confirm) Msg_Box(QStringLiteral("출력확인"), vbOKOnly, kOkTitle);
+      if (confirm) Msg_Box(QStringLiteral("출력확인"), vbOKOnly | vbInformation, kOkTitle);
       break;
     case SlipPrint::Nothing:
       if (confirm)
@@ -781,7 +781,7 @@ void FrmCard::SSCommand1_Click() {
   CardOut_Total = visit - jr;
   CardOut_MsCardAmt = ms;
   CardOut_MsCashAmt = cash;
-  Msg_Box(QStringLiteral("카드 수납내역이 저장되었습니다."), vbOKOnly, kOkTitle);
+  Msg_Box(QStringLiteral("카드 수납내역이 저장되었습니다."), vbOKOnly | vbInformation, kOkTitle);
   close();
 }
 
@@ -830,7 +830,7 @@ void FrmCard::Button_Save_Setup_Click() {
             vbOKOnly | vbExclamation, kErrTitle);
     return;
   }
-  Msg_Box(QStringLiteral("설정이 저장되었습니다."), vbOKOnly, kOkTitle);
+  Msg_Box(QStringLiteral("설정이 저장되었습니다."), vbOKOnly | vbInformation, kOkTitle);
 }
 
 void FrmCard::Button_POS_Download_Click() {

@@ -724,7 +724,7 @@ void FrmTbl2::Slip_Convert_Run() {
     Msg_Box(QStringLiteral("다음 달의 차트자료는 다른 사용자가 사용중이거나 읽을 수 없어 변환하지 못했습니다: ") +
                 result.failedMonths.join(QStringLiteral(", ")),
             vbExclamation);
-  Msg_Box(QStringLiteral("변환완료. 청구전에 `심사-다시계산` 을 해야 정확한 금액이 산출됨."), vbOKOnly);
+  Msg_Box(QStringLiteral("변환완료. 청구전에 `심사-다시계산` 을 해야 정확한 금액이 산출됨."), vbOKOnly + vbInformation);
 }
 
 void FrmTbl2::Dur_Prepare() {

@@ -3,12 +3,14 @@
 // recalculation of stored visits with the frequency limits, and the routine save and re-pricing.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "chart/chart_write.h"
 #include "chart/command_bar.h"
@@ -205,6 +207,47 @@ TEST_F(CommandBar, RoomWindowTakesTheChartsPatientAndAnEscHandsNothingBack) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "labend");
   EXPECT_EQ(w.ChtComSpread->GetText(1, 14), "지시");
   EXPECT_FALSE(w.Unloaded());
+}
+
+// The bar's list cells run the entry on the pick: a click on the cell drops its list, and the entry
+// clicked runs at once, with no Enter; the cell rests on its resting text again. The room cell is a
+// list where the bar's layout makes it one.
+TEST_F(CommandBar, ListCellsRunTheEntryOnThePick) {
+  frmchart& w = Start();
+  OpenVisit(w, "1");
+  Spread& bar = *w.ChtComSpread;
+  bar.SetRow(1);
+  bar.SetCol(14);
+  bar.SetCellType(CellType::ComboBox);
+  bar.SetTypeComboBoxList(QStringLiteral("지시\t검사\t방사선\t캐스트\t물리치료"));
+  bar.SetText(1, 14, QStringLiteral("지시"));
+  QStringList ran;
+  Chart_BarHooks.frmsetup_Show = [&](QWidget*) { ran << "설정"; };
+  RoomWindow_Show = [&](const QString& room, QWidget*) { ran << room + ":" + QGuiApplication::clipboard()->text(); };
+  SpreadView* view = w.ChtComSpreadView;
+  const struct {
+    int col;
+    QString entry, ran, rest;
+  } picks[] = {{3, "설정", "설정", "Charting"}, {14, "캐스트", "캐스트:Search^1^1", "지시"}, {14, "물리치료", "물리치료:Search^1^1", "지시"}};
+  for (const auto& p : picks) {
+    SCOPED_TRACE(p.entry.toStdString());
+    const qsizetype before = ran.size();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(1, p.col).center());
+    QComboBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      box = view->viewport()->findChild<QComboBox*>();
+      return box && box->isVisible() && box->view()->isVisible();
+    }));
+    const int item = box->findText(p.entry);
+    ASSERT_GT(item, 0);
+    QAbstractItemView* list = box->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() > before; }));
+    EXPECT_EQ(ran.last(), p.ran);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.IsEditMode(); }));
+    EXPECT_EQ(bar.GetText(1, p.col), p.rest);
+  }
+  EXPECT_EQ(ran.size(), 3);
 }
 
 TEST_F(CommandBar, RoomAnswerIsTakenOnlyForTheOpenChart) {

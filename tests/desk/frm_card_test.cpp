@@ -302,6 +302,7 @@ TEST_F(FrmCardTest, InpatientApprovalLeavesTheVisitListAndItsCancellationResetsA
   EXPECT_EQ(script_->Shown()[1].buttons & vbDefaultButton2, vbDefaultButton2);
   EXPECT_EQ(pos_->Last().cardData, "4579123456783456");  // the stored number, keyed
   EXPECT_EQ(shown[3], "승인 취소가 완료되었습니다.");
+  EXPECT_EQ(script_->Shown()[3].buttons, vbOKOnly | vbInformation);
   EXPECT_EQ(Stored("SELECT Cancel_I FROM CardSungIn").toInt(), 1);
   EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CD").toInt(), 0);
   EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CH").toInt(), 20000);
@@ -376,6 +377,8 @@ TEST_F(FrmCardTest, RecordingWithoutTheCardSystemAndTheReceptionReadsItBack) {
   });
   Card_Handover(rw, nullptr, "", {});
   EXPECT_EQ(script_->Messages(), QStringList{"카드 수납내역이 저장되었습니다."});
+  for (const DialogRecord& d : script_->Shown())
+    if (d.kind == DialogRecord::Message) EXPECT_EQ(d.buttons, vbOKOnly | vbInformation);
   EXPECT_EQ(ListValue("100", kCardDay, "SHPrice_CD").toInt(), 4000);
   EXPECT_EQ(pay.GetText(1, PayCol::Card), "1");
   EXPECT_EQ(pay.Format(1, PayCol::Amount).backColor, PayColor_Card);
@@ -460,6 +463,7 @@ TEST_F(FrmCardTest, ReprintSaysPrintedOnlyAfterTheBytesWereWritten) {
   script_ = std::make_unique<Dialog_Script>();
   w.Button_PrintCard_Click();
   EXPECT_EQ(script_->Messages(), QStringList{"출력확인"});
+  EXPECT_EQ(script_->Shown()[0].buttons, vbOKOnly | vbInformation);
   ASSERT_EQ(rec.Jobs().size(), 1u);
   // the number comes from the table, masked on the slip; the merchant is the terminal
   EXPECT_TRUE(rec.Jobs()[0].bytes.contains(Cp949_Encode("카드번호 : 457912******3456\r\n")));
@@ -498,6 +502,7 @@ TEST_F(FrmCardTest, SettingsTabDefaultsSaveAndReopen) {
     script_->Answer(vbYes);
     w.Button_Save_Setup_Click();
     EXPECT_EQ(script_->Messages().value(1), "설정이 저장되었습니다.");
+    EXPECT_EQ(script_->Shown()[1].buttons, vbOKOnly | vbInformation);
   }
   EXPECT_EQ(Ini_Get(Fdik_PosIni, "TCP_SECURE", "Port", ""), "22065");
   EXPECT_EQ(Ini_Get(Fdik_SetupIni, "FDIK", "CardMode", ""), "0");

@@ -398,6 +398,49 @@ TEST_F(DrgMoney, CurrentFormPrintsOnceOrTwiceOnTheReceiptPrinterWithoutMessage) 
   }
 }
 
+TEST_F(DrgMoney, TheAddressPrintsWholeOnTheFormsOneAddressLine) {
+  // the two cells joined again: the cut's own blank before a double-byte character goes, real blanks stay
+  struct Joined {
+    QString row37, row38, whole;
+  } joins[] = {
+      {" 서울시 강남구 ", "", "서울시 강남구"},
+      {" " + QString(37, 'A') + " ", " 가나", QString(37, 'A') + "가나"},
+      {" " + QString(30, 'A') + " 123456 ", " 가나다", QString(30, 'A') + " 123456가나다"},
+      {" " + QString(38, 'A'), " BC", QString(38, 'A') + "BC"},
+      {" " + QString(37, 'A') + " ", " BC", QString(37, 'A') + " BC"},  // a blank before a narrow letter is the address's
+      {" 서울시 강남구 역삼동 1234-5 큐엘빌", " 딩", "서울시 강남구 역삼동 1234-5 큐엘빌딩"},  // a stored receipt's trimmed lines
+  };
+  for (const Joined& j : joins) EXPECT_EQ(DrgMoney_AddressWhole(j.row37, j.row38), j.whole) << j.row37.toStdString();
+
+  struct Case {
+    QString street, building, printed;
+  } cases[] = {
+      {"서울특별시 강남구 테헤란로 123", "큐엘빌딩 3층", "서울특별시 강남구 테헤란로 123 큐엘빌딩 3층"},
+      {QString(30, 'B'), "123456가나다", QString(30, 'B') + " 123456가나다"},
+      {"경상북도 포항시 남구 대잠동 중앙로", "1234-56 포항메디컬타워 별관 지하1층 101호", "경상북도 포항시 남구 대잠동 중앙로 1234-56 포항메디컬타워 별관 지하1층 101호"},
+  };
+  Stay();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed.toStdString());
+    Setup_Ary(8) = c.street;
+    Setup_Ary(9) = c.building;
+    auto w = Open();
+    w->Check1->setChecked(true);
+    const QString row37 = w->Spyswe->GetText(37, 4), row38 = w->Spyswe->GetText(38, 4);
+    ASSERT_FALSE(Trim(row38).isEmpty());  // the screen holds it in two rows
+    Print_Recorder rec;
+    w->CmdM[1]->click();
+    ASSERT_EQ(rec.Jobs().size(), 2u);
+    for (const PrintJob& j : rec.Jobs()) {
+      EXPECT_TRUE(HasText(j.doc, c.printed));
+      EXPECT_EQ(Print_Problems(j.doc, 7).toStdString(), "");
+    }
+    // the bill on screen keeps its two rows
+    EXPECT_EQ(w->Spyswe->GetText(37, 4), row37);
+    EXPECT_EQ(w->Spyswe->GetText(38, 4), row38);
+  }
+}
+
 TEST_F(DrgMoney, EmptyBillPrintsTheBlankForm) {
   auto w = Open();
   Print_Recorder rec;

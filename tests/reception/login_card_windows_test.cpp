@@ -98,6 +98,7 @@ TEST_F(LoginWindowTest, CertificateChecksRefuseOnlyWithAutoLogin) {
   w.Button_Info[0]->click();
   EXPECT_EQ(Messages(), QStringList({"저장이 완료되었습니다."}));
   EXPECT_EQ(script_->Shown()[0].title, "확인");
+  EXPECT_EQ(script_->Shown()[0].buttons, vbOKOnly + vbInformation);
   EXPECT_FALSE(w.isVisible());
   int32_t row = -1, autoLogin = -1;
   QString pw = "x";

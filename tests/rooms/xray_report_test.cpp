@@ -261,6 +261,35 @@ TEST_F(XrayReportTest, PhraseTabSavesTitlesAndInsertsIntoFindings) {
   EXPECT_EQ(w->TEXT_R4->toPlainText(), content + " ");
 }
 
+// Every success message of the window: an OK button with the information icon, title "확인".
+TEST_F(XrayReportTest, SuccessMessagesCarryTheInformationIcon) {
+  auto w = Open();
+  w->TEXT_R[3]->setText(QStringLiteral("김판독"));
+  w->TEXT_R4->setPlainText("x");
+  w->BUTTON_Report[0]->click();
+  script_->Answer(vbYes);
+  w->BUTTON_Report[2]->click();
+  const auto phrase = [&w] {
+    w->TEXT_SEL[1]->setText("07");
+    w->TEXT_SEL[2]->setText("*");
+  };
+  phrase();
+  w->TEXT_SEL4->setPlainText(QStringLiteral("내용"));
+  w->Button_SEL[1]->click();
+  phrase();
+  script_->Answer(vbYes);
+  w->Button_SEL[2]->click();
+  QStringList done;
+  for (const DialogRecord& d : script_->Shown()) {
+    if (!d.text.endsWith(QStringLiteral("완료"))) continue;
+    done << d.text;
+    EXPECT_EQ(d.buttons, vbOKOnly + vbInformation) << d.text.toStdString();
+    EXPECT_EQ(d.title, QStringLiteral("확인"));
+  }
+  EXPECT_EQ(done, QStringList({QStringLiteral("저장 완료"), QStringLiteral("삭제 완료"), QStringLiteral("저장 완료"),
+                               QStringLiteral("삭제 완료")}));
+}
+
 // --- order search ----------------------------------------------------------------------------
 
 class XraySearchTest : public XrayReportTest {

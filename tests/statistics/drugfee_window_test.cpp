@@ -571,6 +571,7 @@ TEST_F(DrugFee, ClassListsMarginsButtonsAndGridKeys) {
   script.Answer(vbOK);
   w.Cmdmain_Click(3);
   EXPECT_EQ(script.Shown().back().text, "변환완료. 청구전에 `심사-다시계산` 을 해야 정확한 금액이 산출됨.");
+  EXPECT_EQ(script.Shown().back().buttons, vbOKOnly + vbInformation);
 
   // the rule grid: Enter on column 12 adds a row when the last is used; on an empty column 1 removes it
   Spread& g = *w.Sptbl4;
