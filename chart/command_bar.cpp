@@ -526,25 +526,9 @@ void frmchart::Lab_Panel() {
 // the tool cell and the room cell
 
 void frmchart::ChtComSpread_Lists() {
-  // The list cells act on the pick, through the grid's Change: a click drops the list and the entry
-  // picked runs at once, with no Enter to confirm it. Only a cell the layout made a list counts.
-  const auto listCell = [this](int col, int row) {
+  // The list cells act on the pick, through the grid's Change. Only a cell the layout made a list counts.
+  SpreadView_PickRuns(ChtComSpreadView, [this](int col, int row) {
     return row == 1 && (col == 3 || col == 14) && ChtComSpread->Format(1, col).type == CellType::ComboBox;
-  };
-  connect(ChtComSpread, &Spread::Click, this, [this, listCell](int col, int row) {
-    if (!listCell(col, row)) return;
-    // after the click has ended, so that its release does not fall on the list
-    QTimer::singleShot(0, this, [this, col] {
-      if (ChtComSpread->ActiveCol() == col && !ChtComSpread->IsEditMode()) ChtComSpread->SetEditMode(true);
-    });
-  });
-  connect(ChtComSpread, &Spread::EditMode, this, [this, listCell](int col, int row, int mode, bool) {
-    if (mode != 1 || !listCell(col, row)) return;
-    for (QComboBox* box : ChtComSpreadView->viewport()->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-      if (!box->isVisible()) continue;  // an editor closed before, not yet deleted
-      connect(box, &QComboBox::activated, this, [this] { ChtComSpread->SetEditMode(false); }, Qt::QueuedConnection);
-      box->showPopup();
-    }
   });
 }
 

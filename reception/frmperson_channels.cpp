@@ -49,23 +49,8 @@ void frmperson::Wire_Channels() {
   // the bar shows no headings
   bar.SetRowHidden(0, true);
   bar.SetColHidden(0, true);
-  // The two list cells act on the pick, as a change of the cell: a click drops the list and the item
-  // picked runs at once, with no Enter to confirm it.
-  connect(ChtComSpread, &Spread::Click, this, [this](int col, int row) {
-    if (row != 1 || (col != 3 && col != 11)) return;
-    // after the click has ended, so that its release does not fall on the list
-    QTimer::singleShot(0, this, [this, col] {
-      if (ChtComSpread->ActiveCol() == col && !ChtComSpread->IsEditMode()) ChtComSpread->SetEditMode(true);
-    });
-  });
-  connect(ChtComSpread, &Spread::EditMode, this, [this](int col, int row, int mode, bool) {
-    if (mode != 1 || row != 1 || (col != 3 && col != 11)) return;
-    for (QComboBox* box : ChtComSpreadView->viewport()->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-      if (!box->isVisible()) continue;  // an editor closed before, not yet deleted
-      connect(box, &QComboBox::activated, this, [this] { ChtComSpread->SetEditMode(false); }, Qt::QueuedConnection);
-      box->showPopup();
-    }
-  });
+  // The two list cells act on the pick, as a change of the cell: the item picked runs at once.
+  SpreadView_PickRuns(ChtComSpreadView, [](int col, int row) { return row == 1 && (col == 3 || col == 11); });
 
   Card->port = CommIF.get();
   Card->cardRead = [this](const QString& chartNo) {

@@ -21,6 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "platform/ui/vb_keys.h"
 
@@ -956,6 +957,25 @@ bool SpreadView::eventFilter(QObject* watched, QEvent* event) {
     if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) enterInEdit_ = true;
   }
   return QTableView::eventFilter(watched, event);
+}
+
+void SpreadView_PickRuns(SpreadView* view, std::function<bool(int col, int row)> isListCell) {
+  Spread* grid = view->Sheet();
+  QObject::connect(grid, &Spread::Click, view, [view, grid, isListCell](int col, int row) {
+    if (!isListCell(col, row)) return;
+    // after the click has ended, so that its release does not fall on the list
+    QTimer::singleShot(0, view, [grid, col] {
+      if (grid->ActiveCol() == col && !grid->IsEditMode()) grid->SetEditMode(true);
+    });
+  });
+  QObject::connect(grid, &Spread::EditMode, view, [view, grid, isListCell](int col, int row, int mode, bool) {
+    if (mode != 1 || !isListCell(col, row)) return;
+    for (QComboBox* box : view->viewport()->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!box->isVisible()) continue;  // an editor closed before, not yet deleted
+      QObject::connect(box, &QComboBox::activated, view, [grid] { grid->SetEditMode(false); }, Qt::QueuedConnection);
+      box->showPopup();
+    }
+  });
 }
 
 }  // namespace qel

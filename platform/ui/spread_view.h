@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTableView>
+#include <functional>
 
 #include "platform/ui/spread.h"
 
@@ -15,6 +16,13 @@ namespace qel {
 // Where a picture cell draws its picture: stretched to the cell (within its proportions when asked)
 // or at its own size, in the middle of the cell or from its top left; the cell clips it.
 QRect Picture_Rect(const QSize& picture, const QRect& cell, bool center, bool maintainScale, bool stretch);
+
+class SpreadView;
+
+// List cells that act on the pick: a click on such a cell drops its list at once, and the entry
+// picked ends the edit, so that the grid's Change runs it with no Enter to confirm. isListCell tells
+// which cells (col, row) count. The wiring lives as long as the view.
+void SpreadView_PickRuns(SpreadView* view, std::function<bool(int col, int row)> isListCell);
 
 class SpreadView : public QTableView {
   Q_OBJECT
