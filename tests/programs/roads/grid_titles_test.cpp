@@ -35,9 +35,9 @@ namespace {
 // (work grids of the chart's panels, the room routines, the statistics' sheets). Listed so that every
 // other grid stays titled; remove a name once its grid is titled.
 const QSet<QString> kNotYetTitled{
-    "ChtLabSp_0", "LabListSpread", "EdiMemo", "BangListSpread", "ChtSp_3", "PersonSpread_0", "ChoSpread_0",
-    "ChoHapSp_0", "SuNapSpread", "HotLabSp", "vaSpread1", "/grid", "LabRoutineSpread_0", "LabRoutineSpread_1",
-    "MulRiSpread_0", "MulRiPerList", "CastSpread_0", "BangSpread_5", "Sp_OrderList", "Sp_List", "SpTbl3", "SpTbl6",
+
+
+    "SpTbl3", "SpTbl6",
     "SpTbl4", "spTotal", "Sp_W_San_0"};
 
 std::string Faults(const QStringList& l) {
