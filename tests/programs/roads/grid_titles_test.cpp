@@ -76,6 +76,14 @@ TEST_F(GridTitles, ChartWindow) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&w, kExamDots)), "");
+  // the pages that load their lists and layouts when first turned to: family, memo, laboratory
+  for (const int panel : {1, 6, 8}) {
+    QTest::mouseClick(w.ChtPan[size_t(panel)], Qt::LeftButton, {}, w.ChtPan[size_t(panel)]->rect().center());
+    QCoreApplication::processEvents();
+  }
+  w.HotPanel[2]->show();
+  EXPECT_EQ(Faults(Placeholder_Titles(&w, kExamDots)), "") << "after the family, memo and laboratory pages";
+  w.HotPanel[2]->hide();
   // the eye exam's values are titled by the demo's settings, as the glasses prescription heads them
   const Spread& eye = *w.PersonSpread[3];
   QStringList heads;
