@@ -105,6 +105,9 @@ void ChtColor_DesignPalette(Spread& palette) {
   palette.Reset();
   palette.SetMaxRows(9);
   palette.SetMaxCols(9);
+  // a field of colours: no column or row titles
+  palette.SetRowHidden(0, true);
+  palette.SetColHidden(0, true);
   // nine hues across, from pale to deep down the rows
   static const int kHue[9] = {0, 30, 55, 90, 140, 180, 210, 270, 320};
   for (int c = 1; c <= 9; ++c) {

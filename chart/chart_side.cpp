@@ -658,7 +658,8 @@ void ChartSide::Form_Loaded() {
   const auto titles = [](Spread& g, const QString& layout, const QStringList& t) {
     if (QFileInfo::exists(Path_Local(layout))) return;
     if (g.MaxCols() < t.size()) g.SetMaxCols(int(t.size()));
-    for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(0, c, t.value(c - 1));
+    // a column the list does not fill reads blank, not as the grid's column letter
+    for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(0, c, c <= t.size() ? t[c - 1] : QStringLiteral(" "));
   };
   titles(*w_.SuNapSpread, QStringLiteral("c:\\qel\\ss_Tab\\ChtSuNap.ss2"),
          {QStringLiteral("수진자명"), QStringLiteral("구분"), QStringLiteral("금액"), QStringLiteral("챠트번호")});

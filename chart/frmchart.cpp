@@ -467,6 +467,8 @@ QWidget* frmchart::Build_Entry(QWidget* central) {
   EdiMemo = New_Grid(remark, QStringLiteral("EdiMemo"), nullptr, 30, 5);
   tmpSp = New_Grid(remark, QStringLiteral("tmpSp"), nullptr, 50, 30);
   remark->findChild<SpreadView*>(QStringLiteral("tmpSp"))->hide();
+  // the statement's memo lines are the fee engine's work, read by the claim, not by the doctor
+  remark->findChild<SpreadView*>(QStringLiteral("EdiMemo"))->hide();
   tab->addWidget(remark);
   // page 4 "LabHead": lab results
   auto* lab = new QWidget(tab);

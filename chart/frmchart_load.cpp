@@ -24,6 +24,9 @@
 #include "chart/frmchart.h"
 
 #include "chart/claim_review.h"
+#include "chart/lab_panel.h"
+#include "claim/cho_list.h"
+#include "fee/claim_summary.h"
 #include "core/app_build.h"
 #include "core/choice_dialogs.h"
 #include "core/db_upgrade.h"
@@ -329,9 +332,23 @@ void frmchart::Grid_LoadLayouts() {
   ChtDeGi->SetColWidth(3, 4);
   ChtDeGi->SetColWidth(4, 4);
   for (int c = 6; c <= 13; ++c) ChtDeGi->SetColHidden(c, true);
-  Design(*SuNapSpread, 50, {QStringLiteral("수진자명"), QStringLiteral("시간"), QStringLiteral("진료비"), QStringLiteral("수납액"),
-                            QStringLiteral("미수"), QStringLiteral("챠트번호")});
-  PersonSpread_Design(0, *PersonSpread[0]);
+  // the day's payments and the day's reservations: the columns their lists fill
+  Design(*SuNapSpread, 50, {QStringLiteral("수진자명"), QStringLiteral("구분"), QStringLiteral("금액"), QStringLiteral("챠트번호")});
+  Design(*PersonSpread[0], 50,
+         {QStringLiteral("성명"), QStringLiteral("메모"), QStringLiteral("시간"), QStringLiteral("진료과"), QStringLiteral("진료실"),
+          QStringLiteral("챠트번호")});
+  // the family list as the reception lays it out (the relation is a combo cell)
+  PersonSpread_Design(1, *ChtLabSp[0]);
+  HotLab_Design(*HotLabSp);
+  Design(*LabListSpread, 30,
+         {QStringLiteral("일자"), QStringLiteral("검사명"), QStringLiteral("결과"), QStringLiteral("번호"), QStringLiteral("코드"),
+          QStringLiteral("그룹"), QStringLiteral("H")});
+  LabListSpread->SetColWidth(2, 16);
+  // the reading list: the date on a date's first line, the text; column 4, the date of every line, is the
+  // list's own
+  Design(*BangListSpread, 30, {QStringLiteral("일자"), QStringLiteral("판독소견"), QString(), QString(), QString()});
+  BangListSpread->SetColWidth(2, 40);
+  for (int c : {3, 4, 5}) BangListSpread->SetColHidden(c, true);
   PersonSpread_Design(2, *PersonSpread[2]);
   PersonSpread_Design(3, *PersonSpread[3]);
   PersonSpread_Design(4, *PersonSpread[4]);
@@ -383,6 +400,11 @@ void frmchart::Grid_LoadLayouts() {
     order.SetText(0, c, QString::fromUtf8(kOrderTitles[c - 23]));
   }
   order.SetText(0, 9, QStringLiteral("청구코드"));
+  // the fee master's classes, payment kind, prices and flags of a coded line, where the layout names none
+  static const char* const kOrderData[] = {"Br1",   "Br2",   "Br3",   "지급구분", "단가1", "단가2", "단가3",
+                                           "단가4", "단가5", "Tt1",   "Tt2",     "Tt3",   "Tn2"};
+  for (int c = 10; c <= 22; ++c)
+    if (Trim(order.GetText(0, c)).isEmpty()) order.SetText(0, c, QString::fromUtf8(kOrderData[c - 10]));
   order.SetRow(1);
   order.SetCol(4);
   order.SetLock(false);
@@ -392,6 +414,8 @@ void frmchart::Grid_LoadLayouts() {
   }
   ChoSpread[0]->SetMaxCols(46);
   ChoSpread[0]->SetText(0, 10, QStringLiteral("진료일자  "));
+  // the claim list's other columns under the claim window's names where its layout file names none
+  ChoList_Headings(*ChoSpread[0]);
   Spread& sum = *SumPriceSpread;
   sum.SetText(29, 2, QStringLiteral("자체검사"));
   sum.SetText(30, 2, QStringLiteral("위탁검사"));
@@ -403,6 +427,8 @@ void frmchart::Grid_LoadLayouts() {
   sum.SetText(89, 1, QStringLiteral("희귀질환지원금"));
   sum.SetText(1, 10, QStringLiteral("청구코드"));
   if (auto* v = findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) Place(v, 60, 1020, 5865, 7000);
+  // the claim list's summary as the claim window shapes it (the chart's has no layout file)
+  AskHap_Shape(*ChoHapSp[0]);
   for (int c : {4, 5, 6}) ChoHapSp[0]->SetColWidth(c, 0);
 
   // the command bar's tool list

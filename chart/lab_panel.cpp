@@ -74,19 +74,24 @@ QString LabPanel_Date(frmchart& w) { return Date_Plain(w.ChtMask[1]->Text()); }
 
 Spread& HotLab_Snapshot(frmchart& w) { return LabPanel_Parts(w); }
 
+void HotLab_Design(Spread& s) {
+  const QStringList titles{QStringLiteral("번호"), QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("H"),
+                           QStringLiteral("검사명"), QStringLiteral("단위"), QStringLiteral("하한"), QStringLiteral("상한"),
+                           QStringLiteral("결과"), QStringLiteral("key")};
+  if (s.MaxCols() < int(titles.size())) s.SetMaxCols(int(titles.size()));
+  for (int c = 0; c < titles.size(); ++c) s.SetText(0, c + 1, titles[c]);
+  // the date columns from 11 on take their dates as titles when the results load
+  for (int c = int(titles.size()) + 1; c <= s.MaxCols(); ++c)
+    if (s.GetText(0, c).isEmpty()) s.SetText(0, c, QStringLiteral(" "));
+  s.SetColWidth(5, 20);
+  for (int c = 6; c <= 8; ++c) s.SetColWidth(c, 6);
+  s.SetColWidth(9, 10);
+}
+
 void HotLab_Items_Load(frmchart& w) {
   LabPanel_Parts(w);
   Spread& s = *w.HotLabSp;
-  // the titles and widths as designed, where no layout file is installed
-  if (!File_Exists(QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"))) {
-    const QStringList titles{QStringLiteral("번호"), QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("H"),
-                             QStringLiteral("검사명"), QStringLiteral("단위"), QStringLiteral("하한"), QStringLiteral("상한"),
-                             QStringLiteral("결과"), QStringLiteral("key")};
-    for (int c = 0; c < titles.size(); ++c) s.SetText(0, c + 1, titles[c]);
-    s.SetColWidth(5, 20);
-    for (int c = 6; c <= 8; ++c) s.SetColWidth(c, 6);
-    s.SetColWidth(9, 10);
-  }
+  if (!File_Exists(QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"))) HotLab_Design(s);
   // 1
   s.ClearRange(1, 1, s.MaxRows(), s.MaxCols(), false);
   s.SetMaxRows(50);

@@ -11,6 +11,8 @@ class OrderGridWindow;
 class Spread;
 class frmchart;
 
+// The laboratory entry grid's titles and widths as designed, where no layout file is installed.
+void HotLab_Design(Spread& grid);
 // HotLab_Items_Load: the item list of lab_setup in HotLabSp, the view options of labview.ini.
 void HotLab_Items_Load(frmchart& w);
 // HotLab_Results_Load: the patient's rows in HotLabSp, LabListSpread and the snapshot.

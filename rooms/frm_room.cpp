@@ -418,6 +418,18 @@ void FrmRoom::Titles() {
     titles(*TelHakSp,
            {QStringLiteral("일자"), QStringLiteral("이름"), QStringLiteral("전화"), QStringLiteral("상태"), QStringLiteral("챠트번호")},
            {10, 10, 4, 9, 8});
+  // the routines: the list of routines and the items of the chosen one
+  titles(*LabRoutineSpread[0], {QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("약속명"), QStringLiteral("key")},
+         {7, 4, 16, 6});
+  titles(*LabRoutineSpread[1], {QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("H"), QStringLiteral("명  칭")},
+         {7, 4, 3, 18});
+  if (MulRiPerList) {
+    titles(*MulRiPerList, {QStringLiteral("치료사")}, {12});
+    // the therapist's key and the spare column stay out of view
+    MulRiPerList->SetColHidden(2, true);
+    MulRiPerList->SetColHidden(3, true);
+  }
+  if (BangSpread5) titles(*BangSpread5, {QStringLiteral("판독소견"), QStringLiteral("일자"), QStringLiteral("번호")}, {40, 10, 6});
   if (lab) SSPanel4->hide();  // the count list belongs to physical therapy and the cast room
 }
 

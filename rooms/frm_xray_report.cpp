@@ -76,7 +76,8 @@ QString XrFmt_Time(const QString& hhmm) {
 Spread* XrGrid_New(QWidget* parent, const QString& name, const QStringList& heads, SpreadView** view) {
   auto* g = new Spread(0, int(heads.size()), parent);
   g->setObjectName(name);
-  for (int c = 1; c <= heads.size(); ++c) g->SetText(0, c, heads[c - 1]);
+  // a column without a heading reads blank, not as the grid's column letter
+  for (int c = 1; c <= heads.size(); ++c) g->SetText(0, c, heads[c - 1].isEmpty() ? QStringLiteral(" ") : heads[c - 1]);
   auto* v = new SpreadView(g, parent);
   v->setObjectName(name);
   *view = v;

@@ -136,6 +136,9 @@ void Room_FeeGrid_Fill(Spread& grid, RoomKind kind) {
     const char* const counts[] = {"성인(석고)", "8세(석고)", "성인(합성)", "8세(합성)"};
     for (int c = 12; c <= 15; ++c) grid.SetText(0, c, QString::fromUtf8(counts[c - 12]));
   }
+  // the button column and the columns without a design title read blank, not as the grid's letters
+  for (int c = 10; c <= 15; ++c)
+    if (grid.GetText(0, c).isEmpty()) grid.SetText(0, c, QStringLiteral(" "));
   for (int i = 0; i < rows.size(); ++i) {
     const RoomFeeRow& r = rows[i];
     const int row = i + 1;

@@ -449,6 +449,8 @@ void Room_PastView_Load(const RoomPastView& v) {
   if (s.MaxCols() >= clearFrom) s.ClearRange(0, clearFrom, s.MaxRows(), s.MaxCols(), false);
   s.SetMaxCols(lab ? 11 : physio ? 12 : 10);
   if (physio) s.SetText(0, 12, QStringLiteral("누계"));
+  // the first date column reads blank until an earlier date titles it, not as the grid's letter
+  if (lab) s.SetText(0, 11, QStringLiteral(" "));
   s.SetActiveCell(1, 1);
   list.ClearRange(1, 1, list.MaxRows(), list.MaxCols(), false);
   list.SetMaxRows(22);

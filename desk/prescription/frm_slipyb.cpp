@@ -120,6 +120,12 @@ FrmSlipYb::FrmSlipYb(Spread* orders, QWidget* parent) : QDialog(parent), orders_
   SpYb3 = v3->Sheet();
   SpYb3->SetMaxRows(kGridRows);
   SpYb3->SetMaxCols(kYbFieldCount);
+  SpYb3->setObjectName(QStringLiteral("SpYb3"));
+  v3->setObjectName(QStringLiteral("SpYb3"));
+  // the four lists side by side, each as its code and its text
+  static const char* const kListHeads[kYbFieldCount] = {"코드", "횟  수", "코드", "용  법", "코드", "복  용", "코드", "시  간"};
+  for (int c = 1; c <= kYbFieldCount; ++c) SpYb3->SetText(0, c, QString::fromUtf8(kListHeads[c - 1]));
+  SpYb3->SetColWidth(4, 30);
   l2->addWidget(v3);
   l2->addWidget(CmdYb3 = new QPushButton(QStringLiteral("저 장")));
   TabYb->addTab(p2, QStringLiteral("용법설정"));
@@ -129,6 +135,13 @@ FrmSlipYb::FrmSlipYb(Spread* orders, QWidget* parent) : QDialog(parent), orders_
   SpYbHot = vh->Sheet();
   SpYbHot->SetMaxRows(kGridRows);
   SpYbHot->SetMaxCols(4);
+  SpYbHot->setObjectName(QStringLiteral("SpYbHot"));
+  vh->setObjectName(QStringLiteral("SpYbHot"));
+  // the usage text's first byte and its rest stand in two cells: the first reads without a title of its own
+  static const char* const kHotHeads[4] = {"단축키", " ", "용  법", "용법코드"};
+  for (int c = 1; c <= 4; ++c) SpYbHot->SetText(0, c, QString::fromUtf8(kHotHeads[c - 1]));
+  SpYbHot->SetColWidth(2, 3);
+  SpYbHot->SetColWidth(3, 40);
   l3->addWidget(vh);
   l3->addWidget(CmdYbHot = new QPushButton(QStringLiteral("저 장")));
   TabYb->addTab(p3, QStringLiteral("단축코드"));

@@ -35,9 +35,9 @@ namespace {
 // (work grids of the chart's panels, the room routines, the statistics' sheets). Listed so that every
 // other grid stays titled; remove a name once its grid is titled.
 const QSet<QString> kNotYetTitled{
-    "ChtLabSp_0", "LabListSpread", "EdiMemo", "BangListSpread", "ChtSp_3", "PersonSpread_0", "ChoSpread_0",
-    "ChoHapSp_0", "SuNapSpread", "HotLabSp", "vaSpread1", "/grid", "LabRoutineSpread_0", "LabRoutineSpread_1",
-    "MulRiSpread_0", "MulRiPerList", "CastSpread_0", "BangSpread_5", "Sp_OrderList", "Sp_List", "SpTbl3", "SpTbl6",
+
+
+    "SpTbl3", "SpTbl6",
     "SpTbl4", "spTotal", "Sp_W_San_0"};
 
 std::string Faults(const QStringList& l) {
@@ -76,6 +76,14 @@ TEST_F(GridTitles, ChartWindow) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&w, kExamDots)), "");
+  // the pages that load their lists and layouts when first turned to: family, memo, laboratory
+  for (const int panel : {1, 6, 8}) {
+    QTest::mouseClick(w.ChtPan[size_t(panel)], Qt::LeftButton, {}, w.ChtPan[size_t(panel)]->rect().center());
+    QCoreApplication::processEvents();
+  }
+  w.HotPanel[2]->show();
+  EXPECT_EQ(Faults(Placeholder_Titles(&w, kExamDots)), "") << "after the family, memo and laboratory pages";
+  w.HotPanel[2]->hide();
   // the eye exam's values are titled by the demo's settings, as the glasses prescription heads them
   const Spread& eye = *w.PersonSpread[3];
   QStringList heads;
