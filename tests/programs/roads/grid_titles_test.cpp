@@ -37,8 +37,7 @@ namespace {
 const QSet<QString> kNotYetTitled{
     "ChtLabSp_0", "LabListSpread", "EdiMemo", "BangListSpread", "ChtSp_3", "PersonSpread_0", "ChoSpread_0",
     "ChoHapSp_0", "SuNapSpread", "HotLabSp", "vaSpread1", "/grid", "LabRoutineSpread_0", "LabRoutineSpread_1",
-    "MulRiSpread_0", "MulRiPerList", "CastSpread_0", "BangSpread_5", "Sp_OrderList", "Sp_List", "SpTbl3", "SpTbl6",
-    "SpTbl4", "spTotal", "Sp_W_San_0"};
+    "MulRiSpread_0", "MulRiPerList", "CastSpread_0", "BangSpread_5", "Sp_OrderList", "Sp_List"};
 
 std::string Faults(const QStringList& l) {
   QStringList kept;
@@ -56,6 +55,9 @@ const QSet<QString> kIncomeDots{QStringLiteral("SpTbl1_0:."), QStringLiteral("Sp
 // The exam grids title a value column "." where its setting is blank (the demo names the values it uses).
 const QSet<QString> kExamDots{QStringLiteral("PersonSpread_2:."), QStringLiteral("PersonSpread_3:."),
                               QStringLiteral("LabEtcSp:."), QStringLiteral("SpWideLabetc:.")};
+
+// The treatment statistics' conversion rules: its two narrow separator columns are titled ".".
+const QSet<QString> kTreatDots{QStringLiteral("SpTbl6:.")};
 
 class GridTitles : public DemoRoads {};
 
@@ -169,7 +171,7 @@ TEST_F(GridTitles, StatisticsWindows) {
   main.show();
   for (int i = 3; i <= 8; ++i) QTest::mouseClick(main.Com_Menu[size_t(i)], Qt::LeftButton);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Faults(Placeholder_Titles(&main, kIncomeDots)), "");
+  EXPECT_EQ(Faults(Placeholder_Titles(&main, kIncomeDots + kTreatDots)), "");
 
   // the income list of the demo's last month: its visit dates show whole
   auto* income = main.findChild<FrmTbl4*>();
