@@ -129,6 +129,8 @@ void ClaimKinds_Layout(Spread& g) {
   }
   g.SetColWidth(1, 8);
   g.SetColWidth(2, 7);
+  // the month's amounts run to hundreds of millions of won
+  for (int c : {4, 5, 6, 7, 8, 9, 14, 15, 16}) g.SetColWidth(c, 12);
 }
 
 void Chadung_Layout(Spread& g) {

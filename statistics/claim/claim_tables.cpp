@@ -47,6 +47,11 @@ void Tables_NumberCols(Spread& g, int c1, int c2, int decimals = 0) {
   }
 }
 
+// Amount columns as wide as a month's sums of hundreds of millions of won.
+void Tables_AmountCols(Spread& g, int c1, int c2) {
+  for (int c = c1; c <= c2; ++c) g.SetColWidth(c, 12);
+}
+
 void Tables_Back(Spread& g, int r1, int c1, int r2, int c2, VbColor color) {
   g.SetRow(r1);
   g.SetCol(c1);
@@ -204,8 +209,9 @@ void ClaimInsurer_Layout(Spread& g) {
   g.SetMaxRows(0);
   Tables_Heads(g, kInsurerHeads, 11);
   Tables_NumberCols(g, 4, 11);
+  Tables_AmountCols(g, 7, 11);
   g.SetColWidth(1, 12);
-  g.SetColWidth(2, 18);
+  g.SetColWidth(2, 26);
 }
 
 void ClaimMedAid_Layout(Spread& g) {
@@ -213,8 +219,9 @@ void ClaimMedAid_Layout(Spread& g) {
   g.SetMaxRows(0);
   Tables_Heads(g, kMedAidHeads, 10);
   Tables_NumberCols(g, 4, 10);
+  Tables_AmountCols(g, 7, 10);
   g.SetColWidth(1, 12);
-  g.SetColWidth(2, 18);
+  g.SetColWidth(2, 26);
 }
 
 void ClaimDisease_Layout(Spread& g) {
@@ -222,6 +229,7 @@ void ClaimDisease_Layout(Spread& g) {
   g.SetMaxRows(0);
   Tables_Heads(g, kDiseaseHeads, 9);
   Tables_NumberCols(g, 3, 9);
+  Tables_AmountCols(g, 5, 9);
   g.SetColWidth(2, 24);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_printer.h"
 
 namespace qel {
@@ -146,6 +147,7 @@ void SanForm_Design(Spread& g, bool afterEffect) {
   Spread::Batch batch(&g);
   g.SetMaxRows(afterEffect ? 31 : 29);
   g.SetMaxCols(12);
+  Tbl_SheetView(g);  // a printed form: no column letters or row numbers
   for (int r = 1; r <= g.MaxRows(); ++r)
     for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(r, c, QString());
   if (afterEffect)

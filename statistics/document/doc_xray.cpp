@@ -25,7 +25,8 @@ namespace qel {
 
 namespace {
 
-const char* const kXrayHeads[] = {"챠트번호", "환자성명", "판독의사명", "검사일자", "판독일자", "소견서No", "시작", "끝", "", ""};
+// The exam and reading times (columns 9, 10) are untitled: a blank title, not the view's letters.
+const char* const kXrayHeads[] = {"챠트번호", "환자성명", "판독의사명", "검사일자", "판독일자", "소견서No", "시작", "끝", " ", " "};
 
 QString Xray_ReportDb() {
   const QString x = Trim(Setup_Ary(73));

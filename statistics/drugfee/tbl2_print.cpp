@@ -21,8 +21,8 @@ namespace {
 
 const QString kTitleStyle = QStringLiteral("/fn\"굴림체\"/fz\"14\"/fb1/fi0/fu1/fk0/fs1");
 
-// Today as the prints show it: mm-dd-yyyy.
-QString Print_Date() { return Clock_Today().toString(QStringLiteral("MM-dd-yyyy")); }
+// Today as the suite's prints show it: yyyy-mm-dd.
+QString Print_Date() { return Clock_Today().toString(QStringLiteral("yyyy-MM-dd")); }
 
 // Whether any cell of the grid holds a text.
 bool Print_HasData(const Spread& g) {

@@ -1,5 +1,6 @@
 // The fixed layouts of the income window's report grids.
 #include "platform/ui/spread.h"
+#include "statistics/frame/tbl_grid.h"
 #include "statistics/income/frm_tbl4.h"
 #include "statistics/income/income_reports.h"
 #include "statistics/income/semu_stat.h"
@@ -14,12 +15,6 @@ void Layout_Headers(Spread& g, const std::initializer_list<const char*>& headers
   int c = 1;
   for (const char* h : headers) g.SetText(0, c++, QString::fromUtf8(h));
   g.SetOperationMode(Spread::OperationModeRow);
-}
-
-// A report laid out as a sheet (its headings in its cells) shows no column letters or row numbers.
-void Income_SheetView(Spread& g) {
-  g.SetRowHidden(0, true);
-  g.SetColHidden(0, true);
 }
 
 void Layout_NumberCols(Spread& g, int c1, int c2) {
@@ -65,7 +60,7 @@ void IncomeReports_Layout(FrmTbl4& w) {
   ip.SetText(16, 2, QStringLiteral("기타"));
   ip.SetText(17, 2, QStringLiteral("당월 합계"));
   for (int c = 11; c <= 59; ++c) ip.SetColHidden(c, true);
-  Income_SheetView(ip);
+  Tbl_SheetView(ip);
 
   // the DRG sheet
   Spread& drg = *w.spDRG;
@@ -76,11 +71,11 @@ void IncomeReports_Layout(FrmTbl4& w) {
   for (int c = 2; c <= 9; ++c) drg.SetText(5, c, QString::fromUtf8(kDrgHeads[c - 2]));
   for (int m = 1; m <= 12; ++m) drg.SetText(5 + m, 2, QString::number(m) + QStringLiteral(" 월"));
   drg.SetText(18, 2, QStringLiteral("계"));
-  Income_SheetView(drg);
+  Tbl_SheetView(drg);
 
   // the tax sheet is a template file; without it the sheet stays empty and its print says so
   w.SpTMP->LoadFromFile(Semu_SheetFile);
-  Income_SheetView(*w.SpTMP);
+  Tbl_SheetView(*w.SpTMP);
 }
 
 }  // namespace qel

@@ -66,6 +66,8 @@ void Tbl3_PatientGrid_Layout(Spread& g) {
     g.SetCol(c);
     g.SetCellType(CellType::Number);
     g.SetTypeNumberShowSep(true);
+    g.SetTypeNumberDecPlaces(0);  // whole won
+    g.SetColWidth(c, 12);         // a period's totals run to millions
   }
   for (int c : {11, 12}) {
     g.SetCol(c);

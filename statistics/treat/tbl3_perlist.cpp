@@ -245,7 +245,7 @@ void DiagnosedPatient_Print(FrmTbl3& w) {
     p.col1 = 1;
     p.col2 = 9;
     p.header = QStringLiteral("/c/fn\"굴림체\"/fz\"12\"/fb1/fi0/fu0/fk0/fs1/l/n/n") + w.ComboY9->currentText() + QLatin1Char(' ') +
-               w.ComboM9->currentText() + QStringLiteral(" 진단환자목록(출력일:") + Clock_Today().toString(QStringLiteral("MM-dd-yyyy")) +
+               w.ComboM9->currentText() + QStringLiteral(" 진단환자목록(출력일:") + Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) +
                QStringLiteral(")/n");
     p.footer = QStringLiteral("/c/p");
     p.leftMargin = Tbl_MarginLeft[31];

@@ -129,6 +129,7 @@ void Tbl3_UsageGrids_Layout(Spread& medi, Spread& items) {
   medi.SetColWidth(5, 30);
   items.SetMaxCols(6);
   items.SetMaxRows(kItemLast);
+  Tbl_SheetView(items);  // its titles are its first row
   const char* const itemTitles[] = {"구", "분", "횟수", "재료대", "행위대", "합계"};
   for (int c = 1; c <= 6; ++c) items.SetText(1, c, QString::fromUtf8(itemTitles[c - 1]));
   for (int r = 2; r <= kItemLast; ++r) {

@@ -21,6 +21,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "statistics/drugfee/dur_lists.h"
 #include "statistics/drugfee/dur_prep.h"
@@ -62,6 +63,7 @@ class Usage : public ::testing::Test {
     for (const QVariantMap& r : rows) Insert_Row(medi + ".mdb", "medi", r);
     Db_Medi = medi;
   }
+  void TearDown() override { Clock_Set(QDateTime()); }
   void Month(const QString& yymm) { ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, Tbl_DbChartPrefix + yymm)); }
   // A page: date, chart number, gb1, gb3, lines (code, dose, days, sw).
   void PageRow(const QString& yymm, const QString& ymd, const QString& chart, int gb1, int gb3,
@@ -470,6 +472,7 @@ TEST_F(Usage, PrintsTakeTheMarkedRowsAndAskWhatThePartAsks) {
   Dialog_Script script;
   FrmTbl2 w;
   Print_Recorder rec;
+  Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
   // an empty grid prints nothing and asks nothing
   Tbl2_Grid_Print(w, 2, 1);
   EXPECT_TRUE(rec.Jobs().empty());
@@ -488,7 +491,7 @@ TEST_F(Usage, PrintsTakeTheMarkedRowsAndAskWhatThePartAsks) {
   Tbl2_Grid_Print(w, 3, 0);
   ASSERT_EQ(rec.Jobs().size(), 1u);
   const QString stock = Titles(rec)[0];
-  EXPECT_TRUE(stock.contains("약품재고현황 (출력일:")) << stock.toStdString();
+  EXPECT_TRUE(stock.contains("약품재고현황 (출력일:2026-12-18)")) << stock.toStdString();
   EXPECT_TRUE(stock.contains("R2") && stock.contains("R4"));
   EXPECT_FALSE(stock.contains("R1|") || stock.contains("R5"));
   rec.Clear();
@@ -512,7 +515,7 @@ TEST_F(Usage, PrintsTakeTheMarkedRowsAndAskWhatThePartAsks) {
   w.Check1[2]->setChecked(false);
   Tbl2_Grid_Print(w, 4, 0);
   ASSERT_EQ(rec.Jobs().size(), 1u);
-  EXPECT_TRUE(Titles(rec)[0].contains("Past History (출력일:"));
+  EXPECT_TRUE(Titles(rec)[0].contains("Past History (출력일:2026-12-18)"));
   EXPECT_EQ(w.Sptbl3[0]->ColWidth(2), 25);
   rec.Clear();
   // the fee list with the print option: column 4 narrower on paper only

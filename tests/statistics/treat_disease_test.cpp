@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <memory>
 
 #include "core/schema_steps.h"
@@ -275,6 +276,17 @@ TEST_F(TreatDisease, DiagnosedPatientsExactCodesSelectedItemsBothTables) {
   w.lstFind->clearSelection();
   DiagnosedPatient_Search(w);
   EXPECT_EQ(script_->Messages().last(), "선택된 상병코드가 없습니다.");
+  // the list's print dates itself as every print of the suite does
+  w.lstFind->item(1)->setSelected(true);
+  w.chk9_bohum[0]->setChecked(true);
+  DiagnosedPatient_Search(w);
+  ASSERT_EQ(g.MaxRows(), 1);
+  Print_Recorder rec;
+  QTest::mouseClick(w.cmdPerList[3], Qt::LeftButton);
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  QString text;
+  for (const PrintStep& s : rec.Jobs()[0].doc.Steps()) text += s.text + "\n";
+  EXPECT_TRUE(text.contains("진단환자목록(출력일:2008-06-15)")) << text.toStdString();
 }
 
 TEST_F(TreatDisease, MarkedRowsAndPrintsOfTheTabs) {

@@ -31,21 +31,7 @@
 namespace qel::test {
 namespace {
 
-// Grids still shown with the view's letters: their titles wait for their windows' layouts to be set
-// (work grids of the chart's panels, the room routines, the statistics' sheets). Listed so that every
-// other grid stays titled; remove a name once its grid is titled.
-const QSet<QString> kNotYetTitled{
-
-
-    "SpTbl3", "SpTbl6",
-    "SpTbl4", "spTotal", "Sp_W_San_0"};
-
-std::string Faults(const QStringList& l) {
-  QStringList kept;
-  for (const QString& f : l)
-    if (!kNotYetTitled.contains(f.section(QLatin1Char(':'), 0, 0))) kept << f;
-  return kept.join(QStringLiteral("\n")).toStdString();
-}
+std::string Faults(const QStringList& l) { return l.join(QStringLiteral("\n")).toStdString(); }
 
 // The statistics program's income grids by day show measures 5 and 6 under "." by design, and their
 // values in the background colour until a right click reveals them.
@@ -56,6 +42,9 @@ const QSet<QString> kIncomeDots{QStringLiteral("SpTbl1_0:."), QStringLiteral("Sp
 // The exam grids title a value column "." where its setting is blank (the demo names the values it uses).
 const QSet<QString> kExamDots{QStringLiteral("PersonSpread_2:."), QStringLiteral("PersonSpread_3:."),
                               QStringLiteral("LabEtcSp:."), QStringLiteral("SpWideLabetc:.")};
+
+// The treatment statistics' conversion rules: its two narrow separator columns are titled ".".
+const QSet<QString> kTreatDots{QStringLiteral("SpTbl6:.")};
 
 class GridTitles : public DemoRoads {};
 
@@ -177,7 +166,7 @@ TEST_F(GridTitles, StatisticsWindows) {
   main.show();
   for (int i = 3; i <= 8; ++i) QTest::mouseClick(main.Com_Menu[size_t(i)], Qt::LeftButton);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Faults(Placeholder_Titles(&main, kIncomeDots)), "");
+  EXPECT_EQ(Faults(Placeholder_Titles(&main, kIncomeDots + kTreatDots)), "");
 
   // the income list of the demo's last month: its visit dates show whole
   auto* income = main.findChild<FrmTbl4*>();
