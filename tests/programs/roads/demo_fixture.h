@@ -15,6 +15,8 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "statistics/claim/frm_tbl5.h"
+#include "statistics/frame/frm_table.h"
 
 namespace qel::test {
 
@@ -59,6 +61,18 @@ class DemoRoads : public ::testing::Test {
   static void Click(SpreadView* view, int row, int col) {
     ASSERT_FALSE(view->CellRect(row, col).isEmpty()) << row << "," << col;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(row, col).center());
+  }
+  // The claim statistics window, opened from the statistics program's menu on the demo's last month
+  // (November 2026); null when the menu opened none.
+  static FrmTbl5* ClaimStats_November(FrmTable& main) {
+    QTest::mouseClick(main.Com_Menu[7], Qt::LeftButton);
+    auto* w = main.findChild<FrmTbl5*>();
+    if (!w) return nullptr;
+    w->ComboY[0]->setCurrentIndex(w->ComboY[0]->findText("2026년"));
+    w->ComboY_Click();
+    w->ComboM[0]->setCurrentIndex(w->ComboM[0]->findText("11월"));
+    w->ComboM_Click();
+    return w;
   }
   static inline QTemporaryDir* dir_ = nullptr;
 };

@@ -154,13 +154,8 @@ TEST_F(DemoRoads, ClaimStatisticsListTheDemosMonth) {
   FrmTable main;
   ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
   main.show();
-  QTest::mouseClick(main.Com_Menu[7], Qt::LeftButton);
-  auto* w = main.findChild<FrmTbl5*>();
+  FrmTbl5* w = ClaimStats_November(main);
   ASSERT_TRUE(w);
-  w->ComboY[0]->setCurrentIndex(w->ComboY[0]->findText("2026년"));
-  w->ComboY_Click();
-  w->ComboM[0]->setCurrentIndex(w->ComboM[0]->findText("11월"));
-  w->ComboM_Click();
   QTest::mouseClick(w->Cmdmain[4], Qt::LeftButton);  // 열기
   // the insured outpatients' statements of November, about two hundred
   EXPECT_GT(Val(w->Sptbl[0]->GetValue(3, 3)), 150) << script.Messages().join("|").toStdString();

@@ -65,13 +65,8 @@ TEST_F(StatisticsCells, ClaimTabsShowTheirAmountsWhole) {
   FrmTable main;
   ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
   main.show();
-  QTest::mouseClick(main.Com_Menu[7], Qt::LeftButton);
-  auto* w = main.findChild<FrmTbl5*>();
+  FrmTbl5* w = ClaimStats_November(main);
   ASSERT_TRUE(w);
-  w->ComboY[0]->setCurrentIndex(w->ComboY[0]->findText("2026년"));
-  w->ComboY_Click();
-  w->ComboM[0]->setCurrentIndex(w->ComboM[0]->findText("11월"));
-  w->ComboM_Click();
   for (int t = 0; t < w->TabTbl->count(); ++t) {
     TurnTo(w->TabTbl, t);
     QTest::mouseClick(w->Cmdmain[4], Qt::LeftButton);  // 열기
