@@ -420,6 +420,7 @@ void FrmIpInf::vaSpread1_Click(int col, int row) {
 
 // The steps both ways of opening run: the admission grid, the visits and past charts.
 void FrmIpInf::Patient_Steps(const QString& code) {
+  Charges_Forget();
   filling_ = true;
   IpInf_Search(*IpInfSpread, code, &ipColumns_);
   filling_ = false;
@@ -704,6 +705,26 @@ void FrmIpInf::Charges_QuickTotal() {
   Balance_Update();
 }
 
+QString FrmIpInf::Charges_KeyNow() const {
+  return IpPanelText(SSPanel5) + '|' + IpPanelText(SSPanel7) + '|' + IpStartDay->date().toString(QStringLiteral("yyyyMMdd")) +
+         '|' + CurDay->date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+bool FrmIpInf::Charges_Current() const { return !chargesKey_.isEmpty() && chargesKey_ == Charges_KeyNow(); }
+
+void FrmIpInf::Charges_Forget() {
+  Charges_Statements.clear();
+  chargesKey_.clear();
+  // the fee grid's values as the per-statement reset clears them; its labels stay
+  Spread& g = *SumPriceSpread;
+  if (g.MaxRows() >= 2 && g.MaxCols() >= 3) g.ClearRange(2, 3, g.MaxRows(), g.MaxCols(), true);
+  if (g.MaxRows() >= 43 && g.MaxCols() >= 2) g.ClearRange(43, 2, g.MaxRows(), 2, true);
+  ChoSpread0->SetMaxRows(0);
+  ipte = 0;
+  iphosil.clear();
+  for (int c : {1, 3, 5}) HapSpread->SetText(1, c, QString());
+}
+
 void FrmIpInf::Charges_Calc() {
   const QString code = IpPanelText(SSPanel5);
   if (code.isEmpty()) return;
@@ -714,6 +735,8 @@ void FrmIpInf::Charges_Calc() {
   EdiMemo->SetMaxRows(0);
   HangSum_Clear();
   Charges_Statements.clear();
+  chargesKey_.clear();
+  const QString key = Charges_KeyNow();
   const QString start = IpStartDay->date().toString(QStringLiteral("yyyyMMdd"));
   const QString end = CurDay->date().toString(QStringLiteral("yyyyMMdd"));
   QStringList failed;
@@ -731,19 +754,24 @@ void FrmIpInf::Charges_Calc() {
   };
   IpCalcResult r = IpClaimRows_Calc(FeeWin(), in);
   setWindowTitle(title);
-  Charges_Statements = std::move(r.statements);
   failed << r.failures;
   if (!r.overflow.isEmpty())
     Msg_Box(QStringLiteral("처방이 90줄을 넘는 날은 넘는 줄이 계산에서 빠졌습니다: ") + r.overflow.join(QStringLiteral(", ")) +
                 QStringLiteral("\n합계가 정확하지 않습니다."),
             vbExclamation, kIpTitle);
   if (!failed.isEmpty()) {
-    // a total of a run that could not read everything is not shown as the stay's
+    // a run that could not read everything is neither shown as the stay's total nor billed
+    Charges_Statements.clear();
+    Spread& g = *SumPriceSpread;
+    g.ClearRange(2, 3, g.MaxRows(), g.MaxCols(), true);
+    g.ClearRange(43, 2, g.MaxRows(), 2, true);
     Msg_Box(QStringLiteral("계산을 끝까지 하지 못했습니다: ") + failed.join(QStringLiteral(", ")) +
-                QStringLiteral("\n총진료비는 바뀌지 않았습니다."),
+                QStringLiteral("\n본인부담총액은 바뀌지 않았고, 계산서에 넣을 계산 결과가 없습니다."),
             vbExclamation, kIpTitle);
     return;
   }
+  Charges_Statements = std::move(r.statements);
+  chargesKey_ = key;
   HapSpread->SetText(1, 1, QString::number(IpTotal_Round(std::llround(r.patientTotal))));
   Balance_Update();
 }

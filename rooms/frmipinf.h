@@ -103,6 +103,8 @@ class FrmIpInf : public QWidget {
   QString iphosil;
   // every claim row's statement of the last calculation (the fee grid holds the last one only)
   std::vector<IpStatement> Charges_Statements;
+  // True when Charges_Statements are of the patient, kind and period shown now: only then are they billed.
+  bool Charges_Current() const;
 
   void Form_Load();
   void IpList_Load();
@@ -143,6 +145,10 @@ class FrmIpInf : public QWidget {
  private:
   void Patient_Steps(const QString& code);
   void Schedule_Today();
+  // Drops the calculation's results, the fee grid's values and the account of the patient before.
+  void Charges_Forget();
+  QString Charges_KeyNow() const;
+  QString chargesKey_;  // Charges_KeyNow() of the calculation the statements come from
   int listRow_ = 0;
   std::unique_ptr<FeeWindow> feeWin_;
   std::vector<IpInfColumn> ipColumns_;  // the stored row behind each admission column

@@ -114,16 +114,8 @@ YsBill Ys_BillOf(FrmIpInf& ward) {
   b.hosil = ward.iphosil;
   b.paid = ward.HapSpread->GetText(1, 3);
   b.ipte = ward.ipte;
-  b.grids = ward.Charges_Statements;
-  if (b.grids.empty()) {
-    // no calculation of this stay yet: the fee grid as it stands
-    IpStatement st;
-    const Spread& g = *ward.SumPriceSpread;
-    for (int r = 1; r <= g.MaxRows(); ++r)
-      for (int c = 1; c <= std::min(g.MaxCols(), 6); ++c)
-        if (QStringView t = g.TextView(r, c); !t.isEmpty()) st.cells.emplace_back(r, c, t.toString());
-    if (!st.cells.empty()) b.grids.push_back(std::move(st));
-  }
+  // only a whole calculation of the patient, kind and period shown is billed; none: no charges
+  if (ward.Charges_Current()) b.grids = ward.Charges_Statements;
   return b;
 }
 

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
+#include "chart/open_patient.h"
+#include "core/choice_dialogs.h"
+#include "reception/command_bar.h"
 #include "core/fee_rates.h"
 #include "core/schema_base.h"
 #include "fee/calc_state.h"
@@ -439,6 +443,105 @@ TEST_F(StayWindow, BillButtonOpensTheReceiptOfEveryClaimRow) {
   EXPECT_GT(covered, 0);
   EXPECT_GT(patient, 0);
   EXPECT_FALSE(Receipt_FormOpen);
+}
+
+
+// The bill is always of the patient shown: another patient opened by either way, a reopened
+// patient, a calculation that failed half-way and a period changed after it leave nothing to bill.
+TEST_F(StayWindow, BillHoldsOnlyTheShownPatientsWholeCalculation) {
+  Medi("AA100", "주사료", 30, 1234);
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
+  Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"Johap", "22222"}, {"Johap_Bun", 3}}, {{"AA100", "주사", 2, 1}});
+  Patient("1002", "김철수", "9001011234567");
+  Setup_Ary(406) = "00";
+  FrmIpInf_Open();
+  FrmIpInf* w = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  ASSERT_NE(w, nullptr);
+  Dialog_Script script;
+  struct Bill {
+    QString chartNo, room, paid;
+    double covered = 0, nonCovered = 0, total = 0;
+  };
+  auto bill = [&] {
+    Bill b;
+    script.Modal([&](QWidget* shown) {
+      auto* ys = qobject_cast<Frmys*>(shown);
+      ASSERT_NE(ys, nullptr);
+      b.chartNo = Trim(ys->Spyswe->GetText(7, 2));
+      b.room = Trim(ys->Spyswe->GetText(9, 5));
+      b.paid = Trim(ys->Spyswe->GetText(15, 8));
+      b.covered = Val(ys->Spyswe->GetText(33, 5));
+      b.nonCovered = Val(ys->Spyswe->GetText(33, 6));
+      b.total = Val(ys->Spyswe->GetText(11, 8));
+    });
+    w->SSCommand3->click();
+    return b;
+  };
+  auto openA = [&] {
+    emit w->vaSpread1->DblClick(3, 1);
+    ASSERT_EQ(w->SSPanel5->text(), "1001");
+    w->SSPanel7->setText("1.보험입원");
+    w->IpStartDay->setDate(QDate(2026, 12, 1));
+    w->CurDay->setDate(QDate(2026, 12, 17));
+  };
+  openA();
+  w->SSCommand1->click();
+  ASSERT_EQ(w->Charges_Statements.size(), 2u);
+  const Bill a = bill();
+  EXPECT_EQ(a.chartNo, "1001");
+  EXPECT_EQ(a.room, "A-101");
+  EXPECT_GT(a.covered, 0);
+  EXPECT_GT(a.total, 0);
+
+  // B (no admission, no visits) chosen with F1: B's header and no charges, no room, nothing paid
+  FrmPerList_Show = [](QWidget*) {
+    Sel_Code = "1002";
+    Sel_Name = "김철수";
+  };
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(w, &f1);
+  FrmPerList_Show = nullptr;
+  ASSERT_EQ(w->SSPanel5->text(), "1002");
+  EXPECT_EQ(w->HapSpread->GetText(1, 1), "");
+  const Bill b = bill();
+  EXPECT_EQ(b.chartNo, "1002");
+  EXPECT_EQ(b.room, "");
+  EXPECT_EQ(b.covered, 0);
+  EXPECT_EQ(b.nonCovered, 0);
+  EXPECT_EQ(b.total, 0);
+  EXPECT_EQ(Val(b.paid), 0);
+
+  // A opened again from the list: its earlier calculation is not billed until calculated anew
+  openA();
+  EXPECT_EQ(bill().covered, 0);
+
+  // a run whose second claim row failed: told, and nothing billed
+  IpCalc_Steps.AskSumPrice_Hap = [n = 0](FeeWindow& fw, QString& d, int16_t days, int16_t gb1, const QString& code,
+                                         DbError* err) mutable {
+    if (++n == 2) {
+      err->text = "합계 실패";
+      return false;
+    }
+    return AskSumPrice_Hap(fw, d, days, gb1, code, err);
+  };
+  const auto told = script.Messages().size();
+  script.Answer(vbOK);
+  w->SSCommand1->click();
+  IpCalc_Steps.AskSumPrice_Hap = nullptr;
+  ASSERT_EQ(script.Messages().size(), told + 1);
+  EXPECT_TRUE(script.Messages().last().contains("계산서에 넣을 계산 결과가 없습니다")) << script.Messages().last().toStdString();
+  EXPECT_TRUE(w->Charges_Statements.empty());
+  const Bill failed = bill();
+  EXPECT_EQ(failed.covered, 0);
+  EXPECT_EQ(failed.total, 0);
+
+  // a whole run is billed; a bill date moved after it is not the period priced
+  w->SSCommand1->click();
+  EXPECT_EQ(bill().covered, a.covered);
+  w->CurDay->setDate(QDate(2026, 12, 16));
+  EXPECT_EQ(bill().covered, 0);
 }
 
 }  // namespace
