@@ -153,7 +153,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (int c = 1; c <= 5; ++c) vaSpread2->SetText(0, c, QString::fromUtf8(payHeads[c - 1]));
   vaSpread2->SetColHidden(5, true);  // the row's key in the payment table
   HapSpread = IpGrid(this, 1, 5, "HapSpread");
-  static const char* const hapHeads[5] = {"총진료비", " ", "입금액", " ", "잔액"};
+  static const char* const hapHeads[5] = {"본인부담총액", " ", "입금액", " ", "잔액"};
   for (int c = 1; c <= 5; ++c) HapSpread->SetText(0, c, QString::fromUtf8(hapHeads[c - 1]));
   HapSpread->SetOperationMode(Spread::OperationModeReadOnly);
   SumPriceSpread = IpGrid(this, 60, 10, "SumPriceSpread");

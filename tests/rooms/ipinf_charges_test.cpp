@@ -459,6 +459,8 @@ TEST_F(StayWindow, BillHoldsOnlyTheShownPatientsWholeCalculation) {
   for (QWidget* t : QApplication::topLevelWidgets())
     if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
   ASSERT_NE(w, nullptr);
+  // the account's first figure is the patient's charge, not the stay's whole charge
+  EXPECT_EQ(w->HapSpread->GetText(0, 1), "본인부담총액");
   Dialog_Script script;
   struct Bill {
     QString chartNo, room, paid;
