@@ -947,7 +947,7 @@ void FrmMoney::mnu11_Execute(int index) {
       if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kMoneyOk) == vbYes) {
         bool moved = false;
         QString err;
-        if (!DrgReceipt_Write(g, date, &serial, &moved, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
+        if (!DrgReceipt_Write(g, date, &serial, stored_, &moved, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
       }
       Msg_Box(QLatin1Char('[') + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kMoneyOk);
     } else {
@@ -1004,7 +1004,7 @@ bool FrmMoney::WriteMoney(const QDate& date, int32_t* serialIo) {
   }
   bool moved = false;
   int32_t& taken = *serialIo;
-  if (!DrgReceipt_Write(*Spyswe, date, &taken, &moved, &err)) {
+  if (!DrgReceipt_Write(*Spyswe, date, &taken, stored_, &moved, &err)) {
     Msg_Box(err, vbExclamation, kMoneyOk);
     return false;
   }

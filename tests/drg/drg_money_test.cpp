@@ -628,6 +628,24 @@ TEST_F(DrgReceipt, TheSerialIsTakenAtTheSaveAcrossWorkstations) {
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 1").toString(), "100");
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 2").toString(), "200");
   EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "3^20261217-002");
+  // a second bill of the same patient filled on another desk while the first was saved: both stand
+  auto w4 = Bill();
+  auto w5 = Open();
+  EXPECT_EQ(Trim(w5->Spyswe->GetText(9, 7)), "20261217-003");
+  w4->Spyswe->SetText(17, 8, "1000");
+  w4->ReadMoney_new_soge(*w4->Spyswe);
+  Save(*w4);
+  Save(*w5);
+  EXPECT_EQ(Trim(w5->Spyswe->GetText(9, 7)), "20261217-004");
+  EXPECT_EQ(Item(3, 331).toInt(), 1000);
+  EXPECT_TRUE(Item(4, 331).isNull());
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh WHERE hpno = '100'").toInt(), 3);
+  // the desk that saved 003 saves it again under its own number
+  w4->Spyswe->SetText(17, 8, "2000");
+  w4->ReadMoney_new_soge(*w4->Spyswe);
+  Save(*w4);
+  EXPECT_EQ(Item(3, 331).toInt(), 2000);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 4);
   // the day's 999th receipt taken: no number is left
   Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 999}, {"HNo", "1^20261217-999"}});
   auto w3 = Bill();
