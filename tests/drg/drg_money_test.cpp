@@ -600,6 +600,40 @@ TEST_F(DrgReceipt, CancelOfTheDateKeepsTheReceiptWithoutVisitRow) {
   EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 0);
 }
 
+// The save date box refuses an impossible date with a message and asks again; the list row takes
+// the date given then.
+TEST_F(DrgReceipt, AnImpossibleSaveDateIsToldAndAskedAgain) {
+  auto w = Bill();
+  script_->Answer(vbNo);
+  script_->Input("2026x3").Input("20261332").Input("20261216");
+  w->CmdM[0]->click();
+  const QString told = "저장일자를 확인하세요.\n\n일자는 20261218처럼 연월일 8자리 숫자로 입력합니다.";
+  EXPECT_EQ(script_->Messages().count(told), 2);
+  EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 1);
+  EXPECT_EQ(Trim(ListCol("20261216100", "YMD").toString()), "20261216");
+}
+
+// A bill printed before it is saved carries no receipt number and says it is no receipt; once saved,
+// the print carries its number.
+TEST_F(DrgReceipt, AnUnsavedBillPrintsNoReceiptNumber) {
+  auto w = Bill();
+  {
+    Print_Recorder rec;
+    w->CmdM[1]->click();
+    ASSERT_EQ(rec.Jobs().size(), 1u);
+    EXPECT_FALSE(HasText(rec.Jobs()[0].doc, "20261217-001"));
+    EXPECT_TRUE(HasText(rec.Jobs()[0].doc, "영수증 아님"));
+    EXPECT_EQ(Print_Problems(rec.Jobs()[0].doc, 7).toStdString(), "");
+  }
+  EXPECT_EQ(Trim(w->Spyswe->GetText(9, 7)), "20261217-001");  // the screen keeps the number
+  Save(*w);
+  Print_Recorder rec;
+  w->CmdM[1]->click();
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_TRUE(HasText(rec.Jobs()[0].doc, "20261217-001"));
+  for (const PrintStep& t : rec.Jobs()[0].doc.Texts()) EXPECT_FALSE(t.text.contains("영수증 아님"));
+}
+
 TEST_F(DrgReceipt, AFailureAfterTheHeaderLeavesNothingOfTheReceipt) {
   {
     auto db = Database::Open(kIncmn + ".mdb", Database::ReadWrite);
