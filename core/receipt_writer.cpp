@@ -24,11 +24,12 @@ QString Stored(const QString& text) { return text.isEmpty() ? QStringLiteral(" "
 
 // Ends a transaction: committed when every step since its start went well, otherwise rolled back
 // with the error shown.
-void Finish(Database& db, bool ok, const DbError& e) {
+bool Finish(Database& db, bool ok, const DbError& e) {
   DbError commitErr;
-  if (ok && db.Commit(&commitErr)) return;
+  if (ok && db.Commit(&commitErr)) return true;
   db.Rollback();
   Msg_Box(ok ? commitErr.text : e.text);
+  return false;
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ std::vector<ReceiptItem> Incm_Items(Spread& g) {
   return out;
 }
 
-void Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
+bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
   const QString path = Trim(Setup_Ary(249));
   DbError e;
   // a receipt database of an older installation may still lack the receipt tables
@@ -95,16 +96,16 @@ void Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
   auto db = Database::Open(path + ".mdb", Database::ReadWrite, &e);
   if (!db) {
     Msg_Box(e.text.isEmpty() ? path + ".mdb" : e.text + "\n(" + path + ".mdb)");
-    return;
+    return false;
   }
   db->SetBusyTimeout(5000);
   const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
   const QString kindMark = QString::number(kind) + '^';
 
-  // header
+  // header and items in one transaction: a receipt is stored whole or not at all
   if (!db->Begin(&e)) {
     Msg_Box(e.text);
-    return;
+    return false;
   }
   bool ok = true;
   bool exists = false;
@@ -116,7 +117,7 @@ void Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
       if (Trim(q.Value(0).toString()).left(2) != kindMark) {
         // the receipt of the other window under this key stays as it is
         db->Rollback();
-        return;
+        return false;
       }
     } else if (q.Error().Failed()) {
       ok = false;
@@ -138,33 +139,26 @@ void Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
                                 "hday, HDate, HCount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     ok = db->Exec(sql, values, &e);
   }
-  Finish(*db, ok, e);
 
-  // items, each standing or falling alone
   for (const ReceiptItem& it : Incm_Items(g)) {
-    e.Clear();
-    if (!db->Begin(&e)) {
-      Msg_Box(e.text);
-      continue;
-    }
+    if (!ok) break;
     const QVariantList key = {day, serial, it.bno};
     if (it.bval == 0 && Trim(it.btext).isEmpty()) {
       ok = db->Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
-    } else {
-      const QVariant have =
-          db->Scalar(QStringLiteral("SELECT 1 FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
-      ok = !e.Failed();
-      if (ok) {
-        const QVariant val = it.bval == double(qint64(it.bval)) ? QVariant(qint64(it.bval)) : QVariant(it.bval);
-        ok = have.isNull()
-                 ? db->Exec(QStringLiteral("INSERT INTO Incmnb (btext, bval, bDate, bcount, bno) VALUES (?, ?, ?, ?, ?)"),
-                            {Stored(it.btext), val, day, serial, it.bno}, &e)
-                 : db->Exec(QStringLiteral("UPDATE Incmnb SET btext = ?, bval = ? WHERE bDate = ? AND bcount = ? AND bno = ?"),
-                            {Stored(it.btext), val, day, serial, it.bno}, &e);
-      }
+      continue;
     }
-    Finish(*db, ok, e);
+    const QVariant have =
+        db->Scalar(QStringLiteral("SELECT 1 FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
+    ok = !e.Failed();
+    if (!ok) break;
+    const QVariant val = it.bval == double(qint64(it.bval)) ? QVariant(qint64(it.bval)) : QVariant(it.bval);
+    ok = have.isNull()
+             ? db->Exec(QStringLiteral("INSERT INTO Incmnb (btext, bval, bDate, bcount, bno) VALUES (?, ?, ?, ?, ?)"),
+                        {Stored(it.btext), val, day, serial, it.bno}, &e)
+             : db->Exec(QStringLiteral("UPDATE Incmnb SET btext = ?, bval = ? WHERE bDate = ? AND bcount = ? AND bno = ?"),
+                        {Stored(it.btext), val, day, serial, it.bno}, &e);
   }
+  return Finish(*db, ok, e);
 }
 
 }  // namespace qel

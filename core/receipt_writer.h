@@ -34,10 +34,9 @@ bool Receipt_BnoCell(int bno, ReceiptCell* cell);
 std::vector<ReceiptItem> Incm_Items(Spread& grid);
 
 // Stores the receipt of kind 1 (outpatient, payment ledger) or 2 (inpatient receipt window) under
-// (date, serial). A header of the other kind under that key leaves everything as it was. The header
-// and each item row are written in transactions of their own; a failing one is rolled back and its
-// error text shown, the others stand. A database that cannot be opened shows one message and
-// nothing is written.
-void Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);
+// (date, serial). A header of the other kind under that key leaves everything as it was (false).
+// The header and all its items are written in one transaction: a failure rolls back the whole
+// receipt, shows its error text and gives false; a database that cannot be opened likewise.
+bool Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);
 
 }  // namespace qel

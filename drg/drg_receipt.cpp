@@ -52,7 +52,7 @@ bool RcptFail(Database& db, const DbError& e, QString* err) {
 
 }  // namespace
 
-bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool* moved, QString* err) {
+bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave, bool* moved, QString* err) {
   *moved = false;
   auto db = RcptOpen(err);
   if (!db) return false;
@@ -66,7 +66,10 @@ bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool* moved
     Query q(*db, QStringLiteral("SELECT HNo, hpno FROM Incmnh WHERE HDate = ? AND HCount = ?"));
     q.BindAll({day, *serial});
     if (q.Next()) {
-      const bool own = Trim(q.Value(0).toString()).startsWith(QLatin1String("3^")) && Trim(q.Value(1).toString()) == chart;
+      // only the bill read from (or saved under) this number updates it: a new bill of the same
+      // patient meets another desk's receipt here and moves on
+      const bool own = resave && Trim(q.Value(0).toString()).startsWith(QLatin1String("3^")) &&
+                       Trim(q.Value(1).toString()) == chart;
       if (own) {
         exists = true;
       } else {

@@ -10,13 +10,14 @@ namespace qel {
 
 class Spread;
 
-// Stores the bill grid's receipt under (date, *serial) in one transaction: a header of the date and
-// serial that is this bill's own (kind "3^", same chart number) is updated; one of another receipt
-// moves the bill to the day's highest serial + 1 (*moved, *serial the new serial). Items 111 to 135,
+// Stores the bill grid's receipt under (date, *serial) in one transaction: when resave (the bill shown
+// is the receipt stored under that number), its header (kind "3^", same chart number) is updated; any
+// other header of the key moves the bill to the day's highest serial + 1 (*moved, *serial the new
+// serial), so a receipt another desk saved meanwhile is never overwritten. Items 111 to 135,
 // 211 to 233, 311 to 314, 331 to 333, 341 to 343, 401 to 403 and 520 to 528 of the grid are written,
 // empty ones and 529 to 535 deleted. False with *err (Korean) when nothing was written, also for a
 // serial above 999.
-bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool* moved, QString* err);
+bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave, bool* moved, QString* err);
 
 // Stores the older form (SpM(0), SpM(1)) under (date, serial) in one transaction: header from
 // SpM(0) column 2, the old items removed, items 51 to 67 above 0. A header of the key that carries

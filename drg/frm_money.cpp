@@ -46,6 +46,7 @@ const QString kMoneyItemSection = QStringLiteral("DRG영수증항목");
 const QString kMoneyReceiptSection = QStringLiteral("영수증");
 const QString kMoneyFreeUseKey = QStringLiteral("DRG임의활용");
 const QString kMoneyCashKey = QStringLiteral("입원현금영수증");
+const QString kMoneyUnsavedNo = QStringLiteral("영수증 아님");
 
 struct MoneyItem {
   const char* name;
@@ -661,10 +662,14 @@ bool FrmMoney::PrintMoney_new(QString* err) {
     g.SetText(37, 4, QLatin1Char(' ') + DrgMoney_AddressWhole(row37, row38));
     g.SetText(38, 4, QString());
   }
+  // a bill not saved has no receipt number yet: its print says it is no receipt
+  const QString number = g.GetText(9, 7);
+  if (!stored_) g.SetText(9, 7, Str_CenterPad(kMoneyUnsavedNo, 37));
   bool ok = Dmx_Sub.Print_2006_YoungSu(g, 0, 0, err);
   if (ok && Check1->isChecked()) ok = Dmx_Sub.Print_2006_YoungSu(g, 0, 0, err);
   g.SetText(37, 4, row37);
   g.SetText(38, 4, row38);
+  g.SetText(9, 7, number);
   return ok;
 }
 
@@ -947,7 +952,7 @@ void FrmMoney::mnu11_Execute(int index) {
       if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kMoneyOk) == vbYes) {
         bool moved = false;
         QString err;
-        if (!DrgReceipt_Write(g, date, &serial, &moved, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
+        if (!DrgReceipt_Write(g, date, &serial, stored_, &moved, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
       }
       Msg_Box(QLatin1Char('[') + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kMoneyOk);
     } else {
@@ -1004,7 +1009,7 @@ bool FrmMoney::WriteMoney(const QDate& date, int32_t* serialIo) {
   }
   bool moved = false;
   int32_t& taken = *serialIo;
-  if (!DrgReceipt_Write(*Spyswe, date, &taken, &moved, &err)) {
+  if (!DrgReceipt_Write(*Spyswe, date, &taken, stored_, &moved, &err)) {
     Msg_Box(err, vbExclamation, kMoneyOk);
     return false;
   }
@@ -1023,9 +1028,17 @@ void FrmMoney::SaveMoney() {
       older ? QStringLiteral("저장일자를 입력하세요")
             : QStringLiteral("저장일자를 입력하세요\n입력한 일자의 수납리스트로 기록합니다.\n\n [확 인] - 수납리스트 및 영수증 저장\n"
                              " [취 소] - 영수증 저장");
-  const QString ymd =
-      Trim(Input_Box(prompt, QStringLiteral("저장일자입력"), Clock_Today().toString(QStringLiteral("yyyyMMdd"))));
-  if (ymd.size() != 8) return;
+  const QString title = QStringLiteral("저장일자입력");
+  const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  QString ymd = Trim(Input_Box(prompt, title, today));
+  // an impossible date is told and asked again; cancel (empty) writes no list row
+  while (!ymd.isEmpty() &&
+         (ymd.size() != 8 || !QDate::fromString(ymd, QStringLiteral("yyyyMMdd")).isValid())) {
+    Msg_Box(QStringLiteral("저장일자를 확인하세요.\n\n일자는 20261218처럼 연월일 8자리 숫자로 입력합니다."), vbInformation,
+            kMoneyOk);
+    ymd = Trim(Input_Box(prompt, title, today));
+  }
+  if (ymd.isEmpty()) return;
   const auto whole = [](const Spread& g, int r, int c) { return int64_t(CLng(DrgMoney_Amount(g.GetText(r, c)).ToDouble())); };
   DrgListRow row;
   const int cur = Drg_CurRow;

@@ -75,7 +75,9 @@ void IpInf_FindInGrid(FeeWindow& form, const QString& visitDate) {
     if (in.isEmpty()) continue;
     QString out = Date_Plain(g->GetText(3, c));
     if (out.isEmpty()) out = v;
-    const double st = Val(Date_Plain(g->GetText(7, c))), en = Val(Date_Plain(g->GetText(8, c)));
+    // a blank statement end is a stay still open: it covers the visit date
+    const QString stmtEnd = Date_Plain(g->GetText(8, c));
+    const double st = Val(Date_Plain(g->GetText(7, c))), en = stmtEnd.isEmpty() ? day : Val(stmtEnd);
     if (Val(in) <= day && Val(out) >= day && st <= day && en >= day) {
       IpInf_Inil = Trim(g->GetText(2, c));
       IpInf_Outil = Trim(g->GetText(3, c));

@@ -344,9 +344,16 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
 }
 
 bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
+  const bool wasStored = stored_;
   if (!Receipt_Number(date, serial)) return false;
-  Incm_Write(*Spyswe, *date, *serial, 2);
-  return true;
+  if (Incm_Write(*Spyswe, *date, *serial, 2)) return true;
+  // the writer told why; a number taken for this save is given back, so nothing stands as saved
+  if (!wasStored) {
+    QString err;
+    Receipt_Delete(*date, *serial, &err);
+    stored_ = false;
+  }
+  return false;
 }
 
 void Frmys::Print_Step() {

@@ -252,9 +252,35 @@ TEST_F(ReceiptWriterTest, AddressCutAtHundredBytesNeverInsideHangul) {
 
 TEST_F(ReceiptWriterTest, MissingDatabaseWritesNothingAndSaysSo) {
   Setup_Ary(249) = "c:\\qel\\db\\NORECEIPT";
-  Incm_Write(g_, QDate(2024, 3, 5), 3, 1);
+  EXPECT_FALSE(Incm_Write(g_, QDate(2024, 3, 5), 3, 1));
   EXPECT_EQ(script_->Messages().size(), 1);
   EXPECT_FALSE(QFileInfo::exists(root_->Local("c:\\qel\\db\\NORECEIPT.mdb")));
+}
+
+// An item the database refuses mid-way: neither the header nor the items before it stand, on a new
+// receipt and on a rewrite of a stored one, and the failure is told and given back.
+TEST_F(ReceiptWriterTest, AFailingItemLeavesTheReceiptAsItWas) {
+  {
+    auto db = Open(Db());
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER refuse_memo BEFORE INSERT ON Incmnb WHEN NEW.bno = 520 "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+  }
+  EXPECT_FALSE(Incm_Write(g_, QDate(2024, 3, 5), 3, 1));
+  EXPECT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages().value(0).contains("disk full"));
+  EXPECT_EQ(Scalar(Db(), "SELECT COUNT(*) FROM Incmnh").toInt(), 0);
+  EXPECT_EQ(Scalar(Db(), "SELECT COUNT(*) FROM Incmnb").toInt(), 0);
+
+  g_.SetText(25, 7, "");
+  ASSERT_TRUE(Incm_Write(g_, QDate(2024, 3, 5), 3, 1));
+  const int items = Scalar(Db(), "SELECT COUNT(*) FROM Incmnb").toInt();
+  g_.SetText(7, 4, "고친이름");
+  g_.SetText(11, 5, "13000");
+  g_.SetText(25, 7, "메모");
+  EXPECT_FALSE(Incm_Write(g_, QDate(2024, 3, 5), 3, 1));
+  EXPECT_EQ(Scalar(Db(), "SELECT hpnm FROM Incmnh").toString(), "홍길동");
+  EXPECT_EQ(Item(111, "bval").toInt(), 12000);
+  EXPECT_EQ(Scalar(Db(), "SELECT COUNT(*) FROM Incmnb").toInt(), items);
 }
 
 // ---------------------------------------------------------------------------------------------

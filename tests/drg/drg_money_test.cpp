@@ -600,6 +600,40 @@ TEST_F(DrgReceipt, CancelOfTheDateKeepsTheReceiptWithoutVisitRow) {
   EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 0);
 }
 
+// The save date box refuses an impossible date with a message and asks again; the list row takes
+// the date given then.
+TEST_F(DrgReceipt, AnImpossibleSaveDateIsToldAndAskedAgain) {
+  auto w = Bill();
+  script_->Answer(vbNo);
+  script_->Input("2026x3").Input("20261332").Input("20261216");
+  w->CmdM[0]->click();
+  const QString told = "저장일자를 확인하세요.\n\n일자는 20261218처럼 연월일 8자리 숫자로 입력합니다.";
+  EXPECT_EQ(script_->Messages().count(told), 2);
+  EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 1);
+  EXPECT_EQ(Trim(ListCol("20261216100", "YMD").toString()), "20261216");
+}
+
+// A bill printed before it is saved carries no receipt number and says it is no receipt; once saved,
+// the print carries its number.
+TEST_F(DrgReceipt, AnUnsavedBillPrintsNoReceiptNumber) {
+  auto w = Bill();
+  {
+    Print_Recorder rec;
+    w->CmdM[1]->click();
+    ASSERT_EQ(rec.Jobs().size(), 1u);
+    EXPECT_FALSE(HasText(rec.Jobs()[0].doc, "20261217-001"));
+    EXPECT_TRUE(HasText(rec.Jobs()[0].doc, "영수증 아님"));
+    EXPECT_EQ(Print_Problems(rec.Jobs()[0].doc, 7).toStdString(), "");
+  }
+  EXPECT_EQ(Trim(w->Spyswe->GetText(9, 7)), "20261217-001");  // the screen keeps the number
+  Save(*w);
+  Print_Recorder rec;
+  w->CmdM[1]->click();
+  ASSERT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_TRUE(HasText(rec.Jobs()[0].doc, "20261217-001"));
+  for (const PrintStep& t : rec.Jobs()[0].doc.Texts()) EXPECT_FALSE(t.text.contains("영수증 아님"));
+}
+
 TEST_F(DrgReceipt, AFailureAfterTheHeaderLeavesNothingOfTheReceipt) {
   {
     auto db = Database::Open(kIncmn + ".mdb", Database::ReadWrite);
@@ -628,6 +662,24 @@ TEST_F(DrgReceipt, TheSerialIsTakenAtTheSaveAcrossWorkstations) {
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 1").toString(), "100");
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 2").toString(), "200");
   EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "3^20261217-002");
+  // a second bill of the same patient filled on another desk while the first was saved: both stand
+  auto w4 = Bill();
+  auto w5 = Open();
+  EXPECT_EQ(Trim(w5->Spyswe->GetText(9, 7)), "20261217-003");
+  w4->Spyswe->SetText(17, 8, "1000");
+  w4->ReadMoney_new_soge(*w4->Spyswe);
+  Save(*w4);
+  Save(*w5);
+  EXPECT_EQ(Trim(w5->Spyswe->GetText(9, 7)), "20261217-004");
+  EXPECT_EQ(Item(3, 331).toInt(), 1000);
+  EXPECT_TRUE(Item(4, 331).isNull());
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh WHERE hpno = '100'").toInt(), 3);
+  // the desk that saved 003 saves it again under its own number
+  w4->Spyswe->SetText(17, 8, "2000");
+  w4->ReadMoney_new_soge(*w4->Spyswe);
+  Save(*w4);
+  EXPECT_EQ(Item(3, 331).toInt(), 2000);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 4);
   // the day's 999th receipt taken: no number is left
   Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 999}, {"HNo", "1^20261217-999"}});
   auto w3 = Bill();

@@ -320,6 +320,14 @@ TEST_F(StmtTotals, EpisodeOfTheInpatientGrid) {
   EXPECT_EQ(Stmt_StartDate, QStringLiteral("20080501"));
   IpInf_FindInGrid(*win_, "20080301");
   EXPECT_TRUE(IpInf_Inil.isEmpty());
+  // a stay whose statement has no end yet is open: a visit in it is priced from its admission date
+  g.SetText(2, 3, "2008-06-01"); g.SetText(3, 3, ""); g.SetText(7, 3, "2008-06-01"); g.SetText(8, 3, "");
+  IpInf_FindInGrid(*win_, "20080615");
+  EXPECT_EQ(IpInf_Inil, QStringLiteral("2008-06-01"));
+  EXPECT_EQ(Stmt_StartDate, QStringLiteral("2008-06-01"));
+  EXPECT_TRUE(Stmt_EndDate.isEmpty());
+  IpInf_FindInGrid(*win_, "20080531");  // before its statement starts: the closed stay before it
+  EXPECT_EQ(IpInf_Inil, QStringLiteral("20080401"));
 }
 
 }  // namespace

@@ -392,6 +392,37 @@ TEST_F(FrmysTest, RefusedApprovalSavesNothingAndAnUnsavedReceiptIsNotPrinted) {
   EXPECT_EQ(printed, 1);
 }
 
+// A save the receipt database refuses is told, keeps no number, lists and prints nothing; the
+// next save goes through under the number given back.
+TEST_F(FrmysTest, AFailedSaveIsNeitherListedNorPrinted) {
+  {
+    auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER refuse_item BEFORE INSERT ON Incmnb BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+  }
+  Cash(100);
+  int printed = 0;
+  Frmys_Print = [&](Frmys&) { ++printed; };
+  script_->Answer(vbYes);
+  w_->Save_Click();
+  EXPECT_TRUE(script_->Messages().last().contains("disk full"));
+  EXPECT_EQ(Headers(), 0);
+  EXPECT_FALSE(w_->Stored());
+  EXPECT_EQ(w_->Spyslist->MaxRows(), 0);
+  EXPECT_EQ(printed, 0);
+
+  {
+    auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("DROP TRIGGER refuse_item"));
+  }
+  script_->Answer(vbYes);
+  w_->Save_Click();
+  Frmys_Print = nullptr;
+  EXPECT_EQ(printed, 1);
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh").toString(), "2^20261217-001");
+  EXPECT_GT(Rcpt("SELECT count(*) FROM Incmnb").toInt(), 0);
+  EXPECT_EQ(w_->Spyslist->MaxRows(), 1);
+}
+
 TEST_F(FrmysTest, CancelWithoutApprovalAndTheCardNote) {
   w_->Spyswe->SetText(23, 8, "");
   w_->Mnu11_Click(2);

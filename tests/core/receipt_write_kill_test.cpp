@@ -1,0 +1,122 @@
+// Receipts stored by a process killed in the middle of its writes: every receipt is whole (its
+// header and every item) or absent. Kills wait on the writer's progress, never on a fixed time.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <random>
+
+#include "core/receipt_writer.h"
+#include "core/schema_steps.h"
+#include "platform/ui/spread.h"
+#include "tests/core/records_fixture.h"
+
+namespace qel::test {
+namespace {
+
+const QString kRcptPath = QStringLiteral("c:\\qel\\db\\RECEIPT");
+
+class ReceiptWriteKill : public RecordsTest {
+ public:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    Setup_Ary(249) = kRcptPath;
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Receipt, kRcptPath, &e)) << e.text.toStdString();
+    g_.SetMaxRows(40);
+    g_.SetMaxCols(8);
+    g_.SetText(7, 2, "1234");
+    g_.SetText(7, 4, "홍길동");
+    g_.SetText(9, 7, "20261217-001");
+    // every fee line with both amounts: a receipt of many item rows
+    for (int r = 11; r <= 32; ++r) {
+      g_.SetText(r, 3, QStringLiteral("항목%1").arg(r));
+      g_.SetText(r, 5, QString::number(100 * r));
+      g_.SetText(r, 6, QString::number(10 * r));
+    }
+    for (int r = 11; r <= 20; ++r) g_.SetText(r, 8, QString::number(1000 + r));
+    for (const ReceiptItem& it : Incm_Items(g_)) items_ += !(it.bval == 0 && it.btext.trimmed().isEmpty());
+  }
+
+  // A desk storing receipts from..to of one day, each "start k" logged first.
+  pid_t Desk_Start(int from, int to, const QString& logLocal) {
+    Data_CloseAll();
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    QFile log(logLocal);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
+    for (int k = from; k <= to; ++k) {
+      log.write("start " + QByteArray::number(k) + '\n');
+      log.flush();
+      if (!Incm_Write(g_, QDate(2026, 12, 17), k, 2)) _exit(1);
+    }
+    _exit(0);
+  }
+  Spread g_;
+  int items_ = 0;
+};
+
+TEST_F(ReceiptWriteKill, KilledSavesLeaveEveryReceiptWholeOrAbsent) {
+  constexpr int kKills = 60, kEach = 3;
+  ASSERT_GT(items_, 50);
+  std::mt19937 random(151);
+  const QString logLocal = root_->Local("C:\\QEL\\desk.log");
+  const QString journal = root_->Local(kRcptPath + ".mdb") + "-journal";
+  int next = 1, ended = 0;
+  for (int k = 0; k < kKills; ++k) {
+    QFile::remove(logLocal);
+    const pid_t pid = Desk_Start(next, next + kEach - 1, logLocal);
+    const bool onJournal = random() % 2 == 0;  // half the kills the moment a write is under way
+    const int starts = 1 + int(random() % kEach);
+    bool running = true;
+    for (;;) {
+      bool fire = false;
+      if (onJournal) {
+        fire = QFileInfo::exists(journal);
+      } else {
+        QFile f(logLocal);
+        fire = f.open(QIODevice::ReadOnly) && f.readAll().count('\n') >= starts;
+      }
+      if (fire) break;
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        running = false;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the desk failed a write";
+        break;
+      }
+      usleep(20);
+    }
+    if (running) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    } else {
+      ++ended;
+    }
+    next += kEach;
+  }
+
+  auto db = Database::Open(kRcptPath + ".mdb", Database::ReadOnly);
+  ASSERT_TRUE(db);
+  int whole = 0, absent = 0, partial = 0;
+  for (int s = 1; s < next; ++s) {
+    const int h = db->Scalar("SELECT count(*) FROM Incmnh WHERE HDate = '2026-12-17' AND HCount = ?", {s}).toInt();
+    const int b = db->Scalar("SELECT count(*) FROM Incmnb WHERE bDate = '2026-12-17' AND bcount = ?", {s}).toInt();
+    if (h == 1 && b == items_)
+      ++whole;
+    else if (h == 0 && b == 0)
+      ++absent;
+    else
+      ++partial, ADD_FAILURE() << "receipt " << s << ": header " << h << ", items " << b << " of " << items_;
+  }
+  std::printf("kills %d (desks ended before a kill %d), receipts %d of %d items: whole %d, absent %d, partial %d\n",
+              kKills, ended, next - 1, items_, whole, absent, partial);
+  EXPECT_EQ(partial, 0);
+  EXPECT_GT(absent, 10) << "the kills fell inside the saves";
+  EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok");
+}
+
+}  // namespace
+}  // namespace qel::test
