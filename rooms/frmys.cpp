@@ -396,7 +396,7 @@ void Frmys::Save_Click() {
       if (p.Job.rrlt) {
         // the approved amount stands in (18, 8) now: the cash without a receipt is what is left
         Payys_Calc(g);
-        Incm_Write(g, date, serial, 2);
+        if (!Incm_Write(g, date, serial, 2)) return;  // told; nothing listed or printed as saved
         p.Incmn_Write(true);
         Listys();
         if (answer == vbYes) Print_Step();
@@ -455,7 +455,7 @@ void Frmys::Mnu11_Click(int index) {
     Show_Modal(&p);
     if (p.Job.rrlt) {
       Payys_Calc(g);
-      Incm_Write(g, date, serial, 2);
+      if (!Incm_Write(g, date, serial, 2)) return;  // told; nothing listed or printed as saved
       p.Incmn_Write(true);
       Listys();
       if (index == 1) Print_Step();

@@ -168,7 +168,7 @@ void frmList::Cmdys0_Click() {
                    QString(period.left(10)).remove(QLatin1Char('-')), date, count, cash);
       Show_Modal(&w);
       if (j.rrlt) {
-        Incm_Write(g, date, count, 1);
+        if (!Incm_Write(g, date, count, 1)) return;  // told; nothing listed or printed as saved
         w.Incmn_Write(true);
         YoungSu_List();
         if (answer == vbYes) SSCommand3_Click();
@@ -181,7 +181,7 @@ void frmList::Cmdys0_Click() {
   } else {
     answer = Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("영수증 저장"));
   }
-  Incm_Write(g, date, count, 1);
+  if (!Incm_Write(g, date, count, 1)) return;  // told; nothing listed or printed as saved
   YoungSu_List();
   if (answer == vbYes) SSCommand3_Click();
 }
@@ -219,7 +219,7 @@ void frmList::Mnu11_Click(int index) {
     Show_Modal(&w);
     if (j.rrlt) {
       Receipt_RecalcCash();
-      Incm_Write(g, date, count, 1);
+      if (!Incm_Write(g, date, count, 1)) return;  // told; nothing listed or printed as saved
       w.Incmn_Write(true);
       YoungSu_List();
       if (index == 1) SSCommand3_Click();
