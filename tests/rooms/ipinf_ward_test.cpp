@@ -453,6 +453,33 @@ TEST_F(AdmissionTest, NewColumnNeverReplacesAnAdmissionAnotherDeskStored) {
   EXPECT_EQ(Trim(Stored("1001^00002", "IpBil").toString()), "B");
 }
 
+TEST_F(AdmissionTest, StoredColumnWhoseReadFailsIsNotWritten) {
+  Admission("1001", "00001", "A", "101", "20261101", 0, 1, {{"tt1", "9"}, {"SHTot", 12345}});
+  std::vector<IpInfColumn> cols;
+  IpInf_Search(*g_, "1001", &cols);
+  ASSERT_EQ(cols.size(), 1u);
+  g_->SetText(14, 1, "의사");
+  // another workstation holds the file past every repeat of the read
+  Data_CloseAll();
+  const int wait = Db_BusyTimeoutMs;
+  Db_BusyTimeoutMs = 20;
+  QString msg;
+  bool ok = true;
+  {
+    auto holder = Database::Open(Db_IpInf + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    ok = Admission_Save(*g_, 1, 14, "1001", "홍길동", "1.보험입원", &msg, cols[0].key, cols[0].no);
+    holder->Exec("COMMIT");
+  }
+  Db_BusyTimeoutMs = wait;
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(msg.contains("읽지 못해")) << msg.toStdString();
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();  // no write was tried
+  EXPECT_EQ(Trim(Stored("1001^00001", "tt1").toString()), "9");
+  EXPECT_EQ(Stored("1001^00001", "SHTot").toInt(), 12345);
+  EXPECT_EQ(Trim(Stored("1001^00001", "IpBil").toString()), "A");
+}
+
 TEST_F(WardTest, QuickTotalReadsEveryMonthOfTheStayAndSkipsMissingOnes) {
   EXPECT_EQ(Stay_Months("20071220", "20080105"), (QStringList{"0712", "0801"}));
   const QString base = Trim(Setup_Ary(30));
