@@ -158,7 +158,7 @@ void FrmRoom::Build() {
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->installEventFilter(this);
-  SSPanel1 = new QLabel(QStringLiteral("&&&&&&-&&&&&&&"), this);
+  SSPanel1 = new QLabel(this);  // the patient's resident number, or nothing
   SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
   SSPanel2 = new QLabel(this);
   SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
@@ -1132,8 +1132,8 @@ bool FrmRoom::Room_Patient_Show(const QString& chartNo) {
   Text1->setText(Trim(Rec_Person.Nm));
   setWindowTitle((def_.kind == RoomKind::Xray ? QStringLiteral("Xray") : def_.caption) + QStringLiteral(" Tel:") + Trim(Rec_Person.Tel) + QStringLiteral(" Addr:") +
                  Trim(Rec_Person.Addr1) + QLatin1Char(' ') + Trim(Rec_Person.Addr2));
-  const QString id = Trim(Rec_Person.Id).remove(QLatin1Char('-')).leftJustified(13, QLatin1Char(' '));
-  SSPanel1->setText(id.left(6) + QLatin1Char('-') + id.mid(6, 7));
+  const QString id = Trim(Rec_Person.Id).remove(QLatin1Char('-'));
+  SSPanel1->setText(id.size() > 6 ? id.left(6) + QLatin1Char('-') + id.mid(6, 7) : id);
   return true;
 }
 

@@ -59,6 +59,7 @@ bool WardAmount(const QString& text, int32_t* v) {
 }
 
 constexpr int kWardDateRows[] = {2, 3, 7, 8, 16, 17, 18};
+constexpr int kMisuKeyWidth = 25;  // misu.Key
 
 }  // namespace
 
@@ -229,9 +230,13 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
   const QString no = stored ? Trim(storedNo) : QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0'));
   const QString key = stored ? Trim(storedKey) : code + '^' + no;
   const QString path = Db_IpInf + QStringLiteral(".mdb");
-  // the stored row first: what other programs wrote into it (tn4, tn5, tt1 .. tt5, the SH amounts) stays
+  // the stored row first: what other programs wrote into it (tn4, tn5, tt1 .. tt5, the SH amounts) stays;
+  // a read that failed would write those columns blank, so the save stops
   Clear_IpInf();
-  Find_Data(61, key, path, 1);
+  if (stored && !Find_Data(61, key, path, 1) && Data_Err.Failed()) {
+    *msg = Db_IpInf + QStringLiteral(" 데이타베이스 확인 : 입원 기록을 읽지 못해 저장하지 않았습니다.");
+    return false;
+  }
   Rec_IpInf.Key = key;
   Rec_IpInf.code = code;
   Rec_IpInf.Nm = nm;
@@ -269,7 +274,27 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
     });
     Rec_IpInf.Iproom = WardCell(g, 6, c).left(10);
   }
-  const int16_t saved = Save_Data(61, key, path, 1);
+  int16_t saved = 0;
+  bool taken = false;
+  if (stored) {
+    saved = Save_Data(61, key, path, 1);
+  } else {
+    // a new admission is only ever inserted: a row another desk stored under the key meanwhile stays
+    JointStep check{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                      const QVariant n = db.Scalar(QStringLiteral("SELECT count(*) FROM ") + schema +
+                                                       QStringLiteral(".ipinf WHERE key = ?"),
+                                                   {key}, e);
+                      if (e->Failed()) return false;
+                      taken = n.toLongLong() > 0;
+                      return !taken;
+                    }};
+    saved = Save_Joint({check, JointStep{path, 61, key, 1, {}}});
+    if (taken) {
+      *msg = QString::number(c) + QStringLiteral("번째 입원은 다른 곳에서 먼저 저장되었습니다. 환자를 다시 불러 확인하세요.");
+      return false;
+    }
+    if (saved < 0) saved = 9;
+  }
   if (Rec_IpInf.tn[1] == 1) {
     const int k = int(Val(Trim(kind).left(1)));
     if (k == 0 || k == 1) Person_SetGb(code, int16_t(k), -1, -1);
@@ -422,33 +447,70 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
     *msg = QStringLiteral("할인액 : 숫자를 입력하세요.");
     return false;
   }
-  // a listed row of the same date keeps its key; any other gets a new one of its own
-  QString key = old;
-  if (old.isEmpty() || !old.startsWith(ymd)) {
-    const QString stem = ymd + code + '^' + QString::number(column) + '^';
-    int seq = 1;
-    if (auto db = Database::Open(path, Database::ReadOnly)) {
-      Query q(*db, QStringLiteral("select key from misu where substr(key, 1, ?) = ?"));
-      q.Bind(1, int(stem.size()));
-      q.Bind(2, stem);
-      while (q.Next()) seq = std::max(seq, int(Val(Trim(q.Value(0).toString()).mid(stem.size()))) + 1);
+  auto fill = [&] {
+    Rec_Misu.code = code;
+    Rec_Misu.YMD = ymd;
+    Rec_Misu.SPrice = sprice;
+    Rec_Misu.Dc = dc;
+    Rec_Misu.tn[1] = int16_t(column);
+    Rec_Misu.tt[1] = Trim(name).left(10);
+  };
+  // a listed row of the same date keeps its key
+  if (!old.isEmpty() && old.startsWith(ymd)) {
+    Clear_Misu();
+    Find_Data(21, old, path, 1);
+    Rec_Misu.Key = old;
+    fill();
+    if (Save_Data(21, old, path, 1) > 0) {
+      *msg = path + QStringLiteral("데이타베이스 확인");
+      return false;
     }
-    key = stem + QString::number(seq);
+    return true;
   }
-  Clear_Misu();
-  if (!old.isEmpty() && key == old) Find_Data(21, key, path, 1);
-  Rec_Misu.Key = key;
-  Rec_Misu.code = code;
-  Rec_Misu.YMD = ymd;
-  Rec_Misu.SPrice = sprice;
-  Rec_Misu.Dc = dc;
-  Rec_Misu.tn[1] = int16_t(column);
-  Rec_Misu.tt[1] = Trim(name).left(10);
-  if (Save_Data(21, key, path, 1) > 0) {
-    *msg = path + QStringLiteral("데이타베이스 확인");
+  // any other gets a key of its own: date, chart number, "^" and a serial in base 36 that fills the
+  // key's width; the serial is taken and the row inserted in one write transaction, so two desks
+  // never take the same key and no stored payment is replaced
+  const QString stem = ymd + code + '^';
+  const int room = kMisuKeyWidth - int(stem.size());
+  if (room < 1) {
+    *msg = QStringLiteral("챠트번호가 너무 깁니다 : ") + code;
     return false;
   }
-  return true;
+  Clear_Misu();
+  fill();
+  std::vector<JointStep> steps(2);
+  bool full = false;
+  steps[0] = JointStep{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                         Query q(db, QStringLiteral("SELECT key FROM ") + schema +
+                                         QStringLiteral(".misu WHERE substr(key, 1, ?) = ?"));
+                         q.Bind(1, int(stem.size()));
+                         q.Bind(2, stem);
+                         qlonglong seq = 0;
+                         while (q.Next()) {
+                           bool ok = false;
+                           const qlonglong n = Trim(q.Value(0).toString()).mid(stem.size()).toLongLong(&ok, 36);
+                           if (ok) seq = std::max(seq, n);
+                         }
+                         if (q.Error().Failed()) {
+                           *e = q.Error();
+                           return false;
+                         }
+                         const QString serial = QString::number(seq + 1, 36).toUpper();
+                         if (serial.size() > room) {
+                           full = true;
+                           return false;
+                         }
+                         // the record step below writes under this key; no row holds it inside this lock
+                         steps[1].key = stem + serial;
+                         Rec_Misu.Key = steps[1].key;
+                         return true;
+                       }};
+  steps[1] = JointStep{path, 21, QString(), 1, {}};
+  const int16_t r = Save_Joint(steps);
+  if (r == 0) return true;
+  *msg = full ? QStringLiteral("입금일자 : 이 날짜의 입금이 너무 많습니다. 다른 날짜로 입력하세요.")
+              : path + QStringLiteral("데이타베이스 확인");
+  return false;
 }
 
 int64_t IpTotal_Round(int64_t d) { return Inpatient_Round(d, int(Val(Trim(Setup_Ary(406)).left(2)))); }

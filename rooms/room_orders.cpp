@@ -90,7 +90,8 @@ std::unique_ptr<Database> Ord_OpenWrite(const QString& path) {
   return db;
 }
 
-// One row's own transaction: committed when the step went through, rolled back otherwise.
+// One visit's save in one transaction: committed when every step went through, rolled back
+// otherwise, so a crash or a failure never leaves the visit half ordered.
 template <typename Step>
 bool Ord_Tx(Database& db, Step step) {
   DbError e;
@@ -100,36 +101,42 @@ bool Ord_Tx(Database& db, Step step) {
   return false;
 }
 
+// A save that failed as a whole: nothing of it was written.
+void Ord_Failed(RoomSaveResult& r, const QString& path) {
+  Msg_Box(path + QStringLiteral(" 데이타베이스 확인"), vbOKOnly);
+  r.dbFailed = true;
+  r.wrote = false;
+  r.reachedEnd = false;
+}
+
 using OrdFields = QList<QPair<QString, QVariant>>;
 
 // Edits the row of the key, or adds it with the fields and the extra fields of a new row.
-bool Ord_Upsert(Database& db, const QString& key, const OrdFields& fields, const OrdFields& onInsert) {
-  return Ord_Tx(db, [&](DbError* e) {
-    const QVariant n = db.Scalar(QStringLiteral("select count(*) from lab_list where key = ?"), {key}, e);
-    if (e->Failed()) return false;
-    QVariantList args;
-    if (n.toInt() > 0) {
-      QStringList sets;
-      for (const auto& f : fields) {
-        sets << f.first + QStringLiteral(" = ?");
-        args << f.second;
-      }
-      args << key;
-      return db.Exec(QStringLiteral("update lab_list set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where key = ?"),
-                     args, e);
+bool Ord_Upsert(Database& db, const QString& key, const OrdFields& fields, const OrdFields& onInsert, DbError* e) {
+  const QVariant n = db.Scalar(QStringLiteral("select count(*) from lab_list where key = ?"), {key}, e);
+  if (e->Failed()) return false;
+  QVariantList args;
+  if (n.toInt() > 0) {
+    QStringList sets;
+    for (const auto& f : fields) {
+      sets << f.first + QStringLiteral(" = ?");
+      args << f.second;
     }
-    QStringList cols{QStringLiteral("key")}, marks{QStringLiteral("?")};
     args << key;
-    for (const OrdFields* set : {&fields, &onInsert})
-      for (const auto& f : *set) {
-        cols << f.first;
-        marks << QStringLiteral("?");
-        args << f.second;
-      }
-    return db.Exec(QStringLiteral("insert into lab_list (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
-                       marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+    return db.Exec(QStringLiteral("update lab_list set ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" where key = ?"),
                    args, e);
-  });
+  }
+  QStringList cols{QStringLiteral("key")}, marks{QStringLiteral("?")};
+  args << key;
+  for (const OrdFields* set : {&fields, &onInsert})
+    for (const auto& f : *set) {
+      cols << f.first;
+      marks << QStringLiteral("?");
+      args << f.second;
+    }
+  return db.Exec(QStringLiteral("insert into lab_list (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
+                     marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                 args, e);
 }
 
 // The columns both saves write; tt4 is the caller's.
@@ -278,23 +285,29 @@ RoomSaveResult Room_Order_Save(const RoomVisit& v) {
   }
   r.handText = def.resultWord;
   r.wrote = true;
-  for (int i = 1; i <= snap.MaxRows(); ++i) {
-    const QString key = Ord_SnapKey(v, i);
-    const bool ok = Ord_Tx(*db, [&](DbError* e) {
+  const bool ok = Ord_Tx(*db, [&](DbError* e) {
+    for (int i = 1; i <= snap.MaxRows(); ++i) {
+      const QString key = Ord_SnapKey(v, i);
       const QVariant kulga = db->Scalar(QStringLiteral("select kulga from lab_list where key = ?"), {key}, e);
       if (e->Failed()) return false;
-      if (kulga.isNull()) return true;  // not stored (any more)
-      if (Trim(kulga.toString()).isEmpty())
-        return db->Exec(QStringLiteral("delete from lab_list where key = ?"), {key}, e);
-      return db->Exec(QStringLiteral("update lab_list set tn1 = 0 where key = ?"), {key}, e);
-    });
-    if (!ok) r.failed << Trim(snap.GetText(i, 5));
-  }
-  for (const OrdRow& o : rows) {
-    OrdFields f = Ord_Fields(v, o);
-    f.append({QStringLiteral("tn1"), 1});
-    if (v.kind == RoomKind::Physio) f.append({QStringLiteral("Tt4"), v.therapistSet ? Ord_Therapist(o.therapist) : QStringLiteral(" ")});
-    if (!Ord_Upsert(*db, Ord_Key(v.date, v.chartNo, o.g, o.no, o.code), f, {})) r.failed << Trim(o.nm);
+      if (kulga.isNull()) continue;  // not stored (any more)
+      const bool done = Trim(kulga.toString()).isEmpty()
+                            ? db->Exec(QStringLiteral("delete from lab_list where key = ?"), {key}, e)
+                            : db->Exec(QStringLiteral("update lab_list set tn1 = 0 where key = ?"), {key}, e);
+      if (!done) return false;
+    }
+    for (const OrdRow& o : rows) {
+      OrdFields f = Ord_Fields(v, o);
+      f.append({QStringLiteral("tn1"), 1});
+      if (v.kind == RoomKind::Physio) f.append({QStringLiteral("Tt4"), v.therapistSet ? Ord_Therapist(o.therapist) : QStringLiteral(" ")});
+      if (!Ord_Upsert(*db, Ord_Key(v.date, v.chartNo, o.g, o.no, o.code), f, {}, e)) return false;
+    }
+    return true;
+  });
+  if (!ok) {
+    db.reset();
+    Ord_Failed(r, v.dbPath);
+    return r;
   }
   db.reset();
   r.handText += Ord_HandItems(v, rows);
@@ -333,30 +346,35 @@ RoomSaveResult Lab_Result_Save(const RoomVisit& v) {
     r.dbFailed = true;
     return r;
   }
-  if (same) {
-    // unchanged rows: only the therapists, of every row (not the last one alone)
-    for (const OrdRow& o : rows) {
-      const QString key = Ord_Key(v.date, v.chartNo, o.g, o.no, o.code);
-      const bool ok = Ord_Tx(*db, [&](DbError* e) {
-        return db->Exec(QStringLiteral("update lab_list set Tt4 = ? where key = ?"), {Ord_Therapist(o.therapist), key}, e);
-      });
-      if (!ok) r.failed << Trim(o.nm);
+  const bool ok = Ord_Tx(*db, [&](DbError* e) {
+    if (same) {
+      // unchanged rows: only the therapists, of every row (not the last one alone)
+      for (const OrdRow& o : rows) {
+        const QString key = Ord_Key(v.date, v.chartNo, o.g, o.no, o.code);
+        if (!db->Exec(QStringLiteral("update lab_list set Tt4 = ? where key = ?"), {Ord_Therapist(o.therapist), key}, e))
+          return false;
+      }
+      return true;
     }
-  } else {
-    r.wrote = true;
     for (int i = 1; i <= snap.MaxRows(); ++i) {
       const QString key = Ord_SnapKey(v, i);
       const QString sql = physio ? QStringLiteral("update lab_list set kulga = ' ', Tt4 = ' ' where key = ?")
                                  : QStringLiteral("update lab_list set kulga = ' ' where key = ?");
-      if (!Ord_Tx(*db, [&](DbError* e) { return db->Exec(sql, {key}, e); })) r.failed << Trim(snap.GetText(i, 5));
+      if (!db->Exec(sql, {key}, e)) return false;
     }
     for (const OrdRow& o : rows) {
       OrdFields f = Ord_Fields(v, o);
       if (physio) f.append({QStringLiteral("Tt4"), Ord_Therapist(o.therapist)});
-      if (!Ord_Upsert(*db, Ord_Key(v.date, v.chartNo, o.g, o.no, o.code), f, {{QStringLiteral("tn1"), 0}}))
-        r.failed << Trim(o.nm);
+      if (!Ord_Upsert(*db, Ord_Key(v.date, v.chartNo, o.g, o.no, o.code), f, {{QStringLiteral("tn1"), 0}}, e)) return false;
     }
+    return true;
+  });
+  if (!ok) {
+    db.reset();
+    Ord_Failed(r, v.dbPath);
+    return r;
   }
+  r.wrote = !same;
   db.reset();
   r.reachedEnd = true;
   Ord_Reload(v);

@@ -19,6 +19,18 @@ namespace {
 
 QString Status_Fit(const QString& text, int width) { return Trim(text).leftJustified(width, QLatin1Char(' '), true); }
 
+// The panel's resident number as shown ("######-#######"), or "" when the panel holds no real number
+// (empty, blanks or a mask's placeholders).
+QString Status_Id(const QString& panel) {
+  const QString t = Trim(panel);
+  QString digits = t;
+  digits.remove(QLatin1Char('-'));
+  if (digits.size() != 13) return QString();
+  for (const QChar ch : digits)
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return QString();
+  return t;
+}
+
 }  // namespace
 
 void Room_Status_Clear() { Room_Status.fill(0); }
@@ -47,7 +59,7 @@ int16_t Room_Status_Write(int16_t room, const QString& date, const QString& char
   if (Setup_Ary(484) == QLatin1String("YES") && s[3] == 2) sw1 = 9;
   const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   const QString slot = QString::number(s[room]).leftJustified(10, QLatin1Char(' '));
-  const QString id = Status_Fit(idPanel, 15);
+  const QString id = Status_Fit(Status_Id(idPanel), 15);
 
   if (!found) {
     Clear_Data(19);
@@ -68,8 +80,12 @@ int16_t Room_Status_Write(int16_t room, const QString& date, const QString& char
   QVariantList args{slot};
   if (!none) {
     // an emptied slot alone leaves the rest of the row as it stands
-    sql += QStringLiteral(", Nm = ?, Id = case when trim(Id) = '' then ? else Id end");
-    args << Status_Fit(name, 12) << id;
+    sql += QStringLiteral(", Nm = ?");
+    args << Status_Fit(name, 12);
+    if (!Trim(id).isEmpty()) {
+      sql += QStringLiteral(", Id = case when trim(Id) = '' then ? else Id end");
+      args << id;
+    }
     if (sw1 >= 0) {
       sql += QStringLiteral(", sw1 = ?");
       args << sw1;

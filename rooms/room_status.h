@@ -20,7 +20,7 @@ void Room_Status_Clear();
 // Writes the room's status (slot 1 to 4) into the visit row of date (yyyymmdd) and chart number in
 // the date's visit list: the slot, sw1 by the four statuses (any 1 gives 3, then any 2 gives 4, then
 // any 3 gives 9; none keeps it; with setting 484 "YES" and physical therapy 2, 9), Tme unless sw1 ends
-// as 4, Nm, and Id where it is blank (from idPanel). Only those columns change, in one statement, so a
+// as 4, Nm, and Id where it is blank (from idPanel, only when it holds a resident number of 13 digits). Only those columns change, in one statement, so a
 // desk settlement saved meanwhile stays. A missing row is created only for the cast room and the x-ray
 // room. With all four statuses 0 only the emptied slot is written (never a new row). A failing write
 // shows "<Db_List> 데이타베이스 확인". Returns 0.

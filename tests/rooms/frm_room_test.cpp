@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include "core/choice_dialogs.h"
 #include "core/hook_table.h"
@@ -257,6 +258,20 @@ TEST_F(RoomWindow, AnotherPatientsStatusNoLongerCounts) {
   Room_Status[1] = 2;
   Room_Status_Write(1, "20261217", "1002", "김철수", "");
   EXPECT_EQ(ListValue("202612171002", "sw1").toInt(), 4);
+}
+
+TEST_F(RoomWindow, ResidentNumberPanelShowsTheNumberOrNothingAndOnlyANumberIsWritten) {
+  FrmRoom& empty = Open(RoomKind::Cast, "");
+  EXPECT_TRUE(empty.SSPanel1->text().isEmpty());
+  Patient("1003", "이영희", " ");
+  Visit("1003", "20261217", 1);
+  FrmRoom& w = Open(RoomKind::Cast, "Search^1^1003");
+  ASSERT_EQ(w.Text1->text(), "이영희");
+  EXPECT_TRUE(w.SSPanel1->text().isEmpty()) << w.SSPanel1->text().toStdString();
+  Room_Status[2] = 1;  // a laboratory order keeps the visit's row written whole
+  QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+  EXPECT_EQ(ListValue("202612171003", "sw1").toInt(), 3);
+  EXPECT_TRUE(Trim(ListValue("202612171003", "id").toString()).isEmpty()) << ListValue("202612171003", "id").toString().toStdString();
 }
 
 TEST_F(RoomWindow, EntryGridClicksCountListAndDelete) {

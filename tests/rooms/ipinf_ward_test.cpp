@@ -2,7 +2,13 @@
 // column's save, the bedside schedule, the payments of a stay and its quick total.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QThread>
 
 #include "core/ipinf_grid.h"
 #include "core/records/claim_records.h"
@@ -143,11 +149,16 @@ class AdmissionTest : public WardTest {
     g_ = std::make_unique<Spread>(30, 5);
   }
   bool Save(int c, int r, const QString& kind = QString(), QString* msg = nullptr) {
+    // as the window does: a column once stored saves under its key from then on
     QString m;
-    const bool ok = Admission_Save(*g_, c, r, "1001", "홍길동", kind, &m);
+    const QString no = QString("%1").arg(c, 5, 10, QChar('0'));
+    const bool mine = saved_.contains(c);
+    const bool ok = Admission_Save(*g_, c, r, "1001", "홍길동", kind, &m, mine ? "1001^" + no : QString(), mine ? no : QString());
+    if (ok) saved_.insert(c);
     if (msg) *msg = m;
     return ok;
   }
+  QSet<int> saved_;
   QVariant Stored(const QString& key, const QString& col) {
     return Value(Db_IpInf + ".mdb", "select " + col + " from ipinf where key = ?", {key});
   }
@@ -352,6 +363,121 @@ TEST_F(WardTest, PaymentBadInputRefusedNothingOverwritten) {
   auto rows = Payments_Read("1001", 1, &paid);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].sprice, 10000);
+}
+
+// One desk of the two below: stores payments for one patient, column and day, and prints each
+// acknowledged amount.
+TEST(WardPaymentDesk, DISABLED_Store) {
+  const QString root = qEnvironmentVariable("QEL_WARD_ROOT");
+  if (root.isEmpty()) GTEST_SKIP();
+  const int desk = qEnvironmentVariable("QEL_WARD_DESK").toInt();
+  Qel_SetRoot(root);
+  Load_Setup();
+  Db_BusyTimeoutMs = 10000;
+  Dialog_Script quiet;
+  QElapsedTimer t;
+  t.start();
+  while (!QFileInfo::exists(root + "/go") && t.elapsed() < 20000) QThread::usleep(200);
+  for (int i = 1; i <= 150; ++i) {
+    QString msg;
+    const QString amount = QString::number(desk * 100000 + i);
+    if (Payment_Store("1001", "홍길동", 1, "2026-12-01", amount, "", "", &msg)) printf("PAID:%s\n", qPrintable(amount));
+  }
+  fflush(stdout);
+}
+
+TEST_F(WardTest, TwoDesksStoringPaymentsForOnePatientLoseNone) {
+  Table(Db_Misu + ".mdb", 21, "misu");
+  Data_CloseAll();
+  std::vector<std::unique_ptr<QProcess>> desks;
+  for (int d = 1; d <= 2; ++d) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_WARD_ROOT", root_->Root());
+    env.insert("QEL_WARD_DESK", QString::number(d));
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=WardPaymentDesk.DISABLED_Store", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(p->waitForStarted());
+    desks.push_back(std::move(p));
+  }
+  QFile go(root_->Root() + "/go");
+  ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+  go.close();
+  QSet<qlonglong> acknowledged;
+  for (auto& p : desks) {
+    ASSERT_TRUE(p->waitForFinished(120000));
+    for (const QString& line : QString::fromUtf8(p->readAllStandardOutput()).split('\n'))
+      if (line.startsWith("PAID:")) acknowledged << line.mid(5).toLongLong();
+  }
+  int64_t paid = 0;
+  const std::vector<WardPayment> rows = Payments_Read("1001", 1, &paid);
+  QSet<qlonglong> stored;
+  QSet<QString> keys;
+  for (const WardPayment& r : rows) {
+    stored << r.sprice;
+    keys << r.key;
+    EXPECT_LE(r.key.size(), 25) << r.key.toStdString();
+  }
+  EXPECT_EQ(keys.size(), int(rows.size()));
+  const QSet<qlonglong> lost = acknowledged - stored;
+  EXPECT_GT(acknowledged.size(), 150);  // both desks went through
+  EXPECT_EQ(lost.size(), 0) << "stored " << rows.size() << ", acknowledged " << acknowledged.size();
+  printf("two desks: %d stored, %d lost\n", int(rows.size()), int(lost.size()));
+}
+
+TEST_F(WardTest, PaymentKeysOfTheLongestChartNumberFitTheirColumn) {
+  Table(Db_Misu + ".mdb", 21, "misu");
+  const QString code = "123456789012345";  // the chart number column's width
+  QString msg;
+  for (int i = 1; i <= 35; ++i)
+    ASSERT_TRUE(Payment_Store(code, "홍길동", 1, "2026-12-01", QString::number(i), "", "", &msg)) << i << msg.toStdString();
+  // the day's serials are used up: refused with a word, nothing replaced
+  EXPECT_FALSE(Payment_Store(code, "홍길동", 1, "2026-12-01", "999", "", "", &msg));
+  EXPECT_TRUE(msg.startsWith("입금일자")) << msg.toStdString();
+  int64_t paid = 0;
+  const std::vector<WardPayment> rows = Payments_Read(code, 1, &paid);
+  ASSERT_EQ(rows.size(), 35u);
+  EXPECT_EQ(paid, 35 * 36 / 2);
+  for (const WardPayment& r : rows) EXPECT_EQ(r.key.size(), 25) << r.key.toStdString();
+}
+
+TEST_F(AdmissionTest, NewColumnNeverReplacesAnAdmissionAnotherDeskStored) {
+  // another desk stored admission 2 after this window read the patient
+  Admission("1001", "00002", "B", "201", "20261110");
+  g_->SetText(2, 2, "2026-12-01");
+  QString msg;
+  EXPECT_FALSE(Save(2, 2, QString(), &msg));
+  EXPECT_FALSE(msg.isEmpty());
+  EXPECT_EQ(Stored("1001^00002", "Inil").toString(), "20261110");
+  EXPECT_EQ(Trim(Stored("1001^00002", "IpBil").toString()), "B");
+}
+
+TEST_F(AdmissionTest, StoredColumnWhoseReadFailsIsNotWritten) {
+  Admission("1001", "00001", "A", "101", "20261101", 0, 1, {{"tt1", "9"}, {"SHTot", 12345}});
+  std::vector<IpInfColumn> cols;
+  IpInf_Search(*g_, "1001", &cols);
+  ASSERT_EQ(cols.size(), 1u);
+  g_->SetText(14, 1, "의사");
+  // another workstation holds the file past every repeat of the read
+  Data_CloseAll();
+  const int wait = Db_BusyTimeoutMs;
+  Db_BusyTimeoutMs = 20;
+  QString msg;
+  bool ok = true;
+  {
+    auto holder = Database::Open(Db_IpInf + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));
+    ok = Admission_Save(*g_, 1, 14, "1001", "홍길동", "1.보험입원", &msg, cols[0].key, cols[0].no);
+    holder->Exec("COMMIT");
+  }
+  Db_BusyTimeoutMs = wait;
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(msg.contains("읽지 못해")) << msg.toStdString();
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();  // no write was tried
+  EXPECT_EQ(Trim(Stored("1001^00001", "tt1").toString()), "9");
+  EXPECT_EQ(Stored("1001^00001", "SHTot").toInt(), 12345);
+  EXPECT_EQ(Trim(Stored("1001^00001", "IpBil").toString()), "A");
 }
 
 TEST_F(WardTest, QuickTotalReadsEveryMonthOfTheStayAndSkipsMissingOnes) {

@@ -157,6 +157,52 @@ TEST_F(RoomOrders, SavingAgainUnchangedWritesNothingAndASecondChangedSaveWithdra
   }
 }
 
+TEST_F(RoomOrders, AVisitsSaveThatFailsMidwayLeavesTheVisitAsItWas) {
+  // the order save and the laboratory's result save: one stored row, then a change that withdraws it
+  // and adds two rows, the second of which the file refuses
+  for (bool results : {false, true}) {
+    SCOPED_TRACE(results ? "results" : "orders");
+    Data_CloseAll();
+    {
+      auto db = Database::Open(Db(RoomKind::Lab), Database::ReadWrite);
+      db->Exec("delete from lab_list");
+      db->Exec("drop trigger if exists refuse_ua");
+    }
+    snap_->SetMaxRows(0);
+    for (int r = 1; r <= 5; ++r) {
+      Mark(r, false);
+      grid_->SetText(r, 9, "");
+    }
+    auto save = [&] { return results ? Lab_Result_Save(VisitOf(RoomKind::Lab)) : Room_Order_Save(VisitOf(RoomKind::Lab)); };
+    if (results) grid_->SetText(2, 9, "5.0");
+    else Mark(2);
+    ASSERT_TRUE(save().wrote);
+    const auto before = Stored(RoomKind::Lab, results ? "kulga" : "tn1");
+    ASSERT_EQ(before.size(), 1);
+    {
+      auto db = Database::Open(Db(RoomKind::Lab), Database::ReadWrite);
+      ASSERT_TRUE(db->Exec("create trigger refuse_ua before insert on lab_list when new.code = 'UA001' "
+                           "begin select raise(abort, 'refused'); end"));
+    }
+    Data_CloseAll();
+    if (results) {
+      grid_->SetText(2, 9, "");
+      grid_->SetText(3, 9, "90");
+      grid_->SetText(5, 9, "음성");
+    } else {
+      Mark(2, false);
+      Mark(3);
+      Mark(5);
+    }
+    script_ = std::make_unique<Dialog_Script>();
+    const RoomSaveResult r = save();
+    EXPECT_TRUE(r.dbFailed);
+    EXPECT_FALSE(r.reachedEnd);
+    EXPECT_EQ(Stored(RoomKind::Lab, results ? "kulga" : "tn1"), before);
+    EXPECT_EQ(script_->Messages(), QStringList{Db(RoomKind::Lab) + " 데이타베이스 확인"});
+  }
+}
+
 TEST_F(RoomOrders, NothingMarkedWithStoredRowsWithdrawsThemAndHandsOverNoCode) {
   Store(RoomKind::Lab, "20261217", "A", "1", "B1010", "", 1);
   Store(RoomKind::Lab, "20261217", "A", "2", "B2570", "95", 1);

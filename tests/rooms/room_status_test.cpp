@@ -38,6 +38,27 @@ TEST_F(RoomStatusWrite, VisitStatusFollowsTheFourRooms) {
   EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
+TEST_F(RoomStatusWrite, OnlyARealResidentNumberFillsABlankId) {
+  const struct {
+    const char* panel;
+    const char* stored;
+  } cases[] = {{"&&&&&&-&&&&&&&", ""}, {"", ""}, {"      -       ", ""}, {"-", ""}, {"800101-123", ""},
+               {"800101-1234567", "800101-1234567"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    // a stored visit row and a row the cast room makes
+    const QString kept = QString::number(3000 + ++n), made = QString::number(3100 + n);
+    Visit(kept, "20261217", 1);
+    Room_Status = {0, 1, 0, 0, 0};
+    Room_Status_Write(1, "20261217", kept, "홍길동", c.panel);
+    Room_Status_Write(1, "20261217", made, "홍길동", c.panel);
+    EXPECT_EQ(Trim(ListValue("20261217" + kept, "id").toString()), c.stored);
+    EXPECT_EQ(Trim(ListValue("20261217" + made, "id").toString()), c.stored);
+    EXPECT_EQ(ListValue("20261217" + made, "sw1").toInt(), 3);
+  }
+}
+
 TEST_F(RoomStatusWrite, Setting484MakesPhysicalTherapyDoneFinished) {
   Setup_Ary(484) = "YES";
   Visit("1001", "20261217", 1);
