@@ -213,7 +213,9 @@ void Admission_ForDate(const Spread& ipInf, const QString& x) {
   for (int c = ipInf.MaxCols(); c >= 1; --c) {
     const QString in = Date_Plain(ipInf.GetText(2, c));
     if (in.isEmpty() || Val(in) > day) continue;
-    if (Val(Date_Plain(ipInf.GetText(7, c))) <= day && Val(Date_Plain(ipInf.GetText(8, c))) >= day) {
+    // a blank statement end is a stay still open: it covers the day
+    const QString end = Date_Plain(ipInf.GetText(8, c));
+    if (Val(Date_Plain(ipInf.GetText(7, c))) <= day && (end.isEmpty() || Val(end) >= day)) {
       IpInf_Inil = Trim(ipInf.GetText(2, c));
       IpInf_Outil = Trim(ipInf.GetText(3, c));
       Stmt_StartDate = Trim(ipInf.GetText(7, c));

@@ -347,6 +347,13 @@ TEST_F(StayRun, AdmissionOfTheBillDateAndNothingFromTheRunBefore) {
   EXPECT_EQ(IpInf_Inil, "2008-04-15");
   Admission_ForDate(ip, "20080410");
   EXPECT_EQ(IpInf_Inil, "2008-04-01");
+  // a stay whose statement has no end yet is still open: a later day is in it
+  ip.SetText(2, 3, "2008-05-01");
+  ip.SetText(7, 3, "2008-05-01");
+  ip.SetText(8, 3, "");
+  Admission_ForDate(ip, "20080520");
+  EXPECT_EQ(IpInf_Inil, "2008-05-01");
+  EXPECT_TRUE(Stmt_EndDate.isEmpty());
 }
 
 // --- the ward window's button through the engine -------------------------------------------------
