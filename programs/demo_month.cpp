@@ -117,6 +117,23 @@ bool DemoChart_Open(frmchart& w, QString* err) {
   return true;
 }
 
+// The orders entered into the chart's order grid from row 2, each code with Enter as the doctor enters
+// it, then its dose and days; a drug takes its times a day as its usage.
+void DemoChart_Orders(frmchart& w, const std::vector<DemoOrder>& orders) {
+  Spread& o = *w.ChtSp[ChtGrid::Order];
+  int row = 2;
+  for (const DemoOrder& d : orders) {
+    o.SetText(row, OrdCol::Code, QString::fromUtf8(d.code));
+    o.SetActiveCell(row, OrdCol::Code);
+    int key = vbKeyReturn;
+    w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
+    o.SetText(row, OrdCol::Dos, QString::fromUtf8(d.dos));
+    o.SetText(row, OrdCol::Day, QString::fromUtf8(d.day));
+    if (QByteArray(d.code).startsWith("64")) o.SetText(row, OrdCol::Usage, QString::fromUtf8(d.dos) + "T");
+    ++row;
+  }
+}
+
 }  // namespace
 
 bool Demo_Month(const QDate& today, QString* err) {
@@ -245,19 +262,7 @@ bool Demo_Month(const QDate& today, QString* err) {
     dx.SetActiveCell(1, 1);
     int disKey = vbKeyReturn;
     w.ChtSp_KeyDown(ChtGrid::Dis, disKey, 0);
-    Spread& o = *w.ChtSp[ChtGrid::Order];
-    int row = 2;
-    for (const DemoOrder& d : care.orders) {
-      o.SetText(row, OrdCol::Code, QString::fromUtf8(d.code));
-      o.SetActiveCell(row, OrdCol::Code);
-      int key = vbKeyReturn;
-      w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
-      o.SetText(row, OrdCol::Dos, QString::fromUtf8(d.dos));
-      o.SetText(row, OrdCol::Day, QString::fromUtf8(d.day));
-      // a drug's usage: times a day
-      if (QByteArray(d.code).startsWith("64")) o.SetText(row, OrdCol::Usage, QString::fromUtf8(d.dos) + "T");
-      ++row;
-    }
+    DemoChart_Orders(w, care.orders);
     w.Visit_Dirty = true;
     w.ChtComSpread_ButtonClicked(8, 1, 0);
     QCoreApplication::processEvents();
@@ -333,17 +338,7 @@ bool Demo_SetPrescriptions(const QDate& today, QString* err) {
       ++row;
     }
     Spread& o = *w.ChtSp[ChtGrid::Order];
-    row = 2;
-    for (const DemoOrder& d : set.orders) {
-      o.SetText(row, OrdCol::Code, QString::fromUtf8(d.code));
-      o.SetActiveCell(row, OrdCol::Code);
-      int key = vbKeyReturn;
-      w.ChtSp_KeyDown(ChtGrid::Order, key, 0);
-      o.SetText(row, OrdCol::Dos, QString::fromUtf8(d.dos));
-      o.SetText(row, OrdCol::Day, QString::fromUtf8(d.day));
-      if (QByteArray(d.code).startsWith("64")) o.SetText(row, OrdCol::Usage, QString::fromUtf8(d.dos) + "T");
-      ++row;
-    }
+    DemoChart_Orders(w, set.orders);
     o.SetText(1, 1, QString::fromLatin1(set.key));
     o.SetText(1, 2, QString::fromUtf8(set.title));
     o.SetText(1, 3, QString());

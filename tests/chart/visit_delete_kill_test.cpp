@@ -15,6 +15,7 @@
 #include "platform/win/path_local.h"
 #include "reception/visit_write.h"
 #include "tests/chart/visit_fixture.h"
+#include "tests/support/kill_loop.h"
 
 namespace qel::test {
 namespace {
@@ -98,28 +99,9 @@ TEST_F(VisitDeleteKill, KilledDeletionsLeaveEveryVisitWholeOrGone) {
     const pid_t pid = Station_Start(next, next + kEach - 1, logLocal);
     const int trigger = int(random() % 4);  // 0, 1: a journal appears; 2, 3: a deletion starts
     const int starts = 1 + int(random() % kEach);
-    bool running = true;
-    for (;;) {
-      bool fire = false;
-      if (trigger < 2) {
-        fire = QFileInfo::exists(journals[trigger]);
-      } else {
-        QFile f(logLocal);
-        fire = f.open(QIODevice::ReadOnly) && f.readAll().count('\n') >= starts;
-      }
-      if (fire) break;
-      if (waitpid(pid, nullptr, WNOHANG) == pid) {
-        running = false;
-        break;
-      }
-      usleep(20);
-    }
-    if (running) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    } else {
-      ++ended;
-    }
+    const bool killed = Kill_When(
+        pid, [&] { return trigger < 2 ? QFileInfo::exists(journals[trigger]) : Log_Lines(logLocal) >= starts; });
+    if (!killed) ++ended;
     next += kEach;
   }
 

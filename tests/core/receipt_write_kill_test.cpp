@@ -12,6 +12,7 @@
 #include "core/schema_steps.h"
 #include "platform/ui/spread.h"
 #include "tests/core/records_fixture.h"
+#include "tests/support/kill_loop.h"
 
 namespace qel::test {
 namespace {
@@ -71,28 +72,11 @@ TEST_F(ReceiptWriteKill, KilledSavesLeaveEveryReceiptWholeOrAbsent) {
     const pid_t pid = Desk_Start(next, next + kEach - 1, logLocal);
     const bool onJournal = random() % 2 == 0;  // half the kills the moment a write is under way
     const int starts = 1 + int(random() % kEach);
-    bool running = true;
-    for (;;) {
-      bool fire = false;
-      if (onJournal) {
-        fire = QFileInfo::exists(journal);
-      } else {
-        QFile f(logLocal);
-        fire = f.open(QIODevice::ReadOnly) && f.readAll().count('\n') >= starts;
-      }
-      if (fire) break;
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        running = false;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the desk failed a write";
-        break;
-      }
-      usleep(20);
-    }
-    if (running) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    } else {
+    int status = 0;
+    const bool killed = Kill_When(
+        pid, [&] { return onJournal ? QFileInfo::exists(journal) : Log_Lines(logLocal) >= starts; }, &status);
+    if (!killed) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the desk failed a write";
       ++ended;
     }
     next += kEach;

@@ -17,11 +17,28 @@
 #include "platform/win/path_local.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_program.h"
+#include "platform/ui/dialogs.h"
 
 namespace qel::test {
 
 // The demo is made for this day: its last month is November 2026.
 const QDate kToday(2026, 12, 17);
+
+// The statistics program as its main() starts it: its build, a script for its dialogs, its hooks and
+// its main window; Start loads and shows the window (false when it did not come up ready).
+struct StatisticsProgram {
+  StatisticsProgram() : build((App_Build = AppBuild::QelTable, true)), hooks(TableProgram_Hooks()) {}
+  bool Start() {
+    if (main.Form_Load() != FrmTable::Start::Ready) return false;
+    main.show();
+    return true;
+  }
+  bool build;
+  Dialog_Script script;
+  HookTable hooks;
+  FrmTable main;
+};
 
 class DemoRoads : public ::testing::Test {
  public:

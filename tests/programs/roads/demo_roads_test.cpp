@@ -96,12 +96,10 @@ TEST_F(DemoRoads, SetPrescriptionsLoadIntoTheRoutineGrid) {
 
 // The statistics program's direct mail by area lists the demo's patients of a postal range.
 TEST_F(DemoRoads, DirectMailByAreaListsPatients) {
-  App_Build = AppBuild::QelTable;
-  Dialog_Script script;
-  const HookTable hooks = TableProgram_Hooks();
-  FrmTable main;
-  ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
-  main.show();
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  Dialog_Script& script = program.script;
   QTest::mouseClick(main.Com_Menu[8], Qt::LeftButton);
   auto* dm = main.findChild<FrmTbl6*>();
   ASSERT_TRUE(dm);
@@ -148,12 +146,10 @@ TEST_F(DemoRoads, DemoStayIsGroupedAndPriced) {
 
 // The claim statistics of the demo's last month read the claim database the demo's claim run made.
 TEST_F(DemoRoads, ClaimStatisticsListTheDemosMonth) {
-  App_Build = AppBuild::QelTable;
-  Dialog_Script script;
-  const HookTable hooks = TableProgram_Hooks();
-  FrmTable main;
-  ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
-  main.show();
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  Dialog_Script& script = program.script;
   FrmTbl5* w = ClaimStats_November(main);
   ASSERT_TRUE(w);
   QTest::mouseClick(w->Cmdmain[4], Qt::LeftButton);  // 열기

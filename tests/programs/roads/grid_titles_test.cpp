@@ -158,12 +158,10 @@ TEST_F(GridTitles, ReceptionAndLedger) {
 
 // The statistics program: every window of its menu.
 TEST_F(GridTitles, StatisticsWindows) {
-  App_Build = AppBuild::QelTable;
-  Dialog_Script script;
-  const HookTable hooks = TableProgram_Hooks();
-  FrmTable main;
-  ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
-  main.show();
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  Dialog_Script& script = program.script;
   for (int i = 3; i <= 8; ++i) QTest::mouseClick(main.Com_Menu[size_t(i)], Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&main, kIncomeDots + kTreatDots)), "");

@@ -59,12 +59,10 @@ class StatisticsCells : public DemoRoads {
 };
 
 TEST_F(StatisticsCells, ClaimTabsShowTheirAmountsWhole) {
-  App_Build = AppBuild::QelTable;
-  Dialog_Script script;
-  const HookTable hooks = TableProgram_Hooks();
-  FrmTable main;
-  ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
-  main.show();
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  Dialog_Script& script = program.script;
   FrmTbl5* w = ClaimStats_November(main);
   ASSERT_TRUE(w);
   for (int t = 0; t < w->TabTbl->count(); ++t) {
@@ -79,12 +77,10 @@ TEST_F(StatisticsCells, ClaimTabsShowTheirAmountsWhole) {
 }
 
 TEST_F(StatisticsCells, TreatmentTabsShowMoneyInWholeWon) {
-  App_Build = AppBuild::QelTable;
-  Dialog_Script script;
-  const HookTable hooks = TableProgram_Hooks();
-  FrmTable main;
-  ASSERT_EQ(main.Form_Load(), FrmTable::Start::Ready);
-  main.show();
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  Dialog_Script& script = program.script;
   QTest::mouseClick(main.Com_Menu[5], Qt::LeftButton);
   auto* w = main.findChild<FrmTbl3*>();
   ASSERT_TRUE(w);
