@@ -18,6 +18,7 @@
 #include "drg/frm_drg.h"
 #include "drg/frm_file.h"
 #include "platform/outside/edi_client.h"
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -187,9 +188,15 @@ TEST_F(DrgFile, DisketteCopyAndLabels) {
   };
   EXPECT_EQ(pages(14), 1);
   EXPECT_EQ(pages(15), 2);
+  // printed: "출력완료"; a printer that refuses the job is told with its reason, never "출력완료"
+  Print_Recorder rec;
   script_->Answer(vbOK);
   f.ReadLabelList();
+  EXPECT_EQ(rec.Jobs().size(), 1u);
   EXPECT_EQ(script_->Messages().last(), QStringLiteral("출력완료"));
+  rec.FailWith(QStringLiteral("용지가 없습니다."));
+  f.ReadLabelList();
+  EXPECT_EQ(script_->Messages().last(), QStringLiteral("라벨을 출력하지 못했습니다.\r\n용지가 없습니다."));
 }
 
 }  // namespace drg_file_test
