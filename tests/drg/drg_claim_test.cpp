@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QNetworkDatagram>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUdpSocket>
 #include <memory>
 
@@ -396,6 +398,18 @@ TEST_F(DrgClaim, CoverSheetsPrintAsPageDocuments) {
   EXPECT_TRUE(printed.contains(QStringLiteral("⑩건수")));
   EXPECT_FALSE(printed.contains(QStringLiteral("지원금")));
   EXPECT_FALSE(printed.contains(QStringLiteral("158,600")));
+  // the button prints the sheet; a printer that refuses the job is told with its reason, both sheets
+  HookTable t = DrgProgram_Hooks();
+  Print_Recorder rec;
+  Rescript();
+  QTest::mouseClick(w_->CmdHeadPrint, Qt::LeftButton);
+  EXPECT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  rec.FailWith(QStringLiteral("용지가 없습니다."));
+  QTest::mouseClick(w_->CmdHeadPrint, Qt::LeftButton);
+  QTest::mouseClick(w_->CmdHeadPrint, Qt::RightButton);
+  EXPECT_EQ(script_->Messages(), QStringList(2, QStringLiteral("청구서를 출력하지 못했습니다.\r\n용지가 없습니다.")));
+  t.Clear();
 }
 
 TEST_F(DrgClaim, SummaryAfterOpeningAMasterFile) {

@@ -139,6 +139,15 @@ TEST_F(DrgFile, ClaimNumbersAndEdiHandOver) {
   script_->Answer(vbNo);
   f.CmdFile_Click(0);
   EXPECT_EQ(sim_->started.size(), 1);
+  // a listed file gone meanwhile: the copy is refused with the hand-over's reason, naming the file
+  QFile::remove(root_->Local(kFolder + QStringLiteral("\\2008030020D020.3")));
+  script_ = std::make_unique<Dialog_Script>();
+  f.CmdFile_Click(0);
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].startsWith(QStringLiteral("파일을 복사하지 못했습니다.\r\n청구 파일을 송신 폴더에 복사하지 못했습니다.")) &&
+              script_->Messages()[0].contains(QStringLiteral("2008030020D020.3")))
+      << script_->Messages()[0].toStdString();
+  EXPECT_EQ(sim_->started.size(), 1);
 }
 
 TEST_F(DrgFile, DisketteCopyAndLabels) {
