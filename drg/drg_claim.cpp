@@ -273,8 +273,22 @@ DrgClaimResult FrmDRG::ClaimWrite() {
     return DrgClaimResult::Failed;
   }
   DrgClaimRun run{this, SpList, Drg_BuildForm() == DrgForm::F066, {}, {}, {}};
-  for (int r = 1; r <= SpList->MaxRows(); ++r)
-    if (RowMarked(r)) run.marked.push_back(r);
+  QStringList unpriced;
+  bool priced = false;
+  for (int r = 1; r <= SpList->MaxRows(); ++r) {
+    if (!RowMarked(r)) continue;
+    run.marked.push_back(r);
+    if (DrgClaim_Whole(SpList->GetText(r, DrgCol_Total)) > 0) priced = true;
+    else unpriced << Trim(SpList->GetText(r, DrgCol_Name)) + QStringLiteral(" (") + Trim(SpList->GetText(r, DrgCol_ChartNo)) + ')';
+  }
+  // a claim of empty statements is no claim: nothing is written and no claim number is taken
+  if (!priced) {
+    ClaimMessage = QStringLiteral("진료비가 계산된 분류완료 입원이 없어 청구파일을 만들지 않았습니다.");
+    if (!unpriced.isEmpty())
+      ClaimMessage += QStringLiteral("\r\n총진료비가 0인 입원: ") + QStringList(unpriced.mid(0, 20)).join(QStringLiteral(", ")) +
+                      (unpriced.size() > 20 ? QStringLiteral(" 외 %1건").arg(unpriced.size() - 20) : QString());
+    return DrgClaimResult::Refused;
+  }
   const QString month = ClaimYear() + ClaimMonth();
   const QString memoPath = Setup_Ary(33) + QStringLiteral("_memo.mdb");
   const auto openMemo = [&] {

@@ -199,13 +199,15 @@ PageDocument FrmDRG::CoverSheetDocument(bool older) {
 
 void FrmDRG::CmdHeadPrint_Click() {
   QString err;
-  Print_Document(CoverSheetDocument(false), PrinterChoice(), &err);
+  if (!Print_Document(CoverSheetDocument(false), PrinterChoice(), &err))
+    Msg_Box(QStringLiteral("청구서를 출력하지 못했습니다.\r\n") + err, vbExclamation, QStringLiteral("출력오류"));
 }
 
 void FrmDRG::CmdHeadPrint_MouseDown(int button) {
   if (button != 2) return;
   QString err;
-  Print_Document(CoverSheetDocument(true), PrinterChoice(), &err);
+  if (!Print_Document(CoverSheetDocument(true), PrinterChoice(), &err))
+    Msg_Box(QStringLiteral("청구서를 출력하지 못했습니다.\r\n") + err, vbExclamation, QStringLiteral("출력오류"));
 }
 
 void FrmDRG::SaveCommand() {
@@ -221,7 +223,13 @@ void FrmDRG::SaveCommand() {
     Msg_Box(Msg_Lines(ClaimMessage + QStringLiteral("[]마스터파일은 저장되었습니다.")), vbExclamation, QStringLiteral("확인"));
     return;
   }
-  Drg_MasterCopy();
+  QString copy;
+  if (!Drg_MasterCopy(&copy)) {
+    Msg_Box(Msg_Lines(QStringLiteral("청구파일과 마스터파일은 저장되었으나 청구번호를 붙인 마스터파일 사본을 만들지 못했습니다.[]") +
+                      copy),
+            vbExclamation, QStringLiteral("확인"));
+    return;
+  }
   Msg_Box(QStringLiteral("저장완료        "), vbInformation, QStringLiteral("확인"));
 }
 

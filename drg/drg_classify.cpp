@@ -160,18 +160,47 @@ void FrmDRG::CmdDelete_Click() {
 }
 
 void FrmDRG::CmdAuto_Click() {
+  autoRun_ = true;
+  struct AutoEnd {
+    FrmDRG* w;
+    ~AutoEnd() { w->autoRun_ = false; }
+  } autoEnd{this};
+  QStringList left;
+  int grouped = 0;
   for (int r = 1; r <= SpList->MaxRows(); ++r) {
     if (!ChkFind->isChecked()) {
+      groupProblem_.clear();
       SpList->SetActiveCell(r, 1);
       SpList_Click(1, r);
       CmdComplete_Click();
+      // a stay counts as grouped only by this run's answer, not by a number it was loaded with
+      if (groupProblem_.isEmpty() && RowMarked(r)) {
+        ++grouped;
+      } else {
+        const QString why = groupProblem_.isEmpty() ? QStringLiteral("DRG번호가 없습니다.") : groupProblem_;
+        left << QStringLiteral("%1 (%2): %3")
+                    .arg(Trim(SpList->GetText(r, DrgCol_Name)), Trim(SpList->GetText(r, DrgCol_ChartNo)),
+                         QString(why).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+      }
     } else {
       // an opened master file is shown stay by stay, nothing priced or coloured
       Listout(r, DrgClassify_Current());
     }
     QCoreApplication::processEvents();
   }
-  Msg_Box(QStringLiteral("자동분류완료"), vbExclamation, QStringLiteral("분류완료"));
+  if (left.isEmpty()) {
+    Msg_Box(QStringLiteral("자동분류완료"), vbExclamation, QStringLiteral("분류완료"));
+    return;
+  }
+  // the stays left without a group are named, and a run that grouped none is not reported as done
+  const int shown = 20;
+  QString list = QStringList(left.mid(0, shown)).join(QStringLiteral("\r\n"));
+  if (left.size() > shown) list += QStringLiteral("\r\n외 %1건").arg(left.size() - shown);
+  const QString head = grouped == 0 ? QStringLiteral("분류된 입원이 없습니다. DRG번호를 받지 못한 입원 %1건:").arg(left.size())
+                                    : QStringLiteral("자동분류완료 (%1건 분류). DRG번호를 받지 못한 입원 %2건:")
+                                          .arg(grouped)
+                                          .arg(left.size());
+  Msg_Box(head + QStringLiteral("\r\n") + list, vbExclamation, QStringLiteral("분류완료"));
 }
 
 void FrmDRG::SpSelect_KeyDown(int index, int& keyCode, int shift) {
@@ -248,14 +277,23 @@ QString FrmDRG::SndtoDRGtmp() {
   return MakeSam(Sptmp, 1, DrgLay_Grouper);
 }
 
+void FrmDRG::GroupTell(const QString& text) {
+  groupProblem_ = text;
+  if (!autoRun_) Msg_Box(text, vbExclamation);
+}
+
 void FrmDRG::RcvFromDRGTmp(const QString* answer) {
   Drg_Fee = DrgFeeEntry();
   if (!answer) {
-    Msg_Box(QStringLiteral("DRG분류파일이 없거나 경로가 잘못되었습니다."), vbExclamation);
+    GroupTell(QStringLiteral("DRG분류파일이 없거나 경로가 잘못되었습니다."));
     return;
   }
   const QString number = answer->mid(190, 6);
-  if (Trim(number).isEmpty()) return;
+  if (Trim(number).isEmpty()) {
+    // an empty answer is no group: the stay is not priced as one
+    GroupTell(QStringLiteral("DRG분류프로그램이 DRG번호를 주지 않았습니다. 입원일수와 상병, 처치 코드를 확인하세요."));
+    return;
+  }
   FindDRG(number);
   SpBody[1]->SetText(1, 2, Drg_Fee.code);
   SpBody[1]->SetText(2, 2, Drg_Fee.name);
@@ -265,7 +303,12 @@ void FrmDRG::FindDRG(const QString& number) {
   const QString admitYear = Left(Drg_CurRow > 0 ? SpList->GetText(Drg_CurRow, DrgCol_AdmitDate) : QString(), 4);
   bool missing = false;
   Drg_FindFee(DrgIni_FeeDb, admitYear, number, int(Val(Left(Setup_Ary(13), 2))), Hosp_Kind, &Drg_Fee, &missing);
-  if (missing) Msg_Box(QStringLiteral("DRG수가파일이 없거나 경로가 잘못되었습니다."), vbExclamation);
+  if (missing) {
+    GroupTell(QStringLiteral("DRG수가파일이 없거나 경로가 잘못되었습니다.\r\n") + Drg_FeeDbFile(DrgIni_FeeDb, admitYear));
+  } else if (Drg_Fee.code.isEmpty()) {
+    GroupTell(QStringLiteral("DRG번호 %1은(는) DRG수가파일에 없습니다.\r\n").arg(Trim(number)) +
+              Drg_FeeDbFile(DrgIni_FeeDb, admitYear));
+  }
 }
 
 void FrmDRG::Drg_PutSpecialCode(const QString& code) {
@@ -339,9 +382,11 @@ void FrmDRG::CmdReDRG_Click() {
                        QFileInfo(Path_Local(DrgClassify_Join(folder, Trim(DrgIni_Program)))).isFile();
   const QString noProgram = QStringLiteral("DRG분류프로그램이 없거나 경로가 잘못되었습니다.");
   if (!present) {
+    groupProblem_ = noProgram;
     Msg_Box(noProgram, vbExclamation);
     return;
   }
+  groupProblem_.clear();
   CmdReDRG->setEnabled(false);
   SpListView->setEnabled(false);
   struct Enable {
@@ -358,22 +403,26 @@ void FrmDRG::CmdReDRG_Click() {
       Drg_Grouper().Group({DrgIni_Folder, DrgIni_Program, DrgIni_InFile, DrgIni_OutFile}, line, &answer);
   const QString inPath = DrgClassify_Join(folder, DrgIni_InFile);
   const QString outPath = DrgClassify_Join(folder, DrgIni_OutFile);
+  // a failed hand-over leaves the stay ungrouped: told at once, and named by the automatic run
+  const auto failed = [this](const QString& text) {
+    groupProblem_ = text;
+    Msg_Box(text, vbExclamation);
+  };
   switch (result) {
     case DrgGroupResult::NoProgram:
-      Msg_Box(noProgram, vbExclamation);
+      failed(noProgram);
       return;
     case DrgGroupResult::InputFailed:
-      Msg_Box(Msg_Lines(QStringLiteral("DRG분류 입력파일을 만들 수 없습니다.[]") + inPath), vbExclamation);
+      failed(Msg_Lines(QStringLiteral("DRG분류 입력파일을 만들 수 없습니다.[]") + inPath));
       return;
     case DrgGroupResult::StaleOutput:
-      Msg_Box(Msg_Lines(QStringLiteral("이전 DRG분류 결과파일을 지울 수 없습니다.[]") + outPath), vbExclamation);
+      failed(Msg_Lines(QStringLiteral("이전 DRG분류 결과파일을 지울 수 없습니다.[]") + outPath));
       return;
     case DrgGroupResult::StartFailed:
-      Msg_Box(Msg_Lines(QStringLiteral("DRG분류프로그램을 실행할 수 없습니다.[]") + DrgClassify_Join(folder, DrgIni_Program)),
-              vbExclamation);
+      failed(Msg_Lines(QStringLiteral("DRG분류프로그램을 실행할 수 없습니다.[]") + DrgClassify_Join(folder, DrgIni_Program)));
       return;
     case DrgGroupResult::TimedOut:
-      Msg_Box(QStringLiteral("DRG분류프로그램이 응답하지 않습니다. 분류를 다시 하세요."), vbExclamation);
+      failed(QStringLiteral("DRG분류프로그램이 응답하지 않습니다. 분류를 다시 하세요."));
       return;
     case DrgGroupResult::NoOutput:
       RcvFromDRGTmp(nullptr);

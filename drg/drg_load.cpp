@@ -112,7 +112,7 @@ namespace {
 struct DrgLoadRun {
   FrmDRG* w;
   Spread* list;
-  Query* medi;
+  DrgMediSeek* medi;
   bool current;
   QString claimYear, marker;
   int row = 0;
@@ -230,11 +230,10 @@ struct DrgLoadRun {
     const double dose = Round_HalfEven(dosRaw), days = Round_HalfEven(dayRaw);
     QString lookup = code;
     if (marked) lookup.chop(code.endsWith(QLatin1Char('+')) || code.endsWith(QLatin1Char('-')) ? 1 : marker.size());
-    medi->Reset();
-    medi->Bind(1, lookup);
-    const bool found = medi->Next();
+    const Query* row = medi->Seek(lookup);
+    const bool found = row != nullptr;
     const QString nm = Trim(page.Tn("nm", n));
-    const auto m = [this](const QString& column) { return medi->Value(column).toString(); };
+    const auto m = [row](const QString& column) { return row->Value(column).toString(); };
     const auto mn = [&m](const QString& column) { return int(Val(m(column))); };
     if (!marker.isEmpty() && code.endsWith(marker)) {
       QString text;
@@ -248,7 +247,7 @@ struct DrgLoadRun {
     int k = 0;
     QString suffix;
     if (Medi_DatedBr == 2) {
-      k = Drg_MediSlot(*medi, ymd);
+      k = Drg_MediSlot(*row, ymd);
       if (k == 0) k = 5;
       suffix = QString::number(k);
     }
@@ -394,7 +393,7 @@ void FrmDRG::ReadFromDb() {
   auto ward = Database::Open(ipinf, Database::ReadOnly);
   SpList->SetMaxRows(0);
   if (!medi || !ward) return;
-  Query mediSeek(*medi, QStringLiteral("select * from medi where code = ?"));
+  DrgMediSeek mediSeek(*medi);
   // the price lookups of the loading read the fee master opened here
   lookupDb_ = medi.get();
   struct LookupEnd {

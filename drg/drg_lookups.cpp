@@ -32,6 +32,25 @@ QString DrgLookup_Text(const Query& q, const QString& column) {
 
 }  // namespace
 
+DrgMediSeek::DrgMediSeek(Database& db)
+    : exact_(std::make_unique<Query>(db, QStringLiteral("select * from medi where code = ? order by rowid limit 1"))),
+      folded_(std::make_unique<Query>(
+          db, QStringLiteral("select * from medi where upper(rtrim(code)) = ? order by rowid limit 1"))) {}
+
+DrgMediSeek::~DrgMediSeek() = default;
+
+Query* DrgMediSeek::Seek(const QString& code) {
+  const QString key = Trim(code).toUpper();
+  if (key.isEmpty()) return nullptr;
+  // the master's own capitals through its index first; a code stored in other letters by a full pass
+  exact_->Reset();
+  exact_->Bind(1, key);
+  if (exact_->Next()) return exact_.get();
+  folded_->Reset();
+  folded_->Bind(1, key);
+  return folded_->Next() ? folded_.get() : nullptr;
+}
+
 QString Drg_FeeDbPath(const QString& mediCopyDb) {
   return (mediCopyDb.isEmpty() ? Setup_Ary(23) : mediCopyDb) + QStringLiteral(".mdb");
 }
@@ -53,22 +72,21 @@ void Drg_MakeFolder(const QString& path) { QDir().mkpath(Path_Local(path)); }
 float FrmDRG::Find_Danga(const QString& tcode, const QString& TYMD, int16_t& JerioGB, QString& name) {
   const QString date = DrgLookup_Date(TYMD);
   std::unique_ptr<Database> own;
-  std::unique_ptr<Query> ownSeek;
-  Query* seek = lookupSeek_.get();
+  std::unique_ptr<DrgMediSeek> ownSeek;
+  DrgMediSeek* seek = lookupSeek_.get();
   if (lookupDb_ && !seek) {
-    lookupSeek_ = std::make_unique<Query>(*lookupDb_, QStringLiteral("select * from medi where code = ?"));
+    lookupSeek_ = std::make_unique<DrgMediSeek>(*lookupDb_);
     seek = lookupSeek_.get();
   }
   if (!seek) {
     own = Database::Open(Drg_FeeDbPath(Medi_Copy_DB), Database::ReadOnly);
     if (!own) return 0;
-    ownSeek = std::make_unique<Query>(*own, QStringLiteral("select * from medi where code = ?"));
+    ownSeek = std::make_unique<DrgMediSeek>(*own);
     seek = ownSeek.get();
   }
-  Query& q = *seek;
-  q.Reset();
-  q.Bind(1, tcode);
-  if (!q.Next()) return 0;
+  const Query* row = seek->Seek(tcode);
+  if (!row) return 0;
+  const Query& q = *row;
   const int k = Drg_MediSlot(q, date);
   if (k == 0) return 0;
   name = Trim(DrgLookup_Text(q, QStringLiteral("nmk%1").arg(k)));
@@ -97,9 +115,10 @@ Currency FrmDRG::Find_ZX(const QString& tcode, const QString& TYMD, int16_t Jeri
   const QString date = DrgLookup_Date(TYMD);
   auto db = Database::Open(Drg_FeeDbPath(Medi_Copy_DB), Database::ReadOnly);
   if (!db) return Currency();
-  Query q(*db, QStringLiteral("select * from medi where code = ?"));
-  q.Bind(1, tcode);
-  if (!q.Next()) return Currency();
+  DrgMediSeek seek(*db);
+  const Query* row = seek.Seek(tcode);
+  if (!row) return Currency();
+  const Query& q = *row;
   const int k = Drg_MediSlot(q, date);
   if (k == 0) return Currency();
   if (JerioGB < 1 || JerioGB > 5) {
@@ -124,8 +143,9 @@ QString FrmDRG::FindData(int16_t FIndex, QString& Fcode, QString& FYCode) {
   if (FIndex != 0) {
     auto db = Database::Open(Drg_FeeDbPath(Medi_Copy_DB), Database::ReadOnly);
     if (!db) return QString();
-    Query q(*db, QStringLiteral("select nmk5 from medi where ycode5 = ?"));
-    q.Bind(1, Fcode);
+    // codes compare without regard to letter case, as the original engine compared them
+    Query q(*db, QStringLiteral("select nmk5 from medi where upper(rtrim(ycode5)) = ? order by rowid"));
+    q.Bind(1, Trim(Fcode).toUpper());
     return q.Next() ? q.Value(0).toString() : QString();
   }
   if (Fcode.endsWith(QLatin1Char('-')) || Fcode.endsWith(QLatin1Char('+')) || Fcode.endsWith(QLatin1Char('*')))
@@ -137,8 +157,9 @@ QString FrmDRG::FindData(int16_t FIndex, QString& Fcode, QString& FYCode) {
   bool found = false;
   if (auto db = Database::Open(Setup_Ary(22) + QStringLiteral(".mdb"), Database::ReadOnly)) {
     const auto seek = [&](const char* column) {
-      Query q(*db, QStringLiteral("select code, nmk from dis where %1 = ?").arg(QString::fromLatin1(column)));
-      q.Bind(1, Fcode);
+      Query q(*db, QStringLiteral("select code, nmk from dis where upper(rtrim(%1)) = ? order by rowid")
+                       .arg(QString::fromLatin1(column)));
+      q.Bind(1, Trim(Fcode).toUpper());
       if (!q.Next()) return false;
       FYCode = Trim(q.Value(0).toString());
       name = Trim(q.Value(1).toString());

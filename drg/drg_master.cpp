@@ -103,17 +103,26 @@ QString Drg_NumberedName(const QString& name, const QString& claimNo) {
   return name.left(4) + c + name.mid(8);
 }
 
-void Drg_MasterCopy() {
+bool Drg_MasterCopy(QString* targetOut) {
   const QString name = Drg_PathName(Drg_MasterSaved);
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return true;
   const QString target = Drg_PathFolder(Drg_MasterSaved) + QLatin1Char('\\') + Drg_NumberedName(name, Drg_ClaimNo);
+  if (targetOut) *targetOut = target;
   const QString from = Path_Local(Drg_MasterSaved);
   const QString to = Path_Local(target);
-  if (QFileInfo::exists(to)) {
-    if (QFileInfo(to).canonicalFilePath() == QFileInfo(from).canonicalFilePath()) return;
-    QFile::remove(to);
+  if (QFileInfo::exists(to) && QFileInfo(to).canonicalFilePath() == QFileInfo(from).canonicalFilePath()) return true;
+  // made under a side name first, so that a failed copy leaves the earlier copy as it was
+  const QString side = to + QStringLiteral(".part");
+  QFile::remove(side);
+  if (!QFile::copy(from, side)) {
+    QFile::remove(side);
+    return false;
   }
-  QFile::copy(from, to);
+  if ((QFileInfo::exists(to) && !QFile::remove(to)) || !QFile::rename(side, to)) {
+    QFile::remove(side);
+    return false;
+  }
+  return true;
 }
 
 bool DrgMaster_WriteLines(const QString& path, const QStringList& lines) {

@@ -33,8 +33,10 @@ QString Drg_PathName(const QString& path);
 
 // The name of the numbered copy of a master file name for a claim number (four digits kept).
 QString Drg_NumberedName(const QString& name, const QString& claimNo);
-// Copies Drg_MasterSaved beside itself under the numbered name of Drg_ClaimNo; errors pass over.
-void Drg_MasterCopy();
+// Copies Drg_MasterSaved beside itself under the numbered name of Drg_ClaimNo. False, with the target
+// in *target, when the copy could not be made (an earlier copy of that name stays then); true also
+// when there is no saved master or the target is the master itself.
+bool Drg_MasterCopy(QString* target = nullptr);
 
 // Writes lines (CR LF each, code page 949) to a system path through a temporary file that replaces
 // the target only when complete. False when it could not.

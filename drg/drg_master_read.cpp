@@ -25,10 +25,10 @@ int64_t DrgMaster_Number(const QByteArray& bytes) { return int64_t(Val(QString::
 }  // namespace
 
 bool DrgMaster_ParseLine(const QByteArray& line, DrgMasterCase* out) {
-  int shift = 0;
-  if (line.size() == DrgMaster_LineCurrent) shift = 0;
-  else if (line.size() == DrgMaster_LineEarlier) shift = 3;
-  else return false;
+  // a line of the current width has the current layout, a line of any other width the earlier one,
+  // as long as it reaches that layout's last field
+  const int shift = line.size() == DrgMaster_LineCurrent ? 0 : 3;
+  if (shift != 0 && line.size() < DrgMaster_LineShortest) return false;
   out->days = int32_t(DrgMaster_Number(DrgMaster_Cut(line, kDrgDays, shift)));
   out->period = int32_t(DrgMaster_Number(DrgMaster_Cut(line, kDrgPeriod, shift)));
   out->total = DrgMaster_Number(DrgMaster_Cut(line, kDrgTotal, shift));

@@ -17,11 +17,15 @@ struct DrgMasterCase {
   QByteArray code;     // the six code bytes as they stand
 };
 
-// The line widths: 436 bytes the current layout, 433 the earlier one (every field 3 bytes lower).
+// The line widths: 436 bytes the current layout; the earlier one (every field 3 bytes lower) is 433
+// bytes, and a line of any other width is read by it too. The shortest line that holds its fields
+// ends with the DRG code at byte 305.
 inline constexpr int DrgMaster_LineCurrent = 436;
 inline constexpr int DrgMaster_LineEarlier = 433;
+inline constexpr int DrgMaster_LineShortest = 305;
 
-// Cuts a line (its bytes, without the line end). False for a line of any other width.
+// Cuts a line (its bytes, without the line end): 436 bytes by the current layout, any other width by
+// the earlier one. False for a line too short to hold the fields (the caller tells such lines).
 bool DrgMaster_ParseLine(const QByteArray& line, DrgMasterCase* out);
 // The master file of a month: folder\yyyymm.bd0 when it exists, else folder\yyyymm.nd0 when that
 // exists; "" when neither does (system paths).

@@ -96,7 +96,14 @@ bool Drg_FindFee(const QString& feeDb, const QString& admitYear, const QString& 
   }
   Query q(*db, QStringLiteral("select * from drg where code = ?"));
   q.Bind(1, drgNo);
-  if (!q.Ok() || !q.Next()) return true;
+  if (!q.Ok() || !q.Next()) {
+    // a file without its table, or a read that failed, is no fee file: not an unknown number
+    if (!q.Ok() || q.Error().Failed()) {
+      if (missing) *missing = true;
+      return false;
+    }
+    return true;
+  }
   const auto text = [&q](const char* column) {
     const int i = q.ColumnIndex(QString::fromLatin1(column));
     return i < 0 ? QString() : q.Value(i).toString();

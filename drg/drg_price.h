@@ -34,7 +34,8 @@ QString Drg_AgeText(const QString& date, const QString& number, int32_t& days);
 // else drg<yyyy>.mdb in its folder.
 QString Drg_FeeDbFile(const QString& feeDb, const QString& admitYear);
 // Looks the DRG number up in the fee database of the admission year. Returns false with *missing set
-// when the file does not exist; an unknown number leaves the entry empty and returns true.
+// when the file does not exist or cannot be read; an unknown number leaves the entry empty (code "")
+// and returns true.
 // kind: the number of the first two characters of setting 13; hospital: Hosp_Kind.
 bool Drg_FindFee(const QString& feeDb, const QString& admitYear, const QString& drgNo, int kind, bool hospital,
                  DrgFeeEntry* entry, bool* missing);

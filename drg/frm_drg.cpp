@@ -32,6 +32,7 @@
 #include "core/vb_convert.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
+#include "drg/drg_load.h"
 #include "drg/drg_master.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_file.h"

@@ -26,6 +26,7 @@ class QUdpSocket;
 namespace qel {
 
 class Database;
+class DrgMediSeek;
 class FrmDRG;
 class Query;
 class SpreadView;
@@ -242,7 +243,12 @@ class FrmDRG : public QMainWindow {
 
   // While a loading runs, the lookups read its open fee master instead of opening it per call.
   Database* lookupDb_ = nullptr;
-  std::unique_ptr<Query> lookupSeek_;
+  // Why the last DRG command left its stay without a group (empty: grouped); the automatic
+  // classification names such stays at its end instead of stopping at each.
+  QString groupProblem_;
+  bool autoRun_ = false;
+  void GroupTell(const QString& text);
+  std::unique_ptr<DrgMediSeek> lookupSeek_;
 
   // Stay-list cell limits set by SpDef and MakeSam: (row << 16 | column) -> characters.
   QHash<qint64, int> listMaxLen_;

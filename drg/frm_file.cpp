@@ -232,7 +232,8 @@ void FrmFile::CmdFile_Click(int index) {
                     QStringLiteral("명세서")};
   QString why;
   if (!Claim_Handover(src, &why)) {
-    Msg_Box(QStringLiteral("파일을 복사하지 못했습니다."), vbExclamation, QStringLiteral("오류"));
+    Msg_Box(QStringLiteral("파일을 복사하지 못했습니다.") + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why), vbExclamation,
+            QStringLiteral("오류"));
     return;
   }
   if (Msg_Box(QStringLiteral("파일복사가 완료되었습니다.\r\n\r\n송신변환 작업을 하시겠습니까 ?"), vbQuestion | vbYesNo,
@@ -299,7 +300,10 @@ PageDocument FrmFile::LabelDocument() {
 void FrmFile::ReadLabelList() {
   if (LstFile->count() == 0) return;
   QString err;
-  Print_Document(LabelDocument(), PrinterChoice(), &err);
+  if (!Print_Document(LabelDocument(), PrinterChoice(), &err)) {
+    Msg_Box(QStringLiteral("라벨을 출력하지 못했습니다.\r\n") + err, vbExclamation, QStringLiteral("출력오류"));
+    return;
+  }
   Msg_Box(QStringLiteral("출력완료"), vbInformation, QStringLiteral("확인"));
 }
 

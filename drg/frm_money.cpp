@@ -782,7 +782,7 @@ void FrmMoney::SaveCommand() {
     }
     // the approved amount stands in (18, 8) now: the cash part is what is left
     ReCalcPay();
-    if (!WriteMoney(date, &serial)) return;
+    if (!WriteApproved(p, date, &serial)) return;
     SaveMoney();
     p.HCount = serial;
     p.Incmn_Write(true);
@@ -898,7 +898,7 @@ void FrmMoney::mnu11_Execute(int index) {
     Show_Modal(&p);
     if (p.Job.rrlt) {
       ReCalcPay();
-      if (!WriteMoney(date, &serial)) return;
+      if (!WriteApproved(p, date, &serial)) return;
       SaveMoney();
       p.HCount = serial;
       p.Incmn_Write(true);
@@ -917,10 +917,15 @@ void FrmMoney::mnu11_Execute(int index) {
   if (index == 2) {
     QDate date;
     int32_t serial = 0;
-    ReceiptNo_Parse(g.GetText(9, 7), &date, &serial);
     const QString approval = Right(Trim(g.GetText(23, 8)), 8);
     if (approval.isEmpty()) {
       Msg_Box(QStringLiteral("취소할 현금영수 승인내역이 없습니다."), vbInformation, kMoneyOk);
+      return;
+    }
+    // the cancellation and its saved receipt name the receipt: without a number there is neither
+    if (!ReceiptNo_Parse(g.GetText(9, 7), &date, &serial)) {
+      Msg_Box(QStringLiteral("영수증번호를 확인하세요.\n\n영수증번호(발행일자-번호)가 있어야 현금영수증을 취소할 수 있습니다."),
+              vbInformation, kMoneyOk);
       return;
     }
     if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kMoneyOk) != vbYes) return;
@@ -950,9 +955,7 @@ void FrmMoney::mnu11_Execute(int index) {
     if (p.Job.crlt) {
       ReCalcPay();
       if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kMoneyOk) == vbYes) {
-        bool moved = false;
-        QString err;
-        if (!DrgReceipt_Write(g, date, &serial, stored_, &moved, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
+        WriteNewForm(date, &serial);
       }
       Msg_Box(QLatin1Char('[') + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kMoneyOk);
     } else {
@@ -1000,13 +1003,35 @@ void FrmMoney::CmdPayment_Click(int index) {
 }
 
 bool FrmMoney::WriteMoney(const QDate& date, int32_t* serialIo) {
-  QString err;
-  const int32_t serial = *serialIo;
   if (SSTab1->currentIndex() == 1) {
-    if (DrgReceipt_WriteOlder(*SpM[0], *SpM[1], date, serial, &err)) return true;
+    QString err;
+    if (DrgReceipt_WriteOlder(*SpM[0], *SpM[1], date, *serialIo, &err)) return true;
     Msg_Box(err, vbExclamation, kMoneyOk);
     return false;
   }
+  return WriteNewForm(date, serialIo);
+}
+
+bool FrmMoney::WriteApproved(frmPayment& p, const QDate& date, int32_t* serial) {
+  const QString approved = Trim(p.Job.HNo);
+  if (!WriteMoney(date, serial)) return false;
+  const QString stored = SSTab1->currentIndex() == 1 ? approved : Trim(Spyswe->GetText(9, 7));
+  if (approved.isEmpty() || stored == approved) return true;
+  // the approval names the receipt it pays: it follows the number the receipt was stored under
+  DbError e;
+  if (Payment_MoveReceiptNo(p.Job.ChartNo, approved, stored, &e)) {
+    p.Job.HNo = stored;
+    return true;
+  }
+  Msg_Box(QStringLiteral("현금영수증 승인내역의 영수증번호를 ") + stored + QStringLiteral("(으)로 바꾸지 못했습니다.\n\n승인내역은 영수증번호 ") +
+              approved + QStringLiteral("로 남아 있습니다.") + (e.text.isEmpty() ? QString() : QStringLiteral("\n") + e.text),
+          vbExclamation, kMoneyOk);
+  return true;
+}
+
+bool FrmMoney::WriteNewForm(const QDate& date, int32_t* serialIo) {
+  QString err;
+  const int32_t serial = *serialIo;
   bool moved = false;
   int32_t& taken = *serialIo;
   if (!DrgReceipt_Write(*Spyswe, date, &taken, stored_, &moved, &err)) {

@@ -24,6 +24,7 @@ class QTabWidget;
 namespace qel {
 
 class FrmDRG;
+class frmPayment;
 class Spread;
 class SpreadView;
 
@@ -127,6 +128,11 @@ class FrmMoney : public QDialog {
   // Writes the receipt of the tab shown under the bill's number (*serial: the serial it took);
   // false when nothing was written.
   bool WriteMoney(const QDate& date, int32_t* serial);
+  // The new form's write of WriteMoney: a serial moved meanwhile is told with both numbers.
+  bool WriteNewForm(const QDate& date, int32_t* serial);
+  // WriteMoney after an approval of the window p: when the receipt took another number than the one
+  // approved, the approval follows it (told when it cannot).
+  bool WriteApproved(frmPayment& p, const QDate& date, int32_t* serial);
 
   // Cash receipts and cards.
   QString FApprovalno, FApprovalDate;  // the last approval FindPayment found (date yymmdd)

@@ -248,6 +248,20 @@ bool Payment_DeleteApproval(const QString& chartNo, bool* deleted, DbError* err)
   return true;
 }
 
+bool Payment_MoveReceiptNo(const QString& chartNo, const QString& from, const QString& to, DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  auto db = Database::Open(Payment_DbPath(), Database::ReadWrite, &e);
+  if (!db) return false;
+  if (!db->Exec(QStringLiteral("UPDATE payment SET HNo = ? WHERE rowid = (SELECT rowid FROM payment WHERE code = ? AND "
+                               "trim(Approvalno) = ? AND trim(ApprovalDate) = ? AND trim(coalesce(HNo, '')) = ? "
+                               "ORDER BY rowid LIMIT 1)"),
+                {to, Trim(chartNo), Trim(Rec_Payment.Approvalno), Trim(Rec_Payment.ApprovalDate), Trim(from)}, &e))
+    return false;
+  return db->Changes() == 1;
+}
+
 bool Payment_Find(const QString& chartNo, const QString& ymd, QString* hno, PaymentFound* out, bool cashOnly) {
   *out = PaymentFound{};
   if (Db_Missing()) return false;

@@ -57,6 +57,12 @@ PaymentWrite Payment_Write(QChar sep = QLatin1Char('~'), bool sameReceipt = fals
 // trimmed), in one transaction. True when done (also when no row matched: *deleted false then).
 bool Payment_DeleteApproval(const QString& chartNo, bool* deleted = nullptr, DbError* err = nullptr);
 
+// Moves the approval of Rec_Payment (the chart number's row with its Approvalno and ApprovalDate, as
+// Payment_DeleteApproval finds it) from receipt number `from` to `to`: the receipt it pays was stored
+// under another number than the one it was approved for. False (err filled when a step failed) when
+// no such row holds `from` or the write failed; nothing changes then.
+bool Payment_MoveReceiptNo(const QString& chartNo, const QString& from, const QString& to, DbError* err = nullptr);
+
 // The patient's approval of a date and receipt number (either may be blank: newest date first).
 // A blank *hno receives the row's receipt number. False when no row (outputs empty) or the table
 // could not be read.

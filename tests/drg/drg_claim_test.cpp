@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QNetworkDatagram>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUdpSocket>
 #include <memory>
 
@@ -265,11 +267,18 @@ TEST_F(DrgClaim, DiskettesSplitHeaderOnlyAndHospitals) {
   EXPECT_EQ(f0[2], "12345678" "00001" "002" "  " "1" "0000" "MT002" + X("F004", 700));
   EXPECT_EQ(f0[7].mid(13, 3), "003");
 
-  // no marked stay: the header alone
-  w_->ColorRow(3, false);
+  // no marked stay, or none priced: no claim of empty statements is written, the earlier file stays
   w_->ColorRow(7, false);
-  ASSERT_EQ(w_->Askin_066(), DrgClaimResult::Written);
-  EXPECT_EQ(Lines(QStringLiteral("2008030.BD0")).size(), 1);
+  const QString total3 = w_->SpList->GetText(3, DrgCol_Total);
+  w_->SpList->SetText(3, DrgCol_Total, QStringLiteral("0000000000"));
+  EXPECT_EQ(w_->Askin_066(), DrgClaimResult::Refused);
+  EXPECT_TRUE(w_->ClaimMessage.startsWith(QStringLiteral("진료비가 계산된 분류완료 입원이 없어 청구파일을 만들지 않았습니다.")) &&
+              w_->ClaimMessage.contains(QStringLiteral("총진료비가 0인 입원: ")))
+      << w_->ClaimMessage.toStdString();
+  w_->ColorRow(3, false);
+  EXPECT_EQ(w_->Askin_066(), DrgClaimResult::Refused);
+  EXPECT_EQ(Lines(QStringLiteral("2008030.BD0")).size(), 8);
+  w_->SpList->SetText(3, DrgCol_Total, total3);
 
   // more than 2000 lines: file 1 goes on without a header, and an old file 2 is gone
   ASSERT_TRUE(DrgMaster_WriteLines(kFolder + QStringLiteral("\\2008030.BD2"), {QStringLiteral("old")}));
@@ -322,6 +331,25 @@ TEST_F(DrgClaim, SaveCommandTellsWhatHappened) {
   w_->SaveCommand();
   EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("저장완료        ")});
   EXPECT_TRUE(QFile::exists(root_->Local(kFolder + QStringLiteral("\\08030003.bd0"))));
+  // the numbered copy cannot be made (a folder holds its name): told with the name, no "저장완료"
+  root_->WriteFile(kFolder + QStringLiteral("\\08030004.bd0\\held.txt"), "x");
+  Rescript();
+  script_->Input(QStringLiteral("4"));
+  w_->SaveCommand();
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains(QStringLiteral("사본을 만들지 못했습니다")) &&
+              script_->Messages()[0].contains(QStringLiteral("08030004.bd0")))
+      << script_->Messages()[0].toStdString();
+  // completed stays none of which is priced: no claim is written, no claim number asked
+  for (int r = 1; r <= w_->SpList->MaxRows(); ++r) w_->SpList->SetText(r, DrgCol_Total, QStringLiteral("0000000000"));
+  const QStringList before = QDir(root_->Local(kFolder)).entryList(QDir::Files, QDir::Name);
+  Rescript();
+  w_->SaveCommand();
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].startsWith(QStringLiteral("진료비가 계산된 분류완료 입원이 없어 청구파일을 만들지 않았습니다.")))
+      << script_->Messages()[0].toStdString();
+  EXPECT_TRUE(script_->Messages()[0].contains(QStringLiteral("마스터파일은 저장되었습니다.")));
+  EXPECT_EQ(QDir(root_->Local(kFolder)).entryList(QDir::Files, QDir::Name), before);
   // an empty list has nothing to save
   w_->SpList->SetMaxRows(0);
   Rescript();
@@ -370,6 +398,18 @@ TEST_F(DrgClaim, CoverSheetsPrintAsPageDocuments) {
   EXPECT_TRUE(printed.contains(QStringLiteral("⑩건수")));
   EXPECT_FALSE(printed.contains(QStringLiteral("지원금")));
   EXPECT_FALSE(printed.contains(QStringLiteral("158,600")));
+  // the button prints the sheet; a printer that refuses the job is told with its reason, both sheets
+  HookTable t = DrgProgram_Hooks();
+  Print_Recorder rec;
+  Rescript();
+  QTest::mouseClick(w_->CmdHeadPrint, Qt::LeftButton);
+  EXPECT_EQ(rec.Jobs().size(), 1u);
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  rec.FailWith(QStringLiteral("용지가 없습니다."));
+  QTest::mouseClick(w_->CmdHeadPrint, Qt::LeftButton);
+  QTest::mouseClick(w_->CmdHeadPrint, Qt::RightButton);
+  EXPECT_EQ(script_->Messages(), QStringList(2, QStringLiteral("청구서를 출력하지 못했습니다.\r\n용지가 없습니다.")));
+  t.Clear();
 }
 
 TEST_F(DrgClaim, SummaryAfterOpeningAMasterFile) {

@@ -193,11 +193,15 @@ TEST_F(DrgClassify, GrouperFailuresAndStaleOutput) {
     QString fixed;
     QString row1, message;
   };
+  const QString noNumber = QStringLiteral("DRG분류프로그램이 DRG번호를 주지 않았습니다. 입원일수와 상병, 처치 코드를 확인하세요.");
   const Case cases[] = {
-      // an answer shorter than 191 characters names no DRG: row 1 keeps the loaded number
-      {DrgGrouperSim::Short, {}, QStringLiteral("88888"), {}},
-      {DrgGrouperSim::Blank, {}, QStringLiteral("88888"), {}},
-      {DrgGrouperSim::Fixed, QStringLiteral("99999"), QString(), {}},
+      // an answer shorter than 191 characters names no DRG: row 1 keeps the loaded number, and the
+      // stay left without a group is told, not priced as an empty DRG
+      {DrgGrouperSim::Short, {}, QStringLiteral("88888"), noNumber},
+      {DrgGrouperSim::Blank, {}, QStringLiteral("88888"), noNumber},
+      // a number the fee file does not have is told with the file
+      {DrgGrouperSim::Fixed, QStringLiteral("99999"), QString(),
+       QStringLiteral("DRG번호 99999은(는) DRG수가파일에 없습니다.\r\n") + Drg_FeeDbFile(DrgIni_FeeDb, QStringLiteral("2008"))},
       // the output of an earlier run is removed before the grouper starts, so none is read
       {DrgGrouperSim::NoFile, {}, QStringLiteral("88888"), QStringLiteral("DRG분류파일이 없거나 경로가 잘못되었습니다.")},
   };
@@ -278,7 +282,8 @@ TEST_F(DrgClassify, MissingFeeDatabaseIsTold) {
   const int r = Stay(QStringLiteral("홍길동"), QStringLiteral("1001"), QStringLiteral("K358"), QStringLiteral("Q2860"));
   w_->SpList->SetText(r, DrgCol_AdmitDate, QStringLiteral("20060303"));
   Click(r);
-  EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("DRG수가파일이 없거나 경로가 잘못되었습니다.")});
+  EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("DRG수가파일이 없거나 경로가 잘못되었습니다.\r\n") +
+                                             Drg_FeeDbFile(DrgIni_FeeDb, QStringLiteral("2006"))});
   EXPECT_TRUE(w_->SpBody[1]->GetText(1, 2).isEmpty());
   EXPECT_EQ(w_->SpBody[1]->GetText(5, 2), QStringLiteral("0000000000"));
 }
@@ -316,7 +321,8 @@ TEST_F(DrgClassify, CompleteCancelAndAutomaticRun) {
   EXPECT_FALSE(w_->CmdDelete->isEnabled());
   EXPECT_EQ(w_->SpList->GetText(a, DrgCol_DrgNo), QStringLiteral("15710"));  // the values stay
 
-  // the automatic run groups, prices and completes every stay, then tells it
+  // the automatic run groups, prices and completes every stay, then tells it, naming the stay the
+  // grouper left without a group (no message for each stay on the way)
   Rescript();
   w_->CmdAuto_Click();
   EXPECT_TRUE(w_->RowMarked(a));
@@ -325,8 +331,18 @@ TEST_F(DrgClassify, CompleteCancelAndAutomaticRun) {
   EXPECT_EQ(sim_->inputs.size(), 6);
   EXPECT_EQ(w_->SpList->GetText(c, DrgCol_DrgNo), QStringLiteral("15710"));
   ASSERT_EQ(script_->Shown().size(), 1u);
-  EXPECT_EQ(script_->Shown()[0].text, QStringLiteral("자동분류완료"));
+  EXPECT_TRUE(script_->Shown()[0].text.startsWith(QStringLiteral("자동분류완료 (2건 분류). DRG번호를 받지 못한 입원 1건:\r\n라마바 (1002): ")))
+      << script_->Shown()[0].text.toStdString();
   EXPECT_EQ(script_->Shown()[0].title, QStringLiteral("분류완료"));
+  // a month the grouper groups none of is not reported as done
+  sim_->answer = DrgGrouperSim::Blank;
+  Rescript();
+  w_->CmdAuto_Click();
+  ASSERT_EQ(script_->Shown().size(), 1u);
+  EXPECT_TRUE(script_->Shown()[0].text.startsWith(QStringLiteral("분류된 입원이 없습니다. DRG번호를 받지 못한 입원 3건:\r\n가나다 (1001): ")))
+      << script_->Shown()[0].text.toStdString();
+  EXPECT_FALSE(script_->Shown()[0].text.contains(QStringLiteral("자동분류완료")));
+  sim_->answer = DrgGrouperSim::Table;
   // an empty list says it at once
   w_->SpList->SetMaxRows(0);
   Rescript();

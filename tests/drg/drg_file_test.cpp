@@ -18,6 +18,7 @@
 #include "drg/frm_drg.h"
 #include "drg/frm_file.h"
 #include "platform/outside/edi_client.h"
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -138,6 +139,15 @@ TEST_F(DrgFile, ClaimNumbersAndEdiHandOver) {
   script_->Answer(vbNo);
   f.CmdFile_Click(0);
   EXPECT_EQ(sim_->started.size(), 1);
+  // a listed file gone meanwhile: the copy is refused with the hand-over's reason, naming the file
+  QFile::remove(root_->Local(kFolder + QStringLiteral("\\2008030020D020.3")));
+  script_ = std::make_unique<Dialog_Script>();
+  f.CmdFile_Click(0);
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].startsWith(QStringLiteral("파일을 복사하지 못했습니다.\r\n청구 파일을 송신 폴더에 복사하지 못했습니다.")) &&
+              script_->Messages()[0].contains(QStringLiteral("2008030020D020.3")))
+      << script_->Messages()[0].toStdString();
+  EXPECT_EQ(sim_->started.size(), 1);
 }
 
 TEST_F(DrgFile, DisketteCopyAndLabels) {
@@ -187,9 +197,15 @@ TEST_F(DrgFile, DisketteCopyAndLabels) {
   };
   EXPECT_EQ(pages(14), 1);
   EXPECT_EQ(pages(15), 2);
+  // printed: "출력완료"; a printer that refuses the job is told with its reason, never "출력완료"
+  Print_Recorder rec;
   script_->Answer(vbOK);
   f.ReadLabelList();
+  EXPECT_EQ(rec.Jobs().size(), 1u);
   EXPECT_EQ(script_->Messages().last(), QStringLiteral("출력완료"));
+  rec.FailWith(QStringLiteral("용지가 없습니다."));
+  f.ReadLabelList();
+  EXPECT_EQ(script_->Messages().last(), QStringLiteral("라벨을 출력하지 못했습니다.\r\n용지가 없습니다."));
 }
 
 }  // namespace drg_file_test

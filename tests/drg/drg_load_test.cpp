@@ -161,8 +161,10 @@ class DrgLoad : public ::testing::Test {
   std::unique_ptr<FrmDRG> w_;
 };
 
+// The fee master holds its codes in capitals, as the demo and the fee engine store them; the lookups'
+// own codes are written in small letters and still find them.
 TEST_F(DrgLoad, FeeLookups) {
-  Medi(QStringLiteral("zx30"), QStringLiteral(""), 0, 0, 0, 1, 66.1, 0,
+  Medi(QStringLiteral("ZX30"), QStringLiteral(""), 0, 0, 0, 1, 66.1, 0,
        {{"jk4", "20080101"}, {"price14", 65.3}, {"jk5", "20080301"}, {"nmk5", "점수당단가"}, {"price35", 7}});
   Medi(QStringLiteral("AA100"), QStringLiteral("AA100"), 2, 0, 0, 1, 10, 150);
   Medi(QStringLiteral("AA200"), QStringLiteral("AA200"), 2, 0, 0, 1, 100, 0);
@@ -222,6 +224,7 @@ TEST_F(DrgLoad, FindDataDiagnosesAndFeeNames) {
   };
   for (const Case& c : {Case{"01", "A010", "A01.0", "A010", "장티푸스"}, Case{"01", "A010-", "A01.0", "A010", "장티푸스"},
                         Case{"02", "A010", "A01.0", "J209", "급성기관지염"}, Case{"02", "J209+", "J20.9", "J209", "급성기관지염"},
+                        Case{"01", "j209", "j20.9", "J209", "급성기관지염"},
                         Case{"01", "Q123*", "Q12.3", "Q123", ""}, Case{"01", "J20", "J20", "J20", ""}}) {
     Setup_Ary(132) = QString::fromLatin1(c.own);
     QString fcode = QString::fromLatin1(c.in), std = QStringLiteral("unchanged");
@@ -229,7 +232,7 @@ TEST_F(DrgLoad, FindDataDiagnosesAndFeeNames) {
     EXPECT_EQ(fcode, QString::fromLatin1(c.fcode)) << c.in;
     EXPECT_EQ(std, QString::fromLatin1(c.std)) << c.in;
   }
-  QString code = QStringLiteral("M0001"), std = QStringLiteral("kept");
+  QString code = QStringLiteral("m0001"), std = QStringLiteral("kept");
   EXPECT_EQ(w_->FindData(1, code, std), QStringLiteral("M0001명"));
   EXPECT_EQ(std, QStringLiteral("kept"));
   code = QStringLiteral("  ");
@@ -237,10 +240,10 @@ TEST_F(DrgLoad, FindDataDiagnosesAndFeeNames) {
 }
 
 TEST_F(DrgLoad, ClaimMonthPreparation) {
-  Medi(QStringLiteral("zx30"), QString(), 0, 0, 0, 1, 65.3);
-  Medi(QStringLiteral("zx40"), QString(), 0, 0, 0, 1, 15);
-  Medi(QStringLiteral("zx43"), QString(), 0, 0, 0, 1, 20);
-  Medi(QStringLiteral("zx153"), QString(), 0, 0, 0, 1, 3000);
+  Medi(QStringLiteral("ZX30"), QString(), 0, 0, 0, 1, 65.3);
+  Medi(QStringLiteral("ZX40"), QString(), 0, 0, 0, 1, 15);
+  Medi(QStringLiteral("ZX43"), QString(), 0, 0, 0, 1, 20);
+  Medi(QStringLiteral("ZX153"), QString(), 0, 0, 0, 1, 3000);
   FrmDRG& w = *w_;
   // no claim folder: the open command stops, the receipt command still prepares
   EXPECT_FALSE(w.ClaimPrepare(0));
@@ -295,7 +298,7 @@ TEST_F(DrgLoad, ClaimMonthPreparation) {
 }
 
 TEST_F(DrgLoad, StayOverTwoMonths) {
-  Medi(QStringLiteral("zx30"), QString(), 0, 0, 0, 1, 65.3);
+  Medi(QStringLiteral("ZX30"), QString(), 0, 0, 0, 1, 65.3);
   Medi(QStringLiteral("IMG1"), QStringLiteral("HA401"), 32, 0, 0, 1, 100);
   Medi(QStringLiteral("IMG2"), QStringLiteral("HB411"), 32, 0, 0, 1, 100);
   Medi(QStringLiteral("IMG3"), QStringLiteral("HC401"), 33, 0, 0, 1, 100);
@@ -339,7 +342,7 @@ TEST_F(DrgLoad, StayOverTwoMonths) {
 }
 
 TEST_F(DrgLoad, NamesDatesAndMealStart) {
-  Medi(QStringLiteral("zx30"), QString(), 0, 0, 0, 1, 60);
+  Medi(QStringLiteral("ZX30"), QString(), 0, 0, 0, 1, 60);
   Medi(QStringLiteral("EAT1"), QStringLiteral("M0101"), 40, 0, 0, 3, 3000);
   Stay(QStringLiteral("200606"), QStringLiteral("0000001"), QStringLiteral("갑"), QStringLiteral("20060531"), QStringLiteral("20060601"));
   Stay(QStringLiteral("200606"), QStringLiteral("0000002"), QStringLiteral("을"), QStringLiteral("20060631"), QStringLiteral("20060702"));

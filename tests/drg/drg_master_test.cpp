@@ -15,6 +15,7 @@
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
 #include "drg/drg_master.h"
+#include "drg/drg_master_read.h"
 #include "drg/frm_drg.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -313,8 +314,50 @@ TEST_F(DrgMaster, NumberedCopy) {
   EXPECT_EQ(Lines(Drg_MasterSaved), QList<QByteArray>{"A"});
   Drg_ClaimNo = QStringLiteral("13");
   ASSERT_TRUE(DrgMaster_WriteLines(Drg_MasterSaved, {QStringLiteral("B")}));
-  Drg_MasterCopy();
+  EXPECT_TRUE(Drg_MasterCopy());
   EXPECT_EQ(Lines(kFolder + QStringLiteral("\\08030013.bd0")), QList<QByteArray>{"B"});
+
+  // a copy that cannot be made is told with its target, and nothing is left beside it
+  Drg_ClaimNo = QStringLiteral("14");
+  root_->WriteFile(kFolder + QStringLiteral("\\08030014.bd0\\held.txt"), "x");  // a folder holds the name
+  QString target;
+  EXPECT_FALSE(Drg_MasterCopy(&target));
+  EXPECT_EQ(target, kFolder + QStringLiteral("\\08030014.bd0"));
+  EXPECT_EQ(QDir(root_->Local(kFolder)).entryList(QDir::Files, QDir::Name),
+            (QStringList{"08030012.bd0", "08030013.bd0", "200803.bd0"}));
+}
+
+// The master lines the DRG program saves are read back by the income statistics' reader; a line of
+// another width is read by the earlier layout (fields 3 bytes lower), a line too short for the fields
+// is refused so that its reader tells it.
+TEST_F(DrgMaster, MasterLinesOfEveryWidthReadBack) {
+  Stay(QStringLiteral("홍길동"), QStringLiteral("1001"), QStringLiteral("20080303"), true);
+  w_->SpList->SetText(1, DrgCol_Total, QStringLiteral("58600"));
+  w_->SpList->SetText(1, DrgCol_Share, QStringLiteral("10590"));
+  w_->SpList->SetText(1, DrgCol_Claimed, QStringLiteral("48010"));
+  w_->SpList->SetText(1, DrgCol_Period, QStringLiteral("6"));
+  ASSERT_TRUE(w_->SaveFile());
+  const QByteArray current = Lines(kFolder + QStringLiteral("\\200803.bd0")).value(0);
+  ASSERT_EQ(current.size(), DrgMaster_LineCurrent);
+  // the earlier layout: three bytes fewer ahead of the fields; then with more or fewer bytes after them
+  QByteArray earlier = current;
+  earlier.remove(200, 3);
+  struct Case {
+    QByteArray line;
+    bool read;
+  };
+  for (const Case& c : {Case{current, true}, Case{earlier, true}, Case{earlier + "  ", true}, Case{earlier.left(310), true},
+                        Case{earlier.left(DrgMaster_LineShortest), true}, Case{earlier.left(DrgMaster_LineShortest - 1), false}}) {
+    DrgMasterCase m;
+    ASSERT_EQ(DrgMaster_ParseLine(c.line, &m), c.read) << c.line.size();
+    if (!c.read) continue;
+    EXPECT_EQ(m.days, 5) << c.line.size();
+    EXPECT_EQ(m.period, 6) << c.line.size();
+    EXPECT_EQ(m.total, 58600) << c.line.size();
+    EXPECT_EQ(m.copay, 10590) << c.line.size();
+    EXPECT_EQ(m.claim, 48010) << c.line.size();
+    EXPECT_EQ(m.code, QByteArray("15710 ")) << c.line.size();
+  }
 }
 
 }  // namespace drg_master_test

@@ -985,6 +985,59 @@ TEST_F(DrgCash, MenuItemsApproveCancelAndTellTheirStops) {
   EXPECT_EQ(Modals(), 4);
 }
 
+// The approval names the receipt it pays: when another desk took the bill's number first, the approval
+// follows the number the receipt was stored under; the cancellation tells a receipt number it cannot
+// read and a number moved by its save.
+TEST_F(DrgCash, ApprovalAndCancellationKeepTheStoredReceiptNumber) {
+  auto other = Open();  // another desk's bill, saved first under the number both show
+  other->Spyswe->SetText(7, 2, "200");
+  ASSERT_EQ(Trim(w_->Spyswe->GetText(9, 7)), "20261217-001");
+  Save(*other);
+  Cash(8000);
+  script_->Input("");
+  w_->mnu11_Click(0);
+  EXPECT_EQ(Modals(), 1);
+  EXPECT_EQ(Trim(w_->Spyswe->GetText(9, 7)), "20261217-002");
+  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-001은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 "
+                                           "20261217-002(으)로 저장했습니다."));
+  EXPECT_EQ(One("C:\\QEL\\DB\\payment.mdb", "SELECT trim(HNo) FROM payment WHERE code = '100'").toString(), "20261217-002");
+  const QString approval = Trim(w_->Spyswe->GetText(23, 8));
+  ASSERT_FALSE(approval.isEmpty());
+
+  // a receipt number that does not read: told as such, nothing asked of the terminal
+  auto bill = Bill();  // the same patient's bill on another desk, with the approval and its amount
+  bill->Spyswe->SetText(23, 8, w_->Spyswe->GetText(23, 8));
+  bill->Spyswe->SetText(18, 8, w_->Spyswe->GetText(18, 8));
+  const QString shown = bill->Spyswe->GetText(9, 7);
+  bill->Spyswe->SetText(9, 7, "번호없음");
+  bill->mnu11_Click(2);
+  EXPECT_EQ(script_->Messages().last(),
+            "영수증번호를 확인하세요.\n\n영수증번호(발행일자-번호)가 있어야 현금영수증을 취소할 수 있습니다.");
+  EXPECT_EQ(Modals(), 1);
+
+  // the cancelled receipt saved after another desk took its number: told as the save tells it
+  bill->Spyswe->SetText(9, 7, shown);
+  ASSERT_EQ(Trim(shown), "20261217-003");
+  auto third = Open();
+  third->Spyswe->SetText(7, 2, "300");
+  Save(*third);
+  {
+    // the approval as this desk's bill holds it (approved for 003, the bill not yet stored)
+    auto db = Database::Open("C:\\QEL\\DB\\payment.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("UPDATE payment SET HNo = '20261217-003' WHERE code = '100'"));
+  }
+  script_->Answer(vbYes).Answer(vbYes);
+  script_->Modal([](QWidget* pw) { static_cast<frmPayment*>(pw)->Command3_Click(); });  // "취소 요청"
+  bill->mnu11_Click(2);
+  EXPECT_EQ(Modals(), 2);
+  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-003은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 "
+                                           "20261217-004(으)로 저장했습니다."))
+      << script_->Messages().join('|').toStdString();
+  EXPECT_EQ(script_->Messages().last(), "[김환자]환자의 승인취소가 정상적으로 처리되었습니다.");
+  EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 4").toString(), "100");
+  EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 3").toString(), "300");
+}
+
 TEST_F(DrgCash, HelpPanelAndResultsWindow) {
   w_->show();
   EXPECT_FALSE(w_->pnlPaymentHelp->isVisible());

@@ -108,7 +108,7 @@ TEST(DrgMasterRead, BytePositionsOfBothWidthsAndOthersRefused) {
   ASSERT_TRUE(DrgMaster_ParseLine(DrgLine("G01100", 5, 7, 12345, 2000, 10345, 433), &c));
   EXPECT_EQ(c.total, 12345);
   EXPECT_EQ(c.period, 7);
-  EXPECT_FALSE(DrgMaster_ParseLine(QByteArray(435, ' '), &c));
+  EXPECT_FALSE(DrgMaster_ParseLine(QByteArray(DrgMaster_LineShortest - 1, ' '), &c));
 }
 
 TEST_F(IncomePrint, DrgIncomeByMonthTabsAndOneCode) {

@@ -134,6 +134,13 @@ TEST_F(DemoRoads, DemoStayIsGroupedAndPriced) {
   w.show();
   QTest::mouseClick(w.CmdTool[0], Qt::LeftButton);  // 열기
   ASSERT_EQ(w.SpList->MaxRows(), 1) << script.Messages().join("|").toStdString();
+  // the claim month's rates of the demo's fee master (codes in capitals) as of 2026
+  EXPECT_FLOAT_EQ(w.Point_Danga, 97.0f);
+  EXPECT_FLOAT_EQ(w.Kasan_Rate, 15);
+  EXPECT_FLOAT_EQ(w.Bonin_Rate, 30);
+  EXPECT_FLOAT_EQ(w.Zx121_Rate, 50);
+  EXPECT_EQ(w.Zx153_Rate, Currency::FromWon(50));
+  EXPECT_EQ(w.Zx154_Rate, Currency::FromWon(10));
   Click(w.SpListView, 1, 2);
   EXPECT_EQ(Trim(w.SpBody[1]->GetText(1, 2)), "15710") << script.Messages().join("|").toStdString();
   EXPECT_EQ(Trim(w.SpBody[1]->GetText(2, 2)), "충수절제술");
