@@ -288,8 +288,12 @@ void FrmRes::Command_Print_Click() {
   const QString device = name.size() > 3 ? name : QStringLiteral("LPT1.");
   QString err;
   // only a printer port or a printer share: a typed name never opens a file for writing
-  if (!PrinterPort_Allowed(device) || !Raw_Print(device, Card_Bytes(), &err))
-    Msg_Box(QStringLiteral("프린터 에러. 프린터 확인"), vbOKOnly);
+  if (!PrinterPort_Allowed(device))
+    err = device + QStringLiteral(" : 프린터 포트(LPT1~LPT3)나 공유 프린터(\\\\컴퓨터\\프린터)가 아닙니다.");
+  else if (Raw_Print(device, Card_Bytes(), &err))
+    return;
+  // the reason goes with the message, so the user knows what to check
+  Msg_Box(QStringLiteral("프린터 에러. 프린터 확인") + (err.isEmpty() ? QString() : QStringLiteral("\n") + err), vbOKOnly);
 }
 
 bool FrmRes::Travel(QObject* from, int key) {

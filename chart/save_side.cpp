@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "core/record_store.h"
+#include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -45,12 +46,8 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
   }
   const QString key = Trim(date) + Trim(chartNo);
   DbError e;
-  const bool ok = Data_Transact(path, [&](Database& db, DbError* err) {
-    // the table is the side-row database's own; an installation whose file lacks it gets it here
-    if (!db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS listsub (Key TEXT COLLATE RTRIM, Code TEXT COLLATE RTRIM, "
-                                "Ymd TEXT COLLATE RTRIM, sw1 INTEGER)"),
-                 {}, err))
-      return false;
+  // an installation whose side file lacks the table (or its index) gets it as the schema declares it
+  const bool ok = Schema_Apply(SchemaFamily::ListSub, path.chopped(4), &e) && Data_Transact(path, [&](Database& db, DbError* err) {
     Query q(db, QStringLiteral("SELECT rowid FROM listsub WHERE Key = ? ORDER BY Ymd LIMIT 1"));
     q.Bind(1, key);
     const bool found = q.Next();

@@ -217,6 +217,16 @@ const StepTable& ListLog_Table() {
   return t;
 }
 
+// The yearly visit side rows (a visit whose sw1 is 1 carries the chronic-disease management fee),
+// written by the chart's save and by the statistics' recount.
+const StepTable& ListSub_Table() {
+  static const StepTable t{"listsub",
+                           {ColText("Key", 30, kNone, false, true), ColText("Code", 15, kNone, false, true),
+                            ColText("Ymd", 8, kNone, false, true), ColInt("sw1", kNone)},
+                           {{"Key", {"Key"}, false}}};
+  return t;
+}
+
 const StepTable& PersonSub_Table() {
   static const StepTable t{"PerSonSub",
                            {ColText("Code", 15, kNone, true, false), ColText("Nm", 40, kBlank, false, true), ColInt("gb6"),
@@ -623,7 +633,7 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
       {SchemaFamily::ListLog,
        {Step_Conv("Create_ListLog", "ListLog", ListLog_UniqueKey, ListLog_KeepEveryRow, StepCopy::Old),
         Step_Tab("Create_ListLog", ListLog_Table())}},
-      {SchemaFamily::ListSub, {}},
+      {SchemaFamily::ListSub, {Step_Tab("Create_ListSub", ListSub_Table())}},
       {SchemaFamily::LabEtc, {Step_Tab("Create_LabEtc", LabEtc_Table())}},
       {SchemaFamily::PersonSub, {Step_Tab("Create_PersonSub", PersonSub_Table())}},
       {SchemaFamily::CardSungIn, {Step_Tab("Create_CardSungIn", CardSungIn_Table())}},

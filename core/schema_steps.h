@@ -44,7 +44,7 @@ enum class SchemaFamily : uint8_t {
   List,          // LIST<yyyy>.mdb: list
   Chart,         // CH<yymm>.mdb: dis, slip, present, DisDay
   ListLog,       // ListLog<yyyy>.mdb: the visit audit log
-  ListSub,       // LISTSUB<yyyy>.mdb: visit side-rows (no additions)
+  ListSub,       // LISTSUB<yyyy>.mdb: visit side-rows: listsub
   LabEtc,        // the measurement and eye-exam rows (template and years): labetc
   PersonSub,     // the patient side file
   CardSungIn,    // card approvals

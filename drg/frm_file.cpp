@@ -194,11 +194,15 @@ void FrmFile::CmdFile_Click(int index) {
     close();
     return;
   }
+  // an empty list prints or copies nothing: say so, as the searches do
+  if (LstFile->count() == 0) {
+    Msg_Box(QStringLiteral("목록에 DRG 청구파일이 없습니다. 조건을 고른 뒤 열기를 누르세요."), vbInformation, QStringLiteral("확인"));
+    return;
+  }
   if (index == 1) {
     ReadLabelList();
     return;
   }
-  if (LstFile->count() == 0) return;
   const QString folder = Trim(Setup_Ary(310));
   if (!Edi()) {
     if (!LstFile->currentItem() || !LstFile->currentItem()->isSelected()) return;

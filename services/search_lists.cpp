@@ -17,6 +17,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
@@ -42,6 +43,12 @@ void Options_Save(const QString& path, const QString& line) {
   QDir().mkpath(QFileInfo(local).absolutePath());
   QFile f(local);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(line.toLatin1() + "\r\n");
+}
+
+// A search whose file cannot be opened or whose query fails says so: an empty grid would read as
+// "no such code".
+void SearchList_Fail(const QString& path, const DbError& err) {
+  Msg_Box(path + QStringLiteral(" 파일을 읽을 수 없습니다.\n") + err.text, vbExclamation, QStringLiteral("확인"));
 }
 
 QString Starts_With(const QString& text) { return Db_LikeEscape(Trim(text)) + QStringLiteral("%"); }
@@ -238,15 +245,17 @@ void frmDisList::Name_Search() {
 void frmDisList::Run(const QString& where, const QString& value) {
   Spread::Batch batch(DisSerSp);
   Grid_Clear();
-  auto db = Database::Open(Db_Dis + QStringLiteral(".mdb"), Database::ReadOnly);
-  if (!db) return;
+  const QString path = Db_Dis + QStringLiteral(".mdb");
+  DbError err;
+  auto db = Database::Open(path, Database::ReadOnly, &err);
+  if (!db) return SearchList_Fail(path, err);
   // an older master has no psw column
   bool psw = false;
   for (const QString& c : db->Columns(QStringLiteral("dis"))) psw = psw || c.toLower() == QLatin1String("psw");
   Query q(*db, QStringLiteral("SELECT code, nme, nmk, mycode, ") + (psw ? QStringLiteral("psw") : QStringLiteral("''")) +
                    QStringLiteral(" FROM dis WHERE ") + where + QStringLiteral(" ORDER BY code LIMIT ") +
                    QString::number(kListRows));
-  if (!q.Ok()) return;
+  if (!q.Ok()) return SearchList_Fail(path, q.Error());
   q.Bind(1, value);
   while (q.Next()) {
     const int r = ++found_;
@@ -258,6 +267,10 @@ void frmDisList::Run(const QString& where, const QString& value) {
         DisSerSp->SetForeColor(vbRed);
       }
     }
+  }
+  if (q.Error().Failed()) {
+    Grid_Clear();
+    return SearchList_Fail(path, q.Error());
   }
   if (found_ > 0) DisSerSp->SetActiveCell(1, 1);
   view_->setFocus();
@@ -388,18 +401,24 @@ MediSearchInput FrmMediList::Input() const {
 void FrmMediList::Search_By(MediBy by) {
   Spread::Batch batch(vaSpread2);
   Grid_Clear();
-  auto db = Database::Open(Db_Medi + QStringLiteral(".mdb"), Database::ReadOnly);
-  if (!db) return;
+  const QString path = Db_Medi + QStringLiteral(".mdb");
+  DbError err;
+  auto db = Database::Open(path, Database::ReadOnly, &err);
+  if (!db) return SearchList_Fail(path, err);
   bool slotCols = false;
   for (const QString& c : db->Columns(QStringLiteral("medi"))) slotCols = slotCols || c.toLower() == QLatin1String("br15");
   const SqlWhere w = MediList_Where(Input(), by, slotCols);
   Query q(*db, QStringLiteral("SELECT code, ycode5, nme5, nmk5 FROM medi WHERE ") + w.sql +
                    QStringLiteral(" ORDER BY code LIMIT ") + QString::number(kListRows));
-  if (!q.Ok()) return;
+  if (!q.Ok()) return SearchList_Fail(path, q.Error());
   q.BindAll(w.args);
   while (q.Next()) {
     const int r = ++found_;
     for (int c = 1; c <= 4; ++c) vaSpread2->SetText(r, c, Trim(q.Value(c - 1).toString()));
+  }
+  if (q.Error().Failed()) {
+    Grid_Clear();
+    return SearchList_Fail(path, q.Error());
   }
   if (found_ > 0) vaSpread2->SetActiveCell(1, 1);
   view_->setFocus();

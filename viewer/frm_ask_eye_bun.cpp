@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -555,11 +556,21 @@ void frmAskEye_Bun::Grid_Layouts() {
   Place_Grid(QStringLiteral("SpEdi6_(5)"), QStringLiteral("SpEdi(4)"), 0, View(QStringLiteral("SpEdi6_(4)"))->height() + 1);
 }
 
+void frmAskEye_Bun::ClaimFile_Missing(const QString& tried) {
+  Msg_Box(QStringLiteral("청구파일이 없습니다. 청구 폴더와 년월, 구분을 확인하세요.\n") + tried, vbInformation, Base_Caption());
+}
+
 void frmAskEye_Bun::SSCommand1_Click() {
   if (reading_) return;
   reading_ = true;
   SSCommand1->setEnabled(false);
+  // a folder without the chosen claim file says so, instead of an empty list (the list itself goes
+  // as the reader leaves it)
+  QString unit;
+  const QString found = DiskFile_Find(Disk_Choice(), &unit);
   if (Eye_Hooks.DiskList_Load) Eye_Hooks.DiskList_Load(this);
+  if (Trim(found).isEmpty() || !QFileInfo(Path_Local(found)).isFile())
+    ClaimFile_Missing(Trim(found).isEmpty() ? Trim(TextDisk[0]->text()) : found);
   SSCommand1->setEnabled(true);
   reading_ = false;
 }
@@ -581,6 +592,7 @@ void frmAskEye_Bun::EdiList_Load() {
   for (const char* n : kEdiDetailGrids) Grid_Show(QString::fromLatin1(n), false);
   const int kind = CmbEDI[2]->currentIndex();
   if (kind != 3) {
+    if (Select_EDI_Fn().isEmpty()) return ClaimFile_Missing(Select_EDI_Fn_New(Edi_Choice()));
     EdiFile_Version();
     if (Sam_ver.isEmpty()) return;
   }

@@ -111,11 +111,12 @@ void Frm_DisDay_Edit::Form_Load() {
   SpDis->SetMaxRows(0);
   SpIdx->SetMaxRows(0);
   loadedDates_.clear();
-  if (!File_Exists(Path())) return;
-  auto db = Database::Open(Path(), Database::ReadOnly);
-  if (!db) return;
+  // an empty grid would read as a patient without diagnoses: a file that cannot be read is named
+  DbError err;
+  auto db = Database::Open(Path(), Database::ReadOnly, &err);
+  if (!db) return DisDay_Error(Path() + QStringLiteral(" 데이타베이스 확인\n") + err.text);
   Query q(*db, QStringLiteral("SELECT * FROM DisDay WHERE rtrim(code) = ? ORDER BY Key"));
-  if (!q.Ok()) return;
+  if (!q.Ok()) return DisDay_Error(Path() + QStringLiteral(" 데이타베이스 확인\n") + q.Error().text);
   q.Bind(1, Trim(Chartno_t));
   Spread::Batch batch(SpDis);
   while (q.Next()) {
@@ -135,6 +136,12 @@ void Frm_DisDay_Edit::Form_Load() {
       }
       if (!loadedDates_.contains(date)) loadedDates_ << date;
     }
+  }
+  if (q.Error().Failed()) {
+    SpDis->SetMaxRows(0);
+    SpIdx->SetMaxRows(0);
+    loadedDates_.clear();
+    return DisDay_Error(Path() + QStringLiteral(" 데이타베이스 확인\n") + q.Error().text);
   }
   Shade();
   if (SpDis->MaxRows() > 0) SpDis->SetActiveCell(1, 1);

@@ -394,7 +394,12 @@ void FrmTbl1::Patient_Search() {
   f.cls = Tbl1_Filter(SCombo0[0], 2);
   f.kind = Tbl1_Filter(SCombo0[1], 1);
   f.special = Tbl1_Filter(SCombo0[2], 1);
-  Doc_Patient_Search(*SpTbl0, Tbl_Period, f, [this](int max, int value) { Progress(max, value); });
+  // an empty list says what found nothing: a mistyped chart number reads otherwise as a patient without visits
+  if (Doc_Patient_Search(*SpTbl0, Tbl_Period, f, [this](int max, int value) { Progress(max, value); }) &&
+      SpTbl0->MaxRows() == 0)
+    Msg_Box(f.chartNo.isEmpty() ? QStringLiteral("검색기간에 해당하는 진료내역이 없습니다.")
+                                : QStringLiteral("챠트번호 ") + f.chartNo + QStringLiteral("의 검색기간 진료내역이 없습니다."),
+            vbInformation, QStringLiteral("확인"));
   SpTbl0View->setFocus();
 }
 

@@ -19,6 +19,7 @@
 #include "core/frm_columns.h"
 #include "core/grid_helpers.h"
 #include "core/ini_files.h"
+#include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
@@ -627,7 +628,17 @@ void FrmTbl2::Medi_List_Search() {
       checked[size_t(n)].push_back(SList[size_t(n)]->item(i)->checkState() == Qt::Checked);
   const MediListQuery q = Medi_List_Query(checked, Check2->isChecked());
   if (!q.run) return;
-  Medi_List_Fill(*Sptbl[0], q, [this](int max, int value) { Progress(max, value); });
+  if (!Medi_List_Fill(*Sptbl[0], q, [this](int max, int value) { Progress(max, value); })) {
+    Msg_Box(QStringLiteral("수가 자료를 읽을 수 없습니다.\n") + Db_Medi + QStringLiteral(".mdb"), vbExclamation,
+            QStringLiteral("확인"));
+    return;
+  }
+  // an empty grid says which condition found nothing: "자기수가" is on by default
+  if (Sptbl[0]->MaxRows() == 0)
+    Msg_Box(Check2->isChecked() ? QStringLiteral("선택한 분류에 자기수가(자체 코드)로 등록된 약품,수가가 없습니다.\n"
+                                                 "모든 수가를 보려면 '자기수가'를 해제하세요.")
+                                : QStringLiteral("선택한 분류에 해당하는 약품,수가가 없습니다."),
+            vbInformation, QStringLiteral("확인"));
 }
 
 void FrmTbl2::Sptbl_Click(int col, int row) {
@@ -830,6 +841,16 @@ void FrmTbl2::CmdAdd_Click(int index) {
       CmdAdd0_RightDown();
     return;
   }
+  // a code typed without Enter is looked up as Enter would; an empty box or a code the master lacks is told
+  if (Trim(TxtAdd->text()).isEmpty()) {
+    Msg_Box(QStringLiteral("추가할 코드를 입력하세요."), vbInformation, QStringLiteral("확인"));
+    TxtAdd->setFocus();
+    return;
+  }
+  if (Trim(PnlAdd->text()).isEmpty() && !TxtAdd_Look()) {
+    TxtAdd->setFocus();
+    return;
+  }
   const QString typed = Trim(TxtAdd->text());
   if (!Trim(PnlAdd->text()).isEmpty() && !typed.isEmpty()) {
     bool held = false;
@@ -861,11 +882,20 @@ void FrmTbl2::TxtAdd_GotFocus() {
 }
 
 void FrmTbl2::TxtAdd_Enter() {
+  if (TxtAdd_Look()) CmdAdd[1]->setFocus();
+}
+
+bool FrmTbl2::TxtAdd_Look() {
   QString name;
-  if (!UsePanel_Find(TxtAdd->text(), &name)) return;
+  if (!UsePanel_Find(TxtAdd->text(), &name)) {
+    if (!Trim(TxtAdd->text()).isEmpty())
+      Msg_Box(QStringLiteral("수가자료에 없는 코드입니다: ") + Trim(TxtAdd->text()).toUpper(), vbInformation,
+              QStringLiteral("확인"));
+    return false;
+  }
   TxtAdd->setText(TxtAdd->text().toUpper());
   PnlAdd->setText(name);
-  CmdAdd[1]->setFocus();
+  return true;
 }
 
 void FrmTbl2::UseListClear_Click() { UseList[2]->clear(); }

@@ -136,6 +136,8 @@ class FrmTbl2 : public QWidget {
   void CmdAdd0_RightDown();
   void TxtAdd_GotFocus();
   void TxtAdd_Enter();
+  // Looks the typed code up and shows its name; false (a code the master lacks told) when not found.
+  bool TxtAdd_Look();
   void UseListClear_Click();
   void Whole_Fill(int kind);  // Command2 3, Command3 1, Command4 0
   void Sptbl1_Click(int index, int col, int row);

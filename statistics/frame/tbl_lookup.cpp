@@ -6,6 +6,8 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "core/paths.h"
 #include "statistics/frame/tbl_setup.h"
 
 namespace qel {
@@ -199,6 +201,25 @@ Currency Tbl_M3HealthAmt_Read(const QString& chartNo, const QString& ymd, DbErro
               {Trim(chartNo), Trim(ymd)}, false,
               [&amount](const Query& q) { amount = Currency::FromDouble(Val(q.Value(0).toString())); }, err);
   return amount;
+}
+
+std::unique_ptr<Database> Tbl_RunDb_Open(const QString& path, QString* err) {
+  err->clear();
+  if (!File_Exists(path)) return nullptr;
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) *err = Tbl_RunDb_Failed(path, e);
+  return db;
+}
+
+QString Tbl_RunDb_Failed(const QString& path, const DbError& e) {
+  return QStringLiteral("자료를 읽을 수 없어 집계를 멈췄습니다.\n") + path + QStringLiteral("\n") + e.text;
+}
+
+bool Tbl_RunDb_Tell(const QString& err) {
+  if (err.isEmpty()) return false;
+  Msg_Box(err, vbExclamation, QStringLiteral("확인"));
+  return true;
 }
 
 }  // namespace qel

@@ -7,12 +7,14 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/currency.h"
 
 namespace qel {
 
 struct DbError;
+class Database;
 
 struct TblLookup {
   QString Code, Nm;
@@ -58,5 +60,15 @@ void Tbl_MonthDis_Read(const QString& yymm, const QString& chartNo);
 // a visit (M3Approval.mdb of Tbl_DataFolder, chart number and visit date yyyymmdd); 0 without an
 // approval, also when the read failed (*err then tells it).
 Currency Tbl_M3HealthAmt_Read(const QString& chartNo, const QString& ymd, DbError* err = nullptr);
+
+// A dated database a statistics run reads (a year's visit list, a month's charts), opened read-only.
+// A file that is not there gives nullptr with *err empty: the run passes over it. A file that is
+// there but cannot be read (damaged, held past the lock wait) gives nullptr with *err the message
+// naming it and the reason: the run stops, since its totals would be short. The caller owns the result.
+std::unique_ptr<Database> Tbl_RunDb_Open(const QString& path, QString* err);
+// The message for a read of such a database that failed: its name and the database's reason.
+QString Tbl_RunDb_Failed(const QString& path, const DbError& e);
+// Shows a run's stop message (nothing when it is empty); returns whether one was shown.
+bool Tbl_RunDb_Tell(const QString& err);
 
 }  // namespace qel

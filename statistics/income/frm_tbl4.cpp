@@ -523,10 +523,12 @@ void FrmTbl4::IncomePeriod_Run() {
     switch (tab) {
       case 0:
         if (!Chkday->isChecked()) Sptbl0[0]->SetMaxRows(0);
-        VisitReceipts_List(*this, run.path, run.cond);
+        if (!VisitReceipts_List(*this, run.path, run.cond)) return;
         break;
       case 1: IncomeMonth_Sum(*this, run.path, run.cond); break;
-      case 3: DivingFee_List(*this, run.path, run.cond); break;
+      case 3:
+        if (!DivingFee_List(*this, run.path, run.cond)) return;
+        break;
       default: break;
     }
   }

@@ -24,8 +24,11 @@ void SemuList_Print(FrmTbl4& w);                // "출력하기" while the tax 
 void SemuList_SmartPrint(FrmTbl4& w);           // right button on cmdList
 
 // --- receivables, diving list, inpatient income -------------------------------------------------
+// A year whose visit list is not there is passed over; one that cannot be read empties the list and
+// stops with a message naming it.
 void Misu_Report(FrmTbl4& w);
-void DivingFee_List(FrmTbl4& w, const QString& path, const IncomeCond& cond);
+// False (the list emptied, the message shown) when the month's visit list is there but cannot be read.
+bool DivingFee_List(FrmTbl4& w, const QString& path, const IncomeCond& cond);
 void DivingFee_Rerounding(FrmTbl4& w);
 void IpIncome_Report(FrmTbl4& w);
 // Copies the measure block of the selected TabStrip2 tab into the visible columns.

@@ -32,6 +32,13 @@ QString Misu_Date(const QString& ymd) {
 
 void Misu_Add(Spread& g, int r, int c, int64_t n) { g.SetText(r, c, QString::number(int64_t(Val(g.GetValue(r, c))) + n)); }
 
+// A year that cannot be read: no partial list that would pass for the whole receivables.
+void Misu_Stop(FrmTbl4& w, const QString& err) {
+  w.Sptbl2->SetMaxRows(0);
+  w.Prgtbl->setValue(0);
+  Tbl_RunDb_Tell(err);
+}
+
 const QString kDivingTotal = QStringLiteral("===== 총    계 =====");
 
 }  // namespace
@@ -44,8 +51,11 @@ void Misu_Report(FrmTbl4& w) {
   QHash<QString, int> rowOf;
   Spread::Batch batch(&g);
   for (int y = std::max(first, 1900); y <= last; ++y) {
-    auto db = Database::Open(Income_ListPath(QString::number(y)), Database::ReadOnly);
-    if (!db) continue;  // a year without its visit list is passed over
+    const QString path = Income_ListPath(QString::number(y));
+    QString err;
+    auto db = Tbl_RunDb_Open(path, &err);
+    if (!db && err.isEmpty()) continue;  // a year without its visit list is passed over
+    if (!db) return Misu_Stop(w, err);
     QVariantList args;
     IncomeCond filters;
     filters.dept = w.DeptFilter();
@@ -63,6 +73,7 @@ void Misu_Report(FrmTbl4& w) {
     while (q.Next())
       rows.push_back({Trim(q.Value(0).toString()), q.Value(5).toString(), q.Value(1).toLongLong(), q.Value(2).toLongLong(),
                       q.Value(3).toLongLong(), q.Value(4).toLongLong()});
+    if (!q.Ok() || q.Error().Failed()) return Misu_Stop(w, Tbl_RunDb_Failed(path, q.Error()));
     w.Prgtbl->setMaximum(std::max(1, int(rows.size())));
     for (size_t i = 0; i < rows.size(); ++i) {
       const Row& x = rows[i];
@@ -102,11 +113,19 @@ void Misu_Report(FrmTbl4& w) {
   w.Prgtbl->setValue(0);
 }
 
-void DivingFee_List(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
+bool DivingFee_List(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
   Spread& g = *w.Sptbl0[2];
   g.SetMaxRows(0);
   int32_t days = 0, visits = 0, tot = 0, claim = 0, copay = 0;
-  if (auto db = Database::Open(path, Database::ReadOnly)) {
+  QString err;
+  auto db = Tbl_RunDb_Open(path, &err);
+  if (!db && !err.isEmpty()) {
+    g.SetMaxRows(0);
+    w.Prgtbl->setValue(0);
+    Tbl_RunDb_Tell(err);
+    return false;
+  }
+  if (db) {
     QVariantList args;
     const QString sql = QStringLiteral("select code, count(code), sum(totprice), sum(cprice), sum(bprice) from list "
                                        "where (gb1 = 3 or gb1 = 1) and (") +
@@ -120,6 +139,11 @@ void DivingFee_List(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
     std::vector<Row> rows;
     while (q.Next())
       rows.push_back({Trim(q.Value(0).toString()), q.Value(1).toInt(), q.Value(2).toInt(), q.Value(3).toInt(), q.Value(4).toInt()});
+    if (!q.Ok() || q.Error().Failed()) {
+      g.SetMaxRows(0);
+      Tbl_RunDb_Tell(Tbl_RunDb_Failed(path, q.Error()));
+      return false;
+    }
     const QString yymm = w.ComboY->currentText().mid(2, 2) + w.ComboM->currentText().left(2);
     w.Prgtbl->setMaximum(std::max(1, int(rows.size())));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -156,6 +180,7 @@ void DivingFee_List(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
   for (int k = 0; k < 5; ++k) g.SetText(r, 6 + k, QString::number(totals[k]));
   w.Prgtbl->setValue(0);
   Msg_Box(QStringLiteral("Loading 완료"), vbExclamation, QStringLiteral("완료"));
+  return true;
 }
 
 void DivingFee_Rerounding(FrmTbl4& w) {

@@ -18,6 +18,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
+#include "statistics/frame/tbl_lookup.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
@@ -110,7 +111,7 @@ void SemuStat_Run(FrmTbl4& w) {
   w.SpTbl1View[0]->setFocus();
 }
 
-void SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
+bool SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
   Spread& list = *w.spList;
   list.SetMaxRows(0);
   w.Semu_RefundOnly = w.Semu_MisuIn = w.Semu_Misu = w.Semu_RefundDiff = Currency();
@@ -119,8 +120,9 @@ void SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
     g->ClearRange(32, 1, 32, 18, false);
     IncomeKinds_Hide(*g);
   }
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return;
+  QString err;
+  auto db = Tbl_RunDb_Open(path, &err);
+  if (!db) return !Tbl_RunDb_Tell(err);
   QVariantList args;
   QString sql = QStringLiteral("select ymd, code, nm, gb1, totprice, bprice, biprice, sprice, mprice, iprice, hprice "
                                "from list where ") +
@@ -141,7 +143,8 @@ void SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
                     q.Value(3).toInt(), q.Value(4).toLongLong(), q.Value(5).toLongLong(), q.Value(6).toLongLong(),
                     q.Value(7).toLongLong(), q.Value(8).toLongLong(), q.Value(9).toLongLong(),
                     q.Value(10).toLongLong()});
-  if (rows.empty()) return;
+  if (!q.Ok() || q.Error().Failed()) return !Tbl_RunDb_Tell(Tbl_RunDb_Failed(path, q.Error()));
+  if (rows.empty()) return true;
   const bool monthMode = w.MonthMode();
   const double s = Val(Setup_Ary(326));
   struct Slot {
@@ -229,6 +232,7 @@ void SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
   }
   for (Spread* g : w.SpTbl1) IncomeKinds_Formulas(*g);
   w.Prgtbl->setValue(0);
+  return true;
 }
 
 void SemuSheet_Fill(FrmTbl4& w) {
@@ -265,7 +269,10 @@ void SemuSheet_Fill(FrmTbl4& w) {
     Tbl_Period.ToMonth = QStringLiteral("12");
   }
   std::array<int64_t, 22> misu{};
-  if (auto db = Database::Open(Income_ListPath(Tbl_Period.FromYear), Database::ReadOnly)) {
+  const QString listPath = Income_ListPath(Tbl_Period.FromYear);
+  QString err;
+  auto db = Tbl_RunDb_Open(listPath, &err);
+  if (db) {
     QVariantList args;
     const QString sql = QStringLiteral("select gb1, sum(mprice), sum(iprice) from list where ") + Semu_Cond(w).Sql(args) +
                         QStringLiteral(" and gb3 <> 8 and (mprice > 0 or iprice > 0) group by gb1");
@@ -275,6 +282,12 @@ void SemuSheet_Fill(FrmTbl4& w) {
       const int row = Semu_SheetRow(q.Value(0).toInt());
       if (row) misu[size_t(row)] += q.Value(1).toLongLong() - q.Value(2).toLongLong();
     }
+    if (!q.Ok() || q.Error().Failed()) err = Tbl_RunDb_Failed(listPath, q.Error());
+  }
+  // the sheet is not shown with receivables that were never read
+  if (Tbl_RunDb_Tell(err)) {
+    w.pnlPrintSemu->hide();
+    return;
   }
   for (int r : {5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18}) {
     s.SetText(r, 9, QString::number(misu[size_t(r)]));

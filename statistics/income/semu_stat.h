@@ -19,8 +19,9 @@ QString Semu_SummaryText(const FrmTbl4& w, bool sheet);
 // "통계작성": the period from the year and month lists and the day lists, then the build.
 void SemuStat_Run(FrmTbl4& w);
 // The build on one year's visit list under the condition; leaves the grids cleared when the list
-// holds no row (or cannot be read).
-void SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond);
+// holds no row or is not there. False (grids cleared, the message naming the file shown) when the list
+// is there but cannot be read.
+bool SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond);
 // "세무신고출력": fills the print sheet from the grids' total rows and the year's receivables.
 void SemuSheet_Fill(FrmTbl4& w);
 // "출력": copies the sheet into its print rows (a 0 prints empty), asks, prints.

@@ -1,5 +1,7 @@
 #include "statistics/income/visit_receipts.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -8,6 +10,7 @@
 
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "statistics/frame/tbl_lookup.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "statistics/frame/tbl_setup.h"
@@ -38,16 +41,28 @@ QString Receipts_Entry(const QComboBox* list, int value) {
 }
 
 // The health-life amounts of the medical-aid approvals (chart number and visit date), read once a run.
-QHash<QString, int64_t> Receipts_HealthAmounts() {
+// *err names the file when it is there but cannot be read.
+QHash<QString, int64_t> Receipts_HealthAmounts(QString* err) {
   QHash<QString, int64_t> amounts;
-  auto db = Database::Open(Tbl_DataFolder + QStringLiteral("M3Approval.mdb"), Database::ReadOnly);
+  const QString path = Tbl_DataFolder + QStringLiteral("M3Approval.mdb");
+  auto db = Tbl_RunDb_Open(path, err);
   if (!db || !db->TableExists(QStringLiteral("m3approval"))) return amounts;
   Query q(*db, QStringLiteral("SELECT code, ymd, cfhcDmdAmt FROM m3approval ORDER BY rowid"));
   while (q.Next()) {
     const QString key = Trim(q.Value(0).toString()) + QLatin1Char('^') + Trim(q.Value(1).toString());
     if (!amounts.contains(key)) amounts.insert(key, int64_t(Val(q.Value(2).toString())));
   }
+  if (!q.Ok() || q.Error().Failed()) *err = Tbl_RunDb_Failed(path, q.Error());
   return amounts;
+}
+
+// A run that cannot be read: both lists emptied, so no short total passes for the period's.
+bool Receipts_Stop(FrmTbl4& w, const QString& err) {
+  w.Sptbl0[0]->SetMaxRows(0);
+  w.Sptbl0[1]->SetMaxRows(0);
+  w.Prgtbl->setValue(0);
+  Tbl_RunDb_Tell(err);
+  return false;
 }
 
 // The total row: the label and the sums of rows first..last of the money columns.
@@ -88,10 +103,11 @@ void VisitReceipts_Layout(Spread& g, int index) {
   g.SetOperationMode(Spread::OperationModeRow);
 }
 
-void VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
+bool VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
   for (Spread* g : {w.Sptbl0[0], w.Sptbl0[1]}) g->SetText(0, 15, QString());
-  auto db = Database::Open(path, Database::ReadOnly);
-  if (!db) return;
+  QString err;
+  auto db = Tbl_RunDb_Open(path, &err);
+  if (!db) return err.isEmpty() || Receipts_Stop(w, err);
   QVariantList args;
   QString sql = QStringLiteral("select ymd, code, nm, gb1, gb2, gb3, gb5, tn1, sw4, AsCode, totprice, bprice, cprice, "
                                "mprice, iprice, hprice, sprice from list where ") +
@@ -123,12 +139,16 @@ void VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond)
                       q.Value(6).toInt(), q.Value(7).toInt(), q.Value(8).toInt(), q.Value(10).toLongLong(),
                       q.Value(11).toLongLong(), q.Value(12).toLongLong(), q.Value(13).toLongLong(),
                       q.Value(14).toLongLong(), q.Value(15).toLongLong(), q.Value(16).toLongLong()});
-  if (q.Error().Failed() || visits.empty()) {
+  if (!q.Ok() || q.Error().Failed()) return Receipts_Stop(w, Tbl_RunDb_Failed(path, q.Error()));
+  if (visits.empty()) {
     w.Prgtbl->setValue(0);
-    return;
+    return true;
   }
   QHash<QString, int64_t> health;
-  bool healthRead = false;
+  if (std::any_of(visits.begin(), visits.end(), [](const Visit& v) { return v.gb1 == 2; })) {
+    health = Receipts_HealthAmounts(&err);
+    if (!err.isEmpty()) return Receipts_Stop(w, err);
+  }
   Spread& g0 = *w.Sptbl0[0];
   Spread& g1 = *w.Sptbl0[1];
   const int first0 = g0.MaxRows() + 1, first1 = g1.MaxRows() + 1;
@@ -144,10 +164,6 @@ void VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond)
       const QString paid = QString::number(Money_Trunc100(v.bp));
       QString healthText;
       if (v.gb1 == 2) {
-        if (!healthRead) {
-          health = Receipts_HealthAmounts();
-          healthRead = true;
-        }
         healthText = QString::number(health.value(v.code + QLatin1Char('^') + v.ymd, 0));
       }
       const int r0 = first0 + int(i), r1 = first1 + int(i);
@@ -192,6 +208,7 @@ void VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond)
     Receipts_TotalRow(g1, 1, first1, g1.MaxRows(), kRunTotal, false);
   }
   w.Prgtbl->setValue(0);
+  return true;
 }
 
 void VisitReceipts_GrandTotal(Spread& g, int index) {

@@ -13,8 +13,9 @@ struct IncomeCond;
 // Headers and widths of the two lists (no rows).
 void VisitReceipts_Layout(Spread& grid, int index);
 // Appends the run's visits (newest first) and their total row "합  계" to both lists; a run without
-// visits, or whose list database cannot be read, appends nothing.
-void VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond);
+// visits, or whose list database is not there, appends nothing. False (both lists emptied, the message
+// naming the file shown) when that database or the approvals' database is there but cannot be read.
+bool VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond);
 // After a period's runs: a list holding more than one run total gets one "총  계" row under them,
 // summing the run totals only.
 void VisitReceipts_GrandTotal(Spread& grid, int index);

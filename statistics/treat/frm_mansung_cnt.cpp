@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/paths.h"
+#include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -204,11 +205,10 @@ bool FrmMansungCnt::ChronicFee_Recount() {
     // the month's side rows deleted and added again in one step
     const QString side = SideFile();
     DbError err;
-    std::unique_ptr<Database> db = Database::Open(side, Database::ReadWrite, &err);
-    bool ok = db && db->Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS listsub (Key TEXT COLLATE RTRIM, Code TEXT COLLATE RTRIM, "
-                                           "Ymd TEXT COLLATE RTRIM, sw1 INTEGER)"),
-                             {}, &err) &&
-              db->Begin(&err);
+    // a side file that lacks its table (or its index) gets it as the schema declares it
+    std::unique_ptr<Database> db;
+    if (Schema_Apply(SchemaFamily::ListSub, side.chopped(4), &err)) db = Database::Open(side, Database::ReadWrite, &err);
+    bool ok = db && db->Begin(&err);
     ok = ok && db->Exec(QStringLiteral("DELETE FROM listsub WHERE ymd >= ? and ymd <= ?"), {m.from, m.to}, &err);
     Prgtbl->setMaximum(std::max(1, int(visits.size())));
     Prgtbl->setValue(0);

@@ -78,6 +78,14 @@ void Tbl3_ChronicGrid_Layout(Spread& g) {
   }
 }
 
+// A month that is there but cannot be read: the counts would be short, so none is shown.
+void ChronicFee_Stop(FrmTbl3& w, const QString& err) {
+  w.SpTbl7->SetMaxRows(1);
+  w.SpTbl7->ClearRange(1, 1, 1, 17, true);
+  w.Prgtbl->setValue(0);
+  Tbl_RunDb_Tell(err);
+}
+
 void ChronicFee_Usage(FrmTbl3& w) {
   Spread& g = *w.SpTbl7;
   QProgressBar& bar = *w.Prgtbl;
@@ -104,8 +112,10 @@ void ChronicFee_Usage(FrmTbl3& w) {
         return;
       }
     }
-    std::unique_ptr<Database> db = Database::Open(path, Database::ReadOnly);
-    if (!db) continue;
+    QString err;
+    std::unique_ptr<Database> db = Tbl_RunDb_Open(path, &err);
+    if (!db && err.isEmpty()) continue;
+    if (!db) return ChronicFee_Stop(w, err);
     QString sql = QStringLiteral("SELECT * FROM slip WHERE ymd >= ? and ymd <= ?");
     QVariantList args{month.from, month.to};
     const QString chart = Trim(w.SMask7->text());
@@ -120,7 +130,7 @@ void ChronicFee_Usage(FrmTbl3& w) {
     Tbl3_Condition_Add(sql, args, &first, QStringLiteral("gb2"), w.SCombo7[3]);
     Tbl3_Condition_Add(sql, args, &first, QStringLiteral("gb3"), w.SCombo7[4]);
     Query q(*db, sql + QStringLiteral(" ORDER BY rowid"));
-    if (!q.Ok()) continue;
+    if (!q.Ok()) return ChronicFee_Stop(w, Tbl_RunDb_Failed(path, q.Error()));
     q.BindAll(args);
     std::array<int, 31> ci{};
     bool looked = false;
@@ -146,6 +156,7 @@ void ChronicFee_Usage(FrmTbl3& w) {
       g.SetText(r, col, QString::number(int(Val(g.GetValue(r, col))) + hits));
       bar.setValue(std::min(bar.maximum(), bar.value() + 1));
     }
+    if (q.Error().Failed()) return ChronicFee_Stop(w, Tbl_RunDb_Failed(path, q.Error()));
     QApplication::processEvents();
   }
   // the totals: values in place of the grid's formulas

@@ -192,10 +192,18 @@ void DiagnosedPatient_Search(FrmTbl3& w) {
   const bool outp = w.chk9_bohum[0]->isChecked(), inp = w.chk9_bohum[1]->isChecked();
   Spread::Batch batch(&g);
   for (const QString& table : tables) {
-    if (!File_Exists(path)) continue;
-    std::unique_ptr<Database> db = Database::Open(path, Database::ReadOnly);
-    if (!db) continue;
-    w.Prgtbl->setMaximum(std::max(1, db->Scalar(QStringLiteral("SELECT count(*) FROM ") + table).toInt()));
+    QString err;
+    std::unique_ptr<Database> db = Tbl_RunDb_Open(path, &err);
+    if (!db && err.isEmpty()) continue;  // a month without its charts finds nobody
+    DbError countErr;
+    if (db) w.Prgtbl->setMaximum(std::max(1, db->Scalar(QStringLiteral("SELECT count(*) FROM ") + table, {}, &countErr).toInt()));
+    if (db && countErr.Failed()) err = Tbl_RunDb_Failed(path, countErr);
+    if (!err.isEmpty()) {
+      g.SetMaxRows(0);
+      w.Prgtbl->setValue(0);
+      Tbl_RunDb_Tell(err);
+      return;
+    }
     Query q(*db, QStringLiteral("SELECT * FROM ") + table);
     int n = 0;
     while (q.Ok() && q.Next()) {
@@ -220,6 +228,12 @@ void DiagnosedPatient_Search(FrmTbl3& w) {
         g.SetText(r, 8, Trim(q.Value(QStringLiteral("tuk%1").arg(s)).toString()));
         g.SetText(r, 9, Val(q.Value(QStringLiteral("susul%1").arg(s)).toString()) == 1 ? QStringLiteral("수술") : QString());
       }
+    }
+    if (!q.Ok() || q.Error().Failed()) {
+      g.SetMaxRows(0);
+      w.Prgtbl->setValue(0);
+      Tbl_RunDb_Tell(Tbl_RunDb_Failed(path, q.Error()));
+      return;
     }
   }
   if (g.MaxRows() > 1) Tbl_SpSort(g, 2, 1, 1, g.MaxRows(), 2, 9);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "core/choice_dialogs.h"
 #include "core/text_width.h"
@@ -160,6 +161,56 @@ TEST_F(CodeSearch, DiseaseSearchShowsTheFirst300ByCode) {
   EXPECT_EQ(w.Found(), 300);
   EXPECT_EQ(w.DisSerSp->GetText(1, 1), "A001");
   EXPECT_EQ(w.DisSerSp->GetText(300, 1), "A300");
+}
+
+// A master that cannot be read is named with its reason, not shown as an empty list that reads as
+// "no such code"; the same search on the readable master finds the code.
+TEST_F(CodeSearch, UnreadableMasterIsNamedInsteadOfAnEmptyList) {
+  Dis("J00", "급성 비인두염", "Acute nasopharyngitis");
+  MediMaster(true);
+  Medi("B1010", "CBC", "일반혈액검사", 30, 0, 0, 31, 7);
+  Db_BusyTimeoutMs = 100;
+  const struct {
+    const char* name;
+    QString file;
+    std::function<int()> search;  // types the code into the search box and presses Enter
+  } searches[] = {
+      {"disease", QStringLiteral("C:\\QEL\\DB\\DIS.mdb"),
+       [] {
+         frmDisList w;
+         QTest::keyClicks(w.Text3, QStringLiteral("J00"));
+         QTest::keyClick(w.Text3, Qt::Key_Return);
+         return w.Found();
+       }},
+      {"fee", Db_Medi + ".mdb",
+       [] {
+         FrmMediList w;
+         QTest::keyClicks(w.Text5, QStringLiteral("B1010"));
+         QTest::keyClick(w.Text5, Qt::Key_Return);
+         return w.Found();
+       }},
+  };
+  for (const auto& s : searches) {
+    SCOPED_TRACE(s.name);
+    script_ = std::make_unique<Dialog_Script>();
+    EXPECT_EQ(s.search(), 1);
+    EXPECT_TRUE(script_->Messages().isEmpty());
+    const QString copy = Path_Local(s.file) + ".good";
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(Path_Local(s.file), copy));
+    for (const bool damaged : {false, true}) {
+      SCOPED_TRACE(damaged ? "damaged" : "held");
+      auto holder = Db_MakeUnreadable(s.file, damaged);
+      script_ = std::make_unique<Dialog_Script>();
+      EXPECT_EQ(s.search(), 0);
+      holder.reset();
+      ASSERT_EQ(script_->Messages().size(), 1);
+      EXPECT_TRUE(script_->Messages().first().contains(s.file)) << script_->Messages().first().toStdString();
+    }
+    QFile::remove(Path_Local(s.file));
+    ASSERT_TRUE(QFile::rename(copy, Path_Local(s.file)));
+  }
+  Db_BusyTimeoutMs = 5000;
 }
 
 TEST_F(CodeSearch, FeeConditionsAreCombinedOnceEachOnTheClassColumnsOfTheMaster) {

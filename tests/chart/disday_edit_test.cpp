@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/choice_dialogs.h"
 #include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/win/path_local.h"
 #include "services/review/disday_edit.h"
 #include "services/search_lists.h"
 #include "tests/chart/visit_fixture.h"
@@ -86,6 +89,30 @@ TEST_F(DisDayEdit, LoadShowsEachFilledSlotAndIndexesEveryDate) {
   EXPECT_EQ(w_->SpDis->Format(3, 5).backColor, Rgb(250, 220, 220));
   w_->SpIdx_Click(3);
   EXPECT_EQ(w_->SpDis->ActiveRow(), 3);
+}
+
+// The month's chart file missing, damaged or held past the wait: the window names it and its error
+// instead of opening as a patient without diagnoses.
+TEST_F(DisDayEdit, UnreadableMonthIsNamedWhenTheWindowOpens) {
+  Day("20070105", {"J00"});
+  const QString path = w_->Path();
+  Db_BusyTimeoutMs = 100;
+  for (const char* how : {"held", "damaged", "missing"}) {
+    SCOPED_TRACE(how);
+    std::unique_ptr<Database> holder;
+    if (QString(how) == "missing") ASSERT_TRUE(QFile::remove(Path_Local(path)));
+    else holder = Db_MakeUnreadable(path, QString(how) == "damaged");
+    script_ = std::make_unique<Dialog_Script>();
+    Frm_DisDay_Edit w;
+    w.Chart_ym = "0701";
+    w.Chartno_t = "100";
+    w.show();
+    holder.reset();
+    EXPECT_EQ(w.Rows(), 0);
+    ASSERT_EQ(script_->Messages().size(), 1);
+    EXPECT_TRUE(script_->Messages().first().startsWith(path + " 데이타베이스 확인\n")) << script_->Messages().first().toStdString();
+  }
+  Db_BusyTimeoutMs = 5000;
 }
 
 TEST_F(DisDayEdit, AddCopyAndMovesEditTheGridByDate) {

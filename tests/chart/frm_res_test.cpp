@@ -235,11 +235,16 @@ TEST_F(FrmResTest, TheCardGoesToTheMiniPrinter) {
                          Cp949_Encode("\x0e감사합니다.")));
   EXPECT_EQ(b.count(r.toLatin1()), 2);
 
-  // a typed path is never written
+  // a typed path is never written, and the message says why; a port that fails gives its reason
   v.Text_Print->setText("c:\\qel\\setup.mdb");
-  v.Command_Print_Click();
+  QTest::mouseClick(v.Command_Print, Qt::LeftButton);
   EXPECT_EQ(rec.Jobs().size(), 1u);
-  EXPECT_EQ(script_->Messages().last(), "프린터 에러. 프린터 확인");
+  EXPECT_EQ(script_->Messages().last(),
+            "프린터 에러. 프린터 확인\nC:\\QEL\\SETUP.MDB : 프린터 포트(LPT1~LPT3)나 공유 프린터(\\\\컴퓨터\\프린터)가 아닙니다.");
+  rec.FailWith("LPT2 : 프린터가 응답하지 않습니다.");
+  v.Text_Print->setText("LPT2");
+  QTest::mouseClick(v.Command_Print, Qt::LeftButton);
+  EXPECT_EQ(script_->Messages().last(), "프린터 에러. 프린터 확인\nLPT2 : 프린터가 응답하지 않습니다.");
 }
 
 TEST_F(FrmResTest, TheCardSettingsAreKeptBetweenOpenings) {

@@ -2,6 +2,8 @@
 // (only its own names cleared from the send folder) and the labels.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QLocale>
 #include <QStyledItemDelegate>
 
@@ -148,6 +150,19 @@ TEST_F(DrgFile, ClaimNumbersAndEdiHandOver) {
               script_->Messages()[0].contains(QStringLiteral("2008030020D020.3")))
       << script_->Messages()[0].toStdString();
   EXPECT_EQ(sim_->started.size(), 1);
+}
+
+// "라벨출력" and "파일복사" on an empty list say that there is no file to print or copy.
+TEST_F(DrgFile, EmptyListSaysThereIsNoFile) {
+  FrmFile f(w_.get());
+  ASSERT_EQ(f.LstFile->count(), 0);
+  Print_Recorder rec;
+  for (int button : {1, 0}) {
+    script_ = std::make_unique<Dialog_Script>();
+    QTest::mouseClick(f.CmdFile[size_t(button)], Qt::LeftButton);
+    EXPECT_TRUE(rec.Jobs().empty());
+    EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("목록에 DRG 청구파일이 없습니다. 조건을 고른 뒤 열기를 누르세요.")});
+  }
 }
 
 TEST_F(DrgFile, DisketteCopyAndLabels) {

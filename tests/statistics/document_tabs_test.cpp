@@ -349,6 +349,14 @@ TEST_F(DocNotice, NoticeStatesTheSearchedMinimumAndPrintsOnePerNamedRow) {
   double left = 1e9;
   for (const auto& t : rec.Jobs()[0].doc.Texts()) left = std::min(left, t.x);
   EXPECT_GE(left, 333);  // the left margin of entry 3
+  // without its template the print names the missing form and prints nothing
+  ASSERT_TRUE(QFile::remove(root_.Local(FrmPrintForm::kSpread3File)));
+  Dialog_Script script;
+  rec.Clear();
+  w.Cmdmain[2]->click();
+  EXPECT_TRUE(rec.Jobs().empty());
+  ASSERT_EQ(script.Messages().size(), 1);
+  EXPECT_EQ(script.Messages().first(), "진료사실통보서 양식 파일이 없습니다.\n" + FrmPrintForm::kSpread3File);
 }
 
 // --- reading reports ------------------------------------------------------------------------------------

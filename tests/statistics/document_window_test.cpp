@@ -247,8 +247,20 @@ TEST_F(DocWindow, OpenSearchesWithThePickersAndTheLists) {
   EXPECT_EQ(Tbl_Period.FromYear + Tbl_Period.FromMonth + Tbl_Period.FromDay + Tbl_Period.ToDay, "2008030131");
   w.SCombo[0]->setCurrentIndex(0);
   w.SCombo0[0]->setCurrentIndex(1);  // "구분없음": class -1, which no visit holds
+  Dialog_Script script;
   w.Cmdmain[0]->click();
   EXPECT_EQ(w.SpTbl0->MaxRows(), 0);
+  EXPECT_EQ(script.Messages(), QStringList{"검색기간에 해당하는 진료내역이 없습니다."});
+  // a chart number typed into its box that finds nobody is named
+  w.SCombo0[0]->setCurrentIndex(0);
+  QTest::keyClicks(w.SMask0, "9999");
+  w.Cmdmain[0]->click();
+  EXPECT_EQ(w.SpTbl0->MaxRows(), 0);
+  EXPECT_EQ(script.Messages().last(), "챠트번호 9999의 검색기간 진료내역이 없습니다.");
+  w.SMask0->clear();
+  w.Cmdmain[0]->click();
+  EXPECT_EQ(w.SpTbl0->MaxRows(), 2);
+  EXPECT_EQ(script.Messages().size(), 2);
 }
 
 TEST_F(DocWindow, ChartListFromTheDrugAndFeeWindow) {

@@ -2,6 +2,8 @@
 // its prints.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -308,17 +310,27 @@ TEST_F(Usage, PanelClicksOnTheWindow) {
   script.Answer(vbYes);
   w.CmdAdd_Click(0);
   EXPECT_EQ(w.UseList[2]->count(), 2);
-  // a typed code the master lacks leaves "Add List" without effect
+  // a typed code the master lacks leaves "Add List" without effect, and is named
   w.TxtAdd_GotFocus();
   w.TxtAdd->setText("zzz");
   w.TxtAdd_Enter();
+  EXPECT_EQ(script.Messages().last(), "수가자료에 없는 코드입니다: ZZZ");
   w.CmdAdd_Click(1);
   EXPECT_EQ(w.UseList[2]->count(), 2);
+  // an empty box is told; a code typed without Enter is looked up and added by "Add List" itself
+  w.TxtAdd->clear();
+  QTest::mouseClick(w.CmdAdd[1], Qt::LeftButton);
+  EXPECT_EQ(script.Messages().last(), "추가할 코드를 입력하세요.");
+  w.TxtAdd_GotFocus();
+  QTest::keyClicks(w.TxtAdd, "fee");
+  const int told = int(script.Messages().size());
+  QTest::mouseClick(w.CmdAdd[1], Qt::LeftButton);
+  ASSERT_EQ(w.UseList[2]->count(), 3);
+  EXPECT_EQ(w.UseList[2]->item(2)->text(), "FEE     A fee");
+  EXPECT_EQ(int(script.Messages().size()), told);
   w.TxtAdd->setText("fee");
   w.TxtAdd_Enter();
   EXPECT_EQ(w.PnlAdd->text(), "A fee");
-  w.CmdAdd_Click(1);
-  EXPECT_EQ(w.UseList[2]->item(2)->text(), "FEE     A fee");
   w.CmdAdd_Click(1);
   EXPECT_EQ(w.UseList[2]->count(), 3);
   // the registered codes of an empty bundle list no laboratory items either

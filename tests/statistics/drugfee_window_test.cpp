@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 
@@ -144,6 +145,31 @@ TEST_F(DrugFee, FeeGridListsTheMatchingRowsWithTheirClassTexts) {
   c[0][12] = false;
   ASSERT_TRUE(Medi_List_Fill(g, Medi_List_Query(c, true)));
   EXPECT_EQ(g.MaxRows(), 0);
+}
+
+// "열  기" that lists nothing says what it found nothing of ("자기수가", on by default, names the clinic's
+// own codes); a master that cannot be read is named instead of an empty list.
+TEST_F(DrugFee, FeeListThatFindsNothingSaysSo) {
+  Dialog_Script script;
+  FrmTbl2 w;
+  w.Form_Activate();
+  Fees({{{"code", "C3"}, {"nmk5", "다수가"}, {"br1", 24}, {"tn1", 0}}});
+  w.TabTbl->setCurrentIndex(0);
+  ASSERT_TRUE(w.Check2->isChecked());
+  QTest::mouseClick(w.Cmdmain[3], Qt::LeftButton);
+  EXPECT_EQ(w.Sptbl[0]->MaxRows(), 0);
+  ASSERT_EQ(script.Messages().size(), 1);
+  EXPECT_TRUE(script.Messages().last().contains("자기수가")) << script.Messages().last().toStdString();
+  w.Check2->click();
+  QTest::mouseClick(w.Cmdmain[3], Qt::LeftButton);
+  EXPECT_EQ(w.Sptbl[0]->MaxRows(), 1);
+  EXPECT_EQ(script.Messages().size(), 1);
+  w.SList[0]->item(12)->setCheckState(Qt::Checked);  // only "12.내복약"
+  QTest::mouseClick(w.Cmdmain[3], Qt::LeftButton);
+  EXPECT_EQ(script.Messages().last(), "선택한 분류에 해당하는 약품,수가가 없습니다.");
+  Db_MakeUnreadable(Db_Medi + ".mdb", true);
+  QTest::mouseClick(w.Cmdmain[3], Qt::LeftButton);
+  EXPECT_EQ(script.Messages().last(), "수가 자료를 읽을 수 없습니다.\n" + Db_Medi + ".mdb");
 }
 
 // ---- stock --------------------------------------------------------------------------------------

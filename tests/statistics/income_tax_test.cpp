@@ -312,5 +312,27 @@ TEST_F(IncomeTax, InpatientReceiptsByRoomKindAndMeasure) {
   EXPECT_EQ(g.GetText(4, 6), QStringLiteral("환자 종류별 의료 수익 - 청구액"));
 }
 
+// The year's list there but unreadable: the build stops with its name and leaves the grids empty.
+TEST_F(IncomeTax, UnreadableYearListStopsTheBuildWithItsName) {
+  Add({.ymd = "20080305", .code = "1", .gb1 = 1, .tot = 15000, .bp = 4500, .sp = 4500});
+  const QString list = Tbl_DbListPrefix + QStringLiteral("2008.mdb");
+  Db_BusyTimeoutMs = 100;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "held");
+    FrmTbl4& w = Window();
+    Build(w, 2008, 3);
+    ASSERT_EQ(w.spList->MaxRows(), 1);
+    auto holder = Db_MakeUnreadable(list, damaged);
+    script_ = std::make_unique<Dialog_Script>();
+    Build(w, 2008, 3);
+    holder.reset();
+    ASSERT_EQ(script_->Messages().size(), 1);
+    EXPECT_TRUE(script_->Messages().first().contains(list)) << script_->Messages().first().toStdString();
+    EXPECT_EQ(w.spList->MaxRows(), 0);
+    EXPECT_EQ(V(*w.SpTbl1[6], 32, 2), 0);
+  }
+  Db_BusyTimeoutMs = 5000;
+}
+
 }  // namespace income_tax_test
 }  // namespace qel::test

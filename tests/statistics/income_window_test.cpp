@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <QFile>
 
 #include "core/schema_base.h"
 #include "core/settings.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
 #include "statistics/income/frm_tbl4.h"
@@ -414,6 +417,55 @@ TEST_F(IncomeWindow, ReceiptsOfTwoYearsKeepOneTotalPerRunAndOneGrandTotal) {
   w.Cmdmain_Click(4);
   EXPECT_EQ(w.Sptbl0[0]->MaxRows(), 2);
   EXPECT_EQ(w.Sptbl0[1]->MaxRows(), 6);
+}
+
+// A year's visit list that is not there is passed over; one that is there but cannot be read (damaged,
+// or held by another workstation past the wait) stops each run with its name and shows no short totals.
+TEST_F(IncomeWindow, UnreadableYearStopsEveryRunWithItsNameMissingYearIsPassedOver) {
+  Setup_Ary(19) = QStringLiteral("20250101");  // LIST2025.mdb is not there
+  Add({.ymd = "20261201", .code = "1", .tot = 10000, .bp = 3000, .mp = 3000});
+  Add({.ymd = "20270105", .code = "2", .tot = 40000, .bp = 12000, .mp = 12000});
+  FrmTbl4& w = Window();
+  const struct {
+    const char* name;
+    int tab;
+    std::function<int()> rows;
+  } runs[] = {
+      {"receivables", 2, [&] { return w.Sptbl2->MaxRows(); }},
+      {"receipts", 0, [&] { return w.Sptbl0[0]->MaxRows() + w.Sptbl0[1]->MaxRows(); }},
+      {"diving list", 3, [&] { return w.Sptbl0[2]->MaxRows(); }},
+  };
+  const QString list2027 = Tbl_DbListPrefix + QStringLiteral("2027.mdb");
+  Db_BusyTimeoutMs = 100;
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.name);
+    Period(w, QDate(2026, 11, 1), QDate(2027, 2, 1));
+    w.ComboY->setCurrentIndex(w.ComboY->findText(QStringLiteral("2027년")));
+    w.ComboM->setCurrentIndex(0);
+    w.TabTbl->setCurrentIndex(run.tab);
+    script_ = std::make_unique<Dialog_Script>();
+    QTest::mouseClick(w.Cmdmain[4], Qt::LeftButton);
+    for (const QString& m : script_->Messages()) EXPECT_FALSE(m.contains(QStringLiteral("LIST2025"))) << m.toStdString();
+    EXPECT_GT(run.rows(), 0);
+    for (const bool damaged : {false, true}) {
+      SCOPED_TRACE(damaged ? "damaged" : "held");
+      const QString copy = Path_Local(list2027) + QStringLiteral(".good");
+      QFile::remove(copy);
+      ASSERT_TRUE(QFile::copy(Path_Local(list2027), copy));
+      {
+        auto holder = Db_MakeUnreadable(list2027, damaged);
+        script_ = std::make_unique<Dialog_Script>();
+        QTest::mouseClick(w.Cmdmain[4], Qt::LeftButton);
+      }
+      ASSERT_FALSE(script_->Messages().isEmpty());
+      const QString m = script_->Messages().first();
+      EXPECT_TRUE(m.contains(list2027)) << m.toStdString();
+      EXPECT_EQ(run.rows(), 0);
+      QFile::remove(Path_Local(list2027));
+      ASSERT_TRUE(QFile::rename(copy, Path_Local(list2027)));
+    }
+  }
+  Db_BusyTimeoutMs = 5000;
 }
 
 }  // namespace income_window_test

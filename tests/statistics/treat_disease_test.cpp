@@ -351,5 +351,35 @@ TEST_F(TreatDisease, MarkedRowsAndPrintsOfTheTabs) {
   EXPECT_TRUE(rec.Jobs().empty());
 }
 
+// The month's chart file there but unreadable: the search names it instead of finding nobody.
+TEST_F(TreatDisease, DiagnosedPatientsUnreadableMonthIsNamed) {
+  Dx("0707", "dis", "P1", {"J00"});
+  FrmTbl3& w = Window();
+  w.ComboY9->setCurrentText("2007년");
+  w.ComboM9->setCurrentText("07월");
+  w.chk9_bohum[0]->setChecked(true);
+  Tbl3_PerList_ShowCode(w, "J00");
+  ASSERT_EQ(w.spResult->MaxRows(), 1);
+  const QString month = Tbl_DbChartPrefix + "0707.mdb";
+  Db_BusyTimeoutMs = 100;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "held");
+    auto holder = Db_MakeUnreadable(month, damaged);
+    script_ = std::make_unique<Dialog_Script>();
+    QTest::mouseClick(w.cmdPerList[2], Qt::LeftButton);
+    holder.reset();
+    ASSERT_EQ(script_->Messages().size(), 1);
+    EXPECT_TRUE(script_->Messages().first().contains(month)) << script_->Messages().first().toStdString();
+    EXPECT_EQ(w.spResult->MaxRows(), 0);
+  }
+  Db_BusyTimeoutMs = 5000;
+  // a month without its file finds nobody, as before
+  w.ComboM9->setCurrentText("08월");
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::mouseClick(w.cmdPerList[2], Qt::LeftButton);
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_EQ(w.spResult->MaxRows(), 0);
+}
+
 }  // namespace treat_disease_test
 }  // namespace qel::test

@@ -1098,6 +1098,36 @@ TEST_F(TreatCharts, ChronicFeeUsagePerPatientAndMonth) {
   EXPECT_EQ(V(g, 2, 5), 2);
 }
 
+// A month without its chart file is passed over; one that is there but unreadable stops the count
+// with its name, and no short count is left in the grid.
+TEST_F(TreatCharts, ChronicFeeUsageStopsOnAnUnreadableMonth) {
+  Fee("AHX1", 0, 0, "AH200");
+  Page("T001", "20080310", {{"AHX1"}});
+  Page("T001", "20080510", {{"AHX1"}});  // no file for April
+  FrmTbl3& w = Window();
+  w.TabTbl->setCurrentIndex(6);
+  w.SDate7[0]->setDate(QDate(2008, 3, 1));
+  w.SDate7[1]->setDate(QDate(2008, 12, 31));
+  QTest::mouseClick(w.Cmdmain[0], Qt::LeftButton);
+  const Spread& g = *w.SpTbl7;
+  ASSERT_EQ(g.MaxRows(), 2);
+  EXPECT_EQ(V(g, 2, 15), 2);
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  Db_BusyTimeoutMs = 100;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "held");
+    auto holder = Db_MakeUnreadable(Month("0805"), damaged);
+    script_ = std::make_unique<Dialog_Script>();
+    QTest::mouseClick(w.Cmdmain[0], Qt::LeftButton);
+    holder.reset();
+    ASSERT_EQ(script_->Messages().size(), 1);
+    EXPECT_TRUE(script_->Messages().first().contains(Month("0805"))) << script_->Messages().first().toStdString();
+    EXPECT_EQ(g.MaxRows(), 1);
+    EXPECT_EQ(g.GetText(1, 15), QString());
+  }
+  Db_BusyTimeoutMs = 5000;
+}
+
 TEST_F(TreatCharts, ConversionRulesUpdateTheMonthInPlace) {
   Page("V01", "20080310", {{"aa1"}, {"ZF1"}}, 1, 1, 1);
   Page("V01", "20080310", {{"BB2"}}, 2, 1, 4);                 // no fee code: converted with its visit
@@ -1215,6 +1245,32 @@ TEST_F(TreatRecount, RebuildsTheSideRowsWithABackupAndRestores) {
   EXPECT_EQ(f.SpTbl->GetText(1, 3), "");
   EXPECT_EQ(f.SpTbl->GetText(1, 13), "0");
   EXPECT_EQ(f.SpTbl->GetText(2, 13), "0");
+}
+
+// A side file without its table (an installation's empty file) gets the table the schema code
+// declares, with its key index, and the chart's save and the recount then share it.
+TEST_F(TreatRecount, SideFileWithoutTheTableGetsTheSchemasTable) {
+  auto tableSql = [](const QString& path) {
+    auto db = Database::Open(path, Database::ReadOnly);
+    Query q(*db, "SELECT type || ':' || name || ':' || sql FROM sqlite_master WHERE tbl_name = 'listsub' ORDER BY type, name");
+    QStringList out;
+    while (q.Next()) out << q.Value(0).toString();
+    return out;
+  };
+  const QString made = Tbl_DbListPrefix + "SUBMADE";
+  DbError e;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::ListSub, made, &e)) << e.text.toStdString();
+  ASSERT_EQ(tableSql(made + ".mdb").size(), 2);  // the table and its Key index
+  QFile::remove(Path_Local(side_));
+  ASSERT_TRUE(Database::Open(side_, Database::Create));
+  Fee("AHX1", 0, 0, "AH200");
+  Page("T001", "20080310", {{"AHX1"}});
+  FrmMansungCnt f;
+  f.SDate[0]->setDate(QDate(2008, 3, 1));
+  f.SDate[1]->setDate(QDate(2008, 3, 31));
+  QTest::mouseClick(f.CmdBtn[0], Qt::LeftButton);
+  EXPECT_EQ(Side(), QStringList{"20080310T001=1"});
+  EXPECT_EQ(tableSql(side_), tableSql(made + ".mdb"));
 }
 
 }  // namespace treat_stats_test

@@ -3,6 +3,8 @@
 // to 066 and of the older form with the searches of the diskette tab.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -118,11 +120,15 @@ TEST_F(DiskClaimTest, SequenceFilesAreListedInOrderWithTheirRecordRows) {
   QFile::remove(root_.Local("C:\\DISK\\08030.B02"));
   w.SSCommand1_Click();
   EXPECT_EQ(w.SpDisk(1)->MaxRows(), 1);
-  // inpatients: no such claim, an empty list and no mark
+  // inpatients: no such claim, an empty list and no mark, and the file looked for is named
+  EXPECT_TRUE(script_.Messages().isEmpty());
   w.CmbDisk[5]->setCurrentIndex(0);
-  w.SSCommand1_Click();
+  QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
   EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
   EXPECT_EQ(w.windowTitle(), frmAskEye_Bun::Base_Caption());
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 없습니다.")) << script_.Messages().last().toStdString();
+  EXPECT_TRUE(script_.Messages().last().contains("C:\\DISK\\")) << script_.Messages().last().toStdString();
 }
 
 TEST_F(DiskClaimTest, BadRecordsAreCountedAndDetailsBeforeTheFirstStatementPassedOver) {
@@ -196,10 +202,12 @@ TEST_F(DiskClaimTest, DriveModeReadsTheFirstFileOfTheRoot) {
   ASSERT_EQ(w.SpDisk(1)->MaxRows(), 1);
   EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "첫째");
   EXPECT_EQ(w.SpDisk(1)->GetText(1, 4), "D:\\08030.B01");
-  // an empty drive: nothing read, the list keeps its rows
+  // an empty drive: nothing read, the list keeps its rows, and the user is told
   w.CmbDisk[4]->setCurrentIndex(5);
-  w.SSCommand1_Click();
+  QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
   EXPECT_EQ(w.SpDisk(1)->MaxRows(), 1);
+  ASSERT_FALSE(script_.Messages().isEmpty());
+  EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 없습니다.")) << script_.Messages().last().toStdString();
 }
 
 TEST_F(DiskClaimTest, Form066GeneralStatementDetail) {

@@ -3,6 +3,8 @@
 // grid with subtotals, memos, prescription lines and the time marks of the fee names.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -132,6 +134,23 @@ TEST_F(EdiOldTest, FullReadListsEveryStatementByItsFirstLine) {
                            .arg(body * 100 / file.size() + 1);
   EXPECT_TRUE(w.windowTitle().startsWith(last)) << w.windowTitle().toStdString();
   for (int n = 1; n <= 30; ++n) EXPECT_FALSE(captions_.filter(QStringLiteral("Count : %1 )").arg(n)).isEmpty()) << n;
+}
+
+// " O p e n" on a folder without the chosen claim file names the file looked for, instead of an empty
+// list; with the file there nothing is said.
+TEST_F(EdiOldTest, OpenWithoutTheClaimFileNamesIt) {
+  frmAskEye_Bun& w = Start();
+  w.CmbEDI_Click(3);
+  QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 없습니다.")) << script_.Messages().last().toStdString();
+  EXPECT_TRUE(script_.Messages().last().contains("C:\\EDI\\")) << script_.Messages().last().toStdString();
+  root_.WriteFile("C:\\EDI\\080300012.B02", Old_Header050("2") + "\r\n" + Old_General(1, "환자1", 10000) + "\r\n");
+  w.CmbEDI_Click(3);
+  QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 1);
+  EXPECT_EQ(script_.Messages().size(), 1);
 }
 
 TEST_F(EdiOldTest, PartialReadAndAStatementWithoutItsFirstLine) {
