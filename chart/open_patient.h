@@ -18,9 +18,9 @@ namespace qel {
 inline QString Cht_Yymm;
 // Latest body weight on or before the visit date (0 none).
 inline float Cur_Weight = 0;
-// From the patient record: telephone, resident number, memo Mm and its discount rate, department.
+// From the patient record: telephone, resident number, memo Mm and department (its discount rate is
+// Cur_DcRate of reception/reception_globals, which the ward sets with the patient it hands over).
 inline QString Cur_Tel, Cur_Jumin, Cur_Memo;
-inline float Cur_DcRate = 0;
 inline int16_t Cur_Gb2 = 0;
 // The visit's registration kind gb6 as stored with its order pages.
 inline int16_t Cur_Gb6 = 0;

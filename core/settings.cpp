@@ -165,14 +165,29 @@ bool Load_Setup() {
   Read_HiraFlags();
   if (Val(Setup_Ary(379)) == 0) Setup_Ary(379) = QStringLiteral("30");
   Apply_ClaimPreset();
-  const QString kind = Setup_Ary(13).left(2);
-  Hosp_Kind = Val(kind) == 3 || Val(kind) == 6;
+  const int kind = Setup_InstKind();
+  Hosp_Kind = kind == 3 || kind == 6;
+  Approval_Choose();
   if (App_Build == AppBuild::Qel_Ask_200803) {
     if (Setup_Ary(577) == QStringLiteral("등록시스템 사용")) Setup_Ary(390) = QStringLiteral("YES");
   } else {
     Setup_Ary(390) = QStringLiteral("YES");
   }
   return true;
+}
+
+int Setup_InstKind() { return static_cast<int>(Val(Left(Trim(Setup_Ary(13)), 2))); }
+
+void Approval_Choose() {
+  // The approval numbers of this build, 30 digits each.
+  static const QString clinic = QStringLiteral("000000000000000000000000000000");
+  static const QString hospital = QStringLiteral("000000000000000000000000000000");
+  Approval_No = Hosp_Kind ? hospital : clinic;
+}
+
+QString Claim_ApprovalNo() {
+  const int kind = Setup_InstKind();
+  return kind == 0 || (kind >= 3 && kind <= 6) ? Approval_No : QString();
 }
 
 void Load_DrSetup(int16_t n) {

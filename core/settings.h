@@ -30,6 +30,15 @@ inline bool Dr_Multi = false;
 inline int16_t Dr_Count = 1;
 inline int16_t Medi_Ver = 1;
 inline bool Hosp_Kind = false;
+// The software inspection approval number the claim headers carry (30 characters), chosen by the
+// settings loaders for clinics or for hospital-type institutions (Approval_Choose).
+inline QString Approval_No;
+// The institution kind: the first two characters of setting 13 as a number.
+int Setup_InstKind();
+// Sets Approval_No by Hosp_Kind.
+void Approval_Choose();
+// Approval_No where a claim header carries it (institution kinds 0 and 3 to 6), else empty.
+QString Claim_ApprovalNo();
 inline bool Hira_RoundUp = false, Hira_LinkDis = false, Hira_DaysFix = false, Hira_UnderSelf = false;
 
 // The chart window is laid out again at its next activation (set by the chart's start-up and by the

@@ -37,11 +37,6 @@ QString DrgClaim_Or11(int code) {
   return v.isEmpty() ? Trim(Setup_Ary(11)) : v;
 }
 
-// Approval_No goes on claims of clinics and of institution kinds 0, 3 to 6.
-QString DrgClaim_Approval() {
-  const int kind = int(Val(Left(Setup_Ary(13), 2)));
-  return (kind == 0 || (kind >= 3 && kind <= 6)) ? Approval_No : QString();
-}
 
 QString DrgClaim_RegNo() {
   QString v = Setup_Ary(78);
@@ -150,7 +145,7 @@ struct DrgClaimRun {
     v << (f066 ? s.support.ToString() : QStringLiteral("0"));
     for (int i = 0; i < (f066 ? 7 : 6); ++i) v << QStringLiteral("0");
     v << Clock_Today().toString(QStringLiteral("yyyyMMdd")) << DrgClaim_Or11(79) << DrgClaim_Or11(77) << DrgClaim_RegNo()
-      << DrgClaim_Approval() << Trim(Setup_Ary(443)) << QString();
+      << Claim_ApprovalNo() << Trim(Setup_Ary(443)) << QString();
     return v;
   }
 
@@ -160,7 +155,7 @@ struct DrgClaimRun {
                   w->ClaimYear() + w->ClaimMonth(), Clock_Today().toString(QStringLiteral("yyyyMMdd")), DrgClaim_Or11(79),
                   DrgClaim_Or11(77), DrgClaim_RegNo(), QString(), w->ClaimKind(), QString::number(s.count),
                   QString::number(s.total), QString::number(s.share), QString(), QString::number(s.claimed), QString(),
-                  Trim(Setup_Ary(443)), DrgClaim_Approval(), QString(), QString(), QString()};
+                  Trim(Setup_Ary(443)), Claim_ApprovalNo(), QString(), QString(), QString()};
     v << (f066 ? s.support.ToString() : QString()) << QString();
     return v;
   }

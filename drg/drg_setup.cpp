@@ -15,14 +15,6 @@
 
 namespace qel {
 
-namespace {
-
-// The approval numbers of this build, 30 digits each, for clinics and for hospital-type institutions.
-const QString kApprovalClinic = QStringLiteral("000000000000000000000000000000");
-const QString kApprovalHospital = QStringLiteral("000000000000000000000000000000");
-
-}  // namespace
-
 void DrgIni_Read() {
   const QString folder = App_Path();
   QFile f(Path_Local(folder + QStringLiteral("\\qel_rer3.ini")));
@@ -65,12 +57,9 @@ bool Drg_ReadSetup() {
   Setup_Ary(442) = QStringLiteral("YES");
   Setup_Ary(485) = QStringLiteral("YES");
   Setup_Ary(558) = QStringLiteral("064");
-  Approval_No = kApprovalClinic;
-  const int kind = int(Val(Setup_Ary(13).left(2)));
-  if (kind == 3 || kind == 6) {
-    Hosp_Kind = true;
-    Approval_No = kApprovalHospital;
-  }
+  const int kind = Setup_InstKind();
+  if (kind == 3 || kind == 6) Hosp_Kind = true;
+  Approval_Choose();
   return read;
 }
 

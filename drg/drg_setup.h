@@ -11,8 +11,6 @@ inline QString DrgIni_Folder, DrgIni_Program, DrgIni_InFile, DrgIni_OutFile, Drg
 inline int16_t DrgIni_UseCopy = 0;
 // 2 when the fee schedule has the dated-class column "BR75", else 1.
 inline int16_t Medi_DatedBr = 1;
-// The approval number the claim files carry: the build's number for clinics or for hospitals.
-inline QString Approval_No;
 // Cash receipts are issued: setting 474 holds a date that is not after today.
 inline bool CashReceipt_On = false;
 

@@ -17,6 +17,9 @@ inline bool MainForm_Open = false;
 
 // The chart number of the patient in work, set by every lookup.
 inline QString Cur_ChartNo;
+// The open patient's discount rate (from the memo); the ward sets it with the patient it hands to
+// the chart, and the ward's bill prices with it.
+inline float Cur_DcRate = 0;
 // A chart number handed to the reception by another window; the reception loads it on its first
 // activation and empties it.
 inline QString PersonIn_ChartNo;

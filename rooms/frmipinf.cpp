@@ -18,7 +18,6 @@
 
 #include <cmath>
 
-#include "chart/open_patient.h"
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
 #include "core/ipinf_grid.h"

@@ -15,7 +15,6 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
-#include "drg/drg_setup.h"
 #include "fee/calc_state.h"
 #include "fee/diff_consult.h"
 #include "fee/fee_grid.h"
@@ -30,7 +29,6 @@ namespace qel {
 namespace {
 
 QString Dw_Num(double v) { return QString::number(static_cast<qint64>(std::llround(v))); }
-int Dw_Lead2(const QString& s) { return static_cast<int>(Val(Left(Trim(s), 2))); }
 QString Dw_Two(int d) { return QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')); }
 QString Dw_FeeText(Spread* fee, int row, int col = 2) {
   return fee && row <= fee->MaxRows() ? Trim(fee->GetText(row, col)) : QString();
@@ -87,7 +85,7 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
   grids.DiskSpread_Clear(620);
   Spread* g = grids.DiskSpread(620);
   auto set = [g](int n, const QString& v) { g->SetText(n, 4, v); };
-  const int s13 = Dw_Lead2(Setup_Ary(13));
+  const int s13 = Setup_InstKind();
   const EdiGroupTotals& t = Edi_GroupTotals;
   const bool in = t.inCount > 0, out = t.outCount > 0;
 
@@ -135,7 +133,7 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
     set(31, Trim(a.spCha->GetText(7, 2)));
   }
   set(32, Trim(Setup_Ary(443)));
-  set(33, s13 == 0 || s13 == 3 || s13 == 4 || s13 == 5 || s13 == 6 ? Approval_No : QString());
+  set(33, Claim_ApprovalNo());
   if (!grids.DiskText(620, a.group, 1)) return false;
 
   // the end record follows the group's last statement line

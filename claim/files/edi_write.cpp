@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
-#include "drg/drg_setup.h"
 #include "fee/inpatient_fees.h"
 #include "fee/money_round.h"
 #include "platform/ui/spread.h"
@@ -19,7 +18,6 @@ namespace {
 
 QString Num(double v) { return QString::number(static_cast<qint64>(std::llround(v))); }
 QString Dec2(double v) { return QString::number(v, 'f', 2); }
-int Lead2Val(const QString& s) { return static_cast<int>(Val(Left(Trim(s), 2))); }
 
 // Field numbers of form 065; form 066 has one more field from "지원금" (at `from`) on.
 struct Fields {
@@ -97,7 +95,7 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   const bool f066 = grids.Form() == ClaimForm::F066;
   const Fields F{g, f066, 19};
   const int grp = a.group;
-  const int s13 = Lead2Val(Setup_Ary(13));
+  const int s13 = Setup_InstKind();
   F.Set(1, f066 ? QStringLiteral("066") : QStringLiteral("065"));
   F.Set(2, f066 ? QStringLiteral("066") : QStringLiteral("065"));
   F.Set(3, a.yyyymm + a.ediNo);
@@ -125,7 +123,7 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   F.Set(28, Trim(Setup_Ary(77)));
   const QString s78 = Trim(Setup_Ary(78));
   F.Set(29, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
-  F.Set(30, s13 == 0 || s13 == 3 || s13 == 4 || s13 == 5 || s13 == 6 ? Approval_No : QString());
+  F.Set(30, Claim_ApprovalNo());
   F.Set(31, Trim(Setup_Ary(443)));
   if (!Trim(Ask_ReferText).isEmpty())
     for (int k = 0; k < 5; ++k) F.Set(32 + k, Ansi_Mid(Ask_ReferText, 1 + 350 * k, 350));
@@ -317,7 +315,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     for (int d = 1; d <= 31; ++d) f21 += st.days[size_t(d)] ? QLatin1Char('9') : QLatin1Char('0');
     G.Set(21, f21);
   }
-  const int s13 = Lead2Val(Setup_Ary(13));
+  const int s13 = Setup_InstKind();
   if (inp && (s13 == 1 || s13 == 2 || s13 == 3 || s13 == 6) && dis) {
     const int arr = int(Val(dis->GetText(1, 11))), adm = int(Val(dis->GetText(1, 12)));
     G.Set(22, (arr < 1 ? QStringLiteral("3") : QString::number(arr)) + (adm < 1 ? QStringLiteral("2") : QString::number(adm)));

@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
-#include "drg/drg_setup.h"
 #include "fee/inpatient_fees.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
@@ -17,7 +16,6 @@
 namespace qel {
 namespace {
 
-int Js_Lead2(const QString& s) { return static_cast<int>(Val(Left(Trim(s), 2))); }
 QString Js_Cell(Spread* g, int r, int c) { return g && r <= g->MaxRows() ? Trim(g->GetText(r, c)) : QString(); }
 QString Js_Fee(const JungsinRunValues& v, int row) { return Js_Cell(v.fee, row, 2); }
 // An amount as a whole number; 0 as an empty text, which the formatter zero-fills.
@@ -93,7 +91,7 @@ void Jungsin_ReadInputs(JungsinRunValues& v, const QString& chartNo, const std::
 bool JungsinHead_Fill(ClaimRecordGrids& grids, const JungsinHeadArgs& a) {
   grids.JungsinSpread_Clear(620);
   Spread* g = grids.JungsinSpread(620);
-  const int s13 = Js_Lead2(Setup_Ary(13));
+  const int s13 = Setup_InstKind();
   const int grp = a.group;
   // both claim programs write form 065 here
   Js_Set(g, 1, QStringLiteral("065"));
@@ -130,7 +128,7 @@ bool JungsinHead_Fill(ClaimRecordGrids& grids, const JungsinHeadArgs& a) {
   Js_Set(g, 28, Trim(Setup_Ary(77)));
   const QString s78 = Trim(Setup_Ary(78));
   Js_Set(g, 29, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
-  if (s13 == 0 || s13 == 3 || s13 == 4 || s13 == 5 || s13 == 6) Js_Set(g, 30, Approval_No);
+  Js_Set(g, 30, Claim_ApprovalNo());
   Js_Set(g, 31, Trim(Setup_Ary(443)));
   return grids.JungsinEDIText(620, int16_t(grp), 1);
 }

@@ -16,7 +16,6 @@
 #include "core/record_store.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
-#include "drg/drg_setup.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"

@@ -13,7 +13,6 @@
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
 #include "core/settings.h"
-#include "drg/drg_setup.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"

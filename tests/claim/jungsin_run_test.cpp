@@ -23,7 +23,6 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
-#include "drg/drg_setup.h"
 #include "fee/calc_state.h"
 #include "fee/fee_grid.h"
 #include "fee/stmt_totals.h"

@@ -12,7 +12,6 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
-#include "drg/drg_setup.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
