@@ -552,7 +552,14 @@ void IpSelect_Column(FrmIpInf& w, int c) {
   const QDate di = QDate::fromString(in, QStringLiteral("yyyy-MM-dd")), dout = QDate::fromString(out, QStringLiteral("yyyy-MM-dd"));
   if (di.isValid()) w.IpStartDay->setDate(di);
   Ask_ChoStart = in;
-  if (dout.isValid()) w.CurDay->setDate(dout);
+  if (dout.isValid()) {
+    w.CurDay->setDate(dout);
+  } else {
+    // a stay still open is billed to today, but never past the end of its claim period: the bill's
+    // period is then the period its statement covers
+    const QDate claimEnd = QDate::fromString(Trim(g.GetText(8, c)), QStringLiteral("yyyy-MM-dd"));
+    if (claimEnd.isValid() && claimEnd >= w.IpStartDay->date() && claimEnd < w.CurDay->date()) w.CurDay->setDate(claimEnd);
+  }
   Ask_ChoEnd = out;
   w.SSPanel8->setText(QString::number(c));
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
@@ -290,6 +291,34 @@ TEST_F(WardWindow, PaymentsTypedWithEnterAreStoredAndShown) {
   ASSERT_EQ(Trim(g.GetText(3, 1)), "2026-12-19");
   EXPECT_EQ(Trim(g.GetText(1, 2)), "100000");
   EXPECT_EQ(w->HapSpread->GetText(1, 3), QString::number(sum + 3000));
+}
+
+// A stay still open is billed to today, but not past its claim period's end: the bill's period is the
+// period its statement covers.
+TEST_F(WardWindow, OpenStayIsBilledWithinItsClaimPeriod) {
+  const struct {
+    const char *outil, *claimEnd, *billed;
+  } cases[] = {{"", "20261216", "2026-12-16"}, {"", "", "2026-12-17"}, {"", "20261220", "2026-12-17"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.outil) + "/" + c.claimEnd);
+    {
+      auto db = Database::Open(Db_IpInf + ".mdb", Database::ReadWrite);
+      ASSERT_TRUE(db);
+      ASSERT_TRUE(db->Exec("update ipinf set Outil = ?, ChoStartil = '20261201', ChoEndil = ? where Key = '1001^00001'",
+                           {QString(c.outil), QString(c.claimEnd)}));
+    }
+    Data_CloseAll();
+    FrmIpInf_Open();
+    FrmIpInf* w = Shown();
+    ASSERT_NE(w, nullptr);
+    emit w->vaSpread1->DblClick(3, 1);
+    ASSERT_EQ(w->SSPanel5->text(), "1001");
+    EXPECT_EQ(w->CurDay->text(), c.billed);
+    const YsBill bill = Ys_BillOf(*w);
+    EXPECT_EQ(bill.startText + "~" + bill.billText, "2026-12-01~" + QString(c.billed));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
