@@ -25,11 +25,4 @@ struct ReceiptHeader {
 // *hno; 0 with *err (Korean, naming the file) when nothing was stored.
 int32_t Receipt_AddHeader(const QDate& date, const ReceiptHeader& header, QString* hno, QString* err);
 
-// Takes the serial of a new current-form receipt of kind (1 outpatient, 2 inpatient) whose number
-// shows `shown`: inside one write transaction, `shown` when no receipt of the date (of any kind)
-// has it, otherwise the day's highest HCount + 1; a header "kind^yyyymmdd-nnn" is stored under it at
-// once, so the receipt writer fills it and no other workstation takes the number. Returns the
-// serial; 0 with *err (Korean) when nothing was stored, also for a serial above 999.
-int32_t Receipt_TakeSerial(const QDate& date, int32_t shown, int16_t kind, QString* err);
-
 }  // namespace qel

@@ -1,5 +1,7 @@
 #include "core/receipt_writer.h"
 
+#include <QFileInfo>
+
 #include "core/grid_helpers.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 
 namespace qel {
 namespace {
@@ -88,77 +91,129 @@ std::vector<ReceiptItem> Incm_Items(Spread& g) {
   return out;
 }
 
-bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
+namespace {
+
+// Writes the receipt's header and items under (day, serial) inside the open transaction; a header of
+// the other kind under that key leaves everything as it was (false, *otherKind set).
+bool Incm_WriteIn(Database& db, Spread& g, const QString& day, int32_t serial, const QString& kindMark, DbError& e,
+                  bool* otherKind) {
+  *otherKind = false;
+  bool exists = false;
+  {
+    Query q(db, QStringLiteral("SELECT HNo FROM Incmnh WHERE HDate = ? AND HCount = ?"));
+    q.BindAll({day, serial});
+    if (q.Next()) {
+      exists = true;
+      if (Trim(q.Value(0).toString()).left(2) != kindMark) {
+        *otherKind = true;
+        return false;
+      }
+    } else if (q.Error().Failed()) {
+      e = q.Error();
+      return false;
+    }
+  }
+  QString addr = Cell(g, 37, 4) + QStringLiteral("^^") + Cell(g, 38, 4);
+  addr = Str_CutByte(addr, 100);
+  const QVariantList values = {Stored(Cell(g, 7, 2)),  Stored(Cell(g, 7, 4)),  Stored(Cell(g, 7, 5)),
+                               Stored(Cell(g, 9, 6)),  Stored(Cell(g, 9, 3)),  kindMark + Cell(g, 9, 7),
+                               Stored(Cell(g, 36, 4)), Stored(Cell(g, 36, 7)), Stored(addr),
+                               Stored(Cell(g, 37, 8)), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")),
+                               day,                    serial};
+  const QString sql =
+      exists ? QStringLiteral("UPDATE Incmnh SET hpno = ?, hpnm = ?, hseday = ?, hprm = ?, hpart = ?, HNo = ?, "
+                              "hbno = ?, hbnm = ?, hbaddr = ?, hdnm = ?, hday = ? WHERE HDate = ? AND HCount = ?")
+             : QStringLiteral("INSERT INTO Incmnh (hpno, hpnm, hseday, hprm, hpart, HNo, hbno, hbnm, hbaddr, hdnm, "
+                              "hday, HDate, HCount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  bool ok = db.Exec(sql, values, &e);
+  for (const ReceiptItem& it : Incm_Items(g)) {
+    if (!ok) break;
+    const QVariantList key = {day, serial, it.bno};
+    if (it.bval == 0 && Trim(it.btext).isEmpty()) {
+      ok = db.Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
+      continue;
+    }
+    const QVariant have =
+        db.Scalar(QStringLiteral("SELECT 1 FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
+    ok = !e.Failed();
+    if (!ok) break;
+    const QVariant val = it.bval == double(qint64(it.bval)) ? QVariant(qint64(it.bval)) : QVariant(it.bval);
+    ok = have.isNull()
+             ? db.Exec(QStringLiteral("INSERT INTO Incmnb (btext, bval, bDate, bcount, bno) VALUES (?, ?, ?, ?, ?)"),
+                       {Stored(it.btext), val, day, serial, it.bno}, &e)
+             : db.Exec(QStringLiteral("UPDATE Incmnb SET btext = ?, bval = ? WHERE bDate = ? AND bcount = ? AND bno = ?"),
+                       {Stored(it.btext), val, day, serial, it.bno}, &e);
+  }
+  return ok;
+}
+
+// The receipt database opened for writing (older installations get the receipt tables; a clinic
+// without the file gets one at the current schema); null after its message.
+std::unique_ptr<Database> Incm_Open(bool create) {
   const QString path = Trim(Setup_Ary(249));
   DbError e;
-  // a receipt database of an older installation may still lack the receipt tables
+  if (create && !QFileInfo::exists(Path_Local(path + ".mdb"))) Schema_Create(SchemaFamily::Receipt, path, &e);
   Schema_Apply(SchemaFamily::Receipt, path, nullptr, QStringLiteral("Create_Incmn"));
   auto db = Database::Open(path + ".mdb", Database::ReadWrite, &e);
   if (!db) {
     Msg_Box(e.text.isEmpty() ? path + ".mdb" : e.text + "\n(" + path + ".mdb)");
-    return false;
+    return nullptr;
   }
   db->SetBusyTimeout(5000);
-  const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
-  const QString kindMark = QString::number(kind) + '^';
+  return db;
+}
 
+}  // namespace
+
+bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
+  auto db = Incm_Open(false);
+  if (!db) return false;
+  DbError e;
   // header and items in one transaction: a receipt is stored whole or not at all
   if (!db->Begin(&e)) {
     Msg_Box(e.text);
     return false;
   }
-  bool ok = true;
-  bool exists = false;
-  {
-    Query q(*db, QStringLiteral("SELECT HNo FROM Incmnh WHERE HDate = ? AND HCount = ?"));
-    q.BindAll({day, serial});
-    if (q.Next()) {
-      exists = true;
-      if (Trim(q.Value(0).toString()).left(2) != kindMark) {
-        // the receipt of the other window under this key stays as it is
-        db->Rollback();
-        return false;
-      }
-    } else if (q.Error().Failed()) {
-      ok = false;
-      e = q.Error();
-    }
-  }
-  if (ok) {
-    QString addr = Cell(g, 37, 4) + QStringLiteral("^^") + Cell(g, 38, 4);
-    addr = Str_CutByte(addr, 100);
-    const QVariantList values = {Stored(Cell(g, 7, 2)),  Stored(Cell(g, 7, 4)),  Stored(Cell(g, 7, 5)),
-                                 Stored(Cell(g, 9, 6)),  Stored(Cell(g, 9, 3)),  kindMark + Cell(g, 9, 7),
-                                 Stored(Cell(g, 36, 4)), Stored(Cell(g, 36, 7)), Stored(addr),
-                                 Stored(Cell(g, 37, 8)), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")),
-                                 day,                    serial};
-    const QString sql =
-        exists ? QStringLiteral("UPDATE Incmnh SET hpno = ?, hpnm = ?, hseday = ?, hprm = ?, hpart = ?, HNo = ?, "
-                                "hbno = ?, hbnm = ?, hbaddr = ?, hdnm = ?, hday = ? WHERE HDate = ? AND HCount = ?")
-               : QStringLiteral("INSERT INTO Incmnh (hpno, hpnm, hseday, hprm, hpart, HNo, hbno, hbnm, hbaddr, hdnm, "
-                                "hday, HDate, HCount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    ok = db->Exec(sql, values, &e);
-  }
-
-  for (const ReceiptItem& it : Incm_Items(g)) {
-    if (!ok) break;
-    const QVariantList key = {day, serial, it.bno};
-    if (it.bval == 0 && Trim(it.btext).isEmpty()) {
-      ok = db->Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
-      continue;
-    }
-    const QVariant have =
-        db->Scalar(QStringLiteral("SELECT 1 FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
-    ok = !e.Failed();
-    if (!ok) break;
-    const QVariant val = it.bval == double(qint64(it.bval)) ? QVariant(qint64(it.bval)) : QVariant(it.bval);
-    ok = have.isNull()
-             ? db->Exec(QStringLiteral("INSERT INTO Incmnb (btext, bval, bDate, bcount, bno) VALUES (?, ?, ?, ?, ?)"),
-                        {Stored(it.btext), val, day, serial, it.bno}, &e)
-             : db->Exec(QStringLiteral("UPDATE Incmnb SET btext = ?, bval = ? WHERE bDate = ? AND bcount = ? AND bno = ?"),
-                        {Stored(it.btext), val, day, serial, it.bno}, &e);
+  bool otherKind = false;
+  const bool ok = Incm_WriteIn(*db, g, date.toString(QStringLiteral("yyyy-MM-dd")), serial,
+                               QString::number(kind) + '^', e, &otherKind);
+  if (otherKind) {
+    // the receipt of the other window under this key stays as it is
+    db->Rollback();
+    return false;
   }
   return Finish(*db, ok, e);
+}
+
+int32_t Incm_WriteNew(Spread& g, const QDate& date, int32_t shown, int16_t kind,
+                      const std::function<void(int32_t)>& renumber) {
+  auto db = Incm_Open(true);
+  if (!db) return 0;
+  DbError e;
+  // the number is taken and the whole receipt written in one transaction: no bare header is ever left
+  if (!db->Begin(&e)) {
+    Msg_Box(e.text);
+    return 0;
+  }
+  const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
+  int32_t serial = shown < 1 ? 1 : shown;
+  const QVariant used =
+      db->Scalar(QStringLiteral("SELECT 1 FROM Incmnh WHERE HDate = ? AND HCount = ?"), {day, serial}, &e);
+  bool ok = !e.Failed();
+  if (ok && !used.isNull()) {
+    const QVariant max = db->Scalar(QStringLiteral("SELECT MAX(HCount) FROM Incmnh WHERE HDate = ?"), {day}, &e);
+    ok = !e.Failed();
+    serial = int32_t(max.toLongLong() + 1);
+  }
+  if (ok && serial > 999) {
+    db->Rollback();
+    Msg_Box(QStringLiteral("오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다."));
+    return 0;
+  }
+  if (ok && serial != shown && renumber) renumber(serial);
+  bool otherKind = false;
+  ok = ok && Incm_WriteIn(*db, g, day, serial, QString::number(kind) + '^', e, &otherKind);
+  return Finish(*db, ok, e) ? serial : 0;
 }
 
 }  // namespace qel

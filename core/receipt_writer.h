@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qel {
@@ -38,5 +39,14 @@ std::vector<ReceiptItem> Incm_Items(Spread& grid);
 // The header and all its items are written in one transaction: a failure rolls back the whole
 // receipt, shows its error text and gives false; a database that cannot be opened likewise.
 bool Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);
+
+// Stores a new receipt of kind under the serial it shows (`shown`) or, when a receipt of the date
+// (of any kind) has that serial already, the day's highest + 1: the number is taken and the header
+// and all items written in one transaction, so a receipt is whole or absent and no two desks share a
+// number. renumber(serial) is called inside the transaction before the writing when the serial
+// differs from `shown`, for the caller to put the new number into the grid. Returns the serial; 0
+// after its message (also above 999) with nothing stored.
+int32_t Incm_WriteNew(Spread& grid, const QDate& date, int32_t shown, int16_t kind,
+                      const std::function<void(int32_t)>& renumber);
 
 }  // namespace qel

@@ -44,7 +44,8 @@ namespace {
 
 // The first order pages of an insured inpatient stay (class 7) from the first of today's month, at
 // most four days and none after today, in the month's chart file: an appendectomy for acute
-// appendicitis, a stay of the DRG groups, so that the grouper groups it and the DRG fees price it.
+// appendicitis, a stay of the DRG groups, so that the grouper groups it and the DRG fees price it;
+// each day with its room and three meals, so that the ward's bill shows them.
 bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn, const QDate& today) {
   const QDate first(today.year(), today.month(), 1);
   const QString path = qel::Trim(qel::Setup_ReadMain(30)) + first.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
@@ -57,9 +58,13 @@ bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn
   };
   const std::vector<Line> firstDay = {{"B1010", "일반혈액검사(CBC)", "1", "1"}, {"G2101", "흉부 단순촬영(1매)", "1", "1"},
                                       {"Q2860", "충수절제술", "1", "1"},         {"KK020", "정맥내주사", "1", "1"},
-                                      {"646007", "덱사메타손주5mg", "1", "1"},   {"640001", "Tylenol 500mg tab", "3", "1"}};
-  const std::vector<Line> otherDays = {{"KK020", "정맥내주사", "1", "1"}, {"646007", "덱사메타손주5mg", "1", "1"},
-                                       {"640001", "Tylenol 500mg tab", "3", "1"}};
+                                      {"646007", "덱사메타손주5mg", "1", "1"},   {"640001", "Tylenol 500mg tab", "3", "1"},
+                                      {"AB220", "입원료(의원)", "1", "1"},      {"FV110", "일반식(기본식)", "3", "1"}};
+  const std::vector<Line> otherDays = {{"KK020", "정맥내주사", "1", "1"},
+                                       {"646007", "덱사메타손주5mg", "1", "1"},
+                                       {"640001", "Tylenol 500mg tab", "3", "1"},
+                                       {"AB220", "입원료(의원)", "1", "1"},
+                                       {"FV110", "일반식(기본식)", "3", "1"}};
   for (int i = 0; i < 4; ++i) {
     const QDate d = first.addDays(i);
     if (d > today) break;

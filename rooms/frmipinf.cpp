@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextCharFormat>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <cmath>
 
@@ -282,7 +284,11 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(SSCommand4, &QPushButton::clicked, this, [this] { IpList_Load(); });
   connect(SSCommand5, &QPushButton::clicked, this, [this] { RoomEditor_Toggle(); });
-  connect(SSCommand3, &QPushButton::clicked, this, [this] { Frmys_Open(*this); });
+  connect(SSCommand3, &QPushButton::clicked, this, [this] {
+    Frmys_Open(*this);
+    // the stay's payments as they stand now, whatever the receipt or another desk stored meanwhile
+    Payments_Load();
+  });
   connect(SSCommand1, &QPushButton::clicked, this, [this] { Charges_Calc(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
     if (i == 2) close();
@@ -296,7 +302,14 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(IpInfSpread, &Spread::RightClick, this, [this](int type, int c, int r, int, int) {
     if (type == 1) IpInfSpread_RightClick(c, r);
   });
-  connect(vaSpread2, &Spread::Change, this, [this](int, int r) { vaSpread2_Change(r); });
+  connect(vaSpread2, &Spread::Change, this, [this](int c, int r) { vaSpread2_Change(r, c); });
+  connect(vaSpread2, &Spread::LeaveCell, this, [this](int c, int r, int nc, int nr, bool&) {
+    // past the discount the next payment's date follows (the shown-only and key columns are skipped)
+    if (c == 3 && nr == r && nc > 3)
+      QTimer::singleShot(0, this, [this, r] {
+        if (vaSpread2->ActiveCol() > 3) vaSpread2->SetActiveCell(std::min(r + 1, vaSpread2->MaxRows()), 1);
+      });
+  });
   connect(ScSpread[1], &Spread::Change, this, [this](int, int r) { ScSpread1_Change(r); });
   connect(ScSpread[0], &Spread::Click, this, [this](int c, int r) {
     if (r < 1 || c < 1) return;
@@ -338,6 +351,8 @@ void FrmIpInf::Form_Load() {
   IpTemplate(*HapSpread, "IpInfHap.ss2");
   IpTemplate(*vaSpread1, "IpInfVaSp1.ss2");
   IpTemplate(*vaSpread2, "IpInfVaSp2.ss2");
+  // Enter goes on from the date to the amount and the discount, then to the next row's date
+  vaSpread2->SetEditEnterAction(Spread::EnterRight);
   const QDate today = Clock_Today();
   IpStartDay->setDate(today);
   CurDay->setDate(today);
@@ -536,7 +551,14 @@ void IpSelect_Column(FrmIpInf& w, int c) {
   const QDate di = QDate::fromString(in, QStringLiteral("yyyy-MM-dd")), dout = QDate::fromString(out, QStringLiteral("yyyy-MM-dd"));
   if (di.isValid()) w.IpStartDay->setDate(di);
   Ask_ChoStart = in;
-  if (dout.isValid()) w.CurDay->setDate(dout);
+  if (dout.isValid()) {
+    w.CurDay->setDate(dout);
+  } else {
+    // a stay still open is billed to today, but never past the end of its claim period: the bill's
+    // period is then the period its statement covers
+    const QDate claimEnd = QDate::fromString(Trim(g.GetText(8, c)), QStringLiteral("yyyy-MM-dd"));
+    if (claimEnd.isValid() && claimEnd >= w.IpStartDay->date() && claimEnd < w.CurDay->date()) w.CurDay->setDate(claimEnd);
+  }
   Ask_ChoEnd = out;
   w.SSPanel8->setText(QString::number(c));
 }
@@ -675,18 +697,33 @@ void FrmIpInf::Payments_Load() {
   Balance_Update();
 }
 
-void FrmIpInf::vaSpread2_Change(int row) {
+void FrmIpInf::vaSpread2_Change(int row, int col) {
   if (filling_ || IpPanelText(SSPanel8).isEmpty() || IpPanelText(SSPanel6).isEmpty() || IpPanelText(SSPanel5).isEmpty())
     return;
-  QString msg;
+  QString msg, key;
   if (!Payment_Store(IpPanelText(SSPanel5), IpPanelText(SSPanel6), int(Val(IpPanelText(SSPanel8))),
                      vaSpread2->GetText(row, 1), vaSpread2->GetText(row, 2), vaSpread2->GetText(row, 3),
-                     vaSpread2->GetText(row, 5), &msg)) {
+                     vaSpread2->GetText(row, 5), &msg, &key)) {
     if (!msg.isEmpty()) Msg_Box(msg, vbExclamation, kIpTitle);
     return;
   }
   // a row still waiting for its date stays as typed
-  if (!Trim(vaSpread2->GetText(row, 1)).isEmpty() || !Trim(vaSpread2->GetText(row, 5)).isEmpty()) Payments_Load();
+  if (Trim(vaSpread2->GetText(row, 1)).isEmpty() && Trim(vaSpread2->GetText(row, 5)).isEmpty()) return;
+  // typed in a cell's editor: reloaded once the editor has closed and Enter has moved on, so the
+  // cursor stays in the stored payment's row where the key left it and nothing typed next is lost
+  const auto reload = [this, row, key] {
+    const int activeRow = vaSpread2->ActiveRow(), activeCol = vaSpread2->ActiveCol();
+    Payments_Load();
+    int target = activeRow;
+    if (activeRow == row && !key.isEmpty())
+      for (int r = 1; r <= vaSpread2->MaxRows(); ++r)
+        if (Trim(vaSpread2->GetText(r, 5)) == key) target = r;
+    vaSpread2->SetActiveCell(std::clamp(target, 1, std::max(vaSpread2->MaxRows(), 1)), std::max(activeCol, 1));
+  };
+  if (vaSpread2->IsEditMode())
+    QTimer::singleShot(0, this, reload);
+  else
+    reload();
 }
 
 void FrmIpInf::Balance_Update() {

@@ -124,7 +124,7 @@ class FrmIpInf : public QWidget {
   void Schedule_DeleteDay();
   // payments
   void Payments_Load();
-  void vaSpread2_Change(int row);
+  void vaSpread2_Change(int row, int col = 1);
   void Balance_Update();
   void Charges_QuickTotal();
   // "계산 하기": the stay priced through the fee engine, the patient's total into HapSpread

@@ -324,36 +324,29 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
     return false;
   }
   if (stored_) return true;
-  // another workstation may have saved a receipt under the number shown meanwhile
-  QString err;
-  const int32_t taken = Receipt_TakeSerial(*date, *serial, 2, &err);
+  // the number is taken and the whole receipt stored in one write: another workstation may have
+  // saved a receipt under the number shown meanwhile, and a crash leaves the receipt whole or absent
+  const int32_t shown = *serial;
+  const int32_t taken =
+      Incm_WriteNew(g, *date, shown, 2, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(*date, s), 37)); });
   if (taken == 0) {
-    Msg_Box(err, vbExclamation, kYsOk);
+    g.SetText(9, 7, Str_CenterPad(t, 37));  // told; the number shown stays as it was
     return false;
   }
-  if (taken != *serial) {
-    const QString now = Ys_ReceiptNo(*date, taken);
-    g.SetText(9, 7, Str_CenterPad(now, 37));
-    Msg_Box(QStringLiteral("영수증번호 ") + t + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") + now +
-                QStringLiteral("(으)로 저장합니다."),
+  if (taken != shown)
+    Msg_Box(QStringLiteral("영수증번호 ") + t + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") +
+                Ys_ReceiptNo(*date, taken) + QStringLiteral("(으)로 저장합니다."),
             vbInformation, kYsOk);
-    *serial = taken;
-  }
-  stored_ = true;  // the header stands under the number now; the writer fills it
+  *serial = taken;
+  stored_ = true;
   return true;
 }
 
 bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
   const bool wasStored = stored_;
   if (!Receipt_Number(date, serial)) return false;
-  if (Incm_Write(*Spyswe, *date, *serial, 2)) return true;
-  // the writer told why; a number taken for this save is given back, so nothing stands as saved
-  if (!wasStored) {
-    QString err;
-    Receipt_Delete(*date, *serial, &err);
-    stored_ = false;
-  }
-  return false;
+  // a new receipt is written whole with its number; a stored one is written again as it stands
+  return !wasStored || Incm_Write(*Spyswe, *date, *serial, 2);
 }
 
 void Frmys::Print_Step() {

@@ -88,7 +88,10 @@ class Frmys : public QDialog {
   void Build();
   void Release();
   PaymentHost Host();
+  // Saves the receipt shown: a new one whole with its number (Receipt_Number), a stored one again.
   bool Receipt_Save(QDate* date, int32_t* serial);
+  // The receipt's date and serial; a receipt not stored yet is stored whole first under the number
+  // shown or the next free one (told). False after its message, nothing stored.
   bool Receipt_Number(QDate* date, int32_t* serial);
   YsBill bill_;
   bool stored_ = false;

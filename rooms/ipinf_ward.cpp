@@ -417,7 +417,11 @@ std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64
 }
 
 bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
-                   const QString& amount, const QString& discount, const QString& oldKey, QString* msg) {
+                   const QString& amount, const QString& discount, const QString& oldKey, QString* msg,
+                   QString* key) {
+  QString unusedKey;
+  if (!key) key = &unusedKey;
+  key->clear();
   const QString code = Trim(chartNo);
   const QString path = Db_Misu + QStringLiteral(".mdb");
   QString ymd;
@@ -465,6 +469,7 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
       *msg = path + QStringLiteral("데이타베이스 확인");
       return false;
     }
+    *key = old;
     return true;
   }
   // any other gets a key of its own: date, chart number, "^" and a serial in base 36 that fills the
@@ -507,7 +512,10 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
                        }};
   steps[1] = JointStep{path, 21, QString(), 1, {}};
   const int16_t r = Save_Joint(steps);
-  if (r == 0) return true;
+  if (r == 0) {
+    *key = steps[1].key;
+    return true;
+  }
   *msg = full ? QStringLiteral("입금일자 : 이 날짜의 입금이 너무 많습니다. 다른 날짜로 입력하세요.")
               : path + QStringLiteral("데이타베이스 확인");
   return false;

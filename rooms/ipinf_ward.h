@@ -66,9 +66,11 @@ std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64
 // Stores a typed payment row: date "yyyy-mm-dd" (or yyyymmdd), amount and discount texts, the
 // row's stored key (empty for a new row). An emptied date of a stored row deletes it. A new row,
 // and a listed row whose date changed, gets a key of its own (date, chart number, column,
-// sequence), so no payment overwrites another. False with msg on bad input or a failed store.
+// sequence), so no payment overwrites another. False with msg on bad input or a failed store; on
+// success *key (when given) is the stored row's key, empty when the row was deleted or waits for its date.
 bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
-                   const QString& amount, const QString& discount, const QString& oldKey, QString* msg);
+                   const QString& amount, const QString& discount, const QString& oldKey, QString* msg,
+                   QString* key = nullptr);
 
 // The setting-406 rounding of an inpatient total.
 int64_t IpTotal_Round(int64_t d);

@@ -209,6 +209,15 @@ void Ys_Display(Spread& g, const YsBill& b, int32_t serial) {
   YsLabels(g, false);
   const bool general = b.kind.contains(QStringLiteral("일반"));
   for (const IpStatement& fee : b.grids) Ys_AddFeeGrid(g, fee, general);
+  if (!general && !b.grids.empty()) {
+    // the statement totals are cut to tens and the shares come from them: the cut stands in the
+    // covered column's last row, as the rounding of setting 406 stands in the non-covered one, so the
+    // items add up to the shares
+    double items = 0;
+    for (int r = 11; r <= 32; ++r) items += YsValue(g, r, 5);
+    const double cut = YsValue(g, 34, 5) + YsValue(g, 35, 5) - items;
+    if (cut != 0) YsPut(g, 32, 5, YsValue(g, 32, 5) + cut);
+  }
   const double raise = Val(Trim(Setup_Ary(326)));
   if (general && raise > 0)
     for (int r = 11; r <= 32; ++r) YsPut(g, r, 6, Fix(YsValue(g, r, 6) * (raise / 100)));

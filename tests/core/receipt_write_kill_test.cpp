@@ -8,6 +8,7 @@
 #include <csignal>
 #include <random>
 
+#include "core/receipt_serial.h"
 #include "core/receipt_writer.h"
 #include "core/schema_steps.h"
 #include "platform/ui/spread.h"
@@ -41,8 +42,9 @@ class ReceiptWriteKill : public RecordsTest {
     for (const ReceiptItem& it : Incm_Items(g_)) items_ += !(it.bval == 0 && it.btext.trimmed().isEmpty());
   }
 
-  // A desk storing receipts from..to of one day, each "start k" logged first.
-  pid_t Desk_Start(int from, int to, const QString& logLocal) {
+  // A desk storing receipts from..to of one day, each "start k" logged first: under the serials given,
+  // or (fresh) as a new receipt of the window, its number taken in the write itself.
+  pid_t Desk_Start(int from, int to, const QString& logLocal, bool fresh = false) {
     Data_CloseAll();
     fflush(nullptr);
     const pid_t pid = fork();
@@ -52,15 +54,17 @@ class ReceiptWriteKill : public RecordsTest {
     for (int k = from; k <= to; ++k) {
       log.write("start " + QByteArray::number(k) + '\n');
       log.flush();
-      if (!Incm_Write(g_, QDate(2026, 12, 17), k, 2)) _exit(1);
+      const QDate day(2026, 12, 17);
+      if (fresh ? Incm_WriteNew(g_, day, Frmys_Readysno(day), 2, {}) == 0 : !Incm_Write(g_, day, k, 2)) _exit(1);
     }
     _exit(0);
   }
+  void Kill_Loop(bool fresh);
   Spread g_;
   int items_ = 0;
 };
 
-TEST_F(ReceiptWriteKill, KilledSavesLeaveEveryReceiptWholeOrAbsent) {
+void ReceiptWriteKill::Kill_Loop(bool fresh) {
   constexpr int kKills = 60, kEach = 3;
   ASSERT_GT(items_, 50);
   std::mt19937 random(151);
@@ -69,7 +73,7 @@ TEST_F(ReceiptWriteKill, KilledSavesLeaveEveryReceiptWholeOrAbsent) {
   int next = 1, ended = 0;
   for (int k = 0; k < kKills; ++k) {
     QFile::remove(logLocal);
-    const pid_t pid = Desk_Start(next, next + kEach - 1, logLocal);
+    const pid_t pid = Desk_Start(next, next + kEach - 1, logLocal, fresh);
     const bool onJournal = random() % 2 == 0;  // half the kills the moment a write is under way
     const int starts = 1 + int(random() % kEach);
     int status = 0;
@@ -85,7 +89,13 @@ TEST_F(ReceiptWriteKill, KilledSavesLeaveEveryReceiptWholeOrAbsent) {
   auto db = Database::Open(kRcptPath + ".mdb", Database::ReadOnly);
   ASSERT_TRUE(db);
   int whole = 0, absent = 0, partial = 0;
-  for (int s = 1; s < next; ++s) {
+  // a new receipt's number is taken in its write: the serials stored are 1.. without gaps
+  const int last = fresh ? db->Scalar("SELECT coalesce(max(HCount), 0) FROM Incmnh").toInt() : next - 1;
+  if (fresh) {
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM Incmnh").toInt(), last);
+    EXPECT_EQ(db->Scalar("SELECT count(DISTINCT bcount) FROM Incmnb").toInt(), last);
+  }
+  for (int s = 1; s <= last; ++s) {
     const int h = db->Scalar("SELECT count(*) FROM Incmnh WHERE HDate = '2026-12-17' AND HCount = ?", {s}).toInt();
     const int b = db->Scalar("SELECT count(*) FROM Incmnb WHERE bDate = '2026-12-17' AND bcount = ?", {s}).toInt();
     if (h == 1 && b == items_)
@@ -95,12 +105,22 @@ TEST_F(ReceiptWriteKill, KilledSavesLeaveEveryReceiptWholeOrAbsent) {
     else
       ++partial, ADD_FAILURE() << "receipt " << s << ": header " << h << ", items " << b << " of " << items_;
   }
-  std::printf("kills %d (desks ended before a kill %d), receipts %d of %d items: whole %d, absent %d, partial %d\n",
-              kKills, ended, next - 1, items_, whole, absent, partial);
+  std::printf("%s: kills %d (desks ended before a kill %d), saves begun %d, receipts of %d items: whole %d, "
+              "absent %d, partial %d\n",
+              fresh ? "new receipts" : "numbered receipts", kKills, ended, next - 1, items_, whole, absent, partial);
   EXPECT_EQ(partial, 0);
-  EXPECT_GT(absent, 10) << "the kills fell inside the saves";
+  if (fresh)
+    EXPECT_LT(whole, next - 1) << "the kills fell inside the saves";
+  else
+    EXPECT_GT(absent, 10) << "the kills fell inside the saves";
   EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok");
 }
+
+TEST_F(ReceiptWriteKill, KilledSavesLeaveEveryReceiptWholeOrAbsent) { Kill_Loop(false); }
+
+// The inpatient receipt window's save of a new receipt: its number is taken in the same write, so a
+// kill leaves no bare numbered header either.
+TEST_F(ReceiptWriteKill, KilledNewReceiptsLeaveNoBareNumber) { Kill_Loop(true); }
 
 }  // namespace
 }  // namespace qel::test

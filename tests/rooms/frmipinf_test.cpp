@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include "chart/open_patient.h"
 #include "core/choice_dialogs.h"
@@ -21,6 +24,7 @@
 #include "platform/win/path_local.h"
 #include "reception/command_bar.h"
 #include "rooms/frmipinf.h"
+#include "rooms/frmys.h"
 #include "rooms/ipinf_ward.h"
 #include "tests/rooms/rooms_fixture.h"
 #include "tests/support/grid_mouse.h"
@@ -210,6 +214,111 @@ TEST_F(WardWindow, RoomEditorShowsSavesAndReloads) {
   FrmIpInf_Open();
   ASSERT_NE(Shown(), nullptr);
   EXPECT_EQ(Shown()->Combo1->currentIndex(), 9);
+}
+
+// Payments typed as the staff type them, by keys to the focused grid: Enter goes from the date to
+// the amount and the discount and on to the next row's date; each cell is stored and shown at once,
+// nothing typed is lost, and the grid still shows the stay's payments after a receipt was saved.
+TEST_F(WardWindow, PaymentsTypedWithEnterAreStoredAndShown) {
+  FrmIpInf_Open();
+  FrmIpInf* w = Shown();
+  ASSERT_NE(w, nullptr);
+  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_EQ(w->SSPanel5->text(), "1001");
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  SpreadView* view = Grid_View(w, w->vaSpread2);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Grid_Click(view, 1, 1, Qt::LeftButton));
+  Spread& g = *w->vaSpread2;
+
+  auto type = [&](const QString& text) {
+    for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // the editor closes and the row is stored on the event loop's next turns, before the next key
+    QTRY_VERIFY(!g.IsEditMode());
+    QCoreApplication::processEvents();
+  };
+  Dialog_Script script;
+  const struct {
+    const char *date, *amount, *discount;
+  } payments[] = {{"2026-12-17", "100000", "500"}, {"2026-12-18", "20000", "0"}};
+  int64_t sum = 0;
+  for (int i = 0; i < 2; ++i) {
+    const auto& p = payments[i];
+    const int row = i + 1;
+    ASSERT_EQ(g.ActiveRow(), row);
+    ASSERT_EQ(g.ActiveCol(), 1);
+    type(p.date);
+    // stored and shown as soon as the date is in; the cursor waits on the amount
+    EXPECT_EQ(g.GetText(row, 1), p.date);
+    EXPECT_FALSE(Trim(g.GetText(row, 5)).isEmpty());
+    EXPECT_EQ(g.ActiveRow(), row);
+    EXPECT_EQ(g.ActiveCol(), 2);
+    type(p.amount);
+    EXPECT_EQ(g.GetText(row, 2), p.amount);
+    EXPECT_EQ(g.ActiveCol(), 3);
+    type(p.discount);
+    sum += QString(p.amount).toLongLong() + QString(p.discount).toLongLong();
+    EXPECT_EQ(w->HapSpread->GetText(1, 3), QString::number(sum));
+    QTRY_COMPARE(g.ActiveCol(), 1);
+    EXPECT_EQ(g.ActiveRow(), row + 1);
+  }
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  int64_t paid = 0;
+  const auto stored = Payments_Read("1001", 1, &paid);
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].sprice, 100000);
+  EXPECT_EQ(stored[0].dc, 500);
+  EXPECT_EQ(stored[1].sprice, 20000);
+  EXPECT_EQ(paid, sum);
+
+  // the bill opened and its receipt saved: the grid shows the stay's payments, also one another
+  // desk stored meanwhile
+  QString shownPaid;
+  script.Modal([&](QWidget* shown) {
+    auto* ys = qobject_cast<Frmys*>(shown);
+    ASSERT_NE(ys, nullptr);
+    shownPaid = Trim(ys->Spyswe->GetText(15, 8));
+    QString msg;
+    ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-19", "3000", "", "", &msg)) << msg.toStdString();
+    script.Answer(vbNo);
+    ys->Cmdys[0]->click();
+    ys->Cmdys[3]->click();
+  });
+  w->SSCommand3->click();
+  EXPECT_EQ(shownPaid, QString::number(sum));
+  ASSERT_EQ(Trim(g.GetText(3, 1)), "2026-12-19");
+  EXPECT_EQ(Trim(g.GetText(1, 2)), "100000");
+  EXPECT_EQ(w->HapSpread->GetText(1, 3), QString::number(sum + 3000));
+}
+
+// A stay still open is billed to today, but not past its claim period's end: the bill's period is the
+// period its statement covers.
+TEST_F(WardWindow, OpenStayIsBilledWithinItsClaimPeriod) {
+  const struct {
+    const char *outil, *claimEnd, *billed;
+  } cases[] = {{"", "20261216", "2026-12-16"}, {"", "", "2026-12-17"}, {"", "20261220", "2026-12-17"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.outil) + "/" + c.claimEnd);
+    {
+      auto db = Database::Open(Db_IpInf + ".mdb", Database::ReadWrite);
+      ASSERT_TRUE(db);
+      ASSERT_TRUE(db->Exec("update ipinf set Outil = ?, ChoStartil = '20261201', ChoEndil = ? where Key = '1001^00001'",
+                           {QString(c.outil), QString(c.claimEnd)}));
+    }
+    Data_CloseAll();
+    FrmIpInf_Open();
+    FrmIpInf* w = Shown();
+    ASSERT_NE(w, nullptr);
+    emit w->vaSpread1->DblClick(3, 1);
+    ASSERT_EQ(w->SSPanel5->text(), "1001");
+    EXPECT_EQ(w->CurDay->text(), c.billed);
+    const YsBill bill = Ys_BillOf(*w);
+    EXPECT_EQ(bill.startText + "~" + bill.billText, "2026-12-01~" + QString(c.billed));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

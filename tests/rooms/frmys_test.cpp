@@ -196,8 +196,7 @@ TEST_F(YsTest, SavedReceiptReloadsAndTheListShowsInpatientReceiptsOnly) {
   g.SetText(25, 7, "저장된 줄");
   g.SetText(33, 7, "줄 33");
   const QDate day(2026, 12, 17);
-  ASSERT_EQ(Receipt_TakeSerial(day, 1, 2, nullptr), 1);
-  Incm_Write(g, day, 1, 2);
+  ASSERT_EQ(Incm_WriteNew(g, day, 1, 2, {}), 1);
   // codes 529 to 535 are removed at save
   {
     auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);
@@ -264,16 +263,32 @@ TEST_F(YsTest, TwoWorkstationsSavingReceiptsOfOneDateKeepBoth) {
   const QDate day(2026, 12, 17);
   // both built their receipt while the day had none: both show 001
   EXPECT_EQ(Frmys_Readysno(day), 1);
-  EXPECT_EQ(Receipt_TakeSerial(day, 1, 2, nullptr), 1);
-  EXPECT_EQ(Receipt_TakeSerial(day, 1, 2, nullptr), 2);
+  Spread g;
+  Ys_Design(g);
+  auto shown = [&](int32_t serial) { g.SetText(9, 7, Ys_ReceiptNo(day, serial)); };
+  shown(1);
+  int32_t renumbered = 0;
+  auto renumber = [&](int32_t s) {
+    renumbered = s;
+    shown(s);
+  };
+  EXPECT_EQ(Incm_WriteNew(g, day, 1, 2, renumber), 1);
+  EXPECT_EQ(renumbered, 0);
+  shown(1);
+  EXPECT_EQ(Incm_WriteNew(g, day, 1, 2, renumber), 2);
+  EXPECT_EQ(renumbered, 2);
   EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "2^20261217-002");
   // an outpatient receipt took 3 meanwhile
   Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh", {{"HDate", "2026-12-17"}, {"HCount", 3}, {"HNo", "1^20261217-003"}});
-  EXPECT_EQ(Receipt_TakeSerial(day, 3, 2, nullptr), 4);
+  shown(3);
+  EXPECT_EQ(Incm_WriteNew(g, day, 3, 2, renumber), 4);
+  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 4").toString(), "2^20261217-004");
   Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh", {{"HDate", "2026-12-17"}, {"HCount", 999}, {"HNo", "1^x"}});
-  QString err;
-  EXPECT_EQ(Receipt_TakeSerial(day, 999, 2, &err), 0);
-  EXPECT_TRUE(err.contains("999"));
+  const size_t before = script_->Shown().size();
+  EXPECT_EQ(Incm_WriteNew(g, day, 999, 2, renumber), 0);
+  ASSERT_EQ(script_->Shown().size(), before + 1);
+  EXPECT_TRUE(script_->Shown().back().text.contains("999"));
+  EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnh").toInt(), 5);
 }
 
 // --- the window -----------------------------------------------------------------------------------

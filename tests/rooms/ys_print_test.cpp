@@ -386,8 +386,7 @@ TEST_F(YsPrintTest, OlderReceiptLoadsIntoTheSecondTabAndItsCodesOutsideTheFormAr
   Spread cur;
   Ys_Design(cur);
   Ys_Display(cur, Bill(1), 1);
-  ASSERT_EQ(Receipt_TakeSerial(QDate(2026, 12, 17), 6, 2, nullptr), 6);
-  Incm_Write(cur, QDate(2026, 12, 17), 6, 2);
+  ASSERT_EQ(Incm_WriteNew(cur, QDate(2026, 12, 17), 6, 2, {}), 6);
   w.Listys();
   for (int r = 1; r <= w.Spyslist->MaxRows(); ++r)
     if (w.Spyslist->GetText(r, 1) == "20261217-006") w.Spyslist_Click(1, r);
