@@ -525,7 +525,9 @@ void FrmTbl4::IncomePeriod_Run() {
         if (!Chkday->isChecked()) Sptbl0[0]->SetMaxRows(0);
         if (!VisitReceipts_List(*this, run.path, run.cond)) return;
         break;
-      case 1: IncomeMonth_Sum(*this, run.path, run.cond); break;
+      case 1:
+        if (!IncomeMonth_Sum(*this, run.path, run.cond)) return;
+        break;
       case 3:
         if (!DivingFee_List(*this, run.path, run.cond)) return;
         break;

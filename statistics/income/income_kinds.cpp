@@ -7,6 +7,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "statistics/frame/tbl_lookup.h"
 #include "statistics/frame/tbl_setup.h"
 #include "statistics/income/frm_tbl4.h"
 #include "statistics/income/income_runs.h"
@@ -95,9 +96,10 @@ IncomeKindsRow IncomeKinds_Read(const Query& q, int first) {
   return x;
 }
 
-// Runs the grouped pass and the money-only pass on one range; r(ymd) gives the grid row.
-void IncomeKinds_Passes(FrmTbl4& w, Database& db, Query* earlier, const IncomeCond& cond, bool byDay,
-                        bool negativeRefund, int yearRow) {
+// Runs the grouped pass and the money-only pass on one range; r(ymd) gives the grid row. False when a
+// pass could not be read (*e then holds the reason).
+bool IncomeKinds_Passes(FrmTbl4& w, Database& db, Query* earlier, const IncomeCond& cond, bool byDay,
+                        bool negativeRefund, int yearRow, DbError* e) {
   const QString tn4 = w.Tn4_Exclude ? QStringLiteral(" and tn4 <> 1") : QString();
   QVariantList args;
   QString sql = QStringLiteral("select gb1, ymd,") + kIncomeSums + QStringLiteral(" from list where (") + cond.Sql(args) +
@@ -110,6 +112,10 @@ void IncomeKinds_Passes(FrmTbl4& w, Database& db, Query* earlier, const IncomeCo
     std::vector<std::pair<int, std::pair<int, IncomeKindsRow>>> rows;
     while (q.Next())
       rows.push_back({q.Value(0).toInt(), {byDay ? int(Val(q.Value(1).toString().right(2))) : yearRow, IncomeKinds_Read(q, 2)}});
+    if (!q.Ok() || q.Error().Failed()) {
+      *e = q.Error();
+      return false;
+    }
     if (byDay) w.Prgtbl->setMaximum(std::max<int>(1, int(rows.size())));
     int n = 0;
     for (const auto& [gb1, rx] : rows) {
@@ -136,6 +142,10 @@ void IncomeKinds_Passes(FrmTbl4& w, Database& db, Query* earlier, const IncomeCo
   while (q.Next())
     rows.push_back({q.Value(0).toInt(), q.Value(1).toString(), Trim(q.Value(2).toString()), q.Value(3).toLongLong(),
                     q.Value(4).toLongLong(), q.Value(5).toLongLong()});
+  if (!q.Ok() || q.Error().Failed()) {
+    *e = q.Error();
+    return false;
+  }
   if (byDay) w.Prgtbl->setMaximum(std::max<int>(1, int(rows.size())));
   int n = 0;
   for (const Money& m : rows) {
@@ -146,6 +156,16 @@ void IncomeKinds_Passes(FrmTbl4& w, Database& db, Query* earlier, const IncomeCo
       QApplication::processEvents();
     }
   }
+  return true;
+}
+
+// A run that stops leaves no short totals in the grids.
+bool IncomeKinds_Stop(FrmTbl4& w, const QString& err) {
+  for (Spread* g : w.SpTbl1) g->ClearRange(1, 1, 32, 18, true);
+  w.Prgtbl->setValue(0);
+  for (Spread* g : w.SpTbl1) IncomeKinds_Formulas(*g);
+  Tbl_RunDb_Tell(err);
+  return false;
 }
 
 std::unique_ptr<Query> IncomeKinds_EarlierQuery(Database* db) {
@@ -155,30 +175,42 @@ std::unique_ptr<Query> IncomeKinds_EarlierQuery(Database* db) {
 
 }  // namespace
 
-void IncomeMonth_Sum(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
+bool IncomeMonth_Sum(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
   for (Spread* g : w.SpTbl1) IncomeKinds_Formulas(*g);
-  auto db = Database::Open(path, Database::ReadOnly);
+  QString err;
+  auto db = Tbl_RunDb_Open(path, &err);
+  if (!err.isEmpty()) return IncomeKinds_Stop(w, err);
   // the earlier visits are looked up in the list of the period's from-year
   const QString lookupPath = Income_ListPath(Tbl_Period.FromYear);
   std::unique_ptr<Database> lookupOwn;
   Database* lookup = db.get();
   if (lookupPath != path) {
-    lookupOwn = Database::Open(lookupPath, Database::ReadOnly);
+    lookupOwn = Tbl_RunDb_Open(lookupPath, &err);
+    if (!err.isEmpty()) return IncomeKinds_Stop(w, err);
     lookup = lookupOwn.get();
   }
   if (db) {
     auto earlier = IncomeKinds_EarlierQuery(lookup);
-    Spread::Batch b0(w.SpTbl1[0]), b1(w.SpTbl1[1]), b2(w.SpTbl1[2]), b3(w.SpTbl1[3]), b4(w.SpTbl1[4]),
-        b5(w.SpTbl1[5]), b6(w.SpTbl1[6]);
-    IncomeKinds_Passes(w, *db, earlier.get(), cond, true, true, 0);
+    DbError e;
+    bool read = false;
+    {
+      Spread::Batch b0(w.SpTbl1[0]), b1(w.SpTbl1[1]), b2(w.SpTbl1[2]), b3(w.SpTbl1[3]), b4(w.SpTbl1[4]),
+          b5(w.SpTbl1[5]), b6(w.SpTbl1[6]);
+      read = IncomeKinds_Passes(w, *db, earlier.get(), cond, true, true, 0, &e);
+    }
+    if (!read) return IncomeKinds_Stop(w, Tbl_RunDb_Failed(path, e));
   }
   w.Prgtbl->setValue(0);
   for (Spread* g : w.SpTbl1) IncomeKinds_Formulas(*g);
+  return true;
 }
 
-void IncomeYear_Sum(FrmTbl4& w) {
+bool IncomeYear_Sum(FrmTbl4& w) {
   const QString year = Tbl_Period.FromYear;
-  auto db = Database::Open(Income_ListPath(year), Database::ReadOnly);
+  const QString path = Income_ListPath(year);
+  QString err;
+  auto db = Tbl_RunDb_Open(path, &err);
+  if (!err.isEmpty()) return IncomeKinds_Stop(w, err);
   w.Prgtbl->setMaximum(12);
   if (db) {
     auto earlier = IncomeKinds_EarlierQuery(db.get());
@@ -189,17 +221,21 @@ void IncomeYear_Sum(FrmTbl4& w) {
       cond.to = ym + QStringLiteral("31");
       cond.dept = w.DeptFilter();
       cond.room = w.RoomFilter();
+      DbError e;
+      bool read = false;
       {
         Spread::Batch b0(w.SpTbl1[0]), b1(w.SpTbl1[1]), b2(w.SpTbl1[2]), b3(w.SpTbl1[3]), b4(w.SpTbl1[4]),
             b5(w.SpTbl1[5]), b6(w.SpTbl1[6]);
-        IncomeKinds_Passes(w, *db, earlier.get(), cond, false, false, m);
+        read = IncomeKinds_Passes(w, *db, earlier.get(), cond, false, false, m, &e);
       }
+      if (!read) return IncomeKinds_Stop(w, Tbl_RunDb_Failed(path, e));
       w.Prgtbl->setValue(m);
       QApplication::processEvents();
     }
   }
   w.Prgtbl->setValue(0);
   for (Spread* g : w.SpTbl1) IncomeKinds_Formulas(*g);
+  return true;
 }
 
 }  // namespace qel

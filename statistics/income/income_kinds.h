@@ -23,9 +23,11 @@ void IncomeKinds_Formulas(Spread& grid);
 // background colour, so they stay unseen until the header right-click shows them.
 void IncomeKinds_Hide(Spread& grid);
 
-// The month report of one year's visit list (path) under the condition; adds into the grids.
-void IncomeMonth_Sum(FrmTbl4& w, const QString& path, const IncomeCond& cond);
-// The year report of the year in Tbl_Period.FromYear with the window's department and room filters.
-void IncomeYear_Sum(FrmTbl4& w);
+// The month report of one year's visit list (path) under the condition; adds into the grids. A list
+// that is not there adds nothing; one that cannot be read empties the grids, says so and gives false.
+bool IncomeMonth_Sum(FrmTbl4& w, const QString& path, const IncomeCond& cond);
+// The year report of the year in Tbl_Period.FromYear with the window's department and room filters;
+// an unreadable list stops it as the month report's does.
+bool IncomeYear_Sum(FrmTbl4& w);
 
 }  // namespace qel

@@ -419,6 +419,15 @@ TEST_F(IncomeWindow, ReceiptsOfTwoYearsKeepOneTotalPerRunAndOneGrandTotal) {
   EXPECT_EQ(w.Sptbl0[1]->MaxRows(), 6);
 }
 
+// Cells of the income grids by kind that hold an amount other than 0.
+int IncomeCells(FrmTbl4& w) {
+  int n = 0;
+  for (Spread* g : w.SpTbl1)
+    for (int r = 1; r <= 32; ++r)
+      for (int c = 1; c <= 18; ++c) n += Val(g->GetText(r, c)) != 0;
+  return n;
+}
+
 // A year's visit list that is not there is passed over; one that is there but cannot be read (damaged,
 // or held by another workstation past the wait) stops each run with its name and shows no short totals.
 TEST_F(IncomeWindow, UnreadableYearStopsEveryRunWithItsNameMissingYearIsPassedOver) {
@@ -430,10 +439,13 @@ TEST_F(IncomeWindow, UnreadableYearStopsEveryRunWithItsNameMissingYearIsPassedOv
     const char* name;
     int tab;
     std::function<int()> rows;
+    bool yearMode = false;
   } runs[] = {
       {"receivables", 2, [&] { return w.Sptbl2->MaxRows(); }},
       {"receipts", 0, [&] { return w.Sptbl0[0]->MaxRows() + w.Sptbl0[1]->MaxRows(); }},
       {"diving list", 3, [&] { return w.Sptbl0[2]->MaxRows(); }},
+      {"income by day", 1, [&] { return IncomeCells(w); }},
+      {"income by month", 1, [&] { return IncomeCells(w); }, true},
   };
   const QString list2027 = Tbl_DbListPrefix + QStringLiteral("2027.mdb");
   Db_BusyTimeoutMs = 100;
@@ -443,6 +455,7 @@ TEST_F(IncomeWindow, UnreadableYearStopsEveryRunWithItsNameMissingYearIsPassedOv
     w.ComboY->setCurrentIndex(w.ComboY->findText(QStringLiteral("2027년")));
     w.ComboM->setCurrentIndex(0);
     w.TabTbl->setCurrentIndex(run.tab);
+    w.Option1[run.yearMode ? 1 : 0]->setChecked(true);
     script_ = std::make_unique<Dialog_Script>();
     QTest::mouseClick(w.Cmdmain[4], Qt::LeftButton);
     for (const QString& m : script_->Messages()) EXPECT_FALSE(m.contains(QStringLiteral("LIST2025"))) << m.toStdString();
