@@ -234,7 +234,10 @@ HookTable ChartProgram_Hooks(frmchart& window) {
   });
   frmchart* reviewCaption = &window;
   t.Install("Chart_BarHooks.Simsa_Run", bar.Simsa_Run,
-            [reviewCaption] { Simsa_Run(Simsa_From, Simsa_To, Simsa_KindFilter, reviewCaption); });
+            [reviewCaption] {
+              Simsa_Run(Simsa_From, Simsa_To, Simsa_KindFilter, reviewCaption);
+              return Simsa_CountText(Simsa_LastCounts);
+            });
   t.Install("Chart_BarHooks.FrmSimsaCfg_Show", bar.FrmSimsaCfg_Show, [](QWidget* parent) {
     FrmSimsaCfg cfg(parent);
     Show_Modal(&cfg);

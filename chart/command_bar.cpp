@@ -484,20 +484,23 @@ void frmchart::PreClaim_Review() {
   Chart_BarHooks.frmSimSaInf_Show(this);
   if (Simsa_From.isEmpty()) return;
   Timer1->stop();
+  QString counts;
   if (Sel_Mode == 1) {
     Calc_Mode = 1;
     ChtSpView[3]->hide();
     ChtSpView[0]->hide();
     Simsa_Recalc(*this);
     Calc_Mode = 2;
-    if (Chart_BarHooks.Simsa_Run) Chart_BarHooks.Simsa_Run();
+    if (Chart_BarHooks.Simsa_Run) counts = Chart_BarHooks.Simsa_Run();
     ChtSpView[3]->show();
     ChtSpView[0]->show();
   } else {
     Calc_Mode = 2;
-    if (Chart_BarHooks.Simsa_Run) Chart_BarHooks.Simsa_Run();
+    if (Chart_BarHooks.Simsa_Run) counts = Chart_BarHooks.Simsa_Run();
   }
-  Msg_Box(Simsa_From + QStringLiteral(" 부터 ") + Simsa_To + QStringLiteral(" 까지 심사완료"));
+  // the clerk sees whether anything was checked, not only that the run ended
+  Msg_Box(Simsa_From + QStringLiteral(" 부터 ") + Simsa_To + QStringLiteral(" 까지 심사완료") +
+          (counts.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + counts));
   Calc_Mode = 0;
   Simsa_DisGen = Simsa_PsOpt = Simsa_PayOpt = false;
   ChtSpView[10]->show();

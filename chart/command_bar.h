@@ -23,7 +23,8 @@ struct ChartBarHooks {
   // Simsa_From/To, the options and the list of visits (chart number, date) to recalculate.
   std::function<void(QWidget* parent)> frmSimSaInf_Show;
   // The pre-claim review run of the period (Simsa_Run).
-  std::function<void()> Simsa_Run;
+  // It returns what the end message adds: how many visits were checked and findings written.
+  std::function<QString()> Simsa_Run;
   // The review settings dialog FrmSimsaCfg (modal) and whether check kind k is on in its grid.
   std::function<void(QWidget* parent)> FrmSimsaCfg_Show;
   std::function<bool(int kind)> SimsaCfg_On;

@@ -128,7 +128,8 @@ int ChartEntry::Fill(QString& code, const QString& date, int row, int grid, int 
   }
 
   const QString ymd = Date_Plain(date);
-  Fill_Line(g, row, markerGiven ? t : QString(), markerGiven, t, ymd, typed);
+  QStringList unpriced;
+  if (!Fill_Line(g, row, markerGiven ? t : QString(), markerGiven, t, ymd, typed)) unpriced << Trim(Rec_Medi.code);
   int lastFilled = row;
   int16_t lastBr1 = int16_t(Val(Cell(g, row, OrdCol::Br1)));
 
@@ -141,7 +142,8 @@ int ChartEntry::Fill(QString& code, const QString& date, int row, int grid, int 
         if (!ok && Code_IsMarker(p.right(1)) && Medi_Find(p.left(p.size() - 1))) ok = withMarker = true;
         if (ok) {
           ++lastFilled;
-          Fill_Line(g, lastFilled, withMarker ? p : QString(), withMarker, p, ymd, typed);
+          if (!Fill_Line(g, lastFilled, withMarker ? p : QString(), withMarker, p, ymd, typed))
+            unpriced << Trim(Rec_Medi.code);
           lastBr1 = int16_t(Val(Cell(g, lastFilled, OrdCol::Br1)));
         }
       }
@@ -156,10 +158,15 @@ int ChartEntry::Fill(QString& code, const QString& date, int row, int grid, int 
     col = OrdCol::Name;
   g.SetActiveCell(lastFilled, col);
   code = given;
+  // a price that starts after the visit date is never taken: the doctor learns it now
+  if (!unpriced.isEmpty())
+    Msg_Box(unpriced.join(QStringLiteral(", ")) + QStringLiteral(" : 진료일(") + ymd +
+                QStringLiteral(")에 적용되는 수가가 없습니다. 금액 없이 입력되었습니다."),
+            vbExclamation, QStringLiteral("수가 확인"));
   return lastFilled + 1;
 }
 
-void ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool markerGiven, const QString& givenCode,
+bool ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool markerGiven, const QString& givenCode,
                            const QString& ymd, const DosArgs* typed) {
   const MediRecord& m = Rec_Medi;
   // Without a slot in force the item has no price on that day: the line shows what the item is
@@ -270,6 +277,7 @@ void ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   } else {
     if (g.Format(r, OrdCol::Code).foreColor == kAttentionColor) Line_ForeColor(g, r, vbBlack);
   }
+  return inForce;
 }
 
 bool ChartEntry::Line_FromMaster(int row, const QString& code) {

@@ -70,7 +70,8 @@ class ChartEntry {
     QString usage;
   };
   int Fill(QString& code, const QString& date, int row, int grid, int mode, const DosArgs* typed);
-  void Fill_Line(Spread& g, int r, const QString& shownCode, bool markerGiven, const QString& givenCode,
+  // False when the item has no price on ymd (the line is filled without one and marked).
+  bool Fill_Line(Spread& g, int r, const QString& shownCode, bool markerGiven, const QString& givenCode,
                  const QString& ymd, const DosArgs* typed);
   bool Medi_Find(const QString& code);
   // Puts a diagnosis code into the first empty row of 1..lastRow unless one holds it already, and

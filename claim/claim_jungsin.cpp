@@ -26,6 +26,7 @@
 #include "fee/fee_rate.h"
 #include "fee/inpatient_days.h"
 #include "fee/inpatient_fees.h"
+#include "fee/medi_slot.h"
 #include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
@@ -136,16 +137,10 @@ void Pass_Day(const QString& date, const QString& chartNo, bool stay, int rule35
         if (code.isEmpty()) break;
         const MediRecord* m = Ask_MediRow(code);
         if (!m) continue;
-        int slot = 5;
-        if (Medi_Ver == 2)
-          for (int s = 5; s >= 1; --s)
-            if (!Trim(m->jk[s]).isEmpty() && Trim(m->jk[s]) <= ymd) {
-              slot = s;
-              break;
-            }
-        const int br1 = Medi_Ver == 2 ? m->brk[1][slot] : m->br[1];
-        const int br2 = Medi_Ver == 2 ? m->brk[2][slot] : m->br[2];
-        const int br4 = Medi_Ver == 2 ? m->brk[4][slot] : m->br[4];
+        const MediSlot slot = Medi_SlotOn(*m, ymd);
+        const int br1 = slot.Br(*m, 1);
+        const int br2 = slot.Br(*m, 2);
+        const int br4 = slot.Br(*m, 4);
         if (rule351 == 2) {
           if (br1 >= 12 && br1 <= 21) {
             inHouse = true;

@@ -12,6 +12,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
+#include "fee/medi_slot.h"
 #include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
@@ -168,15 +169,10 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
       if (ymd >= QLatin1String("20020701") && !mark.isEmpty() && code.endsWith(mark)) code.chop(mark.size());
       int16_t br1 = 0, br2 = 0, br4 = 0;
       if (const MediRecord* m = Ask_MediRow(code)) {
-        int slot = 5;
-        for (int s = 5; s >= 1; --s)
-          if (!Trim(m->jk[s]).isEmpty() && Trim(m->jk[s]) <= ymd) {
-            slot = s;
-            break;
-          }
-        br1 = Medi_Ver == 2 ? m->brk[1][slot] : m->br[1];
-        br2 = Medi_Ver == 2 ? m->brk[2][slot] : m->br[2];
-        br4 = Medi_Ver == 2 ? m->brk[4][slot] : m->br[4];
+        const MediSlot slot = Medi_SlotOn(*m, ymd);
+        br1 = slot.Br(*m, 1);
+        br2 = slot.Br(*m, 2);
+        br4 = slot.Br(*m, 4);
       }
       if (since385.size() == 8 && ymd >= since385 && br1 > 15 && br1 < 22 && br2 != 29) br2 = 24;
       const bool drug = br1 == 12 || br1 == 13 || (br1 >= 16 && br1 <= 21 && (br2 < 16 || br2 > 27));

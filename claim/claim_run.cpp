@@ -38,6 +38,7 @@
 #include "fee/fee_rate.h"
 #include "fee/fee_grid.h"
 #include "fee/inpatient_days.h"
+#include "fee/medi_slot.h"
 #include "fee/stmt_header.h"
 #include "fee/stmt_totals.h"
 #include "fee/visit_prepare.h"
@@ -112,7 +113,6 @@ struct MediLineCache {
     bool filled = false;
     int16_t mediVer = 0;  // the layout the slot lines were made by
     std::array<double, 6> jkValue{};
-    std::array<bool, 6> jkSet{};
     std::array<std::unique_ptr<SlotLine>, 6> line;
   };
   std::map<const MediRecord*, RowLines> rows;
@@ -147,9 +147,7 @@ void Medi_RowLinesFill(MediLineCache::RowLines& r, const MediRecord& m) {
   r.filled = true;
   r.mediVer = Medi_Ver;
   for (int s = 1; s <= 5; ++s) {
-    const QString jk = Trim(m.jk[s]);
-    r.jkValue[size_t(s)] = Val(jk);
-    r.jkSet[size_t(s)] = !jk.isEmpty();
+    r.jkValue[size_t(s)] = Val(Trim(m.jk[s]));
     r.line[size_t(s)].reset();
   }
 }
@@ -185,13 +183,17 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
     MediLineCache::RowLines* lines = &single;
     if (run.mediRows && run.mediLines) lines = &run.mediLines->rows[row];
     if (!lines->filled || lines->mediVer != Medi_Ver) Medi_RowLinesFill(*lines, m);
-    const double day = Val(visitDate);
-    int slot = 5;
-    for (int s = 5; s >= 1; --s) {
-      if (lines->jkValue[size_t(s)] <= day && lines->jkSet[size_t(s)]) {
-        slot = s;
-        break;
-      }
+    int slot = Medi_SlotOfDates(lines->jkValue, Val(Date_Plain(visitDate)));
+    const bool priced = slot != 0;
+    if (!priced) {
+      // No price on the visit date: the line shows its newest slot without a price (a later slot's
+      // price is never claimed), and the statement is listed, not written, naming each such line.
+      slot = 5;
+      static const QString kNoPrice = QStringLiteral("진료일 수가 없음 ");
+      const QString what = lookup + QLatin1Char(' ') + Date_Plain(visitDate);
+      if (run.failedStep.isEmpty()) run.failedStep = kNoPrice + what;
+      else if (run.failedStep.startsWith(kNoPrice) && !run.failedStep.contains(what))
+        run.failedStep += QStringLiteral(", ") + what;
     }
     std::unique_ptr<MediLineCache::SlotLine>& made = lines->line[size_t(slot)];
     if (!made) made = std::make_unique<MediLineCache::SlotLine>(Medi_SlotLine(m, slot));
@@ -207,11 +209,12 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
     int16_t pay = t.pay;
     if (pay == 7 && run.yyyymm >= QLatin1String("200101")) pay = 8;
     e.br4[n] = pay;
-    e.price1[n] = t.price[1];
-    e.price2[n] = t.price[2];
-    e.price3[n] = t.price[3];
-    e.price4[n] = t.price[4];
-    e.price5[n] = t.price[5];
+    auto price = [&](int k) { return priced ? t.price[size_t(k)] : 0.0f; };
+    e.price1[n] = price(1);
+    e.price2[n] = price(2);
+    e.price3[n] = price(3);
+    e.price4[n] = price(4);
+    e.price5[n] = price(5);
     e.tt1[n] = t.tt1;
     e.tt2[n] = t.tt2;
     e.tt3[n] = t.tt3;
@@ -219,7 +222,7 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
     e.tn2[n] = t.tn2;
     e.jk[n] = t.jk;
     if (marked && (br1 == 30 || br1 == 31) && br2 >= 2 && br2 <= 7) run.Stmt_MarkedClass = 9;
-    Medi_PriceCols(1, n, visitDate);
+    if (priced) Medi_PriceCols(1, n, visitDate);
     if (Keeps_ChartName(br1)) e.name[n] = Trim(sl.nm);
   }
   if (code.startsWith(QLatin1String("**"))) {

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/medi_slot.h"
 #include "platform/db/database.h"
 
 namespace qel {
@@ -26,14 +27,12 @@ FamilyPriceSet Family_Prices(const QString& claimCode, const QString& ymd) {
                    QStringLiteral(" FROM medi WHERE rtrim(code) LIKE ? ESCAPE '\\' AND length(rtrim(code)) = 7 ORDER BY rowid"));
   if (!q.Ok()) return out;
   q.Bind(1, QStringLiteral("!!") + Db_LikeEscape(ycode.left(4)) + QStringLiteral("_"));
-  const double dateNumber = Val(ymd);
   while (q.Next()) {
-    int s = 5;
-    for (int t = 5; t >= 1; --t)
-      if (Val(Trim(q.Value((t - 1) * 3).toString())) <= dateNumber) {
-        s = t;
-        break;
-      }
+    std::array<QString, 6> jk{};
+    for (int t = 1; t <= 5; ++t) jk[size_t(t)] = q.Value((t - 1) * 3).toString();
+    // a family row not yet in force on the date carries no price
+    const int s = Medi_SlotOfDateTexts(jk, ymd);
+    if (!s) continue;
     const QString yc = Trim(q.Value((s - 1) * 3 + 1).toString());
     const int digit = yc.isEmpty() ? 0 : yc.back().digitValue();
     if (digit < 1 || digit > 5) continue;

@@ -13,6 +13,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
+#include "fee/medi_slot.h"
 #include "platform/db/database.h"
 #include "fee/fee_small.h"
 
@@ -181,9 +182,7 @@ int16_t IpSlip_Load(const QString& fromDate, const QString& toDate, DbError* err
         MediClasses m;
         if (!medi.Get(code, m, err)) return 0;
         if (!m.found) continue;
-        int slot = 0;
-        for (int s = 5; s >= 1 && !slot; --s)
-          if (m.jk[size_t(s)] <= ymd) slot = s;
+        const int slot = Medi_SlotOfDateTexts(m.jk, ymd);
         if (!slot) continue;
         const int br2 = m.br2[size_t(slot)], br4 = m.br4[size_t(slot)];
         if (br4 != 3 || br2 == 1) continue;

@@ -8,11 +8,26 @@
 
 namespace qel {
 
+int Medi_SlotOfDates(const std::array<double, 6>& jk, double date) {
+  bool dated = false;
+  for (int n = 5; n >= 1; --n) {
+    if (jk[size_t(n)] <= 0) continue;
+    dated = true;
+    if (jk[size_t(n)] <= date) return n;
+  }
+  return dated ? 0 : 5;
+}
+
+int Medi_SlotOfDateTexts(const std::array<QString, 6>& jk, const QString& date) {
+  std::array<double, 6> d{};
+  for (int n = 1; n <= 5; ++n) d[size_t(n)] = Val(Trim(jk[size_t(n)]));
+  return Medi_SlotOfDates(d, Val(Date_Plain(date)));
+}
+
 int Medi_SlotInForce(const MediRecord& row, const QString& date) {
-  const double d = Val(Date_Plain(date));
-  for (int n = 5; n >= 1; --n)
-    if (Val(Trim(row.jk[n])) <= d) return n;
-  return 0;
+  std::array<QString, 6> jk{};
+  for (int n = 1; n <= 5; ++n) jk[size_t(n)] = row.jk[n];
+  return Medi_SlotOfDateTexts(jk, date);
 }
 
 MediSlot Medi_SlotOn(const MediRecord& row, const QString& date) {

@@ -2,6 +2,7 @@
 // (a typed order, a reloaded visit, a set expanded by the fee engine, a claim-review line).
 #pragma once
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "core/currency.h"
@@ -9,8 +10,14 @@
 
 namespace qel {
 
-// The price slot in force on a date: the highest of 5 down to 1 whose date, read as a number, is
-// not after it (an empty date reads 0). 0 when none is: the item has no price on that day.
+// The one rule for the slot in force among five slot dates (index 1..5, yyyymmdd read as numbers, 0
+// when empty) on a date: the highest dated slot not after it. 0 when none is: the item has no price
+// that day, and a later slot's price is never taken. A row with no dated slot at all is priced by
+// its slot 5 as it stands.
+int Medi_SlotOfDates(const std::array<double, 6>& jk, double date);
+// The same over slot dates as texts (yyyymmdd; the date also yyyy-mm-dd).
+int Medi_SlotOfDateTexts(const std::array<QString, 6>& jk, const QString& date);
+// The slot in force of a fee-master row on a date.
 int Medi_SlotInForce(const MediRecord& row, const QString& date);
 
 // What a line takes from a row on a date. Without a slot in force the line shows the item as its

@@ -225,12 +225,7 @@ void Medi_PriceCols(int entry, int line, const QString& date) {
 
 int16_t Medi_BrClass(const SlipRecord& page, const MediRecord& row) {
   const QString ymd = Trim(page.YMD);
-  int s = 0;
-  for (int t = 5; t >= 1; --t)
-    if (Trim(row.jk[t]) <= ymd) {
-      s = t;
-      break;
-    }
+  const int s = Medi_SlotInForce(row, ymd);
   const int16_t br1 = s ? row.brk[1][s] : 0, br2 = s ? row.brk[2][s] : 0, br3 = s ? row.brk[3][s] : 0,
                 br4 = s ? row.brk[4][s] : 0;
   if ((br4 != 3 && br4 != 4 && br4 != 9) || br2 == 28) return 0;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -18,12 +19,14 @@
 #include "claim/claim_program.h"
 #include "claim/frm_ask_inf.h"
 #include "core/hook_table.h"
+#include "core/paths.h"
 #include "core/schema_base.h"
 #include "core/app_build.h"
 #include "core/startup_tables.h"
 #include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "core/vb_convert.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/prescription/frm_yak_paper.h"
 #include "desk/settlement/frm_price.h"
@@ -40,6 +43,9 @@
 #include "reception/mask_edit.h"
 #include "reception/person_checks.h"
 #include "reception/reception_globals.h"
+#include "statistics/drugfee/stock_list.h"
+#include "statistics/drugfee/usage_search.h"
+#include "statistics/frame/tbl_setup.h"
 
 namespace qel {
 namespace {
@@ -404,6 +410,69 @@ bool Demo_MonthClaim(const QDate& today, QString* err) {
     *err = general + QStringLiteral(": 지난달 청구가 만들어지지 않았습니다.");
     const QStringList said = quiet.Messages();
     if (!said.isEmpty()) *err += "\n" + said.mid(0, 8).join(QStringLiteral("\n"));
+    return false;
+  }
+  return true;
+}
+
+bool Demo_MonthStock(const QDate& today, QString* err) {
+  const QDate first(today.year(), today.month(), 1);
+  const QString from = first.addMonths(-1).toString(QStringLiteral("yyyyMMdd"));
+  const QString to = first.addDays(-1).toString(QStringLiteral("yyyyMMdd"));
+  App_Build = AppBuild::QelTable;
+  Setup_Ary.Clear();
+  Dialog_Script quiet;
+  if (!Tbl_Setup_Load(0)) {
+    *err = QStringLiteral("재고: 통계 프로그램의 설정을 읽을 수 없습니다.");
+    return false;
+  }
+  const QString path = Stock_DbPath();
+  if (path.isEmpty() || !File_Exists(path)) return true;  // a clinic without the stock program
+  DbError e;
+  auto db = Database::Open(path, Database::ReadWrite, &e);
+  if (!db) {
+    *err = path + QStringLiteral(": ") + e.text;
+    return false;
+  }
+  // written once: the month's usage rows are the month's last day with nothing received
+  if (db->Scalar(QStringLiteral("select count(*) from stocklist where ymd = ? and cnt = 0 and muse > 0"), {to}, &e).toInt() > 0)
+    return true;
+  // the drugs the stock keeps, each with the supplier of its first delivery
+  std::vector<std::pair<QString, QString>> drugs;
+  {
+    Query q(*db, QStringLiteral("select mcode, min(hcode) from stocklist where mcode <> '' group by mcode order by mcode"));
+    while (q.Next()) drugs.emplace_back(Trim(q.Value(0).toString()), Trim(q.Value(1).toString()));
+    if (q.Error().Failed()) {
+      *err = path + QStringLiteral(": ") + q.Error().text;
+      return false;
+    }
+  }
+  // the month's use as the usage window counts it, from the same order pages
+  UsageInput in;
+  in.fromDate = from;
+  in.toDate = to;
+  for (const auto& d : drugs) in.entries << d.first;
+  Spread day;
+  UsageDay_Layout(day);
+  Usage_Search(day, in);
+  QHash<QString, double> used;
+  for (int r = 1; r <= day.MaxRows(); ++r) used[Trim(day.GetText(r, 4))] += Val(day.GetText(r, 9));
+  if (!db->Begin(&e)) {
+    *err = path + QStringLiteral(": ") + e.text;
+    return false;
+  }
+  for (const auto& [code, supplier] : drugs) {
+    const double n = used.value(code);
+    if (n <= 0) continue;
+    if (!db->Exec(QStringLiteral("insert into stocklist (mcode, hcode, ymd, cnt, hal, muse, ause) values (?, ?, ?, 0, 0, ?, 0)"),
+                  {code, supplier, to, n}, &e)) {
+      db->Rollback();
+      *err = path + QStringLiteral(": ") + e.text;
+      return false;
+    }
+  }
+  if (!db->Commit(&e)) {
+    *err = path + QStringLiteral(": ") + e.text;
     return false;
   }
   return true;

@@ -19,4 +19,9 @@ bool Demo_SetPrescriptions(const QDate& today, QString* err);
 // True when it is there; false and *err when the run made none.
 bool Demo_MonthClaim(const QDate& today, QString* err);
 
+// What the outside stock program (setting 35) records of the month before today's month: each kept
+// drug's use, counted from the month's order pages as the drug and fee window's usage search counts
+// it, as one row on the month's last day. Written once; true without a stock database.
+bool Demo_MonthStock(const QDate& today, QString* err);
+
 }  // namespace qel

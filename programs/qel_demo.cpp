@@ -204,7 +204,8 @@ bool Demo_OlderReceipt(const QString& code, const QString& name, const QDate& to
 // The chart's set prescriptions and last month's claim, each made by the programs' own routines.
 bool Demo_SetsAndClaim(const QDate& today) {
   QString why;
-  const bool made = qel::Demo_SetPrescriptions(today, &why) && qel::Demo_MonthClaim(today, &why);
+  const bool made = qel::Demo_SetPrescriptions(today, &why) && qel::Demo_MonthClaim(today, &why) &&
+                    qel::Demo_MonthStock(today, &why);
   qel::App_Build = qel::AppBuild::Qel;
   qel::Setup_Ary.Clear();
   if (!made) std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());

@@ -28,14 +28,14 @@ bool HospitalType(int instKind) { return instKind == 3 || instKind == 6; }
 
 
 int PriceSet(const RecalcVisit& v, int instKind) {
+  // a visit without its list row is priced in set 1, at every kind of institution
+  if (!v.listFound) return 1;
   int g = 1;
-  if (v.listFound) {
-    switch (v.gb2) {
-      case 1: case 2: case 3: case 11: case 20: case 23: g = 1; break;
-      case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 12: case 13: case 14: case 15: case 21: g = 2; break;
-      case 24: g = v.ymd.compare(QStringLiteral("20020101")) < 0 ? 3 : 4; break;
-      default: g = 3; break;
-    }
+  switch (v.gb2) {
+    case 1: case 2: case 3: case 11: case 20: case 23: g = 1; break;
+    case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 12: case 13: case 14: case 15: case 21: g = 2; break;
+    case 24: g = v.ymd.compare(QStringLiteral("20020101")) < 0 ? 3 : 4; break;
+    default: g = 3; break;
   }
   if (v.ymd.compare(QStringLiteral("20020101")) >= 0 && HospitalType(instKind)) g = 2;
   return g;

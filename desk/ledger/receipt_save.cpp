@@ -164,7 +164,9 @@ void frmList::Cmdys0_Click() {
     } else {
       frmPayment w(Payment_Host(), this);
       CashReceiptJob& j = w.Job;
-      Approval_Job(w, chkID->isChecked(), Trim(g.GetText(18, 8)), chartNo, hno,
+      // the typed-id road approves the amount the receipt is for: the cash it prices, not the
+      // cash-receipt cell the approval fills in afterwards
+      Approval_Job(w, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno,
                    QString(period.left(10)).remove(QLatin1Char('-')), date, count, cash);
       Show_Modal(&w);
       if (j.rrlt) {

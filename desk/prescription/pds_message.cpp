@@ -341,7 +341,13 @@ bool Pds_Send(const QString& ymd, const QString& seq, const QString& chtno, QStr
   Pds_Sent = false;
   if (err) err->clear();
   const QDate date = QDate::fromString(Trim(ymd), QStringLiteral("yyyyMMdd"));
-  if (!date.isValid() || Clock_Today() > date.addDays(qint64(Val(Ps_UsePeriod)))) return true;  // expired
+  // an expired prescription is not sent, and the desk is told so (no send is no success)
+  if (!date.isValid() || Clock_Today() > date.addDays(qint64(Val(Ps_UsePeriod)))) {
+    if (err)
+      *err = QStringLiteral("사용기간이 지난 처방전이라 보내지 않았습니다. (교부일 ") + Trim(ymd) +
+             QStringLiteral(", 사용기간 ") + Trim(Ps_UsePeriod) + QStringLiteral("일)");
+    return false;
+  }
 
   const QString day = QStringLiteral("\\") + ymd.left(4) + QStringLiteral("\\") + ymd.mid(4, 2) + QStringLiteral("\\") +
                       ymd.mid(6, 2);

@@ -59,7 +59,8 @@ bool Pds_IsSent(const QString& ymd, const QString& seq, const QString& chtno);
 // Builds, checks and, when due, sends the prescription; Pds_Sent tells whether the client accepted
 // it. Missing mandatory fields are listed to the desk in a message and give false (err left empty).
 // False with *err on a failure (a database, a file, a refused file name, or a refused cancel of the
-// earlier send: then nothing is sent and the header stays as it was).
+// earlier send: then nothing is sent and the header stays as it was), and for a prescription past
+// its use period (not sent, the reason in *err).
 bool Pds_Send(const QString& ymd, const QString& seq, const QString& chtno, QString* err = nullptr);
 // How long the answer is waited for (3 seconds; tests shorten it).
 inline int Pds_AnswerWaitMs = 3000;

@@ -471,6 +471,12 @@ void frmPrice::Form_Activate() {
     InPriceSpread->SetActiveCell(500, 1);
     InPriceSpread->SetActiveCell(visitRow, 1);
   }
+  // a settled visit opened again is not asked for what it paid once more
+  Paid = visitRow > 0 ? int64_t(Round_HalfEven(Cell_Amount(*InPriceSpread, visitRow, 2))) : 0;
+  if (Paid != 0) {
+    due -= Paid;
+    InPriceSpread->SetText(5, 2, Plain(due));
+  }
 
   // Steps that may fail without stopping the activation.
   InPriceView->setToolTip(QString());
@@ -594,7 +600,7 @@ bool frmPrice::Visit_ListWrite(const QString& chartNo) {
   in.Chart = &chart_;
   in.Amounts = InPriceSpread;
   in.Spms = Spms;
-  in.Received = Received;
+  in.Received = float(double(Received) + double(Paid));  // the visit's whole amount received
   if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) == 0) return true;
   if (chart_.Close_Sw) *chart_.Close_Sw = false;
   return false;

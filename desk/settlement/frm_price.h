@@ -81,6 +81,9 @@ class frmPrice : public QDialog {
   int SSPanel1_Bevel = 2;  // 1 pressed: the prescription panel shown
   int pnlPDS_Bevel = 1;
   int64_t AmountDue = 0;   // the amount due of the activation, before any programme deduction
+  // What a visit settled before already paid (its payment-history row): the window offers only what
+  // is still due, and the visit's row keeps the whole amount received (Paid + what is taken now).
+  int64_t Paid = 0;
   // The prescription panel's label fields (placed outside the visible area; the prescription list
   // fills them): insurance mark, patient name and number, pspid, medical-aid class, public duty,
   // the two diagnosis codes.

@@ -194,7 +194,9 @@ void frmPrice::Price_PrintSave() {
   if (chart_.Close_Sw) *chart_.Close_Sw = true;
 
   // 5. A second visit of the day collects the difference.
-  if (PrintSave_Yes(196)) Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
+  // (a visit whose earlier payment the window took off already is asked nothing more)
+  if (PrintSave_Yes(196) && Paid == 0)
+    Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
 
   // 6. The visit's list row and its order number of the day.
   // not written (its message shown): nothing further is saved or printed

@@ -105,6 +105,7 @@ class SimsaWalk {
   SimsaWalk(const QString& from, const QString& to, int16_t kindFilter, const SimsaCaptionKeep& caption)
       : from_(from), to_(to), kindFilter_(kindFilter), yymm_(from.mid(2, 4)), caption_(caption) {}
   bool Run();
+  int Walked() const { return walked_; }  // visits (first pages) checked
 
  private:
   bool Copies();
@@ -122,6 +123,7 @@ class SimsaWalk {
   void Write(const SimsaPage& p, const QString& message, int kind) { SimsaErr_Write(p.ymd, p.code, p.nm, message, kind); }
   QString S(int code) const { return Trim(Setup_Ary(code)); }
 
+  int walked_ = 0;
   QString from_, to_;
   int16_t kindFilter_;
   QString yymm_, chartCopy_, psLive_, mediCopy_;
@@ -294,6 +296,7 @@ bool SimsaWalk::Run() {
     }
     ++row;
     Row(p);
+    if (p.no == QLatin1String("01")) ++walked_;
     if (row <= visits)
       caption_.Set(QStringLiteral("일반심사 : Total(") + QString::number(visits) + QStringLiteral(")") +
                    QString::number(int(double(row) / visits * 100)) + QStringLiteral("%"));
@@ -735,10 +738,31 @@ bool Simsa_Run(const QString& from, const QString& to, int16_t kindFilter, QWidg
     return false;
   }
   SimsaCfg_Load();
-  SimsaCaptionKeep keep(caption);
-  SimsaErr_Batch batch;
-  SimsaWalk walk(f, t, kindFilter, keep);
-  return walk.Run();
+  Simsa_LastCounts = SimsaRunCounts{};
+  bool ok = false;
+  {
+    SimsaCaptionKeep keep(caption);
+    SimsaErr_Batch batch;
+    SimsaWalk walk(f, t, kindFilter, keep);
+    ok = walk.Run();
+    Simsa_LastCounts.visits = walk.Walked();
+  }
+  // the findings of the period as the review list shows them, once every one is written
+  const QString errDb = Trim(Setup_Ary(36)) + f.mid(2, 4) + QStringLiteral(".mdb");
+  if (File_Exists(errDb)) {
+    DbError e;
+    if (auto db = Database::Open(errDb, Database::ReadOnly, &e)) {
+      const QVariant n = db->Scalar(QStringLiteral("SELECT count(*) FROM simsa_err WHERE ymd >= ? AND ymd <= ?"), {f, t}, &e);
+      if (!e.Failed()) Simsa_LastCounts.findings = n.toInt();
+    }
+    if (e.Failed()) Simsa_LastCounts.findings = -1;
+  }
+  return ok;
+}
+
+QString Simsa_CountText(const SimsaRunCounts& c) {
+  return QStringLiteral("심사한 진료 ") + QString::number(c.visits) + QStringLiteral("건, 기록된 심사내역 ") +
+         (c.findings < 0 ? QStringLiteral("(읽지 못함)") : QString::number(c.findings) + QStringLiteral("건"));
 }
 
 int16_t PsSlip_Count(const QString& path, const QString& chartNo, const QString& ymd) {

@@ -29,6 +29,16 @@ QString Simsa_KindSql(int16_t kindFilter);
 // a failed copy, a database of the walk that could not be opened or read: one message each).
 bool Simsa_Run(const QString& from, const QString& to, int16_t kindFilter, QWidget* caption = nullptr);
 
+// What the last run checked: the visits walked (their first pages) and the findings of the period
+// stored in the month's review-error database afterwards (-1 when it could not be read).
+struct SimsaRunCounts {
+  int visits = 0;
+  int findings = 0;
+};
+inline SimsaRunCounts Simsa_LastCounts;
+// The counts as the end message states them.
+QString Simsa_CountText(const SimsaRunCounts& c);
+
 // The outside-prescription lines (mbr1 above 1) of a visit in the prescription database at path:
 // 0 when the path is empty, the file is missing or it cannot be read; a lock is tried again up to
 // 20 times.

@@ -6,6 +6,7 @@
 #include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/vb_color.h"
 #include "statistics/frame/tbl_lookup.h"
 
 namespace qel {
@@ -97,6 +98,10 @@ bool Stock_List_Search(Spread& grid, const std::function<void(int, int)>& progre
     grid.SetText(r, 3, Stock_Number(row.icnt));
     grid.SetText(r, 4, Stock_Number(row.ucnt));
     grid.SetText(r, 5, Stock_Number(row.icnt - row.ucnt));
+    // a stock used beyond what was received stands out in red
+    grid.SetRow(r);
+    grid.SetCol(5);
+    grid.SetForeColor(row.icnt - row.ucnt < 0 ? vbRed : vbBlack);
     Stock_Supplier_Find(Trim(row.hcode));
     grid.SetText(r, 6, Stock_Supplier.Nm);
     grid.SetText(r, 7, Stock_Supplier.Ant);

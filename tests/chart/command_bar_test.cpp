@@ -150,6 +150,7 @@ TEST_F(CommandBar, ButtonsAndRightClicksReachTheirCommands) {
   Chart_BarHooks.Simsa_Run = [&] {
     ++runs;
     EXPECT_EQ(Calc_Mode, 2);
+    return QString("심사한 진료 3건, 기록된 심사내역 2건");
   };
   Chart_BarHooks.frmSimSaInf_Show = [&](QWidget*) {};
   w.ChtComSpread_ButtonClicked(17, 1, 0);
@@ -162,7 +163,7 @@ TEST_F(CommandBar, ButtonsAndRightClicksReachTheirCommands) {
   w.ChtComSpread_ButtonClicked(17, 1, 0);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(Calc_Mode, 0);
-  EXPECT_EQ(script_->Messages().last(), "20261201 부터 20261231 까지 심사완료");
+  EXPECT_EQ(script_->Messages().last(), "20261201 부터 20261231 까지 심사완료\r\n\r\n심사한 진료 3건, 기록된 심사내역 2건");
   // the date check of the delete and the waiting-patient ledger
   w.ChtMask[1]->SetText("202612");
   w.ChtComSpread_ButtonClicked(10, 1, 0);

@@ -89,16 +89,34 @@ TEST_F(OrderEntry, NoSlotInForceGivesNoPriceAndAMarkedLine) {
   Rec_Medi.jk[4] = QStringLiteral("20090201");
   Rec_Medi.jk[5] = QStringLiteral("20090301");
   Save_Medi();
-  Enter(ChtGrid::Order, 2, OrdCol::Code, QStringLiteral("LATE"));
-  EXPECT_EQ(O(2, OrdCol::Code), "LATE");
-  for (int c = OrdCol::Price1; c < OrdCol::Price1 + 5; ++c) EXPECT_EQ(O(2, c), "0");
-  EXPECT_EQ(Fore(O(), 2, OrdCol::Code), kAttentionColor);
-  // once the item is entered with a price the mark goes
+  // a new item: only its slot 5 is dated, after the visit (the empty slots below are no price)
+  Medi("NEW", 1);
+  Rec_Medi.jk[1] = Rec_Medi.jk[2] = Rec_Medi.jk[3] = Rec_Medi.jk[4] = QString();
+  Rec_Medi.jk[5] = QStringLiteral("20080201");
+  Save_Medi();
+  const QString noPrice = QStringLiteral(" : 진료일(20080115)에 적용되는 수가가 없습니다. 금액 없이 입력되었습니다.");
+  for (const QString code : {QStringLiteral("LATE"), QStringLiteral("NEW")}) {
+    Enter(ChtGrid::Order, 2, OrdCol::Code, code);
+    EXPECT_EQ(O(2, OrdCol::Code), code);
+    for (int c = OrdCol::Price1; c < OrdCol::Price1 + 5; ++c) EXPECT_EQ(O(2, c), "0") << code.toStdString();
+    EXPECT_EQ(Fore(O(), 2, OrdCol::Code), kAttentionColor);
+    // the doctor is told at entry, with the code and the visit date
+    ASSERT_FALSE(script_.Messages().isEmpty());
+    EXPECT_EQ(script_.Messages().last(), code + noPrice);
+  }
+  const int told = script_.Messages().size();
+  // once the item is entered with a price the mark goes, and nothing is said
   Medi("OK1", 1);
   Save_Medi();
   Enter(ChtGrid::Order, 2, OrdCol::Code, QStringLiteral("OK1"));
   EXPECT_EQ(O(2, OrdCol::Price1), "500");
   EXPECT_NE(Fore(O(), 2, OrdCol::Code), kAttentionColor);
+  EXPECT_EQ(script_.Messages().size(), told);
+  // on the day the new slot starts the item has its price
+  date_ = QStringLiteral("20080201");
+  Enter(ChtGrid::Order, 2, OrdCol::Code, QStringLiteral("NEW"));
+  EXPECT_EQ(O(2, OrdCol::Price1), "500");
+  EXPECT_EQ(script_.Messages().size(), told);
 }
 
 TEST_F(OrderEntry, LinkedCodesFillLinesAndAddTheirDiagnosisOnce) {
@@ -295,7 +313,7 @@ TEST_F(OrderEntry, FamilyPricesByClaimCodeDigit) {
     const char* want[] = {c.c29, c.c30, c.c31, c.c32, c.c33};
     for (int d = 0; d < 5; ++d) EXPECT_EQ(O(2, OrdCol::Family1 + d), QString::fromLatin1(want[d])) << d + 1;
   }
-  // a variant whose slots are all after the date takes slot 5
+  // a variant whose slots are all after the date carries no price that day
   O().Reset();
   date_ = QStringLiteral("20080115");
   Enter(ChtGrid::Order, 2, OrdCol::Code, QStringLiteral("RX"));
@@ -308,7 +326,7 @@ TEST_F(OrderEntry, FamilyPricesByClaimCodeDigit) {
   Save_Medi();
   O().SetActiveCell(2, 1);
   ChtSp_PriceCols(O(), date_);
-  EXPECT_EQ(O(2, OrdCol::Family1 + 2), "3300");
+  EXPECT_EQ(O(2, OrdCol::Family1 + 2), "");
 }
 
 // --- the diagnosis grid ---------------------------------------------------------------------------

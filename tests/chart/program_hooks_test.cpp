@@ -19,6 +19,7 @@
 #include "chart/order_grid.h"
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
+#include "desk/prescription/pds_message.h"
 #include "core/schema_base.h"
 #include "platform/db/database.h"
 #include "desk/ledger/frm_list.h"
@@ -100,6 +101,21 @@ TEST_F(ChartProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
   const RelayEndpoint ep = Relay_Endpoint();
   EXPECT_NE(ep.socket, nullptr);
   EXPECT_NE(ep.holder, nullptr);
+}
+
+// The save's e-prescription send, as the program installs it: a prescription past its use period is
+// not sent, and the desk is told why.
+TEST_F(ChartProgram, ExpiredPrescriptionIsToldNotSentSilently) {
+  Start();
+  ASSERT_TRUE(Visit_SaveHooks.Pds_Send);
+  const QString kept = Ps_UsePeriod;
+  Ps_UsePeriod = "3";
+  Visit_SaveHooks.Pds_Send("20200101", "00001", "100");
+  Ps_UsePeriod = kept;
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().startsWith("전자처방전을 보내지 못했습니다.")) << script_->Messages().last().toStdString();
+  EXPECT_TRUE(script_->Messages().last().contains("사용기간이 지난 처방전")) << script_->Messages().last().toStdString();
+  EXPECT_FALSE(Pds_LastOk);
 }
 
 TEST_F(ChartProgram, CommandBarOpensSettingsReceptionAndInpatientStatus) {

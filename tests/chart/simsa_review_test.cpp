@@ -168,6 +168,10 @@ TEST_F(SimsaReview, CleanVisitGivesNothingAndTheErrorFileComesFromTheTemplate) {
   EXPECT_TRUE(Run());
   EXPECT_TRUE(File_Exists(kErr));
   EXPECT_EQ(Findings(), QStringList());
+  // the end message can say one visit was checked and nothing found
+  EXPECT_EQ(Simsa_LastCounts.visits, 1);
+  EXPECT_EQ(Simsa_LastCounts.findings, 0);
+  EXPECT_EQ(Simsa_CountText(Simsa_LastCounts), "심사한 진료 1건, 기록된 심사내역 0건");
   EXPECT_EQ(script_->Messages(), QStringList());
   // the claim folder holds the copies
   EXPECT_TRUE(File_Exists("C:\\QEL\\DB\\ASKWORK\\ch2612.mdb"));
@@ -307,6 +311,8 @@ TEST_F(SimsaReview, FindingRowsCarryKeyPrefixAndKindAndTheSameFindingReplacesIts
   Visit("P1", "20261203", {{"code1", "NOPE"}});
   Page("P1", "20261203", {{"code1", "NOPE"}}, 2);
   ASSERT_TRUE(Run());
+  EXPECT_EQ(Simsa_LastCounts.visits, 1);  // two pages, one visit
+  EXPECT_EQ(Simsa_LastCounts.findings, 1);
   auto db = Database::Open(kErr, Database::ReadOnly);
   Query q(*db, "SELECT Key, code, YMD, Nm, Errt, tn1, Erri FROM simsa_err");
   ASSERT_TRUE(q.Next());
@@ -329,6 +335,7 @@ TEST_F(SimsaReview, APartOfTheMonthDeletesOnlyItsOwnDaysAndTheWholeMonthStartsEm
   ASSERT_TRUE(Run("20261201", "20261210"));
   SimsaErr_Write("20261220", "P9", "다른날", "남는 오류", 1);
   ASSERT_TRUE(Run("20261201", "20261210"));
+  EXPECT_EQ(Simsa_LastCounts.findings, 1);  // the period's own: the 20th is not counted
   EXPECT_EQ(Findings(), (QStringList{"17|수가,약품 코드 'NOPE'가 수가자료에 없습니다.", "1|남는 오류"}));
   // the whole month: the file is the template again, then this run's findings
   ASSERT_TRUE(Run("20261201", "20261231"));

@@ -54,6 +54,13 @@ class ClaimClinic : public ::testing::Test {
       ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
     }
     MakeChart("0805");
+    // The claim tests' visits are of 2008: the demo's current item prices (slots of 2025 and 2026) are
+    // put in force from then, since a price not yet in force on a visit date is never claimed (the
+    // automatic rates, ZX and ZD, stay as they are).
+    auto medi = Database::Open("C:\\QEL\\DB\\MEDI.mdb", Database::ReadWrite);
+    const QString items = " where code not like 'ZX%' and code not like 'ZD%'";
+    ASSERT_TRUE(medi && medi->Exec("update medi set jk4 = '20070101'" + items + " and jk4 = '20250101'") &&
+                medi->Exec("update medi set jk5 = '20080101'" + items + " and jk5 = '20260101'"));
   }
   void MakeChart(const QString& yymm) {
     if (File_Exists("C:\\QEL\\DB\\CH" + yymm + ".mdb")) return;

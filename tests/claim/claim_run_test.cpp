@@ -315,7 +315,7 @@ TEST_F(ClaimRunTest, PrintRunPrintsThroughTheTextStatements) {
   {
     auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
     ASSERT_TRUE(db && db->Exec("insert into medi (code,br1,br4,br15,br45,nmk1,nmk5,ycode1,ycode5,jk1,jk5,price11,price15) "
-                               "values ('NT1',20,1,20,1,'주사','주사','Y1','Y5','20090101','20100101',100,150)"));
+                               "values ('NT1',20,1,20,1,'주사','주사','Y1','Y5','20070101','20080101',100,150)"));
   }
   for (const char* c : {"P1", "P2", "P3"}) Page(c, "20080502", {"NT1"});
   Row(1, "11 일반", "P1", "02");
@@ -455,6 +455,28 @@ TEST_F(ClaimRunTest, FailingStatementIsListedAndLeavesNoRows) {
   EXPECT_TRUE(Message().contains("2행 BAD : Ask_Write")) << Message().toStdString();
 }
 
+// A line whose price starts only after the visit date is never claimed at that later price: the
+// statement is listed as not written, with the code and the date; the others are written.
+TEST_F(ClaimRunTest, LineWithoutAPriceOnTheVisitDateHoldsItsStatementBack) {
+  {
+    auto db = Database::Open(kWork + "\\medi.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("insert into medi (code,br1,br4,br15,br45,nmk5,ycode5,jk5,price15) values "
+                               "('LATE1',20,1,20,1,'6월부터','LATE1','20080601',900)"));
+  }
+  Page("D1", "20080502", {"AA254"});
+  Page("F1", "20080502", {"AA254", "LATE1"});
+  Page("D3", "20080502", {"AA254"});
+  Row(1, "11 일반", "D1", "02");
+  Row(2, "11 일반", "F1", "02");
+  Row(3, "11 일반", "D3", "02");
+  Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
+  EXPECT_FALSE(Head("0^1^00001", "Key").isNull());
+  EXPECT_TRUE(Head("0^1^00002", "Key").isNull());
+  EXPECT_TRUE(PageKeys("0^1^00002").isEmpty());
+  EXPECT_FALSE(Head("0^1^00003", "Key").isNull());
+  EXPECT_TRUE(Message().contains("2행 F1 : 진료일 수가 없음 LATE1 20080502 (기록되지 않음)")) << Message().toStdString();
+}
+
 // The recorded night times of a line read from a file held by another workstation past the wait, or
 // damaged: the statement is listed with the file and not stored without them.
 TEST_F(ClaimRunTest, UnreadableNightTimesStopTheStatement) {
@@ -573,8 +595,11 @@ TEST_F(StatementLinesTest, LinesTakeTheFeeScheduleOfTheVisitDate) {
   ChartTempLine& e = ChartTemp[1];
   EXPECT_EQ(QString(e.ycode[1]).trimmed(), "AA254");       // priced under the code without "+"
   EXPECT_EQ(QString(e.name[2]).trimmed(), "차트에 적은 이름");  // class 53 keeps the chart's name
-  EXPECT_EQ(QString(e.name[3]).trimmed(), "다섯째");          // every slot later than the visit: slot 5
-  EXPECT_EQ(e.price1[3], 150.0f);
+  // every slot later than the visit: the line shows slot 5 without its price, and the statement
+  // is held back naming each such line
+  EXPECT_EQ(QString(e.name[3]).trimmed(), "다섯째");
+  EXPECT_EQ(e.price1[3], 0.0f);
+  EXPECT_EQ(Ask_Run.failedStep, "진료일 수가 없음 MAT53 20080502, NT1 20080502");
   EXPECT_EQ(QString(e.yb[3]).trimmed(), "1x   -23:4");      // the night time, cut to ten characters
   // The header of the day-list path and the visit's day.
   EXPECT_EQ(Grid().GetText(SumRow_Code, 2).trimmed(), "L1");

@@ -37,6 +37,7 @@
 #include "claim/files/sanje_edi.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_exam_list.h"
+#include "fee/fee_grid.h"
 #include "core/app_build.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -610,6 +611,122 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     auto ask = Database::Open(Trim(Setup_Ary(33)) + "2612.mdb", Database::ReadOnly);
     ASSERT_TRUE(ask) << Said().join(" | ").toStdString();
     EXPECT_EQ(ask->Scalar("SELECT count(*) FROM ask_head").toInt(), 1) << Said().join(" | ").toStdString();
+    w.close();
+  }
+}
+
+// A fee whose price starts after the visit date, through the chart, the desk and the claim run: the
+// doctor is told at entry, the desk's amounts hold no price for it, and the claim run lists the
+// statement as not written, naming the code and the date.
+TEST_F(ClinicDay, FeeNotYetInForceIsNeitherPricedNorClaimed) {
+  const QString ymd = "20261217";
+  {
+    // the blood count's new variant, in force from next year only
+    auto medi = Database::Open(Setup_ReadMain(23) + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(medi);
+    ASSERT_TRUE(medi->Exec("CREATE TEMP TABLE late AS SELECT * FROM medi WHERE code = 'B1010'"));
+    ASSERT_TRUE(medi->Exec("UPDATE late SET code = 'B1011', ycode5 = 'B1011', jk4 = '', jk5 = '20270101'"));
+    ASSERT_TRUE(medi->Exec("INSERT INTO medi SELECT * FROM late"));
+  }
+  // ---- the chart: a patient of the demo's month, the blood count saved and settled; then the visit
+  // opened again, the variant added and saved: the desk's total stays what it was ------------------
+  std::vector<double> totals;
+  {
+    App_Build = AppBuild::Qel;
+    Setup_Ary.Clear();
+    script_ = std::make_unique<Dialog_Script>();
+    frmchart w;
+    w.Form_Load(QString());
+    ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
+    Ledger_Install();
+    PriceChart_Install();
+    YakPaper_Install();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto click = [&](int grid, int row, int col) {
+      SpreadView* v = w.ChtSpView[grid];
+      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(row, col).center());
+      QCoreApplication::processEvents();
+    };
+    auto typed = [&](const QString& text) {
+      Type(text);
+      Key(Qt::Key_Return);
+      QCoreApplication::processEvents();
+    };
+    Spread& o = *w.ChtSp[ChtGrid::Order];
+    for (const auto& [row, code] : std::vector<std::pair<int, QString>>{{2, "B1010"}, {3, "B1011"}}) {
+      w.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+      w.ChtMask[0]->setFocus();
+      QCoreApplication::processEvents();
+      Type("1");
+      Key(Qt::Key_Return);
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      ASSERT_EQ(w.ChtMask[1]->Text(), ymd);
+      if (row == 2) {
+        click(ChtGrid::Dis, 1, 1);
+        typed("J06.9");
+      }
+      ASSERT_EQ(Trim(o.GetText(2, OrdCol::Code)), row == 2 ? "" : "B1010");
+      const int told = int(script_->Messages().size());
+      click(ChtGrid::Order, row, OrdCol::Code);
+      ASSERT_EQ(Focus(), "ChtSp_3");
+      typed(code);
+      typed("1");
+      typed("1");
+      if (row == 3) {
+        EXPECT_EQ(o.GetText(3, OrdCol::Price1), "0");
+        // the doctor is told at the entry of the line without a price
+        ASSERT_EQ(int(script_->Messages().size()), told + 1) << Said().join(" | ").toStdString();
+        EXPECT_TRUE(script_->Messages().last().startsWith("B1011 : 진료일(20261217)에 적용되는 수가가 없습니다."))
+            << script_->Messages().last().toStdString();
+      } else {
+        EXPECT_EQ(int(script_->Messages().size()), told) << Said().join(" | ").toStdString();
+      }
+      bool settled = false;
+      script_->Modal([&](QWidget* win) {
+        auto* price = qobject_cast<frmPrice*>(win);
+        ASSERT_NE(price, nullptr) << win->metaObject()->className();
+        settled = true;
+        totals.push_back(Sum_Tot);
+        QTest::keyClick(price->InPriceView, Qt::Key_Escape);  // saved without printing
+      });
+      click(ChtGrid::Order, row + 1, OrdCol::Code);
+      Key(Qt::Key_Insert);
+      ASSERT_TRUE(settled) << Said().join(" | ").toStdString();
+    }
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_GT(totals[0], 0);
+    EXPECT_EQ(totals[1], totals[0]);
+    w.close();
+    Data_CloseAll();
+  }
+  // ---- the claim program's printing tab over December: the statement is listed, not written ------
+  {
+    App_Build = AppBuild::Qel_Ask;
+    Setup_Ary.Clear();
+    script_ = std::make_unique<Dialog_Script>();
+    frmAskInf w;
+    w.Form_Load();
+    ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
+    w.show();
+    const int tab = 1, a = 4 * tab;
+    w.SSTab1->setCurrentIndex(tab);
+    w.SSTab1_Click(tab);
+    w.AskComBo_[a + 2]->setCurrentIndex(2026 - 1996);
+    w.AskComBo_Click(a + 2);
+    w.AskComBo_[a + 3]->setCurrentIndex(11);
+    w.AskComBo_Click(a + 3);
+    w.AskComBo_[a + 1]->setCurrentIndex(4);  // 보험외래
+    w.AskComBo_Click(a + 1);
+    QTest::mouseClick(w.AskCom[17], Qt::LeftButton);  // 열기
+    ASSERT_EQ(w.ChoSpread(3)->MaxRows(), 1) << Said().join(" | ").toStdString();
+    QTest::mouseClick(w.AskCom[3], Qt::LeftButton);  // 외래
+    EXPECT_TRUE(script_->Messages().join("\n").contains("진료일 수가 없음 B1011 20261217 (기록되지 않음)"))
+        << Said().join(" | ").toStdString();
+    auto ask = Database::Open(Trim(Setup_Ary(33)) + "2612.mdb", Database::ReadOnly);
+    if (ask) EXPECT_EQ(ask->Scalar("SELECT count(*) FROM ask_head").toInt(), 0);
     w.close();
   }
 }

@@ -656,6 +656,29 @@ TEST_F(ReceiptSaveTest, MerchantNumberModeAndEmptyApprovalCell) {
   EXPECT_EQ(script_->Messages().last(), "취소할 현금영수 승인내역이 없습니다.");
 }
 
+// With "공제대상지정" ticked the window gets the receipt's cash as the amount it approves, on the save
+// button as on the menu (the cash-receipt cell is empty until an approval fills it).
+TEST_F(ReceiptSaveTest, TypedIdRoadOffersTheReceiptsCashOnBothRoads) {
+  const std::function<void()> roads[] = {[&] { w_->Cmdys[0]->click(); }, [&] { w_->Mnu11_Click(0); }};
+  for (const auto& road : roads) {
+    Fill(8000);
+    w_->chkID->setChecked(true);
+    QString offered, kind;
+    int64_t price = 0;
+    script_->Answer(vbNo);
+    script_->Modal([&](QWidget* shown) {
+      auto* p = static_cast<frmPayment*>(shown);
+      offered = p->txtPayment[3]->text();
+      kind = p->Job.RC_Gubun;
+      price = p->Job.Price;
+    });
+    road();
+    EXPECT_EQ(kind, "reR");
+    EXPECT_EQ(offered, "8000");
+    EXPECT_EQ(price, 8000);
+  }
+}
+
 TEST_F(ReceiptSaveTest, MenuApprovalRecomputesTheCashRowsThenCancelsAndSaves) {
   Fill(6000);
   w_->Mnu11_Click(0);

@@ -160,7 +160,12 @@ TEST_F(PdsTest, InjectionsOnlyAndFieldCuts) {
 TEST_F(PdsTest, ExpiredOrIncompletePrescriptionsAreNotSent) {
   Ps_UsePeriod = "0";
   Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
-  ASSERT_TRUE(Pds_Send(kDay, "00001", "100"));
+  {
+    QString why;
+    EXPECT_FALSE(Pds_Send(kDay, "00001", "100", &why));  // not sent is no success
+    EXPECT_TRUE(why.contains("사용기간이 지난 처방전")) << why.toStdString();
+    EXPECT_TRUE(why.contains(kDay));
+  }
   EXPECT_FALSE(Pds_Sent);
   EXPECT_TRUE(sim_->sent.isEmpty());
   Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));

@@ -83,6 +83,31 @@ TEST_F(PriceCommands, SaveWithAndWithoutAnOutsidePrescription) {
   EXPECT_EQ(Count("C:\\QEL\\DB\\Tuyak.mdb", "SELECT tn1 FROM tuyak WHERE ChtNo = '200'"), "6");
 }
 
+// A settled visit opened again offers what is still due, not what it paid once more; its list row
+// keeps the whole amount the visit received.
+TEST_F(PriceCommands, SettledVisitOpenedAgainOffersWhatIsStillDue) {
+  auto first = Open();
+  EXPECT_EQ(first->InPriceSpread->GetText(5, 2), "6000");
+  first->InPriceSpread->SetText(5, 2, "2000");  // the patient paid part of it
+  QTest::keyClick(first->InPriceView, Qt::Key_Escape);
+  ASSERT_TRUE(Row("20261217", "100"));
+  EXPECT_EQ(Rec_List.OdPrice, 2000);
+  struct Case {
+    int paid;           // the visit's row in the chart's history
+    const char* offered;
+    int32_t stored;     // the row's amount received after the save
+  } const cases[] = {{2000, "4000", 6000}, {6000, "0", 6000}};
+  for (const Case& c : cases) {
+    History(1, "2026-12-17", c.paid);
+    auto w = Open();
+    EXPECT_EQ(w->InPriceSpread->GetText(5, 2), c.offered) << c.paid;
+    QTest::keyClick(w->InPriceView, Qt::Key_Escape);
+    ASSERT_TRUE(Row("20261217", "100"));
+    EXPECT_EQ(Rec_List.OdPrice, c.stored) << c.paid;
+    EXPECT_EQ(Rec_List.SPrice, c.stored) << c.paid;
+  }
+}
+
 TEST_F(PriceCommands, CalculationReviewSavesThePrescriptionOnlyUnderItsOption) {
   Calc_Mode = 3;
   auto w = Open();

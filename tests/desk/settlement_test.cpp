@@ -207,7 +207,8 @@ TEST_F(PriceWindow, TotalsAmountDueAndHistoryNewestFirst) {
   EXPECT_EQ(Amount(*w, 2), "17500");
   EXPECT_EQ(Amount(*w, 3), "7530");
   EXPECT_EQ(Amount(*w, 4), "1000");
-  EXPECT_EQ(Amount(*w, 5), "8500");
+  EXPECT_EQ(Amount(*w, 5), "6500");  // 8,500 due, less the 2,000 the visit's own row paid
+  EXPECT_EQ(w->Paid, 2000);
   EXPECT_EQ(w->InPriceSpread->GetText(7, 1), "2026-12-17");
   EXPECT_EQ(w->InPriceSpread->GetText(7, 2), "2000");
   EXPECT_EQ(w->InPriceSpread->GetText(9, 1), "2026-11-02");

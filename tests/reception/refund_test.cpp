@@ -151,6 +151,29 @@ TEST_F(RefundTest, SharesFollowClassProgrammeAndInstitution) {
   }
 }
 
+// The consultation price set of the older hospital rule: a visit whose list row is missing takes set 1,
+// at a hospital as at a clinic; with its row, a hospital takes set 2 whatever the department.
+TEST_F(RefundTest, ConsultationPriceSetOfAVisitWithoutItsListRow) {
+  Zx_Tab2(51, 5) = 12000;  // set 1 keeps 10000
+  struct Case {
+    const char* inst;
+    bool listFound;
+    int gb2;
+    double fee;
+  } const cases[] = {{"03", false, 0, 10000}, {"06", false, 4, 10000}, {"03", true, 1, 12000},
+                     {"01", false, 0, 10000}, {"01", true, 4, 12000}, {"01", true, 1, 10000}};
+  for (const Case& c : cases) {
+    RecalcVisit v;
+    v.ymd = "20060110";
+    v.tn1 = 1;
+    v.gb2 = c.gb2;
+    v.listFound = c.listFound;
+    RecalcContext ctx;
+    ctx.instKind = int(Val(QString::fromLatin1(c.inst)));
+    EXPECT_EQ(Recalc_ConsultFee(v, ctx), c.fee) << c.inst << " " << c.listFound << " " << c.gb2;
+  }
+}
+
 TEST_F(RefundTest, DeskRoundingModes) {
   struct Case {
     int mode;

@@ -200,6 +200,9 @@ TEST_F(DrugFee, StockListSumsPerDrugAndSupplier) {
   EXPECT_EQ(g.GetText(2, 6), "");  // supplier unknown
   EXPECT_EQ(g.GetText(3, 2), "");  // drug unknown
   EXPECT_EQ(g.GetText(3, 5), "-3");
+  // a negative stock is marked; the others are not
+  EXPECT_EQ(g.Format(3, 5).foreColor, vbRed);
+  EXPECT_EQ(g.Format(1, 5).foreColor, vbBlack);
   Setup_Ary(35) = "";
   EXPECT_FALSE(Stock_List_Search(g));
   EXPECT_EQ(g.MaxRows(), 0);
@@ -667,9 +670,9 @@ TEST_F(DrugFee, DemoClinicStockAndDurTabs) {
   ASSERT_EQ(w.Sptbl2->MaxRows(), 5);
   EXPECT_TRUE(quiet.Messages().isEmpty());
   EXPECT_EQ(w.Sptbl2->GetText(1, 1), "640001");
-  EXPECT_EQ(w.Sptbl2->GetText(1, 5), "570");
+  EXPECT_EQ(w.Sptbl2->GetText(1, 5), "1500");  // the deliveries; the demo's month adds its use
   EXPECT_EQ(w.Sptbl2->GetText(1, 6), "한빛제약");
-  EXPECT_EQ(w.Sptbl2->GetText(5, 5), "-5");
+  EXPECT_EQ(w.Sptbl2->GetText(5, 5), "50");
   w.TabTbl->setCurrentIndex(5);
   w.TabTbl_Click();
   EXPECT_EQ(w.SpFind5[0]->MaxRows(), 2);

@@ -3,7 +3,10 @@
 // and the claim statistics of the demo's last month, each driven by the user's keys and clicks.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -34,6 +37,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "statistics/drugfee/frm_tbl2.h"
 #include "statistics/dm/frm_tbl6.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_program.h"
@@ -163,6 +167,41 @@ TEST_F(DemoRoads, ClaimStatisticsListTheDemosMonth) {
   // the insured outpatients' statements of November, about two hundred
   EXPECT_GT(Val(w->Sptbl[0]->GetValue(3, 3)), 150) << script.Messages().join("|").toStdString();
   EXPECT_GT(Val(w->Sptbl[0]->GetValue(3, 5)), 0);
+  main.close();
+}
+
+// The drug and fee window: the stock's use of a drug in the demo's month is what the usage search
+// counts from the same order pages.
+TEST_F(DemoRoads, DrugStockUseIsTheMonthsUsage) {
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  QTest::mouseClick(main.Com_Menu[4], Qt::LeftButton);
+  auto* w = main.findChild<FrmTbl2*>();
+  ASSERT_TRUE(w);
+  // the usage tab: November, the drug 643004 in the search list, the use per drug
+  w->TabTbl->setCurrentIndex(1);
+  w->SDate[0]->setDate(QDate(2026, 11, 1));
+  w->SDate[1]->setDate(QDate(2026, 11, 30));
+  w->UseList[2]->clear();
+  w->UseList[2]->addItem("643004");
+  w->chkOpen[1]->setChecked(true);
+  QTest::mouseClick(w->Cmdmain[3], Qt::LeftButton);
+  const Spread& perDrug = *w->Sptbl1[1];
+  ASSERT_GE(perDrug.MaxRows(), 2) << program.script.Messages().join("|").toStdString();
+  ASSERT_EQ(Trim(perDrug.GetText(1, 1)), "643004");
+  const double used = Val(perDrug.GetText(1, 4));
+  EXPECT_GT(used, 0);
+  // the stock tab: the same drug, delivered 310
+  w->TabTbl->setCurrentIndex(2);
+  QTest::mouseClick(w->Cmdmain[3], Qt::LeftButton);
+  const Spread& stock = *w->Sptbl2;
+  int row = 0;
+  for (int r = 1; r <= stock.MaxRows() && !row; ++r)
+    if (Trim(stock.GetText(r, 1)) == "643004") row = r;
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(Val(stock.GetText(row, 4)), used);
+  EXPECT_EQ(Val(stock.GetText(row, 5)), 310 - used);
   main.close();
 }
 
