@@ -8,8 +8,8 @@
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
-#include "reception/person_checks.h"
 #include "reception/exam_charts.h"
+#include "reception/person_checks.h"
 #include "reception/side_records.h"
 
 namespace qel {
@@ -88,15 +88,6 @@ ExamChange ExamMove_Taken(Spread& grid, const ExamEdit& e, int row, const QStrin
   return ExamChange::Refused;
 }
 
-}  // namespace
-
-bool ExamGrid_IsEye(const Spread& grid) {
-  const QString t = Trim(grid.GetText(0, 2));
-  return t == QStringLiteral("좌우") || t == QStringLiteral("우좌");
-}
-
-namespace {
-
 // The row written (moved: a new date or side of a stored row), once its measures are numbers.
 ExamChange Exam_Store(Spread& grid, const ExamEdit& e, int row, const QString& kind, const QString& date,
                       const QString& key, bool moved) {
@@ -113,6 +104,11 @@ ExamChange Exam_Store(Spread& grid, const ExamEdit& e, int row, const QString& k
 }
 
 }  // namespace
+
+bool ExamGrid_IsEye(const Spread& grid) {
+  const QString t = Trim(grid.GetText(0, 2));
+  return t == QStringLiteral("좌우") || t == QStringLiteral("우좌");
+}
 
 ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& e, int col, int row) {
   const QString chartNo = Trim(e.chartNo), visit = Trim(e.visitDate), name = Trim(e.name);

@@ -495,7 +495,10 @@ TEST_F(PicturePageTest, AStrokeDrawnWithTheMouseIsStoredByTheVisitSave) {
 // Saved again and again, reopened and saved: the files stay as they are; drawn on with the mouse,
 // that picture alone gets a new file and its former file goes; never a file without its row.
 TEST_F(PicturePageTest, TheVisitSaveWritesOnlyADrawnPictureAndLeavesNoFileBehind) {
+  // a store killed before its row: its side file goes when the chart starts
+  root_->WriteFile("C:\\QEL\\PIC\\C000000009.jpg.part", "killed");
   frmchart& w = Loaded();
+  EXPECT_FALSE(QFileInfo::exists(root_->Local("C:\\QEL\\PIC\\C000000009.jpg.part")));
   w.resize(1200, 900);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
