@@ -188,7 +188,8 @@ TEST_F(CaptureStore, AStoredPictureIsWrittenAgainOnlyWhenChangedAndLeavesNoFileB
   EXPECT_EQ(file, "C000000001");
   // kept close to the picture taken (a coarse JPEG of these stripes is off by far more)
   const double loss = Loss(detailed, QImage(pic + "/C000000001.jpg")), coarse = Loss(detailed, Coarse(detailed));
-  EXPECT_LT(loss, coarse / 3) << loss << " against " << coarse;
+  std::printf("mean difference per channel: stored %.2f, quality 20 %.2f\n", loss, coarse);
+  EXPECT_LT(loss, coarse / 3);
   QFile f(pic + "/C000000001.jpg");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
