@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -142,59 +143,162 @@ QString Capture_NextPicNm(const QString& last) {
   return QStringLiteral("C") + QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// The imaging kit's quality factor 20 (2 best .. 255 smallest) is a high-quality setting; Qt's scale
+// runs the other way.
+constexpr int kCapJpegQuality = 90;
+const QString kCapSide = QStringLiteral(".part");
+
+QString Cap_Local(const QString& name) { return Path_Local(Cap_File(name)); }
+
+// The highest captured-picture name on this connection (inside its write lock), "C000000000" when none.
+QString Cap_LastOn(Database& db, DbError* err) {
+  const QString last =
+      db.Scalar(QStringLiteral("SELECT max(trim(picnm)) FROM capture WHERE trim(picnm) LIKE 'C%'"), {}, err).toString();
+  return last.isEmpty() ? QStringLiteral("C000000000") : last;
+}
+
+}  // namespace
+
 QString Capture_Store(const QString& chartNo, const QString& date, int n, const QString& memo, const QImage& picture,
-                      QString* fileOut) {
+                      QString* fileOut, const QString& keep) {
   const QString folder = Cap_Folder();
   const QString chart = Trim(chartNo), ymd = Trim(date);
   if (picture.isNull()) return QStringLiteral("그림 %1 이 비어 있어 저장하지 않았습니다.").arg(n);
   const QFileInfo dir(Path_Local(folder));
   if (folder.isEmpty() || !dir.isDir() || !dir.isWritable())
     return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 가 없거나 쓸 수 없어 그림을 저장하지 않았습니다.");
-  // The name is drawn from the store's highest; another workstation may take the same one at the
-  // same moment, so the file is created exclusively and the next name taken while one exists.
-  QString name = Capture_NextPicNm(Capture_LastPicNm());
-  QFile file;
-  for (int tries = 0;; ++tries) {
-    file.setFileName(Path_Local(folder + QStringLiteral("\\") + name + QStringLiteral(".jpg")));
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-    if (!file.exists() || tries > 10000)
-      return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 에 그림 파일을 만들 수 없습니다.");
-    name = Capture_NextPicNm(name);
-  }
-  QImageWriter writer(&file, "jpeg");
-  writer.setQuality(20);
-  const bool written = writer.write(picture.convertToFormat(QImage::Format_RGB888));
-  file.close();
-  auto drop = [&] { QFile::remove(file.fileName()); };
-  if (!written) {
-    drop();
-    return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 에 그림 파일을 쓸 수 없습니다.");
-  }
   DbError err;
-  auto db = Database::Open(Cap_GraphDb(), Database::ReadWrite, &err);
   auto failed = [&](const QString& text) {
-    drop();
     return QStringLiteral("그림을 저장하지 못했습니다. (") + Setting(32) + QStringLiteral(")\r\n") + text;
   };
+  auto db = Database::Open(Cap_GraphDb(), Database::ReadWrite, &err);
   if (!db) return failed(err.text);
-  const QString key = ymd + QStringLiteral("^") + chart + QStringLiteral("^") + QString::number(n);
+  // the write lock first: names are drawn and side files settled by one workstation at a time
   if (!db->Begin(&err)) return failed(err.text);
-  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM capture WHERE Key = ?"), {key}, &err);
-  bool ok = !err.Failed();
-  if (ok && rowid.isNull())
-    ok = db->Exec(QStringLiteral("INSERT INTO capture (Key, code, YMD, picno, picnm, picmm, tn3) VALUES (?, ?, ?, ?, ?, ?, 0)"),
-                  {key, chart, ymd, int16_t(n), name, memo}, &err);
-  else if (ok)
-    ok = db->Exec(QStringLiteral("UPDATE capture SET Key = ?, code = ?, YMD = ?, picno = ?, picnm = ?, picmm = ? "
-                                 "WHERE rowid = ?"),
-                  {key, chart, ymd, int16_t(n), name, memo, rowid}, &err);
-  if (ok) ok = db->Commit(&err);
-  if (!ok) {
+  const QString key = ymd + QStringLiteral("^") + chart + QStringLiteral("^") + QString::number(n);
+  QVariant rowid;
+  QString had;
+  {
+    Query q(*db, QStringLiteral("SELECT rowid, trim(picnm) FROM capture WHERE Key = ?"));
+    q.Bind(1, key);
+    if (q.Next()) {
+      rowid = q.Value(0);
+      had = q.Value(1).toString();
+    } else if (q.Error().Failed()) {
+      err = q.Error();
+    }
+  }
+  if (err.Failed()) {
     db->Rollback();
     return failed(err.text);
   }
+
+  // an unchanged picture whose row still names its file: the memo alone
+  if (!Trim(keep).isEmpty() && rowid.isValid() && had == Trim(keep) && QFileInfo::exists(Cap_Local(had))) {
+    bool ok = db->Exec(QStringLiteral("UPDATE capture SET code = ?, YMD = ?, picno = ?, picmm = ? WHERE rowid = ?"),
+                       {chart, ymd, int16_t(n), memo, rowid}, &err) &&
+              db->Commit(&err);
+    if (!ok) {
+      db->Rollback();
+      return failed(err.text);
+    }
+    if (fileOut) *fileOut = had;
+    return {};
+  }
+
+  // a new file: the next name free of files and side files
+  QString name = Capture_NextPicNm(Cap_LastOn(*db, &err));
+  if (err.Failed()) {
+    db->Rollback();
+    return failed(err.text);
+  }
+  for (int tries = 0; QFileInfo::exists(Cap_Local(name)) || QFileInfo::exists(Cap_Local(name) + kCapSide); ++tries) {
+    if (tries > 10000) {
+      db->Rollback();
+      return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 에 그림 파일을 만들 수 없습니다.");
+    }
+    name = Capture_NextPicNm(name);
+  }
+  const QString final = Cap_Local(name), side = final + kCapSide;
+  QFile file(side);
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+  if (written) {
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(kCapJpegQuality);
+    written = writer.write(picture.convertToFormat(QImage::Format_RGB888));
+    written = file.flush() && written;
+    file.close();
+  }
+  if (!written) {
+    QFile::remove(side);
+    db->Rollback();
+    return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 에 그림 파일을 쓸 수 없습니다.");
+  }
+  // the file the row named before goes aside with the row's change: back if the row stays as it was
+  QString oldLocal, oldSide;
+  if (rowid.isValid() && !had.isEmpty() && had != name) {
+    const int others =
+        db->Scalar(QStringLiteral("SELECT count(*) FROM capture WHERE trim(picnm) = ? AND rowid <> ?"), {had, rowid}, &err)
+            .toInt();
+    oldLocal = Cap_Local(had);
+    if (!err.Failed() && others == 0 && QFileInfo::exists(oldLocal)) {
+      QFile::remove(oldLocal + kCapSide);
+      if (QFile::rename(oldLocal, oldLocal + kCapSide)) oldSide = oldLocal + kCapSide;
+    }
+    err.Clear();
+  }
+  bool ok;
+  if (rowid.isValid())
+    ok = db->Exec(QStringLiteral("UPDATE capture SET Key = ?, code = ?, YMD = ?, picno = ?, picnm = ?, picmm = ? "
+                                 "WHERE rowid = ?"),
+                  {key, chart, ymd, int16_t(n), name, memo, rowid}, &err);
+  else
+    ok = db->Exec(QStringLiteral("INSERT INTO capture (Key, code, YMD, picno, picnm, picmm, tn3) VALUES (?, ?, ?, ?, ?, ?, 0)"),
+                  {key, chart, ymd, int16_t(n), name, memo}, &err);
+  if (ok) ok = db->Commit(&err);
+  if (!ok) {
+    db->Rollback();
+    QFile::remove(side);
+    if (!oldSide.isEmpty()) QFile::rename(oldSide, oldLocal);
+    return failed(err.text);
+  }
+  // the row names the new file now: its side file takes the name (a sweep may have done so already)
+  if (!QFile::rename(side, final) && (!QFileInfo::exists(final) || QFileInfo::exists(side)))
+    return QStringLiteral("그림 파일 '") + Cap_File(name) + kCapSide +
+           QStringLiteral("' 의 이름을 바꾸지 못했습니다. 화상 디렉토리를 확인하세요.");
+  if (!oldSide.isEmpty()) QFile::remove(oldSide);
   if (fileOut) *fileOut = name;
   return {};
+}
+
+int Capture_Store_Sweep() {
+  const QString folder = Cap_Folder();
+  if (folder.isEmpty()) return 0;
+  const QDir dir(Path_Local(folder));
+  static const QRegularExpression kSideName(QStringLiteral("^C\\d{9}\\.jpg\\.part$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  QStringList sides;
+  for (const QString& f : dir.entryList({QStringLiteral("*") + kCapSide}, QDir::Files))
+    if (kSideName.match(f).hasMatch()) sides << f;
+  if (sides.isEmpty()) return 0;
+  auto db = Database::Open(Cap_GraphDb(), Database::ReadWrite);
+  if (!db || !db->Begin()) return 0;
+  int settled = 0;
+  for (const QString& f : sides) {
+    const QString side = dir.filePath(f), final = side.left(side.size() - kCapSide.size());
+    DbError err;
+    const int named = db->Scalar(QStringLiteral("SELECT count(*) FROM capture WHERE upper(trim(picnm)) = ?"),
+                                 {f.left(10).toUpper()}, &err)
+                          .toInt();
+    if (err.Failed()) break;
+    if (!QFileInfo::exists(side)) continue;  // the store that wrote it renamed it meanwhile
+    const bool done = named > 0 && !QFileInfo::exists(final) ? QFile::rename(side, final) : QFile::remove(side);
+    if (done) ++settled;
+  }
+  db->Rollback();
+  return settled;
 }
 
 bool Capture_Delete(const QString& key) {
@@ -258,6 +362,7 @@ QString Capture_OlderFolder_Find(const QString& folder, const QString& file) {
 // the window
 
 void Capture_Viewers_Hide(frmchart& w) {
+  Capture_Store_Sweep();
   for (int i = 1; i <= 5; ++i)
     if (w.Lead[size_t(i)]) w.Lead[size_t(i)]->hide();
   if (!Cap_Button(w) && w.TabSpPic) {
@@ -296,7 +401,8 @@ void Capture_Visit_Load(frmchart& w) {
     if (img.isNull()) continue;
     const int no = int(Val(cap.GetText(r, 2)));
     Capture_Set.pics.insert(Capture_Set.pics.begin() + qsizetype(j),
-                            CapturePicture{img, cap.GetText(r, 4), QString::number(no), no});
+                            CapturePicture{img, cap.GetText(r, 4), QString::number(no), no, Trim(cap.GetText(r, 3)),
+                                           img.cacheKey()});
     ++j;
   }
   Capture_Set.tabs = std::max<int>(Capture_Set.tabs, int(Capture_Set.pics.size()));
@@ -454,7 +560,8 @@ void SpCap_RightClick(frmchart& w, int clickType, int, int row) {
     if (Trim(cap.GetText(r, 1)).isEmpty() || Cap_Ymd(Trim(cap.GetText(r, 1))) != date) continue;
     const QImage img = Cap_Load(Cap_File(cap.GetText(r, 3)));
     if (img.isNull()) continue;
-    Capture_Set.pics.push_back(CapturePicture{img, cap.GetText(r, 4), QString(), int(Val(cap.GetText(r, 2)))});
+    Capture_Set.pics.push_back(CapturePicture{img, cap.GetText(r, 4), QString(), int(Val(cap.GetText(r, 2))),
+                                              Trim(cap.GetText(r, 3)), img.cacheKey()});
   }
   for (auto& pic : unsaved) Capture_Set.pics.push_back(std::move(pic));
   Capture_Set.tabs = std::max<int>(Capture_Set.tabs, int(Capture_Set.pics.size()));
@@ -480,11 +587,16 @@ void Capture_Save(frmchart& w, const QString& chartNo, const QString& date, int 
     number = pic.stored;
   }
   pic.memo = memo;
-  const QString err = Capture_Store(chartNo, date, number, memo, pic.image);
+  // a picture nobody drew on since it was loaded or stored keeps its file: no new JPEG of it
+  const bool unchanged = pic.stored > 0 && !pic.file.isEmpty() && pic.image.cacheKey() == pic.storedKey;
+  QString file;
+  const QString err = Capture_Store(chartNo, date, number, memo, pic.image, &file, unchanged ? pic.file : QString());
   if (!err.isEmpty()) {
     Msg_Box(err, vbExclamation, QStringLiteral("화상저장"));
     return;
   }
+  pic.file = file;
+  pic.storedKey = pic.image.cacheKey();
   pic.stored = number;
   pic.mark = QString::number(number);
   w.SpPicMemo->SetText(2, n, pic.mark);

@@ -20,12 +20,21 @@ class frmchart;
 QString Capture_LastPicNm();
 // The name after it: C000000041 gives C000000042.
 QString Capture_NextPicNm(const QString& last);
-// Stores picture n of the visit: a new file of its own (created exclusively, the next free name
-// from the store's highest on; no existing file is touched) and the row date^chart^n added or
-// edited in one transaction. Empty when stored, else a Korean message naming the picture folder or
-// the database; the file written is then removed again. *file receives the name used.
+// Stores picture n of the visit with its memo under the row date^chart^n (added or edited in one
+// transaction). keep: the file the caller's picture is stored under while it is unchanged; when the
+// row still names that file and the file is there, only the memo is written and no file is touched.
+// Otherwise the picture goes into a new file of its own (the next free name from the store's
+// highest on, drawn under the store's write lock): written under a side name (".part") before the
+// row and renamed to its own name once the row is committed; the file the row named before is
+// removed with it. Empty when stored, else a Korean message naming the picture folder or the
+// database; nothing of the attempt stays then. *file receives the name stored.
 QString Capture_Store(const QString& chartNo, const QString& date, int n, const QString& memo, const QImage& picture,
-                      QString* file = nullptr);
+                      QString* file = nullptr, const QString& keep = {});
+// Settles the side files a store killed half-way left in the picture folder: one whose name a row
+// holds becomes that file (or goes when the file is there), any other goes. Runs under the store's
+// write lock, so no store under way loses its file. Returns how many side files were settled; the
+// chart runs it when its window starts.
+int Capture_Store_Sweep();
 // Deletes the store row of that key; false when none was deleted (a missing key, an unreadable
 // store). The picture's file stays.
 bool Capture_Delete(const QString& key);
@@ -46,6 +55,9 @@ struct CapturePicture {
   QString memo;
   QString mark;    // the store mark: the stored number after a load, "1" after an addition, "" none
   int stored = 0;  // the number it is stored under, 0 while it is not stored
+  QString file;    // the file name it is stored under, "" while it is not stored
+  // the image's cache key when it was loaded or stored: another key means it was drawn on or replaced
+  qint64 storedKey = 0;
 };
 
 struct CaptureSet {

@@ -117,14 +117,21 @@ int Growth_Months(const QDate& birth, const QDate& at) {
   return 12 * (at.year() - birth.year()) + (at.month() - birth.month());
 }
 
+int Growth_MeasureOf(const QString& title) {
+  const QString t = Trim(title).toUpper();
+  if (t.isEmpty()) return -1;
+  int found = -1;
+  for (int m = 0; m < kGrowthMeasures; ++m)
+    for (const char* key : kGrowthKeys[m])
+      if (key && t == QString::fromUtf8(key)) found = m;
+  return found;
+}
+
 std::array<int, kGrowthMeasures> Growth_Columns() {
   std::array<int, kGrowthMeasures> col{};
   for (int k = 1; k <= 20; ++k) {
-    const QString t = Trim(Setup_Ary(50 + k)).toUpper();
-    if (t.isEmpty()) continue;
-    for (int m = 0; m < kGrowthMeasures; ++m)
-      for (const char* key : kGrowthKeys[m])
-        if (key && t == QString::fromUtf8(key)) col[size_t(m)] = k + 2;
+    const int m = Growth_MeasureOf(Setup_Ary(50 + k));
+    if (m >= 0) col[size_t(m)] = k + 2;
   }
   return col;
 }

@@ -79,6 +79,8 @@ int Growth_Months(const QDate& birth, const QDate& at);
 // The data grid's column of each measure by settings 51 to 70 (title k in column k + 2; the last
 // match wins); 0 when none.
 std::array<int, kGrowthMeasures> Growth_Columns();
+// The measure a column title names (trimmed, upper-cased: "체중", "WT", "키", "두위", ...), -1 when none.
+int Growth_MeasureOf(const QString& title);
 
 struct GrowthPatient {
   // per data row: the age in months (blank when no date) and the four values (blank: no column)

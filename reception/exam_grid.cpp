@@ -1,5 +1,6 @@
 #include "reception/exam_grid.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/settings.h"
@@ -7,6 +8,7 @@
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "reception/exam_charts.h"
 #include "reception/person_checks.h"
 #include "reception/side_records.h"
 
@@ -50,6 +52,55 @@ ExamChange ExamWrite_Result(Spread& grid, int row, bool ok, ExamChange done) {
             vbExclamation);
   }
   return ExamChange::Failed;
+}
+
+LabEtcWrite ExamWrite(const ExamEdit& e, int row, const QString& kind, const QString& date, const QString& key,
+                      bool moved) {
+  return e.write ? e.write(row, kind, date, key, moved) : LabEtcWrite::Failed;
+}
+
+// A measure the charts and the weight-banded doses read as a number (weight, height, head, chest)
+// takes a number only; the refusal names the column, "" when the row's measures are all numbers.
+QString ExamNumber_Refusal(const Spread& grid, int row) {
+  static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+  for (int c = 3; c <= 22 && c <= grid.MaxCols(); ++c) {
+    const QString title = Trim(Setup_Ary(48 + c));
+    if (Growth_MeasureOf(title) < 0) continue;
+    const QString v = Trim(grid.GetText(row, c));
+    if (v.isEmpty() || kNumber.match(v).hasMatch()) continue;
+    return title + QStringLiteral(" 값(") + v + QStringLiteral(")이 숫자가 아니어서 저장하지 않았습니다.[]") + title +
+           QStringLiteral(" 칸에는 숫자를 입력하세요.");
+  }
+  return {};
+}
+
+// A move onto a date and number (or side) that already hold a record: refused, and the row goes back
+// to the date and side it is stored under.
+ExamChange ExamMove_Taken(Spread& grid, const ExamEdit& e, int row, const QString& date, const QString& key) {
+  const QString label = e.basic ? Right(key, 2) + QStringLiteral("번") : Trim(grid.GetText(row, 2)) + Right(key, 2);
+  const QString shown = date.left(4) + "-" + date.mid(4, 2) + "-" + date.mid(6, 2);
+  const QString was = key.left(8);
+  if (was.size() == 8 && std::all_of(was.begin(), was.end(), [](QChar c) { return c.isDigit(); }))
+    grid.SetText(row, 1, was.left(4) + "-" + was.mid(4, 2) + "-" + was.mid(6, 2));
+  if (!e.basic && key.size() >= 3) grid.SetText(row, 2, key.mid(key.size() - 3, 1));
+  ExamRefuse(e, shown + QStringLiteral(" 의 ") + label +
+                    QStringLiteral(" 검사 기록이 이미 있어 옮기지 않았습니다.[]다른 날짜를 입력하거나 그 기록을 먼저 지우세요."));
+  return ExamChange::Refused;
+}
+
+// The row written (moved: a new date or side of a stored row), once its measures are numbers.
+ExamChange Exam_Store(Spread& grid, const ExamEdit& e, int row, const QString& kind, const QString& date,
+                      const QString& key, bool moved) {
+  if (e.basic) {
+    const QString refusal = ExamNumber_Refusal(grid, row);
+    if (!refusal.isEmpty()) {
+      ExamRefuse(e, refusal);
+      return ExamChange::Refused;
+    }
+  }
+  const LabEtcWrite r = ExamWrite(e, row, kind, date, key, moved);
+  if (r == LabEtcWrite::Taken) return ExamMove_Taken(grid, e, row, date, key);
+  return ExamWrite_Result(grid, row, r == LabEtcWrite::Written, moved ? ExamChange::Moved : ExamChange::Written);
 }
 
 }  // namespace
@@ -102,16 +153,13 @@ ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& e, int col, int row) {
       return ExamChange::Numbered;
     }
     if (blank && !key.isEmpty()) {
-      const bool ok = e.write && e.write(row, kind, QString(), key, false);
+      const bool ok = ExamWrite(e, row, kind, QString(), key, false) == LabEtcWrite::Written;
       if (!ok) return ExamWrite_Result(grid, row, false, ExamChange::Failed);
       LabEtc_List_Load(grid, e.basic ? QStringLiteral("기") : kind, chartNo);
       return ExamChange::Deleted;
     }
     // a stored row given another day moves with it
-    if (date.size() == 8 && !key.isEmpty() && !key.startsWith(date)) {
-      const bool ok = e.write && e.write(row, kind, date, key, true);
-      return ExamWrite_Result(grid, row, ok, ExamChange::Moved);
-    }
+    if (date.size() == 8 && !key.isEmpty() && !key.startsWith(date)) return Exam_Store(grid, e, row, kind, date, key, true);
     return ExamChange::Nothing;
   }
   if (col == 2) {
@@ -119,12 +167,10 @@ ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& e, int col, int row) {
     if (e.basic || key.isEmpty() || date.size() != 8) return ExamChange::Nothing;
     if (kind != QStringLiteral("좌") && kind != QStringLiteral("우")) return ExamChange::Nothing;
     if (key.mid(key.size() - 3, 1) == kind) return ExamChange::Nothing;
-    const bool ok = e.write && e.write(row, kind, date, key, true);
-    return ExamWrite_Result(grid, row, ok, ExamChange::Moved);
+    return Exam_Store(grid, e, row, kind, date, key, true);
   }
   if (key.isEmpty() || blank) return ExamChange::Nothing;
-  const bool ok = e.write && e.write(row, kind, date, key, false);
-  return ExamWrite_Result(grid, row, ok, ExamChange::Written);
+  return Exam_Store(grid, e, row, kind, date, key, false);
 }
 
 bool ExamGrid_Enter(Spread& grid, int col, int row, bool withSkip) {

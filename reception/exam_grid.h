@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "reception/side_records.h"
+
 namespace qel {
 
 class Spread;
@@ -15,10 +17,10 @@ struct ExamEdit {
   QString chartNo, visitDate, name;  // visitDate yyyymmdd
   bool basic = true;                 // basic rows, else left/right pairs
   // Writes (or, with an empty row date, deletes) the row; onlyIfStored: a move of a stored row.
-  // False: the write failed.
-  std::function<bool(int row, const QString& kind, const QString& rowDate, const QString& key, bool onlyIfStored)>
+  std::function<LabEtcWrite(int row, const QString& kind, const QString& rowDate, const QString& key, bool onlyIfStored)>
       write;
-  // Shows a refusal (a date that is no day, a day's numbers used up); empty: a message box.
+  // Shows a refusal (a date that is no day, a day's numbers used up, a measure that is no number, a
+  // move onto a record already there); empty: a message box.
   std::function<void(const QString& text)> refuse;
 };
 
@@ -28,8 +30,11 @@ enum class ExamChange { Nothing, Numbered, Written, Deleted, Moved, Refused, Fai
 // The change of one cell. Column 1: a dated row without key is numbered and keyed (a pair for
 // left/right rows), a keyed row whose date is cleared is deleted and the grid reloaded, a keyed row
 // given another date is moved when stored; column 2 of a keyed left/right row: a new side moves a
-// stored row; columns 3 and later: the row is written. A write that fails paints the row's text red
-// and is told once until a write succeeds again.
+// stored row; columns 3 and later: the row is written. A basic row whose weight, height, head or
+// chest column (by its title) holds what is no number is refused, naming the column, and nothing is
+// written. A move onto a date and number (or side) that hold another record is refused and the row
+// shows its stored date and side again. A write that fails paints the row's text red and is told once
+// until a write succeeds again.
 ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& edit, int col, int row);
 
 // The kind of rows a chart exam view holds: left/right when the title of column 2 reads "좌우" or

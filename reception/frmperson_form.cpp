@@ -98,7 +98,7 @@ class WindowForm : public PersonForm {
   }
   // The insurer services' reader once installed; "NULL" until then.
   QString M2_SbrdnType_Read(const QString& ymd, const QString& id) override { return qel::M2_SbrdnType_Read(ymd, id); }
-  bool LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox, const QString& chartNo,
+  LabEtcWrite LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox, const QString& chartNo,
                         const QString& name, const QString& rowDate, const QString& key, bool onlyIfStored) override {
     return qel::LabEtc_Row_Write(*w_.PersonSpread[size_t(grid)], row, kind, dateBox, chartNo, name, rowDate, key,
                                  onlyIfStored);

@@ -287,17 +287,19 @@ QString LabEtc_KeyYmd(const QString& key) {
 
 }  // namespace
 
-bool LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
-                      const QString& name, const QString& rowDate, const QString& key, bool onlyIfStored) {
+LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate,
+                             const QString& chartNo, const QString& name, const QString& rowDate, const QString& key,
+                             bool onlyIfStored) {
+  using W = LabEtcWrite;
   const QString visit = Trim(visitDate), code = Trim(chartNo), oldKey = Trim(key);
-  if (visit.isEmpty() || code.isEmpty() || oldKey.isEmpty()) return true;
+  if (visit.isEmpty() || code.isEmpty() || oldKey.isEmpty()) return W::Written;
   // a stored row lives in the file of its own year, whatever visit it is edited under
   const QString oldYmd = LabEtc_KeyYmd(oldKey);
   const QString oldFile = LabEtc_FileOf(oldYmd.isEmpty() ? visit : oldYmd);
   const QString date = Trim(rowDate);
   if (date.isEmpty() || date == QLatin1String("-  -")) {
     auto db = Database::Open(oldFile, Database::ReadWrite);
-    return db && db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
+    return db && db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey}) ? W::Written : W::Failed;
   }
   const int no = int(Val(oldKey.right(2)));
   const bool basicRow = kind == QStringLiteral("기");
@@ -307,18 +309,22 @@ bool LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString&
   const QString newFile = LabEtc_FileOf(date.size() == 8 ? date : visit);
 
   auto db = Database::Open(newFile, Database::ReadWrite);
-  if (!db) return false;
+  if (!db) return W::Failed;
   std::unique_ptr<Database> oldDb;
   Database* from = db.get();
   if (newFile != oldFile) {
     oldDb = Database::Open(oldFile, Database::ReadWrite);
     from = oldDb.get();
+    // a year file that is there but cannot be opened is not a row never stored
+    if (!from && File_Exists(oldFile)) return W::Failed;
   }
+  DbError err;
   if (onlyIfStored) {
     // a moved row is stored only when it was stored before
-    if (!from) return true;
-    const QVariant had = from->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {oldKey});
-    if (!had.isValid() || had.isNull()) return true;
+    if (!from) return W::Written;
+    const QVariant had = from->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {oldKey}, &err);
+    if (err.Failed()) return W::Failed;
+    if (!had.isValid() || had.isNull()) return W::Written;
   }
 
   QVariantList values{newKey, code, date, Trim(name), sw, Two_Digits(no)};
@@ -331,14 +337,24 @@ bool LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString&
     sets << QStringLiteral("nm%1 = ?").arg(c - 2);
     cols << QStringLiteral("nm%1").arg(c - 2);
   }
-  if (!db->Begin()) return false;
+  if (!db->Begin()) return W::Failed;
+  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {newKey}, &err);
+  if (err.Failed()) {
+    db->Rollback();
+    return W::Failed;
+  }
+  const bool found = rowid.isValid() && !rowid.isNull();
+  // a move onto a date and number that hold another record would overwrite it
+  if (newKey != oldKey && found) {
+    db->Rollback();
+    return W::Taken;
+  }
   bool ok = true;
   // a changed date or side moves the record: the old key goes in the same transaction
   if (newKey != oldKey && from == db.get())
     ok = db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
-  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {newKey});
   if (!ok) {
-  } else if (rowid.isValid() && !rowid.isNull()) {
+  } else if (found) {
     values << rowid;
     ok = db->Exec("UPDATE labetc SET " + sets.join(", ") + " WHERE rowid = ?", values);
   } else {
@@ -348,13 +364,13 @@ bool LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString&
   }
   if (!ok || !db->Commit()) {
     db->Rollback();
-    return false;
+    return W::Failed;
   }
   // moved into another year's file: the old record goes once the new one is stored
   if (newKey != oldKey && from && from != db.get())
     from->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
   grid.SetText(row, 23, newKey);
-  return true;
+  return W::Written;
 }
 
 void PersonSpread_Heads_Load(Spread& basicGrid, Spread& eyeGrid) {

@@ -29,18 +29,25 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
 // When the day's next number would pass 99 no entry row is added.
 void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo);
 
+// What a row write did: written (or nothing to do), failed (the file could not be opened or read,
+// or the write was rolled back), or refused because the row's new date and number (or side) already
+// hold another record.
+enum class LabEtcWrite { Written, Failed, Taken };
+
 // Writes one exam row as one labetc record, or deletes it. rowDate (yyyymmdd) blank or "-  -"
 // deletes the record of key; otherwise the key is rebuilt from rowDate, the chart number, the kind
 // and the number at its end, the record added or updated in one transaction (code, ymd, nm, sw, no,
 // nm1 to nm20 from columns 3 to 22), and the key put into column 23. A rebuilt key that differs from
 // the old one (the date or side changed) moves the record: the old key is deleted in the same
-// transaction. With setting 337 "YES" a record stays in the file of its own year (the year of the
-// old key; a new date's year receives a moved one), made from the template when missing; visitDate
-// serves only where the key carries no date. onlyIfStored: write only when the old key is stored
-// (a move by a date or side change). Nothing happens without a visit date, chart number or key.
-// Returns false when the file could not be opened or the write was rolled back.
-bool LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate, const QString& chartNo,
-                      const QString& name, const QString& rowDate, const QString& key, bool onlyIfStored = false);
+// transaction; a rebuilt key another record already holds writes nothing (Taken). With setting 337
+// "YES" a record stays in the file of its own year (the year of the old key; a new date's year
+// receives a moved one), made from the template when missing; visitDate serves only where the key
+// carries no date. onlyIfStored: write only when the old key is stored (a move by a date or side
+// change). Nothing happens without a visit date, chart number or key. A probe that fails is a
+// failure, never an absent record.
+LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate,
+                             const QString& chartNo, const QString& name, const QString& rowDate, const QString& key,
+                             bool onlyIfStored = false);
 
 // The column titles of the basic grid (settings 51 to 70) and the eye grid (171 to 190, and its
 // side column by setting 275); "." for a blank setting.

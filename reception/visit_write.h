@@ -12,6 +12,7 @@
 namespace qel {
 
 class Spread;
+enum class LabEtcWrite;  // reception/side_records.h
 
 // The reception window frmperson as the registration, banner and grid modules see it: its
 // controls, its window values and the operations of its own that these modules call. The window
@@ -84,8 +85,9 @@ class PersonForm {
   // The eligibility answer's sbrdnType of the day for the resident number, "NULL" when none.
   virtual QString M2_SbrdnType_Read(const QString& ymd, const QString& residentNo) = 0;
   // Writes (or, with an empty date, deletes) an exam row of grid 2 or 3 and puts its key into
-  // column 23; onlyIfStored: the move of a stored row. False: the write failed.
-  virtual bool LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox,
+  // column 23; onlyIfStored: the move of a stored row. Failed, or Taken when the row's new date and
+  // number already hold another record.
+  virtual LabEtcWrite LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox,
                                 const QString& chartNo, const QString& name, const QString& rowDate,
                                 const QString& key, bool onlyIfStored) = 0;
   // The waiting-list message of the registration, the grids and the lists: WaitSys_Send in the

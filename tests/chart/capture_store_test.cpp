@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <shapefil.h>
 
 #include "chart/capture.h"
@@ -138,6 +139,117 @@ TEST_F(CaptureStore, BadFolderOrDatabaseGivesAMessageAndTouchesNothing) {
   err = Capture_Store("1001", "20261217", 1, "", picture_);
   EXPECT_FALSE(err.isEmpty());
   EXPECT_TRUE(QDir(root_->Local("C:\\QEL\\PIC")).entryList(QDir::Files).isEmpty());
+}
+
+// The folder's files, sorted.
+QStringList Folder(const QString& local) { return QDir(local).entryList(QDir::Files, QDir::Name); }
+
+// A picture with detail a coarse JPEG loses: gradients under small blocks of light and shade.
+QImage Detailed() {
+  QImage img(64, 48, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const int shade = ((x / 2 + y / 2) % 2) ? 30 : -30;
+      img.setPixelColor(x, y, QColor(std::clamp(x * 3 + 20 + shade, 0, 255), std::clamp(y * 4 + 20 + shade, 0, 255),
+                                     std::clamp(120 + shade, 0, 255)));
+    }
+  return img;
+}
+
+// The mean difference per channel between a picture and a decoded JPEG of it.
+double Loss(const QImage& a, const QImage& decoded) {
+  const QImage b = decoded.convertToFormat(QImage::Format_RGB32);
+  if (b.size() != a.size()) return 255;
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// The same picture as a JPEG of Qt's quality 20, decoded.
+QImage Coarse(const QImage& a) {
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  buf.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buf, "jpeg");
+  writer.setQuality(20);
+  writer.write(a.convertToFormat(QImage::Format_RGB888));
+  return QImage::fromData(bytes, "JPEG");
+}
+
+TEST_F(CaptureStore, AStoredPictureIsWrittenAgainOnlyWhenChangedAndLeavesNoFileBehind) {
+  const QString pic = root_->Local("C:\\QEL\\PIC");
+  const QImage detailed = Detailed();
+  QString file;
+  ASSERT_EQ(Capture_Store("1001", "20261217", 1, "첫", detailed, &file), "");
+  EXPECT_EQ(file, "C000000001");
+  // kept close to the picture taken (a coarse JPEG of these stripes is off by far more)
+  const double loss = Loss(detailed, QImage(pic + "/C000000001.jpg")), coarse = Loss(detailed, Coarse(detailed));
+  std::printf("mean difference per channel: stored %.2f, quality 20 %.2f\n", loss, coarse);
+  EXPECT_LT(loss, coarse / 3);
+  QFile f(pic + "/C000000001.jpg");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  f.close();
+  // saved again unchanged, with a new memo: the same file, untouched; the memo stored
+  for (const char* memo : {"첫", "고친 메모"}) {
+    ASSERT_EQ(Capture_Store("1001", "20261217", 1, QString::fromUtf8(memo), detailed, &file, "C000000001"), "");
+    EXPECT_EQ(file, "C000000001");
+    EXPECT_EQ(Folder(pic), QStringList{"C000000001.jpg"});
+  }
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
+  f.close();
+  EXPECT_EQ(One("SELECT picnm || picmm FROM capture").toString(), QStringLiteral("C000000001고친 메모"));
+  // drawn on: a new file, and the one the row named before goes
+  QImage drawn = detailed;
+  drawn.setPixelColor(3, 3, Qt::white);
+  ASSERT_EQ(Capture_Store("1001", "20261217", 1, "", drawn, &file), "");
+  EXPECT_EQ(file, "C000000002");
+  EXPECT_EQ(Folder(pic), QStringList{"C000000002.jpg"});
+  // the kept name of a row another workstation has since stored anew is not taken as unchanged
+  ASSERT_EQ(Capture_Store("1001", "20261217", 1, "", detailed, &file, "C000000001"), "");
+  EXPECT_EQ(file, "C000000003");
+  EXPECT_EQ(Folder(pic), QStringList{"C000000003.jpg"});
+  // a file another row still names stays
+  Row("20261201^1001^1", "1001", "20261201", 1, "C000000003");
+  ASSERT_EQ(Capture_Store("1001", "20261217", 1, "", drawn, &file), "");
+  EXPECT_EQ(Folder(pic), QStringList({"C000000003.jpg", "C000000004.jpg"}));
+  // a store that fails takes nothing with it: the row and its file as they were
+  Db_BusyTimeoutMs = 20;
+  auto other = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadWrite);
+  ASSERT_TRUE(other->Begin());
+  EXPECT_FALSE(Capture_Store("1001", "20261217", 1, "", drawn, &file).isEmpty());
+  other->Rollback();
+  Db_BusyTimeoutMs = 5000;
+  EXPECT_EQ(Folder(pic), QStringList({"C000000003.jpg", "C000000004.jpg"}));
+  EXPECT_EQ(One("SELECT picnm FROM capture WHERE Key = ?", {"20261217^1001^1"}).toString(), "C000000004");
+}
+
+TEST_F(CaptureStore, TheSweepSettlesSideFilesByTheirRows) {
+  const QString pic = root_->Local("C:\\QEL\\PIC");
+  Row("20261217^1001^1", "1001", "20261217", 1, "C000000005");  // committed, not yet renamed
+  Row("20261217^1001^2", "1001", "20261217", 2, "C000000007");  // renamed, side left
+  root_->WriteFile("C:\\QEL\\PIC\\C000000005.jpg.part", Png());
+  root_->WriteFile("C:\\QEL\\PIC\\C000000006.jpg.part", Png());  // its row never written
+  root_->WriteFile("C:\\QEL\\PIC\\C000000007.jpg.part", Png());
+  root_->WriteFile("C:\\QEL\\PIC\\C000000007.jpg", Png(Qt::blue));
+  root_->WriteFile("C:\\QEL\\PIC\\notes.part", "not the store's");
+  EXPECT_EQ(Capture_Store_Sweep(), 3);
+  EXPECT_EQ(Folder(pic), QStringList({"C000000005.jpg", "C000000007.jpg", "notes.part"}));
+  EXPECT_EQ(QImage(pic + "/C000000007.jpg").pixelColor(0, 0), QColor(Qt::blue));
+  // a side file of a store under way (it holds the write lock) is left to it
+  root_->WriteFile("C:\\QEL\\PIC\\C000000008.jpg.part", Png());
+  Db_BusyTimeoutMs = 20;
+  auto other = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadWrite);
+  ASSERT_TRUE(other->Begin());
+  EXPECT_EQ(Capture_Store_Sweep(), 0);
+  other->Rollback();
+  Db_BusyTimeoutMs = 5000;
+  EXPECT_TRUE(Has("C:\\QEL\\PIC\\C000000008.jpg.part"));
 }
 
 TEST_F(CaptureStore, DeleteAndList) {

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "chart/open_patient.h"
 #include "core/record_store.h"
@@ -130,6 +131,44 @@ TEST_F(ExamViews, AReservationDoubleClickOpensThePatient) {
   emit w.PersonSpread[0]->DblClick(1, 1);
   EXPECT_EQ(w.Text1->text(), "홍길동");
   EXPECT_EQ(w.ChtMask[0]->Text(), "100");
+}
+
+// Typed into the wide view as the doctor types: a head circumference of letters is refused naming
+// its column and stored nowhere; a stored row's date moved onto today's stored row is refused and
+// shows its own date again.
+TEST_F(ExamViews, TypedMeasuresMustBeNumbersAndAMoveNeverOverwritesARecord) {
+  frmchart& w = Start({{206, "2.기초검사 항상보기"}, {287, "2.기초검사 크게보기"}, {51, "키"}, {52, "체중"}, {53, "두위"}});
+  w.resize(1400, 1000);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  OpenVisit(w, "100");
+  const QString today = w.ChtMask[1]->Text();
+  SpreadView* v = w.SpWideLabetcView;
+  ASSERT_FALSE(v->isHidden());
+  Spread& g = *w.SpWideLabetc;
+  ASSERT_EQ(g.GetText(2, 23), today + "100^기^01");
+  auto cell = [&](int row, int col, const QString& text) {
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(row, col).center());
+    for (QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  cell(2, 5, "abc");
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains(QStringLiteral("두위"))) << script_->Messages()[0].toStdString();
+  EXPECT_EQ(Stored("nm3 = 'abc'"), 0);
+  EXPECT_EQ(Stored("key = '" + today + "100^기^01'"), 0);
+  EXPECT_EQ(g.GetText(2, 5), "abc");  // the typing stays for the doctor to mend
+  cell(2, 5, "45.5");
+  EXPECT_EQ(Stored("key = '" + today + "100^기^01' AND nm3 = '45.5'"), 1);
+  // the stored row of 2026-12-01 moved onto today's stored 01
+  const QString shown = today.left(4) + "-" + today.mid(4, 2) + "-" + today.mid(6, 2);
+  cell(1, 1, shown);
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(script_->Messages()[1].contains(shown)) << script_->Messages()[1].toStdString();
+  EXPECT_EQ(g.GetText(1, 1), "2026-12-01");
+  EXPECT_EQ(Stored("key = '20261201100^기^01' AND nm1 = '90'"), 1);
+  EXPECT_EQ(Stored("key = '" + today + "100^기^01' AND nm3 = '45.5' AND nm1 = ''"), 1);
 }
 
 }  // namespace

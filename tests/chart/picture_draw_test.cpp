@@ -492,5 +492,74 @@ TEST_F(PicturePageTest, AStrokeDrawnWithTheMouseIsStoredByTheVisitSave) {
   EXPECT_GT(stored.pixelColor(150, 40).lightness(), 150);
 }
 
+// Saved again and again, reopened and saved: the files stay as they are; drawn on with the mouse,
+// that picture alone gets a new file and its former file goes; never a file without its row.
+TEST_F(PicturePageTest, TheVisitSaveWritesOnlyADrawnPictureAndLeavesNoFileBehind) {
+  // a store killed before its row: its side file goes when the chart starts
+  root_->WriteFile("C:\\QEL\\PIC\\C000000009.jpg.part", "killed");
+  frmchart& w = Loaded();
+  EXPECT_FALSE(QFileInfo::exists(root_->Local("C:\\QEL\\PIC\\C000000009.jpg.part")));
+  w.resize(1200, 900);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Pics_Reload = false;
+  Capture_Add(w, Plain(364, 364, Qt::white));
+  Capture_Add(w, Plain(364, 364, Qt::white));
+  auto save = [&w] {
+    // the visit save's picture step: every marked memo column
+    for (int c = 1; c <= w.SpPicMemo->MaxCols(); ++c)
+      if (!Trim(w.SpPicMemo->GetText(2, c)).isEmpty()) Capture_Save(w, "1001", "20261217", c, w.SpPicMemo->GetText(1, c));
+  };
+  const QString folder = root_->Local("C:\\QEL\\PIC");
+  auto files = [&] {
+    QStringList out;
+    for (const QString& f : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+      QFile file(folder + "/" + f);
+      file.open(QIODevice::ReadOnly);
+      out << f + ":" + QString::number(qHash(file.readAll()));
+    }
+    return out;
+  };
+  auto named = [&] {
+    auto db = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadOnly);
+    return db->Scalar("SELECT group_concat(picnm || '.jpg', ',') FROM (SELECT picnm FROM capture ORDER BY picnm)")
+        .toString()
+        .split(',');
+  };
+  save();
+  const QStringList first = files();
+  ASSERT_EQ(first.size(), 2);
+  save();
+  w.SpPicMemo->SetText(1, 1, QStringLiteral("메모만"));
+  save();
+  EXPECT_EQ(files(), first);
+  // the next patient and back: the stored pictures come from the store and are saved unchanged
+  Capture_Reset(w);
+  w.ChtTab[1]->setCurrentIndex(0);
+  w.ChtTab[1]->setCurrentIndex(1);
+  ASSERT_EQ(Capture_Set.pics.size(), 2u);
+  TabSpPic_Click(w, 1);
+  TabSpPic_Click(w, 2);
+  save();
+  EXPECT_EQ(files(), first);
+  // a line drawn on picture 2
+  Pen_Color = Qt::black;
+  page_->Tool_Select(2);
+  QLabel* work = w.Lead[2];
+  ASSERT_FALSE(work->isHidden());
+  QTest::mousePress(work, Qt::LeftButton, {}, QPoint(10, 100));
+  QTest::mouseMove(work, QPoint(200, 100));
+  QTest::mouseRelease(work, Qt::LeftButton, {}, QPoint(300, 100));
+  save();
+  const QStringList after = files();
+  ASSERT_EQ(after.size(), 2);
+  EXPECT_EQ(after[0], first[0]);
+  EXPECT_NE(after[1].section(':', 0, 0), first[1].section(':', 0, 0));
+  QStringList names;
+  for (const QString& f : after) names << f.section(':', 0, 0);
+  EXPECT_EQ(named(), names);
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join('|').toStdString();
+}
+
 }  // namespace
 }  // namespace qel::test

@@ -12,6 +12,7 @@
 #include "reception/exam_grid.h"
 #include "reception/person_layouts.h"
 #include "reception/side_records.h"
+#include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -269,6 +270,96 @@ TEST_F(ExamRecords, AFailedWriteMarksTheRowAndIsToldOnce) {
   Db_LabEtc = "C:\\QEL\\DB\\NOTABLE";
   EXPECT_EQ(Type(basic, true, 1, 3, "3"), ExamChange::Failed);
   EXPECT_EQ(script_->Messages().size(), 2);  // told again after a success
+}
+
+TEST_F(ExamRecords, AMoveOntoARecordAlreadyThereIsRefusedAndTheRowKeepsItsStoredDate) {
+  Store("20080310", "기", 1, "a");
+  Store("20080311", "기", 1, "b");
+  Store("20080310", "좌", 1, "L");
+  Store("20080310", "우", 2, "R");
+  Store("20080310", "좌", 3, "L2");
+  Store("20080310", "우", 4, "R2");
+  const QStringList before = Stored();
+  LabEtc_List_Load(basic, "기", "1001");
+  EXPECT_EQ(Type(basic, true, 1, 1, "2008-03-11"), ExamChange::Refused);
+  EXPECT_EQ(Stored(), before);
+  EXPECT_EQ(basic.GetText(1, 1), "2008-03-10");
+  EXPECT_EQ(basic.GetText(1, 23), "200803101001^기^01");
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains("2008-03-11")) << script_->Messages()[0].toStdString();
+  // a stored right row 01 made a left one, where a left 01 is stored: refused, the side shown again
+  Store("20080312", "좌", 1, "L");
+  Store("20080312", "우", 1, "R");
+  const QStringList eyes = Stored();
+  eye.SetMaxRows(5);
+  eye.SetText(1, 1, "2008-03-12");
+  eye.SetText(1, 2, "우");
+  eye.SetText(1, 23, "200803121001^우01");
+  EXPECT_EQ(Type(eye, false, 1, 2, "좌"), ExamChange::Refused);
+  EXPECT_EQ(eye.GetText(1, 2), "우");
+  EXPECT_EQ(Stored(), eyes);
+  // a value typed afterwards goes under the row's own key, not onto the other record
+  EXPECT_EQ(Type(basic, true, 1, 3, "a2"), ExamChange::Written);
+  EXPECT_TRUE(Stored().contains("200803101001^기^01=a2"));
+  EXPECT_TRUE(Stored().contains("200803111001^기^01=b"));
+}
+
+TEST_F(ExamRecords, AProbeThatFailsStopsTheMoveAndIsTold) {
+  Store("20080310", "기", 1, "a");
+  LabEtc_List_Load(basic, "기", "1001");
+  Db_BusyTimeoutMs = 20;
+  {
+    auto holder = Db_MakeUnreadable(Db_LabEtc + ".mdb", false);
+    EXPECT_EQ(Type(basic, true, 1, 1, "2008-03-12"), ExamChange::Failed);
+  }
+  Db_BusyTimeoutMs = 5000;
+  EXPECT_EQ(basic.GetText(1, 23), "200803101001^기^01");
+  EXPECT_EQ(basic.Format(1, 3).foreColor, kExamFailedColor);
+  EXPECT_EQ(script_->Messages().size(), 1);
+  EXPECT_EQ(Stored(), QStringList{"200803101001^기^01=a"});
+  // a year file that cannot be read is no row never stored
+  Setup_Ary(337) = "YES";
+  ASSERT_TRUE(Db_BackupCopy(Db_LabEtc + ".mdb", Db_LabEtc + "2007.mdb"));
+  Store("20071220", "기", 1, "old", "2007");
+  basic.SetText(1, 1, "2007-12-20");
+  basic.SetText(1, 23, "200712201001^기^01");
+  Db_MakeUnreadable(Db_LabEtc + "2007.mdb", true);
+  EXPECT_EQ(Type(basic, true, 1, 1, "2008-03-01"), ExamChange::Failed);
+  EXPECT_EQ(Stored("2008").filter("20080301").size(), 0);
+  EXPECT_EQ(basic.GetText(1, 23), "200712201001^기^01");
+}
+
+TEST_F(ExamRecords, AMeasureThatIsNoNumberIsRefusedNamingItsColumn) {
+  Setup_Ary(51) = "키";
+  Setup_Ary(52) = "체중";
+  Setup_Ary(53) = "두위";
+  Setup_Ary(55) = "혈압";
+  LabEtc_List_Load(basic, "기", "1001");
+  struct Case {
+    int col;
+    const char* text;
+    ExamChange result;
+  };
+  for (const Case& c : {Case{5, "abc", ExamChange::Refused}, Case{5, "12,5", ExamChange::Refused},
+                        Case{4, "15kg", ExamChange::Refused}, Case{5, "", ExamChange::Written},
+                        Case{5, " 45.5 ", ExamChange::Written}, Case{3, "101", ExamChange::Written},
+                        Case{4, ".5", ExamChange::Written}, Case{7, "120/80", ExamChange::Written}}) {
+    script_ = std::make_unique<Dialog_Script>();
+    EXPECT_EQ(Type(basic, true, 1, c.col, QString::fromUtf8(c.text)), c.result) << c.text;
+    if (c.result == ExamChange::Refused) {
+      ASSERT_EQ(script_->Messages().size(), 1) << c.text;
+      EXPECT_TRUE(script_->Messages()[0].contains(c.col == 5 ? QStringLiteral("두위") : QStringLiteral("체중")));
+      EXPECT_TRUE(Stored().isEmpty() || !Stored()[0].contains(QString::fromUtf8(c.text)));
+      basic.SetText(1, c.col, "");  // the user mends it
+    }
+  }
+  auto db = Database::Open(Db_LabEtc + ".mdb", Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("SELECT nm1 || '|' || nm2 || '|' || nm3 || '|' || nm5 FROM labetc").toString(),
+            "101|.5| 45.5 |120/80");  // as typed
+  // the eye grid's values are not measures of these columns: any text
+  Setup_Ary(171) = "VA";
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(Type(eye, false, 1, 3, "FC"), ExamChange::Written);
 }
 
 TEST_F(ExamRecords, EnterInAnEyeGridCompletesThePairOrSkipsToTheNextSide) {

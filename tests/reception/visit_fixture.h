@@ -13,6 +13,7 @@
 #include "core/records/person_records.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
+#include "reception/side_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/db/database.h"
@@ -110,14 +111,14 @@ class FakeForm : public PersonForm {
     calls << "M2_SbrdnType_Read:" + ymd + ":" + id;
     return m2;
   }
-  bool LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox, const QString& chartNo,
+  LabEtcWrite LabEtc_Row_Write(int grid, int row, const QString& kind, const QString& dateBox, const QString& chartNo,
                         const QString& name, const QString& rowDate, const QString& key, bool onlyIfStored) override {
     calls << QString("LabEtc_Row_Write:%1:%2:%3:%4:%5:%6:%7:%8")
                  .arg(grid)
                  .arg(row)
                  .arg(kind, dateBox, chartNo, name, rowDate, key) +
                  (onlyIfStored ? ":move" : "");
-    return labEtcWrites;
+    return labEtcWrites ? LabEtcWrite::Written : LabEtcWrite::Failed;
   }
 
   void WaitList_Notify(const QString& verb, int32_t row, const QString& t, int16_t number, int16_t flag) override {
