@@ -485,14 +485,13 @@ void PsyAidClaim_Read(FrmTbl5& w) {
     sql += QStringLiteral(" and (upper(substr(tt1, 1, 1)) = 'F' or upper(substr(tt1, 1, 3)) = 'G40'"
                           " or upper(substr(tt1, 1, 3)) = 'G41')");
   QVariantList args;
-  // the department and room lists count from "00.구분없음" as 0
-  if (w.DeptPos() > 0) {
+  if (w.DeptCode() >= 0) {
     sql += QStringLiteral(" and tn2 = ?");
-    args << w.DeptPos() - 1;
+    args << w.DeptCode();
   }
-  if (w.RoomPos() > 0) {
+  if (w.RoomCode() >= 0) {
     sql += QStringLiteral(" and tn3 = ?");
-    args << w.RoomPos() - 1;
+    args << w.RoomCode();
   }
   sql += QStringLiteral(" order by johap, jong, code");
   std::vector<PsyStatement> list;
