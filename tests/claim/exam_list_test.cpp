@@ -193,6 +193,32 @@ TEST_F(ExamListTest, WithoutEarlierRowsTheHeadDoctorIsProposed) {
   EXPECT_EQ(ExamList_ChartDays("200803"), 0);
 }
 
+// Each doctor's licence number as the doctor settings hold it: the head doctor's settings, and with
+// several doctors each doctor's own settings file.
+TEST_F(ExamListTest, LicenceNumbersComeFromTheDoctorSettings) {
+  {
+    auto db = Database::Open("c:\\qel\\setup2.mdb", Database::Create);
+    ASSERT_TRUE(db && db->ExecScript(QString::fromUtf8("create table setup (code integer, Nm text);"
+                                                       "insert into setup values (11, '박부장');"
+                                                       "insert into setup values (3, '23456');")));
+  }
+  struct Restore {
+    bool multi = Dr_Multi;
+    int16_t count = Dr_Count;
+    ~Restore() {
+      Dr_Multi = multi;
+      Dr_Count = count;
+    }
+  } restore;
+  Dr_Multi = true;
+  Dr_Count = 2;
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("김원장")), "54321");
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("박부장")), "23456");
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("최과장")), "");
+  Dr_Multi = false;
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("박부장")), "");
+}
+
 TEST_F(ExamListTest, ValidationKeepsTheDialogOpenAndStoresNothing) {
   ChartCopy("0803", {{"20080303", 1}});
   struct Case {
