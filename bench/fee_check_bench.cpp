@@ -31,7 +31,7 @@ void BM_FeeCheck066(benchmark::State& state) {
   int lookups = 0;
   for (auto _ : state) {
     FeeCheckRun run;
-    run.factor = 1.15f;
+    run.factor = Currency::FromRaw(11500);
     run.feeClass = [&](const QString& code) {
       ++lookups;
       q.Reset();

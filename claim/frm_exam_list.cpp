@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,13 +97,36 @@ bool ExamList_Read(const QString& prefix, bool oldForm, std::vector<ExamRow>* ro
   sql += QStringLiteral(" ORDER BY code");
   Query q(*db, sql);
   q.Bind(1, Db_LikeEscape(prefix) + QLatin1Char('%'));
-  while (q.Next()) rows->push_back({Trim(q.Value(0).toString()), Trim(q.Value(1).toString()), int16_t(q.Value(2).toInt())});
+  while (q.Next()) {
+    const QString name = Trim(q.Value(0).toString());
+    // the doctor settings' number wins over what an earlier confirmation stored
+    QString licence = ExamList_Licence(name);
+    if (licence.isEmpty()) licence = Trim(q.Value(1).toString());
+    rows->push_back({name, licence, int16_t(q.Value(2).toInt())});
+  }
   if (q.Error().Failed()) {
     rows->clear();
     if (message) *message = QStringLiteral("ExamList.mdb를 읽을 수 없습니다.\n\n") + q.Error().text;
     return false;
   }
   return true;
+}
+
+QString ExamList_Licence(const QString& name) {
+  const QString n = Trim(name);
+  if (n.isEmpty()) return {};
+  if (Trim(Setup_Ary(11)) == n) return Trim(Setup_Ary(3));
+  for (int i = 2; Dr_Multi && i <= Dr_Count; ++i) {
+    const QString file = QStringLiteral("c:\\qel\\setup%1.mdb").arg(i);
+    if (!File_Exists(file)) continue;
+    auto db = Database::Open(file, Database::ReadOnly);
+    if (!db) continue;
+    QString doctor, licence;
+    Query q(*db, QStringLiteral("SELECT code, Nm FROM setup WHERE code = 3 OR code = 11"));
+    while (q.Next()) (q.Value(0).toInt() == 11 ? doctor : licence) = Trim(q.Value(1).toString());
+    if (doctor == n) return licence;
+  }
+  return {};
 }
 
 int16_t ExamList_ChartDays(const QString& yyyymm) {
@@ -143,7 +167,7 @@ int32_t ExamList_Store(const QString& yyyymm, const QString& week, const std::ve
     const QString name = Trim(r.name);
     if (name.isEmpty()) continue;
     const QString key = prefix + name;
-    const QVariantList values{key, name, yyyymm, Trim(r.birth), r.days};
+    const QVariantList values{key, name, yyyymm, Trim(r.licence), r.days};
     if (!db->Exec(QStringLiteral("UPDATE list SET Key = ?, code = ?, YMD = ?, Id = ?, gb1 = ? WHERE Key = ?"),
                   QVariantList(values) << key, &e))
       return fail(e);
@@ -181,7 +205,7 @@ FrmExamList::FrmExamList(QWidget* parent) : QDialog(parent) {
   Sp_List->SetMaxCols(3);
   Sp_List->SetMaxRows(0);
   Sp_List->SetText(0, 1, QStringLiteral("성명"));
-  Sp_List->SetText(0, 2, QStringLiteral("생년월일"));
+  Sp_List->SetText(0, 2, QStringLiteral("면허번호"));
   Sp_List->SetText(0, 3, QStringLiteral("진료일수"));
   Sp_List->SetColWidth(1, 12);
   Sp_List->SetColWidth(2, 10);
@@ -279,7 +303,7 @@ void FrmExamList::Rows_Show(const std::vector<ExamRow>& rows, bool ownDays, int1
   for (int r = 1; r <= int(rows.size()); ++r) {
     const ExamRow& x = rows[size_t(r - 1)];
     Sp_List->SetText(r, 1, x.name);
-    Sp_List->SetText(r, 2, x.birth);
+    Sp_List->SetText(r, 2, x.licence);
     Sp_List->SetText(r, 3, QString::number(ownDays ? x.days : days));
   }
 }
@@ -319,9 +343,10 @@ void FrmExamList::ExamList_Load() {
   if (!rows.empty()) {
     Rows_Show(rows, false, days);
   } else {
+    // the head doctor with the licence number of the settings (never a birth date from a resident number)
     ExamRow head;
     head.name = Trim(Setup_Ary(11));
-    if (Trim(Setup_Ary(77)) == Trim(Setup_Ary(11))) head.birth = Left(Trim(Setup_Ary(78)), 6);
+    head.licence = Trim(Setup_Ary(3));
     Rows_Show({head}, false, days);
   }
   Info(QStringLiteral("※ 차트에서 가져온 진료일수입니다. 확인이 필요합니다."), int(kProposedColor));
@@ -374,11 +399,15 @@ void FrmExamList::Cmd_ExamList_Click(int index) {
     hide();
     return;
   }
+  // every named doctor goes to the claim file with a licence number and days: none is left out unseen
   QString message;
   for (int r = 1; r <= Sp_List->MaxRows(); ++r) {
-    const QString birth = Trim(Sp_List->GetText(r, 2));
-    if (birth.isEmpty()) continue;
-    if (birth.size() != 6) message = QStringLiteral("생년월일을 YYMMDD형식으로 입력해 주세요.");
+    const QString name = Trim(Sp_List->GetText(r, 1));
+    if (name.isEmpty()) continue;
+    const QString licence = Trim(Sp_List->GetText(r, 2));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+    if (licence.isEmpty()) message = name + QStringLiteral(" 선생님의 면허번호를 입력해 주세요.");
+    else if (!digits.match(licence).hasMatch()) message = QStringLiteral("면허번호는 6자리 이내의 숫자로 입력해 주세요.");
     if (Val(Trim(Sp_List->GetText(r, 3))) <= 0) message = QStringLiteral("진료일수를 정확히 입력해 주세요.");
     if (!message.isEmpty()) break;
   }

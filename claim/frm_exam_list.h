@@ -1,5 +1,5 @@
 // The doctor working-days dialog FrmExamList ("차등수가 진료일수 & 참조란 입력"): the doctors with their
-// date of birth and working days in the claim period, kept in ExamList.mdb, and the claim form's
+// licence number and working days in the claim period, kept in ExamList.mdb, and the claim form's
 // reference text. The claim-file command opens it before a diskette or EDI run.
 #pragma once
 #include <QDialog>
@@ -21,7 +21,7 @@ class SpreadView;
 
 // One doctor of a claim period.
 struct ExamRow {
-  QString name, birth;  // code, Id (YYMMDD, may be empty)
+  QString name, licence;  // code, Id (the licence number the claim file's MT008 carries)
   int16_t days = 0;     // Gb1
 };
 
@@ -34,6 +34,9 @@ bool ExamList_Create(QString* message);
 // `oldForm` only those of the older key form (no "^" as the seventh character). False with the
 // message text when the file cannot be read (rows stay empty).
 bool ExamList_Read(const QString& prefix, bool oldForm, std::vector<ExamRow>* rows, QString* message);
+// The licence number the doctor settings hold for a doctor's name (setting 11 with setting 3, and
+// with several doctors each doctor's settings file); "" when no settings name the doctor.
+QString ExamList_Licence(const QString& name);
 // The proposed working days: the distinct visit dates of insurance class 1 or 16 in the claim
 // folder's chart copy of the month (yyyymm), within Ask_PeriodFrom .. Ask_PeriodTo for a weekly
 // claim (Ask_Week other than "0"). 0 when the copy is missing or cannot be read.

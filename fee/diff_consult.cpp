@@ -68,6 +68,26 @@ bool Consults(Database& db, const QString& week, int64_t* out, DbError* err) {
   return true;
 }
 
+// The number of distinct visit days (naewon: day numbers joined by commas) of the outpatient
+// statements of week `week`.
+bool Visit_Days(Database& db, const QString& week, int* out, DbError* err) {
+  QVariantList args;
+  Query q(db, QStringLiteral("SELECT naewon FROM ask_head WHERE ") + kOutpatient + Week_Clause(db, week, &args));
+  for (int i = 0; i < args.size(); ++i) q.Bind(i + 1, args[i]);
+  QSet<int> days;
+  while (q.Next())
+    for (const QString& part : q.Value(0).toString().split(QLatin1Char(','))) {
+      const int day = static_cast<int>(Val(part));
+      if (day >= 1 && day <= 31) days.insert(day);
+    }
+  if (q.Error().Failed()) {
+    *err = q.Error();
+    return false;
+  }
+  *out = days.size();
+  return true;
+}
+
 // Sum over the outpatient statements of cho - (1 - r) x (i2 + i3), each term to whole won.
 bool Reduction(Database& db, const QString& week, double r, int64_t* out, DbError* err) {
   QVariantList args;
@@ -98,7 +118,15 @@ bool Guard_Passes(const QString& claimMonth) {
   return !(claimMonth + QStringLiteral("01") < start);
 }
 
-Spread* Cha_Grid(FeeWindow& form, int gridIndex) { return form.SpCha(gridIndex < 0 ? 0 : gridIndex); }
+// The caller's grid, made tall and wide enough for every row written: a grid the caller sized for its
+// input rows alone would drop the figures the claim header reads.
+Spread* Cha_Grid(FeeWindow& form, int gridIndex) {
+  Spread* g = form.SpCha(gridIndex < 0 ? 0 : gridIndex);
+  if (!g) return nullptr;
+  if (g->MaxRows() < ChaRow::Reduction) g->SetMaxRows(ChaRow::Reduction);
+  if (g->MaxCols() < ChaRow::Col) g->SetMaxCols(ChaRow::Col);
+  return g;
+}
 
 // Rows 3 to 8 emptied, then whether both claim databases are there.
 bool Clear_AndCheck(Spread& g, const QString& claimMonth, int16_t claimType) {
@@ -143,9 +171,11 @@ void Rip_Chadung(const QString& claimMonth, FeeWindow& form, int gridIndex, int1
   const int64_t D = static_cast<int64_t>(Int(Val(g->GetText(ChaRow::DoctorDays, ChaRow::Col))));
   DbError err;
   int64_t c1 = 0, t2 = 0, extra = 0, a = 0;
+  int G = 0;
   {
     auto db = Open_Claim(Chadung_DbPath(claimMonth, 0), &err);
     if (!db || !Consults(*db, w, &c1, &err)) return Stopped(err);
+    if (!Visit_Days(*db, w, &G, &err)) return Stopped(err);
     Query q(*db, QStringLiteral("SELECT tx2 FROM ask_head WHERE ") + kOutpatient);
     double sum = 0;
     while (q.Next()) {
@@ -171,6 +201,8 @@ void Rip_Chadung(const QString& claimMonth, FeeWindow& form, int gridIndex, int1
   Put(*g, ChaRow::PerDay, QString::number(d));
   Put(*g, ChaRow::Ratio, Num_Text(r));
   Put(*g, ChaRow::Reduction, Tens_Text(a));
+  // the doctors working on an average day of the period: doctor-days over the days with visits
+  Put(*g, ChaRow::DoctorsPerDay, Num_Text(G == 0 ? 0.0 : Round_Digits(static_cast<double>(D) / G, -3)));
 }
 
 void Rip_Chadung2(const QString& claimMonth, FeeWindow& form, int gridIndex, int16_t claimType) {

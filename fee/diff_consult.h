@@ -25,7 +25,8 @@ double Chadung_Ratio(int32_t d);
 QString Chadung_DbPath(const QString& claimMonth, int16_t claimType);
 
 // Works out the month's (from 2005-11: the claim week's) figures into SpCha(gridIndex) column 2
-// (gridIndex -1 counts as 0). week is the caller's current claim week ("0" the whole month). Does
+// (gridIndex -1 counts as 0), row 7 the doctor-days over the days with outpatient visits (two
+// decimals). week is the caller's current claim week ("0" the whole month). Does
 // nothing for hospital-type institutions, without a start date in setting 381 or before it; months
 // before 2005-11 go to Rip_Chadung2. A missing claim database clears rows 3 to 8 and ends quietly;
 // a failing read shows the data procedures' message and keeps the rows already written.

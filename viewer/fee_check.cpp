@@ -29,19 +29,22 @@ QByteArray FeeBytes(const QByteArray& line, int first, int width) {
 }
 
 double FeeValue(const QByteArray& field) { return Val(QString::fromLatin1(field)); }
+// An amount field in whole won (the file writes whole won; a real would lose won past 2^24).
+Currency FeeWon(const QByteArray& field) { return Currency::FromDouble(std::trunc(FeeValue(field))); }
 
 struct FeeStatement {
   bool open = false;
   QString serial;
   int64_t total = 0;
-  float i = 0, ii = 0;
+  Currency i, ii;
 };
 
-void FeeStatement_Finish(const FeeStatement& s, float factor, std::vector<FeeCheckRow>* rows) {
+void FeeStatement_Finish(const FeeStatement& s, Currency factor, std::vector<FeeCheckRow>* rows) {
   if (!s.open) return;
-  const float sum = s.i + Round_DigitsSng(s.ii * factor, -1);
-  const double cut = std::trunc(double(sum) / 10.0) * 10.0;
-  if (cut != double(s.total)) rows->push_back({s.serial, cut, s.total});
+  // only the surcharge is rounded (half up to a whole won); the sums stay exact
+  const Currency sum = s.i + Round_Won(s.ii * factor);
+  const int64_t cut = sum.WholeWon() / 10 * 10;
+  if (cut != s.total) rows->push_back({s.serial, cut, s.total});
 }
 
 const QString kFeeTitle = QStringLiteral("Diskette, EDI 청구 화면보기");
@@ -75,7 +78,7 @@ bool FeeCheck_Read(const QString& path, const FeeCheckRun& run, std::vector<FeeC
       const QString serial = QString::fromLatin1(FeeBytes(line, 11, 5));
       if (!cur.open || serial != cur.serial) {
         FeeStatement_Finish(cur, run.factor, rows);
-        cur = FeeStatement{true, serial, int64_t(FeeValue(FeeBytes(line, at.totalAt, 10))), 0, 0};
+        cur = FeeStatement{true, serial, FeeWon(FeeBytes(line, at.totalAt, 10)).WholeWon(), {}, {}};
       }
     } else if (kind == 'C') {
       const QByteArray item = FeeBytes(line, 17, 2), sub = FeeBytes(line, 19, 2);
@@ -83,7 +86,7 @@ bool FeeCheck_Read(const QString& path, const FeeCheckRun& run, std::vector<FeeC
       const double days = FeeValue(FeeBytes(line, 52, 3));
       if (item != "01" && item != "02" && !(item == "09" && sub == "02") && days == std::trunc(days) && run.feeClass)
         cls = run.feeClass(Trim(QString::fromLatin1(FeeBytes(line, 26, 9))));
-      const float amount = float(FeeValue(FeeBytes(line, at.amountAt, 10)));
+      const Currency amount = FeeWon(FeeBytes(line, at.amountAt, 10));
       (cls == 2 ? cur.ii : cur.i) += amount;
     }
     read += double(line.size());
@@ -95,7 +98,7 @@ bool FeeCheck_Read(const QString& path, const FeeCheckRun& run, std::vector<FeeC
   return true;
 }
 
-bool FeeCheck_Factor(const QString& insurer, const QString& mediPath, float* factor, QString* why) {
+bool FeeCheck_Factor(const QString& insurer, const QString& mediPath, Currency* factor, QString* why) {
   QString row;
   if (insurer == QStringLiteral("2.국민공단")) row = QStringLiteral("ZX40");
   else if (insurer == QStringLiteral("3.의료보호")) row = QStringLiteral("ZX48");
@@ -109,13 +112,13 @@ bool FeeCheck_Factor(const QString& insurer, const QString& mediPath, float* fac
     return false;
   }
   const QVariant p = db->Scalar(QStringLiteral("SELECT price15 FROM medi WHERE upper(trim(code)) = ? LIMIT 1"), {row});
-  *factor = p.isNull() ? 0.0f : float(1.0 + p.toDouble() / 100.0);
+  *factor = p.isNull() ? Currency() : Currency::FromWon(1) + Currency::FromDouble(p.toDouble() / 100.0);
   return true;
 }
 
 void FeeCheck_Run(frmAskEye_Bun* w) {
   QString why;
-  float factor = 0;
+  Currency factor;
   if (!FeeCheck_Factor(w->CmbEDI[2]->currentText(), FrmAbout::aboutSetupCheck(23), &factor, &why)) {
     Msg_Box(why, vbExclamation, kFeeTitle);
     return;
@@ -169,9 +172,9 @@ void FeeCheck_Run(frmAskEye_Bun* w) {
   for (int r = 0; r < int(rows.size()); ++r) {
     const FeeCheckRow& x = rows[size_t(r)];
     err->SetText(r + 1, 1, x.serial);
-    err->SetText(r + 1, 2, QString::number(qint64(x.sum)));
+    err->SetText(r + 1, 2, QString::number(x.sum));
     err->SetText(r + 1, 3, QString::number(x.total));
-    err->SetText(r + 1, 4, QString::number(qint64(x.sum) - x.total));
+    err->SetText(r + 1, 4, QString::number(x.sum - x.total));
   }
   if (!rows.empty()) err->SetActiveCell(int(rows.size()), 1);
   w->setWindowTitle(QStringLiteral("100%"));

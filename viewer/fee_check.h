@@ -4,6 +4,8 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+
+#include "core/currency.h"
 #include <functional>
 #include <vector>
 
@@ -21,12 +23,12 @@ const FeeCheckLayout& FeeCheck_Layout(const QString& ver);
 
 struct FeeCheckRow {
   QString serial;
-  double sum = 0;     // recomputed
+  int64_t sum = 0;    // recomputed, whole won
   int64_t total = 0;  // recorded
 };
 
 struct FeeCheckRun {
-  float factor = 0;  // 1 + surcharge % / 100
+  Currency factor;  // 1 + surcharge % / 100, to four decimals
   // The fee class of a code (2: under the surcharge); not found: 1.
   std::function<int(const QString& code)> feeClass;
   // The percentage read, called when it changes.
@@ -40,7 +42,7 @@ bool FeeCheck_Read(const QString& path, const FeeCheckRun& run, std::vector<FeeC
 // The surcharge factor of an insurer kind text ("2.국민공단" row zx40, "3.의료보호" row zx48) from the
 // fee database at the system path (without ".mdb"); 0 for a row not found. False, with the reason,
 // when the kind is not checked or the database cannot be opened.
-bool FeeCheck_Factor(const QString& insurer, const QString& mediPath, float* factor, QString* why);
+bool FeeCheck_Factor(const QString& insurer, const QString& mediPath, Currency* factor, QString* why);
 
 // The right button released on the EDI read button.
 void FeeCheck_Run(frmAskEye_Bun* w);

@@ -183,13 +183,27 @@ QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QS
   }
   const QString prefix =
       yyyymm + QStringLiteral("^") + Left(Trim(week).isEmpty() ? QStringLiteral("0") : Trim(week), 1);
-  Query q(*db, QStringLiteral("SELECT Id, Gb1 FROM list WHERE substr([Key], 1, ?) = ? ORDER BY code"));
+  Query q(*db, QStringLiteral("SELECT Id, Gb1, code FROM list WHERE substr([Key], 1, ?) = ? ORDER BY code"));
   q.BindAll({prefix.size(), prefix});
-  QStringList parts;
-  while (q.Next())
-    parts << Trim(q.Value(0).toString()) + QStringLiteral("%1").arg(q.Value(1).toInt(), 2, 10, QLatin1Char('0'));
+  QStringList parts, unnumbered;
+  while (q.Next()) {
+    QString licence = Trim(q.Value(0).toString());
+    // a doctor without a licence number would go to the insurer as bare days: the statement waits
+    if (licence.isEmpty()) {
+      unnumbered << Trim(q.Value(2).toString());
+      continue;
+    }
+    // the licence number fills its six places, as a number field does
+    if (licence.size() < 6 && std::all_of(licence.cbegin(), licence.cend(), [](QChar c) { return c.isDigit(); }))
+      licence = licence.rightJustified(6, QLatin1Char('0'));
+    parts << licence + QStringLiteral("%1").arg(q.Value(1).toInt(), 2, 10, QLatin1Char('0'));
+  }
   if (!q.Ok() || q.Error().Failed()) {
     Detail_ReadFailed(error, path, q.Error().text);
+    return {};
+  }
+  if (!unnumbered.isEmpty()) {
+    Detail_ReadFailed(error, path, QStringLiteral("면허번호가 없는 의사: ") + unnumbered.join(QStringLiteral(", ")));
     return {};
   }
   return parts.join(QStringLiteral("/"));

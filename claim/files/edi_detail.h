@@ -68,9 +68,10 @@ std::vector<EdiApproval> EdiDetail_ReadApprovals(const QString &path, const QStr
                                                  const std::vector<QString> &dates, QString *error = nullptr);
 
 // The doctors' days of a claim period from ExamList.mdb at path (rows whose Key begins with yyyymm,
-// "^" and the week digit, by name): each doctor's Id followed by the days Gb1 as two digits, joined
-// by "/". Empty when the file or the rows are missing; a file that is there but cannot be read gives
-// "" and *error (file and reason).
+// "^" and the week digit, by name): each doctor's licence number (Id, a shorter number filled with
+// leading zeros to six places) followed by the days Gb1 as two digits, joined by "/". Empty when the
+// file or the rows are missing; a file that is there but cannot be read, or a doctor without a licence
+// number, gives "" and *error (file and reason).
 QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QString &week,
                             QString *error = nullptr);
 

@@ -182,11 +182,11 @@ bool ClaimKinds_ReadGrid(Spread& g, const QString& dbPath, int dept, int room, c
       " sum(jang) as jp, sum(tn5) as totn, sum(cast(tx3 as real)) as jiwon from ask_head");
   QStringList where;
   QVariantList args;
-  if (dept != 0) {
+  if (dept >= 0) {
     where << QStringLiteral("tn2 = ?");
     args << dept;
   }
-  if (room != 0) {
+  if (room >= 0) {
     where << QStringLiteral("tn3 = ?");
     args << room;
   }
@@ -261,7 +261,7 @@ void ClaimKinds_Read(FrmTbl5& w, bool wholeYear) {
   if (!wholeYear) Tbl_ClaimDbPath = ClaimDb_Path(w.ClaimKind(), Tbl_ClaimMonth.left(6));
   Spread& g = *w.Sptbl[0];
   // a failed read keeps what was added before, with its totals
-  ClaimKinds_ReadGrid(g, Tbl_ClaimDbPath, w.DeptPos(), w.RoomPos(), w.WeekDigit(), w.Prgtbl);
+  ClaimKinds_ReadGrid(g, Tbl_ClaimDbPath, w.DeptCode(), w.RoomCode(), w.WeekDigit(), w.Prgtbl);
   ClaimKinds_Formulas(g);
 }
 

@@ -34,7 +34,8 @@ QString ClaimDb_Path(int kind, const QString& yyyymm);
 // totals and ratios. A database that cannot be opened or read ends it without a message: the
 // progress bar returns to 0 and the grid keeps what was added before.
 void ClaimKinds_Read(FrmTbl5& w, bool wholeYear = false);
-// The same on a grid: the conditions given (positions 0 for no filter, week the digit text).
+// The same on a grid: the conditions given (department and room as the claim run stores them, -1 for
+// no filter; week the digit text).
 bool ClaimKinds_ReadGrid(Spread& grid, const QString& dbPath, int dept, int room, const QString& week,
                          QProgressBar* bar);
 // The totals rows 13 and 14 and the ratio columns 4 and 12 to 17 from the grid's values; a ratio

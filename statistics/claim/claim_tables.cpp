@@ -98,14 +98,14 @@ std::unique_ptr<Database> Tables_Open(const QString& path, QString* err) {
   return db;
 }
 
-// The filter conditions, bound: the list positions as the statements store them.
+// The filter conditions, bound: the department and room as the claim run stores them.
 QString Tables_Filter(const ClaimFilter& f, QVariantList* args) {
   QString sql;
-  if (f.dept != 0) {
+  if (f.dept >= 0) {
     sql += QStringLiteral(" and tn2 = ?");
     *args << f.dept;
   }
-  if (f.room != 0) {
+  if (f.room >= 0) {
     sql += QStringLiteral(" and tn3 = ?");
     *args << f.room;
   }
@@ -168,7 +168,7 @@ void Tables_Message(const QString& err) {
   if (!err.isEmpty()) Msg_Box(err, vbExclamation, QStringLiteral("확인"));
 }
 
-ClaimFilter Tables_WindowFilter(const FrmTbl5& w) { return {w.DeptPos(), w.RoomPos()}; }
+ClaimFilter Tables_WindowFilter(const FrmTbl5& w) { return {w.DeptCode(), w.RoomCode()}; }
 
 }  // namespace
 

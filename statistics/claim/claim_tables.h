@@ -24,9 +24,10 @@ void ClaimTables_Layout(FrmTbl5& w);
 // kind does not apply).
 QString ClaimTables_DbPath();
 
-// The department and room filters of tabs 2, 3 and 5: list positions, 0 for none.
+// The department and room filters of tabs 2, 3 and 5: the values the claim run stores in tn2 and tn3
+// (FrmTbl5::DeptCode, RoomCode), -1 for none.
 struct ClaimFilter {
-  int dept = 0, room = 0;
+  int dept = -1, room = -1;
 };
 
 // The reads on a grid from one claim database. Each returns false, with *err naming the database,

@@ -331,6 +331,13 @@ QString FrmTbl5::WeekDigit() const {
 int FrmTbl5::ClaimKind() const { return std::max(0, SCombo1[0]->currentIndex()); }
 int FrmTbl5::DeptPos() const { return std::max(0, SCombo[0]->currentIndex()); }
 int FrmTbl5::RoomPos() const { return std::max(0, SCombo[1]->currentIndex()); }
+namespace {
+// The claim run stores the visit's gb4 and gb5: the reception's list index of the department ("01.내과"
+// 1, "55.치과" 26) and the room number. These lists put "All" before "00.구분없음", hence one less.
+int Tbl5_ItemCode(const QComboBox* list) { return list->currentIndex() <= 0 ? -1 : list->currentIndex() - 1; }
+}  // namespace
+int FrmTbl5::DeptCode() const { return Tbl5_ItemCode(SCombo[0]); }
+int FrmTbl5::RoomCode() const { return Tbl5_ItemCode(SCombo[1]); }
 bool FrmTbl5::GraphShown() const { return !Pnltbl[2]->isHidden(); }
 
 void FrmTbl5::TabTbl_Click() {

@@ -129,6 +129,10 @@ class FrmTbl5 : public QWidget {
   // The department and room lists' positions (0: "All", no filter).
   int DeptPos() const;
   int RoomPos() const;
+  // The department and room as the claim run stores them in tn2 and tn3 (the position less one:
+  // "00.구분없음" 0, "01.내과" 1, "55.치과" 26), -1 for "All": the one filter rule of every tab.
+  int DeptCode() const;
+  int RoomCode() const;
   bool GraphShown() const;
 
   // The main window whose mouse pointer an Open sets; the parent when it is not given.

@@ -47,6 +47,7 @@ struct PsyStatement {
 struct PsyContext {
   std::unique_ptr<Database> chart, ps, medi;
   QString rateDate, yyyymm;
+  QStringList refused;  // statements left out, with the file that could not be read
 };
 
 bool PsyFile_Exists(const QString& path) { return QFileInfo(Path_Local(path)).isFile(); }
@@ -121,8 +122,10 @@ struct PsyRates {
 };
 
 // Leave days of a finished range row become a "⑦" row; every finished row gets its amounts and tint.
-void PsyRange_Finish(Spread& g, int row, const PsyStatement& s, const PsyRates& r, const QString& rateDate) {
-  const int k = PsyClaim_LeaveDays(PsyCell(g, row, 10), int(PsyNum(g, row, 12)), s.code);
+// A chart month that cannot be read is left in `unreadable`; the caller then drops the statement.
+void PsyRange_Finish(Spread& g, int row, const PsyStatement& s, const PsyRates& r, const QString& rateDate,
+                     QString* unreadable) {
+  const int k = PsyClaim_LeaveDays(PsyCell(g, row, 10), int(PsyNum(g, row, 12)), s.code, unreadable);
   if (k > 0) {
     const QString symbol = PsyCell(g, row, 11);
     PsyPut(g, row, 12, QString::number(PsyNum(g, row, 12) - k));
@@ -178,28 +181,34 @@ void PsyClaim_Inpatient_Rows(Spread& g, const PsyStatement& s, PsyContext& ctx) 
   g.SetMaxRows(row);
   PsyCommon_Fill(g, row, s);
   if (q == 0) return;
+  QString unreadable;
   const QString from = PsyYmd(start);
   // a range that crosses day 180 or 360: the later class first, from the day it begins
   const auto split = [&](int bound, const QString& later, Currency laterRate, const QString& earlier, Currency earlierRate) {
     const int t = q - bound;
     if (t >= r) {
       PsyRange_Put(g, row, from, later, r, care, laterRate * int64_t(r));
-      PsyRange_Finish(g, row, s, rt, ctx.rateDate);
+      PsyRange_Finish(g, row, s, rt, ctx.rateDate, &unreadable);
       return;
     }
     PsyRange_Put(g, row, PsyYmd(end.addDays(1 - t)), later, t, care - (r - t), laterRate * int64_t(t));
-    PsyRange_Finish(g, row, s, rt, ctx.rateDate);
+    PsyRange_Finish(g, row, s, rt, ctx.rateDate, &unreadable);
     const int second = PsyRow_Copy(g);
     PsyRange_Put(g, second, from, earlier, r - t, r - t, earlierRate * int64_t(r - t));
-    PsyRange_Finish(g, second, s, rt, ctx.rateDate);
+    PsyRange_Finish(g, second, s, rt, ctx.rateDate, &unreadable);
   };
   if (q <= 180) {
     PsyRange_Put(g, row, from, QStringLiteral("①"), r, care, rt.r1 * int64_t(r));
-    PsyRange_Finish(g, row, s, rt, ctx.rateDate);
+    PsyRange_Finish(g, row, s, rt, ctx.rateDate, &unreadable);
   } else if (q <= 360) {
     split(180, QStringLiteral("②"), rt.r2, QStringLiteral("①"), rt.r1);
   } else {
     split(360, QStringLiteral("③"), rt.r3, QStringLiteral("②"), rt.r2);
+  }
+  if (!unreadable.isEmpty()) {
+    // leave days unknown: the statement would be priced at the range rate, so none of its rows stay
+    g.SetMaxRows(row - 1);
+    ctx.refused << QStringLiteral("챠트번호 %1: %2").arg(s.code, unreadable);
   }
 }
 
@@ -381,7 +390,7 @@ void PsyClaim_Layout(Spread& g, bool inpatient) {
   g.SetColWidth(13, 22);
 }
 
-int PsyClaim_LeaveDays(const QString& first, int days, const QString& chartNo) {
+int PsyClaim_LeaveDays(const QString& first, int days, const QString& chartNo, QString* unreadable) {
   const QDate from = PsyDate(first);
   if (!from.isValid() || days <= 0) return 0;
   QHash<QString, std::shared_ptr<Database>> months;
@@ -389,16 +398,28 @@ int PsyClaim_LeaveDays(const QString& first, int days, const QString& chartNo) {
   for (int i = 0; i < days; ++i) {
     const QDate day = from.addDays(i);
     const QString yymm = day.toString(QStringLiteral("yyMM"));
+    const QString path = Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb");
     if (!months.contains(yymm)) {
-      const QString path = Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb");
-      months.insert(yymm, PsyFile_Exists(path) ? std::shared_ptr<Database>(Database::Open(path, Database::ReadOnly))
-                                               : nullptr);
+      std::shared_ptr<Database> db;
+      if (PsyFile_Exists(path)) {
+        db = Database::Open(path, Database::ReadOnly);
+        if (!db) {
+          if (unreadable) *unreadable = path;
+          return -1;
+        }
+      }
+      months.insert(yymm, db);
     }
     const std::shared_ptr<Database>& db = months.value(yymm);
     if (!db) continue;
     Query q(*db, QStringLiteral("select gb3 from slip where \"Key\" = ?"));
     q.Bind(1, PsyYmd(day) + Trim(chartNo) + QStringLiteral("^01"));
-    if (q.Next() && int(Val(q.Value(0).toString())) == 22) ++n;
+    const bool found = q.Ok() && q.Next();
+    if (!q.Ok() || q.Error().Failed()) {
+      if (unreadable) *unreadable = path;
+      return -1;
+    }
+    if (found && int(Val(q.Value(0).toString())) == 22) ++n;
   }
   return n;
 }
@@ -464,14 +485,13 @@ void PsyAidClaim_Read(FrmTbl5& w) {
     sql += QStringLiteral(" and (upper(substr(tt1, 1, 1)) = 'F' or upper(substr(tt1, 1, 3)) = 'G40'"
                           " or upper(substr(tt1, 1, 3)) = 'G41')");
   QVariantList args;
-  // the department and room lists count from "00.구분없음" as 0
-  if (w.DeptPos() > 0) {
+  if (w.DeptCode() >= 0) {
     sql += QStringLiteral(" and tn2 = ?");
-    args << w.DeptPos() - 1;
+    args << w.DeptCode();
   }
-  if (w.RoomPos() > 0) {
+  if (w.RoomCode() >= 0) {
     sql += QStringLiteral(" and tn3 = ?");
-    args << w.RoomPos() - 1;
+    args << w.RoomCode();
   }
   sql += QStringLiteral(" order by johap, jong, code");
   std::vector<PsyStatement> list;
@@ -512,6 +532,10 @@ void PsyAidClaim_Read(FrmTbl5& w) {
     QCoreApplication::processEvents();
   }
   w.Prgtbl->setValue(0);
+  if (!ctx.refused.isEmpty())
+    Msg_Box(QStringLiteral("외박일수를 읽을 챠트 파일을 열 수 없어 다음 명세서를 제외했습니다.\r\n") +
+                ctx.refused.join(QStringLiteral("\r\n")),
+            vbExclamation, QStringLiteral("검색결과확인"));
 }
 
 }  // namespace qel

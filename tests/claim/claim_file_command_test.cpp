@@ -16,6 +16,7 @@
 #include "claim/ask_copy.h"
 #include "claim/claim_file_command.h"
 #include "claim/claim_run.h"
+#include "claim/files/edi_detail.h"
 #include "claim/files/edi_handover.h"
 #include "claim/files/edi_numbers.h"
 #include "claim/files/edi_write.h"
@@ -41,6 +42,7 @@
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 #include "tests/claim/claim_clinic.h"
+#include "viewer/eye_layouts.h"
 
 namespace qel::test {
 
@@ -129,7 +131,7 @@ class ClaimFileCommandTest : public ClaimClinic {
       auto& d = *static_cast<FrmExamList*>(w);
       d.Sp_List->SetMaxRows(1);
       d.Sp_List->SetText(1, 1, QString::fromUtf8("김원장"));
-      d.Sp_List->SetText(1, 2, "700101");
+      d.Sp_List->SetText(1, 2, "54321");
       d.Sp_List->SetText(1, 3, QString::number(days));
       d.Text_Refer->setPlainText(QString::fromUtf8("참조\n내용"));
       d.Cmd_ExamList[0]->click();
@@ -318,7 +320,7 @@ TEST_F(ClaimFileCommandTest, CancelledOrEmptyWorkingDaysStopTheCommand) {
   Fill(7, {"21"});
   // Saved rows give the dialog a total, but "취소" stops the command all the same.
   QString message;
-  ASSERT_GE(ExamList_Store("200805", "0", {{QString::fromUtf8("김원장"), "700101", 20}}, &message), 0)
+  ASSERT_GE(ExamList_Store("200805", "0", {{QString::fromUtf8("김원장"), "54321", 20}}, &message), 0)
       << message.toStdString();
   script_->Modal([](QWidget* w) { static_cast<FrmExamList*>(w)->Cmd_ExamList[1]->click(); });
   w_->MastCom_Click(18);
@@ -326,12 +328,12 @@ TEST_F(ClaimFileCommandTest, CancelledOrEmptyWorkingDaysStopTheCommand) {
   EXPECT_EQ(w_->Exam_TotalDays, 20);
   EXPECT_TRUE(script_->Messages().isEmpty());
   EXPECT_FALSE(File_Exists(kWork + "\\ask0805.mdb"));
-  // A confirmed row without a birth date is not checked: no days, the warning, and no run.
+  // A confirmed list of no named doctor: no days, the warning, and no run.
   script_ = std::make_unique<Dialog_Script>();
   script_->Modal([](QWidget* w) {
     auto& d = *static_cast<FrmExamList*>(w);
     d.Sp_List->SetMaxRows(1);
-    d.Sp_List->SetText(1, 1, QString::fromUtf8("김원장"));
+    d.Sp_List->SetText(1, 1, "");
     d.Sp_List->SetText(1, 2, "");
     d.Sp_List->SetText(1, 3, "0");
     d.Cmd_ExamList[0]->click();
@@ -439,6 +441,64 @@ TEST_F(ClaimFileCommandTest, EdiTabMakesListsAndHandsOverAClaimFileEndToEnd) {
   QFile medlog(Path_Local(Setup_Ary(268) + "\\medlog.enc"));
   ASSERT_TRUE(medlog.open(QIODevice::ReadOnly));
   EXPECT_EQ(Cp949_Decode(medlog.readAll()), QString::fromUtf8("12345678\r\nNULL\r\n2008년05월 보험외래 일반청구\r\n"));
+}
+
+// One doctor on one day: the dialog proposes the head doctor with the licence number of the settings,
+// the EDI file's MT008 carries that number (never a birth date) with the days, and the viewer's header
+// card shows the working days and the doctors of the month.
+TEST_F(ClaimFileCommandTest, EdiFileCarriesTheDoctorsLicenceAndDaysToTheViewer) {
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\CH0805.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("insert into slip (key,code,ymd,no,gb1,gb2,gb3,gb4,gb5,gb6,johap_bun,johap,jumin,nm,yulyek,"
+                         "tot,bu,cho,code1,dos1,day1) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                         {"20080502A1^01", "A1", "20080502", "01", 1, 0, 0, 1, 0, 0, 3, "J1", "8001011234567",
+                          QString::fromUtf8("환자A1"), 1, 14460, 4300, 10160, "AA254", 1, 1}));
+    ASSERT_TRUE(db->Exec("insert into disday (key,code,ymd,code1) values (?,?,?,?)", {"A1^01^20080502", "A1", "20080502", "J00"}));
+  }
+  Load();
+  // the statements' notes as the claim program gathers them
+  struct Joined {
+    ~Joined() {
+      EdiDetail_Hook = nullptr;
+      EdiDetail_Input = nullptr;
+    }
+  } joined;
+  EdiDetail_Join();
+  ASSERT_EQ(Setup_Ary(3), "54321");
+  ASSERT_EQ(Setup_Ary(11), QString::fromUtf8("김원장"));
+  QDir().mkpath(Path_Local(Setup_Ary(42)));
+  Choose(3, 2008, 5, 4);
+  w_->AskCom_Click(16);  // Open
+  ASSERT_GT(w_->ChoSpread(7)->MaxRows(), 0) << script_->Messages().join('|').toStdString();
+  script_ = std::make_unique<Dialog_Script>();
+  QString proposed;
+  script_->Modal([&proposed](QWidget* win) {
+    auto& d = *static_cast<FrmExamList*>(win);
+    proposed = d.Sp_List->GetText(0, 2) + "|" + d.Sp_List->GetText(1, 1) + "|" + d.Sp_List->GetText(1, 2);
+    d.Sp_List->SetText(1, 3, "1");
+    d.Cmd_ExamList[0]->click();
+  });
+  script_->Input("12");
+  QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "일반청구"
+  EXPECT_EQ(proposed, QString::fromUtf8("면허번호|김원장|54321"));
+  ASSERT_TRUE(Message().startsWith(QString::fromUtf8("완료!"))) << script_->Messages().join('|').toStdString();
+
+  QFile f(Path_Local(Setup_Ary(42) + "\\080500012.B02"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_GT(lines.size(), 1);
+  Spread card;
+  EdiHead_Design(card, EdiHeadForm::F066);
+  EdiHead_Show(card, EdiHeadForm::F066, Cp949_Decode(lines[0]));
+  EXPECT_EQ(card.GetText(10, 3), QString::fromUtf8("진료일수"));
+  EXPECT_EQ(card.GetText(10, 4), "0001.00");
+  EXPECT_EQ(card.GetText(11, 3), QString::fromUtf8("의사수"));
+  EXPECT_EQ(card.GetText(11, 4), "01.00");
+  QStringList mt008;
+  for (const QByteArray& line : lines)
+    if (line.contains("MT008")) mt008 << Cp949_Decode(line.mid(line.indexOf("MT008") + 5)).trimmed();
+  EXPECT_EQ(mt008, QStringList({"05432101"}));
 }
 
 // An additional claim of a patient already claimed in the month: the written general record claims the

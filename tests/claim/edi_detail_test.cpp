@@ -481,14 +481,21 @@ TEST(EdiDetailRead, DoctorDaysOfTheClaimPeriod) {
     ASSERT_TRUE(db);
     ASSERT_TRUE(
         db->ExecScript("create table list ([Key] text, code text, Ymd text, Id text, Gb1 integer);"
-                       "insert into list values ('202401^0나의사', '나의사', '202401', '700202', 20);"
-                       "insert into list values ('202401^0가의사', '가의사', '202401', '650101', 5);"
+                       "insert into list values ('202401^0나의사', '나의사', '202401', '123456', 20);"
+                       "insert into list values ('202401^0가의사', '가의사', '202401', '54321', 5);"
                        "insert into list values ('202401^1다의사', '다의사', '202401', '800303', 3);"
-                       "insert into list values ('202312^0가의사', '가의사', '202312', '650101', 9);"));
+                       "insert into list values ('202312^0가의사', '가의사', '202312', '54321', 9);"
+                       "insert into list values ('202403^0가의사', '가의사', '202403', '54321', 5);"
+                       "insert into list values ('202403^0라의사', '라의사', '202403', ' ', 7);"));
   }
-  EXPECT_EQ(ExamList_DoctorText(path, "202401", "0"), "65010105/70020220");
+  // each licence number in its six places, then the days
+  EXPECT_EQ(ExamList_DoctorText(path, "202401", "0"), "05432105/12345620");
   EXPECT_EQ(ExamList_DoctorText(path, "202401", "1"), "80030303");
   EXPECT_EQ(ExamList_DoctorText(path, "202402", "0"), "");
+  // a doctor without a licence number is not left out unseen: the statement waits, the doctor named
+  QString unnumbered;
+  EXPECT_EQ(ExamList_DoctorText(path, "202403", "0", &unnumbered), "");
+  EXPECT_TRUE(unnumbered.contains("ExamList.mdb") && unnumbered.contains("라의사")) << unnumbered.toStdString();
   // held past the wait, then damaged: no days, and the reason for the run's list
   Db_BusyTimeoutMs = 100;
   for (const bool damaged : {false, true}) {

@@ -114,7 +114,9 @@ TEST_F(ExamListTest, SavedRowsOfThePeriodAreShownInBlueWithTheirTotal) {
   QString title, info;
   QColor color;
   auto d = Show("2008", "03", [&](FrmExamList& dlg) {
-    EXPECT_EQ(Grid(dlg), QStringList({QString::fromUtf8("김원장|700101|20"), QString::fromUtf8("박부장||8")}));
+    // the head doctor's number from the settings, over what an earlier program stored (a birth date)
+    EXPECT_EQ(Grid(dlg), QStringList({QString::fromUtf8("김원장|54321|20"), QString::fromUtf8("박부장||8")}));
+    EXPECT_EQ(dlg.Sp_List->GetText(0, 2), QString::fromUtf8("면허번호"));
     title = dlg.Panel_Title[0]->text();
     info = dlg.Label_Info[9]->text();
     color = dlg.Label_Info[9]->palette().color(QPalette::WindowText);
@@ -132,20 +134,20 @@ TEST_F(ExamListTest, ProposalsComeFromThePreviousPeriodWithTheChartDays) {
   ChartCopy("0901", {{"20090105", 1}, {"20090105", 16}, {"20090106", 16}, {"20090107", 2}, {"20090112", 1}});
   ChartCopy("0803", {{"20080303", 1}, {"20080304", 1}, {"20080311", 1}});
   Stored("200812^0김원장", QString::fromUtf8("김원장"), "700101", 21);
-  Stored("200812^0박부장", QString::fromUtf8("박부장"), "650505", 10);
+  Stored("200812^0박부장", QString::fromUtf8("박부장"), "23456", 10);
   Stored("200802^2정주간", QString::fromUtf8("정주간"), "", 4);       // week 2 of February
-  Stored("200802조옛날", QString::fromUtf8("조옛날"), "550101", 15);   // the older key form
+  Stored("200802조옛날", QString::fromUtf8("조옛날"), "11111", 15);    // the older key form
   struct Case {
     const char *yy, *mm, *week, *from, *to;
     QStringList grid;
   } cases[] = {
       // January proposes the doctors of December of the year before, each with the chart's days.
-      {"2009", "01", "0", "", "", {QString::fromUtf8("김원장|700101|3"), QString::fromUtf8("박부장|650505|3")}},
+      {"2009", "01", "0", "", "", {QString::fromUtf8("김원장|54321|3"), QString::fromUtf8("박부장|23456|3")}},
       // Week 1 of March 2008 looks for the last claim week of February (week 5, nobody stored there),
       // then for the older rows of February; the chart's days of the week (1 and 2 March: none).
-      {"2008", "03", "1", "20080301", "20080302", {QString::fromUtf8("조옛날|550101|0")}},
+      {"2008", "03", "1", "20080301", "20080302", {QString::fromUtf8("조옛날|11111|0")}},
       // A whole month without a previous period of the new form falls back to the older keys.
-      {"2008", "03", "0", "", "", {QString::fromUtf8("조옛날|550101|3")}},
+      {"2008", "03", "0", "", "", {QString::fromUtf8("조옛날|11111|3")}},
   };
   for (const Case& c : cases) {
     Period(QString(c.yy) + c.mm, c.week, QString(c.from), QString(c.to));
@@ -174,28 +176,62 @@ TEST_F(ExamListTest, ProposalsComeFromThePreviousPeriodWithTheChartDays) {
 
 TEST_F(ExamListTest, WithoutEarlierRowsTheHeadDoctorIsProposed) {
   ChartCopy("0803", {{"20080303", 1}, {"20080304", 16}});
+  // The licence number of the settings; the claim writer's resident number (a birth date) never.
   for (bool writerIsHead : {false, true}) {
     Setup_Ary(77) = writerIsHead ? Setup_Ary(11) : QString::fromUtf8("이청구");
     QStringList grid;
     Show("2008", "03", [&](FrmExamList& dlg) { grid = Grid(dlg); });
-    // The date of birth of the claim writer's number only when the writer is the head doctor.
-    EXPECT_EQ(grid, QStringList({QString::fromUtf8("김원장|") + (writerIsHead ? "700101" : "") + "|2"}));
+    EXPECT_EQ(grid, QStringList({QString::fromUtf8("김원장|54321|2")}));
   }
+  // Settings without the number: the cell waits for it to be typed.
+  Setup_Ary(3) = "";
+  QStringList grid;
+  Show("2008", "03", [&](FrmExamList& dlg) { grid = Grid(dlg); });
+  EXPECT_EQ(grid, QStringList({QString::fromUtf8("김원장||2")}));
   // No chart copy of the month: no days are proposed.
   QFile::remove(Path_Local(kCopyFolder + "\\ch0803.mdb"));
   EXPECT_EQ(ExamList_ChartDays("200803"), 0);
 }
 
+// Each doctor's licence number as the doctor settings hold it: the head doctor's settings, and with
+// several doctors each doctor's own settings file.
+TEST_F(ExamListTest, LicenceNumbersComeFromTheDoctorSettings) {
+  {
+    auto db = Database::Open("c:\\qel\\setup2.mdb", Database::Create);
+    ASSERT_TRUE(db && db->ExecScript(QString::fromUtf8("create table setup (code integer, Nm text);"
+                                                       "insert into setup values (11, '박부장');"
+                                                       "insert into setup values (3, '23456');")));
+  }
+  struct Restore {
+    bool multi = Dr_Multi;
+    int16_t count = Dr_Count;
+    ~Restore() {
+      Dr_Multi = multi;
+      Dr_Count = count;
+    }
+  } restore;
+  Dr_Multi = true;
+  Dr_Count = 2;
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("김원장")), "54321");
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("박부장")), "23456");
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("최과장")), "");
+  Dr_Multi = false;
+  EXPECT_EQ(ExamList_Licence(QString::fromUtf8("박부장")), "");
+}
+
 TEST_F(ExamListTest, ValidationKeepsTheDialogOpenAndStoresNothing) {
   ChartCopy("0803", {{"20080303", 1}});
   struct Case {
-    QStringList rows;  // name|birth|days
+    QStringList rows;  // name|licence|days
     QString message;
   } cases[] = {
-      {{QString::fromUtf8("김원장|7001|20")}, QString::fromUtf8("생년월일을 YYMMDD형식으로 입력해 주세요.")},
-      {{QString::fromUtf8("김원장|700101|0")}, QString::fromUtf8("진료일수를 정확히 입력해 주세요.")},
-      {{QString::fromUtf8("김원장|7001|-1")}, QString::fromUtf8("진료일수를 정확히 입력해 주세요.")},  // the days win
-      {{QString::fromUtf8("김원장||0"), QString::fromUtf8("박부장|65|3")}, QString::fromUtf8("생년월일을 YYMMDD형식으로 입력해 주세요.")},
+      {{QString::fromUtf8("김원장||20")}, QString::fromUtf8("김원장 선생님의 면허번호를 입력해 주세요.")},
+      {{QString::fromUtf8("김원장|5432a|20")}, QString::fromUtf8("면허번호는 6자리 이내의 숫자로 입력해 주세요.")},
+      {{QString::fromUtf8("김원장|1234567|20")}, QString::fromUtf8("면허번호는 6자리 이내의 숫자로 입력해 주세요.")},
+      {{QString::fromUtf8("김원장|54321|0")}, QString::fromUtf8("진료일수를 정확히 입력해 주세요.")},
+      {{QString::fromUtf8("김원장||-1")}, QString::fromUtf8("진료일수를 정확히 입력해 주세요.")},  // the days win
+      // every named doctor is checked, not only those with a number
+      {{QString::fromUtf8("김원장|54321|3"), QString::fromUtf8("박부장||3")}, QString::fromUtf8("박부장 선생님의 면허번호를 입력해 주세요.")},
   };
   for (const Case& c : cases) {
     bool open = false;
@@ -221,30 +257,30 @@ TEST_F(ExamListTest, ConfirmReplacesThePeriodsRowsAndGivesTheTotalAndReference) 
   Stored("200802^0김원장", QString::fromUtf8("김원장"), "700101", 19);
   auto first = Show("2008", "03", [&](FrmExamList& dlg) {
     dlg.Sp_List->SetMaxRows(3);
-    const char* rows[3][3] = {{"김원장", "700101", "20"}, {"", "", "9"}, {"박부장", "", "0"}};
+    const char* rows[3][3] = {{"김원장", "54321", "20"}, {"", "", "9"}, {"박부장", "23456", "4"}};
     for (int r = 1; r <= 3; ++r)
       for (int c = 1; c <= 3; ++c) dlg.Sp_List->SetText(r, c, QString::fromUtf8(rows[r - 1][c - 1]));
     dlg.Text_Refer->setPlainText(QString::fromUtf8("야간 진료\r\n토요일 휴진\n 끝 "));
     dlg.Cmd_ExamList[0]->click();
   });
   EXPECT_TRUE(first->Confirmed);
-  // The row without a name is not stored and not counted; a row without a birth date is saved as typed.
-  EXPECT_EQ(first->TotalDays, 20);
+  // The row without a name is not stored and not counted.
+  EXPECT_EQ(first->TotalDays, 24);
   EXPECT_EQ(first->AskRefer, QString::fromUtf8("야간 진료 토요일 휴진  끝"));
-  EXPECT_EQ(Rows("200803"), QStringList({QString::fromUtf8("200803^0김원장|700101|20"), QString::fromUtf8("200803^0박부장||0")}));
+  EXPECT_EQ(Rows("200803"), QStringList({QString::fromUtf8("200803^0김원장|54321|20"), QString::fromUtf8("200803^0박부장|23456|4")}));
 
   // The second confirmation of the period leaves only its own rows; other periods stay.
   auto second = Show("2008", "03", [&](FrmExamList& dlg) {
-    EXPECT_EQ(dlg.TotalDays, 20);
+    EXPECT_EQ(dlg.TotalDays, 24);
     dlg.Sp_List->SetMaxRows(1);
     dlg.Sp_List->SetText(1, 1, QString::fromUtf8("최과장"));
-    dlg.Sp_List->SetText(1, 2, "");
+    dlg.Sp_List->SetText(1, 2, "34567");
     dlg.Sp_List->SetText(1, 3, "12");
     dlg.Cmd_ExamList[0]->click();
   });
   EXPECT_EQ(second->TotalDays, 12);
   EXPECT_EQ(second->AskRefer, "");
-  EXPECT_EQ(Rows("200803"), QStringList({QString::fromUtf8("200803^0최과장||12")}));
+  EXPECT_EQ(Rows("200803"), QStringList({QString::fromUtf8("200803^0최과장|34567|12")}));
   EXPECT_EQ(Rows("200802"), QStringList({QString::fromUtf8("200802^0김원장|700101|19")}));
 }
 

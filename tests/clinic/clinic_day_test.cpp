@@ -430,7 +430,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
         auto& d = *static_cast<FrmExamList*>(win);
         SpreadView* v = d.Sp_ListView;
         if (d.Sp_List->MaxRows() < 1) d.Sp_List->SetMaxRows(1);
-        for (const auto& [col, text] : std::vector<std::pair<int, QString>>{{1, "김원장"}, {2, "700101"}, {3, "17"}}) {
+        for (const auto& [col, text] : std::vector<std::pair<int, QString>>{{1, "김원장"}, {2, "54321"}, {3, "17"}}) {
           QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(1, col).center());
           QCoreApplication::processEvents();
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);

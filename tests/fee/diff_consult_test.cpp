@@ -100,19 +100,20 @@ class Chadung : public ::testing::Test {
 };
 
 // 1,600 consultations over 20 doctor-days: d = 80, r = 0.99375; each statement adds
-// cho - 0.00625 x (i2 + i3) to whole won; other kinds and other weeks count nowhere.
+// cho - 0.00625 x (i2 + i3) to whole won; other kinds and other weeks count nowhere. The 20 doctor-days
+// over the 8 days with outpatient visits: 2.5 doctors on an average day.
 TEST_F(Chadung, MonthOfEightyPerDoctorDay) {
   const QString ask = MakeDb("202611", 0);
-  Add(ask, {1, 600, 400, 1000000, 500000, 1234567});  // 1234567 - 9375
-  Add(ask, {16, 500, 100, 333333, 0, 100005});        // 100005 - 2083.33125 -> 97922
-  Add(ask, {2, 999, 0, 900000, 0, 5000000});          // not an outpatient kind
-  Add(ask, {1, 777, 0, 900000, 0, 5000000, 1});       // week 1
+  Add(ask, {1, 600, 400, 1000000, 500000, 1234567, 0, " ", "3,4,5"});            // 1234567 - 9375
+  Add(ask, {16, 500, 100, 333333, 0, 100005, 0, " ", "5,6,7,8,9,10"});          // 100005 - 2083.33125 -> 97922
+  Add(ask, {2, 999, 0, 900000, 0, 5000000, 0, " ", "11,12"});                   // not an outpatient kind
+  Add(ask, {1, 777, 0, 900000, 0, 5000000, 1, " ", "13"});                      // week 1
   Grid().SetText(1, 2, QStringLiteral("20"));
   Fill(QStringLiteral("x"));
 
   Rip_Chadung(QStringLiteral("202611"), win_, 0, 0);
 
-  EXPECT_EQ(Rows(), QStringList({"x", "20", "1600", "80", "0.99375", "", "1323110"}));
+  EXPECT_EQ(Rows(), QStringList({"x", "20", "1600", "80", "0.99375", "2.5", "1323110"}));
   EXPECT_TRUE(script_->Shown().empty());
 }
 
@@ -124,17 +125,17 @@ TEST_F(Chadung, WeekAndBoundaries) {
 
   // 1,500 over 20: d = 75 gives r = 1 and A is the sum of cho
   Rip_Chadung(QStringLiteral("202611"), win_, -1, 0);
-  EXPECT_EQ(Rows().mid(1), QStringList({"20", "1500", "75", "1", "", "12340"}));
+  EXPECT_EQ(Rows().mid(1), QStringList({"20", "1500", "75", "1", "0", "12340"}));  // no visit days recorded
 
   // the claim week counts only its own statements
   Grid().SetText(1, 2, QStringLiteral("3"));
   Rip_Chadung(QStringLiteral("202611"), win_, 0, 0, QStringLiteral("2"));
-  EXPECT_EQ(Rows().mid(1), QStringList({"3", "9", "3", "1", "", "50000"}));
+  EXPECT_EQ(Rows().mid(1), QStringList({"3", "9", "3", "1", "0", "50000"}));
 
   // no doctor-days: d = 0 and r = 1
   Grid().SetText(1, 2, QString());
   Rip_Chadung(QStringLiteral("202611"), win_, 0, 0);
-  EXPECT_EQ(Rows().mid(1), QStringList({"0", "1500", "0", "1", "", "12340"}));
+  EXPECT_EQ(Rows().mid(1), QStringList({"0", "1500", "0", "1", "0", "12340"}));
 }
 
 // A claim database as the claim program makes it, without the week column: the month's claim is
@@ -150,10 +151,10 @@ TEST_F(Chadung, ClaimDatabaseWithoutTheWeekColumn) {
                                      {"i3", 0}, {"Cho", 12345}});
   Grid().SetText(1, 2, QStringLiteral("20"));
   Rip_Chadung(QStringLiteral("202611"), win_, 0, 0);
-  EXPECT_EQ(Rows().mid(1), QStringList({"20", "1500", "75", "1", "", "12340"}));
+  EXPECT_EQ(Rows().mid(1), QStringList({"20", "1500", "75", "1", "0", "12340"}));
   EXPECT_TRUE(script_->Shown().empty());
   Rip_Chadung(QStringLiteral("202611"), win_, 0, 0, QStringLiteral("2"));
-  EXPECT_EQ(Rows().mid(1), QStringList({"20", "0", "0", "1", "", "0"}));
+  EXPECT_EQ(Rows().mid(1), QStringList({"20", "0", "0", "1", "0", "0"}));
   EXPECT_TRUE(script_->Shown().empty());
 }
 
@@ -170,7 +171,7 @@ TEST_F(Chadung, DeductionAndOmittedClaim) {
   Rip_Chadung(QStringLiteral("202611"), win_, 0, 3);
 
   // C = 2000 - 150 + 150 = 2000, d = 100, r = 0.975; A = 20000 - 0.025 x 10000
-  EXPECT_EQ(Rows().mid(1), QStringList({"20", "2000", "100", "0.975", "", "19750"}));
+  EXPECT_EQ(Rows().mid(1), QStringList({"20", "2000", "100", "0.975", "0", "19750"}));
 }
 
 TEST_F(Chadung, CasesThatLeaveTheGridAlone) {

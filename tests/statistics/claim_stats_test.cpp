@@ -304,7 +304,7 @@ TEST_F(ClaimStats, KindGridSumsAveragesAndShares) {
   EXPECT_EQ(g.GetText(1, 1), "연합회");
   EXPECT_EQ(g.GetText(14, 2), "입  원");
 
-  // a second Open starts afresh; the department filter compares tn2 with the list position
+  // a second Open starts afresh; "01.내과" takes the statements the claim run stored with tn2 1
   w.Cmdmain_Click(4);
   EXPECT_EQ(V(g, 3, 3), 3);
   w.SCombo[0]->setCurrentIndex(2);
@@ -314,17 +314,19 @@ TEST_F(ClaimStats, KindGridSumsAveragesAndShares) {
 
 TEST_F(ClaimStats, KindGridFiltersDepartmentRoomAndWeek) {
   const QString db = MakeDb("C:\\QEL\\DB\\ASKRE2612.mdb");
-  Add(db, {.bun = 21, .tot = 1000, .tn2 = 2, .tn3 = 3, .ju = 0});
-  Add(db, {.bun = 21, .tot = 2000, .tn2 = 2, .tn3 = 2, .ju = 0});
-  Add(db, {.bun = 21, .tot = 4000, .tn2 = 1, .tn3 = 3, .ju = 0});
-  Add(db, {.bun = 21, .tot = 8000, .tn2 = 2, .tn3 = 3, .ju = 1});
+  // tn2 and tn3 as the claim run stores them: the department ("01.내과" 1) and room ("02.제2진료실" 2)
+  Add(db, {.bun = 21, .tot = 1000, .tn2 = 1, .tn3 = 2, .ju = 0});
+  Add(db, {.bun = 21, .tot = 2000, .tn2 = 1, .tn3 = 1, .ju = 0});
+  Add(db, {.bun = 21, .tot = 4000, .tn2 = 0, .tn3 = 2, .ju = 0});
+  Add(db, {.bun = 21, .tot = 8000, .tn2 = 1, .tn3 = 2, .ju = 1});
   FrmTbl5& w = Window();
   ChooseMonth(w, "2026", "12");
   w.SCombo1[0]->setCurrentIndex(1);  // 01.보완청구
   struct Case {
     int dept, room, week;
     double tot;
-  } cases[] = {{0, 0, 0, 7000}, {2, 0, 0, 3000}, {0, 3, 0, 5000}, {2, 3, 0, 1000}, {2, 3, 1, 8000}, {0, 0, 2, 0}};
+  } cases[] = {{0, 0, 0, 7000}, {2, 0, 0, 3000}, {1, 0, 0, 4000}, {0, 3, 0, 5000},
+               {2, 3, 0, 1000}, {2, 3, 1, 8000}, {0, 0, 2, 0}};
   for (const Case& c : cases) {
     w.SCombo[0]->setCurrentIndex(c.dept);
     w.SCombo[1]->setCurrentIndex(c.room);

@@ -168,10 +168,11 @@ TEST_F(ClaimTables, RatioTabAddsKindsIntoRowsWithFormulas) {
 
 TEST_F(ClaimTables, InsurerTabFollowsTheDepartmentInEveryColumn) {
   const QString db = MonthDb();
-  Add(db, {"1", "T01", 11, 1, 1000, 0, 2, "", 800, 200, 0, 0, 3});
-  Add(db, {"1", "T01", 11, 1, 500, 0, 2, "", 400, 100, 0, 0, 1});
-  Add(db, {"2", "T01", 11, 1, 300, 0, 3});
-  Add(db, {"3", "T02", 21, 1, 900, 0, 3});
+  // tn2 as the claim run stores it: the visit's department, "01.내과" 1, "02.신경과" 2
+  Add(db, {"1", "T01", 11, 1, 1000, 0, 1, "", 800, 200, 0, 0, 3});
+  Add(db, {"1", "T01", 11, 1, 500, 0, 1, "", 400, 100, 0, 0, 1});
+  Add(db, {"2", "T01", 11, 1, 300, 0, 2});
+  Add(db, {"3", "T02", 21, 1, 900, 0, 2});
   Spread& all = Open(2);
   ASSERT_EQ(all.MaxRows(), 3);
   EXPECT_EQ(all.GetText(1, 1), "T01");
@@ -188,7 +189,7 @@ TEST_F(ClaimTables, InsurerTabFollowsTheDepartmentInEveryColumn) {
   EXPECT_EQ(ClaimFormula(all, 3, 7), "h#/e#");
   EXPECT_EQ(all.Format(3, 11).backColor, Rgb(240, 240, 255));
 
-  // "01.내과" is position 2: only those statements and their patients
+  // "01.내과" (position 2 of the list, stored as 1): only those statements and their patients
   Spread& dept = Open(2, "12월", 2);
   ASSERT_EQ(dept.MaxRows(), 2);
   EXPECT_EQ(dept.GetText(1, 1), "T01");
@@ -208,11 +209,11 @@ TEST_F(ClaimTables, InsurerTabFollowsTheDepartmentInEveryColumn) {
 
 TEST_F(ClaimTables, MedAidTabKeepsFourRowsPerInsurerAndGrandTotals) {
   const QString db = MonthDb();
-  Add(db, {"7", "M01", 32, 1, 1000, 2, 2, "", 900, 100, 0, 4});
-  Add(db, {"8", "M01", 33, 1, 2000, 2, 3, "", 1800, 200, 0, 5});
-  Add(db, {"7", "M01", 21, 1, 50, 2, 3});            // not medical aid: only 실인원 sees it
-  Add(db, {"9", "M02", 32, 1, 400, 1, 2, "", 400, 0, 0, 1});
-  Add(db, {"9", "M02", 32, 1, 100, 3, 2});           // an aid kind without a row: left out
+  Add(db, {"7", "M01", 32, 1, 1000, 2, 1, "", 900, 100, 0, 4});
+  Add(db, {"8", "M01", 33, 1, 2000, 2, 2, "", 1800, 200, 0, 5});
+  Add(db, {"7", "M01", 21, 1, 50, 2, 2});            // not medical aid: only 실인원 sees it
+  Add(db, {"9", "M02", 32, 1, 400, 1, 1, "", 400, 0, 0, 1});
+  Add(db, {"9", "M02", 32, 1, 100, 3, 1});           // an aid kind without a row: left out
   Spread& g = Open(3);
   ASSERT_EQ(g.MaxRows(), 12);
   EXPECT_EQ(g.GetText(1, 1), "M01");

@@ -298,6 +298,25 @@ TEST_F(PsyClaim, LeaveDaysMakeASevenRowAndTheRangeRowKeepsItsOwnAmounts) {
   EXPECT_EQ(PsyClaim_LeaveDays("20080101", 3, "100"), 0);  // no chart of January
 }
 
+TEST_F(PsyClaim, AChartMonthThatWillNotOpenRefusesTheStatementNamingTheFile) {
+  // the February chart is there but is no database: its leave days are unknown, not 0
+  Add({.code = "100", .naewon = "20080228-20080305", .tuyak = "1,1,1,1,1"});
+  Add({.code = "200", .naewon = "20080301-20080331"});
+  root_->WriteFile(kChart02, QByteArray(4096, 'x'));
+  Page(kChart, "20080303100^01", 0, 22);
+  QString unreadable;
+  EXPECT_EQ(PsyClaim_LeaveDays("20080228", 3, "100", &unreadable), -1);
+  EXPECT_EQ(unreadable, "C:\\QEL\\DB\\CH0802.mdb");
+  Read(true);
+  ASSERT_EQ(G().MaxRows(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(T(1, 11), "①");
+  EXPECT_EQ(T(1, 12), "31");  // statement 200 alone, priced in full
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_EQ(script_->Messages()[0],
+            "외박일수를 읽을 챠트 파일을 열 수 없어 다음 명세서를 제외했습니다.\r\n"
+            "챠트번호 100: C:\\QEL\\DB\\CH0802.mdb");
+}
+
 TEST_F(PsyClaim, RowAmountsByKindWithTheExtraDays) {
   Spread g(1, 18);
   struct Case {

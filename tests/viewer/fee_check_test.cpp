@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <memory>
+#include <tuple>
 
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
@@ -58,7 +59,11 @@ const std::vector<FeeStmt> kStatements = {
     {26000, {{"01", "01", "ACT01", "001", 20000}, {"02", "01", "ACT01", "001", 1000}, {"09", "02", "ACT01", "001", 4000},
              {"09", "01", "ACT01", "1.5", 1000}}},
     {3000000000, {{"03", "01", "DRUG1", "001", 3000000000}}},  // a recorded total past 32 bits
-    {0, {{"03", "01", "ACT01", "001", 100}}},                   // the last statement is compared too
+    // above 2^24 won every won counts: the sums stay whole, only the surcharge is rounded
+    {23000010, {{"03", "01", "ACT01", "001", 20000001}, {"03", "01", "DRUG1", "001", 9}}},
+    {23000000, {{"03", "01", "ACT01", "001", 20000001}, {"03", "01", "DRUG1", "001", 9}}},
+    {20000010, {{"03", "01", "DRUG1", "001", 16777217}, {"03", "01", "DRUG1", "001", 3222793}}},
+    {0, {{"03", "01", "ACT01", "001", 100}}},  // the last statement is compared too
 };
 
 TEST(FeeCheck, EveryVersionAtItsOwnPositions) {
@@ -66,21 +71,20 @@ TEST(FeeCheck, EveryVersionAtItsOwnPositions) {
   for (const char* ver : {"066", "065", "064", "062", "060"}) {
     root.WriteFile("C:\\EDI\\fee.B02", Fee_File(QString::fromLatin1(ver), kStatements));
     FeeCheckRun run;
-    run.factor = 1.15f;
+    run.factor = Currency::FromRaw(11500);
     run.feeClass = [](const QString& code) { return code == QLatin1String("ACT01") ? 2 : 1; };
     QList<int> percents;
     run.progress = [&](int p) { percents << p; };
     std::vector<FeeCheckRow> rows;
     ASSERT_TRUE(FeeCheck_Read("C:\\EDI\\fee.B02", run, &rows)) << ver;
-    ASSERT_EQ(rows.size(), 3u) << ver;
-    EXPECT_EQ(rows[0].serial, "00002");
-    EXPECT_EQ(rows[0].sum, 33000);
-    EXPECT_EQ(rows[0].total, 32990);
-    EXPECT_EQ(rows[1].serial, "00003");
-    EXPECT_EQ(rows[1].sum, 15190);
-    EXPECT_EQ(rows[2].serial, "00006");
-    EXPECT_EQ(rows[2].sum, 110);
-    EXPECT_EQ(rows[2].total, 0);
+    const std::vector<std::tuple<QString, int64_t, int64_t>> want = {
+        {"00002", 33000, 32990}, {"00003", 15190, 15197}, {"00007", 23000010, 23000000}, {"00009", 110, 0}};
+    ASSERT_EQ(rows.size(), want.size()) << ver;
+    for (size_t k = 0; k < want.size(); ++k) {
+      EXPECT_EQ(rows[k].serial, std::get<0>(want[k])) << ver;
+      EXPECT_EQ(rows[k].sum, std::get<1>(want[k])) << ver << " " << rows[k].serial.toStdString();
+      EXPECT_EQ(rows[k].total, std::get<2>(want[k])) << ver;
+    }
     EXPECT_FALSE(percents.isEmpty());
     EXPECT_LE(percents.last(), 100);
   }
@@ -96,12 +100,12 @@ TEST(FeeCheck, FactorByInsurerKind) {
     ASSERT_TRUE(db->Exec("CREATE TABLE medi (code TEXT, price15 REAL)"));
     ASSERT_TRUE(db->Exec("INSERT INTO medi VALUES ('ZX40', 15)"));
   }
-  float f = -1;
+  Currency f = Currency::FromWon(-1);
   QString why;
   ASSERT_TRUE(FeeCheck_Factor("2.국민공단", "C:\\DB\\MEDI", &f, &why)) << why.toStdString();
-  EXPECT_FLOAT_EQ(f, 1.15f);
+  EXPECT_EQ(f, Currency::FromRaw(11500));
   ASSERT_TRUE(FeeCheck_Factor("3.의료보호", "C:\\DB\\MEDI", &f, &why));
-  EXPECT_EQ(f, 0.0f);  // no zx48 row
+  EXPECT_EQ(f, Currency());  // no zx48 row
   for (const char* other : {"1.연합회", "5.보호정액", "6.보훈국비"}) {
     EXPECT_FALSE(FeeCheck_Factor(QString::fromUtf8(other), "C:\\DB\\MEDI", &f, &why));
     EXPECT_EQ(why, "수가 점검은 2.국민공단과 3.의료보호 청구에만 할 수 있습니다.");
