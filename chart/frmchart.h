@@ -259,6 +259,9 @@ class frmchart : public QMainWindow {
   void Form_Unload();
   // True once the window has unloaded (also when its load ended the program).
   bool Unloaded() const { return unloaded_; }
+  // True when the load could not read the settings: a load that then ends the program is a failed
+  // start (the program's exit code says so).
+  bool SetupFailed() const { return setupFailed_; }
 
   // The window sees every key first; true when the key was consumed.
   bool Form_KeyDown(int keyCode, int shift);
@@ -392,6 +395,7 @@ class frmchart : public QMainWindow {
   int Status_Top() const;
 
   bool unloaded_ = false;
+  bool setupFailed_ = false;
   bool loaded_ = false;
   bool paintPending_ = false;
   // The chart box's first focus clears the window whatever brought it.

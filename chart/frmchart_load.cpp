@@ -158,7 +158,7 @@ void frmchart::Form_Load(const QString& commandLine) {
          int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))) / 15);
 
   // 4, 5. settings, rates, the drug-review client
-  Load_Setup();
+  setupFailed_ = !Load_Setup();
   QCoreApplication::processEvents();
   Load_ZdRates();
   QCoreApplication::processEvents();

@@ -5,12 +5,13 @@
 
 namespace qel {
 
-void App_End() {
+void App_End(int code) {
+  App_EndCode = code;
   if (App_EndHook) {
     App_EndHook();
     return;
   }
-  std::exit(0);
+  std::exit(code);
 }
 
 }  // namespace qel

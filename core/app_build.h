@@ -13,9 +13,11 @@ inline AppBuild App_Build = AppBuild::Qel;
 // install folder (the claim programs start "c:\qel\tarv_eye.exe").
 inline QString App_Path() { return QStringLiteral("c:\\qel"); }
 
-// Ends the program (the system's End). Tests install App_EndHook to see the end instead.
+// Ends the program (the system's End) with the exit code: 0 for an end the user chose, another for
+// a start that failed. Tests install App_EndHook to see the end instead (App_EndCode keeps the code).
 inline std::function<void()> App_EndHook;
-void App_End();
+inline int App_EndCode = 0;
+void App_End(int code = 0);
 
 }  // namespace qel
 

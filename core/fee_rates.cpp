@@ -140,7 +140,7 @@ void Load_ZdRates() {
   auto db = Database::Open(Db_Medi + ".mdb", Database::ReadOnly);
   if (!db) {
     Msg_Box(kMediMissing);
-    App_End();
+    App_End(1);
     return;
   }
   if (!db->TableExists(QStringLiteral("medi"))) {

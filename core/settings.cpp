@@ -144,7 +144,7 @@ bool Load_Setup() {
 
   if (!Folder_HasFiles(Path_Folder(Db_Medi))) {
     Msg_Box(QStringLiteral("'네트워크'를 점검 하세요."));
-    App_End();
+    App_End(1);
     return true;
   }
   if (Setup_Ary(409).isEmpty()) Setup_Ary(409) = QStringLiteral("*");
@@ -152,7 +152,7 @@ bool Load_Setup() {
   auto medi = Database::Open(Db_Medi + ".mdb", Database::ReadOnly);
   if (!medi) {
     Msg_Box(QStringLiteral("'수가자료'를 확인 하세요."));
-    App_End();
+    App_End(1);
     return true;
   }
   if (!medi->TableExists(QStringLiteral("medi"))) {

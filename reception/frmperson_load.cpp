@@ -124,7 +124,7 @@ void frmperson::Form_Load() {
     // A second copy ends silently: its message has been shown when it was created.
     if (!Instance_Lock() && !Form_Initialize()) {
       unloaded_ = true;
-      App_End();
+      App_End(1);
       return;
     }
     Write_Hwnd(int32_t(winId()), kHwndFile);
@@ -132,7 +132,7 @@ void frmperson::Form_Load() {
     // message, as the chart program does.
     if (!Load_Setup()) {
       unloaded_ = true;
-      App_End();
+      App_End(1);
       return;
     }
     QCoreApplication::processEvents();

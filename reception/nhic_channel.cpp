@@ -9,6 +9,7 @@
 #include "core/text_width.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/person_checks.h"
@@ -42,6 +43,12 @@ bool Answer_Read(NhicAnswer* a) {
 QString& Clip_Request() {
   static QString text;
   return text;
+}
+
+// When the wait for this request's answer ends (the poll's one-second ticks go on no longer).
+QDateTime& Wait_End() {
+  static QDateTime at;
+  return at;
 }
 
 // The width of the name fields the answer fills: the patient's name and the subscriber's (12 in code
@@ -82,6 +89,7 @@ QString Nhic_ClipText(const QString& residentNo, const QString& name) {
 bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& socket) {
   if (residentNo.size() != 13) return false;
   Answer_Clear();
+  Wait_End() = Clock_Now().addSecs(Nhic_WaitSeconds);
   if (QClipboard* clip = QGuiApplication::clipboard()) {
     clip->clear();
     Clip_Request() = Nhic_ClipText(residentNo, name);
@@ -113,7 +121,17 @@ bool Nhic_Poll(PersonForm& form) {
   NhicAnswer a;
   const bool read = Answer_Read(&a);
   const QString state = a.Line(1);
-  if (read && state != QLatin1String("0") && state != QLatin1String("1")) return true;
+  if (read && state != QLatin1String("0") && state != QLatin1String("1")) {
+    if (!Wait_End().isValid() || Clock_Now() < Wait_End()) return true;
+    // no answer within the bound: the resident number does not stay on the clipboard for as long
+    // as the program keeps silent
+    Nhic_ClipClear();
+    Wait_End() = QDateTime();
+    Msg_Box(QStringLiteral("자격조회 프로그램이 %1초 동안 응답하지 않아 기다리기를 마쳤습니다.\n다시 조회하세요.")
+                .arg(Nhic_WaitSeconds),
+            vbExclamation, QStringLiteral("확인"));
+    return false;
+  }
   // the wait has ended: the resident number leaves the clipboard
   Nhic_ClipClear();
   if (!read || state == QLatin1String("0")) return false;

@@ -19,6 +19,8 @@ class PersonForm;
 // The eligibility program (an installation setting) and its port on the workstation.
 inline QString Nhic_Program = QStringLiteral("c:\\qel\\nhic.exe");
 inline quint16 Nhic_Port = 9050;
+// How long the poll waits for an answer after a request (its ticks are a second apart).
+inline constexpr int Nhic_WaitSeconds = 60;
 // The eligibility program's task, kept for the program run (0: not started by this run).
 inline qint64 Nhic_TaskId = 0;
 
@@ -44,7 +46,8 @@ QString Nhic_ClipText(const QString& residentNo, const QString& name);
 // The reception's exit: "EXIST" to the eligibility program.
 void Nhic_Exit(QUdpSocket& socket);
 
-// One tick of the poll. Returns true when the poll is to go on (the file says "still waiting").
+// One tick of the poll. Returns true when the poll is to go on (the file says "still waiting", and
+// Nhic_WaitSeconds have not passed since the request; past them the wait ends with a message).
 // An answer ("1") is applied to the form after the questions of the slot choice; "0", a missing
 // file or an answer without subscriber end the poll with nothing applied. The names of an answer
 // are cut to their fields' width (Nhic_NameFit); one holding a control character is refused with a

@@ -119,6 +119,16 @@ void DiskList_FillHeader(Spread& g, DiskReader reader, const QString& line) {
   point(31, 2);
 }
 
+// The record key (institution 8, serial 5, extension number 4 or 3 digits) as the writer writes it:
+// digits only. A line too short for it is not a record the list takes.
+bool DiskList_KeyDigits(const QByteArray& bytes, bool oldForm) {
+  const int end = oldForm ? 16 : 17;
+  if (bytes.size() < end) return false;
+  for (int k = 0; k < end; ++k)
+    if (bytes[k] < '0' || bytes[k] > '9') return false;
+  return true;
+}
+
 bool DiskList_FileExists(const QString& path) { return QFileInfo(Path_Local(path)).isFile(); }
 
 // Statement and detail grids of the tab, and the header grids.
@@ -179,12 +189,26 @@ DiskListResult DiskList_Read(const DiskListRun& run) {
     // a file that exists but cannot be opened ends the read with what was read
     if (!f.open(QIODevice::ReadOnly)) break;
     ++r.files;
+    bool ended = false;
     while (!f.atEnd()) {
       QByteArray bytes = f.readLine();
       while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
       const QString line = Cp949_Decode(bytes);
+      // the end record is the file's last: a record after it tells of a damaged record code
+      if (ended) {
+        if (!Trim(line).isEmpty()) ++r.afterEnd;
+        continue;
+      }
       const QChar code = line.size() >= codeAt ? line[codeAt - 1] : QChar();
-      if (code == QLatin1Char('9')) break;
+      // a damaged key would list a wrong serial or file the record under the wrong statement
+      if (!Trim(line).isEmpty() && code != QChar() && !DiskList_KeyDigits(bytes, old)) {
+        ++r.badNumbers;
+        continue;
+      }
+      if (code == QLatin1Char('9')) {
+        ended = true;
+        continue;
+      }
       const int width = DiskList_LayoutWidth(run.reader, run.ver2, code);
       if (code == QLatin1Char('0')) {
         if (bytes.size() < width) ++r.shortRecords;
@@ -229,10 +253,13 @@ DiskListResult DiskList_Read(const DiskListRun& run) {
 }
 
 QString DiskList_BadMessage(const DiskListResult& r) {
-  if (r.shortRecords == 0 && r.unknownCodes == 0) return {};
+  if (r.shortRecords == 0 && r.unknownCodes == 0 && r.badNumbers == 0 && r.afterEnd == 0) return {};
   QString text = QStringLiteral("청구파일에 읽을 수 없는 부분이 있어 읽은 데까지만 보여 줍니다.");
   if (r.shortRecords > 0) text += QStringLiteral("\n짧은 줄 : %1 줄").arg(r.shortRecords);
   if (r.unknownCodes > 0) text += QStringLiteral("\n알 수 없는 자료구분의 줄 : %1 줄").arg(r.unknownCodes);
+  if (r.badNumbers > 0)
+    text += QStringLiteral("\n기관기호, 일련번호나 확장번호 자리에 숫자가 아닌 글자가 있어 뺀 줄 : %1 줄").arg(r.badNumbers);
+  if (r.afterEnd > 0) text += QStringLiteral("\n끝 레코드 뒤에 남은 줄 : %1 줄").arg(r.afterEnd);
   return text;
 }
 

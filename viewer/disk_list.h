@@ -32,6 +32,10 @@ struct DiskListResult {
   int statements = 0;
   int shortRecords = 0;   // records shorter than the layout they are shown with
   int unknownCodes = 0;   // records of a code the form does not have, passed over
+  // records whose key (institution, serial, extension number) holds more than digits, as the writer
+  // never writes it: passed over
+  int badNumbers = 0;
+  int afterEnd = 0;       // lines after a file's end record (a damaged record code ends a file early)
 };
 
 // Empties list and store, then reads. A file that cannot be opened ends the read with what was read.

@@ -21,6 +21,15 @@ int64_t EdiList_Number(const QString& line, int at, int width) {
   return int64_t(Val(Str_MidByte(line, int16_t(at), int16_t(width))));
 }
 
+// A numeric field as the writer writes it: digits only. A field the line does not reach is a short
+// line, counted as such.
+bool EdiList_Digits(const QByteArray& bytes, int at, int width) {
+  if (bytes.size() < at - 1 + width) return true;
+  for (int k = at - 1; k < at - 1 + width; ++k)
+    if (bytes[k] < '0' || bytes[k] > '9') return false;
+  return true;
+}
+
 }  // namespace
 
 const EdiListLayout* EdiList_Layout(const QString& ver) {
@@ -45,10 +54,12 @@ QString EdiList_Progress(const QString& percent, const EdiListResult& r) {
 }
 
 QString EdiList_BadMessage(const EdiListResult& r) {
-  if (r.shortLines == 0 && r.badBytes == 0) return {};
+  if (r.shortLines == 0 && r.badBytes == 0 && r.badNumbers == 0) return {};
   QString text = QStringLiteral("청구파일에 읽을 수 없는 부분이 있어 읽은 데까지만 보여 줍니다.");
   if (r.shortLines > 0) text += QStringLiteral("\n짧은 줄 : %1 줄").arg(r.shortLines);
   if (r.badBytes > 0) text += QStringLiteral("\n한글 코드(949)가 아닌 글자가 있는 줄 : %1 줄").arg(r.badBytes);
+  if (r.badNumbers > 0)
+    text += QStringLiteral("\n일련번호나 금액 자리에 숫자가 아닌 글자가 있는 줄 : %1 줄 (그 줄은 합계에서 뺐습니다)").arg(r.badNumbers);
   return text;
 }
 
@@ -95,6 +106,12 @@ EdiListResult EdiList_ReadLayout(const QString& path, const EdiListLayout& layou
     const QLatin1String mark(lay->mark);
     const int markEnd = lay->markAt + int(mark.size()) - 1;
     if (!header && bytes.size() < markEnd) ++r.shortLines;
+    // a serial that is no number would file the line under another statement, or none
+    if (!header && !EdiList_Digits(bytes, lay->serialAt, 5)) {
+      ++r.badNumbers;
+      progress += double(bytes.size()) * 100;
+      continue;
+    }
     // the head of a record is single-byte, so characters and bytes agree there
     const double s = Val(line.mid(lay->serialAt - 1, 5));
     const bool inRange = run.first <= s && s <= run.last;
@@ -113,9 +130,16 @@ EdiListResult EdiList_ReadLayout(const QString& path, const EdiListLayout& layou
           list.SetText(listRows, 1, Str_MidByte(line, int16_t(lay->nameAt), int16_t(lay->nameWidth)));
           list.SetText(listRows, 2, Str_MidByte(line, int16_t(lay->classAt), 1));
           list.SetText(listRows, 3, QString::number(storeRows));
-          r.total += EdiList_Number(line, lay->totalAt, 10);
-          r.share += EdiList_Number(line, lay->shareAt, 10);
-          r.claim += EdiList_Number(line, lay->claimAt, 10);
+          // amounts of a damaged line would make believable wrong totals: they are left out and told
+          // (byte positions: the head of the line may hold double-byte names)
+          if (EdiList_Digits(bytes, lay->totalAt, 10) && EdiList_Digits(bytes, lay->shareAt, 10) &&
+              EdiList_Digits(bytes, lay->claimAt, 10)) {
+            r.total += EdiList_Number(line, lay->totalAt, 10);
+            r.share += EdiList_Number(line, lay->shareAt, 10);
+            r.claim += EdiList_Number(line, lay->claimAt, 10);
+          } else {
+            ++r.badNumbers;
+          }
           lastSerial = s;
         }
       }

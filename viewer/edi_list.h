@@ -45,6 +45,9 @@ struct EdiListResult {
   int64_t total = 0, share = 0, claim = 0;  // T1, T2, T3 of the listed statements
   int shortLines = 0;           // statement lines shorter than the fields the list cuts from them
   int badBytes = 0;             // lines holding bytes that are not code page 949
+  // lines whose serial or listed amounts hold more than digits (the writer writes those fields as
+  // zero-filled digits only): the line's serial or amounts are not taken
+  int badNumbers = 0;
 };
 
 // Reads the file at the system path with the layout of ver. The lists are emptied first.

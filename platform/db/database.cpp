@@ -4,6 +4,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -493,6 +495,30 @@ QString Backup_SideFile(const QString& d) {
   return QString();
 }
 
+// Gives the whole copy at from the name to, only while nothing holds that name (never replacing a
+// file another copy put there meanwhile): a hard link, or where the folder has none a rename that
+// refuses to replace. from is gone afterwards unless the name was taken. 0 when placed, EEXIST when
+// the name is taken, another errno when neither could be done.
+int Backup_PutNew(const QByteArray& from, const QByteArray& to) {
+  if (::link(from.constData(), to.constData()) == 0) {
+    ::unlink(from.constData());
+    return 0;
+  }
+  int e = errno;
+  if (e == EEXIST) return e;
+#ifdef __linux__
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+  e = errno;
+  if (e == EEXIST) return e;
+#endif
+  // Neither: the name is taken by an empty file made only while free (an empty file is an empty
+  // database), and the caller's next round copies over it in place under its write lock.
+  const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return EEXIST;
+}
+
 }  // namespace
 
 bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
@@ -511,9 +537,12 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
     SQLite::Database from(s.toUtf8().toStdString(), SQLite::OPEN_READONLY, Db_BusyTimeoutMs);
     // A database in place may be open on other workstations: it is copied over in place under its
     // write lock, never replaced by another file that their open connections would not see.
-    for (int round = 0; round < 2; ++round) {
+    ino_t notDb = 0;  // the file found at d that is no database
+    for (int round = 0; round < 3; ++round) {
       if (QFileInfo(d).isFile()) {
         bool isDb = true;
+        struct stat before {};
+        if (::stat(dFile.c_str(), &before) != 0) continue;  // gone meanwhile: made new next round
         std::unique_ptr<SQLite::Database> to;
         try {
           to = std::make_unique<SQLite::Database>(dFile, SQLite::OPEN_READWRITE, Db_BusyTimeoutMs);
@@ -522,6 +551,7 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
           if (e.getErrorCode() == SQLITE_BUSY || e.getErrorCode() == SQLITE_LOCKED) return busy(e.getErrorCode());
           if (e.getErrorCode() != SQLITE_NOTADB) throw;
           isDb = false;  // no database: nobody can be writing it, it is replaced below
+          notDb = before.st_ino;
         }
         if (isDb) {
           const int rc = Backup_Pages(*to, from);
@@ -547,24 +577,31 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
         throw;
       }
       const QByteArray t = QFile::encodeName(tmp), target = QFile::encodeName(d);
-      if (QFileInfo(d).exists()) {
-        // a file that is no database is replaced in one step
-        const bool moved = std::rename(t.constData(), target.constData()) == 0;
-        if (!moved) QFile::remove(tmp);
-        if (moved) return true;
-        Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
-        return false;
+      if (notDb != 0) {
+        // The file judged no database is moved aside, and only that file: one that another copy
+        // put there meanwhile is a database in use and goes back (the next round copies over it).
+        const QString aside = Backup_SideFile(d);
+        const QByteArray a = QFile::encodeName(aside);
+        struct stat st {};
+        const bool moved = !aside.isEmpty() && std::rename(target.constData(), a.constData()) == 0;
+        const bool same = moved && ::stat(a.constData(), &st) == 0 && st.st_ino == notDb;
+        if (moved && !same && Backup_PutNew(a, target) != 0) QFile::remove(aside);
+        if (moved && same) QFile::remove(aside);
+        if (!aside.isEmpty() && !moved) QFile::remove(aside);
+        notDb = 0;
+        if (!same) {
+          QFile::remove(tmp);
+          if (moved || !QFileInfo(d).exists()) continue;
+          Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
+          return false;
+        }
       }
       // put in place only while there is still nothing there; a copy that came first meanwhile
       // is copied over in place like any database (the next round)
-      if (::link(t.constData(), target.constData()) == 0) {
-        QFile::remove(tmp);
-        return true;
-      }
-      const int linkErr = errno;
-      if (linkErr != EEXIST && std::rename(t.constData(), target.constData()) == 0) return true;  // no hard links here
+      const int put = Backup_PutNew(t, target);
+      if (put == 0) return true;
       QFile::remove(tmp);
-      if (linkErr != EEXIST) {
+      if (put != EEXIST) {
         Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
         return false;
       }

@@ -25,13 +25,13 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel;
-  if (!qel::frmchart::Form_Initialize()) return 0;
+  if (!qel::frmchart::Form_Initialize()) return 1;  // a second copy: this one did not start
   qel::frmchart window;
   // every window the chart reaches, or its word that it is not ready yet
   const qel::HookTable hooks = qel::ChartProgram_Hooks(window);
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   // The drug-review registration, a refused password or a second copy end the program during the load.
-  if (window.Unloaded()) return 0;
+  if (window.Unloaded()) return window.SetupFailed() ? 1 : qel::App_EndCode;
   // The electronic prescription of the chart's save: the workstation state, the header columns.
   qel::Pds_LoadState();
   if (qel::Pds_SendMode) {

@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
   qel::App_Build = qel::AppBuild::Qel_Person;
   // every window the reception reaches, or its word that it is not ready yet
   const qel::HookTable hooks = qel::ReceptionProgram_Hooks();
-  if (!qel::frmperson::Form_Initialize()) return 0;
+  if (!qel::frmperson::Form_Initialize()) return 1;  // a second copy: this one did not start
   qel::frmperson window;
   window.Form_Load();
   // A refused password or a second copy unloads the window during its load: the program ends.
-  if (window.Unloaded()) return 0;
+  if (window.Unloaded()) return qel::App_EndCode;
   window.show();
   qel::Startup_Say(qel::Setup_Ary(6));
   return app.exec();

@@ -530,7 +530,12 @@ void FrmMedicalNo::Button_Request_Click(int index) {
     if (!Approval_Cancel()) return;
     cancelledOld_ = true;
     const int kept = BonCombo0->currentIndex();
-    Window_Fill();
+    // the old number is gone at the insurer: a request of empty boxes would be refused or wrong
+    if (!Window_Fill()) {
+      Msg_Box(QStringLiteral("기존 진료확인번호는 취소되었습니다.\r\n자격조회를 다시 하지 못해 재요청하지 않았습니다. 다시 요청하세요."),
+              vbExclamation, kFormErr);
+      return;
+    }
     if (kept < BonCombo0->count()) BonCombo0->setCurrentIndex(kept);
   }
   Approval_Send();
@@ -798,12 +803,11 @@ void FrmMedicalNoCancel::XPButton302_Click(int index) {
     const bool deleted = M3Approval_Delete(chartNo_, ymd_);
     // the insurer holds no approval either way: the desk collects the visit's own amount
     if (deleted) MedAid_PayAmount = Currency::FromDouble(Val(m3_.Rec_Text(34)));
-    if (a.messageCode == QLatin1String("IWS30003")) {
-      if (deleted)
-        Msg_Box(QStringLiteral("승인 내역이 정상적으로 취소되었습니다."), vbOKOnly, QStringLiteral("정상 완료"));
-      else
-        Msg_Box(kDeleteFailed, vbOKOnly, kFormErr);
-    }
+    // a local approval left behind would later compare as valid: told whatever the answer's code
+    if (!deleted)
+      Msg_Box(kDeleteFailed, vbOKOnly, kFormErr);
+    else if (a.messageCode == QLatin1String("IWS30003"))
+      Msg_Box(QStringLiteral("승인 내역이 정상적으로 취소되었습니다."), vbOKOnly, QStringLiteral("정상 완료"));
   } else {
     Msg_Box(QStringLiteral("Err : 취소승인 Error") + a.message + " [" + a.messageCode + "]", vbOKOnly,
             QStringLiteral("Error"));

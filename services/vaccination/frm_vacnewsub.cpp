@@ -343,10 +343,14 @@ void frmvacnewsub::SSCommand3_Click() {
               vbYesNo + vbQuestion + vbDefaultButton2, kVacSubCaption) != vbYes)
     return;
   const QString chartNo = Trim(w_->ChtNoPanel->text());
-  if (auto db = VaccDb_Open(true)) db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {RegistryKey()});
   const QString setupKey = Trim(w_->VacSpread[3]->GetText(cRow, VacSetupCol_Key));
-  if (!Trim(Db_Vac).isEmpty())
-    Erase_Data(73, chartNo + QLatin1Char('^') + setupKey, Trim(Db_Vac) + QStringLiteral(".mdb"), 1);
+  // both rows go or neither: a registry row left without its schedule (or the reverse) would be
+  // sent or shown as a dose that was deleted
+  if (VacEntry_DeleteJoint(RegistryKey(), chartNo + QLatin1Char('^') + setupKey) != 0) {
+    Msg_Box(QStringLiteral("접종을 삭제하지 못했습니다.\r\n예방접종 등록자료와 접종일정 모두 그대로입니다."), vbExclamation,
+            kVacSubCaption);
+    return;
+  }
   Dose_ToSchedule(QString(), QString(), Vac_PlainColor(Dose()));
   Schedule_Done();
 }

@@ -1,5 +1,6 @@
 #include "services/vaccination/frm_vcc_sub.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,30 @@ namespace {
 const QString kVccRegister = QStringLiteral("예방접종등록");
 const QString kVccCaptions[2] = {QStringLiteral("이상반응신고"), QStringLiteral("전염병신고")};
 const QString kVccHeader = QStringLiteral("Content-Type: application/x-www-form-urlencoded\r\n");
+
+// A date of the registry's answer: a day as yyyymmdd.
+bool VccSub_IsDay(const QString& v) {
+  if (v.size() != 8) return false;
+  for (QChar c : v)
+    if (!c.isDigit() || c.unicode() > '9') return false;
+  return QDate::fromString(v, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+// A dose number of the schedule: 1 to 15, digits only.
+bool VccSub_IsDose(const QString& v) {
+  if (v.isEmpty() || v.size() > 2) return false;
+  for (QChar c : v)
+    if (c.unicode() < '0' || c.unicode() > '9') return false;
+  const int n = v.toInt();
+  return n >= 1 && n <= 15;
+}
+
+// The registry's answer refused: nothing of it is stored or entered.
+void VccSub_Refuse(const QString& field, const QString& value, const QString& why) {
+  Msg_Box(QStringLiteral("예방접종등록 응답을 저장하지 않았습니다.\n") + field + QStringLiteral(" '") + value +
+              QStringLiteral("' : ") + why,
+          vbExclamation);
+}
 }  // namespace
 
 QStringList VccSub_Split(const QString& text, const QString& separator) {
@@ -177,6 +202,15 @@ void frmVccSub::Reg_PatientSync(const QString& answer) {
     if (found) db->Exec(QStringLiteral("DELETE FROM tpatient WHERE code = ?"), {chart});
     return;
   }
+  db.reset();
+  // dates the registry sends are days; another text would be stored as one
+  for (const auto& [item, field] : {std::pair{20, "생년월일(birthday)"}, std::pair{18, "수정일(last_update)"}}) {
+    const QString v = Trim(it.value(item));
+    if (!v.isEmpty() && !VccSub_IsDay(v)) {
+      VccSub_Refuse(QString::fromUtf8(field), v, QStringLiteral("날짜가 아닙니다."));
+      return;
+    }
+  }
   TPatientRecord r;
   r.code = chart;
   r.pperid = it.value(1);
@@ -203,7 +237,6 @@ void frmVccSub::Reg_PatientSync(const QString& answer) {
   r.hospi_name = it.value(23);
   r.padd1 = it.value(24);
   r.babygubun = it.value(26);
-  db.reset();
   VaccPatient_Store(r);
 }
 
@@ -218,6 +251,33 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   const QString vcode = Trim(it.value(5)), vdate = Trim(it.value(7));
   if (vcode == g_JubCode) return;  // the same answer seen again
   g_JubCode = vcode;
+  // an answer that is no vaccination of the schedule is refused before anything is chosen or stored
+  if (!VccSub_IsDay(vdate)) {
+    VccSub_Refuse(QStringLiteral("접종일자(vdate)"), vdate, QStringLiteral("날짜가 아닙니다."));
+    return;
+  }
+  if (!VccSub_IsDose(Trim(it.value(6)))) {
+    VccSub_Refuse(QStringLiteral("접종차수(vkind)"), Trim(it.value(6)), QStringLiteral("1차에서 15차 사이가 아닙니다."));
+    return;
+  }
+  if (op != QLatin1String("D")) {
+    auto vac = Database::Open(Trim(Db_Vac) + QStringLiteral(".mdb"), Database::ReadOnly);
+    bool known = false;
+    if (vac) {
+      DbError e;
+      const QVariant n =
+          vac->Scalar(QStringLiteral("SELECT count(*) FROM vac_setup WHERE trim(substr(Jcode, 4)) = ?"), {vcode}, &e);
+      if (e.Failed()) {
+        VccSub_Refuse(QStringLiteral("백신종류(vcode)"), vcode, Trim(Db_Vac) + QStringLiteral(".mdb 를 읽을 수 없습니다."));
+        return;
+      }
+      known = n.toInt() > 0;
+    }
+    if (!known) {
+      VccSub_Refuse(QStringLiteral("백신종류(vcode)"), vcode, QStringLiteral("백신 설정에 없는 종류입니다."));
+      return;
+    }
+  }
   VaccCode_Search(this, vcode, &g_Vkey, &g_VCode, &g_VNo);
   const QString mycode = g_VCode;
 
@@ -261,6 +321,12 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
     }
   } else {
     yearlyInsert();
+  }
+  // a yearly dose past the schedule's last has no place in it
+  if (dose < 1 || dose > 15) {
+    db->Rollback();
+    VccSub_Refuse(QStringLiteral("접종차수(vkind)"), QString::number(dose), QStringLiteral("1차에서 15차 사이가 아닙니다."));
+    return;
   }
   const QString key = chart + QLatin1Char('^') + g_Vkey + QLatin1Char('^') + QString::number(dose);
   const QString storedMycode = Trim(db->Scalar(QStringLiteral("SELECT Mycode FROM ttpreven WHERE Key = ?"), {key}).toString());

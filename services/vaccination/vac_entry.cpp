@@ -7,6 +7,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
 #include "services/vaccination/vacc_db.h"
 
 namespace qel {
@@ -127,6 +128,28 @@ int16_t VacEntry_SaveJoint(const TPrevenRow& row, const QString& listKey) {
                    vals, err);
   };
   return Save_Joint({list, registry});
+}
+
+int16_t VacEntry_DeleteJoint(const QString& registryKey, const QString& listKey) {
+  // the registry file is made on first use; the joint step attaches only files that exist
+  DbError err;
+  if (!VaccDb_Open(true, &err)) {
+    Msg_Box(VaccDb_Path() + QStringLiteral("\n") + err.text, vbExclamation);
+    return 9;
+  }
+  auto deleteStep = [](const QString& path, const char* table, const QString& key) {
+    JointStep step;
+    step.path = path;
+    step.run = [table, key](Database& db, const QString& schema, DbError* e) {
+      return db.Exec(QStringLiteral("DELETE FROM ") + schema + QLatin1Char('.') + QLatin1String(table) +
+                         QStringLiteral(" WHERE Key = ?"),
+                     {key}, e);
+    };
+    return step;
+  };
+  std::vector<JointStep> steps{deleteStep(VaccDb_Path(), "ttpreven", registryKey)};
+  if (!Trim(Db_Vac).isEmpty()) steps.push_back(deleteStep(Trim(Db_Vac) + QStringLiteral(".mdb"), "vac_list", listKey));
+  return Save_Joint(steps);
 }
 
 }  // namespace qel

@@ -50,5 +50,9 @@ struct TPrevenRow {
 // values) and the vac_list row already in Rec_VacList under listKey, in one transaction over both
 // files. 0 when both are written; otherwise neither is and the message of the failure has been shown.
 int16_t VacEntry_SaveJoint(const TPrevenRow& row, const QString& listKey);
+// Deletes a dose's registry row (registryKey) and the patient's vac_list row of the vaccine (listKey;
+// none when Db_Vac is not set) in one transaction over both files. 0 when both are gone (or were not
+// there); otherwise neither is deleted and the message naming the failing file has been shown.
+int16_t VacEntry_DeleteJoint(const QString& registryKey, const QString& listKey);
 
 }  // namespace qel

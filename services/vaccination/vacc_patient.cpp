@@ -115,20 +115,27 @@ int VaccPatient_Derive(TPatientRecord* row) {
   return 0;
 }
 
-bool VaccPatient_Store(const TPatientRecord& row) {
-  auto db = VaccDb_Open(true);
-  if (!db) return false;
+bool VaccPatient_Store(const TPatientRecord& row, DbError* errOut) {
+  DbError err;
+  auto db = VaccDb_Open(true, &err);
+  if (!db) {
+    if (errOut) *errOut = err;
+    return false;
+  }
   const QStringList cols = TPatient_Columns();
   QVariantList vals;
   for (const QString& v : TPatient_Values(row)) vals << v;
-  DbError err;
-  if (!db->Begin(&err)) return false;
+  if (!db->Begin(&err)) {
+    if (errOut) *errOut = err;
+    return false;
+  }
   bool ok = db->Exec(QStringLiteral("DELETE FROM tpatient WHERE code = ?"), {row.code}, &err) &&
             db->Exec(QStringLiteral("INSERT INTO tpatient (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                          QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")"),
                      vals, &err);
   if (ok) ok = db->Commit(&err);
   if (!ok) db->Rollback();
+  if (!ok && errOut) *errOut = err;
   return ok;
 }
 
@@ -147,7 +154,15 @@ void VaccPatient_Write(const QString& chartNo) {
     stored.last_update = row.last_update;
     if (TPatient_Values(stored) == TPatient_Values(row)) return;  // unchanged: nothing written
   }
-  if (VaccPatient_Store(row)) Rec_TPatient = row;
+  DbError err;
+  if (!VaccPatient_Store(row, &err)) {
+    Msg_Box(QStringLiteral("예방접종 등록자료에 환자정보를 저장하지 못해 등록하지 않습니다.\n") + VaccDb_Path() +
+                (err.text.isEmpty() ? QString() : QStringLiteral("\n") + err.text),
+            vbExclamation, QStringLiteral("확인"));
+    Vacc_Refused = true;
+    return;
+  }
+  Rec_TPatient = row;
 }
 
 QString VaccUsr_Text(const TPatientRecord& r, bool trim) {

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace qel {
 
+struct DbError;
+
 struct TPatientRecord;
 
 // A telephone text cut into area code, exchange and number as the registry takes them (blanks
@@ -23,10 +25,12 @@ QString VaccTel_AreaOfRegion(const QString& postName);
 // refusal as VacEntry_Derive: 0 usable, 1 guardian's number wanted, 2 the patient's number unusable.
 int VaccPatient_Derive(TPatientRecord* row);
 // Writes the row (added, or the chart number's row rewritten) in one transaction. False when it
-// could not be written (nothing changed).
-bool VaccPatient_Store(const TPatientRecord& row);
+// could not be written (nothing changed; *err, when given, tells why).
+bool VaccPatient_Store(const TPatientRecord& row, DbError* err = nullptr);
 // The hook Vacc_Patient_Write: the chart number's row refreshed; Vacc_Refused set after the number
-// message. A chart number not in the master writes nothing; unchanged data writes nothing.
+// message, or after the message naming the registry file when the row could not be stored (the
+// posting would send a patient the clinic has not kept). A chart number not in the master writes
+// nothing; unchanged data writes nothing.
 void VaccPatient_Write(const QString& chartNo);
 
 // The request fields: the patient (27 items) and one vaccination (32 items), each item followed by

@@ -425,6 +425,23 @@ TEST_F(MedAidWindows, ReRequestWhoseNewSendFailsSaysTheVisitHasNoApproval) {
   EXPECT_EQ(Count(kM3, "M3Approval"), 0);
 }
 
+// The old number cancelled at the insurer, then the eligibility query of the refill fails: the
+// request of empty boxes is not sent, and the user is told the old number is gone.
+TEST_F(MedAidWindows, ReRequestWhoseRefillFailsStopsAndSaysTheOldNumberIsCancelled) {
+  StoreApproval({{"Ret_cfhcCfrNo", "S202612169999"}});
+  Dialog_Script script;
+  FrmMedicalNo w;
+  w.SetValue("100", "20261216", 10, "", false);
+  w.Form_Load();
+  sim_->next["Qualify"] = Answer({{"message", "timeout"}}, "EWS99999", 0);
+  w.Button_Request_Click(0);
+  EXPECT_EQ(sim_->Kinds(), (QStringList{"Qualify", "Cancel", "Qualify"}));
+  ASSERT_FALSE(script.Messages().isEmpty());
+  EXPECT_TRUE(script.Messages().last().contains("기존 진료확인번호는 취소되었습니다")) << qPrintable(script.Messages().join("|"));
+  EXPECT_TRUE(script.Messages().last().contains("재요청하지 않았습니다"));
+  EXPECT_EQ(Count(kM3, "M3Approval"), 0);
+}
+
 TEST_F(MedAidWindows, AnIssuedNumberThatCannotBeStoredIsShownForTheArsWindow) {
   {
     auto db = Database::Open(kM3, Database::ReadWrite);
@@ -472,6 +489,29 @@ TEST_F(MedAidWindows, CancelAnsweredEws30004DeletesTheRowAndSetsTheAmount) {
   EXPECT_TRUE(script.Messages().isEmpty());
   EXPECT_EQ(Count(kM3, "M3Approval"), 0);
   EXPECT_EQ(MedAid_PayAmount, Currency::FromWon(4500));
+}
+
+// Cancelled at the insurer (either answer), but the local row cannot be deleted: said, since the
+// stale approval would later compare as valid; the amount is not changed.
+TEST_F(MedAidWindows, CancelWhoseLocalDeleteFailsSaysSo) {
+  for (const char* code : {"EWS30004", "IWS30003"}) {
+    SCOPED_TRACE(code);
+    if (Count(kM3, "M3Approval") == 0) StoreApproval();
+    {
+      auto db = Database::Open(kM3, Database::ReadWrite);
+      ASSERT_TRUE(db->Exec("CREATE TRIGGER IF NOT EXISTS held BEFORE DELETE ON M3Approval BEGIN SELECT RAISE(ABORT, 'held'); END"));
+    }
+    sim_->next["Cancel"] = Answer({}, code);
+    MedAid_PayAmount = Currency::FromWon(1);
+    Dialog_Script script;
+    FrmMedicalNoCancel w;
+    w.SetValue("100", "20261216", 4, "", false);
+    w.Form_Load();
+    w.XPButton302_Click(0);
+    EXPECT_EQ(script.Messages(), QStringList{"승인취소 내역을 데이터에서 삭제하는 중에 에러가 발생했습니다."});
+    EXPECT_GE(Count(kM3, "M3Approval"), 1);
+    EXPECT_EQ(MedAid_PayAmount, Currency::FromWon(1));
+  }
 }
 
 TEST_F(MedAidWindows, CancelRefusedKeepsTheRow) {

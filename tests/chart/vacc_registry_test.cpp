@@ -353,6 +353,55 @@ TEST_F(VccWindow, YearlyDoseNumbersAndReportPagesByPost) {
   EXPECT_EQ(Sim(w).Requests().last().url.path(), VaccPage_Register);
 }
 
+// A registry answer with a date that is no day, a dose outside the schedule's 15 or a vaccine kind
+// the clinic does not have: refused with a message naming the field, nothing stored or entered.
+TEST_F(VccWindow, AMalformedAnswerIsRefusedNamingTheField) {
+  Run_Part = "진료";
+  VccCaller caller("100", true);
+  bool entered = false;
+  OrderGrid_For = [&](QWidget*) -> std::unique_ptr<OrderGridWindow> {
+    entered = true;
+    return nullptr;
+  };
+  frmVccSub w(&caller);
+  const struct {
+    const char *kind, *dose, *date, *field;
+  } cases[] = {
+      {"0901", "1", "20241305", "접종일자(vdate) '20241305'"}, {"0901", "1", "2024-03-05", "접종일자(vdate)"},
+      {"0901", "1", "20240230", "접종일자(vdate)"},             {"0901", "1", "", "접종일자(vdate)"},
+      {"0901", "0", "20240305", "접종차수(vkind) '0'"},         {"0901", "16", "20240305", "접종차수(vkind) '16'"},
+      {"0901", "1.5", "20240305", "접종차수(vkind)"},           {"0901", "-1", "20240305", "접종차수(vkind)"},
+      {"0901", "", "20240305", "접종차수(vkind)"},              {"9999", "1", "20240305", "백신종류(vcode) '9999'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + "/" + c.dose + "/" + c.date);
+    w.g_JubCode.clear();
+    const int before = int(script_->Messages().size());
+    Load(w, VccAnswerPage("", VccVcn("I", c.kind, c.dose, c.date)));
+    EXPECT_EQ(Rows(), "");
+    ASSERT_EQ(int(script_->Messages().size()), before + 1);
+    EXPECT_TRUE(script_->Messages().last().contains(QString::fromUtf8(c.field))) << script_->Messages().last().toStdString();
+  }
+  // a yearly dose that would come after the fifteenth
+  Insert_Row(VaccDb_Path(), "ttpreven", {{"Key", "100^01^647008^15"}, {"code", "100"}, {"vcode", "0901"}, {"vkind", "15"}, {"vdate", "20230301"}});
+  w.g_JubCode.clear();
+  Load(w, VccAnswerPage("", VccVcn("I", "0901", "3", "20240305")));
+  EXPECT_EQ(Local("SELECT count(*) FROM ttpreven"), "1");
+  EXPECT_TRUE(script_->Messages().last().contains("접종차수(vkind) '16'")) << script_->Messages().last().toStdString();
+  EXPECT_FALSE(entered);
+  EXPECT_FALSE(Vac_OrderFlag);
+
+  // the patient's birthday that is no day: no patient row
+  QStringList user(28);
+  user[0] = "I";
+  user[1] = "1501013";
+  user[6] = "김하나";
+  user[20] = "20151340";
+  Load(w, VccAnswerPage(user.join('|'), ""));
+  EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "0");
+  EXPECT_TRUE(script_->Messages().last().contains("생년월일(birthday) '20151340'")) << script_->Messages().last().toStdString();
+}
+
 TEST_F(VaccRegistry, PostingSendsThePatientAndNoVaccination) {
   ASSERT_TRUE(VaccLogin_Write("user", "secret"));
   Clear_Person();  // a chart number not in the patient master

@@ -21,6 +21,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/chart_cover_menu.h"
+#include "reception/command_bar.h"
 #include "reception/person_store.h"
 #include "services/vaccination/frm_vaclotno.h"
 #include "services/vaccination/frm_vacnew.h"
@@ -29,6 +30,7 @@
 #include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"
+#include "services/vaccination/vacc_patient.h"
 #include "tests/fee/print_qstring.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
@@ -497,6 +499,44 @@ TEST_F(VacEntryWindow, LocalDoseAndDeletionWithLaterPlannedDoses) {
   Click(*w, 1, 4, [&](frmvacnewsub& e) { e.SSCommand3_Click(); });
   EXPECT_EQ(script_->Messages().last(), "이후의 모든 백신예정을 삭제할까요?");
   EXPECT_EQ(S(*w, 0).GetText(1, 4), "");
+}
+
+// Deleting a dose: its registry row and its schedule row go together; when the schedule's file
+// refuses the delete, neither goes, the user is told and the cells stay. A patient row the registry
+// file cannot store stops the posting with a message.
+TEST_F(VacEntryWindow, AFailedDeletionLeavesBothRowsAndTheCells) {
+  Patient("100", "1501013000002");
+  auto w = Open();
+  Click(*w, 2, 8, [&](frmvacnewsub& e) {
+    e.spv->SetText(1, 2, "2024-03-05");
+    e.spv->SetText(5, 2, "0.5");
+    e.txtLotno->setText("LOT77");
+    e.SSCommand1_Click();
+  });
+  ASSERT_EQ(Registry1("SELECT count(*) FROM ttpreven"), "1");
+  Data_CloseAll();
+  {
+    auto db = Database::Open(kVacNewDb + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER held BEFORE DELETE ON vac_list BEGIN SELECT RAISE(ABORT, 'held'); END"));
+  }
+  bool accepted = true;
+  Click(*w, 2, 8, [&](frmvacnewsub& e) {
+    e.SSCommand3_Click();
+    accepted = e.result() == QDialog::Accepted;
+  });
+  EXPECT_FALSE(accepted);
+  EXPECT_TRUE(script_->Messages().last().startsWith("접종을 삭제하지 못했습니다.")) << script_->Messages().last().toStdString();
+  EXPECT_EQ(Registry1("SELECT count(*) FROM ttpreven"), "1");
+  EXPECT_EQ(One(kVacNewDb + ".mdb", "SELECT trim(ymd3) FROM vac_list WHERE Key = '100^02^647008'"), "20240305");
+  EXPECT_EQ(S(*w, 0).GetText(2, 8), "2024-03-05");
+
+  // the registry file unreadable: the patient row is not stored and the posting is stopped
+  Data_CloseAll();
+  Db_MakeUnreadable(VaccDb_Path(), true);
+  Vacc_Refused = false;
+  VaccPatient_Write("100");
+  EXPECT_TRUE(Vacc_Refused);
+  EXPECT_TRUE(script_->Messages().last().startsWith("예방접종 등록자료에 환자정보를 저장하지 못해")) << script_->Messages().last().toStdString();
 }
 
 TEST_F(VacEntryWindow, LotPageFillsTheProductAndLotWithTheirNames) {

@@ -530,7 +530,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
         run.list = &viewList;
         run.store = &viewStore;
         const EdiListResult read = EdiList_Read(path, ver, run);
-        EXPECT_EQ(read.shortLines + read.badBytes, 0) << name.toStdString();
+        EXPECT_EQ(EdiList_BadMessage(read), "") << name.toStdString();
         for (int r = 1; r <= viewList.MaxRows(); ++r) EXPECT_EQ(Trim(viewList.GetText(r, 1)), "김하늘");
         EXPECT_EQ(double(read.total), total * viewList.MaxRows());
         EXPECT_EQ(double(read.claim), claim * viewList.MaxRows());
@@ -591,7 +591,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
         run.store = &viewStore;
         run.file = [path](int i) { return i == 1 ? path : QString(); };
         const DiskListResult read = DiskList_Read(run);
-        EXPECT_EQ(read.shortRecords + read.unknownCodes, 0) << name.toStdString();
+        EXPECT_EQ(DiskList_BadMessage(read), "") << name.toStdString();
         for (int r = 1; r <= viewList.MaxRows(); ++r) {
           EXPECT_EQ(Trim(viewList.GetText(r, 2)), "김하늘");
           EXPECT_FALSE(viewList.GetText(r, 6).isEmpty());  // its diagnoses

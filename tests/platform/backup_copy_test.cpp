@@ -211,6 +211,83 @@ TEST_F(BackupCopyTest, TwoCopiesIntoOneFileAtOnceBothSucceed) {
   EXPECT_EQ(leftOver, 0);
 }
 
+// Two processes copy at once over files that are no database, and each saves into its copy at once:
+// the name one copy has taken is never replaced by the other's file, so no save goes to a file that is
+// gone from the folder.
+TEST_F(BackupCopyTest, TwoCopiesOverANonDatabaseKeepBothSaves) {
+  constexpr int kRounds = 60;
+  Make_Db(kSrc, "src");
+  const QString goLocal = root_.Local("c:\\qel\\go");
+  auto target = [](int i) { return QStringLiteral("c:\\qel\\db\\junk\\copy%1.mdb").arg(i); };
+  for (int i = 0; i < kRounds; ++i) root_.WriteFile(target(i), "not a database at all, long enough to be read as one");
+  std::vector<pid_t> pids;
+  fflush(nullptr);
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      while (!QFile::exists(goLocal)) usleep(100);
+      int failed = 0;
+      std::vector<ino_t> made(kRounds, 0);
+      for (int i = 0; i < kRounds; ++i) {
+        DbError err;
+        if (!Db_BackupCopy(kSrc, target(i), &err)) {
+          ++failed, fprintf(stderr, "copy: %s\n", qPrintable(err.text));
+          continue;
+        }
+        // the file this copy made or copied over, as the folder names it now
+        struct stat st {};
+        ::stat(QFile::encodeName(Path_Local(target(i))).constData(), &st);
+        made[size_t(i)] = st.st_ino;
+        auto db = Database::Open(target(i), Database::ReadWrite);
+        if (!db || !db->Exec("INSERT INTO saves VALUES (?, ?)", {i, p})) ++failed, fprintf(stderr, "save %d\n", i);
+      }
+      QFile log(root_.Local(QStringLiteral("c:\\qel\\made%1").arg(p)));
+      if (log.open(QIODevice::WriteOnly))
+        for (ino_t n : made) log.write(QByteArray::number(qulonglong(n)) + "\n");
+      log.close();  // _exit flushes nothing
+      _exit(std::min(failed, 100));
+    }
+    pids.push_back(pid);
+  }
+  QFile(goLocal).open(QIODevice::WriteOnly);
+  int failed = 0;
+  for (pid_t pid : pids) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    failed += WEXITSTATUS(status);
+  }
+  // a copy over a copy in place writes the source's pages again into the same file; a copy that
+  // replaced the other's file leaves a name on another file than the one the other saved into
+  int replaced = 0, broken = 0;
+  for (int p = 0; p < 2; ++p) {
+    const QList<QByteArray> made = Log_Lines(root_.Local(QStringLiteral("c:\\qel\\made%1").arg(p)));
+    ASSERT_EQ(made.size(), kRounds);
+    for (int i = 0; i < kRounds; ++i) {
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(root_.Local(target(i))).constData(), &st), 0);
+      if (made[i].toULongLong() != qulonglong(st.st_ino)) ++replaced;
+    }
+  }
+  for (int i = 0; i < kRounds; ++i) {
+    auto db = Database::Open(target(i), Database::ReadOnly);
+    if (!db || db->Scalar("PRAGMA integrity_check").toString() != "ok") {
+      ++broken;
+      continue;
+    }
+    if (db->Scalar("SELECT m FROM marker").toString() != "src") ++broken;
+  }
+  int leftOver = 0;
+  for (const QFileInfo& f : QFileInfo(root_.Local(target(0))).dir().entryInfoList(QDir::Files))
+    if (!f.fileName().endsWith(".mdb")) ++leftOver;
+  std::printf("copies %d, failed %d, replaced %d, broken %d, side files left %d\n", 2 * kRounds, failed, replaced,
+              broken, leftOver);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(replaced, 0);
+  EXPECT_EQ(broken, 0);
+  EXPECT_EQ(leftOver, 0);
+}
+
 // A file at dst that is no database is replaced whole; one whose write lock stays held past the wait
 // is refused with the message and left as it was.
 TEST_F(BackupCopyTest, ANonDatabaseIsReplacedAndAHeldFileRefused) {

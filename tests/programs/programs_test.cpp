@@ -302,6 +302,28 @@ TEST_F(DemoClinic, RegistryLoginIsGivenAndSealed) {
 
 // scripts/run.sh without any display says so and how to give one, instead of waiting on a window
 // nobody sees.
+// A start that fails (no settings database where the program looks) ends with a code that says so,
+// after the message naming the file, so that whatever started the program sees the failure.
+TEST(FailedStart, WithoutTheSettingsTheReceptionAndTheChartEndWithAnErrorCode) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  for (const char* name : {"Qel_Person", "Qel"}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_ROOT", empty.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QEL_PROGRAMS_DIR "/") + name, {});
+    ASSERT_TRUE(p.waitForStarted(10000)) << name;
+    const bool ended = p.waitForFinished(120000);
+    if (!ended) p.kill(), p.waitForFinished(10000);
+    ASSERT_TRUE(ended) << name;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << name;
+    EXPECT_NE(p.exitCode(), 0) << name;
+    EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError()).contains("'C:\\QEL\\SETUP.MDB'를 확인 하세요.")) << name;
+  }
+}
+
 TEST(RunScript, WithoutDisplaySaysHowToGiveOne) {
   QProcess run;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -17,6 +17,7 @@
 #include "platform/io/serial_device.h"
 #include "platform/outside/outside_program.h"
 #include "platform/print/page_printer.h"
+#include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/card_device.h"
@@ -346,6 +347,27 @@ TEST_F(NhicTest, AnswerNamesFitTheirFieldsAndTheClipboardForgetsTheNumber) {
   ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
   Nhic_Exit(rx);  // the reception's exit ends the wait too
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}
+
+// A program that never answers: the wait ends once the bound has passed, with a message, and the
+// resident number leaves the clipboard then (not before: a slow answer is still taken).
+TEST_F(NhicTest, ASilentProgramEndsTheWaitAndTheNumberLeavesTheClipboard) {
+  const QDateTime start = QDateTime::currentDateTime();
+  Clock_Set(start);
+  Nhic_TaskId = QCoreApplication::applicationPid();  // runs, and never writes the answer file
+  ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
+  Clock_Set(start.addSecs(Nhic_WaitSeconds - 1));
+  EXPECT_TRUE(Nhic_Poll(form));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "qel_nhic 8001011234567,홍길동");
+  EXPECT_TRUE(Messages().isEmpty());
+  Clock_Set(start.addSecs(Nhic_WaitSeconds));
+  EXPECT_FALSE(Nhic_Poll(form));
+  Clock_Set(QDateTime());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].startsWith("자격조회 프로그램이 60초 동안 응답하지 않아")) << Messages()[0].toStdString();
+  EXPECT_EQ(form.text[0], "홍길동");
+  EXPECT_FALSE(form.changed);
 }
 
 TEST_F(NhicTest, RunningProgramGetsTheDatagram) {

@@ -110,7 +110,10 @@ TEST_F(DiskClaimTest, SequenceFilesAreListedInOrderWithTheirRecordRows) {
   EXPECT_EQ(list->GetText(3, 4), "C:\\DISK\\08030.B03");
   EXPECT_EQ(list->GetText(3, 5), "9");
   EXPECT_EQ(w.SpDisk(5)->MaxRows(), 9);
-  EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
+  // the record after the end record is not read, and told: a record code damaged into "9" ends a
+  // file early the same way
+  ASSERT_EQ(script_.Messages().size(), 1) << script_.Messages().join("|").toStdString();
+  EXPECT_TRUE(script_.Messages()[0].endsWith("끝 레코드 뒤에 남은 줄 : 1 줄")) << script_.Messages()[0].toStdString();
   // the header, its decimal points, and the by-day mark of a claim unit "0" with outpatients
   EXPECT_EQ(w.Grid("SpDisk66(0)")->GetText(29, 5), "1.0000000");
   EXPECT_EQ(w.Grid("SpDisk66(0)")->GetText(30, 5), "0012.50");
