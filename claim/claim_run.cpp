@@ -668,6 +668,17 @@ int16_t Ask_SupplyDays(const std::array<int, 32>& values) {
   return n;
 }
 
+// An insert of a record's written columns (and the extra ones), prepared once per column list (a member
+// of the run's prepared statements, so not file-local).
+struct PreparedInsert {
+  std::vector<const LayoutColumn*> columns;  // the layout's, kept for good by the layout module
+  QStringList extra;
+  std::unique_ptr<Query> q;
+  // the record's values and columns as they are bound (kept, so each statement reuses their room)
+  std::vector<WriteCell> cells;
+  std::vector<const LayoutColumn*> written;
+};
+
 namespace {
 
 // The row of a statement's key: the left claim list's row that a print selection carries in
@@ -679,16 +690,6 @@ int Key_Row(Spread& L, int16_t list, int row) {
   }
   return row;
 }
-
-// An insert of a record's written columns (and the extra ones), prepared once per column list.
-struct PreparedInsert {
-  std::vector<const LayoutColumn*> columns;  // the layout's, kept for good by the layout module
-  QStringList extra;
-  std::unique_ptr<Query> q;
-  // the record's values and columns as they are bound (kept, so each statement reuses their room)
-  std::vector<WriteCell> cells;
-  std::vector<const LayoutColumn*> written;
-};
 
 bool Insert_Record(Database& db, PreparedInsert* cache, const QString& table, const RecordLayout& layout,
                    const QVariantList& extraValues, const QStringList& extraCols, DbError* err) {

@@ -6,7 +6,7 @@ bash scripts/deps.sh
 BUILD=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 # QEL_BENCH=OFF leaves the benchmarks out (CI does: they are not needed to test).
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEL_BENCH="${QEL_BENCH:-ON}" >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEL_BENCH="${QEL_BENCH:-ON}" -DQEL_WERROR="${QEL_WERROR:-OFF}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"

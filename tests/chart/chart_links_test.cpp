@@ -33,11 +33,15 @@ const QHostAddress kLoop(QHostAddress::LocalHost);
 struct Receiver {
   QUdpSocket s;
   Receiver() { EXPECT_TRUE(s.bind(kLoop, 0)); }
-  QStringList Take(int waitMs = 30000) {
+  // Waits until `count` datagrams came, then takes what is there.
+  QStringList Take(int count = 1, int waitMs = 30000) {
     QStringList got;
-    QTest::qWaitFor([&] { return s.hasPendingDatagrams(); }, waitMs);
-    QTest::qWait(20);
-    while (s.hasPendingDatagrams()) got << QString::fromLatin1(s.receiveDatagram().data());
+    auto drain = [&] {
+      while (s.hasPendingDatagrams()) got << QString::fromLatin1(s.receiveDatagram().data());
+      return got.size() >= count;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(drain, waitMs)) << "sent: " << got.join(' ').toStdString();
+    drain();
     return got;
   }
 };
@@ -194,7 +198,7 @@ TEST(BaseDataLink, AnsweringProgramIsNotStartedAndASilentOneIsStartedOnce) {
   QElapsedTimer t;
   t.start();
   EXPECT_TRUE(DrugData_Show(chart, l, "AB123"));
-  QTest::qWaitFor([&] { return sim.heard.size() >= 2; }, 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sim.heard.size() >= 2; }, 30000)) << sim.heard.join(' ').toStdString();
   EXPECT_TRUE(started.empty());  // the answer was heard: no start after the wait
   EXPECT_EQ(sim.heard, (QStringList{"<^live?^" + QString::number(chart.localPort()) + "^>", "<chart^ycode^AB123^>"}));
 
@@ -205,7 +209,7 @@ TEST(BaseDataLink, AnsweringProgramIsNotStartedAndASilentOneIsStartedOnce) {
   EXPECT_TRUE(DrugData_Show(chart, l, "XY9"));
   EXPECT_GE(t.elapsed(), 2000);
   EXPECT_EQ(started, std::vector<QString>{DrugData_Program});
-  QTest::qWaitFor([&] { return sim.heard.size() >= 2; }, 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sim.heard.size() >= 2; }, 30000)) << sim.heard.join(' ').toStdString();
   QTest::qWait(30);
   EXPECT_EQ(sim.heard, (QStringList{"<^live?^" + QString::number(chart.localPort()) + "^>", "<chart^ycode^XY9^>"}));
 
@@ -270,7 +274,7 @@ TEST_F(ChartLinks, SmsButtonStatusBarProtectionAndMarker) {
   EXPECT_TRUE(starts_[0].args.isEmpty());
   EXPECT_EQ(starts_[1].args, QStringList{"1200"});
   EXPECT_TRUE(starts_[2].args.isEmpty());
-  EXPECT_EQ(sms.Take().size(), 3);
+  EXPECT_EQ(sms.Take(3).size(), 3);
 
   // the status bar: date and time settings on a double click, the day statistics on the right button
   starts_.clear();
@@ -315,7 +319,7 @@ TEST_F(ChartLinks, CtrlClickOnAnOrderLineShowsItsCodeInTheBaseDataProgram) {
   o.SetActiveCell(2, 1);
   starts_.clear();
   w.ChtSp_MouseUp(3, 1, vbCtrlMask);
-  QTest::qWaitFor([&] { return sim.heard.size() >= 2; }, 30000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sim.heard.size() >= 2; }, 30000)) << sim.heard.join(' ').toStdString();
   EXPECT_EQ(sim.heard.value(1), "<chart^ycode^AA154^>");
   EXPECT_TRUE(starts_.empty());
 }

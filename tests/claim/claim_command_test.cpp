@@ -39,7 +39,7 @@
 
 namespace qel::test {
 
-namespace {
+namespace claim_command_test {
 
 
 // Inode of a file: a copy made anew has another one.
@@ -137,7 +137,6 @@ class ClaimCommandTest : public ClaimClinic {
   QStringList runs_;
 };
 
-}  // namespace
 
 TEST_F(ClaimCommandTest, OpenCopiesTheSourcesAndSecondOpenOnlyTheMonthFiles) {
   Load();
@@ -578,4 +577,5 @@ TEST_F(ClaimCommandTest, CategoryDialogChangesOnlyOnConfirm) {
   EXPECT_TRUE(shown);
 }
 
+}  // namespace claim_command_test
 }  // namespace qel::test

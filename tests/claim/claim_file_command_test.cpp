@@ -46,7 +46,7 @@
 
 namespace qel::test {
 
-namespace {
+namespace claim_file_command_test {
 
 const QString kAsk = "C:\\QEL\\DB\\ASK";
 
@@ -141,7 +141,6 @@ class ClaimFileCommandTest : public ClaimClinic {
   QStringList runs_;
 };
 
-}  // namespace
 
 TEST_F(ClaimFileCommandTest, TransferButtonsMoveSortAndEmptyTheLists) {
   Load();
@@ -581,4 +580,5 @@ TEST_F(ClaimFileCommandTest, AdditionalClaimTakesOffTheDaysOfTheGeneralClaim) {
   EXPECT_TRUE(Message().contains(QString::fromUtf8("(기록되지 않음)"))) << Message().toStdString();
 }
 
+}  // namespace claim_file_command_test
 }  // namespace qel::test

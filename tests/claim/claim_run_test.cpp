@@ -43,7 +43,7 @@
 
 namespace qel::test {
 
-namespace {
+namespace claim_run_test {
 
 
 class RecordingPrinter : public StatementPrinter {
@@ -158,7 +158,6 @@ class ClaimRunTest : public ClaimClinic {
   std::unique_ptr<RecordingPrinter> printer_;
 };
 
-}  // namespace
 
 // --- the write ------------------------------------------------------------------------------------
 
@@ -535,11 +534,12 @@ TEST_F(ClaimRunTest, PrintSelectionKeysByTheLeftListRow) {
   EXPECT_EQ(db->Scalar("select code from ask_head where Key = '0^1^00002'").toString().trimmed(), "E2");
 }
 
+}  // namespace claim_run_test
 }  // namespace qel::test
 
 namespace qel::test {
 
-namespace {
+namespace claim_run_test {
 
 class StatementLinesTest : public ClaimRunTest {
  public:
@@ -578,7 +578,6 @@ class StatementLinesTest : public ClaimRunTest {
   }
 };
 
-}  // namespace
 
 TEST_F(StatementLinesTest, LinesTakeTheFeeScheduleOfTheVisitDate) {
   Page("L1", "20080502", {"AA254+", "MAT53", "NT1"});
@@ -724,11 +723,12 @@ TEST_F(StatementLinesTest, PartialAdditionalStatementKeepsTheChosenCodes) {
   add.SetMaxRows(1);
 }
 
+}  // namespace claim_run_test
 }  // namespace qel::test
 
 namespace qel::test {
 
-namespace {
+namespace claim_run_test {
 
 class AppendWriteTest : public ClaimRunTest {
  public:
@@ -776,7 +776,6 @@ class AppendWriteTest : public ClaimRunTest {
   const QString kKey = "0^1^00001";
 };
 
-}  // namespace
 
 TEST_F(AppendWriteTest, CoPaymentFromTheWholeStatement) {
   struct Case {
@@ -829,11 +828,12 @@ TEST_F(AppendWriteTest, NegativeCoPaymentIsStoredAsNoneAndListed) {
   EXPECT_TRUE(Ask_Run.failures[0].written);
 }
 
+}  // namespace claim_run_test
 }  // namespace qel::test
 
 namespace qel::test {
 
-namespace {
+namespace claim_run_test {
 
 class ReadPsTest : public ClaimRunTest {
  public:
@@ -877,7 +877,6 @@ class ReadPsTest : public ClaimRunTest {
   }
 };
 
-}  // namespace
 
 TEST_F(ReadPsTest, TwoPrescriptionsOfADayFormOneGroup) {
   Page("P1", "20080502", {"AA254"});
@@ -948,11 +947,12 @@ TEST_F(ReadPsTest, StayOverTheYearTurnReadsBothMonths) {
   EXPECT_EQ(w_->SpPs->GetText(0, 0), "2");
 }
 
+}  // namespace claim_run_test
 }  // namespace qel::test
 
 namespace qel::test {
 
-namespace {
+namespace claim_run_test {
 
 class DiagnosisTest : public ClaimRunTest {
  public:
@@ -1006,7 +1006,6 @@ class DiagnosisTest : public ClaimRunTest {
   const QString kCopy = kWork + "\\ch0805.mdb";
 };
 
-}  // namespace
 
 TEST_F(DiagnosisTest, CodesResolveThroughTheMaster) {
   DisRow(kCopy, "dis", "G1^01", "", {{"j20+", "(우측) 기관지", "20080502"}, {"K291", "", "20080503"},
@@ -1111,6 +1110,7 @@ TEST_F(DiagnosisTest, StayOverTwoMonths) {
   EXPECT_EQ(Codes(), QStringList({"A01", "A02"}));
 }
 
+}  // namespace claim_run_test
 }  // namespace qel::test
 
 namespace qel::test {

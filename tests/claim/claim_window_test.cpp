@@ -355,7 +355,7 @@ TEST_F(ClaimWindowTest, ClaimTypeAndAdditionalClaimCombos) {
 
 // --- list interactions ------------------------------------------------------------------------
 
-namespace {
+namespace claim_window_test {
 void Row(Spread& g, int r, const QString& cat, const QString& chart, const QString& name, const QString& kind,
          const QString& days, const QString& header, const QString& serial = QString()) {
   if (g.MaxRows() < r) g.SetMaxRows(r);
@@ -367,7 +367,6 @@ void Row(Spread& g, int r, const QString& cat, const QString& chart, const QStri
   g.SetText(r, 11, days);
   if (!serial.isEmpty()) g.SetText(r, g.MaxCols(), serial);
 }
-}  // namespace
 
 TEST(ClaimListMoves, MoveKeepsOneRowPerStatement) {
   ClaimListModelWindow win(FeeWin_Claim);
@@ -567,4 +566,5 @@ TEST(UsageTexts, FullTextCutToSixtyBytes) {
   EXPECT_TRUE(yb.Usage_full.startsWith(yb.Usage + " " + yb.Bokyong));
 }
 
+}  // namespace claim_window_test
 }  // namespace qel::test

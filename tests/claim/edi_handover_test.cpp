@@ -31,7 +31,7 @@
 
 namespace qel::test {
 
-namespace {
+namespace edi_handover_test {
 
 const QString kSend = "C:\\KTEDI\\SEND";
 const QString kBin = "C:\\ktedi\\ui\\bin\\";
@@ -109,7 +109,6 @@ class EdiHandoverTest : public ClaimClinic {
   QDateTime stamp_;
 };
 
-}  // namespace
 
 TEST(EdiHandoverNames, FolderPatternsMatchAsWindowsListsThem) {
   struct Case {
@@ -285,4 +284,5 @@ TEST_F(EdiHandoverTest, ClientWindowsAndViewerStartByPathWithArguments) {
   EXPECT_EQ(script_->Messages().size(), 1);
 }
 
+}  // namespace edi_handover_test
 }  // namespace qel::test

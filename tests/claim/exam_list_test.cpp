@@ -27,7 +27,7 @@
 
 namespace qel::test {
 
-namespace {
+namespace exam_list_test {
 
 const QString kCopyFolder = "C:\\QEL\\DB\\ASKWORK";
 
@@ -103,7 +103,6 @@ class ExamListTest : public ::testing::Test {
   Dialog_Script script_;
 };
 
-}  // namespace
 
 TEST_F(ExamListTest, SavedRowsOfThePeriodAreShownInBlueWithTheirTotal) {
   Stored("200803^0김원장", QString::fromUtf8("김원장"), "700101", 20);
@@ -346,4 +345,5 @@ TEST_F(ExamListTest, ReferenceTextIsReadFromAndSavedToTextFiles) {
   EXPECT_EQ(saved.readAll(), Cp949_Encode(QString::fromUtf8("가\r\n나\r\n")));
 }
 
+}  // namespace exam_list_test
 }  // namespace qel::test

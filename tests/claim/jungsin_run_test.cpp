@@ -185,7 +185,7 @@ class JungsinRun : public ClaimClinic {
 
 }  // namespace
 
-namespace {
+namespace jungsin_run_test {
 
 // The fixture month: a stay from 2007-12-03 (day 181 on 05-31, the 29th a leave day) and a visit-day
 // statement of the 3rd (an ordinary in-house day of class 41) and the 10th (a marked day with an outside
@@ -211,7 +211,6 @@ QString Js_Header(const QString& claimNo, const QString& f7, const QString& f12,
          QString(1750, ' ');
 }
 
-}  // namespace
 
 TEST_F(JungsinRun, EdiRunOfKind9WritesTheFilesByteForByte) {
   Setup_Ary(2) = "12345678";
@@ -489,4 +488,5 @@ TEST_F(JungsinRun, StayLimitsDayWardAndDeduction) {
   EXPECT_EQ(int(script_->Shown().size()), shown);
 }
 
+}  // namespace jungsin_run_test
 }  // namespace qel::test

@@ -24,8 +24,7 @@
 #include "platform/ui/spread.h"
 #include "tests/desk/ledger_fixture.h"
 
-namespace qel::test {
-namespace {
+namespace qel::test::receipt_print_test {
 
 // A payment confirmation sheet of n line rows (rows 9 on) and its foot (M - 10 to M - 6).
 void NapIp_Sheet(Spread& s, int lines) {
@@ -68,7 +67,6 @@ int Count(const PageDocument& d, const QString& text) {
   return n;
 }
 
-}  // namespace
 
 TEST(NapIpDrawing, PagesOfFiftyThreeLinesEachWithFrameTotalsAndParticulars) {
   Spread none;
@@ -219,10 +217,9 @@ TEST(ReceiptPrintPort, IndexTwoUsesSetting341OrLpt2) {
   for (int i : {1, 3, 5, 7, 8, -1}) EXPECT_EQ(ReceiptPrint_Port(i), "");
 }
 
-}  // namespace qel::test
+}  // namespace qel::test::receipt_print_test
 
-namespace qel::test {
-namespace {
+namespace qel::test::receipt_print_test {
 
 QByteArray CpBytes(const QString& s) { return Cp949_Encode(s); }
 QByteArray L(const QString& s) { return CpBytes(s) + "\r\n"; }
@@ -255,7 +252,6 @@ QByteArray Heading() {
          L("[진료일자/진료기간]     [구분/입원,외래]") + L("[총    액]  [보험자][환자부담][소득공제]") + L(kDash);
 }
 
-}  // namespace
 
 TEST_F(LedgerPosTextTest, ConfirmationWithoutLinesIsTheHeadingAndTheEnding) {
   Spread view, tmp;
@@ -363,9 +359,9 @@ TEST_F(ReceiptPrintTest, PosChoicesSendTheConfirmationAndTheListToTheirPort) {
   EXPECT_TRUE(rec.Jobs()[0].bytes.startsWith(CpBytes(kEq) + "\r\n" + CpBytes("           진료비 납입 확인서")));
 }
 
-}  // namespace qel::test
+}  // namespace qel::test::receipt_print_test
 
-namespace qel::test {
+namespace qel::test::receipt_print_test {
 
 TEST_F(LedgerPosTextTest, SimplifiedReceiptFilledAndHandwritten) {
   Setup_Ary(432) = "";
@@ -411,9 +407,9 @@ TEST_F(LedgerPosTextTest, SimplifiedReceiptFilledAndHandwritten) {
   EXPECT_EQ(hand[21], CpBytes(" 1+2  |   합  계     : ") + "\r");
 }
 
-}  // namespace qel::test
+}  // namespace qel::test::receipt_print_test
 
-namespace qel::test {
+namespace qel::test::receipt_print_test {
 
 TEST_F(ReceiptPrintTest, FormTwoWithSetting470SendsTheLabelPageWhateverThePort) {
   Setup_Ary(470) = " SRP-770 ";
@@ -465,9 +461,9 @@ TEST_F(ReceiptPrintTest, FormTwoWithSetting470SendsTheLabelPageWhateverThePort) 
   Srp770_Set(nullptr);
 }
 
-}  // namespace qel::test
+}  // namespace qel::test::receipt_print_test
 
-namespace qel::test {
+namespace qel::test::receipt_print_test {
 
 TEST_F(LedgerPosTextTest, ShareLedgerCutsToTensAndCountsOnlyVisitsWithShare) {
   Spread g;
@@ -506,9 +502,9 @@ TEST_F(LedgerPosTextTest, LedgerListPortBySettings) {
   for (int code : {139, 194, 352}) Setup_Ary(code) = "";
 }
 
-}  // namespace qel::test
+}  // namespace qel::test::receipt_print_test
 
-namespace qel::test {
+namespace qel::test::receipt_print_test {
 
 TEST_F(LedgerPosTextTest, ReceiptListOfOneVisitOnTheReceiptPrinter) {
   Spread g, list;
@@ -552,9 +548,9 @@ TEST_F(LedgerPosTextTest, ReceiptListOfOneVisitOnTheReceiptPrinter) {
   EXPECT_EQ(ReceiptListPos_Bytes(list, "2026-12-17", "2026-12-17"), want + Lines(2));
 }
 
-}  // namespace qel::test
+}  // namespace qel::test::receipt_print_test
 
-namespace qel::test {
+namespace qel::test::receipt_print_test {
 
 TEST(GridPrintDocument, HeaderFooterCodesMarginsAndPages) {
   Spread g;
@@ -614,4 +610,4 @@ TEST_F(ReceiptPrintTest, ReceiptListTabPrintsTheGridOnWindowsAndNothingOfOneRowO
   EXPECT_TRUE(Has(rec.Jobs()[0].doc, "2026-12-17"));
 }
 
-}  // namespace qel::test
+}  // namespace qel::test::receipt_print_test

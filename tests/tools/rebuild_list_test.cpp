@@ -91,7 +91,7 @@ TEST(RebuildPaidAdjust, ModesSettingsAndClasses) {
   for (QString& s : Setup_Data) s.clear();
 }
 
-namespace {
+namespace rebuild_list_test {
 
 // A data folder with chart months and a list template; slip pages added per test.
 class RebuildRun : public ::testing::Test {
@@ -146,7 +146,6 @@ class RebuildRun : public ::testing::Test {
   TempRoot root_;
 };
 
-}  // namespace
 
 TEST_F(RebuildRun, NewRowFromPageOneWithEveryColumn) {
   List("2008");
@@ -342,4 +341,5 @@ TEST_F(RebuildRun, HeldListDatabaseNamesTheMonthsNotWritten) {
   EXPECT_TRUE(r.monthsNotWritten.isEmpty());
 }
 
+}  // namespace rebuild_list_test
 }  // namespace qel::test

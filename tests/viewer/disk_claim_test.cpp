@@ -121,15 +121,19 @@ TEST_F(DiskClaimTest, SequenceFilesAreListedInOrderWithTheirRecordRows) {
 
   // the second file missing: the read ends after the first
   QFile::remove(root_.Local("C:\\DISK\\08030.B02"));
+  qsizetype told = script_.Messages().size();
   w.SSCommand1_Click();
   EXPECT_EQ(w.SpDisk(1)->MaxRows(), 1);
+  // the first file's record after its end record is told again
+  ASSERT_EQ(script_.Messages().size(), told + 1) << script_.Messages().join("|").toStdString();
+  EXPECT_TRUE(script_.Messages().last().endsWith("끝 레코드 뒤에 남은 줄 : 1 줄"));
   // inpatients: no such claim, an empty list and no mark, and the file looked for is named
-  EXPECT_TRUE(script_.Messages().isEmpty());
+  told = script_.Messages().size();
   w.CmbDisk[5]->setCurrentIndex(0);
   QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
   EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
   EXPECT_EQ(w.windowTitle(), frmAskEye_Bun::Base_Caption());
-  ASSERT_EQ(script_.Messages().size(), 1);
+  ASSERT_EQ(script_.Messages().size(), told + 1);
   EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 없습니다.")) << script_.Messages().last().toStdString();
   EXPECT_TRUE(script_.Messages().last().contains("C:\\DISK\\")) << script_.Messages().last().toStdString();
 }
