@@ -1,0 +1,55 @@
+// The viewer's claim-header cards held against the claim writer's layout of the same header line.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "claim/files/record_layouts.h"
+#include "viewer/eye_layouts.h"
+
+namespace qel {
+namespace {
+
+// Each card cell cuts whole fields of the header line as the writer lays it out, with the writer's
+// implied decimals, and the card runs along the line without a gap.
+TEST(EdiHeadCard, CellsStandOnTheWritersFields) {
+  struct Case {
+    EdiHeadForm card;
+    int16_t set;
+    ClaimForm form;
+  } cases[] = {{EdiHeadForm::F066, 620, ClaimForm::F066},
+               {EdiHeadForm::F065, 620, ClaimForm::F065},
+               {EdiHeadForm::F060, 60, ClaimForm::F065}};
+  for (const Case& c : cases) {
+    const ClaimLayout* writer = Claim_Layout(ClaimFamily::Edi, c.set, c.form);
+    ASSERT_NE(writer, nullptr) << c.set;
+    std::map<int, const ClaimField*> starts, ends;
+    int at = 1;
+    for (const ClaimField& f : writer->fields) {
+      if (!*f.type) break;
+      starts[at] = &f;
+      at += Claim_FieldWidth(f);
+      ends[at - 1] = &f;
+    }
+    int next = 1;
+    for (const EdiHeadCell& cell : EdiHead_Cells(c.card)) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.set).arg(QString::fromUtf8(cell.label)).toStdString());
+      EXPECT_EQ(cell.first, next);
+      next = cell.last + 1;
+      ASSERT_TRUE(starts.count(cell.first) && ends.count(cell.last));
+      const char* length = starts[cell.first]->length;
+      const char* decimals = cell.shown == HeadShown::D42   ? "4.2"
+                             : cell.shown == HeadShown::D22 ? "2.2"
+                             : cell.shown == HeadShown::D17 ? "1.7"
+                                                             : nullptr;
+      if (decimals) EXPECT_STREQ(length, decimals);
+      else EXPECT_EQ(QString::fromLatin1(length).indexOf('.'), -1);
+    }
+    // what a card leaves out at the end is only the reference text
+    for (auto it = starts.lower_bound(next); it != starts.end(); ++it)
+      EXPECT_TRUE(QString::fromUtf8(it->second->name).startsWith(QStringLiteral("참조란"))) << it->second->name;
+    EXPECT_EQ(next - 1 == Claim_RecordWidth(*writer), c.card != EdiHeadForm::F060) << c.set;
+  }
+}
+
+}  // namespace
+}  // namespace qel
