@@ -4,6 +4,9 @@
 #include <map>
 
 #include "claim/files/record_layouts.h"
+#include "core/vb_convert.h"
+#include "platform/ui/spread.h"
+#include "tests/viewer/eye_window_fixture.h"
 #include "viewer/eye_layouts.h"
 
 namespace qel {
@@ -48,6 +51,41 @@ TEST(EdiHeadCard, CellsStandOnTheWritersFields) {
     for (auto it = starts.lower_bound(next); it != starts.end(); ++it)
       EXPECT_TRUE(QString::fromUtf8(it->second->name).startsWith(QStringLiteral("참조란"))) << it->second->name;
     EXPECT_EQ(next - 1 == Claim_RecordWidth(*writer), c.card != EdiHeadForm::F060) << c.set;
+  }
+}
+
+// The diskette header grids the window lays out run field by field along the writer's header record,
+// to its last byte.
+class EyeDiskHeadTest : public test::EyeWindowTest {};
+
+TEST_F(EyeDiskHeadTest, HeaderRowsStandOnTheWritersFields) {
+  frmAskEye_Bun& w = Open(QStringLiteral("DISK 2008년 03월"));
+  struct Case {
+    const char* grid;
+    int16_t set;
+    ClaimForm form;
+  } cases[] = {{"SpDisk66(0)", 620, ClaimForm::F066}, {"SpDisk62(0)", 620, ClaimForm::F065}, {"SpDisk6(0)", 60, ClaimForm::F065}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grid);
+    const ClaimLayout* writer = Claim_Layout(ClaimFamily::Disk, c.set, c.form);
+    ASSERT_NE(writer, nullptr);
+    std::map<int, const ClaimField*> starts;
+    int at = 1;
+    for (const ClaimField& f : writer->fields) {
+      if (!*f.type) break;
+      starts[at] = &f;
+      at += Claim_FieldWidth(f);
+    }
+    const Spread* g = w.Grid(QString::fromLatin1(c.grid));
+    ASSERT_NE(g, nullptr);
+    ASSERT_GT(g->MaxRows(), 0);
+    int next = 1;
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+      EXPECT_EQ(Layout_RowStart(*g, r), next) << g->GetText(r, 1).toStdString();
+      EXPECT_TRUE(starts.count(next)) << g->GetText(r, 1).toStdString();
+      next += int(Val(g->GetText(r, 2)));
+    }
+    EXPECT_EQ(next, at);
   }
 }
 
