@@ -12,6 +12,22 @@
 namespace qel {
 namespace {
 
+// The writer's fields of a record by their first and by their last byte; width its whole width.
+struct WriterBytes {
+  std::map<int, const ClaimField*> starts, ends;
+  int width = 0;
+};
+WriterBytes Writer_Bytes(const ClaimLayout& layout) {
+  WriterBytes b;
+  for (const ClaimField& f : layout.fields) {
+    if (!*f.type) break;
+    b.starts[b.width + 1] = &f;
+    b.width += Claim_FieldWidth(f);
+    b.ends[b.width] = &f;
+  }
+  return b;
+}
+
 // Each card cell cuts whole fields of the header line as the writer lays it out, with the writer's
 // implied decimals, and the card runs along the line without a gap.
 TEST(EdiHeadCard, CellsStandOnTheWritersFields) {
@@ -25,21 +41,15 @@ TEST(EdiHeadCard, CellsStandOnTheWritersFields) {
   for (const Case& c : cases) {
     const ClaimLayout* writer = Claim_Layout(ClaimFamily::Edi, c.set, c.form);
     ASSERT_NE(writer, nullptr) << c.set;
-    std::map<int, const ClaimField*> starts, ends;
-    int at = 1;
-    for (const ClaimField& f : writer->fields) {
-      if (!*f.type) break;
-      starts[at] = &f;
-      at += Claim_FieldWidth(f);
-      ends[at - 1] = &f;
-    }
+    const WriterBytes bytes = Writer_Bytes(*writer);
+    const auto& starts = bytes.starts;
     int next = 1;
     for (const EdiHeadCell& cell : EdiHead_Cells(c.card)) {
       SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.set).arg(QString::fromUtf8(cell.label)).toStdString());
       EXPECT_EQ(cell.first, next);
       next = cell.last + 1;
-      ASSERT_TRUE(starts.count(cell.first) && ends.count(cell.last));
-      const char* length = starts[cell.first]->length;
+      ASSERT_TRUE(starts.count(cell.first) && bytes.ends.count(cell.last));
+      const char* length = starts.at(cell.first)->length;
       const char* decimals = cell.shown == HeadShown::D42   ? "4.2"
                              : cell.shown == HeadShown::D22 ? "2.2"
                              : cell.shown == HeadShown::D17 ? "1.7"
@@ -50,7 +60,7 @@ TEST(EdiHeadCard, CellsStandOnTheWritersFields) {
     // what a card leaves out at the end is only the reference text
     for (auto it = starts.lower_bound(next); it != starts.end(); ++it)
       EXPECT_TRUE(QString::fromUtf8(it->second->name).startsWith(QStringLiteral("참조란"))) << it->second->name;
-    EXPECT_EQ(next - 1 == Claim_RecordWidth(*writer), c.card != EdiHeadForm::F060) << c.set;
+    EXPECT_EQ(next - 1 == bytes.width, c.card != EdiHeadForm::F060) << c.set;
   }
 }
 
@@ -69,23 +79,17 @@ TEST_F(EyeDiskHeadTest, HeaderRowsStandOnTheWritersFields) {
     SCOPED_TRACE(c.grid);
     const ClaimLayout* writer = Claim_Layout(ClaimFamily::Disk, c.set, c.form);
     ASSERT_NE(writer, nullptr);
-    std::map<int, const ClaimField*> starts;
-    int at = 1;
-    for (const ClaimField& f : writer->fields) {
-      if (!*f.type) break;
-      starts[at] = &f;
-      at += Claim_FieldWidth(f);
-    }
+    const WriterBytes bytes = Writer_Bytes(*writer);
     const Spread* g = w.Grid(QString::fromLatin1(c.grid));
     ASSERT_NE(g, nullptr);
     ASSERT_GT(g->MaxRows(), 0);
     int next = 1;
     for (int r = 1; r <= g->MaxRows(); ++r) {
       EXPECT_EQ(Layout_RowStart(*g, r), next) << g->GetText(r, 1).toStdString();
-      EXPECT_TRUE(starts.count(next)) << g->GetText(r, 1).toStdString();
+      EXPECT_TRUE(bytes.starts.count(next)) << g->GetText(r, 1).toStdString();
       next += int(Val(g->GetText(r, 2)));
     }
-    EXPECT_EQ(next, at);
+    EXPECT_EQ(next - 1, bytes.width);
   }
 }
 
