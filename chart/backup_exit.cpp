@@ -88,7 +88,7 @@ QString Backup_DayFolder(const QDate& today) {
 
 bool Backup_OneFile(const QString& src, const QString& target, QString* err, bool* copied) {
   if (copied) *copied = false;
-  if (SameTime(src, target)) return true;
+  if (File_SameTime(src, target)) return true;
   const QString localTarget = Path_Local(target);
   // the side file lies in the target folder, so that putting it in place is one rename
   const QString side = target + QStringLiteral(".~bak");
@@ -101,7 +101,7 @@ bool Backup_OneFile(const QString& src, const QString& target, QString* err, boo
     if (!ok) e.text = QStringLiteral("파일을 복사할 수 없습니다: ") + src;
   }
   if (ok) {
-    KeepSourceTime(src, side);
+    File_KeepTime(src, side);
     const QByteArray from = QFile::encodeName(Path_Local(side)), to = QFile::encodeName(localTarget);
     ok = std::rename(from.constData(), to.constData()) == 0;
     if (!ok) e.text = QStringLiteral("파일을 바꿀 수 없습니다: ") + target;

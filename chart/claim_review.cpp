@@ -219,14 +219,10 @@ void ClaimReview::AskPeriod_Set(bool resetSwitches) {
 // be open at other workstations: it is read through the backup API, never as a plain file.
 bool ClaimReview::Copy_IfChanged(const QString& src, const QString& dst) {
   const QFileInfo from(Path_Local(src)), to(Path_Local(dst));
-  if (to.exists() && from.exists() && to.lastModified() == from.lastModified()) return true;
+  if (File_SameTime(src, dst)) return true;
   if (!from.exists() || !QFileInfo(to.absolutePath()).isDir()) return false;
   if (!Db_BackupCopy(src, dst)) return false;
-  QFile f(Path_Local(dst));
-  if (f.open(QIODevice::ReadWrite)) {
-    f.setFileTime(from.lastModified(), QFileDevice::FileModificationTime);
-    f.close();
-  }
+  File_KeepTime(src, dst);
   return true;
 }
 

@@ -24,7 +24,7 @@ namespace {
 // unchanged source is recognised at the next opening.
 bool Backup_KeepTime(const QString& src, const QString& dst) {
   if (!Db_BackupCopy(src, dst)) return false;
-  KeepSourceTime(src, dst);
+  File_KeepTime(src, dst);
   return true;
 }
 
@@ -36,7 +36,7 @@ bool Ask_CopyFile(const QString& src, const QString& dst, const QString& failMes
       Msg_Box(QStringLiteral("원본 파일을 찾을 수 없습니다.\n\n경로 : ") + src);
       return false;
     }
-    if (onlyWhenChanged && SameTime(src, dst)) return true;
+    if (onlyWhenChanged && File_SameTime(src, dst)) return true;
     const bool ok = Backup_KeepTime(src, dst);
     Pump();
     if (ok) return true;
@@ -105,7 +105,7 @@ bool Ask_SourceCopy(const QString& yymm, int16_t claimType) {
   // template its copy-back would drop the statements stored by other workstations), else from the
   // template.
   const QString busy = QStringLiteral("다른사용자가 사용중입니다. 잠시후에 다시하세요.");
-  if (!(File_Exists(f.typeDb) && File_Exists(f.work) && SameTime(f.typeDb, f.work))) {
+  if (!(File_Exists(f.typeDb) && File_Exists(f.work) && File_SameTime(f.typeDb, f.work))) {
     const QString from = File_Exists(f.typeDb) ? f.typeDb : f.templ;
     if (!Ask_CopyFile(from, f.work, busy, false)) return false;
   }

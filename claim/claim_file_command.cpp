@@ -60,7 +60,7 @@ bool Copy_Back(frmAskInf& w, const QString& work, const QString& claimDb) {
     w.Ask_ReportError(err.code, err.text);
     return false;
   }
-  KeepSourceTime(work, claimDb);
+  File_KeepTime(work, claimDb);
   return true;
 }
 
@@ -231,13 +231,13 @@ void frmAskInf::Mast_PrintSelected() {
   const AskFiles f = Ask_Files(yymm, type);
   const QString work = AskFile_WorkCopy(yymm, type);
   if (type == 0) {
-    if (!SameTime(f.typeDb, work)) {
+    if (!File_SameTime(f.typeDb, work)) {
       const bool stored = File_Exists(f.typeDb);
       if (!Ask_CopyFile(stored ? f.typeDb : f.templ, work, kBusy, false)) return;
     }
   } else {
     Ask_ClaimType = type;
-    if (!SameTime(f.typeDb, work)) {
+    if (!File_SameTime(f.typeDb, work)) {
       if (!File_Exists(f.typeDb)) {
         Msg_Box(yymm + QStringLiteral(" 해당 월에 마스터화일을 작성하신적이 없습니다."));
         return;

@@ -202,7 +202,7 @@ void frmAskInf::AskCom_Click(int index) {
       Err_Key = f.general;
       Ask_ReportError(err.code, err.text);
     } else {
-      KeepSourceTime(Ask_WorkDb, f.general);
+      File_KeepTime(Ask_WorkDb, f.general);
     }
     Pump();
   } else {

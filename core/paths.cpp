@@ -51,6 +51,19 @@ void Kill_IfExists(const QString& path) {
 
 bool File_Exists(const QString& path) { return QFileInfo::exists(Path_Local(path)); }
 
+bool File_SameTime(const QString& a, const QString& b) {
+  const QFileInfo fa(Path_Local(a)), fb(Path_Local(b));
+  return fa.exists() && fb.exists() && fa.lastModified() == fb.lastModified();
+}
+
+bool File_KeepTime(const QString& src, const QString& dst) {
+  const QFileInfo from(Path_Local(src));
+  if (!from.exists()) return false;
+  QFile f(Path_Local(dst));
+  if (!f.exists() || !f.open(QIODevice::ReadWrite)) return false;
+  return f.setFileTime(from.lastModified(), QFileDevice::FileModificationTime);
+}
+
 void Write_Hwnd(int32_t handle, const QString& path) {
   const QString local = Path_Local(path);
   QFile::remove(local);

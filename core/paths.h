@@ -20,6 +20,12 @@ void Write_Hwnd(int32_t handle, const QString& path);
 void Debug_Log(const QString& text1, const QString& text2);
 // True when a file (or folder) exists at a system path.
 bool File_Exists(const QString& path);
+// A copy counts as current while it has its source's modification time: a copy made by the system
+// keeps the source's time, as a file copy would. True when both files exist with the same time.
+bool File_SameTime(const QString& a, const QString& b);
+// Gives dst the modification time of src. False when either is missing or the time cannot be set
+// (the copy is then made again at the next look, as a changed source would be).
+bool File_KeepTime(const QString& src, const QString& dst);
 
 // Input method: 1 Hangul, 0 Latin. Qt leaves the choice to the input method; the hint is kept.
 void Set_ImeMode(QWidget* control, int16_t mode);

@@ -106,7 +106,7 @@ bool AskList_DisRefresh() {
   const QFileInfo from(Path_Local(src)), to(Path_Local(dst));
   // A mistyped claim folder is reported, never made.
   bool ok = from.exists() && QFileInfo(to.absolutePath()).isDir();
-  if (ok && to.exists() && to.lastModified() == from.lastModified()) return true;
+  if (ok && File_SameTime(src, dst)) return true;
   if (!ok) {
     Msg_Box(QStringLiteral("청구전용 디렉토리가 없거나 청구용 병명자료화일이 없습니다."));
     return false;
@@ -114,12 +114,7 @@ bool AskList_DisRefresh() {
   DbError e;
   ok = Db_BackupCopy(src, dst, &e);
   if (ok) {
-    // The copy keeps the master's time, so that the next load sees it as current.
-    QFile f(Path_Local(dst));
-    if (f.open(QIODevice::ReadWrite)) {
-      f.setFileTime(from.lastModified(), QFileDevice::FileModificationTime);
-      f.close();
-    }
+    File_KeepTime(src, dst);  // the next load sees the copy as current
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     return true;
   }

@@ -150,11 +150,9 @@ constexpr LineCell kL2[] = {{1, 14, 4, Put::Text},     {2, 27, 1, Put::Text},   
                             {4, 29, 9, Put::Text},     {5, 44, 6, Put::D42},     {6, 50, 6, Put::D42},
                             {7, 56, 3, Put::Number0},  {8, 81, 3, Put::Text},    {9, 86, 8, Put::Number0},
                             {10, 94, 5, Put::Text},    {11, 29, 9, Put::NameNoFlag}};
-// the psychiatric lines of form 060 in the L1 grid: issue date, number and name one column further on
-constexpr LineCell kL2In060[] = {{1, 14, 4, Put::Text},    {2, 27, 1, Put::Text},    {3, 28, 1, Put::Text},
-                                 {4, 29, 9, Put::Text},    {5, 44, 6, Put::D42},     {6, 50, 6, Put::D42},
-                                 {7, 56, 3, Put::Number0}, {8, 81, 3, Put::Text},    {10, 86, 8, Put::Number0},
-                                 {11, 94, 5, Put::Text},   {12, 29, 9, Put::NameNoFlag}};
+// The psychiatric lines of form 060 stand in the L1 grid: kL2 with its columns from 9 on (issue date,
+// number and name) one column further on.
+constexpr int kL2In060From = 9;
 constexpr LineCell kL3[] = {{1, 21, 2, Put::Text},       {2, 23, 2, Put::Text},       {3, 25, 1, Put::Text},
                             {4, 26, 9, Put::Text},       {5, 40, 1, Put::Text},       {6, 41, 10, Put::D91},
                             {7, 51, 6, Put::D42},        {8, 57, 6, Put::D42},        {9, 63, 3, Put::Number0},
@@ -189,8 +187,9 @@ QString Disk_Put(const QString& line, const LineCell& c) {
   return f;
 }
 
-void Disk_PutLine(Spread* g, int row, const QString& line, std::span<const LineCell> cells) {
-  for (const LineCell& c : cells) g->SetText(row, c.col, Disk_Put(line, c));
+// Columns from shiftFrom on (0: none) stand one column further on.
+void Disk_PutLine(Spread* g, int row, const QString& line, std::span<const LineCell> cells, int shiftFrom = 0) {
+  for (const LineCell& c : cells) g->SetText(row, shiftFrom && c.col >= shiftFrom ? c.col + 1 : c.col, Disk_Put(line, c));
 }
 
 int Disk_AddRow(Spread* g) {
@@ -283,7 +282,7 @@ void DiskStmt_ShowMember(frmAskEye_Bun* w, int r, const DiskMember& m) {
           Disk_PutLine(lines, at, rec, m.issueText ? std::span<const LineCell>(kL1IssueText) : std::span<const LineCell>(kL1IssueNumber));
           break;
         case LineMode::L2: Disk_PutLine(lines, at, rec, kL2); break;
-        case LineMode::L2In060: Disk_PutLine(lines, at, rec, kL2In060); break;
+        case LineMode::L2In060: Disk_PutLine(lines, at, rec, kL2, kL2In060From); break;
       }
       Eye_PaintRow(*lines, at, prescription ? kDiskPrescriptionColor : vbWhite);
     }

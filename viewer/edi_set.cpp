@@ -225,23 +225,26 @@ struct SetField {
   int width;
   bool amount = false;
 };
-constexpr SetField kGeneral065[] = {
-    {"청구번호", 10},           {"명세서일련번호", 5},       {"서식번호", 4},           {"의료급여기관기호", 8},
-    {"보장기관기호", 8},        {"의료급여종별구분", 1},     {"공상등구분", 1},         {"청구구분 - 코드", 1},
-    {"   - 접수번호", 7},       {"   - 명세서일련번호", 5},  {"   - 사유코드", 2},      {"   - 최초입원개시일", 8},
-    {"당월진료개시일", 8},      {"세대주성명", 20},          {"보장시설기호", 20},      {"수진자성명", 20},
-    {"수진자주민등록번호", 13}, {"당월의료급여일수", 3},     {"내원일수", 3},           {"적용수가구분", 1},
-    {"보호자", 1},              {"원내조제투약일수", 3},     {"원외처방총처방일수", 3}, {"의료급여비용총액", 10, true},
-    {"본인일부부담금", 10, true}, {"청구액", 10, true},      {"장애인의료비", 10, true}, {"대불금", 10, true},
-    {"비급여총액", 10, true},   {"진료비총액", 10, true},    {"보훈청구액", 10, true}};
-constexpr SetField kGeneral060[] = {
-    {"청구번호", 10},           {"명세서일련번호", 5},       {"서식번호", 4},           {"의료급여기관기호", 8},
-    {"보장기관기호", 8},        {"의료급여종별구분", 1},     {"청구구분 - 코드", 1},    {"   - 접수번호", 7},
-    {"   - 명세서일련번호", 5}, {"   - 사유코드", 2},        {"   - 최초입원개시일", 8}, {"당월진료개시일", 8},
-    {"세대주성명", 20},         {"보장시설기호", 20},        {"수진자성명", 20},        {"수진자주민등록번호", 13},
-    {"당월의료급여일수", 3},    {"내원일수", 3},             {"적용수가구분", 1},       {"보호자", 1},
-    {"원내조제투약일수", 3},    {"원외처방총처방일수", 3},   {"의료급여비용총액", 10, true}, {"본인일부부담금", 10, true},
-    {"청구액", 10, true},       {"장애인의료비", 10, true},  {"대불금", 10, true}};
+// The fixed-sum general record: 065 and 062 add 공상등구분 after the first six fields and three amounts
+// at the end.
+#define SET_GENERAL_HEAD                                                                                 \
+  SetField{"청구번호", 10}, SetField{"명세서일련번호", 5}, SetField{"서식번호", 4},                         \
+      SetField{"의료급여기관기호", 8}, SetField{"보장기관기호", 8}, SetField{"의료급여종별구분", 1}
+#define SET_GENERAL_BODY                                                                                 \
+  SetField{"청구구분 - 코드", 1}, SetField{"   - 접수번호", 7}, SetField{"   - 명세서일련번호", 5},         \
+      SetField{"   - 사유코드", 2}, SetField{"   - 최초입원개시일", 8}, SetField{"당월진료개시일", 8},         \
+      SetField{"세대주성명", 20}, SetField{"보장시설기호", 20}, SetField{"수진자성명", 20},                \
+      SetField{"수진자주민등록번호", 13}, SetField{"당월의료급여일수", 3}, SetField{"내원일수", 3},       \
+      SetField{"적용수가구분", 1}, SetField{"보호자", 1}, SetField{"원내조제투약일수", 3},                 \
+      SetField{"원외처방총처방일수", 3}, SetField{"의료급여비용총액", 10, true},                          \
+      SetField{"본인일부부담금", 10, true}, SetField{"청구액", 10, true}, SetField{"장애인의료비", 10, true}, \
+      SetField{"대불금", 10, true}
+constexpr SetField kGeneral065[] = {SET_GENERAL_HEAD, SetField{"공상등구분", 1}, SET_GENERAL_BODY,
+                                    SetField{"비급여총액", 10, true}, SetField{"진료비총액", 10, true},
+                                    SetField{"보훈청구액", 10, true}};
+constexpr SetField kGeneral060[] = {SET_GENERAL_HEAD, SET_GENERAL_BODY};
+#undef SET_GENERAL_HEAD
+#undef SET_GENERAL_BODY
 constexpr SetField kGeneralOld[] = {
     {"청구번호", 10},              {"명세서일련번호", 5},       {"서식번호", 4},              {"의료보호진료기관기호", 8},
     {"보호기관기호", 8},           {"의료보호종별구분", 1},     {"당월진료개시일", 8},        {"세대주성명", 20},

@@ -95,131 +95,98 @@ int Layout_ColStart(const Spread& g, int col) { return int(Val(g.GetText(2, col)
 
 namespace {
 
-// How a header field is written: as cut, with implied decimals (4.2, 2.2, 1.7), or the visit-form text.
-enum class HeadShown { Plain, D42, D22, D17, Kind };
-
-struct EdiHeadCell {
-  int row, col;            // value cell
-  int labelRow, labelCol;  // its label cell
+// One field of a claim-header card, in the order of the header line: each starts where the one before
+// it ended. Its value stands in column col (row 0: the row below the column's previous value); its
+// label stands in the column before, or in the row above where labelAbove.
+struct EdiHeadField {
   const char* label;
-  int first, last;         // bytes of the header line
+  int width;
+  int col;
+  int row = 0;
+  bool labelAbove = false;
   HeadShown shown = HeadShown::Plain;
 };
 
-// Left block of the 066 and 065 cards: column 1 labels, column 2 values; 066 positions after byte 95
-// lie 12 bytes further on (the support amount).
-constexpr EdiHeadCell kHead066[] = {
-    {1, 2, 1, 1, "청구서서식버젼", 1, 3},
-    {2, 2, 2, 1, "명세서서식버젼", 4, 6},
-    {3, 2, 3, 1, "청구번호", 7, 16},
-    {4, 2, 4, 1, "서식번호", 17, 20},
-    {5, 2, 5, 1, "요양기관", 21, 28},
-    {6, 2, 6, 1, "수신기관", 29, 29},
-    {7, 2, 7, 1, "보험자종별구분", 30, 30},
-    {8, 2, 8, 1, "청구구분", 31, 31},
-    {9, 2, 9, 1, "청구단위구분", 32, 32},
-    {10, 2, 10, 1, "진료구분", 33, 33},
-    {11, 2, 11, 1, "진료분야구분", 34, 34},
-    {12, 2, 12, 1, "진료형태", 35, 35, HeadShown::Kind},
-    {13, 2, 13, 1, "진료년월", 36, 41},
-    {14, 2, 14, 1, "청구일자", 174, 181},
-    {15, 2, 15, 1, "청구인성명", 182, 201},
-    {16, 2, 16, 1, "작성자성명", 202, 221},
-    {17, 2, 17, 1, "작성자주민등록번호", 222, 234},
-    {18, 2, 18, 1, "검사승인번호", 235, 269},
-    {19, 2, 19, 1, "대행청구단체", 270, 274},
-    {20, 2, 20, 1, "참조란", 275, 2024},
-    {1, 4, 1, 3, "건수", 42, 47},
-    {2, 4, 2, 3, "요양급여비용총액", 48, 59},
-    {3, 4, 3, 3, "본인일부부담금", 60, 71},
-    {4, 4, 4, 3, "본인부담상한액초과금", 72, 83},
-    {5, 4, 5, 3, "청구액", 84, 95},
-    {6, 4, 6, 3, "지원금", 96, 107},
-    {7, 4, 7, 3, "장애인의료비", 108, 119},
-    {8, 4, 8, 3, "진료비총액", 120, 131},
-    {9, 4, 9, 3, "보훈청구액", 132, 143},
-    {10, 4, 10, 3, "진료일수", 144, 149, HeadShown::D42},
-    {11, 4, 11, 3, "의사수", 150, 153, HeadShown::D22},
-    {12, 4, 12, 3, "차등지수", 154, 161, HeadShown::D17},
-    {13, 4, 13, 3, "차등수가청구액", 162, 173},
+using HF = EdiHeadField;
+
+// Bytes 1 to 32, the same on every card: labels in column 1, values in column 2.
+#define EDI_CARD_TOP                                                                                        \
+  HF{"청구서서식버젼", 3, 2}, HF{"명세서서식버젼", 3, 2}, HF{"청구번호", 10, 2}, HF{"서식번호", 4, 2},       \
+      HF{"요양기관", 8, 2}, HF{"수신기관", 1, 2}, HF{"보험자종별구분", 1, 2}, HF{"청구구분", 1, 2},         \
+      HF{"청구단위구분", 1, 2}
+// The 066 and 065 cards: bytes 33 to 95 (the amounts in column 4), then 지원금 (066 only), then the rest.
+#define EDI_CARD_MIDDLE                                                                                     \
+  HF{"진료구분", 1, 2}, HF{"진료분야구분", 1, 2}, HF{"진료형태", 1, 2, 0, false, HeadShown::Kind},           \
+      HF{"진료년월", 6, 2}, HF{"건수", 6, 4}, HF{"요양급여비용총액", 12, 4}, HF{"본인일부부담금", 12, 4},     \
+      HF{"본인부담상한액초과금", 12, 4}, HF{"청구액", 12, 4}
+#define EDI_CARD_REST                                                                                       \
+  HF{"장애인의료비", 12, 4}, HF{"진료비총액", 12, 4}, HF{"보훈청구액", 12, 4},                               \
+      HF{"진료일수", 6, 4, 0, false, HeadShown::D42}, HF{"의사수", 4, 4, 0, false, HeadShown::D22},          \
+      HF{"차등지수", 8, 4, 0, false, HeadShown::D17}, HF{"차등수가청구액", 12, 4}, HF{"청구일자", 8, 2},     \
+      HF{"청구인성명", 20, 2}, HF{"작성자성명", 20, 2}, HF{"작성자주민등록번호", 13, 2},                     \
+      HF{"검사승인번호", 35, 2}, HF{"대행청구단체", 5, 2}, HF{"참조란", 1750, 2}
+
+constexpr EdiHeadField kCard066[] = {EDI_CARD_TOP, EDI_CARD_MIDDLE, HF{"지원금", 12, 4}, EDI_CARD_REST};
+constexpr EdiHeadField kCard065[] = {EDI_CARD_TOP, EDI_CARD_MIDDLE, EDI_CARD_REST};
+
+// The 060 card of six columns: labels beside the values at the top, and two rows of labels over values.
+constexpr EdiHeadField kCard060[] = {
+    EDI_CARD_TOP,
+    {"진료구분", 1, 5, 1},
+    {"진료분야구분", 1, 5, 2},
+    {"진료형태", 1, 1, 12, true, HeadShown::Kind},
+    {"진료년월", 6, 1, 14, true},
+    {"건수", 6, 2, 12, true},
+    {"요양급여비용총액", 12, 3, 12, true},
+    {"본인일부부담금", 12, 4, 12, true},
+    {"본인부담상한액초과금", 12, 5, 12, true},
+    {"청구액", 12, 6, 12, true},
+    {"장애인의료비", 12, 2, 14, true},
+    {"진료일수", 4, 3, 14, true, HeadShown::D22},
+    {"의사수", 4, 4, 14, true, HeadShown::D22},
+    {"차등지수", 8, 5, 14, true, HeadShown::D17},
+    {"차등수가청구액", 12, 6, 14, true},
+    {"청구일자", 8, 5, 4},
+    {"청구인성명", 20, 5},
+    {"작성자성명", 20, 5},
+    {"작성자주민등록번호", 13, 5},
+    {"검사승인번호", 35, 5},
+    {"대행청구단체", 5, 5},
 };
 
-constexpr EdiHeadCell kHead065[] = {
-    {1, 2, 1, 1, "청구서서식버젼", 1, 3},
-    {2, 2, 2, 1, "명세서서식버젼", 4, 6},
-    {3, 2, 3, 1, "청구번호", 7, 16},
-    {4, 2, 4, 1, "서식번호", 17, 20},
-    {5, 2, 5, 1, "요양기관", 21, 28},
-    {6, 2, 6, 1, "수신기관", 29, 29},
-    {7, 2, 7, 1, "보험자종별구분", 30, 30},
-    {8, 2, 8, 1, "청구구분", 31, 31},
-    {9, 2, 9, 1, "청구단위구분", 32, 32},
-    {10, 2, 10, 1, "진료구분", 33, 33},
-    {11, 2, 11, 1, "진료분야구분", 34, 34},
-    {12, 2, 12, 1, "진료형태", 35, 35, HeadShown::Kind},
-    {13, 2, 13, 1, "진료년월", 36, 41},
-    {14, 2, 14, 1, "청구일자", 162, 169},
-    {15, 2, 15, 1, "청구인성명", 170, 189},
-    {16, 2, 16, 1, "작성자성명", 190, 209},
-    {17, 2, 17, 1, "작성자주민등록번호", 210, 222},
-    {18, 2, 18, 1, "검사승인번호", 223, 257},
-    {19, 2, 19, 1, "대행청구단체", 258, 262},
-    {20, 2, 20, 1, "참조란", 263, 2012},
-    {1, 4, 1, 3, "건수", 42, 47},
-    {2, 4, 2, 3, "요양급여비용총액", 48, 59},
-    {3, 4, 3, 3, "본인일부부담금", 60, 71},
-    {4, 4, 4, 3, "본인부담상한액초과금", 72, 83},
-    {5, 4, 5, 3, "청구액", 84, 95},
-    {6, 4, 6, 3, "장애인의료비", 96, 107},
-    {7, 4, 7, 3, "진료비총액", 108, 119},
-    {8, 4, 8, 3, "보훈청구액", 120, 131},
-    {9, 4, 9, 3, "진료일수", 132, 137, HeadShown::D42},
-    {10, 4, 10, 3, "의사수", 138, 141, HeadShown::D22},
-    {11, 4, 11, 3, "차등지수", 142, 149, HeadShown::D17},
-    {12, 4, 12, 3, "차등수가청구액", 150, 161},
-};
+#undef EDI_CARD_TOP
+#undef EDI_CARD_MIDDLE
+#undef EDI_CARD_REST
 
-// The 060 card of six columns: labels beside the values above, and two rows of labels over values.
-constexpr EdiHeadCell kHead060[] = {
-    {1, 2, 1, 1, "청구서서식버젼", 1, 3},
-    {2, 2, 2, 1, "명세서서식버젼", 4, 6},
-    {3, 2, 3, 1, "청구번호", 7, 16},
-    {4, 2, 4, 1, "서식번호", 17, 20},
-    {5, 2, 5, 1, "요양기관", 21, 28},
-    {6, 2, 6, 1, "수신기관", 29, 29},
-    {7, 2, 7, 1, "보험자종별구분", 30, 30},
-    {8, 2, 8, 1, "청구구분", 31, 31},
-    {9, 2, 9, 1, "청구단위구분", 32, 32},
-    {1, 5, 1, 4, "진료구분", 33, 33},
-    {2, 5, 2, 4, "진료분야구분", 34, 34},
-    {4, 5, 4, 4, "청구일자", 136, 143},
-    {5, 5, 5, 4, "청구인성명", 144, 163},
-    {6, 5, 6, 4, "작성자성명", 164, 183},
-    {7, 5, 7, 4, "작성자주민등록번호", 184, 196},
-    {8, 5, 8, 4, "검사승인번호", 197, 231},
-    {9, 5, 9, 4, "대행청구단체", 232, 236},
-    {12, 1, 11, 1, "진료형태", 35, 35, HeadShown::Kind},
-    {12, 2, 11, 2, "건수", 42, 47},
-    {12, 3, 11, 3, "요양급여비용총액", 48, 59},
-    {12, 4, 11, 4, "본인일부부담금", 60, 71},
-    {12, 5, 11, 5, "본인부담상한액초과금", 72, 83},
-    {12, 6, 11, 6, "청구액", 84, 95},
-    {14, 1, 13, 1, "진료년월", 36, 41},
-    {14, 2, 13, 2, "장애인의료비", 96, 107},
-    {14, 3, 13, 3, "진료일수", 108, 111, HeadShown::D22},
-    {14, 4, 13, 4, "의사수", 112, 115, HeadShown::D22},
-    {14, 5, 13, 5, "차등지수", 116, 123, HeadShown::D17},
-    {14, 6, 13, 6, "차등수가청구액", 124, 135},
-};
+// The card's cells: start bytes summed along the line, rows counted down each column.
+std::vector<EdiHeadCell> EdiHead_Place(std::span<const EdiHeadField> fields) {
+  std::vector<EdiHeadCell> cells;
+  int lastRow[8] = {};
+  int first = 1;
+  for (const EdiHeadField& f : fields) {
+    const int row = f.row ? f.row : lastRow[f.col] + 1;
+    lastRow[f.col] = row;
+    cells.push_back({row, f.col, f.labelAbove ? row - 1 : row, f.labelAbove ? f.col : f.col - 1, f.label, first,
+                     first + f.width - 1, f.shown});
+    first += f.width;
+  }
+  return cells;
+}
+
+}  // namespace
 
 std::span<const EdiHeadCell> EdiHead_Cells(EdiHeadForm form) {
+  static const std::vector<EdiHeadCell> c066 = EdiHead_Place(kCard066), c065 = EdiHead_Place(kCard065),
+                                        c060 = EdiHead_Place(kCard060);
   switch (form) {
-    case EdiHeadForm::F066: return kHead066;
-    case EdiHeadForm::F065: return kHead065;
-    case EdiHeadForm::F060: return kHead060;
+    case EdiHeadForm::F066: return c066;
+    case EdiHeadForm::F065: return c065;
+    case EdiHeadForm::F060: return c060;
   }
   return {};
 }
+
+namespace {
 
 // A field with implied decimals: its first `whole` characters, ".", the rest.
 QString EdiHead_Decimals(const QString& field, int whole) { return Left(field, whole) + QLatin1Char('.') + Mid(field, whole + 1); }

@@ -44,6 +44,20 @@ void Eye_PaintAll(Spread& g, uint32_t color);
 // The claim-header cards of the EDI forms.
 enum class EdiHeadForm { F066, F065, F060 };
 
+// How a card's field is written: as cut, with implied decimals (4.2, 2.2, 1.7), or the visit-form text.
+enum class HeadShown { Plain, D42, D22, D17, Kind };
+
+// One cell of a claim-header card: its value cell, its label cell and the bytes of the header line.
+struct EdiHeadCell {
+  int row, col;
+  int labelRow, labelCol;
+  const char* label;
+  int first, last;
+  HeadShown shown;
+};
+// The cells of a card in the order of the header line (each starts where the one before it ended).
+std::span<const EdiHeadCell> EdiHead_Cells(EdiHeadForm form);
+
 // The card of the layouts before 060, of older fixed-sum claims and of industrial accidents
 // (SpEdi(0)): labels in columns 1 and 4 of rows 1 to 6, the amounts table of rows 8 to 11, row 12.
 void EdiHead_DesignOld(Spread& g);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -64,19 +65,14 @@ QString Next_Month(const QString& m) {
 }  // namespace
 
 bool PsCopy_Refresh(const QString& source, const QString& copy, QString* err) {
-  const QFileInfo src(Path_Local(source)), dst(Path_Local(copy));
-  if (dst.exists() && dst.lastModified() == src.lastModified()) return true;
+  if (File_SameTime(source, copy)) return true;
   DbError e;
   // the source may be open on another desk: the backup API, never a file copy
   if (!Db_BackupCopy(source, copy, &e)) {
     if (err) *err = QStringLiteral("처방전 자료를 청구 폴더로 복사하지 못했습니다.\n") + copy + QStringLiteral("\n") + e.text;
     return false;
   }
-  QFile f(Path_Local(copy));
-  if (f.open(QIODevice::ReadWrite)) {
-    f.setFileTime(src.lastModified(), QFileDevice::FileModificationTime);
-    f.close();
-  }
+  File_KeepTime(source, copy);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "chart/claim_review.h"
 #include "chart/order_grid.h"
 #include "chart/visit_calc.h"
+#include "core/paths.h"
 #include "core/records/chart_records.h"
 #include "core/text_width.h"
 #include "core/records/master_records.h"
@@ -193,11 +194,7 @@ TEST_F(ClaimReviewTest, LoadCopiesTheMonthOnceAndLoadsTheList) {
     auto db = Database::Open(kFolder + "\\ch2612.mdb", Database::ReadWrite);
     ASSERT_TRUE(db->Exec("insert into present (key, code, ymd) values ('MARK', 'M', '20261201')"));
   }
-  {
-    QFile f(copy);
-    f.open(QIODevice::ReadWrite);
-    f.setFileTime(QFileInfo(root_->Local(kChart)).lastModified(), QFileDevice::FileModificationTime);
-  }
+  ASSERT_TRUE(File_KeepTime(kChart, copy));
   claim_->AskCom_Click();
   {
     auto db = Database::Open(kFolder + "\\ch2612.mdb", Database::ReadOnly);

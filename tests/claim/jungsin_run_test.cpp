@@ -17,6 +17,7 @@
 #include "claim/frm_end.h"
 #include "core/app_build.h"
 #include "core/fee_rates.h"
+#include "core/paths.h"
 #include "core/record_store.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
@@ -414,7 +415,7 @@ TEST_F(JungsinRun, UnreadablePrescriptionOrApprovalDatabaseRefusesTheStatement) 
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(QByteArray(8192, 'x'));
       f.close();
-      if (c.file == psCopy) KeepSourceTime(source, c.file);  // the copy counts as current: not made again
+      if (c.file == psCopy) File_KeepTime(source, c.file);  // the copy counts as current: not made again
     } else {
       holder = Database::Open(c.file, Database::ReadWrite);
       ASSERT_TRUE(holder && holder->Exec("BEGIN EXCLUSIVE"));

@@ -1,6 +1,7 @@
 // Path and file helpers.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -51,6 +52,29 @@ TEST(Paths, FilesAndFolders) {
   QFile d(root.Local("C:\\Qel\\db\\ini\\debug.txt"));
   ASSERT_TRUE(d.open(QIODevice::ReadOnly));
   EXPECT_EQ(d.readAll(), QByteArray("[2026-12-16 09:05:07] str1>>astr2>>b\r\n"));
+}
+
+// A copy keeps its source's time; a missing copy is not made by the time's setting.
+TEST(Paths, CopyKeepsItsSourceTime) {
+  test::TempRoot root;
+  Create_Folders("c:\\qel\\db");
+  for (const char* f : {"c:\\qel\\db\\src.mdb", "c:\\qel\\db\\copy.mdb"}) {
+    QFile out(root.Local(f));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("x");
+  }
+  QFile src(root.Local("c:\\qel\\db\\src.mdb"));
+  ASSERT_TRUE(src.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(src.setFileTime(QDateTime(QDate(2026, 12, 1), QTime(9, 30)), QFileDevice::FileModificationTime));
+  src.close();
+  EXPECT_FALSE(File_SameTime("c:\\qel\\db\\src.mdb", "c:\\qel\\db\\copy.mdb"));
+  EXPECT_TRUE(File_KeepTime("c:\\qel\\db\\src.mdb", "c:\\qel\\db\\copy.mdb"));
+  EXPECT_TRUE(File_SameTime("c:\\qel\\db\\src.mdb", "c:\\qel\\db\\copy.mdb"));
+
+  EXPECT_FALSE(File_KeepTime("c:\\qel\\db\\src.mdb", "c:\\qel\\db\\none.mdb"));
+  EXPECT_FALSE(File_Exists("c:\\qel\\db\\none.mdb"));
+  EXPECT_FALSE(File_KeepTime("c:\\qel\\db\\gone.mdb", "c:\\qel\\db\\copy.mdb"));
+  EXPECT_FALSE(File_SameTime("c:\\qel\\db\\gone.mdb", "c:\\qel\\db\\none.mdb"));  // two missing files are no copy
 }
 
 TEST(Paths, WindowPlacement) {

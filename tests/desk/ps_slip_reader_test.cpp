@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "core/paths.h"
 #include "core/settings.h"
 #include "desk/print/frm_printform.h"
 #include "desk/print/ps_slip_reader.h"
@@ -116,10 +117,7 @@ TEST_F(PsSlipTest, OutpatientDaysTwoPrescriptionsOfADateAndTheClassRules) {
     auto db = Database::Open("C:\\QEL\\ASK\\ps2612.mdb", Database::ReadWrite);
     ASSERT_TRUE(db->Exec("DELETE FROM psslip WHERE tt1 = 'EXT'"));
   }
-  QFile f(copy);
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  f.setFileTime(QFileInfo(Path_Local("C:\\QEL\\DB\\PS2612.mdb")).lastModified(), QFileDevice::FileModificationTime);
-  f.close();
+  ASSERT_TRUE(File_KeepTime("C:\\QEL\\DB\\PS2612.mdb", copy));
   ASSERT_TRUE(host_.Read_PsSlip(win_, 1, &err));
   EXPECT_EQ(host_.SpPs.MaxRows(), 4);
 }

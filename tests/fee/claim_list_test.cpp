@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "core/paths.h"
 #include "fee/claim_list.h"
 #include "fee/claim_list_outpatient.h"
 #include "tests/fee/claim_list_fixture.h"
@@ -79,11 +80,7 @@ TEST_F(ClaimLoad, DiseaseMasterCopiedOnlyWhenChanged) {
     auto db = Database::Open("C:\\QEL\\ASK\\dis.mdb", Database::ReadWrite);
     ASSERT_TRUE(db->Exec("insert into dis (code, tt1) values ('MARK', '1')"));
   }
-  {
-    QFile f(copy);
-    f.open(QIODevice::ReadWrite);
-    f.setFileTime(QFileInfo(root_->Local("C:\\QEL\\DB\\DIS.mdb")).lastModified(), QFileDevice::FileModificationTime);
-  }
+  ASSERT_TRUE(File_KeepTime("C:\\QEL\\DB\\DIS.mdb", copy));
   Load();
   {
     auto db = Database::Open("C:\\QEL\\ASK\\dis.mdb", Database::ReadOnly);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "claim/files/record_layouts.h"
 #include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
@@ -235,6 +236,45 @@ TEST_F(EdiSetTest, SanjeListCaptionHeaderAndSubtotals) {
   EXPECT_EQ(g->Format(1, 4).backColor, vbWhite);
   EXPECT_EQ(Cell("SpEdi(31)", 1, 2), "발목 염좌");
   EXPECT_EQ(Cell("SpEdi(31)", 2, 1), "");
+}
+
+// A general record laid out by the claim writer, each field holding its own number, shows field by
+// field in the statement grid: the viewer's field table runs along the writer's.
+TEST_F(EdiSetTest, GeneralRecordOfTheWriterShowsFieldByField) {
+  struct Case {
+    const char* ext;
+    int kind;
+    ClaimFamily family;
+    const char* grid;
+    int valueCol;
+    const char* claimNo;
+    const char* formNo;
+  } cases[] = {{"M2", 4, ClaimFamily::Jungsin, "SpEdi62J(1)", 2, "0000000012", "H011"},
+               {"S2", 3, ClaimFamily::Sanje, "SpEdi(21)", 5, "00000012", "M010"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ext);
+    const ClaimLayout* writer = Claim_Layout(c.family, c.family == ClaimFamily::Sanje ? 1 : 621, ClaimForm::F066);
+    ASSERT_NE(writer, nullptr);
+    QStringList fields;
+    for (const ClaimField& f : writer->fields) {
+      if (!*f.type) break;
+      const int n = int(fields.size()) + 1, width = Claim_FieldWidth(f);
+      fields << (n == 1 ? QString::fromLatin1(c.claimNo) : n == 2 ? QStringLiteral("00001") : n == 3 ? QString::fromLatin1(c.formNo)
+                                                                                             : QString::number(n).rightJustified(width, '0').right(width));
+    }
+    const QByteArray header = c.family == ClaimFamily::Sanje ? Eye_Record(2012, {{1, c.claimNo}, {9, c.formNo}})
+                                                             : Eye_Header065("065", c.formNo, "4", "0");
+    frmAskEye_Bun& w = Load(c.ext, {Eye_File({header}), Eye_File({fields.join(QString()).toLatin1()}), QByteArray(), QByteArray(), QByteArray()},
+                            c.kind);
+    const Spread* g = w.Grid(QString::fromLatin1(c.grid));
+    // the industrial-accident grid leaves out the reference text at the end
+    ASSERT_GE(g->MaxRows(), fields.size() - 1);
+    ASSERT_LE(g->MaxRows(), fields.size());
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+      const QString shown = Trim(g->GetText(r, c.valueCol)), field = fields[r - 1];
+      EXPECT_TRUE(shown == field || shown == Trim(EdiField_Amount(field))) << r << " " << shown.toStdString() << " " << field.toStdString();
+    }
+  }
 }
 
 TEST_F(EdiSetTest, SanjeEmptyHeaderAndProgressOfEachLine) {
