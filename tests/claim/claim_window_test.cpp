@@ -39,7 +39,7 @@
 
 namespace qel::test {
 
-namespace {
+namespace claim_window_test {
 
 class ClaimWindowTest : public ClaimClinic {
  public:
@@ -65,7 +65,6 @@ class ClaimWindowTest : public ClaimClinic {
   QStringList starts_;
 };
 
-}  // namespace
 
 TEST_F(ClaimWindowTest, StartsOnTheEdiTabWithTheWholeMonth) {
   frmAskInf& w = Load();
@@ -355,7 +354,6 @@ TEST_F(ClaimWindowTest, ClaimTypeAndAdditionalClaimCombos) {
 
 // --- list interactions ------------------------------------------------------------------------
 
-namespace claim_window_test {
 void Row(Spread& g, int r, const QString& cat, const QString& chart, const QString& name, const QString& kind,
          const QString& days, const QString& header, const QString& serial = QString()) {
   if (g.MaxRows() < r) g.SetMaxRows(r);

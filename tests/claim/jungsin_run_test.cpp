@@ -39,7 +39,7 @@
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
-namespace {
+namespace jungsin_run_test {
 
 QString RX(const QString& v, int n) {
   const int bytes = int(Cp949_Encode(v).size());
@@ -184,9 +184,7 @@ class JungsinRun : public ClaimClinic {
   }
 };
 
-}  // namespace
 
-namespace jungsin_run_test {
 
 // The fixture month: a stay from 2007-12-03 (day 181 on 05-31, the 29th a leave day) and a visit-day
 // statement of the 3rd (an ordinary in-house day of class 41) and the 10th (a marked day with an outside
