@@ -108,7 +108,7 @@ void Dm_Grid_Append(Spread& grid, const DmResult& result) {
 
 void Dm_SameAddress(Spread& grid) {
   if (grid.MaxRows() < 1) return;
-  Sp_SortOnColumn(grid, DmCol::Addr, 1);
+  Sp_SortOnColumn(grid, DmCol::Addr);
   QString previous;
   for (int r = 1; r <= grid.MaxRows(); ++r) {
     const QString addr = Trim(grid.GetText(r, DmCol::Addr));
@@ -632,7 +632,7 @@ void FrmTbl6::SpCmd_Click(int index) {
 
 void FrmTbl6::SpTbl_Click(int col, int row) {
   if (row != 0 || col < 1 || col == DmCol::Start || col == DmCol::End) return;
-  if (SpTbl->MaxRows() > 0) Sp_SortOnColumn(*SpTbl, col, 1);
+  if (SpTbl->MaxRows() > 0) Sp_SortOnColumn(*SpTbl, col);
 }
 
 void FrmTbl6::SpTbl_ButtonClicked(int col, int row) {

@@ -668,7 +668,7 @@ void FrmTbl2::Stock_List_Search() {
 
 void FrmTbl2::Sptbl2_Click(int col, int row) {
   if (row != 0 || col < 1 || col == 9 || col == 10) return;
-  if (Sptbl2->MaxRows() > 0) Sp_SortOnColumn(*Sptbl2, col, 1);
+  if (Sptbl2->MaxRows() > 0) Sp_SortOnColumn(*Sptbl2, col);
 }
 
 void FrmTbl2::Item_Lists_Search() {
