@@ -91,16 +91,10 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   ComboWeek = Tbl_Combo(this, QStringLiteral("ComboWeek"), {});
   for (QComboBox* c : {SCombo[0], SCombo[1], ComboY[0], ComboM[0], ComboWeek}) bar->addWidget(c);
   ComboD[0]->hide();
-  for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
-    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
-    bar->addWidget(txtMargin[size_t(i)]);
-  }
+  Tbl_MarginBoxes(this, bar, txtMargin, [this](int i) { txtMargin_Change(i); });
   const char* const captions[] = {"종  료", "프린터설정", "프린트", "그래프", "열  기"};
   for (int i = 4; i >= 0; --i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
-    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    auto* b = Tbl_CommandButton(this, i, captions[i], [this](int k) { Cmdmain_Click(k); });
     bar->addWidget(b);
     Cmdmain[size_t(i)] = b;
   }
@@ -252,11 +246,7 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   ClaimTables_Layout(*this);
   connect(TabTbl, &QTabWidget::currentChanged, this, [this] { TabTbl_Click(); });
 
-  Prgtbl = new QProgressBar(this);
-  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
-  Prgtbl->setValue(0);
-  Prgtbl->setTextVisible(false);
-  root->addWidget(Prgtbl);
+  Prgtbl = Tbl_ProgressBar(this, root, false);
 
   connect(ComboY[0], QOverload<int>::of(&QComboBox::activated), this, [this] { ComboY_Click(); });
   connect(ComboM[0], QOverload<int>::of(&QComboBox::activated), this, [this] { ComboM_Click(); });

@@ -365,10 +365,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
   root->addWidget(SpTblView, 1);
   SpLabel = new Spread(0, 0, this);
   SpLabel->setObjectName(QStringLiteral("SpLabel"));
-  Prgtbl = new QProgressBar(this);
-  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
-  Prgtbl->setValue(0);
-  root->addWidget(Prgtbl);
+  Prgtbl = Tbl_ProgressBar(this, root, true);
   Form_Load();
 }
 

@@ -4,6 +4,8 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTimer>
@@ -122,6 +124,49 @@ QVBoxLayout* Tbl_TabsOverGraph(QWidget* parent, QBoxLayout* root, QWidget** tabl
   stack->addWidget(*graphPanel);
   root->addLayout(stack, 1);
   return new QVBoxLayout(*graphPanel);
+}
+
+void Tbl_MarginBoxes(QWidget* window, QBoxLayout* bar, std::array<QLineEdit*, 2>& boxes,
+                     const std::function<void(int index)>& edited) {
+  for (int i = 0; i < 2; ++i) {
+    boxes[size_t(i)] = Tbl_MarginBox(window, i);
+    QObject::connect(boxes[size_t(i)], &QLineEdit::textEdited, window, [edited, i] { edited(i); });
+    bar->addWidget(boxes[size_t(i)]);
+  }
+}
+
+QPushButton* Tbl_CommandButton(QWidget* window, int index, const char* caption,
+                               const std::function<void(int index)>& clicked) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), window);
+  b->setObjectName(QStringLiteral("Cmdmain_%1").arg(index));
+  QObject::connect(b, &QPushButton::clicked, window, [clicked, index] { clicked(index); });
+  return b;
+}
+
+QTabWidget* Tbl_Tabs(QWidget* window, QBoxLayout* root, std::span<const char* const> captions,
+                     std::span<QWidget*> pages) {
+  auto* tabs = new QTabWidget(window);
+  tabs->setObjectName(QStringLiteral("TabTbl"));
+  root->addWidget(tabs, 1);
+  for (size_t t = 0; t < captions.size() && t < pages.size(); ++t)
+    pages[t] = Tbl_TabPage(tabs, int(t), captions[t]);
+  return tabs;
+}
+
+void Tbl_TabClicks(QTabWidget* tabs, QObject* context, const std::function<void()>& switched) {
+  QObject::connect(tabs, &QTabWidget::tabBarClicked, context, [tabs, switched](int index) {
+    if (index >= 0 && index != tabs->currentIndex()) tabs->setCurrentIndex(index);
+    switched();
+  });
+}
+
+QProgressBar* Tbl_ProgressBar(QWidget* window, QBoxLayout* root, bool textVisible) {
+  auto* bar = new QProgressBar(window);
+  bar->setObjectName(QStringLiteral("Prgtbl"));
+  bar->setTextVisible(textVisible);
+  bar->setValue(0);
+  root->addWidget(bar);
+  return bar;
 }
 
 }  // namespace qel

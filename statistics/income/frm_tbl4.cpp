@@ -108,16 +108,10 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
   ComboY = Tbl_Combo(this, QStringLiteral("ComboY"), {});
   ComboM = Tbl_Combo(this, QStringLiteral("ComboM"), {});
   for (QComboBox* c : {SCombo[0], SCombo[1], ComboY, ComboM}) bar->addWidget(c);
-  for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
-    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
-    bar->addWidget(txtMargin[size_t(i)]);
-  }
+  Tbl_MarginBoxes(this, bar, txtMargin, [this](int i) { txtMargin_Change(i); });
   const char* const captions[] = {"작업종료", "프린터 설정", "출력하기", "그 래 프", "열  기"};
   for (int i = 4; i >= 0; --i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
-    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    auto* b = Tbl_CommandButton(this, i, captions[i], [this](int k) { Cmdmain_Click(k); });
     b->installEventFilter(this);
     bar->addWidget(b);
     Cmdmain[size_t(i)] = b;
