@@ -43,12 +43,6 @@ namespace {
 constexpr int kDmMarginSlot = 51;
 const char* const kDmHeads[DmCol::Count] = {"챠트번호", "이    름", "전화번호", "우편번호", "주소", "메모", "시작", "끝", "출력안함"};
 const char* const kDmTabs[] = {"  지역", "  생일", "  예약", "예방접종", "약품,수가 사용", "병명", " 내원기간"};
-const char* const kDmDepts[] = {
-    "All",       "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",
-    "05.정형외과", "06.신경외과",   "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",
-    "11.소아청소년과", "12.안과",    "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과",
-    "17.치료방사선과", "18.해부병리과", "19.임상병리과", "20.결핵과",  "21.재활의학과",   "22.핵의학과",
-    "23.가정의학과", "24.응급의학과", "25.산업의학과", "55.치과"};
 
 QPushButton* Dm_Button(QWidget* parent, const QString& name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -380,7 +374,7 @@ void FrmTbl6::Form_Load() {
   Combo4_Click();
   Tbl_Margin_Show(kDmMarginSlot, txtMargin[0], txtMargin[1]);
   cboKwa->clear();
-  for (const char* d : kDmDepts) cboKwa->addItem(QString::fromUtf8(d));
+  cboKwa->addItems(Tbl_DeptItems("All"));
   cboKwa->setCurrentIndex(0);
   optArea[0]->setChecked(true);
   optDay[0]->setChecked(true);

@@ -17,6 +17,24 @@
 
 namespace qel {
 
+QStringList Tbl_DeptItems(const char* first) {
+  static const char* const kDepts[] = {
+      "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",   "05.정형외과",
+      "06.신경외과",    "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",  "11.소아청소년과",
+      "12.안과",        "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과", "17.치료방사선과",
+      "18.해부병리과",  "19.임상병리과", "20.결핵과",     "21.재활의학과",   "22.핵의학과",   "23.가정의학과",
+      "24.응급의학과",  "25.산업의학과", "55.치과"};
+  QStringList out{QString::fromUtf8(first)};
+  for (const char* d : kDepts) out << QString::fromUtf8(d);
+  return out;
+}
+
+QStringList Tbl_RoomItems(const char* first) {
+  QStringList out{QString::fromUtf8(first), QStringLiteral("00.구분없음")};
+  for (int n = 1; n <= 10; ++n) out << QStringLiteral("%1.제%2진료실").arg(n, 2, 10, QLatin1Char('0')).arg(n);
+  return out;
+}
+
 QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& items) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);

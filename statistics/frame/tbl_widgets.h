@@ -23,6 +23,10 @@ namespace qel {
 class Spread;
 class SpreadView;
 
+// The department list: first ("All" or "ALL"), then "00.구분없음" to "55.치과".
+QStringList Tbl_DeptItems(const char* first);
+// The consulting-room list: first, "00.구분없음", then "01.제1진료실" to "10.제10진료실".
+QStringList Tbl_RoomItems(const char* first);
 // A list of the items with the first one chosen (none when the list is empty).
 QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& items = {});
 // A calendar box on today's date that also takes a date typed as yyyymmdd or yyyy-mm-dd from its start.
