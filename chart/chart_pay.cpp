@@ -51,17 +51,7 @@ QString SuNap_List(Spread& grid, const QString& visitDate, const QStringList& in
 
 void SuNap_Sort(Spread& grid, int col) {
   if (col < 1) return;
-  grid.SetBlockMode(true);
-  grid.SetRow(1);
-  grid.SetCol(1);
-  grid.SetRow2(grid.MaxRows());
-  grid.SetCol2(grid.MaxCols());
-  grid.SetSortBy(Spread::SortByRow);
-  for (int i = 2; i <= 8; ++i) grid.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-  grid.SetSortKey(1, col);
-  grid.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  grid.SetAction(Spread::ActionSort);
-  grid.SetBlockMode(false);
+  grid.SortRows(1, 1, grid.MaxRows(), grid.MaxCols(), {{col}});
 }
 
 QString SuNap_ListedDay(const QString& panelCaption) {

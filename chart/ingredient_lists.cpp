@@ -159,16 +159,7 @@ int Ingredient_ListBuild(Spread& Sp, Spread& SpTmp, int gb, const QString& sungb
   }
 
   if (Sp.MaxRows() > 2) {
-    Sp.SetRow(2);
-    Sp.SetCol(1);
-    Sp.SetRow2(Sp.MaxRows());
-    Sp.SetCol2(Sp.MaxCols());
-    Sp.SetSortBy(Spread::SortByRow);
-    Sp.SetSortKey(1, IngCol::SortKey);
-    Sp.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-    Sp.SetBlockMode(true);
-    Sp.SetAction(Spread::ActionSort);
-    Sp.SetBlockMode(false);
+    Sp.SortRows(2, 1, Sp.MaxRows(), Sp.MaxCols(), {{IngCol::SortKey}});
   }
   // the header of the exact ingredient, found again by its key after the sort
   if (!shownKey.isEmpty())

@@ -404,19 +404,7 @@ class PastChartRun {
 
   void Close_Up() {
     if (rows <= 1) return;
-    g_.SetBlockMode(true);
-    g_.SetRow(1);
-    g_.SetCol(1);
-    g_.SetRow2(rows);
-    g_.SetCol2(g_.MaxCols());
-    g_.SetSortBy(Spread::SortByRow);
-    g_.SetSortKey(1, 3);
-    g_.SetSortKeyOrder(1, Spread::SortKeyOrderDescending);
-    g_.SetSortKey(2, 4);
-    g_.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-    for (int k = 3; k <= 8; ++k) g_.SetSortKeyOrder(k, Spread::SortKeyOrderNone);
-    g_.SetAction(Spread::ActionSort);
-    g_.SetBlockMode(false);
+    g_.SortRows(1, 1, rows, g_.MaxCols(), {{3, Spread::SortKeyOrderDescending}, {4}});
     if (Pc_Yes(254) || Pc_Yes(219)) return;
     for (int r = 1; r <= rows; ++r)
       if (Trim(g_.GetText(r, 2)) == QLatin1String("YES")) g_.SetRowHeight(r, 120);

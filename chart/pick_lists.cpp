@@ -26,18 +26,7 @@ QString Text_Of(const Query& q, const char* column) { return q.Value(QString::fr
 
 void Sort_Rows(Spread& g, int rows, int key1, int key2) {
   if (rows < 2) return;
-  g.SetBlockMode(true);
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRow2(rows);
-  g.SetCol2(g.MaxCols());
-  g.SetSortBy(Spread::SortByRow);
-  g.SetSortKey(1, key1);
-  g.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  g.SetSortKey(2, key2);
-  g.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  g.SortRows(1, 1, rows, g.MaxCols(), {{key1}, {key2}});
 }
 
 void Row_ForeColor(Spread& g, int r, int c, VbColor color) {

@@ -98,16 +98,7 @@ void ChoList_MoveSel(ClaimListHost& win, int from, int to) {
 void ChoList_Renumber(Spread& grid) {
   const int rows = grid.MaxRows(), last = grid.MaxCols();
   if (rows < 1) return;
-  grid.SetRow(1);
-  grid.SetCol(1);
-  grid.SetRow2(rows);
-  grid.SetCol2(last);
-  grid.SetBlockMode(true);
-  grid.SetSortBy(Spread::SortByRow);
-  grid.SetSortKey(1, last);
-  grid.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  grid.SetAction(Spread::ActionSort);
-  grid.SetBlockMode(false);
+  grid.SortRows(1, 1, rows, last, {{last}});
   QCoreApplication::processEvents();
   int number = 0;
   QString group;

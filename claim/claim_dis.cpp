@@ -117,19 +117,7 @@ void Number_AndSort(Spread& g) {
                                      QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
                                      QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
   for (int r = 1; r <= 12; ++r) g.SetText(r, 13, kNumbers[r]);
-  g.SetRow(1);
-  g.SetRow2(12);
-  g.SetCol(1);
-  g.SetCol2(13);
-  g.SetBlockMode(true);
-  g.SetSortBy(Spread::SortByRow);
-  const int keys[] = {4, 3, 13};
-  for (int i = 1; i <= 8; ++i) {
-    g.SetSortKey(i, i <= 3 ? keys[i - 1] : 0);
-    g.SetSortKeyOrder(i, i <= 3 ? Spread::SortKeyOrderAscending : Spread::SortKeyOrderNone);
-  }
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  g.SortRows(1, 1, 12, 13, {{4}, {3}, {13}});
 }
 
 QString Month_After(const QString& yyyymm) {

@@ -79,26 +79,10 @@ int Groups_Of(const QStringList& categories, const ClaimFilesRun& run) {
 void ChoList_Sort(Spread& grid, int listIndex) {
   const int rows = grid.MaxRows();
   if (rows < 1) return;
-  grid.SetRow(1);
-  grid.SetCol(0);
-  grid.SetRow2(rows);
-  grid.SetCol2(grid.MaxCols());
-  grid.SetBlockMode(true);
-  grid.SetSortBy(Spread::SortByRow);
-  const int keys4[] = {43, 3, 44}, keys[] = {3, 44};
-  const int* k = listIndex == 4 ? keys4 : keys;
-  const int count = listIndex == 4 ? 3 : 2;
-  for (int i = 1; i <= 8; ++i) {
-    grid.SetSortKey(i, i <= count ? k[i - 1] : 0);
-    grid.SetSortKeyOrder(i, i <= count ? Spread::SortKeyOrderAscending : Spread::SortKeyOrderNone);
-  }
-  grid.SetAction(Spread::ActionSort);
-  grid.SetBlockMode(false);
-  // The keys stay with the grid: the next sort of another caller starts from none.
-  for (int i = 1; i <= 8; ++i) {
-    grid.SetSortKey(i, 0);
-    grid.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-  }
+  if (listIndex == 4)
+    grid.SortRows(1, 0, rows, grid.MaxCols(), {{43}, {3}, {44}});
+  else
+    grid.SortRows(1, 0, rows, grid.MaxCols(), {{3}, {44}});
 }
 
 void ChoList_MoveAll(ClaimListHost& win, int from, int to) {

@@ -53,18 +53,8 @@ void Sp_BlockAction(Spread& grid, int32_t col, int32_t row, int32_t col2, int32_
   grid.SetAction(Spread::ActionActiveCell);
 }
 
-void Sp_SortOnColumn(Spread& grid, int32_t col, int keys) {
-  grid.SetBlockMode(true);
-  grid.SetRow(1);
-  grid.SetCol(1);
-  grid.SetRow2(grid.MaxRows());
-  grid.SetCol2(grid.MaxCols());
-  grid.SetSortBy(Spread::SortByRow);
-  for (int i = 1; i <= keys; ++i) grid.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-  grid.SetSortKey(1, col);
-  grid.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  grid.SetAction(Spread::ActionSort);
-  grid.SetBlockMode(false);
+void Sp_SortOnColumn(Spread& grid, int32_t col) {
+  grid.SortRows(1, 1, grid.MaxRows(), grid.MaxCols(), {{col}});
 }
 
 }  // namespace qel

@@ -23,8 +23,8 @@ void Sp_ClearBlock(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t
 // rowCount and makes (activeCol, activeRow) the active cell.
 void Sp_BlockAction(Spread& grid, int32_t col, int32_t row, int32_t col2, int32_t row2, int16_t action,
                     int32_t rowCount, int32_t activeCol, int32_t activeRow);
-// Sorts rows 1 to MaxRows ascending on col (a header click of a list), the sort keys 1 to keys cleared first so
-// that no key of an earlier sort stays; BlockMode off again.
-void Sp_SortOnColumn(Spread& grid, int32_t col, int keys);
+// Sorts rows 1 to MaxRows ascending on col (a header click of a list) by Spread::SortRows, so that no key
+// of an earlier sort stays; BlockMode off again.
+void Sp_SortOnColumn(Spread& grid, int32_t col);
 
 }  // namespace qel

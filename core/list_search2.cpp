@@ -308,24 +308,10 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
     if (!ap.rows.empty()) Person_InsRead(Str(ap.At(ap.rows.size() - 1, aCode)), d);
     grid.SetText(0, 0, QString::number(count));
     if (count > 0) {
-      grid.SetBlockMode(true);
-      grid.SetRow(1);
-      grid.SetCol(1);
-      grid.SetRow2(count);
-      grid.SetCol2(grid.MaxCols());
-      grid.SetSortBy(Spread::SortByRow);
-      for (int i = 1; i <= 8; ++i) grid.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-      if (Yes(325)) {
-        grid.SetSortKey(1, 5);
-        grid.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-      } else {
-        grid.SetSortKey(1, 2);
-        grid.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-        grid.SetSortKey(2, 5);
-        grid.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-      }
-      grid.SetAction(Spread::ActionSort);
-      grid.SetBlockMode(false);
+      if (Yes(325))
+        grid.SortRows(1, 1, count, grid.MaxCols(), {{5}});
+      else
+        grid.SortRows(1, 1, count, grid.MaxCols(), {{2}, {5}});
     }
   } else {
     grid.SetText(0, 0, QString::number(count));

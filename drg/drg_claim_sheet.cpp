@@ -247,18 +247,7 @@ void FrmDRG::StartEdiClient() {
 
 void FrmDRG::ListOrder() {
   if (Val(DrgIni_SortOrder) == 1) {
-    SpList->SetRow(1);
-    SpList->SetCol(1);
-    SpList->SetRow2(SpList->MaxRows());
-    SpList->SetCol2(SpList->MaxCols());
-    SpList->SetBlockMode(true);
-    SpList->SetSortBy(Spread::SortByRow);
-    SpList->SetSortKey(1, DrgCol_Name);
-    SpList->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-    SpList->SetSortKey(2, DrgCol_ChartNo);
-    SpList->SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-    SpList->SetAction(Spread::ActionSort);
-    SpList->SetBlockMode(false);
+    SpList->SortRows(1, 1, SpList->MaxRows(), SpList->MaxCols(), {{DrgCol_Name}, {DrgCol_ChartNo}});
     // the detail lines follow their stay; the leading zeros keep a moved line from matching a later row
     for (int j = 1; j <= SpList->MaxRows(); ++j) {
       const QString loaded = SpList->GetText(j, DrgCol_LoadRow);
@@ -266,18 +255,7 @@ void FrmDRG::ListOrder() {
         if (tmpEdiMemo->GetText(m, 6) == loaded) tmpEdiMemo->SetText(m, 6, QStringLiteral("000") + QString::number(j));
     }
     if (tmpEdiMemo->MaxRows() > 0) {
-      tmpEdiMemo->SetRow(1);
-      tmpEdiMemo->SetCol(1);
-      tmpEdiMemo->SetRow2(tmpEdiMemo->MaxRows());
-      tmpEdiMemo->SetCol2(tmpEdiMemo->MaxCols());
-      tmpEdiMemo->SetBlockMode(true);
-      tmpEdiMemo->SetSortBy(Spread::SortByRow);
-      tmpEdiMemo->SetSortKey(1, 6);
-      tmpEdiMemo->SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-      tmpEdiMemo->SetSortKey(2, 5);
-      tmpEdiMemo->SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-      tmpEdiMemo->SetAction(Spread::ActionSort);
-      tmpEdiMemo->SetBlockMode(false);
+      tmpEdiMemo->SortRows(1, 1, tmpEdiMemo->MaxRows(), tmpEdiMemo->MaxCols(), {{6}, {5}});
     }
   }
   int n = 0;

@@ -703,16 +703,7 @@ void FrmMoney::Spyslist_Click(int col, int row) {
   Spread& l = *Spyslist;
   if (row == 0) {
     if (col < 1 || l.MaxRows() < 1) return;
-    l.SetRow(1);
-    l.SetCol(1);
-    l.SetRow2(l.MaxRows());
-    l.SetCol2(l.MaxCols());
-    l.SetSortBy(Spread::SortByRow);
-    l.SetSortKey(1, col);
-    l.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-    l.SetBlockMode(true);
-    l.SetAction(Spread::ActionSort);
-    l.SetBlockMode(false);
+    l.SortRows(1, 1, l.MaxRows(), l.MaxCols(), {{col}});
     return;
   }
   if (row > l.MaxRows() || Trim(l.GetText(row, 1)).isEmpty()) return;

@@ -94,19 +94,7 @@ double AskList_Cell(const Spread& list, int row, int col) { return Val(list.GetT
 
 void AskList_SortRows(Spread& list, int rows) {
   if (rows < 1) return;
-  list.SetRow(1);
-  list.SetCol(1);
-  list.SetRow2(rows);
-  list.SetCol2(list.MaxCols());
-  list.SetBlockMode(true);
-  list.SetSortBy(Spread::SortByRow);
-  for (int i = 1; i <= 8; ++i) list.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-  list.SetSortKey(1, AskCol::Category);
-  list.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  list.SetSortKey(2, AskCol::SortKey);
-  list.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-  list.SetAction(Spread::ActionSort);
-  list.SetBlockMode(false);
+  list.SortRows(1, 1, rows, list.MaxCols(), {{AskCol::Category}, {AskCol::SortKey}});
 }
 
 void AskList_PaintRow(Spread& list, int row) {

@@ -259,19 +259,7 @@ void SumPrice_Sort(FeeWindow& win) {
   // Rows below the last written one are blank and sort last anyway; leaving them out keeps the
   // sort to the lines themselves.
   const int last = std::max(2, g.LastTextRow(g.MaxRows(), SumCol_Hang, g.MaxCols()));
-  g.SetRow(2);
-  g.SetRow2(last);
-  g.SetCol(SumCol_Hang);
-  g.SetCol2(g.MaxCols());
-  g.SetBlockMode(true);
-  g.SetSortBy(Spread::SortByRow);
-  const int keys[] = {SumCol_Hang, SumCol_Mok, SumCol_Code};
-  for (int i = 1; i <= 8; ++i) {
-    g.SetSortKey(i, i <= 3 ? keys[i - 1] : 0);
-    g.SetSortKeyOrder(i, i <= 3 ? Spread::SortKeyOrderAscending : Spread::SortKeyOrderNone);
-  }
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  g.SortRows(2, SumCol_Hang, last, g.MaxCols(), {{SumCol_Hang}, {SumCol_Mok}, {SumCol_Code}});
 }
 
 void Memo_AddLine(FeeWindow& win, const QString& date, float dose, float days, int16_t kind, const QString& code,

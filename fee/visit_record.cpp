@@ -39,19 +39,7 @@ void Order_Sort(Spread& g) {
   for (int r = 2; r <= last; ++r)
     if (used(r)) g.SetText(r, temp, QStringLiteral("%1").arg(r, width, 10, QLatin1Char('0')));
 
-  g.SetRow(2);
-  g.SetRow2(last);
-  g.SetCol(1);
-  g.SetCol2(temp);
-  g.SetBlockMode(true);
-  g.SetSortBy(Spread::SortByRow);
-  const int keys[] = {10, 1, temp};
-  for (int i = 1; i <= 8; ++i) {
-    g.SetSortKey(i, i <= 3 ? keys[i - 1] : 0);
-    g.SetSortKeyOrder(i, i <= 3 ? Spread::SortKeyOrderAscending : Spread::SortKeyOrderNone);
-  }
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  g.SortRows(2, 1, last, temp, {{10}, {1}, {temp}});
   g.SetMaxCols(temp - 1);
 }
 

@@ -314,16 +314,8 @@ void FrmIpStats::sp1_Click(int col, int row) {
   if (row != 0 || col < 1) return;
   sortDir_ = sortDir_ == 1 ? 2 : 1;
   Spread& g = *sp1;
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRow2(g.MaxRows());
-  g.SetCol2(g.MaxCols());
-  g.SetBlockMode(true);
-  g.SetSortBy(Spread::SortByRow);
-  g.SetSortKey(1, col);
-  g.SetSortKeyOrder(1, sortDir_ == 2 ? Spread::SortKeyOrderDescending : Spread::SortKeyOrderAscending);
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  g.SortRows(1, 1, g.MaxRows(), g.MaxCols(),
+             {{col, sortDir_ == 2 ? Spread::SortKeyOrderDescending : Spread::SortKeyOrderAscending}});
 }
 
 void FrmIpStats::sp1_DblClick(int col, int row) {

@@ -38,10 +38,7 @@ QString List_Path(const QString& date) { return VisitList_Path(Trim(date).left(4
 QString Id_Short(const QVariant& id) { return Trim(id.toString()).left(4); }
 
 void Sort_Waiting(Spread& grid, int rows, bool timeLayout) {
-  struct Key {
-    int col;
-    int order;
-  };
+  using Key = Spread::RowSortKey;
   constexpr int A = Spread::SortKeyOrderAscending, D = Spread::SortKeyOrderDescending;
   std::vector<Key> keys;
   if (timeLayout) {
@@ -54,19 +51,7 @@ void Sort_Waiting(Spread& grid, int rows, bool timeLayout) {
   } else {
     keys = Yes(325) ? std::vector<Key>{{4, A}} : std::vector<Key>{{2, D}, {4, A}};
   }
-  grid.SetBlockMode(true);
-  grid.SetRow(1);
-  grid.SetCol(1);
-  grid.SetRow2(rows);
-  grid.SetCol2(grid.MaxCols());
-  grid.SetSortBy(Spread::SortByRow);
-  for (int i = 1; i <= 8; ++i) {
-    const bool used = i <= static_cast<int>(keys.size());
-    grid.SetSortKey(i, used ? keys[size_t(i - 1)].col : 0);
-    grid.SetSortKeyOrder(i, used ? keys[size_t(i - 1)].order : Spread::SortKeyOrderNone);
-  }
-  grid.SetAction(Spread::ActionSort);
-  grid.SetBlockMode(false);
+  grid.SortRows(1, 1, rows, grid.MaxCols(), keys);
 }
 
 }  // namespace

@@ -51,19 +51,7 @@ QString No4(int n) { return Right(QStringLiteral("0000") + QString::number(n), 4
 
 void HistorySort_Rows(Spread& s, int first, int last, int key1, int key2) {
   if (last <= first) return;
-  s.SetBlockMode(true);
-  s.SetRow(first);
-  s.SetCol(1);
-  s.SetRow2(last);
-  s.SetCol2(s.MaxCols());
-  s.SetSortBy(Spread::SortByRow);
-  s.SetSortKey(1, key1);
-  s.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  s.SetSortKey(2, key2);
-  s.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-  s.SetSortKeyOrder(3, Spread::SortKeyOrderNone);
-  s.SetAction(Spread::ActionSort);
-  s.SetBlockMode(false);
+  s.SortRows(first, 1, last, s.MaxCols(), {{key1}, {key2}});
 }
 
 }  // namespace

@@ -418,18 +418,10 @@ void FrmIpInf::vaSpread1_Click(int col, int row) {
     default: break;
   }
   Spread& g = *vaSpread1;
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRow2(g.MaxRows());
-  g.SetCol2(g.MaxCols());
-  g.SetBlockMode(true);
-  g.SetSortBy(Spread::SortByRow);
-  for (int i = 0; i < 3; ++i) {
-    g.SetSortKey(i + 1, std::abs(sortKeys_[i]));
-    g.SetSortKeyOrder(i + 1, sortKeys_[i] < 0 ? Spread::SortKeyOrderDescending : Spread::SortKeyOrderAscending);
-  }
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  std::array<Spread::RowSortKey, 3> keys{};
+  for (size_t i = 0; i < keys.size(); ++i)
+    keys[i] = {std::abs(sortKeys_[i]), sortKeys_[i] < 0 ? Spread::SortKeyOrderDescending : Spread::SortKeyOrderAscending};
+  g.SortRows(1, 1, g.MaxRows(), g.MaxCols(), keys);
 }
 
 // The steps both ways of opening run: the admission grid, the visits and past charts.

@@ -576,7 +576,7 @@ void Frmys::Listys() {
 void Frmys::Spyslist_Click(int col, int row) {
   if (row == 0) {
     if (col < 1 || Spyslist->MaxRows() < 2) return;
-    Sp_SortOnColumn(*Spyslist, col, 5);
+    Sp_SortOnColumn(*Spyslist, col);
     return;
   }
   if (row < 1 || row > Spyslist->MaxRows() || Trim(Spyslist->GetText(row, 1)).isEmpty()) return;

@@ -128,18 +128,7 @@ namespace {
 
 void IpList_Sort(Spread& g, int k1, int k2) {
   if (g.MaxRows() < 1) return;
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRow2(g.MaxRows());
-  g.SetCol2(g.MaxCols());
-  g.SetBlockMode(true);
-  g.SetSortBy(Spread::SortByRow);
-  g.SetSortKey(1, k1);
-  g.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  g.SetSortKey(2, k2);
-  g.SetSortKeyOrder(2, Spread::SortKeyOrderAscending);
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  g.SortRows(1, 1, g.MaxRows(), g.MaxCols(), {{k1}, {k2}});
 }
 
 void IpList_Fill(Spread& g, int r, const Query& q) {

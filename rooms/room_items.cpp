@@ -24,20 +24,7 @@ constexpr int kHeadRowsFree = 20;
 
 void Items_Sort(Spread& s, int rows) {
   if (rows < 2) return;
-  s.SetBlockMode(true);
-  s.SetRow(1);
-  s.SetCol(1);
-  s.SetRow2(rows);
-  s.SetCol2(s.MaxCols());
-  s.SetSortBy(Spread::SortByRow);
-  s.SetSortKey(1, 3);
-  s.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  s.SetSortKey(2, 4);
-  s.SetSortKeyOrder(2, Spread::SortKeyOrderDescending);
-  s.SetSortKey(3, 1);
-  s.SetSortKeyOrder(3, Spread::SortKeyOrderAscending);
-  s.SetAction(Spread::ActionSort);
-  s.SetBlockMode(false);
+  s.SortRows(1, 1, rows, s.MaxCols(), {{3}, {4, Spread::SortKeyOrderDescending}, {1}});
 }
 
 bool Is_Head(const Spread& s, int row) { return Val(s.GetText(row, 4)) == 1; }

@@ -960,7 +960,7 @@ void frmList::YoungSu_List() {
 void frmList::Spyslist_Click(int col, int row) {
   if (row == 0) {
     if (col < 1 || Spyslist->MaxRows() < 2) return;
-    Sp_SortOnColumn(*Spyslist, col, 8);
+    Sp_SortOnColumn(*Spyslist, col);
     return;
   }
   QDate date;

@@ -181,27 +181,10 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
     }
   }
   if (row > 1) {
-    g.SetBlockMode(true);
-    g.SetRow(1);
-    g.SetCol(1);
-    g.SetRow2(row);
-    g.SetCol2(g.MaxCols());
-    g.SetSortBy(Spread::SortByRow);
-    for (int i = 1; i <= 8; ++i) g.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-    const int asc = Spread::SortKeyOrderAscending, desc = Spread::SortKeyOrderDescending;
-    g.SetSortKey(1, 5);
-    g.SetSortKeyOrder(1, asc);
-    if (Setup_Ary(325) == QLatin1String("YES")) {
-      g.SetSortKey(2, 4);
-      g.SetSortKeyOrder(2, asc);
-    } else {
-      g.SetSortKey(2, 10);
-      g.SetSortKeyOrder(2, desc);
-      g.SetSortKey(3, 4);
-      g.SetSortKeyOrder(3, asc);
-    }
-    g.SetAction(Spread::ActionSort);
-    g.SetBlockMode(false);
+    if (Setup_Ary(325) == QLatin1String("YES"))
+      g.SortRows(1, 1, row, g.MaxCols(), {{5}, {4}});
+    else
+      g.SortRows(1, 1, row, g.MaxCols(), {{5}, {10, Spread::SortKeyOrderDescending}, {4}});
   }
   return row;
 }

@@ -342,48 +342,20 @@ int Ledger_Fill(Spread& g, const LedgerQuery& q, QString* listId) {
 
 void Ledger_Sort(Spread& g, int16_t sortOrder, int16_t dateDesc) {
   if (g.MaxRows() <= kLedgerFirstRow) return;
-  g.SetBlockMode(true);
-  g.SetRow(kLedgerFirstRow);
-  g.SetCol(1);
-  g.SetRow2(g.MaxRows());
-  g.SetCol2(g.MaxCols());
-  g.SetSortBy(Spread::SortByRow);
-  for (int i = 1; i <= 8; ++i) g.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-  g.SetSortKey(1, LedCol::Date);
-  g.SetSortKeyOrder(1, dateDesc == 1 ? Spread::SortKeyOrderDescending : Spread::SortKeyOrderAscending);
   const int asc = Spread::SortKeyOrderAscending, desc = Spread::SortKeyOrderDescending;
-  struct Keys {
-    int k2, o2, k3, o3;
-  };
-  const Keys keys[5] = {{0, 0, 0, 0},
-                        {LedCol::Time, asc, LedCol::OrderNo, asc},
-                        {LedCol::Time, desc, LedCol::OrderNo, desc},
-                        {LedCol::OrderNo, asc, LedCol::Time, asc},
-                        {LedCol::OrderNo, desc, LedCol::Time, desc}};
-  if (sortOrder >= 1 && sortOrder <= 4) {
-    const Keys& k = keys[sortOrder];
-    g.SetSortKey(2, k.k2);
-    g.SetSortKeyOrder(2, k.o2);
-    g.SetSortKey(3, k.k3);
-    g.SetSortKeyOrder(3, k.o3);
-  }
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  // Key 1 the date; keys 2 and 3 by the order chosen (none for 0).
+  const Spread::RowSortKey more[5][2] = {{{0, Spread::SortKeyOrderNone}, {0, Spread::SortKeyOrderNone}},
+                                         {{LedCol::Time, asc}, {LedCol::OrderNo, asc}},
+                                         {{LedCol::Time, desc}, {LedCol::OrderNo, desc}},
+                                         {{LedCol::OrderNo, asc}, {LedCol::Time, asc}},
+                                         {{LedCol::OrderNo, desc}, {LedCol::Time, desc}}};
+  const auto& k = more[sortOrder >= 1 && sortOrder <= 4 ? sortOrder : 0];
+  g.SortRows(kLedgerFirstRow, 1, g.MaxRows(), g.MaxCols(), {{LedCol::Date, dateDesc == 1 ? desc : asc}, k[0], k[1]});
 }
 
 void Ledger_SortBy(Spread& g, int col) {
   if (col < 1 || g.MaxRows() <= kLedgerFirstRow) return;
-  g.SetBlockMode(true);
-  g.SetRow(kLedgerFirstRow);
-  g.SetCol(1);
-  g.SetRow2(g.MaxRows());
-  g.SetCol2(g.MaxCols());
-  g.SetSortBy(Spread::SortByRow);
-  for (int i = 1; i <= 8; ++i) g.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-  g.SetSortKey(1, col);
-  g.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  g.SortRows(kLedgerFirstRow, 1, g.MaxRows(), g.MaxCols(), {{col}});
 }
 
 bool Ledger_HeaderClick(int col, int16_t& sortOrder, int16_t& dateDesc) {

@@ -374,17 +374,7 @@ void Pharm_Calc(const PharmChart& c, PharmPanel& p, bool y2008) {
   p.ldt1[7] = n(collect);
 
   if (!y2008 && sp.MaxRows() > 2) {
-    sp.SetBlockMode(true);
-    sp.SetRow(2);
-    sp.SetCol(1);
-    sp.SetRow2(sp.MaxRows());
-    sp.SetCol2(sp.MaxCols());
-    sp.SetSortBy(Spread::SortByRow);
-    for (int i = 2; i <= 8; ++i) sp.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-    sp.SetSortKey(1, 1);
-    sp.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-    sp.SetAction(Spread::ActionSort);
-    sp.SetBlockMode(false);
+    sp.SortRows(2, 1, sp.MaxRows(), sp.MaxCols(), {{1}});
   }
 }
 

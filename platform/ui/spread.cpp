@@ -628,6 +628,22 @@ void Spread::SetSortKeyOrder(int index, int order) {
   if (index >= 1 && index <= kMaxSortKeys) sortOrders_[index - 1] = order;
 }
 
+void Spread::SortRows(int row, int col, int row2, int col2, std::span<const RowSortKey> keys) {
+  SetRow(row);
+  SetCol(col);
+  SetRow2(row2);
+  SetCol2(col2);
+  SetBlockMode(true);
+  SetSortBy(SortByRow);
+  for (int i = 1; i <= kMaxSortKeys; ++i) {
+    const bool used = i <= static_cast<int>(keys.size());
+    SetSortKey(i, used ? keys[size_t(i - 1)].col : 0);
+    SetSortKeyOrder(i, used ? keys[size_t(i - 1)].order : SortKeyOrderNone);
+  }
+  SetAction(ActionSort);
+  SetBlockMode(false);
+}
+
 void Spread::SetOperationMode(int mode) {
   operationMode_ = mode;
   NoteDimensions();

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 
 #include "platform/ui/vb_color.h"
 
@@ -255,6 +257,18 @@ class Spread : public QObject {
   void SetSortKey(int index, int colOrRow);
   int SortKeyOrder(int index) const;
   void SetSortKeyOrder(int index, int order);
+  // One key of SortRows: a column and its order (a column below 1 or the order none leaves it out).
+  struct RowSortKey {
+    int col = 0;
+    int order = SortKeyOrderAscending;
+  };
+  // The sort of rows row..row2 over columns col..col2 by the keys in turn (the first eight), as the
+  // system's block sort does it: SortBy rows, the keys that follow cleared, BlockMode off afterwards.
+  // The keys stay set and Row, Col, Row2, Col2 stay on the block.
+  void SortRows(int row, int col, int row2, int col2, std::span<const RowSortKey> keys);
+  void SortRows(int row, int col, int row2, int col2, std::initializer_list<RowSortKey> keys) {
+    SortRows(row, col, row2, col2, std::span<const RowSortKey>(keys.begin(), keys.size()));
+  }
 
   int OperationMode() const { return operationMode_; }
   void SetOperationMode(int mode);

@@ -1,6 +1,7 @@
 #include "services/vaccination/vac_schedule.h"
 
 #include <QDate>
+#include <vector>
 
 #include "core/record_store.h"
 #include "core/records/claim_records.h"
@@ -50,21 +51,9 @@ int VacSched_FindListRow(Spread& g, int a, int b, int c, const QString& joined) 
 
 // Sorts every row on the columns in the order (several keys: the header sort of one column cannot).
 void VacSched_SortRows(Spread& g, std::initializer_list<int> cols, int order) {
-  g.SetBlockMode(true);
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRow2(g.MaxRows());
-  g.SetCol2(g.MaxCols());
-  g.SetSortBy(Spread::SortByRow);
-  for (int i = 1; i <= 8; ++i) g.SetSortKeyOrder(i, Spread::SortKeyOrderNone);
-  int i = 0;
-  for (int c : cols) {
-    ++i;
-    g.SetSortKey(i, c);
-    g.SetSortKeyOrder(i, order);
-  }
-  g.SetAction(Spread::ActionSort);
-  g.SetBlockMode(false);
+  std::vector<Spread::RowSortKey> keys;
+  for (int c : cols) keys.push_back({c, order});
+  g.SortRows(1, 1, g.MaxRows(), g.MaxCols(), keys);
 }
 
 QString VacSched_Col(Query& q, const char* name) {

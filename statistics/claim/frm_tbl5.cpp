@@ -42,12 +42,6 @@ namespace qel {
 
 namespace {
 
-const char* const kTbl5Depts[] = {
-    "All",       "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",
-    "05.정형외과", "06.신경외과",   "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",
-    "11.소아청소년과", "12.안과",    "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과",
-    "17.치료방사선과", "18.해부병리과", "19.임상병리과", "20.결핵과",  "21.재활의학과",   "22.핵의학과",
-    "23.가정의학과", "24.응급의학과", "25.산업의학과", "55.치과"};
 const char* const kTbl5Tabs[] = {"종별 진료비 비율", "정율, 정액 청구 비율", "조합별 분포", "보호청구",
                                  "정신과 보호 청구", "병명별 진료비",        "산 재 청 구"};
 
@@ -78,29 +72,18 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
 
   // --- condition bar -----------------------------------------------------------------------------
   auto* bar = new QHBoxLayout;
-  QStringList depts;
-  for (const char* d : kTbl5Depts) depts << QString::fromUtf8(d);
-  SCombo[0] = Tbl_Combo(this, QStringLiteral("SCombo_0"), depts);
-  QStringList rooms{QStringLiteral("All"), QStringLiteral("00.구분없음")};
-  for (int n = 1; n <= 10; ++n)
-    rooms << QStringLiteral("%1.제%2진료실").arg(n, 2, 10, QLatin1Char('0')).arg(n);
-  SCombo[1] = Tbl_Combo(this, QStringLiteral("SCombo_1"), rooms);
+  SCombo[0] = Tbl_Combo(this, QStringLiteral("SCombo_0"), Tbl_DeptItems("All"));
+  SCombo[1] = Tbl_Combo(this, QStringLiteral("SCombo_1"), Tbl_RoomItems("All"));
   ComboY[0] = Tbl_Combo(this, QStringLiteral("ComboY_0"), {});
   ComboM[0] = Tbl_Combo(this, QStringLiteral("ComboM_0"), {});
   ComboD[0] = Tbl_Combo(this, QStringLiteral("ComboD_0"), {});
   ComboWeek = Tbl_Combo(this, QStringLiteral("ComboWeek"), {});
   for (QComboBox* c : {SCombo[0], SCombo[1], ComboY[0], ComboM[0], ComboWeek}) bar->addWidget(c);
   ComboD[0]->hide();
-  for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
-    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
-    bar->addWidget(txtMargin[size_t(i)]);
-  }
+  Tbl_MarginBoxes(this, bar, txtMargin, [this](int i) { txtMargin_Change(i); });
   const char* const captions[] = {"종  료", "프린터설정", "프린트", "그래프", "열  기"};
   for (int i = 4; i >= 0; --i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
-    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    auto* b = Tbl_CommandButton(this, i, captions[i], [this](int k) { Cmdmain_Click(k); });
     bar->addWidget(b);
     Cmdmain[size_t(i)] = b;
   }
@@ -252,11 +235,7 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
   ClaimTables_Layout(*this);
   connect(TabTbl, &QTabWidget::currentChanged, this, [this] { TabTbl_Click(); });
 
-  Prgtbl = new QProgressBar(this);
-  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
-  Prgtbl->setValue(0);
-  Prgtbl->setTextVisible(false);
-  root->addWidget(Prgtbl);
+  Prgtbl = Tbl_ProgressBar(this, root, false);
 
   connect(ComboY[0], QOverload<int>::of(&QComboBox::activated), this, [this] { ComboY_Click(); });
   connect(ComboM[0], QOverload<int>::of(&QComboBox::activated), this, [this] { ComboM_Click(); });

@@ -3,24 +3,10 @@
 // panel. The window owns the frame: load, tab switch, the command dispatch per tab, the margin boxes
 // and the header sort; the tab reads and prints that later work adds are reached through Tbl5_Hooks.
 #pragma once
-#include <QString>
-#include <QWidget>
-#include <array>
-#include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "statistics/frame/tbl_forward.h"
 
 namespace qel {
 
-class Spread;
-class SpreadView;
 class FrmTbl5;
 
 // The claim month yyyymm (two trailing blanks: 8 characters) that every Open of the window sets.

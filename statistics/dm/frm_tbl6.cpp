@@ -43,12 +43,6 @@ namespace {
 constexpr int kDmMarginSlot = 51;
 const char* const kDmHeads[DmCol::Count] = {"챠트번호", "이    름", "전화번호", "우편번호", "주소", "메모", "시작", "끝", "출력안함"};
 const char* const kDmTabs[] = {"  지역", "  생일", "  예약", "예방접종", "약품,수가 사용", "병명", " 내원기간"};
-const char* const kDmDepts[] = {
-    "All",       "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",
-    "05.정형외과", "06.신경외과",   "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",
-    "11.소아청소년과", "12.안과",    "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과",
-    "17.치료방사선과", "18.해부병리과", "19.임상병리과", "20.결핵과",  "21.재활의학과",   "22.핵의학과",
-    "23.가정의학과", "24.응급의학과", "25.산업의학과", "55.치과"};
 
 QPushButton* Dm_Button(QWidget* parent, const QString& name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
@@ -108,7 +102,7 @@ void Dm_Grid_Append(Spread& grid, const DmResult& result) {
 
 void Dm_SameAddress(Spread& grid) {
   if (grid.MaxRows() < 1) return;
-  Sp_SortOnColumn(grid, DmCol::Addr, 1);
+  Sp_SortOnColumn(grid, DmCol::Addr);
   QString previous;
   for (int r = 1; r <= grid.MaxRows(); ++r) {
     const QString addr = Trim(grid.GetText(r, DmCol::Addr));
@@ -365,10 +359,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
   root->addWidget(SpTblView, 1);
   SpLabel = new Spread(0, 0, this);
   SpLabel->setObjectName(QStringLiteral("SpLabel"));
-  Prgtbl = new QProgressBar(this);
-  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
-  Prgtbl->setValue(0);
-  root->addWidget(Prgtbl);
+  Prgtbl = Tbl_ProgressBar(this, root, true);
   Form_Load();
 }
 
@@ -383,7 +374,7 @@ void FrmTbl6::Form_Load() {
   Combo4_Click();
   Tbl_Margin_Show(kDmMarginSlot, txtMargin[0], txtMargin[1]);
   cboKwa->clear();
-  for (const char* d : kDmDepts) cboKwa->addItem(QString::fromUtf8(d));
+  cboKwa->addItems(Tbl_DeptItems("All"));
   cboKwa->setCurrentIndex(0);
   optArea[0]->setChecked(true);
   optDay[0]->setChecked(true);
@@ -632,7 +623,7 @@ void FrmTbl6::SpCmd_Click(int index) {
 
 void FrmTbl6::SpTbl_Click(int col, int row) {
   if (row != 0 || col < 1 || col == DmCol::Start || col == DmCol::End) return;
-  if (SpTbl->MaxRows() > 0) Sp_SortOnColumn(*SpTbl, col, 1);
+  if (SpTbl->MaxRows() > 0) Sp_SortOnColumn(*SpTbl, col);
 }
 
 void FrmTbl6::SpTbl_ButtonClicked(int col, int row) {

@@ -2,30 +2,13 @@
 // department, the same-address rule, margins of slot 51, the four commands), seven selection tabs, the
 // patient grid every selection fills and every print reads, and the list print on the page printer.
 #pragma once
-#include <QString>
-#include <QWidget>
-#include <array>
+#include "statistics/frame/tbl_forward.h"
 
 #include "statistics/frame/tbl_activation.h"
-#include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 
 namespace qel {
 
 class FrmTbl6;
-class MaskEdBox;
-class Spread;
-class SpreadView;
 struct DmResult;
 
 // The receipt-printer and label prints of the window (statistics/dm/dm_pos_print, dm_labels), which

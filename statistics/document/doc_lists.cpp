@@ -1,16 +1,11 @@
 #include "statistics/document/doc_lists.h"
 
+#include "statistics/frame/tbl_widgets.h"
 
 namespace qel {
 
 namespace {
 
-const char* const kDocDepts[] = {"ALL", "00.구분없음", "01.내과", "02.신경과", "03.정신과", "04.일반외과", "05.정형외과",
-                                 "06.신경외과", "07.흉부외과", "08.성형외과", "09.마취통증의학과", "10.산부인과",
-                                 "11.소아청소년과", "12.안과", "13.이빈인후과", "14.피부과", "15.비뇨기과",
-                                 "16.영상의학과", "17.치료방사선과", "18.해부병리과", "19.임상병리과", "20.결핵과",
-                                 "21.재활의학과", "22.핵의학과", "23.가정의학과", "24.응급의학과", "25.산업의학과",
-                                 "55.치과"};
 const char* const kDocClasses[] = {"ALL", "구분없음", "00.일반외래", "01.보험외래", "02.보호1외래", "03.보호2외래",
                                    "04.보호2장애", "05.보호2장애1", "06.일반입원", "07.보험입원", "08.보호1입원",
                                    "09.보호2입원", "10.보호2장입", "11.보호2장입1", "12.자보통원", "13.자보입원",
@@ -56,12 +51,8 @@ QString Doc_Text(const char* const (&texts)[N], int n) {
 
 }  // namespace
 
-QStringList Doc_DeptItems() { return Doc_Items(kDocDepts); }
-QStringList Doc_RoomItems() {
-  QStringList out{QStringLiteral("ALL"), QStringLiteral("00.구분없음")};
-  for (int i = 1; i <= 10; ++i) out << QStringLiteral("%1.제%2진료실").arg(i, 2, 10, QLatin1Char('0')).arg(i);
-  return out;
-}
+QStringList Doc_DeptItems() { return Tbl_DeptItems("ALL"); }
+QStringList Doc_RoomItems() { return Tbl_RoomItems("ALL"); }
 QStringList Doc_ClassItems() { return Doc_Items(kDocClasses); }
 QStringList Doc_KindItems() { return Doc_Items(kDocKinds); }
 QStringList Doc_CaseItems() { return Doc_Items(kDocCases); }

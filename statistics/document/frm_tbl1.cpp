@@ -122,37 +122,20 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
     bar->addWidget(SCombo[size_t(i)]);
   }
   bar->addStretch(1);
-  for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
-    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
-    bar->addWidget(txtMargin[size_t(i)]);
-  }
+  Tbl_MarginBoxes(this, bar, txtMargin, [this](int i) { txtMargin_Change(i); });
   const char* const captions[] = {"열  기", "이름찾기", "프린트", "프린터설정", "종  료"};
   for (int i = 0; i < 5; ++i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
-    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    auto* b = Tbl_CommandButton(this, i, captions[i], [this](int k) { Cmdmain_Click(k); });
     bar->addWidget(b);
     Cmdmain[size_t(i)] = b;
   }
   Cmdmain[2]->installEventFilter(this);
   root->addLayout(bar);
 
-  TabTbl = new QTabWidget(this);
-  TabTbl->setObjectName(QStringLiteral("TabTbl"));
-  root->addWidget(TabTbl, 1);
   std::array<QWidget*, 4> page{};
-  for (int t = 0; t < 4; ++t) {
-    page[size_t(t)] = Tbl_TabPage(TabTbl, t, kTbl1Tabs[t]);
-  }
-  connect(TabTbl, &QTabWidget::tabBarClicked, this, [this](int index) {
-    if (index >= 0 && index != TabTbl->currentIndex()) TabTbl->setCurrentIndex(index);
-    TabTbl_Click();
-  });
-  Prgtbl = new QProgressBar(this);
-  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
-  Prgtbl->setValue(0);
-  root->addWidget(Prgtbl);
+  TabTbl = Tbl_Tabs(this, root, kTbl1Tabs, page);
+  Tbl_TabClicks(TabTbl, this, [this] { TabTbl_Click(); });
+  Prgtbl = Tbl_ProgressBar(this, root, true);
 
   // --- tab 0 ----------------------------------------------------------------------------------------
   {

@@ -5,26 +5,12 @@
 // prints; the searches and prints of the other tabs and the receipt-printer record are reached
 // through Tbl1_Hooks.
 #pragma once
-#include <QWidget>
-#include <array>
-#include <functional>
+#include "statistics/frame/tbl_forward.h"
 
 #include "statistics/document/doc_record.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
 namespace qel {
 
-class Spread;
-class SpreadView;
 class FrmTbl1;
 class FrmTbl2;
 

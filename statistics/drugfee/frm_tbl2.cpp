@@ -92,16 +92,10 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
   // --- button bar ---------------------------------------------------------------------------------
   auto* bar = new QHBoxLayout;
   bar->addStretch(1);
-  for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
-    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
-    bar->addWidget(txtMargin[size_t(i)]);
-  }
+  Tbl_MarginBoxes(this, bar, txtMargin, [this](int i) { txtMargin_Change(i); });
   const char* const captions[] = {"종  료", "프린터설정", "프린트", "열  기"};
   for (int i = 3; i >= 0; --i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
-    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    auto* b = Tbl_CommandButton(this, i, captions[i], [this](int k) { Cmdmain_Click(k); });
     bar->addWidget(b);
     Cmdmain[size_t(i)] = b;
   }
@@ -109,22 +103,11 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
   Cmdmain[1]->setToolTip(QStringLiteral("프린터를 재설정합니다."));
   root->addLayout(bar);
 
-  TabTbl = new QTabWidget(this);
-  TabTbl->setObjectName(QStringLiteral("TabTbl"));
-  root->addWidget(TabTbl, 1);
   std::array<QWidget*, 6> page{};
-  for (int t = 0; t < 6; ++t) {
-    page[size_t(t)] = Tbl_TabPage(TabTbl, t, kTbl2Tabs[t]);
-  }
-  connect(TabTbl, &QTabWidget::tabBarClicked, this, [this](int index) {
-    if (index >= 0 && index != TabTbl->currentIndex()) TabTbl->setCurrentIndex(index);
-    TabTbl_Click();
-  });
+  TabTbl = Tbl_Tabs(this, root, kTbl2Tabs, page);
+  Tbl_TabClicks(TabTbl, this, [this] { TabTbl_Click(); });
 
-  Prgtbl = new QProgressBar(this);
-  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
-  Prgtbl->setValue(0);
-  root->addWidget(Prgtbl);
+  Prgtbl = Tbl_ProgressBar(this, root, true);
   pnlStatusInfo = new QLabel(kTbl2Preparing, this);
   pnlStatusInfo->setObjectName(QStringLiteral("pnlStatusInfo"));
   pnlStatusInfo->setAlignment(Qt::AlignCenter);
@@ -668,7 +651,7 @@ void FrmTbl2::Stock_List_Search() {
 
 void FrmTbl2::Sptbl2_Click(int col, int row) {
   if (row != 0 || col < 1 || col == 9 || col == 10) return;
-  if (Sptbl2->MaxRows() > 0) Sp_SortOnColumn(*Sptbl2, col, 1);
+  if (Sptbl2->MaxRows() > 0) Sp_SortOnColumn(*Sptbl2, col);
 }
 
 void FrmTbl2::Item_Lists_Search() {

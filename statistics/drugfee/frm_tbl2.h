@@ -4,31 +4,14 @@
 // load, activation, closing with its options in QelChart.ini, the tab switch, the button bar, the
 // margin boxes, the class lists, the usage tab's selection panel and the DUR tab's selection.
 #pragma once
-#include <QString>
-#include <QWidget>
-#include <array>
+#include "statistics/frame/tbl_forward.h"
 
 #include "statistics/frame/tbl_activation.h"
-#include <functional>
 
 #include "statistics/drugfee/usage_search.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
-
 namespace qel {
 
-class Spread;
-class SpreadView;
 class FrmTbl2;
 
 // The print option "op" of section "Printer" of QelChart.ini: any text turns it on.

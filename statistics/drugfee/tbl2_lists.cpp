@@ -2,18 +2,12 @@
 
 #include <iterator>
 
+#include "statistics/frame/tbl_widgets.h"
+
 namespace qel {
 
 namespace {
 
-const char* const kDepts[] = {
-    "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",   "05.정형외과",
-    "06.신경외과",    "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",  "11.소아청소년과",
-    "12.안과",        "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과", "17.치료방사선과",
-    "18.해부병리과",  "19.임상병리과", "20.결핵과",     "21.재활의학과",   "22.핵의학과",   "23.가정의학과",
-    "24.응급의학과",  "25.산업의학과", "55.치과"};
-const char* const kRooms[] = {"00.구분없음",  "01.제1진료실", "02.제2진료실", "03.제3진료실", "04.제4진료실", "05.제5진료실",
-                              "06.제6진료실", "07.제7진료실", "08.제8진료실", "09.제9진료실", "10.제10진료실"};
 const char* const kClasses[] = {"00.일반외래", "01.보험외래", "02.보호1외래", "03.보호2외래", "04.보호2장애", "05.보호2장애1",
                                 "06.일반입원", "07.보험입원", "08.보호1입원", "09.보호2입원", "10.보호2장입", "11.보호2장입1",
                                 "12.자보통원", "13.자보입원", "14.산재통원", "15.산재입원", "16.공상외래", "17.공상입원"};
@@ -70,8 +64,8 @@ QStringList Tbl2_Items(const char* const (&items)[N], const char* first = nullpt
 
 QStringList Tbl2_CodeList(int list) {
   switch (list) {
-    case 1: return Tbl2_Items(kDepts, "ALL");
-    case 2: return Tbl2_Items(kRooms, "ALL");
+    case 1: return Tbl_DeptItems("ALL");
+    case 2: return Tbl_RoomItems("ALL");
     case 3: return Tbl2_Items(kClasses, "ALL");
     case 4: return Tbl2_Items(kKinds, "ALL");
     case 5: return Tbl2_Items(kSpecials, "ALL");

@@ -23,19 +23,7 @@ void UsageSum_Add(Spread& g, int r, int c, double v) { g.SetText(r, c, UsageSum_
 // Sorts every row over every column by one or two key columns, ascending.
 void UsageSum_Sort(Spread& g, int key1, int key2) {
   if (g.MaxRows() < 1) return;
-  g.SetBlockMode(true);
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRow2(g.MaxRows());
-  g.SetCol2(g.MaxCols());
-  g.SetSortBy(Spread::SortByRow);
-  g.SetSortKey(1, key1);
-  g.SetSortKeyOrder(1, Spread::SortKeyOrderAscending);
-  g.SetSortKey(2, key2);
-  g.SetSortKeyOrder(2, key2 > 0 ? Spread::SortKeyOrderAscending : Spread::SortKeyOrderNone);
-  g.SetAction(Spread::ActionSort);
-  g.SetSortKeyOrder(2, Spread::SortKeyOrderNone);
-  g.SetBlockMode(false);
+  g.SortRows(1, 1, g.MaxRows(), g.MaxCols(), {{key1}, {key2}});
 }
 
 }  // namespace
@@ -122,7 +110,7 @@ void MarkGrid_Click(Spread& g, int start, int col, int row) {
                                                                           : Spread::OperationModeNormal);
       g.SetBlockMode(false);
     } else if (g.MaxRows() > 0) {
-      Sp_SortOnColumn(g, col, 1);
+      Sp_SortOnColumn(g, col);
     }
     return;
   }

@@ -25,17 +25,7 @@ double Tbl_CellNumber(const QString& text) {
 }
 
 void Tbl_SpSort(Spread& grid, int32_t keyCol, int16_t order, int32_t row, int32_t row2, int32_t col, int32_t col2) {
-  grid.SetCol(col);
-  grid.SetRow(row);
-  grid.SetCol2(col2);
-  grid.SetRow2(row2);
-  grid.SetBlockMode(true);
-  grid.SetSortBy(Spread::SortByRow);
-  grid.SetSortKey(1, keyCol);
-  grid.SetSortKeyOrder(1, order);
-  for (int k = 2; k <= 8; ++k) grid.SetSortKeyOrder(k, Spread::SortKeyOrderNone);
-  grid.SetAction(Spread::ActionSort);
-  grid.SetBlockMode(false);
+  grid.SortRows(row, col, row2, col2, {{keyCol, order}});
 }
 
 void Tbl_SpColSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t col2, int16_t totalRow) {

@@ -4,6 +4,8 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,6 +16,24 @@
 #include "platform/win/clock.h"
 
 namespace qel {
+
+QStringList Tbl_DeptItems(const char* first) {
+  static const char* const kDepts[] = {
+      "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",   "05.정형외과",
+      "06.신경외과",    "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",  "11.소아청소년과",
+      "12.안과",        "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과", "17.치료방사선과",
+      "18.해부병리과",  "19.임상병리과", "20.결핵과",     "21.재활의학과",   "22.핵의학과",   "23.가정의학과",
+      "24.응급의학과",  "25.산업의학과", "55.치과"};
+  QStringList out{QString::fromUtf8(first)};
+  for (const char* d : kDepts) out << QString::fromUtf8(d);
+  return out;
+}
+
+QStringList Tbl_RoomItems(const char* first) {
+  QStringList out{QString::fromUtf8(first), QStringLiteral("00.구분없음")};
+  for (int n = 1; n <= 10; ++n) out << QStringLiteral("%1.제%2진료실").arg(n, 2, 10, QLatin1Char('0')).arg(n);
+  return out;
+}
 
 QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& items) {
   auto* c = new QComboBox(parent);
@@ -122,6 +142,49 @@ QVBoxLayout* Tbl_TabsOverGraph(QWidget* parent, QBoxLayout* root, QWidget** tabl
   stack->addWidget(*graphPanel);
   root->addLayout(stack, 1);
   return new QVBoxLayout(*graphPanel);
+}
+
+void Tbl_MarginBoxes(QWidget* window, QBoxLayout* bar, std::array<QLineEdit*, 2>& boxes,
+                     const std::function<void(int index)>& edited) {
+  for (int i = 0; i < 2; ++i) {
+    boxes[size_t(i)] = Tbl_MarginBox(window, i);
+    QObject::connect(boxes[size_t(i)], &QLineEdit::textEdited, window, [edited, i] { edited(i); });
+    bar->addWidget(boxes[size_t(i)]);
+  }
+}
+
+QPushButton* Tbl_CommandButton(QWidget* window, int index, const char* caption,
+                               const std::function<void(int index)>& clicked) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), window);
+  b->setObjectName(QStringLiteral("Cmdmain_%1").arg(index));
+  QObject::connect(b, &QPushButton::clicked, window, [clicked, index] { clicked(index); });
+  return b;
+}
+
+QTabWidget* Tbl_Tabs(QWidget* window, QBoxLayout* root, std::span<const char* const> captions,
+                     std::span<QWidget*> pages) {
+  auto* tabs = new QTabWidget(window);
+  tabs->setObjectName(QStringLiteral("TabTbl"));
+  root->addWidget(tabs, 1);
+  for (size_t t = 0; t < captions.size() && t < pages.size(); ++t)
+    pages[t] = Tbl_TabPage(tabs, int(t), captions[t]);
+  return tabs;
+}
+
+void Tbl_TabClicks(QTabWidget* tabs, QObject* context, const std::function<void()>& switched) {
+  QObject::connect(tabs, &QTabWidget::tabBarClicked, context, [tabs, switched](int index) {
+    if (index >= 0 && index != tabs->currentIndex()) tabs->setCurrentIndex(index);
+    switched();
+  });
+}
+
+QProgressBar* Tbl_ProgressBar(QWidget* window, QBoxLayout* root, bool textVisible) {
+  auto* bar = new QProgressBar(window);
+  bar->setObjectName(QStringLiteral("Prgtbl"));
+  bar->setTextVisible(textVisible);
+  bar->setValue(0);
+  root->addWidget(bar);
+  return bar;
 }
 
 }  // namespace qel

@@ -42,12 +42,6 @@ namespace qel {
 
 namespace {
 
-const char* const kTbl4Depts[] = {
-    "All",       "00.구분없음",    "01.내과",       "02.신경과",     "03.정신과",       "04.일반외과",
-    "05.정형외과", "06.신경외과",   "07.흉부외과",   "08.성형외과",   "09.마취통증의학과", "10.산부인과",
-    "11.소아청소년과", "12.안과",    "13.이빈인후과", "14.피부과",     "15.비뇨기과",     "16.영상의학과",
-    "17.치료방사선과", "18.해부병리과", "19.임상병리과", "20.결핵과",  "21.재활의학과",   "22.핵의학과",
-    "23.가정의학과", "24.응급의학과", "25.산업의학과", "55.치과"};
 const char* const kTbl4Classes[] = {"00.일반외래", "01.보험외래", "02.보호1외래", "03.보호2외래", "04.보호2장애", "05.보호2장애1",
                                     "06.일반입원", "07.보험입원", "08.보호1입원", "09.보호2입원", "10.보호2장입", "11.보호2장입1",
                                     "12.자보통원", "13.자보입원", "14.산재통원", "15.산재입원", "16.공상외래", "17.공상입원"};
@@ -101,23 +95,15 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
 
   // --- bar ---------------------------------------------------------------------------------------
   auto* bar = new QHBoxLayout;
-  SCombo[0] = Tbl_Combo(this, QStringLiteral("SCombo_0"), Tbl4_List(kTbl4Depts, 28, false));
-  QStringList rooms{QStringLiteral("All"), QStringLiteral("00.구분없음")};
-  for (int n = 1; n <= 10; ++n) rooms << QStringLiteral("%1.제%2진료실").arg(n, 2, 10, QLatin1Char('0')).arg(n);
-  SCombo[1] = Tbl_Combo(this, QStringLiteral("SCombo_1"), rooms);
+  SCombo[0] = Tbl_Combo(this, QStringLiteral("SCombo_0"), Tbl_DeptItems("All"));
+  SCombo[1] = Tbl_Combo(this, QStringLiteral("SCombo_1"), Tbl_RoomItems("All"));
   ComboY = Tbl_Combo(this, QStringLiteral("ComboY"), {});
   ComboM = Tbl_Combo(this, QStringLiteral("ComboM"), {});
   for (QComboBox* c : {SCombo[0], SCombo[1], ComboY, ComboM}) bar->addWidget(c);
-  for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
-    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
-    bar->addWidget(txtMargin[size_t(i)]);
-  }
+  Tbl_MarginBoxes(this, bar, txtMargin, [this](int i) { txtMargin_Change(i); });
   const char* const captions[] = {"작업종료", "프린터 설정", "출력하기", "그 래 프", "열  기"};
   for (int i = 4; i >= 0; --i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
-    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
+    auto* b = Tbl_CommandButton(this, i, captions[i], [this](int k) { Cmdmain_Click(k); });
     b->installEventFilter(this);
     bar->addWidget(b);
     Cmdmain[size_t(i)] = b;

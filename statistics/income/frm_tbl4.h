@@ -3,30 +3,13 @@
 // owns its controls, the tab switch, the command dispatch and the small grid behaviours; the reports
 // that fill its grids live beside it and take the window.
 #pragma once
-#include <QString>
-#include <QWidget>
-#include <array>
+#include "statistics/frame/tbl_forward.h"
 #include <cstdint>
 
 #include "core/currency.h"
 #include "statistics/income/income_graph.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabBar;
-class QTabWidget;
-class QTimer;
-
 namespace qel {
-
-class Spread;
-class SpreadView;
 
 class FrmTbl4 : public QWidget {
   Q_OBJECT

@@ -153,31 +153,17 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   // --- command bar -------------------------------------------------------------------------------
   auto* bar = new QHBoxLayout;
   const char* const captions[] = {"열  기", "이름찾기", "프린트", "프린터설정", "종  료", "만성질환관리료 다시계산"};
-  for (int i = 0; i < 6; ++i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    b->setObjectName(QStringLiteral("Cmdmain_%1").arg(i));
-    connect(b, &QPushButton::clicked, this, [this, i] { Cmdmain_Click(i); });
-    Cmdmain[size_t(i)] = b;
-  }
+  for (int i = 0; i < 6; ++i) Cmdmain[size_t(i)] = Tbl_CommandButton(this, i, captions[i], [this](int k) { Cmdmain_Click(k); });
   bar->addWidget(Cmdmain[5]);
-  for (int i = 0; i < 2; ++i) {
-    txtMargin[size_t(i)] = Tbl_MarginBox(this, i);
-    connect(txtMargin[size_t(i)], &QLineEdit::textEdited, this, [this, i] { txtMargin_Change(i); });
-    bar->addWidget(txtMargin[size_t(i)]);
-  }
+  Tbl_MarginBoxes(this, bar, txtMargin, [this](int i) { txtMargin_Change(i); });
   bar->addStretch(1);
   for (int i = 0; i < 5; ++i) bar->addWidget(Cmdmain[size_t(i)]);
   root->addLayout(bar);
 
-  TabTbl = new QTabWidget(this);
-  TabTbl->setObjectName(QStringLiteral("TabTbl"));
-  root->addWidget(TabTbl, 1);
   std::array<QWidget*, 9> page{};
+  TabTbl = Tbl_Tabs(this, root, kTbl3Tabs, page);
   std::array<QVBoxLayout*, 9> box{};
-  for (int t = 0; t < 9; ++t) {
-    page[size_t(t)] = Tbl_TabPage(TabTbl, t, kTbl3Tabs[t]);
-    box[size_t(t)] = new QVBoxLayout(page[size_t(t)]);
-  }
+  for (size_t t = 0; t < box.size(); ++t) box[t] = new QVBoxLayout(page[t]);
 
   // --- tab 0 -------------------------------------------------------------------------------------
   {
@@ -534,11 +520,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   for (Spread* g : {SpTbl1, SpTbl2, SpTbl3, SpTbl6, SpTbl7})
     connect(g, &Spread::GotFocus, this, [] { Tbl_GridFocus = true; });
 
-  Prgtbl = new QProgressBar(this);
-  Prgtbl->setObjectName(QStringLiteral("Prgtbl"));
-  Prgtbl->setTextVisible(false);
-  Prgtbl->setValue(0);
-  root->addWidget(Prgtbl);
+  Prgtbl = Tbl_ProgressBar(this, root, false);
   resize(1010, 660);
   setFixedSize(size());
   Form_Load();

@@ -4,28 +4,12 @@
 // in QelChart.ini, the tab switch, the margin slots, the command dispatch per tab and the name search;
 // the tab runs that later work adds are reached through Tbl3_Hooks.
 #pragma once
-#include <QString>
-#include <QWidget>
-#include <array>
-#include <functional>
+#include "statistics/frame/tbl_forward.h"
 
 #include "statistics/frame/tbl_setup.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
 namespace qel {
 
-class Spread;
-class SpreadView;
 class FrmTbl3;
 
 // The tab runs and prints of the treatment statistics window that are not the frame's own.

@@ -1,36 +1,26 @@
-// A temporary root with the databases the visit opening reads: patients, a visit list, the disease
-// master, the fee schedule and monthly chart databases, filled row by row through the record store.
+// The visit root (tests/support/visit_root.h) with the settings the visit opening reads and its disease
+// master and fee schedule, filled row by row through the record store.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "chart/open_patient.h"
-#include "core/app_build.h"
-#include "core/record_store.h"
 #include "core/records/chart_records.h"
 #include "core/records/master_records.h"
 #include "core/records/person_records.h"
-#include "core/schema_base.h"
-#include "core/schema_steps.h"
-#include "core/settings.h"
 #include "core/startup_tables.h"
 #include "fee/calc_state.h"
 #include "fee/fee_grid.h"
-#include "platform/db/database.h"
-#include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
-#include "tests/support/temp_root.h"
+#include "tests/support/visit_root.h"
 
 namespace qel::test {
 
-class VisitDbTest : public ::testing::Test {
+class VisitDbTest : public VisitRootTest {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel;
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
-    script_ = std::make_unique<Dialog_Script>();
+    VisitRootTest::SetUp();
     Setup_Ary(22) = "C:\\QEL\\DB\\DIS";
     Setup_Ary(23) = "C:\\QEL\\DB\\MEDI";
     Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
@@ -52,17 +42,10 @@ class VisitDbTest : public ::testing::Test {
     DisLoad_LastChart.clear();
     DisLoad_LastKey.clear();
     Clock_Set(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 0)));
-    for (const auto& [path, table] : {std::pair{QString("C:\\QEL\\DB\\DIS.mdb"), int16_t(13)},
-                                      std::pair{QString("C:\\QEL\\DB\\MEDI.mdb"), int16_t(15)}}) {
-      auto db = Database::Open(path, Database::Create);
-      ASSERT_TRUE(db && Schema_CreateTable(*db, table));
-    }
+    MakeMasters();
   }
   void TearDown() override {
-    Data_CloseAll();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    VisitRootTest::TearDown();
     Medi_Ver = 1;
     Hosp_Kind = false;
     Calc_Mode = 0;
@@ -72,20 +55,6 @@ class VisitDbTest : public ::testing::Test {
     DisLoad_LastKey.clear();
   }
 
-  static QString ChartPath(const QString& yymm) { return "C:\\QEL\\DB\\CH" + yymm + ".mdb"; }
-  void MakeChart(const QString& yymm) {
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH" + yymm, &e)) << e.text.toStdString();
-  }
-  void MakePerson() {
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Person, "C:\\QEL\\DB\\PERSON", &e)) << e.text.toStdString();
-    ASSERT_TRUE(Create_PersonSub("C:\\QEL\\DB\\PERSONsub"));
-  }
-  void MakeList(const QString& year) {
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::List, "C:\\QEL\\DB\\LIST" + year, &e)) << e.text.toStdString();
-  }
   // A disease of the master with its visit-rule kind and own code.
   void Disease(const QString& code, int16_t kind, const QString& mycode = QString()) {
     Clear_DisMaster();
@@ -117,9 +86,6 @@ class VisitDbTest : public ::testing::Test {
     Rec_Medi.tn[2] = 7;
     ASSERT_EQ(Save_Data(15, code, "C:\\QEL\\DB\\MEDI.mdb", 1), 0);
   }
-
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
 };
 
 }  // namespace qel::test

@@ -1,24 +1,18 @@
-// A temporary root for the claim list: the disease master and fee schedule of the data folder, the
-// claim folder, monthly chart databases filled with visit pages, and a model window with its combos.
+// The visit root (tests/support/visit_root.h) for the claim list: the disease master and fee schedule of
+// the data folder, the claim folder, monthly chart databases filled with visit pages, and a model window
+// with its combos.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "core/app_build.h"
 #include "core/fee_rates.h"
-#include "core/record_store.h"
 #include "core/records/master_records.h"
-#include "core/schema_base.h"
-#include "core/schema_steps.h"
-#include "core/settings.h"
 #include "fee/claim_list.h"
 #include "fee/fee_grid.h"
-#include "platform/db/database.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
-#include "tests/support/temp_root.h"
+#include "tests/support/visit_root.h"
 
 namespace qel::test {
 
@@ -34,13 +28,10 @@ struct Page {
   QStringList codes;  // order lines: "CODE:bun"
 };
 
-class ClaimListTest : public ::testing::Test {
+class ClaimListTest : public VisitRootTest {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel;
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
-    script_ = std::make_unique<Dialog_Script>();
+    VisitRootTest::SetUp();
     Setup_Ary(22) = "C:\\QEL\\DB\\DIS";
     Setup_Ary(23) = "C:\\QEL\\DB\\MEDI";
     Setup_Ary(30) = "C:\\QEL\\DB\\CH";
@@ -57,11 +48,8 @@ class ClaimListTest : public ::testing::Test {
     AskIdx_Kind = 2;
     Zx_TablesClear();
     Clock_Set(QDateTime(QDate(2007, 9, 5), QTime(10, 0, 0)));
-    for (const auto& [path, table] : {std::pair{QString("C:\\QEL\\DB\\DIS.mdb"), int16_t(13)},
-                                      std::pair{QString("C:\\QEL\\DB\\MEDI.mdb"), int16_t(15)}}) {
-      auto db = Database::Open(path, Database::Create);
-      ASSERT_TRUE(db && Schema_CreateTable(*db, table));
-    }
+    MakeMasters();
+    if (HasFatalFailure()) return;
     root_->WriteFile("C:\\QEL\\ASK\\keep.txt", "");
     win_.SetAskComBo(0, "00.All", 0);      // department
     win_.SetAskComBo(1, "1. 연합", 1);     // kind read by the loaders
@@ -72,10 +60,7 @@ class ClaimListTest : public ::testing::Test {
     win_.ChoSpread(0)->SetMaxRows(0);
   }
   void TearDown() override {
-    Data_CloseAll();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    VisitRootTest::TearDown();
     Hosp_Kind = false;
     AskList_Loaders = {};
     FrmMediAdd_FindAppend = nullptr;
@@ -92,13 +77,7 @@ class ClaimListTest : public ::testing::Test {
   Spread& List() { return *win_.ChoSpread(0); }
   Spread& Hap() { return *win_.ChoHapSp(0); }
 
-  void MakeChart(const QString& yymm) {
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH" + yymm, &e)) << e.text.toStdString();
-  }
-  std::unique_ptr<Database> Chart(const QString& yymm) {
-    return Database::Open("C:\\QEL\\DB\\CH" + yymm + ".mdb", Database::ReadWrite);
-  }
+  std::unique_ptr<Database> Chart(const QString& yymm) { return Database::Open(ChartPath(yymm), Database::ReadWrite); }
   void AddPage(const QString& yymm, const Page& p) {
     auto db = Chart(yymm);
     ASSERT_TRUE(db);
@@ -141,8 +120,6 @@ class ClaimListTest : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
   ClaimListModelWindow win_;
 };
 

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <array>
 #include <memory>
+#include <vector>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -461,6 +462,31 @@ TEST(SpreadModel, SortRowsByKeys) {
   h.SetAction(Spread::ActionSort);
   EXPECT_EQ(Column(h, 1), (QStringList{"x", "y", "z"}));
   EXPECT_EQ(Column(h, 2), (QStringList{"1", "2", "3"}));
+}
+
+// SortRows: the block and keys given, the keys a former sort left behind cleared, the rows outside
+// the block and the cursor's block mode as the block sort leaves them.
+TEST(SpreadModel, SortRowsHelper) {
+  Spread g(6, 3);
+  const char* rows[6][3] = {{"top", "9", ""}, {"b", "2", "x"}, {"a", "2", "x"}, {"c", "1", "x"}, {"d", "", "z"}, {"end", "0", ""}};
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 3; ++c) g.SetText(r + 1, c + 1, QString::fromUtf8(rows[r][c]));
+  // A stale third key (column 1 ascending) would put "a" before "b", which tie on both keys.
+  g.SetSortKey(3, 1);
+  g.SetSortKeyOrder(3, Spread::SortKeyOrderAscending);
+  g.SortRows(2, 1, 5, 3, {{2, Spread::SortKeyOrderAscending}, {3, Spread::SortKeyOrderDescending}});
+  EXPECT_EQ(Column(g, 1), (QStringList{"top", "c", "b", "a", "d", "end"}));
+  EXPECT_FALSE(g.BlockMode());
+  EXPECT_EQ(g.SortKeyOrder(3), Spread::SortKeyOrderNone);
+  EXPECT_EQ(g.SortKey(1), 2);
+  EXPECT_EQ(g.SortKeyOrder(2), Spread::SortKeyOrderDescending);
+
+  // A key on column 0 or with order none is left out; no key leaves the rows as they are.
+  g.SortRows(1, 1, 6, 3, {{0, Spread::SortKeyOrderAscending}, {1, Spread::SortKeyOrderNone}});
+  EXPECT_EQ(Column(g, 1), (QStringList{"top", "c", "b", "a", "d", "end"}));
+  std::vector<Spread::RowSortKey> byName{{1, Spread::SortKeyOrderDescending}};
+  g.SortRows(1, 1, 6, 3, byName);
+  EXPECT_EQ(Column(g, 1), (QStringList{"top", "end", "d", "c", "b", "a"}));
 }
 
 TEST(SpreadModel, HiddenRowsColumnsAndSizes) {

@@ -1,5 +1,5 @@
-// A reception window made of plain models for the registration tests, and a fixture with a
-// temporary root, the settings these modules read and the databases they write.
+// A reception window made of plain models for the registration tests, and a fixture on the visit root
+// (tests/support/visit_root.h) with the settings these modules read and the databases they write.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,23 +7,19 @@
 #include <memory>
 #include <vector>
 
-#include "core/app_build.h"
-#include "core/record_store.h"
 #include "core/records/master_records.h"
 #include "core/records/person_records.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
-#include "reception/side_records.h"
 #include "core/settings.h"
+#include "reception/side_records.h"
 #include "core/text_width.h"
-#include "platform/db/database.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/reception_globals.h"
 #include "reception/visit_write.h"
 #include "reception/waitsys.h"
-#include "tests/support/temp_root.h"
+#include "tests/support/visit_root.h"
 
 namespace qel::test {
 
@@ -146,13 +142,10 @@ class FakeForm : public PersonForm {
   QStringList calls, days;
 };
 
-class VisitTest : public ::testing::Test {
+class VisitTest : public VisitRootTest {
  public:
   void SetUp() override {
-    App_Build = AppBuild::Qel;
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
-    script_ = std::make_unique<Dialog_Script>();
+    VisitRootTest::SetUp();
     Setup_Ary(21) = "C:\\QEL\\DB\\JOHAP";
     Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
     Setup_Ary(28) = "C:\\QEL\\DB\\LIST";
@@ -170,10 +163,7 @@ class VisitTest : public ::testing::Test {
     WaitSys_Src = WaitSysSources();
   }
   void TearDown() override {
-    Data_CloseAll();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    VisitRootTest::TearDown();
     Db_Person.clear();
     Db_Johap.clear();
     Db_List.clear();
@@ -184,17 +174,6 @@ class VisitTest : public ::testing::Test {
     WaitSys_Src = WaitSysSources();
   }
 
-  static QString ListPath(const QString& year) { return "C:\\QEL\\DB\\LIST" + year + ".mdb"; }
-  void MakeList(const QString& year) {
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::List, "C:\\QEL\\DB\\LIST" + year, &e)) << e.text.toStdString();
-  }
-  void MakeListLog(const QString& year) { ASSERT_TRUE(Create_ListLog("C:\\QEL\\DB\\ListLog" + year)); }
-  void MakePerson() {
-    DbError e;
-    ASSERT_TRUE(Schema_Create(SchemaFamily::Person, "C:\\QEL\\DB\\PERSON", &e)) << e.text.toStdString();
-    ASSERT_TRUE(Create_PersonSub("C:\\QEL\\DB\\PERSONsub"));
-  }
   void MakeJohap() {
     DbError e;
     auto db = Database::Open("C:\\QEL\\DB\\JOHAP.mdb", Database::Create, &e);
@@ -226,10 +205,6 @@ class VisitTest : public ::testing::Test {
     auto db = Database::Open(path, Database::ReadOnly);
     return db ? db->Scalar(sql, args).toLongLong() : -1;
   }
-  QStringList Messages() const { return script_->Messages(); }
-
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
 };
 
 }  // namespace qel::test
