@@ -934,8 +934,7 @@ void FrmMoney::mnu11_Execute(int index) {
 
 void FrmMoney::CmdPayment_Click(int index) {
   if (index == 0) {
-    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
-    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    PaymentHelp_Toggle(pnlPaymentHelp);
     return;
   }
   frmPaymentTable table(this, true);

@@ -493,8 +493,7 @@ void Frmys::Cardys() {
 
 void Frmys::CmdPayment_Click(int index) {
   if (index == 0) {
-    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
-    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    PaymentHelp_Toggle(pnlPaymentHelp);
     return;
   }
   frmPaymentTable table(this);

@@ -87,6 +87,11 @@ void PaymentHelp_Build(QFrame* panel) {
   box->addStretch();
 }
 
+void PaymentHelp_Toggle(QFrame* panel) {
+  panel->setVisible(panel->isHidden());
+  if (panel->isVisible()) panel->raise();
+}
+
 PaymentHost frmList::Payment_Host() {
   if (Receipt_FormOpen && Frmys_PaymentHost) return Frmys_PaymentHost();
   PaymentHost h;
@@ -258,8 +263,7 @@ void frmList::Mnu11_Click(int index) {
 void frmList::CmdPayment_Click(int index) {
   StartYoungsu = false;
   if (index == 0) {
-    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
-    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    PaymentHelp_Toggle(pnlPaymentHelp);
     return;
   }
   if (index != 1) return;
