@@ -111,7 +111,6 @@ void MoneyOlderDesign(Spread& m0, Spread& m1, Spread& m2) {
   for (Spread* g : {&m0, &m1, &m2}) g->SetProtect(true);
 }
 
-
 // "###,###,###": nothing for 0.
 QString MoneyGrouped(int64_t v) { return v == 0 ? QString() : Won_Grouped(v); }
 
