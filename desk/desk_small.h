@@ -52,5 +52,14 @@ inline Currency Cur(Spread& s, int row, int col) { return Sp_GetCur(s, int16_t(r
 inline bool Row_Ends(Spread& list, int r) { return r > list.MaxRows() || list.GetText(r, 1).isEmpty(); }
 inline bool Ticked(Spread& s, int row) { return Val(s.GetText(row, 2)) == 1; }
 inline int Class(Spread& s, int row, int col) { return int(Val(s.GetText(row, col))); }
+// Disables a button or menu item while its command runs.
+template <typename W>
+struct Command_Busy {
+  W* w;
+  explicit Command_Busy(W* widget) : w(widget) { w->setEnabled(false); }
+  ~Command_Busy() { w->setEnabled(true); }
+  Command_Busy(const Command_Busy&) = delete;
+  Command_Busy& operator=(const Command_Busy&) = delete;
+};
 
 }  // namespace qel

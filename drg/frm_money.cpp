@@ -17,6 +17,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/cashreceipt/frm_payment_table.h"
+#include "desk/cashreceipt/payment_jobs.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/card/frm_card.h"
 #include "desk/desk_small.h"
@@ -110,46 +111,21 @@ void MoneyOlderDesign(Spread& m0, Spread& m1, Spread& m2) {
   for (Spread* g : {&m0, &m1, &m2}) g->SetProtect(true);
 }
 
-bool MoneyMerchantMissing() {
-  if (!Trim(Setup_Ary(475)).isEmpty()) return false;
-  Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kMoneyOk);
-  return true;
-}
-
-// "20" + yymmdd as yyyy-mm-dd.
-QString MoneyApprovalDay(const QString& yymmdd) {
-  const QString d = QStringLiteral("20") + Trim(yymmdd);
-  return d.size() >= 8 ? d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2) : d;
-}
-
 // "###,###,###": nothing for 0.
 QString MoneyGrouped(int64_t v) { return v == 0 ? QString() : Won_Grouped(v); }
 
 QString MoneyAlreadyText(const QString& no, const QString& yymmdd) {
-  return QStringLiteral(" 이미 현금영수증승인이 완료되었습니다.    \n\n[승인일자] : ") + MoneyApprovalDay(yymmdd) +
+  return QStringLiteral(" 이미 현금영수증승인이 완료되었습니다.    \n\n[승인일자] : ") + Payment_ApprovalDay(yymmdd) +
          QStringLiteral("\n[승인번호] : ") + no;
 }
 
 // The approval request of a bill's cash part: with 공제대상지정 the number typed into the form,
-// else the patient's own.
+// else the patient's own; the amount with a receipt, else the cash.
 void MoneyApprovalJob(frmPayment& p, bool typedId, Spread& g, const QDate& date, int32_t serial) {
-  CashReceiptJob& j = p.Job;
-  j.ChartNo = Trim(g.GetText(7, 2));
-  j.HNo = Trim(g.GetText(9, 7));
-  if (typedId) {
-    j.RC_Gubun = QStringLiteral("reR");
-    p.txtPayment[2]->clear();
-    p.txtPayment[3]->setText(Trim(g.GetText(19, 8)));
-  } else {
-    j.RC_Gubun = QStringLiteral("R");
-    j.Id = FrmMoney::FindPersonItm(QStringLiteral("code"), j.ChartNo);
-  }
-  j.YMD = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
-  p.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-  p.HCount = serial;
   const Currency withReceipt = DrgMoney_Amount(g.GetText(18, 8));
-  j.Price = int32_t((withReceipt != Currency() ? withReceipt : DrgMoney_Amount(g.GetText(19, 8))).WholeWon());
-  j.rrlt = j.crlt = false;
+  const Currency price = withReceipt != Currency() ? withReceipt : DrgMoney_Amount(g.GetText(19, 8));
+  Payment_ApprovalJob(p, {typedId, Trim(g.GetText(19, 8)), Trim(g.GetText(7, 2)), Trim(g.GetText(9, 7)),
+                          Clock_Today().toString(QStringLiteral("yyyyMMdd")), date, serial, price.WholeWon()});
 }
 
 int64_t MoneyWhole(const Spread& g, int r, int c) {
@@ -749,11 +725,11 @@ void FrmMoney::SaveCommand() {
   const QString chart = Trim(g.GetText(7, 2));
   QString text;
   if (FindPayment(chart, QString(), QString()))
-    text = QStringLiteral("최근 현금영수증 승인받은 내역\n\n[승인일자] ") + MoneyApprovalDay(FApprovalDate) +
+    text = QStringLiteral("최근 현금영수증 승인받은 내역\n\n[승인일자] ") + Payment_ApprovalDay(FApprovalDate) +
            QStringLiteral("\n[승인번호] ") + FApprovalno + QStringLiteral("\n[승인금액] ") + MoneyGrouped(FTradePrice) +
            QStringLiteral("\n\n");
   int answer = Msg_Box(text + QStringLiteral("현금영수증 승인후 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk);
-  if (MoneyMerchantMissing()) return;
+  if (Payment_MerchantMissing()) return;
   if (FindPayment(chart, Clock_Today().toString(QStringLiteral("yyyyMMdd")), QString())) {
     answer = Msg_Box(MoneyAlreadyText(FApprovalno, FApprovalDate) + QStringLiteral("\n\n 영수증저장후 출력할까요?"),
                      vbInformation + vbYesNo, kMoneyOk);
@@ -865,7 +841,7 @@ void FrmMoney::mnu11_Click(int index) {
 
 void FrmMoney::mnu11_Execute(int index) {
   if (CashReceipt_On && Trim(Setup_Ary(475)).isEmpty()) {
-    MoneyMerchantMissing();
+    Payment_MerchantMissing();
     return;
   }
   Spread& g = *Spyswe;
@@ -921,27 +897,9 @@ void FrmMoney::mnu11_Execute(int index) {
     }
     if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kMoneyOk) != vbYes) return;
     frmPayment p(Host(), this);
-    CashReceiptJob& j = p.Job;
-    j.ChartNo = chart;
-    j.HNo = Trim(g.GetText(9, 7));
-    j.RC_Gubun = QStringLiteral("C");
-    j.YMD = Left(Trim(g.GetText(9, 7)), 8);
-    j.Price = int32_t(DrgMoney_Amount(g.GetText(18, 8)).WholeWon());
-    p.HDate = date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
-    p.HCount = serial;
-    if (p.FindPermission()) {
-      p.txtPayment[1]->setText(j.FApprovalNo);
-      p.DatePayment->setDate(QDate::fromString(QStringLiteral("20") + Trim(j.FApprovalDate), QStringLiteral("yyyyMMdd")));
-    } else {
-      j.Id = FindPersonItm(QStringLiteral("code"), chart);
-      p.txtPayment[1]->setText(approval);
-      p.DatePayment->setDate(date);
-    }
-    p.txtPayment[0]->setText(j.Id);
-    p.txtPayment[0]->setFixedWidth(Px(1455));
-    p.lblName->setText(QLatin1Char('[') + Str_CutByte(name, 10) + QLatin1Char(']'));
-    p.lblName->setVisible(true);
-    j.rrlt = j.crlt = false;
+    // the bill shows the name unpadded
+    Payment_CancelJob(p, {chart, name, false, Trim(g.GetText(9, 7)), approval, date, serial,
+                          DrgMoney_Amount(g.GetText(18, 8)).WholeWon()});
     Show_Modal(&p);
     if (p.Job.crlt) {
       ReCalcPay();
@@ -957,26 +915,7 @@ void FrmMoney::mnu11_Execute(int index) {
   }
   if (index == 4 || index == 5) {
     frmPayment p(Host(), this);
-    CashReceiptJob& j = p.Job;
-    j.RC_Gubun = index == 4 ? QStringLiteral("newR") : QStringLiteral("newC");
-    j.ChartNo.clear();
-    j.Id.clear();
-    j.HNo.clear();
-    j.Price = 0;
-    j.YMD = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
-    p.HDate.clear();
-    p.HCount = 0;
-    if (index == 4) {
-      p.txtPayment[2]->clear();
-      p.txtPayment[3]->clear();
-    } else {
-      p.txtPayment[0]->setFixedWidth(Px(2475));
-      p.txtPayment[0]->clear();
-      p.lblName->setVisible(false);
-      p.txtPayment[1]->clear();
-      p.DatePayment->setDate(Clock_Today());
-    }
-    j.rrlt = j.crlt = false;
+    Payment_NewJob(p, index == 4);
     Show_Modal(&p);
     return;
   }
@@ -985,8 +924,7 @@ void FrmMoney::mnu11_Execute(int index) {
 
 void FrmMoney::CmdPayment_Click(int index) {
   if (index == 0) {
-    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
-    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    PaymentHelp_Toggle(pnlPaymentHelp);
     return;
   }
   frmPaymentTable table(this, true);

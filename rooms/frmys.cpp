@@ -23,6 +23,7 @@
 #include "desk/card/frm_card.h"
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/frm_payment_table.h"
+#include "desk/cashreceipt/payment_jobs.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/desk_small.h"
 #include "desk/ledger/full_receipt.h"
@@ -48,12 +49,6 @@ const QString kYsCashKey = QStringLiteral("입원현금영수증");
 
 QString YsToday8() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 
-bool YsMerchantMissing() {
-  if (!Trim(Setup_Ary(475)).isEmpty()) return false;
-  Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kYsOk);
-  return true;
-}
-
 // The approval of the chart number on ymd (blank: the latest), into the window's fields.
 bool YsApproval(Frmys& w, const QString& chartNo, const QString& ymd) {
   QString hno;
@@ -65,42 +60,8 @@ bool YsApproval(Frmys& w, const QString& chartNo, const QString& ymd) {
   return !Trim(found.approvalNo).isEmpty();
 }
 
-// The approval job of a receipt's cash: the number typed into the window with 공제대상지정, else the
-// patient's own.
-void YsApprovalJob(frmPayment& p, bool typedId, const QString& amountText, const QString& chartNo, const QString& hno,
-                   const QDate& date, int32_t serial, int64_t price) {
-  CashReceiptJob& j = p.Job;
-  j.ChartNo = chartNo;
-  j.HNo = hno;
-  if (typedId) {
-    j.RC_Gubun = QStringLiteral("reR");
-    p.txtPayment[2]->clear();
-    p.txtPayment[3]->setText(amountText);
-  } else {
-    j.RC_Gubun = QStringLiteral("R");
-    j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
-  }
-  j.YMD = YsToday8();
-  p.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-  p.HCount = serial;
-  j.Price = int32_t(price);
-  j.rrlt = j.crlt = false;
-}
-
-QString YsApprovalDay(const QString& yymmdd) {
-  const QString d = QStringLiteral("20") + Trim(yymmdd);
-  return d.size() >= 8 ? d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2) : d;
-}
-
 // The receipt window open now (one at a time; it owns the cash-receipt window's host while open).
 Frmys* ys_open = nullptr;
-
-template <typename W>
-struct YsBusy {
-  W* w;
-  explicit YsBusy(W* widget) : w(widget) { w->setEnabled(false); }
-  ~YsBusy() { w->setEnabled(true); }
-};
 
 }  // namespace
 
@@ -288,7 +249,7 @@ void Frmys::Cmdys_Click(int index) {
     close();
     return;
   }
-  YsBusy<QPushButton> busy(Cmdys[size_t(index)]);
+  Command_Busy<QPushButton> busy(Cmdys[size_t(index)]);
   if (index == 0) {
     Save_Click();
   } else if (index == 1) {
@@ -374,17 +335,17 @@ void Frmys::Save_Click() {
   if (Check5->isChecked() && (cash >= 5000 || withReceipt >= 5000)) {
     QString text;
     if (YsApproval(*this, chartNo, QString()))
-      text = QStringLiteral("최근 현금영수증 승인받은 내역\n\n[승인일자] ") + YsApprovalDay(FApprovalDate) +
+      text = QStringLiteral("최근 현금영수증 승인받은 내역\n\n[승인일자] ") + Payment_ApprovalDay(FApprovalDate) +
              QStringLiteral("\n[승인번호] ") + FApprovalNo + QStringLiteral("\n[승인금액] ") + Won_Grouped(FTradePrice) +
              QStringLiteral("\n\n");
     answer = Msg_Box(text + QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인"));
-    if (YsMerchantMissing()) return;
+    if (Payment_MerchantMissing()) return;
     if (!YsApproval(*this, chartNo, YsToday8())) {
       const bool wasStored = stored_;
       if (!Receipt_Number(&date, &serial)) return;
       frmPayment p(Host(), this);
-      YsApprovalJob(p, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), date, serial,
-                    withReceipt != 0 ? withReceipt : cash);
+      Payment_ApprovalJob(p, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), YsToday8(),
+                              date, serial, withReceipt != 0 ? withReceipt : cash});
       Show_Modal(&p);
       if (p.Job.rrlt) {
         // the approved amount stands in (18, 8) now: the cash without a receipt is what is left
@@ -419,11 +380,8 @@ void Frmys::Save_Click() {
 void Frmys::Mnu11_Click(int index) {
   QAction* item = mnu11[size_t(index)];
   if (!item) return;
-  YsBusy<QAction> busy(item);
-  if (CardPanel_On && Trim(Setup_Ary(475)).isEmpty()) {
-    Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kYsOk);
-    return;
-  }
+  Command_Busy<QAction> busy(item);
+  if (CardPanel_On && Payment_MerchantMissing()) return;
   if (index == 7) return Cardys();
   Spread& g = *Spyswe;
   const QString chartNo = Trim(g.GetText(7, 2));
@@ -444,7 +402,8 @@ void Frmys::Mnu11_Click(int index) {
     const bool wasStored = stored_;
     if (!Receipt_Number(&date, &serial)) return;
     frmPayment p(Host(), this);
-    YsApprovalJob(p, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), date, serial, price);
+    Payment_ApprovalJob(p, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), YsToday8(), date,
+                            serial, price});
     Show_Modal(&p);
     if (p.Job.rrlt) {
       Payys_Calc(g);
@@ -479,30 +438,9 @@ void Frmys::Mnu11_Click(int index) {
   }
   if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kYsOk) != vbYes) return;
   frmPayment p(Host(), this);
-  CashReceiptJob& j = p.Job;
-  j.RC_Gubun = QStringLiteral("C");
-  j.ChartNo = chartNo;
-  j.HNo = t;
-  j.YMD = t.left(8);
-  j.Price = int32_t(Grid_Won(g, 18, 8));
-  p.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-  p.HCount = serial;
-  if (p.FindPermission()) {
-    p.txtPayment[1]->setText(j.FApprovalNo);
-    const QDate d = QDate::fromString(QStringLiteral("20") + j.FApprovalDate, QStringLiteral("yyyyMMdd"));
-    if (d.isValid()) p.DatePayment->setDate(d);
-  } else {
-    j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
-    p.txtPayment[1]->setText(FApprovalNo);
-    p.DatePayment->setDate(date);
-  }
-  p.txtPayment[0]->setText(j.Id);
-  p.txtPayment[0]->resize(Px(1455), p.txtPayment[0]->height());
-  p.lblName->setText(QStringLiteral("[") + Str_CutByte(name + QString(10, QLatin1Char(' ')), 10) + QStringLiteral("]"));
-  p.lblName->show();
-  j.rrlt = j.crlt = false;
+  Payment_CancelJob(p, {chartNo, name, true, t, FApprovalNo, date, serial, Grid_Won(g, 18, 8)});
   Show_Modal(&p);
-  if (j.crlt) {
+  if (p.Job.crlt) {
     Payys_Calc(g);
     if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kYsOk) == vbYes &&
         Receipt_Number(&date, &serial))
@@ -555,8 +493,7 @@ void Frmys::Cardys() {
 
 void Frmys::CmdPayment_Click(int index) {
   if (index == 0) {
-    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
-    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    PaymentHelp_Toggle(pnlPaymentHelp);
     return;
   }
   frmPaymentTable table(this);

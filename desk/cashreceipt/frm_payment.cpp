@@ -15,6 +15,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "desk/cashreceipt/direct_requests.h"
+#include "desk/cashreceipt/payment_jobs.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/cashreceipt/relay_channel.h"
 #include "platform/db/database.h"
@@ -53,9 +54,7 @@ struct Flag {
 }  // namespace
 
 QString Payment_AlreadyText(const QString& approvalNo, const QString& approvalDateYymmdd) {
-  const QString d = QStringLiteral("20") + Trim(approvalDateYymmdd);
-  const QString shown = d.size() >= 8 ? d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2) : d;
-  return QStringLiteral(" 이미 현금영수증승인이 완료되었습니다.    \r\n\r\n[승인일자] : ") + shown +
+  return QStringLiteral(" 이미 현금영수증승인이 완료되었습니다.    \r\n\r\n[승인일자] : ") + Payment_ApprovalDay(approvalDateYymmdd) +
          QStringLiteral("\r\n[승인번호] : ") + Trim(approvalNo);
 }
 

@@ -18,6 +18,7 @@
 #include "core/vb_convert.h"
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/frm_payment_list.h"
+#include "desk/cashreceipt/payment_jobs.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/frm_list.h"
 #include "platform/ui/dialogs.h"
@@ -36,24 +37,10 @@ const QString kOk = QStringLiteral("확인");
 
 QString Today8() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 
-bool Merchant_Missing() {
-  if (!Trim(Setup_Ary(475)).isEmpty()) return false;
-  Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kOk);
-  return true;
-}
-
 void Bad_ReceiptNo() {
   Msg_Box(QStringLiteral("영수증번호를 확인하세요.\n\n영수증번호(발행일자-번호)가 있어야 저장할 수 있습니다."), vbInformation,
           kOk);
 }
-
-// Disables a button or menu item while its command runs.
-template <typename W>
-struct Busy {
-  W* w;
-  explicit Busy(W* widget) : w(widget) { w->setEnabled(false); }
-  ~Busy() { w->setEnabled(true); }
-};
 
 // The patient's cash receipt approved today, if any, as the ledger's approval number, date and amount.
 void Approval_Find(frmList& f, const QString& chartNo, const QString& today) {
@@ -63,28 +50,6 @@ void Approval_Find(frmList& f, const QString& chartNo, const QString& today) {
   f.FApprovalNo = found.approvalNo;
   f.FApprovalDate = found.approvalDate;
   f.FTradePrice = found.amount;
-}
-
-// The approval window for a receipt's cash: the number typed into the window when typedId, else the
-// patient's own id; amountText goes into the window with a typed number.
-void Approval_Job(frmPayment& w, bool typedId, const QString& amountText, const QString& chartNo, const QString& hno,
-                  const QString& ymd, const QDate& date, int32_t count, int64_t price) {
-  CashReceiptJob& j = w.Job;
-  if (typedId) {
-    j.RC_Gubun = QStringLiteral("reR");
-    w.txtPayment[2]->clear();
-    w.txtPayment[3]->setText(amountText);
-  } else {
-    j.RC_Gubun = QStringLiteral("R");
-    j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
-  }
-  j.ChartNo = chartNo;
-  j.HNo = hno;
-  j.YMD = ymd;
-  w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-  w.HCount = count;
-  j.Price = int32_t(price);
-  j.rrlt = j.crlt = false;
 }
 
 }  // namespace
@@ -122,6 +87,11 @@ void PaymentHelp_Build(QFrame* panel) {
   box->addStretch();
 }
 
+void PaymentHelp_Toggle(QFrame* panel) {
+  panel->setVisible(panel->isHidden());
+  if (panel->isVisible()) panel->raise();
+}
+
 PaymentHost frmList::Payment_Host() {
   if (Receipt_FormOpen && Frmys_PaymentHost) return Frmys_PaymentHost();
   PaymentHost h;
@@ -140,7 +110,7 @@ void frmList::Receipt_RecalcCash() {
 
 void frmList::Cmdys0_Click() {
   StartYoungsu = false;
-  Busy<QPushButton> busy(Cmdys[0]);
+  Command_Busy<QPushButton> busy(Cmdys[0]);
   Spread& g = *Spyswe;
   const QString hno = Trim(g.GetText(9, 7));
   QDate date;
@@ -154,7 +124,7 @@ void frmList::Cmdys0_Click() {
   int answer = vbNo;
   if (cash >= 5000 && Check5->isChecked() && oneDayToday) {
     answer = Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인"));
-    if (Merchant_Missing()) return;
+    if (Payment_MerchantMissing()) return;
     // the patient of the receipt itself, not whoever the program read last
     const QString chartNo = Trim(g.GetText(7, 2));
     Approval_Find(*this, chartNo, today);
@@ -166,8 +136,8 @@ void frmList::Cmdys0_Click() {
       CashReceiptJob& j = w.Job;
       // the typed-id road approves the amount the receipt is for: the cash it prices, not the
       // cash-receipt cell the approval fills in afterwards
-      Approval_Job(w, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno,
-                   QString(period.left(10)).remove(QLatin1Char('-')), date, count, cash);
+      Payment_ApprovalJob(w, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno,
+                              QString(period.left(10)).remove(QLatin1Char('-')), date, count, cash});
       Show_Modal(&w);
       if (j.rrlt) {
         if (!Incm_Write(g, date, count, 1)) return;  // told; nothing listed or printed as saved
@@ -190,11 +160,8 @@ void frmList::Cmdys0_Click() {
 
 void frmList::Mnu11_Click(int index) {
   StartYoungsu = false;
-  Busy<QAction> busy(mnu11[size_t(index)]);
-  if (CardPanel_On && Trim(Setup_Ary(475)).isEmpty()) {
-    Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, kOk);
-    return;
-  }
+  Command_Busy<QAction> busy(mnu11[size_t(index)]);
+  if (CardPanel_On && Payment_MerchantMissing()) return;
   Spread& g = *Spyswe;
   const QString today = Today8();
 
@@ -217,7 +184,7 @@ void frmList::Mnu11_Click(int index) {
     }
     frmPayment w(Payment_Host(), this);
     CashReceiptJob& j = w.Job;
-    Approval_Job(w, chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno, today, date, count, price);
+    Payment_ApprovalJob(w, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno, today, date, count, price});
     Show_Modal(&w);
     if (j.rrlt) {
       Receipt_RecalcCash();
@@ -249,30 +216,9 @@ void frmList::Mnu11_Click(int index) {
     if (!keyed) return Bad_ReceiptNo();
     if (Msg_Box(QStringLiteral("현금영수 승인내역을 취소하시겠습니까?"), vbInformation + vbYesNo, kOk) != vbYes) return;
     frmPayment w(Payment_Host(), this);
-    CashReceiptJob& j = w.Job;
-    j.RC_Gubun = QStringLiteral("C");
-    j.ChartNo = chartNo;
-    j.HNo = hno;
-    j.YMD = hno.left(8);
-    j.Price = int32_t(Grid_Won(g, 18, 8));
-    w.HDate = date.toString(QStringLiteral("yyyy-MM-dd"));
-    w.HCount = count;
-    if (w.FindPermission()) {
-      w.txtPayment[1]->setText(j.FApprovalNo);
-      const QDate d = QDate::fromString(QStringLiteral("20") + j.FApprovalDate, QStringLiteral("yyyyMMdd"));
-      if (d.isValid()) w.DatePayment->setDate(d);
-    } else {
-      j.Id = Person_CodeId(QStringLiteral("code"), chartNo);
-      w.txtPayment[1]->setText(FApprovalNo);
-      w.DatePayment->setDate(date);
-    }
-    w.txtPayment[0]->setText(j.Id);
-    w.txtPayment[0]->resize(1455 / 15, w.txtPayment[0]->height());
-    w.lblName->setText(QStringLiteral("[") + Str_CutByte(name + QString(10, QLatin1Char(' ')), 10) + QStringLiteral("]"));
-    w.lblName->show();
-    j.rrlt = j.crlt = false;
+    Payment_CancelJob(w, {chartNo, name, true, hno, FApprovalNo, date, count, Grid_Won(g, 18, 8)});
     Show_Modal(&w);
-    if (j.crlt) {
+    if (w.Job.crlt) {
       Receipt_RecalcCash();
       if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kOk) == vbYes)
         Incm_Write(g, date, count, 1);
@@ -288,26 +234,8 @@ void frmList::Mnu11_Click(int index) {
 
   if (index != 4 && index != 5) return;
   frmPayment w(Payment_Host(), this);
-  CashReceiptJob& j = w.Job;
-  j.RC_Gubun = index == 4 ? QStringLiteral("newR") : QStringLiteral("newC");
-  j.ChartNo.clear();
-  j.Id.clear();
-  j.HNo.clear();
-  w.HDate.clear();
-  w.HCount = 0;
-  j.Price = 0;
-  j.YMD = today;
-  if (index == 4) {
-    w.txtPayment[2]->clear();
-    w.txtPayment[3]->clear();
-  } else {
-    w.txtPayment[0]->resize(2475 / 15, w.txtPayment[0]->height());
-    w.txtPayment[0]->clear();
-    w.txtPayment[1]->clear();
-    w.lblName->hide();
-    w.DatePayment->setDate(Clock_Today());
-  }
-  j.rrlt = j.crlt = false;
+  const CashReceiptJob& j = w.Job;
+  Payment_NewJob(w, index == 4);
   Show_Modal(&w);
   const QString who = QStringLiteral("[") + j.Id + QStringLiteral("] 환자의 ");
   const QString retry = QStringLiteral("\n\n확인후 재시도 하시기 바랍니다.");
@@ -335,8 +263,7 @@ void frmList::Mnu11_Click(int index) {
 void frmList::CmdPayment_Click(int index) {
   StartYoungsu = false;
   if (index == 0) {
-    pnlPaymentHelp->setVisible(pnlPaymentHelp->isHidden());
-    if (pnlPaymentHelp->isVisible()) pnlPaymentHelp->raise();
+    PaymentHelp_Toggle(pnlPaymentHelp);
     return;
   }
   if (index != 1) return;

@@ -15,5 +15,7 @@ bool Receipt_Key(const QString& receiptNo, QDate* date, int32_t* count);
 
 // The cash-receipt help panel's texts.
 void PaymentHelp_Build(QFrame* panel);
+// Shows the hidden help panel on top, hides the shown one.
+void PaymentHelp_Toggle(QFrame* panel);
 
 }  // namespace qel

@@ -14,6 +14,7 @@
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/frm_payment_list.h"
 #include "desk/cashreceipt/frm_payment_table.h"
+#include "desk/cashreceipt/payment_jobs.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/cashreceipt/relay_channel.h"
 #include "desk/ledger/frm_list.h"
@@ -184,6 +185,63 @@ TEST_F(CashWindowTest, NewCFindsTheHandEnteredApprovalOnEnterAndCancelsIt) {
   Show_Modal(&w);
   EXPECT_TRUE(w.Job.crlt);
   EXPECT_EQ(Pay("SELECT count(*) FROM payment").toInt(), 0);
+}
+
+// The cancellation set-up the three receipt windows share: the receipt's payment row gives the number
+// and date; without one, the number shown on the receipt, the receipt's date and the patient's own
+// number. The DRG bill cuts the name without padding it first.
+TEST_F(CashWindowTest, CancelJobTakesThePaymentRowElseTheReceiptsNumberAndDate) {
+  struct Case {
+    bool stored, padName;
+    const char *approval, *label;
+    QDate date;
+  } const cases[] = {{false, true, "40009999", "[김환자    ]", QDate(2026, 12, 15)},
+                     {false, false, "40009999", "[김환자 ]", QDate(2026, 12, 15)},
+                     {true, true, "40001111", "[김환자    ]", QDate(2026, 12, 16)}};
+  for (const Case& c : cases) {
+    if (c.stored) Stored("100", "20261217", "20261217-3", "40001111", kId100, 6000, "261216");
+    frmPayment w(host_);
+    Payment_CancelJob(w, {"100", "김환자", c.padName, "20261217-3", "40009999", QDate(2026, 12, 15), 3, 6000});
+    const CashReceiptJob& j = w.Job;
+    EXPECT_EQ(j.RC_Gubun, "C");
+    EXPECT_EQ(j.YMD, "20261217");
+    EXPECT_EQ(j.HNo, "20261217-3");
+    EXPECT_EQ(j.Price, 6000);
+    EXPECT_EQ(w.HDate, "2026-12-15");
+    EXPECT_EQ(w.HCount, 3);
+    EXPECT_EQ(w.txtPayment[0]->text(), kId100) << c.label;
+    EXPECT_EQ(w.txtPayment[1]->text(), c.approval);
+    EXPECT_EQ(w.DatePayment->date(), c.date);
+    EXPECT_EQ(w.lblName->text(), c.label);
+    EXPECT_FALSE(w.lblName->isHidden());
+    EXPECT_FALSE(j.rrlt || j.crlt);
+  }
+}
+
+// The hand-entered jobs start from nothing of an earlier receipt.
+TEST_F(CashWindowTest, NewJobsClearTheReceiptAndTheBoxesTheyShow) {
+  for (const bool approve : {true, false}) {
+    frmPayment w(host_);
+    w.Job.ChartNo = w.Job.Id = w.Job.HNo = "x";
+    w.Job.Price = 5000;
+    w.HDate = "2026-12-01";
+    w.HCount = 2;
+    for (QLineEdit* t : w.txtPayment) t->setText("1");
+    w.lblName->show();
+    w.DatePayment->setDate(QDate(2026, 12, 1));
+    Payment_NewJob(w, approve);
+    EXPECT_EQ(w.Job.RC_Gubun, approve ? "newR" : "newC");
+    EXPECT_EQ(w.Job.YMD, kToday);
+    EXPECT_TRUE(w.Job.ChartNo.isEmpty() && w.Job.Id.isEmpty() && w.Job.HNo.isEmpty() && w.HDate.isEmpty());
+    EXPECT_EQ(w.Job.Price, 0);
+    EXPECT_EQ(w.HCount, 0);
+    const int shown = approve ? 2 : 0;  // the boxes of the entry the job opens
+    EXPECT_TRUE(w.txtPayment[size_t(shown)]->text().isEmpty() && w.txtPayment[size_t(shown + 1)]->text().isEmpty());
+    if (!approve) {
+      EXPECT_TRUE(w.lblName->isHidden());
+      EXPECT_EQ(w.DatePayment->date(), QDate(2026, 12, 17));
+    }
+  }
 }
 
 TEST_F(CashWindowTest, CancelReReadsTheNumberBoxAndBatchCancelsStartAndCloseByThemselves) {
