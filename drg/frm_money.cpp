@@ -567,17 +567,6 @@ void FrmMoney::ReCalcPrice() {
 
 int32_t FrmMoney::Readysno(const QDate& date) { return Frmys_Readysno(date); }
 
-QString FrmMoney::FindPersonItm(const QString& indexName, const QString& value) {
-  auto db = Database::Open(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), Database::ReadOnly);
-  if (!db) return QString();
-  // the index name picks one of two fixed lookups; the value is bound
-  const bool byId = indexName.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0;
-  Query q(*db, byId ? QStringLiteral("SELECT code FROM person WHERE Id = ?") : QStringLiteral("SELECT Id FROM person WHERE code = ?"));
-  q.BindAll({value});
-  if (!q.Ok() || !q.Next()) return QString();
-  return Trim(q.Value(0).toString());
-}
-
 void FrmMoney::CmdM_Click(int index) {
   if (index == 3) {
     byCommand_ = true;

@@ -107,8 +107,6 @@ class FrmMoney : public QDialog {
   void ReCalcPrice();
   // One more than the highest receipt serial of the date; 1 when it has none.
   static int32_t Readysno(const QDate& date);
-  // A patient of the patient database: by "id" the code, by any other index name ("code") the Id.
-  static QString FindPersonItm(const QString& indexName, const QString& value);
 
   // The buttons: 3 closes, the others run their command.
   void CmdM_Click(int index);

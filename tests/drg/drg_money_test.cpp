@@ -363,18 +363,6 @@ TEST_F(DrgMoney, OptionsAreReadAtOpeningAndStoredAtTheirMoments) {
 
 }
 
-TEST_F(DrgMoney, FindPersonItmLooksUpByOneOfTwoFixedColumns) {
-  {
-    auto db = Database::Open(Setup_Ary(26) + ".mdb", Database::Create);
-    ASSERT_TRUE(db->Exec("create table person (code text, Id text)"));
-    ASSERT_TRUE(db->Exec("insert into person values ('100  ', '7001011234567')"));
-  }
-  EXPECT_EQ(FrmMoney::FindPersonItm("code", "100  "), "7001011234567");
-  EXPECT_EQ(FrmMoney::FindPersonItm("id", "7001011234567"), "100");
-  EXPECT_EQ(FrmMoney::FindPersonItm("code", "' or '1'='1"), "");
-  EXPECT_EQ(FrmMoney::FindPersonItm("code; drop table person", "100  "), "7001011234567");
-}
-
 // --- printing -------------------------------------------------------------------------------------
 
 TEST_F(DrgMoney, CurrentFormPrintsOnceOrTwiceOnTheReceiptPrinterWithoutMessage) {
