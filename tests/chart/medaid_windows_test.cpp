@@ -526,6 +526,42 @@ TEST_F(MedAidWindows, CancelRefusedKeepsTheRow) {
   EXPECT_EQ(Count(kM3, "M3Approval"), 1);
 }
 
+// --- the staff list ------------------------------------------------------------------------------
+
+// The operator chosen in the staff list of any of the three windows that have one is the one the
+// next window selects.
+TEST_F(MedAidWindows, TheChosenOperatorIsKeptForTheNextWindow) {
+  StoreApproval();
+  Dialog_Script script;
+  auto choose = [](QDialog& w, QComboBox* combo) {
+    ChartIni_Put("자격조회", "담당자", "1");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(combo->currentIndex(), 1);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(ChartIni_Get("자격조회", "담당자", ""), "0");
+    w.close();
+  };
+  {
+    SCOPED_TRACE("request");
+    FrmMedicalNo w;
+    w.SetValue("100", "20261216", 1, "", false);
+    choose(w, w.Combo_Emp);
+  }
+  {
+    SCOPED_TRACE("cancellation");
+    FrmMedicalNoCancel w;
+    w.SetValue("100", "20261216", 4, "", false);
+    choose(w, w.Combo_Emp);
+  }
+  {
+    SCOPED_TRACE("eligibility");
+    FrmNewNhic w;
+    choose(w, w.Combo_Emp);
+  }
+}
+
 // --- ARS entry -----------------------------------------------------------------------------------
 
 TEST(ArsDigits, DiagnosisLetterTurnsIntoItsPlace) {
