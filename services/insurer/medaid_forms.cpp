@@ -80,6 +80,19 @@ void Form_StaffRow(QWidget* w, QHBoxLayout* row, QLabel*& label, QComboBox*& com
   row->addWidget(combo, 1);
 }
 
+// The window's action button and "닫  기" (positions 0 and 1, named name_0 and name_1) added to a
+// row, each click handed to click with its position.
+template <class W>
+void Form_Actions(W* w, QHBoxLayout* row, std::array<QPushButton*, 2>& buttons, const QString& name,
+                  const QString& action, void (W::*click)(int)) {
+  buttons[0] = Form_Button(w, name + QStringLiteral("_0"), action);
+  buttons[1] = Form_Button(w, name + QStringLiteral("_1"), QStringLiteral("닫  기"));
+  for (int i = 0; i < 2; ++i) {
+    row->addWidget(buttons[size_t(i)]);
+    QObject::connect(buttons[size_t(i)], &QPushButton::clicked, w, [w, click, i] { (w->*click)(i); });
+  }
+}
+
 // One labelled box in a grid row.
 void Form_Row(QGridLayout* g, int row, int col, const QString& label, QWidget* w) {
   g->addWidget(new QLabel(label, w->parentWidget()), row, col * 2);
@@ -346,20 +359,16 @@ FrmMedicalNo::FrmMedicalNo(QWidget* parent) : MedAid_Window(parent, QStringLiter
   auto* buttons = new QHBoxLayout;
   XPButton1[0] = Form_Button(this, QStringLiteral("XPButton1_0"), QStringLiteral("위"));
   XPButton1[1] = Form_Button(this, QStringLiteral("XPButton1_1"), QStringLiteral("아래"));
-  Button_Request[0] = Form_Button(this, QStringLiteral("Button_Request_0"), QStringLiteral("승인요청"));
-  Button_Request[1] = Form_Button(this, QStringLiteral("Button_Request_1"), QStringLiteral("닫  기"));
   buttons->addWidget(XPButton1[0]);
   buttons->addWidget(XPButton1[1]);
   buttons->addStretch();
-  buttons->addWidget(Button_Request[0]);
-  buttons->addWidget(Button_Request[1]);
+  Form_Actions(this, buttons, Button_Request, QStringLiteral("Button_Request"), QStringLiteral("승인요청"),
+               &FrmMedicalNo::Button_Request_Click);
   outer->addLayout(buttons);
   StatusBar1 = MedAid_StatusBar(this, outer);
 
-  for (int i = 0; i < 2; ++i) {
-    connect(Button_Request[size_t(i)], &QPushButton::clicked, this, [this, i] { Button_Request_Click(i); });
+  for (int i = 0; i < 2; ++i)
     connect(XPButton1[size_t(i)], &QPushButton::clicked, this, [this, i] { resize(width(), (i == 0 ? 9570 : 7380) / 15); });
-  }
   connect(UserAmt, &QLineEdit::textChanged, this, [this] { UserAmt_Change(); });
   connect(Combo_Emp, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo_Emp_Click(); });
   UserAmt->installEventFilter(this);
@@ -729,14 +738,10 @@ FrmMedicalNoCancel::FrmMedicalNoCancel(QWidget* parent)
   outer->addWidget(Form_InfoGroup(this, PersonMask0, sINFO)->parentWidget());
   auto* row = new QHBoxLayout;
   Form_StaffRow(this, row, Label_Family, Combo_Emp);
-  XPButton302[0] = Form_Button(this, QStringLiteral("XPButton302_0"), QStringLiteral("승인취소"));
-  XPButton302[1] = Form_Button(this, QStringLiteral("XPButton302_1"), QStringLiteral("닫  기"));
-  row->addWidget(XPButton302[0]);
-  row->addWidget(XPButton302[1]);
+  Form_Actions(this, row, XPButton302, QStringLiteral("XPButton302"), QStringLiteral("승인취소"),
+               &FrmMedicalNoCancel::XPButton302_Click);
   outer->addLayout(row);
   StatusBar1 = MedAid_StatusBar(this, outer);
-  for (int i = 0; i < 2; ++i)
-    connect(XPButton302[size_t(i)], &QPushButton::clicked, this, [this, i] { XPButton302_Click(i); });
   connect(Combo_Emp, qOverload<int>(&QComboBox::activated), this, [this](int) { MedAid_StaffKeep(Combo_Emp); });
 }
 
@@ -846,14 +851,10 @@ FrmMedicalNoARS::FrmMedicalNoARS(QWidget* parent) : MedAid_Window(parent, QStrin
   outer->addWidget(amounts);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  Button_Request[0] = Form_Button(this, QStringLiteral("Button_Request_0"), QStringLiteral("저  장"));
-  Button_Request[1] = Form_Button(this, QStringLiteral("Button_Request_1"), QStringLiteral("닫  기"));
-  buttons->addWidget(Button_Request[0]);
-  buttons->addWidget(Button_Request[1]);
+  Form_Actions(this, buttons, Button_Request, QStringLiteral("Button_Request"), QStringLiteral("저  장"),
+               &FrmMedicalNoARS::Button_Request_Click);
   outer->addLayout(buttons);
   StatusBar1 = MedAid_StatusBar(this, outer);
-  for (int i = 0; i < 2; ++i)
-    connect(Button_Request[size_t(i)], &QPushButton::clicked, this, [this, i] { Button_Request_Click(i); });
   for (QLineEdit* b : {XPText303, XPText301, UserAmt}) b->installEventFilter(this);
 }
 
