@@ -416,6 +416,13 @@ void FrmMedicalNo::Window_Clear() {
   accepted_.clear();
 }
 
+void FrmMedicalNo::Deduction_Show(double deduction) {
+  const double total = Val(sINFO[6]->text()), copay = Val(sINFO[7]->text());
+  sINFO[8]->setText(QString::number(qint64(std::max(0.0, total - deduction))));
+  Text1[2]->setText(QString::number(qint64(copay - deduction)));
+  Text1[3]->setText(QString::number(qint64(deduction)));
+}
+
 void FrmMedicalNo::Amount_Set(const QString& text) {
   setting_ = true;
   UserAmt->setText(text);
@@ -529,13 +536,11 @@ bool FrmMedicalNo::Window_Fill() {
   Text1[5]->setText(m3_.Rec_Text(16));
   NoDate0->setText(MedAid_Dashed(m3_.Rec_Text(2)));
   Text1[6]->setText(m3_.Rec_Text(17));
-  const double a = Val(sINFO[5]->text()), b = Val(sINFO[6]->text()), c = Val(sINFO[7]->text());
+  const double a = Val(sINFO[5]->text()), c = Val(sINFO[7]->text());
   const double d = a <= 0 ? 0 : (a >= c ? c : a);
   Amount_Set(QString::number(qint64(d)));
   accepted_ = UserAmt->text();
-  sINFO[8]->setText(QString::number(qint64(std::max(0.0, b - d))));
-  Text1[2]->setText(QString::number(qint64(c - d)));
-  Text1[3]->setText(QString::number(qint64(d)));
+  Deduction_Show(d);
   Text1[4]->setText(QString::number(qint64(Val(m3_.Rec_Text(13)))));
   return true;
 }
@@ -562,17 +567,14 @@ bool FrmMedicalNo::UserAmt_KeyPress(int key, const QString& text) {
 void FrmMedicalNo::UserAmt_Change() {
   if (setting_) return;
   const double v = Val(UserAmt->text());
-  const double a = Val(sINFO[5]->text()), b = Val(sINFO[6]->text()), c = Val(sINFO[7]->text());
+  const double a = Val(sINFO[5]->text()), c = Val(sINFO[7]->text());
   if (v > c || v > a) {
     Amount_Set(accepted_);
     UserAmt->setCursorPosition(UserAmt->text().size());
     return;
   }
   if (c <= 0) Amount_Set(QStringLiteral("0"));
-  const double w = Val(UserAmt->text());
-  sINFO[8]->setText(QString::number(qint64(std::max(0.0, b - w))));
-  Text1[2]->setText(QString::number(qint64(c - w)));
-  Text1[3]->setText(QString::number(qint64(w)));
+  Deduction_Show(Val(UserAmt->text()));
   accepted_ = UserAmt->text();
 }
 

@@ -124,6 +124,8 @@ class FrmMedicalNo : public MedAid_Window {
   void Approval_Send();
   bool Approval_Store(const M3Request& r, const MedAid_ApproveRec& ans);
   void Amount_Set(const QString& text);
+  // The amount collected, the co-payment left and the deduction, for a deduction from the fund.
+  void Deduction_Show(double deduction);
   QString Operator_No() const;
 
   QString address_, jumin_, name_, accepted_, issued_;
