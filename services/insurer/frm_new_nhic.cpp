@@ -7,12 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/choice_dialogs.h"
-#include "core/ini_files.h"
 #include "core/machine.h"
 #include "core/paths.h"
 #include "core/settings.h"
