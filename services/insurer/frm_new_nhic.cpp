@@ -7,12 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/choice_dialogs.h"
-#include "core/ini_files.h"
 #include "core/machine.h"
 #include "core/paths.h"
 #include "core/settings.h"
@@ -48,11 +46,6 @@ bool Nhic_SelClinicKind(const QString& kind) {
          k == QLatin1String("B002");
 }
 
-QString Nhic_Dashed(const QString& ymd) {
-  const QString d = Trim(ymd);
-  return d.size() == 8 ? d.left(4) + "-" + d.mid(4, 2) + "-" + d.mid(6, 2) : d;
-}
-
 // A registration still in force on the visit date: its end (characters 13 to 20) empty or later.
 bool Nhic_RegInForce(const QString& field, const QString& visitYmd) {
   if (Trim(field).isEmpty()) return false;
@@ -86,8 +79,6 @@ bool M2Result_Save(const MedAid_QualifyRec& a, const QString& ymd, const QString
                    !Trim(a.disRegPrson3).isEmpty() || !Trim(a.disRegPrson4).isEmpty() ||
                    (!Trim(a.disRegPrson1).isEmpty() && ymd >= QLatin1String("20080401"));
   if (!due) return true;
-  auto db = Database::Open(Db_Folder + QStringLiteral("\\M2Result.mdb"), Database::ReadWrite, err);
-  if (!db) return false;
   const QString jumin = Trim(residentNo).remove(QLatin1Char('-'));
   const QString ykiho = Trim(Setup_Ary(2));
   QString kind = Trim(a.sbrdnType);
@@ -106,25 +97,8 @@ bool M2Result_Save(const MedAid_QualifyRec& a, const QString& ymd, const QString
                              Trim(a.sbrdnType), kind, a.cfhcRem, a.ykiho1, a.ykiho2, a.ykiho3, a.ykiho4, a.yoyangNm1,
                              a.yoyangNm2, a.yoyangNm3, a.yoyangNm4, a.dprtYn, a.obstRegDt, a.messageCode, a.message,
                              a.disRegPrson1, a.disRegPrson2, a.disRegPrson3, a.disRegPrson4};
-  if (!db->Begin(err)) return false;
-  bool ok = true;
-  const QVariant n = db->Scalar(QStringLiteral("SELECT COUNT(*) FROM M2Result WHERE ymd = ? AND sujinjaJuminNO = ?"),
-                                {Trim(ymd), jumin}, err);
-  ok = !n.isNull();
-  if (ok && n.toInt() > 0) {
-    QStringList set;
-    for (const QString& c : cols) set << Db_QuoteName(c) + " = ?";
-    QVariantList args = vals;
-    args << Trim(ymd) << jumin;
-    ok = db->Exec("UPDATE M2Result SET " + set.join(", ") + " WHERE ymd = ? AND sujinjaJuminNO = ?", args, err);
-  } else if (ok) {
-    QStringList names, marks;
-    for (const QString& c : cols) names << Db_QuoteName(c), marks << QStringLiteral("?");
-    ok = db->Exec("INSERT INTO M2Result (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", vals, err);
-  }
-  if (ok) ok = db->Commit(err);
-  if (!ok) db->Rollback();
-  return ok;
+  return MedAid_RowPut(Db_Folder + QStringLiteral("\\M2Result.mdb"), QStringLiteral("M2Result"), cols, vals,
+                       QStringLiteral("ymd = ? AND sujinjaJuminNO = ?"), {Trim(ymd), jumin}, err);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,9 +173,7 @@ FrmNewNhic::FrmNewNhic(QWidget* parent) : QDialog(parent) {
     connect(Button_Excute[size_t(i)], &QPushButton::clicked, this, [this, i] { Button_Excute_Click(i); });
   }
   outer->addLayout(buttons);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  outer->addWidget(StatusBar1);
+  StatusBar1 = MedAid_StatusBar(this, outer);
 
   connect(Text_Jumin, &QLineEdit::textChanged, this, [this] { Text_Jumin_Change(); });
   connect(Button_Find, &QPushButton::clicked, this, [this] { Button_Find_Click(); });
@@ -268,9 +240,7 @@ void FrmNewNhic::Text_Jumin_Change() {
   answer_ = MedAid_QualifyRec{};
 }
 
-void FrmNewNhic::Combo_Emp_LostFocus() {
-  ChartIni_Put(QStringLiteral("자격조회"), QStringLiteral("담당자"), QString::number(Combo_Emp->currentIndex()));
-}
+void FrmNewNhic::Combo_Emp_LostFocus() { MedAid_StaffKeep(Combo_Emp); }
 
 void FrmNewNhic::Button_Emp_Click() {
   FrmEmployeeAdd dlg(this);
@@ -321,19 +291,12 @@ void FrmNewNhic::Button_Find_Click() {
     Msg_Box(QStringLiteral("담당자 정보를 확인하십시오!"), vbOKOnly, QStringLiteral("확인"));
     return;
   }
-  M1Request r;
-  r.endpoint = MedAid_Endpoint();
+  auto r = MedAid_Request<M1Request>(ykiho_, address_, operatorNo);
   r.sujinjaJuminNo = jumin;
   r.sujinjaJuminNm = name.left(6);
-  r.ykiho = ykiho_;
-  r.loginId = WsLogin_Id;
-  r.password = WsLogin_Pw;
-  r.clientInfo = address_;
-  r.operatorJuminNo = operatorNo;
   r.diagDt = QString(Text_Date->text()).remove(QLatin1Char('-'));
-  const int16_t rows = MedAid_Qualify(r);
-  const MedAid_QualifyRec a = MedAid_QualifyResult(1);
-  MedAid_Close();
+  MedAid_QualifyRec a;
+  const int16_t rows = MedAid_Exchange(r, a);
   Inputs_Enable(true);
   if (rows <= 0) {
     Msg_Box(QStringLiteral("Err : 송신에러") + a.message + " [" + a.messageCode + "]", vbOKOnly,
@@ -398,7 +361,7 @@ int FrmNewNhic::Slot_Choose(const QString& acquired) {
     dlg.frmCallMain = this;
     dlg.Label_msg->setText(QStringLiteral("조회된 자격취득일자와 동일합니다.") + "\r\n" +
                            QStringLiteral("조회정보를 가져오시겠습니까 ?") + "\r\n\r\n\r\n" + " 취  득  일 : " +
-                           Nhic_Dashed(acquired) + "\r\n" + lines);
+                           MedAid_Dashed(acquired) + "\r\n" + lines);
     Clear_XrayCall();
     Show_Modal(&dlg);
     return XrayCall.Choice == 1 ? kInsRows : 0;
@@ -407,7 +370,7 @@ int FrmNewNhic::Slot_Choose(const QString& acquired) {
   dlg.frmCallMain = this;
   dlg.Label_msg->setText(QStringLiteral("조회정보의 취득일자가 더 나중입니다.") + "\r\n" +
                          QStringLiteral("조회정보를 가져오시겠습니까 ?(덮어쓰기 권장)") + "\r\n\r\n\r\n" +
-                         " 입력된일자 : " + Nhic_Dashed(stored) + "\r\n" + " 취  득  일 : " + Nhic_Dashed(acquired) +
+                         " 입력된일자 : " + MedAid_Dashed(stored) + "\r\n" + " 취  득  일 : " + MedAid_Dashed(acquired) +
                          "\r\n" + lines);
   Clear_XrayCall();
   Show_Modal(&dlg);

@@ -32,11 +32,6 @@ namespace {
 const QString kFormErr = QStringLiteral("에러..");
 const QString kDeleteFailed = QStringLiteral("승인취소 내역을 데이터에서 삭제하는 중에 에러가 발생했습니다.");
 
-QString Form_Dashed(const QString& ymd) {
-  const QString d = Trim(ymd);
-  return d.size() == 8 ? d.left(4) + "-" + d.mid(4, 2) + "-" + d.mid(6, 2) : d;
-}
-
 QLineEdit* Form_Box(QWidget* parent, const QString& name, bool readOnly = true) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
@@ -49,6 +44,53 @@ QPushButton* Form_Button(QWidget* parent, const QString& name, const QString& te
   b->setObjectName(name);
   b->setAutoDefault(false);
   return b;
+}
+
+template <size_t N>
+void Form_Boxes(QWidget* parent, std::array<QLineEdit*, N>& boxes, const QString& name) {
+  for (size_t i = 0; i < N; ++i) boxes[i] = Form_Box(parent, name + QStringLiteral("_%1").arg(i));
+}
+
+template <size_t N>
+void Form_Labels(QWidget* parent, std::array<QLabel*, N>& labels) {
+  for (size_t i = 0; i < N; ++i) {
+    labels[i] = new QLabel(parent);
+    labels[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+  }
+}
+
+// A caption and the two options at positions 1 and 2, in a row.
+void Form_Choice(QWidget* parent, QHBoxLayout* row, const QString& caption, std::array<QRadioButton*, 3>& options,
+                 const QString& name, const std::array<QString, 2>& texts) {
+  row->addWidget(new QLabel(caption, parent));
+  for (size_t i = 1; i <= 2; ++i) {
+    options[i] = new QRadioButton(texts[i - 1], parent);
+    options[i]->setObjectName(name + QStringLiteral("_%1").arg(i));
+    row->addWidget(options[i]);
+  }
+}
+
+// The staff label and combo at the start of a row.
+void Form_StaffRow(QWidget* w, QHBoxLayout* row, QLabel*& label, QComboBox*& combo) {
+  label = new QLabel(QStringLiteral("담 당 자"), w);
+  label->setObjectName(QStringLiteral("Label_Family"));
+  combo = new QComboBox(w);
+  combo->setObjectName(QStringLiteral("Combo_Emp"));
+  row->addWidget(label);
+  row->addWidget(combo, 1);
+}
+
+// The window's action button and "닫  기" (positions 0 and 1, named name_0 and name_1) added to a
+// row, each click handed to click with its position.
+template <class W>
+void Form_Actions(W* w, QHBoxLayout* row, std::array<QPushButton*, 2>& buttons, const QString& name,
+                  const QString& action, void (W::*click)(int)) {
+  buttons[0] = Form_Button(w, name + QStringLiteral("_0"), action);
+  buttons[1] = Form_Button(w, name + QStringLiteral("_1"), QStringLiteral("닫  기"));
+  for (int i = 0; i < 2; ++i) {
+    row->addWidget(buttons[size_t(i)]);
+    QObject::connect(buttons[size_t(i)], &QPushButton::clicked, w, [w, click, i] { (w->*click)(i); });
+  }
 }
 
 // One labelled box in a grid row.
@@ -66,6 +108,44 @@ bool Form_CursorKey(int key) {
   return key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Home ||
          key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
          key == Qt::Key_Down || key == Qt::Key_Delete || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+// The group " 자격 정보 " of the chart number and the answer's first five boxes (resident number to
+// the selected clinics); its grid, for the rows a window adds.
+QGridLayout* Form_InfoGroup(QWidget* w, QLineEdit*& personMask, const std::array<QLineEdit*, 10>& sINFO) {
+  auto* info = new QGroupBox(QStringLiteral(" 자격 정보 "), w);
+  auto* gi = new QGridLayout(info);
+  personMask = Form_Box(info, QStringLiteral("PersonMask_0"));
+  for (int i : {0, 1, 2, 3, 4}) sINFO[size_t(i)]->setParent(info);
+  Form_Row(gi, 0, 0, QStringLiteral("차트번호"), personMask);
+  Form_Row(gi, 0, 1, QStringLiteral("수진자 주민번호"), sINFO[0]);
+  Form_Row(gi, 1, 0, QStringLiteral("수진자 성명"), sINFO[1]);
+  Form_Row(gi, 1, 1, QStringLiteral("자격여부"), sINFO[2]);
+  Form_Row(gi, 2, 0, QStringLiteral("본인부담여부"), sINFO[3]);
+  Form_Row(gi, 2, 1, QStringLiteral("선택기관이름"), sINFO[4]);
+  return gi;
+}
+
+// A column of the visit's stored approval row, trimmed.
+QString Form_Stored(const QVariantMap& row, const char* column) {
+  return Trim(row.value(QString::fromLatin1(column).toLower()).toString());
+}
+
+// True when the insurer holds no approval after a cancellation: cancelled now ("IWS30003") or none
+// held ("EWS30004"); any other answer is shown.
+bool Form_CancelHeld(const MedAid_CancelRec& a) {
+  if (a.messageCode == QLatin1String("IWS30003") || a.messageCode == QLatin1String("EWS30004")) return true;
+  Msg_Box(QStringLiteral("Err : 취소승인 Error") + a.message + " [" + a.messageCode + "]", vbOKOnly,
+          QStringLiteral("Error"));
+  return false;
+}
+
+template <class W>
+void Form_Open(QWidget* caller, const QString& chartNo, const QString& ymd, int code, const QString& endYmd, bool teB) {
+  W w(caller);
+  w.frmCallMain = caller;
+  w.SetValue(chartNo, ymd, code, endYmd, teB);
+  Show_Modal(&w);
 }
 
 // A newborn: "3" or "4" as the seventh character and zeros in characters 8 to 12.
@@ -97,6 +177,37 @@ void MedAid_StaffFill(Class_Employee& emp, QComboBox* combo, bool firstWhenNone)
   combo->setCurrentIndex(at);
 }
 
+void MedAid_StaffKeep(const QComboBox* combo) {
+  ChartIni_Put(QStringLiteral("자격조회"), QStringLiteral("담당자"), QString::number(combo->currentIndex()));
+}
+
+template <class Req>
+Req MedAid_Request(const QString& ykiho, const QString& clientInfo, const QString& operatorNo) {
+  Req r;
+  r.endpoint = MedAid_Endpoint();
+  r.ykiho = ykiho;
+  r.loginId = WsLogin_Id;
+  r.password = WsLogin_Pw;
+  r.clientInfo = clientInfo;
+  r.operatorJuminNo = operatorNo;
+  return r;
+}
+template M1Request MedAid_Request<M1Request>(const QString&, const QString&, const QString&);
+template M3Request MedAid_Request<M3Request>(const QString&, const QString&, const QString&);
+template M5Request MedAid_Request<M5Request>(const QString&, const QString&, const QString&);
+
+QStatusBar* MedAid_StatusBar(QWidget* window, QBoxLayout* outer) {
+  auto* bar = new QStatusBar(window);
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  outer->addWidget(bar);
+  return bar;
+}
+
+QString MedAid_Dashed(const QString& ymd) {
+  const QString d = Trim(ymd);
+  return d.size() == 8 ? d.left(4) + "-" + d.mid(4, 2) + "-" + d.mid(6, 2) : d;
+}
+
 QString MedAid_Address() {
   const QString ip = Trim(Local_IP);
   return ip.isEmpty() ? Trim(Local_Address()) : ip;
@@ -107,28 +218,8 @@ QString MedAid_ArsPhone() {
 }
 
 bool M3Approval_Store(const QVariantMap& columns, DbError* err) {
-  auto db = Database::Open(Form_M3Path(), Database::ReadWrite, err);
-  if (!db) return false;
-  const QString key = columns.value(QStringLiteral("Key")).toString();
-  if (!db->Begin(err)) return false;
-  const QVariant n = db->Scalar(QStringLiteral("SELECT COUNT(*) FROM M3Approval WHERE \"Key\" = ?"), {key}, err);
-  bool ok = !n.isNull();
-  QStringList names;
-  QVariantList vals;
-  for (auto it = columns.begin(); it != columns.end(); ++it) names << Db_QuoteName(it.key()), vals << it.value();
-  if (ok && n.toInt() > 0) {
-    QStringList set;
-    for (const QString& c : names) set << c + " = ?";
-    vals << key;
-    ok = db->Exec("UPDATE M3Approval SET " + set.join(", ") + " WHERE \"Key\" = ?", vals, err);
-  } else if (ok) {
-    QStringList marks;
-    for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-    ok = db->Exec("INSERT INTO M3Approval (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", vals, err);
-  }
-  if (ok) ok = db->Commit(err);
-  if (!ok) db->Rollback();
-  return ok;
+  return MedAid_RowPut(Form_M3Path(), QStringLiteral("M3Approval"), columns.keys(), columns.values(),
+                       QStringLiteral("\"Key\" = ?"), {columns.value(QStringLiteral("Key")).toString()}, err);
 }
 
 bool M3Approval_Delete(const QString& chartNo, const QString& ymd, DbError* err) {
@@ -173,46 +264,60 @@ int Find_XpIDX(const QComboBox* combo, const QString& code) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// FrmMedicalNo
+// MedAid_Window
 
-FrmMedicalNo::FrmMedicalNo(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FrmMedicalNo"));
+MedAid_Window::MedAid_Window(QWidget* parent, const QString& name, int code) : QDialog(parent), code_(code) {
+  setObjectName(name);
   setModal(true);
-  emp_ = new Class_Employee;
-  auto* outer = new QVBoxLayout(this);
+  outer_ = new QVBoxLayout(this);
   SSPanel1 = new QLabel(this);
   SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-  outer->addWidget(SSPanel1);
+  outer_->addWidget(SSPanel1);
+}
+
+void MedAid_Window::SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex, const QString& pAskEdYmd_T,
+                             bool pTe_B) {
+  chartNo_ = Trim(pchart);
+  ymd_ = Trim(pYYMMDD);
+  code_ = pIndex;
+  endYmd_ = Trim(pAskEdYmd_T);
+  teB_ = pTe_B;
+}
+
+void MedAid_Window::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!loaded_) Form_Load();
+}
+
+bool MedAid_Window::Load_Begin() {
+  if (loaded_) return false;
+  loaded_ = true;
+  adjustSize();
+  Form_CenterOnOrScreen(frmCallMain, this);
+  ykiho_ = Trim(Setup_Ary(2));
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FrmMedicalNo
+
+FrmMedicalNo::FrmMedicalNo(QWidget* parent) : MedAid_Window(parent, QStringLiteral("FrmMedicalNo"), 1) {
+  emp_ = new Class_Employee;
+  QVBoxLayout* outer = outer_;
   auto* top = new QHBoxLayout;
-  Label_Family = new QLabel(QStringLiteral("담 당 자"), this);
-  Label_Family->setObjectName(QStringLiteral("Label_Family"));
-  Combo_Emp = new QComboBox(this);
-  Combo_Emp->setObjectName(QStringLiteral("Combo_Emp"));
-  top->addWidget(Label_Family);
-  top->addWidget(Combo_Emp, 1);
+  Form_StaffRow(this, top, Label_Family, Combo_Emp);
   outer->addLayout(top);
   Label_ReApproval = new QLabel(this);
   Label_ReApproval->setObjectName(QStringLiteral("Label_ReApproval"));
   Label_ReApproval->setVisible(false);
   outer->addWidget(Label_ReApproval);
 
-  for (int i = 0; i < 10; ++i) sINFO[size_t(i)] = Form_Box(this, QStringLiteral("sINFO_%1").arg(i));
-  for (int i = 0; i < 13; ++i) {
-    Label1[size_t(i)] = new QLabel(this);
-    Label1[size_t(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-  }
-  auto* info = new QGroupBox(QStringLiteral(" 자격 정보 "), this);
-  auto* gi = new QGridLayout(info);
-  PersonMask0 = Form_Box(info, QStringLiteral("PersonMask_0"));
-  for (int i : {0, 1, 2, 3, 4, 5}) sINFO[size_t(i)]->setParent(info);
-  Form_Row(gi, 0, 0, QStringLiteral("차트번호"), PersonMask0);
-  Form_Row(gi, 0, 1, QStringLiteral("수진자 주민번호"), sINFO[0]);
-  Form_Row(gi, 1, 0, QStringLiteral("수진자 성명"), sINFO[1]);
-  Form_Row(gi, 1, 1, QStringLiteral("자격여부"), sINFO[2]);
-  Form_Row(gi, 2, 0, QStringLiteral("본인부담여부"), sINFO[3]);
-  Form_Row(gi, 2, 1, QStringLiteral("선택기관이름"), sINFO[4]);
+  Form_Boxes(this, sINFO, QStringLiteral("sINFO"));
+  Form_Labels(this, Label1);
+  QGridLayout* gi = Form_InfoGroup(this, PersonMask0, sINFO);
+  sINFO[5]->setParent(gi->parentWidget());
   Form_Row(gi, 3, 0, QStringLiteral("건강생활유지비 잔액"), sINFO[5]);
-  outer->addWidget(info);
+  outer->addWidget(gi->parentWidget());
 
   auto* check = new QGroupBox(QStringLiteral(" 확인(수정) 하세요 : 차감할 금액, 본인부담여부, 타기관 의뢰여부 "), this);
   auto* gc = new QGridLayout(check);
@@ -230,13 +335,8 @@ FrmMedicalNo::FrmMedicalNo(QWidget* parent) : QDialog(parent) {
   gc->addWidget(Label1[12], 3, 0);
   gc->addWidget(BonCombo0, 3, 1, 1, 3);
   auto* refer = new QHBoxLayout;
-  refer->addWidget(new QLabel(QStringLiteral("타기관 의뢰여부"), check));
-  XPOption2[1] = new QRadioButton(QStringLiteral("Yes"), check);
-  XPOption2[2] = new QRadioButton(QStringLiteral("No"), check);
-  XPOption2[1]->setObjectName(QStringLiteral("XPOption2_1"));
-  XPOption2[2]->setObjectName(QStringLiteral("XPOption2_2"));
-  refer->addWidget(XPOption2[1]);
-  refer->addWidget(XPOption2[2]);
+  Form_Choice(check, refer, QStringLiteral("타기관 의뢰여부"), XPOption2, QStringLiteral("XPOption2"),
+              {QStringLiteral("Yes"), QStringLiteral("No")});
   refer->addWidget(Label1[6]);
   gc->addLayout(refer, 4, 0, 1, 4);
   outer->addWidget(check);
@@ -244,13 +344,8 @@ FrmMedicalNo::FrmMedicalNo(QWidget* parent) : QDialog(parent) {
   auto* req = new QGroupBox(this);
   auto* gr = new QGridLayout(req);
   auto* form = new QHBoxLayout;
-  form->addWidget(new QLabel(QStringLiteral("진료형태"), req));
-  XPOption1[1] = new QRadioButton(QStringLiteral("입원"), req);
-  XPOption1[2] = new QRadioButton(QStringLiteral("외래"), req);
-  XPOption1[1]->setObjectName(QStringLiteral("XPOption1_1"));
-  XPOption1[2]->setObjectName(QStringLiteral("XPOption1_2"));
-  form->addWidget(XPOption1[1]);
-  form->addWidget(XPOption1[2]);
+  Form_Choice(req, form, QStringLiteral("진료형태"), XPOption1, QStringLiteral("XPOption1"),
+              {QStringLiteral("입원"), QStringLiteral("외래")});
   gr->addLayout(form, 0, 0, 1, 4);
   static const char* const kText1[7] = {"입(내)원 일수",   "원내 투약일수", "본인 일부 부담금", "건강생활 유지비 청구액",
                                         "기관부담금",       "주상병분류기호", "처방전교부번호"};
@@ -264,22 +359,16 @@ FrmMedicalNo::FrmMedicalNo(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QHBoxLayout;
   XPButton1[0] = Form_Button(this, QStringLiteral("XPButton1_0"), QStringLiteral("위"));
   XPButton1[1] = Form_Button(this, QStringLiteral("XPButton1_1"), QStringLiteral("아래"));
-  Button_Request[0] = Form_Button(this, QStringLiteral("Button_Request_0"), QStringLiteral("승인요청"));
-  Button_Request[1] = Form_Button(this, QStringLiteral("Button_Request_1"), QStringLiteral("닫  기"));
   buttons->addWidget(XPButton1[0]);
   buttons->addWidget(XPButton1[1]);
   buttons->addStretch();
-  buttons->addWidget(Button_Request[0]);
-  buttons->addWidget(Button_Request[1]);
+  Form_Actions(this, buttons, Button_Request, QStringLiteral("Button_Request"), QStringLiteral("승인요청"),
+               &FrmMedicalNo::Button_Request_Click);
   outer->addLayout(buttons);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  outer->addWidget(StatusBar1);
+  StatusBar1 = MedAid_StatusBar(this, outer);
 
-  for (int i = 0; i < 2; ++i) {
-    connect(Button_Request[size_t(i)], &QPushButton::clicked, this, [this, i] { Button_Request_Click(i); });
+  for (int i = 0; i < 2; ++i)
     connect(XPButton1[size_t(i)], &QPushButton::clicked, this, [this, i] { resize(width(), (i == 0 ? 9570 : 7380) / 15); });
-  }
   connect(UserAmt, &QLineEdit::textChanged, this, [this] { UserAmt_Change(); });
   connect(Combo_Emp, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo_Emp_Click(); });
   UserAmt->installEventFilter(this);
@@ -287,28 +376,10 @@ FrmMedicalNo::FrmMedicalNo(QWidget* parent) : QDialog(parent) {
 
 FrmMedicalNo::~FrmMedicalNo() { delete emp_; }
 
-void FrmMedicalNo::SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex, const QString& pAskEdYmd_T,
-                            bool pTe_B) {
-  chartNo_ = Trim(pchart);
-  ymd_ = Trim(pYYMMDD);
-  code_ = pIndex;
-  endYmd_ = Trim(pAskEdYmd_T);
-  teB_ = pTe_B;
-}
-
-void FrmMedicalNo::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!loaded_) Form_Load();
-}
-
 QString FrmMedicalNo::Operator_No() const { return Trim(emp_->Rec_EmpJuminNo(Combo_Emp->currentIndex())); }
 
 void FrmMedicalNo::Form_Load() {
-  if (loaded_) return;
-  loaded_ = true;
-  adjustSize();
-  Form_CenterOnOrScreen(frmCallMain, this);
-  ykiho_ = Trim(Setup_Ary(2));
+  if (!Load_Begin()) return;
   const bool first = code_ == 1;
   setWindowTitle(first ? QStringLiteral("진료확인번호 요청") : QStringLiteral("진료확인번호 재요청"));
   SSPanel1->setText(first ? QStringLiteral("  진료확인번호 승인요청") : QStringLiteral("  진료확인번호 재승인요청"));
@@ -318,7 +389,7 @@ void FrmMedicalNo::Form_Load() {
   MedAid_StaffFill(*emp_, Combo_Emp, true);
   address_ = MedAid_Address();
   PersonMask0->setText(chartNo_);
-  sINFO[9]->setText(Form_Dashed(ymd_));
+  sINFO[9]->setText(MedAid_Dashed(ymd_));
   m3_.M3_Load(chartNo_, ymd_, endYmd_, teB_);
   jumin_ = m3_.Rec_Text(3);
   name_ = m3_.Rec_Text(4);
@@ -343,6 +414,13 @@ void FrmMedicalNo::Window_Clear() {
   XPOption1[2]->setChecked(true);
   XPOption2[2]->setChecked(true);
   accepted_.clear();
+}
+
+void FrmMedicalNo::Deduction_Show(double deduction) {
+  const double total = Val(sINFO[6]->text()), copay = Val(sINFO[7]->text());
+  sINFO[8]->setText(QString::number(qint64(std::max(0.0, total - deduction))));
+  Text1[2]->setText(QString::number(qint64(copay - deduction)));
+  Text1[3]->setText(QString::number(qint64(deduction)));
 }
 
 void FrmMedicalNo::Amount_Set(const QString& text) {
@@ -391,19 +469,12 @@ bool FrmMedicalNo::Eligibility_Check() {
       if (full.size() > 5) name = full;
     }
   }
-  M1Request r;
-  r.endpoint = MedAid_Endpoint();
+  auto r = MedAid_Request<M1Request>(ykiho_, address_, Operator_No());
   r.sujinjaJuminNo = jumin;
   r.sujinjaJuminNm = name;
-  r.ykiho = ykiho_;
-  r.loginId = WsLogin_Id;
-  r.password = WsLogin_Pw;
-  r.clientInfo = address_;
-  r.operatorJuminNo = Operator_No();
   r.diagDt = ymd_;
-  const int16_t rows = MedAid_Qualify(r);
-  const MedAid_QualifyRec a = MedAid_QualifyResult(1);
-  MedAid_Close();
+  MedAid_QualifyRec a;
+  const int16_t rows = MedAid_Exchange(r, a);
   if (rows > 0 && a.messageCode == QLatin1String("IWS10001")) {
     answer_ = a;
     return true;
@@ -463,15 +534,13 @@ bool FrmMedicalNo::Window_Fill() {
   Text1[0]->setText(m3_.Rec_Text(7));
   Text1[1]->setText(m3_.Rec_Text(8));
   Text1[5]->setText(m3_.Rec_Text(16));
-  NoDate0->setText(Form_Dashed(m3_.Rec_Text(2)));
+  NoDate0->setText(MedAid_Dashed(m3_.Rec_Text(2)));
   Text1[6]->setText(m3_.Rec_Text(17));
-  const double a = Val(sINFO[5]->text()), b = Val(sINFO[6]->text()), c = Val(sINFO[7]->text());
+  const double a = Val(sINFO[5]->text()), c = Val(sINFO[7]->text());
   const double d = a <= 0 ? 0 : (a >= c ? c : a);
   Amount_Set(QString::number(qint64(d)));
   accepted_ = UserAmt->text();
-  sINFO[8]->setText(QString::number(qint64(std::max(0.0, b - d))));
-  Text1[2]->setText(QString::number(qint64(c - d)));
-  Text1[3]->setText(QString::number(qint64(d)));
+  Deduction_Show(d);
   Text1[4]->setText(QString::number(qint64(Val(m3_.Rec_Text(13)))));
   return true;
 }
@@ -498,23 +567,18 @@ bool FrmMedicalNo::UserAmt_KeyPress(int key, const QString& text) {
 void FrmMedicalNo::UserAmt_Change() {
   if (setting_) return;
   const double v = Val(UserAmt->text());
-  const double a = Val(sINFO[5]->text()), b = Val(sINFO[6]->text()), c = Val(sINFO[7]->text());
+  const double a = Val(sINFO[5]->text()), c = Val(sINFO[7]->text());
   if (v > c || v > a) {
     Amount_Set(accepted_);
     UserAmt->setCursorPosition(UserAmt->text().size());
     return;
   }
   if (c <= 0) Amount_Set(QStringLiteral("0"));
-  const double w = Val(UserAmt->text());
-  sINFO[8]->setText(QString::number(qint64(std::max(0.0, b - w))));
-  Text1[2]->setText(QString::number(qint64(c - w)));
-  Text1[3]->setText(QString::number(qint64(w)));
+  Deduction_Show(Val(UserAmt->text()));
   accepted_ = UserAmt->text();
 }
 
-void FrmMedicalNo::Combo_Emp_Click() {
-  ChartIni_Put(QStringLiteral("자격조회"), QStringLiteral("담당자"), QString::number(Combo_Emp->currentIndex()));
-}
+void FrmMedicalNo::Combo_Emp_Click() { MedAid_StaffKeep(Combo_Emp); }
 
 void FrmMedicalNo::Button_Request_Click(int index) {
   if (index == 1) {
@@ -548,25 +612,13 @@ bool FrmMedicalNo::Approval_Cancel() {
     Msg_Box(QStringLiteral("취소요청 할 진료확인번호가 존재하지 않습니다. "), vbOKOnly, QStringLiteral("오류"));
     return false;
   }
-  const QVariantMap& s = rows.front();
-  M5Request r;
-  r.endpoint = MedAid_Endpoint();
-  r.sujinjaJuminNo = Trim(s.value(QStringLiteral("sujinjajuminno")).toString());
-  r.ykiho = ykiho_;
-  r.cfhcCfrNo = Trim(s.value(QStringLiteral("ret_cfhccfrno")).toString());
-  r.loginId = WsLogin_Id;
-  r.password = WsLogin_Pw;
+  auto r = MedAid_Request<M5Request>(ykiho_, address_, Operator_No());
+  r.sujinjaJuminNo = Form_Stored(rows.front(), "sujinjaJuminNo");
+  r.cfhcCfrNo = Form_Stored(rows.front(), "Ret_cfhcCfrNo");
   r.diagDt = ymd_;
-  r.clientInfo = address_;
-  r.operatorJuminNo = Operator_No();
-  MedAid_Cancel(r);
-  const MedAid_CancelRec a = MedAid_CancelResult(1);
-  MedAid_Close();
-  if (a.messageCode != QLatin1String("IWS30003") && a.messageCode != QLatin1String("EWS30004")) {
-    Msg_Box(QStringLiteral("Err : 취소승인 Error") + a.message + " [" + a.messageCode + "]", vbOKOnly,
-            QStringLiteral("Error"));
-    return false;
-  }
+  MedAid_CancelRec a;
+  MedAid_Exchange(r, a);
+  if (!Form_CancelHeld(a)) return false;
   if (!M3Approval_Delete(chartNo_, ymd_)) {
     Msg_Box(kDeleteFailed, vbOKOnly, kFormErr);
     return false;
@@ -575,8 +627,7 @@ bool FrmMedicalNo::Approval_Cancel() {
 }
 
 void FrmMedicalNo::Approval_Send() {
-  M3Request r;
-  r.endpoint = MedAid_Endpoint();
+  auto r = MedAid_Request<M3Request>(ykiho_, address_, Operator_No());
   const bool protectedPatient = Trim(jumin_).mid(2, 1) == QLatin1String("3");
   if (protectedPatient) {
     r.sujinjaJuminNo = jumin_;
@@ -588,7 +639,6 @@ void FrmMedicalNo::Approval_Send() {
     r.sujinjaJuminNo = answer_.sujinjaJuminNo;
     r.sujinjaJuminNm = answer_.sujinjaJuminNm;
   }
-  r.ykiho = ykiho_;
   r.diagType = XPOption1[2]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
   r.payDdCnt = Form_Number(Text1[0]->text());
   r.tuyakDdCnt = Form_Number(Text1[1]->text());
@@ -600,14 +650,9 @@ void FrmMedicalNo::Approval_Send() {
   r.prscGnoAdmin = Text1[6]->text();
   r.sbrdnType = BonCode_Of(BonCombo0->currentIndex());
   r.otherRequestYn = XPOption2[1]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-  r.loginId = WsLogin_Id;
-  r.password = WsLogin_Pw;
-  r.clientInfo = address_;
-  r.operatorJuminNo = Operator_No();
   r.diagItem = m3_.Rec_Text(36);
-  const int16_t rows = MedAid_Approve(r);
-  const MedAid_ApproveRec ans = MedAid_ApproveResult(1);
-  MedAid_Close();
+  MedAid_ApproveRec ans;
+  const int16_t rows = MedAid_Exchange(r, ans);
   if (rows <= 0 || ans.messageCode != QLatin1String("IWS20002")) {
     QString text = QStringLiteral("Err : 승인 Error.. ") + ans.message + " [" + ans.messageCode + "]";
     // the old approval was cancelled before this send: the visit has none now
@@ -676,15 +721,11 @@ bool FrmMedicalNo::Approval_Store(const M3Request& r, const MedAid_ApproveRec& a
 // ---------------------------------------------------------------------------------------------
 // FrmMedicalNoCancel
 
-FrmMedicalNoCancel::FrmMedicalNoCancel(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FrmMedicalNoCancel"));
-  setModal(true);
+FrmMedicalNoCancel::FrmMedicalNoCancel(QWidget* parent)
+    : MedAid_Window(parent, QStringLiteral("FrmMedicalNoCancel"), 4) {
   emp_ = new Class_Employee;
-  auto* outer = new QVBoxLayout(this);
-  SSPanel1 = new QLabel(this);
-  SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-  outer->addWidget(SSPanel1);
-  for (int i = 0; i < 10; ++i) sINFO[size_t(i)] = Form_Box(this, QStringLiteral("sINFO_%1").arg(i));
+  QVBoxLayout* outer = outer_;
+  Form_Boxes(this, sINFO, QStringLiteral("sINFO"));
   auto* approval = new QGroupBox(QStringLiteral(" 승인 정보 "), this);
   auto* ga = new QGridLayout(approval);
   UserAmt = Form_Box(approval, QStringLiteral("UserAmt"));
@@ -696,61 +737,20 @@ FrmMedicalNoCancel::FrmMedicalNoCancel(QWidget* parent) : QDialog(parent) {
   Form_Row(ga, 2, 0, QStringLiteral("차감 금액"), UserAmt);
   Form_Row(ga, 2, 1, QStringLiteral("실 수 납 금"), sINFO[8]);
   outer->addWidget(approval);
-  auto* info = new QGroupBox(QStringLiteral(" 자격 정보 "), this);
-  auto* gi = new QGridLayout(info);
-  PersonMask0 = Form_Box(info, QStringLiteral("PersonMask_0"));
-  for (int i : {0, 1, 2, 3, 4}) sINFO[size_t(i)]->setParent(info);
-  Form_Row(gi, 0, 0, QStringLiteral("차트번호"), PersonMask0);
-  Form_Row(gi, 0, 1, QStringLiteral("수진자 주민번호"), sINFO[0]);
-  Form_Row(gi, 1, 0, QStringLiteral("수진자 성명"), sINFO[1]);
-  Form_Row(gi, 1, 1, QStringLiteral("자격여부"), sINFO[2]);
-  Form_Row(gi, 2, 0, QStringLiteral("본인부담여부"), sINFO[3]);
-  Form_Row(gi, 2, 1, QStringLiteral("선택기관이름"), sINFO[4]);
-  outer->addWidget(info);
+  outer->addWidget(Form_InfoGroup(this, PersonMask0, sINFO)->parentWidget());
   auto* row = new QHBoxLayout;
-  Label_Family = new QLabel(QStringLiteral("담 당 자"), this);
-  Label_Family->setObjectName(QStringLiteral("Label_Family"));
-  Combo_Emp = new QComboBox(this);
-  Combo_Emp->setObjectName(QStringLiteral("Combo_Emp"));
-  XPButton302[0] = Form_Button(this, QStringLiteral("XPButton302_0"), QStringLiteral("승인취소"));
-  XPButton302[1] = Form_Button(this, QStringLiteral("XPButton302_1"), QStringLiteral("닫  기"));
-  row->addWidget(Label_Family);
-  row->addWidget(Combo_Emp, 1);
-  row->addWidget(XPButton302[0]);
-  row->addWidget(XPButton302[1]);
+  Form_StaffRow(this, row, Label_Family, Combo_Emp);
+  Form_Actions(this, row, XPButton302, QStringLiteral("XPButton302"), QStringLiteral("승인취소"),
+               &FrmMedicalNoCancel::XPButton302_Click);
   outer->addLayout(row);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  outer->addWidget(StatusBar1);
-  for (int i = 0; i < 2; ++i)
-    connect(XPButton302[size_t(i)], &QPushButton::clicked, this, [this, i] { XPButton302_Click(i); });
-  connect(Combo_Emp, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    ChartIni_Put(QStringLiteral("자격조회"), QStringLiteral("담당자"), QString::number(i));
-  });
+  StatusBar1 = MedAid_StatusBar(this, outer);
+  connect(Combo_Emp, qOverload<int>(&QComboBox::activated), this, [this](int) { MedAid_StaffKeep(Combo_Emp); });
 }
 
 FrmMedicalNoCancel::~FrmMedicalNoCancel() { delete emp_; }
 
-void FrmMedicalNoCancel::SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex,
-                                  const QString& pAskEdYmd_T, bool pTe_B) {
-  chartNo_ = Trim(pchart);
-  ymd_ = Trim(pYYMMDD);
-  code_ = pIndex;
-  endYmd_ = Trim(pAskEdYmd_T);
-  teB_ = pTe_B;
-}
-
-void FrmMedicalNoCancel::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!loaded_) Form_Load();
-}
-
 void FrmMedicalNoCancel::Form_Load() {
-  if (loaded_) return;
-  loaded_ = true;
-  adjustSize();
-  Form_CenterOnOrScreen(frmCallMain, this);
-  ykiho_ = Trim(Setup_Ary(2));
+  if (!Load_Begin()) return;
   const QString caption = code_ == 2 ? QStringLiteral("진료확인번호 승인내역") : QStringLiteral("진료확인번호 취소");
   setWindowTitle(caption);
   SSPanel1->setText(caption);
@@ -764,8 +764,7 @@ void FrmMedicalNoCancel::Form_Load() {
     XPButton302[0]->setEnabled(false);
     return;
   }
-  const QVariantMap& s = rows.front();
-  auto S = [&s](const char* c) { return Trim(s.value(QString::fromLatin1(c).toLower()).toString()); };
+  auto S = [&rows](const char* c) { return Form_Stored(rows.front(), c); };
   PersonMask0->setText(chartNo_);
   sINFO[0]->setText(S("sujinjaJuminNo"));
   sINFO[1]->setText(S("sujinjaJuminNm"));
@@ -786,20 +785,13 @@ void FrmMedicalNoCancel::XPButton302_Click(int index) {
     close();
     return;
   }
-  M5Request r;
-  r.endpoint = MedAid_Endpoint();
+  auto r = MedAid_Request<M5Request>(ykiho_, address_, Trim(emp_->Rec_EmpJuminNo(Combo_Emp->currentIndex())));
   r.sujinjaJuminNo = sINFO[0]->text();
-  r.ykiho = ykiho_;
   r.cfhcCfrNo = sINFO[5]->text();
-  r.loginId = WsLogin_Id;
-  r.password = WsLogin_Pw;
   r.diagDt = sINFO[9]->text();
-  r.clientInfo = address_;
-  r.operatorJuminNo = Trim(emp_->Rec_EmpJuminNo(Combo_Emp->currentIndex()));
-  MedAid_Cancel(r);
-  const MedAid_CancelRec a = MedAid_CancelResult(1);
-  MedAid_Close();
-  if (a.messageCode == QLatin1String("IWS30003") || a.messageCode == QLatin1String("EWS30004")) {
+  MedAid_CancelRec a;
+  MedAid_Exchange(r, a);
+  if (Form_CancelHeld(a)) {
     const bool deleted = M3Approval_Delete(chartNo_, ymd_);
     // the insurer holds no approval either way: the desk collects the visit's own amount
     if (deleted) MedAid_PayAmount = Currency::FromDouble(Val(m3_.Rec_Text(34)));
@@ -808,9 +800,6 @@ void FrmMedicalNoCancel::XPButton302_Click(int index) {
       Msg_Box(kDeleteFailed, vbOKOnly, kFormErr);
     else if (a.messageCode == QLatin1String("IWS30003"))
       Msg_Box(QStringLiteral("승인 내역이 정상적으로 취소되었습니다."), vbOKOnly, QStringLiteral("정상 완료"));
-  } else {
-    Msg_Box(QStringLiteral("Err : 취소승인 Error") + a.message + " [" + a.messageCode + "]", vbOKOnly,
-            QStringLiteral("Error"));
   }
   close();
 }
@@ -818,18 +807,10 @@ void FrmMedicalNoCancel::XPButton302_Click(int index) {
 // ---------------------------------------------------------------------------------------------
 // FrmMedicalNoARS
 
-FrmMedicalNoARS::FrmMedicalNoARS(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FrmMedicalNoARS"));
-  setModal(true);
-  auto* outer = new QVBoxLayout(this);
-  SSPanel1 = new QLabel(this);
-  SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-  outer->addWidget(SSPanel1);
-  for (int i = 0; i < 11; ++i) sINFO[size_t(i)] = Form_Box(this, QStringLiteral("sINFO_%1").arg(i));
-  for (int i = 0; i < 12; ++i) {
-    Label1[size_t(i)] = new QLabel(this);
-    Label1[size_t(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-  }
+FrmMedicalNoARS::FrmMedicalNoARS(QWidget* parent) : MedAid_Window(parent, QStringLiteral("FrmMedicalNoARS"), 3) {
+  QVBoxLayout* outer = outer_;
+  Form_Boxes(this, sINFO, QStringLiteral("sINFO"));
+  Form_Labels(this, Label1);
   auto* number = new QGroupBox(QStringLiteral("진료확인번호 중 '노란색 항목'을 입력하세요 "), this);
   auto* gn = new QGridLayout(number);
   XPText303 = Form_Box(number, QStringLiteral("XPText303"), false);
@@ -872,41 +853,17 @@ FrmMedicalNoARS::FrmMedicalNoARS(QWidget* parent) : QDialog(parent) {
   outer->addWidget(amounts);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  Button_Request[0] = Form_Button(this, QStringLiteral("Button_Request_0"), QStringLiteral("저  장"));
-  Button_Request[1] = Form_Button(this, QStringLiteral("Button_Request_1"), QStringLiteral("닫  기"));
-  buttons->addWidget(Button_Request[0]);
-  buttons->addWidget(Button_Request[1]);
+  Form_Actions(this, buttons, Button_Request, QStringLiteral("Button_Request"), QStringLiteral("저  장"),
+               &FrmMedicalNoARS::Button_Request_Click);
   outer->addLayout(buttons);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  outer->addWidget(StatusBar1);
-  for (int i = 0; i < 2; ++i)
-    connect(Button_Request[size_t(i)], &QPushButton::clicked, this, [this, i] { Button_Request_Click(i); });
+  StatusBar1 = MedAid_StatusBar(this, outer);
   for (QLineEdit* b : {XPText303, XPText301, UserAmt}) b->installEventFilter(this);
 }
 
-void FrmMedicalNoARS::SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex, const QString& pAskEdYmd_T,
-                               bool pTe_B) {
-  chartNo_ = Trim(pchart);
-  ymd_ = Trim(pYYMMDD);
-  code_ = pIndex;
-  endYmd_ = Trim(pAskEdYmd_T);
-  teB_ = pTe_B;
-}
-
-void FrmMedicalNoARS::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!loaded_) Form_Load();
-}
-
 void FrmMedicalNoARS::Form_Load() {
-  if (loaded_) return;
-  loaded_ = true;
-  adjustSize();
-  Form_CenterOnOrScreen(frmCallMain, this);
-  ykiho_ = Trim(Setup_Ary(2));
+  if (!Load_Begin()) return;
   PersonMask0->setText(chartNo_);
-  sINFO[4]->setText(Form_Dashed(ymd_));
+  sINFO[4]->setText(MedAid_Dashed(ymd_));
   m3_.M3_Load(chartNo_, ymd_, endYmd_, teB_);
   BonCombo0->clear();
   BonCombo0->addItem(QStringLiteral(" "));
@@ -934,8 +891,7 @@ void FrmMedicalNoARS::Form_Load() {
     sINFO[3]->setText(m3_.Rec_Text(16));
     sINFO[5]->setText(Dx_DigitForm(m3_.Rec_Text(16)));
   } else {
-    const QVariantMap& s = rows.front();
-    auto S = [&s](const char* c) { return Trim(s.value(QString::fromLatin1(c).toLower()).toString()); };
+    auto S = [&rows](const char* c) { return Form_Stored(rows.front(), c); };
     webApproval_ = !S("Ret_AdmType").isEmpty();
     setWindowTitle(QStringLiteral("ARS 승인 내역 확인"));
     SSPanel1->setText(QStringLiteral("  ARS 승인 내역"));
@@ -1032,27 +988,9 @@ void FrmMedicalNoARS::Button_Request_Click(int index) {
 // ---------------------------------------------------------------------------------------------
 
 void MedAid_InstallWindows() {
-  M3_Windows.request = [](QWidget* caller, const QString& chartNo, const QString& ymd, int code,
-                          const QString& endYmd, bool teB) {
-    FrmMedicalNo w(caller);
-    w.frmCallMain = caller;
-    w.SetValue(chartNo, ymd, code, endYmd, teB);
-    Show_Modal(&w);
-  };
-  M3_Windows.cancel = [](QWidget* caller, const QString& chartNo, const QString& ymd, int code, const QString& endYmd,
-                         bool teB) {
-    FrmMedicalNoCancel w(caller);
-    w.frmCallMain = caller;
-    w.SetValue(chartNo, ymd, code, endYmd, teB);
-    Show_Modal(&w);
-  };
-  M3_Windows.ars = [](QWidget* caller, const QString& chartNo, const QString& ymd, int code, const QString& endYmd,
-                      bool teB) {
-    FrmMedicalNoARS w(caller);
-    w.frmCallMain = caller;
-    w.SetValue(chartNo, ymd, code, endYmd, teB);
-    Show_Modal(&w);
-  };
+  M3_Windows.request = Form_Open<FrmMedicalNo>;
+  M3_Windows.cancel = Form_Open<FrmMedicalNoCancel>;
+  M3_Windows.ars = Form_Open<FrmMedicalNoARS>;
 }
 
 }  // namespace qel

@@ -10,12 +10,14 @@
 #include "services/insurer/class_m3.h"
 #include "services/insurer/medaid_ws.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QVBoxLayout;
 
 namespace qel {
 
@@ -26,8 +28,17 @@ struct DbError;
 // Fills the staff combo and selects the position kept in the workstation INI ([자격조회] 담당자);
 // with firstWhenNone, a list of more than one entry at position 0 or less selects position 1.
 void MedAid_StaffFill(Class_Employee& emp, QComboBox* combo, bool firstWhenNone);
+// Keeps the staff combo's position in the workstation INI for the next window.
+void MedAid_StaffKeep(const QComboBox* combo);
 // The workstation's own address sent as clientInfo.
 QString MedAid_Address();
+// A request of this workstation: the endpoint, the login, the clinic number, the address and the operator.
+template <class Req>
+Req MedAid_Request(const QString& ykiho, const QString& clientInfo, const QString& operatorNo);
+// The window's status bar added at the end of its layout.
+QStatusBar* MedAid_StatusBar(QWidget* window, QBoxLayout* outer);
+// A date of eight digits shown as "yyyy-mm-dd"; any other text trimmed as it is.
+QString MedAid_Dashed(const QString& ymd);
 // The visit's approval row (Key = chart number + date) added or edited in one transaction.
 bool M3Approval_Store(const QVariantMap& columns, DbError* err = nullptr);
 // Deletes the visit's approval row in one transaction.
@@ -42,20 +53,43 @@ QString Dx_DigitForm(const QString& code);
 // The position of the first item whose characters 2 to 5 are code; 0 when none.
 int Find_XpIDX(const QComboBox* combo, const QString& code);
 
+// What the three approval windows share: the visit they are opened for, the caller they centre
+// on, the heading panel and the status bar; loaded once, when first shown.
+class MedAid_Window : public QDialog {
+  Q_OBJECT
+ public:
+  QWidget* frmCallMain = nullptr;
+  QLabel* SSPanel1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+
+  void SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex, const QString& pAskEdYmd_T, bool pTe_B);
+  virtual void Form_Load() = 0;
+
+ protected:
+  // The window named name, its heading panel the first row of outer; code until SetValue sets it.
+  MedAid_Window(QWidget* parent, const QString& name, int code);
+  void showEvent(QShowEvent* e) override;
+  // False when the window is loaded already; else sizes and centres it and reads the clinic's number.
+  bool Load_Begin();
+
+  QVBoxLayout* outer_ = nullptr;
+  QString chartNo_, ymd_, endYmd_, ykiho_;
+  int code_;
+  bool teB_ = false, loaded_ = false;
+  Class_M3 m3_;
+};
+
 // --- approval request ------------------------------------------------------------------------------
-class FrmMedicalNo : public QDialog {
+class FrmMedicalNo : public MedAid_Window {
   Q_OBJECT
  public:
   explicit FrmMedicalNo(QWidget* parent = nullptr);
   ~FrmMedicalNo() override;
 
-  QWidget* frmCallMain = nullptr;
-  QLabel* SSPanel1 = nullptr;
   QComboBox* Combo_Emp = nullptr;
   QLabel* Label_Family = nullptr;
   std::array<QPushButton*, 2> Button_Request{};
   std::array<QPushButton*, 2> XPButton1{};
-  QStatusBar* StatusBar1 = nullptr;
   QLabel* Label_ReApproval = nullptr;
   QLineEdit* PersonMask0 = nullptr;  // PersonMask(0)
   std::array<QLineEdit*, 10> sINFO{};
@@ -67,8 +101,7 @@ class FrmMedicalNo : public QDialog {
   std::array<QLineEdit*, 7> Text1{};
   QLineEdit* NoDate0 = nullptr;  // NoDate(0)
 
-  void SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex, const QString& pAskEdYmd_T, bool pTe_B);
-  void Form_Load();
+  void Form_Load() override;
   void Button_Request_Click(int index);
   void UserAmt_Change();
   // A key typed into UserAmt; false drops it.
@@ -80,7 +113,6 @@ class FrmMedicalNo : public QDialog {
   QString IssuedNumber() const { return issued_; }
 
  protected:
-  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -92,59 +124,46 @@ class FrmMedicalNo : public QDialog {
   void Approval_Send();
   bool Approval_Store(const M3Request& r, const MedAid_ApproveRec& ans);
   void Amount_Set(const QString& text);
+  // The amount collected, the co-payment left and the deduction, for a deduction from the fund.
+  void Deduction_Show(double deduction);
   QString Operator_No() const;
 
-  QString chartNo_, ymd_, endYmd_, ykiho_, address_, jumin_, name_, accepted_, issued_;
-  int code_ = 1;
-  bool teB_ = false, loaded_ = false, setting_ = false, cancelledOld_ = false;
-  Class_M3 m3_;
+  QString address_, jumin_, name_, accepted_, issued_;
+  bool setting_ = false, cancelledOld_ = false;
   Class_Employee* emp_ = nullptr;
   MedAid_QualifyRec answer_;
   std::array<QString, 5> bonCodes_{};
 };
 
 // --- cancellation ----------------------------------------------------------------------------------
-class FrmMedicalNoCancel : public QDialog {
+class FrmMedicalNoCancel : public MedAid_Window {
   Q_OBJECT
  public:
   explicit FrmMedicalNoCancel(QWidget* parent = nullptr);
   ~FrmMedicalNoCancel() override;
 
-  QWidget* frmCallMain = nullptr;
-  QLabel* SSPanel1 = nullptr;
   QComboBox* Combo_Emp = nullptr;
   QLabel* Label_Family = nullptr;
   std::array<QPushButton*, 2> XPButton302{};
-  QStatusBar* StatusBar1 = nullptr;
   QLineEdit* PersonMask0 = nullptr;
   std::array<QLineEdit*, 10> sINFO{};
   QLineEdit* UserAmt = nullptr;
 
-  void SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex, const QString& pAskEdYmd_T, bool pTe_B);
-  void Form_Load();
+  void Form_Load() override;
   void XPButton302_Click(int index);
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
-  QString chartNo_, ymd_, endYmd_, ykiho_, address_;
-  int code_ = 4;
-  bool teB_ = false, loaded_ = false;
-  Class_M3 m3_;
+  QString address_;
   Class_Employee* emp_ = nullptr;
 };
 
 // --- ARS entry -------------------------------------------------------------------------------------
-class FrmMedicalNoARS : public QDialog {
+class FrmMedicalNoARS : public MedAid_Window {
   Q_OBJECT
  public:
   explicit FrmMedicalNoARS(QWidget* parent = nullptr);
 
-  QWidget* frmCallMain = nullptr;
-  QLabel* SSPanel1 = nullptr;
   std::array<QPushButton*, 2> Button_Request{};
-  QStatusBar* StatusBar1 = nullptr;
   QLineEdit* PersonMask0 = nullptr;
   std::array<QLineEdit*, 11> sINFO{};
   QLineEdit* XPText303 = nullptr;  // serial, six digits
@@ -153,21 +172,16 @@ class FrmMedicalNoARS : public QDialog {
   QComboBox* BonCombo0 = nullptr;
   std::array<QLabel*, 12> Label1{};
 
-  void SetValue(const QString& pchart, const QString& pYYMMDD, int pIndex, const QString& pAskEdYmd_T, bool pTe_B);
-  void Form_Load();
+  void Form_Load() override;
   void Button_Request_Click(int index);
   // A key typed into one of the three inputs; false drops it.
   bool Key_Allowed(QLineEdit* box, int key, const QString& text);
 
  protected:
-  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  QString chartNo_, ymd_, endYmd_, ykiho_;
-  int code_ = 3;
-  bool teB_ = false, loaded_ = false, stored_ = false, webApproval_ = false;
-  Class_M3 m3_;
+  bool stored_ = false, webApproval_ = false;
 };
 
 // The ARS telephone number shown while nothing is stored (workstation INI [보험자웹서비스] ARS).

@@ -1,6 +1,7 @@
 #include "services/insurer/medaid_ws.h"
 
 #include <cstring>
+#include <optional>
 
 #include "core/ini_files.h"
 #include "core/paths.h"
@@ -45,71 +46,62 @@ QString MedAid_Endpoint() {
                            QStringLiteral("http://medicare.nhic.or.kr:1443/services/nhic?WSDL")));
 }
 
-int16_t MedAid_Qualify(const M1Request& r) {
+namespace {
+// One field of a request or an answer: its wire name and member (in a request, a null member is the
+// clock's "date").
+template <class Rec>
+struct Ws_FieldOf {
+  const char* name;
+  QString Rec::*member;
+};
+#define QEL_WS_F(R, f) {#f, &R::f}
+#define QEL_WS_DATE(R) {"date", static_cast<QString R::*>(nullptr)}
+
+// The request's parameters added in their order after the endpoint check and the auto-login; the
+// trimmed endpoint, or nothing when the request may not be sent.
+template <class Req, size_t N>
+std::optional<QByteArray> Ws_Prepare(const Req& r, const Ws_FieldOf<Req> (&params)[N]) {
   const QString endpoint = Trim(r.endpoint);
-  if (!Ws_EndpointOk(endpoint)) return 0;
+  if (!Ws_EndpointOk(endpoint)) return std::nullopt;
   Npki_AutoLogin();
   InsurerClient& c = Insurer_Client();
-  Ws_Add(c, "sujinjaJuminNo", r.sujinjaJuminNo);
-  Ws_Add(c, "sujinjaJuminNm", r.sujinjaJuminNm);
-  Ws_Add(c, "msgType", r.msgType);
-  Ws_Add(c, "ykiho", r.ykiho);
-  Ws_Add(c, "loginId", r.loginId);
-  Ws_Add(c, "password", r.password);
-  Ws_Add(c, "clientInfo", r.clientInfo);
-  Ws_Add(c, "operatorJuminNo", r.operatorJuminNo);
-  Ws_Add(c, "date", Ws_Now());
-  Ws_Add(c, "diagDt", r.diagDt);
-  return c.WS_Qualify(Cp949_Encode(endpoint));
+  for (const auto& p : params) Ws_Add(c, p.name, p.member ? r.*p.member : Ws_Now());
+  return Cp949_Encode(endpoint);
+}
+}  // namespace
+
+int16_t MedAid_Qualify(const M1Request& r) {
+  using R = M1Request;
+  static const Ws_FieldOf<R> kP[] = {
+      QEL_WS_F(R, sujinjaJuminNo), QEL_WS_F(R, sujinjaJuminNm), QEL_WS_F(R, msgType), QEL_WS_F(R, ykiho),
+      QEL_WS_F(R, loginId),        QEL_WS_F(R, password),       QEL_WS_F(R, clientInfo), QEL_WS_F(R, operatorJuminNo),
+      QEL_WS_DATE(R),              QEL_WS_F(R, diagDt)};
+  const auto endpoint = Ws_Prepare(r, kP);
+  return endpoint ? Insurer_Client().WS_Qualify(*endpoint) : int16_t(0);
 }
 
 int16_t MedAid_Approve(const M3Request& r) {
-  const QString endpoint = Trim(r.endpoint);
-  if (!Ws_EndpointOk(endpoint)) return 0;
-  Npki_AutoLogin();
-  InsurerClient& c = Insurer_Client();
-  Ws_Add(c, "sujinjaJuminNo", r.sujinjaJuminNo);
-  Ws_Add(c, "sujinjaJuminNm", r.sujinjaJuminNm);
-  Ws_Add(c, "ykiho", r.ykiho);
-  Ws_Add(c, "diagType", r.diagType);
-  Ws_Add(c, "payDdCnt", r.payDdCnt);
-  Ws_Add(c, "tuyakDdCnt", r.tuyakDdCnt);
-  Ws_Add(c, "selfPartBrdnAmt", r.selfPartBrdnAmt);
-  Ws_Add(c, "cfhcDmdAmt", r.cfhcDmdAmt);
-  Ws_Add(c, "adminBrdnAmt", r.adminBrdnAmt);
-  Ws_Add(c, "mainSickSym", r.mainSickSym);
-  Ws_Add(c, "diagDt", r.diagDt);
-  Ws_Add(c, "prscGnoAdmin", r.prscGnoAdmin);
-  Ws_Add(c, "sbrdnType", r.sbrdnType);
-  Ws_Add(c, "cfhcCfrNo", r.cfhcCfrNo);
-  Ws_Add(c, "loginId", r.loginId);
-  Ws_Add(c, "password", r.password);
-  Ws_Add(c, "otherRequestYn", r.otherRequestYn);
-  Ws_Add(c, "date", Ws_Now());
-  Ws_Add(c, "msgType", r.msgType);
-  Ws_Add(c, "clientInfo", r.clientInfo);
-  Ws_Add(c, "operatorJuminNo", r.operatorJuminNo);
-  Ws_Add(c, "diagItem", r.diagItem);
-  return c.WS_Approval(Cp949_Encode(endpoint));
+  using R = M3Request;
+  static const Ws_FieldOf<R> kP[] = {
+      QEL_WS_F(R, sujinjaJuminNo), QEL_WS_F(R, sujinjaJuminNm),  QEL_WS_F(R, ykiho),        QEL_WS_F(R, diagType),
+      QEL_WS_F(R, payDdCnt),       QEL_WS_F(R, tuyakDdCnt),      QEL_WS_F(R, selfPartBrdnAmt), QEL_WS_F(R, cfhcDmdAmt),
+      QEL_WS_F(R, adminBrdnAmt),   QEL_WS_F(R, mainSickSym),     QEL_WS_F(R, diagDt),       QEL_WS_F(R, prscGnoAdmin),
+      QEL_WS_F(R, sbrdnType),      QEL_WS_F(R, cfhcCfrNo),       QEL_WS_F(R, loginId),      QEL_WS_F(R, password),
+      QEL_WS_F(R, otherRequestYn), QEL_WS_DATE(R),               QEL_WS_F(R, msgType),      QEL_WS_F(R, clientInfo),
+      QEL_WS_F(R, operatorJuminNo), QEL_WS_F(R, diagItem)};
+  const auto endpoint = Ws_Prepare(r, kP);
+  return endpoint ? Insurer_Client().WS_Approval(*endpoint) : int16_t(0);
 }
 
 void MedAid_Cancel(const M5Request& r) {
-  const QString endpoint = Trim(r.endpoint);
-  if (!Ws_EndpointOk(endpoint)) return;
-  Npki_AutoLogin();
-  InsurerClient& c = Insurer_Client();
-  Ws_Add(c, "sujinjaJuminNo", r.sujinjaJuminNo);
-  Ws_Add(c, "ykiho", r.ykiho);
-  Ws_Add(c, "cfhcCfrNo", r.cfhcCfrNo);
-  Ws_Add(c, "diagDt", r.diagDt);
-  Ws_Add(c, "msgType", r.msgType);
-  Ws_Add(c, "loginId", r.loginId);
-  Ws_Add(c, "password", r.password);
-  Ws_Add(c, "date", Ws_Now());
-  Ws_Add(c, "clientInfo", r.clientInfo);
-  Ws_Add(c, "operatorJuminNo", r.operatorJuminNo);
-  c.WS_Cancel(Cp949_Encode(endpoint));
+  using R = M5Request;
+  static const Ws_FieldOf<R> kP[] = {
+      QEL_WS_F(R, sujinjaJuminNo), QEL_WS_F(R, ykiho),    QEL_WS_F(R, cfhcCfrNo), QEL_WS_F(R, diagDt),
+      QEL_WS_F(R, msgType),        QEL_WS_F(R, loginId),  QEL_WS_F(R, password),  QEL_WS_DATE(R),
+      QEL_WS_F(R, clientInfo),     QEL_WS_F(R, operatorJuminNo)};
+  if (const auto endpoint = Ws_Prepare(r, kP)) Insurer_Client().WS_Cancel(*endpoint);
 }
+#undef QEL_WS_DATE
 
 QString WsValue_Clean(const QString& text) { return QString(text).remove(QChar(0)); }
 
@@ -136,18 +128,12 @@ QString Ws_ReadField(int row, const QByteArray& field) {
 }
 
 namespace {
-template <class Rec>
-struct Ws_FieldOf {
-  const char* name;
-  QString Rec::*member;
-};
 template <class Rec, size_t N>
 Rec Ws_ReadRec(int row, const Ws_FieldOf<Rec> (&fields)[N]) {
   Rec rec;
   for (const auto& f : fields) rec.*f.member = Ws_ReadField(row, QByteArray(f.name));
   return rec;
 }
-#define QEL_WS_F(R, f) {#f, &R::f}
 }  // namespace
 
 MedAid_QualifyRec MedAid_QualifyResult(int row) {
@@ -186,6 +172,26 @@ MedAid_CancelRec MedAid_CancelResult(int row) {
 
 void MedAid_Close() { Insurer_Client().WS_Close(); }
 
+int16_t MedAid_Exchange(const M1Request& r, MedAid_QualifyRec& answer) {
+  const int16_t rows = MedAid_Qualify(r);
+  answer = MedAid_QualifyResult(1);
+  MedAid_Close();
+  return rows;
+}
+
+int16_t MedAid_Exchange(const M3Request& r, MedAid_ApproveRec& answer) {
+  const int16_t rows = MedAid_Approve(r);
+  answer = MedAid_ApproveResult(1);
+  MedAid_Close();
+  return rows;
+}
+
+void MedAid_Exchange(const M5Request& r, MedAid_CancelRec& answer) {
+  MedAid_Cancel(r);
+  answer = MedAid_CancelResult(1);
+  MedAid_Close();
+}
+
 QString M2Result_SbrdnType(const QString& ymd, const QString& residentNo, DbError* err) {
   auto db = Database::Open(Db_Folder + QStringLiteral("\\M2Result.mdb"), Database::ReadOnly, err);
   if (!db) return QStringLiteral("NULL");
@@ -196,6 +202,28 @@ QString M2Result_SbrdnType(const QString& ymd, const QString& residentNo, DbErro
     return QStringLiteral("NULL");
   }
   return q.Value(0).toString().toUpper();
+}
+
+bool MedAid_RowPut(const QString& path, const QString& table, const QStringList& names, const QVariantList& values,
+                   const QString& where, const QVariantList& whereValues, DbError* err) {
+  auto db = Database::Open(path, Database::ReadWrite, err);
+  if (!db || !db->Begin(err)) return false;
+  const QVariant n = db->Scalar("SELECT COUNT(*) FROM " + table + " WHERE " + where, whereValues, err);
+  bool ok = !n.isNull();
+  QStringList quoted;
+  for (const QString& c : names) quoted << Db_QuoteName(c);
+  if (ok && n.toInt() > 0) {
+    QStringList set;
+    for (const QString& c : quoted) set << c + " = ?";
+    ok = db->Exec("UPDATE " + table + " SET " + set.join(", ") + " WHERE " + where, values + whereValues, err);
+  } else if (ok) {
+    const QStringList marks(quoted.size(), QStringLiteral("?"));
+    ok = db->Exec("INSERT INTO " + table + " (" + quoted.join(", ") + ") VALUES (" + marks.join(", ") + ")", values,
+                  err);
+  }
+  if (ok) ok = db->Commit(err);
+  if (!ok) db->Rollback();
+  return ok;
 }
 
 QString QlfType_Text(int qlfType) {

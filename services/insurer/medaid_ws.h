@@ -3,6 +3,8 @@
 // their answers read into fixed records, the day's co-payment kind and the qualification texts.
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 
 #include "core/currency.h"
@@ -58,6 +60,12 @@ MedAid_ApproveRec MedAid_ApproveResult(int row);
 MedAid_CancelRec MedAid_CancelResult(int row);
 void MedAid_Close();
 
+// One exchange as the windows make it: the message sent, its first answer row read into answer, the
+// exchange closed; the number of answer rows (0 or less: nothing came back).
+int16_t MedAid_Exchange(const M1Request& r, MedAid_QualifyRec& answer);
+int16_t MedAid_Exchange(const M3Request& r, MedAid_ApproveRec& answer);
+void MedAid_Exchange(const M5Request& r, MedAid_CancelRec& answer);
+
 // One answer field as read from the client's buffer (exposed for the reading tests).
 QString Ws_ReadField(int row, const QByteArray& field);
 // The text with every zero character removed.
@@ -66,6 +74,11 @@ QString WsValue_Clean(const QString& text);
 // The reader M2_SbrdnType_Hook gets: the co-payment kind of the day's eligibility row (M2Result.mdb,
 // read-only, parameters), upper case; "NULL" when there is no row. A file that cannot be read gives "NULL" with err filled.
 QString M2Result_SbrdnType(const QString& ymd, const QString& residentNo, DbError* err = nullptr);
+// The row of table that where (with its values) picks, edited to the columns, or added with them when
+// there is none, in one transaction of the file at path (rolled back on a failure, err filled).
+// Table, where and the column names come from the program, never from input.
+bool MedAid_RowPut(const QString& path, const QString& table, const QStringList& names, const QVariantList& values,
+                   const QString& where, const QVariantList& whereValues, DbError* err = nullptr);
 // The text of a qualification type (1, 2, 4 to 9); empty for any other.
 QString QlfType_Text(int qlfType);
 

@@ -526,6 +526,80 @@ TEST_F(MedAidWindows, CancelRefusedKeepsTheRow) {
   EXPECT_EQ(Count(kM3, "M3Approval"), 1);
 }
 
+// --- the staff list ------------------------------------------------------------------------------
+
+// The operator chosen in the staff list of any of the three windows that have one is the one the
+// next window selects.
+TEST_F(MedAidWindows, TheChosenOperatorIsKeptForTheNextWindow) {
+  StoreApproval();
+  Dialog_Script script;
+  auto choose = [](QDialog& w, QComboBox* combo) {
+    ChartIni_Put("자격조회", "담당자", "1");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(combo->currentIndex(), 1);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(ChartIni_Get("자격조회", "담당자", ""), "0");
+    w.close();
+  };
+  {
+    SCOPED_TRACE("request");
+    FrmMedicalNo w;
+    w.SetValue("100", "20261216", 1, "", false);
+    choose(w, w.Combo_Emp);
+  }
+  {
+    SCOPED_TRACE("cancellation");
+    FrmMedicalNoCancel w;
+    w.SetValue("100", "20261216", 4, "", false);
+    choose(w, w.Combo_Emp);
+  }
+  {
+    SCOPED_TRACE("eligibility");
+    FrmNewNhic w;
+    choose(w, w.Combo_Emp);
+  }
+}
+
+// The two buttons of each approval window, clicked: the action reaches its window (the ARS entry
+// without a serial says so and stays, the cancellation without a stored approval is disabled) and
+// "닫  기" closes it.
+TEST_F(MedAidWindows, TheButtonsOfEachWindowAreWired) {
+  Dialog_Script script;
+  auto click = [](QDialog& w, const std::array<QPushButton*, 2>& buttons, bool actionCloses) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(w.isVisible(), !actionCloses);
+    w.show();
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(buttons[1]->text(), "닫  기");
+  };
+  {
+    SCOPED_TRACE("ARS entry");
+    FrmMedicalNoARS w;
+    w.SetValue("100", "20261216", 3, "", false);
+    click(w, w.Button_Request, false);
+    EXPECT_EQ(script.Messages(), QStringList{"진료확인번호의 일련번호를 확인하세요(6자리)"});
+  }
+  {
+    SCOPED_TRACE("cancellation");
+    FrmMedicalNoCancel w;
+    w.SetValue("100", "20261216", 4, "", false);
+    click(w, w.XPButton302, false);
+    EXPECT_FALSE(w.XPButton302[0]->isEnabled());
+  }
+  {
+    SCOPED_TRACE("request");
+    FrmMedicalNo w;
+    w.SetValue("100", "20261216", 1, "", false);
+    click(w, w.Button_Request, true);
+    EXPECT_EQ(sim_->Kinds(), QStringList({"Qualify", "Approval"}));
+  }
+}
+
 // --- ARS entry -----------------------------------------------------------------------------------
 
 TEST(ArsDigits, DiagnosisLetterTurnsIntoItsPlace) {
