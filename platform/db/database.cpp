@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -538,7 +539,8 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
     // A database in place may be open on other workstations: it is copied over in place under its
     // write lock, never replaced by another file that their open connections would not see.
     ino_t notDb = 0;  // the file found at d that is no database
-    for (int round = 0; round < 3; ++round) {
+    // Each round looks at d afresh: another copy may be swapping the file there at the same moment.
+    for (int round = 0; round < 8; ++round) {
       if (QFileInfo(d).isFile()) {
         bool isDb = true;
         struct stat before {};
@@ -549,6 +551,8 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
           to->exec("PRAGMA schema_version");
         } catch (const SQLite::Exception& e) {
           if (e.getErrorCode() == SQLITE_BUSY || e.getErrorCode() == SQLITE_LOCKED) return busy(e.getErrorCode());
+          // the name went away between the look and the open (another copy moving it): look again
+          if (e.getErrorCode() == SQLITE_CANTOPEN && !QFileInfo(d).exists()) continue;
           if (e.getErrorCode() != SQLITE_NOTADB) throw;
           isDb = false;  // no database: nobody can be writing it, it is replaced below
           notDb = before.st_ino;
@@ -578,23 +582,24 @@ bool Db_BackupCopy(const QString& src, const QString& dst, DbError* err) {
       }
       const QByteArray t = QFile::encodeName(tmp), target = QFile::encodeName(d);
       if (notDb != 0) {
-        // The file judged no database is moved aside, and only that file: one that another copy
-        // put there meanwhile is a database in use and goes back (the next round copies over it).
-        const QString aside = Backup_SideFile(d);
-        const QByteArray a = QFile::encodeName(aside);
-        struct stat st {};
-        const bool moved = !aside.isEmpty() && std::rename(target.constData(), a.constData()) == 0;
-        const bool same = moved && ::stat(a.constData(), &st) == 0 && st.st_ino == notDb;
-        if (moved && !same && Backup_PutNew(a, target) != 0) QFile::remove(aside);
-        if (moved && same) QFile::remove(aside);
-        if (!aside.isEmpty() && !moved) QFile::remove(aside);
+        // The file judged no database is replaced by the copy, and only that file: every copy that
+        // replaces it holds its lock while it checks that the name still holds it and renames over
+        // it, so a database another copy put there meanwhile is never replaced (the next round
+        // copies over that one in place). The name never goes missing.
+        const ino_t junk = notDb;
         notDb = 0;
-        if (!same) {
-          QFile::remove(tmp);
-          if (moved || !QFileInfo(d).exists()) continue;
-          Fill(err, SQLITE_IOERR, QStringLiteral("파일을 바꿀 수 없습니다: ") + dst);
-          return false;
+        bool put = false;
+        const int fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+          struct stat held {}, named {};
+          if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && held.st_ino == junk &&
+              ::stat(target.constData(), &named) == 0 && named.st_ino == junk)
+            put = std::rename(t.constData(), target.constData()) == 0;
+          ::close(fd);
         }
+        if (put) return true;
+        QFile::remove(tmp);
+        continue;
       }
       // put in place only while there is still nothing there; a copy that came first meanwhile
       // is copied over in place like any database (the next round)
