@@ -882,8 +882,6 @@ void FrmRoom::List1_Click(int index) {
   SSPanel4->hide();
 }
 
-void FrmRoom::Later_Click(const QString& what) { Msg_Box(kNotReady, vbInformation, what); }
-
 RoomVisit FrmRoom::Visit() const {
   RoomVisit v;
   v.kind = def_.kind;

@@ -77,7 +77,6 @@ class FrmRoom : public QDialog {
   void SSCommand2_Click();   // "완 료"
   void SSCommand3_Click();   // "삭 제"
   void SSCommand11_Click();  // "확 인"
-  void Later_Click(const QString& what);  // buttons whose work comes with the room orders
 
   // x-ray room: the order-only box, the worklist timer, the imaging link's buttons
   void ChkOrder_Click();
