@@ -757,10 +757,6 @@ void FrmRoom::cmdExecute_Click(int index) {
 void FrmRoom::SSCommand7_Click() {
   const QString chartNo = Trim(LabMask[0]->Text());
   if (chartNo.isEmpty() || Trim(Text1->text()).isEmpty()) return;
-  if (!FrmOldSlip_Show) {
-    Msg_Box(kNotReady, vbInformation);
-    return;
-  }
   FrmOldSlip_Show(chartNo, QStringLiteral("진료기록 ( 챠트번호: ") + chartNo + QStringLiteral(" 환자명: ") + Trim(Text1->text()) +
                                QStringLiteral(" )"));
 }

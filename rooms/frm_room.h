@@ -42,7 +42,7 @@ inline std::function<void()> Room_EndProgram;
 inline std::function<void(QWidget* window)> Room_Results_Load;
 inline std::function<void(QWidget* window)> Room_Result_Save;
 // The reading-report window the x-ray room's "소견서" opens (modal; reads XrayCall, the window is its
-// calling form); unset, the button says it is not ready.
+// calling form); installed by each program that opens the x-ray room.
 inline std::function<void(QWidget* window)> Room_XrayReport_Show;
 
 class FrmRoom : public QDialog {
