@@ -25,7 +25,6 @@
 #include "chart/ob_ent_windows.h"
 #include "chart/visit_history.h"
 #include "chart/visit_save.h"
-#include "core/not_ready.h"
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
 #include "core/text_width.h"
@@ -176,11 +175,8 @@ void Shared_Hooks(HookTable& t) {
   // the reading-report window of the chart's "판독소견서 작성" and of the x-ray room's "소견서", in both
   // programs that open the x-ray room
   t.Install("Chart_BarHooks.Frm_XrayReport_Show", Chart_BarHooks.Frm_XrayReport_Show, Frm_XrayReport_Show);
-  // the x-ray room's "소견서" opens the reading-report window the program has, when it has one
-  t.Install("Room_XrayReport_Show", Room_XrayReport_Show, [](QWidget* w) {
-    if (Chart_BarHooks.Frm_XrayReport_Show) Chart_BarHooks.Frm_XrayReport_Show(w);
-    else Msg_Box(kNotReady, vbInformation, QStringLiteral("소견서"));
-  });
+  // the x-ray room's "소견서" opens the same reading-report window
+  t.Install("Room_XrayReport_Show", Room_XrayReport_Show, Frm_XrayReport_Show);
   PastChart_Hooks(t);
   Insurer_Hooks(t);
   Vaccination_Hooks(t);

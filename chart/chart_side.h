@@ -25,9 +25,8 @@ inline bool Graph_TabOn = false;
 inline bool Pics_Reload = true;
 inline bool Pics_None = false;
 
-// The clinical side records' loads and windows that the panels use. Their own parts install them;
-// until then the chart program installs placeholders that say "아직 준비되지 않았습니다." (an unset
-// load does nothing, an unset window says so).
+// The clinical side records' loads and windows that the panels use, installed by the chart program
+// (ChartProgram_Hooks). Unset (tests), a load does nothing and a window says "아직 준비되지 않았습니다.".
 struct ChartSideHooks {
   std::function<void(Spread& grid, const QString& chartNo)> History_List_Load;   // page "Memo"
   std::function<void(Spread& items)> HotLab_Items_Load;                           // page "LabHead", once

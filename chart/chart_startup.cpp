@@ -148,7 +148,8 @@ void Eps_Start() {
     Eps_On = false;
     return;
   }
-  // The prescription databases' delivery columns come with the prescription issue.
+  // The prescription databases' delivery columns are added by the program's start once the
+  // workstation's delivery state is read (programs/Qel).
   Eps_Ini = Eps_Drive + QStringLiteral(":\\KTPDS\\Ui\\KTPDS.INI");
   Eps_OutFolder = Eps_Drive + QStringLiteral(":\\KTPDS\\pre\\out\\");
   const QString iniLocal = Path_Local(Eps_Ini);

@@ -751,10 +751,6 @@ void ClaimReview::SumPriceSpread_RightClick(int clickType, int /*col*/, int row)
   const QString answer = Trim(Input_Box(QStringLiteral("명세서를 출력합니다.\n명세서 번호를 입력하세요.(예 1, 1-9999)"),
                                         QStringLiteral("명세서번호입력")));
   if (answer.isEmpty()) return;
-  if (!AskPaper_Print) {
-    Msg_Box(kNotReady, vbInformation, QStringLiteral("명세서 출력"));
-    return;
-  }
   if (!answer.contains(QLatin1Char('-'))) {
     if (!Open_Failed.isEmpty()) {
       Msg_Box(QStringLiteral("계산을 끝내지 못한 명세서는 출력하지 않습니다."), vbInformation, QStringLiteral("확인"));
@@ -812,8 +808,7 @@ void ClaimReview::ErrSpread_DblClick(int /*col*/, int row) {
   Events();
   const QString kind = Trim(err->GetText(row, 6));
   if ((kind == QLatin1String("33") || kind == QLatin1String("34")) && !err->GetText(row, 2).contains(QStringLiteral("입원"))) {
-    if (MedAid_Services.approvalOpen) MedAid_Services.approvalOpen(chartNo, date);
-    else Msg_Box(kNotReady, vbInformation, QStringLiteral("승인"));
+    MedAid_Services.approvalOpen(chartNo, date);
   }
 }
 
@@ -851,11 +846,6 @@ void ClaimReview::ErrSpread_RightClick(int clickType, int /*col*/, int row) {
     PersonIn_ChartNo = Trim(err->GetText(row, 1));
     Events();
     if (PersonIn_ChartNo.isEmpty()) return;
-    if (!ChartPerson_Show) {
-      PersonIn_ChartNo.clear();
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("접수"));
-      return;
-    }
     SpreadView* v = w_.findChild<SpreadView*>(QStringLiteral("ErrSpread"));
     if (v) v->setEnabled(false);
     ChartPerson_Show();

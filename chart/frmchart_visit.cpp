@@ -309,8 +309,7 @@ void frmchart::DayVisit_Load() {
     Msg_Box(Msg_Lines(st.error), vbCritical, QStringLiteral("확인"));
     return;
   }
-  // the medical-aid eligibility warning (the insurer services give the day's result; until they
-  // are installed there is none)
+  // the medical-aid eligibility warning (the insurer services give the day's result)
   const QString date = Trim(ChtMask[1]->Text());
   Visit_SbrdnType = Visit_SbrdnFor(date, Index(ChtComBo[0]), Trim(Cur_Jumin));
   if (date >= QLatin1String("20070701") && Index(ChtComBo[0]) == 2) {
@@ -454,7 +453,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     for (int p : {ChtGrid::PickPast, ChtGrid::PickPre, ChtGrid::PickDis, ChtGrid::PickMedi, ChtGrid::Routines})
       PickList_Load(p);
   }
-  // 3. (the pictures and the sketch come with the side records)
+  // 3. the pictures and the sketch
   if (Calc_Mode == 0) {
     Yield();
     if (auto* pad = SketchPad_Of(*this)) pad->Clear();

@@ -102,7 +102,7 @@ void Simsa_Recalc(frmchart& w) {
         Yield();
         Clspr_Write(*w.SumPriceSpread, Trim(v.chartNo), Trim(v.date));
       }
-      // the settlement's save without printing (its window comes with the desk)
+      // the settlement's save without printing (PriceChart_Install)
       if (!Visit_SaveHooks.frmPrice_SaveOnly) {
         if (!told) Msg_Box(kNotReady, vbInformation, QStringLiteral("수납"));
         told = true;

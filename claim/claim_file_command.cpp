@@ -18,7 +18,6 @@
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_exam_list.h"
 #include "core/app_build.h"
-#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -233,10 +232,6 @@ void frmAskInf::Mast_PrintSelected() {
   if (!AskFile_SourceCopy(yymm)) return;
 
   if (type == 0) {
-    if (!Ask_MainHook) {
-      Msg_Box(kNotReady);
-      return;
-    }
     Ask_Run.Run_Finished = false;
     Ask_MainHook(*this, 4, 2, 4, 5, 6, 7);
     Pump();
@@ -246,11 +241,6 @@ void frmAskInf::Mast_PrintSelected() {
                   QStringLiteral(")를 바꾸지 않았습니다.\n이번에 출력한 명세서는 다시 출력해야 저장됩니다."),
               vbExclamation);
     Pump();
-    return;
-  }
-  if (!Mast_MainHook) {
-    // The current build's master-file print is empty: it prints nothing and says nothing.
-    if (App_Build != AppBuild::Qel_Ask) Msg_Box(kNotReady);
     return;
   }
   Mast_MainHook(*this, 4, 1, 4, 5, 6, 7);
@@ -350,10 +340,6 @@ void frmAskInf::AskFile_Command(bool edi) {
   if (!AskFile_SourceCopy(yymm)) return;
 
   // 6. The run.
-  if (!Ask_MainHook) {
-    Msg_Box(kNotReady);
-    return;
-  }
   Ask_Run.Run_Finished = false;
   Ask_Output.written.clear();
   Ask_MainHook(*this, AskIdx_List2, edi ? 4 : 3, AskIdx_Dept, AskIdx_Kind, AskIdx_Year, AskIdx_Month);

@@ -83,16 +83,6 @@ bool ClaimOutput_Start(frmAskInf& w, int16_t list, int16_t mode, int16_t kind, Q
   f.subKind = Sanje_SubKind;
   if (!w.RecordGrids) w.RecordGrids = std::make_unique<ClaimRecordGrids>();
 
-  // the writer of this family must be joined before old files are deleted
-  // a psychiatric diskette group is closed by the general diskette header
-  const bool ready = !f.edi ? (f.Psychiatric() ? bool(Jungsin_Write_Hook && DiskHead_Hook) : bool(DiskWrite_Hook && DiskHead_Hook))
-                     : f.sanje ? bool(Sanje_Write_Hook && SanjeHead_Hook)
-                     : f.Psychiatric() ? bool(Jungsin_Write_Hook && JungsinHead_Hook)
-                                       : true;
-  if (!ready) {
-    o.notes << QStringLiteral("청구 파일 : 아직 준비되지 않았습니다.");
-    return true;
-  }
   Spread* L = w.ChoSpread(list);
   const int rows = L ? L->MaxRows() : 0;
   QString bad;

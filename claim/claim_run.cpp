@@ -1056,14 +1056,6 @@ bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error) {
 
 // --- the run ------------------------------------------------------------------------------------
 
-StatementPrinter* Ask_PrinterOrTell() {
-  if (!Ask_Printer && !Ask_Run.printerMissingTold) {
-    Ask_Run.printerMissingTold = true;
-    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
-  }
-  return Ask_Printer;
-}
-
 namespace {
 
 void Print_Statement(frmAskInf& w, Spread& L, int row, const ClaimRun& run) {
@@ -1073,7 +1065,7 @@ void Print_Statement(frmAskInf& w, Spread& L, int row, const ClaimRun& run) {
   if (cat != 10 && cat != 20 && cat != 11 && cat != 21 && cat != 30 && cat != 31 && cat != 32 && cat != 33 &&
       cat != 70 && cat != 71 && cat != 80 && cat != 81)
     return;
-  StatementPrinter* p = Ask_PrinterOrTell();
+  StatementPrinter* p = Ask_Printer;
   if (!p) return;
   (void)w;
   const QString no = L.GetText(row, 0), chart = t(4), c43 = t(43);

@@ -41,11 +41,9 @@ class StatementPrinter {
                                      const QString& period, const QString& col29, const QString& col30,
                                      const QString& col28, const QString& col32) = 0;
 };
-// The printer of mode 2; unset, a print run computes and stores its statements and says once that
-// the printing is not ready.
+// The printer of mode 2, installed by the claim window as it is made (a test may put its own first);
+// unset, a run computes and stores its statements without printing.
 inline StatementPrinter* Ask_Printer = nullptr;
-// Ask_Printer; unset, says once a run that printing is not ready and gives null.
-StatementPrinter* Ask_PrinterOrTell();
 
 // --- run state and statement context ------------------------------------------------------------
 
@@ -72,7 +70,6 @@ struct ClaimRun {
   QString startTime, savedCaption;
   QString yymm, yyyymm;
   std::vector<ClaimRunFailure> failures;
-  bool printerMissingTold = false;
   // The run went through its list (not stopped by "작업 정지", not refused at its start): only then
   // does the claim command put its work copy over the month's claim database.
   bool Run_Finished = false;

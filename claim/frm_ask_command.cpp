@@ -188,10 +188,6 @@ void frmAskInf::AskCom_Click(int index) {
 
   if (Ask_PrintSelect(index) == 0) return;
   if (claimType == 0) {
-    if (!Ask_MainHook) {
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
-      return;
-    }
     Ask_MainHook(*this, 4, 2, 4, 5, 6, 7);
     Pump();
     // The printed statements become the month's general claim database.
@@ -207,10 +203,6 @@ void frmAskInf::AskCom_Click(int index) {
     Pump();
   } else {
     Ask_ClaimType = claimType;
-    if (!Mast_MainHook) {
-      Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
-      return;
-    }
     Mast_MainHook(*this, 4, 1, 4, 5, 6, 7);
   }
 }

@@ -430,7 +430,6 @@ QWidget* frmAskInf::BuildWorkTab(int t) {
   return page;
 }
 
-void frmAskInf::NotReady() { Msg_Box(QStringLiteral("아직 준비되지 않았습니다.")); }
 
 // --- host interface -----------------------------------------------------------------------------
 

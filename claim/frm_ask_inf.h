@@ -36,8 +36,8 @@ inline const QString kHwndAskFile = QStringLiteral("c:\\qel\\hwndask.ini");
 
 class frmAskInf;
 // A run of the claim window over a statement grid: (window, statement grid, mode, department, kind,
-// year, month). Ask_MainHook is the claim run, Mast_MainHook the master-file statement print; unset,
-// the command says "아직 준비되지 않았습니다." after its copies.
+// year, month). Ask_MainHook is the claim run, Mast_MainHook the master-file statement print; the
+// window installs both as it is made, unless a test put its stand-in there first.
 using AskRunFn = std::function<void(frmAskInf&, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t)>;
 inline AskRunFn Ask_MainHook, Mast_MainHook;
 
@@ -178,7 +178,6 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   bool PasswordPassed();
   void DriveOptions();
   void HandOver();
-  void NotReady();
 
   QString caption_;
   bool unloaded_ = false, handedOver_ = false, ending_ = false, loading_ = false;

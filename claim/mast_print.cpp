@@ -202,7 +202,7 @@ void Mast_Diagnoses(frmAskInf& w, const Spread& L, int row, const QString& yymm)
 }
 
 void Mast_PrintRow(frmAskInf& w, const Spread& L, int row, int cc, const QString& yyyymm) {
-  StatementPrinter* p = Ask_PrinterOrTell();
+  StatementPrinter* p = Ask_Printer;
   if (!p) return;
   (void)w;
   const QString no = L.GetText(row, 0), c43 = Trim(L.GetText(row, 43)), chart = Trim(L.GetText(row, 4));

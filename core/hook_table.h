@@ -1,31 +1,23 @@
 // The hooks a program installs at start, each listed with what it holds: the window or service
-// itself, a placeholder that says "아직 준비되지 않았습니다." until the window is built, or nothing on
-// purpose (the caller's own behaviour runs; tests put their stand-ins there). Each program builds its
+// itself, or nothing on purpose (the caller's own behaviour runs; tests put their stand-ins there). Each program builds its
 // table in one function that its main() calls, so a test can check the table main() builds.
 #pragma once
-#include <QObject>
 #include <QString>
 #include <cstddef>
 #include <functional>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
-#include "core/not_ready.h"
-#include "platform/ui/dialogs.h"
-
 namespace qel {
 
-enum class HookKind { Installed, Placeholder, Unset };
+enum class HookKind { Installed, Unset };
 
 struct HookEntry {
   QString name;
   HookKind kind = HookKind::Installed;
-  int issue = 0;                 // a placeholder: the issue that builds its window
   QString note;                  // an unset hook: why it stays unset
   const void* address = nullptr;
   std::function<bool()> set;     // the hook holds a function now
-  std::function<void()> probe;   // calls the hook with empty arguments (when they can be made)
   std::function<void()> clear;
 };
 
@@ -41,16 +33,6 @@ class HookTable {
   template <class R, class... A>
   void Installed(const QString& name, std::function<R(A...)>& hook) {
     Add(name, HookKind::Installed, hook);
-  }
-  // The hook says "아직 준비되지 않았습니다." under title until issue builds its window; what it
-  // returns is the empty value (false, an empty text).
-  template <class R, class... A>
-  void Placeholder(const QString& name, std::function<R(A...)>& hook, int issue, const QString& title) {
-    hook = [title](A...) -> R {
-      Msg_Box(kNotReady, vbInformation, title);
-      if constexpr (!std::is_void_v<R>) return R{};
-    };
-    Add(name, HookKind::Placeholder, hook).issue = issue;
   }
   // The program leaves the hook to whoever note names (a window that installs it when it opens, a
   // test's stand-in): unset, the caller's own behaviour runs.
@@ -76,10 +58,6 @@ class HookTable {
   }
 
  private:
-  template <class T>
-  static constexpr bool kMakeable =
-      std::is_default_constructible_v<std::remove_cvref_t<T>> && !std::is_base_of_v<QObject, std::remove_cvref_t<T>>;
-
   template <class R, class... A>
   HookEntry& Add(const QString& name, HookKind kind, std::function<R(A...)>& hook) {
     HookEntry e;
@@ -88,13 +66,6 @@ class HookTable {
     e.address = &hook;
     e.set = [&hook] { return bool(hook); };
     e.clear = [&hook] { hook = nullptr; };
-    if constexpr ((kMakeable<A> && ...)) {
-      e.probe = [&hook] {
-        if (!hook) return;
-        std::tuple<std::remove_cvref_t<A>...> args{};
-        std::apply([&hook](auto&... a) { hook(a...); }, args);
-      };
-    }
     entries_.push_back(std::move(e));
     return entries_.back();
   }

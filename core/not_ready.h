@@ -1,4 +1,4 @@
-// The word of a command whose window is not built yet.
+// The word of a command whose hook a test left unset (every program installs the windows it reaches).
 #pragma once
 #include <QString>
 

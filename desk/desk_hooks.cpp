@@ -47,7 +47,7 @@ void Desk_Hooks(HookTable& t) {
   t.Unset("FrmList_Hooks.button", FrmList_Hooks.button, seam);
   t.Unset("CashReceipt_Factory", CashReceipt_Factory, seam);
   t.Unset("Frmys_PaymentHost", Frmys_PaymentHost,
-          QStringLiteral("the inpatient receipt window (issue 90) installs it while it is open"));
+          QStringLiteral("the inpatient receipt window installs it while it is open"));
 }
 
 }  // namespace qel

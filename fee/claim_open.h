@@ -15,8 +15,8 @@ inline std::array<int16_t, 32> Ask_VisitDays{};
 
 // The statement printers of the print-host window (frmPrintform), by form: "PRINTASKPAPER",
 // "PRINTASKPAPER_RPT", "PRINTASKPAPER_Sanje", "PRINTASKPAPER_Sanje_RPT"; the statement open in the
-// window's fee grid, its number and insurer kind. Installed by the statement printing; unset, the
-// print command says "아직 준비되지 않았습니다.". False when nothing was printed.
+// window's fee grid, its number and insurer kind. Installed by the statement printing (AskPaper_Install)
+// in the chart program, the one program whose claim page prints. False when nothing was printed.
 inline std::function<bool(FeeWindow& win, const QString& form, const QString& number, int16_t kind)> AskPaper_Print;
 
 }  // namespace qel

@@ -47,10 +47,4 @@ inline void Startup_Say(const QString& read) {
   std::fflush(stdout);
 }
 
-// A program whose window comes later: says what it read and ends.
-inline int Startup_Report(const QString& read) {
-  Startup_Say(read);
-  return 0;
-}
-
 }  // namespace qel

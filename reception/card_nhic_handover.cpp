@@ -49,10 +49,6 @@ void Card_Handover(ReceptionWait& w, QWidget* caller, const QString& chartNoOnSc
     Msg_Box(QStringLiteral("입원 수납내역의 카드 승인은 영수증화면에서 가능합니다."), vbOKOnly, kErrTitle);
     return;
   }
-  if (!frmCard_Show) {
-    Msg_Box(QStringLiteral("카드 승인 화면이 아직 준비되지 않았습니다."), vbInformation);
-    return;
-  }
   Timer_Stop(w);
   Card_AmountsReset();
   CardIn_ChartNo = chartNo;
@@ -87,8 +83,6 @@ void Nhic_Handover(ReceptionWait& w, QWidget* caller, const QString& residentNo,
   } else if (name.isEmpty()) {
     Msg_Box(QStringLiteral("수진자 성명을 확인하세요"), vbOKOnly, kErrTitle);
     if (focus) focus(QStringLiteral("PersonText_0"));
-  } else if (!FrmNewNhic_Show) {
-    Msg_Box(QStringLiteral("수진자 자격조회 화면이 아직 준비되지 않았습니다."), vbInformation);
   } else {
     Clear_NhicCall();
     NhicCall.Jumin = residentNo;
@@ -103,10 +97,7 @@ void Nhic_Handover(ReceptionWait& w, QWidget* caller, const QString& residentNo,
 
 void NhicLogin_Handover(ReceptionWait& w, QWidget* caller) {
   Timer_Stop(w);
-  if (FrmNhicpw_Show)
-    FrmNhicpw_Show(caller);
-  else
-    Msg_Box(QStringLiteral("자격조회 로그인 화면이 아직 준비되지 않았습니다."), vbInformation);
+  FrmNhicpw_Show(caller);
   w.Refresh_Count = 0;
   Timer_Start(w);
 }

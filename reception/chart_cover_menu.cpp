@@ -90,26 +90,20 @@ void ChtComSpread_RightClick(frmperson& w, int clickType, int col) {
       Sel_Name = w.PersonText[0]->text();
       Sel_Date = w.PersonMask[1]->Text();
       Sel_Etc = w.PersonMask[2]->Text();
-      if (Frmvacnew_Show) Frmvacnew_Show();
-      else Msg_Box(kNotReady, vbInformation);
+      Frmvacnew_Show();
       return;
     case 9:
       if (chartNo.isEmpty() || name.isEmpty()) return;
-      if (FrmRes_Show) FrmRes_Show(chartNo, name, w.SSMonth1->selectedDate());
-      else Msg_Box(kNotReady, vbInformation);
+      FrmRes_Show(chartNo, name, w.SSMonth1->selectedDate());
       return;
     case 10:
       if (chartNo.isEmpty() || Trimmed(w.PersonMask[1]->Text()).isEmpty() || name.isEmpty()) return;
-      if (FrmOldSlip_Show)
-        FrmOldSlip_Show(chartNo, QStringLiteral("진료기록 ( 챠트번호: ") + w.PersonMask[0]->Text() +
-                                     QStringLiteral(" 환자명: ") + w.PersonText[0]->text() + QStringLiteral(" )"));
-      else
-        Msg_Box(kNotReady, vbInformation);
+      FrmOldSlip_Show(chartNo, QStringLiteral("진료기록 ( 챠트번호: ") + w.PersonMask[0]->Text() +
+                                   QStringLiteral(" 환자명: ") + w.PersonText[0]->text() + QStringLiteral(" )"));
       return;
     case 12:
       w.Wait.Window_Activated = false;
-      if (FrmIpStats_Show) FrmIpStats_Show();
-      else Msg_Box(kNotReady, vbInformation);
+      FrmIpStats_Show();
       return;
     case 13:
       // the exit of the command bar writes chtprint.ini before it asks

@@ -3,7 +3,6 @@
 // inpatient status, exit), the right button of the title panel SSPanel20, and the print-position
 // panel PanelPrint with its ruler page.
 #pragma once
-#include "core/not_ready.h"
 #include <QDialog>
 #include <QString>
 #include <functional>

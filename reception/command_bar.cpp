@@ -56,14 +56,7 @@ void Vaccination(frmperson& w) {
   Sel_Date = Sel_Ymd;  // the vaccination window's visit date
   Sel_Name = Text(w.PersonMask[2]);
   if (Trim(Setup_Ary(451)) != QLatin1String("YES")) {
-    if (Frmvac_Show)
-      Frmvac_Show();
-    else
-      w.CommandBar_Later(8);
-    return;
-  }
-  if (!VaccDb_Check || !Vacc_Patient_Write || !Vacc_Register_Post) {
-    w.CommandBar_Later(8);
+    Frmvac_Show();
     return;
   }
   if (!VaccDb_Check()) return;
@@ -76,10 +69,7 @@ void Vaccination(frmperson& w) {
       Msg_Box(QStringLiteral("국가필수예방접종시스템 사용에 필수적인 인터넷연결에 장애가 발생했습니다.\r\n\r\n"
                              "로컬에서 입력하셔도 인터넷연결이 정상화 된 후에는\r\n웹상으로 반드시 재입력하셔야 합니다."),
               vbInformation, QStringLiteral("확인"));
-      if (Frmvacnew_Show)
-        Frmvacnew_Show();
-      else
-        Msg_Box(kNotReady, vbInformation);
+      Frmvacnew_Show();
     }
   }
   Vacc_Refused = false;
@@ -91,8 +81,6 @@ void PastCharts(frmperson& w) {
   if (chartNo.isEmpty() || ymd.isEmpty() || Trim(w.PersonText[0]->text()).isEmpty()) return;
   if (w.ChtPanel->isVisible()) {
     w.ChtPanel->hide();
-  } else if (!PastChart_Fill) {
-    w.CommandBar_Later(10);
   } else {
     w.ChtPanel->show();
     w.ChtPanel->raise();
@@ -124,7 +112,6 @@ void Reception_CommandBar(frmperson& w, int col) {
       Sel_Code.clear();
       Sel_Etc.clear();
       Sel_Name.clear();
-      if (!FrmPerList_Show) return w.CommandBar_Later(col);
       FrmPerList_Show(&w);
       Picked_Load(w);
       return;
@@ -143,7 +130,6 @@ void Reception_CommandBar(frmperson& w, int col) {
         Res_FromReception = true;
       }
       Sel_Ymd = Text(w.PersonMask[1]);
-      if (!FrmList_Show) return w.CommandBar_Later(col);
       FrmList_Show(&w);
       ListWindow_Close();
       Picked_Load(w);
@@ -160,10 +146,7 @@ void Reception_CommandBar(frmperson& w, int col) {
       PastCharts(w);
       return;
     case 12:
-      if (Frmipinf_Show)
-        Frmipinf_Show();
-      else
-        w.CommandBar_Later(col);
+      Frmipinf_Show();
       return;
     default:
       return;  // 11 "물리치료" does nothing here
@@ -216,10 +199,7 @@ bool Reception_KeyDown(frmperson& w, int keyCode, int shift) {
     case vbKeyF4:
       if (Keys_ForObstetric()) return press(8);
       handOver();
-      if (FrmDv1_Show)
-        FrmDv1_Show();
-      else
-        Msg_Box(QStringLiteral("임신 기록 화면이 ") + kNotReady, vbInformation);
+      FrmDv1_Show();
       return false;
     case vbKeyF5: return press(9);
     case vbKeyF6: return press(10);
@@ -233,10 +213,7 @@ bool Reception_KeyDown(frmperson& w, int keyCode, int shift) {
         return tab(0, Trim(Text(w.PersonMask[4])).isEmpty() ? QStringLiteral("PersonMask_4")
                                                              : QStringLiteral("PersonSpread_1"));
       handOver();
-      if (FrmDv2_Show)
-        FrmDv2_Show();
-      else
-        Msg_Box(QStringLiteral("날짜별 메모 화면이 ") + kNotReady, vbInformation);
+      FrmDv2_Show();
       return false;
     case vbKeyF10: return tab(1, QStringLiteral("PersonSpread_2"));
     case vbKeyF11: return tab(2, QStringLiteral("PersonSpread_3"));

@@ -1,7 +1,7 @@
 // The reception window's keys and its command bar ChtComSpread: function keys press the bar's
 // buttons, and the buttons open the search, list, vaccination, past-chart and inpatient windows
-// with their hand-over values. The windows of other parts install the hooks below when they are
-// built; until then their button says that the window is not ready.
+// with their hand-over values. Each program that shows the reception window installs the hooks
+// below (its start-up test checks them).
 #pragma once
 #include <QString>
 #include <functional>

@@ -35,7 +35,6 @@
 #include "platform/win/clock.h"
 #include "reception/card_nhic_handover.h"
 #include "reception/relay_reply.h"
-#include "core/not_ready.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/reception_searches.h"
 #include "reception/frmperson_form.h"
@@ -599,10 +598,7 @@ WaitGridHooks frmperson::Wait_Hooks() {
   };
   h.allowDrag = [this](bool on) { PersonSpreadView[5]->setDragEnabled(on); };
   h.medicineEnvelope = [this] {
-    if (FrmYakPaper_Show)
-      FrmYakPaper_Show(this);
-    else
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("약봉투 출력"));
+    FrmYakPaper_Show(this);
   };
   h.credit = [this](const QString& amount, int mouseY) {
     FrmCredit_Show(this, amount, FrmCredit_Place(PersonSpreadView[6], mouseY));

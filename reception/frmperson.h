@@ -203,8 +203,6 @@ class frmperson : public QMainWindow {
   void Command3_Click();
   void Command4_Click();
   RefundTab Refund_Tab() const;
-  // Command-bar buttons 5 to 12 whose windows come with their own modules (11 does nothing).
-  void CommandBar_Later(int col);
   // The patient card of the patient on screen (also the registration's card question).
   void ComCardWrite_Click();
   void ComCardReset_Click();

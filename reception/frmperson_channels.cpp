@@ -91,10 +91,7 @@ void frmperson::ComCardWrite_Click() {
       Card_Wait(0.1);
       Card->WriteHold(chartNo);
       if (App_Build != AppBuild::Qel_Person) break;  // the chart program has no card window
-      if (FrmVc_Show)
-        FrmVc_Show(this);
-      else
-        Msg_Box(QStringLiteral("진료카드 화면이 아직 준비되지 않았습니다."), vbInformation);
+      FrmVc_Show(this);
       break;
     case 3:
     case 4:

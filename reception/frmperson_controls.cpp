@@ -1,7 +1,7 @@
 // The reception window's side controls: the doctor list, the caption of the waiting list, the
 // receipt, eye-instrument, eligibility and card buttons, the past-chart month grid, the exam grids'
-// right click on a data row, and the clock a repaint writes. The windows and devices some of them
-// open come with their own modules; until then the control says so.
+// right click on a data row, and the clock a repaint writes. The windows some of them open are
+// reached through hooks that the programs install.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -30,9 +30,6 @@
 namespace qel {
 
 namespace {
-
-// What a control would open that is not built yet.
-void Not_Ready(const QString& what) { Msg_Box(what + QStringLiteral(" 아직 준비되지 않았습니다."), vbInformation); }
 
 // Runs fn on the events of one kind that reach the watched object; the event goes on as usual.
 class Event_Tap : public QObject {
@@ -74,9 +71,6 @@ void frmperson::Wire_Controls() {
   // the refund tab: the recalculation of checked visits and the refund
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-  // the right button on the status bar: the day's reception statistics
-  StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(StatusBar1, &QWidget::customContextMenuRequested, this, [] { Not_Ready(QStringLiteral("접수 통계 화면이")); });
   connect(chtmonth, &Spread::Click, this, [this](int col, int row) { chtmonth_Click(col, row); });
 }
 
@@ -123,29 +117,9 @@ void frmperson::ComYoung_Click() {
   List_Receipt = false;
 }
 
-void frmperson::CommandBar_Later(int col) {
-  switch (col) {
-    case 5: Not_Ready(QStringLiteral("환자 색인 화면이")); break;
-    case 6: Not_Ready(QStringLiteral("대기자 목록 화면이")); break;
-    case 7: Not_Ready(QStringLiteral("수납 집계 화면이")); break;
-    case 8: Not_Ready(QStringLiteral("예방접종 화면이")); break;
-    case 9: Not_Ready(QStringLiteral("예약 화면이")); break;
-    case 10:
-      // the past charts need a patient and a date
-      if (Chart_No().isEmpty() || Trim(PersonMask[1]->Text()).isEmpty() || Trim(PersonText[0]->text()).isEmpty()) break;
-      Not_Ready(QStringLiteral("과거 챠트 조회가"));
-      break;
-    case 12: Not_Ready(QStringLiteral("입원 정보 화면이")); break;
-    default: break;  // 11 "물리치료" does nothing here
-  }
-}
-
 void frmperson::SSCommand6_Click() {
   if (Chart_No().isEmpty() || Trim(PersonText[0]->text()).isEmpty()) return;
-  if (PastChart_Month)
-    PastChart_Month(*this, QString());
-  else
-    Not_Ready(QStringLiteral("과거 챠트 조회가"));
+  PastChart_Month(*this, QString());
 }
 
 void frmperson::chtmonth_Click(int col, int row) {
@@ -155,10 +129,7 @@ void frmperson::chtmonth_Click(int col, int row) {
   const QString month = Right(QStringLiteral("00") + g.GetText(row, col), 2);
   const QString year = Trim(g.GetText(row, 13));
   if ((year + month).size() != 6) return;
-  if (PastChart_Month)
-    PastChart_Month(*this, year + month);
-  else
-    Not_Ready(QStringLiteral("과거 챠트 조회가"));
+  PastChart_Month(*this, year + month);
 }
 
 void frmperson::ExamGrid_DataRightClick(int index, int row) {

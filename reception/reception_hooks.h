@@ -1,5 +1,5 @@
 // The hooks the reception window reaches, in the reception program and where the chart program
-// hosts the window: the windows that exist installed, the others saying that they are not ready.
+// hosts the window.
 #pragma once
 
 class QObject;

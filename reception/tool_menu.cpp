@@ -135,10 +135,7 @@ void RoomMenu_Run(const QString& item, const QString& chartNo, QWidget* parent) 
   Clip_Set(QStringLiteral("Search^1^") + chartNo);
   QCoreApplication::processEvents();
   if (!RoomMenu_Items().mid(1).contains(item)) return;
-  if (RoomWindow_Show)
-    RoomWindow_Show(item, parent);
-  else
-    Msg_Box(item + QStringLiteral(" 화면이 아직 준비되지 않았습니다."), vbInformation);
+  RoomWindow_Show(item, parent);
 }
 
 }  // namespace qel

@@ -146,14 +146,6 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
   const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
   const int gb1 = static_cast<int>(Val(g.GetText(row, PayCol::Gb1)));
 
-  if (MedAid_Class(gb1) && !MedAid_Services.Installed()) {
-    // Without the approval check a medical-aid visit is not confirmed: its co-payment may differ.
-    Msg_Box(QStringLiteral("의료급여 승인 확인이 아직 준비되지 않았습니다.") + "\r\n" +
-                QStringLiteral("수납확인은 확인란을 오른쪽 버튼으로 눌러 표시하세요."),
-            vbInformation);
-    Timer_Start(w);
-    return;
-  }
   bool stored = true;
   if (MedAid_Class(gb1)) {
     MedAid_CoPay = amount;

@@ -757,10 +757,6 @@ void FrmRoom::cmdExecute_Click(int index) {
 void FrmRoom::SSCommand7_Click() {
   const QString chartNo = Trim(LabMask[0]->Text());
   if (chartNo.isEmpty() || Trim(Text1->text()).isEmpty()) return;
-  if (!FrmOldSlip_Show) {
-    Msg_Box(kNotReady, vbInformation);
-    return;
-  }
   FrmOldSlip_Show(chartNo, QStringLiteral("진료기록 ( 챠트번호: ") + chartNo + QStringLiteral(" 환자명: ") + Trim(Text1->text()) +
                                QStringLiteral(" )"));
 }
@@ -881,8 +877,6 @@ void FrmRoom::List1_Click(int index) {
   Room_Yield();
   SSPanel4->hide();
 }
-
-void FrmRoom::Later_Click(const QString& what) { Msg_Box(kNotReady, vbInformation, what); }
 
 RoomVisit FrmRoom::Visit() const {
   RoomVisit v;

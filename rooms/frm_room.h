@@ -42,7 +42,7 @@ inline std::function<void()> Room_EndProgram;
 inline std::function<void(QWidget* window)> Room_Results_Load;
 inline std::function<void(QWidget* window)> Room_Result_Save;
 // The reading-report window the x-ray room's "소견서" opens (modal; reads XrayCall, the window is its
-// calling form); unset, the button says it is not ready.
+// calling form); installed by each program that opens the x-ray room.
 inline std::function<void(QWidget* window)> Room_XrayReport_Show;
 
 class FrmRoom : public QDialog {
@@ -77,7 +77,6 @@ class FrmRoom : public QDialog {
   void SSCommand2_Click();   // "완 료"
   void SSCommand3_Click();   // "삭 제"
   void SSCommand11_Click();  // "확 인"
-  void Later_Click(const QString& what);  // buttons whose work comes with the room orders
 
   // x-ray room: the order-only box, the worklist timer, the imaging link's buttons
   void ChkOrder_Click();

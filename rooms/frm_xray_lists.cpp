@@ -231,8 +231,7 @@ void FrmRoom::ButtonXrayReport_Click() {
   XrayCall.Code = LabMask[0]->Text();
   XrayCall.Name = Trim(Text1->text());
   XrayCall.Key = LabMask[1]->Text();
-  if (Room_XrayReport_Show) Room_XrayReport_Show(this);
-  else Msg_Box(kNotReady, vbInformation, QStringLiteral("소견서"));
+  Room_XrayReport_Show(this);
 }
 
 // --- the extra-use panel ------------------------------------------------------------------------

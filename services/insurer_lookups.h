@@ -20,9 +20,9 @@ bool SelClinic_Check(const QString& visitDate, const QString& residentNo, DbErro
 // empty for any other code. Compared exactly.
 QString SbrdnType_Text(const QString& code);
 
-// The hypertension/diabetes registration programme of one visit. The programme's own check of the
-// visit and its two posted texts come with the programme's issue (ProcInfo_Hook); until then no
-// visit qualifies. isSave and GetAMT read GoDangResult.mdb of the data folder.
+// The hypertension/diabetes registration programme of one visit. The programme's check of the visit
+// and its two posted texts come through GoDang_ProcInfoHook. isSave and GetAMT read GoDangResult.mdb
+// of the data folder.
 class Class_GoDang {
  public:
   QString cChartNo;
@@ -42,7 +42,7 @@ class Class_GoDang {
 // programme's module; unset, no visit qualifies.
 inline std::function<void(Class_GoDang&)> GoDang_ProcInfoHook;
 // The programme's submit window: SetValue(chart number, visit date, body) and shown modally.
-// Unset: "아직 준비되지 않았습니다.".
+// Installed by every program that shows the settlement (its start-up test checks it).
 inline std::function<void(const QString& chartNo, const QString& ymd, const QString& body)> GoDang_SubmitShow;
 
 }  // namespace qel

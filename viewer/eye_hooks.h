@@ -1,6 +1,5 @@
-// The viewer window's steps that its later readers and displays fill: the program's start-up installs
-// each (EyeProgram_Hooks), a placeholder saying "아직 준비되지 않았습니다." until its window is built.
-// Unset (tests), the step does nothing.
+// The viewer window's steps that its readers and displays fill: the program's start-up installs each
+// (EyeProgram_Hooks). Unset (tests), the step does nothing.
 #pragma once
 #include <functional>
 

@@ -700,12 +700,6 @@ void TextStatementPrinter::PrintBohoIp(const QString& no, const QString& col43, 
   SendOrList(w_, InpatientText(1, no, col43, chartNo), chartNo);
 }
 
-void TextStatementPrinter::NotReady() {
-  if (Ask_Run.printerMissingTold) return;
-  Ask_Run.printerMissingTold = true;
-  Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
-}
-
 void TextStatementPrinter::PrintJaboIp(const QString& no, const QString& col31, const QString& col27,
                                        const QString& period, const QString& col33, const QString& chartNo) {
   Jabo_Print(w_, true, JaboArgs{no, col31, col27, period, col33, chartNo});

@@ -102,7 +102,6 @@ class TextStatementPrinter : public StatementPrinter {
   QByteArray InpatientText(int kind, const QString& no, const QString& col43, const QString& chartNo);
 
  private:
-  void NotReady();
   frmAskInf& w_;
 };
 

@@ -873,10 +873,6 @@ bool Card_InpatientStep(QWidget* caller, const QString& chartNo, const QString& 
             kErrTitle);
     return false;
   }
-  if (!frmCard_Show) {
-    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation);
-    return false;
-  }
   Card_AmountsReset();
   CardIn_ChartNo = chartNo;
   CardIn_Ymd = Clock_Today().toString(QStringLiteral("yyyyMMdd"));

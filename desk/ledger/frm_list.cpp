@@ -1020,10 +1020,6 @@ void frmList::YoungSuSpread_EditMode(int index) {
   if (index == 3) Gani_Recalc(*YoungSuSpread[3]);
 }
 
-void frmList::Not_Ready(const QString& title) {
-  Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, title);
-}
-
 void frmList::Form_QueryUnload(bool byCode) {
   setWindowTitle(kCaption);
   if (!byCode) return;

@@ -35,8 +35,8 @@ inline QString Hand_Name;           // patient name of the reservation to add
 inline QString Hand_Ymd;            // yyyymmdd
 inline bool Hand_AddReserve = false;  // add a reservation row for the handed patient (mode 2)
 
-// Steps of the window that later parts own (the receipt panel, its prints and cash receipts); unset,
-// the button says "아직 준비되지 않았습니다.".
+// Stand-ins a test puts over the receipt panel's steps; unset (as every program leaves them), the
+// window's own step runs.
 struct FrmListHooks {
   std::function<void(frmList&)> receiptClick;          // SSCommand2 "영수증"
   std::function<void(frmList&, int)> button;           // any other button of the receipt panel, by name index
@@ -195,7 +195,6 @@ class frmList : public QDialog {
   void Form_QueryUnload(bool byCode);
   void Form_Unload();
   void Ledger_Query();
-  void Not_Ready(const QString& title);
   void Build();
   bool unloaded_ = false;
   bool closingByCode_ = false;

@@ -161,8 +161,6 @@ class frmPrice : public QDialog {
   const QEvent* echoedPress_ = nullptr;
 };
 
-// The older outpatient receipt form printed at once (a right click on Command1), installed by the
-// print module; unset, "아직 준비되지 않았습니다.".
 // The e-prescription settings window opened with its page caption (menu items 0, 1, 9), installed by
 // the e-prescription module; unset, the window says the module is not installed.
 inline std::function<void(const QString& caption)> PdsSetup_Show;

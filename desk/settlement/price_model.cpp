@@ -57,10 +57,7 @@ Currency GoDang_Deduction(const QString& request, const QString& chartNo, const 
   if (g.isGoDang) {
     if (!g.isSave() || request == QLatin1String("button")) {
       const QString body = g.GetPatientinfo() + QStringLiteral("&") + g.GetTreat_info();
-      if (GoDang_SubmitShow)
-        GoDang_SubmitShow(g.cChartNo, g.cChartYYMMDD, body);
-      else
-        Msg_Box(QStringLiteral("아직 준비되지 않았습니다."));
+      GoDang_SubmitShow(g.cChartNo, g.cChartYYMMDD, body);
     }
     return g.GetAMT();
   }

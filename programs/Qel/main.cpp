@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   qel::App_Build = qel::AppBuild::Qel;
   if (!qel::frmchart::Form_Initialize()) return 1;  // a second copy: this one did not start
   qel::frmchart window;
-  // every window the chart reaches, or its word that it is not ready yet
+  // every window the chart reaches
   const qel::HookTable hooks = qel::ChartProgram_Hooks(window);
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   // The drug-review registration, a refused password or a second copy end the program during the load.

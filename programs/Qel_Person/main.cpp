@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel_Person;
-  // every window the reception reaches, or its word that it is not ready yet
+  // every window the reception reaches
   const qel::HookTable hooks = qel::ReceptionProgram_Hooks();
   if (!qel::frmperson::Form_Initialize()) return 1;  // a second copy: this one did not start
   qel::frmperson window;

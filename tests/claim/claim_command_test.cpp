@@ -385,12 +385,6 @@ TEST_F(ClaimCommandTest, OtherClaimTypesPrintThroughTheMasterFilePrint) {
   w_->AskCom_Click(3);
   ASSERT_EQ(runs_.size(), 1);
   EXPECT_EQ(runs_[0], "Mast_Main 4 1 4 5 6 7 type 3");
-  // Until the runs land, a print stops after the copies.
-  Ask_MainHook = nullptr;
-  Choose(1, 2008, 5, 0);
-  w_->AskCom_Click(3);
-  ASSERT_FALSE(script_->Messages().isEmpty());
-  EXPECT_EQ(script_->Messages().last(), "아직 준비되지 않았습니다.");
 }
 
 TEST_F(ClaimCommandTest, WorkingDaysFileOnlyBeforeNovember2005) {

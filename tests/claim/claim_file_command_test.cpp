@@ -375,13 +375,6 @@ TEST_F(ClaimFileCommandTest, PrintSelectedByClaimType) {
   w_->MastCom_Click(8);
   EXPECT_EQ(runs_, QStringList({"Mast_Main 4 1"}));
   EXPECT_TRUE(File_Exists(kWork + "\\askre0805.mdb"));
-  // Without the master-file print this build copies and then prints nothing, without a word.
-  Mast_MainHook = nullptr;
-  script_ = std::make_unique<Dialog_Script>();
-  w_->MastCom_Click(8);
-  EXPECT_TRUE(script_->Messages().isEmpty());
-  RecordRuns();
-
   runs_.clear();
   Choose(1, 2008, 5, 4, 0);
   w_->MastCom_Click(8);

@@ -630,6 +630,34 @@ TEST_F(ClaimFiles, DisketteStemIsReplacedAndLargeFilesSplit) {
   EXPECT_EQ(written, QStringList{"08030.B51"});
 }
 
+// The diskette file ends before a statement once it holds 1,400,001 bytes; at 1,400,000 it goes on.
+TEST_F(ClaimFiles, DisketteSplitsAtItsByteLimit) {
+  struct Case {
+    qint64 before;  // bytes of the file when the next statement begins
+    QStringList files;
+  };
+  const Case cases[] = {
+      {ClaimFile_SplitBytes - 1, {"08030.B51"}},
+      {ClaimFile_SplitBytes, {"08030.B51", "08030.B52"}},
+  };
+  ASSERT_EQ(ClaimFile_SplitBytes, 1400001);
+  for (const Case& c : cases) {
+    ClaimFilesRun run;
+    run.edi = false;
+    run.yymm = "0803";
+    ASSERT_TRUE(ClaimFiles_Begin(grids_, run));
+    Spread* out = grids_.DiskSpread(DiskOut_Index);
+    out->SetMaxRows(2);
+    out->SetMaxCols(9);
+    out->SetText(1, 1, QString(int(c.before - 2), 'H'));  // the line and its CR LF
+    out->SetText(2, 1, QString(16, 'S') + "1x");
+    QStringList written, failed;
+    ASSERT_TRUE(ClaimFiles_Write(grids_, run, &written, &failed));
+    EXPECT_EQ(written, c.files) << c.before;
+    EXPECT_EQ(File(kDisk, "08030.B51").size(), c.files.size() == 1 ? c.before + 20 : c.before) << c.before;
+  }
+}
+
 TEST_F(ClaimFiles, FamilyFilesOfPsychiatricAndIndustrialRuns) {
   // industrial accident, sub-kind 2, outpatients only: S4x files with the header's number
   ClaimFilesRun run;

@@ -363,7 +363,6 @@ TEST(SanjePrinter, PrintsTheStatementThroughTheOutput) {
     EXPECT_EQ(g.GetText(2, 10), "AA154");
   }
   EXPECT_TRUE(Ask_Run.failures.empty());
-  EXPECT_FALSE(Ask_Run.printerMissingTold);
   w.reset();
   Ask_Printer = nullptr;
   Ask_Run = ClaimRun{};

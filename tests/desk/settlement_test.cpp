@@ -262,13 +262,18 @@ TEST_F(PriceWindow, ProgrammeDeductionAndEligibilityTooltip) {
                                        "자격조회 기록이 없습니다(의료급여 1종 환자의 외래진료)");
   EXPECT_TRUE(script_->Shown().empty());  // a stored result: no submit window
 
-  // A qualifying visit without a stored result opens the submit window, still not installed.
+  // A qualifying visit without a stored result opens the submit window with the visit.
   GoDang_ProcInfoHook = [](Class_GoDang& g) { g.isGoDang = true; };
+  QStringList submits;
+  GoDang_SubmitShow = [&](const QString& chartNo, const QString& ymd, const QString&) { submits << chartNo + " " + ymd; };
   chart_.ChartNo = "200";
   auto w2 = Open();
   GoDang_ProcInfoHook = nullptr;
+  GoDang_SubmitShow = nullptr;
   EXPECT_EQ(Amount(*w2, 5), "6000");
-  EXPECT_EQ(script_->Messages(), QStringList{"아직 준비되지 않았습니다."});
+  EXPECT_TRUE(script_->Messages().isEmpty());
+  ASSERT_EQ(submits.size(), 1);
+  EXPECT_TRUE(submits[0].startsWith("200 ")) << submits[0].toStdString();
 }
 
 TEST_F(PriceWindow, ReferralCodeOfMedicalAidPatientsFromM3Trans) {

@@ -371,30 +371,27 @@ TEST_F(ChartCoverWindowTest, RightClickEntries) {
   RightClick(w, 4);
   EXPECT_EQ(rec.Jobs().size(), 2u);
 
-  // windows of other parts: not there yet, said so; the inpatient window clears the activation
+  // windows of other parts, with the patient handed over; the inpatient window clears the activation
   Setup_Ary(451) = "YES";
   w.PersonMask[1]->SetText("20240305");
-  FrmIpStats_Show = nullptr;
+  QStringList opened;
+  Frmvacnew_Show = [&] { opened << "vacnew " + Sel_Code + " " + Sel_Etc; };
+  FrmRes_Show = [&](const QString& code, const QString& name, const QDate&) { opened << "res " + code + " " + name; };
+  FrmOldSlip_Show = [&](const QString&, const QString& c) { opened << c; };
+  FrmIpStats_Show = [&] { opened << "ipstats"; };
+  script_ = std::make_unique<Dialog_Script>();
   for (int col : {8, 9, 10, 12}) {
-    script_ = std::make_unique<Dialog_Script>();
     w.Wait.Window_Activated = true;
     RightClick(w, col);
-    ASSERT_EQ(script_->Messages().size(), 1) << col;
-    EXPECT_EQ(script_->Messages()[0], "아직 준비되지 않았습니다.");
     if (col == 12) EXPECT_FALSE(w.Wait.Window_Activated);
   }
-  EXPECT_EQ(Sel_Code, "000123");
-  EXPECT_EQ(Sel_Etc, "9001011234567");
-  QString caption;
-  FrmOldSlip_Show = [&](const QString&, const QString& c) { caption = c; };
-  int ipStats = 0;
-  FrmIpStats_Show = [&] { ++ipStats; };
-  RightClick(w, 10);
-  RightClick(w, 12);
+  Frmvacnew_Show = nullptr;
+  FrmRes_Show = nullptr;
   FrmOldSlip_Show = nullptr;
   FrmIpStats_Show = nullptr;
-  EXPECT_EQ(caption, "진료기록 ( 챠트번호: 000123 환자명: 홍길동 )");
-  EXPECT_EQ(ipStats, 1);
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(opened, QStringList({"vacnew 000123 9001011234567", "res 000123 홍길동",
+                                 "진료기록 ( 챠트번호: 000123 환자명: 홍길동 )", "ipstats"}));
   // the vaccination entry only with setting 451
   Setup_Ary(451) = "";
   script_ = std::make_unique<Dialog_Script>();

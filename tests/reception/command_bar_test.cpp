@@ -46,6 +46,7 @@ TEST_F(CommandBarTest, FunctionKeysOpenTheirWindowsWithTheHandOver) {
   };
   Frmipinf_Show = [this] { calls << "ipinf"; };
   FrmDv1_Show = [this] { calls << "Dv1 " + Cur_ChartNo + " " + Cur_Ymd; };
+  FrmDv2_Show = [this] { calls << "Dv2 " + Cur_ChartNo + " " + Cur_Ymd; };
   frmperson& w = Open();
   LookUp("1001");
 
@@ -64,14 +65,12 @@ TEST_F(CommandBarTest, FunctionKeysOpenTheirWindowsWithTheHandOver) {
   // nothing picked: the focus goes to the insurance rows
   EXPECT_EQ(FocusName(), "PersonSpread_0");
 
-  // setting 271 naming a database: F4 opens the pregnancy record, F9 the dated notes (not ready)
+  // setting 271 naming a database: F4 opens the pregnancy record, F9 the dated notes
   Setup_Ary(271) = "C:\\QEL\\DB\\OB.MDB";
   calls.clear();
   EXPECT_FALSE(w.Form_KeyDown(vbKeyF4, 0));
-  EXPECT_EQ(calls, QStringList{"Dv1 1002 20240305"});
-  script_ = std::make_unique<Dialog_Script>();
   EXPECT_FALSE(w.Form_KeyDown(vbKeyF9, 0));
-  EXPECT_EQ(script_->Messages(), QStringList{"날짜별 메모 화면이 아직 준비되지 않았습니다."});
+  EXPECT_EQ(calls, QStringList({"Dv1 1002 20240305", "Dv2 1002 20240305"}));
   // ending in "OB": F9 opens the family tab
   Setup_Ary(271) = "C:\\QEL\\DB\\OB";
   EXPECT_TRUE(w.Form_KeyDown(vbKeyF9, 0));

@@ -1,6 +1,7 @@
 // The reception window's side controls as the receptionist uses them: the room menus with "All",
-// the doctor list, the caption that calls the board, the buttons whose windows come later, the exam
+// the doctor list, the caption that calls the board, the buttons that open other windows, the exam
 // grids' right click, the frozen columns and grid lines of the visit grid, and the repaint clock.
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
 #include <QPaintEvent>
@@ -13,6 +14,7 @@
 #include "core/text_width.h"
 #include "platform/io/serial_device.h"
 #include "platform/ui/spread_view.h"
+#include "reception/command_bar.h"
 #include "reception/exam_windows.h"
 #include "platform/win/path_local.h"
 #include "reception/patient_call.h"
@@ -47,6 +49,11 @@ class PersonControlsTest : public PersonWindowTest {
  protected:
   void TearDown() override {
     Call_PauseHook = nullptr;
+    FrmList_Show = nullptr;
+    Frmvac_Show = nullptr;
+    Frmipinf_Show = nullptr;
+    PastChart_Fill = nullptr;
+    PastChart_Month = nullptr;
     PersonWindowTest::TearDown();
   }
   QString ListDb() const { return Trim(Setup_Ary(28)) + "2024.mdb"; }
@@ -147,35 +154,45 @@ TEST_F(PersonControlsTest, TheCaptionOfTheWaitingListCallsTheBoard) {
   EXPECT_FALSE(port->written.isEmpty()) << port->opens.join("|").toStdString();
 }
 
-// Each visible control whose window or device comes later says so.
-TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
+// The receipt, past-chart and month-grid controls open the windows the programs install; the right
+// button on the status bar opens the day's statistics once, and nothing else.
+TEST_F(PersonControlsTest, SideControlsOpenTheirWindows) {
   AddPatient("1001", "홍길동", "8001011234567");
+  QStringList opened;
+  FrmList_Show = [&](QWidget*) { opened << QString("List tab %1 code %2").arg(List_Tab).arg(Sel_Code); };
+  PastChart_Month = [&](frmperson&, const QString& yymm) { opened << "PastChart " + yymm; };
   frmperson& w = Open();
   // without a patient the receipt and the past charts do nothing
   w.ComYoung->click();
   w.SSCommand6->click();
-  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_TRUE(opened.isEmpty());
   LookUp("1001");
-
-  struct Case {
-    QPushButton* button;
-    const char* message;
-  };
-  const Case cases[] = {
-      {w.ComYoung, "수납 집계 화면이 아직 준비되지 않았습니다."},
-      {w.SSCommand6, "과거 챠트 조회가 아직 준비되지 않았습니다."},
-  };
-  for (const Case& c : cases) {
-    script_ = std::make_unique<Dialog_Script>();
-    c.button->setVisible(true);
-    c.button->click();
-    EXPECT_EQ(script_->Messages(), QStringList{QString::fromUtf8(c.message)}) << c.button->objectName().toStdString();
+  for (QPushButton* b : {w.ComYoung, w.SSCommand6}) {
+    b->setVisible(true);
+    b->click();
   }
+  EXPECT_EQ(opened, QStringList({"List tab 1 code 1001", "PastChart "}));
+  EXPECT_TRUE(script_->Messages().isEmpty());
 
-  // the right button on the status bar: the day's statistics
-  script_ = std::make_unique<Dialog_Script>();
-  emit w.StatusBar1->customContextMenuRequested(QPoint(5, 5));
-  EXPECT_EQ(script_->Messages(), QStringList{"접수 통계 화면이 아직 준비되지 않았습니다."});
+  // the right button on the status bar, on its empty part and on a panel: the day's statistics
+  QStatusBar& bar = *w.StatusBar1;
+  struct Click {
+    QWidget* target;
+    QPoint at;
+  };
+  const QPoint empty(5, bar.height() / 2);
+  ASSERT_EQ(bar.childAt(empty), nullptr);
+  const Click clicks[] = {{&bar, empty}, {w.StatusPanel[2], QPoint(5, 5)}};
+  for (const Click& c : clicks) {
+    script_ = std::make_unique<Dialog_Script>();
+    QString shown;
+    script_->Modal([&](QWidget* win) { shown = win->objectName(); });
+    QContextMenuEvent right(QContextMenuEvent::Mouse, c.at, c.target->mapToGlobal(c.at));
+    QCoreApplication::sendEvent(c.target, &right);
+    EXPECT_EQ(shown, "frmPersonCnt") << c.target->objectName().toStdString();
+    EXPECT_EQ(script_->Shown().size(), 1u) << c.target->objectName().toStdString();
+    EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+  }
 
   // the registration's card question: its OK runs the card writer, which needs card equipment
   script_ = std::make_unique<Dialog_Script>();
@@ -183,64 +200,70 @@ TEST_F(PersonControlsTest, ControlsOfLaterWindowsSaySo) {
   EXPECT_TRUE(script_->Messages().isEmpty());
 
   // the month grid: only a month marked with visits opens the past charts
-  script_ = std::make_unique<Dialog_Script>();
+  opened.clear();
   Spread& months = *w.chtmonth;
   months.SetText(2, 13, "2024");
+  months.SetText(2, 3, "3");
   emit months.Click(3, 2);
-  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_TRUE(opened.isEmpty());
   months.SetRow(2);
   months.SetCol(3);
   months.SetForeColor(128);
   emit months.Click(3, 2);
-  EXPECT_EQ(script_->Messages(), QStringList{"과거 챠트 조회가 아직 준비되지 않았습니다."});
+  EXPECT_EQ(opened, QStringList{"PastChart 202403"});
 }
 
-// The command bar's buttons and their keys, whose windows come later.
-TEST_F(PersonControlsTest, CommandBarButtonsOfLaterWindowsSaySo) {
+// The command bar's buttons and their keys open the windows the programs install.
+TEST_F(PersonControlsTest, CommandBarButtonsOpenTheirWindows) {
   AddPatient("1001", "홍길동", "8001011234567");
+  QStringList opened;
+  FrmList_Show = [&](QWidget*) { opened << QString("List %1").arg(List_Tab); };
+  Frmvac_Show = [&] { opened << "Vac"; };
+  PastChart_Fill = [&](frmperson&, const QString&, const QString&, const QString& chartNo) { opened << "PastChart " + chartNo; };
+  Frmipinf_Show = [&] { opened << "IpInf"; };
   frmperson& w = Open();
   Setup_Ary(271).clear();  // without the pregnancy records F4 and F9 press their buttons
+  Setup_Ary(451).clear();  // the vaccination window of the clinic, not the registry's
   // without a patient the past charts do nothing
   w.ChtComSpread_ButtonClicked(10, 1, 0);
   w.ChtComSpread_ButtonClicked(11, 1, 0);
   w.ChtComSpread_ButtonClicked(5, 1, 1);  // pressed, not released
-  EXPECT_TRUE(script_->Messages().isEmpty());
+  EXPECT_TRUE(opened.isEmpty());
   LookUp("1001");
 
   struct Case {
     int col, key;
-    const char* message;
+    const char* window;
   };
   const Case cases[] = {
-      {6, vbKeyF2, "대기자 목록 화면이 아직 준비되지 않았습니다."},
-      {7, vbKeyF3, "수납 집계 화면이 아직 준비되지 않았습니다."},
-      {8, vbKeyF4, "예방접종 화면이 아직 준비되지 않았습니다."},
-      {9, vbKeyF5, "예약 화면이 아직 준비되지 않았습니다."},
-      {10, vbKeyF6, "과거 챠트 조회가 아직 준비되지 않았습니다."},
-      {12, vbKeyF8, "입원 정보 화면이 아직 준비되지 않았습니다."},
+      {6, vbKeyF2, "List 0"}, {7, vbKeyF3, "List 1"},           {8, vbKeyF4, "Vac"},
+      {9, vbKeyF5, "List 2"}, {10, vbKeyF6, "PastChart 1001"}, {12, vbKeyF8, "IpInf"},
   };
   for (const Case& c : cases) {
-    script_ = std::make_unique<Dialog_Script>();
+    opened.clear();
     w.ChtComSpread_ButtonClicked(c.col, 1, 0);
+    if (c.col == 10) w.ChtPanel->hide();  // the second press would close the panel
     EXPECT_TRUE(w.Form_KeyDown(c.key, 0)) << c.col;
-    EXPECT_EQ(script_->Messages(), QStringList({QString::fromUtf8(c.message), QString::fromUtf8(c.message)})) << c.col;
+    if (c.col == 10) w.ChtPanel->hide();
+    EXPECT_EQ(opened, QStringList({QString::fromUtf8(c.window), QString::fromUtf8(c.window)})) << c.col;
   }
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
   EXPECT_EQ(FocusName(), "PersonText_0");  // F1 puts the focus on the name first
 
   // the name search is built: button 5 and F1 open it, and a patient picked there is loaded
   AddPatient("1002", "김철수", "8202021234567");
   for (int key : {0, int(vbKeyF1)}) {
     script_ = std::make_unique<Dialog_Script>();
-    QString opened;
+    QString search;
     script_->Modal([&](QWidget* win) {
-      opened = win->objectName();
+      search = win->objectName();
       Sel_Code = QStringLiteral("1002");
     });
     if (key == 0)
       w.ChtComSpread_ButtonClicked(5, 1, 0);
     else
       EXPECT_TRUE(w.Form_KeyDown(key, 0));
-    EXPECT_EQ(opened, "frmPerList") << key;
+    EXPECT_EQ(search, "frmPerList") << key;
     EXPECT_TRUE(script_->Messages().isEmpty()) << key;
     EXPECT_EQ(Cur_ChartNo, "1002") << key;
     LookUp("1001");

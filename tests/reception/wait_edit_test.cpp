@@ -113,23 +113,6 @@ TEST_F(WaitEdit, MedicalAidVisitTakesTheCoPaymentOfItsApproval) {
   EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "0");
 }
 
-// Without the insurer services the desk is told, and the medical-aid visit is not confirmed blindly.
-TEST_F(WaitEdit, MedicalAidWithoutTheApprovalCheckSaysSoAndConfirmsNothing) {
-  const int row = PayRow("1007");
-  WaitGrids_Click(w, 6, PayCol::Mark, row, hooks);
-  ASSERT_EQ(script_.Messages().size(), 1);
-  EXPECT_TRUE(script_.Messages()[0].startsWith("의료급여 승인 확인이 아직 준비되지 않았습니다.")) << qPrintable(script_.Messages()[0]);
-  EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "0");
-  EXPECT_EQ(pay_.GetText(row, PayCol::Amount), "1000");
-  EXPECT_TRUE(changes.isEmpty());
-  EXPECT_TRUE(Audit().isEmpty());
-  EXPECT_TRUE(timer_.isActive());
-  // other classes are confirmed as before
-  WaitGrids_Click(w, 6, PayCol::Mark, PayRow("1005"), hooks);
-  EXPECT_EQ(pay_.GetText(PayRow("1005"), PayCol::Sw2), "1");
-  EXPECT_EQ(script_.Messages().size(), 1);
-}
-
 TEST_F(WaitEdit, AFailedPriceStoreIsShownAndTheRowReadBack) {
   MedAid_Services.approvalCount = [](const QString&, const QString&) { return 0; };
   MedAid_Services.messageItem = [](const QString&, const QString&, int) { return QString("700"); };
@@ -421,7 +404,9 @@ class CardNhic : public WaitEdit {
 TEST_F(CardNhic, CardPaymentHandsTheRowOverAndTakesTheResultBack) {
   int reloads = 0;
   auto reload = [&] { ++reloads; };
-  // nothing chosen; an inpatient class; the card window missing
+  QStringList seen;
+  // nothing chosen; an inpatient class: the card window does not open
+  frmCard_Show = [&](QWidget*) { seen << "opened"; };
   pay_.SetActiveCell(19, 1);
   Card_Handover(w, nullptr, "1005", reload);
   Visit("1012", "입원칠", 9, 0, 1, "08:10:00", {{"gb1", 7}});
@@ -429,14 +414,12 @@ TEST_F(CardNhic, CardPaymentHandsTheRowOverAndTakesTheResultBack) {
   PayWait_Search(w);
   pay_.SetActiveCell(PayRow("1012"), 1);
   Card_Handover(w, nullptr, "1005", reload);
-  pay_.SetActiveCell(PayRow("1005"), 1);
-  Card_Handover(w, nullptr, "1005", reload);
   EXPECT_EQ(script_.Messages(), (QStringList{"수납할 환자가 선택되지 않았습니다.",
-                                              "입원 수납내역의 카드 승인은 영수증화면에서 가능합니다.",
-                                              "카드 승인 화면이 아직 준비되지 않았습니다."}));
+                                              "입원 수납내역의 카드 승인은 영수증화면에서 가능합니다."}));
   EXPECT_EQ(script_.Shown()[0].title, "에러..");
+  EXPECT_TRUE(seen.isEmpty());
+  pay_.SetActiveCell(PayRow("1005"), 1);
 
-  QStringList seen;
   frmCard_Show = [&](QWidget*) {
     seen << CardIn_ChartNo << CardIn_Ymd << CardIn_VisitAmt.ToString() << CardIn_MisuAmt.ToString() << CardIn_Name
          << CardIn_IpWe << QString::number(timer_.isActive());
@@ -484,10 +467,17 @@ TEST_F(CardNhic, EligibilityQueryChecksTheEntryFirst) {
   EXPECT_EQ(focus.last(), "PersonText_1");
   EXPECT_TRUE(timer_.isActive());
 
+  // the login window opens with the refresh held, and the count starts again
   w.Refresh_Count = 9;
+  int logins = 0;
+  FrmNhicpw_Show = [&](QWidget*) {
+    EXPECT_FALSE(timer_.isActive());
+    ++logins;
+  };
   NhicLogin_Handover(w, nullptr);
+  EXPECT_EQ(logins, 1);
   EXPECT_EQ(w.Refresh_Count, 0);
-  EXPECT_EQ(script_.Messages().last(), "자격조회 로그인 화면이 아직 준비되지 않았습니다.");
+  EXPECT_TRUE(timer_.isActive());
 }
 
 }  // namespace

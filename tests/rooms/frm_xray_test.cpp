@@ -587,15 +587,16 @@ TEST_F(XrayWindow, NameBoxChartAndReportButtons) {
   EXPECT_EQ(slips, QStringList{"1001"});
   FrmOldSlip_Show = nullptr;
 
-  // "소견서": the hand-over record, then the reading-report window; without one, not ready
+  // "소견서": the hand-over record, then the reading-report window
   XrayCall.Choice = 2;
-  w.ButtonXrayReport->click();
-  EXPECT_EQ(script_->Messages(), QStringList{kNotReady});
-  EXPECT_EQ(XrayCall.Choice, 0);
   QWidget* caller = nullptr;
-  Room_XrayReport_Show = [&](QWidget* c) { caller = c; };
+  Room_XrayReport_Show = [&](QWidget* c) {
+    caller = c;
+    EXPECT_EQ(XrayCall.Choice, 0);
+  };
   w.ButtonXrayReport->click();
   EXPECT_EQ(caller, &w);
+  EXPECT_TRUE(script_->Messages().isEmpty());
   EXPECT_EQ((QStringList{XrayCall.Code, XrayCall.Name, XrayCall.Key}), (QStringList{"1001", QStringLiteral("홍길동"), "20261217"}));
   Room_XrayReport_Show = nullptr;
 }

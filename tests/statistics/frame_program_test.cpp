@@ -58,7 +58,7 @@ class TableProgram : public ::testing::Test {
   HookTable hooks_;
 };
 
-TEST_F(TableProgram, EveryMenuWindowIsAHookOrAPlaceholder) {
+TEST_F(TableProgram, EveryMenuWindowIsAHook) {
   Check_HookTable(hooks_);
   Check_HooksCovered(hooks_, Tbl_MenuHooks, "Tbl_MenuHooks");
   Check_HooksCovered(hooks_, Tbl6_Hooks, "Tbl6_Hooks");

@@ -1,13 +1,10 @@
-// The check of a program's hook table: every hook installed, a placeholder that says "아직 준비되지
-// 않았습니다." and names the issue that builds its window, or left unset on purpose with the reason.
+// The check of a program's hook table: every hook installed, or left unset on purpose with the reason.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "core/hook_table.h"
-#include "core/not_ready.h"
-#include "platform/ui/dialogs.h"
 
 namespace qel::test {
 
@@ -18,15 +15,6 @@ inline void Check_HookTable(const HookTable& t) {
       case HookKind::Installed:
         EXPECT_TRUE(e.set());
         break;
-      case HookKind::Placeholder: {
-        EXPECT_TRUE(e.set());
-        EXPECT_GE(e.issue, 76);
-        if (!e.probe) break;
-        Dialog_Script script;
-        e.probe();
-        EXPECT_EQ(script.Messages(), QStringList{kNotReady});
-        break;
-      }
       case HookKind::Unset:
         EXPECT_FALSE(e.note.isEmpty());
         break;
