@@ -211,10 +211,14 @@ void FrmFile::CmdFile_Click(int index) {
     QString drive = Trim(Setup_Ary(76));
     if (!drive.endsWith(QLatin1Char('\\'))) drive += QLatin1Char('\\');
     // the institution code of the settings must not lead the copy off the drive
-    const QString target =
-        drive.size() < 2 ? QString() : DiskCopy_Target(DiskCopy_CellText(source), drive, DiskCopyChoice{}, false);
-    if (target.isEmpty() || !DiskCopy_File(source, target))
-      Msg_Box(QStringLiteral("파일을 복사하지 못했습니다."), vbExclamation, QStringLiteral("오류"));
+    QString why;
+    const QString target = drive.size() < 2
+                               ? QString()
+                               : DiskCopy_Target(DiskCopy_CellText(source), drive, DiskCopyChoice{}, false, &why);
+    if (drive.size() < 2) why = QStringLiteral("디스켓 드라이브(설정 76)가 비어 있습니다.");
+    if (target.isEmpty() || !DiskCopy_File(source, target, &why))
+      Msg_Box(QStringLiteral("파일을 복사하지 못했습니다.") + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why),
+              vbExclamation, QStringLiteral("오류"));
     else
       Msg_Box(QStringLiteral("파일복사가 완료되었습니다."), vbInformation, QStringLiteral("완료"));
     return;

@@ -152,18 +152,25 @@ QString DiskCopy_Target(const QString& cell, const QString& drive, const DiskCop
   return drive + name;
 }
 
-bool DiskCopy_File(const QString& source, const QString& target) {
-  QFile in(Path_Local(source));
-  if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = in.readAll();
-  if (in.error() != QFileDevice::NoError) return false;
-  QSaveFile out(Path_Local(target));
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(data) != data.size()) {
-    out.cancelWriting();
+bool DiskCopy_File(const QString& source, const QString& target, QString* why) {
+  auto fail = [&](const QString& file, const QString& reason) {
+    if (why) *why = file + QStringLiteral(" : ") + reason;
     return false;
+  };
+  QFile in(Path_Local(source));
+  if (!QFileInfo(in).isFile()) return fail(source, QStringLiteral("파일이 없습니다."));
+  if (!in.open(QIODevice::ReadOnly)) return fail(source, in.errorString());
+  const QByteArray data = in.readAll();
+  if (in.error() != QFileDevice::NoError) return fail(source, in.errorString());
+  QSaveFile out(Path_Local(target));
+  if (!out.open(QIODevice::WriteOnly)) return fail(target, out.errorString());
+  if (out.write(data) != data.size()) {
+    const QString e = out.errorString();
+    out.cancelWriting();
+    return fail(target, e);
   }
-  return out.commit();
+  if (!out.commit()) return fail(target, out.errorString());
+  return true;
 }
 
 PageDocument DiskLabel_Document(const QStringList& entries, int start, const QString& year, const QString& month) {

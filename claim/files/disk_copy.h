@@ -53,8 +53,8 @@ QStringList DiskLabel_Entries(const DiskCopyChoice& c);
 QString DiskCopy_Target(const QString& cell, const QString& drive, const DiskCopyChoice& c, bool cd,
                         QString* refused = nullptr);
 // Copies the file whole (a target that exists is replaced only once the copy is complete). False
-// when the source is missing or the target cannot be written.
-bool DiskCopy_File(const QString& source, const QString& target);
+// when the source is missing or the target cannot be written (*why then names the file and the reason).
+bool DiskCopy_File(const QString& source, const QString& target, QString* why = nullptr);
 
 // The labels of the entries on the page printer, from sheet position `start` (1 to 8): character
 // units, 바탕체 9, eight labels to a sheet.

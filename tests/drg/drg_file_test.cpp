@@ -186,6 +186,13 @@ TEST_F(DrgFile, DisketteCopyAndLabels) {
   f.CmdFile_Click(0);
   EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("파일복사가 완료되었습니다.")});
   EXPECT_EQ(QDir(root_->Local(QStringLiteral("c:\\fd"))).entryList(QDir::Files), QStringList{QStringLiteral("12345678.BD1")});
+  // a copy that fails says why: here the listed file went away meanwhile
+  const QString gone = kFolder + QStringLiteral("\\2008030.BD2");
+  ASSERT_TRUE(QFile::remove(Path_Local(gone)));
+  f.LstFile->setCurrentRow(2);
+  f.CmdFile_Click(0);
+  EXPECT_EQ(script_->Messages().last(),
+            QStringLiteral("파일을 복사하지 못했습니다.\r\n") + gone + QStringLiteral(" : 파일이 없습니다."));
 
   // three files: two labels on the first row, one on the second
   f.LstFile->clear();
