@@ -366,9 +366,13 @@ LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const Q
     db->Rollback();
     return W::Failed;
   }
-  // moved into another year's file: the old record goes once the new one is stored
-  if (newKey != oldKey && from && from != db.get())
-    from->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
+  // moved into another year's file: the old record goes once the new one is stored; where it cannot
+  // go, the new one is taken back, so the record never stands in both years
+  if (newKey != oldKey && from && from != db.get() &&
+      !from->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey})) {
+    db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {newKey});
+    return W::Failed;
+  }
   grid.SetText(row, 23, newKey);
   return W::Written;
 }

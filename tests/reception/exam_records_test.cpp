@@ -255,6 +255,18 @@ TEST_F(ExamRecords, AnEarlierYearsRowIsWrittenBackToItsOwnYear) {
   // today's row goes to this year's file
   EXPECT_EQ(Type(basic, true, 2, 3, "today"), ExamChange::Written);
   EXPECT_EQ(Stored("2008"), QStringList({"200803151001^기^01=today"}));
+  // moved into this year, where the old year's file refuses to let it go: it stands in one year only
+  {
+    auto db2007 = Database::Open(Db_LabEtc + "2007.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db2007->Exec("CREATE TRIGGER keep BEFORE DELETE ON labetc BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+  }
+  EXPECT_EQ(Type(basic, true, 1, 1, "2008-03-01"), ExamChange::Failed);
+  EXPECT_EQ(Stored("2007"), QStringList({"200712201001^기^01=new"}));
+  EXPECT_EQ(Stored("2008"), QStringList({"200803151001^기^01=today"}));
+  EXPECT_EQ(basic.GetText(1, 23), "200712201001^기^01");
+  EXPECT_EQ(script_->Messages().size(), 1);
+  // a write that succeeds again lets the next failure be told
+  EXPECT_EQ(Type(basic, true, 2, 3, "today"), ExamChange::Written);
 }
 
 TEST_F(ExamRecords, AFailedWriteMarksTheRowAndIsToldOnce) {
