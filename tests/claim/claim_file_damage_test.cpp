@@ -33,12 +33,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
   ClaimFileDamage() : StatementGrids(13) {}
   void SetUp() override {
     for (int c : {2, 11, 12, 13, 41, 42, 77, 78, 79, 269, 443, 444, 450, 485, 554}) Setup_Ary(c).clear();
-    Setup_Ary(2) = "12345678";
-    Setup_Ary(11) = "김원장";
-    Setup_Ary(12) = "01";
-    Setup_Ary(13) = "41";
-    Setup_Ary(77) = "이작성";
-    Setup_Ary(78) = "800101-1234567";
+    Claim_WriterClinic();
     Setup_Ary(42) = kEdi;
     Setup_Ary(41) = kDisk;
     Hosp_Kind = false;
@@ -80,13 +75,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
       fee_.SetText(2, 4, QString::number(10000 * row));
       FeeLine(2, "01", "01", "1", "AA154000", QString::number(10000 * row), "1", "1", QString::number(10000 * row));
       dis_.SetText(1, 1, "J00");
-      EdiStmt st;
-      st.list = &list_;
-      st.row = row;
-      st.fee = &fee_;
-      st.dis = &dis_;
-      st.ps = &ps_;
-      st.yyyymm = "200803";
+      EdiStmt st = Statement(row);
       st.ediNo = "0012";
       st.group = 2;
       st.nextLine = next;
