@@ -21,7 +21,7 @@
 #include "tests/claim/claim_paths.h"
 #include "tests/claim/statement_grids.h"
 #include "tests/support/temp_root.h"
-#include "viewer/disk_list.h"
+#include "tests/viewer/disk_list_one.h"
 #include "viewer/edi_list.h"
 #include "viewer/eye_files.h"
 
@@ -121,14 +121,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
     QString ver, ver2, unit;
     DiskLine_Version(Cp949_Decode(file.left(file.indexOf('\r'))), &ver, &ver2, &unit);
     Spread list(0, 10), store(0, 1);
-    DiskListRun run;
-    run.reader = DiskList_Reader(ver);
-    run.ver2 = ver2;
-    run.list = &list;
-    run.store = &store;
-    const QString path = path_;
-    run.file = [path](int i) { return i == 1 ? path : QString(); };
-    const DiskListResult r = DiskList_Read(run);
+    const DiskListResult r = test::DiskList_OneFile(path_, ver, ver2, &list, &store);
     QString listed = Rows(list, 10);
     for (int k = 1; k <= store.MaxRows(); ++k) listed += store.GetText(k, 1) + "\n";
     return {listed, DiskList_BadMessage(r)};

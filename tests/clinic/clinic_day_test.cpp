@@ -68,6 +68,7 @@
 #include "reception/relay_reply.h"
 #include "tests/support/temp_root.h"
 #include "tests/support/typing.h"
+#include "tests/viewer/disk_list_one.h"
 
 namespace qel::test {
 namespace {
@@ -589,13 +590,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
         EXPECT_EQ(ver, "066") << name.toStdString();
         EXPECT_EQ(ver2, "I1") << name.toStdString();
         Spread viewList(0, 10), viewStore(0, 1);
-        DiskListRun run;
-        run.reader = DiskList_Reader(ver);
-        run.ver2 = ver2;
-        run.list = &viewList;
-        run.store = &viewStore;
-        run.file = [path](int i) { return i == 1 ? path : QString(); };
-        const DiskListResult read = DiskList_Read(run);
+        const DiskListResult read = DiskList_OneFile(path, ver, ver2, &viewList, &viewStore);
         EXPECT_EQ(DiskList_BadMessage(read), "") << name.toStdString();
         for (int r = 1; r <= viewList.MaxRows(); ++r) {
           EXPECT_EQ(Trim(viewList.GetText(r, 2)), "김하늘");
