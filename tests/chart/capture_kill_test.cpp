@@ -16,54 +16,30 @@
 #include "core/settings.h"
 #include "platform/db/database.h"
 #include "platform/win/clock.h"
+#include "tests/chart/capture_fixture.h"
 #include "tests/support/kill_loop.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
 namespace {
 
-const QString kGraph = QStringLiteral("C:\\QEL\\DB\\GRAPH.mdb");
-
-class CaptureKill : public ::testing::Test {
+class CaptureKill : public CaptureClinic {
  public:
-  void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
-    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    Setup_Ary(32) = "C:\\QEL\\DB\\GRAPH";
-    Setup_Ary(40) = "C:\\QEL\\PIC";
-    QDir().mkpath(root_->Local("C:\\QEL\\PIC"));
-    QDir().mkpath(root_->Local("C:\\QEL\\DB"));
-    auto db = Database::Open(kGraph, Database::Create);
-    ASSERT_TRUE(db);
-    ASSERT_TRUE(db->ExecScript(
-        "CREATE TABLE capture (Key TEXT, code TEXT, YMD TEXT, picno INTEGER, picnm TEXT, picmm TEXT, "
-        "tn1 INTEGER DEFAULT 0, tn3 REAL DEFAULT 0, Tt1 TEXT, Tt2 TEXT); CREATE INDEX \"key\" ON capture (Key);"));
-  }
-  void TearDown() override {
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-  }
-
   // A chart station storing pictures 1..4 of visit k over and over (a new row, then the same rows
   // drawn on), each "start" logged first.
   pid_t Station_Start(int k, const QString& logLocal) {
     Data_CloseAll();
-    fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    QFile log(logLocal);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
-    QImage img(40, 30, QImage::Format_RGB32);
-    for (int round = 0; round < 50; ++round)
-      for (int n = 1; n <= 4; ++n) {
-        img.fill(QColor(round * 5 % 256, n * 40, k % 256));
-        log.write("start\n");
-        log.flush();
-        if (!Capture_Store(QString::number(k), "20261217", n, "memo", img).isEmpty()) _exit(1);
-      }
-    _exit(0);
+    return Child_Start(logLocal, [&](QFile& log) {
+      QImage img(40, 30, QImage::Format_RGB32);
+      for (int round = 0; round < 50; ++round)
+        for (int n = 1; n <= 4; ++n) {
+          img.fill(QColor(round * 5 % 256, n * 40, k % 256));
+          log.write("start\n");
+          log.flush();
+          if (!Capture_Store(QString::number(k), "20261217", n, "memo", img).isEmpty()) return 1;
+        }
+      return 0;
+    });
   }
 
   struct Count {
@@ -73,7 +49,7 @@ class CaptureKill : public ::testing::Test {
   Count Look() {
     Count c;
     QSet<QString> named;
-    auto db = Database::Open(kGraph, Database::ReadOnly);
+    auto db = Database::Open(kCaptureDb, Database::ReadOnly);
     Query q(*db, "SELECT trim(picnm) FROM capture");
     while (q.Next()) {
       ++c.rows;
@@ -87,7 +63,6 @@ class CaptureKill : public ::testing::Test {
     return c;
   }
 
-  std::unique_ptr<TempRoot> root_;
 };
 
 TEST_F(CaptureKill, KilledStoresLeaveNoFileWithoutItsRowAfterTheSweep) {
@@ -95,7 +70,7 @@ TEST_F(CaptureKill, KilledStoresLeaveNoFileWithoutItsRowAfterTheSweep) {
   std::mt19937 random(153);
   const QString logLocal = root_->Local("C:\\QEL\\station.log");
   const QString pic = root_->Local("C:\\QEL\\PIC");
-  const QString journal = root_->Local(kGraph) + "-journal";
+  const QString journal = root_->Local(kCaptureDb) + "-journal";
   auto sideThere = [&] {
     for (const QString& f : QDir(pic).entryList(QDir::Files))
       if (f.endsWith(".part")) return true;
@@ -125,7 +100,7 @@ TEST_F(CaptureKill, KilledStoresLeaveNoFileWithoutItsRowAfterTheSweep) {
   EXPECT_EQ(after.missing, 0);
   EXPECT_EQ(after.orphans, 0);
   EXPECT_GT(after.rows, kKills / 2);  // the stations had time to store
-  auto db = Database::Open(kGraph, Database::ReadOnly);
+  auto db = Database::Open(kCaptureDb, Database::ReadOnly);
   EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok");
 }
 

@@ -19,6 +19,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/chart/capture_fixture.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -51,43 +52,27 @@ void Dbf_Write(const QString& local, const std::vector<std::tuple<const char*, c
   DBFClose(h);
 }
 
-class CaptureStore : public ::testing::Test {
+class CaptureStore : public CaptureClinic {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
-    Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    Setup_Ary(32) = "C:\\QEL\\DB\\GRAPH";
-    Setup_Ary(40) = "C:\\QEL\\PIC";
-    QDir().mkpath(root_->Local("C:\\QEL\\PIC"));
-    QDir().mkpath(root_->Local("C:\\QEL\\DB"));
-    auto db = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::Create);
-    ASSERT_TRUE(db);
-    ASSERT_TRUE(db->ExecScript(
-        "CREATE TABLE capture (Key TEXT, code TEXT, YMD TEXT, picno INTEGER, picnm TEXT, picmm TEXT, "
-        "tn1 INTEGER DEFAULT 0, tn3 REAL DEFAULT 0, Tt1 TEXT, Tt2 TEXT); CREATE INDEX \"key\" ON capture (Key);"));
+    CaptureClinic::SetUp();
+    if (HasFatalFailure()) return;
     picture_ = QImage(10, 8, QImage::Format_RGB32);
     picture_.fill(Qt::green);
   }
-  void TearDown() override {
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-  }
   void Row(const QString& key, const QString& code, const QString& ymd, int picno, const QString& picnm,
            const QString& memo = {}, int tn1 = 0, int tn3 = 0, const QString& t1 = {}, const QString& t2 = {}) {
-    auto db = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadWrite);
+    auto db = Database::Open(kCaptureDb, Database::ReadWrite);
     ASSERT_TRUE(db->Exec("INSERT INTO capture (Key, code, YMD, picno, picnm, picmm, tn1, tn3, Tt1, Tt2) "
                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                          {key, code, ymd, picno, picnm, memo, tn1, tn3, t1, t2}));
   }
   QVariant One(const QString& sql, const QVariantList& args = {}) {
-    auto db = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadOnly);
+    auto db = Database::Open(kCaptureDb, Database::ReadOnly);
     return db->Scalar(sql, args);
   }
   bool Has(const QString& path) const { return QFileInfo::exists(root_->Local(path)); }
 
-  std::unique_ptr<TempRoot> root_;
   QImage picture_;
 };
 
@@ -220,7 +205,7 @@ TEST_F(CaptureStore, AStoredPictureIsWrittenAgainOnlyWhenChangedAndLeavesNoFileB
   EXPECT_EQ(Folder(pic), QStringList({"C000000003.jpg", "C000000004.jpg"}));
   // a store that fails takes nothing with it: the row and its file as they were
   Db_BusyTimeoutMs = 20;
-  auto other = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadWrite);
+  auto other = Database::Open(kCaptureDb, Database::ReadWrite);
   ASSERT_TRUE(other->Begin());
   EXPECT_FALSE(Capture_Store("1001", "20261217", 1, "", drawn, &file).isEmpty());
   other->Rollback();
@@ -244,7 +229,7 @@ TEST_F(CaptureStore, TheSweepSettlesSideFilesByTheirRows) {
   // a side file of a store under way (it holds the write lock) is left to it
   root_->WriteFile("C:\\QEL\\PIC\\C000000008.jpg.part", Png());
   Db_BusyTimeoutMs = 20;
-  auto other = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadWrite);
+  auto other = Database::Open(kCaptureDb, Database::ReadWrite);
   ASSERT_TRUE(other->Begin());
   EXPECT_EQ(Capture_Store_Sweep(), 0);
   other->Rollback();

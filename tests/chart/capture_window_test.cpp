@@ -13,6 +13,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
+#include "tests/chart/capture_fixture.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/grid_mouse.h"
 
@@ -29,12 +30,8 @@ class CaptureWindow : public ChartTest {
     Settings({{32, "C:\\QEL\\DB\\GRAPH"}, {40, "C:\\QEL\\PIC"}, {250, "1.일반 MPEG 보드"},
               {251, "C:\\QEL\\CAP\\capture.exe"}, {252, ", %c,"}});
     QDir().mkpath(root_->Local("C:\\QEL\\PIC"));
-    auto db = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::Create);
-    ASSERT_TRUE(db);
-    DbError e;
-    ASSERT_TRUE(db->ExecScript("CREATE TABLE IF NOT EXISTS capture (Key TEXT, code TEXT, YMD TEXT, picno INTEGER, picnm TEXT, "
-                               "picmm TEXT, tn1 INTEGER DEFAULT 0, tn3 REAL DEFAULT 0, Tt1 TEXT, Tt2 TEXT)", &e))
-        << e.text.toStdString();
+    Capture_MakeDb();
+    if (HasFatalFailure()) return;
     sim_.expected = QStringList{" %c"};
   }
   void TearDown() override {
@@ -161,7 +158,7 @@ TEST_F(CaptureWindow, SaveLoadOpenAndDeleteKeepUnsavedCaptures) {
   Capture_Save(w, "1001", "20261217", 1, QStringLiteral("첫째"));
   Capture_Save(w, "1001", "20261217", 2, w.SpPicMemo->GetText(1, 2));
   Capture_Save(w, "1001", "20261217", 7, "no picture");  // a mark without a picture stores nothing
-  auto db = Database::Open("C:\\QEL\\DB\\GRAPH.mdb", Database::ReadOnly);
+  auto db = Database::Open(kCaptureDb, Database::ReadOnly);
   EXPECT_EQ(db->Scalar("SELECT group_concat(Key || '=' || picnm || ':' || picmm, ',') FROM capture").toString(),
             QStringLiteral("20261217^1001^1=C000000001:첫째,20261217^1001^2=C000000002:둘째"));
   // the next patient, and back: the visit's pictures come from the store

@@ -118,6 +118,13 @@ class MedAidWindows : public VisitDbTest {
     for (auto it = extra.begin(); it != extra.end(); ++it) row.insert(it.key(), it.value());
     Insert_Row(kM3, "M3Approval", row);
   }
+  // The cancel window over patient 100's approval of 2026-12-16, loaded and its cancel pressed.
+  static void CancelPressed() {
+    FrmMedicalNoCancel w;
+    w.SetValue("100", "20261216", 4, "", false);
+    w.Form_Load();
+    w.XPButton302_Click(0);
+  }
   static int Count(const QString& path, const QString& table) {
     auto db = Database::Open(path, Database::ReadOnly);
     return db ? db->Scalar("SELECT COUNT(*) FROM " + table).toInt() : -1;
@@ -482,10 +489,7 @@ TEST_F(MedAidWindows, CancelAnsweredEws30004DeletesTheRowAndSetsTheAmount) {
   sim_->next["Cancel"] = Answer({}, "EWS30004");
   MedAid_PayAmount = Currency::FromWon(1);
   Dialog_Script script;
-  FrmMedicalNoCancel w;
-  w.SetValue("100", "20261216", 4, "", false);
-  w.Form_Load();
-  w.XPButton302_Click(0);
+  CancelPressed();
   EXPECT_TRUE(script.Messages().isEmpty());
   EXPECT_EQ(Count(kM3, "M3Approval"), 0);
   EXPECT_EQ(MedAid_PayAmount, Currency::FromWon(4500));
@@ -504,10 +508,7 @@ TEST_F(MedAidWindows, CancelWhoseLocalDeleteFailsSaysSo) {
     sim_->next["Cancel"] = Answer({}, code);
     MedAid_PayAmount = Currency::FromWon(1);
     Dialog_Script script;
-    FrmMedicalNoCancel w;
-    w.SetValue("100", "20261216", 4, "", false);
-    w.Form_Load();
-    w.XPButton302_Click(0);
+    CancelPressed();
     EXPECT_EQ(script.Messages(), QStringList{"승인취소 내역을 데이터에서 삭제하는 중에 에러가 발생했습니다."});
     EXPECT_GE(Count(kM3, "M3Approval"), 1);
     EXPECT_EQ(MedAid_PayAmount, Currency::FromWon(1));
@@ -518,10 +519,7 @@ TEST_F(MedAidWindows, CancelRefusedKeepsTheRow) {
   StoreApproval();
   sim_->next["Cancel"] = Answer({{"message", "refused"}}, "EWS30001");
   Dialog_Script script;
-  FrmMedicalNoCancel w;
-  w.SetValue("100", "20261216", 4, "", false);
-  w.Form_Load();
-  w.XPButton302_Click(0);
+  CancelPressed();
   EXPECT_EQ(script.Messages(), QStringList{"Err : 취소승인 Errorrefused [EWS30001]"});
   EXPECT_EQ(Count(kM3, "M3Approval"), 1);
 }

@@ -65,22 +65,19 @@ class VisitDeleteKill : public VisitDbTest {
   // A chart station deleting visits from..to, one after the other, each "start k" logged first.
   static pid_t Station_Start(int from, int to, const QString& logLocal) {
     Data_CloseAll();
-    fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    QFile log(logLocal);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
-    for (int k = from; k <= to; ++k) {
-      log.write("start " + QByteArray::number(k) + '\n');
-      log.flush();
-      VisitDeleteInput in;
-      in.chartNo = QString::number(k);
-      in.date = kDay;
-      in.gb1 = 1;  // health insurance: the dated diagnoses go without a question
-      const VisitDeleteResult r = Visit_Delete(in);
-      if (!r.ran || !r.failedFiles.isEmpty()) _exit(1);
-    }
-    _exit(0);
+    return Child_Start(logLocal, [&](QFile& log) {
+      for (int k = from; k <= to; ++k) {
+        log.write("start " + QByteArray::number(k) + '\n');
+        log.flush();
+        VisitDeleteInput in;
+        in.chartNo = QString::number(k);
+        in.date = kDay;
+        in.gb1 = 1;  // health insurance: the dated diagnoses go without a question
+        const VisitDeleteResult r = Visit_Delete(in);
+        if (!r.ran || !r.failedFiles.isEmpty()) return 1;
+      }
+      return 0;
+    });
   }
 };
 

@@ -21,7 +21,7 @@
 #include "tests/claim/claim_paths.h"
 #include "tests/claim/statement_grids.h"
 #include "tests/support/temp_root.h"
-#include "viewer/disk_list.h"
+#include "tests/viewer/disk_list_one.h"
 #include "viewer/edi_list.h"
 #include "viewer/eye_files.h"
 
@@ -33,12 +33,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
   ClaimFileDamage() : StatementGrids(13) {}
   void SetUp() override {
     for (int c : {2, 11, 12, 13, 41, 42, 77, 78, 79, 269, 443, 444, 450, 485, 554}) Setup_Ary(c).clear();
-    Setup_Ary(2) = "12345678";
-    Setup_Ary(11) = "김원장";
-    Setup_Ary(12) = "01";
-    Setup_Ary(13) = "41";
-    Setup_Ary(77) = "이작성";
-    Setup_Ary(78) = "800101-1234567";
+    Claim_WriterClinic();
     Setup_Ary(42) = kEdi;
     Setup_Ary(41) = kDisk;
     Hosp_Kind = false;
@@ -80,13 +75,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
       fee_.SetText(2, 4, QString::number(10000 * row));
       FeeLine(2, "01", "01", "1", "AA154000", QString::number(10000 * row), "1", "1", QString::number(10000 * row));
       dis_.SetText(1, 1, "J00");
-      EdiStmt st;
-      st.list = &list_;
-      st.row = row;
-      st.fee = &fee_;
-      st.dis = &dis_;
-      st.ps = &ps_;
-      st.yyyymm = "200803";
+      EdiStmt st = Statement(row);
       st.ediNo = "0012";
       st.group = 2;
       st.nextLine = next;
@@ -132,14 +121,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
     QString ver, ver2, unit;
     DiskLine_Version(Cp949_Decode(file.left(file.indexOf('\r'))), &ver, &ver2, &unit);
     Spread list(0, 10), store(0, 1);
-    DiskListRun run;
-    run.reader = DiskList_Reader(ver);
-    run.ver2 = ver2;
-    run.list = &list;
-    run.store = &store;
-    const QString path = path_;
-    run.file = [path](int i) { return i == 1 ? path : QString(); };
-    const DiskListResult r = DiskList_Read(run);
+    const DiskListResult r = test::DiskList_OneFile(path_, ver, ver2, &list, &store);
     QString listed = Rows(list, 10);
     for (int k = 1; k <= store.MaxRows(); ++k) listed += store.GetText(k, 1) + "\n";
     return {listed, DiskList_BadMessage(r)};

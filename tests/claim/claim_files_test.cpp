@@ -36,12 +36,7 @@ class ClaimFiles : public ::testing::Test, protected test::StatementGrids {
   ClaimFiles() : StatementGrids(13) {}
   void SetUp() override {
     for (int c : {2, 11, 12, 13, 41, 42, 77, 78, 79, 269, 443, 444, 450, 485, 554}) Setup_Ary(c).clear();
-    Setup_Ary(2) = "12345678";
-    Setup_Ary(11) = "김원장";
-    Setup_Ary(12) = "01";
-    Setup_Ary(13) = "41";
-    Setup_Ary(77) = "이작성";
-    Setup_Ary(78) = "800101-1234567";
+    Claim_WriterClinic();
     Setup_Ary(42) = kEdi;
     Setup_Ary(41) = kDisk;
     Setup_Ary(28) = kList;
@@ -64,13 +59,7 @@ class ClaimFiles : public ::testing::Test, protected test::StatementGrids {
   }
 
   EdiStmt Stmt(int row, int group) {
-    EdiStmt st;
-    st.list = &list_;
-    st.row = row;
-    st.fee = &fee_;
-    st.dis = &dis_;
-    st.ps = &ps_;
-    st.yyyymm = "200803";
+    EdiStmt st = Statement(row);
     st.ediNo = ediNo_;
     st.group = int16_t(group);
     st.nextLine = next_[group];

@@ -40,12 +40,7 @@ class DiskWrite : public ::testing::Test, protected test::StatementGrids {
   DiskWrite() : StatementGrids(14) {}
   void SetUp() override {
     for (int c : {2, 6, 10, 11, 12, 13, 30, 41, 77, 78, 79, 199, 269, 443, 444, 450, 485}) Setup_Ary(c).clear();
-    Setup_Ary(2) = "12345678";
-    Setup_Ary(11) = "김원장";
-    Setup_Ary(12) = "01";
-    Setup_Ary(13) = "41";
-    Setup_Ary(77) = "이작성";
-    Setup_Ary(78) = "800101-1234567";
+    Claim_WriterClinic();
     Setup_Ary(41) = kDisk;
     Setup_Ary(485) = "YES";
     Hosp_Kind = false;
@@ -74,13 +69,7 @@ class DiskWrite : public ::testing::Test, protected test::StatementGrids {
     list_.SetText(row, 11, "01");
   }
   EdiStmt Stmt(int row, int column) {
-    EdiStmt st;
-    st.list = &list_;
-    st.row = row;
-    st.fee = &fee_;
-    st.dis = &dis_;
-    st.ps = &ps_;
-    st.yyyymm = "200803";
+    EdiStmt st = Statement(row);
     st.nextLine = next_[size_t(column)];
     return st;
   }

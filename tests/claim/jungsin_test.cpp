@@ -16,6 +16,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/claim/claim_paths.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -180,12 +181,7 @@ class JungsinWriters : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int c : {2, 11, 12, 13, 33, 77, 78, 79, 443, 473}) Setup_Ary(c).clear();
-    Setup_Ary(2) = "12345678";
-    Setup_Ary(11) = "김원장";
-    Setup_Ary(12) = "03";
-    Setup_Ary(13) = "41";
-    Setup_Ary(77) = "이작성";
-    Setup_Ary(78) = "800101-1234567";
+    Claim_WriterClinic("03");
     Setup_Ary(33) = "C:\\QEL\\DB\\ASK";
     Approval_No = "APPROVAL-NO";
     Db_Folder = "C:\\QEL\\DB";

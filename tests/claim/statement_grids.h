@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "claim/files/edi_write.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 
@@ -43,6 +44,17 @@ class StatementGrids {
     ps_.Reset();
     ps_.SetMaxRows(0);
     ps_.SetMaxCols(psCols_);
+  }
+  // The statement of list row `row` over these grids, of 2008-03.
+  EdiStmt Statement(int row) {
+    EdiStmt st;
+    st.list = &list_;
+    st.row = row;
+    st.fee = &fee_;
+    st.dis = &dis_;
+    st.ps = &ps_;
+    st.yyyymm = "200803";
+    return st;
   }
   void Amounts(int total, int share, int claimed, int disabled = 0, int advance = 0) {
     fee_.SetText(38, 5, QString::number(total));

@@ -68,6 +68,7 @@
 #include "reception/relay_reply.h"
 #include "tests/support/temp_root.h"
 #include "tests/support/typing.h"
+#include "tests/viewer/disk_list_one.h"
 
 namespace qel::test {
 namespace {
@@ -142,6 +143,26 @@ class ClinicDay : public ::testing::Test {
   static void Type(const QString& text) { Type_Keys(text); }
   static void Key(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) { Type_Key(key, mod); }
   static QString Focus() { return Focus_Name(); }
+  // The chart window with the desk's hooks installed, shown and active.
+  static void ChartShow(frmchart& w) {
+    Ledger_Install();
+    PriceChart_Install();
+    YakPaper_Install();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  }
+  // A cell of a chart grid clicked through its view; a line typed into the focused cell with Enter.
+  static void ChartClick(frmchart& w, int grid, int row, int col) {
+    SpreadView* v = w.ChtSpView[grid];
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(row, col).center());
+    QCoreApplication::processEvents();
+  }
+  static void Typed(const QString& text) {
+    Type(text);
+    Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
 
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;
@@ -238,12 +259,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
     // nothing at start-up: no missing fee codes, no drug-review installation, no other warning
     EXPECT_TRUE(script_->Messages().isEmpty()) << Said().join(" | ").toStdString();
-    Ledger_Install();
-    PriceChart_Install();
-    YakPaper_Install();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(ChartShow(w));
     // the patient opened as the doctor opens one: the chart number typed, Enter (the date box holds today)
     w.ChtMask[0]->setFocus();
     QCoreApplication::processEvents();
@@ -256,31 +272,21 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     EXPECT_EQ(w.ChtComBo[0]->currentIndex(), 1) << w.ChtComBo[0]->currentText().toStdString();  // 보험외래
     EXPECT_EQ(w.ChtComBo[1]->currentIndex(), 1) << w.ChtComBo[1]->currentText().toStdString();  // 초진
     // a cell of a grid clicked through its view, then each line typed with Enter from cell to cell
-    auto click = [&](int grid, int row, int col) {
-      SpreadView* v = w.ChtSpView[grid];
-      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(row, col).center());
-      QCoreApplication::processEvents();
-    };
-    auto typed = [&](const QString& text) {
-      Type(text);
-      Key(Qt::Key_Return);
-      QCoreApplication::processEvents();
-    };
-    click(ChtGrid::Dis, 1, 1);
-    typed("J06.9");
+    ChartClick(w, ChtGrid::Dis, 1, 1);
+    Typed("J06.9");
     EXPECT_EQ(Trim(w.ChtSp[ChtGrid::Dis]->GetText(1, 1)), "J06.9");
     Spread& o = *w.ChtSp[ChtGrid::Order];
-    click(ChtGrid::Order, 2, OrdCol::Code);
+    ChartClick(w, ChtGrid::Order, 2, OrdCol::Code);
     ASSERT_EQ(Focus(), "ChtSp_3");
     auto order = [&](int row, const QString& code, const QString& dos, const QString& day, const QString& usage) {
       ASSERT_EQ(o.ActiveRow(), row);
       ASSERT_EQ(o.ActiveCol(), OrdCol::Code);
-      typed(code);
+      Typed(code);
       ASSERT_EQ(o.ActiveCol(), OrdCol::Dos) << code.toStdString();
-      typed(dos);
-      typed(day);
-      if (o.ActiveCol() == OrdCol::Usage) typed(usage);
-      if (o.ActiveRow() == row) click(ChtGrid::Order, row + 1, OrdCol::Code);
+      Typed(dos);
+      Typed(day);
+      if (o.ActiveCol() == OrdCol::Usage) Typed(usage);
+      if (o.ActiveRow() == row) ChartClick(w, ChtGrid::Order, row + 1, OrdCol::Code);
     };
     order(2, "640001", "3", "3", "3T");  // a drug for three days, on the outside prescription
     order(3, "646007", "1", "1", "");    // an injection given here
@@ -584,13 +590,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
         EXPECT_EQ(ver, "066") << name.toStdString();
         EXPECT_EQ(ver2, "I1") << name.toStdString();
         Spread viewList(0, 10), viewStore(0, 1);
-        DiskListRun run;
-        run.reader = DiskList_Reader(ver);
-        run.ver2 = ver2;
-        run.list = &viewList;
-        run.store = &viewStore;
-        run.file = [path](int i) { return i == 1 ? path : QString(); };
-        const DiskListResult read = DiskList_Read(run);
+        const DiskListResult read = DiskList_OneFile(path, ver, ver2, &viewList, &viewStore);
         EXPECT_EQ(DiskList_BadMessage(read), "") << name.toStdString();
         for (int r = 1; r <= viewList.MaxRows(); ++r) {
           EXPECT_EQ(Trim(viewList.GetText(r, 2)), "김하늘");
@@ -638,22 +638,7 @@ TEST_F(ClinicDay, FeeNotYetInForceIsNeitherPricedNorClaimed) {
     frmchart w;
     w.Form_Load(QString());
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
-    Ledger_Install();
-    PriceChart_Install();
-    YakPaper_Install();
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto click = [&](int grid, int row, int col) {
-      SpreadView* v = w.ChtSpView[grid];
-      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->CellRect(row, col).center());
-      QCoreApplication::processEvents();
-    };
-    auto typed = [&](const QString& text) {
-      Type(text);
-      Key(Qt::Key_Return);
-      QCoreApplication::processEvents();
-    };
+    ASSERT_NO_FATAL_FAILURE(ChartShow(w));
     Spread& o = *w.ChtSp[ChtGrid::Order];
     for (const auto& [row, code] : std::vector<std::pair<int, QString>>{{2, "B1010"}, {3, "B1011"}}) {
       w.activateWindow();
@@ -665,16 +650,16 @@ TEST_F(ClinicDay, FeeNotYetInForceIsNeitherPricedNorClaimed) {
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
       ASSERT_EQ(w.ChtMask[1]->Text(), ymd);
       if (row == 2) {
-        click(ChtGrid::Dis, 1, 1);
-        typed("J06.9");
+        ChartClick(w, ChtGrid::Dis, 1, 1);
+        Typed("J06.9");
       }
       ASSERT_EQ(Trim(o.GetText(2, OrdCol::Code)), row == 2 ? "" : "B1010");
       const int told = int(script_->Messages().size());
-      click(ChtGrid::Order, row, OrdCol::Code);
+      ChartClick(w, ChtGrid::Order, row, OrdCol::Code);
       ASSERT_EQ(Focus(), "ChtSp_3");
-      typed(code);
-      typed("1");
-      typed("1");
+      Typed(code);
+      Typed("1");
+      Typed("1");
       if (row == 3) {
         EXPECT_EQ(o.GetText(3, OrdCol::Price1), "0");
         // the doctor is told at the entry of the line without a price
@@ -692,7 +677,7 @@ TEST_F(ClinicDay, FeeNotYetInForceIsNeitherPricedNorClaimed) {
         totals.push_back(Sum_Tot);
         QTest::keyClick(price->InPriceView, Qt::Key_Escape);  // saved without printing
       });
-      click(ChtGrid::Order, row + 1, OrdCol::Code);
+      ChartClick(w, ChtGrid::Order, row + 1, OrdCol::Code);
       Key(Qt::Key_Insert);
       ASSERT_TRUE(settled) << Said().join(" | ").toStdString();
     }

@@ -46,18 +46,15 @@ class ReceiptWriteKill : public RecordsTest {
   // or (fresh) as a new receipt of the window, its number taken in the write itself.
   pid_t Desk_Start(int from, int to, const QString& logLocal, bool fresh = false) {
     Data_CloseAll();
-    fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    QFile log(logLocal);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
-    for (int k = from; k <= to; ++k) {
-      log.write("start " + QByteArray::number(k) + '\n');
-      log.flush();
-      const QDate day(2026, 12, 17);
-      if (fresh ? Incm_WriteNew(g_, day, Frmys_Readysno(day), 2, {}) == 0 : !Incm_Write(g_, day, k, 2)) _exit(1);
-    }
-    _exit(0);
+    return Child_Start(logLocal, [&](QFile& log) {
+      for (int k = from; k <= to; ++k) {
+        log.write("start " + QByteArray::number(k) + '\n');
+        log.flush();
+        const QDate day(2026, 12, 17);
+        if (fresh ? Incm_WriteNew(g_, day, Frmys_Readysno(day), 2, {}) == 0 : !Incm_Write(g_, day, k, 2)) return 1;
+      }
+      return 0;
+    });
   }
   void Kill_Loop(bool fresh);
   Spread g_;

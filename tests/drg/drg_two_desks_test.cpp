@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "tests/support/kill_loop.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -48,27 +49,24 @@ class DrgTwoDesks : public ::testing::Test {
   // when it is filled; "serial" of each acknowledged save logged.
   static pid_t Desk_Start(int desk, int count, const QString& logLocal) {
     Data_CloseAll();
-    fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    QFile log(logLocal);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
-    const QDate day(2026, 12, 17);
-    for (int k = 1; k <= count; ++k) {
-      Spread g(40, 8);
-      g.SetText(7, 2, "100");
-      g.SetText(7, 4, QStringLiteral("desk%1-%2").arg(desk).arg(k));
-      int32_t serial = Frmys_Readysno(day);
-      g.SetText(9, 7, QStringLiteral("20261217-%1").arg(serial, 3, 10, QLatin1Char('0')));
-      g.SetText(11, 3, "진찰료");
-      g.SetText(11, 5, QString::number(1000 * desk + k));
-      bool moved = false;
-      QString err;
-      if (!DrgReceipt_Write(g, day, &serial, false, &moved, &err)) continue;  // told: not acknowledged
-      log.write(QByteArray::number(serial) + ' ' + QByteArray::number(k) + '\n');
-      log.flush();
-    }
-    _exit(0);
+    return Child_Start(logLocal, [&](QFile& log) {
+      const QDate day(2026, 12, 17);
+      for (int k = 1; k <= count; ++k) {
+        Spread g(40, 8);
+        g.SetText(7, 2, "100");
+        g.SetText(7, 4, QStringLiteral("desk%1-%2").arg(desk).arg(k));
+        int32_t serial = Frmys_Readysno(day);
+        g.SetText(9, 7, QStringLiteral("20261217-%1").arg(serial, 3, 10, QLatin1Char('0')));
+        g.SetText(11, 3, "진찰료");
+        g.SetText(11, 5, QString::number(1000 * desk + k));
+        bool moved = false;
+        QString err;
+        if (!DrgReceipt_Write(g, day, &serial, false, &moved, &err)) continue;  // told: not acknowledged
+        log.write(QByteArray::number(serial) + ' ' + QByteArray::number(k) + '\n');
+        log.flush();
+      }
+      return 0;
+    });
   }
 
   std::unique_ptr<TempRoot> root_;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <csignal>
 #include <ctime>
+#include <functional>
 
 #include "platform/db/database.h"
 #include "programs/startup_report.h"
@@ -73,6 +74,28 @@ class BackupCopyTest : public ::testing::Test {
 // One save of the writer: ten rows in one transaction; the time is taken while its write lock is
 // held, just before the commit, and logged ("seq time") once the save was acknowledged. A failed save
 // is logged "F seq" and the writer opens the file again, as a workstation's next save would.
+// Two child processes let go together by the go file, each running body(p) (p 0 and 1), whose result
+// is its count of failures and its exit code; their sum in *failed.
+void Together_Run(const QString& goLocal, int* failed, const std::function<int(int)>& body) {
+  std::vector<pid_t> pids;
+  fflush(nullptr);
+  for (int p = 0; p < 2; ++p) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      while (!QFile::exists(goLocal)) usleep(100);  // both start together
+      _exit(std::min(body(p), 100));
+    }
+    pids.push_back(pid);
+  }
+  QFile(goLocal).open(QIODevice::WriteOnly);
+  for (pid_t pid : pids) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    *failed += WEXITSTATUS(status);
+  }
+}
+
 void Writer_Run(const QString& logLocal, const QString& stopLocal) {
   QFile log(logLocal);
   if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
@@ -175,30 +198,16 @@ TEST_F(BackupCopyTest, TwoCopiesIntoOneFileAtOnceBothSucceed) {
   Make_Db(kDst, "dst");
   const QString goLocal = root_.Local("c:\\qel\\go");
   auto target = [](int i) { return QStringLiteral("c:\\qel\\db\\new\\copy%1.mdb").arg(i); };
-  std::vector<pid_t> pids;
-  fflush(nullptr);
-  for (int p = 0; p < 2; ++p) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      while (!QFile::exists(goLocal)) usleep(100);  // both start together
-      int failed = 0;
-      for (int i = 0; i < kRounds; ++i) {
-        DbError err;
-        if (!Db_BackupCopy(kSrc, kDst, &err)) ++failed, fprintf(stderr, "in place: %s\n", qPrintable(err.text));
-        if (!Db_BackupCopy(kSrc, target(i), &err)) ++failed, fprintf(stderr, "new file: %s\n", qPrintable(err.text));
-      }
-      _exit(std::min(failed, 100));
-    }
-    pids.push_back(pid);
-  }
-  QFile(goLocal).open(QIODevice::WriteOnly);
   int failed = 0;
-  for (pid_t pid : pids) {
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    failed += WEXITSTATUS(status);
-  }
+  ASSERT_NO_FATAL_FAILURE(Together_Run(goLocal, &failed, [&](int) {
+    int own = 0;
+    for (int i = 0; i < kRounds; ++i) {
+      DbError err;
+      if (!Db_BackupCopy(kSrc, kDst, &err)) ++own, fprintf(stderr, "in place: %s\n", qPrintable(err.text));
+      if (!Db_BackupCopy(kSrc, target(i), &err)) ++own, fprintf(stderr, "new file: %s\n", qPrintable(err.text));
+    }
+    return own;
+  }));
   int halfWritten = Whole_Copy(kDst) ? 0 : 1;
   for (int i = 0; i < kRounds; ++i)
     if (!Whole_Copy(target(i))) ++halfWritten;
@@ -220,43 +229,29 @@ TEST_F(BackupCopyTest, TwoCopiesOverANonDatabaseKeepBothSaves) {
   const QString goLocal = root_.Local("c:\\qel\\go");
   auto target = [](int i) { return QStringLiteral("c:\\qel\\db\\junk\\copy%1.mdb").arg(i); };
   for (int i = 0; i < kRounds; ++i) root_.WriteFile(target(i), "not a database at all, long enough to be read as one");
-  std::vector<pid_t> pids;
-  fflush(nullptr);
-  for (int p = 0; p < 2; ++p) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      while (!QFile::exists(goLocal)) usleep(100);
-      int failed = 0;
-      std::vector<ino_t> made(kRounds, 0);
-      for (int i = 0; i < kRounds; ++i) {
-        DbError err;
-        if (!Db_BackupCopy(kSrc, target(i), &err)) {
-          ++failed, fprintf(stderr, "copy: %s\n", qPrintable(err.text));
-          continue;
-        }
-        // the file this copy made or copied over, as the folder names it now
-        struct stat st {};
-        ::stat(QFile::encodeName(Path_Local(target(i))).constData(), &st);
-        made[size_t(i)] = st.st_ino;
-        auto db = Database::Open(target(i), Database::ReadWrite);
-        if (!db || !db->Exec("INSERT INTO saves VALUES (?, ?)", {i, p})) ++failed, fprintf(stderr, "save %d\n", i);
-      }
-      QFile log(root_.Local(QStringLiteral("c:\\qel\\made%1").arg(p)));
-      if (log.open(QIODevice::WriteOnly))
-        for (ino_t n : made) log.write(QByteArray::number(qulonglong(n)) + "\n");
-      log.close();  // _exit flushes nothing
-      _exit(std::min(failed, 100));
-    }
-    pids.push_back(pid);
-  }
-  QFile(goLocal).open(QIODevice::WriteOnly);
   int failed = 0;
-  for (pid_t pid : pids) {
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    failed += WEXITSTATUS(status);
-  }
+  ASSERT_NO_FATAL_FAILURE(Together_Run(goLocal, &failed, [&](int p) {
+    int own = 0;
+    std::vector<ino_t> made(kRounds, 0);
+    for (int i = 0; i < kRounds; ++i) {
+      DbError err;
+      if (!Db_BackupCopy(kSrc, target(i), &err)) {
+        ++own, fprintf(stderr, "copy: %s\n", qPrintable(err.text));
+        continue;
+      }
+      // the file this copy made or copied over, as the folder names it now
+      struct stat st {};
+      ::stat(QFile::encodeName(Path_Local(target(i))).constData(), &st);
+      made[size_t(i)] = st.st_ino;
+      auto db = Database::Open(target(i), Database::ReadWrite);
+      if (!db || !db->Exec("INSERT INTO saves VALUES (?, ?)", {i, p})) ++own, fprintf(stderr, "save %d\n", i);
+    }
+    QFile log(root_.Local(QStringLiteral("c:\\qel\\made%1").arg(p)));
+    if (log.open(QIODevice::WriteOnly))
+      for (ino_t n : made) log.write(QByteArray::number(qulonglong(n)) + "\n");
+    log.close();  // _exit flushes nothing
+    return own;
+  }));
   // a copy over a copy in place writes the source's pages again into the same file; a copy that
   // replaced the other's file leaves a name on another file than the one the other saved into
   int replaced = 0, broken = 0;

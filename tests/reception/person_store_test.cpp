@@ -13,15 +13,14 @@
 #include "platform/ui/dialogs.h"
 #include "reception/person_checks.h"
 #include "reception/person_store.h"
-#include "tests/support/temp_root.h"
+#include "tests/support/visit_root.h"
 
 namespace qel::test {
 
-class PersonStoreTest : public ::testing::Test {
+class PersonStoreTest : public VisitRootTest {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
+    VisitRootTest::SetUp();
     Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
     Setup_Ary(21) = "C:\\QEL\\DB\\JOHAP";
     Db_Person = Setup_Ary(26);
@@ -29,13 +28,9 @@ class PersonStoreTest : public ::testing::Test {
     DbError e;
     ASSERT_TRUE(Schema_Create(SchemaFamily::Person, Db_Person, &e)) << e.text.toStdString();
     ASSERT_TRUE(Create_PersonSub(Db_Person + "Sub"));
-    script_ = std::make_unique<Dialog_Script>();
   }
   void TearDown() override {
-    Data_CloseAll();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    VisitRootTest::TearDown();
     Db_Person.clear();
     Db_Johap.clear();
   }
@@ -56,8 +51,6 @@ class PersonStoreTest : public ::testing::Test {
     return db->Scalar("SELECT count(*) FROM person").toInt();
   }
 
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
 };
 
 TEST_F(PersonStoreTest, LastChartNumberAndResidentNumberLookup) {

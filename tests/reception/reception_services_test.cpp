@@ -22,23 +22,18 @@
 #include "reception/relay_reply.h"
 #include "reception/side_records.h"
 #include "reception/vacc_due.h"
-#include "tests/support/temp_root.h"
+#include "tests/support/visit_root.h"
 
 namespace qel::test {
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public VisitRootTest {
  public:
   void SetUp() override {
-    Setup_Ary.Clear();
-    root_ = std::make_unique<TempRoot>();
+    VisitRootTest::SetUp();
     Clock_Set(QDateTime(QDate(2008, 3, 15), QTime(9, 0)));
-    script_ = std::make_unique<Dialog_Script>();
   }
   void TearDown() override {
-    Data_CloseAll();
-    script_.reset();
-    root_.reset();
-    Setup_Ary.Clear();
+    VisitRootTest::TearDown();
     Db_Vac.clear();
     Db_Person.clear();
     Db_LabEtc.clear();
@@ -48,8 +43,6 @@ class ServicesTest : public ::testing::Test {
     QFile f(root_->Local(path));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
 };
 
 TEST_F(ServicesTest, PlainPasswordsAreReadOnceAndStoredSealed) {

@@ -65,6 +65,14 @@ class WardWindow : public RoomTest {
     Cur_DcRate = 0;
     RoomTest::TearDown();
   }
+  // The ward window with the stay of 1001 chosen by a double click on its row.
+  static void StayOpened(FrmIpInf** w) {
+    FrmIpInf_Open();
+    *w = Shown();
+    ASSERT_NE(*w, nullptr);
+    emit (*w)->vaSpread1->DblClick(3, 1);
+    ASSERT_EQ((*w)->SSPanel5->text(), "1001");
+  }
   static FrmIpInf* Shown() {
     FrmIpInf* found = nullptr;
     int n = 0;
@@ -161,11 +169,8 @@ TEST_F(WardWindow, ListedOpenHandsTheChartNumberBesideTheFlagAndKeepsTheClipboar
 // A right click on an admission's date empties it (other rows keep theirs); the next edit of the
 // column stores the admission without the date.
 TEST_F(WardWindow, RightClickEmptiesAnAdmissionDate) {
-  FrmIpInf_Open();
-  FrmIpInf* w = Shown();
-  ASSERT_NE(w, nullptr);
-  emit w->vaSpread1->DblClick(3, 1);
-  ASSERT_EQ(w->SSPanel5->text(), "1001");
+  FrmIpInf* w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StayOpened(&w));
   SpreadView* view = Grid_View(w, w->IpInfSpread);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->isVisible());
@@ -220,11 +225,8 @@ TEST_F(WardWindow, RoomEditorShowsSavesAndReloads) {
 // the amount and the discount and on to the next row's date; each cell is stored and shown at once,
 // nothing typed is lost, and the grid still shows the stay's payments after a receipt was saved.
 TEST_F(WardWindow, PaymentsTypedWithEnterAreStoredAndShown) {
-  FrmIpInf_Open();
-  FrmIpInf* w = Shown();
-  ASSERT_NE(w, nullptr);
-  emit w->vaSpread1->DblClick(3, 1);
-  ASSERT_EQ(w->SSPanel5->text(), "1001");
+  FrmIpInf* w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StayOpened(&w));
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   SpreadView* view = Grid_View(w, w->vaSpread2);
@@ -308,11 +310,8 @@ TEST_F(WardWindow, OpenStayIsBilledWithinItsClaimPeriod) {
                            {QString(c.outil), QString(c.claimEnd)}));
     }
     Data_CloseAll();
-    FrmIpInf_Open();
-    FrmIpInf* w = Shown();
-    ASSERT_NE(w, nullptr);
-    emit w->vaSpread1->DblClick(3, 1);
-    ASSERT_EQ(w->SSPanel5->text(), "1001");
+    FrmIpInf* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StayOpened(&w));
     EXPECT_EQ(w->CurDay->text(), c.billed);
     const YsBill bill = Ys_BillOf(*w);
     EXPECT_EQ(bill.startText + "~" + bill.billText, "2026-12-01~" + QString(c.billed));

@@ -3,6 +3,7 @@
 #pragma once
 #include <QFile>
 #include <QString>
+#include <cstdio>
 #include <functional>
 #include <signal.h>
 #include <sys/wait.h>
@@ -26,6 +27,18 @@ inline bool Kill_When(pid_t pid, const std::function<bool()>& fire, int* status 
     }
     usleep(20);
   }
+}
+
+// Starts a child that runs body with its progress log (logLocal, made empty) open and ends with what
+// body returns, 2 when the log cannot be opened; the parent gets the child's pid. The caller closes its
+// open databases first, so that the child opens its own.
+inline pid_t Child_Start(const QString& logLocal, const std::function<int(QFile&)>& body) {
+  fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  QFile log(logLocal);
+  if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) _exit(2);
+  _exit(body(log));
 }
 
 // The lines a child has written to its progress log so far (0 when there is none yet).
