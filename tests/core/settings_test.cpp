@@ -62,6 +62,9 @@ TEST_F(SettingsTest, DemoClinicLoadsWithCaseRulesAndForcedValues) {
   EXPECT_EQ(Setup_Ary(390), "YES");
   EXPECT_EQ(Setup_Ary(409), "*");
   EXPECT_TRUE(Hosp_Kind);
+  // the claim headers' approval number is chosen with the institution kind (3: a hospital carries it)
+  EXPECT_EQ(Approval_No.size(), 30);
+  EXPECT_EQ(Claim_ApprovalNo(), Approval_No);
   // path globals keep the letter case as typed; the data folder is the chart prefix less "\CH"
   EXPECT_EQ(Db_Medi, "C:\\QEL\\DB\\MEDI");
   EXPECT_EQ(Db_Chart, "C:\\QEL\\DB\\CH");
