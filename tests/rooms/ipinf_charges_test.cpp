@@ -418,7 +418,8 @@ TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
 
 TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsPicked) {
   Medi("AA100", "주사료", 30, 1234);
-  Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
+  // a general inpatient visit: the stay's kind "0.일반입원" lists it
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}, {"gb1", 6}}, {{"AA100", "주사"}});
   {
     auto db = Database::Open(Db_IpInf + ".mdb", Database::ReadWrite);
     ASSERT_TRUE(db);
