@@ -301,10 +301,6 @@ void ChartInpatient::ButtonClicked(int c, int r) {
                          (dis && Left(Cell(*dis, 1, DisCol::Kulka), 1) == QLatin1String("9")) ||
                          (outil.size() == 8 && outil == end);
   const MedAidServices& m3 = MedAid_Services;
-  if (!m3.episodeApprovalOpen || !m3.approvalNumber) {
-    Msg_Box(kNotReady, vbInformation, QStringLiteral("의료급여 승인"));
-    return;
-  }
   const QString chartNo = Trim(ChartNo());
   m3.episodeApprovalOpen(chartNo, start, window, end, discharge);
   g.SetText(IpRow::Approval, c, Trim(m3.approvalNumber(chartNo, start)));

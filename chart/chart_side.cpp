@@ -87,10 +87,6 @@ ChartSide::~ChartSide() {
   }
 }
 
-void ChartSide::Not_Ready(const QString& title) {
-  Msg_Box(kNotReady, vbInformation, title);
-}
-
 // ---------------------------------------------------------------------------------------------
 // wiring
 
@@ -364,22 +360,15 @@ void ChartSide::ChtPan_MouseDown(int i, Qt::MouseButton button) {
   }
   const QString chartNo = Trim(w_.ChtMask[0]->Text());
   const QString name = Trim(w_.Text1->text());
-  const auto open = [&](const std::function<void()>& hook, const QString& title) {
-    if (hook) hook();
-    else Not_Ready(title);
-  };
   if (i == 6 && !Cur_ChartNo.isEmpty()) {
-    if (Trim(Setup_Ary(271)).toUpper().endsWith(QLatin1String("OB"))) open(Chart_SideHooks.FrmOB_Show, QStringLiteral("산과기록"));
-    else if (!Trim(Setup_Ary(309)).isEmpty()) open(Chart_SideHooks.FrmEnt_Show, QStringLiteral("이비인후과기록"));
+    if (Trim(Setup_Ary(271)).toUpper().endsWith(QLatin1String("OB"))) Chart_SideHooks.FrmOB_Show();
+    else if (!Trim(Setup_Ary(309)).isEmpty()) Chart_SideHooks.FrmEnt_Show();
   } else if (i == 8 && !Cur_ChartNo.isEmpty() && !Trim(Setup_Ary(331)).isEmpty()) {
-    open(Chart_SideHooks.FrmReport_Show, QStringLiteral("판독소견"));
+    Chart_SideHooks.FrmReport_Show();
   } else if (i == 17) {
-    if (!chartNo.isEmpty() && !name.isEmpty()) open(Chart_SideHooks.frmCgmemo_Show, QStringLiteral("청구메모"));
+    if (!chartNo.isEmpty() && !name.isEmpty()) Chart_SideHooks.frmCgmemo_Show();
   } else if (i == 18) {
-    if (!chartNo.isEmpty() && !name.isEmpty()) {
-      if (FrmRes_Show) FrmRes_Show(chartNo, name, w_.SSMonth1->selectedDate());
-      else Not_Ready(QStringLiteral("예약"));
-    }
+    if (!chartNo.isEmpty() && !name.isEmpty()) FrmRes_Show(chartNo, name, w_.SSMonth1->selectedDate());
   }
 }
 

@@ -26,7 +26,7 @@ inline bool Pics_Reload = true;
 inline bool Pics_None = false;
 
 // The clinical side records' loads and windows that the panels use, installed by the chart program
-// (ChartProgram_Hooks). Unset (tests), a load does nothing and a window says "아직 준비되지 않았습니다.".
+// (ChartProgram_Hooks). Unset (tests), a load does nothing.
 struct ChartSideHooks {
   std::function<void(Spread& grid, const QString& chartNo)> History_List_Load;   // page "Memo"
   std::function<void(Spread& items)> HotLab_Items_Load;                           // page "LabHead", once
@@ -104,7 +104,6 @@ class ChartSide : public QObject {
   void Open_Chart(const QString& chartNo, const QString& date, bool peek);
   void Remark_Default();
   void Pictures_Load();
-  void Not_Ready(const QString& title);
 
   frmchart& w_;
   bool rightButton_ = false;

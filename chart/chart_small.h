@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "core/not_ready.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"

@@ -36,8 +36,7 @@ class ChartClaimHost : public ClaimListHost {
 };
 
 // The reception window shown modally over the chart (it opens PersonIn_ChartNo on activation).
-// Installed by the program that has it; unset, the error grid's right button says "아직 준비되지
-// 않았습니다.".
+// Installed by the chart program.
 inline std::function<void()> ChartPerson_Show;
 
 // The department filter's entries of the claim page.

@@ -263,10 +263,6 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
     case 6:
     case 7:
     case 10: {
-      if (!FrmList_Show) {
-        Not_Ready(col);
-        return;
-      }
       List_Tab = col == 6 ? 2 : col == 7 ? 1 : 0;
       Sel_Ymd = date;
       Sel_Etc.clear();
@@ -329,8 +325,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       Room_Hand(QStringLiteral("검사"), true);
       break;
     case 16:
-      if (Frmipinf_Show) Frmipinf_Show();
-      else Not_Ready(col);
+      Frmipinf_Show();
       Inpatient->Load(chartNo);
       break;
     case 17:
@@ -349,8 +344,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
 
 void frmchart::SSCommand3_MouseDown(int button) {
   if (button != 2) return;
-  if (Chart_BarHooks.FrmSimsaCfg_Show) Chart_BarHooks.FrmSimsaCfg_Show(this);
-  else Msg_Box(kNotReady, vbInformation, QStringLiteral("심사설정"));
+  Chart_BarHooks.FrmSimsaCfg_Show(this);
 }
 
 void frmchart::ChtComSpread_RightClick(int clickType, int col, int row) {
@@ -363,15 +357,13 @@ void frmchart::ChtComSpread_RightClick(int clickType, int col, int row) {
       break;
     case 6:
       if (chartNo.isEmpty() || name.isEmpty()) return;
-      if (FrmRes_Show) FrmRes_Show(chartNo, name, SSMonth1->selectedDate());
-      else Not_Ready(col);
+      FrmRes_Show(chartNo, name, SSMonth1->selectedDate());
       break;
     case 13:
       if (Yes(451)) Vaccination(true);
       break;
     case 16:
-      if (FrmIpStats_Show) FrmIpStats_Show();
-      else Not_Ready(col);
+      FrmIpStats_Show();
       break;
     case 19:
       Exit_Window(true);
@@ -415,8 +407,7 @@ void frmchart::Caption_Command() {
     XrayCall.Code = chartNo;
     XrayCall.Name = name;
     XrayCall.Key = Trim(ChtMask[1]->Text());
-    if (Chart_BarHooks.Frm_XrayReport_Show) Chart_BarHooks.Frm_XrayReport_Show(this);
-    else Not_Ready(12);
+    Chart_BarHooks.Frm_XrayReport_Show(this);
     return;
   }
   Keypad_Toggle();
@@ -430,25 +421,12 @@ void frmchart::Vaccination(bool registryEntry) {
   Sel_Date = Sel_Ymd;  // the vaccination window's visit date
   Sel_Etc = ChtSp[0]->GetText(8, 2);
   Clip_Set(QString());
-  const int col = 13;
   if (registryEntry) {
-    if (!VaccDb_Check || !Frmvacnew_Show) {
-      Not_Ready(col);
-      return;
-    }
     if (!VaccDb_Check()) return;
     Frmvacnew_Show();
   } else if (!Yes(451)) {
-    if (!Frmvac_Show) {
-      Not_Ready(col);
-      return;
-    }
     Frmvac_Show();
   } else {
-    if (!VaccDb_Check || !Vacc_Patient_Write || !Frmvacnew_Show) {
-      Not_Ready(col);
-      return;
-    }
     if (!VaccDb_Check() || (chartNo.isEmpty() && name.isEmpty())) return;
     Vacc_Refused = false;
     Vacc_Patient_Write(chartNo);
@@ -477,10 +455,6 @@ void frmchart::PreClaim_Review() {
   Sel_Etc.clear();
   Simsa_From.clear();
   Simsa_To.clear();
-  if (!Chart_BarHooks.frmSimSaInf_Show) {
-    Not_Ready(17);
-    return;
-  }
   Chart_BarHooks.frmSimSaInf_Show(this);
   if (Simsa_From.isEmpty()) return;
   Timer1->stop();
@@ -551,8 +525,7 @@ void frmchart::Tool_Run(const QString& entry) {
   if (entry == QStringLiteral("기본자료")) {
     Program_ActivateOrStart(Tool_BaseDataProgram);
   } else if (entry == QStringLiteral("접수")) {
-    if (Chart_BarHooks.frmperson_Show) Chart_BarHooks.frmperson_Show(false);
-    else Msg_Box(kNotReady, vbInformation, entry);
+    Chart_BarHooks.frmperson_Show(false);
     if (!chartNo.isEmpty() && !name.isEmpty()) {
       setWindowTitle(Chart_BaseCaption);
       Chart_CaptionSet();
@@ -565,15 +538,13 @@ void frmchart::Tool_Run(const QString& entry) {
   } else if (entry == QStringLiteral("청구")) {
     Program_ActivateOrStart(Chart_ClaimProgram);
   } else if (entry == QStringLiteral("설정")) {
-    if (Chart_BarHooks.frmsetup_Show) Chart_BarHooks.frmsetup_Show(this);
-    else Msg_Box(kNotReady, vbInformation, entry);
+    Chart_BarHooks.frmsetup_Show(this);
   } else if (entry == QStringLiteral("사이버AS센터") || entry == QStringLiteral("쇼핑몰")) {
     const QString page = entry == QStringLiteral("쇼핑몰") ? Tool_ShopPage : Tool_SupportPage;
     if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
   } else if (entry == QStringLiteral("고/당비용신청")) {
     if (Trim(Setup_Ary(577)) != QStringLiteral("등록시스템 사용")) return;
-    if (Chart_BarHooks.Frm_GoDangCost_Show) Chart_BarHooks.Frm_GoDangCost_Show(this);
-    else Msg_Box(kNotReady, vbInformation, entry);
+    Chart_BarHooks.Frm_GoDangCost_Show(this);
   }
 }
 
@@ -591,19 +562,16 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
   // 2
   if (room == QStringLiteral("검사") || room == QStringLiteral("방사선") || room == QStringLiteral("캐스트") ||
       room == QStringLiteral("물리치료")) {
-    if (RoomWindow_Show) RoomWindow_Show(room, this);
-    else Msg_Box(kNotReady, vbInformation, room);
+    RoomWindow_Show(room, this);
   } else if (room == QStringLiteral("접수")) {
     PersonIn_ChartNo = chartNo;
-    if (Chart_BarHooks.frmperson_Show) Chart_BarHooks.frmperson_Show(true);
-    else Msg_Box(kNotReady, vbInformation, room);
+    Chart_BarHooks.frmperson_Show(true);
   } else if (room == QStringLiteral("판독소견서 작성")) {
     Clear_XrayCall();
     XrayCall.Code = chartNo;
     XrayCall.Name = Trim(Text1->text());
     XrayCall.Key = ChtMask[1]->Text();
-    if (Chart_BarHooks.Frm_XrayReport_Show) Chart_BarHooks.Frm_XrayReport_Show(this);
-    else Msg_Box(kNotReady, vbInformation, room);
+    Chart_BarHooks.Frm_XrayReport_Show(this);
   }
   // 3
   Side->DeGi_Refresh();

@@ -1,8 +1,8 @@
 // The chart window's command bar ChtComSpread: the dispatcher of its buttons (keys and right
 // clicks press them too), the tool cell (column 3) and the room cell (column 14) with the room
 // hand-over on the clipboard, and the routine save and re-pricing. The windows of other parts are
-// reached through hooks (here and in reception/command_bar.h, reception/tool_menu.h); an unset hook
-// says "아직 준비되지 않았습니다." under the button's caption.
+// reached through hooks (here and in reception/command_bar.h, reception/tool_menu.h) that the chart
+// program installs.
 #pragma once
 #include <QString>
 #include <QStringList>

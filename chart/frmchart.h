@@ -381,7 +381,6 @@ class frmchart : public QMainWindow {
   void Calendar_Styles();
   void TestGrid_Load(Spread& grid, bool eye, bool wide);
   void Exit_Window(bool askFolder);
-  void Not_Ready(int col);
   void Keypad_Toggle();
   void Caption_Command();
   void Vaccination(bool registryEntry);

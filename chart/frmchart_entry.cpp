@@ -23,9 +23,6 @@ void frmchart::Entry_Wire() {
   Entry = std::make_unique<ChartEntry>(ChtSp);
   Entry->ChartNo = [this] { return ChtMask[0] ? ChtMask[0]->Text() : QString(); };
   Entry->VisitDate = [this] { return ChtMask[1] ? ChtMask[1]->Text() : QString(); };
-  Entry->Not_Ready = [](const QString& title) {
-    Msg_Box(QStringLiteral("아직 준비되지 않았습니다."), vbInformation, title);
-  };
   Entry->Auto_Recalc = [this] { qel::Auto_Recalc(*this); };
   Entry->MediList_Show = [this] {
     FrmMediList w(this);

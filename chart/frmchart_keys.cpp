@@ -20,6 +20,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
+#include "reception/command_bar.h"
 #include "reception/mask_edit.h"
 #include "services/review/disday_edit.h"
 #include "chart/chart_small.h"
@@ -49,15 +50,14 @@ QString frmchart::Button_Text(int col) const {
   return ChtComSpread->TypeButtonText();
 }
 
-void frmchart::Not_Ready(int col) { Msg_Box(kNotReady, vbInformation, Button_Text(col)); }
-
 void frmchart::Tab_Switch(int tab, int page) {
   QStackedWidget* t = ChtTab[size_t(tab)];
   if (t && page < t->count()) t->setCurrentIndex(page);
 }
 
 bool frmchart::Form_KeyDown(int keyCode, int shift) {
-  // (the payment window and the messaging window's start banner come with their issues)
+  // the messaging window's start banner takes the keys (the payment window is modal and holds them itself)
+  if (FrmSend_BannerSw && FrmSend_BannerSw()) return true;
   if (shift == vbCtrlMask) {
     if (keyCode == vbKeyA + ('S' - 'A')) {
       if (!Yes(343)) return false;

@@ -69,10 +69,6 @@ void ChtSp_PriceCols(Spread& grid, const QString& visitDate) {
 
 QString ChartEntry::Date() const { return VisitDate ? Trim(VisitDate()) : QString(); }
 bool ChartEntry::Patient_Open() const { return ChartNo && !Trim(ChartNo()).isEmpty(); }
-void ChartEntry::Later(const QString& title) const {
-  if (Not_Ready) Not_Ready(title);
-  else Msg_Box(kNotReady, vbInformation, title);
-}
 void ChartEntry::Recalc() {
   if (Auto_Recalc) Auto_Recalc();
 }
@@ -419,10 +415,6 @@ void ChartEntry::Order_Code(int& keyCode) {
   }
 
   if (t.startsWith(QLatin1Char('?'))) {
-    if (!MediList_Show) {
-      Later(QStringLiteral("수가 검색"));
-      return;
-    }
     Clear_Sel();
     Sel_Kind = 4;
     Sel_Code = t;
@@ -481,10 +473,6 @@ void ChartEntry::Order_Repeat(const QString& day, int row) {
     else if (d.size() == 4) match = date.right(4) == d;
     else if (d.size() == 8) match = date == d;
     if (!match) continue;
-    if (!ChtSp_Click) {
-      Later(QStringLiteral("과거처방 반복"));
-      return;
-    }
     ChtSp[ChtGrid::Order]->SetText(row, OrdCol::Code, QString());
     Repeat_AtCursor = true;
     ChtSp_Click(ChtGrid::PastChart, 1, i);
@@ -498,10 +486,6 @@ void ChartEntry::Order_Routine(const QString& key, int row, bool header, bool re
   Spread& list = *ChtSp[ChtGrid::Routines];
   const int found = Routine_Row(key);
   if (found) {
-    if (!ChtSp_Click || !ChtSp_DblClick) {
-      Later(QStringLiteral("약속처방"));
-      return;
-    }
     g.SetText(row, OrdCol::Code, QString());
     g.SetText(row, OrdCol::Name, QString());
     list.SetActiveCell(found, RouCol::Name);
@@ -578,10 +562,6 @@ void ChartEntry::Dis_Key(int& keyCode) {
   keyCode = 0;
   QString t = Cell(d, r, DisCol::Code);
   if (t.startsWith(QLatin1Char('?'))) {
-    if (!DisList_Show) {
-      Later(QStringLiteral("상병 검색"));
-      return;
-    }
     Clear_Sel();
     Sel_Kind = 3;
     DisList_Show();

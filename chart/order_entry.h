@@ -23,16 +23,13 @@ class ChartEntry {
   // The chart-number box ChtMask(0) and the visit date ChtMask(1) (yyyymmdd) of the window.
   std::function<QString()> ChartNo, VisitDate;
 
-  // Steps of other parts of the chart, set by the chart window. Unset (tests), a step that needs one
-  // says "아직 준비되지 않았습니다.".
+  // Steps of other parts of the chart, set by the chart window (a test sets those its steps reach).
   std::function<void()> Auto_Recalc;
   std::function<void(int index, int col, int row)> ChtSp_Click, ChtSp_DblClick;
   // The line-editing keys of the order grid's other columns; unset, Enter takes the text as typed.
   std::function<void(int& keyCode, int shift)> OrderLineKeys;
   // The search windows: fee and drug (Sel_Kind 4), disease (Sel_Kind 3); they answer in Sel_Code.
   std::function<void()> MediList_Show, DisList_Show;
-  // Shows "아직 준비되지 않았습니다." under the title of a step whose hook is unset.
-  std::function<void(const QString& title)> Not_Ready;
 
   // Set around the repeat of a past visit typed as "+" and a date.
   bool Repeat_AtCursor = false;
@@ -91,7 +88,6 @@ class ChartEntry {
   int Routine_Row(const QString& key) const;
   QString Date() const;
   bool Patient_Open() const;
-  void Later(const QString& title) const;
 };
 
 }  // namespace qel

@@ -85,7 +85,6 @@ bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool
 void Simsa_Recalc(frmchart& w) {
   const QString caption = w.windowTitle();
   const int n = int(Simsa_Visits.size());
-  bool told = false;
   if (n > 0) {
     w.ChtSpView[10]->hide();
     for (int i = 0; i < n; ++i) {
@@ -103,10 +102,7 @@ void Simsa_Recalc(frmchart& w) {
         Clspr_Write(*w.SumPriceSpread, Trim(v.chartNo), Trim(v.date));
       }
       // the settlement's save without printing (PriceChart_Install)
-      if (!Visit_SaveHooks.frmPrice_SaveOnly) {
-        if (!told) Msg_Box(kNotReady, vbInformation, QStringLiteral("수납"));
-        told = true;
-      } else if (!Simsa_PsOpt) {
+      if (!Simsa_PsOpt) {
         Yield();
         Visit_SaveHooks.frmPrice_SaveOnly(w);
       } else if (Trim(Setup_Ary(351)).left(1) == QLatin1String("1") &&

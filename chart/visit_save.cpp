@@ -12,6 +12,7 @@
 #include "chart/chart_side.h"
 #include "chart/chart_wait.h"
 #include "chart/chart_write.h"
+#include "chart/command_bar.h"
 #include "chart/frm_cgmemo.h"
 #include "chart/frm_spnum.h"
 #include "chart/frmchart.h"
@@ -50,7 +51,9 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
+#include "reception/command_bar.h"
 #include "reception/mask_edit.h"
+#include "reception/reception_globals.h"
 #include "reception/patient_call.h"
 #include "reception/visit_write.h"
 #include "reception/waitsys.h"
@@ -591,12 +594,8 @@ VisitSave::End VisitSave::Write_Part() {
       if (answer != QLatin1String("skip2")) w_.ChtSpView[ChtGrid::Order]->setFocus();
       return End::Early;
     }
-    if (Visit_SaveHooks.PsHead_Last && Visit_SaveHooks.Ps_Save) {
-      serial_ = Visit_SaveHooks.PsHead_Last(chartNo, date);
-      if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0, &Order());
-    } else {
-      Msg_Box(kNotReady, vbInformation, QStringLiteral("원외처방전"));
-    }
+    serial_ = Visit_SaveHooks.PsHead_Last(chartNo, date);
+    if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0, &Order());
   }
   // 3
   if ((In(Gb(2), {5, 20, 21, 25, 26}) || o9991_) && Trim(Dx().GetText(1, 8)).size() < 4) {
@@ -642,7 +641,7 @@ VisitSave::End VisitSave::Write_Part() {
   } else {
     dur.Check();
     if (dur.isDur) {
-      const bool confirmed = HiraDur_Show ? HiraDur_Show(&w_, dur) : (Msg_Box(kNotReady, vbInformation, QStringLiteral("DUR 처방사유")), false);
+      const bool confirmed = HiraDur_Show(&w_, dur);
       if (!confirmed) {
         // The chart was written before the review, so the visit is kept whole rather than taken back:
         // the audit row tells the write, the visit list holds the visit unsettled, and the doctor hears it.
@@ -669,8 +668,7 @@ VisitSave::End VisitSave::Write_Part() {
   }
   // 9
   w_.Close_Sw = false;
-  if (Visit_SaveHooks.frmPrice_Show) Visit_SaveHooks.frmPrice_Show(w_);
-  else Msg_Box(kNotReady, vbInformation, QStringLiteral("수납"));
+  Visit_SaveHooks.frmPrice_Show(w_);
   if (w_.Timer3) w_.Timer3->start();
   // 10
   if (Eps_On && Price_IssuedRx && outsideRx_ && Visit_SaveHooks.Pds_Send)
@@ -771,12 +769,22 @@ void VisitSave::After_Normal() {
     Refresh_Wait();
     Tell_Room();
   } else if (s138 == 2) {
-    Sel_Date = date;
+    // the ledger's waiting-patients tab picks the next patient
+    Sel_Mode = 0;
+    Sel_Ymd = date;
     Sel_Code.clear();
     Sel_Name.clear();
     Sel_Etc.clear();
-    Msg_Box(kNotReady, vbInformation, QStringLiteral("대기자"));
-    w_.ChtSpView[ChtGrid::Order]->setFocus();
+    List_Tab = 0;
+    FrmList_Show(&w_);
+    const QString chosen = Trim(Sel_Code);
+    if (chosen.isEmpty()) {
+      w_.ChtSpView[ChtGrid::Order]->setFocus();
+    } else {
+      Open_Patient(chosen);
+      Refresh_Wait();
+      Tell_Room();
+    }
   } else {
     wait.SetActiveCell(1, 1);
     if (w_.ChtDeGiView) w_.ChtDeGiView->setFocus();

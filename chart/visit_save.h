@@ -2,8 +2,8 @@
 // may stop it before anything is written, the corrections of the classification and special code,
 // the fee calculation, the chart write with its side records, the drug-utilization review, the
 // settlement hand-over, the claim memo, the inpatient copy into the following days and the move to
-// the next patient. The windows of other parts are reached through hooks; an unset hook says
-// "아직 준비되지 않았습니다." (the settlement, the prescription numbering) or does nothing (pictures).
+// the next patient. The windows of other parts are reached through hooks that the chart program
+// installs (unset in a test, the pictures' save does nothing).
 #pragma once
 #include <QString>
 #include <QStringList>

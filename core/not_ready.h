@@ -1,4 +1,4 @@
-// The word of a command whose hook a test left unset (every program installs the windows it reaches).
+// The word for a room window that no room of the suite names (every program installs the windows it reaches).
 #pragma once
 #include <QString>
 

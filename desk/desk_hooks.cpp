@@ -44,7 +44,6 @@ void Desk_Hooks(HookTable& t) {
 
   const QString seam = QStringLiteral("a test's stand-in; unset, the program's own behaviour runs");
   t.Unset("FrmList_Hooks.receiptClick", FrmList_Hooks.receiptClick, seam);
-  t.Unset("FrmList_Hooks.button", FrmList_Hooks.button, seam);
   t.Unset("CashReceipt_Factory", CashReceipt_Factory, seam);
   t.Unset("Frmys_PaymentHost", Frmys_PaymentHost,
           QStringLiteral("the inpatient receipt window installs it while it is open"));

@@ -25,7 +25,6 @@
 #include "core/frm_about.h"
 #include "core/frm_password.h"
 #include "core/hook_table.h"
-#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/choice_dialogs.h"
-#include "core/not_ready.h"
 #include "core/text_width.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"

@@ -23,7 +23,6 @@
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
 #include "core/ipinf_grid.h"
-#include "core/not_ready.h"
 #include "core/patient_helpers.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -477,8 +476,9 @@ void FrmIpInf::Patient_OpenListed(int row) {
     if (c > 1 && nurse.startsWith('%')) Ask_IpAddPct = int(Val(nurse.mid(1)));
     break;
   }
-  // the calculation that a surcharge needs comes with the charge calculation; the quick total until then
-  Charges_QuickTotal();
+  // a surcharge needs the full calculation; without one the quick total serves
+  if (Ask_IpAddPct > 0 && !IpPanelText(SSPanel7).isEmpty()) Charges_Calc();
+  else Charges_QuickTotal();
 }
 
 void FrmIpInf::F1_Search() {

@@ -14,7 +14,6 @@
 
 #include "core/grid_helpers.h"
 #include "core/ini_files.h"
-#include "core/not_ready.h"
 #include "core/receipt_serial.h"
 #include "core/receipt_writer.h"
 #include "core/settings.h"
@@ -315,10 +314,6 @@ void Frmys::Print_Step() {
   const bool older = Trim(Setup_Ary(248)) == QLatin1String("YES-HS") || SSTab1->currentIndex() == 1;
   if (!older && !stored_) {
     Msg_Box(QStringLiteral("저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요."), vbInformation, kYsOk);
-    return;
-  }
-  if (!Frmys_Print) {
-    Msg_Box(kNotReady, vbInformation, QStringLiteral("영수증출력"));
     return;
   }
   Frmys_Print(*this);

@@ -35,11 +35,10 @@ inline QString Hand_Name;           // patient name of the reservation to add
 inline QString Hand_Ymd;            // yyyymmdd
 inline bool Hand_AddReserve = false;  // add a reservation row for the handed patient (mode 2)
 
-// Stand-ins a test puts over the receipt panel's steps; unset (as every program leaves them), the
+// A stand-in a test puts over the receipt panel's step; unset (as every program leaves it), the
 // window's own step runs.
 struct FrmListHooks {
-  std::function<void(frmList&)> receiptClick;          // SSCommand2 "영수증"
-  std::function<void(frmList&, int)> button;           // any other button of the receipt panel, by name index
+  std::function<void(frmList&)> receiptClick;  // SSCommand2 "영수증"
 };
 inline FrmListHooks FrmList_Hooks;
 

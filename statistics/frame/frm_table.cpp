@@ -8,7 +8,6 @@
 
 #include "core/frm_about.h"
 #include "core/frm_password.h"
-#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
@@ -86,10 +85,7 @@ void FrmTable::Title_Set() { setWindowTitle(QStringLiteral("Qelsoft 통계 - ") 
 void FrmTable::Com_Menu_Click(int index) {
   // setting 218 exactly "YES1" locks the treatment, income and claim statistics without a word
   const bool locked = Setup_Ary(218) == QStringLiteral("YES1");
-  auto open = [this](const std::function<void(QWidget*)>& show) {
-    if (show) show(this);
-    else Msg_Box(kNotReady, vbInformation);
-  };
+  auto open = [this](const std::function<void(QWidget*)>& show) { show(this); };
   switch (index) {
     case 0: close(); break;
     case 1: CmDlgMain.ShowPrinter(this); break;

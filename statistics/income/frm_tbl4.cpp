@@ -21,7 +21,6 @@
 
 #include "core/grid_helpers.h"
 #include "core/ini_files.h"
-#include "core/not_ready.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"

@@ -24,7 +24,9 @@
 #include "platform/outside/pds_client.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "reception/command_bar.h"
 #include "reception/reception_globals.h"
+#include "reception/tool_menu.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -59,6 +61,12 @@ class ChartTest : public ::testing::Test {
     App_EndHook = nullptr;
     Outside_StartHook = nullptr;
     AutoUpdate_StartHook = nullptr;
+    // a test's stand-ins for the windows of other parts
+    FrmList_Show = nullptr;
+    Frmvac_Show = nullptr;
+    RoomWindow_Show = nullptr;
+    Frmipinf_Show = nullptr;
+    FrmSend_BannerSw = nullptr;
     Dur_SetClient(nullptr);
     Pds_SetClient(nullptr);
     Data_CloseAll();
@@ -104,13 +112,6 @@ class ChartTest : public ::testing::Test {
   }
   bool Exists(const QString& systemPath) const { return QFileInfo::exists(root_->Local(systemPath)); }
   QString Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-  // The titles of the information boxes saying "아직 준비되지 않았습니다.", in order.
-  QStringList NotReadyTitles() const {
-    QStringList t;
-    for (const DialogRecord& r : script_->Shown())
-      if (r.kind == DialogRecord::Message && r.text == QStringLiteral("아직 준비되지 않았습니다.")) t << r.title;
-    return t;
-  }
 
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;

@@ -308,10 +308,6 @@ TEST_F(Inpatient, ApprovalButtonAsksTheInsurerAndSavesTheNumber) {
   ip_.Change(1, IpRow::ChoEnd);
   EXPECT_EQ(grid_.Format(IpRow::ApprovalButton, 1).buttonText, "승인요청");
 
-  // not installed yet: said so, nothing changes
-  ip_.ButtonClicked(1, IpRow::ApprovalButton);
-  EXPECT_EQ(script_.Messages(), QStringList{"아직 준비되지 않았습니다."});
-
   QStringList calls;
   MedAid_Services.episodeApprovalOpen = [&](const QString& chart, const QString& start, QWidget*, const QString& end,
                                            bool discharge) {

@@ -50,7 +50,6 @@ TEST_F(DisDayKey, AltF2OpensTheMonthsDiagnosesOfTheOpenPatient) {
   });
   w.Form_KeyDown(vbKeyF2, vbAltMask);
   EXPECT_EQ(seen, "2612:1:2");
-  EXPECT_TRUE(NotReadyTitles().isEmpty()) << qPrintable(NotReadyTitles().join("|")) << qPrintable(script_->Messages().join("|"));
 }
 
 }  // namespace

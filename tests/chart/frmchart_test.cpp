@@ -292,22 +292,39 @@ TEST_F(FrmChartTest, LayoutFollowsTheSettings) {
 
 TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   // without the sketch pad: the waiting list makes room for the keypad; without the pregnancy
-  // records (setting 271) F4 and F9 press their buttons
-  Settings({{209, "NO"}, {271, ""}});
+  // records (setting 271) F4 and F9 press their buttons; without the registry (setting 451) F8 opens
+  // the vaccination list
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
   DurInstalled(true);
   frmchart& w = Open();
   QWidget* box = w.ChtMask[0];
-  // the windows of later parts say they are not ready, under the button's caption (the room, "검사")
-  const std::pair<Qt::Key, const char*> keys[] = {
-      {Qt::Key_F2, "대기F2"}, {Qt::Key_F3, "예약F3"}, {Qt::Key_F4, "집계F4"},
-      {Qt::Key_F8, "백신F8"}, {Qt::Key_F9, "검사"},   {Qt::Key_F11, "입원F11"},
+  // the keys open the windows of other parts that the program installs (stand-ins here): the
+  // ledger on its waiting, reservation and tally tabs, the vaccination list, the laboratory room
+  // and the ward window
+  QStringList opened;
+  FrmList_Show = [&](QWidget*) { opened << QStringLiteral("List %1").arg(List_Tab); };
+  Frmvac_Show = [&] { opened << QStringLiteral("Vac"); };
+  RoomWindow_Show = [&](const QString& room, QWidget*) { opened << QStringLiteral("Room ") + room; };
+  Frmipinf_Show = [&] { opened << QStringLiteral("IpInf"); };
+  struct KeyOpens {
+    Qt::Key key;
+    const char* window;
   };
-  for (const auto& [key, caption] : keys) {
-    QTest::keyClick(box, key);
-    ASSERT_FALSE(NotReadyTitles().isEmpty()) << caption;
-    EXPECT_EQ(NotReadyTitles().last(), QString::fromUtf8(caption));
+  const KeyOpens keys[] = {
+      {Qt::Key_F2, "List 0"}, {Qt::Key_F3, "List 2"}, {Qt::Key_F4, "List 1"},
+      {Qt::Key_F8, "Vac"},    {Qt::Key_F9, "Room 검사"}, {Qt::Key_F11, "IpInf"},
+  };
+  for (const KeyOpens& k : keys) {
+    QTest::keyClick(box, k.key);
+    ASSERT_FALSE(opened.isEmpty()) << k.window;
+    EXPECT_EQ(opened.last(), QString::fromUtf8(k.window));
   }
-  EXPECT_EQ(NotReadyTitles().size(), int(std::size(keys)));
+  EXPECT_EQ(opened.size(), int(std::size(keys)));
+  // while the messaging window's start banner shows, the chart leaves the keys alone
+  FrmSend_BannerSw = [] { return true; };
+  QTest::keyClick(box, Qt::Key_F2);
+  EXPECT_EQ(opened.size(), int(std::size(keys)));
+  FrmSend_BannerSw = nullptr;
   EXPECT_FALSE(w.Key_Guard);
   // F1 opens the name search, F6 starts the picture program, F12 without a patient does nothing
   QString modal;

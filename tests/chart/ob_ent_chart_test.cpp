@@ -100,7 +100,6 @@ TEST_F(ChartObEnt, PregnancyLineAndTheKeys) {
   });
   w.Form_KeyDown(vbKeyF9, 0);
   EXPECT_EQ(modal, "2026-12-17");
-  EXPECT_TRUE(NotReadyTitles().isEmpty());
 }
 
 TEST_F(ChartObEnt, ObstetricRecordComesWithTheVisitAndGoesWithTheNextPatient) {
@@ -140,7 +139,6 @@ TEST_F(ChartObEnt, EntWindowFromTheMemoPanel) {
   w.ChtMask_GotFocus(0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(FrmEnt_Current());
-  EXPECT_TRUE(NotReadyTitles().isEmpty());
 }
 
 TEST_F(ChartObEnt, ReportEditorFromTheLabPanelFollowsThePatientInWork) {
@@ -162,7 +160,6 @@ TEST_F(ChartObEnt, ReportEditorFromTheLabPanelFollowsThePatientInWork) {
   r->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(r);
-  EXPECT_TRUE(NotReadyTitles().isEmpty());
 }
 
 }  // namespace

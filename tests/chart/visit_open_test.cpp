@@ -142,7 +142,6 @@ TEST_F(VisitOpen, PastChartOfTheOpenedPatientAndItsFilterKey) {
   EXPECT_TRUE(past.GetText(3, 4).isEmpty());
   w.Form_KeyDown(vbKeyF5, 0);
   EXPECT_EQ(past.GetText(3, 4), "E001");
-  EXPECT_TRUE(NotReadyTitles().isEmpty());
 }
 
 TEST_F(VisitOpen, FamilyListOfTheFamilyKey) {
@@ -227,7 +226,6 @@ TEST_F(VisitOpen, FailedLoadBlocksTheSave) {
   w.ChtComSpread_ButtonClicked(8, 1, 0);
   ASSERT_EQ(script_->Shown().size(), shown + 1);
   EXPECT_TRUE(script_->Shown().back().text.contains("저장할 수 없습니다"));
-  EXPECT_TRUE(NotReadyTitles().isEmpty());
   // a visit that reads well may be saved again
   w.ChtMask_GotFocus(0);
   w.ChtMask[0]->SetText("200");

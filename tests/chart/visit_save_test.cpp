@@ -20,6 +20,7 @@
 #include "chart/price_joint.h"
 #include "chart/visit_details.h"
 #include "chart/visit_save.h"
+#include "core/choice_dialogs.h"
 #include "core/hook_table.h"
 #include "core/records/chart_records.h"
 #include "core/records/person_records.h"
@@ -168,6 +169,30 @@ TEST_F(VisitSave, SaveWritesTheVisitItsAuditRowAndHandsOverToTheSettlement) {
   EXPECT_TRUE(held);
   EXPECT_FALSE(Save_Hold);
   EXPECT_EQ(AuditRows(), 2);
+}
+
+TEST_F(VisitSave, Setting138Of2PicksTheNextPatientFromTheLedgersWaitingTab) {
+  frmchart& w = Start({{138, "2"}});
+  w.ChtSp[ChtGrid::Dis]->SetText(1, 1, "J00");
+  Order(w, 2, "AA254");
+  w.Visit_Dirty = true;
+  Visit_SaveHooks.frmPrice_Show = [](frmchart& c) { c.Close_Sw = true; };
+  QStringList opened;
+  // the ledger (a stand-in) is left without a choice first, then picks the patient again
+  QString pick;
+  FrmList_Show = [&](QWidget* parent) {
+    opened << QStringLiteral("tab %1 %2 %3").arg(List_Tab).arg(Sel_Ymd).arg(parent == &w ? "chart" : "?");
+    Sel_Code = pick;
+  };
+  Click_Save(w);
+  EXPECT_EQ(opened, QStringList{"tab 0 20261217 chart"});
+  EXPECT_EQ(Focus(), w.ChtSpView[ChtGrid::Order]->objectName());
+  pick = "1";
+  w.Visit_Dirty = true;
+  Click_Save(w);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(Trim(w.ChtMask[0]->Text()), "1");
+  EXPECT_EQ(w.Text1->text(), "홍길동");
 }
 
 TEST_F(VisitSave, TheSaveOpensTheSettlementWindowOverTheSavedVisit) {

@@ -17,7 +17,7 @@
 namespace qel::test {
 namespace {
 
-TEST(ReceptionProgram, EveryHookIsInstalledOrSaysThatItIsNotReady) {
+TEST(ReceptionProgram, EveryHookIsInstalledOrUnsetWithItsReason) {
   HookTable t = ReceptionProgram_Hooks();
   Check_HookTable(t);
   Check_HooksCovered(t, FrmList_Hooks, "FrmList_Hooks");

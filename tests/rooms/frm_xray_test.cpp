@@ -13,7 +13,6 @@
 
 #include "core/hook_table.h"
 #include "core/ini_files.h"
-#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/text_width.h"
 #include "core/settings.h"

@@ -301,6 +301,7 @@ class FrmysTest : public YsTest {
   }
   void TearDown() override {
     w_.reset();
+    Frmys_Print = nullptr;
     YsTest::TearDown();
   }
   void Cash(int cash, int withReceipt = 0) {
@@ -354,7 +355,10 @@ TEST_F(FrmysTest, CashBelowTheThresholdAsksOnlyToPrintAndSaves) {
 TEST_F(FrmysTest, ApprovalOfTodaySavesWithoutANewOneAndTheCashReceiptAmountIsPreferred) {
   Approved("20261217", "12121212", 6000);
   Cash(5000);
+  int printed = 0;
+  Frmys_Print = [&](Frmys&) { ++printed; };
   w_->Save_Click();
+  EXPECT_EQ(printed, 1);  // the receipt prints on the default answer
   EXPECT_EQ(Modals(), 0);
   ASSERT_GE(script_->Shown().size(), 2u);
   EXPECT_TRUE(script_->Shown()[0].text.startsWith("최근 현금영수증 승인받은 내역"));

@@ -416,6 +416,32 @@ TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
   EXPECT_EQ(w->windowTitle(), "Qel_Information    색인 : [F1]");
 }
 
+TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsPicked) {
+  Medi("AA100", "주사료", 30, 1234);
+  // a general inpatient visit: the stay's kind "0.일반입원" lists it
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}, {"gb1", 6}}, {{"AA100", "주사"}});
+  {
+    auto db = Database::Open(Db_IpInf + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("UPDATE ipinf SET Nursenm = '%20'"));
+  }
+  Setup_Ary(406) = "00";
+  FrmIpInf_Open();
+  FrmIpInf* w = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  ASSERT_NE(w, nullptr);
+  Dialog_Script script;
+  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_EQ(w->SSPanel5->text(), "1001");
+  EXPECT_EQ(Ask_IpAddPct, 20);
+  // the whole calculation ran, not the quick total: its statements are kept for the bill
+  EXPECT_FALSE(w->Charges_Statements.empty()) << script.Messages().join("|").toStdString();
+  double sum = 0;
+  for (const IpStatement& st : w->Charges_Statements) sum += st.patAmt + st.patAmt2;
+  EXPECT_EQ(w->HapSpread->GetText(1, 1), QString::number(std::llround(sum)));
+}
+
 TEST_F(StayWindow, BillButtonOpensTheReceiptOfEveryClaimRow) {
   Medi("AA100", "주사료", 30, 1234);
   Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});

@@ -15,7 +15,6 @@
 #include "core/frm_password.h"
 #include "core/hook_table.h"
 #include "core/ini_files.h"
-#include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -176,30 +175,30 @@ TEST_F(TableProgram, Setting218LocksTreatmentIncomeAndClaimWindowsOnly) {
   Dialog_Script quiet;
   FrmTable w;
   ASSERT_EQ(w.Form_Load(), FrmTable::Start::Ready);
-  struct Case {
-    const char* value;
-    int notReady;  // placeholder messages of buttons 3 to 8 (every menu window is built)
-  } cases[] = {{"YES1", 0}, {"yes1", 0}, {"YES", 0}, {"", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    Setup_Ary(218) = c.value;
-    Dialog_Script script;
-    for (int i = 3; i <= 8; ++i) w.Com_Menu[size_t(i)]->click();
-    EXPECT_EQ(script.Messages(), QStringList(c.notReady, kNotReady));
-  }
-
-  // the windows open through their hooks, each with the main window
+  // the windows open through their hooks, each with the main window (stand-ins here)
   QStringList opened;
   auto record = [&opened](const char* name) { return [&opened, name](QWidget* main) { opened << (main ? name : "?"); }; };
+  Tbl_MenuHooks.FrmTbl1_Show = record("FrmTbl1");
+  Tbl_MenuHooks.FrmTbl2_Show = record("FrmTbl2");
   Tbl_MenuHooks.FrmTbl3_Show = record("FrmTbl3");
   Tbl_MenuHooks.FrmTbl4_Show = record("FrmTbl4");
   Tbl_MenuHooks.FrmTbl5_Show = record("FrmTbl5");
-  Setup_Ary(218) = "YES1";
-  for (int i = 5; i <= 7; ++i) w.Com_Menu[size_t(i)]->click();
-  EXPECT_TRUE(opened.isEmpty());
-  Setup_Ary(218) = "NO";
-  for (int i = 5; i <= 7; ++i) w.Com_Menu[size_t(i)]->click();
-  EXPECT_EQ(opened, (QStringList{"FrmTbl3", "FrmTbl4", "FrmTbl5"}));
+  Tbl_MenuHooks.FrmTbl6_Show = record("FrmTbl6");
+  const QStringList all{"FrmTbl1", "FrmTbl2", "FrmTbl3", "FrmTbl4", "FrmTbl5", "FrmTbl6"};
+  const QStringList unlocked{"FrmTbl1", "FrmTbl2", "FrmTbl6"};
+  struct Case {
+    const char* value;
+    const QStringList& windows;  // opened by buttons 3 to 8, without a word
+  } cases[] = {{"YES1", unlocked}, {"yes1", all}, {"YES", all}, {"", all}, {"NO", all}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Setup_Ary(218) = c.value;
+    opened.clear();
+    Dialog_Script script;
+    for (int i = 3; i <= 8; ++i) w.Com_Menu[size_t(i)]->click();
+    EXPECT_EQ(opened, c.windows);
+    EXPECT_TRUE(script.Messages().isEmpty());
+  }
 }
 
 TEST_F(TableProgram, DrugAndFeeButtonAddsTheComponentColumnsFirst) {
