@@ -360,6 +360,13 @@ TEST_F(StayRun, AdmissionOfTheBillDateAndNothingFromTheRunBefore) {
 
 class StayWindow : public StayTest {
  public:
+  // Opens the ward window as the menu does; the window shown, or nullptr.
+  static FrmIpInf* Opened() {
+    FrmIpInf_Open();
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) return f;
+    return nullptr;
+  }
   void SetUp() override {
     StayTest::SetUp();
     for (auto [path, no, table] : {std::tuple{Db_Misu + ".mdb", 21, "misu"}, std::tuple{Db_Holiday + ".mdb", 65, "schedule"},
@@ -389,10 +396,7 @@ TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
   Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
   Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"Johap", "22222"}, {"Johap_Bun", 3}}, {{"AA100", "주사", 2, 1}});
   Setup_Ary(406) = "00";
-  FrmIpInf_Open();
-  FrmIpInf* w = nullptr;
-  for (QWidget* t : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  FrmIpInf* w = Opened();
   ASSERT_NE(w, nullptr);
   emit w->vaSpread1->DblClick(3, 1);
   ASSERT_EQ(w->SSPanel5->text(), "1001");
@@ -426,10 +430,7 @@ TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsP
     ASSERT_TRUE(db->Exec("UPDATE ipinf SET Nursenm = '%20'"));
   }
   Setup_Ary(406) = "00";
-  FrmIpInf_Open();
-  FrmIpInf* w = nullptr;
-  for (QWidget* t : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  FrmIpInf* w = Opened();
   ASSERT_NE(w, nullptr);
   Dialog_Script script;
   emit w->vaSpread1->DblClick(3, 1);
@@ -447,10 +448,7 @@ TEST_F(StayWindow, BillButtonOpensTheReceiptOfEveryClaimRow) {
   Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
   Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"Johap", "22222"}, {"Johap_Bun", 3}}, {{"AA100", "주사", 2, 1}});
   Setup_Ary(406) = "00";
-  FrmIpInf_Open();
-  FrmIpInf* w = nullptr;
-  for (QWidget* t : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  FrmIpInf* w = Opened();
   ASSERT_NE(w, nullptr);
   emit w->vaSpread1->DblClick(3, 1);
   w->SSPanel7->setText("1.보험입원");
@@ -487,10 +485,7 @@ TEST_F(StayWindow, BillHoldsOnlyTheShownPatientsWholeCalculation) {
   Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"Johap", "22222"}, {"Johap_Bun", 3}}, {{"AA100", "주사", 2, 1}});
   Patient("1002", "김철수", "9001011234567");
   Setup_Ary(406) = "00";
-  FrmIpInf_Open();
-  FrmIpInf* w = nullptr;
-  for (QWidget* t : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<FrmIpInf*>(t); f && f->isVisible()) w = f;
+  FrmIpInf* w = Opened();
   ASSERT_NE(w, nullptr);
   // the account's first figure is the patient's charge, not the stay's whole charge
   EXPECT_EQ(w->HapSpread->GetText(0, 1), "본인부담총액");
