@@ -57,6 +57,15 @@ class CashWindowTest : public LedgerTest {
     CardPanel_On = false;
     LedgerTest::TearDown();
   }
+  // The window's job for patient 100 on today's receipt hno: "R" approves price, "C" cancels.
+  static void Job100(frmPayment& w, const QString& gubun, const QString& hno, int price = 0) {
+    w.Job.RC_Gubun = gubun;
+    w.Job.ChartNo = "100";
+    w.Job.YMD = kToday;
+    w.Job.HNo = hno;
+    w.Job.Id = kId100;
+    if (price > 0) w.Job.Price = price;
+  }
   // An approval row stored as the window stores one.
   void Stored(const QString& code, const QString& ymd, const QString& hno, const QString& no, const QString& id,
               int price = 15000, const QString& approvalDate = "261217") {
@@ -107,12 +116,7 @@ TEST_F(CashWindowTest, RWithAnApprovalClosesAtOnceAndWithoutOneApprovesWritesThe
   Header("2026-12-17", 2, "100");
   {
     frmPayment w(host_);
-    w.Job.RC_Gubun = "R";
-    w.Job.ChartNo = "100";
-    w.Job.YMD = kToday;
-    w.Job.HNo = "20261217-1";
-    w.Job.Id = kId100;
-    w.Job.Price = 15000;
+    Job100(w, "R", "20261217-1", 15000);
     Show_Modal(&w);
     EXPECT_FALSE(w.Job.rrlt);
     EXPECT_TRUE(w.Job.Closed || !w.isVisible());
@@ -121,12 +125,7 @@ TEST_F(CashWindowTest, RWithAnApprovalClosesAtOnceAndWithoutOneApprovesWritesThe
   }
   // another receipt of the visit: approved through the component
   frmPayment w(host_);
-  w.Job.RC_Gubun = "R";
-  w.Job.ChartNo = "100";
-  w.Job.YMD = kToday;
-  w.Job.HNo = "20261217-2";
-  w.Job.Id = kId100;
-  w.Job.Price = 9000;
+  Job100(w, "R", "20261217-2", 9000);
   w.HDate = "2026-12-17";
   w.HCount = 2;
   Show_Modal(&w);
@@ -251,11 +250,7 @@ TEST_F(CashWindowTest, CancelReReadsTheNumberBoxAndBatchCancelsStartAndCloseByTh
   grid_.SetText(23, 8, "11112222");
   {
     frmPayment w(host_);
-    w.Job.RC_Gubun = "C";
-    w.Job.ChartNo = "100";
-    w.Job.YMD = kToday;
-    w.Job.HNo = "20261217-1";
-    w.Job.Id = kId100;
+    Job100(w, "C", "20261217-1");
     w.HDate = "2026-12-17";
     w.HCount = 1;
     w.txtPayment[0]->setText(kId100);
@@ -288,11 +283,7 @@ TEST_F(CashWindowTest, CancelReReadsTheNumberBoxAndBatchCancelsStartAndCloseByTh
   frmPayment w(host_);
   w.Job.Batch = true;
   w.Job.ErrMsg = &err;
-  w.Job.RC_Gubun = "C";
-  w.Job.ChartNo = "100";
-  w.Job.YMD = kToday;
-  w.Job.HNo = "20261217-1";
-  w.Job.Id = kId100;
+  Job100(w, "C", "20261217-1");
   w.Job.FApprovalNo = "33334444";
   w.Job.FApprovalDate = "261217";
   w.HDate = "2026-12-17";
@@ -350,12 +341,7 @@ TEST_F(CashWindowTest, AMarkThatCannotBeWrittenIsToldAndTheApprovalStays) {
     ASSERT_TRUE(db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', 5, ' ')"));
   }
   frmPayment w(host_);
-  w.Job.RC_Gubun = "R";
-  w.Job.ChartNo = "100";
-  w.Job.YMD = kToday;
-  w.Job.HNo = "20261217-5";
-  w.Job.Id = kId100;
-  w.Job.Price = 9000;
+  Job100(w, "R", "20261217-5", 9000);
   w.HDate = "2026-12-17";
   w.HCount = 5;
   Dialog_Script s;
@@ -791,12 +777,7 @@ TEST_F(CashWindowTest, RApprovesThroughTheRelayWhenItsHostIsSet) {
   Relay_Endpoint = [&] { return RelayEndpoint{&reply, &holder}; };
   {
     frmPayment w(host_);
-    w.Job.RC_Gubun = "R";
-    w.Job.ChartNo = "100";
-    w.Job.YMD = kToday;
-    w.Job.HNo = "20261217-3";
-    w.Job.Id = kId100;
-    w.Job.Price = 11000;
+    Job100(w, "R", "20261217-3", 11000);
     Show_Modal(&w);
     EXPECT_TRUE(w.Job.rrlt);
     EXPECT_EQ(grid_.GetText(23, 8), "24681357");
@@ -822,12 +803,7 @@ TEST_F(CashWindowTest, TakenReplyPortIsToldOnceWithoutASecondNotReadyMessage) {
     QObject owner;
     Relay_HostOpen(&owner);
     frmPayment w(host_);
-    w.Job.RC_Gubun = "R";
-    w.Job.ChartNo = "100";
-    w.Job.YMD = kToday;
-    w.Job.HNo = "20261217-3";
-    w.Job.Id = kId100;
-    w.Job.Price = 11000;
+    Job100(w, "R", "20261217-3", 11000);
     Show_Modal(&w);
     EXPECT_FALSE(w.Job.rrlt);
     ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
