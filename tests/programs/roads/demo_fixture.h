@@ -16,6 +16,8 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "chart/chart_program.h"
+#include "chart/frmchart.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_program.h"
 #include "platform/ui/dialogs.h"
@@ -34,10 +36,33 @@ struct StatisticsProgram {
     main.show();
     return true;
   }
+  // Clicks the menu's item, as the user opens a window of the program; the window opened, or nullptr.
+  template <class Window>
+  Window* Open(int item) {
+    QTest::mouseClick(main.Com_Menu[size_t(item)], Qt::LeftButton);
+    return main.findChild<Window*>();
+  }
   bool build;
   Dialog_Script script;
   HookTable hooks;
   FrmTable main;
+};
+
+// The chart program as its main() starts it: its build, a script for its dialogs, its window and its
+// hooks; Start loads, shows and activates the window (false when it did not come up ready).
+struct ChartProgram {
+  ChartProgram() : build((App_Build = AppBuild::Qel, true)), hooks(ChartProgram_Hooks(w)) {}
+  bool Start() {
+    w.Form_Load(QString());
+    if (w.Unloaded()) return false;
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+  }
+  bool build;
+  Dialog_Script script;
+  frmchart w;
+  HookTable hooks;
 };
 
 class DemoRoads : public ::testing::Test {

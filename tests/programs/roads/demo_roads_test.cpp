@@ -49,15 +49,10 @@ namespace {
 // The routine list of the chart holds the demo's sets; a set clicked shows its lines, and its key
 // typed in the order grid brings its orders in.
 TEST_F(DemoRoads, SetPrescriptionsLoadIntoTheRoutineGrid) {
-  App_Build = AppBuild::Qel;
-  Dialog_Script script;
-  frmchart w;
-  const HookTable hooks = ChartProgram_Hooks(w);
-  w.Form_Load(QString());
-  ASSERT_FALSE(w.Unloaded());
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ChartProgram program;
+  ASSERT_TRUE(program.Start());
+  frmchart& w = program.w;
+  Dialog_Script& script = program.script;
   // the chart-number box takes the focus as the window opens: the pick lists are read
   QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
   // the "Rt" panel shows the routine list
@@ -104,8 +99,7 @@ TEST_F(DemoRoads, DirectMailByAreaListsPatients) {
   ASSERT_TRUE(program.Start());
   FrmTable& main = program.main;
   Dialog_Script& script = program.script;
-  QTest::mouseClick(main.Com_Menu[8], Qt::LeftButton);
-  auto* dm = main.findChild<FrmTbl6*>();
+  auto* dm = program.Open<FrmTbl6>(8);
   ASSERT_TRUE(dm);
   dm->TabTbl->setCurrentIndex(0);
   QTest::mouseClick(dm->optArea[0], Qt::LeftButton);
@@ -176,8 +170,7 @@ TEST_F(DemoRoads, DrugStockUseIsTheMonthsUsage) {
   StatisticsProgram program;
   ASSERT_TRUE(program.Start());
   FrmTable& main = program.main;
-  QTest::mouseClick(main.Com_Menu[4], Qt::LeftButton);
-  auto* w = main.findChild<FrmTbl2*>();
+  auto* w = program.Open<FrmTbl2>(4);
   ASSERT_TRUE(w);
   // the usage tab: November, the drug 643004 in the search list, the use per drug
   w->TabTbl->setCurrentIndex(1);

@@ -51,15 +51,10 @@ class GridTitles : public DemoRoads {};
 // The chart program's window with a patient's visit open: order grids, side tabs, picture page, exam
 // grids, claim list.
 TEST_F(GridTitles, ChartWindow) {
-  App_Build = AppBuild::Qel;
-  Dialog_Script script;
-  frmchart w;
-  const HookTable hooks = ChartProgram_Hooks(w);
-  w.Form_Load(QString());
-  ASSERT_FALSE(w.Unloaded());
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ChartProgram program;
+  ASSERT_TRUE(program.Start());
+  frmchart& w = program.w;
+  Dialog_Script& script = program.script;
   QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
   QTest::keyClicks(QApplication::focusWidget(), "1");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

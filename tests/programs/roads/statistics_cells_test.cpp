@@ -81,8 +81,7 @@ TEST_F(StatisticsCells, TreatmentTabsShowMoneyInWholeWon) {
   ASSERT_TRUE(program.Start());
   FrmTable& main = program.main;
   Dialog_Script& script = program.script;
-  QTest::mouseClick(main.Com_Menu[5], Qt::LeftButton);
-  auto* w = main.findChild<FrmTbl3*>();
+  auto* w = program.Open<FrmTbl3>(5);
   ASSERT_TRUE(w);
   for (int t = 0; t < w->TabTbl->count(); ++t) {
     if (t == 5) continue;
