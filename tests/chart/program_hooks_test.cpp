@@ -27,6 +27,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
+#include "platform/win/path_local.h"
 #include "reception/frm_ip_stats.h"
 #include "reception/frmperson.h"
 #include "reception/relay_reply.h"
@@ -174,17 +175,23 @@ TEST_F(ChartProgram, LaboratoryButtonShowsThePanelWithItsItemsAndCommands) {
   EXPECT_TRUE(order->isVisible());
 }
 
-TEST_F(ChartProgram, WardWindowOpensAListedPatientInTheChartOnceWithoutTheClipboard) {
-  frmchart& w = Start();
-  Insert_Row(Db_Person + ".mdb", "person", {{"code", "1001"}, {"nm", "홍길동"}, {"id", "8001011234567"}});
+// Patient 1001's open admission in the ward's file, as the ward stores one.
+void Admitted1001() {
   {
-    auto db = Database::Open(Db_IpInf + ".mdb", QFileInfo::exists(root_->Local(Db_IpInf + ".mdb")) ? Database::ReadWrite : Database::Create);
+    const bool there = QFileInfo::exists(Path_Local(Db_IpInf + ".mdb"));
+    auto db = Database::Open(Db_IpInf + ".mdb", there ? Database::ReadWrite : Database::Create);
     ASSERT_TRUE(db);
     if (!db->TableExists("ipinf")) ASSERT_TRUE(Schema_CreateTable(*db, 61));
   }
   Insert_Row(Db_IpInf + ".mdb", "ipinf",
              {{"Key", "1001^00001"}, {"code", "1001"}, {"Nm", "홍길동"}, {"No", "00001"}, {"Bun", 1},
               {"Inil", "20261201"}, {"Outil", ""}, {"tn1", 0}, {"IpBil", "A"}, {"Iproom", "101"}});
+}
+
+TEST_F(ChartProgram, WardWindowOpensAListedPatientInTheChartOnceWithoutTheClipboard) {
+  frmchart& w = Start();
+  Insert_Row(Db_Person + ".mdb", "person", {{"code", "1001"}, {"nm", "홍길동"}, {"id", "8001011234567"}});
+  ASSERT_NO_FATAL_FAILURE(Admitted1001());
   QGuiApplication::clipboard()->setText("메모");
   w.ChtComSpread_ButtonClicked(16, 1, 0);
   FrmIpInf* ward = Shown<FrmIpInf>();
@@ -212,14 +219,7 @@ TEST_F(ChartProgram, WardHandOverAsksBeforeTypedOrdersAreDropped) {
   frmchart& w = Start();
   Insert_Row(Db_Person + ".mdb", "person", {{"code", "1001"}, {"nm", "홍길동"}, {"id", "8001011234567"}});
   Insert_Row(Db_Person + ".mdb", "person", {{"code", "200"}, {"nm", "김영희"}, {"id", "9502022345678"}, {"Mm", "%10%"}});
-  {
-    auto db = Database::Open(Db_IpInf + ".mdb", QFileInfo::exists(root_->Local(Db_IpInf + ".mdb")) ? Database::ReadWrite : Database::Create);
-    ASSERT_TRUE(db);
-    if (!db->TableExists("ipinf")) ASSERT_TRUE(Schema_CreateTable(*db, 61));
-  }
-  Insert_Row(Db_IpInf + ".mdb", "ipinf",
-             {{"Key", "1001^00001"}, {"code", "1001"}, {"Nm", "홍길동"}, {"No", "00001"}, {"Bun", 1},
-              {"Inil", "20261201"}, {"Outil", ""}, {"tn1", 0}, {"IpBil", "A"}, {"Iproom", "101"}});
+  ASSERT_NO_FATAL_FAILURE(Admitted1001());
   // the doctor opens 200 by the chart-number box and types an order line
   QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
   QTest::keyClicks(w.ChtMask[0], "200");
