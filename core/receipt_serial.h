@@ -14,6 +14,13 @@ QString Receipt_DbPath();
 // 1 when the date has none or the database cannot be read. Reads only; nothing is reserved.
 int32_t Frmys_Readysno(const QDate& date);
 
+// A receipt as stored: its date, serial and number (HNo); serial 0 while none is stored.
+struct StoredReceipt {
+  QDate date;
+  int32_t serial = 0;
+  QString hno;
+};
+
 // The header columns the older receipt forms store (the receipt sheet's cells, trimmed).
 struct ReceiptHeader {
   QString hbno, hbnm, hbaddr, hdnm, hpno, hpnm, hpart;

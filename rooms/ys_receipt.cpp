@@ -1,5 +1,6 @@
 #include "rooms/ys_receipt.h"
 
+#include "core/clinic_address.h"
 #include "core/ini_files.h"
 #include "core/receipt_serial.h"
 #include "core/receipt_writer.h"
@@ -44,9 +45,9 @@ void YsClinic(Spread& g, int ipte) {
   g.SetText(4, 3, ipte == 1 ? kYsDischarge : kYsInterim);
   g.SetText(36, 4, QStringLiteral(" ") + Setup_Ary(4));
   g.SetText(36, 7, QStringLiteral(" ") + Setup_Ary(6));
-  const QString addr = Trim(Setup_Ary(8) + QStringLiteral(" ") + Setup_Ary(9));
-  g.SetText(37, 4, QStringLiteral(" ") + Str_CutByte(addr, 38));
-  g.SetText(38, 4, QStringLiteral(" ") + Str_MidByte(addr, 39, 0));
+  const QStringList addr = Clinic_AddressLines(38, 2);
+  g.SetText(37, 4, QStringLiteral(" ") + addr.value(0));
+  g.SetText(38, 4, QStringLiteral(" ") + addr.value(1));
   g.SetText(37, 8, QStringLiteral(" ") + (Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432)));
   g.SetText(39, 5, YsDay(Clock_Today()));
 }

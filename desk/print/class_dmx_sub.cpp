@@ -103,6 +103,24 @@ QString Cash_NoteLine() {
          CashReceipt_Web();
 }
 
+// The address of the sheet's two rows (37, 4) and (38, 4), broken between words by their filler: one
+// line across the row's whole width when it fits, else the two rows as two smaller lines in it.
+void YoungSu_Address(PageDocument& doc, Form& f, Spread& s) {
+  const QString first = Trimmed(s, 37, 4), second = Trimmed(s, 38, 4);
+  const QString whole = second.isEmpty() ? first : Trim(first + QLatin1Char(' ') + second);
+  // dx 25 to the frame at 91.5, in half-width letters of the body font
+  const double room = (91.5 - 25) * kTwipsPerCharX / (doc.Font().size * 20 / 2);
+  if (Str_ByteLen(whole) <= int(room) || first.isEmpty() || second.isEmpty()) {
+    f.Text(25, 50.5, whole);
+    return;
+  }
+  const double size = doc.Font().size;
+  doc.SetFontSize(8);
+  f.Text(25, 50.05, first);
+  f.Text(25, 50.75, second);
+  doc.SetFontSize(size);
+}
+
 bool Print(const PageDocument& doc, QString* err) {
   QString e;
   const bool ok = Print_Document(doc, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &e);
@@ -176,7 +194,8 @@ PageDocument YoungSu_Document(Spread& s, int16_t left, int16_t top) {
   f.Text(25, 5.5, Trimmed(s, 7, 4));
   f.Text(42, 5.5, Trimmed(s, 7, 5));
   f.Text(76, 5.5, Trimmed(s, 7, 7));
-  f.Text(6, 8.5, Trimmed(s, 9, 3));
+  // the department: its own cell, else the invoice's (9, 2), as the receipt-printer slip reads it
+  f.Text(6, 8.5, Trimmed(s, 9, 3).isEmpty() ? Trimmed(s, 9, 2) : Trimmed(s, 9, 3));
   f.Text(25, 8.5, Trimmed(s, 9, 4));
   f.Text(42, 8.5, Trimmed(s, 9, 5));
   f.Text(59, 8.5, Trimmed(s, 9, 6));
@@ -199,7 +218,7 @@ PageDocument YoungSu_Document(Spread& s, int16_t left, int16_t top) {
     if (!Trim(Text_At(s, n, 7)).isEmpty()) f.Text(59, n + 5, Text_At(s, n, 7));
   f.Text(25, 49, Trimmed(s, 36, 4));
   f.Text(59, 49, Trimmed(s, 36, 7));
-  f.Text(25, 50.5, Trimmed(s, 37, 4));
+  YoungSu_Address(doc, f, s);
   f.Text(25, 52, Trimmed(s, 37, 8));
   f.Text(59, 52, Trimmed(s, 39, 5));
   return doc;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/clinic_address.h"
 #include "core/currency.h"
 #include "core/grid_helpers.h"
 #include "core/ini_files.h"
@@ -186,16 +187,13 @@ bool frmPrintform::Invoice_Fill(bool supplier) {
   Put(s, 7, 7, Str_CenterPad(Invoice_NightMark(kind), 37));
   Put(s, 9, 4, QString());
   Put(s, 9, 5, QString());
-  // the serial is only read here: this print stores no receipt
-  const int32_t serial = Frmys_Readysno(today);
-  Put(s, 9, 7,
-      Str_CenterPad(today.toString(QStringLiteral("yyyyMMdd")) + '-' + Right(QStringLiteral("000") + QString::number(serial), 3),
-                    37));
+  // only a stored number is printed (the next serial read ahead would be another receipt's)
+  Put(s, 9, 7, receipt_->serial > 0 ? Str_CenterPad(receipt_->hno, 37) : QString());
   Put(s, 36, 4, QStringLiteral(" ") + Setup_Ary(4));
   Put(s, 36, 7, QStringLiteral(" ") + Setup_Ary(6));
-  const QString addr = Trim(Trim(Setup_Ary(8)) + QStringLiteral(" ") + Trim(Setup_Ary(9)));
-  Put(s, 37, 4, QStringLiteral(" ") + Str_CutByte(addr, 38));
-  Put(s, 38, 4, QStringLiteral(" ") + Str_MidByte(addr, 39, 0));
+  const QStringList addr = Clinic_AddressLines(38, 2);
+  Put(s, 37, 4, QStringLiteral(" ") + addr.value(0));
+  Put(s, 38, 4, QStringLiteral(" ") + addr.value(1));
   Put(s, 37, 8, QStringLiteral(" ") + (Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432)));
   Put(s, 39, 5, QStringLiteral("    ") + today.toString(QStringLiteral("yyyy 년   MM 월  dd 일")));
   for (int row = 11; row <= 32; ++row)
@@ -303,6 +301,8 @@ void frmPrintform::PrintSpread2_New(QString& port) {
   const bool supplier = desk_ && desk_->PriceCheck2();
   if (!Invoice_Fill(supplier)) return;
   Spread& s = vaSpread2;
+  if (!Receipt_Take(Clock_Today())) return;
+  Put(s, 9, 7, Str_CenterPad(receipt_->hno, 37));
   if (!Trim(port).isEmpty()) {
     PosPrint_Weys(s, port);
     return;

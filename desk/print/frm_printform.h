@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/receipt_serial.h"
 #include "platform/print/page_document.h"
 #include "platform/print/report_engine.h"
 #include "platform/ui/spread.h"
@@ -60,15 +61,28 @@ class frmPrintform {
   Spread Sp_SanHead;
   Spread Sp_SanSlip;
 
+  // --- the receipt number -------------------------------------------------------------------------
+  // Every numbered receipt form of the host prints one stored number. The settlement hands the
+  // receipt of its prints here (serial 0 while none is stored), so that all its forms share the one
+  // number the first of them stored; a host given none keeps its own.
+  void Receipt_Share(StoredReceipt* receipt) { receipt_ = receipt ? receipt : &ownReceipt_; }
+  const StoredReceipt& Receipt() const { return *receipt_; }
+  // Makes sure a number is held: when none is, stores the receipt header of the open visit (the
+  // older form's cells) under the date's next serial, taken inside that write. False after a Korean
+  // message when nothing could be stored: the form is not printed then.
+  bool Receipt_Take(const QDate& date);
+
   // --- the outpatient invoice and receipt -------------------------------------------------------
-  // Fills vaSpread2 from the chart and the settlement and prints it: as POS text on the port when it
-  // is not blank, else on the receipt printer (the supplier copy too when PriceCheck2 is ticked).
-  // A missing template stops with a message naming it; nothing is printed then.
+  // Fills vaSpread2 from the chart and the settlement and prints it, numbered with the held receipt
+  // (Receipt_Take): as POS text on the port when it is not blank, else on the receipt printer (the
+  // supplier copy too when PriceCheck2 is ticked). A missing template stops with a message naming
+  // it; nothing is printed or stored then.
   void PrintSpread2_New(QString& port);
   // The sheet's totals, payer split and settlement amounts (called by PrintSpread2_New).
   void PrintSpread2_New_soge(Spread& sheet);
-  // Only the fill of PrintSpread2_New (template, header, amounts, totals, formatting): false when the
-  // template is missing (the message shown). For the printers and their tests.
+  // Only the fill of PrintSpread2_New (template, header, amounts, totals, formatting; the receipt
+  // number only when one is held, blank otherwise): false when the template is missing (the message
+  // shown). For the printers and their tests.
   bool Invoice_Fill(bool supplier);
 
   // The POS text receipt of the filled sheet on the port (the SRP-770 page when setting 470 names
@@ -81,7 +95,8 @@ class frmPrintform {
   // --- the older receipt forms ----------------------------------------------------------------
   // Plain paper on vaSpread2 (the newer invoice unless the chart's older-receipt flag is "YES"),
   // form paper on vaSpread5 (after the emptied dot-printer prescription when no drug is prescribed).
-  // Each takes its number and stores its header before it prints; a failed store prints nothing.
+  // Each prints the held number, or takes one and stores its header before it prints; a failed
+  // store prints nothing.
   void PrintSpread2();
   void PrintSpread5();
   // Header cells and amounts of the older receipt from the chart's fee grid and HangSum.
@@ -89,6 +104,9 @@ class frmPrintform {
   // Stores the header of the receipt sheet under the date with the next serial and writes its number
   // (yyyymmdd-n) into (6, 4): the serial, or 0 after a Korean message (nothing stored).
   int32_t Write_weys(const QDate& date, Spread& sheet);
+  // (6, 4) of an older receipt sheet: the held number, else the one Write_weys stores for it (then
+  // held). False when nothing could be stored.
+  bool OldReceipt_Number(const QDate& date, Spread& sheet);
 
   // --- the claim tab's statements ---------------------------------------------------------------
   // The outside prescriptions' drug lines of the open claim row into SpPs (outpatient classes 0 to
@@ -141,6 +159,8 @@ class frmPrintform {
  private:
   InvoiceChart* chart_;
   InvoiceDesk* desk_;
+  StoredReceipt ownReceipt_;
+  StoredReceipt* receipt_ = &ownReceipt_;
 };
 
 }  // namespace qel

@@ -3,6 +3,7 @@
 // stored in the receipts database before they print.
 #include <QFileInfo>
 
+#include "core/clinic_address.h"
 #include "core/currency.h"
 #include "core/grid_helpers.h"
 #include "core/ini_files.h"
@@ -96,7 +97,8 @@ void frmPrintform::OldReceipt_Fill(Spread& s) {
                           QStringLiteral("일"));
   Sp_SetText(s, 7, 4, Trim(Setup_Ary(4)));
   Sp_SetText(s, 7, 9, Trim(Setup_Ary(6)));
-  Sp_SetText(s, 8, 4, Trim(Trim(Setup_Ary(8)) + Trim(Setup_Ary(9))));
+  // the two address rows with the blank between them (glued, their words would run into one)
+  Sp_SetText(s, 8, 4, Clinic_Address());
   Sp_SetText(s, 8, 9, Representative());
   Sp_SetText(s, 10, 2, Trim(chart.ChtMask(0)) + QString(8, ' '));
   Sp_SetText(s, 10, 6, Trim(chart.Text1()) + QString(8, ' '));
@@ -153,6 +155,27 @@ int32_t frmPrintform::Write_weys(const QDate& date, Spread& s) {
   return serial;
 }
 
+bool frmPrintform::OldReceipt_Number(const QDate& date, Spread& s) {
+  if (receipt_->serial > 0) {
+    Sp_SetText(s, 6, 4, receipt_->hno);
+    return true;
+  }
+  const int32_t serial = Write_weys(date, s);
+  if (serial == 0) return false;
+  *receipt_ = StoredReceipt{date, serial, s.GetText(6, 4)};
+  return true;
+}
+
+bool frmPrintform::Receipt_Take(const QDate& date) {
+  if (receipt_->serial > 0) return true;
+  if (!chart_) return false;
+  // the header every receipt of the desk stores: the older form's cells of the open visit
+  Spread sheet;
+  OldReceipt_Design(sheet);
+  OldReceipt_Fill(sheet);
+  return OldReceipt_Number(date, sheet);
+}
+
 void frmPrintform::PrintSpread2() {
   if (!chart_) return;
   if (chart_->Rcpt_OldForm() != QLatin1String("YES")) {
@@ -167,7 +190,7 @@ void frmPrintform::PrintSpread2() {
   Sp_SetText(s, 31, 9, qel::Left(Representative() + QString(16, ' '), 16) + QStringLiteral("(인)"));
   const bool both = Msg_Box(QStringLiteral("공급자용계산서도 출력할까요?"), vbQuestion + vbOKCancel) == vbOK;
   // the number is taken and stored before the paper shows it
-  if (Write_weys(today, s) == 0) return;
+  if (!OldReceipt_Number(today, s)) return;
   QString err;
   bool ok;
   if (both) {
@@ -221,7 +244,7 @@ void frmPrintform::PrintSpread5() {
   const QDate today = Clock_Today();
   Sp_SetText(s, 31, 3, today.toString(QStringLiteral("         yyyy            MM             dd")));
   Sp_SetText(s, 31, 9, QStringLiteral("    ") + Representative());
-  if (Write_weys(today, s) == 0) return;
+  if (!OldReceipt_Number(today, s)) return;
   if (!Print_Range(s, Spread::ActionSmartPrint, 1, 1, 31, 10, Margin_Left(407), Margin_Top(408), &err))
     Msg_Box(QStringLiteral("영수증을 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
 }

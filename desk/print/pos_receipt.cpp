@@ -1,5 +1,6 @@
 #include "desk/print/pos_receipt.h"
 
+#include "core/clinic_address.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -133,9 +134,10 @@ void PosReceipt_Lines(Spread& s, Spread& b) {
   line(60, QStringLiteral("  현금승인번호 : ") + Right_In(Trim(cell(23, 8)), 22) + QStringLiteral("]"));
   line(61, kRuleDash);
   line(62, QStringLiteral("사업자번  호 : ") + Trim(cell(36, 4)));
-  const QString addr = Trim(Trim(cell(37, 4)) + QStringLiteral(" ") + Trim(cell(38, 4)));
-  line(63, QStringLiteral("사업장소재지 : ") + Str_CutByte(addr, 25));
-  line(64, Str_ByteLen(addr) > 25 ? QStringLiteral(" ") + Trim(Str_MidByte(addr, 26, 0)) : QString());
+  // the sheet's two address rows, broken again for this narrower line between words
+  const QStringList addr = Str_WordLines(Trim(cell(37, 4)) + QStringLiteral(" ") + Trim(cell(38, 4)), 25, 2);
+  line(63, QStringLiteral("사업장소재지 : ") + Str_CutByte(addr.value(0), 25));
+  line(64, addr.size() > 1 ? QStringLiteral(" ") + addr[1] : QString());
   line(65, QStringLiteral("상        호 : ") + Trim(cell(36, 7)));
   line(66, QStringLiteral("성        명 : ") + Trim(cell(37, 8)) + QStringLiteral("   (인)"));
   line(67, QString());

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "core/clinic_address.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -190,17 +191,17 @@ void frmPrintform::PosPrint_Weys_SRP770(Spread& s) {
 
   // footer band
   const QString b = QStringLiteral("1,1,0,0,N,B,");
-  const QString addr = Trim(Setup_Ary(8) + QStringLiteral(" ") + Setup_Ary(9));
+  const QStringList addr = Clinic_AddressLines(35, 2);
   Text(26, 1078, QStringLiteral("b,") + b, QStringLiteral("사업자등록번호"));
   Text(218, 1080, kPlain, Trim(cell(36, 4)));
   Text(409, 1078, QStringLiteral("b,") + b, QStringLiteral("상   호"));
   Text(535, 1078, QStringLiteral("b,") + b, Trim(cell(36, 7)));
   Text(37, 1118, QStringLiteral("b,") + b, QStringLiteral("사업장소재지"));
-  Text(217, 1109, QStringLiteral("a,") + b, Str_CutByte(addr, 35));
+  Text(217, 1109, QStringLiteral("a,") + b, Str_CutByte(addr.value(0), 35));
   Text(646, 1118, QStringLiteral("b,") + b, Trim(cell(37, 8)));
   Text(774, 1137, QStringLiteral("a,") + b, QStringLiteral("(인)"));
   Text(553, 1118, QStringLiteral("b,") + b, QStringLiteral("성 명"));
-  Text(217, 1136, QStringLiteral("a,") + b, Str_MidByte(addr, 36, 0));
+  Text(217, 1136, QStringLiteral("a,") + b, addr.value(1));
   Text(285, 1165, QStringLiteral("b,") + b, Clock_Today().toString(QStringLiteral("yyyy년 MM월 dd일")));
   const char* const kNotes[] = {
       "* 이 계산서.영수증은 소득세법에 의한 의료비 또는 조세특례제한법에 의한 현금 영수증(현금영수증",

@@ -250,6 +250,9 @@ void frmPrice::Price_PrintSave() {
 
   PriceInvoiceChart invoiceChart(chart_);
   PriceInvoiceDesk invoiceDesk(*this);
+  // One receipt number for every receipt form of this settlement: the first form that prints one
+  // stores it, the others print the same.
+  StoredReceipt receipt;
 
   // 8. The preprinted form replaces every other print.
   if (Trim(Setup_Ary(248)) == QLatin1String("YES-ZU")) {
@@ -283,6 +286,7 @@ void frmPrice::Price_PrintSave() {
         if (!PosCheck->isChecked()) break;
         if (chart_.OldForm != QLatin1String("YES")) {
           frmPrintform host(&invoiceChart, &invoiceDesk);
+          host.Receipt_Share(&receipt);
           QString path = port;
           host.PrintSpread2_New(path);
         } else {
@@ -306,6 +310,7 @@ void frmPrice::Price_PrintSave() {
   QCoreApplication::processEvents();
   if (PrtCheck->isChecked()) {
     frmPrintform host(&invoiceChart, &invoiceDesk);
+    host.Receipt_Share(&receipt);
     if (Setting_Lead2(357) == 2)
       host.PrintSpread2();
     else
@@ -313,6 +318,7 @@ void frmPrice::Price_PrintSave() {
   }
   if (PriceCheck->isChecked()) {
     frmPrintform host(&invoiceChart, &invoiceDesk);
+    host.Receipt_Share(&receipt);
     host.PrintSpread2();
   }
 

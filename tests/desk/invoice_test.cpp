@@ -1,6 +1,7 @@
 // The outpatient invoice and receipt: the sheet filled from the fee grid and the settlement, its
 // routing to the POS or the Windows printer, and the drawing of the Windows-printer forms.
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "core/text_width.h"
 #include "desk/print/class_dmx_sub.h"
 #include "tests/desk/print_fixture.h"
+#include "tests/support/print_check.h"
 
 namespace qel::test {
 
@@ -23,7 +25,7 @@ TEST_F(InvoiceTest, HeaderAndClinicBlock) {
   EXPECT_EQ(Trim(s.GetText(9, 6)), "보험외래");
   EXPECT_EQ(Trim(s.GetText(7, 5)), "2026년 12월 17일");
   EXPECT_EQ(Trim(s.GetText(7, 7)), "ㅁ야간  ㅁ공휴일");
-  EXPECT_EQ(Trim(s.GetText(9, 7)), "20261217-001");
+  EXPECT_EQ(s.GetText(9, 7), "");  // the fill alone holds no stored number: it shows none
   EXPECT_EQ(s.GetText(36, 4), " 123-45-67890");
   EXPECT_EQ(s.GetText(36, 7), " 행복의원");
   EXPECT_EQ(s.GetText(37, 8), " 김원장");  // setting 432 blank: the head doctor
@@ -33,7 +35,7 @@ TEST_F(InvoiceTest, HeaderAndClinicBlock) {
   // a short address leaves its second row blank and hidden
   EXPECT_TRUE(s.RowHidden(38));
   EXPECT_FALSE(s.RowHidden(37));
-  // the receipt number is a reading only: nothing stored
+  // and stores none
   EXPECT_EQ(Frmys_Readysno(QDate(2026, 12, 17)), 1);
 }
 
@@ -61,8 +63,9 @@ TEST_F(InvoiceTest, KindMarkSealAddressLabelsAndFreeLines) {
   Ini_Put("QelChart.ini", "영수증항목", "1", "진찰료");
   Fill();
   EXPECT_EQ(Cell(37, 8), " 이대표");
-  EXPECT_EQ(Cell(37, 4), " " + QString(9, QChar(0xAC00)) + QChar(0xAC01) + " " + QString(8, QChar(0xAC02)) + " ");
-  EXPECT_EQ(Cell(38, 4), " " + QString(QChar(0xAC02)));
+  // the rows break between the words: the second word, which would cross byte 38, starts row 38 whole
+  EXPECT_EQ(Cell(37, 4), " " + QString(9, QChar(0xAC00)) + QChar(0xAC01));
+  EXPECT_EQ(Cell(38, 4), " " + QString(9, QChar(0xAC02)));
   EXPECT_FALSE(host_->vaSpread2.RowHidden(38));
   EXPECT_EQ(Cell(25, 7), "감사합니다");
   EXPECT_EQ(Cell(35, 7), "END");
@@ -174,14 +177,6 @@ TEST_F(InvoiceTest, SettlementAmountsAndWhatWasReceived) {
   desk_.caption.clear();
   Fill();
   EXPECT_EQ(Cell(34, 5), " ");
-}
-
-TEST_F(InvoiceTest, SerialReadFromTheReceiptsDatabase) {
-  QString err;
-  ASSERT_EQ(Receipt_AddHeader(QDate(2026, 12, 17), {}, nullptr, &err), 1);
-  ASSERT_EQ(Receipt_AddHeader(QDate(2026, 12, 17), {}, nullptr, &err), 2);
-  Fill();
-  EXPECT_EQ(Trim(Cell(9, 7)), "20261217-003");
 }
 
 TEST_F(InvoiceTest, MissingTemplateStopsWithItsNameAndPrintsNothing) {
@@ -390,4 +385,70 @@ TEST_F(InvoiceTest, DemoVisitInvoiceAsPdf) {
   EXPECT_TRUE(html.contains(">홍길동<"));
 }
 
+// The invoice prints a number only as it is stored: the day's next serial taken by its own write, or
+// the one the settlement handed it.
+TEST_F(InvoiceTest, ItPrintsTheNumberItStoresOrTheOneHandedToIt) {
+  QString err;
+  ASSERT_EQ(Receipt_AddHeader(QDate(2026, 12, 17), {}, nullptr, &err), 1);
+  ASSERT_EQ(Receipt_AddHeader(QDate(2026, 12, 17), {}, nullptr, &err), 2);
+  host_ = std::make_unique<frmPrintform>(&chart_, &desk_);
+  QString port;
+  host_->PrintSpread2_New(port);
+  EXPECT_EQ(Trim(Cell(9, 7)), "20261217-3");
+  EXPECT_EQ(host_->Receipt().hno, "20261217-3");
+  auto db = Database::Open("C:\\QEL\\DB\\RECEIPT.mdb", Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("SELECT HNo || '/' || hpno || '/' || hpnm FROM Incmnh WHERE HCount = 3").toString(),
+            "20261217-3/1234/홍길동");
+  ASSERT_EQ(recorder_->Jobs().size(), 1u);
+  EXPECT_EQ(TextAt(recorder_->Jobs()[0].doc, 76, 8.5), "20261217-3");
+  // handed a stored receipt: printed as it is, nothing more stored
+  StoredReceipt handed{QDate(2026, 12, 17), 2, "20261217-2"};
+  host_ = std::make_unique<frmPrintform>(&chart_, &desk_);
+  host_->Receipt_Share(&handed);
+  host_->PrintSpread2_New(port);
+  EXPECT_EQ(Trim(Cell(9, 7)), "20261217-2");
+  EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnh").toInt(), 3);
+}
+
+
+// The demo clinic's address of two rows whole on the A4 invoice, read back from the PDF, and the
+// department the receipt-printer slip prints; an address too long for the row's one line goes on two
+// smaller lines that still read.
+TEST_F(InvoiceTest, TheWholeAddressAndTheDepartmentOnTheA4Invoice) {
+  Setup_Ary(8) = "서울특별시 강남구 테헤란로 123";
+  Setup_Ary(9) = "큐엘빌딩 3층";
+  Fee(2, 4, "12000");
+  host_ = std::make_unique<frmPrintform>(&chart_, &desk_);
+  QString port;
+  host_->PrintSpread2_New(port);
+  EXPECT_EQ(Cell(37, 4), " 서울특별시 강남구 테헤란로 123");
+  EXPECT_EQ(Cell(38, 4), " 큐엘빌딩 3층");
+  ASSERT_EQ(recorder_->Jobs().size(), 1u);
+  const PageDocument& doc = recorder_->Jobs()[0].doc;
+  EXPECT_EQ(TextAt(doc, 25, 50.5), "서울특별시 강남구 테헤란로 123 큐엘빌딩 3층");
+  EXPECT_EQ(TextAt(doc, 6, 8.5), "내과");
+  EXPECT_EQ(Print_Problems(doc, 8).toStdString(), "");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("invoice.pdf");
+  QString err;
+  ASSERT_TRUE(Print_ToPdf(doc, pdf, &err)) << err.toStdString();
+  if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+    const QString text = Pdf_Text(pdf);
+    EXPECT_TRUE(text.contains("서울특별시 강남구 테헤란로 123 큐엘빌딩 3층")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("진 료  과 목\\s+질병군"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*내과\\s"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("20261217-1"));
+  }
+  // 96 bytes: two lines of the row, each whole words
+  Setup_Ary(8) = "경상북도 울릉군 울릉읍 독도이사부길 아주먼동네 어느마을 큰길";
+  Setup_Ary(9) = "가나다라빌딩 별관 지하 1층 안쪽 끝방";
+  recorder_->Clear();
+  host_ = std::make_unique<frmPrintform>(&chart_, &desk_);
+  host_->PrintSpread2_New(port);
+  ASSERT_EQ(recorder_->Jobs().size(), 1u);
+  const PageDocument& two = recorder_->Jobs()[0].doc;
+  EXPECT_EQ(TextAt(two, 25, 50.05), "경상북도 울릉군 울릉읍 독도이사부길");
+  EXPECT_EQ(TextAt(two, 25, 50.75), "아주먼동네 어느마을 큰길 가나다라빌딩 별관 지하 1층 안쪽 끝방");
+  EXPECT_EQ(Print_Problems(two, 8).toStdString(), "");
+}
 }  // namespace qel::test

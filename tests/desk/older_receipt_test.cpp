@@ -38,7 +38,9 @@ TEST_F(OlderReceiptTest, WithoutTheIniKeyThePlainPaperPrintIsTheNewerInvoice) {
   host.PrintSpread2();
   ASSERT_EQ(recorder_->Jobs().size(), 1u);
   EXPECT_EQ(recorder_->Jobs()[0].doc.Texts().front().text, "외래 진료비 계산서ㆍ영수증");
-  EXPECT_EQ(Headers(), 0);
+  // printed alone, the invoice stores the number it prints
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_TRUE(HasText(recorder_->Jobs()[0].doc, "20261217-1"));
   EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
@@ -90,7 +92,7 @@ TEST_F(OlderReceiptTest, CancelPrintsTheRecipientsCopyOnlyWithTheStoredNumber) {
   auto db = Database::Open("C:\\QEL\\DB\\RECEIPT.mdb", Database::ReadOnly);
   Query q(*db, "SELECT HDate, HCount, HNo, hbno, hbnm, hbaddr, hdnm, hpno, hpnm, hpart, hseday, hday FROM Incmnh");
   ASSERT_TRUE(q.Next());
-  const QStringList want = {"2026-12-17", "1", "20261217-1", "123-45-67890", "행복의원", "서울시 강남구테헤란로 1",
+  const QStringList want = {"2026-12-17", "1", "20261217-1", "123-45-67890", "행복의원", "서울시 강남구 테헤란로 1",
                             "김원장", "1234", "홍길동", "내과", " ", " "};
   for (int i = 0; i < want.size(); ++i) EXPECT_EQ(q.Value(i).toString(), want[i]) << i;
   EXPECT_FALSE(q.Next());

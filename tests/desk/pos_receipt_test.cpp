@@ -155,8 +155,9 @@ TEST_F(PosReceiptTest, OptionalItemsWardLineAndEndCommand) {
   EXPECT_TRUE(bytes.endsWith(QByteArray("\x1BP\x01\r\n\r\n\r\n")));
   int at = 0;
   while (at < l.size() - 1 && !l[at].startsWith("사업장소재지")) ++at;
-  EXPECT_EQ(l[at], "사업장소재지 : 서울특별시 강남구 테헤란 ");  // the crossing syllable goes on
-  EXPECT_EQ(l[at + 1], " 로 123 행복빌딩 2층");
+  // the address breaks between words, never inside one
+  EXPECT_EQ(l[at], "사업장소재지 : 서울특별시 강남구 ");
+  EXPECT_EQ(l[at + 1], " 테헤란로 123 행복빌딩 2층");
 }
 
 TEST_F(PosReceiptTest, NothingOnThePortForAnSrp770Workstation) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "desk/settlement/print_save.h"
 #include "desk/settlement/price_model.h"
 #include "fee/visit_record.h"
+#include "platform/outside/srp770.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/codepage.h"
@@ -298,6 +300,83 @@ TEST_F(PrintSave, TheDemoRoutingPrintsLegibleDocuments) {
     EXPECT_TRUE(flat.contains(j.doc.Texts().front().text.simplified().remove(' '))) << flat.toStdString();
   }
   EXPECT_EQ(pages, 2);
+}
+
+// One settlement printed with the receipt-printer slip, the receipt on form paper and the A4 invoice:
+// every print carries one number, the one stored for it; the next settlement gets the next. The slip's
+// bytes and the PDFs of the Windows-printer pages are read back. With an SRP-770 slip the same.
+TEST_F(PrintSave, OneSettlementPrintsOneStoredReceiptNumber) {
+  Setup_Ary(357) = "0.백지(A4)";
+  Setup_Ary(8) = "서울특별시 강남구 테헤란로 123";
+  Setup_Ary(9) = "큐엘빌딩 3층";
+  const QRegularExpression number("20261217-[0-9]+");
+  // what each print shows, and what the receipts database holds
+  auto printed = [&]() {
+    QStringList out;
+    int pdfs = 0;
+    for (const PrintJob& j : recorder_->Jobs()) {
+      QString text;
+      if (j.raw) {
+        text = Cp949_Decode(j.bytes);
+      } else {
+        for (const PrintStep& st : j.doc.Texts()) text += st.text + "\n";
+        const QString pdf = root_->Local(QStringLiteral("c:\\qel\\print\\one%1.pdf").arg(++pdfs));
+        QString err;
+        EXPECT_TRUE(Print_ToPdf(j.doc, pdf, &err)) << err.toStdString();
+        // the paper says what the document says
+        if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) text = Pdf_Text(pdf);
+      }
+      for (auto it = number.globalMatch(text); it.hasNext();) out << it.next().captured(0);
+    }
+    return out;
+  };
+  auto stored = [&]() {
+    QStringList out;
+    auto db = Database::Open("C:\\QEL\\DB\\RECEIPT.mdb", Database::ReadOnly);
+    Query q(*db, "SELECT HNo FROM Incmnh ORDER BY HCount");
+    while (q.Next()) out << q.Value(0).toString();
+    return out;
+  };
+  auto w = Open(0, true, true, true);
+  w->Price_PrintSave();
+  EXPECT_TRUE(w->Unloaded());
+  // slip on LPT1, the emptied prescription sheet and the form-paper receipt, the invoice
+  const QStringList jobs = Jobs();
+  EXPECT_EQ(jobs.count("P:LPT1."), 1) << jobs.join(' ').toStdString();
+  EXPECT_EQ(printed(), QStringList({"20261217-1", "20261217-1", "20261217-1"}));
+  EXPECT_EQ(stored(), QStringList({"20261217-1"}));
+  // the slip's address, broken between words
+  const QString slip = Cp949_Decode(recorder_->Jobs()[1].bytes);
+  EXPECT_TRUE(slip.contains("영수증 번 호    [ 20261217-1 ")) << slip.toStdString();
+  EXPECT_TRUE(slip.contains("사업장소재지 : 서울특별시 강남구 \r\n 테헤란로 123 큐엘빌딩 3층\r\n")) << slip.toStdString();
+
+  // the next settlement: the next number, once again on every print
+  recorder_->Clear();
+  chart_.ChartNo = "101";
+  auto w2 = Open(0, true, true, true);
+  w2->Price_PrintSave();
+  EXPECT_EQ(printed(), QStringList({"20261217-2", "20261217-2", "20261217-2"}));
+  EXPECT_EQ(stored(), QStringList({"20261217-1", "20261217-2"}));
+
+  // the SRP-770 slip in place of the text slip
+  auto sim = std::make_unique<Srp770Sim>();
+  Srp770Sim* srp = sim.get();
+  srp->Install("SRP-770");
+  Srp770_Set(std::move(sim));
+  Setup_Ary(470) = "SRP-770";
+  recorder_->Clear();
+  chart_.ChartNo = "102";
+  auto w3 = Open(0, true, true, true);
+  w3->Price_PrintSave();
+  ASSERT_EQ(srp->Pages().size(), 1u);
+  const QByteArray page = srp->Pages()[0].bytes;
+  Srp770_Set(nullptr);
+  EXPECT_TRUE(page.contains("T626,184,1,1,1,0,0,N,N,'20261217-3'\r"));
+  EXPECT_TRUE(page.contains(Cp949_Encode("T217,1109,a,1,1,0,0,N,B,'서울특별시 강남구 테헤란로 123 '\r")));
+  EXPECT_TRUE(page.contains(Cp949_Encode("T217,1136,a,1,1,0,0,N,B,'큐엘빌딩 3층'\r")));
+  EXPECT_EQ(printed(), QStringList({"20261217-3", "20261217-3"}));
+  EXPECT_EQ(stored().size(), 3);
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join('|').toStdString();
 }
 
 TEST_F(PrintSave, ReceiptsOnlySkipsEveryRecord) {
