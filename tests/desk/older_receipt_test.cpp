@@ -2,10 +2,12 @@
 // prescription, numbered and stored before they print.
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "core/receipt_serial.h"
 #include "fee/fee_grid.h"
 #include "platform/db/database.h"
+#include "platform/win/codepage.h"
 #include "tests/desk/print_fixture.h"
 
 namespace qel::test {
@@ -149,8 +151,10 @@ TEST_F(OlderReceiptTest, FormPaperAfterTheEmptiedPrescriptionWhenNoDrug) {
 
 namespace qel::test {
 
-// One desk of the two-process run: prints ten older receipts into the shared receipts database and
-// writes the numbers its papers showed. Runs only when started by the test below.
+// One desk of the two-process run: settles ten times as the settlement prints, the receipt-printer
+// slip first (it takes the number) and then the older receipt on the same receipt, into the shared
+// receipts database, and writes the numbers each settlement's papers showed ("slip form" a line).
+// Runs only when started by the test below.
 TEST_F(OlderReceiptTest, ChildDeskPrints) {
   const QString shared = qEnvironmentVariable("QEL_CHILD_RECEIPT");
   if (shared.isEmpty()) GTEST_SKIP() << "started by TwoDesksPrintAtOnce";
@@ -159,14 +163,23 @@ TEST_F(OlderReceiptTest, ChildDeskPrints) {
   Setup_Ary(249) = shared;
   chart_.text1 = qEnvironmentVariable("QEL_CHILD_NAME");
   QStringList printed;
+  const QRegularExpression number("20261217-[0-9]+");
   for (int i = 0; i < 10; ++i) {
     recorder_->Clear();
     script_->Answer(vbCancel);
+    StoredReceipt receipt;
+    frmPrintform slip(&chart_, &desk_);
+    slip.Receipt_Share(&receipt);
+    QString port = "LPT1.";
+    slip.PrintSpread2_New(port);
     frmPrintform host(&chart_, &desk_);
+    host.Receipt_Share(&receipt);
     host.PrintSpread2();
-    ASSERT_EQ(recorder_->Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
-    for (const PrintStep& s : recorder_->Jobs()[0].doc.Texts())
-      if (s.text.startsWith("20261217-")) printed << s.text;
+    ASSERT_EQ(recorder_->Jobs().size(), 2u) << script_->Messages().join("|").toStdString();
+    QString line = number.match(Cp949_Decode(recorder_->Jobs()[0].bytes)).captured(0);
+    for (const PrintStep& s : recorder_->Jobs()[1].doc.Texts())
+      if (s.text.startsWith("20261217-")) line += ' ' + s.text;
+    printed << line;
   }
   QFile out(qEnvironmentVariable("QEL_CHILD_OUT"));
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -199,8 +212,14 @@ TEST_F(OlderReceiptTest, TwoDesksPrintAtOnce) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList numbers = QString::fromUtf8(f.readAll()).split('\n');
     ASSERT_EQ(numbers.size(), 10);
-    for (const QString& n : numbers)
-      EXPECT_EQ(db->Scalar("SELECT hpnm FROM Incmnh WHERE HNo = ?", {n}).toString(), QString::fromUtf8(name)) << n.toStdString();
+    for (const QString& line : numbers) {
+      // the settlement's two papers show one number, stored for its own patient
+      const QStringList n = line.split(' ');
+      ASSERT_EQ(n.size(), 2) << line.toStdString();
+      EXPECT_EQ(n[0], n[1]);
+      EXPECT_EQ(db->Scalar("SELECT hpnm FROM Incmnh WHERE HNo = ?", {n[0]}).toString(), QString::fromUtf8(name))
+          << line.toStdString();
+    }
   }
 }
 
