@@ -327,6 +327,9 @@ TEST_F(PrintSave, OneSettlementPrintsOneStoredReceiptNumber) {
         if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) text = Pdf_Text(pdf);
       }
       for (auto it = number.globalMatch(text); it.hasNext();) out << it.next().captured(0);
+      // every Windows-printer receipt shows the address of both rows whole
+      if (!j.raw && number.match(text).hasMatch())
+        EXPECT_TRUE(text.simplified().contains("서울특별시 강남구 테헤란로 123 큐엘빌딩 3층")) << text.toStdString();
     }
     return out;
   };
