@@ -96,7 +96,7 @@ namespace {
 // Writes the receipt's header and items under (day, serial) inside the open transaction; a header of
 // the other kind under that key leaves everything as it was (false, *otherKind set).
 bool Incm_WriteIn(Database& db, Spread& g, const QString& day, int32_t serial, const QString& kindMark, DbError& e,
-                  bool* otherKind) {
+                  bool* otherKind, QString* otherHno = nullptr) {
   *otherKind = false;
   bool exists = false;
   {
@@ -106,6 +106,7 @@ bool Incm_WriteIn(Database& db, Spread& g, const QString& day, int32_t serial, c
       exists = true;
       if (Trim(q.Value(0).toString()).left(2) != kindMark) {
         *otherKind = true;
+        if (otherHno) *otherHno = Trim(q.Value(0).toString());
         return false;
       }
     } else if (q.Error().Failed()) {
@@ -165,6 +166,17 @@ std::unique_ptr<Database> Incm_Open(bool create) {
 
 }  // namespace
 
+QString Incm_OtherKindText(const QDate& date, int32_t serial, const QString& storedHno) {
+  const QString number = date.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+                         QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+  const QString kindMark = Trim(storedHno).left(2);
+  const QString other = kindMark == QLatin1String("1^")   ? QStringLiteral("외래 영수증")
+                        : kindMark == QLatin1String("2^") ? QStringLiteral("입원 영수증")
+                                                          : QStringLiteral("다른 영수증");
+  return QStringLiteral("영수증번호 ") + number + QStringLiteral("에는 이미 ") + other +
+         QStringLiteral("이 저장되어 있습니다.\n\n이 영수증은 저장하지 않았습니다.");
+}
+
 bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
   auto db = Incm_Open(false);
   if (!db) return false;
@@ -175,11 +187,14 @@ bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
     return false;
   }
   bool otherKind = false;
+  QString otherHno;
   const bool ok = Incm_WriteIn(*db, g, date.toString(QStringLiteral("yyyy-MM-dd")), serial,
-                               QString::number(kind) + '^', e, &otherKind);
+                               QString::number(kind) + '^', e, &otherKind, &otherHno);
   if (otherKind) {
-    // the receipt of the other window under this key stays as it is
+    // the receipt of the other window under this key stays as it is, and the clerk learns why
+    // this one was not stored
     db->Rollback();
+    Msg_Box(Incm_OtherKindText(date, serial, otherHno), vbExclamation, QStringLiteral("영수증 저장"));
     return false;
   }
   return Finish(*db, ok, e);

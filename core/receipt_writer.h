@@ -34,8 +34,13 @@ bool Receipt_BnoCell(int bno, ReceiptCell* cell);
 // an empty text is one to delete.
 std::vector<ReceiptItem> Incm_Items(Spread& grid);
 
+// The message of a receipt refused because (date, serial) holds a receipt of another kind (its HNo
+// storedHno): the number and the kind that holds it.
+QString Incm_OtherKindText(const QDate& date, int32_t serial, const QString& storedHno);
+
 // Stores the receipt of kind 1 (outpatient, payment ledger) or 2 (inpatient receipt window) under
-// (date, serial). A header of the other kind under that key leaves everything as it was (false).
+// (date, serial). A header of the other kind under that key leaves everything as it was: false after
+// the message naming the number (Incm_OtherKindText).
 // The header and all its items are written in one transaction: a failure rolls back the whole
 // receipt, shows its error text and gives false; a database that cannot be opened likewise.
 bool Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);

@@ -1,11 +1,16 @@
 #include "desk/card/card_list.h"
 
+#include <QFileInfo>
+
+#include "core/receipt_serial.h"
+
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 #include "reception/visit_write.h"
 
 namespace qel {
@@ -143,6 +148,24 @@ ListStep List_CardReverse(const QString& chartNo, const QString& ymd, bool* foun
     return ListStep::Failed;
   if (tn5) *tn5 = balance;
   return ListStep::Written;
+}
+
+bool Card_ReceiptIssued(const QString& chartNo, const QString& ymd, DbError* err) {
+  DbError local;
+  if (!err) err = &local;
+  err->Clear();
+  const QString d = Trim(ymd).remove(QLatin1Char('-'));
+  if (Trim(chartNo).isEmpty() || d.size() != 8) return false;
+  if (!QFileInfo::exists(Path_Local(Receipt_DbPath()))) return false;
+  auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly, err);
+  if (!db) return false;
+  const QString day = d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2);
+  // a ledger receipt's period is "yyyy-mm-dd~yyyy-mm-dd"; the settlement's receipt has none
+  const QVariant v = db->Scalar(QStringLiteral("SELECT 1 FROM Incmnh WHERE hpno = ? AND (HDate = ? OR "
+                                               "(substr(trim(hseday), 1, 10) <= ? AND substr(trim(hseday), 12, 10) >= ?)) "
+                                               "LIMIT 1"),
+                                {Trim(chartNo), day, day, day}, err);
+  return !err->Failed() && !v.isNull();
 }
 
 }  // namespace qel

@@ -35,4 +35,9 @@ ListStep List_CardWrite(const QString& chartNo, const QString& ymd, const QStrin
 ListStep List_CardReverse(const QString& chartNo, const QString& ymd, bool* found, Currency* share, Currency* cashPaid,
                           int32_t* tn5, DbError* err = nullptr);
 
+// Whether a receipt of the visit (chartNo, ymd yyyymmdd) is stored in the receipts database: one
+// issued that day for the patient, or one whose period holds the day. False when there is none or
+// no receipts file; a file that cannot be read fails (false, *err tells).
+bool Card_ReceiptIssued(const QString& chartNo, const QString& ymd, DbError* err = nullptr);
+
 }  // namespace qel

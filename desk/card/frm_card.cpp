@@ -29,6 +29,7 @@
 #include "desk/card/card_slip.h"
 #include "desk/card/card_sungin.h"
 #include "desk/card/fdik.h"
+#include "desk/ledger/frm_list.h"
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
@@ -630,7 +631,7 @@ void FrmCard::Button_CardSungIn_Click() {
   // The network approved: the approval is stored before anything else can fail.
   Panel_SungIn->setText(r.SungIn_Number_T);
   CardSungIn_Write();
-  Card_ListWrite();
+  const bool rowWritten = Card_ListWrite();
   QString why;
   if (Card_PrintSlip(&why) == SlipPrint::Failed)
     Msg_Box(QStringLiteral("카드전표를 출력하지 못했습니다.\r\n\r\n") + why, vbOKOnly | vbExclamation, kErrTitle);
@@ -640,11 +641,12 @@ void FrmCard::Button_CardSungIn_Click() {
   CardOut_Total = CardIn_VisitAmt - Amount(jrCardAmt);
   CardOut_MsCardAmt = Amount(msCardAmt);
   CardOut_MsCashAmt = Amount(msCashAmt);
+  if (rowWritten) Card_ReceiptOffer(CardIn_Ymd);
 }
 
-void FrmCard::Card_ListWrite() {
+bool FrmCard::Card_ListWrite() {
   const Currency visit = CardIn_VisitAmt, jr = Amount(jrCardAmt), ms = Amount(msCardAmt), cash = Amount(msCashAmt);
-  Retry_ListStep(QStringLiteral("진료 내역에 카드/현금 수납 금액을 기록하지 못했습니다."), [&](DbError* e) {
+  return Retry_ListStep(QStringLiteral("진료 내역에 카드/현금 수납 금액을 기록하지 못했습니다."), [&](DbError* e) {
     int32_t tn5 = CardOut_Tn5;
     const ListStep s = List_CardWrite(CardIn_ChartNo, CardIn_Ymd, CardIn_IpWe, visit, jr, ms, cash, &tn5, e);
     if (s == ListStep::Written) CardOut_Tn5 = tn5;
@@ -652,10 +654,10 @@ void FrmCard::Card_ListWrite() {
   });
 }
 
-void FrmCard::Card_ListReverse(const QString& visitYmd) {
+bool FrmCard::Card_ListReverse(const QString& visitYmd) {
   bool found = false;
   Currency share, cashPaid;
-  Retry_ListStep(QStringLiteral("진료 내역의 카드 수납 금액을 현금으로 되돌리지 못했습니다."), [&](DbError* e) {
+  const bool written = Retry_ListStep(QStringLiteral("진료 내역의 카드 수납 금액을 현금으로 되돌리지 못했습니다."), [&](DbError* e) {
     int32_t tn5 = CardOut_Tn5;
     const ListStep s = List_CardReverse(CardIn_ChartNo, visitYmd, &found, &share, &cashPaid, &tn5, e);
     if (s == ListStep::Written && found) CardOut_Tn5 = tn5;
@@ -666,6 +668,30 @@ void FrmCard::Card_ListReverse(const QString& visitYmd) {
   CardOut_Total = share;
   CardOut_MsCardAmt = Currency();
   CardOut_MsCashAmt = cashPaid;
+  return written && found;
+}
+
+void FrmCard::Card_ReceiptOffer(const QString& visitYmd) {
+  if (CardIn_IpWe != QLatin1String("1")) return;  // the ward's receipts are the receipt window's
+  DbError e;
+  if (!Card_ReceiptIssued(CardIn_ChartNo, visitYmd, &e)) {
+    if (e.Failed())
+      Msg_Box(QStringLiteral("영수증 발행 내역을 읽지 못했습니다. 카드/현금 수납 금액이 바뀌었으니 영수증을 확인하세요.\r\n\r\n") +
+                  e.text,
+              vbOKOnly | vbExclamation, kErrTitle);
+    return;
+  }
+  if (Msg_Box(QStringLiteral("카드/현금 수납 금액이 바뀌어 이미 발행한 영수증과 다릅니다.\r\n\r\n영수증을 다시 발행할까요?"),
+              vbYesNo | vbQuestion, QStringLiteral("영수증")) != vbYes)
+    return;
+  // the ledger's receipt of the patient in receipt mode, filled from the visit rows as now stored
+  Hand_Mode = 1;
+  Hand_ChartNo = Trim(CardIn_ChartNo);
+  Hand_Name = Trim(CardIn_Name);
+  Hand_Ymd = Trim(visitYmd).remove(QLatin1Char('-'));
+  Hand_AddReserve = false;
+  FrmList_Open(this, true);
+  Hand_ChartNo.clear();
 }
 
 // --- cancellation and reprint
@@ -711,11 +737,12 @@ void FrmCard::Button_CardCancel_Click() {
                 vbRetryCancel | vbExclamation, kErrTitle) != vbRetry)
       break;
   }
-  Card_ListReverse(visitYmd);
+  const bool reversed = Card_ListReverse(visitYmd);
   g.SetText(row, 7, QStringLiteral("1"));
   g.SetText(row, 8, Clock_Today().toString(QStringLiteral("yyyyMMdd")));
   Card_Reprint(false);
   Button_OpenCardSuninListPer_Click();
+  if (reversed) Card_ReceiptOffer(visitYmd);
 }
 
 void FrmCard::Button_PrintCard_Click() { Card_Reprint(true); }
@@ -782,6 +809,7 @@ void FrmCard::SSCommand1_Click() {
   CardOut_MsCardAmt = ms;
   CardOut_MsCashAmt = cash;
   Msg_Box(QStringLiteral("카드 수납내역이 저장되었습니다."), vbOKOnly | vbInformation, kOkTitle);
+  Card_ReceiptOffer(CardIn_Ymd);
   close();
 }
 

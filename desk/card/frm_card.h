@@ -144,8 +144,11 @@ class FrmCard : public QDialog {
   void msCashAmt_Change();
   void Price_Update();
   bool AmountKey(QLineEdit* box, QKeyEvent* e);
-  void Card_ListWrite();
-  void Card_ListReverse(const QString& visitYmd);
+  bool Card_ListWrite();
+  bool Card_ListReverse(const QString& visitYmd);
+  // After the split of an outpatient visit changed: when a receipt of the visit was issued, the clerk
+  // is offered the receipt again, from the payment ledger with the split as now stored.
+  void Card_ReceiptOffer(const QString& visitYmd);
   void Card_Reprint(bool confirm);
   void PrinterKind_Changed();
   Currency Amount(QLineEdit* box) const;

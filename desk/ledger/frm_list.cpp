@@ -926,6 +926,7 @@ void frmList::YoungSu_Fill(int16_t mode) {
 }
 
 void frmList::YoungSu_Reset4() {
+  receiptStored_ = false;  // a receipt filled from the ledger is a new one
   Spread& ledger = *ListSpread[1];
   qel::YoungSu_Reset4(*Spyswe, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
                       Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)));
@@ -938,7 +939,8 @@ void frmList::YoungSuSp_DataIn(const QDate& date, int32_t serial) {
   const bool found = YoungSuSp_Load(*Spyswe, date, serial, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
                                     Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)), &name, &e);
   // a receipt that cannot be read leaves the template; the list click ends silently
-  if (found && !e.Failed()) Mnu11_Captions(name);
+  receiptStored_ = found && !e.Failed();
+  if (receiptStored_) Mnu11_Captions(name);
 }
 
 void frmList::Mnu11_Captions(const QString& name) {

@@ -160,6 +160,11 @@ class frmList : public QDialog {
   void Mnu11_Click(int index);        // the receipt grid's popup menu
   void CmdPayment_Click(int index);   // "도움말", "승인목록"
   void Receipt_RecalcCash();          // 현금 = due - card - cash receipt, 합계 = due
+  // Stores the full receipt: one read from the store under its own number, a new one under the
+  // day's next free number taken in the write (shown in (9, 7)); false after its message.
+  bool Receipt_Store(QDate* date, int32_t* count);
+  // Whether the full receipt is one read from (or already written to) the receipt database.
+  bool Receipt_Stored() const { return receiptStored_; }
   PaymentHost Payment_Host();         // the receipt window while it is open, else this window
   // The waiting list and the reservations.
   void SSCommand1_Click();  // "대기자삭제"
@@ -200,6 +205,11 @@ class frmList : public QDialog {
   bool inActivate_ = false;
   int seenDialogs_ = -1;
   bool saving_ = false;
+  // The cash-receipt approval of the full receipt: from the save button (print asked after), the
+  // menu's item 0 (no print) or item 1 (printed).
+  enum class ApprovalRoad : uint8_t { Save, Menu, MenuPrint };
+  void Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QString& ymd);
+  bool receiptStored_ = false;
 };
 
 // Opens the window modally as the reception and chart do: it reads the Hand_* globals, and

@@ -21,6 +21,7 @@
 #include "desk/cashreceipt/payment_jobs.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/frm_list.h"
+#include "desk/ledger/full_receipt.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -36,6 +37,10 @@ const QString kOk = QStringLiteral("확인");
 
 
 QString Today8() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
+
+QString Ledger_ReceiptNo(const QDate& day, int32_t serial) {
+  return day.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+}
 
 void Bad_ReceiptNo() {
   Msg_Box(QStringLiteral("영수증번호를 확인하세요.\n\n영수증번호(발행일자-번호)가 있어야 저장할 수 있습니다."), vbInformation,
@@ -62,6 +67,31 @@ bool Receipt_Key(const QString& receiptNo, QDate* date, int32_t* count) {
   if (!d.isValid()) return false;
   *date = d;
   *count = int32_t(Val(t.mid(dash + 1)));
+  return true;
+}
+
+bool Ledger_ReceiptStore(Spread& g, bool stored, QDate* date, int32_t* count) {
+  const QString shownText = Trim(g.GetText(9, 7));
+  if (!Receipt_Key(shownText, date, count)) {
+    Bad_ReceiptNo();
+    return false;
+  }
+  if (stored) return Incm_Write(g, *date, *count, 1);
+  // a new receipt: its number is taken and the whole receipt stored in one write, so another desk
+  // saving at the same moment can neither take the same number nor replace this receipt
+  const QDate day = *date;
+  const int32_t shown = *count;
+  const int32_t taken = Incm_WriteNew(
+      g, day, shown, 1, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ledger_ReceiptNo(day, s), 37)); });
+  if (taken == 0) {
+    g.SetText(9, 7, Str_CenterPad(shownText, 37));  // told; the number shown stays
+    return false;
+  }
+  *count = taken;
+  if (taken != shown)
+    Msg_Box(QStringLiteral("영수증번호 ") + Ledger_ReceiptNo(day, shown) + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") +
+                Ledger_ReceiptNo(day, taken) + QStringLiteral("(으)로 저장합니다."),
+            vbInformation, kOk);
   return true;
 }
 
@@ -108,54 +138,93 @@ void frmList::Receipt_RecalcCash() {
   g.SetText(20, 8, QString::number(due));
 }
 
+bool frmList::Receipt_Store(QDate* date, int32_t* count) {
+  if (!Ledger_ReceiptStore(*Spyswe, receiptStored_, date, count)) return false;
+  // written again from now on under the number it was stored under
+  receiptStored_ = true;
+  return true;
+}
+
+void frmList::Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QString& ymd) {
+  Spread& g = *Spyswe;
+  const bool wasStored = receiptStored_;
+  QDate date;
+  int32_t count = 0;
+  if (wasStored) {
+    if (!Receipt_Key(Trim(g.GetText(9, 7)), &date, &count)) return Bad_ReceiptNo();
+  } else if (!Receipt_Store(&date, &count)) {
+    return;  // told; nothing approved, listed or printed
+  } else {
+    // the approval carries the number the receipt is stored under
+    YoungSu_List();
+  }
+  frmPayment w(Payment_Host(), this);
+  // the typed-id road approves the amount the receipt is for: the cash it prices, not the
+  // cash-receipt cell the approval fills in afterwards
+  Payment_ApprovalJob(w, {chkID->isChecked(), Trim(g.GetText(19, 8)), Trim(g.GetText(7, 2)), Trim(g.GetText(9, 7)),
+                          ymd, date, count, price});
+  Show_Modal(&w);
+  if (w.Job.rrlt) {
+    if (road != ApprovalRoad::Save) Receipt_RecalcCash();
+    if (!Incm_Write(g, date, count, 1)) return;  // told; not printed as saved with its approval
+    w.Incmn_Write(true);
+    YoungSu_List();
+    if (road == ApprovalRoad::MenuPrint ||
+        (road == ApprovalRoad::Save &&
+         Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인")) == vbYes))
+      SSCommand3_Click();
+    return;
+  }
+  const bool print =
+      road == ApprovalRoad::Menu
+          ? (Msg_Box(QStringLiteral("현금영수증승인이 정상적으로 되지않았습니다.\n\n확인후 재승인받으시기 바랍니다."), vbInformation,
+                     kOk),
+             false)
+          : Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kOk) == vbYes;
+  if (print) {
+    // a printed receipt is an issued one: it stays stored, without the cash receipt
+    SSCommand3_Click();
+    return;
+  }
+  if (!wasStored) {
+    // nothing is issued: the number taken for the approval is given back
+    QString err;
+    if (!Receipt_Delete(date, count, &err)) Msg_Box(err, vbOKOnly);
+    receiptStored_ = false;
+    YoungSu_List();
+  }
+}
+
 void frmList::Cmdys0_Click() {
   StartYoungsu = false;
   Command_Busy<QPushButton> busy(Cmdys[0]);
   Spread& g = *Spyswe;
-  const QString hno = Trim(g.GetText(9, 7));
   QDate date;
   int32_t count = 0;
-  if (!Receipt_Key(hno, &date, &count)) return Bad_ReceiptNo();
+  if (!Receipt_Key(Trim(g.GetText(9, 7)), &date, &count)) return Bad_ReceiptNo();
   const int64_t cash = Grid_Won(g, 19, 8);
   const QString period = Trim(g.GetText(7, 5));
   const QString today = Today8();
-  const bool oneDayToday = QString(period.left(10)).remove(QLatin1Char('-')) == today &&
-                           QString(period.right(10)).remove(QLatin1Char('-')) == today;
-  int answer = vbNo;
+  const QString first = QString(period.left(10)).remove(QLatin1Char('-'));
+  const bool oneDayToday = first == today && QString(period.right(10)).remove(QLatin1Char('-')) == today;
+  // every road stores first and asks about the print after: the clerk is never offered a receipt
+  // that was not stored
   if (cash >= 5000 && Check5->isChecked() && oneDayToday) {
-    answer = Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인"));
     if (Payment_MerchantMissing()) return;
     // the patient of the receipt itself, not whoever the program read last
-    const QString chartNo = Trim(g.GetText(7, 2));
-    Approval_Find(*this, chartNo, today);
-    if (!FApprovalNo.isEmpty()) {
-      answer = Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate) + QStringLiteral("\n\n 영수증을 출력할까요?"),
-                       vbInformation + vbYesNo, QStringLiteral("영수증 저장"));
-    } else {
-      frmPayment w(Payment_Host(), this);
-      CashReceiptJob& j = w.Job;
-      // the typed-id road approves the amount the receipt is for: the cash it prices, not the
-      // cash-receipt cell the approval fills in afterwards
-      Payment_ApprovalJob(w, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno,
-                              QString(period.left(10)).remove(QLatin1Char('-')), date, count, cash});
-      Show_Modal(&w);
-      if (j.rrlt) {
-        if (!Incm_Write(g, date, count, 1)) return;  // told; nothing listed or printed as saved
-        w.Incmn_Write(true);
-        YoungSu_List();
-        if (answer == vbYes) SSCommand3_Click();
-      } else if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo,
-                         kOk) == vbYes) {
-        SSCommand3_Click();
-      }
-      return;
-    }
-  } else {
-    answer = Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("영수증 저장"));
+    Approval_Find(*this, Trim(g.GetText(7, 2)), today);
+    if (FApprovalNo.isEmpty()) return Receipt_ApprovalRoad(ApprovalRoad::Save, cash, first);
+    if (!Receipt_Store(&date, &count)) return;
+    YoungSu_List();
+    if (Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate) + QStringLiteral("\n\n 영수증을 출력할까요?"),
+                vbInformation + vbYesNo, QStringLiteral("영수증 저장")) == vbYes)
+      SSCommand3_Click();
+    return;
   }
-  if (!Incm_Write(g, date, count, 1)) return;  // told; nothing listed or printed as saved
+  if (!Receipt_Store(&date, &count)) return;  // told; nothing listed or printed as saved
   YoungSu_List();
-  if (answer == vbYes) SSCommand3_Click();
+  if (Msg_Box(QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("영수증 저장")) == vbYes)
+    SSCommand3_Click();
 }
 
 void frmList::Mnu11_Click(int index) {
@@ -176,28 +245,12 @@ void frmList::Mnu11_Click(int index) {
       Msg_Box(QStringLiteral("수납금액이 5,000원 미만은 현금영수증승인을 받을수 없습니다."), vbInformation, kOk);
       return;
     }
-    const QString chartNo = Trim(g.GetText(7, 2));
-    Approval_Find(*this, chartNo, today);
+    Approval_Find(*this, Trim(g.GetText(7, 2)), today);
     if (!FApprovalNo.isEmpty()) {
       Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate), vbInformation, kOk);
       return;
     }
-    frmPayment w(Payment_Host(), this);
-    CashReceiptJob& j = w.Job;
-    Payment_ApprovalJob(w, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, hno, today, date, count, price});
-    Show_Modal(&w);
-    if (j.rrlt) {
-      Receipt_RecalcCash();
-      if (!Incm_Write(g, date, count, 1)) return;  // told; nothing listed or printed as saved
-      w.Incmn_Write(true);
-      YoungSu_List();
-      if (index == 1) SSCommand3_Click();
-    } else if (index == 0) {
-      Msg_Box(QStringLiteral("현금영수증승인이 정상적으로 되지않았습니다.\n\n확인후 재승인받으시기 바랍니다."), vbInformation, kOk);
-    } else if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kOk) ==
-               vbYes) {
-      SSCommand3_Click();
-    }
+    Receipt_ApprovalRoad(index == 1 ? ApprovalRoad::MenuPrint : ApprovalRoad::Menu, price, today);
     return;
   }
 
@@ -221,7 +274,7 @@ void frmList::Mnu11_Click(int index) {
     if (w.Job.crlt) {
       Receipt_RecalcCash();
       if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kOk) == vbYes)
-        Incm_Write(g, date, count, 1);
+        Receipt_Store(&date, &count);
       YoungSu_List();
       Msg_Box(QStringLiteral("[") + name + QStringLiteral("] 환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kOk);
     } else {

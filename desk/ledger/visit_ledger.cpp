@@ -233,8 +233,13 @@ int Ledger_Fill(Spread& g, const LedgerQuery& q, QString* listId) {
       } else {
         int64_t x = gb1 == 0 ? std::min(sPrice, tot) : std::min(sPrice, bPrice);
         x = Estimate_Round(x, s338);
-        received = cash = nonCoveredIn ? bi + x : x;
-        Put(cell, LedCol::Card, QStringLiteral("0"));
+        received = nonCoveredIn ? bi + x : x;
+        // the card part the visit row holds (a card payment taken after the settlement), never more
+        // than what the row shows received; the rest was paid in cash
+        const int64_t card = std::clamp<int64_t>(shCd, 0, std::max<int64_t>(received, 0));
+        cash = received - card;
+        Put(cell, LedCol::Card, Num(card));
+        sum[LedCol::Card] += card;
       }
       sum[LedCol::Received] += received;
       sum[LedCol::Cash] += cash;

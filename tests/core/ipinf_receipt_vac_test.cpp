@@ -238,7 +238,10 @@ TEST_F(ReceiptWriterTest, OtherKindUnderTheSameKeyIsLeftAlone) {
   Incm_Write(g_, QDate(2024, 3, 5), 3, 2);
   EXPECT_EQ(Scalar(Db(), "SELECT hpnm FROM Incmnh").toString(), "홍길동");
   EXPECT_EQ(Scalar(Db(), "SELECT COUNT(*) FROM Incmnb").toInt(), items);
-  EXPECT_TRUE(script_->Messages().isEmpty());
+  // the refusal is told, naming the number and the receipt that holds it
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_EQ(script_->Messages()[0],
+            "영수증번호 20240305-003에는 이미 외래 영수증이 저장되어 있습니다.\n\n이 영수증은 저장하지 않았습니다.");
 }
 
 TEST_F(ReceiptWriterTest, AddressCutAtHundredBytesNeverInsideHangul) {

@@ -633,7 +633,11 @@ TEST_F(ReceiptSaveTest, SaveRoadApprovesFiveThousandForTheGridsPatient) {
   script_->Answer(vbNo);
   w_->Cmdys0_Click();
   EXPECT_EQ(Modals(), 1);
-  EXPECT_EQ(script_->Shown()[0].title, "현금영수증 승인");
+  // the print question comes after the approved receipt was stored
+  ASSERT_EQ(script_->Shown().size(), 2u);
+  EXPECT_EQ(script_->Shown()[0].kind, DialogRecord::Modal);
+  EXPECT_EQ(script_->Shown()[1].title, "현금영수증 승인");
+  EXPECT_EQ(script_->Shown()[1].text, "영수증을 출력할까요?");
   PaymentDayCash cash;
   ASSERT_TRUE(Payment_DayCash("100", kToday, &cash));
   EXPECT_EQ(cash.id, kId100);
@@ -665,10 +669,11 @@ TEST_F(ReceiptSaveTest, AnApprovalOfTodaySkipsTheWindowOnBothRoads) {
   Fill(8000);
   w_->Cmdys0_Click();
   EXPECT_EQ(Modals(), 0);
-  ASSERT_GE(script_->Shown().size(), 2u);
-  EXPECT_EQ(script_->Shown()[1].title, "영수증 저장");
-  EXPECT_TRUE(script_->Shown()[1].text.contains("[승인번호] : 12121212"));
-  EXPECT_TRUE(script_->Shown()[1].text.endsWith("\n\n 영수증을 출력할까요?"));
+  // the receipt is stored first; the one question, with the approval, comes after
+  ASSERT_EQ(script_->Shown().size(), 1u);
+  EXPECT_EQ(script_->Shown()[0].title, "영수증 저장");
+  EXPECT_TRUE(script_->Shown()[0].text.contains("[승인번호] : 12121212"));
+  EXPECT_TRUE(script_->Shown()[0].text.endsWith("\n\n 영수증을 출력할까요?"));
   EXPECT_EQ(Headers(), 1);  // the save road still saves
   {
     auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);

@@ -87,6 +87,29 @@ TEST_F(LedgerTest, EstimateModeTakesTheSmallerAmountAndRoundsBySetting338) {
   EXPECT_EQ(At(*Fill(Period("20261217", "20261217")), 6, LedCol::Received), "2200");
 }
 
+// A card payment taken after the settlement: the estimate's split is the card part the visit row
+// holds (never more than the row shows received) and the rest in cash, in the rows and the totals.
+TEST_F(LedgerTest, EstimateModeShowsTheVisitRowsCardPart) {
+  Visit("20261217", "1", {{"gb1", 1}, {"SPrice", 6600}, {"TotPrice", 22000}, {"BPrice", 6600}, {"SHPrice", 6600},
+                          {"SHPrice_CD", 6600}, {"SHPrice_CH", 0}, {"Tme", "09:20"}});
+  Visit("20261217", "2", {{"gb1", 1}, {"SPrice", 9000}, {"TotPrice", 20000}, {"BPrice", 6000}, {"SHPrice", 9000},
+                          {"SHPrice_CD", 8000}, {"SHPrice_CH", 1000}, {"Tme", "09:10"}});
+  Visit("20261217", "3", {{"gb1", 1}, {"SPrice", 5000}, {"TotPrice", 9000}, {"BPrice", 5000}, {"Tme", "09:00"}});
+  auto l = Fill(Period("20261217", "20261217"));
+  ASSERT_EQ(l->count, 3);
+  struct Row {
+    const char *received, *cash, *card;
+  } const want[] = {{"6600", "0", "6600"}, {"6000", "0", "6000"}, {"5000", "5000", "0"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(At(*l, 3 + i, LedCol::Received), want[i].received);
+    EXPECT_EQ(At(*l, 3 + i, LedCol::Cash), want[i].cash);
+    EXPECT_EQ(At(*l, 3 + i, LedCol::Card), want[i].card);
+  }
+  EXPECT_EQ(At(*l, 1, LedCol::Cash), "5000");
+  EXPECT_EQ(At(*l, 1, LedCol::Card), "12600");
+}
+
 TEST_F(LedgerTest, EstimateRoundingTable) {
   struct Case {
     const char* s338;
