@@ -1,5 +1,6 @@
 #include "desk/ledger/full_receipt.h"
 
+#include "core/clinic_address.h"
 #include "core/ini_files.h"
 #include "core/receipt_serial.h"
 #include "core/settings.h"
@@ -117,9 +118,10 @@ void YoungSu_Reset4(Spread& sw, const QString& chartNo, const QString& name) {
   for (int c = 3; c <= 7; ++c) sw.SetText(9, c, QString());
   sw.SetText(36, 4, QStringLiteral(" ") + Setup_Ary(4));
   sw.SetText(36, 7, QStringLiteral(" ") + Setup_Ary(6));
-  const QString addr = Trim(Trim(Setup_Ary(8)) + QStringLiteral(" ") + Trim(Setup_Ary(9)));
-  sw.SetText(37, 4, QStringLiteral(" ") + Str_MidByte(addr, 1, 38));
-  sw.SetText(38, 4, QStringLiteral(" ") + Str_MidByte(addr, 39, 0));
+  // the two address rows broken between words, never inside one
+  const QStringList addr = Clinic_AddressLines(38, 2);
+  sw.SetText(37, 4, QStringLiteral(" ") + addr.value(0));
+  sw.SetText(38, 4, QStringLiteral(" ") + addr.value(1));
   const QString signer = Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
   sw.SetText(37, 8, QStringLiteral(" ") + signer);
   sw.SetText(39, 5, PrintDay(Clock_Today()));

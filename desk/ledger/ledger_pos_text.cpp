@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/clinic_address.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -98,8 +99,7 @@ void NapIpText_Lines(Spread& v, Spread& tmp, const QString& name, const QString&
   add(QStringLiteral("[사 업 자 상 호 : ") + Trim(Setup_Ary(6)) + "]");
   const QString address =
       QStringLiteral("[소재지 : ") + Trim(Trim(Setup_Ary(8)) + " " + Trim(Setup_Ary(9))) + "]";
-  add(Str_CutByte(address, 40));
-  add(Str_MidByte(address, 41, 0));
+  for (const QString& line : Str_WordLines(address, 40, 0)) add(line);
   add(QStringLiteral("[대표자명 : ") + Trim(v.GetText(m - 8, 7)) + QStringLiteral(" (인)]"));
   add(QStringLiteral("[발행일자 : ") + Clock_Today().toString("yyyy-MM-dd") + "]");
   add(kEq);
