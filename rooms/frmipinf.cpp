@@ -283,11 +283,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(SSCommand4, &QPushButton::clicked, this, [this] { IpList_Load(); });
   connect(SSCommand5, &QPushButton::clicked, this, [this] { RoomEditor_Toggle(); });
-  connect(SSCommand3, &QPushButton::clicked, this, [this] {
-    Frmys_Open(*this);
-    // the stay's payments as they stand now, whatever the receipt or another desk stored meanwhile
-    Payments_Load();
-  });
+  connect(SSCommand3, &QPushButton::clicked, this, [this] { Bill_Open(); });
   connect(SSCommand1, &QPushButton::clicked, this, [this] { Charges_Calc(); });
   connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
     if (i == 2) close();
@@ -663,6 +659,7 @@ void FrmIpInf::Schedule_DeleteDay() {
 // --- payments -----------------------------------------------------------------------------------
 
 void FrmIpInf::Payments_Load() {
+  payRows_.clear();
   filling_ = true;
   vaSpread2->SetMaxRows(0);
   vaSpread2->SetMaxRows(10);
@@ -684,6 +681,7 @@ void FrmIpInf::Payments_Load() {
     vaSpread2->SetText(i + 1, 5, p.key);
   }
   filling_ = false;
+  payRows_ = rows;
   if (!rows.empty()) vaSpread2->SetActiveCell(int(rows.size()), 1);
   HapSpread->SetText(1, 3, QString::number(paid));
   Balance_Update();
@@ -693,10 +691,17 @@ void FrmIpInf::vaSpread2_Change(int row, int col) {
   if (filling_ || IpPanelText(SSPanel8).isEmpty() || IpPanelText(SSPanel6).isEmpty() || IpPanelText(SSPanel5).isEmpty())
     return;
   QString msg, key;
+  bool stale = false;
+  // the listed row as it was read, when this row is one
+  const WardPayment* read = nullptr;
+  if (row >= 1 && size_t(row) <= payRows_.size() && payRows_[size_t(row - 1)].key == Trim(vaSpread2->GetText(row, 5)))
+    read = &payRows_[size_t(row - 1)];
   if (!Payment_Store(IpPanelText(SSPanel5), IpPanelText(SSPanel6), int(Val(IpPanelText(SSPanel8))),
                      vaSpread2->GetText(row, 1), vaSpread2->GetText(row, 2), vaSpread2->GetText(row, 3),
-                     vaSpread2->GetText(row, 5), &msg, &key)) {
+                     vaSpread2->GetText(row, 5), &msg, &key, &stale, read)) {
     if (!msg.isEmpty()) Msg_Box(msg, vbExclamation, kIpTitle);
+    // a payment another desk moved or deleted: the grid shows the store again, not the stale row
+    if (stale) QTimer::singleShot(0, this, [this] { Payments_Load(); });
     return;
   }
   // a row still waiting for its date stays as typed
@@ -802,6 +807,19 @@ void FrmIpInf::Charges_Calc() {
   chargesKey_ = key;
   HapSpread->SetText(1, 1, QString::number(IpTotal_Round(std::llround(r.patientTotal))));
   Balance_Update();
+}
+
+void FrmIpInf::Bill_Open() {
+  // the bill is the calculation's fee grids: a patient shown without a whole calculation of the
+  // period shown is calculated first (it writes nothing), and a calculation that failed (told)
+  // opens no bill
+  if (!IpPanelText(SSPanel5).isEmpty() && !Charges_Current()) {
+    Charges_Calc();
+    if (!Charges_Current()) return;
+  }
+  Frmys_Open(*this);
+  // the stay's payments as they stand now, whatever the receipt or another desk stored meanwhile
+  Payments_Load();
 }
 
 // --- the past-chart panel -----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "core/ipinf_grid.h"
 #include "rooms/ipinf_charges.h"
+#include "rooms/ipinf_ward.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -129,6 +130,9 @@ class FrmIpInf : public QWidget {
   void Charges_QuickTotal();
   // "계산 하기": the stay priced through the fee engine, the patient's total into HapSpread
   void Charges_Calc();
+  // "계산서": the receipt window of the patient shown, over a whole calculation of the period shown
+  // (run first when the shown one is not); nothing when the calculation fails.
+  void Bill_Open();
   // the window as the fee engine's calling window
   FeeWindow& FeeWin();
   // the panel
@@ -152,6 +156,7 @@ class FrmIpInf : public QWidget {
   int listRow_ = 0;
   std::unique_ptr<FeeWindow> feeWin_;
   std::vector<IpInfColumn> ipColumns_;  // the stored row behind each admission column
+  std::vector<WardPayment> payRows_;    // the payments as vaSpread2 was filled with them
   int sortKeys_[3] = {1, 2, 3};
   bool filling_ = false;
 };

@@ -1,11 +1,13 @@
 #include "rooms/frmys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -84,6 +86,7 @@ Frmys::Frmys(const YsBill& bill, QWidget* parent) : QDialog(parent), bill_(bill)
   setWindowTitle(QStringLiteral("영수증출력"));
   Build();
   ys_open = this;
+  qApp->installEventFilter(this);
   Receipt_FormOpen = true;
   Frmys_PaymentHost = [this] { return Host(); };
   Check1->setChecked(ChartIni_Get(QStringLiteral("입원진료비계산서"), QStringLiteral("공급자용출력"), QStringLiteral("1")) ==
@@ -109,6 +112,7 @@ Frmys::Frmys(const YsBill& bill, QWidget* parent) : QDialog(parent), bill_(bill)
 Frmys::~Frmys() { Release(); }
 
 void Frmys::Release() {
+  qApp->removeEventFilter(this);
   if (ys_open != this) return;
   ys_open = nullptr;
   Receipt_FormOpen = false;
@@ -196,7 +200,8 @@ void Frmys::Build() {
   }
   for (int i = 0; i < 4; ++i) Place(Cmdys[size_t(i)], 10110 + (i % 2) * 2600, 7300 + (i / 2) * 500, 2500, 450);
   Place(Cmdys[4], 10110, 8300, 2500, 450);
-  // Ins and Del stay the grid's own keys; Enter never presses a button of this window
+  // Insert saves as its caption says (key preview below, so the grid holding the focus does not
+  // swallow it); Del stays the grid's own key; Enter never presses a button of this window
   for (QPushButton* b : Cmdys) b->setAutoDefault(false);
   for (QPushButton* b : CmdPayment) b->setAutoDefault(false);
   Cmdys[1]->setShortcut(QKeySequence(Qt::Key_F4));
@@ -232,6 +237,14 @@ void Frmys::Build() {
 
 bool Frmys::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pnlPaymentHelp && event->type() == QEvent::MouseButtonPress) pnlPaymentHelp->hide();
+  if (event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::NoModifier && w && w->window() == this) {
+      if (!k->isAutoRepeat() && Cmdys[0]->isEnabled()) Cmdys_Click(0);
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -283,6 +296,11 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
             vbInformation, kYsOk);
     return false;
   }
+  // an empty or negative bill is never stored, whichever command asks
+  if (const QString refused = Ys_BillRefusal(g); !refused.isEmpty()) {
+    Msg_Box(refused, vbExclamation, kYsOk);
+    return false;
+  }
   if (stored_) return true;
   // the number is taken and the whole receipt stored in one write: another workstation may have
   // saved a receipt under the number shown meanwhile, and a crash leaves the receipt whole or absent
@@ -304,7 +322,7 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
 
 bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
   const bool wasStored = stored_;
-  if (!Receipt_Number(date, serial)) return false;
+  if (!Receipt_Number(date, serial)) return false;  // refused or failed: told
   // a new receipt is written whole with its number; a stored one is written again as it stands
   return !wasStored || Incm_Write(*Spyswe, *date, *serial, 2);
 }
@@ -321,6 +339,11 @@ void Frmys::Print_Step() {
 
 void Frmys::Save_Click() {
   Spread& g = *Spyswe;
+  // refused before anything is asked
+  if (const QString refused = Ys_BillRefusal(g); !refused.isEmpty()) {
+    Msg_Box(refused, vbExclamation, kYsOk);
+    return;
+  }
   const QString t = Trim(g.GetText(9, 7));
   const QString chartNo = Trim(g.GetText(7, 2));
   const int64_t withReceipt = Grid_Won(g, 18, 8), cash = Grid_Won(g, 19, 8);

@@ -407,10 +407,11 @@ std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64
 
 bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
                    const QString& amount, const QString& discount, const QString& oldKey, QString* msg,
-                   QString* key) {
+                   QString* key, bool* stale, const WardPayment* read) {
   QString unusedKey;
   if (!key) key = &unusedKey;
   key->clear();
+  if (stale) *stale = false;
   const QString code = Trim(chartNo);
   const QString path = Db_Misu + QStringLiteral(".mdb");
   QString ymd;
@@ -448,33 +449,64 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
     Rec_Misu.tn[1] = int16_t(column);
     Rec_Misu.tt[1] = Trim(name).left(10);
   };
-  // a listed row of the same date keeps its key
-  if (!old.isEmpty() && old.startsWith(ymd)) {
-    Clear_Misu();
-    Find_Data(21, old, path, 1);
-    Rec_Misu.Key = old;
-    fill();
-    if (Save_Data(21, old, path, 1) > 0) {
-      *msg = path + QStringLiteral("데이타베이스 확인");
+  const QString changedElsewhere =
+      QStringLiteral("이 입금은 다른 곳에서 바뀌었거나 지워졌습니다.\n\n다시 읽은 입금 내역을 확인하세요.");
+  // The stored row the edit starts from must still be there inside the write: a row another desk
+  // moved or deleted meanwhile is neither written again nor moved a second time.
+  bool gone = false;
+  // A key freed by a move may be taken again by another payment of that date, so where the row as
+  // read is known its amounts must still be the ones read.
+  auto oldStillThere = [&](Database& db, const QString& schema, DbError* e) {
+    Query q(db, QStringLiteral("SELECT SPrice, Dc FROM ") + schema + QStringLiteral(".misu WHERE key = ?"));
+    q.Bind(1, old);
+    if (!q.Next()) {
+      if (q.Error().Failed()) {
+        *e = q.Error();
+        return false;
+      }
+      gone = true;
       return false;
     }
-    *key = old;
-    return true;
+    gone = read && (q.Value(0).toLongLong() != read->sprice || q.Value(1).toLongLong() != read->dc);
+    return !gone;
+  };
+  // the other columns of a stored row (BPrice ...) go with it
+  Clear_Misu();
+  if (!old.isEmpty()) Find_Data(21, old, path, 1);
+  fill();
+  // a listed row of the same date keeps its key
+  if (!old.isEmpty() && old.startsWith(ymd)) {
+    Rec_Misu.Key = old;
+    std::vector<JointStep> steps(2);
+    steps[0] = JointStep{path, 0, QString(), 1, oldStillThere};
+    steps[1] = JointStep{path, 21, old, 1, {}};
+    const int16_t r = Save_Joint(steps);
+    if (r == 0) {
+      *key = old;
+      return true;
+    }
+    if (stale) *stale = gone;
+    *msg = gone ? changedElsewhere : path + QStringLiteral("데이타베이스 확인");
+    return false;
   }
   // any other gets a key of its own: date, chart number, "^" and a serial in base 36 that fills the
   // key's width; the serial is taken and the row inserted in one write transaction, so two desks
-  // never take the same key and no stored payment is replaced
+  // never take the same key and no stored payment is replaced. A listed row whose date changed is
+  // moved in that same write: its old row goes as the new one comes, so the sum paid stays.
   const QString stem = ymd + code + '^';
   const int room = kMisuKeyWidth - int(stem.size());
   if (room < 1) {
     *msg = QStringLiteral("챠트번호가 너무 깁니다 : ") + code;
     return false;
   }
-  Clear_Misu();
-  fill();
   std::vector<JointStep> steps(2);
   bool full = false;
   steps[0] = JointStep{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                         if (!old.isEmpty()) {
+                           if (!oldStillThere(db, schema, e)) return false;
+                           if (!db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".misu WHERE key = ?"), {old}, e))
+                             return false;
+                         }
                          Query q(db, QStringLiteral("SELECT key FROM ") + schema +
                                          QStringLiteral(".misu WHERE substr(key, 1, ?) = ?"));
                          q.Bind(1, int(stem.size()));
@@ -505,8 +537,10 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
     *key = steps[1].key;
     return true;
   }
-  *msg = full ? QStringLiteral("입금일자 : 이 날짜의 입금이 너무 많습니다. 다른 날짜로 입력하세요.")
-              : path + QStringLiteral("데이타베이스 확인");
+  if (stale) *stale = gone;
+  *msg = gone   ? changedElsewhere
+         : full ? QStringLiteral("입금일자 : 이 날짜의 입금이 너무 많습니다. 다른 날짜로 입력하세요.")
+                : path + QStringLiteral("데이타베이스 확인");
   return false;
 }
 

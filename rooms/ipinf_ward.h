@@ -64,13 +64,18 @@ struct WardPayment {
 // discounts.
 std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64_t* paid);
 // Stores a typed payment row: date "yyyy-mm-dd" (or yyyymmdd), amount and discount texts, the
-// row's stored key (empty for a new row). An emptied date of a stored row deletes it. A new row,
-// and a listed row whose date changed, gets a key of its own (date, chart number, column,
-// sequence), so no payment overwrites another. False with msg on bad input or a failed store; on
-// success *key (when given) is the stored row's key, empty when the row was deleted or waits for its date.
+// row's stored key (empty for a new row). An emptied date of a stored row deletes it. A new row
+// gets a key of its own (date, chart number, "^", sequence), so no payment overwrites another; a
+// listed row whose date changed is moved under such a key, its old row deleted in the same write;
+// other edits of a listed row keep its key. read (when given) is the listed row as it was read: the
+// stored row must still hold its amounts. False with msg on bad input or a failed store; *stale
+// (when given) is set when the listed row was moved, changed or deleted elsewhere meanwhile
+// (nothing written).
+// On success *key (when given) is the stored row's key, empty when the row was deleted or waits
+// for its date.
 bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
                    const QString& amount, const QString& discount, const QString& oldKey, QString* msg,
-                   QString* key = nullptr);
+                   QString* key = nullptr, bool* stale = nullptr, const WardPayment* read = nullptr);
 
 // The setting-406 rounding of an inpatient total.
 int64_t IpTotal_Round(int64_t d);

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "desk/desk_small.h"
 #include "desk/print/receipt_amounts.h"
 #include "fee/money_round.h"
 #include "platform/db/database.h"
@@ -260,6 +261,18 @@ void Payys_Calc(Spread& g) {
   YsPut(g, 20, 8, due);
 }
 
+QString Ys_BillRefusal(const Spread& g) {
+  const double care = YsValue(g, 11, 8), patient = YsValue(g, 13, 8), due = YsValue(g, 20, 8);
+  if (care == 0 && patient == 0)
+    return QStringLiteral("진료비가 없는 계산서는 저장할 수 없습니다.\n\n"
+                          "입원 기간의 진료 내역을 확인하고 병동 화면에서 \"계산 하기\"를 누른 후 다시 여세요.");
+  if (patient < 0 || care < 0 || due < 0)
+    return QStringLiteral("수납금액이 0원보다 적은 계산서는 저장할 수 없습니다.\n\n환자부담총액 ") +
+           Won_Grouped(int64_t(patient)) + QStringLiteral("원, 이미납부한금액 ") + Won_Grouped(int64_t(YsValue(g, 15, 8))) +
+           QStringLiteral("원, 수납금액 ") + Won_Grouped(int64_t(due)) + QStringLiteral("원\n\n입금 내역과 진료비를 확인하세요.");
+  return QString();
+}
+
 void Ys_ListDesign(Spread& list) {
   list.SetMaxCols(5);
   list.SetMaxRows(0);
@@ -311,6 +324,10 @@ bool Ys_LoadNew(Spread& g, const QDate& date, int32_t serial, DbError* err) {
     return false;
   }
   auto col = [&](int i) { return h.Value(i).toString(); };
+  // a stored receipt shows what it was issued with: the night/holiday mark and the item labels a
+  // new receipt has, unless its own rows say otherwise, so that its re-print is its first print
+  g.SetText(7, 7, QString());
+  YsLabels(g, false);
   g.SetText(7, 2, Str_CenterPad(Trim(col(0)), 20));
   g.SetText(7, 4, Str_CenterPad(col(1), 13));
   g.SetText(7, 5, Str_CenterPad(col(2), 28));

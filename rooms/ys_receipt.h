@@ -43,6 +43,11 @@ void Ys_Totals(Spread& g);
 // The payment block alone: (19, 8) and (20, 8) from (13, 8), (15, 8), (17, 8) and (18, 8).
 void Payys_Calc(Spread& g);
 
+// Why the receipt in the grid may not be stored: a bill without charges (no care total and no
+// patient total: nothing was calculated) or a negative one (a patient total or an amount to receive
+// below 0, which would tell a refund instead of a charge). Empty when it may be stored.
+QString Ys_BillRefusal(const Spread& g);
+
 // The list Spyslist: 영수증번호, 챠트번호, 환자성명, 신서식=1, 현금.
 void Ys_ListDesign(Spread& list);
 // Fills the list with the receipts of the chart number (personal) or of the dates, outpatient ("1^")

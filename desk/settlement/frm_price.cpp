@@ -77,6 +77,8 @@ void Line_Write(const QString& path, const QString& line) {
 
 void Text_Color(QLineEdit* box, bool red) { box->setStyleSheet(red ? QStringLiteral("color: rgb(255,0,0);") : QStringLiteral("color: black;")); }
 
+const QString kWardTakes = QStringLiteral("입원 진료비는 입원정보(병동) 화면의 계산서에서 수납합니다.");
+
 bool Is_Inpatient(int16_t kind) {
   return (kind >= 6 && kind <= 11) || kind == 13 || kind == 15 || kind == 17;
 }
@@ -461,6 +463,10 @@ void frmPrice::Form_Activate() {
   in.VisitDate = Trim(chart_.VisitDate);
   in.FeeGrid = chart_.FeeGrid;
   AmountDue = Desk_AmountDue(in);
+  // an inpatient day's share is taken by the ward, whose bill counts every day of the stay: the
+  // settlement closes the visit without taking it, so no payment is asked twice
+  const bool wardTakes = Is_Inpatient(chart_.VisitKind);
+  if (wardTakes) AmountDue = 0;
   int64_t due = AmountDue;
   InPriceSpread->SetText(5, 2, Plain(due));
 
@@ -473,7 +479,7 @@ void frmPrice::Form_Activate() {
   }
   // a settled visit opened again is not asked for what it paid once more
   Paid = visitRow > 0 ? int64_t(Round_HalfEven(Cell_Amount(*InPriceSpread, visitRow, 2))) : 0;
-  if (Paid != 0) {
+  if (Paid != 0 && !wardTakes) {
     due -= Paid;
     InPriceSpread->SetText(5, 2, Plain(due));
   }
@@ -515,6 +521,7 @@ void frmPrice::Form_Activate() {
     SpmsView->setFocus();
   }
   InPriceSpread->SetActiveCell(5, 2);
+  if (wardTakes) InPriceView->setToolTip(kWardTakes);
   Filling = false;
 
   if ((Yes(298) || Yes(274)) && Is_Inpatient(chart_.VisitKind)) {
@@ -596,6 +603,12 @@ bool frmPrice::Referral_CodeSave(const QString& chartNo, const QString& ymd) {
 }
 
 bool frmPrice::Visit_ListWrite(const QString& chartNo) {
+  if (Is_Inpatient(chart_.VisitKind) && Received != 0) {
+    // money taken here would not be seen by the ward's bill: refused, nothing written
+    Msg_Box(kWardTakes + QStringLiteral("\n\n수납금액을 0으로 하고 저장하세요."), vbExclamation, QStringLiteral("확인"));
+    if (chart_.Close_Sw) *chart_.Close_Sw = false;
+    return false;
+  }
   ListWriteInput in;
   in.Chart = &chart_;
   in.Amounts = InPriceSpread;

@@ -345,7 +345,8 @@ TEST_F(PriceWindow, SelfSavesOfInpatientAndHoldVisits) {
     EXPECT_EQ(w->Unloaded(), c.saves) << c.setting << " " << c.kind;
     EXPECT_EQ(closeSw_, c.saves);
     EXPECT_EQ(Row("20261217", chart_.ChartNo), c.saves);
-    if (c.saves) EXPECT_EQ(Rec_List.SPrice, 3000);
+    // an inpatient day's share is left to the ward's bill: nothing received here
+    if (c.saves) EXPECT_EQ(Rec_List.SPrice, c.setting == 321 ? 3000 : 0);
   }
 }
 

@@ -295,6 +295,40 @@ TEST_F(WardWindow, PaymentsTypedWithEnterAreStoredAndShown) {
   EXPECT_EQ(w->HapSpread->GetText(1, 3), QString::number(sum + 3000));
 }
 
+// A stored payment's date corrected in the grid moves the payment: one row under the new date, the
+// sum paid unchanged.
+TEST_F(WardWindow, CorrectedPaymentDateMovesThePayment) {
+  QString msg;
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-10", "50000", "", "", &msg)) << msg.toStdString();
+  FrmIpInf* w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StayOpened(&w));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  Spread& g = *w->vaSpread2;
+  ASSERT_EQ(Trim(g.GetText(1, 1)), "2026-12-10");
+  EXPECT_EQ(w->HapSpread->GetText(1, 3), "50000");
+  SpreadView* view = Grid_View(w, w->vaSpread2);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Grid_Click(view, 1, 1, Qt::LeftButton));
+  Dialog_Script script;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  QWidget* editor = QApplication::focusWidget();
+  for (int i = 0; i < 10; ++i) QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClicks(editor, "2026-12-12");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTRY_VERIFY(!g.IsEditMode());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  int64_t paid = 0;
+  const auto stored = Payments_Read("1001", 1, &paid);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].ymd, "20261212");
+  EXPECT_EQ(paid, 50000);
+  EXPECT_EQ(Trim(g.GetText(1, 1)), "2026-12-12");
+  EXPECT_EQ(Trim(g.GetText(2, 1)), "");
+  EXPECT_EQ(w->HapSpread->GetText(1, 3), "50000");
+}
+
 // A stay still open is billed to today, but not past its claim period's end: the bill's period is the
 // period its statement covers.
 TEST_F(WardWindow, OpenStayIsBilledWithinItsClaimPeriod) {

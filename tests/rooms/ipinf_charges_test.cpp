@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "chart/open_patient.h"
 #include "core/choice_dialogs.h"
@@ -27,6 +28,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "desk/settlement/frm_price.h"
+#include "desk/settlement/price_chart.h"
 #include "rooms/frmipinf.h"
 #include "rooms/ipinf_charges.h"
 #include "rooms/frmys.h"
@@ -543,35 +546,201 @@ TEST_F(StayWindow, BillHoldsOnlyTheShownPatientsWholeCalculation) {
   EXPECT_EQ(b.total, 0);
   EXPECT_EQ(Val(b.paid), 0);
 
-  // A opened again from the list: its earlier calculation is not billed until calculated anew
+  // A opened again from the list: its earlier calculation is not billed, the bill calculates anew
   openA();
-  EXPECT_EQ(bill().covered, 0);
+  EXPECT_EQ(bill().covered, a.covered);
+  openA();
 
   // a run whose second claim row failed: told, and nothing billed
   IpCalc_Steps.AskSumPrice_Hap = [n = 0](FeeWindow& fw, QString& d, int16_t days, int16_t gb1, const QString& code,
                                          DbError* err) mutable {
-    if (++n == 2) {
+    if (++n % 2 == 0) {  // every run's second claim row
       err->text = "합계 실패";
       return false;
     }
     return AskSumPrice_Hap(fw, d, days, gb1, code, err);
   };
-  const auto told = script.Messages().size();
+  auto told = script.Messages().size();
   script.Answer(vbOK);
   w->SSCommand1->click();
-  IpCalc_Steps.AskSumPrice_Hap = nullptr;
   ASSERT_EQ(script.Messages().size(), told + 1);
   EXPECT_TRUE(script.Messages().last().contains("계산서에 넣을 계산 결과가 없습니다")) << script.Messages().last().toStdString();
   EXPECT_TRUE(w->Charges_Statements.empty());
-  const Bill failed = bill();
-  EXPECT_EQ(failed.covered, 0);
-  EXPECT_EQ(failed.total, 0);
+  // the bill asked for then calculates again; failing again, it is told and no bill opens
+  told = script.Messages().size();
+  const auto shown = script.Shown().size();
+  w->SSCommand3->click();
+  IpCalc_Steps.AskSumPrice_Hap = nullptr;
+  ASSERT_EQ(script.Messages().size(), told + 1) << script.Messages().join("|").toStdString();
+  EXPECT_TRUE(script.Messages().last().contains("계산서에 넣을 계산 결과가 없습니다"));
+  for (size_t i = shown; i < script.Shown().size(); ++i) EXPECT_NE(script.Shown()[i].kind, DialogRecord::Modal);
 
-  // a whole run is billed; a bill date moved after it is not the period priced
+  // a whole run is billed; a bill date moved after it is priced anew for the period shown
   w->SSCommand1->click();
   EXPECT_EQ(bill().covered, a.covered);
-  w->CurDay->setDate(QDate(2026, 12, 16));
-  EXPECT_EQ(bill().covered, 0);
+  w->CurDay->setDate(QDate(2026, 12, 10));
+  const Bill shorter = bill();
+  EXPECT_GT(shorter.covered, 0);
+  EXPECT_LT(shorter.covered, a.covered);
+  EXPECT_TRUE(w->Charges_Current());
+}
+
+// "계산서" without "계산 하기": the stay is calculated first and billed whole; a bill with no charges
+// (a patient never admitted) or one that would tell a refund is refused by Insert, nothing stored.
+TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBillIsStored) {
+  Medi("AA100", "주사료", 30, 1234);
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
+  Patient("1002", "김철수", "9001011234567");
+  Setup_Ary(406) = "00";
+  FrmIpInf* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Dialog_Script script;
+  auto receipts = [] {
+    Data_CloseAll();
+    auto db = Database::Open(Trim(Setup_Ary(249)) + ".mdb", Database::ReadOnly);
+    return db ? db->Scalar("SELECT count(*) FROM Incmnh").toInt() : 0;
+  };
+  struct Seen {
+    double patient = 0, paid = 0, due = 0;
+    QString refused;
+  };
+  // the bill opened and Insert pressed in its focused grid
+  auto insertOnBill = [&] {
+    Seen seen;
+    script.Modal([&](QWidget* shown) {
+      auto* ys = qobject_cast<Frmys*>(shown);
+      ASSERT_NE(ys, nullptr);
+      seen.patient = Val(ys->Spyswe->GetText(13, 8));
+      seen.paid = Val(ys->Spyswe->GetText(15, 8));
+      seen.due = Val(ys->Spyswe->GetText(20, 8));
+      ys->show();
+      ys->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(ys));
+      ys->SpysweView->setFocus();
+      const auto before = script.Messages().size();
+      script.Answer(vbNo);  // "영수증을 출력할까요?" when it is saved
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+      if (script.Messages().size() > before) seen.refused = script.Messages()[before];
+      ys->Cmdys[3]->click();
+    });
+    w->SSCommand3->click();
+    return seen;
+  };
+
+  // A listed, nothing calculated: the bill is the whole calculation of the period shown
+  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_EQ(w->SSPanel5->text(), "1001");
+  w->SSPanel7->setText("1.보험입원");
+  w->IpStartDay->setDate(QDate(2026, 12, 1));
+  w->CurDay->setDate(QDate(2026, 12, 17));
+  ASSERT_FALSE(w->Charges_Current());
+  QString msg;
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-05", "9000000", "", "", &msg)) << msg.toStdString();
+  w->Payments_Load();
+  Seen a = insertOnBill();
+  EXPECT_TRUE(w->Charges_Current());
+  EXPECT_GT(a.patient, 0);
+  EXPECT_EQ(a.paid, 9000000);
+  // more paid than billed: a refund is not told as a receipt
+  EXPECT_LT(a.due, 0);
+  EXPECT_TRUE(a.refused.startsWith("수납금액이 0원보다 적은")) << a.refused.toStdString();
+  EXPECT_EQ(receipts(), 0);
+
+  // without the deposit the same bill is saved by Insert
+  int64_t paid = 0;
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "", "", "", Payments_Read("1001", 1, &paid)[0].key, &msg));
+  w->Payments_Load();
+  a = insertOnBill();
+  EXPECT_EQ(a.due, a.patient);
+  EXPECT_EQ(a.refused, "영수증을 출력할까요?");
+  EXPECT_EQ(receipts(), 1);
+
+  // B, never admitted, chosen with F1: an empty bill, refused
+  FrmPerList_Show = [](QWidget*) {
+    Sel_Code = "1002";
+    Sel_Name = "김철수";
+  };
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(w, &f1);
+  FrmPerList_Show = nullptr;
+  ASSERT_EQ(w->SSPanel5->text(), "1002");
+  const Seen b = insertOnBill();
+  EXPECT_EQ(b.patient, 0);
+  EXPECT_TRUE(b.refused.startsWith("진료비가 없는 계산서는")) << b.refused.toStdString();
+  EXPECT_EQ(receipts(), 1);
+}
+
+// An inpatient day closed at the chart's settlement leaves its money to the ward: the settlement asks
+// nothing and stores nothing received (an amount typed there is refused), and the ward's bill, which
+// counts every day of the stay, asks the day's share once.
+TEST_F(StayWindow, InpatientDaySettledAtTheChartIsAskedOnceByTheWard) {
+  Medi("AA100", "주사료", 30, 1234);
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}, {"bu", 18870}, {"tot", 62900}}, {{"AA100", "주사"}});
+  Setup_Ary(406) = "01.100원 단위 절사";
+  Spread history(500, 7), fee(120, 5);
+  bool closeSw = false;
+  PriceChart c;
+  c.ChartNo = "1001";
+  c.VisitDate = "20261210";
+  c.Name = "홍길동";
+  c.VisitKind = 7;  // 07.보험입원
+  c.ConsultKind = 4;
+  c.History = &history;
+  c.FeeGrid = &fee;
+  c.Close_Sw = &closeSw;
+  c.Insurer = "11111";
+  c.InsurerClass = 1;
+  c.AgeText = "46.00";
+  Sum_Tot = 62900;
+  Sum_Chung = 44030;
+  Sum_Bonin = 18870;
+  Sum_Bi = 0;
+  Sum_RareSupport = Currency();
+  Copay_DeskRound = true;
+  Dialog_Script script;
+  {
+    frmPrice typed(c);
+    typed.Form_Activate();
+    EXPECT_EQ(typed.InPriceSpread->GetText(3, 2), "18870");
+    EXPECT_EQ(typed.InPriceSpread->GetText(5, 2), "0");
+    typed.InPriceSpread->SetText(5, 2, "18870");  // the cashier takes the share anyway
+    QTest::keyClick(typed.InPriceView, Qt::Key_Escape);
+    EXPECT_FALSE(typed.Unloaded());
+    ASSERT_FALSE(script.Messages().isEmpty());
+    EXPECT_TRUE(script.Messages().last().startsWith("입원 진료비는")) << script.Messages().last().toStdString();
+    EXPECT_EQ(ListCount("202612101001"), 0);
+    EXPECT_FALSE(closeSw);
+  }
+  frmPrice w(c);
+  w.Form_Activate();
+  QTest::keyClick(w.InPriceView, Qt::Key_Escape);
+  ASSERT_TRUE(w.Unloaded());
+  EXPECT_EQ(ListValue("202612101001", "SPrice").toInt(), 0);
+  EXPECT_EQ(ListValue("202612101001", "BPrice").toInt(), 18870);
+
+  // the ward: the stay's bill, nothing paid before, the whole share asked once
+  FrmIpInf* ward = Opened();
+  ASSERT_NE(ward, nullptr);
+  emit ward->vaSpread1->DblClick(3, 1);
+  ASSERT_EQ(ward->SSPanel5->text(), "1001");
+  ward->SSPanel7->setText("1.보험입원");
+  ward->IpStartDay->setDate(QDate(2026, 12, 1));
+  ward->CurDay->setDate(QDate(2026, 12, 17));
+  ward->Charges_QuickTotal();
+  EXPECT_EQ(ward->HapSpread->GetText(1, 1), "18800");  // the quick total of the stay's shares, rounded
+  EXPECT_EQ(ward->HapSpread->GetText(1, 5), "18800");
+  double patient = -1, paid = -1, due = -1;
+  script.Modal([&](QWidget* shown) {
+    auto* ys = qobject_cast<Frmys*>(shown);
+    ASSERT_NE(ys, nullptr);
+    patient = Val(ys->Spyswe->GetText(13, 8));
+    paid = Val(ys->Spyswe->GetText(15, 8));
+    due = Val(ys->Spyswe->GetText(20, 8));
+  });
+  ward->SSCommand3->click();
+  EXPECT_GT(patient, 0);
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(due, patient);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/win/path_local.h"
 #include "rooms/ipinf_ward.h"
 #include "tests/rooms/rooms_fixture.h"
+#include "tests/support/kill_loop.h"
 
 namespace qel::test {
 namespace {
@@ -326,14 +327,73 @@ TEST_F(WardTest, PaymentsOfOneDayAllKeptAcrossAdmissions) {
   rows = Payments_Read("1001", 1, &paid);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].sprice, 6000);
-  // a changed date stores a new row, the old one stays
-  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-02", "6000", "", "202611301001", &msg));
-  EXPECT_EQ(Payments_Read("1001", 1, &paid).size(), 4u);
-  // an emptied date deletes
-  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "", "6000", "", "202611301001", &msg));
+  // a changed date moves the row: the old one goes, the sum paid stays
+  const int64_t before = paid;
+  QString moved;
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-02", "6000", "", "202611301001", &msg, &moved));
   rows = Payments_Read("1001", 1, &paid);
-  EXPECT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(paid, before);
+  EXPECT_EQ(rows.back().ymd, "20261202");
+  EXPECT_EQ(rows.back().key, moved);
+  EXPECT_TRUE(moved.startsWith("202612021001^")) << moved.toStdString();
+  EXPECT_EQ(Value(Db_Misu + ".mdb", "select count(*) from misu where key = '202611301001'").toInt(), 0);
+  // an emptied date deletes
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "", "6000", "", moved, &msg));
+  rows = Payments_Read("1001", 1, &paid);
+  EXPECT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].ymd, "20261201");
+}
+
+// A row another desk moved or deleted is not written again from a grid that still shows it: not by
+// an edit of its amount, nor by a second move.
+TEST_F(WardTest, PaymentMovedElsewhereIsNeitherWrittenAgainNorMovedTwice) {
+  Table(Db_Misu + ".mdb", 21, "misu");
+  QString msg, key, moved;
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-01", "50000", "", "", &msg, &key));
+  // the other desk moves it
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-03", "50000", "", key, &msg, &moved));
+  struct Case {
+    const char* date;
+    const char* amount;
+  } cases[] = {{"2026-12-01", "60000"}, {"2026-12-05", "50000"}, {"2026-12-03", "50000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    bool stale = false;
+    msg.clear();
+    EXPECT_FALSE(Payment_Store("1001", "홍길동", 1, c.date, c.amount, "", key, &msg, nullptr, &stale));
+    EXPECT_TRUE(stale);
+    EXPECT_TRUE(msg.contains("다른 곳에서")) << msg.toStdString();
+  }
+  int64_t paid = 0;
+  const auto rows = Payments_Read("1001", 1, &paid);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].key, moved);
+  EXPECT_EQ(paid, 50000);
+  // the row as it stands now is edited under its own key
+  bool stale = true;
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-03", "50000", "1000", moved, &msg, &key, &stale));
+  EXPECT_FALSE(stale);
+  EXPECT_EQ(key, moved);
+
+  // the freed key taken by another payment of its date: a grid that still shows the first payment
+  // under it moves and edits nothing
+  WardPayment shown;
+  shown.key = key;
+  shown.sprice = 50000;
+  shown.dc = 1000;
+  QString again;
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-05", "50000", "1000", key, &msg, &moved, nullptr, &shown));
+  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-03", "70000", "", "", &msg, &again));
+  ASSERT_EQ(again, key);
+  for (const char* date : {"2026-12-03", "2026-12-07"}) {
+    stale = false;
+    EXPECT_FALSE(Payment_Store("1001", "홍길동", 1, date, "50000", "1000", key, &msg, nullptr, &stale, &shown)) << date;
+    EXPECT_TRUE(stale);
+  }
+  const auto now = Payments_Read("1001", 1, &paid);
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(paid, 121000);
 }
 
 TEST_F(WardTest, PaymentBadInputRefusedNothingOverwritten) {
@@ -424,6 +484,87 @@ TEST_F(WardTest, TwoDesksStoringPaymentsForOnePatientLoseNone) {
   EXPECT_GT(acknowledged.size(), 150);  // both desks went through
   EXPECT_EQ(lost.size(), 0) << "stored " << rows.size() << ", acknowledged " << acknowledged.size();
   printf("two desks: %d stored, %d lost\n", int(rows.size()), int(lost.size()));
+}
+
+// Two desks correcting the dates of the same stay's payments, each from what it read last, killed
+// at random moments (half of them the moment a write is under way): after every round each payment
+// is stored exactly once with its amount.
+TEST_F(WardTest, TwoDesksMovingPaymentDatesUnderKillsDoubleAndLoseNone) {
+  Table(Db_Misu + ".mdb", 21, "misu");
+  constexpr int kPayments = 6;
+  QSet<qlonglong> amounts;
+  QString msg;
+  for (int i = 1; i <= kPayments; ++i) {
+    ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-01", QString::number(i * 10000), "", "", &msg)) << msg.toStdString();
+    amounts << i * 10000;
+  }
+  const QString journal = Path_Local(Db_Misu + ".mdb") + "-journal";
+  const QString logs[2] = {root_->Root() + "/move1.log", root_->Root() + "/move2.log"};
+  auto desk = [&](int d, const QString& log) {
+    Data_CloseAll();
+    return Child_Start(log, [d](QFile& f) {
+      Db_BusyTimeoutMs = 20000;
+      for (int i = 0; i < 400; ++i) {
+        int64_t paid = 0;
+        const std::vector<WardPayment> rows = Payments_Read("1001", 1, &paid);
+        if (rows.empty()) return 3;
+        const WardPayment& p = rows[size_t((i * 7 + d) % int(rows.size()))];
+        const QString date = QStringLiteral("2026-12-%1").arg(1 + (i * 3 + d) % 9, 2, 10, QLatin1Char('0'));
+        QString m;
+        bool stale = false;
+        const bool ok = Payment_Store("1001", "홍길동", 1, date, QString::number(p.sprice), QString::number(p.dc), p.key, &m,
+                                      nullptr, &stale, &p);
+        if (!ok && !stale) return 4;  // a failure other than a row moved by the other desk
+        f.write(ok ? "moved\n" : "stale\n");
+        f.flush();
+      }
+      return 0;
+    });
+  };
+  srandom(158);
+  int kills = 0, moves = 0, stales = 0;
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t a = desk(1, logs[0]);
+    const pid_t b = desk(2, logs[1]);
+    const bool onJournal = round % 2 == 0;
+    const int after = 1 + int(random() % 200);
+    int status = 0;
+    if (Kill_When(a, [&] { return onJournal ? QFileInfo::exists(journal) && Log_Lines(logs[0]) > 0 : Log_Lines(logs[0]) >= after; },
+                  &status))
+      ++kills;
+    else
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    if (Kill_When(b, [&] { return Log_Lines(logs[1]) >= after / 2; }, &status))
+      ++kills;
+    else
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+    for (const QString& log : logs) {
+      QFile f(log);
+      if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray all = f.readAll();
+        moves += int(all.count("moved"));
+        stales += int(all.count("stale"));
+      }
+    }
+    Data_CloseAll();
+    int64_t paid = 0;
+    const std::vector<WardPayment> rows = Payments_Read("1001", 1, &paid);
+    QSet<qlonglong> stored;
+    QSet<QString> keys;
+    for (const WardPayment& r : rows) {
+      stored << r.sprice;
+      keys << r.key;
+    }
+    ASSERT_EQ(int(rows.size()), kPayments);
+    EXPECT_EQ(stored, amounts);
+    EXPECT_EQ(int(keys.size()), kPayments);
+    EXPECT_EQ(paid, 210000);
+  }
+  EXPECT_GT(moves, 100);
+  printf("payment dates moved by two desks under %d kills: %d moves, %d refused as moved elsewhere; 6 payments, "
+         "none doubled or lost\n",
+         kills, moves, stales);
 }
 
 TEST_F(WardTest, PaymentKeysOfTheLongestChartNumberFitTheirColumn) {

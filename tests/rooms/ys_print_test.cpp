@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
+#include <QTest>
+#include <tuple>
 #include <algorithm>
 #include <map>
 
@@ -20,6 +22,7 @@
 #include "rooms/ys_older.h"
 #include "rooms/ys_print.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -52,6 +55,10 @@ class YsPrintTest : public LedgerTest {
     b.hosil = "301";
     b.paid = "0";
     b.ipte = ipte;
+    // a calculated stay: a consultation, its covered total and the patient's share
+    IpStatement fee;
+    fee.cells = {{2, 4, "10000"}, {38, 5, "9000"}, {39, 5, "3000"}};
+    b.grids = {fee};
     return b;
   }
   // A saved current-form receipt in a window.
@@ -111,6 +118,61 @@ TEST_F(YsPrintTest, CurrentFormPrintsThePatientsCopyAndWhenTickedTheSuppliersOnT
     EXPECT_EQ(w->Spyswe->GetText(4, 3), c.supplier ? supplier : patient);  // the title set last stays
     EXPECT_EQ(Default_PrinterName(), "일반프린터");
     EXPECT_FALSE(script_->Messages().contains("출력완료"));
+  }
+}
+
+// A stored receipt printed again, now or after it was reloaded from the list by a click on its row,
+// is the document of its first print, step for step (the form has no copy mark).
+TEST_F(YsPrintTest, ReprintIsTheDocumentOfTheFirstPrint) {
+  using Step = std::tuple<int, int, double, double, double, double, QString, QString>;
+  auto steps = [](const PageDocument& doc) {
+    std::vector<Step> out;
+    for (const PrintStep& p : doc.Steps())
+      out.emplace_back(int(p.kind), p.page, p.x, p.y, p.x2, p.y2, p.text, p.font.name);
+    return out;
+  };
+  for (int ipte : {1, 0}) {
+    SCOPED_TRACE(ipte);
+    auto w = Saved(ipte);
+    w->Check1->setChecked(false);
+    w->show();
+    Print_Recorder rec;
+    w->Print_Step();
+    w->Print_Step();
+    SpreadView* list = Grid_View(w.get(), w->Spyslist);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(w->Spyslist->MaxRows(), 1);
+    ASSERT_TRUE(Grid_Click(list, 1, 1, Qt::LeftButton));
+    ASSERT_TRUE(w->Stored());
+    w->Print_Step();
+    ASSERT_EQ(rec.Jobs().size(), 3u);
+    const auto first = steps(rec.Jobs()[0].doc);
+    EXPECT_EQ(steps(rec.Jobs()[1].doc), first);
+    const auto reloaded = steps(rec.Jobs()[2].doc);
+    ASSERT_EQ(reloaded.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+      EXPECT_EQ(reloaded[i], first[i]) << i << ": " << std::get<6>(reloaded[i]).toStdString() << " / "
+                                       << std::get<6>(first[i]).toStdString();
+  }
+}
+
+// "저장(Ins)": Insert saves whichever control of the window holds the focus.
+TEST_F(YsPrintTest, InsertSavesAsTheButtonSays) {
+  for (const char* focus : {"SpysweView", "Check1", "Dateys_0"}) {
+    SCOPED_TRACE(focus);
+    Frmys w(Bill(1));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* target = w.findChild<QWidget*>(QString::fromLatin1(focus));
+    ASSERT_NE(target, nullptr);
+    target->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget()));
+    script_->Answer(vbNo);  // "영수증을 출력할까요?"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+    EXPECT_TRUE(w.Stored());
+    EXPECT_EQ(script_->Messages().last(), "영수증을 출력할까요?");
   }
 }
 
