@@ -99,7 +99,10 @@ void NapIpText_Lines(Spread& v, Spread& tmp, const QString& name, const QString&
   add(QStringLiteral("[사 업 자 상 호 : ") + Trim(Setup_Ary(6)) + "]");
   const QString address =
       QStringLiteral("[소재지 : ") + Trim(Trim(Setup_Ary(8)) + " " + Trim(Setup_Ary(9))) + "]";
-  for (const QString& line : Str_WordLines(address, 40, 0)) add(line);
+  // two lines as the paper has always had, broken between words
+  const QStringList lines = Str_WordLines(address, 40, 2);
+  add(Str_CutByte(lines.value(0), 40));
+  add(lines.value(1));
   add(QStringLiteral("[대표자명 : ") + Trim(v.GetText(m - 8, 7)) + QStringLiteral(" (인)]"));
   add(QStringLiteral("[발행일자 : ") + Clock_Today().toString("yyyy-MM-dd") + "]");
   add(kEq);

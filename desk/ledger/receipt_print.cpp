@@ -110,6 +110,12 @@ void frmList::SSCommand3_Click() {
             QStringLiteral("확인"));
     return;
   }
+  // the number on the paper is one the receipts file holds: a receipt is stored before it prints
+  if (!Receipt_Stored()) {
+    Msg_Box(QStringLiteral("저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요."), vbInformation,
+            QStringLiteral("확인"));
+    return;
+  }
   if (windows) {
     Printer_Receipt();
     QString err;

@@ -56,7 +56,7 @@ TEST_F(FullReceiptTest, TemplateTakesTheClinicAndTheWorkstationsCaptions) {
   EXPECT_EQ(sw.GetText(30, 3), "물리치료");
   EXPECT_EQ(sw.GetText(31, 3), "");
   EXPECT_EQ(sw.GetText(25, 7), "진료시간 9시-6시");
-  EXPECT_EQ(sw.GetText(37, 4), " 서울시 중구 1번지 ");  // the byte cut pads a short line by one space
+  EXPECT_EQ(sw.GetText(37, 4), " 서울시 중구 1번지");
   EXPECT_EQ(sw.GetText(37, 8), " 김원장");
   EXPECT_EQ(sw.GetText(39, 5), "    2026 년   12 월  17 일");
   EXPECT_EQ(sw.GetText(21, 8), ")");

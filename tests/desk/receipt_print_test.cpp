@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <map>
 #include <set>
@@ -160,15 +162,32 @@ TEST_F(ReceiptPrintTest, BothFormsChosenPrintsThePaymentConfirmation) {
   EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
+// A receipt prints only once the receipts file holds its number; then with one copy or two.
 TEST_F(ReceiptPrintTest, FullReceiptCopiesByCheck4AndTheTitleCellEmptiedAfter) {
+  ReceiptFile();
   for (bool supplier : {false, true}) {
     frmList w;
     w.Spyswe->SetMaxRows(40);
     w.Spyswe->SetMaxCols(9);
+    w.Spyswe->SetText(7, 2, "100");
+    w.Spyswe->SetText(9, 7, "20261217-001");
+    w.Spyswe->SetText(11, 3, "진찰료");
+    w.Spyswe->SetText(11, 5, "7000");
     w.PrintComBo->setCurrentIndex(3);
     w.SSTab2->setCurrentIndex(2);
     w.YoungSuComBo->setCurrentIndex(0);
     w.Check4->setChecked(supplier);
+    w.Check5->setChecked(false);
+    {
+      Print_Recorder unsaved;
+      w.SSCommand3_Click();
+      EXPECT_TRUE(unsaved.Jobs().empty());
+      ASSERT_FALSE(script_->Messages().isEmpty());
+      EXPECT_TRUE(script_->Messages().back().contains("저장하지 않은 영수증은 출력할 수 없습니다"));
+    }
+    script_->Answer(vbNo);  // "영수증을 출력할까요?" after the save
+    QTest::mouseClick(w.Cmdys[0], Qt::LeftButton);
+    ASSERT_TRUE(w.Receipt_Stored());
     Print_Recorder rec;
     w.SSCommand3_Click();
     ASSERT_EQ(rec.Jobs().size(), supplier ? 2u : 1u);
@@ -295,13 +314,12 @@ TEST_F(LedgerPosTextTest, LongAddressGoesOnTwoLines) {
   Spread view, tmp;
   NapIp_Sheet(view, 1);
   NapIpText_Lines(view, tmp, "홍길동", "8001011234567");
-  const QString a = "[소재지 : 서울특별시 중구 세종대로 110 3층]";
+  // 43 bytes: broken between words, never inside one
   bool found = false;
   for (int r = 1; r < tmp.MaxRows(); ++r)
-    if (tmp.GetText(r, 1) == Str_CutByte(a, 40)) {
+    if (tmp.GetText(r, 1) == Str_CutByte("[소재지 : 서울특별시 중구 세종대로 110", 40)) {
       found = true;
-      EXPECT_EQ(tmp.GetText(r + 1, 1), Str_MidByte(a, 41, 0));
-      EXPECT_FALSE(tmp.GetText(r + 1, 1).isEmpty());
+      EXPECT_EQ(tmp.GetText(r + 1, 1), "3층]");
     }
   EXPECT_TRUE(found);
 }
