@@ -606,7 +606,8 @@ TEST_F(DrgReceipt, InsertSavesAsTheSaveButton) {
     script_->Answer(vbNo);  // "저장후 출력할까요?"
     script_->Input("20261217");
     Type_Key(Qt::Key_Insert);
-    EXPECT_TRUE(w->Stored());
+    // the button pressed by its key clicks as it shows itself pressed
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w->Stored(); }, 5000)) << script_->Messages().join("|").toStdString();
     EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), before + 1);
     EXPECT_EQ(w->Spyslist->GetText(1, 1).left(9), "20261217-");
     if (f == Editing) {
