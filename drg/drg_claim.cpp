@@ -47,6 +47,23 @@ QString DrgClaim_RegNo() {
 
 QString DrgClaim_Number(const QString& text) { return QString::number(qint64(Val(text))); }
 
+// "yyyymmdd" as "yyyy-mm-dd"; anything else as held.
+QString DrgClaim_Dashed(const QDate& d, const QString& held) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : held; }
+
+// One stay left out of the claim: chart number, name, period and why.
+QString DrgClaim_LeftOutLine(const Spread& list, int row) {
+  const QString admit = Trim(list.GetText(row, DrgCol_AdmitDate));
+  const QDate first = QDate::fromString(admit, QStringLiteral("yyyyMMdd"));
+  const int days = int(Val(list.GetText(row, DrgCol_Days)));
+  const QString period = DrgClaim_Dashed(first, admit) + QLatin1Char('~') +
+                         (first.isValid() && days >= 1 ? DrgClaim_Dashed(first.addDays(days - 1), QString()) : QString());
+  const QString drg = Trim(list.GetText(row, DrgCol_DrgNo));
+  const QString why = drg.isEmpty() ? QStringLiteral("DRG번호가 없어 진료비가 계산되지 않았습니다")
+                                    : QStringLiteral("진료비가 계산되지 않아 총진료비가 0원입니다 (DRG번호 %1)").arg(drg);
+  return QStringLiteral("챠트번호 %1 %2 %3: %4")
+      .arg(Trim(list.GetText(row, DrgCol_ChartNo)), Trim(list.GetText(row, DrgCol_Name)), period, why);
+}
+
 }  // namespace
 
 int64_t DrgClaim_Whole(const QString& text) { return int64_t(Round_HalfEven(Val(text))); }
@@ -257,31 +274,35 @@ struct DrgClaimRun {
 
 }  // namespace
 
+QString FrmDRG::ClaimLeftOutText() const {
+  if (ClaimLeftOut.isEmpty()) return {};
+  QString t = QStringLiteral("청구파일에 넣지 않은 분류완료 입원 %1건:").arg(ClaimLeftOut.size());
+  for (const QString& line : ClaimLeftOut.mid(0, 20)) t += QStringLiteral("\r\n") + line;
+  if (ClaimLeftOut.size() > 20) t += QStringLiteral("\r\n외 %1건").arg(ClaimLeftOut.size() - 20);
+  return t + QStringLiteral("\r\n진료비를 계산하고 분류완료한 뒤 다시 저장하세요.");
+}
+
 DrgClaimResult FrmDRG::Askin_066() { return ClaimWrite(); }
 DrgClaimResult FrmDRG::Askin_063() { return ClaimWrite(); }
 
 DrgClaimResult FrmDRG::ClaimWrite() {
   ClaimMessage.clear();
+  ClaimLeftOut.clear();
   const QString folder = Trim(Setup_Ary(310));
   if (folder.isEmpty() || !QFileInfo(Path_Local(folder)).isDir()) {
     ClaimMessage = QStringLiteral("설정 '310' 확인하세요 !");
     return DrgClaimResult::Failed;
   }
   DrgClaimRun run{this, SpList, Drg_BuildForm() == DrgForm::F066, {}, {}, {}};
-  QStringList unpriced;
-  bool priced = false;
+  // a completed stay priced 0 is no statement: it is left out and named at the end of the run
   for (int r = 1; r <= SpList->MaxRows(); ++r) {
     if (!RowMarked(r)) continue;
-    run.marked.push_back(r);
-    if (DrgClaim_Whole(SpList->GetText(r, DrgCol_Total)) > 0) priced = true;
-    else unpriced << Trim(SpList->GetText(r, DrgCol_Name)) + QStringLiteral(" (") + Trim(SpList->GetText(r, DrgCol_ChartNo)) + ')';
+    if (DrgClaim_Whole(SpList->GetText(r, DrgCol_Total)) > 0) run.marked.push_back(r);
+    else ClaimLeftOut << DrgClaim_LeftOutLine(*SpList, r);
   }
-  // a claim of empty statements is no claim: nothing is written and no claim number is taken
-  if (!priced) {
+  if (run.marked.empty()) {
     ClaimMessage = QStringLiteral("진료비가 계산된 분류완료 입원이 없어 청구파일을 만들지 않았습니다.");
-    if (!unpriced.isEmpty())
-      ClaimMessage += QStringLiteral("\r\n총진료비가 0인 입원: ") + QStringList(unpriced.mid(0, 20)).join(QStringLiteral(", ")) +
-                      (unpriced.size() > 20 ? QStringLiteral(" 외 %1건").arg(unpriced.size() - 20) : QString());
+    if (!ClaimLeftOut.isEmpty()) ClaimMessage += QStringLiteral("\r\n") + ClaimLeftOutText();
     return DrgClaimResult::Refused;
   }
   const QString month = ClaimYear() + ClaimMonth();

@@ -228,9 +228,11 @@ void FrmDRG::SaveCommand() {
     Msg_Box(Msg_Lines(QStringLiteral("청구파일과 마스터파일은 저장되었으나 청구번호를 붙인 마스터파일 사본을 만들지 못했습니다.[]") +
                       copy),
             vbExclamation, QStringLiteral("확인"));
-    return;
+  } else {
+    Msg_Box(QStringLiteral("저장완료        "), vbInformation, QStringLiteral("확인"));
   }
-  Msg_Box(QStringLiteral("저장완료        "), vbInformation, QStringLiteral("확인"));
+  // the stays the claim left out are told last, so that the clerk prices them and saves again
+  if (!ClaimLeftOut.isEmpty()) Msg_Box(ClaimLeftOutText(), vbExclamation, QStringLiteral("청구 제외"));
 }
 
 void FrmDRG::StartEdiClient() {

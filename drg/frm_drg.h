@@ -203,6 +203,10 @@ class FrmDRG : public QMainWindow {
   DrgClaimResult Askin_063();
   DrgClaimResult ClaimWrite();
   QString ClaimMessage;
+  // The completed stays the last run left out (priced 0), one line each: chart number, name, period
+  // and why; ClaimLeftOutText tells them to the clerk (empty when none).
+  QStringList ClaimLeftOut;
+  QString ClaimLeftOutText() const;
   DrgClaimSums ClaimSums;
   // The cover sheet (SpPrint066 / SpPrint062) and the summary SpHead from a claim's count and sums.
   void ClaimSheet(const DrgClaimSums& sums);

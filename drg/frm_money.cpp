@@ -320,6 +320,8 @@ void FrmMoney::Build() {
     connect(CmdM[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdM_Click(i); });
   }
   for (int i = 0; i < 4; ++i) Place(CmdM[size_t(i)], 60 + i * 1260, 60, 1220, 400);
+  // the keys the captions name: Insert saves as the button does
+  CmdM[0]->setShortcut(QKeySequence(Qt::Key_Insert));
   CmdM[1]->setShortcut(QKeySequence(Qt::Key_F4));
   CmdM[3]->setShortcut(QKeySequence(Qt::Key_Escape));
   Check5 = check(pnlTop, "Check5", QStringLiteral("현금영수증사용"));
@@ -573,6 +575,11 @@ void FrmMoney::CmdM_Click(int index) {
     close();
     return;
   }
+  // a key that presses the button leaves the cell editor open: what it holds is taken first, as the
+  // focus leaving it for a clicked button takes it
+  if (Spyswe->IsEditMode()) Spyswe->SetEditMode(false);
+  for (Spread* m : SpM)
+    if (m->IsEditMode()) m->SetEditMode(false);
   CmdM_Execute(index);
 }
 

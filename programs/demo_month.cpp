@@ -19,6 +19,7 @@
 #include "claim/claim_program.h"
 #include "claim/frm_ask_inf.h"
 #include "core/hook_table.h"
+#include "core/patient_helpers.h"
 #include "core/paths.h"
 #include "core/schema_base.h"
 #include "core/app_build.h"
@@ -285,6 +286,93 @@ bool Demo_Month(const QDate& today, QString* err) {
     return false;
   }
   return true;
+}
+
+bool Demo_WardStay(const QString& chartNo, const QDate& today, QString* err) {
+  const QDate first(today.year(), today.month(), 1);
+  // an appendectomy for acute appendicitis on the day of admission, a stay of the DRG groups, then
+  // the ward's days: each with its room, three meals, an injection and the tablets
+  const std::vector<DemoOrder> firstDay = {{"B1010", "1", "1"}, {"G2101", "1", "1"}, {"Q2860", "1", "1"},
+                                          {"KK020", "1", "1"}, {"646007", "1", "1"}, {"640001", "3", "1"},
+                                          {"AB220", "1", "1"}, {"FV110", "3", "1"}};
+  const std::vector<DemoOrder> otherDays = {{"KK020", "1", "1"}, {"646007", "1", "1"}, {"640001", "3", "1"},
+                                            {"AB220", "1", "1"}, {"FV110", "3", "1"}};
+  App_Build = AppBuild::Qel;
+  Setup_Ary.Clear();
+  Dialog_Script quiet;  // every message of the days takes its default answer
+  Clock_Set(QDateTime(first, QTime(9, 0)));
+  frmchart w;
+  if (!DemoChart_Open(w, err)) return false;
+  // admitted as the reception admits him: an insured inpatient of a DRG stay
+  Person_SetGb(chartNo, 7, 8, -1);
+  Ledger_Install();
+  PriceChart_Install();
+  YakPaper_Install();
+  int settled = 0;
+  Visit_SaveHooks.frmPrice_Show = [&settled](frmchart& c) {
+    PriceChart pc;
+    PriceChart_Fill(c, pc);
+    frmPrice price(pc, &c);
+    price.Form_Activate();
+    // an inpatient day is paid at the ward: the day is settled with nothing received, not printed
+    price.InPriceSpread->SetText(5, 2, QStringLiteral("0"));
+    price.PrintComBo->setCurrentIndex(9);
+    price.Price_SaveOnly();
+    if (price.Unloaded()) ++settled;
+  };
+  int days = 0;
+  QString wrong;
+  for (QDate d = first; d <= today; d = d.addDays(1)) {
+    ++days;
+    Clock_Set(QDateTime(d, QTime(10, 0)));
+    w.ChtMask_GotFocus(0);
+    w.ChtMask[0]->SetText(chartNo);
+    w.ChtMask[1]->SetText(d.toString(QStringLiteral("yyyyMMdd")));
+    w.ChtMask_KeyDown(0, vbKeyReturn);
+    QCoreApplication::processEvents();
+    if (w.ChtComBo[0]->currentIndex() != 7 || w.ChtComBo[2]->currentIndex() != 8) {
+      wrong = d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(": ") + w.ChtComBo[0]->currentText() +
+              QStringLiteral(" / ") + w.ChtComBo[2]->currentText();
+      break;
+    }
+    // the stay's diagnosis replaces what his last visit left in the grid
+    Spread& dx = *w.ChtSp[ChtGrid::Dis];
+    if (Trim(dx.GetText(1, 1)) != QLatin1String("K35.8")) {
+      w.ChtSp_Clear(ChtGrid::Dis);
+      dx.SetText(1, 1, QStringLiteral("K35.8"));
+      dx.SetActiveCell(1, 1);
+      int disKey = vbKeyReturn;
+      w.ChtSp_KeyDown(ChtGrid::Dis, disKey, 0);
+    }
+    DemoChart_Orders(w, d == first ? firstDay : otherDays);
+    w.Visit_Dirty = true;
+    w.ChtComSpread_ButtonClicked(8, 1, 0);
+    QCoreApplication::processEvents();
+  }
+  Visit_SaveHooks = VisitSaveHooks{};
+  w.close();
+  Data_CloseAll();
+  Clock_Set(QDateTime());
+  // every day of the stay is a priced DRG inpatient page of the month
+  int pages = 0;
+  double priced = 0;
+  if (auto db = Database::Open(Trim(Setup_ReadMain(30)) + first.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb"),
+                               Database::ReadOnly)) {
+    Query q(*db, QStringLiteral("select count(distinct ymd), sum(bu) from slip where code = ? and gb1 = 7 and gb3 = 8 and "
+                                "ymd >= ? and ymd <= ?"));
+    q.BindAll({chartNo, first.toString(QStringLiteral("yyyyMMdd")), today.toString(QStringLiteral("yyyyMMdd"))});
+    if (q.Next()) {
+      pages = q.Value(0).toInt();
+      priced = q.Value(1).toDouble();
+    }
+  }
+  if (wrong.isEmpty() && pages == days && settled == days && priced > 0) return true;
+  *err = QStringLiteral("입원 %1일 중 %2일만 저장되었습니다 (수납 %3일, 본인부담 %4).").arg(days).arg(pages).arg(settled).arg(priced);
+  if (!wrong.isEmpty()) *err += QStringLiteral("\n입원 구분이 아닙니다: ") + wrong;
+  QStringList said = quiet.Messages();
+  said.removeDuplicates();
+  if (!said.isEmpty()) *err += "\n" + said.mid(0, 8).join(QStringLiteral("\n"));
+  return false;
 }
 
 namespace {

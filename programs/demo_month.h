@@ -10,6 +10,13 @@ namespace qel {
 // be opened or too few visits were settled.
 bool Demo_Month(const QDate& today, QString* err);
 
+// The demo's ward stay of the admitted patient (his ward row is there, admitted on the first of today's
+// month): each day from the first up to today charted in the chart window, as an insured DRG
+// inpatient day (07.보험입원, 08.DRG) with its room, meals and care, priced and saved by the chart's own
+// save; the settlement of each day leaves the money to the ward. False and *err when a day was not
+// saved.
+bool Demo_WardStay(const QString& chartNo, const QDate& today, QString* err);
+
 // The clinic's set prescriptions (setting 34), typed into the chart window and kept by its own save.
 // True when they are there (a demo made before keeps its own); false and *err otherwise.
 bool Demo_SetPrescriptions(const QDate& today, QString* err);

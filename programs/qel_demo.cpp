@@ -42,63 +42,6 @@
 
 namespace {
 
-// The first order pages of an insured inpatient stay (class 7) from the first of today's month, at
-// most four days and none after today, in the month's chart file: an appendectomy for acute
-// appendicitis, a stay of the DRG groups, so that the grouper groups it and the DRG fees price it;
-// each day with its room and three meals, so that the ward's bill shows them.
-bool Demo_StayPages(const QString& code, const QString& name, const QString& rrn, const QDate& today) {
-  const QDate first(today.year(), today.month(), 1);
-  const QString path = qel::Trim(qel::Setup_ReadMain(30)) + first.toString(QStringLiteral("yyMM")) + QStringLiteral(".mdb");
-  auto db = qel::Database::Open(path, QFile::exists(qel::Path_Local(path)) ? qel::Database::ReadWrite : qel::Database::Create);
-  if (!db) return false;
-  if (!db->TableExists(QStringLiteral("slip")) && !qel::Schema_CreateTable(*db, 35)) return false;
-  if (!db->TableExists(QStringLiteral("dis")) && !qel::Schema_CreateTable(*db, 33)) return false;
-  struct Line {
-    const char *code, *nm, *dos, *day;
-  };
-  const std::vector<Line> firstDay = {{"B1010", "일반혈액검사(CBC)", "1", "1"}, {"G2101", "흉부 단순촬영(1매)", "1", "1"},
-                                      {"Q2860", "충수절제술", "1", "1"},         {"KK020", "정맥내주사", "1", "1"},
-                                      {"646007", "덱사메타손주5mg", "1", "1"},   {"640001", "Tylenol 500mg tab", "3", "1"},
-                                      {"AB220", "입원료(의원)", "1", "1"},      {"FV110", "일반식(기본식)", "3", "1"}};
-  const std::vector<Line> otherDays = {{"KK020", "정맥내주사", "1", "1"},
-                                       {"646007", "덱사메타손주5mg", "1", "1"},
-                                       {"640001", "Tylenol 500mg tab", "3", "1"},
-                                       {"AB220", "입원료(의원)", "1", "1"},
-                                       {"FV110", "일반식(기본식)", "3", "1"}};
-  for (int i = 0; i < 4; ++i) {
-    const QDate d = first.addDays(i);
-    if (d > today) break;
-    const QString ymd = d.toString(QStringLiteral("yyyyMMdd"));
-    // insured inpatient pages of a DRG stay (gb3 8), which the DRG programs load
-    QStringList cols = {"Key", "code", "YMD", "No", "Nm", "Jumin", "gb1", "gb3", "Johap_Bun", "Johap", "tn1"};
-    QVariantList vals = {ymd + code + QStringLiteral("^01"), code, ymd, QStringLiteral("01"), name, rrn, 7, 8, 1,
-                         QStringLiteral("12345678901"), 1};
-    const std::vector<Line>& lines = i == 0 ? firstDay : otherDays;
-    for (size_t k = 0; k < lines.size(); ++k) {
-      const QString n = QString::number(k + 1);
-      cols << "code" + n << "nm" + n << "dos" + n << "day" + n;
-      vals << QString::fromUtf8(lines[k].code) << QString::fromUtf8(lines[k].nm) << QString::fromLatin1(lines[k].dos)
-           << QString::fromLatin1(lines[k].day);
-    }
-    QStringList marks;
-    for (int k = 0; k < cols.size(); ++k) marks << QStringLiteral("?");
-    db->Exec(QStringLiteral("delete from slip where Key = ?"), {vals[0]});
-    if (!db->Exec(QStringLiteral("insert into slip (") + cols.join(',') + QStringLiteral(") values (") + marks.join(',') +
-                      ')',
-                  vals))
-      return false;
-  }
-  // the stay's diagnosis row
-  db->Exec(QStringLiteral("delete from dis where code = ? and Sw = '02'"), {code});
-  qel::DbError err;
-  if (db->Exec(QStringLiteral("insert into dis (Key, code, Sw, code1, code2, way1, wayy1, kulka1) "
-                              "values (?, ?, '02', 'K35.8', '', 1, 1, 1)"),
-               {code + QStringLiteral("^02"), code}, &err))
-    return true;
-  std::fprintf(stderr, "%s\n", err.text.toLocal8Bit().constData());
-  return false;
-}
-
 // An older-form receipt of the admitted patient (the "구서식" tab of the receipt window lists it with
 // "개인 발급 내역"), issued on the first of the month.
 // The claim month before last as the claim program would have written it, for the claim statistics
@@ -408,24 +351,35 @@ int main(int argc, char** argv) {
     auto person = qel::Database::Open(qel::Setup_ReadMain(26) + ".mdb", qel::Database::ReadOnly);
     auto ward = qel::Database::Open(qel::Setup_ReadMain(29) + ".mdb", qel::Database::ReadWrite);
     if (person && ward && ward->Scalar(QStringLiteral("select count(*) from ipinf")).toInt() == 0) {
-      qel::Query q(*person, QStringLiteral("select code, nm, id from person order by code limit 1"));
-      if (q.Next()) {
-        const QString code = qel::Trim(q.Value(0).toString());
+      // the second patient of last month (the first is the one the walks of a day open as an outpatient)
+      QString code, name;
+      {
+        qel::Query q(*person, QStringLiteral("select code, nm from person order by cast(code as integer) limit 1 offset 1"));
+        if (q.Next()) code = qel::Trim(q.Value(0).toString()), name = qel::Trim(q.Value(1).toString());
+      }
+      if (!code.isEmpty()) {
         const QDate today = given.isValid() ? given : QDate::currentDate();
         // claimed this month up to today, so that the DRG programs load the stay
         ward->Exec(QStringLiteral("insert into ipinf (Key, code, Nm, No, Bun, Inil, Outil, tn1, IpBil, Iproom, ChoStartil, "
                                   "ChoEndil, ascode) values (?, ?, ?, '00001', 1, ?, '', 0, '3층', '301', ?, ?, ?)"),
-                   {code + QStringLiteral("^00001"), code, qel::Trim(q.Value(1).toString()),
+                   {code + QStringLiteral("^00001"), code, name,
                     QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd")),
                     QDate(today.year(), today.month(), 1).toString(QStringLiteral("yyyyMMdd")),
                     today.toString(QStringLiteral("yyyyMMdd")), today.toString(QStringLiteral("yyyyMM"))});
-        // the stay's insured inpatient days with their orders, so that the ward's calculation and
-        // bill have something to price
-        if (!Demo_StayPages(code, qel::Trim(q.Value(1).toString()), qel::Trim(q.Value(2).toString()), today)) {
-          std::fprintf(stderr, "inpatient stay\n");
+        ward.reset();
+        person.reset();
+        // every day of the stay up to today charted, priced and saved in the chart window, so that the
+        // ward's account, its bill and the DRG programs see the same days
+        QString why;
+        const bool charted = qel::Demo_WardStay(code, today, &why);
+        if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
+        qel::App_Build = qel::AppBuild::Qel;
+        qel::Setup_Ary.Clear();
+        if (!charted) {
+          std::fprintf(stderr, "inpatient stay: %s\n", why.toLocal8Bit().constData());
           return 1;
         }
-        if (!Demo_OlderReceipt(code, qel::Trim(q.Value(1).toString()), today)) {
+        if (!Demo_OlderReceipt(code, name, today)) {
           std::fprintf(stderr, "older inpatient receipt\n");
           return 1;
         }

@@ -381,10 +381,17 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     Spread g;
     Ledger_Design(g);
     Ledger_Clear(g);
-    ASSERT_EQ(Ledger_Fill(g, q), 1);
-    EXPECT_EQ(Trim(g.GetText(kLedgerFirstRow, LedCol::ChartNo)), chartNo);
-    EXPECT_EQ(Val(g.GetValue(kLedgerFirstRow, LedCol::Received)), share);
-    EXPECT_EQ(Val(g.GetValue(kLedgerFirstRow, LedCol::Total)), total);
+    // the day's visits: the new patient's and the demo's ward patient's day of his stay, charted and
+    // settled with nothing received (the ward takes his money)
+    ASSERT_EQ(Ledger_Fill(g, q), 2);
+    int row = 0, ward = 0;
+    for (int r = kLedgerFirstRow; r < kLedgerFirstRow + 2; ++r)
+      (Trim(g.GetText(r, LedCol::ChartNo)) == chartNo ? row : ward) = r;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(Val(g.GetValue(row, LedCol::Received)), share);
+    EXPECT_EQ(Val(g.GetValue(row, LedCol::Total)), total);
+    ASSERT_GT(ward, 0);
+    EXPECT_EQ(Val(g.GetValue(ward, LedCol::Received)), 0);
     Data_CloseAll();
   }
 

@@ -18,6 +18,7 @@
 #include "core/app_build.h"
 #include "core/hook_table.h"
 #include "core/settings.h"
+#include "core/vb_convert.h"
 #include "drg/drg_claim.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
@@ -273,7 +274,8 @@ TEST_F(DrgClaim, DiskettesSplitHeaderOnlyAndHospitals) {
   w_->SpList->SetText(3, DrgCol_Total, QStringLiteral("0000000000"));
   EXPECT_EQ(w_->Askin_066(), DrgClaimResult::Refused);
   EXPECT_TRUE(w_->ClaimMessage.startsWith(QStringLiteral("진료비가 계산된 분류완료 입원이 없어 청구파일을 만들지 않았습니다.")) &&
-              w_->ClaimMessage.contains(QStringLiteral("총진료비가 0인 입원: ")))
+              w_->ClaimMessage.contains(QStringLiteral("청구파일에 넣지 않은 분류완료 입원 1건:\r\n챠트번호 1001 환자3 "
+                                                       "2008-03-03~2008-03-07: 진료비가 계산되지 않아 총진료비가 0원입니다 (DRG번호 15710)")))
       << w_->ClaimMessage.toStdString();
   w_->ColorRow(3, false);
   EXPECT_EQ(w_->Askin_066(), DrgClaimResult::Refused);
@@ -284,7 +286,11 @@ TEST_F(DrgClaim, DiskettesSplitHeaderOnlyAndHospitals) {
   ASSERT_TRUE(DrgMaster_WriteLines(kFolder + QStringLiteral("\\2008030.BD2"), {QStringLiteral("old")}));
   Spread* l = w_->SpList;
   l->SetMaxRows(2100);
-  for (int r = 1; r <= 2100; ++r) w_->ColorRow(r, true);
+  // every stay priced (one priced 0 would be left out of the claim)
+  for (int r = 1; r <= 2100; ++r) {
+    if (Val(l->GetText(r, DrgCol_Total)) == 0) l->SetText(r, DrgCol_Total, QStringLiteral("0000001000"));
+    w_->ColorRow(r, true);
+  }
   w_->tmpEdiMemo->SetMaxRows(0);
   ASSERT_EQ(w_->Askin_066(), DrgClaimResult::Written);
   EXPECT_EQ(Lines(QStringLiteral("2008030.BD0")).size(), 2000);

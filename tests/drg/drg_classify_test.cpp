@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <memory>
 
 #include "core/app_build.h"
 #include "core/hook_table.h"
 #include "core/settings.h"
+#include "core/vb_convert.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
 #include "drg/drg_master.h"
@@ -452,6 +454,81 @@ TEST_F(DrgClassify, NameSearchWrapsAndSkipsTheActiveRow) {
   EXPECT_EQ(w_->TxtFindList->selectedText(), QStringLiteral("없는사람"));
   // nothing is loaded into the body by the search
   EXPECT_EQ(Drg_CurRow, 0);
+}
+
+// Fields of a claim line by the layout of its column (the bytes of code page 949), trimmed.
+QStringList Claim_Fields(int column, const QByteArray& line) {
+  QStringList out;
+  int at = 0;
+  QString type;
+  int width = 0;
+  for (int f = 1; Drg_LayoutField(f, column, &type, &width); ++f) {
+    out << Cp949_Decode(line.mid(at, width)).trimmed();
+    at += width;
+  }
+  return out;
+}
+
+// The claim road over two stays grouped, priced and completed by the window: the stay whose DRG the
+// fee database does not price stays out of every claim file, and the run names it at its end with its
+// chart number, name, period and why.
+TEST_F(DrgClassify, ClaimLeavesOutAnUnpricedStayAndNamesIt) {
+  const HookTable hooks = DrgProgram_Hooks();
+  {
+    // a group of the fee file without points: priced 0
+    auto db = Database::Open(QStringLiteral("c:\\qel\\drg2008.mdb"), Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec(QStringLiteral("insert into drg values ('16100', '서혜부 탈장', 3, 1, 6, 0, 0, 0, 0, 0, 0, 0, "
+                                              "0, 0, 0)")));
+  }
+  w_->show();
+  w_->CmbFind[3]->addItems({QStringLiteral("0.디스켓청구"), QStringLiteral("1.EDI청구")});
+  w_->CmbFind[3]->setCurrentIndex(1);
+  const int a = Stay(QStringLiteral("가나다"), QStringLiteral("1001"), QStringLiteral("K358"), QStringLiteral("Q2860"));
+  const int b = Stay(QStringLiteral("라마바"), QStringLiteral("1002"), QStringLiteral("K409"), QStringLiteral("Q2800"));
+  for (int r : {a, b}) {
+    Click(r);
+    QTest::mouseClick(w_->CmdComplete, Qt::LeftButton);
+    ASSERT_TRUE(w_->RowMarked(r)) << script_->Messages().join("|").toStdString();
+  }
+  ASSERT_EQ(w_->SpList->GetText(b, DrgCol_DrgNo), QStringLiteral("16100"));
+  ASSERT_EQ(Val(w_->SpList->GetText(b, DrgCol_Total)), 0);
+  const QString total = QString::number(qint64(Val(w_->SpList->GetText(a, DrgCol_Total))));
+  ASSERT_GT(Val(total), 0);
+
+  Rescript();
+  script_->Input(QStringLiteral("1"));
+  QTest::mouseClick(w_->CmdTool[1], Qt::LeftButton);  // 저장
+  const auto lines = [this](const QString& kind) {
+    QFile f(root_->Local(QStringLiteral("c:\\t\\drg\\2008030010") + kind));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << kind.toStdString();
+    QList<QByteArray> l = f.readAll().split('\n');
+    l.removeAll(QByteArray());
+    for (QByteArray& x : l) x.chop(1);  // CR
+    return l;
+  };
+  // one statement, the priced stay's, in the statement file and the header's count and sums
+  const QList<QByteArray> d1 = lines(QStringLiteral("D020.1"));
+  ASSERT_EQ(d1.size(), 1);
+  const QStringList s = Claim_Fields(DrgLay_D0201, d1[0]);
+  EXPECT_EQ(s[1].toInt(), 1);                                // statement serial
+  EXPECT_EQ(s[13], QStringLiteral("가나다"));                 // patient
+  EXPECT_EQ(s[20].toInt(), 15710);                           // DRG number
+  EXPECT_EQ(QString::number(s[22].toLongLong()), total);     // total fee
+  const QList<QByteArray> h = lines(QStringLiteral("H010"));
+  ASSERT_EQ(h.size(), 1);
+  const QStringList hf = Claim_Fields(DrgLay_H010, h[0]);
+  EXPECT_EQ(hf[13].toInt(), 1);                              // statements
+  EXPECT_EQ(QString::number(hf[14].toLongLong()), total);    // their total fees
+  EXPECT_EQ(lines(QStringLiteral("D020.2")).size(), 1);
+  for (const QByteArray& l : lines(QStringLiteral("D020.3"))) EXPECT_EQ(Claim_Fields(DrgLay_D0203, l)[1].toInt(), 1);
+  EXPECT_EQ(w_->SpHead->GetText(11, 3), QStringLiteral("1"));
+  // told at the end of the run: saved, then the stay left out with its period and why
+  const QStringList said = script_->Messages();
+  ASSERT_EQ(said.size(), 2) << said.join("|").toStdString();
+  EXPECT_EQ(said[0], QStringLiteral("저장완료        "));
+  EXPECT_EQ(said[1], QStringLiteral("청구파일에 넣지 않은 분류완료 입원 1건:\r\n"
+                                    "챠트번호 1002 라마바 2008-03-03~2008-03-07: 진료비가 계산되지 않아 총진료비가 0원입니다 "
+                                    "(DRG번호 16100)\r\n진료비를 계산하고 분류완료한 뒤 다시 저장하세요."));
 }
 
 }  // namespace drg_classify_test

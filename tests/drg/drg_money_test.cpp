@@ -36,6 +36,9 @@
 #include "tests/support/db_rows.h"
 #include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
+#include "tests/support/typing.h"
+#include "desk/ledger/full_receipt.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace drg_money_test {
@@ -578,6 +581,44 @@ TEST_F(DrgReceipt, SaveWritesTheReceiptItemsAndTheVisitRow) {
   EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
   EXPECT_EQ(ListCol(key, "BiPrice").toInt(), 0);
   EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 1);
+}
+
+// Insert saves as "저장(Ins)" does, whichever control of the shown window holds the focus: the bill,
+// a cell being edited, the receipt list, a date box.
+TEST_F(DrgReceipt, InsertSavesAsTheSaveButton) {
+  enum Focus { Bill, Editing, List, Date };
+  for (Focus f : {Bill, Editing, List, Date}) {
+    SCOPED_TRACE(int(f));
+    auto w = this->Bill();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    if (f == Bill || f == Editing) {
+      ASSERT_TRUE(Grid_Click(w->SpysweView, 17, 8, Qt::LeftButton));
+      if (f == Editing) Type_Keys("1000");
+    } else if (f == List) {
+      w->SpyslistView->setFocus();
+    } else {
+      w->Dateys[0]->setFocus();
+    }
+    ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == w.get());
+    const int before = Rcpt("SELECT COUNT(*) FROM Incmnh").toInt();
+    script_->Answer(vbNo);  // "저장후 출력할까요?"
+    script_->Input("20261217");
+    Type_Key(Qt::Key_Insert);
+    // the button pressed by its key clicks as it shows itself pressed
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w->Stored(); }, 5000)) << script_->Messages().join("|").toStdString();
+    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), before + 1);
+    EXPECT_EQ(w->Spyslist->GetText(1, 1).left(9), "20261217-");
+    if (f == Editing) {
+      // what was typed into the cell is saved with the bill
+      QDate day;
+      int32_t serial = 0;
+      ASSERT_TRUE(ReceiptNo_Parse(Trim(w->Spyswe->GetText(9, 7)), &day, &serial));
+      EXPECT_EQ(Item(serial, 331).toInt(), 1000);
+    }
+    w->close();
+  }
 }
 
 TEST_F(DrgReceipt, CancelOfTheDateKeepsTheReceiptWithoutVisitRow) {

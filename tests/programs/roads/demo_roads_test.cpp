@@ -139,6 +139,8 @@ TEST_F(DemoRoads, DemoStayIsGroupedAndPriced) {
   EXPECT_FLOAT_EQ(w.Zx121_Rate, 50);
   EXPECT_EQ(w.Zx153_Rate, Currency::FromWon(50));
   EXPECT_EQ(w.Zx154_Rate, Currency::FromWon(10));
+  // the stay's days from the first of the month to today, as the ward bills them
+  EXPECT_EQ(int(Val(w.SpList->GetText(1, DrgCol_Days))), kToday.day());
   Click(w.SpListView, 1, 2);
   EXPECT_EQ(Trim(w.SpBody[1]->GetText(1, 2)), "15710") << script.Messages().join("|").toStdString();
   EXPECT_EQ(Trim(w.SpBody[1]->GetText(2, 2)), "충수절제술");

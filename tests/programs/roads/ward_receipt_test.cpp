@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 #include <map>
 
 #include "chart/chart_program.h"
@@ -46,6 +47,44 @@ constexpr FeeRow kCovered[] = {{2, 6, 11, true},   {7, 13, 12, true},   {14, 16,
                                {34, 34, 25, false}, {35, 35, 13, false}, {44, 44, 30, false}, {46, 46, 30, false},
                                {50, 50, 30, false}, {52, 52, 30, false}, {67, 67, 30, false}, {47, 49, 27, false},
                                {51, 51, 29, false}};
+
+// The demo's ward patient opens with his real balance: the patient's total the ward shows on opening
+// is the stay's priced days, which "계산 하기" computes again over the whole stay.
+TEST_F(WardReceipt, DemoWardPatientOpensWithHisBalance) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  frmchart chart;
+  const HookTable hooks = ChartProgram_Hooks(chart);
+  ASSERT_TRUE(Load_Setup());
+  FrmIpInf w;
+  w.Form_Load();
+  w.show();
+  int listed = 0;
+  for (int r = 1; r <= w.vaSpread1->MaxRows() && !listed; ++r)
+    if (!Trim(w.vaSpread1->GetText(r, 3)).isEmpty()) listed = r;
+  ASSERT_GT(listed, 0) << "the demo's admitted patient";
+  w.Patient_OpenListed(listed);
+  const auto account = [&w] {
+    return std::array<int64_t, 3>{Num(w.HapSpread->GetText(1, 1)), Num(w.HapSpread->GetText(1, 3)),
+                                  Num(w.HapSpread->GetText(1, 5))};
+  };
+  const std::array<int64_t, 3> opened = account();
+  QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+  const std::array<int64_t, 3> calculated = account();
+  std::printf("demo ward patient: opened 본인부담총액 %lld 이미납부 %lld 잔액 %lld; after 계산 하기 %lld %lld %lld\n",
+              (long long)opened[0], (long long)opened[1], (long long)opened[2], (long long)calculated[0],
+              (long long)calculated[1], (long long)calculated[2]);
+  // on opening: the shares the chart priced day by day, nothing paid yet (the chart's settlement of each
+  // day took nothing), the balance what is owed
+  EXPECT_GT(opened[0], 0);
+  EXPECT_EQ(opened[1], 0);
+  EXPECT_EQ(opened[2], opened[0] - opened[1]);
+  // the calculation over the stay differs from the days' shares only by each day's rounding
+  EXPECT_GT(calculated[0], 0) << script.Messages().join("|").toStdString();
+  EXPECT_LE(std::abs(opened[0] - calculated[0]), 100 * kToday.day());
+  EXPECT_EQ(calculated[2], calculated[0] - calculated[1]);
+  w.close();
+}
 
 TEST_F(WardReceipt, DemoStayReconcilesLineByLine) {
   App_Build = AppBuild::Qel;
@@ -120,7 +159,8 @@ TEST_F(WardReceipt, DemoStayReconcilesLineByLine) {
   }
   // the room fee and the meals as the stay pricing priced them
   EXPECT_EQ(v(12, 5), roomLines);
-  EXPECT_EQ(roomDays, 4);
+  // a room day for every day of the stay up to the bill date, as the DRG program counts the stay
+  EXPECT_EQ(roomDays, kToday.day());
   EXPECT_EQ(v(13, 5), mealLines);
   // shares: the statement's co-payment and insurer share, cut to tens; the cut of the statement
   // total stands in the covered column's last row, so the covered column adds up to the shares
