@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include "core/clinic_address.h"
 #include "core/ini_files.h"
 #include "core/receipt_serial.h"
 #include "core/settings.h"
@@ -169,19 +170,6 @@ QString DrgMoney_Period(const QString& admission, int days) {
   return a.toString(f) + QLatin1Char('~') + a.addDays(days - 1).toString(f);
 }
 
-void DrgMoney_AddressLines(const QString& address, QString* line1, QString* line2) {
-  *line1 = Str_CutByte(address, 38);
-  *line2 = Str_ByteLen(address) > 38 ? Str_MidByte(address, 39, 0) : QString();
-}
-
-QString DrgMoney_AddressWhole(const QString& row37, const QString& row38) {
-  const auto own = [](const QString& cell) { return cell.startsWith(QLatin1Char(' ')) ? cell.mid(1) : cell; };
-  QString first = own(row37);
-  const QString rest = own(row38);
-  if (!rest.isEmpty() && first.endsWith(QLatin1Char(' ')) && Str_ByteLen(first) == 38 && Str_ByteLen(rest.left(1)) == 2)
-    first.chop(1);
-  return Trim(first + rest);
-}
 
 QString DrgMoney_ItemName(int row, bool loading) {
   if (row < 11 || row > 32 || (loading && row == 32)) return QString();
@@ -422,10 +410,10 @@ void FrmMoney::Supplier(Spread& g) {
   g.SetText(4, 3, QStringLiteral("    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증"));
   g.SetText(36, 4, QLatin1Char(' ') + Setup_Ary(4));
   g.SetText(36, 7, QLatin1Char(' ') + Setup_Ary(6));
-  QString line1, line2;
-  DrgMoney_AddressLines(Trim(Trim(Setup_Ary(8)) + QLatin1Char(' ') + Trim(Setup_Ary(9))), &line1, &line2);
-  g.SetText(37, 4, QLatin1Char(' ') + line1);
-  g.SetText(38, 4, line2.isEmpty() ? QString() : QLatin1Char(' ') + line2);
+  // the two rows broken between words; the printed form joins them again where its line is wide enough
+  const QStringList address = Clinic_AddressLines(38, 2);
+  g.SetText(37, 4, QLatin1Char(' ') + address.value(0));
+  g.SetText(38, 4, address.size() < 2 ? QString() : QLatin1Char(' ') + address.value(1));
   const QString head = Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
   g.SetText(37, 8, QLatin1Char(' ') + head);
   g.SetText(39, 5, QStringLiteral("    ") + Clock_Today().toString(QStringLiteral("yyyy 년   MM 월  dd 일")));
@@ -626,21 +614,12 @@ bool FrmMoney::PrintMoney(QString* err, bool* done) {
 }
 
 bool FrmMoney::PrintMoney_new(QString* err) {
-  // The printed form has one address line, wide enough for the whole address: the two cells of the
-  // screen's narrow column go to it joined, and come back as they were after the print.
   Spread& g = *Spyswe;
-  const QString row37 = g.GetText(37, 4), row38 = g.GetText(38, 4);
-  if (!Trim(row38).isEmpty()) {
-    g.SetText(37, 4, QLatin1Char(' ') + DrgMoney_AddressWhole(row37, row38));
-    g.SetText(38, 4, QString());
-  }
   // a bill not saved has no receipt number yet: its print says it is no receipt
   const QString number = g.GetText(9, 7);
   if (!stored_) g.SetText(9, 7, Str_CenterPad(kMoneyUnsavedNo, 37));
   bool ok = Dmx_Sub.Print_2006_YoungSu(g, 0, 0, err);
   if (ok && Check1->isChecked()) ok = Dmx_Sub.Print_2006_YoungSu(g, 0, 0, err);
-  g.SetText(37, 4, row37);
-  g.SetText(38, 4, row38);
   g.SetText(9, 7, number);
   return ok;
 }

@@ -41,13 +41,6 @@ Currency DrgMoney_Tens(Currency c);
 // The stay period: the admission date (yyyymmdd) and the last day of n days, "yyyy-mm-dd~yyyy-mm-dd";
 // empty when the date is no date.
 QString DrgMoney_Period(const QString& admission, int days);
-// The institution's address in two lines: the first 38 bytes (a double-byte character that would
-// straddle byte 38 goes to the second line), the rest.
-void DrgMoney_AddressLines(const QString& address, QString* line1, QString* line2);
-// The address of the bill's two address cells (row 37 and row 38 of column 4) as one line again: each
-// cell's leading blank dropped, and the blank the byte cut appended to a first line that stopped
-// before a double-byte character.
-QString DrgMoney_AddressWhole(const QString& row37, const QString& row38);
 // The built-in name of an item row (11 to 32) at the reset; at the loading of a stay row 32 is empty.
 QString DrgMoney_ItemName(int row, bool loading);
 // The SpList column of an item row's uninsured amount; 0 for rows 30 to 32.

@@ -167,27 +167,13 @@ TEST_F(DrgMoney, LoadingFillsTheHeaderRoomReceiptNumberAndSupplierBlock) {
   EXPECT_EQ(w2->Spyswe->GetText(37, 8), " 박대표");
 }
 
-TEST_F(DrgMoney, AddressSplitsAtThirtyEightBytesKeepingDoubleByteCharactersWhole) {
-  struct Case {
-    QString address, line1, line2;
-  } cases[] = {
-      {QString(38, 'A'), QString(38, 'A'), ""},
-      {QString(20, 'A'), QString(20, 'A') + " ", ""},
-      {QString(37, 'A') + "가나", QString(37, 'A') + " ", "가나"},
-      {QString(36, 'A') + "가나", QString(36, 'A') + "가", "나"},
-  };
-  for (const Case& c : cases) {
-    QString l1, l2;
-    DrgMoney_AddressLines(c.address, &l1, &l2);
-    EXPECT_EQ(l1, c.line1) << c.address.toStdString();
-    EXPECT_EQ(l2, c.line2) << c.address.toStdString();
-  }
+TEST_F(DrgMoney, TheAddressRowsBreakBetweenWords) {
   Stay();
-  Setup_Ary(8) = QString(30, 'B');
-  Setup_Ary(9) = "123456가나다";  // the blank between them makes the double-byte "가" bytes 38 and 39
+  Setup_Ary(8) = "서울특별시 강남구 테헤란로 123";
+  Setup_Ary(9) = "큐엘빌딩 3층";
   auto w = Open();
-  EXPECT_EQ(w->Spyswe->GetText(37, 4), " " + QString(30, 'B') + " 123456 ");
-  EXPECT_EQ(w->Spyswe->GetText(38, 4), " 가나다");
+  EXPECT_EQ(w->Spyswe->GetText(37, 4), " 서울특별시 강남구 테헤란로 123");
+  EXPECT_EQ(w->Spyswe->GetText(38, 4), " 큐엘빌딩 3층");
   EXPECT_FALSE(w->Spyswe->RowHidden(38));
 }
 
@@ -390,19 +376,6 @@ TEST_F(DrgMoney, CurrentFormPrintsOnceOrTwiceOnTheReceiptPrinterWithoutMessage) 
 }
 
 TEST_F(DrgMoney, TheAddressPrintsWholeOnTheFormsOneAddressLine) {
-  // the two cells joined again: the cut's own blank before a double-byte character goes, real blanks stay
-  struct Joined {
-    QString row37, row38, whole;
-  } joins[] = {
-      {" 서울시 강남구 ", "", "서울시 강남구"},
-      {" " + QString(37, 'A') + " ", " 가나", QString(37, 'A') + "가나"},
-      {" " + QString(30, 'A') + " 123456 ", " 가나다", QString(30, 'A') + " 123456가나다"},
-      {" " + QString(38, 'A'), " BC", QString(38, 'A') + "BC"},
-      {" " + QString(37, 'A') + " ", " BC", QString(37, 'A') + " BC"},  // a blank before a narrow letter is the address's
-      {" 서울시 강남구 역삼동 1234-5 큐엘빌", " 딩", "서울시 강남구 역삼동 1234-5 큐엘빌딩"},  // a stored receipt's trimmed lines
-  };
-  for (const Joined& j : joins) EXPECT_EQ(DrgMoney_AddressWhole(j.row37, j.row38), j.whole) << j.row37.toStdString();
-
   struct Case {
     QString street, building, printed;
   } cases[] = {
