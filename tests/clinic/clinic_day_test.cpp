@@ -39,6 +39,7 @@
 #include "claim/frm_exam_list.h"
 #include "fee/fee_grid.h"
 #include "core/app_build.h"
+#include "core/receipt_serial.h"
 #include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -369,6 +370,19 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
   EXPECT_TRUE(receipt.contains(Won(total))) << Won(total).toStdString() << "\n" << receipt.toStdString();
   EXPECT_TRUE(receipt.contains(Won(share))) << receipt.toStdString();
   EXPECT_TRUE(receipt.contains(Won(claim))) << receipt.toStdString();
+  // the number on the paper is the one the receipts file holds for this patient, and it holds one
+  {
+    auto rcpt = Database::Open(Receipt_DbPath(), Database::ReadOnly);
+    ASSERT_TRUE(rcpt);
+    const QVariantList day{QDate(2026, 12, 17)};
+    EXPECT_EQ(rcpt->Scalar("SELECT count(*) FROM incmnh WHERE HDate = ? AND trim(hpno) = ?", {day[0], chartNo}).toInt(), 1);
+    const QString hno = Trim(rcpt->Scalar("SELECT HNo FROM incmnh WHERE HDate = ? AND trim(hpno) = ?", {day[0], chartNo}).toString());
+    ASSERT_TRUE(hno.startsWith("20261217-")) << hno.toStdString();
+    EXPECT_TRUE(receipt.contains(hno)) << hno.toStdString() << "\n" << receipt.toStdString();
+  }
+  // the clinic's two address rows whole, never a word split
+  EXPECT_TRUE(flat.contains(QStringLiteral("서울특별시강남구테헤란로123큐엘빌딩3층"))) << receipt.toStdString();
+  EXPECT_FALSE(receipt.contains(QStringLiteral("큐엘빌 딩"))) << receipt.toStdString();
 
   // ---- 4. The ledger of the day: the payment in the money column. ---------------------------------
   {
