@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <functional>
 
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
@@ -141,6 +142,48 @@ void DemoChart_Orders(frmchart& w, const std::vector<DemoOrder>& orders) {
   }
 }
 
+// The chart opens the patient's visit of the day as the doctor does: chart number, date, Enter.
+void DemoChart_Visit(frmchart& w, const QString& chartNo, const QDate& day) {
+  w.ChtMask_GotFocus(0);
+  w.ChtMask[0]->SetText(chartNo);
+  w.ChtMask[1]->SetText(day.toString(QStringLiteral("yyyyMMdd")));
+  w.ChtMask_KeyDown(0, vbKeyReturn);
+  QCoreApplication::processEvents();
+}
+
+// The chart's save of the open visit, which hands it to the desk's settlement.
+void DemoChart_Save(frmchart& w) {
+  w.Visit_Dirty = true;
+  w.ChtComSpread_ButtonClicked(8, 1, 0);
+  QCoreApplication::processEvents();
+}
+
+// The desk's hooks of the chart program, as its main() installs them.
+void DemoChart_DeskHooks() {
+  Ledger_Install();
+  PriceChart_Install();
+  YakPaper_Install();
+}
+
+// The desk's settlement of the visit the chart hands over, worked by `work`.
+void DemoChart_Settle(frmchart& c, const std::function<void(frmPrice&)>& work) {
+  PriceChart pc;
+  PriceChart_Fill(c, pc);
+  frmPrice price(pc, &c);
+  price.Form_Activate();
+  work(price);
+}
+
+// The diagnosis typed into the first row as the doctor types it, so it takes its name from the
+// disease master.
+void DemoChart_Diagnosis(frmchart& w, const QString& code) {
+  Spread& dx = *w.ChtSp[ChtGrid::Dis];
+  dx.SetText(1, 1, code);
+  dx.SetActiveCell(1, 1);
+  int key = vbKeyReturn;
+  w.ChtSp_KeyDown(ChtGrid::Dis, key, 0);
+}
+
 }  // namespace
 
 bool Demo_Month(const QDate& today, QString* err) {
@@ -236,43 +279,29 @@ bool Demo_Month(const QDate& today, QString* err) {
   frmchart w;
   if (!DemoChart_Open(w, err)) return false;
   // the chart program's hooks, as its main() installs them; the desk then settles without printing
-  Ledger_Install();
-  PriceChart_Install();
-  YakPaper_Install();
+  DemoChart_DeskHooks();
   int settled = 0;
   Visit_SaveHooks.frmPrice_Show = [&settled](frmchart& c) {
-    PriceChart pc;
-    PriceChart_Fill(c, pc);
-    frmPrice price(pc, &c);
-    price.Form_Activate();
-    price.InPriceSpread->SetText(5, 2, QString::number(qint64(Sum_Bonin)));
-    price.PrintComBo->setCurrentIndex(9);  // 출력안함: the month is settled, not printed again
-    price.PosCheck->setChecked(false);
-    price.PrtCheck->setChecked(false);
-    price.PriceCheck->setChecked(false);
-    price.ComboCb->setCurrentIndex(0);
-    price.Price_PrintSave();
-    if (price.Unloaded()) ++settled;
+    DemoChart_Settle(c, [&settled](frmPrice& price) {
+      price.InPriceSpread->SetText(5, 2, QString::number(qint64(Sum_Bonin)));
+      price.PrintComBo->setCurrentIndex(9);  // 출력안함: the month is settled, not printed again
+      price.PosCheck->setChecked(false);
+      price.PrtCheck->setChecked(false);
+      price.PriceCheck->setChecked(false);
+      price.ComboCb->setCurrentIndex(0);
+      price.Price_PrintSave();
+      if (price.Unloaded()) ++settled;
+    });
   };
   for (const DemoVisit& v : visits) {
     Clock_Set(QDateTime(v.date, v.time.addSecs(20 * 60)));
     const Patient& p = patients[size_t(v.patient)];
-    w.ChtMask_GotFocus(0);
-    w.ChtMask[0]->SetText(p.chartNo);
-    w.ChtMask[1]->SetText(v.date.toString(QStringLiteral("yyyyMMdd")));
-    w.ChtMask_KeyDown(0, vbKeyReturn);
-    QCoreApplication::processEvents();
+    DemoChart_Visit(w, p.chartNo, v.date);
     const DemoCare& care = Demo_Cares()[size_t(v.care)];
     // typed as the doctor types it, so the diagnosis takes its name from the disease master
-    Spread& dx = *w.ChtSp[ChtGrid::Dis];
-    dx.SetText(1, 1, QString::fromUtf8(care.dis));
-    dx.SetActiveCell(1, 1);
-    int disKey = vbKeyReturn;
-    w.ChtSp_KeyDown(ChtGrid::Dis, disKey, 0);
+    DemoChart_Diagnosis(w, QString::fromUtf8(care.dis));
     DemoChart_Orders(w, care.orders);
-    w.Visit_Dirty = true;
-    w.ChtComSpread_ButtonClicked(8, 1, 0);
-    QCoreApplication::processEvents();
+    DemoChart_Save(w);
   }
   Visit_SaveHooks = VisitSaveHooks{};
   w.close();
@@ -305,49 +334,35 @@ bool Demo_WardStay(const QString& chartNo, const QDate& today, QString* err) {
   if (!DemoChart_Open(w, err)) return false;
   // admitted as the reception admits him: an insured inpatient of a DRG stay
   Person_SetGb(chartNo, 7, 8, -1);
-  Ledger_Install();
-  PriceChart_Install();
-  YakPaper_Install();
+  DemoChart_DeskHooks();
   int settled = 0;
   Visit_SaveHooks.frmPrice_Show = [&settled](frmchart& c) {
-    PriceChart pc;
-    PriceChart_Fill(c, pc);
-    frmPrice price(pc, &c);
-    price.Form_Activate();
-    // an inpatient day is paid at the ward: the day is settled with nothing received, not printed
-    price.InPriceSpread->SetText(5, 2, QStringLiteral("0"));
-    price.PrintComBo->setCurrentIndex(9);
-    price.Price_SaveOnly();
-    if (price.Unloaded()) ++settled;
+    DemoChart_Settle(c, [&settled](frmPrice& price) {
+      // an inpatient day is paid at the ward: the day is settled with nothing received, not printed
+      price.InPriceSpread->SetText(5, 2, QStringLiteral("0"));
+      price.PrintComBo->setCurrentIndex(9);
+      price.Price_SaveOnly();
+      if (price.Unloaded()) ++settled;
+    });
   };
   int days = 0;
   QString wrong;
   for (QDate d = first; d <= today; d = d.addDays(1)) {
     ++days;
     Clock_Set(QDateTime(d, QTime(10, 0)));
-    w.ChtMask_GotFocus(0);
-    w.ChtMask[0]->SetText(chartNo);
-    w.ChtMask[1]->SetText(d.toString(QStringLiteral("yyyyMMdd")));
-    w.ChtMask_KeyDown(0, vbKeyReturn);
-    QCoreApplication::processEvents();
+    DemoChart_Visit(w, chartNo, d);
     if (w.ChtComBo[0]->currentIndex() != 7 || w.ChtComBo[2]->currentIndex() != 8) {
       wrong = d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(": ") + w.ChtComBo[0]->currentText() +
               QStringLiteral(" / ") + w.ChtComBo[2]->currentText();
       break;
     }
     // the stay's diagnosis replaces what his last visit left in the grid
-    Spread& dx = *w.ChtSp[ChtGrid::Dis];
-    if (Trim(dx.GetText(1, 1)) != QLatin1String("K35.8")) {
+    if (Trim(w.ChtSp[ChtGrid::Dis]->GetText(1, 1)) != QLatin1String("K35.8")) {
       w.ChtSp_Clear(ChtGrid::Dis);
-      dx.SetText(1, 1, QStringLiteral("K35.8"));
-      dx.SetActiveCell(1, 1);
-      int disKey = vbKeyReturn;
-      w.ChtSp_KeyDown(ChtGrid::Dis, disKey, 0);
+      DemoChart_Diagnosis(w, QStringLiteral("K35.8"));
     }
     DemoChart_Orders(w, d == first ? firstDay : otherDays);
-    w.Visit_Dirty = true;
-    w.ChtComSpread_ButtonClicked(8, 1, 0);
-    QCoreApplication::processEvents();
+    DemoChart_Save(w);
   }
   Visit_SaveHooks = VisitSaveHooks{};
   w.close();

@@ -10,6 +10,7 @@
 #include "rooms/ys_print.h"
 #include "rooms/ys_receipt.h"
 #include "tests/desk/print_clinic.h"
+#include "tests/rooms/ys_bill_fixture.h"
 #include "tests/support/print_check.h"
 
 namespace qel::test::ys_address_test {
@@ -24,21 +25,7 @@ class YsAddressTest : public PrintClinic {
     Setup_Ary(8) = "서울특별시 강남구 테헤란로 123";
     Setup_Ary(9) = "큐엘빌딩 3층";
   }
-  static YsBill Bill() {
-    YsBill b;
-    b.chartNo = "100";
-    b.name = "김환자";
-    b.kind = "1.보험입원";
-    b.startText = "2026-12-01";
-    b.billText = "2026-12-17";
-    b.hosil = "301";
-    b.paid = "0";
-    b.ipte = 1;
-    IpStatement fee;
-    fee.cells = {{2, 4, "10000"}, {38, 5, "10000"}, {39, 5, "2000"}};
-    b.grids = {fee};
-    return b;
-  }
+  static YsBill Bill() { return Ys_SampleBill(1, "10000", "2000"); }
 };
 
 TEST_F(YsAddressTest, BothRowsWholeOnTheReceiptAndItsPrint) {

@@ -22,6 +22,7 @@
 #include "rooms/ys_older.h"
 #include "rooms/ys_print.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/rooms/ys_bill_fixture.h"
 #include "tests/support/grid_mouse.h"
 
 namespace qel::test {
@@ -45,22 +46,8 @@ class YsPrintTest : public LedgerTest {
     Frmys_Print = nullptr;
     LedgerTest::TearDown();
   }
-  static YsBill Bill(int ipte) {
-    YsBill b;
-    b.chartNo = "100";
-    b.name = "김환자";
-    b.kind = "1.보험입원";
-    b.startText = "2026-12-01";
-    b.billText = "2026-12-17";
-    b.hosil = "301";
-    b.paid = "0";
-    b.ipte = ipte;
-    // a calculated stay: a consultation, its covered total and the patient's share
-    IpStatement fee;
-    fee.cells = {{2, 4, "10000"}, {38, 5, "9000"}, {39, 5, "3000"}};
-    b.grids = {fee};
-    return b;
-  }
+  // a calculated stay: a consultation, its covered total and the patient's share
+  static YsBill Bill(int ipte) { return Ys_SampleBill(ipte, "9000", "3000"); }
   // A saved current-form receipt in a window.
   std::unique_ptr<Frmys> Saved(int ipte) {
     auto w = std::make_unique<Frmys>(Bill(ipte));

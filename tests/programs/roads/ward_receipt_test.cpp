@@ -29,7 +29,20 @@
 namespace qel::test {
 namespace {
 
-class WardReceipt : public DemoRoads {};
+class WardReceipt : public DemoRoads {
+ protected:
+  // The ward window of the settings read, with the demo's admitted patient opened from its list.
+  static void Open_Listed(FrmIpInf& w) {
+    ASSERT_TRUE(Load_Setup());
+    w.Form_Load();
+    w.show();
+    int listed = 0;
+    for (int r = 1; r <= w.vaSpread1->MaxRows() && !listed; ++r)
+      if (!Trim(w.vaSpread1->GetText(r, 3)).isEmpty()) listed = r;
+    ASSERT_GT(listed, 0) << "the demo's admitted patient";
+    w.Patient_OpenListed(listed);
+  }
+};
 
 int64_t Num(const QString& t) { return int64_t(Val(Trim(t).remove(','))); }
 int64_t Tens(int64_t v) { return v / 10 * 10; }
@@ -55,15 +68,8 @@ TEST_F(WardReceipt, DemoWardPatientOpensWithHisBalance) {
   Dialog_Script script;
   frmchart chart;
   const HookTable hooks = ChartProgram_Hooks(chart);
-  ASSERT_TRUE(Load_Setup());
   FrmIpInf w;
-  w.Form_Load();
-  w.show();
-  int listed = 0;
-  for (int r = 1; r <= w.vaSpread1->MaxRows() && !listed; ++r)
-    if (!Trim(w.vaSpread1->GetText(r, 3)).isEmpty()) listed = r;
-  ASSERT_GT(listed, 0) << "the demo's admitted patient";
-  w.Patient_OpenListed(listed);
+  ASSERT_NO_FATAL_FAILURE(Open_Listed(w));
   const auto account = [&w] {
     return std::array<int64_t, 3>{Num(w.HapSpread->GetText(1, 1)), Num(w.HapSpread->GetText(1, 3)),
                                   Num(w.HapSpread->GetText(1, 5))};
@@ -91,15 +97,8 @@ TEST_F(WardReceipt, DemoStayReconcilesLineByLine) {
   Dialog_Script script;
   frmchart chart;
   const HookTable hooks = ChartProgram_Hooks(chart);
-  ASSERT_TRUE(Load_Setup());
   FrmIpInf w;
-  w.Form_Load();
-  w.show();
-  int listed = 0;
-  for (int r = 1; r <= w.vaSpread1->MaxRows() && !listed; ++r)
-    if (!Trim(w.vaSpread1->GetText(r, 3)).isEmpty()) listed = r;
-  ASSERT_GT(listed, 0) << "the demo's admitted patient";
-  w.Patient_OpenListed(listed);
+  ASSERT_NO_FATAL_FAILURE(Open_Listed(w));
   ASSERT_EQ(w.SSPanel7->text(), "1.보험입원");
   QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
   ASSERT_EQ(w.Charges_Statements.size(), 1u) << script.Messages().join("|").toStdString();
