@@ -12,6 +12,7 @@
 #include "fee/inpatient_fees.h"
 #include "fee/money_round.h"
 #include "platform/ui/spread.h"
+#include "platform/win/codepage.h"
 
 namespace qel {
 namespace {
@@ -88,6 +89,23 @@ bool Edi_DoseSplit(const QString& usageCode, double daily, int* times, double* d
   return *dose * *times + 1e-9 >= daily;
 }
 
+std::array<QString, 5> Edi_ReferFields(const QString& text) {
+  constexpr int kWidth = 350;
+  std::array<QString, 5> f;
+  size_t k = 0;
+  int w = 0;
+  for (QChar c : text) {
+    const int cw = Cp949_CharWidth(c);
+    if (w + cw > kWidth) {
+      if (++k == f.size()) break;
+      w = 0;
+    }
+    f[k] += c;
+    w += cw;
+  }
+  return f;
+}
+
 bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   int16_t set = 620;
   grids.EdiSpread_Clear(set);
@@ -125,8 +143,10 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   F.Set(29, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
   F.Set(30, Claim_ApprovalNo());
   F.Set(31, Trim(Setup_Ary(443)));
-  if (!Trim(Ask_ReferText).isEmpty())
-    for (int k = 0; k < 5; ++k) F.Set(32 + k, Ansi_Mid(Ask_ReferText, 1 + 350 * k, 350));
+  if (!Trim(Ask_ReferText).isEmpty()) {
+    const std::array<QString, 5> refer = Edi_ReferFields(Ask_ReferText);
+    for (int k = 0; k < 5; ++k) F.Set(32 + k, refer[size_t(k)]);
+  }
   const EdiGroupTotals& t = Edi_GroupTotals;
   const bool in = t.inCount > 0;
   if (in || t.outCount > 0) {

@@ -27,6 +27,12 @@ inline EdiGroupTotals Edi_GroupTotals;
 // The reference text of the doctor-days dialog for the claim header ("참조란"); the dialog sets it.
 inline QString Ask_ReferText;
 
+// The reference text as the five 350-byte reference fields of the header hold it: cut between
+// characters, never inside one; a double-byte character that would cross a field's end opens the
+// next field (the field it leaves ends in a blank), so the fields read in order give the whole
+// text. What does not fit in the five fields is left out.
+std::array<QString, 5> Edi_ReferFields(const QString& text);
+
 // Header arguments: claim month yyyymm, the file group (1 to 4), the claim type (0 to 3), run date
 // yyyymmdd, the run's EDI claim number and claim-week digit. spCha: the differential-fee grid, its
 // column 2 filled for group 2 by the caller (Rip_Chadung); nullptr leaves those fields zero.

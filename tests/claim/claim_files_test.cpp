@@ -16,6 +16,7 @@
 #include "core/record_store.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
@@ -702,6 +703,80 @@ TEST_F(ClaimFiles, ThreeThousandStatementsFormatAndWriteQuickly) {
   const qint64 ms = t.elapsed();
   std::printf("3000 statements of 13 lines formatted and written: %lld ms\n", static_cast<long long>(ms));
   EXPECT_EQ(next_[2], 2 + 3000 * 13);
+}
+
+// The claim header's field widths, in bytes, as the EDI layout gives them (form 065; form 066 has the
+// 12-byte 지원금 after 청구액, field 18).
+std::vector<int> HeaderWidths(bool f066) {
+  std::vector<int> w = {3, 3, 10, 4, 8, 1, 1, 1, 1, 1, 1, 1, 6, 6, 12, 12, 12, 12, 12, 12, 12,
+                        6, 4, 8, 12, 8, 20, 20, 13, 35, 5, 350, 350, 350, 350, 350};
+  if (f066) w.insert(w.begin() + 18, 12);
+  return w;
+}
+
+// The reference fields (the last five) of the first line of a claim file, each field's bytes.
+std::vector<QByteArray> ReferBytes(const QByteArray& file, bool f066) {
+  const QByteArray line = file.left(file.indexOf("\r\n"));
+  const std::vector<int> w = HeaderWidths(f066);
+  int at = 0;
+  for (size_t k = 0; k + 5 < w.size(); ++k) at += w[k];
+  EXPECT_EQ(line.size(), at + 1750);
+  std::vector<QByteArray> out;
+  for (int k = 0; k < 5; ++k) out.push_back(line.mid(at + 350 * k, 350));
+  return out;
+}
+
+// Reference texts whose 350th byte falls on the first or the second half of a Hangul character (odd or
+// even single-byte counts before the Korean text), written by the header writer and the claim-file
+// writer and read back by the layout: every field decodes whole, nothing of the text is lost, and a
+// character on a border opens the next field with a blank left in its place.
+TEST_F(ClaimFiles, ReferenceTextNeverSplitsACharacter) {
+  const QString hangul = QString::fromUtf8("가나다라마바사아자차카타파하");
+  for (const bool f066 : {false, true}) {
+    for (const int singles : {0, 1, 2, 3, 348, 349, 350, 351}) {
+      SCOPED_TRACE(QString("form %1, %2 single-byte characters").arg(f066 ? 66 : 65).arg(singles).toStdString());
+      QString typed;
+      for (int i = 0; i < singles; ++i) typed += QString("1a2b3c4d5e").at(i % 10);
+      for (int i = 0; i < 600; ++i) typed += hangul.at(i % hangul.size());
+      Ask_ReferText = typed;
+      ClaimRecordGrids g(f066 ? ClaimForm::F066 : ClaimForm::F065);
+      ClaimFilesRun run;
+      run.yymm = "0803";
+      ASSERT_TRUE(ClaimFiles_Begin(g, run));
+      ASSERT_TRUE(EdiHead_Fill(g, {"200803", 1, 0, "20080405", "0012", "0", nullptr}));
+      QStringList written, failed;
+      ASSERT_TRUE(ClaimFiles_Write(g, run, &written, &failed));
+      ASSERT_EQ(written.size(), 1);
+      const std::vector<QByteArray> fields = ReferBytes(File(kEdi, written[0]), f066);
+      QString read;
+      for (int k = 0; k < 5; ++k) {
+        const QString t = Cp949_Decode(fields[size_t(k)]);
+        EXPECT_FALSE(t.contains(QChar(0xFFFD))) << "field " << 32 + k;
+        EXPECT_FALSE(t.contains('?')) << "field " << 32 + k;
+        EXPECT_EQ(Cp949_Encode(t), fields[size_t(k)]) << "field " << 32 + k;
+        // a field ends in one blank only where the next character did not fit
+        read += RTrim(t);
+      }
+      EXPECT_EQ(read.toStdString(), typed.toStdString());
+      // the border of fields 32 and 33: odd counts leave a blank and move the character on
+      const bool straddles = singles % 2 == 1 && singles < 350;
+      EXPECT_EQ(fields[0].endsWith(' '), straddles);
+    }
+  }
+}
+
+// A reference text of 401 bytes: one digit and 200 Hangul characters.
+TEST_F(ClaimFiles, ReferenceTextOf401Bytes) {
+  Ask_ReferText = "1" + QString(200, QChar(0xAC00));
+  ASSERT_TRUE(EdiHead_Fill(grids_, {"200803", 1, 0, "20080405", "0012", "0", nullptr}));
+  const std::vector<QByteArray> f = ReferBytes(Cp949_Encode(Out(1, 1)) + "\r\n", false);
+  EXPECT_EQ(f[0], Cp949_Encode("1" + QString(174, QChar(0xAC00)) + " "));
+  EXPECT_EQ(f[1], Cp949_Encode(QString(26, QChar(0xAC00))) + QByteArray(298, ' '));
+  for (int k = 2; k < 5; ++k) EXPECT_EQ(f[size_t(k)], QByteArray(350, ' '));
+  const std::array<QString, 5> split = Edi_ReferFields(Ask_ReferText);
+  EXPECT_EQ(split[0].size(), 175);
+  EXPECT_EQ(split[1].size(), 26);
+  EXPECT_TRUE(split[2].isEmpty());
 }
 
 }  // namespace
