@@ -94,9 +94,11 @@ std::array<QString, 5> Edi_ReferFields(const QString& text) {
   std::array<QString, 5> f;
   size_t k = 0;
   int w = 0;
-  for (QChar c : text) {
-    const int cw = Cp949_CharWidth(c);
-    if (w + cw > kWidth) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    // the second half of a surrogate pair: the pair is one "?" in the file, counted with its first
+    const int cw = c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate() ? 0 : Cp949_CharWidth(c);
+    if (cw > 0 && w + cw > kWidth) {
       if (++k == f.size()) break;
       w = 0;
     }

@@ -97,7 +97,12 @@ QChar* Field_Write(FieldKind kind, int n, int m, const QString& value, QChar* o,
       // fit whole leaves a blank
       int w = 0;
       bool cut = false;
-      for (QChar c : v) {
+      for (qsizetype i = 0; i < v.size(); ++i) {
+        QChar c = v[i];
+        // a character outside the code page is written as one "?", a pair of surrogates too: counted
+        // as two it would leave the line a byte short
+        const bool pair = c.isHighSurrogate() && i + 1 < v.size() && v[i + 1].isLowSurrogate();
+        if (c.isSurrogate()) c = QLatin1Char('?');
         const int cw = Cp949_Width(c);
         if (w + cw > n) {
           cut = true;
@@ -105,6 +110,7 @@ QChar* Field_Write(FieldKind kind, int n, int m, const QString& value, QChar* o,
         }
         w += cw;
         *o++ = c;
+        if (pair) ++i;
       }
       if (!cut && w < n) {
         o = Fill(o, n - w, ' ');

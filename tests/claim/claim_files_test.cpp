@@ -779,6 +779,16 @@ TEST_F(ClaimFiles, ReferenceTextOf401Bytes) {
   EXPECT_TRUE(split[2].isEmpty());
 }
 
+// A character outside the code page (a pasted emoji, a surrogate pair) is one "?" in the file; the
+// header keeps its width.
+TEST_F(ClaimFiles, ReferenceTextWithACharacterOutsideTheCodePage) {
+  Ask_ReferText = QString(349, 'a') + QString::fromUtf8("😀") + QString(10, QChar(0xAC00));
+  ASSERT_TRUE(EdiHead_Fill(grids_, {"200803", 1, 0, "20080405", "0012", "0", nullptr}));
+  const std::vector<QByteArray> f = ReferBytes(Cp949_Encode(Out(1, 1)) + "\r\n", false);
+  EXPECT_EQ(f[0], QByteArray(349, 'a') + "?");
+  EXPECT_EQ(f[1], Cp949_Encode(QString(10, QChar(0xAC00))) + QByteArray(330, ' '));
+}
+
 }  // namespace
 }  // namespace qel
 

@@ -32,6 +32,10 @@ TEST(RecordText, EachTypeFormatsToItsWidth) {
       {"X", "6", "가나다", "가나다"},
       {"X", "4", "", "    "},
       {"X", "3", "ABCDE", "ABC"},
+      // a character outside the code page is one "?", a surrogate pair too
+      {"X", "5", "😀abc", "?abc "},
+      {"X", "4", "😀😀😀😀😀", "????"},
+      {"X", "4", "a•b", "a•b "},  // written by the converter as "?"
       {"Y", "13", "1234567", "1234567000000"},
       {"Y", "13", "", "0000000000000"},
       {"Y", "13", "12345678901234", "1234567890123"},
