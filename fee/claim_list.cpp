@@ -136,9 +136,7 @@ QString AskList_ChartMonth(ClaimListHost& win, int16_t year, int16_t month) {
   return yymm;
 }
 
-int16_t AskList_DeptCode(ClaimListHost& win, int16_t dept) {
-  const QString text = Trim(win.AskComBo(dept));
-  if (!text.isEmpty() && text.at(0).isDigit()) return CInt(Val(text));
+int16_t AskList_DeptPlace(ClaimListHost& win, int16_t dept) {
   return int16_t(std::max(win.AskComBo_ListIndex(dept), 0));
 }
 

@@ -129,9 +129,10 @@ bool AskList_DisRefresh();
 // message "<Ask_ChartDb> 화일 찾을수가 없습니다." when the month's chart database is missing.
 QString AskList_ChartMonth(ClaimListHost& win, int16_t year, int16_t month);
 
-// The department code the list is filtered by: the leading number of the chosen entry ("55.치과"
-// gives 55), its place when the text holds none; 0 means every department.
-int16_t AskList_DeptCode(ClaimListHost& win, int16_t dept);
+// The department the list is filtered by, as the chart and the reception store a visit's department
+// (slip.gb4, list.gb2): the chosen entry's place in the department list, so "55.치과" is 26; 0 (or
+// nothing chosen) means every department.
+int16_t AskList_DeptPlace(ClaimListHost& win, int16_t dept);
 
 // Loads the claim candidates of the chosen month, kind and department into the list element (the
 // caller empties it first), with its summary and the progress in the caption, which is given back.

@@ -108,7 +108,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
   if (!grid) return 0;
   Spread& list = *grid;
   const int kind = std::max(win.AskComBo_ListIndex(kindIdx), 0);
-  const int16_t deptCode = AskList_DeptCode(win, dept);
+  const int16_t deptPlace = AskList_DeptPlace(win, dept);
   Ask_YYMM = win.AskComBo(year).left(4) + win.AskComBo(month).left(2);
   const QString ipPath = Db_IpInf + QStringLiteral(".mdb");
   if (!File_Exists(ipPath)) {
@@ -205,9 +205,9 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       QVariantList va{e.start, e.end, e.code};
       vs += severe ? QStringLiteral(" and (slip.gb3 = 25 or slip.gb3 = 26)") : QStringLiteral(" and slip.gb3 <> 25 and slip.gb3 <> 26");
       vs += filter;
-      if (deptCode != 0) {
+      if (deptPlace != 0) {
         vs += QStringLiteral(" and gb4 = ?");
-        va << deptCode;
+        va << deptPlace;
       }
       vs += AskList_InsurerCond(kind, QString(), false) + QStringLiteral(" order by [key] asc");
       Query vq(*chart, vs);
@@ -331,7 +331,7 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
   // The mutual-aid list has no special-kind statements.
   if (gongje && !supportList) return list.MaxRows();
   const int kind = std::max(win.AskComBo_ListIndex(kindIdx), 0);
-  const int16_t deptCode = AskList_DeptCode(win, dept);
+  const int16_t deptPlace = AskList_DeptPlace(win, dept);
   const QString kept = win.Caption();
 
   auto disDb = Database::Open(Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb"), Database::ReadOnly);
@@ -353,9 +353,9 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
     sql += QStringLiteral(" and dis.sw = '02'");
   }
   QVariantList args;
-  if (deptCode != 0) {
+  if (deptPlace != 0) {
     sql += QStringLiteral(" and slip.gb4 = ?");
-    args << deptCode;
+    args << deptPlace;
   }
   sql += AskList_InsurerCond(kind, QStringLiteral("slip."), false);
   sql += QStringLiteral(" and slip.tot > ?");
@@ -432,7 +432,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   if (!grid) return;
   Spread& list = *grid;
   const int kind = std::max(win.AskComBo_ListIndex(AskIdx_Kind), 0);
-  const int16_t deptCode = AskList_DeptCode(win, AskIdx_Dept);
+  const int16_t deptPlace = AskList_DeptPlace(win, AskIdx_Dept);
   const bool early = App_Build == AppBuild::Qel_Ask_200803;
   // The claim month decides by its four digits of year (Ask_PeriodMonth), never by the two-digit yymm.
   const bool support = !early && Ask_PeriodMonth >= QLatin1String("200804");
@@ -449,9 +449,9 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
                     : QStringLiteral(" where s.[no] = '01' and s.gb1 in (1,2,3,4,5)");
   sql += QStringLiteral(" and s.ymd >= ? and s.ymd <= ?");
   QVariantList args{Ask_PeriodFrom, Ask_PeriodTo};
-  if (deptCode != 0) {
+  if (deptPlace != 0) {
     sql += QStringLiteral(" and s.gb4 = ?");
-    args << deptCode;
+    args << deptPlace;
   }
   sql += AskList_InsurerCond(kind, QStringLiteral("s."), true);
   sql += QStringLiteral(" and (s.tot > ? or s.gb3 = 7 or s.gb3 = 23)");

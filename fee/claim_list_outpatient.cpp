@@ -355,7 +355,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
   const QString yymm = AskList_ChartMonth(win, year, month);
   if (yymm.isEmpty()) return;
   const int claimKind = std::max(win.AskComBo_ListIndex(kind), 0);
-  const int16_t deptCode = AskList_DeptCode(win, dept);
+  const int16_t deptPlace = AskList_DeptPlace(win, dept);
   const bool gongje = win.chkGongje();
   const double minTotal = Val(Setup_Ary(160));
   double base = 4;
@@ -391,9 +391,9 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
         sql += QStringLiteral("(dis.sw = '01' and slip.gb3 = 6)");
       else
         sql += QStringLiteral("((dis.sw = '01' and %1) or (%2 and dis.sw = '02'))").arg(kSpecialOut, kSpecialIn);
-      if (deptCode != 0) {
+      if (deptPlace != 0) {
         sql += QStringLiteral(" and slip.gb4 = ?");
-        args << deptCode;
+        args << deptPlace;
       }
       sql += AskList_InsurerCond(claimKind, QStringLiteral("slip."), false);
       sql += QStringLiteral(" and (slip.tot > ? or slip.gb3 = 7 or slip.gb3 = 23)");
@@ -442,9 +442,9 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
     if (chart) {
       QString sql = QString::fromLatin1(kAskList_VisitSelect) + QStringLiteral(" from slip where slip.[no] = '01' and slip.gb1 = 16");
       QVariantList args;
-      if (deptCode != 0) {
+      if (deptPlace != 0) {
         sql += QStringLiteral(" and slip.gb4 = ?");
-        args << deptCode;
+        args << deptPlace;
       }
       sql += QStringLiteral(" and slip.tot > ? order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
       args << minTotal;

@@ -195,7 +195,7 @@ TEST_F(ClaimLoad, OutpatientRowsFromTheChartDatabase) {
   e.gb3 = 7;  // adult check-up: taken whatever its total
   g.tot = 5000;
   g.gb3 = 23;  // the doctor's own prescription: taken as well
-  f.gb4 = 55;
+  f.gb4 = 26;  // "55.치과", stored by its place in the chart's department list
   c.johapBun = 3;
   for (const Page& p : {a, b, c, d, e, f, g}) AddPage("0708", p);
   AddDis("0708", "500", "01", "");
@@ -219,7 +219,7 @@ TEST_F(ClaimLoad, OutpatientRowsFromTheChartDatabase) {
   EXPECT_EQ(win_.Caption(), "청구");
   EXPECT_TRUE(win_.Captions().contains("청구 List Loading : 60%"));  // the last of 6 visits of a base of 6 + 4
 
-  // Dentistry is found by its code 55, not by its place in the combo.
+  // Dentistry is found by its place in the list, as the chart stores it.
   List().SetMaxRows(0);
   win_.SetAskComBo(0, "55.치과", 26);
   AskList_Load(win_, 0, 0, 1, 3, 4);
