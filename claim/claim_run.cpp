@@ -27,6 +27,7 @@
 #include "core/records/chart_records.h"
 #include "core/records/claim_records.h"
 #include "core/records/master_records.h"
+#include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -774,7 +775,34 @@ int Stmt_LineCount(Spread& g) {
   return lines;
 }
 
-bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error) {
+bool Ask_HeldKey(Database& db, const QString& ownKey, const AskHeadRecord& h, QString* key, QStringList* copies,
+                 QString* error) {
+  *key = ownKey;
+  copies->clear();
+  const QStringList own = ownKey.split(QLatin1Char('^'));
+  // "_" follows "^": the keys of the week are those between "w^" and "w_"
+  Query q(db, QStringLiteral("select Key from ask_head where Key > ? and Key < ? and code = ? and Johap = ? and "
+                             "Johap_Bun = ? and Nae_Bun = ? and NaeWon = ? and YulYek = ? and TukYe = ? order by Key"));
+  q.BindAll({own.value(0) + QStringLiteral("^"), own.value(0) + QStringLiteral("_"), Trim(h.code), Trim(h.Johap),
+             h.Johap_Bun, h.Nae_Bun, Trim(h.NaeWon), h.YulYek, h.TukYe});
+  QStringList held;
+  while (q.Next()) held << Trim(q.Value(0).toString());
+  if (q.Error().Failed()) {
+    if (error) *error = q.Error().text;
+    return false;
+  }
+  for (const QString& k : held)
+    if (k.split(QLatin1Char('^')).value(1) != own.value(1)) {
+      *key = k;
+      break;
+    }
+  for (const QString& k : held)
+    if (k != *key) *copies << k;
+  return true;
+}
+
+bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error,
+                const QStringList& copies) {
   ClaimRun& run = Ask_Run;
   Spread& g = *w.SumPriceSpread();
   const AskHeadRecord& h = Rec_AskHead;
@@ -818,6 +846,12 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
             // the pages of the key: "key^01" ..., found through the index ("_" follows "^")
             run_delete(st->delNae, QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
                        {key + QStringLiteral("^"), key + QStringLiteral("_")});
+  for (const QString& copy : copies) {
+    if (!ok) break;
+    ok = db->Exec(QStringLiteral("delete from ask_head where Key = ?"), {copy}, &err) &&
+         db->Exec(QStringLiteral("delete from ask_nae where Key > ? and Key < ?"),
+                  {copy + QStringLiteral("^"), copy + QStringLiteral("_")}, &err);
+  }
   if (ok && mode != StorePages::None)
     ok = Insert_Record(*db, &st->head, QStringLiteral("ask_head"), AskHead_Layout, hasJu ? QVariantList{ju} : QVariantList{},
                        hasJu ? QStringList{QStringLiteral("Ju")} : QStringList{}, &err);
@@ -969,12 +1003,27 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.tx[2] = Consult_AA222Cnt > 0 ? QString::number(double(Consult_AA222Cnt)) : QString();
   if (App_Build == AppBuild::Qel_Ask) h.tx[3] = QString::number(Val(cell(SumRow_RareSupport, 5)));
 
-  if (!Stmt_Store(w, key, category, lines, (lines > 0 && !Append_Filter) ? StorePages::Lines : StorePages::EmptyPage,
-                  error))
+  // A printed statement that the month holds under another kind is rewritten there.
+  QString stored = key;
+  QStringList copies;
+  if (run.mode == 2) {
+    std::shared_ptr<Database> db = run.workDb;
+    DbError openErr;
+    if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite, &openErr));
+    QString why = openErr.text;
+    if (!db || !Ask_HeldKey(*db, key, h, &stored, &copies, &why)) {
+      if (error) *error = Ask_WorkDb + QStringLiteral(": ") + why;
+      return false;
+    }
+    h.Key = stored;
+    Err_Key = stored;
+  }
+  if (!Stmt_Store(w, stored, category, lines, (lines > 0 && !Append_Filter) ? StorePages::Lines : StorePages::EmptyPage,
+                  error, copies))
     return false;
 
   // The list of written statements.
-  L.SetText(row, 49, key.leftJustified(40, ' '));
+  L.SetText(row, 49, stored.leftJustified(40, ' '));
   L.SetText(row, 7, QString::number(h.Tot.ToDouble(), 'f', 0));
   L.SetText(row, 9, QString::number(h.bu.ToDouble(), 'f', 0));
   L.SetText(row, 16, QString::number(h.Cho.ToDouble(), 'f', 0));
@@ -996,7 +1045,9 @@ bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error) {
   auto cell = [&](int r, int c) { return Trim(g.GetText(r, c)); };
   auto cur = [&](int r, int c) { return Currency::FromDouble(Val(cell(r, c))); };
   const int16_t category = int16_t(Lead2(L.GetText(row, 3)));
-  const QString key = Ask_StmtKey(Ask_Week, Lead2(w.AskComBo(AskIdx_Kind)), Key_Row(L, list, row));
+  // the key Ask_Write stored the whole statement under
+  const QString key = run.wholeHead ? Trim(run.wholeHead->Key)
+                                    : Ask_StmtKey(Ask_Week, Lead2(w.AskComBo(AskIdx_Kind)), Key_Row(L, list, row));
   Err_Key = key;
   // Rec_AskHead: the whole statement as Ask_Write stored it (tx2 to tx5 and Ju stay with it).
   if (run.wholeHead) Rec_AskHead = *run.wholeHead;
@@ -1145,6 +1196,8 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   if (g.MaxRows() < SumPrice_Rows) g.SetMaxRows(SumPrice_Rows);
   if (g.MaxCols() < 29) g.SetMaxCols(29);
   const int rows = Lp ? Lp->MaxRows() : 0;
+  // A work copy made from an older template gets the claim week column first.
+  if (Ask_WorkDb.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive)) Ask_AddJu(Ask_WorkDb.left(Ask_WorkDb.size() - 4));
   // The work database stays open for the run; the writers fall back to their own connection.
   run.workDb = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite));
   // The work copy is the workstation's own scratch copy, made again from the claim database at every

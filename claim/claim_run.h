@@ -18,6 +18,7 @@ class Database;
 class Query;
 struct MediRecord;
 struct AskHeadRecord;
+class Database;
 class FeeWindow;
 class Spread;
 class frmAskInf;
@@ -171,7 +172,18 @@ enum class StorePages { Lines, EmptyPage, None };
 // Replaces everything stored under the statement key (ask_head row and every ask_nae page) in one
 // transaction on the run's work database: Rec_AskHead as the header (not with None) and the pages of
 // the fee grid's `lines` lines. False with the reason when nothing was changed.
-bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error = nullptr);
+// copies: other keys holding the same statement, removed in the same transaction.
+bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error = nullptr,
+                const QStringList& copies = {});
+
+// The key a printed statement is stored under. A statement print may run under another claim kind than
+// the claim the month holds (the kind in the key keeps apart the row numbers of each kind's list), so
+// the same statement (same week, patient, insurer, category, class, visit days, co-payment and special
+// case) may be held already under another kind's key: it is then rewritten there, not added a second
+// time. ownKey when the month holds it under no other kind. *copies: the other keys holding it.
+// False with the reason when the work database cannot be read.
+bool Ask_HeldKey(Database& db, const QString& ownKey, const AskHeadRecord& h, QString* key, QStringList* copies,
+                 QString* error = nullptr);
 
 // The number of fee lines of the fee grid (rows from 2 to the first with an empty column 6).
 int Stmt_LineCount(Spread& grid);

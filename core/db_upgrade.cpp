@@ -149,6 +149,14 @@ class Upgrade_Run {
       }
     }
 
+    // Every claim database (the template, each month's claims of every type and the work copies): the
+    // claim week by which the claim statistics choose a week's statements.
+    for (const QString& p : Ask_ClaimDbs(s33, Setting(43))) {
+      if (!Schema_Pending(SchemaFamily::Claim, p, "Ask_AddJu")) continue;
+      Label("Alter Database.. " + p + ".mdb");
+      ok_ &= Done(Ask_AddJu(p));
+    }
+
     // The audit logs of every year from 2008 to the year of the coming templates, and every log
     // there is brought to the current schema.
     if (s28.size() > 4) {

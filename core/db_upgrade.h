@@ -14,7 +14,7 @@ class QTimer;
 namespace qel {
 
 // The schema level this program brings the data folder to.
-inline constexpr int16_t Upgrade_CurLevel = 31;
+inline constexpr int16_t Upgrade_CurLevel = 32;
 
 // Set by the waiting window: true when the other workstation finished (or the window was closed),
 // false when the user forced the upgrade.

@@ -615,6 +615,9 @@ std::vector<SchemaStep> Medi_CompSteps() {
   return out;
 }
 
+// The week digit that begins a claim key, for the rows present when Ju is added.
+const QString kKeyWeek = QStringLiteral("CAST(substr(\"Key\", 1, instr(\"Key\", '^') - 1) AS INTEGER)");
+
 std::vector<SchemaStep> Chart_Steps() {
   std::vector<SchemaStep> out = {
       Step_Col("Chart_AddGb6", "slip", ColInt("Gb6")),
@@ -661,6 +664,11 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
         Step_Col("Incmnh_AlterColumns", "Incmnh", ColText("paykey", 28, kBlank, false, true)),
         Step_Conv("Create_Incmn", "incmncnt", IncmnCnt_Pending, IncmnCnt_Run)}},
       {SchemaFamily::Medi, Medi_CompSteps()},
+      // the claim week: written by the claim run, compared as a number by the claim statistics; the rows
+      // of an older file carry it as the first part of their key ("0^4^00001")
+      {SchemaFamily::Claim,
+       {Step_Col("Ask_AddJu", "ask_head", ColInt("Ju"), kKeyWeek),
+        Step_Col("Ask_AddJu", "ask_nae", ColInt("Ju"), kKeyWeek)}},
   };
   return all;
 }
@@ -709,6 +717,7 @@ std::vector<int16_t> Schema_BaseTables(SchemaFamily family) {
     case SchemaFamily::Chart: return {33, 35, 37, 330};
     case SchemaFamily::PersonSub: return {18};
     case SchemaFamily::Person: return {17};
+    case SchemaFamily::Claim: return {25, 27};
     default: return {};
   }
 }
@@ -960,6 +969,19 @@ bool InsurerResult_Create(SchemaFamily family, const QString& path, DbError* err
 bool M2Result_Widen(const QString& path) { return Schema_Apply(SchemaFamily::M2Result, path); }
 bool M3Approval_Widen(const QString& path) { return Schema_Apply(SchemaFamily::M3Approval, path); }
 bool AskMemo_AddSau(const QString& path) { return Schema_Apply(SchemaFamily::AskMemo, path); }
+bool Ask_AddJu(const QString& path) { return Schema_Apply(SchemaFamily::Claim, path, nullptr, "Ask_AddJu"); }
+
+QStringList Ask_ClaimDbs(const QString& askPrefix, const QString& claimFolder) {
+  QStringList out;
+  if (!askPrefix.isEmpty()) {
+    if (File_Exists(askPrefix + ".mdb")) out << askPrefix;
+    for (const char* mark : {"", "re", "ad", "dr"}) out << Schema_DatedFiles(askPrefix + mark, true);
+  }
+  if (!claimFolder.isEmpty())
+    for (const char* mark : {"", "re", "ad", "dr"}) out << Schema_DatedFiles(claimFolder + "\\ask" + mark, true);
+  out.removeDuplicates();
+  return out;
+}
 
 namespace {
 // Adds a reception-side set of columns once per workstation: the flag is written, and the message

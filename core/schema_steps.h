@@ -58,6 +58,7 @@ enum class SchemaFamily : uint8_t {
   Receipt,       // the receipt database: the reception's additions to Incmnh
   Room,          // a department room's database: lab_setup, lab_list
   Medi,          // the fee schedule: the component columns comp1 to comp5 of medi
+  Claim,         // a claim database (ASK<yymm>, its template and work copies): ask_head, ask_nae and their Ju
 };
 
 // How a step keeps the file as it was before it rebuilds a table: a copy beside the file, made with
@@ -147,6 +148,12 @@ bool M2Result_Widen(const QString& path);
 bool InsurerResult_Create(SchemaFamily family, const QString& path, DbError* err = nullptr);
 bool M3Approval_Widen(const QString& path);
 bool AskMemo_AddSau(const QString& path);
+// The claim week Ju of ask_head and ask_nae; rows already there take the week digit that begins their key.
+bool Ask_AddJu(const QString& path);
+// Every claim database of the data folder and the claim folder that exists (paths without ".mdb"): the
+// template (ask prefix alone), the months of each claim type (prefix + "", "re", "ad", "dr" + yymm) and
+// the work copies (claim folder + "\\ask" + type + yymm).
+QStringList Ask_ClaimDbs(const QString& askPrefix, const QString& claimFolder);
 
 // The reception's once-per-workstation additions to person (setting 26) and Incmnh (setting 249),
 // flagged in "alter.ini"; a success message is shown by the workstation that added the columns.

@@ -190,13 +190,13 @@ bool ClaimKinds_ReadGrid(Spread& g, const QString& dbPath, int dept, int room, c
     where << QStringLiteral("tn3 = ?");
     args << room;
   }
-  // A claim database made without the week column holds the whole month's claim: week 0.
-  if (db->Columns(QStringLiteral("ask_head")).contains(QStringLiteral("ju"), Qt::CaseInsensitive)) {
+  // The claim week; a claim database not yet upgraded has its statements' week only as the first
+  // part of their keys ("2^4^00001").
+  if (db->Columns(QStringLiteral("ask_head")).contains(QStringLiteral("ju"), Qt::CaseInsensitive))
     where << QStringLiteral("ju = ?");
-    args << int(Val(week));
-  } else if (int(Val(week)) != 0) {
-    where << QStringLiteral("0");
-  }
+  else
+    where << QStringLiteral("cast(substr(\"key\", 1, instr(\"key\", '^') - 1) as integer) = ?");
+  args << int(Val(week));
   if (!where.isEmpty()) sql += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
   sql += QStringLiteral(" group by johap_bun, yulyek order by johap_bun asc");
 

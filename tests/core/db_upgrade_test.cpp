@@ -108,7 +108,7 @@ TEST_F(DbUpgradeTest, TheLevelIsReadAsANumberOrZero) {
 
 TEST_F(DbUpgradeTest, AtTheCurrentLevelNothingHappens) {
   Old_Folder();
-  Ini_Put(kIni, "alter", "LastVer", "31");
+  Ini_Put(kIni, "alter", "LastVer", "32");
   Ini_Put(kIni, "alter", "pc", "PC-OTHER");
   const QString before = Folder_Dump();
   Db_Upgrade();
@@ -123,7 +123,7 @@ TEST_F(DbUpgradeTest, AFirstUpgradeBringsEveryFileCurrentAndRunningItAgainChange
   Db_Upgrade();
   EXPECT_EQ(Modals(), 0);
   EXPECT_TRUE(script_.Messages().isEmpty()) << qPrintable(script_.Messages().join("\n"));
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
   EXPECT_EQ(Ini("pc"), "<none>");  // written empty
   EXPECT_TRUE(labels_.contains("Alter Database.. C:\\QEL\\DB\\CH1203.mdb"));
   EXPECT_TRUE(labels_.contains("Create Database.. C:\\QEL\\DB\\ListLog2012.mdb"));
@@ -137,6 +137,9 @@ TEST_F(DbUpgradeTest, AFirstUpgradeBringsEveryFileCurrentAndRunningItAgainChange
   EXPECT_FALSE(Cols(kDbDir + "Xrayreport.mdb", "OdList").isEmpty());
   EXPECT_EQ(Value(kDbDir + "M2Result.mdb", "SELECT sujinjaJuminNm FROM M2Result").toString(), "홍길동");
   EXPECT_TRUE(Cols(kDbDir + "ASK_memo.mdb", "ask_memo").contains("Sau"));
+  // every claim database, the template with them, has the claim week
+  for (const char* f : {"ASK", "ASK1202", "ASKre1202"}) EXPECT_FALSE(Schema_Pending(SchemaFamily::Claim, kDbDir + f)) << f;
+  EXPECT_EQ(Value(kDbDir + "ASK1202.mdb", "SELECT Ju FROM ask_head WHERE code = 'A2'").toInt(), 2);
   // the order pages of 1 January 2008: 1 became 3 and 4 became 6, other days unchanged
   EXPECT_EQ(Value(kDbDir + "CH0801.mdb", "SELECT group_concat(gb2, ',') FROM (SELECT gb2 FROM slip ORDER BY Key)").toString(),
             "3,6,1");
@@ -147,7 +150,7 @@ TEST_F(DbUpgradeTest, AFirstUpgradeBringsEveryFileCurrentAndRunningItAgainChange
   const QString once = Folder_Dump();
   Ini_Put(kIni, "alter", "LastVer", "0");
   Db_Upgrade();
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
   EXPECT_EQ(Folder_Dump(), once);
 }
 
@@ -155,7 +158,7 @@ TEST_F(DbUpgradeTest, ALevelBelowTheCurrentRunsOnlyTheStepsOfEveryRun) {
   Old_Folder();
   Ini_Put(kIni, "alter", "LastVer", "20");
   Db_Upgrade();
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
   // every year and month is brought current all the same
   EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDbDir + "LIST2012"));
   EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDbDir + "CH1203"));
@@ -210,7 +213,7 @@ TEST_F(DbUpgradeTest, AFailedStepKeepsTheLevelSoTheNextStartTriesAgain) {
   chart->Rollback();
   EXPECT_TRUE(Schema_Pending(SchemaFamily::Chart, kDbDir + "CH1203"));
   Db_Upgrade();
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
   EXPECT_FALSE(Schema_Pending(SchemaFamily::Chart, kDbDir + "CH1203"));
   EXPECT_TRUE(QFileInfo::exists(backup));
   EXPECT_EQ(script_.Messages().size(), 2);
@@ -232,7 +235,7 @@ TEST_F(DbUpgradeTest, ItsOwnNameAfterAnInterruptedRunRunsAgainWithoutWaiting) {
   Ini_Put(kIni, "alter", "pc", "PC-HERE ");
   Db_Upgrade();
   EXPECT_EQ(Modals(), 0);
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
 }
 
 TEST_F(DbUpgradeTest, TheMessagingWindowStepsAsideAndComesBackWhenSetTo) {
@@ -301,7 +304,7 @@ TEST_F(DbUpgradeTest, TheWaitingWindowWaitsForcesOrEnds) {
     EXPECT_EQ(script.Unanswered(), 0);
     const bool ran = choice == Choice::ForceYes;
     EXPECT_EQ(!labels_.isEmpty(), ran);
-    EXPECT_EQ(Ini("LastVer"), ran ? "31" : "<none>");
+    EXPECT_EQ(Ini("LastVer"), ran ? "32" : "<none>");
     EXPECT_EQ(ended_, choice == Choice::End);
     if (ran) {
       EXPECT_EQ(pcDuringRun, "PC-OTHER");  // the forced run does not take pc over
@@ -347,7 +350,7 @@ TEST_F(DbUpgradeTest, TheFirstMissingInsurerFileIsNamedOnce) {
   EXPECT_EQ(script_.Messages()[0],
             "의료급여 1종 본인부담 제도 관련 테이블이 설치되어 있지 않습니다. 확인하세요!!\r\n파일 : M3Approval.mdb");
   EXPECT_EQ(script_.Shown()[0].title, "에러..");
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
 }
 
 // --- two workstations on one data folder -------------------------------------------------------
@@ -389,7 +392,7 @@ TEST_F(DbUpgradeTest, OneWorkstationUpgradesWhileTheOtherWaitsAndThenStartsWitho
   EXPECT_TRUE(Result_Of(sync, "run").contains("modal=0")) << Result_Of(sync, "run").toStdString();
   EXPECT_FALSE(Result_Of(sync, "run").contains("steps=0"));
   EXPECT_EQ(Result_Of(sync, "wait"), "steps=0\nmodal=1\nskip=1\n") << outB.toStdString();
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
   EXPECT_EQ(Ini("pc"), "<none>");
   EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDbDir + "LIST2012"));
 }
@@ -411,7 +414,7 @@ TEST_F(DbUpgradeTest, AnUpgradeInterruptedHalfWayIsCompletedByTheNextStart) {
   Upgrade_NameHook = [] { return QStringLiteral("PC-A"); };
   Db_Upgrade();
   EXPECT_EQ(Modals(), 0);
-  EXPECT_EQ(Ini("LastVer"), "31");
+  EXPECT_EQ(Ini("LastVer"), "32");
   EXPECT_EQ(Ini("pc"), "<none>");
   EXPECT_FALSE(Schema_Pending(SchemaFamily::List, kDbDir + "LIST2012"));
   EXPECT_TRUE(QFileInfo::exists(Path_Local(kDbDir + "M3Trans.mdb")));

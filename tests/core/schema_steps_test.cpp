@@ -143,8 +143,22 @@ void Old_Receipt(const QString& path) {
 }
 
 // A data folder with an old file of every kind the upgrade changes.
+// A claim database as the claim programs made it before the claim week: ask_head and ask_nae from the
+// record layouts, statements of the whole month and of week 2 under kinds 0 and 4.
+void Old_Claim(const QString& path) {
+  {
+    auto db = Database::Open(path + ".mdb", Database::Create);
+    ASSERT_TRUE(db && Schema_CreateTable(*db, 25) && Schema_CreateTable(*db, 27));
+  }
+  Sql(path + ".mdb", {"INSERT INTO ask_head (Key, code, Tot) VALUES ('0^0^00001', 'A1', 1000), ('2^4^00002', 'A2', 2000)",
+                      "INSERT INTO ask_nae (Key, code) VALUES ('0^0^00001^01', 'A1'), ('2^4^00002^01', 'A2')"});
+}
+
 void Old_Folder() {
   const QString db = "C:\\QEL\\DB\\";
+  Old_Claim(db + "ASK");  // the template
+  Old_Claim(db + "ASK1202");
+  Old_Claim(db + "ASKre1202");
   Old_List(db + "LIST2007", "20070510");
   Old_List(db + "LIST2012", "20120305");
   Old_List(db + "LIST", "20000101");  // the template
@@ -440,6 +454,38 @@ TEST_F(SchemaStepsTest, InsurerResultsAreWidenedWithTheirValuesKept) {
   EXPECT_TRUE(M2Result_Widen(db_ + "M2b"));
   EXPECT_EQ(Dump(db_ + "M2b.mdb"), before);
   EXPECT_FALSE(QFileInfo::exists(Path_Local(db_ + "M2b_Old.mdb")));
+}
+
+// The claim week: an old claim database gets Ju in both tables, each row the week its key begins with;
+// a new one is born with it, and both end at the same schema.
+TEST_F(SchemaStepsTest, ClaimDatabasesGetTheClaimWeekWithTheWeekOfTheirKeys) {
+  Old_Claim(db_ + "ASK1202");
+  const QString f = db_ + "ASK1202.mdb";
+  EXPECT_FALSE(Cols(f, "ask_head").contains("Ju", Qt::CaseInsensitive));
+  EXPECT_TRUE(Schema_Pending(SchemaFamily::Claim, db_ + "ASK1202"));
+  Apply_Twice(SchemaFamily::Claim, db_ + "ASK1202");
+  for (const char* table : {"ask_head", "ask_nae"}) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(Value(f, QString("SELECT group_concat(Ju, ',') FROM (SELECT Ju FROM %1 ORDER BY Key)").arg(table)).toString(),
+              "0,2");
+  }
+  EXPECT_EQ(Value(f, "SELECT count(*) FROM ask_head WHERE Tot > 0").toInt(), 2);  // the rows stay
+
+  DbError err;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Claim, db_ + "ASK", &err)) << qPrintable(err.text);
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::Claim, db_ + "ASK"));
+  for (const char* table : {"ask_head", "ask_nae"}) {
+    SCOPED_TRACE(table);
+    EXPECT_TRUE(Cols(db_ + "ASK.mdb", table).contains("Ju"));
+    EXPECT_EQ(Value(db_ + "ASK.mdb", QString("SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('%1')").arg(table)),
+              Value(f, QString("SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('%1')").arg(table)));
+  }
+  // the claim databases of the data folder and the claim folder, by their names
+  Old_Claim(db_ + "ASKre1202");
+  Old_Claim(db_ + "ASKWORK\\askdr1202");
+  Sql(db_ + "ASK1213.mdb", {});  // no month 13
+  EXPECT_EQ(Ask_ClaimDbs(db_ + "ASK", db_ + "ASKWORK"),
+            QStringList({db_ + "ASK", db_ + "ASK1202", db_ + "ASKre1202", db_ + "ASKWORK\\askdr1202"}));
 }
 
 TEST_F(SchemaStepsTest, TheClaimMemoIsCopiedOnlyWhenItsColumnsAreAdded) {
