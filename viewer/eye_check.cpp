@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <cstdio>
 
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
@@ -32,6 +33,7 @@ struct CheckFindings {
   QString Message() const {
     if (items.isEmpty()) return {};
     QString text = QStringLiteral("청구파일이 손상되어 보여 주지 않습니다.\n") + items.join(QLatin1Char('\n'));
+    fprintf(stderr, "DEBUGCHECK %s\n", qPrintable(items.join(QLatin1Char(0x7c))));
     if (more > 0) text += QStringLiteral("\n그 밖에 %1 군데").arg(more);
     return text;
   }
@@ -363,14 +365,14 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
     }
     const auto bytes = Check_Read(p, f);
     if (!bytes) return f.Message();
-    const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
     const char* title = (sanje ? kSanjeTitles : kFixedTitles)[k];
     const auto rec = EyeRec_Fields(family, base + k, false);
+    // the fixed-sum sets of the older forms have other layouts; a header of the writer's width whose
+    // version is damaged is checked as the writer's
+    if (k == 0 && !sanje && !bytes->startsWith("065") && !bytes->startsWith("066") && bytes->indexOf('\r') != Rec_Width(rec))
+      return {};
+    const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
     if (k == 0) {
-      // the fixed-sum sets of the older forms have other layouts; a header of the writer's width whose
-      // version is damaged is checked as the writer's
-      if (!sanje && !lines.isEmpty() && lines[0].left(3) != "065" && lines[0].left(3) != "066" && lines[0].size() != Rec_Width(rec))
-        return f.Message();
       if (lines.size() != 1) {
         f.Add(file, 0, QStringLiteral("청구서 파일에 줄이 %1개 있습니다 (1개여야 합니다)").arg(lines.size()));
         if (lines.isEmpty()) return f.Message();
@@ -390,7 +392,8 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
         f.Add(file, n, QStringLiteral("앞 줄과 같은 줄이 한 번 더 있습니다"));
         continue;
       }
-      if (!Check_Record(rec, title, line, file, n, f)) continue;
+      // a statement whose serial is sound still counts, so that one damaged field is told once
+      if (!Check_Record(rec, title, line, file, n, f) && !(k == 1 && Check_Digits(line, claimWidth + 1, 5))) continue;
       if (line.left(claimWidth) != claimNo) {
         f.Add(file, n, QStringLiteral("청구번호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.left(claimWidth)), QString::fromLatin1(claimNo)));
         continue;

@@ -50,7 +50,7 @@ QByteArray Line(int serial, int no, char code, const char* fee, const char* pric
 QByteArray Special(int serial, int line, const char* code, const char* text) {
   return Disk_Rec(745, serial, 0, '8', {{23, "2"}, {37, Num(line, 4)}, {41, code}, {46, text}});
 }
-QByteArray End() { return Disk_Rec(40, 99999, 9999, '9', {}); }
+QByteArray End() { return Disk_Rec(18, 99999, 9999, '9', {}); }
 
 class DiskClaimTest : public EyeWindowTest {
  protected:
@@ -68,8 +68,17 @@ class DiskClaimTest : public EyeWindowTest {
     return *w_;
   }
   // Writes the files (C:\DISK\<name>) and reads them with the window's choices.
+  // The files of one claim are made as the writer makes its sequence files (Disk_SoundFiles).
   frmAskEye_Bun& Load(const std::vector<std::pair<QString, QByteArray>>& files) {
-    for (const auto& [name, bytes] : files) root_.WriteFile("C:\\DISK\\" + name, bytes);
+    std::vector<QList<QByteArray>> lines;
+    for (const auto& f : files) {
+      QList<QByteArray> l = f.second.split('\n');
+      if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+      for (QByteArray& x : l) x.chop(1);
+      lines.push_back(l);
+    }
+    lines = Disk_SoundFiles(lines);
+    for (size_t k = 0; k < files.size(); ++k) root_.WriteFile("C:\\DISK\\" + files[k].first, Eye_Join(lines[k]));
     Start();
     w_->SSCommand1_Click();
     return *w_;
