@@ -263,6 +263,8 @@ QString DiskFiles_Check(const QStringList& paths) {
           f.Add(file, n, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (259 또는 271바이트여야 합니다)").arg(line.size()));
           return f.Message();
         }
+        // forms 062 and 064 (form codes E and F) have layouts of their own, which no claim program writes now
+        if (line.mid(21, 1) != "H" && line.mid(21, 1) != "I") return {};
         f066 = line.size() == 271;
         head = EyeRec_Fields(EyeRecFamily::Disk, 620, f066);
         general = EyeRec_Fields(EyeRecFamily::Disk, 621, f066);
@@ -299,7 +301,9 @@ QString DiskFiles_Check(const QStringList& paths) {
         f.Add(file, n, QStringLiteral("자료구분(18바이트) '%1'은(는) 청구파일의 레코드가 아닙니다").arg(QString::fromLatin1(line.mid(17, 1))));
         continue;
       }
-      if (!Check_Record(EyeRec_Fields(EyeRecFamily::Disk, set, f066), title, line, file, n, f)) continue;
+      // a general record whose key is sound still opens its statement, so that one damaged field is told once
+      if (!Check_Record(EyeRec_Fields(EyeRecFamily::Disk, set, f066), title, line, file, n, f) && !(code == '1' && Check_Digits(line, 1, 17)))
+        continue;
       if (line.left(8) != header.left(8)) {
         f.Add(file, n, QStringLiteral("요양기관기호가 청구서와 다릅니다"));
         continue;

@@ -237,7 +237,7 @@ TEST_F(DiskClaimTest, Form066GeneralStatementDetail) {
                                                    Line(1, 3, '3', "N0111050 "), Line(1, 4, '3', "N0111090 "),
                                                    Line(1, 5, '3', "A0111010 "), Line(1, 6, '3', "N01110100"),
                                                    Line(1, 7, '3', "P0111010 "), Line(1, 8, '5', "64170    "),
-                                                   Special(1, 3, "MS001", "003"),
+                                                   Special(1, 6, "MS001", "003"),  // the third line: records 1 to 3 before it
                                                    General(265, 2, "이보람", QString(31, '0')), End()})}});
   // the first statement is shown with the load
   EXPECT_EQ(Cell("SpDisk66(1)", 10, 5), "김하늘");
@@ -254,7 +254,7 @@ TEST_F(DiskClaimTest, Form066GeneralStatementDetail) {
   EXPECT_EQ(d->GetText(5, 17), "고혈압");
   Spread* l = w.Grid("SpDisk6(4)");
   ASSERT_EQ(l->MaxRows(), 3 + 8);
-  EXPECT_EQ(l->GetText(4, 1), "0001");
+  EXPECT_EQ(l->GetText(4, 1), "0004");  // the statement's fourth record
   EXPECT_EQ(l->GetText(4, 6), "1234.5");
   EXPECT_EQ(l->GetText(4, 7), "12.5");
   EXPECT_EQ(l->GetText(5, 6), "");
@@ -281,7 +281,7 @@ TEST_F(DiskClaimTest, Form066GeneralStatementDetail) {
 }
 
 TEST_F(DiskClaimTest, PsychiatricForm066ShowsPrescriptionLinesOnly) {
-  const QByteArray general = Disk_Rec(222, 1, 0, '1', {{19, "02"}, {59, "정하나"}, {96, "030"}, {158, "999"}});
+  const QByteArray general = Disk_Rec(222, 1, 0, '1', {{19, "02"}, {59, "정하나"}, {96, "030"}, {150, "0000000999"}});
   const QByteArray presc = Disk_Rec(98, 1, 2, '5', {{27, "3"}, {28, "1"}, {29, "N0111010 "}, {44, "000150"}, {50, "000300"},
                                                       {56, "030"}, {81, "030"}, {86, "20080305"}, {94, "00012"}});
   frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(271, "I2"), general, Diag(1, "1", "J209 "),
@@ -322,7 +322,7 @@ TEST_F(DiskClaimTest, EachFormTakesItsMember) {
     const int gw = c.width == 233 ? 235 : 255;
     // forms 065 and 066 carry the prescription number before the line number
     const QByteArray special =
-        c.code[0] == 'H' ? Special(1, 1, "MS003", "1") : Disk_Rec(732, 1, 0, '8', {{23, "2"}, {24, "0001MS003"}});
+        c.code[0] == 'H' ? Special(1, 3, "MS003", "1") : Disk_Rec(732, 1, 0, '8', {{23, "2"}, {24, "0001MS003"}});
     frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(c.width, c.code), General(gw, 1, "김하늘"), Diag(1, "1", "J209 "),
                                                      Line(1, 1, '3', "AA154"), special, End()})}});
     EXPECT_EQ(w.SamDisk_ver, c.ver);

@@ -145,6 +145,7 @@ inline QList<QByteArray> Eye_SoundEdi(QList<QByteArray> lines) {
 // fields, the records of a statement numbered, the header's count and totals.
 inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArray>> files) {
   if (files.empty() || files[0].isEmpty() || (files[0][0].size() != 259 && files[0][0].size() != 271)) return files;
+  if (files[0][0].mid(21, 1) != "H" && files[0][0].mid(21, 1) != "I") return files;  // forms 062 and 064
   const bool f066 = files[0][0].size() == 271;
   const bool psych = files[0][0].mid(22, 1) == "2";
   QList<QByteArray> generals;
