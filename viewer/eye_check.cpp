@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
-#include <cstdio>
 
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
@@ -33,7 +32,6 @@ struct CheckFindings {
   QString Message() const {
     if (items.isEmpty()) return {};
     QString text = QStringLiteral("청구파일이 손상되어 보여 주지 않습니다.\n") + items.join(QLatin1Char('\n'));
-    fprintf(stderr, "DEBUGCHECK %s\n", qPrintable(items.join(QLatin1Char(0x7c))));
     if (more > 0) text += QStringLiteral("\n그 밖에 %1 군데").arg(more);
     return text;
   }
