@@ -409,7 +409,8 @@ bool Damaged(Kind k, ClaimFiles& files, Damage d, QRandomGenerator& rnd, bool se
     case Damage::CutShort: bytes = bytes.left(rnd.bounded(int(bytes.size()) - 1) + 1); return true;
     case Damage::LineEnds: bytes.replace("\r\n", "\n"); return true;
     case Damage::NotDigit: {
-      const auto rec = Record_Of(k, fi, li, line);
+      // a set's file is its record's by the last digit of its name (a claim without prescriptions has no file 3)
+      const auto rec = Record_Of(k, files[size_t(fi)].first.right(1).toInt(), li, line);
       std::vector<std::pair<int, int>> numeric;
       int at = 0;
       for (const EyeRecField& f : rec) {
@@ -520,8 +521,12 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
       ++silentBy[Damage_Name(d)];
       if (seen.listed == undamaged.listed) ++silentSame;
       else ++silentOther;
-      // nothing the format can show is silent: only lines it neither counts nor numbers are lost unseen
-      EXPECT_TRUE(d == Damage::LineDropped || d == Damage::EndDropped || d == Damage::CutShort) << Kind_Name(k) << " " << Damage_Name(d)
+      // nothing the format can show is silent: only lines it neither counts nor numbers are lost unseen,
+      // and a diskette line's code 3 and 5 (a treatment and an outside-prescription line of one layout)
+      // stand for each other
+      const bool unseen = d == Damage::LineDropped || d == Damage::EndDropped || d == Damage::CutShort ||
+                          (d == Damage::CodeChanged && (k == Kind::Disk065 || k == Kind::Disk066));
+      EXPECT_TRUE(unseen) << Kind_Name(k) << " " << Damage_Name(d)
                                                                                              << "\n" << seen.listed.toStdString();
     }
     Put(k, good);
