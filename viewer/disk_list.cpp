@@ -13,6 +13,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "viewer/disk_statement.h"
+#include "viewer/eye_check.h"
 #include "viewer/eye_files.h"
 #include "viewer/eye_layouts.h"
 #include "viewer/frm_ask_eye_bun.h"
@@ -182,12 +183,24 @@ DiskListResult DiskList_Read(const DiskListRun& run) {
     store.SetText(++storeRows, 1, line);
     return storeRows;
   };
+  QStringList paths;
   for (int i = 1; i <= 50; ++i) {
     const QString path = run.file ? run.file(i) : QString();
     if (Trim(path).isEmpty()) break;
+    paths << path;
+  }
+  // a damaged claim would list believable wrong statements: it is told and not listed
+  if (run.reader == DiskReader::F065 || run.reader == DiskReader::F066) r.damage = DiskFiles_Check(paths);
+  if (!r.damage.isEmpty()) return r;
+  for (const QString& path : paths) {
     QFile f(Path_Local(path));
-    // a file that exists but cannot be opened ends the read with what was read
-    if (!f.open(QIODevice::ReadOnly)) break;
+    // a file that is there but cannot be read is told, and nothing of the claim is listed
+    if (!f.open(QIODevice::ReadOnly)) {
+      r.damage = EyeCheck_CannotOpen(path);
+      store.SetMaxRows(0);
+      list.SetMaxRows(0);
+      return r;
+    }
     ++r.files;
     bool ended = false;
     while (!f.atEnd()) {
@@ -253,6 +266,7 @@ DiskListResult DiskList_Read(const DiskListRun& run) {
 }
 
 QString DiskList_BadMessage(const DiskListResult& r) {
+  if (!r.damage.isEmpty()) return r.damage;
   if (r.shortRecords == 0 && r.unknownCodes == 0 && r.badNumbers == 0 && r.afterEnd == 0) return {};
   QString text = QStringLiteral("청구파일에 읽을 수 없는 부분이 있어 읽은 데까지만 보여 줍니다.");
   if (r.shortRecords > 0) text += QStringLiteral("\n짧은 줄 : %1 줄").arg(r.shortRecords);
@@ -315,6 +329,17 @@ void DiskList_Load(frmAskEye_Bun* w) {
   w->setWindowTitle(frmAskEye_Bun::Base_Caption());
   w->SamDisk_ver.clear();
   w->DiskFile_Version();
+  {
+    // a claim file that is there but cannot be read is told, not shown as an empty claim
+    QString unit;
+    const QString found = DiskFile_Find(w->Disk_Choice(), &unit);
+    QFile f(Path_Local(found));
+    if (!found.endsWith(QLatin1Char('\\')) && QFileInfo(f).isFile() && !f.open(QIODevice::ReadOnly)) {
+      w->SpDisk(1)->SetMaxRows(0);
+      Msg_Box(EyeCheck_CannotOpen(found), vbExclamation, frmAskEye_Bun::Base_Caption());
+      return;
+    }
+  }
   const DiskLoadRow row = DiskList_LoadRow(w->SamDisk_ver, w->SamDisk_ver2);
   for (const char* n : kDiskDetailGrids) w->Grid_Show(QString::fromLatin1(n), false);
   for (const char* n : kDiskHeaderGrids)

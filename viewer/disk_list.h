@@ -36,9 +36,12 @@ struct DiskListResult {
   // never writes it: passed over
   int badNumbers = 0;
   int afterEnd = 0;       // lines after a file's end record (a damaged record code ends a file early)
+  // a file that cannot be opened, or a claim of forms 062 to 066 the format shows damaged
+  // (DiskFiles_Check): the message naming the file and what is wrong; nothing is listed
+  QString damage;
 };
 
-// Empties list and store, then reads. A file that cannot be opened ends the read with what was read.
+// Empties list and store, then reads. A file that cannot be opened, or a damaged claim, lists nothing.
 DiskListResult DiskList_Read(const DiskListRun& run);
 // The one message after a read that met bad records ("" when none).
 QString DiskList_BadMessage(const DiskListResult& r);

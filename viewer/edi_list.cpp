@@ -7,6 +7,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "viewer/eye_check.h"
 
 namespace qel {
 
@@ -54,6 +55,7 @@ QString EdiList_Progress(const QString& percent, const EdiListResult& r) {
 }
 
 QString EdiList_BadMessage(const EdiListResult& r) {
+  if (!r.damage.isEmpty()) return r.damage;
   if (r.shortLines == 0 && r.badBytes == 0 && r.badNumbers == 0) return {};
   QString text = QStringLiteral("청구파일에 읽을 수 없는 부분이 있어 읽은 데까지만 보여 줍니다.");
   if (r.shortLines > 0) text += QStringLiteral("\n짧은 줄 : %1 줄").arg(r.shortLines);
@@ -82,9 +84,15 @@ EdiListResult EdiList_ReadLayout(const QString& path, const EdiListLayout& layou
   const EdiListLayout* lay = &layout;
   if (path.isEmpty()) return r;
   QFile f(Path_Local(path));
-  // A file held by another program ends the load quietly with an empty list.
-  if (!f.open(QIODevice::ReadOnly)) return r;
+  // a file that is there but cannot be read is told, not shown as an empty claim
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (f.exists()) r.damage = EyeCheck_CannotOpen(path);
+    return r;
+  }
   r.opened = true;
+  // a damaged file would list believable wrong statements and totals: it is told and not listed
+  r.damage = EdiFile_Check(path);
+  if (!r.damage.isEmpty()) return r;
   const double length = double(f.size());
   // The last byte the list cuts from a general record.
   const int recordEnd = lay->claimAt + 9;

@@ -48,9 +48,13 @@ struct EdiListResult {
   // lines whose serial or listed amounts hold more than digits (the writer writes those fields as
   // zero-filled digits only): the line's serial or amounts are not taken
   int badNumbers = 0;
+  // the file cannot be opened, or its format shows it damaged: the message naming the file and what is
+  // wrong; nothing is listed
+  QString damage;
 };
 
-// Reads the file at the system path with the layout of ver. The lists are emptied first.
+// Reads the file at the system path with the layout of ver. The lists are emptied first. A file the
+// format shows damaged (EdiFile_Check) is not listed.
 EdiListResult EdiList_Read(const QString& path, const QString& ver, EdiListRun& run);
 // The same with a layout given.
 EdiListResult EdiList_ReadLayout(const QString& path, const EdiListLayout& lay, EdiListRun& run);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "viewer/edi_list.h"
 #include "viewer/edi_old.h"
 #include "viewer/edi_statement.h"
+#include "viewer/eye_check.h"
+#include "viewer/eye_files.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/eye_layouts.h"
 #include "viewer/eye_lookup.h"
@@ -162,7 +165,15 @@ void Set_FillHeader(frmAskEye_Bun* w, const SetReader& rd, const QString& header
 
 void EdiList_ReadSet(frmAskEye_Bun* w, const SetReader& rd) {
   const QString path = w->Select_EDI_Fn();
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) {
+    // a header file that is there but is no file it can read is told, not shown as no claim
+    for (const QString& tried : {Select_EDI_Fn_New(w->Edi_Choice()), Select_EDI_Fn_Old(w->Edi_Choice())})
+      if (QFileInfo::exists(Path_Local(tried))) {
+        Msg_Box(EyeCheck_CannotOpen(tried), vbExclamation, frmAskEye_Bun::Base_Caption());
+        return;
+      }
+    return;
+  }
   const bool sanje = rd.head == SetHead::Sanje;
   Spread* list = w->SpEdi(1);
   list->SetMaxRows(0);
@@ -175,6 +186,14 @@ void EdiList_ReadSet(frmAskEye_Bun* w, const SetReader& rd) {
     Msg_Box(QStringLiteral("같은 청구의 파일이 아니어서 읽지 않습니다.\n") + foreign.join(QLatin1Char('\n')), vbExclamation,
             frmAskEye_Bun::Base_Caption());
     return;
+  }
+  // a damaged set would list believable wrong statements and totals: it is told and not listed
+  {
+    const QString damage = EdiSetFiles_Check(path, sanje, rd.files);
+    if (!damage.isEmpty()) {
+      Msg_Box(damage, vbExclamation, frmAskEye_Bun::Base_Caption());
+      return;
+    }
   }
   SetRun run;
   auto totals = [&] { return EdiSet_Progress(QString(), sanje, run.n, run.t1, run.t2, run.t3).mid(1); };

@@ -36,6 +36,7 @@
 #include "viewer/edi_set.h"
 #include "viewer/edi_statement.h"
 #include "viewer/fee_check.h"
+#include "viewer/eye_check.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/eye_layouts.h"
 #include "viewer/eye_setup.h"
@@ -594,7 +595,13 @@ void frmAskEye_Bun::EdiList_Load() {
   if (kind != 3) {
     if (Select_EDI_Fn().isEmpty()) return ClaimFile_Missing(Select_EDI_Fn_New(Edi_Choice()));
     EdiFile_Version();
-    if (Sam_ver.isEmpty()) return;
+    if (Sam_ver.isEmpty()) {
+      // a claim file that is there but cannot be read is told, not shown as an empty claim
+      const QString path = Select_EDI_Fn();
+      QFile f(Path_Local(path));
+      if (f.exists() && !f.open(QIODevice::ReadOnly)) Msg_Box(EyeCheck_CannotOpen(path), vbExclamation, Base_Caption());
+      return;
+    }
   }
   auto show = [this](std::initializer_list<const char*> names) {
     for (const char* n : names) Grid_Show(QString::fromLatin1(n), true);
@@ -641,6 +648,10 @@ void frmAskEye_Bun::EdiList_Read0660() {
   run.progress = [this](const QString& text) { setWindowTitle(text); };
   run.pump = [] { QCoreApplication::processEvents(); };
   const EdiListResult r = EdiList_Read(path, Sam_ver, run);
+  if (!r.damage.isEmpty()) {
+    Msg_Box(r.damage, vbExclamation, Base_Caption());
+    return;
+  }
   if (!r.opened) return;
   if (SpEdi(5)->MaxRows() >= 1) {
     const QString header = SpEdi(5)->GetText(1, 1);

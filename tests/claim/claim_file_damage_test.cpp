@@ -84,6 +84,8 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
       EXPECT_TRUE(edi ? Edi_Write(grids, st) : Disk_Write(grids, st)) << grids.Record_Refused.toStdString();
       next = st.nextLine;
     }
+    // the claim run keeps the group's statement count for the header
+    Edi_GroupTotals.outCount = 3;
     if (edi) {
       EXPECT_TRUE(EdiHead_Fill(grids, {"200803", 2, 0, "20080405", "0012", "0", nullptr}));
     } else {
@@ -222,9 +224,9 @@ TEST_F(ClaimFileDamage, EveryDamagedNumberIsToldOrReadAsWritten) {
   }
 }
 
-// The message names what was found: a total in exponent form is not added, and the serial with a point
-// does not file its line under another statement.
-TEST_F(ClaimFileDamage, TheMessageCountsTheDamagedLines) {
+// The message names what was found, line by line, and nothing of the damaged file is listed: a total
+// in exponent form, a serial with a point, a diskette record code damaged into the end record's.
+TEST_F(ClaimFileDamage, TheMessageNamesTheDamagedLines) {
   QByteArray file = WriteMonth(true);
   QList<QByteArray> lines = file.split('\n');
   int general = 0;
@@ -232,15 +234,18 @@ TEST_F(ClaimFileDamage, TheMessageCountsTheDamagedLines) {
     if (lines[k].mid(15, 1) == "A" && ++general == 2) lines[k].replace(178, 10, "00001.2E07");
   lines[lines.size() - 2].replace(10, 5, "0000.");  // the last line's serial
   const Seen seen = ReadEdi(lines.join('\n'));
-  EXPECT_TRUE(seen.listed.contains("총진료비 : 40,000")) << seen.listed.toStdString();
-  EXPECT_TRUE(seen.message.contains("일련번호나 금액 자리에 숫자가 아닌 글자가 있는 줄 : 2 줄")) << seen.message.toStdString();
+  EXPECT_TRUE(seen.listed.endsWith("100%  총진료비 :    본인부담 :    청구액 :  ( Count : 0 )")) << seen.listed.toStdString();
+  EXPECT_TRUE(seen.message.contains("080300012.B02 5번째 줄: 일반내역 레코드의 요양급여비용총액(179~188바이트)에 숫자가 아닌 글자가 있습니다"))
+      << seen.message.toStdString();
+  EXPECT_TRUE(seen.message.contains("10번째 줄: 진료내역 레코드의 명세서일련번호(11~15바이트)에 숫자가 아닌 글자가 있습니다"))
+      << seen.message.toStdString();
 
-  // a diskette record code damaged into the end record's: the records after it are told
   QByteArray disk = WriteMonth(false);
   QList<QByteArray> dl = disk.split('\n');
   dl[2][17] = '9';
   const Seen d = ReadDisk(dl.join('\n'));
-  EXPECT_TRUE(d.message.contains("끝 레코드 뒤에 남은 줄")) << d.message.toStdString();
+  EXPECT_TRUE(d.message.contains("08030.B01 3번째 줄: 끝 레코드의 길이가 78바이트입니다 (18바이트여야 합니다)")) << d.message.toStdString();
+  EXPECT_EQ(d.listed, "");  // no row, no record kept
 }
 
 }  // namespace claim_file_damage_test

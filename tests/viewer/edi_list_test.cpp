@@ -60,21 +60,18 @@ TEST_F(EdiListTest, EveryVersionListsItsStatements) {
     const EdiListResult r =
         Read(Eye_File({c.header, Eye_General(v065, 1, "김하늘", "1", 12000, 3600, 8400), Eye_Line(1, "B"), Eye_Line(1, "C", 111),
                        Eye_Line(1, "C", 111), Straddling(v065, 2), Eye_Line(2, "C", 111),
-                       Eye_General(v065, 3, "Lee Ann", "2", 5000, 1500, 3500),
-                       // the same serial again after another statement: a row of its own
-                       Eye_General(v065, 1, "김하늘", "1", 1000, 300, 700)}),
+                       Eye_General(v065, 3, "Lee Ann", "2", 5000, 1500, 3500)}),
              c.ver);
     ASSERT_TRUE(r.opened);
-    ASSERT_EQ(list_.MaxRows(), 4);
+    ASSERT_EQ(list_.MaxRows(), 3);
     EXPECT_EQ(Row(1), "1|김하늘|1|2,3,4,5");
     EXPECT_EQ(Row(2), "2|가나다라마바사아자|1|6,7");
     EXPECT_EQ(Row(3), "3|Lee Ann|2|8");
-    EXPECT_EQ(Row(4), "1|김하늘|1|9");
-    EXPECT_EQ(store_.MaxRows(), 9);
+    EXPECT_EQ(store_.MaxRows(), 8);
     EXPECT_EQ(store_.GetText(1, 1).left(3), QString(c.ver == QString("060") ? "061" : c.ver));
-    EXPECT_EQ(r.count, 4);
-    EXPECT_EQ(r.total, 38000);
-    EXPECT_EQ(captions_.last(), "100%  총진료비 : 38,000   본인부담 : 11,400   청구액 : 26,600 ( Count : 4 )");
+    EXPECT_EQ(r.count, 3);
+    EXPECT_EQ(r.total, 37000);
+    EXPECT_EQ(captions_.last(), "100%  총진료비 : 37,000   본인부담 : 11,100   청구액 : 25,900 ( Count : 3 )");
     EXPECT_EQ(EdiList_BadMessage(r), "");
     EXPECT_GE(pumps_, 1);
   }
@@ -95,21 +92,28 @@ TEST_F(EdiListTest, HeaderOnlyAndTotalsPastThirtyTwoBits) {
             "100%  총진료비 : 29,999,999,997   본인부담 : 9,999,999,999   청구액 : 9,999,999,999 ( Count : 3 )");
 }
 
-TEST_F(EdiListTest, AStatementNotStartingWithItsGeneralRecordIsListedButNotCounted) {
-  const EdiListResult r = Read(Eye_File({Eye_Header065("065", "H010", "2", "0"), Eye_Line(1, "B"),
-                                         Eye_General(true, 1, "김하늘", "1", 12000, 0, 0), Eye_General(true, 2, "이보람", "2", 3000, 0, 0)}),
-                               "065");
-  ASSERT_EQ(list_.MaxRows(), 2);
-  EXPECT_EQ(list_.GetText(1, 3), "2,3");
-  EXPECT_EQ(Trim(list_.GetText(1, 1)), "");  // cut from the diagnosis line
-  EXPECT_EQ(r.count, 2);
-  EXPECT_EQ(r.total, 3000);
+// A statement line before any general record, or a statement serial met again, is no claim the writer
+// writes: the file is told and nothing of it listed.
+TEST_F(EdiListTest, AStatementNotStartingWithItsGeneralRecordIsTold) {
+  EdiListResult r = Read(Eye_File({Eye_Header065("065", "H010", "2", "0"), Eye_Line(1, "B"),
+                                   Eye_General(true, 1, "김하늘", "1", 12000, 0, 0), Eye_General(true, 2, "이보람", "2", 3000, 0, 0)}),
+                         "065");
+  EXPECT_EQ(list_.MaxRows(), 0);
+  EXPECT_EQ(store_.MaxRows(), 0);
+  EXPECT_TRUE(EdiList_BadMessage(r).contains("080300012.B02 2번째 줄: 상병내역 레코드의 명세서일련번호 1에 일반내역(A)이 없습니다"))
+      << EdiList_BadMessage(r).toStdString();
+  r = Read(Eye_File({Eye_Header065("065", "H010", "2", "0"), Eye_General(true, 1, "김하늘", "1", 12000, 0, 0),
+                     Eye_General(true, 2, "이보람", "2", 3000, 0, 0), Eye_General(true, 1, "김하늘", "1", 1000, 0, 0)}),
+           "065");
+  EXPECT_EQ(list_.MaxRows(), 0);
+  EXPECT_TRUE(EdiList_BadMessage(r).contains("4번째 줄: 명세서일련번호 1이(가) 앞 명세서 2 다음 번호가 아닙니다"))
+      << EdiList_BadMessage(r).toStdString();
 }
 
 TEST_F(EdiListTest, PartialReadKeepsTheRangeAndStopsAfterIt) {
-  QByteArray file = Eye_Header065("065", "H010", "2", "0") + "\r\n";
-  for (int s = 1; s <= 20; ++s) file += Eye_General(true, s, "환자", "1", 1000 * s, 0, 0) + "\r\n" + Eye_Line(s, "C", 111) + "\r\n";
-  const EdiListResult r = Read(file, "065", 5, 10);
+  QList<QByteArray> lines{Eye_Header065("065", "H010", "2", "0")};
+  for (int s = 1; s <= 20; ++s) lines << Eye_General(true, s, "환자", "1", 1000 * s, 0, 0) << Eye_Line(s, "C", 111);
+  const EdiListResult r = Read(Eye_Join(Eye_SoundEdi(lines)), "065", 5, 10);
   ASSERT_EQ(list_.MaxRows(), 6);
   EXPECT_EQ(list_.GetText(1, 0), "5");
   EXPECT_EQ(list_.GetText(1, 3), "3,4");
@@ -121,21 +125,29 @@ TEST_F(EdiListTest, PartialReadKeepsTheRangeAndStopsAfterIt) {
   EXPECT_EQ(r.total, 45000);
 }
 
-TEST_F(EdiListTest, BadLinesAreShownAsFarAsTheyReachAndCounted) {
-  QByteArray shortGeneral = Eye_General(true, 2, "박단축", "1", 1000, 0, 0).left(150);
-  QByteArray badByte = Eye_Line(1, "C", 111);
-  badByte[40] = char(0xB0);  // a lead byte with no trail byte
-  const EdiListResult r = Read(Eye_File({Eye_Header065("066", "H010", "2", "0"), Eye_General(true, 1, "김하늘", "1", 12000, 0, 0),
-                                         badByte, shortGeneral, "", Eye_General(true, 3, "끝", "2", 3000, 0, 0)}),
-                               "066");
-  ASSERT_EQ(list_.MaxRows(), 3);
-  EXPECT_EQ(Trim(list_.GetText(2, 1)), "박단축");
-  EXPECT_EQ(r.total, 15000);  // the short record's amounts are past its end
-  EXPECT_EQ(Trim(list_.GetText(3, 1)), "끝");
-  EXPECT_EQ(r.shortLines, 2);
-  EXPECT_EQ(r.badBytes, 1);
-  EXPECT_TRUE(EdiList_BadMessage(r).contains("짧은 줄 : 2 줄"));
-  EXPECT_TRUE(EdiList_BadMessage(r).contains("949"));
+// A line of another width, bytes outside code page 949 in a numeric field, a blank line: the file is
+// told line by line, and nothing of it is listed.
+TEST_F(EdiListTest, BadLinesAreToldAndNothingListed) {
+  const QList<QByteArray> sound = Eye_SoundEdi({Eye_Header065("066", "H010", "2", "0"), Eye_General(true, 1, "김하늘", "1", 12000, 0, 0),
+                                                Eye_Line(1, "C", 111), Eye_General(true, 2, "박단축", "1", 1000, 0, 0),
+                                                Eye_General(true, 3, "끝", "2", 3000, 0, 0)});
+  QList<QByteArray> bad = sound;
+  bad[2][40] = char(0xB0);  // a lead byte with no trail byte, in 단가
+  bad[3] = bad[3].left(150);
+  bad.insert(4, "");
+  const EdiListResult r = Read(Eye_Join(bad), "066");
+  EXPECT_EQ(list_.MaxRows(), 0);
+  EXPECT_EQ(store_.MaxRows(), 0);
+  const QString m = EdiList_BadMessage(r);
+  EXPECT_TRUE(m.startsWith("청구파일이 손상되어 보여 주지 않습니다.")) << m.toStdString();
+  EXPECT_TRUE(m.contains("080300012.B02 3번째 줄: 진료내역 레코드의 단가(35~44바이트)에 숫자가 아닌 글자가 있습니다")) << m.toStdString();
+  EXPECT_TRUE(m.contains("4번째 줄: 일반내역 레코드의 길이가 150바이트입니다 (268바이트여야 합니다)")) << m.toStdString();
+  EXPECT_TRUE(m.contains("5번째 줄: 내역구분(16바이트) ''은(는) 청구파일의 레코드가 아닙니다")) << m.toStdString();
+  // the same file sound is listed
+  const EdiListResult good = Read(Eye_Join(sound), "066");
+  EXPECT_EQ(EdiList_BadMessage(good), "");
+  EXPECT_EQ(list_.MaxRows(), 3);
+  EXPECT_EQ(captions_.last(), "100%  총진료비 : 16,000   본인부담 :    청구액 :  ( Count : 3 )");
 }
 
 TEST_F(EdiListTest, AFileThatCannotBeOpenedGivesAnEmptyList) {

@@ -3,9 +3,13 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "platform/win/codepage.h"
+#include "viewer/eye_check.h"
 
 namespace qel::test {
 
@@ -81,10 +85,129 @@ inline QByteArray Disk_Header(int width, const char* formCode, const char* unit 
                                      {178, "10000000"}, {186, width == 233 ? "0325" : "001250"}});
 }
 
-inline QByteArray Eye_File(std::initializer_list<QByteArray> lines) {
+inline QByteArray Eye_Join(const QList<QByteArray>& lines) {
   QByteArray all;
   for (const QByteArray& l : lines) all += l + "\r\n";
   return all;
 }
+
+// A line made as the claim writer makes it from a hand-made one: the record's width, and zeros in the
+// numeric fields left blank. Lines of no record of the form are left alone.
+inline QByteArray Eye_SoundRecord(std::span<const EyeRecField> rec, QByteArray line) {
+  if (rec.empty()) return line;
+  int width = 0;
+  for (const EyeRecField& f : rec) width += f.width;
+  line = line.left(width);
+  if (line.size() < width) line += QByteArray(width - line.size(), ' ');
+  int at = 0;
+  for (const EyeRecField& f : rec) {
+    if ((f.type == '9' || f.type == 'K') && line.mid(at, f.width).trimmed().isEmpty()) line.replace(at, f.width, QByteArray(f.width, '0'));
+    at += f.width;
+  }
+  return line;
+}
+
+// The header's count and three amounts (at their bytes, from 1) set to those of the general records.
+inline void Eye_SoundTotals(QByteArray& header, const QList<QByteArray>& generals, int countAt, int countWidth,
+                            std::initializer_list<std::pair<int, int>> amounts, int amountWidth) {
+  header.replace(countAt - 1, countWidth, QByteArray::number(generals.size()).rightJustified(countWidth, '0'));
+  for (const auto& [headAt, stmtAt] : amounts) {
+    qint64 sum = 0;
+    for (const QByteArray& g : generals) sum += g.mid(stmtAt - 1, 10).toLongLong();
+    header.replace(headAt - 1, amountWidth, QByteArray::number(sum).rightJustified(amountWidth, '0'));
+  }
+}
+
+// A hand-made EDI claim of forms 065 and 066 as the writer makes it: record widths, numeric fields,
+// the treatment lines numbered in each statement, the header's count and totals. Other files as given.
+inline QList<QByteArray> Eye_SoundEdi(QList<QByteArray> lines) {
+  if (lines.isEmpty() || (lines[0].left(3) != "065" && lines[0].left(3) != "066")) return lines;
+  const bool f066 = lines[0].left(3) == "066";
+  lines[0] = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Edi, 620, f066), lines[0]);
+  QList<QByteArray> generals;
+  int cLine = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const char mark = lines[i].size() > 15 ? lines[i][15] : 0;
+    if (mark < 'A' || mark > 'E') continue;
+    lines[i] = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Edi, 621 + (mark - 'A'), f066), lines[i]);
+    if (mark == 'A') {
+      generals << lines[i];
+      cLine = 0;
+    }
+    if (mark == 'C') lines[i].replace(20, 4, QByteArray::number(++cLine).rightJustified(4, '0'));
+  }
+  Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 179}, {60, 189}, {84, 209}}, 12);
+  return lines;
+}
+
+// A hand-made diskette claim of forms 065 and 066 (its files in order) as the writer makes it: the
+// header in the first file only, the end record (18 bytes) in the last only, record widths, numeric
+// fields, the records of a statement numbered, the header's count and totals.
+inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArray>> files) {
+  if (files.empty() || files[0].isEmpty() || (files[0][0].size() != 259 && files[0][0].size() != 271)) return files;
+  if (files[0][0].mid(21, 1) != "H" && files[0][0].mid(21, 1) != "I") return files;  // forms 062 and 064
+  const bool f066 = files[0][0].size() == 271;
+  const bool psych = files[0][0].mid(22, 1) == "2";
+  QList<QByteArray> generals;
+  for (size_t k = 0; k < files.size(); ++k) {
+    QList<QByteArray>& lines = files[k];
+    if (k > 0 && !lines.isEmpty() && lines[0].mid(17, 1) == "0") lines.removeFirst();
+    if (k + 1 < files.size() && !lines.isEmpty() && lines.last().mid(17, 1) == "9") lines.removeLast();
+    int ext = 0;
+    for (QByteArray& line : lines) {
+      const char code = line.size() > 17 ? line[17] : 0;
+      const int set = code == '0' ? 620 : code == '1' ? (psych ? 6210 : 621) : code == '2' ? 622 : code == '3' ? 623
+                      : code == '5' ? (psych ? 6230 : 623) : code == '8' ? 624 : code == '9' ? 625 : 0;
+      line = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Disk, set, f066), line);
+      if (set == 0 || set == 620 || set == 625) continue;
+      ext = code == '1' ? 1 : ext + 1;
+      line.replace(13, 4, QByteArray::number(ext).rightJustified(4, '0'));
+      if (code == '1') generals << line;
+    }
+  }
+  Eye_SoundTotals(files[0][0], generals, 101, 6, {{107, 118}, {119, 128}, {131, 138}}, 12);
+  return files;
+}
+
+// The files of a hand-made industrial-accident or fixed-sum set (file k at index k; an empty entry no
+// such file) as the writer makes them: each line ended by CR LF, record widths, numeric fields, the
+// header's count and totals. Fixed-sum sets of the forms before 065 as given.
+inline void Set_SoundFiles(std::vector<std::optional<QByteArray>>& files, bool sanje) {
+  if (files.empty() || !files[0]) return;
+  if (!sanje && files[0]->left(3) != "065" && files[0]->left(3) != "066") return;
+  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  const int base = sanje ? 0 : 620;
+  QList<QByteArray> generals;
+  std::vector<QList<QByteArray>> lines(files.size());
+  for (size_t k = 0; k < files.size(); ++k) {
+    if (!files[k]) continue;
+    QList<QByteArray> l = files[k]->split('\n');
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    for (QByteArray& x : l) {
+      if (x.endsWith('\r')) x.chop(1);
+      x = Eye_SoundRecord(EyeRec_Fields(family, base + int(k), false), x);
+    }
+    if (k == 1) generals = l;
+    lines[k] = l;
+  }
+  if (!lines[0].isEmpty()) {
+    if (sanje) Eye_SoundTotals(lines[0][0], generals, 31, 6, {{49, 194}}, 10);
+    else Eye_SoundTotals(lines[0][0], generals, 42, 6, {{48, 156}, {60, 166}, {84, 176}}, 12);
+  }
+  for (size_t k = 0; k < files.size(); ++k)
+    if (files[k]) files[k] = Eye_Join(lines[k]);
+}
+
+
+// A claim file of the lines given; EDI and diskette claims of forms 065 and 066 made as the writer makes
+// them (Eye_SoundEdi, Disk_SoundFiles).
+inline QByteArray Eye_File(std::initializer_list<QByteArray> lines) {
+  QList<QByteArray> l(lines);
+  l = Eye_SoundEdi(l);
+  l = Disk_SoundFiles({l})[0];
+  return Eye_Join(l);
+}
+// The lines as given, sound or not.
+inline QByteArray Eye_FileAsIs(std::initializer_list<QByteArray> lines) { return Eye_Join(QList<QByteArray>(lines)); }
 
 }  // namespace qel::test

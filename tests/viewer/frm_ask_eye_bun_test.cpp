@@ -275,9 +275,9 @@ TEST_F(EyeWindowTest, TheClaimFileAClaimProgramChoseIsOpened) {
 }
 
 TEST_F(EyeWindowTest, PartialReadThroughTheRangeDialog) {
-  QByteArray file = Eye_Header065("066", "H010", "2", "0") + "\r\n";
-  for (int s = 1; s <= 20; ++s) file += Eye_General(true, s, "환자", "1", 1000, 0, 0) + "\r\n";
-  root_.WriteFile("C:\\EDI\\080300012.B02", file);
+  QList<QByteArray> lines{Eye_Header065("066", "H010", "2", "0")};
+  for (int s = 1; s <= 20; ++s) lines << Eye_General(true, s, "환자", "1", 1000, 0, 0);
+  root_.WriteFile("C:\\EDI\\080300012.B02", Eye_Join(Eye_SoundEdi(lines)));
   frmAskEye_Bun& w = Start("EDI 2008년 03월");
   w.TextEDI[0]->setText("C:\\EDI");
   w.CmbEDI_Click(3);

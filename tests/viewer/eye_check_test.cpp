@@ -1,0 +1,542 @@
+// Claim files written by the claim program's own writers (EDI and diskette of forms 065 and 066, the
+// industrial-accident and fixed-sum EDI sets), damaged in each way the format shows, read through the
+// viewer's readers and its window: every damaged file is told by a message naming the file and nothing
+// of it is listed; the undamaged files list their statements with the header's totals.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <map>
+
+#include "claim/files/claim_files.h"
+#include "claim/files/disk_write.h"
+#include "claim/files/edi_detail.h"
+#include "claim/files/edi_write.h"
+#include "claim/files/jungsin_write.h"
+#include "claim/files/record_grids.h"
+#include "claim/files/record_layouts.h"
+#include "claim/files/sanje_edi.h"
+#include "core/settings.h"
+#include "core/text_width.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+#include "tests/claim/claim_paths.h"
+#include "tests/claim/statement_grids.h"
+#include "tests/viewer/disk_list_one.h"
+#include "tests/viewer/eye_window_fixture.h"
+#include "viewer/edi_list.h"
+#include "viewer/eye_check.h"
+
+namespace qel {
+namespace eye_check_test {
+
+// The viewer's record tables are the writer's layouts: every field's name, type and width.
+TEST(EyeRecords, TheCheckTablesAreTheWritersLayouts) {
+  struct Family {
+    ClaimFamily claim;
+    EyeRecFamily eye;
+    std::vector<int> sets;
+  };
+  const Family families[] = {{ClaimFamily::Edi, EyeRecFamily::Edi, {620, 621, 622, 623, 624, 625}},
+                             {ClaimFamily::Disk, EyeRecFamily::Disk, {620, 621, 622, 623, 624, 625, 6210, 6230}},
+                             {ClaimFamily::Jungsin, EyeRecFamily::Fixed, {620, 621, 622, 623, 624}},
+                             {ClaimFamily::Sanje, EyeRecFamily::Sanje, {0, 1, 2, 3, 4}}};
+  for (const Family& f : families)
+    for (int set : f.sets)
+      for (ClaimForm form : {ClaimForm::F065, ClaimForm::F066}) {
+        const ClaimLayout* l = Claim_Layout(f.claim, int16_t(set), form);
+        ASSERT_NE(l, nullptr) << set;
+        const auto eye = EyeRec_Fields(f.eye, set, form == ClaimForm::F066);
+        size_t k = 0;
+        for (const ClaimField& c : l->fields) {
+          if (!*c.type) break;
+          ASSERT_LT(k, eye.size()) << set;
+          EXPECT_EQ(QString::fromUtf8(eye[k].name), QString::fromUtf8(c.name)) << set;
+          // the industrial-accident claim number (digits, or yymm "A" and three digits) and a line's
+          // period (blank dates when it has none) are numeric fields the writer writes otherwise
+          const char type = (eye[k].type == 'K' || eye[k].type == 'H') ? '9' : eye[k].type;
+          EXPECT_EQ(type, c.type[0]) << set << " " << c.name;
+          EXPECT_EQ(eye[k].width, Claim_FieldWidth(c)) << set << " " << c.name;
+          ++k;
+        }
+        EXPECT_EQ(k, eye.size()) << set;
+      }
+}
+
+enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed };
+const char* Kind_Name(Kind k) {
+  static const char* const names[] = {"EDI 065", "EDI 066", "diskette 065", "diskette 066", "industrial accident", "fixed-sum"};
+  return names[int(k)];
+}
+bool Kind_Set(Kind k) { return k == Kind::Sanje || k == Kind::Fixed; }
+
+// The files of one claim in file order: name and bytes.
+using ClaimFiles = std::vector<std::pair<QString, QByteArray>>;
+
+// The ways a file is damaged.
+enum class Damage { ByteInserted, ByteRemoved, LineDropped, LineDoubled, CutShort, LineEnds, NotDigit, CodeChanged,
+                    HeaderNumber, EndDropped, CannotOpen, Count };
+const char* Damage_Name(Damage d) {
+  static const char* const names[] = {"byte inserted", "byte removed", "line dropped", "line doubled", "cut short", "line ends",
+                                      "non-digit", "code or mark", "header count or sum", "end dropped", "cannot open"};
+  return names[int(d)];
+}
+
+// What the viewer showed: the list and caption, and the messages.
+struct Seen {
+  QString listed;
+  QStringList messages;
+};
+
+class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
+ protected:
+  EyeCheck() : StatementGrids(14) {}
+  void SetUp() override {
+    test::EyeWindowTest::SetUp();
+    Setup_Ary.Clear();
+    Claim_WriterClinic();
+    Setup_Ary(42) = kEdi;
+    Setup_Ary(41) = kDisk;
+    Setup_Ary(416) = "12345678";
+    Hosp_Kind = false;
+    Approval_No.clear();
+    Ask_ReferText.clear();
+    EdiDetail_Hook = nullptr;
+    savedInput_ = EdiDetail_Input;
+    EdiDetail_Input = nullptr;
+    QDir().mkpath(Path_Local(kEdi));
+    QDir().mkpath(Path_Local(kDisk));
+  }
+  void TearDown() override {
+    EdiDetail_Input = savedInput_;
+    Setup_Ary.Clear();
+    test::EyeWindowTest::TearDown();
+  }
+
+  QString Folder(Kind k) const { return (k == Kind::Disk065 || k == Kind::Disk066) ? kDisk : kEdi; }
+
+  // Three statements of March 2008 through the writers of the kind; the files written.
+  ClaimFiles Write(Kind k) {
+    for (const QString& name : QDir(Path_Local(Folder(k))).entryList(QDir::Files)) QFile::remove(Path_Local(Folder(k)) + "/" + name);
+    const bool f066 = k == Kind::Edi066 || k == Kind::Disk066;
+    ClaimRecordGrids grids(f066 ? ClaimForm::F066 : ClaimForm::F065);
+    ClaimFilesRun run;
+    run.edi = k != Kind::Disk065 && k != Kind::Disk066;
+    run.yymm = "0803";
+    run.ediNo = "0012";
+    run.sanje = k == Kind::Sanje;
+    if (k == Kind::Sanje) run.kind = 6;
+    if (k == Kind::Fixed) run.kind = 9;
+    EXPECT_TRUE(ClaimFiles_Begin(grids, run));
+    list_.Reset();
+    list_.SetMaxRows(3);
+    list_.SetMaxCols(50);
+    const char* names[] = {"홍길동", "KIM", "이순신"};
+    if (k == Kind::Sanje) {
+      SanjeGroupState g;
+      for (int row = 1; row <= 3; ++row) {
+        ClearStatement();
+        list_.SetText(row, 0, QString::number(row));
+        list_.SetText(row, 3, "81 산재");
+        list_.SetText(row, 4, QString::number(200 + row));
+        list_.SetText(row, 37, "20080310");
+        list_.SetText(row, 38, "20080310");
+        fee_.SetText(3, 3, "1");
+        fee_.SetText(3, 4, QString::number(9000 * row));
+        fee_.SetText(42, 5, QString::number(9000 * row));
+        fee_.SetText(106, 2, names[row - 1]);
+        fee_.SetText(107, 2, "7001011234567");
+        fee_.SetText(113, 2, "1");
+        fee_.SetText(2, 6, "01");
+        fee_.SetText(2, 7, "02");
+        fee_.SetText(2, 8, "1");
+        fee_.SetText(2, 9, "1");
+        fee_.SetText(2, 10, "AA254");
+        fee_.SetText(2, 12, "재진진찰료" + QString(23, ' '));
+        fee_.SetText(2, 13, QString::number(9000 * row));
+        fee_.SetText(2, 14, "1");
+        fee_.SetText(2, 15, "1");
+        fee_.SetText(2, 16, QString::number(9000 * row));
+        dis_.SetText(1, 1, "S93.4");
+        dis_.SetText(1, 2, "발목염좌");
+        SanjeStmt st;
+        st.list = &list_;
+        st.row = row;
+        st.fee = &fee_;
+        st.dis = &dis_;
+        st.yyyymm = "200803";
+        st.ediNo = "0012";
+        st.group = 2;
+        st.instCode = "1234567";
+        st.workDb = "C:\\QEL\\ASK\\ask0803.mdb";
+        EXPECT_TRUE(Sanje_Edi_Write(grids, st, g)) << grids.Record_Refused.toStdString();
+      }
+      SanjeHeadArgs a;
+      a.yyyymm = "200803";
+      a.yymm = "0803";
+      a.group = 2;
+      a.today = "20080415";
+      a.ediNo = "0012";
+      a.instCode = "1234567";
+      a.outCount = 3;
+      EXPECT_TRUE(SanjeHead_Call(grids, a, g));
+    } else if (k == Kind::Fixed) {
+      JungsinGroupState g;
+      ClearStatement();
+      fee_.SetText(100, 2, "31100001");
+      fee_.SetText(103, 2, "CARD");
+      fee_.SetText(104, 2, "보호자");
+      fee_.SetText(105, 2, "1");
+      fee_.SetText(107, 2, "8001011234567");
+      fee_.SetText(113, 2, "4");
+      dis_.SetText(1, 1, "F20.0");
+      Spread memo(0, 6);
+      for (int row = 1; row <= 3; ++row) {
+        list_.SetText(row, 3, "32 보호");
+        list_.SetText(row, 4, QString("P%1").arg(row));
+        fee_.SetText(106, 2, names[row - 1]);
+        JungsinRunValues v;
+        v.list = &list_;
+        v.row = row;
+        v.fee = &fee_;
+        v.dis = &dis_;
+        v.ps = &ps_;
+        v.memo = &memo;
+        v.yyyymm = "200803";
+        v.ediNo = "0012";
+        JungsinStmt s;
+        s.Kind = 2;
+        s.BenefitDays = 6;
+        s.StartYmd = "20080303";
+        s.InDrugDays = 3;
+        s.ClassCode = "41";
+        s.Total = 20000 * row;
+        s.CoPay = 2000 * row;
+        s.ClaimAmt = 18000 * row;
+        EXPECT_TRUE(JungsinEdi_Write(grids, v, s, g)) << grids.Record_Refused.toStdString();
+        g.totals.day.Add(s);
+      }
+      JungsinHeadArgs a;
+      a.yyyymm = "200803";
+      a.ediNo = "0012";
+      a.runDate = "20080405";
+      a.group = 2;
+      a.totals = g.totals;
+      EXPECT_TRUE(JungsinHead_Fill(grids, a));
+    } else {
+      Edi_GroupTotals = EdiGroupTotals{};
+      int32_t next = 2;
+      for (int row = 1; row <= 3; ++row) {
+        list_.SetText(row, 0, QString::number(row));
+        list_.SetText(row, 3, "21");
+        list_.SetText(row, 4, QString::number(100 + row));
+        list_.SetText(row, 11, "03");
+        ClearStatement();
+        Amounts(10000 * row, 3000 * row, 7000 * row);
+        Patient("9876543210", "12345678901", names[row - 1], "8001011234567");
+        fee_.SetText(2, 4, QString::number(10000 * row));
+        FeeLine(2, "01", "01", "1", "AA154000", QString::number(10000 * row), "1", "1", QString::number(10000 * row));
+        dis_.SetText(1, 1, "J00");
+        EdiStmt st = Statement(row);
+        st.ediNo = "0012";
+        st.group = 2;
+        st.nextLine = next;
+        st.days[3] = 1;
+        st.startYmd = "20080303";
+        EXPECT_TRUE(run.edi ? Edi_Write(grids, st) : Disk_Write(grids, st)) << grids.Record_Refused.toStdString();
+        next = st.nextLine;
+      }
+      // the claim run keeps the group's statement count for the header
+      Edi_GroupTotals.outCount = 3;
+      if (run.edi) {
+        EXPECT_TRUE(EdiHead_Fill(grids, {"200803", 2, 0, "20080405", "0012", "0", nullptr}));
+      } else {
+        DiskHeadArgs a;
+        a.yyyymm = "200803";
+        a.group = 2;
+        a.runDate = "20080405";
+        a.nextLine = &next;
+        EXPECT_TRUE(DiskHead_Fill(grids, a));
+      }
+    }
+    QStringList written, failed;
+    EXPECT_TRUE(ClaimFiles_Write(grids, run, &written, &failed));
+    ClaimFiles files;
+    for (const QString& name : written) {
+      QFile f(Path_Local(Folder(k) + "\\" + name));
+      EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+      files.emplace_back(name, f.readAll());
+    }
+    return files;
+  }
+
+  void Put(Kind k, const ClaimFiles& files) {
+    for (const auto& [name, bytes] : files) {
+      const QString p = Path_Local(Folder(k) + "\\" + name);
+      QDir(p).removeRecursively();
+      QFile::remove(p);
+      if (bytes == "<dir>") {
+        QDir().mkpath(p);
+        continue;
+      }
+      QFile f(p);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(bytes);
+    }
+  }
+
+  static QString Rows(const Spread& list, int cols) {
+    QString s;
+    for (int r = 1; r <= list.MaxRows(); ++r) {
+      for (int c = 0; c <= cols; ++c) s += list.GetText(r, c) + "|";
+      s += "\n";
+    }
+    return s;
+  }
+
+  // The claim read by the viewer's reader of its kind (the sets through the window).
+  Seen Read(Kind k, const ClaimFiles& files) {
+    Put(k, files);
+    const QString first = Folder(k) + "\\" + files[0].first;
+    if (k == Kind::Edi065 || k == Kind::Edi066) {
+      Spread list(0, 3), store(0, 1);
+      EdiListRun run;
+      run.list = &list;
+      run.store = &store;
+      const EdiListResult r = EdiList_Read(first, k == Kind::Edi066 ? "066" : "065", run);
+      const QString bad = EdiList_BadMessage(r);
+      return {Rows(list, 3) + EdiList_Progress("100", r), bad.isEmpty() ? QStringList() : QStringList{bad}};
+    }
+    if (k == Kind::Disk065 || k == Kind::Disk066) {
+      Spread list(0, 10), store(0, 1);
+      const DiskListResult r = test::DiskList_OneFile(first, k == Kind::Disk066 ? "066" : "065", "I1", &list, &store);
+      const QString bad = DiskList_BadMessage(r);
+      return {Rows(list, 10) + QString::number(store.MaxRows()), bad.isEmpty() ? QStringList() : QStringList{bad}};
+    }
+    return ReadWindow(k, 2);
+  }
+
+  // The EDI tab of the window on the claim's folder: kind, visit type, " O p e n".
+  Seen ReadWindow(Kind k, int visit) {
+    Dialog_Script script;
+    if (!w_) Open("EDI 2008년 03월");
+    frmAskEye_Bun& w = *w_;
+    w.TextEDI[0]->setText(Folder(k));
+    const int insurer = k == Kind::Sanje ? 3 : k == Kind::Fixed ? 4 : 1;
+    w.CmbEDI[2]->setCurrentIndex(insurer);
+    w.CmbEDI_Click(2);
+    w.CmbEDI[5]->setCurrentIndex(visit - 1);
+    w.CmbEDI_Click(5);
+    w.SSCommand3_Click();
+    // the statement shown looks its disease names up, which these tests do not hold
+    QStringList told;
+    for (const QString& m : script.Messages())
+      if (!m.startsWith("병명자료가 없습니다") && !m.startsWith("수가자료가 없습니다")) told << m;
+    return {Rows(*w.SpEdi(1), 3) + w.windowTitle(), told};
+  }
+
+  EdiDetailInputFn savedInput_;
+};
+
+// The record of a line, for the numeric fields a damage may reach.
+std::span<const EyeRecField> Record_Of(Kind k, int file, int line, const QByteArray& text) {
+  switch (k) {
+    case Kind::Edi065:
+    case Kind::Edi066: {
+      const bool f066 = k == Kind::Edi066;
+      if (line == 0) return EyeRec_Fields(EyeRecFamily::Edi, 620, f066);
+      const char m = text.size() > 15 ? text[15] : 'A';
+      return EyeRec_Fields(EyeRecFamily::Edi, 621 + (m - 'A'), f066);
+    }
+    case Kind::Disk065:
+    case Kind::Disk066: {
+      const bool f066 = k == Kind::Disk066;
+      const char c = text.size() > 17 ? text[17] : '0';
+      const int set = c == '0' ? 620 : c == '1' ? 621 : c == '2' ? 622 : c == '8' ? 624 : c == '9' ? 625 : 623;
+      return EyeRec_Fields(EyeRecFamily::Disk, set, f066);
+    }
+    case Kind::Sanje: return EyeRec_Fields(EyeRecFamily::Sanje, file, false);
+    case Kind::Fixed: return EyeRec_Fields(EyeRecFamily::Fixed, 620 + file, false);
+  }
+  return {};
+}
+
+// Lines of a file without their CR LF (the writer ends every line with one).
+QList<QByteArray> Lines(const QByteArray& b) {
+  QList<QByteArray> l = b.split('\n');
+  if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+  for (QByteArray& x : l) x.chop(1);
+  return l;
+}
+QByteArray Joined(const QList<QByteArray>& lines) {
+  QByteArray b;
+  for (const QByteArray& l : lines) b += l + "\r\n";
+  return b;
+}
+
+// One damage of the claim; false when the claim has nothing it could reach. seeable: a line dropped
+// is a line the format counts or numbers (a statement's general record), and the EDI file, which has
+// no end record, loses none at its end.
+bool Damaged(Kind k, ClaimFiles& files, Damage d, QRandomGenerator& rnd, bool seeable = false) {
+  // the files that hold lines
+  std::vector<int> withLines;
+  for (int i = 0; i < int(files.size()); ++i)
+    if (!files[size_t(i)].second.isEmpty()) withLines.push_back(i);
+  int fi = withLines[size_t(rnd.bounded(int(withLines.size())))];
+  // the header and statement files of a set hold what a damage must reach first
+  if (Kind_Set(k) && (d == Damage::HeaderNumber)) fi = 0;
+  // a header the folder listing passes over is no claim of the list; the set's other files can be held
+  if (Kind_Set(k) && d == Damage::CannotOpen && fi == 0) fi = 1;
+  if (Kind_Set(k) && (d == Damage::EndDropped || (seeable && d == Damage::LineDropped))) fi = 1;
+  const bool edi = k == Kind::Edi065 || k == Kind::Edi066;
+  if (seeable && edi && d == Damage::EndDropped) return false;
+  QByteArray& bytes = files[size_t(fi)].second;
+  QList<QByteArray> lines = Lines(bytes);
+  int li = rnd.bounded(int(lines.size()));
+  if (seeable && d == Damage::LineDropped && !Kind_Set(k)) {
+    const int at = edi ? 15 : 17;
+    const char general = edi ? 'A' : '1';
+    while (lines[li].size() <= at || lines[li][at] != general) li = rnd.bounded(int(lines.size()));
+  }
+  QByteArray& line = lines[li];
+  switch (d) {
+    case Damage::ByteInserted: line.insert(rnd.bounded(int(line.size()) + 1), char('0' + rnd.bounded(10))); break;
+    case Damage::ByteRemoved: line.remove(rnd.bounded(int(line.size())), 1); break;
+    case Damage::LineDropped: lines.removeAt(li); break;
+    case Damage::LineDoubled: lines.insert(li, line); break;
+    case Damage::CutShort: bytes = bytes.left(rnd.bounded(int(bytes.size()) - 1) + 1); return true;
+    case Damage::LineEnds: bytes.replace("\r\n", "\n"); return true;
+    case Damage::NotDigit: {
+      // a set's file is its record's by the last digit of its name (a claim without prescriptions has no file 3)
+      const auto rec = Record_Of(k, files[size_t(fi)].first.right(1).toInt(), li, line);
+      std::vector<std::pair<int, int>> numeric;
+      int at = 0;
+      for (const EyeRecField& f : rec) {
+        if (f.type == '9' || f.type == 'K') numeric.emplace_back(at, f.width);
+        at += f.width;
+      }
+      const auto [pos, width] = numeric[size_t(rnd.bounded(int(numeric.size())))];
+      static const char kNot[] = " .-+eEdD,xA";
+      line[pos + rnd.bounded(width)] = kNot[rnd.bounded(int(sizeof kNot - 1))];
+      break;
+    }
+    case Damage::CodeChanged: {
+      if (Kind_Set(k)) return false;  // a set's records carry no code: their file says what they are
+      if (li == 0) return false;
+      const int at = edi ? 15 : 17;
+      const char was = line[at];
+      char now = was;
+      while (now == was) now = edi ? char('A' + rnd.bounded(6)) : char('0' + rnd.bounded(10));
+      line[at] = now;
+      break;
+    }
+    case Damage::HeaderNumber: {
+      // the header's count or an amount: another number of digits
+      QByteArray& head = Kind_Set(k) ? line : lines[0];
+      const int at = k == Kind::Sanje ? 30 : (k == Kind::Disk065 || k == Kind::Disk066) ? 100 : 41;
+      const int width = k == Kind::Sanje ? 6 : 6;
+      const int pos = at + rnd.bounded(width);
+      head[pos] = char('0' + (head[pos] - '0' + 1 + rnd.bounded(9)) % 10);
+      break;
+    }
+    case Damage::EndDropped: lines.removeLast(); break;
+    case Damage::CannotOpen: bytes = "<dir>"; return true;
+    case Damage::Count: break;
+  }
+  bytes = Joined(lines);
+  return true;
+}
+
+// Each kind written by its writers is listed with the header's totals and no message.
+TEST_F(EyeCheck, UndamagedFilesListTheirStatements) {
+  struct Case {
+    Kind kind;
+    const char* caption;
+  };
+  const Case cases[] = {{Kind::Edi065, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
+                        {Kind::Edi066, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
+                        {Kind::Disk065, ""},
+                        {Kind::Disk066, ""},
+                        {Kind::Sanje, "100%   청구액 : 54,000 ( Count : 3 )"},
+                        {Kind::Fixed, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Kind_Name(c.kind));
+    const ClaimFiles files = Write(c.kind);
+    ASSERT_FALSE(files.empty());
+    const Seen seen = Read(c.kind, files);
+    EXPECT_TRUE(seen.messages.isEmpty()) << seen.messages.join("\n").toStdString();
+    EXPECT_TRUE(seen.listed.contains("\n3|") || seen.listed.contains("|\n") ) << seen.listed.toStdString();
+    EXPECT_TRUE(seen.listed.endsWith(c.caption)) << seen.listed.toStdString();
+  }
+}
+
+// A table of damages by kinds: each damaged claim is told, names its file and lists nothing.
+TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
+  QRandomGenerator rnd(159);
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed};
+  for (Kind k : kinds) {
+    const ClaimFiles good = Write(k);
+    for (int d = 0; d < int(Damage::Count); ++d)
+      for (int round = 0; round < 3; ++round) {
+        ClaimFiles bad = good;
+        if (!Damaged(k, bad, Damage(d), rnd, true)) continue;
+        const Seen seen = Read(k, bad);
+        SCOPED_TRACE(std::string(Kind_Name(k)) + ", " + Damage_Name(Damage(d)));
+        ASSERT_FALSE(seen.messages.isEmpty()) << seen.listed.toStdString();
+        const QString m = seen.messages.join("\n");
+        bool named = false;
+        for (const auto& f : good) named = named || m.contains(f.first);
+        EXPECT_TRUE(named) << m.toStdString();
+        EXPECT_FALSE(seen.listed.contains("|\n")) << seen.listed.toStdString();
+      }
+    Put(k, good);
+  }
+}
+
+// The figure: over many damaged files of each kind (QEL_EYE_DAMAGE_FILES a kind, 30 by default), how
+// many are told and how many silent, by damage. What stays silent is what the format cannot show: a
+// diagnosis, prescription or detail line of an EDI statement dropped, or the last treatment line of a
+// claim's last statement (the EDI file has no end record).
+TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
+  const int perKind = qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") : 30;
+  QRandomGenerator rnd(1590);
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed};
+  for (Kind k : kinds) {
+    const ClaimFiles good = Write(k);
+    const Seen undamaged = Read(k, good);
+    int told = 0, silentSame = 0, silentOther = 0, n = 0;
+    std::map<std::string, int> silentBy;
+    for (int i = 0; n < perKind; ++i) {
+      ClaimFiles bad = good;
+      const Damage d = Damage(i % int(Damage::Count));
+      if (!Damaged(k, bad, d, rnd)) continue;
+      ++n;
+      const Seen seen = Read(k, bad);
+      if (!seen.messages.isEmpty()) {
+        ++told;
+        continue;
+      }
+      ++silentBy[Damage_Name(d)];
+      if (seen.listed == undamaged.listed) ++silentSame;
+      else ++silentOther;
+      // nothing the format can show is silent: only lines it neither counts nor numbers are lost unseen,
+      // and a diskette line's code 3 and 5 (a treatment and an outside-prescription line of one layout)
+      // stand for each other
+      const bool unseen = d == Damage::LineDropped || d == Damage::EndDropped || d == Damage::CutShort ||
+                          (d == Damage::CodeChanged && (k == Kind::Disk065 || k == Kind::Disk066));
+      EXPECT_TRUE(unseen) << Kind_Name(k) << " " << Damage_Name(d)
+                                                                                             << "\n" << seen.listed.toStdString();
+    }
+    Put(k, good);
+    std::string by;
+    for (const auto& [name, count] : silentBy) by += " " + name + " " + std::to_string(count);
+    std::printf("%s: %d damaged, %d told, %d silent (%d listed as written, %d otherwise:%s)\n", Kind_Name(k), n, told,
+                silentSame + silentOther, silentSame, silentOther, by.c_str());
+    EXPECT_GT(told, n * 8 / 10);
+  }
+}
+
+}  // namespace eye_check_test
+}  // namespace qel

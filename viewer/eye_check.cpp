@@ -1,0 +1,427 @@
+#include "viewer/eye_check.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
+
+namespace qel {
+
+namespace {
+
+constexpr int kCheckShown = 8;  // problems named in the message; the rest are counted
+
+QString Check_FileName(const QString& path) {
+  QString p = path;
+  return p.replace(QLatin1Char('/'), QLatin1Char('\\')).section(QLatin1Char('\\'), -1);
+}
+
+// The problems found, each naming its file and line.
+struct CheckFindings {
+  QStringList items;
+  int more = 0;
+  void Add(const QString& file, int line, const QString& what) {
+    if (items.size() >= kCheckShown) {
+      ++more;
+      return;
+    }
+    items << (line > 0 ? QStringLiteral("%1 %2번째 줄: %3").arg(file).arg(line).arg(what) : QStringLiteral("%1: %2").arg(file, what));
+  }
+  QString Message() const {
+    if (items.isEmpty()) return {};
+    QString text = QStringLiteral("청구파일이 손상되어 보여 주지 않습니다.\n") + items.join(QLatin1Char('\n'));
+    if (more > 0) text += QStringLiteral("\n그 밖에 %1 군데").arg(more);
+    return text;
+  }
+};
+
+// The whole file; nullopt (and told) when it cannot be read.
+std::optional<QByteArray> Check_Read(const QString& path, CheckFindings& f) {
+  QFile file(Path_Local(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    f.Add(Check_FileName(path), 0, QStringLiteral("파일을 열 수 없습니다"));
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+// The lines of a file as the writer writes them, each ended by CR LF: another line end, or a last line
+// without one (a file cut short), is told.
+QList<QByteArray> Check_Lines(const QByteArray& bytes, const QString& file, CheckFindings& f) {
+  QList<QByteArray> lines;
+  qsizetype start = 0;
+  bool toldEnds = false;
+  while (start < bytes.size()) {
+    const qsizetype lf = bytes.indexOf('\n', start);
+    const qsizetype cr = bytes.indexOf('\r', start);
+    if (lf < 0 && cr < 0) {
+      lines << bytes.mid(start);
+      f.Add(file, int(lines.size()), QStringLiteral("줄 끝(CR LF)이 없습니다. 파일이 끝까지 쓰이지 않았습니다"));
+      break;
+    }
+    const qsizetype end = (lf < 0) ? cr : (cr < 0 ? lf : std::min(lf, cr));
+    lines << bytes.mid(start, end - start);
+    if (bytes.mid(end, 2) == "\r\n") {
+      start = end + 2;
+    } else {
+      if (!toldEnds) f.Add(file, int(lines.size()), QStringLiteral("줄 끝이 CR LF가 아닙니다"));
+      toldEnds = true;
+      start = end + 1;
+    }
+  }
+  return lines;
+}
+
+int Rec_Width(std::span<const EyeRecField> rec) {
+  int w = 0;
+  for (const EyeRecField& x : rec) w += x.width;
+  return w;
+}
+
+// Start byte (from 1) and width of the first field of that name; {0, 0} when none.
+struct FieldPos {
+  int at = 0, width = 0;
+};
+FieldPos Rec_Field(std::span<const EyeRecField> rec, const char* name) {
+  int at = 1;
+  for (const EyeRecField& x : rec) {
+    if (QString::fromUtf8(x.name) == QString::fromUtf8(name)) return {at, x.width};
+    at += x.width;
+  }
+  return {};
+}
+
+bool Check_Digits(const QByteArray& line, int at, int width) {
+  if (line.size() < at - 1 + width) return false;
+  for (int k = at - 1; k < at - 1 + width; ++k)
+    if (line[k] < '0' || line[k] > '9') return false;
+  return true;
+}
+
+int64_t Check_Number(const QByteArray& line, FieldPos p) {
+  if (p.width == 0 || !Check_Digits(line, p.at, p.width)) return 0;
+  return line.mid(p.at - 1, p.width).toLongLong();
+}
+
+// The line's width and numeric fields against its record; false when anything is wrong (told once).
+bool Check_Record(std::span<const EyeRecField> rec, const char* title, const QByteArray& line, const QString& file, int n,
+                  CheckFindings& f) {
+  const int width = Rec_Width(rec);
+  if (line.size() != width) {
+    f.Add(file, n, QStringLiteral("%1 레코드의 길이가 %2바이트입니다 (%3바이트여야 합니다)").arg(QString::fromUtf8(title)).arg(line.size()).arg(width));
+    return false;
+  }
+  int at = 1;
+  for (const EyeRecField& x : rec) {
+    const QByteArray v = line.mid(at - 1, x.width);
+    const bool digits = Check_Digits(line, at, x.width);
+    bool ok = true;
+    if (x.type == '9') ok = digits;
+    else if (x.type == 'Z') ok = digits || v.trimmed().isEmpty();
+    else if (x.type == 'H') ok = (Check_Digits(v, 1, 6) || v.left(6).trimmed().isEmpty()) && (Check_Digits(v, 7, 6) || v.mid(6).trimmed().isEmpty());
+    else if (x.type == 'K') ok = digits || (v.size() == 8 && v[4] == 'A' && Check_Digits(v.left(4) + v.mid(5), 1, 7));
+    if (!ok) {
+      f.Add(file, n, QStringLiteral("%1 레코드의 %2(%3~%4바이트)에 숫자가 아닌 글자가 있습니다")
+                         .arg(QString::fromUtf8(title), QString::fromUtf8(x.name))
+                         .arg(at)
+                         .arg(at + x.width - 1));
+      return false;
+    }
+    at += x.width;
+  }
+  return true;
+}
+
+// One amount of the header against the sum of the statements.
+struct CheckSum {
+  const char* label;     // as the message names it
+  FieldPos head, stmt;   // stmt width 0: the statement count
+  int64_t sum = 0;
+};
+
+void Check_Sums(std::span<CheckSum> sums, const QByteArray& header, const QString& file, CheckFindings& f) {
+  for (const CheckSum& s : sums) {
+    const int64_t h = Check_Number(header, s.head);
+    if (h != s.sum)
+      f.Add(file, 1, QStringLiteral("청구서의 %1 %2이(가) 명세서의 %3와(과) 다릅니다").arg(QString::fromUtf8(s.label)).arg(h).arg(s.sum));
+  }
+}
+
+QString Set_File(const QString& path, int k) { return path.left(path.size() - 1) + QString::number(k); }
+
+}  // namespace
+
+QString EyeCheck_CannotOpen(const QString& path) {
+  return QStringLiteral("청구파일을 열 수 없습니다: %1\n다른 프로그램이 쓰고 있거나 읽을 권한이 없습니다.").arg(path);
+}
+
+QString EdiFile_Check(const QString& path) {
+  CheckFindings f;
+  const QString file = Check_FileName(path);
+  const auto bytes = Check_Read(path, f);
+  if (!bytes) return f.Message();
+  const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
+  if (lines.isEmpty()) {
+    f.Add(file, 0, QStringLiteral("빈 파일입니다"));
+    return f.Message();
+  }
+  const QByteArray& header = lines[0];
+  const QByteArray ver = header.left(3);
+  // a first line that is a statement's general record of the later forms: the header is missing
+  if ((header.size() == 258 || header.size() == 268) && header.mid(15, 1) == "A" && Check_Digits(header, 1, 15)) {
+    f.Add(file, 1, QStringLiteral("첫 줄이 청구서 레코드가 아니라 일반내역(A)입니다. 청구서 레코드가 없습니다"));
+    return f.Message();
+  }
+  // the forms the claim programs write are checked in full; older files by their line ends
+  if (ver != "065" && ver != "066") return f.Message();
+  const bool f066 = ver == "066";
+  const auto head = EyeRec_Fields(EyeRecFamily::Edi, 620, f066);
+  Check_Record(head, "청구서", header, file, 1, f);
+  const QByteArray claimNo = header.mid(6, 10);
+  const auto general = EyeRec_Fields(EyeRecFamily::Edi, 621, f066);
+  CheckSum sums[] = {{"건수", Rec_Field(head, "건수"), {}},
+                     {"요양급여비용총액", Rec_Field(head, "요양급여비용총액"), Rec_Field(general, "요양급여비용총액")},
+                     {"본인일부부담금", Rec_Field(head, "본인일부부담금"), Rec_Field(general, "본인일부부담금")},
+                     {"청구액", Rec_Field(head, "청구액"), Rec_Field(general, "청구액")}};
+  static const char* const kTitles[] = {"일반내역", "상병내역", "진료내역", "처방전교부내역", "특정내역"};
+  int serial = 0;  // of the current statement
+  char lastMark = 0;
+  int cLine = 0;   // the statement's treatment lines are numbered from 1: one left out or doubled shows
+  for (int i = 1; i < lines.size(); ++i) {
+    const QByteArray& line = lines[i];
+    const int n = i + 1;
+    if (line == lines[i - 1]) {
+      f.Add(file, n, QStringLiteral("앞 줄과 같은 줄이 한 번 더 있습니다"));
+      continue;
+    }
+    const char mark = line.size() >= 16 ? line[15] : 0;
+    if (mark < 'A' || mark > 'E') {
+      f.Add(file, n, QStringLiteral("내역구분(16바이트) '%1'은(는) 청구파일의 레코드가 아닙니다").arg(QString::fromLatin1(line.mid(15, 1))));
+      continue;
+    }
+    const int k = mark - 'A';
+    if (!Check_Record(EyeRec_Fields(EyeRecFamily::Edi, 621 + k, f066), kTitles[k], line, file, n, f)) continue;
+    if (line.left(10) != claimNo) {
+      f.Add(file, n, QStringLiteral("청구번호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.left(10)), QString::fromLatin1(claimNo)));
+      continue;
+    }
+    const int s = line.mid(10, 5).toInt();
+    if (mark == 'A') {
+      if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+      serial = s;
+      lastMark = 'A';
+      cLine = 0;
+      ++sums[0].sum;
+      for (int j = 1; j < 4; ++j) sums[j].sum += Check_Number(line, sums[j].stmt);
+      continue;
+    }
+    if (serial == 0 || s != serial) {
+      f.Add(file, n, QStringLiteral("%1 레코드의 명세서일련번호 %2에 일반내역(A)이 없습니다").arg(QString::fromUtf8(kTitles[k])).arg(s));
+      continue;
+    }
+    if (mark < lastMark) f.Add(file, n, QStringLiteral("%1 레코드가 명세서 안의 차례(A, B, C, D, E)를 벗어났습니다").arg(QString::fromUtf8(kTitles[k])));
+    lastMark = mark;
+    if (mark == 'C') {
+      const int no = line.mid(20, 4).toInt();
+      if (no != cLine + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1이(가) 앞 줄 %2 다음 번호가 아닙니다").arg(no).arg(cLine));
+      cLine = no;
+    }
+  }
+  Check_Sums(sums, header, file, f);
+  return f.Message();
+}
+
+QString DiskFiles_Check(const QStringList& paths) {
+  CheckFindings f;
+  if (paths.isEmpty()) return {};
+  std::span<const EyeRecField> head, general, genPsych;
+  bool f066 = false, psych = false, started = false, ended = false;
+  QByteArray header;
+  QString headerFile;
+  CheckSum sums[4] = {};
+  int serial = 0, ext = 0;
+  for (int p = 0; p < paths.size(); ++p) {
+    const QString file = Check_FileName(paths[p]);
+    const auto bytes = Check_Read(paths[p], f);
+    if (!bytes) return f.Message();
+    const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
+    for (int i = 0; i < lines.size(); ++i) {
+      const QByteArray& line = lines[i];
+      const int n = i + 1;
+      if (ended) {
+        f.Add(file, n, QStringLiteral("끝 레코드(자료구분 9) 뒤에 줄이 있습니다"));
+        break;
+      }
+      if (!started) {
+        started = true;
+        // the first line of a claim is its header, and its width tells the form
+        if (line.size() != 259 && line.size() != 271) {
+          f.Add(file, n, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (259 또는 271바이트여야 합니다)").arg(line.size()));
+          return f.Message();
+        }
+        // forms 062 and 064 (form codes E and F) have layouts of their own, which no claim program writes now
+        if (line.mid(21, 1) != "H" && line.mid(21, 1) != "I") return {};
+        f066 = line.size() == 271;
+        head = EyeRec_Fields(EyeRecFamily::Disk, 620, f066);
+        general = EyeRec_Fields(EyeRecFamily::Disk, 621, f066);
+        genPsych = EyeRec_Fields(EyeRecFamily::Disk, 6210, f066);
+        psych = line.mid(22, 1) == "2";
+        header = line;
+        headerFile = file;
+        if (line.mid(17, 1) != "0" || line.mid(8, 9) != "000000000") f.Add(file, n, QStringLiteral("첫 줄이 청구서 레코드(자료구분 0)가 아닙니다"));
+        else Check_Record(head, "청구서", line, file, n, f);
+        const auto gen = psych ? genPsych : general;
+        sums[0] = {"청구건수", Rec_Field(head, "청구건수"), {}};
+        sums[1] = {"요양급여비용총액", Rec_Field(head, "요양급여비용총액"), Rec_Field(gen, "요양급여비용총액")};
+        sums[2] = {"본인일부부담금", Rec_Field(head, "본인일부부담금"), Rec_Field(gen, "본인일부부담금")};
+        sums[3] = {"청구액", Rec_Field(head, "청구액"), Rec_Field(gen, "청구액")};
+        continue;
+      }
+      if (i > 0 && line == lines[i - 1]) {
+        f.Add(file, n, QStringLiteral("앞 줄과 같은 줄이 한 번 더 있습니다"));
+        continue;
+      }
+      const char code = line.size() >= 18 ? line[17] : 0;
+      int set = 0;
+      const char* title = "";
+      switch (code) {
+        case '1': set = psych ? 6210 : 621; title = "일반내역"; break;
+        case '2': set = 622; title = "상병내역"; break;
+        case '3': set = 623; title = "진료내역"; break;
+        case '5': set = psych ? 6230 : 623; title = psych ? "정신과처방내역" : "진료내역"; break;
+        case '8': set = 624; title = "특정내역"; break;
+        case '9': set = 625; title = "끝"; break;
+        default: break;
+      }
+      if (set == 0) {
+        f.Add(file, n, QStringLiteral("자료구분(18바이트) '%1'은(는) 청구파일의 레코드가 아닙니다").arg(QString::fromLatin1(line.mid(17, 1))));
+        continue;
+      }
+      // a general record whose key is sound still opens its statement, so that one damaged field is told once
+      if (!Check_Record(EyeRec_Fields(EyeRecFamily::Disk, set, f066), title, line, file, n, f) && !(code == '1' && Check_Digits(line, 1, 17)))
+        continue;
+      if (line.left(8) != header.left(8)) {
+        f.Add(file, n, QStringLiteral("요양기관기호가 청구서와 다릅니다"));
+        continue;
+      }
+      const int s = line.mid(8, 5).toInt(), e = line.mid(13, 4).toInt();
+      if (code == '9') {
+        if (s != 99999 || e != 9999) f.Add(file, n, QStringLiteral("끝 레코드의 번호가 99999 9999가 아닙니다"));
+        ended = true;
+        continue;
+      }
+      if (code == '1') {
+        if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+        if (e != 1) f.Add(file, n, QStringLiteral("일반내역의 확장번호가 %1입니다 (1이어야 합니다)").arg(e));
+        serial = s;
+        ext = e;
+        ++sums[0].sum;
+        for (int j = 1; j < 4; ++j) sums[j].sum += Check_Number(line, sums[j].stmt);
+        continue;
+      }
+      if (serial == 0 || s != serial) {
+        f.Add(file, n, QStringLiteral("%1 레코드의 명세서일련번호 %2에 일반내역이 없습니다").arg(QString::fromUtf8(title)).arg(s));
+        continue;
+      }
+      // the records of a statement are numbered one after another: a record left out or doubled shows
+      if (e != ext + 1) f.Add(file, n, QStringLiteral("확장번호 %1이(가) 앞 레코드 %2 다음 번호가 아닙니다").arg(e).arg(ext));
+      ext = e;
+    }
+  }
+  if (!started) {
+    f.Add(Check_FileName(paths[0]), 0, QStringLiteral("빈 파일입니다"));
+    return f.Message();
+  }
+  if (!ended) f.Add(Check_FileName(paths.last()), 0, QStringLiteral("끝 레코드(자료구분 9)가 없습니다. 파일이 끝까지 쓰이지 않았습니다"));
+  Check_Sums(sums, header, headerFile, f);
+  return f.Message();
+}
+
+QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
+  CheckFindings f;
+  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  const int base = sanje ? 0 : 620;
+  const int claimWidth = sanje ? 8 : 10;
+  static const char* const kSanjeTitles[] = {"청구서", "일반내역", "상병내역", "진료내역소계", "진료내역"};
+  static const char* const kFixedTitles[] = {"청구서", "일반내역", "상병내역", "처방전교부내역", "특정내역"};
+  const auto head = EyeRec_Fields(family, base, false);
+  const auto general = EyeRec_Fields(family, base + 1, false);
+  CheckSum fixedSums[] = {{"건수", Rec_Field(head, "건수"), {}},
+                          {"요양급여비용총액", Rec_Field(head, "요양급여비용총액"), Rec_Field(general, "의료급여비용총액")},
+                          {"본인일부부담금", Rec_Field(head, "본인일부부담금"), Rec_Field(general, "본인일부부담금")},
+                          {"청구액", Rec_Field(head, "청구액"), Rec_Field(general, "청구액")}};
+  CheckSum sanjeSums[] = {{"청구건수계", Rec_Field(head, "청구건수계"), {}},
+                          {"청구액계", Rec_Field(head, "청구액계"), Rec_Field(general, "청구액")}};
+  const std::span<CheckSum> sums = sanje ? std::span<CheckSum>(sanjeSums) : std::span<CheckSum>(fixedSums);
+  QByteArray header, claimNo;
+  QList<int> serials;  // of the statements, in file order
+  for (int k = 0; k < files; ++k) {
+    const QString p = Set_File(path, k);
+    const QString file = Check_FileName(p);
+    // a claim without records of a kind has no file of its digit; the header and the statements it counts must be there
+    if (k >= 1 && !QFileInfo(Path_Local(p)).exists()) {
+      if (k == 1 && Check_Number(header, sums[0].head) > 0) f.Add(file, 0, QStringLiteral("명세서 파일이 없습니다"));
+      continue;
+    }
+    const auto bytes = Check_Read(p, f);
+    if (!bytes) return f.Message();
+    const char* title = (sanje ? kSanjeTitles : kFixedTitles)[k];
+    const auto rec = EyeRec_Fields(family, base + k, false);
+    // the fixed-sum sets of the older forms have other layouts; a header of the writer's width whose
+    // version is damaged is checked as the writer's
+    if (k == 0 && !sanje && !bytes->startsWith("065") && !bytes->startsWith("066") && bytes->indexOf('\r') != Rec_Width(rec))
+      return {};
+    const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
+    if (k == 0) {
+      if (lines.size() != 1) {
+        f.Add(file, 0, QStringLiteral("청구서 파일에 줄이 %1개 있습니다 (1개여야 합니다)").arg(lines.size()));
+        if (lines.isEmpty()) return f.Message();
+      }
+      header = lines[0];
+      // the fixed-sum header begins with its two form versions
+      claimNo = sanje ? header.left(claimWidth) : header.mid(6, claimWidth);
+      Check_Record(rec, title, header, file, 1, f);
+      continue;
+    }
+    int last = 0;
+    int lineNo = 0;  // the industrial-accident treatment lines are numbered from 1 in each statement
+    for (int i = 0; i < lines.size(); ++i) {
+      const QByteArray& line = lines[i];
+      const int n = i + 1;
+      if (i > 0 && line == lines[i - 1]) {
+        f.Add(file, n, QStringLiteral("앞 줄과 같은 줄이 한 번 더 있습니다"));
+        continue;
+      }
+      // a statement whose serial is sound still counts, so that one damaged field is told once
+      if (!Check_Record(rec, title, line, file, n, f) && !(k == 1 && Check_Digits(line, claimWidth + 1, 5))) continue;
+      if (line.left(claimWidth) != claimNo) {
+        f.Add(file, n, QStringLiteral("청구번호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.left(claimWidth)), QString::fromLatin1(claimNo)));
+        continue;
+      }
+      const int s = line.mid(claimWidth, 5).toInt();
+      if (k == 1) {
+        if (!serials.isEmpty() && s != serials.last() + 1)
+          f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serials.last()));
+        serials << s;
+        ++sums[0].sum;
+        for (qsizetype j = 1; j < sums.size(); ++j) sums[j].sum += Check_Number(line, sums[j].stmt);
+        continue;
+      }
+      if (!serials.contains(s)) f.Add(file, n, QStringLiteral("명세서일련번호 %1의 명세서가 없습니다").arg(s));
+      else if (s < last) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 줄 %2보다 작습니다").arg(s).arg(last));
+      if (s != last) lineNo = 0;
+      last = s;
+      if (sanje && k == 4) {
+        const int no = line.mid(19, 3).toInt();
+        if (no != lineNo + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1이(가) 앞 줄 %2 다음 번호가 아닙니다").arg(no).arg(lineNo));
+        lineNo = no;
+      }
+    }
+  }
+  if (!header.isEmpty()) Check_Sums(sums, header, Check_FileName(Set_File(path, 0)), f);
+  return f.Message();
+}
+
+}  // namespace qel

@@ -1,0 +1,39 @@
+// What the viewer can tell of a claim file from its format alone, before anything of it is listed: each
+// line of its record's width with digits in its numeric fields, record codes and marks of the layout,
+// statements numbered in order, the header's counts and sums equal to the statements', the end record,
+// whole lines ending in CR LF. One check per format (general EDI, diskette, the industrial-accident
+// and fixed-sum EDI sets), shared by its readers. A digit changed into another digit is not seen.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace qel {
+
+// One field of a claim record as the claim program writes it: type "9" digits, "Z" digits or blanks,
+// "X" and "Y" anything; width in bytes of code page 949.
+struct EyeRecField {
+  const char* name;
+  char type;
+  int width;
+};
+
+// The record families the viewer checks, and their record sets (the writer's set indexes).
+enum class EyeRecFamily { Edi, Disk, Fixed, Sanje };
+// The fields of a record set of a form ("065" or "066"); empty when the family has no such set.
+std::span<const EyeRecField> EyeRec_Fields(EyeRecFamily family, int set, bool f066);
+
+// The message for a claim file that exists but cannot be opened.
+QString EyeCheck_CannotOpen(const QString& path);
+
+// A general EDI claim file (forms 065 and 066 in full; older forms their line ends only). "" when sound,
+// else the message naming the file and what is wrong, line by line where it can.
+QString EdiFile_Check(const QString& path);
+// The files of one diskette claim in sequence (the header in the first, the end record in the last).
+QString DiskFiles_Check(const QStringList& paths);
+// An industrial-accident (sanje) or fixed-sum EDI claim set: file k is path with its last character
+// k, files 0 .. files-1; a missing detail file is a claim without such records. Fixed-sum sets of the
+// forms before 065 (another header) are not checked.
+QString EdiSetFiles_Check(const QString& path, bool sanje, int files);
+
+}  // namespace qel
