@@ -148,6 +148,7 @@ bool Demo_OlderReceipt(const QString& code, const QString& name, const QDate& to
 bool Demo_SetsAndClaim(const QDate& today) {
   QString why;
   const bool made = qel::Demo_SetPrescriptions(today, &why) && qel::Demo_MonthClaim(today, &why) &&
+                    qel::Demo_MonthClaimFiles(today, &why) &&
                     qel::Demo_MonthStock(today, &why);
   qel::App_Build = qel::AppBuild::Qel;
   qel::Setup_Ary.Clear();
