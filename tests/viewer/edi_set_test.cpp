@@ -366,36 +366,6 @@ TEST_F(EdiSetTest, AnEmptyStatementFile) {
 namespace qel::test::edi_set_test {
 namespace {
 
-// The demo clinic's claim files of January 2025, as a new user opens them with the demo's settings.
-TEST_F(EyeDemoTest, EveryDemoEdiClaimIsListedAndShown) {
-  {
-    frmAskEye_Bun w;
-    w.Form_Load("EDI 2025년 01월");
-    w.TextEDI[0]->setText("C:\\QEL\\DEMO_CLAIMS\\EDI");
-    struct Case {
-      int kind;
-      const char* ver;
-      int rows;
-      const char* grid;
-      int row, col;
-      const char* text;
-    };
-    const Case cases[] = {{1, "050", 2, "SpEdi(4)", 3, 18, "(야간)"},
-                          {4, "065", 2, "SpEdi6J_(0)", 1, 3, "본태성"},
-                          {3, "", 2, "SpEdi(41)", 4, 7, "표층열치료"}};
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.kind);
-      w.CmbEDI[2]->setCurrentIndex(c.kind);
-      w.CmbEDI_Click(2);
-      w.SSCommand3_Click();
-      EXPECT_EQ(w.Sam_ver, c.ver);
-      EXPECT_EQ(w.SpEdi(1)->MaxRows(), c.rows);
-      EXPECT_TRUE(w.Grid(c.grid)->GetText(c.row, c.col).contains(QString::fromUtf8(c.text)))
-          << w.Grid(c.grid)->GetText(c.row, c.col).toStdString();
-    }
-  }
-  EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
-}
 
 }  // namespace
 }  // namespace qel::test::edi_set_test

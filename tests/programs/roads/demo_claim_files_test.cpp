@@ -2,14 +2,23 @@
 // of the record layouts alone (each line its record's width, digits in numeric fields, the header's
 // count and sums equal to the statements), and every patient a claim database of the demo names is
 // one of the demo's patients.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <map>
 
 #include "core/text_width.h"
 #include "platform/db/database.h"
+#include "platform/print/page_printer.h"
+#include "statistics/claim/psy_aid_sheets.h"
 #include "platform/win/codepage.h"
+#include "statistics/claim/psy_claim_read.h"
+#include "viewer/eye_hooks.h"
+#include "viewer/eye_program.h"
+#include "viewer/frm_ask_eye_bun.h"
 #include "tests/programs/roads/demo_fixture.h"
 
 namespace qel::test {
@@ -233,6 +242,57 @@ TEST_F(DemoClaimFiles, ClaimFixturesNameTheDemosPatients) {
   check(Trim(Setup_ReadMain(30)) + "2610.mdb", "select code from slip", false);
   check(Trim(Setup_ReadMain(350)) + "2610.mdb", "select chtno from pshead union select chtno from psslip", false);
   check(Setup_ReadMain(29) + ".mdb", "select code, Nm from ipinf", true);
+}
+
+// The claim-file viewer, as a new user opens it on the demo: both tabs list last month's statements
+// from the folders it proposes, without a word.
+TEST_F(DemoClaimFiles, ViewerListsLastMonthsFiles) {
+  Dialog_Script script;
+  HookTable hooks = EyeProgram_Hooks();  // the viewer program's readers
+  {
+    frmAskEye_Bun w;
+    w.Form_Load("DISK 2026년 11월");
+    w.SSCommand1_Click();
+    EXPECT_EQ(w.SamDisk_ver, "066");
+    EXPECT_GT(w.SpDisk(1)->MaxRows(), 100);
+  }
+  {
+    frmAskEye_Bun w;
+    w.Form_Load("EDI 2026년 11월");
+    w.SSCommand3_Click();
+    EXPECT_EQ(w.Sam_ver, "066");
+    EXPECT_GT(w.SpEdi(1)->MaxRows(), 100);
+  }
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  hooks.Clear();
+  Eye_Hooks = {};
+}
+
+// The demo's psychiatric claim month (2026-10) reads and prints in tab 4 of the claim statistics.
+TEST_F(DemoClaimFiles, PsychiatricMonthReadsAndPrints) {
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  Print_Recorder rec;
+  FrmTbl5* w = ClaimStats_November(program.main);
+  ASSERT_NE(w, nullptr);
+  w->ComboM[0]->setCurrentIndex(9);
+  w->TabTbl->setCurrentIndex(4);
+  w->IpWon_ChkBox->setChecked(true);
+  w->Sptbl[4]->SetMaxRows(0);
+  PsyAidClaim_Read(*w);
+  const Spread& g = *w->Sptbl[4];
+  ASSERT_EQ(g.MaxRows(), 4);  // a stay with leave days, a stay crossing day 180
+  EXPECT_EQ(g.GetText(3, 11), "①");
+  EXPECT_EQ(g.GetText(4, 11), "⑦");
+  EXPECT_EQ(g.GetText(4, 12), "2");
+  w->IpWon_ChkBox->setChecked(false);
+  w->Sptbl[4]->SetMaxRows(0);
+  PsyAidClaim_Read(*w);
+  ASSERT_EQ(w->Sptbl[4]->MaxRows(), 4);  // the cold is left out
+  EXPECT_EQ(w->Sptbl[4]->GetText(4, 13), "20261002-00001,");
+  EXPECT_EQ(w->Sptbl[4]->GetText(3, 13), "13");
+  PsyAidSheet_PrintOutpatient060(*w);
+  EXPECT_EQ(rec.Jobs().size(), 1u);
 }
 
 }  // namespace demo_claim_files_test
