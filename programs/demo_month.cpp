@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "chart/visit_save.h"
 #include "claim/claim_program.h"
 #include "claim/frm_ask_inf.h"
+#include "claim/frm_exam_list.h"
 #include "core/hook_table.h"
 #include "core/patient_helpers.h"
 #include "core/paths.h"
@@ -516,6 +518,78 @@ bool Demo_MonthClaim(const QDate& today, QString* err) {
     return false;
   }
   return true;
+}
+
+bool Demo_MonthClaimFiles(const QDate& today, QString* err) {
+  const QDate month = QDate(today.year(), today.month(), 1).addMonths(-1);
+  const QString yymm = month.toString(QStringLiteral("yyMM"));
+  App_Build = AppBuild::Qel_Ask;
+  Setup_Ary.Clear();
+  // the files of the diskette tab (setting 41) and of the EDI tab (setting 42)
+  const QDir diskDir(Path_Local(Setup_ReadMain(41))), ediDir(Path_Local(Setup_ReadMain(42)));
+  const bool diskThere = !diskDir.entryList({yymm + QStringLiteral("*")}, QDir::Files).isEmpty();
+  const bool ediThere = !ediDir.entryList({yymm + QStringLiteral("*")}, QDir::Files).isEmpty();
+  if (diskThere && ediThere) return true;  // a demo made before keeps its own
+  Dialog_Script quiet;
+  Clock_Set(QDateTime(today, QTime(8, 20)));
+  const std::function<void()> endHook = App_EndHook;
+  App_EndHook = [] {};
+  QStringList failed;
+  {
+    frmAskInf w;
+    const HookTable hooks = ClaimProgram_Hooks(w);
+    w.Form_Load();
+    if (w.Unloaded()) failed << QStringLiteral("청구 화면을 열 수 없습니다.");
+    // the diskette tab, then the EDI tab: the insured outpatients of the month, opened and written
+    // as the claim clerk does; the doctor's working days are the ones the dialog proposes
+    const struct {
+      int tab, open, write;
+      bool there;
+      const char* what;
+    } runs[] = {{2, 15, 12, diskThere, "디스켓"}, {3, 16, 18, ediThere, "EDI"}};
+    for (const auto& run : runs) {
+      if (w.Unloaded() || run.there) continue;
+      const int a = 4 * run.tab;
+      w.SSTab1->setCurrentIndex(run.tab);
+      w.SSTab1_Click(run.tab);
+      w.AskComBo_[size_t(a + 2)]->setCurrentIndex(
+          w.AskComBo_[size_t(a + 2)]->findText(QString::number(month.year()) + QStringLiteral("년")));
+      w.AskComBo_Click(a + 2);
+      w.AskComBo_[size_t(a + 3)]->setCurrentIndex(month.month() - 1);
+      w.AskComBo_Click(a + 3);
+      w.AskComBo_[size_t(a + 1)]->setCurrentIndex(4);  // 보험외래
+      w.AskComBo_Click(a + 1);
+      w.AskPeriod_Set();
+      w.AskCom_Click(run.open);
+      if (w.ChoSpread(run.tab * 2 + 1)->MaxRows() == 0) {
+        failed << QStringLiteral("%1: 지난달 청구 목록이 비었습니다.").arg(QLatin1String(run.what));
+        continue;
+      }
+      quiet.Modal([month](QWidget* win) {
+        auto& d = *static_cast<FrmExamList*>(win);
+        if (d.Sp_List->MaxRows() < 1) d.Sp_List->SetMaxRows(1);
+        if (Trim(d.Sp_List->GetText(1, 1)).isEmpty()) d.Sp_List->SetText(1, 1, Trim(Setup_ReadMain(11)));
+        if (Trim(d.Sp_List->GetText(1, 2)).isEmpty()) d.Sp_List->SetText(1, 2, Trim(Setup_ReadMain(3)));
+        if (Val(d.Sp_List->GetText(1, 3)) <= 0)
+          d.Sp_List->SetText(1, 3, QString::number(std::max<int>(1, ExamList_ChartDays(month.toString(QStringLiteral("yyyyMM"))))));
+        d.Cmd_ExamList_Click(0);
+      });
+      const int said = int(quiet.Messages().size());
+      w.MastCom_Click(run.write);  // 일반청구
+      const QStringList after = quiet.Messages().mid(said);
+      if (after.isEmpty() || !after.last().startsWith(QStringLiteral("완료!")))
+        failed << QStringLiteral("%1: %2").arg(QLatin1String(run.what), after.join(QStringLiteral(" / ")));
+    }
+    w.close();
+  }
+  App_EndHook = endHook;
+  Data_CloseAll();
+  Clock_Set(QDateTime());
+  if (failed.isEmpty() && !diskDir.entryList({yymm + QStringLiteral("*")}, QDir::Files).isEmpty() &&
+      !ediDir.entryList({yymm + QStringLiteral("*")}, QDir::Files).isEmpty())
+    return true;
+  *err = QStringLiteral("지난달 청구 파일이 만들어지지 않았습니다.\n") + failed.join(QStringLiteral("\n"));
+  return false;
 }
 
 bool Demo_MonthStock(const QDate& today, QString* err) {

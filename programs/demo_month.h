@@ -26,6 +26,12 @@ bool Demo_SetPrescriptions(const QDate& today, QString* err);
 // True when it is there; false and *err when the run made none.
 bool Demo_MonthClaim(const QDate& today, QString* err);
 
+// Last month's diskette and EDI claim files of the insured outpatients, written by the claim window's
+// diskette and EDI tabs as the claim clerk runs them (the doctor's working days as the dialog proposes
+// them, the claim number it proposes) into the claim folders of settings 41 and 42, where the
+// claim-file viewer looks. True when both are there; false and *err when a run wrote none.
+bool Demo_MonthClaimFiles(const QDate& today, QString* err);
+
 // What the outside stock program (setting 35) records of the month before today's month: each kept
 // drug's use, counted from the month's order pages as the drug and fee window's usage search counts
 // it, as one row on the month's last day. Written once; true without a stock database.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 #include <cstdio>
 
 #include "chart/chart_startup.h"
@@ -42,6 +43,68 @@
 
 namespace {
 
+// The demo's patients that a claim fixture names: `count` of them from the `skip`-th last chart number
+// down (the first patients are those the day's walks and the ward take).
+struct DemoFixturePatient {
+  QString code, name, rrn;
+};
+std::vector<DemoFixturePatient> Demo_FixturePatients(int skip, int count) {
+  std::vector<DemoFixturePatient> out;
+  auto person = qel::Database::Open(qel::Setup_ReadMain(26) + ".mdb", qel::Database::ReadOnly);
+  if (!person) return out;
+  qel::Query q(*person, QStringLiteral("select code, Nm, Id from person order by cast(code as integer) desc limit ? offset ?"));
+  q.BindAll({count, skip});
+  while (q.Next())
+    out.push_back({qel::Trim(q.Value(0).toString()), qel::Trim(q.Value(1).toString()), qel::Trim(q.Value(2).toString())});
+  return out;
+}
+
+// A fixture script of the demo folder with {P:n}, {N:n} and {J:n} filled by the n-th patient's chart
+// number, name and resident number; "" when the file cannot be read or too few patients were given.
+QString Demo_FixtureScript(const QString& folder, const QString& name, const std::vector<DemoFixturePatient>& patients,
+                           int needed) {
+  QFile file(folder + QLatin1Char('/') + name);
+  if (int(patients.size()) < needed || !file.open(QIODevice::ReadOnly)) return QString();
+  QString text = QString::fromUtf8(file.readAll());
+  for (int n = int(patients.size()); n >= 1; --n) {
+    const DemoFixturePatient& p = patients[size_t(n - 1)];
+    text.replace(QStringLiteral("{P:%1}").arg(n), p.code)
+        .replace(QStringLiteral("{N:%1}").arg(n), p.name)
+        .replace(QStringLiteral("{J:%1}").arg(n), p.rrn);
+  }
+  return text;
+}
+
+// The psychiatric medical-aid claim month 2026-10 for tab 4 of the claim statistics: its claim
+// database made with the claim tables, the chart month with the visit pages and the prescription
+// month, naming five of the demo's own patients. Left alone when that month's claim database is
+// there (a demo made before, or the demo's own last month).
+bool Demo_PsyClaimMonth(const QString& folder) {
+  const QString ask = qel::Trim(qel::Setup_ReadMain(33)) + QStringLiteral("2610.mdb");
+  if (QFile::exists(qel::Path_Local(ask))) return true;
+  const std::vector<DemoFixturePatient> patients = Demo_FixturePatients(0, 5);
+  const QString askSql = Demo_FixtureScript(folder, QStringLiteral("psy_ask2610.sql"), patients, 5);
+  const QString chSql = Demo_FixtureScript(folder, QStringLiteral("psy_ch2610.sql"), patients, 5);
+  const QString psSql = Demo_FixtureScript(folder, QStringLiteral("psy_ps2610.sql"), patients, 5);
+  if (askSql.isEmpty() || chSql.isEmpty() || psSql.isEmpty()) return false;
+  const QString chart = qel::Trim(qel::Setup_ReadMain(30)) + QStringLiteral("2610");
+  const QString ps = qel::Trim(qel::Setup_ReadMain(350)) + QStringLiteral("2610.mdb");
+  if (!QFile::exists(qel::Path_Local(chart + QStringLiteral(".mdb"))) && !qel::Schema_Create(qel::SchemaFamily::Chart, chart))
+    return false;
+  if (!QFile::exists(qel::Path_Local(ps)) && !qel::Ps_TemplateCreate(ps)) return false;
+  {
+    auto ch = qel::Database::Open(chart + QStringLiteral(".mdb"), qel::Database::ReadWrite);
+    auto pdb = qel::Database::Open(ps, qel::Database::ReadWrite);
+    if (!ch || !pdb || !ch->ExecScript(chSql) || !pdb->ExecScript(psSql)) return false;
+  }
+  // the claim database last: its presence marks the month as made
+  auto db = qel::Database::Open(ask, qel::Database::Create);
+  if (db && qel::Schema_CreateTable(*db, 25) && qel::Schema_CreateTable(*db, 27) && db->ExecScript(askSql)) return true;
+  db.reset();
+  QFile::remove(qel::Path_Local(ask));
+  return false;
+}
+
 // An older-form receipt of the admitted patient (the "구서식" tab of the receipt window lists it with
 // "개인 발급 내역"), issued on the first of the month.
 // The claim month before last as the claim program would have written it, for the claim statistics
@@ -57,20 +120,26 @@ bool Demo_ClaimStatsMonth(const QString& folder, const QDate& today) {
   }
   if (QFile::exists(qel::Path_Local(path))) return true;
   const QString yyyymm = month.toString(QStringLiteral("yyyyMM"));
-  QFile script(folder + QStringLiteral("/ask_stats.sql"));
-  if (!script.open(QIODevice::ReadOnly)) return false;
+  // thirteen of the demo's patients, after the five of the psychiatric month
+  const std::vector<DemoFixturePatient> patients = Demo_FixturePatients(5, 13);
+  const QString script = Demo_FixtureScript(folder, QStringLiteral("ask_stats.sql"), patients, 13);
+  if (script.isEmpty()) return false;
   {
     auto db = qel::Database::Open(path, qel::Database::Create);
     if (!db || !qel::Schema_CreateTable(*db, 25) || !qel::Schema_CreateTable(*db, 27) ||
-        !db->ExecScript(QString::fromUtf8(script.readAll()).replace(QStringLiteral("{MONTH}"), yyyymm)))
+        !db->ExecScript(QString(script).replace(QStringLiteral("{MONTH}"), yyyymm))) {
+      db.reset();
+      QFile::remove(qel::Path_Local(path));
       return false;
+    }
   }
   auto ward = qel::Database::Open(qel::Setup_ReadMain(29) + ".mdb", qel::Database::ReadWrite);
   // a stay of that month, ended, whose tn3 marks the after-effect claim
+  const DemoFixturePatient& after = patients[12];
   return ward && ward->Exec(QStringLiteral("insert into ipinf (Key, code, Nm, No, Inil, Outil, tn1, tn3, ascode) "
-                                           "values (?, 'D013', '배후유', '00001', ?, ?, 1, 1, ?)"),
-                            {QStringLiteral("D013^00001"), yyyymm + QStringLiteral("02"), yyyymm + QStringLiteral("23"),
-                             yyyymm + QStringLiteral("  ")});
+                                           "values (?, ?, ?, '00001', ?, ?, 1, 1, ?)"),
+                            {after.code + QStringLiteral("^00001"), after.code, after.name, yyyymm + QStringLiteral("02"),
+                             yyyymm + QStringLiteral("23"), yyyymm + QStringLiteral("  ")});
 }
 
 // The first patient's past history (setting 31) and reading opinions (setting 39, tn1 0) on the day of
@@ -148,6 +217,7 @@ bool Demo_OlderReceipt(const QString& code, const QString& name, const QDate& to
 bool Demo_SetsAndClaim(const QDate& today) {
   QString why;
   const bool made = qel::Demo_SetPrescriptions(today, &why) && qel::Demo_MonthClaim(today, &why) &&
+                    qel::Demo_MonthClaimFiles(today, &why) &&
                     qel::Demo_MonthStock(today, &why);
   qel::App_Build = qel::AppBuild::Qel;
   qel::Setup_Ary.Clear();
@@ -408,6 +478,10 @@ int main(int argc, char** argv) {
   }
   if (!Demo_SetsAndClaim(given.isValid() ? given : QDate::currentDate())) return 1;
   if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
+  if (!Demo_PsyClaimMonth(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "psychiatric claim month\n");
+    return 1;
+  }
   if (!Demo_ClaimStatsMonth(QString::fromLocal8Bit(argv[1]), given.isValid() ? given : QDate::currentDate())) {
     std::fprintf(stderr, "claim statistics month\n");
     return 1;

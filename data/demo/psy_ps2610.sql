@@ -1,4 +1,4 @@
--- The outside prescription of the psychiatric outpatient 90003 on 2026-10-02.
+-- The outside prescription of the psychiatric outpatient {P:3} on 2026-10-02.
 CREATE TABLE IF NOT EXISTS pshead (ymd TEXT COLLATE RTRIM, seq TEXT COLLATE RTRIM, chtno TEXT COLLATE RTRIM,
   ins REAL DEFAULT 0, hnm TEXT COLLATE RTRIM, drnm TEXT COLLATE RTRIM, drbno TEXT COLLATE RTRIM, pnm TEXT COLLATE RTRIM,
   pid TEXT COLLATE RTRIM, dsw INTEGER DEFAULT 0, dcode1 TEXT COLLATE RTRIM, dcode2 TEXT COLLATE RTRIM,
@@ -11,6 +11,6 @@ CREATE TABLE IF NOT EXISTS psslip (ymd TEXT COLLATE RTRIM, seq TEXT COLLATE RTRI
   tn1 REAL DEFAULT 0, mdoc TEXT COLLATE RTRIM, mbr1 REAL DEFAULT 0, mbr2 REAL DEFAULT 0, mcode TEXT COLLATE RTRIM,
   tt1 TEXT COLLATE RTRIM);
 CREATE INDEX IF NOT EXISTS psslip_key ON psslip (ymd, seq);
-INSERT INTO pshead (ymd, seq, chtno, tn1) VALUES ('20261002', '00001', '90003', 2);
+INSERT INTO pshead (ymd, seq, chtno, tn1) VALUES ('20261002', '00001', '{P:3}', 2);
 INSERT INTO psslip (ymd, seq, chtno, rowno, mnm, mdos, mday, mcode) VALUES
- ('20261002', '00001', '90003', 1, '데파코트서방정', 2, 7, '640001');
+ ('20261002', '00001', '{P:3}', 1, '데파코트서방정', 2, 7, '640001');

@@ -496,7 +496,9 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
       }
     };
 
-    // the month before, made by the demo through the same windows: every listed statement in a file
+    // the month before, made by the demo through the same windows: its own EDI claim (number 1) is
+    // there, and every listed statement goes into a file of the next number
+    EXPECT_FALSE(edi.entryList({"261100001*"}, QDir::Files).isEmpty()) << edi.entryList(QDir::Files).join(",").toStdString();
     choose(3, 11);
     press(w.AskCom[16]);
     const int november = w.ChoSpread(7)->MaxRows();
@@ -504,13 +506,13 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     for (int r = 1; r <= november; ++r)
       ASSERT_EQ(Left(Trim(w.ChoSpread(7)->GetText(r, 3)), 2), "21") << r << w.ChoSpread(7)->GetText(r, 3).toStdString();
     confirmDays();
-    claimNumber("1");
+    claimNumber("2");
     press(w.MastCom[18]);  // 일반청구
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("들어가지 않은")) << Said().join(" | ").toStdString();
     EXPECT_FALSE(Said().join("|").contains("실행이 중단")) << Said().join(" | ").toStdString();
     std::vector<QHash<QString, QString>> novemberRecords;
-    generalRecords("2611", &novemberRecords);
+    generalRecords("261100002", &novemberRecords);
     EXPECT_EQ(int(novemberRecords.size()), november);
 
     // the EDI tab, this month
@@ -576,11 +578,12 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     press(w.MastCom[12]);  // 일반청구
     ASSERT_FALSE(script_->Messages().isEmpty());
     EXPECT_TRUE(script_->Messages().last().startsWith("완료!")) << Said().join(" | ").toStdString();
+    // this month's file, beside the demo's file of last month
     const QDir diskDir(Path_Local(Setup_Ary(41)));
     const ClaimLayout* diskGeneral = Claim_Layout(ClaimFamily::Disk, 621, ClaimForm::F066);
     ASSERT_NE(diskGeneral, nullptr);
     int diskRecords = 0;
-    for (const QString& name : diskDir.entryList(QDir::Files)) {
+    for (const QString& name : diskDir.entryList({"2612*"}, QDir::Files)) {
       QFile f(diskDir.filePath(name));
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));
       for (const QByteArray& line : f.readAll().split('\n')) {
@@ -600,7 +603,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
       QString folder = Setup_Ary(41);
       while (folder.endsWith('\\')) folder.chop(1);
       int listed = 0;
-      for (const QString& name : diskDir.entryList(QDir::Files)) {
+      for (const QString& name : diskDir.entryList({"2612*"}, QDir::Files)) {
         const QString path = folder + "\\" + name;
         QFile f(diskDir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

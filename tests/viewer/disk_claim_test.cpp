@@ -477,44 +477,6 @@ TEST_F(DiskClaimTest, AFileThatCannotBeOpenedIsToldAndAChoiceDuringTheReadShowsW
 namespace qel::test::disk_claim_test {
 namespace {
 
-// The demo clinic's diskette claim of January 2025, as a new user opens it with the demo's settings.
-TEST_F(EyeDemoTest, TheDemoDisketteClaimIsListedAndShown) {
-  {
-    frmAskEye_Bun w;
-    w.Form_Load("DISK 2025년 01월");
-    w.TextDisk[0]->setText("C:\\QEL\\DEMO_CLAIMS\\DISK");
-    w.SSCommand1_Click();
-    EXPECT_EQ(w.SamDisk_ver, "066");
-    // a demo sample that is not what the claim writers write is told and not listed (the sample made by
-    // hand breaks the layout); one the writers made is listed and shown without a word
-    if (!script_.Messages().isEmpty()) {
-      EXPECT_TRUE(script_.Messages()[0].startsWith("청구파일이 손상되어 보여 주지 않습니다.")) << script_.Messages()[0].toStdString();
-      EXPECT_TRUE(script_.Messages()[0].contains("25010.B01")) << script_.Messages()[0].toStdString();
-      EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
-      return;
-    }
-    ASSERT_EQ(w.SpDisk(1)->MaxRows(), 2);
-    EXPECT_EQ(Trim(w.Grid("SpDisk66(1)")->GetText(10, 5)), "홍길동");
-    EXPECT_EQ(w.Grid("SpDisk66(1)")->GetText(21, 5), "5");
-    EXPECT_TRUE(w.Grid("SpDisk6(1)")->GetText(5, 17).contains("고혈압"));
-    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(5, 16), "표층열치료(야간)");
-    EXPECT_EQ(w.Grid("SpDisk6(4)")->Format(6, 1).backColor, Rgb(192, 192, 255));
-    // the outside prescription's drug: one tablet three times a day for three days, named from its claim code
-    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(6, 7), "1");
-    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(6, 8), "3");
-    EXPECT_EQ(w.Grid("SpDisk6(4)")->GetText(6, 9), "3");
-    EXPECT_EQ(Trim(w.Grid("SpDisk6(4)")->GetText(6, 16)), "타이레놀정500mg");
-    EXPECT_TRUE(w.windowTitle().endsWith("*** 일자별 ***"));
-  }
-  EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
-}
-
-}  // namespace
-}  // namespace qel::test::disk_claim_test
-
-namespace qel::test::disk_claim_test {
-namespace {
-
 TEST_F(DiskClaimTest, PsychiatricStatementsOfForms060And062) {
   // 060: the short prescription layout in the line grid of the general statements, shifted past column 9
   const QByteArray presc060 = Disk_Rec(98, 1, 2, '5', {{27, "3"}, {28, "1"}, {29, "64170    "}, {44, "000150"}, {50, "000300"},

@@ -377,51 +377,6 @@ TEST_F(EdiSetTest, AnEmptyStatementFile) {
 namespace qel::test::edi_set_test {
 namespace {
 
-// The demo clinic's claim files of January 2025, as a new user opens them with the demo's settings.
-TEST_F(EyeDemoTest, EveryDemoEdiClaimIsListedAndShown) {
-  {
-    frmAskEye_Bun w;
-    w.Form_Load("EDI 2025년 01월");
-    w.TextEDI[0]->setText("C:\\QEL\\DEMO_CLAIMS\\EDI");
-    struct Case {
-      int kind;
-      const char* ver;
-      int rows;
-      const char* grid;
-      int row, col;
-      const char* text;
-    };
-    const Case cases[] = {{1, "050", 2, "SpEdi(4)", 3, 18, "(야간)"},
-                          {4, "065", 2, "SpEdi6J_(0)", 1, 3, "본태성"},
-                          {3, "", 2, "SpEdi(41)", 4, 7, "표층열치료"}};
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.kind);
-      w.CmbEDI[2]->setCurrentIndex(c.kind);
-      w.CmbEDI_Click(2);
-      const qsizetype told = script_.Messages().size();
-      w.SSCommand3_Click();
-      EXPECT_EQ(w.Sam_ver, c.ver);
-      // a demo sample that is not what the claim writers write is told and not listed (the samples made
-      // by hand break the layouts); one the writers made is listed and shown without a word
-      if (script_.Messages().size() > told) {
-        EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 손상되어 보여 주지 않습니다.")) << script_.Messages().last().toStdString();
-        EXPECT_TRUE(script_.Messages().last().contains("250100")) << script_.Messages().last().toStdString();
-        EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
-        continue;
-      }
-      EXPECT_EQ(w.SpEdi(1)->MaxRows(), c.rows);
-      EXPECT_TRUE(w.Grid(c.grid)->GetText(c.row, c.col).contains(QString::fromUtf8(c.text)))
-          << w.Grid(c.grid)->GetText(c.row, c.col).toStdString();
-    }
-  }
-}
-
-}  // namespace
-}  // namespace qel::test::edi_set_test
-
-namespace qel::test::edi_set_test {
-namespace {
-
 TEST_F(EdiSetTest, OlderFixedHeaderOfAnotherFormTakesItsVisitTypeFromByte18) {
   const QByteArray header = Eye_Record(210, {{1, "045"}, {4, "0000000012"}, {18, "2"}, {19, "1"}, {20, "12345678"},
                                              {31, "5"}, {40, "000003"}, {148, "20030410"}, {156, "김원장"}});

@@ -59,10 +59,4 @@ class EyeWindowTest : public ::testing::Test {
   std::unique_ptr<frmAskEye_Bun> w_;
 };
 
-// The demo clinic's files, opened with the demo's settings in February 2025.
-class EyeDemoTest : public EyeWindowTest {
- protected:
-  EyeDemoTest() : EyeWindowTest(true, QDate(2025, 2, 10)) {}
-};
-
 }  // namespace qel::test
