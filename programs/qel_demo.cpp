@@ -99,7 +99,11 @@ bool Demo_PsyClaimMonth(const QString& folder) {
   }
   // the claim database last: its presence marks the month as made
   auto db = qel::Database::Open(ask, qel::Database::Create);
-  if (db && qel::Schema_CreateTable(*db, 25) && qel::Schema_CreateTable(*db, 27) && db->ExecScript(askSql)) return true;
+  if (db && qel::Schema_CreateTable(*db, 25) && qel::Schema_CreateTable(*db, 27) && db->ExecScript(askSql)) {
+    db.reset();
+    // the claim week, as every claim database of the programs has it
+    if (qel::Ask_AddJu(ask.chopped(4))) return true;
+  }
   db.reset();
   QFile::remove(qel::Path_Local(ask));
   return false;
@@ -132,6 +136,10 @@ bool Demo_ClaimStatsMonth(const QString& folder, const QDate& today) {
       QFile::remove(qel::Path_Local(path));
       return false;
     }
+  }
+  if (!qel::Ask_AddJu(path.chopped(4))) {
+    QFile::remove(qel::Path_Local(path));
+    return false;
   }
   auto ward = qel::Database::Open(qel::Setup_ReadMain(29) + ".mdb", qel::Database::ReadWrite);
   // a stay of that month, ended, whose tn3 marks the after-effect claim

@@ -237,6 +237,10 @@ TEST_F(DemoClaimFiles, ClaimFixturesNameTheDemosPatients) {
     auto db = Database::Open(path, Database::ReadOnly);
     ASSERT_TRUE(db);
     EXPECT_TRUE(db->TableExists("ask_nae")) << name.toStdString();
+    // the claim week, which the claim statistics choose by
+    for (const char* table : {"ask_head", "ask_nae"})
+      EXPECT_EQ(db->Scalar(QStringLiteral("select count(*) from pragma_table_info('%1') where name = 'Ju'").arg(table)).toInt(), 1)
+          << name.toStdString() << " " << table;
   }
   EXPECT_GE(months, 3);  // last month's claim run, the psychiatric month and the statistics month
   check(Trim(Setup_ReadMain(30)) + "2610.mdb", "select code from slip", false);
