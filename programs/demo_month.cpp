@@ -186,6 +186,22 @@ void DemoChart_Diagnosis(frmchart& w, const QString& code) {
   w.ChtSp_KeyDown(ChtGrid::Dis, key, 0);
 }
 
+// The claim window's tab on the month's insured outpatients, chosen as the claim clerk chooses them:
+// year, month, "보험외래", and the period they give.
+void DemoClaim_Month(frmAskInf& w, int tab, const QDate& month) {
+  const int a = 4 * tab;
+  w.SSTab1->setCurrentIndex(tab);
+  w.SSTab1_Click(tab);
+  w.AskComBo_[size_t(a + 2)]->setCurrentIndex(
+      w.AskComBo_[size_t(a + 2)]->findText(QString::number(month.year()) + QStringLiteral("년")));
+  w.AskComBo_Click(a + 2);
+  w.AskComBo_[size_t(a + 3)]->setCurrentIndex(month.month() - 1);
+  w.AskComBo_Click(a + 3);
+  w.AskComBo_[size_t(a + 1)]->setCurrentIndex(4);  // 보험외래
+  w.AskComBo_Click(a + 1);
+  w.AskPeriod_Set();
+}
+
 }  // namespace
 
 bool Demo_Month(const QDate& today, QString* err) {
@@ -490,17 +506,7 @@ bool Demo_MonthClaim(const QDate& today, QString* err) {
     w.Form_Load();
     if (!w.Unloaded()) {
       // the printing tab: the insured outpatients of the month, opened and run as the claim clerk does
-      const int tab = 1, a = 4 * tab;
-      w.SSTab1->setCurrentIndex(tab);
-      w.SSTab1_Click(tab);
-      const int year = w.AskComBo_[size_t(a + 2)]->findText(QString::number(month.year()) + QStringLiteral("년"));
-      w.AskComBo_[size_t(a + 2)]->setCurrentIndex(year);
-      w.AskComBo_Click(a + 2);
-      w.AskComBo_[size_t(a + 3)]->setCurrentIndex(month.month() - 1);
-      w.AskComBo_Click(a + 3);
-      w.AskComBo_[size_t(a + 1)]->setCurrentIndex(4);  // 보험외래
-      w.AskComBo_Click(a + 1);
-      w.AskPeriod_Set();
+      DemoClaim_Month(w, 1, month);
       w.AskCom_Click(17);  // 열기
       if (w.ChoSpread(3)->MaxRows() > 0) w.AskCom_Click(3);  // 외래
       ok = true;
@@ -549,17 +555,7 @@ bool Demo_MonthClaimFiles(const QDate& today, QString* err) {
     } runs[] = {{2, 15, 12, diskThere, "디스켓"}, {3, 16, 18, ediThere, "EDI"}};
     for (const auto& run : runs) {
       if (w.Unloaded() || run.there) continue;
-      const int a = 4 * run.tab;
-      w.SSTab1->setCurrentIndex(run.tab);
-      w.SSTab1_Click(run.tab);
-      w.AskComBo_[size_t(a + 2)]->setCurrentIndex(
-          w.AskComBo_[size_t(a + 2)]->findText(QString::number(month.year()) + QStringLiteral("년")));
-      w.AskComBo_Click(a + 2);
-      w.AskComBo_[size_t(a + 3)]->setCurrentIndex(month.month() - 1);
-      w.AskComBo_Click(a + 3);
-      w.AskComBo_[size_t(a + 1)]->setCurrentIndex(4);  // 보험외래
-      w.AskComBo_Click(a + 1);
-      w.AskPeriod_Set();
+      DemoClaim_Month(w, run.tab, month);
       w.AskCom_Click(run.open);
       if (w.ChoSpread(run.tab * 2 + 1)->MaxRows() == 0) {
         failed << QStringLiteral("%1: 지난달 청구 목록이 비었습니다.").arg(QLatin1String(run.what));

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "claim/files/disk_write.h"
 #include "claim/files/edi_write.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
@@ -81,6 +82,46 @@ class StatementGrids {
     fee_.SetText(r, 15, days);
     fee_.SetText(r, 16, amount);
     fee_.SetText(r, 20, usage);
+  }
+
+  // Three health-insurance outpatients of 2008-03 (claim 0012, group 2), each with a fee line and a
+  // diagnosis, written by the EDI or the diskette writer, then the group's header as the claim run
+  // fills it (its statement count kept).
+  void Write_ThreeOutpatients(ClaimRecordGrids& grids, bool edi) {
+    const char* names[] = {"홍길동", "KIM", "이순신"};
+    Edi_GroupTotals = EdiGroupTotals{};
+    int32_t next = 2;
+    for (int row = 1; row <= 3; ++row) {
+      list_.SetText(row, 0, QString::number(row));
+      list_.SetText(row, 3, "21");
+      list_.SetText(row, 4, QString::number(100 + row));
+      list_.SetText(row, 11, "03");
+      ClearStatement();
+      Amounts(10000 * row, 3000 * row, 7000 * row);
+      Patient("9876543210", "12345678901", names[row - 1], "8001011234567");
+      fee_.SetText(2, 4, QString::number(10000 * row));
+      FeeLine(2, "01", "01", "1", "AA154000", QString::number(10000 * row), "1", "1", QString::number(10000 * row));
+      dis_.SetText(1, 1, "J00");
+      EdiStmt st = Statement(row);
+      st.ediNo = "0012";
+      st.group = 2;
+      st.nextLine = next;
+      st.days[3] = 1;
+      st.startYmd = "20080303";
+      EXPECT_TRUE(edi ? Edi_Write(grids, st) : Disk_Write(grids, st)) << grids.Record_Refused.toStdString();
+      next = st.nextLine;
+    }
+    Edi_GroupTotals.outCount = 3;
+    if (edi) {
+      EXPECT_TRUE(EdiHead_Fill(grids, {"200803", 2, 0, "20080405", "0012", "0", nullptr}));
+    } else {
+      DiskHeadArgs a;
+      a.yyyymm = "200803";
+      a.group = 2;
+      a.runDate = "20080405";
+      a.nextLine = &next;
+      EXPECT_TRUE(DiskHead_Fill(grids, a));
+    }
   }
 
   Spread list_, fee_, dis_, ps_;
