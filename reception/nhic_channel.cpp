@@ -1,6 +1,8 @@
 #include "reception/nhic_channel.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -22,9 +24,51 @@ namespace qel {
 
 namespace {
 
-void Answer_Clear() {
-  QFile f(Path_Local(kNhicAnswerFile));
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write("\r\n");
+// Empties the answer file to its one waiting line; false when it could not be (an answer left in
+// it would be read again as the next request's).
+bool Answer_Clear() {
+  const QString local = Path_Local(kNhicAnswerFile);
+  QDir().mkpath(QFileInfo(local).absolutePath());
+  QFile f(local);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool written = f.write("\r\n") == 2 && f.flush();
+  f.close();
+  return written && f.error() == QFileDevice::NoError;
+}
+
+void Answer_ClearFailed() {
+  Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답 파일(") + QString(kNhicAnswerFile) +
+                    QStringLiteral(")을 비울 수 없습니다.[]파일이 다른 프로그램에서 열려 있거나 쓸 수 없는지 확인하세요.")),
+          vbExclamation, QStringLiteral("확인"));
+}
+
+// The request the answer is awaited for: whom it asked about, and when the answer file was emptied
+// for it (the file's own time, so that an answer is aged by the same clock that stamps it).
+struct NhicAsked {
+  QString residentNo;
+  QString name;
+  QDateTime cleared;
+};
+NhicAsked& Asked() {
+  static NhicAsked asked;
+  return asked;
+}
+
+QString Rrn_Digits(const QString& text) {
+  QString d;
+  for (QChar c : text)
+    if (c.isDigit()) d += c;
+  return d;
+}
+
+QString Rrn_Shown(const QString& text) {
+  const QString d = Rrn_Digits(text);
+  return d.size() == 13 ? d.left(6) + QLatin1Char('-') + d.mid(6) : Trim(text);
+}
+
+QString Person_Named(const QString& name, const QString& residentNo) {
+  const QString n = Trim(name).isEmpty() ? QStringLiteral("(이름 없음)") : Trim(name);
+  return Rrn_Digits(residentNo).isEmpty() ? n : n + QStringLiteral(" (") + Rrn_Shown(residentNo) + QLatin1Char(')');
 }
 
 bool Answer_Read(NhicAnswer* a) {
@@ -88,7 +132,13 @@ QString Nhic_ClipText(const QString& residentNo, const QString& name) {
 
 bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& socket) {
   if (residentNo.size() != 13) return false;
-  Answer_Clear();
+  Asked() = NhicAsked{};
+  if (!Answer_Clear()) {
+    // an answer left in the file would be taken for this patient's
+    Answer_ClearFailed();
+    return false;
+  }
+  Asked() = NhicAsked{Trim(residentNo), Trim(name), QFileInfo(Path_Local(kNhicAnswerFile)).lastModified().toUTC()};
   Wait_End() = Clock_Now().addSecs(Nhic_WaitSeconds);
   if (QClipboard* clip = QGuiApplication::clipboard()) {
     clip->clear();
@@ -135,7 +185,8 @@ bool Nhic_Poll(PersonForm& form) {
   // the wait has ended: the resident number leaves the clipboard
   Nhic_ClipClear();
   if (!read || state == QLatin1String("0")) return false;
-  Answer_Clear();
+  const QDateTime written = QFileInfo(Path_Local(kNhicAnswerFile)).lastModified().toUTC();
+  if (!Answer_Clear()) Answer_ClearFailed();
   if (a.Line(4).isEmpty()) return false;
   // the names go into fields of a fixed width, and a control character is no part of a name
   bool badPatient = false, badSubscriber = false;
@@ -146,8 +197,39 @@ bool Nhic_Poll(PersonForm& form) {
     Msg_Box(QStringLiteral("자격조회 응답의 이름에 쓸 수 없는 문자가 있어 적용하지 않았습니다."), vbExclamation);
     return false;
   }
+  // an answer about another person, or to an earlier request, does not replace the patient on screen
+  if (!Nhic_AnswerFits(form, a, written)) return false;
   Nhic_Apply(form, a);
   return false;
+}
+
+bool Nhic_AnswerFits(PersonForm& form, const NhicAnswer& a, const QDateTime& written) {
+  const NhicAsked asked = Asked();
+  const QString who = Person_Named(a.Line(5), a.Line(6));
+  if (!asked.cleared.isValid() || (written.isValid() && written < asked.cleared)) {
+    Msg_Box(Msg_Lines(QStringLiteral("조회하기 전에 만들어진 자격조회 응답(") + who +
+                      QStringLiteral(")이어서 적용하지 않았습니다.[]다시 조회하세요.")),
+            vbExclamation, QStringLiteral("확인"));
+    return false;
+  }
+  // the patient on screen is no longer the one asked about
+  if (Rrn_Digits(form.PersonMask(2)) != Rrn_Digits(asked.residentNo)) {
+    Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답(") + who + QStringLiteral(")은 ") +
+                      Person_Named(asked.name, asked.residentNo) +
+                      QStringLiteral("님을 조회한 것이어서 화면의 환자에게 적용하지 않았습니다.[]다시 조회하세요.")),
+            vbExclamation, QStringLiteral("확인"));
+    return false;
+  }
+  const bool byNumber = !Rrn_Digits(asked.residentNo).isEmpty();
+  const bool same = byNumber ? Rrn_Digits(a.Line(6)) == Rrn_Digits(asked.residentNo)
+                             : Trim(a.Line(5)) == Trim(asked.name);
+  if (same) return true;
+  const QString askedWho = Person_Named(asked.name, asked.residentNo);
+  return Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답이 조회한 환자의 것이 아닙니다.[][]조회한 환자 : ") + askedWho +
+                           QStringLiteral("[]응답의 환자 : ") + who + QStringLiteral("[][]") + Trim(a.Line(5)) +
+                           QStringLiteral("님의 자격을 ") + Trim(asked.name) +
+                           QStringLiteral("님에게 적용할까요 ?[](이름과 주민등록번호가 응답의 것으로 바뀝니다.)")),
+                 vbYesNo + vbExclamation + vbDefaultButton2, QStringLiteral("확인")) == vbYes;
 }
 
 void Nhic_Apply(PersonForm& form, const NhicAnswer& a) {

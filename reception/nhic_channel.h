@@ -4,6 +4,7 @@
 // and polls the answer file "c:\qel\nhicw.ini" that the program writes, applying the answer to
 // the patient record on screen only once the receptionist has confirmed where it goes.
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -35,7 +36,8 @@ struct NhicAnswer {
 // name: the answer file is emptied, the clipboard holds the request, and the program gets the
 // datagram through socket when it runs, else it is started (it reads the clipboard). True when a
 // request went out and the poll is to start; false, after a message naming the program, when the
-// program could not be started (nothing would answer). Where the program's installation is the
+// program could not be started (nothing would answer), or when the answer file could not be
+// emptied (an answer left there would be taken for this request's). Where the program's installation is the
 // simulator's (Elig_SimInstall), the simulator is started and answers.
 bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& socket);
 
@@ -51,7 +53,8 @@ void Nhic_Exit(QUdpSocket& socket);
 // An answer ("1") is applied to the form after the questions of the slot choice; "0", a missing
 // file or an answer without subscriber end the poll with nothing applied. The names of an answer
 // are cut to their fields' width (Nhic_NameFit); one holding a control character is refused with a
-// message, nothing applied. When the poll ends, the request leaves the clipboard (Nhic_ClipClear).
+// message, nothing applied, and so is one Nhic_AnswerFits refuses. A file that cannot be emptied
+// after an answer is told. When the poll ends, the request leaves the clipboard (Nhic_ClipClear).
 bool Nhic_Poll(PersonForm& form);
 
 // A name line of the answer fitted to its field: cut at a whole character to 12 bytes of code page
@@ -62,6 +65,13 @@ QString Nhic_NameFit(const QString& line, bool* refused);
 // Clears the clipboard when it still holds the request this run put there (another text copied
 // since then stays); the resident number is kept on it no longer than the wait for the answer.
 void Nhic_ClipClear();
+
+// Whether an answer read at the poll (the file last written at written) may be applied to the
+// patient on screen: one older than the request's emptied file, or come while another patient is
+// on screen, is refused with a message; one about another person than the request's (its resident
+// number, or its name where the request had no number) is applied only on a Yes to a question naming
+// both, No by default.
+bool Nhic_AnswerFits(PersonForm& form, const NhicAnswer& answer, const QDateTime& written);
 
 // Applies an answer that reads "1" (the file has been emptied already). Nothing is changed until
 // the receptionist has answered the question of the slot (when one is asked); a No or Cancel

@@ -252,8 +252,9 @@ class NhicTest : public VisitTest {
     Write_File(Nhic_Program, body);
     QFile(Path_Local(Nhic_Program)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
-  static QStringList Answer(const QString& card, const QString& acquired, const QString& loss = "") {
-    return {"1", card, "12345678", "홍아버지", "홍길동", "8001011234568", acquired, loss, "한국회사", ""};
+  static QStringList Answer(const QString& card, const QString& acquired, const QString& loss = "",
+                            const QString& residentNo = "8001011234568") {
+    return {"1", card, "12345678", "홍아버지", "홍길동", residentNo, acquired, loss, "한국회사", ""};
   }
   // Polls as the timer does until the poll ends.
   void Poll() {
@@ -274,7 +275,7 @@ TEST_F(NhicTest, RequestNeedsThirteenCharacters) {
 }
 
 TEST_F(NhicTest, FirstRequestStartsTheProgramByClipboardAndTheAnswerIsApplied) {
-  StandIn(Answer("12345678901", "20240101"));
+  StandIn(Answer("12345678901", "20240101", "", "8001011234567"));
   ASSERT_TRUE(Nhic_Request(form.mask[2], " 홍길동 ", rx));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "qel_nhic 8001011234567,홍길동");
   EXPECT_GT(Nhic_TaskId, 0);
@@ -287,7 +288,8 @@ TEST_F(NhicTest, FirstRequestStartsTheProgramByClipboardAndTheAnswerIsApplied) {
   EXPECT_EQ(form.grids[0].GetText(5, 4), "12345678901");
   EXPECT_EQ(form.grids[0].GetText(5, 5), "홍아버지");
   EXPECT_EQ(form.grids[0].GetText(5, 7), "3.공단");
-  EXPECT_EQ(form.mask[2], "8001011234568");
+  EXPECT_EQ(form.mask[2], "8001011234567");
+  EXPECT_TRUE(Messages().isEmpty());
   EXPECT_TRUE(form.changed);
   EXPECT_EQ(Read_File(kNhicAnswerFile), "\r\n");  // emptied for the next request
 }
@@ -316,7 +318,7 @@ TEST_F(NhicTest, AnswerNamesFitTheirFieldsAndTheClipboardForgetsTheNumber) {
     if (c.fitted) EXPECT_EQ(fitted, QString::fromUtf8(c.fitted)) << c.line;
   }
 
-  QStringList answer = Answer("12345678901", "20240101");
+  QStringList answer = Answer("12345678901", "20240101", "", "8001011234567");
   answer[4] = "홍길동홍길동홍길동";
   StandIn(answer);
   ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
@@ -368,6 +370,87 @@ TEST_F(NhicTest, ASilentProgramEndsTheWaitAndTheNumberLeavesTheClipboard) {
   EXPECT_TRUE(Messages()[0].startsWith("자격조회 프로그램이 60초 동안 응답하지 않아")) << Messages()[0].toStdString();
   EXPECT_EQ(form.text[0], "홍길동");
   EXPECT_FALSE(form.changed);
+}
+
+// An answer is applied only to the person asked about: another resident number (or, where the
+// request had no number, another name) is asked about, No by default; an answer older than the
+// request, or come after the screen moved to another patient, is refused with a message.
+TEST_F(NhicTest, AnAnswerIsAppliedOnlyToThePersonAskedAbout) {
+  const struct {
+    const char* label;
+    const char* asked;       // the resident number on screen when asking
+    const char* answerId;
+    const char* answerName;
+    int reply;               // 0: nothing scripted
+    bool aged, moved;        // the file older than the request; the screen on another patient since
+    bool applied;
+    const char* message;     // the start of the one message, "" for none
+  } cases[] = {
+      {"same person", "8001011234567", "8001011234567", "홍길동", 0, false, false, true, ""},
+      {"another person, default", "8001011234567", "7001011234567", "남다른", 0, false, false, false,
+       "자격조회 응답이 조회한 환자의 것이 아닙니다.\r\n\r\n조회한 환자 : 홍길동 (800101-1234567)\r\n응답의 환자 : 남다른 (700101-1234567)"},
+      {"another person, No", "8001011234567", "7001011234567", "남다른", vbNo, false, false, false, "자격조회 응답이 조회한"},
+      {"another person, Yes", "8001011234567", "7001011234567", "남다른", vbYes, false, false, true, "자격조회 응답이 조회한"},
+      {"no number asked, same name", "             ", "8001011234567", "홍길동", 0, false, false, true, ""},
+      {"no number asked, other name", "             ", "8001011234567", "남다른", 0, false, false, false, "자격조회 응답이 조회한"},
+      {"older than the request", "8001011234567", "8001011234567", "홍길동", 0, true, false, false,
+       "조회하기 전에 만들어진 자격조회 응답(홍길동 (800101-1234567))이어서 적용하지 않았습니다."},
+      {"screen moved on", "8001011234567", "8001011234567", "홍길동", 0, false, true, false,
+       "자격조회 응답(홍길동 (800101-1234567))은 홍길동 (800101-1234567)님을 조회한 것이어서"},
+  };
+  Nhic_TaskId = QCoreApplication::applicationPid();  // the program runs: requests go by datagram
+  for (const auto& c : cases) {
+    form.text[0] = "홍길동";
+    form.mask[2] = c.asked;
+    form.combo[0] = 0;
+    form.changed = false;
+    form.grids[0].ClearRange(1, 1, 5, 7, true);
+    Dialog_Script script;
+    if (c.reply) script.Answer(c.reply);
+    ASSERT_TRUE(Nhic_Request(form.mask[2], form.text[0], rx)) << c.label;
+    const QDateTime cleared = QFileInfo(Path_Local(kNhicAnswerFile)).lastModified();
+    QStringList answer = Answer("12345678901", "20240101", "", c.answerId);
+    answer[4] = c.answerName;
+    Write_File(kNhicAnswerFile, Cp949_Encode(answer.join("\r\n") + "\r\n"));
+    if (c.aged) {
+      QFile f(Path_Local(kNhicAnswerFile));
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(cleared.addSecs(-30), QFileDevice::FileModificationTime));
+    }
+    if (c.moved) form.mask[2] = "9001011234567";
+    Poll();
+    EXPECT_EQ(form.changed, c.applied) << c.label;
+    EXPECT_EQ(form.text[0], c.applied ? QString(c.answerName) : "홍길동") << c.label;
+    EXPECT_EQ(form.grids[0].GetText(5, 2), c.applied ? "12345678" : "") << c.label;
+    const QStringList shown = script.Messages();
+    if (QString(c.message).isEmpty()) {
+      EXPECT_TRUE(shown.isEmpty()) << c.label << shown.join("|").toStdString();
+    } else {
+      ASSERT_EQ(shown.size(), 1) << c.label;
+      EXPECT_TRUE(shown[0].startsWith(c.message)) << c.label << "\n" << shown[0].toStdString();
+    }
+    if (QString(c.message).startsWith("자격조회 응답이 조회한")) {
+      EXPECT_EQ(script.Shown()[0].buttons & vbDefaultButton2, vbDefaultButton2) << c.label;
+      EXPECT_EQ(script.Shown()[0].answer, c.reply ? c.reply : vbNo) << c.label;
+    }
+    EXPECT_EQ(Read_File(kNhicAnswerFile), "\r\n") << c.label;  // emptied, whatever became of it
+  }
+}
+
+// An answer file that cannot be emptied is told, and no request goes out: an answer left in it
+// would be taken for this patient's.
+TEST_F(NhicTest, AnAnswerFileThatCannotBeEmptiedIsToldAndNothingIsAsked) {
+  Nhic_TaskId = QCoreApplication::applicationPid();
+  const QString local = Path_Local(kNhicAnswerFile);
+  QDir().mkpath(QFileInfo(local).absolutePath());
+  QFile::remove(local);
+  ASSERT_TRUE(QFile::link("/dev/full", local));  // every write fails
+  const std::shared_ptr<void> back(nullptr, [local](void*) { QFile::remove(local); });
+  EXPECT_FALSE(Nhic_Request(form.mask[2], "홍길동", rx));
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].startsWith("자격조회 응답 파일(c:\\qel\\nhicw.ini)을 비울 수 없습니다.")) << Messages()[0].toStdString();
+  EXPECT_FALSE(rx.hasPendingDatagrams());
+  EXPECT_NE(QGuiApplication::clipboard()->text(), "qel_nhic 8001011234567,홍길동");
 }
 
 TEST_F(NhicTest, RunningProgramGetsTheDatagram) {

@@ -14,6 +14,7 @@
 #include "reception/person_checks.h"
 #include "reception/visit_write.h"
 #include "tests/reception/person_window_fixture.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 
@@ -262,6 +263,49 @@ TEST_F(PersonWindowTest, ListColumnsAreWholeAndTheCalendarIsKorean) {
   for (int c = 0; c < days->model()->columnCount(); ++c) heads << days->model()->index(0, c).data().toString();
   EXPECT_TRUE(heads.contains("월")) << heads.join(",").toStdString();
   EXPECT_FALSE(heads.contains("Mon"));
+}
+
+// Two desks register new patients under the same chart number: the second is saved under the next
+// free number and its visit keeps the department and room its form shows, as on the ordinary road.
+TEST_F(PersonWindowTest, SavedUnderAnotherNumberTheVisitKeepsTheFormsDepartmentAndRoom) {
+  Setup_Ary(71) = "YES";
+  frmperson& w = Open();
+  frmperson other;  // the other desk
+  other.Form_Load();
+  other.show();
+  LookUp("2001");
+  ASSERT_EQ(FocusName(), "PersonText_0");
+  Type_Keys("늦은환자");
+  w.PersonCombo[0]->setCurrentIndex(0);
+  const int dept = w.PersonCombo[1]->currentIndex(), room = w.PersonCombo[4]->currentIndex();
+  ASSERT_GT(dept, 0);
+  ASSERT_GT(room, 0);
+
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  other.PersonMask[0]->setFocus();
+  other.PersonMask[0]->SetText("2001");
+  QTest::keyClick(other.PersonMask[0], Qt::Key_Return);
+  Type_Keys("먼저온환자");
+  other.PersonCombo[0]->setCurrentIndex(0);
+  Type_Key(Qt::Key_Insert);
+  ASSERT_TRUE(FindPatient("2001"));
+  ASSERT_EQ(Trim(Rec_Person.Nm), "먼저온환자");
+
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QCoreApplication::processEvents();
+  w.PersonText[0]->setFocus();
+  const int shown = script_->Messages().size();
+  Type_Key(Qt::Key_Insert);
+  ASSERT_EQ(script_->Messages().mid(shown),
+            QStringList({"챠트번호 2001번은 다른 곳에서 먼저 등록되어 챠트번호 2002번으로 저장합니다."}));
+  auto db = Database::Open(ListFile("2024"), Database::ReadOnly);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->Scalar("SELECT count(*) FROM list WHERE code = '2002'").toInt(), 1);
+  EXPECT_EQ(db->Scalar("SELECT gb2 FROM list WHERE code = '2002'").toInt(), dept);
+  EXPECT_EQ(db->Scalar("SELECT gb5 FROM list WHERE code = '2002'").toInt(), room);
+  EXPECT_EQ(Trim(db->Scalar("SELECT Nm FROM list WHERE code = '2002'").toString()), "늦은환자");
 }
 
 }  // namespace qel::test

@@ -3,6 +3,7 @@
 // agrees (back into the chart-number box, Enter there, a picked patient, Esc). The demo's card button,
 // staff register and eligibility program are what a new user meets.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +13,8 @@
 #include "platform/outside/eligibility_program.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/spread_view.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
 #include "reception/nhic_channel.h"
 #include "reception/person_checks.h"
 #include "reception/person_lists.h"
@@ -316,6 +319,68 @@ TEST_F(ReceptionTyping, EligibilityButtonAsksTheProgramAndFillsTheRegistration) 
   waited.restart();
   while (Elig_Running(task) && waited.elapsed() < 10000) QTest::qWait(50);
   EXPECT_FALSE(Elig_Running(task));
+}
+
+// The eligibility program's late answer about another person arrives while a new patient is typed:
+// the poll asks whether to take it (No by default) and the typed person stays on screen; Insert
+// stores the typed person under the chart number. A Yes on the next such answer takes it on purpose.
+TEST_F(ReceptionTyping, EligibilityAnswerAboutAnotherPersonLeavesTheTypedPatient) {
+  frmperson& w = Open();
+  const std::shared_ptr<void> ended(nullptr, [](void*) {
+    Nhic_Port = 9050;
+    Nhic_TaskId = 0;
+  });
+  QUdpSocket program;  // stands for the running eligibility program
+  ASSERT_TRUE(program.bind(Own_Address(), 0));
+  Nhic_Port = program.localPort();
+  Nhic_TaskId = QCoreApplication::applicationPid();
+  const QStringList other = {"1", "12345678901", "12345678", "남다른", "남다른", "7001011234567", "20240101", "", "다른회사", ""};
+  const auto answerAndPoll = [&] {
+    QTest::mouseClick(w.cmdnhic, Qt::LeftButton);
+    EXPECT_TRUE(w.Timer2->isActive());
+    ASSERT_TRUE(program.waitForReadyRead(10000));  // the request reached the program
+    while (program.hasPendingDatagrams()) program.readDatagram(nullptr, 0);
+    QFile f(Path_Local(kNhicAnswerFile));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(Cp949_Encode(other.join("\r\n") + "\r\n"));
+    f.close();
+    QElapsedTimer waited;
+    waited.start();
+    while (w.Timer2->isActive() && waited.elapsed() < 10000) QTest::qWait(50);
+    ASSERT_FALSE(w.Timer2->isActive());
+  };
+
+  LookUp("4001");
+  Type("정자격");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(FocusName(), "PersonMask_2");
+  Type("8001011234568");
+  w.PersonCombo[0]->setCurrentIndex(0);
+  answerAndPoll();
+  ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(script_->Messages()[0],
+            "자격조회 응답이 조회한 환자의 것이 아닙니다.\r\n\r\n조회한 환자 : 정자격 (800101-1234568)\r\n"
+            "응답의 환자 : 남다른 (700101-1234567)\r\n\r\n남다른님의 자격을 정자격님에게 적용할까요 ?\r\n"
+            "(이름과 주민등록번호가 응답의 것으로 바뀝니다.)");
+  EXPECT_EQ(script_->Shown().back().answer, vbNo);  // the default
+  EXPECT_EQ(w.PersonText[0]->text(), "정자격");
+  EXPECT_EQ(w.PersonMask[2]->Text(), "8001011234568");
+  EXPECT_EQ(w.PersonCombo[0]->currentIndex(), 0);
+  EXPECT_EQ(w.PersonSpread[0]->GetText(5, kInsCode), "");
+
+  Key(Qt::Key_Insert);
+  ASSERT_TRUE(FindPatient("4001"));
+  EXPECT_EQ(Trim(Rec_Person.Nm), "정자격");
+  EXPECT_EQ(Trim(Rec_Person.Id), "8001011234568");
+  EXPECT_EQ(TypedVisitRows("4001"), 1);
+
+  // asked again, Yes: the other person's answer is taken on purpose
+  script_->Answer(vbYes);
+  answerAndPoll();
+  EXPECT_EQ(script_->Messages().size(), 2);
+  EXPECT_EQ(w.PersonText[0]->text(), "남다른");
+  EXPECT_EQ(w.PersonMask[2]->Text(), "7001011234567");
+  EXPECT_EQ(w.PersonSpread[0]->GetText(5, kInsCode), "12345678");
 }
 
 }  // namespace qel::test
