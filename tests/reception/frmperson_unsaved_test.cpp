@@ -368,16 +368,19 @@ TEST_F(ReceptionTyping, EligibilityAnswerAboutAnotherPersonLeavesTheTypedPatient
   EXPECT_EQ(w.PersonCombo[0]->currentIndex(), 0);
   EXPECT_EQ(w.PersonSpread[0]->GetText(5, kInsCode), "");
 
+  script_->Answer(vbYes);  // the number's check digit is off: saved all the same
   Key(Qt::Key_Insert);
-  ASSERT_TRUE(FindPatient("4001"));
+  ASSERT_TRUE(FindPatient("4001")) << script_->Messages().join("|").toStdString();
   EXPECT_EQ(Trim(Rec_Person.Nm), "정자격");
   EXPECT_EQ(Trim(Rec_Person.Id), "8001011234568");
   EXPECT_EQ(TypedVisitRows("4001"), 1);
 
   // asked again, Yes: the other person's answer is taken on purpose
+  LookUp("4001");
+  ASSERT_EQ(w.PersonMask[2]->Text(), "8001011234568");
   script_->Answer(vbYes);
   answerAndPoll();
-  EXPECT_EQ(script_->Messages().size(), 2);
+  EXPECT_EQ(script_->Messages().size(), 3);
   EXPECT_EQ(w.PersonText[0]->text(), "남다른");
   EXPECT_EQ(w.PersonMask[2]->Text(), "7001011234567");
   EXPECT_EQ(w.PersonSpread[0]->GetText(5, kInsCode), "12345678");
