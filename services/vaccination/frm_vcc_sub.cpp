@@ -22,6 +22,7 @@
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
 #include "services/vaccination/frm_vaccode_find.h"
+#include "services/vaccination/vac_setup.h"
 #include "services/vaccination/frm_vacnew_id.h"
 #include "services/vaccination/vacc_db.h"
 #include "services/vaccination/vacc_patient.h"
@@ -57,6 +58,17 @@ void VccSub_Refuse(const QString& field, const QString& value, const QString& wh
   Msg_Box(QStringLiteral("예방접종등록 응답을 저장하지 않았습니다.\n") + field + QStringLiteral(" '") + value +
               QStringLiteral("' : ") + why,
           vbExclamation);
+}
+
+// A file the answer needs could not be opened, read or written: nothing of the answer is kept, and the
+// user learns which file, so that the registration is not taken for stored.
+void VccSub_FileFailed(const QString& path, const DbError& e) {
+  QString why = e.text;
+  if (e.IsLock()) why = QStringLiteral("다른 컴퓨터에서 사용 중입니다. ") + why;
+  Msg_Box(QStringLiteral("예방접종등록 응답을 저장하지 않았습니다.\n데이타베이스 : ") + path +
+              QStringLiteral("\n오류설명 : ") + why +
+              QStringLiteral("\n\n데이타베이스 확인 후 등록시스템에서 다시 조회하세요."),
+          vbExclamation, QStringLiteral("확인"));
 }
 }  // namespace
 
@@ -195,14 +207,13 @@ void frmVccSub::Reg_PatientSync(const QString& answer) {
   // only the patient of the calling window, and only an answer about the number that was posted
   if (chart.isEmpty() || chart != Caller_ChartNo()) return;
   if (!Trim(Rec_TPatient.pperid).isEmpty() && Trim(it.value(1)) != Trim(Rec_TPatient.pperid)) return;
-  auto db = VaccDb_Open(true);
-  if (!db) return;
-  const bool found = db->Scalar(QStringLiteral("SELECT count(*) FROM tpatient WHERE code = ?"), {chart}).toInt() > 0;
   if (op == QLatin1String("D")) {
-    if (found) db->Exec(QStringLiteral("DELETE FROM tpatient WHERE code = ?"), {chart});
+    DbError e;
+    auto db = VaccDb_Open(true, &e);
+    if (!db || !db->Exec(QStringLiteral("DELETE FROM tpatient WHERE code = ?"), {chart}, &e))
+      VccSub_FileFailed(VaccDb_Path(), e);
     return;
   }
-  db.reset();
   // dates the registry sends are days; another text would be stored as one
   for (const auto& [item, field] : {std::pair{20, "생년월일(birthday)"}, std::pair{18, "수정일(last_update)"}}) {
     const QString v = Trim(it.value(item));
@@ -237,7 +248,8 @@ void frmVccSub::Reg_PatientSync(const QString& answer) {
   r.hospi_name = it.value(23);
   r.padd1 = it.value(24);
   r.babygubun = it.value(26);
-  VaccPatient_Store(r);
+  DbError e;
+  if (!VaccPatient_Store(r, &e)) VccSub_FileFailed(VaccDb_Path(), e);
 }
 
 void frmVccSub::Reg_VaccSync(const QString& answer) {
@@ -250,8 +262,8 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   g_VNo.clear();
   const QString vcode = Trim(it.value(5)), vdate = Trim(it.value(7));
   if (vcode == g_JubCode) return;  // the same answer seen again
-  g_JubCode = vcode;
-  // an answer that is no vaccination of the schedule is refused before anything is chosen or stored
+  // an answer that is no vaccination of the schedule is refused before anything is chosen or stored;
+  // g_JubCode is set only once an answer is stored, so the registry's corrected answer still comes in
   if (!VccSub_IsDay(vdate)) {
     VccSub_Refuse(QStringLiteral("접종일자(vdate)"), vdate, QStringLiteral("날짜가 아닙니다."));
     return;
@@ -260,41 +272,79 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
     VccSub_Refuse(QStringLiteral("접종차수(vkind)"), Trim(it.value(6)), QStringLiteral("1차에서 15차 사이가 아닙니다."));
     return;
   }
+  const QString vacPath = Trim(Db_Vac) + QStringLiteral(".mdb");
   if (op != QLatin1String("D")) {
-    auto vac = Database::Open(Trim(Db_Vac) + QStringLiteral(".mdb"), Database::ReadOnly);
-    bool known = false;
-    if (vac) {
-      DbError e;
-      const QVariant n =
-          vac->Scalar(QStringLiteral("SELECT count(*) FROM vac_setup WHERE trim(substr(Jcode, 4)) = ?"), {vcode}, &e);
-      if (e.Failed()) {
-        VccSub_Refuse(QStringLiteral("백신종류(vcode)"), vcode, Trim(Db_Vac) + QStringLiteral(".mdb 를 읽을 수 없습니다."));
-        return;
-      }
-      known = n.toInt() > 0;
+    DbError e;
+    auto vac = Database::Open(vacPath, Database::ReadOnly, &e);
+    const QVariant n =
+        vac ? vac->Scalar(QStringLiteral("SELECT count(*) FROM vac_setup WHERE trim(substr(Jcode, 4)) = ?"), {vcode}, &e)
+            : QVariant();
+    if (!vac || e.Failed()) {
+      VccSub_FileFailed(vacPath, e);
+      return;
     }
-    if (!known) {
+    if (n.toInt() == 0) {
       VccSub_Refuse(QStringLiteral("백신종류(vcode)"), vcode, QStringLiteral("백신 설정에 없는 종류입니다."));
       return;
     }
   }
   VaccCode_Search(this, vcode, &g_Vkey, &g_VCode, &g_VNo);
   const QString mycode = g_VCode;
-
-  auto db = VaccDb_Open(true);
-  if (!db) return;
   const bool yearly = vcode == QLatin1String("0901") && int(Val(it.value(6))) == 3;
+
+  // the dose must lie in the series the clinic set up for the vaccine chosen (its intervals); a yearly
+  // dose counts on past the series and is held to the schedule's 15 below
+  if (op != QLatin1String("D") && !yearly && !Trim(g_Vkey).isEmpty()) {
+    DbError e;
+    QStringList terms;
+    bool read = false;
+    if (auto vac = Database::Open(vacPath, Database::ReadOnly, &e)) {
+      Query q(*vac, QStringLiteral("SELECT * FROM vac_setup WHERE trim(Key) = ?"));
+      q.Bind(1, Trim(g_Vkey));
+      if (q.Ok() && q.Next())
+        for (int m = 1; m <= 14; ++m) terms << q.Value(QStringLiteral("term%1").arg(m)).toString();
+      read = q.Ok() && !q.Error().Failed();
+      if (!read) e = q.Error();
+    }
+    if (!read) {
+      VccSub_FileFailed(vacPath, e);
+      return;
+    }
+    const int series = VacSetup_Series(terms);
+    const int dose = int(Val(it.value(6)));
+    if (dose > series) {
+      VccSub_Refuse(QStringLiteral("접종차수(vkind)"), Trim(it.value(6)),
+                    QStringLiteral("백신 설정의 ") + Trim(g_VCode) + QStringLiteral("은(는) %1차까지입니다.").arg(series));
+      return;
+    }
+  }
+
+  DbError e;
+  QString failedFile = VaccDb_Path();
+  auto db = VaccDb_Open(true, &e);
+  if (!db || !db->Begin(&e)) {
+    VccSub_FileFailed(failedFile, e);
+    return;
+  }
   const QString sameDay = QStringLiteral(" FROM ttpreven WHERE code = ? AND trim(vcode) = ? AND trim(vdate) = ?");
   const QVariantList dayArgs{chart, vcode, vdate};
-  if (!db->Begin()) return;
   bool ok = true;
+  // a read that failed fails the answer (e names why)
+  auto read = [&](const QString& sql, const QVariantList& args) {
+    const QVariant v = db->Scalar(sql, args, &e);
+    if (e.Failed()) ok = false;
+    return v;
+  };
   int dose = int(Val(it.value(6)));
   auto yearlyInsert = [&] {
-    const QVariant top = db->Scalar(QStringLiteral("SELECT max(CAST(vkind AS INTEGER)) FROM ttpreven WHERE code = ? AND trim(vcode) = ?"),
-                                    {chart, vcode});
+    const QVariant top = read(QStringLiteral("SELECT max(CAST(vkind AS INTEGER)) FROM ttpreven WHERE code = ? AND trim(vcode) = ?"),
+                              {chart, vcode});
+    if (!ok) return;
     dose = top.isNull() ? 3 : top.toInt() + 1;
     // the clinic's older schedule may know of later yearly doses
-    if (auto vac = Database::Open(Trim(Db_Vac) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+    DbError ve;
+    auto vac = Database::Open(vacPath, Database::ReadOnly, &ve);
+    if (vac) {
       Query q(*vac, QStringLiteral("SELECT * FROM vac_list WHERE code = ? AND trim(vcode) = ? AND trim(VNo) = ?"));
       q.BindAll({chart, Trim(g_VCode), Trim(g_VNo)});
       if (q.Ok() && q.Next())
@@ -304,47 +354,63 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
             dose = n + 1;
             break;
           }
+      if (!q.Ok() || q.Error().Failed()) ve = q.Error();
+    }
+    if (!vac || ve.Failed()) {
+      ok = false;
+      e = ve;
+      failedFile = vacPath;
     }
     dose = std::max(dose, 3);
   };
   if (op == QLatin1String("D")) {
     if (yearly) dose = 3;
   } else if (!yearly) {
-    ok = db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs);
+    ok = db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs, &e);
   } else if (op == QLatin1String("U")) {
-    const QVariant kind = db->Scalar(QStringLiteral("SELECT vkind") + sameDay, dayArgs);
-    if (!kind.isNull()) {
+    const QVariant kind = read(QStringLiteral("SELECT vkind") + sameDay, dayArgs);
+    if (ok && !kind.isNull()) {
       dose = int(Val(kind.toString()));
-      ok = db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs);
-    } else {
+      ok = db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs, &e);
+    } else if (ok) {
       yearlyInsert();
     }
   } else {
     yearlyInsert();
   }
   // a yearly dose past the schedule's last has no place in it
-  if (dose < 1 || dose > 15) {
+  if (ok && (dose < 1 || dose > 15)) {
     db->Rollback();
     VccSub_Refuse(QStringLiteral("접종차수(vkind)"), QString::number(dose), QStringLiteral("1차에서 15차 사이가 아닙니다."));
     return;
   }
   const QString key = chart + QLatin1Char('^') + g_Vkey + QLatin1Char('^') + QString::number(dose);
-  const QString storedMycode = Trim(db->Scalar(QStringLiteral("SELECT Mycode FROM ttpreven WHERE Key = ?"), {key}).toString());
-  const bool found = db->Scalar(QStringLiteral("SELECT count(*) FROM ttpreven WHERE Key = ?"), {key}).toInt() > 0;
+  QString storedMycode;
+  bool found = false;
+  if (ok) storedMycode = Trim(read(QStringLiteral("SELECT Mycode FROM ttpreven WHERE Key = ?"), {key}).toString());
+  if (ok) found = read(QStringLiteral("SELECT count(*) FROM ttpreven WHERE Key = ?"), {key}).toInt() > 0;
   QStringList removeCodes;
-  if (op == QLatin1String("D")) {
+  if (ok && op == QLatin1String("D")) {
     if (found) {
-      ok = ok && db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {key});
+      ok = db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {key}, &e);
       removeCodes << storedMycode;
     } else {
-      ok = ok && db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs);
-      if (auto vac = Database::Open(Trim(Db_Vac) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+      ok = db->Exec(QStringLiteral("DELETE") + sameDay, dayArgs, &e);
+      DbError ve;
+      auto vac = Database::Open(vacPath, Database::ReadOnly, &ve);
+      if (vac) {
         Query q(*vac, QStringLiteral("SELECT code FROM vac_setup WHERE trim(substr(Jcode, 4)) = ?"));
         q.Bind(1, vcode);
         while (q.Ok() && q.Next()) removeCodes << Trim(q.Value(0).toString());
+        if (!q.Ok() || q.Error().Failed()) ve = q.Error();
+      }
+      if (ok && (!vac || ve.Failed())) {
+        ok = false;
+        e = ve;
+        failedFile = vacPath;
       }
     }
-  } else {
+  } else if (ok) {
     const QStringList cols{"Key", "code", "Mycode", "pperid", "hperid", "vcode", "vdate", "vkind", "plno", "Lotno",
                            "lopperid", "Vacode", "VANAME", "vendorcode", "VENDORNAME", "Unit", "amethod", "apart",
                            "volumn", "p_age", "p_month", "billyon", "aname", "Doctor_Name", "babygubun", "write_id",
@@ -355,16 +421,18 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
                       it.value(20), it.value(21), it.value(22), it.value(23), it.value(24), it.value(27),
                       Trim(Str_MidByte(Trim(Setup_Ary(6)), 1, 10)), Trim(Setup_Ary(2)), QStringLiteral("타르보"),
                       QStringLiteral("Y")};
-    ok = ok && db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {key}) &&
+    ok = db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {key}, &e) &&
          db->Exec(QStringLiteral("INSERT INTO ttpreven (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                       QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")"),
-                  vals);
+                  vals, &e);
   }
-  if (ok) ok = db->Commit();
+  if (ok) ok = db->Commit(&e);
   if (!ok) {
     db->Rollback();
+    VccSub_FileFailed(failedFile, e);
     return;
   }
+  g_JubCode = vcode;  // applied: the same answer seen again changes nothing
   db.reset();
 
   // the chart's order grid follows the registry, on a chart workstation only

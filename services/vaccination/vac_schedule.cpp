@@ -3,6 +3,7 @@
 #include <QDate>
 #include <vector>
 
+#include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/claim_records.h"
 #include "core/settings.h"
@@ -327,16 +328,27 @@ void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo,
     if (later) {
       const int dose = Vac_DoseOfCol(col);
       const QString prefix = Trim(chartNo) + QLatin1Char('^') + Trim(schedule.GetText(row, VacSetupCol_Key)) + QLatin1Char('^');
-      // the registry rows that would go, and how many of them the registry already holds
-      QStringList keys;
+      // the registry rows that would go, and how many of them the registry already holds; a registry
+      // file that cannot be read is told before anything is asked or cleared
+      const QString registryPath = older ? QString() : VaccDb_Path();
+      const bool withRegistry = !registryPath.isEmpty() && File_Exists(registryPath);
       int registered = 0;
-      if (auto db = older ? nullptr : VaccDb_Open(false)) {
-        Query q(*db, QStringLiteral("SELECT Key, vkind, sendyn FROM ttpreven WHERE substr(Key, 1, length(?1)) = ?1"));
-        q.Bind(1, prefix);
-        while (q.Ok() && q.Next()) {
-          if (Val(q.Value(1).toString()) < dose) continue;
-          keys << q.Value(0).toString();
-          if (Trim(q.Value(2).toString()) == QLatin1String("Y")) ++registered;
+      if (withRegistry) {
+        DbError e;
+        bool read = false;
+        if (auto db = VaccDb_Open(false, &e)) {
+          Query q(*db, QStringLiteral("SELECT vkind, sendyn FROM ttpreven WHERE substr(Key, 1, length(?1)) = ?1"));
+          q.Bind(1, prefix);
+          while (q.Ok() && q.Next())
+            if (Val(q.Value(0).toString()) >= dose && Trim(q.Value(1).toString()) == QLatin1String("Y")) ++registered;
+          read = q.Ok() && !q.Error().Failed();
+          if (!read) e = q.Error();
+        }
+        if (!read) {
+          Msg_Box(QStringLiteral("이후의 백신예정을 삭제하지 않았습니다.\r\n데이타베이스 : ") + registryPath +
+                      QStringLiteral("\r\n오류설명 : ") + e.text + QStringLiteral("\r\n\r\n데이타베이스 확인 후 다시 하세요."),
+                  vbExclamation, QStringLiteral("확인"));
+          return;
         }
       }
       QString question = QStringLiteral("이후의 모든 백신예정을 삭제할까요?");
@@ -345,20 +357,48 @@ void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo,
                                    "등록시스템의 기록은 그대로 남습니다.")
                         .arg(registered);
       if (Msg_Box(question, vbExclamation + vbOKCancel) == vbOK) {
-        if (!keys.isEmpty()) {
-          if (auto db = VaccDb_Open(true)) {
-            if (db->Begin()) {
-              bool ok = true;
-              for (const QString& k : keys) ok = ok && db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {k});
-              if (ok) ok = db->Commit();
-              if (!ok) db->Rollback();
-            }
-          }
+        // the row as it stands without the later doses, and their registry rows, go in one transaction
+        // over both files: both or neither, and the grid is cleared only when both went
+        const QString key = VacList_Fill(schedule, row, chartNo);
+        for (int k = dose; k <= VacDose_Count; ++k) {
+          Rec_VacList.ymd[k].clear();
+          Rec_VacList.chk[k] = 0;
         }
+        std::vector<JointStep> steps{JointStep{VacSched_DbPath(), 73, key, 1, {}}};
+        if (withRegistry) {
+          JointStep registry;
+          registry.path = registryPath;
+          registry.run = [prefix, dose](Database& db, const QString& schema, DbError* err) {
+            const QString table = schema + QStringLiteral(".ttpreven");
+            QStringList keys;
+            {
+              Query q(db, QStringLiteral("SELECT Key, vkind FROM ") + table + QStringLiteral(" WHERE substr(Key, 1, length(?1)) = ?1"));
+              q.Bind(1, prefix);
+              while (q.Ok() && q.Next())
+                if (Val(q.Value(1).toString()) >= dose) keys << q.Value(0).toString();
+              if (!q.Ok() || q.Error().Failed()) {
+                *err = q.Error();
+                if (!err->Failed()) {
+                  err->code = 1;
+                  err->text = QStringLiteral("ttpreven 을 읽을 수 없습니다.");
+                }
+                return false;
+              }
+            }
+            for (const QString& k : keys)
+              if (!db.Exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Key = ?"), {k}, err)) return false;
+            return true;
+          };
+          steps.push_back(registry);
+        }
+        if (Save_Joint(steps) != 0) return;  // told, naming the file; the grid keeps the later doses
         for (int c = col; c <= VacCol_LastState; ++c) {
           schedule.SetText(row, c, QString());
           if (!older) VacSched_Paint(schedule, row, c, Vac_PlainColor(Vac_DoseOfCol(c)));
         }
+        for (int k = dose; k <= VacDose_Count; ++k) VacKept_Set(schedule, row, k, -1);
+        schedule.SetText(row, VacCol_ListKey, key);
+        return;
       }
     }
   }

@@ -198,4 +198,11 @@ void VacSetup_Change(Spread& setup, int col, int row, bool olderWindow, QWidget*
   }
 }
 
+int VacSetup_Series(const QStringList& terms) {
+  int last = 0;
+  for (int m = 1; m <= 14 && m <= int(terms.size()); ++m)
+    if (Round_HalfEven(Val(Trim(terms[m - 1]))) > 0) last = m;
+  return last == 0 ? 15 : last + 1;
+}
+
 }  // namespace qel

@@ -3,6 +3,7 @@
 // deleted at once. Works on the grid models; the windows own the grids and the reload.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/ui/vb_color.h"
@@ -20,6 +21,11 @@ inline constexpr int VacSetupCol_No = 1, VacSetupCol_Code = 2, VacSetupCol_Name 
                      VacSetupCol_KindCode = 54;
 // The background of an interval for which the registry defines a dose.
 inline constexpr VbColor VacSetup_RegistryShade = Rgb(241, 241, 229);
+
+// The number of doses a vaccine's intervals term1..term14 give: one more than the last interval whose
+// leading number is above 0 (rounded as the schedule rounds it); 15, the schedule's whole width, when
+// none is.
+int VacSetup_Series(const QStringList& terms);
 
 // The current window's load: both grids emptied of text to 30 rows, then one row per vac_setup row in
 // key order with its number, code, name, intervals and key; the registry kind (column 51 over the kind

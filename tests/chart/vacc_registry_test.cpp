@@ -28,6 +28,7 @@
 #include "reception/reception_globals.h"
 #include "services/vaccination/frm_vacnew_id.h"
 #include "services/vaccination/frm_vcc_sub.h"
+#include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"
 #include "services/vaccination/vacc_patient.h"
 #include "services/vaccination/vacc_web.h"
@@ -354,7 +355,8 @@ TEST_F(VccWindow, YearlyDoseNumbersAndReportPagesByPost) {
 }
 
 // A registry answer with a date that is no day, a dose outside the schedule's 15 or a vaccine kind
-// the clinic does not have: refused with a message naming the field, nothing stored or entered.
+// the clinic does not have: refused with a message naming the field, nothing stored or entered; a
+// refusal never makes the next answer of the same kind look like one already applied.
 TEST_F(VccWindow, AMalformedAnswerIsRefusedNamingTheField) {
   Run_Part = "진료";
   VccCaller caller("100", true);
@@ -375,7 +377,6 @@ TEST_F(VccWindow, AMalformedAnswerIsRefusedNamingTheField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + "/" + c.dose + "/" + c.date);
-    w.g_JubCode.clear();
     const int before = int(script_->Messages().size());
     Load(w, VccAnswerPage("", VccVcn("I", c.kind, c.dose, c.date)));
     EXPECT_EQ(Rows(), "");
@@ -384,7 +385,6 @@ TEST_F(VccWindow, AMalformedAnswerIsRefusedNamingTheField) {
   }
   // a yearly dose that would come after the fifteenth
   Insert_Row(VaccDb_Path(), "ttpreven", {{"Key", "100^01^647008^15"}, {"code", "100"}, {"vcode", "0901"}, {"vkind", "15"}, {"vdate", "20230301"}});
-  w.g_JubCode.clear();
   Load(w, VccAnswerPage("", VccVcn("I", "0901", "3", "20240305")));
   EXPECT_EQ(Local("SELECT count(*) FROM ttpreven"), "1");
   EXPECT_TRUE(script_->Messages().last().contains("접종차수(vkind) '16'")) << script_->Messages().last().toStdString();
@@ -401,6 +401,148 @@ TEST_F(VccWindow, AMalformedAnswerIsRefusedNamingTheField) {
   EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "0");
   EXPECT_TRUE(script_->Messages().last().contains("생년월일(birthday) '20151340'")) << script_->Messages().last().toStdString();
 }
+
+// The registry corrects an answer it sent wrong: the refused answer leaves the kind open, so the
+// corrected one of the same vaccine is stored and entered on the chart.
+TEST_F(VccWindow, ARefusedAnswerDoesNotBlockTheCorrectedOne) {
+  Run_Part = "진료";
+  VccCaller caller("100", true);
+  VccOrders orders;
+  OrderGrid_For = [&](QWidget*) -> std::unique_ptr<OrderGridWindow> {
+    struct Ref : OrderGridWindow {
+      VccOrders& o;
+      explicit Ref(VccOrders& x) : o(x) {}
+      Spread* OrderGrid() override { return o.OrderGrid(); }
+      void ChtSp_KeyDown(int i, int& k, int s) override { o.ChtSp_KeyDown(i, k, s); }
+    };
+    return std::make_unique<Ref>(orders);
+  };
+  Sel_Code = "100";
+  frmVccSub w(&caller);
+  Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20241305")));
+  EXPECT_EQ(Rows(), "");
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages().last().contains("접종일자(vdate) '20241305'"));
+  EXPECT_EQ(orders.g.GetText(2, 1), "");
+
+  Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20240305")));
+  EXPECT_EQ(Rows(), "100^01^647008^1:647008:1:Y");
+  EXPECT_EQ(Local("SELECT vdate FROM ttpreven"), "20240305");
+  EXPECT_EQ(orders.g.GetText(2, 1), "647008");
+  EXPECT_EQ(script_->Messages().size(), 1);
+  // applied now: the same answer again is the one seen before
+  Load(w, VccAnswerPage("", VccVcn("U", "0901", "1", "20240306")));
+  EXPECT_EQ(Local("SELECT vdate FROM ttpreven"), "20240305");
+}
+
+// The dose is held to the series the clinic set up for the vaccine (its intervals); a vaccine
+// without intervals keeps the schedule's 15.
+TEST_F(VccWindow, TheDoseIsHeldToTheVaccinesSeries) {
+  Insert_Row(Db_Vac + ".mdb", "vac_setup",
+             {{"Key", "02^B01"}, {"code", "B01"}, {"No", "02"}, {"Nm", "B형간염"}, {"Jcode", "02.0101"}, {"term1", "1개월"},
+              {"term2", "5"}});
+  Insert_Row(Db_Vac + ".mdb", "vac_setup", {{"Key", "03^Z01"}, {"code", "Z01"}, {"No", "03"}, {"Nm", "대상포진"}, {"Jcode", "03.0301"}});
+  EXPECT_EQ(VacSetup_Series({"1개월", "5", "", "0"}), 3);
+  EXPECT_EQ(VacSetup_Series({"", "0.4"}), 15);
+  EXPECT_EQ(VacSetup_Series({"0", "0", "0", "2"}), 5);
+  VccCaller caller("100", false);
+  frmVccSub w(&caller);
+  const struct {
+    const char *kind, *dose;
+    bool stored;
+  } cases[] = {
+      {"0101", "4", false}, {"0101", "3", true},  // a kind applied once is not taken again in the window
+      {"0901", "4", false}, {"0901", "2", true},  // the demo's influenza: term1 only
+      {"0301", "15", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + "/" + c.dose);
+    const int before = int(script_->Messages().size());
+    const QString was = Rows();
+    Load(w, VccAnswerPage("", VccVcn("I", c.kind, c.dose, "20240305")));
+    EXPECT_EQ(Local("SELECT count(*) FROM ttpreven WHERE trim(vcode) = ? AND vkind = ?", {c.kind, c.dose}), c.stored ? "1" : "0");
+    if (c.stored) {
+      EXPECT_EQ(int(script_->Messages().size()), before);
+    } else {
+      EXPECT_EQ(Rows(), was);
+      ASSERT_EQ(int(script_->Messages().size()), before + 1);
+      EXPECT_TRUE(script_->Messages().last().contains(QString("접종차수(vkind) '%1'").arg(c.dose))) << script_->Messages().last().toStdString();
+      EXPECT_TRUE(script_->Messages().last().contains(c.kind == QString("0101") ? "3차까지" : "2차까지"));
+    }
+  }
+  // the yearly influenza dose counts on past the series (a new opening of the window)
+  frmVccSub again(&caller);
+  Load(again, VccAnswerPage("", VccVcn("I", "0901", "3", "20241005")));
+  EXPECT_EQ(Local("SELECT vkind FROM ttpreven WHERE vdate = '20241005'"), "3");
+}
+
+// A registry file or vaccine database that another workstation holds, or that is damaged: the answer
+// is told naming the file, nothing is stored or entered on the chart, and once the file is free
+// again the same answer is applied.
+enum class VccHold { Exclusive, Write, Damaged };
+struct VccFileCase {
+  bool registry;  // local_vacc_db.mdb, else the vaccine database
+  VccHold how;
+  bool patient;   // a patient answer, else a vaccination answer
+};
+
+class VccFileFailure : public VccWindow, public ::testing::WithParamInterface<VccFileCase> {};
+
+TEST_P(VccFileFailure, AnAnswerThatCannotBeStoredIsToldNamingTheFile) {
+  const VccFileCase c = GetParam();
+  Run_Part = "진료";
+  VccCaller caller("100", true);
+  bool entered = false;
+  OrderGrid_For = [&](QWidget*) -> std::unique_ptr<OrderGridWindow> {
+    entered = true;
+    return nullptr;
+  };
+  frmVccSub w(&caller);
+  const QString file = c.registry ? VaccDb_Path() : Db_Vac + ".mdb";
+  QStringList user(28);
+  user[0] = "I";
+  user[1] = "1501013";
+  user[6] = "김하나";
+  const QString page =
+      c.patient ? VccAnswerPage(user.join('|'), "") : VccAnswerPage("", VccVcn("I", "0901", "1", "20240305"));
+  Db_BusyTimeoutMs = 20;
+  Data_CloseAll();
+  std::unique_ptr<Database> holder;
+  if (c.how == VccHold::Damaged) {
+    Db_MakeUnreadable(file, true);
+  } else if (c.how == VccHold::Exclusive) {
+    holder = Db_MakeUnreadable(file, false);
+  } else {
+    holder = Database::Open(file, Database::ReadWrite);
+    ASSERT_TRUE(holder && holder->Exec("BEGIN IMMEDIATE"));
+  }
+  Load(w, page);
+  Db_BusyTimeoutMs = 5000;
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages().last().contains("저장하지 않았습니다")) << script_->Messages().last().toStdString();
+  EXPECT_TRUE(script_->Messages().last().contains(file)) << script_->Messages().last().toStdString();
+  EXPECT_FALSE(entered);
+  EXPECT_FALSE(Vac_OrderFlag);
+  if (c.how == VccHold::Damaged) return;
+  holder.reset();
+  EXPECT_EQ(Rows(), "");
+  EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "0");
+  // free again: the registry's same answer is stored now
+  Load(w, page);
+  EXPECT_EQ(script_->Messages().size(), 1);
+  if (c.patient) {
+    EXPECT_EQ(Local("SELECT code || pname FROM tpatient"), "100김하나");
+  } else {
+    EXPECT_EQ(Rows(), "100^01^647008^1:647008:1:Y");
+    EXPECT_TRUE(entered);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VccFileFailure,
+                         ::testing::Values(VccFileCase{true, VccHold::Exclusive, false}, VccFileCase{true, VccHold::Write, false},
+                                           VccFileCase{true, VccHold::Damaged, false}, VccFileCase{false, VccHold::Exclusive, false},
+                                           VccFileCase{false, VccHold::Damaged, false}, VccFileCase{true, VccHold::Write, true},
+                                           VccFileCase{true, VccHold::Damaged, true}));
 
 TEST_F(VaccRegistry, PostingSendsThePatientAndNoVaccination) {
   ASSERT_TRUE(VaccLogin_Write("user", "secret"));

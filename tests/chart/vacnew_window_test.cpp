@@ -271,6 +271,73 @@ TEST_F(VacNewWindow, EditsAreSavedAtOnceAndBlankingAsksBeforeLaterDosesGo) {
   EXPECT_EQ(One(db, "SELECT trim(ymd2) FROM vac_list WHERE Key = '100^01^V01'"), "20240401");
 }
 
+// Blanking a date with later plans: the later doses of vac_list and their registry rows go in one
+// transaction over both files. When either file is held by another workstation or refuses the
+// deletion, neither changes, the user is told the file and the grid keeps the later doses; a
+// registry file that cannot be read is told before anything is asked. Once free, the same edit goes.
+enum class LaterHold { RegistryWrite, VaccineWrite, RegistryRefuses, RegistryDamaged };
+
+class VacNewLaterPlans : public VacNewWindow, public ::testing::WithParamInterface<LaterHold> {};
+
+TEST_P(VacNewLaterPlans, LaterPlansGoWithTheirRegistryRowsOrNothingGoes) {
+  const LaterHold how = GetParam();
+  auto w = Open();
+  Edit(*w, 1, VacCol_Date(1), "20240301");
+  Edit(*w, 1, VacCol_State(1), "1.좌측");
+  for (int k : {3, 4, 5}) Edit(*w, 1, VacCol_Date(k), QString("2024-0%1-01").arg(k + 1));
+  Registry("100^01^V01^2", {{"vkind", "2"}, {"Mycode", "V01"}});
+  Registry("100^01^V01^3", {{"vkind", "3"}, {"Mycode", "V01"}});
+  Registry("100^01^V01^4", {{"vkind", "4"}, {"Mycode", "V01"}, {"sendyn", "Y"}});
+  const QString vacDb = kVacNewDb + ".mdb";
+  const QString file = how == LaterHold::VaccineWrite ? vacDb : VaccDb_Path();
+  auto stored = [&] {
+    return One(vacDb, "SELECT trim(ymd4) || '|' || trim(ymd5) FROM vac_list WHERE Key = '100^01^V01'");
+  };
+  ASSERT_EQ(stored(), "20240501|20240601");
+
+  Data_CloseAll();
+  Db_BusyTimeoutMs = 20;
+  std::unique_ptr<Database> holder;
+  if (how == LaterHold::RegistryDamaged) {
+    Db_MakeUnreadable(file, true);
+  } else if (how == LaterHold::RegistryRefuses) {
+    auto db = Database::Open(file, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("CREATE TRIGGER held BEFORE DELETE ON ttpreven BEGIN SELECT RAISE(ABORT, 'held'); END"));
+  } else {
+    holder = Database::Open(file, Database::ReadWrite);
+    ASSERT_TRUE(holder && holder->Exec("BEGIN IMMEDIATE"));
+  }
+  script_->Answer(vbOK);
+  Edit(*w, 1, VacCol_Date(3), "");
+  Db_BusyTimeoutMs = 5000;
+  holder.reset();
+  const bool asked = how != LaterHold::RegistryDamaged;
+  ASSERT_EQ(int(script_->Messages().size()), asked ? 2 : 1);
+  if (asked) EXPECT_TRUE(script_->Messages()[0].startsWith("이후의 모든 백신예정을 삭제할까요?"));
+  EXPECT_TRUE(script_->Messages().last().contains(file)) << script_->Messages().last().toStdString();
+  EXPECT_EQ(stored(), "20240501|20240601");
+  EXPECT_EQ(S(*w, 0).GetText(1, VacCol_Date(4)), "2024-05-01");
+  EXPECT_EQ(S(*w, 0).GetText(1, VacCol_Date(5)), "2024-06-01");
+  if (how == LaterHold::RegistryDamaged) return;
+  EXPECT_EQ(Registry1("SELECT group_concat(Key) FROM ttpreven"), "100^01^V01^2,100^01^V01^3,100^01^V01^4");
+
+  // the file free again: the same edit takes the later doses and their registry rows together
+  if (how == LaterHold::RegistryRefuses) {
+    Data_CloseAll();
+    auto db = Database::Open(file, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("DROP TRIGGER held"));
+  }
+  Edit(*w, 1, VacCol_Date(3), "");
+  EXPECT_EQ(script_->Messages().size(), 3);
+  EXPECT_EQ(stored(), "|");
+  EXPECT_EQ(S(*w, 0).GetText(1, VacCol_Date(4)), "");
+  EXPECT_EQ(Registry1("SELECT group_concat(Key) FROM ttpreven"), "100^01^V01^2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, VacNewLaterPlans,
+                         ::testing::Values(LaterHold::RegistryWrite, LaterHold::VaccineWrite, LaterHold::RegistryRefuses,
+                                           LaterHold::RegistryDamaged));
+
 TEST_F(VacNewWindow, ListsShowLeftVaccinesAndUnknownRegistryCodesAndSort) {
   Insert_Row(kVacNewDb + ".mdb", "vac_list",
              {{"Key", "100^09^OLD"}, {"code", "100"}, {"VNo", "09"}, {"vcode", "OLD"}, {"Vnm", "옛백신"}, {"ymd1", "20230101"},
