@@ -247,6 +247,8 @@ class frmperson : public QMainWindow {
   void ChartBox_Enter();
   // The next chart number into an empty chart-number box (settings 71 and 327).
   void ChartNo_Propose();
+  // The new patient's department and room of the settings (12 and 14) into the form.
+  void NewPatient_Place();
   WaitGridHooks Wait_Hooks();
   void Caption_Set(const QString& caption);
   QString Status_Text(int panel) const;

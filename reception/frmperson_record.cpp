@@ -194,6 +194,14 @@ void frmperson::ChartNo_Propose() {
   if (proposed.isEmpty()) return;
   PersonMask[0]->SetText(proposed);
   PersonMask[0]->SelectFirst(14);
+  // a proposed number is a new patient's: the form shows his department and room as the lookup of a
+  // new number does, so a clerk who goes on by mouse registers him where the waiting list shows him
+  NewPatient_Place();
+}
+
+void frmperson::NewPatient_Place() {
+  Combo_Set(PersonCombo[4], int(Val(Setup_Ary(14).left(2))));
+  Combo_Set(PersonCombo[1], Setup_Ary(12).left(2) == QLatin1String("55") ? 26 : int(Val(Setup_Ary(12).left(2))));
 }
 
 bool frmperson::Entry_Unsaved() const { return Record_Changed && !Trim(PersonText[0]->text()).isEmpty(); }
@@ -358,8 +366,7 @@ void frmperson::Person_Lookup() {
     LabEtc_List_Load(*PersonSpread[2], QStringLiteral("기"), code);
     LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), code);
     Status_Set(2, kNew);
-    Combo_Set(PersonCombo[4], int(Val(Setup_Ary(14).left(2))));
-    Combo_Set(PersonCombo[1], Setup_Ary(12).left(2) == QLatin1String("55") ? 26 : int(Val(Setup_Ary(12).left(2))));
+    NewPatient_Place();
     Focus_To(PersonText[0]);
     HakInPanel->setText(Today_Dashed());
   } else {

@@ -308,4 +308,31 @@ TEST_F(PersonWindowTest, SavedUnderAnotherNumberTheVisitKeepsTheFormsDepartmentA
   EXPECT_EQ(Trim(db->Scalar("SELECT Nm FROM list WHERE code = '2002'").toString()), "늦은환자");
 }
 
+// The chart box proposes a new patient's number; the clerk goes on by mouse, without Enter in the box:
+// the visit is registered under the department and room the form shows, the new patient's of the settings.
+TEST_F(PersonWindowTest, AProposedNumberShowsAndRegistersTheNewPatientsDepartmentAndRoom) {
+  Setup_Ary(71) = "YES";
+  Setup_Ary(327) = "YES";
+  Setup_Ary(12) = "01.내과";
+  Setup_Ary(14) = "1.제1진료실";
+  frmperson& w = Open();
+  AddPatient("12", "십이", "");
+  w.PersonText[0]->setFocus();
+  w.PersonMask[0]->setFocus();
+  QCoreApplication::processEvents();
+  const QString proposed = Trim(w.PersonMask[0]->Text());
+  ASSERT_FALSE(proposed.isEmpty());
+  EXPECT_EQ(w.PersonCombo[1]->currentIndex(), 1);
+  EXPECT_EQ(w.PersonCombo[4]->currentIndex(), 1);
+  QTest::mouseClick(w.PersonText[0], Qt::LeftButton);
+  w.PersonText[0]->setFocus();
+  Type_Keys("마우스환자");
+  w.PersonCombo[0]->setCurrentIndex(0);
+  Type_Key(Qt::Key_Insert);
+  auto db = Database::Open(ListFile("2024"), Database::ReadOnly);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->Scalar("SELECT gb2 FROM list WHERE code = ?", {proposed}).toInt(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(db->Scalar("SELECT gb5 FROM list WHERE code = ?", {proposed}).toInt(), 1);
+}
+
 }  // namespace qel::test
