@@ -385,7 +385,7 @@ TEST(FailedStart, WithoutReadableSettingsTheProgramsEndWithAnErrorCode) {
       const QString err = QString::fromLocal8Bit(p.readAllStandardError());
       for (const QString& text : program.said) EXPECT_TRUE(err.contains(text)) << what << ": " << err.toStdString();
       EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardOutput()).contains("설정을 읽었습니다")) << what;
-      EXPECT_EQ(failed_start::Files(root.path()), before) << what;
+      EXPECT_EQ(failed_start::Files(root.path()).join('\n').toStdString(), before.join('\n').toStdString()) << what;
     }
   }
 }
