@@ -455,7 +455,14 @@ void frmAskInf::Form_Load() {
   loading_ = true;
   Prog_Path = Path_NoSlash(App_Path());
   Write_Hwnd(int32_t(winId()), kHwndAskFile);
-  Load_Setup();
+  // A claim without the clinic's institution code and approval number is refused: without its settings
+  // the program ends after the message naming the file.
+  if (!Load_Setup()) {
+    unloaded_ = true;
+    loading_ = false;
+    Form_Unload(1);
+    return;
+  }
   if (Setup_Ary(218) == QLatin1String("YES1")) {
     unloaded_ = true;
     loading_ = false;
@@ -610,10 +617,10 @@ void frmAskInf::Form_Activate() {
   App_End();
 }
 
-void frmAskInf::Form_Unload() {
+void frmAskInf::Form_Unload(int code) {
   Kill_IfExists(kHwndAskFile);
   AutoUpdate_OnExit();
-  App_End();
+  App_End(code);
 }
 
 bool frmAskInf::event(QEvent* e) {

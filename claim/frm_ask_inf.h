@@ -107,7 +107,8 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
   void Form_Load();
   // The earlier build refuses to run once its period is over.
   void Form_Activate();
-  void Form_Unload();
+  // Ends the program: code 0 for an end the user chose, another for a start that failed.
+  void Form_Unload(int code = 0);
   // True once the load closed the window or handed over.
   bool Unloaded() const { return unloaded_; }
   bool HandedOver() const { return handedOver_; }

@@ -456,7 +456,9 @@ void FrmDRG::Form_Load() {
     const QString path = setupRead ? Setup_Ary(23) + QStringLiteral(".mdb") : Setup_MainFile;
     Msg_Box(Msg_Lines(Drg_NoDatabaseText(path)), vbCritical, QStringLiteral("에러.."));
     unloaded_ = true;
-    Form_Unload();
+    // A failed start ends with a code that says so. The claim's copies are left alone: this copy made
+    // none, and another copy of the program may be working on them.
+    App_End(1);
     return;
   }
   // The program takes payments and writes claims: the claim programs' password comes first.

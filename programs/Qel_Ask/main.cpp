@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
   // the claim run, its files and statements
   const qel::HookTable hooks = qel::ClaimProgram_Hooks(window);
   window.Form_Load();
-  // Setting 218 or a refused password end the program during the load.
-  if (window.Unloaded()) return 0;
+  // Unread settings (code 1, after the message naming the file), setting 218 or a refused password end
+  // the program during the load.
+  if (window.Unloaded()) return qel::App_EndCode;
   // A hand-over leaves the window unseen; the closing window ends the program.
   if (!window.HandedOver()) {
     window.show();

@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
   const qel::HookTable hooks = qel::DrgProgram_Hooks();
   qel::FrmDRG window;
   window.Form_Load();
-  // A missing database or a refused password end the program during the load.
-  if (window.Unloaded()) return 0;
+  // A missing database (code 1, after the message naming it) or a refused password end the program
+  // during the load.
+  if (window.Unloaded()) return qel::App_EndCode;
   // A hand-over leaves the window unseen; the closing window ends the program.
   if (!window.HandedOver()) {
     window.show();

@@ -142,10 +142,36 @@ TEST_F(ClaimWindowTest, EarlierBuildHasFiftyColumns) {
 
 TEST_F(ClaimWindowTest, SettingYes1Closes) {
   Settings({{218, "YES1"}});
+  App_EndCode = 0;
   frmAskInf& w = Load();
   EXPECT_TRUE(w.Unloaded());
   EXPECT_EQ(ends_, 1);
+  EXPECT_EQ(App_EndCode, 0);  // the clinic's choice, not a failure
   EXPECT_FALSE(QFile::exists(root_->Local(kHwndAskFile)));
+}
+
+// Without readable settings no claim is made: the program ends with a failed start's code after the
+// message naming the file, before the password or the hand-over, and leaves no handle file.
+TEST_F(ClaimWindowTest, UnreadSettingsEndTheStart) {
+  Settings({{104, "claim7"}});
+  Clock_Set(QDateTime(QDate(2008, 3, 20), QTime(9, 0)));  // a hand-over day
+  ASSERT_TRUE(QFile::exists(root_->Local(Setup_MainFile)));
+  for (const bool damaged : {false, true}) {
+    QFile::remove(root_->Local(Setup_MainFile));
+    if (damaged) root_->WriteFile(Setup_MainFile, QByteArray("not a database\r\n").repeated(100));
+    script_ = std::make_unique<Dialog_Script>();
+    ends_ = 0;
+    App_EndCode = 0;
+    frmAskInf& w = Load();
+    EXPECT_TRUE(w.Unloaded()) << damaged;
+    EXPECT_EQ(ends_, 1) << damaged;
+    EXPECT_EQ(App_EndCode, 1) << damaged;
+    ASSERT_EQ(script_->Shown().size(), 1u) << damaged;  // the message only: no password window
+    EXPECT_EQ(script_->Messages()[0], "'C:\\QEL\\SETUP.MDB'를 확인 하세요.");
+    EXPECT_TRUE(starts_.isEmpty()) << damaged;
+    EXPECT_FALSE(QFile::exists(root_->Local(kHwndAskFile))) << damaged;
+  }
+  App_EndCode = 0;
 }
 
 TEST_F(ClaimWindowTest, PasswordGoesThroughTheStoredHash) {

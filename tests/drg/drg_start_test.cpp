@@ -333,6 +333,7 @@ TEST_F(DrgStart, PasswordComesFirst) {
   EXPECT_TRUE(w.Unloaded());
   EXPECT_FALSE(w.HandedOver());
   EXPECT_EQ(ends_, 1);
+  EXPECT_EQ(App_EndCode, 0);  // the user's refusal, not a failed start
   EXPECT_TRUE(starts_.isEmpty());
   EXPECT_EQ(Drg_LayoutFields(DrgLay_H010), 0);
 
@@ -352,20 +353,30 @@ TEST_F(DrgStart, PasswordComesFirst) {
 
 TEST_F(DrgStart, MissingDatabaseEndsBeforeTheWindow) {
   QFile::remove(root_->Local(Setup_ReadMain(23) + ".mdb"));
+  App_EndCode = 0;
   FrmDRG& w = Load();
   EXPECT_TRUE(w.Unloaded());
   EXPECT_EQ(ends_, 1);
+  EXPECT_EQ(App_EndCode, 1);  // a failed start says so to whatever started the program
   ASSERT_EQ(script_->Messages().size(), 1);
   EXPECT_TRUE(script_->Messages()[0].contains("경로 : C:\\QEL\\DB\\MEDI.mdb")) << script_->Messages()[0].toStdString();
   EXPECT_EQ(script_->Shown()[0].title, "에러..");
 
-  script_ = std::make_unique<Dialog_Script>();
-  ends_ = 0;
-  QFile::remove(root_->Local(Setup_MainFile));
-  EXPECT_TRUE(Load().Unloaded());
-  EXPECT_EQ(ends_, 1);
-  ASSERT_EQ(script_->Messages().size(), 1);
-  EXPECT_TRUE(script_->Messages()[0].contains("c:\\qel\\setup.mdb"));
+  // the settings missing, or not a database
+  for (const bool damaged : {false, true}) {
+    script_ = std::make_unique<Dialog_Script>();
+    ends_ = 0;
+    App_EndCode = 0;
+    QFile::remove(root_->Local(Setup_MainFile));
+    if (damaged) root_->WriteFile(Setup_MainFile, QByteArray("not a database\r\n").repeated(100));
+    EXPECT_TRUE(Load().Unloaded()) << damaged;
+    EXPECT_EQ(ends_, 1) << damaged;
+    EXPECT_EQ(App_EndCode, 1) << damaged;
+    ASSERT_EQ(script_->Messages().size(), 1) << damaged;
+    EXPECT_TRUE(script_->Messages()[0].contains("c:\\qel\\setup.mdb"));
+    EXPECT_TRUE(script_->Messages()[0].contains("프로그램을 종료합니다."));
+  }
+  App_EndCode = 0;
 }
 
 TEST_F(DrgStart, CommandsReachTheirWindows) {

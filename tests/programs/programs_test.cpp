@@ -300,8 +300,6 @@ TEST_F(DemoClinic, RegistryLoginIsGivenAndSealed) {
   EXPECT_FALSE(ini.readAll().contains(pw.toUtf8()));
 }
 
-// scripts/run.sh without any display says so and how to give one, instead of waiting on a window
-// nobody sees.
 // A start that fails (no settings database where the program looks) ends with a code that says so,
 // after the message naming the file, so that whatever started the program sees the failure.
 TEST(FailedStart, WithoutTheSettingsTheReceptionAndTheChartEndWithAnErrorCode) {
@@ -324,6 +322,76 @@ TEST(FailedStart, WithoutTheSettingsTheReceptionAndTheChartEndWithAnErrorCode) {
   }
 }
 
+// The claim, DRG and statistics programs end the same way when the settings database is missing or
+// is not a database: none goes on with empty settings (a claim without the clinic's institution code
+// and approval number is refused), and none leaves anything written.
+namespace failed_start {
+
+// Every folder and file under the root, files with their size and time: what a start that failed
+// leaves as it was.
+QStringList Files(const QString& root) {
+  QStringList files;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo f(it.next());
+    QString line = QDir(root).relativeFilePath(f.filePath());
+    if (f.isFile()) line += QStringLiteral(" %1 %2").arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+    files << line;
+  }
+  files.sort();
+  return files;
+}
+
+}  // namespace failed_start
+
+TEST(FailedStart, WithoutReadableSettingsTheProgramsEndWithAnErrorCode) {
+  struct Program {
+    const char* name;
+    QStringList said;  // what the message on the error output holds
+  };
+  const QStringList setupMsg = {QStringLiteral("'C:\\QEL\\SETUP.MDB'를 확인 하세요.")};
+  const QStringList drgMsg = {QStringLiteral("다음 데이터베이스를 열 수 없습니다."), QStringLiteral("c:\\qel\\setup.mdb"),
+                              QStringLiteral("프로그램을 종료합니다.")};
+  const Program programs[] = {
+      {"Qel_Ask", setupMsg},  {"Qel_Ask_200803", setupMsg}, {"Qel_RER3", drgMsg}, {"Qel_RER3_200803", drgMsg},
+      {"QelTable", {QStringLiteral("설정자료 'c:\\qel\\setup.mdb'를 확인 하세요.")}},
+  };
+  enum class Setup { Missing, Damaged };
+  for (const Setup setup : {Setup::Missing, Setup::Damaged}) {
+    for (const Program& program : programs) {
+      const std::string what = std::string(program.name) + (setup == Setup::Missing ? " missing" : " damaged");
+      QTemporaryDir root;
+      ASSERT_TRUE(root.isValid());
+      if (setup == Setup::Damaged) {
+        ASSERT_TRUE(QDir(root.path()).mkpath("c/qel"));
+        QFile f(root.path() + "/c/qel/setup.mdb");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("not a database\r\n").repeated(300));
+      }
+      const QStringList before = failed_start::Files(root.path());
+      QProcess p;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("QEL_ROOT", root.path());
+      env.insert("QT_QPA_PLATFORM", "offscreen");  // the message is answered with its default and written out
+      p.setProcessEnvironment(env);
+      p.start(QStringLiteral(QEL_PROGRAMS_DIR "/") + program.name, {});
+      ASSERT_TRUE(p.waitForStarted(10000)) << what;
+      const bool ended = p.waitForFinished(120000);
+      if (!ended) p.kill(), p.waitForFinished(10000);
+      EXPECT_TRUE(ended) << what << ": still running on empty settings";
+      if (!ended) continue;
+      EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << what;
+      EXPECT_NE(p.exitCode(), 0) << what;
+      const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+      for (const QString& text : program.said) EXPECT_TRUE(err.contains(text)) << what << ": " << err.toStdString();
+      EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardOutput()).contains("설정을 읽었습니다")) << what;
+      EXPECT_EQ(failed_start::Files(root.path()).join('\n').toStdString(), before.join('\n').toStdString()) << what;
+    }
+  }
+}
+
+// scripts/run.sh without any display says so and how to give one, instead of waiting on a window
+// nobody sees.
 TEST(RunScript, WithoutDisplaySaysHowToGiveOne) {
   QProcess run;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
