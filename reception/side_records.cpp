@@ -11,6 +11,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 #include "reception/visit_write.h"
 
 namespace qel {
@@ -310,21 +311,30 @@ LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const Q
 
   auto db = Database::Open(newFile, Database::ReadWrite);
   if (!db) return W::Failed;
-  std::unique_ptr<Database> oldDb;
-  Database* from = db.get();
-  if (newFile != oldFile) {
-    oldDb = Database::Open(oldFile, Database::ReadWrite);
-    from = oldDb.get();
-    // a year file that is there but cannot be opened is not a row never stored
-    if (!from && File_Exists(oldFile)) return W::Failed;
+  // A row moved into another year's file leaves the old one in the same transaction: with the old
+  // year's file attached, SQLite commits both files or neither, also when the program dies midway.
+  QString from = QStringLiteral("main");
+  bool oldThere = newFile == oldFile;
+  if (!oldThere && File_Exists(oldFile)) {
+    if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS oldyear"), {Path_Local(oldFile)})) return W::Failed;
+    from = QStringLiteral("oldyear");
+    oldThere = true;
   }
+  if (!db->Begin()) return W::Failed;
   DbError err;
   if (onlyIfStored) {
-    // a moved row is stored only when it was stored before
-    if (!from) return W::Written;
-    const QVariant had = from->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {oldKey}, &err);
-    if (err.Failed()) return W::Failed;
-    if (!had.isValid() || had.isNull()) return W::Written;
+    // a moved row is stored only when it was stored before; a year file that cannot be read is not
+    // a row never stored
+    const QVariant had =
+        oldThere ? db->Scalar("SELECT rowid FROM " + from + ".labetc WHERE key = ? LIMIT 1", {oldKey}, &err) : QVariant();
+    if (err.Failed()) {
+      db->Rollback();
+      return W::Failed;
+    }
+    if (!had.isValid() || had.isNull()) {
+      db->Rollback();
+      return W::Written;
+    }
   }
 
   QVariantList values{newKey, code, date, Trim(name), sw, Two_Digits(no)};
@@ -337,8 +347,7 @@ LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const Q
     sets << QStringLiteral("nm%1 = ?").arg(c - 2);
     cols << QStringLiteral("nm%1").arg(c - 2);
   }
-  if (!db->Begin()) return W::Failed;
-  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM labetc WHERE key = ? LIMIT 1"), {newKey}, &err);
+  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM main.labetc WHERE key = ? LIMIT 1"), {newKey}, &err);
   if (err.Failed()) {
     db->Rollback();
     return W::Failed;
@@ -351,26 +360,18 @@ LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const Q
   }
   bool ok = true;
   // a changed date or side moves the record: the old key goes in the same transaction
-  if (newKey != oldKey && from == db.get())
-    ok = db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey});
+  if (newKey != oldKey && oldThere) ok = db->Exec("DELETE FROM " + from + ".labetc WHERE key = ?", {oldKey});
   if (!ok) {
   } else if (found) {
     values << rowid;
-    ok = db->Exec("UPDATE labetc SET " + sets.join(", ") + " WHERE rowid = ?", values);
+    ok = db->Exec("UPDATE main.labetc SET " + sets.join(", ") + " WHERE rowid = ?", values);
   } else {
     QStringList marks;
     for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-    ok = db->Exec("INSERT INTO labetc (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
+    ok = db->Exec("INSERT INTO main.labetc (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
   }
   if (!ok || !db->Commit()) {
     db->Rollback();
-    return W::Failed;
-  }
-  // moved into another year's file: the old record goes once the new one is stored; where it cannot
-  // go, the new one is taken back, so the record never stands in both years
-  if (newKey != oldKey && from && from != db.get() &&
-      !from->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey})) {
-    db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {newKey});
     return W::Failed;
   }
   grid.SetText(row, 23, newKey);

@@ -41,7 +41,8 @@ enum class LabEtcWrite { Written, Failed, Taken };
 // the old one (the date or side changed) moves the record: the old key is deleted in the same
 // transaction; a rebuilt key another record already holds writes nothing (Taken). With setting 337
 // "YES" a record stays in the file of its own year (the year of the old key; a new date's year
-// receives a moved one), made from the template when missing; visitDate serves only where the key
+// receives a moved one, the old year's record deleted in the same transaction over both files),
+// made from the template when missing; visitDate serves only where the key
 // carries no date. onlyIfStored: write only when the old key is stored (a move by a date or side
 // change). Nothing happens without a visit date, chart number or key. A probe that fails is a
 // failure, never an absent record.

@@ -1102,8 +1102,11 @@ void FrmRoom::Open_Patient() {
   // 1
   if (!Room_Patient_Show(chartNo)) {
     Msg_Box(QStringLiteral("등록되지 않은 챠트번호입니다."), vbExclamation);
+    Shown_Reopen();
     return;
   }
+  shownChart_ = chartNo;
+  shownDate_ = Trim(LabMask[1]->Text());
   // another patient's room statuses must not move this visit's status
   if (!statusKnown_ || statusChart_ != chartNo) Room_Status_Clear();
   statusChart_ = chartNo;
@@ -1119,6 +1122,17 @@ void FrmRoom::Open_Patient() {
   SSPanel2->setText(Age_Text(today, Left(panel, 6) + Mid(panel, 8), Rec_Person.gb[3], days));
   // 4
   LabSpreadView->setFocus();
+}
+
+// An unknown number changes no patient's data: the boxes get back the number and date of the
+// patient still on screen, and he is opened again whole (the box's focus emptied his name and rows).
+void FrmRoom::Shown_Reopen() {
+  const QString chartNo = shownChart_, date = shownDate_;
+  if (chartNo.isEmpty()) return;
+  shownChart_.clear();  // a patient removed meanwhile is not tried again
+  LabMask[0]->SetText(chartNo);
+  LabMask[1]->SetText(date);
+  Open_Patient();
 }
 
 bool FrmRoom::Room_Patient_Show(const QString& chartNo) {

@@ -261,6 +261,7 @@ class FrmRoom : public QDialog {
   void Leave_Room();          // "labend", then close or end by the hand-over number
   void End_Program();
   void Open_Patient();        // Enter in the chart-number or visit-date box
+  void Shown_Reopen();        // the patient the window shows, opened again under his own number
   void Mode_Select(int index);  // selects the option without its click
   void Patient_Clear();       // the shown patient's rows cleared, today's date and worklist
   void Order_Run(bool orderOnly);
@@ -286,6 +287,7 @@ class FrmRoom : public QDialog {
   std::array<double, 4> widths_{};
   QString nameAtFocus_;
   QString statusChart_;  // the patient Room_Status belongs to
+  QString shownChart_, shownDate_;  // the patient (and visit date) whose data the window shows
   bool statusKnown_ = false;
   bool loading_ = false;
   bool orderOnlyLast_ = false;

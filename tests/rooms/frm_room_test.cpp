@@ -24,6 +24,7 @@
 #include "rooms/room_hooks.h"
 #include "tests/rooms/rooms_fixture.h"
 #include "tests/support/grid_mouse.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 namespace {
@@ -244,6 +245,58 @@ TEST_F(RoomWindow, BadInputOpensNothingAndWritesNothing) {
   w.LabMask_KeyDown(1, vbKeyReturn);
   EXPECT_TRUE(w.Text1->text().isEmpty());
   EXPECT_EQ(script_->Messages().last(), "진료일자가 올바르지 않습니다.");
+}
+
+TEST_F(RoomWindow, AnUnknownNumberLeavesTheShownPatientUnderHisOwnNumber) {
+  // the rooms' loaders as the programs install them
+  struct Installed {
+    HookTable t;
+    Installed() { Room_Hooks(t); }
+    ~Installed() { t.Clear(); }
+  } hooks;
+  FrmRoom& w = Open(RoomKind::Lab, "");
+  Insert_Row(LabDb(), "lab_list",
+             {{"key", "20261210^1001^A^1^B1010"}, {"chtno", "1001"}, {"ymd", "20261210"}, {"nm", "혈액검사"}});
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // the patient typed into the number box, then his earlier visit by its date
+  QTest::mouseClick(w.LabMask[0], Qt::LeftButton);
+  ASSERT_EQ(Focus_Name(), w.LabMask[0]->objectName());
+  Type_Keys("1001");
+  Type_Key(Qt::Key_Return);
+  ASSERT_EQ(w.Text1->text(), "홍길동");
+  QTest::mouseClick(w.LabMask[1], Qt::LeftButton);
+  Type_Key(Qt::Key_A, Qt::ControlModifier);
+  Type_Keys("20261210");
+  Type_Key(Qt::Key_Return);
+  ASSERT_EQ(Trim(w.LabListSpread->GetText(1, 1)), "20261210");
+  ASSERT_EQ(Trim(w.LabListSpread->GetText(1, 2)), "혈액검사");
+  const QString ageShown = w.SSPanel2->text();
+  // a number no patient has, typed into the box as the user does
+  QTest::mouseClick(w.LabMask[0], Qt::LeftButton);
+  ASSERT_EQ(Focus_Name(), w.LabMask[0]->objectName());
+  Type_Key(Qt::Key_A, Qt::ControlModifier);  // the click placed the cursor: the old number selected
+  Type_Keys("9999");
+  ASSERT_EQ(Trim(w.LabMask[0]->Text()), "9999");
+  Type_Key(Qt::Key_Return);
+  EXPECT_EQ(script_->Messages(), QStringList{"등록되지 않은 챠트번호입니다."});
+  // nothing shows under 9999: the box holds the number of the patient shown, with his visit date
+  EXPECT_EQ(Trim(w.LabMask[0]->Text()), "1001");
+  EXPECT_EQ(w.LabMask[1]->Text(), "20261210");
+  EXPECT_EQ(w.Text1->text(), "홍길동");
+  EXPECT_EQ(w.SSPanel1->text(), "800101-1234567");
+  EXPECT_EQ(w.SSPanel2->text(), ageShown);
+  EXPECT_EQ(Trim(w.LabListSpread->GetText(1, 2)), "혈액검사");
+  // with no patient shown yet an unknown number shows nobody
+  FrmRoom& fresh = Open(RoomKind::Cast, "");
+  fresh.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+  QTest::mouseClick(fresh.LabMask[0], Qt::LeftButton);
+  Type_Keys("9999");
+  Type_Key(Qt::Key_Return);
+  EXPECT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(fresh.Text1->text().isEmpty());
+  EXPECT_TRUE(fresh.SSPanel1->text().isEmpty());
 }
 
 TEST_F(RoomWindow, AnotherPatientsStatusNoLongerCounts) {
