@@ -1097,6 +1097,7 @@ void FrmRoom::Open_Patient() {
   if (chartNo.isEmpty()) return;
   if (!Real_Day(Trim(LabMask[1]->Text()))) {
     Msg_Box(QStringLiteral("진료일자가 올바르지 않습니다."), vbExclamation);
+    Shown_Reopen();
     return;
   }
   // 1
@@ -1124,7 +1125,7 @@ void FrmRoom::Open_Patient() {
   LabSpreadView->setFocus();
 }
 
-// An unknown number changes no patient's data: the boxes get back the number and date of the
+// An unknown number or a date that is no date changes no patient's data: the boxes get back the number and date of the
 // patient still on screen, and he is opened again whole (the box's focus emptied his name and rows).
 void FrmRoom::Shown_Reopen() {
   const QString chartNo = shownChart_, date = shownDate_;

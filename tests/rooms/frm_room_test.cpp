@@ -287,6 +287,20 @@ TEST_F(RoomWindow, AnUnknownNumberLeavesTheShownPatientUnderHisOwnNumber) {
   EXPECT_EQ(w.SSPanel1->text(), "800101-1234567");
   EXPECT_EQ(w.SSPanel2->text(), ageShown);
   EXPECT_EQ(Trim(w.LabListSpread->GetText(1, 2)), "혈액검사");
+  // another number with a date that is no date: refused the same way, the patient shown kept whole
+  QTest::mouseClick(w.LabMask[0], Qt::LeftButton);
+  Type_Key(Qt::Key_A, Qt::ControlModifier);
+  Type_Keys("1002");
+  QTest::mouseClick(w.LabMask[1], Qt::LeftButton);
+  Type_Key(Qt::Key_A, Qt::ControlModifier);
+  Type_Keys("20261399");
+  Type_Key(Qt::Key_Return);
+  EXPECT_EQ(script_->Messages().last(), "진료일자가 올바르지 않습니다.");
+  EXPECT_EQ(Trim(w.LabMask[0]->Text()), "1001");
+  EXPECT_EQ(w.LabMask[1]->Text(), "20261210");
+  EXPECT_EQ(w.Text1->text(), "홍길동");
+  EXPECT_EQ(w.SSPanel1->text(), "800101-1234567");
+  const qsizetype told = script_->Messages().size();
   // with no patient shown yet an unknown number shows nobody
   FrmRoom& fresh = Open(RoomKind::Cast, "");
   fresh.activateWindow();
@@ -294,7 +308,7 @@ TEST_F(RoomWindow, AnUnknownNumberLeavesTheShownPatientUnderHisOwnNumber) {
   QTest::mouseClick(fresh.LabMask[0], Qt::LeftButton);
   Type_Keys("9999");
   Type_Key(Qt::Key_Return);
-  EXPECT_EQ(script_->Messages().size(), 2);
+  EXPECT_EQ(script_->Messages().size(), told + 1);
   EXPECT_TRUE(fresh.Text1->text().isEmpty());
   EXPECT_TRUE(fresh.SSPanel1->text().isEmpty());
 }
