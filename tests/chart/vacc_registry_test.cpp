@@ -235,6 +235,19 @@ class VccWindow : public VaccRegistry {
     Sim(w).Get(QUrl(host + VaccPage_Register));
     ASSERT_TRUE(done.wait(10000));
   }
+  // The chart's order grid the registry window enters its codes into: of the window `only`, or of any.
+  static void Orders_Into(VccOrders& orders, QWidget* only = nullptr) {
+    OrderGrid_For = [&orders, only](QWidget* w) -> std::unique_ptr<OrderGridWindow> {
+      if (only && w != only) return nullptr;
+      struct Ref : OrderGridWindow {
+        VccOrders& o;
+        explicit Ref(VccOrders& x) : o(x) {}
+        Spread* OrderGrid() override { return o.OrderGrid(); }
+        void ChtSp_KeyDown(int i, int& k, int s) override { o.ChtSp_KeyDown(i, k, s); }
+      };
+      return std::make_unique<Ref>(orders);
+    };
+  }
   QString Rows() { return Local("SELECT group_concat(Key || ':' || trim(Mycode) || ':' || vkind || ':' || sendyn, ',') FROM ttpreven"); }
 };
 
@@ -242,16 +255,7 @@ TEST_F(VccWindow, VaccinationAnswerIsStoredOnceAndEnteredOnTheChart) {
   Run_Part = "진료";
   VccCaller caller("100", true);
   VccOrders orders;
-  OrderGrid_For = [&](QWidget* w) -> std::unique_ptr<OrderGridWindow> {
-    if (w != &caller) return nullptr;
-    struct Ref : OrderGridWindow {
-      VccOrders& o;
-      explicit Ref(VccOrders& x) : o(x) {}
-      Spread* OrderGrid() override { return o.OrderGrid(); }
-      void ChtSp_KeyDown(int i, int& k, int s) override { o.ChtSp_KeyDown(i, k, s); }
-    };
-    return std::make_unique<Ref>(orders);
-  };
+  Orders_Into(orders, &caller);
   Sel_Code = "100";
   frmVccSub w(&caller);
   EXPECT_EQ(w.windowTitle(), " 예방접종등록 및 이상반응, 전염병신고 프로그램");
@@ -408,15 +412,7 @@ TEST_F(VccWindow, ARefusedAnswerDoesNotBlockTheCorrectedOne) {
   Run_Part = "진료";
   VccCaller caller("100", true);
   VccOrders orders;
-  OrderGrid_For = [&](QWidget*) -> std::unique_ptr<OrderGridWindow> {
-    struct Ref : OrderGridWindow {
-      VccOrders& o;
-      explicit Ref(VccOrders& x) : o(x) {}
-      Spread* OrderGrid() override { return o.OrderGrid(); }
-      void ChtSp_KeyDown(int i, int& k, int s) override { o.ChtSp_KeyDown(i, k, s); }
-    };
-    return std::make_unique<Ref>(orders);
-  };
+  Orders_Into(orders);
   Sel_Code = "100";
   frmVccSub w(&caller);
   Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20241305")));
