@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -48,6 +49,53 @@ bool Draw_Pages(const PageDocument& doc, Device& device, QString* err) {
 QPageLayout Layout_Of(const PageDocument& doc) {
   return QPageLayout(QPageSize(doc.Paper()), doc.Orientation(), QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                      QPageLayout::Millimeter);
+}
+
+// Draws a text word by word at the places the whole line would give them. The Nanum fonts map their
+// blank glyph from U+0001 as well as U+0020, and a PDF names the first, so a drawn blank would read
+// back as a control character; without a blank glyph PDF readers take the gap for the blank.
+// Underline and strike-out are drawn once over the whole line so they do not break at the gaps.
+void Text_Draw(QPainter& painter, QFont font, double x, double y, const QString& text) {
+  const bool under = font.underline(), strike = font.strikeOut();
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  painter.setFont(font);
+  const QFontMetricsF fm(font, painter.device());
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (int n = 0; n < lines.size(); ++n) {
+    const QString& line = lines[n];
+    const double top = y + n * fm.lineSpacing();
+    if (line.contains(QLatin1Char('\t'))) {  // tab stops belong to the whole line
+      painter.drawText(QRectF(x, top, 1e6, 1e6), kFlags, line);
+    } else {
+      for (qsizetype i = 0; i < line.size();) {
+        if (line[i] == QLatin1Char(' ')) {
+          ++i;
+          continue;
+        }
+        qsizetype end = line.indexOf(QLatin1Char(' '), i);
+        if (end < 0) end = line.size();
+        const double left = i == 0 ? 0 : fm.horizontalAdvance(line.left(i));
+        painter.drawText(QRectF(x + left, top, 1e6, 1e6), kFlags, line.mid(i, end - i));
+        i = end;
+      }
+    }
+    if ((under || strike) && !line.isEmpty()) {
+      const double width = fm.horizontalAdvance(line);
+      const QPen pen = painter.pen();
+      painter.setPen(QPen(Qt::black, qMax(fm.lineWidth(), 1.0)));
+      if (under) {
+        const double ly = top + fm.ascent() + fm.underlinePos();
+        painter.drawLine(QPointF(x, ly), QPointF(x + width, ly));
+      }
+      if (strike) {
+        const double ly = top + fm.ascent() - fm.strikeOutPos();
+        painter.drawLine(QPointF(x, ly), QPointF(x + width, ly));
+      }
+      painter.setPen(pen);
+    }
+  }
 }
 
 }  // namespace
@@ -169,9 +217,8 @@ void Page_Draw(const PageDocument& doc, int page, QPainter& painter) {
       case PrintStep::Text: {
         PrintFont f = s.font;
         f.size *= s.scale;
-        painter.setFont(Font_ForTwips(f));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(s.x, s.y, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s.text);
+        Text_Draw(painter, Font_ForTwips(f), s.x, s.y, s.text);
         break;
       }
       case PrintStep::Line:

@@ -440,6 +440,30 @@ TEST(PagePrinter, PdfWhereThePrinterNamesAFile) {
   EXPECT_TRUE(text.contains(QStringLiteral("진료기록부"))) << text.toStdString();
 }
 
+// A printed PDF reads back with its blanks as blanks (no control characters), underlined and plain,
+// and its Korean text whole.
+TEST(PagePrinter, PdfBlanksReadBackAsBlanks) {
+  test::TempRoot root;
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  PageDocument d;
+  d.TextAt(1440, 1440, QStringLiteral("요양기관기호 : 12345678"));
+  d.TextAt(1440, 2160, QStringLiteral("A B"));
+  PrintFont u;
+  u.name = QStringLiteral("돋움");
+  u.underline = true;
+  d.SetFont(u);
+  d.TextAt(1440, 2880, QStringLiteral("진료비 영수증 합계 14,740"));
+  QString err;
+  ASSERT_TRUE(Print_Document(d, {"PDF", "c:\\qel\\out\\blank.pdf"}, &err)) << err.toStdString();
+  QProcess p;
+  p.start("pdftotext", {"-enc", "UTF-8", root.Local("c:\\qel\\out\\blank.pdf"), "-"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_FALSE(text.contains(QChar(1))) << text.toStdString();
+  for (const char* line : {"요양기관기호 : 12345678", "A B", "진료비 영수증 합계 14,740"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+}
+
 TEST(PagePrinter, MissingPrinterIsAnError) {
   PageDocument d;
   d.Print("x");
