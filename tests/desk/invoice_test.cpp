@@ -361,7 +361,7 @@ TEST_F(InvoiceTest, DemoVisitInvoiceAsPdf) {
   const QString html = QString::fromUtf8(p.readAllStandardOutput());
   // each word with its box in points (1/72 inch): a character column is 6 points, a line 12
   auto place = [&](const QString& word, double* x, double* y) {
-    // a text's leading blanks stay inside its word (as control glyphs)
+    // a word's box starts at its first letter: the blanks before it are gaps, not glyphs
     const int at = html.indexOf(word + "</word>");
     if (at < 0) return false;
     const int start = html.lastIndexOf("<word", at);
@@ -376,9 +376,9 @@ TEST_F(InvoiceTest, DemoVisitInvoiceAsPdf) {
   ASSERT_TRUE(place("1234", &x1, &y1)) << html.left(2000).toStdString();
   ASSERT_TRUE(place("12,000", &x2, &y2));
   ASSERT_TRUE(place("행복의원", &x3, &y3));
-  // chart number at (6, 5.5), the covered consultation's field at (25, 11.5), clinic at (59, 49):
-  // a character column is 6 points, a line 12
-  EXPECT_NEAR((x2 - x1) / 6, 19, 0.2);
+  // chart number at (6, 5.5), the covered consultation's field at (25, 11.5) with its amount
+  // right-aligned 4.5 columns in, clinic at (59, 49): a character column is 6 points, a line 12
+  EXPECT_NEAR((x2 - x1) / 6, 23.5, 0.2);
   EXPECT_NEAR((y2 - y1) / 12, 6, 0.1);
   EXPECT_NEAR((x3 - x1) / 6, 53, 0.2);
   EXPECT_NEAR((y3 - y1) / 12, 43.5, 0.1);
@@ -435,7 +435,7 @@ TEST_F(InvoiceTest, TheWholeAddressAndTheDepartmentOnTheA4Invoice) {
   if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
     const QString text = Pdf_Text(pdf);
     EXPECT_TRUE(text.contains("서울특별시 강남구 테헤란로 123 큐엘빌딩 3층")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("진 료  과 목\\s+질병군"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("진 료\\s+과 목\\s+질병군"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*내과\\s"))) << text.toStdString();
     EXPECT_TRUE(text.contains("20261217-1"));
   }

@@ -45,8 +45,7 @@ QString Pdf_Text(const QString& path) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
-  // a blank of the embedded fonts comes back as U+0001: read it as the blank it is
-  return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(1), QLatin1Char(' '));
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QList<QByteArray> Pdf_Codes(const QString& pdf, int dpi) {
