@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/print/page_printer.h"
 #include "platform/win/path_local.h"
 
@@ -18,6 +22,25 @@ QRegularExpressionMatch Port_Device(const QString& port) {
   static const QRegularExpression device(QStringLiteral("^(LPT|COM)([0-9]{1,2})[:.]?$"),
                                          QRegularExpression::CaseInsensitiveOption);
   return device.match(port.trimmed());
+}
+
+// One job appended with a single write on an O_APPEND descriptor: the kernel places it at the end as a
+// whole, so two programs printing to the same port file at once never interleave inside a job.
+bool Raw_AppendJob(const QString& path, const QByteArray& bytes) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  ssize_t n = -1;
+  do {
+    n = ::write(fd, bytes.constData(), size_t(bytes.size()));
+  } while (n < 0 && errno == EINTR);
+  const bool whole = n == ssize_t(bytes.size());
+  return ::close(fd) == 0 && whole;
+}
+
+bool Raw_WriteWhole(const QString& path, const QByteArray& bytes, bool isDevice) {
+  QFile f(path);
+  return f.open(isDevice ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Truncate) &&
+         f.write(bytes) == bytes.size() && f.flush();
 }
 
 }  // namespace
@@ -89,13 +112,13 @@ bool Raw_Print(const QString& port, const QByteArray& bytes, QString* err) {
                             "프린터 이름, LPT/COM 포트, 또는 .prn/.txt 파일을 설정하십시오.");
     return false;
   }
-  QFile f(target);
-  // A device node (a port) is written as it is; anything else is a file made anew.
   const QFileInfo info(target);
   const bool isDevice = info.exists() && !info.isFile() && !info.isDir();
-  if (!isDevice) QDir().mkpath(QFileInfo(target).absolutePath());
-  if (!f.open(isDevice ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Truncate) ||
-      f.write(bytes) != bytes.size() || !f.flush()) {
+  if (!isDevice) QDir().mkpath(info.absolutePath());
+  // A file standing in for a mapped LPT/COM port receives every job in turn, as the port would; a file
+  // named as the port itself is one document, made anew. A device node is written as it is.
+  const bool append = !isDevice && Port_Device(port).hasMatch();
+  if (!(append ? Raw_AppendJob(target, bytes) : Raw_WriteWhole(target, bytes, isDevice))) {
     if (err) *err = QStringLiteral("출력 포트에 쓸 수 없습니다: ") + port;
     return false;
   }

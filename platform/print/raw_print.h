@@ -8,7 +8,8 @@ namespace qel {
 
 // The port as the settings name it:
 //   "LPT1".."LPT9", "COM1".."COM99" (a trailing ":" or "." allowed, as in "LPT1."): the device or file of the
-//     environment variable QEL_LPT<n> / QEL_COM<n> (a system or local path);
+//     environment variable QEL_LPT<n> / QEL_COM<n> (a system or local path); a file receives every job
+//     appended whole, in the order sent, as the port would;
 //   "FILE:<path>" or a path with "\" or "/": a device node, or a print file (Raw_PrintFile), replaced;
 //     any other path is refused, so that a port setting mistyped as a database path never truncates it;
 //   any other name: the printer queue of that name, sent unfiltered (lp -o raw).
