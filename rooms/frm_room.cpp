@@ -15,6 +15,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -66,6 +67,13 @@ namespace {
 constexpr VbColor kTruBack = 0x0080FF;  // #FF8000: a day with stored orders
 
 void Room_Yield() { QCoreApplication::processEvents(); }
+
+void Room_SizeToDesign(QWidget& w) {
+  if (QLayout* l = w.layout()) l->activate();
+  QSize size = w.sizeHint().expandedTo(w.minimumSizeHint());
+  if (const QScreen* s = w.screen()) size = size.boundedTo(s->availableGeometry().size());
+  w.resize(size);
+}
 
 QString Room_Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 
@@ -453,6 +461,9 @@ bool FrmRoom::Form_Initialize() {
 
 void FrmRoom::Form_Load() {
   own_ = Host_Loaded != 9;
+  // sized before its native window is made: a window manager keeps the size a window is made and
+  // mapped with, and one opened from another window starts at Qt's 100 x 30 child default
+  Room_SizeToDesign(*this);
   // 1
   if (own_) {
     if (!lock_ && !Form_Initialize()) return;

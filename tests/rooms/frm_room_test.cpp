@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 #include "core/choice_dialogs.h"
@@ -455,6 +457,37 @@ TEST_F(RoomWindow, TheOpenersHookOpensEachRoomWithTheHandedPatient) {
   RoomWindow_Show("내시경", nullptr);
   EXPECT_EQ(script_->Messages(), QStringList{kNotReady});
   t.Clear();
+}
+
+// Opened from the chart or the reception, a room window is a child window, which Qt starts at 100 x 30;
+// a window manager keeps the size its native window is made with, so the size is set before show.
+TEST_F(RoomWindow, EachRoomOpensFromItsOwnerAtItsDesignedSize) {
+  QWidget owner;
+  owner.resize(900, 700);
+  owner.show();
+  const QSize area = owner.screen()->availableGeometry().size();
+  for (RoomKind kind : {RoomKind::Lab, RoomKind::Physio, RoomKind::Cast, RoomKind::Xray}) {
+    SCOPED_TRACE(int(kind));
+    clip_->text = "x";
+    std::unique_ptr<FrmRoom> w = Room_Make(kind, &owner);
+    ASSERT_TRUE(w->Form_Initialize());
+    w->Form_Load();
+    // the screen's size when smaller, but never below what its controls need
+    const QSize designed = w->sizeHint().boundedTo(area).expandedTo(w->minimumSize());
+    EXPECT_GT(designed.width(), 600);
+    EXPECT_GT(designed.height(), 400);
+    EXPECT_EQ(w->size(), designed);
+    EXPECT_TRUE(w->testAttribute(Qt::WA_Resized));
+    // the native window, whose size is what a window manager is told, is made at that size
+    w->winId();
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->geometry().size(), designed);
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), designed);
+    EXPECT_EQ(w->windowHandle()->geometry().size(), designed);
+    w->Form_KeyDown(vbKeyEscape, 0);
+  }
 }
 
 TEST_F(RoomWindow, FinishWritesTheLaboratoryStatusAndTheSetupModeStoresEditedRows) {
