@@ -46,7 +46,7 @@ bool Mirror_Delete(const QString& file, const QString& key) {
     for (int i = 0; i < DBFGetRecordCount(h); ++i)
       if (!DBFIsRecordDeleted(h, i) && Trim(Cp949_Decode(QByteArray(DBFReadStringAttribute(h, i, keyField)))) == key)
         ok = DBFMarkRecordDeleted(h, i, 1) && ok;
-  DBFClose(h);
+  ListDbf_Close(h, local);
   return ok;
 }
 

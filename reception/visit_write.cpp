@@ -238,7 +238,25 @@ void ListDbf_Mirror(const QString& folder, const ListDbfRule* rule) {
       for (auto it = kept.rbegin(); it != kept.rend(); ++it) Dbf_Restore(h, rec, *it);
     }
   }
+  ListDbf_Close(h, local);
+}
+
+void ListDbf_Close(DBFHandle h, const QByteArray& local) {
+  const bool written = h->bUpdated || h->bCurrentRecordModified || h->bNoHeader;
+  if (written) {
+    const QDate today = Clock_Today();
+    DBFSetLastModifiedDate(h, today.year() - 1900, today.month(), today.day());
+  }
   DBFClose(h);
+  if (!written) return;
+  // shapelib rewrites only the date and counts of an existing header; the language driver is ours
+  // to mend when the file was made declaring another code page.
+  const int fd = ::open(local.constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;
+  unsigned char ldid = 0;
+  if (::pread(fd, &ldid, 1, 29) == 1 && ldid != kListDbfLanguageDriver)
+    (void)!::pwrite(fd, &kListDbfLanguageDriver, 1, 29);
+  ::close(fd);
 }
 
 namespace {
@@ -384,7 +402,8 @@ bool ListDbf_Create(const QString& folder) {
   if (File_Exists(file)) return false;
   Create_Folders(folder);
   const QString local = Path_Local(file);
-  DBFHandle h = DBFCreate(QFile::encodeName(local).constData());
+  // the texts are CP949: the header says so (no .cpg beside it, as the outside reader's file has none)
+  DBFHandle h = DBFCreateEx(QFile::encodeName(local).constData(), "LDID/121");
   if (!h) return false;
   bool ok = true;
   for (const DbfValue& v : Dbf_Values(ListRecord{})) {
@@ -395,7 +414,7 @@ bool ListDbf_Create(const QString& folder) {
     const DBFFieldType type = v.isText ? FTString : name == QLatin1String("Nw") ? FTLogical : FTInteger;
     ok = ok && DBFAddField(h, v.name, type, type == FTString ? std::max(width, 1) : type == FTLogical ? 1 : 11, 0) >= 0;
   }
-  DBFClose(h);
+  ListDbf_Close(h, QFile::encodeName(local));
   if (!ok) QFile::remove(local);
   return ok;
 }

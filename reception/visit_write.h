@@ -2,6 +2,8 @@
 // visit-list database, its dBASE IV mirror list.dbf for an outside reader, and the visit audit log.
 // Also the face of the reception window that the registration modules read and drive (PersonForm).
 #pragma once
+#include <shapefil.h>
+
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -160,6 +162,13 @@ class ListDbf_Lock {
   int fd_ = -1;
   bool held_ = false;
 };
+
+// The code page the mirror's texts are written in, as the header's language driver id (Windows 949).
+inline constexpr unsigned char kListDbfLanguageDriver = 0x79;
+// Closes a list.dbf opened for writing (local: its local path, lock still held): when anything was
+// written, the header takes today's date as its last update and names code page 949, so that an
+// outside dBASE reader shows the Korean texts.
+void ListDbf_Close(DBFHandle h, const QByteArray& local);
 
 // Makes an empty list.dbf with the mirror's columns in the folder (a system path), as the outside
 // reader's installation provides it; the demo clinic is installed with one. Texts take their widths

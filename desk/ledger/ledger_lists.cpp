@@ -71,7 +71,7 @@ void Mirror_Remove(const QString& key, bool remove) {
         DBFWriteDoubleAttribute(h, i, swField, 0);
     }
   }
-  DBFClose(h);
+  ListDbf_Close(h, name);
 }
 
 }  // namespace

@@ -356,6 +356,58 @@ TEST_F(MirrorTest, CreatedMirrorTakesTheWholeRow) {
   EXPECT_EQ(rows[0].v.at("sw1"), "1");
 }
 
+// The header and first record as a dBASE III reader sees them, read from the bytes of the file.
+struct DbfHeader {
+  int version = -1, year = 0, month = 0, day = 0, records = 0, ldid = -1;
+  std::map<QString, QByteArray> first;  // field -> raw bytes of record 0
+};
+DbfHeader Parse_Dbf(const QByteArray& path) {
+  DbfHeader d;
+  QFile f(QFile::decodeName(path));
+  if (!f.open(QIODevice::ReadOnly)) return d;
+  const QByteArray b = f.readAll();
+  if (b.size() < 32) return d;
+  auto u8 = [&](int i) { return int(uchar(b[i])); };
+  d.version = u8(0);
+  d.year = 1900 + u8(1), d.month = u8(2), d.day = u8(3);
+  d.records = u8(4) | u8(5) << 8 | u8(6) << 16 | u8(7) << 24;
+  const int headerLen = u8(8) | u8(9) << 8, recordLen = u8(10) | u8(11) << 8;
+  d.ldid = u8(29);
+  if (d.records < 1 || b.size() < headerLen + recordLen) return d;
+  int at = headerLen + 1;  // past the deletion flag
+  for (int p = 32; p + 32 <= headerLen && u8(p) != 0x0D; p += 32) {
+    const int len = u8(p + 16);
+    d.first[QString::fromLatin1(b.mid(p, 11).constData())] = b.mid(at, len);
+    at += len;
+  }
+  return d;
+}
+
+// Whatever made the file (shapelib's default header says Windows ANSI and 1995-07-26), a written
+// mirror names code page 949 and the day of the write, so a reader honouring it shows the name.
+TEST_F(MirrorTest, HeaderNamesKoreanCodePageAndDayOfWrite) {
+  MakeList("2026");
+  for (const bool created : {false, true}) {
+    SCOPED_TRACE(created ? "made by ListDbf_Create" : "made with the default header");
+    QFile::remove(QFile::decodeName(File()));
+    if (created)
+      ASSERT_TRUE(ListDbf_Create("C:\\QEL\\MIRROR"));
+    else
+      MakeDbf(Mirror_Fields());
+    Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 30, 0)));
+    form.text[0] = "박지호";
+    ASSERT_EQ(Visit_Write(form, 0, "20261218", "1001", ""), 0);
+    const DbfHeader d = Parse_Dbf(File());
+    EXPECT_EQ(d.version, 0x03);
+    EXPECT_EQ(d.ldid, 0x79);
+    EXPECT_EQ(QDate(d.year, d.month, d.day), QDate(2026, 12, 18));
+    EXPECT_EQ(d.records, 1);
+    ASSERT_TRUE(d.first.count("Nm"));
+    EXPECT_EQ(Cp949_Decode(d.first.at("Nm")).trimmed(), "박지호");
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(File()).chopped(4) + ".cpg"));
+  }
+}
+
 TEST_F(MirrorTest, NoMirrorFileNoMirrorAndNoMessage) {
   ASSERT_EQ(Visit_Write(form, 0, "20240305", "1001", ""), 0);
   EXPECT_FALSE(File_Exists("C:\\QEL\\MIRROR\\list.dbf"));
