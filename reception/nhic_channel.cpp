@@ -54,21 +54,14 @@ NhicAsked& Asked() {
   return asked;
 }
 
-QString Rrn_Digits(const QString& text) {
-  QString d;
-  for (QChar c : text)
-    if (c.isDigit()) d += c;
-  return d;
-}
-
 QString Rrn_Shown(const QString& text) {
-  const QString d = Rrn_Digits(text);
+  const QString d = Digits_Of(text);
   return d.size() == 13 ? d.left(6) + QLatin1Char('-') + d.mid(6) : Trim(text);
 }
 
 QString Person_Named(const QString& name, const QString& residentNo) {
   const QString n = Trim(name).isEmpty() ? QStringLiteral("(이름 없음)") : Trim(name);
-  return Rrn_Digits(residentNo).isEmpty() ? n : n + QStringLiteral(" (") + Rrn_Shown(residentNo) + QLatin1Char(')');
+  return Digits_Of(residentNo).isEmpty() ? n : n + QStringLiteral(" (") + Rrn_Shown(residentNo) + QLatin1Char(')');
 }
 
 bool Answer_Read(NhicAnswer* a) {
@@ -213,15 +206,15 @@ bool Nhic_AnswerFits(PersonForm& form, const NhicAnswer& a, const QDateTime& wri
     return false;
   }
   // the patient on screen is no longer the one asked about
-  if (Rrn_Digits(form.PersonMask(2)) != Rrn_Digits(asked.residentNo)) {
+  if (Digits_Of(form.PersonMask(2)) != Digits_Of(asked.residentNo)) {
     Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답(") + who + QStringLiteral(")은 ") +
                       Person_Named(asked.name, asked.residentNo) +
                       QStringLiteral("님을 조회한 것이어서 화면의 환자에게 적용하지 않았습니다.[]다시 조회하세요.")),
             vbExclamation, QStringLiteral("확인"));
     return false;
   }
-  const bool byNumber = !Rrn_Digits(asked.residentNo).isEmpty();
-  const bool same = byNumber ? Rrn_Digits(a.Line(6)) == Rrn_Digits(asked.residentNo)
+  const bool byNumber = !Digits_Of(asked.residentNo).isEmpty();
+  const bool same = byNumber ? Digits_Of(a.Line(6)) == Digits_Of(asked.residentNo)
                              : Trim(a.Line(5)) == Trim(asked.name);
   if (same) return true;
   const QString askedWho = Person_Named(asked.name, asked.residentNo);

@@ -7,6 +7,8 @@
 #include "core/vb_convert.h"
 #include "platform/ui/spread.h"
 
+#include "reception/reception_small.h"
+
 namespace qel {
 
 namespace {
@@ -23,12 +25,7 @@ QString InsDate_Text(const QString& yyyymmdd) {
   return t.left(4) + "-" + t.mid(4, 2) + "-" + t.mid(6, 2);
 }
 
-QString InsDate_Value(const QString& shown) {
-  QString out;
-  for (QChar c : shown)
-    if (c.isDigit()) out += c;
-  return out;
-}
+QString InsDate_Value(const QString& shown) { return Digits_Of(shown); }
 
 bool InsDate_Blank(const QString& shown) {
   const QString t = Trim(shown);

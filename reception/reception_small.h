@@ -23,6 +23,13 @@ inline const QString kNew = QStringLiteral("신환");
 inline constexpr VbColor kFocusColor = 33023;  // orange
 
 inline QString Setting(int code) { return Trim(Setup_Ary(code)); }
+// The digits of a text, in order (a date or resident number without its dashes and blanks).
+inline QString Digits_Of(const QString& text) {
+  QString d;
+  for (QChar c : text)
+    if (c.isDigit()) d += c;
+  return d;
+}
 // A setting that is exactly "YES".
 inline bool Yes(int code) { return Setup_Ary(code) == QLatin1String("YES"); }
 // A date setting that is set and not after the visit date.

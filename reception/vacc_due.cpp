@@ -6,13 +6,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 
+#include "reception/reception_small.h"
+
 namespace qel {
 
 namespace {
 QString Digits_Dashed(const QString& ymd) {
-  QString d;
-  for (QChar c : ymd)
-    if (c.isDigit()) d += c;
+  const QString d = Digits_Of(ymd);
   return d.size() == 8 ? d.left(4) + "-" + d.mid(4, 2) + "-" + d.mid(6, 2) : Trim(ymd);
 }
 }  // namespace
