@@ -18,8 +18,8 @@
 #include "platform/outside/dur_review.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
-#include "services/review/simsa_cfg.h"
-#include "services/review/simsa_run.h"
+#include "review/simsa_cfg.h"
+#include "review/simsa_run.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {

@@ -53,9 +53,9 @@
 #include "services/drugreview/frm_hiradur.h"
 #include "services/insurer/class_m3.h"
 #include "services/programme/frm_godang.h"
-#include "services/review/frm_simsainf.h"
-#include "services/review/simsa_cfg.h"
-#include "services/review/simsa_run.h"
+#include "review/frm_simsainf.h"
+#include "review/simsa_cfg.h"
+#include "review/simsa_run.h"
 #include "services/vaccination/vaccination_hooks.h"
 
 namespace qel {

@@ -22,7 +22,7 @@
 #include "platform/ui/vb_keys.h"
 #include "reception/command_bar.h"
 #include "reception/mask_edit.h"
-#include "services/review/disday_edit.h"
+#include "review/disday_edit.h"
 #include "chart/chart_small.h"
 #include "chart/frm_dv1.h"
 #include "reception/reception_globals.h"

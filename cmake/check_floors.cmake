@@ -4,7 +4,7 @@
 # floor (the platform's db, ui and io) do not use each other.
 set(floors
   platform/win=0 platform/db=1 platform/ui=1 platform/io=1 platform/outside=2 platform/print=3 platform/web=3
-  core=10 fee=11 reception=12 services=13 desk=14 claim=15 services/review=16 rooms=17 chart=18 drg=19
+  core=10 fee=11 reception=12 services=13 desk=14 claim=15 review=16 rooms=17 chart=18 drg=19
   statistics=20 viewer=21 tools=22)
 set(folders "")
 foreach(e ${floors})
@@ -29,7 +29,7 @@ function(floor_of path out)
 endfunction()
 
 set(bad "")
-foreach(top platform core fee reception services desk claim rooms chart drg statistics viewer tools)
+foreach(top platform core fee reception services desk claim review rooms chart drg statistics viewer tools)
   file(GLOB_RECURSE srcs RELATIVE ${SRC} ${SRC}/${top}/*.cpp ${SRC}/${top}/*.h)
   foreach(s ${srcs})
     floor_of(${s} from)

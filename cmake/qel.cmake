@@ -35,12 +35,6 @@ function(qel_library name folder)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   list(FILTER srcs EXCLUDE REGEX ".*_test\\.cpp$")
-  # a subfolder listed in QEL_OWN_FOLDERS is a library of its own
-  foreach(own ${QEL_OWN_FOLDERS})
-    if(NOT own STREQUAL folder AND own MATCHES "^${folder}/")
-      list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${own}/")
-    endif()
-  endforeach()
   set(has_cpp FALSE)
   foreach(s ${srcs})
     if(s MATCHES "\\.cpp$")

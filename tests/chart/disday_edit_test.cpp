@@ -14,7 +14,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
-#include "services/review/disday_edit.h"
+#include "review/disday_edit.h"
 #include "services/search_lists.h"
 #include "tests/chart/visit_fixture.h"
 #include "tests/support/db_rows.h"

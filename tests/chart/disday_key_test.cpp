@@ -7,7 +7,7 @@
 #include "core/schema_steps.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
-#include "services/review/disday_edit.h"
+#include "review/disday_edit.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace qel::test {

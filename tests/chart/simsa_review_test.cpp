@@ -13,9 +13,9 @@
 #include "claim/ask_copy.h"
 #include "platform/outside/dur_review.h"
 #include "platform/ui/spread.h"
-#include "services/review/frm_simsainf.h"
-#include "services/review/simsa_cfg.h"
-#include "services/review/simsa_run.h"
+#include "review/frm_simsainf.h"
+#include "review/simsa_cfg.h"
+#include "review/simsa_run.h"
 #include "tests/chart/visit_fixture.h"
 #include "tests/fee/print_qstring.h"
 

@@ -1,4 +1,4 @@
-#include "services/review/simsa_cfg.h"
+#include "review/simsa_cfg.h"
 
 #include <QCursor>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "services/review/disday_edit.h"
+#include "review/disday_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "services/review/simsa_run.h"
+#include "review/simsa_run.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -24,7 +24,7 @@
 #include "platform/ui/dialogs.h"
 #include "services/class_dur.h"
 #include "services/insurer/class_m3.h"
-#include "services/review/simsa_cfg.h"
+#include "review/simsa_cfg.h"
 
 namespace qel {
 

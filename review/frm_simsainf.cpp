@@ -1,4 +1,4 @@
-#include "services/review/frm_simsainf.h"
+#include "review/frm_simsainf.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -22,7 +22,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
-#include "services/review/simsa_run.h"
+#include "review/simsa_run.h"
 
 namespace qel {
 
