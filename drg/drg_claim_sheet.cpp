@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <utility>
+#include <vector>
 
 #include "core/app_build.h"
 #include "core/settings.h"
@@ -55,9 +57,11 @@ const DrgCell kDrgCoverCommon[] = {
     {46, 1, "2.종합병원이 진료분야별로 나누어 청구하는 경우에는 해당 진료분야란에 표시합니다."},
     {47, 1, "3.보험자종별구분란은 건강보험은 기재하지 않으며, 보훈위탁진료 요양기관의 보훈국비환자 진료분은 7을 기재합니다."},
     {48, 1, "4.'진료비총액', '보훈청구액'은 보훈위탁진료 요양기관의 '보훈국비환자' 진료분인 경우에 한하여 기재합니다."}};
+// Four of its heads run over two lines, each second line under its own first: 요양급여/비용총액,
+// 본인일부/부담금, 차등수가/청구액 and 본인부담상한액/초과금총액 (the earlier sheet's one-line names).
 const DrgCell kDrgCover066[] = {{8, 12, "⑫요양급여"}, {8, 16, "⑬본인일부"}, {8, 20, "지원금"}, {8, 24, "⑭청구액"},
-                                {8, 28, "⑮차등수가"}, {9, 30, "비용총액"}, {9, 32, "부담금"}, {9, 34, "청구액"},
-                                {9, 36, "초과금총액"}};
+                                {8, 28, "⑮차등수가"}, {9, 12, "비용총액"}, {9, 16, "부담금"}, {9, 28, "청구액"},
+                                {9, 33, "초과금총액"}};
 const DrgCell kDrgCover062[] = {{8, 13, "⑫요양급여비용"}, {8, 18, "⑬본인일부부담금"}, {8, 23, "⑭청구액"},
                                 {8, 28, "⑮차등수가청구액"}, {9, 33, "총  액"}, {9, 36, "초과금총액"}};
 const DrgCell kDrgCoverOlder[] = {
@@ -69,6 +73,80 @@ void DrgCover_Lay(Spread* g, const DrgCell* cells, size_t n) {
   if (g->MaxRows() < 48) g->SetMaxRows(48);
   if (g->MaxCols() < 45) g->SetMaxCols(45);
   for (size_t i = 0; i < n; ++i) g->SetText(cells[i].row, cells[i].col, QString::fromUtf8(cells[i].text));
+}
+
+// The boxes of the sheet as the medical-aid sheet draws its own: the cells' border lines, which the
+// grid's print draws. A box is the outline of a block of cells; each caption and value stands in one.
+struct DrgBox {
+  int row1, col1, row2, col2;
+};
+
+void DrgCover_Box(Spread* g, const DrgBox& b) {
+  const auto add = [g](int r, int c, int side) {
+    g->SetRow(r);
+    g->SetCol(c);
+    g->SetCellBorder(g->CellBorder() | side);
+  };
+  for (int c = b.col1; c <= b.col2; ++c) {
+    add(b.row1, c, Spread::BorderTop);
+    add(b.row2, c, Spread::BorderBottom);
+  }
+  for (int r = b.row1; r <= b.row2; ++r) {
+    add(r, b.col1, Spread::BorderLeft);
+    add(r, b.col2, Spread::BorderRight);
+  }
+}
+
+// The amount table: its heads over rows 8 and 9 (a head of two lines split where the sheet splits
+// it), and every row of kinds from 10 to 18 a box under each head.
+void DrgCover_Table(Spread* g, const std::vector<std::pair<int, int>>& columns, int lastRow) {
+  for (const auto& [c1, c2] : columns) {
+    DrgCover_Box(g, {8, c1, 9, c2});
+    for (int r = 10; r <= lastRow; ++r) DrgCover_Box(g, {r, c1, r, c2});
+  }
+}
+
+// The common boxes of the two current editions: head, institution, writer and agency, the general
+// hospital's departments, the differential fee, the declarations and the signature.
+const DrgBox kDrgBoxesCommon[] = {
+    {1, 1, 3, 45},   {1, 33, 1, 45},  {2, 24, 2, 28},  {2, 29, 2, 32},                                    // head
+    {4, 1, 4, 8},    {4, 9, 4, 12},   {4, 13, 4, 15},  {4, 16, 4, 26},  {4, 27, 4, 30}, {4, 31, 4, 45},   // row 4
+    {5, 1, 5, 8},    {5, 9, 5, 19},   {5, 20, 5, 26},  {5, 27, 5, 30},  {5, 31, 5, 45},                   // row 5
+    {6, 1, 7, 4},    {6, 5, 6, 11},   {6, 12, 6, 21},  {7, 5, 7, 11},   {7, 12, 7, 21},                   // writer
+    {6, 22, 7, 26},  {6, 27, 6, 30},  {6, 31, 6, 45},  {7, 27, 7, 30},  {7, 31, 7, 45},                   // agency
+    {19, 1, 21, 45}, {21, 1, 21, 4},  {21, 5, 21, 8},  {21, 9, 21, 12}, {21, 13, 21, 17},                 // departments
+    {21, 18, 21, 22}, {21, 23, 21, 26}, {21, 27, 21, 30},
+    {23, 1, 23, 9},  {23, 10, 23, 19}, {23, 20, 23, 45},                                                  // differential fee
+    {25, 1, 42, 45}};                                                                                     // declarations
+
+void DrgCover_Rule(Spread* g, bool f066) {
+  for (const DrgBox& b : kDrgBoxesCommon) DrgCover_Box(g, b);
+  if (f066) {
+    DrgCover_Table(g, {{1, 7}, {8, 11}, {12, 15}, {16, 19}, {20, 23}, {24, 27}, {28, 32}, {33, 37}, {38, 42}, {43, 45}}, 18);
+    return;
+  }
+  DrgCover_Table(g, {{1, 7}, {8, 12}, {13, 17}, {18, 22}, {23, 27}, {28, 32}, {33, 37}, {38, 42}, {43, 45}}, 18);
+  // the upper limit's two parts under its head
+  DrgCover_Box(g, {8, 33, 8, 37});
+  DrgCover_Box(g, {9, 33, 9, 35});
+  DrgCover_Box(g, {9, 36, 9, 37});
+}
+
+// The captions and the boxes of the current sheet of the build.
+void DrgCover_LayEdition(Spread* g, bool f066) {
+  DrgCover_Lay(g, kDrgCoverCommon, std::size(kDrgCoverCommon));
+  if (f066) DrgCover_Lay(g, kDrgCover066, std::size(kDrgCover066));
+  else DrgCover_Lay(g, kDrgCover062, std::size(kDrgCover062));
+  DrgCover_Rule(g, f066);
+}
+
+// The older edition: head, the institution's two rows, and the amount table with its total row.
+void DrgCover_RuleOlder(Spread* g) {
+  for (const DrgBox& b : {DrgBox{1, 1, 3, 45}, DrgBox{4, 1, 4, 8}, DrgBox{4, 9, 4, 12}, DrgBox{4, 13, 4, 15},
+                          DrgBox{4, 16, 4, 26}, DrgBox{4, 27, 4, 30}, DrgBox{4, 31, 4, 45}, DrgBox{5, 1, 5, 8},
+                          DrgBox{5, 9, 5, 26}, DrgBox{5, 27, 5, 30}, DrgBox{5, 31, 5, 45}})
+    DrgCover_Box(g, b);
+  DrgCover_Table(g, {{1, 7}, {8, 12}, {13, 17}, {18, 22}, {23, 27}, {28, 45}}, 10);
 }
 
 void DrgHead_Lay(Spread* h) {
@@ -104,9 +182,7 @@ void DrgHead_Fill(FrmDRG* w, const QStringList& values) {
 void FrmDRG::ClaimSheet(const DrgClaimSums& s) {
   const bool f066 = App_Build != AppBuild::Qel_RER3_200803;
   Spread* g = f066 ? SpPrint066 : SpPrint062;
-  DrgCover_Lay(g, kDrgCoverCommon, std::size(kDrgCoverCommon));
-  if (f066) DrgCover_Lay(g, kDrgCover066, std::size(kDrgCover066));
-  else DrgCover_Lay(g, kDrgCover062, std::size(kDrgCover062));
+  DrgCover_LayEdition(g, f066);
   const QString sp = QStringLiteral(" ");
   g->SetText(2, 15, QStringLiteral("(") + CmbFind[0]->currentText() + sp + CmbFind[1]->currentText() + QStringLiteral("분)"));
   g->SetText(2, 29, CmbFind[4]->currentText().startsWith(QLatin1Char('1')) ? QStringLiteral("    7") : QString());
@@ -180,17 +256,18 @@ void DrgCover_Form(Spread* g) {
 PageDocument FrmDRG::CoverSheetDocument(bool older) {
   GridPrintOptions o;  // no border, headings or grid lines; the sheet's full extent
   if (older) {
-    if (SpPrint->MaxRows() == 0) DrgCover_Lay(SpPrint, kDrgCoverOlder, std::size(kDrgCoverOlder));
+    if (SpPrint->MaxRows() == 0) {
+      DrgCover_Lay(SpPrint, kDrgCoverOlder, std::size(kDrgCoverOlder));
+      DrgCover_RuleOlder(SpPrint);
+    }
     DrgCover_Form(SpPrint);
     return Grid_PrintMoved(*SpPrint, o, 0, 0);
   }
   const bool f066 = App_Build != AppBuild::Qel_RER3_200803;
   Spread* g = f066 ? SpPrint066 : SpPrint062;
   if (g->MaxRows() == 0) {
-    // printed before any claim: the form's captions alone
-    DrgCover_Lay(g, kDrgCoverCommon, std::size(kDrgCoverCommon));
-    if (f066) DrgCover_Lay(g, kDrgCover066, std::size(kDrgCover066));
-    else DrgCover_Lay(g, kDrgCover062, std::size(kDrgCover062));
+    // printed before any claim: the form's captions and boxes alone
+    DrgCover_LayEdition(g, f066);
   }
   DrgCover_Form(g);
   // left margin 0.5 cm, top margin 2 cm

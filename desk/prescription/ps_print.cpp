@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/money_round.h"
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
 #include "platform/print/raw_print.h"
@@ -112,7 +113,7 @@ void Head_Compact(const PsPrintPanel& p, Spread& f) {
 
 void Body_Line(Spread& f, const FormLayout& L, int fr, Spread& list, int r, PsLine kind) {
   Put(f, fr, 2, list.GetText(r, 1) + ' ');
-  Put(f, fr, L.dose, list.GetText(r, 2) + ' ');
+  Put(f, fr, L.dose, Ps_DoseText(list.GetText(r, 2)) + ' ');
   Put(f, fr, L.times, list.GetText(r, 3) + ' ');
   Put(f, fr, L.days, list.GetText(r, 17) + ' ');
   if (kind == PsLine::Drug) {
@@ -202,6 +203,13 @@ void Ps_InsurerBlock(const PsPrintPanel& p, Spread& f, int row, int col, bool cu
   Put(f, row, col,
       f.GetText(row, col) + QStringLiteral("\r\n") + p.Pat_Insurer.leftJustified(14, ' ') + name + QStringLiteral("\r\n") +
           p.Pat_CardNo.leftJustified(14, ' ') + p.Pat_InsuredName + QStringLiteral(" / ") + Ps_AidClassText(p.visitKind));
+}
+
+QString Ps_DoseText(const QString& cell) {
+  bool number = false;
+  const double v = Trim(cell).toDouble(&number);
+  if (!number) return cell;
+  return QString::number(Round_Dec2(float(v)), 'g', 15);
 }
 
 PsLine Ps_LineKind(Spread& list, int row) {

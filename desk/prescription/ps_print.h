@@ -46,6 +46,11 @@ class frmPrice;
 // labels, the templates, the diagnosis grid, the doctor and the insurance slot are set by the caller.
 void Ps_PanelFrom(frmPrice& window, PsPrintPanel* panel);
 
+// The dose per time of a medicine-list cell as every printed form shows it: two decimals, half up on
+// the third, decimals only where the dose has them ("0.33" for a third, "1.5", "3"), as the claim
+// writes the same dose; an empty cell stays empty and a text that is no number stays as it is.
+QString Ps_DoseText(const QString& cell);
+
 // Line kinds of a medicine-list row, and the counts n, m, l of the print.
 enum class PsLine { None, Drug, OutInjection, InInjection };
 PsLine Ps_LineKind(Spread& list, int row);

@@ -58,7 +58,7 @@ void Dot_Line(Spread& f, int fr, Spread& list, int r, PsLine kind) {
     f.SetText(fr, 2, Str_MidByte(list.GetText(r, 1) + QStringLiteral(" ") + QString(40, ' '), 1, 40) +
                          (kind == PsLine::OutInjection ? QStringLiteral(" 원외처방") : QStringLiteral(" 원내조제")));
   }
-  f.SetText(fr, 10, list.GetText(r, 2) + ' ');
+  f.SetText(fr, 10, Ps_DoseText(list.GetText(r, 2)) + ' ');
   f.SetText(fr, 12, list.GetText(r, 3) + ' ');
   f.SetText(fr, 14, list.GetText(r, 17) + ' ');
 }

@@ -60,7 +60,7 @@ QByteArray Ps_TextBytes(PsPrintPanel& p, const PsCounts& c, int copy, bool lf) {
     dash();
     for (int r = 1; !Row_Ends(list, r); ++r) {
       if (Ps_LineKind(list, r) != PsLine::Drug) continue;
-      line(Pad(list.GetText(r, 1), 24) + RightIn(list.GetText(r, 2), 6) + RightIn(list.GetText(r, 3), 5) +
+      line(Pad(list.GetText(r, 1), 24) + RightIn(Ps_DoseText(list.GetText(r, 2)), 6) + RightIn(list.GetText(r, 3), 5) +
            RightIn(list.GetText(r, 17), 5));
       const QString usage = Trim(list.GetText(r, 6));
       if (!usage.isEmpty()) line(QStringLiteral(" -> ") + Pad(usage, 36));
@@ -75,7 +75,7 @@ QByteArray Ps_TextBytes(PsPrintPanel& p, const PsCounts& c, int copy, bool lf) {
     dash();
     for (int r = 1; !Row_Ends(list, r); ++r) {
       if (Ps_LineKind(list, r) != kind) continue;
-      line(Pad(list.GetText(r, 1), 24) + RightIn(list.GetText(r, 2), lf ? 6 : 4) + RightIn(list.GetText(r, 3), 5) +
+      line(Pad(list.GetText(r, 1), 24) + RightIn(Ps_DoseText(list.GetText(r, 2)), lf ? 6 : 4) + RightIn(list.GetText(r, 3), 5) +
            RightIn(list.GetText(r, 17), 5));
     }
   };

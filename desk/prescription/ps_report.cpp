@@ -69,7 +69,7 @@ bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, 
       if (Ps_LineKind(list, r) != PsLine::Drug) continue;
       ++k;
       F(QStringLiteral("%1MNAME%2").arg(k + 24).arg(k), list.GetText(r, 1));
-      F(QStringLiteral("%1MYANG%2").arg(k + 39).arg(k), list.GetText(r, 2));
+      F(QStringLiteral("%1MYANG%2").arg(k + 39).arg(k), Ps_DoseText(list.GetText(r, 2)));
       F(QStringLiteral("%1MSU%2").arg(k + 54).arg(k), list.GetText(r, 3));
       F(QStringLiteral("%1MDAY%2").arg(k + 69).arg(k), list.GetText(r, 17));
       F(QStringLiteral("%1MDAE%2").arg(k + 84).arg(k), Val(list.GetText(r, 5)) == 1 ? QStringLiteral("불 가") : QString());
@@ -91,7 +91,7 @@ bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, 
         if (Ps_LineKind(list, r) != kind) continue;
         ++j;
         F(QStringLiteral("%1JNAME%2").arg(j + 114).arg(j), list.GetText(r, 1));
-        F(QStringLiteral("%1JYANG%2").arg(j + 119).arg(j), list.GetText(r, 2));
+        F(QStringLiteral("%1JYANG%2").arg(j + 119).arg(j), Ps_DoseText(list.GetText(r, 2)));
         F(QStringLiteral("%1JSU%2").arg(j + 124).arg(j), list.GetText(r, 3));
         F(QStringLiteral("%1JDAY%2").arg(j + 129).arg(j), list.GetText(r, 17));
         F(QStringLiteral("%1JDAE%2").arg(j + 134).arg(j), mark);

@@ -35,6 +35,7 @@ bool ReceiptsOnly() { return Setting_Lead2(140) == 5; }
 const QString kDash40(40, QLatin1Char('-'));
 const QString kDash32(32, QLatin1Char('-'));
 const QString kDash10(10, QLatin1Char('-'));
+constexpr double kRecordHeadGap = 60;  // twips of white between two headings of the general record
 const QString kDoctorRule = QStringLiteral("    ---------------------------");
 const QString kDoctorRuleShort = QStringLiteral("    -------------------");
 
@@ -541,7 +542,23 @@ PageDocument Record_GeneralDocument(const RecordContent& c) {
   d.Print(QString());
   // right column: the orders
   d.SetCurrentY(top);
-  at(40, QStringLiteral("처방)") + QString(59, QLatin1Char(' ')) + QStringLiteral("수량  일수  용법"));
+  // each heading at the column of its values (blanks after "처방)" do not reach them on the page); one
+  // wider than its column starts as much earlier as keeps it apart from the next heading
+  struct RecordHead {
+    double x;
+    QString text;
+  } const heads[] = {{40, QStringLiteral("처방)")}, {81, QStringLiteral("수량")}, {86, QStringLiteral("일수")},
+                     {90, QStringLiteral("용법")}};
+  const double headY = d.CurrentY();
+  for (size_t i = 0; i < std::size(heads); ++i) {
+    double x = heads[i].x;
+    if (i + 1 < std::size(heads)) {
+      const double over = Text_WidthTwips(d.Font(), heads[i].text) + kRecordHeadGap - (heads[i + 1].x - x) * kTwipsPerCharX;
+      if (over > 0) x -= over / kTwipsPerCharX;
+    }
+    if (i + 1 < std::size(heads)) d.TextAt(x, headY, heads[i].text);
+    else at(x, heads[i].text);
+  }
   for (const RecordOrder& x : c.Orders) {
     if (!Rec_Prints(x)) continue;
     const double y = d.CurrentY();

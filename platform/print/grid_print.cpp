@@ -437,7 +437,13 @@ void Grid_FitColumnsToTexts(Spread* g, int row1, int row2, double minWidth) {
     int next = cols + 1;
     for (int c = cols; c >= 1; --c) {
       const QString text = g->GetText(r, c);
-      if (text.isEmpty()) continue;
+      // a ruled side ends the run of a text as a filled cell does: a text stays in its box
+      const bool ruled = (g->Format(r, c).border & Spread::BorderLeft) ||
+                         (c > 1 && (g->Format(r, c - 1).border & Spread::BorderRight));
+      if (text.isEmpty()) {
+        if (ruled) next = c;
+        continue;
+      }
       const CellFormat f = g->Format(r, c);
       PrintFont font;
       font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;

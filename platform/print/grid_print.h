@@ -64,8 +64,9 @@ PageDocument Grid_PrintMoved(const Spread& grid, const GridPrintOptions& options
 
 // Sets every column as narrow as the texts of the rows row1..row2 (0: the sheet's ends) allow, and no
 // narrower than minWidth characters, so that no printed text runs into the next filled cell of its
-// row: a left-aligned text may run on over the empty cells after its own, a right-aligned or centred
-// one must fit its cell. For a form laid on a fine grid of cells.
+// row: a left-aligned text may run on over the empty cells after its own up to a ruled side (a cell's
+// left or the previous cell's right border line), a right-aligned or centred one must fit its cell.
+// For a form laid on a fine grid of cells.
 void Grid_FitColumnsToTexts(Spread* grid, int row1, int row2, double minWidth);
 
 // The sheet as its own print: header and footer on every page, the rows between them page by page

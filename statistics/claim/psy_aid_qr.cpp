@@ -1,6 +1,7 @@
 #include "statistics/claim/psy_aid_qr.h"
 
 #include <array>
+#include <utility>
 
 #include "core/code_helpers.h"
 #include "core/settings.h"
@@ -140,7 +141,13 @@ PsyAidQrLayout PsyAidQr_Codes(const Spread& g, bool inpatient) {
       }
     }
     text += QrOutpatient(g, r, serial, sums);
-    out.codes.push_back({out.pages, 1000.0 * p, serial, Cp949_Encode(text)});
+    PsyAidQrCode code{out.pages, 1000.0 * p, serial, Cp949_Encode(text)};
+    // a kind-1 statement's next row keeps its slot: its code, holding the earlier records too, takes
+    // the place of the earlier code instead of being drawn over it, so no code lies under another
+    if (!out.codes.empty() && out.codes.back().page == code.page && out.codes.back().y == code.y)
+      out.codes.back() = std::move(code);
+    else
+      out.codes.push_back(std::move(code));
   }
   return out;
 }

@@ -23,7 +23,8 @@ struct PsyAidQrCode {
   QByteArray payload;
 };
 
-// The codes of the grid in print order and the number of pages (at least 1: the head alone).
+// The codes of the grid in print order and the number of pages (at least 1: the head alone). A slot
+// holds one code: where a statement's next row keeps the slot, its code replaces the earlier one.
 struct PsyAidQrLayout {
   std::vector<PsyAidQrCode> codes;
   int pages = 1;

@@ -3,6 +3,9 @@
 // the visit record, the basic exam, the vaccination-site usage texts and the record's own rules.
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <map>
 
 #include "core/paths.h"
 #include "core/records/chart_records.h"
@@ -13,6 +16,7 @@
 #include "platform/print/srp_buffer.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "tests/support/print_check.h"
 #include "tests/desk/record_fixture.h"
 
 namespace qel::test {
@@ -245,6 +249,57 @@ TEST_F(ChartRecord, ThermalRecordOnTheSrp770) {
   s->FailWith("srp-770", -40);
   EXPECT_TRUE(Record_PrintPos(c_, "LPT1."));
   EXPECT_TRUE(script_->Messages().contains("Write Error"));
+}
+
+// The general record's order headings stand over the values of their columns, on the page and in
+// the text read back from the printed PDF.
+TEST_F(ChartRecord, GeneralRecordHeadingsStandOverTheirColumns) {
+  const PageDocument doc = Record_GeneralDocument(c_);
+  const std::vector<PrintStep> texts = doc.Texts();
+  double headY = -1;
+  std::map<QString, double> head;
+  for (const PrintStep& s : texts)
+    if (s.text == "처방)") headY = s.y;
+  ASSERT_GE(headY, 0);
+  // the right column only: the diagnoses and symptoms run on the left beside it
+  const double right = doc.ToTwipsX(40);
+  for (const PrintStep& s : texts)
+    if (s.y == headY && s.x >= right) head[s.text] = s.x;
+  ASSERT_EQ(head.size(), 4u);
+  // the second order line: 641900350 타이레놀정 3 3 TID
+  double lineY = -1;
+  for (const PrintStep& s : texts)
+    if (s.text == "641900350") lineY = s.y;
+  ASSERT_GT(lineY, headY);
+  std::vector<PrintStep> line;
+  for (const PrintStep& s : texts)
+    if (s.y == lineY && s.x >= right) line.push_back(s);
+  ASSERT_EQ(line.size(), 5u);
+  struct Column {
+    const char* heading;
+    size_t value;
+  } const columns[] = {{"처방)", 0}, {"수량", 2}, {"일수", 3}, {"용법", 4}};
+  // over its column: from its values' edge, or as little before it as keeps it apart from the next
+  for (const Column& c : columns) {
+    EXPECT_LE(head[QString::fromUtf8(c.heading)], line[c.value].x) << c.heading;
+    EXPECT_GT(head[QString::fromUtf8(c.heading)], line[c.value].x - doc.ToTwipsX(0.5)) << c.heading;
+  }
+  for (const QString& fault : Print_Problems(doc, 8).split('\n'))
+    for (const char* heading : {"처방)", "수량", "일수", "용법"}) EXPECT_FALSE(fault.contains(QString::fromUtf8(heading))) << fault.toStdString();
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return;
+  const QString pdf = root_->Local("c:\\qel\\print\\record.pdf");
+  QString err;
+  ASSERT_TRUE(Print_ToPdf(doc, pdf, &err)) << err.toStdString();
+  const QStringList read = Pdf_Text(pdf).split('\n');
+  qsizetype headAt = -1, doseAt = -1;
+  for (const QString& l : read) {
+    if (l.contains("수량")) headAt = l.indexOf("수량");
+    if (l.contains("TID")) doseAt = l.indexOf(QRegularExpression("3\\s+3\\s+TID"));
+  }
+  ASSERT_GE(headAt, 0);
+  ASSERT_GE(doseAt, 0);
+  // pdftotext keeps the columns: the dose reads under its heading
+  EXPECT_LE(std::abs(headAt - doseAt), 2) << Pdf_Text(pdf).toStdString();
 }
 
 // Each print by its settings: 140 "5" prints no record (the department copy still), 199 "2" the

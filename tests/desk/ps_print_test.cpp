@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/ini_files.h"
@@ -21,6 +22,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/desk/ps_fixture.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -412,6 +414,39 @@ TEST_F(PsPrintTest, NotesOnTheFirstCopyOnlyAndPairedRemarks) {
   // no usage text on the page: the paired remarks from row 13, sharing it
   EXPECT_EQ(a4_.GetText(13, 17), "주의1\r\n주의2");
   EXPECT_EQ(a4_.GetText(14, 17), "");
+}
+
+// A dose per time that the list holds as a single-precision quotient prints with two decimals at
+// most, on every form: the A4 form (and its PDF read back), the compact form, the dot form and the
+// receipt-printer text.
+TEST_F(PsPrintTest, DosesPrintWithTwoDecimalsAtMost) {
+  struct Case {
+    const char *cell, *printed;
+  } const cases[] = {{"0.3333333", "0.33"}, {"0.6666667", "0.67"}, {"0.125", "0.13"}, {"1.5", "1.5"},
+                     {"2", "2"},           {"0.995", "1"},         {"", ""},          {"반알", "반알"}};
+  for (const Case& c : cases) EXPECT_EQ(Ps_DoseText(QString::fromUtf8(c.cell)), QString::fromUtf8(c.printed)) << c.cell;
+  Add("삼분의일정", "0.3333333", 12);
+  Add("삼분의이주", "0.6666667", 16, 10);
+  const PsCounts counts = Ps_Count(list_);
+  std::vector<PageDocument> docs;
+  QString err;
+  ASSERT_TRUE(Ps_PrintForm(p_, counts, 1, false, &err, &docs)) << err.toStdString();
+  EXPECT_EQ(a4_.GetText(13, 10), "0.33 ");
+  ASSERT_FALSE(docs.empty());
+  const QString pdf = root_->Local("c:\\qel\\print\\ps.pdf");
+  ASSERT_TRUE(Print_ToPdf(docs[0], pdf, &err)) << err.toStdString();
+  const QString read = Pdf_Text(pdf);
+  EXPECT_TRUE(read.contains(QRegularExpression("삼분의일정\\s+0\\.33\\s+3\\s+7"))) << read.toStdString();
+  EXPECT_FALSE(read.contains("0.333")) << read.toStdString();
+  docs.clear();
+  ASSERT_TRUE(Ps_PrintForm(p_, counts, 1, true, &err, &docs)) << err.toStdString();
+  EXPECT_EQ(compact_.GetText(13, 9), "0.33 ");
+  ASSERT_TRUE(Ps_PrintDot(p_, counts, &err));
+  EXPECT_EQ(dot_.GetText(13, 10), "0.33 ");
+  const QString text = Cp949_Decode(Ps_TextBytes(p_, counts, 1, true));
+  EXPECT_TRUE(text.contains("삼분의일정" + QString(14, ' ') + "  0.33    3    7")) << text.toStdString();
+  EXPECT_TRUE(text.contains("삼분의이주" + QString(14, ' ') + "  0.67    3    7")) << text.toStdString();
+  EXPECT_FALSE(text.contains("0.333"));
 }
 
 TEST_F(PsPrintTest, CompactFormOnBlankA4) {

@@ -95,6 +95,17 @@ TEST_F(PsReportTest, DrugLinesRunOnAndThePageCount) {
   EXPECT_EQ(P(1, "153GUBUN"), "(환자보관용)");
 }
 
+// The report's dose fields take the dose as the forms print it: two decimals at most.
+TEST_F(PsReportTest, DoseFieldsWithTwoDecimalsAtMost) {
+  Add("약1", 12);
+  Add("주1", 16);
+  list_.SetText(1, 2, "0.3333333");
+  list_.SetText(2, 2, "0.6666667");
+  ASSERT_TRUE(Print());
+  EXPECT_EQ(P(0, "40MYANG1"), "0.33");
+  EXPECT_EQ(P(0, "120JYANG1"), "0.67");
+}
+
 TEST_F(PsReportTest, DiseaseCodesRemarksAndInsuranceKind) {
   Add("약1", 12);
   p_.CheckCb = false;

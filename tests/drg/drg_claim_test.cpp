@@ -13,6 +13,10 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUdpSocket>
+#include <QRectF>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
 
 #include "core/app_build.h"
@@ -362,6 +366,77 @@ TEST_F(DrgClaim, SaveCommandTellsWhatHappened) {
   w_->SaveCommand();
   EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("저장할 자료가 없습니다.")});
   t.Clear();
+}
+
+// The ruled box around a printed text: the nearest lines of the page on its four sides (an open side
+// stays infinite).
+QRectF DrgSheet_BoxOf(const PageDocument& doc, const PrintStep& t) {
+  const double inf = std::numeric_limits<double>::infinity();
+  double left = -inf, right = inf, top = -inf, bottom = inf;
+  const double px = t.x + 1, py = t.y + 1;
+  for (const PrintStep& l : doc.Steps()) {
+    if (l.kind != PrintStep::Line) continue;
+    if (l.x == l.x2 && std::min(l.y, l.y2) <= py && std::max(l.y, l.y2) >= py) {
+      if (l.x <= px) left = std::max(left, l.x);
+      else right = std::min(right, l.x);
+    } else if (l.y == l.y2 && std::min(l.x, l.x2) <= px && std::max(l.x, l.x2) >= px) {
+      if (l.y <= py) top = std::max(top, l.y);
+      else bottom = std::min(bottom, l.y);
+    }
+  }
+  return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The sheet ruled into boxes as the medical-aid sheet is: every caption and value in a closed box
+// that holds it whole; a head of two lines has both lines in one box, and its values below in the
+// same column; the earlier edition's upper-limit head over its two parts.
+TEST_F(DrgClaim, CoverSheetIsRuledWithEachHeadOverItsColumn) {
+  script_->Input(QStringLiteral("1"));
+  ASSERT_EQ(w_->Askin_066(), DrgClaimResult::Written);
+  const QString count = w_->SpPrint066->GetText(10, 8);
+  const auto check = [](const PageDocument& doc, const std::vector<std::pair<QString, QString>>& columns) {
+    std::map<QString, QRectF> boxes;
+    int texts = 0;
+    for (const PrintStep& t : doc.Texts()) {
+      // the notes under the form stand free
+      static const QRegularExpression note(QStringLiteral("^(주 :|[1-4]\\.)"));
+      if (t.text.trimmed().isEmpty() || note.match(t.text).hasMatch()) continue;
+      ++texts;
+      const QRectF b = DrgSheet_BoxOf(doc, t);
+      SCOPED_TRACE(t.text.toStdString());
+      ASSERT_TRUE(std::isfinite(b.left()) && std::isfinite(b.right()) && std::isfinite(b.top()) && std::isfinite(b.bottom()));
+      PrintFont f = t.font;
+      f.size *= t.scale;
+      EXPECT_LE(t.x + Text_WidthTwips(f, t.text), b.right() + 1);
+      boxes.emplace(t.text, b);
+    }
+    EXPECT_GT(texts, 60);
+    for (const auto& [head, below] : columns) {
+      SCOPED_TRACE((head + " / " + below).toStdString());
+      ASSERT_TRUE(boxes.count(head) && boxes.count(below));
+      const QRectF h = boxes[head], b = boxes[below];
+      EXPECT_DOUBLE_EQ(h.left(), b.left());
+      EXPECT_LE(h.top(), b.top());
+    }
+  };
+  check(w_->CoverSheetDocument(false), {{"⑫요양급여", "비용총액"},
+                                        {"⑬본인일부", "부담금"},
+                                        {"⑮차등수가", "청구액"},
+                                        {"본인부담상한액", "초과금총액"},
+                                        {"⑫요양급여", "158,600 "},
+                                        {"⑪건수", count},
+                                        {"①기  호", "⑤소재지"},
+                                        {"지원금", "10,590 "},
+                                        {"⑭청구액", "131,010 "}});
+  App_Build = AppBuild::Qel_RER3_200803;
+  NewWindow();
+  ASSERT_TRUE(DrgMaster_WriteLines(kFolder + QStringLiteral("\\2008039990H010"), {QStringLiteral("x")}));
+  script_->Input(QStringLiteral("12"));
+  ASSERT_EQ(w_->Askin_063(), DrgClaimResult::Written);
+  const PageDocument earlier = w_->CoverSheetDocument(false);
+  check(earlier, {{"⑫요양급여비용", "158,600 "}, {"⑭청구액", "131,010 "}, {"본인부담상한액", "총  액"}});
+  // its wider amount table prints a little smaller, every text apart
+  EXPECT_EQ(Print_Problems(earlier, 7.5).toStdString(), "");
 }
 
 TEST_F(DrgClaim, CoverSheetsPrintAsPageDocuments) {

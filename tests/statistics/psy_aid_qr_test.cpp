@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QRectF>
+#include <QStandardPaths>
 #include <map>
 #include <memory>
 
@@ -174,22 +176,21 @@ TEST_F(PsyQr, OutpatientStatementsAddRecordsAndSerialsFollowTheSheet) {
   Out("700101-1234567", 1, "20080310-00012,20080311-00003,");
   Out("650505-2222222", 2);
   const PsyAidQrLayout l = PsyAidQr_Codes(G(), false);
-  ASSERT_EQ(l.codes.size(), 4u);
-  // kind 1: the second row's code (two records) covers the first in the same slot
-  EXPECT_EQ(l.codes[0].payload.size(), 279);
-  EXPECT_EQ(l.codes[1].payload.size(), 279 + 277);
+  ASSERT_EQ(l.codes.size(), 3u);
+  // kind 1: the second row's code (two records) takes the slot in place of the first row's
+  EXPECT_EQ(l.codes[0].payload.size(), 279 + 277);
   EXPECT_DOUBLE_EQ(l.codes[0].y, 2000);
-  EXPECT_DOUBLE_EQ(l.codes[1].y, 2000);
-  EXPECT_EQ(l.codes[1].serial, 1);
-  EXPECT_TRUE(l.codes[1].payload.startsWith(l.codes[0].payload));
+  EXPECT_EQ(l.codes[0].serial, 1);
+  EXPECT_EQ(Field(l.codes[0].payload, 0, 2), "08");
+  EXPECT_EQ(Field(l.codes[0].payload, 279, 2), "12");  // the second record has no form number
   // kind 2: two codes with consecutive serials, the second holding two records
-  EXPECT_EQ(l.codes[2].serial, 2);
-  EXPECT_EQ(l.codes[3].serial, 3);
-  EXPECT_DOUBLE_EQ(l.codes[2].y, 4000);
-  EXPECT_DOUBLE_EQ(l.codes[3].y, 6000);
-  EXPECT_EQ(l.codes[3].payload.size(), 279 + 277);
+  EXPECT_EQ(l.codes[1].serial, 2);
+  EXPECT_EQ(l.codes[2].serial, 3);
+  EXPECT_DOUBLE_EQ(l.codes[1].y, 4000);
+  EXPECT_DOUBLE_EQ(l.codes[2].y, 6000);
+  EXPECT_EQ(l.codes[2].payload.size(), 279 + 277);
   // the second record of the first statement: sums over both rows
-  const QByteArray rec = l.codes[1].payload.mid(279);
+  const QByteArray rec = l.codes[0].payload.mid(279);
   EXPECT_EQ(Field(rec, 0, 8), "12345678");
   EXPECT_EQ(Field(rec, 87, 3), "003");          // visit days 2 + 1
   EXPECT_EQ(Field(rec, 90, 3), "004");          // drug days of the first line
@@ -262,17 +263,53 @@ TEST_F(PsyQr, EveryPrintedCodeDecodesToItsRecords) {
     ASSERT_TRUE(Print_ToPdf(docs[size_t(p)], pdf, &err)) << err.toStdString();
     const QList<QByteArray> read = Pdf_Codes(pdf, 600);
     ASSERT_EQ(read.size(), 1);
-    // the code drawn last in a slot is the one on paper
-    std::map<double, QByteArray> onPaper;
-    for (const PsyAidQrCode& c : layout.codes)
-      if (c.page == p + 1) onPaper[c.y] = c.payload;
+    // every code placed on the page is read: none lies hidden under another
     qsizetype bytes = 0;
-    for (const auto& [y, payload] : onPaper) {
-      EXPECT_TRUE(read[0].contains(payload)) << y;
-      bytes += payload.size();
+    for (const PsyAidQrCode& c : layout.codes) {
+      if (c.page != p + 1) continue;
+      EXPECT_TRUE(read[0].contains(c.payload)) << c.y;
+      bytes += c.payload.size();
     }
     EXPECT_GT(bytes, 0);
     EXPECT_EQ(read[0].size(), bytes);  // every code of the page read, nothing else
+  }
+}
+
+// Statements of both kinds, a carried one among them: the placed codes and labels of a page never
+// overlap, and every code of the printed page is read back by a scanner.
+TEST_F(PsyQr, NoCodeLiesUnderAnother) {
+  Out("700101-1234567", 1);
+  Out("650505-2222222", 2);
+  Out("800808-1111111", 1);
+  for (int i = 0; i < 3; ++i) Out(QString("70010%1-1234567").arg(i).toLatin1().constData(), i % 2 + 1);
+  std::vector<PageDocument> docs;
+  QString err;
+  ASSERT_TRUE(PsyAidQr_Documents(G(), false, &docs, &err)) << err.toStdString();
+  ASSERT_EQ(docs.size(), 2u);
+  const bool scanner = !QStandardPaths::findExecutable("zbarimg").isEmpty();
+  for (size_t p = 0; p < docs.size(); ++p) {
+    SCOPED_TRACE(p + 1);
+    std::vector<QRectF> boxes;
+    for (const PrintStep& s : docs[p].Steps()) {
+      if (s.kind == PrintStep::Image) boxes.emplace_back(QPointF(s.x, s.y), QPointF(s.x2, s.y2));
+      if (s.kind == PrintStep::Text)  // a label's line: 300 twips high from its top
+        boxes.emplace_back(QPointF(s.x, s.y), QSizeF(Text_WidthTwips(s.font, s.text), 300));
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+    if (!scanner) continue;
+    const QString pdf = root_->Local(QStringLiteral("c:\\qel\\print\\over%1.pdf").arg(p + 1));
+    ASSERT_TRUE(Print_ToPdf(docs[p], pdf, &err)) << err.toStdString();
+    const QList<QByteArray> read = Pdf_Codes(pdf, 600);
+    ASSERT_EQ(read.size(), 1);
+    qsizetype bytes = 0;
+    int codes = 0;
+    for (const PrintStep& s : docs[p].Steps()) codes += s.kind == PrintStep::Image;
+    for (const PsyAidQrCode& c : PsyAidQr_Codes(G(), false).codes)
+      if (c.page == int(p) + 1) bytes += c.payload.size(), --codes;
+    EXPECT_EQ(codes, 0);  // one picture a code
+    EXPECT_EQ(read[0].size(), bytes);
   }
 }
 
