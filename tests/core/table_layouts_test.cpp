@@ -191,12 +191,14 @@ TEST(TableLayoutsTest, ATableThatCannotBeMadeLeavesNothingBehind) {
   test::TempRoot root;
   auto db = Database::Open(QStringLiteral("c:\\qel\\clash.mdb"), Database::Create);
   ASSERT_TRUE(db);
-  // an index of that name already stands on another table: the create fails whole
-  ASSERT_TRUE(db->ExecScript(QStringLiteral("CREATE TABLE other (code TEXT); CREATE INDEX code ON other (code);")));
+  // the table is made, then its index takes a name a table of the file has: the create fails whole
+  ASSERT_TRUE(db->Exec(QStringLiteral("CREATE TABLE other (code TEXT)")));
+  const TableLayout broken{QStringLiteral("half"), {{QStringLiteral("code"), QStringLiteral("TEXT"), {}}},
+                           {{QStringLiteral("other"), {QStringLiteral("code")}, false}}};
   DbError e;
-  EXPECT_FALSE(Schema_CreateTableLayout(*db, Ob_Layout(), &e));
+  EXPECT_FALSE(Schema_CreateTableLayout(*db, broken, &e));
   EXPECT_TRUE(e.Failed());
-  EXPECT_FALSE(db->TableExists(QStringLiteral("ob")));
+  EXPECT_FALSE(db->TableExists(QStringLiteral("half")));
 }
 
 }  // namespace table_layouts_test
