@@ -2,6 +2,8 @@
 
 #include "core/paths.h"
 #include "core/record_store.h"
+#include "core/records/table_layouts.h"
+#include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -75,10 +77,7 @@ bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& o
   DbError e;
   auto db = Database::Open(path, Database::ReadWrite, &e);
   bool ok = db &&
-            db->Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ask_tj (key_t TEXT COLLATE RTRIM, chartno_t TEXT COLLATE RTRIM, "
-                                    "ymd_t TEXT COLLATE RTRIM, row_i INTEGER, tj_t TEXT COLLATE RTRIM, ycode_t TEXT COLLATE RTRIM, "
-                                    "yno_t TEXT COLLATE RTRIM, yname_t TEXT COLLATE RTRIM, memo1_t TEXT COLLATE RTRIM)"),
-                     {}, &e) &&
+            Schema_CreateTableLayout(*db, AskTj_Layout(), &e) &&
             db->Begin(&e) &&
             db->Exec(QStringLiteral("DELETE FROM ask_tj WHERE chartno_t = ? AND ymd_t = ?"), {code, ymd}, &e);
   int rowI = 0;

@@ -7,6 +7,7 @@
 
 #include "core/jumin.h"
 #include "core/record_store.h"
+#include "core/records/table_layouts.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -58,7 +59,6 @@ const char kDocuments[] =
     "디스켓43,FullPACS44,비디오테이프45,Rollfilm46,Cine필름47,file(mail)48,의사소견서61,장기입원사유서62,"
     "집중치료실장기입원사유서63,교과서적자료등근거자료64";
 
-const QString kTable = QStringLiteral("ask_memo");
 const QString kOthers = QStringLiteral("UPPER(memocode_t) <> 'MT017' AND UPPER(memocode_t) NOT LIKE 'JT011%'");
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -125,20 +125,9 @@ bool AskMemo_CreateDb(const QString& path, DbError* err) {
     Set_Err(err, e);
     return false;
   }
-  // the upgrade's columns (Sau, sorttag) come with the table, declared where the upgrade keeps them
-  QString more;
-  for (const SchemaStep& step : Schema_Steps(SchemaFamily::AskMemo))
-    if (step.kind == SchemaStep::Column && step.table == kTable)
-      more += QStringLiteral(", ") + Step_ColumnSql(step.column);
   auto db = Database::Open(path, Database::Create, &e);
-  if (!db || !db->ExecScript(QStringLiteral(
-                 "CREATE TABLE ask_memo (chartno_t TEXT COLLATE RTRIM, ymd_t TEXT COLLATE RTRIM, ipwe_i INTEGER DEFAULT 0,"
-                 " row_i INTEGER DEFAULT 0, memorow_i INTEGER DEFAULT 0, memocode_t TEXT COLLATE RTRIM,"
-                 " memoname_t TEXT COLLATE RTRIM, memo1_t TEXT COLLATE RTRIM, memo2_t TEXT COLLATE RTRIM,"
-                 " memo3_t TEXT COLLATE RTRIM, memo5_t TEXT COLLATE RTRIM DEFAULT ' ',"
-                 " memo6_t TEXT COLLATE RTRIM DEFAULT ' ', memo7_t TEXT COLLATE RTRIM DEFAULT ' '%1);"
-                 "CREATE UNIQUE INDEX ask_memo_key ON ask_memo (chartno_t, ymd_t, row_i);").arg(more),
-                             &e)) {
+  // the upgrade's columns (Sau, sorttag) come with the table
+  if (!db || !Schema_CreateWithSteps(*db, AskMemo_Layout(), SchemaFamily::AskMemo, &e)) {
     db.reset();
     QFile::remove(Path_Local(path));
     Set_Err(err, e);

@@ -4,6 +4,7 @@
 
 #include "core/record_store.h"
 #include "core/records/record_layout.h"
+#include "core/records/table_layouts.h"
 #include "platform/db/database.h"
 
 namespace qel {
@@ -52,6 +53,23 @@ struct IndexDef {
   bool unique;
 };
 
+// Creates the table from its column declarations, then its indexes, where missing.
+bool Create_Declared(Database& db, const QString& table, const QStringList& defs, const QStringList& indexSql,
+                     DbError* err) {
+  DbError local;
+  DbError* e = err ? err : &local;
+  // a savepoint: all or nothing, also inside a caller's transaction
+  if (!db.Exec(QStringLiteral("SAVEPOINT schema_create"), {}, e)) return false;
+  bool ok = db.Exec("CREATE TABLE IF NOT EXISTS " + Db_QuoteName(table) + " (" + defs.join(", ") + ")", {}, e);
+  for (const QString& sql : indexSql) {
+    if (!ok) break;
+    ok = db.Exec(sql, {}, e);
+  }
+  if (!ok) db.Exec(QStringLiteral("ROLLBACK TO schema_create"));
+  db.Exec(QStringLiteral("RELEASE schema_create"));
+  return ok;
+}
+
 bool Create(Database& db, const QString& table, const std::vector<SchemaColumn>& cols,
             const std::vector<IndexDef>& indexes, DbError* err) {
   // the key column (index 1) has no default: a row always names its key
@@ -62,20 +80,11 @@ bool Create(Database& db, const QString& table, const std::vector<SchemaColumn>&
     if (!c.dflt.isEmpty() && c.name.compare(keyColumn, Qt::CaseInsensitive) != 0) def += " DEFAULT " + c.dflt;
     defs << def;
   }
-  DbError local;
-  DbError* e = err ? err : &local;
-  // a savepoint: all or nothing, also inside a caller's transaction
-  if (!db.Exec(QStringLiteral("SAVEPOINT schema_create"), {}, e)) return false;
-  bool ok = db.Exec("CREATE TABLE IF NOT EXISTS " + Db_QuoteName(table) + " (" + defs.join(", ") + ")", {}, e);
-  for (const IndexDef& i : indexes) {
-    if (!ok) break;
-    ok = db.Exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS ").arg(i.unique ? "UNIQUE " : "") +
-                     Db_QuoteName(Schema_IndexName(table, i.name)) + " ON " + Db_QuoteName(table) + " (" + Db_QuoteName(i.column) + ")",
-                 {}, e);
-  }
-  if (!ok) db.Exec(QStringLiteral("ROLLBACK TO schema_create"));
-  db.Exec(QStringLiteral("RELEASE schema_create"));
-  return ok;
+  QStringList indexSql;
+  for (const IndexDef& i : indexes)
+    indexSql << QStringLiteral("CREATE %1INDEX IF NOT EXISTS ").arg(i.unique ? "UNIQUE " : "") +
+                    Db_QuoteName(Schema_IndexName(table, i.name)) + " ON " + Db_QuoteName(table) + " (" + Db_QuoteName(i.column) + ")";
+  return Create_Declared(db, table, defs, indexSql, err);
 }
 
 }  // namespace
@@ -138,6 +147,26 @@ bool Schema_CreateLayoutTable(Database& db, const QString& table, const RecordLa
   std::vector<IndexDef> idx;
   for (const QString& i : indexes) idx.push_back({i, i, false});
   return Create(db, table, cols, idx, err);
+}
+
+bool Schema_CreateTableLayout(Database& db, const TableLayout& layout, DbError* err, const QStringList& extra) {
+  QStringList defs;
+  for (const SchemaColumn& c : layout.columns) {
+    QString def = Db_QuoteName(c.name);
+    if (!c.type.isEmpty()) def += " " + c.type;
+    if (!c.dflt.isEmpty()) def += " DEFAULT " + c.dflt;
+    defs << def;
+  }
+  defs << extra;
+  QStringList indexSql;
+  for (const TableIndex& i : layout.indexes) {
+    QStringList cols;
+    for (const QString& c : i.columns) cols << Db_QuoteName(c);
+    // the stored name as it is: these files never had the table's prefix on their index names
+    indexSql << QStringLiteral("CREATE %1INDEX IF NOT EXISTS ").arg(i.unique ? "UNIQUE " : "") + Db_QuoteName(i.name) +
+                    " ON " + Db_QuoteName(layout.name) + " (" + cols.join(", ") + ")";
+  }
+  return Create_Declared(db, layout.name, defs, indexSql, err);
 }
 
 }  // namespace qel

@@ -11,6 +11,7 @@ namespace qel {
 class Database;
 struct DbError;
 struct RecordLayout;
+struct TableLayout;
 enum class ColType : uint8_t;
 
 // One column of a table as it is created.
@@ -50,5 +51,11 @@ bool Schema_CreateTable(Database& db, int16_t tableNo, DbError* err = nullptr);
 // Creates a table from a layout of its own (the payment record): indexes on the named columns.
 bool Schema_CreateLayoutTable(Database& db, const QString& table, const RecordLayout& layout,
                               const QStringList& indexes, DbError* err = nullptr);
+
+// Creates a table kept without a record (core/records/table_layouts) with its indexes where they are
+// missing, each column declared as the layout says; extra: further column declarations (the
+// upgrade's, as SQL) after the layout's. An existing table is left as it is. False and err on failure.
+bool Schema_CreateTableLayout(Database& db, const TableLayout& layout, DbError* err = nullptr,
+                              const QStringList& extra = {});
 
 }  // namespace qel

@@ -10,6 +10,7 @@
 
 #include "core/ini_files.h"
 #include "core/paths.h"
+#include "core/records/table_layouts.h"
 #include "core/records/record_layout.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
@@ -748,6 +749,14 @@ QString Step_ColumnSql(const StepColumn& c, bool adding) {
   if ((c.type == FieldType::Text || c.type == FieldType::Memo) && !c.allowEmpty)
     sql += " CHECK (length(" + Db_QuoteName(c.name) + ") > 0)";
   return sql;
+}
+
+bool Schema_CreateWithSteps(Database& db, const TableLayout& layout, SchemaFamily family, DbError* err) {
+  QStringList extra;
+  for (const SchemaStep& step : Schema_Steps(family))
+    if (step.kind == SchemaStep::Column && step.table.compare(layout.name, Qt::CaseInsensitive) == 0)
+      extra << Step_ColumnSql(step.column);
+  return Schema_CreateTableLayout(db, layout, err, extra);
 }
 
 QString Column_DeclType(Database& db, const QString& table, const QString& column) {

@@ -12,6 +12,7 @@ namespace qel {
 
 class Database;
 struct DbError;
+struct TableLayout;
 
 // Column types of the database engine as the system names them.
 enum class FieldType : uint8_t { Integer, Long, Text, Memo };
@@ -98,6 +99,9 @@ const StepTable* Schema_StepTable(SchemaFamily family, const QString& table);
 // The SQL declaration of a column: type, collation, constraints and default. adding: for a column
 // added to a table that may hold rows (a required column without a default then allows none).
 QString Step_ColumnSql(const StepColumn& column, bool adding = false);
+// Creates a layout's table as a new file of its family holds it: the layout's columns, then the
+// columns the family's steps add to that table, then the layout's indexes. False and err on failure.
+bool Schema_CreateWithSteps(Database& db, const TableLayout& layout, SchemaFamily family, DbError* err = nullptr);
 // The declared type of a column of an open database, upper-cased ("" when missing), and the size
 // of a Text(n) column (0 when it has none).
 QString Column_DeclType(Database& db, const QString& table, const QString& column);

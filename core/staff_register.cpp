@@ -10,6 +10,8 @@
 
 #include "core/jumin.h"
 #include "core/paths.h"
+#include "core/records/table_layouts.h"
+#include "core/schema_base.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/db/database.h"
@@ -94,9 +96,7 @@ bool Employee_Save(const std::vector<EmployeeRow>& rows) {
     db->Rollback();
     return false;
   };
-  if (!db->Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Employee (EmpID INTEGER, "
-                               "EmpName VARCHAR(20) COLLATE RTRIM, EmpJuminNo VARCHAR(13) COLLATE RTRIM)")))
-    return fail();
+  if (!Schema_CreateTableLayout(*db, Employee_Layout())) return fail();
   if (!db->Exec(QStringLiteral("DELETE FROM Employee"))) return fail();
   for (const EmployeeRow& r : rows) {
     if (Trim(r.name).isEmpty()) continue;

@@ -9,6 +9,8 @@
 #include "core/frm_password.h"
 #include "core/paths.h"
 #include "core/record_store.h"
+#include "core/records/table_layouts.h"
+#include "core/schema_base.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -26,38 +28,6 @@ namespace {
 
 const QString kDeleteTitle = QStringLiteral("신상삭제");
 
-
-QStringList Numbered(const char* const* names, int count) {
-  QStringList out;
-  for (int i = 0; i < count; ++i)
-    for (int k = 1; k <= 5; ++k) out << QString::fromLatin1(names[i]) + QString::number(k);
-  return out;
-}
-
-// The columns the archive copies, as the archive's tables name them.
-const QStringList& Person_Copied() {
-  static const QStringList cols = [] {
-    static const char* const numbered[] = {"gb", "jk", "jh", "jhnm", "jhid", "pnm", "fm", "jhbr", "tn", "tt"};
-    QStringList c{"code", "ymd", "nm", "id", "tel", "post", "addr1", "addr2"};
-    c << Numbered(numbered, 10);
-    c << QStringList{"mv", "mm", "pid", "lastymd", "email", "hpp", "susin"};
-    return c;
-  }();
-  return cols;
-}
-const QStringList& List_Copied() {
-  static const QStringList cols = [] {
-    QStringList c{"key", "code", "ymd", "id", "nm", "gb1", "gb2", "gb3", "gb4", "gb5", "nw", "tme", "tprice", "totprice",
-                  "bprice", "cprice", "biprice", "sprice", "ascode"};
-    static const char* const numbered[] = {"sw", "tn", "tt"};
-    c << Numbered(numbered, 3);
-    c << QStringList{"shprice", "dc", "mprice", "hprice", "iprice"};
-    return c;
-  }();
-  return cols;
-}
-const QStringList kStamp{"dkey", "dymd", "dtime", "dcomputer", "dip", "duser"};
-
 QString Archive_Path(const QString& personDb) {
   QString base = Trim(personDb);
   if (base.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) base.chop(4);
@@ -65,13 +35,8 @@ QString Archive_Path(const QString& personDb) {
 }
 
 // The archive table, made when the installed archive file lacks it.
-bool Archive_Table(Database& db, const QString& table, const QStringList& copied, bool withKind) {
-  if (db.TableExists(table)) return true;
-  QStringList cols = kStamp;
-  if (withKind) cols << QStringLiteral("dsw");
-  cols << copied;
-  return db.Exec(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                 QStringLiteral(")"));
+bool Archive_Table(Database& db, const TableLayout& layout) {
+  return db.TableExists(layout.name) || Schema_CreateTableLayout(db, layout);
 }
 
 // Adds the rows the query reads to the archive table, each with its stamp; one transaction.
@@ -147,17 +112,17 @@ bool Person_Archive_Deleted(const QString& personDb, const QString& chartNo, con
     return false;
   }
   auto archive = Database::Open(archivePath, Database::ReadWrite);
-  if (!archive || !Archive_Table(*archive, QStringLiteral("person"), Person_Copied(), false)) return false;
+  if (!archive || !Archive_Table(*archive, PersonArchive_Layout())) return false;
   Query q(*db, QStringLiteral("SELECT * FROM person WHERE code = ?"));
   q.Bind(1, Trim(chartNo));
   if (!q.Ok()) return false;
   return Archive_Rows(
-      *archive, QStringLiteral("person"), q, Person_Copied(),
+      *archive, QStringLiteral("person"), q, PersonArchive_Copied(),
       [&](Query& s) {
         return QVariantList{dymd + dtime + QStringLiteral("^") + s.Value(QStringLiteral("code")).toString(), dymd, dtime,
                             Computer(), Local_IP, QStringLiteral(" ")};
       },
-      kStamp);
+      Archive_StampColumns());
 }
 
 bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const QString& from, const QString& to,
@@ -167,7 +132,7 @@ bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const Q
   const bool all = to == QLatin1String("all");
   const QString code = Trim(chartNo);
   const QString upper = kind.toUpper();
-  QStringList cols = kStamp;
+  QStringList cols = Archive_StampColumns();
   cols << QStringLiteral("dsw");
   // One try: the file's rows in one transaction, numbered from runningNo + 1.
   auto attempt = [&](DbError& e, int& n) {
@@ -175,7 +140,7 @@ bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const Q
     if (!db) return false;
     auto archive = Database::Open(archivePath, Database::ReadWrite, &e);
     if (!archive) return false;
-    if (!Archive_Table(*archive, QStringLiteral("list"), List_Copied(), true)) {
+    if (!Archive_Table(*archive, ListArchive_Layout())) {
       e = {1, QStringLiteral("보관 테이블을 만들 수 없습니다.")};
       return false;
     }
@@ -191,7 +156,7 @@ bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const Q
       q.Bind(3, to);
     }
     return Archive_Rows(
-        *archive, QStringLiteral("list"), q, List_Copied(),
+        *archive, QStringLiteral("list"), q, ListArchive_Copied(),
         [&](Query&) {
           ++n;
           return QVariantList{dymd + dtime + "^" + code + "^" + upper + "^" + QString::number(n).rightJustified(4, '0'),

@@ -3,6 +3,8 @@
 #include <QComboBox>
 
 #include "core/ini_files.h"
+#include "core/records/table_layouts.h"
+#include "core/schema_base.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -18,9 +20,7 @@ namespace {
 const QString kPhysioSection = QStringLiteral("Physicset");
 
 bool Physio_EnsureTable(Database& db, DbError* err) {
-  return db.Exec(QStringLiteral("create table if not exists MulRiPerlist (No smallint, Nm varchar(50), Key varchar(60))"), {},
-                 err) &&
-         db.Exec(QStringLiteral("create index if not exists MulRiPerlist_no on MulRiPerlist (No)"), {}, err);
+  return Schema_CreateTableLayout(db, Physio_Layout(), err);
 }
 
 }  // namespace

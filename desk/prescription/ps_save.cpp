@@ -5,6 +5,8 @@
 
 #include "core/ini_files.h"
 #include "core/paths.h"
+#include "core/records/table_layouts.h"
+#include "core/schema_base.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -160,20 +162,7 @@ QString Ps_DbPath(const QString& ymd) { return Trim(Setup_Ary(350)) + Mid(ymd, 3
 bool Ps_TemplateCreate(const QString& path) {
   if (File_Exists(path)) return false;
   auto db = Database::Open(path, Database::Create);
-  return db && db->ExecScript(QStringLiteral(
-                   "CREATE TABLE pshead (ymd TEXT COLLATE RTRIM, seq TEXT COLLATE RTRIM, chtno TEXT COLLATE RTRIM,"
-                   " ins REAL DEFAULT 0, hnm TEXT COLLATE RTRIM, drnm TEXT COLLATE RTRIM, drbno TEXT COLLATE RTRIM,"
-                   " pnm TEXT COLLATE RTRIM, pid TEXT COLLATE RTRIM, dsw INTEGER DEFAULT 0, dcode1 TEXT COLLATE RTRIM,"
-                   " dcode2 TEXT COLLATE RTRIM, hpsw INTEGER DEFAULT 0, uday REAL DEFAULT 0, htel TEXT COLLATE RTRIM,"
-                   " hfax TEXT COLLATE RTRIM, hemail TEXT COLLATE RTRIM, tn1 REAL DEFAULT 0, tn2 REAL DEFAULT 0,"
-                   " tn3 REAL DEFAULT 0, tt1 TEXT COLLATE RTRIM, tt2 TEXT COLLATE RTRIM, mdoc TEXT, phdoc TEXT,"
-                   " PiFilenm TEXT COLLATE RTRIM, MsgID TEXT COLLATE RTRIM);"
-                   "CREATE UNIQUE INDEX pshead_key ON pshead (ymd, seq);"
-                   "CREATE TABLE psslip (ymd TEXT COLLATE RTRIM, seq TEXT COLLATE RTRIM, chtno TEXT COLLATE RTRIM,"
-                   " rowno INTEGER, mnm TEXT COLLATE RTRIM, mcap REAL DEFAULT 0, mdos REAL DEFAULT 0, mday REAL DEFAULT 0,"
-                   " tn1 REAL DEFAULT 0, mdoc TEXT COLLATE RTRIM, mbr1 REAL DEFAULT 0, mbr2 REAL DEFAULT 0,"
-                   " mcode TEXT COLLATE RTRIM, tt1 TEXT COLLATE RTRIM);"
-                   "CREATE INDEX psslip_key ON psslip (ymd, seq);"));
+  return db && Schema_CreateTableLayout(*db, PsHead_Layout()) && Schema_CreateTableLayout(*db, PsSlip_Layout());
 }
 
 bool Ps_HasOutsideLine(const Spread& g, const QString& visitDate) {
