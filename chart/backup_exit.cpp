@@ -135,7 +135,8 @@ int Backup_Run(bool askFolder, QWidget* window) {
     return 0;
   }
   const QString caption = window ? window->windowTitle() : QString();
-  int count = 0;
+  int count = 0, current = 0;
+  bool failed = false;
   for (const QString& src : Backup_FileList(today)) {
     const QString name = Trim(src.mid(src.lastIndexOf(QLatin1Char('\\')) + 1));
     const QString target = folder + name;
@@ -148,11 +149,19 @@ int Backup_Run(bool askFolder, QWidget* window) {
     Pump();
     if (!ok) {
       Msg_Box(err, vbExclamation, QStringLiteral("Tarvo"));
+      failed = true;
       break;
     }
     if (copied) ++count;
+    else ++current;
   }
   if (window) window->setWindowTitle(caption);
+  // the staff see what the backup holds now, not only that it ended
+  QString said = (failed ? QStringLiteral("백업을 마치지 못했습니다.") : QStringLiteral("백업을 마쳤습니다.")) +
+                 QStringLiteral("\r\n") + QString::number(count) + QStringLiteral("개 파일을 복사했습니다");
+  if (current > 0) said += QStringLiteral(" (바뀌지 않은 ") + QString::number(current) + QStringLiteral("개 파일은 그대로 둠)");
+  said += QStringLiteral(".\r\n백업 폴더: ") + folder + QStringLiteral("\r\n(") + Path_Local(folder) + QStringLiteral(")");
+  Msg_Box(said, failed ? vbExclamation : vbInformation, QStringLiteral("Tarvo"));
   return count;
 }
 

@@ -24,7 +24,8 @@ QString Backup_DayFolder(const QDate& today);
 bool Backup_OneFile(const QString& src, const QString& target, QString* err = nullptr, bool* copied = nullptr);
 
 // The run at exit: asks "Backup을 할까요?", picks the folder (the picker titled "백업" when askFolder)
-// and copies the list, showing each file in window's caption. Returns the number of files copied.
+// and copies the list, showing each file in window's caption, then says how many files it copied
+// and into which folder (also after a failure). Returns the number of files copied.
 int Backup_Run(bool askFolder, QWidget* window);
 
 }  // namespace qel

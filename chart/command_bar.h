@@ -50,6 +50,10 @@ struct SimsaVisit {
 };
 inline std::vector<SimsaVisit> Simsa_Visits;
 
+// The laboratory button's caption (column 14 of the bar) with "F9" only while the F9 key presses it;
+// the chart sets it at each activation.
+void ChartBar_F9Caption(Spread& bar);
+
 // Programs of the installation the bar starts.
 inline QString Chart_PictureProgram = QStringLiteral("c:\\qel\\qelpic.exe");
 inline QString Chart_RxProgram = QStringLiteral("c:\\qel\\qelps.exe");

@@ -85,6 +85,8 @@ FrmDv2::FrmDv2(QWidget* parent) : QDialog(parent) {
 
 void FrmDv2::Form_Load() {
   move(QPoint(6660 / 15, 6420 / 15) + Dv2_DualOffset() / 15);
+  // the design gives no caption; the staff see whose notes these are
+  setWindowTitle(QStringLiteral("분만 기록 - 챠트번호 ") + Trim(Cur_ChartNo));
   Clear_Grids();
   Read_Dates(Cur_ChartNo);
   Read_Note(Cur_ChartNo, Cur_Ymd);

@@ -381,6 +381,8 @@ class frmchart : public QMainWindow {
   void Calendar_Styles();
   void TestGrid_Load(Spread& grid, bool eye, bool wide);
   void Exit_Window(bool askFolder);
+  // Captured pictures not stored are asked about at exit: stored, left, or the exit cancelled (false).
+  bool Exit_PicturesAsked();
   void Keypad_Toggle();
   void Caption_Command();
   void Vaccination(bool registryEntry);

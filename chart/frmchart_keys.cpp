@@ -10,6 +10,7 @@
 
 #include "chart/chart_globals.h"
 #include "chart/capture.h"
+#include "chart/command_bar.h"
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
@@ -42,7 +43,52 @@ bool Exit_DiscardAsked() {
   return Msg_Box(Msg_Lines(QStringLiteral("저장하지 않은 진료 내용이 있습니다.[][]저장하지 않고 종료하시겠습니까?")),
                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("작업 종료")) == vbYes;
 }
+// Pictures of the Graph tab not stored (captured, or drawn on since they were stored).
+int Pictures_Unstored() {
+  int n = 0;
+  for (const CapturePicture& p : Capture_Set.pics)
+    if (!p.image.isNull() && (p.stored == 0 || p.image.cacheKey() != p.storedKey)) ++n;
+  return n;
+}
 }  // namespace
+
+bool frmchart::Exit_PicturesAsked() {
+  Capture_Grid_Take(*this);
+  const int n = Pictures_Unstored();
+  if (n == 0) return true;
+  const QString chartNo = Trim(ChtMask[0]->Text()), date = Trim(ChtMask[1]->Text());
+  const QString head = QStringLiteral("저장하지 않은 화상이 ") + QString::number(n) + QStringLiteral("장 있습니다.");
+  if (chartNo.isEmpty() || date.isEmpty()) {
+    // no visit to store them under: leave them or stay
+    return Msg_Box(Msg_Lines(head + QStringLiteral("[][]저장하지 않고 종료하시겠습니까?")),
+                   vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("작업 종료")) == vbYes;
+  }
+  const int answer = Msg_Box(Msg_Lines(head + QStringLiteral("[][]예: 저장하고 종료[]아니오: 저장하지 않고 종료[]취소: 종료하지 않음")),
+                             vbYesNoCancel + vbQuestion, QStringLiteral("작업 종료"));
+  if (answer == vbNo) return true;
+  if (answer != vbYes) return false;
+  for (int i = 1; i <= int(Capture_Set.pics.size()); ++i) {
+    const CapturePicture& p = Capture_Set.pics[size_t(i - 1)];
+    if (p.image.isNull() || (p.stored != 0 && p.image.cacheKey() == p.storedKey)) continue;
+    Capture_Save(*this, chartNo, date, i, SpPicMemo->GetText(1, i));
+  }
+  // a picture that could not be stored (its message was shown) keeps the chart open
+  return Pictures_Unstored() == 0;
+}
+
+void ChartBar_F9Caption(Spread& bar) {
+  // The laboratory button names F9 only while F9 presses it: with pregnancy records (setting 271 set,
+  // not "OB") F9 opens the delivery notes instead.
+  bar.SetRow(1);
+  bar.SetCol(14);
+  const QString text = bar.TypeButtonText();
+  const QString key = QStringLiteral("F9");
+  if (Buttons_ForObstetric()) {
+    if (text == QStringLiteral("검사")) bar.SetTypeButtonText(text + key);
+  } else if (text.endsWith(key)) {
+    bar.SetTypeButtonText(text.left(text.size() - key.size()));
+  }
+}
 
 QString frmchart::Button_Text(int col) const {
   ChtComSpread->SetRow(1);
@@ -200,6 +246,7 @@ void frmchart::Exit_Window(bool askFolder) {
   // Typed orders not yet saved are asked about first, as when another patient is opened.
   if (Visit_Dirty && !Exit_DiscardAsked()) return;
   if (Msg_Box(QStringLiteral("종료합니다."), vbOKCancel, QStringLiteral("작업 종료")) != vbOK) return;
+  if (!Exit_PicturesAsked()) return;
   Visit_Dirty = false;
   Backup_AskFolder = askFolder;
   close();
@@ -248,6 +295,11 @@ void frmchart::closeEvent(QCloseEvent* e) {
       return;
     }
     Visit_Dirty = false;
+  }
+  // the close box leaves no captured picture behind without a word either
+  if (!unloaded_ && e->spontaneous() && !Exit_PicturesAsked()) {
+    e->ignore();
+    return;
   }
   if (!unloaded_) {
     Form_QueryUnload();

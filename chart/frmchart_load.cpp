@@ -24,6 +24,7 @@
 #include "chart/frmchart.h"
 
 #include "chart/claim_review.h"
+#include "chart/command_bar.h"
 #include "chart/lab_panel.h"
 #include "claim/cho_list.h"
 #include "fee/claim_summary.h"
@@ -481,6 +482,7 @@ void frmchart::Form_Activate() {
   ChtComSpread->SetRow(1);
   ChtComSpread->SetCol(12);
   ChtComSpread->SetTypeButtonText(kind >= 1 && kind <= 7 ? QString::fromUtf8(kF7[kind - 1]) : QStringLiteral("숫자판F7"));
+  ChartBar_F9Caption(*ChtComSpread);
   if (Chart_Relayout) {
     Chart_Layout();
     return;

@@ -19,6 +19,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
 #include "reception/exam_windows.h"
 #include "reception/side_records.h"
 
@@ -371,7 +372,14 @@ void ExamGrid_RightClick(frmchart& w, ExamGridKind which, int index, int clickTy
         g.setProperty(kLayoutEditing, true);
       }
     } else if (clickType == 2) {
-      g.LoadFromFile(Gl_Template(which, kind));
+      // a reload that finds no template says which file it looked for; the grid stays as it is
+      const QString tpl = Gl_Template(which, kind);
+      if (!File_Exists(tpl))
+        Msg_Box(QStringLiteral("'") + tpl + QStringLiteral("' 가 존재하지 않습니다.\r\n(") + Path_Local(tpl) + QStringLiteral(")"),
+                vbExclamation, QStringLiteral("확인"));
+      else if (!g.LoadFromFile(tpl))
+        Msg_Box(QStringLiteral("'") + tpl + QStringLiteral("' 를 읽을 수 없습니다.\r\n(") + Path_Local(tpl) + QStringLiteral(")"),
+                vbExclamation, QStringLiteral("확인"));
     }
     if (which != ExamGridKind::LabEtc) {
       for (int i = 0; i < 20; ++i) {

@@ -37,7 +37,9 @@
 #include "platform/win/path_local.h"
 #include "programs/demo_month.h"
 #include "programs/startup_report.h"
+#include "platform/ui/spread.h"
 #include "reception/nhic_channel.h"
+#include "reception/person_layouts.h"
 #include "reception/visit_write.h"
 #include "services/vaccination/frm_vacnew_id.h"
 
@@ -377,6 +379,19 @@ int main(int argc, char** argv) {
       !qel::Ob_DbCreate(QStringLiteral("c:\\qel\\db\\OB.mdb"))) {
     std::fprintf(stderr, "side-record files\n");
     return 1;
+  }
+  // The exam grids' layout templates, which the chart's grids reload from their title rows (right
+  // button): the grids' own design, so a reload gives back the grid as it was built.
+  for (const auto& [file, kind] : {std::pair{"c:\\qel\\ss_tab\\ChtPerSp2.ss2", 2}, std::pair{"c:\\qel\\ss_tab\\ChtPerSp3.ss2", 3},
+                                   std::pair{"c:\\qel\\ss_tab\\PerSp2.ss2", 2}, std::pair{"c:\\qel\\ss_tab\\PerSp3.ss2", 3}}) {
+    const QString path = QString::fromLatin1(file);
+    if (QFileInfo::exists(qel::Path_Local(path))) continue;
+    qel::Spread grid;
+    qel::PersonSpread_Design(kind, grid);
+    if (!grid.SaveToFile(path)) {
+      std::fprintf(stderr, "%s\n", file);
+      return 1;
+    }
   }
   // the patient indexes the reception makes at its first registration; its notices ("인덱스가
   // 변경되어...", "작성완료") are the installation's own, answered here

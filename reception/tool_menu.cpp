@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QUdpSocket>
@@ -56,7 +57,16 @@ bool Program_ActivateOrStart(const QString& program, const QStringList& args) {
   if (it != Tool_TaskIds.end() && Outside_Running(it->second)) return true;
   const qint64 id = Outside_Start(program, args);
   Tool_TaskIds[program.toLower()] = id;
-  return id > 0;
+  if (id > 0) return true;
+  // a command that starts nothing says so, with the file the workstation looked for
+  const QString local = Path_Local(program);
+  if (!QFileInfo(local).isFile())
+    Msg_Box(QStringLiteral("'") + program + QStringLiteral("' 가 존재하지 않습니다.\r\n(") + local + QStringLiteral(")"),
+            vbExclamation, QStringLiteral("확인"));
+  else
+    Msg_Box(QStringLiteral("'") + program + QStringLiteral("' 를 실행할 수 없습니다.\r\n(") + local + QStringLiteral(")"),
+            vbExclamation, QStringLiteral("확인"));
+  return false;
 }
 
 void ToolMenu_Run(const QString& item, const QString& chartNo, QWidget* owner) {

@@ -34,7 +34,8 @@ inline std::map<QString, qint64> Tool_TaskIds;
 bool ChartNo_Safe(const QString& chartNo);
 
 // Brings the program's window forward when the task it was started as still runs; otherwise
-// starts it with the arguments and keeps its task. True when it runs.
+// starts it with the arguments and keeps its task. True when it runs; false after a message naming
+// the program (and the file it maps to) that is missing or would not start.
 bool Program_ActivateOrStart(const QString& program, const QStringList& args = {});
 
 // Runs the item of the tool menu for the patient (chart number as on screen). owner: the window

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ namespace qel {
 namespace {
 
 const char kGoDangHeader[] = "Content-Type:application/x-www-form-urlencoded";
+// Marks the built-in simulator's page (a test's own page serves what the test gives it).
+const char kGoDangSimMark[] = "qelGoDangSim";
 
 // The simulator's pages of the programme server, so the road can be walked without the server: the
 // registration page answers result 1 with 3,000 won.
@@ -36,9 +39,39 @@ void GoDang_SimPages(WebPageSim& sim) {
                            "<p>등록 내용을 확인하고 『저장』을 누르십시오.</p></body></html>"));
   sim.Script(QStringLiteral("xrw_hospitalIFSave();"),
              {{QStringLiteral("hospital_result"), QStringLiteral("1")}, {QStringLiteral("hospital_amt"), QStringLiteral("3000")}});
-  sim.Serve(QStringLiteral("/html/send_pay_hospital.jsp"),
-            QStringLiteral("<html><body><h3>고혈압/당뇨병 지원금 비용 신청 (모의)</h3></body></html>"));
+  // the cost page is made when the cost window posts (GoDang_CostSimPage)
+  sim.setProperty(kGoDangSimMark, true);
   sim.Serve(QStringLiteral("/html/index.jsp"), QStringLiteral("<html><body>고혈압/당뇨병 등록 관리 시스템</body></html>"));
+}
+
+// The simulator's cost page: what the programme granted the clinic from the first of last month to
+// today, as the server would list it for the application, or a line saying there is nothing to apply for.
+QString GoDang_CostSimPage(const QString& institution, const QDate& today) {
+  const QDate first = QDate(today.year(), today.month(), 1).addMonths(-1);
+  const QString from = first.toString(QStringLiteral("yyyyMMdd")), to = today.toString(QStringLiteral("yyyyMMdd"));
+  auto day = [](const QString& ymd) { return ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + ymd.mid(6, 2); };
+  QString html = QStringLiteral("<html><body><h3>고혈압/당뇨병 지원금 비용 신청 (모의)</h3><p>요양기관기호: ") +
+                 institution.toHtmlEscaped() + QStringLiteral(" &nbsp; 신청 기간: ") + day(from) + QStringLiteral(" ~ ") +
+                 day(to) + QStringLiteral("</p>");
+  std::vector<GoDangGrant> grants;
+  DbError err;
+  if (!GoDang_Grants(from, to, &grants, &err)) {
+    html += QStringLiteral("<p>등록 결과(GoDangResult.mdb)를 읽을 수 없습니다: ") + err.text.toHtmlEscaped() + QStringLiteral("</p>");
+  } else if (grants.empty()) {
+    html += QStringLiteral("<p>신청할 지원금 내역이 없습니다. 이 기간에 승인된 등록 진료가 없습니다.</p>");
+  } else {
+    html += QStringLiteral("<table border=\"1\"><tr><th>진료일자</th><th>챠트번호</th><th>지원금액</th></tr>");
+    qint64 total = 0;
+    for (const GoDangGrant& g : grants) {
+      total += g.amount;
+      html += QStringLiteral("<tr><td>") + day(g.ymd) + QStringLiteral("</td><td>") + g.chartNo.toHtmlEscaped() +
+              QStringLiteral("</td><td align=\"right\">") + QLocale(QLocale::English).toString(qlonglong(g.amount)) +
+              QStringLiteral("</td></tr>");
+    }
+    html += QStringLiteral("<tr><td colspan=\"2\">합계 ") + QString::number(grants.size()) + QStringLiteral("건</td><td align=\"right\">") +
+            QLocale(QLocale::English).toString(total) + QStringLiteral("</td></tr></table>");
+  }
+  return html + QStringLiteral("</body></html>");
 }
 
 std::unique_ptr<WebPage> GoDang_MakePage() {
@@ -182,6 +215,9 @@ Frm_GoDangCost::Frm_GoDangCost(QWidget* parent) : GoDangWebForm(parent) {
 
 void Frm_GoDangCost::First_Activate() {
   const QString value = Trim(Setup_Ary(2)) + QStringLiteral("A") + Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  // the simulator lists what the clinic has to apply for, as the server's page does
+  if (auto* sim = qobject_cast<WebPageSim*>(&Page()); sim && sim->property(kGoDangSimMark).toBool())
+    sim->Serve(QStringLiteral("/html/send_pay_hospital.jsp"), GoDang_CostSimPage(Trim(Setup_Ary(2)), Clock_Today()));
   Page().Post(GoDang_Page(QStringLiteral("/html/send_pay_hospital.jsp")),
               Web_FormEncode({{QStringLiteral("cdc_pay_mng"), value}}), QString::fromLatin1(kGoDangHeader));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <QFileInfo>
 
 #include "core/code_helpers.h"
 #include "core/ini_files.h"
@@ -14,6 +15,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/outside/web_page.h"
+#include "platform/win/path_local.h"
 #include "services/insurer/class_m3.h"
 #include "services/insurer_lookups.h"
 
@@ -259,6 +261,24 @@ bool GoDang_SaveResult(const QString& chartNo, const QString& ymd, int32_t amoun
   if (ok) ok = db->Commit(err);
   if (!ok) db->Rollback();
   return ok;
+}
+
+bool GoDang_Grants(const QString& from, const QString& to, std::vector<GoDangGrant>* out, DbError* err) {
+  out->clear();
+  const QString path = Db_Folder + QStringLiteral("\\GoDangResult.mdb");
+  if (!QFileInfo::exists(Path_Local(path))) return true;
+  auto db = Database::Open(path, Database::ReadOnly, err);
+  if (!db) return false;
+  Query q(*db, QStringLiteral("SELECT Code, Ymd, retAmt FROM GoDangResult WHERE retflag = '1' AND Ymd >= ? AND Ymd <= ? "
+                              "ORDER BY Ymd, Code"));
+  q.BindAll({Trim(from), Trim(to)});
+  while (q.Next()) out->push_back({Trim(q.Value(0).toString()), Trim(q.Value(1).toString()), int32_t(q.Value(2).toInt())});
+  if (q.Error().Failed()) {
+    if (err) *err = q.Error();
+    out->clear();
+    return false;
+  }
+  return true;
 }
 
 QString GoDang_Server() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <cstdint>
+#include <vector>
 
 namespace qel {
 
@@ -35,6 +36,15 @@ QByteArray GoDang_PostBytes(const QString& body);
 // GoDangResult.mdb of the data folder (created when missing). False with err filled on failure,
 // nothing written then.
 bool GoDang_SaveResult(const QString& chartNo, const QString& ymd, int32_t amount, DbError* err);
+
+// A visit the programme granted an amount for (a GoDangResult row with retflag "1").
+struct GoDangGrant {
+  QString chartNo, ymd;
+  int32_t amount = 0;
+};
+// The granted visits dated from..to (yyyymmdd, both included), by date and chart number. A data
+// folder without GoDangResult.mdb has none (true, empty); false with err filled when it cannot be read.
+bool GoDang_Grants(const QString& from, const QString& to, std::vector<GoDangGrant>* out, DbError* err);
 
 // The programme server's base address (workstation setting QelChart.ini [고혈압당뇨] Server; the
 // default "sim://godang" is the built-in simulator's pages) and a page of it.

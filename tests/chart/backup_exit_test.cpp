@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -112,6 +113,10 @@ TEST_F(BackupExitTest, AskedThenOnlyChangedFilesAreCopiedToTheFolderOfTheDay) {
     EXPECT_EQ(QFileInfo(root_->Local("c:\\bk1\\LIST2026.mdb")).lastModified(),
               QFileInfo(root_->Local("c:\\qel\\db\\LIST2026.mdb")).lastModified());
     EXPECT_EQ(Rows("c:\\bk1\\PERSON.mdb"), 1);
+    // the run ends by saying what it copied and where
+    ASSERT_EQ(script.Shown().size(), 2u);
+    EXPECT_EQ(script.Shown()[1].text, "백업을 마쳤습니다.\r\n6개 파일을 복사했습니다.\r\n백업 폴더: c:\\bk1\\\r\n(" +
+                                          Path_Local("c:\\bk1\\") + ")");
   }
   {  // the second backup of the day: only the changed file
     Change("c:\\qel\\db\\PERSON.mdb", 10);
@@ -119,11 +124,14 @@ TEST_F(BackupExitTest, AskedThenOnlyChangedFilesAreCopiedToTheFolderOfTheDay) {
     script.Answer(vbYes);
     EXPECT_EQ(Backup_Run(false, nullptr), 1);
     EXPECT_EQ(Rows("c:\\bk1\\PERSON.mdb"), 2);
+    ASSERT_EQ(script.Messages().size(), 2);
+    EXPECT_TRUE(script.Messages()[1].startsWith("백업을 마쳤습니다.\r\n1개 파일을 복사했습니다 (바뀌지 않은 5개 파일은 그대로 둠)."))
+        << script.Messages()[1].toStdString();
   }
   {  // the 4th: setting 72's folder; with 72 blank, 47's again
     Clock_Set(QDateTime(QDate(2026, 3, 4), QTime(18, 0)));
     Dialog_Script script;
-    script.Answer(vbYes).Answer(vbYes);
+    script.Answer(vbYes).Answer(vbOK).Answer(vbYes);
     Backup_AtExit(false);
     EXPECT_EQ(Entries("c:\\bk2").size(), 6);
     Setup_Ary(72) = "";
@@ -139,7 +147,8 @@ TEST_F(BackupExitTest, AskedThenOnlyChangedFilesAreCopiedToTheFolderOfTheDay) {
     QFile f(root_->Local("c:\\bk1\\M2Result.mdb"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "plain bytes");
-    EXPECT_EQ(script.Messages().size(), 1);
+    // the question and the report, no warning
+    EXPECT_EQ(script.Messages().size(), 2);
   }
   {  // no folder set and not asked for one: nothing is asked
     Setup_Ary(47) = "";
@@ -162,8 +171,10 @@ TEST_F(BackupExitTest, AFailedCopyLeavesThePreviousBackupAndEndsTheRun) {
   Dialog_Script script;
   script.Answer(vbYes);
   EXPECT_EQ(Backup_Run(false, nullptr), 0);
-  ASSERT_EQ(script.Messages().size(), 2);
+  // the question, the failure and the report of a backup that did not end
+  ASSERT_EQ(script.Messages().size(), 3);
   EXPECT_FALSE(script.Messages()[1].isEmpty());
+  EXPECT_TRUE(script.Messages()[2].startsWith("백업을 마치지 못했습니다.\r\n0개 파일을 복사했습니다")) << script.Messages()[2].toStdString();
   holder.reset();
   // the previous backup stays whole, no side file is left, and the files after it wait for the next run
   EXPECT_EQ(Rows("c:\\bk1\\PERSON.mdb"), 1);

@@ -200,5 +200,52 @@ TEST_F(CaptureWindow, SaveLoadOpenAndDeleteKeepUnsavedCaptures) {
   EXPECT_TRUE(w.Lead[2]->isHidden());
 }
 
+
+// A picture captured by F8 and not stored is asked about at the exit: Cancel keeps the chart and the
+// picture, No leaves it; Yes stores it under the visit before the chart ends.
+class CaptureExit : public CaptureWindow {
+ public:
+  void ExitWith(const std::vector<int>& answers, bool stored) {
+    Settings({{47, ""}, {72, ""}});  // no backup question
+    frmchart& w = Loaded();
+    w.Form_KeyDown(vbKeyF8, 0);
+    ASSERT_EQ(Count(w), 1);
+    for (int answer : answers) {
+      // "종료합니다." OK, then the picture question
+      script_->Answer(vbOK).Answer(answer);
+      QTest::keyClick(w.ChtMask[0], Qt::Key_Escape);
+      EXPECT_EQ(script_->Messages().last(),
+                QStringLiteral("저장하지 않은 화상이 1장 있습니다.\r\n\r\n예: 저장하고 종료\r\n아니오: 저장하지 않고 종료\r\n취소: 종료하지 않음"));
+      EXPECT_EQ(w.Unloaded(), answer != vbCancel);
+    }
+    EXPECT_TRUE(w.Unloaded());
+    Data_CloseAll();
+    auto db = Database::Open(kCaptureDb, Database::ReadOnly);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM capture WHERE Key = ?", {"20261217^1001^1"}).toInt(), stored ? 1 : 0);
+    EXPECT_EQ(QDir(root_->Local("C:\\QEL\\PIC")).entryList({"*.jpg"}, QDir::Files).size(), stored ? 1 : 0);
+  }
+};
+
+TEST_F(CaptureExit, CancelKeepsTheChartAndNoLeavesThePicture) { ExitWith({vbCancel, vbNo}, false); }
+TEST_F(CaptureExit, YesStoresThePictureBeforeTheChartEnds) { ExitWith({vbYes}, true); }
+
+// With nothing captured the exit asks only its own question; a capture without a patient to store
+// it under is offered to be left or kept.
+TEST_F(CaptureWindow, TheExitWithoutAVisitOffersToLeaveThePicture) {
+  Settings({{47, ""}, {72, ""}});
+  frmchart& w = Loaded();
+  Capture_Add(w, Pic(Qt::red));
+  w.ChtMask[0]->SetText("");
+  script_->Answer(vbOK).Answer(vbNo);
+  QTest::keyClick(w.ChtMask[0], Qt::Key_Escape);
+  EXPECT_FALSE(w.Unloaded());
+  EXPECT_EQ(script_->Messages().last(),
+            QStringLiteral("저장하지 않은 화상이 1장 있습니다.\r\n\r\n저장하지 않고 종료하시겠습니까?"));
+  script_->Answer(vbOK).Answer(vbYes);
+  QTest::keyClick(w.ChtMask[0], Qt::Key_Escape);
+  EXPECT_TRUE(w.Unloaded());
+}
+
 }  // namespace
 }  // namespace qel::test

@@ -20,6 +20,7 @@
 #include "core/choice_dialogs.h"
 #include "core/frm_password.h"
 #include "core/records/chart_records.h"
+#include "core/records/delivery_records.h"
 #include "core/records/master_records.h"
 #include "core/records/person_records.h"
 #include "core/schema_base.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
+#include "platform/win/path_local.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/command_bar.h"
 #include "reception/mask_edit.h"
@@ -501,6 +503,85 @@ TEST_F(CommandBar, RoutineSavedAndRepriced) {
   script_->Answer(vbYes);
   w.ChtComSpread_RightClick(0, 5, 1);
   EXPECT_EQ(script_->Messages().last(), "약속입력 금액 다시계산 완료 !");
+}
+
+
+// The programs the installation lacks (the demo installs none of them) are named with the file the
+// workstation looked for: F6 and "그림F6", and the tool cell's "기본자료" and "진단서".
+TEST_F(CommandBar, ProgramsTheInstallationLacksAreNamed) {
+  frmchart& w = Start();
+  OpenVisit(w, "1");
+  Outside_StartHook = nullptr;  // the real starts: nothing of these is installed under this root
+  auto missing = [](const QString& program) {
+    return "'" + program + "' 가 존재하지 않습니다.\r\n(" + Path_Local(program) + ")";
+  };
+  SpreadView* view = w.ChtComSpreadView;
+  // F6, then a click on its button
+  QTest::keyClick(w.ChtMask[0], Qt::Key_F6);
+  EXPECT_EQ(script_->Messages().last(), missing(Chart_PictureProgram));
+  const qsizetype said = script_->Messages().size();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(1, 11).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return script_->Messages().size() > said; }));
+  EXPECT_EQ(script_->Messages().last(), missing(Chart_PictureProgram));
+  // the tool cell's entries, picked from its list
+  const struct {
+    QString entry, program;
+  } picks[] = {{"기본자료", Tool_BaseDataProgram}, {"진단서", Chart_CertProgram}};
+  for (const auto& p : picks) {
+    SCOPED_TRACE(p.entry.toStdString());
+    const qsizetype before = script_->Messages().size();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(1, 3).center());
+    QComboBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      box = view->viewport()->findChild<QComboBox*>();
+      return box && box->isVisible() && box->view()->isVisible();
+    }));
+    const int item = box->findText(p.entry);
+    ASSERT_GT(item, 0);
+    QAbstractItemView* list = box->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script_->Messages().size() > before; }));
+    EXPECT_EQ(script_->Messages().last(), missing(p.program));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ChtComSpread->IsEditMode(); }));
+  }
+  // an installed program starts without a word
+  root_->WriteFile(Tool_BaseDataProgram, "program");
+  const qsizetype before = script_->Messages().size();
+  Outside_StartHook = [this](const QString& program, const QStringList& args) -> qint64 {
+    starts_.push_back({program, args});
+    return 4242;
+  };
+  EXPECT_TRUE(Program_ActivateOrStart(Tool_BaseDataProgram));
+  EXPECT_EQ(script_->Messages().size(), before);
+  Tool_TaskIds.clear();
+}
+
+// F9 and the laboratory button: with pregnancy records (setting 271 not "OB") F9 opens the delivery
+// notes, under a caption, and the button no longer names F9; without them F9 presses "검사F9".
+TEST_F(CommandBar, F9AndTheLaboratoryButtonDoWhatTheirCaptionsSay) {
+  frmchart& w = Start({{271, "c:\\qel\\db\\prg.mdb"}});
+  ASSERT_TRUE(Prg_DbCreate("c:\\qel\\db\\prg.mdb"));
+  OpenVisit(w, "1");
+  w.Form_Activate();
+  EXPECT_EQ(w.Button_Text(14), "검사");
+  QString caption;
+  script_->Modal([&](QWidget* win) {
+    if (win->objectName() == "FrmDv2") caption = win->windowTitle();
+  });
+  QTest::keyClick(w.ChtMask[0], Qt::Key_F9);
+  EXPECT_EQ(caption, "분만 기록 - 챠트번호 1");
+  QStringList rooms;
+  RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room; };
+  SpreadView* view = w.ChtComSpreadView;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(1, 14).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !rooms.isEmpty(); }));
+  EXPECT_EQ(rooms, QStringList{"검사"});
+  // without pregnancy records the caption names F9 again, and F9 presses it
+  Setup_Ary(271) = "";
+  w.Form_Activate();
+  EXPECT_EQ(w.Button_Text(14), "검사F9");
+  QTest::keyClick(w.ChtMask[0], Qt::Key_F9);
+  EXPECT_EQ(rooms, (QStringList{"검사", "검사"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/print/srp_buffer.h"
 #include "platform/ui/dialogs.h"
+#include "platform/win/path_local.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "reception/mask_edit.h"
@@ -347,9 +348,6 @@ TEST_F(GlassesClicks, TitleRowKeepsTheLayoutAndValueCellsOpenTheGraph) {
 // click also reloads the grid's template.
 TEST_F(GlassesClicks, RightDoubleClickOnTheTitlesReloadsTheTemplate) {
   frmchart& w = Start();
-  Spread templ(20, 23);
-  templ.SetText(0, 2, "템플릿");
-  ASSERT_TRUE(templ.SaveToFile("c:\\qel\\ss_tab\\ChtPerSp2.ss2"));
   w.ChtTab[0]->setCurrentIndex(2);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -358,6 +356,16 @@ TEST_F(GlassesClicks, RightDoubleClickOnTheTitlesReloadsTheTemplate) {
   Spread& g = *w.PersonSpread[2];
   const QString before = g.GetText(0, 2);
   ASSERT_NE(before, "템플릿");
+  // without the template the reload names the file it looked for and leaves the grid
+  Dialog_Script s;
+  ASSERT_TRUE(Grid_DoubleClick(v, 0, 2));
+  ASSERT_FALSE(s.Messages().isEmpty());
+  EXPECT_EQ(s.Messages().last(), "'c:\\qel\\ss_tab\\ChtPerSp2.ss2' 가 존재하지 않습니다.\r\n(" +
+                                     Path_Local("c:\\qel\\ss_tab\\ChtPerSp2.ss2") + ")");
+  EXPECT_EQ(g.GetText(0, 2), before);
+  Spread templ(20, 23);
+  templ.SetText(0, 2, "템플릿");
+  ASSERT_TRUE(templ.SaveToFile("c:\\qel\\ss_tab\\ChtPerSp2.ss2"));
   ASSERT_TRUE(Grid_Click(v, 0, 2));
   EXPECT_EQ(g.GetText(0, 2), before);
   ASSERT_TRUE(Grid_DoubleClick(v, 0, 2));

@@ -402,5 +402,31 @@ TEST_F(GoDangWindow, DeskDeductionThroughTheHooks) {
   EXPECT_EQ(windows, 1);
 }
 
+
+// The built-in simulator's cost page lists what the programme granted from the first of last month
+// to today, with the sum; with nothing granted it says there is nothing to apply for.
+TEST_F(GoDang, CostPageOfTheSimulatorShowsTheGrantsOrSaysThereAreNone) {
+  ChartIni_Put("고혈압당뇨", "Server", "sim://godang");
+  WebPage_Factory = nullptr;
+  auto pageOf = [] {
+    auto cost = std::make_unique<Frm_GoDangCost>();
+    cost->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cost->Page().OuterHtml().contains("</body>"); }));
+    return cost->Page().OuterHtml();
+  };
+  const QString none = pageOf();
+  EXPECT_TRUE(none.contains("신청할 지원금 내역이 없습니다.")) << none.toStdString();
+  DbError e;
+  ASSERT_TRUE(GoDang_SaveResult("100", "20261216", 3000, &e)) << e.text.toStdString();
+  ASSERT_TRUE(GoDang_SaveResult("101", "20261105", 2500, &e)) << e.text.toStdString();
+  ASSERT_TRUE(GoDang_SaveResult("102", "20261031", 9000, &e)) << e.text.toStdString();  // before the period
+  const QString page = pageOf();
+  EXPECT_TRUE(page.contains("요양기관기호: 12345678")) << page.toStdString();
+  EXPECT_TRUE(page.contains("<td>2026-11-05</td><td>101</td><td align=\"right\">2,500</td>")) << page.toStdString();
+  EXPECT_TRUE(page.contains("<td>2026-12-16</td><td>100</td><td align=\"right\">3,000</td>")) << page.toStdString();
+  EXPECT_FALSE(page.contains("<td>102</td>"));
+  EXPECT_TRUE(page.contains("합계 2건</td><td align=\"right\">5,500</td>")) << page.toStdString();
+}
+
 }  // namespace
 }  // namespace qel::test

@@ -227,6 +227,16 @@ TEST_F(DemoClinic, WindowsFindWhatTheyNeed) {
   EXPECT_TRUE(Trim(Setup_Ary(583)).startsWith('1'));
   // the capture program of setting 251 is there
   EXPECT_TRUE(File_Exists(Setup_Ary(251))) << Setup_Ary(251).toStdString();
+  // the exam grids' templates the chart reloads from their title rows: the measurement (2) and eye (3)
+  // grids, titled as the grids are
+  for (const auto& [file, eye] : {std::pair{"c:\\qel\\ss_tab\\ChtPerSp2.ss2", false}, std::pair{"c:\\qel\\ss_tab\\ChtPerSp3.ss2", true},
+                                  std::pair{"c:\\qel\\ss_tab\\PerSp2.ss2", false}, std::pair{"c:\\qel\\ss_tab\\PerSp3.ss2", true}}) {
+    Spread grid(1, 1);
+    ASSERT_TRUE(grid.LoadFromFile(QString::fromLatin1(file))) << file;
+    EXPECT_EQ(grid.MaxCols(), 23) << file;
+    EXPECT_EQ(grid.GetText(0, 1), QStringLiteral("검사일자")) << file;
+    EXPECT_EQ(grid.GetText(0, 2), eye ? QStringLiteral("좌우") : QStringLiteral("번호")) << file;
+  }
 }
 
 // The end-of-day backup: the question comes, and Yes copies the databases into the day's folder.
@@ -235,9 +245,15 @@ TEST_F(DemoClinic, BackupQuestionComesAndCopies) {
   ASSERT_TRUE(s.ok);
   Dialog_Script script;
   script.Answer(vbYes);
-  EXPECT_GT(Backup_Run(false, nullptr), 5);
-  ASSERT_FALSE(script.Messages().isEmpty());
+  const int copied = Backup_Run(false, nullptr);
+  EXPECT_GT(copied, 5);
+  ASSERT_EQ(script.Messages().size(), 2);
   EXPECT_EQ(script.Messages().front(), QStringLiteral("Backup을 할까요?"));
+  // and it says what it copied, and where
+  EXPECT_TRUE(script.Messages()[1].startsWith(QStringLiteral("백업을 마쳤습니다.\r\n") + QString::number(copied) +
+                                              QStringLiteral("개 파일을 복사했습니다")))
+      << script.Messages()[1].toStdString();
+  EXPECT_TRUE(script.Messages()[1].contains(Backup_DayFolder(Clock_Today()))) << script.Messages()[1].toStdString();
   const QString folder = Path_Local(Backup_DayFolder(Clock_Today()));
   EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QFileInfo(Path_Local(Db_Person + ".mdb")).fileName())))
       << folder.toStdString();
