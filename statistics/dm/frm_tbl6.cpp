@@ -264,6 +264,8 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
       DateFind3[size_t(i)] = Tbl_DateBox(i < 2 ? page[2] : page[6], QStringLiteral("DateFind3_%1").arg(i));
       DateFind3[size_t(i)]->installEventFilter(this);
     }
+    Tbl_PeriodNames(DateFind3[0], DateFind3[1], QStringLiteral("예약기간"));
+    Tbl_PeriodNames(DateFind3[2], DateFind3[3], QStringLiteral("검색기간"));
     g->addWidget(DateFind3[0], 0, 1);
     g->addWidget(DateFind3[1], 0, 2);
     options(page[2], optReserve, QStringLiteral("optReserve"), "예약명전체", "예약명선택");
@@ -283,6 +285,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
       DateFind4[size_t(i)]->installEventFilter(this);
       g->addWidget(DateFind4[size_t(i)], 0, 1 + i);
     }
+    Tbl_PeriodNames(DateFind4[0], DateFind4[1], QStringLiteral("예방접종기간"));
     options(page[3], optVac, QStringLiteral("optVac"), "백신오더", "접종표");
     g->addWidget(optVac[0], 1, 0);
     g->addWidget(optVac[1], 1, 1);
@@ -311,6 +314,7 @@ FrmTbl6::FrmTbl6(QWidget* parent) : QWidget(parent) {
       dates[size_t(i)]->installEventFilter(this);
       g->addWidget(dates[size_t(i)], 0, 1 + i);
     }
+    Tbl_PeriodNames(dates[0], dates[1], QStringLiteral("검색기간"));
     g->addWidget(new QLabel(QString::fromUtf8(caption), p), 1, 0);
     *box = new QLineEdit(p);
     (*box)->setObjectName(boxName);

@@ -141,6 +141,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
   {
     auto* box = new QVBoxLayout(page[0]);
     for (int i = 0; i < 2; ++i) SDate0[size_t(i)] = Tbl_DateBox(page[0], QStringLiteral("SDate0_%1").arg(i));
+    Tbl_PeriodNames(SDate0[0], SDate0[1], QStringLiteral("기간"));
     SMask0 = Tbl1_Mask(page[0], QStringLiteral("SMask0"));
     SMask0->installEventFilter(this);
     for (int i = 0; i < 3; ++i) SCombo0[size_t(i)] = Tbl_Combo(page[0], QStringLiteral("SCombo0_%1").arg(i));
@@ -190,6 +191,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
   {
     auto* box = new QVBoxLayout(page[1]);
     for (int i = 0; i < 2; ++i) SDate1[size_t(i)] = Tbl_DateBox(page[1], QStringLiteral("SDate1_%1").arg(i));
+    Tbl_PeriodNames(SDate1[0], SDate1[1], QStringLiteral("기간"));
     SMask1 = Tbl1_Mask(page[1], QStringLiteral("SMask1"));
     SMask1->installEventFilter(this);
     box->addWidget(Tbl1_Panel(page[1], QStringLiteral("SPnl_0"),
@@ -274,6 +276,7 @@ FrmTbl1::FrmTbl1(QWidget* parent) : QWidget(parent) {
   {
     auto* box = new QVBoxLayout(page[3]);
     for (int i = 0; i < 2; ++i) SDate3[size_t(i)] = Tbl_DateBox(page[3], QStringLiteral("SDate3_%1").arg(i));
+    Tbl_PeriodNames(SDate3[0], SDate3[1], QStringLiteral("기간"));
     SMask3 = Tbl1_Mask(page[3], QStringLiteral("SMask3"));
     SMask3->installEventFilter(this);
     box->addWidget(Tbl1_Panel(page[3], QStringLiteral("SPnl_3"),

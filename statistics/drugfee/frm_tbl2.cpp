@@ -160,7 +160,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
     const char* const dateCaptions[] = {"검색시작", "검색종료"};
     for (int i = 0; i < 2; ++i) {
       top->addWidget(new QLabel(QString::fromUtf8(dateCaptions[i]), page[1]));
-      SDate[size_t(i)] = Tbl_DateBox(page[1], QStringLiteral("SDate_%1").arg(i));
+      SDate[size_t(i)] = Tbl_DateBox(page[1], QStringLiteral("SDate_%1").arg(i), QString::fromUtf8(dateCaptions[i]));
       top->addWidget(SDate[size_t(i)]);
     }
     const char* const comboCaptions[] = {"진료과", "진료실", "보험구분"};
@@ -331,6 +331,7 @@ FrmTbl2::FrmTbl2(QWidget* parent) : QWidget(parent) {
       SDate0[size_t(i)] = Tbl_DateBox(page[4], QStringLiteral("SDate0_%1").arg(i));
       top->addWidget(SDate0[size_t(i)]);
     }
+    Tbl_PeriodNames(SDate0[0], SDate0[1], QStringLiteral("기간"));
     SMask0 = new QLineEdit(page[4]);
     SMask0->setObjectName(QStringLiteral("SMask0"));
     SMask0->setMaxLength(15);

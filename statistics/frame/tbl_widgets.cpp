@@ -2,15 +2,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/ui/date_typing.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
@@ -43,61 +42,22 @@ QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& it
   return c;
 }
 
-namespace {
-
-// Typing into a date box as into the chart's date box: wherever the box is entered (by a key or a
-// click), typing starts at the year, so eight digits are the date; a separator typed after a full
-// part (2024-12-01) does not skip the part the box has already moved to.
-class TblDateTyping : public QObject {
- public:
-  explicit TblDateTyping(QDateEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != box_) return false;
-    if (event->type() == QEvent::FocusIn) {
-      moved_ = false;
-      // after the click that gave the focus has placed its caret
-      QTimer::singleShot(0, box_, [b = box_] {
-        if (b->hasFocus()) b->setSelectedSection(QDateTimeEdit::YearSection);
-      });
-      return false;
-    }
-    if (event->type() != QEvent::KeyPress) return false;
-    const QString t = static_cast<QKeyEvent*>(event)->text();
-    const QChar c = t.size() == 1 ? t[0] : QChar();
-    if (c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('/')) {
-      const bool swallow = moved_;
-      moved_ = false;
-      return swallow;
-    }
-    if (!c.isDigit()) {
-      moved_ = false;
-      return false;
-    }
-    const QDateTimeEdit::Section before = box_->currentSection();
-    static_cast<QObject*>(box_)->event(event);
-    moved_ = box_->currentSection() != before;
-    return true;
-  }
-
- private:
-  QDateEdit* box_;
-  bool moved_ = false;
-};
-
-}  // namespace
-
-QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name) {
+QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name, const QString& label) {
   auto* d = new QDateEdit(parent);
   d->setObjectName(name);
+  d->setAccessibleName(label);
   d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   d->setCalendarPopup(true);
   d->setDate(Clock_Today());
-  new TblDateTyping(d);
+  DateEdit_Typing(d);
   // a crowded bar never squeezes the box below its whole date
   d->setMinimumWidth(d->sizeHint().width());
   return d;
+}
+
+void Tbl_PeriodNames(QDateEdit* from, QDateEdit* to, const QString& period) {
+  from->setAccessibleName(period + QStringLiteral(" 시작일"));
+  to->setAccessibleName(period + QStringLiteral(" 종료일"));
 }
 
 QLineEdit* Tbl_MarginBox(QWidget* parent, int index) {

@@ -29,8 +29,11 @@ QStringList Tbl_DeptItems(const char* first);
 QStringList Tbl_RoomItems(const char* first);
 // A list of the items with the first one chosen (none when the list is empty).
 QComboBox* Tbl_Combo(QWidget* parent, const QString& name, const QStringList& items = {});
-// A calendar box on today's date that also takes a date typed as yyyymmdd or yyyy-mm-dd from its start.
-QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name);
+// A calendar box on today's date that takes a date typed as yyyymmdd or yyyy-mm-dd (DateEdit_Typing);
+// label names it in the message that refuses a wrong date.
+QDateEdit* Tbl_DateBox(QWidget* parent, const QString& name, const QString& label = QString());
+// Names a period's two boxes "<period> 시작일" and "<period> 종료일" for those messages.
+void Tbl_PeriodNames(QDateEdit* from, QDateEdit* to, const QString& period);
 // Margin box 0 (left) or 1 (top) of a window's bar, named "txtMargin_<index>", with its tooltip.
 QLineEdit* Tbl_MarginBox(QWidget* parent, int index);
 // A grid owned by owner, shown on page by a view named name + "View" (given back in *view when asked).

@@ -144,6 +144,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     QWidget* page = pages[0];
     auto* top = new QGridLayout;
     for (int i = 0; i < 2; ++i) SDate0[size_t(i)] = Tbl_DateBox(page, QStringLiteral("SDate0_%1").arg(i));
+    Tbl_PeriodNames(SDate0[0], SDate0[1], QStringLiteral("기간"));
     SMask0 = new QLineEdit(page);
     SMask0->setObjectName(QStringLiteral("SMask0"));
     SCombo0[0] = Tbl_Combo(page, QStringLiteral("SCombo0_0"), Tbl4_List(kTbl4Classes, 18, true));
@@ -251,6 +252,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     chkMisudate->setObjectName(QStringLiteral("chkMisudate"));
     sdMisu1 = Tbl_DateBox(page, QStringLiteral("sdMisu1"));
     sdMisu2 = Tbl_DateBox(page, QStringLiteral("sdMisu2"));
+    Tbl_PeriodNames(sdMisu1, sdMisu2, QStringLiteral("미수 검색 기간"));
     for (QWidget* x : std::initializer_list<QWidget*>{chkMisu, chkMisudate, sdMisu1, sdMisu2}) top->addWidget(x);
     top->addStretch(1);
     boxes[2]->addLayout(top);
@@ -304,6 +306,7 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
     auto* h6 = new QLabel(QStringLiteral("챠트번호"), page);
     h6->setObjectName(QStringLiteral("SPnl_6"));
     for (int i = 0; i < 2; ++i) SDate6[size_t(i)] = Tbl_DateBox(page, QStringLiteral("SDate6_%1").arg(i));
+    Tbl_PeriodNames(SDate6[0], SDate6[1], QStringLiteral("진료기간"));
     SMask6 = new QLineEdit(page);
     SMask6->setObjectName(QStringLiteral("SMask6"));
     for (QWidget* x : std::initializer_list<QWidget*>{h5, SDate6[0], SDate6[1], h6, SMask6}) top->addWidget(x);

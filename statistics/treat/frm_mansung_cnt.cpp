@@ -43,7 +43,7 @@ FrmMansungCnt::FrmMansungCnt(QWidget* parent) : QWidget(parent) {
   auto* bar = new QHBoxLayout;
   const char* const labels[] = {"검색시작", "검색종료"};
   for (int i = 0; i < 2; ++i) {
-    SDate[size_t(i)] = Tbl_DateBox(this, QStringLiteral("SDate_%1").arg(i));
+    SDate[size_t(i)] = Tbl_DateBox(this, QStringLiteral("SDate_%1").arg(i), QString::fromUtf8(labels[i]));
     bar->addWidget(new QLabel(QString::fromUtf8(labels[i]), this));
     bar->addWidget(SDate[size_t(i)]);
   }

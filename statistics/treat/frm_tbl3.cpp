@@ -88,6 +88,7 @@ SpreadView* Tbl3_View(Spread* g, QWidget* parent) {
 void Tbl3_Labelled(QHBoxLayout* row, QWidget* parent, const QString& label, QWidget* control) {
   row->addWidget(new QLabel(label, parent));
   row->addWidget(control);
+  control->setAccessibleName(label);
 }
 
 // An option value of QelChart.ini: its number when it is one of the allowed values, else the default.
@@ -442,6 +443,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     box[7]->addLayout(row);
     auto* dates = new QHBoxLayout;
     SDate8 = {Tbl3_Date(p, QStringLiteral("SDate8_0")), Tbl3_Date(p, QStringLiteral("SDate8_1"))};
+    Tbl_PeriodNames(SDate8[0], SDate8[1], QStringLiteral("검색기간"));
     dates->addWidget(SDate8[0]);
     dates->addWidget(SDate8[1]);
     dates->addStretch(1);
