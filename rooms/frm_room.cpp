@@ -15,7 +15,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -40,6 +39,7 @@
 #include "platform/io/clipboard_channel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/window_place.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
@@ -67,13 +67,6 @@ namespace {
 constexpr VbColor kTruBack = 0x0080FF;  // #FF8000: a day with stored orders
 
 void Room_Yield() { QCoreApplication::processEvents(); }
-
-void Room_SizeToDesign(QWidget& w) {
-  if (QLayout* l = w.layout()) l->activate();
-  QSize size = w.sizeHint().expandedTo(w.minimumSizeHint());
-  if (const QScreen* s = w.screen()) size = size.boundedTo(s->availableGeometry().size());
-  w.resize(size);
-}
 
 QString Room_Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 
@@ -463,7 +456,7 @@ void FrmRoom::Form_Load() {
   own_ = Host_Loaded != 9;
   // sized before its native window is made: a window manager keeps the size a window is made and
   // mapped with, and one opened from another window starts at Qt's 100 x 30 child default
-  Room_SizeToDesign(*this);
+  Window_SizeToDesign(this);
   // 1
   if (own_) {
     if (!lock_ && !Form_Initialize()) return;

@@ -159,10 +159,23 @@ void FrmCardRead::Key_Up(int keyCode) {
   if (keyCode != vbKeyReturn) return;
   const QString read = buffer_;
   buffer_.clear();
+  // a reading it cannot use is named on the status line; the box stays open for the next swipe
   const int sep = read.indexOf(QLatin1Char('='));
-  if (sep < 0) return;
+  if (read.isEmpty()) {
+    Label_Status->setText(QStringLiteral("읽은 카드 정보가 없습니다. 카드를 다시 읽어 주세요."));
+    return;
+  }
+  if (sep < 0) {
+    Label_Status->setText(QStringLiteral("카드 정보에 구분자 \"=\"가 없습니다 (%1자리 숫자). 카드를 다시 읽어 주세요.")
+                              .arg(read.size()));
+    return;
+  }
   const QString after = read.mid(sep + 1);
-  if (after.size() != 20) return;
+  if (after.size() != 20) {
+    Label_Status->setText(QStringLiteral("카드 정보의 \"=\" 뒤가 %1자리입니다 (20자리여야 합니다). 카드를 다시 읽어 주세요.")
+                              .arg(after.size()));
+    return;
+  }
   const QString number = read.left(sep).right(16);
   if (card_) card_->Card_SetRead(number + read.mid(sep), after.mid(2, 2), after.left(2));
   close();

@@ -322,7 +322,11 @@ void Show_Modal(QWidget* window) {
   if (!window) return;
   // placed over the window it opens from, whichever way it is shown below
   std::unique_ptr<Dialog_PlaceWatch> place;
-  if (window->isWindow()) place = std::make_unique<Dialog_PlaceWatch>(window, Dialog_Owner(window));
+  if (window->isWindow()) {
+    // its size before its native window is made: a window manager keeps the first size as the user's
+    Window_SizeToDesign(window, Dialog_Owner(window));
+    place = std::make_unique<Dialog_PlaceWatch>(window, Dialog_Owner(window));
+  }
   DialogRecord rec;
   rec.kind = DialogRecord::Modal;
   rec.text = window->objectName();

@@ -1,6 +1,7 @@
 #include "platform/ui/window_place.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -42,6 +43,25 @@ void Window_CenterOnOwner(QWidget* window, QWidget* owner) {
   const QRect r = Window_PlaceRect(window->size(), frame, centre, area);
   if (r.size() != window->size()) window->resize(r.size());
   window->move(r.left() - frame.left(), r.top() - frame.top());
+}
+
+void Window_SizeToDesign(QWidget* window, QWidget* owner) {
+  if (!window) return;
+  QSize size = window->size();
+  if (!window->testAttribute(Qt::WA_Resized)) {
+    if (QLayout* l = window->layout()) l->activate();
+    size = window->sizeHint().expandedTo(window->minimumSizeHint());
+    // a window laid out by hand is as large as its controls, with the margin they leave at its top left
+    if (!size.isValid()) {
+      const QRect c = window->childrenRect();
+      size = c.isEmpty() ? window->size() : QSize(c.right() + 1 + c.left(), c.bottom() + 1 + c.top());
+    }
+  }
+  QWidget* top = owner ? owner->window() : nullptr;
+  const QScreen* screen = top ? top->screen() : window->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (screen) size = size.boundedTo(screen->availableGeometry().size());
+  if (size != window->size() || !window->testAttribute(Qt::WA_Resized)) window->resize(size);
 }
 
 void Window_KeepOnScreen(QWidget* window, QWidget* owner) {

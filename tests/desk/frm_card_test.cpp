@@ -232,12 +232,15 @@ TEST_F(FrmCardTest, SwipeDialogSplitsOnlyAWholeRead) {
     QString keys;
     bool filled;
     QString number, mm, yy;
+    QString status;  // what the box says of a reading it cannot use
   };
+  const QString again = QStringLiteral(" 카드를 다시 읽어 주세요.");
   const Case cases[] = {
       {kSwipe, true, kSwipe, "12", "28"},
-      {"4579123456783456=2812101000001234567", false},    // 19 after the separator
-      {"4579123456783456=281210100000123456789", false},  // 21
-      {"45791234567834562812101000001234567", false},     // no separator
+      {"4579123456783456=2812101000001234567", false, {}, {}, {}, "카드 정보의 \"=\" 뒤가 19자리입니다 (20자리여야 합니다)." + again},
+      {"4579123456783456=281210100000123456789", false, {}, {}, {}, "카드 정보의 \"=\" 뒤가 21자리입니다 (20자리여야 합니다)." + again},
+      {"45791234567834562812101000001234567", false, {}, {}, {}, "카드 정보에 구분자 \"=\"가 없습니다 (35자리 숫자)." + again},
+      {"", false, {}, {}, {}, "읽은 카드 정보가 없습니다." + again},
       {"1234579123456783456=28121010000012345678", true, kSwipe, "12", "28"},  // 19 digits: the last 16
   };
   HandOver("100", 15000, 0);
@@ -253,6 +256,13 @@ TEST_F(FrmCardTest, SwipeDialogSplitsOnlyAWholeRead) {
     EXPECT_EQ(read.isVisible(), !c.filled);
     EXPECT_TRUE(read.Buffer().isEmpty());
     if (c.filled) EXPECT_EQ(w.Text_CardNumber->text(), "457912******3456");
+    if (!c.filled) {
+      EXPECT_EQ(read.Label_Status->text(), c.status);
+      // the next swipe is read as a new one and fills the boxes
+      Swipe(&read, kSwipe);
+      EXPECT_EQ(w.CardData(), kSwipe);
+      EXPECT_FALSE(read.isVisible());
+    }
   }
   // digits of the numeric keypad are not collected; the start mark of a reader is passed over
   FrmCard w;

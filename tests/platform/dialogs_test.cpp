@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/ui/dialogs.h"
 
@@ -229,6 +231,88 @@ TEST(DialogPlacement, CentredOnTheOwnerAndInsideTheScreen) {
     EXPECT_EQ(placed.top(), at.y());
     if (area.contains(QRect(at, placed.size()))) EXPECT_EQ(placed.topLeft(), at);
   }
+}
+
+// What a window looks like when its native window is made and when it is shown: a window manager
+// takes the first size as the user's, so both must already be the designed size.
+class Size_Probe : public QObject {
+ public:
+  explicit Size_Probe(QWidget* w) : w_(w) { w->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != w_) return false;
+    if (e->type() == QEvent::WinIdChange && !made.isValid()) made = w_->size();
+    if (e->type() == QEvent::Show && !shown.isValid()) {
+      shown = w_->size();
+      if (QWindow* h = w_->windowHandle()) native = h->geometry().size();
+    }
+    return false;
+  }
+  QSize made, shown, native;
+
+ private:
+  QWidget* w_;
+};
+
+// Controls that ask for a size without insisting on it.
+class Hinted_Body : public QWidget {
+ public:
+  Hinted_Body(QWidget* parent, QSize hint) : QWidget(parent), hint_(hint) {}
+  QSize sizeHint() const override { return hint_; }
+
+ private:
+  QSize hint_;
+};
+
+TEST(DialogPlacement, ShownAtItsDesignedSizeFromTheStart) {
+  QWidget owner;
+  const QRect area = owner.screen()->availableGeometry();
+  owner.resize(area.width() / 2, area.height() / 2);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  Dialog_Script script;
+  struct Case {
+    const char* what;
+    QSize controls;  // the size its controls ask for
+    bool laidOut;    // a layout, else controls placed by hand at (12, 8)
+    QSize designed;
+  } cases[] = {
+      {"laid out", QSize(420, 260), true, QSize(420, 260)},
+      {"placed by hand", QSize(500, 300), false, QSize(524, 316)},
+      {"taller than the screen", QSize(300, area.height() + 200), true, QSize(300, area.height())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // a child window opened from the owner, as the programs open theirs; nobody sizes it
+    QWidget window(&owner, Qt::Window);
+    auto* body = new Hinted_Body(&window, c.controls);
+    if (c.laidOut) {
+      auto* lay = new QVBoxLayout(&window);
+      lay->setContentsMargins(0, 0, 0, 0);
+      lay->addWidget(body);
+    } else {
+      body->setGeometry(QRect(QPoint(12, 8), c.controls));
+    }
+    Size_Probe probe(&window);
+    script.Modal([](QWidget*) {});
+    Show_Modal(&window);
+    EXPECT_EQ(probe.made, c.designed);
+    if (c.designed.height() < area.height()) {
+      EXPECT_EQ(probe.shown, c.designed);
+      EXPECT_EQ(probe.native, c.designed);
+    } else {
+      // as tall as the screen, less the frame it is placed with
+      EXPECT_LE(probe.shown.height(), area.height());
+      EXPECT_GE(probe.shown.height(), area.height() - 60);
+      EXPECT_EQ(probe.native, probe.shown);
+    }
+  }
+  // a window its caller sized keeps that size
+  QWidget sized(&owner, Qt::Window);
+  sized.resize(333, 222);
+  Size_Probe probe(&sized);
+  script.Modal([](QWidget*) {});
+  Show_Modal(&sized);
+  EXPECT_EQ(probe.made, QSize(333, 222));
 }
 
 TEST(DialogScript, ScriptsNest) {
