@@ -41,6 +41,7 @@ void Layout_FieldCols(Spread& g, std::span<const EyeField> fields) {
     start += f.width;
   }
   for (int r = 1; r <= 3; ++r) g.SetRowHidden(r, true);
+  Grid_WidenToTitles(g, 1, g.MaxCols());
 }
 
 void Layout_CutCells(Spread& g, std::span<const EyeCell> cells, const QString& line) {

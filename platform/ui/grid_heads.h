@@ -14,12 +14,12 @@ inline void Grid_SheetView(Spread& g) {
 }
 
 // Widens every shown column of columns c1..c2 to at least its title: a column is measured in the
-// grid font's average characters, a Korean syllable taking a little over two of them.
+// grid font's average characters, a Korean syllable taking about two and a half of them.
 inline void Grid_WidenToTitles(Spread& g, int c1, int c2) {
   for (int c = std::max(c1, 1); c <= std::min(c2, g.MaxCols()); ++c) {
     if (g.ColHidden(c) || g.ColWidth(c) <= 0) continue;
-    double need = 1.0;
-    for (const QChar ch : g.GetText(0, c)) need += ch.unicode() >= 0x1100 ? 2.2 : 1.1;
+    double need = 2.0;
+    for (const QChar ch : g.GetText(0, c)) need += ch.unicode() >= 0x1100 ? 2.6 : 1.1;
     if (g.ColWidth(c) < need) g.SetColWidth(c, need);
   }
 }
