@@ -315,8 +315,9 @@ void frmchart::Grid_LoadLayouts() {
   Design(*ChtSp[2], 12, {QStringLiteral("코드"), QStringLiteral("병  명"), QStringLiteral("R/O"), QStringLiteral("과"),
                          QStringLiteral("부위"), QStringLiteral("개시일"), QStringLiteral("구분"), QStringLiteral("특정기호")});
   ChtSp[2]->SetColWidth(2, 30);
-  Design(*ChtSp[3], 90, {QStringLiteral("코드"), QStringLiteral("명  칭"), QStringLiteral("용량"), QStringLiteral("일수"),
-                         QStringLiteral("용법"), QStringLiteral("횟수"), QStringLiteral("단가"), QStringLiteral("금액")});
+  // columns 6 to 8 hold the line switch, the unit and the count flag (the fee master's sw, Unit, Nc)
+  Design(*ChtSp[3], 90, {QStringLiteral("코드"), QStringLiteral("명  칭"), QStringLiteral("1회량"), QStringLiteral("일수"),
+                         QStringLiteral("용법"), QStringLiteral("Sw"), QStringLiteral("단위"), QStringLiteral("Nc")});
   ChtSp[3]->SetColWidth(2, 26);
   for (int i : {4, 5, 6, 7, 8, 9})
     Design(*ChtSp[size_t(i)], 100, {QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("명  칭")});
@@ -354,7 +355,8 @@ void frmchart::Grid_LoadLayouts() {
   PersonSpread_Design(3, *PersonSpread[3]);
   PersonSpread_Design(4, *PersonSpread[4]);
   Design(*ChoSpread[0], 50, QStringList(46, QString()));
-  Design(*SumPriceSpread, 90, QStringList(25, QString()));
+  // the fee grid's titles are its frozen first row: its heading is blank, not the view's letters
+  Design(*SumPriceSpread, 90, QStringList(25, QStringLiteral(" ")));
   // the six columns the error load writes: chart number, error text, visit date, name, the day the
   // review found it, and the hidden check kind
   Design(*ErrSpread, 30, {QStringLiteral("챠트번호"), QStringLiteral("내용"), QStringLiteral("일자"), QStringLiteral("수진자"),

@@ -43,6 +43,7 @@
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 
@@ -97,6 +98,7 @@ void DrgList_Titles(Spread& g) {
   g.SetText(0, 122, QStringLiteral("내원구분"));
   g.SetText(0, 123, QStringLiteral("지원금"));
   g.SetText(0, 200, QStringLiteral("행번호"));
+  Grid_WidenToTitles(g, 1, g.MaxCols());
 }
 
 const QString kDrgEdiBin = QStringLiteral("c:\\ktedi\\ui\\bin");

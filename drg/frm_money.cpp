@@ -33,6 +33,7 @@
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
@@ -109,7 +110,10 @@ void MoneyOlderDesign(Spread& m0, Spread& m1, Spread& m2) {
         g->SetCol(c);
         g->SetLock(!(g == &m1 && c == 1 && r >= 6 && r <= 8));
       }
-  for (Spread* g : {&m0, &m1, &m2}) g->SetProtect(true);
+  for (Spread* g : {&m0, &m1, &m2}) {
+    g->SetProtect(true);
+    Grid_SheetView(*g);
+  }
 }
 
 // "###,###,###": nothing for 0.

@@ -108,7 +108,8 @@ void AskList_PaintRow(Spread& list, int row) {
 }
 
 void AskHap_Shape(Spread& hap) {
-  if (hap.MaxCols() < kHapCols) hap.SetMaxCols(kHapCols);
+  // exactly its columns: a larger grid would show the view's letters over columns nothing fills
+  if (hap.MaxCols() != kHapCols) hap.SetMaxCols(kHapCols);
   if (hap.MaxRows() < kHapRows) hap.SetMaxRows(kHapRows);
   static const char* cols[kHapCols] = {"보험총합", "보험입원", "보험외래", "연합총합", "연합입원", "연합외래", "공단총합",
                                        "공단입원", "공단외래", "보호총합", "보호입원", "보호외래", "자보총합", "자보입원",

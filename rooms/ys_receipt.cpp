@@ -11,6 +11,7 @@
 #include "desk/print/receipt_amounts.h"
 #include "fee/money_round.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 
@@ -149,6 +150,7 @@ void Ys_Design(Spread& g) {
   for (int i = 0; i < 9; ++i) g.SetText(41 + i, 2, QString::fromUtf8(notes[i]));
   static const double widths[] = {0, 2, 6, 16, 12, 14, 12, 18, 14};
   for (int c = 1; c <= 8; ++c) g.SetColWidth(c, widths[c]);
+  Grid_SheetView(g);
 }
 
 QString Ys_ReceiptNo(const QDate& date, int32_t serial) {

@@ -9,6 +9,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
@@ -317,6 +318,7 @@ void DiskList_Design(frmAskEye_Bun* w) {
   const double widths[] = {6.25, 1.87, 7.12, 15};
   for (int c = 0; c <= 3; ++c) list->SetColWidth(c, widths[c]);
   list->SetColHidden(3, false);
+  Grid_WidenToTitles(*list, 1, 4);
   // the store rows of each record kind are for the display, not for reading
   for (int c = 5; c <= 10; ++c) {
     list->SetColWidth(c, 13.37);

@@ -7,6 +7,7 @@
 
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "viewer/edi_statement.h"
@@ -302,6 +303,7 @@ void Disk_LineGridDesign(Spread* g, std::span<const EyeField> heads) {
   Layout_FieldCols(*g, heads);
   for (int c = 1; c <= g->MaxCols(); ++c) g->SetColWidth(c, 10);
   g->SetColWidth(g->MaxCols(), 30);
+  Grid_WidenToTitles(*g, 1, g->MaxCols());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/eye_lookup.h"
@@ -133,6 +134,7 @@ QString Stmt_NumText(double v) {
 void Stmt_Headings(Spread* g, const std::vector<StmtColumn>& cols, int at = 1) {
   if (g->MaxCols() < at + int(cols.size()) - 1) g->SetMaxCols(at + int(cols.size()) - 1);
   for (size_t i = 0; i < cols.size(); ++i) g->SetText(0, at + int(i), QString::fromUtf8(cols[i].heading));
+  Grid_WidenToTitles(*g, at, at + int(cols.size()) - 1);
 }
 
 int Stmt_AddRow(Spread* g) {

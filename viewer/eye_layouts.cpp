@@ -4,6 +4,7 @@
 
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 
 namespace qel {
@@ -40,6 +41,7 @@ void Layout_FieldCols(Spread& g, std::span<const EyeField> fields) {
     start += f.width;
   }
   for (int r = 1; r <= 3; ++r) g.SetRowHidden(r, true);
+  Grid_WidenToTitles(g, 1, g.MaxCols());
 }
 
 void Layout_CutCells(Spread& g, std::span<const EyeCell> cells, const QString& line) {
@@ -79,6 +81,7 @@ void EdiHead_DesignOld(Spread& g) {
   g.SetText(12, 3, QStringLiteral("차등지수"));
   g.SetText(12, 5, QStringLiteral("차등지수청구액"));
   for (int col = 1; col <= 6; ++col) g.SetColWidth(col, 16);
+  Grid_SheetView(g);
 }
 
 void EdiHead_ClearOld(Spread& g) {
@@ -202,6 +205,7 @@ void EdiHead_Design(Spread& g, EdiHeadForm form) {
   // Labels and values readable whole (the reference texts scroll in their cell).
   const double widths066[] = {20, 36, 20, 16};
   for (int col = 1; col <= g.MaxCols(); ++col) g.SetColWidth(col, card060 ? 18 : widths066[col - 1]);
+  Grid_SheetView(g);  // a card: its labels stand in its cells
 }
 
 namespace {

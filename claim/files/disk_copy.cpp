@@ -25,6 +25,7 @@
 #include "core/vb_convert.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/codepage.h"
@@ -294,6 +295,7 @@ DiskCopyPanel::DiskCopyPanel(frmAskInf& w) : QObject(w.SSPanel3), w_(w) {
       CopySpread->SetTypeButtonText(QStringLiteral("%1 디스켓 복사").arg(4 * g + col));
     }
   for (int col = 1; col <= 4; ++col) CopySpread->SetColWidth(col, 22);
+  Grid_SheetView(*CopySpread);  // file cells and their buttons, no headings
   CopySpread->SetProtect(true);
   CopySpreadView = new SpreadView(CopySpread, area);
   CopySpreadView->setObjectName(QStringLiteral("CopySpreadView"));

@@ -7,6 +7,7 @@
 #include "core/vb_convert.h"
 #include "desk/ledger/ledger_pos_text.h"
 #include "desk/ledger/visit_ledger.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
@@ -29,12 +30,6 @@ QString Amount0(int64_t v) { return QLocale(QLocale::English).toString(qlonglong
 
 QString Address() { return Trim(Setup_Ary(8)) + QLatin1Char(' ') + Trim(Setup_Ary(9)); }
 QString Signer() { return Trim(Setup_Ary(432)).isEmpty() ? Trim(Setup_Ary(11)) : Trim(Setup_Ary(432)); }
-
-// A receipt laid out on the grid reads as paper: no column letters, no row numbers.
-void Receipt_FormView(Spread& v) {
-  v.SetRowHidden(0, true);
-  v.SetColHidden(0, true);
-}
 
 void Line_Format(Spread& v, int row) {
   for (int c = 4; c <= 9; ++c) {
@@ -80,7 +75,7 @@ void YoungSu_Design0(Spread& v) {
   // the labels of columns 2 and 3 ("진료일자 (진료기간)", "구분 (입원,외래)") fit their columns
   static const double widths[] = {0, 2, 21, 17, 12, 12, 12, 11, 11, 11};
   for (int c = 1; c <= 9; ++c) v.SetColWidth(c, widths[c]);
-  Receipt_FormView(v);
+  Grid_SheetView(v);
 }
 
 void YoungSu_Design3(Spread& v) {
@@ -105,7 +100,7 @@ void YoungSu_Design3(Spread& v) {
   }
   static const double widths[] = {0, 2, 20, 24, 18, 14};
   for (int c = 1; c <= 5; ++c) v.SetColWidth(c, widths[c]);
-  Receipt_FormView(v);
+  Grid_SheetView(v);
 }
 
 void YoungSu_Reset0(Spread& v, const QString& chartNo, const QString& name, const QString& listId) {

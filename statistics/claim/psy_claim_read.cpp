@@ -17,6 +17,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "statistics/claim/claim_rates.h"
@@ -388,6 +389,7 @@ void PsyClaim_Layout(Spread& g, bool inpatient) {
   g.SetColWidth(7, 14);
   g.SetColWidth(9, 20);
   g.SetColWidth(13, 22);
+  Grid_WidenToTitles(g, 1, PsyClaim_Cols);
 }
 
 int PsyClaim_LeaveDays(const QString& first, int days, const QString& chartNo, QString* unreadable) {

@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/print/grid_print.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
@@ -147,7 +148,7 @@ void SanForm_Design(Spread& g, bool afterEffect) {
   Spread::Batch batch(&g);
   g.SetMaxRows(afterEffect ? 31 : 29);
   g.SetMaxCols(12);
-  Tbl_SheetView(g);  // a printed form: no column letters or row numbers
+  Grid_SheetView(g);  // a printed form: no column letters or row numbers
   for (int r = 1; r <= g.MaxRows(); ++r)
     for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(r, c, QString());
   if (afterEffect)

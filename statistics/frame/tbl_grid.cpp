@@ -38,11 +38,6 @@ void Tbl_SpRowSum(Spread& grid, int16_t row, int16_t col, int16_t row2, int16_t 
     for (int16_t c = col; c <= col2; ++c) Tbl_AddInto(grid, r, c, r, totalCol);
 }
 
-void Tbl_SheetView(Spread& g) {
-  g.SetRowHidden(0, true);
-  g.SetColHidden(0, true);
-}
-
 void Grid_OneMark(Spread& g, int col, int row) {
   if (row < 1) return;
   for (int r = 1; r <= g.MaxRows(); ++r)

@@ -32,8 +32,4 @@ std::pair<int, int> Tbl_MarkedRows(const Spread& grid, int startCol, int endCol)
 // column lose their mark; the clicked cell keeps its state.
 void Grid_OneMark(Spread& grid, int col, int row);
 
-// A grid laid out as a sheet (its headings in its own cells, or a printed form) shows no column
-// letters or row numbers.
-void Tbl_SheetView(Spread& grid);
-
 }  // namespace qel

@@ -1,4 +1,5 @@
 // The fixed layouts of the income window's report grids.
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/income/frm_tbl4.h"
@@ -60,7 +61,7 @@ void IncomeReports_Layout(FrmTbl4& w) {
   ip.SetText(16, 2, QStringLiteral("기타"));
   ip.SetText(17, 2, QStringLiteral("당월 합계"));
   for (int c = 11; c <= 59; ++c) ip.SetColHidden(c, true);
-  Tbl_SheetView(ip);
+  Grid_SheetView(ip);
 
   // the DRG sheet
   Spread& drg = *w.spDRG;
@@ -71,11 +72,11 @@ void IncomeReports_Layout(FrmTbl4& w) {
   for (int c = 2; c <= 9; ++c) drg.SetText(5, c, QString::fromUtf8(kDrgHeads[c - 2]));
   for (int m = 1; m <= 12; ++m) drg.SetText(5 + m, 2, QString::number(m) + QStringLiteral(" 월"));
   drg.SetText(18, 2, QStringLiteral("계"));
-  Tbl_SheetView(drg);
+  Grid_SheetView(drg);
 
   // the tax sheet is a template file; without it the sheet stays empty and its print says so
   w.SpTMP->LoadFromFile(Semu_SheetFile);
-  Tbl_SheetView(*w.SpTMP);
+  Grid_SheetView(*w.SpTMP);
 }
 
 }  // namespace qel

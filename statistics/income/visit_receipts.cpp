@@ -104,7 +104,8 @@ void VisitReceipts_Layout(Spread& g, int index) {
 }
 
 bool VisitReceipts_List(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
-  for (Spread* g : {w.Sptbl0[0], w.Sptbl0[1]}) g->SetText(0, 15, QString());
+  // a blank title, not an empty one: an empty title shows the grid view's column letter
+  for (Spread* g : {w.Sptbl0[0], w.Sptbl0[1]}) g->SetText(0, 15, QStringLiteral(" "));
   QString err;
   auto db = Tbl_RunDb_Open(path, &err);
   if (!db) return err.isEmpty() || Receipts_Stop(w, err);

@@ -349,20 +349,28 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     QLineEdit*& mask = t == 5 ? SMask6 : SMask7;
     dates = {Tbl3_Date(p, QStringLiteral("SDate%1_0").arg(n)), Tbl3_Date(p, QStringLiteral("SDate%1_1").arg(n))};
     mask = Tbl3_Edit(p, QStringLiteral("SMask%1").arg(n));
+    // the period and the lists on two rows: on one row they are squeezed under their minimum and the
+    // labels are drawn over the dates
     if (t == 5) {
-      row->addWidget(new QLabel(QStringLiteral("변환할 초/재진구분"), p));
-      row->addWidget(new QLabel(QStringLiteral("변환될 초/재진구분"), p));
+      auto* captions = new QHBoxLayout;
+      captions->addWidget(new QLabel(QStringLiteral("변환할 초/재진구분"), p));
+      captions->addWidget(new QLabel(QStringLiteral("변환될 초/재진구분"), p));
+      captions->addStretch(1);
+      box[size_t(t)]->addLayout(captions);
     }
     Tbl3_Labelled(row, p, QStringLiteral("검색시작"), dates[0]);
     Tbl3_Labelled(row, p, QStringLiteral("검색종료"), dates[1]);
     Tbl3_Labelled(row, p, QStringLiteral("챠트번호"), mask);
+    row->addStretch(1);
+    box[size_t(t)]->addLayout(row);
+    auto* lists = new QHBoxLayout;
     const char* const labels[] = {"진료과", "진료실", "보험구분", "내원구분", "진료구분"};
     for (int i = 0; i < 5; ++i) {
       combos[size_t(i)] = Tbl3_Combo(p, QStringLiteral("SCombo%1_%2").arg(n).arg(i));
-      Tbl3_Labelled(row, p, QString::fromUtf8(labels[i]), combos[size_t(i)]);
+      Tbl3_Labelled(lists, p, QString::fromUtf8(labels[i]), combos[size_t(i)]);
     }
-    row->addStretch(1);
-    box[size_t(t)]->addLayout(row);
+    lists->addStretch(1);
+    box[size_t(t)]->addLayout(lists);
     Spread*& g = t == 5 ? SpTbl6 : SpTbl7;
     g = Tbl3_Grid(this, QStringLiteral("SpTbl%1").arg(n), 1, 17);
     SpreadView* v = Tbl3_View(g, p);

@@ -15,6 +15,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "statistics/frame/tbl_dates.h"
@@ -97,7 +98,7 @@ void Tbl3_RegGrids_Layout(Spread& list, Spread& total) {
   }
   total.SetMaxRows(3);
   total.SetMaxCols(20);
-  Tbl_SheetView(total);  // its group titles and 외래/입원 are its first two rows
+  Grid_SheetView(total);  // its group titles and 외래/입원 are its first two rows
   for (int k = 0; k < 10; ++k) {
     total.SetText(1, 2 * k + 1, QString::fromUtf8(kRegGroups[k]));
     total.SetText(2, 2 * k + 1, QStringLiteral("외래"));

@@ -19,6 +19,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_setup.h"
@@ -129,7 +130,7 @@ void Tbl3_UsageGrids_Layout(Spread& medi, Spread& items) {
   medi.SetColWidth(5, 30);
   items.SetMaxCols(6);
   items.SetMaxRows(kItemLast);
-  Tbl_SheetView(items);  // its titles are its first row
+  Grid_SheetView(items);  // its titles are its first row
   const char* const itemTitles[] = {"구", "분", "횟수", "재료대", "행위대", "합계"};
   for (int c = 1; c <= 6; ++c) items.SetText(1, c, QString::fromUtf8(itemTitles[c - 1]));
   for (int r = 2; r <= kItemLast; ++r) {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/ui/spread_view.h"
@@ -54,6 +55,25 @@ inline QStringList Placeholder_Titles(const QWidget* window, const QSet<QString>
     }
   }
   return faults;
+}
+
+// "grid: column n "title"" for every shown column of the view whose title is wider than the column at
+// the heading's font: the title shows cut.
+inline QStringList Cut_Titles(const SpreadView* v) {
+  QStringList cut;
+  if (v->horizontalHeader()->isHidden() || !v->model()) return cut;
+  const QString name = v->Sheet() ? v->Sheet()->objectName() : v->objectName();
+  const QFontMetrics fm(v->horizontalHeader()->font());
+  for (int c = 0; c < v->model()->columnCount(); ++c) {
+    if (v->isColumnHidden(c) || v->columnWidth(c) <= 0) continue;
+    const QString t = v->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    // the widest line of a title that wraps, and the heading's own margins
+    int need = 0;
+    for (const QString& line : t.split(QLatin1Char('\n'))) need = std::max(need, fm.horizontalAdvance(line.trimmed()));
+    const int margin = 2 * v->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v->horizontalHeader());
+    if (need > 0 && need + margin > v->columnWidth(c)) cut << QStringLiteral("%1: column %2 \"%3\"").arg(name).arg(c + 1).arg(t);
+  }
+  return cut;
 }
 
 // "row,col text" for every cell of rows r1 to r2 of the view whose text is wider than its column at the

@@ -5,14 +5,20 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
 #include "chart/chart_program.h"
+#include "claim/claim_program.h"
+#include "claim/files/disk_copy.h"
+#include "claim/frm_ask_inf.h"
 #include "chart/frmchart.h"
 #include "desk/ledger/frm_list.h"
 #include "drg/frm_drg.h"
+#include "drg/frm_money.h"
 #include "platform/ui/dialogs.h"
 #include "reception/frmperson.h"
 #include "reception/reception_globals.h"
@@ -21,12 +27,18 @@
 #include "rooms/frm_room.h"
 #include "rooms/frm_xray_report.h"
 #include "rooms/frmipinf.h"
+#include "rooms/frmys.h"
+#include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/income/frm_tbl4.h"
 #include "statistics/treat/frm_tbl3.h"
 #include "statistics/frame/tbl_program.h"
 #include "tests/programs/roads/demo_fixture.h"
+#include "tests/support/grid_mouse.h"
 #include "tests/support/grid_titles.h"
+#include "viewer/eye_hooks.h"
+#include "viewer/eye_program.h"
+#include "viewer/frm_ask_eye_bun.h"
 
 namespace qel::test {
 namespace {
@@ -45,6 +57,14 @@ const QSet<QString> kExamDots{QStringLiteral("PersonSpread_2:."), QStringLiteral
 
 // The treatment statistics' conversion rules: its two narrow separator columns are titled ".".
 const QSet<QString> kTreatDots{QStringLiteral("SpTbl6:.")};
+
+// The cut titles of every grid of a window.
+QStringList Cut_TitlesOf(const QWidget* window) {
+  QStringList cut;
+  for (const SpreadView* v : window->findChildren<SpreadView*>())
+    if (!v->isHidden() && !qobject_cast<const SpreadView*>(v->parentWidget())) cut << Cut_Titles(v);
+  return cut;
+}
 
 class GridTitles : public DemoRoads {};
 
@@ -73,6 +93,31 @@ TEST_F(GridTitles, ChartWindow) {
   QStringList heads;
   for (int c = 3; c <= 8; ++c) heads << eye.GetText(0, c);
   EXPECT_EQ(heads.join(","), "SPH,CYL,AXIS,ADD,PD,VA");
+
+  // the order grid's titles name what its columns hold: the dose, days and usage the doctor types,
+  // then the line switch, the unit and the count flag the fee master fills ("0" under the switch)
+  const SpreadView* orders = Grid_View(&w, w.ChtSp[3]);
+  ASSERT_TRUE(orders);
+  QStringList orderHeads;
+  for (int c = 3; c <= 8; ++c) orderHeads << orders->model()->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+  EXPECT_EQ(orderHeads.join(","), "1회량,일수,용법,Sw,단위,Nc");
+  for (const QString& wrong : QStringList{"횟수", "단가", "금액"})
+    EXPECT_FALSE(Grid_VisibleTitles(orders).contains(wrong)) << wrong.toStdString();
+
+  // the claim page with its list run
+  w.ChtTab[4]->setCurrentIndex(2);
+  QTest::mouseClick(w.AskCom, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Faults(Placeholder_Titles(&w, kExamDots)), "") << "after the claim list";
+
+  // the vaccination windows, as the command bar opens them
+  int opened = 0;
+  script.Modal([&](QWidget* top) {
+    ++opened;
+    EXPECT_EQ(Faults(Placeholder_Titles(top)), "") << top->objectName().toStdString();
+  });
+  w.ChtComSpread_ButtonClicked(13, 1, 0);  // the command bar's vaccination button
+  EXPECT_EQ(opened, 1) << script.Messages().join("|").toStdString();
   w.Visit_Dirty = false;
   script.Answer(vbNo);
   w.close();
@@ -94,6 +139,14 @@ TEST_F(GridTitles, WardWindow) {
     }
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+  // the stay's bill and receipt
+  bool billed = false;
+  script.Modal([&](QWidget* top) {
+    billed = qobject_cast<Frmys*>(top) != nullptr;
+    EXPECT_EQ(Faults(Placeholder_Titles(top)), "") << "Frmys";
+  });
+  QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+  EXPECT_TRUE(billed) << script.Messages().join("|").toStdString();
   w.close();
 }
 
@@ -171,6 +224,16 @@ TEST_F(GridTitles, StatisticsWindows) {
   ASSERT_GT(income->Sptbl0[0]->MaxRows(), 1) << script.Messages().join("|").toStdString();
   EXPECT_EQ(Faults(Cut_Cells(income->Sptbl0View[0], 1, 5)).find("-11-"), std::string::npos)
       << Faults(Cut_Cells(income->Sptbl0View[0], 1, 5));
+  // the run clears the title of the hidden amounts' column to a blank, not to the view's letter
+  EXPECT_EQ(Faults(Placeholder_Titles(income, kIncomeDots)), "") << "after the run";
+
+  // the claim statistics' psychiatric tab shows its titles whole
+  auto* claims = main.findChild<FrmTbl5*>();
+  ASSERT_TRUE(claims);
+  claims->show();
+  claims->TabTbl->setCurrentIndex(4);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Faults(Cut_Titles(Grid_View(claims, claims->Sptbl[4]))), "");
 
   // the treatment statistics' date boxes show the whole date on every tab
   auto* treat = main.findChild<FrmTbl3*>();
@@ -184,6 +247,18 @@ TEST_F(GridTitles, StatisticsWindows) {
       const QLineEdit* e = d->findChild<QLineEdit*>();
       ASSERT_TRUE(e);
       EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(d->text())) << d->objectName().toStdString();
+    }
+    // tab 5: no label stands over a date box and every label shows its whole text
+    if (t != 5) continue;
+    QWidget* page = treat->TabTbl->currentWidget();
+    for (QLabel* l : page->findChildren<QLabel*>()) {
+      if (!l->isVisible() || l->text().isEmpty()) continue;
+      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << t << " " << l->text().toStdString();
+      for (QDateEdit* d : page->findChildren<QDateEdit*>()) {
+        if (!d->isVisible()) continue;
+        EXPECT_FALSE(QRect(l->mapTo(page, QPoint()), l->size()).intersects(QRect(d->mapTo(page, QPoint()), d->size())))
+            << t << " " << l->text().toStdString() << " over " << d->objectName().toStdString();
+      }
     }
   }
   main.close();
@@ -202,7 +277,56 @@ TEST_F(GridTitles, DrgWindow) {
   QTest::mouseClick(w.CmdTool[0], Qt::LeftButton);  // 열기
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+  EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "") << "the claim list";
+  // the bill and receipt of the stay
+  bool billed = false;
+  script.Modal([&](QWidget* top) {
+    billed = qobject_cast<FrmMoney*>(top) != nullptr;
+    EXPECT_EQ(Faults(Placeholder_Titles(top)), "") << "FrmMoney";
+  });
+  QTest::mouseClick(w.CmdTool[4], Qt::LeftButton);
+  EXPECT_TRUE(billed) << script.Messages().join("|").toStdString();
   w.close();
+}
+
+// The claim program's window: the diskette copy panel lists last month's files.
+TEST_F(GridTitles, ClaimWindow) {
+  App_Build = AppBuild::Qel_Ask;
+  Dialog_Script script;
+  frmAskInf w;
+  const HookTable hooks = ClaimProgram_Hooks(w);
+  w.Form_Load();
+  ASSERT_FALSE(w.Unloaded());
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+  w.close();
+}
+
+// The claim-file viewer on last month's diskette and EDI files: the statement lists and details.
+TEST_F(GridTitles, ViewerWindow) {
+  Dialog_Script script;
+  HookTable hooks = EyeProgram_Hooks();
+  {
+    frmAskEye_Bun w;
+    w.Form_Load("DISK 2026년 11월");
+    w.show();
+    w.SSCommand1_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Placeholder_Titles(&w)), "") << "DISK";
+    EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "") << "DISK";
+  }
+  {
+    frmAskEye_Bun w;
+    w.Form_Load("EDI 2026년 11월");
+    w.show();
+    w.SSCommand3_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Placeholder_Titles(&w)), "") << "EDI";
+    EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "") << "EDI";
+  }
+  hooks.Clear();
+  Eye_Hooks = {};
 }
 
 }  // namespace
