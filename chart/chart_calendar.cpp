@@ -11,12 +11,6 @@
 
 namespace qel {
 
-QStringList YeYak_RoomItems() {
-  QStringList items{QStringLiteral("00.All")};
-  for (int i = 1; i <= 5; ++i) items << QStringLiteral("%1.제%2진료실").arg(i, 2, 10, QLatin1Char('0')).arg(i);
-  return items;
-}
-
 QStringList YeYak_ExamRoomItems() {
   return {QStringLiteral("00.All"), QStringLiteral("01.검사실"), QStringLiteral("02.방사선실"),
           QStringLiteral("03.특수방사선실")};

@@ -9,7 +9,6 @@ namespace qel {
 class Spread;
 
 // The filter lists of the reservations, as the window defines them (entry number = code).
-QStringList YeYak_RoomItems();      // YeYakComBo(1): "00.All", "01.제1진료실" .. "05.제5진료실"
 QStringList YeYak_ExamRoomItems();  // YeYakComBo(2): "00.All", "01.검사실", "02.방사선실", "03.특수방사선실"
 
 // Fills the list for day (yyyymmdd): name, memo, time, the department entry (deptItems[gb1]) and

@@ -234,6 +234,8 @@ HookTable ChartProgram_Hooks(frmchart& window) {
               Simsa_Run(Simsa_From, Simsa_To, Simsa_KindFilter, reviewCaption);
               return Simsa_CountText(Simsa_LastCounts);
             });
+  t.Unset("Simsa_M3Compare", Simsa_M3Compare,
+          QStringLiteral("a test's stand-in for the approval comparison; the review compares the approvals itself"));
   t.Install("Chart_BarHooks.FrmSimsaCfg_Show", bar.FrmSimsaCfg_Show, [](QWidget* parent) {
     FrmSimsaCfg cfg(parent);
     Show_Modal(&cfg);

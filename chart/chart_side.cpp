@@ -347,7 +347,7 @@ void ChartSide::Remark_Default() {
   } else {
     return;
   }
-  if (Chart_SideHooks.IpInfSpread_Change) Chart_SideHooks.IpInfSpread_Change(col, 2);
+  Chart_SideHooks.IpInfSpread_Change(col, 2);
 }
 
 void ChartSide::ChtPan_MouseDown(int i, Qt::MouseButton button) {
@@ -415,12 +415,12 @@ void ChartSide::ChtTab_Click(int t) {
       w_.HotLabSp->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
       w_.LabListSpread->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\ChtLabList.ss2"));
       for (int c : {1, 2, 3, 4, 10}) w_.HotLabSp->SetColHidden(c, true);
-      if (Chart_SideHooks.HotLab_Items_Load) Chart_SideHooks.HotLab_Items_Load(*w_.HotLabSp);
+      Chart_SideHooks.HotLab_Items_Load(*w_.HotLabSp);
     }
-    if (page == 2 && open && Chart_SideHooks.History_List_Load) Chart_SideHooks.History_List_Load(*w_.BangListSpread, chartNo);
+    if (page == 2 && open) Chart_SideHooks.History_List_Load(*w_.BangListSpread, chartNo);
     if (page == 4 && open && !labLoaded_) {
       labLoaded_ = true;
-      if (Chart_SideHooks.HotLab_Results_Load) Chart_SideHooks.HotLab_Results_Load(*w_.LabListSpread, chartNo);
+      Chart_SideHooks.HotLab_Results_Load(*w_.LabListSpread, chartNo);
     }
     if (page == 1) {
       Graph_TabOn = true;
@@ -445,7 +445,7 @@ void ChartSide::Pictures_Load() {
   Spread& cap = *w_.SpCap;
   cap.ClearRange(1, 1, cap.MaxRows(), cap.MaxCols(), true);
   const QString chartNo = Trim(w_.ChtMask[0]->Text());
-  if (Chart_SideHooks.Capture_List_Load) Chart_SideHooks.Capture_List_Load(cap, chartNo);
+  Chart_SideHooks.Capture_List_Load(cap, chartNo);
   Capture_Visit_Load(w_);
   Pics_None = PicCount->text() == QLatin1String("0");
 }
@@ -531,7 +531,7 @@ void ChartSide::SSMonth1_DblClick() {
 
 void ChartSide::SSMonth1_MonthClick(int month, int year) {
   const QString ymd = QString::number(year) + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) + QStringLiteral("01");
-  if (Chart_SideHooks.ChtMonth_Mark) Chart_SideHooks.ChtMonth_Mark(ymd);
+  Chart_SideHooks.ChtMonth_Mark(ymd);
 }
 
 // ---------------------------------------------------------------------------------------------

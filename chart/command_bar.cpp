@@ -465,12 +465,12 @@ void frmchart::PreClaim_Review() {
     ChtSpView[0]->hide();
     Simsa_Recalc(*this);
     Calc_Mode = 2;
-    if (Chart_BarHooks.Simsa_Run) counts = Chart_BarHooks.Simsa_Run();
+    counts = Chart_BarHooks.Simsa_Run();
     ChtSpView[3]->show();
     ChtSpView[0]->show();
   } else {
     Calc_Mode = 2;
-    if (Chart_BarHooks.Simsa_Run) counts = Chart_BarHooks.Simsa_Run();
+    counts = Chart_BarHooks.Simsa_Run();
   }
   // the clerk sees whether anything was checked, not only that the run ended
   Msg_Box(Simsa_From + QStringLiteral(" 부터 ") + Simsa_To + QStringLiteral(" 까지 심사완료") +
@@ -486,7 +486,7 @@ void frmchart::Lab_Panel() {
     HotLabSp->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"));
     LabListSpread->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\ChtLabList.ss2"));
     for (int c : {1, 2, 3, 4, 10}) HotLabSp->SetColHidden(c, true);
-    if (Chart_SideHooks.HotLab_Items_Load) Chart_SideHooks.HotLab_Items_Load(*HotLabSp);
+    Chart_SideHooks.HotLab_Items_Load(*HotLabSp);
     labLoaded_ = true;
   }
   if (HotPanel[2]->isVisible()) {
@@ -495,7 +495,7 @@ void frmchart::Lab_Panel() {
   }
   HotPanel[2]->show();
   HotPanel[2]->raise();
-  if (!Trim(ChtMask[0]->Text()).isEmpty() && !Trim(Text1->text()).isEmpty() && Chart_SideHooks.HotLab_Results_Load)
+  if (!Trim(ChtMask[0]->Text()).isEmpty() && !Trim(Text1->text()).isEmpty())
     Chart_SideHooks.HotLab_Results_Load(*LabListSpread, Trim(ChtMask[0]->Text()));
 }
 
@@ -512,7 +512,7 @@ void frmchart::ChtComSpread_Lists() {
 void frmchart::ChtComSpread_Change(int col, int row) {
   (void)row;
   if (col == 3) {
-    if (Chart_BarHooks.FrmDv1_Unload) Chart_BarHooks.FrmDv1_Unload();
+    Chart_BarHooks.FrmDv1_Unload();
     Tool_Run(ChtComSpread->GetText(1, 3));
     ChtComSpread->SetText(1, 3, QStringLiteral("Charting"));
   } else if (col == 14) {

@@ -191,7 +191,7 @@ void frmchart::Visit_Open() {
     family.SetActiveCell(1, 1);
     const QString key = Trim(ChtSp[0]->GetText(7, 2));
     if (!key.isEmpty()) Family_List_Load(family, key);
-    if (Yes(209) && Chart_SideHooks.Drawing_List_Load) Chart_SideHooks.Drawing_List_Load(false);
+    if (Yes(209)) Chart_SideHooks.Drawing_List_Load(false);
     CaptureChtNo_Write(chartNo, Text1->text());
     History_Chart_Load(*this);
   }

@@ -257,7 +257,7 @@ void frmchart::Command4_Click() {
   Simsa_To = QString(ErrComBoDay[1]->currentText()).remove('-').trimmed();
   Sel_Ymd = Simsa_From;
   Calc_Mode = 2;
-  if (Chart_BarHooks.Simsa_Run) Chart_BarHooks.Simsa_Run();
+  Chart_BarHooks.Simsa_Run();
   Calc_Mode = 0;
   ChtSpView[10]->show();
   setWindowTitle(caption);

@@ -671,7 +671,7 @@ VisitSave::End VisitSave::Write_Part() {
   Visit_SaveHooks.frmPrice_Show(w_);
   if (w_.Timer3) w_.Timer3->start();
   // 10
-  if (Eps_On && Price_IssuedRx && outsideRx_ && Visit_SaveHooks.Pds_Send)
+  if (Eps_On && Price_IssuedRx && outsideRx_)
     Visit_SaveHooks.Pds_Send(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // 11
   const int s487 = Lead2(487);
@@ -739,7 +739,7 @@ void VisitSave::After_Normal() {
   // 15
   Spread& pics = *w_.SpPicMemo;
   for (int c = 1; c <= pics.MaxCols(); ++c)
-    if (!Trim(pics.GetText(2, c)).isEmpty() && Visit_SaveHooks.Capture_Save)
+    if (!Trim(pics.GetText(2, c)).isEmpty())
       Visit_SaveHooks.Capture_Save(chartNo, date, c, pics.GetText(1, c));
   // 16
   Person_FieldTest(chartNo, QStringLiteral("lastymd"), date, QStringLiteral(">"));
@@ -800,7 +800,7 @@ void VisitSave::Common_End() {
   // 21: every way that reaches here may have written the chart
   if (!ChartNo().isEmpty() && !Date().isEmpty()) ListLog_Write(ChartNo(), Date(), QStringLiteral("B"));
   // 22
-  if (Eps_On && Pds_LastOk && outsideRx_ && Visit_SaveHooks.PsHead_SendClear)
+  if (Eps_On && Pds_LastOk && outsideRx_)
     Visit_SaveHooks.PsHead_SendClear(Str_MidByte(Date(), 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(ChartNo(), 1, 15));
   // 23
   Bar(true);

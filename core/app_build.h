@@ -20,8 +20,3 @@ inline int App_EndCode = 0;
 void App_End(int code = 0);
 
 }  // namespace qel
-
-namespace qel {
-// The two DRG programs share a few differences of their own.
-inline bool App_Build_IsDrg() { return App_Build == AppBuild::Qel_RER3 || App_Build == AppBuild::Qel_RER3_200803; }
-}  // namespace qel

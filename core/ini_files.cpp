@@ -128,11 +128,6 @@ void Printer_Prescription() {
 
 void Reg_SetDateFormat() { Locale_SetShortDate(QStringLiteral("yyyy-MM-dd")); }
 
-void Reg_WriteDateFormat() {
-  Reg_WriteStr(HKEY_CURRENT_USER, QStringLiteral("Control Panel\\International"), QStringLiteral("sShortDate"),
-               QStringLiteral("yyyy-MM-dd"));
-}
-
 long Reg_CreateKey(const QString& root, const QString& keyPath) { return Registry_CreateKey(root, keyPath); }
 
 long Reg_WriteStr(const QString& root, const QString& keyPath, const QString& name, const QString& text) {

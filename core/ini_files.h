@@ -36,7 +36,6 @@ inline const QString HKEY_CURRENT_USER = QStringLiteral("HKEY_CURRENT_USER");
 inline const QString HKEY_LOCAL_MACHINE = QStringLiteral("HKEY_LOCAL_MACHINE");
 
 void Reg_SetDateFormat();
-void Reg_WriteDateFormat();
 long Reg_CreateKey(const QString& root, const QString& keyPath);
 long Reg_WriteStr(const QString& root, const QString& keyPath, const QString& name, const QString& text);
 long Reg_WriteDword(const QString& root, const QString& keyPath, const QString& name, int32_t value);

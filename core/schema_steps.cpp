@@ -723,12 +723,6 @@ std::vector<int16_t> Schema_BaseTables(SchemaFamily family) {
   }
 }
 
-const StepTable* Schema_StepTable(SchemaFamily family, const QString& table) {
-  for (const SchemaStep& s : Schema_Steps(family))
-    if (s.kind == SchemaStep::Table && s.create->name.compare(table, Qt::CaseInsensitive) == 0) return s.create;
-  return nullptr;
-}
-
 QString Step_ColumnSql(const StepColumn& c, bool adding) {
   QString sql = Db_QuoteName(c.name) + ' ';
   switch (c.type) {

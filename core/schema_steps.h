@@ -93,8 +93,6 @@ struct SchemaStep {
 const std::vector<SchemaStep>& Schema_Steps(SchemaFamily family);
 // Record-store table numbers whose layouts make the base tables of a newly created file.
 std::vector<int16_t> Schema_BaseTables(SchemaFamily family);
-// A table that a family's steps create whole; nullptr when there is none of that name.
-const StepTable* Schema_StepTable(SchemaFamily family, const QString& table);
 
 // The SQL declaration of a column: type, collation, constraints and default. adding: for a column
 // added to a table that may hold rows (a required column without a default then allows none).

@@ -1537,13 +1537,4 @@ void Room_Window_Show(const QString& room, QWidget* parent) {
   w->Form_Unload();
 }
 
-std::unique_ptr<FrmRoom> Room_StartOwn(RoomKind kind) {
-  std::unique_ptr<FrmRoom> w = Room_Make(kind, nullptr);
-  if (!w->Form_Initialize()) return nullptr;
-  w->Form_Load();
-  if (w->Unloaded()) return nullptr;
-  w->show();
-  return w;
-}
-
 }  // namespace qel

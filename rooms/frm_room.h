@@ -1,6 +1,6 @@
 // The department room windows FrmLab (laboratory), FrmMulRi2 (physical therapy), FrmCast2 (cast
 // room) and FrmXray (x-ray room): one window over the room's table. Opened modally by the chart's and the reception's room
-// cells with the patient handed over on the clipboard, or as the first window of a room program.
+// cells with the patient handed over on the clipboard.
 #pragma once
 #include <QDialog>
 #include <QString>
@@ -324,9 +324,5 @@ void Room_Window_Show(const QString& room, QWidget* parent);
 
 // The room's window (FrmLab, FrmMulRi2, FrmCast2 or FrmXray), not loaded yet.
 std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent = nullptr);
-
-// A room program of its own: its window made, loaded and shown; nullptr when a copy runs already (its
-// message has been shown). The caller owns the window.
-std::unique_ptr<FrmRoom> Room_StartOwn(RoomKind kind);
 
 }  // namespace qel

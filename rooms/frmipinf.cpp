@@ -147,7 +147,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
     d->setCalendarPopup(true);
   }
   IpInfSpread = IpGrid(this, 30, 5, "IpInfSpread");
-  if (Frmipinf_Hooks.IpInf_Design) Frmipinf_Hooks.IpInf_Design(*IpInfSpread);
+  Frmipinf_Hooks.IpInf_Design(*IpInfSpread);
   vaSpread2 = IpGrid(this, 10, 5, "vaSpread2");
   static const char* const payHeads[5] = {"입금일자", "입금액", "할인액", "청구액", "key"};
   for (int c = 1; c <= 5; ++c) vaSpread2->SetText(0, c, QString::fromUtf8(payHeads[c - 1]));
@@ -429,9 +429,9 @@ void FrmIpInf::Patient_Steps(const QString& code) {
   VisitPay_History_Load(*PersonSpread4, code, false);
   QCoreApplication::processEvents();
   const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
-  if (Frmipinf_Hooks.Months_Mark) Frmipinf_Hooks.Months_Mark(*this, today);
+  Frmipinf_Hooks.Months_Mark(*this, today);
   QCoreApplication::processEvents();
-  if (Frmipinf_Hooks.PastChart) Frmipinf_Hooks.PastChart(*this, QString(), code);
+  Frmipinf_Hooks.PastChart(*this, QString(), code);
   QCoreApplication::processEvents();
 }
 
@@ -827,14 +827,14 @@ void FrmIpInf::Bill_Open() {
 void FrmIpInf::SSCommand6_Click() {
   const int r = vaSpread1->ActiveRow();
   const QString code = r >= 1 ? Trim(vaSpread1->GetText(r, 3)) : QString();
-  if (code.isEmpty() || !Frmipinf_Hooks.PastChart) return;
+  if (code.isEmpty()) return;
   Frmipinf_Hooks.PastChart(*this, QString(), code);
 }
 
 void FrmIpInf::chtmonth_Click(int col, int row) {
   const int r = vaSpread1->ActiveRow();
   const QString code = r >= 1 ? Trim(vaSpread1->GetText(r, 3)) : QString();
-  if (code.isEmpty() || !Frmipinf_Hooks.Month_Clicked || !Frmipinf_Hooks.PastChart) return;
+  if (code.isEmpty()) return;
   const QString yymm = Frmipinf_Hooks.Month_Clicked(*chtmonth, col, row);
   if (yymm.size() == 6) Frmipinf_Hooks.PastChart(*this, yymm, code);
 }

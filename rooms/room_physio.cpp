@@ -27,15 +27,6 @@ bool Physio_EnsureTable(Database& db, DbError* err) {
 
 QString Physio_ConfigPath() { return Trim(Setup_Ary(74)) + QStringLiteral("config.mdb"); }
 
-QStringList Therapist_Names() {
-  QStringList names;
-  auto db = Database::Open(Physio_ConfigPath(), Database::ReadOnly);
-  if (!db || !db->TableExists(QStringLiteral("MulRiPerlist"))) return names;
-  Query q(*db, QStringLiteral("select Nm from MulRiPerlist order by rowid"));
-  while (q.Ok() && q.Next()) names << Trim(q.Value(0).toString());
-  return names;
-}
-
 void Therapist_List_Load(Spread& reg, const std::array<QComboBox*, 2>& lists, Spread* itemGrid) {
   for (QComboBox* c : lists) {
     if (!c) continue;

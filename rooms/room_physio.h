@@ -16,9 +16,6 @@ class Spread;
 QString Physio_ConfigPath();
 inline const QString kPhysicIni = QStringLiteral("c:\\qel\\db\\ini\\Physic.ini");
 
-// The registered names in stored order; empty when the database or its table cannot be read.
-QStringList Therapist_Names();
-
 // Therapist_List_Load: the registration grid (column 1 name, 2 key), both lists (an empty first entry,
 // then the names), Room_TherapistList and the therapist column 10 of every item-grid row.
 void Therapist_List_Load(Spread& reg, const std::array<QComboBox*, 2>& lists, Spread* itemGrid);

@@ -52,8 +52,8 @@ class Class_DUR {
   void Tell_NotRun();
 };
 
-// The reasons window Frm_HiraDur over its caller, installed by the window's own module: true when
-// the reasons were saved (confirmed). Unset: the window is not yet built.
+// The reasons window Frm_HiraDur over its caller, installed by the chart's and the reception's hook
+// tables: true when the reasons were saved (confirmed).
 inline std::function<bool(QWidget* caller, Class_DUR& dur)> HiraDur_Show;
 // The drug-review result window frmDur over the reasons window (over), for dur's last check; chart is
 // the chart window. The reasons window offers it ("성분 정보") when it is installed.

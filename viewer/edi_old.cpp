@@ -298,7 +298,7 @@ void EdiList_ReadOld(frmAskEye_Bun* w) {
   if (list->MaxRows() >= 1) {
     list->SetActiveCell(1, 1);
     list->SetActiveCell(0, 1);
-    if (Eye_Hooks.EdiStatement_Show) Eye_Hooks.EdiStatement_Show(w, 1);
+    Eye_Hooks.EdiStatement_Show(w, 1);
   }
 }
 

@@ -299,7 +299,7 @@ void EdiStmt_Dispatch(frmAskEye_Bun* w, int r) {
   const int kind = w->CmbEDI[2]->currentIndex();
   const QString& v = w->Sam_ver;
   auto other = [&] {
-    if (Eye_Hooks.EdiStatement_Other) Eye_Hooks.EdiStatement_Other(w, r);
+    Eye_Hooks.EdiStatement_Other(w, r);
   };
   if (v == QLatin1String("066")) {
     // a 066 file under the fixed-sum kind is listed by the other reader: nothing to show

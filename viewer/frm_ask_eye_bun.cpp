@@ -299,7 +299,7 @@ void frmAskEye_Bun::Build_Tabs() {
   Grid_Show(QStringLiteral("SpDisk(1)"), true);
   Grid_Show(QStringLiteral("SpEdi(1)"), true);
   connect(SpEdi(1), &Spread::LeaveCell, this, [this](int, int row, int, int newRow, bool&) {
-    if (newRow > 0 && newRow != row && Eye_Hooks.EdiStatement_Show) Eye_Hooks.EdiStatement_Show(this, newRow);
+    if (newRow > 0 && newRow != row) Eye_Hooks.EdiStatement_Show(this, newRow);
   });
   for (int i : {3, 6})
     connect(SpEdi6_(i), &Spread::LeaveCell, this,
@@ -569,7 +569,7 @@ void frmAskEye_Bun::SSCommand1_Click() {
   // as the reader leaves it)
   QString unit;
   const QString found = DiskFile_Find(Disk_Choice(), &unit);
-  if (Eye_Hooks.DiskList_Load) Eye_Hooks.DiskList_Load(this);
+  Eye_Hooks.DiskList_Load(this);
   if (Trim(found).isEmpty() || !QFileInfo(Path_Local(found)).isFile())
     ClaimFile_Missing(Trim(found).isEmpty() ? Trim(TextDisk[0]->text()) : found);
   SSCommand1->setEnabled(true);
@@ -608,13 +608,13 @@ void frmAskEye_Bun::EdiList_Load() {
   };
   const bool v062 = Sam_ver == QLatin1String("062") || Sam_ver == QLatin1String("064");
   if (kind == 3) {
-    if (Eye_Hooks.EdiList_Other) Eye_Hooks.EdiList_Other(this);
+    Eye_Hooks.EdiList_Other(this);
   } else if (kind == 4) {
     if (Sam_ver == QLatin1String("065")) show({"SpEdi62J(1)", "SpEdi6J_(0)", "SpEdi(42)"});
     else if (v062) show({"SpEdi62J(1)", "SpEdi6J_(2)", "SpEdi(42)"});
     else if (Sam_ver == QLatin1String("060")) show({"SpEdi6J_(1)", "SpEdi6J_(2)", "SpEdi(42)"});
     else show({"SpEdi(22)", "SpEdi(32)", "SpEdi(42)"});
-    if (Eye_Hooks.EdiList_Other) Eye_Hooks.EdiList_Other(this);
+    Eye_Hooks.EdiList_Other(this);
   } else if (EdiList_Layout(Sam_ver)) {
     if (Sam_ver == QLatin1String("066")) show({"SpEdi66(0)", "SpEdi6_(5)", "SpEdi6_(6)", "SpEdi6_(7)"});
     else if (Sam_ver == QLatin1String("065")) show({"SpEdi62(2)", "SpEdi6_(5)", "SpEdi6_(6)", "SpEdi6_(7)"});
@@ -623,7 +623,7 @@ void frmAskEye_Bun::EdiList_Load() {
     EdiList_Read0660();
   } else {
     show({"SpEdi(2)", "SpEdi(3)", "SpEdi(4)"});
-    if (Eye_Hooks.EdiList_Other) Eye_Hooks.EdiList_Other(this);
+    Eye_Hooks.EdiList_Other(this);
   }
   if (Sam_Unit >= QLatin1String("0") && SpEdi(1)->MaxRows() >= 1 && CmbEDI[5]->currentIndex() == 1)
     setWindowTitle(windowTitle() + QStringLiteral("       *** 일자별 ***"));
@@ -665,7 +665,7 @@ void frmAskEye_Bun::EdiList_Read0660() {
   if (SpEdi(1)->MaxRows() >= 1) {
     SpEdi(1)->SetActiveCell(1, 1);
     SpEdi(1)->SetActiveCell(0, 1);
-    if (Eye_Hooks.EdiStatement_Show) Eye_Hooks.EdiStatement_Show(this, 1);
+    Eye_Hooks.EdiStatement_Show(this, 1);
   }
 }
 
@@ -763,7 +763,7 @@ bool frmAskEye_Bun::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == SSCommand3 && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-    if (Eye_Hooks.Fee_Check) Eye_Hooks.Fee_Check(this);
+    Eye_Hooks.Fee_Check(this);
     return true;
   }
   if (event->type() == QEvent::KeyPress) {
@@ -771,11 +771,11 @@ bool frmAskEye_Bun::eventFilter(QObject* watched, QEvent* event) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       for (int i = 1; i <= 2; ++i) {
         if (watched == TextEDI[size_t(i)]) {
-          if (Eye_Hooks.EdiStatement_Find) Eye_Hooks.EdiStatement_Find(this, i);
+          Eye_Hooks.EdiStatement_Find(this, i);
           return true;
         }
         if (watched == TextDisk[size_t(i)]) {
-          if (Eye_Hooks.DiskStatement_Find) Eye_Hooks.DiskStatement_Find(this, i);
+          Eye_Hooks.DiskStatement_Find(this, i);
           return true;
         }
       }

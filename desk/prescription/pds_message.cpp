@@ -454,12 +454,6 @@ bool Pds_Send(const QString& ymd, const QString& seq, const QString& chtno, QStr
   return true;
 }
 
-void Pds_Wait(double seconds) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < qint64(seconds * 1000)) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 void PsHead_SaveSendResult(const QString& ymd, const QString& seq, const QString& chtno) {
   const QString path = Path_Local(Pds_AnswerPath);
   QElapsedTimer t;

@@ -75,8 +75,6 @@ bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno
 // is told once per file.
 void PsHead_AddPdsCols(const QString& yymm);
 
-// Yields to the window system for that many seconds.
-void Pds_Wait(double seconds);
 // Copies the file to "<path before its first '.'>-<last four characters>" and deletes it.
 void File_SetAside(const QString& path);
 // A bare file name (no folder separators, no "..", not empty).

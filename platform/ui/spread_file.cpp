@@ -146,8 +146,6 @@ bool To_Int(const QString& s, int lo, int hi, int* out) {
 
 }  // namespace
 
-const char* Spread_PropName(int prop) { return prop >= 0 && prop < PropCount ? kProps[prop].name : ""; }
-
 int Spread_PropByName(const QString& name) {
   for (int i = 0; i < PropCount; ++i)
     if (name == QLatin1String(kProps[i].name)) return i;

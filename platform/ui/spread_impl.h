@@ -38,8 +38,7 @@ enum SpreadProp : int {
   PropCount
 };
 
-// Name of a property in layout files.
-const char* Spread_PropName(int prop);
+// A property of layout files by its name.
 int Spread_PropByName(const QString& name);
 
 // One written property; seq orders writes so that the latest of cell, row, column and sheet wins.

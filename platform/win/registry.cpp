@@ -30,10 +30,6 @@ long Registry_CreateKey(const QString& root, const QString& keyPath) {
   return s->status() == QSettings::NoError ? Reg_Ok : 5;
 }
 
-bool Registry_KeyExists(const QString& root, const QString& keyPath) {
-  return Store()->contains(Group_Of(root, keyPath) + "/exists");
-}
-
 long Registry_SetValue(const QString& root, const QString& keyPath, const QString& name, const RegValue& value) {
   auto s = Store();
   const QString g = Group_Of(root, keyPath);

@@ -18,7 +18,6 @@ constexpr long Reg_Ok = 0;
 constexpr long Reg_FileNotFound = 2;
 
 long Registry_CreateKey(const QString& root, const QString& keyPath);
-bool Registry_KeyExists(const QString& root, const QString& keyPath);
 long Registry_SetValue(const QString& root, const QString& keyPath, const QString& name, const RegValue& value);
 long Registry_GetValue(const QString& root, const QString& keyPath, const QString& name, RegValue* value);
 // Names of the values of a key, in the order written.

@@ -168,6 +168,4 @@ bool VacSetup_AddColumns() {
   return true;
 }
 
-bool Vacc_Online() { return Internet_Connected(); }
-
 }  // namespace qel

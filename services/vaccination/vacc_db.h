@@ -62,7 +62,4 @@ QString VaccKind_OfJcode(const QString& jcode);
 // database or a failure is silent (tried again at the next start). True when columns were added.
 bool VacSetup_AddColumns();
 
-// True when the workstation is online: the reception's Internet_Connected.
-bool Vacc_Online();
-
 }  // namespace qel

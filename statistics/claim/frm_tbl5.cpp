@@ -45,12 +45,6 @@ namespace {
 const char* const kTbl5Tabs[] = {"종별 진료비 비율", "정율, 정액 청구 비율", "조합별 분포", "보호청구",
                                  "정신과 보호 청구", "병명별 진료비",        "산 재 청 구"};
 
-// Runs a later part's hook when it is there (TableProgram_Hooks installs each or its placeholder).
-template <class F, class... A>
-void Tbl5_Call(const F& hook, A&&... args) {
-  if (hook) hook(std::forward<A>(args)...);
-}
-
 // The week list of the statistics program: the claim weeks are always listed.
 void Tbl5_WeekFill(const QString& year, const QString& month, QComboBox* combo) {
   combo->clear();
@@ -162,7 +156,7 @@ FrmTbl5::FrmTbl5(QWidget* parent) : QWidget(parent) {
       IpWon_ChkBox->setObjectName(QStringLiteral("IpWon_ChkBox"));
       Command1 = new QPushButton(QStringLiteral("청구서출력"), page);
       Command1->setObjectName(QStringLiteral("Command1"));
-      connect(Command1, &QPushButton::clicked, this, [this] { Tbl5_Call(Tbl5_Hooks.Command1_Click, *this); });
+      connect(Command1, &QPushButton::clicked, this, [this] { Tbl5_Hooks.Command1_Click(*this); });
       ChkFG40 = new QCheckBox(QStringLiteral("F, G40"), page);
       ChkFG40->setObjectName(QStringLiteral("ChkFG40"));
       ChkFG40->setChecked(true);
@@ -386,11 +380,11 @@ void FrmTbl5::Print_Run() {
   const int tab = Tab();
   if (tab == 6) return;
   if (GraphShown()) {
-    Tbl5_Call(Tbl5_Hooks.ClaimGraph_Print, *this);
+    Tbl5_Hooks.ClaimGraph_Print(*this);
     return;
   }
   if (tab == 0 && SCombo1[1]->currentIndex() == 1) {
-    if (ChkPrint1[1]->isChecked() || ChkPrint1[2]->isChecked()) Tbl5_Call(Tbl5_Hooks.ClaimCover_Print, *this);
+    if (ChkPrint1[1]->isChecked() || ChkPrint1[2]->isChecked()) Tbl5_Hooks.ClaimCover_Print(*this);
     else Msg_Box(QStringLiteral("( 공단, 보호 ) 를 선택하세요"), vbInformation, QStringLiteral("출력조건 확인"));
     return;
   }
@@ -398,14 +392,14 @@ void FrmTbl5::Print_Run() {
     const bool inpatient = IpWon_ChkBox->isChecked();
     if (Setup_Ary(485) == QLatin1String("YES")) {
       if (inpatient) {
-        Tbl5_Call(Tbl5_Hooks.PsyAidSheet_PrintInpatient060, *this);
-        Tbl5_Call(Tbl5_Hooks.PsyAidQr_PrintInpatient, *this);
+        Tbl5_Hooks.PsyAidSheet_PrintInpatient060(*this);
+        Tbl5_Hooks.PsyAidQr_PrintInpatient(*this);
       } else {
-        Tbl5_Call(Tbl5_Hooks.PsyAidSheet_PrintOutpatient060, *this);
-        Tbl5_Call(Tbl5_Hooks.PsyAidQr_PrintOutpatient, *this);
+        Tbl5_Hooks.PsyAidSheet_PrintOutpatient060(*this);
+        Tbl5_Hooks.PsyAidQr_PrintOutpatient(*this);
       }
     } else {
-      Tbl5_Call(inpatient ? Tbl5_Hooks.PsyAidSheet_PrintInpatient : Tbl5_Hooks.PsyAidSheet_PrintOutpatient, *this);
+      (inpatient ? Tbl5_Hooks.PsyAidSheet_PrintInpatient : Tbl5_Hooks.PsyAidSheet_PrintOutpatient)(*this);
     }
     return;
   }
@@ -423,7 +417,7 @@ void FrmTbl5::Graph_Toggle() {
   Pnltbl[2]->show();
   Pnltbl[2]->raise();
   QApplication::processEvents();
-  Tbl5_Call(Tbl5_Hooks.ClaimGraph_Show, *this, tab);
+  Tbl5_Hooks.ClaimGraph_Show(*this, tab);
 }
 
 void FrmTbl5::Open_Run() {
@@ -457,19 +451,19 @@ void FrmTbl5::Open_Run() {
       Tbl_Chadung(yyyymm, cha, ComboWeek->currentText(), int16_t(ClaimKind()));
       break;
     }
-    case 1: Tbl5_Call(Tbl5_Hooks.ClaimRatio_Read, *this); break;
+    case 1: Tbl5_Hooks.ClaimRatio_Read(*this); break;
     case 2:
     case 3:
     case 5:
       Sptbl[size_t(tab)]->SetMaxRows(0);
-      Tbl5_Call(tab == 2 ? Tbl5_Hooks.ClaimInsurer_Read : tab == 3 ? Tbl5_Hooks.ClaimMedAid_Read : Tbl5_Hooks.ClaimDisease_Read,
-                *this);
+      (tab == 2 ? Tbl5_Hooks.ClaimInsurer_Read : tab == 3 ? Tbl5_Hooks.ClaimMedAid_Read : Tbl5_Hooks.ClaimDisease_Read)(
+          *this);
       break;
     case 4:
       Sptbl[4]->SetMaxRows(0);
-      Tbl5_Call(Tbl5_Hooks.PsyAidClaim_Read, *this);
+      Tbl5_Hooks.PsyAidClaim_Read(*this);
       break;
-    case 6: Tbl5_Call(Tbl5_Hooks.SanJae_Read, *this); break;
+    case 6: Tbl5_Hooks.SanJae_Read(*this); break;
     default: break;
   }
   main->unsetCursor();

@@ -15,7 +15,7 @@ inline QString Tbl_ClaimMonth;
 inline QString Tbl_ClaimDbPath;
 
 // The tab reads, prints and graphs of the claim statistics window that are not the frame's own.
-// TableProgram_Hooks installs each (or its placeholder); the window calls them with itself.
+// TableProgram_Hooks installs each; the window calls them with itself.
 struct Tbl5Hooks {
   std::function<void(FrmTbl5&)> ClaimRatio_Read;     // tab 1 Open
   std::function<void(FrmTbl5&)> ClaimInsurer_Read;   // tab 2 Open

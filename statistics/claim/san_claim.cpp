@@ -272,9 +272,6 @@ int16_t IpInf_SanKind(const QString& claimMonth, const QString& chartNo, bool* o
   return v.isNull() ? int16_t(0) : CInt(v.toDouble());
 }
 
-SanWorkList& SanCare_List(FrmTbl5& w) { return San_State(w).care; }
-SanWorkList& SanAfter_List(FrmTbl5& w) { return San_State(w).after; }
-
 void SanClaim_Open(FrmTbl5& w) {
   SanClaim_Prefill(w, false);
   w.Sp_W_San[1]->SetMaxRows(0);

@@ -38,9 +38,6 @@ struct SanWorkList {
   QString leadName;
   bool leadSet = false;
 };
-// The care-fee and after-effect lists of the window's last Open that read claim rows.
-SanWorkList& SanCare_List(FrmTbl5& w);
-SanWorkList& SanAfter_List(FrmTbl5& w);
 
 // The Open of tab 6 (Tbl_ClaimMonth set).
 void SanClaim_Open(FrmTbl5& w);

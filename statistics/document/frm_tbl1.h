@@ -14,8 +14,8 @@ namespace qel {
 class FrmTbl1;
 class FrmTbl2;
 
-// The tab operations that are not the frame's own; TableProgram_Hooks installs each (or its
-// placeholder) and the window calls them with itself.
+// The tab operations that are not the frame's own; TableProgram_Hooks installs each and
+// the window calls them with itself.
 struct Tbl1Hooks {
   std::function<void(FrmTbl1&)> Lab_List_Search;         // tab 1 "열  기"
   std::function<void(FrmTbl1&)> Lab_Sheet_Print;         // tab 1 "프린트", one item a row

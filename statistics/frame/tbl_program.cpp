@@ -20,6 +20,7 @@
 #include "statistics/claim/psy_aid_sheets.h"
 #include "statistics/claim/psy_claim_read.h"
 #include "statistics/frame/frm_table.h"
+#include "statistics/frame/tbl_lookup.h"
 #include "statistics/income/frm_tbl4.h"
 #include "statistics/treat/frm_tbl3.h"
 #include "statistics/treat/tbl3_physio.h"
@@ -95,6 +96,9 @@ HookTable TableProgram_Hooks() {
   t.Install("Tbl1_Hooks.XrayReport_Search", dc.XrayReport_Search, [](FrmTbl1& w) { XrayReport_Search(w); });
   t.Install("Tbl1_Hooks.XrayReport_Print", dc.XrayReport_Print, [](FrmTbl1& w) { XrayReport_Print(w); });
   t.Install("Tbl1_Hooks.ChartRec_PosPrint", dc.ChartRec_PosPrint, [](FrmTbl1& w) { ChartRec_PosPrint(w); });
+
+  t.Unset("Tbl_OnLockRetry", Tbl_OnLockRetry,
+          QStringLiteral("a test's watch on the repeats of a locked lookup; the lookup repeats alone"));
   return t;
 }
 

@@ -13,7 +13,7 @@ namespace qel {
 class FrmTbl3;
 
 // The tab runs and prints of the treatment statistics window that are not the frame's own.
-// TableProgram_Hooks installs each (or its placeholder); the window calls them with itself.
+// TableProgram_Hooks installs each; the window calls them with itself.
 struct Tbl3Hooks {
   std::function<void(FrmTbl3&, const QString& kind)> Physio_Search;  // tab 7 "Year", "Month", "Date"
   std::function<void(FrmTbl3&)> Disease_Search;       // tab 8 Open

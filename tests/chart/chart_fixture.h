@@ -12,8 +12,11 @@
 
 #include "chart/chart_globals.h"
 #include "chart/chart_listener.h"
+#include "chart/chart_side.h"
 #include "chart/chart_startup.h"
+#include "chart/command_bar.h"
 #include "chart/frmchart.h"
+#include "chart/visit_save.h"
 #include "core/app_build.h"
 #include "core/ini_files.h"
 #include "core/machine.h"
@@ -51,6 +54,7 @@ class ChartTest : public ::testing::Test {
       return 4242;
     };
     AutoUpdate_StartHook = [](const QString&, const QStringList&, bool) { return true; };
+    StandIns_Install();
     Reset_Globals();
     script_ = std::make_unique<Dialog_Script>();
   }
@@ -67,6 +71,7 @@ class ChartTest : public ::testing::Test {
     RoomWindow_Show = nullptr;
     Frmipinf_Show = nullptr;
     FrmSend_BannerSw = nullptr;
+    StandIns_Clear();
     Dur_SetClient(nullptr);
     Pds_SetClient(nullptr);
     Data_CloseAll();
@@ -74,6 +79,34 @@ class ChartTest : public ::testing::Test {
     Setup_Ary.Clear();
     Reset_Globals();
     Chart_ListenerPort = 9070;
+  }
+  // The chart program's table fills these; the window calls them as they stand, so a test that does
+  // not build the table finds stand-ins that do nothing (a test that checks one puts its own there).
+  static void StandIns_Install() {
+    ChartSideHooks& side = Chart_SideHooks;
+    side.History_List_Load = [](Spread&, const QString&) {};
+    side.HotLab_Items_Load = [](Spread&) {};
+    side.HotLab_Results_Load = [](Spread&, const QString&) {};
+    side.Capture_List_Load = [](Spread&, const QString&) {};
+    side.Drawing_List_Load = [](bool) {};
+    side.ChtMonth_Mark = [](const QString&) {};
+    Chart_BarHooks.Simsa_Run = [] { return QString(); };
+    Visit_SaveHooks.Pds_Send = [](const QString&, const QString&, const QString&) {};
+    Visit_SaveHooks.PsHead_SendClear = [](const QString&, const QString&, const QString&) {};
+    Visit_SaveHooks.Capture_Save = [](const QString&, const QString&, int, const QString&) {};
+  }
+  static void StandIns_Clear() {
+    ChartSideHooks& side = Chart_SideHooks;
+    side.History_List_Load = nullptr;
+    side.HotLab_Items_Load = nullptr;
+    side.HotLab_Results_Load = nullptr;
+    side.Capture_List_Load = nullptr;
+    side.Drawing_List_Load = nullptr;
+    side.ChtMonth_Mark = nullptr;
+    Chart_BarHooks.Simsa_Run = nullptr;
+    Visit_SaveHooks.Pds_Send = nullptr;
+    Visit_SaveHooks.PsHead_SendClear = nullptr;
+    Visit_SaveHooks.Capture_Save = nullptr;
   }
   static void Reset_Globals() {
     Run_Part.clear();

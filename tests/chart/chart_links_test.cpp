@@ -66,6 +66,15 @@ struct BaseDataSim {
     });
   }
   ~BaseDataSim() { DrugData_Port = 9060; }
+  // Waits until a mark sent now has come in: whatever was sent to the program before it has been
+  // heard by then (one loopback queue, in order). The mark itself is not kept.
+  bool Settle() {
+    QUdpSocket out;
+    out.writeDatagram("<^mark^>", kLoop, s.localPort());
+    const bool in = QTest::qWaitFor([this] { return heard.contains("<^mark^>"); }, 10000);
+    heard.removeAll("<^mark^>");
+    return in;
+  }
 };
 
 class ChartLinks : public ChartTest {
@@ -92,7 +101,8 @@ class ChartLinks : public ChartTest {
   void Send(frmchart& w, const QByteArray& text) {
     QUdpSocket out;
     out.writeDatagram(text, kLoop, w.Winsock1->localPort());
-    QTest::qWait(60);
+    // a loopback datagram is in the chart's queue once written: it has been handled when the queue is empty
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.Winsock1->hasPendingDatagrams(); }, 10000)) << text.toStdString();
   }
   QString Token() {
     QFile f(root_->Local(Chart_HwndFile));
@@ -210,13 +220,13 @@ TEST(BaseDataLink, AnsweringProgramIsNotStartedAndASilentOneIsStartedOnce) {
   EXPECT_GE(t.elapsed(), 2000);
   EXPECT_EQ(started, std::vector<QString>{DrugData_Program});
   ASSERT_TRUE(QTest::qWaitFor([&] { return sim.heard.size() >= 2; }, 30000)) << sim.heard.join(' ').toStdString();
-  QTest::qWait(30);
+  ASSERT_TRUE(sim.Settle());
   EXPECT_EQ(sim.heard, (QStringList{"<^live?^" + QString::number(chart.localPort()) + "^>", "<chart^ycode^XY9^>"}));
 
   // nothing for an empty code
   sim.heard.clear();
   EXPECT_FALSE(DrugData_Show(chart, l, ""));
-  QTest::qWait(30);
+  ASSERT_TRUE(sim.Settle());
   EXPECT_TRUE(sim.heard.isEmpty());
   Outside_StartHook = nullptr;
   Local_IP.clear();
@@ -314,7 +324,7 @@ TEST_F(ChartLinks, CtrlClickOnAnOrderLineShowsItsCodeInTheBaseDataProgram) {
   w.ChtSp_MouseUp(2, 1, vbCtrlMask);     // another grid
   o.SetActiveCell(3, 1);
   w.ChtSp_MouseUp(3, 1, vbCtrlMask);     // an empty line
-  QTest::qWait(50);
+  ASSERT_TRUE(sim.Settle());
   EXPECT_TRUE(sim.heard.isEmpty());
   o.SetActiveCell(2, 1);
   starts_.clear();

@@ -35,6 +35,7 @@
 #include "reception/wait_edit.h"
 #include "rooms/frmipinf.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/grid_mouse.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/hook_check.h"
 
@@ -70,6 +71,14 @@ class ChartProgram : public ChartTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
     return nullptr;
+  }
+  // The doctor goes from the ward's window back to the chart: the activation the window system
+  // sends; false when either window did not become active.
+  static bool BackToChart(frmchart& w, QWidget* ward) {
+    ward->activateWindow();
+    if (!QTest::qWaitForWindowActive(ward)) return false;
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
   }
   HookTable table_;
 };
@@ -200,12 +209,13 @@ TEST_F(ChartProgram, WardWindowOpensAListedPatientInTheChartOnceWithoutTheClipbo
   EXPECT_GE(ward->IpInfSpread->MaxRows(), 25);
   ASSERT_GE(ward->vaSpread1->MaxRows(), 1);
   ASSERT_EQ(ward->vaSpread1->GetText(1, 3), "1001");
-  emit ward->vaSpread1->DblClick(3, 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ward));
+  ASSERT_TRUE(Grid_DoubleClick(ward->vaSpread1View, 1, 3, Qt::LeftButton));
   EXPECT_EQ(Clip_OpenChart, 1);
   EXPECT_EQ(Clip_ChartNo, "1001");
   EXPECT_EQ(ward->SSPanel7->text(), "1.보험입원");
   EXPECT_EQ(ward->SSPanel8->text(), "1");
-  w.Form_Activate();
+  ASSERT_TRUE(BackToChart(w, ward));
   EXPECT_EQ(Trim(w.ChtMask[0]->Text()), "1001");
   EXPECT_EQ(Clip_OpenChart, 0);
   EXPECT_TRUE(Clip_ChartNo.isEmpty());
@@ -249,7 +259,7 @@ TEST_F(ChartProgram, WardHandOverAsksBeforeTypedOrdersAreDropped) {
     EXPECT_FLOAT_EQ(Cur_DcRate, 0.0f);  // the ward patient's rate, for the ward's bill
     const size_t shown = script_->Shown().size();
     script_->Answer(answer);
-    w.Form_Activate();  // the chart's next activation
+    EXPECT_TRUE(BackToChart(w, ward));  // the chart's next activation
     EXPECT_EQ(Clip_OpenChart, 0);
     return script_->Shown().size() - shown;
   };
@@ -269,7 +279,7 @@ TEST_F(ChartProgram, WardHandOverAsksBeforeTypedOrdersAreDropped) {
   EXPECT_FLOAT_EQ(Cur_DcRate, 0.1f);
   // a later activation without a hand-over asks nothing
   const size_t before = script_->Shown().size();
-  w.Form_Activate();
+  ASSERT_TRUE(BackToChart(w, ward));
   EXPECT_EQ(script_->Shown().size(), before);
 
   // Yes: the ward's patient is opened and the header says so
@@ -284,7 +294,7 @@ TEST_F(ChartProgram, WardHandOverAsksBeforeTypedOrdersAreDropped) {
   // nothing typed: the hand-over opens the patient without a question
   QTest::mouseDClick(ward->vaSpread1View->viewport(), Qt::LeftButton, {}, ward->vaSpread1View->CellRect(1, 3).center());
   const size_t quiet = script_->Shown().size();
-  w.Form_Activate();
+  ASSERT_TRUE(BackToChart(w, ward));
   EXPECT_EQ(script_->Shown().size(), quiet);
   EXPECT_EQ(w.Text1->text(), "홍길동");
 }

@@ -169,8 +169,13 @@ TEST_F(EdiHandoverTest, IndustrialAccidentClaimGoesOverUnderTheClientsNames) {
   w_->SSTab1->setCurrentIndex(3);
   List(2008, 3, 0);
   ASSERT_EQ(w_->ListEdi->count(), 1);
-  QTest::qWait(20);
-  ASSERT_TRUE(w_->ListEdi->isVisible());
+  // the tab's list is laid out before the clerk can click its entry
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] {
+        return w_->ListEdi->isVisible() &&
+               w_->ListEdi->viewport()->rect().contains(w_->ListEdi->visualItemRect(w_->ListEdi->item(0)).center());
+      },
+      10000));
   QTest::mouseClick(w_->ListEdi->viewport(), Qt::LeftButton, {},
                     w_->ListEdi->visualItemRect(w_->ListEdi->item(0)).center());
   QTest::mouseDClick(w_->ListEdi->viewport(), Qt::LeftButton, {},

@@ -24,11 +24,13 @@
 #include <memory>
 
 #include "chart/chart_listener.h"
+#include "chart/chart_program.h"
 #include "chart/chart_startup.h"
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "chart/price_joint.h"
 #include "chart/visit_save.h"
+#include "core/hook_table.h"
 #include "claim/claim_jungsin.h"
 #include "claim/claim_run.h"
 #include "claim/files/disk_write.h"
@@ -98,6 +100,13 @@ QString Pdf_Text(const QString& path) {
 
 // A whole number written with or without thousands separators.
 QString Won(double v) { return QLocale(QLocale::English).toString(qint64(v)); }
+
+// The chart's hook table as its main() fills it, emptied again when the chart of a step closes.
+struct ChartHooksHeld {
+  explicit ChartHooksHeld(frmchart& w) : table(ChartProgram_Hooks(w)) {}
+  ~ChartHooksHeld() { table.Clear(); }
+  HookTable table;
+};
 
 class ClinicDay : public ::testing::Test {
  public:
@@ -256,6 +265,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     Setup_Ary.Clear();
     script_ = std::make_unique<Dialog_Script>();
     frmchart w;
+    const ChartHooksHeld chartHooks(w);
     w.Form_Load(QString());
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
     // nothing at start-up: no missing fee codes, no drug-review installation, no other warning
@@ -660,6 +670,7 @@ TEST_F(ClinicDay, FeeNotYetInForceIsNeitherPricedNorClaimed) {
     Setup_Ary.Clear();
     script_ = std::make_unique<Dialog_Script>();
     frmchart w;
+    const ChartHooksHeld chartHooks(w);
     w.Form_Load(QString());
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
     ASSERT_NO_FATAL_FAILURE(ChartShow(w));

@@ -116,26 +116,6 @@ TEST_F(RoomWindow, ConfirmWritesStatusThreeAndLeavesOnlyWithAHandOver) {
   EXPECT_EQ(clip_->text, "x");
 }
 
-TEST_F(RoomWindow, OwnProgramRunsOnceAndKeepsItsHandleFile) {
-  Host_Loaded = 0;
-  std::unique_ptr<FrmRoom> first = Room_StartOwn(RoomKind::Lab);
-  ASSERT_TRUE(first);
-  EXPECT_TRUE(first->OwnProgram());
-  EXPECT_NE(FileLine("c:\\qel\\hwndlab.ini"), "<none>");
-  EXPECT_FALSE(Room_StartOwn(RoomKind::Lab));
-  EXPECT_EQ(script_->Messages(), QStringList{"지금 실행중인 검사가 있습니다."});
-  // another room is another program
-  std::unique_ptr<FrmRoom> cast = Room_StartOwn(RoomKind::Cast);
-  ASSERT_TRUE(cast);
-  cast->SSTab5_Click(7);
-  EXPECT_EQ(ended_, 1);
-  first->SSTab5_Click(4);
-  EXPECT_EQ(ended_, 2);
-  EXPECT_EQ(FileLine("c:\\qel\\hwndlab.ini"), "<none>");
-  // ended, the next start runs again
-  EXPECT_TRUE(Room_StartOwn(RoomKind::Lab));
-}
-
 TEST_F(RoomWindow, LabViewFileHidesColumnsAndIsWrittenBackAtUnload) {
   const std::pair<const char*, int> cases[] = {{"5", 5}, {"0", 0}, {"abc", 0}, {"9", 0}};
   for (const auto& [text, bits] : cases) {

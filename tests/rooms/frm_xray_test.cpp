@@ -186,17 +186,6 @@ TEST_F(XrayWindow, HandOverAndTheExitTable) {
   EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
-TEST_F(XrayWindow, SecondOwnStartSaysOneRunsAndEnds) {
-  Host_Loaded = 0;
-  std::unique_ptr<FrmRoom> first = Room_StartOwn(RoomKind::Xray);
-  ASSERT_TRUE(first);
-  EXPECT_FALSE(Room_StartOwn(RoomKind::Xray));
-  EXPECT_EQ(script_->Messages(), QStringList{"지금 실행중인 Xray가 있습니다."});
-  EXPECT_TRUE(first->isVisible());
-  first->SSTab5_Click(8);
-  EXPECT_EQ(ended_, 1);
-}
-
 TEST_F(XrayWindow, OrderStoresDoseAndUsageAndHandsThemBack) {
   Visit("1001", "20261217", 1);
   FrmRoom& w = Open("Search^1^1001");

@@ -70,7 +70,7 @@ class WardWindow : public RoomTest {
     FrmIpInf_Open();
     *w = Shown();
     ASSERT_NE(*w, nullptr);
-    emit (*w)->vaSpread1->DblClick(3, 1);
+    ASSERT_TRUE(Ward_DoubleClickRow(**w, 1));
     ASSERT_EQ((*w)->SSPanel5->text(), "1001");
   }
   static FrmIpInf* Shown() {
@@ -117,7 +117,7 @@ TEST_F(WardWindow, SingleInstanceListsRoomsAndF1LeavesTheChartAlone) {
   }
   w->SSPanel5->clear();
   // an empty room row
-  emit w->vaSpread1->DblClick(3, 2);
+  ASSERT_TRUE(Ward_DoubleClickRow(*w, 2));
   EXPECT_EQ(w->SSPanel5->text(), "");
   EXPECT_EQ(Clip_OpenChart, 0);
 }
@@ -128,7 +128,7 @@ TEST_F(WardWindow, ListedOpenHandsTheChartNumberBesideTheFlagAndKeepsTheClipboar
   FrmIpInf_Open();
   FrmIpInf* w = Shown();
   ASSERT_NE(w, nullptr);
-  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
   EXPECT_EQ(Clip_OpenChart, 1);
   EXPECT_EQ(Clip_ChartNo, "1001");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "사용자 글");
@@ -140,6 +140,8 @@ TEST_F(WardWindow, ListedOpenHandsTheChartNumberBesideTheFlagAndKeepsTheClipboar
   EXPECT_FALSE(w->SSPanel7->text().isEmpty());  // the kind list itself comes with the chart's grid layout
   EXPECT_EQ(w->iphosil, "A-101");
   EXPECT_EQ(w->SSPanel3->text(), "2026-12-17");
+  // the chart's grid layout at the window's making, its month marks and past chart for the patient
+  EXPECT_EQ(wardCalls_, QStringList({"design", "months 20261217", "past  1001"}));
 
   // a slot typed on the schedule tab is stored at once; the day is marked
   w->ScSpread[1]->SetText(25, 1, "점심 투약");

@@ -401,7 +401,7 @@ TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
   Setup_Ary(406) = "00";
   FrmIpInf* w = Opened();
   ASSERT_NE(w, nullptr);
-  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
   ASSERT_EQ(w->SSPanel5->text(), "1001");
   w->SSPanel7->setText("1.보험입원");
   w->IpStartDay->setDate(QDate(2026, 12, 1));
@@ -436,7 +436,7 @@ TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsP
   FrmIpInf* w = Opened();
   ASSERT_NE(w, nullptr);
   Dialog_Script script;
-  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
   ASSERT_EQ(w->SSPanel5->text(), "1001");
   EXPECT_EQ(Ask_IpAddPct, 20);
   // the whole calculation ran, not the quick total: its statements are kept for the bill
@@ -453,7 +453,7 @@ TEST_F(StayWindow, BillButtonOpensTheReceiptOfEveryClaimRow) {
   Setup_Ary(406) = "00";
   FrmIpInf* w = Opened();
   ASSERT_NE(w, nullptr);
-  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
   w->SSPanel7->setText("1.보험입원");
   w->IpStartDay->setDate(QDate(2026, 12, 1));
   w->CurDay->setDate(QDate(2026, 12, 17));
@@ -513,7 +513,7 @@ TEST_F(StayWindow, BillHoldsOnlyTheShownPatientsWholeCalculation) {
     return b;
   };
   auto openA = [&] {
-    emit w->vaSpread1->DblClick(3, 1);
+    ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
     ASSERT_EQ(w->SSPanel5->text(), "1001");
     w->SSPanel7->setText("1.보험입원");
     w->IpStartDay->setDate(QDate(2026, 12, 1));
@@ -628,7 +628,7 @@ TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBi
   };
 
   // A listed, nothing calculated: the bill is the whole calculation of the period shown
-  emit w->vaSpread1->DblClick(3, 1);
+  ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
   ASSERT_EQ(w->SSPanel5->text(), "1001");
   w->SSPanel7->setText("1.보험입원");
   w->IpStartDay->setDate(QDate(2026, 12, 1));
@@ -721,7 +721,7 @@ TEST_F(StayWindow, InpatientDaySettledAtTheChartIsAskedOnceByTheWard) {
   // the ward: the stay's bill, nothing paid before, the whole share asked once
   FrmIpInf* ward = Opened();
   ASSERT_NE(ward, nullptr);
-  emit ward->vaSpread1->DblClick(3, 1);
+  ASSERT_TRUE(Ward_DoubleClickRow(*ward, 1));
   ASSERT_EQ(ward->SSPanel5->text(), "1001");
   ward->SSPanel7->setText("1.보험입원");
   ward->IpStartDay->setDate(QDate(2026, 12, 1));

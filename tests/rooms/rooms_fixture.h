@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QTest>
 #include <memory>
 
 #include "core/record_store.h"
@@ -15,11 +16,20 @@
 #include "platform/win/clock.h"
 #include "reception/reception_globals.h"
 #include "rooms/frm_room.h"
+#include "rooms/frmipinf.h"
 #include "rooms/room_status.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/grid_mouse.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
+
+// The ward list's row double-clicked as the staff do, on its chart-number cell; false when the
+// window or the row is not shown.
+inline bool Ward_DoubleClickRow(FrmIpInf& w, int row) {
+  if (!QTest::qWaitForWindowExposed(&w)) return false;
+  return Grid_DoubleClick(w.vaSpread1View, row, 3, Qt::LeftButton);
+}
 
 class RoomTest : public ::testing::Test {
  public:
@@ -35,6 +45,14 @@ class RoomTest : public ::testing::Test {
     script_ = std::make_unique<Dialog_Script>();
     clip_ = std::make_unique<ClipboardFake>();
     Patient("1001", "홍길동", "8001011234567");
+    // the ward's grid layout and past-chart panel come from the chart's table: stand-ins note them
+    wardCalls_.clear();
+    Frmipinf_Hooks.IpInf_Design = [this](Spread&) { wardCalls_ << "design"; };
+    Frmipinf_Hooks.Months_Mark = [this](FrmIpInf&, const QString& ymd) { wardCalls_ << "months " + ymd; };
+    Frmipinf_Hooks.PastChart = [this](FrmIpInf&, const QString& yymm, const QString& chartNo) {
+      wardCalls_ << "past " + yymm + " " + chartNo;
+    };
+    Frmipinf_Hooks.Month_Clicked = [](const Spread&, int, int) { return QString(); };
   }
   void TearDown() override {
     clip_.reset();
@@ -45,6 +63,7 @@ class RoomTest : public ::testing::Test {
     Host_Loaded = 0;
     Room_Status_Clear();
     Room_EndProgram = nullptr;
+    Frmipinf_Hooks = {};
   }
 
   static QString ListPath() { return Trim(Setup_Ary(28)) + "2026.mdb"; }
@@ -77,6 +96,7 @@ class RoomTest : public ::testing::Test {
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;
   std::unique_ptr<ClipboardFake> clip_;
+  QStringList wardCalls_;
 };
 
 }  // namespace qel::test

@@ -31,7 +31,18 @@ namespace {
 
 class EyeWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0))); }
+  void SetUp() override {
+    Clock_Set(QDateTime(QDate(2008, 5, 10), QTime(9, 0)));
+    // the readers behind the window's hooks are the viewer's table's: stand-ins that do nothing,
+    // a test that follows one puts its own there
+    Eye_Hooks.DiskList_Load = [](frmAskEye_Bun*) {};
+    Eye_Hooks.EdiList_Other = [](frmAskEye_Bun*) {};
+    Eye_Hooks.EdiStatement_Show = [](frmAskEye_Bun*, int) {};
+    Eye_Hooks.EdiStatement_Other = [](frmAskEye_Bun*, int) {};
+    Eye_Hooks.EdiStatement_Find = [](frmAskEye_Bun*, int) {};
+    Eye_Hooks.DiskStatement_Find = [](frmAskEye_Bun*, int) {};
+    Eye_Hooks.Fee_Check = [](frmAskEye_Bun*) {};
+  }
   void TearDown() override {
     w_.reset();
     Eye_Hooks = {};
