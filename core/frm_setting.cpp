@@ -464,7 +464,7 @@ void frmsetup::Form_Load() {
   Chart_Relayout = true;
   move(0, 0);
 
-  // 2. the printers of the workstation
+  // the printers of the workstation
   const QStringList printers = QPrinterInfo::availablePrinterNames();
   for (int code : {460, 461, 462, 463, 464, 465, 470, 471, 472}) {
     vaSpread1->SetRow(code);
@@ -475,12 +475,10 @@ void frmsetup::Form_Load() {
     vaSpread1->SetTypeComboBoxList(printers.join('\t'));
     vaSpread1->SetBlockMode(false);
   }
-  // 3, 4
   Grid_ReadFiles();
   Hira_Read();
-  // 5
   Maint_Prepare();
-  // 6
+  // the settings' own password, when one is set
   const QString pw = Trim(stored_[kFirstFileCol][101]);
   if (!pw.isEmpty()) {
     Clear_Sel();
@@ -490,7 +488,7 @@ void frmsetup::Form_Load() {
     Show_Modal(&w);
     if (Pw_Refused) move(-20000, -20000);
   }
-  // 7
+  // other programs find this window through its handle file
   Write_Hwnd(static_cast<int32_t>(winId()), kHwndFile);
   Form_DualOffset(this);
 }
@@ -595,7 +593,7 @@ void frmsetup::vaSpread1_Change(int col, int row) {
     return;
   }
 
-  // 1. the 2005 rounding rule
+  // the 2005 rounding rule
   if ((row == 144 || row == 406) && Hira_RoundUp) {
     const QStringList choices = Setting_Choices(row);
     if (Rounding_Refused(static_cast<int>(choices.indexOf(text)))) {
@@ -606,19 +604,18 @@ void frmsetup::vaSpread1_Change(int col, int row) {
       return;
     }
   }
-  // 2. the column's file
+  // the column's file
   if (!File_Exists(Column_File(col))) {
     if (!Column_EnsureFile(col)) return;
     filling_ = true;
     vaSpread1->SetText(row, col, text);
     filling_ = false;
   }
-  // 3. the certification preset
+  // the certification preset
   if (row == 450 && col == kFirstFileCol && Trim(text).toUpper() == QLatin1String("YES")) {
     Certification_Preset(col);
     return;
   }
-  // 4.
   Store(col, row, text);
 }
 

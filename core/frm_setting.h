@@ -90,7 +90,7 @@ class frmsetup : public QWidget {
   void Text1_KeyPress(int keyAscii);
   void Sp2_Click(int col, int row);
   void SSCommand2_Click();
-  // Reads the settings files into columns 2..11 (load step 3).
+  // Reads the settings files into columns 2..11.
   void Grid_ReadFiles();
 
   // Tab 1 and 2

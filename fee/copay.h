@@ -79,14 +79,14 @@ inline double Cap_Running = 0;
 void Cap_Reset();
 double Cap_RunExcess(const QString& key1, const QString& key2, double C);
 
-// The statement's co-payment (step 6 of the statement totals).
+// The statement's co-payment, for the statement totals.
 CopayOut Copay_Statement(const CopayIn& in);
 // The open visit's co-payment: total, co-payment by class and the adjustments before the totals block.
 // The caller gives A1, A2 and the surcharge; T is formed here.
 CopayOut Copay_Visit(const CopayIn& in, double A1, double A2, double S, double psychFixed);
 // The surcharge rate of the open visit by class.
 double Copay_VisitSurcharge(const CopayIn& in);
-// The statement's surcharge rate (step 5 of the statement totals).
+// The statement's surcharge rate, for the statement totals.
 double Copay_StmtSurcharge(int gb1, int gb3, const QString& date);
 
 // Whether the patient holds a medical-aid approval whose TJCode begins "M" on one of the dates

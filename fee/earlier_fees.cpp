@@ -212,21 +212,19 @@ void DrugMgmt_Codes(const EarlierRun& run) {
 }  // namespace
 
 void Earlier_OutpatientFees(FeeWindow& win, EarlierRun& run) {
-  // 1. Days of the visit's drugs in the day table.
+  // Days of the visit's drugs in the day table.
   if (run.MedDays == 0) run.MedDays = 1;
   Day_Row(win, run, run.MedDays);
-  // 2.
   Rx_Fee(win, run);
-  // 3. Oral dispensing.
+  // Oral dispensing.
   if (!Claim_Passes(9, 1)) {
     HangCnt[14] = 0;
   } else {
     Codes(run, "03", "15", "01");
     Dispensing_Lines(win, run, HangCnt[14], QString(), run.age);
   }
-  // 4.
   External_Fee(win, run);
-  // 5. Intramuscular injections: one fee a visit.
+  // Intramuscular injections: one fee a visit.
   if (!Claim_Passes(12, 1)) {
     HangCnt[17] = 0;
   } else {
@@ -248,9 +246,8 @@ void Earlier_OutpatientFees(FeeWindow& win, EarlierRun& run) {
       }
     }
   }
-  // 6.
   Fluid_Fees(win, run);
-  // 7. Drug management.
+  // Drug management.
   if (Claim_Passes(2, 0) && run.ymd >= QLatin1String("19991115") && run.DrugMark > 0) {
     DrugMgmt_Codes(run);
     const double r = Zx(19, run);
@@ -267,13 +264,12 @@ void Earlier_OutpatientFees(FeeWindow& win, EarlierRun& run) {
 void Earlier_InpatientFees(FeeWindow& win, EarlierRun& run) {
   const bool end = End_Date(run);
   const float roomDays = Room_Days();
-  // 1. No child rate applies to the dispensing of an inpatient.
+  // No child rate applies to the dispensing of an inpatient.
   Codes(run, "03", "15", "01");
   const double adult = 30;
-  // 2.
   Rx_Fee(win, run);
   Codes(run, "03", "15", "01");
-  // 3. Medication guidance and dispensing.
+  // Medication guidance and dispensing.
   int discharge = 0;
   const QString guideCode = QStringLiteral("J2000000"), guideName = QStringLiteral("처방조제복약지도료");
   if (HangCnt[14] > 0) {
@@ -318,7 +314,7 @@ void Earlier_InpatientFees(FeeWindow& win, EarlierRun& run) {
       }
     }
   }
-  // 4. Day row.
+  // Day row.
   if (!Batch(run)) {
     if (Claim_Passes(9, 1)) {
       if (run.MedDays == 0) run.MedDays = 1;
@@ -332,7 +328,7 @@ void Earlier_InpatientFees(FeeWindow& win, EarlierRun& run) {
   } else {
     Day_Row(win, run, discharge + 1 >= run.FluidDays ? discharge + 1 : run.FluidDays);
   }
-  // 5. Intramuscular injections.
+  // Intramuscular injections.
   if (!Claim_Passes(12, 1)) {
     HangCnt[17] = 0;
   } else {
@@ -380,9 +376,8 @@ void Earlier_InpatientFees(FeeWindow& win, EarlierRun& run) {
       }
     }
   }
-  // 6.
   if (!Batch(run)) Fluid_Fees(win, run);
-  // 7. Drug management.
+  // Drug management.
   if (Claim_Passes(2, 0) && run.ymd >= QLatin1String("19991115") && run.DrugMark > 0) {
     DrugMgmt_Codes(run);
     const double r = Zx(20, run);

@@ -208,7 +208,7 @@ void Earlier_Films(EarlierRun& run) {
       }
       break;
     }
-    default: {  // 34
+    default: {  // kind 34
       if (carBefore) price = drug * q, part = qt + QStringLiteral("000");
       else if (q == 1) price = act, part = QStringLiteral("1000");
       else if (q >= 2 && q <= 5) price = act + more * (q - 1) * act, part = qt + QStringLiteral("000");

@@ -28,7 +28,7 @@ constexpr Step End{0, 0};
 
 // Kinds 1 to 22 (17 and 18 take their own path).
 constexpr Step kSteps[23][5] = {
-    {End},                 // 0
+    {End},                 // 0 unused
     {F, End},              // 1 초진
     {An, End},             // 2 초진심야
     {Ah, End},             // 3 초진공휴

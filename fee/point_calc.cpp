@@ -299,7 +299,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   run.pass = true;
   run.RoomLine = false;
 
-  // 1. The line as read.
+  // The line as read.
   run.ownCode = Trim(e.code[slot]);
   run.name = Trim(e.name[slot]);
   run.dos = e.dos[slot];
@@ -316,14 +316,14 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   if (Code_HasMark(run.ownCode, false)) run.Marker = 1;
   const bool detail = Setting_Yes(485);
 
-  // 2. Second class 35 to 37 carries its price as a material price; its special detail row.
+  // Second class 35 to 37 carries its price as a material price; its special detail row.
   if (In(run.br2, 35, 37)) {
     e.price1[slot] = e.price2[slot];
     e.price2[slot] = 0;
     if (detail && run.br1 > 1 && run.br4 == 1 && run.sw != 1)
       Detail_Row(win, run, QStringLiteral("0%1").arg(run.br2 - 29), run.unit);
   }
-  // 3. A commissioned laboratory test names the institution that performed it.
+  // A commissioned laboratory test names the institution that performed it.
   if ((run.br1 == 30 || run.br1 == 31) && In(run.br2, 2, 5) && detail && run.br4 == 1 && run.sw != 1) {
     QString number = run.unit;
     if (number.isEmpty()) {
@@ -333,7 +333,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
     Detail_Row(win, run, QStringLiteral("05"), number);
   }
 
-  // 5. Whether a drug line goes on the outside prescription.
+  // Whether a drug line goes on the outside prescription.
   run.rxDrug = run.br2 < 16 || run.br2 > 27;
   const QString injStart = Trim(Setup_Ary(385));
   const bool injRule = !injStart.isEmpty() && run.ymd >= injStart;
@@ -343,7 +343,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   }
   if (run.br4 != 3 && run.br4 != 4 && run.br4 != 9) run.rxDrug = false;
 
-  // 6. Special orders (the marker of setting 409) are charged in full and noted on the statement.
+  // Special orders (the marker of setting 409) are charged in full and noted on the statement.
   const bool special = run.ownCode.endsWith(Order_MarkChar());
   if (special && (run.br4 == 1 || run.br4 == 3 || run.br4 == 8)) {
     run.Marker = 1;
@@ -351,15 +351,15 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
       Memo_AddLine(win, run.date, run.dos, run.day, run.br4, run.claimCode, run.name, run.usage, run.SplitDate,
                    run.sepArea, run.rxKind, run.rxDrug);
   }
-  // 7.
+  // A line of sw 1 turns marks 0 and 1 into 2 and 3.
   if (run.sw == 1) run.Marker = run.Marker == 0 ? 2 : (run.Marker == 1 ? 3 : run.Marker);
-  // 8.
+  // The quantity in the line's unit.
   run.dos = Unit_Quantity(run.unit, run.dos);
-  // 9.
+  // A drug's separate-exception code; the sub-kind of second classes 2 to 5.
   if (run.br4 == 3) run.SepCode = SepExc_Code(run.gb3, run.br2);
   run.SubKind = In(run.br2, 2, 5) ? run.br2 : 0;
 
-  // 10. Prices of the class and the insurance class.
+  // Prices of the class and the insurance class.
   const float p1 = e.price1[slot], p2 = e.price2[slot], p3 = e.price3[slot], p4 = e.price4[slot],
               p5 = e.price5[slot];
   const bool asWon = In(run.br1, 2, 11) || run.br1 == 28;
@@ -394,7 +394,8 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   run.Price4 = Cur(p4);
   run.Price5 = Cur(p5);
 
-  // 11.
+  // The own prices of car insurance, industrial accidents and duty (settings 201 to 203); car
+  // insurance rounded to the won.
   const bool car = run.gb1 == 12 || run.gb1 == 13, san = run.gb1 == 14 || run.gb1 == 15,
              duty = run.gb1 == 16 || run.gb1 == 17;
   if (san && Setting_Lead(202) == 1 && p4 > 0) {
@@ -421,21 +422,21 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
     run.Price4 = Round_Won(run.Price4);
     run.Price5 = Round_Won(run.Price5);
   }
-  // 12.
+  // The second count and the surcharge percent of the master.
   run.tn2 = static_cast<float>(Val(Trim(e.tn2[slot])));
   run.AddPct = e.tt5[slot];
-  // 13.
+  // Injections under the rule of setting 385 take code 52.
   if (injRule) {
     if (In(run.br1, 16, 21) && run.br2 != 28 && run.SepCode != QLatin1String("55")) run.SepCode = QStringLiteral("52");
     if (run.br2 == 29) run.SepCode.clear();
   }
-  // 14.
+  // The sum the line adds to.
   if (run.br1 == 0 || run.br1 == 1 || In(run.Marker, 1, 3)) {
     run.SumIdx = Line_SumIndex(run.br3, run.br1, run.sepArea, run.rxKind, run.rxDrug, run.br2, run.MatAmt,
                                run.ActAmt, run.GenAmt);
     if (special) run.SumIdx = 22;
   }
-  // 15.
+  // A plain drug line of kind 3, for the co-payment.
   if (run.br1 != 0 && run.br1 != 1 && run.br4 == 3 && run.Marker == 0) Calc_DrugLine = true;
 }
 

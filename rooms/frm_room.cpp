@@ -457,7 +457,7 @@ void FrmRoom::Form_Load() {
   // sized before its native window is made: a window manager keeps the size a window is made and
   // mapped with, and one opened from another window starts at Qt's 100 x 30 child default
   Window_SizeToDesign(this);
-  // 1
+  // a room program of its own: the lock, the settings and the banner
   if (own_) {
     if (!lock_ && !Form_Initialize()) return;
     Write_Hwnd(int32_t(winId()), def_.hwndFile);
@@ -474,7 +474,7 @@ void FrmRoom::Form_Load() {
     }
     Room_Yield();
   }
-  // 2
+  // the first activation's work pending; the place of a second monitor (dual.ini)
   firstPending_ = true;
   listsPending_ = true;
   if (Ini_Get(QStringLiteral("c:\\qel\\dual.ini"), QStringLiteral("dual"), QStringLiteral("use"), QString()) == QLatin1String("1"))
@@ -482,10 +482,10 @@ void FrmRoom::Form_Load() {
          int(Val(Ini_Get(QStringLiteral("c:\\qel\\dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))));
   else
     move(0, 0);
-  // 3
+  // the lab panel in the lab only
   Sel_Kind = 0;
   if (def_.kind != RoomKind::Lab) SSPanel4->hide();
-  // 4
+  // the grids' saved layouts
   Load_Layout(*LabSpread, def_.itemLayout);
   // the fee and material lists keep layouts of their own
   for (int k = 0; k < 2 && FeeLists[k]; ++k) Load_Layout(*FeeLists[k], def_.extraLayout + QString::number(k + 1) + QStringLiteral(".ss2"));
@@ -505,32 +505,32 @@ void FrmRoom::Form_Load() {
       if (p.check[k] >= 0) chkSet[k]->setChecked(p.check[k] != 0);
     for (QComboBox* c : cboMuliPerList) c->setCurrentIndex(p.list < c->count() ? p.list : 0);
   }
-  // 5
+  // the first four item columns hidden, their widths kept
   for (int c = 1; c <= 4; ++c) {
     widths_[c - 1] = LabSpread->ColWidth(c);
     LabSpread->SetColHidden(c, true);
   }
   LabSpread->SetColHidden(def_.keyCol, true);
-  // 6
+  // a patient handed over by the program that opened the room
   hand_ = Room_HandTake();
   Sel_Kind = hand_.kind;
   if (hand_.handed) {
     statusChart_ = Trim(hand_.chartNo);
     statusKnown_ = true;
   }
-  // 7
+  // the item grid read-only until a mode is chosen
   LabSpread->SetOperationMode(Spread::OperationModeReadOnly);
   LabSpread->SetBlockMode(false);
   mode_ = 0;
-  // 8
+  // the calendar's style of a day with results
   SSMonth1->SetStyleSet(QStringLiteral("tru"), true, kTruBack);
   SSMonth1->SetClearStyleSet(QStringLiteral("clear"));
-  // 9
+  // the waiting list's combos
   Fill_ClinicCombo(DeGiComBo[2]);
   DeGiComBo[0]->setCurrentIndex(3);
   DeGiComBo[1]->setCurrentIndex(0);
   DeGiComBo[2]->setCurrentIndex(0);
-  // 10
+  // the lab's period (setting 136); physical therapy's total column
   if (def_.kind == RoomKind::Lab) {
     TelHakCobo[0]->setCurrentIndex(0);
     TelHakCobo[1]->setCurrentIndex(0);
@@ -546,9 +546,9 @@ void FrmRoom::Form_Load() {
       LabSpread->SetText(0, 12, QStringLiteral("누계"));
     }
   }
-  // 11
+  // only the button "Order" sets the settlement's order-only mark
   Room_OrderOnly = false;
-  // 12
+  // today's date; the lab view; the x-ray lists
   if (def_.kind == RoomKind::Lab) Room_LabView_Apply(*LabSpread);
   LabMask[1]->SetText(Room_Today());
   if (def_.kind == RoomKind::Xray) Xray_Load();
@@ -561,20 +561,20 @@ void FrmRoom::showEvent(QShowEvent* e) {
 
 void FrmRoom::Form_Activate() {
   if (!firstPending_ || unloaded_) return;
-  // 1
+  // the room's items and routines
   Room_Yield();
   if (def_.kind == RoomKind::Physio) Room_TherapistCombo = true;
   Room_Items_Load(ItemGrids(), Room_DbPath(def_));
   Room_Routines_Load(Routines(), Room_DbPath(def_));
   Physio_Relayout();
-  // 2
+  // the lab's last mode and period
   if (def_.kind == RoomKind::Lab) {
     const int m = Stored_Mode(ChartIni_Get(QStringLiteral("LAB"), QStringLiteral("OPT"), QStringLiteral("0")));
     if (m >= 0) Mode_Select(m);
     const int p = int(Val(ChartIni_Get(QStringLiteral("LAB"), QStringLiteral("기간"), QStringLiteral("0"))));
     if (p >= 0 && p < Combo1->count()) Combo1->setCurrentIndex(p);
   }
-  // 3
+  // the handed-over patient opened
   if (hand_.handed) {
     if (def_.kind == RoomKind::Lab) {
       Patient_Clear();
@@ -586,10 +586,9 @@ void FrmRoom::Form_Activate() {
     Room_Yield();
     Open_Patient();
   }
-  // 4
   firstPending_ = false;
   if (def_.kind == RoomKind::Xray) Xray_ReportTab();
-  // 5
+  // the other rooms' last mode
   if (def_.kind != RoomKind::Lab) {
     const int m = Stored_Mode(First_Line(kLabOptFile));
     if (m >= 0) Mode_Select(m);
@@ -1054,7 +1053,7 @@ void FrmRoom::ChtDeGi_DblClick(int, int row) {
 
 void FrmRoom::LabMask_GotFocus(int index) {
   if (index != 0) return;
-  // 1
+  // the dates of the earlier patient unmarked in the calendar
   for (int r = 1; r <= LabListSpread->MaxRows(); ++r) {
     // the date stands on the first row of each date only
     const QString d = Trim(LabListSpread->GetText(r, 1));
@@ -1104,7 +1103,6 @@ void FrmRoom::Open_Patient() {
     Shown_Reopen();
     return;
   }
-  // 1
   if (!Room_Patient_Show(chartNo)) {
     Msg_Box(QStringLiteral("등록되지 않은 챠트번호입니다."), vbExclamation);
     Shown_Reopen();
@@ -1116,16 +1114,15 @@ void FrmRoom::Open_Patient() {
   if (!statusKnown_ || statusChart_ != chartNo) Room_Status_Clear();
   statusChart_ = chartNo;
   statusKnown_ = true;
-  // 2
+  // the results, the x-ray history
   if (def_.kind == RoomKind::Lab) Room_Yield();
   if (Room_Results_Load) Room_Results_Load(this);
   if (def_.kind == RoomKind::Xray) Xray_History_Load(chartNo);
-  // 3
+  // the age on the panel
   QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
   const QString panel = SSPanel1->text();
   int32_t days = 0;
   SSPanel2->setText(Age_Text(today, Left(panel, 6) + Mid(panel, 8), Rec_Person.gb[3], days));
-  // 4
   LabSpreadView->setFocus();
 }
 

@@ -457,7 +457,7 @@ void Room_PastView_Load(const RoomPastView& v) {
   const QString date = Trim(v.date);
   const QString loading = lab ? QStringLiteral("  과거 검사 결과 Loading...... ") : QStringLiteral("  과거 지시 Loading...... ");
   const int firstDateCol = physio ? 13 : 11;
-  // 1
+  // the earlier patient's rows, date columns and list cleared
   // the laboratory's date columns take the width column 11 has (the grid's default when it has none yet)
   if (lab && s.MaxCols() < 11) s.SetMaxCols(11);
   const double width = lab ? s.ColWidth(11) : 10;
@@ -478,7 +478,7 @@ void Room_PastView_Load(const RoomPastView& v) {
     if (lab) Set_Fore(s, r, 9, vbWindowText);
   }
   Ord_SnapClear(*v.snap);
-  // 2
+  // the patient's stored rows, newest date first
   auto db = Database::Open(v.dbPath, Database::ReadOnly);
   if (!db) return;
   QString sql = QStringLiteral("select * from lab_list where chtno = ?");
@@ -510,7 +510,7 @@ void Room_PastView_Load(const RoomPastView& v) {
   db.reset();
   const int limit = lab ? int(Val(Setup_Ary(429))) : 0;
   const int visitState = physio ? Ord_VisitState(date, v.chartNo) : -1;
-  // 3
+  // a list row for each; the day's rows into the grid, an earlier date's into its own column
   QString lastDate, lastMarked;
   int groups = 0, dates = 0, dateCol = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -605,10 +605,10 @@ void Room_PastView_Load(const RoomPastView& v) {
       }
     }
   }
-  // 4
+  // as many date columns as dates shown
   if (lab) s.SetMaxCols(dates > 0 ? 10 + dates : 11);
   if (physio) s.SetMaxCols(12 + dates);
-  // 5
+  // physical therapy: the day's total per code, unless setting 388
   if (physio && Setup_Ary(388) != QLatin1String("YES")) {
     if (auto tdb = Database::Open(v.dbPath, Database::ReadOnly)) {
       Query t(*tdb, QStringLiteral("select code, sum(cast(Tt2 as real)) as HapCnt from lab_list where ymd = ? and code <> '*' group by code"));
@@ -625,7 +625,7 @@ void Room_PastView_Load(const RoomPastView& v) {
       }
     }
   }
-  // 6
+  // the caption without the progress
   if (v.caption) v.caption(v.keptCaption);
 }
 

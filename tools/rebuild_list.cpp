@@ -59,7 +59,7 @@ RowOutcome Rebuild_Row(Database& db, const RebuildOptions& opt, const RebuildSli
   const bool support = Rebuild_Support(Trim(s.ymd));
   const int32_t share = CLng(Rebuild_Share(s));
   const int32_t totprice = CLng(double(s.tot));
-  // Step 7c: a visit without cost or payment but with the further amount pays that amount.
+  // A visit without cost or payment but with the further amount pays that amount.
   auto catolicRule = [&](int32_t sprice) {
     return totprice == 0 && sprice == 0 && s.catolic > 0 ? CLng(double(s.catolic)) : sprice;
   };

@@ -216,32 +216,32 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   const QString sungil = Fit(a.sungil, 8), balil = Fit(a.balil, 8), startil = Fit(a.startil, 8);
   const QString period = Fit(a.period, 16);
   for (int k = 1; k <= 7; ++k) t.Line();
-  t.Begin();  // 8
+  t.Begin();  // printed line 8
   t.Tab(22);
   t.Add(Stmt_Left(Setup_Ary(6), 32) + Stmt_Blanks(1) + Stmt_Blanks(8) + Setup_Ary(8));
   t.End();
   t.Line();
-  t.Begin();  // 10
+  t.Begin();  // printed line 10
   t.Tab(22);
   t.Add(Setup_Ary(270));
   t.Tab(63);
   t.Add(Setup_Ary(9));
   t.End();
   t.Line();
-  t.Begin();  // 12
+  t.Begin();  // printed line 12
   t.Tab(30);
   t.Add(Stmt_Left(Trim(fee.GetText(106, 2)), 10) + Stmt_Blanks(1) + Stmt_Blanks(10) + Stmt_Left(a.office, 20) + Stmt_Blanks(11) +
         Yy_Mm_Dd(sungil));
   t.End();
   t.Line();
-  t.Begin();  // 14
+  t.Begin();  // printed line 14
   t.Tab(33);
   t.Add(fee.GetText(107, 2));
   t.Tab(82);
   t.Add(Yy_Mm_Dd(balil));
   t.End();
   t.Line();
-  t.Begin();  // 16
+  t.Begin();  // printed line 16
   t.Tab(23);
   const QString from = period.left(8), to = period.mid(8, 8);
   auto ymd = [](const QString& d) { return Mid(d, 1, 4) + Stmt_Blanks(3) + Mid(d, 5, 2) + Stmt_Blanks(3) + Mid(d, 7, 2); };
@@ -256,7 +256,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   t.Add(Yy_Mm_Dd(startil));
   t.End();
   t.Line();
-  t.Begin();  // 18
+  t.Begin();  // printed line 18
   if (a.outpatient == 0) {
     t.Tab(33);
     t.Add(Number_Print(static_cast<int64_t>(Round_HalfEven(Num(fee, 7, 3) + Num(fee, 8, 3) + Num(fee, 9, 3) + Num(fee, 10, 3)))));
@@ -269,7 +269,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   t.Add(QStringLiteral("VVV"));
   t.End();
   t.Line();
-  t.Begin();  // 20
+  t.Begin();  // printed line 20
   t.Add(Stmt_Blanks(1));
   // one mark per box, left to right: a list out of order or with repeats stays on this line
   static const int kPartCol[] = {0, 25, 40, 56, 70, 84};
@@ -288,7 +288,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   t.Line();
   auto code = [&](int r) { return dis ? Trim(dis->GetText(r, 1)) : QString(); };
   auto name = [&](int r) { return dis ? Trim(dis->GetText(r, 2)) : QString(); };
-  for (int k = 0; k < 4; ++k) {  // 22 to 25
+  for (int k = 0; k < 4; ++k) {  // printed lines 22 to 25
     const int r1 = 2 * k + 1, r2 = 2 * k + 2;
     t.Begin();
     t.Tab(23);
@@ -296,7 +296,7 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
           Stmt_Blanks(1));
     t.End();
   }
-  t.Begin();  // 26
+  t.Begin();  // printed line 26
   t.Tab(22);
   for (int r = 9; r <= 12; ++r)
     if (!code(r).isEmpty()) t.Add(QStringLiteral(" , ") + Fit(code(r), 8));

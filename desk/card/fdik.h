@@ -34,9 +34,9 @@ struct SignPadRecord {
   bool captured = false;
   QString infoRaw[5];  // LCD type, define function, model, software version, compression (10 each)
   QString info[5];     // the same cleaned, kept 1, 2, 3, 2, 2
-  QString imagePathRaw, imagePath;  // 256
+  QString imagePathRaw, imagePath;  // 256 characters
   QString signData;                 // 1600 as the pad returned them
-  QString signLength;               // 10
+  QString signLength;               // 10 characters
   QString hashRaw, hash;            // the first 32 of the pad's 35
 };
 
@@ -47,7 +47,7 @@ struct FdikCash {
   QString approvalNoRaw, approvalNo;      // 15; kept 12
   QString approvalDateRaw, approvalDate;  // 10; kept 6
   QString messageRaw, message;            // 35; kept 32
-  QString notice;                         // 20
+  QString notice;                         // 20 characters
   QString orderNoRaw, orderNo;            // 10; kept 8
 };
 

@@ -40,7 +40,7 @@ struct LedgerQuery {
   int16_t sortDateDesc = 0;  // frmList.Sort_DateDesc
 };
 
-// Step 2 of the query: every cell from row 1, column 1 emptied, 20 rows, active cell (1, 1).
+// Emptied before a query: every cell from row 1, column 1 emptied, 20 rows, active cell (1, 1).
 void Ledger_Clear(Spread& grid);
 
 // Fills the cleared grid: the visit rows of each year's file of the period (setting 28 + year +

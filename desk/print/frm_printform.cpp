@@ -52,15 +52,15 @@ const CoveredRoute kCovered[] = {
 // The non-covered categories (rows 231 to 252) and their sheet rows in column 6; 0: not listed.
 int NonCovered_SheetRow(int feeRow) {
   static const int kRows[] = {
-      11, 12, 13, 14, 15, 16,  // 231 to 236
-      22, 23,                  // 237, 238
-      17, 18, 19,              // 239 to 241
-      24, 25, 26,              // 242 to 244
-      20,                      // 245
-      27, 28,                  // 246, 247
-      0,                       // 248
-      30, 29, 31,              // 249 to 251
-      21,                      // 252
+      11, 12, 13, 14, 15, 16,  // rows 231 to 236
+      22, 23,                  // rows 237, 238
+      17, 18, 19,              // rows 239 to 241
+      24, 25, 26,              // rows 242 to 244
+      20,                      // row 245
+      27, 28,                  // rows 246, 247
+      0,                       // row 248, not listed
+      30, 29, 31,              // rows 249 to 251
+      21,                      // row 252
   };
   return feeRow >= 231 && feeRow <= 252 ? kRows[feeRow - 231] : 0;
 }
@@ -254,7 +254,7 @@ bool frmPrintform::Invoice_Fill(bool supplier) {
 
 void frmPrintform::PrintSpread2_New_soge(Spread& s) {
   InvoiceChart& chart = *chart_;
-  // 1. column totals; a zero item is emptied
+  // column totals; a zero item is emptied
   Put(s, 33, 5, QString());
   Put(s, 33, 6, QString());
   for (int col = 5; col <= 6; ++col)
@@ -265,26 +265,26 @@ void frmPrintform::PrintSpread2_New_soge(Spread& s) {
     }
   const Currency C = Cur(s, 33, 5);
   Currency N = Cur(s, 33, 6);
-  // 2. the payer split
+  // the payer split
   Spread& fee = chart.SumPriceSpread();
   const int li = chart.ChtComBo_ListIndex(0);
   const Currency P1 = li != 0 && li != 6 ? Cur(fee, 39, 5) : Currency();
   const Currency P2 = Cur(fee, 42, 5);
-  // 3. the patient total, cut to tens of won
+  // the patient total, cut to tens of won
   const Currency E = Currency::FromWon(int64_t(Fix((P1 + N).ToDouble() / 10)) * 10);
-  // 4. the amount received: what is being typed, else the received row
+  // the amount received: what is being typed, else the received row
   Currency R;
   const double typed = desk_ ? Number(desk_->Caption()) : 0;
   if (typed > 0)
     R = Currency::FromDouble(typed);
   else if (desk_)
     R = Cur(desk_->InPriceSpread(), 5, 2);
-  // 5. a difference shows as the last non-covered row
+  // a difference shows as the last non-covered row
   if (R != E) {
     SetCur(s, 32, 6, R - E);
     N += R - E;
   }
-  // 6.
+  // the sums and the amount due
   SetCur(s, 33, 5, C);
   SetCur(s, 33, 6, N);
   SetCur(s, 11, 8, Currency::FromWon(int64_t(Fix((P1 + P2 + N).ToDouble() / 10)) * 10));

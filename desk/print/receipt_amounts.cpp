@@ -151,7 +151,7 @@ void PrintSpread22(Spread& s, const QString& chartNo, const QString& from, const
 
 namespace {
 
-// Step 1 of both totals: row 33 as the sums of the item rows; cells of 0 emptied.
+// The start of both totals: row 33 as the sums of the item rows; cells of 0 emptied.
 void Row33(Spread& s) {
   for (int col : {5, 6}) {
     s.SetText(33, col, QString());

@@ -112,7 +112,7 @@ class frmPrice : public QDialog {
   void GetBoninFF(bool& flag, QString& code) const;
   // Shows the send mode on pnlPDS and sets the chart's sending state (PriceChart::SendMode).
   void Pds_ModeShow(int bevel);
-  // The prescription list and the pharmacy-cost estimate of the visit (activation step 12).
+  // The prescription list and the pharmacy-cost estimate of the visit, on activation.
   void Pharm_Fill();
   // The panel as the prescription save reads it.
   PsPanel Panel() const;

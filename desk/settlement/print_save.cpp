@@ -325,7 +325,7 @@ void frmPrice::Price_PrintSave() {
   // 12. The department copy.
   if (!Record_PrintDept(record)) return Print_Stop();
 
-  // 13.
+  // The use period typed, for the issued prescription.
   Ps_UsePeriod = PrintSave_Number(Val(MaskCb[2]->text()));
   printing_ = false;
   Unload();

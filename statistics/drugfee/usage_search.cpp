@@ -63,7 +63,7 @@ struct UsageRun {
   bool Matches(const QString& code, const QString& c) const {
     return code == c || code == c + QLatin1Char('+') || code == c + QLatin1Char('-') || code == c + marker;
   }
-  // Step 5: a selected line dropped by the variant boxes or the dose.
+  // A selected line dropped by the variant boxes or the dose.
   bool Excluded(const QString& code, int sw, float dos) const {
     if (!in.v && sw != 0) return true;
     if (!in.plus && code.endsWith(QLatin1Char('+'))) return true;
@@ -71,7 +71,7 @@ struct UsageRun {
     if (!in.star && code.endsWith(marker)) return true;
     return in.dos > 0 && dos != in.dos;
   }
-  // Step 6: the dispensing rules in mode m.
+  // The dispensing rules in mode m.
   bool Dispensing_Drops(const UsagePage& p, const UsageFee& f, int m) const {
     if (int(in.inHouse) == m) {
       if (Usage_Inpatient(p.gb1)) return true;
@@ -83,7 +83,7 @@ struct UsageRun {
     }
     return false;
   }
-  // Step 4: the mode of a line's selection, -1 when it is not selected.
+  // The mode of a line's selection, -1 when it is not selected.
   int Mode(const QString& code, const QString& c, const UsageFee& fee) const {
     const bool any = Matches(code, c);
     if (!in.selectOnly) return any ? 0 : -1;
@@ -113,7 +113,7 @@ struct UsageRun {
     grid.SetText(r, 13, Usage_Num(f.price1));
     grid.SetText(r, 14, Usage_Num(f.price2));
   }
-  // Step 8: a set prescription line expanded into the set's lines.
+  // A set prescription line expanded into the set's lines.
   void Set_Line(const UsagePage& p, const QString& code, float d, float dayValue) {
     const QString key = Trim(Mid(code, 3));
     const int16_t n = CInt(dayValue);
