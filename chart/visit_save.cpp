@@ -445,7 +445,7 @@ bool VisitSave::Checks() {
     if (gb3 == 25 || gb3 == 26) ask = QStringLiteral("중증질환 진료내역이 맞습니까 ?");
     if (!ask.isEmpty() && Msg_Box(ask, vbYesNo, QStringLiteral("확인")) != vbYes) return false;
   }
-  // an insured visit without a consultation fee is confirmed
+  // a visit without a consultation fee is confirmed
   if (gb1 >= 1 && gb1 <= 5 && Gb(1) == 0 &&
       Msg_Box(QStringLiteral("진찰료 산정이 안되었습니다. 저장할까요 ?"), vbYesNo, QStringLiteral("확인")) != vbYes)
     return false;
@@ -496,11 +496,11 @@ VisitSave::End VisitSave::Pass() {
   ChartFeeWindow win(w_);
   ChtSp_Gather(win);
   if (ChtWrite_Verify_before(ChartNo(), Date(), Cht_LineCount) == vbNo) return End::Early;
-  // the kinds the patient record keeps, before a general visit clears them
+  // the case and registration kinds the patient record keeps
   general_ = false;
   keptGb3_ = Gb(2);
   keptGb6_ = Gb(5);
-  // an order of vaccinations only (or as set) is saved as a general visit
+  // a vaccination visit (or any, by setting 165) of general lines only is saved as a general visit
   if (!Save_Hold && ((Yes(165) && Vac_OrderFlag) || Trim(Setup_Ary(165)).toUpper() == QLatin1String("YES1")) &&
       Gb_GeneralVisit(Gb(0), Gb(1))) {
     SetGb(0, 0);
