@@ -652,7 +652,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
                         const QString& yyyymm, bool* todayAsked) {
   const bool textMode = Yes(254);
   const QString from = yyyymm + QStringLiteral("01"), to = yyyymm + QStringLiteral("31");
-  // 1. the stored pictures and drawings of the month (and today's, once per view)
+  // the stored pictures and drawings of the month (and today's, once per view)
   if (auto db = Database::Open(Cap_GraphDb(), Database::ReadOnly)) {
     QString sql = QStringLiteral("SELECT ymd, picno, picnm, picmm, tn3, Tt1, Tt2, code FROM capture WHERE code = ? AND "
                                  "((ymd >= ? AND ymd <= ?)");
@@ -696,7 +696,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
     }
   }
 
-  // 2. the imaging program's pictures
+  // the imaging program's pictures
   const QString imgFolder = Setting(253), dbfFolder = Setting(255);
   if (!imgFolder.isEmpty() && !dbfFolder.isEmpty()) {
     QString number = Trim(chartNo);
@@ -753,7 +753,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
     }
   }
 
-  // 3. the X-ray folders of the patient
+  // the X-ray folders of the patient
   const QString base = Setting(256);
   if (!base.isEmpty()) {
     const QString chart = Trim(chartNo);

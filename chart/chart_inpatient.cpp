@@ -213,7 +213,7 @@ void ChartInpatient::Change(int c, int r) {
   const QString name = Name ? Trim(Name()) : QString();
   if (chartNo.isEmpty() || (VisitDate ? Trim(VisitDate()) : QString()).isEmpty() || name.isEmpty()) return;
 
-  // 2. the record: the stored row first, so that what the grid does not show is kept
+  // the record: the stored row first, so that what the grid does not show is kept
   QString dates[IpRow::Last + 1];
   for (int row : kDateRows) {
     if (!Date_Stored(g.GetText(row, c), &dates[row])) {
@@ -258,7 +258,7 @@ void ChartInpatient::Change(int c, int r) {
   for (int row : kDateRows)
     if (!dates[row].isEmpty()) g.SetText(row, c, Dashed_Ymd(dates[row]));
 
-  // 3. a new ward proposes its first free room
+  // a new ward proposes its first free room
   if (r == IpRow::Ward && !Trim(Rec_IpInf.IpBil).isEmpty()) {
     Ward_FreeRoom(g, [&g, c] {
       g.SetRow(IpRow::Room);
@@ -266,7 +266,7 @@ void ChartInpatient::Change(int c, int r) {
     });
     Rec_IpInf.Iproom = Cell(g, IpRow::Room, c);
   }
-  // 4. the approval number of a medical-aid episode, the employer's name of any other
+  // the approval number of a medical-aid episode, the employer's name of any other
   if (IpInf_IsMedAid(Rec_IpInf.Bun, Rec_IpInf.ChoStartil)) {
     Rec_IpInf.Officenm = Cell(g, IpRow::Approval, c);
     Row12_Kind(g, c, true, Trim(Rec_IpInf.Officenm));
@@ -274,17 +274,17 @@ void ChartInpatient::Change(int c, int r) {
     Rec_IpInf.Officenm = Cell(g, IpRow::Office, c);
     Row12_Kind(g, c, false, QString());
   }
-  // 5
+  // store the episode; a stored one keeps its column
   const int16_t saved = Save_Data(61, stored.key, path, 1);
   if (saved == 0) {
     if (Columns.size() < size_t(c)) Columns.resize(size_t(c));
     Columns[size_t(c - 1)] = stored;
   }
-  // 6, 7
+  // daily fee codes, if set; a discharge turns the patient back to the outpatient kind
   const int gb1 = Gb1 ? Gb1() : 0;
   if (Gb1_IsInpatient(gb1) && Yes(296) && order) Inpatient_FeeCodes(*order, chartNo, Order_Enter);
   if (Rec_IpInf.tn[1] == 1 && gb1 >= 6 && gb1 <= 11) Person_SetGb(chartNo, int16_t(gb1 - 6), -1, -1);
-  // 8
+  // a failed write is told
   if (saved > 0) Msg_Box(Db_IpInf + QStringLiteral(" 데이타베이스 확인"));
 }
 

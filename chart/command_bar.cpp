@@ -551,7 +551,7 @@ void frmchart::Tool_Run(const QString& entry) {
 void frmchart::Room_Hand(const QString& room, bool labButton) {
   const QString chartNo = Trim(ChtMask[0]->Text());
   const QString shown = ChtMask[0]->Text();
-  // 1
+  // the room's window is asked for this chart through the clipboard
   Sel_Kind = 1;
   Sel_Code.clear();
   const QString request = QStringLiteral("Search^") + QString::number(Sel_Kind) + QStringLiteral("^") + shown;
@@ -559,7 +559,7 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
   Clip_Set(request);
   Yield();
   Clear_Tab30();
-  // 2
+  // open the room's window
   if (room == QStringLiteral("검사") || room == QStringLiteral("방사선") || room == QStringLiteral("캐스트") ||
       room == QStringLiteral("물리치료")) {
     RoomWindow_Show(room, this);
@@ -573,11 +573,11 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
     XrayCall.Key = ChtMask[1]->Text();
     Chart_BarHooks.Frm_XrayReport_Show(this);
   }
-  // 3
+  // the waiting lists refreshed and the rooms told
   Side->DeGi_Refresh();
   WaitSys_Send(QStringLiteral("All"), 0, QStringLiteral("Jin"), 0, 0);
   ChtComSpread->SetText(1, 14, QStringLiteral("지시"));
-  // 4: an answer is taken only from a room window of this request, for the chart still open
+  // an answer is taken only from a room window of this request, for the chart still open
   const QString clip = Clip_Text();
   const bool ours = Trim(ChtMask[0]->Text()) == chartNo && !chartNo.isEmpty() && clip != request;
   // the laboratory button's kind 21 answers in the order table the laboratory window left
@@ -649,7 +649,7 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
       ChtSpView[ChtGrid::Order]->setFocus();
     }
   }
-  // 5
+  // a shown third tab is drawn again
   if (ChtTab[1] && ChtTab[1]->currentIndex() == 2) {
     ChtTab[1]->setCurrentIndex(0);
     ChtTab[1]->setCurrentIndex(2);

@@ -100,7 +100,7 @@ class frmchart : public QMainWindow {
   Spread* IpInfSpread = nullptr;
   Spread* BangListSpread = nullptr;
   Spread* LabListSpread = nullptr;
-  std::array<QFrame*, 3> HotPanel{};  // 2
+  std::array<QFrame*, 3> HotPanel{};  // only 2 is used
   Spread* HotLabSp = nullptr;
   QFrame* PnlLead = nullptr;
   std::array<QLabel*, 6> Lead{};  // Lead1 .. Lead5

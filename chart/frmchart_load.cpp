@@ -139,7 +139,7 @@ bool frmchart::Form_Initialize() {
 void frmchart::Instance_Release() { Instance_Lock().reset(); }
 
 void frmchart::Form_Load(const QString& commandLine) {
-  // 1. roles
+  // roles
   Run_Part = QStringLiteral("진료");
   Exit_ByChart = true;
   MainForm_Open = true;
@@ -150,7 +150,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Calc_Mode = 0;
   Chart_Relayout = true;
 
-  // 2, 3. place and handle file
+  // place and handle file
   move(0, 0);
   Write_Hwnd(int32_t(winId()), Chart_HwndFile);
   Listener_Start();
@@ -158,7 +158,7 @@ void frmchart::Form_Load(const QString& commandLine) {
     move(int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("left"), QStringLiteral("0")))) / 15,
          int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))) / 15);
 
-  // 4, 5. settings, rates, the drug-review client
+  // settings, rates, the drug-review client
   setupFailed_ = !Load_Setup();
   QCoreApplication::processEvents();
   Load_ZdRates();
@@ -170,7 +170,7 @@ void frmchart::Form_Load(const QString& commandLine) {
     return;
   }
 
-  // 6. password
+  // password
   if (!Trim(Setup_Ary(102)).isEmpty()) {
     Clear_Sel();
     Sel_Code = Setup_Ary(102);
@@ -185,7 +185,7 @@ void frmchart::Form_Load(const QString& commandLine) {
     }
   }
 
-  // 7, 8, 9. caption, host flags, the messaging window (banner or messenger by settings 422 and
+  // caption, host flags, the messaging window (banner or messenger by settings 422 and
   // 260), workstation
   Chart_BaseCaption = QStringLiteral("Qel_Chart (") + Trim(Setup_Ary(6)) + QStringLiteral(")");
   setWindowTitle(Chart_BaseCaption);
@@ -198,7 +198,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Com_Name = Computer_Name();
   Com_Addr = Get_MacAddress();
 
-  // 10 .. 13
+  // holidays, the hot panel, panel design widths and grid layouts
   Load_Holidays();
   Place(HotPanel[2], 0, 0, Twips(HotPanel[2]).width(), Twips(HotPanel[2]).height());
   HotPanel[2]->hide();
@@ -209,7 +209,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Grid_LoadLayouts();
   Load_SpreadFonts(ChtSp);
 
-  // 14 .. 21
+  // lists, calendar styles and the combo boxes
   Sel_Kind = 0;
   Lists_Fill();
   Calendar_Styles();
@@ -241,7 +241,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   PersonSpread_Heads_Load(*PersonSpread[2], *PersonSpread[3]);
   for (int i = 1; i <= 3; ++i) Lead[size_t(i)]->hide();
 
-  // 22 .. 28
+  // database upgrade, colours, the doctor list and slip codes
   Timer1->stop();
   Db_Upgrade();
   Timer1->start();
@@ -257,10 +257,10 @@ void frmchart::Form_Load(const QString& commandLine) {
   Make_IniFolders();
   SlipYb_Load();
 
-  // 29. the listener
+  // the listener
   Chart_ListenerBind(*Winsock1);
 
-  // 30 .. 35
+  // the command line's patient, receipt forms and the relay
   const QStringList fields = Chart_CmdLine(commandLine);
   CmdLine_Chart = Trim(fields.value(1));
   ChtMask[0]->SetText(fields.value(1));
@@ -288,7 +288,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   for (int c : {4, 5, 6}) ChoHapSp[0]->SetColWidth(c, 0);
   Form_Activate();
 
-  // 36 .. 42
+  // electronic prescriptions, the card panel, logins and background services
   Eps_Start();
   CardPanel_On = CardPanel_Due();
   Form_Activate();
@@ -521,13 +521,13 @@ void frmchart::TestGrid_Load(Spread& grid, bool eye, bool wide) {
 }
 
 void frmchart::Chart_Layout() {
-  // 1, 2
+  // everything hidden while it is placed
   if (OrderCombo->isHidden() && OrderCombo->count() > 0) OrderCombo->setCurrentIndex(0);
   for (int i : {0, 1, 3, 4}) ChtTab[size_t(i)]->hide();
   MonthPanel->hide();
   SSMonth1->hide();
   for (QLabel* p : ChtPan) p->hide();
-  // 3. routine pick list
+  // routine pick list
   if (Yes(241)) {
     Place_Height(ChtSpView[8], 7815);
     Place_Top(ChtSpView[9], 8130);
@@ -537,7 +537,7 @@ void frmchart::Chart_Layout() {
     Place_Top(ChtSpView[9], 5130);
     Place_Height(ChtSpView[9], 4875);
   }
-  // 4, 5. test grids
+  // test grids
   const int small = First_Digit(206);
   if (small == 1 || small == 2) {
     TestGrid_Load(*LabEtcSp, small == 1, false);
@@ -548,7 +548,7 @@ void frmchart::Chart_Layout() {
   const int wide = First_Digit(287);
   if (wide == 1 || wide == 2) TestGrid_Load(*SpWideLabetc, wide == 1, true);
   Place(SpWideLabetcView, 60, 4380, 15165, 6255);
-  // 6. entry grids by setting 208
+  // entry grids by setting 208
   const QString s208 = Trim(Setup_Ary(208)).toUpper();
   if (s208 == QLatin1String("YES")) {
     Place_Height(ChtSpView[1], 945);
@@ -567,7 +567,7 @@ void frmchart::Chart_Layout() {
     Place_Top(ChtSpView[3], 4140);
     Place_Height(ChtSpView[3], 4215);
   }
-  // 7. diagnosis lines
+  // diagnosis lines
   const int lines = int(Val(Setup_Ary(423)));
   if (lines >= 1) {
     Place_Height(ChtSpView[2], 360 + 280 * lines);
@@ -581,11 +581,11 @@ void frmchart::Chart_Layout() {
     OrderGrid_Top = 4140;
     OrderGrid_Height = 4215;
   }
-  // 8. picture templates
+  // picture templates
   SPicCombo->clear();
   for (int code = 221; code <= 230; ++code)
     if (!Trim(Setup_Ary(code)).isEmpty()) SPicCombo->addItem(Trim(Setup_Ary(code)));
-  // 9. waiting list
+  // waiting list
   if (Yes(209)) {
     Place_Top(ChtDeGiView, 5670);
     Place_Height(ChtDeGiView, 2415);
@@ -593,7 +593,7 @@ void frmchart::Chart_Layout() {
     Place_Top(ChtDeGiView, 660);
     Place_Height(ChtDeGiView, 7395);
   }
-  // 10. vertical order in each column
+  // vertical order in each column
   // (0 or no number keeps the design order, anything else swaps)
   auto column = [&](int code, QWidget* upper, int upperTop, QWidget* lower, int lowerTop) {
     if (First_Digit(code) == 0) {
@@ -607,7 +607,7 @@ void frmchart::Chart_Layout() {
   column(145, ChtTab[0], 0, ChtTab[1], 2220);
   column(146, MonthPanel, 0, ChtTab[3], 570);
   column(147, SSMonth1, 0, ChtTab[4], 2490);
-  // 11. order of the three columns
+  // order of the three columns
   static const char* const kOrders[] = {"ABC", "ACB", "CBA", "CAB", "BCA", "BAC"};
   const int order = First_Digit(148);
   const QString seq = order >= 0 && order <= 5 ? QString::fromLatin1(kOrders[order]) : QString();
@@ -621,14 +621,14 @@ void frmchart::Chart_Layout() {
       left += Twips(a).width();
     }
   }
-  // 12, 13
+  // panels back to their design width and caption
   QCoreApplication::processEvents();
   for (int i = 0; i < 19; ++i) {
     const QRect r = Twips(ChtPan[size_t(i)]);
     Place(ChtPan[size_t(i)], r.x(), r.y(), ChtPan_DesignWidth[size_t(i)], r.height());
     ChtPan[size_t(i)]->setText(ChtPan_DesignCaption[size_t(i)]);
   }
-  // 14. hidden panels hand their width to the others of their row
+  // hidden panels hand their width to the others of their row
   auto widthOf = [&](int i) { return Twips(ChtPan[size_t(i)]).width(); };
   auto setWidth = [&](int i, int w) {
     const QRect r = Twips(ChtPan[size_t(i)]);
@@ -660,7 +660,7 @@ void frmchart::Chart_Layout() {
   };
   giveAll(Yes(217), 9, 10, 14);
   giveAll(Trim(Setup_Ary(218)).toUpper().left(3) == QLatin1String("YES"), 15, 16, 18);
-  // 15. place the panels on top of their tab control
+  // place the panels on top of their tab control
   const std::pair<int, int> rows[] = {{0, 3}, {4, 8}, {9, 14}, {15, 18}};
   const int tabs[] = {0, 1, 3, 4};
   for (int r = 0; r < 4; ++r) {
@@ -672,10 +672,10 @@ void frmchart::Chart_Layout() {
       if (p.width() > 100) left += p.width();
     }
   }
-  // 16. captions by settings
+  // captions by settings
   if (!Trim(Setup_Ary(191)).isEmpty()) ChtPan[3]->setText(Trim(Setup_Ary(191)));
   if (!Trim(Setup_Ary(192)).isEmpty()) ChtPan[2]->setText(Trim(Setup_Ary(192)));
-  // 17
+  // show what has a width
   for (int i : {0, 1, 3, 4}) ChtTab[size_t(i)]->show();
   MonthPanel->show();
   SSMonth1->show();
@@ -684,7 +684,7 @@ void frmchart::Chart_Layout() {
     p->raise();
   }
   Chart_Relayout = false;
-  // 18, 19
+  // the doctor list and the order grid's lines
   OrderCombo->setVisible(Dr_Multi);
   Fill_DoctorCombo(OrderCombo);
   if (Grid_LinesSet(*ChtSp[3], Setup_Ary(323))) OrderGrid_Lines = int(Val(Trim(Setup_Ary(323)).left(1)));

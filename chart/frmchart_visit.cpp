@@ -152,7 +152,6 @@ void frmchart::Visit_Open() {
     return;
   }
   Visit_LoadFailed = false;
-  // 1, 2
   Chart_CaptionSet();
   const QString chartNo = Trim(ChtMask[0]->Text());
   if (chartNo.isEmpty() || Trim(Text1->text()).isEmpty()) return;
@@ -167,7 +166,7 @@ void frmchart::Visit_Open() {
     ChtMask[1]->selectAll();
     return;
   }
-  // 3
+  // the patient opened becomes the current one
   Cur_ChartNo = chartNo;
   QStringList failures;
   // The visit list reader leaves Db_List on the year it read last; the global keeps its meaning.
@@ -183,7 +182,7 @@ void frmchart::Visit_Open() {
   // (during a claim review) must not keep the previous patient's
   Elig_DisCodes.clear();
 
-  // 4. the family list and the past-history lines
+  // the family list and the past-history lines
   if (Calc_Mode == 0) {
     Spread& family = *ChtLabSp[0];
     family.ClearRange(1, 1, family.MaxRows(), family.MaxCols(), true);
@@ -196,7 +195,7 @@ void frmchart::Visit_Open() {
     History_Chart_Load(*this);
   }
   if (Calc_Mode != 0) {
-    // 5
+    // a recalculation reads the visit history only where its repeated-order check needs it
     const bool loads = Calc_Mode != 1 || (First_Digit(151) != 0 && (Trim(Setup_Ary(152)).left(1) == QLatin1String("2") ||
                                                                    Trim(Setup_Ary(152)).left(1) == QLatin1String("3")));
     if (loads) {
@@ -209,7 +208,7 @@ void frmchart::Visit_Open() {
     DayVisit_Load();
     if (!Visit_LoadFailed) SimyaTime_Load(*ChtSp[ChtGrid::Order], ChtMask[0]->Text(), ChtMask[1]->Text());
   } else {
-    // 6
+    // the doctor's open: visit history, the day's visit, diagnoses and exam lists
     const bool listed = history();
     StatusPanel[2]->setText(listed ? QStringLiteral("구환") : QStringLiteral("신환"));
     Calendar_MarkVisits();
@@ -224,7 +223,7 @@ void frmchart::Visit_Open() {
     LabEtc_List_Load(*PersonSpread[2], QStringLiteral("기"), chartNo);
     LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), chartNo);
     LabEtc_Views_Copy();
-    // 6.9 the exam views
+    // the exam views
     const int k = First_Digit(206), w = First_Digit(287);
     if (k == 1 || k == 2) LabEtcSpView->setVisible(w != k);
     ChtMask[1]->setFocus();
@@ -244,11 +243,10 @@ void frmchart::Visit_Open() {
         SpWideLabetcView->setFocus();
       }
     }
-    // 6.10
     Weight_Latest_Find();
   }
 
-  // 7. age and sex
+  // age and sex
   const AgeSign a = Age_WithSign(date, ChtSp[0]->GetText(8, 2), int16_t(Index(ChtComBo[2])));
   Visit_AgeText = a.age;
   StatusPanel[3]->setText(a.status);
@@ -256,7 +254,7 @@ void frmchart::Visit_Open() {
   setWindowTitle(Caption_Patient + QStringLiteral(" (") + a.age + a.closing);
 
   if (Calc_Mode == 0) {
-    // 8. A visit that could not be read is not classified: its stored kind is unknown.
+    // A visit that could not be read is not classified: its stored kind is unknown.
     Yield();
     if (!Visit_LoadFailed) Visit_Classify();
     const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
@@ -265,19 +263,18 @@ void frmchart::Visit_Open() {
     Pregnancy_Line(*this, chartNo, date);
     if (!Visit_LoadFailed) Visit_AutoRoutines();
   }
-  // 9
   Inpatient->Load(chartNo);
   if (Calc_Mode == 0) {
-    // 10.1
+    // an inpatient visit not yet written gets its daily fee codes, if set
     if (Gb1_IsInpatient(Index(ChtComBo[0])) && Yes(296) && !OrderPage_Found) Inpatient_FeeCodes(chartNo);
-    // 10.2
+    // the room programs learn the patient opened, if set
     if (Yes(333) && !Peek_Open) {
       QFile f(Path_Local(Room_FlagFile()));
       if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(chartNo.toLatin1() + "\r\n");
     }
     Peek_Open = false;
   }
-  // 11, 12
+  // counts shown; the kinds as loaded count as saved
   Pt_CountShow();
   Ah_CountShow();
   for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
@@ -444,23 +441,23 @@ bool frmchart::ChtMask_GotFocus(int index) {
   }
   // the capture program has taken the last patient's hand-over file
   CaptureChtNo_Remove();
-  // 1
+  // the chart number box and the order-set list back to their start
   ChtMask[0]->setFocusPolicy(Qt::ClickFocus);
   if (OrderCombo->isVisible() && OrderCombo->count() > 0) OrderCombo->setCurrentIndex(0);
-  // 2
+  // the pick lists load once
   if (!PickLists_Loaded) {
     PickLists_Loaded = true;
     for (int p : {ChtGrid::PickPast, ChtGrid::PickPre, ChtGrid::PickDis, ChtGrid::PickMedi, ChtGrid::Routines})
       PickList_Load(p);
   }
-  // 3. the pictures and the sketch
+  // the pictures and the sketch
   if (Calc_Mode == 0) {
     Yield();
     if (auto* pad = SketchPad_Of(*this)) pad->Clear();
     Capture_Reset(*this);
     SSMonth1->setSelectedDate(Clock_Today());
   }
-  // 4
+  // the calendar's visit marks cleared
   for (int r = 1; r <= PersonSpread[4]->MaxRows(); ++r) {
     const QString shown = Trim(PersonSpread[4]->GetText(r, 1));
     if (shown.size() != 10) break;
@@ -469,7 +466,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     SSMonth1->SetDayCaption(day, QString());
     SSMonth1->SetDayStyle(day, QStringLiteral("clear"));
   }
-  // 5
+  // the grids emptied and read-only
   for (int i = 0; i <= 10; ++i) {
     if (i >= 4 && i <= 8) continue;
     if (i == 2 && Calc_Mode != 0) continue;
@@ -480,7 +477,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     ChtSp[size_t(i)]->SetOperationMode(Spread::OperationModeReadOnly);
     ChtSp[size_t(i)]->SetBlockMode(false);
   }
-  // 6
+  // tabs and panels back to their first page
   Cht_Resetting = true;
   if (Calc_Mode == 0) {
     for (int t : {0, 1, 3}) ChtTab[size_t(t)]->setCurrentIndex(0);
@@ -488,34 +485,34 @@ bool frmchart::ChtMask_GotFocus(int index) {
     Side->ChtPan_Click(4);
   }
   Cht_Resetting = false;
-  // 7, 8
+  // today's date, unless a chart came on the command line
   if (CmdLine_Chart.isEmpty()) {
     ChtMask[1]->SetText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
     Text1->clear();
   }
   ChtMask[0]->selectAll();
-  // 9
+  // no month picked
   chtmonth->SetRow(-1);
   chtmonth->SetCol(-1);
   chtmonth->SetForeColor(vbButtonShadow);
-  // 10
+  // slip choices from settings
   Select(SlipComBo[0], First_Digit(136));
   Select(SlipComBo[1], 0);
   Select(SlipComBo[2], First_Digit(137));
-  // 11
+  // the patient's details cleared
   Cur_Jh.clear();
   Cur_Pnm.clear();
   Cur_Tel.clear();
   Cur_JhBr = 0;
   Cur_Weight = 0;
   Room_Status.fill(0);
-  // 12
+  // the order grid back to its place unless setting 208 lays out the entry grids
   if (!Yes(208)) Place(ChtSpView[3], Twips(ChtSpView[3]).x(), OrderGrid_Top, Twips(ChtSpView[3]).width(), OrderGrid_Height);
-  // 13
+  // the order grid's head and cursor
   ChtSp[3]->SetText(0, 1, QStringLiteral("코드"));
   ChtSp[3]->SetActiveCell(1, 1);
   Visit_Saved = false;
-  // 14, 15
+  // clock, caption and the panels of the patient just left
   if (Calc_Mode == 0) {
     StatusPanel[1]->setText(Clock_Now().toString(QStringLiteral("HH:mm")));
     setWindowTitle(Chart_BaseCaption);
@@ -524,7 +521,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     if (auto* snap = findChild<Spread*>(QStringLiteral("HotLab_TempSpread_0"), Qt::FindDirectChildrenOnly)) snap->SetMaxRows(0);
   }
   if (auto* v = findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) v->hide();
-  // 16
+  // exam lists emptied; the room flag file removed
   if (Calc_Mode == 0) {
     if (First_Digit(206) != 0) {
       LabEtcSp->ClearRange(1, 1, LabEtcSp->MaxRows(), LabEtcSp->MaxCols(), true);
@@ -537,7 +534,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
     }
     if (Yes(333) && File_Exists(Room_FlagFile()) && !Peek_Open) Kill_IfExists(Room_FlagFile());
   }
-  // 17, 18
+  // visit marks and kinds reset
   Visit_Marker(false);
   Calc_VisitMark = 0;
   for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
@@ -546,9 +543,8 @@ bool frmchart::ChtMask_GotFocus(int index) {
   Calc_DayShift = 0;
   Visit_LoadFailed = false;
   Visit_Dirty = false;
-  // 19
   SideRecords_Unload();
-  // 20, 21
+  // a chart named on the command line opens at once
   if (!CmdLine_Chart.isEmpty()) ChtMask_KeyDown(1, vbKeyReturn);
   F7_Alternate = false;
   return true;

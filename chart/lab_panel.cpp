@@ -92,11 +92,11 @@ void HotLab_Items_Load(frmchart& w) {
   LabPanel_Parts(w);
   Spread& s = *w.HotLabSp;
   if (!File_Exists(QStringLiteral("c:\\qel\\ss_tab\\LabTemp.ss2"))) HotLab_Design(s);
-  // 1
+  // the grid emptied
   s.ClearRange(1, 1, s.MaxRows(), s.MaxCols(), false);
   s.SetMaxRows(50);
   if (s.MaxCols() < 10) s.SetMaxCols(10);
-  // 2
+  // the lab's item setup
   struct Item {
     QString key, no, code, g, nm, unit, j1, j2;
     int h;
@@ -109,7 +109,7 @@ void HotLab_Items_Load(frmchart& w) {
                        q.Value(5).toString(), q.Value(6).toString(), q.Value(7).toString(), q.Value(8).toString(),
                        q.Value(4).toInt()});
   }
-  // 4: each group's head first, then its items by number
+  // each group's head first, then its items by number
   if (items.size() > 1)
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.g != b.g) return a.g < b.g;
@@ -117,7 +117,7 @@ void HotLab_Items_Load(frmchart& w) {
       return a.no < b.no;
     });
   s.SetMaxRows(int(items.size()) + 50);
-  // 3
+  // a row an item; group heads in bold blue
   for (size_t i = 0; i < items.size(); ++i) {
     const int r = int(i) + 1;
     const Item& it = items[i];
@@ -132,7 +132,6 @@ void HotLab_Items_Load(frmchart& w) {
       s.SetFontBold(true);
     }
   }
-  // 5
   Room_LabView_Apply(s);
 }
 
@@ -161,16 +160,15 @@ void HotLab_Order_Save(frmchart& w, bool orderOnly, OrderGridWindow* grid) {
   v.name = w.Text1->text();
   v.grid = w.HotLabSp;
   v.snap = &LabPanel_Parts(w);
-  // 1
   if (!Room_Visit_Ready(v)) return;
-  // 2
+  // the lab marked as ordered while the rows are stored
   Room_Status[2] = 1;
   Sel_Code = QStringLiteral("11");
-  // 3 to 8
+  // the ordered rows stored and reported
   const RoomSaveResult r = Room_Order_Save(v);
   if (r.nothing || r.dbFailed) return;
   Room_Save_Report(r);
-  // 9
+  // the visit row's lab mark, written unless only the orders were saved
   if (orderOnly) {
     Room_Status[2] = 0;
   } else {
@@ -178,9 +176,9 @@ void HotLab_Order_Save(frmchart& w, bool orderOnly, OrderGridWindow* grid) {
     Room_Status[2] = r.ordered ? 1 : 0;
     Room_Status_Write(2, Trim(v.date), Trim(v.chartNo), Trim(v.name), QString());
   }
-  // 10
+  // the panel closes
   w.HotPanel[2]->hide();
-  // 11
+  // codes the lab hands back are typed into the order grid
   if (!r.handText.contains(QLatin1Char('^'))) return;
   QStringList codes = r.handText.split(QLatin1Char('^'));
   codes.removeFirst();
@@ -192,7 +190,7 @@ void HotLab_Order_Save(frmchart& w, bool orderOnly, OrderGridWindow* grid) {
     Order_Untyped_Report(untyped);
     return;
   }
-  // 12
+  // the order grid's cursor goes below the typed codes
   Spread& o = *g.OrderGrid();
   if (o.ActiveRow() + 1 < o.MaxRows()) o.SetActiveCell(o.ActiveRow() + 1, 1);
   else o.SetActiveCell(o.ActiveRow(), 1);

@@ -116,14 +116,14 @@ void OrderEdit::Routine_Expand(int row) {
   Spread& work = *Entry.ChtSp[ChtGrid::RoutineWork];
   Spread& dis = *Entry.ChtSp[ChtGrid::Dis];
 
-  // 1. an empty header row names the routine
+  // an empty header row names the routine
   if (Cell(g, 1, OrdCol::Code).isEmpty() && Cell(g, 1, OrdCol::Name).isEmpty()) {
     g.SetText(1, OrdCol::Code, list.GetText(row, RouCol::Key));
     g.SetText(1, OrdCol::Name, list.GetText(row, RouCol::Name));
     g.SetText(1, 3, list.GetText(row, RouCol::Group));
   }
 
-  // 3. the last line in use
+  // the last line in use
   int j = 1;
   for (int r = g.MaxRows(); r >= 1; --r)
     if (!Line_Empty(g, r)) {
@@ -187,7 +187,7 @@ void OrderEdit::Routine_Expand(int row) {
     j = r;
   }
 
-  // 5.
+  // the cursor to the days of the next row
   g.SetActiveCell(Next_Row(g, j), OrdCol::Day);
   if (Order_Focus) Order_Focus();
   Recalc();
@@ -329,7 +329,7 @@ void OrderEdit::Name_Enter(int r) {
   Spread& g = *Entry.ChtSp[ChtGrid::Order];
   const QString t = Cell(g, r, OrdCol::Name);
 
-  // 1. a history and symptom line
+  // a history and symptom line
   if (t.startsWith(QLatin1Char('/'))) {
     Spread& h = *Entry.ChtSp[ChtGrid::History];
     for (int k = 1; k <= h.MaxRows(); ++k) {
@@ -343,14 +343,14 @@ void OrderEdit::Name_Enter(int r) {
     return;
   }
 
-  // 2. symptom-phrase codes
+  // symptom-phrase codes
   int row = r;
   const QString names = Codes_ToNames(*Entry.ChtSp[ChtGrid::PickPre], t);
   const QString typed = t.split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QLatin1Char(' '));
   g.SetText(r, OrdCol::Name, names);
   if (names == typed) {
     g.SetText(r, OrdCol::Name, t);
-    // 3. several codes at once
+    // several codes at once
     const int next = Entry.ChtSp_MultiEntry(t, r);
     if (next == 0) {
       if (t.startsWith(QLatin1Char('+')) && t.size() == 3) {
@@ -366,7 +366,7 @@ void OrderEdit::Name_Enter(int r) {
     }
   }
 
-  // 4.
+  // the cursor to a coded line's dose, else to the next line's name
   if (!Cell(g, row, OrdCol::Code).isEmpty()) g.SetActiveCell(row, OrdCol::Dos);
   else g.SetActiveCell(Next_Row(g, row), OrdCol::Name);
 }

@@ -39,7 +39,7 @@
 namespace qel {
 
 bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool findAdmission, bool needPages) {
-  // 1 to 3
+  // open the visit as the doctor would
   w.ChtMask_GotFocus(0);
   Yield();
   w.ChtMask[0]->SetText(Trim(chartNo));
@@ -47,28 +47,28 @@ bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool
   Yield();
   w.ChtMask_KeyDown(0, vbKeyReturn);
   Yield();
-  // 4
+  // nothing to recalculate: no patient, no stored pages when they are needed, or a failed read
   if (Trim(w.ChtMask[0]->Text()).isEmpty() || Trim(w.ChtMask[1]->Text()).isEmpty() || Trim(w.Text1->text()).isEmpty()) return false;
   if (needPages && !w.OrderPage_Found) return false;
   if (w.Visit_LoadFailed) return false;
-  // 5, 6
+  // the grids gathered; repeated orders marked when set for recalculation
   ChartFeeWindow win(w);
   ChtSp_Gather(win);
   const QString s152 = Trim(Setup_Ary(152)).left(1);
   if (int(Val(Trim(Setup_Ary(151)).left(1))) != 0 && (s152 == QLatin1String("2") || s152 == QLatin1String("3")))
     Order_RepeatCheck(Trim(chartNo), Trim(date));
-  // 7
+  // a visit whose lines could not all be placed is not priced
   if (!Visit_Prepare(Trim(date))) return false;
   Calc_Reset(win);
   Yield();
-  // 8
+  // an inpatient visit is priced from its admission day
   const int gb1 = std::max(0, w.ChtComBo[0]->currentIndex());
   QString admission;
   if (findAdmission && Gb1_IsInpatient(gb1)) {
     IpInf_FindInGrid(win, Trim(date));
     admission = IpInf_Inil;
   }
-  // 9
+  // price the visit
   Room_DaysDone = 0;
   Visit_Code = Trim(chartNo);
   Visit_DefDay = w.ChtSp[ChtGrid::Order]->GetText(1, 2);

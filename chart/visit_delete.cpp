@@ -116,7 +116,7 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
     return r;
   }
 
-  // 1. the list row and its outstanding amounts
+  // the list row and its outstanding amounts
   bool listed = false;
   {
     Query q(*list, QStringLiteral("SELECT mprice, Hprice, iprice FROM list WHERE code = ? AND ymd = ?"));
@@ -159,7 +159,7 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
   }
   r.ran = true;
 
-  // 1, 2. the list rows are archived first: a visit whose rows could not be archived stays whole
+  // the list rows are archived first: a visit whose rows could not be archived stays whole
   bool archived = true;
   if (listed) {
     int n = 0;
@@ -168,7 +168,7 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
                                     now.toString(QStringLiteral("HHmmss")), n, QStringLiteral("C"));
   }
 
-  // 1, 3 to 6. the list row, pages, symptom text, the visit's dated diagnoses and on request the
+  // the list row, pages, symptom text, the visit's dated diagnoses and on request the
   // standing list, the prescriptions and on request the laboratory results: all or nothing
   std::vector<DeleteFile> files;
   const QString byVisit = QStringLiteral("code = ? AND ymd = ?");

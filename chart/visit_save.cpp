@@ -379,7 +379,7 @@ void VisitSave::Run() {
 }
 
 bool VisitSave::Checks() {
-  // 3
+  // the surcharge check may stop the save or ask first
   const QString msg = Ps_CheckSurcharge(View(), o9991_);
   if (!msg.isEmpty()) {
     const bool question = msg.endsWith('?');
@@ -399,7 +399,7 @@ bool VisitSave::Checks() {
   const bool badGb3 = In(gb3, {1, 2, 3, 4, 6, 7, 20, 21, 22, 24, 27});
   const QString caseList =
       QStringLiteral("[][]01.Block[]02.불임수술[]03.행려[]04.성병[]06.카톨릭공제[]07.성인병검진[]20.특례원외처방[]21.희귀질환[]22.정신과외박[]24.본인면제[]27.면제입원원외");
-  // 4
+  // rare-disease support: from April 2008, insured visits only, an approved diagnosis entered
   if (gb6 == 2) {
     if (date < QLatin1String("20080401"))
       return error(QStringLiteral("진료일자를 확인하세요.[][]희귀난치성 질환자 의료비 지원제도는 2008년 4월 1일 부터 시행됩니다."));
@@ -431,25 +431,25 @@ bool VisitSave::Checks() {
     }
     if (!ask.isEmpty() && Msg_Box(Msg_Lines(ask), vbYesNo, QStringLiteral("주의")) != vbYes) return false;
   }
-  // 5
+  // near-poor reduction: from April 2008, insured visits only
   if (gb6 == 3) {
     if (date < QLatin1String("20080401"))
       return error(QStringLiteral("진료일자를 확인하세요.[][]차상위계층 건강보험 본인부담경감 제도는 2008년 4월 1일 부터 시행됩니다."));
     if (gb1 != 0 && gb1 != 1 && gb1 != 7) return error(QStringLiteral("보험구분을 확인하세요.[][]차상위대상자는 보험에 해당합니다."));
     if (badGb3) return error(QStringLiteral("진료구분을 확인하세요.[]차상위대상자는 아래의 진료구분이 해당될 수 없습니다.") + caseList);
   }
-  // 6
+  // a special-case or severe-disease visit is confirmed, if set
   if (Yes(569)) {
     QString ask;
     if (gb3 == 5 || gb3 == 20 || gb3 == 21) ask = QStringLiteral("본인부담 산정특례 진료내역이 맞습니까 ?");
     if (gb3 == 25 || gb3 == 26) ask = QStringLiteral("중증질환 진료내역이 맞습니까 ?");
     if (!ask.isEmpty() && Msg_Box(ask, vbYesNo, QStringLiteral("확인")) != vbYes) return false;
   }
-  // 7
+  // a visit without a consultation fee is confirmed
   if (gb1 >= 1 && gb1 <= 5 && Gb(1) == 0 &&
       Msg_Box(QStringLiteral("진찰료 산정이 안되었습니다. 저장할까요 ?"), vbYesNo, QStringLiteral("확인")) != vbYes)
     return false;
-  // 8
+  // the first diagnosis may not be an excluded one
   for (int r = 1; r <= 12; ++r) {
     if (Trim(Dx().GetText(r, 1)).isEmpty()) continue;
     if (Trim(Dx().GetText(r, 3)) == QLatin1String("1")) {
@@ -460,7 +460,6 @@ bool VisitSave::Checks() {
     }
     break;
   }
-  // 9
   Last_Row();
   return true;
 }
@@ -475,14 +474,14 @@ void VisitSave::Last_Row() {
 }
 
 VisitSave::End VisitSave::Pass() {
-  // 10, 11 (a copied inpatient day has its own last order row)
+  // a copied inpatient day has its own last order row
   Save_Hold = col_ == 15;
   Last_Row();
   if (ChartNo().isEmpty() || Date().isEmpty() || Trim(w_.Text1->text()).isEmpty()) return End::Common;
-  // 12
+  // kinds 5 and 10 are saved as 4 and 11
   if (Gb(0) == 5) SetGb(0, 4);
   if (Gb(0) == 10) SetGb(0, 11);
-  // 13
+  // the physical-therapy daily limit, then the grids gathered and an empty page confirmed
   bool listed = false;
   Spread& days = *w_.PersonSpread[4];
   for (int r = 1; r <= days.MaxRows(); ++r) {
@@ -497,34 +496,34 @@ VisitSave::End VisitSave::Pass() {
   ChartFeeWindow win(w_);
   ChtSp_Gather(win);
   if (ChtWrite_Verify_before(ChartNo(), Date(), Cht_LineCount) == vbNo) return End::Early;
-  // 14
+  // the case and registration kinds the patient record keeps
   general_ = false;
   keptGb3_ = Gb(2);
   keptGb6_ = Gb(5);
-  // 15
+  // a vaccination visit (or any, by setting 165) of general lines only is saved as a general visit
   if (!Save_Hold && ((Yes(165) && Vac_OrderFlag) || Trim(Setup_Ary(165)).toUpper() == QLatin1String("YES1")) &&
       Gb_GeneralVisit(Gb(0), Gb(1))) {
     SetGb(0, 0);
     SetGb(1, 0);
     general_ = true;
   }
-  // 16
+  // repeated orders of the month are marked, if set for this mode
   const QString s151 = Trim(Setup_Ary(151)).left(1), s152 = Trim(Setup_Ary(152)).left(1);
   const bool repeatOn = !s151.isEmpty() && s151.at(0).isDigit() && s151 != QLatin1String("0") &&
                         (Calc_Mode == 0 ? (s152 == QLatin1String("1") || s152 == QLatin1String("3"))
                                         : (s152 == QLatin1String("2") || s152 == QLatin1String("3")));
   if (Gb(0) >= 1 && Gb(0) <= 5 && repeatOn) Tell_TooWide(Order_RepeatCheck(ChartNo(), Date()));
-  // 17: a visit whose lines could not all be placed is not priced, and so not saved
+  // a visit whose lines could not all be placed is not priced, and so not saved
   if (!Visit_Prepare(Date())) return End::Early;
   Calc_Reset(win);
   Yield();
-  // 18
+  // an inpatient visit is priced from its admission day
   QString admission;
   if (Gb1_IsInpatient(Gb(0))) {
     IpInf_FindInGrid(win, Date());
     admission = IpInf_Inil;
   }
-  // 19
+  // newborns and children under six: exemption case and code
   const int gb1 = Gb(0);
   const QString date = Date();
   if (Gb(2) != 8 && date >= QLatin1String("20060101") && gb1 >= 7 && gb1 <= 11 &&
@@ -549,7 +548,7 @@ VisitSave::End VisitSave::Pass() {
       Msg_Box(Dashed(date) + QStringLiteral("로부터 만 6세이상이므로 분리청구를 하셔야 합니다."));
     }
   }
-  // 20
+  // a special-case diagnosis sets its code and case
   if (date >= QLatin1String("20020301") && Gb(0) == 1) {
     const QString mapped = Dis_SpecialCode(Dis_CodeNorm(Dx().GetText(1, 1)));
     if (!mapped.isEmpty()) {
@@ -557,7 +556,7 @@ VisitSave::End VisitSave::Pass() {
       SetGb(2, 21);
     }
   }
-  // 21, 22
+  // price the visit and mark its row on the list
   Room_DaysDone = 0;
   Sel_Code = ChartNo();
   Visit_Code = ChartNo();
@@ -570,7 +569,7 @@ VisitSave::End VisitSave::Pass() {
   SumPrice_Sort(win);
   ListSub_Mark(ChartNo(), date, w_.ChtComBo[0]->currentText(), Order(), QString());
   Yield();
-  // 23
+  // a recalculation writes the chart only
   if (Calc_Mode != 0) {
     const ChartWriteVisit v = Chart_WriteInput(w_);
     wrote_ = ChtWrite(v) || wrote_;
@@ -582,10 +581,9 @@ VisitSave::End VisitSave::Pass() {
 VisitSave::End VisitSave::Write_Part() {
   const QString chartNo = ChartNo(), date = Date();
   const int gb1 = Gb(0), gb3 = Gb(2);
-  // 1
   YeYak_HakIn(chartNo, date);
   Yield();
-  // 2
+  // outside prescription: orders checked, then its serial kept or taken
   outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && OutRx_Issues(gb1, gb3);
   if (outsideRx_) {
     const QString answer = Ps_CheckOrders(View(), gb1);
@@ -597,7 +595,7 @@ VisitSave::End VisitSave::Write_Part() {
     serial_ = Visit_SaveHooks.PsHead_Last(chartNo, date);
     if (Trim(serial_).isEmpty()) serial_ = Visit_SaveHooks.Ps_Save(chartNo, date, QString(), 0, &Order());
   }
-  // 3
+  // a special case needs its special code, chosen from the list
   if ((In(Gb(2), {5, 20, 21, 25, 26}) || o9991_) && Trim(Dx().GetText(1, 8)).size() < 4) {
     Sel_Code.clear();
     FrmSpNum dlg(&w_);
@@ -610,11 +608,10 @@ VisitSave::End VisitSave::Write_Part() {
     Show_Modal(&dlg);
     Dx().SetText(1, 8, Trim(Sel_Code));
   }
-  // 4
+  // whether the prescription was already sent
   Price_IssuedRx = false;
   Price_RxSent = Eps_On && Visit_SaveHooks.Pds_IsSent &&
                  Visit_SaveHooks.Pds_IsSent(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
-  // 5
   const ChartWriteVisit v = Chart_WriteInput(w_);
   // a chart that could not be written is not settled: the stored visit is as it was
   if (!ChtWrite(v)) return End::Early;
@@ -626,9 +623,9 @@ VisitSave::End VisitSave::Write_Part() {
   SimyaTime_Save(chartNo, date, Order());
   Clspr_Write(*w_.SumPriceSpread, chartNo, date);
   Erase_Data(59, date + chartNo, Db_Reserve + QStringLiteral(".mdb"), 1);
-  // 6
+  // the patient record takes the visit's kinds unless set not to
   if (!Yes(109) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));
-  // 7, 8
+  // drug review of the visit's medicines
   Yield();
   Class_DUR dur;
   dur.Clear();
@@ -666,20 +663,20 @@ VisitSave::End VisitSave::Write_Part() {
       if (!dur.Failed()) Dur_MemoRemove(chartNo, date);
     }
   }
-  // 9
+  // the settlement window
   w_.Close_Sw = false;
   Visit_SaveHooks.frmPrice_Show(w_);
   if (w_.Timer3) w_.Timer3->start();
-  // 10
+  // send the electronic prescription the settlement issued
   if (Eps_On && Price_IssuedRx && outsideRx_)
     Visit_SaveHooks.Pds_Send(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
-  // 11
+  // the claim memo of the special case, if set
   const int s487 = Lead2(487);
   if (s487 == 2 || (s487 == 1 && !foundAtOpen_)) {
     const QString memo = ClaimMemo_Code(Order(), Gb(2), Dx().GetText(1, 8));
     if (!memo.isEmpty()) frmCgmemo_Show(w_, memo, QString());
   }
-  // 12
+  // an inpatient chart copied to the following days, if set
   if (Yes(298) && Gb1_IsInpatient(Gb(0))) {
     if (copyDays_ < 0) copyDays_ = int(Val(Input_Box(QStringLiteral("몇일간 복사할까요?"), QStringLiteral("입원챠트 복사"))));
     if (copied_ < copyDays_) {
@@ -703,7 +700,6 @@ VisitSave::End VisitSave::Write_Part() {
       return End::Next;
     }
   }
-  // 13
   After_Normal();
   return End::Common;
 }
@@ -736,14 +732,14 @@ void VisitSave::Tell_Room() {
 
 void VisitSave::After_Normal() {
   const QString chartNo = ChartNo(), date = Date();
-  // 15
+  // captured pictures
   Spread& pics = *w_.SpPicMemo;
   for (int c = 1; c <= pics.MaxCols(); ++c)
     if (!Trim(pics.GetText(2, c)).isEmpty())
       Visit_SaveHooks.Capture_Save(chartNo, date, c, pics.GetText(1, c));
-  // 16
+  // the last visit date only moves forward
   Person_FieldTest(chartNo, QStringLiteral("lastymd"), date, QStringLiteral(">"));
-  // 17
+  // the call board shows the patient, if set
   if (Trim(Setup_Ary(313)).left(1) == QLatin1String("2")) {
     CallWindow cw;
     cw.name = QStringLiteral("frmchart");
@@ -753,11 +749,11 @@ void VisitSave::After_Normal() {
     cw.CommBoard = w_.CommBoard.get();
     Call_Board(cw, Trim(w_.Text1->text()));
   }
-  // 18
+  // done: back to the chart number, if set
   Bar(true);
   Yield();
   if (w_.Close_Sw && Yes(207)) w_.ChtMask[0]->setFocus();
-  // 19
+  // the next patient: opened from the waiting list, picked from the ledger, or left to the doctor
   if (w_.ChtTab[4] && w_.ChtTab[4]->currentIndex() == 2) return;
   const int s138 = Lead2(138);
   Spread& wait = *w_.ChtDeGi;
@@ -791,18 +787,17 @@ void VisitSave::After_Normal() {
     Refresh_Wait();
     WaitSys_Send(QStringLiteral("List"), 0, QString(), 0, 0);
   }
-  // 20
+  // a held patient whose time has come is told, if set
   if (Yes(159) && w_.Side->Wait.alarm)
     w_.Side->Wait.alarm(DeGi_HoldAlarm(wait, Clock_Now().toString(QStringLiteral("HH:mm:ss"))));
 }
 
 void VisitSave::Common_End() {
-  // 21: every way that reaches here may have written the chart
+  // every way that reaches here may have written the chart
   if (!ChartNo().isEmpty() && !Date().isEmpty()) ListLog_Write(ChartNo(), Date(), QStringLiteral("B"));
-  // 22
+  // a prescription sent in this save is no longer pending
   if (Eps_On && Pds_LastOk && outsideRx_)
     Visit_SaveHooks.PsHead_SendClear(Str_MidByte(Date(), 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(ChartNo(), 1, 15));
-  // 23
   Bar(true);
   Yield();
 }
