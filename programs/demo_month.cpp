@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "chart/frmchart.h"
+#include "chart/chart_program.h"
 #include "chart/order_grid.h"
 #include "chart/price_joint.h"
 #include "chart/visit_save.h"
@@ -295,6 +296,7 @@ bool Demo_Month(const QDate& today, QString* err) {
   Setup_Ary.Clear();
   Clock_Set(QDateTime(from, QTime(9, 0)));
   frmchart w;
+  const ChartHooks_Held chartHooks(w);  // the chart program's table, as its main() fills it
   if (!DemoChart_Open(w, err)) return false;
   // the chart program's hooks, as its main() installs them; the desk then settles without printing
   DemoChart_DeskHooks();
@@ -349,6 +351,7 @@ bool Demo_WardStay(const QString& chartNo, const QDate& today, QString* err) {
   Dialog_Script quiet;  // every message of the days takes its default answer
   Clock_Set(QDateTime(first, QTime(9, 0)));
   frmchart w;
+  const ChartHooks_Held chartHooks(w);  // the chart program's table, as its main() fills it
   if (!DemoChart_Open(w, err)) return false;
   // admitted as the reception admits him: an insured inpatient of a DRG stay
   Person_SetGb(chartNo, 7, 8, -1);
@@ -449,6 +452,7 @@ bool Demo_SetPrescriptions(const QDate& today, QString* err) {
   Dialog_Script quiet;
   Clock_Set(QDateTime(today, QTime(8, 0)));
   frmchart w;
+  const ChartHooks_Held chartHooks(w);  // the chart program's table, as its main() fills it
   if (!DemoChart_Open(w, err)) return false;
   // Each set is typed into the empty chart (no patient) and kept by the command bar's "약속" save:
   // the first order row holds its key and title, the lines below it are typed as the doctor types them.

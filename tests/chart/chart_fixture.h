@@ -91,6 +91,7 @@ class ChartTest : public ::testing::Test {
     side.Drawing_List_Load = [](bool) {};
     side.ChtMonth_Mark = [](const QString&) {};
     Chart_BarHooks.Simsa_Run = [] { return QString(); };
+    Chart_BarHooks.FrmDv1_Unload = [] {};
     Visit_SaveHooks.Pds_Send = [](const QString&, const QString&, const QString&) {};
     Visit_SaveHooks.PsHead_SendClear = [](const QString&, const QString&, const QString&) {};
     Visit_SaveHooks.Capture_Save = [](const QString&, const QString&, int, const QString&) {};
@@ -104,6 +105,7 @@ class ChartTest : public ::testing::Test {
     side.Drawing_List_Load = nullptr;
     side.ChtMonth_Mark = nullptr;
     Chart_BarHooks.Simsa_Run = nullptr;
+    Chart_BarHooks.FrmDv1_Unload = nullptr;
     Visit_SaveHooks.Pds_Send = nullptr;
     Visit_SaveHooks.PsHead_SendClear = nullptr;
     Visit_SaveHooks.Capture_Save = nullptr;

@@ -101,13 +101,6 @@ QString Pdf_Text(const QString& path) {
 // A whole number written with or without thousands separators.
 QString Won(double v) { return QLocale(QLocale::English).toString(qint64(v)); }
 
-// The chart's hook table as its main() fills it, emptied again when the chart of a step closes.
-struct ChartHooksHeld {
-  explicit ChartHooksHeld(frmchart& w) : table(ChartProgram_Hooks(w)) {}
-  ~ChartHooksHeld() { table.Clear(); }
-  HookTable table;
-};
-
 class ClinicDay : public ::testing::Test {
  public:
   void SetUp() override {
@@ -265,7 +258,7 @@ TEST_F(ClinicDay, RegisterChartSettlePrintLedgerAndClaim) {
     Setup_Ary.Clear();
     script_ = std::make_unique<Dialog_Script>();
     frmchart w;
-    const ChartHooksHeld chartHooks(w);
+    const ChartHooks_Held chartHooks(w);
     w.Form_Load(QString());
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
     // nothing at start-up: no missing fee codes, no drug-review installation, no other warning
@@ -670,7 +663,7 @@ TEST_F(ClinicDay, FeeNotYetInForceIsNeitherPricedNorClaimed) {
     Setup_Ary.Clear();
     script_ = std::make_unique<Dialog_Script>();
     frmchart w;
-    const ChartHooksHeld chartHooks(w);
+    const ChartHooks_Held chartHooks(w);
     w.Form_Load(QString());
     ASSERT_FALSE(w.Unloaded()) << Said().join(" | ").toStdString();
     ASSERT_NO_FATAL_FAILURE(ChartShow(w));
