@@ -22,6 +22,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -180,6 +181,8 @@ FrmEnt::FrmEnt(QWidget* parent) : QDialog(parent) {
   DateEnt->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   DateEnt->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
   DateEnt->setDate(Clock_Today());
+  DateEnt->setAccessibleName(QStringLiteral("검사일자"));
+  DateEdit_Typing(DateEnt);
   const std::array<QStyle::StandardPixmap, 4> icons{QStyle::SP_FileIcon, QStyle::SP_DirOpenIcon,
                                                     QStyle::SP_DialogSaveButton, QStyle::SP_DialogCancelButton};
   const char* tips[] = {"새 검사", "열기", "저장", "삭제"};

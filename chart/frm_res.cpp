@@ -21,6 +21,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/print/raw_print.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -62,6 +63,8 @@ FrmRes::FrmRes(QWidget* parent) : QDialog(parent) {
   DateRes->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   DateRes->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
   DateRes->setCalendarPopup(true);
+  DateRes->setAccessibleName(captions[0]);
+  DateEdit_Typing(DateRes);
   grid->addWidget(DateRes, 0, 1);
   MaskRes = new QLineEdit(this);
   MaskRes->setObjectName(QStringLiteral("MaskRes"));

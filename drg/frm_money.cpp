@@ -32,6 +32,7 @@
 #include "platform/db/database.h"
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
@@ -346,6 +347,8 @@ void FrmMoney::Build() {
     Dateys[size_t(i)]->setObjectName(QStringLiteral("Dateys_%1").arg(i));
     Dateys[size_t(i)]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     Dateys[size_t(i)]->setCalendarPopup(true);
+    Dateys[size_t(i)]->setAccessibleName(i == 0 ? QStringLiteral("발급내역 시작일") : QStringLiteral("발급내역 종료일"));
+    DateEdit_Typing(Dateys[size_t(i)]);
     Place(Dateys[size_t(i)], 10110 + i * 1700, 1800, 1600, 360);
   }
   Place(CmdM[5], 13550, 1800, 800, 360);

@@ -17,6 +17,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
@@ -128,6 +129,8 @@ frmPersonCnt::frmPersonCnt(QWidget* parent) : QDialog(parent) {
   FDate->setObjectName(QStringLiteral("FDate"));
   FDate->setCalendarPopup(true);
   FDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  FDate->setAccessibleName(QStringLiteral("조회일자"));
+  DateEdit_Typing(FDate);
   FCombo = new QComboBox(frame2);
   FCombo->setObjectName(QStringLiteral("FCombo"));
   Cmdopen = new QPushButton(QStringLiteral("조회"), frame2);

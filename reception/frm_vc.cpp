@@ -18,6 +18,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/io/serial_device.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -101,6 +102,8 @@ FrmVc::FrmVc(const QString& chartNo, const QString& name, CommPort* port, QWidge
   DateVc->setObjectName(QStringLiteral("DateVc"));
   DateVc->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   DateVc->setCalendarPopup(true);
+  DateVc->setAccessibleName(QStringLiteral("예약일자"));
+  DateEdit_Typing(DateVc);
   DateVc->setGeometry(Twips(1380), Twips(780), Twips(1800), Twips(360));
   for (int i = 0; i < 3; ++i) {
     CboVc[size_t(i)] = new QComboBox(frame);

@@ -24,6 +24,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -52,14 +53,16 @@ bool XrDate_Set(QDateEdit* d, const QString& ymd) {
 }
 QString XrDate_Text(const QDateEdit* d) { return XrDate_Ymd(d).isEmpty() ? QString() : d->text(); }
 
-QDateEdit* XrDate_New(QWidget* parent, const QString& name) {
+QDateEdit* XrDate_New(QWidget* parent, const QString& name, const QString& label) {
   auto* d = new QDateEdit(parent);
   d->setObjectName(name);
+  d->setAccessibleName(label);
   d->setCalendarPopup(true);
   d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   d->setMinimumDate(QDate(1900, 1, 1));
   d->setSpecialValueText(QStringLiteral(" "));
   d->setDate(d->minimumDate());
+  DateEdit_Typing(d);
   return d;
 }
 
@@ -149,7 +152,8 @@ Frm_XrayReport::Frm_XrayReport(QWidget* caller) : QDialog(caller), frmCallMain(c
   TEXT_R4->setObjectName(QStringLiteral("TEXT_R_4"));
   TEXT_R4->setFont(QFont(QStringLiteral("굴림체"), 10));
   for (int i = 0; i < 2; ++i) {
-    DateCombo_R[size_t(i)] = XrDate_New(Frame_Report, QStringLiteral("DateCombo_R_%1").arg(i));
+    DateCombo_R[size_t(i)] = XrDate_New(Frame_Report, QStringLiteral("DateCombo_R_%1").arg(i),
+                                           i == 0 ? QStringLiteral("검사일자") : QStringLiteral("판독일자"));
     Mask_R[size_t(i)] = new MaskEdBox(QStringLiteral("##:##"), Frame_Report);
     Mask_R[size_t(i)]->setObjectName(QStringLiteral("Mask_R_%1").arg(i));
     Mask_R[size_t(i)]->installEventFilter(this);
@@ -235,7 +239,9 @@ Frm_XrayReport::Frm_XrayReport(QWidget* caller) : QDialog(caller), frmCallMain(c
   Combo_OrderList->addItems({QStringLiteral("환자 Xray Order List"), QStringLiteral("기간 Xray Order List")});
   connect(Combo_OrderList, &QComboBox::activated, this, [this](int) { Combo_OrderList_Click(); });
   ol->addWidget(Combo_OrderList, 0, 0, 1, 3);
-  for (int i = 0; i < 2; ++i) DateCombo_OrderList[size_t(i)] = XrDate_New(searchPage, QStringLiteral("DateCombo_OrderList_%1").arg(i));
+  for (int i = 0; i < 2; ++i)
+    DateCombo_OrderList[size_t(i)] = XrDate_New(searchPage, QStringLiteral("DateCombo_OrderList_%1").arg(i),
+                                                i == 0 ? QStringLiteral("검색 시작일") : QStringLiteral("검색 종료일"));
   ol->addWidget(DateCombo_OrderList[0], 1, 0);
   ol->addWidget(new QLabel(QStringLiteral("~"), searchPage), 1, 1);
   ol->addWidget(DateCombo_OrderList[1], 1, 2);

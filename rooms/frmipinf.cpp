@@ -29,6 +29,7 @@
 #include "fee/calc_state.h"
 #include "fee/fee_grid.h"
 #include "fee/fee_window.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -145,7 +146,10 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (QDateEdit* d : {IpStartDay, CurDay}) {
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     d->setCalendarPopup(true);
+    DateEdit_Typing(d);
   }
+  IpStartDay->setAccessibleName(QStringLiteral("입원일자"));
+  CurDay->setAccessibleName(QStringLiteral("현재일자"));
   IpInfSpread = IpGrid(this, 30, 5, "IpInfSpread");
   Frmipinf_Hooks.IpInf_Design(*IpInfSpread);
   vaSpread2 = IpGrid(this, 10, 5, "vaSpread2");

@@ -30,6 +30,7 @@
 #include "desk/ledger/full_receipt.h"
 #include "desk/ledger/receipt_save.h"
 #include "platform/db/database.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -182,6 +183,8 @@ void Frmys::Build() {
     Dateys[size_t(i)]->setObjectName(QStringLiteral("Dateys_%1").arg(i));
     Dateys[size_t(i)]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     Dateys[size_t(i)]->setCalendarPopup(true);
+    Dateys[size_t(i)]->setAccessibleName(i == 0 ? QStringLiteral("발급내역 시작일") : QStringLiteral("발급내역 종료일"));
+    DateEdit_Typing(Dateys[size_t(i)]);
     Place(Dateys[size_t(i)], 10110 + i * 1700, 1850, 1600, 360);
   }
   Cmdopen = new QPushButton(QStringLiteral("Open"), this);

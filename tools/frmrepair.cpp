@@ -16,6 +16,7 @@
 
 #include "core/app_build.h"
 #include "core/text_width.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "tools/mend_setup.h"
@@ -84,6 +85,8 @@ Frmrepair::Frmrepair(QWidget* parent) : QWidget(parent) {
     Daterepair[size_t(i)]->setObjectName(QStringLiteral("Daterepair_%1").arg(i));
     Daterepair[size_t(i)]->setCalendarPopup(true);
     Daterepair[size_t(i)]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    Daterepair[size_t(i)]->setAccessibleName(i == 0 ? QStringLiteral("기간 시작일") : QStringLiteral("기간 종료일"));
+    DateEdit_Typing(Daterepair[size_t(i)]);
     Repair_Place(Daterepair[size_t(i)], 1635 + i * 1620, 1140, 1605, 435);
 
     Maskrepair[size_t(i)] = new QLineEdit(SSPanel1);

@@ -32,6 +32,7 @@
 #include "desk/ledger/frm_list.h"
 #include "platform/db/database.h"
 #include "platform/outside/outside_program.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/ime.h"
 #include "platform/ui/spread.h"
@@ -294,6 +295,8 @@ FrmCard::FrmCard(QWidget* caller) : QDialog(caller), frmCallMain(caller) {
     DateCombo_CardSer[i]->setObjectName(QStringLiteral("DateCombo_CardSer_%1").arg(i));
     DateCombo_CardSer[i]->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     DateCombo_CardSer[i]->setCalendarPopup(true);
+    DateCombo_CardSer[i]->setAccessibleName(i == 0 ? QStringLiteral("승인내역 시작일") : QStringLiteral("승인내역 종료일"));
+    DateEdit_Typing(DateCombo_CardSer[i]);
     filter->addWidget(DateCombo_CardSer[i]);
   }
   filter->addWidget(new QLabel(QStringLiteral("승인구분")));

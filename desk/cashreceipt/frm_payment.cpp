@@ -19,6 +19,7 @@
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/cashreceipt/relay_channel.h"
 #include "platform/db/database.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
@@ -131,6 +132,8 @@ void frmPayment::Build() {
   DatePayment->setDisplayFormat(QStringLiteral("yy-MM-dd"));
   DatePayment->setDate(Clock_Today());
   DatePayment->installEventFilter(this);
+  DatePayment->setAccessibleName(QStringLiteral("승인일자"));
+  DateEdit_Typing(DatePayment);
   Place(DatePayment, 2400, 1020, 1500, 360);
   for (int i = 0; i < 2; ++i) {
     lblPayment[size_t(i)] = new QLabel(i == 0 ? c : a);

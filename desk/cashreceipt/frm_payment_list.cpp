@@ -25,6 +25,7 @@
 #include "platform/db/database.h"
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -127,6 +128,8 @@ void frmPaymentList::Build() {
   FDate->setObjectName(QStringLiteral("FDate_0"));
   FDate->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   FDate->setCalendarPopup(true);
+  FDate->setAccessibleName(QStringLiteral("조회일자"));
+  DateEdit_Typing(FDate);
   Place(FDate, 120, 120, 1700, 360);
   static const char* const views[] = {"미승인", "승인", "전체"};
   for (int i = 0; i < 3; ++i) {

@@ -42,6 +42,7 @@
 #include "core/app_build.h"
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
+#include "platform/ui/date_typing.h"
 #include "platform/ui/dialogs.h"
 #include "reception/chart_cover.h"
 #include "reception/person_call.h"
@@ -72,12 +73,14 @@ QStringList Items(const QComboBox* c) {
   return out;
 }
 
-QDateEdit* Date_Box(QWidget* parent, const QString& name) {
+QDateEdit* Date_Box(QWidget* parent, const QString& name, const QString& label) {
   auto* d = new QDateEdit(Clock_Today(), parent);
   d->setObjectName(name);
+  d->setAccessibleName(label);
   d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
   d->setCalendarPopup(true);
+  DateEdit_Typing(d);
   return d;
 }
 
@@ -142,8 +145,10 @@ void frmList::Build() {
     const int idx = i;
     connect(ListCom[size_t(i)], &QPushButton::clicked, this, [this, idx] { ListCom_Click(idx); });
     if (i < 3) {
-      StartComBoDay[size_t(i)] = Date_Box(page[size_t(i)], QStringLiteral("StartComBoDay_%1").arg(i));
-      EndComBoDay[size_t(i)] = Date_Box(page[size_t(i)], QStringLiteral("EndComBoDay_%1").arg(i));
+      StartComBoDay[size_t(i)] = Date_Box(page[size_t(i)], QStringLiteral("StartComBoDay_%1").arg(i),
+                                                 QString::fromUtf8(tabs[i]) + QStringLiteral(" 시작일"));
+      EndComBoDay[size_t(i)] = Date_Box(page[size_t(i)], QStringLiteral("EndComBoDay_%1").arg(i),
+                                               QString::fromUtf8(tabs[i]) + QStringLiteral(" 종료일"));
       Place(StartComBoDay[size_t(i)], 60, 60, 1500, 360);
       Place(EndComBoDay[size_t(i)], 1620, 60, 1500, 360);
     }
@@ -278,7 +283,8 @@ void frmList::Build() {
     Place(Cmdys[size_t(i)], 2700 + i * 850, 0, 820, 330);
   }
   for (int i = 0; i < 2; ++i) {
-    Dateys[size_t(i)] = Date_Box(pnlYList, QStringLiteral("Dateys_%1").arg(i));
+    Dateys[size_t(i)] = Date_Box(pnlYList, QStringLiteral("Dateys_%1").arg(i),
+                                 i == 0 ? QStringLiteral("발급내역 시작일") : QStringLiteral("발급내역 종료일"));
     Place(Dateys[size_t(i)], i * 1600, 350, 1550, 330);
   }
   pnlPayment = new QFrame(rp[2]);

@@ -87,6 +87,12 @@ class DateTypingFilter : public QObject {
         Restore();
         typing_ = false;
         return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        // a refused date keeps the box: the window does not move on to its next control
+        return !Finish();
       default:
         Finish();
         return false;
@@ -119,8 +125,9 @@ class DateTypingFilter : public QObject {
     box_->setDate(before_);
   }
 
-  void Finish() {
-    if (!typing_) return;
+  // False when the typed date was refused.
+  bool Finish() {
+    if (!typing_) return true;
     typing_ = false;
     const QString typed = parts_[0] + (parts_[1].isEmpty() ? QString() : QLatin1Char('-') + parts_[1]) +
                           (parts_[2].isEmpty() ? QString() : QLatin1Char('-') + parts_[2]);
@@ -130,7 +137,7 @@ class DateTypingFilter : public QObject {
     Restore();
     if (d.isValid() && d >= box_->minimumDate() && d <= box_->maximumDate()) {
       box_->setDate(d);  // the window hears of the typed date once
-      return;
+      return true;
     }
     // told after the event that ended the entry, the box taking the focus back for a new entry
     QTimer::singleShot(0, box_, [b = QPointer<QDateEdit>(box_), typed] {
@@ -138,6 +145,7 @@ class DateTypingFilter : public QObject {
       Msg_Box(DateEdit_Refusal(b, typed), vbExclamation);
       if (b->isVisible() && b->isEnabled()) b->setFocus(Qt::OtherFocusReason);
     });
+    return false;
   }
 
   QDateEdit* box_;

@@ -1,0 +1,87 @@
+// The rooms' date boxes take a date typed by keyboard however the box was entered, or refuse it with a
+// message naming the box; the x-ray report's empty boxes take a typed date and stay empty on a refusal.
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <functional>
+#include <memory>
+
+#include "core/record_store.h"
+#include "core/settings.h"
+#include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "tests/support/date_box.h"
+#include "tests/support/temp_root.h"
+#include "rooms/frm_xray_report.h"
+#include "rooms/frmipinf.h"
+#include "rooms/frmys.h"
+
+namespace qel::test {
+namespace rooms_date_boxes_test {
+
+class RoomsDateBoxes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    root_ = std::make_unique<TempRoot>(true);
+    ASSERT_TRUE(Load_Setup());
+    script_ = std::make_unique<Dialog_Script>();
+  }
+  void TearDown() override {
+    script_.reset();
+    Data_CloseAll();
+    root_.reset();
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime());
+  }
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+};
+
+struct BoxCase {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>(QDateEdit**, int)> open;
+  int boxes;
+};
+
+TEST_F(RoomsDateBoxes, TypedOrRefusedNamingTheBox) {
+  const BoxCase cases[] = {
+      {"입원 영수증", [](QDateEdit** box, int i) { auto w = std::make_unique<Frmys>(YsBill{}); *box = w->Dateys[size_t(i)]; return std::unique_ptr<QWidget>(std::move(w)); }, 2},
+      {"입원정보", [](QDateEdit** box, int i) { auto w = std::make_unique<FrmIpInf>(); *box = i == 0 ? w->IpStartDay : w->CurDay; return std::unique_ptr<QWidget>(std::move(w)); }, 2},
+      {"판독소견", [](QDateEdit** box, int i) { auto w = std::make_unique<Frm_XrayReport>(); *box = i < 2 ? w->DateCombo_R[size_t(i)] : w->DateCombo_OrderList[size_t(i - 2)]; return std::unique_ptr<QWidget>(std::move(w)); }, 4},
+  };
+  for (const BoxCase& c : cases)
+    for (int i = 0; i < c.boxes; ++i) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(i));
+      QDateEdit* box = nullptr;
+      std::unique_ptr<QWidget> w = c.open(&box, i);
+      Expect_DateTypedOrRefused(*w, box, *script_, true);
+    }
+}
+
+// An empty x-ray date box (no date yet) takes a typed date; a refused one leaves it empty.
+TEST_F(RoomsDateBoxes, EmptyXrayBoxTakesATypedDate) {
+  Frm_XrayReport w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  struct Case {
+    const char* typed;
+    QString ymd;
+  };
+  const Case cases[] = {{"20261101", "20261101"}, {"20261331", ""}};
+  for (QDateEdit* box : {w.DateCombo_R[0], w.DateCombo_OrderList[1]})
+    for (const Case& c : cases) {
+      box->setDate(box->minimumDate());
+      DateBox_PageShow(box);
+      DateBox_Enter(w, box, DateBoxEntry::ClickFromOther);
+      Type_Keys(QString::fromLatin1(c.typed));
+      QTest::qWait(0);
+      const QString ymd = box->date() == box->minimumDate() ? QString() : box->date().toString("yyyyMMdd");
+      EXPECT_EQ(ymd, c.ymd) << box->objectName().toStdString() << " " << c.typed;
+      EXPECT_EQ(box->text().trimmed().isEmpty(), c.ymd.isEmpty()) << box->objectName().toStdString();
+    }
+}
+
+}  // namespace rooms_date_boxes_test
+}  // namespace qel::test
