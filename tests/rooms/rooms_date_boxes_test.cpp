@@ -27,8 +27,14 @@ class RoomsDateBoxes : public ::testing::Test {
     root_ = std::make_unique<TempRoot>(true);
     ASSERT_TRUE(Load_Setup());
     script_ = std::make_unique<Dialog_Script>();
+    // the ward's grid layout and past-chart panel come from the chart's table: stand-ins that do nothing
+    Frmipinf_Hooks.IpInf_Design = [](Spread&) {};
+    Frmipinf_Hooks.Months_Mark = [](FrmIpInf&, const QString&) {};
+    Frmipinf_Hooks.PastChart = [](FrmIpInf&, const QString&, const QString&) {};
+    Frmipinf_Hooks.Month_Clicked = [](const Spread&, int, int) { return QString(); };
   }
   void TearDown() override {
+    Frmipinf_Hooks = {};
     script_.reset();
     Data_CloseAll();
     root_.reset();
