@@ -733,8 +733,10 @@ void Spread::ClearRect(const Rect& t, bool textOnly) {
 }
 
 void Spread::ClearRange(int row, int col, int row2, int col2, bool textOnly) {
-  Rect t{std::max(std::min(row, row2), 0), std::max(std::min(col, col2), 0), std::min(std::max(row, row2), d_->maxRows),
-         std::min(std::max(col, col2), d_->maxCols), false, false};
+  // The title row and column are cleared only when the first bound names them: emptying rows 1 to
+  // MaxRows() of a list with no rows (1 to 0) must leave its titles.
+  Rect t{std::max(std::min(row, row2), row >= 1 ? 1 : 0), std::max(std::min(col, col2), col >= 1 ? 1 : 0),
+         std::min(std::max(row, row2), d_->maxRows), std::min(std::max(col, col2), d_->maxCols), false, false};
   ClearRect(t, textOnly);
 }
 

@@ -284,6 +284,35 @@ TEST(SpreadModel, NumberTypeFromEveryLevelAndNoneAtAll) {
   EXPECT_EQ(g.GetText(1, 1), QStringLiteral("008"));
 }
 
+// Emptying a list from row 1 to MaxRows() when it has no rows keeps its titles; a range that names
+// the title row clears it.
+TEST(SpreadModel, ClearRangeKeepsTitlesUnlessItNamesThem) {
+  struct Case {
+    int rows, row, col, row2, col2;
+    bool titleKept, headKept;
+  } cases[] = {
+      {0, 1, 1, 0, 3, true, true},   // an empty list emptied
+      {2, 1, 1, 2, 3, true, true},   // a list emptied
+      {0, 0, 1, 0, 3, false, true},  // the title row named
+      {2, 1, 0, 2, 0, true, false},  // the row heads named
+  };
+  for (const Case& c : cases) {
+    Spread g(c.rows, 3);
+    g.SetText(0, 2, QStringLiteral("성명"));
+    if (c.rows > 0) {
+      g.SetText(1, 0, QStringLiteral("1"));
+      g.SetText(1, 2, QStringLiteral("x"));
+    }
+    g.ClearRange(c.row, c.col, c.row2, c.col2, true);
+    SCOPED_TRACE(testing::Message() << c.rows << ": " << c.row << "," << c.col << "-" << c.row2 << "," << c.col2);
+    EXPECT_EQ(g.GetText(0, 2) == QStringLiteral("성명"), c.titleKept);
+    if (c.rows > 0) {
+      EXPECT_EQ(g.GetText(1, 0) == QStringLiteral("1"), c.headKept);
+      EXPECT_EQ(g.GetText(1, 2).isEmpty(), c.col2 >= 2);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // rows, columns and blocks
 
