@@ -264,7 +264,8 @@ bool frmvaclotno::eventFilter(QObject* o, QEvent* e) {
 
 void frmvaclotno::Search(int index) {
   const std::vector<LotRow> rows = LotNo_Search(index, txtsearch[size_t(index)]->text());
-  spL->ClearRange(1, 1, spL->MaxRows(), spL->MaxCols(), true);
+  // with no rows the range 1..0 would reach the title row
+  if (spL->MaxRows() > 0) spL->ClearRange(1, 1, spL->MaxRows(), spL->MaxCols(), true);
   spL->SetMaxRows(0);
   const int n = int(rows.size());
   for (int i = 0; i < n; ++i) {

@@ -39,7 +39,8 @@ int VacSched_AppendRow(Spread& g) {
 }
 
 void VacSched_EmptyList(Spread& g) {
-  g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
+  // an empty list has no rows to clear: the range 1..0 would reach the title row
+  if (g.MaxRows() > 0) g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
   g.SetMaxRows(0);
 }
 

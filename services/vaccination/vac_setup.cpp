@@ -23,7 +23,8 @@ namespace {
 QString VacSetup_DbPath() { return Trim(Db_Vac) + QStringLiteral(".mdb"); }
 
 void VacSetup_ClearText(Spread& g, bool formatsToo) {
-  g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), !formatsToo);
+  // with no rows the range 1..0 would reach the title row
+  if (g.MaxRows() > 0) g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), !formatsToo);
   g.SetMaxRows(30);
 }
 

@@ -102,6 +102,35 @@ int Tbl3_IniOption(const QString& key, int dflt, std::initializer_list<int> allo
   return dflt;
 }
 
+// The period and the chart number on a row of their own: beside the lists on one row they are
+// squeezed under their minimum and the labels are drawn over the dates.
+QHBoxLayout* Tbl3_PeriodRow(QVBoxLayout* box, QWidget* parent, const std::array<QDateEdit*, 2>& dates, QLineEdit* mask) {
+  auto* row = new QHBoxLayout;
+  Tbl3_Labelled(row, parent, QStringLiteral("검색시작"), dates[0]);
+  Tbl3_Labelled(row, parent, QStringLiteral("검색종료"), dates[1]);
+  if (mask) Tbl3_Labelled(row, parent, QStringLiteral("챠트번호"), mask);
+  row->addStretch(1);
+  box->addLayout(row);
+  return row;
+}
+
+// A further row of conditions under the period, its controls kept left (stretch last).
+QHBoxLayout* Tbl3_ConditionRow(QVBoxLayout* box) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  box->addLayout(row);
+  return row;
+}
+
+// Adds a control before the row's closing stretch.
+void Tbl3_RowAdd(QHBoxLayout* row, QWidget* w) { row->insertWidget(row->count() - 1, w); }
+
+void Tbl3_RowLabelled(QHBoxLayout* row, QWidget* parent, const QString& label, QWidget* control) {
+  Tbl3_RowAdd(row, new QLabel(label, parent));
+  Tbl3_RowAdd(row, control);
+  control->setAccessibleName(label);
+}
+
 template <class F, class... A>
 void Tbl3_Call(const F& hook, A&&... args) {
   if (hook) hook(std::forward<A>(args)...);
@@ -169,19 +198,15 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   // --- tab 0 -------------------------------------------------------------------------------------
   {
     QWidget* p = page[0];
-    auto* row = new QHBoxLayout;
     SDate1 = {Tbl3_Date(p, QStringLiteral("SDate1_0")), Tbl3_Date(p, QStringLiteral("SDate1_1"))};
     SMask1 = Tbl3_Edit(p, QStringLiteral("SMask1"));
-    Tbl3_Labelled(row, p, QStringLiteral("검색시작"), SDate1[0]);
-    Tbl3_Labelled(row, p, QStringLiteral("검색종료"), SDate1[1]);
-    Tbl3_Labelled(row, p, QStringLiteral("챠트번호"), SMask1);
+    Tbl3_PeriodRow(box[0], p, SDate1, SMask1);
+    QHBoxLayout* lists = Tbl3_ConditionRow(box[0]);
     const char* const labels[] = {"진료과", "진료실", "보험구분", "내원구분", "진료구분"};
     for (int i = 0; i < 5; ++i) {
       SCombo1[size_t(i)] = Tbl3_Combo(p, QStringLiteral("SCombo1_%1").arg(i));
-      Tbl3_Labelled(row, p, QString::fromUtf8(labels[i]), SCombo1[size_t(i)]);
+      Tbl3_RowLabelled(lists, p, QString::fromUtf8(labels[i]), SCombo1[size_t(i)]);
     }
-    row->addStretch(1);
-    box[0]->addLayout(row);
     SpTbl1 = Tbl3_Grid(this, QStringLiteral("SpTbl1"), 1, 12);
     Tbl3_PatientGrid_Layout(*SpTbl1);
     SpTbl1View = Tbl3_View(SpTbl1, p);
@@ -254,17 +279,15 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   // --- tab 3 -------------------------------------------------------------------------------------
   {
     QWidget* p = page[3];
-    auto* row = new QHBoxLayout;
     SDate4 = {Tbl3_Date(p, QStringLiteral("SDate4_0")), Tbl3_Date(p, QStringLiteral("SDate4_1"))};
     SMask4 = Tbl3_Edit(p, QStringLiteral("SMask4"));
     SMask4->installEventFilter(this);
-    Tbl3_Labelled(row, p, QStringLiteral("검색시작"), SDate4[0]);
-    Tbl3_Labelled(row, p, QStringLiteral("검색종료"), SDate4[1]);
-    Tbl3_Labelled(row, p, QStringLiteral("챠트번호"), SMask4);
+    Tbl3_PeriodRow(box[3], p, SDate4, SMask4);
+    QHBoxLayout* row = Tbl3_ConditionRow(box[3]);
     const char* const labels[] = {"보험구분", "내원구분"};
     for (int i = 0; i < 2; ++i) {
       SCombo4[size_t(i)] = Tbl3_Combo(p, QStringLiteral("SCombo4_%1").arg(i));
-      Tbl3_Labelled(row, p, QString::fromUtf8(labels[i]), SCombo4[size_t(i)]);
+      Tbl3_RowLabelled(row, p, QString::fromUtf8(labels[i]), SCombo4[size_t(i)]);
     }
     const char* const checks[] = {"월별 약품/수가 사용현황", "항목별 진료현황"};
     const char* const options[] = {"챠트자료에서 읽기", "청구자료에서 읽기"};
@@ -272,18 +295,16 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 2; ++i) {
       Check1[size_t(i)] = new QCheckBox(QString::fromUtf8(checks[i]), p);
       Check1[size_t(i)]->setObjectName(QStringLiteral("Check1_%1").arg(i));
-      row->addWidget(Check1[size_t(i)]);
+      Tbl3_RowAdd(row, Check1[size_t(i)]);
     }
     for (int i = 0; i < 2; ++i) {
       Option1[size_t(i)] = new QRadioButton(QString::fromUtf8(options[i]), p);
       Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
       group->addButton(Option1[size_t(i)]);
-      row->addWidget(Option1[size_t(i)]);
+      Tbl3_RowAdd(row, Option1[size_t(i)]);
     }
     Option1[0]->setChecked(true);
     connect(Check1[0], &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    row->addStretch(1);
-    box[3]->addLayout(row);
     auto* grids = new QHBoxLayout;
     spdMedi = Tbl3_Grid(this, QStringLiteral("spdMedi"), 1, 8);
     SpTbl4 = Tbl3_Grid(this, QStringLiteral("SpTbl4"), 53, 6);
@@ -342,15 +363,12 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
   // --- tabs 5 and 6: the same condition panel ----------------------------------------------------
   for (int t : {5, 6}) {
     QWidget* p = page[size_t(t)];
-    auto* row = new QHBoxLayout;
     const int n = t == 5 ? 6 : 7;
     auto& dates = t == 5 ? SDate6 : SDate7;
     auto& combos = t == 5 ? SCombo6 : SCombo7;
     QLineEdit*& mask = t == 5 ? SMask6 : SMask7;
     dates = {Tbl3_Date(p, QStringLiteral("SDate%1_0").arg(n)), Tbl3_Date(p, QStringLiteral("SDate%1_1").arg(n))};
     mask = Tbl3_Edit(p, QStringLiteral("SMask%1").arg(n));
-    // the period and the lists on two rows: on one row they are squeezed under their minimum and the
-    // labels are drawn over the dates
     if (t == 5) {
       auto* captions = new QHBoxLayout;
       captions->addWidget(new QLabel(QStringLiteral("변환할 초/재진구분"), p));
@@ -358,19 +376,13 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
       captions->addStretch(1);
       box[size_t(t)]->addLayout(captions);
     }
-    Tbl3_Labelled(row, p, QStringLiteral("검색시작"), dates[0]);
-    Tbl3_Labelled(row, p, QStringLiteral("검색종료"), dates[1]);
-    Tbl3_Labelled(row, p, QStringLiteral("챠트번호"), mask);
-    row->addStretch(1);
-    box[size_t(t)]->addLayout(row);
-    auto* lists = new QHBoxLayout;
+    QHBoxLayout* row = Tbl3_PeriodRow(box[size_t(t)], p, dates, mask);
+    QHBoxLayout* lists = Tbl3_ConditionRow(box[size_t(t)]);
     const char* const labels[] = {"진료과", "진료실", "보험구분", "내원구분", "진료구분"};
     for (int i = 0; i < 5; ++i) {
       combos[size_t(i)] = Tbl3_Combo(p, QStringLiteral("SCombo%1_%2").arg(n).arg(i));
-      Tbl3_Labelled(lists, p, QString::fromUtf8(labels[i]), combos[size_t(i)]);
+      Tbl3_RowLabelled(lists, p, QString::fromUtf8(labels[i]), combos[size_t(i)]);
     }
-    lists->addStretch(1);
-    box[size_t(t)]->addLayout(lists);
     Spread*& g = t == 5 ? SpTbl6 : SpTbl7;
     g = Tbl3_Grid(this, QStringLiteral("SpTbl%1").arg(n), 1, 17);
     SpreadView* v = Tbl3_View(g, p);
@@ -387,7 +399,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == 13)
           Tbl3_RuleGrid_Enter(*SpTbl6, SpTbl6->ActiveCol(), SpTbl6->ActiveRow());
       });
-      row->insertWidget(row->count() - 1, cmdClear6);
+      Tbl3_RowAdd(row, cmdClear6);
     }
     box[size_t(t)]->addWidget(v);
   }
@@ -417,6 +429,10 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
       SCombo8[size_t(i)] = Tbl3_Combo(p, QStringLiteral("SCombo8_%1").arg(i));
       Tbl3_Labelled(row, p, QString::fromUtf8(labels[i]), SCombo8[size_t(i)]);
     }
+    row->addStretch(1);
+    box[7]->addLayout(row);
+    // the code conditions on a row of their own: beside the lists their labels are cut
+    row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("검색코드조건"), p));
     const char* const checks[] = {"보험", "비급여"};
     for (int i = 0; i < 2; ++i) {

@@ -3,7 +3,11 @@
 // where no title was given. A column the window's own design titles "." or hides is listed as allowed.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 #include "drg/frm_drg.h"
 #include "drg/frm_money.h"
 #include "platform/ui/dialogs.h"
+#include "reception/command_bar.h"
 #include "reception/frmperson.h"
 #include "reception/reception_globals.h"
 #include "reception/relay_reply.h"
@@ -28,6 +33,7 @@
 #include "rooms/frm_xray_report.h"
 #include "rooms/frmipinf.h"
 #include "rooms/frmys.h"
+#include "services/vaccination/frm_vaclotno.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/income/frm_tbl4.h"
@@ -64,6 +70,33 @@ QStringList Cut_TitlesOf(const QWidget* window) {
   for (const SpreadView* v : window->findChildren<SpreadView*>())
     if (!v->isHidden() && !qobject_cast<const SpreadView*>(v->parentWidget())) cut << Cut_Titles(v);
   return cut;
+}
+
+// The labels of a condition panel that are cut or stand over another control of the panel.
+QStringList Treat_LabelFaults(QWidget* page) {
+  QList<QWidget*> controls;
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    // the edit inside a date box or a list is part of its box
+    if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))
+      controls << w;
+  }
+  const auto rectOf = [page](const QWidget* w) { return QRect(w->mapTo(page, QPoint()), w->size()); };
+  QStringList faults;
+  for (QWidget* w : controls) {
+    const auto* l = qobject_cast<QLabel*>(w);
+    if (!l || l->text().isEmpty()) continue;
+    if (l->contentsRect().width() < l->fontMetrics().horizontalAdvance(l->text()))
+      faults << QStringLiteral("\"%1\" cut: %2 < %3").arg(l->text()).arg(l->contentsRect().width()).arg(l->fontMetrics().horizontalAdvance(l->text()));
+    for (const QWidget* o : controls) {
+      if (o == l || o->isAncestorOf(l) || l->isAncestorOf(o)) continue;
+      if (rectOf(l).intersects(rectOf(o)))
+        faults << QStringLiteral("\"%1\" over %2").arg(l->text(), o->objectName().isEmpty() ? QString::fromUtf8(o->metaObject()->className()) : o->objectName());
+    }
+  }
+  return faults;
 }
 
 class GridTitles : public DemoRoads {};
@@ -118,6 +151,60 @@ TEST_F(GridTitles, ChartWindow) {
   });
   w.ChtComSpread_ButtonClicked(13, 1, 0);  // the command bar's vaccination button
   EXPECT_EQ(opened, 1) << script.Messages().join("|").toStdString();
+  w.Visit_Dirty = false;
+  script.Answer(vbNo);
+  w.close();
+}
+
+// The vaccination windows on every road that opens them: the chart's F8 and "백신F8" without the
+// internet (the registry window is not open to it), the registry entry, the older window of clinics
+// without the registry link; then the list's second page and the set-up view and back, which reload
+// the lists; and the lot-number search.
+TEST_F(GridTitles, VaccinationWindows) {
+  ChartProgram program;
+  ASSERT_TRUE(program.Start());
+  frmchart& w = program.w;
+  Dialog_Script& script = program.script;
+  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  Internet_ConnectedHook = [] { return false; };
+  QStringList seen;
+  const auto check = [&](QWidget* top) {
+    seen << top->objectName();
+    EXPECT_EQ(Faults(Placeholder_Titles(top)), "") << top->objectName().toStdString() << " opened";
+    auto* tabs = top->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_TRUE(tabs);
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Placeholder_Titles(top)), "") << top->objectName().toStdString() << " by date";
+    auto* setup = top->findChild<QCheckBox*>(QStringLiteral("VacCheck"));
+    ASSERT_TRUE(setup);
+    QTest::mouseClick(setup, Qt::LeftButton);
+    EXPECT_EQ(Faults(Placeholder_Titles(top)), "") << top->objectName().toStdString() << " set-up";
+    QTest::mouseClick(setup, Qt::LeftButton);
+    EXPECT_EQ(Faults(Placeholder_Titles(top)), "") << top->objectName().toStdString() << " back";
+  };
+  // F8 and the command bar's button: the message that the registry is out of reach, then the window
+  for (int road = 0; road < 2; ++road) {
+    script.Answer(vbOK).Modal(check);
+    if (road == 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    else w.ChtComSpread_ButtonClicked(13, 1, 0);
+  }
+  script.Modal(check);
+  w.ChtComSpread_RightClick(0, 13, 1);  // the registry entry
+  script.Modal(check);
+  Frmvac_Show();
+  EXPECT_EQ(seen.join(","), "frmvacnew,frmvacnew,frmvacnew,frmvac") << script.Messages().join("|").toStdString();
+  Internet_ConnectedHook = nullptr;
+  {
+    QLineEdit code, lot;
+    frmvaclotno lots(&w, &code, &lot);
+    lots.show();
+    lots.Search(0);
+    EXPECT_EQ(Faults(Placeholder_Titles(&lots)), "") << "frmvaclotno";
+  }
   w.Visit_Dirty = false;
   script.Answer(vbNo);
   w.close();
@@ -248,18 +335,12 @@ TEST_F(GridTitles, StatisticsWindows) {
       ASSERT_TRUE(e);
       EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(d->text())) << d->objectName().toStdString();
     }
-    // tab 5: no label stands over a date box and every label shows its whole text
-    if (t != 5) continue;
-    QWidget* page = treat->TabTbl->currentWidget();
-    for (QLabel* l : page->findChildren<QLabel*>()) {
-      if (!l->isVisible() || l->text().isEmpty()) continue;
-      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << t << " " << l->text().toStdString();
-      for (QDateEdit* d : page->findChildren<QDateEdit*>()) {
-        if (!d->isVisible()) continue;
-        EXPECT_FALSE(QRect(l->mapTo(page, QPoint()), l->size()).intersects(QRect(d->mapTo(page, QPoint()), d->size())))
-            << t << " " << l->text().toStdString() << " over " << d->objectName().toStdString();
-      }
-    }
+  }
+  // the condition panels: no label stands over another control and every label shows its whole text
+  for (const int t : {0, 3, 5, 7}) {
+    treat->TabTbl->setCurrentIndex(t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Treat_LabelFaults(treat->TabTbl->currentWidget())), "") << "tab " << t;
   }
   main.close();
 }
