@@ -291,8 +291,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       Sel_Code.clear();
       Sel_Name.clear();
       Sel_Etc.clear();
-      if (FrmPerList_Show) FrmPerList_Show(this);
-      else PerList_Show(this);
+      FrmPerList_Show(this);
       const QString chosen = Trim(Sel_Code);
       if (chosen.isEmpty()) {
         ChtSpView[ChtGrid::Order]->setFocus();

@@ -109,8 +109,7 @@ void Simsa_Recalc(frmchart& w) {
                  OutRx_Issues(std::max(0, w.ChtComBo[0]->currentIndex()), std::max(0, w.ChtComBo[2]->currentIndex())) &&
                  Ps_CheckOrders(Chart_SaveView(w), std::max(0, w.ChtComBo[0]->currentIndex())).isEmpty()) {
         // the visit's prescription, numbered when it has none
-        if (Visit_SaveHooks.PsHead_Last && Visit_SaveHooks.Ps_Save &&
-            Trim(Visit_SaveHooks.PsHead_Last(Trim(v.chartNo), Trim(v.date))).isEmpty())
+        if (Trim(Visit_SaveHooks.PsHead_Last(Trim(v.chartNo), Trim(v.date))).isEmpty())
           Visit_SaveHooks.Ps_Save(Trim(v.chartNo), Trim(v.date), QString(), 0, w.ChtSp[ChtGrid::Order]);
         Yield();
         Visit_SaveHooks.frmPrice_SaveOnly(w);
@@ -225,7 +224,7 @@ void frmchart::SSCommand3_Click() {
   while (q.Next()) {
     const int kind = q.Value(5).toInt();
     if (kind <= 0) continue;
-    if (Chart_BarHooks.SimsaCfg_On && !Chart_BarHooks.SimsaCfg_On(kind)) continue;
+    if (!Chart_BarHooks.SimsaCfg_On(kind)) continue;
     ++row;
     if (row > e.MaxRows()) e.SetMaxRows(row);
     for (int c = 0; c < 6; ++c) e.SetText(row, c + 1, Trim(q.Value(c).toString()));

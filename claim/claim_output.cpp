@@ -33,9 +33,9 @@ bool Head_Finished(frmAskInf& w, bool raise) {
   if (o.current <= 0 || o.Grp_Statements <= 0) return true;
   bool ok = true;
   const ClaimFilesRun& f = o.files;
-  if (!f.edi) ok = DiskHead_Hook ? DiskHead_Hook(w, o.current) : true;
-  else if (f.sanje) ok = SanjeHead_Hook ? SanjeHead_Hook(w, o.current) : true;
-  else if (f.Psychiatric()) ok = JungsinHead_Hook ? JungsinHead_Hook(w, o.current) : true;
+  if (!f.edi) ok = DiskHead_Hook(w, o.current);
+  else if (f.sanje) ok = SanjeHead_Hook(w, o.current);
+  else if (f.Psychiatric()) ok = JungsinHead_Hook(w, o.current);
   else if (o.current <= 4) ok = EdiHead_Call(w, o.current);
   if (!ok) o.notes << QStringLiteral("%1군 청구서 : %2").arg(o.current).arg(w.RecordGrids ? w.RecordGrids->Record_Refused : QString());
   if (raise && f.edi) Ask_EdiNo = NextNo(Ask_EdiNo);

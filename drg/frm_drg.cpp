@@ -408,9 +408,7 @@ void FrmDRG::ShowPage(int page) {
   }
 }
 
-void FrmDRG::Run(const std::function<void(FrmDRG*)>& hook) {
-  if (hook) hook(this);
-}
+void FrmDRG::Run(const std::function<void(FrmDRG*)>& hook) { hook(this); }
 
 QString FrmDRG::ClaimYear() const { return Left(CmbFind[0]->currentText(), 4); }
 QString FrmDRG::ClaimMonth() const { return Left(CmbFind[1]->currentText(), 2); }

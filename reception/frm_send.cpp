@@ -262,6 +262,8 @@ frmSend::frmSend(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 frmSend::~frmSend() {
   if (FrmSend == this) FrmSend = nullptr;
+  // the waiting-system messages go on without the messenger's socket, not through a freed one
+  if (WaitSys_Socket == Winsock1) WaitSys_Socket = nullptr;
 }
 
 void frmSend::Form_Load() {

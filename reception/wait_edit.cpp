@@ -149,7 +149,7 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
   bool stored = true;
   if (MedAid_Class(gb1)) {
     MedAid_CoPay = amount;
-    if (MedAid_Services.approvalOpen) MedAid_Services.approvalOpen(chartNo, date);
+    MedAid_Services.approvalOpen(chartNo, date);
     bool changed = false;
     if (MedAid_Services.approvalCount(chartNo, date) <= 0) {
       g.SetText(row, PayCol::Sw2, QStringLiteral("0"));

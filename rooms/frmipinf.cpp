@@ -485,7 +485,7 @@ void FrmIpInf::F1_Search() {
   Sel_Code.clear();
   Sel_Name.clear();
   Sel_Etc.clear();
-  if (FrmPerList_Show) FrmPerList_Show(this);
+  FrmPerList_Show(this);
   Patient_Open();
 }
 

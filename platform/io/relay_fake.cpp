@@ -17,6 +17,8 @@ RelayFake::~RelayFake() = default;
 
 bool RelayFake::Bound() const { return socket_->state() == QAbstractSocket::BoundState; }
 
+bool RelayFake::Idle() const { return owed_ == 0 && !socket_->hasPendingDatagrams(); }
+
 void RelayFake::Read() {
   while (socket_->hasPendingDatagrams()) {
     const QNetworkDatagram d = socket_->receiveDatagram();
@@ -45,10 +47,15 @@ void RelayFake::Read() {
       Answer(first, to, port);
       if (!second.isEmpty()) Answer(second, to, port);
     };
-    if (delayMs > 0)
-      QTimer::singleShot(delayMs, this, send);
-    else
+    if (delayMs > 0) {
+      ++owed_;
+      QTimer::singleShot(delayMs, this, [this, send] {
+        send();
+        --owed_;
+      });
+    } else {
       send();
+    }
   }
 }
 

@@ -36,6 +36,8 @@ class RelayFake : public QObject {
 
   // The requests received, each split into its fields (field 1 first, the text after the last "^" dropped).
   const QList<QStringList>& Requests() const { return requests_; }
+  // No request is waiting to be read and every answer it owes, late ones included, has been sent.
+  bool Idle() const;
 
  private:
   void Read();
@@ -43,6 +45,7 @@ class RelayFake : public QObject {
   QUdpSocket* socket_;
   QUdpSocket* stranger_;
   QList<QStringList> requests_;
+  int owed_ = 0;  // late answers not yet sent
 };
 
 }  // namespace qel

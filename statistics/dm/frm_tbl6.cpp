@@ -598,19 +598,16 @@ void FrmTbl6::SpCmd_Click(int index) {
     case 0: Open_Run(); break;
     case 1: {
       const QString paper = Combo4->currentText();
-      auto call = [this](const std::function<void(FrmTbl6&)>& hook) {
-        if (hook) hook(*this);
-      };
       if (paper == QStringLiteral("일반용지")) {
         Dm_List_Print(*SpTbl);
       } else if (paper == QStringLiteral("POS일반") || paper == QStringLiteral("POS라벨")) {
-        call(Tbl6_Hooks.PosPrint);
+        Tbl6_Hooks.PosPrint(*this);
       } else {
         const int stock = Combo1->currentIndex();
         const bool memo = Combo3->currentIndex() == 1;
-        if (stock == 0) call(memo ? Tbl6_Hooks.Dm_LabelMemo_Dot12 : Tbl6_Hooks.Dm_Label_Dot12);
-        else if (stock == 1 || stock == 2) call(Tbl6_Hooks.DMPrintA4);
-        else if (!memo) call(Tbl6_Hooks.Dm_Label_A4x24);
+        if (stock == 0) (memo ? Tbl6_Hooks.Dm_LabelMemo_Dot12 : Tbl6_Hooks.Dm_Label_Dot12)(*this);
+        else if (stock == 1 || stock == 2) Tbl6_Hooks.DMPrintA4(*this);
+        else if (!memo) Tbl6_Hooks.Dm_Label_A4x24(*this);
         // 24 labels with the memo: nothing is printed
       }
       break;

@@ -348,7 +348,7 @@ void FrmTbl1::TabTbl_Click() {
   }
   if (Tab() == 2) {
     Tbl_GridFocus = true;
-    if (Tbl1_Hooks.Insurer_List_Load) Tbl1_Hooks.Insurer_List_Load(*this);
+    Tbl1_Hooks.Insurer_List_Load(*this);
   }
 }
 
@@ -412,9 +412,6 @@ void FrmTbl1::Record_Print(int row) {
 
 void FrmTbl1::Cmdmain_Click(int index) {
   const int tab = Tab();
-  auto run = [this](const std::function<void(FrmTbl1&)>& hook) {
-    if (hook) hook(*this);
-  };
   switch (index) {
     case 0:
       switch (tab) {
@@ -422,19 +419,19 @@ void FrmTbl1::Cmdmain_Click(int index) {
         case 1:
           Tbl_FromDate = SDate1[0]->date().toString(QStringLiteral("yyyyMMdd"));
           Tbl_ToDate = SDate1[1]->date().toString(QStringLiteral("yyyyMMdd"));
-          run(Tbl1_Hooks.Lab_List_Search);
+          Tbl1_Hooks.Lab_List_Search(*this);
           SpTbl1View->setFocus();
           break;
         case 2: {
           if (SpTbl2[0]->MaxRows() < 1) break;
           const QString yymm = ComboDate[0]->currentText().left(4).right(2) + ComboDate[1]->currentText().left(2);
           const QString claimDb = Trim(Db_Ask) + yymm + QStringLiteral(".mdb");
-          run(File_Exists(claimDb) ? Tbl1_Hooks.Notice_List_FromClaims : Tbl1_Hooks.Notice_List_FromSlip);
+          (File_Exists(claimDb) ? Tbl1_Hooks.Notice_List_FromClaims : Tbl1_Hooks.Notice_List_FromSlip)(*this);
           SpTbl2View[1]->setFocus();
           break;
         }
         case 3:
-          run(Tbl1_Hooks.XrayReport_Search);
+          Tbl1_Hooks.XrayReport_Search(*this);
           SpTbl3View->setFocus();
           break;
         default: break;
@@ -446,11 +443,11 @@ void FrmTbl1::Cmdmain_Click(int index) {
         case 0:
           GenSw = false;
           if (SSOption1[0]->isChecked()) Record_Print(0);
-          else run(Tbl1_Hooks.ChartRec_PosPrint);
+          else Tbl1_Hooks.ChartRec_PosPrint(*this);
           break;
-        case 1: run(chkDivide[0]->isChecked() ? Tbl1_Hooks.Lab_Sheet_Print : Tbl1_Hooks.Lab_Sheet_PrintSplit); break;
-        case 2: run(Tbl1_Hooks.Notice_Print); break;
-        case 3: run(Tbl1_Hooks.XrayReport_Print); break;
+        case 1: (chkDivide[0]->isChecked() ? Tbl1_Hooks.Lab_Sheet_Print : Tbl1_Hooks.Lab_Sheet_PrintSplit)(*this); break;
+        case 2: Tbl1_Hooks.Notice_Print(*this); break;
+        case 3: Tbl1_Hooks.XrayReport_Print(*this); break;
         default: break;
       }
       break;
@@ -523,13 +520,13 @@ void FrmTbl1::SpTbl0_ButtonClicked(int col, int row) {
     Grid_OneMark(g, col, row);
   } else if (col == 8) {
     if (SSOption1[0]->isChecked()) Record_Print(row);
-    else if (Tbl1_Hooks.ChartRec_PosPrint) Tbl1_Hooks.ChartRec_PosPrint(*this);
+    else Tbl1_Hooks.ChartRec_PosPrint(*this);
   }
 }
 
 void FrmTbl1::ComboDate_Click() {
   SpTbl2[0]->SetMaxRows(0);
-  if (Tbl1_Hooks.Insurer_List_Load) Tbl1_Hooks.Insurer_List_Load(*this);
+  Tbl1_Hooks.Insurer_List_Load(*this);
 }
 
 void FrmTbl1::SpTbl2_Click(int index, int col, int row, bool descending) {

@@ -20,8 +20,10 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
 #include "reception/frm_send.h"
+#include "reception/command_bar.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
+#include "reception/reception_searches.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/db_rows.h"
 
@@ -329,7 +331,9 @@ TEST_F(FrmChartTest, FunctionKeysPressTheCommandBar) {
   // F1 opens the name search, F6 starts the picture program, F12 without a patient does nothing
   QString modal;
   script_->Modal([&](QWidget* win) { modal = win->objectName(); });
+  FrmPerList_Show = [](QWidget* parent) { PerList_Show(parent); };  // as the program installs it
   QTest::keyClick(box, Qt::Key_F1);
+  FrmPerList_Show = nullptr;
   EXPECT_EQ(modal, "frmPerList");
   const size_t started = starts_.size();
   QTest::keyClick(box, Qt::Key_F6);

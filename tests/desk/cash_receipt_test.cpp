@@ -7,6 +7,7 @@
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSet>
+#include <QTest>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -293,10 +294,10 @@ class RelayTest : public CashReceiptTest {
     Relay_ReplyTaken();
     CashReceiptTest::TearDown();
   }
-  void Settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  // Waits until the relay has sent every answer it owes and the reply socket has handled them (a
+  // loopback datagram is in the socket's queue once written).
+  void Settle() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return relay_->Idle() && !reply_.hasPendingDatagrams(); }, 30000));
   }
 
   quint16 savedPort_ = 9100;
@@ -417,7 +418,7 @@ TEST_F(RelayTest, ALateOrSecondAnswerChangesNothing) {
   relay_->twice = true;
   Relay_Approve(job_);
   EXPECT_EQ(Stored("SELECT Approvalno FROM payment").toString(), "12345678");
-  Settle(100);
+  Settle();
   EXPECT_EQ(holder_, "0012345678");
 
   // an answer after the wait is dropped
@@ -430,7 +431,7 @@ TEST_F(RelayTest, ALateOrSecondAnswerChangesNothing) {
   relay_->commandSilent = false;
   relay_->delayMs = 500;
   Relay_Approve(job_);  // the probe answers late too: the handshake fails
-  Settle(700);
+  Settle();
   EXPECT_EQ(holder_, "");
   EXPECT_EQ(Stored("SELECT count(*) FROM payment").toInt(), 1);
 }

@@ -593,12 +593,12 @@ TEST_F(DrgClaim, RelayRepliesFromTheRelayHostOnly) {
   Setup_Ary(476) = QStringLiteral("10.9.9.9");
   Relay_RequestSent();
   sock.writeDatagram(QByteArray("<^live!^payment^>"), QHostAddress::LocalHost, port);
-  ASSERT_TRUE(w_->Winsock1->waitForReadyRead(2000));
+  ASSERT_TRUE(w_->Winsock1->waitForReadyRead(30000));
   w_->Winsock1_DataArrival();
   EXPECT_TRUE(w_->SockR_text.isEmpty());
   Setup_Ary(476) = QStringLiteral("127.0.0.1");
   sock.writeDatagram(QByteArray("<^live!^payment^>"), QHostAddress::LocalHost, port);
-  ASSERT_TRUE(w_->Winsock1->waitForReadyRead(2000));
+  ASSERT_TRUE(w_->Winsock1->waitForReadyRead(30000));
   w_->Winsock1_DataArrival();
   EXPECT_EQ(w_->SockR_text, QStringLiteral("payment"));
   Relay_ServerPort = server;

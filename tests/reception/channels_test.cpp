@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSerialPort>
+#include <QTest>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -42,21 +43,26 @@ quint16 Free_Port() {
 }
 
 // Waits (processing events) until done() or the time runs out.
-bool Wait_For(const std::function<bool()>& done, int ms = 30000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return done();
-}
+bool Wait_For(const std::function<bool()>& done, int ms = 30000) { return QTest::qWaitFor(done, ms); }
 
 QByteArray Read_Datagram(QUdpSocket& s, int ms = 30000) {
   if (!s.hasPendingDatagrams() && !s.waitForReadyRead(ms)) return {};
   QByteArray b(int(s.pendingDatagramSize()), 0);
   s.readDatagram(b.data(), b.size());
   return b;
+}
+
+// True when the next datagram on `rx` is a mark sent now: nothing sent to it before has come
+// (one loopback queue, in order), so an absence is shown without waiting a fixed time.
+bool Channels_NothingBefore(QUdpSocket& rx) {
+  QUdpSocket out;
+  out.writeDatagram("<^mark^>", QHostAddress("127.0.0.1"), rx.localPort());
+  return Read_Datagram(rx) == "<^mark^>";
+}
+
+// A loopback datagram is in the socket's queue once written: it has been handled when the queue is empty.
+bool Channels_Handled(QUdpSocket* socket) {
+  return QTest::qWaitFor([socket] { return !socket->hasPendingDatagrams(); }, 30000);
 }
 
 void Write_File(const QString& systemPath, const QByteArray& bytes) {
@@ -165,8 +171,7 @@ TEST_F(MessengerTest, MessageBetweenTwoStationsOnLoopbackAndAStrangerIgnored) {
   ASSERT_TRUE(station.bind(QHostAddress("127.0.0.9"), 0));
   station.writeDatagram("<127.0.0.9^List>", QHostAddress("127.0.0.1"), Chat_Ports[1]);
   ASSERT_TRUE(Wait_For([&] { return !board.isEmpty(); }));
-  QThread::msleep(100);
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(Channels_Handled(desk->Winsock1));  // the stranger's datagrams came before the station's
   EXPECT_EQ(board, QStringList({"<127.0.0.9^List>"}));
   EXPECT_FALSE(desk->Text1->toPlainText().contains("가짜"));
 }
@@ -183,7 +188,7 @@ TEST_F(MessengerTest, SendStopsAtAnItemWithoutCaret) {
   w->Command2_Click();
   const QString first = Cp949_Decode(Read_Datagram(rx));
   EXPECT_TRUE(first.startsWith("(To:ONE)"));
-  EXPECT_TRUE(Read_Datagram(rx, 200).isEmpty());
+  EXPECT_TRUE(Channels_NothingBefore(rx));
   EXPECT_EQ(w->Text3->text(), "hello");
 }
 
@@ -907,7 +912,7 @@ TEST_F(ReceptionHooksTest, ExitTellsTheEligibilityProgramAndEndsAfterTheBanner) 
   frmperson& w = Open();
   // inside the chart program: nothing is sent, the chart goes on
   w.close();
-  EXPECT_TRUE(Read_Datagram(rx, 200).isEmpty());
+  EXPECT_TRUE(Channels_NothingBefore(rx));
   EXPECT_FALSE(backup);
   EXPECT_FALSE(ended);
 
@@ -933,6 +938,7 @@ TEST_F(ReceptionHooksTest, ExitTellsTheEligibilityProgramAndEndsAfterTheBanner) 
   EXPECT_TRUE(send.isVisible());
 
   delete FrmSend;
+  EXPECT_EQ(WaitSys_Socket, nullptr);  // no waiting-system message goes through the freed socket
   Chat_Ports[1] = 9020;
   Nhic_Port = 9050;
   Reception_BackupAtExit = nullptr;
@@ -957,13 +963,11 @@ TEST_F(ReceptionHooksTest, RelayReplyTakenOnlyFromTheRelayAndOnlyWhenAwaited) {
   ASSERT_TRUE(other.bind(QHostAddress("127.0.0.1"), 0));
   Relay_RequestSent();
   other.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
-  QThread::msleep(100);
-  Wait_For([&] { return false; }, 200);
+  ASSERT_TRUE(Channels_Handled(w.Winsock1));
   EXPECT_TRUE(w.SockR_text.isEmpty());
   Relay_ReplyTaken();
   relay.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
-  QThread::msleep(100);
-  Wait_For([&] { return false; }, 200);
+  ASSERT_TRUE(Channels_Handled(w.Winsock1));
   EXPECT_TRUE(w.SockR_text.isEmpty());  // no request is waiting
   Relay_RequestSent();
   relay.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);

@@ -114,6 +114,8 @@ TEST_F(WaitEdit, MedicalAidVisitTakesTheCoPaymentOfItsApproval) {
 }
 
 TEST_F(WaitEdit, AFailedPriceStoreIsShownAndTheRowReadBack) {
+  QStringList opened;
+  MedAid_Services.approvalOpen = [&](const QString& c, const QString& d) { opened << c + " " + d; };
   MedAid_Services.approvalCount = [](const QString&, const QString&) { return 0; };
   MedAid_Services.messageItem = [](const QString&, const QString&, int) { return QString("700"); };
   // another workstation holds the visit list
@@ -124,6 +126,7 @@ TEST_F(WaitEdit, AFailedPriceStoreIsShownAndTheRowReadBack) {
   WaitGrids_Click(w, 6, PayCol::Mark, row, hooks);
   other->Rollback();
 
+  EXPECT_EQ(opened, QStringList{QString("1007 ") + kDay});  // the approval window is asked first
   ASSERT_EQ(script_.Messages().size(), 1);
   EXPECT_TRUE(script_.Messages()[0].startsWith("c:\\qel\\db\\LIST2024.mdb 데이타베이스 확인"));
   EXPECT_EQ(pay_.GetText(row, PayCol::Amount), "1000");  // what the visit list holds

@@ -11,6 +11,14 @@
 namespace qel::test {
 namespace {
 
+const QByteArray kWaitSysMark = "<^mark^>";
+
+// Sends a mark to each receiver: what was sent to it before comes before its mark.
+void WaitSys_MarkEach(std::initializer_list<QUdpSocket*> receivers) {
+  QUdpSocket out;
+  for (QUdpSocket* r : receivers) out.writeDatagram(kWaitSysMark, QHostAddress("127.0.0.1"), r->localPort());
+}
+
 class WaitSysTest : public VisitTest {
  public:
   void SetUp() override {
@@ -32,16 +40,21 @@ class WaitSysTest : public VisitTest {
   }
 
   // What each receiver (chart, reception, display) got: until the expected count arrives (at most
-  // thirty seconds, however busy the machine), then a little longer so that one too many would show.
+  // thirty seconds, however busy the machine), then until a mark sent to each after it has come, so
+  // that one too many would show (one loopback queue, in order).
   std::vector<QStringList> Received(int expected) {
     std::vector<QStringList> got(3);
-    int n = 0;
+    int n = 0, marks = 0;
     auto drain = [&] {
       for (int i = 0; i < 3; ++i) {
         rx[i]->waitForReadyRead(10);
         while (rx[i]->hasPendingDatagrams()) {
           QByteArray b(int(rx[i]->pendingDatagramSize()), 0);
           rx[i]->readDatagram(b.data(), b.size());
+          if (b == kWaitSysMark) {
+            ++marks;
+            continue;
+          }
           got[i] << Cp949_Decode(b);
           ++n;
         }
@@ -50,8 +63,9 @@ class WaitSysTest : public VisitTest {
     QElapsedTimer t;
     t.start();
     while (n < expected && t.elapsed() < 30000) drain();
-    t.restart();
-    while (t.elapsed() < 200) drain();
+    WaitSys_MarkEach({rx[0].get(), rx[1].get(), rx[2].get()});
+    while (marks < 3 && t.elapsed() < 60000) drain();
+    EXPECT_EQ(marks, 3);
     return got;
   }
 
@@ -303,7 +317,7 @@ TEST_F(WaitSysTest, ReceptionSenderStationsOrderAndChime) {
   }
   auto receive = [&](int expected) {
     std::vector<QStringList> got(3);
-    int n = 0;
+    int n = 0, marks = 0;
     QElapsedTimer t;
     t.start();
     auto drain = [&] {
@@ -311,14 +325,19 @@ TEST_F(WaitSysTest, ReceptionSenderStationsOrderAndChime) {
         any[i].waitForReadyRead(10);
         while (any[i].hasPendingDatagrams()) {
           const QNetworkDatagram d = any[i].receiveDatagram();
+          if (d.data() == kWaitSysMark) {
+            ++marks;
+            continue;
+          }
           got[size_t(i)] << d.destinationAddress().toString() + " " + Cp949_Decode(d.data());
           ++n;
         }
       }
     };
     while (n < expected && t.elapsed() < 30000) drain();
-    t.restart();
-    while (t.elapsed() < 200) drain();
+    WaitSys_MarkEach({&any[0], &any[1], &any[2]});
+    while (marks < 3 && t.elapsed() < 60000) drain();
+    EXPECT_EQ(marks, 3);
     return got;
   };
   Run_Part = "접수";
