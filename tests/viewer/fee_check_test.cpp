@@ -144,12 +144,12 @@ TEST(FeeCheck, WindowListsDifferencesAndPutsTheResultAway) {
   EXPECT_EQ(err->GetText(1, 3), "22990");
   EXPECT_EQ(err->GetText(1, 4), "10");
   // the right button on its headings prints the list on the default printer (a PDF file here)
-  Set_DefaultPrinter("c:\\qel\\print\\feecheck.pdf");
+  Set_DefaultPrinter("c:\\qel\\feecheck.pdf");
   w->show();
   ASSERT_TRUE(Grid_Click(w->View("spErrTD"), 0, 2));
-  const QString printed = Pdf_Text(root.Local("c:\\qel\\print\\feecheck.pdf"));
+  const QString printed = Pdf_Text(root.Local("c:\\qel\\feecheck.pdf"));
   EXPECT_TRUE(printed.contains("차액") && printed.contains("00003") && printed.contains("22990"))
-      << printed.toStdString() << script.Messages().join("|").toStdString() << Default_PrinterName().toStdString() << root.Local("c:\\qel\\print\\feecheck.pdf").toStdString();
+      << printed.toStdString();
   EXPECT_TRUE(w->Grid_Visible("spErrTD"));
   // a right click on a row puts the result away and brings back the file's own grids only
   emit err->RightClick(0, 1, 1, 0, 0);
