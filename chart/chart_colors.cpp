@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/startup_tables.h"
 #include "core/text_width.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 
@@ -105,9 +106,7 @@ void ChtColor_DesignPalette(Spread& palette) {
   palette.Reset();
   palette.SetMaxRows(9);
   palette.SetMaxCols(9);
-  // a field of colours: no column or row titles
-  palette.SetRowHidden(0, true);
-  palette.SetColHidden(0, true);
+  Grid_SheetView(palette);  // a field of colours without titles
   // nine hues across, from pale to deep down the rows
   static const int kHue[9] = {0, 30, 55, 90, 140, 180, 210, 270, 320};
   for (int c = 1; c <= 9; ++c) {

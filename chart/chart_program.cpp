@@ -33,6 +33,7 @@
 #include "desk/prescription/ps_save.h"
 #include "desk/print/stmt_sources.h"
 #include "fee/claim_open.h"
+#include "platform/print/grid_print.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "reception/chart_cover_menu.h"
@@ -185,6 +186,9 @@ void Shared_Hooks(HookTable& t) {
   t.Install("FrmRes_Show", FrmRes_Show, [](const QString& code, const QString& name, const QDate& focus) {
     FrmRes_Open(code, name, focus);
   });
+  // a grid's print (the review error list's "일반프린터") goes to the default printer
+  Grid_PrintInstall();
+  t.Installed("Spread::Print_Handler", Spread::Print_Handler());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "core/text_width.h"
 #include "platform/io/serial_device.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "reception/card_device.h"
@@ -46,9 +47,7 @@ void frmperson::Wire_Channels() {
     bar.SetColWidth(col, 10);
     bar.SetText(1, col, items.first());
   }
-  // the bar shows no headings
-  bar.SetRowHidden(0, true);
-  bar.SetColHidden(0, true);
+  Grid_SheetView(bar);  // the bar shows no headings
   // The two list cells act on the pick, as a change of the cell: the item picked runs at once.
   SpreadView_PickRuns(ChtComSpreadView, [](int col, int row) { return row == 1 && (col == 3 || col == 11); });
 

@@ -19,6 +19,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
@@ -41,10 +42,7 @@ Spread* RpGrid(QWidget* page, const QString& name, int rows, int cols, SpreadVie
     v->setObjectName(name);
     *view = v;
   }
-  if (!headings) {
-    g->SetRowHidden(0, true);
-    g->SetColHidden(0, true);
-  }
+  if (!headings) Grid_SheetView(*g);
   return g;
 }
 

@@ -1,5 +1,7 @@
 #include "viewer/eye_program.h"
 
+#include "platform/print/grid_print.h"
+#include "platform/ui/spread.h"
 #include "viewer/disk_list.h"
 #include "viewer/disk_statement.h"
 #include "viewer/edi_set.h"
@@ -33,6 +35,9 @@ HookTable EyeProgram_Hooks() {
   t.Install(QStringLiteral("Fee_Check"), Eye_Hooks.Fee_Check, [](frmAskEye_Bun* w) {
     if (w) FeeCheck_Run(w);
   });
+  // the fee check's right-click on the headings prints its list on the default printer
+  Grid_PrintInstall();
+  t.Installed(QStringLiteral("Spread::Print_Handler"), Spread::Print_Handler());
   return t;
 }
 

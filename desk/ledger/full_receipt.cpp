@@ -11,6 +11,7 @@
 #include "desk/ledger/visit_ledger.h"
 #include "desk/print/receipt_amounts.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "desk/desk_small.h"
@@ -99,9 +100,7 @@ void YoungSu_Design4(Spread& sw) {
   for (int i = 0; i < 5; ++i) sw.SetText(41 + 2 * i, 2, QString::fromUtf8(notes[i]));
   static const double widths[] = {0, 2, 10, 20, 11, 14, 14, 20, 14};
   for (int c = 1; c <= 8; ++c) sw.SetColWidth(c, widths[c]);
-  // the receipt reads as paper: no column letters, no row numbers
-  sw.SetRowHidden(0, true);
-  sw.SetColHidden(0, true);
+  Grid_SheetView(sw);  // the receipt reads as paper
 }
 
 void YoungSu_Reset4(Spread& sw, const QString& chartNo, const QString& name) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/print/page_printer.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 
 namespace qel {
@@ -417,7 +418,11 @@ void Grid_PrintInstall(PrinterChoice (*printer)(), void (*fail)(const QString& m
     PageDocument doc;
     Grid_Print(grid, o, &doc);
     QString err;
-    if (!Print_Document(doc, printer ? printer() : PrinterChoice{}, &err) && fail) fail(err);
+    if (Print_Document(doc, printer ? printer() : PrinterChoice{}, &err)) return;
+    if (fail)
+      fail(err);
+    else  // a grid the user asked to print never fails silently
+      Msg_Box(QStringLiteral("표를 출력하지 못했습니다.\r\n") + err, vbExclamation, QStringLiteral("출력오류"));
   });
 }
 

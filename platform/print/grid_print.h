@@ -76,7 +76,8 @@ PageDocument Grid_PrintDocument(const Spread& grid, const GridPrint& print);
 bool Grid_Print(const Spread& grid, const GridPrint& print, const PrinterChoice& printer, QString* err);
 
 // Makes Action 13 (print) and 32 (fit to page) of every Spread print through Grid_Print to the
-// printer that printer() gives at the time; a failure goes to fail() with the message.
-void Grid_PrintInstall(PrinterChoice (*printer)(), void (*fail)(const QString& message));
+// printer that printer() gives at the time (none: the default printer); a failure goes to fail() with
+// the message (none: the user is told in a message box).
+void Grid_PrintInstall(PrinterChoice (*printer)() = nullptr, void (*fail)(const QString& message) = nullptr);
 
 }  // namespace qel

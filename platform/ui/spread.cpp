@@ -9,12 +9,12 @@
 
 namespace qel {
 
-namespace {
-
-Spread::PrintHandler& Print_Handler() {
-  static Spread::PrintHandler handler;
+Spread::PrintHandler& Spread::Print_Handler() {
+  static PrintHandler handler;
   return handler;
 }
+
+namespace {
 
 constexpr int kMaxSortKeys = 8;
 

@@ -335,9 +335,11 @@ class Spread : public QObject {
     Spread* grid_;
   };
 
-  // The print layer installs the handler that prints a grid for Action 13 and 32.
+  // The print layer installs the handler that prints a grid for Action 13 and 32; without one those
+  // actions print nothing. The slot itself is what a program's hook table lists.
   using PrintHandler = std::function<void(Spread& grid, int action)>;
   static void SetPrintHandler(PrintHandler handler);
+  static PrintHandler& Print_Handler();
 
  signals:
   // --- the grid's events, raised by SpreadView (and by code that acts for the user) ---------

@@ -19,6 +19,7 @@
 #include "chart/order_grid.h"
 #include "core/frm_setting.h"
 #include "core/hook_table.h"
+#include "core/ini_files.h"
 #include "desk/prescription/pds_message.h"
 #include "core/schema_base.h"
 #include "platform/db/database.h"
@@ -38,6 +39,7 @@
 #include "tests/support/grid_mouse.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/hook_check.h"
+#include "tests/support/print_check.h"
 
 namespace qel::test {
 namespace {
@@ -297,6 +299,24 @@ TEST_F(ChartProgram, WardHandOverAsksBeforeTypedOrdersAreDropped) {
   ASSERT_TRUE(BackToChart(w, ward));
   EXPECT_EQ(script_->Shown().size(), quiet);
   EXPECT_EQ(w.Text1->text(), "홍길동");
+}
+
+TEST_F(ChartProgram, ReviewErrorListPrintsOnTheOrdinaryPrinter) {
+  frmchart& w = Start();
+  Set_DefaultPrinter("c:\\qel\\print\\review.pdf");  // the default printer: a PDF file here
+  QTest::mouseClick(w.ChtPan[17], Qt::LeftButton);  // the claim page "청구"
+  ASSERT_EQ(w.ChtTab[4]->currentIndex(), 2);
+  Spread& err = *w.ErrSpread;
+  err.SetMaxRows(2);
+  err.SetText(1, 1, "100");
+  err.SetText(1, 2, "진료확인번호 누락");
+  err.SetText(1, 3, "20261215");
+  // the right button on the list's headings; Yes: the ordinary printer
+  script_->Answer(vbYes);
+  ASSERT_TRUE(Grid_Click(Grid_View(&w, &err), 0, 2));
+  const QString printed = Pdf_Text(root_->Local("c:\\qel\\print\\review.pdf"));
+  EXPECT_TRUE(printed.contains("챠트번호") && printed.contains("진료확인번호 누락") && printed.contains("20261215"))
+      << printed.toStdString();
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include <memory>
 #include <tuple>
 
+#include "core/ini_files.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
+#include "tests/support/grid_mouse.h"
+#include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
 #include "viewer/eye_hooks.h"
@@ -139,6 +143,14 @@ TEST(FeeCheck, WindowListsDifferencesAndPutsTheResultAway) {
   EXPECT_EQ(err->GetText(1, 2), "23000");
   EXPECT_EQ(err->GetText(1, 3), "22990");
   EXPECT_EQ(err->GetText(1, 4), "10");
+  // the right button on its headings prints the list on the default printer (a PDF file here)
+  Set_DefaultPrinter("c:\\qel\\feecheck.pdf");
+  w->show();
+  ASSERT_TRUE(Grid_Click(w->View("spErrTD"), 0, 2));
+  const QString printed = Pdf_Text(root.Local("c:\\qel\\feecheck.pdf"));
+  EXPECT_TRUE(printed.contains("차액") && printed.contains("00003") && printed.contains("22990"))
+      << printed.toStdString();
+  EXPECT_TRUE(w->Grid_Visible("spErrTD"));
   // a right click on a row puts the result away and brings back the file's own grids only
   emit err->RightClick(0, 1, 1, 0, 0);
   EXPECT_FALSE(w->Grid_Visible("spErrTD"));
