@@ -30,6 +30,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -97,7 +98,7 @@ QPushButton* Cap_Button(frmchart& w) { return w.findChild<QPushButton*>(QStringL
 qint64 Cap_Start(const QStringList& args, bool minimised) {
   const QString program = Setting(251);
   if (program.isEmpty() || !File_Exists(program)) {
-    Msg_Box(QStringLiteral("'") + Setup_Ary(251) + QStringLiteral("' 가 존재하지 않습니다."), vbExclamation,
+    Msg_Box(QStringLiteral("'") + Setting_CaptureProgram() + QStringLiteral("' 가 존재하지 않습니다."), vbExclamation,
             QStringLiteral("확인"));
     return 0;
   }
@@ -478,7 +479,7 @@ void CmdCap_Click(frmchart& w) {
 }
 
 void Capture_Tabs_Load(frmchart& w) {
-  const QStringList pieces = Capture_KeyPieces(Setup_Ary(252));
+  const QStringList pieces = Capture_KeyPieces(Setup_Ary(252));  // 켑쳐키값(^Ctl,%Alt,+Shift)
   CaptureProgram& p = Capture_Program();
   p.Clipboard_Clear();
   if (!Cap_Activate(true)) return;

@@ -9,6 +9,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -67,8 +68,9 @@ bool Patient_HeaderRead(const QString& chartNo, const QString& visitDate, Spread
   Cur_Gb2 = p.gb[2];
   h.gb1 = p.gb[1];
   h.gb3 = p.gb[3];
-  const bool ownDept = Trim(Setup_Ary(397)).toUpper() != QLatin1String("YES") && Val(Setup_Ary(382)) > 1;
-  h.dept = ownDept ? p.gb[2] : Dept_Index(Setup_Ary(12));
+  // 처음저장시 진료과(12) 적용
+  const bool ownDept = Trim(Setup_Ary(397)).toUpper() != QLatin1String("YES") && Setting_DoctorCountValue() > 1;
+  h.dept = ownDept ? p.gb[2] : Dept_Index(Setting_Department());
   h.gb6 = p.gb[6];
   Cur_JhBr = p.jhbr[k];
 

@@ -19,6 +19,7 @@
 #include "reception/person_checks.h"
 #include "reception/wait_edit.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -138,7 +139,7 @@ QString Room_FeeCode(const QString& chartNo) {
     ward = Trim(q.Value(0).toString()).toUpper();
     room = Trim(q.Value(1).toString()).toUpper();
   }
-  const QString folder = Setup_Ary(30).left(std::max<qsizetype>(0, Setup_Ary(30).size() - 2));
+  const QString folder = Setting_ChartDb().left(std::max<qsizetype>(0, Setting_ChartDb().size() - 2));
   QFile f(Path_Local(folder + QStringLiteral("Room_Inf.dat")));
   if (!f.open(QIODevice::ReadOnly)) return QString();
   for (const QByteArray& raw : f.readAll().split('\n')) {
@@ -172,7 +173,7 @@ void Inpatient_FeeCodes(Spread& order, const QString& chartNo, const std::functi
     order.SetText(empty, OrdCol::Day, QStringLiteral("1"));
     order.SetActiveCell(std::min(empty + 1, order.MaxRows()), OrdCol::Code);
   };
-  const QString admission = Trim(Setup_Ary(297));
+  const QString admission = Trim(Setup_Ary(297));  // 입원료 수가코드
   if (!admission.isEmpty()) put(admission);
   const QString room = Room_FeeCode(chartNo);
   if (!room.isEmpty()) put(room);
@@ -248,13 +249,13 @@ void ChartInpatient::Change(int c, int r) {
   Rec_IpInf.Nursenm = Cell(g, IpRow::Nurse, c);
   Rec_IpInf.Drnm = Cell(g, IpRow::Doctor, c);
   Rec_IpInf.tn[1] = int16_t(Val(Cell(g, IpRow::Discharged, c)));
-  if (Val(Setup_Ary(416)) > 0) {
+  if (Setting_EdiPartnerIdIndustrialValue() > 0) {
     Rec_IpInf.SanSaup = Cell(g, IpRow::SanSaup, c);
     Rec_IpInf.SanYoyang = Cell(g, IpRow::SanYoyang, c);
   }
   Rec_IpInf.tn[2] = First_Number(g, IpRow::SanKind, c, 2);
   Rec_IpInf.tn[3] = First_Number(g, IpRow::SanAfter, c, 2);
-  if (Setup_Ary(383) == QLatin1String("YES")) Rec_IpInf.SHBonin = float(Val(Cell(g, IpRow::SHBonin, c)));
+  if (Setting_CopayCeilingOn()) Rec_IpInf.SHBonin = float(Val(Cell(g, IpRow::SHBonin, c)));
   for (int row : kDateRows)
     if (!dates[row].isEmpty()) g.SetText(row, c, Dashed_Ymd(dates[row]));
 

@@ -9,6 +9,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "reception/chart_cover.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -19,17 +20,17 @@ QString SuNap_List(Spread& grid, const QString& visitDate, const QStringList& in
   grid.SetMaxRows(30);
   grid.SetActiveCell(1, 1);
 
-  Db_List = Trim(Setup_Ary(28)) + date.left(4) + QStringLiteral(".mdb");
+  Db_List = Setting_WaitingDb() + date.left(4) + QStringLiteral(".mdb");
   if (!QFileInfo::exists(Path_Local(Db_List))) return caption;
 
   QString sql = QStringLiteral("select * from list where ymd = ?");
-  const QString s197 = Setup_Ary(197);
+  const QString s197 = Setting_LedgerExcludeGeneral();
   if (s197 == QLatin1String("YES")) sql += QStringLiteral(" and gb1 <> 0 ");
   if (s197 == QLatin1String("NO"))
     sql += QStringLiteral(" and (sw1 > 1 or (sprice > 0 or totprice > 0 or gb3 = 23))");
   else
     sql += QStringLiteral(" and (sprice > 0 or totprice > 0 or gb3 = 23)");
-  if (Setup_Ary(305) != QLatin1String("YES")) sql += QStringLiteral(" and sw1 <> 2");
+  if (!Setting_HeldInPaymentWaitingOn()) sql += QStringLiteral(" and sw1 <> 2");
   sql += QStringLiteral(" order by tme desc");
 
   ListRows rs;

@@ -37,6 +37,7 @@
 #include "reception/side_records.h"
 #include "reception/waitsys.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -287,7 +288,7 @@ void ChartSide::ChtPan_Click(int i) {
     show(1, i - 4);
     if (i == 7) Remark_Default();
   } else if (i == 9) {
-    if (Setup_Ary(217) != QLatin1String("YES")) {
+    if (Setup_Ary(217) != QLatin1String("YES")) {  // 챠트에서 모음집 제목 없음
       Raise(10, 14);
       Panel_Look(9, true);
       show(3, 0);
@@ -302,7 +303,7 @@ void ChartSide::ChtPan_Click(int i) {
     Panel_Look(i, true);
     show(3, i - 9);
   } else if (i == 15) {
-    const QString s218 = Setup_Ary(218);
+    const QString s218 = Setting_WaitingNoTitle();
     int page = 0;
     if (s218 == QLatin1String("YES")) {
       page = (w_.ChtTab[4]->currentIndex() + 1) % 4;
@@ -361,9 +362,9 @@ void ChartSide::ChtPan_MouseDown(int i, Qt::MouseButton button) {
   const QString chartNo = Trim(w_.ChtMask[0]->Text());
   const QString name = Trim(w_.Text1->text());
   if (i == 6 && !Cur_ChartNo.isEmpty()) {
-    if (Trim(Setup_Ary(271)).toUpper().endsWith(QLatin1String("OB"))) Chart_SideHooks.FrmOB_Show();
-    else if (!Trim(Setup_Ary(309)).isEmpty()) Chart_SideHooks.FrmEnt_Show();
-  } else if (i == 8 && !Cur_ChartNo.isEmpty() && !Trim(Setup_Ary(331)).isEmpty()) {
+    if (Setting_ObstetricDb().toUpper().endsWith(QLatin1String("OB"))) Chart_SideHooks.FrmOB_Show();
+    else if (!Setting_EntTestDb().isEmpty()) Chart_SideHooks.FrmEnt_Show();
+  } else if (i == 8 && !Cur_ChartNo.isEmpty() && !Setting_OpinionDb().isEmpty()) {
     Chart_SideHooks.FrmReport_Show();
   } else if (i == 17) {
     if (!chartNo.isEmpty() && !name.isEmpty()) Chart_SideHooks.frmCgmemo_Show();

@@ -23,6 +23,7 @@
 #include "platform/win/path_local.h"
 #include "platform/win/profile.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -101,9 +102,9 @@ bool Dur_InstallCheck() {
 }
 
 bool Relay_Due(const QString& localIp) {
-  const QString start = Trim(Setup_Ary(474));
+  const QString start = Setting_CashReceiptFrom();
   if (start.isEmpty() || start > Today()) return false;
-  return !Trim(Setup_Ary(479)).isEmpty() || Trim(localIp) == Trim(Setup_Ary(476));
+  return !Setting_InnerNetworkIp().isEmpty() || Trim(localIp) == Setting_CashReceiptServer();
 }
 
 void Relay_Start(const QString& localIp) {
@@ -114,7 +115,7 @@ void Relay_Start(const QString& localIp) {
 }
 
 bool CardPanel_Due() {
-  const QString start = Trim(Setup_Ary(474));
+  const QString start = Setting_CashReceiptFrom();
   return !start.isEmpty() && Today() >= start;
 }
 
@@ -132,7 +133,7 @@ void Eps_Start() {
   Eps_Ini.clear();
   Eps_OutFolder.clear();
   Eps_Pharmacy.clear();
-  if (Trim(Setup_Ary(488)).toUpper() != QLatin1String("YES")) return;
+  if (Setting_ElectronicPrescription().toUpper() != QLatin1String("YES")) return;
 
   const QString ps = QStringLiteral("c:\\qel\\db\\ini\\ps.ini");
   const QString section = QStringLiteral("전자처방전");
@@ -165,16 +166,16 @@ void Notice_Start() {
 }
 
 void DurSync_Start() {
-  if (!Setup_Ary(582).startsWith(QLatin1Char('1'))) return;
+  if (!Setup_Ary(582).startsWith(QLatin1Char('1'))) return;  // DUR 데이터 업그레이드
   const QString last = Ini_Get(QStringLiteral("dur.ini"), QStringLiteral("LastSync"), QStringLiteral("ymd"), QString());
   if (!(last < Today())) return;
   if (!File_Exists(DurSync_Program)) return;
-  const QString code = Trim(Setup_Ary(2));
+  const QString code = Setting_InstitutionNo();
   const double number = Val(code);
   if (number < 10000000 || number > 99999999 || number != Fix(number)) return;
   // The day counts as done only once the synchronisation was started.
   QStringList args{QStringLiteral("qel"), QString::number(qint64(number))};
-  if (!Setup_Ary(583).left(1).isEmpty()) args << Setup_Ary(583).left(1);
+  if (!Setting_DurReasonSendChoice().isEmpty()) args << Setting_DurReasonSendChoice();
   if (Outside_Start(DurSync_Program, args) > 0)
     Ini_Put(QStringLiteral("dur.ini"), QStringLiteral("LastSync"), QStringLiteral("ymd"), Today());
 }

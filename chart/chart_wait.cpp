@@ -15,6 +15,7 @@
 #include "reception/wait_edit.h"
 #include "reception/waitsys.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -48,7 +49,7 @@ int Update_Rows(const QString& path, const QString& sql, const QVariantList& arg
   return db->Changes();
 }
 
-QString List_Path(const QString& date) { return Trim(Setup_Ary(28)) + date.left(4) + QStringLiteral(".mdb"); }
+QString List_Path(const QString& date) { return Setting_WaitingDb() + date.left(4) + QStringLiteral(".mdb"); }
 
 }  // namespace
 
@@ -124,7 +125,7 @@ void DeGi_TimerTick(ChartWait& w) {
     DeGi_Tick = 0;
     if (w.clock) w.clock(Clock_Now().toString(QStringLiteral("HH:mm")));
     if (Calc_Mode == 0 && w.refreshOn && w.refreshOn()) DeGi_Refresh(w);
-    if (Trim(Setup_Ary(159)) == QLatin1String("YES") && Calc_Mode == 0 && w.ChtDeGi) {
+    if (Trim(Setup_Ary(159)) == QLatin1String("YES") && Calc_Mode == 0 && w.ChtDeGi) {  // 보류환자 호출 안내
       if (w.alarm) w.alarm(QString());
       const QString caption = DeGi_HoldAlarm(*w.ChtDeGi, Now_Text());
       if (!caption.isEmpty()) {
@@ -136,13 +137,13 @@ void DeGi_TimerTick(ChartWait& w) {
       }
     }
   }
-  if (Setup_Ary(306) == QLatin1String("YES") && DeGi_Tick % 5 == 0 && w.ChtDeGi) DeGi_WaitMinutes(*w.ChtDeGi, Now_Text());
+  if (Setting_WaitingTimeShownOn() && DeGi_Tick % 5 == 0 && w.ChtDeGi) DeGi_WaitMinutes(*w.ChtDeGi, Now_Text());
 }
 
 bool DeGi_OtherRoomShown(const ChartWait& w) {
   if (!w.filters) return false;
   const int room = w.filters()[2];
-  return room > 0 && room != int(Val(Setup_Ary(14).left(2)));
+  return room > 0 && room != int(Setting_RoomNo());
 }
 
 void DeGi_DblClick(ChartWait& w, int col, int row) {
@@ -201,7 +202,7 @@ bool DeGi_MoveRoom(ChartWait& w, int index) {
     if (!chartNo.isEmpty() && !date.isEmpty()) {
       changed = Update_Rows(List_Path(date), QStringLiteral("update list set gb5 = ? where \"Key\" = ?"),
                             {QString::number(index), date + chartNo}) > 0;
-      Update_Rows(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), QStringLiteral("update person set gb5 = ? where code = ?"),
+      Update_Rows(Setting_PersonDb() + QStringLiteral(".mdb"), QStringLiteral("update person set gb5 = ? where code = ?"),
                   {QString::number(index), chartNo});
       // The stations hear of a move only when a visit row was moved (a reservation row has none).
       if (changed) WaitSys_Send(QStringLiteral("Sort2"), row, QStringLiteral("Jin"), int16_t(index), 0);

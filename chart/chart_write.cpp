@@ -18,6 +18,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -91,7 +92,7 @@ void Fill_Page(const ChartWriteVisit& v, int p, int pages) {
   Rec_Slip.YMD = v.date;
   Rec_Slip.No = PageNo(p);
   for (int i = 0; i < 4; ++i) Rec_Slip.gb[i + 1] = v.gb[size_t(i)];
-  Rec_Slip.gb[5] = Yes(396) && v.visitGb5 != 0 ? v.visitGb5 : Num16(Setup_Ary(14).left(2));
+  Rec_Slip.gb[5] = Yes(396) && v.visitGb5 != 0 ? v.visitGb5 : Num16(Setting_Room().left(2));
   Rec_Slip.gb[6] = v.gb[5];
   const ChartTempLine& t = ChartTemp[1];
   for (int k = 1; k <= 30; ++k) {
@@ -149,7 +150,7 @@ JointStep Remove_Step(const QString& path, const char* table, const QString& key
 
 }  // namespace
 
-QString ChartDb_Path(const QString& date) { return Trim(Setup_Ary(30)) + Trim(date).mid(2, 4); }
+QString ChartDb_Path(const QString& date) { return Setting_ChartDb() + Trim(date).mid(2, 4); }
 
 bool Dis_KeptByDay(const QString& date, int16_t gb1) {
   return Trim(date) >= QLatin1String("20070701") && ((gb1 >= 0 && gb1 <= 5) || gb1 == 16) && !Hosp_Kind;

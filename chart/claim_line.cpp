@@ -12,6 +12,7 @@
 #include "fee/medi_slot.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -46,7 +47,7 @@ bool AskLine_Fill(Spread& order, int row, const SlipRecord& page, int l, const Q
 }
 
 void SimyaTime_Load(Spread& order, const QString& chartNo, const QString& dateBox) {
-  const QString path = Trim(Setup_Ary(33)) + QStringLiteral("_tj.mdb");
+  const QString path = Setting_ClaimDb() + QStringLiteral("_tj.mdb");
   if (!File_Exists(path)) return;
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return;

@@ -48,6 +48,7 @@
 #include "reception/reception_globals.h"
 #include "reception/wait_edit.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -199,7 +200,7 @@ void ClaimReview::Lists_Fill() {
   Site_List = Cond_Codes;
 }
 
-QString ClaimReview::Ask_Folder() const { return Trim(Setup_Ary(43)); }
+QString ClaimReview::Ask_Folder() const { return Setting_ClaimFolder(); }
 
 QString ClaimReview::Page_Yymm() const { return host_.AskComBo(2).mid(2, 2) + host_.AskComBo(3).left(2); }
 
@@ -235,7 +236,7 @@ void ClaimReview::AskCom_Click() {
   const QString bare = folder + QStringLiteral("\\ch") + yymm;
   if (QFileInfo(Path_Local(bare)).isFile()) QFile::remove(Path_Local(bare));
 
-  const bool chartOk = Copy_IfChanged(Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb"), bare + QStringLiteral(".mdb"));
+  const bool chartOk = Copy_IfChanged(Setting_ChartDb() + yymm + QStringLiteral(".mdb"), bare + QStringLiteral(".mdb"));
   Events();
   if (!chartOk) {
     Msg_Box(QStringLiteral("청구전용 디렉토리가 없거나 청구용 마스터화일이 없습니다."));
@@ -246,8 +247,8 @@ void ClaimReview::AskCom_Click() {
     return;
   }
   Events();
-  if (int(Val(Setup_Ary(351).left(2))) != 2) {
-    const QString ps = Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb");
+  if (int(Val(Setting_DrugSeparation().left(2))) != 2) {
+    const QString ps = Setting_PrescriptionDb() + yymm + QStringLiteral(".mdb");
     const bool ok = Copy_IfChanged(ps, folder + QStringLiteral("\\ps") + yymm + QStringLiteral(".mdb"));
     Events();
     if (!ok && File_Exists(ps)) {
@@ -818,10 +819,10 @@ namespace {
 // 2 or 5 the second port (setting 341 when set), else the first. Only a printer port or a printer
 // queue is taken from setting 341, never a file path.
 QString Pos_Port(QString* refused) {
-  QChar c = Trim(Setup_Ary(139)).left(1).isEmpty() ? QChar('0') : Trim(Setup_Ary(139)).at(0);
-  if (c == QLatin1Char('9')) c = Trim(Setup_Ary(352)).left(1).isEmpty() ? QChar('0') : Trim(Setup_Ary(352)).at(0);
+  QChar c = Setting_PrescriptionPrintModeChoice().isEmpty() ? QChar('0') : Setting_PrescriptionPrintMode().at(0);
+  if (c == QLatin1Char('9')) c = Setting_PrescriptionOutputChoice().isEmpty() ? QChar('0') : Setting_PrescriptionOutput().at(0);
   if (c != QLatin1Char('2') && c != QLatin1Char('5')) return QStringLiteral("LPT1");
-  QString port = Trim(Setup_Ary(341));
+  QString port = Setting_Lpt2Path();
   if (port.isEmpty()) return QStringLiteral("LPT2");
   while (port.endsWith(QLatin1Char('.')) || port.endsWith(QLatin1Char(':'))) port.chop(1);
   const QString up = port.toUpper();
@@ -864,7 +865,7 @@ void ClaimReview::ErrSpread_RightClick(int clickType, int /*col*/, int row) {
               QStringLiteral("확인"));
       return;
     }
-    const bool esc = Trim(Setup_Ary(199)) == QStringLiteral("YES");
+    const bool esc = Setting_PosPrinterWoojin() == QStringLiteral("YES");
     QByteArray out;
     if (esc) out += QByteArray("\x1b\x40", 2);
     for (int r = 1; r <= err->MaxRows(); ++r) {

@@ -61,6 +61,7 @@
 #include "reception/waitsys.h"
 #include "chart/chart_small.h"
 #include "chart/lab_panel.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -75,7 +76,7 @@ bool Code_Plain(const QString& code) {
 
 QStringList Capture_Files() {
   QStringList files{QStringLiteral("c:\\qel\\Capture_ChtNo.txt")};
-  const QString folder = Trim(Setup_Ary(40));
+  const QString folder = Trim(Setup_Ary(40));  // 화상(챠트그림) 디렉토리
   if (!folder.isEmpty()) files << folder + QStringLiteral("\\Capture_ChtNo.txt");
   return files;
 }
@@ -384,9 +385,9 @@ void frmchart::Caption_Command() {
       return;
     }
   if (caption == QStringLiteral("켑쳐F7")) {
-    const QString program = Trim(Setup_Ary(251));
+    const QString program = Setting_CaptureProgram();
     if (program.isEmpty() || !File_Exists(program)) {
-      Msg_Box(QStringLiteral("'") + Setup_Ary(251) + QStringLiteral("' 가 존재하지 않습니다."), vbExclamation, QStringLiteral("확인"));
+      Msg_Box(QStringLiteral("'") + Setting_CaptureProgram() + QStringLiteral("' 가 존재하지 않습니다."), vbExclamation, QStringLiteral("확인"));
       return;
     }
     CaptureChtNo_Write(chartNo, name);
@@ -542,7 +543,7 @@ void frmchart::Tool_Run(const QString& entry) {
     const QString page = entry == QStringLiteral("쇼핑몰") ? Tool_ShopPage : Tool_SupportPage;
     if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
   } else if (entry == QStringLiteral("고/당비용신청")) {
-    if (Trim(Setup_Ary(577)) != QStringLiteral("등록시스템 사용")) return;
+    if (!Setting_ChronicRegistryOn()) return;
     Chart_BarHooks.Frm_GoDangCost_Show(this);
   }
 }

@@ -118,6 +118,7 @@ int ChartEntry::DisCode_Enter(QString& text, int& row) {
   QString code = !show.isEmpty() ? show : Trim(m.code) + mark;
   code = code.toUpper();
   d.SetText(row, DisCol::Code, code);
+  // 한글병명 사용
   d.SetText(row, DisCol::Name, Trim(Trim(Setup_Ary(110)).toUpper() == QLatin1String("YES") ? m.Nmk : m.Nme) +
                                    Side_Text(code));
   d.SetText(row, DisCol::Day, VisitDate ? Trim(VisitDate()) : QString());

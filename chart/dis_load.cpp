@@ -68,7 +68,7 @@ void Chronic_CarryOver(DisLoadContext& c) {
       break;
     }
   if (start == 0) return;
-  const bool byKind = Trim(Setup_Ary(280)).toUpper() == QLatin1String("YES1");
+  const bool byKind = Trim(Setup_Ary(280)).toUpper() == QLatin1String("YES1");  // 월초 병명 지우기
   const int visitKind = Ins_Kind(c.gb1);
   for (int row = start; row < start + 12 && row <= past.MaxRows(); ++row) {
     if (!kindOf(row).startsWith('A')) break;

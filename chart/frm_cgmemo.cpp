@@ -64,7 +64,7 @@ int16_t Inpatient_Flag(int index) {
 
 }  // namespace
 
-QString CgMemo_UserCode() { return Trim(Setup_Ary(446)); }
+QString CgMemo_UserCode() { return Trim(Setup_Ary(446)); }  // 명세서메모 사용자코드
 
 bool CgMemo_RowIsOfTab(const Spread& grid, int row, int tab, const QString& userCode) {
   const QString code = Cell_Raw(grid, row, OrdCol::Code);

@@ -27,6 +27,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/waitsys.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -141,17 +142,17 @@ void FrmRes::Form_Load() {
 
   ComboRes[1]->addItem(QString());
   for (const char* d : kResDepartments) ComboRes[1]->addItem(QString::fromUtf8(d));
-  const QString dept = Left(Setup_Ary(12), 2);
+  const QString dept = Left(Setting_Department(), 2);
   Res_Select(ComboRes[1], dept == QStringLiteral("55") ? 26 : int(Val(dept)));
 
   ComboRes[2]->addItem(QString());
-  if (Setup_Ary(291).isEmpty()) {
+  if (Setting_Room1Name().isEmpty()) {
     for (int i = 1; i <= 10; ++i) ComboRes[2]->addItem(QStringLiteral("%1.제%1진료실").arg(i));
   } else {
     for (int i = 1; i <= 10; ++i)
       ComboRes[2]->addItem(QStringLiteral("%1.").arg(i) + Trim(Setup_Ary(i <= 5 ? 290 + i : 385 + i)));
   }
-  Res_Select(ComboRes[2], int(Val(Left(Setup_Ary(14), 2))));
+  Res_Select(ComboRes[2], int(Setting_RoomNo()));
 
   ComboRes[3]->addItems({QString(), QStringLiteral("1.검사실"), QStringLiteral("2.방사선실"), QStringLiteral("3.특수방사선실")});
   ComboRes[3]->setCurrentIndex(0);
@@ -270,18 +271,18 @@ QByteArray FrmRes::Card_Bytes() const {
   bool clinic = false;
   for (int i = 4; i < 8; ++i) clinic = clinic || Check_Print[size_t(i)]->isChecked();
   if (clinic) line("\x13" + rule.toLatin1());
-  if (Check_Print[4]->isChecked()) text(Setup_Ary(6));
+  if (Check_Print[4]->isChecked()) text(Setting_ClinicName());
   if (Check_Print[5]->isChecked()) {
-    text(Setup_Ary(8));
-    text(QStringLiteral("  ") + Setup_Ary(9));
+    text(Setting_ClinicAddress1());
+    text(QStringLiteral("  ") + Setting_ClinicAddress2());
   }
-  if (Check_Print[6]->isChecked()) text(QStringLiteral("Tel : ") + Setup_Ary(10));
-  if (Check_Print[7]->isChecked()) text(QStringLiteral("Dr.   ") + Setup_Ary(11));
+  if (Check_Print[6]->isChecked()) text(QStringLiteral("Tel : ") + Setting_ClinicPhone());
+  if (Check_Print[7]->isChecked()) text(QStringLiteral("Dr.   ") + Setting_DirectorName());
   if (clinic) line("\x13" + rule.toLatin1());
   line("\x0e" + Cp949_Encode(QStringLiteral("감사합니다.")));
   for (int i = 0; i < 5; ++i) line("");
   out += QByteArray("\x1bP", 2) + QByteArray(1, '\0');
-  for (int i = 0, n = int(Val(Setup_Ary(143))); i < n; ++i) out += "\r\n";
+  for (int i = 0, n = int(Setting_PosLineSkipValue()); i < n; ++i) out += "\r\n";
   return out;
 }
 

@@ -28,13 +28,14 @@
 #include "chart/frm_dv1.h"
 #include "reception/reception_globals.h"
 #include "chart/frm_dv2.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
 namespace {
 // Setting 271 (the obstetric data) empty or ending in "OB": F4 and F9 press their buttons.
 bool Buttons_ForObstetric() {
-  const QString s = Trim(Setup_Ary(271));
+  const QString s = Setting_ObstetricDb();
   return s.isEmpty() || s.toUpper().endsWith(QLatin1String("OB"));
 }
 
@@ -210,7 +211,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
 void frmchart::Form_KeyUp(int keyCode, int shift) {
   (void)shift;
   if (keyCode != vbKeyControl || !Yes(332)) return;
-  const QString s287 = Trim(Setup_Ary(287)).left(1);
+  const QString s287 = Trim(Setup_Ary(287)).left(1);  // 기타좌우 큰화면보기
   if (s287 != QLatin1String("1") && s287 != QLatin1String("2")) return;
   // as the click on the symptom grid's corner: shows or hides the wide test grid
   SpWideLabetcView->setVisible(SpWideLabetcView->isHidden());

@@ -57,6 +57,7 @@
 #include "chart/chart_small.h"
 #include "chart/ob_ent_windows.h"
 #include "chart/order_grid.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -171,9 +172,9 @@ void frmchart::Form_Load(const QString& commandLine) {
   }
 
   // password
-  if (!Trim(Setup_Ary(102)).isEmpty()) {
+  if (!Setting_ChartPassword().isEmpty()) {
     Clear_Sel();
-    Sel_Code = Setup_Ary(102);
+    Sel_Code = Setting_ChartPassword();
     Pw_Refused = false;
     FrmPassWord pw(this);
     Show_Modal(&pw);
@@ -187,7 +188,7 @@ void frmchart::Form_Load(const QString& commandLine) {
 
   // caption, host flags, the messaging window (banner or messenger by settings 422 and
   // 260), workstation
-  Chart_BaseCaption = QStringLiteral("Qel_Chart (") + Trim(Setup_Ary(6)) + QStringLiteral(")");
+  Chart_BaseCaption = QStringLiteral("Qel_Chart (") + Setting_ClinicName() + QStringLiteral(")");
   setWindowTitle(Chart_BaseCaption);
   Host_Setup = 9;
   Host_Chart = 9;
@@ -223,8 +224,8 @@ void frmchart::Form_Load(const QString& commandLine) {
   DeGiComBo[1]->clear();
   DeGiComBo[1]->addItem(QStringLiteral("00.All"));
   for (int i = 1; i < kGb4.size(); ++i) DeGiComBo[1]->addItem(kGb4[i]);
-  Select(DeGiComBo[1], Yes(15) ? Dept_Place(int(Val(Setup_Ary(12).left(2)))) : 0);
-  Select(DeGiComBo[2], Yes(16) ? int(Val(Setup_Ary(14).left(2))) : 0);
+  Select(DeGiComBo[1], Yes(15) ? Dept_Place(int(Setting_DepartmentNo())) : 0);
+  Select(DeGiComBo[2], Yes(16) ? int(Setting_RoomNo()) : 0);
   AskComBo[2]->clear();
   for (int y = 1996; y <= 2100; ++y) AskComBo[2]->addItem(QString::number(y) + QStringLiteral("년"));
   Select(AskComBo[2], Clock_Today().year() - 1996);
@@ -246,7 +247,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Db_Upgrade();
   Timer1->start();
   ChtColor_Set = Load_ChartColors();
-  if (Trim(Setup_Ary(117)).toUpper().startsWith(QLatin1String("YES"))) Check3->setChecked(true);
+  if (Setting_WaitingKeepReading().toUpper().startsWith(QLatin1String("YES"))) Check3->setChecked(true);
   OrderCombo->setVisible(Dr_Multi);
   Fill_DoctorCombo(OrderCombo);
   QCoreApplication::processEvents();
@@ -438,7 +439,7 @@ void frmchart::Grid_LoadLayouts() {
   QStringList tools{QStringLiteral("Charting"), QStringLiteral("기본자료"), QStringLiteral("접수"),
                     QStringLiteral("진단서"),   QStringLiteral("통계"),     QStringLiteral("청구"),
                     QStringLiteral("설정"),     QStringLiteral("사이버AS센터"), QStringLiteral("쇼핑몰")};
-  if (Trim(Setup_Ary(577)) == QStringLiteral("등록시스템 사용")) tools << QStringLiteral("고/당비용신청");
+  if (Setting_ChronicRegistryOn()) tools << QStringLiteral("고/당비용신청");
   ChtComSpread->SetRow(1);
   ChtComSpread->SetCol(3);
   ChtComSpread->SetCellType(CellType::ComboBox);
@@ -460,7 +461,7 @@ void frmchart::Lists_Fill() {
     ChtComBo[size_t(i)]->addItems(*items);
     Select(ChtComBo[size_t(i)], 0);
   }
-  Select(ChtComBo[3], Dept_Place(int(Val(Setup_Ary(12).left(2)))));
+  Select(ChtComBo[3], Dept_Place(int(Setting_DepartmentNo())));
   if (SlipComBo[0]->findText(QStringLiteral("5. 3개월")) < 0)
     SlipComBo[0]->addItems({QStringLiteral("5. 3개월"), QStringLiteral("6. 6개월")});
   List1->clear();
@@ -509,7 +510,7 @@ void frmchart::TestGrid_Load(Spread& grid, bool eye, bool wide) {
     grid.SetText(0, c, t.isEmpty() ? QStringLiteral(".") : t);
   }
   if (eye) {
-    const QString s275 = Trim(Setup_Ary(275));
+    const QString s275 = Setting_SideTestOrder();
     grid.SetText(0, 2, !s275.isEmpty() && s275.left(1) != QLatin1String("0") ? QStringLiteral("우좌") : QStringLiteral("좌우"));
   }
   if (wide) {
@@ -549,7 +550,7 @@ void frmchart::Chart_Layout() {
   if (wide == 1 || wide == 2) TestGrid_Load(*SpWideLabetc, wide == 1, true);
   Place(SpWideLabetcView, 60, 4380, 15165, 6255);
   // entry grids by setting 208
-  const QString s208 = Trim(Setup_Ary(208)).toUpper();
+  const QString s208 = Setting_SmallPastHistory().toUpper();
   if (s208 == QLatin1String("YES")) {
     Place_Height(ChtSpView[1], 945);
     Place_Top(ChtSpView[2], 1260);
@@ -568,7 +569,7 @@ void frmchart::Chart_Layout() {
     Place_Height(ChtSpView[3], 4215);
   }
   // diagnosis lines
-  const int lines = int(Val(Setup_Ary(423)));
+  const int lines = int(Val(Setup_Ary(423)));  // 챠트에서 병명창 라인수
   if (lines >= 1) {
     Place_Height(ChtSpView[2], 360 + 280 * lines);
     const QRect dx = Twips(ChtSpView[2]);
@@ -659,7 +660,7 @@ void frmchart::Chart_Layout() {
     setWidth(keep, widthOf(keep) + freed);
   };
   giveAll(Yes(217), 9, 10, 14);
-  giveAll(Trim(Setup_Ary(218)).toUpper().left(3) == QLatin1String("YES"), 15, 16, 18);
+  giveAll(Setting_WaitingNoTitle().toUpper().left(3) == QLatin1String("YES"), 15, 16, 18);
   // place the panels on top of their tab control
   const std::pair<int, int> rows[] = {{0, 3}, {4, 8}, {9, 14}, {15, 18}};
   const int tabs[] = {0, 1, 3, 4};
@@ -673,8 +674,8 @@ void frmchart::Chart_Layout() {
     }
   }
   // captions by settings
-  if (!Trim(Setup_Ary(191)).isEmpty()) ChtPan[3]->setText(Trim(Setup_Ary(191)));
-  if (!Trim(Setup_Ary(192)).isEmpty()) ChtPan[2]->setText(Trim(Setup_Ary(192)));
+  if (!Setting_SideTestName().isEmpty()) ChtPan[3]->setText(Setting_SideTestName());
+  if (!Setting_BasicTestName().isEmpty()) ChtPan[2]->setText(Setting_BasicTestName());
   // show what has a width
   for (int i : {0, 1, 3, 4}) ChtTab[size_t(i)]->show();
   MonthPanel->show();
@@ -687,7 +688,7 @@ void frmchart::Chart_Layout() {
   // the doctor list and the order grid's lines
   OrderCombo->setVisible(Dr_Multi);
   Fill_DoctorCombo(OrderCombo);
-  if (Grid_LinesSet(*ChtSp[3], Setup_Ary(323))) OrderGrid_Lines = int(Val(Trim(Setup_Ary(323)).left(1)));
+  if (Grid_LinesSet(*ChtSp[3], Setting_SymptomGrid())) OrderGrid_Lines = int(Val(Setting_SymptomGridChoice()));
 }
 
 void frmchart::Form_Deactivate() { Timer1->stop(); }
@@ -732,7 +733,7 @@ void frmchart::Form_Unload() {
     Kill_IfExists(Chart_HwndFile);
     QFile f(Path_Local(Chart_SunapFile));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Check2->isChecked() ? "1\r\n" : "0\r\n");
-    Kill_IfExists(Trim(Setup_Ary(28)) + Setup_Ary(14).left(2) + QStringLiteral(".ini"));
+    Kill_IfExists(Setting_WaitingDb() + Setting_Room().left(2) + QStringLiteral(".ini"));
   }
   Instance_Lock().reset();
   if (App_EndHook)

@@ -54,6 +54,7 @@
 #include "reception/visit_register.h"
 #include "chart/chart_small.h"
 #include "chart/ob_ent_windows.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -76,7 +77,7 @@ void frmchart::Visit_Wire() {
 }
 
 QString frmchart::Room_FlagFile() const {
-  return Trim(Setup_Ary(28)) + Setup_Ary(14).left(2) + QStringLiteral(".ini");
+  return Setting_WaitingDb() + Setting_Room().left(2) + QStringLiteral(".ini");
 }
 
 void frmchart::Visit_Marker(bool on) {
@@ -196,8 +197,8 @@ void frmchart::Visit_Open() {
   }
   if (Calc_Mode != 0) {
     // a recalculation reads the visit history only where its repeated-order check needs it
-    const bool loads = Calc_Mode != 1 || (First_Digit(151) != 0 && (Trim(Setup_Ary(152)).left(1) == QLatin1String("2") ||
-                                                                   Trim(Setup_Ary(152)).left(1) == QLatin1String("3")));
+    const bool loads = Calc_Mode != 1 || (First_Digit(151) != 0 && (Setting_FeeValidityWhenChoice() == QLatin1String("2") ||
+                                                                   Setting_FeeValidityWhenChoice() == QLatin1String("3")));
     if (loads) {
       history();
       Calendar_MarkVisits();
@@ -227,7 +228,7 @@ void frmchart::Visit_Open() {
     const int k = First_Digit(206), w = First_Digit(287);
     if (k == 1 || k == 2) LabEtcSpView->setVisible(w != k);
     ChtMask[1]->setFocus();
-    const QString s112 = Trim(Setup_Ary(112)).left(1);
+    const QString s112 = Setting_ChartStartPlaceChoice();
     if (s112 == QLatin1String("1") || s112 == QLatin1String("2") || s112 == QLatin1String("3")) {
       ChtTab[1]->setCurrentIndex(0);
       ChtSpView[size_t(Val(s112))]->setFocus();
@@ -312,7 +313,7 @@ void frmchart::DayVisit_Load() {
   if (date >= QLatin1String("20070701") && Index(ChtComBo[0]) == 2) {
     M2_Sbrdn = Visit_SbrdnType;
     const bool quiet = Trim(Cur_Jumin).mid(2, 1) == QLatin1String("3") || Calc_Mode != 0 ||
-                       Trim(Setup_Ary(571)) == QStringLiteral("ARS사용") || M2_Sbrdn != QLatin1String("NULL");
+                       Setting_EligibilityArsOn() || M2_Sbrdn != QLatin1String("NULL");
     if (!quiet)
       Msg_Box(Msg_Lines(QStringLiteral("자격조회 기록이 없습니다 ![][]의료급여 1종 환자의 외래진료시 자격조회를 하신후 진료하셔야 "
                                        "수납기록이 올바르게 적용될 수 있습니다.")),
@@ -386,7 +387,7 @@ void frmchart::Visit_AutoRoutines() {
     else if (again) apply(481);
   }
   // a first visit opens on its panel even when it was stored before
-  if (first && !Trim(Setup_Ary(277)).isEmpty()) {
+  if (first && !Trim(Setup_Ary(277)).isEmpty()) {  // 초진시 기본창
     Side->ChtPan_Click(9 + First_Digit(277));
     Yield();
   }
@@ -409,7 +410,7 @@ void frmchart::Calendar_MarkVisits() {
     const QDate day = Shown_QDate(g.GetText(r, 1));
     if (Trim(g.GetText(r, 1)).size() != 10 || !day.isValid()) break;
     const int gb3 = int(Val(g.GetText(r, 15)));
-    if (Trim(Setup_Ary(197)) != QLatin1String("NO") && Val(g.GetText(r, 10)) <= 0 && Val(g.GetText(r, 3)) <= 0 && gb3 != 23)
+    if (Setting_LedgerExcludeGeneral() != QLatin1String("NO") && Val(g.GetText(r, 10)) <= 0 && Val(g.GetText(r, 3)) <= 0 && gb3 != 23)
       continue;
     const int gb1 = int(Val(g.GetText(r, 8)));
     if (gb1 >= 0 && gb1 <= 17) {

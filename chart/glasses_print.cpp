@@ -22,6 +22,7 @@
 #include "platform/win/path_local.h"
 #include "reception/exam_windows.h"
 #include "reception/side_records.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -86,16 +87,16 @@ std::vector<GlPageLine> Gl_PageLines(const GlassesCells& c, const QString& name,
     lines.push_back({kRule40});
   }
   lines.push_back({QStringLiteral(" ")});
-  lines.push_back({Setup_Ary(6) + QStringLiteral("   원장 ") + Setup_Ary(11), true});
-  lines.push_back({Setup_Ary(8) + QStringLiteral(" ") + Setup_Ary(9)});
-  lines.push_back({QStringLiteral("Tel: ") + Setup_Ary(10)});
+  lines.push_back({Setting_ClinicName() + QStringLiteral("   원장 ") + Setting_DirectorName(), true});
+  lines.push_back({Setting_ClinicAddress1() + QStringLiteral(" ") + Setting_ClinicAddress2()});
+  lines.push_back({QStringLiteral("Tel: ") + Setting_ClinicPhone()});
   return lines;
 }
 
 // The SRP-770 print: the installed printer of setting 472, the lines in the print host's work grid,
 // the page encoded and sent. An overflow leaves out the refused commands; the rest still goes.
 void Gl_SrpPrint(const GlassesCells& c, const QString& name, const QString& chartNo) {
-  const QString wanted = Trim(Setup_Ary(472));
+  const QString wanted = Setting_GlassesPrinterSamsung();
   QString device;
   for (const QString& d : Srp770().Printer_DeviceNames())
     if (d.compare(wanted, Qt::CaseInsensitive) == 0) device = d;
@@ -120,7 +121,7 @@ void Gl_SrpPrint(const GlassesCells& c, const QString& name, const QString& char
 
 std::vector<int> Glasses_Columns() {
   std::vector<int> cols;
-  for (const QString& part : Setup_Ary(193).split(',')) {
+  for (const QString& part : Setup_Ary(193).split(',')) {  // 안경처방전 출력 컬럼번호
     if (Trim(part).isEmpty()) break;
     if (cols.size() == 20) break;
     cols.push_back(int(Val(part)));
@@ -147,7 +148,7 @@ GlassesLines Glasses_LinesA(const GlassesCells& c, const QString& name, const QS
   const std::vector<QString>& right = rightFirst ? c.first : c.second;
   const std::vector<QString>& left = rightFirst ? c.second : c.first;
   return {
-      {QString(12, ' ') + Setup_Ary(6), "B"},
+      {QString(12, ' ') + Setting_ClinicName(), "B"},
       {c.examDate + QStringLiteral("      ChtNo: ") + chartNo + QStringLiteral("                 성명 :  ") + Trim(name) +
            QStringLiteral(" 귀하"),
        ""},
@@ -160,7 +161,7 @@ GlassesLines Glasses_LinesA(const GlassesCells& c, const QString& name, const QS
       {kRule40, ""},
       {QStringLiteral("ADD"), "D"},
       {kRule40, ""},
-      {QStringLiteral("        SIGNED BY DR.  ") + Setup_Ary(11), "B"},
+      {QStringLiteral("        SIGNED BY DR.  ") + Setting_DirectorName(), "B"},
   };
 }
 
@@ -181,9 +182,9 @@ GlassesLines Glasses_LinesB(const GlassesCells& c, const QString& name, const QS
     l.push_back({QStringLiteral(" ") + c.side2 + QStringLiteral("  ") + Gl_Join(c.second, b * 5, 5), "D"});
     l.push_back({kRule40, ""});
   }
-  l.push_back({Setup_Ary(6) + QStringLiteral("   원장 ") + Setup_Ary(11), "B"});
-  l.push_back({Setup_Ary(8) + QStringLiteral(" ") + Setup_Ary(9), ""});
-  l.push_back({QStringLiteral("Tel: ") + Setup_Ary(10), ""});
+  l.push_back({Setting_ClinicName() + QStringLiteral("   원장 ") + Setting_DirectorName(), "B"});
+  l.push_back({Setting_ClinicAddress1() + QStringLiteral(" ") + Setting_ClinicAddress2(), ""});
+  l.push_back({QStringLiteral("Tel: ") + Setting_ClinicPhone(), ""});
   return l;
 }
 
@@ -274,7 +275,7 @@ QByteArray Glasses_PortBytes(const GlassesCells& c, const QString& name, const Q
   auto line = [&out](const QByteArray& b) { out += b + "\r\n"; };
   line("\x13\x1bW1" + Cp949_Encode(QString(10, ' ') + kTitle) + "\x1bW0");
   for (const GlPageLine& l : Gl_PageLines(c, name, chartNo)) line((l.heading ? "\x13" : "") + Cp949_Encode(l.text));
-  const int skip = int(Val(Setup_Ary(143)));
+  const int skip = int(Setting_PosLineSkipValue());
   if (skip != 0) {
     for (int i = 0; i < 5; ++i) line("");
     line("\x1bP0");
@@ -297,11 +298,11 @@ void Glasses_Print(const Spread& grid, int firstRow, const QString& name, const 
   const std::vector<int> columns = Glasses_Columns();
   if (columns.empty()) return;
   const GlassesCells c = Glasses_Capture(grid, firstRow, columns);
-  if (!Trim(Setup_Ary(472)).isEmpty()) {
+  if (!Setting_GlassesPrinterSamsung().isEmpty()) {
     Gl_SrpPrint(c, name, chartNo);
     return;
   }
-  const QString s194 = Trim(Setup_Ary(194));
+  const QString s194 = Setting_GlassesPrinter();
   if (s194.startsWith('0')) {
     QString err;
     if (!Print_Document(Glasses_PageDoc(c, name, chartNo), PrinterChoice{Default_PrinterName(), Default_PrinterPort()},
@@ -312,7 +313,7 @@ void Glasses_Print(const Spread& grid, int firstRow, const QString& name, const 
   }
   if (!s194.startsWith('1') && !s194.startsWith('2')) return;
   QString port = QStringLiteral("LPT") + Left(s194, 2);
-  if (s194.startsWith('2') && !Trim(Setup_Ary(341)).isEmpty()) port = Trim(Setup_Ary(341));
+  if (s194.startsWith('2') && !Setting_Lpt2Path().isEmpty()) port = Setting_Lpt2Path();
   // the port is written as a printer, never as a file of any path a setting may name
   if (!PrinterPort_Allowed(port)) {
     Msg_Box(QStringLiteral("프린터 에러. 프린터 확인"), vbExclamation);

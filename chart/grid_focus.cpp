@@ -26,7 +26,7 @@ void ChtSp_LeaveCellRule(int index, Spread& grid, int newCol, int newRow, const 
   }
   if (!Yes(208) && hooks.OrderGrid_Place) {
     if (newRow > 12) {
-      const QString s135 = Trim(Setup_Ary(135)).left(1);
+      const QString s135 = Trim(Setup_Ary(135)).left(1);  // 챠트 처방칸 자동 크기조절
       if (s135 == QLatin1String("1")) hooks.OrderGrid_Place(720, 7635);
       else if (s135 == QLatin1String("2")) hooks.OrderGrid_Place(2490, 5865);
     } else {

@@ -23,6 +23,7 @@
 #include "platform/ui/spread_view.h"
 #include "reception/mask_edit.h"
 #include "reception/person_store.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -108,7 +109,7 @@ int History_Chart_Fill(Spread& grid, const QString& chartNo, const QString& visi
     if (h.ymd == visit) counter = int(Val(h.no));
   }
   if (topRow && HistYes(344)) {
-    const QString s208 = Trim(Setup_Ary(208)).toUpper();
+    const QString s208 = Setting_SmallPastHistory().toUpper();
     if (s208 == QLatin1String("YES")) *topRow = j;
     else if (s208 == QLatin1String("YES1")) *topRow = j > 6 ? j - 6 : 0;
     else *topRow = j > 3 ? j - 3 : 0;

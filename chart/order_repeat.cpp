@@ -13,6 +13,7 @@
 #include "fee/fee_grid.h"
 #include "fee/visit_record.h"
 #include "platform/db/database.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -37,7 +38,7 @@ std::vector<Charge> Earlier_Charges(const QString& chartNo, const QString& date)
   const QDate visit = Day(date);
   if (!visit.isValid()) return out;
   QDate month = QDate(visit.year(), visit.month(), 1).addMonths(-2);
-  const QString start = Trim(Setup_Ary(19)).remove('-').left(6);
+  const QString start = Setting_FirstVisitDate().remove('-').left(6);
   QString cols = QStringLiteral("ymd, no");
   for (int k = 1; k <= 30; ++k) cols += QStringLiteral(", sw%1, code%1").arg(k);
   for (; month <= visit; month = month.addMonths(1)) {
@@ -96,8 +97,8 @@ QStringList Order_RepeatCheck(const QString& chartNo, const QString& visitDate) 
   const std::vector<Charge> charges = Earlier_Charges(chartNo, visitDate);
   if (charges.empty()) return tooWide;
   const QDate visit = Day(visitDate);
-  const bool ownMonth = Trim(Setup_Ary(449)).toUpper() == QLatin1String("YES");
-  const QString mode = Trim(Setup_Ary(151)).left(1);
+  const bool ownMonth = Trim(Setup_Ary(449)).toUpper() == QLatin1String("YES");  // 적용숫자 월 분리
+  const QString mode = Setting_ClaimFeeValidityChoice();
   for (int i = 1; i <= ChartTemp_Lines && !Trim(t.code[size_t(i)]).isEmpty(); ++i) {
     if (!takes(i)) continue;
     const QString code = Trim(t.code[size_t(i)]).toUpper();

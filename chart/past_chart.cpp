@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -67,7 +68,7 @@ bool Pc_FirstVisit(int gb2) {
 // While the screen protection is on: the order lines it hides, by setting 167.
 bool Pc_Hidden(const QString& code, int sw, int bun) {
   if (code.endsWith(QLatin1Char('-'))) return true;
-  const int s = int(Val(Trim(Setup_Ary(167)).left(2)));
+  const int s = int(Val(Trim(Setup_Ary(167)).left(2)));  // 챠트 추가 기능
   if (s < 1 || s > 7) return false;
   const bool plus = code.endsWith(QLatin1Char('+'));
   const bool checked = sw == 1;
@@ -133,7 +134,7 @@ class PastChartRun {
 
   // Returns false when the whole view is to stop (kind "7. 화상만" during a fee-engine run).
   bool Month(const QString& yyyymm, bool first) {
-    const QString path = Trim(Setup_Ary(30)) + yyyymm.mid(2, 4);
+    const QString path = Setting_ChartDb() + yyyymm.mid(2, 4);
     const QString file = path + QStringLiteral(".mdb");
     const bool exists = File_Exists(file);
     if (!exists) {
@@ -292,7 +293,7 @@ class PastChartRun {
     q.Bind(1, chartNo_);
     const int category = f_.category.value_or(-1);
     const bool colour = Pc_Yes(376);
-    QString marker = Trim(Setup_Ary(409)).left(1);
+    QString marker = Setting_FullCopayCodesChoice();
     if (marker.isEmpty()) marker = QStringLiteral("*");
     int key = 0;
     while (q.Next()) {
@@ -375,7 +376,7 @@ class PastChartRun {
 
   void Memos(const QString& fromYymm, const QString& toYymm) {
     if (!Pc_Yes(486)) return;
-    const QString file = Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb");
+    const QString file = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
     if (!File_Exists(file)) return;
     auto db = Database::Open(file, Database::ReadOnly);
     if (!db) return;

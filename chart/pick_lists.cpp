@@ -17,6 +17,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -100,7 +101,7 @@ void PickList_Load(Spread& grid, int p) {
 }
 
 void Routine_Load(Spread& work, const QString& key) {
-  Db_SetPre = Trim(Setup_Ary(34));
+  Db_SetPre = Setting_SetOrderDb();
   // The layout shows the first columns only; the expansion reads dose, days, usage and kind beside them.
   if (work.MaxCols() < WorkCol::Kind) {
     const int shown = work.MaxCols();
@@ -236,7 +237,7 @@ void ChtSp_Clear(Spread& grid, int p, std::optional<VbColor> backColor) {
     grid.SetBlockMode(false);
   }
 
-  if (p == ChtGrid::Order) grid.SetActiveCell(2, Trim(Setup_Ary(112)).left(1) == QLatin1String("5") ? 2 : 1);
+  if (p == ChtGrid::Order) grid.SetActiveCell(2, Setting_ChartStartPlaceChoice() == QLatin1String("5") ? 2 : 1);
   else grid.SetActiveCell(1, 1);
 }
 

@@ -35,6 +35,7 @@
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -54,8 +55,8 @@ bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool
   // the grids gathered; repeated orders marked when set for recalculation
   ChartFeeWindow win(w);
   ChtSp_Gather(win);
-  const QString s152 = Trim(Setup_Ary(152)).left(1);
-  if (int(Val(Trim(Setup_Ary(151)).left(1))) != 0 && (s152 == QLatin1String("2") || s152 == QLatin1String("3")))
+  const QString s152 = Setting_FeeValidityWhenChoice();
+  if (int(Val(Setting_ClaimFeeValidityChoice())) != 0 && (s152 == QLatin1String("2") || s152 == QLatin1String("3")))
     Order_RepeatCheck(Trim(chartNo), Trim(date));
   // a visit whose lines could not all be placed is not priced
   if (!Visit_Prepare(Trim(date))) return false;
@@ -105,7 +106,7 @@ void Simsa_Recalc(frmchart& w) {
       if (!Simsa_PsOpt) {
         Yield();
         Visit_SaveHooks.frmPrice_SaveOnly(w);
-      } else if (Trim(Setup_Ary(351)).left(1) == QLatin1String("1") &&
+      } else if (Setting_DrugSeparationChoice() == QLatin1String("1") &&
                  OutRx_Issues(std::max(0, w.ChtComBo[0]->currentIndex()), std::max(0, w.ChtComBo[2]->currentIndex())) &&
                  Ps_CheckOrders(Chart_SaveView(w), std::max(0, w.ChtComBo[0]->currentIndex())).isEmpty()) {
         // the visit's prescription, numbered when it has none
@@ -201,7 +202,7 @@ bool DisDay_FillMissing(const QString& chartNo, const QString& date, QString* er
 void frmchart::SSCommand3_Click() {
   const QString from = QString(ErrComBoDay[0]->currentText()).remove('-').trimmed();
   const QString to = QString(ErrComBoDay[1]->currentText()).remove('-').trimmed();
-  const QString base = Trim(Setup_Ary(36)) + from.mid(2, 4);
+  const QString base = Setting_ReviewErrorDb() + from.mid(2, 4);
   if (!File_Exists(base + QStringLiteral(".mdb"))) {
     Msg_Box(base + QStringLiteral(" 화일 찾을수가 없거나 Err가 없습니다."));
     return;

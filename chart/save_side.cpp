@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -31,7 +32,7 @@ void DbCheck_Tell(const QString& path, const DbError& e) {
 }
 
 QString ListSub_Path(const QString& date) {
-  return Trim(Setup_Ary(28)) + QStringLiteral("SUB") + Trim(date).left(4) + QStringLiteral(".mdb");
+  return Setting_WaitingDb() + QStringLiteral("SUB") + Trim(date).left(4) + QStringLiteral(".mdb");
 }
 
 bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
@@ -71,7 +72,7 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
 }
 
 bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& order) {
-  const QString path = Trim(Setup_Ary(33)) + QStringLiteral("_tj.mdb");
+  const QString path = Setting_ClaimDb() + QStringLiteral("_tj.mdb");
   if (!File_Exists(path)) return true;
   const QString code = Trim(chartNo), ymd = Trim(date);
   DbError e;
@@ -103,7 +104,7 @@ bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& o
 }
 
 void YeYak_HakIn(const QString& chartNo, const QString& date) {
-  if (Trim(Setup_Ary(100)).left(3).toUpper() != QLatin1String("YES")) return;
+  if (Setting_ReserveAutoWaiting().left(3).toUpper() != QLatin1String("YES")) return;
   Err_Proc = QStringLiteral("YeYak_HakIn");
   DbError e;
   auto db = Database::Open(Db_Reserve + QStringLiteral(".mdb"), Database::ReadWrite, &e);

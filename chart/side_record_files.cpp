@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/db/database.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -15,8 +16,8 @@ bool SideDb_Create(const QString& path, const TableLayout& layout) {
 }
 }  // namespace
 
-QString Ob_DbPath() { return Setup_Ary(271) + QStringLiteral(".mdb"); }
-QString Ent_DbPath() { return Setup_Ary(309) + QStringLiteral(".mdb"); }
+QString Ob_DbPath() { return Setting_ObstetricDb() + QStringLiteral(".mdb"); }
+QString Ent_DbPath() { return Setting_EntTestDb() + QStringLiteral(".mdb"); }
 
 bool Ob_DbCreate(const QString& path) { return SideDb_Create(path, Ob_Layout()); }
 

@@ -12,6 +12,7 @@
 #include "fee/money_round.h"
 #include "platform/ui/dialogs.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -31,13 +32,13 @@ bool Ask_FirstVisit(double x, long long y) {
 bool Gb1_IsInpatient(int gb1) { return (gb1 >= 6 && gb1 <= 11) || gb1 == 13 || gb1 == 15 || gb1 == 17; }
 
 QString Visit_TimeOf(const QString& visitDate, const QString& chartNo, const QString& now) {
-  if (Trim(Setup_Ary(336)).toUpper() != QLatin1String("YES")) return now;
+  if (Trim(Setup_Ary(336)).toUpper() != QLatin1String("YES")) return now;  // 심야시간 접수기준
   const QString date = Trim(visitDate);
-  const QString path = Trim(Setup_Ary(28)) + date.left(4) + QStringLiteral(".mdb");
+  const QString path = Setting_WaitingDb() + date.left(4) + QStringLiteral(".mdb");
   if (!Find_Data(19, date + Trim(chartNo), path, 1)) return now;
   const QString tme = Trim(Rec_List.Tme).left(5);
   // an empty time keeps the current one (it sorts before any day start)
-  return tme >= Trim(Setup_Ary(113)) && !tme.isEmpty() ? tme : now;
+  return tme >= Setting_DayStart() && !tme.isEmpty() ? tme : now;
 }
 
 DayMark Visit_DayMark(const QString& visitDate, const QString& time) {
@@ -48,9 +49,9 @@ DayMark Visit_DayMark(const QString& visitDate, const QString& time) {
     m.mark = QStringLiteral("(공휴)");
     return m;
   }
-  const int t = Clock_Number(Trim(Setup_Ary(113)));
-  const int u = Clock_Number(Trim(Setup_Ary(114)));
-  const int v = Clock_Number(Trim(Setup_Ary(115)));
+  const int t = Clock_Number(Setting_DayStart());
+  const int u = Clock_Number(Setting_DayEnd());
+  const int v = Clock_Number(Setting_SaturdayNightFrom());
   const int w = Clock_Number(time);
   const bool saturday = d.isValid() && d.dayOfWeek() == Qt::Saturday;
   m.night = saturday ? (w < t || w > v) : (w < t || w > u);
@@ -59,8 +60,8 @@ DayMark Visit_DayMark(const QString& visitDate, const QString& time) {
 }
 
 int16_t Dis_VisitKind(const QStringList& codes) {
-  const QString path = Trim(Setup_Ary(22)) + QStringLiteral(".mdb");
-  const bool ownCodes = Val(Trim(Setup_Ary(132)).left(2)) >= 2;
+  const QString path = Setting_DiseaseDb() + QStringLiteral(".mdb");
+  const bool ownCodes = Setting_ChartDiseaseEntryNo() >= 2;
   for (int i = 1; i <= 12; ++i) {
     QString code = Trim(codes.value(i - 1));
     if (code.isEmpty()) return 0;
@@ -79,7 +80,7 @@ ClassifyResult Visit_ClassifyRule(const QString& visitDate, const QString& chart
                                   const QStringList& diagCodes, const std::vector<VisitHistoryRow>& history,
                                   const QString& now) {
   const QString date = Trim(visitDate);
-  const double s379 = Val(Trim(Setup_Ary(379)));
+  const double s379 = Val(Trim(Setup_Ary(379)));  // 초재진 산정 구분 일수
   const double n = s379 == 0 ? 30 : s379;
   const QString time = Visit_TimeOf(date, chartNo, now);
   const DayMark mark = Visit_DayMark(date, time);

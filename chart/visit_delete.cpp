@@ -24,6 +24,7 @@
 #include "platform/win/path_local.h"
 #include "reception/patient_delete.h"
 #include "reception/visit_write.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -95,7 +96,7 @@ bool Delete_All(Database& list, const std::vector<DeleteFile>& files) {
 VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
   VisitDeleteResult r;
   const QString code = Trim(in.chartNo), ymd = Trim(in.date);
-  const QString listBase = Trim(Setup_Ary(28)) + ymd.left(4);
+  const QString listBase = Setting_WaitingDb() + ymd.left(4);
   const QString chartBase = ChartDb_Path(ymd);
   const QString listPath = listBase + QStringLiteral(".mdb"), chartPath = chartBase + QStringLiteral(".mdb");
   // every file the deletion changes is opened before anything is deleted
@@ -109,7 +110,7 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
     Msg_Box(chartBase + QStringLiteral(" 데이타베이스 확인"));
     return r;
   }
-  const QString psPath = Trim(Setup_Ary(350)) + ymd.mid(2, 4) + QStringLiteral(".mdb");
+  const QString psPath = Setting_PrescriptionDb() + ymd.mid(2, 4) + QStringLiteral(".mdb");
   const bool ps = File_Exists(psPath);
   if (ps && !Database::Open(psPath, Database::ReadWrite, &e)) {
     Msg_Box(psPath + QStringLiteral(" 데이타베이스 확인"));
@@ -198,8 +199,8 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
   list.reset();
 
   // the outside reader's mirror follows the list: its row goes once the visit went
-  const QString mirror = Trim(Setup_Ary(255)) + QStringLiteral("\\list.dbf");
-  if (deleted && !Trim(Setup_Ary(255)).isEmpty() && File_Exists(mirror) && !Mirror_Delete(mirror, ymd + code))
+  const QString mirror = Setting_VisionFolder() + QStringLiteral("\\list.dbf");
+  if (deleted && !Setting_VisionFolder().isEmpty() && File_Exists(mirror) && !Mirror_Delete(mirror, ymd + code))
     r.failedFiles << mirror;
 
   if (!r.failedFiles.isEmpty())
@@ -209,7 +210,7 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
 }
 
 bool DeletePassword_Ok(QWidget* parent) {
-  const QString stored = Trim(Setup_Ary(420));
+  const QString stored = Trim(Setup_Ary(420));  // 챠트삭제 암호
   if (stored.isEmpty()) return true;
   QDialog box(parent);
   box.setObjectName(QStringLiteral("DeletePassword"));

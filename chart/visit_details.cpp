@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -115,7 +116,7 @@ QStringList AskMemo_DocumentList() {
   return out;
 }
 
-QString AskMemo_Path() { return Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb"); }
+QString AskMemo_Path() { return Setting_ClaimDb() + QStringLiteral("_memo.mdb"); }
 
 bool AskMemo_CreateDb(const QString& path, DbError* err) {
   DbError e;

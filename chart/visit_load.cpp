@@ -18,6 +18,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -83,7 +84,7 @@ DayVisitState DayVisit_Read(Spread& order, const QString& chartNo, const QString
   if (date.size() != 8 || Trim(name).isEmpty()) return st;
   const QString chart = Month_Path(date);
   if (!File_Exists(chart)) return st;  // nothing stored in that month yet
-  const QString medi = Trim(Setup_Ary(23)) + QStringLiteral(".mdb");
+  const QString medi = Setting_FeeDb() + QStringLiteral(".mdb");
 
   auto fail = [&](const QString& step) {
     // Nothing half-loaded may stay: a later save would write it over the stored visit.
@@ -170,7 +171,7 @@ QString Pt_CountText(const QString& visitDate) {
 
 QString Ah_CountText(const QString& current, const QString& chartNo, const QString& visitDate) {
   const QString date = Trim(visitDate);
-  const QString path = Trim(Setup_Ary(28)) + QStringLiteral("SUB") + date.left(4) + QStringLiteral(".mdb");
+  const QString path = Setting_WaitingDb() + QStringLiteral("SUB") + date.left(4) + QStringLiteral(".mdb");
   if (!File_Exists(path)) return current;
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return current;

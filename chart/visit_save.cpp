@@ -59,6 +59,7 @@
 #include "reception/waitsys.h"
 #include "services/class_dur.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -108,8 +109,8 @@ int PtCount_Day(const QString& date) {
 
 QStringList PtLimit_Apply(Spread& order, const QString& headerText, int gb1, const QString& date, bool visitListed) {
   QStringList tooWide;
-  const int limit = int(Val(Trim(Setup_Ary(371))));
-  const QString mode = Trim(Setup_Ary(372)).left(1);
+  const int limit = int(Val(Trim(Setup_Ary(371))));  // 물리치료 1일 실시인원
+  const QString mode = Trim(Setup_Ary(372)).left(1);  // 물리치료 실시인원 외 산정
   if (!headerText.contains(':') || limit == 0 || mode.isEmpty() || mode == QLatin1String("0") || gb1 < 1 || gb1 > 5) return tooWide;
   if (visitListed) return tooWide;
   if (PtCount_Day(date) < limit) return tooWide;
@@ -224,7 +225,7 @@ int Dur_FillMedicines(Class_DUR& dur, const Spread& order, int lastRow, int gb1,
 }
 
 void Dur_MemoRemove(const QString& chartNo, const QString& date) {
-  const QString path = Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb");
+  const QString path = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
   if (!File_Exists(path)) return;
   DbError e;
   auto db = Database::Open(path, Database::ReadWrite, &e);
@@ -266,7 +267,7 @@ bool List_KeepUnsettled(const ListWaitRow& v) {
     Msg_Box(path + QStringLiteral(" 데이타베이스 확인"));
     return false;
   }
-  const QString folder = Trim(Setup_Ary(255));
+  const QString folder = Setting_VisionFolder();
   if (!folder.isEmpty()) ListDbf_Mirror(folder);
   return true;
 }
@@ -406,8 +407,8 @@ bool VisitSave::Checks() {
     if (gb1 != 0 && gb1 != 1 && gb1 != 7) return error(QStringLiteral("보험구분을 확인하세요.[][]희귀난치대상자는 보험에 해당합니다."));
     if (badGb3)
       return error(QStringLiteral("진료구분을 확인하세요.[]희귀난치대상자는 아래의 진료구분이 해당될 수 없습니다.") + caseList);
-    const bool byList = Trim(Setup_Ary(286)).isEmpty() &&
-                        (Trim(Setup_Ary(132)).left(2) == QLatin1String("01") || Trim(Setup_Ary(132)).left(2) == QLatin1String("03"));
+    const bool byList = Setting_OwnDiseaseCodes().isEmpty() &&
+                        (Setting_ChartDiseaseEntry().left(2) == QLatin1String("01") || Setting_ChartDiseaseEntry().left(2) == QLatin1String("03"));
     const QString tail = QStringLiteral("[][]보건소에 희귀ㆍ난치성질환자 의료비지원 대상자 여부를 확인하시기 바랍니다. [][][]저장을 계속하시겠습니까 ?");
     QString ask;
     if (Trim(Elig_DisCodes.value(0)).isEmpty()) {
@@ -501,6 +502,7 @@ VisitSave::End VisitSave::Pass() {
   keptGb3_ = Gb(2);
   keptGb6_ = Gb(5);
   // a vaccination visit (or any, by setting 165) of general lines only is saved as a general visit
+  // 백신만 처방시 자동 일반처리
   if (!Save_Hold && ((Yes(165) && Vac_OrderFlag) || Trim(Setup_Ary(165)).toUpper() == QLatin1String("YES1")) &&
       Gb_GeneralVisit(Gb(0), Gb(1))) {
     SetGb(0, 0);
@@ -508,7 +510,7 @@ VisitSave::End VisitSave::Pass() {
     general_ = true;
   }
   // repeated orders of the month are marked, if set for this mode
-  const QString s151 = Trim(Setup_Ary(151)).left(1), s152 = Trim(Setup_Ary(152)).left(1);
+  const QString s151 = Setting_ClaimFeeValidityChoice(), s152 = Setting_FeeValidityWhenChoice();
   const bool repeatOn = !s151.isEmpty() && s151.at(0).isDigit() && s151 != QLatin1String("0") &&
                         (Calc_Mode == 0 ? (s152 == QLatin1String("1") || s152 == QLatin1String("3"))
                                         : (s152 == QLatin1String("2") || s152 == QLatin1String("3")));
@@ -584,7 +586,7 @@ VisitSave::End VisitSave::Write_Part() {
   YeYak_HakIn(chartNo, date);
   Yield();
   // outside prescription: orders checked, then its serial kept or taken
-  outsideRx_ = Trim(Setup_Ary(351)).left(1) == QLatin1String("1") && OutRx_Issues(gb1, gb3);
+  outsideRx_ = Setting_DrugSeparationChoice() == QLatin1String("1") && OutRx_Issues(gb1, gb3);
   if (outsideRx_) {
     const QString answer = Ps_CheckOrders(View(), gb1);
     if (!answer.isEmpty()) {
@@ -740,7 +742,7 @@ void VisitSave::After_Normal() {
   // the last visit date only moves forward
   Person_FieldTest(chartNo, QStringLiteral("lastymd"), date, QStringLiteral(">"));
   // the call board shows the patient, if set
-  if (Trim(Setup_Ary(313)).left(1) == QLatin1String("2")) {
+  if (Setting_DisplayBoardChoice() == QLatin1String("2")) {
     CallWindow cw;
     cw.name = QStringLiteral("frmchart");
     cw.ChtDeGi = w_.ChtDeGi;

@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
 #include "claim/claim_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -59,15 +60,15 @@ QString Ask_ClaimMark(int16_t claimType) {
 }
 
 AskFiles Ask_Files(const QString& yymm, int16_t claimType) {
-  const QString ask = Trim(Setup_Ary(33)), folder = Trim(Setup_Ary(43));
+  const QString ask = Setting_ClaimDb(), folder = Setting_ClaimFolder();
   AskFiles f;
   f.general = ask + yymm + QStringLiteral(".mdb");
   f.typeDb = ask + Ask_ClaimMark(claimType) + yymm + QStringLiteral(".mdb");
   f.templ = ask + QStringLiteral(".mdb");
   f.work = folder + QStringLiteral("\\ask") + yymm + QStringLiteral(".mdb");
-  f.chart = Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb");
+  f.chart = Setting_ChartDb() + yymm + QStringLiteral(".mdb");
   f.chartCopy = folder + QStringLiteral("\\ch") + yymm + QStringLiteral(".mdb");
-  f.ps = Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb");
+  f.ps = Setting_PrescriptionDb() + yymm + QStringLiteral(".mdb");
   f.psCopy = folder + QStringLiteral("\\ps") + yymm + QStringLiteral(".mdb");
   f.daysFile = ask + yymm + QStringLiteral(".txt");
   return f;
@@ -117,7 +118,7 @@ bool Ask_SourceCopy(const QString& yymm, int16_t claimType) {
     return false;
   Pump();
 
-  const QString folder = Trim(Setup_Ary(43));
+  const QString folder = Setting_ClaimFolder();
   const struct {
     QString src, dst;
     const char* message;

@@ -17,6 +17,7 @@
 #include "fee/fee_grid.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -24,7 +25,7 @@ namespace {
 
 QString Master_Path() {
   bool there = false;
-  const QString copy = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb"), &there);
+  const QString copy = Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\dis.mdb"), &there);
   return there ? copy : Ask_RunPath(Db_Dis + QStringLiteral(".mdb"));
 }
 
@@ -43,10 +44,10 @@ bool Resolve(const DisLine& d, const QString& sang, const QString& temptext, Loa
   }
   const QString master = Master_Path();
   if (Find_Data(13, code, master, 1)) {
-    if (Setup_Ary(286) == QLatin1String("YES") && !Trim(Rec_DisMaster.Mycode).isEmpty()) code = Trim(Rec_DisMaster.Mycode);
+    if (Setting_OwnDiseaseCodesOn() && !Trim(Rec_DisMaster.Mycode).isEmpty()) code = Trim(Rec_DisMaster.Mycode);
   } else if (Find_Data(13, code, master, 4)) {
     code = Trim(Rec_DisMaster.code).toUpper();
-    if (Setup_Ary(286) == QLatin1String("YES") && !Trim(Rec_DisMaster.Mycode).isEmpty()) code = Trim(Rec_DisMaster.Mycode);
+    if (Setting_OwnDiseaseCodesOn() && !Trim(Rec_DisMaster.Mycode).isEmpty()) code = Trim(Rec_DisMaster.Mycode);
   } else {
     if (code.contains('.') || code.size() <= 3) return false;
     const QString dotted = code.left(3) + QStringLiteral(".") + code.mid(3);
@@ -57,12 +58,12 @@ bool Resolve(const DisLine& d, const QString& sang, const QString& temptext, Loa
   out.name = Left(prefix + Trim(Rec_DisMaster.Nmk) + QString(28, ' '), 50);
   int16_t kwa = d.kwa;
   // The statement's consultation kinds that keep the entry's own department: none flagged here.
-  if (Setup_Ary(164) == QLatin1String("YES")) kwa = int16_t(Val(Left(Setup_Ary(12), 2)));
+  if (Setting_ClaimDiseaseOwnDeptOn()) kwa = int16_t(Setting_DepartmentNo());
   if (kwa == 0 && kind != Loader::InList) kwa = Rec_DisMaster.Kwa;
   out.kwa = kwa;
   out.day = Trim(d.day);
   // The statement's first visit date (fee grid row 114).
-  if (kind == Loader::OutList && Setup_Ary(329) == QLatin1String("YES1")) out.day = Trim(Stmt_FirstDate);
+  if (kind == Loader::OutList && Setting_DiseaseNoStartCheck() == QLatin1String("YES1")) out.day = Trim(Stmt_FirstDate);
   out.susul = d.susul;
   out.kulka = d.kulka;
   out.tuk = Trim(d.tuk);
@@ -136,7 +137,7 @@ void AskDis_DayRows(frmAskInf& w) {
   Clear_DisDay();
   bool there = false;
   const QString path =
-      Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"), &there);
+      Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"), &there);
   QStringList dates;
   for (QString d : run.Stmt_DayDates.split(',', Qt::SkipEmptyParts)) dates << d.remove('\'').trimmed();
   if (dates.isEmpty() || !there) return;
@@ -172,10 +173,10 @@ void AskDis_DayRows(frmAskInf& w) {
       AskDisSlot s;
       s.code = Trim(code);
       s.name = Left(Trim(Rec_DisMaster.Nmk) + QString(28, ' '), 50);
-      s.day = Setup_Ary(329) == QLatin1String("YES1") ? Trim(Stmt_FirstDate) : Trim(q.Value(base + 1).toString());
+      s.day = Setting_DiseaseNoStartCheck() == QLatin1String("YES1") ? Trim(Stmt_FirstDate) : Trim(q.Value(base + 1).toString());
       s.susul = int16_t(q.Value(base + 2).toInt());
       s.kwa = int16_t(q.Value(base + 3).toInt());
-      if (Setup_Ary(164) == QLatin1String("YES")) s.kwa = int16_t(Val(Left(Setup_Ary(12), 2)));
+      if (Setting_ClaimDiseaseOwnDeptOn()) s.kwa = int16_t(Setting_DepartmentNo());
       if (s.kwa == 0) s.kwa = Rec_DisMaster.Kwa;
       s.kulka = int16_t(q.Value(base + 4).toInt());
       s.tuk = Trim(q.Value(base + 5).toString());
@@ -198,7 +199,7 @@ void AskDis_Select(frmAskInf& w, int16_t list, int row) {
   Spread& L = *w.ChoSpread(list);
   const QString chartNo = run.chartNo;
   const QString sw = App_Build == AppBuild::Qel_Ask ? Visit_SwCode(run.gb1, run.gb3, run.gb6) : Visit_SwCode(run.gb1, run.gb3);
-  const bool repeats = Left(Trim(Setup_Ary(458)), 1) == QLatin1String("2");
+  const bool repeats = Setting_DiseaseClaimModeChoice() == QLatin1String("2");
   int next = 0;
   auto isRepeat = [&](const AskDisSlot& s) {
     if (!repeats) return false;
@@ -214,12 +215,12 @@ void AskDis_Select(frmAskInf& w, int16_t list, int row) {
   };
 
   if (run.Stmt_InRule) {
-    const QChar rule = Left(Trim(Setup_Ary(458)), 1).isEmpty() ? QChar('0') : Trim(Setup_Ary(458)).at(0);
+    const QChar rule = Setting_DiseaseClaimModeChoice().isEmpty() ? QChar('0') : Setting_DiseaseClaimMode().at(0);
     QString from = Left(run.Stmt_From, 6), to = Left(run.Stmt_From, 6);
     if (rule == '1') from = to = Left(run.Stmt_To, 6);
     else if (rule == '2') to = Left(run.Stmt_To, 6);
     for (QString m = from; m.size() == 6 && m <= to; m = Month_After(m)) {
-      const QString db = Ask_RunPath(Trim(Setup_Ary(30)) + Mid(m, 3, 4) + QStringLiteral(".mdb"));
+      const QString db = Ask_RunPath(Setting_ChartDb() + Mid(m, 3, 4) + QStringLiteral(".mdb"));
       if (!Find_Data(33, chartNo + QStringLiteral("^") + sw, db, 1)) continue;
       const AskDisSlots dx = AskDis_InList();
       int takenHere = 0;
@@ -248,17 +249,17 @@ void AskDis_Select(frmAskInf& w, int16_t list, int row) {
       Number_AndSort(g);
       return;
     }
-    const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
+    const QString db = Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
     if (Find_Data(330, chartNo + QStringLiteral("^01^") + run.Stmt_VisitDate, db, 1)) {
       const AskDisSlots dx = AskDis_DayRow();
       for (int n = 1; n <= 12; ++n)
         if (dx[size_t(n)].filled) take(dx[size_t(n)], n);
     }
   } else {
-    const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
+    const QString db = Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
     if (Find_Data(33, chartNo + QStringLiteral("^") + sw, db, 1)) {
       const AskDisSlots dx = AskDis_OutList();
-      const bool dayCheck = Setup_Ary(441) == QLatin1String("YES") || Trim(L.GetText(row, 46)) == QLatin1String("1");
+      const bool dayCheck = Setting_FlatDayDiseaseOn() || Trim(L.GetText(row, 46)) == QLatin1String("1");
       auto visited = [&](const AskDisSlot& s) {
         const int d = int(Val(Right(s.day, 2)));
         return d >= 1 && d <= 31 && run.Day_Visited[size_t(d)] == 1;
@@ -280,7 +281,7 @@ void AskDis_Select(frmAskInf& w, int16_t list, int row) {
         if (checked[i] && dayCheck && !visited(s)) continue;
         take(s, order[i]);
       }
-      if (next == 0 && (Trim(L.GetText(row, 46)) == QLatin1String("1") || Setup_Ary(441) == QLatin1String("YES")))
+      if (next == 0 && (Trim(L.GetText(row, 46)) == QLatin1String("1") || Setting_FlatDayDiseaseOn()))
         for (int n = 1; n <= 12; ++n)
           if (dx[size_t(n)].filled) take(dx[size_t(n)], n);
     }

@@ -33,6 +33,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "claim/claim_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -109,11 +110,11 @@ void ChoList_MoveAll(ClaimListHost& win, int from, int to) {
 }
 
 QString AskFile_WorkCopy(const QString& yymm, int16_t claimType) {
-  return Trim(Setup_Ary(43)) + QStringLiteral("\\ask") + Ask_ClaimMark(claimType) + yymm + QStringLiteral(".mdb");
+  return Setting_ClaimFolder() + QStringLiteral("\\ask") + Ask_ClaimMark(claimType) + yymm + QStringLiteral(".mdb");
 }
 
 bool AskFile_SourceCopy(const QString& yymm) {
-  const QString folder = Trim(Setup_Ary(43));
+  const QString folder = Setting_ClaimFolder();
   const AskFiles f = Ask_Files(yymm, 0);
   auto step = [](const char* name) {
     Err_Proc = QString::fromLatin1(name);
@@ -121,7 +122,7 @@ bool AskFile_SourceCopy(const QString& yymm) {
   };
 
   step("AskMemoCopym");
-  const QString memo = Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb");
+  const QString memo = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
   if (File_Exists(memo)) {
     if (!Ask_CopyFile(memo, folder + QStringLiteral("\\ask_memo.mdb"),
                       QStringLiteral("청구전용 디렉토리가 없거나 청구용 원청구자료가 없습니다."), true))
@@ -158,7 +159,7 @@ bool AskFile_SourceCopy(const QString& yymm) {
     Kill_IfExists(f.psCopy);
     // Only a clinic whose claims carry outside prescriptions needs them: for the others a failure is
     // passed over without a word.
-    const bool needed = Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1");
+    const bool needed = Setting_DrugSeparationChoice() == QLatin1String("1");
     const QString message = needed ? QStringLiteral("청구전용 디렉토리가 없거나 청구용 처방전자료가 없습니다.") : QString();
     if (!Ask_CopyFile(f.ps, f.psCopy, message, false) && needed) return false;
     Pump();
@@ -293,7 +294,7 @@ void frmAskInf::AskFile_Command(bool edi) {
     ClaimFilesRun run;
     run.edi = true;
     run.kind = kind;
-    run.sanje = kind == 6 && Setup_Ary(416).size() == 8;
+    run.sanje = kind == 6 && Setting_EdiPartnerIdIndustrial().size() == 8;
     run.claimType = type;
     // The categories of the statements the run will take: the rows "->>" is about to move, or the
     // right list up to its first row without visit days, where the run stops.

@@ -32,6 +32,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -56,9 +57,9 @@ void Copy_Refresh(const QString& src, const QString& copy, const QString& failMe
 }
 
 QString ChartCopy(const QString& yymm) {
-  return Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + yymm + QStringLiteral(".mdb");
+  return Setting_ClaimFolder() + QStringLiteral("\\ch") + yymm + QStringLiteral(".mdb");
 }
-QString ChartSource(const QString& yymm) { return Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb"); }
+QString ChartSource(const QString& yymm) { return Setting_ChartDb() + yymm + QStringLiteral(".mdb"); }
 
 struct MonthCopies {
   std::set<QString> refreshed;
@@ -69,8 +70,8 @@ struct MonthCopies {
   }
   void Ps(const QString& yymm) {
     if (!refreshed.insert(QStringLiteral("ps") + yymm).second) return;
-    Copy_Refresh(Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb"),
-                 Trim(Setup_Ary(43)) + QStringLiteral("\\ps") + yymm + QStringLiteral(".mdb"),
+    Copy_Refresh(Setting_PrescriptionDb() + yymm + QStringLiteral(".mdb"),
+                 Setting_ClaimFolder() + QStringLiteral("\\ps") + yymm + QStringLiteral(".mdb"),
                  QStringLiteral("청구전용 디렉토리가 없거나 청구용 처방전자료가 없습니다."));
   }
 };
@@ -79,7 +80,7 @@ struct MonthCopies {
 void Marked_Prescription(const QString& date, const QString& chartNo, JungsinPass& p) {
   bool there = false;
   const QString path =
-      Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ps") + Mid(date, 3, 4) + QStringLiteral(".mdb"), &there);
+      Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\ps") + Mid(date, 3, 4) + QStringLiteral(".mdb"), &there);
   if (!there) return;
   // a copy that is there but unread is no "no prescription": the statement would lose its days
   const auto failed = [&](const DbError& e) {
@@ -414,13 +415,13 @@ JungsinCalcResult Jungsin_Calc(frmAskInf& w, int16_t list, int row) {
   const QString yyyymm = run.yyyymm;
   const QString month01 = yyyymm + QStringLiteral("01");
   const JungsinRates rates = Jungsin_Rates(month01);
-  const int instKind = Js_Lead(Setup_Ary(13));
+  const int instKind = Js_Lead(Setting_InstitutionKind());
   const bool qelAsk = App_Build == AppBuild::Qel_Ask;
 
   // the visit-day pass over the entries of column 11
   JungsinPass p;
   MonthCopies copies;
-  const int rule351 = Js_Lead(Setup_Ary(351));
+  const int rule351 = Js_Lead(Setting_DrugSeparation());
   const QStringList entries = col11.split(',', Qt::SkipEmptyParts);
   for (const QString& e0 : entries) {
     const QString e = Trim(e0);

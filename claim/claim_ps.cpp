@@ -16,6 +16,7 @@
 #include "fee/stmt_totals.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -60,13 +61,13 @@ QString Next_Month(const QString& yyyymm) {
 // them. The month's chart copy is opened once, on the first day asked, for all the days of the month.
 class PsChartMonth {
  public:
-  explicit PsChartMonth(const QString& yymm) : yymm_(yymm), on_(Trim(Setup_Ary(351)).startsWith('1')) {}
+  explicit PsChartMonth(const QString& yymm) : yymm_(yymm), on_(Setting_DrugSeparation().startsWith('1')) {}
 
   bool DayClaimed(const QString& chartNo, const QString& date) {
     if (!on_ || Trim(date).isEmpty()) return false;
     if (!opened_) {
       opened_ = true;
-      db_ = Database::Open(Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + yymm_ + QStringLiteral(".mdb")),
+      db_ = Database::Open(Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\ch") + yymm_ + QStringLiteral(".mdb")),
                            Database::ReadOnly);
       if (db_) q_ = std::make_unique<Query>(*db_, QStringLiteral("select gb1, gb3 from slip where key = ?"));
     }
@@ -117,13 +118,13 @@ void Read_Ps(frmAskInf& w, int16_t runKind) {
   if (first.size() != 6 || last.size() != 6) return;
 
   const QString mark = Order_MarkChar();
-  const QString since385 = Trim(Setup_Ary(385));
+  const QString since385 = Setting_InjectionInFrom();
   int dates = 0, lineNo = 0, groupDays = 0, groupFirstRow = 0;
   QString groupDate;
   for (QString month = first; month <= last; month = Next_Month(month)) {
     const QString yymm = Mid(month, 3, 4);
-    const QString src = Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb");
-    const QString copy = Trim(Setup_Ary(43)) + QStringLiteral("\\ps") + yymm + QStringLiteral(".mdb");
+    const QString src = Setting_PrescriptionDb() + yymm + QStringLiteral(".mdb");
+    const QString copy = Setting_ClaimFolder() + QStringLiteral("\\ps") + yymm + QStringLiteral(".mdb");
     bool srcThere = false;
     Ask_RunPath(src, &srcThere);
     if (srcThere)

@@ -50,6 +50,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "claim/claim_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -247,7 +248,7 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
 // The insurer's name of a code in the claim folder's johap.mdb; false when it is not there. During a
 // run each code is read once.
 bool Stmt_JohapName(const QString& code, QString* name) {
-  const QString path = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\johap.mdb"));
+  const QString path = Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\johap.mdb"));
   ClaimRun& run = Ask_Run;
   if (!run.johapNames) {
     if (!Find_Data(11, code, path, 1)) return false;
@@ -462,7 +463,7 @@ QString NightStamp_Make(const QString& note) {
 
 QString Tj_NightTime(const QString& chartNo, const QString& visitDate, int line, const QString& kind,
                      const QString& lineCode, QString* error) {
-  const QString path = Trim(Setup_Ary(33)) + QStringLiteral("_tj.mdb");
+  const QString path = Setting_ClaimDb() + QStringLiteral("_tj.mdb");
   if (!File_Exists(path)) return QString();
   const auto failed = [&](const DbError& e) {
     if (error) *error = path + QStringLiteral(": ") + e.text;
@@ -486,7 +487,7 @@ const MediRecord* Ask_MediRow(const QString& code) {
     auto it = run.mediRows->find(code);
     if (it != run.mediRows->end()) return it->second.get();
   }
-  const QString medi = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\medi.mdb"));
+  const QString medi = Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\medi.mdb"));
   if (!run.mediRows) return Find_Data(15, code, medi, 1) ? &Rec_Medi : nullptr;
   std::shared_ptr<MediRecord> read;
   if (Find_Data(15, code, medi, 1)) read = std::make_shared<MediRecord>(Rec_Medi);
@@ -537,7 +538,7 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
       // Entries 2 and 3 are made afresh by Visit_Prepare from entry 1.
       ChartTemp_Clear(1);
       LineLoad ld;
-      const QString db = Ask_RunPath(Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb"));
+      const QString db = Ask_RunPath(Setting_ChartDb() + Mid(date, 3, 4) + QStringLiteral(".mdb"));
       int16_t vg1 = 0, vg2 = 0, vg3 = 0, vg4 = 0;
       for (int p = 1; p <= 20; ++p) {
         if (!Stmt_PageFind(date + chartNo + QStringLiteral("^") + Two(p), db)) break;
@@ -582,7 +583,7 @@ bool Stmt_Compute(frmAskInf& w, int16_t list, int row) {
                            Two(day) + QStringLiteral("'");
     }
     run.Stmt_DaysText = Trim(L.GetText(row, 11));
-    const QString db = Ask_RunPath(Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
+    const QString db = Ask_RunPath(Setting_ClaimFolder() + QStringLiteral("\\ch") + run.yymm + QStringLiteral(".mdb"));
     // The run's own copy of the month: the statement's pages are read under one lock of it.
     const Data_ReadHold pagesHeld(db);
     for (int day = 1; day <= 31; ++day) {
@@ -964,7 +965,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.YulYek = (insClass == 1 || insClass == 16) ? run.Stmt_CopayKind : int16_t(0);
   Head_ItemAmounts(h, g);
   h.Tot = cur(SumRow_Total, 5);
-  if (Setup_Ary(444) == QLatin1String("YES")) g.SetText(SumRow_Copay, 5, QStringLiteral("0"));
+  if (Setting_WorkplaceNoCopay() == QLatin1String("YES")) g.SetText(SumRow_Copay, 5, QStringLiteral("0"));
   h.bu = cur(SumRow_Copay, 5);
   h.Jang = cur(SumRow_Fund, 5);
   h.Dae = cur(SumRow_Deduction, 5);
@@ -999,7 +1000,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.TuYakTeWon = int16_t(Val(cell(SumRow_DischargeDays, 2)));
   h.TuYakNeWe = int16_t(Val(cell(117, 2)));
   h.TuYakJu = int16_t(Val(cell(118, 2)));
-  if (Setup_Ary(383) == QLatin1String("YES")) h.tx[1] = Right(QStringLiteral("0000000000") + cell(SumRow_OverCap, 5), 10);
+  if (Setting_CopayCeilingOn()) h.tx[1] = Right(QStringLiteral("0000000000") + cell(SumRow_OverCap, 5), 10);
   h.tx[2] = Consult_AA222Cnt > 0 ? QString::number(double(Consult_AA222Cnt)) : QString();
   if (App_Build == AppBuild::Qel_Ask) h.tx[3] = QString::number(Val(cell(SumRow_RareSupport, 5)));
 
@@ -1063,7 +1064,7 @@ bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error) {
   const double whole = h.Tot.ToDouble();
   const double part = h.So[1].ToDouble() + h.So[2].ToDouble() + h.PGa.ToDouble();
   const QString claimDate = Left(w.AskComBo(2), 4) + Left(w.AskComBo(3), 2) + QStringLiteral("01");
-  const QString since = Trim(Setup_Ary(572));
+  const QString since = Setting_FlatEndDate();
   const bool newRule = !since.isEmpty() && claimDate >= since;
   const double unit = newRule && category == 21 && !Hosp_Kind ? 100 : 10;
   auto down = [](double v, double u) { return std::floor(v / u) * u; };
@@ -1091,12 +1092,12 @@ bool AppendAsk_Write(frmAskInf& w, int16_t flag, int16_t list, QString* error) {
 
   const int lines = Stmt_LineCount(g);
   h.tn[1] = int16_t(lines == 0 ? 0 : (lines - 1) / 10 + 1);
-  if (Setup_Ary(485) == QLatin1String("YES")) {
+  if (Setting_Form060On()) {
     h.TuYakTeWon = int16_t(Val(cell(SumRow_DischargeDays, 2)));
     h.TuYakNeWe = int16_t(Val(cell(117, 2)));
     h.TuYakJu = int16_t(Val(cell(118, 2)));
   }
-  if (Setup_Ary(383) == QLatin1String("YES")) h.tx[1] = Right(QStringLiteral("0000000000") + cell(SumRow_OverCap, 5), 10);
+  if (Setting_CopayCeilingOn()) h.tx[1] = Right(QStringLiteral("0000000000") + cell(SumRow_OverCap, 5), 10);
   // Without lines nothing of the statement stays: neither its header nor a page without header.
   if (!Stmt_Store(w, key, category, lines, lines > 0 ? StorePages::Lines : StorePages::None, error)) {
     Msg_Box(Ask_WorkDb + QStringLiteral(" 데이타베이스 확인"));
@@ -1183,12 +1184,12 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   Ask_ClaimType = int16_t(std::max(0, w.CmbMaster[AskIdx_Master] ? w.CmbMaster[AskIdx_Master]->currentIndex() : 0));
   if (AskIdx_Tab == 2 || AskIdx_Tab == 3) {
     const int k = w.AskComBo_ListIndex(kind);
-    run.Sanje_Mode = k == 6 && Setup_Ary(416).size() == 8;
+    run.Sanje_Mode = k == 6 && Setting_EdiPartnerIdIndustrial().size() == 8;
     run.Jungsin_Mode = k == 9 || k == 10;
   }
   // a psychiatric statement keeps the period of its list row (the episode's period is not taken)
   Ip_KeepPeriod = run.Jungsin_Mode;
-  if (run.Sanje_Mode) run.Sanje_InstNo = Trim(Setup_Ary(270)).remove('-');
+  if (run.Sanje_Mode) run.Sanje_InstNo = Setting_IndustrialClass().remove('-');
   run.startTime = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   run.savedCaption = w.Caption();
   Spread* Lp = w.ChoSpread(list);

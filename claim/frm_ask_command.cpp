@@ -23,6 +23,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "claim/claim_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -71,7 +72,7 @@ void frmAskInf::Ask_WorkDays(int cha) {
   const QString claimMonth = Left(AskComBo(AskIdx_Year), 4) + Left(AskComBo(AskIdx_Month), 2);
   if (claimMonth >= QLatin1String("200511")) return;
   const QString yymm = Mid(AskComBo(AskIdx_Year), 3, 2) + Left(AskComBo(AskIdx_Month), 2);
-  const QString path = Trim(Setup_Ary(33)) + yymm + QStringLiteral(".txt");
+  const QString path = Setting_ClaimDb() + yymm + QStringLiteral(".txt");
   if (!File_Exists(path)) return;
   QFile f(Path_Local(path));
   if (!f.open(QIODevice::ReadOnly)) {

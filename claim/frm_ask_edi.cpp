@@ -12,6 +12,7 @@
 #include "core/text_width.h"
 #include "platform/outside/edi_client.h"
 #include "platform/ui/dialogs.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -36,7 +37,7 @@ void frmAskInf::EdiPanel_ShowWritten(const QString& yearText, const QString& mon
 
 void frmAskInf::CmdEdi_Click(int index) {
   Err_Proc = QStringLiteral("CmdEdi_Click");
-  const QString bin = EdiClient_BinFolder(Trim(Setup_Ary(268)));
+  const QString bin = EdiClient_BinFolder(Setting_EdiFolder());
   EdiClient& client = Edi_Client();
   switch (index) {
     case 0: {

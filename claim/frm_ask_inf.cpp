@@ -48,6 +48,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -463,7 +464,7 @@ void frmAskInf::Form_Load() {
     Form_Unload(1);
     return;
   }
-  if (Setup_Ary(218) == QLatin1String("YES1")) {
+  if (Setting_WaitingNoTitle() == QLatin1String("YES1")) {
     unloaded_ = true;
     loading_ = false;
     Form_Unload();
@@ -574,10 +575,10 @@ void frmAskInf::SetupGrids() {
 }
 
 bool frmAskInf::PasswordPassed() {
-  if (Trim(Setup_Ary(104)).isEmpty()) return true;
+  if (Setting_ClaimPassword().isEmpty()) return true;
   // The stored password is a hash (or an old clear value): the window checks it with Password_Check.
   Clear_Sel();
-  Sel_Code = Setup_Ary(104);
+  Sel_Code = Setting_ClaimPassword();
   Pw_Refused = false;
   FrmPassWord pw(this);
   Show_Modal(&pw);
@@ -586,7 +587,7 @@ bool frmAskInf::PasswordPassed() {
 }
 
 void frmAskInf::DriveOptions() {
-  const QString d = Left(Setup_Ary(76), 1).toUpper();
+  const QString d = Left(Setting_DiskDrive(), 1).toUpper();
   if (d >= QLatin1String("C") && d <= QLatin1String("Z")) {
     lbOption->setText(d + QLatin1Char(':'));
     lbOption->setVisible(true);

@@ -32,6 +32,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -115,7 +116,7 @@ bool ExamList_Read(const QString& prefix, bool oldForm, std::vector<ExamRow>* ro
 QString ExamList_Licence(const QString& name) {
   const QString n = Trim(name);
   if (n.isEmpty()) return {};
-  if (Trim(Setup_Ary(11)) == n) return Trim(Setup_Ary(3));
+  if (Setting_DirectorName() == n) return Setting_LicenceNo();
   for (int i = 2; Dr_Multi && i <= Dr_Count; ++i) {
     const QString file = QStringLiteral("c:\\qel\\setup%1.mdb").arg(i);
     if (!File_Exists(file)) continue;
@@ -130,7 +131,7 @@ QString ExamList_Licence(const QString& name) {
 }
 
 int16_t ExamList_ChartDays(const QString& yyyymm) {
-  const QString path = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + Mid(yyyymm, 3, 4) + QStringLiteral(".mdb");
+  const QString path = Setting_ClaimFolder() + QStringLiteral("\\ch") + Mid(yyyymm, 3, 4) + QStringLiteral(".mdb");
   if (!File_Exists(path)) return 0;
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return 0;
@@ -345,8 +346,8 @@ void FrmExamList::ExamList_Load() {
   } else {
     // the head doctor with the licence number of the settings (never a birth date from a resident number)
     ExamRow head;
-    head.name = Trim(Setup_Ary(11));
-    head.licence = Trim(Setup_Ary(3));
+    head.name = Setting_DirectorName();
+    head.licence = Setting_LicenceNo();
     Rows_Show({head}, false, days);
   }
   Info(QStringLiteral("※ 차트에서 가져온 진료일수입니다. 확인이 필요합니다."), int(kProposedColor));

@@ -30,6 +30,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -86,12 +87,12 @@ void Mast_HeadToGrid(Spread& g, const QString& claimFolder) {
   put(113, QString::number(h.tn[5]));
   put(114, h.tt[3]);
   put(115, h.tt[2]);
-  if (Setup_Ary(485) == QLatin1String("YES")) {
+  if (Setting_Form060On()) {
     put(116, QString::number(h.TuYakTeWon));
     put(117, QString::number(h.TuYakNeWe));
     put(118, QString::number(h.TuYakJu));
   }
-  if (Setup_Ary(383) == QLatin1String("YES")) g.SetText(119, 5, QString::number(Val(Trim(h.tx[1])), 'g', 15));
+  if (Setting_CopayCeilingOn()) g.SetText(119, 5, QString::number(Val(Trim(h.tx[1])), 'g', 15));
   const QStringList days = h.TuYak.split(QLatin1Char(','));
   for (int d = 1; d <= 31; ++d) put(120 + d, d <= days.size() ? QString::number(int(Val(Trim(days[d - 1])))) : QStringLiteral("0"));
 
@@ -140,7 +141,7 @@ void Mast_Diagnoses(frmAskInf& w, const Spread& L, int row, const QString& yymm)
   g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
   const QString chartNo = run.chartNo;
   const QString sw = Visit_SwCode(run.gb1, run.gb3);
-  const bool repeats = Left(Trim(Setup_Ary(458)), 1) == QLatin1String("2");
+  const bool repeats = Setting_DiseaseClaimModeChoice() == QLatin1String("2");
   int next = 0;
   auto take = [&](const AskDisSlot& s, int n) {
     if (next >= 12) return;
@@ -151,12 +152,12 @@ void Mast_Diagnoses(frmAskInf& w, const Spread& L, int row, const QString& yymm)
   };
 
   if (run.Stmt_InRule) {
-    const QString rule = Left(Trim(Setup_Ary(458)), 1);
+    const QString rule = Setting_DiseaseClaimModeChoice();
     QString from = Left(run.Stmt_From, 6), to = from;
     if (rule == QLatin1String("1")) from = to = Left(run.Stmt_To, 6);
     else if (rule == QLatin1String("2")) to = Left(run.Stmt_To, 6);
     for (QString m = from; m.size() == 6 && m <= to; m = Mast_MonthAfter(m)) {
-      const QString db = Trim(Setup_Ary(30)) + Mid(m, 3, 4) + QStringLiteral(".mdb");
+      const QString db = Setting_ChartDb() + Mid(m, 3, 4) + QStringLiteral(".mdb");
       if (!Find_Data(33, chartNo + QStringLiteral("^") + sw, db, 1)) continue;
       const AskDisSlots dx = AskDis_InList();
       for (int n = 1; n <= 12; ++n) {
@@ -170,13 +171,13 @@ void Mast_Diagnoses(frmAskInf& w, const Spread& L, int row, const QString& yymm)
     return;
   }
 
-  const QString db = Trim(Setup_Ary(43)) + QStringLiteral("\\ch") + yymm + QStringLiteral(".mdb");
+  const QString db = Setting_ClaimFolder() + QStringLiteral("\\ch") + yymm + QStringLiteral(".mdb");
   if (!Find_Data(33, chartNo + QStringLiteral("^") + sw, db, 1) &&
       !Find_Data(33, chartNo + (sw == QLatin1String("01") ? QStringLiteral("^02") : QStringLiteral("^01")), db, 1))
     return;
   const AskDisSlots dx = AskDis_OutList();
   const bool col46 = Trim(L.GetText(row, 46)) == QLatin1String("1");
-  const bool dayCheck = Setup_Ary(441) == QLatin1String("YES") || col46;
+  const bool dayCheck = Setting_FlatDayDiseaseOn() || col46;
   auto visited = [&](const AskDisSlot& s) {
     const int d = int(Val(Right(s.day, 2)));
     return d >= 1 && d <= 31 && run.Day_Visited[size_t(d)] == 1;
@@ -347,7 +348,7 @@ void Mast_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t k
     DbError err;
     std::unique_ptr<Database> db = Database::Open(work, Database::ReadOnly, &err);
     if (!db) throw std::runtime_error(err.text.toStdString());
-    const QString claimFolder = Trim(Setup_Ary(43));
+    const QString claimFolder = Setting_ClaimFolder();
     Spread* Lp = w.ChoSpread(list);
     Spread& g = *w.SumPriceSpread();
     if (g.MaxRows() < SumPrice_Rows) g.SetMaxRows(SumPrice_Rows);

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -15,7 +16,7 @@ int Word_Head(const QString& word, int16_t width) {
 
 }  // namespace
 
-QString Clinic_Address() { return Trim(Trim(Setup_Ary(8)) + QLatin1Char(' ') + Trim(Setup_Ary(9))); }
+QString Clinic_Address() { return Trim(Setting_ClinicAddress1() + QLatin1Char(' ') + Setting_ClinicAddress2()); }
 
 QStringList Str_WordLines(const QString& text, int16_t width, int maxLines) {
   QStringList lines;

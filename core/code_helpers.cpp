@@ -7,6 +7,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -81,8 +82,8 @@ QString Dis_CodeNorm(const QString& code, DbError* err) {
   c.remove('-');
   c.remove('/');
   if (Trim(c).isEmpty()) return QString();
-  const bool mine = Setup_Ary(286) == QLatin1String("YES");
-  if (Val(Setup_Ary(132).left(2)) != 2 && !mine) return Trim(c).toUpper();
+  const bool mine = Setting_OwnDiseaseCodesOn();
+  if (Setting_ChartDiseaseEntryNo() != 2 && !mine) return Trim(c).toUpper();
 
   const QString path = Db_Dis + ".mdb";
   if (!File_Exists(path)) return QString();

@@ -25,6 +25,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -38,7 +39,7 @@ void Send_Close() {
 }
 
 void Send_ShowAgain() {
-  if (Trim(Setup_Ary(260)) == "YES" && Upgrade_FrmSendShow) Upgrade_FrmSendShow();
+  if (Setting_MessageProgram() == "YES" && Upgrade_FrmSendShow) Upgrade_FrmSendShow();
 }
 
 void Pause(int ms) {
@@ -289,8 +290,8 @@ bool Column_Exists(const QString& path, const QString& table, const QString& col
 void Upgrade_Backup() {
   const QString dir = QStringLiteral("c:\\qel\\backup_청구서식066");
   Create_Folders(dir);
-  const QString s26 = Trim(Setup_Ary(26)), s28 = Trim(Setup_Ary(28)), s30 = Trim(Setup_Ary(30)),
-                s33 = Trim(Setup_Ary(33));
+  const QString s26 = Setting_PersonDb(), s28 = Setting_WaitingDb(), s30 = Setting_ChartDb(),
+                s33 = Setting_ClaimDb();
   auto copy = [&](const QString& base, const QString& src, const QString& name) {
     if (base.isEmpty() || !QFileInfo(Path_Local(src)).isFile()) return;
     Db_BackupCopy(src, dir + "\\" + name);
@@ -313,7 +314,7 @@ void Db_Upgrade() {
   QString pc = Upgrade_PcGet();
   Claim claim = Claim::Other;
   if (pc.isEmpty() || Same_Pc(pc, own)) {
-    const QString drive = Left(Trim(Setup_Ary(30)), 1).toUpper();
+    const QString drive = Left(Setting_ChartDb(), 1).toUpper();
     if (drive != "C" && drive != "D") {
       Send_Close();
       Msg_Box(Msg_Lines(QStringLiteral("데이터베이스를 업그레이드 하려고 합니다.[][]서버(보통의 경우 진료실)에서 실행하지 "

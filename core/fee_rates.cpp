@@ -8,6 +8,7 @@
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -168,7 +169,7 @@ void Load_ZdRates() {
   }
   db.reset();
   // retries of a busy database step, read by the list readers
-  if (Val(Setup_Ary(553)) == 0) Setup_Ary(553) = QStringLiteral("20");
+  if (Setting_DbOpenRetriesValue() == 0) Setup_Ary(553) = QStringLiteral("20");
 }
 
 int16_t Medi_Format() {
@@ -381,7 +382,7 @@ void Zx_Update2008() {
     zx.Insert();
   }
 
-  const double kind = Val(Left(Setup_Ary(13), 2));
+  const double kind = Setting_InstitutionKindNo();
   const bool hospital = kind == 3 || kind == 6;
   const Currency factor = hospital ? Currency::FromRaw(622000) : Currency::FromRaw(621000);
   const QString notice = hospital ? QStringLiteral("병원급 점수당 단가 62.2원을 적용하였습니다.")

@@ -10,6 +10,7 @@
 #include "platform/win/path_local.h"
 #include "platform/win/profile.h"
 #include "platform/win/registry.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -107,22 +108,22 @@ QString Default_PrinterPort() {
 }
 
 void Printer_Normal() {
-  const QString p = Trim(Setup_Ary(460));
+  const QString p = Setting_DefaultPrinter();
   // every program, the DRG programs too, goes back to the normal printer: re-selecting the current
   // default after a receipt would leave the receipt printer the default for every later print
   if (p.isEmpty()) return;
   Set_DefaultPrinter(p);
 }
 void Printer_Receipt() {
-  const QString p = Trim(Setup_Ary(461));
+  const QString p = Trim(Setup_Ary(461));  // 영수증프린터
   if (!p.isEmpty()) Set_DefaultPrinter(p);
 }
 void Printer_Xray() {
-  const QString p = Trim(Setup_Ary(462));
+  const QString p = Trim(Setup_Ary(462));  // 진단서프린터
   if (!p.isEmpty()) Set_DefaultPrinter(p);
 }
 void Printer_Prescription() {
-  const QString p = Trim(Setup_Ary(465));
+  const QString p = Trim(Setup_Ary(465));  // 처방전프린터
   if (!p.isEmpty()) Set_DefaultPrinter(p);
 }
 

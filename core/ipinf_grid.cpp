@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -123,13 +124,13 @@ void IpInf_Search(Spread& g, const QString& chartNo, std::vector<IpInfColumn>* c
     Put_Combo(g, 19, c, Int_Of(q, "Chirokulga"));
     Put(g, 20, c, Text_Of(q, "Dispart"));
     // The later columns may be missing from an old file: their rows stay empty then.
-    if (Val(Setup_Ary(416)) > 0) {
+    if (Setting_EdiPartnerIdIndustrialValue() > 0) {
       Put(g, 22, c, Text_Of(q, "SanSaup"));
       Put(g, 23, c, Text_Of(q, "SanYoyang"));
     }
     Put_Combo(g, 24, c, SanKind_Position(Int_Of(q, "tn2")));
     Put_Combo(g, 25, c, Int_Of(q, "tn3"));
-    if (Setup_Ary(383) == QLatin1String("YES")) {
+    if (Setting_CopayCeilingOn()) {
       static const char* const kSums[] = {"SHTot", "SHBonin", "SHChung", "SHChogwa", "SHBonginSil"};
       for (int k = 0; k < 5; ++k) {
         const QVariant v = q.Value(QString::fromLatin1(kSums[k]));

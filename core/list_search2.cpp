@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -24,7 +25,7 @@ int ListRows::Col(const QString& name) const {
   return -1;
 }
 
-int List_RetryLimit() { return static_cast<int>(Val(Setup_Ary(553))); }
+int List_RetryLimit() { return static_cast<int>(Setting_DbOpenRetriesValue()); }
 
 bool List_ReadRows(const QString& path, const QString& sql, const QVariantList& args, ListRows* out, int* failures) {
   const int limit = List_RetryLimit();
@@ -61,7 +62,7 @@ bool List_ReadRows(const QString& path, const QString& sql, const QVariantList& 
 }
 
 void Room_MarkOpen(Spread& grid, int chartCol) {
-  const QString prefix = Trim(Setup_Ary(28));
+  const QString prefix = Setting_WaitingDb();
   if (prefix.isEmpty()) return;
   const int cut = std::max(prefix.lastIndexOf('\\'), prefix.lastIndexOf('/'));
   const QString folder = cut >= 0 ? prefix.left(cut + 1) : QString();
@@ -148,7 +149,7 @@ void Inpatient_List(Spread& grid) {
 }  // namespace
 
 int List_RefreshPeriod() {
-  const QString s = Setup_Ary(117);
+  const QString s = Setting_WaitingKeepReading();
   const int comma = s.indexOf(QLatin1Char(','));
   const double p = Val(comma >= 0 ? s.mid(comma + 1) : s);
   // a period past some three weeks is taken as that, so that it fits a timer in milliseconds
@@ -198,7 +199,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
       static const char* const kBy319[5] = {
           " and (sw1 = 1 or sw1 = 2 or sw1 = 3 or sw1 = 4)", " and (sw1 = 1 or sw1 = 2 or sw1 = 3)",
           " and (sw1 = 1 or sw1 = 2 or sw1 = 4)", " and (sw1 = 1 or sw1 = 2)", " and (sw1 = 1)"};
-      const QString s319 = Setup_Ary(319).left(1);
+      const QString s319 = Setup_Ary(319).left(1);  // 챠트대기 All 일때 색인조건
       const int digit = s319.isEmpty() ? 0 : (s319[0].isDigit() ? s319[0].digitValue() : -1);
       if (digit >= 0 && digit <= 4) sql += QLatin1String(kBy319[digit]);
     } else {
@@ -217,7 +218,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
   }
   sql += order;
 
-  Db_List = Trim(Setup_Ary(28)) + d.left(4) + QStringLiteral(".mdb");
+  Db_List = Setting_WaitingDb() + d.left(4) + QStringLiteral(".mdb");
   ListRows rs;
   int failures = 0;
   if (!List_ReadRows(Db_List, sql, args, &rs, &failures)) return;
@@ -247,7 +248,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
     for (int s = 0; s < 5; ++s) grid.SetText(row, 8 + s, tt[s]);
   }
 
-  const QString s100 = Trim(Setup_Ary(100));
+  const QString s100 = Setting_ReserveAutoWaiting();
   if (S <= 2 && s100.left(3) == QLatin1String("YES")) {
     QString rsql = QStringLiteral("select * from reserve where ymd = ?");
     QVariantList rargs{d};

@@ -20,6 +20,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -52,7 +53,7 @@ bool In_Transaction(Database& db, const std::function<bool(DbError*)>& step, DbE
 
 // --- itemised amounts ---
 
-QString Clspr_Path(const QString& yyyymm) { return Setup_Ary(272) + yyyymm + QStringLiteral(".mdb"); }
+QString Clspr_Path(const QString& yyyymm) { return Setting_ItemAmountDb() + yyyymm + QStringLiteral(".mdb"); }
 
 bool Clspr_Row(Database& db, const Spread& grid, int row, const QString& chartNo, const QString& date, DbError* err) {
   QString text[3];
@@ -93,7 +94,7 @@ bool Clspr_Row(Database& db, const Spread& grid, int row, const QString& chartNo
 
 // Deletes the visit's rows of one database, row by row.
 bool Clspr_DeleteIn(const QString& path, const QString& chartNo, const QString& date, DbError* err) {
-  if (Trim(Setup_Ary(272)).isEmpty() || !Exists(path) || chartNo.isEmpty() || date.isEmpty()) return true;
+  if (Setting_ItemAmountDb().isEmpty() || !Exists(path) || chartNo.isEmpty() || date.isEmpty()) return true;
   auto db = Open(path, Database::ReadWrite, err);
   if (!db) return false;
   std::vector<qint64> ids;
@@ -348,7 +349,7 @@ void Person_SetGb(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6)
 
 QString Labetc_NextNo(const QString& chartNo, const QString& date, const QString& side, DbError* err) {
   QString path = Db_LabEtc + QStringLiteral(".mdb");
-  if (Setup_Ary(337) == QLatin1String("YES")) {
+  if (Setting_LabEtcYearlyOn()) {
     const QString yearly = Db_LabEtc + date.left(4) + QStringLiteral(".mdb");
     if (!Exists(yearly)) {
       DbError e;
@@ -389,7 +390,7 @@ QString Labetc_NextNo(const QString& chartNo, const QString& date, const QString
 }
 
 void Ward_FreeRoom(Spread& ipInfSpread, const std::function<void()>& roomCell) {
-  const QString folder = Setup_Ary(30).left(std::max<qsizetype>(0, Setup_Ary(30).size() - 2));
+  const QString folder = Setting_ChartDb().left(std::max<qsizetype>(0, Setting_ChartDb().size() - 2));
   QFile file(Path_Local(folder + QStringLiteral("room_inf.dat")));
   if (!file.exists()) return;
   if (!file.open(QIODevice::ReadOnly)) return;
@@ -457,7 +458,7 @@ bool Person_Tt5Index(DbError* err) {
 
 bool List_AddCredit(DbError* err) {
   if (Once_Done(QStringLiteral("list"), QStringLiteral("CREDIT"))) return true;
-  const QString prefix = Trim(Setup_Ary(28));
+  const QString prefix = Setting_WaitingDb();
   const QString templ = prefix + QStringLiteral(".mdb");
   Data_CloseAll();
   {

@@ -7,6 +7,7 @@
 #include "platform/win/path_local.h"
 
 #include <QFileInfo>
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -25,7 +26,7 @@ int64_t Day_MaxCount(Database& db, const QString& day, bool viaView) {
 
 }  // namespace
 
-QString Receipt_DbPath() { return Trim(Setup_Ary(249)) + QStringLiteral(".mdb"); }
+QString Receipt_DbPath() { return Setting_ReceiptScreenDb() + QStringLiteral(".mdb"); }
 
 int32_t Frmys_Readysno(const QDate& date) {
   auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly);
@@ -42,7 +43,7 @@ int32_t Receipt_AddHeader(const QDate& date, const ReceiptHeader& h, QString* hn
   const QString path = Receipt_DbPath();
   const QString failText = QStringLiteral("영수증 번호를 저장하지 못했습니다. (") + path + QStringLiteral(")\n");
   DbError e;
-  const QString prefix = Trim(Setup_Ary(249));
+  const QString prefix = Setting_ReceiptScreenDb();
   // a clinic without a receipts file yet gets one at the current schema
   const bool made = QFileInfo::exists(Path_Local(path)) || Schema_Create(SchemaFamily::Receipt, prefix, &e) ||
                     QFileInfo::exists(Path_Local(path));  // another desk made it meanwhile

@@ -12,6 +12,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -151,7 +152,7 @@ bool Incm_WriteIn(Database& db, Spread& g, const QString& day, int32_t serial, c
 // The receipt database opened for writing (older installations get the receipt tables; a clinic
 // without the file gets one at the current schema); null after its message.
 std::unique_ptr<Database> Incm_Open(bool create) {
-  const QString path = Trim(Setup_Ary(249));
+  const QString path = Setting_ReceiptScreenDb();
   DbError e;
   if (create && !QFileInfo::exists(Path_Local(path + ".mdb"))) Schema_Create(SchemaFamily::Receipt, path, &e);
   Schema_Apply(SchemaFamily::Receipt, path, nullptr, QStringLiteral("Create_Incmn"));

@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -106,9 +107,9 @@ int32_t Br1_Color(int16_t br1) {
 QStringList Doctor_Items() {
   QStringList items;
   if (!Dr_Multi) return items;
-  items << Trim(Setup_Ary(12)) + " ~ 1";
-  Dr_ChartDb(1) = Trim(Setup_Ary(30));
-  Dr_ListDb(1) = Trim(Setup_Ary(28));
+  items << Setting_Department() + " ~ 1";
+  Dr_ChartDb(1) = Setting_ChartDb();
+  Dr_ListDb(1) = Setting_WaitingDb();
   for (int i = 2; i <= Dr_Count; ++i) {
     const QString file = QStringLiteral("c:\\qel\\setup%1.mdb").arg(i);
     auto db = Database::Open(file, Database::ReadOnly);
@@ -149,7 +150,7 @@ void Fill_DoctorCombo(QComboBox* orderCombo) {
 
 QStringList Clinic_Items() {
   QStringList items{QStringLiteral("0.ALL")};
-  if (Trim(Setup_Ary(291)).isEmpty()) {
+  if (Setting_Room1Name().isEmpty()) {
     for (int n = 1; n <= 10; ++n) items << QStringLiteral("%1.제%1진료실").arg(n);
     return items;
   }

@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 void Template_Message(const QString& templ) {
@@ -69,7 +70,7 @@ bool Year_Templates() {
   const int year = Year_TemplatesTarget(Clock_Today());
   const QString yyyy = QString::number(year);
   const QString yy = yyyy.right(2);
-  const QString s28 = Trim(Setup_Ary(28)), s30 = Trim(Setup_Ary(30)), s38 = Trim(Setup_Ary(38));
+  const QString s28 = Setting_WaitingDb(), s30 = Setting_ChartDb(), s38 = Setting_LabEtcDb();
 
   struct Job {
     QString templ, copy;

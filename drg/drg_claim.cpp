@@ -27,6 +27,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -34,12 +35,12 @@ namespace {
 
 QString DrgClaim_Or11(int code) {
   const QString v = Trim(Setup_Ary(code));
-  return v.isEmpty() ? Trim(Setup_Ary(11)) : v;
+  return v.isEmpty() ? Setting_DirectorName() : v;
 }
 
 
 QString DrgClaim_RegNo() {
-  QString v = Setup_Ary(78);
+  QString v = Setting_DiskWriterResident();
   const qsizetype dash = v.indexOf(QLatin1Char('-'));
   if (dash >= 0) v.remove(dash, 1);
   return v;
@@ -125,7 +126,7 @@ struct DrgClaimRun {
     QStringList v{id,
                   QString::number(serial),
                   QStringLiteral("D020"),
-                  Setup_Ary(2),
+                  Setting_InstitutionNo(),
                   L(row, DrgCol_InsurerSymbol),
                   QString(),
                   SupportKind(row),
@@ -155,24 +156,24 @@ struct DrgClaimRun {
 
   QStringList H010(const DrgClaimSums& s) const {
     const QString form = f066 ? QStringLiteral("066") : QStringLiteral("065");
-    QStringList v{form, form, id, QStringLiteral("H010"), Setup_Ary(2), QStringLiteral("1"), QStringLiteral("4"),
+    QStringList v{form, form, id, QStringLiteral("H010"), Setting_InstitutionNo(), QStringLiteral("1"), QStringLiteral("4"),
                   w->CmbFind[2]->currentIndex() != 0 ? w->ClaimKind() : QString(), QString(), QStringLiteral("1"),
                   QString(), QStringLiteral("1"), w->ClaimYear() + w->ClaimMonth(), QString::number(s.count),
                   QString::number(s.total), QString::number(s.share), QStringLiteral("0"), QString::number(s.claimed)};
     v << (f066 ? s.support.ToString() : QStringLiteral("0"));
     for (int i = 0; i < (f066 ? 7 : 6); ++i) v << QStringLiteral("0");
     v << Clock_Today().toString(QStringLiteral("yyyyMMdd")) << DrgClaim_Or11(79) << DrgClaim_Or11(77) << DrgClaim_RegNo()
-      << Claim_ApprovalNo() << Trim(Setup_Ary(443)) << QString();
+      << Claim_ApprovalNo() << Setting_AgentGroup() << QString();
     return v;
   }
 
   QStringList DiskHead(const DrgClaimSums& s) const {
-    QStringList v{Setup_Ary(2), QStringLiteral("00000"), QStringLiteral("000"), QStringLiteral("01"), QStringLiteral("4"),
+    QStringList v{Setting_InstitutionNo(), QStringLiteral("00000"), QStringLiteral("000"), QStringLiteral("01"), QStringLiteral("4"),
                   QStringLiteral("2"), QStringLiteral("A"), QString(), f066 ? QStringLiteral("B1") : QStringLiteral("A9"),
                   w->ClaimYear() + w->ClaimMonth(), Clock_Today().toString(QStringLiteral("yyyyMMdd")), DrgClaim_Or11(79),
                   DrgClaim_Or11(77), DrgClaim_RegNo(), QString(), w->ClaimKind(), QString::number(s.count),
                   QString::number(s.total), QString::number(s.share), QString(), QString::number(s.claimed), QString(),
-                  Trim(Setup_Ary(443)), Claim_ApprovalNo(), QString(), QString(), QString()};
+                  Setting_AgentGroup(), Claim_ApprovalNo(), QString(), QString(), QString()};
     v << (f066 ? s.support.ToString() : QString()) << QString();
     return v;
   }
@@ -288,7 +289,7 @@ DrgClaimResult FrmDRG::Askin_063() { return ClaimWrite(); }
 DrgClaimResult FrmDRG::ClaimWrite() {
   ClaimMessage.clear();
   ClaimLeftOut.clear();
-  const QString folder = Trim(Setup_Ary(310));
+  const QString folder = Setting_DrgFolder();
   if (folder.isEmpty() || !QFileInfo(Path_Local(folder)).isDir()) {
     ClaimMessage = QStringLiteral("설정 '310' 확인하세요 !");
     return DrgClaimResult::Failed;
@@ -306,9 +307,9 @@ DrgClaimResult FrmDRG::ClaimWrite() {
     return DrgClaimResult::Refused;
   }
   const QString month = ClaimYear() + ClaimMonth();
-  const QString memoPath = Setup_Ary(33) + QStringLiteral("_memo.mdb");
+  const QString memoPath = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
   const auto openMemo = [&] {
-    if (!Trim(Setup_Ary(33)).isEmpty() && QFileInfo(Path_Local(memoPath)).isFile())
+    if (!Setting_ClaimDb().isEmpty() && QFileInfo(Path_Local(memoPath)).isFile())
       run.memo = Database::Open(memoPath, Database::ReadOnly);
   };
   const auto write = [&](const QString& name, const QStringList& lines) {

@@ -28,6 +28,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "reception/relay_reply.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -162,15 +163,15 @@ void DrgHead_Lay(Spread* h) {
 
 QString DrgHead_Or11(int code) {
   const QString v = Trim(Setup_Ary(code));
-  return v.isEmpty() ? Trim(Setup_Ary(11)) : v;
+  return v.isEmpty() ? Setting_DirectorName() : v;
 }
 
 void DrgHead_Fill(FrmDRG* w, const QStringList& values) {
   Spread* h = w->SpHead;
   DrgHead_Lay(h);
-  const QStringList info{Setup_Ary(2), Setup_Ary(6), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")),
+  const QStringList info{Setting_InstitutionNo(), Setting_ClinicName(), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")),
                          w->CmbFind[0]->currentText() + QLatin1Char(' ') + w->CmbFind[1]->currentText(), DrgHead_Or11(79),
-                         DrgHead_Or11(77), Setup_Ary(78)};
+                         DrgHead_Or11(77), Setting_DiskWriterResident()};
   for (int i = 0; i < info.size(); ++i) h->SetText(i + 2, 3, info[i]);
   const int col = w->Insurer() == 1 ? 4 : 3;
   for (int r = 11; r <= 17; ++r) h->SetText(r, col == 3 ? 4 : 3, QString());
@@ -186,14 +187,14 @@ void FrmDRG::ClaimSheet(const DrgClaimSums& s) {
   const QString sp = QStringLiteral(" ");
   g->SetText(2, 15, QStringLiteral("(") + CmbFind[0]->currentText() + sp + CmbFind[1]->currentText() + QStringLiteral("분)"));
   g->SetText(2, 29, CmbFind[4]->currentText().startsWith(QLatin1Char('1')) ? QStringLiteral("    7") : QString());
-  g->SetText(4, 9, sp + Setup_Ary(2));
-  g->SetText(4, 16, sp + Setup_Ary(6));
-  g->SetText(4, 31, sp + Setup_Ary(10));
-  g->SetText(5, 9, sp + Setup_Ary(8) + sp + Setup_Ary(9));
-  g->SetText(5, 31, Setup_Ary(7));
+  g->SetText(4, 9, sp + Setting_InstitutionNo());
+  g->SetText(4, 16, sp + Setting_ClinicName());
+  g->SetText(4, 31, sp + Setting_ClinicPhone());
+  g->SetText(5, 9, sp + Setting_ClinicAddress1() + sp + Setting_ClinicAddress2());
+  g->SetText(5, 31, Setting_ClinicPostCode());
   g->SetText(6, 12, DrgHead_Or11(77));
-  g->SetText(6, 31, Trim(Setup_Ary(443)));
-  const QString reg = Trim(Setup_Ary(78));
+  g->SetText(6, 31, Setting_AgentGroup());
+  const QString reg = Setting_DiskWriterResident();
   if (!reg.isEmpty()) g->SetText(7, 12, reg.contains(QLatin1Char('-')) ? reg : reg.left(6) + QLatin1Char('-') + reg.mid(6));
   for (int row : {10, 18}) {
     g->SetText(row, 8, DrgClaim_Amount(s.count));
@@ -288,7 +289,7 @@ void FrmDRG::CmdHeadPrint_MouseDown(int button) {
 }
 
 void FrmDRG::SaveCommand() {
-  const QString folder = Trim(Setup_Ary(310));
+  const QString folder = Setting_DrgFolder();
   if (SpList->MaxRows() == 0 && !folder.isEmpty() && QFileInfo(Path_Local(folder)).isDir()) {
     Msg_Box(QStringLiteral("저장할 자료가 없습니다."), vbInformation, QStringLiteral("확인"));
     return;
@@ -314,7 +315,7 @@ void FrmDRG::SaveCommand() {
 
 void FrmDRG::StartEdiClient() {
   // only a drive letter names the client's drive; anything else starts nothing, as a missing client
-  const QString s268 = Trim(Setup_Ary(268));
+  const QString s268 = Setting_EdiFolder();
   if (s268.isEmpty()) return;
   const QChar drive = s268[0].toUpper();
   if (drive < QLatin1Char('A') || drive > QLatin1Char('Z')) return;

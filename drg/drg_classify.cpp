@@ -24,6 +24,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -302,7 +303,7 @@ void FrmDRG::RcvFromDRGTmp(const QString* answer) {
 void FrmDRG::FindDRG(const QString& number) {
   const QString admitYear = Left(Drg_CurRow > 0 ? SpList->GetText(Drg_CurRow, DrgCol_AdmitDate) : QString(), 4);
   bool missing = false;
-  Drg_FindFee(DrgIni_FeeDb, admitYear, number, int(Val(Left(Setup_Ary(13), 2))), Hosp_Kind, &Drg_Fee, &missing);
+  Drg_FindFee(DrgIni_FeeDb, admitYear, number, int(Setting_InstitutionKindNo()), Hosp_Kind, &Drg_Fee, &missing);
   if (missing) {
     GroupTell(QStringLiteral("DRG수가파일이 없거나 경로가 잘못되었습니다.\r\n") + Drg_FeeDbFile(DrgIni_FeeDb, admitYear));
   } else if (Drg_Fee.code.isEmpty()) {

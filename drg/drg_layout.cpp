@@ -8,6 +8,7 @@
 #include "core/vb_convert.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -135,7 +136,7 @@ QString Drg_LineWrite(int column, const QStringList& values) {
 }
 
 QString Drg_NextClaimNo(const QString& month) {
-  const QDir dir(Path_Local(Setup_Ary(310)));
+  const QDir dir(Path_Local(Setting_DrgFolder()));
   int highest = 0;
   // yyyymm, the claim number nnn, the claim kind k, then "H010": both claim kinds
   for (const QString& name : dir.entryList({month + QStringLiteral("????H010")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {

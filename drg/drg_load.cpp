@@ -22,6 +22,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -98,9 +99,9 @@ int Drg_UninsuredCategory(int receiptClass, int feeClass) {
 
 void FrmDRG::CopyChartDb(const QString& yymm) {
   if (DrgIni_UseCopy != 1) return;
-  const QString copy = Trim(Setup_Ary(310)) + QStringLiteral("\\Copy_DB\\CH") + yymm + QStringLiteral(".mdb");
+  const QString copy = Setting_DrgFolder() + QStringLiteral("\\Copy_DB\\CH") + yymm + QStringLiteral(".mdb");
   if (File_Exists(copy)) return;
-  const QString src = Setup_Ary(30) + yymm + QStringLiteral(".mdb");
+  const QString src = Setting_ChartDb() + yymm + QStringLiteral(".mdb");
   const QFileInfo fi(Path_Local(src));
   if (!fi.isFile() || fi.size() == 0) return;
   Db_BackupCopy(src, copy);  // a failed copy shows as a missing month below
@@ -166,7 +167,7 @@ struct DrgLoadRun {
         Set(DrgCol_Route, (Val(way) == 0 ? QStringLiteral("3") : way) + (Val(wayy) == 0 ? QStringLiteral("2") : wayy));
         Set(DrgCol_Surgery, QStringLiteral("9"));
         const QString kwa = Trim(d.T(QStringLiteral("kwa1")));
-        Set(DrgCol_Dept, kwa.isEmpty() ? Left(Setup_Ary(12), 2) : kwa);
+        Set(DrgCol_Dept, kwa.isEmpty() ? Left(Setting_Department(), 2) : kwa);
         // the chart's diagnosis table keeps the injury sign in "sang"
         const QString sang = d.v.contains(QStringLiteral("sang1")) ? d.T(QStringLiteral("sang1")) : d.T(QStringLiteral("sang"));
         Set(DrgCol_Injury, Left(sang, 1));
@@ -317,7 +318,7 @@ struct DrgLoadRun {
       Set(DrgCol_InsurerLabel, QStringLiteral("4공단"));
       Set(DrgCol_InsurerKind, QStringLiteral("4"));
       Set(DrgCol_Name, Trim(page.T(QStringLiteral("nm"))));
-      Set(DrgCol_Institution, Setup_Ary(2));
+      Set(DrgCol_Institution, Setting_InstitutionNo());
       Set(DrgCol_Code02, QStringLiteral("02"));
       Set(DrgCol_InsurerSymbol, Trim(page.T(QStringLiteral("johap"))));
       Set(DrgCol_CardNo, Trim(page.T(QStringLiteral("boho_sung"))));
@@ -351,8 +352,8 @@ struct DrgLoadRun {
 
   void Month(const QString& yymm) {
     w->CopyChartDb(yymm);
-    const QString path = DrgIni_UseCopy == 1 ? Trim(Setup_Ary(310)) + QStringLiteral("\\Copy_DB\\CH") + yymm + QStringLiteral(".mdb")
-                                             : Setup_Ary(30) + yymm + QStringLiteral(".mdb");
+    const QString path = DrgIni_UseCopy == 1 ? Setting_DrgFolder() + QStringLiteral("\\Copy_DB\\CH") + yymm + QStringLiteral(".mdb")
+                                             : Setting_ChartDb() + yymm + QStringLiteral(".mdb");
     if (!File_Exists(path)) return;
     auto db = Database::Open(path, Database::ReadOnly);
     if (!db) return;
@@ -375,9 +376,9 @@ struct DrgLoadRun {
 void FrmDRG::ReadFromDb() {
   EdiMemo->SetMaxRows(0);
   tmpEdiMemo->SetMaxRows(0);
-  QString ipinf = Setup_Ary(29) + QStringLiteral(".mdb");
+  QString ipinf = Setting_InpatientDb() + QStringLiteral(".mdb");
   if (DrgIni_UseCopy == 1) {
-    const QString copy = Trim(Setup_Ary(310)) + QStringLiteral("\\Copy_DB\\ipinf.mdb");
+    const QString copy = Setting_DrgFolder() + QStringLiteral("\\Copy_DB\\ipinf.mdb");
     Kill_IfExists(copy);
     Db_BackupCopy(ipinf, copy);
     ipinf = copy;
@@ -420,7 +421,7 @@ void FrmDRG::ReadFromDb() {
       stays.push_back({Trim(q.Value(0).toString()), Trim(q.Value(1).toString()), Trim(q.Value(2).toString())});
   }
 
-  DrgLoadRun run{this, SpList, &mediSeek, App_Build != AppBuild::Qel_RER3_200803, ClaimYear(), Setup_Ary(409)};
+  DrgLoadRun run{this, SpList, &mediSeek, App_Build != AppBuild::Qel_RER3_200803, ClaimYear(), Setting_FullCopayCodes()};
   for (size_t i = 0; i < stays.size(); ++i) {
     run.row = SpList->MaxRows() + 1;
     SpList->SetMaxRows(run.row);

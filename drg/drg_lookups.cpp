@@ -17,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -52,7 +53,7 @@ Query* DrgMediSeek::Seek(const QString& code) {
 }
 
 QString Drg_FeeDbPath(const QString& mediCopyDb) {
-  return (mediCopyDb.isEmpty() ? Setup_Ary(23) : mediCopyDb) + QStringLiteral(".mdb");
+  return (mediCopyDb.isEmpty() ? Setting_FeeDb() : mediCopyDb) + QStringLiteral(".mdb");
 }
 
 int Drg_MediSlot(const Query& row, const QString& date) {
@@ -152,10 +153,10 @@ QString FrmDRG::FindData(int16_t FIndex, QString& Fcode, QString& FYCode) {
     Fcode.chop(1);
   const QString t = Trim(Fcode);
   if (t.size() > 3 && !t.contains(QLatin1Char('.'))) Fcode = t.left(3) + QLatin1Char('.') + t.mid(3);
-  const bool own = Val(Left(Setup_Ary(132), 2)) == 2;
+  const bool own = Setting_ChartDiseaseEntryNo() == 2;
   QString name;
   bool found = false;
-  if (auto db = Database::Open(Setup_Ary(22) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+  if (auto db = Database::Open(Setting_DiseaseDb() + QStringLiteral(".mdb"), Database::ReadOnly)) {
     const auto seek = [&](const char* column) {
       Query q(*db, QStringLiteral("select code, nmk from dis where upper(rtrim(%1)) = ? order by rowid")
                        .arg(QString::fromLatin1(column)));
@@ -191,7 +192,7 @@ bool FrmDRG::FileS_Delete(const QString& folder) {
 }
 
 void FrmDRG::CopyFolder_Empty() {
-  const QString s310 = Trim(Setup_Ary(310));
+  const QString s310 = Setting_DrgFolder();
   if (s310.isEmpty()) return;
   QDir dir(Path_Local(s310 + QStringLiteral("\\Copy_DB")));
   if (!dir.exists()) return;
@@ -200,7 +201,7 @@ void FrmDRG::CopyFolder_Empty() {
 
 bool FrmDRG::ClaimPrepare(int index) {
   if (index == 0) {
-    const QString s310 = Trim(Setup_Ary(310));
+    const QString s310 = Setting_DrgFolder();
     if (s310.isEmpty() || !QDir(Path_Local(s310)).exists()) {
       Msg_Box(QStringLiteral("DRG 청구 디렉토리를 확인하세요 - 설정310"), vbOKOnly, QStringLiteral("에러.."));
       return false;
@@ -210,7 +211,7 @@ bool FrmDRG::ClaimPrepare(int index) {
       Drg_MakeFolder(copyFolder);
       if (!FileS_Delete(copyFolder)) return false;
     }
-    QString fee = Setup_Ary(23) + QStringLiteral(".mdb");
+    QString fee = Setting_FeeDb() + QStringLiteral(".mdb");
     if (DrgIni_UseCopy == 1) {
       const QString copy = copyFolder + QStringLiteral("\\medi.mdb");
       Kill_IfExists(copy);

@@ -21,6 +21,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -152,7 +153,7 @@ QString FrmDRG::MakeSam(Spread* grid, int32_t row, int16_t column) {
 }
 
 bool FrmDRG::SaveFile() {
-  const QString folder = Trim(Setup_Ary(310));
+  const QString folder = Setting_DrgFolder();
   if (folder.isEmpty() || !QFileInfo(Path_Local(folder)).isDir()) {
     Msg_Box(QStringLiteral("설정 '310' 확인하세요 !"), vbOKOnly, QStringLiteral("경로 오류"));
     return false;
@@ -199,7 +200,7 @@ bool FrmDRG::SaveFile() {
 
 void FrmDRG::SaveasFile() {
   if (SpList->MaxRows() == 0) return;
-  const QString folder = Trim(Setup_Ary(310));
+  const QString folder = Setting_DrgFolder();
   const QString letter = Insurer() == 1 ? QStringLiteral("d") : QStringLiteral("b");
   const QString name = Drg_PathName(DrgMaster_File(folder, ClaimYear(), ClaimMonth(), Insurer(), ClaimKind()));
   const QString path = DrgMaster_Dialog(this, true, folder, name, QStringLiteral("마스터파일(*.") + letter + QStringLiteral("d?)"));
@@ -211,7 +212,7 @@ void FrmDRG::SaveasFile() {
 }
 
 void FrmDRG::ReadFromText(int16_t mode) {
-  const QString folder = Trim(Setup_Ary(310));
+  const QString folder = Setting_DrgFolder();
   const QString letter = Insurer() == 1 ? QStringLiteral("d") : QStringLiteral("b");
   QString path;
   if (mode == 0)

@@ -17,6 +17,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "rooms/ys_receipt.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -31,7 +32,7 @@ const QString kRcptFail = QStringLiteral("영수증을 저장하지 못했습니
 
 // The receipt database opened for writing, its tables made when an older installation lacks them.
 std::unique_ptr<Database> RcptOpen(QString* err) {
-  const QString prefix = Trim(Setup_Ary(249));
+  const QString prefix = Setting_ReceiptScreenDb();
   DbError e;
   if (!QFileInfo::exists(Path_Local(Receipt_DbPath()))) Schema_Create(SchemaFamily::Receipt, prefix, &e);
   Schema_Apply(SchemaFamily::Receipt, prefix, nullptr, QStringLiteral("Create_Incmn"));
@@ -181,7 +182,7 @@ bool DrgReceipt_WriteOlder(const Spread& m0, const Spread& m1, const QDate& date
 }
 
 bool DrgList_Write(const QString& ymd, const DrgListRow& row) {
-  const QString path = Trim(Setup_Ary(28)) + ymd.left(4) + QStringLiteral(".mdb");
+  const QString path = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
   const QString code = Trim(row.chartNo);
   const QString key = ymd + code;
   if (!Find_Data(19, key, path, 1) && Data_Err.Failed()) Clear_Data(19);
@@ -191,9 +192,9 @@ bool DrgList_Write(const QString& ymd, const DrgListRow& row) {
   Rec_List.Id = RcptStored(Trim(row.id));
   Rec_List.Nm = RcptStored(Trim(row.name));
   Rec_List.gb[1] = 7;
-  Rec_List.gb[2] = int16_t(Val(Left(Trim(Setup_Ary(12)), 2)));
+  Rec_List.gb[2] = int16_t(Setting_DepartmentNo());
   Rec_List.gb[3] = 8;
-  Rec_List.gb[5] = int16_t(Val(Left(Trim(Setup_Ary(14)), 2)));
+  Rec_List.gb[5] = int16_t(Setting_RoomNo());
   Rec_List.Tme = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   Rec_List.TPrice = int32_t(row.tprice);
   Rec_List.TotPrice = int32_t(row.totprice);

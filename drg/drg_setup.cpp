@@ -12,6 +12,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -51,9 +52,9 @@ bool Drg_ReadSetup() {
       read = !q.Error().Failed();
     }
   }
-  Db_Medi = Setup_Ary(23);
+  Db_Medi = Setting_FeeDb();
   Medi_DatedBr = Medi_Format();
-  if (Setup_Ary(409).isEmpty()) Setup_Ary(409) = QStringLiteral("*");
+  if (Setting_FullCopayCodes().isEmpty()) Setup_Ary(409) = QStringLiteral("*");
   Setup_Ary(442) = QStringLiteral("YES");
   Setup_Ary(485) = QStringLiteral("YES");
   Setup_Ary(558) = QStringLiteral("064");
@@ -63,14 +64,14 @@ bool Drg_ReadSetup() {
   return read;
 }
 
-bool Drg_FeeDbOpens() { return Database::Open(Setup_Ary(23) + QStringLiteral(".mdb"), Database::ReadOnly) != nullptr; }
+bool Drg_FeeDbOpens() { return Database::Open(Setting_FeeDb() + QStringLiteral(".mdb"), Database::ReadOnly) != nullptr; }
 
 QString Drg_NoDatabaseText(const QString& path) {
   return QStringLiteral("다음 데이터베이스를 열 수 없습니다.[][]경로 : ") + path + QStringLiteral("[][]프로그램을 종료합니다.");
 }
 
 void Drg_CashReceiptSet() {
-  const QString s474 = Trim(Setup_Ary(474));
+  const QString s474 = Setting_CashReceiptFrom();
   CashReceipt_On = !s474.isEmpty() && Clock_Today().toString(QStringLiteral("yyyyMMdd")) >= s474;
 }
 

@@ -46,6 +46,7 @@
 #include "platform/ui/grid_heads.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -453,7 +454,7 @@ void FrmDRG::Form_Load() {
   // The program needs both databases; without them it ends before its window shows.
   const bool setupRead = ReadSetup();
   if (!setupRead || !Drg_FeeDbOpens()) {
-    const QString path = setupRead ? Setup_Ary(23) + QStringLiteral(".mdb") : Setup_MainFile;
+    const QString path = setupRead ? Setting_FeeDb() + QStringLiteral(".mdb") : Setup_MainFile;
     Msg_Box(Msg_Lines(Drg_NoDatabaseText(path)), vbCritical, QStringLiteral("에러.."));
     unloaded_ = true;
     // A failed start ends with a code that says so. The claim's copies are left alone: this copy made
@@ -462,9 +463,9 @@ void FrmDRG::Form_Load() {
     return;
   }
   // The program takes payments and writes claims: the claim programs' password comes first.
-  if (!Trim(Setup_Ary(104)).isEmpty()) {
+  if (!Setting_ClaimPassword().isEmpty()) {
     Clear_Sel();
-    Sel_Code = Setup_Ary(104);
+    Sel_Code = Setting_ClaimPassword();
     Pw_Refused = false;
     FrmPassWord pw(this);
     Show_Modal(&pw);
@@ -504,7 +505,7 @@ bool FrmDRG::ReadSetup() {
 }
 
 void FrmDRG::PointValues() {
-  auto db = Database::Open(Setup_Ary(23) + QStringLiteral(".mdb"), Database::ReadOnly);
+  auto db = Database::Open(Setting_FeeDb() + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return;
   Query q(*db, QStringLiteral("select * from medi where upper(trim(code)) = 'ZX30'"));
   if (!q.Ok() || !q.Next()) return;

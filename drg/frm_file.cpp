@@ -22,6 +22,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -179,14 +180,14 @@ void FrmFile::CmdOpen_Click() { ReadFileList(Edi() ? 1 : 0); }
 
 void FrmFile::ReadClaimNo() {
   CmbFile[3]->clear();
-  const QStringList numbers = DrgFile_ClaimNumbers(Trim(Setup_Ary(310)), Month(), Kind());
+  const QStringList numbers = DrgFile_ClaimNumbers(Setting_DrgFolder(), Month(), Kind());
   CmbFile[3]->addItems(numbers);
   CmbFile[3]->setCurrentIndex(int(numbers.size()) - 1);
 }
 
 void FrmFile::ReadFileList(int16_t kind) {
   LstFile->clear();
-  LstFile->addItems(DrgFile_Entries(Trim(Setup_Ary(310)), kind == 1, Month(), Kind(), Left(CmbFile[3]->currentText(), 3)));
+  LstFile->addItems(DrgFile_Entries(Setting_DrgFolder(), kind == 1, Month(), Kind(), Left(CmbFile[3]->currentText(), 3)));
 }
 
 void FrmFile::CmdFile_Click(int index) {
@@ -203,12 +204,12 @@ void FrmFile::CmdFile_Click(int index) {
     ReadLabelList();
     return;
   }
-  const QString folder = Trim(Setup_Ary(310));
+  const QString folder = Setting_DrgFolder();
   if (!Edi()) {
     if (!LstFile->currentItem() || !LstFile->currentItem()->isSelected()) return;
     const QString name = DrgFile_Name(LstFile->currentItem()->text());
     const QString source = folder + QLatin1Char('\\') + name;
-    QString drive = Trim(Setup_Ary(76));
+    QString drive = Setting_DiskDrive();
     if (!drive.endsWith(QLatin1Char('\\'))) drive += QLatin1Char('\\');
     // the institution code of the settings must not lead the copy off the drive
     QString why;
@@ -235,7 +236,7 @@ void FrmFile::CmdFile_Click(int index) {
   }
   for (const char* k : kDrgKinds) src.names << QString::fromLatin1(k);
   src.names << QStringLiteral("medlog.enc");
-  src.medlog = {Setup_Ary(267), QStringLiteral("NULL"),
+  src.medlog = {Setting_EdiPartnerId(), QStringLiteral("NULL"),
                 CmbFile[0]->currentText() + CmbFile[1]->currentText() + QStringLiteral(" DRG ") + CmbFile[2]->currentText().mid(2) +
                     QStringLiteral("명세서")};
   QString why;
@@ -247,9 +248,9 @@ void FrmFile::CmdFile_Click(int index) {
   if (Msg_Box(QStringLiteral("파일복사가 완료되었습니다.\r\n\r\n송신변환 작업을 하시겠습니까 ?"), vbQuestion | vbYesNo,
               QStringLiteral("확인")) == vbNo)
     return;
-  const QString s268 = Trim(Setup_Ary(268));
+  const QString s268 = Setting_EdiFolder();
   if (s268.isEmpty() || !QFileInfo(Path_Local(s268)).isDir()) {
-    Msg_Box(QStringLiteral("EDI 문서 디렉토리가 존재하지 않습니다.\r\n설정(268) : '") + Setup_Ary(268) + QStringLiteral("'"),
+    Msg_Box(QStringLiteral("EDI 문서 디렉토리가 존재하지 않습니다.\r\n설정(268) : '") + Setting_EdiFolder() + QStringLiteral("'"),
             vbExclamation, QStringLiteral("확인하세요"));
     return;
   }
@@ -280,15 +281,15 @@ PageDocument FrmFile::LabelDocument() {
     const QString name = DrgFile_Name(entry);
     const auto put = [&](int r, int c, const QString& t) { g->SetText(row + r - 1, col + c - 1, t); };
     put(2, 6, QStringLiteral("■대상"));
-    put(4, 3, Setup_Ary(6));
-    put(4, 5, Setup_Ary(2));
+    put(4, 3, Setting_ClinicName());
+    put(4, 5, Setting_InstitutionNo());
     put(4, 7, entry.left(4));
     put(5, 3, QStringLiteral("입원"));
     put(6, 7, CmbFile[0]->currentText() + QStringLiteral("  ") + CmbFile[1]->currentText());
     put(7, 3, QStringLiteral("%1OF%2").arg(j).arg(n));
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    put(7, 5, Setup_Ary(2) + (dot < 0 ? QString() : name.mid(dot)));
-    put(7, 7, Setup_Ary(10));
+    put(7, 5, Setting_InstitutionNo() + (dot < 0 ? QString() : name.mid(dot)));
+    put(7, 7, Setting_ClinicPhone());
   }
   // rows 4 to 7 of every label at 15 points; each column as wide as its captions and values
   for (int r = 4; r <= 7; ++r) g->SetRowHeight(r, 15);

@@ -40,6 +40,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
 #include "rooms/ys_receipt.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -415,13 +416,13 @@ void FrmMoney::Form_Load() {
 
 void FrmMoney::Supplier(Spread& g) {
   g.SetText(4, 3, QStringLiteral("    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증"));
-  g.SetText(36, 4, QLatin1Char(' ') + Setup_Ary(4));
-  g.SetText(36, 7, QLatin1Char(' ') + Setup_Ary(6));
+  g.SetText(36, 4, QLatin1Char(' ') + Setting_BusinessNo());
+  g.SetText(36, 7, QLatin1Char(' ') + Setting_ClinicName());
   // the two rows broken between words; the printed form joins them again where its line is wide enough
   const QStringList address = Clinic_AddressLines(38, 2);
   g.SetText(37, 4, QLatin1Char(' ') + address.value(0));
   g.SetText(38, 4, address.size() < 2 ? QString() : QLatin1Char(' ') + address.value(1));
-  const QString head = Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
+  const QString head = Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName();
   g.SetText(37, 8, QLatin1Char(' ') + head);
   g.SetText(39, 5, QStringLiteral("    ") + Clock_Today().toString(QStringLiteral("yyyy 년   MM 월  dd 일")));
 }
@@ -481,14 +482,14 @@ void FrmMoney::ReadMoney_new() {
   const QString admission = Trim(b0.GetText(13, 2));
   g.SetText(7, 2, Str_CenterPad(chart, 19));
   g.SetText(7, 4, Str_CenterPad(Trim(b0.GetText(7, 2)), 14));
-  g.SetText(9, 3, Trim(Mid(Setup_Ary(12), 4)));
+  g.SetText(9, 3, Trim(Mid(Setting_Department(), 4)));
   g.SetText(9, 6, Str_CenterPad(QStringLiteral("DRG"), 24));
   g.SetText(7, 5, Str_CenterPad(DrgMoney_Period(admission, int(Val(b0.GetText(15, 2)))), 35));
   g.SetText(7, 7, QString());
   g.SetText(9, 4, Str_CenterPad(Trim(b1.GetText(1, 2)), 14));
 
   QString room;
-  if (auto db = Database::Open(Setup_Ary(29) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+  if (auto db = Database::Open(Setting_InpatientDb() + QStringLiteral(".mdb"), Database::ReadOnly)) {
     Query q(*db, QStringLiteral("SELECT Iproom FROM ipinf WHERE code = ? AND Inil = ? "
                                 "ORDER BY CAST(No AS INTEGER) DESC, No DESC"));
     q.BindAll({chart, admission});
@@ -822,7 +823,7 @@ void FrmMoney::mnu11_Click(int index) {
 }
 
 void FrmMoney::mnu11_Execute(int index) {
-  if (CashReceipt_On && Trim(Setup_Ary(475)).isEmpty()) {
+  if (CashReceipt_On && Setting_CashReceiptMerchant().isEmpty()) {
     Payment_MerchantMissing();
     return;
   }

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -18,7 +19,7 @@ double Calc_Age(int16_t specialCase) {
 }
 
 QString Order_MarkChar() {
-  const QString m = Trim(Setup_Ary(409)).left(1);
+  const QString m = Setting_FullCopayCodesChoice();
   return m.isEmpty() ? QStringLiteral("*") : m;
 }
 
@@ -30,7 +31,7 @@ bool Code_HasMark(const QString& trimmedCode, bool withMarker) {
 }
 
 bool Clinic_IsHospital() {
-  const int k = static_cast<int>(Val(Setup_Ary(13).left(2)));
+  const int k = static_cast<int>(Setting_InstitutionKindNo());
   return k == 3 || k == 6;
 }
 

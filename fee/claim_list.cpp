@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -102,7 +103,7 @@ void AskList_Progress(ClaimListHost& win, double percent) {
 
 bool AskList_DisRefresh() {
   const QString src = Db_Dis + QStringLiteral(".mdb");
-  const QString dst = Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb");
+  const QString dst = Setting_ClaimFolder() + QStringLiteral("\\dis.mdb");
   const QFileInfo from(Path_Local(src)), to(Path_Local(dst));
   // A mistyped claim folder is reported, never made.
   bool ok = from.exists() && QFileInfo(to.absolutePath()).isDir();
@@ -128,7 +129,7 @@ QString AskList_ChartMonth(ClaimListHost& win, int16_t year, int16_t month) {
   const QString y = win.AskComBo(year), m = win.AskComBo(month);
   const QString yymm = Mid(y, 3, 2) + Left(m, 2);
   Ask_YYMM = Left(y, 4) + Left(m, 2);
-  Ask_ChartDb = Trim(Setup_Ary(30)) + yymm;
+  Ask_ChartDb = Setting_ChartDb() + yymm;
   if (!File_Exists(Ask_ChartDb + QStringLiteral(".mdb"))) {
     Msg_Box(Ask_ChartDb + QStringLiteral(" 화일 찾을수가 없습니다."));
     return QString();

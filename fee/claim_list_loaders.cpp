@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -173,7 +174,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
   if (!prepared || readFailed) return failed(QStringLiteral("입원정보 데이터를 읽는중 에러가 발생했습니다."));
 
   // Without an episode there is nothing to look up in the disease master.
-  const QString disPath = Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb");
+  const QString disPath = Setting_ClaimFolder() + QStringLiteral("\\dis.mdb");
   std::unique_ptr<Database> disDb = episodes.empty() ? nullptr : Database::Open(disPath, Database::ReadOnly);
   std::unique_ptr<AskList_DisMaster> master;
   if (disDb) master = std::make_unique<AskList_DisMaster>(*disDb);
@@ -192,7 +193,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
     QString filter = Ip_VisitClass(e.bun);
     filter += kind == 8 ? QStringLiteral(" and gb3 = 8") : QStringLiteral(" and gb3 <> 8");
     while (Val(e.end.left(6)) >= Val(work)) {
-      Ask_ChartDb = Trim(Setup_Ary(30)) + work.mid(2, 4);
+      Ask_ChartDb = Setting_ChartDb() + work.mid(2, 4);
       const QString chartPath = Ask_ChartDb + QStringLiteral(".mdb");
       if (!File_Exists(chartPath)) {
         work = Next_Month(work);
@@ -334,7 +335,7 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
   const int16_t deptPlace = AskList_DeptPlace(win, dept);
   const QString kept = win.Caption();
 
-  auto disDb = Database::Open(Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb"), Database::ReadOnly);
+  auto disDb = Database::Open(Setting_ClaimFolder() + QStringLiteral("\\dis.mdb"), Database::ReadOnly);
   auto chart = Database::Open(Ask_ChartDb + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!disDb || !chart) return list.MaxRows();
   AskList_DisMaster master(*disDb);
@@ -359,7 +360,7 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
   }
   sql += AskList_InsurerCond(kind, QStringLiteral("slip."), false);
   sql += QStringLiteral(" and slip.tot > ?");
-  args << Val(Setup_Ary(160));
+  args << Setting_ClaimKindAmountValue();
   if (Setting_Yes(288)) sql += QStringLiteral(" and slip.tn2 <> 1");
   sql += QStringLiteral(" order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
   Query q(*chart, sql);
@@ -437,7 +438,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   // The claim month decides by its four digits of year (Ask_PeriodMonth), never by the two-digit yymm.
   const bool support = !early && Ask_PeriodMonth >= QLatin1String("200804");
   const bool dated = Ask_PeriodMonth >= QLatin1String("200707");
-  Ask_ChartDb = Trim(Setup_Ary(30)) + Ask_PeriodYymm;
+  Ask_ChartDb = Setting_ChartDb() + Ask_PeriodYymm;
   QString sql = QStringLiteral(
       "select s.[key] as [key],s.code as code,s.ymd as ymd,s.gb1 as gb1,s.gb3 as gb3,s.tt1 as tt1,s.johap_bun as johap_bun,"
       "s.johap as johap,s.jumin as jumin,s.yulyek as yulyek,s.nm as nm,s.so1 as so1,s.so2 as so2,s.pga as pga,"
@@ -455,7 +456,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   }
   sql += AskList_InsurerCond(kind, QStringLiteral("s."), true);
   sql += QStringLiteral(" and (s.tot > ? or s.gb3 = 7 or s.gb3 = 23)");
-  args << Val(Setup_Ary(160));
+  args << Setting_ClaimKindAmountValue();
   if (Setting_Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
   sql += QStringLiteral(" order by s.gb1 asc,s.code asc,s.ymd asc,s.johap asc");
   // Indexes of the select list above.

@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -342,7 +343,7 @@ void Psychiatric_Split(ClaimListHost& win, Spread& list, int kind) {
     AskList_VisitDates17(list, *tmp, int16_t(kind));
     AskList_VisitDates(list, *tmp, int16_t(kind));
   }
-  if (Trim(Setup_Ary(459)) == QLatin1String("YES")) AskList_VisitDates22(list, *tmp);
+  if (Trim(Setup_Ary(459)) == QLatin1String("YES")) AskList_VisitDates22(list, *tmp);  // 정신과 외박 자동 분리청구
 }
 
 }  // namespace
@@ -357,13 +358,13 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
   const int claimKind = std::max(win.AskComBo_ListIndex(kind), 0);
   const int16_t deptPlace = AskList_DeptPlace(win, dept);
   const bool gongje = win.chkGongje();
-  const double minTotal = Val(Setup_Ary(160));
+  const double minTotal = Setting_ClaimKindAmountValue();
   double base = 4;
   int done = 0;
   int walkCounter = 0;
 
   if (claimKind != 7 && claimKind != 8) {
-    const QString disPath = Trim(Setup_Ary(43)) + QStringLiteral("\\dis.mdb");
+    const QString disPath = Setting_ClaimFolder() + QStringLiteral("\\dis.mdb");
     std::unique_ptr<Database> disDb = Database::Open(disPath, Database::ReadOnly);
     std::unique_ptr<Database> chart = Database::Open(Ask_ChartDb + QStringLiteral(".mdb"), Database::ReadOnly);
     if (!disDb || !chart) {
@@ -398,7 +399,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
       sql += AskList_InsurerCond(claimKind, QStringLiteral("slip."), false);
       sql += QStringLiteral(" and (slip.tot > ? or slip.gb3 = 7 or slip.gb3 = 23)");
       args << minTotal;
-      if (Trim(Setup_Ary(288)) == QLatin1String("YES")) sql += QStringLiteral(" and slip.tn2 <> 1");
+      if (Trim(Setup_Ary(288)) == QLatin1String("YES")) sql += QStringLiteral(" and slip.tn2 <> 1");  // 감추기 청구 않함
     }
     sql += QStringLiteral(" order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
     Query q(*chart, sql);
@@ -427,7 +428,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
     }
   }
 
-  if (claimKind != 7 && claimKind != 8 && Trim(Setup_Ary(415)) == QLatin1String("YES"))
+  if (claimKind != 7 && claimKind != 8 && Setting_PsychFlatEdiOn())
     Psychiatric_Split(win, *grid, claimKind);
   AskList_SortRows(*grid, grid->MaxRows());
 

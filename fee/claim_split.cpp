@@ -12,6 +12,7 @@
 #include "fee/money_round.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -45,7 +46,7 @@ void List_FromTmp(Spread& list, Spread& tmp) {
   tmp.SetMaxRows(0);
 }
 
-QString Chart_Path(const QString& yymm) { return Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb"); }
+QString Chart_Path(const QString& yymm) { return Setting_ChartDb() + yymm + QStringLiteral(".mdb"); }
 
 // The months yyyymm from the start's to the end's.
 QStringList Months_Between(const QString& start, const QString& end) {

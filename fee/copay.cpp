@@ -11,6 +11,7 @@
 #include "fee/fee_rate.h"
 #include "fee/fee_small.h"
 #include "fee/money_round.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -25,8 +26,8 @@ bool OnOrAfterSetting(int code, const QString& d) {
 }
 
 bool SettingYes(int code) { return Trim(Setup_Ary(code)) == QStringLiteral("YES"); }
-bool Setting351Is1() { return Setup_Ary(351).left(1) == QStringLiteral("1"); }
-bool Setting351Not2() { return Val(Setup_Ary(351).left(2)) != 2; }
+bool Setting351Is1() { return Setting_DrugSeparationChoice() == QStringLiteral("1"); }
+bool Setting351Not2() { return Val(Setting_DrugSeparation().left(2)) != 2; }
 
 bool Gb3Rare(int gb3) { return gb3 == 5 || gb3 == 20 || gb3 == 21; }
 
@@ -85,7 +86,7 @@ double Copay_Cut(double amount, int unit) {
   return std::trunc(money / unit) * unit;
 }
 
-int Copay_InstKind() { return int(Val(Setup_Ary(13).left(2))); }
+int Copay_InstKind() { return int(Setting_InstitutionKindNo()); }
 bool Copay_Hospital() { const int k = Copay_InstKind(); return k == 3 || k == 6; }
 bool Copay_FirstLevel() { const int k = Copay_InstKind(); return k == 4 || k == 0; }
 
@@ -489,7 +490,7 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
     F = 0;
     I = T - C;
   }
-  if (Setup_Ary(444).left(3) == QStringLiteral("YES") && in.gb1 >= 1 && in.gb1 <= 11) C = 0;
+  if (Setting_WorkplaceNoCopay().left(3) == QStringLiteral("YES") && in.gb1 >= 1 && in.gb1 <= 11) C = 0;
 
   o.T = T; o.C = C; o.F = F; o.I = I; o.R = R; o.X = X; o.hasX = hasX;
   return o;

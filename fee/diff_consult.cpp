@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -111,9 +112,9 @@ bool Reduction(Database& db, const QString& week, double r, int64_t* out, DbErro
 QString Tens_Text(int64_t a) { return QString::number((a / 10) * 10); }
 
 bool Guard_Passes(const QString& claimMonth) {
-  const int kind = static_cast<int>(Val(Left(Setup_Ary(13), 2)));
+  const int kind = static_cast<int>(Setting_InstitutionKindNo());
   if (kind == 1 || kind == 2 || kind == 3 || kind == 6) return false;
-  const QString start = Date_Plain(Trim(Setup_Ary(381)));
+  const QString start = Date_Plain(Setting_GradedFeeFrom());
   if (start.isEmpty()) return false;
   return !(claimMonth + QStringLiteral("01") < start);
 }
@@ -152,7 +153,7 @@ double Chadung_Ratio(int32_t d) {
 QString Chadung_DbPath(const QString& claimMonth, int16_t claimType) {
   static const char* const kinds[] = {"\\ask", "\\askre", "\\askad", "\\askdr"};
   const char* kind = (claimType >= 0 && claimType <= 3) ? kinds[claimType] : kinds[0];
-  return Trim(Setup_Ary(43)) + QString::fromLatin1(kind) + Mid(claimMonth, 3, 4) + QStringLiteral(".mdb");
+  return Setting_ClaimFolder() + QString::fromLatin1(kind) + Mid(claimMonth, 3, 4) + QStringLiteral(".mdb");
 }
 
 void Rip_Chadung(const QString& claimMonth, FeeWindow& form, int gridIndex, int16_t claimType, const QString& week) {
@@ -214,7 +215,7 @@ void Rip_Chadung2(const QString& claimMonth, FeeWindow& form, int gridIndex, int
   const QString monthDaysText = g->GetText(ChaRow::MonthDays, ChaRow::Col);
   if (!Clear_AndCheck(*g, claimMonth, claimType)) return;
 
-  const double N = Val(Trim(Setup_Ary(382)));
+  const double N = Setting_DoctorCountValue();
   const int64_t B = static_cast<int64_t>(Int(Val(g->GetText(ChaRow::DoctorDays, ChaRow::Col))));
   double P = N;
   int M = 0;

@@ -18,6 +18,7 @@
 #include "fee/point_rules.h"
 #include "fee/visit_record.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -39,7 +40,7 @@ void Set_Count(EarlierRun& run, double v) { Count(run) = CInt(v); }
 
 // The separation-exception code of the earlier rules.
 QString Sep_Code(const EarlierRun& run) {
-  const QString area = Trim(Setup_Ary(351));
+  const QString area = Setting_DrugSeparation();
   if (area.startsWith(QLatin1Char('2'))) return QStringLiteral("01");
   if (!area.startsWith(QLatin1Char('1'))) return QString();
   switch (run.gb3) {
@@ -159,7 +160,7 @@ float Same_DrugDays(const EarlierRun& run) {
 void Oral_DayRule(EarlierRun& run) {
   const float d0 = Same_DrugDays(run);
   float days = run.days;
-  if (d0 >= 1 && Trim(Setup_Ary(247)) != QLatin1String("YES")) days = d0 + run.days;
+  if (d0 >= 1 && !Setting_SameDrugNoAccumulateOn()) days = d0 + run.days;
   if (days > Count(run)) Set_Count(run, days);
   Med_Days(run, days);
   if (Count(run) > 0) Calc_MaxDays = Count(run);
@@ -590,7 +591,7 @@ void Earlier_MainPassLine(FeeWindow& win, EarlierRun& run, bool sterilizationPas
   }
 
   bool outside = run.rxPractice && run.rxVisit && !In(run.br2, 16, 27);
-  const QString injStart = Date_Plain(Setup_Ary(385));
+  const QString injStart = Date_Plain(Setting_InjectionInFrom());
   if (!injStart.isEmpty() && run.ymd >= injStart) {
     if (In(run.br1, 16, 21)) {
       outside = false;

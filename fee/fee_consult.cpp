@@ -11,6 +11,7 @@
 #include "fee/money_round.h"
 #include "platform/ui/spread.h"
 #include "fee/fee_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -102,10 +103,10 @@ void Fee_Consult(FeeWindow& win, const QString& date, float factor, int16_t gb1,
   const bool hospital = Clinic_IsHospital();
   const QString h = hospital ? QStringLiteral("5") : QStringLiteral("4");
   const int g = Dept_Group(dept, ymd, hospital);
-  const QString groupDate = Trim(Setup_Ary(381));
+  const QString groupDate = Setting_GradedFeeFrom();
   const bool onGroup = !groupDate.isEmpty() && ymd >= groupDate;
   const bool from2003 = ymd >= QLatin1String("20030301");
-  const bool detail = Trim(Setup_Ary(485)) == QLatin1String("YES");
+  const bool detail = Setting_Form060On();
 
   // The age digit and text of the line name, and the add-on items (first visit, return visit).
   const double age = Calc_Age(gb3);

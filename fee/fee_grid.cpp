@@ -11,6 +11,7 @@
 #include "fee/money_round.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -73,7 +74,7 @@ QString Usage_Date(const QString& usage) {
 // same side of the date.
 bool Merge_Allowed(int16_t splitMark, const QString& lineDate, const QString& rowDate) {
   if (splitMark == 0) return true;
-  const QString change = Trim(Setup_Ary(438));
+  const QString change = Setting_AgentChangeDate();
   const QString line = No_Dash(lineDate);
   if (change.size() < 6 || line.left(6) != change.left(6)) return true;
   return (line < change) == (No_Dash(rowDate) < change);
@@ -288,7 +289,7 @@ void Memo_AddLine(FeeWindow& win, const QString& date, float dose, float days, i
 
   if ((kind == 3 || kind == 4 || kind == 9) && HangCnt[16] == 0) HangCnt[16] = 1;
 
-  if (Trim(Setup_Ary(485)) != QLatin1String("YES")) return;
+  if (!Setting_Form060On()) return;
 
   if (Spread* memo = win.EdiMemo()) {
     const int row = memo->MaxRows() + 1;

@@ -16,6 +16,7 @@
 #include "fee/medi_slot.h"
 #include "platform/db/database.h"
 #include "fee/fee_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -93,7 +94,7 @@ bool Counted_Class(int bun) {
 // the point-based calculation's line preparation, with the injection rule from setting 385).
 bool Rx_Drug(int bun, int br2, const QString& ymd) {
   bool rx = br2 < 16 || br2 > 27;
-  const QString injStart = Date_Plain(Trim(Setup_Ary(385)));
+  const QString injStart = Date_Plain(Setting_InjectionInFrom());
   if (!injStart.isEmpty() && ymd >= injStart) {
     if (bun >= 16 && bun <= 21 && br2 != 28) rx = false;
     if (br2 == 29) rx = true;
@@ -151,7 +152,7 @@ int16_t IpSlip_Load(const QString& fromDate, const QString& toDate, DbError* err
   if (!medi.Open(err)) return 0;
 
   const QString chartNo = Trim(Visit_Code);
-  const QString prefix = Trim(Setup_Ary(30));
+  const QString prefix = Setting_ChartDb();
   QSet<QString> days;
   int year = from.left(4).toInt(), month = from.mid(4, 2).toInt();
   const int lastYear = to.left(4).toInt(), lastMonth = to.mid(4, 2).toInt();

@@ -24,11 +24,12 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "fee/fee_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
 bool SumPrice_HasAF(const Spread* grid) {
-  if (!grid || Trim(Setup_Ary(473)) != QLatin1String("YES")) return false;
+  if (!grid || Trim(Setup_Ary(473)) != QLatin1String("YES")) return false;  // 낮병동 합산청구(주의)
   for (int r = 2; r <= grid->MaxRows() && !grid->RawText(r, SumCol_Hang).isEmpty(); ++r)
     if (grid->RawText(r, SumCol_Flag) == QLatin1String("1") &&
         grid->RawText(r, SumCol_Code).toUpper().startsWith(QLatin1String("AF")))
@@ -38,7 +39,7 @@ bool SumPrice_HasAF(const Spread* grid) {
 
 int32_t Tuyak_Days(const QString& chartNo, const QString& ymd) {
   if (!Hira_DaysFix) return 0;
-  const QString prefix = Trim(Setup_Ary(30));
+  const QString prefix = Setting_ChartDb();
   const QString path = prefix.left(std::max<qsizetype>(0, prefix.size() - 2)) + QStringLiteral("Tuyak.mdb");
   if (!File_Exists(path)) return 0;
   auto db = Database::Open(path, Database::ReadOnly);
@@ -163,7 +164,7 @@ void Injection_Fee(FeeWindow& win, PointRun& run, const InDay& day) {
     addRx();
     line(HangCnt[17], 1);
   };
-  if (run.gb1 == 13 && Trim(Setup_Ary(300)) == QLatin1String("YES1")) {
+  if (run.gb1 == 13 && Setting_InpatientBatchEntry() == QLatin1String("YES1")) {
     addRx();
     line(HangCnt[17], 1);
   } else if (!day.batch) {

@@ -19,6 +19,7 @@
 #include "fee/point_rules.h"
 #include "fee/visit_record.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -239,7 +240,7 @@ int16_t Line_SumIndex(int16_t br3, int16_t br1, bool sepArea, bool rxKind, bool 
 }
 
 QString SepExc_Code(int16_t gb3, int16_t br2) {
-  const QString area = Trim(Setup_Ary(351));
+  const QString area = Setting_DrugSeparation();
   if (area.startsWith(QLatin1Char('2'))) return QStringLiteral("01");
   if (!area.startsWith(QLatin1Char('1'))) return QString();
   QString c;
@@ -327,7 +328,8 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   if ((run.br1 == 30 || run.br1 == 31) && In(run.br2, 2, 5) && detail && run.br4 == 1 && run.sw != 1) {
     QString number = run.unit;
     if (number.isEmpty()) {
-      const QString change = Trim(Setup_Ary(438));
+      const QString change = Setting_AgentChangeDate();
+      // 수탁검사실시 요양기관2, 수탁검사실시 요양기관번호
       number = (change.size() == 8 && run.ymd >= change) ? Trim(Setup_Ary(439)) : Trim(Setup_Ary(328));
     }
     Detail_Row(win, run, QStringLiteral("05"), number);
@@ -335,7 +337,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
 
   // Whether a drug line goes on the outside prescription.
   run.rxDrug = run.br2 < 16 || run.br2 > 27;
-  const QString injStart = Trim(Setup_Ary(385));
+  const QString injStart = Setting_InjectionInFrom();
   const bool injRule = !injStart.isEmpty() && run.ymd >= injStart;
   if (injRule) {
     if (In(run.br1, 16, 21) && run.br2 != 28) run.rxDrug = false;
@@ -555,7 +557,7 @@ void SumPrice_Point(FeeWindow& win, QString& date, const QString& admission, int
   // Set-up.
   if (date.size() == 10) date = Str_ReplaceAll(date, QStringLiteral("-"), QString());
   run.ymd = date;
-  const QString split = Trim(Setup_Ary(320));
+  const QString split = Setting_SplitClaimFrom();
   if (date.size() == 8 && split.size() == 8 && date.left(6) == split.left(6)) run.SplitDate = date;
 
   run.Factor = Zx_Needed(30, run.ymd);
@@ -588,7 +590,7 @@ void SumPrice_Point(FeeWindow& win, QString& date, const QString& admission, int
   run.satNight = Setting_Yes(279) && !run.inpatient && day.isValid() && day.dayOfWeek() == Qt::Saturday &&
                  (gb2 == 2 || gb2 == 5 || gb2 == 11 || gb2 == 12);
   if (run.ymd < QLatin1String("19991115")) Lab_CountSet(&win);
-  run.sepArea = Trim(Setup_Ary(351)).startsWith(QLatin1Char('1'));
+  run.sepArea = Setting_DrugSeparation().startsWith(QLatin1Char('1'));
   if (!run.inpatient)
     run.rxKind = In(gb3, 0, 4) || In(gb3, 6, 8) || In(gb3, 19, 21) || gb3 == 23 || In(gb3, 25, 27);
   else

@@ -17,6 +17,7 @@
 #include "fee/point_rules_parts.h"
 #include "fee/visit_record.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -125,7 +126,7 @@ void Add_GridCounter(FeeWindow& win, int row, int col) {
 }
 
 void Consult_Rule(FeeWindow& win, PointRun& run) {
-  const QString start = Date_Plain(Trim(Setup_Ary(381)));
+  const QString start = Date_Plain(Setting_GradedFeeFrom());
   const float q = run.dos * run.day;
   if (start.isEmpty() || run.ymd < start) {
     // The consultation of the other classes comes from the consultation lines.
@@ -338,7 +339,7 @@ void Muscle_Injection(FeeWindow& win, PointRun& run) {
   if (!Filter(run, 12)) return;
   if (Not_Counted(run, Inj1_MaxDays)) return;
   const float up = std::ceil(run.dos);
-  if (run.gb1 == 13 && Trim(Setup_Ary(300)) == QLatin1String("YES1")) {
+  if (run.gb1 == 13 && Setting_InpatientBatchEntry() == QLatin1String("YES1")) {
     Add_Count(run, up * run.day);
   } else if (run.dos >= 0 && run.dos <= 1) {
     if (Batch_Inpatient(run)) {

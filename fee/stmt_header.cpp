@@ -14,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "fee/fee_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -26,7 +27,7 @@ void Put(Spread* g, int row, const QString& text) {
 QString Int_Text(int v) { return QString::number(v); }
 
 // The claim folder of setting 43, trimmed.
-QString Claim_Folder() { return Trim(Setup_Ary(43)); }
+QString Claim_Folder() { return Setting_ClaimFolder(); }
 
 
 }  // namespace
@@ -40,7 +41,7 @@ QString Stmt_AidKind(int16_t gb1, int16_t gb3) {
     case 3: case 9: return QStringLiteral("2");
     case 5: case 10: case 11: return QStringLiteral("6");
     case 4: {
-      const int kind = static_cast<int>(Val(Setup_Ary(13).left(2)));
+      const int kind = static_cast<int>(Setting_InstitutionKindNo());
       return (kind == 4 || kind == 0) ? QStringLiteral("8") : QStringLiteral("6");
     }
     default: return QStringLiteral("0");
@@ -111,7 +112,7 @@ bool Slip_IsOutRx(const QString& chartNo, const QString& visitDate, DbError* err
   const QString ymd = Date_Plain(visitDate);
   if (ymd.isEmpty()) return false;
   DbError e;
-  auto db = Database::Open(Trim(Setup_Ary(30)) + ymd.mid(2, 4) + QStringLiteral(".mdb"), Database::ReadOnly, &e);
+  auto db = Database::Open(Setting_ChartDb() + ymd.mid(2, 4) + QStringLiteral(".mdb"), Database::ReadOnly, &e);
   if (!db) return Fail(err, e);
   Query q(*db, QStringLiteral("SELECT gb1, gb3 FROM slip WHERE Key = ?"));
   q.Bind(1, ymd + Trim(chartNo) + QStringLiteral("^01"));
@@ -120,7 +121,7 @@ bool Slip_IsOutRx(const QString& chartNo, const QString& visitDate, DbError* err
     return false;
   }
   const bool qualifies = OutRx_Issues(q.Value(0).toInt(), q.Value(1).toInt());
-  return qualifies && Trim(Setup_Ary(351)).startsWith(QLatin1Char('1'));
+  return qualifies && Setting_DrugSeparation().startsWith(QLatin1Char('1'));
 }
 
 }  // namespace qel

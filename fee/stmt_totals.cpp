@@ -20,6 +20,7 @@
 #include "fee/stmt_header.h"
 #include "platform/ui/spread.h"
 #include "fee/fee_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -410,7 +411,7 @@ bool AskSumPrice_Hap(FeeWindow& form, QString& date, int16_t days, int16_t gb1, 
   Sum_Chung = I;
   Sum_Bi = bi;
   for (int day = 1; day <= 31; ++day) Ask_DayFlag[day] = int32_t(Val(g.GetText(SumRow_Day(day), 2)));
-  if (Trim(Setup_Ary(383)) == QStringLiteral("YES") && Ask_ClaimType != 2)
+  if (Setting_CopayCeilingOn() && Ask_ClaimType != 2)
     if (!IpInf_SaveTotals(chartNo, gb1, T, C, I, E, err)) return false;
   return true;
 }

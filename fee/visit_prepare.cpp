@@ -16,6 +16,7 @@
 #include "fee/visit_record.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -181,8 +182,8 @@ bool Visit_Prepare(const QString& date) {
 
   const ChartTempLine& a = ChartTemp[2];
   ChartTempLine& b = ChartTemp[3];
-  const bool dayCompare = Trim(Setup_Ary(247)) == QLatin1String("YES");
-  const bool doctorRule = Trim(Setup_Ary(431)) == QLatin1String("YES");
+  const bool dayCompare = Setting_SameDrugNoAccumulateOn();
+  const bool doctorRule = Trim(Setup_Ary(431)) == QLatin1String("YES");  // 챠트에서 처방의사선택
   LineSlots<LineKeys> keys;  // of the slots of entry 3 in use
   int used = 0;
   for (int i = 1; i <= ChartTemp_Lines; ++i) {
@@ -232,7 +233,7 @@ int16_t Medi_BrClass(const SlipRecord& page, const MediRecord& row) {
 
   const int16_t gb1 = page.gb[1], gb3 = page.gb[3];
   const bool inpatientLike = !((gb1 >= 0 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16);
-  const bool a = Trim(Setup_Ary(351)).startsWith(QLatin1Char('1'));
+  const bool a = Setting_DrugSeparation().startsWith(QLatin1Char('1'));
   bool b = false;
   if (inpatientLike) b = gb3 == 19 || gb3 == 26 || gb3 == 27;
   else

@@ -16,6 +16,7 @@
 #include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
 #include "fee/fee_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -131,7 +132,7 @@ void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int
   // Psychiatric fixed amount of medical aid.
   const QString firstDis = form.ChtSp(2) ? Trim(form.ChtSp(2)->GetText(1, 1)) : QString();
   double psych = 0;
-  if (Trim(Setup_Ary(415)) == QStringLiteral("YES") && gb1 >= 2 && gb1 <= 5 && PsychCode(firstDis)) {
+  if (Setting_PsychFlatEdiOn() && gb1 >= 2 && gb1 <= 5 && PsychCode(firstDis)) {
     const int n = std::max(HangCnt[14], HangCnt[15]);
     psych = Zx(65, d) + n * Zx(66, d);
     if (gb2 == 17 && n > 0) psych -= Zx(65, d);
@@ -159,7 +160,7 @@ void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int
   const double surcharge = Won_Round(A2 * S);
   const CopayOut o = Copay_Visit(in, A1, A2, S, psych);
   double T = o.T, C = o.C, I = o.I, F = o.F, R = o.R;
-  if (Setup_Ary(444) == QStringLiteral("YES1")) N1 = N2 = 0;
+  if (Setting_WorkplaceNoCopay() == QStringLiteral("YES1")) N1 = N2 = 0;
   Copay_DeskRound = o.deskRound;
 
   // Totals block.
@@ -197,7 +198,7 @@ void ChtSumPrice_Hap(FeeWindow& form, const QString& date, int gb1, int gb2, int
   int yul = 0;
   const bool severe = Copay_Severe(d, gb3);
   if (gb1 == 0 || gb1 == 1) {
-    const QString s572 = Trim(Setup_Ary(572));
+    const QString s572 = Setting_FlatEndDate();
     if (!s572.isEmpty() && d.compare(s572) >= 0) {
       if (Copay_Hospital()) yul = 1;
       else if (in.age >= 65 && T <= Zx(41, d)) yul = severe ? 1 : 2;

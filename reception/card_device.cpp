@@ -43,7 +43,7 @@ void Send(CommPort* port, const QByteArray& bytes) {
 
 }  // namespace
 
-int Card_Kind() { return int(Val(Setup_Ary(311).left(1))); }
+int Card_Kind() { return int(Val(Setup_Ary(311).left(1))); }  // 진료카드사용
 
 void Card_Wait(double seconds) {
   if (Card_WaitHook) return Card_WaitHook(seconds);
@@ -286,7 +286,7 @@ bool Card_Print(int kind, const QString& chartNo, const QString& name, const QSt
     doc.TextAt(20, 8, name);
     doc.TextAt(20, 9.2, Card_PrintNumber(residentNo));
   } else if (kind == 5) {
-    const QString s464 = Trim(Setup_Ary(464));
+    const QString s464 = Trim(Setup_Ary(464));  // 카드프린터
     if (!s464.isEmpty()) Set_DefaultPrinter(s464);
     bool ok = CardPrinter_Write(QStringLiteral("MI")) && CardPrinter_Write(QStringLiteral("&B 1 ") + Trim(chartNo)) &&
               CardPrinter_Write(QStringLiteral("&E*"));

@@ -247,7 +247,7 @@ ReportFields ChartCover_ReportFields(const ChartCoverInput& in) {
 PrinterChoice ChartCover_Printer() { return PrinterChoice{Default_PrinterName(), Default_PrinterPort()}; }
 
 bool ChartCover_Print(const ChartCoverInput& in, const Spread& printSet) {
-  const QString mode = Setup_Ary(169).trimmed();
+  const QString mode = Setup_Ary(169).trimmed();  // 접수시 진료기록부 신상출력
   static const QStringList modes{QStringLiteral("YES"),   QStringLiteral("YES-OLD"), QStringLiteral("YES-0"),
                                  QStringLiteral("YES-1"), QStringLiteral("YES-2"),   QStringLiteral("YES-FRM")};
   if (!modes.contains(mode)) return false;

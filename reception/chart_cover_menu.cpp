@@ -21,6 +21,7 @@
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
 #include "reception/month_calendar.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -85,7 +86,7 @@ void ChtComSpread_RightClick(frmperson& w, int clickType, int col) {
         ChartCover_PrintWindow(w);
       return;
     case 8:
-      if (Setup_Ary(451) != QLatin1String("YES")) return;
+      if (!Setting_VaccinationRegistryOn()) return;
       Sel_Code = w.PersonMask[0]->Text();
       Sel_Name = w.PersonText[0]->text();
       Sel_Date = w.PersonMask[1]->Text();

@@ -22,6 +22,7 @@
 #include "reception/reception_globals.h"
 #include "reception/visit_register.h"
 #include "reception/visit_write.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -29,7 +30,7 @@ namespace {
 
 // Setting 271 (the obstetric data) empty or ending in "OB": F4 and F9 press their own actions.
 bool Keys_ForObstetric() {
-  const QString s = Trim(Setup_Ary(271));
+  const QString s = Setting_ObstetricDb();
   return s.isEmpty() || s.toUpper().endsWith(QLatin1String("OB"));
 }
 
@@ -55,7 +56,7 @@ void Vaccination(frmperson& w) {
   Sel_Ymd = Text(w.PersonMask[1]);
   Sel_Date = Sel_Ymd;  // the vaccination window's visit date
   Sel_Name = Text(w.PersonMask[2]);
-  if (Trim(Setup_Ary(451)) != QLatin1String("YES")) {
+  if (!Setting_VaccinationRegistryOn()) {
     Frmvac_Show();
     return;
   }

@@ -21,6 +21,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -88,7 +89,7 @@ bool PersonCnt_Compute(Spread& g, const QDate& date, const QString& entry) {
   const QString r = QStringLiteral("Select Count(*) as JungR") + base + QStringLiteral(" And Tn2 = 1") + tail;
   const QString m = QStringLiteral("Select Count(*) as JungM") + base + QStringLiteral(" And Tn2 = 2") + tail;
   const QString s = QStringLiteral("Select Sum(bprice) as priceB, Sum(cprice) as priceC") + base + tail;
-  const QString path = Trim(Setup_Ary(28)) + d.left(4) + QStringLiteral(".mdb");
+  const QString path = Setting_WaitingDb() + d.left(4) + QStringLiteral(".mdb");
   for (int row : {2, 4, 6})
     for (int c = 1; c <= 3; ++c) g.SetText(row, c, QString());
 
@@ -185,7 +186,7 @@ void frmPersonCnt::Form_Load() {
   const QDate today = Clock_Today();
   lblDate->setText(QString::number(today.year()) + QStringLiteral("년 ") + QString::number(today.month()) +
                    QStringLiteral("월 ") + QString::number(today.day()) + QStringLiteral("일") + QStringLiteral(" 현재"));
-  if (auto db = Database::Open(Trim(Setup_Ary(26)) + ".mdb", Database::ReadOnly)) {
+  if (auto db = Database::Open(Setting_PersonDb() + ".mdb", Database::ReadOnly)) {
     DbError e;
     const QVariant n = db->Scalar(QStringLiteral("select count(*) as cnt from person"), {}, &e);
     // "###,###,###": no digit for 0

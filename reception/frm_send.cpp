@@ -40,6 +40,7 @@
 #include "reception/reception_globals.h"
 #include "reception/waitsys.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -87,7 +88,7 @@ bool Same_Address(const QHostAddress& a, const QString& text) {
 }  // namespace
 
 QString Station_ListPath() {
-  const QString s26 = Trim(Setup_Ary(26));
+  const QString s26 = Setting_PersonDb();
   return s26.left(qMax(0, int(s26.size()) - 6)) + QStringLiteral("QelSend.Dat");
 }
 
@@ -271,7 +272,7 @@ void frmSend::Form_Load() {
   Kill_IfExists(kOutLog);
   role_ = Run_Part;
   const quint16 port = role_ == QStringLiteral("진료") ? Chat_Ports[0] : Chat_Ports[1];
-  const QString bindTo = Trim(Setup_Ary(479));
+  const QString bindTo = Setting_InnerNetworkIp();
   const QHostAddress address = bindTo.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(bindTo);
   if (Winsock1->state() != QAbstractSocket::UnconnectedState) Winsock1->close();
   // another program of this role on the workstation keeps the port: this window then only sends
@@ -393,7 +394,7 @@ void frmSend::Winsock1_DataArrival() {
       showNormal();
       for (int i = 0; i < 3; ++i) QApplication::beep();
     } else if (text.startsWith(QStringLiteral("sound"))) {
-      const QString folder = Trim(Setup_Ary(348));
+      const QString folder = Setting_VoiceCallPath();
       const QString bell = folder + (folder.endsWith('\\') ? "" : "\\") + QStringLiteral("dingdong.wav");
       if (File_Exists(QStringLiteral("c:\\qel\\db\\ini\\sound.ini")) &&
           Val(Ini_Get(QStringLiteral("sound.ini"), QStringLiteral("sound"), QStringLiteral("use"), QStringLiteral("0"))) != 0 &&
@@ -434,7 +435,7 @@ void frmSend::Form_Activate() {
       LeadBanner[size_t(i)]->setPixmap(image);
     }
     STimer = 0;
-    if (Trim(Setup_Ary(422)) != QLatin1String("YES")) Timer1->start(1000);
+    if (!Setting_NoBannerOn()) Timer1->start(1000);
   } else {
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     Layout_Messenger();
@@ -448,7 +449,7 @@ void frmSend::Timer1_Timer() {
   ++STimer;
   if (STimer < WTimer) return;
   Timer1->stop();
-  if (Trim(Setup_Ary(260)) == QLatin1String("YES")) {
+  if (Setting_MessageProgramOn()) {
     Layout_Messenger();
     showMinimized();
   } else {
@@ -503,10 +504,10 @@ frmSend& FrmSend_Open() {
 void FrmSend_StartShow() {
   frmSend& w = FrmSend_Open();
   w.WTimer = 10;
-  if (Trim(Setup_Ary(422)) != QLatin1String("YES")) {
+  if (!Setting_NoBannerOn()) {
     w.BannerSw = true;
     w.show();
-  } else if (Trim(Setup_Ary(260)) == QLatin1String("YES")) {
+  } else if (Setting_MessageProgramOn()) {
     w.show();
   }
 }
@@ -514,7 +515,7 @@ void FrmSend_StartShow() {
 void FrmSend_LastShow() {
   if (FrmSend) {
     frmSend& w = *FrmSend;
-    if (Trim(Setup_Ary(422)) == QLatin1String("YES")) {
+    if (Setting_NoBannerOn()) {
       w.hide();
       w.BannerSw = false;
       w.WTimer = 0;

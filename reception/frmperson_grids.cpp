@@ -31,6 +31,7 @@
 #include "reception/visit_write.h"
 #include "reception/wait_edit.h"
 #include "reception/wait_lists.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -215,7 +216,7 @@ void frmperson::Command1_Click() {
   inputMode_ = !inputMode_;
   if (inputMode_) {
     savedCaption_ = windowTitle();
-    if (Setup_Ary(71).left(3) == QLatin1String("YES")) LastChartNo_Show();
+    if (Setting_SerialChartNo().left(3) == QLatin1String("YES")) LastChartNo_Show();
     Command1->setText(QStringLiteral("입력모드"));
     PersonSpread[1]->SetOperationMode(Spread::OperationModeNormal);
   } else {

@@ -58,6 +58,7 @@
 #include "reception/relay_reply.h"
 #include "reception/side_records.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -140,9 +141,9 @@ void frmperson::Form_Load() {
     Db_Upgrade();
     Timer1->start();
     Setup_AddDefaults();
-    if (!Trim(Setup_Ary(103)).isEmpty()) {
+    if (!Setting_ReceptionPassword().isEmpty()) {
       Clear_Sel();
-      Sel_Code = Setup_Ary(103);
+      Sel_Code = Setting_ReceptionPassword();
       Pw_Refused = false;
       FrmPassWord pw(this);
       Show_Modal(&pw);
@@ -182,23 +183,23 @@ void frmperson::Form_Load() {
   activated_ = false;
   Fill_ClinicCombo(PersonCombo[4]);
 
-  if (Setup_Ary(153).left(1) == QLatin1String("3")) {
+  if (Setting_PaymentScreenChoice() == QLatin1String("3")) {
     Spread& g = *PersonSpread[6];
     g.SetRow(-1);
     g.SetCol(3);
     g.SetForeColor(g.BackColor());
   }
 
-  const bool mutualAid = !Trim(Setup_Ary(278)).isEmpty();
+  const bool mutualAid = !Setting_MutualAidNo().isEmpty();
   for (QLineEdit* box : {PersonText[4], PersonText[5]}) box->setMaximumWidth(mutualAid ? Twips(5775) : Twips(9375));
   SSPanel25->setVisible(mutualAid);
   SSPanel26->setVisible(mutualAid);
   PersonText[6]->setVisible(mutualAid);
   PersonText[7]->setVisible(mutualAid);
 
-  if (!Trim(Setup_Ary(191)).isEmpty()) SSTab1->setTabText(2, Trim(Setup_Ary(191)));
-  if (!Trim(Setup_Ary(192)).isEmpty()) SSTab1->setTabText(1, Trim(Setup_Ary(192)));
-  cmdEye->setVisible(Val(Setup_Ary(299).left(1)) > 0);
+  if (!Setting_SideTestName().isEmpty()) SSTab1->setTabText(2, Setting_SideTestName());
+  if (!Setting_BasicTestName().isEmpty()) SSTab1->setTabText(1, Setting_BasicTestName());
+  cmdEye->setVisible(Val(Setting_LabDeviceLinkChoice()) > 0);
 
   Card_PortSetup();
 
@@ -218,7 +219,7 @@ void frmperson::Form_Load() {
     }
   }
 
-  if (Setup_Ary(411).toUpper() == QLatin1String("YES")) {
+  if (Setup_Ary(411).toUpper() == QLatin1String("YES")) {  // 인터넷 수진자자격확인
     cmdnhic->setVisible(true);
     NhicLogin_Read(&WsLogin_Id, &WsLogin_Pw);
   } else {
@@ -236,7 +237,7 @@ void frmperson::Form_Load() {
     if (!first.isEmpty()) Wait.Room_Filter = QString::number(Val(first));
   }
   for (int i = 1; i <= 10; ++i) mnu_J2[size_t(i)]->setText(Trim(Setup_Ary(kRoomCodes[i - 1])));
-  Wait.Dept_Filter = int16_t(Val(Setup_Ary(347).left(2)));
+  Wait.Dept_Filter = int16_t(Val(Setup_Ary(347).left(2)));  // 대기자 선택과 보기
   Wait.roomMenu.clear();
   Wait.roomMenu << mnu_J1[0]->text();
   for (int i = 1; i <= 10; ++i) Wait.roomMenu << mnu_J1[size_t(i)]->text();
@@ -246,7 +247,7 @@ void frmperson::Form_Load() {
   if (PersonIn_ChartNo.isEmpty()) Local_Alter_Table();
 
   // The receipt side databases beside the receipt database.
-  const QString s249 = Trim(Setup_Ary(249));
+  const QString s249 = Setting_ReceiptScreenDb();
   const QString folder = s249.left(s249.size() - 5);
   if (!s249.isEmpty() && folder.compare(QStringLiteral("C:\\Qel\\Db"), Qt::CaseInsensitive) != 0) {
     for (const char* name : {"payment.mdb", "card.mdb"}) {
@@ -263,7 +264,7 @@ void frmperson::Form_Load() {
     relayOwned_ = true;
   }
 
-  const QString s474 = Trim(Setup_Ary(474));
+  const QString s474 = Setting_CashReceiptFrom();
   if (!s474.isEmpty() && Clock_Today().toString(QStringLiteral("yyyyMMdd")) >= s474) CardPanel_On = true;
 
   for (int i : {0, 1, 4}) {
@@ -282,7 +283,7 @@ void frmperson::Form_Load() {
   // The insurance grid keeps its designed titles (조합기호, 조합명칭, 피보험자명).
 
   loadFinished_ = true;
-  if (Trim(Setup_Ary(579)) == QLatin1String("YES")) Button_Card->hide();
+  if (Setting_NoCardOn()) Button_Card->hide();
   Form_Activate();
 }
 
@@ -339,7 +340,7 @@ void frmperson::Card_PortSetup() {
     if (kind == 2) ComCardReset->setText(QStringLiteral("읽기"));
     if (CommIF->IsOpen()) CommIF->Close();
     QString error;
-    const int port = int(Val(Setup_Ary(312).right(1)));
+    const int port = int(Val(Setup_Ary(312).right(1)));  // 진료카드통신포트
     // A reader that is not there is passed over: the card buttons then find no device.
     if (!CommIF->Open(port, kind == 1 ? QStringLiteral("9600,e,7,2") : QStringLiteral("9600,N,8,1"), &error)) return;
     CommIF->SetOnReceive([this] { CommIF_OnComm(); });

@@ -36,6 +36,7 @@
 #include "reception/visit_register.h"
 #include "reception/wait_lists.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -189,7 +190,7 @@ void frmperson::ChartNo_Propose() {
     Caption_Set(QStringLiteral("접수"));
     LastChartNo_Show();
   }
-  if (Setup_Ary(327) != QLatin1String("YES")) return;
+  if (Setup_Ary(327) != QLatin1String("YES")) return;  // 자동일련번호사용
   const QString proposed = ChartNo_Proposal(windowTitle());
   if (proposed.isEmpty()) return;
   PersonMask[0]->SetText(proposed);
@@ -200,8 +201,8 @@ void frmperson::ChartNo_Propose() {
 }
 
 void frmperson::NewPatient_Place() {
-  Combo_Set(PersonCombo[4], int(Val(Setup_Ary(14).left(2))));
-  Combo_Set(PersonCombo[1], Setup_Ary(12).left(2) == QLatin1String("55") ? 26 : int(Val(Setup_Ary(12).left(2))));
+  Combo_Set(PersonCombo[4], int(Setting_RoomNo()));
+  Combo_Set(PersonCombo[1], Setting_Department().left(2) == QLatin1String("55") ? 26 : int(Setting_DepartmentNo()));
 }
 
 bool frmperson::Entry_Unsaved() const { return Record_Changed && !Trim(PersonText[0]->text()).isEmpty(); }
@@ -260,6 +261,7 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
   };
   switch (index) {
     case 0:
+      // 접수 수진자명에서 색인
       if (enter && Setup_Ary(170) == QLatin1String("YES") && Trim(PersonText[0]->text()) != nameAtFocus_) {
         Sel_Name = Trim(PersonText[0]->text());
         Sel_Code.clear();
@@ -281,6 +283,7 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
       if (enter) {
         const QString addr = Trim(PersonText[2]->text());
         const bool any = addr == QLatin1String("?");
+        // 접수에서 우편번호 자동색인
         if (any || (Setup_Ary(150) == QLatin1String("YES") && addr.size() >= 1 && addr.size() <= 5)) {
           Clear_Sel();
           Sel_Kind = 1;
@@ -387,6 +390,7 @@ void frmperson::Person_Lookup() {
     FamilyMisu_Show(Form());
     QCoreApplication::processEvents();
     Status_Set(2, kReturning);
+    // 보험증 확인 메세지 조건
     if (InsCard_Due(int(Val(Setup_Ary(246).left(2))), HakInPanel->text(), *PersonSpread[4], Clock_Today()) &&
         Msg_Box(QStringLiteral("보험증을 확인하십시요.") + kCrLf + QStringLiteral("확인을 했으면 'Yes'") + kCrLf +
                     QStringLiteral("확인을 안했으면 'No'"),
@@ -465,7 +469,7 @@ void frmperson::Entry_Reset() {
   PersonCheck[0]->setChecked(true);
   for (int i = 0; i <= 4; ++i) PersonGrid_Clear(*PersonSpread[size_t(i)], i);
   for (QComboBox* c : PersonCombo) Combo_Set(c, 0);
-  const QString s437 = Setup_Ary(437);
+  const QString s437 = Setup_Ary(437);  // 신환자 보험구분 고정
   Combo_Set(PersonCombo[0], Trim(s437).isEmpty() ? 1 : int(Val(s437.left(2))));
   Caption_Set(QStringLiteral("접수"));
   SSPanel20->setText(QStringLiteral("접수등록"));
@@ -478,9 +482,9 @@ void frmperson::Entry_Reset() {
   PersonMask[1]->SetText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
   Person_FirstYmd.clear();
   Person_SavedCode.clear();
-  Combo_Set(SlipComBo[0], int(Val(Setup_Ary(136).left(1))));
+  Combo_Set(SlipComBo[0], int(Val(Setting_PastChartIndex1Choice())));
   Combo_Set(SlipComBo[1], 0);
-  Combo_Set(SlipComBo[2], int(Val(Setup_Ary(137).left(1))));
+  Combo_Set(SlipComBo[2], int(Val(Setup_Ary(137).left(1))));  // 과거 챠트 색인 조건2
   SSTab1->setCurrentIndex(0);
   PersonSpread[2]->SetActiveCell(1, 1);
   PersonSpread[3]->SetActiveCell(1, 1);
@@ -509,7 +513,7 @@ void frmperson::Person_FromScreen() {
   p.tt[2] = Trim(PersonText[6]->text());
   p.tt[3] = Trim(PersonText[7]->text());
   p.tt[4] = kept_.tt[4];
-  p.tt[5] = Tt5_Text(p.code, Setup_Ary(71));
+  p.tt[5] = Tt5_Text(p.code, Setting_SerialChartNo());
   for (int i = 1; i <= 5; ++i) p.tn[i] = kept_.tn[i];
   p.EMail = Trim(PersonText[9]->text());
   p.Hpp = Trim(PersonText[8]->text());
@@ -534,7 +538,7 @@ void frmperson::Johap_AddNew() {
 }
 
 void frmperson::Family_ApplyChanges() {
-  const bool withKey = Trim(Setup_Ary(433)) == QLatin1String("YES");
+  const bool withKey = Trim(Setup_Ary(433)) == QLatin1String("YES");  // 가계도 조합적용메세지 확인
   if (withKey && Msg_Box(QStringLiteral("변경내역을 가계도에 일괄 적용하시겠습니까?"), vbYesNo + vbExclamation) != vbYes)
     return;
   const QString path = Person_DbPath();

@@ -12,6 +12,7 @@
 #include "platform/win/clock.h"
 #include "reception/person_checks.h"
 #include "reception/visit_write.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -119,7 +120,7 @@ void FamilyMisu_Show(PersonForm& form) {
   if (members.empty()) return;
 
   const int thisYear = Clock_Today().year();
-  const QString s19 = Trim(Setup_Ary(19));
+  const QString s19 = Setting_FirstVisitDate();
   const int firstYear = s19.size() == 10 ? int(Val(Left(s19, 4))) : thisYear;
   const int limit = List_RetryLimit();
   int failures = 0;
@@ -199,7 +200,7 @@ void LatestExam_Show(PersonForm& form) {
 
 void VisitDays_Mark(PersonForm& form) {
   Spread& grid = form.PersonSpread(4);
-  const bool everyDay = Trim(Setup_Ary(197)).toUpper() == QStringLiteral("NO");
+  const bool everyDay = Setting_LedgerExcludeGeneral().toUpper() == QStringLiteral("NO");
   for (int r = 1; r <= grid.MaxRows(); ++r) {
     const QString date = Trim(grid.GetText(r, kPayDate));
     if (date.size() != 10) break;

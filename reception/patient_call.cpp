@@ -18,6 +18,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/wait_lists.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -65,7 +66,7 @@ void Play(const QString& localPath, bool wait) {
 
 // The folder of the sound files with its separator.
 QString Sound_Folder() {
-  QString folder = Trim(Setup_Ary(348));
+  QString folder = Setting_VoiceCallPath();
   if (!folder.isEmpty() && !folder.endsWith('\\') && !folder.endsWith('/')) folder += '\\';
   return folder;
 }
@@ -103,7 +104,7 @@ class Board {
       return;
     }
     if (port_->IsOpen()) port_->Close();
-    const int number = static_cast<int>(Val(Right(Trim(Setup_Ary(314)), 1)));
+    const int number = static_cast<int>(Val(Right(Trim(Setup_Ary(314)), 1)));  // 전광판통신포트
     QString e;
     if (!port_->Open(number, settings, &e)) {
       error_ = e.isEmpty() ? QStringLiteral("포트를 열 수 없습니다.") : e;
@@ -148,7 +149,7 @@ class Board {
 // The end state of setting 345: 0 a blank board, 1 the name stays.
 void Board_EndState(Board& b, const QString& name) {
   if (!b.IsOpen()) return;
-  const QString mode = Setup_Ary(345).left(1);
+  const QString mode = Setup_Ary(345).left(1);  // 전광판 호출후 모드
   if (mode == QLatin1String("0")) {
     b.Send(QByteArray(1, kStx) + QByteArray(1, kEtx), false);
   } else if (mode == QLatin1String("1")) {
@@ -194,7 +195,7 @@ void Message_Board_Chart(CallWindow& w, Board& b) {
   b.Frame(QStringLiteral("SATR") + Repeat(QStringLiteral("3"), Str_ByteLen(w.Text1)) + Repeat(QStringLiteral("2"), 13));
   b.Frame(QStringLiteral("LEFT") + w.Text1 + QStringLiteral("님 들어오세요"));
   b.Show();
-  if (Setup_Ary(315) != QLatin1String("YES") && !list.isEmpty() && b.IsOpen()) Board_NextNames(b, list);
+  if (!Setting_NoNextWaitingOn() && !list.isEmpty() && b.IsOpen()) Board_NextNames(b, list);
   Board_EndState(b, w.Text1);
 }
 
@@ -220,10 +221,10 @@ void Message_Board_Reception(CallWindow& w, Board& b, const QString& text) {
   b.Frame(QStringLiteral("BELL"));
   b.Frame(QStringLiteral("LEFT") + message, false);
   b.Show();
-  if (Setup_Ary(315) != QLatin1String("YES") && w.reception && w.reception->waitGrid && b.Ok()) {
+  if (!Setting_NoNextWaitingOn() && w.reception && w.reception->waitGrid && b.Ok()) {
     List_Search(*w.reception);
     QCoreApplication::processEvents();
-    int n = static_cast<int>(Val(Setup_Ary(316)));
+    int n = static_cast<int>(Val(Setup_Ary(316)));  // 전광판 호출 대기자 인원수
     if (n <= 0) n = 3;
     Spread& g = *w.reception->waitGrid;
     const bool seven = w.reception->WaitGrid_TimeLayout;
@@ -247,12 +248,12 @@ void Message_Board_Reception(CallWindow& w, Board& b, const QString& text) {
 
 // One line in code page 949 into the file of setting 346 (replaced whole).
 void Board_File(const QByteArray& line) {
-  QFile f(Path_Local(Trim(Setup_Ary(346))));
+  QFile f(Path_Local(Setting_DisplayBoardFile()));
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(line + "\r\n");
 }
 
 void Status_Board(CallWindow& w, Board& b, const QString& text) {
-  const bool toFile = !Trim(Setup_Ary(346)).isEmpty();
+  const bool toFile = !Setting_DisplayBoardFile().isEmpty();
   if (Is_Reception(w)) {
     if (!w.reception || !w.reception->waitGrid) return;
     if (!text.isEmpty()) List_Search(*w.reception);
@@ -303,11 +304,11 @@ void Call_Voice(const CallWindow& window, QString& text, int row) {
   }
   if (!Is_Chart(window)) return;
   if (QFileInfo::exists(Path_Local(QStringLiteral("c:\\qel\\db\\ini\\sound.ini")))) return;
-  const int offset = static_cast<int>(Val(Setup_Ary(349)));
+  const int offset = static_cast<int>(Setting_VoiceCallOrderValue());
   QString name = offset > 0 && window.ChtDeGi ? Before_Paren(window.ChtDeGi->GetText(row + offset, 1)) : window.Text1;
   text = name;
   QString spoken = name + QStringLiteral("님");
-  const int room = static_cast<int>(Val(Setup_Ary(14)));
+  const int room = static_cast<int>(Val(Setting_Room()));
   if (room != 0) spoken += QString::number(room);
   if (Trim(spoken).isEmpty() || spoken == QStringLiteral("님")) return;
   static const char16_t* const kDigit[10] = {u"영", u"일", u"이", u"삼", u"사", u"오", u"육", u"칠", u"팔", u"구"};
@@ -324,7 +325,7 @@ void Call_Voice(const CallWindow& window, QString& text, int row) {
 }
 
 void Call_Board(CallWindow& window, const QString& text) {
-  const QString kind = Setup_Ary(313).left(1);
+  const QString kind = Setting_DisplayBoardChoice();
   if (kind != QLatin1String("1") && kind != QLatin1String("2")) return;
   Board b(window.CommBoard);
   if (kind == QLatin1String("1")) {

@@ -6,12 +6,13 @@
 #include "core/vb_convert.h"
 #include "reception/reception_globals.h"
 #include "reception/waitsys.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
 namespace {
 
-bool Channel_On() { return Trim(Setup_Ary(261)).toUpper() == QStringLiteral("YES"); }
+bool Channel_On() { return Setting_WaitingSystem().toUpper() == QStringLiteral("YES"); }
 
 // The workstation plays its own call sound: the stations are asked for their chime instead.
 bool Sound_On() {

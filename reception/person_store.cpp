@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "reception/person_checks.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -19,7 +20,7 @@ constexpr int kSqliteConstraint = 19;
 constexpr int kMaxNextTries = 1000;
 }  // namespace
 
-QString Person_DbPath() { return Trim(Setup_Ary(26)) + ".mdb"; }
+QString Person_DbPath() { return Setting_PersonDb() + ".mdb"; }
 
 QString LastChartNo_Read() {
   auto db = Database::Open(Person_DbPath(), Database::ReadOnly);
@@ -148,7 +149,7 @@ bool Johap_Store(const QString& code, const QString& name, int16_t kind) {
   Rec_Johap.code = Trim(code);
   Rec_Johap.gb = kind > 0 ? kind : 0;
   Rec_Johap.Nm = Trim(name);
-  if (Save_Data(11, Trim(code), Trim(Setup_Ary(21)) + ".mdb", 1) > 0) {
+  if (Save_Data(11, Trim(code), Setting_InsurerDb() + ".mdb", 1) > 0) {
     Msg_Box(QStringLiteral("데이타베이스 확인"));
     return false;
   }

@@ -23,6 +23,7 @@
 #include "reception/visit_register.h"
 #include "reception/visit_write.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -30,7 +31,7 @@ namespace {
 
 
 
-int InstKind() { return int(Val(Left(Setup_Ary(13), 2))); }
+int InstKind() { return int(Setting_InstitutionKindNo()); }
 
 QString Row_Ymd(const Spread& grid, int row) {
   return Str_ReplaceAll(Trim(grid.GetText(row, kPayDate)), QStringLiteral("-"), QString());

@@ -10,6 +10,7 @@
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/codepage.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -48,7 +49,7 @@ bool Relay_Awaited() { return awaited; }
 void Relay_ReplyTaken() { awaited = false; }
 
 bool Relay_SenderAllowed(const QHostAddress& sender) {
-  const QHostAddress relay(Trim(Setup_Ary(476)));
+  const QHostAddress relay(Setting_CashReceiptServer());
   if (relay.isNull()) return false;
   if (sender.isEqual(relay, QHostAddress::ConvertV4MappedToIPv4)) return true;
   if (!sender.isLoopback()) return false;

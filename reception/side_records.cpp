@@ -13,6 +13,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "reception/visit_write.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -79,10 +80,10 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
 
   const QString amounts =
       QStringLiteral("sprice > 0 OR totprice > 0 OR tprice > 0 OR hprice <> 0 OR mprice > 0 OR iprice > 0");
-  const QString filter = Trim(Setup_Ary(197)) == QLatin1String("NO")
+  const QString filter = Setting_LedgerExcludeGeneral() == QLatin1String("NO")
                              ? QStringLiteral(" AND (sw1 > 1 OR ") + amounts + QStringLiteral(" OR gb3 = 23 OR gb3 = 7)")
                              : QStringLiteral(" AND (") + amounts + QStringLiteral(" OR gb3 = 23)");
-  const QString s19 = Trim(Setup_Ary(19));
+  const QString s19 = Setting_FirstVisitDate();
   const int thisYear = Clock_Today().year();
   const int firstYear = s19.size() == 10 ? int(Val(s19.left(4))) : thisYear;
 
@@ -123,7 +124,7 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
 }
 
 double LabEtc_LatestWeight(const Spread& basic, const QString& visitYmd) {
-  if (!Trim(Setup_Ary(155)).startsWith(QLatin1Char('1'))) return 0;
+  if (!Trim(Setup_Ary(155)).startsWith(QLatin1Char('1'))) return 0;  // 약가,수가 (나이,체중)적용
   int col = 0;
   for (int code = 51; code <= 70 && !col; ++code) {
     const QString t = Trim(Setup_Ary(code)).toUpper();
@@ -142,7 +143,7 @@ double LabEtc_LatestWeight(const Spread& basic, const QString& visitYmd) {
 }
 
 QString EyePair_FirstSide() {
-  const QString s = Trim(Setup_Ary(275));
+  const QString s = Setting_SideTestOrder();
   return (!s.isEmpty() && s[0].isDigit() && s[0] != QLatin1Char('0')) ? QStringLiteral("우") : QStringLiteral("좌");
 }
 
@@ -167,8 +168,8 @@ void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo)
   // The files: one per year, made from the template when missing, or the template alone.
   QStringList files;
   const QString prefix = Trim(Db_LabEtc);
-  if (Trim(Setup_Ary(337)) == QLatin1String("YES")) {
-    const QString s19 = Trim(Setup_Ary(19));
+  if (Setting_LabEtcYearlyOn()) {
+    const QString s19 = Setting_FirstVisitDate();
     const int firstYear = s19.isEmpty() ? today.year() : int(Val(s19.left(4)));
     for (int y = (firstYear > 0 ? firstYear : today.year()); y <= today.year(); ++y) {
       const QString f = prefix + QString::number(y) + ".mdb";
@@ -274,7 +275,7 @@ namespace {
 // template when missing.
 QString LabEtc_FileOf(const QString& ymd) {
   const QString prefix = Trim(Db_LabEtc);
-  if (Trim(Setup_Ary(337)) != QLatin1String("YES")) return prefix + ".mdb";
+  if (!Setting_LabEtcYearlyOn()) return prefix + ".mdb";
   const QString file = prefix + ymd.left(4) + ".mdb";
   if (!File_Exists(file) && File_Exists(prefix + ".mdb")) Db_BackupCopy(prefix + ".mdb", file);
   return file;

@@ -19,6 +19,7 @@
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -126,7 +127,8 @@ void Eye_Start(const QString& chartNo, const QString& name) {
   if (Trim(chartNo).isEmpty() || Trim(name).isEmpty()) return;
   QCoreApplication::processEvents();
   if (!ChartNo_Arg(chartNo)) return;
-  for (const QString& program : Eye_Programs(Setup_Ary(299), Setup_Ary(339))) Outside_Start(program, {Trim(chartNo)});
+  // 검사장비연결2
+  for (const QString& program : Eye_Programs(Setting_LabDeviceLink(), Setup_Ary(339))) Outside_Start(program, {Trim(chartNo)});
 }
 
 void Sms_Send(QUdpSocket& socket, const QString& chartNo, const QString& name) {

@@ -14,6 +14,7 @@
 #include "reception/visit_register.h"
 #include "reception/visit_write.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -231,7 +232,7 @@ void Visit_Recalc(PersonForm& form, RefundTab& tab) {
     return;
   }
   c.age = Val(form.StatusPanel(3));
-  c.instKind = int(Val(Left(Setup_Ary(13), 2)));
+  c.instKind = int(Setting_InstitutionKindNo());
 
   Spread& grid = form.PersonSpread(4);
   int64_t received = 0, nonCovered = 0, payable = 0;
@@ -276,7 +277,7 @@ void Visit_Recalc(PersonForm& form, RefundTab& tab) {
     for (QString& p : tab.HanPanel) p.clear();
     return;
   }
-  payable = Desk_Round(int(Val(Left(Setup_Ary(144), 2))), payable + nonCovered);
+  payable = Desk_Round(int(Val(Left(Setting_OutpatientRounding(), 2))), payable + nonCovered);
   tab.HanPanel[0] = QString::number(received);
   tab.HanPanel[1] = QString::number(payable + misu);
   const int64_t refund = received - (payable + misu);

@@ -26,6 +26,7 @@
 #include "reception/vacc_due.h"
 #include "reception/visit_write.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -135,7 +136,7 @@ QString Stored_Text() {
 // receptionist why when it is not saved. takenFrom: the number found taken, "" when it was free.
 bool NewPatient_Insert(bool serial, QString* takenFrom) {
   int16_t side = 0;
-  switch (Person_SaveNew(serial, Setup_Ary(71), takenFrom, &side)) {
+  switch (Person_SaveNew(serial, Setting_SerialChartNo(), takenFrom, &side)) {
     case InsertResult::Inserted:
       return true;
     case InsertResult::Taken:

@@ -31,6 +31,7 @@
 #include "reception/reception_globals.h"
 #include "reception/waitsys.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -271,11 +272,11 @@ QString Not_Null(const QString& t) { return t.isNull() ? QStringLiteral("") : t;
 // The audit log of a visit date (a system path without ".mdb"); empty when no audit row is written
 // for it: setting 584 does not begin with "1", or the year is before 2008.
 QString ListLog_File(const QString& ymd) {
-  if (Left(Trim(Setup_Ary(584)), 1) != QStringLiteral("1")) return QString();
+  if (Left(Trim(Setup_Ary(584)), 1) != QStringLiteral("1")) return QString();  // 기록관리
   const QString year = Left(ymd, 4);
   // the year names a file: four digits, never what a half-typed date leaves
   if (!Is_Year(year) || year.compare(QStringLiteral("2008")) < 0) return QString();
-  const QString s28 = Trim(Setup_Ary(28));
+  const QString s28 = Setting_WaitingDb();
   return Left(s28, s28.size() - 4) + QStringLiteral("ListLog") + year;
 }
 
@@ -304,7 +305,7 @@ void PersonForm::WaitList_Notify(const QString& verb, int32_t row, const QString
     WaitSys_Send(verb, row, text, number, flag);
 }
 
-QString VisitList_Path(const QString& yyyy) { return Trim(Setup_Ary(28)) + yyyy + QStringLiteral(".mdb"); }
+QString VisitList_Path(const QString& yyyy) { return Setting_WaitingDb() + yyyy + QStringLiteral(".mdb"); }
 
 int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time,
                     const QString& auditJob) {
@@ -376,7 +377,7 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
     return result;
   }
   // Only a saved row is mirrored: the outside reader never sees a visit the list does not hold.
-  const QString folder = Trim(Setup_Ary(255));
+  const QString folder = Setting_VisionFolder();
   if (!folder.isEmpty()) ListDbf_Mirror(folder);
   return 0;
 }
@@ -422,7 +423,7 @@ bool ListDbf_Create(const QString& folder) {
 QString Code_TrimSuffix(const QString& code) {
   QString t = Trim(code);
   if (t.isEmpty()) return t;
-  QString mark = Trim(Setup_Ary(409));
+  QString mark = Setting_FullCopayCodes();
   if (mark.isEmpty()) mark = QStringLiteral("*");
   const QString last = Right(t, 1);
   if (last == QStringLiteral("+") || last == QStringLiteral("-") || last == Left(mark, 1)) t.chop(1);

@@ -20,6 +20,7 @@
 #include "reception/visit_write.h"
 #include "reception/wait_lists.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -277,7 +278,7 @@ void WaitGrids_ButtonClicked(ReceptionWait& w, int index, int col, int row, int 
   if (index != 6 || col != PayCol::Mark || row < 1 || buttonDown == 0 || !w.payGrid) return;
   Spread& g = *w.payGrid;
   const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
-  if (Trim(Setup_Ary(369)).isEmpty() || chartNo.isEmpty()) return;
+  if (Setting_WirelessPrescriptionPlace().isEmpty() || chartNo.isEmpty()) return;
   if (Val(g.GetText(row, PayCol::Sw2)) != 1 || g.GetText(row, PayCol::HandOver) == QLatin1String("1")) return;
   if (Write_Line(QStringLiteral("c:\\qel\\krd.txt"), QStringLiteral("1 ") + chartNo))
     g.SetText(row, PayCol::HandOver, QStringLiteral("1"));
@@ -399,7 +400,7 @@ bool WaitList_DoctorChoose(ReceptionWait& w, const QString& entry, const std::fu
 QString WaitList_TimerTick(ReceptionWait& w) {
   if (w.Timer1) w.Timer1->setInterval(1000);
   const QString clock = Clock_Now().toString(QStringLiteral("HH:mm"));
-  const QString s117 = Setup_Ary(117);
+  const QString s117 = Setting_WaitingKeepReading();
   if (s117.left(3) == QLatin1String("YES")) {
     int p = 30;
     const int comma = s117.indexOf(',');
@@ -420,7 +421,7 @@ void WaitList_FirstActivation(ReceptionWait& w, const FirstActivationHooks& hook
   if (w.Window_Activated) return;
   if (hooks.chooseFirstDoctor) hooks.chooseFirstDoctor();
   if (Host_Chart != 9) {
-    if (Setup_Ary(71).left(3) == QLatin1String("YES")) Person_Tt5Index();
+    if (Setting_SerialChartNo().left(3) == QLatin1String("YES")) Person_Tt5Index();
     if (hooks.focusDateThenChart) hooks.focusDateThenChart();
   }
   Person_PidIndex();

@@ -9,6 +9,7 @@
 #include "platform/win/clock.h"
 #include "reception/visit_write.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -74,7 +75,7 @@ int WaitGrid_Col(bool timeLayout, WaitRole role) {
 
 void PersonGrid_Clear(Spread& grid, int index) {
   Sp_BlockAction(grid, 1, 1, grid.MaxCols(), grid.MaxRows(), Spread::ActionClear, grid.MaxRows(), 1, 1);
-  if (index == 6 && Setup_Ary(153).left(1) == QLatin1String("3")) {
+  if (index == 6 && Setting_PaymentScreenChoice() == QLatin1String("3")) {
     grid.SetRow(-1);
     grid.SetCol(-1);
     const uint32_t background = grid.BackColor();
@@ -177,7 +178,7 @@ void List_Search(ReceptionWait& w) {
     w.waitCaption = Item(w.roomMenu, static_cast<int>(Val(w.Room_Filter))) + QStringLiteral(" 대기자 (") + count +
                     QStringLiteral("명)");
 
-  const QString s100 = Trim(Setup_Ary(100));
+  const QString s100 = Setting_ReserveAutoWaiting();
   if (s100.left(3) == QLatin1String("YES")) {
     QString rsql = QStringLiteral("select * from reserve where ymd = ? and tn1 = 1 ");
     QVariantList rargs{date};
@@ -284,7 +285,7 @@ void PayWait_Search(ReceptionWait& w) {
     w.payCaption = QStringLiteral(" 수납대기 (") + QString::number(w.payWaiting) + QStringLiteral("명)") +
                    QStringLiteral(" 수납확인 (") + QString::number(w.payConfirmed) + QStringLiteral("명)");
 
-  if (Setup_Ary(153).left(1) == QLatin1String("3")) {
+  if (Setting_PaymentScreenChoice() == QLatin1String("3")) {
     grid.SetRow(-1);
     grid.SetCol(-1);
     const uint32_t background = grid.BackColor();

@@ -14,6 +14,7 @@
 #include "platform/win/codepage.h"
 #include "reception/reception_globals.h"
 #include "reception/wait_lists.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -21,7 +22,7 @@ namespace {
 
 using Fields = QStringList;  // the six fields of a row
 
-bool WaitSys_On() { return Trim(Setup_Ary(261)).toUpper() == QStringLiteral("YES"); }
+bool WaitSys_On() { return Setting_WaitingSystem().toUpper() == QStringLiteral("YES"); }
 
 // Val of a text written as the whole number it is ("03" -> "3").
 QString Val_Text(const QString& t) { return QString::number(qlonglong(Val(t))); }
@@ -50,10 +51,10 @@ bool Blue_Name(const Spread* g, int row) { return g && g->Format(row, 1).foreCol
 QString Call(const std::function<QString()>& f) { return f ? Trim(f()) : QString(); }
 QString Call(const std::function<int16_t()>& f) { return f ? QString::number(f()) : QStringLiteral("0"); }
 
-bool Room_InCol13() { return Trim(Setup_Ary(306)).toUpper() == QStringLiteral("YES"); }
-int Call_Offset() { return int(Val(Setup_Ary(349))); }
-QString Own_Dept() { return Val_Text(Left(Setup_Ary(12), 2)); }
-QString Own_Room() { return Val_Text(Left(Setup_Ary(14), 2)); }
+bool Room_InCol13() { return Setting_WaitingTimeShown().toUpper() == QStringLiteral("YES"); }
+int Call_Offset() { return int(Setting_VoiceCallOrderValue()); }
+QString Own_Dept() { return Val_Text(Left(Setting_Department(), 2)); }
+QString Own_Room() { return Val_Text(Left(Setting_Room(), 2)); }
 
 // A row of the reception's waiting list PersonSpread(5), its columns found by their role in the
 // list's layout.
@@ -242,7 +243,7 @@ QString WaitSys_PatientNote(int32_t row) {
   }
   if (chartNo.isEmpty() || name.isEmpty()) return QString();
   const QDateTime now = Clock_Now();
-  return Row_Text({chartNo, name, Left(Setup_Ary(12), 2), Left(Setup_Ary(14), 2), QStringLiteral("0"),
+  return Row_Text({chartNo, name, Left(Setting_Department(), 2), Left(Setting_Room(), 2), QStringLiteral("0"),
                    now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HHmmss")),
                    QStringLiteral("2")});
 }

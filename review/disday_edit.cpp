@@ -21,6 +21,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_color.h"
 #include "services/search_lists.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -97,7 +98,7 @@ Frm_DisDay_Edit::Frm_DisDay_Edit(QWidget* parent) : QDialog(parent) {
 
 Frm_DisDay_Edit::~Frm_DisDay_Edit() = default;
 
-QString Frm_DisDay_Edit::Path() const { return Trim(Setup_Ary(30)) + Trim(Chart_ym) + QStringLiteral(".mdb"); }
+QString Frm_DisDay_Edit::Path() const { return Setting_ChartDb() + Trim(Chart_ym) + QStringLiteral(".mdb"); }
 
 void Frm_DisDay_Edit::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

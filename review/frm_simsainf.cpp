@@ -23,6 +23,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "review/simsa_run.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -170,11 +171,11 @@ void frmSimSaInf::SSCommand6_Click() {
   QString sql;
   QStringList cols;
   if (Check1->isChecked()) {
-    Ask_ChartDb = Trim(Setup_Ary(28)) + from.left(4);
+    Ask_ChartDb = Setting_WaitingDb() + from.left(4);
     sql = QStringLiteral("SELECT * FROM list WHERE tn3 > 0 AND ymd >= ? AND ymd <= ?") + filter + QStringLiteral(" ORDER BY ymd ASC, tn3 ASC");
     cols = {"YMD", "code", "Nm", "tn2", "AsCode", "TotPrice", "BPrice", "CPrice"};
   } else {
-    Ask_ChartDb = Trim(Setup_Ary(30)) + from.mid(2, 4);
+    Ask_ChartDb = Setting_ChartDb() + from.mid(2, 4);
     sql = QStringLiteral("SELECT * FROM slip WHERE No = '01' AND gb1 <> 0 AND gb1 <> 6 AND ymd >= ? AND ymd <= ?") + filter +
           QStringLiteral(" ORDER BY code, ymd ASC");
     cols = {"YMD", "code", "Nm", "YulYek", "Johap", "Tot", "bu", "Cho", "Jang"};

@@ -19,6 +19,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -128,7 +129,7 @@ void SimsaErr_Write(const QString& ymd, const QString& chartNo, const QString& n
   const QString category = Simsa_KindCategory(kind);
   const QString text = (category == QStringLiteral("정보") ? QStringLiteral("※정보 ") : QStringLiteral("◎") + category + QLatin1Char(' ')) +
                        message;
-  Db_SimsaErr = Trim(Setup_Ary(36)) + ymd.mid(2, 4);
+  Db_SimsaErr = Setting_ReviewErrorDb() + ymd.mid(2, 4);
   Clear_SimsaErr();
   // the stored key is the one the row is found by again
   const QString key = Str_FixWidth(Fixed_Text(ymd + chartNo + QLatin1Char('^') + text, 90), 0);

@@ -25,6 +25,7 @@
 #include "services/class_dur.h"
 #include "services/insurer/class_m3.h"
 #include "review/simsa_cfg.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -748,7 +749,7 @@ bool Simsa_Run(const QString& from, const QString& to, int16_t kindFilter, QWidg
     Simsa_LastCounts.visits = walk.Walked();
   }
   // the findings of the period as the review list shows them, once every one is written
-  const QString errDb = Trim(Setup_Ary(36)) + f.mid(2, 4) + QStringLiteral(".mdb");
+  const QString errDb = Setting_ReviewErrorDb() + f.mid(2, 4) + QStringLiteral(".mdb");
   if (File_Exists(errDb)) {
     DbError e;
     if (auto db = Database::Open(errDb, Database::ReadOnly, &e)) {

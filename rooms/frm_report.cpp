@@ -25,6 +25,7 @@
 #include "platform/win/clock.h"
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -343,7 +344,7 @@ void FrmReport::Form_Load() {
     }
     if (cmbPacsEq->count() > 0) cmbPacsEq->setCurrentIndex(0);
   }
-  const QString xray = Trim(Setup_Ary(73));
+  const QString xray = Setting_XrayDb();
   if (xray.contains(QLatin1Char('\\')) && !File_Exists(Path_Folder(xray) + QStringLiteral("\\pacs.mdb"))) {
     SSCmdPacs->setEnabled(false);
     cmbPacsEq->hide();
@@ -518,12 +519,12 @@ void FrmReport::Read_Def() {
     double size;
     bool bold;
   };
-  const Foot foot[6] = {{1, 1, Setup_Ary(6), 15, true},
-                        {2, 1, QStringLiteral("주소 : ") + Setup_Ary(8), 10, false},
-                        {3, 1, Setup_Ary(9), 10, false},
-                        {4, 1, QStringLiteral("TEL : ") + Setup_Ary(10), 10, false},
+  const Foot foot[6] = {{1, 1, Setting_ClinicName(), 15, true},
+                        {2, 1, QStringLiteral("주소 : ") + Setting_ClinicAddress1(), 10, false},
+                        {3, 1, Setting_ClinicAddress2(), 10, false},
+                        {4, 1, QStringLiteral("TEL : ") + Setting_ClinicPhone(), 10, false},
                         {2, 2, QStringLiteral("원장/전문의"), 10, false},
-                        {3, 2, Setup_Ary(11), 10, true}};
+                        {3, 2, Setting_DirectorName(), 10, true}};
   Spread* g = SpSub[2];
   for (const Foot& c : foot) {
     g->SetText(c.row, c.col, c.text);
@@ -559,7 +560,7 @@ void FrmReport::Clear_Form() {
 
 bool FrmReport::Read_Person(const QString& chartNo) {
   PatFound = false;
-  const QString path = Trim(Setup_Ary(26)) + QStringLiteral(".mdb");
+  const QString path = Setting_PersonDb() + QStringLiteral(".mdb");
   if (!File_Exists(path)) return false;
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return false;

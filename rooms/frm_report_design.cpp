@@ -18,6 +18,7 @@
 #include "reception/mask_edit.h"
 #include "rooms/frm_report.h"
 #include "rooms/room_pacs.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -454,7 +455,7 @@ void FrmReport::SSCmdPacs_Click() {
     Own_Msg(QStringLiteral("Order를 찾을 수 없습니다."), vbOKOnly);
     return;
   }
-  const QString head = Trim(Setup_Ary(11));
+  const QString head = Setting_DirectorName();
   QStringList f = Pacs_ResultFields(o, chart, Trim(text), head, [] { return Clock_Now().toString(QStringLiteral("yyyyMMddHHmmss")); });
   // the editor's result: status "C", the head doctor also in fields 12, 13 and 24, no English name
   f[3].clear();

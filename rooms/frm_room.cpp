@@ -59,6 +59,7 @@
 #include "rooms/room_status.h"
 #include "rooms/room_xray_extuse.h"
 #include "rooms/rooms_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -465,12 +466,12 @@ void FrmRoom::Form_Load() {
     Room_Yield();
     frmSend& send = FrmSend_Open();
     send.WTimer = 10;
-    if (Setup_Ary(422) != QLatin1String("YES")) {
+    if (!Setting_NoBannerOn()) {
       send.BannerSw = true;
       send.show();
     } else {
       send.BannerSw = false;
-      if (Trim(Setup_Ary(260)) == QLatin1String("YES")) send.show();
+      if (Setting_MessageProgramOn()) send.show();
     }
     Room_Yield();
   }
@@ -536,7 +537,7 @@ void FrmRoom::Form_Load() {
     TelHakCobo[1]->setCurrentIndex(0);
     Clear_Tab30();
     Combo1->addItems({QStringLiteral("5. 3개월"), QStringLiteral("6. 6개월")});
-    const QString s136 = Left(Setup_Ary(136), 1);
+    const QString s136 = Setting_PastChartIndex1Choice();
     const int idx = s136.isEmpty() ? 0 : int(Val(s136));
     Combo1->setCurrentIndex(idx >= 0 && idx < Combo1->count() ? idx : 0);
   } else {
@@ -1190,7 +1191,7 @@ void FrmRoom::Phone_List_Load() {
   if (!TelHakSp) return;
   Sp_BlockAction(*TelHakSp, -1, -1, -1, -1, 12, 500, 1, 1);
   const int thisYear = Clock_Today().year();
-  const QString s19 = Trim(Setup_Ary(19));
+  const QString s19 = Setting_FirstVisitDate();
   const int firstYear = s19.size() == 10 ? int(Val(s19.left(4))) : thisYear;
   QString sql = QStringLiteral("select code, ymd, nm, tt2, sw5 from list where ");
   QVariantList args;
@@ -1206,7 +1207,7 @@ void FrmRoom::Phone_List_Load() {
   sql += QStringLiteral(" order by [key]");
   int row = 0;
   for (int y = firstYear; y <= thisYear; ++y) {
-    const QString path = Trim(Setup_Ary(28)) + QString::number(y) + QStringLiteral(".mdb");
+    const QString path = Setting_WaitingDb() + QString::number(y) + QStringLiteral(".mdb");
     if (!File_Exists(path)) continue;
     ListRows rs;
     int failures = 0;
@@ -1231,7 +1232,7 @@ void FrmRoom::TelHakSp_Change(int col, int row) {
   const QString chartNo = Trim(TelHakSp->GetText(row, 5));
   if (d.size() != 10 || chartNo.isEmpty()) return;
   const QString ymd = QString(d).remove(QLatin1Char('-'));
-  const QString path = Trim(Setup_Ary(28)) + ymd.left(4) + QStringLiteral(".mdb");
+  const QString path = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
   if (!File_Exists(path)) return;
   DbError err;
   Data_Transact(path,
@@ -1441,7 +1442,7 @@ void FrmRoom::Xray_Load() {
     if (cmbPacsEq->count() > 0) cmbPacsEq->setCurrentIndex(0);
   }
   // without the imaging order database beside the x-ray database there is nothing to order
-  const QString s73 = Trim(Setup_Ary(73));
+  const QString s73 = Setting_XrayDb();
   const bool noPacs = s73.contains(QLatin1Char('\\')) && !File_Exists(Path_Folder(s73) + QStringLiteral("\\pacs.mdb"));
   for (QPushButton* b : SSCmdPacs) b->setEnabled(!noPacs);
   spPacsOrderView->setEnabled(!noPacs);
@@ -1457,7 +1458,7 @@ void FrmRoom::Xray_Load() {
   ExtUseOn = ExtUse_Available() ? 1 : 0;
   loading_ = false;
   Timer1->stop();
-  if (Setup_Ary(117).startsWith(QLatin1String("YES"))) {
+  if (Setting_WaitingKeepReading().startsWith(QLatin1String("YES"))) {
     // the whole period, however long (a 16-bit timer could not hold more than 65 seconds)
     Timer1->setInterval(List_RefreshPeriod() * 1000);
     Timer1->start();

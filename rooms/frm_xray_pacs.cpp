@@ -25,6 +25,7 @@
 #include "rooms/frm_room.h"
 #include "rooms/room_pacs.h"
 #include "rooms/rooms_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -196,7 +197,7 @@ void FrmRoom::SSCmdPacs_Click(int index) {
       }
       QString err;
       if (!Pacs_Send(pacsProduct_, PacsKind::Result, o.key, chartNo,
-                     Pacs_ResultFields(o, chartNo, text, Trim(Setup_Ary(11)), PacsStamp), &err))
+                     Pacs_ResultFields(o, chartNo, text, Setting_DirectorName(), PacsStamp), &err))
         failed << o.key + QStringLiteral(": ") + err;
       break;
     }

@@ -31,6 +31,7 @@
 #include "platform/win/clock.h"
 #include "reception/mask_edit.h"
 #include "rooms/rooms_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -688,7 +689,7 @@ bool XrBun_IsXray(const QVariant& v) {
   return b >= 32 && b <= 39;
 }
 // The chart database of a month (yymm) of setting 30.
-QString XrChart_Path(const QString& yymm) { return Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb"); }
+QString XrChart_Path(const QString& yymm) { return Setting_ChartDb() + yymm + QStringLiteral(".mdb"); }
 
 }  // namespace
 
@@ -750,7 +751,7 @@ void Frm_XrayReport::XrayOrd_Search() {
     Msg_Box(QStringLiteral("기간을 확인하세요"), vbOKOnly, QStringLiteral("에러.."));
     return;
   }
-  const QString s19 = Str_RemoveChar(Trim(Setup_Ary(19)), QStringLiteral("-"));
+  const QString s19 = Str_RemoveChar(Setting_FirstVisitDate(), QStringLiteral("-"));
   if (!s19.isEmpty() && s19 > from) from = s19;
   const QString chartNo = Trim(TEXT_R[0]->text());
   const bool onePatient = Combo_OrderList->currentIndex() == 0;

@@ -41,6 +41,7 @@
 #include "reception/reception_globals.h"
 #include "rooms/frmipinf.h"
 #include "rooms/ys_older.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -332,7 +333,7 @@ bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
 
 void Frmys::Print_Step() {
   // the older form is never saved here: it prints as it stands
-  const bool older = Trim(Setup_Ary(248)) == QLatin1String("YES-HS") || SSTab1->currentIndex() == 1;
+  const bool older = Setting_ReceiptScreen() == QLatin1String("YES-HS") || SSTab1->currentIndex() == 1;
   if (!older && !stored_) {
     Msg_Box(QStringLiteral("저장하지 않은 영수증은 출력할 수 없습니다.\n\n영수증을 저장한 후 출력하세요."), vbInformation, kYsOk);
     return;

@@ -28,6 +28,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "rooms/ipinf_ward.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -94,7 +95,7 @@ bool IpClaimRows_Load(Spread& list, const QString& chartNo, const QString& kind,
   const QString code = Trim(chartNo);
   bool ok = true;
   for (const QString& yymm : Stay_Months(start, end)) {
-    Ask_ChartDb = Trim(Setup_Ary(30)) + yymm;
+    Ask_ChartDb = Setting_ChartDb() + yymm;
     const QString path = Ask_ChartDb + QStringLiteral(".mdb");
     if (!QFile::exists(Path_Local(path))) continue;
     DbError e;
@@ -386,7 +387,7 @@ IpCalcResult IpClaimRows_Calc(FeeWindow& win, const IpCalcInput& in) {
       ChartTemp_Clear(2);
       ChartTemp_Clear(3);
       SetPre_Flag = false;
-      const QString month = Trim(Setup_Ary(30)) + d.mid(2, 4) + QStringLiteral(".mdb");
+      const QString month = Setting_ChartDb() + d.mid(2, 4) + QStringLiteral(".mdb");
       auto known = monthsThere.find(month);
       if (known == monthsThere.end()) known = monthsThere.emplace(month, QFile::exists(Path_Local(month))).first;
       const bool monthThere = known->second;

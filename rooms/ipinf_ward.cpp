@@ -20,6 +20,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "rooms/ipinf_charges.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -66,7 +67,7 @@ constexpr int kMisuKeyWidth = 25;  // misu.Key
 // --- room file and list ---------------------------------------------------------------------------
 
 QString RoomFile_Path() {
-  const QString s = Trim(Setup_Ary(30));
+  const QString s = Setting_ChartDb();
   return s.left(std::max<qsizetype>(0, s.size() - 2)) + QStringLiteral("Room_Inf.dat");
 }
 
@@ -248,13 +249,13 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
   Rec_IpInf.Balil = dates[18];
   Rec_IpInf.Chirokulga = WardFirst(g, 19, c, 1);
   Rec_IpInf.Dispart = WardCell(g, 20, c).left(10);
-  if (Val(Setup_Ary(416)) > 0) {
+  if (Setting_EdiPartnerIdIndustrialValue() > 0) {
     Rec_IpInf.SanSaup = WardCell(g, 22, c).left(10);
     Rec_IpInf.SanYoyang = WardCell(g, 23, c).left(3);
   }
   Rec_IpInf.tn[2] = WardFirst(g, 24, c, 2);
   Rec_IpInf.tn[3] = WardFirst(g, 25, c, 2);
-  if (Trim(Setup_Ary(383)) == QLatin1String("YES")) Rec_IpInf.SHBonin = float(Val(WardCell(g, 27, c)));
+  if (Setting_CopayCeilingOn()) Rec_IpInf.SHBonin = float(Val(WardCell(g, 27, c)));
   Rec_IpInf.Officenm = (IpInf_IsMedAid(Rec_IpInf.Bun, Rec_IpInf.ChoStartil) ? WardCell(g, 11, c) : WardCell(g, 21, c)).left(60);
   if (r == 5 && !Rec_IpInf.IpBil.isEmpty()) {
     Ward_FreeRoom(g, [&g, c] {
@@ -544,7 +545,7 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
   return false;
 }
 
-int64_t IpTotal_Round(int64_t d) { return Inpatient_Round(d, int(Val(Trim(Setup_Ary(406)).left(2)))); }
+int64_t IpTotal_Round(int64_t d) { return Inpatient_Round(d, int(Val(Setting_InpatientRounding().left(2)))); }
 
 QStringList Stay_Months(const QString& start, const QString& end) {
   QStringList out;
@@ -566,7 +567,7 @@ int64_t Charges_QuickTotal(const QString& chartNo, const QString& kind, const QS
   if (!IpKind_Filter(kind, &filter)) return IpTotal_Round(0);
   double bu = 0, catolic = 0;
   for (const QString& yymm : Stay_Months(start, end)) {
-    Ask_ChartDb = Trim(Setup_Ary(30)) + yymm;
+    Ask_ChartDb = Setting_ChartDb() + yymm;
     const QString path = Ask_ChartDb + QStringLiteral(".mdb");
     if (!QFile::exists(Path_Local(path))) continue;
     auto db = Database::Open(path, Database::ReadOnly);

@@ -5,6 +5,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -44,7 +45,7 @@ bool RdFail(Database& db, const DbError& e, QString* err) {
 }  // namespace
 
 QString Db_Report() {
-  const QString base = Trim(Setup_Ary(331));
+  const QString base = Setting_OpinionDb();
   return base.isEmpty() ? QString() : base + QStringLiteral(".mdb");
 }
 

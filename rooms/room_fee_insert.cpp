@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -232,7 +233,7 @@ void Fee_Lists_Fill(Spread& fees, Spread& materials, const QString& where, const
   auto db = Database::Open(Db_Medi + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return;
   Query q(*db, QStringLiteral("select * from medi where ") + where + QStringLiteral(" order by code asc"));
-  const bool korean = Setup_Ary(111) == QLatin1String("YES");
+  const bool korean = Setting_KoreanFeeNamesOn();
   int nf = 0, nm = 0;
   while (q.Ok() && q.Next()) {
     const bool fee = isFee(q);

@@ -12,6 +12,7 @@
 #include "platform/ui/spread.h"
 #include "rooms/rooms_small.h"
 #include "services/search_lists.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -161,7 +162,7 @@ RoomItemChange Room_Item_Change(const RoomItemGrids& g, const QString& dbPath, i
     QString name;
     if (Find_Data(15, code.toUpper(), Db_Medi + QStringLiteral(".mdb"), 1)) {
       const QString k = Trim(Rec_Medi.nmk[5]), e = Trim(Rec_Medi.nme[5]);
-      if (Setup_Ary(111) == QLatin1String("YES")) name = k.isEmpty() ? e : k;
+      if (Setting_KoreanFeeNamesOn()) name = k.isEmpty() ? e : k;
       else name = e.isEmpty() ? k : e;
     }
     s.SetText(row, 5, name);

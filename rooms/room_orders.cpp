@@ -11,6 +11,7 @@
 #include "platform/ui/spread.h"
 #include "reception/month_calendar.h"
 #include "rooms/rooms_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -441,7 +442,7 @@ QString Ord_Dashed(const QString& ymd) { return ymd.left(4) + '-' + ymd.mid(4, 2
 
 // The visit row's state sw1 of the day (-1 when there is none).
 int Ord_VisitState(const QString& date, const QString& chartNo) {
-  auto db = Database::Open(Trim(Setup_Ary(28)) + Left(Trim(date), 4) + QStringLiteral(".mdb"), Database::ReadOnly);
+  auto db = Database::Open(Setting_WaitingDb() + Left(Trim(date), 4) + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return -1;
   DbError e;
   const QVariant v = db->Scalar(QStringLiteral("select sw1 from list where key = ?"), {Trim(date) + Trim(chartNo)}, &e);
@@ -508,7 +509,7 @@ void Room_PastView_Load(const RoomPastView& v) {
                       q.Value(QStringLiteral("h")).toInt(), q.Value(QStringLiteral("tn1")).toInt()});
   }
   db.reset();
-  const int limit = lab ? int(Val(Setup_Ary(429))) : 0;
+  const int limit = lab ? int(Val(Setup_Ary(429))) : 0;  // 검사결과 검색 건수(일분)
   const int visitState = physio ? Ord_VisitState(date, v.chartNo) : -1;
   // a list row for each; the day's rows into the grid, an earlier date's into its own column
   QString lastDate, lastMarked;
@@ -609,7 +610,7 @@ void Room_PastView_Load(const RoomPastView& v) {
   if (lab) s.SetMaxCols(dates > 0 ? 10 + dates : 11);
   if (physio) s.SetMaxCols(12 + dates);
   // physical therapy: the day's total per code, unless setting 388
-  if (physio && Setup_Ary(388) != QLatin1String("YES")) {
+  if (physio && !Setting_NoPhysioTotalOn()) {
     if (auto tdb = Database::Open(v.dbPath, Database::ReadOnly)) {
       Query t(*tdb, QStringLiteral("select code, sum(cast(Tt2 as real)) as HapCnt from lab_list where ymd = ? and code <> '*' group by code"));
       t.BindAll({date});

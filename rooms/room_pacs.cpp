@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/outside/pacs_his.h"
 #include "platform/win/codepage.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -97,7 +98,7 @@ QString Pacs_Folder(const QString& product) {
   return path;
 }
 
-QString Pacs_DbPath() { return Path_Folder(Trim(Setup_Ary(73))) + QStringLiteral("\\PACS.mdb"); }
+QString Pacs_DbPath() { return Path_Folder(Setting_XrayDb()) + QStringLiteral("\\PACS.mdb"); }
 
 bool Pacs_Send(const QString& product, PacsKind kind, const QString& key, const QString& chartNo, const QStringList& fields,
                QString* err) {

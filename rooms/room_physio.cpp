@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "rooms/room_items.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -25,7 +26,7 @@ bool Physio_EnsureTable(Database& db, DbError* err) {
 
 }  // namespace
 
-QString Physio_ConfigPath() { return Trim(Setup_Ary(74)) + QStringLiteral("config.mdb"); }
+QString Physio_ConfigPath() { return Setting_PhysioDb() + QStringLiteral("config.mdb"); }
 
 void Therapist_List_Load(Spread& reg, const std::array<QComboBox*, 2>& lists, Spread* itemGrid) {
   for (QComboBox* c : lists) {
@@ -145,7 +146,7 @@ void Therapist_ApplyDefaults(Spread& itemGrid, const QString& dbPath) {
 
 bool Physio_Layout(Spread& s, int view, int mode, const std::array<double, 4>& widths) {
   const double w = widths[0] + widths[1] + widths[2] + widths[3];
-  const bool yes = Setup_Ary(388) == QLatin1String("YES");
+  const bool yes = Setting_NoPhysioTotalOn();
   const auto firstFour = [&](bool shown) {
     for (int c = 1; c <= 4; ++c) {
       s.SetColHidden(c, !shown);

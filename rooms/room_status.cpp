@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -41,7 +42,7 @@ int16_t Room_Status_Write(int16_t room, const QString& date, const QString& char
   const auto& s = Room_Status;
   const bool none = std::all_of(s.begin() + 1, s.end(), [](int16_t v) { return v == 0; });
   const QString d = Trim(date), c = Trim(chartNo);
-  Db_List = Trim(Setup_Ary(28)) + Left(date, 4) + QStringLiteral(".mdb");
+  Db_List = Setting_WaitingDb() + Left(date, 4) + QStringLiteral(".mdb");
   const QString key = d + c;
   const bool found = Find_Data(19, key, Db_List, 1);
   // a read that failed is not a missing row: a new blank row would be written over the visit
@@ -56,7 +57,7 @@ int16_t Room_Status_Write(int16_t room, const QString& date, const QString& char
   if (std::any_of(s.begin() + 1, s.end(), [](int16_t v) { return v == 1; })) sw1 = 3;
   if (std::any_of(s.begin() + 1, s.end(), [](int16_t v) { return v == 2; })) sw1 = 4;
   if (std::any_of(s.begin() + 1, s.end(), [](int16_t v) { return v == 3; })) sw1 = 9;
-  if (Setup_Ary(484) == QLatin1String("YES") && s[3] == 2) sw1 = 9;
+  if (Setup_Ary(484) == QLatin1String("YES") && s[3] == 2) sw1 = 9;  // 수납후 물리치료
   const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   const QString slot = QString::number(s[room]).leftJustified(10, QLatin1Char(' '));
   const QString id = Status_Fit(Status_Id(idPanel), 15);

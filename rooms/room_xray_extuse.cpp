@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "rooms/rooms_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -23,7 +24,7 @@ void ExtUse_Grow(Spread& g, int row) {
 }  // namespace
 
 QString ExtUse_DbPath() {
-  const QString s30 = Setup_Ary(30);
+  const QString s30 = Setting_ChartDb();
   return s30.left(qMax<qsizetype>(0, s30.size() - 2)) + QStringLiteral("usexray.mdb");
 }
 

@@ -23,6 +23,7 @@
 #include "reception/chart_cover.h"
 #include "reception/mask_edit.h"
 #include "rooms/frm_xray_report.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -132,8 +133,8 @@ ReportFields Frm_XrayReport::Print_Fields(bool layoutA) const {
   f << qMakePair(QStringLiteral("dtpan"), dateTime(DateCombo_R[1], Mask_R[1]));
   f << qMakePair(QStringLiteral("issueDate"), Clock_Today().toString(QStringLiteral("yyyy/MM/dd")));
   f << qMakePair(QStringLiteral("drName"), Trim(TEXT_R[3]->text()));
-  f << qMakePair(QStringLiteral("hospNum"), Trim(Setup_Ary(2)));
-  f << qMakePair(QStringLiteral("hospName"), Trim(Setup_Ary(6)));
+  f << qMakePair(QStringLiteral("hospNum"), Setting_InstitutionNo());
+  f << qMakePair(QStringLiteral("hospName"), Setting_ClinicName());
   return f;
 }
 

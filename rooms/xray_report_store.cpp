@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/db/database.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -37,7 +38,7 @@ int XrayRep_DosOf(double dos) {
 }  // namespace
 
 QString XrayRep_Path() {
-  const QString s73 = Trim(Setup_Ary(73));
+  const QString s73 = Setting_XrayDb();
   return s73.left(std::max<qsizetype>(0, s73.size() - 4)) + QStringLiteral("Xrayreport.mdb");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "reception/visit_recalc.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -165,7 +166,7 @@ bool Ys_LoadOld(Spread& g, const QDate& date, int32_t serial, DbError* err) {
 }
 
 int32_t Fun_Julsa(int32_t amount) {
-  const int rule = int(Val(Trim(Setup_Ary(406)).left(2)));
+  const int rule = int(Val(Setting_InpatientRounding().left(2)));
   const int64_t r = Desk_Round(rule, amount);
   return int32_t(std::clamp<int64_t>(r, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

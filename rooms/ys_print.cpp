@@ -19,6 +19,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "rooms/frmys.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -169,7 +170,7 @@ PageDocument Ys_FormDocument(const Spread& g) {
   const QString s8(8, QLatin1Char(' '));
   const QString day = QString::number(today.year()) + s8 + QString::number(today.month()) + s8 + QString::number(today.day());
   both(21, 45, day);
-  both(22, 49, Setup_Ary(6));
+  both(22, 49, Setting_ClinicName());
   doc.TextAt(83, 28, day);
   return doc;
 }
@@ -179,7 +180,7 @@ void Ys_PrintStep(Frmys& w) {
   bool ok = false, done = false;
   {
     YsReceiptPrinter receipt;
-    if (Trim(Setup_Ary(248)) == QLatin1String("YES-HS"))
+    if (Setting_ReceiptScreen() == QLatin1String("YES-HS"))
       ok = Print_Document(Ys_FormDocument(*w.Spys), YsPrinter(), &err);
     else
       ok = Printys(w, &err, &done);

@@ -14,6 +14,7 @@
 #include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -45,12 +46,12 @@ QString YsLabel(int row, bool reset) {
 // The clinic block, the title and the issue date, as a new receipt and a reset have them.
 void YsClinic(Spread& g, int ipte) {
   g.SetText(4, 3, ipte == 1 ? kYsDischarge : kYsInterim);
-  g.SetText(36, 4, QStringLiteral(" ") + Setup_Ary(4));
-  g.SetText(36, 7, QStringLiteral(" ") + Setup_Ary(6));
+  g.SetText(36, 4, QStringLiteral(" ") + Setting_BusinessNo());
+  g.SetText(36, 7, QStringLiteral(" ") + Setting_ClinicName());
   const QStringList addr = Clinic_AddressLines(38, 2);
   g.SetText(37, 4, QStringLiteral(" ") + addr.value(0));
   g.SetText(38, 4, QStringLiteral(" ") + addr.value(1));
-  g.SetText(37, 8, QStringLiteral(" ") + (Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432)));
+  g.SetText(37, 8, QStringLiteral(" ") + (Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName()));
   g.SetText(39, 5, YsDay(Clock_Today()));
 }
 
@@ -202,7 +203,7 @@ void Ys_Display(Spread& g, const YsBill& b, int32_t serial) {
   YsFreeUse(g);
   g.SetText(7, 2, Str_CenterPad(Trim(b.chartNo), 19));
   g.SetText(7, 4, Str_CenterPad(Trim(b.name), 10));
-  g.SetText(9, 3, Trim(Setup_Ary(12).mid(3)));
+  g.SetText(9, 3, Trim(Setting_Department().mid(3)));
   g.SetText(9, 6, Str_CenterPad(b.kind.mid(2), 15));
   g.SetText(7, 5, Str_CenterPad(b.startText + QStringLiteral("~") + b.billText, 28));
   g.SetText(7, 7, QString());
@@ -222,7 +223,7 @@ void Ys_Display(Spread& g, const YsBill& b, int32_t serial) {
     const double cut = YsValue(g, 34, 5) + YsValue(g, 35, 5) - items;
     if (cut != 0) YsPut(g, 32, 5, YsValue(g, 32, 5) + cut);
   }
-  const double raise = Val(Trim(Setup_Ary(326)));
+  const double raise = Setting_GeneralFlatRateValue();
   if (general && raise > 0)
     for (int r = 11; r <= 32; ++r) YsPut(g, r, 6, Fix(YsValue(g, r, 6) * (raise / 100)));
   g.SetText(15, 8, b.paid);

@@ -5,6 +5,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -31,7 +32,7 @@ bool SelClinic_Check(const QString& visitDate, const QString& residentNo, DbErro
   if (kind != QLatin1String("M001") && kind != QLatin1String("M002") && kind != QLatin1String("B001") &&
       kind != QLatin1String("B002"))
     return false;
-  const QString own = Trim(Setup_Ary(2));
+  const QString own = Setting_InstitutionNo();
   for (int i = 1; i <= 4; ++i)
     if (Trim(q.Value(i).toString()) == own) return false;
   return true;

@@ -21,6 +21,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -287,7 +288,7 @@ void frmDisList::Check5_Click() {
 void frmDisList::Choose(int row) {
   if (row < 1 || row > found_) return;
   const QString own = Trim(DisSerSp->GetText(row, 4));
-  const int kind = int(Val(Trim(Setup_Ary(132)).left(2)));
+  const int kind = int(Setting_ChartDiseaseEntryNo());
   Sel_Code = (kind == 2 || kind == 3) && !own.isEmpty() ? own : Trim(DisSerSp->GetText(row, 1));
   Sel_Name = Trim(DisSerSp->GetText(row, SearchYes(110) ? 3 : 2));
   accept();

@@ -12,6 +12,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -262,8 +263,8 @@ bool ClaimFiles_Write(ClaimRecordGrids& grids, const ClaimFilesRun& run, QString
   const QString prefix = ClaimFile_Prefix(run.claimType);
 
   if (!run.edi) {
-    const int pos = Setup_Ary(485) == QLatin1String("YES") ? 18 : 17;
-    const bool split = Setup_Ary(269) != QLatin1String("YES");
+    const int pos = Setting_Form060On() ? 18 : 17;
+    const bool split = !Setting_CdClaimOn();
     Spread* out = grids.DiskSpread(DiskOut_Index);
     for (int g = 1; g <= 4; ++g) {
       QString name = ClaimFile_DiskName(run, g);

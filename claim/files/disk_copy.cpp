@@ -30,6 +30,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -40,7 +41,7 @@ const QString kDc_CareForms[] = {QStringLiteral("입원"), QStringLiteral("외�
 QString Dc_Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 // Padded with blanks or cut to n characters.
 QString Dc_Fit(const QString& s, int n) { return (s + QString(n, QLatin1Char(' '))).left(n); }
-QString Dc_Inst() { return Trim(Setup_Ary(2)); }
+QString Dc_Inst() { return Setting_InstitutionNo(); }
 bool Dc_Psychiatric(const QString& careForm) { return careForm.startsWith(QStringLiteral("정신과")); }
 QString Dc_Year4(const QString& year) { return Left(year, 4); }
 QString Dc_Month2(const QString& month) { return Left(month, 2); }
@@ -49,7 +50,7 @@ QString Dc_YyMm(const DiskCopyChoice& c) { return Mid(c.year, 3, 2) + Dc_Month2(
 // The folder of the claim type's files: setting 41 and "\", "\RE", "\AD" or "\DR".
 QString Dc_Folder(int claimType) {
   static const char* part[] = {"\\", "\\RE", "\\AD", "\\DR"};
-  return Trim(Setup_Ary(41)) + QLatin1String(part[claimType >= 0 && claimType <= 3 ? claimType : 0]);
+  return Trim(Setup_Ary(41)) + QLatin1String(part[claimType >= 0 && claimType <= 3 ? claimType : 0]);  // 디스켓 청구 디렉토리
 }
 
 bool Dc_Exists(const QString& systemPath) { return QFileInfo(Path_Local(systemPath)).isFile(); }
@@ -184,7 +185,7 @@ PageDocument DiskLabel_Document(const QStringList& entries, int start, const QSt
   if (start < 1 || start > 8) start = 1;
   int pos = start - 1;
   bool firstSheet = true;
-  const QString name = Trim(Setup_Ary(6)), inst = Dc_Inst(), phone = Trim(Setup_Ary(10));
+  const QString name = Setting_ClinicName(), inst = Dc_Inst(), phone = Setting_ClinicPhone();
   const QString monthText = Dc_Year4(year) + QStringLiteral("년 ") + Dc_Month2(month) + QStringLiteral("월");
   for (const QString& e : entries) {
     if (++pos > 8) {
@@ -225,21 +226,21 @@ PageDocument DiskLabel_Document(const QStringList& entries, int start, const QSt
 
 QByteArray DiskLabel_Text(const QString& entry, const QString& year, const QString& month) {
   const QString rule(40, QLatin1Char('-'));
-  const QString inst = Setup_Ary(2);
+  const QString inst = Setting_InstitutionNo();
   QStringList lines;
-  lines << rule << QStringLiteral("요양기관: ") + Setup_Ary(6) << QStringLiteral("지정번호: ") + inst
+  lines << rule << QStringLiteral("요양기관: ") + Setting_ClinicName() << QStringLiteral("지정번호: ") + inst
         << QStringLiteral("보험자 종별: ") + Mid(entry, 1, 4) + QStringLiteral("   진료형태: ") + Mid(entry, 5, 2)
         << QStringLiteral("접수번호:               접수일자:") << QStringLiteral("한글종류: A             기록밀도: 2HD ")
         << QStringLiteral("진 료 월: ") + Dc_Year4(year) + QStringLiteral("년 ") + Dc_Month2(month) +
                QStringLiteral("월분 일련번호:") + Mid(Trim(entry), 8, 6)
-        << QStringLiteral("파 일 명: ") + inst + entry.right(4) << QStringLiteral("전화번호: ") + Setup_Ary(10) << rule
+        << QStringLiteral("파 일 명: ") + inst + entry.right(4) << QStringLiteral("전화번호: ") + Setting_ClinicPhone() << rule
         << QStringLiteral("Qel 전자의무기록 - Qel 개발팀") << rule;
   for (int i = 0; i < 5; ++i) lines << QStringLiteral(" ");
   QByteArray bytes;
   for (const QString& l : lines) bytes += Cp949_Encode(l) + "\r\n";
   bytes += '\x1b';
   bytes += 'P';
-  bytes += Left(Setup_Ary(199), 1) == QLatin1String("3") ? '\0' : '0';
+  bytes += Setting_PosPrinterWoojinChoice() == QLatin1String("3") ? '\0' : '0';
   return bytes;
 }
 
@@ -389,7 +390,7 @@ void DiskCopyPanel::CopySpread_ButtonClicked(int col, int row, int buttonDown) {
   const QString label = Left(w_.lbOption ? w_.lbOption->text() : QString(), 1).toUpper();
   if (label >= QLatin1String("C") && label <= QLatin1String("Z")) drive = label + QStringLiteral(":\\");
   else drive = w_.Option1 && w_.Option1->isChecked() ? QStringLiteral("A:\\") : QStringLiteral("B:\\");
-  const bool cd = Setup_Ary(269) == QLatin1String("YES");
+  const bool cd = Setting_CdClaimOn();
   const DiskCopyChoice c = Choice();
   const QString target = DiskCopy_Target(cell, drive, c, cd);
   if (!cd && !target.isEmpty() && Dc_Exists(target))

@@ -24,6 +24,7 @@
 #include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -89,7 +90,7 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
   const EdiGroupTotals& t = Edi_GroupTotals;
   const bool in = t.inCount > 0, out = t.outCount > 0;
 
-  set(1, Trim(Setup_Ary(2)));
+  set(1, Setting_InstitutionNo());
   set(2, QStringLiteral("00000"));
   set(3, QStringLiteral("0000"));
   set(4, QStringLiteral("0"));
@@ -111,10 +112,10 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
   set(14, !in && !psychiatric && !Hosp_Kind ? Left(a.week, 1) : QString());
   set(16, a.yyyymm);
   set(17, a.runDate);
-  const QString s79 = Trim(Setup_Ary(79));
-  set(18, s79.isEmpty() ? Trim(Setup_Ary(11)) : s79);
-  set(19, Trim(Setup_Ary(77)));
-  const QString s78 = Trim(Setup_Ary(78));
+  const QString s79 = Setting_DiskClaimantName();
+  set(18, s79.isEmpty() ? Setting_DirectorName() : s79);
+  set(19, Setting_DiskWriterName());
+  const QString s78 = Setting_DiskWriterResident();
   set(20, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
   if (in || out) {
     const auto& s = in ? t.in : t.out;
@@ -132,14 +133,14 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
     set(30, Trim(a.spCha->GetText(3, 2)));
     set(31, Trim(a.spCha->GetText(7, 2)));
   }
-  set(32, Trim(Setup_Ary(443)));
+  set(32, Setting_AgentGroup());
   set(33, Claim_ApprovalNo());
   if (!grids.DiskText(620, a.group, 1)) return false;
 
   // the end record follows the group's last statement line
   grids.DiskSpread_Clear(625);
   Spread* e = grids.DiskSpread(625);
-  e->SetText(1, 4, Trim(Setup_Ary(2)));
+  e->SetText(1, 4, Setting_InstitutionNo());
   e->SetText(2, 4, QStringLiteral("99999"));
   e->SetText(3, 4, QStringLiteral("9999"));
   e->SetText(4, 4, QStringLiteral("9"));
@@ -185,7 +186,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const int grp = Disk_Group(cat, &outp, &known);
   const bool inp = !outp;
   st.group = int16_t(grp);
-  const QString inst = Trim(Setup_Ary(2));
+  const QString inst = Setting_InstitutionNo();
   const int serialNo = L ? int(Val(Trim(L->GetText(st.row, 0)))) : 0;
   const QString serial = QString::number(serialNo > 0 ? serialNo : st.row);
   if (st.serial <= 0) st.serial = serialNo > 0 ? serialNo : st.row;
@@ -242,7 +243,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     } else {
       const int day = int(Val(Right(st.startYmd, 2)));
       const int n = day >= 1 && day <= 31 ? int(Val(Dw_FeeText(fee, 120 + day))) : 0;
-      const int m = st.startYmd.size() == 8 && (Setup_Ary(450) == QLatin1String("YES") || st.claimType == 2)
+      const int m = st.startYmd.size() == 8 && (Setting_PrepareOn() || st.claimType == 2)
                         ? Tuyak_Days(st.chartNo, st.startYmd)
                         : 0;
       careDays = std::max(n, m);
@@ -259,7 +260,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const bool gongsang = (cat == QLatin1String("20") || cat == QLatin1String("21")) && Mid(catText, 3, 1) == QLatin1String(".");
 
   // 6, 7. co-payment setting and group totals; a category outside the table counts nowhere
-  if (Setup_Ary(444) == QLatin1String("YES") && fee) fee->SetText(39, 5, QStringLiteral("0"));
+  if (Setting_WorkplaceNoCopay() == QLatin1String("YES") && fee) fee->SetText(39, 5, QStringLiteral("0"));
   if (known) {
     EdiGroupTotals& T = Edi_GroupTotals;
     auto& sums = outp ? T.out : T.in;
@@ -386,7 +387,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     }
     d->SetText(8, 4, f8);
     const int kwa = int(Val(dis->GetText(k, 6)));
-    const QString dept = kwa < 1 ? Left(Setup_Ary(12), 2) : Dw_Two(kwa);
+    const QString dept = kwa < 1 ? Left(Setting_Department(), 2) : Dw_Two(kwa);
     d->SetText(9, 4, dept);
     if (notes.dept1.isEmpty()) notes.dept1 = dept;
     else if (dept != notes.dept1) notes.deptOther = dept;

@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -417,7 +418,7 @@ bool EdiDetail_WriteDisk(ClaimRecordGrids &grids, const DiskDetailArgs &a, const
   for (const EdiMemoRow &m : rows) {
     if (Trim(m.text).isEmpty()) continue;
     if (m.line.isEmpty() && m.code == lastCode && m.text == lastText) continue;
-    g->SetText(1, 4, Trim(Setup_Ary(2)));
+    g->SetText(1, 4, Setting_InstitutionNo());
     g->SetText(2, 4, a.serial);
     g->SetText(3, 4, QString::number(++*a.recordNo));
     g->SetText(4, 4, QStringLiteral("8"));
@@ -476,7 +477,7 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
   std::vector<QString> dates;
   for (int d = 1; d <= 31; ++d)
     if (st.days[size_t(d)]) dates.push_back(st.yyyymm + QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
-  const QString memoPath = Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb");
+  const QString memoPath = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
   in.memos = EdiDetail_ReadMemos(memoPath, st.chartNo, dates, st.periodMemo, Ask_Run.Stmt_From, Ask_Run.Stmt_To,
                                  Claim_FormOfBuild() == ClaimForm::F066, &in.error);
   in.mt020Count = Ask_Mt020Days;
@@ -497,7 +498,7 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
       if (code != QLatin1String("MT017") && code != QLatin1String("JT011")) continue;
       if (issues->count(ymd) || std::find(in.psDates.begin(), in.psDates.end(), ymd) == in.psDates.end()) continue;
       QString &issue = (*issues)[ymd];
-      const QString path = Trim(Setup_Ary(350)) + Mid(ymd, 3, 4) + QStringLiteral(".mdb");
+      const QString path = Setting_PrescriptionDb() + Mid(ymd, 3, 4) + QStringLiteral(".mdb");
       if (ymd.size() != 8 || !QFileInfo::exists(Path_Local(path))) continue;
       DbError dbErr;
       auto db = Database::Open(path, Database::ReadOnly, &dbErr);

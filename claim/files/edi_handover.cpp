@@ -15,6 +15,7 @@
 #include "platform/outside/edi_client.h"
 #include "platform/outside/outside_program.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -56,7 +57,7 @@ int Prefix_Size(const QString& fileName) {
   return two == QLatin1String("RE") || two == QLatin1String("AD") || two == QLatin1String("DR") ? 2 : 0;
 }
 
-QString Folder42() { return Trim(Setup_Ary(42)); }
+QString Folder42() { return Trim(Setup_Ary(42)); }  // E D I 청 구 디렉토리
 QString In_Folder(const QString& folder, const QString& name) { return folder + QLatin1Char('\\') + name; }
 
 }  // namespace
@@ -157,7 +158,7 @@ QList<QPair<QString, QString>> Handover_Copies(const QString& fileName) {
   };
   if (letter == QLatin1Char('S')) siblings(QStringLiteral("m010"), QStringLiteral("m020."));
   else if (letter == QLatin1Char('M')) siblings(QStringLiteral("h010"), QStringLiteral("h040."));
-  else copies << qMakePair(fileName, Trim(Setup_Ary(2)) + QLatin1Char('.') + letter + QStringLiteral("00"));
+  else copies << qMakePair(fileName, Setting_InstitutionNo() + QLatin1Char('.') + letter + QStringLiteral("00"));
   return copies;
 }
 
@@ -170,19 +171,19 @@ QStringList Handover_Medlog(const QString& fileName, const QString& yearText, co
   const QString typeText = QString::fromUtf8(kTypes[type]);
   QString sender, line3 = yearText + monthText;
   if (letter == QLatin1Char('S')) {
-    sender = Trim(Setup_Ary(416));
+    sender = Setting_EdiPartnerIdIndustrial();
     static const char* const kinds[] = {"", " 산재입원", " 산재통원", " 산재후유입원", " 산재후유통원"};
     const int k = second.digitValue();
     if (k >= 1 && k <= 4) line3 += QString::fromUtf8(kinds[k]);
     line3 += typeText + QStringLiteral("명세서");
   } else if (letter == QLatin1Char('M')) {
-    sender = Trim(Setup_Ary(267));
+    sender = Setting_EdiPartnerId();
     static const char* const kinds[] = {"", " 보호정액입원", " 보호정액외래", " 보호정액낮병동"};
     const int k = second.digitValue();
     if (k >= 1 && k <= 3) line3 += QString::fromUtf8(kinds[k]);
     line3 += typeText + QStringLiteral("명세서");
   } else {
-    sender = Trim(Setup_Ary(267));
+    sender = Setting_EdiPartnerId();
     // A weekly claim carries its week digit in the name, before the claim number.
     const QString after = fileName.mid(Prefix_Size(fileName));
     const int week = after.size() == 13 ? after.at(4).digitValue() : -1;
@@ -197,14 +198,14 @@ QStringList Handover_Medlog(const QString& fileName, const QString& yearText, co
 }
 
 QString Handover_SendFolder(QString* message) {
-  QString s = Trim(Setup_Ary(268));
+  QString s = Setting_EdiFolder();
   while (s.endsWith(QLatin1Char('\\')) || s.endsWith(QLatin1Char('/'))) s.chop(1);
   static const QRegularExpression driveRoot(QStringLiteral("^[A-Za-z]:$"));
   if (s.isEmpty() || driveRoot.match(s).hasMatch()) {
     if (message)
-      *message = Trim(Setup_Ary(268)).isEmpty()
+      *message = Setting_EdiFolder().isEmpty()
                      ? QStringLiteral("EDI 송신 폴더(설정 268)가 설정되어 있지 않습니다. 설정을 확인하십시오.")
-                     : QStringLiteral("EDI 송신 폴더(설정 268)가 드라이브의 최상위 폴더(") + Trim(Setup_Ary(268)) +
+                     : QStringLiteral("EDI 송신 폴더(설정 268)가 드라이브의 최상위 폴더(") + Setting_EdiFolder() +
                            QStringLiteral(")입니다. 그 폴더는 비울 수 없으니 설정을 확인하십시오.");
     return QString();
   }
@@ -217,7 +218,7 @@ bool Claim_Handover(const QString& fileName, const QString& yearText, const QStr
   src.folder = Folder42();
   src.copies = Handover_Copies(Trim(fileName));
   src.medlog = Handover_Medlog(Trim(fileName), yearText, monthText);
-  src.names = Handover_Names(Trim(Setup_Ary(2)));
+  src.names = Handover_Names(Setting_InstitutionNo());
   return Claim_Handover(src, message);
 }
 

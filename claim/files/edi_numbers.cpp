@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -32,7 +33,7 @@ void Fail(DbError& e, const QString& text) {
 std::unique_ptr<Database> EdiNo_Open(DbError& e) {
   const QString path = EdiNo_Path();
   if (!QFileInfo::exists(Path_Local(path))) {
-    const QString templ = Trim(Setup_Ary(28));
+    const QString templ = Setting_WaitingDb();
     const TemplateCopy r = Template_Copy(templ, path.left(path.size() - 4), SchemaFamily::List);
     if (r == TemplateCopy::NoTemplate) {
       Fail(e, QStringLiteral("원본 파일(") + templ + QStringLiteral(".mdb)이 없어 edino.mdb를 만들 수 없습니다."));
@@ -58,7 +59,7 @@ bool Store_EdiNo(Database& db, const QString& yymm, const QString& number, DbErr
 }  // namespace
 
 QString EdiNo_Path() {
-  const QString s28 = Trim(Setup_Ary(28));
+  const QString s28 = Setting_WaitingDb();
   return s28.left(std::max<qsizetype>(0, s28.size() - 4)) + QStringLiteral("edino.mdb");
 }
 

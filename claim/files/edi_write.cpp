@@ -13,6 +13,7 @@
 #include "fee/money_round.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -120,7 +121,7 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   F.Set(2, f066 ? QStringLiteral("066") : QStringLiteral("065"));
   F.Set(3, a.yyyymm + a.ediNo);
   F.Set(4, grp == 3 || grp == 4 ? QStringLiteral("H011") : QStringLiteral("H010"));
-  F.Set(5, Trim(Setup_Ary(2)));
+  F.Set(5, Setting_InstitutionNo());
   F.Set(6, QStringLiteral("1"));
   QString f7 = QStringLiteral("4");
   if (grp == 3) f7 = QStringLiteral("2");
@@ -138,13 +139,13 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
     F.Set(25, Trim(a.spCha->GetText(8, 2)));
   }
   F.Set(26, a.runDate);
-  const QString s79 = Trim(Setup_Ary(79));
-  F.Set(27, s79.isEmpty() ? Trim(Setup_Ary(11)) : s79);
-  F.Set(28, Trim(Setup_Ary(77)));
-  const QString s78 = Trim(Setup_Ary(78));
+  const QString s79 = Setting_DiskClaimantName();
+  F.Set(27, s79.isEmpty() ? Setting_DirectorName() : s79);
+  F.Set(28, Setting_DiskWriterName());
+  const QString s78 = Setting_DiskWriterResident();
   F.Set(29, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
   F.Set(30, Claim_ApprovalNo());
-  F.Set(31, Trim(Setup_Ary(443)));
+  F.Set(31, Setting_AgentGroup());
   if (!Trim(Ask_ReferText).isEmpty()) {
     const std::array<QString, 5> refer = Edi_ReferFields(Ask_ReferText);
     for (int k = 0; k < 5; ++k) F.Set(32 + k, refer[size_t(k)]);
@@ -234,7 +235,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     } else {
       const int day = static_cast<int>(Val(Right(st.startYmd, 2)));
       if (day >= 1 && day <= 31) medDays = static_cast<int>(Val(FeeText(fee, 120 + day)));
-      if ((Setup_Ary(450) == QLatin1String("YES") || st.medSource == 2) && st.startYmd.size() == 8)
+      if ((Setting_PrepareOn() || st.medSource == 2) && st.startYmd.size() == 8)
         medDays = std::max<int>(medDays, Tuyak_Days(st.chartNo, st.startYmd));
     }
     if (st.gb3 == 5) medDays = Hosp_Kind ? int(covered.size()) : 0;
@@ -249,7 +250,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
                       (f066 && (caseCode == QLatin1String("H") || caseCode == QLatin1String("I")));
 
   // 5. group totals
-  if (Setup_Ary(444) == QLatin1String("YES") && fee) fee->SetText(39, 5, QStringLiteral("0"));
+  if (Setting_WorkplaceNoCopay() == QLatin1String("YES") && fee) fee->SetText(39, 5, QStringLiteral("0"));
   EdiGroupTotals& T = Edi_GroupTotals;
   auto& sums = outp ? T.out : T.in;
   sums[0] += int32_t(FeeVal(fee, 38));
@@ -278,7 +279,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   G.Set(3, QStringLiteral("A"));
   const bool grp34 = grp == 3 || grp == 4;
   G.Set(4, grp34 ? (inp ? QStringLiteral("H030") : QStringLiteral("H031")) : (inp ? QStringLiteral("H020") : QStringLiteral("H021")));
-  G.Set(5, Trim(Setup_Ary(2)));
+  G.Set(5, Setting_InstitutionNo());
   G.Set(6, FeeText(fee, 100));
   G.Set(7, grp34 ? FeeText(fee, 105) : QString());
   const bool gongsang = (cat == QLatin1String("20") || cat == QLatin1String("21")) && Mid(catText, 3, 1) == QLatin1String(".");
@@ -373,7 +374,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     d->SetText(4, 4, k == 1 ? QStringLiteral("1") : Trim(dis->GetText(k, 3)) == QLatin1String("1") ? QStringLiteral("3") : QStringLiteral("2"));
     d->SetText(5, 4, code);
     const int kwa = int(Val(dis->GetText(k, 6)));
-    const QString dept = kwa < 1 ? Left(Setup_Ary(12), 2) : QStringLiteral("%1").arg(kwa, 2, 10, QLatin1Char('0'));
+    const QString dept = kwa < 1 ? Left(Setting_Department(), 2) : QStringLiteral("%1").arg(kwa, 2, 10, QLatin1Char('0'));
     d->SetText(6, 4, QStringLiteral("%1").arg(int(Val(dept)), 2, 10, QLatin1Char('0')));
     if (notes.dept1.isEmpty()) notes.dept1 = dept;
     else if (dept != notes.dept1) notes.deptOther = dept;

@@ -12,6 +12,7 @@
 #include "fee/inpatient_fees.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -84,7 +85,7 @@ void Jungsin_ReadInputs(JungsinRunValues& v, const QString& chartNo, const std::
       if (!first.empty()) v.approvals.push_back(first.front());
     }
   }
-  v.memos = EdiDetail_ReadMemos(Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb"), chartNo, memoDates, period, from, to,
+  v.memos = EdiDetail_ReadMemos(Setting_ClaimDb() + QStringLiteral("_memo.mdb"), chartNo, memoDates, period, from, to,
                                 false);
 }
 
@@ -98,7 +99,7 @@ bool JungsinHead_Fill(ClaimRecordGrids& grids, const JungsinHeadArgs& a) {
   Js_Set(g, 2, QStringLiteral("065"));
   Js_Set(g, 3, a.yyyymm + a.ediNo);
   Js_Set(g, 4, QStringLiteral("H011"));
-  Js_Set(g, 5, Trim(Setup_Ary(2)));
+  Js_Set(g, 5, Setting_InstitutionNo());
   Js_Set(g, 6, QStringLiteral("1"));
   Js_Set(g, 7,
          grp == 1   ? QStringLiteral("2")
@@ -123,13 +124,13 @@ bool JungsinHead_Fill(ClaimRecordGrids& grids, const JungsinHeadArgs& a) {
   Js_Set(g, 20, QStringLiteral("0"));
   Js_Set(g, 21, QStringLiteral("0"));
   Js_Set(g, 26, a.runDate);
-  const QString s79 = Trim(Setup_Ary(79));
-  Js_Set(g, 27, s79.isEmpty() ? Trim(Setup_Ary(11)) : s79);
-  Js_Set(g, 28, Trim(Setup_Ary(77)));
-  const QString s78 = Trim(Setup_Ary(78));
+  const QString s79 = Setting_DiskClaimantName();
+  Js_Set(g, 27, s79.isEmpty() ? Setting_DirectorName() : s79);
+  Js_Set(g, 28, Setting_DiskWriterName());
+  const QString s78 = Setting_DiskWriterResident();
   Js_Set(g, 29, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
   Js_Set(g, 30, Claim_ApprovalNo());
-  Js_Set(g, 31, Trim(Setup_Ary(443)));
+  Js_Set(g, 31, Setting_AgentGroup());
   return grids.JungsinEDIText(620, int16_t(grp), 1);
 }
 
@@ -223,7 +224,7 @@ bool JungsinEdi_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const 
          !inpatient              ? QStringLiteral("H041")
          : SumPrice_HasAF(v.fee) ? QStringLiteral("H042")
                                  : QStringLiteral("H040"));
-  Js_Set(r, 4, Trim(Setup_Ary(2)));
+  Js_Set(r, 4, Setting_InstitutionNo());
   Js_Set(r, 5, Js_Fee(v, 100));
   Js_Set(r, 6, Js_Fee(v, 105));
   Js_Set(r, 8, v.claimType == 0 || v.claimType == 3 ? QString() : QString::number(v.claimType));
@@ -341,7 +342,7 @@ bool JungsinDisk_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const
     a[4] += int32_t(s.Disabled);
   }
 
-  const QString inst = Trim(Setup_Ary(2));
+  const QString inst = Setting_InstitutionNo();
   QString serial = Js_Cell(v.list, v.row, 0);
   if (serial.isEmpty()) serial = QString::number(v.row);
 
@@ -408,7 +409,7 @@ bool JungsinDisk_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const
     }
     Js_Set(d, 8, date);
     const int kwa = int(Val(Js_Cell(v.dis, k, 6)));
-    Js_Set(d, 9, Right(QStringLiteral("00") + (kwa >= 1 ? QString::number(kwa) : Left(Setup_Ary(12), 2)), 2));
+    Js_Set(d, 9, Right(QStringLiteral("00") + (kwa >= 1 ? QString::number(kwa) : Left(Setting_Department(), 2)), 2));
     if (inpatient) {
       const int arr = int(Val(Js_Cell(v.dis, k, 11))), adm = int(Val(Js_Cell(v.dis, k, 12)));
       Js_Set(d, 10,

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -300,7 +301,7 @@ bool ClaimRecordGrids::DiskText(int16_t set, int16_t col, int32_t row) {
 }
 
 bool ClaimRecordGrids::JungsinEDIText(int16_t set, int16_t col, int32_t row) {
-  if (set == 0 && Setup_Ary(485) == QLatin1String("YES")) set = 60;
+  if (set == 0 && Setting_Form060On()) set = 60;
   return Format(ClaimFamily::Jungsin, set, Alt::LengthSecond, JungsinSpread(FamilyOut_Base + set % 10), col, row, true);
 }
 
@@ -318,8 +319,8 @@ void ClaimRecordGrids::Clear_Values(Spread* grid) {
 }
 
 void ClaimRecordGrids::EdiSpread_Clear(int16_t& set) {
-  if (set == 0 && Setup_Ary(485) == QLatin1String("YES")) set = 60;
-  const QString s554 = Setup_Ary(554);
+  if (set == 0 && Setting_Form060On()) set = 60;
+  const QString s554 = Setup_Ary(554);  // 청구서식버전
   if ((set == 0 || set == 60) && (s554 == QLatin1String("062") || s554 == QLatin1String("064"))) set = 620;
   if (set == EdiOut_Index) {
     Spread* out = EdiSpread(EdiOut_Index);
@@ -342,7 +343,7 @@ void ClaimRecordGrids::DiskSpread_Clear(int16_t set) {
 }
 
 void ClaimRecordGrids::JungsinSpread_Clear(int16_t set) {
-  if (set == 0 && Setup_Ary(485) == QLatin1String("YES")) set = 60;
+  if (set == 0 && Setting_Form060On()) set = 60;
   Clear_Values(JungsinSpread(set));
 }
 

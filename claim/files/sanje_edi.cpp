@@ -25,6 +25,7 @@
 #include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 // File-local helpers, named apart for batched compiles.
@@ -185,8 +186,8 @@ void SanjeHead_Fill(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const Sanje
   Put(t, 4, a.yymm);
   Put(t, 5, a.today);  // the field keeps yymmdd
   Put(t, 6, a.claimType == 1 ? QStringLiteral("1") : a.claimType == 2 ? QStringLiteral("2") : QStringLiteral("0"));
-  const QString claimant = Trim(Setup_Ary(79));
-  Put(t, 13, claimant.isEmpty() ? Trim(Setup_Ary(11)) : claimant);
+  const QString claimant = Setting_DiskClaimantName();
+  Put(t, 13, claimant.isEmpty() ? Setting_DirectorName() : claimant);
   Put(t, 14, QString());
   Put(t, 7, QString::number(a.inCount + a.outCount));
   Put(t, 8, QString::number(a.inCount));
@@ -253,7 +254,7 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
     startil = Date_Plain(IpInf_Startil);
     tn2 = IpInf_Tn2;
     chiro = IpInf_Chirokulga;
-    if (Val(Setup_Ary(416)) > 0) {
+    if (Setting_EdiPartnerIdIndustrialValue() > 0) {
       saup = Trim(Rec_IpInf.SanSaup);
       yoyang = Trim(Rec_IpInf.SanYoyang);
     }

@@ -12,6 +12,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -62,9 +63,9 @@ bool List_PrintMarked(frmAskInf& w, const Spread& list) {
 bool List_PrintReferences(frmAskInf& w, const Spread& list) {
   Spread& so = *w.Spso;
   ChoList_SoTemplate(so);
-  so.SetText(5, 4, Trim(Setup_Ary(6)));
-  so.SetText(6, 4, Trim(Setup_Ary(2)));
-  so.SetText(7, 2, QStringLiteral(" 전화번호: ") + Trim(Setup_Ary(10)));
+  so.SetText(5, 4, Setting_ClinicName());
+  so.SetText(6, 4, Setting_InstitutionNo());
+  so.SetText(7, 2, QStringLiteral(" 전화번호: ") + Setting_ClinicPhone());
   static const char* const kinds[] = {"연합", "공단", "보호"};
   for (int kind = 1; kind <= 3; ++kind) {
     so.SetText(7, 5, QStringLiteral("보험자종별구분: ") + QString::fromUtf8(kinds[kind - 1]));

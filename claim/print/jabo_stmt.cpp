@@ -14,6 +14,7 @@
 #include "fee/stmt_totals.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -142,16 +143,16 @@ class Jabo {
     t_.Line(Stmt_Blanks(1) + Stmt_Left(a_.office, 25));
     t_.Line();
     t_.Line();
-    t_.Line(Stmt_Blanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + Stmt_Blanks(45) + Setup_Ary(6));
+    t_.Line(Stmt_Blanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + Stmt_Blanks(45) + Setting_ClinicName());
     t_.Line();
-    t_.Line(Stmt_Blanks(4) + jumin.left(6) + QStringLiteral(" - ") + jumin.mid(6) + Stmt_Blanks(55) + Setup_Ary(204));
-    t_.Line(Stmt_Blanks(42) + Dept(1) + Stmt_Blanks(12) + Dept(2) + Stmt_Blanks(13) + Stmt_Left(Setup_Ary(8), 25));
+    t_.Line(Stmt_Blanks(4) + jumin.left(6) + QStringLiteral(" - ") + jumin.mid(6) + Stmt_Blanks(55) + Setting_CarInsuranceNo());
+    t_.Line(Stmt_Blanks(42) + Dept(1) + Stmt_Blanks(12) + Dept(2) + Stmt_Blanks(13) + Stmt_Left(Setting_ClinicAddress1(), 25));
     t_.Line();
     t_.Line(Stmt_Blanks(1) + DisName(1, 17) + Stmt_Blanks(1) + DisCode(1) + Stmt_Blanks(16) + Dept(3) + Stmt_Blanks(12) + Dept(4));
     // The stay ended on the period's last day, or before it.
     const QString discharge = Right(a_.kigan2, 8) != Right(a_.kigan, 8) ? Stmt_Blanks(13) + QStringLiteral("0") + Stmt_Blanks(30)
                                                                           : Stmt_Blanks(28) + QStringLiteral("0") + Stmt_Blanks(15);
-    t_.Line(Stmt_Blanks(1) + DisName(2, 17) + Stmt_Blanks(1) + DisCode(2) + discharge + Stmt_Blanks(1) + Stmt_Left(Setup_Ary(11), 25));
+    t_.Line(Stmt_Blanks(1) + DisName(2, 17) + Stmt_Blanks(1) + DisCode(2) + discharge + Stmt_Blanks(1) + Stmt_Left(Setting_DirectorName(), 25));
     t_.Line(Stmt_Blanks(1) + DisName(3, 17) + Stmt_Blanks(1) + DisCode(3));
     const QString period = Jabo_Date(Start()) + Stmt_Blanks(3) + Jabo_Date(End());
     t_.Line(Stmt_Blanks(1) + DisName(4, 17) + Stmt_Blanks(1) + DisCode(4) + Stmt_Blanks(12) + Stmt_Left(period, 24) + ResultMark());
@@ -166,13 +167,13 @@ class Jabo {
     for (int i = 1; i <= 6; ++i) t_.Line();
     t_.Line(Stmt_Blanks(1) + Stmt_Left(a_.office, 25));
     t_.Line();
-    t_.Line(Stmt_Blanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + Stmt_Blanks(45) + Stmt_Cut(Setup_Ary(6), 25));
-    t_.Line(Stmt_Blanks(5) + jumin.left(6) + Stmt_Blanks(3) + jumin.mid(6) + Stmt_Blanks(54) + Setup_Ary(204));
+    t_.Line(Stmt_Blanks(1) + Stmt_Left(g_.GetText(106, 2), 25) + Stmt_Blanks(45) + Stmt_Cut(Setting_ClinicName(), 25));
+    t_.Line(Stmt_Blanks(5) + jumin.left(6) + Stmt_Blanks(3) + jumin.mid(6) + Stmt_Blanks(54) + Setting_CarInsuranceNo());
     t_.Line();
-    t_.Line(Stmt_Blanks(42) + Dept(1) + Stmt_Blanks(12) + Dept(2) + Stmt_Blanks(13) + Stmt_Left(Setup_Ary(8), 25));
+    t_.Line(Stmt_Blanks(42) + Dept(1) + Stmt_Blanks(12) + Dept(2) + Stmt_Blanks(13) + Stmt_Left(Setting_ClinicAddress1(), 25));
     t_.Line(DisName(1, 18) + Stmt_Blanks(1) + DisCode(1) + Stmt_Blanks(16) + Dept(3) + Stmt_Blanks(12) + Dept(4));
     t_.Line(DisName(2, 18) + Stmt_Blanks(1) + DisCode(2));
-    t_.Line(DisName(3, 18) + Stmt_Blanks(1) + DisCode(3) + Stmt_Blanks(45) + Stmt_Left(Setup_Ary(11), 25));
+    t_.Line(DisName(3, 18) + Stmt_Blanks(1) + DisCode(3) + Stmt_Blanks(45) + Stmt_Left(Setting_DirectorName(), 25));
     const QString period = Jabo_Date(Start()) + QStringLiteral(" ~ ") + Jabo_Date(End());
     t_.Line(DisName(4, 18) + Stmt_Blanks(1) + DisCode(4) + Stmt_Blanks(11) + Stmt_Left(period, 24) + ResultMark());
     t_.Line();

@@ -9,6 +9,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 // File-local helpers, named apart for batched compiles.
@@ -218,14 +219,14 @@ void Header(StmtText& t, Spread& fee, Spread* dis, const SanjeStmtArgs& a, const
   for (int k = 1; k <= 7; ++k) t.Line();
   t.Begin();  // printed line 8
   t.Tab(22);
-  t.Add(Stmt_Left(Setup_Ary(6), 32) + Stmt_Blanks(1) + Stmt_Blanks(8) + Setup_Ary(8));
+  t.Add(Stmt_Left(Setting_ClinicName(), 32) + Stmt_Blanks(1) + Stmt_Blanks(8) + Setting_ClinicAddress1());
   t.End();
   t.Line();
   t.Begin();  // printed line 10
   t.Tab(22);
-  t.Add(Setup_Ary(270));
+  t.Add(Setting_IndustrialClass());
   t.Tab(63);
-  t.Add(Setup_Ary(9));
+  t.Add(Setting_ClinicAddress2());
   t.End();
   t.Line();
   t.Begin();  // printed line 12

@@ -22,6 +22,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -37,7 +38,7 @@ QString Stmt_Right(const QString& text, int n) {
 
 QString Stmt_Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 
-QString Stmt_Margin() { return Stmt_Blanks(int(Val(Trim(Setup_Ary(340))))); }
+QString Stmt_Margin() { return Stmt_Blanks(int(Val(Trim(Setup_Ary(340))))); }  // 명세서 좌측여백
 
 QString Stmt_Cut(const QString& text, int n) { return Str_CutByte(text, int16_t(n)); }
 
@@ -497,16 +498,16 @@ void TopLines(StmtText& t, const Source& s, bool aid, int indent, int residentGa
   t.Line(l9);
   t.Begin();
   t.Add(Stmt_Blanks(75));
-  t.AddDouble(Setup_Ary(2));
+  t.AddDouble(Setting_InstitutionNo());
   if (gongje) {
     t.Add(Stmt_Blanks(74));
-    t.AddDouble(Setup_Ary(278));
+    t.AddDouble(Setting_MutualAidNo());
   }
   t.End();
   t.Line(l11);
   t.Line();
   t.Line(in + Stmt_Left(s.cell(104, 2), 22) + Stmt_Blanks(20) + s.cell(103, 2));
-  t.Line(Stmt_Blanks(75) + Stmt_Cut(Setup_Ary(6), 21));
+  t.Line(Stmt_Blanks(75) + Stmt_Cut(Setting_ClinicName(), 21));
   const QString jumin = s.cell(107, 2);
   t.Begin();
   t.Add(in + Stmt_Left(s.cell(106, 2), 22) + Stmt_Blanks(residentGap));
@@ -572,7 +573,7 @@ QByteArray TextStatementPrinter::OutpatientText(int kind, const QString& no, con
   const QString firstDate = firstDay ? ym + QStringLiteral("%1").arg(firstDay, 2, 10, QLatin1Char('0')) : QString();
   std::array<int, 32> n{};
   for (int d = 1; d <= 31; ++d) n[size_t(d)] = int(s.num(120 + d, 2));
-  const bool sum = Trim(Setup_Ary(259)).toUpper() == QLatin1String("YES");
+  const bool sum = Trim(Setup_Ary(259)).toUpper() == QLatin1String("YES");  // 진료기간 총투여일수
   const int care = std::max(visits, Stmt_CareDays(n, sum));
 
   StmtText::Form f;

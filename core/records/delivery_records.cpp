@@ -7,10 +7,11 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/db/database.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
-QString Prg_DbPath() { return Trim(Setup_Ary(271)); }
+QString Prg_DbPath() { return Setting_ObstetricDb(); }
 bool Ob_Setting() { return Prg_DbPath().toUpper().endsWith(QLatin1String("OB")); }
 
 QString Prg_DbFile() {

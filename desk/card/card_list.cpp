@@ -12,6 +12,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "reception/visit_write.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -30,13 +31,13 @@ int32_t List_MisuTn5(const QString& chartNo, bool* ok, DbError* err) {
   const QString code = Trim(chartNo);
   if (code.isEmpty()) return 0;
   const int thisYear = Clock_Today().year();
-  const QString s19 = Trim(Setup_Ary(19));
+  const QString s19 = Setting_FirstVisitDate();
   int firstYear = s19.size() == 10 ? int(Val(s19.left(4))) : thisYear;
   if (firstYear <= 0 || firstYear > thisYear) firstYear = thisYear;
 
   QString filter = QStringLiteral(
       "(sprice > 0 OR totprice > 0 OR tprice > 0 OR hprice > 0 OR mprice > 0 OR iprice > 0");
-  if (Trim(Setup_Ary(197)).toUpper() == QLatin1String("NO")) filter += QStringLiteral(" OR gb3 = 23 OR gb3 = 7 OR sw1 > 1");
+  if (Setting_LedgerExcludeGeneral().toUpper() == QLatin1String("NO")) filter += QStringLiteral(" OR gb3 = 23 OR gb3 = 7 OR sw1 > 1");
   filter += QLatin1Char(')');
 
   Currency owed, paidIn;

@@ -9,6 +9,7 @@
 #include "desk/card/fdik.h"
 #include "platform/print/raw_print.h"
 #include "platform/win/codepage.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -55,7 +56,7 @@ QByteArray Card_SlipBytes(const CardApproval& r, int copy, int printerKind) {
   const QString months = QString::number(r.Card_Installment_I).rightJustified(2, QLatin1Char('0'));
   const QString merchant = Trim(r.Member_Number_T).isEmpty() ? Card_Setup.terminalNo : r.Member_Number_T;
   const QString amount = Amount(r.Card_Price_L);
-  const QString address2 = Trim(Setup_Ary(9));
+  const QString address2 = Setting_ClinicAddress2();
   const QString closing = copy == 1 ? QStringLiteral("저희 병원에 방문해 주셔서 감사합니다.") : QStringLiteral("병원 보관용입니다.");
   const QString won = mini35 ? QStringLiteral("원") : QString();
   const QByteArray none;
@@ -72,11 +73,11 @@ QByteArray Card_SlipBytes(const CardApproval& r, int copy, int printerKind) {
   s.Line(QStringLiteral("가맹점NO : ") + merchant);
   s.Line(QStringLiteral("승인금액 : ") + amount);
   s.Line(dashes);
-  s.Line(QStringLiteral("병 원 명 : ") + Setup_Ary(6), mini35 ? kDouble : none);
-  s.Line(QStringLiteral("병원주소 : ") + Setup_Ary(8), mini35 ? kNormal : none);
-  if (!address2.isEmpty()) s.Line(QStringLiteral("           ") + Setup_Ary(9));
-  s.Line(QStringLiteral("대표자명 : ") + Setup_Ary(11));
-  s.Line(QStringLiteral("사업자NO : ") + Setup_Ary(4) + QStringLiteral(" Tel)") + Setup_Ary(10));
+  s.Line(QStringLiteral("병 원 명 : ") + Setting_ClinicName(), mini35 ? kDouble : none);
+  s.Line(QStringLiteral("병원주소 : ") + Setting_ClinicAddress1(), mini35 ? kNormal : none);
+  if (!address2.isEmpty()) s.Line(QStringLiteral("           ") + Setting_ClinicAddress2());
+  s.Line(QStringLiteral("대표자명 : ") + Setting_DirectorName());
+  s.Line(QStringLiteral("사업자NO : ") + Setting_BusinessNo() + QStringLiteral(" Tel)") + Setting_ClinicPhone());
   s.Line(QStringLiteral("결제일자 : ") + Paid_Date(r.SungIn_YMD_T));
   s.Line(dashes);
   s.Line(QStringLiteral("진 료 비 : ") + amount + won, mini35 ? kDouble : none);

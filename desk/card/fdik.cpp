@@ -8,6 +8,7 @@
 #include "platform/outside/card_terminal.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/codepage.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -301,7 +302,7 @@ bool Fdik_ChequeInquiry(const QString& c1, const QString& c2, const QString& c3,
 
 QString Fdik_DownloadId() {
   if (Card_Setup.useMode != 0) return QStringLiteral("1111111111");
-  return Trim(Str_RemoveChar(Setup_Ary(4), QStringLiteral("-")));
+  return Trim(Str_RemoveChar(Setting_BusinessNo(), QStringLiteral("-")));
 }
 
 bool Fdik_PosDownload() {

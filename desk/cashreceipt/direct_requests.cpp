@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -83,7 +84,7 @@ void Direct_Approve(CashReceiptJob& job) {
   r.Seq = r.Key.right(4).toInt();
   r.HNo = newR ? QString() : job.HNo;
   Payment_FillRequest(r, QStringLiteral("0200"), job.Id, job.Price);
-  r.UnionNO = Setup_Ary(475).left(6);
+  r.UnionNO = Setting_CashReceiptMerchant().left(6);
   r.TradeDate = Today6() + Clock_Now().toString(QStringLiteral("HHmmss"));
   r.TradeNO = newR ? QString() : r.Key;
 
@@ -181,7 +182,7 @@ void Direct_Cancel(CashReceiptJob& job) {
     r.Seq = job.FKey.right(4).toInt();
     r.HNo = job.HNo;
     Payment_FillRequest(r, QStringLiteral("0420"), job.Id, job.Price);
-    r.UnionNO = Setup_Ary(475).left(6);
+    r.UnionNO = Setting_CashReceiptMerchant().left(6);
     r.TradeDate = box.toString(QStringLiteral("yyMMdd")) + Clock_Now().toString(QStringLiteral("HHmmss"));
     r.TradeNO = job.FTradeNo;
     r.Approvalno = job.FApprovalNo;

@@ -27,6 +27,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -43,7 +44,7 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text) {
   return b;
 }
 
-bool Relay_Set() { return !Trim(Setup_Ary(476)).isEmpty(); }
+bool Relay_Set() { return !Setting_CashReceiptServer().isEmpty(); }
 
 // Clears a flag at every exit.
 struct Flag {
@@ -177,7 +178,7 @@ void frmPayment::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (activated_) return;
   // the load: merchant number, place over the host
-  for (QLabel* l : lblPayment) l->setText(Setup_Ary(475));
+  for (QLabel* l : lblPayment) l->setText(Setting_CashReceiptMerchant());
   if (host_.window) {
     const QRect h = host_.window->geometry();
     const int width = host_.gridView ? host_.gridView->width() : h.width();
@@ -308,7 +309,7 @@ bool frmPayment::FindPermission() {
 
 bool frmPayment::Incmn_Write(bool mark) {
   if (Trim(HDate).isEmpty()) return true;
-  const QString path = Trim(Setup_Ary(249)) + QStringLiteral(".mdb");
+  const QString path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
   if (!QFileInfo::exists(Path_Local(path))) return true;
   DbError e;
   auto db = Database::Open(path, Database::ReadWrite, &e);

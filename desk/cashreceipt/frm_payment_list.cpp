@@ -33,6 +33,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -376,7 +377,7 @@ void frmPaymentList::Row_Write(const Row& r) {
 }
 
 bool frmPaymentList::Step(const QString& path, const std::function<bool(DbError*)>& step) {
-  const int limit = std::max(0, int(Val(Setup_Ary(553))));
+  const int limit = std::max(0, int(Setting_DbOpenRetriesValue()));
   tries_ = 0;
   for (;;) {
     DbError e;
@@ -433,7 +434,7 @@ bool frmPaymentList::Load_Visits(const QString& caption) {
   const QDate day = FDate->date();
   const QString ymd = day.toString(QStringLiteral("yyyyMMdd"));
   const QString hdate = day.toString(QStringLiteral("yyyy-MM-dd"));
-  const QString listPath = Trim(Setup_Ary(28)) + QString::number(day.year()) + QStringLiteral(".mdb");
+  const QString listPath = Setting_WaitingDb() + QString::number(day.year()) + QStringLiteral(".mdb");
   std::unique_ptr<Database> list;
   if (!Step_Open(listPath, &list)) return false;
   QString sql = QStringLiteral("SELECT code, Nm, Id, SPrice, BPrice, BiPrice, gb1, gb3 FROM list WHERE YMD = ? AND SPrice >= 5000");
@@ -467,7 +468,7 @@ bool frmPaymentList::Load_Visits(const QString& caption) {
           }))
     return false;
 
-  const QString rcptPath = Trim(Setup_Ary(249)) + QStringLiteral(".mdb");
+  const QString rcptPath = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
   std::unique_ptr<Database> rcpt;
   if (QFileInfo::exists(Path_Local(rcptPath)) && !Step_Open(rcptPath, &rcpt)) return false;
 
@@ -582,11 +583,11 @@ bool frmPaymentList::Load_Approvals(const QString& caption) {
                         Trim(q.Value(5).toString()), Trim(q.Value(6).toString()), q.Value(3).toInt()});
       }))
     return false;
-  const QString rcptPath = Trim(Setup_Ary(249)) + QStringLiteral(".mdb");
+  const QString rcptPath = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
   std::unique_ptr<Database> rcpt;
   if (QFileInfo::exists(Path_Local(rcptPath))) rcpt = Database::Open(rcptPath, Database::ReadOnly);
   // the names come from one open patient database, not one opening per approval
-  const auto people = Database::Open(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), Database::ReadOnly);
+  const auto people = Database::Open(Setting_PersonDb() + QStringLiteral(".mdb"), Database::ReadOnly);
   for (const Approval& a : rows) {
     Row r;
     r.chartNo = a.code;

@@ -19,6 +19,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -95,9 +96,9 @@ bool frmPaymentTable::PaymentTable_Load() {
   Spread& g = *spPayment;
   const int year = cboYear->currentText().toInt();
   const int month = cboMonth->currentText().toInt();
-  const QString listPath = Trim(Setup_Ary(28)) + QString::number(year) + QStringLiteral(".mdb");
+  const QString listPath = Setting_WaitingDb() + QString::number(year) + QStringLiteral(".mdb");
   const QString payPath = Payment_DbPath();
-  const int limit = drg_ ? 0 : std::max(0, int(Val(Setup_Ary(553))));
+  const int limit = drg_ ? 0 : std::max(0, int(Setting_DbOpenRetriesValue()));
   int failures = 0;
   QString inUse = listPath;
   // one failing step is tried again while the load's failures stay within the setting

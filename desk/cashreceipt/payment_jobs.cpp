@@ -12,6 +12,7 @@
 #include "desk/desk_small.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -89,7 +90,7 @@ QString Payment_ApprovalDay(const QString& yymmdd) {
 }
 
 bool Payment_MerchantMissing() {
-  if (!Trim(Setup_Ary(475)).isEmpty()) return false;
+  if (!Setting_CashReceiptMerchant().isEmpty()) return false;
   Msg_Box(QStringLiteral("가맹점번호(설정475)를 확인하세요"), vbInformation, QStringLiteral("확인"));
   return true;
 }

@@ -15,6 +15,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/login_secrets.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -68,17 +69,17 @@ QString Approval_Facts(const PaymentRecord& r) {
 }  // namespace
 
 QString Payment_DbPath() {
-  const QString s = Trim(Setup_Ary(249));
+  const QString s = Setting_ReceiptScreenDb();
   return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("payment.mdb");
 }
 
 QString Payment_CardDbPath() {
-  const QString s = Trim(Setup_Ary(249));
+  const QString s = Setting_ReceiptScreenDb();
   return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("card.mdb");
 }
 
 QString Payment_KeyFile() {
-  const QString s = Trim(Setup_Ary(249));
+  const QString s = Setting_ReceiptScreenDb();
   return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("payment.key");
 }
 
@@ -323,7 +324,7 @@ QString Payment_TrackId(const QString& chartNo, const QString& approvalNo, const
 }
 
 QString Person_CodeId(const QString& index, const QString& key) {
-  auto db = Database::Open(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), Database::ReadOnly);
+  auto db = Database::Open(Setting_PersonDb() + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return QString();
   const bool byCode = index.compare(QLatin1String("code"), Qt::CaseInsensitive) == 0;
   const QString sql = byCode ? QStringLiteral("SELECT Id FROM person WHERE code = ?")

@@ -17,6 +17,7 @@
 #include "platform/win/codepage.h"
 #include "reception/reception_globals.h"
 #include "reception/relay_reply.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -59,7 +60,7 @@ QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashRece
           QString::number(ep.socket->localPort()),
           QStringLiteral("cash"),
           job.Id,
-          Setup_Ary(475),
+          Setting_CashReceiptMerchant(),
           Stamp(),
           Payment_NextKey(Clock_Today().toString(QStringLiteral("yyyyMMdd")), QLatin1Char('~')),
           QString::number(job.Price)};
@@ -96,7 +97,7 @@ QString Relay_OwnAddress(const RelayEndpoint& ep) {
     if (!bound.isNull() && bound != QHostAddress::AnyIPv4 && bound != QHostAddress::Any && bound != QHostAddress::AnyIPv6)
       return bound.toString();
   }
-  const QHostAddress relay(Trim(Setup_Ary(476)));
+  const QHostAddress relay(Setting_CashReceiptServer());
   if (relay.isLoopback()) return QStringLiteral("127.0.0.1");
   if (!Trim(Local_IP).isEmpty()) return Trim(Local_IP);
   for (const QHostAddress& a : QNetworkInterface::allAddresses())
@@ -130,7 +131,7 @@ bool Relay_Send(const RelayEndpoint& ep, const QStringList& fields) {
   ep.holder->clear();
   const QByteArray frame = Relay_Frame(fields);
   Relay_RequestSent();
-  return ep.socket->writeDatagram(frame, QHostAddress(Trim(Setup_Ary(476))), Relay_ServerPort) == frame.size();
+  return ep.socket->writeDatagram(frame, QHostAddress(Setting_CashReceiptServer()), Relay_ServerPort) == frame.size();
 }
 
 void Relay_Approve(CashReceiptJob& job) {
@@ -175,7 +176,7 @@ void Relay_Approve(CashReceiptJob& job) {
   r.Seq = r.Key.right(4).toInt();
   r.HNo = job.HNo;
   Payment_FillRequest(r, QStringLiteral("0200"), job.Id, job.Price);
-  r.UnionNO = Setup_Ary(475).left(6).leftJustified(6);
+  r.UnionNO = Setting_CashReceiptMerchant().left(6).leftJustified(6);
   r.TradeDate = Stamp();
   r.TradeNO = r.Key;
   r.Approvalno = reply.mid(2, 8);

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -28,7 +29,7 @@ int32_t SumPayment_L(const QString& chartNo, const QString& first, const QString
 
 void YS_To_SuNapList(Spread& grid, const QString& chartNo) {
   if (grid.MaxRows() < 3) return;
-  const QString path = Trim(Setup_Ary(249)) + QStringLiteral(".mdb");
+  const QString path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
   auto db = Database::Open(path, Database::ReadOnly);
   // The receipt of the day is the latest one: highest date, then highest count.
   std::unique_ptr<Query> q;

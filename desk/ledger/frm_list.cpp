@@ -56,6 +56,7 @@
 #include "reception/command_bar.h"
 #include "reception/reception_globals.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -455,7 +456,7 @@ void frmList::Form_Load() {
   if (!ListSpread[3]->LoadFromFile(ListSp_Path(3))) ListSp3_Design(*ListSpread[3]);
   if (!NmSpread->LoadFromFile(ListSp_Path(3))) ListSp3_Design(*NmSpread);
 
-  if (Setup_Ary(258) == QLatin1String("YES")) {
+  if (Setup_Ary(258) == QLatin1String("YES")) {  // 집계 진료시간 표시안함
     ListSpread[1]->SetColHidden(LedCol::Time, true);
     ListSpread[1]->SetColHidden(LedCol::OrderNo, true);
   }
@@ -492,8 +493,8 @@ void frmList::Form_Load() {
   }
 
   // the receipt printer of the settings, unless this workstation chose another
-  const QString s139 = Trim(Setup_Ary(139));
-  const QString code = (s139.startsWith(QLatin1Char('9')) ? Trim(Setup_Ary(352)) : s139).left(2);
+  const QString s139 = Setting_PrescriptionPrintMode();
+  const QString code = (s139.startsWith(QLatin1Char('9')) ? Setting_PrescriptionOutput() : s139).left(2);
   bool numeric = false;
   const int fromSettings = code.trimmed().toInt(&numeric);
   int printer = numeric && fromSettings >= 0 && fromSettings <= 8 ? fromSettings : 0;
@@ -501,7 +502,7 @@ void frmList::Form_Load() {
   printer = int(Val(ChartIni_Get(kRcpt, QStringLiteral("프린터콤보"), QString::number(printer))));
   if (printer >= 0 && printer < PrintComBo->count()) PrintComBo->setCurrentIndex(printer);
 
-  const QString s231 = Trim(Setup_Ary(231)).toUpper();
+  const QString s231 = Setting_NoCopayView().toUpper();
   if (s231.left(3) == QLatin1String("YES")) {
     Amount_Actual = true;
     for (int c : {LedCol::Total, LedCol::Share, LedCol::Claim, LedCol::NonCovered}) ListSpread[1]->SetColHidden(c, true);
@@ -514,8 +515,8 @@ void frmList::Form_Load() {
   } else {
     Amount_Actual = false;
   }
-  if (Setup_Ary(417) == QLatin1String("YES")) ListSpread[1]->SetColHidden(LedCol::NonCovered, true);
-  if (Setup_Ary(579) == QLatin1String("YES")) {
+  if (Setup_Ary(417) == QLatin1String("YES")) ListSpread[1]->SetColHidden(LedCol::NonCovered, true);  // 집계 비급여보기 없음
+  if (Setting_NoCardOn()) {
     for (int c : {5, 6, 10, 11}) YoungSuSpread[2]->SetColHidden(c, true);
     for (int c : {LedCol::Cash, LedCol::Card, LedCol::PaidInCash, LedCol::PaidInCard}) ListSpread[1]->SetColHidden(c, true);
   }
@@ -523,11 +524,11 @@ void frmList::Form_Load() {
   SortOrder_Read(Sort_Order, Sort_DateDesc);
   Make_IniFolders();
   Ini_File = QStringLiteral("c:\\qel\\db\\ini\\QelChart.ini");
-  List_lock = !Trim(Setup_Ary(419)).isEmpty();
+  List_lock = !Trim(Setup_Ary(419)).isEmpty();  // 집계 암호
   txtRes[0]->setText(ChartIni_Get(kRes, QStringLiteral("출력범위-시작"), QStringLiteral("1")));
   txtRes[1]->setText(ChartIni_Get(kRes, QStringLiteral("출력범위-끝"), QStringLiteral("4")));
 
-  const QString s474 = Trim(Setup_Ary(474));
+  const QString s474 = Setting_CashReceiptFrom();
   if (s474.isEmpty() || Clock_Today().toString(QStringLiteral("yyyyMMdd")) < s474) {
     pnlPayment->hide();
     Place(pnlYList, 9760, 450, 5200, 8115);
@@ -582,8 +583,8 @@ void frmList::Form_Activate() {
     if (mode == 1 && !Trim(Hand_ChartNo).isEmpty()) {
       PriceText[0]->setText(Hand_ChartNo);
       const QDate handed = QDate::fromString(Trim(Hand_Ymd), QStringLiteral("yyyyMMdd"));
-      const QString s19 = Trim(Setup_Ary(19));
-      if (Setup_Ary(303) == QLatin1String("YES") && handed.isValid())
+      const QString s19 = Setting_FirstVisitDate();
+      if (Setup_Ary(303) == QLatin1String("YES") && handed.isValid())  // 1년치집계를 기본으로
         StartComBoDay[1]->setDate(QDate(handed.year(), 1, 1));
       else if (s19.size() == 10 && QDate::fromString(s19, QStringLiteral("yyyy-MM-dd")).isValid())
         StartComBoDay[1]->setDate(QDate::fromString(s19, QStringLiteral("yyyy-MM-dd")));
@@ -780,7 +781,7 @@ void frmList::SSCommand7_Click() {
   o.colHeaders = true;
   o.rowHeaders = true;
   o.border = true;
-  if (Setup_Ary(15) != QLatin1String("YES") && Setup_Ary(16) != QLatin1String("YES")) {
+  if (Setup_Ary(15) != QLatin1String("YES") && Setup_Ary(16) != QLatin1String("YES")) {  // 본과 대기자 보기, 본진료실 대기자 보기
     o.row1 = 1;
     o.col1 = 1;
     o.row2 = std::max(1, g.MaxRows() - 20);
@@ -844,7 +845,7 @@ void frmList::Ledger_Query() {
   q.sortOrder = Sort_Order;
   q.sortDateDesc = Sort_DateDesc;
   Ledger_Fill(g, q, &List_Id);
-  Amount_Actual = Trim(Setup_Ary(231)).toUpper().left(3) == QLatin1String("YES");
+  Amount_Actual = Setting_NoCopayView().toUpper().left(3) == QLatin1String("YES");
   if (StartYoungsu) Amount_Actual = true;
   if (!q.chartNo.isEmpty()) YS_To_SuNapList(g, q.chartNo);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -115,13 +116,13 @@ void YoungSu_Reset4(Spread& sw, const QString& chartNo, const QString& name) {
   sw.SetText(7, 5, QString());
   sw.SetText(7, 7, Str_CenterPad(QStringLiteral("ㅁ야간   ㅁ공휴일"), 37));
   for (int c = 3; c <= 7; ++c) sw.SetText(9, c, QString());
-  sw.SetText(36, 4, QStringLiteral(" ") + Setup_Ary(4));
-  sw.SetText(36, 7, QStringLiteral(" ") + Setup_Ary(6));
+  sw.SetText(36, 4, QStringLiteral(" ") + Setting_BusinessNo());
+  sw.SetText(36, 7, QStringLiteral(" ") + Setting_ClinicName());
   // the two address rows broken between words, never inside one
   const QStringList addr = Clinic_AddressLines(38, 2);
   sw.SetText(37, 4, QStringLiteral(" ") + addr.value(0));
   sw.SetText(38, 4, QStringLiteral(" ") + addr.value(1));
-  const QString signer = Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
+  const QString signer = Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName();
   sw.SetText(37, 8, QStringLiteral(" ") + signer);
   sw.SetText(39, 5, PrintDay(Clock_Today()));
   for (int r = 11; r <= 32; ++r) {
@@ -314,7 +315,7 @@ void YoungSu_FillFull(Spread& sw, Spread& ledger, Spread& view3, const YoungSuFi
     dayCash();
     sw.SetText(17, 8, view3.GetText(11, 5));
   }
-  const int64_t pct = int64_t(Val(Setup_Ary(326)));
+  const int64_t pct = int64_t(Setting_GeneralFlatRateValue());
   const int cls = int(Val(ledger.GetText(kLedgerFirstRow, LedCol::InsClass).left(2)));
   if (pct > 0 && (cls == 0 || cls == 6)) {
     for (int r = 11; r <= 32; ++r) {

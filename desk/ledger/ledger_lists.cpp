@@ -19,6 +19,7 @@
 #include "reception/person_store.h"
 #include "reception/visit_write.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -50,7 +51,7 @@ void Grow(Spread& g, int row) {
 // The dBASE mirror of the visit list: the row of the key deleted, or its sw1 set to 0. Nothing
 // is reported; a mirror whose header does not fit its file is left alone.
 void Mirror_Remove(const QString& key, bool remove) {
-  const QString folder = Trim(Setup_Ary(255));
+  const QString folder = Setting_VisionFolder();
   if (folder.isEmpty()) return;
   const QString local = Path_Local(folder + QStringLiteral("\\list.dbf"));
   if (!QFileInfo(local).isFile()) return;
@@ -95,7 +96,7 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
   QVariantList args{q.from, q.to};
   if (q.status == 0) {
     sql += QStringLiteral(" AND sw1 <> 0 AND sw1 <> 9");
-    if (Setup_Ary(305) == QLatin1String("YES")) sql += QStringLiteral(" AND sw1 <> 2");
+    if (Setting_HeldInPaymentWaitingOn()) sql += QStringLiteral(" AND sw1 <> 2");
   } else if (q.status == 5) {
     sql += QStringLiteral(" AND sw1 = 9");
   } else {
@@ -117,7 +118,7 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
   int row = 0;
   const int fromYear = q.from.left(4).toInt(), toYear = q.to.left(4).toInt();
   for (int year = fromYear; year <= toYear && year > 0; ++year) {
-    const QString path = Trim(Setup_Ary(28)) + QString::number(year) + QStringLiteral(".mdb");
+    const QString path = Setting_WaitingDb() + QString::number(year) + QStringLiteral(".mdb");
     if (!QFileInfo(Path_Local(path)).isFile()) continue;
     auto db = Database::Open(path, Database::ReadOnly);
     if (!db) continue;
@@ -146,7 +147,7 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
     }
   }
 
-  const QString s100 = Trim(Setup_Ary(100));
+  const QString s100 = Setting_ReserveAutoWaiting();
   if (s100.left(3) != QLatin1String("YES")) return row;
   QString rsql = QStringLiteral("SELECT * FROM reserve WHERE ymd >= ? AND ymd <= ? AND tn1 = 1");
   QVariantList rargs{q.from, q.to};
@@ -181,7 +182,7 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
     }
   }
   if (row > 1) {
-    if (Setup_Ary(325) == QLatin1String("YES"))
+    if (Setup_Ary(325) == QLatin1String("YES"))  // 접수구분 사용안함
       g.SortRows(1, 1, row, g.MaxCols(), {{5}, {4}});
     else
       g.SortRows(1, 1, row, g.MaxCols(), {{5}, {10, Spread::SortKeyOrderDescending}, {4}});
@@ -193,8 +194,8 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd, QString* 
   const QString c = Trim(chartNo), d = Trim(ymd);
   if (c.isEmpty() || d.size() < 6) return WaitRemove::NoRow;
   // paths of their own: Db_List and Db_Chart keep what the other windows expect
-  const QString listPath = Trim(Setup_Ary(28)) + d.left(4) + QStringLiteral(".mdb");
-  const QString chartPath = Trim(Setup_Ary(30)) + d.mid(2, 4) + QStringLiteral(".mdb");
+  const QString listPath = Setting_WaitingDb() + d.left(4) + QStringLiteral(".mdb");
+  const QString chartPath = Setting_ChartDb() + d.mid(2, 4) + QStringLiteral(".mdb");
   if (chartPathOut) *chartPathOut = chartPath;
   bool hasSlip = false, unread = false;
   // a month without a chart file has no order page; one that is there but unread may have one

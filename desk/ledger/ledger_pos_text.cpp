@@ -15,6 +15,7 @@
 #include "platform/print/srp_buffer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/registry.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -44,7 +45,7 @@ QByteArray Line(const QString& text) { return Cp949_Encode(text) + "\r\n"; }
 
 QByteArray LedgerPos_EndCommand() {
   QByteArray out("\x1BP");
-  out += int(Val(Left(Setup_Ary(199), 1))) == 3 ? '\x01' : '0';
+  out += int(Val(Setting_PosPrinterWoojinChoice())) == 3 ? '\x01' : '0';
   return out;
 }
 
@@ -52,7 +53,7 @@ QByteArray LedgerPos_Ending() {
   QByteArray out;
   for (int i = 0; i < 5; ++i) out += "\r\n";
   out += LedgerPos_EndCommand();
-  const int feed = int(Val(Setup_Ary(143)));
+  const int feed = int(Setting_PosLineSkipValue());
   for (int i = 0, n = feed != 0 ? feed : 10; i < n; ++i) out += "\r\n";
   return out;
 }
@@ -95,10 +96,10 @@ void NapIpText_Lines(Spread& v, Spread& tmp, const QString& name, const QString&
   add(QStringLiteral("소계 [총액] [보험자][환자부담][소득공제]"));
   add(kDash);
   add(amounts(m - 10));
-  add(QStringLiteral("[사업자등록번호 : ") + Trim(Setup_Ary(4)) + "]");
-  add(QStringLiteral("[사 업 자 상 호 : ") + Trim(Setup_Ary(6)) + "]");
+  add(QStringLiteral("[사업자등록번호 : ") + Setting_BusinessNo() + "]");
+  add(QStringLiteral("[사 업 자 상 호 : ") + Setting_ClinicName() + "]");
   const QString address =
-      QStringLiteral("[소재지 : ") + Trim(Trim(Setup_Ary(8)) + " " + Trim(Setup_Ary(9))) + "]";
+      QStringLiteral("[소재지 : ") + Trim(Setting_ClinicAddress1() + " " + Setting_ClinicAddress2()) + "]";
   // two lines as the paper has always had, broken between words
   const QStringList lines = Str_WordLines(address, 40, 2);
   add(Str_CutByte(lines.value(0), 40));
@@ -174,7 +175,7 @@ QByteArray GaniText_Bytes(Spread& v, bool handwritten) {
   const QString address = Trim(v.GetText(16, 3)) + Trim(v.GetText(17, 3));
   line(QStringLiteral(" 소  재  지 : ") + Str_CutByte(address, 26));
   line(QString(14, ' ') + Str_MidByte(address, 27, 0));
-  const QString signer = Setup_Ary(432).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
+  const QString signer = Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName();
   line(QStringLiteral(" 사업장대표 : ") + signer);
   line(kEq);
   for (const char* t : {" *현금영수증란은 신용카드단말기등을 통해", "  현금영수증(소득공제)이 표기된 현금영수",
@@ -295,7 +296,7 @@ void GaniLabel_Page(Spread& v, bool handwritten) {
   Cmd("BD18,689,809,691,O");
   Cmd("BD618,690,620,766,O");
   const QString address = Trim(cell(16, 3)) + Trim(cell(17, 3));
-  const QString signer = Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432);
+  const QString signer = Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName();
   Text("T179,707,a,1,1,0,0,N,B,", Str_CutByte(address, 36));
   Text("T41,711,a,1,2,0,0,N,B,", QStringLiteral("사업장소재지"));
   Text("T529,711,a,1,2,0,0,N,B,", QStringLiteral("성     명"));
@@ -320,7 +321,7 @@ void GaniLabel_Page(Spread& v, bool handwritten) {
 }
 
 bool GaniLabel_Send(Spread& v, bool handwritten) {
-  const QString device = Trim(Setup_Ary(470));
+  const QString device = Setting_ReceiptPrinterSamsung();
   if (!Srp770().Printer_DeviceNames().contains(device, Qt::CaseInsensitive)) {
     Msg_Box(QStringLiteral("SRP-770 드라이버가 설치되어 있지 않습니다. 드라이브 설치후 실행하세요."));
     return false;
@@ -331,18 +332,18 @@ bool GaniLabel_Send(Spread& v, bool handwritten) {
 }
 
 QString LedgerList_Port() {
-  const int p139 = int(Val(Left(Setup_Ary(139), 1)));
+  const int p139 = int(Val(Setting_PrescriptionPrintModeChoice()));
   bool second;
   if (p139 != 9) {
     second = p139 == 2 || p139 == 5;
-  } else if (int(Val(Left(Setup_Ary(194), 1))) > 0) {
+  } else if (int(Val(Setting_GlassesPrinterChoice())) > 0) {
     second = p139 == 2;
   } else {
-    const int p352 = int(Val(Left(Setup_Ary(352), 1)));
+    const int p352 = int(Val(Setting_PrescriptionOutputChoice()));
     second = p352 == 2 || p352 == 5;
   }
   if (!second) return QStringLiteral("LPT1.");
-  const QString other = Trim(Setup_Ary(341));
+  const QString other = Setting_Lpt2Path();
   return other.isEmpty() ? QStringLiteral("LPT2.") : other;
 }
 
@@ -439,7 +440,7 @@ void ReceiptList_Close(Spread& list, int labelCol, int lastSumCol) {
 }
 
 void ReceiptList_Fill(Spread& g, Spread& list) {
-  const bool no231 = Trim(Setup_Ary(231)) == QStringLiteral("NO");
+  const bool no231 = Setting_NoCopayView() == QStringLiteral("NO");
   list.SetMaxRows(0);
   list.SetMaxCols(17);
   for (int r = 3; r <= g.MaxRows(); ++r) {
@@ -475,7 +476,7 @@ QByteArray ReceiptListPos_Bytes(Spread& list, const QString& start, const QStrin
   for (int i = 0; i < 5; ++i) out += "\r\n";
   // this print's end command is the character "0" whatever setting 199 holds
   out += "\x1BP0";
-  for (int i = 0, feed = int(Val(Setup_Ary(143))); i < feed; ++i) out += "\r\n";
+  for (int i = 0, feed = int(Setting_PosLineSkipValue()); i < feed; ++i) out += "\r\n";
   return out;
 }
 
@@ -499,7 +500,7 @@ QByteArray ReceiptListText_Bytes(Spread& list, Spread& conf) {
                 field(list.GetText(k, 8), 7) + field(list.GetText(k, 9), 7));
   }
   for (int i = 0; i < 10; ++i) out += "\r\n";
-  const int feed = int(Val(Setup_Ary(143)));
+  const int feed = int(Setting_PosLineSkipValue());
   if (feed != 0) {
     out += LedgerPos_EndCommand();
     for (int i = 0; i < feed; ++i) out += "\r\n";

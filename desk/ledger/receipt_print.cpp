@@ -21,6 +21,7 @@
 #include "desk/print/frm_printform.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -31,7 +32,7 @@ QString ReceiptPrint_Port(int index) {
     case 6:
       return QStringLiteral("LPT1.");
     case 2: {
-      const QString second = Trim(Setup_Ary(341));
+      const QString second = Setting_Lpt2Path();
       return second.isEmpty() ? QStringLiteral("LPT2.") : second;
     }
     default:
@@ -74,7 +75,7 @@ void frmList::SSCommand3_Click() {
       Printer_Normal();
       return;
     }
-    if (form2 && !Trim(Setup_Ary(470)).isEmpty()) {
+    if (form2 && !Setting_ReceiptPrinterSamsung().isEmpty()) {
       GaniLabel_Send(*YoungSuSpread[3], ChkSugi->checkState() != Qt::Unchecked);
       return;
     }
@@ -145,8 +146,8 @@ void frmList::SSCommand4_Click() {
     if (answer == vbNo) {
       YoungSu_Fill(1);
       Spread& list = *YoungSuSpread[2];
-      const QString s231 = Trim(Setup_Ary(231));
-      const bool hide17 = s231 == QStringLiteral("NO") && Trim(Setup_Ary(579)) == QStringLiteral("YES");
+      const QString s231 = Setting_NoCopayView();
+      const bool hide17 = s231 == QStringLiteral("NO") && Setting_NoCardOn();
       GridPrint p;
       if (s231.startsWith(QStringLiteral("YES"))) {
         p.leftMargin = 600;
@@ -162,7 +163,7 @@ void frmList::SSCommand4_Click() {
       p.footer = QStringLiteral("/fz\"12\"/c/p/n");
       QString err;
       const bool ok = Grid_Print(list, p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
-      if (Trim(Setup_Ary(579)) == QStringLiteral("YES")) list.SetColHidden(17, false);
+      if (Setting_NoCardOn()) list.SetColHidden(17, false);
       if (!ok) Msg_Box(err, vbExclamation, QStringLiteral("수납출력"));
       return;
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -28,8 +29,8 @@ QString Amount(int64_t v) {
 // "#,##0".
 QString Amount0(int64_t v) { return QLocale(QLocale::English).toString(qlonglong(v)); }
 
-QString Address() { return Trim(Setup_Ary(8)) + QLatin1Char(' ') + Trim(Setup_Ary(9)); }
-QString Signer() { return Trim(Setup_Ary(432)).isEmpty() ? Trim(Setup_Ary(11)) : Trim(Setup_Ary(432)); }
+QString Address() { return Setting_ClinicAddress1() + QLatin1Char(' ') + Setting_ClinicAddress2(); }
+QString Signer() { return Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName(); }
 
 void Line_Format(Spread& v, int row) {
   for (int c = 4; c <= 9; ++c) {
@@ -121,8 +122,8 @@ void YoungSu_Reset0(Spread& v, const QString& chartNo, const QString& name, cons
   v.SetText(6, 3, QLatin1Char(' ') + name);
   const QString id = Trim(listId);
   v.SetText(6, 6, QLatin1Char(' ') + id.left(6) + QLatin1Char('-') + id.mid(6));
-  v.SetText(24, 3, QLatin1Char(' ') + Trim(Setup_Ary(4)));
-  v.SetText(24, 6, QLatin1Char(' ') + Trim(Setup_Ary(6)));
+  v.SetText(24, 3, QLatin1Char(' ') + Setting_BusinessNo());
+  v.SetText(24, 6, QLatin1Char(' ') + Setting_ClinicName());
   v.SetText(25, 7, QLatin1Char(' ') + Signer());
   v.SetText(25, 3, QLatin1Char(' ') + Str_CutByte(Address(), 45));
   v.SetText(26, 3, QLatin1Char(' ') + Str_MidByte(Address(), 46, 0));
@@ -136,8 +137,8 @@ void YoungSu_Reset3(Spread& v, const QString& chartNo, const QString& name) {
   for (int r = 8; r <= 14; ++r) v.SetText(r, 5, QString());
   v.SetText(1, 5, QStringLiteral("ChtNo:") + chartNo);
   v.SetText(6, 2, name);
-  v.SetText(15, 3, Trim(Setup_Ary(4)));
-  v.SetText(15, 5, Trim(Setup_Ary(6)));
+  v.SetText(15, 3, Setting_BusinessNo());
+  v.SetText(15, 5, Setting_ClinicName());
   v.SetText(16, 3, Str_CutByte(Address(), 27));
   v.SetText(17, 3, Trim(Str_MidByte(Address(), 28, 0)));
   const QDate d = Clock_Today();

@@ -16,6 +16,7 @@
 #include "platform/ui/vb_color.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -154,8 +155,8 @@ int Ledger_Fill(Spread& g, const LedgerQuery& q, QString* listId) {
   // The rows are gathered, sorted once and then written: a grid filled in bulk is written once.
   std::vector<LedgerRow> rows;
   const bool deptHeader = g.GetText(0, LedCol::Dept) == QStringLiteral("진료과");
-  const QString s197 = Setup_Ary(197), s338 = Setup_Ary(338);
-  const bool nonCoveredIn = Setup_Ary(418) == QLatin1String("YES");
+  const QString s197 = Setting_LedgerExcludeGeneral(), s338 = Setup_Ary(338);  // 집계 본인부담금 산정방법
+  const bool nonCoveredIn = Setup_Ary(418) == QLatin1String("YES");  // 집계 수납금액에 비급여포함
 
   QString sql = QStringLiteral("SELECT * FROM list WHERE ymd >= ? AND ymd <= ?");
   QVariantList args{q.from, q.to};
@@ -183,11 +184,11 @@ int Ledger_Fill(Spread& g, const LedgerQuery& q, QString* listId) {
     sql += QStringLiteral(" AND (") + paid + ')';
   else
     sql += QStringLiteral(" AND (sw1 > 1 OR ") + paid + ')';
-  if (Setup_Ary(305) != QLatin1String("YES")) sql += QStringLiteral(" AND sw1 <> 2");
+  if (!Setting_HeldInPaymentWaitingOn()) sql += QStringLiteral(" AND sw1 <> 2");
   sql += QStringLiteral(" ORDER BY ymd, tn3, tme DESC");
 
   const int fromYear = q.from.left(4).toInt(), toYear = q.to.left(4).toInt();
-  const QString prefix = Trim(Setup_Ary(28));
+  const QString prefix = Setting_WaitingDb();
   for (int year = fromYear; year <= toYear && year > 0; ++year) {
     // a path of its own: Db_List keeps the year the other windows expect
     const QString path = prefix + QString::number(year) + QStringLiteral(".mdb");

@@ -25,6 +25,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/window_place.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -380,7 +381,7 @@ void FrmSlipYb::Ok() {
         orders_->SetText(SlipRow, kOrdNightTime, txtSTime->text());
       }
       if (!Trim(txtSTime->text()).isEmpty() &&
-          !QFile::exists(Path_Local(Setup_Ary(33) + QStringLiteral("_tj.mdb"))))
+          !QFile::exists(Path_Local(Setting_ClaimDb() + QStringLiteral("_tj.mdb"))))
         Msg_Box(QStringLiteral("데이터를 기록할 수 없습니다.\r\nASK_TJ 데이터베이스를 설치하세요 !"), vbExclamation,
                 QStringLiteral("에러.."));
     } else {

@@ -21,6 +21,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/wait_edit.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -53,7 +54,7 @@ QStringList YakPaper_Precautions(const QString& chartNo, const QString& ymd) {
   QStringList out;
   const QString d = Trim(ymd);
   // a path of its own: Db_Chart keeps the month the chart window expects
-  auto db = Database::Open(Trim(Setup_Ary(30)) + d.mid(2, 4) + QStringLiteral(".mdb"), Database::ReadOnly);
+  auto db = Database::Open(Setting_ChartDb() + d.mid(2, 4) + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return out;
   Query q(*db, QStringLiteral("SELECT * FROM slip WHERE code = ? AND ymd = ? ORDER BY Key"));
   q.BindAll({Trim(chartNo), d});

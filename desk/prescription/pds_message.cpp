@@ -18,6 +18,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -139,7 +140,7 @@ bool Copy_Replace(const QString& from, const QString& to) {
   return QFile::copy(Path_Local(from), Path_Local(to));
 }
 
-QString Cancel_DbPath() { return Trim(Setup_Ary(350)) + QStringLiteral("Cancel.mdb"); }
+QString Cancel_DbPath() { return Setting_PrescriptionDb() + QStringLiteral("Cancel.mdb"); }
 
 bool Header_SetSend(const QString& ymd, const QString& seq, const QString& chtno, const QString& piFilenm,
                     const QString& msgId, DbError* e) {
@@ -151,8 +152,8 @@ bool Header_SetSend(const QString& ymd, const QString& seq, const QString& chtno
 }  // namespace
 
 void Pds_LoadState() {
-  Pds_SendMode = Trim(Setup_Ary(488)).toUpper() == QLatin1String("YES");
-  Pds_SenderId = Trim(Setup_Ary(267)).left(8);
+  Pds_SendMode = Setting_ElectronicPrescription().toUpper() == QLatin1String("YES");
+  Pds_SenderId = Setting_EdiPartnerId().left(8);
   Pds_Folder = Ini_Get(Pds_PsIni, Pds_Section, QStringLiteral("전자처방전디렉토리"), QStringLiteral("C:\\Qel\\PDS"));
   Pds_PharmacyId = Ini_Get(Pds_PsIni, Pds_Section, QStringLiteral("수신약국ID"), QString());
   Pds_PharmacyName = Ini_Get(Pds_PsIni, Pds_Section, QStringLiteral("수신약국명"), QString());
@@ -182,7 +183,7 @@ QString Pds_FormatKey(const char* key, const PdsField& field, const QString& val
 
 void Pds_AddMissing(const QString& entry) { Pds_Missing << entry; }
 
-QString Pds_PsDbPath(const QString& ymd) { return Trim(Setup_Ary(350)) + Trim(ymd).mid(2, 4) + QStringLiteral(".mdb"); }
+QString Pds_PsDbPath(const QString& ymd) { return Setting_PrescriptionDb() + Trim(ymd).mid(2, 4) + QStringLiteral(".mdb"); }
 
 bool Pds_Build(const QString& ymd, const QString& seq, const QString& chtno, const QString& dataFileName, PdsFiles* out,
                QString* err) {
@@ -201,7 +202,7 @@ bool Pds_Build(const QString& ymd, const QString& seq, const QString& chtno, con
   const int ins = int(Val(h.Value(2).toString()));
   const QString drnm = Str(h.Value(3)), drbno = Str(h.Value(4)), pnm = Str(h.Value(5));
   const QString pid = Jumin_Dashed(h.Value(6).toString());
-  const QString dept = Setup_Ary(12).left(2);
+  const QString dept = Setting_Department().left(2);
   const QDate date = QDate::fromString(Trim(ymd), QStringLiteral("yyyyMMdd"));
   const QString useTo = date.isValid() ? date.addDays(qint64(Val(h.Value(9).toString()))).toString(QStringLiteral("yyyyMMdd"))
                                        : QString();
@@ -209,7 +210,7 @@ bool Pds_Build(const QString& ymd, const QString& seq, const QString& chtno, con
 
   // patient and insurer records
   QString tel, addr, insurerName, relation;
-  if (auto person = Open_Ro(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"))) {
+  if (auto person = Open_Ro(Setting_PersonDb() + QStringLiteral(".mdb"))) {
     Query p(*person, QStringLiteral("SELECT Tel, Addr1, Addr2, Fm5 FROM person WHERE code = ?"));
     p.Bind(1, Trim(chtno));
     if (p.Next()) {
@@ -219,13 +220,13 @@ bool Pds_Build(const QString& ymd, const QString& seq, const QString& chtno, con
     }
   }
   if (!insurer.isEmpty())
-    if (auto johap = Open_Ro(Trim(Setup_Ary(21)) + QStringLiteral(".mdb")))
+    if (auto johap = Open_Ro(Setting_InsurerDb() + QStringLiteral(".mdb")))
       insurerName = Str(johap->Scalar(QStringLiteral("SELECT Nm FROM johap WHERE code = ?"), {insurer}));
 
   if (Trim(issueNo).isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=처방전교부번호"));
   if (ins == 0) Pds_AddMissing(QStringLiteral("%%P010=보험유형구분"));
-  if (Trim(Setup_Ary(6)).isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=의료기관명칭"));
-  if (Trim(Setup_Ary(10)).isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=의료기관전화번호"));
+  if (Setting_ClinicName().isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=의료기관명칭"));
+  if (Setting_ClinicPhone().isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=의료기관전화번호"));
   if (drnm.isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=처방의료인성명"));
   if (drbno.isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=처방의료인면허번호"));
   if (pnm.isEmpty()) Pds_AddMissing(QStringLiteral("%%P010=환자성명"));
@@ -236,7 +237,7 @@ bool Pds_Build(const QString& ymd, const QString& seq, const QString& chtno, con
 
   QStringList s1{Fixed_X(QStringLiteral("%%PRESLP.020"), 12), Fixed_X(QStringLiteral("%%P010"), 6)};
   s1 << Pds_FormatFixed(kP010, {issueNo, Two_Digits(ins), QStringLiteral("11"), QStringLiteral("  "), Pds_SenderId,
-                                Setup_Ary(6), Setup_Ary(10), Setup_Ary(355), Setup_Ary(356), drnm,
+                                Setting_ClinicName(), Setting_ClinicPhone(), Setting_FaxNo(), Setting_Email(), drnm,
                                 QStringLiteral("의사"), drbno, pnm, pid, QString(), dept, Str(h.Value(7)), Str(h.Value(8)),
                                 QString(), QString(), QString(), useTo});
   QStringList s2{Fixed_X(QStringLiteral("%%P020"), 6)};
@@ -245,8 +246,8 @@ bool Pds_Build(const QString& ymd, const QString& seq, const QString& chtno, con
 
   // drug lines
   QStringList s3, s4;
-  auto medi = Open_Ro(Trim(Setup_Ary(23)) + QStringLiteral(".mdb"));
-  const QString special = Trim(Setup_Ary(409));
+  auto medi = Open_Ro(Setting_FeeDb() + QStringLiteral(".mdb"));
+  const QString special = Setting_FullCopayCodes();
   Query l(*ps, QStringLiteral("SELECT tt1, mbr1, mcode, mnm, mcap, mdos, mday, mdoc FROM psslip WHERE ymd = ? AND seq = ? "
                               "AND chtno = ? ORDER BY rowno"));
   l.BindAll({Trim(ymd), Trim(seq), Trim(chtno)});
@@ -504,7 +505,7 @@ bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno
 }
 
 void PsHead_AddPdsCols(const QString& yymm) {
-  const QString path = Trim(Setup_Ary(350)) + Trim(yymm) + QStringLiteral(".mdb");
+  const QString path = Setting_PrescriptionDb() + Trim(yymm) + QStringLiteral(".mdb");
   if (!QFileInfo::exists(Path_Local(path))) return;
   static QSet<QString> told;
   DbError e;

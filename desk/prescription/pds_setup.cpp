@@ -30,6 +30,7 @@
 #include "platform/ui/vb_keys.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -81,8 +82,8 @@ PharmRecord Pharm_Parse(const QByteArray& record) {
 }
 
 QString Pharm_DbPath() {
-  const int n = std::max<int>(0, int(Trim(Setup_Ary(350)).size()) - 2);
-  return Setup_Ary(35).left(n) + QStringLiteral("PharmList.mdb");
+  const int n = std::max<int>(0, int(Setting_PrescriptionDb().size()) - 2);
+  return Setting_StockDb().left(n) + QStringLiteral("PharmList.mdb");
 }
 
 QString Pharm_AreaName(const QString& telarea) {

@@ -19,6 +19,7 @@
 #include "platform/ui/vb_color.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -26,7 +27,7 @@ namespace {
 
 
 QString Marker() {
-  const QString m = Trim(Setup_Ary(409));
+  const QString m = Setting_FullCopayCodes();
   return m.isEmpty() ? QStringLiteral("*") : m.left(1);
 }
 
@@ -61,7 +62,7 @@ Order Order_At(const Spread& g, int r) {
 bool Plus_Minus(const QString& code) { return code.endsWith('-') || code.endsWith('+'); }
 
 bool InHouse_Rule(const QString& visitDate) {
-  const QString s385 = Trim(Setup_Ary(385));
+  const QString s385 = Setting_InjectionInFrom();
   return !s385.isEmpty() && visitDate >= s385;
 }
 
@@ -183,7 +184,7 @@ void List_Line(Fill& f, int group, const Order& o, int orderRow) {
   const int r = ++f.row;
   if (r > g.MaxRows()) g.SetMaxRows(r);
   g.SetText(r, 1, name);
-  const QString s482 = Trim(Setup_Ary(482));
+  const QString s482 = Trim(Setup_Ary(482));  // 외용약 Device 무시 시작일
   const bool externalWhole = group == 1 && (o.br1 == 13 || o.br1 == 15) && !s482.isEmpty() && date >= s482;
   g.SetText(r, 2, Sng_Text(externalWhole ? o.dose / div : o.dose / div / times));
   g.SetText(r, 3, externalWhole ? QStringLiteral("1") : Sng_Text(times));
@@ -317,7 +318,7 @@ void Pharm_Calc(const PharmChart& c, PharmPanel& p, bool y2008) {
     copay = total;
     collect = total + nc;
   } else if (kind == 1 || kind == 7) {
-    const QString s572 = Trim(Setup_Ary(572));
+    const QString s572 = Setting_FlatEndDate();
     if (y2008 || (!s572.isEmpty() && date >= s572)) {
       const double child = age < 6 ? Vb_Round(double(Zx_Price(126, date, 1)) / 100, 4) : 1;
       double v;

@@ -9,6 +9,7 @@
 #include "desk/prescription/usage_codes.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -102,11 +103,11 @@ QString Ps_CheckSurcharge(const ChartSaveView& v, bool& outFlag) {
     const QString ymd = Digits(v.VisitDate);
     const QDate date = QDate::fromString(ymd, QStringLiteral("yyyyMMdd"));
     if (!Is_Holiday(ymd) && date.isValid() && date.dayOfWeek() != Qt::Sunday) {
-      const int start = Clock_Hhmm(Setup_Ary(113));
+      const int start = Clock_Hhmm(Setting_DayStart());
       if (date.dayOfWeek() == Qt::Saturday) {
-        if (regTime >= start && regTime <= Clock_Hhmm(Setup_Ary(115)))
+        if (regTime >= start && regTime <= Clock_Hhmm(Setting_SaturdayNightFrom()))
           return At(g, 1, 2, head + QStringLiteral("토요일 진료시간을 확인하세요"));
-      } else if (regTime >= start && regTime <= Clock_Hhmm(Setup_Ary(114))) {
+      } else if (regTime >= start && regTime <= Clock_Hhmm(Setting_DayEnd())) {
         return At(g, 1, 2, head + QStringLiteral("평일 진료시간을 확인하세요"));
       }
     }
@@ -142,7 +143,7 @@ QString Ps_CheckSurcharge(const ChartSaveView& v, bool& outFlag) {
 
 QString Ps_CheckOrders(const ChartSaveView& v, int kind) {
   Spread& g = *v.Orders;
-  if (Trim(Setup_Ary(426)).toUpper() == QStringLiteral("YES") && kind != 0 && kind != 6 && v.Dis) {
+  if (Trim(Setup_Ary(426)).toUpper() == QStringLiteral("YES") && kind != 0 && kind != 6 && v.Dis) {  // 저장시 병명누락 확인
     bool any = false;
     for (int r = 1; r <= v.Dis->MaxRows() && !any; ++r) any = !Blank_Text(v.Dis->GetText(r, 1));
     if (!any &&
@@ -153,7 +154,7 @@ QString Ps_CheckOrders(const ChartSaveView& v, int kind) {
       return QStringLiteral("skip2");
     }
   }
-  const double maxDose = Val(Setup_Ary(364));
+  const double maxDose = Val(Setup_Ary(364));  // 처방전 최대 투약량
   for (int r = 2; r <= g.MaxRows(); ++r) {
     const Row row(g, r, v.Br4Col);
     if (!Blank_Text(row.dos) && row.nDos == 0 && row.Priced())

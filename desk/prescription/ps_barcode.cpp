@@ -11,6 +11,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -126,12 +127,12 @@ void Ps_BarcodeFill(const PsPrintPanel& p, const PsCounts& c, Class_BarCode& bc)
   else if (k == 5 || k == 11) aid = "6";
   bc.Set_EDB_Head(5, aid);
   bc.Set_EDB_Head(6, p.MaskCb[0] + p.MaskCb[1]);
-  const QString inst = Trim(Setup_Ary(2));
+  const QString inst = Setting_InstitutionNo();
   bc.Set_EDB_Head(7, inst.startsWith(QLatin1String("PN")) ? QStringLiteral(" ") : inst);
-  bc.Set_EDB_Head(8, Setup_Ary(6));
-  bc.Set_EDB_Head(9, Setup_Ary(10));
-  bc.Set_EDB_Head(10, Setup_Ary(355));
-  bc.Set_EDB_Head(11, Setup_Ary(356));
+  bc.Set_EDB_Head(8, Setting_ClinicName());
+  bc.Set_EDB_Head(9, Setting_ClinicPhone());
+  bc.Set_EDB_Head(10, Setting_FaxNo());
+  bc.Set_EDB_Head(11, Setting_Email());
   bc.Set_EDB_Head(12, p.Ps_DrName);
   bc.Set_EDB_Head(13, QStringLiteral("의사"));
   bc.Set_EDB_Head(14, p.Ps_DrLicence);
@@ -148,7 +149,7 @@ void Ps_BarcodeFill(const PsPrintPanel& p, const PsCounts& c, Class_BarCode& bc)
   bc.Set_EDB_Head(24, Trim(Trim(Rec_Person.Addr1) + QStringLiteral(" ") + Trim(Rec_Person.Addr2)));
   bc.Set_EDB_Head(25, Rec_Person.Post);
   bc.Set_EDB_Head(26, Rec_Person.Tel);
-  bc.Set_EDB_Head(28, Number_Text(Val(Setup_Ary(12))));
+  bc.Set_EDB_Head(28, Number_Text(Val(Setting_Department())));
   bc.Set_EDB_Head(29, p.discode1);
   bc.Set_EDB_Head(30, p.discode2);
   QString special;

@@ -18,6 +18,7 @@
 #include "platform/win/path_local.h"
 #include "reception/chart_cover.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -46,7 +47,7 @@ QString Head_Amounts(const PsPrintPanel& p) {
 }
 
 QString Inst_Code() {
-  const QString code = Trim(Setup_Ary(2));
+  const QString code = Setting_InstitutionNo();
   return code.startsWith(QLatin1String("PN")) ? QStringLiteral(" ") : code;
 }
 
@@ -61,7 +62,7 @@ void Disease_Cells(const PsPrintPanel& p, Spread& f) {
 }
 
 void Head_A4(const PsPrintPanel& p, Spread& f) {
-  if (Trim(Setup_Ary(405)) == QLatin1String("YES")) Put(f, 2, 2, Head_Amounts(p));
+  if (Setting_PrescriptionFeesOn()) Put(f, 2, 2, Head_Amounts(p));
   switch (p.ins) {
     case 1:
       Put(f, 3, 2, p.psgongsang == QLatin1String("1") ? QStringLiteral(" ▣") + QString(56, ' ') + QStringLiteral("공상")
@@ -76,13 +77,13 @@ void Head_A4(const PsPrintPanel& p, Spread& f) {
   }
   if (Ps_Item360(QStringLiteral("요양기관번호"))) Put(f, 3, 17, QString(10, ' ') + Inst_Code());
   Put(f, 4, 7, Format_Amp(p.MaskCb[0], QStringLiteral("&&&&-&&-&&")));
-  if (Ps_Item360(QStringLiteral("병원명"))) Put(f, 4, 17, Setup_Ary(6));
+  if (Ps_Item360(QStringLiteral("병원명"))) Put(f, 4, 17, Setting_ClinicName());
   Put(f, 5, 7, Seq_Text(p.MaskCb[1]));
-  if (Ps_Item360(QStringLiteral("전화번호"))) Put(f, 5, 17, Setup_Ary(10));
+  if (Ps_Item360(QStringLiteral("전화번호"))) Put(f, 5, 17, Setting_ClinicPhone());
   Put(f, 6, 7, p.psnm);
-  if (Ps_Item360(QStringLiteral("FAX"))) Put(f, 6, 17, Setup_Ary(355));
+  if (Ps_Item360(QStringLiteral("FAX"))) Put(f, 6, 17, Setting_FaxNo());
   Put(f, 7, 7, Format_Amp(p.psid, QStringLiteral("&&&&&&-&&&&&&&")));
-  if (Ps_Item360(QStringLiteral("EMAIL"))) Put(f, 7, 17, Setup_Ary(356));
+  if (Ps_Item360(QStringLiteral("EMAIL"))) Put(f, 7, 17, Setting_Email());
   Disease_Cells(p, f);
   if (Ps_Item360(QStringLiteral("진료의사명"))) Put(f, 8, 11, p.Ps_DrName);
   if (Ps_Item360(QStringLiteral("의사표기"))) Put(f, 8, 17, QStringLiteral("의   사"));
@@ -91,20 +92,20 @@ void Head_A4(const PsPrintPanel& p, Spread& f) {
 }
 
 void Head_Compact(const PsPrintPanel& p, Spread& f) {
-  if (Trim(Setup_Ary(405)) == QLatin1String("YES")) Put(f, 2, 2, Head_Amounts(p));
+  if (Setting_PrescriptionFeesOn()) Put(f, 2, 2, Head_Amounts(p));
   static const char* const kIns[] = {"(1)의료보험", "(2)의료보호", "(3)산재보험", "(4)자동차보험", "(5)일반", "(6)기타(    )"};
   if (p.ins >= 1 && p.ins <= 6)
     Put(f, 3, 2, p.ins == 1 && p.psgongsang == QLatin1String("1") ? QStringLiteral("(1)의료보험(공상)")
                                                                   : QString::fromUtf8(kIns[p.ins - 1]));
   Put(f, 3, 16, QStringLiteral("요양기관번호:") + Inst_Code());
   Put(f, 4, 7, Format_Amp(p.MaskCb[0], QStringLiteral("&&&&-&&-&&")));
-  Put(f, 4, 16, Setup_Ary(6));
+  Put(f, 4, 16, Setting_ClinicName());
   Put(f, 5, 7, Seq_Text(p.MaskCb[1]));
-  Put(f, 5, 16, Setup_Ary(10));
+  Put(f, 5, 16, Setting_ClinicPhone());
   Put(f, 6, 7, p.psnm);
-  Put(f, 6, 16, Setup_Ary(355));
+  Put(f, 6, 16, Setting_FaxNo());
   Put(f, 7, 7, Format_Amp(p.psid, QStringLiteral("&&&&&&-&&&&&&&")));
-  Put(f, 7, 16, Setup_Ary(356));
+  Put(f, 7, 16, Setting_Email());
   Disease_Cells(p, f);
   Put(f, 8, 11, p.Ps_DrName);
   Put(f, 9, 16, QStringLiteral("         제 ") + p.Ps_DrLicence + QStringLiteral("호"));
@@ -143,7 +144,7 @@ void Remarks1(Spread& f, int col, Spread& rem, int* pos, int fromRow, int noneRo
     if (!Trim(f.GetText(r, col)).isEmpty()) low = r;
   int fr = low > 0 ? low + 1 : noneRow;
   if (fr > lastRow) return;
-  const bool single = Trim(Setup_Ary(365)) == QLatin1String("YES");
+  const bool single = Setting_UsageTwoLinesOn();
   while (fr <= lastRow && !Row_Ends(rem, *pos)) {
     QStringList texts;
     const int take = single ? 1 : 2;
@@ -198,7 +199,7 @@ bool Print_Doc(const PageDocument& doc, QString* err, std::vector<PageDocument>*
 }  // namespace
 
 void Ps_InsurerBlock(const PsPrintPanel& p, Spread& f, int row, int col, bool cutName) {
-  if (Trim(Setup_Ary(366)) != QLatin1String("YES")) return;
+  if (!Setting_PrescriptionInsuranceOn()) return;
   const QString name = cutName ? Str_CutByte(p.Pat_InsurerName, 16) : p.Pat_InsurerName;
   Put(f, row, col,
       f.GetText(row, col) + QStringLiteral("\r\n") + p.Pat_Insurer.leftJustified(14, ' ') + name + QStringLiteral("\r\n") +
@@ -241,7 +242,7 @@ bool Ps_DiseaseCodesShown(const PsPrintPanel& p) {
 }
 
 bool Ps_Item360(const QString& key) {
-  if (Trim(Setup_Ary(360)) != QLatin1String("YES")) return true;
+  if (!Setting_PrescriptionNoClinicOn()) return true;
   return ChartIni_Get(QStringLiteral("처방전"), key, QString()) == QLatin1String("1");
 }
 
@@ -289,7 +290,7 @@ bool Ps_PrintForm(PsPrintPanel& p, const PsCounts& c, int copy, bool compact, QS
   const int drugPages = (c.n + 14) / 15, injPages = (c.m + c.l + 4) / 5;
   const int pages = std::max(drugPages, injPages);
   const QString special = Ps_SpecialCode(p);
-  const bool picture = Trim(Setup_Ary(489)) != QLatin1String("3") && QFileInfo::exists(Path_Local(Ps_BarcodePath()));
+  const bool picture = Setting_PrescriptionBarcode() != QLatin1String("3") && QFileInfo::exists(Path_Local(Ps_BarcodePath()));
   Carry k;
   bool ok = true;
   for (int page = 1; page <= pages && ok; ++page) {
@@ -324,7 +325,7 @@ bool Ps_PrintForm(PsPrintPanel& p, const PsCounts& c, int copy, bool compact, QS
     QString label;
     if (copy == 1) label = compact ? QStringLiteral("(약국보관용)") : QStringLiteral("  (약국보관용)");
     else if (copy == 2) label = compact ? QStringLiteral("(환자보관용)") : QStringLiteral("  (환자보관용)");
-    if (!compact && Trim(Setup_Ary(360)) == QLatin1String("YES") &&
+    if (!compact && Setting_PrescriptionNoClinicOn() &&
         ChartIni_Get(QStringLiteral("처방전"), QStringLiteral("약국환자보관용"), QString()) != QLatin1String("1"))
       label.clear();
     if (pages > 1) label += QStringLiteral(" ") + QString::number(page) + QStringLiteral(" OF ") + QString::number(pages);
@@ -339,7 +340,7 @@ bool Ps_PrintForm(PsPrintPanel& p, const PsCounts& c, int copy, bool compact, QS
     if (page == pages && picture) {
       QString joined;
       for (int r = 24; r <= 26; ++r) joined += f.GetText(r, L.usage) + f.GetText(r, 2);
-      const bool large = Trim(Setup_Ary(489)) != QLatin1String("1");
+      const bool large = Setting_PrescriptionBarcode() != QLatin1String("1");
       if (joined.isEmpty()) {
         f.SetRowHeight(24, 51);
         f.SetRowHeight(25, 0);
@@ -358,8 +359,8 @@ bool Ps_PrintForm(PsPrintPanel& p, const PsCounts& c, int copy, bool compact, QS
         picRow = 41;
       }
     }
-    const double left = compact ? 283.5 : 396.9 + 567 * Val(Setup_Ary(358));
-    const double top = compact ? 567 : 1417.5 + 567 * Val(Setup_Ary(359));
+    const double left = compact ? 283.5 : 396.9 + 567 * Setting_PrescriptionLeftCmValue();
+    const double top = compact ? 567 : 1417.5 + 567 * Setting_PrescriptionTopCmValue();
     const QImage pic = picRow > 0 ? QImage(Path_Local(Ps_BarcodePath())) : QImage();
     ok = Print_Doc(Sheet_Document(f, left, top, picRow, L.usage, pic), err, docs);
     if (picRow > 0) {
@@ -376,12 +377,12 @@ bool Ps_Print(PsPrintPanel& p) {
   const PsCounts c = Ps_Count(*p.SpCb[0]);
   if (c.n == 0 && c.m == 0) return true;
   QFile::remove(Path_Local(Ps_BarcodePath()));
-  if (Trim(Setup_Ary(489)) != QLatin1String("3")) {
+  if (Setting_PrescriptionBarcode() != QLatin1String("3")) {
     Class_BarCode bc;
     Ps_BarcodeFill(p, c, bc);
     bc.Make_BarCode();
   }
-  const QString lpt2 = Trim(Setup_Ary(341)).isEmpty() ? QStringLiteral("LPT2.") : Trim(Setup_Ary(341));
+  const QString lpt2 = Setting_Lpt2Path().isEmpty() ? QStringLiteral("LPT2.") : Setting_Lpt2Path();
   enum Run { Text1, Text2, Form };
   std::vector<Run> runs;
   switch (p.ComboCbPrint) {
@@ -393,8 +394,8 @@ bool Ps_Print(PsPrintPanel& p) {
     case 6: runs = {Text1, Text2}; break;
     default: break;
   }
-  const QString paper = Left(Trim(Setup_Ary(357)), 1);
-  const bool lineFeed = Left(Setup_Ary(199), 1) == QLatin1String("1");
+  const QString paper = Left(Trim(Setup_Ary(357)), 1);  // 처방전 용지
+  const bool lineFeed = Setting_PosPrinterWoojinChoice() == QLatin1String("1");
   QString err;
   for (Run run : runs) {
     for (int copy = 1; copy <= p.ComboCb; ++copy) {

@@ -9,6 +9,7 @@
 #include "reception/chart_cover.h"
 #include "core/ini_files.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -27,18 +28,18 @@ void Head_Dot(const PsPrintPanel& p, Spread& f) {
     case 6: f.SetText(3, 2, QString(61, ' ') + "V"); break;
     default: break;
   }
-  const QString inst = Trim(Setup_Ary(2));
+  const QString inst = Setting_InstitutionNo();
   if (Ps_Item360(QStringLiteral("요양기관번호")))
     f.SetText(3, 16, QString(18, ' ') + (inst.startsWith(QLatin1String("PN")) ? QStringLiteral(" ") : inst));
   const QString d = p.MaskCb[0];
   f.SetText(4, 3, QString(6, ' ') + Mid(d, 1, 4) + QString(4, ' ') + Mid(d, 5, 2) + QString(4, ' ') + Mid(d, 7, 2) +
                       QString(12, ' ') + p.MaskCb[1]);
-  if (Ps_Item360(QStringLiteral("병원명"))) f.SetText(4, 16, Setup_Ary(6));
+  if (Ps_Item360(QStringLiteral("병원명"))) f.SetText(4, 16, Setting_ClinicName());
   f.SetText(5, 7, p.psnm);
-  if (Ps_Item360(QStringLiteral("전화번호"))) f.SetText(5, 16, Setup_Ary(10));
-  if (Ps_Item360(QStringLiteral("FAX"))) f.SetText(6, 16, Setup_Ary(355));
+  if (Ps_Item360(QStringLiteral("전화번호"))) f.SetText(5, 16, Setting_ClinicPhone());
+  if (Ps_Item360(QStringLiteral("FAX"))) f.SetText(6, 16, Setting_FaxNo());
   f.SetText(7, 7, Format_Amp(p.psid, QStringLiteral("&&&&&&-&&&&&&&")));
-  if (Ps_Item360(QStringLiteral("EMAIL"))) f.SetText(7, 16, Setup_Ary(356));
+  if (Ps_Item360(QStringLiteral("EMAIL"))) f.SetText(7, 16, Setting_Email());
   const bool shown = Ps_DiseaseCodesShown(p);
   for (int k = 0; k < 5; ++k) {
     f.SetText(8, 3 + k, shown ? Mid(p.discode1, k + 1, 1) : QString());
@@ -78,7 +79,7 @@ bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<P
   Head_Dot(p, f);
   const int pages = std::max((c.n + 12) / 13, (c.m + c.l + 6) / 7);
   int drug = 1, out = 1, in = 1, rem1 = 1, rem2 = 1;
-  const double left = 567 * Val(Setup_Ary(358)) - 283.5, top = 737.1 + 567 * Val(Setup_Ary(359));
+  const double left = 567 * Setting_PrescriptionLeftCmValue() - 283.5, top = 737.1 + 567 * Setting_PrescriptionTopCmValue();
   for (int page = 1; page <= pages; ++page) {
     f.ClearRange(13, 2, 25, 16, true);
     f.ClearRange(26, 2, 33, 16, true);
@@ -92,7 +93,7 @@ bool Ps_PrintDot(PsPrintPanel& p, const PsCounts& c, QString* err, std::vector<P
     for (int r = 12; r <= 25; ++r)
       if (!Trim(f.GetText(r, 16)).isEmpty()) low = r;
     int rr = low > 0 ? low + 1 : 14;
-    const bool single = Trim(Setup_Ary(365)) == QLatin1String("YES");
+    const bool single = Setting_UsageTwoLinesOn();
     Spread& r1 = *p.SpCb[1];
     while (rr <= 25 && !Row_Ends(r1, rem1)) {
       QStringList texts;

@@ -9,6 +9,7 @@
 #include "platform/win/codepage.h"
 #include "reception/chart_cover.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -38,16 +39,16 @@ QByteArray Ps_TextBytes(PsPrintPanel& p, const PsCounts& c, int copy, bool lf) {
   static const char* const kIns[] = {"(1)의료보험    ", "(2)의료보호    ", "(3)산재보험    ",
                                      "(4)자동차보험  ", "(5)일반        ", "(6)기타(    )  "};
   const QString insText = p.ins >= 1 && p.ins <= 6 ? QString::fromUtf8(kIns[p.ins - 1]) : QString();
-  line(insText + QStringLiteral("요양기관번호: ") + Setup_Ary(2));
+  line(insText + QStringLiteral("요양기관번호: ") + Setting_InstitutionNo());
   line(QStringLiteral("교부연월일 및 번호: ") + Format_Amp(p.MaskCb[0], QStringLiteral("&&&&-&&-&&")) + QStringLiteral("-") +
        p.MaskCb[1]);
   dash();
   line(QStringLiteral("환자의   성    명: ") + p.psnm);
   line(QStringLiteral("         주민번호: ") + Format_Amp(p.psid, QStringLiteral("&&&&&&-&&&&&&&")));
-  line(QStringLiteral("의료기관 명    칭: ") + Setup_Ary(6));
-  line(QStringLiteral("         전화번호: ") + Setup_Ary(10));
-  line(QStringLiteral("         팩스번호: ") + Setup_Ary(355));
-  line(QStringLiteral("         E-Mail  : ") + Setup_Ary(356));
+  line(QStringLiteral("의료기관 명    칭: ") + Setting_ClinicName());
+  line(QStringLiteral("         전화번호: ") + Setting_ClinicPhone());
+  line(QStringLiteral("         팩스번호: ") + Setting_FaxNo());
+  line(QStringLiteral("         E-Mail  : ") + Setting_Email());
   dash();
   const bool codes = Ps_DiseaseCodesShown(p);
   line(QStringLiteral("질 병 분 류 기 호: ") + (codes ? p.discode1 : QString()) + QStringLiteral(" ") +

@@ -11,6 +11,7 @@
 #include "platform/ui/spread.h"
 #include "reception/chart_cover.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -39,16 +40,16 @@ bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, 
   if (p.ins >= 1 && p.ins <= 6)
     F(QStringLiteral("3GUBUN"), p.ins == 1 && p.psgongsang == QLatin1String("1") ? QStringLiteral("(1)의료보험(공상)")
                                                                                : QString::fromUtf8(kIns[p.ins - 1]));
-  const QString inst = Trim(Setup_Ary(2));
+  const QString inst = Setting_InstitutionNo();
   F(QStringLiteral("2KINM"), inst.startsWith(QLatin1String("PN")) ? QStringLiteral(" ") : inst);
   F(QStringLiteral("4DATE"), Format_Amp(p.MaskCb[0], QStringLiteral("&&&&-&&-&&")));
-  F(QStringLiteral("8HNAME"), Setup_Ary(6));
+  F(QStringLiteral("8HNAME"), Setting_ClinicName());
   F(QStringLiteral("5NUMBER"), QStringLiteral("제 ") + p.MaskCb[1].leftJustified(5, QLatin1Char(' ')) + QStringLiteral("호"));
-  F(QStringLiteral("9HTEL"), Setup_Ary(10));
+  F(QStringLiteral("9HTEL"), Setting_ClinicPhone());
   F(QStringLiteral("6NAME"), p.psnm);
-  F(QStringLiteral("10HFAX"), Setup_Ary(355));
+  F(QStringLiteral("10HFAX"), Setting_FaxNo());
   F(QStringLiteral("7JUNM"), Format_Amp(p.psid, QStringLiteral("&&&&&&-&&&&&&&")));
-  F(QStringLiteral("11HMAIL"), Setup_Ary(356));
+  F(QStringLiteral("11HMAIL"), Setting_Email());
   const bool codes = Ps_DiseaseCodesShown(p);
   for (int k = 1; k <= 5; ++k) {
     F(QStringLiteral("%1JIL1%2").arg(11 + k).arg(k), codes ? Mid(p.discode1, k, 1) : QString());
@@ -107,7 +108,7 @@ bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, 
 
     // Usage lines, then the ticked remarks of the first list.
     QStringList young = usage.mid(0, lastUsage);
-    const bool single = Trim(Setup_Ary(365)).isEmpty() || Trim(Setup_Ary(365)) == QLatin1String("YES");
+    const bool single = Setting_UsageTwoLines().isEmpty() || Setting_UsageTwoLinesOn();
     Spread* r1 = p.SpCb[1];
     while (r1 && young.size() < kUsages && !Row_Ends(*r1, rem1)) {
       QStringList texts;
@@ -141,9 +142,9 @@ bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, 
     F(QStringLiteral("23MJONG"), QStringLiteral("의    사"));
     F(QStringLiteral("153GUBUN"), copy == 1 ? QStringLiteral("(약국보관용)") : copy == 2 ? QStringLiteral("(환자보관용)") : QString());
     QString all;
-    if (Trim(Setup_Ary(405)) == QLatin1String("YES"))
+    if (Setting_PrescriptionFeesOn())
       all = QStringLiteral("총진료:") + Amount(1) + QStringLiteral(" 청구:") + Amount(2) + QStringLiteral(" 부담:") + Amount(3);
-    if (Trim(Setup_Ary(366)) == QLatin1String("YES")) {
+    if (Setting_PrescriptionInsuranceOn()) {
       if (!Trim(all).isEmpty()) all += QString(10, QLatin1Char(' '));
       all += p.Pat_Insurer + QStringLiteral("   ") + Str_CutByte(p.Pat_InsurerName, 18) + QStringLiteral(" / ") + p.Pat_CardNo +
              QStringLiteral("   ") + p.Pat_InsuredName + QStringLiteral(" / ") + Ps_AidClassText(p.visitKind);

@@ -21,6 +21,7 @@
 #include "platform/win/path_local.h"
 #include "reception/login_secrets.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -45,7 +46,7 @@ void Save_Error(const QString& path, const DbError& e = DbError()) {
 QString Ps_DbEnsure(const QString& ymd) {
   const QString path = Ps_DbPath(ymd);
   if (File_Exists(path)) return path;
-  const QString templ = Trim(Setup_Ary(350)) + QStringLiteral(".mdb");
+  const QString templ = Setting_PrescriptionDb() + QStringLiteral(".mdb");
   if (!File_Exists(templ)) return QString();
   return Db_BackupCopy(templ, path) ? path : QString();
 }
@@ -129,7 +130,7 @@ QString Dbl_Text(double v) { return QString::number(v, 'g', 15); }
 // The internet delivery: database.ini of setting 480 names the server and the login; the password is
 // kept sealed (an old plain value is sealed at its first read).
 void Krd_Deliver(const QVariantMap& row) {
-  const QString folder = Trim(Setup_Ary(480));
+  const QString folder = Setting_InternetPrescriptionPlace();
   const QString ini = folder + QStringLiteral("\\database.ini");
   const QString alias = Ini_Get(ini, QStringLiteral("Database"), QStringLiteral("alias1"), QString());
   KrdLogin login;
@@ -157,7 +158,7 @@ void Krd_Deliver(const QVariantMap& row) {
 
 }  // namespace
 
-QString Ps_DbPath(const QString& ymd) { return Trim(Setup_Ary(350)) + Mid(ymd, 3, 4) + QStringLiteral(".mdb"); }
+QString Ps_DbPath(const QString& ymd) { return Setting_PrescriptionDb() + Mid(ymd, 3, 4) + QStringLiteral(".mdb"); }
 
 bool Ps_TemplateCreate(const QString& path) {
   if (File_Exists(path)) return false;
@@ -166,7 +167,7 @@ bool Ps_TemplateCreate(const QString& path) {
 }
 
 bool Ps_HasOutsideLine(const Spread& g, const QString& visitDate) {
-  const QString s385 = Trim(Setup_Ary(385));
+  const QString s385 = Setting_InjectionInFrom();
   const bool inHouseInj = !s385.isEmpty() && Date_Plain(Trim(visitDate)) >= s385;
   for (int r = 2; r <= g.MaxRows(); ++r) {
     const QString code = Trim(g.GetText(r, 1));
@@ -207,7 +208,7 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
   if (path.isEmpty()) {
     // neither the month's file nor the installation's template: nothing can be saved or printed
     Msg_Box(QStringLiteral("처방전 데이타가 없어 처방전을 저장할 수 없습니다.") + "\r\n" + Ps_DbPath(ymd) + "\r\n" +
-                QStringLiteral("설정 350(처 방 전    데이타)의 경로와 파일(") + Trim(Setup_Ary(350)) +
+                QStringLiteral("설정 350(처 방 전    데이타)의 경로와 파일(") + Setting_PrescriptionDb() +
                 QStringLiteral(".mdb)을 확인하십시오."),
             vbExclamation, QStringLiteral("오류발생"));
     return false;
@@ -296,8 +297,8 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
   const Header h = Header_Read(*db, ymd, now);
   if (!h.found) return fail();
 
-  drName = Fit(Setup_Ary(11), 12);
-  drLicence = Fit(Setup_Ary(3), 10);
+  drName = Fit(Setting_DirectorName(), 12);
+  drLicence = Fit(Setting_LicenceNo(), 10);
   if (Yes(425)) {
     if (!Trim(h.drnm).isEmpty()) drName = h.drnm;
     if (!Trim(h.drbno).isEmpty()) drLicence = h.drbno;
@@ -314,7 +315,7 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
       " dcode2 = ?, hpsw = 1, uday = ?, htel = ?, hfax = ?, hemail = ?, tn3 = ?, tn2 = ?, tt2 = ?, mdoc = ?, phdoc = ?");
   QVariantList args = {Fit(code, 15),
                        Val(panel->ins),
-                       Fit(Setup_Ary(6), 30),
+                       Fit(Setting_ClinicName(), 30),
                        drName,
                        drLicence,
                        Fit(panel->psnm, 12),
@@ -365,15 +366,15 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
   if (!issued || lines == 0) return true;
 
   // The delivery copies of an issued prescription.
-  const QString wireless = Trim(Setup_Ary(369));
+  const QString wireless = Setting_WirelessPrescriptionPlace();
   if (!wireless.isEmpty()) {
     QFile f(Path_Local(wireless + QStringLiteral("\\krd") + Mid(ymd, 5, 4) + QStringLiteral(".txt")));
     if (!f.open(QIODevice::Append) || f.write(Cp949_Encode(QStringLiteral("1 ") + code + "\r\n")) < 0)
       Msg_Box(QStringLiteral("설정(369) - '무선처방전달 정보위치'를 확인하세요"), vbExclamation, QStringLiteral("경로확인"));
   }
-  if (!Trim(Setup_Ary(480)).isEmpty()) {
-    const QString inst = Str_CutByte(Setup_Ary(2), 8);
-    const QString hnm = Trim(Str_CutByte(Setup_Ary(6), 30));
+  if (!Setting_InternetPrescriptionPlace().isEmpty()) {
+    const QString inst = Str_CutByte(Setting_InstitutionNo(), 8);
+    const QString hnm = Trim(Str_CutByte(Setting_ClinicName(), 30));
     QStringList d = {"0", "2", inst, "", "", ymd, now, Dbl_Text(Val(panel->ins)), inst, hnm, panel->Insurer, panel->CardNo,
                      Trim(Fit(panel->InsuredName, 50)), Trim(Fit(panel->psnm, 12)), Fit(panel->psid, 13),
                      Trim(Fit(panel->discode1, 5)), Trim(Fit(panel->discode2, 5)), Dbl_Text(dsw), Dbl_Text(Val(panel->MaskCb[2])),
@@ -401,7 +402,7 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
                     {"Susintime", ""},
                     {"SusinHno", ""},
                     {"SusinHnm", ""},
-                    {"SongsinHnm", Str_CutByte(Setup_Ary(6), 30)}};
+                    {"SongsinHnm", Str_CutByte(Setting_ClinicName(), 30)}};
     Krd_Deliver(row);
   }
   return true;
@@ -449,7 +450,7 @@ QString LowDrug_ReasonText(const QString& letterIn) {
 }
 
 QString Tuyak_Path() {
-  const QString prefix = Trim(Setup_Ary(30));
+  const QString prefix = Setting_ChartDb();
   return prefix.left(std::max<qsizetype>(0, prefix.size() - 2)) + QStringLiteral("Tuyak.mdb");
 }
 

@@ -23,6 +23,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -76,7 +77,7 @@ QString ClassShort(const RecordContent& c) {
   return c.ClassText == QStringLiteral("00.일반외래") ? QStringLiteral("일    반") : c.ClassText.mid(3);
 }
 QString LineK(const RecordContent& c) { return c.AgeText + " " + ClassShort(c) + " " + c.ConsultText.mid(3); }
-QString Rec_Doctor() { return QStringLiteral("Dr. ") + Trim(Setup_Ary(11)); }
+QString Rec_Doctor() { return QStringLiteral("Dr. ") + Setting_DirectorName(); }
 QString TimePart(const RecordContent& c) { return Rec_Yes(158) ? QStringLiteral(" Time : ") + c.Time : QStringLiteral(" "); }
 QString Rec_Amount(const RecordContent& c) { return Rec_Num(c.Received); }
 
@@ -86,7 +87,7 @@ bool ShowsAmount() { return Rec_Yes(142); }
 bool ShowsBasic(const RecordContent& c) { return !c.BasicValue.isEmpty(); }
 // The issue number follows the record's own special-case test, not the prescription rule.
 bool ShowsIssueNo(const RecordContent& c) {
-  return Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1") && (c.SpecialCase < 9 || c.SpecialCase > 18) && c.SpecialCase != 5;
+  return Setting_DrugSeparationChoice() == QLatin1String("1") && (c.SpecialCase < 9 || c.SpecialCase > 18) && c.SpecialCase != 5;
 }
 QString LineN(const RecordContent& c) {
   return QStringLiteral("원외처방전 교부번호: ") + Rec_Amp(c.IssueDate, QStringLiteral("&&&&-&&-&&")) + "-" + c.IssueSeq;
@@ -104,9 +105,9 @@ int RedMarks(const RecordOrder& o) {
   if (Rec_Yes(245) && k > 23) ++n;
   return n;
 }
-QString FirstLabel() { return Left(Trim(Setup_Ary(275)), 1) == QLatin1String("1") ? QStringLiteral("우") : QStringLiteral("좌"); }
+QString FirstLabel() { return Setting_SideTestOrderChoice() == QLatin1String("1") ? QStringLiteral("우") : QStringLiteral("좌"); }
 QString SecondLabel() { return FirstLabel() == QStringLiteral("우") ? QStringLiteral("좌") : QStringLiteral("우"); }
-int Feed143() { return int(Val(Setup_Ary(143))); }
+int Feed143() { return int(Setting_PosLineSkipValue()); }
 
 // Port text: texts in code page 949, control bytes as they stand, lines ended by eol.
 struct RecText {
@@ -231,7 +232,7 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
   o.raw(red).line(QStringLiteral("처방 명칭               투여량 일수 용법"));
   QList<int> cats;
   if (kind == TextKind::Dept)
-    for (const QString& p : Trim(Setup_Ary(374)).split(QLatin1Char(','))) cats << int(Val(p));
+    for (const QString& p : Setting_SupportOrderFeeClass().split(QLatin1Char(','))) cats << int(Val(p));
   for (const RecordOrder& x : c.Orders) {
     if (!Rec_Prints(x)) continue;
     if (kind == TextKind::Dept && !cats.contains(x.category)) continue;
@@ -359,7 +360,7 @@ void Record_Gather(RecordContent& c, const Spread* examGrid) {
     o.category = e.br1[size_t(i)];
     c.Orders.push_back(o);
   }
-  const int n = int(Val(Trim(Setup_Ary(335))));
+  const int n = int(Setting_BasicTestOrderColumnsValue());
   c.BasicName.clear();
   c.BasicValue.clear();
   if (n >= 1 && n <= 20) {
@@ -374,7 +375,7 @@ void Record_Gather(RecordContent& c, const Spread* examGrid) {
 }
 
 QString Record_BasicExam(const QString& chartNo, const QString& visitDate) {
-  const QString s335 = Trim(Setup_Ary(335));
+  const QString s335 = Setting_BasicTestOrderColumns();
   const double n = Val(s335);
   if (n < 1 || n > 20 || n != int(n)) return QString();
   const QString base = Trim(Db_LabEtc);
@@ -396,7 +397,7 @@ QString Record_BasicExam(const QString& chartNo, const QString& visitDate) {
 
 QString Record_UsageText(const QString& usage, const QString& orderCode, const QString& chartNo) {
   if (!usage.startsWith(QLatin1String("VAC"))) return usage;
-  if (!Trim(Setup_Ary(451)).isEmpty() && (usage.endsWith(QLatin1Char('Y')) || usage.endsWith(QLatin1Char('N')))) {
+  if (!Setting_VaccinationRegistry().isEmpty() && (usage.endsWith(QLatin1Char('Y')) || usage.endsWith(QLatin1Char('N')))) {
     const QString code = Trim(chartNo), order = Trim(orderCode);
     QString vaccine;
     bool listed = false;
@@ -460,8 +461,8 @@ QByteArray Record_PosBytes(const RecordContent& c, QChar kind) {
 QByteArray Record_PlainBytes(const RecordContent& c) { return TextRecord(c, TextKind::Plain); }
 
 QByteArray Record_DeptBytes(const RecordContent& c) {
-  const QString list = Trim(Setup_Ary(374));
-  if (list.isEmpty() || Trim(Setup_Ary(375)).isEmpty()) return QByteArray();
+  const QString list = Setting_SupportOrderFeeClass();
+  if (list.isEmpty() || Setting_SupportOrderPath().isEmpty()) return QByteArray();
   QList<int> cats;
   for (const QString& p : list.split(QLatin1Char(','))) cats << int(Val(p));
   bool any = false;
@@ -665,7 +666,7 @@ bool Record_ThermalCommands(const std::vector<ThermalLine>& lines) {
 
 bool Record_PrintPos(const RecordContent& c, const QString& port) {
   if (ReceiptsOnly()) return true;
-  const QString thermal = Trim(Setup_Ary(471));
+  const QString thermal = Setting_PrescriptionPrinterSamsung();
   if (!thermal.isEmpty()) {
     const std::vector<ThermalLine> lines = Record_ThermalLines(c);
     QString device;
@@ -679,7 +680,7 @@ bool Record_PrintPos(const RecordContent& c, const QString& port) {
     if (Record_ThermalCommands(lines)) Srp_Send(device);
     return true;
   }
-  const QChar kind = Left(Setup_Ary(199), 1).isEmpty() ? QChar(QLatin1Char('0')) : Left(Setup_Ary(199), 1)[0];
+  const QChar kind = Setting_PosPrinterWoojinChoice().isEmpty() ? QChar(QLatin1Char('0')) : Setting_PosPrinterWoojinChoice()[0];
   if (kind == QLatin1Char('2')) return Rec_PrintDoc(Record_DriverDocument(c));
   return Rec_Send(port, Record_PosBytes(c, kind));
 }
@@ -697,7 +698,7 @@ bool Record_PrintPlain(const RecordContent& c) {
 bool Record_PrintDept(const RecordContent& c) {
   const QByteArray bytes = Record_DeptBytes(c);
   if (bytes.isEmpty()) return true;
-  return Rec_Send(Trim(Setup_Ary(375)), bytes);
+  return Rec_Send(Setting_SupportOrderPath(), bytes);
 }
 
 }  // namespace qel

@@ -16,6 +16,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -82,7 +83,7 @@ bool Receipt_NextReserve(const QString& chartNo, const QString& visitDate, QStri
 }
 
 QByteArray Receipt_TextBytes(const TextReceipt& r) {
-  const QString k = Left(Setup_Ary(199), 1);
+  const QString k = Setting_PosPrinterWoojinChoice();
   const RcptLayout layout = k == QLatin1String("1") ? RcptLayout::EscPos : k == QLatin1String("3") ? RcptLayout::So : RcptLayout::Default;
   const bool pos = layout == RcptLayout::EscPos;
   RcptText o;
@@ -102,11 +103,11 @@ QByteArray Receipt_TextBytes(const TextReceipt& r) {
   const QString ymd = Trim(r.VisitDate);
   o.line((pos ? QStringLiteral("발 행  일 자: ") : QStringLiteral("발  행  일  자: ")) + ymd.mid(0, 4) + QStringLiteral("년 ") + ymd.mid(4, 2) +
          QStringLiteral("월 ") + ymd.mid(6, 2) + QStringLiteral("일"));
-  o.line((pos ? QStringLiteral("상        호: ") : QStringLiteral("상          호: ")) + Trim(Setup_Ary(6)));
-  o.line((pos ? QStringLiteral("사업자 번 호: ") : QStringLiteral("사업자등록번호: ")) + Trim(Setup_Ary(4)));
-  o.line((pos ? QStringLiteral("전 화  번 호: ") : QStringLiteral("전  화  번  호: ")) + Trim(Setup_Ary(10)));
-  o.line(QStringLiteral("주소: ") + Trim(Setup_Ary(8)));
-  o.line(QStringLiteral("      ") + Trim(Setup_Ary(9)));
+  o.line((pos ? QStringLiteral("상        호: ") : QStringLiteral("상          호: ")) + Setting_ClinicName());
+  o.line((pos ? QStringLiteral("사업자 번 호: ") : QStringLiteral("사업자등록번호: ")) + Setting_BusinessNo());
+  o.line((pos ? QStringLiteral("전 화  번 호: ") : QStringLiteral("전  화  번  호: ")) + Setting_ClinicPhone());
+  o.line(QStringLiteral("주소: ") + Setting_ClinicAddress1());
+  o.line(QStringLiteral("      ") + Setting_ClinicAddress2());
   o.line(dash);
   // the whole chart number: the system's "from the 10th character" leaves a chart number of our
   // length empty
@@ -114,7 +115,7 @@ QByteArray Receipt_TextBytes(const TextReceipt& r) {
   o.line(QStringLiteral("수 진 자 : ") + r.Name);
   o.line(dash);
   // 6 the amounts
-  const QString s399 = Trim(Setup_Ary(399));
+  const QString s399 = Trim(Setup_Ary(399));  // 간이영수증에 총진료비,청구액 출력
   if (Left(s399, 3) == QLatin1String("YES")) {
     o.line(QStringLiteral("총진료비 : ") + Rcpt_Plain(r.Total) + QStringLiteral("원"));
     o.line(QStringLiteral("청 구 액 : ") + Rcpt_Plain(r.Claim) + QStringLiteral("원"));
@@ -146,7 +147,7 @@ QByteArray Receipt_TextBytes(const TextReceipt& r) {
     o.line(QStringLiteral("예약:") + r.Reserve);
   }
   // 11 feed
-  const int n = int(Val(Setup_Ary(143)));
+  const int n = int(Setting_PosLineSkipValue());
   o.lines(10);
   if (n != 0) {
     if (layout == RcptLayout::Default) o.raw("\x1bP0");

@@ -17,6 +17,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -178,7 +179,7 @@ bool frmPrintform::Invoice_Fill(bool supplier) {
   // header and clinic block
   Put(s, 7, 2, Str_CenterPad(Trim(chart.ChtMask(0)), 19));
   Put(s, 7, 4, Str_CenterPad(Trim(chart.Text1()), 10));
-  Put(s, 9, 2, Str_CenterPad(Trim(Mid(Setup_Ary(12), 4)), 19));
+  Put(s, 9, 2, Str_CenterPad(Trim(Mid(Setting_Department(), 4)), 19));
   Put(s, 9, 6, Str_CenterPad(Trim(Invoice_KindText(cls)), 19));
   Put(s, 7, 5,
       Str_CenterPad(Trim(Mid(ymd, 1, 4) + QStringLiteral("년 ") + Mid(ymd, 5, 2) + QStringLiteral("월 ") + Mid(ymd, 7, 2) +
@@ -189,12 +190,12 @@ bool frmPrintform::Invoice_Fill(bool supplier) {
   Put(s, 9, 5, QString());
   // only a stored number is printed (the next serial read ahead would be another receipt's)
   Put(s, 9, 7, receipt_->serial > 0 ? Str_CenterPad(receipt_->hno, 37) : QString());
-  Put(s, 36, 4, QStringLiteral(" ") + Setup_Ary(4));
-  Put(s, 36, 7, QStringLiteral(" ") + Setup_Ary(6));
+  Put(s, 36, 4, QStringLiteral(" ") + Setting_BusinessNo());
+  Put(s, 36, 7, QStringLiteral(" ") + Setting_ClinicName());
   const QStringList addr = Clinic_AddressLines(38, 2);
   Put(s, 37, 4, QStringLiteral(" ") + addr.value(0));
   Put(s, 38, 4, QStringLiteral(" ") + addr.value(1));
-  Put(s, 37, 8, QStringLiteral(" ") + (Trim(Setup_Ary(432)).isEmpty() ? Setup_Ary(11) : Setup_Ary(432)));
+  Put(s, 37, 8, QStringLiteral(" ") + (Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName()));
   Put(s, 39, 5, QStringLiteral("    ") + today.toString(QStringLiteral("yyyy 년   MM 월  dd 일")));
   for (int row = 11; row <= 32; ++row)
     Put(s, row, 3, ChartIni_Get(QStringLiteral("영수증항목"), QString::number(row - 10), Invoice_DefaultLabel(row)));
@@ -235,7 +236,7 @@ bool frmPrintform::Invoice_Fill(bool supplier) {
       break;
     }
   }
-  const double pct = Val(Setup_Ary(326));
+  const double pct = Setting_GeneralFlatRateValue();
   if (pct > 0 && general)
     for (int row = 11; row <= 32; ++row)
       SetCur(s, row, 6, Currency::FromDouble(Fix(Cur(s, row, 6).ToDouble() * pct / 100)));

@@ -21,6 +21,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -57,7 +58,7 @@ Currency Sum(Spread& fee, int from, int to, int col) {
 }
 Currency Hang(int i) { return Currency::FromDouble(double(HangSum[size_t(i)])); }
 
-QString Representative() { return Trim(Setup_Ary(432)).isEmpty() ? Trim(Setup_Ary(11)) : Trim(Setup_Ary(432)); }
+QString Representative() { return Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName(); }
 
 // Grid margins given in centimetres by a setting, as twips.
 double Margin_Left(int code) { return Val(Setup_Ary(code)) * 567 - 283.5; }
@@ -95,14 +96,14 @@ void frmPrintform::OldReceipt_Fill(Spread& s) {
   // the number is given when the receipt is stored (OldReceipt_Store)
   Sp_SetText(s, 6, 9, Mid(ymd, 1, 4) + QStringLiteral("년 ") + Mid(ymd, 5, 2) + QStringLiteral("월 ") + Mid(ymd, 7, 2) +
                           QStringLiteral("일"));
-  Sp_SetText(s, 7, 4, Trim(Setup_Ary(4)));
-  Sp_SetText(s, 7, 9, Trim(Setup_Ary(6)));
+  Sp_SetText(s, 7, 4, Setting_BusinessNo());
+  Sp_SetText(s, 7, 9, Setting_ClinicName());
   // the two address rows with the blank between them (glued, their words would run into one)
   Sp_SetText(s, 8, 4, Clinic_Address());
   Sp_SetText(s, 8, 9, Representative());
   Sp_SetText(s, 10, 2, Trim(chart.ChtMask(0)) + QString(8, ' '));
   Sp_SetText(s, 10, 6, Trim(chart.Text1()) + QString(8, ' '));
-  Sp_SetText(s, 10, 9, Trim(Mid(Setup_Ary(12), 4)) + QString(8, ' '));
+  Sp_SetText(s, 10, 9, Trim(Mid(Setting_Department(), 4)) + QString(8, ' '));
 
   // no surcharge rate: factor 1
   const double f = 1 + Val(fee.GetText(37, 4)) / 100;

@@ -11,6 +11,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -164,14 +165,14 @@ QByteArray PosReceipt_Bytes(Spread& b) {
   for (int i = 0; i < 5; ++i) out += "\r\n";
   out += '\x1B';
   out += 'P';
-  out += int(Val(Left(Setup_Ary(199), 1))) == 3 ? '\x01' : '0';
-  const int feed = int(Val(Setup_Ary(143)));
+  out += int(Val(Setting_PosPrinterWoojinChoice())) == 3 ? '\x01' : '0';
+  const int feed = int(Setting_PosLineSkipValue());
   for (int i = 0, n = feed != 0 ? feed : 10; i < n; ++i) out += "\r\n";
   return out;
 }
 
 void frmPrintform::PosPrint_Weys(Spread& sheet, QString& port) {
-  if (!Trim(Setup_Ary(470)).isEmpty()) {
+  if (!Setting_ReceiptPrinterSamsung().isEmpty()) {
     PosPrint_Weys_SRP770(sheet);
     return;
   }

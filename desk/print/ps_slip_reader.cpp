@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -99,7 +100,7 @@ bool PsSlip_Read(FeeWindow& win, int16_t cls, bool outpatient, Spread& sp, QStri
     last = Right(dates, 8);
   }
   const QString firstMonth = Left(first, 6), lastMonth = Left(last, 6);
-  const QString psPrefix = Trim(Setup_Ary(350)), claim = Trim(Setup_Ary(43));
+  const QString psPrefix = Setting_PrescriptionDb(), claim = Setting_ClaimFolder();
   if (outpatient && !QFileInfo::exists(Path_Local(psPrefix + Mid(firstMonth, 3, 4) + QStringLiteral(".mdb")))) return true;
   if (mode == None) {
     sp.SetText(0, 0, QStringLiteral("0"));

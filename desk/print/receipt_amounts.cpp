@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -127,8 +128,8 @@ void Add_File(Spread& s, const QString& file, const QString& listFile, const QSt
   }
 }
 
-QString Month_File(const QDate& m) { return Trim(Setup_Ary(272)) + m.toString(QStringLiteral("yyyyMM")) + QStringLiteral(".mdb"); }
-QString List_File(int year) { return Trim(Setup_Ary(28)) + QString::number(year) + QStringLiteral(".mdb"); }
+QString Month_File(const QDate& m) { return Setting_ItemAmountDb() + m.toString(QStringLiteral("yyyyMM")) + QStringLiteral(".mdb"); }
+QString List_File(int year) { return Setting_WaitingDb() + QString::number(year) + QStringLiteral(".mdb"); }
 
 // "#########": the whole-won value of a cell.
 double Whole(const Spread& s, int row, int col) { return std::round(Cell_Won(s, row, col)); }
@@ -138,7 +139,7 @@ double Whole(const Spread& s, int row, int col) { return std::round(Cell_Won(s, 
 void PrintSpread22(Spread& s, const QString& chartNo, const QString& from, const QString& to) {
   const QString code = Trim(chartNo);
   const QDate first = QDate::fromString(Trim(from), QStringLiteral("yyyyMMdd"));
-  Add_File(s, Trim(Setup_Ary(272)) + QStringLiteral(".mdb"), first.isValid() ? List_File(first.year()) : QString(), code,
+  Add_File(s, Setting_ItemAmountDb() + QStringLiteral(".mdb"), first.isValid() ? List_File(first.year()) : QString(), code,
            Trim(from), Trim(to));
   const QDate last = QDate::fromString(Trim(to), QStringLiteral("yyyyMMdd"));
   if (first.isValid() && last.isValid()) {
@@ -212,7 +213,7 @@ void PrintSpread22_soge(Spread& s) {
   const double a = Cell_Won(s, 33, 5), p = Cell_Won(s, 34, 5), i = Cell_Won(s, 35, 5);
   double n = Cell_Won(s, 33, 6);
   const int64_t e = Tens(p + n);
-  const int code = int(Val(Trim(Setup_Ary(406)).left(2)));
+  const int code = int(Val(Setting_InpatientRounding().left(2)));
   const int64_t w = Inpatient_Round(e, code);
   if (w != e) {
     Put_Won(s, 32, 6, double(w - e));

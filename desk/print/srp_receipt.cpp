@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -94,7 +95,7 @@ QString Date_Or_Text(const QString& text, const QString& format) {
 }  // namespace
 
 void frmPrintform::PosPrint_Weys_SRP770(Spread& s) {
-  const QString device = Trim(Setup_Ary(470));
+  const QString device = Setting_ReceiptPrinterSamsung();
   if (!Srp770().Printer_DeviceNames().contains(device, Qt::CaseInsensitive)) {
     Msg_Box(QStringLiteral("SRP-770 드라이버가 설치되어 있지 않습니다. 드라이브 설치후 실행하세요."));
     return;

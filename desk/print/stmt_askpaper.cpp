@@ -20,6 +20,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -155,7 +156,7 @@ bool frmPrintform::AskPaper_Fill(FeeWindow& win, const StatementChart& chart, co
     Put(r, 2, Cell(dis, i, 2));
     Put(r, 8, Cell(dis, i, 1));
     Put(r, 9, Val(Cell(dis, i, 5)) != 0 ? QStringLiteral("9") : QString());
-    Put(r, 10, qel::Left(Setup_Ary(12), 2));
+    Put(r, 10, qel::Left(Setting_Department(), 2));
     Put(r, 11, Cell(dis, i, 9));
     Put(r, 12, Cell(dis, i, 8));
     Put(r, 13, Cell(dis, i, 4));
@@ -196,13 +197,13 @@ bool frmPrintform::AskPaper_Fill(FeeWindow& win, const StatementChart& chart, co
   Put(5, 4, colon < 0 ? QString() : insured.mid(colon + 1));
 
   // Institution.
-  Put(3, 15, Setup_Ary(2));
-  Put(4, 15, Setup_Ary(6));
+  Put(3, 15, Setting_InstitutionNo());
+  Put(4, 15, Setting_ClinicName());
   if (kind == 7) {
     Put(3, 4, QString());
     if (!Trim(L(31)).isEmpty()) Put(4, 4, L(31) + QLatin1Char(' '));
-    Put(5, 15, Trim(Trim(Setup_Ary(8)) + QLatin1Char(' ') + Trim(Setup_Ary(9))));
-    Put(6, 15, Trim(Setup_Ary(432)).isEmpty() ? Trim(Setup_Ary(11)) : Trim(Setup_Ary(432)));
+    Put(5, 15, Trim(Setting_ClinicAddress1() + QLatin1Char(' ') + Setting_ClinicAddress2()));
+    Put(6, 15, Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName());
   }
   if (V(105, 2) > 0) Put(3, 9, Trim(F(105, 2)) + QStringLiteral("종"));
   const QString period = L(37) + L(38);

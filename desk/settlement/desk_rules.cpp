@@ -6,6 +6,7 @@
 #include "fee/fee_rate.h"
 #include "platform/ui/spread.h"
 #include "reception/visit_recalc.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -37,12 +38,12 @@ int64_t Desk_AmountDue(const DeskRuleInput& in) {
   const Currency base = Currency::FromDouble(Fix(double(in.Share))) - in.Support + Currency::FromDouble(in.NonCovered);
   int64_t amount = Whole_Won(base.ToDouble());
 
-  if ((in.VisitKind == 1 || in.VisitKind == 3) && in.SpecialCase == 6 && !Trim(Setup_Ary(278)).isEmpty()) {
+  if ((in.VisitKind == 1 || in.VisitKind == 3) && in.SpecialCase == 6 && !Setting_MutualAidNo().isEmpty()) {
     const Currency c = Currency::FromDouble(Zx_Price(39, in.VisitDate, 0)) + Currency::FromDouble(in.NonCovered);
     amount = Whole_Won(c.ToDouble());
   }
 
-  const double flat = Val(Setup_Ary(326));
+  const double flat = Setting_GeneralFlatRateValue();
   if (flat > 0 && (in.VisitKind == 0 || in.VisitKind == 6)) amount = Whole_Won(double(amount) * flat / 100.0);
 
   const int mode = Setting_Lead2(144);

@@ -42,6 +42,7 @@
 #include "reception/frm_send.h"
 #include "services/insurer_lookups.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -398,7 +399,7 @@ void frmPrice::Form_Load() {
 
 void frmPrice::Hide_Amounts() {
   const VbColor back = vbWhite;
-  const QString s153 = Left(Trim(Setup_Ary(153)), 1);
+  const QString s153 = Setting_PaymentScreenChoice();
   if (s153 == QLatin1String("1")) {
     Cells_Color(*InPriceSpread, 1, 1, 5, 2, back);
   } else if (s153 == QLatin1String("2")) {
@@ -425,7 +426,7 @@ void frmPrice::PsPanel_Init() {
   setWindowTitle(QStringLiteral("Calc"));
   MaskCb[0]->setText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
   MaskCb[1]->clear();
-  MaskCb[2]->setText(Trim(Setup_Ary(354)));
+  MaskCb[2]->setText(Trim(Setup_Ary(354)));  // 처방전 사용 일수
   MaskCb[3]->clear();
   MaskCb[4]->clear();
   CheckCb->setChecked(true);
@@ -486,7 +487,7 @@ void frmPrice::Form_Activate() {
 
   // Steps that may fail without stopping the activation.
   InPriceView->setToolTip(QString());
-  Button_GJ[1]->setVisible(Trim(Setup_Ary(577)) == QStringLiteral("등록시스템 사용"));
+  Button_GJ[1]->setVisible(Setting_ChronicRegistryOn());
   const Currency deduction = GoDang_Deduction(QString(), chart_.ChartNo, chart_.VisitDate);
   if (deduction > Currency()) {
     const int64_t d = int64_t(Round_HalfEven(deduction.ToDouble()));
@@ -497,7 +498,7 @@ void frmPrice::Form_Activate() {
   BonBuDamCombo->setCurrentIndex(Referral ? M3Trans_ReferralKind(Trim(chart_.ChartNo), Trim(chart_.VisitDate)) : 0);
   PsPanel_Init();
   if (File_Exists(kPsDis)) CheckCb->setChecked(Val(First_Line(kPsDis)) != 0);
-  if (Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1")) {
+  if (Setting_DrugSeparationChoice() == QLatin1String("1")) {
     bool changed = true;
     const CareDaysBox box = Tuyak_Read(Trim(chart_.ChartNo), Trim(chart_.VisitDate), &changed);
     if (changed) {
@@ -573,7 +574,7 @@ void frmPrice::Spms_Formula() {
 }
 
 void frmPrice::Pds_ModeShow(int bevel) {
-  if (Trim(Setup_Ary(488)).isEmpty()) return;
+  if (Setting_ElectronicPrescription().isEmpty()) return;
   pnlPDS_Bevel = bevel;
   const bool on = bevel == 1;
   pnlPDS->setText(on ? QStringLiteral(" 전자처방전 사용모드") : QStringLiteral(" 전자처방전 중지모드"));
@@ -593,7 +594,7 @@ bool frmPrice::Referral_CodeSave(const QString& chartNo, const QString& ymd) {
   bool flag = false;
   QString code;
   GetBoninFF(flag, code);
-  if (code.isEmpty() && Trim(Setup_Ary(571)) != QStringLiteral("ARS사용")) {
+  if (code.isEmpty() && !Setting_EligibilityArsOn()) {
     Msg_Box(Msg_Lines(QStringLiteral("본인부담구분코드가 선택되지 않았습니다.[][]의뢰서가 없을경우 전액본인부담(보험구분:일반)입니다.")),
             vbOKOnly, QStringLiteral("확인"));
     return false;
@@ -640,7 +641,7 @@ void frmPrice::Price_SaveOnly() {
     Command2->setEnabled(true);
     return;
   }
-  if ((Calc_Mode == 0 || chart_.ReviewPsOpt) && Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1")) {
+  if ((Calc_Mode == 0 || chart_.ReviewPsOpt) && Setting_DrugSeparationChoice() == QLatin1String("1")) {
     if (OutRx_Issues(chart_.VisitKind, chart_.SpecialCase)) {
       PsPanel panel = Panel();
       Ps_Save(chartNo, ymd, Rx_LastSeq, false, &panel);
@@ -806,7 +807,7 @@ void frmPrice::InPriceSpread_Click(int col, int) {
 }
 
 void frmPrice::pnlPDS_MouseUp(Qt::MouseButton button) {
-  if (Trim(Setup_Ary(488)).isEmpty()) return;
+  if (Setting_ElectronicPrescription().isEmpty()) return;
   if (button == Qt::RightButton) {
     mnu->popup(QCursor::pos());
     return;

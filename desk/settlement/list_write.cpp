@@ -20,6 +20,7 @@
 #include "platform/win/clock.h"
 #include "reception/visit_write.h"
 #include "desk/desk_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -110,7 +111,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
     holdTime = Hold_Time(now, typed);
   }
 
-  Db_List = Trim(Setup_Ary(28)) + Left(date, 4) + QStringLiteral(".mdb");
+  Db_List = Setting_WaitingDb() + Left(date, 4) + QStringLiteral(".mdb");
   const int32_t tn5 = c.History ? Balance_Tn5(*c.History, date) : 0;
 
   const bool found = Find_Data(19, key, Db_List, 1);
@@ -130,8 +131,8 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   if (payWrite) {
     const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
     const bool hasTime = !Trim(Rec_List.Tme).isEmpty();
-    const int16_t dept = CInt(Val(Left(Trim(Setup_Ary(12)), 2)));
-    const int16_t room = CInt(Val(Left(Trim(Setup_Ary(14)), 2)));
+    const int16_t dept = CInt(Setting_DepartmentNo());
+    const int16_t room = CInt(Setting_RoomNo());
     const bool keepRooms = Yes(318) && c.Hold;
     if (!Yes(396)) {
       if (!keepRooms) {
@@ -164,7 +165,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   if (Calc_Mode == 0) Rec_List.BPrice -= Won(Sum_RareSupport.ToDouble());
 
   if (c.VisitKind >= 1 && c.VisitKind <= 5 && Hira_UnderSelf && Rec_List.SPrice < Rec_List.BPrice) {
-    const QString chart = Trim(Setup_Ary(30)) + Mid(date, 3, 4) + QStringLiteral(".mdb");
+    const QString chart = Setting_ChartDb() + Mid(date, 3, 4) + QStringLiteral(".mdb");
     DbError e;
     auto db = Database::Open(chart, Database::ReadWrite, &e);
     if (db) db->Exec(QStringLiteral("UPDATE slip SET bu = ? WHERE Key = ?"), {Rec_List.SPrice, key + QStringLiteral("^01")}, &e);
@@ -190,8 +191,8 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   Rec_List.tn[1] = c.ConsultKind;
 
   const float limit = Zx_Price(41, date, 0);
-  const int inst = int(Val(Left(Trim(Setup_Ary(13)), 2)));
-  const QString s572 = Trim(Setup_Ary(572));
+  const int inst = int(Setting_InstitutionKindNo());
+  const QString s572 = Setting_FlatEndDate();
   int32_t tn2;
   if (!s572.isEmpty() && date >= s572) {
     tn2 = 1;
@@ -235,7 +236,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   if (dailyNo) *dailyNo = int16_t(Rec_List.tn[3]);
 
   // Only a saved row is mirrored: the outside reader never sees a settlement the list does not hold.
-  const QString folder = Trim(Setup_Ary(255));
+  const QString folder = Setting_VisionFolder();
   if (!folder.isEmpty() && File_Exists(folder + QStringLiteral("\\list.dbf"))) {
     ListDbfRule rule;
     rule.writePayment = payWrite;

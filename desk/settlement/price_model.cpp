@@ -10,6 +10,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "services/insurer_lookups.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -18,12 +19,12 @@ double Cell_Amount(const Spread& grid, int row, int col) { return To_Double(Trim
 PricePrepared Price_Prepare(const PriceChart& chart) {
   PricePrepared p;
   if (chart.VisitKind >= 2 && chart.VisitKind <= 5) {
-    if (Trim(Setup_Ary(571)) == QStringLiteral("ARS사용"))
+    if (Setting_EligibilityArsOn())
       p.Referral = true;
     else
       p.Referral = SelClinic_Check(chart.VisitDate, chart.ResidentNo);
   }
-  const bool misu = Trim(Setup_Ary(290)).toUpper() == QLatin1String("YES");
+  const bool misu = Trim(Setup_Ary(290)).toUpper() == QLatin1String("YES");  // 챠트에서 미수금관리
   if (misu)
     p.Measures = p.Referral ? PanelMeasures{3210, 4230, 4710, 9600, 5205} : PanelMeasures{3210, 20000, 4230, 9100, 4755};
   else
@@ -32,12 +33,12 @@ PricePrepared Price_Prepare(const PriceChart& chart) {
 }
 
 int64_t Misu_Total(const QString& chartNo) {
-  int first = int(Val(Left(Setup_Ary(19), 4)));
+  int first = int(Val(Left(Setting_FirstVisitDate(), 4)));
   const int thisYear = Clock_Today().year();
   if (first < 1990) first = thisYear - 1;
   int64_t sum = 0;
   for (int year = first; year <= thisYear; ++year) {
-    Db_List = Trim(Setup_Ary(28)) + QString::number(year) + QStringLiteral(".mdb");
+    Db_List = Setting_WaitingDb() + QString::number(year) + QStringLiteral(".mdb");
     if (!File_Exists(Db_List)) continue;
     auto db = Database::Open(Db_List, Database::ReadOnly);
     if (!db) continue;

@@ -36,6 +36,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/person_lists.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -75,7 +76,7 @@ const std::vector<RouteStep>& PrintRoute_Steps(int index) {
 }
 
 QString PrintRoute_Port(RoutePort port) {
-  const QString s341 = Trim(Setup_Ary(341));
+  const QString s341 = Setting_Lpt2Path();
   switch (port) {
     case RoutePort::Lpt1: return QStringLiteral("LPT1.");
     case RoutePort::Lpt2: return s341.isEmpty() ? QStringLiteral("LPT2.") : s341;
@@ -204,14 +205,14 @@ void frmPrice::Price_PrintSave() {
   QCoreApplication::processEvents();
 
   // 7. The outside prescription and the care days.
-  if (Left(Trim(Setup_Ary(351)), 1) == QLatin1String("1")) {
+  if (Setting_DrugSeparationChoice() == QLatin1String("1")) {
     if (OutRx_Issues(chart_.VisitKind, chart_.SpecialCase)) {
       PsPanel panel = Panel();
       if (!Ps_Save(chartNo, ymd, Rx_LastSeq, true, &panel)) return Print_Stop();
       MaskCb[1]->setText(panel.MaskCb[1]);
       // a clinic without a claim memo file has no memo lines; a file that cannot be read stops here
       DbError e;
-      const bool memos = File_Exists(Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb"));
+      const bool memos = File_Exists(Setting_ClaimDb() + QStringLiteral("_memo.mdb"));
       if (memos && !Ps_DurNoteLines(chartNo, ymd, &e)) {
         Msg_Box(QStringLiteral("청구메모를 읽지 못했습니다.\n") + e.text, vbExclamation, QStringLiteral("확인"));
         return Print_Stop();
@@ -255,7 +256,7 @@ void frmPrice::Price_PrintSave() {
   StoredReceipt receipt;
 
   // 8. The preprinted form replaces every other print.
-  if (Trim(Setup_Ary(248)) == QLatin1String("YES-ZU")) {
+  if (Setting_ReceiptScreen() == QLatin1String("YES-ZU")) {
     PreprintedReceipt r;
     r.ChartNo = chartNo;
     r.Name = chart_.Name;

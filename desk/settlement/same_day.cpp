@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -43,7 +44,7 @@ float SameDay_Difference(float amount, const Spread& amounts, const QString& vis
 }
 
 bool Ps_DurNoteLines(const QString& chartNo, const QString& visitDate, DbError* err) {
-  auto db = Database::Open(Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb"), Database::ReadOnly, err);
+  auto db = Database::Open(Setting_ClaimDb() + QStringLiteral("_memo.mdb"), Database::ReadOnly, err);
   if (!db) return false;
   Query q(*db, QStringLiteral("SELECT memocode_t, memo1_t, memo2_t, memo5_t, memo6_t, sorttag FROM ask_memo "
                               "WHERE chartno_t = ? AND ymd_t = ? ORDER BY memocode_t, sorttag"));

@@ -11,6 +11,7 @@
 #include "programs/startup_report.h"
 #ifdef QEL_WEBENGINE
 #include "platform/web/web_engine_page.h"
+#include "core/setting_names.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -39,6 +40,6 @@ int main(int argc, char** argv) {
     qel::PsHead_AddPdsCols(qel::Clock_Today().toString(QStringLiteral("yyMM")));
   }
   window.show();
-  qel::Startup_Say(qel::Setup_Ary(6));
+  qel::Startup_Say(qel::Setting_ClinicName());
   return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "core/frm_setting.h"
 #include "core/settings.h"
 #include "programs/startup_report.h"
+#include "core/setting_names.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::QelSetting;
   qel::Load_Setup();
-  qel::Startup_Say(qel::Setup_Ary(6));
+  qel::Startup_Say(qel::Setting_ClinicName());
   qel::frmsetup window;
   window.show();
   return app.exec();

@@ -9,6 +9,7 @@
 #include "programs/startup_report.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_program.h"
+#include "core/setting_names.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,6 +30,6 @@ int main(int argc, char** argv) {
       break;
   }
   window.show();
-  qel::Startup_Say(qel::Setup_Ary(6));
+  qel::Startup_Say(qel::Setting_ClinicName());
   return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "chart/chart_program.h"
 #include "programs/startup_report.h"
 #include "reception/frmperson.h"
+#include "core/setting_names.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,6 +22,6 @@ int main(int argc, char** argv) {
   // A refused password or a second copy unloads the window during its load: the program ends.
   if (window.Unloaded()) return qel::App_EndCode;
   window.show();
-  qel::Startup_Say(qel::Setup_Ary(6));
+  qel::Startup_Say(qel::Setting_ClinicName());
   return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "drg/frm_drg.h"
 #include "programs/startup_report.h"
+#include "core/setting_names.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   // A hand-over leaves the window unseen; the closing window ends the program.
   if (!window.HandedOver()) {
     window.show();
-    qel::Startup_Say(qel::Setup_Ary(6));
+    qel::Startup_Say(qel::Setting_ClinicName());
   }
   return app.exec();
 }

@@ -22,6 +22,7 @@
 #include "reception/visit_write.h"
 #include "services/class_dur.h"
 #include "services/drugreview/class_lowdrug.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -39,9 +40,9 @@ QString HiraDur_DateText(const QString& ymd) {
   return d.isEmpty() ? QString() : Format_Amp(d, QStringLiteral("&&&&.&&.&&"));
 }
 
-QString HiraDur_MemoPath() { return Trim(Setup_Ary(33)) + QStringLiteral("_memo.mdb"); }
+QString HiraDur_MemoPath() { return Setting_ClaimDb() + QStringLiteral("_memo.mdb"); }
 
-bool HiraDur_ReportOn() { return Trim(Setup_Ary(583)).startsWith(QLatin1Char('1')); }
+bool HiraDur_ReportOn() { return Setting_DurReasonSend().startsWith(QLatin1Char('1')); }
 
 // One field of a record, trimmed; empty when the column is missing or null.
 QString HiraDur_Field(const Query& q, const QString& name) {
@@ -471,7 +472,7 @@ void Frm_HiraDur::Button_Click(int index) {
   }
   const bool reported = Rows(0) > 0 || Rows(1) > 0 || Rows(2) > 0;
   if (reported && Cls_dur && HiraDur_ReportOn() && (index == 2 || firstTime_)) {
-    const QString inst = Trim(Setup_Ary(2));
+    const QString inst = Setting_InstitutionNo();
     QString line = reasons;
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     line.replace(QLatin1Char('\r'), QLatin1Char(' '));

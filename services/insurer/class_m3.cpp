@@ -19,6 +19,7 @@
 #include "services/insurer/frm_new_nhic.h"
 #include "services/insurer/medaid_forms.h"
 #include "services/insurer/medaid_ws.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -27,7 +28,7 @@ namespace {
 bool M3_OutpatientKind(int gb1) { return (gb1 >= 1 && gb1 <= 5) || gb1 == 12 || gb1 == 14 || gb1 == 16; }
 bool M3_InpatientKind(int gb1) { return (gb1 >= 6 && gb1 <= 11) || gb1 == 13 || gb1 == 15 || gb1 == 17; }
 
-QString M3_ChartDb(const QString& ymd) { return Trim(Setup_Ary(30)) + ymd.mid(2, 4) + QStringLiteral(".mdb"); }
+QString M3_ChartDb(const QString& ymd) { return Setting_ChartDb() + ymd.mid(2, 4) + QStringLiteral(".mdb"); }
 
 QString M3_Num(double v) { return QString::number(v, 'f', 0 == v - qint64(v) ? 0 : 2); }
 
@@ -93,8 +94,8 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
   auto& f = rec_;
   f[1] = chartNo;
   f[2] = ymd;
-  const bool outsideRx = Trim(Setup_Ary(351)).startsWith(QLatin1Char('1'));
-  QString from385 = Trim(Setup_Ary(385));
+  const bool outsideRx = Setting_DrugSeparation().startsWith(QLatin1Char('1'));
+  QString from385 = Setting_InjectionInFrom();
   if (from385.isEmpty()) from385 = QStringLiteral("99999999");
   const bool stay = !endYmd.isEmpty();
 
@@ -104,7 +105,7 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
   const bool chartMonth = File_Exists(M3_ChartDb(pageYmd));
   auto chart = chartMonth ? Database::Open(M3_ChartDb(pageYmd), Database::ReadOnly, err) : nullptr;
   if (chartMonth && !chart) return false;
-  const QString marker = Trim(Setup_Ary(409));
+  const QString marker = Setting_FullCopayCodes();
   int gb1 = 0, gb3 = 0, gb6 = 0;
   bool hasOutsideDrug = false;
   double drugDays = 0;
@@ -165,7 +166,7 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
   // main diagnosis
   QString dis;
   if (stay) {
-    const int pick = int(Val(Trim(Setup_Ary(458)).left(1)));
+    const int pick = int(Val(Setting_DiseaseClaimModeChoice()));
     QDate m = M3_Date(ymd.left(6) + "01"), last = M3_Date(endYmd.left(6) + "01");
     if (pick == 1) m = last;
     if (pick == 0) last = m;
@@ -175,7 +176,7 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
                        &dis, err))
         return false;
   } else {
-    const QString kind = Trim(Setup_Ary(13));
+    const QString kind = Setting_InstitutionKind();
     const bool ok = kind.startsWith(QLatin1Char('3')) || kind.startsWith(QLatin1Char('6'))
                         ? M3_FirstDis(M3_ChartDb(ymd),
                                       QStringLiteral("SELECT code1 FROM dis WHERE code = ? AND sw = ? ORDER BY Key"),
@@ -192,7 +193,7 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
   f[16] = dis;
 
   // the outside prescription's issue number
-  const QString psDb = Trim(Setup_Ary(350)) + ymd.mid(2, 4) + QStringLiteral(".mdb");
+  const QString psDb = Setting_PrescriptionDb() + ymd.mid(2, 4) + QStringLiteral(".mdb");
   if (hasOutsideDrug && !stay && File_Exists(psDb)) {
     auto ps = Database::Open(psDb, Database::ReadOnly, err);
     if (!ps) return false;
@@ -207,8 +208,8 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
 
   // the visit's amounts; a busy file is tried as often as setting 553 says
   {
-    const int tries = std::max(1, int(Val(Setup_Ary(553))));
-    const QString listDb = Trim(Setup_Ary(28)) + ymd.left(4) + QStringLiteral(".mdb");
+    const int tries = std::max(1, int(Setting_DbOpenRetriesValue()));
+    const QString listDb = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
     bool read = !File_Exists(listDb);  // a year without visits has no amounts to read
     for (int t = 0; t < tries && !read; ++t) {
       auto list = Database::Open(listDb, Database::ReadOnly);
@@ -251,7 +252,7 @@ bool Class_M3::M3_Load(const QString& chartNoIn, const QString& ymdIn, const QSt
     }
   }
 
-  const QString dept = Trim(Setup_Ary(12));
+  const QString dept = Setting_Department();
   f[36] = dept.isEmpty() || Val(dept) == 0 ? QStringLiteral("0100") : dept.left(2) + QStringLiteral("00");
   for (QString& v : f) v = Trim(v);
   f[24] = QStringLiteral("1");
@@ -322,7 +323,7 @@ int M3_Approval_Open(const QString& chartNo, const QString& ymd, QWidget* caller
             vbExclamation, QStringLiteral("의료급여 승인"));
   const M3WindowShow* show;
   if (code == 2 || code == 4) show = &M3_Windows.cancel;
-  else if (code == 3 || Trim(Setup_Ary(571)) == QStringLiteral("ARS사용")) show = &M3_Windows.ars;
+  else if (code == 3 || Setting_EligibilityArsOn()) show = &M3_Windows.ars;
   else show = &M3_Windows.request;
   if (*show) (*show)(caller, Trim(chartNo), Trim(ymd), code, Trim(endYmd), teB);
   return code;

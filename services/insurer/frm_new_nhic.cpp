@@ -27,6 +27,7 @@
 #include "reception/reception_globals.h"
 #include "services/insurer/medaid_forms.h"
 #include "services/insurer_lookups.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -80,7 +81,7 @@ bool M2Result_Save(const MedAid_QualifyRec& a, const QString& ymd, const QString
                    (!Trim(a.disRegPrson1).isEmpty() && ymd >= QLatin1String("20080401"));
   if (!due) return true;
   const QString jumin = Trim(residentNo).remove(QLatin1Char('-'));
-  const QString ykiho = Trim(Setup_Ary(2));
+  const QString ykiho = Setting_InstitutionNo();
   QString kind = Trim(a.sbrdnType);
   const QString upper = kind.toUpper();
   if ((upper == QLatin1String("M001") || upper == QLatin1String("M002")) && Trim(a.ykiho1) != ykiho &&
@@ -204,7 +205,7 @@ void FrmNewNhic::Form_Load() {
   loaded_ = true;
   adjustSize();
   Form_CenterOnOrScreen(frmCallMain, this);
-  ykiho_ = Trim(Setup_Ary(2));
+  ykiho_ = Setting_InstitutionNo();
   MedAid_StaffFill(*emp_, Combo_Emp, false);
   address_ = MedAid_Address();
   if (!Target.Ok())
@@ -409,7 +410,7 @@ bool FrmNewNhic::Apply() {
   QString insurerName;
   const QString office = Trim(INFO[5]->text());
   if (!office.isEmpty())
-    if (auto db = Database::Open(Trim(Setup_Ary(21)) + QStringLiteral(".mdb"), Database::ReadOnly))
+    if (auto db = Database::Open(Setting_InsurerDb() + QStringLiteral(".mdb"), Database::ReadOnly))
       insurerName = Trim(db->Scalar(QStringLiteral("SELECT nm FROM johap WHERE code = ?"), {office}).toString());
 
   const QString acquired = Trim(INFO[3]->text()).remove(QLatin1Char('-'));

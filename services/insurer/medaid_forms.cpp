@@ -24,6 +24,7 @@
 #include "platform/win/clock.h"
 #include "reception/reception_globals.h"
 #include "services/insurer_lookups.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -294,7 +295,7 @@ bool MedAid_Window::Load_Begin() {
   loaded_ = true;
   adjustSize();
   Form_CenterOnOrScreen(frmCallMain, this);
-  ykiho_ = Trim(Setup_Ary(2));
+  ykiho_ = Setting_InstitutionNo();
   return true;
 }
 

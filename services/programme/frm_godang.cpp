@@ -19,6 +19,7 @@
 #include "platform/win/clock.h"
 #include "services/programme/godang.h"
 #include "services/web_browser.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -214,10 +215,10 @@ Frm_GoDangCost::Frm_GoDangCost(QWidget* parent) : GoDangWebForm(parent) {
 }
 
 void Frm_GoDangCost::First_Activate() {
-  const QString value = Trim(Setup_Ary(2)) + QStringLiteral("A") + Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  const QString value = Setting_InstitutionNo() + QStringLiteral("A") + Clock_Today().toString(QStringLiteral("yyyyMMdd"));
   // the simulator lists what the clinic has to apply for, as the server's page does
   if (auto* sim = qobject_cast<WebPageSim*>(&Page()); sim && sim->property(kGoDangSimMark).toBool())
-    sim->Serve(QStringLiteral("/html/send_pay_hospital.jsp"), GoDang_CostSimPage(Trim(Setup_Ary(2)), Clock_Today()));
+    sim->Serve(QStringLiteral("/html/send_pay_hospital.jsp"), GoDang_CostSimPage(Setting_InstitutionNo(), Clock_Today()));
   Page().Post(GoDang_Page(QStringLiteral("/html/send_pay_hospital.jsp")),
               Web_FormEncode({{QStringLiteral("cdc_pay_mng"), value}}), QString::fromLatin1(kGoDangHeader));
 }

@@ -18,6 +18,7 @@
 #include "platform/win/path_local.h"
 #include "services/insurer/class_m3.h"
 #include "services/insurer_lookups.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -65,11 +66,11 @@ void GoDang_ProcInfo(Class_GoDang& g) {
   g.PatientInfo.clear();
   g.TreatInfo.clear();
   const QString chartNo = Trim(g.cChartNo), ymd = Trim(g.cChartYYMMDD);
-  if (chartNo.isEmpty() || ymd.size() != 8 || Trim(Setup_Ary(577)) != QString::fromUtf8(kGoDangOn)) return;
-  const QString hospital = Trim(Setup_Ary(2));
+  if (chartNo.isEmpty() || ymd.size() != 8 || Setting_ChronicRegistry() != QString::fromUtf8(kGoDangOn)) return;
+  const QString hospital = Setting_InstitutionNo();
 
   // the visit's order pages of an insured or class-2 outpatient visit
-  const QString chartDb = GoDang_MonthDb(Setup_Ary(30), ymd);
+  const QString chartDb = GoDang_MonthDb(Setting_ChartDb(), ymd);
   struct Page {
     int gb1 = 0, gb3 = 0;
     QString nm;
@@ -99,10 +100,10 @@ void GoDang_ProcInfo(Class_GoDang& g) {
     return;
   }
 
-  QString marker = Trim(Setup_Ary(409));
+  QString marker = Setting_FullCopayCodes();
   if (marker.isEmpty()) marker = QStringLiteral("*");
-  const bool outsideRx = Trim(Setup_Ary(351)).startsWith(QLatin1Char('1'));
-  QString from385 = Trim(Setup_Ary(385));
+  const bool outsideRx = Setting_DrugSeparation().startsWith(QLatin1Char('1'));
+  QString from385 = Setting_InjectionInFrom();
   if (from385.isEmpty()) from385 = QStringLiteral("99999999");
 
   // any outside-prescription drug line
@@ -121,7 +122,7 @@ void GoDang_ProcInfo(Class_GoDang& g) {
   QString jumin, tel, hpp, post, addr1, addr2;
   {
     DbError e;
-    auto db = Database::Open(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), Database::ReadOnly, &e);
+    auto db = Database::Open(Setting_PersonDb() + QStringLiteral(".mdb"), Database::ReadOnly, &e);
     if (!db) return GoDang_ReadFailed(g, QStringLiteral("환자"), e);
     Query q(*db, QStringLiteral("SELECT id AS jumin, tel, hpp, post, addr1, addr2 FROM person WHERE code = ?"));
     q.BindAll({chartNo});
@@ -173,7 +174,7 @@ void GoDang_ProcInfo(Class_GoDang& g) {
 
   // field 9: the outside prescription's key
   QString rxKey = hospital + ymd + QStringLiteral("AAAAA");
-  const QString psDb = GoDang_MonthDb(Setup_Ary(350), ymd);
+  const QString psDb = GoDang_MonthDb(Setting_PrescriptionDb(), ymd);
   if (outsideDrug && File_Exists(psDb)) {
     DbError e;
     auto db = Database::Open(psDb, Database::ReadOnly, &e);

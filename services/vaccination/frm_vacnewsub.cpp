@@ -27,6 +27,7 @@
 #include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -218,7 +219,7 @@ void frmvacnewsub::Entry_RegistryLists() {
   Row_Choices(4, Vac_CodeList(VacCodeTable::Sites, k), 0);
   Row_Lock(4, false);
   Row_Choices(5, Vac_CodeList(VacCodeTable::Volumes, k), 0);
-  spv->SetText(6, 2, Trim(Setup_Ary(11)));
+  spv->SetText(6, 2, Setting_DirectorName());
   Row_Choices(8, VacKind_Claimable(k) ? QStringLiteral("청구\t청구안함") : QStringLiteral("청구안함"), 0);
   if (Trim(Value(1)).isEmpty()) spv->SetText(1, 2, Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
   spv->SetActiveCell(1, 2);
@@ -298,8 +299,8 @@ void frmvacnewsub::SSCommand1_Click() {
     row.withAge = true;
   }
   row.billyon = Value(8) == QStringLiteral("청구") ? QStringLiteral("1") : QStringLiteral("0");
-  row.write_id = Trim(Str_MidByte(Trim(Setup_Ary(6)), 1, 10));
-  row.Doctor_Name = Setup_Ary(11);
+  row.write_id = Trim(Str_MidByte(Setting_ClinicName(), 1, 10));
+  row.Doctor_Name = Setting_DirectorName();
   row.hospi_name = QStringLiteral("타르보");
   row.babygubun = ids.babygubun;
   if (txtVacode->text().contains(QLatin1String(" - ")) || txtLotno->text().contains(QLatin1String(" - "))) {
@@ -307,7 +308,7 @@ void frmvacnewsub::SSCommand1_Click() {
     row.VANAME = VacEntry_NamePart(txtVacode->text());
     row.VENDORNAME = VacEntry_NamePart(txtLotno->text());
   }
-  row.write_gcode = Trim(Setup_Ary(2));
+  row.write_gcode = Setting_InstitutionNo();
 
   // the registry row and the patient's schedule row are written together or not at all
   Spread& sched = *w_->VacSpread[0];

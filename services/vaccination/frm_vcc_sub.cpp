@@ -28,6 +28,7 @@
 #include "services/vaccination/vacc_patient.h"
 #include "services/vaccination/vacc_web.h"
 #include "services/web_browser.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -419,7 +420,7 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
                       yearly ? QString::number(dose) : it.value(6), it.value(9), it.value(10), it.value(11), it.value(12),
                       it.value(13), it.value(14), it.value(15), it.value(16), it.value(17), it.value(18), it.value(19),
                       it.value(20), it.value(21), it.value(22), it.value(23), it.value(24), it.value(27),
-                      Trim(Str_MidByte(Trim(Setup_Ary(6)), 1, 10)), Trim(Setup_Ary(2)), QStringLiteral("타르보"),
+                      Trim(Str_MidByte(Setting_ClinicName(), 1, 10)), Setting_InstitutionNo(), QStringLiteral("타르보"),
                       QStringLiteral("Y")};
     ok = db->Exec(QStringLiteral("DELETE FROM ttpreven WHERE Key = ?"), {key}, &e) &&
          db->Exec(QStringLiteral("INSERT INTO ttpreven (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +

@@ -98,7 +98,7 @@ bool Vac_DateToYmd(const QString& text, QString* ymd) {
   return true;
 }
 
-bool Vac_IntervalDays() { return int(Val(Left(Trim(Setup_Ary(195)), 2))) == 1; }
+bool Vac_IntervalDays() { return int(Val(Left(Trim(Setup_Ary(195)), 2))) == 1; }  // 백신 다음접종일 적용 방법
 
 QString Vac_DueDate(const QString& prev, int interval, bool days) {
   const QString p = Trim(prev);

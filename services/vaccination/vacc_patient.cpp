@@ -19,6 +19,7 @@
 #include "services/vaccination/vac_entry.h"
 #include "services/vaccination/vacc_db.h"
 #include "services/vaccination/vacc_web.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -104,12 +105,12 @@ int VaccPatient_Derive(TPatientRecord* row) {
   r.padd1 = Trim(Rec_Person.Addr1);
   r.padd3 = Trim(Rec_Person.Addr2);
   r.email = Trim(Rec_Person.EMail);
-  r.write_gcode = Trim(Setup_Ary(2));
-  r.write_id = Trim(Str_CutByte(Trim(Setup_Ary(6)), 10));
+  r.write_gcode = Setting_InstitutionNo();
+  r.write_id = Trim(Str_CutByte(Setting_ClinicName(), 10));
   r.hospi_name = QStringLiteral("타르보");
   r.pinfousedyon = QStringLiteral("Y");
-  r.aname = Trim(Setup_Ary(11));
-  r.Doctor_Name = Trim(Setup_Ary(11));
+  r.aname = Setting_DirectorName();
+  r.Doctor_Name = Setting_DirectorName();
   r.last_update = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
   *row = r;
   return 0;

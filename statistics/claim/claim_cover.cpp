@@ -18,6 +18,7 @@
 #include "platform/win/path_local.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_printer.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -639,7 +640,7 @@ void ClaimCover_Print(FrmTbl5& w) {
     }
   }
   if (w.ChkPrint1[2]->isChecked()) {
-    const bool form060 = Setup_Ary(485) == QLatin1String("YES");
+    const bool form060 = Setting_Form060On();
     const struct {
       int row;
       int16_t kind, visit;

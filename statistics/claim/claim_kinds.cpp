@@ -18,6 +18,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -62,14 +63,14 @@ void Cha_Put(Spread& g, int row, const QString& text) { g.SetText(row, 2, text);
 QString Cha_KindDb(const QString& yyyymm, int16_t kind) {
   static const char* const letters[] = {"", "re", "ad", "dr"};
   const int k = kind >= 0 && kind <= 3 ? kind : 0;
-  return Setup_Ary(33) + QString::fromLatin1(letters[k]) + yyyymm.mid(2, 4) + QStringLiteral(".mdb");
+  return Setting_ClaimDb() + QString::fromLatin1(letters[k]) + yyyymm.mid(2, 4) + QStringLiteral(".mdb");
 }
 
 // The checks both rules share: no figures for hospital-type institutions, nor before the rule's start.
 bool Cha_Applies(const QString& yyyymm) {
-  const int kind = int(Val(Setup_Ary(13).left(2)));
+  const int kind = int(Setting_InstitutionKindNo());
   if (kind == 1 || kind == 2 || kind == 3 || kind == 6) return false;
-  const QString start = Trim(Setup_Ary(381));
+  const QString start = Setting_GradedFeeFrom();
   if (start.isEmpty()) return false;
   return !(yyyymm.left(6) + QStringLiteral("01") < start);
 }
@@ -266,7 +267,7 @@ void ClaimKinds_Read(FrmTbl5& w, bool wholeYear) {
 }
 
 bool Chadung_TextFile_Read(const QString& yyyymm, Spread& SpCha) {
-  const QString path = Setup_Ary(33) + yyyymm.mid(2, 4) + QStringLiteral(".txt");
+  const QString path = Setting_ClaimDb() + yyyymm.mid(2, 4) + QStringLiteral(".txt");
   QFile f(Path_Local(path));
   if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) return false;
   QStringList lines = Cp949_Decode(f.readAll()).split(QLatin1Char('\n'));
@@ -302,7 +303,7 @@ void Tbl_Chadung(const QString& yyyymm, Spread& g, const QString& week, int16_t 
     Msg_Box(QStringLiteral("해당 년월의 원청구파일이 없습니다."));
     return;
   }
-  const QString s28 = Setup_Ary(28);
+  const QString s28 = Setting_WaitingDb();
   const QString examList = s28.left(s28.lastIndexOf(QLatin1Char('\\')) + 1) + QStringLiteral("ExamList.mdb");
   if (!KindFile_Exists(examList)) return;
 
@@ -348,7 +349,7 @@ void Tbl_ChadungOld(const QString& yyyymm, Spread& g, const QString& week, int16
   if (!KindFile_Exists(generalDb)) return;
 
   // doctors: setting 382, or the working days over the days open when several work
-  float t = float(Val(Setup_Ary(382)));
+  float t = float(Setting_DoctorCountValue());
   const int32_t o = int32_t(Val(g.GetText(1, 2)));
   int32_t D = 0;
   if (t > 1 && o > 0) {

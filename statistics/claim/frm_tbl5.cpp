@@ -37,6 +37,7 @@
 #include "statistics/frame/tbl_printer.h"
 #include "statistics/frame/tbl_setup.h"
 #include "statistics/frame/tbl_widgets.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -390,7 +391,7 @@ void FrmTbl5::Print_Run() {
   }
   if (tab == 4 && SCombo5->currentIndex() == 1) {
     const bool inpatient = IpWon_ChkBox->isChecked();
-    if (Setup_Ary(485) == QLatin1String("YES")) {
+    if (Setting_Form060On()) {
       if (inpatient) {
         Tbl5_Hooks.PsyAidSheet_PrintInpatient060(*this);
         Tbl5_Hooks.PsyAidQr_PrintInpatient(*this);

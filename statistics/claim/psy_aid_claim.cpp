@@ -12,6 +12,7 @@
 #include "statistics/claim/claim_cover.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_printer.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -61,7 +62,7 @@ void TablePrintFrm50(FrmTbl5& w) { PsyClaimSheet_Print(w, false); }
 void TablePrintFrm50_060(FrmTbl5& w) { PsyClaimSheet_Print(w, true); }
 
 void PsyAidClaim_Command1(FrmTbl5& w) {
-  if (Setup_Ary(485) != QLatin1String("YES")) {
+  if (!Setting_Form060On()) {
     TablePrintFrm50(w);
     return;
   }

@@ -12,6 +12,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "statistics/claim/frm_tbl5.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -42,7 +43,7 @@ QString QrIdent(const Spread& g, int r, int serial) {
 }
 
 QString QrInpatient(const Spread& g, int r, int serial) {
-  return QStringLiteral("08") + Trim(Setup_Ary(2)) + QrIdent(g, r, serial) + Qr9(3, QrWhole(QrNum(g, r, 12))) +
+  return QStringLiteral("08") + Setting_InstitutionNo() + QrIdent(g, r, serial) + Qr9(3, QrWhole(QrNum(g, r, 12))) +
          Qr9(3, QrWhole(QrNum(g, r, 13))) + Qr9(1, QrText(g, r, 4)) + Qr9(10, QrWhole(QrNum(g, r, 14))) +
          Qr9(10, QrWhole(QrNum(g, r, 15))) + Qr9(10, QrWhole(QrNum(g, r, 18))) + Qr9(1, QrClass(QrText(g, r, 11))) +
          Qr9(8, QrWhole(QrNum(g, r, 17))) + Qr9(8, QrWhole(QrNum(g, r, 16))) + QStringLiteral("M");
@@ -56,7 +57,7 @@ struct QrOutSums {
 };
 
 QString QrOutpatient(const Spread& g, int r, int serial, const QrOutSums& s) {
-  QString rec = Trim(Setup_Ary(2)) + QrIdent(g, r, serial) + Qr9(3, QrWhole(s.visits)) + Qr9(3, QrWhole(s.drugDays)) +
+  QString rec = Setting_InstitutionNo() + QrIdent(g, r, serial) + Qr9(3, QrWhole(s.visits)) + Qr9(3, QrWhole(s.drugDays)) +
                 Qr9(3, QrWhole(s.monthDays)) + Qr9(1, QrText(g, r, 4)) + Qr9(10, QrWhole(s.total)) +
                 Qr9(10, QrWhole(s.copay)) + Qr9(10, QrWhole(s.claim)) + Qr9(8, QrWhole(s.disabled)) +
                 Qr9(2, QrWhole(s.issued)) + Qr9(3, QrWhole(s.rxDays)) + Qr9(6, QrWhole(s.check));
@@ -66,7 +67,7 @@ QString QrOutpatient(const Spread& g, int r, int serial, const QrOutSums& s) {
 
 QString QrHead() {
   return QStringLiteral("서식번호 : 08") + QString(73, QLatin1Char(' ')) + QStringLiteral("요양기관번호 :") +
-         Trim(Setup_Ary(2));
+         Setting_InstitutionNo();
 }
 
 void QrPage_Head(PageDocument& doc, bool inpatient) {

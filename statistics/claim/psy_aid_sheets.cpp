@@ -14,6 +14,7 @@
 #include "statistics/claim/claim_cover.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_printer.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -105,8 +106,8 @@ class SheetRun {
 };
 
 void Sheet_Head(Spread& t, const SheetCells& k, const Spread& g, int row) {
-  t.SetText(4, k.headRow2Col, Trim(Setup_Ary(2)));
-  t.SetText(5, k.headRow2Col, Trim(Setup_Ary(6)));
+  t.SetText(4, k.headRow2Col, Setting_InstitutionNo());
+  t.SetText(5, k.headRow2Col, Setting_ClinicName());
   if (k.institutionCol > 0) {
     t.SetText(4, k.institutionCol, SheetText(g, row, 1));
     t.SetText(5, k.institutionCol, SheetText(g, row, 2));

@@ -24,6 +24,7 @@
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_lookup.h"
 #include "statistics/frame/tbl_setup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -302,8 +303,8 @@ void PsyClaim_Outpatient_Rows(Spread& g, const PsyStatement& s, PsyContext& ctx)
   int extra = 0;
   std::vector<double> drug = PsyNumbers31(s.tuyak);
   drug.resize(32, 0);
-  const int rule = int(Val(Trim(Setup_Ary(351)).left(2)));
-  const int kind = int(Val(Trim(Setup_Ary(13)).left(2)));
+  const int rule = int(Val(Setting_DrugSeparation().left(2)));
+  const int kind = int(Setting_InstitutionKindNo());
   for (const QString& item : s.naewon.split(QLatin1Char(','))) {
     const QString day = Trim(item);
     if (day.isEmpty()) continue;
@@ -400,7 +401,7 @@ int PsyClaim_LeaveDays(const QString& first, int days, const QString& chartNo, Q
   for (int i = 0; i < days; ++i) {
     const QDate day = from.addDays(i);
     const QString yymm = day.toString(QStringLiteral("yyMM"));
-    const QString path = Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb");
+    const QString path = Setting_ChartDb() + yymm + QStringLiteral(".mdb");
     if (!months.contains(yymm)) {
       std::shared_ptr<Database> db;
       if (PsyFile_Exists(path)) {
@@ -457,10 +458,10 @@ void PsyAidClaim_Read(FrmTbl5& w) {
   PsyClaim_Layout(g, inpatient);
 
   // the masters are read where they are: the claim folder's working copies stay the claim program's
-  const QString askPath = Trim(Setup_Ary(33)) + yymm + QStringLiteral(".mdb");
-  const QString chartPath = Trim(Setup_Ary(30)) + yymm + QStringLiteral(".mdb");
-  const QString psPath = Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb");
-  const QString mediPath = Trim(Setup_Ary(23)) + QStringLiteral(".mdb");
+  const QString askPath = Setting_ClaimDb() + yymm + QStringLiteral(".mdb");
+  const QString chartPath = Setting_ChartDb() + yymm + QStringLiteral(".mdb");
+  const QString psPath = Setting_PrescriptionDb() + yymm + QStringLiteral(".mdb");
+  const QString mediPath = Setting_FeeDb() + QStringLiteral(".mdb");
   QStringList missing;
   for (const QString& p : {askPath, chartPath, mediPath})
     if (!PsyFile_Exists(p)) missing << p;

@@ -23,6 +23,7 @@
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_printer.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace {
@@ -79,9 +80,9 @@ SanClaimState& San_State(FrmTbl5& w) {
 }
 
 QString San_Address(bool blankPost) {
-  const QString post = Setup_Ary(7);
-  if (Trim(post).isEmpty()) return blankPost ? QStringLiteral("(      ) ") + Setup_Ary(8) : Setup_Ary(8);
-  return QStringLiteral("(") + post + QStringLiteral(") ") + Setup_Ary(8);
+  const QString post = Setting_ClinicPostCode();
+  if (Trim(post).isEmpty()) return blankPost ? QStringLiteral("(      ) ") + Setting_ClinicAddress1() : Setting_ClinicAddress1();
+  return QStringLiteral("(") + post + QStringLiteral(") ") + Setting_ClinicAddress1();
 }
 
 QString San_Office(const QString& key) { return Trim(ChartIni_Get(kSanSection, key, QString())); }
@@ -200,14 +201,14 @@ void SanList_Layout(Spread& g) {
 void SanClaim_Prefill(FrmTbl5& w, bool atLoad) {
   Spread& a = *w.Sp_W_San[0];
   const QDate today = Clock_Today();
-  a.SetText(9, 4, Setup_Ary(270));
-  a.SetText(9, 9, Setup_Ary(6));
+  a.SetText(9, 4, Setting_IndustrialClass());
+  a.SetText(9, 9, Setting_ClinicName());
   a.SetText(10, 4, San_Address(true));
-  a.SetText(11, 4, Setup_Ary(9));
-  a.SetText(11, 9, QStringLiteral("☎") + Setup_Ary(10));
-  a.SetText(12, 4, Setup_Ary(11));
-  a.SetText(12, 8, Setup_Ary(400));
-  a.SetText(13, 8, Setup_Ary(401));
+  a.SetText(11, 4, Setting_ClinicAddress2());
+  a.SetText(11, 9, QStringLiteral("☎") + Setting_ClinicPhone());
+  a.SetText(12, 4, Setting_DirectorName());
+  a.SetText(12, 8, Setting_IndustrialBank());
+  a.SetText(13, 8, Setting_IndustrialAccount());
   for (int r : {17, 18})
     for (int c : {4, 7, 8}) a.SetText(r, c, QString());
   if (atLoad)
@@ -217,19 +218,19 @@ void SanClaim_Prefill(FrmTbl5& w, bool atLoad) {
     a.SetText(20, 3, Tbl_ClaimMonth.left(4) + QStringLiteral("년 ") + Tbl_ClaimMonth.mid(4, 2) + QStringLiteral("월분"));
   a.SetText(20, 4, QStringLiteral("       외     명에 대한 진료비를 위와 같이 청구합니다."));
   a.SetText(22, 8, today.toString(QStringLiteral("yyyy년 MM월 dd일")));
-  a.SetText(23, 8, Setup_Ary(11));
+  a.SetText(23, 8, Setting_DirectorName());
   const QString careOffice = San_Office(kSanCareKey);
   if (atLoad || !careOffice.isEmpty()) a.SetText(25, 4, careOffice);
 
   Spread& b = *w.Sp_W_San[2];
-  b.SetText(5, 5, Setup_Ary(4));
-  b.SetText(5, 10, Setup_Ary(6));
+  b.SetText(5, 5, Setting_BusinessNo());
+  b.SetText(5, 10, Setting_ClinicName());
   b.SetText(6, 5, San_Address(false));
-  b.SetText(7, 5, Setup_Ary(9));
-  b.SetText(7, 10, QStringLiteral("    ☎ ") + Setup_Ary(10));
-  b.SetText(8, 5, Setup_Ary(11));
-  b.SetText(8, 10, Setup_Ary(400) + QStringLiteral(" ") + Setup_Ary(401));
-  b.SetText(9, 5, Setup_Ary(11));
+  b.SetText(7, 5, Setting_ClinicAddress2());
+  b.SetText(7, 10, QStringLiteral("    ☎ ") + Setting_ClinicPhone());
+  b.SetText(8, 5, Setting_DirectorName());
+  b.SetText(8, 10, Setting_IndustrialBank() + QStringLiteral(" ") + Setting_IndustrialAccount());
+  b.SetText(9, 5, Setting_DirectorName());
   b.SetText(9, 10, QString());
   b.SetText(10, 6, QString());
   b.SetText(10, 11, QString());

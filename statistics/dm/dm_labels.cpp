@@ -13,6 +13,7 @@
 #include "statistics/dm/frm_tbl6.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -107,13 +108,13 @@ PageDocument Dm_Dot12Memo_Document(const Spread& g, double L, double T) {
     DmLabel_Font(doc, 10, true);
     doc.TextAt(xm, y, DmLabel_Fit40(g.GetText(row, DmCol::Addr)));
     doc.TextAt(xm, y + 1.5, DmLabel_Fit40(g.GetText(row, DmCol::Memo)));
-    doc.TextAt(xm, y + 3, Trim(Setup_Ary(7)));
+    doc.TextAt(xm, y + 3, Setting_ClinicPostCode());
     DmLabel_Font(doc, 10, false);
-    doc.TextAt(xm, y + 4, DmLabel_Fit40(Setup_Ary(8)));
+    doc.TextAt(xm, y + 4, DmLabel_Fit40(Setting_ClinicAddress1()));
     DmLabel_Font(doc, 10, true);
-    doc.TextAt(xm, y + 5, QStringLiteral("Tel:") + Trim(Setup_Ary(10)));
+    doc.TextAt(xm, y + 5, QStringLiteral("Tel:") + Setting_ClinicPhone());
     DmLabel_Font(doc, 12, true);
-    doc.TextAt(xm + 20, y + 5, Trim(Setup_Ary(6)));
+    doc.TextAt(xm + 20, y + 5, Setting_ClinicName());
     y += n == 0 ? 8 : 9;
     if (++n == 6) {
       y = T;
@@ -185,7 +186,7 @@ void Dm_A4Sheet_Fill(Spread& s, const Spread& g, int stock, bool memo) {
     if (memo) {
       cell(top, 4, QStringLiteral("  ") + Trim(g.GetText(row, DmCol::Memo)), 11, false, false, true);
       cell(top + 1, 4, QStringLiteral("  "), 11, false, false, true);
-      cell(top + 2, 4, Setup_Ary(6) + QStringLiteral(" TEL:") + Setup_Ary(10), 12, false);
+      cell(top + 2, 4, Setting_ClinicName() + QStringLiteral(" TEL:") + Setting_ClinicPhone(), 12, false);
     }
     for (int i = 0; i < 3; ++i) s.SetRowHeight(top + i, heights[i]);
     rightNext = !right;

@@ -21,6 +21,7 @@
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
 #include "statistics/frame/tbl_setup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -354,7 +355,7 @@ void LabSheet_Run(FrmTbl1& w, bool split) {
     p.col1 = 1;
     p.col2 = info.lastCol;
     p.frames = info.rules;
-    p.header = QStringLiteral("/c/fn\"굴림체\"/fz\"20\"/fb1/fu1/fi0") + Trim(Setup_Ary(6)) + QStringLiteral(" 검사결과지/n");
+    p.header = QStringLiteral("/c/fn\"굴림체\"/fz\"20\"/fb1/fu1/fi0") + Setting_ClinicName() + QStringLiteral(" 검사결과지/n");
     p.footer = QStringLiteral("/c/p");
     p.leftMargin = Tbl_MarginLeft[2];
     p.topMargin = Tbl_MarginTop[2];

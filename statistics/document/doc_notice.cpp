@@ -22,6 +22,7 @@
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
 #include "statistics/frame/tbl_setup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -215,9 +216,9 @@ void Notice_Fill(const Spread& p, int row, const QString& yyyymm, const QDate& t
   s.SetText(9, 3, t(12));
   s.SetText(9, 7, t(11));
   s.SetText(14, 5, QStringLiteral("%1 년  %2 월  %3 일").arg(today.year()).arg(today.month()).arg(today.day()));
-  s.SetText(16, 5, Trim(Setup_Ary(2)));
-  s.SetText(17, 5, Trim(Setup_Ary(89)));
-  s.SetText(18, 5, Trim(Setup_Ary(6)));
+  s.SetText(16, 5, Setting_InstitutionNo());
+  s.SetText(17, 5, Trim(Setup_Ary(89)));  // 접수 분류 항목10
+  s.SetText(18, 5, Setting_ClinicName());
   // the sentence states the minimum that was searched, not a fixed four days
   if (minDays > 0)
     s.SetText(12, 2, QStringLiteral("    기관에서 진료를 %1일이상 받고 있음을 통보합니다.").arg(minDays));

@@ -25,6 +25,7 @@
 #include "statistics/frame/tbl_dates.h"
 #include "statistics/frame/tbl_pos_port.h"
 #include "statistics/frame/tbl_setup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -66,7 +67,7 @@ int PosRec_Highlights(const PosOrder& o) {
 }
 
 bool PosRec_PsPrinted(const PosRecord& r) {
-  return r.gb3 != 5 && (r.gb3 < 9 || r.gb3 > 18) && Trim(Setup_Ary(351)).startsWith(QLatin1Char('1'));
+  return r.gb3 != 5 && (r.gb3 < 9 || r.gb3 > 18) && Setting_DrugSeparation().startsWith(QLatin1Char('1'));
 }
 QString PosRec_PsLine(const PosRecord& r) {
   const QString d = r.psDate;
@@ -76,7 +77,7 @@ QString PosRec_PsLine(const PosRecord& r) {
 QString PosRec_ApprovalLine(const PosRecord& r) {
   return QStringLiteral("진료확인번호: ") + r.approvalNo.right(6) + QStringLiteral(" 구분코드:") + r.tjCode;
 }
-bool PosRec_Feed() { return Val(Setup_Ary(143)) != 0; }
+bool PosRec_Feed() { return Setting_PosLineSkipValue() != 0; }
 
 QString PosRec_Db(const QString& setting) {
   return setting.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) ? setting : setting + QStringLiteral(".mdb");
@@ -84,9 +85,9 @@ QString PosRec_Db(const QString& setting) {
 
 // The newest basic-examination value of item n recorded on or before the visit.
 void PosRec_Basic(PosRecord& r) {
-  const int n = int(Val(Setup_Ary(335)));
-  if (Trim(Setup_Ary(335)).isEmpty() || n < 1 || n > 20) return;
-  const QString base = Trim(Setup_Ary(38));
+  const int n = int(Setting_BasicTestOrderColumnsValue());
+  if (Setting_BasicTestOrderColumns().isEmpty() || n < 1 || n > 20) return;
+  const QString base = Setting_LabEtcDb();
   if (base.isEmpty()) return;
   // a print reads only: a missing yearly file gives no value
   const QString path = PosRec_Yes(337) ? base + r.ymd.left(4) + QStringLiteral(".mdb") : PosRec_Db(base);
@@ -104,8 +105,8 @@ void PosRec_Basic(PosRecord& r) {
 
 // The prescription number, the visit-list values and the approval of a record.
 void PosRec_Visit(PosRecord& r, const QString& yymm) {
-  const QString ps = Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb");
-  if (!Trim(Setup_Ary(350)).isEmpty() && File_Exists(ps)) {
+  const QString ps = Setting_PrescriptionDb() + yymm + QStringLiteral(".mdb");
+  if (!Setting_PrescriptionDb().isEmpty() && File_Exists(ps)) {
     if (auto db = Database::Open(ps, Database::ReadOnly)) {
       Query q(*db, QStringLiteral("select ymd, seq from pshead where chtno = ? and ymd = ?"));
       q.BindAll({r.chartNo, r.ymd});
@@ -160,7 +161,7 @@ QString Vac_UsageText(const QString& yb) {
 }
 
 int Pos_RecordMode(QString* device) {
-  const QString name = Trim(Setup_Ary(471));
+  const QString name = Setting_PrescriptionPrinterSamsung();
   if (!name.isEmpty() && Srp770().Printer_DeviceNames().contains(name)) {
     if (device) *device = name;
     return 4;
@@ -297,7 +298,7 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
     if (PosRec_YesAnyCase(142))
       line(QStringLiteral("#") + PosRec_Money(r.paid) + (r.unpaid > 0 ? QStringLiteral("  미수금 : #") + PosRec_Money(r.unpaid) : QString()));
     if (!r.basicValue.isEmpty()) { put(QStringLiteral(":") + r.basicLabel); line(r.basicValue); }
-    line(QStringLiteral("Dr. ") + Setup_Ary(11));
+    line(QStringLiteral("Dr. ") + Setting_DirectorName());
     if (PosRec_Yes(158)) line(QStringLiteral(" Time : ") + r.time.left(5));
     else b += kLF;
     line(QStringLiteral("    ") + QString(19, QLatin1Char('-')));
@@ -359,7 +360,7 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
            (r.unpaid > 0 ? QStringLiteral("  미수금 : ") + PosRec_Money(r.unpaid) + QStringLiteral("원") : QString()));
   }
   if (!r.basicValue.isEmpty()) { put(QStringLiteral(":") + r.basicLabel); line(r.basicValue); }
-  line(QStringLiteral("Dr. ") + Setup_Ary(11) + (PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QStringLiteral(" ")));
+  line(QStringLiteral("Dr. ") + Setting_DirectorName() + (PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QStringLiteral(" ")));
   if (mode == 0) line(QStringLiteral("    ") + QString(27, QLatin1Char('-')));
   else put(QString(40, QLatin1Char('-')));
   if (PosRec_PsPrinted(r)) line(PosRec_PsLine(r));
@@ -407,7 +408,7 @@ PageDocument Pos_RecordPage(const PosRecord& r) {
     d.Print(QStringLiteral(":") + r.basicLabel);
     d.Print(r.basicValue);
   }
-  d.Print(QStringLiteral("Dr. ") + Setup_Ary(11) + (PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QString()));
+  d.Print(QStringLiteral("Dr. ") + Setting_DirectorName() + (PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QString()));
   d.Print(QStringLiteral("    ") + QString(19, QLatin1Char('-')));
   if (PosRec_PsPrinted(r)) d.Print(PosRec_PsLine(r));
   d.Print(PosRec_ApprovalLine(r));
@@ -449,7 +450,7 @@ std::vector<std::pair<QString, QString>> Pos_LabelLines(const PosRecord& r) {
     l.emplace_back(QStringLiteral(":") + r.basicLabel, QString());
     l.emplace_back(r.basicValue, QString());
   }
-  l.emplace_back(QStringLiteral("Dr. ") + Setup_Ary(11), QString());
+  l.emplace_back(QStringLiteral("Dr. ") + Setting_DirectorName(), QString());
   l.emplace_back(PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QStringLiteral(" "), QString());
   l.emplace_back(rule40, QString());
   if (PosRec_PsPrinted(r)) l.emplace_back(PosRec_PsLine(r), QString());

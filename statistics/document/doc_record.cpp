@@ -20,6 +20,7 @@
 #include "statistics/frame/tbl_lookup.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_printer.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -87,8 +88,8 @@ void DocRec_History(DocRecord& rec, const QString& chartNo) {
 
 // The outside prescription's issue number of a visit; "" when there is none or no database.
 QString DocRec_PsLine(const QString& yymm, const QString& chartNo, const QString& ymd) {
-  const QString path = Trim(Setup_Ary(350)) + yymm + QStringLiteral(".mdb");
-  if (Trim(Setup_Ary(350)).isEmpty() || !File_Exists(path)) return {};
+  const QString path = Setting_PrescriptionDb() + yymm + QStringLiteral(".mdb");
+  if (Setting_PrescriptionDb().isEmpty() || !File_Exists(path)) return {};
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return {};
   Query q(*db, QStringLiteral("select ymd, seq from pshead where chtno = ? and ymd = ?"));
@@ -117,7 +118,7 @@ QString DocRec_ConfirmLine(const QString& chartNo, const QString& ymd) {
 void DocRec_Exams(DocVisit& v, const QString& chartNo, const DocRecordOptions& o) {
   if (!o.basic && !o.sides) return;
   const QString base = Trim(Db_LabEtc);
-  const QString path = Trim(Setup_Ary(337)) == QStringLiteral("YES") ? base + v.ymd.left(4) + QStringLiteral(".mdb")
+  const QString path = Setting_LabEtcYearlyOn() ? base + v.ymd.left(4) + QStringLiteral(".mdb")
                                                                      : DocRec_WithMdb(base);
   if (base.isEmpty() || !File_Exists(path)) return;
   auto db = Database::Open(path, Database::ReadOnly);
@@ -136,7 +137,7 @@ void DocRec_Exams(DocVisit& v, const QString& chartNo, const DocRecordOptions& o
       for (int n = 1; n <= 20 && !any; ++n) any = !DocRec_Field(q, "nm", n).isEmpty();
       if (!any) continue;
       e.groups.push_back(DocRec_Captions(q, 51, 1, 10, false, true));
-      if (!DocRec_Field(q, "nm", 11).isEmpty() && !Trim(Setup_Ary(61)).isEmpty())
+      if (!DocRec_Field(q, "nm", 11).isEmpty() && !Trim(Setup_Ary(61)).isEmpty())  // 기본검사 항목11
         e.groups.push_back(DocRec_Captions(q, 61, 11, 10, true, true));
     } else {
       e.groups.push_back(DocRec_Captions(q, 171, 1, 10, false, false));
@@ -486,7 +487,7 @@ void ChartRecord_Layout(const DocRecord& rec, const DocRecordOptions& o, Spread&
     w.Frame(title, w.Last());
     w.Add();
   }
-  const QString doctor = Trim(Setup_Ary(11));
+  const QString doctor = Setting_DirectorName();
   for (const DocMonth& m : rec.months) {
     for (const DocDiagBlock& b : m.blocks) DocSheet_Diagnoses(w, b, o.disDate);
     for (const DocVisit& v : m.visits) DocSheet_Visit(w, v, doctor);
@@ -551,7 +552,7 @@ int Doc_Record_Print(const Spread& g, int row, const DocPrintInput& in) {
     p.col1 = 1;
     p.col2 = 16;
     p.frames = std::move(frames);
-    p.header = QStringLiteral("/c/fn\"굴림체\"/fz\"20\"/fb1/fu1/fi0") + Trim(Setup_Ary(6)) + QStringLiteral(" 챠 트/n");
+    p.header = QStringLiteral("/c/fn\"굴림체\"/fz\"20\"/fb1/fu1/fi0") + Setting_ClinicName() + QStringLiteral(" 챠 트/n");
     p.footer = QStringLiteral("/c/p");
     p.leftMargin = Tbl_MarginLeft[1];
     p.topMargin = Tbl_MarginTop[1];

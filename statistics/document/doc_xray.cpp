@@ -20,6 +20,7 @@
 #include "statistics/document/doc_patients.h"
 #include "statistics/document/frm_tbl1.h"
 #include "statistics/frame/tbl_lookup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -29,11 +30,11 @@ namespace {
 const char* const kXrayHeads[] = {"챠트번호", "환자성명", "판독의사명", "검사일자", "판독일자", "소견서No", "시작", "끝", " ", " "};
 
 QString Xray_ReportDb() {
-  const QString x = Trim(Setup_Ary(73));
+  const QString x = Setting_XrayDb();
   return x.left(std::max<qsizetype>(0, x.size() - 4)) + QStringLiteral("Xrayreport.mdb");
 }
 QString Xray_RoomDb() {
-  const QString x = Trim(Setup_Ary(73));
+  const QString x = Setting_XrayDb();
   return x.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) ? x : x + QStringLiteral(".mdb");
 }
 QString Xray_Time(const QString& hhmm) {

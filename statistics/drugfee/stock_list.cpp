@@ -8,6 +8,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "statistics/frame/tbl_lookup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -21,7 +22,7 @@ QString Stock_Number(double v) { return QString::number(v, 'g', 15); }
 }  // namespace
 
 QString Stock_DbPath() {
-  const QString path = Trim(Setup_Ary(35));
+  const QString path = Setting_StockDb();
   if (path.isEmpty()) return QString();
   return path.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".mdb");
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/spread.h"
 #include "statistics/frame/tbl_lookup.h"
 #include "statistics/frame/tbl_setup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -223,7 +224,7 @@ void UsageDay_Layout(Spread& grid) {
 void Usage_Search(Spread& grid, const UsageInput& in, const std::function<void(const QString&)>& caption,
                   const std::function<void(int, int)>& progress) {
   if (in.entries.isEmpty()) return;
-  QString marker = Trim(Setup_Ary(409));
+  QString marker = Setting_FullCopayCodes();
   if (marker.isEmpty()) marker = QStringLiteral("*");
   UsageRun run{grid, in, marker};
   int year = int(Val(in.fromDate.left(4))), month = int(Val(in.fromDate.mid(4, 2)));

@@ -16,6 +16,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "statistics/frame/tbl_setup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -118,7 +119,7 @@ int FrmFindPer::FindPer_ListFill(const QString& where, const QString& orderBy, c
   Spread& g = *SpFind;
   g.ClearRange(1, 1, g.MaxRows(), 3, true);
   g.SetActiveCell(1, 1);
-  auto db = Database::Open(Trim(Setup_Ary(26)) + QStringLiteral(".mdb"), Database::ReadOnly);
+  auto db = Database::Open(Setting_PersonDb() + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return -1;
   // the condition and the order are this window's own texts; the entry is a bound value
   Query q(*db, QStringLiteral("SELECT Code, Nm, id FROM person WHERE ") + where + QStringLiteral(" ORDER BY ") + orderBy);

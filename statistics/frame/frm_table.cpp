@@ -17,6 +17,7 @@
 #include "statistics/frame/frm_setup.h"
 #include "statistics/frame/tbl_margins.h"
 #include "statistics/frame/tbl_setup.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -69,7 +70,7 @@ FrmTable::Start FrmTable::Form_Load() {
   }
   Tbl_Margins_Load();
   Title_Set();
-  if (!Setup_Ary(105).trimmed().isEmpty()) {
+  if (!Setup_Ary(105).trimmed().isEmpty()) {  // 통계 암호
     FrmPwd pwd(this);
     Show_Modal(&pwd);
     if (!pwd.Opened()) {
@@ -80,11 +81,11 @@ FrmTable::Start FrmTable::Form_Load() {
   return Start::Ready;
 }
 
-void FrmTable::Title_Set() { setWindowTitle(QStringLiteral("Qelsoft 통계 - ") + Setup_Ary(12)); }
+void FrmTable::Title_Set() { setWindowTitle(QStringLiteral("Qelsoft 통계 - ") + Setting_Department()); }
 
 void FrmTable::Com_Menu_Click(int index) {
   // setting 218 exactly "YES1" locks the treatment, income and claim statistics without a word
-  const bool locked = Setup_Ary(218) == QStringLiteral("YES1");
+  const bool locked = Setting_WaitingNoTitle() == QStringLiteral("YES1");
   auto open = [this](const std::function<void(QWidget*)>& show) { show(this); };
   switch (index) {
     case 0: close(); break;

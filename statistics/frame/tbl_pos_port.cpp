@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -25,8 +26,8 @@ QString Tbl_PosNoPortText() {
 }
 
 QString Tbl_PosPort_Record() {
-  const int code = int(Val(Trim(Setup_Ary(139)).left(2)));
-  const QString other = Trim(Setup_Ary(341));
+  const int code = int(Val(Setting_PrescriptionPrintMode().left(2)));
+  const QString other = Setting_Lpt2Path();
   switch (code) {
     case 0: case 4: case 8: return QStringLiteral("LPT1.");
     case 2: case 5: case 6: return other.isEmpty() ? QStringLiteral("LPT2.") : other;

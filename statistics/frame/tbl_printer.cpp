@@ -6,6 +6,7 @@
 #include "platform/print/grid_print.h"
 #include "platform/ui/dialogs.h"
 #include "statistics/frame/tbl_margins.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -17,7 +18,7 @@ PrinterChoice Tbl_JobPrinter;
 }  // namespace
 
 void Tbl_Printer_Select() {
-  const QString name = Trim(Setup_Ary(463));
+  const QString name = Trim(Setup_Ary(463));  // 통계프린터
   if (name.isEmpty()) return;
   // The port is the one win.ini's [devices] gives the printer ("driver,port"), as the default would have it.
   const QString entry = Trim(Ini_Get(Win_IniFile(), QStringLiteral("devices"), name, QString()));
@@ -25,7 +26,7 @@ void Tbl_Printer_Select() {
 }
 
 void Tbl_Printer_Restore() {
-  const QString name = Trim(Setup_Ary(460));
+  const QString name = Setting_DefaultPrinter();
   if (name.isEmpty()) return;
   Set_DefaultPrinter(name);
   Tbl_JobPrinter = PrinterChoice{};

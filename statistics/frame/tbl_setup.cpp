@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -80,7 +81,7 @@ bool Tbl_Setup_Load(int16_t n) {
     if (QString* path = Tbl_PathOf(row.code)) *path = t;
   }
   // A setting 30 too short to hold the two-letter prefix names no data folder.
-  const QString s30 = Setup_Ary(30);
+  const QString s30 = Setting_ChartDb();
   Tbl_DataFolder = s30.size() >= 3 ? s30.left(s30.size() - 3) + QStringLiteral("\\") : QString();
   Zx_LoadRows(*mediDb, Tbl_ZxItems);
   return true;

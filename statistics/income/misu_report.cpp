@@ -20,6 +20,7 @@
 #include "statistics/income/income_money.h"
 #include "statistics/income/income_reports.h"
 #include "statistics/income/income_runs.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -46,7 +47,7 @@ const QString kDivingTotal = QStringLiteral("===== 총    계 =====");
 void Misu_Report(FrmTbl4& w) {
   Spread& g = *w.Sptbl2;
   g.SetMaxRows(0);
-  const int first = int(Val(Setup_Ary(19).left(4)));
+  const int first = int(Val(Setting_FirstVisitDate().left(4)));
   const int last = Clock_Today().year();
   QHash<QString, int> rowOf;
   Spread::Batch batch(&g);
@@ -195,7 +196,7 @@ void DivingFee_Rerounding(FrmTbl4& w) {
       continue;
     }
     const int64_t t = Money_Trunc10(int64_t(Val(g.GetValue(r, 8))));
-    const int64_t c = Money_DeskRound(Setup_Ary(144), CLng(Val(g.GetValue(r, 10))));
+    const int64_t c = Money_DeskRound(Setting_OutpatientRounding(), CLng(Val(g.GetValue(r, 10))));
     g.SetText(r, 8, QString::number(t));
     g.SetText(r, 9, QString::number(t - c));
     g.SetText(r, 10, QString::number(c));

@@ -28,6 +28,7 @@
 #include "statistics/income/income_money.h"
 #include "statistics/income/income_reports.h"
 #include "statistics/income/income_runs.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -146,7 +147,7 @@ bool SemuStat_Build(FrmTbl4& w, const QString& path, const IncomeCond& cond) {
   if (!q.Ok() || q.Error().Failed()) return !Tbl_RunDb_Tell(Tbl_RunDb_Failed(path, q.Error()));
   if (rows.empty()) return true;
   const bool monthMode = w.MonthMode();
-  const double s = Val(Setup_Ary(326));
+  const double s = Setting_GeneralFlatRateValue();
   struct Slot {
     QString date;
     int32_t count = 0;
@@ -249,7 +250,7 @@ void SemuSheet_Fill(FrmTbl4& w) {
                         QStringLiteral("월 수입현황"));
   else
     s.SetText(2, 5, QString(8, QLatin1Char(' ')) + w.YearText() + QStringLiteral("년도 수입현황"));
-  s.SetText(3, 10, Trim(Setup_Ary(6)).isEmpty() ? QString() : QStringLiteral("  ") + Setup_Ary(6));
+  s.SetText(3, 10, Setting_ClinicName().isEmpty() ? QString() : QStringLiteral("  ") + Setting_ClinicName());
   s.ClearRange(5, 3, 10, 10, true);
   s.ClearRange(13, 3, 18, 10, true);
   static const int kSheetCol[6] = {3, 4, 6, 5, 7, 8};

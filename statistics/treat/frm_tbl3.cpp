@@ -48,6 +48,7 @@
 #include "statistics/treat/tbl3_physio.h"
 #include "statistics/treat/tbl3_registered.h"
 #include "statistics/treat/tbl3_vaccination.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -573,8 +574,8 @@ void FrmTbl3::Form_Load() {
   // the physiotherapists of the room configuration database, in table order
   cboMulRiPer->clear();
   cboMulRiPer->addItems({QStringLiteral("조건없음"), QStringLiteral("-----------"), QStringLiteral("00.All")});
-  const QString config = Setup_Ary(74) + QStringLiteral("config.mdb");
-  if (!Trim(Setup_Ary(74)).isEmpty() && File_Exists(config)) {
+  const QString config = Setting_PhysioDb() + QStringLiteral("config.mdb");
+  if (!Setting_PhysioDb().isEmpty() && File_Exists(config)) {
     std::unique_ptr<Database> db = Database::Open(config, Database::ReadOnly);
     if (db) {
       Query q(*db, QStringLiteral("SELECT No, Nm FROM MulRiPerlist ORDER BY rowid"));

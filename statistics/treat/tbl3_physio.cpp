@@ -31,6 +31,7 @@
 #include "statistics/frame/tbl_setup.h"
 #include "statistics/treat/frm_tbl3.h"
 #include "statistics/treat/tbl3_print.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -114,7 +115,7 @@ PhysioPage Physio_ReadPage(const Query& q, const PhysioCols& k) {
 // The marker characters a line code may end in: "+", "-", "*" and the marker of setting 409.
 bool Physio_IsMarker(QChar c) {
   if (c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('*')) return true;
-  const QString m = Trim(Setup_Ary(409));
+  const QString m = Setting_FullCopayCodes();
   return m.size() == 1 && m.at(0) == c;
 }
 bool Physio_HasMarker(const QString& code) { return !code.isEmpty() && Physio_IsMarker(code.back()); }
@@ -232,7 +233,7 @@ std::unique_ptr<Database> Physio_OpenWork(const QString& path) {
 // The work database made anew from the chart template; false after a message naming what failed.
 bool Physio_MakeWork(const QString& path) {
   QFile::remove(Path_Local(path));
-  const QString templ = Trim(Setup_Ary(30)) + QStringLiteral(".mdb");
+  const QString templ = Setting_ChartDb() + QStringLiteral(".mdb");
   if (!File_Exists(templ)) {
     Msg_Box(templ + QStringLiteral(" : 챠트 기본 데이타베이스가 없습니다."), vbExclamation, QStringLiteral("확인"));
     return false;
@@ -738,7 +739,7 @@ void Physio_FillLedger(FrmTbl3& w, PhysioRun& run) {
   std::unique_ptr<Query> roomQuery;
   QString chosen;
   if (therapist > 1) {
-    const QString path = Trim(Setup_Ary(74)) + QStringLiteral(".mdb");
+    const QString path = Setting_PhysioDb() + QStringLiteral(".mdb");
     room = Database::Open(path, Database::ReadOnly);
     if (room) {
       QString sql = QStringLiteral("SELECT Tt4 FROM lab_list WHERE chtno = ? AND code = ? AND trim(Tt4) <> ''");
@@ -770,7 +771,7 @@ void Physio_FillLedger(FrmTbl3& w, PhysioRun& run) {
     if (hit != names.constEnd()) return *hit;
     return *names.insert(no, Physio_TherapistName(int16_t(no)));
   };
-  const QString marker409 = Trim(Setup_Ary(409));
+  const QString marker409 = Setting_FullCopayCodes();
   auto label = [&](const PhysioLine& l) {
     if (l.code.endsWith(QLatin1Char('+')) || l.code.endsWith(QLatin1Char('-'))) return QStringLiteral("[사용자비급여] ");
     if (l.code.endsWith(QLatin1Char('*')) || (marker409.size() == 1 && l.code.endsWith(marker409)))
@@ -867,7 +868,7 @@ void Physio_FillLedger(FrmTbl3& w, PhysioRun& run) {
 }  // namespace
 
 QString Physio_TherapistName(int16_t no) {
-  std::unique_ptr<Database> db = Database::Open(Trim(Setup_Ary(74)) + QStringLiteral("config.mdb"), Database::ReadOnly);
+  std::unique_ptr<Database> db = Database::Open(Setting_PhysioDb() + QStringLiteral("config.mdb"), Database::ReadOnly);
   if (!db) return QString();
   Query q(*db, QStringLiteral("SELECT Nm FROM MulRiPerlist WHERE No = ? LIMIT 1"));
   if (!q.Ok()) return QString();
@@ -917,7 +918,7 @@ void Tbl3_Physio_Print(FrmTbl3& w) {
     for (int r = 1; r <= ledger.MaxRows(); r += 120) {
       page.ClearRange(5, 1, page.MaxRows(), page.MaxCols(), false);
       page.SetText(2, 3, QStringLiteral("      ") + title);
-      page.SetText(3, 12, Setup_Ary(6) + QLatin1Char(' '));
+      page.SetText(3, 12, Setting_ClinicName() + QLatin1Char(' '));
       Physio_LedgerPage(ledger, page, r);
       if (!Tbl3_PagePrint(page, kPhysioPrintSlot)) break;
     }

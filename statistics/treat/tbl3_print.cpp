@@ -70,6 +70,7 @@ bool Tbl3_PagePrint(const Spread& page, int slot) {
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/treat/frm_tbl3.h"
 #include "statistics/treat/tbl3_disease.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -151,7 +152,7 @@ void Tbl3Print_Disease(FrmTbl3& w) {
     for (int f = 1; f <= t.MaxRows() - 1; f += 10) {
       page.ClearRange(7, 1, page.MaxRows(), page.MaxCols(), true);
       page.SetText(2, 10, QStringLiteral("     ") + title);
-      page.SetText(3, 24, Setup_Ary(6) + QLatin1Char(' '));
+      page.SetText(3, 24, Setting_ClinicName() + QLatin1Char(' '));
       DiseaseReport_FillPage(w, page, f, m);
       if (!Tbl3_PagePrint(page, 31)) return;
     }

@@ -24,6 +24,7 @@
 #include "statistics/frame/tbl_grid.h"
 #include "statistics/frame/tbl_setup.h"
 #include "statistics/treat/frm_tbl3.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -178,8 +179,8 @@ void CodeUsage_Read(FrmTbl3& w) {
       auto hit = setCache.find(key);
       if (hit != setCache.end()) return *hit;
       std::vector<SetLine> lines;
-      if (!sets && !Trim(Setup_Ary(34)).isEmpty() && File_Exists(Trim(Setup_Ary(34)))) {
-        sets = Database::Open(Trim(Setup_Ary(34)), Database::ReadOnly);
+      if (!sets && !Setting_SetOrderDb().isEmpty() && File_Exists(Setting_SetOrderDb())) {
+        sets = Database::Open(Setting_SetOrderDb(), Database::ReadOnly);
         if (sets) setQuery = std::make_unique<Query>(*sets, QStringLiteral("SELECT * FROM slip WHERE key = ? LIMIT 1"));
       }
       if (setQuery && setQuery->Ok()) {
@@ -296,7 +297,7 @@ void CodeUsage_Price(FrmTbl3& w) {
   if (!db) return;
   Query q(*db, QStringLiteral("SELECT price15, price25, ycode5 FROM medi WHERE code = ? LIMIT 1"));
   if (!q.Ok()) return;
-  QString marker = Trim(Setup_Ary(409));
+  QString marker = Setting_FullCopayCodes();
   if (marker.isEmpty()) marker = QStringLiteral("*");
   Spread::Batch batch(&g);
   for (int r = 2; r <= g.MaxRows(); ++r) {
@@ -323,7 +324,7 @@ bool ItemStat_Read(FrmTbl3& w) {
   QProgressBar& bar = *w.Prgtbl;
   g.ClearRange(2, 3, kItemLast, 6, true);
   std::array<std::array<double, 4>, kItemLast + 1> sums{};
-  const QString base = Trim(Setup_Ary(272));
+  const QString base = Setting_ItemAmountDb();
   const QString from = Usage_Ymd(w.SDate4[0]), to = Usage_Ymd(w.SDate4[1]);
   const QString chart = Trim(w.SMask4->text());
   QStringList files;
@@ -393,7 +394,7 @@ bool ItemStat_ReadByVisit(FrmTbl3& w) {
   };
   in("gb1", kIns[ins]);
   in("tn1", kKinds[kind]);
-  const QString base = Trim(Setup_Ary(272));
+  const QString base = Setting_ItemAmountDb();
   bool ok = true;
   for (int y = y1; y <= y2 && ok; ++y) {
     const int m1 = y == y1 ? p.FromMonth.toInt() : 1, m2 = y == y2 ? p.ToMonth.toInt() : 12;

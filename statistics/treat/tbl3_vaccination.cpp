@@ -24,6 +24,7 @@
 #include "statistics/frame/tbl_setup.h"
 #include "statistics/frame/tbl_text.h"
 #include "statistics/treat/frm_tbl3.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -186,7 +187,7 @@ void Tbl3_Vaccination_Search(FrmTbl3& w) {
   }
 
   // the national immunization list beside the vaccination database
-  if (Setup_Ary(451) == QLatin1String("YES")) {
+  if (Setting_VaccinationRegistryOn()) {
     const QString path = Path_Folder(Trim(Db_Vac)) + QStringLiteral("\\local_vacc_db.mdb");
     DbError err;
     std::unique_ptr<Database> db = Database::Open(path, Database::ReadOnly, &err);
@@ -325,8 +326,8 @@ int Tbl3_VacRegister_Print(FrmTbl3& w) {
   }
   Spread sheet;
   Tbl3_VacRegister_Layout(sheet);
-  sheet.SetText(3, 4, Trim(Setup_Ary(6)));
-  const QString doctor = Trim(Setup_Ary(11)), institution = Trim(Setup_Ary(2));
+  sheet.SetText(3, 4, Setting_ClinicName());
+  const QString doctor = Setting_DirectorName(), institution = Setting_InstitutionNo();
   auto clearPage = [&] { sheet.ClearRange(6, 2, 45, 16, true); };
   clearPage();
 
