@@ -19,14 +19,10 @@
 namespace qel::test {
 namespace rooms_date_boxes_test {
 
-class RoomsDateBoxes : public ::testing::Test {
+class RoomsDateBoxes : public DateBoxTest {
  protected:
   void SetUp() override {
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    ASSERT_TRUE(Load_Setup());
-    script_ = std::make_unique<Dialog_Script>();
+    DateBoxTest::SetUp();
     // the ward's grid layout and past-chart panel come from the chart's table: stand-ins that do nothing
     Frmipinf_Hooks.IpInf_Design = [](Spread&) {};
     Frmipinf_Hooks.Months_Mark = [](FrmIpInf&, const QString&) {};
@@ -35,35 +31,16 @@ class RoomsDateBoxes : public ::testing::Test {
   }
   void TearDown() override {
     Frmipinf_Hooks = {};
-    script_.reset();
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
+    DateBoxTest::TearDown();
   }
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-};
-
-struct BoxCase {
-  const char* name;
-  std::function<std::unique_ptr<QWidget>(QDateEdit**, int)> open;
-  int boxes;
 };
 
 TEST_F(RoomsDateBoxes, TypedOrRefusedNamingTheBox) {
-  const BoxCase cases[] = {
+  Expect_WindowDatesTyped({
       {"입원 영수증", [](QDateEdit** box, int i) { auto w = std::make_unique<Frmys>(YsBill{}); *box = w->Dateys[size_t(i)]; return std::unique_ptr<QWidget>(std::move(w)); }, 2},
       {"입원정보", [](QDateEdit** box, int i) { auto w = std::make_unique<FrmIpInf>(); *box = i == 0 ? w->IpStartDay : w->CurDay; return std::unique_ptr<QWidget>(std::move(w)); }, 2},
       {"판독소견", [](QDateEdit** box, int i) { auto w = std::make_unique<Frm_XrayReport>(); *box = i < 2 ? w->DateCombo_R[size_t(i)] : w->DateCombo_OrderList[size_t(i - 2)]; return std::unique_ptr<QWidget>(std::move(w)); }, 4},
-  };
-  for (const BoxCase& c : cases)
-    for (int i = 0; i < c.boxes; ++i) {
-      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(i));
-      QDateEdit* box = nullptr;
-      std::unique_ptr<QWidget> w = c.open(&box, i);
-      Expect_DateTypedOrRefused(*w, box, *script_, true);
-    }
+  }, *script_);
 }
 
 // An empty x-ray date box (no date yet) takes a typed date; a refused one leaves it empty.

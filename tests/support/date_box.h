@@ -12,8 +12,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
 #include "platform/ui/date_typing.h"
+#include "core/record_store.h"
+#include "core/settings.h"
 #include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
+#include "tests/support/temp_root.h"
 #include "tests/support/typing.h"
 
 namespace qel::test {
@@ -136,5 +145,44 @@ inline void Expect_DateTypedOrRefused(QWidget& window, QDateEdit* box, Dialog_Sc
     }
   }
 }
+
+// A window of a date-box test and its boxes: open makes the window afresh and names its box i.
+struct DateBoxWindow {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>(QDateEdit**, int)> open;
+  int boxes = 1;
+};
+
+// Every box of every window, each in a window of its own, typed into as Expect_DateTypedOrRefused types.
+inline void Expect_WindowDatesTyped(std::initializer_list<DateBoxWindow> windows, Dialog_Script& script) {
+  for (const DateBoxWindow& c : windows)
+    for (int i = 0; i < c.boxes; ++i) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(i));
+      QDateEdit* box = nullptr;
+      std::unique_ptr<QWidget> w = c.open(&box, i);
+      Expect_DateTypedOrRefused(*w, box, script, true);
+    }
+}
+
+// The clinic of a date-box test: the settings of a fresh root loaded, today 2026-12-18, dialogs answered.
+class DateBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    root_ = std::make_unique<TempRoot>(true);
+    ASSERT_TRUE(Load_Setup());
+    script_ = std::make_unique<Dialog_Script>();
+  }
+  void TearDown() override {
+    script_.reset();
+    Data_CloseAll();
+    root_.reset();
+    Setup_Ary.Clear();
+    Clock_Set(QDateTime());
+  }
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+};
 
 }  // namespace qel::test

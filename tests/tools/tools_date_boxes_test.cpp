@@ -17,25 +17,7 @@
 namespace qel::test {
 namespace tools_date_boxes_test {
 
-class ToolsDateBoxes : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
-    root_ = std::make_unique<TempRoot>(true);
-    ASSERT_TRUE(Load_Setup());
-    script_ = std::make_unique<Dialog_Script>();
-  }
-  void TearDown() override {
-    script_.reset();
-    Data_CloseAll();
-    root_.reset();
-    Setup_Ary.Clear();
-    Clock_Set(QDateTime());
-  }
-  std::unique_ptr<TempRoot> root_;
-  std::unique_ptr<Dialog_Script> script_;
-};
+class ToolsDateBoxes : public DateBoxTest {};
 
 TEST_F(ToolsDateBoxes, TypedOrRefusedNamingTheBox) {
   Frmrepair w;
