@@ -132,11 +132,6 @@ void Tbl3_RowLabelled(QHBoxLayout* row, QWidget* parent, const QString& label, Q
   control->setAccessibleName(label);
 }
 
-template <class F, class... A>
-void Tbl3_Call(const F& hook, A&&... args) {
-  if (hook) hook(std::forward<A>(args)...);
-}
-
 }  // namespace
 
 int Tbl3_MarginSlot(int tab, int sub) {
@@ -511,7 +506,7 @@ FrmTbl3::FrmTbl3(QWidget* parent) : QWidget(parent) {
     }
     cmdFindPerson9 = new QPushButton(QStringLiteral("진단환자검      색"), p);
     cmdFindPerson9->setObjectName(QStringLiteral("cmdFindPerson9"));
-    connect(cmdFindPerson9, &QPushButton::clicked, this, [this] { Tbl3_Call(Tbl3_Hooks.PerList_Show, *this); });
+    connect(cmdFindPerson9, &QPushButton::clicked, this, [this] { Tbl3_Hooks.PerList_Show(*this); });
     row->addWidget(cmdFindPerson9);
     row->addStretch(1);
     box[8]->addLayout(row);
@@ -854,17 +849,17 @@ void FrmTbl3::Open_Tab() {
                                            "데이터량에 따라 상당히 오랜 시간이 소요될 수 있습니다.\n\n그래도 작성하시겠습니까?");
         if (Msg_Box(ask, vbYesNo + vbInformation, QStringLiteral("확인")) != vbYes) return;
         Tbl_Period = {year, QStringLiteral("01"), QStringLiteral("01"), year, QStringLiteral("12"), QStringLiteral("31")};
-        Tbl3_Call(Tbl3_Hooks.Physio_Search, *this, QStringLiteral("Year"));
+        Tbl3_Hooks.Physio_Search(*this, QStringLiteral("Year"));
         spTbl8View[1]->setFocus();
       } else if (physioKind == 0) {
         // every month runs to day 31: the reading compares texts
         const QString month = ComboM8->currentText().left(2);
         Tbl_Period = {year, month, QStringLiteral("01"), year, month, QStringLiteral("31")};
-        Tbl3_Call(Tbl3_Hooks.Physio_Search, *this, QStringLiteral("Month"));
+        Tbl3_Hooks.Physio_Search(*this, QStringLiteral("Month"));
         spTbl8View[0]->setFocus();
       } else if (physioKind == 1) {
         Period_Set(SDate8);
-        Tbl3_Call(Tbl3_Hooks.Physio_Search, *this, QStringLiteral("Date"));
+        Tbl3_Hooks.Physio_Search(*this, QStringLiteral("Date"));
         spTbl8View[2]->setFocus();
       }
       break;
@@ -876,7 +871,7 @@ void FrmTbl3::Open_Tab() {
         return;
       }
       Cmdmain[0]->setEnabled(false);
-      Tbl3_Call(Tbl3_Hooks.Disease_Search, *this);
+      Tbl3_Hooks.Disease_Search(*this);
       Cmdmain[0]->setEnabled(true);
       break;
     default: break;
@@ -898,7 +893,7 @@ void FrmTbl3::Print_Run() {
     Tbl3_Physio_Print(*this);
     return;
   }
-  Tbl3_Call(Tbl3_Hooks.Tab_Print, *this);
+  Tbl3_Hooks.Tab_Print(*this);
 }
 
 void FrmTbl3::Name_Search() {
