@@ -974,7 +974,7 @@ void FrmRoom::SSCommand11_Click() {
   if (Trim(Text1->text()).isEmpty()) return;
   Room_Status[def_.slot] = 3;
   Room_Status_Write(def_.slot, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
-  if (def_.kind == RoomKind::Lab && Room_Result_Save) Room_Result_Save(this);
+  if (def_.kind == RoomKind::Lab) Room_Result_Save(this);
   Clip_Set(kRoomEndText);
   if (hand_.kind > 0) {
     Form_Unload();
@@ -994,7 +994,7 @@ void FrmRoom::SSCommand2_Click() {
       break;
     case RoomKind::Lab:
       Room_Status_Write(2, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
-      if (Room_Result_Save) Room_Result_Save(this);
+      Room_Result_Save(this);
       break;
     case RoomKind::Physio:
       // the state is written only when the save reaches its end
@@ -1117,7 +1117,7 @@ void FrmRoom::Open_Patient() {
   statusKnown_ = true;
   // the results, the x-ray history
   if (def_.kind == RoomKind::Lab) Room_Yield();
-  if (Room_Results_Load) Room_Results_Load(this);
+  Room_Results_Load(this);
   if (def_.kind == RoomKind::Xray) Xray_History_Load(chartNo);
   // the age on the panel
   QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));

@@ -487,7 +487,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   }
 
   // 11. specific-detail lines
-  if (EdiDetail_Hook && !EdiDetail_Hook(grids, st, notes)) return fail();
+  if (!EdiDetail_Hook(grids, st, notes)) return fail();
   if (notesOut) *notesOut = notes;
   return true;
 }

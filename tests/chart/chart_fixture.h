@@ -30,6 +30,7 @@
 #include "reception/command_bar.h"
 #include "reception/reception_globals.h"
 #include "reception/tool_menu.h"
+#include "rooms/frm_room.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -95,6 +96,8 @@ class ChartTest : public ::testing::Test {
     Visit_SaveHooks.Pds_Send = [](const QString&, const QString&, const QString&) {};
     Visit_SaveHooks.PsHead_SendClear = [](const QString&, const QString&, const QString&) {};
     Visit_SaveHooks.Capture_Save = [](const QString&, const QString&, int, const QString&) {};
+    Room_Results_Load = [](QWidget*) {};
+    Room_Result_Save = [](QWidget*) {};
   }
   static void StandIns_Clear() {
     ChartSideHooks& side = Chart_SideHooks;
@@ -109,6 +112,8 @@ class ChartTest : public ::testing::Test {
     Visit_SaveHooks.Pds_Send = nullptr;
     Visit_SaveHooks.PsHead_SendClear = nullptr;
     Visit_SaveHooks.Capture_Save = nullptr;
+    Room_Results_Load = nullptr;
+    Room_Result_Save = nullptr;
   }
   static void Reset_Globals() {
     Run_Part.clear();

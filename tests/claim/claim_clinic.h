@@ -22,6 +22,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "tests/claim/claim_paths.h"
+#include "tests/claim/statement_grids.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -45,6 +46,7 @@ class ClaimClinic : public ::testing::Test {
     Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
     Ask_MainHook = nullptr;
     Mast_MainHook = nullptr;
+    EdiDetail_StandIn();
   }
   // The claim folder, the empty claim database and the chart database of 2008-05.
   void MakeClaimDbs() {
@@ -114,6 +116,7 @@ class ClaimClinic : public ::testing::Test {
   void CloseClinic() {
     Ask_MainHook = nullptr;
     Mast_MainHook = nullptr;
+    EdiDetail_Hook = nullptr;
     script_.reset();
     Outside_StartHook = nullptr;
     App_EndHook = nullptr;

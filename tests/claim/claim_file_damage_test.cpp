@@ -39,7 +39,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
     Hosp_Kind = false;
     Approval_No.clear();
     Ask_ReferText.clear();
-    EdiDetail_Hook = nullptr;
+    test::EdiDetail_StandIn();
     savedInput_ = EdiDetail_Input;
     EdiDetail_Input = nullptr;
     QDir().mkpath(Path_Local(kEdi));

@@ -44,7 +44,7 @@ class ClaimFiles : public ::testing::Test, protected test::StatementGrids {
     Hosp_Kind = false;
     Approval_No.clear();
     Ask_ReferText.clear();
-    EdiDetail_Hook = nullptr;
+    test::EdiDetail_StandIn();
     Edi_GroupTotals = EdiGroupTotals{};
     QDir().mkpath(Path_Local(kEdi));
     QDir().mkpath(Path_Local(kDisk));

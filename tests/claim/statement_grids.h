@@ -10,6 +10,7 @@
 
 #include "claim/files/disk_write.h"
 #include "claim/files/edi_write.h"
+#include "claim/files/record_grids.h"
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 
@@ -27,6 +28,12 @@ inline void Same_Lines(const QByteArray& file, const QStringList& lines) {
   const QStringList got = Cp949_Decode(file).split(QStringLiteral("\r\n"));
   ASSERT_EQ(got.size(), lines.size() + 1);
   for (int k = 0; k < lines.size(); ++k) EXPECT_EQ(got[k].toStdString(), lines[k].toStdString()) << "line " << k + 1;
+}
+
+// The claim program joins the specific-detail step at start; a writer's test without the program's
+// table puts this stand-in there: a statement with no detail lines.
+inline void EdiDetail_StandIn() {
+  EdiDetail_Hook = [](ClaimRecordGrids&, EdiStmt&, const EdiStmtNotes&) { return true; };
 }
 
 class StatementGrids {

@@ -53,6 +53,9 @@ class RoomTest : public ::testing::Test {
       wardCalls_ << "past " + yymm + " " + chartNo;
     };
     Frmipinf_Hooks.Month_Clicked = [](const Spread&, int, int) { return QString(); };
+    // the programs' table fills the past view and the laboratory's result save; stand-ins here
+    Room_Results_Load = [](QWidget*) {};
+    Room_Result_Save = [](QWidget*) {};
   }
   void TearDown() override {
     clip_.reset();
@@ -63,6 +66,8 @@ class RoomTest : public ::testing::Test {
     Host_Loaded = 0;
     Room_Status_Clear();
     Room_EndProgram = nullptr;
+    Room_Results_Load = nullptr;
+    Room_Result_Save = nullptr;
     Frmipinf_Hooks = {};
   }
 

@@ -103,7 +103,7 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
     Hosp_Kind = false;
     Approval_No.clear();
     Ask_ReferText.clear();
-    EdiDetail_Hook = nullptr;
+    test::EdiDetail_StandIn();
     savedInput_ = EdiDetail_Input;
     EdiDetail_Input = nullptr;
     QDir().mkpath(Path_Local(kEdi));
