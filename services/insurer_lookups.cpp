@@ -71,7 +71,7 @@ void Class_GoDang::ProcInfo_LOAD() {
   GodangErr.clear();
   PatientInfo.clear();
   TreatInfo.clear();
-  if (GoDang_ProcInfoHook) GoDang_ProcInfoHook(*this);
+  GoDang_ProcInfoHook(*this);
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include "reception/reception_globals.h"
 #include "reception/tool_menu.h"
 #include "rooms/frm_room.h"
+#include "services/insurer_lookups.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -98,6 +99,7 @@ class ChartTest : public ::testing::Test {
     Visit_SaveHooks.Capture_Save = [](const QString&, const QString&, int, const QString&) {};
     Room_Results_Load = [](QWidget*) {};
     Room_Result_Save = [](QWidget*) {};
+    GoDang_ProcInfoHook = [](Class_GoDang&) {};
   }
   static void StandIns_Clear() {
     ChartSideHooks& side = Chart_SideHooks;
@@ -114,6 +116,7 @@ class ChartTest : public ::testing::Test {
     Visit_SaveHooks.Capture_Save = nullptr;
     Room_Results_Load = nullptr;
     Room_Result_Save = nullptr;
+    GoDang_ProcInfoHook = nullptr;
   }
   static void Reset_Globals() {
     Run_Part.clear();

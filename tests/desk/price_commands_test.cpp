@@ -129,7 +129,7 @@ TEST_F(PriceCommands, MissingReferralCodeRefusesTheSave) {
   chart_.VisitKind = 2;
   Setup_Ary(2) = "12345678";
   ASSERT_TRUE(Create_M3Trans(Db_Folder));
-  GoDang_ProcInfoHook = nullptr;
+  GoDang_ProcInfoHook = [](Class_GoDang&) {};
   auto db = Database::Open(Db_Folder + "\\M2Result.mdb", Database::Create);
   ASSERT_TRUE(db->Exec("CREATE TABLE M2Result (ymd TEXT, sujinjaJuminNO TEXT, ORGsbrdnType TEXT, ykiho1 TEXT, ykiho2 TEXT,"
                        " ykiho3 TEXT, ykiho4 TEXT)"));
@@ -332,7 +332,7 @@ TEST_F(PriceCommands, ProgrammeButtonExplainsOrDeducts) {
   GoDang_SubmitShow = [&](const QString&, const QString&, const QString& body) { bodies.push_back(body); };
   QTest::mouseClick(w->Button_GJ[1], Qt::LeftButton);
   QTest::mouseClick(w->Button_GJ[1], Qt::LeftButton);
-  GoDang_ProcInfoHook = nullptr;
+  GoDang_ProcInfoHook = [](Class_GoDang&) {};
   GoDang_SubmitShow = nullptr;
   EXPECT_EQ(bodies, (std::vector<QString>{"p&t", "p&t"}));
   EXPECT_EQ(w->InPriceSpread->GetText(5, 2), "4500");  // from the amount due, once

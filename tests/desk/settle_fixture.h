@@ -20,6 +20,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "services/insurer_lookups.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -64,6 +65,7 @@ class SettleTest : public ::testing::Test {
     chart_.Close_Sw = &closeSw_;
     chart_.SendMode = &sendMode_;
     script_ = std::make_unique<Dialog_Script>();
+    GoDang_ProcInfoHook = [](Class_GoDang&) {};  // the programme's check: no visit qualifies
   }
   void TearDown() override {
     script_.reset();
@@ -75,6 +77,7 @@ class SettleTest : public ::testing::Test {
     Db_List.clear();
     Totals(0, 0, 0, 0);
     Ps_NoteLines.clear();
+    GoDang_ProcInfoHook = nullptr;
   }
 
   static void Totals(double total, double claim, double share, double nonCovered, int64_t support = 0,

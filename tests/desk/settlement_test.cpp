@@ -256,7 +256,7 @@ TEST_F(PriceWindow, ProgrammeDeductionAndEligibilityTooltip) {
   GoDang_ProcInfoHook = [](Class_GoDang& g) { g.isGoDang = true; };
   chart_.EligType = "NULL";
   auto w = Open();
-  GoDang_ProcInfoHook = nullptr;
+  GoDang_ProcInfoHook = [](Class_GoDang&) {};
   EXPECT_EQ(Amount(*w, 5), "0");
   EXPECT_EQ(w->InPriceView->toolTip(), "고혈압 당뇨 차감액이 적용되었습니다. (9000원)\r\n\r\n"
                                        "자격조회 기록이 없습니다(의료급여 1종 환자의 외래진료)");
@@ -268,7 +268,7 @@ TEST_F(PriceWindow, ProgrammeDeductionAndEligibilityTooltip) {
   GoDang_SubmitShow = [&](const QString& chartNo, const QString& ymd, const QString&) { submits << chartNo + " " + ymd; };
   chart_.ChartNo = "200";
   auto w2 = Open();
-  GoDang_ProcInfoHook = nullptr;
+  GoDang_ProcInfoHook = [](Class_GoDang&) {};
   GoDang_SubmitShow = nullptr;
   EXPECT_EQ(Amount(*w2, 5), "6000");
   EXPECT_TRUE(script_->Messages().isEmpty());

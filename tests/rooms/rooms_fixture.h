@@ -18,6 +18,7 @@
 #include "rooms/frm_room.h"
 #include "rooms/frmipinf.h"
 #include "rooms/room_status.h"
+#include "services/insurer_lookups.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/grid_mouse.h"
 #include "tests/support/temp_root.h"
@@ -56,6 +57,7 @@ class RoomTest : public ::testing::Test {
     // the programs' table fills the past view and the laboratory's result save; stand-ins here
     Room_Results_Load = [](QWidget*) {};
     Room_Result_Save = [](QWidget*) {};
+    GoDang_ProcInfoHook = [](Class_GoDang&) {};
   }
   void TearDown() override {
     clip_.reset();
@@ -68,6 +70,7 @@ class RoomTest : public ::testing::Test {
     Room_EndProgram = nullptr;
     Room_Results_Load = nullptr;
     Room_Result_Save = nullptr;
+    GoDang_ProcInfoHook = nullptr;
     Frmipinf_Hooks = {};
   }
 
