@@ -235,16 +235,7 @@ TEST_F(CommandBar, ListCellsRunTheEntryOnThePick) {
   for (const auto& p : picks) {
     SCOPED_TRACE(p.entry.toStdString());
     const qsizetype before = ran.size();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(1, p.col).center());
-    QComboBox* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      box = view->viewport()->findChild<QComboBox*>();
-      return box && box->isVisible() && box->view()->isVisible();
-    }));
-    const int item = box->findText(p.entry);
-    ASSERT_GT(item, 0);
-    QAbstractItemView* list = box->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+    ASSERT_TRUE(Grid_PickListEntry(view, 1, p.col, p.entry));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() > before; }));
     EXPECT_EQ(ran.last(), p.ran);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.IsEditMode(); }));
@@ -530,16 +521,7 @@ TEST_F(CommandBar, ProgramsTheInstallationLacksAreNamed) {
   for (const auto& p : picks) {
     SCOPED_TRACE(p.entry.toStdString());
     const qsizetype before = script_->Messages().size();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(1, 3).center());
-    QComboBox* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      box = view->viewport()->findChild<QComboBox*>();
-      return box && box->isVisible() && box->view()->isVisible();
-    }));
-    const int item = box->findText(p.entry);
-    ASSERT_GT(item, 0);
-    QAbstractItemView* list = box->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+    ASSERT_TRUE(Grid_PickListEntry(view, 1, 3, p.entry));
     ASSERT_TRUE(QTest::qWaitFor([&] { return script_->Messages().size() > before; }));
     EXPECT_EQ(script_->Messages().last(), missing(p.program));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ChtComSpread->IsEditMode(); }));

@@ -13,6 +13,7 @@
 #include "reception/tool_menu.h"
 #include "reception/person_checks.h"
 #include "tests/reception/person_window_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -168,17 +169,7 @@ TEST_F(CommandBarTest, RoomCellOpensTheRoomOnThePick) {
   SpreadView* view = w.ChtComSpreadView;
   for (const QString room : {"검사", "물리치료"}) {
     const qsizetype before = rooms.size();
-    const QRect cell = view->visualRect(view->model()->index(0, 10));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    QComboBox* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      box = view->viewport()->findChild<QComboBox*>();
-      return box && box->isVisible() && box->view()->isVisible();
-    })) << room.toStdString();
-    const int item = box->findText(room);
-    ASSERT_GT(item, 0);
-    QAbstractItemView* list = box->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+    ASSERT_TRUE(Grid_PickListEntry(view, 1, 11, room)) << room.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rooms.size() > before; })) << room.toStdString();
     EXPECT_EQ(rooms.last(), room + ":Search^1^1001");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ChtComSpread->IsEditMode(); }));

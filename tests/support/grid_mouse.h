@@ -1,6 +1,8 @@
 // The user's mouse on a grid view, as the window system delivers it: a cell's rectangle (or its
 // column heading for row 0) pressed, released and double-clicked through the view's own widgets.
 #pragma once
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTest>
 
@@ -58,6 +60,23 @@ inline bool Grid_DoubleClick(SpreadView* view, int row, int col, Qt::MouseButton
   QTest::mouseRelease(s.widget, button, {}, s.at);
   QTest::mouseDClick(s.widget, button, {}, s.at);
   QTest::mouseRelease(s.widget, button, {}, s.at);
+  return true;
+}
+
+// A list cell worked by the mouse: a click on the cell opens its list, a click on the entry picks it.
+// False when the list does not open or holds no such entry (past its first, empty line).
+inline bool Grid_PickListEntry(SpreadView* view, int row, int col, const QString& entry) {
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->CellRect(row, col).center());
+  QComboBox* box = nullptr;
+  if (!QTest::qWaitFor([&] {
+        box = view->viewport()->findChild<QComboBox*>();
+        return box && box->isVisible() && box->view()->isVisible();
+      }))
+    return false;
+  const int item = box->findText(entry);
+  if (item <= 0) return false;
+  QAbstractItemView* list = box->view();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
   return true;
 }
 
