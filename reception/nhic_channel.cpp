@@ -54,6 +54,17 @@ NhicAsked& Asked() {
   return asked;
 }
 
+// A resident number as the reception's box keeps it: 13 ASCII digits. An answer may write it
+// "yymmdd-nnnnnnn"; anything else is no resident number ("").
+QString Rrn_Digits(const QString& text) {
+  QString t = Trim(text);
+  if (t.size() == 14 && t.at(6) == QLatin1Char('-')) t.remove(6, 1);
+  if (t.size() != 13) return QString();
+  for (QChar c : t)
+    if (c.unicode() < '0' || c.unicode() > '9') return QString();
+  return t;
+}
+
 QString Rrn_Shown(const QString& text) {
   const QString d = Digits_Of(text);
   return d.size() == 13 ? d.left(6) + QLatin1Char('-') + d.mid(6) : Trim(text);
@@ -123,15 +134,23 @@ QString Nhic_ClipText(const QString& residentNo, const QString& name) {
   return QStringLiteral("qel_nhic ") + residentNo + "," + Trim(name);
 }
 
-bool Nhic_Request(const QString& residentNo, const QString& name, QUdpSocket& socket) {
-  if (residentNo.size() != 13) return false;
+bool Nhic_Request(const QString& typed, const QString& name, QUdpSocket& socket) {
+  // the eligibility program looks a person up by the whole number; a blank or letter in it asks
+  // about no one, or about someone else
+  const QString residentNo = Rrn_Digits(typed);
+  if (residentNo.isEmpty()) {
+    Msg_Box(Msg_Lines(QStringLiteral("주민번호가 13자리 숫자가 아니어서 자격조회를 하지 않았습니다.[](") +
+                      Trim(typed) + QStringLiteral(")[][]주민번호 칸에 주민등록번호 13자리를 입력하고 다시 조회하세요.")),
+            vbExclamation, QStringLiteral("확인"));
+    return false;
+  }
   Asked() = NhicAsked{};
   if (!Answer_Clear()) {
     // an answer left in the file would be taken for this patient's
     Answer_ClearFailed();
     return false;
   }
-  Asked() = NhicAsked{Trim(residentNo), Trim(name), QFileInfo(Path_Local(kNhicAnswerFile)).lastModified().toUTC()};
+  Asked() = NhicAsked{residentNo, Trim(name), QFileInfo(Path_Local(kNhicAnswerFile)).lastModified().toUTC()};
   Wait_End() = Clock_Now().addSecs(Nhic_WaitSeconds);
   if (QClipboard* clip = QGuiApplication::clipboard()) {
     clip->clear();
@@ -190,6 +209,13 @@ bool Nhic_Poll(PersonForm& form) {
     Msg_Box(QStringLiteral("자격조회 응답의 이름에 쓸 수 없는 문자가 있어 적용하지 않았습니다."), vbExclamation);
     return false;
   }
+  // the answer's number replaces the one on screen: it must be one
+  if (a.Line(8).isEmpty() && Rrn_Digits(a.Line(6)).isEmpty()) {
+    Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답의 주민등록번호(") + Trim(a.Line(6)) +
+                      QStringLiteral(")가 13자리 숫자가 아니어서 적용하지 않았습니다.[]다시 조회하세요.")),
+            vbExclamation, QStringLiteral("확인"));
+    return false;
+  }
   // an answer about another person, or to an earlier request, does not replace the patient on screen
   if (!Nhic_AnswerFits(form, a, written)) return false;
   Nhic_Apply(form, a);
@@ -213,10 +239,8 @@ bool Nhic_AnswerFits(PersonForm& form, const NhicAnswer& a, const QDateTime& wri
             vbExclamation, QStringLiteral("확인"));
     return false;
   }
-  const bool byNumber = !Digits_Of(asked.residentNo).isEmpty();
-  const bool same = byNumber ? Digits_Of(a.Line(6)) == Digits_Of(asked.residentNo)
-                             : Trim(a.Line(5)) == Trim(asked.name);
-  if (same) return true;
+  // every request names a whole resident number
+  if (Rrn_Digits(a.Line(6)) == asked.residentNo) return true;
   const QString askedWho = Person_Named(asked.name, asked.residentNo);
   return Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답이 조회한 환자의 것이 아닙니다.[][]조회한 환자 : ") + askedWho +
                            QStringLiteral("[]응답의 환자 : ") + who + QStringLiteral("[][]") + Trim(a.Line(5)) +
@@ -300,7 +324,9 @@ void Nhic_Apply(PersonForm& form, const NhicAnswer& a) {
     g.SetText(row, kInsRelation, Relation_Items().value(0));
     form.SetPersonMask(4, form.PersonMask(2));
   }
-  form.SetPersonMask(2, a.Line(6));
+  // digits, as the box keeps a typed number; an answer without a number leaves the one on screen
+  const QString residentNo = Rrn_Digits(a.Line(6));
+  if (!residentNo.isEmpty()) form.SetPersonMask(2, residentNo);
   form.Record_Changed() = true;
 }
 

@@ -32,8 +32,8 @@ struct NhicAnswer {
   QString Line(int n) const { return line.value(n - 1); }
 };
 
-// Sends the request for the resident number (13 characters, else nothing happens: false) and the
-// name: the answer file is emptied, the clipboard holds the request, and the program gets the
+// Sends the request for the resident number (13 digits, else a message naming the field and
+// nothing happens: false) and the name: the answer file is emptied, the clipboard holds the request, and the program gets the
 // datagram through socket when it runs, else it is started (it reads the clipboard). True when a
 // request went out and the poll is to start; false, after a message naming the program, when the
 // program could not be started (nothing would answer), or when the answer file could not be
@@ -53,7 +53,8 @@ void Nhic_Exit(QUdpSocket& socket);
 // An answer ("1") is applied to the form after the questions of the slot choice; "0", a missing
 // file or an answer without subscriber end the poll with nothing applied. The names of an answer
 // are cut to their fields' width (Nhic_NameFit); one holding a control character is refused with a
-// message, nothing applied, and so is one Nhic_AnswerFits refuses. A file that cannot be emptied
+// message, nothing applied, and so is one without a loss date whose resident number is not 13 digits
+// (a dash after the sixth allowed), and one Nhic_AnswerFits refuses. A file that cannot be emptied
 // after an answer is told. When the poll ends, the request leaves the clipboard (Nhic_ClipClear).
 bool Nhic_Poll(PersonForm& form);
 
@@ -68,14 +69,14 @@ void Nhic_ClipClear();
 
 // Whether an answer read at the poll (the file last written at written) may be applied to the
 // patient on screen: one older than the request's emptied file, or come while another patient is
-// on screen, is refused with a message; one about another person than the request's (its resident
-// number, or its name where the request had no number) is applied only on a Yes to a question naming
-// both, No by default.
+// on screen, is refused with a message; one about another person than the request's (another resident
+// number) is applied only on a Yes to a question naming both, No by default.
 bool Nhic_AnswerFits(PersonForm& form, const NhicAnswer& answer, const QDateTime& written);
 
 // Applies an answer that reads "1" (the file has been emptied already). Nothing is changed until
 // the receptionist has answered the question of the slot (when one is asked); a No or Cancel
 // leaves the record as it was. A loss date changes only the name and the class (after its message).
+// The answer's resident number ("yymmdd-nnnnnnn" too) goes into the box as its 13 digits.
 void Nhic_Apply(PersonForm& form, const NhicAnswer& answer);
 
 }  // namespace qel

@@ -25,9 +25,11 @@
 #include "reception/command_bar.h"
 #include "reception/frm_send.h"
 #include "reception/nhic_channel.h"
+#include "reception/reception_small.h"
 #include "reception/tool_menu.h"
 #include "tests/reception/person_window_fixture.h"
 #include "tests/reception/visit_fixture.h"
+#include "tests/support/typing.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -272,11 +274,25 @@ class NhicTest : public VisitTest {
   QUdpSocket rx;
 };
 
-TEST_F(NhicTest, RequestNeedsThirteenCharacters) {
+// Only a whole resident number is asked about: anything else is told, naming the field, and neither
+// the answer file nor the program is touched.
+TEST_F(NhicTest, RequestNeedsThirteenDigits) {
+  Nhic_TaskId = QCoreApplication::applicationPid();  // the program runs: a request would be a datagram
   Write_File(kNhicAnswerFile, "keep\r\n");
-  for (const char* n : {"800101123456", "80010112345678"})
-    EXPECT_FALSE(Nhic_Request(n, "홍길동", rx)) << n;
+  for (const char* n : {"800101123456", "80010112345678", "800101 234567", "80010A1234567", "             ",
+                        "800101-123456", "８００１０１１２３４５６７"}) {
+    Dialog_Script script;
+    EXPECT_FALSE(Nhic_Request(QString::fromUtf8(n), "홍길동", rx)) << n;
+    ASSERT_EQ(script.Messages().size(), 1) << n;
+    EXPECT_TRUE(script.Messages()[0].startsWith("주민번호가 13자리 숫자가 아니어서 자격조회를 하지 않았습니다.")) << n;
+    EXPECT_TRUE(script.Messages()[0].contains("주민번호 칸에")) << n;
+  }
   EXPECT_EQ(Read_File(kNhicAnswerFile), "keep\r\n");
+  EXPECT_TRUE(Channels_NothingBefore(rx));
+  // the number as the box shows it goes out as its digits
+  ASSERT_TRUE(Nhic_Request(" 800101-1234567 ", "홍길동", rx));
+  EXPECT_EQ(Cp949_Decode(Read_Datagram(rx)), "CH:8001011234567,홍길동");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "qel_nhic 8001011234567,홍길동");
 }
 
 TEST_F(NhicTest, FirstRequestStartsTheProgramByClipboardAndTheAnswerIsApplied) {
@@ -390,18 +406,28 @@ TEST_F(NhicTest, AnAnswerIsAppliedOnlyToThePersonAskedAbout) {
     bool aged, moved;        // the file older than the request; the screen on another patient since
     bool applied;
     const char* message;     // the start of the one message, "" for none
+    const char* shownAfter;  // the resident number on the form afterwards
   } cases[] = {
-      {"same person", "8001011234567", "8001011234567", "홍길동", 0, false, false, true, ""},
+      {"same person", "8001011234567", "8001011234567", "홍길동", 0, false, false, true, "", "8001011234567"},
+      {"same person, number with a dash", "8001011234567", "800101-1234567", "홍길동", 0, false, false, true, "",
+       "8001011234567"},
+      {"same person, number padded", "8001011234567", " 8001011234567 ", "홍길동", 0, false, false, true, "",
+       "8001011234567"},
       {"another person, default", "8001011234567", "7001011234567", "남다른", 0, false, false, false,
-       "자격조회 응답이 조회한 환자의 것이 아닙니다.\r\n\r\n조회한 환자 : 홍길동 (800101-1234567)\r\n응답의 환자 : 남다른 (700101-1234567)"},
-      {"another person, No", "8001011234567", "7001011234567", "남다른", vbNo, false, false, false, "자격조회 응답이 조회한"},
-      {"another person, Yes", "8001011234567", "7001011234567", "남다른", vbYes, false, false, true, "자격조회 응답이 조회한"},
-      {"no number asked, same name", "             ", "8001011234567", "홍길동", 0, false, false, true, ""},
-      {"no number asked, other name", "             ", "8001011234567", "남다른", 0, false, false, false, "자격조회 응답이 조회한"},
+       "자격조회 응답이 조회한 환자의 것이 아닙니다.\r\n\r\n조회한 환자 : 홍길동 (800101-1234567)\r\n응답의 환자 : 남다른 (700101-1234567)",
+       "8001011234567"},
+      {"another person, No", "8001011234567", "7001011234567", "남다른", vbNo, false, false, false, "자격조회 응답이 조회한",
+       "8001011234567"},
+      {"another person, Yes", "8001011234567", "700101-1234567", "남다른", vbYes, false, false, true, "자격조회 응답이 조회한",
+       "7001011234567"},
+      {"answer's number cut short", "8001011234567", "800101-123456", "홍길동", 0, false, false, false,
+       "자격조회 응답의 주민등록번호(800101-123456)가 13자리 숫자가 아니어서 적용하지 않았습니다.", "8001011234567"},
+      {"answer's number with a letter", "8001011234567", "80010112345x7", "홍길동", 0, false, false, false,
+       "자격조회 응답의 주민등록번호(80010112345x7)가", "8001011234567"},
       {"older than the request", "8001011234567", "8001011234567", "홍길동", 0, true, false, false,
-       "조회하기 전에 만들어진 자격조회 응답(홍길동 (800101-1234567))이어서 적용하지 않았습니다."},
+       "조회하기 전에 만들어진 자격조회 응답(홍길동 (800101-1234567))이어서 적용하지 않았습니다.", "8001011234567"},
       {"screen moved on", "8001011234567", "8001011234567", "홍길동", 0, false, true, false,
-       "자격조회 응답(홍길동 (800101-1234567))은 홍길동 (800101-1234567)님을 조회한 것이어서"},
+       "자격조회 응답(홍길동 (800101-1234567))은 홍길동 (800101-1234567)님을 조회한 것이어서", "9001011234567"},
   };
   Nhic_TaskId = QCoreApplication::applicationPid();  // the program runs: requests go by datagram
   for (const auto& c : cases) {
@@ -427,6 +453,7 @@ TEST_F(NhicTest, AnAnswerIsAppliedOnlyToThePersonAskedAbout) {
     EXPECT_EQ(form.changed, c.applied) << c.label;
     EXPECT_EQ(form.text[0], c.applied ? QString(c.answerName) : "홍길동") << c.label;
     EXPECT_EQ(form.grids[0].GetText(5, 2), c.applied ? "12345678" : "") << c.label;
+    EXPECT_EQ(form.mask[2], c.shownAfter) << c.label;
     const QStringList shown = script.Messages();
     if (QString(c.message).isEmpty()) {
       EXPECT_TRUE(shown.isEmpty()) << c.label << shown.join("|").toStdString();
@@ -558,6 +585,63 @@ TEST_F(NhicTest, SimulatorAnswersWithTheLoginAndGivesUpWithout) {
   EXPECT_EQ(form.grids[0].GetText(5, 2), "1168000");
   EXPECT_EQ(form.grids[0].GetText(5, 5), "홍길동");
   EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The reception window typed by keys: a resident number with a hole in it asks nobody and is told;
+// the whole number asks, and the answer's number written with a dash reaches the box, and Insert,
+// as the digits the box keeps.
+class NhicWindow : public PersonWindowTest {};
+
+TEST_F(NhicWindow, OnlyAWholeNumberIsAskedAndTheAnswersNumberIsStoredAsDigits) {
+  frmperson& w = Open();
+  const std::shared_ptr<void> ended(nullptr, [](void*) {
+    Nhic_Port = 9050;
+    Nhic_TaskId = 0;
+  });
+  QUdpSocket program;  // stands for the running eligibility program
+  ASSERT_TRUE(program.bind(Own_Address(), 0));
+  Nhic_Port = program.localPort();
+  Nhic_TaskId = QCoreApplication::applicationPid();
+
+  LookUp("4001");
+  Type_Keys("정자격");
+  Type_Key(Qt::Key_Return);
+  ASSERT_EQ(FocusName(), "PersonMask_2");
+  Type_Keys("8001011234560");
+  // a digit taken out in the middle leaves a blank in its place: 13 characters, not a number
+  Type_Key(Qt::Key_Home);
+  for (int n = 0; n < 10 && w.PersonMask[2]->cursorPosition() < 7; ++n) Type_Key(Qt::Key_Right);
+  ASSERT_EQ(w.PersonMask[2]->cursorPosition(), 7);
+  Type_Key(Qt::Key_Delete);
+  ASSERT_EQ(w.PersonMask[2]->Text(), "800101 234560");
+  QTest::mouseClick(w.cmdnhic, Qt::LeftButton);
+  ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(script_->Messages()[0], "주민번호가 13자리 숫자가 아니어서 자격조회를 하지 않았습니다.\r\n(800101 234560)\r\n\r\n"
+                                    "주민번호 칸에 주민등록번호 13자리를 입력하고 다시 조회하세요.");
+  EXPECT_FALSE(w.Timer2->isActive());
+  EXPECT_TRUE(Channels_NothingBefore(program));
+
+  // typed whole: the request goes, and the program's answer writes the number with a dash
+  w.PersonMask[2]->setFocus();
+  Type_Key(Qt::Key_Home);
+  Type_Keys("8001011234560");
+  ASSERT_EQ(w.PersonMask[2]->Text(), "8001011234560");
+  w.PersonCombo[0]->setCurrentIndex(0);
+  QTest::mouseClick(w.cmdnhic, Qt::LeftButton);
+  ASSERT_TRUE(w.Timer2->isActive());
+  EXPECT_EQ(Cp949_Decode(Read_Datagram(program)), "CH:8001011234560,정자격");
+  const QStringList answer = {"1", "12345678901", "12345678", "정자격", "정자격", " 800101-1234560", "20240101", "", "한국회사", ""};
+  Write_File(kNhicAnswerFile, Cp949_Encode(answer.join("\r\n") + "\r\n"));
+  ASSERT_TRUE(Wait_For([&] { return !w.Timer2->isActive(); }, 10000));
+  EXPECT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(w.PersonCombo[0]->currentIndex(), 1);
+  EXPECT_EQ(w.PersonMask[2]->Text(), "8001011234560");
+  EXPECT_EQ(w.PersonMask[4]->Text(), "8001011234560");
+
+  Type_Key(Qt::Key_Insert);
+  ASSERT_TRUE(FindPatient("4001")) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(Trim(Rec_Person.Nm), "정자격");
+  EXPECT_EQ(Trim(Rec_Person.Id), "8001011234560");
 }
 
 // ---------------------------------------------------------------------------------------------
