@@ -44,23 +44,50 @@ void Enter_Code(OrderGridWindow* w, Spread& g, int row, const QString& code) {
 
 }  // namespace
 
-void ChtSp_PasteVac(OrderGridWindow* window, const QString& chartDate, const QString& flag) {
+VacPasteResult ChtSp_PasteVac(OrderGridWindow* window, const QString& chartDate, const QString& flag) {
   const QClipboard* cb = QGuiApplication::clipboard();
-  ChtSp_PasteVacText(window, chartDate, flag, cb ? cb->text() : QString());
+  return ChtSp_PasteVacText(window, chartDate, flag, cb ? cb->text() : QString());
 }
 
-void ChtSp_PasteVacText(OrderGridWindow* w, const QString& chartDate, const QString& flag, const QString& clip) {
+VacPasteResult ChtSp_PasteVacText(OrderGridWindow* w, const QString& chartDate, const QString& flag, const QString& clip) {
+  VacPasteResult result;
+  // codes left out, and why (each reason once)
+  const auto miss = [&result](const QStringList& codes, const QString& why) {
+    const qsizetype before = result.missed.size();
+    for (const QString& c : codes)
+      if (!Trim(c).isEmpty()) result.missed << Trim(c);
+    if (result.missed.size() > before && !result.why.contains(why)) result.why += (result.why.isEmpty() ? QString() : QStringLiteral(" ")) + why;
+  };
+  const QStringList handed = Trim(clip).split(QLatin1Char('^'));
   Spread* grid = w ? w->OrderGrid() : nullptr;
-  if (!grid) return;
+  if (!grid) {
+    miss(handed, QStringLiteral("처방을 넣을 챠트 처방란이 열려 있지 않습니다."));
+    return result;
+  }
   Spread& g = *grid;
-  if (Trim(clip).isEmpty() || Trim(Sel_Etc).isEmpty() || Sel_Code.isEmpty()) return;
-  if (!Date_Matches(g, chartDate)) return;
+  if (Trim(clip).isEmpty()) return result;
+  if (Trim(Sel_Etc).isEmpty() || Sel_Code.isEmpty()) {
+    miss(handed, QStringLiteral("챠트에 넘길 환자나 접종 표시가 없습니다."));
+    return result;
+  }
+  if (!Date_Matches(g, chartDate)) {
+    const QString shown = Trim(g.GetText(1, 2));
+    miss(handed, QStringLiteral("챠트의 진료일자(") + (shown.isEmpty() ? QStringLiteral("없음") : shown) +
+                     QStringLiteral(")가 접종일자(") + chartDate.left(4) + QLatin1Char('-') + chartDate.mid(4, 2) +
+                     QLatin1Char('-') + chartDate.mid(6, 2) + QStringLiteral(")와 다릅니다."));
+    return result;
+  }
   QString marks = Trim(Sel_Etc);
   QString codes = Trim(clip);
-  if (codes.isEmpty()) {
-    w->OrderGrid_SetFocus();
-    return;
-  }
+  const QString full = QStringLiteral("챠트 처방란에 빈 줄이 없습니다.");
+  const auto enter = [&](int target, const QString& code) {
+    Enter_Code(w, g, target, code);
+    // the handler empties a code it refuses
+    if (g.GetText(target, 1).isEmpty())
+      miss({code}, QStringLiteral("챠트의 수가코드에 없거나 받지 않는 처방코드입니다."));
+    else
+      result.entered << Trim(code);
+  };
   const int rounds = int(codes.size());
   for (int n = 0; n < rounds; ++n) {
     const int caret = int(codes.indexOf('^'));
@@ -75,24 +102,31 @@ void ChtSp_PasteVacText(OrderGridWindow* w, const QString& chartDate, const QStr
       }
       int target = Last_NamedRow(g);
       // a code already ordered is not entered twice; its mark share is used up all the same
-      if (Code_InRows(g, code, g.MaxRows())) continue;
+      if (Code_InRows(g, code, g.MaxRows())) {
+        result.present << Trim(code);
+        continue;
+      }
       ++target;
       if (target > g.MaxRows()) {
+        miss(QStringList{code} + codes.split(QLatin1Char('^')), full);
         w->OrderGrid_SetFocus();
-        return;
+        return result;
       }
-      Enter_Code(w, g, target, code);
+      enter(target, code);
       g.SetText(target, 5, mark);
     } else {
       const QString mark = QStringLiteral("VAC") + marks + (Val(flag) == 1 ? QStringLiteral("Y") : QStringLiteral("N"));
       int target = Last_NamedRow(g);
-      if (!Code_InRows(g, codes, target)) {
+      if (Code_InRows(g, codes, target)) {
+        result.present << Trim(codes);
+      } else {
         ++target;
         if (target > g.MaxRows()) {
+          miss({codes}, full);
           w->OrderGrid_SetFocus();
-          return;
+          return result;
         }
-        Enter_Code(w, g, target, codes);
+        enter(target, codes);
         // a code the handler refused is emptied again and gets no mark
         if (!g.GetText(target, 1).isEmpty()) g.SetText(target, 5, mark);
       }
@@ -103,6 +137,7 @@ void ChtSp_PasteVacText(OrderGridWindow* w, const QString& chartDate, const QStr
   if (row + 1 < g.MaxRows()) ++row;
   g.SetActiveCell(row, 1);
   w->OrderGrid_SetFocus();
+  return result;
 }
 
 void ChtSp_RemoveCode(OrderGridWindow* w, const QString& chartDate, const QString& code) {

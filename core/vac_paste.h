@@ -2,6 +2,7 @@
 // window's order grid ChtSp(3) from outside it. Saving stays with the chart window.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -33,14 +34,24 @@ class OrderGridWindow {
 // the chart program installs it, unset (the reception) there is none. nullptr for another window.
 inline std::function<std::unique_ptr<OrderGridWindow>(QWidget* window)> OrderGrid_For;
 
+// What a paste did with the codes handed over: a caller that must not lose a code (the registry's
+// answers) tells the user the codes it could not enter and why.
+struct VacPasteResult {
+  QStringList entered;  // put on new lines and accepted by the grid's handler
+  QStringList present;  // already ordered: left as they were
+  QStringList missed;   // not on the grid after the paste
+  QString why;          // in Korean, the reasons the missed codes were not entered ("" when none)
+  bool Entered() const { return missed.isEmpty(); }
+};
+
 // Enters the "^"-joined codes of the clipboard, one a free row, each followed by Enter, and marks
 // each line in column 5 with "VAC" and its share of Sel_Etc; the last mark ends "Y" when flag is
 // 1, "N" otherwise. Nothing happens unless the clipboard, Sel_Etc and Sel_Code hold something, or
 // when chartDate (yyyymmdd) is given and the grid shows another date.
-void ChtSp_PasteVac(OrderGridWindow* window, const QString& chartDate, const QString& flag);
+VacPasteResult ChtSp_PasteVac(OrderGridWindow* window, const QString& chartDate, const QString& flag);
 // The same with the codes given instead of the clipboard's text.
-void ChtSp_PasteVacText(OrderGridWindow* window, const QString& chartDate, const QString& flag,
-                        const QString& clipboardText);
+VacPasteResult ChtSp_PasteVacText(OrderGridWindow* window, const QString& chartDate, const QString& flag,
+                                  const QString& clipboardText);
 
 // Clears the first order line whose code equals code (case and surrounding blanks ignored), under
 // the same date rule.

@@ -71,6 +71,17 @@ void VccSub_FileFailed(const QString& path, const DbError& e) {
               QStringLiteral("\n\n데이타베이스 확인 후 등록시스템에서 다시 조회하세요."),
           vbExclamation, QStringLiteral("확인"));
 }
+
+// The answer is stored, but its order code could not be entered on the chart: the clerk is told what
+// was stored and which code to enter by hand.
+void VccSub_NotEntered(const QString& vcode, const QString& vdate, const QString& dose, const VacPasteResult& pasted) {
+  Msg_Box(QStringLiteral("예방접종등록 응답을 저장했습니다. (백신 ") + vcode + QStringLiteral(", 접종일자 ") +
+              vdate.left(4) + QLatin1Char('-') + vdate.mid(4, 2) + QLatin1Char('-') + vdate.mid(6, 2) +
+              QStringLiteral(", ") + dose + QStringLiteral("차)\n그러나 처방코드 ") +
+              pasted.missed.join(QStringLiteral(", ")) + QStringLiteral("을(를) 챠트에 입력하지 못했습니다.\n(") +
+              pasted.why + QStringLiteral(")\n\n챠트의 처방란에 직접 입력하세요."),
+          vbExclamation, QStringLiteral("확인"));
+}
 }  // namespace
 
 QStringList VccSub_Split(const QString& text, const QString& separator) {
@@ -439,8 +450,8 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   // the chart's order grid follows the registry, on a chart workstation only
   if (!Chart_Workstation() || !OrderGrid_For) return;
   std::unique_ptr<OrderGridWindow> grid = OrderGrid_For(frm);
-  if (!grid) return;
   if (op == QLatin1String("D")) {
+    if (!grid) return;
     for (const QString& code : removeCodes)
       if (!code.isEmpty()) ChtSp_RemoveCode(grid.get(), vdate, code);
     return;
@@ -451,9 +462,12 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   Vac_OrderFlag = true;
   Sel_Etc = QString::number(VacPart_Pos(vcode, it.value(18)));
   // the code put on the clipboard just now, handed over as it stands
-  ChtSp_PasteVacText(grid.get(), vdate, Trim(it.value(22)), mycode);
+  const VacPasteResult pasted = ChtSp_PasteVacText(grid.get(), vdate, Trim(it.value(22)), mycode);
   Clip_Clear();
   Sel_Etc.clear();
+  // the registry row is stored; a code missing on the chart would go unbilled unless the clerk enters it
+  if (!pasted.Entered())
+    VccSub_NotEntered(vcode, vdate, yearly ? QString::number(dose) : Trim(it.value(6)), pasted);
 }
 
 void frmVccSub::cmdExecute_MouseUp(int index, int button) {

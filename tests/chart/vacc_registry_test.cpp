@@ -187,9 +187,15 @@ class VccCaller : public QWidget {
 
 struct VccOrders : OrderGridWindow {
   Spread g{20, 6};
+  bool refuse = false;  // the chart's handler refuses every code (empties it)
   VccOrders() { g.SetText(1, 2, "2024-03-05"); }
   Spread* OrderGrid() override { return &g; }
-  void ChtSp_KeyDown(int, int&, int) override { g.SetText(g.ActiveRow(), 2, "백신"); }
+  void ChtSp_KeyDown(int, int&, int) override {
+    if (refuse)
+      g.SetText(g.ActiveRow(), 1, "");
+    else
+      g.SetText(g.ActiveRow(), 2, "백신");
+  }
 };
 
 // A registration answer: patient and vaccination fields of the registry's answer element.
@@ -431,6 +437,74 @@ TEST_F(VccWindow, ARefusedAnswerDoesNotBlockTheCorrectedOne) {
   EXPECT_EQ(Local("SELECT vdate FROM ttpreven"), "20240305");
 }
 
+// An answer stored whose order code cannot be entered on the chart is told: what was stored, the code
+// to enter by hand and why; a code entered, or already ordered, says nothing.
+TEST_F(VccWindow, AnAnswerNotEnteredOnTheChartIsTold) {
+  const QString stored = "예방접종등록 응답을 저장했습니다. (백신 0901, 접종일자 2024-03-05, 1차)\n"
+                         "그러나 처방코드 647008을(를) 챠트에 입력하지 못했습니다.\n(";
+  const QString byHand = ")\n\n챠트의 처방란에 직접 입력하세요.";
+  enum Chart { Entered, Present, NoGrid, Full, OtherDate, Refused };
+  const struct {
+    Chart chart;
+    const char* why;  // nullptr: no message
+  } cases[] = {
+      {Entered, nullptr},
+      {Present, nullptr},
+      {NoGrid, "처방을 넣을 챠트 처방란이 열려 있지 않습니다."},
+      {Full, "챠트 처방란에 빈 줄이 없습니다."},
+      {OtherDate, "챠트의 진료일자(2024-03-06)가 접종일자(2024-03-05)와 다릅니다."},
+      {Refused, "챠트의 수가코드에 없거나 받지 않는 처방코드입니다."},
+  };
+  Run_Part = "진료";
+  for (const auto& c : cases) {
+    {
+      auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
+      if (db) ASSERT_TRUE(db->Exec("DELETE FROM ttpreven"));
+    }
+    script_ = std::make_unique<Dialog_Script>();
+    VccCaller caller("100", true);
+    VccOrders orders;
+    Orders_Into(orders, c.chart == NoGrid ? nullptr : &caller);
+    if (c.chart == NoGrid) OrderGrid_For = [](QWidget*) -> std::unique_ptr<OrderGridWindow> { return nullptr; };
+    if (c.chart == Present) {
+      orders.g.SetText(2, 1, "647008");
+      orders.g.SetText(2, 2, "독감");
+    }
+    if (c.chart == Full)
+      for (int r = 2; r <= orders.g.MaxRows(); ++r) orders.g.SetText(r, 2, "처방");
+    if (c.chart == OtherDate) orders.g.SetText(1, 2, "2024-03-06");
+    orders.refuse = c.chart == Refused;
+    Sel_Code = "100";
+    frmVccSub w(&caller);
+    Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20240305")));
+    EXPECT_EQ(Rows(), "100^01^647008^1:647008:1:Y") << c.chart;  // stored whatever the chart did
+    if (!c.why) {
+      EXPECT_TRUE(script_->Messages().isEmpty()) << c.chart << script_->Messages().join("|").toStdString();
+      EXPECT_EQ(orders.g.GetText(2, 1), "647008") << c.chart;
+      continue;
+    }
+    ASSERT_EQ(script_->Messages().size(), 1) << c.chart;
+    EXPECT_EQ(script_->Messages()[0], stored + QString::fromUtf8(c.why) + byHand) << c.chart;
+    EXPECT_EQ(clip_->text, "") << c.chart;
+    EXPECT_EQ(Sel_Etc, "") << c.chart;
+  }
+
+  // what the paste tells its caller: entered, already there, and missed with the reason
+  VccOrders orders;
+  orders.g.SetText(2, 1, "B");
+  orders.g.SetText(2, 2, "있음");
+  for (int r = 3; r < orders.g.MaxRows(); ++r) orders.g.SetText(r, 2, "처방");
+  Sel_Code = "100";
+  Sel_Etc = "1^2^3";
+  const VacPasteResult r = ChtSp_PasteVacText(&orders, "20240305", "1", "A^B^C");
+  EXPECT_EQ(r.entered, QStringList{"A"});
+  EXPECT_EQ(r.present, QStringList{"B"});
+  EXPECT_EQ(r.missed, QStringList{"C"});
+  EXPECT_EQ(r.why, "챠트 처방란에 빈 줄이 없습니다.");
+  EXPECT_FALSE(r.Entered());
+  EXPECT_TRUE(ChtSp_PasteVacText(&orders, "20240305", "1", "").Entered());
+}
+
 // The dose is held to the series the clinic set up for the vaccine (its intervals); a vaccine
 // without intervals keeps the schedule's 15.
 TEST_F(VccWindow, TheDoseIsHeldToTheVaccinesSeries) {
@@ -523,12 +597,14 @@ TEST_P(VccFileFailure, AnAnswerThatCannotBeStoredIsToldNamingTheFile) {
   holder.reset();
   EXPECT_EQ(Rows(), "");
   EXPECT_EQ(Local("SELECT count(*) FROM tpatient"), "0");
-  // free again: the registry's same answer is stored now
+  // free again: the registry's same answer is stored now (the caller has no order grid: told)
   Load(w, page);
-  EXPECT_EQ(script_->Messages().size(), 1);
   if (c.patient) {
+    EXPECT_EQ(script_->Messages().size(), 1);
     EXPECT_EQ(Local("SELECT code || pname FROM tpatient"), "100김하나");
   } else {
+    ASSERT_EQ(script_->Messages().size(), 2);
+    EXPECT_TRUE(script_->Messages().last().startsWith("예방접종등록 응답을 저장했습니다.")) << script_->Messages().last().toStdString();
     EXPECT_EQ(Rows(), "100^01^647008^1:647008:1:Y");
     EXPECT_TRUE(entered);
   }
