@@ -209,8 +209,8 @@ bool Nhic_Poll(PersonForm& form) {
     Msg_Box(QStringLiteral("자격조회 응답의 이름에 쓸 수 없는 문자가 있어 적용하지 않았습니다."), vbExclamation);
     return false;
   }
-  // the answer's number replaces the one on screen: it must be one
-  if (a.Line(8).isEmpty() && Rrn_Digits(a.Line(6)).isEmpty()) {
+  // whose answer it is, and the number it puts on screen: without a whole number it cannot be told
+  if (Rrn_Digits(a.Line(6)).isEmpty()) {
     Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답의 주민등록번호(") + Trim(a.Line(6)) +
                       QStringLiteral(")가 13자리 숫자가 아니어서 적용하지 않았습니다.[]다시 조회하세요.")),
             vbExclamation, QStringLiteral("확인"));

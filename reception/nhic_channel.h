@@ -53,8 +53,8 @@ void Nhic_Exit(QUdpSocket& socket);
 // An answer ("1") is applied to the form after the questions of the slot choice; "0", a missing
 // file or an answer without subscriber end the poll with nothing applied. The names of an answer
 // are cut to their fields' width (Nhic_NameFit); one holding a control character is refused with a
-// message, nothing applied, and so is one without a loss date whose resident number is not 13 digits
-// (a dash after the sixth allowed), and one Nhic_AnswerFits refuses. A file that cannot be emptied
+// message, nothing applied, and so is one whose resident number is not 13 digits (a dash after the
+// sixth allowed), and one Nhic_AnswerFits refuses. A file that cannot be emptied
 // after an answer is told. When the poll ends, the request leaves the clipboard (Nhic_ClipClear).
 bool Nhic_Poll(PersonForm& form);
 
