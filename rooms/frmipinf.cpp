@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -193,6 +194,13 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* payRight = new QVBoxLayout;
   auto* hapView = new SpreadView(HapSpread, tab0);
   hapView->setMaximumHeight(70);
+  // the clerk reads the balance on opening a patient: the sums row keeps room for all its columns
+  auto fitHap = [hapView] {
+    hapView->setMinimumWidth(hapView->verticalHeader()->sizeHint().width() + hapView->horizontalHeader()->length() +
+                             2 * hapView->frameWidth());
+  };
+  fitHap();
+  connect(HapSpread, &Spread::dimensionsChanged, hapView, fitHap);
   payRight->addWidget(hapView);
   payRight->addWidget(SSCommand1);
   payRight->addWidget(SSCommand3);

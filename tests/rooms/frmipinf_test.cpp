@@ -299,6 +299,22 @@ TEST_F(WardWindow, PaymentsTypedWithEnterAreStoredAndShown) {
 
 // A stored payment's date corrected in the grid moves the payment: one row under the new date, the
 // sum paid unchanged.
+// The sums row is what the clerk reads on opening a patient: the balance must be in view without scrolling.
+TEST_F(WardWindow, SumsRowShowsTheBalanceWithoutScrolling) {
+  FrmIpInf* w = nullptr;
+  ASSERT_NO_FATAL_FAILURE(StayOpened(&w));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  SpreadView* view = Grid_View(w, w->HapSpread);
+  ASSERT_NE(view, nullptr);
+  QCoreApplication::processEvents();
+  for (int col : {1, 3, 5}) {
+    const QRect cell = view->CellRect(1, col);
+    EXPECT_FALSE(cell.isEmpty()) << "column " << col;
+    EXPECT_TRUE(view->viewport()->rect().contains(cell)) << "column " << col << " cut at " << view->viewport()->width();
+  }
+}
+
 TEST_F(WardWindow, CorrectedPaymentDateMovesThePayment) {
   QString msg;
   ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "2026-12-10", "50000", "", "", &msg)) << msg.toStdString();
