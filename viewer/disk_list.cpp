@@ -173,6 +173,8 @@ DiskListResult DiskList_Read(const DiskListRun& run) {
   Spread& store = *run.store;
   list.SetMaxRows(0);
   store.SetMaxRows(0);
+  // an earlier file's header (its counts and totals) must not stay beside a claim that is refused
+  if (run.header && run.header->MaxRows() >= 1) run.header->ClearRange(1, 5, run.header->MaxRows(), 5, true);
   if (run.pump) run.pump();
   const bool old = run.reader == DiskReader::Old;
   const int codeAt = old ? 17 : 18;
@@ -388,6 +390,8 @@ void DiskList_Load(frmAskEye_Bun* w) {
   // the grid's active cell is never the heading row, so a first click on row 1 would change nothing:
   // the first statement is shown at once
   if (read && list->MaxRows() >= 1) DiskStmt_Dispatch(w, 1);
+  // a refused, unreadable or missing claim leaves no earlier statement on screen
+  else if (list->MaxRows() == 0) DiskStmt_Dispatch(w, 0);
   if (w->Sam_Unit >= QLatin1String("0") && list->MaxRows() >= 1 && w->CmbDisk[5]->currentIndex() == 1)
     w->setWindowTitle(w->windowTitle() + QStringLiteral("       *** 일자별 ***"));
 }

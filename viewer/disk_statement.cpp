@@ -255,7 +255,11 @@ void DiskStmt_ShowMember(frmAskEye_Bun* w, int r, const DiskMember& m) {
   Spread* special = w->Grid(QString::fromLatin1(m.special));
   for (Spread* g : {diag, lines, special}) g->SetMaxRows(kDiskFirstRecordRow - 1);
   Spread* list = w->SpDisk(1);
-  if (r < 1 || r > list->MaxRows()) return;
+  // no statement to show: the general grid is emptied too, so no earlier file's statement stays on screen
+  if (r < 1 || r > list->MaxRows()) {
+    Disk_ShowGeneral(w->Grid(QString::fromLatin1(m.general)), QString(), m.trimmed, 0);
+    return;
+  }
   const double g = Val(list->GetText(r, 5));
   const QString general = g >= 1 && g <= w->SpDisk(5)->MaxRows() ? Disk_Record(w, int(g)) : QString();
   Disk_ShowGeneral(w->Grid(QString::fromLatin1(m.general)), general, m.trimmed, m.days ? 21 : 0);
@@ -377,7 +381,10 @@ void DiskStmt_ShowOld(frmAskEye_Bun* w, int r) {
   diag->SetMaxRows(kDiskFirstRecordRow - 1);
   lines->SetMaxRows(kDiskFirstRecordRow - 1);
   Spread* list = w->SpDisk(1);
-  if (r < 1 || r > list->MaxRows()) return;
+  if (r < 1 || r > list->MaxRows()) {
+    Disk_ShowGeneral(w->SpDisk(2), QString(), false, 0);
+    return;
+  }
   const double g = Val(list->GetText(r, 5));
   const QString general = g >= 1 && g <= w->SpDisk(5)->MaxRows() ? Disk_Record(w, int(g)) : QString();
   Disk_ShowGeneral(w->SpDisk(2), general, false, 33);

@@ -282,6 +282,34 @@ TEST_F(DiskClaimTest, Form066GeneralStatementDetail) {
   EXPECT_EQ(l->MaxRows(), 3);
 }
 
+// A claim shown, then the same file damaged (one byte inserted into its statement line) and opened
+// again by a click: the refusal is told and nothing of the earlier claim stays on screen, neither its
+// statement nor its header totals.
+TEST_F(DiskClaimTest, ARefusedFileLeavesNoEarlierClaimOnScreen) {
+  frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(271, "I1"), General(265, 1, "김하늘"), Diag(1, "1", "J209 "),
+                                                   Line(1, 1, '3', "AA154"), Special(1, 1, "MS001", "003"), End()})}});
+  ASSERT_EQ(w.SpDisk(1)->MaxRows(), 1);
+  ASSERT_EQ(Cell("SpDisk66(1)", 10, 5), "김하늘");
+  ASSERT_GT(w.Grid("SpDisk6(4)")->MaxRows(), 3);
+  ASSERT_FALSE(Cell("SpDisk66(0)", 1, 5).isEmpty());
+  ASSERT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
+
+  QFile f(root_.Local("C:\\DISK\\08030.B01"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray bytes = f.readAll();
+  f.close();
+  bytes.insert(bytes.indexOf("\r\n") + 2 + 30, '7');
+  root_.WriteFile("C:\\DISK\\08030.B01", bytes);
+  QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].startsWith("청구파일이 손상되어")) << script_.Messages()[0].toStdString();
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
+  for (int r = 1; r <= w.Grid("SpDisk66(1)")->MaxRows(); ++r) EXPECT_EQ(Cell("SpDisk66(1)", r, 5), "") << r;
+  for (int r = 1; r <= w.Grid("SpDisk66(0)")->MaxRows(); ++r) EXPECT_EQ(Cell("SpDisk66(0)", r, 5), "") << r;
+  for (const char* g : {"SpDisk6(1)", "SpDisk6(4)", "SpDisk6(6)"}) EXPECT_EQ(w.Grid(g)->MaxRows(), 3) << g;
+}
+
 TEST_F(DiskClaimTest, PsychiatricForm066ShowsPrescriptionLinesOnly) {
   const QByteArray general = Disk_Rec(222, 1, 0, '1', {{19, "02"}, {59, "정하나"}, {96, "030"}, {150, "0000000999"}});
   const QByteArray presc = Disk_Rec(98, 1, 2, '5', {{27, "3"}, {28, "1"}, {29, "N0111010 "}, {44, "000150"}, {50, "000300"},
