@@ -14,11 +14,14 @@ QString Receipt_DbPath();
 // 1 when the date has none or the database cannot be read. Reads only; nothing is reserved.
 int32_t Frmys_Readysno(const QDate& date);
 
-// A receipt as stored: its date, serial and number (HNo); serial 0 while none is stored.
+// A receipt as stored: its date, serial and number (HNo); serial 0 while none is stored. refused is
+// set once a store was tried and failed (the clerk was told then): the later forms of the same
+// receipt print without a number and do not try again.
 struct StoredReceipt {
   QDate date;
   int32_t serial = 0;
   QString hno;
+  bool refused = false;
 };
 
 // The header columns the older receipt forms store (the receipt sheet's cells, trimmed).

@@ -101,11 +101,16 @@ bool Incm_WriteIn(Database& db, Spread& g, const QString& day, int32_t serial, c
   *otherKind = false;
   bool exists = false;
   {
-    Query q(db, QStringLiteral("SELECT HNo FROM Incmnh WHERE HDate = ? AND HCount = ?"));
+    Query q(db, QStringLiteral("SELECT HNo, hpno FROM Incmnh WHERE HDate = ? AND HCount = ?"));
     q.BindAll({day, serial});
     if (q.Next()) {
       exists = true;
-      if (Trim(q.Value(0).toString()).left(2) != kindMark) {
+      const QString hno = Trim(q.Value(0).toString());
+      // the settlement's header of the same patient (no kind mark) is the one outpatient receipt
+      // the ledger issues again under its number
+      const bool settlementOwn = kindMark == QLatin1String("1^") && !hno.contains(QLatin1Char('^')) &&
+                                 Trim(q.Value(1).toString()) == Cell(g, 7, 2) && !Cell(g, 7, 2).isEmpty();
+      if (hno.left(2) != kindMark && !settlementOwn) {
         *otherKind = true;
         if (otherHno) *otherHno = Trim(q.Value(0).toString());
         return false;

@@ -169,4 +169,25 @@ bool Card_ReceiptIssued(const QString& chartNo, const QString& ymd, DbError* err
   return !err->Failed() && !v.isNull();
 }
 
+QString Card_ReceiptOfDay(const QString& chartNo, const QString& ymd) {
+  const QString d = Trim(ymd).remove(QLatin1Char('-'));
+  if (Trim(chartNo).isEmpty() || d.size() != 8) return QString();
+  if (!QFileInfo::exists(Path_Local(Receipt_DbPath()))) return QString();
+  auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly);
+  if (!db) return QString();
+  const QString day = d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2);
+  // the ward's receipts (2^) are never issued again from here; a period over several days is
+  // another receipt than this visit's
+  const QVariant v = db->Scalar(
+      QStringLiteral("SELECT HNo FROM Incmnh WHERE hpno = ? AND "
+                     "((HDate = ? AND trim(coalesce(hseday, '')) = '' AND instr(HNo, '^') = 0) OR "
+                     "(substr(HNo, 1, 2) = '1^' AND trim(hseday) = ? || '~' || ?)) "
+                     "ORDER BY HDate DESC, HCount DESC LIMIT 1"),
+      {Trim(chartNo), day, day, day});
+  if (v.isNull()) return QString();
+  QString hno = Trim(v.toString());
+  if (hno.startsWith(QLatin1String("1^"))) hno = hno.mid(2);
+  return hno;
+}
+
 }  // namespace qel

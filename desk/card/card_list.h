@@ -39,5 +39,9 @@ ListStep List_CardReverse(const QString& chartNo, const QString& ymd, bool* foun
 // issued that day for the patient, or one whose period holds the day. False when there is none or
 // no receipts file; a file that cannot be read fails (false, *err tells).
 bool Card_ReceiptIssued(const QString& chartNo, const QString& ymd, DbError* err = nullptr);
+// The number (HNo without its kind mark) of the latest outpatient receipt of the chart number issued
+// for that one visit day: the settlement's (stored on the day, no period) or a ledger receipt of
+// kind 1 whose period is that day alone. "" when there is none or the read fails.
+QString Card_ReceiptOfDay(const QString& chartNo, const QString& ymd);
 
 }  // namespace qel

@@ -706,8 +706,11 @@ void FrmCard::Card_ReceiptOffer(const QString& visitYmd) {
   Hand_Name = Trim(CardIn_Name);
   Hand_Ymd = Trim(visitYmd).remove(QLatin1Char('-'));
   Hand_AddReserve = false;
+  // issued again under its own number: the receipt replaces the one issued before
+  Hand_ReceiptNo = Card_ReceiptOfDay(CardIn_ChartNo, visitYmd);
   FrmList_Open(this, true);
   Hand_ChartNo.clear();
+  Hand_ReceiptNo.clear();
 }
 
 // --- cancellation and reprint

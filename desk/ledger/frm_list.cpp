@@ -617,7 +617,15 @@ void frmList::Form_Activate() {
   if (StartYoungsu) {
     Amount_Actual = true;
     SSCommand2_Click();
+    // issued again: the receipt keeps the number it is stored under and is written over it
+    QDate date;
+    int32_t serial = 0;
+    if (!SSPanel1->isHidden() && Receipt_Key(Hand_ReceiptNo, &date, &serial) && serial > 0) {
+      Spyswe->SetText(9, 7, Str_CenterPad(Trim(Hand_ReceiptNo), 37));
+      receiptStored_ = true;
+    }
   }
+  Hand_ReceiptNo.clear();
   seenDialogs_ = int(Dialog_Log().size());
   inActivate_ = false;
 }

@@ -34,6 +34,9 @@ inline QString Hand_ChartNo;        // in: filter or reservation patient; out: t
 inline QString Hand_Name;           // patient name of the reservation to add
 inline QString Hand_Ymd;            // yyyymmdd
 inline bool Hand_AddReserve = false;  // add a reservation row for the handed patient (mode 2)
+// A stored receipt the receipt panel opened at start is issued again under (its number as stored,
+// without the kind mark; "" none): "저장" then replaces that receipt instead of adding a second one.
+inline QString Hand_ReceiptNo;
 
 // A stand-in a test puts over the receipt panel's step; unset (as every program leaves it), the
 // window's own step runs.

@@ -302,8 +302,8 @@ void frmPrintform::PrintSpread2_New(QString& port) {
   const bool supplier = desk_ && desk_->PriceCheck2();
   if (!Invoice_Fill(supplier)) return;
   Spread& s = vaSpread2;
-  if (!Receipt_Take(Clock_Today())) return;
-  Put(s, 9, 7, Str_CenterPad(receipt_->hno, 37));
+  // a refused store was told once; the paper goes out without a number
+  Put(s, 9, 7, Receipt_Take(Clock_Today()) ? Str_CenterPad(receipt_->hno, 37) : QString());
   if (!Trim(port).isEmpty()) {
     PosPrint_Weys(s, port);
     return;

@@ -67,9 +67,10 @@ class frmPrintform {
   // number the first of them stored; a host given none keeps its own.
   void Receipt_Share(StoredReceipt* receipt) { receipt_ = receipt ? receipt : &ownReceipt_; }
   const StoredReceipt& Receipt() const { return *receipt_; }
-  // Makes sure a number is held: when none is, stores the receipt header of the open visit (the
-  // older form's cells) under the date's next serial, taken inside that write. False after a Korean
-  // message when nothing could be stored: the form is not printed then.
+  // Makes sure a number is held: when none is and no store was refused yet, stores the receipt
+  // header of the open visit (the older form's cells) under the date's next serial, taken inside that
+  // write. False after the one Korean message when nothing could be stored: the form then prints
+  // without a number (a failed store leaves the paper unrecorded, never numbered).
   bool Receipt_Take(const QDate& date);
 
   // --- the outpatient invoice and receipt -------------------------------------------------------
@@ -102,10 +103,11 @@ class frmPrintform {
   // Header cells and amounts of the older receipt from the chart's fee grid and HangSum.
   void OldReceipt_Fill(Spread& sheet);
   // Stores the header of the receipt sheet under the date with the next serial and writes its number
-  // (yyyymmdd-n) into (6, 4): the serial, or 0 after a Korean message (nothing stored).
+  // (yyyymmdd-n) into (6, 4): the serial, or 0 after a Korean message naming the receipts file
+  // (nothing stored, (6, 4) left empty).
   int32_t Write_weys(const QDate& date, Spread& sheet);
   // (6, 4) of an older receipt sheet: the held number, else the one Write_weys stores for it (then
-  // held). False when nothing could be stored.
+  // held); empty when the store was refused (told once), and the sheet prints without a number.
   bool OldReceipt_Number(const QDate& date, Spread& sheet);
 
   // --- the claim tab's statements ---------------------------------------------------------------

@@ -149,7 +149,8 @@ int32_t frmPrintform::Write_weys(const QDate& date, Spread& s) {
   QString number, err;
   const int32_t serial = Receipt_AddHeader(date, h, &number, &err);
   if (serial == 0) {
-    Msg_Box(err + QStringLiteral("\n영수증을 인쇄하지 않았습니다."), vbExclamation, QStringLiteral("확인"));
+    Sp_SetText(s, 6, 4, QString());
+    Msg_Box(err + QStringLiteral("\n영수증은 번호 없이 인쇄합니다."), vbExclamation, QStringLiteral("확인"));
     return 0;
   }
   Sp_SetText(s, 6, 4, number);
@@ -161,15 +162,24 @@ bool frmPrintform::OldReceipt_Number(const QDate& date, Spread& s) {
     Sp_SetText(s, 6, 4, receipt_->hno);
     return true;
   }
+  // one settlement's forms share the receipt: a refused store is tried and told once
+  if (receipt_->refused) {
+    Sp_SetText(s, 6, 4, QString());
+    return false;
+  }
   const int32_t serial = Write_weys(date, s);
-  if (serial == 0) return false;
+  if (serial == 0) {
+    *receipt_ = StoredReceipt{};
+    receipt_->refused = true;
+    return false;
+  }
   *receipt_ = StoredReceipt{date, serial, s.GetText(6, 4)};
   return true;
 }
 
 bool frmPrintform::Receipt_Take(const QDate& date) {
   if (receipt_->serial > 0) return true;
-  if (!chart_) return false;
+  if (!chart_ || receipt_->refused) return false;
   // the header every receipt of the desk stores: the older form's cells of the open visit
   Spread sheet;
   OldReceipt_Design(sheet);
@@ -191,7 +201,7 @@ void frmPrintform::PrintSpread2() {
   Sp_SetText(s, 31, 9, qel::Left(Representative() + QString(16, ' '), 16) + QStringLiteral("(인)"));
   const bool both = Msg_Box(QStringLiteral("공급자용계산서도 출력할까요?"), vbQuestion + vbOKCancel) == vbOK;
   // the number is taken and stored before the paper shows it
-  if (!OldReceipt_Number(today, s)) return;
+  OldReceipt_Number(today, s);
   QString err;
   bool ok;
   if (both) {
@@ -245,7 +255,7 @@ void frmPrintform::PrintSpread5() {
   const QDate today = Clock_Today();
   Sp_SetText(s, 31, 3, today.toString(QStringLiteral("         yyyy            MM             dd")));
   Sp_SetText(s, 31, 9, QStringLiteral("    ") + Representative());
-  if (!OldReceipt_Number(today, s)) return;
+  OldReceipt_Number(today, s);
   if (!Print_Range(s, Spread::ActionSmartPrint, 1, 1, 31, 10, Margin_Left(407), Margin_Top(408), &err))
     Msg_Box(QStringLiteral("영수증을 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
 }

@@ -52,6 +52,34 @@ TEST_F(ReceiptSerialTest, CountViewGivesTheNextSerialWhateverTheKind) {
   EXPECT_EQ(Scalar(Db(), "SELECT maxhcount FROM incmncnt WHERE hdate = '2026-12-17'").toInt(), 2);
 }
 
+// The settlement's header issued again as a ledger receipt: replaced under its number for the same
+// chart number; another patient's, or a ward receipt's number, is left alone.
+TEST_F(ReceiptSerialTest, ALedgerReceiptReplacesOnlyTheSamePatientsSettlementHeader) {
+  const QDate day(2026, 12, 17);
+  struct Case {
+    const char* chartNo;
+    int16_t kind;
+    bool replaced;
+  };
+  const Case cases[] = {{"1234", 1, true}, {"9999", 1, false}, {"1234", 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chartNo) + " kind " + std::to_string(c.kind));
+    Open(Db())->Exec("DELETE FROM Incmnh");
+    QString hno, err;
+    ASSERT_EQ(Receipt_AddHeader(day, Header(), &hno, &err), 1) << err.toStdString();
+    Spread g(40, 8);
+    g.SetText(7, 2, c.chartNo);
+    g.SetText(7, 4, "다시발행");
+    g.SetText(9, 7, "20261217-1");
+    g.SetText(11, 5, "6600");
+    g.SetText(11, 3, "진찰료");
+    EXPECT_EQ(Incm_Write(g, day, 1, c.kind), c.replaced) << Messages().join("|").toStdString();
+    EXPECT_EQ(Scalar(Db(), "SELECT count(*) FROM Incmnh").toInt(), 1);
+    EXPECT_EQ(Scalar(Db(), "SELECT HNo FROM Incmnh").toString(), c.replaced ? "1^20261217-1" : "20261217-1");
+    EXPECT_EQ(Scalar(Db(), "SELECT hpnm FROM Incmnh").toString(), c.replaced ? "다시발행" : "홍길동");
+  }
+}
+
 TEST_F(ReceiptSerialTest, OlderFormHeaderHoldsExactlyItsColumns) {
   const QDate day(2026, 12, 17);
   QString hno, err;

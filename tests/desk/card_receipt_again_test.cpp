@@ -1,6 +1,7 @@
 // A card payment taken in the reception's payment list after the settlement printed its receipt:
 // the ledger shows the card and cash parts the visit row holds, and the clerk is offered the receipt
 // again, issued from the ledger with the split as now stored.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -95,13 +96,14 @@ TEST_F(CardAfterPrintTest, ThePrintedReceiptIsOfferedAgainWithTheCardPart) {
     listedCard = l.ListSpread[1]->GetValue(3, LedCol::Card);
     card = Trim(l.Spyswe->GetText(17, 8));
     cash = Trim(l.Spyswe->GetText(19, 8));
-    // issued again: stored under the next number, with the card part
+    // issued again: the settlement's receipt replaced under its own number, with the card part
+    EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), "20261217-1");
     Dialog_Script s;
     s.Answer(vbNo);
     l.SSTab2->setCurrentIndex(2);
     QTest::mouseClick(l.Cmdys[0], Qt::LeftButton);
     EXPECT_EQ(s.Messages(), QStringList{"영수증을 출력할까요?"});
-    EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), "20261217-002");
+    EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), "20261217-1");
   });
   ASSERT_EQ(script_->Messages().size(), 2);
   EXPECT_EQ(script_->Messages()[0], "카드 수납내역이 저장되었습니다.");
@@ -110,10 +112,12 @@ TEST_F(CardAfterPrintTest, ThePrintedReceiptIsOfferedAgainWithTheCardPart) {
   EXPECT_EQ(listedCash, "0");
   EXPECT_EQ(card, "6,600");
   EXPECT_TRUE(cash.isEmpty() || cash == "0") << cash.toStdString();
-  EXPECT_EQ(Headers(), 2);
+  EXPECT_EQ(Headers(), 1);
   auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
-  EXPECT_EQ(db->Scalar("SELECT bval FROM Incmnb WHERE bcount = 2 AND bno = 331").toInt(), 6600);
-  EXPECT_EQ(db->Scalar("SELECT coalesce(max(bval), 0) FROM Incmnb WHERE bcount = 2 AND bno = 333").toInt(), 0);
+  EXPECT_EQ(db->Scalar("SELECT HNo FROM Incmnh WHERE HCount = 1").toString(), "1^20261217-1");
+  EXPECT_EQ(db->Scalar("SELECT bval FROM Incmnb WHERE bcount = 1 AND bno = 331").toInt(), 6600);
+  EXPECT_EQ(db->Scalar("SELECT coalesce(max(bval), 0) FROM Incmnb WHERE bcount = 1 AND bno = 333").toInt(), 0);
+  db.reset();
   // the reception's row is marked as paid by card
   EXPECT_EQ(pay_.GetText(1, PayCol::Card), "1");
 
@@ -126,6 +130,51 @@ TEST_F(CardAfterPrintTest, ThePrintedReceiptIsOfferedAgainWithTheCardPart) {
   ASSERT_GE(w.ListSpread[1]->MaxRows(), 3);
   EXPECT_EQ(w.ListSpread[1]->GetValue(3, LedCol::Cash), "0");
   EXPECT_EQ(w.ListSpread[1]->GetValue(3, LedCol::Card), "6600");
+}
+
+// The receipt issued first at the ledger (all in cash), then the card payment: the receipt issued
+// again replaces it under its own number, so the day's receipts count the visit's 6,600 once.
+TEST_F(CardAfterPrintTest, TheLedgersReceiptIssuedAgainReplacesItAndTheDayCountsOnce) {
+  auto daySums = [&]() {
+    auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
+    const int card = db->Scalar("SELECT coalesce(sum(bval), 0) FROM Incmnb WHERE bDate = '2026-12-17' AND bno = 331").toInt();
+    const int cash = db->Scalar("SELECT coalesce(sum(bval), 0) FROM Incmnb WHERE bDate = '2026-12-17' AND bno = 333").toInt();
+    return std::make_pair(card, cash);
+  };
+  {
+    Hand_Mode = 1;
+    Hand_ChartNo = "100";
+    Hand_Ymd = "20261217";
+    frmList first;
+    first.StartYoungsu = true;
+    first.Form_Activate();
+    first.Check5->setChecked(false);
+    ASSERT_FALSE(first.SSPanel1->isHidden());
+    Dialog_Script s;
+    s.Answer(vbNo);
+    first.SSTab2->setCurrentIndex(2);
+    QTest::mouseClick(first.Cmdys[0], Qt::LeftButton);
+    ASSERT_EQ(s.Messages(), QStringList{"영수증을 출력할까요?"});
+    EXPECT_EQ(Trim(first.Spyswe->GetText(9, 7)), "20261217-001");
+  }
+  EXPECT_EQ(daySums(), std::make_pair(0, 6600));
+  QString shown;
+  Card_Payment([&](frmList& l) {
+    shown = Trim(l.Spyswe->GetText(9, 7));
+    l.Check5->setChecked(false);
+    Dialog_Script s;
+    s.Answer(vbNo);
+    l.SSTab2->setCurrentIndex(2);
+    QTest::mouseClick(l.Cmdys[0], Qt::LeftButton);
+    EXPECT_EQ(s.Messages(), QStringList{"영수증을 출력할까요?"});
+    EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), "20261217-001");
+  });
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_EQ(script_->Messages()[1], kOffer);
+  EXPECT_EQ(shown, "20261217-001");
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_EQ(daySums(), std::make_pair(6600, 0));
+  EXPECT_TRUE(Hand_ReceiptNo.isEmpty());
 }
 
 TEST_F(CardAfterPrintTest, NoReceiptIssuedNoOffer) {

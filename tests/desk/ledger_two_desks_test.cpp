@@ -221,5 +221,86 @@ TEST_F(LedgerTwoDesks, KillsLeaveEveryReceiptWholeOrAbsent) {
   EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok");
 }
 
+// The settlement's receipt of a patient issued again at one desk, again and again and killed in the
+// middle, while the other desk issues new receipts: the receipt stays one, under its own number,
+// whole in its last acknowledged or a later form; the other desk never takes its number and loses
+// nothing.
+TEST_F(LedgerTwoDesks, AReceiptIssuedAgainStaysOneAndWholeUnderKills) {
+  constexpr int kKills = 20, kEach = 6, kSteady = 120;
+  const int items = Items();
+  const QDate day(2026, 12, 17);
+  const QString d = day.toString(QStringLiteral("yyyy-MM-dd"));
+  ReceiptHeader h;
+  h.hpno = "500";
+  h.hpnm = "재발행";
+  QString err;
+  ASSERT_EQ(Receipt_AddHeader(day, h, nullptr, &err), 1) << err.toStdString();
+  const QString againLog = root_->Local("C:\\QEL\\again.log"), steadyLog = root_->Local("C:\\QEL\\steady.log");
+  const QString journal = root_->Local(kLedgerRcpt + ".mdb") + "-journal";
+  std::mt19937 random(163);
+  const pid_t steady = Desk_Start(2, day, 1, kSteady, steadyLog);
+  int next = 1, ended = 0, lastOk = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    QFile::remove(againLog);
+    Data_CloseAll();
+    const int from = next;
+    next += kEach;
+    const pid_t pid = Child_Start(againLog, [=](QFile& log) {
+      Dialog_Script answers;
+      for (int k = from; k < from + kEach; ++k) {
+        log.write("start " + QByteArray::number(k) + '\n');
+        log.flush();
+        Spread g;
+        Ledger_Receipt(g, day, "500", QStringLiteral("again-%1").arg(k), 7000000 + k);
+        // read from the store: shown under its own number
+        g.SetText(9, 7, Str_CenterPad("20261217-1", 37));
+        QDate date;
+        int32_t serial = 0;
+        const bool ok = Ledger_ReceiptStore(g, true, &date, &serial);
+        log.write((ok ? "ok " : "refused ") + QByteArray::number(serial) + ' ' + QByteArray::number(k) + '\n');
+        log.flush();
+      }
+      return 0;
+    });
+    const bool onJournal = random() % 2 == 0;
+    const int starts = 1 + int(random() % kEach);
+    int status = 0;
+    if (!Kill_When(pid, [&] { return onJournal ? QFileInfo::exists(journal) : Log_Lines(againLog) >= 2 * starts; },
+                   &status))
+      ++ended;
+    QFile f(againLog);
+    if (!f.open(QIODevice::ReadOnly)) continue;  // killed before its first line
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      const QList<QByteArray> w = line.split(' ');
+      EXPECT_NE(w.value(0), "refused") << line.toStdString();
+      if (w.value(0) == "ok") lastOk = w.value(2).toInt();
+    }
+  }
+  int status = 0;
+  waitpid(steady, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  auto db = Database::Open(kLedgerRcpt + ".mdb", Database::ReadOnly);
+  ASSERT_TRUE(db);
+  ASSERT_GT(lastOk, 0);
+  EXPECT_EQ(db->Scalar("SELECT count(*) FROM Incmnh WHERE hpno = '500'").toInt(), 1);
+  EXPECT_EQ(db->Scalar("SELECT HNo FROM Incmnh WHERE HDate = ? AND HCount = 1", {d}).toString(), "1^20261217-1");
+  const QString name = Trim(db->Scalar("SELECT hpnm FROM Incmnh WHERE HDate = ? AND HCount = 1", {d}).toString());
+  const int k = name.mid(6).toInt();
+  EXPECT_TRUE(name.startsWith("again-") && k >= lastOk) << name.toStdString() << " last acknowledged " << lastOk;
+  EXPECT_EQ(db->Scalar("SELECT bval FROM Incmnb WHERE bDate = ? AND bcount = 1 AND bno = 111", {d}).toInt(), 7000000 + k);
+  EXPECT_EQ(db->Scalar("SELECT count(*) FROM Incmnb WHERE bDate = ? AND bcount = 1", {d}).toInt(), items);
+  Tally t;
+  Check_Log(*db, steadyLog, 2, day, items, &t);
+  EXPECT_EQ(db->Scalar("SELECT count(*) FROM Incmnh WHERE HDate = ? AND hpno = '200'", {d}).toInt(), kSteady);
+  std::printf("receipt issued again under kills: kills %d (ended first %d), last acknowledged %d, stored %d; the "
+              "other desk: acknowledged %d, overwritten %d, lost %d\n",
+              kKills, ended, lastOk, k, t.acknowledged, t.overwritten, t.lost);
+  EXPECT_EQ(t.acknowledged, kSteady);
+  EXPECT_EQ(t.overwritten, 0);
+  EXPECT_EQ(t.lost, 0);
+  EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok");
+}
+
 }  // namespace ledger_two_desks
 }  // namespace qel::test

@@ -113,17 +113,35 @@ TEST_F(OlderReceiptTest, OkAddsTheSuppliersCopyAndTheNextReceiptIsTwo) {
   EXPECT_EQ(Headers(), 2);
 }
 
-TEST_F(OlderReceiptTest, AFailedStoreIsToldAndNothingPrints) {
+// A refused store is told (naming the file) and the paper prints without a number; the form paper
+// sharing that receipt afterwards neither tries again nor tells again.
+TEST_F(OlderReceiptTest, AFailedStoreIsToldOnceAndPrintsWithoutANumber) {
   {
     auto db = Database::Open("C:\\QEL\\DB\\RECEIPT.mdb", Database::ReadWrite);
     ASSERT_TRUE(db->Exec("CREATE TRIGGER no_rows BEFORE INSERT ON Incmnh BEGIN SELECT RAISE(ABORT, 'full'); END"));
   }
-  script_->Answer(vbOK);
+  script_->Answer(vbCancel);
+  StoredReceipt receipt;
   frmPrintform host(&chart_, &desk_);
+  host.Receipt_Share(&receipt);
   host.PrintSpread2();
-  EXPECT_TRUE(recorder_->Jobs().empty());
-  ASSERT_EQ(script_->Messages().size(), 2);
-  EXPECT_TRUE(script_->Messages()[1].startsWith("영수증 번호를 저장하지 못했습니다."));
+  host.PrintSpread5();
+  // the two receipts (the form paper after the emptied prescription), none numbered
+  int receipts = 0;
+  for (const PrintJob& j : recorder_->Jobs()) {
+    receipts += HasText(j.doc, "홍길동");
+    EXPECT_FALSE(HasText(j.doc, "20261217-"));
+  }
+  EXPECT_EQ(receipts, 2);
+  EXPECT_EQ(host.vaSpread2.GetText(6, 4), "");
+  EXPECT_EQ(host.vaSpread5.GetText(6, 4), "");
+  EXPECT_TRUE(receipt.refused);
+  EXPECT_EQ(receipt.serial, 0);
+  // the supplier question, then the one store message
+  ASSERT_EQ(script_->Messages().size(), 2) << script_->Messages().join('|').toStdString();
+  EXPECT_TRUE(script_->Messages()[1].startsWith("영수증 번호를 저장하지 못했습니다.")) << script_->Messages()[1].toStdString();
+  EXPECT_TRUE(script_->Messages()[1].contains("RECEIPT.mdb"));
+  EXPECT_EQ(Headers(), 0);
 }
 
 TEST_F(OlderReceiptTest, FormPaperAfterTheEmptiedPrescriptionWhenNoDrug) {

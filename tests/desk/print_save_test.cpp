@@ -382,6 +382,35 @@ TEST_F(PrintSave, OneSettlementPrintsOneStoredReceiptNumber) {
   EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join('|').toStdString();
 }
 
+// The receipts file refuses every row: the clerk is told once, naming the file; the slip, the form
+// paper and the A4 invoice of the settlement still print, none of them with a number; nothing is
+// stored and the settlement ends as it does with the file writable.
+TEST_F(PrintSave, ARefusedReceiptStoreIsToldOnceAndNoFormPrintsANumber) {
+  Setup_Ary(357) = "0.백지(A4)";
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\RECEIPT.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER no_rows BEFORE INSERT ON Incmnh BEGIN SELECT RAISE(ABORT, 'full'); END"));
+  }
+  auto w = Open(0, true, true, true);
+  w->Price_PrintSave();
+  EXPECT_TRUE(w->Unloaded());
+  const QStringList jobs = Jobs();
+  EXPECT_EQ(jobs.count("P:LPT1."), 1) << jobs.join(' ').toStdString();
+  EXPECT_EQ(jobs.count("W"), 3) << jobs.join(' ').toStdString();
+  for (const PrintJob& j : recorder_->Jobs()) {
+    QString text;
+    if (j.raw) text = Cp949_Decode(j.bytes);
+    for (const PrintStep& st : j.doc.Texts()) text += st.text + "\n";
+    EXPECT_FALSE(text.contains("20261217-")) << text.toStdString();
+  }
+  const QStringList told = script_->Messages().filter("영수증 번호를 저장하지 못했습니다.");
+  ASSERT_EQ(told.size(), 1) << script_->Messages().join('|').toStdString();
+  EXPECT_TRUE(told[0].contains("RECEIPT.mdb")) << told[0].toStdString();
+  EXPECT_TRUE(told[0].contains("번호 없이 인쇄합니다")) << told[0].toStdString();
+  auto db = Database::Open("C:\\QEL\\DB\\RECEIPT.mdb", Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
+}
+
 TEST_F(PrintSave, ReceiptsOnlySkipsEveryRecord) {
   Setup_Ary(140) = "5.영수증만발급";
   Setup_Ary(374) = "";
