@@ -59,6 +59,7 @@
 #include "reception/waitsys.h"
 #include "services/class_dur.h"
 #include "chart/chart_small.h"
+#include "core/list_search2.h"
 #include "core/setting_names.h"
 
 namespace qel {
@@ -255,7 +256,7 @@ bool List_KeepUnsettled(const ListWaitRow& v) {
     Rec_List.Id = Trim(v.id);
     Rec_List.Nm = Trim(v.name);
     Rec_List.gb[1] = v.visitKind;
-    Rec_List.gb[2] = int16_t(Lead2(12));
+    Rec_List.gb[2] = List_DeptPlace(int(Setting_DepartmentNo()));
     Rec_List.gb[3] = v.specialCase;
     Rec_List.gb[5] = v.room != 0 ? v.room : int16_t(Lead2(14));
     Rec_List.gb[6] = v.regKind;

@@ -782,12 +782,21 @@ bool Ask_HeldKey(Database& db, const QString& ownKey, const AskHeadRecord& h, QS
   copies->clear();
   const QStringList own = ownKey.split(QLatin1Char('^'));
   // "_" follows "^": the keys of the week are those between "w^" and "w_"
-  Query q(db, QStringLiteral("select Key from ask_head where Key > ? and Key < ? and code = ? and Johap = ? and "
-                             "Johap_Bun = ? and Nae_Bun = ? and NaeWon = ? and YulYek = ? and TukYe = ? order by Key"));
+  Query q(db, QStringLiteral("select Key, tx4, Tot, bu from ask_head where Key > ? and Key < ? and code = ? and "
+                             "Johap = ? and Johap_Bun = ? and Nae_Bun = ? and NaeWon = ? and YulYek = ? and TukYe = ? "
+                             "order by Key"));
   q.BindAll({own.value(0) + QStringLiteral("^"), own.value(0) + QStringLiteral("_"), Trim(h.code), Trim(h.Johap),
              h.Johap_Bun, h.Nae_Bun, Trim(h.NaeWon), h.YulYek, h.TukYe});
+  // A statement is one list row: patient, insurer and co-payment kind. The kind is kept in tx4; a row
+  // stored before it was kept there is the same statement only when its amounts are the same too.
+  const QString kind = Trim(h.tx[4]);
   QStringList held;
-  while (q.Next()) held << Trim(q.Value(0).toString());
+  while (q.Next()) {
+    const QString heldKind = Trim(q.Value(1).toString());
+    const bool same = heldKind.isEmpty() ? q.Value(2).toDouble() == h.Tot.ToDouble() && q.Value(3).toDouble() == h.bu.ToDouble()
+                                         : heldKind == kind;
+    if (same) held << Trim(q.Value(0).toString());
+  }
   if (q.Error().Failed()) {
     if (error) *error = q.Error().text;
     return false;
@@ -1003,6 +1012,8 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   if (Setting_CopayCeilingOn()) h.tx[1] = Right(QStringLiteral("0000000000") + cell(SumRow_OverCap, 5), 10);
   h.tx[2] = Consult_AA222Cnt > 0 ? QString::number(double(Consult_AA222Cnt)) : QString();
   if (App_Build == AppBuild::Qel_Ask) h.tx[3] = QString::number(Val(cell(SumRow_RareSupport, 5)));
+  // the co-payment kind of the list row, which keeps apart statements the columns above cannot
+  h.tx[4] = QString::number(run.Stmt_CopayKind);
 
   // A printed statement that the month holds under another kind is rewritten there.
   QString stored = key;

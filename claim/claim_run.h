@@ -178,8 +178,8 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
 
 // The key a printed statement is stored under. A statement print may run under another claim kind than
 // the claim the month holds (the kind in the key keeps apart the row numbers of each kind's list), so
-// the same statement (same week, patient, insurer, category, class, visit days, co-payment and special
-// case) may be held already under another kind's key: it is then rewritten there, not added a second
+// the same statement (same week, patient, insurer, category, class, visit days, co-payment, special
+// case and the list row's co-payment kind, kept in tx4) may be held already under another kind's key: it is then rewritten there, not added a second
 // time. ownKey when the month holds it under no other kind. *copies: the other keys holding it.
 // False with the reason when the work database cannot be read.
 bool Ask_HeldKey(Database& db, const QString& ownKey, const AskHeadRecord& h, QString* key, QStringList* copies,

@@ -180,8 +180,14 @@ void frmAskInf::AskCom_Click(int index) {
   if (index == 17) {
     ChoList_Clear(*ChoSpread_[4]);
     ChoSpread_[4]->SetMaxRows(0);
-    if (claimType == 0) AskList_Load(*this, 3, 4, 5, 6, 7);
-    else AskList_Master(*this, 3, 4, 5, 6, 7);
+    if (claimType == 0) {
+      // the loaders only append: a list of another week or month left in the grid would be
+      // printed with this period's statements
+      ChoSpread_[3]->SetMaxRows(0);
+      AskList_Load(*this, 3, 4, 5, 6, 7);
+    } else {
+      AskList_Master(*this, 3, 4, 5, 6, 7);
+    }
     Ask_WorkDays(1);
     Ask_SayEmpty(3, 6, 7);
     return;

@@ -156,6 +156,15 @@ int List_RefreshPeriod() {
   return p >= 1 ? int(std::min(p, 2000000.0)) : 30;
 }
 
+int16_t List_DeptPlace(int code) { return int16_t(code == 55 ? 26 : code); }
+
+QString List_DeptCondition(int place, QVariantList* args) {
+  *args << place;
+  if (place != 26) return QStringLiteral(" and gb2 = ?");
+  *args << 55;
+  return QStringLiteral(" and (gb2 = ? or gb2 = ?)");
+}
+
 void List_Search2(const ListSearch2Form& form, const QString& visitDate, const QString& roomKind) {
   if (!form.ChtDeGi) return;
   Spread& grid = *form.ChtDeGi;
@@ -208,10 +217,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
     }
     order = QStringLiteral(" order by gb4 desc,sw1 asc,tme asc");
   }
-  if (dept != 0 && dept != -1) {
-    sql += QStringLiteral(" and gb2 = ?");
-    args << dept;
-  }
+  if (dept != 0 && dept != -1) sql += List_DeptCondition(dept, &args);
   if (room != 0 && room != -1) {
     sql += QStringLiteral(" and gb5 = ?");
     args << room;

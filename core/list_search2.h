@@ -23,6 +23,13 @@ struct ListSearch2Form {
   int DeGiComBo[3] = {-1, 0, 0};
 };
 
+// The department as the visit list stores it: its place in the department lists, where the code
+// 55 ("55.치과") is 26.
+int16_t List_DeptPlace(int code);
+// The visit list's department condition for a list place: " and gb2 = ?" with its value, and for
+// 치과 (place 26) also the rows older chart saves stored under its code 55.
+QString List_DeptCondition(int place, QVariantList* args);
+
 // Fills form.ChtDeGi with the visits of visitDate (yyyymmdd) by the window's filters; roomKind "0" the
 // chart window, "1" cast room, "2" laboratory, "3" physical therapy, "4" x-ray. The caller has cleared
 // the grid; the fill never changes its size and never writes a database. Sets Db_List to the date's

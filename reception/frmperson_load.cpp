@@ -58,6 +58,7 @@
 #include "reception/relay_reply.h"
 #include "reception/side_records.h"
 #include "reception/reception_small.h"
+#include "core/list_search2.h"
 #include "core/setting_names.h"
 
 namespace qel {
@@ -237,7 +238,8 @@ void frmperson::Form_Load() {
     if (!first.isEmpty()) Wait.Room_Filter = QString::number(Val(first));
   }
   for (int i = 1; i <= 10; ++i) mnu_J2[size_t(i)]->setText(Trim(Setup_Ary(kRoomCodes[i - 1])));
-  Wait.Dept_Filter = int16_t(Val(Setup_Ary(347).left(2)));  // 대기자 선택과 보기
+  // 대기자 선택과 보기: the list place the visits store ("55.치과" is 26)
+  Wait.Dept_Filter = List_DeptPlace(int(Val(Setup_Ary(347).left(2))));
   Wait.roomMenu.clear();
   Wait.roomMenu << mnu_J1[0]->text();
   for (int i = 1; i <= 10; ++i) Wait.roomMenu << mnu_J1[size_t(i)]->text();

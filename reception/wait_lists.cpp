@@ -133,8 +133,7 @@ void List_Search(ReceptionWait& w) {
     args << static_cast<int>(Val(w.Room_Filter));
   }
   if (w.Dept_Filter > 0) {
-    sql += QStringLiteral(" and gb2 = ?");
-    args << w.Dept_Filter;
+    sql += List_DeptCondition(w.Dept_Filter, &args);
   }
   const bool exams = Yes(118), holdToPay = Yes(305);
   if (exams)
@@ -233,8 +232,7 @@ void PayWait_Search(ReceptionWait& w) {
   QVariantList args{w.receptionDate};
   sql += Yes(330) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ") : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");
   if (w.Dept_Filter > 0) {
-    sql += QStringLiteral(" and gb2 = ?");
-    args << w.Dept_Filter;
+    sql += List_DeptCondition(w.Dept_Filter, &args);
   }
   const bool exams = Yes(118), holdToPay = Yes(305);
   if (exams)

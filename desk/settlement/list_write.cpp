@@ -20,6 +20,7 @@
 #include "platform/win/clock.h"
 #include "reception/visit_write.h"
 #include "desk/desk_small.h"
+#include "core/list_search2.h"
 #include "core/setting_names.h"
 
 namespace qel {
@@ -131,7 +132,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   if (payWrite) {
     const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
     const bool hasTime = !Trim(Rec_List.Tme).isEmpty();
-    const int16_t dept = CInt(Setting_DepartmentNo());
+    const int16_t dept = List_DeptPlace(int(Setting_DepartmentNo()));
     const int16_t room = CInt(Setting_RoomNo());
     const bool keepRooms = Yes(318) && c.Hold;
     if (!Yes(396)) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -36,6 +37,9 @@
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
 #include "reception/visit_write.h"
+#include "reception/wait_lists.h"
+#include "core/list_search2.h"
+#include "tests/reception/visit_fixture.h"
 #include "services/class_dur.h"
 #include "services/drugreview/frm_hiradur.h"
 #include "tests/chart/chart_fixture.h"
@@ -494,6 +498,72 @@ TEST_F(VisitSave, BackingOutOfTheReasonsWindowLeavesTheVisitWhole) {
     const QStringList told = script_->Messages().mid(qsizetype(shown));
     EXPECT_EQ(told.filter("수납으로 넘어가지 않았습니다").size(), 1) << told.join('|').toStdString();
     EXPECT_TRUE(w.ChtComSpreadView->isEnabled());
+  }
+}
+
+// A dental clinic ("55.치과"): the visit the chart keeps unsettled and the visit the reception registers
+// store the department alike, as its list place 26, and both waiting lists filtered by 치과 list
+// them, with a row an older chart save stored under the code 55; another department lists none.
+TEST_F(VisitSave, ADentalVisitIsStoredAndListedAlikeFromTheChartAndTheReception) {
+  Start({{12, "55.치과"}, {14, "01.제1진료실"}});
+  {
+    Data_CloseAll();
+    auto db = Database::Open(VisitList_Path("2026"), Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("DELETE FROM list WHERE ymd = '20261217'"));
+  }
+  ListWaitRow chart;
+  chart.chartNo = "1";
+  chart.date = "20261217";
+  chart.name = "홍길동";
+  chart.visitKind = 1;
+  ASSERT_TRUE(List_KeepUnsettled(chart));
+  FakeForm desk;
+  desk.mask[2] = "8001011234567";
+  desk.text[0] = "이몽룡";
+  desk.combo[1] = 26;  // the reception's department box on "55.치과"
+  ASSERT_EQ(Visit_Write(desk, 0, "20261217", "2", QString(), QString()), 0);
+  Rec_List = ListRecord{};
+  Rec_List.Key = "202612173";
+  Rec_List.code = "3";
+  Rec_List.YMD = "20261217";
+  Rec_List.Nm = "성춘향";
+  Rec_List.gb[1] = 1;
+  Rec_List.gb[2] = 55;
+  Rec_List.sw[1] = 1;
+  ASSERT_EQ(Save_Data(19, "202612173", VisitList_Path("2026"), 1), 0);
+  EXPECT_EQ(Rows(VisitList_Path("2026"), "SELECT COUNT(*) FROM list WHERE ymd = '20261217' AND gb2 = 26"), 2);
+
+  auto names = [](Spread& g) {
+    QStringList n;
+    const QRegularExpression patient("홍길동|이몽룡|성춘향");
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= 2; ++c) {
+        const QRegularExpressionMatch m = patient.match(g.GetText(r, c));
+        if (m.hasMatch()) n << m.captured(0);
+      }
+    n.sort();
+    return n.join(',');
+  };
+  for (const int place : {26, 1}) {
+    SCOPED_TRACE(place);
+    const QString listed = place == 26 ? "성춘향,이몽룡,홍길동" : "";
+    Data_CloseAll();
+    Spread chartList(20, 13);
+    ListSearch2Form form;
+    form.name = "frmchart";
+    form.ChtDeGi = &chartList;
+    form.DeGiComBo[0] = 0;
+    form.DeGiComBo[1] = place;
+    List_Search2(form, "20261217", "0");
+    EXPECT_EQ(names(chartList), listed);
+    Spread waiting(20, 8), paying(20, 12);
+    ReceptionWait desk_list;
+    desk_list.waitGrid = &waiting;
+    desk_list.payGrid = &paying;
+    desk_list.receptionDate = "20261217";
+    desk_list.Dept_Filter = int16_t(place);
+    List_Search(desk_list);
+    EXPECT_EQ(names(waiting), listed);
   }
 }
 

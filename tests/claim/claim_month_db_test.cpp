@@ -16,6 +16,7 @@
 #include "core/records/chart_records.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "fee/claim_list.h"
 #include "fee/stmt_totals.h"
 #include "fee/visit_record.h"
 #include "platform/ui/spread_view.h"
@@ -56,8 +57,9 @@ class ClaimMonthDb : public ClaimClinic {
   }
 
   // An insured outpatient visit of `date` with a consultation and `extra` more orders, stored by the
-  // chart's own write (page, claim header and the visit's diagnosis).
-  void Visit(const QString& chart, const QString& date, int extra = 0) {
+  // chart's own write (page, claim header and the visit's diagnosis), of insurance class `gb1` and
+  // co-payment form `yulyek`.
+  void Visit(const QString& chart, const QString& date, int extra = 0, int16_t gb1 = 1, int16_t yulyek = 1) {
     ChartTemp_Clear(1);
     const char* codes[] = {"AA254", "AA254", "AA254"};
     const int lines = 1 + std::min(extra, 2);
@@ -71,7 +73,7 @@ class ClaimMonthDb : public ClaimClinic {
     Clear_Present();
     Visit_Claim = VisitClaimAmounts{};
     // the visit's amounts as the chart's calculation left them
-    Visit_Claim.YulYek = 1;
+    Visit_Claim.YulYek = yulyek;
     Visit_Claim.Tot = 14460.0 * lines;
     Visit_Claim.bu = 4300.0 * lines;
     Visit_Claim.Cho = 10160.0 * lines;
@@ -80,7 +82,7 @@ class ClaimMonthDb : public ClaimClinic {
     ChartWriteVisit v;
     v.chartNo = chart;
     v.date = date;
-    v.gb = {1, 0, 0, 1, 0, 0};
+    v.gb = {gb1, 0, 0, 1, 0, 0};
     v.name = "환자" + chart;
     v.johapBun = 3;
     v.johap = "J1";
@@ -235,6 +237,76 @@ TEST_F(ClaimMonthDb, APrintUnderAnotherKindAddsNoSecondCopy) {
   EXPECT_DOUBLE_EQ(last.total, sent.total);
 }
 
+// One patient of class 2 whose co-payment form changes within the month has two statements ("21.율"
+// and "22.액") that the month holds apart although class 2 keeps no co-payment form in YulYek; even
+// with their visit days alike, printing one of them under "4. 의료보험" rewrites that one and keeps
+// the other.
+TEST_F(ClaimMonthDb, APrintKeepsAStatementThatDiffersOnlyInItsCoPaymentKind) {
+  ASSERT_NO_FATAL_FAILURE(Visit("C1", "20080505", 0, 2, 1));
+  ASSERT_NO_FATAL_FAILURE(Visit("C1", "20080506", 1, 2, 2));
+  ASSERT_NO_FATAL_FAILURE(EdiRun());
+  struct Held {
+    QString key, kind, days;
+    double tot = 0;
+  };
+  auto held = [&] {
+    std::vector<Held> rows;
+    auto db = Database::Open(MonthDb(), Database::ReadOnly);
+    Query q(*db, "select Key, tx4, NaeWon, Tot from ask_head order by Key");
+    while (q.Next())
+      rows.push_back({Trim(q.Value(0).toString()), Trim(q.Value(1).toString()), Trim(q.Value(2).toString()),
+                       q.Value(3).toDouble()});
+    return rows;
+  };
+  const std::vector<Held> sent = held();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].kind, "1");  // "1.율"
+  EXPECT_EQ(sent[1].kind, "2");  // "2.액"
+  ASSERT_NE(sent[0].tot, sent[1].tot);
+  // the two statements made alike in every column the identity read before, visit days included
+  {
+    auto db = Database::Open(MonthDb(), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("update ask_head set NaeWon = ? where Key = ?", {sent[0].days, sent[1].key}));
+  }
+  ASSERT_NO_FATAL_FAILURE(PrintSome(1));  // the "21.율" statement
+  EXPECT_EQ(Trim(w_->ChoSpread(4)->GetText(1, 49)), sent[0].key);
+  const std::vector<Held> after = held();
+  ASSERT_EQ(after.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(after[i].key, sent[i].key);
+    EXPECT_EQ(after[i].kind, sent[i].kind);
+    EXPECT_DOUBLE_EQ(after[i].tot, sent[i].tot);
+  }
+}
+
+// The printing tab opened for one week after another in the same window lists only the visits of the
+// week chosen, and the whole month's item every visit.
+TEST_F(ClaimMonthDb, EachWeeksListHoldsOnlyThatWeeksVisits) {
+  ASSERT_NO_FATAL_FAILURE(Visit("D1", "20080502"));  // week 1 (05-01 ~ 05-04)
+  ASSERT_NO_FATAL_FAILURE(Visit("D2", "20080506"));  // week 2 (05-05 ~ 05-11)
+  ASSERT_NO_FATAL_FAILURE(Visit("D3", "20080513"));  // week 3 (05-12 ~ 05-18)
+  ASSERT_NO_FATAL_FAILURE(Visit("D4", "20080527"));  // week 5 (05-26 ~ 05-31)
+  const struct {
+    int week;
+    const char* charts;
+  } cases[] = {{3, "D3"}, {1, "D1"}, {5, "D4"}, {2, "D2"}, {4, ""}, {0, "D1,D2,D3,D4"}, {3, "D3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.week);
+    ChooseMonth(1, 4);
+    w_->CmbWeek[1]->setCurrentIndex(c.week);
+    w_->AskPeriod_Set();
+    script_ = std::make_unique<Dialog_Script>();
+    QTest::mouseClick(w_->AskCom[17], Qt::LeftButton);  // Open
+    Spread& list = *w_->ChoSpread(3);
+    QStringList charts;
+    for (int r = 1; r <= list.MaxRows(); ++r)
+      if (!Trim(list.GetText(r, AskCol::ChartNo)).isEmpty()) charts << Trim(list.GetText(r, AskCol::ChartNo));
+    charts.sort();
+    EXPECT_EQ(charts.join(','), QString(c.charts));
+  }
+}
+
 // The claim databases the claim run makes carry the claim week in both tables, also from a template
 // made without it; the statistics' week choice takes each week's statements and the whole month's
 // item only the whole month's.
@@ -253,11 +325,11 @@ TEST_F(ClaimMonthDb, TheClaimWeekIsStoredAndChosenByTheStatistics) {
     EXPECT_EQ(db->Scalar(QString("select group_concat(Ju || ':' || trim(code), ',') from (select Ju, code from %1 order by Key)")
                              .arg(table))
                   .toString(),
-              "1:B1,3:B1,3:B2,3:B3");  // the third week's list runs from the first of the month
+              "1:B1,3:B2,3:B3");  // each week's list holds only that week's visits
   }
   const struct {
     int week, statements;
-  } cases[] = {{0, 0}, {1, 1}, {2, 0}, {3, 3}};
+  } cases[] = {{0, 0}, {1, 1}, {2, 0}, {3, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.week);
     EXPECT_EQ(Statistics(c.week).statements, c.statements);
