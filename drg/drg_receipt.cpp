@@ -6,6 +6,7 @@
 #include "core/receipt_serial.h"
 #include "core/receipt_writer.h"
 #include "core/record_store.h"
+#include "core/list_search2.h"
 #include "core/records/person_records.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
@@ -192,7 +193,7 @@ bool DrgList_Write(const QString& ymd, const DrgListRow& row) {
   Rec_List.Id = RcptStored(Trim(row.id));
   Rec_List.Nm = RcptStored(Trim(row.name));
   Rec_List.gb[1] = 7;
-  Rec_List.gb[2] = int16_t(Setting_DepartmentNo());
+  Rec_List.gb[2] = List_DeptPlace(int(Setting_DepartmentNo()));  // the list place, as every list writer stores it
   Rec_List.gb[3] = 8;
   Rec_List.gb[5] = int16_t(Setting_RoomNo());
   Rec_List.Tme = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
