@@ -37,6 +37,7 @@
 #include "core/machine.h"
 #include "core/paths.h"
 #include "core/settings.h"
+#include "core/start_undo.h"
 #include "core/startup_tables.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -131,6 +132,7 @@ bool frmchart::Form_Initialize() {
       Msg_Box(QStringLiteral("지금 실행중인 챠트가 있습니다."));
       return false;
     }
+    Start_Own(Chart_HwndFile, [] { Instance_Release(); });
   }
   Reg_SetDateFormat();
   AutoUpdate_OnStart();
@@ -160,7 +162,15 @@ void frmchart::Form_Load(const QString& commandLine) {
          int(Val(Ini_Get(QStringLiteral("dual.ini"), QStringLiteral("dual"), QStringLiteral("top"), QStringLiteral("0")))) / 15);
 
   // settings, rates, the drug-review client
-  setupFailed_ = !Load_Setup();
+  if (!Load_Setup()) {
+    // Without its settings the chart works in no data folder: it ends after that one message (the
+    // end takes away what the start made).
+    setupFailed_ = true;
+    unloaded_ = true;
+    Timer1->stop();
+    App_End(1);
+    return;
+  }
   QCoreApplication::processEvents();
   Load_ZdRates();
   QCoreApplication::processEvents();

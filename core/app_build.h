@@ -14,7 +14,8 @@ inline AppBuild App_Build = AppBuild::Qel;
 inline QString App_Path() { return QStringLiteral("c:\\qel"); }
 
 // Ends the program (the system's End) with the exit code: 0 for an end the user chose, another for
-// a start that failed. Tests install App_EndHook to see the end instead (App_EndCode keeps the code).
+// a start that failed, which takes away what the start made (Start_Undo). Tests install App_EndHook to
+// see the end instead (App_EndCode keeps the code).
 inline std::function<void()> App_EndHook;
 inline int App_EndCode = 0;
 void App_End(int code = 0);

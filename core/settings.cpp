@@ -145,7 +145,7 @@ bool Load_Setup() {
   if (!Folder_HasFiles(Path_Folder(Db_Medi))) {
     Msg_Box(QStringLiteral("'네트워크'를 점검 하세요."));
     App_End(1);
-    return true;
+    return false;
   }
   if (Setup_Ary(409).isEmpty()) Setup_Ary(409) = QStringLiteral("*");
 
@@ -153,7 +153,7 @@ bool Load_Setup() {
   if (!medi) {
     Msg_Box(QStringLiteral("'수가자료'를 확인 하세요."));
     App_End(1);
-    return true;
+    return false;
   }
   if (!medi->TableExists(QStringLiteral("medi"))) {
     Msg_Box(QStringLiteral("'수가자료'를 확인 하세요."));

@@ -60,8 +60,9 @@ struct SetupRow {
 // cannot be read.
 bool Read_SetupRows(const QString& file, std::vector<SetupRow>* rows);
 
-// Loads the main settings file. False (after its message) when the file or its table cannot be
-// read: the settings stay empty. True otherwise, also when a later step ended the program.
+// Loads the main settings file. True only when the settings were read: false (after its message)
+// when the file or its table cannot be read (the settings stay empty) and when the fee data cannot be
+// reached (the program has been ended). A fee database without its table is told and gives true.
 bool Load_Setup();
 void Load_DrSetup(int16_t n);
 void Setup_AddDefaults();

@@ -27,6 +27,7 @@
 #include "core/paths.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
+#include "core/start_undo.h"
 #include "core/startup_tables.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -110,6 +111,7 @@ bool frmperson::Form_Initialize() {
       Msg_Box(QStringLiteral("지금 실행중인 접수가 있습니다."));
       return false;
     }
+    Start_Own(kHwndFile, [] { Instance_Release(); });
   }
   Reg_SetDateFormat();
   AutoUpdate_OnStart();
@@ -131,7 +133,7 @@ void frmperson::Form_Load() {
     }
     Write_Hwnd(int32_t(winId()), kHwndFile);
     // Without its settings the reception would register into no data folder: it ends after the
-    // message, as the chart program does.
+    // message, as the chart program does (the end takes away what the start made).
     if (!Load_Setup()) {
       unloaded_ = true;
       App_End(1);

@@ -6,6 +6,7 @@
 #include "core/app_build.h"
 #include "core/hook_table.h"
 #include "core/settings.h"
+#include "core/start_undo.h"
 #include "desk/prescription/pds_message.h"
 #include "platform/win/clock.h"
 #include "programs/startup_report.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel;
+  qel::Start_Note();  // what the start makes, taken away again when it fails
   if (!qel::frmchart::Form_Initialize()) return 1;  // a second copy: this one did not start
   qel::frmchart window;
   // every window the chart reaches
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   window.Form_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
   // The drug-review registration, a refused password or a second copy end the program during the load.
   if (window.Unloaded()) return window.SetupFailed() ? 1 : qel::App_EndCode;
+  qel::Start_Done();
   // The electronic prescription of the chart's save: the workstation state, the header columns.
   qel::Pds_LoadState();
   if (qel::Pds_SendMode) {

@@ -111,7 +111,7 @@ TEST_F(SettingsTest, DoctorsAndClaimFlags) {
 TEST_F(SettingsTest, MissingSettingsFileIsReportedAndStartGoesOn) {
   test::TempRoot root;
   Setup_Ary(6) = "stale";
-  Load_Setup();
+  EXPECT_FALSE(Load_Setup());
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("'C:\\QEL\\SETUP.MDB'를 확인 하세요.")});
   EXPECT_EQ(Setup_Ary(6), "");
   EXPECT_FALSE(ended_);
@@ -120,21 +120,21 @@ TEST_F(SettingsTest, MissingSettingsFileIsReportedAndStartGoesOn) {
 TEST_F(SettingsTest, FeeFolderAndFeeDatabaseFailuresEndTheProgram) {
   test::TempRoot root;
   Put_Setup(Setup_MainFile, {{23, "C:\\QEL\\NOFEE\\MEDI"}, {30, "C:\\QEL\\DB\\CH"}});
-  Load_Setup();
+  EXPECT_FALSE(Load_Setup());  // the program has been ended
   EXPECT_TRUE(ended_);
   EXPECT_EQ(Messages().last(), QStringLiteral("'네트워크'를 점검 하세요."));
 
   ended_ = false;
   root.WriteFile("c:\\qel\\fee\\other.txt", "x");
   Put_Setup(Setup_MainFile, {{23, "C:\\QEL\\FEE\\MEDI"}});
-  Load_Setup();
+  EXPECT_FALSE(Load_Setup());
   EXPECT_TRUE(ended_);
   EXPECT_EQ(Messages().last(), QStringLiteral("'수가자료'를 확인 하세요."));
 
   // a fee database without table medi: reported, the program goes on without the later steps
   ended_ = false;
   Put_Setup("c:\\qel\\fee\\medi.mdb", {});
-  Load_Setup();
+  EXPECT_TRUE(Load_Setup());
   EXPECT_FALSE(ended_);
   EXPECT_EQ(Messages().last(), QStringLiteral("'수가자료'를 확인 하세요."));
   EXPECT_EQ(Setup_Ary(379), "");

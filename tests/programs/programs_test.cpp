@@ -338,9 +338,10 @@ TEST(FailedStart, WithoutTheSettingsTheReceptionAndTheChartEndWithAnErrorCode) {
   }
 }
 
-// The claim, DRG and statistics programs end the same way when the settings database is missing or
-// is not a database: none goes on with empty settings (a claim without the clinic's institution code
-// and approval number is refused), and none leaves anything written.
+// The reception, chart, claim, DRG and statistics programs end the same way when the settings
+// database is missing or is not a database: none goes on with empty settings (a claim without the
+// clinic's institution code and approval number is refused), and none leaves anything written (a
+// window-handle file left behind tells the other programs that this one runs).
 namespace failed_start {
 
 // Every folder and file under the root, files with their size and time: what a start that failed
@@ -363,12 +364,16 @@ QStringList Files(const QString& root) {
 TEST(FailedStart, WithoutReadableSettingsTheProgramsEndWithAnErrorCode) {
   struct Program {
     const char* name;
-    QStringList said;  // what the message on the error output holds
+    QStringList said;     // what the message on the error output holds
+    QStringList notSaid;  // messages a start that has already failed must not go on to
   };
   const QStringList setupMsg = {QStringLiteral("'C:\\QEL\\SETUP.MDB'를 확인 하세요.")};
   const QStringList drgMsg = {QStringLiteral("다음 데이터베이스를 열 수 없습니다."), QStringLiteral("c:\\qel\\setup.mdb"),
                               QStringLiteral("프로그램을 종료합니다.")};
+  // the chart stops at the settings message instead of going on to the fee data's
+  const QStringList later = {QStringLiteral("'수가자료'를 확인 하세요."), QStringLiteral("'네트워크'를 점검 하세요.")};
   const Program programs[] = {
+      {"Qel_Person", setupMsg, later}, {"Qel", setupMsg, later},
       {"Qel_Ask", setupMsg},  {"Qel_Ask_200803", setupMsg}, {"Qel_RER3", drgMsg}, {"Qel_RER3_200803", drgMsg},
       {"QelTable", {QStringLiteral("설정자료 'c:\\qel\\setup.mdb'를 확인 하세요.")}},
   };
@@ -400,9 +405,40 @@ TEST(FailedStart, WithoutReadableSettingsTheProgramsEndWithAnErrorCode) {
       EXPECT_NE(p.exitCode(), 0) << what;
       const QString err = QString::fromLocal8Bit(p.readAllStandardError());
       for (const QString& text : program.said) EXPECT_TRUE(err.contains(text)) << what << ": " << err.toStdString();
+      for (const QString& text : program.notSaid) EXPECT_FALSE(err.contains(text)) << what << ": " << err.toStdString();
       EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardOutput()).contains("설정을 읽었습니다")) << what;
       EXPECT_EQ(failed_start::Files(root.path()).join('\n').toStdString(), before.join('\n').toStdString()) << what;
     }
+  }
+}
+
+// The settings program is where the clinic repairs its settings, and the rebuild tool runs without
+// any (no percentage, no rounding): both say the settings file and open all the same. The claim-file
+// viewer has settings of its own, which a first start does not have yet: it opens without a word.
+TEST(FailedStart, WithoutSettingsTheSettingsProgramTheRebuildToolAndTheViewerOpen) {
+  struct Program {
+    const char* name;
+    bool told;  // the settings message on the error output
+  };
+  for (const Program& program : {Program{"QelSetting", true}, Program{"Mend_List", true}, Program{"Tarv_Eye", false}}) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_ROOT", root.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QEL_PROGRAMS_DIR "/") + program.name, {});
+    ASSERT_TRUE(p.waitForStarted(10000)) << program.name;
+    QString out;
+    while (!out.contains('\n') && p.waitForReadyRead(60000)) out += QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_EQ(p.state(), QProcess::Running) << program.name;  // its window is open
+    EXPECT_EQ(out.trimmed(), QStringLiteral("설정을 읽지 않았습니다.")) << program.name;
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(err.contains(QStringLiteral("'C:\\QEL\\SETUP.MDB'를 확인 하세요.")), program.told)
+        << program.name << ": " << err.toStdString();
+    p.kill();
+    p.waitForFinished(10000);
   }
 }
 
