@@ -75,26 +75,39 @@ bool Cha_Applies(const QString& yyyymm) {
   return !(yyyymm.left(6) + QStringLiteral("01") < start);
 }
 
-const QString kChaStatements = QStringLiteral(" from ask_head where nae_bun = 1 or nae_bun = 16");
+// The condition on the chosen claim week (bound to the week number). A claim database not yet
+// upgraded has its statements' week only as the first part of their keys ("2^4^00001").
+QString ClaimWeek_Condition(Database& db) {
+  if (db.Columns(QStringLiteral("ask_head")).contains(QStringLiteral("ju"), Qt::CaseInsensitive))
+    return QStringLiteral("ju = ?");
+  return QStringLiteral("cast(substr(\"key\", 1, instr(\"key\", '^') - 1) as integer) = ?");
+}
 
-// sum(he2) + sum(he3) of the outpatient statements; 0 when there are none.
-bool Cha_Consults(const QString& path, double* out) {
+// The statements the differential fee counts, of the chosen week: the working days are the week's,
+// so the consultations and the reduction are the same week's.
+QString Cha_Statements(Database& db) {
+  return QStringLiteral(" from ask_head where (nae_bun = 1 or nae_bun = 16) and ") + ClaimWeek_Condition(db);
+}
+
+// sum(he2) + sum(he3) of the outpatient statements of the week; 0 when there are none.
+bool Cha_Consults(const QString& path, int week, double* out) {
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return false;
   DbError err;
-  const QVariant v = db->Scalar(QStringLiteral("select sum(he2) + sum(he3)") + kChaStatements, {}, &err);
+  const QVariant v = db->Scalar(QStringLiteral("select sum(he2) + sum(he3)") + Cha_Statements(*db), {week}, &err);
   if (err.Failed()) return false;
   *out += v.isNull() ? 0 : v.toDouble();
   return true;
 }
 
-// The consultation fees of the kind's statements (s), their reductions (t) and the claims after them
-// (o), each statement rounded to whole won.
-bool Cha_Reduction(const QString& path, float c, int32_t* s, int32_t* t, int32_t* o) {
+// The consultation fees of the kind's statements of the week (s), their reductions (t) and the claims
+// after them (o), each statement rounded to whole won.
+bool Cha_Reduction(const QString& path, int week, float c, int32_t* s, int32_t* t, int32_t* o) {
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return false;
-  Query q(*db, QStringLiteral("select i2 + i3 as sumjin, cho") + kChaStatements);
+  Query q(*db, QStringLiteral("select i2 + i3 as sumjin, cho") + Cha_Statements(*db));
   if (!q.Ok()) return false;
+  q.BindAll({week});
   const double cut = double(1.0f - c);
   while (q.Next()) {
     const double fees = q.Value(0).toDouble(), cho = q.Value(1).toDouble();
@@ -191,12 +204,7 @@ bool ClaimKinds_ReadGrid(Spread& g, const QString& dbPath, int dept, int room, c
     where << QStringLiteral("tn3 = ?");
     args << room;
   }
-  // The claim week; a claim database not yet upgraded has its statements' week only as the first
-  // part of their keys ("2^4^00001").
-  if (db->Columns(QStringLiteral("ask_head")).contains(QStringLiteral("ju"), Qt::CaseInsensitive))
-    where << QStringLiteral("ju = ?");
-  else
-    where << QStringLiteral("cast(substr(\"key\", 1, instr(\"key\", '^') - 1) as integer) = ?");
+  where << ClaimWeek_Condition(*db);
   args << int(Val(week));
   if (!where.isEmpty()) sql += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
   sql += QStringLiteral(" group by johap_bun, yulyek order by johap_bun asc");
@@ -320,14 +328,15 @@ void Tbl_Chadung(const QString& yyyymm, Spread& g, const QString& week, int16_t 
   }
   const int32_t m = int32_t(Val(g.GetText(1, 2)));
 
+  const int w = int(Val(week.left(1)));
   double a = 0;
-  if (!Cha_Consults(generalDb, &a)) return;
-  if (kind == 3 && !Cha_Consults(kindDb, &a)) return;
+  if (!Cha_Consults(generalDb, w, &a)) return;
+  if (kind == 3 && !Cha_Consults(kindDb, w, &a)) return;
   const int32_t b = m < 1 ? 0 : int32_t(Fix(a / m));
   const float c = float(Chadung_Ratio(b));
 
   int32_t s = 0, t = 0, o = 0;
-  if (!Cha_Reduction(kindDb, c, &s, &t, &o)) return;
+  if (!Cha_Reduction(kindDb, w, c, &s, &t, &o)) return;
   Cha_Put(g, 3, QString::number(m));
   Cha_Put(g, 4, QString::number(a, 'f', 0));
   Cha_Put(g, 5, QString::number(b));
@@ -338,7 +347,7 @@ void Tbl_Chadung(const QString& yyyymm, Spread& g, const QString& week, int16_t 
 }
 
 void Tbl_ChadungOld(const QString& yyyymm, Spread& g, const QString& week, int16_t kind) {
-  (void)week;
+  const int w = int(Val(week.left(1)));
   for (int r = 3; r <= Chadung_Rows; ++r) Cha_Put(g, r, QString());
   if (!Cha_Applies(yyyymm)) return;
   const QString kindDb = Cha_KindDb(yyyymm, kind), generalDb = Cha_KindDb(yyyymm, 0);
@@ -363,8 +372,9 @@ void Tbl_ChadungOld(const QString& yyyymm, Spread& g, const QString& week, int16
   {
     auto db = Database::Open(generalDb, Database::ReadOnly);
     if (!db) return;
-    Query q(*db, QStringLiteral("select naewon from ask_head where nae_bun = 1"));
+    Query q(*db, QStringLiteral("select naewon from ask_head where nae_bun = 1 and ") + ClaimWeek_Condition(*db));
     if (!q.Ok()) return;
+    q.BindAll({w});
     while (q.Next())
       for (const QString& part : q.Value(0).toString().split(QLatin1Char(','))) {
         const int d = int(Val(part));
@@ -376,13 +386,13 @@ void Tbl_ChadungOld(const QString& yyyymm, Spread& g, const QString& week, int16
   for (bool on : days) j += on;
 
   double b = 0;
-  if (!Cha_Consults(generalDb, &b)) return;
-  if (kind == 3 && !Cha_Consults(kindDb, &b)) return;
+  if (!Cha_Consults(generalDb, w, &b)) return;
+  if (kind == 3 && !Cha_Consults(kindDb, w, &b)) return;
   const int32_t c = t > 0 && j > 0 ? int32_t(Fix(b / (double(t) * j))) : 0;
   const float d = float(Chadung_Ratio(c));
 
   int32_t s = 0, v = 0, u = 0;
-  if (!Cha_Reduction(kindDb, d, &s, &v, &u)) return;
+  if (!Cha_Reduction(kindDb, w, d, &s, &v, &u)) return;
   Cha_Put(g, 2, D > 0 ? QString::number(D) : QString());
   Cha_Put(g, 3, QString::number(j));
   Cha_Put(g, 4, QString::number(b, 'f', 0));

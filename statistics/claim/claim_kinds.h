@@ -43,8 +43,9 @@ bool ClaimKinds_ReadGrid(Spread& grid, const QString& dbPath, int dept, int room
 void ClaimKinds_Formulas(Spread& grid);
 
 // The month's differential-fee figures into column 2 of SpCha (claim months yyyymm from 2005-11;
-// earlier ones go to Tbl_ChadungOld). week is the week list's text (its first character is the week),
-// kind the claim-kind position 0 to 3. Rows 1 to 10 are emptied first (rows 1 and 2 of an earlier
+// earlier ones go to Tbl_ChadungOld). week is the week list's text (its first character is the week):
+// the working days, consultations and reduction are all that week's statements ("0" those claimed
+// for the whole month). kind is the claim-kind position 0 to 3. Rows 1 to 10 are emptied first (rows 1 and 2 of an earlier
 // month's text file excepted for the older rule), so a stop at a check leaves no earlier figures.
 void Tbl_Chadung(const QString& yyyymm, Spread& SpCha, const QString& week, int16_t kind);
 void Tbl_ChadungOld(const QString& yyyymm, Spread& SpCha, const QString& week, int16_t kind);

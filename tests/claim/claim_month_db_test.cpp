@@ -336,4 +336,57 @@ TEST_F(ClaimMonthDb, TheClaimWeekIsStoredAndChosenByTheStatistics) {
   }
 }
 
+// The differential-fee grid beside the kind grid follows the week chosen as the kind grid does: the
+// working days the claim program stored for the week, and the consultations and fees of the
+// statements the claim run stored under that week. The department choice takes the statements of
+// the department the chart stored.
+TEST_F(ClaimMonthDb, TheDifferentialFeeFiguresFollowTheClaimWeek) {
+  ASSERT_NO_FATAL_FAILURE(Visit("C1", "20080502"));      // week 1
+  ASSERT_NO_FATAL_FAILURE(Visit("C2", "20080513", 1));   // week 3
+  ASSERT_NO_FATAL_FAILURE(Visit("C3", "20080514", 2));
+  ASSERT_NO_FATAL_FAILURE(PrintAll(1));
+  ASSERT_NO_FATAL_FAILURE(PrintAll(3));
+  Setup_Ary(13) = "04.의원";
+  Setup_Ary(381) = "20050101";
+  QString message;
+  ASSERT_TRUE(ExamList_Create(&message)) << message.toStdString();
+  ASSERT_EQ(ExamList_Store("200805", "1", {{"김의사", "", 2}}, &message), 2) << message.toStdString();
+  ASSERT_EQ(ExamList_Store("200805", "3", {{"김의사", "", 5}}, &message), 5) << message.toStdString();
+
+  double consults[4] = {}, fees[4] = {};
+  {
+    auto db = Database::Open(MonthDb(), Database::ReadOnly);
+    for (int w : {0, 1, 3}) {
+      const QString where = QString(" from ask_head where (nae_bun = 1 or nae_bun = 16) and Ju = %1").arg(w);
+      consults[w] = db->Scalar("select coalesce(sum(he2) + sum(he3), 0)" + where).toDouble();
+      fees[w] = db->Scalar("select coalesce(sum(i2 + i3), 0)" + where).toDouble();
+    }
+  }
+  ASSERT_GT(consults[1], 0);
+  ASSERT_GT(consults[3], consults[1]);
+  const struct {
+    int week, days;
+  } cases[] = {{0, 0}, {1, 2}, {3, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.week);
+    Statistics(c.week);
+    const Spread& cha = *stats_->SpCha[0];
+    EXPECT_EQ(Val(cha.GetText(1, 2)), c.days);
+    EXPECT_EQ(Val(cha.GetText(4, 2)), consults[c.week]);
+    EXPECT_EQ(Val(cha.GetText(8, 2)), fees[c.week]);
+  }
+  EXPECT_TRUE(script_->Messages().filter("청구파일").isEmpty()) << script_->Messages().join('|').toStdString();
+
+  // the department the visits were saved with ("01.내과"), another, and every department
+  const struct {
+    const char* dept;
+    int statements;
+  } depts[] = {{"01.내과", 3}, {"02.신경과", 0}, {"All", 3}};
+  for (const auto& d : depts) {
+    SCOPED_TRACE(d.dept);
+    stats_->SCombo[0]->setCurrentIndex(stats_->SCombo[0]->findText(d.dept));
+    EXPECT_EQ(Statistics(3).statements, d.statements);
+  }
+}
+
 }  // namespace qel::test::claim_month_db_test

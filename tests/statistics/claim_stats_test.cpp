@@ -338,14 +338,18 @@ TEST_F(ClaimStats, KindGridFiltersDepartmentRoomAndWeek) {
 
 TEST_F(ClaimStats, KindGridOfADatabaseWithoutWeekColumnIsTheWholeMonth) {
   const QString db = MakeDb("C:\\QEL\\DB\\ASK2612.mdb", false);
-  Add(db, {.bun = 21, .tot = 1000}, false);
+  Add(db, {.bun = 21, .tot = 1000, .he2 = 30}, false);
+  MakeExamList("202612^0김의사", 20);
+  MakeExamList("202612^1김의사", 5);
   FrmTbl5& w = Window();
   ChooseMonth(w, "2026", "12");
   w.Cmdmain_Click(4);
   EXPECT_EQ(V(*w.Sptbl[0], 3, 5), 1000);
+  EXPECT_EQ(w.SpCha[0]->GetText(4, 2), "30");  // the consultations of the differential fee likewise
   w.ComboWeek->setCurrentIndex(1);
   w.Cmdmain_Click(4);
   EXPECT_EQ(V(*w.Sptbl[0], 3, 5), 0);
+  EXPECT_EQ(w.SpCha[0]->GetText(4, 2), "0");
 }
 
 TEST_F(ClaimStats, WholeYearOpenSumsTheChosenFilesAndCancelReadsNone) {
@@ -388,6 +392,8 @@ TEST_F(ClaimStats, DifferentialFiguresOfAMonth) {
   Add(general, {.bun = 21, .cho = 10000, .nae = 1, .he2 = 1500, .he3 = 0, .i2 = 10000, .i3 = 0});
   Add(general, {.bun = 21, .cho = 5000, .nae = 16, .he2 = 400, .he3 = 100, .i2 = 3000, .i3 = 1000});
   Add(general, {.bun = 20, .cho = 90000, .nae = 2, .he2 = 999, .i2 = 99999});
+  // a statement claimed in week 1: not the whole month's
+  Add(general, {.bun = 21, .cho = 2000, .ju = 1, .nae = 1, .he2 = 500, .i2 = 2000});
   MakeExamList("202612^0김의사", 20);
   MakeExamList("202612^1김의사", 5);
   FrmTbl5& w = Window();
@@ -405,11 +411,14 @@ TEST_F(ClaimStats, DifferentialFiguresOfAMonth) {
   EXPECT_EQ(cha.GetText(10, 2), "14650");  // 9750 + 4900
   EXPECT_EQ(cha.GetText(1, 1), "1개월간 총근무일수");
 
-  // week 1 reads the working days whose key continues "^1"
+  // week 1 reads the working days whose key continues "^1" and the statements of that week only
   w.ComboWeek->setCurrentIndex(1);
   w.Cmdmain_Click(4);
-  EXPECT_EQ(cha.GetText(1, 2), "5");
-  EXPECT_EQ(cha.GetText(5, 2), "400");
+  const struct {
+    int row;
+    const char* text;
+  } week1[] = {{1, "5"}, {3, "5"}, {4, "500"}, {5, "100"}, {6, "0.975"}, {8, "2000"}, {9, "50"}, {10, "1950"}};
+  for (const auto& c : week1) EXPECT_EQ(cha.GetText(c.row, 2), c.text) << "row " << c.row;
 
   // the checks that stop: every row is emptied, the reduction of the earlier Open too
   struct Stop {

@@ -163,6 +163,16 @@ TEST_F(DemoRoads, ClaimStatisticsListTheDemosMonth) {
   // the insured outpatients' statements of November, about two hundred
   EXPECT_GT(Val(w->Sptbl[0]->GetValue(3, 3)), 150) << script.Messages().join("|").toStdString();
   EXPECT_GT(Val(w->Sptbl[0]->GetValue(3, 5)), 0);
+  // The demo claimed November as a whole month: the differential-fee figures are that claim's, and a
+  // week's choice finds neither statements nor consultations of that week.
+  const Spread& cha = *w->SpCha[0];
+  EXPECT_GT(Val(cha.GetText(1, 2)), 0);
+  EXPECT_GT(Val(cha.GetText(4, 2)), 0);
+  EXPECT_GT(Val(cha.GetText(10, 2)), 0);
+  w->ComboWeek->setCurrentIndex(1);
+  QTest::mouseClick(w->Cmdmain[4], Qt::LeftButton);
+  EXPECT_EQ(Val(w->Sptbl[0]->GetValue(13, 3)) + Val(w->Sptbl[0]->GetValue(14, 3)), 0);
+  for (int r : {1, 4, 8, 10}) EXPECT_EQ(Val(cha.GetText(r, 2)), 0) << r;
   main.close();
 }
 
