@@ -145,7 +145,7 @@ TEST_F(EdiOldTest, OpenWithoutTheClaimFileNamesIt) {
   EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
   ASSERT_EQ(script_.Messages().size(), 1);
   EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 없습니다.")) << script_.Messages().last().toStdString();
-  EXPECT_TRUE(script_.Messages().last().contains("C:\\EDI\\")) << script_.Messages().last().toStdString();
+  EXPECT_TRUE(script_.Messages().last().endsWith("\n찾은 폴더: C:\\EDI\n찾은 파일: 08030.B02, 0803.B02")) << script_.Messages().last().toStdString();
   root_.WriteFile("C:\\EDI\\080300012.B02", Old_Header050("2") + "\r\n" + Old_General(1, "환자1", 10000) + "\r\n");
   w.CmbEDI_Click(3);
   QTest::mouseClick(w.SSCommand3, Qt::LeftButton);

@@ -439,6 +439,53 @@ TEST_F(EyeCheck, UndamagedFilesListTheirStatements) {
   }
 }
 
+// A statement whose own treatment lines disagree with its total: its only line dropped, or a line's
+// amount raised above the total. Told by the statement's general record, naming its file, line and field.
+TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
+  struct Case {
+    Kind kind;
+    bool raise;        // raise the line's amount instead of dropping it
+    const char* told;  // in the message
+  };
+  const Case cases[] = {
+      {Kind::Edi065, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Edi066, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Edi066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Disk065, false, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Disk066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Sanje, false, "08030012.S21 1번째 줄: 명세서일련번호 1의 청구액 9000원에 진료내역 줄이 하나도 없습니다"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Kind_Name(c.kind)) + (c.raise ? " raised" : " dropped"));
+    const ClaimFiles good = Write(c.kind);
+    ClaimFiles bad = good;
+    const bool edi = c.kind == Kind::Edi065 || c.kind == Kind::Edi066;
+    // the statement's treatment lines: EDI mark "C", diskette code "3", the set's file 4
+    const size_t fi = c.kind == Kind::Sanje ? 4 : 0;
+    ASSERT_LT(fi, bad.size());
+    QList<QByteArray> lines = Lines(bad[fi].second);
+    const int at = edi ? 15 : c.kind == Kind::Sanje ? -1 : 17;
+    const char mark = edi ? 'C' : '3';
+    const int amountAt = edi ? 61 : c.kind == Kind::Sanje ? 179 : 67;
+    int hit = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const bool first = (at < 0 || lines[i][at] == mark) && lines[i].mid(at < 0 ? 8 : (edi ? 10 : 8), 5) == "00001";
+      if (!first) continue;
+      ++hit;
+      if (c.raise) lines[i][amountAt + 3] = '9';  // 10,000 becomes 9,010,000
+      else lines.removeAt(i);
+      break;
+    }
+    ASSERT_EQ(hit, 1);
+    bad[fi].second = Joined(lines);
+    const Seen seen = Read(c.kind, bad);
+    ASSERT_FALSE(seen.messages.isEmpty()) << seen.listed.toStdString();
+    EXPECT_TRUE(seen.messages.join("\n").contains(QString::fromUtf8(c.told))) << seen.messages.join("\n").toStdString();
+    EXPECT_FALSE(seen.listed.contains("|\n")) << seen.listed.toStdString();
+    Put(c.kind, good);
+  }
+}
+
 // A table of damages by kinds: each damaged claim is told, names its file and lists nothing.
 TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
   QRandomGenerator rnd(159);
