@@ -511,8 +511,8 @@ TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
 
 // The figure: over many damaged files of each kind (QEL_EYE_DAMAGE_FILES a kind, 30 by default), how
 // many are told and how many silent, by damage. What stays silent is what the format cannot show: a
-// diagnosis, prescription or detail line of an EDI statement dropped, or the last treatment line of a
-// claim's last statement (the EDI file has no end record).
+// diagnosis, prescription or detail line of an EDI statement dropped (a treatment line dropped shows in
+// its statement's total).
 TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
   const int perKind = qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") : 30;
   QRandomGenerator rnd(1590);
@@ -535,11 +535,13 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
       ++silentBy[Damage_Name(d)];
       if (seen.listed == undamaged.listed) ++silentSame;
       else ++silentOther;
-      // nothing the format can show is silent: only lines it neither counts nor numbers are lost unseen,
-      // and a diskette line's code 3 and 5 (a treatment and an outside-prescription line of one layout)
-      // stand for each other
-      const bool unseen = d == Damage::LineDropped || d == Damage::EndDropped || d == Damage::CutShort ||
-                          (d == Damage::CodeChanged && (k == Kind::Disk065 || k == Kind::Disk066));
+      // nothing the format can show is silent: only lines it neither counts, numbers nor sums are lost
+      // unseen (an EDI statement's diagnosis, prescription or detail line, a set's diagnosis line or a
+      // fixed-sum detail, a set cut exactly after a line), and a diskette line's code 3 and 5 (a
+      // treatment and an outside-prescription line of one layout) stand for each other
+      const bool disk = k == Kind::Disk065 || k == Kind::Disk066;
+      const bool unseen = disk ? d == Damage::CodeChanged
+                               : d == Damage::LineDropped || (Kind_Set(k) && (d == Damage::EndDropped || d == Damage::CutShort));
       EXPECT_TRUE(unseen) << Kind_Name(k) << " " << Damage_Name(d)
                                                                                              << "\n" << seen.listed.toStdString();
     }
