@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <array>
+#include <map>
 #include <optional>
 
 #include "platform/win/codepage.h"
@@ -149,6 +151,49 @@ void Check_Sums(std::span<CheckSum> sums, const QByteArray& header, const QStrin
   }
 }
 
+// A statement's total against the amounts of its own treatment lines. The total is the lines' amounts with
+// the institution's surcharge on some of them, cut down to tens of won (an inpatient total less the
+// meals): never more than the lines with the surcharge on all of them, and for an outpatient never less
+// than the lines. The surcharge of the file is not in it; ceiling is the largest it can be.
+struct StmtLines {
+  int line = 0;          // of the statement's general record
+  int serial = 0;
+  const char* field = "";
+  int64_t total = 0;
+  int64_t sum = 0;       // of its lines' amounts
+  int lines = 0;
+  int details = 0;       // its other detail records (diagnoses, prescriptions, ...)
+  bool outpatient = false;
+  double ceiling = 1.0;  // 1 + the largest surcharge rate
+  const char* detail = "진료내역";
+};
+
+void Check_StmtLines(const StmtLines& s, const QString& file, CheckFindings& f) {
+  if (s.line == 0) return;
+  const QString field = QString::fromUtf8(s.field);
+  // a statement with a total and detail records but no treatment line has lost its lines; a general
+  // record alone is not judged (hand-made and older claims hold such)
+  if (s.lines == 0) {
+    if (s.total > 0 && s.details > 0)
+      f.Add(file, s.line, QStringLiteral("명세서일련번호 %1의 %2 %3원에 %4 줄이 하나도 없습니다").arg(s.serial).arg(field).arg(s.total).arg(QString::fromUtf8(s.detail)));
+    return;
+  }
+  // each line's amount is written in whole won: its rounding is within a won a line
+  const bool over = double(s.total) > double(s.sum) * s.ceiling + 10 + s.lines;
+  const bool under = s.outpatient && s.sum - s.total >= 10 + s.lines;
+  if (over || under)
+    f.Add(file, s.line, QStringLiteral("명세서일련번호 %1의 %2 %3원이 %4 %5줄의 금액 합 %6원과 맞지 않습니다 (줄이 빠졌거나 금액이 다릅니다)")
+                            .arg(s.serial)
+                            .arg(field)
+                            .arg(s.total)
+                            .arg(QString::fromUtf8(s.detail))
+                            .arg(s.lines)
+                            .arg(s.sum));
+}
+
+// No institution's surcharge on the covered fees reaches half of them.
+constexpr double kSurchargeCeiling = 1.5;
+
 QString Set_File(const QString& path, int k) { return path.left(path.size() - 1) + QString::number(k); }
 
 }  // namespace
@@ -189,6 +234,9 @@ QString EdiFile_Check(const QString& path) {
   int serial = 0;  // of the current statement
   char lastMark = 0;
   int cLine = 0;   // the statement's treatment lines are numbered from 1: one left out or doubled shows
+  const FieldPos total = Rec_Field(general, "요양급여비용총액");
+  const FieldPos amount = Rec_Field(EyeRec_Fields(EyeRecFamily::Edi, 623, f066), "금액");
+  StmtLines stmt;
   for (int i = 1; i < lines.size(); ++i) {
     const QByteArray& line = lines[i];
     const int n = i + 1;
@@ -213,6 +261,9 @@ QString EdiFile_Check(const QString& path) {
       serial = s;
       lastMark = 'A';
       cLine = 0;
+      Check_StmtLines(stmt, file, f);
+      // forms H021 and H031 are outpatient statements
+      stmt = {n, s, "요양급여비용총액", Check_Number(line, total), 0, 0, 0, line.mid(16, 4).endsWith('1'), kSurchargeCeiling};
       ++sums[0].sum;
       for (int j = 1; j < 4; ++j) sums[j].sum += Check_Number(line, sums[j].stmt);
       continue;
@@ -227,8 +278,13 @@ QString EdiFile_Check(const QString& path) {
       const int no = line.mid(20, 4).toInt();
       if (no != cLine + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1이(가) 앞 줄 %2 다음 번호가 아닙니다").arg(no).arg(cLine));
       cLine = no;
+      stmt.sum += Check_Number(line, amount);
+      ++stmt.lines;
+    } else {
+      ++stmt.details;
     }
   }
+  Check_StmtLines(stmt, file, f);
   Check_Sums(sums, header, file, f);
   return f.Message();
 }
@@ -242,6 +298,11 @@ QString DiskFiles_Check(const QStringList& paths) {
   QString headerFile;
   CheckSum sums[4] = {};
   int serial = 0, ext = 0;
+  // the general statements' totals against their treatment lines (a psychiatric fixed-sum statement's
+  // prescription lines carry no amounts)
+  FieldPos total, amount;
+  StmtLines stmt;
+  QString stmtFile;
   for (int p = 0; p < paths.size(); ++p) {
     const QString file = Check_FileName(paths[p]);
     const auto bytes = Check_Read(paths[p], f);
@@ -277,6 +338,10 @@ QString DiskFiles_Check(const QStringList& paths) {
         sums[1] = {"요양급여비용총액", Rec_Field(head, "요양급여비용총액"), Rec_Field(gen, "요양급여비용총액")};
         sums[2] = {"본인일부부담금", Rec_Field(head, "본인일부부담금"), Rec_Field(gen, "본인일부부담금")};
         sums[3] = {"청구액", Rec_Field(head, "청구액"), Rec_Field(gen, "청구액")};
+        if (!psych) {
+          total = Rec_Field(general, "요양급여비용총액");
+          amount = Rec_Field(EyeRec_Fields(EyeRecFamily::Disk, 623, f066), "금액");
+        }
         continue;
       }
       if (i > 0 && line == lines[i - 1]) {
@@ -317,6 +382,11 @@ QString DiskFiles_Check(const QStringList& paths) {
         if (e != 1) f.Add(file, n, QStringLiteral("일반내역의 확장번호가 %1입니다 (1이어야 합니다)").arg(e));
         serial = s;
         ext = e;
+        Check_StmtLines(stmt, stmtFile, f);
+        stmt = {};
+        // 서식 03 is an outpatient statement
+        if (total.width > 0) stmt = {n, s, "요양급여비용총액", Check_Number(line, total), 0, 0, 0, line.mid(18, 2) == "03", kSurchargeCeiling};
+        stmtFile = file;
         ++sums[0].sum;
         for (int j = 1; j < 4; ++j) sums[j].sum += Check_Number(line, sums[j].stmt);
         continue;
@@ -328,8 +398,15 @@ QString DiskFiles_Check(const QStringList& paths) {
       // the records of a statement are numbered one after another: a record left out or doubled shows
       if (e != ext + 1) f.Add(file, n, QStringLiteral("확장번호 %1이(가) 앞 레코드 %2 다음 번호가 아닙니다").arg(e).arg(ext));
       ext = e;
+      if (stmt.line > 0 && (code == '3' || code == '5')) {
+        stmt.sum += Check_Number(line, amount);
+        ++stmt.lines;
+      } else {
+        ++stmt.details;
+      }
     }
   }
+  Check_StmtLines(stmt, stmtFile, f);
   if (!started) {
     f.Add(Check_FileName(paths[0]), 0, QStringLiteral("빈 파일입니다"));
     return f.Message();
@@ -357,6 +434,13 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
   const std::span<CheckSum> sums = sanje ? std::span<CheckSum>(sanjeSums) : std::span<CheckSum>(fixedSums);
   QByteArray header, claimNo;
   QList<int> serials;  // of the statements, in file order
+  // an industrial-accident statement's claim against its subtotals (file 3) and its lines (file 4), by
+  // its own surcharge rate
+  std::map<int, std::array<StmtLines, 2>> sanjeStmts;
+  const FieldPos claimAmt = Rec_Field(general, "청구액"), rate = Rec_Field(general, "가산율");
+  const FieldPos subA = Rec_Field(EyeRec_Fields(family, 3, false), "기본진료약제및특정재료");
+  const FieldPos subB = Rec_Field(EyeRec_Fields(family, 3, false), "진료행위");
+  const FieldPos lineAmt = Rec_Field(EyeRec_Fields(family, 4, false), "금액");
   for (int k = 0; k < files; ++k) {
     const QString p = Set_File(path, k);
     const QString file = Check_FileName(p);
@@ -405,6 +489,11 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
         if (!serials.isEmpty() && s != serials.last() + 1)
           f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serials.last()));
         serials << s;
+        if (sanje) {
+          StmtLines st{n, s, "청구액", Check_Number(line, claimAmt), 0, 0, 0, false, 1 + double(Check_Number(line, rate) + 1) / 100};
+          sanjeStmts[s] = {st, st};
+          sanjeStmts[s][0].detail = "진료내역소계";
+        }
         ++sums[0].sum;
         for (qsizetype j = 1; j < sums.size(); ++j) sums[j].sum += Check_Number(line, sums[j].stmt);
         continue;
@@ -413,12 +502,30 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
       else if (s < last) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 줄 %2보다 작습니다").arg(s).arg(last));
       if (s != last) lineNo = 0;
       last = s;
+      if (sanje && sanjeStmts.count(s)) {
+        auto& both = sanjeStmts[s];
+        if (k == 3 || k == 4) {
+          StmtLines& st = both[size_t(k - 3)];
+          st.sum += k == 3 ? Check_Number(line, subA) + Check_Number(line, subB) : Check_Number(line, lineAmt);
+          ++st.lines;
+        }
+        // a statement's lines without subtotals are judged by the lines alone
+        ++both[1].details;
+      }
       if (sanje && k == 4) {
         const int no = line.mid(19, 3).toInt();
         if (no != lineNo + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1이(가) 앞 줄 %2 다음 번호가 아닙니다").arg(no).arg(lineNo));
         lineNo = no;
       }
     }
+  }
+  const QString generalFile = Check_FileName(Set_File(path, 1));
+  for (const auto& entry : sanjeStmts) {
+    const auto& both = entry.second;
+    // a statement told by its subtotals is not told again by its lines
+    const qsizetype told = f.items.size() + f.more;
+    Check_StmtLines(both[0], generalFile, f);
+    if (f.items.size() + f.more == told) Check_StmtLines(both[1], generalFile, f);
   }
   if (!header.isEmpty()) Check_Sums(sums, header, Check_FileName(Set_File(path, 0)), f);
   return f.Message();

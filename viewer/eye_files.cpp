@@ -165,6 +165,48 @@ QString DiskFile_Find(const DiskChoice& c, QString* unit) {
   return last;
 }
 
+ClaimFileTried EdiFile_Tried(const EdiChoice& c) {
+  ClaimFileTried t;
+  t.folder = c.folder;
+  for (const QString& p : {Select_EDI_Fn_New(c), Select_EDI_Fn_Old(c)}) {
+    t.paths << p;
+    t.names << p.section(QLatin1Char('\\'), -1);
+  }
+  return t;
+}
+
+ClaimFileTried DiskFile_Tried(const DiskChoice& c) {
+  ClaimFileTried t;
+  if (c.driveIndex > 0) {
+    t.folder = Left(c.drive, 1) + QStringLiteral(":\\");
+    t.names << QStringLiteral("*.???");
+    return t;
+  }
+  t.folder = Trim(c.folder);
+  // the same order as DiskFile_Find: the new style unless fixed-sum, the old style for whole-month claims
+  auto range = [&](bool newStyle) {
+    for (int i = 1; i <= 50; ++i) t.paths << Disk_FileName(c, i, newStyle);
+    t.names << Disk_FileName(c, 1, newStyle).section(QLatin1Char('\\'), -1) + QStringLiteral(" ~ ") +
+                   Disk_FileName(c, 50, newStyle).section(QLatin1Char('\\'), -1);
+  };
+  if (c.insurerIndex != 3) range(true);
+  if (c.weekIsFirstItem) range(false);
+  return t;
+}
+
+QString ClaimFile_Blocked(const ClaimFileTried& t) {
+  for (const QString& p : t.paths) {
+    const QFileInfo f(Path_Local(p));
+    if (f.exists() && !f.isFile()) return p;
+  }
+  return {};
+}
+
+QString ClaimFile_MissingText(const ClaimFileTried& t) {
+  return QStringLiteral("청구파일이 없습니다. 청구 폴더와 년월, 구분을 확인하세요.\n찾은 폴더: %1\n찾은 파일: %2")
+      .arg(t.folder.isEmpty() ? QStringLiteral("(비어 있음)") : t.folder, t.names.join(QStringLiteral(", ")));
+}
+
 void DiskLine_Version(const QString& line, QString* ver, QString* ver2, QString* unit) {
   const int n = Str_ByteLen(line);
   const QString c = Mid(line, 22, 2);

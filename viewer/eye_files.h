@@ -62,6 +62,19 @@ QString Disk_FileName(const DiskChoice& c, int i, bool newStyle);
 // none); else the first existing sequence file of the new style, then (whole-month claims only) of the
 // old style; unit is set on the way ("0" while new-style names are tried, "" for old-style names).
 QString DiskFile_Find(const DiskChoice& c, QString* unit);
+// Where a claim file was looked for, for the clerk: the folder and the names (or patterns) tried in turn.
+struct ClaimFileTried {
+  QString folder;
+  QStringList names;
+  QStringList paths;  // every path tried (a pattern's first), to tell one that is there but is no file
+};
+ClaimFileTried EdiFile_Tried(const EdiChoice& c);
+ClaimFileTried DiskFile_Tried(const DiskChoice& c);
+// The first tried path that is there but is no file (a folder under the claim file's name); "" when none.
+QString ClaimFile_Blocked(const ClaimFileTried& t);
+// "청구파일이 없습니다..." naming the folder and the names tried.
+QString ClaimFile_MissingText(const ClaimFileTried& t);
+
 // Form version and form code by the first line's width in bytes and its bytes 22-23; claim-unit code
 // from byte 31. ver and ver2 stay as they were when no file is found or its width is not one of the
 // known widths (ver then stays as the caller emptied it).

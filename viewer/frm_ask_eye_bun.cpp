@@ -557,8 +557,11 @@ void frmAskEye_Bun::Grid_Layouts() {
   Place_Grid(QStringLiteral("SpEdi6_(5)"), QStringLiteral("SpEdi(4)"), 0, View(QStringLiteral("SpEdi6_(4)"))->height() + 1);
 }
 
-void frmAskEye_Bun::ClaimFile_Missing(const QString& tried) {
-  Msg_Box(QStringLiteral("청구파일이 없습니다. 청구 폴더와 년월, 구분을 확인하세요.\n") + tried, vbInformation, Base_Caption());
+void frmAskEye_Bun::ClaimFile_Missing(const ClaimFileTried& tried) {
+  // a folder (or anything else) under the claim file's name is a file that cannot be opened, not none
+  const QString blocked = ClaimFile_Blocked(tried);
+  if (!blocked.isEmpty()) Msg_Box(EyeCheck_CannotOpen(blocked), vbExclamation, Base_Caption());
+  else Msg_Box(ClaimFile_MissingText(tried), vbInformation, Base_Caption());
 }
 
 void frmAskEye_Bun::SSCommand1_Click() {
@@ -570,8 +573,7 @@ void frmAskEye_Bun::SSCommand1_Click() {
   QString unit;
   const QString found = DiskFile_Find(Disk_Choice(), &unit);
   Eye_Hooks.DiskList_Load(this);
-  if (Trim(found).isEmpty() || !QFileInfo(Path_Local(found)).isFile())
-    ClaimFile_Missing(Trim(found).isEmpty() ? Trim(TextDisk[0]->text()) : found);
+  if (Trim(found).isEmpty() || !QFileInfo(Path_Local(found)).isFile()) ClaimFile_Missing(DiskFile_Tried(Disk_Choice()));
   SSCommand1->setEnabled(true);
   reading_ = false;
 }
@@ -593,7 +595,7 @@ void frmAskEye_Bun::EdiList_Load() {
   for (const char* n : kEdiDetailGrids) Grid_Show(QString::fromLatin1(n), false);
   const int kind = CmbEDI[2]->currentIndex();
   if (kind != 3) {
-    if (Select_EDI_Fn().isEmpty()) return ClaimFile_Missing(Select_EDI_Fn_New(Edi_Choice()));
+    if (Select_EDI_Fn().isEmpty()) return ClaimFile_Missing(EdiFile_Tried(Edi_Choice()));
     EdiFile_Version();
     if (Sam_ver.isEmpty()) {
       // a claim file that is there but cannot be read is told, not shown as an empty claim

@@ -97,7 +97,7 @@ class frmAskEye_Bun : public QWidget {
   DiskChoice Disk_Choice() const;
   void EdiFile_List();
   // Tells that no claim file of the choices is there (tried: the file name looked for, or the folder).
-  void ClaimFile_Missing(const QString& tried);
+  void ClaimFile_Missing(const ClaimFileTried& tried);
   QString Select_EDI_Fn() const;
   void EdiFile_Version();
   void DiskFile_Version();

@@ -138,7 +138,17 @@ TEST_F(DiskClaimTest, SequenceFilesAreListedInOrderWithTheirRecordRows) {
   EXPECT_EQ(w.windowTitle(), frmAskEye_Bun::Base_Caption());
   ASSERT_EQ(script_.Messages().size(), told + 1);
   EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 없습니다.")) << script_.Messages().last().toStdString();
-  EXPECT_TRUE(script_.Messages().last().contains("C:\\DISK\\")) << script_.Messages().last().toStdString();
+  // the folder and every name looked for (new and old style, sequences 1 to 50)
+  EXPECT_TRUE(script_.Messages().last().endsWith("\n찾은 폴더: C:\\DISK\n찾은 파일: 08030.B51 ~ 08030.B550, 0803.B51 ~ 0803.B550"))
+      << script_.Messages().last().toStdString();
+  // a folder under the claim file's name is a claim file that cannot be opened, named
+  ASSERT_TRUE(QDir().mkpath(root_.Local("C:\\DISK\\08030.B51")));
+  told = script_.Messages().size();
+  QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
+  ASSERT_EQ(script_.Messages().size(), told + 1);
+  EXPECT_EQ(script_.Messages().last(), EyeCheck_CannotOpen("C:\\DISK\\08030.B51"));
+  EXPECT_TRUE(script_.Messages().last().startsWith("청구파일을 열 수 없습니다: C:\\DISK\\08030.B51")) << script_.Messages().last().toStdString();
 }
 
 // Records the writer never writes (a detail before its statement, an unknown record code, a line cut

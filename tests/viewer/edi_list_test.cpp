@@ -60,14 +60,14 @@ TEST_F(EdiListTest, EveryVersionListsItsStatements) {
     const EdiListResult r =
         Read(Eye_File({c.header, Eye_General(v065, 1, "김하늘", "1", 12000, 3600, 8400), Eye_Line(1, "B"), Eye_Line(1, "C", 111),
                        Eye_Line(1, "C", 111), Straddling(v065, 2), Eye_Line(2, "C", 111),
-                       Eye_General(v065, 3, "Lee Ann", "2", 5000, 1500, 3500)}),
+                       Eye_General(v065, 3, "Lee Ann", "2", 5000, 1500, 3500), Eye_Line(3, "C", 111)}),
              c.ver);
     ASSERT_TRUE(r.opened);
     ASSERT_EQ(list_.MaxRows(), 3);
     EXPECT_EQ(Row(1), "1|김하늘|1|2,3,4,5");
     EXPECT_EQ(Row(2), "2|가나다라마바사아자|1|6,7");
-    EXPECT_EQ(Row(3), "3|Lee Ann|2|8");
-    EXPECT_EQ(store_.MaxRows(), 8);
+    EXPECT_EQ(Row(3), "3|Lee Ann|2|8,9");
+    EXPECT_EQ(store_.MaxRows(), 9);
     EXPECT_EQ(store_.GetText(1, 1).left(3), QString(c.ver == QString("060") ? "061" : c.ver));
     EXPECT_EQ(r.count, 3);
     EXPECT_EQ(r.total, 37000);
@@ -83,9 +83,9 @@ TEST_F(EdiListTest, HeaderOnlyAndTotalsPastThirtyTwoBits) {
   EXPECT_EQ(store_.MaxRows(), 1);
   EXPECT_EQ(captions_.last(), "100%  총진료비 :    본인부담 :    청구액 :  ( Count : 0 )");
   const EdiListResult r = Read(Eye_File({Eye_Header065("066", "H010", "2", "0"),
-                                         Eye_General(true, 1, "가", "1", 9999999999, 9999999999, 9999999999),
-                                         Eye_General(true, 2, "나", "1", 9999999999, 0, 0),
-                                         Eye_General(true, 3, "다", "1", 9999999999, 0, 0)}),
+                                         Eye_General(true, 1, "가", "1", 9999999999, 9999999999, 9999999999), Eye_Line(1, "C", 111),
+                                         Eye_General(true, 2, "나", "1", 9999999999, 0, 0), Eye_Line(2, "C", 111),
+                                         Eye_General(true, 3, "다", "1", 9999999999, 0, 0), Eye_Line(3, "C", 111)}),
                                "066");
   EXPECT_EQ(r.total, 29999999997);
   EXPECT_EQ(captions_.last(),
@@ -130,11 +130,12 @@ TEST_F(EdiListTest, PartialReadKeepsTheRangeAndStopsAfterIt) {
 TEST_F(EdiListTest, BadLinesAreToldAndNothingListed) {
   const QList<QByteArray> sound = Eye_SoundEdi({Eye_Header065("066", "H010", "2", "0"), Eye_General(true, 1, "김하늘", "1", 12000, 0, 0),
                                                 Eye_Line(1, "C", 111), Eye_General(true, 2, "박단축", "1", 1000, 0, 0),
-                                                Eye_General(true, 3, "끝", "2", 3000, 0, 0)});
+                                                Eye_Line(2, "C", 111), Eye_General(true, 3, "끝", "2", 3000, 0, 0),
+                                                Eye_Line(3, "C", 111)});
   QList<QByteArray> bad = sound;
   bad[2][40] = char(0xB0);  // a lead byte with no trail byte, in 단가
   bad[3] = bad[3].left(150);
-  bad.insert(4, "");
+  bad.insert(4, "");  // after the shortened general record
   const EdiListResult r = Read(Eye_Join(bad), "066");
   EXPECT_EQ(list_.MaxRows(), 0);
   EXPECT_EQ(store_.MaxRows(), 0);
@@ -151,7 +152,8 @@ TEST_F(EdiListTest, BadLinesAreToldAndNothingListed) {
 }
 
 TEST_F(EdiListTest, AFileThatCannotBeOpenedGivesAnEmptyList) {
-  Read(Eye_File({Eye_Header065("066", "H010", "2", "0"), Eye_General(true, 1, "김하늘", "1", 12000, 0, 0)}), "066");
+  Read(Eye_File({Eye_Header065("066", "H010", "2", "0"), Eye_General(true, 1, "김하늘", "1", 12000, 0, 0), Eye_Line(1, "C", 111)}),
+       "066");
   ASSERT_EQ(list_.MaxRows(), 1);
   QDir().mkpath(root_.Local("C:\\EDI") + "/held.B02");
   EdiListRun run;

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <memory>
 
@@ -145,12 +146,19 @@ TEST_F(EdiOldTest, OpenWithoutTheClaimFileNamesIt) {
   EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
   ASSERT_EQ(script_.Messages().size(), 1);
   EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 없습니다.")) << script_.Messages().last().toStdString();
-  EXPECT_TRUE(script_.Messages().last().contains("C:\\EDI\\")) << script_.Messages().last().toStdString();
+  EXPECT_TRUE(script_.Messages().last().endsWith("\n찾은 폴더: C:\\EDI\n찾은 파일: 08030.B02, 0803.B02")) << script_.Messages().last().toStdString();
+  // a folder under the claim file's name is a claim file that cannot be opened, named
+  ASSERT_TRUE(QDir().mkpath(root_.Local("C:\\EDI\\0803.B02")));
+  QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+  ASSERT_EQ(script_.Messages().size(), 2);
+  EXPECT_TRUE(script_.Messages().last().startsWith("청구파일을 열 수 없습니다: C:\\EDI\\0803.B02")) << script_.Messages().last().toStdString();
+  ASSERT_TRUE(QDir(root_.Local("C:\\EDI\\0803.B02")).removeRecursively());
   root_.WriteFile("C:\\EDI\\080300012.B02", Old_Header050("2") + "\r\n" + Old_General(1, "환자1", 10000) + "\r\n");
   w.CmbEDI_Click(3);
   QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
   EXPECT_EQ(w.SpEdi(1)->MaxRows(), 1);
-  EXPECT_EQ(script_.Messages().size(), 1);
+  EXPECT_EQ(script_.Messages().size(), 2);
 }
 
 TEST_F(EdiOldTest, PartialReadAndAStatementWithoutItsFirstLine) {

@@ -189,15 +189,16 @@ TEST_F(EdiSetTest, SetsOfMixedClaimsAreRefused) {
 
 TEST_F(EdiSetTest, SanjeListCaptionHeaderAndSubtotals) {
   const QByteArray header = Eye_Record(2012, {{1, "00000012"}, {9, "M010"}, {13, "1234567"}, {20, "0803"}, {24, "080410"},
-                                              {30, "1"}, {31, "000004"}, {43, "000004"}, {49, Num(2345670, 10)},
-                                              {69, Num(2345670, 10)}, {79, "김원장"}});
+                                              {30, "1"}, {31, "000004"}, {43, "000004"}, {49, Num(376170, 10)},
+                                              {69, Num(376170, 10)}, {79, "김원장"}});
+  // each claim within its subtotals and lines with the surcharge of 20 %
   auto general = [](int s, const QString& name, qint64 claim) {
     return Sanje_Record(556, s, {{14, "M010"}, {39, name}, {194, Num(claim, 10)}, {204, "020"}});
   };
   frmAskEye_Bun& w = Load(
       "S2",
       {Eye_File({header}),
-       Eye_File({general(1, "김근로", 1000000), general(2, "이근로", 1000000), general(3, "박근로", 345670),
+       Eye_File({general(1, "김근로", 15500), general(2, "이근로", 15000), general(3, "박근로", 345670),
                  general(4, "최근로", 0)}),
        Eye_File({Sanje_Record(88, 1, {{14, "S3350"}, {19, "손목 골절"}}), Sanje_Record(88, 2, {{14, "S934 "}, {19, "발목 염좌"}})}),
        Eye_File({Sanje_Record(39, 1, {{14, "01 "}, {17, "01 "}, {20, Num(12000, 10)}, {30, Num(3000, 10)}}),
@@ -209,14 +210,14 @@ TEST_F(EdiSetTest, SanjeListCaptionHeaderAndSubtotals) {
   ASSERT_EQ(w.SpEdi(1)->MaxRows(), 4);
   EXPECT_EQ(w.SpEdi(1)->GetText(3, 0), "3");
   EXPECT_EQ(Trim(w.SpEdi(1)->GetText(3, 1)), "박근로");
-  EXPECT_TRUE(w.windowTitle().startsWith("100%   청구액 : 2,345,670 ( Count : 4 )"));
+  EXPECT_TRUE(w.windowTitle().startsWith("100%   청구액 : 376,170 ( Count : 4 )"));
   EXPECT_TRUE(captions_.contains("100%"));  // the header line of 2,012 bytes
   Spread* h = w.SpEdi(0);
   EXPECT_EQ(h->GetText(1, 2), "1234567");
   EXPECT_EQ(h->GetText(6, 2), "0803");
   EXPECT_EQ(Trim(h->GetText(3, 5)), "김원장");
   EXPECT_EQ(h->GetText(9, 2), "000004");
-  EXPECT_EQ(h->GetText(11, 5), Num(2345670, 10));
+  EXPECT_EQ(h->GetText(11, 5), Num(376170, 10));
   EXPECT_TRUE(w.Grid_Visible("SpEdi(41)") || !w.isVisible());
 
   EXPECT_EQ(Cell("SpEdi(21)", 8, 5), "김근로");

@@ -439,6 +439,53 @@ TEST_F(EyeCheck, UndamagedFilesListTheirStatements) {
   }
 }
 
+// A statement whose own treatment lines disagree with its total: its only line dropped, or a line's
+// amount raised above the total. Told by the statement's general record, naming its file, line and field.
+TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
+  struct Case {
+    Kind kind;
+    bool raise;        // raise the line's amount instead of dropping it
+    const char* told;  // in the message
+  };
+  const Case cases[] = {
+      {Kind::Edi065, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Edi066, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Edi066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Disk065, false, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Disk066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Sanje, false, "08030012.S21 1번째 줄: 명세서일련번호 1의 청구액 9000원에 진료내역 줄이 하나도 없습니다"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Kind_Name(c.kind)) + (c.raise ? " raised" : " dropped"));
+    const ClaimFiles good = Write(c.kind);
+    ClaimFiles bad = good;
+    const bool edi = c.kind == Kind::Edi065 || c.kind == Kind::Edi066;
+    // the statement's treatment lines: EDI mark "C", diskette code "3", the set's file 4
+    const size_t fi = c.kind == Kind::Sanje ? 4 : 0;
+    ASSERT_LT(fi, bad.size());
+    QList<QByteArray> lines = Lines(bad[fi].second);
+    const int at = edi ? 15 : c.kind == Kind::Sanje ? -1 : 17;
+    const char mark = edi ? 'C' : '3';
+    const int amountAt = edi ? 61 : c.kind == Kind::Sanje ? 179 : 67;
+    int hit = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const bool first = (at < 0 || lines[i][at] == mark) && lines[i].mid(at < 0 ? 8 : (edi ? 10 : 8), 5) == "00001";
+      if (!first) continue;
+      ++hit;
+      if (c.raise) lines[i][amountAt + 3] = '9';  // 10,000 becomes 9,010,000
+      else lines.removeAt(i);
+      break;
+    }
+    ASSERT_EQ(hit, 1);
+    bad[fi].second = Joined(lines);
+    const Seen seen = Read(c.kind, bad);
+    ASSERT_FALSE(seen.messages.isEmpty()) << seen.listed.toStdString();
+    EXPECT_TRUE(seen.messages.join("\n").contains(QString::fromUtf8(c.told))) << seen.messages.join("\n").toStdString();
+    EXPECT_FALSE(seen.listed.contains("|\n")) << seen.listed.toStdString();
+    Put(c.kind, good);
+  }
+}
+
 // A table of damages by kinds: each damaged claim is told, names its file and lists nothing.
 TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
   QRandomGenerator rnd(159);
@@ -464,8 +511,8 @@ TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
 
 // The figure: over many damaged files of each kind (QEL_EYE_DAMAGE_FILES a kind, 30 by default), how
 // many are told and how many silent, by damage. What stays silent is what the format cannot show: a
-// diagnosis, prescription or detail line of an EDI statement dropped, or the last treatment line of a
-// claim's last statement (the EDI file has no end record).
+// diagnosis, prescription or detail line of an EDI statement dropped (a treatment line dropped shows in
+// its statement's total).
 TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
   const int perKind = qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") : 30;
   QRandomGenerator rnd(1590);
@@ -488,11 +535,13 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
       ++silentBy[Damage_Name(d)];
       if (seen.listed == undamaged.listed) ++silentSame;
       else ++silentOther;
-      // nothing the format can show is silent: only lines it neither counts nor numbers are lost unseen,
-      // and a diskette line's code 3 and 5 (a treatment and an outside-prescription line of one layout)
-      // stand for each other
-      const bool unseen = d == Damage::LineDropped || d == Damage::EndDropped || d == Damage::CutShort ||
-                          (d == Damage::CodeChanged && (k == Kind::Disk065 || k == Kind::Disk066));
+      // nothing the format can show is silent: only lines it neither counts, numbers nor sums are lost
+      // unseen (an EDI statement's diagnosis, prescription or detail line, a set's diagnosis line or a
+      // fixed-sum detail, a set cut exactly after a line), and a diskette line's code 3 and 5 (a
+      // treatment and an outside-prescription line of one layout) stand for each other
+      const bool disk = k == Kind::Disk065 || k == Kind::Disk066;
+      const bool unseen = disk ? d == Damage::CodeChanged
+                               : d == Damage::LineDropped || (Kind_Set(k) && (d == Damage::EndDropped || d == Damage::CutShort));
       EXPECT_TRUE(unseen) << Kind_Name(k) << " " << Damage_Name(d)
                                                                                              << "\n" << seen.listed.toStdString();
     }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QList>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -118,6 +119,32 @@ inline void Eye_SoundTotals(QByteArray& header, const QList<QByteArray>& general
   }
 }
 
+// A statement whose treatment lines carry no amounts (hand-made lines) gets its total (at totalAt, from
+// 1) on its first line, as the writer's lines add up to it (10 digits at amountAt); lines with amounts
+// stay as given.
+inline void Eye_SoundLineAmounts(QList<QByteArray>& lines, int markAt, char general, const char* lineMarks, int totalAt,
+                                 int amountAt) {
+  std::vector<qsizetype> stmt;  // the statement's lines
+  QByteArray total;
+  auto finish = [&] {
+    qint64 sum = 0;
+    for (qsizetype i : stmt) sum += lines[i].mid(amountAt - 1, 10).toLongLong();
+    if (sum == 0 && !stmt.empty()) lines[stmt.front()].replace(amountAt - 1, 10, total);
+    stmt.clear();
+  };
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QByteArray& l = lines[i];
+    if (l.size() <= markAt) continue;
+    if (l[markAt] == general) {
+      finish();
+      total = l.mid(totalAt - 1, 10);
+    } else if (std::strchr(lineMarks, l[markAt]) && l.size() >= amountAt + 9 && !total.isEmpty()) {
+      stmt.push_back(i);
+    }
+  }
+  finish();
+}
+
 // A hand-made EDI claim of forms 065 and 066 as the writer makes it: record widths, numeric fields,
 // the treatment lines numbered in each statement, the header's count and totals. Other files as given.
 inline QList<QByteArray> Eye_SoundEdi(QList<QByteArray> lines) {
@@ -137,6 +164,7 @@ inline QList<QByteArray> Eye_SoundEdi(QList<QByteArray> lines) {
     if (mark == 'C') lines[i].replace(20, 4, QByteArray::number(++cLine).rightJustified(4, '0'));
   }
   Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 179}, {60, 189}, {84, 209}}, 12);
+  Eye_SoundLineAmounts(lines, 15, 'A', "C", 179, 62);
   return lines;
 }
 
@@ -166,6 +194,14 @@ inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArr
     }
   }
   Eye_SoundTotals(files[0][0], generals, 101, 6, {{107, 118}, {119, 128}, {131, 138}}, 12);
+  if (!psych) {
+    QList<QByteArray> all;
+    for (const auto& l : files) all += l;
+    Eye_SoundLineAmounts(all, 17, '1', "35", 118, 68);
+    qsizetype at = 0;
+    for (auto& l : files)
+      for (QByteArray& x : l) x = all[at++];
+  }
   return files;
 }
 

@@ -212,7 +212,7 @@ TEST_F(EyeWindowTest, HeaderButtonsToggleTheGridOfTheVersion) {
 TEST_F(EyeWindowTest, OpenLoadsTheListWithItsCaptionAndHeader) {
   root_.WriteFile("C:\\EDI\\080300012.B02",
                   Eye_File({Eye_Header065("066", "H010", "2", "1"), Eye_General(true, 1, "김하늘", "1", 12000, 3600, 8400),
-                            Eye_Line(1, "B"), Eye_General(true, 2, "이보람", "2", 2000, 600, 1400)}));
+                            Eye_Line(1, "B"), Eye_Line(1, "C", 111), Eye_General(true, 2, "이보람", "2", 2000, 600, 1400)}));
   root_.WriteFile("C:\\EDI\\080300013.B02", Eye_File({Eye_Header065("065", "H010", "2", " "),
                                                       Eye_General(true, 1, "김하늘", "1", 12000, 3600, 8400)}));
   QList<int> shown;
