@@ -381,7 +381,7 @@ TEST_F(ClaimMonthDb, TheDifferentialFeeFiguresFollowTheClaimWeek) {
   const struct {
     const char* dept;
     int statements;
-  } depts[] = {{"01.내과", 3}, {"02.신경과", 0}, {"All", 3}};
+  } depts[] = {{"01.내과", 2}, {"02.신경과", 0}, {"All", 2}};  // week 3 holds its own two visits
   for (const auto& d : depts) {
     SCOPED_TRACE(d.dept);
     stats_->SCombo[0]->setCurrentIndex(stats_->SCombo[0]->findText(d.dept));
