@@ -78,6 +78,15 @@ class CardAfterPrintTest : public LedgerTest {
     });
     Card_Handover(wait_, nullptr, "", {});
   }
+  // the ledger's "저장" by mouse on the receipt tab, no print; the receipt keeps the number shown
+  static void Save_Unprinted(frmList& l, const QString& number) {
+    Dialog_Script s;
+    s.Answer(vbNo);
+    l.SSTab2->setCurrentIndex(2);
+    QTest::mouseClick(l.Cmdys[0], Qt::LeftButton);
+    EXPECT_EQ(s.Messages(), QStringList{"영수증을 출력할까요?"});
+    EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), number);
+  }
   int Headers() {
     auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
     return db->Scalar("SELECT count(*) FROM Incmnh").toInt();
@@ -98,12 +107,7 @@ TEST_F(CardAfterPrintTest, ThePrintedReceiptIsOfferedAgainWithTheCardPart) {
     cash = Trim(l.Spyswe->GetText(19, 8));
     // issued again: the settlement's receipt replaced under its own number, with the card part
     EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), "20261217-1");
-    Dialog_Script s;
-    s.Answer(vbNo);
-    l.SSTab2->setCurrentIndex(2);
-    QTest::mouseClick(l.Cmdys[0], Qt::LeftButton);
-    EXPECT_EQ(s.Messages(), QStringList{"영수증을 출력할까요?"});
-    EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), "20261217-1");
+    Save_Unprinted(l, "20261217-1");
   });
   ASSERT_EQ(script_->Messages().size(), 2);
   EXPECT_EQ(script_->Messages()[0], "카드 수납내역이 저장되었습니다.");
@@ -162,12 +166,7 @@ TEST_F(CardAfterPrintTest, TheLedgersReceiptIssuedAgainReplacesItAndTheDayCounts
   Card_Payment([&](frmList& l) {
     shown = Trim(l.Spyswe->GetText(9, 7));
     l.Check5->setChecked(false);
-    Dialog_Script s;
-    s.Answer(vbNo);
-    l.SSTab2->setCurrentIndex(2);
-    QTest::mouseClick(l.Cmdys[0], Qt::LeftButton);
-    EXPECT_EQ(s.Messages(), QStringList{"영수증을 출력할까요?"});
-    EXPECT_EQ(Trim(l.Spyswe->GetText(9, 7)), "20261217-001");
+    Save_Unprinted(l, "20261217-001");
   });
   ASSERT_EQ(script_->Messages().size(), 2);
   EXPECT_EQ(script_->Messages()[1], kOffer);

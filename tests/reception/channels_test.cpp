@@ -594,14 +594,8 @@ class NhicWindow : public PersonWindowTest {};
 
 TEST_F(NhicWindow, OnlyAWholeNumberIsAskedAndTheAnswersNumberIsStoredAsDigits) {
   frmperson& w = Open();
-  const std::shared_ptr<void> ended(nullptr, [](void*) {
-    Nhic_Port = 9050;
-    Nhic_TaskId = 0;
-  });
-  QUdpSocket program;  // stands for the running eligibility program
-  ASSERT_TRUE(program.bind(Own_Address(), 0));
-  Nhic_Port = program.localPort();
-  Nhic_TaskId = QCoreApplication::applicationPid();
+  EligibilityStandIn standIn;
+  QUdpSocket& program = standIn.program;
 
   LookUp("4001");
   Type_Keys("정자격");

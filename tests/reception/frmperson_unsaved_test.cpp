@@ -326,14 +326,8 @@ TEST_F(ReceptionTyping, EligibilityButtonAsksTheProgramAndFillsTheRegistration) 
 // stores the typed person under the chart number. A Yes on the next such answer takes it on purpose.
 TEST_F(ReceptionTyping, EligibilityAnswerAboutAnotherPersonLeavesTheTypedPatient) {
   frmperson& w = Open();
-  const std::shared_ptr<void> ended(nullptr, [](void*) {
-    Nhic_Port = 9050;
-    Nhic_TaskId = 0;
-  });
-  QUdpSocket program;  // stands for the running eligibility program
-  ASSERT_TRUE(program.bind(Own_Address(), 0));
-  Nhic_Port = program.localPort();
-  Nhic_TaskId = QCoreApplication::applicationPid();
+  EligibilityStandIn standIn;
+  QUdpSocket& program = standIn.program;
   const QStringList other = {"1", "12345678901", "12345678", "남다른", "남다른", "7001011234567", "20240101", "", "다른회사", ""};
   const auto answerAndPoll = [&] {
     QTest::mouseClick(w.cmdnhic, Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QUdpSocket>
 #include <memory>
 
 #include "core/app_build.h"
@@ -23,7 +24,9 @@
 #include "platform/win/clock.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
+#include "reception/nhic_channel.h"
 #include "reception/reception_globals.h"
+#include "reception/reception_small.h"
 #include "reception/relay_reply.h"
 #include "tests/support/temp_root.h"
 
@@ -117,6 +120,24 @@ class PersonWindowTest : public ::testing::Test {
   std::unique_ptr<TempRoot> root_;
   std::unique_ptr<Dialog_Script> script_;
   std::unique_ptr<frmperson> w_;
+};
+
+
+// Stands for the running eligibility program: a socket on a free port of this workstation that the
+// reception's requests reach; the channel's port and task are given back when it goes.
+struct EligibilityStandIn {
+  QUdpSocket program;
+  EligibilityStandIn() {
+    if (!program.bind(Own_Address(), 0)) ADD_FAILURE() << "no port for the eligibility stand-in";
+    Nhic_Port = program.localPort();
+    Nhic_TaskId = QCoreApplication::applicationPid();
+  }
+  ~EligibilityStandIn() {
+    Nhic_Port = 9050;
+    Nhic_TaskId = 0;
+  }
+  EligibilityStandIn(const EligibilityStandIn&) = delete;
+  EligibilityStandIn& operator=(const EligibilityStandIn&) = delete;
 };
 
 }  // namespace qel::test
