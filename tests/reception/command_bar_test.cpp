@@ -247,5 +247,30 @@ TEST_F(CommandBarTest, RoomListDropsOnF4AndAltDown) {
   RoomWindow_Show = nullptr;
 }
 
+
+// F4 and F9 open the pregnancy record and the dated notes for the patient on screen; with none on
+// screen they say a patient must be chosen first and open nothing.
+TEST_F(CommandBarTest, ObstetricKeysWantAPatientOnScreen) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  FrmDv1_Show = [this] { calls << "Dv1 " + Cur_ChartNo; };
+  FrmDv2_Show = [this] { calls << "Dv2 " + Cur_ChartNo; };
+  frmperson& w = Open();
+  for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F9}) {
+    w.PersonText[1]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Focus_Name().isEmpty(); }));
+    Type_Key(key);
+  }
+  EXPECT_TRUE(calls.isEmpty()) << calls.join("|").toStdString();
+  EXPECT_EQ(script_->Messages(), QStringList({"수진자를 먼저 선택하세요.", "수진자를 먼저 선택하세요."}));
+  LookUp("1001");
+  for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F9}) {
+    w.PersonText[1]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focus_Name() == "PersonText_1"; }));
+    Type_Key(key);
+  }
+  EXPECT_EQ(calls, QStringList({"Dv1 1001", "Dv2 1001"}));
+  EXPECT_EQ(script_->Messages().size(), 2);
+}
+
 }  // namespace
 }  // namespace qel::test
