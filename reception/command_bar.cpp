@@ -185,9 +185,16 @@ bool Reception_KeyDown(frmperson& w, int keyCode, int shift) {
     return true;
   };
   // the pregnancy record and the dated notes work on the patient and date on screen
+  // (a record saved there with no patient on screen would belong to a number no patient has)
   auto handOver = [&] {
+    if (Trim(Text(w.PersonMask[0])).isEmpty() || Trim(w.PersonText[0]->text()).isEmpty()) {
+      Msg_Box(QStringLiteral("수진자를 먼저 선택하세요."), vbOKOnly | vbInformation, QStringLiteral("확인"));
+      w.Focus_ByName(QStringLiteral("PersonMask_0"));
+      return false;
+    }
     Cur_ChartNo = Text(w.PersonMask[0]);
     Cur_Ymd = Text(w.PersonMask[1]);
+    return true;
   };
   switch (keyCode) {
     case vbKeyEscape: return press(13);
@@ -199,7 +206,7 @@ bool Reception_KeyDown(frmperson& w, int keyCode, int shift) {
     case vbKeyF3: return press(7);
     case vbKeyF4:
       if (Keys_ForObstetric()) return press(8);
-      handOver();
+      if (!handOver()) return true;
       FrmDv1_Show();
       return false;
     case vbKeyF5: return press(9);
@@ -213,7 +220,7 @@ bool Reception_KeyDown(frmperson& w, int keyCode, int shift) {
       if (Keys_ForObstetric())
         return tab(0, Trim(Text(w.PersonMask[4])).isEmpty() ? QStringLiteral("PersonMask_4")
                                                              : QStringLiteral("PersonSpread_1"));
-      handOver();
+      if (!handOver()) return true;
       FrmDv2_Show();
       return false;
     case vbKeyF10: return tab(1, QStringLiteral("PersonSpread_2"));

@@ -1346,6 +1346,10 @@ bool FrmRoom::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (event->type() == QEvent::FocusIn) {
+    // Coming back to the box from a message or another window, or from a list, is no entry into it:
+    // the patient shown (opened again after a refused number) must not be emptied by it.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return QDialog::eventFilter(watched, event);
     if (watched == LabMask[0]) LabMask_GotFocus(0);
     if (watched == Text1) Text1_GotFocus();
   }

@@ -959,20 +959,86 @@ bool SpreadView::eventFilter(QObject* watched, QEvent* event) {
   return QTableView::eventFilter(watched, event);
 }
 
+namespace {
+
+// Drops a list cell's list when the click on it has ended: a list dropped while the button is still
+// down (a real mouse, under a window manager) lies over the cell and takes the release as the pick of
+// the entry under it, closing again at once. F4 and Alt+Down drop it from the keyboard, as they drop
+// any drop-down list.
+class PickRunsOpener : public QObject {
+ public:
+  PickRunsOpener(SpreadView* view, std::function<bool(int col, int row)> isListCell)
+      : QObject(view), view_(view), isListCell_(std::move(isListCell)) {
+    view->viewport()->installEventFilter(this);
+    view->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched == view_->viewport()) {
+      auto* me = static_cast<QMouseEvent*>(event);
+      if (me->button() != Qt::LeftButton) return false;
+      const QModelIndex i = view_->indexAt(me->position().toPoint());
+      if (type == QEvent::MouseButtonPress) {
+        pressed_ = i;
+      } else if (i.isValid() && i == pressed_ && isListCell_(i.column() + 1, i.row() + 1)) {
+        Spread* grid = view_->Sheet();
+        const int col = i.column() + 1;
+        QTimer::singleShot(0, view_, [grid, col] {
+          if (grid->ActiveCol() == col && !grid->IsEditMode()) grid->SetEditMode(true);
+        });
+      }
+      return false;
+    }
+    if (type == QEvent::KeyPress && watched == view_) {
+      if (!SpreadView_DropKey(static_cast<QKeyEvent*>(event))) return false;
+      Spread* grid = view_->Sheet();
+      if (grid->IsEditMode() || !isListCell_(grid->ActiveCol(), grid->ActiveRow())) return false;
+      grid->SetEditMode(true);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  SpreadView* view_;
+  std::function<bool(int col, int row)> isListCell_;
+  QPersistentModelIndex pressed_;
+};
+
+// The list dropped from a cell editor is the editor's own part: where the window manager gives the
+// focus to it (focus follows the mouse), the editor losing the focus must not close the editor and
+// with it the list the user is about to pick from.
+class ListFocusKeeper : public QObject {
+ public:
+  explicit ListFocusKeeper(QComboBox* box) : QObject(box), box_(box) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_ || event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason ||
+           (r == Qt::OtherFocusReason && box_->view()->isVisible());
+  }
+
+ private:
+  QComboBox* box_;
+};
+
+}  // namespace
+
+bool SpreadView_DropKey(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  return (e->key() == Qt::Key_F4 && m == Qt::NoModifier) || (e->key() == Qt::Key_Down && m == Qt::AltModifier);
+}
+
 void SpreadView_PickRuns(SpreadView* view, std::function<bool(int col, int row)> isListCell) {
   Spread* grid = view->Sheet();
-  QObject::connect(grid, &Spread::Click, view, [view, grid, isListCell](int col, int row) {
-    if (!isListCell(col, row)) return;
-    // after the click has ended, so that its release does not fall on the list
-    QTimer::singleShot(0, view, [grid, col] {
-      if (grid->ActiveCol() == col && !grid->IsEditMode()) grid->SetEditMode(true);
-    });
-  });
+  new PickRunsOpener(view, isListCell);
   QObject::connect(grid, &Spread::EditMode, view, [view, grid, isListCell](int col, int row, int mode, bool) {
     if (mode != 1 || !isListCell(col, row)) return;
     for (QComboBox* box : view->viewport()->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (!box->isVisible()) continue;  // an editor closed before, not yet deleted
       QObject::connect(box, &QComboBox::activated, view, [grid] { grid->SetEditMode(false); }, Qt::QueuedConnection);
+      box->installEventFilter(new ListFocusKeeper(box));
       box->showPopup();
     }
   });

@@ -14,6 +14,7 @@
 #include "reception/person_checks.h"
 #include "tests/reception/person_window_fixture.h"
 #include "tests/support/grid_mouse.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 namespace {
@@ -177,6 +178,98 @@ TEST_F(CommandBarTest, RoomCellOpensTheRoomOnThePick) {
   }
   EXPECT_EQ(rooms.size(), 2);
   RoomWindow_Show = nullptr;
+}
+
+
+// A real mouse holds the button down a while: the room list drops only once the click has ended, so
+// that the release does not fall on the list and pick the entry under it.
+TEST_F(CommandBarTest, RoomListDropsWhenTheClickEnds) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  frmperson& w = Open();
+  LookUp("1001");
+  QStringList rooms;
+  RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room; };
+  SpreadView* view = w.ChtComSpreadView;
+  const QPoint at = view->CellRect(1, 11).center();
+  auto dropped = [&] {
+    QComboBox* box = view->viewport()->findChild<QComboBox*>();
+    return box && box->isVisible() && box->view()->isVisible() ? box : nullptr;
+  };
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+  QTest::qWait(50);  // the button still down: nothing may drop under it yet
+  EXPECT_EQ(dropped(), nullptr);
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dropped() != nullptr; }));
+  EXPECT_TRUE(rooms.isEmpty());
+  QAbstractItemView* list = dropped()->view();
+  const int item = dropped()->findText("검사");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !rooms.isEmpty(); }));
+  EXPECT_EQ(rooms, QStringList{"검사"});
+  RoomWindow_Show = nullptr;
+}
+
+// F4 and Alt+Down drop the list of the command bar's list cell that has the focus (F4 is then the
+// list's, not the window's pregnancy record), and Enter on an entry opens its room.
+TEST_F(CommandBarTest, RoomListDropsOnF4AndAltDown) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  frmperson& w = Open();
+  LookUp("1001");
+  QStringList rooms;
+  RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room + ":" + QGuiApplication::clipboard()->text(); };
+  FrmDv1_Show = [this] { calls << "Dv1"; };
+  SpreadView* view = w.ChtComSpreadView;
+  auto dropped = [&] {
+    QComboBox* box = view->viewport()->findChild<QComboBox*>();
+    return box && box->isVisible() && box->view()->isVisible() ? box : nullptr;
+  };
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mod;
+    int downs;
+    const char* room;
+  } cases[] = {{Qt::Key_F4, Qt::NoModifier, 1, "검사"}, {Qt::Key_Down, Qt::AltModifier, 4, "물리치료"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    w.ChtComSpread->SetActiveCell(1, 11);
+    w.activateWindow();
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); })) << Focus_Name().toStdString() << " policy " << int(view->focusPolicy());
+    Type_Key(c.key, c.mod);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropped() != nullptr; }));
+    for (int i = 0; i < c.downs; ++i) QTest::keyClick(dropped()->view(), Qt::Key_Down);
+    QTest::keyClick(dropped()->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms.size() == int(&c - cases) + 1; }));
+    EXPECT_EQ(rooms.last(), QString(c.room) + ":Search^1^1001");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ChtComSpread->IsEditMode(); }));
+  }
+  EXPECT_TRUE(calls.isEmpty()) << calls.join("|").toStdString();
+  RoomWindow_Show = nullptr;
+}
+
+
+// F4 and F9 open the pregnancy record and the dated notes for the patient on screen; with none on
+// screen they say a patient must be chosen first and open nothing.
+TEST_F(CommandBarTest, ObstetricKeysWantAPatientOnScreen) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  FrmDv1_Show = [this] { calls << "Dv1 " + Cur_ChartNo; };
+  FrmDv2_Show = [this] { calls << "Dv2 " + Cur_ChartNo; };
+  frmperson& w = Open();
+  for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F9}) {
+    w.PersonText[1]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Focus_Name().isEmpty(); }));
+    Type_Key(key);
+  }
+  EXPECT_TRUE(calls.isEmpty()) << calls.join("|").toStdString();
+  EXPECT_EQ(script_->Messages(), QStringList({"수진자를 먼저 선택하세요.", "수진자를 먼저 선택하세요."}));
+  LookUp("1001");
+  for (const Qt::Key key : {Qt::Key_F4, Qt::Key_F9}) {
+    w.PersonText[1]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focus_Name() == "PersonText_1"; }));
+    Type_Key(key);
+  }
+  EXPECT_EQ(calls, QStringList({"Dv1 1001", "Dv2 1001"}));
+  EXPECT_EQ(script_->Messages().size(), 2);
 }
 
 }  // namespace

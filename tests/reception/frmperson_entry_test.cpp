@@ -335,4 +335,27 @@ TEST_F(PersonWindowTest, AProposedNumberShowsAndRegistersTheNewPatientsDepartmen
   EXPECT_EQ(db->Scalar("SELECT gb5 FROM list WHERE code = ?", {proposed}).toInt(), 1);
 }
 
+
+// Insert registers the patient from every box of the form, as the button "접수Ins" does, whichever
+// box the receptionist typed in last.
+TEST_F(PersonWindowTest, InsertRegistersFromEveryBoxOfTheForm) {
+  frmperson& w = Open();
+  const char* const boxes[] = {"PersonText_1", "PersonText_8", "PersonMask_2", "PersonText_3", "PersonText_9",
+                               "PersonText_4",  "PersonText_5", "PersonCombo_2", "PersonCheck_0", "PersonSpread_0"};
+  int chartNo = 2001;
+  for (const char* box : boxes) {
+    SCOPED_TRACE(box);
+    LookUpDiscarding(QString::number(chartNo++));
+    w.PersonText[0]->insert("새환자");
+    w.PersonCombo[0]->setCurrentIndex(0);
+    const int before = ListRows("2024");
+    w.Focus_ByName(box);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Focus_Name() == box; })) << Focus_Name().toStdString();
+    Type_Key(Qt::Key_Insert);
+    EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+    EXPECT_EQ(ListRows("2024"), before + 1);
+    EXPECT_TRUE(FindPatient(QString::number(chartNo - 1)));
+  }
+}
+
 }  // namespace qel::test

@@ -269,6 +269,19 @@ TEST_F(RoomWindow, AnUnknownNumberLeavesTheShownPatientUnderHisOwnNumber) {
   EXPECT_EQ(w.SSPanel1->text(), "800101-1234567");
   EXPECT_EQ(w.SSPanel2->text(), ageShown);
   EXPECT_EQ(Trim(w.LabListSpread->GetText(1, 2)), "혈액검사");
+  // the message had the window's activation: coming back to the number box is no entry into it
+  {
+    QWidget message;
+    message.show();
+    message.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    w.LabMask[0]->setFocus();  // where the focus goes back to when the window is active again
+  }
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Focus_Name() == w.LabMask[0]->objectName(); }));
+  EXPECT_EQ(w.Text1->text(), "홍길동");
+  EXPECT_EQ(Trim(w.LabListSpread->GetText(1, 2)), "혈액검사");
   // another number with a date that is no date: refused the same way, the patient shown kept whole
   QTest::mouseClick(w.LabMask[0], Qt::LeftButton);
   Type_Key(Qt::Key_A, Qt::ControlModifier);
