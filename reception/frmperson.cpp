@@ -618,8 +618,6 @@ bool frmperson::eventFilter(QObject* watched, QEvent* event) {
     if (w && w->window() == this && (w == QApplication::focusWidget() || w == focusWidget()) && isEnabled()) {
       auto* ke = static_cast<QKeyEvent*>(event);
       const int key = Vb_KeyCode(ke), shift = Vb_Shift(ke);
-      // F4 in the command bar's list cells drops their list, as it does in any drop-down
-      if (SpreadView_DropKey(ke) && Bar_ListCellFocused(w)) return false;
       if (Form_KeyDown(key, shift)) return true;
       if (Control_KeyDown(w, key, shift)) return true;
     }
@@ -695,12 +693,6 @@ void frmperson::Control_LostFocus(QWidget* w) {
     if (w == PersonText[size_t(i)]) return Unpaint(w);
   for (int i = 0; i < 6; ++i)
     if (w == PersonCombo[size_t(i)]) return Unpaint(w);
-}
-
-bool frmperson::Bar_ListCellFocused(QWidget* w) const {
-  if (w != ChtComSpreadView && !ChtComSpreadView->isAncestorOf(w)) return false;
-  const int col = ChtComSpread->ActiveCol();
-  return ChtComSpread->ActiveRow() == 1 && (col == 3 || col == 11);
 }
 
 bool frmperson::Control_KeyDown(QWidget* w, int keyCode, int shift) {

@@ -209,9 +209,9 @@ TEST_F(CommandBarTest, RoomListDropsWhenTheClickEnds) {
   RoomWindow_Show = nullptr;
 }
 
-// F4 and Alt+Down drop the list of the command bar's list cell that has the focus (F4 is then the
-// list's, not the window's pregnancy record), and Enter on an entry opens its room.
-TEST_F(CommandBarTest, RoomListDropsOnF4AndAltDown) {
+// Alt+Down drops the list of the command bar's list cell that has the focus, and Enter on an entry
+// opens its room; F4 stays the window's key (the pregnancy record) there too.
+TEST_F(CommandBarTest, RoomListDropsOnAltDownAndF4StaysTheWindows) {
   AddPatient("1001", "홍길동", "8001011234567");
   frmperson& w = Open();
   LookUp("1001");
@@ -228,7 +228,7 @@ TEST_F(CommandBarTest, RoomListDropsOnF4AndAltDown) {
     Qt::KeyboardModifiers mod;
     int downs;
     const char* room;
-  } cases[] = {{Qt::Key_F4, Qt::NoModifier, 1, "검사"}, {Qt::Key_Down, Qt::AltModifier, 4, "물리치료"}};
+  } cases[] = {{Qt::Key_Down, Qt::AltModifier, 1, "검사"}, {Qt::Key_Down, Qt::AltModifier, 4, "물리치료"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.room);
     w.ChtComSpread->SetActiveCell(1, 11);
@@ -244,6 +244,14 @@ TEST_F(CommandBarTest, RoomListDropsOnF4AndAltDown) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ChtComSpread->IsEditMode(); }));
   }
   EXPECT_TRUE(calls.isEmpty()) << calls.join("|").toStdString();
+  // F4 is the window's key wherever the focus stands, the bar's list cells included
+  w.ChtComSpread->SetActiveCell(1, 11);
+  w.activateWindow();
+  view->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+  Type_Key(Qt::Key_F4);
+  EXPECT_EQ(calls, QStringList{"Dv1"});
+  EXPECT_EQ(dropped(), nullptr);
   RoomWindow_Show = nullptr;
 }
 
