@@ -208,7 +208,7 @@ bool Reception_KeyDown(frmperson& w, int keyCode, int shift) {
       if (Keys_ForObstetric()) return press(8);
       if (!handOver()) return true;
       FrmDv1_Show();
-      return false;
+      return true;  // the key was the window's: a list cell under the focus does not drop its list after it
     case vbKeyF5: return press(9);
     case vbKeyF6: return press(10);
     case vbKeyF7:

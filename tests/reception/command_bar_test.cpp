@@ -70,7 +70,7 @@ TEST_F(CommandBarTest, FunctionKeysOpenTheirWindowsWithTheHandOver) {
   // setting 271 naming a database: F4 opens the pregnancy record, F9 the dated notes
   Setup_Ary(271) = "C:\\QEL\\DB\\OB.MDB";
   calls.clear();
-  EXPECT_FALSE(w.Form_KeyDown(vbKeyF4, 0));
+  EXPECT_TRUE(w.Form_KeyDown(vbKeyF4, 0));  // taken: no list under the focus drops after it
   EXPECT_FALSE(w.Form_KeyDown(vbKeyF9, 0));
   EXPECT_EQ(calls, QStringList({"Dv1 1002 20240305", "Dv2 1002 20240305"}));
   // ending in "OB": F9 opens the family tab
