@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <optional>
 
 #include "platform/ui/vb_keys.h"
 
@@ -961,33 +962,29 @@ bool SpreadView::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-// Drops a list cell's list when the click on it has ended: a list dropped while the button is still
-// down (a real mouse, under a window manager) lies over the cell and takes the release as the pick of
-// the entry under it, closing again at once. F4 and Alt+Down drop it from the keyboard, as they drop
-// any drop-down list.
+// Drops a list cell's list on the mouse press, as any drop-down list drops: the press opens the cell's
+// editor and is handed on to its list box, which then lets the release that ends this click pass (it
+// picks only on a later click, or on a release after a drag). A list dropped after the release instead
+// is mapped under a pointer no button holds, and a window manager whose focus follows the pointer takes
+// the focus from the program at once, which closes the list. F4 and Alt+Down drop it from the keyboard.
 class PickRunsOpener : public QObject {
  public:
   PickRunsOpener(SpreadView* view, std::function<bool(int col, int row)> isListCell)
       : QObject(view), view_(view), isListCell_(std::move(isListCell)) {
     view->viewport()->installEventFilter(this);
     view->installEventFilter(this);
+    // the view's press makes the cell current, then says Click: the list cell is opened from there
+    QObject::connect(view->Sheet(), &Spread::Click, this, [this](int col, int row) { Clicked(col, row); });
   }
+
+  // where the press that is opening the list box was, if a press is opening it
+  const QPointF* Press() const { return handing_ ? &*press_ : nullptr; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched == view_->viewport()) {
+    if (type == QEvent::MouseButtonPress && watched == view_->viewport()) {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (me->button() != Qt::LeftButton) return false;
-      const QModelIndex i = view_->indexAt(me->position().toPoint());
-      if (type == QEvent::MouseButtonPress) {
-        pressed_ = i;
-      } else if (i.isValid() && i == pressed_ && isListCell_(i.column() + 1, i.row() + 1)) {
-        Spread* grid = view_->Sheet();
-        const int col = i.column() + 1;
-        QTimer::singleShot(0, view_, [grid, col] {
-          if (grid->ActiveCol() == col && !grid->IsEditMode()) grid->SetEditMode(true);
-        });
-      }
+      if (me->button() == Qt::LeftButton) press_ = me->globalPosition();
       return false;
     }
     if (type == QEvent::KeyPress && watched == view_) {
@@ -1001,9 +998,23 @@ class PickRunsOpener : public QObject {
   }
 
  private:
+  void Clicked(int col, int row) {
+    Spread* grid = view_->Sheet();
+    if (!press_ || !isListCell_(col, row)) return;
+    if (grid->ActiveCol() != col || grid->ActiveRow() != row || grid->IsEditMode()) {
+      press_.reset();
+      return;
+    }
+    handing_ = true;
+    grid->SetEditMode(true);
+    handing_ = false;
+    press_.reset();
+  }
+
   SpreadView* view_;
   std::function<bool(int col, int row)> isListCell_;
-  QPersistentModelIndex pressed_;
+  std::optional<QPointF> press_;
+  bool handing_ = false;
 };
 
 // The list dropped from a cell editor is the editor's own part: where the window manager gives the
@@ -1032,14 +1043,20 @@ bool SpreadView_DropKey(const QKeyEvent* e) {
 
 void SpreadView_PickRuns(SpreadView* view, std::function<bool(int col, int row)> isListCell) {
   Spread* grid = view->Sheet();
-  new PickRunsOpener(view, isListCell);
-  QObject::connect(grid, &Spread::EditMode, view, [view, grid, isListCell](int col, int row, int mode, bool) {
+  auto* opener = new PickRunsOpener(view, isListCell);
+  QObject::connect(grid, &Spread::EditMode, view, [view, grid, isListCell, opener](int col, int row, int mode, bool) {
     if (mode != 1 || !isListCell(col, row)) return;
     for (QComboBox* box : view->viewport()->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (!box->isVisible()) continue;  // an editor closed before, not yet deleted
       QObject::connect(box, &QComboBox::activated, view, [grid] { grid->SetEditMode(false); }, Qt::QueuedConnection);
       box->installEventFilter(new ListFocusKeeper(box));
-      box->showPopup();
+      if (const QPointF* at = opener->Press()) {
+        QMouseEvent press(QEvent::MouseButtonPress, box->mapFromGlobal(*at), *at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &press);
+      } else {
+        box->showPopup();
+      }
     }
   });
 }

@@ -181,9 +181,10 @@ TEST_F(CommandBarTest, RoomCellOpensTheRoomOnThePick) {
 }
 
 
-// A real mouse holds the button down a while: the room list drops only once the click has ended, so
-// that the release does not fall on the list and pick the entry under it.
-TEST_F(CommandBarTest, RoomListDropsWhenTheClickEnds) {
+// A real mouse holds the button down a while: the room list drops on the press, as any drop-down list
+// does (a list mapped under a pointer no button holds loses the focus at once where the window
+// manager's focus follows the pointer), and the release that ends the click picks nothing.
+TEST_F(CommandBarTest, RoomListDropsOnThePressAndTheReleasePicksNothing) {
   AddPatient("1001", "홍길동", "8001011234567");
   frmperson& w = Open();
   LookUp("1001");
@@ -196,14 +197,13 @@ TEST_F(CommandBarTest, RoomListDropsWhenTheClickEnds) {
     return box && box->isVisible() && box->view()->isVisible() ? box : nullptr;
   };
   QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
-  QTest::qWait(50);  // the button still down: nothing may drop under it yet
-  EXPECT_EQ(dropped(), nullptr);
-  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
   ASSERT_TRUE(QTest::qWaitFor([&] { return dropped() != nullptr; }));
+  QTest::qWait(50);  // the button held a moment, as a hand holds it
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  ASSERT_NE(dropped(), nullptr);
   EXPECT_TRUE(rooms.isEmpty());
-  QAbstractItemView* list = dropped()->view();
-  const int item = dropped()->findText("검사");
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+  Grid_ListClick(dropped()->view(), dropped()->findText("검사"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !rooms.isEmpty(); }));
   EXPECT_EQ(rooms, QStringList{"검사"});
   RoomWindow_Show = nullptr;

@@ -63,6 +63,15 @@ inline bool Grid_DoubleClick(SpreadView* view, int row, int col, Qt::MouseButton
   return true;
 }
 
+// A click on entry `item` of a dropped list as a hand makes it: the pointer moves there first (a list
+// dropped by a press lets a release pass until the pointer has moved), then the click.
+inline void Grid_ListClick(QAbstractItemView* list, int item) {
+  const QPoint at = list->visualRect(list->model()->index(item, 0)).center();
+  QTest::mouseMove(list->viewport(), at + QPoint(0, -list->visualRect(list->model()->index(item, 0)).height()));
+  QTest::mouseMove(list->viewport(), at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 // A list cell worked by the mouse: a click on the cell opens its list, a click on the entry picks it.
 // False when the list does not open or holds no such entry (past its first, empty line).
 inline bool Grid_PickListEntry(SpreadView* view, int row, int col, const QString& entry) {
@@ -76,7 +85,7 @@ inline bool Grid_PickListEntry(SpreadView* view, int row, int col, const QString
   const int item = box->findText(entry);
   if (item <= 0) return false;
   QAbstractItemView* list = box->view();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+  Grid_ListClick(list, item);
   return true;
 }
 
