@@ -20,6 +20,14 @@ bool Date_Matches(Spread& g, const QString& chartDate) {
   return t.mid(0, 4) + t.mid(5, 2) + t.mid(8, 2) == chartDate;
 }
 
+// Why the grid of another date was not touched.
+QString Other_DateWhy(Spread& g, const QString& chartDate) {
+  const QString shown = Trim(g.GetText(1, 2));
+  return QStringLiteral("챠트의 진료일자(") + (shown.isEmpty() ? QStringLiteral("없음") : shown) +
+         QStringLiteral(")가 접종일자(") + chartDate.left(4) + QLatin1Char('-') + chartDate.mid(4, 2) + QLatin1Char('-') +
+         chartDate.mid(6, 2) + QStringLiteral(")와 다릅니다.");
+}
+
 // The last order line with a name: the new code goes into the row below it.
 int Last_NamedRow(Spread& g) {
   for (int r = g.MaxRows(); r >= 2; --r)
@@ -71,10 +79,7 @@ VacPasteResult ChtSp_PasteVacText(OrderGridWindow* w, const QString& chartDate, 
     return result;
   }
   if (!Date_Matches(g, chartDate)) {
-    const QString shown = Trim(g.GetText(1, 2));
-    miss(handed, QStringLiteral("챠트의 진료일자(") + (shown.isEmpty() ? QStringLiteral("없음") : shown) +
-                     QStringLiteral(")가 접종일자(") + chartDate.left(4) + QLatin1Char('-') + chartDate.mid(4, 2) +
-                     QLatin1Char('-') + chartDate.mid(6, 2) + QStringLiteral(")와 다릅니다."));
+    miss(handed, Other_DateWhy(g, chartDate));
     return result;
   }
   QString marks = Trim(Sel_Etc);
@@ -140,17 +145,27 @@ VacPasteResult ChtSp_PasteVacText(OrderGridWindow* w, const QString& chartDate, 
   return result;
 }
 
-void ChtSp_RemoveCode(OrderGridWindow* w, const QString& chartDate, const QString& code) {
+VacRemoveResult ChtSp_RemoveCode(OrderGridWindow* w, const QString& chartDate, const QString& code) {
+  VacRemoveResult result;
   Spread* grid = w ? w->OrderGrid() : nullptr;
-  if (!grid) return;
+  if (!grid) {
+    result.why = QStringLiteral("처방을 지울 챠트 처방란이 열려 있지 않습니다.");
+    return result;
+  }
   Spread& g = *grid;
-  if (!Date_Matches(g, chartDate)) return;
+  if (!Date_Matches(g, chartDate)) {
+    result.why = Other_DateWhy(g, chartDate);
+    return result;
+  }
   for (int r = 2; r <= g.MaxRows(); ++r) {
     if (!Same_Code(g.GetText(r, 1), code)) continue;
     g.ClearRange(r, 1, r, g.MaxCols(), true);
     g.SetActiveCell(r, 1);
-    return;
+    result.removed = true;
+    return result;
   }
+  result.absent = true;
+  return result;
 }
 
 }  // namespace qel

@@ -53,8 +53,17 @@ VacPasteResult ChtSp_PasteVac(OrderGridWindow* window, const QString& chartDate,
 VacPasteResult ChtSp_PasteVacText(OrderGridWindow* window, const QString& chartDate, const QString& flag,
                                   const QString& clipboardText);
 
+// What a removal did: a caller that must not leave a deleted vaccination billed (the registry's
+// deletions) tells the user the code to take off by hand and why.
+struct VacRemoveResult {
+  bool removed = false;  // its line was cleared
+  bool absent = false;   // the grid of the date holds no line with the code: nothing to remove
+  QString why;           // in Korean, why a code that may be on the chart was not removed ("" otherwise)
+  bool Done() const { return removed || absent; }
+};
+
 // Clears the first order line whose code equals code (case and surrounding blanks ignored), under
 // the same date rule.
-void ChtSp_RemoveCode(OrderGridWindow* window, const QString& chartDate, const QString& code);
+VacRemoveResult ChtSp_RemoveCode(OrderGridWindow* window, const QString& chartDate, const QString& code);
 
 }  // namespace qel

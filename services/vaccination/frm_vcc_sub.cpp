@@ -82,6 +82,23 @@ void VccSub_NotEntered(const QString& vcode, const QString& vdate, const QString
               pasted.why + QStringLiteral(")\n\n챠트의 처방란에 직접 입력하세요."),
           vbExclamation, QStringLiteral("확인"));
 }
+
+// The registry's deletion is stored, but an order code of it could not be taken off the chart: the
+// clerk is told what was done and which code to remove by hand.
+void VccSub_NotRemoved(const QString& vcode, const QString& vdate, const QString& dose, const QStringList& removed,
+                       const QStringList& left, const QString& why) {
+  const QString comma = QStringLiteral(", ");
+  Msg_Box(QStringLiteral("예방접종등록 삭제 응답을 반영했습니다. (백신 ") + vcode + QStringLiteral(", 접종일자 ") +
+              vdate.left(4) + QLatin1Char('-') + vdate.mid(4, 2) + QLatin1Char('-') + vdate.mid(6, 2) +
+              QStringLiteral(", ") + dose + QStringLiteral("차 접종기록을 지웠습니다.)\n") +
+              (removed.isEmpty() ? QString()
+                                 : QStringLiteral("처방코드 ") + removed.join(comma) +
+                                       QStringLiteral("은(는) 챠트에서 지웠습니다.\n")) +
+              QStringLiteral("그러나 처방코드 ") + left.join(comma) +
+              QStringLiteral("을(를) 챠트에서 지우지 못했습니다.\n(") + why +
+              QStringLiteral(")\n\n챠트의 처방란에서 직접 지우세요."),
+          vbExclamation, QStringLiteral("확인"));
+}
 }  // namespace
 
 QStringList VccSub_Split(const QString& text, const QString& separator) {
@@ -451,9 +468,18 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   if (!Chart_Workstation() || !OrderGrid_For) return;
   std::unique_ptr<OrderGridWindow> grid = OrderGrid_For(frm);
   if (op == QLatin1String("D")) {
-    if (!grid) return;
-    for (const QString& code : removeCodes)
-      if (!code.isEmpty()) ChtSp_RemoveCode(grid.get(), vdate, code);
+    QStringList removed, left, why;
+    for (const QString& code : removeCodes) {
+      if (code.isEmpty()) continue;
+      const VacRemoveResult r = ChtSp_RemoveCode(grid.get(), vdate, code);
+      if (r.removed) removed << code;
+      if (r.Done()) continue;
+      left << code;
+      if (!why.contains(r.why)) why << r.why;
+    }
+    // the registry row is gone; a code left on the chart would be billed for a vaccination not given
+    if (!left.isEmpty())
+      VccSub_NotRemoved(vcode, vdate, yearly ? QString::number(dose) : Trim(it.value(6)), removed, left, why.join(QLatin1Char(' ')));
     return;
   }
   if (mycode.isEmpty()) return;

@@ -505,6 +505,67 @@ TEST_F(VccWindow, AnAnswerNotEnteredOnTheChartIsTold) {
   EXPECT_TRUE(ChtSp_PasteVacText(&orders, "20240305", "1", "").Entered());
 }
 
+// A deletion whose order code cannot be taken off the chart is told: what was deleted, the code to
+// remove by hand and why; a code removed, or not on the chart, says nothing.
+TEST_F(VccWindow, ADeletionNotTakenOffTheChartIsTold) {
+  const QString deleted = "예방접종등록 삭제 응답을 반영했습니다. (백신 0901, 접종일자 2024-03-05, 1차 접종기록을 지웠습니다.)\n"
+                          "그러나 처방코드 647008을(를) 챠트에서 지우지 못했습니다.\n(";
+  const QString byHand = ")\n\n챠트의 처방란에서 직접 지우세요.";
+  enum Chart { Removed, Absent, NoGrid, OtherDate };
+  const struct {
+    Chart chart;
+    const char* why;  // nullptr: no message
+  } cases[] = {
+      {Removed, nullptr},
+      {Absent, nullptr},
+      {NoGrid, "처방을 지울 챠트 처방란이 열려 있지 않습니다."},
+      {OtherDate, "챠트의 진료일자(2024-03-06)가 접종일자(2024-03-05)와 다릅니다."},
+  };
+  Run_Part = "진료";
+  for (const auto& c : cases) {
+    {
+      auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
+      if (db) ASSERT_TRUE(db->Exec("DELETE FROM ttpreven"));
+    }
+    script_ = std::make_unique<Dialog_Script>();
+    VccCaller caller("100", true);
+    VccOrders orders;
+    Orders_Into(orders, &caller);
+    Sel_Code = "100";
+    frmVccSub w(&caller);
+    Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20240305")));
+    ASSERT_EQ(orders.g.GetText(2, 1), "647008") << c.chart;
+    if (c.chart == Absent) orders.g.ClearRange(2, 1, 2, orders.g.MaxCols(), true);
+    if (c.chart == NoGrid) OrderGrid_For = [](QWidget*) -> std::unique_ptr<OrderGridWindow> { return nullptr; };
+    if (c.chart == OtherDate) orders.g.SetText(1, 2, "2024-03-06");
+    w.g_JubCode.clear();
+    Load(w, VccAnswerPage("", VccVcn("D", "0901", "1", "20240305")));
+    EXPECT_EQ(Rows(), "") << c.chart;  // deleted whatever the chart did
+    if (!c.why) {
+      EXPECT_TRUE(script_->Messages().isEmpty()) << c.chart << script_->Messages().join("|").toStdString();
+      EXPECT_EQ(orders.g.GetText(2, 1), "") << c.chart;
+      continue;
+    }
+    EXPECT_EQ(orders.g.GetText(2, 1), "647008") << c.chart;
+    ASSERT_EQ(script_->Messages().size(), 1) << c.chart;
+    EXPECT_EQ(script_->Messages()[0], deleted + QString::fromUtf8(c.why) + byHand) << c.chart;
+  }
+
+  // what the removal tells its caller
+  VccOrders orders;
+  orders.g.SetText(2, 1, " b ");
+  const VacRemoveResult removed = ChtSp_RemoveCode(&orders, "20240305", "B");
+  EXPECT_TRUE(removed.removed);
+  EXPECT_EQ(orders.g.GetText(2, 1), "");
+  const VacRemoveResult absent = ChtSp_RemoveCode(&orders, "", "Q");
+  EXPECT_TRUE(absent.absent);
+  EXPECT_TRUE(absent.Done());
+  const VacRemoveResult other = ChtSp_RemoveCode(&orders, "20240301", "B");
+  EXPECT_FALSE(other.Done());
+  EXPECT_EQ(other.why, "챠트의 진료일자(2024-03-05)가 접종일자(2024-03-01)와 다릅니다.");
+  EXPECT_FALSE(ChtSp_RemoveCode(nullptr, "", "B").Done());
+}
+
 // The dose is held to the series the clinic set up for the vaccine (its intervals); a vaccine
 // without intervals keeps the schedule's 15.
 TEST_F(VccWindow, TheDoseIsHeldToTheVaccinesSeries) {
