@@ -119,6 +119,8 @@ void FrmDv1::Clear_PrgData() {
 }
 
 bool FrmDv1::Read_PrgData(const QString& chartNo) {
+  // no patient: a row stored under an empty number belongs to no one
+  if (Trim(chartNo).isEmpty()) return true;
   std::unique_ptr<Database> db = Database::Open(Prg_DbPath(), Database::ReadOnly);
   if (!db) return false;
   Query q(*db, QStringLiteral("SELECT * FROM prgdata WHERE ChartNo = ? LIMIT 1"));
@@ -134,6 +136,12 @@ bool FrmDv1::Read_PrgData(const QString& chartNo) {
 
 bool FrmDv1::Write_PrgData(const QString& chartNo) {
   const QString key = Trim(chartNo);
+  // a record belongs to a patient: opened from elsewhere with none, nothing is stored
+  if (key.isEmpty()) {
+    Msg_Box(QStringLiteral("챠트번호가 없어 임신기록을 저장하지 않았습니다.\n수진자를 먼저 선택하세요."), vbExclamation,
+            QStringLiteral("임신기록"));
+    return false;
+  }
   QStringList cols, bad;
   QVariantList vals;
   auto put = [&](const char* field, const QString& text) {

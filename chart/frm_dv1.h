@@ -30,7 +30,8 @@ class FrmDv1 : public QDialog {
   // False when the database or the table cannot be read (the boxes stay as they are).
   bool Read_PrgData(const QString& chartNo);
   // Stores the boxes as the patient's row in one transaction; a date box that is no real day is not
-  // written and is named in a message. False (with a message) when the save failed.
+  // written and is named in a message. False (with a message) when the save failed or there is no
+  // chart number (nothing written).
   bool Write_PrgData(const QString& chartNo);
   // Sets the caption to the gestational age on Cur_Ymd, or empties it when none can be given.
   void Show_GestAge(const QString& edc);
