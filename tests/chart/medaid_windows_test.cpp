@@ -13,6 +13,7 @@
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/staff_register.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/outside/insurer_client.h"
 #include "platform/ui/dialogs.h"
@@ -26,8 +27,7 @@
 #include "tests/chart/visit_fixture.h"
 #include "tests/support/db_rows.h"
 
-namespace qel::test {
-namespace {
+namespace qel::test::medaid_windows_test {
 
 const QString kM2 = "C:\\QEL\\DB\\M2Result.mdb";
 const QString kM3 = "C:\\QEL\\DB\\M3Approval.mdb";
@@ -689,5 +689,4 @@ TEST_F(MedAidWindows, ArsDeletingAWebApprovalSaysTheInsurerStillHoldsIt) {
   EXPECT_TRUE(sim_->Requests().isEmpty());
 }
 
-}  // namespace
-}  // namespace qel::test
+}  // namespace qel::test::medaid_windows_test

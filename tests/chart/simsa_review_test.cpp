@@ -19,8 +19,7 @@
 #include "tests/chart/visit_fixture.h"
 #include "tests/fee/print_qstring.h"
 
-namespace qel::test {
-namespace {
+namespace qel::test::simsa_review_test {
 
 const QString kCh = "C:\\QEL\\DB\\CH2612.mdb";
 const QString kErr = "C:\\QEL\\DB\\SIMSAERR2612.mdb";
@@ -502,5 +501,4 @@ TEST_F(SimsaReview, ValuesWithQuotesAreBound) {
   EXPECT_EQ(script_->Messages(), QStringList());
 }
 
-}  // namespace
-}  // namespace qel::test
+}  // namespace qel::test::simsa_review_test

@@ -19,7 +19,7 @@
 #include "tests/support/typing.h"
 
 namespace qel::test {
-namespace window_dv1_test {
+namespace frm_dv1_test {
 
 class PregnancyNoPatient : public ::testing::Test {
  public:
@@ -90,5 +90,5 @@ TEST_F(PregnancyNoPatient, SaveWithoutAChartNumberIsRefusedAndWritesNothing) {
   }
 }
 
-}  // namespace window_dv1_test
+}  // namespace frm_dv1_test
 }  // namespace qel::test
