@@ -234,6 +234,14 @@ class VccWindow : public VaccRegistry {
     ASSERT_TRUE(VaccLogin_Write("user", "secret"));
   }
   WebPageSim& Sim(frmVccSub& w) { return dynamic_cast<WebPageSim&>(w.WebBrowser1->Page()); }
+  // a case of a table starts with no registry row stored and no message heard
+  void Case_Start() {
+    {
+      auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
+      if (db) ASSERT_TRUE(db->Exec("DELETE FROM ttpreven"));
+    }
+    script_ = std::make_unique<Dialog_Script>();
+  }
   // Serves the page at the address and waits until the window has handled it.
   void Load(frmVccSub& w, const QString& html, const QString& host = "sim://vacc-register") {
     Sim(w).Serve(VaccPage_Register, html);
@@ -457,11 +465,7 @@ TEST_F(VccWindow, AnAnswerNotEnteredOnTheChartIsTold) {
   };
   Run_Part = "진료";
   for (const auto& c : cases) {
-    {
-      auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
-      if (db) ASSERT_TRUE(db->Exec("DELETE FROM ttpreven"));
-    }
-    script_ = std::make_unique<Dialog_Script>();
+    ASSERT_NO_FATAL_FAILURE(Case_Start());
     VccCaller caller("100", true);
     VccOrders orders;
     Orders_Into(orders, c.chart == NoGrid ? nullptr : &caller);
@@ -523,11 +527,7 @@ TEST_F(VccWindow, ADeletionNotTakenOffTheChartIsTold) {
   };
   Run_Part = "진료";
   for (const auto& c : cases) {
-    {
-      auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
-      if (db) ASSERT_TRUE(db->Exec("DELETE FROM ttpreven"));
-    }
-    script_ = std::make_unique<Dialog_Script>();
+    ASSERT_NO_FATAL_FAILURE(Case_Start());
     VccCaller caller("100", true);
     VccOrders orders;
     Orders_Into(orders, &caller);
