@@ -242,7 +242,6 @@ class frmperson : public QMainWindow {
   void Control_GotFocus(QWidget* w);
   void Control_LostFocus(QWidget* w);
   bool Control_KeyDown(QWidget* w, int keyCode, int shift);
-  // True when w is the command bar, or its cell editor, with one of its two list cells current.
   void Person_Lookup();
   // Enter in the chart-number box: the lookup, unless it would replace an unsaved entry.
   void ChartBox_Enter();

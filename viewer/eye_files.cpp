@@ -13,6 +13,9 @@ namespace qel {
 
 namespace {
 
+// a diskette claim is looked for under this many sequence numbers of each name style
+constexpr int kDiskSerials = 50;
+
 // A system path names an existing file (an empty folder names none: the viewer never looks in the
 // working folder).
 bool EyeFile_Exists(const QString& path) {
@@ -147,22 +150,16 @@ QString DiskFile_Find(const DiskChoice& c, QString* unit) {
     const QStringList names = QDir(Path_Local(root)).entryList({QStringLiteral("*.???")}, QDir::Files, QDir::Name);
     return names.isEmpty() ? root : root + names.first();
   }
-  *unit = QStringLiteral("0");
-  const bool fixedSum = c.insurerIndex == 3;
-  QString last;
-  if (!fixedSum) {
-    for (int i = 1; i <= 50; ++i) {
-      last = Disk_FileName(c, i, true);
-      if (EyeFile_Exists(last)) return last;
-    }
+  // the names in the order they are tried; a claim in the new-style names is a unit claim ("0")
+  const ClaimFileTried tried = DiskFile_Tried(c);
+  const qsizetype newStyle = c.insurerIndex != 3 ? kDiskSerials : 0;
+  for (qsizetype i = 0; i < tried.paths.size(); ++i) {
+    if (!EyeFile_Exists(tried.paths[i])) continue;
+    *unit = i < newStyle ? QStringLiteral("0") : QString();
+    return tried.paths[i];
   }
-  if (!c.weekIsFirstItem) return fixedSum ? QString() : last;
-  unit->clear();
-  for (int i = 1; i <= 50; ++i) {
-    last = Disk_FileName(c, i, false);
-    if (EyeFile_Exists(last)) return last;
-  }
-  return last;
+  *unit = tried.paths.size() > newStyle ? QString() : QStringLiteral("0");
+  return tried.paths.isEmpty() ? QString() : tried.paths.last();
 }
 
 ClaimFileTried EdiFile_Tried(const EdiChoice& c) {
@@ -183,11 +180,11 @@ ClaimFileTried DiskFile_Tried(const DiskChoice& c) {
     return t;
   }
   t.folder = Trim(c.folder);
-  // the same order as DiskFile_Find: the new style unless fixed-sum, the old style for whole-month claims
+  // the new style unless fixed-sum, then the old style for whole-month claims
   auto range = [&](bool newStyle) {
-    for (int i = 1; i <= 50; ++i) t.paths << Disk_FileName(c, i, newStyle);
+    for (int i = 1; i <= kDiskSerials; ++i) t.paths << Disk_FileName(c, i, newStyle);
     t.names << Disk_FileName(c, 1, newStyle).section(QLatin1Char('\\'), -1) + QStringLiteral(" ~ ") +
-                   Disk_FileName(c, 50, newStyle).section(QLatin1Char('\\'), -1);
+                   Disk_FileName(c, kDiskSerials, newStyle).section(QLatin1Char('\\'), -1);
   };
   if (c.insurerIndex != 3) range(true);
   if (c.weekIsFirstItem) range(false);

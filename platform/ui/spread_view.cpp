@@ -962,6 +962,12 @@ bool SpreadView::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
+// F4 or Alt+Down: the keys that drop a drop-down list (a window whose own F4 comes first keeps it).
+bool Pick_DropKey(const QKeyEvent* e) {
+  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+  return (e->key() == Qt::Key_F4 && m == Qt::NoModifier) || (e->key() == Qt::Key_Down && m == Qt::AltModifier);
+}
+
 // Drops a list cell's list on the mouse press, as any drop-down list drops: the press opens the cell's
 // editor and is handed on to its list box, which then lets the release that ends this click pass (it
 // picks only on a later click, or on a release after a drag). A list dropped after the release instead
@@ -988,7 +994,7 @@ class PickRunsOpener : public QObject {
       return false;
     }
     if (type == QEvent::KeyPress && watched == view_) {
-      if (!SpreadView_DropKey(static_cast<QKeyEvent*>(event))) return false;
+      if (!Pick_DropKey(static_cast<QKeyEvent*>(event))) return false;
       Spread* grid = view_->Sheet();
       if (grid->IsEditMode() || !isListCell_(grid->ActiveCol(), grid->ActiveRow())) return false;
       grid->SetEditMode(true);
@@ -1035,11 +1041,6 @@ class ListFocusKeeper : public QObject {
 };
 
 }  // namespace
-
-bool SpreadView_DropKey(const QKeyEvent* e) {
-  const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
-  return (e->key() == Qt::Key_F4 && m == Qt::NoModifier) || (e->key() == Qt::Key_Down && m == Qt::AltModifier);
-}
 
 void SpreadView_PickRuns(SpreadView* view, std::function<bool(int col, int row)> isListCell) {
   Spread* grid = view->Sheet();

@@ -11,8 +11,6 @@
 
 #include "platform/ui/spread.h"
 
-class QKeyEvent;
-
 namespace qel {
 
 // Where a picture cell draws its picture: stretched to the cell (within its proportions when asked)
@@ -25,9 +23,6 @@ class SpreadView;
 // picked ends the edit, so that the grid's Change runs it with no Enter to confirm. isListCell tells
 // which cells (col, row) count. The wiring lives as long as the view.
 void SpreadView_PickRuns(SpreadView* view, std::function<bool(int col, int row)> isListCell);
-// F4 or Alt+Down: the keys that drop a list cell's list (a window that turns F4 into its own action
-// leaves it to a list cell that has the focus).
-bool SpreadView_DropKey(const QKeyEvent* e);
 
 class SpreadView : public QTableView {
   Q_OBJECT

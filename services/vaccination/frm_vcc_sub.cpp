@@ -22,6 +22,7 @@
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
 #include "services/vaccination/frm_vaccode_find.h"
+#include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/frm_vacnew_id.h"
 #include "services/vaccination/vacc_db.h"
@@ -72,12 +73,16 @@ void VccSub_FileFailed(const QString& path, const DbError& e) {
           vbExclamation, QStringLiteral("확인"));
 }
 
+// The answer a message about the chart's order codes names: "(백신 0901, 접종일자 2024-03-05, 1차".
+QString VccSub_AnswerNamed(const QString& vcode, const QString& vdate, const QString& dose) {
+  return QStringLiteral("(백신 ") + vcode + QStringLiteral(", 접종일자 ") + Vac_ShowDate(vdate) + QStringLiteral(", ") +
+         dose + QStringLiteral("차");
+}
+
 // The answer is stored, but its order code could not be entered on the chart: the clerk is told what
 // was stored and which code to enter by hand.
-void VccSub_NotEntered(const QString& vcode, const QString& vdate, const QString& dose, const VacPasteResult& pasted) {
-  Msg_Box(QStringLiteral("예방접종등록 응답을 저장했습니다. (백신 ") + vcode + QStringLiteral(", 접종일자 ") +
-              vdate.left(4) + QLatin1Char('-') + vdate.mid(4, 2) + QLatin1Char('-') + vdate.mid(6, 2) +
-              QStringLiteral(", ") + dose + QStringLiteral("차)\n그러나 처방코드 ") +
+void VccSub_NotEntered(const QString& answer, const VacPasteResult& pasted) {
+  Msg_Box(QStringLiteral("예방접종등록 응답을 저장했습니다. ") + answer + QStringLiteral(")\n그러나 처방코드 ") +
               pasted.missed.join(QStringLiteral(", ")) + QStringLiteral("을(를) 챠트에 입력하지 못했습니다.\n(") +
               pasted.why + QStringLiteral(")\n\n챠트의 처방란에 직접 입력하세요."),
           vbExclamation, QStringLiteral("확인"));
@@ -85,12 +90,9 @@ void VccSub_NotEntered(const QString& vcode, const QString& vdate, const QString
 
 // The registry's deletion is stored, but an order code of it could not be taken off the chart: the
 // clerk is told what was done and which code to remove by hand.
-void VccSub_NotRemoved(const QString& vcode, const QString& vdate, const QString& dose, const QStringList& removed,
-                       const QStringList& left, const QString& why) {
+void VccSub_NotRemoved(const QString& answer, const QStringList& removed, const QStringList& left, const QString& why) {
   const QString comma = QStringLiteral(", ");
-  Msg_Box(QStringLiteral("예방접종등록 삭제 응답을 반영했습니다. (백신 ") + vcode + QStringLiteral(", 접종일자 ") +
-              vdate.left(4) + QLatin1Char('-') + vdate.mid(4, 2) + QLatin1Char('-') + vdate.mid(6, 2) +
-              QStringLiteral(", ") + dose + QStringLiteral("차 접종기록을 지웠습니다.)\n") +
+  Msg_Box(QStringLiteral("예방접종등록 삭제 응답을 반영했습니다. ") + answer + QStringLiteral(" 접종기록을 지웠습니다.)\n") +
               (removed.isEmpty() ? QString()
                                  : QStringLiteral("처방코드 ") + removed.join(comma) +
                                        QStringLiteral("은(는) 챠트에서 지웠습니다.\n")) +
@@ -99,6 +101,7 @@ void VccSub_NotRemoved(const QString& vcode, const QString& vdate, const QString
               QStringLiteral(")\n\n챠트의 처방란에서 직접 지우세요."),
           vbExclamation, QStringLiteral("확인"));
 }
+
 }  // namespace
 
 QStringList VccSub_Split(const QString& text, const QString& separator) {
@@ -467,6 +470,7 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   // the chart's order grid follows the registry, on a chart workstation only
   if (!Chart_Workstation() || !OrderGrid_For) return;
   std::unique_ptr<OrderGridWindow> grid = OrderGrid_For(frm);
+  const QString named = VccSub_AnswerNamed(vcode, vdate, yearly ? QString::number(dose) : Trim(it.value(6)));
   if (op == QLatin1String("D")) {
     QStringList removed, left, why;
     for (const QString& code : removeCodes) {
@@ -479,7 +483,7 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
     }
     // the registry row is gone; a code left on the chart would be billed for a vaccination not given
     if (!left.isEmpty())
-      VccSub_NotRemoved(vcode, vdate, yearly ? QString::number(dose) : Trim(it.value(6)), removed, left, why.join(QLatin1Char(' ')));
+      VccSub_NotRemoved(named, removed, left, why.join(QLatin1Char(' ')));
     return;
   }
   if (mycode.isEmpty()) return;
@@ -493,7 +497,7 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   Sel_Etc.clear();
   // the registry row is stored; a code missing on the chart would go unbilled unless the clerk enters it
   if (!pasted.Entered())
-    VccSub_NotEntered(vcode, vdate, yearly ? QString::number(dose) : Trim(it.value(6)), pasted);
+    VccSub_NotEntered(named, pasted);
 }
 
 void frmVccSub::cmdExecute_MouseUp(int index, int button) {

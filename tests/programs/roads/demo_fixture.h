@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/settings.h"
+#include "platform/ui/mask_edit.h"
 #include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
@@ -58,6 +60,13 @@ struct ChartProgram {
     w.show();
     w.activateWindow();
     return QTest::qWaitForWindowActive(&w);
+  }
+  // a chart number typed into the chart-number box, as the doctor opens a patient's visit
+  void OpenChart(const QString& chartNo) {
+    QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), chartNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
   }
   bool build;
   Dialog_Script script;

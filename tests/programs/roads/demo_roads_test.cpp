@@ -71,9 +71,7 @@ TEST_F(DemoRoads, SetPrescriptionsLoadIntoTheRoutineGrid) {
   EXPECT_TRUE(lines.contains("640001") && lines.contains("641002") && lines.contains("J00")) << lines.join(",").toStdString();
 
   // a patient's visit of today: the set's key typed in the order grid brings its orders and diagnosis
-  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
-  QTest::keyClicks(QApplication::focusWidget(), "1");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  program.OpenChart("1");
   ASSERT_FALSE(Trim(w.Text1->text()).isEmpty()) << script.Messages().join("|").toStdString();
   Spread& o = *w.ChtSp[ChtGrid::Order];
   SpreadView* ov = w.ChtSpView[ChtGrid::Order];

@@ -108,10 +108,7 @@ TEST_F(GridTitles, ChartWindow) {
   ASSERT_TRUE(program.Start());
   frmchart& w = program.w;
   Dialog_Script& script = program.script;
-  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
-  QTest::keyClicks(QApplication::focusWidget(), "1");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  program.OpenChart("1");
   EXPECT_EQ(Faults(Placeholder_Titles(&w, kExamDots)), "");
   // the pages that load their lists and layouts when first turned to: family, memo, laboratory
   for (const int panel : {1, 6, 8}) {
@@ -165,10 +162,7 @@ TEST_F(GridTitles, VaccinationWindows) {
   ASSERT_TRUE(program.Start());
   frmchart& w = program.w;
   Dialog_Script& script = program.script;
-  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
-  QTest::keyClicks(QApplication::focusWidget(), "1");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QCoreApplication::processEvents();
+  program.OpenChart("1");
   Internet_ConnectedHook = [] { return false; };
   QStringList seen;
   const auto check = [&](QWidget* top) {
