@@ -1,0 +1,192 @@
+// Write paths under two desks and kill -9: a path's test names one save (run in a child process, logging
+// what it was told) and how to check a stored record; the harness runs two desks at once or kills one
+// desk again and again on its progress, and counts what was lost, doubled, overwritten or half-written.
+//
+// A desk's log has one line a step: "start k" before save k, then "ok <key> k" when the save said it was
+// stored under key, or "refused k" when it was refused and told. Keys are the path's own (a receipt
+// number, a row key); they hold no spaces.
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/record_store.h"
+#include "platform/db/database.h"
+#include "tests/support/kill_loop.h"
+
+namespace qel::test {
+
+// What a desk's save writes to its log.
+class Desk_Log {
+ public:
+  explicit Desk_Log(QFile& f) : f_(f) {}
+  void Start(int k) { Line("start " + QByteArray::number(k)); }
+  void Ok(const QString& key, int k) { Line("ok " + key.toUtf8() + ' ' + QByteArray::number(k)); }
+  void Refused(int k) { Line("refused " + QByteArray::number(k)); }
+
+ private:
+  void Line(const QByteArray& l) {
+    f_.write(l + '\n');
+    f_.flush();
+  }
+  QFile& f_;
+};
+
+// One acknowledged save as the parent finds it.
+enum class Held { Whole, Lost, Overwritten };
+
+struct Write_Path {
+  // Save k of desk (1 or 2) in the child: logs start, then ok or refused. Dialogs are the caller's
+  // (a Dialog_Script made inside, so nobody waits at the desk).
+  std::function<void(Desk_Log&, int desk, int k)> save;
+  // In the parent: is the record acknowledged under key for save k of desk still its own and whole?
+  std::function<Held(const QString& key, int desk, int k)> check;
+  // In the parent, after every desk ended: records stored more than once, half-written records (both
+  // optional, 0 when not given). Called once a run.
+  std::function<int()> doubled;
+  std::function<int()> half;
+  // Before a child starts: the parent's open databases closed, so that the child opens its own.
+  std::function<void()> before_child = [] { Data_CloseAll(); };
+};
+
+struct Race_Tally {
+  int acknowledged = 0, refused = 0, lost = 0, overwritten = 0, doubled = 0, half = 0;
+  int kills = 0, ended_first = 0;  // kill loops: kills made, children that ended before the kill
+  // Acknowledged keys that two saves were both told (one record claimed twice).
+  int claimed_twice = 0;
+  QString Text() const {
+    return QStringLiteral("acknowledged %1, refused %2, lost %3, overwritten %4, doubled %5, half-written %6, "
+                          "claimed twice %7, kills %8 (ended first %9)")
+        .arg(acknowledged)
+        .arg(refused)
+        .arg(lost)
+        .arg(overwritten)
+        .arg(doubled)
+        .arg(half)
+        .arg(claimed_twice)
+        .arg(kills)
+        .arg(ended_first);
+  }
+  bool Clean() const { return lost == 0 && overwritten == 0 && doubled == 0 && half == 0 && claimed_twice == 0; }
+};
+
+namespace write_race_detail {
+
+inline pid_t Desk(const Write_Path& p, int desk, int from, int to, const QString& log) {
+  if (p.before_child) p.before_child();
+  QFile::remove(log);
+  return Child_Start(log, [&p, desk, from, to](QFile& f) {
+    Desk_Log l(f);
+    for (int k = from; k <= to; ++k) p.save(l, desk, k);
+    return 0;
+  });
+}
+
+// Reads a desk's log into the tally; keys of every acknowledged save are gathered into *keys.
+inline void Read_Log(const Write_Path& p, const QString& log, int desk, Race_Tally* t, QHash<QString, int>* keys) {
+  QFile f(log);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    const QList<QByteArray> w = line.split(' ');
+    if (w.value(0) == "refused") ++t->refused;
+    if (w.value(0) != "ok" || w.size() < 3) continue;
+    ++t->acknowledged;
+    const QString key = QString::fromUtf8(w.value(1));
+    if ((*keys)[key]++ > 0) ++t->claimed_twice;
+    switch (p.check(key, desk, w.value(2).toInt())) {
+      case Held::Whole: break;
+      case Held::Lost: ++t->lost; break;
+      case Held::Overwritten: ++t->overwritten; break;
+    }
+  }
+}
+
+inline void Finish(const Write_Path& p, Race_Tally* t) {
+  if (p.doubled) t->doubled += p.doubled();
+  if (p.half) t->half += p.half();
+}
+
+inline bool Reap(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace write_race_detail
+
+// Two desks at once, each making `each` saves (desk 1 saves 1..each, desk 2 the same k); logs in dir
+// (a local folder). *failed is set when a desk did not end normally.
+inline Race_Tally Two_Desks(const Write_Path& p, int each, const QString& dir, bool* failed = nullptr) {
+  using namespace write_race_detail;
+  const QString logs[2] = {dir + "/desk1.log", dir + "/desk2.log"};
+  const pid_t a = Desk(p, 1, 1, each, logs[0]);
+  const pid_t b = Desk(p, 2, 1, each, logs[1]);
+  const bool ok = Reap(a) & Reap(b);
+  if (failed) *failed = !ok;
+  Race_Tally t;
+  QHash<QString, int> keys;
+  for (int d = 1; d <= 2; ++d) Read_Log(p, logs[d - 1], d, &t, &keys);
+  Finish(p, &t);
+  return t;
+}
+
+struct Kill_Plan {
+  int kills = 30;      // desk 1 started and killed this many times
+  int each = 4;        // saves a killed desk is given
+  int steady = 0;      // saves of desk 2, running beside the kills the whole time (0: no second desk)
+  QString journal;     // local path whose existence means a write is under way (the database's -journal)
+  unsigned seed = 1;
+};
+
+// Desk 1 killed again and again on its progress (half the kills when the journal exists, so in the
+// middle of a write; the rest after a random number of its saves started), desk 2 saving beside it when
+// plan.steady > 0. Every acknowledged save of both desks is checked, then the doubled and half-written
+// counts are taken once.
+inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QString& dir, bool* failed = nullptr) {
+  using namespace write_race_detail;
+  const QString steadyLog = dir + "/steady.log";
+  std::mt19937 random(plan.seed);
+  Race_Tally t;
+  QHash<QString, int> keys;
+  const pid_t steady = plan.steady > 0 ? Desk(p, 2, 1, plan.steady, steadyLog) : 0;
+  QStringList killedLogs;
+  int next = 1;
+  for (int k = 0; k < plan.kills; ++k) {
+    const QString killedLog = dir + QStringLiteral("/killed%1.log").arg(k);
+    killedLogs << killedLog;
+    const pid_t pid = Desk(p, 1, next, next + plan.each - 1, killedLog);
+    const bool onJournal = !plan.journal.isEmpty() && random() % 2 == 0;
+    const int starts = 1 + int(random() % plan.each);
+    if (Kill_When(pid, [&] {
+          return onJournal ? QFileInfo::exists(plan.journal) || Log_Lines(killedLog) >= 2 * plan.each
+                           : Log_Lines(killedLog) >= 2 * starts - 1;
+        }))
+      ++t.kills;
+    else
+      ++t.ended_first;
+    next += plan.each;
+  }
+  const bool ok = !steady || Reap(steady);
+  // what a killed desk was told before its kill must hold as well
+  for (const QString& l : killedLogs) Read_Log(p, l, 1, &t, &keys);
+  if (steady) Read_Log(p, steadyLog, 2, &t, &keys);
+  if (failed) *failed = !ok;
+  Finish(p, &t);
+  return t;
+}
+
+// The integrity check of a database file (local path): "ok" when whole.
+inline QString Integrity(const QString& systemPath) {
+  auto db = Database::Open(systemPath, Database::ReadOnly);
+  return db ? db->Scalar("PRAGMA integrity_check").toString() : QStringLiteral("cannot open");
+}
+
+}  // namespace qel::test
