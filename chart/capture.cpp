@@ -702,11 +702,20 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
   if (!imgFolder.isEmpty() && !dbfFolder.isEmpty()) {
     QString number = Trim(chartNo);
     bool known = true;
+    // a damaged index of the imaging program is told and not read: its rows would be guesses
+    auto read = [](const QString& file) {
+      QString damage;
+      auto t = Dbf_Read(file, &damage);
+      if (!damage.isEmpty())
+        Msg_Box(file + QStringLiteral(" 파일이 손상되어 읽지 않았습니다: ") + damage + QStringLiteral("."), vbExclamation,
+                QStringLiteral("화상자료"));
+      return t;
+    };
     if (Yes(257)) {
       number.clear();
       known = false;
       if (!Trim(jumin).isEmpty()) {
-        if (auto saved = Dbf_Read(dbfFolder + QStringLiteral("\\savedtl.dbf"))) {
+        if (auto saved = read(dbfFolder + QStringLiteral("\\savedtl.dbf"))) {
           for (const auto& row : saved->rows)
             if (row.value(QStringLiteral("qel_idno")) == Trim(jumin)) {
               number = row.value(QStringLiteral("chartno"));
@@ -717,7 +726,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
       }
     }
     std::optional<DbfTable> img;
-    if (known) img = Dbf_Read(dbfFolder + QStringLiteral("\\imgdtl.dbf"));
+    if (known) img = read(dbfFolder + QStringLiteral("\\imgdtl.dbf"));
     if (img) {
       std::vector<const QHash<QString, QString>*> rows;
       for (const auto& row : img->rows) {

@@ -21,6 +21,7 @@
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
+#include "platform/db/dbase_table.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -124,18 +125,7 @@ bool Is_Year(const QString& y);
 
 }  // namespace
 
-bool ListDbf_HeaderFits(const QString& file) {
-  QFile f(Path_Local(file));
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray h = f.read(32);
-  if (h.size() < 32) return false;
-  auto byte = [&](int i) { return quint64(quint8(h[i])); };
-  const quint64 count = byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24;
-  const quint64 headerLength = byte(8) | byte(9) << 8;
-  const quint64 recordLength = byte(10) | byte(11) << 8;
-  if (headerLength < 33 || recordLength < 1) return false;
-  return headerLength + count * recordLength <= quint64(f.size());
-}
+bool ListDbf_HeaderFits(const QString& file) { return Dbf_Damage(Path_Local(file)).isEmpty(); }
 
 ListDbf_Lock::ListDbf_Lock(const QString& localPath)
     : fd_(::open(QFile::encodeName(localPath).constData(), O_RDWR | O_CLOEXEC)) {}

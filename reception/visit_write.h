@@ -136,8 +136,9 @@ struct ListDbfRule {
   std::function<int32_t(const ListDbfBefore&)> shPrice;  // unset: Rec_List.SHPrice
 };
 // The check every reader and writer of list.dbf makes before opening it (file: a system path): true
-// when its header claims no more rows than the file holds. A damaged count would make a scan run far
-// past the end of the file; false also when the file cannot be read.
+// when its header and its records fit the file exactly (Dbf_Damage). A count above the records held would
+// make a scan run past the end, one below them would have a new row written over a live one; false also
+// when the file cannot be read.
 bool ListDbf_HeaderFits(const QString& file);
 // Mirrors Rec_List into list.dbf of the folder (a system path): the row of the same key is edited,
 // or one is added; all of the row, or, on a failure, nothing. Without a rule every column of the

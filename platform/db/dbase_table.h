@@ -14,8 +14,14 @@ struct DbfTable {
   std::vector<QHash<QString, QString>> rows;
 };
 
-// Reads the file at a system path (mapped with Path_Local); nullopt when it is missing or not a
-// dBASE table. The file is opened for reading only.
-std::optional<DbfTable> Dbf_Read(const QString& path);
+// Why the dBASE table at a local path cannot be read or written whole, in Korean; empty when its header,
+// field descriptors and record count fit the file exactly (an end-of-file mark 0x1A may follow the last
+// record). A file that holds more or fewer records than its header counts is damaged: a writer would
+// write over a live record, a reader would hide records or read past the end.
+QString Dbf_Damage(const QString& localPath);
+
+// Reads the file at a system path (mapped with Path_Local); nullopt when it is missing or damaged,
+// then *damage says why (empty for a missing file). The file is opened for reading only.
+std::optional<DbfTable> Dbf_Read(const QString& path, QString* damage = nullptr);
 
 }  // namespace qel
