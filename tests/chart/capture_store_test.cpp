@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "platform/db/database.h"
 #include "platform/db/dbase_table.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -384,6 +385,29 @@ TEST_F(CapturePast, ImagingProgramPicturesFromItsDbaseIndex) {
   Month("202612", "8001011234567");
   EXPECT_EQ(grid_.Format(2, 5).type, CellType::Picture);
   EXPECT_EQ(grid_.GetText(2, 9), "");
+}
+
+// The imaging program's index damaged (its header counts more pictures than the file holds): the page
+// lists none of its rows and the clerk is told which file, once.
+TEST_F(CapturePast, DamagedImagingIndexIsToldNotRead) {
+  Setup_Ary(254) = "YES";
+  Setup_Ary(253) = "E:\\SCAN2";
+  Setup_Ary(255) = "E:\\VISION";
+  const QString local = root_->Local("E:\\VISION\\imgdtl.dbf");
+  Dbf_Write(local, {{"CHARTNO", 'C', 10}, {"SAVEDATE", 'D', 8}, {"IMGNAME", 'C', 20}},
+            {{"1001", "20261205", "a001.jpg"}});
+  root_->WriteFile("E:\\SCAN2\\a001.jpg", Png());
+  QFile f(local);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.seek(4));
+  f.write(QByteArray("\xff\xff\x0f\x00", 4));
+  f.close();
+  Dialog_Script answers;
+  Month("202612");
+  EXPECT_EQ(rows_, 0);
+  ASSERT_EQ(answers.Messages().size(), 1);
+  EXPECT_TRUE(answers.Messages()[0].startsWith(QStringLiteral("E:\\VISION\\imgdtl.dbf 파일이 손상되어 읽지 않았습니다: 레코드 수(")))
+      << answers.Messages()[0].toStdString();
 }
 
 TEST_F(CapturePast, XrayFilesOfThePatientsFoldersWithTwoDigitYears) {
