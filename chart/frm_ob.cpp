@@ -1,5 +1,7 @@
 #include "chart/frm_ob.h"
 
+#include <QDate>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <algorithm>
@@ -226,6 +228,19 @@ void FrmOB::ReadOBData(const QString& chartNo) {
 bool FrmOB::WriteOBData(const QString& chartNo) {
   const QString key = Trim(chartNo);
   if (key.isEmpty() || !QFileInfo::exists(Path_Local(Ob_DbPath()))) return true;
+  // an impossible LMP or PMP is refused with the record, so that what is stored is a date or nothing
+  QStringList bad;
+  for (int i = 0; i < 2; ++i) {
+    const QString t = Trim(MaskOB[size_t(i)]->Text());
+    if (!t.isEmpty() && !(t.size() == 8 && QDate::fromString(t, QStringLiteral("yyyyMMdd")).isValid()))
+      bad << QString::fromLatin1(i == 0 ? "LMP" : "PMP");
+  }
+  if (!bad.isEmpty()) {
+    Msg_Box(bad.join(QStringLiteral(", ")) + QStringLiteral(" 날짜가 올바르지 않아 저장하지 않았습니다."), vbExclamation,
+            QStringLiteral("산부인과 데이타"));
+    MaskOB[bad[0] == QLatin1String("LMP") ? 0 : 1]->setFocus();
+    return false;
+  }
   QList<std::pair<int, QString>> rows;
   for (int i = 0; i < 7; ++i) rows.append({i + 1, TextOB[size_t(i)]->text()});
   rows.append({8, MaskOB[0]->Text()});

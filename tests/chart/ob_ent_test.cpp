@@ -397,6 +397,35 @@ TEST_F(ObstetricRecord, KeysTravelAndADigitMovesOn) {
   EXPECT_EQ(QApplication::focusWidget(), w->TextOB[5]);
 }
 
+// An impossible LMP or PMP typed into its box: "저장" refuses the record with a message naming the box,
+// the window and the typing stay, and the stored record is unchanged until the date is mended.
+TEST_F(ObstetricRecord, AnImpossibleDateIsRefusedNamingItsBox) {
+  Insert_Row(Ob_DbPath(), "ob", {{"code", "100"}, {"rowid", 8}, {"obtext", "20240101"}});
+  FrmOB* w = Open();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (const char* typed : {"20241340", "2024021"}) {
+    SCOPED_TRACE(typed);
+    QTest::mouseClick(w->TextOB[0], Qt::LeftButton);
+    QTest::mouseClick(w->MaskOB[1], Qt::LeftButton);  // entering the box selects its date
+    QCoreApplication::processEvents();
+    QTest::keyClicks(w->MaskOB[1], typed);
+    QTest::mouseClick(w->CmdOB, Qt::LeftButton);
+    EXPECT_FALSE(Gone());
+    EXPECT_EQ(script_->Messages().last(), QStringLiteral("PMP 날짜가 올바르지 않아 저장하지 않았습니다."));
+    EXPECT_EQ(QApplication::focusWidget(), w->MaskOB[1]);
+    EXPECT_EQ(Rows(), 1);
+  }
+  QTest::mouseClick(w->TextOB[0], Qt::LeftButton);
+  QTest::mouseClick(w->MaskOB[1], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QTest::keyClicks(w->MaskOB[1], "20231201");
+  QTest::mouseClick(w->CmdOB, Qt::LeftButton);
+  EXPECT_TRUE(Gone());
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_EQ(script_->Messages().size(), 2);
+}
+
 TEST_F(ObstetricRecord, AFailureMidSaveLeavesTheStoredRecord) {
   Insert_Row(Ob_DbPath(), "ob", {{"code", "100"}, {"rowid", 5}, {"obtext", "13"}});
   Exec(Ob_DbPath(), "CREATE TRIGGER no_pmp BEFORE INSERT ON ob WHEN NEW.\"rowid\" = 29 BEGIN SELECT RAISE(ABORT, 'x'); END");
