@@ -51,6 +51,7 @@ FrmDv2::FrmDv2(QWidget* parent) : QDialog(parent) {
   for (int r = 1; r <= 20; ++r) SpDv->SetText(r, 1, QLatin1String(kDvNoteItems[size_t(r - 1)]));
   SpDv->SetColWidth(1, 20);
   SpDv->SetColWidth(2, 34);
+  SpDv->SetEditEnterAction(Spread::EnterDown);  // the sheet is typed down, item after item
   SpDvdate->SetColWidth(1, 12);
   // the dates and the item names are not typed over
   for (Spread* g : {SpDvdate, SpDv}) {

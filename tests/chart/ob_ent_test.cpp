@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QApplication>
 #include <QChart>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,8 @@
 #include "reception/reception_globals.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
+#include "tests/support/typing.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
@@ -261,6 +264,31 @@ TEST_F(DeliveryNotes, DeleteShowsTheNewestLeftAndAnOlderSheetKeepsItsDate) {
   w.CmdDv_Click(1);
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(w.SpDv->GetText(0, 2), "2024-03-01");
+}
+
+// The nurse clicks the first value cell and types the sheet down with Enter: each value lands in its own
+// row, none typed over the last, and "저  장" stores them all.
+TEST_F(DeliveryNotes, EnterMovesDownTheSheet) {
+  FrmDv2 w;
+  w.Form_Load();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  SpreadView* view = Grid_View(&w, w.SpDv);
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(Grid_Click(view, 1, 2, Qt::LeftButton));
+  for (const char* v : {"39+2", "G2P1", "10:20"}) {
+    Type_Keys(QString::fromLatin1(v));
+    Type_Key(Qt::Key_Return);
+    // the editor closes on the event loop's next turns, before the next key
+    QTRY_VERIFY(!w.SpDv->IsEditMode());
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(w.SpDv->GetText(1, 2), "39+2");
+  EXPECT_EQ(w.SpDv->GetText(2, 2), "G2P1");
+  EXPECT_EQ(w.SpDv->GetText(3, 2), "10:20");
+  QTest::mouseClick(w.findChild<QPushButton*>("CmdDv_0"), Qt::LeftButton);
+  EXPECT_EQ(Rows("20240301"), 3);
 }
 
 TEST_F(DeliveryNotes, AFailingSaveIsReportedOnceAndTheSheetKept) {
