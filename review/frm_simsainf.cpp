@@ -5,6 +5,8 @@
 #include <functional>
 #include <QComboBox>
 #include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,6 +66,8 @@ frmSimSaInf::frmSimSaInf(QWidget* parent) : QDialog(parent) {
     SimComBoDay[size_t(i)] = new QComboBox(g);
     SimComBoDay[size_t(i)]->setEditable(true);
     SimComBoDay[size_t(i)]->setObjectName(QStringLiteral("SimComBoDay_%1").arg(i));
+    SimComBoDay[size_t(i)]->installEventFilter(this);  // keys come to the combo, which hands them on
+    SimComBoDay[size_t(i)]->lineEdit()->installEventFilter(this);
     l->addWidget(SimComBoDay[size_t(i)]);
     top->addWidget(g);
   }
@@ -134,6 +138,19 @@ void frmSimSaInf::Form_Load() {
   }
   Combo1->setCurrentIndex(1);
   Check2->setVisible(false);
+}
+
+bool frmSimSaInf::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    for (QComboBox* c : SimComBoDay) {
+      QLineEdit* e = c->lineEdit();
+      if ((watched != e && watched != c) || typed.size() != 1 || !typed[0].isDigit() || e->hasSelectedText()) continue;
+      const QString shown = e->text().remove(QLatin1Char('-')).trimmed();
+      if (shown.size() == 8 && QDate::fromString(shown, QStringLiteral("yyyyMMdd")).isValid()) e->selectAll();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmSimSaInf::Check1_Click() {

@@ -50,6 +50,11 @@ class frmSimSaInf : public QDialog {
   // button: 1 left, 2 right.
   void Command1_Click(int index, int button = 1);
 
+ protected:
+  // A digit typed into a date combo that holds a whole date starts a new date there, wherever the caret
+  // stands (as in the calendar boxes), so that typed digits never add to the date shown.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   bool Period_Read(QString* from, QString* to) const;
   void Grid_Empty(int index);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 #include "core/ini_files.h"
 #include "core/paths.h"
@@ -463,6 +466,33 @@ TEST_F(SimsaReview, ReviewWindowHandsOverAndRefusesAPeriodOverTwoMonths) {
   w.Command1_Click(2);
   EXPECT_TRUE(w.Simsa_From.isEmpty());
   EXPECT_EQ(w.Simsa_Action, 0);
+}
+
+// The window opens with the focus in the first date combo, its caret after the date; the user types the
+// dates, the second after a click at its end: each typed date replaces the date shown, never adds to it.
+TEST_F(SimsaReview, ATypedDateReplacesTheDateShown) {
+  frmSimSaInf w;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (int i = 0; i < 2; ++i) {
+    QLineEdit* e = w.SimComBoDay[size_t(i)]->lineEdit();
+    if (i == 0) {
+      e->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+      QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+      QCoreApplication::processEvents();
+    }
+    e->end(false);
+    ASSERT_EQ(QApplication::focusWidget(), w.SimComBoDay[size_t(i)]);
+    QTest::keyClicks(QApplication::focusWidget(), i == 0 ? "20261203" : "2026-12-24");
+  }
+  EXPECT_EQ(w.SimComBoDay[0]->currentText(), "20261203");
+  EXPECT_EQ(w.SimComBoDay[1]->currentText(), "2026-12-24");
+  w.Command1_Click(1, 2);
+  EXPECT_EQ(w.Simsa_From, "20261203");
+  EXPECT_EQ(w.Simsa_To, "20261224");
+  EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
 TEST_F(SimsaReview, RunRefusesTwoMonthsAndKeepsDbChart) {
