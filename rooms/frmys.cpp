@@ -308,14 +308,32 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
   if (stored_) return true;
   // the number is taken and the whole receipt stored in one write: another workstation may have
   // saved a receipt under the number shown meanwhile, and a crash leaves the receipt whole or absent
+  // a bill already stored as a receipt (the same patient, period and amounts: the bill opened again)
+  // is that receipt written again under its own number, never a second receipt of the same money
   const int32_t shown = *serial;
-  const int32_t taken =
-      Incm_WriteNew(g, *date, shown, 2, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(*date, s), 37)); });
+  bool again = false;
+  Spread before;
+  Ys_Design(before);
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= g.MaxCols(); ++c) before.SetText(r, c, g.GetText(r, c));
+  const int32_t taken = Incm_WriteNew(
+      g, *date, shown, 2, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(*date, s), 37)); },
+      [&](Database& db, QDate* d, int32_t* s) {
+        again = Ys_FindStored(db, g, bill_.ipte, d, s);
+        if (again) *date = *d;
+        return again;
+      });
   if (taken == 0) {
-    g.SetText(9, 7, Str_CenterPad(t, 37));  // told; the number shown stays as it was
+    // told; the grid shows the bill as it was
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(r, c, before.GetText(r, c));
     return false;
   }
-  if (taken != shown)
+  if (again)
+    Msg_Box(QStringLiteral("이 계산서는 영수증번호 ") + Ys_ReceiptNo(*date, taken) +
+                QStringLiteral("(으)로 이미 저장되어 있습니다.\n\n새 영수증을 만들지 않고 그 영수증을 다시 저장합니다."),
+            vbInformation, kYsOk);
+  else if (taken != shown)
     Msg_Box(QStringLiteral("영수증번호 ") + t + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") +
                 Ys_ReceiptNo(*date, taken) + QStringLiteral("(으)로 저장합니다."),
             vbInformation, kYsOk);
@@ -347,6 +365,11 @@ void Frmys::Save_Click() {
   if (const QString refused = Ys_BillRefusal(g); !refused.isEmpty()) {
     Msg_Box(refused, vbExclamation, kYsOk);
     return;
+  }
+  // deposits above the charges: the receipt tells the refund, once the clerk agreed to its amount
+  if (Ys_Refund(g) > 0) {
+    if (Msg_Box(Ys_RefundQuestion(g), vbQuestion + vbYesNo, QStringLiteral("환불 영수증")) != vbYes) return;
+    Ys_RefundNote(g);
   }
   const QString t = Trim(g.GetText(9, 7));
   const QString chartNo = Trim(g.GetText(7, 2));

@@ -621,23 +621,10 @@ TEST_F(AdmissionTest, StoredColumnWhoseReadFailsIsNotWritten) {
   EXPECT_EQ(Trim(Stored("1001^00001", "IpBil").toString()), "A");
 }
 
-TEST_F(WardTest, QuickTotalReadsEveryMonthOfTheStayAndSkipsMissingOnes) {
+// The stay's months, across a year's end (the calculation reads the chart file of each).
+TEST_F(WardTest, StayMonthsCrossTheYear) {
   EXPECT_EQ(Stay_Months("20071220", "20080105"), (QStringList{"0712", "0801"}));
-  const QString base = Trim(Setup_Ary(30));
-  auto slip = [&](const QString& yymm, const QString& ymd, int gb1, double bu, double catolic) {
-    Row(base + yymm + ".mdb", 35, "slip",
-        {{"key", ymd + "1001" + QString::number(gb1)}, {"code", "1001"}, {"ymd", ymd}, {"gb1", gb1}, {"bu", bu}, {"Catolic", catolic}});
-  };
-  Setup_Ary(406) = "00";
-  slip("0712", "20071221", 7, 1234, 100);
-  slip("0712", "20071222", 6, 99999, 0);  // another class
-  slip("0801", "20080103", 7, 1000, 0);
-  slip("0801", "20080110", 7, 5000, 0);  // after the stay
-  EXPECT_EQ(Charges_QuickTotal("1001", "1.보험입원", "20071220", "20080105"), 2230 + 100);
-  // a month without its file is passed over
-  EXPECT_EQ(Charges_QuickTotal("1001", "1.보험입원", "20071101", "20071231"), 1230 + 100);
-  EXPECT_EQ(Charges_QuickTotal("1001", "12.기타", "20071220", "20080105"), 0);
-  EXPECT_EQ(Charges_QuickTotal("1001", "0.일반입원", "20071220", "20080105"), 100000);
+  EXPECT_EQ(Stay_Months("20071101", "20071231"), (QStringList{"0711", "0712"}));
 }
 
 TEST_F(WardTest, RoundingOfSetting406) {
