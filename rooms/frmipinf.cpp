@@ -1,5 +1,6 @@
 #include "rooms/frmipinf.h"
 #include "rooms/frmys.h"
+#include "rooms/ys_receipt.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -814,7 +815,9 @@ void FrmIpInf::Charges_Calc() {
   }
   Charges_Statements = std::move(r.statements);
   chargesKey_ = key;
-  HapSpread->SetText(1, 1, QString::number(IpTotal_Round(std::llround(r.patientTotal))));
+  // the account is the bill's patient total, so the balance shown is what the receipt asks (the
+  // receipt's cut to tens, its rounding and a general patient's raise included)
+  HapSpread->SetText(1, 1, QString::number(Ys_PatientTotal(Charges_Statements, IpPanelText(SSPanel7))));
   Balance_Update();
 }
 

@@ -234,6 +234,17 @@ void Ys_Display(Spread& g, const YsBill& b, int32_t serial) {
   g.SetRowHidden(38, Trim(g.GetText(38, 4)).isEmpty());
 }
 
+int64_t Ys_PatientTotal(const std::vector<IpStatement>& grids, const QString& kind) {
+  YsBill b;
+  b.kind = kind;
+  b.paid = QStringLiteral("0");
+  b.grids = grids;
+  Spread g;
+  Ys_Design(g);
+  Ys_Display(g, b, 1);
+  return int64_t(YsValue(g, 13, 8));
+}
+
 void Ys_Clear(Spread& g, int ipte) {
   for (int c = 2; c <= 8; ++c) g.SetText(7, c, QString());
   g.SetText(7, 7, Str_CenterPad(QStringLiteral("ㅁ야간   ㅁ공휴일"), 37));

@@ -37,6 +37,9 @@ QString Ys_ReceiptNo(const QDate& date, int32_t serial);
 void Ys_Display(Spread& g, const YsBill& bill, int32_t serial);
 // The amounts of one fee grid added into the receipt (a general patient's all into column 6).
 void Ys_AddFeeGrid(Spread& g, const IpStatement& fee, bool general);
+// The patient total (13, 8) of the bill of these fee grids for an insurance-kind caption: what the
+// receipt asks before anything paid, the ward's account of the stay.
+int64_t Ys_PatientTotal(const std::vector<IpStatement>& grids, const QString& kind);
 // Clearys on this grid: everything of a receipt emptied, the fixed cells and INI lines refilled.
 void Ys_Clear(Spread& g, int ipte);
 // The totals of the grid (the desk's receipt totals with the setting-406 rounding).

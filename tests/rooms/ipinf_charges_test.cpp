@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "chart/open_patient.h"
 #include "core/choice_dialogs.h"
@@ -417,11 +418,41 @@ TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
     EXPECT_FALSE(st.Cell(SumRow_Total, 5).isEmpty()) << st.label.toStdString();
     sum += st.patAmt + st.patAmt2;
   }
-  // the last statement stays in the fee grid; the account sums both
+  // the last statement stays in the fee grid; the account is the bill of both, cut to tens
   EXPECT_EQ(w->SumPriceSpread->GetText(SumRow_Copay, 5), w->Charges_Statements[1].Cell(SumRow_Copay, 5));
   EXPECT_GT(sum, 0);
-  EXPECT_EQ(w->HapSpread->GetText(1, 1), QString::number(std::llround(sum)));
+  const double account = Val(w->HapSpread->GetText(1, 1));
+  EXPECT_NEAR(account, sum, 20);
+  EXPECT_EQ(std::fmod(account, 10), 0);
   EXPECT_EQ(w->windowTitle(), "Qel_Information    색인 : [F1]");
+}
+
+// The account after the calculation is the patient total the bill asks, whatever the rounding rule
+// (setting 406) and a general patient's raise (setting 326) make of the statements' amounts.
+TEST_F(StayWindow, AccountIsTheBillsPatientTotal) {
+  Medi("AA100", "주사료", 30, 1234);
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}, {"gb1", 6}}, {{"AA100", "주사", 3, 1}});
+  Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"gb1", 6}}, {{"AA100", "주사", 1, 1}});
+  FrmIpInf* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Dialog_Script script;
+  const std::pair<const char*, const char*> cases[] = {{"00", ""}, {"02.100원 단위 절상", ""}, {"00", "120"}, {"03.100원 단위 반올림", "120"}};
+  for (const auto& [rounding, raise] : cases) {
+    SCOPED_TRACE(std::string(rounding) + " / " + raise);
+    Setup_Ary(406) = QString::fromUtf8(rounding);
+    Setup_Ary(326) = QString::fromUtf8(raise);
+    ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
+    const QString account = w->HapSpread->GetText(1, 1);
+    double billed = -1;
+    script.Modal([&](QWidget* shown) {
+      auto* ys = qobject_cast<Frmys*>(shown);
+      ASSERT_NE(ys, nullptr);
+      billed = Val(ys->Spyswe->GetText(13, 8));
+    });
+    w->SSCommand3->click();
+    EXPECT_GT(billed, 0);
+    EXPECT_EQ(Val(account), billed);
+  }
 }
 
 TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsPicked) {
@@ -440,11 +471,11 @@ TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsP
   ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
   ASSERT_EQ(w->SSPanel5->text(), "1001");
   EXPECT_EQ(Ask_IpAddPct, 20);
-  // the whole calculation ran, not the quick total: its statements are kept for the bill
+  // the whole calculation ran: its statements are kept for the bill, the account is theirs
   EXPECT_FALSE(w->Charges_Statements.empty()) << script.Messages().join("|").toStdString();
   double sum = 0;
   for (const IpStatement& st : w->Charges_Statements) sum += st.patAmt + st.patAmt2;
-  EXPECT_EQ(w->HapSpread->GetText(1, 1), QString::number(std::llround(sum)));
+  EXPECT_NEAR(Val(w->HapSpread->GetText(1, 1)), sum, 10);
 }
 
 TEST_F(StayWindow, BillButtonOpensTheReceiptOfEveryClaimRow) {
