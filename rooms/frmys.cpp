@@ -292,7 +292,8 @@ void Frmys::Cmdys_Click(int index) {
   }
 }
 
-bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
+bool Frmys::Receipt_Number(QDate* date, int32_t* serial, bool* made) {
+  if (made) *made = false;
   Spread& g = *Spyswe;
   const QString t = Trim(g.GetText(9, 7));
   if (!Receipt_Key(t, date, serial)) {
@@ -339,6 +340,7 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
             vbInformation, kYsOk);
   *serial = taken;
   stored_ = true;
+  if (made) *made = !again;
   return true;
 }
 
@@ -386,8 +388,8 @@ void Frmys::Save_Click() {
     answer = Msg_Box(text + QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인"));
     if (Payment_MerchantMissing()) return;
     if (!YsApproval(*this, chartNo, YsToday8())) {
-      const bool wasStored = stored_;
-      if (!Receipt_Number(&date, &serial)) return;
+      bool made = false;
+      if (!Receipt_Number(&date, &serial, &made)) return;
       frmPayment p(Host(), this);
       Payment_ApprovalJob(p, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), YsToday8(),
                               date, serial, withReceipt != 0 ? withReceipt : cash});
@@ -401,8 +403,9 @@ void Frmys::Save_Click() {
         if (answer == vbYes) Print_Step();
         return;
       }
-      if (!wasStored) {
-        // nothing is saved: the number taken for the approval is given back
+      if (made) {
+        // nothing is saved: the number taken for the approval is given back (a receipt stored before,
+        // this bill's own, stays)
         QString err;
         Receipt_Delete(date, serial, &err);
         stored_ = false;
@@ -444,8 +447,8 @@ void Frmys::Mnu11_Click(int index) {
       Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate), vbInformation, kYsOk);
       return;
     }
-    const bool wasStored = stored_;
-    if (!Receipt_Number(&date, &serial)) return;
+    bool made = false;
+    if (!Receipt_Number(&date, &serial, &made)) return;
     frmPayment p(Host(), this);
     Payment_ApprovalJob(p, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), YsToday8(), date,
                             serial, price});
@@ -458,7 +461,7 @@ void Frmys::Mnu11_Click(int index) {
       if (index == 1) Print_Step();
       return;
     }
-    if (!wasStored) {
+    if (made) {
       QString err;
       Receipt_Delete(date, serial, &err);
       stored_ = false;

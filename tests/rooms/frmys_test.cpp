@@ -367,6 +367,30 @@ TEST_F(YsOnceTest, SameBillSavedAgainIsItsOwnReceipt) {
   EXPECT_EQ(Headers(), 3);
 }
 
+// A bill stored before, saved again with a cash receipt that is then refused: the approval's save
+// wrote that receipt again, and giving back the number leaves it where it was.
+TEST_F(YsOnceTest, RefusedApprovalOfABillStoredBeforeKeepsItsReceipt) {
+  CardPanel_On = true;
+  auto cash = [](Frmys& w) {
+    // the simulator refuses 7,099 won
+    for (int r : {13, 19, 20}) w.Spyswe->SetText(r, 8, "7099");
+  };
+  {
+    Frmys w(BillK(1));
+    cash(w);
+    script_->Answer(vbNo);
+    w.Save_Click();
+    ASSERT_TRUE(w.Stored());
+  }
+  Frmys w(BillK(1));
+  cash(w);
+  w.Check5->setChecked(true);
+  script_->Answer(vbNo).Answer(vbOK).Answer(vbNo);
+  w.Save_Click();
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_EQ(Item(1, 314).toInt(), 7099);
+}
+
 // Deposits above the charges: Insert asks first, naming the refund; No stores nothing, Yes stores
 // the receipt with the refund as its amount received and a line telling it.
 TEST_F(YsOnceTest, DepositsAboveTheChargesAreStoredAsARefundAfterAQuestion) {
