@@ -207,7 +207,7 @@ bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
 }
 
 int32_t Incm_WriteNew(Spread& g, const QDate& date, int32_t shown, int16_t kind,
-                      const std::function<void(int32_t)>& renumber) {
+                      const std::function<void(int32_t)>& renumber, const Incm_StoredFinder& stored) {
   auto db = Incm_Open(true);
   if (!db) return 0;
   DbError e;
@@ -215,6 +215,16 @@ int32_t Incm_WriteNew(Spread& g, const QDate& date, int32_t shown, int16_t kind,
   if (!db->Begin(&e)) {
     Msg_Box(e.text);
     return 0;
+  }
+  QDate storedDate;
+  int32_t storedSerial = 0;
+  if (stored && stored(*db, &storedDate, &storedSerial) && storedDate.isValid() && storedSerial > 0) {
+    // the same receipt again: under its own number, inside the lock that keeps a second desk from
+    // storing it anew meanwhile
+    bool otherKind = false;
+    const bool ok = Incm_WriteIn(*db, g, storedDate.toString(QStringLiteral("yyyy-MM-dd")), storedSerial,
+                                 QString::number(kind) + '^', e, &otherKind);
+    return Finish(*db, ok, e) ? storedSerial : 0;
   }
   const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
   int32_t serial = shown < 1 ? 1 : shown;

@@ -9,6 +9,7 @@
 
 namespace qel {
 
+class Database;
 class Spread;
 
 // One item row of a receipt: item number, text and amount.
@@ -51,7 +52,11 @@ bool Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);
 // number. renumber(serial) is called inside the transaction before the writing when the serial
 // differs from `shown`, for the caller to put the new number into the grid. Returns the serial; 0
 // after its message (also above 999) with nothing stored.
+// stored (when given) is asked first, inside the same transaction: true when the grid's receipt is one
+// already stored (it then sets *date and *serial to that receipt's and may refill the grid from it); that
+// receipt is written again under its number and no new one is made.
+using Incm_StoredFinder = std::function<bool(Database& db, QDate* date, int32_t* serial)>;
 int32_t Incm_WriteNew(Spread& grid, const QDate& date, int32_t shown, int16_t kind,
-                      const std::function<void(int32_t)>& renumber);
+                      const std::function<void(int32_t)>& renumber, const Incm_StoredFinder& stored = {});
 
 }  // namespace qel

@@ -111,8 +111,6 @@ bool Demo_PsyClaimMonth(const QString& folder) {
   return false;
 }
 
-// An older-form receipt of the admitted patient (the "구서식" tab of the receipt window lists it with
-// "개인 발급 내역"), issued on the first of the month.
 // The claim month before last as the claim program would have written it, for the claim statistics
 // window (last month is left to the demo's own claim run): ask_stats.sql, and the ward's row that makes
 // one industrial-accident claim an after-effect claim.
@@ -191,35 +189,6 @@ bool Demo_HistoryEntries(const QDate& today) {
                   {key, code, e.ymd, QLatin1String(e.no), QString::fromUtf8(e.text)}))
       return false;
   }
-  return true;
-}
-
-bool Demo_OlderReceipt(const QString& code, const QString& name, const QDate& today) {
-  const QString path = qel::Trim(qel::Setup_ReadMain(249));
-  if (!QFile::exists(qel::Path_Local(path + QStringLiteral(".mdb"))) &&
-      !qel::Schema_Create(qel::SchemaFamily::Receipt, path))
-    return false;
-  auto db = qel::Database::Open(path + QStringLiteral(".mdb"), qel::Database::ReadWrite);
-  if (!db) return false;
-  const QDate first(today.year(), today.month(), 1);
-  const QString day = first.toString(QStringLiteral("yyyy-MM-dd"));
-  const int serial = db->Scalar(QStringLiteral("select coalesce(max(HCount), 0) + 1 from Incmnh where HDate = ?"), {day}).toInt();
-  const QString stay = day + QStringLiteral("~") + first.addDays(2).toString(QStringLiteral("yyyy-MM-dd"));
-  if (!db->Exec(QStringLiteral("insert into Incmnh (HDate, HCount, HNo, hpno, hpnm, hseday, hprm, hpart, hbno, hbnm, "
-                               "hbaddr, hdnm, hday, hgb, paykey) values (?, ?, ?, ?, ?, ?, '301', '내과', ?, ?, ?, ?, ?, ' ', ' ')"),
-                {day, serial, first.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("-") + QString::number(serial), code,
-                 name, stay, qel::Trim(qel::Setup_ReadMain(4)), qel::Trim(qel::Setup_ReadMain(6)),
-                 qel::Trim(qel::Setup_ReadMain(8) + QStringLiteral(" ") + qel::Setup_ReadMain(9)),
-                 qel::Trim(qel::Setup_ReadMain(11)), day}))
-    return false;
-  // covered items 1 to 18, a non-covered item (19), the subtotal (35), the totals (37 to 40), received (41)
-  const std::pair<int, int> rows[] = {{1, 15000}, {2, 60000}, {3, 12000}, {5, 8000},  {6, 9000},  {16, 104000},
-                                      {17, 20800}, {18, 83200}, {19, 30000}, {35, 30000}, {37, 50800}, {38, 83200},
-                                      {39, 0},     {40, 50800}, {41, 50800}};
-  for (const auto& [bno, val] : rows)
-    if (!db->Exec(QStringLiteral("insert into Incmnb (bDate, bcount, bno, btext, bval) values (?, ?, ?, ?, ?)"),
-                  {day, serial, bno, bno == 19 ? QStringLiteral("상급병실료") : QStringLiteral(" "), val}))
-      return false;
   return true;
 }
 
@@ -470,10 +439,6 @@ int main(int argc, char** argv) {
         qel::Setup_Ary.Clear();
         if (!charted) {
           std::fprintf(stderr, "inpatient stay: %s\n", why.toLocal8Bit().constData());
-          return 1;
-        }
-        if (!Demo_OlderReceipt(code, name, today)) {
-          std::fprintf(stderr, "older inpatient receipt\n");
           return 1;
         }
       }

@@ -1,5 +1,6 @@
 #include "rooms/frmipinf.h"
 #include "rooms/frmys.h"
+#include "rooms/ys_receipt.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -484,9 +485,7 @@ void FrmIpInf::Patient_OpenListed(int row) {
     if (c > 1 && nurse.startsWith('%')) Ask_IpAddPct = int(Val(nurse.mid(1)));
     break;
   }
-  // a surcharge needs the full calculation; without one the quick total serves
-  if (Ask_IpAddPct > 0 && !IpPanelText(SSPanel7).isEmpty()) Charges_Calc();
-  else Charges_QuickTotal();
+  Charges_QuickTotal();
 }
 
 void FrmIpInf::F1_Search() {
@@ -742,12 +741,11 @@ void FrmIpInf::Balance_Update() {
 }
 
 void FrmIpInf::Charges_QuickTotal() {
+  // the account shown on opening is the stay's calculation, as "계산 하기" and the bill have it: the
+  // stored day pages were each priced alone and miss what the stay's length changes (the room fee's
+  // reduction from its sixteenth day), so their sum is not the bill
   if (IpPanelText(SSPanel7).isEmpty()) return;
-  const int64_t total =
-      qel::Charges_QuickTotal(IpPanelText(SSPanel5), IpPanelText(SSPanel7),
-                              IpStartDay->date().toString(QStringLiteral("yyyyMMdd")), CurDay->date().toString(QStringLiteral("yyyyMMdd")));
-  HapSpread->SetText(1, 1, QString::number(total));
-  Balance_Update();
+  Charges_Calc();
 }
 
 QString FrmIpInf::Charges_KeyNow() const {
@@ -817,7 +815,9 @@ void FrmIpInf::Charges_Calc() {
   }
   Charges_Statements = std::move(r.statements);
   chargesKey_ = key;
-  HapSpread->SetText(1, 1, QString::number(IpTotal_Round(std::llround(r.patientTotal))));
+  // the account is the bill's patient total, so the balance shown is what the receipt asks (the
+  // receipt's cut to tens, its rounding and a general patient's raise included)
+  HapSpread->SetText(1, 1, QString::number(Ys_PatientTotal(Charges_Statements, IpPanelText(SSPanel7))));
   Balance_Update();
 }
 

@@ -127,6 +127,7 @@ class FrmIpInf : public QWidget {
   void Payments_Load();
   void vaSpread2_Change(int row, int col = 1);
   void Balance_Update();
+  // the account of the stay on opening: the same calculation as "계산 하기" (nothing without a kind)
   void Charges_QuickTotal();
   // "계산 하기": the stay priced through the fee engine, the patient's total into HapSpread
   void Charges_Calc();

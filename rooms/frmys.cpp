@@ -292,7 +292,8 @@ void Frmys::Cmdys_Click(int index) {
   }
 }
 
-bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
+bool Frmys::Receipt_Number(QDate* date, int32_t* serial, bool* made) {
+  if (made) *made = false;
   Spread& g = *Spyswe;
   const QString t = Trim(g.GetText(9, 7));
   if (!Receipt_Key(t, date, serial)) {
@@ -308,19 +309,38 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial) {
   if (stored_) return true;
   // the number is taken and the whole receipt stored in one write: another workstation may have
   // saved a receipt under the number shown meanwhile, and a crash leaves the receipt whole or absent
+  // a bill already stored as a receipt (the same patient, period and amounts: the bill opened again)
+  // is that receipt written again under its own number, never a second receipt of the same money
   const int32_t shown = *serial;
-  const int32_t taken =
-      Incm_WriteNew(g, *date, shown, 2, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(*date, s), 37)); });
+  bool again = false;
+  Spread before;
+  Ys_Design(before);
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= g.MaxCols(); ++c) before.SetText(r, c, g.GetText(r, c));
+  const int32_t taken = Incm_WriteNew(
+      g, *date, shown, 2, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(*date, s), 37)); },
+      [&](Database& db, QDate* d, int32_t* s) {
+        again = Ys_FindStored(db, g, bill_.ipte, d, s);
+        if (again) *date = *d;
+        return again;
+      });
   if (taken == 0) {
-    g.SetText(9, 7, Str_CenterPad(t, 37));  // told; the number shown stays as it was
+    // told; the grid shows the bill as it was
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(r, c, before.GetText(r, c));
     return false;
   }
-  if (taken != shown)
+  if (again)
+    Msg_Box(QStringLiteral("이 계산서는 영수증번호 ") + Ys_ReceiptNo(*date, taken) +
+                QStringLiteral("(으)로 이미 저장되어 있습니다.\n\n새 영수증을 만들지 않고 그 영수증을 다시 저장합니다."),
+            vbInformation, kYsOk);
+  else if (taken != shown)
     Msg_Box(QStringLiteral("영수증번호 ") + t + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") +
                 Ys_ReceiptNo(*date, taken) + QStringLiteral("(으)로 저장합니다."),
             vbInformation, kYsOk);
   *serial = taken;
   stored_ = true;
+  if (made) *made = !again;
   return true;
 }
 
@@ -348,6 +368,11 @@ void Frmys::Save_Click() {
     Msg_Box(refused, vbExclamation, kYsOk);
     return;
   }
+  // deposits above the charges: the receipt tells the refund, once the clerk agreed to its amount
+  if (Ys_Refund(g) > 0) {
+    if (Msg_Box(Ys_RefundQuestion(g), vbQuestion + vbYesNo, QStringLiteral("환불 영수증")) != vbYes) return;
+    Ys_RefundNote(g);
+  }
   const QString t = Trim(g.GetText(9, 7));
   const QString chartNo = Trim(g.GetText(7, 2));
   const int64_t withReceipt = Grid_Won(g, 18, 8), cash = Grid_Won(g, 19, 8);
@@ -363,8 +388,8 @@ void Frmys::Save_Click() {
     answer = Msg_Box(text + QStringLiteral("영수증을 출력할까요?"), vbQuestion + vbYesNo, QStringLiteral("현금영수증 승인"));
     if (Payment_MerchantMissing()) return;
     if (!YsApproval(*this, chartNo, YsToday8())) {
-      const bool wasStored = stored_;
-      if (!Receipt_Number(&date, &serial)) return;
+      bool made = false;
+      if (!Receipt_Number(&date, &serial, &made)) return;
       frmPayment p(Host(), this);
       Payment_ApprovalJob(p, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), YsToday8(),
                               date, serial, withReceipt != 0 ? withReceipt : cash});
@@ -378,8 +403,9 @@ void Frmys::Save_Click() {
         if (answer == vbYes) Print_Step();
         return;
       }
-      if (!wasStored) {
-        // nothing is saved: the number taken for the approval is given back
+      if (made) {
+        // nothing is saved: the number taken for the approval is given back (a receipt stored before,
+        // this bill's own, stays)
         QString err;
         Receipt_Delete(date, serial, &err);
         stored_ = false;
@@ -421,8 +447,8 @@ void Frmys::Mnu11_Click(int index) {
       Msg_Box(Payment_AlreadyText(FApprovalNo, FApprovalDate), vbInformation, kYsOk);
       return;
     }
-    const bool wasStored = stored_;
-    if (!Receipt_Number(&date, &serial)) return;
+    bool made = false;
+    if (!Receipt_Number(&date, &serial, &made)) return;
     frmPayment p(Host(), this);
     Payment_ApprovalJob(p, {chkID->isChecked(), Trim(g.GetText(19, 8)), chartNo, Trim(g.GetText(9, 7)), YsToday8(), date,
                             serial, price});
@@ -435,7 +461,7 @@ void Frmys::Mnu11_Click(int index) {
       if (index == 1) Print_Step();
       return;
     }
-    if (!wasStored) {
+    if (made) {
       QString err;
       Receipt_Delete(date, serial, &err);
       stored_ = false;

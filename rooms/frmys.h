@@ -91,8 +91,10 @@ class Frmys : public QDialog {
   // Saves the receipt shown: a new one whole with its number (Receipt_Number), a stored one again.
   bool Receipt_Save(QDate* date, int32_t* serial);
   // The receipt's date and serial; a receipt not stored yet is stored whole first under the number
-  // shown or the next free one (told). False after its message, nothing stored.
-  bool Receipt_Number(QDate* date, int32_t* serial);
+  // shown or the next free one (told), or, when its bill is stored already, is that receipt written
+  // again (told; *made stays false). False after its message, nothing stored. *made: a new receipt
+  // was stored by this call.
+  bool Receipt_Number(QDate* date, int32_t* serial, bool* made = nullptr);
   YsBill bill_;
   bool stored_ = false;
   bool byCommand_ = false;

@@ -562,25 +562,4 @@ QStringList Stay_Months(const QString& start, const QString& end) {
   return out;
 }
 
-int64_t Charges_QuickTotal(const QString& chartNo, const QString& kind, const QString& start, const QString& end) {
-  QString filter;
-  if (!IpKind_Filter(kind, &filter)) return IpTotal_Round(0);
-  double bu = 0, catolic = 0;
-  for (const QString& yymm : Stay_Months(start, end)) {
-    Ask_ChartDb = Setting_ChartDb() + yymm;
-    const QString path = Ask_ChartDb + QStringLiteral(".mdb");
-    if (!QFile::exists(Path_Local(path))) continue;
-    auto db = Database::Open(path, Database::ReadOnly);
-    if (!db) continue;
-    Query q(*db, QStringLiteral("select bu, catolic from slip where ymd >= ? and ymd <= ? and code = ?") + filter);
-    q.BindAll({start, end, Trim(chartNo)});
-    while (q.Next()) {
-      bu += q.Value(0).toDouble();
-      catolic += q.Value(1).toDouble();
-    }
-  }
-  const double tens = std::nearbyint(bu / 10.0) * 10.0;  // half to even under the default rounding mode
-  return IpTotal_Round(int64_t(tens + catolic));
-}
-
 }  // namespace qel

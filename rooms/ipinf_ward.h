@@ -1,5 +1,5 @@
 // The ward window's stores: the room file, the admission list, an admission column's save, the
-// bedside schedule, the payments of a stay and its quick total. Every value reaches SQL bound.
+// bedside schedule and the payments of a stay. Every value reaches SQL bound.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -81,8 +81,5 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
 int64_t IpTotal_Round(int64_t d);
 // The months (yymm) from start to end (yyyymmdd each), inclusive.
 QStringList Stay_Months(const QString& start, const QString& end);
-// The quick total of a stay from the monthly chart files' order pages (missing months skipped),
-// rounded; -1 for a kind without a class filter.
-int64_t Charges_QuickTotal(const QString& chartNo, const QString& kind, const QString& start, const QString& end);
 
 }  // namespace qel

@@ -1,5 +1,8 @@
 #include "rooms/ys_receipt.h"
 
+#include <cmath>
+#include <map>
+
 #include "core/clinic_address.h"
 #include "core/ini_files.h"
 #include "core/receipt_serial.h"
@@ -231,6 +234,17 @@ void Ys_Display(Spread& g, const YsBill& b, int32_t serial) {
   g.SetRowHidden(38, Trim(g.GetText(38, 4)).isEmpty());
 }
 
+int64_t Ys_PatientTotal(const std::vector<IpStatement>& grids, const QString& kind) {
+  YsBill b;
+  b.kind = kind;
+  b.paid = QStringLiteral("0");
+  b.grids = grids;
+  Spread g;
+  Ys_Design(g);
+  Ys_Display(g, b, 1);
+  return int64_t(YsValue(g, 13, 8));
+}
+
 void Ys_Clear(Spread& g, int ipte) {
   for (int c = 2; c <= 8; ++c) g.SetText(7, c, QString());
   g.SetText(7, 7, Str_CenterPad(QStringLiteral("ㅁ야간   ㅁ공휴일"), 37));
@@ -269,11 +283,39 @@ QString Ys_BillRefusal(const Spread& g) {
   if (care == 0 && patient == 0)
     return QStringLiteral("진료비가 없는 계산서는 저장할 수 없습니다.\n\n"
                           "입원 기간의 진료 내역을 확인하고 병동 화면에서 \"계산 하기\"를 누른 후 다시 여세요.");
-  if (patient < 0 || care < 0 || due < 0)
-    return QStringLiteral("수납금액이 0원보다 적은 계산서는 저장할 수 없습니다.\n\n환자부담총액 ") +
-           Won_Grouped(int64_t(patient)) + QStringLiteral("원, 이미납부한금액 ") + Won_Grouped(int64_t(YsValue(g, 15, 8))) +
-           QStringLiteral("원, 수납금액 ") + Won_Grouped(int64_t(due)) + QStringLiteral("원\n\n입금 내역과 진료비를 확인하세요.");
+  // deposits above the charges are a refund (Ys_Refund); a negative charge is no bill
+  if (patient < 0 || care < 0)
+    return QStringLiteral("진료비가 0원보다 적은 계산서는 저장할 수 없습니다.\n\n진료비총액 ") + Won_Grouped(int64_t(care)) +
+           QStringLiteral("원, 환자부담총액 ") + Won_Grouped(int64_t(patient)) + QStringLiteral("원, 수납금액 ") +
+           Won_Grouped(int64_t(due)) + QStringLiteral("원\n\n진료 내역을 확인하고 \"계산 하기\"를 다시 누르세요.");
   return QString();
+}
+
+int64_t Ys_Refund(const Spread& g) {
+  const double due = YsValue(g, 20, 8);
+  return due < 0 ? int64_t(-due) : 0;
+}
+
+QString Ys_RefundQuestion(const Spread& g) {
+  return QStringLiteral("이미납부한금액 ") + Won_Grouped(int64_t(YsValue(g, 15, 8))) + QStringLiteral("원이 환자부담총액 ") +
+         Won_Grouped(int64_t(YsValue(g, 13, 8))) + QStringLiteral("원보다 많습니다.\n\n환불할 금액 ") + Won_Grouped(Ys_Refund(g)) +
+         QStringLiteral("원을 계산서에 적고 영수증을 저장할까요?");
+}
+
+void Ys_RefundNote(Spread& g) {
+  const QString head = QStringLiteral("환불금액:");
+  const int64_t refund = Ys_Refund(g);
+  int free = 0;
+  for (int r = 25; r <= 33; ++r) {
+    const QString line = Trim(g.GetText(r, 7));
+    if (line.startsWith(head)) {
+      g.SetText(r, 7, QString());
+      if (!free) free = r;
+    } else if (line.isEmpty() && !free) {
+      free = r;
+    }
+  }
+  if (refund > 0 && free) g.SetText(free, 7, head + QStringLiteral(" ") + Won_Grouped(refund) + QStringLiteral("원"));
 }
 
 void Ys_ListDesign(Spread& list) {
@@ -315,11 +357,11 @@ bool Ys_ListFill(Spread& list, bool personal, const QString& chartNo, const QDat
   return true;
 }
 
-bool Ys_LoadNew(Spread& g, const QDate& date, int32_t serial, DbError* err) {
-  auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly, err);
-  if (!db) return false;
+namespace {
+
+bool YsLoadFrom(Database& db, Spread& g, const QDate& date, int32_t serial, DbError* err) {
   const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
-  Query h(*db, QStringLiteral("SELECT hpno, hpnm, hseday, hpart, hprm, HNo, hbno, hbnm, hbaddr, hdnm, hday FROM Incmnh "
+  Query h(db, QStringLiteral("SELECT hpno, hpnm, hseday, hpart, hprm, HNo, hbno, hbnm, hbaddr, hdnm, hday FROM Incmnh "
                               "WHERE HDate = ? AND HCount = ? AND HNo LIKE ? ESCAPE '\\'"));
   h.BindAll({day, serial, QStringLiteral("2^%")});
   if (!h.Next()) {
@@ -355,7 +397,7 @@ bool Ys_LoadNew(Spread& g, const QDate& date, int32_t serial, DbError* err) {
   if (hday.isValid()) g.SetText(39, 5, YsDay(hday));
   g.SetRowHidden(38, Trim(g.GetText(38, 4)).isEmpty());
 
-  Query b(*db, QStringLiteral("SELECT bno, btext, bval FROM Incmnb WHERE bDate = ? AND bcount = ? ORDER BY bno"));
+  Query b(db, QStringLiteral("SELECT bno, btext, bval FROM Incmnb WHERE bDate = ? AND bcount = ? ORDER BY bno"));
   b.BindAll({day, serial});
   while (b.Next()) {
     const int bno = b.Value(0).toInt();
@@ -384,6 +426,56 @@ bool Ys_LoadNew(Spread& g, const QDate& date, int32_t serial, DbError* err) {
     return false;
   }
   return true;
+}
+
+// The amounts of a bill: every amount item of the charges and the payment block, the split of the
+// payment left out (a bill is the same whether it was paid by card or in cash).
+bool YsBillAmount(int bno) { return (bno >= 111 && bno <= 135) || (bno >= 211 && bno <= 233) || (bno >= 311 && bno <= 314); }
+
+}  // namespace
+
+bool Ys_LoadNew(Spread& g, const QDate& date, int32_t serial, DbError* err) {
+  auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly, err);
+  if (!db) return false;
+  return YsLoadFrom(*db, g, date, serial, err);
+}
+
+bool Ys_FindStored(Database& db, Spread& g, int ipte, QDate* date, int32_t* serial) {
+  std::map<int, qint64> bill;
+  for (const ReceiptItem& it : Incm_Items(g))
+    if (YsBillAmount(it.bno) && it.bval != 0) bill[it.bno] = std::llround(it.bval);
+  Query h(db, QStringLiteral("SELECT HDate, HCount FROM Incmnh WHERE trim(hpno) = ? AND trim(hseday) = ? AND "
+                             "HNo LIKE ? ESCAPE '\\' ORDER BY HDate DESC, HCount DESC"));
+  h.BindAll({Trim(g.GetText(7, 2)), Trim(g.GetText(7, 5)), QStringLiteral("2^%")});
+  std::vector<std::pair<QDate, int32_t>> heads;
+  while (h.Next())
+    heads.emplace_back(QDate::fromString(Trim(h.Value(0).toString()), QStringLiteral("yyyy-MM-dd")),
+                       int32_t(h.Value(1).toLongLong()));
+  for (const auto& [day, count] : heads) {
+    if (!day.isValid()) continue;
+    Query b(db, QStringLiteral("SELECT bno, bval FROM Incmnb WHERE bDate = ? AND bcount = ?"));
+    b.BindAll({day.toString(QStringLiteral("yyyy-MM-dd")), count});
+    std::map<int, qint64> held;
+    while (b.Next()) {
+      const int bno = b.Value(0).toInt();
+      const qint64 v = std::llround(b.Value(1).toDouble());
+      if (YsBillAmount(bno) && v != 0) held[bno] = v;
+    }
+    if (held != bill) continue;
+    // the grid shows that receipt as it is stored (its number, payment and cash-receipt approval), so
+    // writing it again changes nothing of it
+    Spread stored;
+    Ys_Design(stored);
+    Ys_Clear(stored, ipte);
+    if (!YsLoadFrom(db, stored, day, count, nullptr)) continue;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(r, c, stored.GetText(r, c));
+    g.SetRowHidden(38, stored.RowHidden(38));
+    *date = day;
+    *serial = count;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace qel

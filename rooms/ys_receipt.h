@@ -11,6 +11,7 @@
 
 namespace qel {
 
+class Database;
 class Spread;
 struct DbError;
 
@@ -36,6 +37,9 @@ QString Ys_ReceiptNo(const QDate& date, int32_t serial);
 void Ys_Display(Spread& g, const YsBill& bill, int32_t serial);
 // The amounts of one fee grid added into the receipt (a general patient's all into column 6).
 void Ys_AddFeeGrid(Spread& g, const IpStatement& fee, bool general);
+// The patient total (13, 8) of the bill of these fee grids for an insurance-kind caption: what the
+// receipt asks before anything paid, the ward's account of the stay.
+int64_t Ys_PatientTotal(const std::vector<IpStatement>& grids, const QString& kind);
 // Clearys on this grid: everything of a receipt emptied, the fixed cells and INI lines refilled.
 void Ys_Clear(Spread& g, int ipte);
 // The totals of the grid (the desk's receipt totals with the setting-406 rounding).
@@ -44,9 +48,16 @@ void Ys_Totals(Spread& g);
 void Payys_Calc(Spread& g);
 
 // Why the receipt in the grid may not be stored: a bill without charges (no care total and no
-// patient total: nothing was calculated) or a negative one (a patient total or an amount to receive
-// below 0, which would tell a refund instead of a charge). Empty when it may be stored.
+// patient total: nothing was calculated) or with negative charges (a care or patient total below 0).
+// Empty when it may be stored; deposits above the charges are a refund, stored after Ys_RefundQuestion.
 QString Ys_BillRefusal(const Spread& g);
+// The refund of the bill: the amount to receive (20, 8) below 0 as a positive amount, else 0.
+int64_t Ys_Refund(const Spread& g);
+// The question before a refund is stored, naming what was paid, the patient total and the refund.
+QString Ys_RefundQuestion(const Spread& g);
+// The free-use line "환불금액: n원" in the first empty of rows 25 to 33 (the stored ones), an earlier
+// such line replaced; none when nothing is refunded.
+void Ys_RefundNote(Spread& g);
 
 // The list Spyslist: 영수증번호, 챠트번호, 환자성명, 신서식=1, 현금.
 void Ys_ListDesign(Spread& list);
@@ -54,6 +65,10 @@ void Ys_ListDesign(Spread& list);
 // and DRG ("3^") receipts left out. False with *err when the receipts file cannot be read.
 bool Ys_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to,
                  DbError* err);
+// The receipt of kind "2^" stored for the grid's bill (the same chart number, period and amounts of
+// charges and payment), the latest first: true with its date and serial, the grid then showing that
+// receipt as stored (reset by ipte first). db is the receipt file, inside the writing transaction.
+bool Ys_FindStored(Database& db, Spread& g, int ipte, QDate* date, int32_t* serial);
 // Loadys_New: the current-form receipt of date and serial into the grid (the caller resets it
 // first). False when there is no such receipt of kind "2^" (the grid is then unchanged).
 bool Ys_LoadNew(Spread& g, const QDate& date, int32_t serial, DbError* err = nullptr);

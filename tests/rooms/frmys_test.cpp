@@ -1,7 +1,9 @@
 // The inpatient receipt: the current-form grid from recorded fee grids, the receipt store and its
 // list, the save with cash receipts (the client component's simulator) and card payments, and the
 // window's own settings.
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -11,15 +13,18 @@
 #include "core/text_width.h"
 #include "core/receipt_writer.h"
 #include "desk/card/frm_card.h"
+#include "desk/ledger/full_receipt.h"
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "platform/outside/cash_receipt_client.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
+#include "platform/win/path_local.h"
 #include "reception/card_nhic_handover.h"
 #include "reception/reception_globals.h"
 #include "rooms/frmys.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/write_race.h"
 
 namespace qel::test {
 namespace {
@@ -289,6 +294,208 @@ TEST_F(YsTest, TwoWorkstationsSavingReceiptsOfOneDateKeepBoth) {
   ASSERT_EQ(script_->Shown().size(), before + 1);
   EXPECT_TRUE(script_->Shown().back().text.contains("999"));
   EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnh").toInt(), 5);
+}
+
+// --- one bill, one receipt ------------------------------------------------------------------------
+
+// Insert pressed in the focused receipt grid of a shown window.
+void Insert_OnGrid(Frmys& w) {
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.SpysweView->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+}
+
+class YsOnceTest : public YsTest {
+ public:
+  // Bill k: its care total is 10,000 + 10 k (the patient's share 2,000), paid before: paid.
+  static YsBill BillK(int k, const QString& paid = "0", const QString& until = "2026-12-17") {
+    YsBill b = Bill("1.보험입원", {Fee({{2, 4, 10000 + 10.0 * k}, {38, 5, 10000 + 10.0 * k}, {39, 5, 2000}})});
+    b.paid = paid;
+    b.billText = until;
+    return b;
+  }
+  int Headers() { return Rcpt("SELECT count(*) FROM Incmnh").toInt(); }
+  // The month's inpatient income as the statistics count it: claim (135) and received (314) of the
+  // inpatient receipts.
+  qlonglong Income() {
+    return Rcpt("SELECT coalesce(sum(bval), 0) FROM Incmnb b JOIN Incmnh h ON h.HDate = b.bDate AND h.HCount = b.bcount "
+                "WHERE h.HNo LIKE '2^%' AND b.bno IN (135, 314)")
+        .toLongLong();
+  }
+  QVariant Item(int serial, int bno) {
+    return Rcpt("SELECT bval FROM Incmnb WHERE bDate = '2026-12-17' AND bcount = ? AND bno = ?", {serial, bno});
+  }
+};
+
+// The same bill opened again and saved (Insert) is the receipt it was saved as: the clerk is told its
+// number, nothing is stored twice and the month's income counts it once. Another period is a
+// receipt of its own.
+TEST_F(YsOnceTest, SameBillSavedAgainIsItsOwnReceipt) {
+  {
+    Frmys w(BillK(1));
+    script_->Answer(vbNo);  // "영수증을 출력할까요?"
+    Insert_OnGrid(w);
+    ASSERT_TRUE(w.Stored());
+  }
+  ASSERT_EQ(Headers(), 1);
+  const qlonglong once = Income();
+  EXPECT_EQ(once, 8010 + 2000);
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again);
+    Frmys w(BillK(1));
+    EXPECT_EQ(Trim(w.Spyswe->GetText(9, 7)), "20261217-002");  // the next number, while not saved
+    const auto told = script_->Messages().size();
+    script_->Answer(vbNo);
+    Insert_OnGrid(w);
+    EXPECT_TRUE(w.Stored());
+    EXPECT_EQ(Trim(w.Spyswe->GetText(9, 7)), "20261217-001");
+    ASSERT_EQ(script_->Messages().size(), told + 2);
+    EXPECT_TRUE(script_->Messages().last().startsWith("이 계산서는 영수증번호 20261217-001(으)로 이미 저장되어 있습니다"))
+        << script_->Messages().last().toStdString();
+    EXPECT_EQ(Headers(), 1);
+    EXPECT_EQ(Income(), once);
+  }
+  // the bill of a later day of the stay, and another bill of the same period
+  for (const YsBill& b : {BillK(1, "0", "2026-12-18"), BillK(2)}) {
+    Frmys w(b);
+    script_->Answer(vbNo);
+    Insert_OnGrid(w);
+    EXPECT_TRUE(w.Stored());
+  }
+  EXPECT_EQ(Headers(), 3);
+}
+
+// A bill stored before, saved again with a cash receipt that is then refused: the approval's save
+// wrote that receipt again, and giving back the number leaves it where it was.
+TEST_F(YsOnceTest, RefusedApprovalOfABillStoredBeforeKeepsItsReceipt) {
+  CardPanel_On = true;
+  auto cash = [](Frmys& w) {
+    // the simulator refuses 7,099 won
+    for (int r : {13, 19, 20}) w.Spyswe->SetText(r, 8, "7099");
+  };
+  {
+    Frmys w(BillK(1));
+    cash(w);
+    script_->Answer(vbNo);
+    w.Save_Click();
+    ASSERT_TRUE(w.Stored());
+  }
+  Frmys w(BillK(1));
+  cash(w);
+  w.Check5->setChecked(true);
+  script_->Answer(vbNo).Answer(vbOK).Answer(vbNo);
+  w.Save_Click();
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_EQ(Item(1, 314).toInt(), 7099);
+}
+
+// Deposits above the charges: Insert asks first, naming the refund; No stores nothing, Yes stores
+// the receipt with the refund as its amount received and a line telling it.
+TEST_F(YsOnceTest, DepositsAboveTheChargesAreStoredAsARefundAfterAQuestion) {
+  Frmys w(BillK(1, "50000"));
+  EXPECT_EQ(Val(w.Spyswe->GetText(20, 8)), -48000);
+  script_->Answer(vbNo);
+  Insert_OnGrid(w);
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_EQ(script_->Messages().last(),
+            "이미납부한금액 50,000원이 환자부담총액 2,000원보다 많습니다.\n\n환불할 금액 48,000원을 계산서에 적고 영수증을 저장할까요?");
+  EXPECT_FALSE(w.Stored());
+  EXPECT_EQ(Headers(), 0);
+
+  script_->Answer(vbYes).Answer(vbNo);
+  Insert_OnGrid(w);
+  ASSERT_TRUE(w.Stored());
+  EXPECT_EQ(script_->Messages().last(), "영수증을 출력할까요?");
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_EQ(Item(1, 313).toInt(), 50000);
+  EXPECT_EQ(Item(1, 314).toInt(), -48000);
+  EXPECT_EQ(Rcpt("SELECT btext FROM Incmnb WHERE bno = 520").toString(), "환불금액: 48,000원");
+  // saved again (its own number): one line, one receipt
+  script_->Answer(vbYes).Answer(vbNo);
+  Insert_OnGrid(w);
+  EXPECT_EQ(Headers(), 1);
+  EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnb WHERE btext LIKE '환불금액%'").toInt(), 1);
+}
+
+// The receipt save of the window by two desks at once and under kill -9, each desk saving bills 1, 2,
+// ... (desk 2 the same bills as desk 1): every receipt a desk was told is there and holds its bill,
+// no bill is stored twice and no receipt is half-written.
+class YsRaceTest : public YsOnceTest {
+ public:
+  Write_Path Path() {
+    Write_Path p;
+    p.save = [](Desk_Log& log, int, int k) {
+      Dialog_Script answers;
+      answers.Answer(vbNo);
+      log.Start(k);
+      Frmys w(BillK(k));
+      w.Save_Click();
+      if (w.Stored())
+        log.Ok(Trim(w.Spyswe->GetText(9, 7)), k);
+      else
+        log.Refused(k);
+    };
+    p.check = [this](const QString& key, int, int k) {
+      QDate date;
+      int32_t serial = 0;
+      if (!ReceiptNo_Parse(key, &date, &serial)) return Held::Lost;
+      const QVariant care = Item(serial, 311);
+      if (care.isNull()) return Held::Lost;
+      return care.toInt() == 10000 + 10 * k ? Held::Whole : Held::Overwritten;
+    };
+    p.doubled = [this] {
+      return Rcpt("SELECT coalesce(sum(n - 1), 0) FROM (SELECT count(*) AS n FROM Incmnb WHERE bno = 311 GROUP BY bval)")
+          .toInt();
+    };
+    p.half = [this] {
+      return Rcpt("SELECT count(*) FROM Incmnh h WHERE (SELECT count(*) FROM Incmnb b WHERE b.bDate = h.HDate AND "
+                  "b.bcount = h.HCount) <> ?",
+                  {items_})
+                 .toInt() +
+             Rcpt("SELECT count(*) FROM Incmnb b WHERE NOT EXISTS (SELECT 1 FROM Incmnh h WHERE h.HDate = b.bDate AND "
+                  "h.HCount = b.bcount)")
+                 .toInt();
+    };
+    return p;
+  }
+  void SetUp() override {
+    YsOnceTest::SetUp();
+    Spread g;
+    Ys_Design(g);
+    Ys_Display(g, BillK(1), 1);
+    for (const ReceiptItem& it : Incm_Items(g)) items_ += !(it.bval == 0 && it.btext.trimmed().isEmpty());
+    Data_CloseAll();
+  }
+  int items_ = 0;
+};
+
+TEST_F(YsRaceTest, TwoDesksSavingTheSameBillsStoreEachOnce) {
+  bool failed = false;
+  const Race_Tally t = Two_Desks(Path(), 40, root_->Root(), &failed);
+  std::printf("two desks saving the same 40 bills: %s; receipts %d\n", qPrintable(t.Text()), Headers());
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(t.acknowledged, 80);
+  EXPECT_EQ(t.lost + t.overwritten + t.doubled + t.half, 0) << t.Text().toStdString();
+  EXPECT_EQ(Headers(), 40);
+}
+
+TEST_F(YsRaceTest, KilledDeskBesideASteadyOneLeavesEachBillOnceAndWhole) {
+  Kill_Plan plan;
+  plan.kills = 20;
+  plan.each = 3;
+  plan.steady = plan.kills * plan.each;  // the same bills as the killed desk
+  plan.journal = Path_Local(Setup_Ary(249) + ".mdb") + "-journal";
+  plan.seed = 167;
+  bool failed = false;
+  const Race_Tally t = Kill_Loop(Path(), plan, root_->Root(), &failed);
+  std::printf("kill -9 of a desk saving bills beside a steady one: %s; receipts %d\n", qPrintable(t.Text()), Headers());
+  EXPECT_FALSE(failed);
+  EXPECT_GE(t.acknowledged, plan.steady);
+  EXPECT_EQ(t.lost + t.overwritten + t.doubled + t.half, 0) << t.Text().toStdString();
+  EXPECT_EQ(Headers(), plan.steady);
+  EXPECT_EQ(Integrity(Path_Local(Setup_Ary(249) + ".mdb")), "ok");
 }
 
 // --- the window -----------------------------------------------------------------------------------

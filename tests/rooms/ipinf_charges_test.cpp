@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "chart/open_patient.h"
 #include "core/choice_dialogs.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "desk/desk_small.h"
 #include "desk/settlement/frm_price.h"
 #include "desk/settlement/price_chart.h"
 #include "rooms/frmipinf.h"
@@ -416,11 +418,41 @@ TEST_F(StayWindow, CalculateButtonPricesTheStayIntoTheAccount) {
     EXPECT_FALSE(st.Cell(SumRow_Total, 5).isEmpty()) << st.label.toStdString();
     sum += st.patAmt + st.patAmt2;
   }
-  // the last statement stays in the fee grid; the account sums both
+  // the last statement stays in the fee grid; the account is the bill of both, cut to tens
   EXPECT_EQ(w->SumPriceSpread->GetText(SumRow_Copay, 5), w->Charges_Statements[1].Cell(SumRow_Copay, 5));
   EXPECT_GT(sum, 0);
-  EXPECT_EQ(w->HapSpread->GetText(1, 1), QString::number(std::llround(sum)));
+  const double account = Val(w->HapSpread->GetText(1, 1));
+  EXPECT_NEAR(account, sum, 20);
+  EXPECT_EQ(std::fmod(account, 10), 0);
   EXPECT_EQ(w->windowTitle(), "Qel_Information    색인 : [F1]");
+}
+
+// The account after the calculation is the patient total the bill asks, whatever the rounding rule
+// (setting 406) and a general patient's raise (setting 326) make of the statements' amounts.
+TEST_F(StayWindow, AccountIsTheBillsPatientTotal) {
+  Medi("AA100", "주사료", 30, 1234);
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}, {"gb1", 6}}, {{"AA100", "주사", 3, 1}});
+  Page("1001", "20261211", 1, {{"Nm", "홍길동"}, {"gb1", 6}}, {{"AA100", "주사", 1, 1}});
+  FrmIpInf* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Dialog_Script script;
+  const std::pair<const char*, const char*> cases[] = {{"00", ""}, {"02.100원 단위 절상", ""}, {"00", "120"}, {"03.100원 단위 반올림", "120"}};
+  for (const auto& [rounding, raise] : cases) {
+    SCOPED_TRACE(std::string(rounding) + " / " + raise);
+    Setup_Ary(406) = QString::fromUtf8(rounding);
+    Setup_Ary(326) = QString::fromUtf8(raise);
+    ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
+    const QString account = w->HapSpread->GetText(1, 1);
+    double billed = -1;
+    script.Modal([&](QWidget* shown) {
+      auto* ys = qobject_cast<Frmys*>(shown);
+      ASSERT_NE(ys, nullptr);
+      billed = Val(ys->Spyswe->GetText(13, 8));
+    });
+    w->SSCommand3->click();
+    EXPECT_GT(billed, 0);
+    EXPECT_EQ(Val(account), billed);
+  }
 }
 
 TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsPicked) {
@@ -439,11 +471,11 @@ TEST_F(StayWindow, SurchargeOfTheLastAdmissionCalculatesTheStayWhenThePatientIsP
   ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
   ASSERT_EQ(w->SSPanel5->text(), "1001");
   EXPECT_EQ(Ask_IpAddPct, 20);
-  // the whole calculation ran, not the quick total: its statements are kept for the bill
+  // the whole calculation ran: its statements are kept for the bill, the account is theirs
   EXPECT_FALSE(w->Charges_Statements.empty()) << script.Messages().join("|").toStdString();
   double sum = 0;
   for (const IpStatement& st : w->Charges_Statements) sum += st.patAmt + st.patAmt2;
-  EXPECT_EQ(w->HapSpread->GetText(1, 1), QString::number(std::llround(sum)));
+  EXPECT_NEAR(Val(w->HapSpread->GetText(1, 1)), sum, 10);
 }
 
 TEST_F(StayWindow, BillButtonOpensTheReceiptOfEveryClaimRow) {
@@ -586,7 +618,8 @@ TEST_F(StayWindow, BillHoldsOnlyTheShownPatientsWholeCalculation) {
 }
 
 // "계산서" without "계산 하기": the stay is calculated first and billed whole; a bill with no charges
-// (a patient never admitted) or one that would tell a refund is refused by Insert, nothing stored.
+// (a patient never admitted) is refused by Insert, nothing stored; one whose deposits exceed it is
+// stored as a refund after a question naming the amount.
 TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBillIsStored) {
   Medi("AA100", "주사료", 30, 1234);
   Page("1001", "20261210", 1, {{"Nm", "홍길동"}}, {{"AA100", "주사"}});
@@ -600,12 +633,18 @@ TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBi
     auto db = Database::Open(Trim(Setup_Ary(249)) + ".mdb", Database::ReadOnly);
     return db ? db->Scalar("SELECT count(*) FROM Incmnh").toInt() : 0;
   };
+  // an item of the last receipt stored
+  auto Receipt_Item = [](const QString& bno) {
+    Data_CloseAll();
+    auto db = Database::Open(Trim(Setup_Ary(249)) + ".mdb", Database::ReadOnly);
+    return db ? db->Scalar("SELECT bval FROM Incmnb WHERE bno = " + bno + " ORDER BY bcount DESC LIMIT 1").toDouble() : 0.0;
+  };
   struct Seen {
     double patient = 0, paid = 0, due = 0;
     QString refused;
   };
-  // the bill opened and Insert pressed in its focused grid
-  auto insertOnBill = [&] {
+  // the bill opened and Insert pressed in its focused grid, the questions answered in turn
+  auto insertOnBill = [&](std::initializer_list<int> answers = {vbNo}) {
     Seen seen;
     script.Modal([&](QWidget* shown) {
       auto* ys = qobject_cast<Frmys*>(shown);
@@ -618,7 +657,7 @@ TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBi
       ASSERT_TRUE(QTest::qWaitForWindowActive(ys));
       ys->SpysweView->setFocus();
       const auto before = script.Messages().size();
-      script.Answer(vbNo);  // "영수증을 출력할까요?" when it is saved
+      for (int a : answers) script.Answer(a);  // "영수증을 출력할까요?" when it is saved
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
       if (script.Messages().size() > before) seen.refused = script.Messages()[before];
       ys->Cmdys[3]->click();
@@ -641,19 +680,25 @@ TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBi
   EXPECT_TRUE(w->Charges_Current());
   EXPECT_GT(a.patient, 0);
   EXPECT_EQ(a.paid, 9000000);
-  // more paid than billed: a refund is not told as a receipt
+  // more paid than billed: a refund, asked first naming its amount; No stores nothing
   EXPECT_LT(a.due, 0);
-  EXPECT_TRUE(a.refused.startsWith("수납금액이 0원보다 적은")) << a.refused.toStdString();
+  EXPECT_TRUE(a.refused.startsWith("이미납부한금액 9,000,000원이")) << a.refused.toStdString();
+  EXPECT_TRUE(a.refused.contains(QStringLiteral("환불할 금액 %1원").arg(Won_Grouped(int64_t(-a.due)))))
+      << a.refused.toStdString();
   EXPECT_EQ(receipts(), 0);
+  // Yes: the receipt is stored with the refund
+  a = insertOnBill({vbYes, vbNo});
+  EXPECT_EQ(receipts(), 1);
+  EXPECT_EQ(Receipt_Item("314"), a.due);
 
-  // without the deposit the same bill is saved by Insert
+  // without the deposit the bill is another one, saved by Insert
   int64_t paid = 0;
   ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "", "", "", Payments_Read("1001", 1, &paid)[0].key, &msg));
   w->Payments_Load();
   a = insertOnBill();
   EXPECT_EQ(a.due, a.patient);
   EXPECT_EQ(a.refused, "영수증을 출력할까요?");
-  EXPECT_EQ(receipts(), 1);
+  EXPECT_EQ(receipts(), 2);
 
   // B, never admitted, chosen with F1: an empty bill, refused
   FrmPerList_Show = [](QWidget*) {
@@ -667,7 +712,7 @@ TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBi
   const Seen b = insertOnBill();
   EXPECT_EQ(b.patient, 0);
   EXPECT_TRUE(b.refused.startsWith("진료비가 없는 계산서는")) << b.refused.toStdString();
-  EXPECT_EQ(receipts(), 1);
+  EXPECT_EQ(receipts(), 2);
 }
 
 // An inpatient day closed at the chart's settlement leaves its money to the ward: the settlement asks
@@ -727,8 +772,10 @@ TEST_F(StayWindow, InpatientDaySettledAtTheChartIsAskedOnceByTheWard) {
   ward->IpStartDay->setDate(QDate(2026, 12, 1));
   ward->CurDay->setDate(QDate(2026, 12, 17));
   ward->Charges_QuickTotal();
-  EXPECT_EQ(ward->HapSpread->GetText(1, 1), "18800");  // the quick total of the stay's shares, rounded
-  EXPECT_EQ(ward->HapSpread->GetText(1, 5), "18800");
+  // the account is the stay's calculation, the bill's patient total
+  const QString account = ward->HapSpread->GetText(1, 1);
+  EXPECT_GT(Val(account), 0);
+  EXPECT_EQ(ward->HapSpread->GetText(1, 5), account);
   double patient = -1, paid = -1, due = -1;
   script.Modal([&](QWidget* shown) {
     auto* ys = qobject_cast<Frmys*>(shown);
@@ -738,9 +785,90 @@ TEST_F(StayWindow, InpatientDaySettledAtTheChartIsAskedOnceByTheWard) {
     due = Val(ys->Spyswe->GetText(20, 8));
   });
   ward->SSCommand3->click();
-  EXPECT_GT(patient, 0);
+  EXPECT_EQ(patient, Val(account));
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(due, patient);
+}
+
+// A stay longer than fifteen days (a general inpatient's, all of it the patient's): the room fee is
+// reduced from the sixteenth day, and the account
+// shown when the patient is opened is the one "계산 하기" and the bill give, whatever the stored day
+// pages (each priced alone at the full room fee) add up to.
+TEST_F(StayWindow, BalanceOnOpeningIsTheCalculationsWithTheRoomFeeReduced) {
+  Setup_Ary(406) = "01.100원 단위 절사";
+  {
+    auto db = Database::Open(Db_IpInf + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("UPDATE ipinf SET ChoStartil = '20261201', ChoEndil = '20261217'"));
+  }
+  Zx_Tab1(62, 5) = Zx_Tab2(62, 5) = 90;
+  for (int d = 1; d <= 17; ++d)
+    Page("1001", QStringLiteral("202612%1").arg(d, 2, 10, QLatin1Char('0')), 1,
+         {{"Nm", "홍길동"}, {"gb1", 6}, {"bu", 33130}, {"tot", 33130}}, {{"AB220", "입원료"}});
+  FrmIpInf* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Dialog_Script script;
+  auto opened = [&] {
+    EXPECT_TRUE(Ward_DoubleClickRow(*w, 1));
+    EXPECT_EQ(w->SSPanel5->text(), "1001");
+    return w->HapSpread->GetText(1, 1);
+  };
+  const QString onOpening = opened();
+  w->SSCommand1->click();
+  const QString calculated = w->HapSpread->GetText(1, 1);
+  double billed = -1;
+  script.Modal([&](QWidget* shown) {
+    auto* ys = qobject_cast<Frmys*>(shown);
+    ASSERT_NE(ys, nullptr);
+    billed = Val(ys->Spyswe->GetText(13, 8));
+  });
+  w->SSCommand3->click();
+  std::printf("17-day stay: balance on opening %s, after \"계산 하기\" %s, bill %.0f; the day pages add up to %d\n",
+              qPrintable(onOpening), qPrintable(calculated), billed, 17 * 33130);
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+  EXPECT_GT(Val(onOpening), 0);
+  EXPECT_EQ(onOpening, calculated);
+  EXPECT_EQ(Val(calculated), billed);
+  // the reduction is in it: the same stay without it comes to more
+  Zx_Tab1(62, 5) = Zx_Tab2(62, 5) = 100;
+  EXPECT_GT(Val(opened()), Val(onOpening));
+}
+
+// The ward's road twice: the patient opened, "계산서", Insert; opened again, "계산서", Insert. One
+// receipt, under its first number.
+TEST_F(StayWindow, BillSavedTwiceFromTheWardIsOneReceipt) {
+  Medi("AA100", "주사료", 30, 1234);
+  // a general inpatient day: the listed stay's kind "0.일반입원" bills it
+  Page("1001", "20261210", 1, {{"Nm", "홍길동"}, {"gb1", 6}}, {{"AA100", "주사"}});
+  Setup_Ary(406) = "00";
+  FrmIpInf* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Dialog_Script script;
+  QStringList numbers;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
+    script.Modal([&](QWidget* shown) {
+      auto* ys = qobject_cast<Frmys*>(shown);
+      ASSERT_NE(ys, nullptr);
+      ys->show();
+      ys->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(ys));
+      ys->SpysweView->setFocus();
+      script.Answer(vbNo);  // "영수증을 출력할까요?"
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+      EXPECT_TRUE(ys->Stored());
+      numbers << Trim(ys->Spyswe->GetText(9, 7));
+      ys->Cmdys[3]->click();
+    });
+    w->SSCommand3->click();
+  }
+  EXPECT_EQ(numbers, (QStringList{"20261217-001", "20261217-001"}));
+  EXPECT_TRUE(script.Messages().last().contains("이미 저장되어 있습니다")) << script.Messages().join("|").toStdString();
+  Data_CloseAll();
+  auto db = Database::Open(Trim(Setup_Ary(249)) + ".mdb", Database::ReadOnly);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->Scalar("SELECT count(*) FROM Incmnh").toInt(), 1);
 }
 
 }  // namespace

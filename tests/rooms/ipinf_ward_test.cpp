@@ -2,13 +2,9 @@
 // column's save, the bedside schedule, the payments of a stay and its quick total.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSet>
-#include <QThread>
 
 #include "core/ipinf_grid.h"
 #include "core/records/claim_records.h"
@@ -22,6 +18,7 @@
 #include "rooms/ipinf_ward.h"
 #include "tests/rooms/rooms_fixture.h"
 #include "tests/support/kill_loop.h"
+#include "tests/support/write_race.h"
 
 namespace qel::test {
 namespace {
@@ -427,63 +424,39 @@ TEST_F(WardTest, PaymentBadInputRefusedNothingOverwritten) {
 
 // One desk of the two below: stores payments for one patient, column and day, and prints each
 // acknowledged amount.
-TEST(WardPaymentDesk, DISABLED_Store) {
-  const QString root = qEnvironmentVariable("QEL_WARD_ROOT");
-  if (root.isEmpty()) GTEST_SKIP();
-  const int desk = qEnvironmentVariable("QEL_WARD_DESK").toInt();
-  Qel_SetRoot(root);
-  Load_Setup();
-  Db_BusyTimeoutMs = 10000;
-  Dialog_Script quiet;
-  QElapsedTimer t;
-  t.start();
-  while (!QFileInfo::exists(root + "/go") && t.elapsed() < 20000) QThread::usleep(200);
-  for (int i = 1; i <= 150; ++i) {
-    QString msg;
-    const QString amount = QString::number(desk * 100000 + i);
-    if (Payment_Store("1001", "홍길동", 1, "2026-12-01", amount, "", "", &msg)) printf("PAID:%s\n", qPrintable(amount));
-  }
-  fflush(stdout);
-}
-
+// Two desks storing payments of one patient on one day at once: every payment a desk was told is
+// stored under its own key with its amount, none twice, every key within its column.
 TEST_F(WardTest, TwoDesksStoringPaymentsForOnePatientLoseNone) {
   Table(Db_Misu + ".mdb", 21, "misu");
-  Data_CloseAll();
-  std::vector<std::unique_ptr<QProcess>> desks;
-  for (int d = 1; d <= 2; ++d) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QEL_WARD_ROOT", root_->Root());
-    env.insert("QEL_WARD_DESK", QString::number(d));
-    p->setProcessEnvironment(env);
-    p->start(QCoreApplication::applicationFilePath(),
-             {"--gtest_filter=WardPaymentDesk.DISABLED_Store", "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(p->waitForStarted());
-    desks.push_back(std::move(p));
-  }
-  QFile go(root_->Root() + "/go");
-  ASSERT_TRUE(go.open(QIODevice::WriteOnly));
-  go.close();
-  QSet<qlonglong> acknowledged;
-  for (auto& p : desks) {
-    ASSERT_TRUE(p->waitForFinished(120000));
-    for (const QString& line : QString::fromUtf8(p->readAllStandardOutput()).split('\n'))
-      if (line.startsWith("PAID:")) acknowledged << line.mid(5).toLongLong();
-  }
+  auto misu = [](const QString& sql, const QVariantList& args = {}) {
+    auto db = Database::Open(Db_Misu + ".mdb", Database::ReadOnly);
+    return db ? db->Scalar(sql, args) : QVariant();
+  };
+  Write_Path p;
+  p.save = [](Desk_Log& log, int desk, int k) {
+    Db_BusyTimeoutMs = 10000;
+    Dialog_Script quiet;
+    log.Start(k);
+    QString msg, key;
+    if (Payment_Store("1001", "홍길동", 1, "2026-12-01", QString::number(desk * 100000 + k), "", "", &msg, &key))
+      log.Ok(key, k);
+    else
+      log.Refused(k);
+  };
+  p.check = [&](const QString& key, int desk, int k) {
+    const QVariant amount = misu("SELECT SPrice FROM misu WHERE Key = ?", {key});
+    if (amount.isNull()) return Held::Lost;
+    return amount.toInt() == desk * 100000 + k && key.size() <= 25 ? Held::Whole : Held::Overwritten;
+  };
+  p.doubled = [&] { return misu("SELECT count(*) - count(DISTINCT SPrice) FROM misu").toInt(); };
+  bool failed = false;
+  const Race_Tally t = Two_Desks(p, 150, root_->Root(), &failed);
+  printf("two desks storing 150 payments each: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(t.acknowledged, 300);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
   int64_t paid = 0;
-  const std::vector<WardPayment> rows = Payments_Read("1001", 1, &paid);
-  QSet<qlonglong> stored;
-  QSet<QString> keys;
-  for (const WardPayment& r : rows) {
-    stored << r.sprice;
-    keys << r.key;
-    EXPECT_LE(r.key.size(), 25) << r.key.toStdString();
-  }
-  EXPECT_EQ(keys.size(), int(rows.size()));
-  const QSet<qlonglong> lost = acknowledged - stored;
-  EXPECT_GT(acknowledged.size(), 150);  // both desks went through
-  EXPECT_EQ(lost.size(), 0) << "stored " << rows.size() << ", acknowledged " << acknowledged.size();
-  printf("two desks: %d stored, %d lost\n", int(rows.size()), int(lost.size()));
+  EXPECT_EQ(Payments_Read("1001", 1, &paid).size(), 300u);
 }
 
 // Two desks correcting the dates of the same stay's payments, each from what it read last, killed
@@ -621,23 +594,10 @@ TEST_F(AdmissionTest, StoredColumnWhoseReadFailsIsNotWritten) {
   EXPECT_EQ(Trim(Stored("1001^00001", "IpBil").toString()), "A");
 }
 
-TEST_F(WardTest, QuickTotalReadsEveryMonthOfTheStayAndSkipsMissingOnes) {
+// The stay's months, across a year's end (the calculation reads the chart file of each).
+TEST_F(WardTest, StayMonthsCrossTheYear) {
   EXPECT_EQ(Stay_Months("20071220", "20080105"), (QStringList{"0712", "0801"}));
-  const QString base = Trim(Setup_Ary(30));
-  auto slip = [&](const QString& yymm, const QString& ymd, int gb1, double bu, double catolic) {
-    Row(base + yymm + ".mdb", 35, "slip",
-        {{"key", ymd + "1001" + QString::number(gb1)}, {"code", "1001"}, {"ymd", ymd}, {"gb1", gb1}, {"bu", bu}, {"Catolic", catolic}});
-  };
-  Setup_Ary(406) = "00";
-  slip("0712", "20071221", 7, 1234, 100);
-  slip("0712", "20071222", 6, 99999, 0);  // another class
-  slip("0801", "20080103", 7, 1000, 0);
-  slip("0801", "20080110", 7, 5000, 0);  // after the stay
-  EXPECT_EQ(Charges_QuickTotal("1001", "1.보험입원", "20071220", "20080105"), 2230 + 100);
-  // a month without its file is passed over
-  EXPECT_EQ(Charges_QuickTotal("1001", "1.보험입원", "20071101", "20071231"), 1230 + 100);
-  EXPECT_EQ(Charges_QuickTotal("1001", "12.기타", "20071220", "20080105"), 0);
-  EXPECT_EQ(Charges_QuickTotal("1001", "0.일반입원", "20071220", "20080105"), 100000);
+  EXPECT_EQ(Stay_Months("20071101", "20071231"), (QStringList{"0711", "0712"}));
 }
 
 TEST_F(WardTest, RoundingOfSetting406) {

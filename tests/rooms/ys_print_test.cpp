@@ -145,9 +145,11 @@ TEST_F(YsPrintTest, ReprintIsTheDocumentOfTheFirstPrint) {
 
 // "저장(Ins)": Insert saves whichever control of the window holds the focus.
 TEST_F(YsPrintTest, InsertSavesAsTheButtonSays) {
+  int share = 3000;
   for (const char* focus : {"SpysweView", "Check1", "Dateys_0"}) {
     SCOPED_TRACE(focus);
-    Frmys w(Bill(1));
+    // a bill of its own each time (the same bill again is its stored receipt)
+    Frmys w(Ys_SampleBill(1, "9000", QString::number(share += 100)));
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
