@@ -1,5 +1,7 @@
 #include "rooms/frm_report.h"
 
+#include <QDate>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -666,6 +668,14 @@ void FrmReport::CmdReport_Click(int index) {
   switch (index) {
     case 0:
       if (chart.isEmpty() || date.isEmpty()) return;
+      // a report is found again by its date: an impossible one is refused, not stored
+      if (!QDate::fromString(Trim(date), QStringLiteral("yyyyMMdd")).isValid()) {
+        Own_Msg(QStringLiteral("일자가 올바르지 않아 저장하지 않았습니다: ") + Trim(date) +
+                    QStringLiteral("\r\n연월일 8자리(예: 20261101)로 입력하세요."),
+                vbOKOnly | vbExclamation, QStringLiteral("확인"));
+        MaskField[1]->setFocus();
+        return;
+      }
       if (!Report_Save()) return;
       List_Fill();
       if (Own_Msg(QStringLiteral("출력합니다."), vbOKCancel | vbExclamation, QStringLiteral("확인")) == vbOK) Print_Any();

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 
 #include "core/ini_files.h"
 #include "core/paths.h"
@@ -267,6 +270,29 @@ TEST_F(ReportDocTest, ActivationOffersTheNextNumberAndSavingNumbersOnwards) {
   w.MaskField[0]->SetText("");
   w.CmdReport_Click(0);
   EXPECT_EQ(script_->Messages().size(), shown);
+}
+
+// A date typed into the date box that is no date (or not whole): the save button refuses the report with a
+// message, keeps the focus on the box and stores nothing; a mended date saves.
+TEST_F(ReportDocTest, AnImpossibleDateIsRefusedAtTheSave) {
+  FrmReport& w = Open();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.SpSub[1]->SetText(1, 1, "폐야 깨끗함");
+  for (const char* typed : {"20261340", "2026021"}) {
+    SCOPED_TRACE(typed);
+    w.MaskField[1]->SetText(QString::fromLatin1(typed));
+    QTest::mouseClick(w.CmdReport[0], Qt::LeftButton);
+    EXPECT_TRUE(script_->Messages().last().startsWith(QStringLiteral("일자가 올바르지 않아 저장하지 않았습니다: ")));
+    EXPECT_EQ(QApplication::focusWidget(), w.MaskField[1]);
+    EXPECT_EQ(One("select count(*) from report").toInt(), 0);
+  }
+  w.MaskField[1]->SetText("20261216");
+  script_->Answer(vbCancel);
+  QTest::mouseClick(w.CmdReport[0], Qt::LeftButton);
+  EXPECT_EQ(script_->Messages().last(), "출력합니다.");
+  EXPECT_GT(One("select count(*) from report where rdate = '20261216'").toInt(), 0);
 }
 
 TEST_F(ReportDocTest, ListSearchAndEntriesOpenTheirPatient) {
