@@ -708,9 +708,12 @@ void FrmCard::Card_ReceiptOffer(const QString& visitYmd) {
   Hand_AddReserve = false;
   // issued again under its own number: the receipt replaces the one issued before
   Hand_ReceiptNo = Card_ReceiptOfDay(CardIn_ChartNo, visitYmd);
+  // the payment as it now stands: the visit row, not the receipt stored before the change
+  Hand_PaidNowDay = Hand_Ymd;
   FrmList_Open(this, true);
   Hand_ChartNo.clear();
   Hand_ReceiptNo.clear();
+  Hand_PaidNowDay.clear();
 }
 
 // --- cancellation and reprint
