@@ -29,6 +29,23 @@ namespace card_receipt_now {
 const QString kSwipe = QStringLiteral("4579123456783456=28121010000012345678");
 const QString kOffer = QStringLiteral("카드/현금 수납 금액이 바뀌어 이미 발행한 영수증과 다릅니다.\r\n\r\n영수증을 다시 발행할까요?");
 
+// The sign pad of this desk: it keeps the serial it was given, and while the customer signs another
+// desk stores an approval of the year under the next serial as its own write takes it.
+class RacingPad : public SignPadSim {
+ public:
+  int16_t FD_SignPADService(const QByteArray& terminalNo, const QByteArray& cardNo, const QByteArray& serial,
+                            const QByteArray& line1, const QByteArray& line2, const QByteArray& amount,
+                            const QByteArray& line3) override {
+    given = QString::fromLatin1(serial);
+    auto db = Database::Open(CardSungIn_Path(), Database::ReadWrite);
+    db->Exec("INSERT INTO CardSungIn (chartno_t, Ymd_T, No_L, Serial6_Number_T, SungIn_Number_T, Card_Price_L) "
+             "SELECT '200', '20261217', coalesce(max(No_L), 0) + 1, '', '77777777', 1000 FROM CardSungIn "
+             "WHERE Ymd_T BETWEEN '20260101' AND '20261231'");
+    return SignPadSim::FD_SignPADService(terminalNo, cardNo, serial, line1, line2, amount, line3);
+  }
+  QString given;
+};
+
 // The receipt the ledger offers: its amount cells, as the clerk sees them, and what its save stored.
 struct Offered {
   QString number, card, cash, total;
@@ -46,7 +63,10 @@ class CardReceiptNowTest : public LedgerTest {
     FdikPos_IniWrite(1);
     Card_SimInstall();
     Fdik_SetPos(std::make_unique<FdikPosSim>());
-    Sign_SetPad(std::make_unique<SignPadSim>());
+    auto pad = std::make_unique<RacingPad>();
+    pad_ = pad.get();
+    Sign_SetPad(std::move(pad));
+    Ini_Put(Fdik_SetupIni, "FDIK", "SignPad", "1");
     ChartIni_Put("카드결재시스템", "사용", "1");
     FrmCard_Install();
     // settled and printed: 3,400 received in cash, the settlement's receipt stored
@@ -98,6 +118,7 @@ class CardReceiptNowTest : public LedgerTest {
     auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
     return db->Scalar("SELECT coalesce(max(bval), 0) FROM Incmnb WHERE bcount = 1 AND bno = ?", {bno}).toInt();
   }
+  RacingPad* pad_ = nullptr;
   static QVariant Row(const QString& col) {
     auto db = Database::Open("C:\\QEL\\DB\\LIST2026.mdb", Database::ReadOnly);
     return db->Scalar("SELECT " + col + " FROM list WHERE code = '100' AND ymd = '20261217'");
@@ -128,6 +149,13 @@ TEST_F(CardReceiptNowTest, AfterTheCancellationTheReceiptOfferedAgainIsCash) {
   EXPECT_TRUE(afterCard.cash.isEmpty() || afterCard.cash == "0") << afterCard.cash.toStdString();
   EXPECT_EQ(Stored(331), 3400);
   EXPECT_EQ(Stored(333), 0);
+  // the serial the pad was given is the approval's, though another desk stored one meanwhile
+  ASSERT_EQ(pad_->given.size(), 6);
+  {
+    auto db = Database::Open(CardSungIn_Path(), Database::ReadOnly);
+    EXPECT_EQ(db->Scalar("SELECT Serial6_Number_T FROM CardSungIn WHERE chartno_t = '100'").toString(), pad_->given);
+    EXPECT_EQ(db->Scalar("SELECT count(DISTINCT No_L) FROM CardSungIn").toInt(), 2);
+  }
 
   // "카드 승인 취소" on the approval's row of the list
   ASSERT_EQ(w.Sp_CardSunginListPer->MaxRows(), 1);
