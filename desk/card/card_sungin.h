@@ -31,8 +31,8 @@ QString Card_Open(const QString& stored, bool* ok = nullptr);
 // is blank, or when the table cannot be read (then *err tells).
 bool CardSungIn_Exists(const QString& chartNo, const QString& ymd, DbError* err = nullptr);
 // The next yearly serial of the year (yyyy) as six digits: the highest No_L among the rows of
-// visit dates in that year, plus 1 ("000001" for none). Read outside any write: the number the
-// window shows; CardSungIn_Write takes the number again inside its transaction.
+// visit dates in that year, plus 1 ("000001" for none). Read outside any write, so only a look: an
+// approval takes its serial inside a write (CardSungIn_Reserve, CardSungIn_Write).
 QString CardSungIn_NextSerial(const QString& year);
 
 // What CardSungIn_Write did.
