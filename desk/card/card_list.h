@@ -29,6 +29,22 @@ int32_t List_MisuTn5(const QString& chartNo, bool* ok = nullptr, DbError* err = 
 ListStep List_CardWrite(const QString& chartNo, const QString& ymd, const QString& ipWe, Currency visit, Currency jr,
                         Currency msCard, Currency msCash, int32_t* tn5, DbError* err = nullptr);
 
+// The approval of Rec_CardApproval (as CardSungIn_Write stores it) and, for an outpatient payment
+// (ipWe "1") whose year's visit list exists, the split of List_CardWrite with the balance tn5, in one
+// transaction over CardSungIn.mdb and that visit list: a program that dies midway leaves both or
+// neither. Written: stored (*rowWritten tells whether the visit row was part of it; *tn5 its
+// balance); Skipped: the approval has no chart number or visit date, nothing written; Failed:
+// nothing written, the message naming the file has been shown.
+ListStep List_CardApprovalWrite(const QString& chartNo, const QString& ymd, const QString& ipWe, Currency visit,
+                                Currency jr, Currency msCard, Currency msCash, int32_t* tn5, bool* rowWritten);
+// The cancellation of an approval (chart number, visit date, approval number) marked in CardSungIn
+// and the visit row of that date back to cash as List_CardReverse does, in one transaction over
+// both files (the visit row only when the year's list exists). *marked: the approval's row was
+// there; *found, *share, *cashPaid, *tn5 as List_CardReverse gives them. Skipped for a blank key;
+// Failed: nothing written, told.
+ListStep List_CardCancelWrite(const QString& chartNo, const QString& ymd, const QString& approvalNo, bool* marked,
+                              bool* found, Currency* share, Currency* cashPaid, int32_t* tn5);
+
 // The row of a cancelled approval's visit date back to cash: SHPrice_CD 0, SHPrice_CH its SHPrice,
 // IPrice its IPrice_CH, IPrice_CD 0; tn5 the new balance. *found tells whether the row was there;
 // *share and *cashPaid give its SHPrice and IPrice_CH (0 when not found).

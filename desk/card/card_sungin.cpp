@@ -27,6 +27,8 @@ const QString kCardPrefix = QStringLiteral("$QC$");
 constexpr int kSqliteConstraint = 19;
 constexpr int32_t kMaxSerial = 32767;  // No_L is a 16-bit number
 constexpr double kRowHeight = 17.65;
+// An approval asked for but not yet answered: its row holds the serial the sign pad was given.
+const QString kPending = QStringLiteral("승인요청중");
 
 QString Letters(const QByteArray& bytes) {
   QString out;
@@ -138,8 +140,9 @@ bool CardSungIn_Exists(const QString& chartNo, const QString& ymd, DbError* err)
   auto db = Open_Table(Database::ReadOnly, err);
   if (!db) return false;
   const QVariant found = db->Scalar(QStringLiteral("SELECT count(*) FROM CardSungIn WHERE chartno_t = ? AND Ymd_T = ?"
-                                                   " AND coalesce(Cancel_I, 0) <> 1"),
-                                    {Trim(chartNo), Trim(ymd)}, err);
+                                                   " AND coalesce(Cancel_I, 0) <> 1 AND NOT (coalesce(Cancel_Memo_T, '') = ?"
+                                                   " AND trim(coalesce(SungIn_Number_T, '')) = '')"),
+                                    {Trim(chartNo), Trim(ymd), kPending}, err);
   return found.toInt() > 0;
 }
 
@@ -153,6 +156,154 @@ QString CardSungIn_NextSerial(const QString& year) {
   return Serial6(highest + 1);
 }
 
+namespace {
+
+// What CardSungIn_Write checks before any write: the missing fields named, the number sealed.
+struct WriteFacts {
+  QStringList missing;
+  QString sealed, memo;
+};
+
+WriteFacts Write_Facts(const CardApproval& r) {
+  WriteFacts f;
+  if (Trim(r.SungIn_Number_Ret).isEmpty() || Trim(r.SungIn_Number_T).isEmpty()) f.missing << QStringLiteral("승인번호");
+  if (Trim(r.SungIn_YMD_T).isEmpty()) f.missing << QStringLiteral("승인일자");
+  f.sealed = Card_Seal(r.Card_Number_T);
+  if (f.sealed.isEmpty() && !Trim(r.Card_Number_T).isEmpty()) f.missing << QStringLiteral("카드번호(암호화 실패)");
+  const QString memo = Trim(r.Cancel_Memo_T) == kPending ? QString() : Trim(r.Cancel_Memo_T);
+  f.memo = f.missing.isEmpty() ? memo : QStringLiteral("누락: ") + f.missing.join(", ");
+  return f;
+}
+
+// The year's next serial, taken on the connection that holds the write: highest No_L + 1, moved on
+// past a serial that a row of the visit date holds already (an approval of an earlier year's visit).
+bool Next_Serial(Database& db, const QString& table, const QString& ymd, int32_t* serial, DbError* e) {
+  const QString year = Clock_Today().toString(QStringLiteral("yyyy"));
+  int32_t n = db.Scalar(QStringLiteral("SELECT coalesce(max(No_L), 0) FROM ") + table + QStringLiteral(" WHERE Ymd_T BETWEEN ? AND ?"),
+                        {year + "0101", year + "1231"}, e)
+                  .toInt() +
+              1;
+  if (e->Failed()) return false;
+  for (;; ++n) {
+    if (n > kMaxSerial) {
+      e->code = kSqliteConstraint;
+      e->text = QStringLiteral("올해의 카드 승인 일련번호가 다 찼습니다.");
+      return false;
+    }
+    const QVariant held = db.Scalar(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE Ymd_T = ? AND No_L = ?"),
+                                    {Trim(ymd), n}, e);
+    if (e->Failed()) return false;
+    if (held.isNull()) break;
+  }
+  *serial = n;
+  return true;
+}
+
+// The approval's row on a connection already in a write transaction; schema names the file ("main"
+// or an attached one). The same approval again edits its row; a row reserved for it is completed;
+// else a row is added under the next serial. *serial receives the stored serial.
+bool Write_On(Database& db, const QString& schema, const CardApproval& r, const WriteFacts& f, int32_t* serial,
+              DbError* e) {
+  const QString table = schema + QStringLiteral(".CardSungIn");
+  QStringList sets;
+  for (const char* c : kColumns) sets << QString::fromLatin1(c) + " = ?";
+  // an approval without number is always a row of its own: it must not overwrite another
+  if (!Trim(r.SungIn_Number_T).isEmpty()) {
+    const QVariant have = db.Scalar(QStringLiteral("SELECT No_L FROM ") + table +
+                                        QStringLiteral(" WHERE chartno_t = ? AND Ymd_T = ? AND SungIn_Number_T = ?"),
+                                    {Trim(r.Chartno_t), Trim(r.Ymd_T), Trim(r.SungIn_Number_T)}, e);
+    if (e->Failed()) return false;
+    if (!have.isNull()) {
+      // the same approval again: its row keeps its serial
+      *serial = have.toInt();
+      QVariantList args = Row_Values(r, *serial, f.sealed, f.memo);
+      args << Trim(r.Chartno_t) << Trim(r.Ymd_T) << Trim(r.SungIn_Number_T);
+      return db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(", ") +
+                         QStringLiteral(" WHERE chartno_t = ? AND Ymd_T = ? AND SungIn_Number_T = ?"),
+                     args, e);
+    }
+  }
+  if (r.No_L > 0) {
+    // the row reserved before the sign pad and the network: the serial they were given is stored
+    QVariantList args = Row_Values(r, r.No_L, f.sealed, f.memo);
+    args << Trim(r.Ymd_T) << r.No_L << Trim(r.Chartno_t) << kPending;
+    if (!db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(", ") +
+                     QStringLiteral(" WHERE Ymd_T = ? AND No_L = ? AND chartno_t = ? AND Cancel_Memo_T = ?"),
+                 args, e))
+      return false;
+    if (db.Changes() > 0) {
+      *serial = r.No_L;
+      return true;
+    }
+  }
+  if (!Next_Serial(db, table, r.Ymd_T, serial, e)) return false;
+  const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + Column_List() +
+                         QStringLiteral(") VALUES (") + QStringList(int(std::size(kColumns)), QStringLiteral("?")).join(", ") + ")";
+  return db.Exec(insert, Row_Values(r, *serial, f.sealed, f.memo), e);
+}
+
+}  // namespace
+
+bool CardSungIn_Reserve(DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  CardApproval& r = Rec_CardApproval;
+  if (Trim(r.Chartno_t).isEmpty() || Trim(r.Ymd_T).isEmpty()) return false;
+  if (Table_Missing()) Create_CardSungIn(Db_Folder);
+  auto db = Open_Table(Database::ReadWrite, &e);
+  if (!db || !db->Begin(&e)) return false;
+  int32_t serial = 0;
+  CardApproval pending = r;
+  pending.Cancel_I = 0;
+  if (!Next_Serial(*db, QStringLiteral("main.CardSungIn"), r.Ymd_T, &serial, &e) ||
+      !db->Exec(QStringLiteral("INSERT INTO main.CardSungIn (") + Column_List() + QStringLiteral(") VALUES (") +
+                    QStringList(int(std::size(kColumns)), QStringLiteral("?")).join(", ") + ")",
+                Row_Values(pending, serial, QString(), kPending), &e) ||
+      !db->Commit(&e)) {
+    db->Rollback();
+    return false;
+  }
+  r.No_L = serial;
+  r.Serial6_Number_T = Serial6(serial);
+  r.Cancel_Memo_T = kPending;
+  return true;
+}
+
+void CardSungIn_Unreserve() {
+  const CardApproval& r = Rec_CardApproval;
+  if (r.No_L <= 0 || Trim(r.Cancel_Memo_T) != kPending || Table_Missing()) return;
+  // nothing was approved: the reservation goes; a failure leaves a row the lists show unanswered
+  if (auto db = Open_Table(Database::ReadWrite, nullptr))
+    db->Exec(QStringLiteral("DELETE FROM CardSungIn WHERE Ymd_T = ? AND No_L = ? AND chartno_t = ? AND Cancel_Memo_T = ? "
+                            "AND trim(coalesce(SungIn_Number_T, '')) = ''"),
+             {Trim(r.Ymd_T), r.No_L, Trim(r.Chartno_t), kPending});
+}
+
+bool CardSungIn_WriteStep(Database& db, const QString& schema, DbError* err) {
+  CardApproval& r = Rec_CardApproval;
+  const WriteFacts f = Write_Facts(r);
+  int32_t serial = 0;
+  if (!Write_On(db, schema, r, f, &serial, err)) return false;
+  r.No_L = serial;
+  r.Serial6_Number_T = Serial6(serial);
+  r.Cancel_Memo_T = f.memo;
+  return true;
+}
+
+QString CardSungIn_Facts() { return Approval_Facts(Rec_CardApproval); }
+
+QStringList CardSungIn_Missing() { return Write_Facts(Rec_CardApproval).missing; }
+
+CardWrite CardSungIn_Told(const QStringList& missing) {
+  if (missing.isEmpty()) return CardWrite::Stored;
+  Msg_Box(QStringLiteral("카드 승인은 되었으나 카드사 응답에 빠진 항목이 있습니다: ") + missing.join(", ") + "\r\n\r\n" +
+              QStringLiteral("승인 기록은 저장했습니다. 카드사에 승인 내역을 확인하세요.") + "\r\n\r\n" +
+              Approval_Facts(Rec_CardApproval),
+          vbOKOnly | vbExclamation, QStringLiteral("확인"));
+  return CardWrite::Flagged;
+}
+
 CardWrite CardSungIn_Write(DbError* err) {
   DbError local;
   DbError& e = err ? *err : local;
@@ -164,102 +315,26 @@ CardWrite CardSungIn_Write(DbError* err) {
             vbOKOnly | vbExclamation, QStringLiteral("확인"));
     return CardWrite::NotWritten;
   }
-
   // An approval the network made is stored even when the library left fields blank, marked so.
-  QStringList missing;
-  if (Trim(r.SungIn_Number_Ret).isEmpty() || Trim(r.SungIn_Number_T).isEmpty()) missing << QStringLiteral("승인번호");
-  if (Trim(r.SungIn_YMD_T).isEmpty()) missing << QStringLiteral("승인일자");
-  const QString sealed = Card_Seal(r.Card_Number_T);
-  if (sealed.isEmpty() && !Trim(r.Card_Number_T).isEmpty()) missing << QStringLiteral("카드번호(암호화 실패)");
-  const QString memo = missing.isEmpty() ? Trim(r.Cancel_Memo_T) : QStringLiteral("누락: ") + missing.join(", ");
-
+  const QStringList missing = CardSungIn_Missing();
   const auto failed = [&]() {
     Msg_Box(QStringLiteral("카드 승인 기록을 저장하지 못했습니다.") + "\r\n\r\n" + Approval_Facts(r) + "\r\n\r\n" +
                 QStringLiteral("이 승인 내역을 따로 적어 두세요.") + "\r\n" + e.text,
             vbOKOnly | vbCritical, QStringLiteral("에러.."));
     return CardWrite::Failed;
   };
-
   if (Table_Missing()) Create_CardSungIn(Db_Folder);
   auto db = Open_Table(Database::ReadWrite, &e);
   if (!db) return failed();
   if (!db->Begin(&e)) return failed();
-
-  int32_t serial = 0;
-  bool updated = false;
-  // an approval without number is always a row of its own: it must not overwrite another
-  if (!Trim(r.SungIn_Number_T).isEmpty()) {
-    const QVariant have = db->Scalar(QStringLiteral("SELECT No_L FROM CardSungIn WHERE chartno_t = ? AND Ymd_T = ?"
-                                                    " AND SungIn_Number_T = ?"),
-                                     {Trim(r.Chartno_t), Trim(r.Ymd_T), Trim(r.SungIn_Number_T)}, &e);
-    if (e.Failed()) {
-      db->Rollback();
-      return failed();
-    }
-    if (!have.isNull()) {
-      // the same approval again: its row keeps its serial
-      serial = have.toInt();
-      QStringList sets;
-      for (const char* c : kColumns) sets << QString::fromLatin1(c) + " = ?";
-      QVariantList args = Row_Values(r, serial, sealed, memo);
-      args << Trim(r.Chartno_t) << Trim(r.Ymd_T) << Trim(r.SungIn_Number_T);
-      if (!db->Exec(QStringLiteral("UPDATE CardSungIn SET ") + sets.join(", ") +
-                        QStringLiteral(" WHERE chartno_t = ? AND Ymd_T = ? AND SungIn_Number_T = ?"),
-                    args, &e)) {
-        db->Rollback();
-        return failed();
-      }
-      updated = true;
-    }
-  }
-
-  if (!updated) {
-    // The year's serial, taken while this write holds the file: no other desk can take it meanwhile.
-    const QString year = Clock_Today().toString(QStringLiteral("yyyy"));
-    serial = db->Scalar(QStringLiteral("SELECT coalesce(max(No_L), 0) FROM CardSungIn WHERE Ymd_T BETWEEN ? AND ?"),
-                        {year + "0101", year + "1231"}, &e)
-                 .toInt() +
-             1;
-    if (e.Failed()) {
-      db->Rollback();
-      return failed();
-    }
-    const QString insert = QStringLiteral("INSERT INTO CardSungIn (") + Column_List() + QStringLiteral(") VALUES (") +
-                           QStringList(int(std::size(kColumns)), QStringLiteral("?")).join(", ") + ")";
-    for (;;) {
-      if (serial > kMaxSerial) {
-        e.code = kSqliteConstraint;
-        e.text = QStringLiteral("올해의 카드 승인 일련번호가 다 찼습니다.");
-        db->Rollback();
-        return failed();
-      }
-      DbError step;
-      if (db->Exec(insert, Row_Values(r, serial, sealed, memo), &step)) break;
-      // a serial that a row of that visit date holds already (an approval of an earlier year's
-      // visit): the next one
-      if (step.code != kSqliteConstraint) {
-        e = step;
-        db->Rollback();
-        return failed();
-      }
-      ++serial;
-    }
-  }
-  if (!db->Commit(&e)) {
+  // the serial is taken while this write holds the file: no other desk can take it meanwhile
+  const CardApproval before = r;
+  if (!CardSungIn_WriteStep(*db, QStringLiteral("main"), &e) || !db->Commit(&e)) {
     db->Rollback();
+    r = before;
     return failed();
   }
-  r.No_L = serial;
-  r.Serial6_Number_T = Serial6(serial);
-  r.Cancel_Memo_T = memo;
-  if (!missing.isEmpty()) {
-    Msg_Box(QStringLiteral("카드 승인은 되었으나 카드사 응답에 빠진 항목이 있습니다: ") + missing.join(", ") +
-                "\r\n\r\n" + QStringLiteral("승인 기록은 저장했습니다. 카드사에 승인 내역을 확인하세요.") +
-                "\r\n\r\n" + Approval_Facts(r),
-            vbOKOnly | vbExclamation, QStringLiteral("확인"));
-    return CardWrite::Flagged;
-  }
-  return CardWrite::Stored;
+  return CardSungIn_Told(missing);
 }
 
 bool CardSungIn_MarkCancel(const QString& chartNo, const QString& ymd, const QString& approvalNo, DbError* err) {

@@ -12,6 +12,7 @@
 
 namespace qel {
 
+class Database;
 class Spread;
 struct DbError;
 
@@ -30,8 +31,8 @@ QString Card_Open(const QString& stored, bool* ok = nullptr);
 // is blank, or when the table cannot be read (then *err tells).
 bool CardSungIn_Exists(const QString& chartNo, const QString& ymd, DbError* err = nullptr);
 // The next yearly serial of the year (yyyy) as six digits: the highest No_L among the rows of
-// visit dates in that year, plus 1 ("000001" for none). Read outside any write: the number the
-// window shows; CardSungIn_Write takes the number again inside its transaction.
+// visit dates in that year, plus 1 ("000001" for none). Read outside any write, so only a look: an
+// approval takes its serial inside a write (CardSungIn_Reserve, CardSungIn_Write).
 QString CardSungIn_NextSerial(const QString& year);
 
 // What CardSungIn_Write did.
@@ -47,6 +48,25 @@ enum class CardWrite : uint8_t {
 // Serial6_Number_T then hold the stored serial. An approval without approval number or date is
 // stored all the same, flagged. The card number is sealed; the swipe data are not stored.
 CardWrite CardSungIn_Write(DbError* err = nullptr);
+
+// Takes the year's next serial for the approval about to be asked (Rec_CardApproval's chart number
+// and visit date), inside a write: a row marked "승인요청중" in Cancel_Memo_T holds it, so the sign
+// pad and the stored approval carry one number (No_L, Serial6_Number_T set). False when the table
+// cannot be written (*err tells) or a key is blank. A row left so by a program that died before the
+// answer blocks nothing and shows in the lists without approval number.
+bool CardSungIn_Reserve(DbError* err = nullptr);
+// The network did not approve: the reservation's row goes.
+void CardSungIn_Unreserve();
+// The approval's row on a connection in a write transaction (schema "main" or an attached file's
+// quoted name), as CardSungIn_Write stores it; false with *err filled when a statement failed.
+// Rec_CardApproval's No_L and Serial6_Number_T then hold the stored serial.
+bool CardSungIn_WriteStep(Database& db, const QString& schema, DbError* err);
+// The fields the network left blank in Rec_CardApproval ("승인번호", "승인일자", ...).
+QStringList CardSungIn_Missing();
+// After the approval was stored: the missing fields told (Flagged) or nothing to tell (Stored).
+CardWrite CardSungIn_Told(const QStringList& missing);
+// The approval's number, date, amount and masked card, for the cashier to note.
+QString CardSungIn_Facts();
 
 // Marks the approval cancelled today; nothing when an argument is blank. False when no row was
 // changed or the write failed.

@@ -607,8 +607,6 @@ void FrmCard::Button_CardSungIn_Click() {
   r.Ymd_T = Trim(CardIn_Ymd).remove(QLatin1Char('-'));
   r.Terminal_Number_T = Card_Setup.terminalNo;
   r.Card_Number_T = Trim(cardData_).remove(QLatin1Char('-')).left(16);
-  r.Serial6_Number_T = CardSungIn_NextSerial(Clock_Today().toString(QStringLiteral("yyyy")));
-  r.No_L = CLng(Val(r.Serial6_Number_T));
   r.Card_Price_L = CLng(Val(Text_Price->text()));
   r.Card_MM_T = Two_Text(Text_MM->text());
   r.Card_YY_T = Two_Text(Text_YY->text());
@@ -637,17 +635,30 @@ void FrmCard::Button_CardSungIn_Click() {
     return;
   }
 
+  // The serial is taken inside a write before the sign pad and the network see it: the approval is
+  // stored under the number they were given. A table that cannot be written charges no card.
+  {
+    DbError e;
+    if (!CardSungIn_Reserve(&e)) {
+      Msg_Box(Trim(r.Chartno_t).isEmpty() || Trim(r.Ymd_T).isEmpty()
+                  ? QStringLiteral("카드 승인 기록을 저장할 차트번호나 진료일자가 없습니다. 승인하지 않았습니다.")
+                  : QStringLiteral("카드 승인 기록 파일에 쓸 수 없어 승인하지 않았습니다.\r\n\r\n") + CardSungIn_Path() +
+                        QStringLiteral("\r\n") + e.text,
+              vbOKOnly | vbCritical, kErrTitle);
+      return;
+    }
+  }
   bool signedOn = false;
   if (Card_Setup.signPad == 1) signedOn = Fdik_SignCapture();
   if (!Fdik_CreditApprove(signedOn)) {
+    CardSungIn_Unreserve();
     Panel_SungIn->setText(QStringLiteral("승인에러"));
     return;
   }
 
-  // The network approved: the approval is stored before anything else can fail.
+  // The network approved: the approval and the visit row's split are stored in one write.
   Panel_SungIn->setText(r.SungIn_Number_T);
-  CardSungIn_Write();
-  const bool rowWritten = Card_ListWrite();
+  const bool rowWritten = Card_ApprovalStore();
   QString why;
   if (Card_PrintSlip(&why) == SlipPrint::Failed)
     Msg_Box(QStringLiteral("카드전표를 출력하지 못했습니다.\r\n\r\n") + why, vbOKOnly | vbExclamation, kErrTitle);
@@ -660,14 +671,65 @@ void FrmCard::Button_CardSungIn_Click() {
   if (rowWritten) Card_ReceiptOffer(CardIn_Ymd);
 }
 
-bool FrmCard::Card_ListWrite() {
+bool FrmCard::Card_ApprovalStore() {
   const Currency visit = CardIn_VisitAmt, jr = Amount(jrCardAmt), ms = Amount(msCardAmt), cash = Amount(msCashAmt);
-  return Retry_ListStep(QStringLiteral("진료 내역에 카드/현금 수납 금액을 기록하지 못했습니다."), [&](DbError* e) {
+  const QStringList missing = CardSungIn_Missing();
+  for (;;) {
     int32_t tn5 = CardOut_Tn5;
-    const ListStep s = List_CardWrite(CardIn_ChartNo, CardIn_Ymd, CardIn_IpWe, visit, jr, ms, cash, &tn5, e);
-    if (s == ListStep::Written) CardOut_Tn5 = tn5;
-    return s;
-  });
+    bool rowWritten = false;
+    const ListStep step =
+        List_CardApprovalWrite(CardIn_ChartNo, CardIn_Ymd, CardIn_IpWe, visit, jr, ms, cash, &tn5, &rowWritten);
+    if (step == ListStep::Skipped) break;  // nothing to store it under: told below
+    if (step == ListStep::Written) {
+      if (rowWritten) CardOut_Tn5 = tn5;
+      CardSungIn_Told(missing);
+      return rowWritten;
+    }
+    if (Msg_Box(QStringLiteral("카드 승인 기록과 진료 내역의 카드/현금 수납 금액을 저장하지 못했습니다.\r\n\r\n") +
+                    CardSungIn_Facts() + QStringLiteral("\r\n\r\n다시 시도할까요?"),
+                vbRetryCancel | vbExclamation, kErrTitle) != vbRetry)
+      break;
+  }
+  // The approval the network made must not be lost: it is stored alone, and the clerk knows the
+  // visit row still shows the payment as before.
+  const CardWrite alone = CardSungIn_Write();
+  if (alone == CardWrite::Stored || alone == CardWrite::Flagged)
+    Msg_Box(QStringLiteral("카드 승인 기록만 저장했습니다. 진료 내역의 카드/현금 수납 금액은 바뀌지 않았습니다.\r\n\r\n") +
+                CardSungIn_Facts(),
+            vbOKOnly | vbExclamation, kErrTitle);
+  return false;
+}
+
+bool FrmCard::Card_CancelStore(const QString& visitYmd, const QString& approvalNo) {
+  bool found = false, marked = false;
+  Currency share, cashPaid;
+  for (;;) {
+    int32_t tn5 = CardOut_Tn5;
+    if (List_CardCancelWrite(CardIn_ChartNo, visitYmd, approvalNo, &marked, &found, &share, &cashPaid, &tn5) !=
+        ListStep::Failed) {
+      if (found) CardOut_Tn5 = tn5;
+      CardOut_Done = 2;
+      CardOut_JrAmt = Currency();
+      CardOut_Total = share;
+      CardOut_MsCardAmt = Currency();
+      CardOut_MsCashAmt = cashPaid;
+      return found;
+    }
+    if (Msg_Box(QStringLiteral("카드 승인 취소를 승인 기록과 진료 내역에 저장하지 못했습니다.\r\n\r\n승인번호 : ") + approvalNo +
+                    QStringLiteral("\r\n\r\n다시 시도할까요?"),
+                vbRetryCancel | vbExclamation, kErrTitle) != vbRetry)
+      break;
+  }
+  // the cancellation the network made must reach the table, or a later cancel would be tried again
+  for (;;) {
+    DbError e;
+    if (CardSungIn_MarkCancel(CardIn_ChartNo, visitYmd, approvalNo, &e)) break;
+    if (Msg_Box(QStringLiteral("카드 승인 취소를 승인 기록에 표시하지 못했습니다.\r\n\r\n승인번호 : ") + approvalNo +
+                    QStringLiteral("\r\n") + e.text + QStringLiteral("\r\n\r\n다시 시도할까요?"),
+                vbRetryCancel | vbExclamation, kErrTitle) != vbRetry)
+      break;
+  }
+  return Card_ListReverse(visitYmd);
 }
 
 bool FrmCard::Card_ListReverse(const QString& visitYmd) {
@@ -708,9 +770,12 @@ void FrmCard::Card_ReceiptOffer(const QString& visitYmd) {
   Hand_AddReserve = false;
   // issued again under its own number: the receipt replaces the one issued before
   Hand_ReceiptNo = Card_ReceiptOfDay(CardIn_ChartNo, visitYmd);
+  // the payment as it now stands: the visit row, not the receipt stored before the change
+  Hand_PaidNowDay = Hand_Ymd;
   FrmList_Open(this, true);
   Hand_ChartNo.clear();
   Hand_ReceiptNo.clear();
+  Hand_PaidNowDay.clear();
 }
 
 // --- cancellation and reprint
@@ -747,16 +812,8 @@ void FrmCard::Button_CardCancel_Click() {
   if (!Fdik_CreditCancel(cardData, amount, months, approvalNo, approvalYmd)) return;
 
   Msg_Box(QStringLiteral("승인 취소가 완료되었습니다."), vbOKOnly | vbInformation, kOkTitle);
-  // The network cancelled: its mark must reach the table, or a later cancel would be tried again.
-  for (;;) {
-    DbError e;
-    if (CardSungIn_MarkCancel(CardIn_ChartNo, visitYmd, approvalNo, &e)) break;
-    if (Msg_Box(QStringLiteral("카드 승인 취소를 승인 기록에 표시하지 못했습니다.\r\n\r\n승인번호 : ") + approvalNo +
-                    QStringLiteral("\r\n") + e.text + QStringLiteral("\r\n\r\n다시 시도할까요?"),
-                vbRetryCancel | vbExclamation, kErrTitle) != vbRetry)
-      break;
-  }
-  const bool reversed = Card_ListReverse(visitYmd);
+  // The network cancelled: its mark and the visit row back to cash go in one write.
+  const bool reversed = Card_CancelStore(visitYmd, approvalNo);
   g.SetText(row, 7, QStringLiteral("1"));
   g.SetText(row, 8, Clock_Today().toString(QStringLiteral("yyyyMMdd")));
   Card_Reprint(false);

@@ -144,7 +144,12 @@ class FrmCard : public QDialog {
   void msCashAmt_Change();
   void Price_Update();
   bool AmountKey(QLineEdit* box, QKeyEvent* e);
-  bool Card_ListWrite();
+  // The approval and the visit row's split in one write; told and tried again on a failure, the
+  // approval stored alone when the clerk gives up. True when the visit row was written.
+  bool Card_ApprovalStore();
+  // The cancellation's mark and the visit row back to cash in one write, likewise. True when the
+  // visit row was there and turned to cash.
+  bool Card_CancelStore(const QString& visitYmd, const QString& approvalNo);
   bool Card_ListReverse(const QString& visitYmd);
   // After the split of an outpatient visit changed: when a receipt of the visit was issued, the clerk
   // is offered the receipt again, from the payment ledger with the split as now stored.

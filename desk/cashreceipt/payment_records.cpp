@@ -195,10 +195,10 @@ PaymentWrite Payment_Write(QChar sep, bool sameReceipt, DbError* err) {
             vbOKOnly | vbCritical);
     return PaymentWrite::Full;
   }
-  const bool tradeNoBlank = Trim(r.TradeNO).isEmpty();
+  // the row's own number; TradeNO stays the number the service was sent (another desk may have
+  // stored under that key meanwhile), so a cancellation sends what was approved
   r.Seq = highest + 1;
   r.Key = Key_Of(r.YMD, sep, r.Seq);
-  if (!tradeNoBlank) r.TradeNO = r.Key;
 
   QStringList names, marks;
   for (const char* c : kColumns) {
@@ -310,6 +310,16 @@ bool Payment_DayCash(const QString& chartNo, const QString& ymd, PaymentDayCash*
   out->amount = q.Value(1).toInt();
   out->id = Payment_Open(q.Value(2).toString()).left(13);
   return true;
+}
+
+QString Payment_TradeNo(const QString& chartNo, const QString& approvalNo, const QString& approvalDate) {
+  if (Db_Missing()) return QString();
+  auto db = Database::Open(Payment_DbPath(), Database::ReadOnly);
+  if (!db) return QString();
+  return Trim(db->Scalar(QStringLiteral("SELECT TradeNO FROM payment WHERE code = ? AND trim(Approvalno) = ? AND "
+                                        "trim(ApprovalDate) = ? ORDER BY rowid LIMIT 1"),
+                         {Trim(chartNo), Trim(approvalNo), Trim(approvalDate)})
+                  .toString());
 }
 
 QString Payment_TrackId(const QString& chartNo, const QString& approvalNo, const QString& approvalDate) {

@@ -48,8 +48,9 @@ enum class PaymentWrite : uint8_t {
   Failed,   // the write failed (rolled back): "현금영수증 승인내역 작성에 실패했습니다." and the approval
 };
 // Stores Rec_Payment as a new row under a key taken inside the write transaction (date, sep and the
-// next number; Key, TradeNO and Seq of Rec_Payment are set to it; TradeNO stays blank when it was
-// blank). sameReceipt: the existing-approval check also compares HNo (the DRG programs). The
+// next number; Key and Seq of Rec_Payment are set to it). TradeNO is stored as the request sent it
+// (blank stays blank): when another desk stored the number first, the row's key moves on but its
+// trade number stays the one the service approved. sameReceipt: the existing-approval check also compares HNo (the DRG programs). The
 // approval the service made is always stored.
 PaymentWrite Payment_Write(QChar sep = QLatin1Char('~'), bool sameReceipt = false, DbError* err = nullptr);
 
@@ -83,6 +84,9 @@ struct PaymentDayCash {
   int32_t amount = 0;
 };
 bool Payment_DayCash(const QString& chartNo, const QString& ymd, PaymentDayCash* out);
+
+// The trade number an approval was sent with ("" when no such row).
+QString Payment_TradeNo(const QString& chartNo, const QString& approvalNo, const QString& approvalDate);
 
 // The identification number of an approval ("" when none).
 QString Payment_TrackId(const QString& chartNo, const QString& approvalNo, const QString& approvalDate);

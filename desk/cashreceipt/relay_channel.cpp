@@ -53,7 +53,7 @@ bool Handshake(const RelayEndpoint& ep) {
   return false;
 }
 
-QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashReceiptJob& job) {
+QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashReceiptJob& job, const QString& serial) {
   return {QString(),
           verb,
           Relay_OwnAddress(ep),
@@ -62,8 +62,20 @@ QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashRece
           job.Id,
           Setting_CashReceiptMerchant(),
           Stamp(),
-          Payment_NextKey(Clock_Today().toString(QStringLiteral("yyyyMMdd")), QLatin1Char('~')),
+          serial,
           QString::number(job.Price)};
+}
+
+// The serial a new approval is sent with: the key the next row of today would get.
+QString Next_Serial() { return Payment_NextKey(Clock_Today().toString(QStringLiteral("yyyyMMdd")), QLatin1Char('~')); }
+
+// The serial a cancellation is sent with: the one its approval was sent with (the DRG programs store
+// it with "^"), a fresh one only when the approval's row is gone.
+QString Approved_Serial(const CashReceiptJob& job) {
+  QString sent = Payment_TradeNo(job.ChartNo, job.FApprovalNo, job.FApprovalDate);
+  if (sent.isEmpty()) sent = Trim(job.FTradeNo);
+  if (sent.isEmpty()) return Next_Serial();
+  return sent.replace(QLatin1Char('^'), QLatin1Char('~'));
 }
 
 // No answer within the wait: the service may have acted all the same, so the attempt is kept.
@@ -145,7 +157,9 @@ void Relay_Approve(CashReceiptJob& job) {
     job.RelayInProgress = false;
     return;
   }
-  if (!Send_OrEnd(ep, Command(ep, QStringLiteral("cmd100?"), job))) {
+  // the number sent is the number stored as the trade's
+  const QString serial = Next_Serial();
+  if (!Send_OrEnd(ep, Command(ep, QStringLiteral("cmd100?"), job, serial))) {
     job.RelayInProgress = false;
     job.Status(kNotDone + kNotSent, vbRed);
     return;
@@ -170,7 +184,9 @@ void Relay_Approve(CashReceiptJob& job) {
   const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
   Clear_Payment();
   PaymentRecord& r = Rec_Payment;
-  r.Key = Payment_NextKey(today, sep);
+  // the key itself is taken inside the write; the trade number is the serial the service approved
+  r.TradeNO = QString(serial).replace(QLatin1Char('~'), sep);
+  r.Key = r.TradeNO;
   r.code = job.ChartNo;
   r.YMD = today;
   r.Seq = r.Key.right(4).toInt();
@@ -178,7 +194,6 @@ void Relay_Approve(CashReceiptJob& job) {
   Payment_FillRequest(r, QStringLiteral("0200"), job.Id, job.Price);
   r.UnionNO = Setting_CashReceiptMerchant().left(6).leftJustified(6);
   r.TradeDate = Stamp();
-  r.TradeNO = r.Key;
   r.Approvalno = reply.mid(2, 8);
   r.ApprovalDate = Clock_Today().toString(QStringLiteral("yyMMdd"));
   const PaymentWrite w = Payment_Write(sep, job.Drg);
@@ -200,7 +215,7 @@ void Relay_Cancel(CashReceiptJob& job) {
     job.RelayInProgress = false;
     return;
   }
-  QStringList fields = Command(ep, QStringLiteral("cmd200?"), job);
+  QStringList fields = Command(ep, QStringLiteral("cmd200?"), job, Approved_Serial(job));
   fields << job.FApprovalNo << job.FApprovalDate;
   const bool sent = Send_OrEnd(ep, fields);
   if (sent) Relay_Wait(5, *ep.holder);

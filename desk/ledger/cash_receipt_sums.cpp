@@ -27,7 +27,7 @@ int32_t SumPayment_L(const QString& chartNo, const QString& first, const QString
   return int32_t(v.toLongLong());
 }
 
-void YS_To_SuNapList(Spread& grid, const QString& chartNo) {
+void YS_To_SuNapList(Spread& grid, const QString& chartNo, const QString& paidNowDay) {
   if (grid.MaxRows() < 3) return;
   const QString path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
   auto db = Database::Open(path, Database::ReadOnly);
@@ -62,7 +62,10 @@ void YS_To_SuNapList(Spread& grid, const QString& chartNo) {
         if (amount[size_t(at)] == 0) amount[size_t(at)] = int64_t(Round_HalfUp(q->Value(3).toDouble()));
       }
     }
+    // the stored copy was made before the payment changed: the visit row holds the split now
+    const bool paidNow = !Trim(paidNowDay).isEmpty() && QString(d).remove(QLatin1Char('-')) == Trim(paidNowDay);
     for (int i = 0; i < 4; ++i) {
+      if (paidNow && i != 1) continue;
       const int col = 24 + i;
       if (Val(grid.GetValue(row, col)) == 0) grid.SetText(row, col, QString::number(amount[size_t(i)]));
     }

@@ -21,7 +21,9 @@ int32_t SumPayment_L(const QString& chartNo, const QString& first, const QString
 // Columns 24 card, 25 cash receipt, 26 cash and 27 total of every data row (from row 3, visit date
 // yyyy-mm-dd in column 1) from the latest one-day receipt of the chart number on that date; a cell
 // already holding a non-zero amount keeps it. A date without a receipt, or a read that fails, leaves
-// 0. The system's Class_Dmx_Sub.YS_To_SuNapList.
-void YS_To_SuNapList(Spread& grid, const QString& chartNo);
+// 0. The system's Class_Dmx_Sub.YS_To_SuNapList. paidNowDay (yyyymmdd, "" none): a day whose payment
+// changed after its receipt was stored; its card, cash and total stay the visit row's (a zero
+// included), only the cash-receipt part comes from the stored receipt.
+void YS_To_SuNapList(Spread& grid, const QString& chartNo, const QString& paidNowDay = QString());
 
 }  // namespace qel

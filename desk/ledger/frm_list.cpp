@@ -577,6 +577,8 @@ void frmList::Form_Activate() {
   const int cond = int(Val(ChartIni_Get(kRcpt, QStringLiteral("출력조건"), QStringLiteral("0"))));
   if (cond >= 0 && cond < YoungSuComBo->count()) YoungSuComBo->setCurrentIndex(cond);
 
+  if (!Trim(Hand_PaidNowDay).isEmpty()) paidNowDay_ = Trim(Hand_PaidNowDay);
+  Hand_PaidNowDay.clear();
   if (Hand_Mode >= 0 && Hand_Mode <= 3) {
     const int mode = Hand_Mode;
     SSTab1->setCurrentIndex(mode);
@@ -855,7 +857,7 @@ void frmList::Ledger_Query() {
   Ledger_Fill(g, q, &List_Id);
   Amount_Actual = Setting_NoCopayView().toUpper().left(3) == QLatin1String("YES");
   if (StartYoungsu) Amount_Actual = true;
-  if (!q.chartNo.isEmpty()) YS_To_SuNapList(g, q.chartNo);
+  if (!q.chartNo.isEmpty()) YS_To_SuNapList(g, q.chartNo, paidNowDay_);
 }
 
 void frmList::ListSpread_Pick(int index, int row) {

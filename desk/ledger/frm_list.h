@@ -37,6 +37,9 @@ inline bool Hand_AddReserve = false;  // add a reservation row for the handed pa
 // A stored receipt the receipt panel opened at start is issued again under (its number as stored,
 // without the kind mark; "" none): "저장" then replaces that receipt instead of adding a second one.
 inline QString Hand_ReceiptNo;
+// The visit day (yyyymmdd) whose payment the card window just changed ("" none): its receipt is
+// filled from the visit row as it now stands, never from the copy stored before the change.
+inline QString Hand_PaidNowDay;
 
 // A stand-in a test puts over the receipt panel's step; unset (as every program leaves it), the
 // window's own step runs.
@@ -213,6 +216,7 @@ class frmList : public QDialog {
   enum class ApprovalRoad : uint8_t { Save, Menu, MenuPrint };
   void Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QString& ymd);
   bool receiptStored_ = false;
+  QString paidNowDay_;  // Hand_PaidNowDay as this window was opened with
 };
 
 // Opens the window modally as the reception and chart do: it reads the Hand_* globals, and

@@ -61,6 +61,40 @@ TEST_F(CardSungInTest, YearlySerialFromNoneAndAfterGaps) {
   EXPECT_EQ(Rec_CardApproval.No_L, 14);
 }
 
+// The serial the sign pad is given is taken inside a write: its row holds it until the answer, blocks
+// no approval of the visit, and is completed by the store or removed after a refusal.
+TEST_F(CardSungInTest, AReservedSerialIsTheOneStored) {
+  Raw_Row("200", "20261101", 12);
+  Fill_Approval("100", "20261217", 15000);
+  ASSERT_TRUE(CardSungIn_Reserve());
+  EXPECT_EQ(Rec_CardApproval.Serial6_Number_T, "000013");
+  EXPECT_EQ(Value("SELECT Cancel_Memo_T FROM CardSungIn WHERE No_L = 13").toString(), "승인요청중");
+  EXPECT_FALSE(CardSungIn_Exists("100", "20261217"));
+  // another desk's approval meanwhile takes the next serial
+  const CardApproval mine = Rec_CardApproval;
+  ASSERT_EQ(Approve("200", "20261217", 8000), CardWrite::Stored);
+  EXPECT_EQ(Rec_CardApproval.No_L, 14);
+  Rec_CardApproval = mine;
+  ASSERT_TRUE(Fdik_CreditApprove(false));
+  ASSERT_EQ(CardSungIn_Write(), CardWrite::Stored);
+  EXPECT_EQ(Rec_CardApproval.No_L, 13);
+  EXPECT_EQ(Value("SELECT count(*) FROM CardSungIn WHERE chartno_t = '100'").toInt(), 1);
+  EXPECT_EQ(Value("SELECT trim(Cancel_Memo_T) || '|' || Serial6_Number_T FROM CardSungIn WHERE chartno_t = '100'").toString(),
+            "|000013");
+  EXPECT_TRUE(CardSungIn_Exists("100", "20261217"));
+
+  // refused at the network: the reservation goes
+  Fill_Approval("300", "20261217", 3);
+  ASSERT_TRUE(CardSungIn_Reserve());
+  EXPECT_EQ(Rec_CardApproval.No_L, 15);
+  EXPECT_FALSE(Fdik_CreditApprove(false));
+  CardSungIn_Unreserve();
+  EXPECT_EQ(Value("SELECT count(*) FROM CardSungIn WHERE chartno_t = '300'").toInt(), 0);
+  // a blank key reserves nothing
+  Fill_Approval("", "20261217", 1000);
+  EXPECT_FALSE(CardSungIn_Reserve());
+}
+
 TEST_F(CardSungInTest, ASerialTakenForThatVisitDateMovesToTheNext) {
   // the key (visit date, serial) refuses a second row whoever the patient
   Raw_Row("100", "20251230", 1);

@@ -102,7 +102,9 @@ TEST_F(CashReceiptTest, KeysAreTakenInsideTheWrite) {
   }
   EXPECT_EQ(Rec_Payment.Key, "20261205~0003");
   EXPECT_EQ(Rec_Payment.Seq, 3);
-  EXPECT_EQ(Rec_Payment.TradeNO, "20261205~0003");
+  // the trade number stays the one the request was sent with
+  EXPECT_EQ(Rec_Payment.TradeNO, "x");
+  EXPECT_EQ(Stored("SELECT trim(TradeNO) FROM payment WHERE Seq = 3").toString(), "x");
   EXPECT_EQ(Stored("SELECT Key FROM payment WHERE Seq = 3").toString().trimmed(), "20261205~0003");
   EXPECT_EQ(Payment_NextKey(kCashDay), "20261205~0004");
   EXPECT_EQ(Payment_NextKey("20261206", '^'), "20261206^0001");
@@ -445,7 +447,8 @@ TEST_F(RelayTest, CancellationDeletesTheRowAndUnmarksTheReceipt) {
   const QStringList cancel = relay_->Requests()[3];
   EXPECT_EQ(cancel.mid(10), (QStringList{"12345678", "261205"}));
   EXPECT_EQ(cancel[1], "cmd200?");
-  EXPECT_EQ(cancel[8], "20261205~0002");
+  // the serial its approval was sent with, not the next one
+  EXPECT_EQ(cancel[8], "20261205~0001");
   EXPECT_TRUE(job_.crlt);
   EXPECT_TRUE(job_.Closed);
   EXPECT_EQ(marks_, QList<bool>{false});

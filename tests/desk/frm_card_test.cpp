@@ -348,16 +348,23 @@ TEST_F(FrmCardTest, AFailedVisitRowUpdateKeepsTheApprovalAndOffersTheRetry) {
   Print_Recorder rec;
   FrmCard w;
   w.show();
-  // the year's visit list is gone: the approval is stored, the row update told and tried again
+  // the year's visit list cannot be opened: the joint write is told naming the file and tried
+  // again; given up, the approval the network made is stored alone and the clerk told so
   QFile::remove(Path_Local(VisitList_Path("2026")));
   QDir().mkpath(Path_Local(VisitList_Path("2026")));
   script_ = std::make_unique<Dialog_Script>();
-  script_->Answer(vbYes).Modal([](QWidget* d) { Swipe(d, kSwipe); }).Answer(vbRetry).Answer(vbCancel);
+  script_->Answer(vbYes).Modal([](QWidget* d) { Swipe(d, kSwipe); });
+  script_->Answer(vbOK).Answer(vbRetry).Answer(vbOK).Answer(vbCancel).Answer(vbOK);
   w.Button_CardSungIn_Click();
   const QStringList shown = script_->Messages();
-  ASSERT_EQ(shown.size(), 3);
-  EXPECT_TRUE(shown[1].startsWith("진료 내역에 카드/현금 수납 금액을 기록하지 못했습니다."));
+  ASSERT_EQ(shown.size(), 6) << shown.join("\n|").toStdString();
+  for (int i : {1, 3}) EXPECT_TRUE(shown[i].contains("LIST2026.mdb")) << shown[i].toStdString();
+  for (int i : {2, 4})
+    EXPECT_TRUE(shown[i].startsWith("카드 승인 기록과 진료 내역의 카드/현금 수납 금액을 저장하지 못했습니다."));
+  EXPECT_TRUE(shown[5].startsWith("카드 승인 기록만 저장했습니다.")) << shown[5].toStdString();
+  EXPECT_TRUE(shown[5].contains("10000001"));
   EXPECT_EQ(Stored("SELECT count(*) FROM CardSungIn").toInt(), 1);
+  EXPECT_EQ(Stored("SELECT SungIn_Number_T FROM CardSungIn").toString(), "10000001");
   EXPECT_EQ(CardOut_Done, 1);
 }
 

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "core/receipt_serial.h"
+#include "core/record_store.h"
 #include "core/receipt_writer.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
