@@ -161,6 +161,51 @@ QString EdiNo_OfFileName(const QString& after) {
 
 namespace {
 
+enum class EdiTake { Taken, Stored, Failed };
+
+// Takes the numbers in one write transaction: Taken when every one of them was free or among agreed
+// (stored numbers the user agreed to reuse): the free ones are stored and listed in *taken. Stored,
+// with nothing taken, when one is stored that is not agreed: *stored lists every stored one.
+EdiTake EdiNo_Take(const QString& yymm, const QStringList& numbers, const QStringList& agreed, QStringList* stored,
+                   QStringList* taken, DbError& e) {
+  stored->clear();
+  taken->clear();
+  auto db = EdiNo_Open(e);
+  if (!db || !db->Begin(&e)) return EdiTake::Failed;
+  bool ok = true, asked = false;
+  QStringList free;
+  {
+    Query q(*db, QStringLiteral("SELECT code FROM list WHERE key = ?"));
+    for (const QString& n : numbers) {
+      q.Reset();
+      q.Bind(1, yymm + n);
+      if (q.Next()) {
+        *stored << n;
+        if (!agreed.contains(n)) asked = true;
+      } else {
+        free << n;
+      }
+      if (q.Error().Failed()) {
+        e = q.Error();
+        ok = false;
+        break;
+      }
+    }
+  }
+  if (!ok || asked) {
+    db->Rollback();
+    return ok ? EdiTake::Stored : EdiTake::Failed;
+  }
+  for (const QString& n : free)
+    if (ok) ok = Store_EdiNo(*db, yymm, n, e);
+  if (ok && db->Commit(&e)) {
+    *taken = free;
+    return EdiTake::Taken;
+  }
+  db->Rollback();
+  return EdiTake::Failed;
+}
+
 // The numbers first .. first + count - 1 as four digits.
 QStringList EdiNo_Run(int64_t first, int count) {
   QStringList numbers;
@@ -231,30 +276,28 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err, QS
     return number;
   }
   give_back(proposed);
-  // a number typed over the proposal: its claim files would replace those of the earlier claim
-  const QStringList stored = EdiNo_Stored(yymm, number, count, &e);
-  if (e.Failed()) {
-    if (failed) *failed = true;
-    return QString();
-  }
-  if (!stored.isEmpty() &&
-      Msg_Box(QStringLiteral("EDI 청구번호 ") + stored.join(QStringLiteral(", ")) +
-                  QStringLiteral("은(는) 이 달에 이미 사용한 번호입니다.") + "\r\n" +
-                  QStringLiteral("같은 번호의 청구파일을 덮어쓰게 됩니다. 계속하시겠습니까?"),
-              vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
-    return QString();
-  QStringList taken;
-  for (const QString& n : EdiNo_Run(base, count)) {
-    if (stored.contains(n)) continue;
-    if (!WriteEdino(yymm, n, &e)) {
-      give_back(taken);
+  // A number typed over the proposal is taken inside the write that looks for it: a second desk
+  // typing the same number meanwhile finds it stored. One already stored (its claim files would be
+  // replaced) is taken only after a Yes, asked again for any stored while the question was open.
+  QStringList agreed;
+  for (;;) {
+    QStringList stored, taken;
+    const EdiTake r = EdiNo_Take(yymm, EdiNo_Run(base, count), agreed, &stored, &taken, e);
+    if (r == EdiTake::Failed) {
       if (failed) *failed = true;
       return QString();
     }
-    taken << n;
+    if (r == EdiTake::Taken) {
+      if (reserved) *reserved = taken;
+      return number;
+    }
+    if (Msg_Box(QStringLiteral("EDI 청구번호 ") + stored.join(QStringLiteral(", ")) +
+                    QStringLiteral("은(는) 이 달에 이미 사용한 번호입니다.") + "\r\n" +
+                    QStringLiteral("같은 번호의 청구파일을 덮어쓰게 됩니다. 계속하시겠습니까?"),
+                vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
+      return QString();
+    agreed = stored;
   }
-  if (reserved) *reserved = taken;
-  return number;
 }
 
 }  // namespace qel
