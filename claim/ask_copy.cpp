@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -64,6 +65,8 @@ Ask_WorkHold::~Ask_WorkHold() {
 bool Ask_WorkHold::Take(const QString& work) {
   if (fd_ >= 0) return true;
   const QString lockFile = work + QStringLiteral(".run");
+  // the claim folder is made as the first copy into it would make it
+  QDir().mkpath(QFileInfo(Path_Local(lockFile)).absolutePath());
   const QByteArray local = QFile::encodeName(Path_Local(lockFile));
   const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
   if (fd < 0) {

@@ -12,6 +12,7 @@
 
 #include "chart/chart_write.h"
 #include "claim/ask_copy.h"
+#include "claim/claim_file_command.h"
 #include "claim/claim_run.h"
 #include "claim/frm_exam_list.h"
 #include "core/records/chart_records.h"
@@ -171,6 +172,38 @@ TEST_F(ClaimWorkCopyDesks, ADeskKilledInItsRunLeavesTheMonthWhole) {
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
   EXPECT_GT(t.acknowledged, 0) << t.Text().toStdString();
   RecordProperty("tally", t.Text().toStdString());
+}
+
+// While another command holds the work copy, the Open and the claim-file command are told so, with
+// the work copy's name, before anything is asked or copied.
+TEST_F(ClaimWorkCopyDesks, ACommandWhileAnotherRunsIsToldAndTouchesNothing) {
+  const QString work = AskFile_WorkCopy("0805", 0);
+  auto other = std::make_unique<Ask_WorkHold>();
+  ASSERT_TRUE(other->Take(work));
+  QString told;
+  EXPECT_FALSE(EdiRun("7", &told));
+  EXPECT_TRUE(told.startsWith("다른사용자가 사용중입니다. 잠시후에 다시하세요.")) << told.toStdString();
+  EXPECT_TRUE(told.contains(work)) << told.toStdString();
+  EXPECT_FALSE(File_Exists(work));
+
+  // the list opened, then the other command starts before the claim-file command
+  other.reset();
+  script_ = std::make_unique<Dialog_Script>();
+  ChooseMonth(3, 0);
+  QTest::mouseClick(w_->AskCom[16], Qt::LeftButton);  // Open
+  ASSERT_GT(w_->ChoSpread(7)->MaxRows(), 0) << script_->Messages().join('|').toStdString();
+  other = std::make_unique<Ask_WorkHold>();
+  ASSERT_TRUE(other->Take(work));
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "일반청구"
+  ASSERT_EQ(script_->Shown().size(), 1u);  // no working days, no claim number asked
+  EXPECT_TRUE(script_->Messages().value(0).startsWith("다른사용자가 사용중입니다.")) << script_->Messages().join('|').toStdString();
+  EXPECT_FALSE(File_Exists(kMonthDb));
+  other.reset();
+
+  // released, the command runs
+  EXPECT_TRUE(EdiRun("7", &told)) << told.toStdString();
+  EXPECT_EQ(Month_Statements(), kVisits);
 }
 
 }  // namespace claim_work_copy_desks
