@@ -48,12 +48,20 @@ std::unique_ptr<Database> EdiNo_Open(DbError& e) {
   return Database::Open(path, Database::ReadWrite, &e);
 }
 
-bool Store_EdiNo(Database& db, const QString& yymm, const QString& number, DbError& e) {
+// A number reserved for a run that has written no claim file under it yet carries this mark in the
+// otherwise empty column Nm: only such a number is given back, never one a claim file was written
+// under or that another run agreed to reuse meanwhile.
+const QString kReserved = QStringLiteral("예약");
+
+// Stores the number: reserved (marked) or used (the mark cleared).
+bool Store_EdiNo(Database& db, const QString& yymm, const QString& number, DbError& e, bool reserved = false) {
   const QString key = yymm + number;
-  if (!db.Exec(QStringLiteral("UPDATE list SET key = ?, code = ?, YMD = ? WHERE key = ?"), {key, number, yymm, key}, &e))
+  const QVariant mark = reserved ? QVariant(kReserved) : QVariant();
+  if (!db.Exec(QStringLiteral("UPDATE list SET key = ?, code = ?, YMD = ?, Nm = ? WHERE key = ?"), {key, number, yymm, mark, key},
+               &e))
     return false;
   if (db.Changes() > 0) return true;
-  return db.Exec(QStringLiteral("INSERT INTO list (key, code, YMD) VALUES (?, ?, ?)"), {key, number, yymm}, &e);
+  return db.Exec(QStringLiteral("INSERT INTO list (key, code, YMD, Nm) VALUES (?, ?, ?, ?)"), {key, number, yymm, mark}, &e);
 }
 
 }  // namespace
@@ -88,7 +96,7 @@ QString LastEdiNo(const QString& yymm, EdiNoStatus* status, int count, DbError* 
       db->Rollback();
       st = EdiNoStatus::UsedUp;
     } else {
-      for (int i = 1; ok && i <= count; ++i) ok = Store_EdiNo(*db, yymm, Four_Digits(highest + i), e);
+      for (int i = 1; ok && i <= count; ++i) ok = Store_EdiNo(*db, yymm, Four_Digits(highest + i), e, true);
       if (ok && db->Commit(&e)) {
         st = EdiNoStatus::Ok;
         result = Four_Digits(highest + 1);
@@ -143,7 +151,7 @@ bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err
   auto db = EdiNo_Open(e);
   if (!db || !db->Begin(&e)) return false;
   for (const QString& number : numbers) {
-    if (!db->Exec(QStringLiteral("DELETE FROM list WHERE key = ?"), {yymm + number}, &e)) {
+    if (!db->Exec(QStringLiteral("DELETE FROM list WHERE key = ? AND Nm = ?"), {yymm + number, kReserved}, &e)) {
       db->Rollback();
       return false;
     }
@@ -197,6 +205,9 @@ EdiTake EdiNo_Take(const QString& yymm, const QStringList& numbers, const QStrin
     return ok ? EdiTake::Stored : EdiTake::Failed;
   }
   for (const QString& n : free)
+    if (ok) ok = Store_EdiNo(*db, yymm, n, e, true);
+  // a stored number this run agreed to reuse is its own now: another run's give-back keeps it
+  for (const QString& n : *stored)
     if (ok) ok = Store_EdiNo(*db, yymm, n, e);
   if (ok && db->Commit(&e)) {
     *taken = free;

@@ -109,5 +109,33 @@ TEST_F(EdiNumberDesks, ADeskKilledInItsPromptGivesNoNumberTwice) {
   RecordProperty("tally", t.Text().toStdString());
 }
 
+// A proposal open at one desk is typed at the other, which is warned and agrees to reuse it and
+// writes its claim files; the first desk then cancels its prompt and gives its proposal back: the
+// number the second desk's files carry stays stored, so no later proposal names those files again.
+TEST_F(EdiNumberDesks, AProposalGivenBackKeepsTheNumberAnotherDeskTookMeanwhile) {
+  const QString open = LastEdiNo(kMonth);  // desk 1's prompt shows its proposal, reserved
+  ASSERT_EQ(open, "0002");
+  {
+    Dialog_Script desk2;
+    desk2.Input("2");
+    desk2.Answer(vbYes);  // "이미 사용한 번호" - the clerk goes on
+    QStringList reserved;
+    EXPECT_EQ(EdiNo_Ask(kMonth, 1, nullptr, nullptr, &reserved), "0002");
+    ASSERT_EQ(desk2.Messages().size(), 1);
+    EXPECT_TRUE(desk2.Messages()[0].contains("이미 사용한 번호")) << desk2.Messages()[0].toStdString();
+  }
+  EXPECT_TRUE(EdiNo_Release(kMonth, {open}));  // desk 1 cancels
+  EXPECT_EQ(EdiNo_Stored(kMonth, "0002"), QStringList{"0002"});
+  EXPECT_EQ(LastEdiNo(kMonth), "0003");
+  // a reservation nobody took is given back as before
+  EXPECT_TRUE(EdiNo_Release(kMonth, {"0003"}));
+  EXPECT_EQ(EdiNo_Stored(kMonth, "0003"), QStringList());
+  // and a number a claim file was written under stays
+  const QString used = LastEdiNo(kMonth);
+  ASSERT_TRUE(WriteEdino(kMonth, used));
+  EXPECT_TRUE(EdiNo_Release(kMonth, {used}));
+  EXPECT_EQ(EdiNo_Stored(kMonth, used), QStringList{used});
+}
+
 }  // namespace edi_number_desks
 }  // namespace qel::test
