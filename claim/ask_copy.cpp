@@ -2,9 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "core/paths.h"
 #include "core/settings.h"
@@ -48,6 +56,37 @@ bool Ask_CopyFile(const QString& src, const QString& dst, const QString& failMes
   }
   if (!failMessage.isEmpty()) Msg_Box(failMessage);
   return false;
+}
+
+Ask_WorkHold::~Ask_WorkHold() {
+  if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
+}
+
+bool Ask_WorkHold::Take(const QString& work) {
+  if (fd_ >= 0) return true;
+  const QString lockFile = work + QStringLiteral(".run");
+  // the claim folder is made as the first copy into it would make it
+  QDir().mkpath(QFileInfo(Path_Local(lockFile)).absolutePath());
+  const QByteArray local = QFile::encodeName(Path_Local(lockFile));
+  const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+  if (fd < 0) {
+    Msg_Box(QStringLiteral("청구 작업화일을 잡을 수 없습니다.\n경로 : ") + lockFile + QStringLiteral("\n오류설명 : ") +
+            QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    ::close(fd);
+    if (why == EWOULDBLOCK)
+      Msg_Box(QStringLiteral("다른사용자가 사용중입니다. 잠시후에 다시하세요.\n(청구 작업화일 ") + work +
+              QStringLiteral("로 청구작업이 진행중입니다.)"));
+    else
+      Msg_Box(QStringLiteral("청구 작업화일을 잡을 수 없습니다.\n경로 : ") + lockFile + QStringLiteral("\n오류설명 : ") +
+              QString::fromLocal8Bit(std::strerror(why)));
+    return false;
+  }
+  fd_ = fd;
+  return true;
 }
 
 QString Ask_ClaimMark(int16_t claimType) {

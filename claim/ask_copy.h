@@ -23,6 +23,25 @@ inline int Ask_CopyPauseMs = 200;
 // 31 times (a pause between attempts) shows failMessage (none when it is empty) and gives false. dst is never half-written.
 bool Ask_CopyFile(const QString& src, const QString& dst, const QString& failMessage, bool onlyWhenChanged);
 
+// A claim command's hold on a work copy for as long as it prepares, runs and copies it back: a second
+// command on the same claim folder (another claim program, or a workstation sharing the folder)
+// would copy over it under the run, and the run's copy-back would then carry part of the month. The
+// hold is a lock on the file work + ".run" beside it, released when the hold ends and by the system
+// when the program dies.
+class Ask_WorkHold {
+ public:
+  Ask_WorkHold() = default;
+  ~Ask_WorkHold();
+  Ask_WorkHold(const Ask_WorkHold&) = delete;
+  Ask_WorkHold& operator=(const Ask_WorkHold&) = delete;
+  // False when another command holds the work copy (system path) or the lock file cannot be made;
+  // the message naming the file has been shown.
+  bool Take(const QString& work);
+
+ private:
+  int fd_ = -1;
+};
+
 // The claim type's mark of the claim database's name: "" general, "re", "ad", "dr".
 QString Ask_ClaimMark(int16_t claimType);
 

@@ -214,6 +214,9 @@ void frmAskInf::Mast_PrintSelected() {
   const int16_t type = int16_t(std::max(0, CmbMaster[1]->currentIndex()));
   const AskFiles f = Ask_Files(yymm, type);
   const QString work = AskFile_WorkCopy(yymm, type);
+  // the work copy is this command's until its copy-back
+  Ask_WorkHold hold;
+  if (!hold.Take(work)) return;
   if (type == 0) {
     if (!File_SameTime(f.typeDb, work)) {
       const bool stored = File_Exists(f.typeDb);
@@ -254,6 +257,12 @@ void frmAskInf::AskFile_Command(bool edi) {
   const QString yymm = Mid(year, 3, 2) + Left(month, 2);
   const QString yyyymm = Left(year, 4) + Left(month, 2);
   const int kind = AskComBo_ListIndex(AskIdx_Kind);
+  // The work copy is this command's from here to its copy-back: another command on the claim folder
+  // is refused before it asks anything.
+  const int16_t type = int16_t(std::max(0, CmbMaster[AskIdx_Master]->currentIndex()));
+  const QString work = AskFile_WorkCopy(yymm, type);
+  Ask_WorkHold hold;
+  if (!hold.Take(work)) return;
   Spread* cha = SpCha(AskIdx_Cha);
   if (cha && cha->MaxCols() < 2) cha->SetMaxCols(2);
   if (cha && cha->MaxRows() < 2) cha->SetMaxRows(2);
@@ -276,7 +285,6 @@ void frmAskInf::AskFile_Command(bool edi) {
     if (cha) cha->SetText(1, 2, QString::number(Exam_TotalDays));
   }
 
-  const int16_t type = int16_t(std::max(0, CmbMaster[AskIdx_Master]->currentIndex()));
   Spread* right = ChoSpread(AskIdx_List2);
   const bool takeAll = (type == 0 || type == 1) && right && right->MaxRows() == 0;
 
@@ -332,7 +340,6 @@ void frmAskInf::AskFile_Command(bool edi) {
   // 4. Every claim-file run starts from the empty claim database.
   Ask_ClaimType = type;
   const AskFiles f = Ask_Files(yymm, type);
-  const QString work = AskFile_WorkCopy(yymm, type);
   Err_Proc = QStringLiteral("MastCom_Click");
   if (!Ask_CopyFile(f.templ, work, kBusy, false)) return;
   Ask_WorkDb = work;

@@ -811,11 +811,11 @@ bool Ask_HeldKey(Database& db, const QString& ownKey, const AskHeadRecord& h, QS
   return true;
 }
 
-bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error,
-                const QStringList& copies) {
+bool Stmt_Store(frmAskInf& w, const QString& ownKey, int16_t category, int lines, StorePages mode, QString* error,
+                const QStringList& ownCopies, QString* heldKey) {
   ClaimRun& run = Ask_Run;
   Spread& g = *w.SumPriceSpread();
-  const AskHeadRecord& h = Rec_AskHead;
+  AskHeadRecord& h = Rec_AskHead;
   DbError err;
   auto failed = [&](const QString& what) {
     if (error) *error = what + QStringLiteral(": ") + err.text;
@@ -835,6 +835,23 @@ bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, S
   const bool hasJu = st->hasJu, naeJu = st->naeJu;
   const QVariant ju = int(Val(Ask_Week));
   if (!db->Begin(&err)) return failed(QStringLiteral("begin"));
+  // The key a printed statement is held under is looked up under the write lock: another desk printing
+  // the same statement under another kind meanwhile has stored it, or waits for this one.
+  QString key = ownKey;
+  QStringList copies = ownCopies;
+  if (heldKey) {
+    QString why;
+    QStringList found;
+    if (!Ask_HeldKey(*db, ownKey, h, &key, &found, &why)) {
+      db->Rollback();
+      if (error) *error = Ask_WorkDb + QStringLiteral(": ") + why;
+      return false;
+    }
+    copies << found;
+    h.Key = key;
+    Err_Key = key;
+    *heldKey = key;
+  }
   // The statement replaces whatever its key held: header and every page, in one transaction.
   // The deletes are prepared once on the connection and run again for each statement.
   auto run_delete = [&](std::unique_ptr<Query>& q, const QString& sql, const QVariantList& args) {
@@ -1015,23 +1032,11 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   // the co-payment kind of the list row, which keeps apart statements the columns above cannot
   h.tx[4] = QString::number(run.Stmt_CopayKind);
 
-  // A printed statement that the month holds under another kind is rewritten there.
+  // A printed statement that the month holds under another kind is rewritten there (found inside the
+  // write).
   QString stored = key;
-  QStringList copies;
-  if (run.mode == 2) {
-    std::shared_ptr<Database> db = run.workDb;
-    DbError openErr;
-    if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite, &openErr));
-    QString why = openErr.text;
-    if (!db || !Ask_HeldKey(*db, key, h, &stored, &copies, &why)) {
-      if (error) *error = Ask_WorkDb + QStringLiteral(": ") + why;
-      return false;
-    }
-    h.Key = stored;
-    Err_Key = stored;
-  }
-  if (!Stmt_Store(w, stored, category, lines, (lines > 0 && !Append_Filter) ? StorePages::Lines : StorePages::EmptyPage,
-                  error, copies))
+  if (!Stmt_Store(w, key, category, lines, (lines > 0 && !Append_Filter) ? StorePages::Lines : StorePages::EmptyPage,
+                  error, {}, run.mode == 2 ? &stored : nullptr))
     return false;
 
   // The list of written statements.

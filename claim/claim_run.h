@@ -172,9 +172,11 @@ enum class StorePages { Lines, EmptyPage, None };
 // Replaces everything stored under the statement key (ask_head row and every ask_nae page) in one
 // transaction on the run's work database: Rec_AskHead as the header (not with None) and the pages of
 // the fee grid's `lines` lines. False with the reason when nothing was changed.
-// copies: other keys holding the same statement, removed in the same transaction.
+// copies: other keys holding the same statement, removed in the same transaction. With heldKey (a
+// statement print), the key the month holds the statement under is looked up inside that transaction
+// (Ask_HeldKey from key): the statement is stored there, its other copies removed, and *heldKey gets it.
 bool Stmt_Store(frmAskInf& w, const QString& key, int16_t category, int lines, StorePages mode, QString* error = nullptr,
-                const QStringList& copies = {});
+                const QStringList& copies = {}, QString* heldKey = nullptr);
 
 // The key a printed statement is stored under. A statement print may run under another claim kind than
 // the claim the month holds (the kind in the key keeps apart the row numbers of each kind's list), so

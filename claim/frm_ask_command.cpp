@@ -160,6 +160,9 @@ void frmAskInf::AskCom_Click(int index) {
 
   const QString yymm = Mid(AskComBo(AskIdx_Year), 3, 2) + Left(AskComBo(AskIdx_Month), 2);
   const int16_t claimType = int16_t(std::max(0, CmbMaster[AskIdx_Master]->currentIndex()));
+  // the work copy is this command's through its source copy, its run and its copy-back
+  Ask_WorkHold hold;
+  if (!hold.Take(Ask_Files(yymm, claimType).work)) return;
   if (!Ask_SourceCopy(yymm, claimType)) return;
 
   if (index == 15 || index == 16) {

@@ -48,12 +48,20 @@ std::unique_ptr<Database> EdiNo_Open(DbError& e) {
   return Database::Open(path, Database::ReadWrite, &e);
 }
 
-bool Store_EdiNo(Database& db, const QString& yymm, const QString& number, DbError& e) {
+// A number reserved for a run that has written no claim file under it yet carries this mark in the
+// otherwise empty column Nm: only such a number is given back, never one a claim file was written
+// under or that another run agreed to reuse meanwhile.
+const QString kReserved = QStringLiteral("예약");
+
+// Stores the number: reserved (marked) or used (the mark cleared).
+bool Store_EdiNo(Database& db, const QString& yymm, const QString& number, DbError& e, bool reserved = false) {
   const QString key = yymm + number;
-  if (!db.Exec(QStringLiteral("UPDATE list SET key = ?, code = ?, YMD = ? WHERE key = ?"), {key, number, yymm, key}, &e))
+  const QVariant mark = reserved ? QVariant(kReserved) : QVariant();
+  if (!db.Exec(QStringLiteral("UPDATE list SET key = ?, code = ?, YMD = ?, Nm = ? WHERE key = ?"), {key, number, yymm, mark, key},
+               &e))
     return false;
   if (db.Changes() > 0) return true;
-  return db.Exec(QStringLiteral("INSERT INTO list (key, code, YMD) VALUES (?, ?, ?)"), {key, number, yymm}, &e);
+  return db.Exec(QStringLiteral("INSERT INTO list (key, code, YMD, Nm) VALUES (?, ?, ?, ?)"), {key, number, yymm, mark}, &e);
 }
 
 }  // namespace
@@ -88,7 +96,7 @@ QString LastEdiNo(const QString& yymm, EdiNoStatus* status, int count, DbError* 
       db->Rollback();
       st = EdiNoStatus::UsedUp;
     } else {
-      for (int i = 1; ok && i <= count; ++i) ok = Store_EdiNo(*db, yymm, Four_Digits(highest + i), e);
+      for (int i = 1; ok && i <= count; ++i) ok = Store_EdiNo(*db, yymm, Four_Digits(highest + i), e, true);
       if (ok && db->Commit(&e)) {
         st = EdiNoStatus::Ok;
         result = Four_Digits(highest + 1);
@@ -143,7 +151,7 @@ bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err
   auto db = EdiNo_Open(e);
   if (!db || !db->Begin(&e)) return false;
   for (const QString& number : numbers) {
-    if (!db->Exec(QStringLiteral("DELETE FROM list WHERE key = ?"), {yymm + number}, &e)) {
+    if (!db->Exec(QStringLiteral("DELETE FROM list WHERE key = ? AND Nm = ?"), {yymm + number, kReserved}, &e)) {
       db->Rollback();
       return false;
     }
@@ -160,6 +168,54 @@ QString EdiNo_OfFileName(const QString& after) {
 }
 
 namespace {
+
+enum class EdiTake { Taken, Stored, Failed };
+
+// Takes the numbers in one write transaction: Taken when every one of them was free or among agreed
+// (stored numbers the user agreed to reuse): the free ones are stored and listed in *taken. Stored,
+// with nothing taken, when one is stored that is not agreed: *stored lists every stored one.
+EdiTake EdiNo_Take(const QString& yymm, const QStringList& numbers, const QStringList& agreed, QStringList* stored,
+                   QStringList* taken, DbError& e) {
+  stored->clear();
+  taken->clear();
+  auto db = EdiNo_Open(e);
+  if (!db || !db->Begin(&e)) return EdiTake::Failed;
+  bool ok = true, asked = false;
+  QStringList free;
+  {
+    Query q(*db, QStringLiteral("SELECT code FROM list WHERE key = ?"));
+    for (const QString& n : numbers) {
+      q.Reset();
+      q.Bind(1, yymm + n);
+      if (q.Next()) {
+        *stored << n;
+        if (!agreed.contains(n)) asked = true;
+      } else {
+        free << n;
+      }
+      if (q.Error().Failed()) {
+        e = q.Error();
+        ok = false;
+        break;
+      }
+    }
+  }
+  if (!ok || asked) {
+    db->Rollback();
+    return ok ? EdiTake::Stored : EdiTake::Failed;
+  }
+  for (const QString& n : free)
+    if (ok) ok = Store_EdiNo(*db, yymm, n, e, true);
+  // a stored number this run agreed to reuse is its own now: another run's give-back keeps it
+  for (const QString& n : *stored)
+    if (ok) ok = Store_EdiNo(*db, yymm, n, e);
+  if (ok && db->Commit(&e)) {
+    *taken = free;
+    return EdiTake::Taken;
+  }
+  db->Rollback();
+  return EdiTake::Failed;
+}
 
 // The numbers first .. first + count - 1 as four digits.
 QStringList EdiNo_Run(int64_t first, int count) {
@@ -231,30 +287,28 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err, QS
     return number;
   }
   give_back(proposed);
-  // a number typed over the proposal: its claim files would replace those of the earlier claim
-  const QStringList stored = EdiNo_Stored(yymm, number, count, &e);
-  if (e.Failed()) {
-    if (failed) *failed = true;
-    return QString();
-  }
-  if (!stored.isEmpty() &&
-      Msg_Box(QStringLiteral("EDI 청구번호 ") + stored.join(QStringLiteral(", ")) +
-                  QStringLiteral("은(는) 이 달에 이미 사용한 번호입니다.") + "\r\n" +
-                  QStringLiteral("같은 번호의 청구파일을 덮어쓰게 됩니다. 계속하시겠습니까?"),
-              vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
-    return QString();
-  QStringList taken;
-  for (const QString& n : EdiNo_Run(base, count)) {
-    if (stored.contains(n)) continue;
-    if (!WriteEdino(yymm, n, &e)) {
-      give_back(taken);
+  // A number typed over the proposal is taken inside the write that looks for it: a second desk
+  // typing the same number meanwhile finds it stored. One already stored (its claim files would be
+  // replaced) is taken only after a Yes, asked again for any stored while the question was open.
+  QStringList agreed;
+  for (;;) {
+    QStringList stored, taken;
+    const EdiTake r = EdiNo_Take(yymm, EdiNo_Run(base, count), agreed, &stored, &taken, e);
+    if (r == EdiTake::Failed) {
       if (failed) *failed = true;
       return QString();
     }
-    taken << n;
+    if (r == EdiTake::Taken) {
+      if (reserved) *reserved = taken;
+      return number;
+    }
+    if (Msg_Box(QStringLiteral("EDI 청구번호 ") + stored.join(QStringLiteral(", ")) +
+                    QStringLiteral("은(는) 이 달에 이미 사용한 번호입니다.") + "\r\n" +
+                    QStringLiteral("같은 번호의 청구파일을 덮어쓰게 됩니다. 계속하시겠습니까?"),
+                vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
+      return QString();
+    agreed = stored;
   }
-  if (reserved) *reserved = taken;
-  return number;
 }
 
 }  // namespace qel

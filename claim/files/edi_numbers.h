@@ -23,7 +23,8 @@ QString EdiNo_Path();
 // cannot be created, opened, read or written. A missing store is made from the visit-list template.
 QString LastEdiNo(const QString& yymm, EdiNoStatus* status = nullptr, int count = 1, DbError* err = nullptr);
 
-// Stores that the number (four digits) is used in the month; storing it again rewrites its row.
+// Stores that the number (four digits) is used in the month (a claim file is written under it); storing
+// it again rewrites its row.
 // False (err filled, nothing stored) when the store cannot be created or written: the caller lists it.
 bool WriteEdino(const QString& yymm, const QString& number, DbError* err = nullptr);
 
@@ -31,8 +32,9 @@ bool WriteEdino(const QString& yymm, const QString& number, DbError* err = nullp
 // (err filled).
 QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count = 1, DbError* err = nullptr);
 
-// Gives back numbers reserved for a run that wrote no claim file under them: their rows are deleted.
-// False (err filled) when the store cannot be opened or written.
+// Gives back numbers reserved for a run that wrote no claim file under them: their rows are deleted
+// while they still stand reserved (a number stored since by WriteEdino, or reused by another run that
+// was asked, stays). False (err filled) when the store cannot be opened or written.
 bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err = nullptr);
 
 // The claim number of an EDI run (Err_Proc names the steps): proposes LastEdiNo of the month in the

@@ -148,7 +148,45 @@ int16_t VacEntry_DeleteJoint(const QString& registryKey, const QString& listKey)
     return step;
   };
   std::vector<JointStep> steps{deleteStep(VaccDb_Path(), "ttpreven", registryKey)};
-  if (!Trim(Db_Vac).isEmpty()) steps.push_back(deleteStep(Trim(Db_Vac) + QStringLiteral(".mdb"), "vac_list", listKey));
+  if (!Trim(Db_Vac).isEmpty()) {
+    // The schedule row goes and comes back without the dose in the same transaction: stored apart,
+    // a program ending between them would leave the vaccine's other doses deleted with it.
+    const QString dose = registryKey.section(QLatin1Char('^'), -1);
+    JointStep list;
+    list.path = Trim(Db_Vac) + QStringLiteral(".mdb");
+    list.run = [listKey, dose](Database& db, const QString& schema, DbError* e) {
+      const QString table = schema + QStringLiteral(".vac_list");
+      QStringList cols;
+      QVariantList vals;
+      {
+        Query q(db, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE Key = ?"));
+        q.Bind(1, listKey);
+        if (q.Ok() && q.Next())
+          for (int i = 0; i < q.ColumnCount(); ++i) {
+            const QString name = q.ColumnName(i);
+            cols << Db_QuoteName(name);
+            if (name.compare(QStringLiteral("ymd") + dose, Qt::CaseInsensitive) == 0) vals << QString();
+            else if (name.compare(QStringLiteral("chk") + dose, Qt::CaseInsensitive) == 0) vals << 0;
+            else vals << q.Value(i);
+          }
+        if (!q.Ok() || q.Error().Failed()) {
+          *e = q.Error();
+          if (!e->Failed()) {
+            e->code = 1;
+            e->text = QStringLiteral("vac_list 을 읽을 수 없습니다.");
+          }
+          return false;
+        }
+      }
+      if (!db.Exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Key = ?"), {listKey}, e)) return false;
+      if (cols.isEmpty()) return true;
+      return db.Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                         QStringLiteral(") VALUES (") + QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                         QStringLiteral(")"),
+                     vals, e);
+    };
+    steps.push_back(list);
+  }
   return Save_Joint(steps);
 }
 

@@ -51,8 +51,9 @@ struct TPrevenRow {
 // files. 0 when both are written; otherwise neither is and the message of the failure has been shown.
 int16_t VacEntry_SaveJoint(const TPrevenRow& row, const QString& listKey);
 // Deletes a dose's registry row (registryKey) and the patient's vac_list row of the vaccine (listKey;
-// none when Db_Vac is not set) in one transaction over both files. 0 when both are gone (or were not
-// there); otherwise neither is deleted and the message naming the failing file has been shown.
+// none when Db_Vac is not set) and stores that row again without the dose (the vaccine's other doses
+// kept as the file holds them), in one transaction over both files. 0 when done; otherwise nothing is
+// changed and the message naming the failing file has been shown.
 int16_t VacEntry_DeleteJoint(const QString& registryKey, const QString& listKey);
 
 }  // namespace qel
