@@ -167,7 +167,7 @@ QStringList Maint_FoundFiles(const QString& familyItem, const std::function<QStr
   return files;
 }
 
-std::vector<DbError> Db_Repair(const QString& path) {
+std::vector<DbError> Db_Repair(const QString& path, QStringList* unreadTables) {
   std::vector<DbError> errors;
   DbError e;
   auto db = Database::Open(path, Database::ReadWrite, &e);
@@ -184,6 +184,25 @@ std::vector<DbError> Db_Repair(const QString& path) {
     if (line != QLatin1String("ok")) errors.push_back(Error_Of(SQLITE_CORRUPT, line));
   }
   if (q.Error().Failed()) errors.push_back(q.Error());
+  // The file is whole only when every table reads through to its last row, every value touched.
+  QStringList tables;
+  {
+    Query t(*db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                                "ESCAPE '\\' ORDER BY name"));
+    while (t.Next()) tables << t.Value(0).toString();
+    if (t.Error().Failed() && (errors.empty() || errors.back().text != t.Error().text)) errors.push_back(t.Error());
+  }
+  for (const QString& table : tables) {
+    Query r(*db, QStringLiteral("SELECT * FROM ") + Db_QuoteName(table));
+    while (r.Next())
+      for (int i = 0; i < r.ColumnCount(); ++i) (void)r.Value(i);
+    const DbError& re = r.Error();
+    if (!r.Ok() || re.Failed()) {
+      if (unreadTables) *unreadTables << table;
+      errors.push_back(Error_Of(re.code ? re.code : SQLITE_CORRUPT,
+                                QStringLiteral("테이블 ") + table + QStringLiteral("을(를) 끝까지 읽을 수 없습니다: ") + re.text));
+    }
+  }
   return errors;
 }
 
