@@ -212,14 +212,22 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd, QString* 
   auto db = Database::Open(listPath, Database::ReadWrite);
   if (!db) return WaitRemove::NoRow;
   const QString key = d + c;
-  Query q(*db, QStringLiteral("SELECT SPrice, SHPrice, MPrice, HPrice, IPrice FROM list WHERE Key = ?"));
-  q.Bind(1, key);
-  if (!q.Next()) return q.Error().Failed() ? WaitRemove::Failed : WaitRemove::NoRow;
-  bool carriesAmount = false;
-  for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
-  const bool remove = !hasSlip && !carriesAmount && !unread;
+  // the amounts are read inside the write: a payment another desk stores meanwhile keeps the row
   DbError e;
-  bool ok = db->Begin(&e);
+  if (!db->Begin(&e)) return WaitRemove::Failed;
+  bool carriesAmount = false;
+  {
+    Query q(*db, QStringLiteral("SELECT SPrice, SHPrice, MPrice, HPrice, IPrice FROM list WHERE Key = ?"));
+    q.Bind(1, key);
+    if (!q.Next()) {
+      const bool failed = !q.Ok() || q.Error().Failed();
+      db->Rollback();
+      return failed ? WaitRemove::Failed : WaitRemove::NoRow;
+    }
+    for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
+  }
+  const bool remove = !hasSlip && !carriesAmount && !unread;
+  bool ok = true;
   if (ok)
     ok = remove ? db->Exec(QStringLiteral("DELETE FROM list WHERE Key = ?"), {key}, &e)
                 : db->Exec(QStringLiteral("UPDATE list SET sw1 = 0 WHERE Key = ?"), {key}, &e);

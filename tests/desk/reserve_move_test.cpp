@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -213,6 +216,12 @@ TEST_F(ReserveMove, TwoDesksMovingTheSameReservationsLeaveEachOnOneDay) {
   }
 }
 
+// Enter in a cell being edited: the editor closes (the cell's change handled) once the event loop runs.
+void Enter_AndWait() {
+  Type_Key(Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !qobject_cast<QLineEdit*>(QApplication::focusWidget()); }, 5000));
+}
+
 // The road in the shown window: the grid switched to editing by a click on its heading, the date of a
 // stored reservation typed over and Enter; then the same patient's reservation of day B moved onto
 // day C, which already holds one: refused and told, both stay.
@@ -225,17 +234,19 @@ TEST_F(ReserveMove, MoveByKeysAndClicksInTheLedgerWindow) {
   frmList w;
   w.show();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.Form_Activate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   Spread& g = *w.ListSpread[2];
   SpreadView* view = w.ListSpreadView[2];
+  w.StartComBoDay[2]->setDate(QDate(2026, 12, 17));
+  w.EndComBoDay[2]->setDate(QDate(2026, 12, 31));
+  QTest::mouseClick(w.ListCom[2], Qt::LeftButton);
   // listed newest day first: row 1 day C, row 2 day A
   ASSERT_EQ(g.GetText(2, 1), Dash(kDayA));
   ASSERT_TRUE(Grid_Click(view, 0, 1, Qt::LeftButton));
   ASSERT_EQ(g.OperationMode(), Spread::OperationModeNormal);
   ASSERT_TRUE(Grid_Click(view, 2, 1, Qt::LeftButton));
   Type_Keys(Dash(kDayB));
-  Type_Key(Qt::Key_Return);
+  Enter_AndWait();
   EXPECT_EQ(Days("700"), QStringList({kDayB, kDayC})) << script_->Messages().join("|").toStdString();
   EXPECT_EQ(g.GetText(2, 9), kDayB + "700");
   EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
@@ -243,12 +254,39 @@ TEST_F(ReserveMove, MoveByKeysAndClicksInTheLedgerWindow) {
   // day B onto day C, where the patient has a reservation already
   ASSERT_TRUE(Grid_Click(view, 2, 1, Qt::LeftButton));
   Type_Keys(Dash(kDayC));
-  Type_Key(Qt::Key_Return);
+  Enter_AndWait();
   ASSERT_EQ(script_->Messages().size(), 1);
   EXPECT_EQ(script_->Messages()[0],
             Dash(kDayC) + QStringLiteral(" 에 이미 700 환자의 예약이 있습니다.\r\n예약을 옮기지 않았습니다."));
   EXPECT_EQ(Days("700"), QStringList({kDayB, kDayC}));
   w.close();
+}
+
+// "대기자삭제" while another desk is storing a payment of the visit: the amounts are read inside the
+// removal's own write, after the other desk's commit, so the paid visit row is kept (sw1 0). The other
+// desk commits a moment after the removal started to wait for its lock; on a machine so slow that
+// the removal had not begun by then, the old order would pass too, never the new one fail.
+TEST_F(ReserveMove, RemovalFromTheWaitingListReadsTheAmountsInsideItsWrite) {
+  Visit("20261217", "40", {{"sw1", 1}});
+  const QString list = ListFile(2026);
+  Data_CloseAll();
+  const QString log = Path_Local("C:\\QEL\\payer.log");
+  const pid_t payer = Child_Start(log, [list](QFile& f) {
+    auto db = Database::Open(list, Database::ReadWrite);
+    if (!db || !db->Begin() || !db->Exec("UPDATE list SET HPrice = 500 WHERE Key = '2026121740'")) return 3;
+    f.write("held\n");
+    f.flush();
+    usleep(300 * 1000);
+    return db->Commit() ? 0 : 4;
+  });
+  while (Log_Lines(log) < 1) usleep(1000);
+  EXPECT_EQ(WaitList_Remove("40", "20261217"), WaitRemove::Held);
+  int st = 0;
+  waitpid(payer, &st, 0);
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  auto db = Database::Open(list, Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("SELECT HPrice FROM list WHERE Key = '2026121740'").toInt(), 500);
+  EXPECT_EQ(db->Scalar("SELECT sw1 FROM list WHERE Key = '2026121740'").toInt(), 0);
 }
 
 }  // namespace reserve_move
