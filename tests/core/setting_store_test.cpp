@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -79,6 +80,12 @@ class File_Holder {
   pid_t pid_ = 0;
 };
 
+// Enter in a cell being edited: the editor closes (the cell's change handled) once the event loop runs.
+void Enter_AndWait() {
+  Type_Key(Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !qobject_cast<QLineEdit*>(QApplication::focusWidget()); }, 5000));
+}
+
 class SettingStore : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -106,16 +113,16 @@ TEST_F(SettingStore, TypedSettingUnderAHeldFileIsToldAndTheGridShowsTheFile) {
   frmsetup w;
   w.show();
   w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   ASSERT_EQ(w.vaSpread1->GetText(10, 2), "02-555-1234");
   {
     File_Holder held(Setup_MainFile, root.Local("c:\\qel\\holder.log"));
     ASSERT_TRUE(Grid_Click(w.vaSpread1View, 10, 2, Qt::LeftButton));
     Type_Keys("02-555-9999");
-    Type_Key(Qt::Key_Return);
+    Enter_AndWait();
     ASSERT_EQ(script.Messages().size(), 1) << script.Messages().join("|").toStdString();
     const QString m = script.Messages()[0];
-    EXPECT_TRUE(m.startsWith(QStringLiteral("설정을 저장하지 못했습니다.\r\n화일 : c:\\qel\\setup.mdb\r\n코드 : 10 ")))
+    EXPECT_TRUE(m.startsWith(QStringLiteral("설정을 저장하지 못했습니다.\r\n화일 : c:\\qel\\Setup.mdb\r\n코드 : 10 ")))
         << m.toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("다른 프로그램이 이 화일을 쓰고 있습니다 (잠김)"))) << m.toStdString();
     EXPECT_EQ(script.Shown().back().title, QStringLiteral("설정 저장 실패"));
@@ -130,7 +137,7 @@ TEST_F(SettingStore, TypedSettingUnderAHeldFileIsToldAndTheGridShowsTheFile) {
   // once the file is free the same typing is stored, without a word
   ASSERT_TRUE(Grid_Click(w.vaSpread1View, 10, 2, Qt::LeftButton));
   Type_Keys("02-555-9999");
-  Type_Key(Qt::Key_Return);
+  Enter_AndWait();
   EXPECT_EQ(script.Messages().size(), 1);
   EXPECT_EQ(File_Value(Setup_MainFile, 10), "02-555-9999");
   EXPECT_EQ(w.vaSpread1->GetText(10, 2), "02-555-9999");
