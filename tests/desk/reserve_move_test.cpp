@@ -55,12 +55,16 @@ class ReserveMove : public LedgerTest {
     Schema_CreateTable(*side, 18);
     Hand_Mode = 0;
     Hand_AddReserve = false;
+    busy_ = Db_BusyTimeoutMs;
+    Db_BusyTimeoutMs = 5000;  // a workstation's wait: a refusal is the other desk's move, not its lock
   }
   void TearDown() override {
+    Db_BusyTimeoutMs = busy_;
     Db_Person.clear();
     Db_Reserve.clear();
     LedgerTest::TearDown();
   }
+  int busy_ = 0;
   static QString File() { return Db_Reserve + ".mdb"; }
   // Stored reservations of chart numbers from..to on day, in one transaction.
   static void Stored(int from, int to, const QString& day) {
