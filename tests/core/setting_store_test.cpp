@@ -217,6 +217,8 @@ TEST_F(SettingStore, RepairTabSaysRepairedOnlyForAFileThatReadsWhole) {
     const QStringList m = script.Messages();
     ASSERT_GE(m.size(), 3) << m.join("|").toStdString();
     EXPECT_TRUE(m[1].startsWith(QStringLiteral("복구하지 못했습니다!"))) << m[1].toStdString();
+    std::printf("repair of a damaged file: %d messages \"복구하지 못했습니다!\", final message: %s\n",
+                int(m.filter(QStringLiteral("복구하지 못했습니다!")).size()), m.last().toUtf8().constData());
     EXPECT_FALSE(m.contains(QStringLiteral("복구완료"))) << m.join("|").toStdString();
     EXPECT_EQ(m.last(), QStringLiteral("복구하지 못한 Database:\r\n") + path + QStringLiteral(" (읽을 수 없는 테이블: medi)"));
     EXPECT_EQ(w.windowTitle(), "Qel_Chart Setup");

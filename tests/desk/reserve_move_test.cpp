@@ -175,6 +175,50 @@ TEST_F(ReserveMove, KilledMovesLeaveEveryReservationOnOneDay) {
   EXPECT_EQ(Integrity(File()), "ok");
 }
 
+// The harness kills on the journal or on the log; a move's second half is hit surely only by a kill
+// the moment the moved row shows on its new day (a local loop: the parent watches the file through
+// one open connection). Either both halves are in that one commit, or the reservation is on both days.
+TEST_F(ReserveMove, KilledTheMomentTheNewDayShowsTheReservationIsOnOneDay) {
+  const int kills = Env_Size("QEL_RESERVE_KILLS", 30);
+  Stored(4001, 4000 + kills, kDayA);
+  Data_CloseAll();
+  const QString log = Path_Local("C:\\QEL\\watched.log");
+  auto watch = Database::Open(File(), Database::ReadOnly);
+  ASSERT_TRUE(watch);
+  Write_Path p = Moves(4000, kDayB);
+  int killed = 0, ended = 0;
+  for (int k = 1; k <= kills; ++k) {
+    const QString key = kDayB + QString::number(4000 + k);
+    watch.reset();  // the child opens its own
+    Data_CloseAll();
+    const pid_t pid = Child_Start(log, [&p, k](QFile& f) {
+      Desk_Log l(f);
+      p.save(l, 1, k);
+      return 0;
+    });
+    watch = Database::Open(File(), Database::ReadOnly);
+    Query q(*watch, "SELECT count(*) FROM reserve WHERE Key = ?");
+    if (Kill_When(pid, [&] {
+          q.Reset();
+          q.Bind(1, key);
+          return q.Next() && q.Value(0).toInt() > 0;
+        }))
+      ++killed;
+    else
+      ++ended;
+  }
+  watch.reset();
+  int both = 0, none = 0;
+  Spread_Count(4001, 4000 + kills, &both, &none);
+  std::printf("reservation moves killed as the new day shows them: %d kills (%d ended first); on both days %d, on no "
+              "day %d\n",
+              killed, ended, both, none);
+  EXPECT_GT(killed + ended, 0);
+  EXPECT_EQ(both, 0);
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(Integrity(File()), "ok");
+}
+
 // Two desks move the same reservations at once, desk 1 to day B and desk 2 to day C (both from the
 // list they read before): each reservation ends on one day, the one its acknowledged move named; the
 // later move is refused and told. A second pair: desk 1 moves while desk 2 adds new reservations.
