@@ -227,10 +227,8 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd, QString* 
     for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
   }
   const bool remove = !hasSlip && !carriesAmount && !unread;
-  bool ok = true;
-  if (ok)
-    ok = remove ? db->Exec(QStringLiteral("DELETE FROM list WHERE Key = ?"), {key}, &e)
-                : db->Exec(QStringLiteral("UPDATE list SET sw1 = 0 WHERE Key = ?"), {key}, &e);
+  bool ok = remove ? db->Exec(QStringLiteral("DELETE FROM list WHERE Key = ?"), {key}, &e)
+                   : db->Exec(QStringLiteral("UPDATE list SET sw1 = 0 WHERE Key = ?"), {key}, &e);
   if (ok) ok = db->Commit(&e);
   if (!ok) {
     db->Rollback();
@@ -366,19 +364,21 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
   check.run = [&](Database& db, const QString& schema, DbError* e) {
     Query old(db, QStringLiteral("SELECT 1 FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"));
     old.Bind(1, k);
-    gone = !old.Next();
+    const bool there = old.Next();
     if (!old.Ok() || old.Error().Failed()) {
       *e = old.Error();
       return false;
     }
+    gone = !there;
     if (gone || k == key) return !gone;
-    Query there(db, QStringLiteral("SELECT 1 FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"));
-    there.Bind(1, key);
-    taken = there.Next();
-    if (!there.Ok() || there.Error().Failed()) {
-      *e = there.Error();
+    Query target(db, QStringLiteral("SELECT 1 FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"));
+    target.Bind(1, key);
+    const bool held = target.Next();
+    if (!target.Ok() || target.Error().Failed()) {
+      *e = target.Error();
       return false;
     }
+    taken = held;
     return !taken &&
            db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"), {k}, e);
   };
