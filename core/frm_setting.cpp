@@ -583,8 +583,8 @@ bool frmsetup::Store(int col, const std::vector<std::pair<int, QString>>& rows) 
     for (const auto& [code, value] : rows) stored_[col][code] = Trim(Setup_FitValue(value));
     return true;
   }
-  Msg_Box(Setup_StoreMessage(file, rows.front().first, e), vbExclamation, QStringLiteral("설정 저장 실패"));
-  // the cells go back to what the file holds (what was last read when it cannot be read now)
+  // the cells go back to what the file holds (what was last read when it cannot be read now), then
+  // the user is told, with the grid as the file has it behind the message
   if (auto db = Database::Open(file, Database::ReadOnly)) {
     for (const auto& [code, value] : rows) {
       Query q(*db, QStringLiteral("select Nm from setup where code = ?"));
@@ -596,6 +596,7 @@ bool frmsetup::Store(int col, const std::vector<std::pair<int, QString>>& rows) 
     }
   }
   for (const auto& [code, value] : rows) Cell_Show(col, code);
+  Msg_Box(Setup_StoreMessage(file, rows.front().first, e), vbExclamation, QStringLiteral("설정 저장 실패"));
   return false;
 }
 

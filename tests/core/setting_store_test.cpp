@@ -191,6 +191,29 @@ void Damaged(const QString& path) {
   f.write(QByteArray(16, '\x7f'));
 }
 
+// A database whose only damage is an index page: its rows all read, the rebuild of the index in place
+// fails on the broken page.
+void Index_Damaged(const QString& path) {
+  Data_CloseAll();
+  QFile::remove(Path_Local(path));
+  int root = 0;
+  {
+    auto db = Database::Open(path, Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->ExecScript("PRAGMA page_size = 4096; CREATE TABLE medi (code TEXT, nm TEXT);"
+                               "CREATE INDEX medi_code ON medi (code);"));
+    ASSERT_TRUE(db->Begin());
+    for (int i = 0; i < 50; ++i) db->Exec("insert into medi values (?, ?)", {QString::number(i), QString(30, 'm')});
+    ASSERT_TRUE(db->Commit());
+    root = db->Scalar("select rootpage from sqlite_master where name = 'medi_code'").toInt();
+  }
+  ASSERT_GT(root, 1);
+  QFile f(Path_Local(path));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.seek(qint64(4096) * (root - 1));
+  f.write(QByteArray(4096, '\xff'));
+}
+
 // The repair tab by clicks: a damaged file is not said repaired, the final message names it and the
 // table it cannot read; a file the repair mends is said repaired.
 TEST_F(SettingStore, RepairTabSaysRepairedOnlyForAFileThatReadsWhole) {
@@ -234,7 +257,21 @@ TEST_F(SettingStore, RepairTabSaysRepairedOnlyForAFileThatReadsWhole) {
     EXPECT_TRUE(m.last().contains(QStringLiteral("압축,백업하지 못한 Database:\r\n") + path)) << m.last().toStdString();
   }
 
-  // a file whose only damage is an index: mended, and said so
+  // a damaged index page the engine cannot rebuild in place: the file is made again from its rows
+  Index_Damaged(path);
+  {
+    Dialog_Script script;
+    script.Answer(vbOK);
+    QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+    EXPECT_EQ(script.Messages().last(), QStringLiteral("복구완료")) << script.Messages().join("|").toStdString();
+    auto db = Database::Open(path, Database::ReadOnly);
+    EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(db->Scalar("select count(*) from medi where code = '7'").toInt(), 1);
+    EXPECT_EQ(db->Scalar("select count(*) from medi").toInt(), 50);
+    EXPECT_FALSE(QFile::exists(Path_Local(path + ".rebuild")));
+  }
+
+  // a file whose only damage is an index that disagrees with its table: mended, and said so
   Data_CloseAll();
   QFile::remove(Path_Local(path));
   {
