@@ -183,30 +183,52 @@ bool FrmRes::Write_Res() {
   MaskRes->setText(tme);
   const QString ymd = DateRes->date().toString(QStringLiteral("yyyyMMdd"));
   const QString key = ymd + CodeRes;
-  // one appointment a day: a stored one is replaced only when the user says so
-  if (Find_Data(59, key, Res_DbPath(), 1)) {
-    if (Msg_Box(DateRes->date().toString(QStringLiteral("yyyy-MM-dd")) +
-                    QStringLiteral(" 에 이미 예약이 있습니다.\r\n") + Trim(Rec_Reserve.Tme) + " " + Trim(Rec_Reserve.Mem) +
-                    QStringLiteral("\r\n새 예약으로 바꾸시겠습니까?"),
-                vbYesNo | vbQuestion, QStringLiteral("진료예약")) != vbYes) {
-      declined_ = true;
-      return false;
+  // one appointment a day: a stored one is replaced only when the user says so. The write checks in
+  // its own transaction that no appointment came in from another desk since the look; one that did
+  // is asked about in its turn.
+  for (int round = 0; round < 5; ++round) {
+    const bool stored = Find_Data(59, key, Res_DbPath(), 1);
+    if (stored) {
+      if (Msg_Box(DateRes->date().toString(QStringLiteral("yyyy-MM-dd")) +
+                      QStringLiteral(" 에 이미 예약이 있습니다.\r\n") + Trim(Rec_Reserve.Tme) + " " + Trim(Rec_Reserve.Mem) +
+                      QStringLiteral("\r\n새 예약으로 바꾸시겠습니까?"),
+                  vbYesNo | vbQuestion, QStringLiteral("진료예약")) != vbYes) {
+        declined_ = true;
+        return false;
+      }
+      // the question let other work run: the stored row is read again to keep its other fields
+      Find_Data(59, key, Res_DbPath(), 1);
+    } else {
+      Clear_Reserve();
     }
-    // the question let other work run: the stored row is read again to keep its other fields
-    Find_Data(59, key, Res_DbPath(), 1);
-  } else {
-    Clear_Reserve();
+    Rec_Reserve.Key = key;
+    Rec_Reserve.code = CodeRes;
+    Rec_Reserve.YMD = ymd;
+    Rec_Reserve.Nm = NameRes;
+    Rec_Reserve.No = QStringLiteral("01");
+    Rec_Reserve.Tme = tme;
+    Rec_Reserve.Mem = Trim_Sp(Str_MidByte(ComboRes[0]->currentText(), 1, 50));
+    for (int i = 1; i <= 3; ++i) Rec_Reserve.gb[i] = int16_t(ComboRes[size_t(i)]->currentIndex());
+    Rec_Reserve.tn[1] = 1;
+    bool came = false;
+    JointStep look;
+    look.path = Res_DbPath();
+    look.run = [&](Database& db, const QString& schema, DbError* e) {
+      if (stored) return true;  // the user said to replace it
+      Query q(db, QStringLiteral("SELECT 1 FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"));
+      q.Bind(1, key);
+      came = q.Next();
+      if (!q.Ok() || q.Error().Failed()) {
+        *e = q.Error();
+        return false;
+      }
+      return !came;
+    };
+    const int16_t r = Save_Joint({look, JointStep{Res_DbPath(), 59, key, 1, {}, {}}});
+    if (r == 0) return true;
+    if (!came) return false;
   }
-  Rec_Reserve.Key = key;
-  Rec_Reserve.code = CodeRes;
-  Rec_Reserve.YMD = ymd;
-  Rec_Reserve.Nm = NameRes;
-  Rec_Reserve.No = QStringLiteral("01");
-  Rec_Reserve.Tme = tme;
-  Rec_Reserve.Mem = Trim_Sp(Str_MidByte(ComboRes[0]->currentText(), 1, 50));
-  for (int i = 1; i <= 3; ++i) Rec_Reserve.gb[i] = int16_t(ComboRes[size_t(i)]->currentIndex());
-  Rec_Reserve.tn[1] = 1;
-  return Save_Data(59, key, Res_DbPath(), 1) == 0;
+  return false;
 }
 
 void FrmRes::CmdRes_Click(int index) {

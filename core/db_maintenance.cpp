@@ -167,23 +167,142 @@ QStringList Maint_FoundFiles(const QString& familyItem, const std::function<QStr
   return files;
 }
 
-std::vector<DbError> Db_Repair(const QString& path) {
+namespace {
+
+// The problems of a file: the integrity check's lines (an error when it cannot run) and the tables
+// that do not read through to their last row, every value touched, with the rows each gave.
+struct FileState {
+  std::vector<DbError> errors;
+  QStringList unread;
+  QList<QPair<QString, qint64>> rows;
+  bool listed = true;  // the table list itself could be read
+};
+
+FileState File_State(Database& db) {
+  FileState st;
+  {
+    Query q(db, QStringLiteral("PRAGMA integrity_check(20)"));
+    while (q.Next()) {
+      const QString line = q.Value(0).toString();
+      if (line != QLatin1String("ok")) st.errors.push_back(Error_Of(SQLITE_CORRUPT, line));
+    }
+    if (q.Error().Failed()) st.errors.push_back(q.Error());
+  }
+  QStringList tables;
+  {
+    Query t(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                               "ESCAPE '\\' ORDER BY name"));
+    while (t.Next()) tables << t.Value(0).toString();
+    if (!t.Ok() || t.Error().Failed()) {
+      st.listed = false;
+      st.errors.push_back(Error_Of(t.Error().code ? t.Error().code : SQLITE_CORRUPT,
+                                   QStringLiteral("테이블 목록을 읽을 수 없습니다: ") + t.Error().text));
+    }
+  }
+  for (const QString& table : tables) {
+    Query r(db, QStringLiteral("SELECT * FROM ") + Db_QuoteName(table));
+    qint64 n = 0;
+    while (r.Next()) {
+      ++n;
+      for (int i = 0; i < r.ColumnCount(); ++i) (void)r.Value(i);
+    }
+    const DbError& re = r.Error();
+    if (!r.Ok() || re.Failed()) {
+      st.unread << table;
+      st.errors.push_back(Error_Of(re.code ? re.code : SQLITE_CORRUPT,
+                                   QStringLiteral("테이블 ") + table + QStringLiteral("을(를) 끝까지 읽을 수 없습니다: ") + re.text));
+    } else {
+      st.rows.append({table, n});
+    }
+  }
+  return st;
+}
+
+// A file whose every table reads whole but whose other parts (an index the engine cannot rebuild in
+// place) are damaged: made again from its rows in a work file beside it (tables, rows, then indexes,
+// views and triggers from their stored statements), checked whole with the same row counts, and put
+// back through the backup API. False and err when any step fails: the file is as it was.
+bool Rebuild_FromRows(const QString& path, const QList<QPair<QString, qint64>>& rows, DbError* err) {
+  const QString work = path + QStringLiteral(".rebuild");
+  const QString workLocal = Path_Local(work);
+  auto clean = [&] {
+    QFile::remove(workLocal);
+    QFile::remove(workLocal + "-journal");
+  };
+  clean();
+  DbError e;
+  auto fail = [&](const DbError& why) {
+    clean();
+    Fill(err, why);
+    return false;
+  };
+  QStringList tableSql, laterSql;
+  {
+    auto src = Database::Open(path, Database::ReadOnly, &e);
+    if (!src) return fail(e);
+    Query q(*src, QStringLiteral("SELECT type, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE "
+                                 "'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    while (q.Next()) (q.Value(0).toString() == QLatin1String("table") ? tableSql : laterSql) << q.Value(1).toString();
+    if (!q.Ok() || q.Error().Failed()) return fail(q.Error());
+  }
+  {
+    auto dst = Database::Open(work, Database::Create, &e);
+    if (!dst) return fail(e);
+    for (const QString& sql : tableSql)
+      if (!dst->Exec(sql, {}, &e)) return fail(e);
+    if (!dst->Exec(QStringLiteral("ATTACH DATABASE ? AS damaged"), {Path_Local(path)}, &e)) return fail(e);
+    if (!dst->Begin(&e)) return fail(e);
+    for (const auto& [table, n] : rows) {
+      const QString t = Db_QuoteName(table);
+      if (!dst->Exec("INSERT INTO main." + t + " SELECT * FROM damaged." + t, {}, &e)) {
+        dst->Rollback();
+        return fail(e);
+      }
+    }
+    if (!dst->Commit(&e)) return fail(e);
+    if (!dst->Exec(QStringLiteral("DETACH DATABASE damaged"), {}, &e)) return fail(e);
+    for (const QString& sql : laterSql)
+      if (!dst->Exec(sql, {}, &e)) return fail(e);
+    const FileState st = File_State(*dst);
+    if (!st.errors.empty()) return fail(st.errors.front());
+    if (st.rows != rows)
+      return fail(Error_Of(SQLITE_MISMATCH, QStringLiteral("다시 만든 파일의 자료 건수가 원본과 다릅니다: ") + path));
+  }
+  if (!Db_BackupCopy(work, path, &e)) return fail(e);
+  clean();
+  return true;
+}
+
+}  // namespace
+
+std::vector<DbError> Db_Repair(const QString& path, QStringList* unreadTables) {
   std::vector<DbError> errors;
   DbError e;
-  auto db = Database::Open(path, Database::ReadWrite, &e);
-  if (!db) {
-    errors.push_back(e);
+  FileState st;
+  {
+    auto db = Database::Open(path, Database::ReadWrite, &e);
+    if (!db) {
+      errors.push_back(e);
+      return errors;
+    }
+    db->SetBusyTimeout(Maint_BusyMs);
+    // An index that disagrees with its table is the damage the engine can mend: rebuild them all.
+    if (!db->Exec(QStringLiteral("REINDEX"), {}, &e)) errors.push_back(e);
+    // The file is whole only when its check is clean and every table reads through to its last row.
+    st = File_State(*db);
+  }
+  if (st.errors.empty()) return {};
+  // Every row readable: the damage lies elsewhere (an index the rebuild could not free), and the file
+  // is made again from its rows. Otherwise nothing is rewritten: no row is given up by a repair.
+  if (st.unread.isEmpty() && st.listed) {
+    DbError re;
+    if (Rebuild_FromRows(path, st.rows, &re)) return {};
+    errors.insert(errors.end(), st.errors.begin(), st.errors.end());
+    errors.push_back(Error_Of(re.code ? re.code : SQLITE_CORRUPT, QStringLiteral("다시 만들지 못했습니다: ") + re.text));
     return errors;
   }
-  db->SetBusyTimeout(Maint_BusyMs);
-  // An index that disagrees with its table is the damage the engine can mend: rebuild them all.
-  if (!db->Exec(QStringLiteral("REINDEX"), {}, &e)) errors.push_back(e);
-  Query q(*db, QStringLiteral("PRAGMA integrity_check(20)"));
-  while (q.Next()) {
-    const QString line = q.Value(0).toString();
-    if (line != QLatin1String("ok")) errors.push_back(Error_Of(SQLITE_CORRUPT, line));
-  }
-  if (q.Error().Failed()) errors.push_back(q.Error());
+  if (unreadTables) *unreadTables = st.unread;
+  errors.insert(errors.end(), st.errors.begin(), st.errors.end());
   return errors;
 }
 

@@ -33,9 +33,13 @@ bool Maint_FamilyDated(int code);
 // by path, each once. valueOf(code) is the trimmed path setting of the chosen settings file.
 QStringList Maint_FoundFiles(const QString& familyItem, const std::function<QString(int)>& valueOf);
 
-// Repairs a database file: every index rebuilt, then the engine's integrity check. Returns the
-// errors the engine reported, one per problem (empty: the file is sound). The rows stay.
-std::vector<DbError> Db_Repair(const QString& path);
+// Repairs a database file: every index rebuilt, then the engine's integrity check and a read of every
+// table to its last row. A file whose rows all read but which is still damaged (an index that cannot
+// be rebuilt in place) is made again from its rows, checked and put back through the backup API.
+// Returns the errors the engine reported, one per problem, and one for each table that does not read
+// whole, named also in *unreadTables; such a file is left as it is (no row is given up). Empty: the
+// file is sound and reads whole.
+std::vector<DbError> Db_Repair(const QString& path, QStringList* unreadTables = nullptr);
 
 enum class CompactResult { Skipped, Done, Failed };
 // Compacts the database (path with ".mdb") into the backup copy backupFolder + "\" + name and puts

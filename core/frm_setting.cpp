@@ -129,24 +129,50 @@ QString Setup_FitValue(const QString& value) {
   return Str_FixWidth(Trim(value).left(50).leftJustified(50, ' '), 0);
 }
 
-bool Setup_StoreRow(const QString& file, int code, const QString& value) {
-  const QString nm = Setup_FitValue(value);
-  auto db = Database::Open(file, Database::ReadWrite);
-  if (!db || !db->TableExists(QStringLiteral("setup"))) return false;
-  if (!db->Begin()) return false;
-  if (!db->Exec(QStringLiteral("update setup set Nm = ? where code = ?"), {nm, code})) {
-    db->Rollback();
+bool Setup_StoreRow(const QString& file, int code, const QString& value, DbError* err) {
+  return Setup_StoreRows(file, {{code, value}}, err);
+}
+
+bool Setup_StoreRows(const QString& file, const std::vector<std::pair<int, QString>>& rows, DbError* err) {
+  DbError e;
+  auto fail = [&] {
+    if (err) *err = e;
     return false;
+  };
+  auto db = Database::Open(file, Database::ReadWrite, &e);
+  if (!db) return fail();
+  if (!db->TableExists(QStringLiteral("setup"))) {
+    e.code = 1;  // SQLITE_ERROR
+    e.text = QStringLiteral("no such table: setup");
+    return fail();
   }
-  if (db->Changes() == 0 && !db->Exec(QStringLiteral("insert into setup (code, Nm) values (?, ?)"), {code, nm})) {
-    db->Rollback();
-    return false;
+  if (!db->Begin(&e)) return fail();
+  for (const auto& [code, value] : rows) {
+    const QString nm = Setup_FitValue(value);
+    if (!db->Exec(QStringLiteral("update setup set Nm = ? where code = ?"), {nm, code}, &e) ||
+        (db->Changes() == 0 && !db->Exec(QStringLiteral("insert into setup (code, Nm) values (?, ?)"), {code, nm}, &e))) {
+      db->Rollback();
+      return fail();
+    }
   }
-  if (!db->Commit()) {
+  if (!db->Commit(&e)) {
     db->Rollback();
-    return false;
+    return fail();
   }
   return true;
+}
+
+QString Setup_StoreMessage(const QString& file, int code, const DbError& e) {
+  QString why;
+  if (e.IsLock())
+    why = QStringLiteral("다른 프로그램이 이 화일을 쓰고 있습니다 (잠김). 그 프로그램의 작업이 끝난 뒤 다시 입력하세요.");
+  else if (e.text.contains(QLatin1String("no such table")))
+    why = QStringLiteral("화일에 setup 테이블이 없습니다.");
+  else
+    why = QStringLiteral("오류번호 %1: %2").arg(e.code).arg(e.text);
+  return QStringLiteral("설정을 저장하지 못했습니다.") + "\r\n" + QStringLiteral("화일 : ") + file + "\r\n" +
+         QStringLiteral("코드 : ") + QString::number(code) + " " + Setting_Label(code) + "\r\n" +
+         QStringLiteral("이유 : ") + why + "\r\n" + QStringLiteral("화면에는 화일에 저장되어 있는 값을 보여 줍니다.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -548,10 +574,30 @@ bool frmsetup::Form_KeyDown(int keyCode, int shift) {
 // ---------------------------------------------------------------------------------------------
 // Tab 0: storing
 
-bool frmsetup::Store(int col, int code, const QString& value) {
-  if (!Setup_StoreRow(Column_File(col), code, value)) return false;
-  stored_[col][code] = Trim(Setup_FitValue(value));
-  return true;
+bool frmsetup::Store(int col, int code, const QString& value) { return Store(col, {{code, value}}); }
+
+bool frmsetup::Store(int col, const std::vector<std::pair<int, QString>>& rows) {
+  const QString file = Column_File(col);
+  DbError e;
+  if (Setup_StoreRows(file, rows, &e)) {
+    for (const auto& [code, value] : rows) stored_[col][code] = Trim(Setup_FitValue(value));
+    return true;
+  }
+  // the cells go back to what the file holds (what was last read when it cannot be read now), then
+  // the user is told, with the grid as the file has it behind the message
+  if (auto db = Database::Open(file, Database::ReadOnly)) {
+    for (const auto& [code, value] : rows) {
+      Query q(*db, QStringLiteral("select Nm from setup where code = ?"));
+      q.Bind(1, code);
+      if (q.Next())
+        stored_[col][code] = Trim(q.Value(0).toString());
+      else if (q.Ok() && !q.Error().Failed())
+        stored_[col][code].clear();
+    }
+  }
+  for (const auto& [code, value] : rows) Cell_Show(col, code);
+  Msg_Box(Setup_StoreMessage(file, rows.front().first, e), vbExclamation, QStringLiteral("설정 저장 실패"));
+  return false;
 }
 
 // A missing file of the column is offered as a copy of the main file; the typed text stays.
@@ -560,7 +606,14 @@ bool frmsetup::Column_EnsureFile(int col) {
   if (File_Exists(target)) return true;
   if (Msg_Box(target + QStringLiteral(" 화일이 없습니다. 원본을 Copy할까요?"), vbYesNo, QStringLiteral("Setup Copy")) != vbYes)
     return false;
-  if (!Db_BackupCopy(Setup_MainFile, target)) return false;
+  DbError e;
+  if (!Db_BackupCopy(Setup_MainFile, target, &e)) {
+    Msg_Box(target + QStringLiteral(" 화일을 만들지 못했습니다. 원본 ") + Setup_MainFile +
+                QStringLiteral(" 을 복사할 수 없습니다.") + "\r\n" + QStringLiteral("오류번호 %1: %2").arg(e.code).arg(e.text) +
+                "\r\n" + QStringLiteral("입력한 값은 저장되지 않았습니다."),
+            vbExclamation, QStringLiteral("Setup Copy"));
+    return false;
+  }
   filling_ = true;
   Grid_ReadColumn(col);
   filling_ = false;
@@ -637,7 +690,10 @@ void frmsetup::Certification_Preset(int col) {
   }
   const std::pair<int, const char*> preset[] = {{379, "90"},         {336, "YES"}, {144, "00.조건없음"},
                                                 {406, "00.조건없음"}, {383, "YES"}, {450, "YES"}};
-  for (const auto& [code, value] : preset) Store(col, code, QString::fromUtf8(value));
+  // all six or none: a file that cannot take them was told, and no completion is said
+  std::vector<std::pair<int, QString>> rows;
+  for (const auto& [code, value] : preset) rows.emplace_back(code, QString::fromUtf8(value));
+  if (!Store(col, rows)) return;
   for (const char* key : kHiraKeys) Ini_Put(kHiraIni, kHira, QString::fromUtf8(key), QStringLiteral("1"));
   Grid_ReadFiles();
   Hira_Read();
@@ -741,7 +797,12 @@ void frmsetup::SSCommand2_Click() {
   if (!File_Exists(file)) return;
   if (Msg_Box(vaSpread1->GetText(0, col) + QStringLiteral("을 지울까요?"), vbYesNo, QStringLiteral("Setup 지우기")) != vbYes)
     return;
-  QFile::remove(Path_Local(file));
+  QFile f(Path_Local(file));
+  if (!f.remove()) {
+    Msg_Box(file + QStringLiteral(" 화일을 지우지 못했습니다.") + "\r\n" + f.errorString(), vbExclamation,
+            QStringLiteral("Setup 지우기"));
+    return;
+  }
   filling_ = true;
   for (int code = 1; code <= kCodes; ++code) {
     stored_[col][code].clear();
@@ -845,26 +906,46 @@ void frmsetup::Maint_Run(bool repair, bool compact) {
     setWindowTitle(caption + " " + path + text);
     QCoreApplication::processEvents();
   };
+  // what could not be done, named in the final message instead of a completion
+  QStringList notRepaired, notCompacted;
   for (int r = 1; r <= vaSpread2->MaxRows(); ++r) {
     const QString path = vaSpread2->GetText(r, 1);
     const QString name = vaSpread2->GetText(r, 2);
     if (path.isEmpty()) continue;
     if (repair) {
       state(path, QStringLiteral(" 복구중"));
-      for (const DbError& e : Db_Repair(path))
+      QStringList tables;
+      const std::vector<DbError> errors = Db_Repair(path, &tables);
+      for (const DbError& e : errors)
         Msg_Box(QStringLiteral("복구하지 못했습니다!") + "\r\n" + QStringLiteral("오류 번호: ") + QString::number(e.code) +
                 "\r\n" + e.text);
-      if (!compact) state(path, QStringLiteral(" 복구 완료"));
+      if (!errors.empty())
+        notRepaired << (tables.isEmpty() ? path + " (" + errors.front().text + ")"
+                                         : path + QStringLiteral(" (읽을 수 없는 테이블: ") + tables.join(", ") + ")");
+      if (!compact) state(path, errors.empty() ? QStringLiteral(" 복구 완료") : QStringLiteral(" 복구 실패"));
     }
     if (compact) {
       state(path, QStringLiteral(" 압축중"));
       DbError e;
-      if (Db_CompactBackup(path, name, Text3->text(), &e) == CompactResult::Failed) Msg_Box(e.text);
-      state(path, repair ? QStringLiteral(" 복구,압축 완료") : QStringLiteral(" 압축,백업 완료"));
+      const CompactResult c = Db_CompactBackup(path, name, Text3->text(), &e);
+      if (c == CompactResult::Failed) {
+        Msg_Box(e.text);
+        notCompacted << path;
+      }
+      state(path, c == CompactResult::Failed ? QStringLiteral(" 압축 실패")
+                  : repair                   ? QStringLiteral(" 복구,압축 완료")
+                                             : QStringLiteral(" 압축,백업 완료"));
     }
   }
   setWindowTitle(caption);
-  Msg_Box(repair && compact ? QStringLiteral("복구,압축 완료") : repair ? QStringLiteral("복구완료") : QStringLiteral("압축,백업 완료"));
+  if (notRepaired.isEmpty() && notCompacted.isEmpty()) {
+    Msg_Box(repair && compact ? QStringLiteral("복구,압축 완료") : repair ? QStringLiteral("복구완료") : QStringLiteral("압축,백업 완료"));
+    return;
+  }
+  QStringList lines;
+  if (!notRepaired.isEmpty()) lines << QStringLiteral("복구하지 못한 Database:") << notRepaired;
+  if (!notCompacted.isEmpty()) lines << QStringLiteral("압축,백업하지 못한 Database:") << notCompacted;
+  Msg_Box(lines.join("\r\n"), vbExclamation, QStringLiteral("자료 관리자"));
 }
 
 void frmsetup::SSCommand7_Click() {

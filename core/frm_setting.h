@@ -10,6 +10,10 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/db/database.h"
 
 class QComboBox;
 class QLabel;
@@ -32,8 +36,12 @@ inline const QString Setup_PasswordMask = QStringLiteral("********");
 // Stores one setting into a settings file (path with ".mdb"): the row of the code is changed, or
 // added when missing; the value is fitted to the 50-character field (Str_FixWidth at width 0: an
 // empty value becomes one blank) and keeps its letter case. False when the file or its table cannot
-// be written; nothing is reported.
-bool Setup_StoreRow(const QString& file, int code, const QString& value);
+// be written (nothing stored; *err, when given, says why); nothing is reported.
+bool Setup_StoreRow(const QString& file, int code, const QString& value, DbError* err = nullptr);
+// Several rows (code, value) stored as Setup_StoreRow stores one, all in one transaction: all or none.
+bool Setup_StoreRows(const QString& file, const std::vector<std::pair<int, QString>>& rows, DbError* err = nullptr);
+// The message of a setting that could not be stored: the file, the code with its label and the reason.
+QString Setup_StoreMessage(const QString& file, int code, const DbError& e);
 // The value as Setup_StoreRow writes it.
 QString Setup_FitValue(const QString& value);
 
@@ -126,7 +134,9 @@ class frmsetup : public QWidget {
   void Cell_Show(int col, int code);
   QString Column_File(int col) const;
   bool Column_EnsureFile(int col);
+  // Stores into the column's file; a failure is told and the cells show what the file holds.
   bool Store(int col, int code, const QString& value);
+  bool Store(int col, const std::vector<std::pair<int, QString>>& rows);
   void Certification_Preset(int col);
   void Maint_Prepare();
   void Maint_Run(bool repair, bool compact);

@@ -212,17 +212,23 @@ WaitRemove WaitList_Remove(const QString& chartNo, const QString& ymd, QString* 
   auto db = Database::Open(listPath, Database::ReadWrite);
   if (!db) return WaitRemove::NoRow;
   const QString key = d + c;
-  Query q(*db, QStringLiteral("SELECT SPrice, SHPrice, MPrice, HPrice, IPrice FROM list WHERE Key = ?"));
-  q.Bind(1, key);
-  if (!q.Next()) return q.Error().Failed() ? WaitRemove::Failed : WaitRemove::NoRow;
-  bool carriesAmount = false;
-  for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
-  const bool remove = !hasSlip && !carriesAmount && !unread;
+  // the amounts are read inside the write: a payment another desk stores meanwhile keeps the row
   DbError e;
-  bool ok = db->Begin(&e);
-  if (ok)
-    ok = remove ? db->Exec(QStringLiteral("DELETE FROM list WHERE Key = ?"), {key}, &e)
-                : db->Exec(QStringLiteral("UPDATE list SET sw1 = 0 WHERE Key = ?"), {key}, &e);
+  if (!db->Begin(&e)) return WaitRemove::Failed;
+  bool carriesAmount = false;
+  {
+    Query q(*db, QStringLiteral("SELECT SPrice, SHPrice, MPrice, HPrice, IPrice FROM list WHERE Key = ?"));
+    q.Bind(1, key);
+    if (!q.Next()) {
+      const bool failed = !q.Ok() || q.Error().Failed();
+      db->Rollback();
+      return failed ? WaitRemove::Failed : WaitRemove::NoRow;
+    }
+    for (int i = 0; i < 5; ++i) carriesAmount = carriesAmount || q.Value(i).toDouble() != 0;
+  }
+  const bool remove = !hasSlip && !carriesAmount && !unread;
+  bool ok = remove ? db->Exec(QStringLiteral("DELETE FROM list WHERE Key = ?"), {key}, &e)
+                   : db->Exec(QStringLiteral("UPDATE list SET sw1 = 0 WHERE Key = ?"), {key}, &e);
   if (ok) ok = db->Commit(&e);
   if (!ok) {
     db->Rollback();
@@ -340,15 +346,60 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
   Rec_Reserve.Mem = Trim(g.GetText(row, 5));
   for (int i = 0; i < 3; ++i) Rec_Reserve.gb[i + 1] = int16_t(std::max<qint64>(0, qint64(Val(g.GetValue(row, 6 + i)))));
   Rec_Reserve.tn[1] = 1;
-  // The row is saved under the key its date and chart number make; a stored row whose date or chart
-  // number changed moves: the new row first, then the old one goes.
-  if (Save_Data(59, key, path, 1) != 0) {
-    Msg_Box(path + kDbCheck, vbOKOnly);
+  if (k.isEmpty()) {
+    if (Save_Data(59, key, path, 1) != 0) {
+      Msg_Box(path + kDbCheck, vbOKOnly);
+      return ReserveSave::Failed;
+    }
+    g.SetText(row, 9, key);
+    return ReserveSave::Saved;
+  }
+  // A stored row is written in one transaction with the check that it is still there (another desk
+  // may have moved or deleted it); a row whose date or chart number changed moves: its old row is
+  // deleted in the same transaction, so a kill leaves it on one day, and another reservation of the
+  // patient on the new day is never replaced by it.
+  bool gone = false, taken = false;
+  JointStep check;
+  check.path = path;
+  check.run = [&](Database& db, const QString& schema, DbError* e) {
+    Query old(db, QStringLiteral("SELECT 1 FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"));
+    old.Bind(1, k);
+    const bool there = old.Next();
+    if (!old.Ok() || old.Error().Failed()) {
+      *e = old.Error();
+      return false;
+    }
+    gone = !there;
+    if (gone || k == key) return !gone;
+    Query target(db, QStringLiteral("SELECT 1 FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"));
+    target.Bind(1, key);
+    const bool held = target.Next();
+    if (!target.Ok() || target.Error().Failed()) {
+      *e = target.Error();
+      return false;
+    }
+    taken = held;
+    return !taken &&
+           db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"), {k}, e);
+  };
+  const int16_t r = Save_Joint({check, JointStep{path, 59, key, 1, {}, {}}});
+  if (r == 0) {
+    g.SetText(row, 9, key);
+    return ReserveSave::Saved;
+  }
+  if (gone) {
+    Msg_Box(Dashed(k.left(8)) + QStringLiteral(" ") + k.mid(8) +
+                QStringLiteral(" 예약이 다른 자리에서 옮겨졌거나 지워졌습니다.\r\n예약 목록을 다시 읽습니다."),
+            vbExclamation);
+    return ReserveSave::Requery;
+  }
+  if (taken) {
+    Msg_Box(Dashed(d) + QStringLiteral(" 에 이미 ") + c + QStringLiteral(" 환자의 예약이 있습니다.\r\n예약을 옮기지 않았습니다."),
+            vbExclamation);
     return ReserveSave::Failed;
   }
-  if (!k.isEmpty() && k != key && Erase_Data(59, k, path, 1) != 0) Msg_Box(path + kDbCheck, vbOKOnly);
-  g.SetText(row, 9, key);
-  return ReserveSave::Saved;
+  Msg_Box(path + kDbCheck, vbOKOnly);  // after the store's own message
+  return ReserveSave::Failed;
 }
 
 bool Reserve_DeleteRow(Spread& g, int row) {

@@ -58,7 +58,9 @@ enum class ReserveSave { Nothing, Saved, Deleted, Failed, Requery };
 // Saves the row after a change of column col (the grid's change event): erased chart number of a
 // stored row deletes it (Requery after); an incomplete row is not saved; a typed chart number fills
 // the name. The stored key is carried into column 9 after each save; a stored row whose date or chart
-// number changed is saved under its new key and its old row deleted. Failures show the reservation
+// number changed moves to its new key, the old row deleted in the same transaction. A stored row that
+// another desk moved or deleted meanwhile is not written again (told; Requery), nor is a move onto a
+// day that already holds the patient's reservation (told; Failed). Failures show the reservation
 // database's path followed by " 데이타베이스 확인".
 ReserveSave Reserve_SaveRow(Spread& grid, int row, int col);
 // Deletes the reservation of the row (both chart number and stored key needed); false when nothing
