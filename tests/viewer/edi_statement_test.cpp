@@ -244,13 +244,14 @@ TEST_F(EdiStatementTest, Form065And062And060RowsAndColumns) {
   // 062: the older positions, diagnoses and special details in SpEdi6_(3), lines in SpEdi6_(4)
   const QByteArray g062 = Over(Eye_General(false, 1, "박하나", "1", 9000, 2700, 6300), 255,
                                      {{29, "12345678"}, {246, "0000000044"}});
-  QByteArray head062 = Eye_Header060("062", "H010", "2");
+  QByteArray head062 = Eye_Header065("062", "H010", "2", "0");  // 062 has the 065 header
   frmAskEye_Bun& b = Load(Eye_File({head062, g062, Rec(1, "B", {{17, "J209 "}, {22, "01"}, {24, "20080301"}}),
                                     Rec(1, "C", {{17, "03"}, {21, "0001"}, {26, "AA154"}, {35, "0000001000"},
                                                  {45, "0000100"}, {52, "003"}, {55, "0000003000"}, {65, "20080302"}}, 72),
-                                    Rec(1, "C", {{21, "0002"}, {26, "64170"}}, 72),
+                                    Rec(1, "C", {{21, "0002"}, {26, "64170"}, {55, "0000006000"}}, 72),
                                     Rec(1, "E", {{17, "2"}, {18, "0002"}, {22, "JT006"}}, 726)}));
   ASSERT_EQ(b.Sam_ver, "062");
+  ASSERT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
   g = b.SpEdi62(2);
   EXPECT_EQ(g->GetText(6, 2), "12345678");
   EXPECT_EQ(Trim(g->GetText(17, 2)), "박하나");

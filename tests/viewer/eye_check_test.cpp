@@ -55,8 +55,9 @@ TEST(EyeRecords, TheCheckTablesAreTheWritersLayouts) {
           ASSERT_LT(k, eye.size()) << set;
           EXPECT_EQ(QString::fromUtf8(eye[k].name), QString::fromUtf8(c.name)) << set;
           // the industrial-accident claim number (digits, or yymm "A" and three digits) and a line's
-          // period (blank dates when it has none) are numeric fields the writer writes otherwise
-          const char type = (eye[k].type == 'K' || eye[k].type == 'H') ? '9' : eye[k].type;
+          // period (blank dates when it has none) are numeric fields the writer writes otherwise; the
+          // fixed-sum resident number is digits or blanks, written as text
+          const char type = (eye[k].type == 'K' || eye[k].type == 'H') ? '9' : eye[k].type == 'R' ? 'X' : eye[k].type;
           EXPECT_EQ(type, c.type[0]) << set << " " << c.name;
           EXPECT_EQ(eye[k].width, Claim_FieldWidth(c)) << set << " " << c.name;
           ++k;

@@ -31,7 +31,8 @@ inline QByteArray Eye_Record(int width, std::initializer_list<EyePut> puts) {
 }
 
 // A general record ("A") with the list's fields at the positions of its version: forms 065 and 066
-// (class 42, name 106, amounts 179, 189, 209) or forms 060 to 064 (39, 103, 176, 186, 206).
+// (class 42, name 106, amounts 179, 189, 209) or forms 060 to 064 (39, 103, 176, 186, 206). Its width
+// is that of form 065 less 3 for the older forms; Eye_SoundEdi cuts it to its form's.
 inline QByteArray Eye_General(bool v065, int serial, const QString& name, const QString& cls, qint64 total, qint64 share,
                               qint64 claim) {
   const int shift = v065 ? 0 : -3;
@@ -41,6 +42,7 @@ inline QByteArray Eye_General(bool v065, int serial, const QString& name, const 
                                   {16, "A"},
                                   {42 + shift, cls},
                                   {106 + shift, name},
+                                  {126 + shift, "0000000000000"},  // as the writer fills a blank resident number
                                   {179 + shift, amount(total)},
                                   {189 + shift, amount(share)},
                                   {209 + shift, amount(claim)}});
@@ -102,7 +104,9 @@ inline QByteArray Eye_SoundRecord(std::span<const EyeRecField> rec, QByteArray l
   if (line.size() < width) line += QByteArray(width - line.size(), ' ');
   int at = 0;
   for (const EyeRecField& f : rec) {
-    if ((f.type == '9' || f.type == 'K') && line.mid(at, f.width).trimmed().isEmpty()) line.replace(at, f.width, QByteArray(f.width, '0'));
+    // the writer fills a resident number ('Y') out with zeros
+    if ((f.type == '9' || f.type == 'K' || f.type == 'Y') && line.mid(at, f.width).trimmed().isEmpty())
+      line.replace(at, f.width, QByteArray(f.width, '0'));
     at += f.width;
   }
   return line;
@@ -145,26 +149,44 @@ inline void Eye_SoundLineAmounts(QList<QByteArray>& lines, int markAt, char gene
   finish();
 }
 
-// A hand-made EDI claim of forms 065 and 066 as the writer makes it: record widths, numeric fields,
-// the treatment lines numbered in each statement, the header's count and totals. Other files as given.
+// The record family of an EDI claim's header line by its version (forms 060 to 066); nullopt for the
+// layouts before 060.
+inline std::optional<EyeRecFamily> Eye_EdiFamily(const QByteArray& header) {
+  const QByteArray v = header.left(3);
+  if (v == "065" || v == "066") return EyeRecFamily::Edi;
+  if (v == "062" || v == "064") return EyeRecFamily::Edi062;
+  if (v == "060" || v == "061") return EyeRecFamily::Edi060;
+  return std::nullopt;
+}
+
+// A hand-made EDI claim of forms 060 to 066 as a sound file of its form holds it: record widths,
+// numeric fields, the treatment lines numbered in each statement, the header's count and totals. Other
+// files as given.
 inline QList<QByteArray> Eye_SoundEdi(QList<QByteArray> lines) {
-  if (lines.isEmpty() || (lines[0].left(3) != "065" && lines[0].left(3) != "066")) return lines;
+  if (lines.isEmpty() || !Eye_EdiFamily(lines[0])) return lines;
+  const EyeRecFamily family = *Eye_EdiFamily(lines[0]);
   const bool f066 = lines[0].left(3) == "066";
-  lines[0] = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Edi, 620, f066), lines[0]);
+  const bool v065 = family == EyeRecFamily::Edi;
+  lines[0] = Eye_SoundRecord(EyeRec_Fields(family, 620, f066), lines[0]);
   QList<QByteArray> generals;
   int cLine = 0;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const char mark = lines[i].size() > 15 ? lines[i][15] : 0;
     if (mark < 'A' || mark > 'E') continue;
-    lines[i] = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Edi, 621 + (mark - 'A'), f066), lines[i]);
+    lines[i] = Eye_SoundRecord(EyeRec_Fields(family, 621 + (mark - 'A'), f066), lines[i]);
     if (mark == 'A') {
       generals << lines[i];
       cLine = 0;
     }
     if (mark == 'C') lines[i].replace(20, 4, QByteArray::number(++cLine).rightJustified(4, '0'));
   }
-  Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 179}, {60, 189}, {84, 209}}, 12);
-  Eye_SoundLineAmounts(lines, 15, 'A', "C", 179, 62);
+  if (v065) {
+    Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 179}, {60, 189}, {84, 209}}, 12);
+    Eye_SoundLineAmounts(lines, 15, 'A', "C", 179, 62);
+  } else {
+    Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 176}, {60, 186}, {84, 206}}, 12);
+    Eye_SoundLineAmounts(lines, 15, 'A', "C", 176, 55);
+  }
   return lines;
 }
 
