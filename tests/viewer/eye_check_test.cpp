@@ -66,15 +66,69 @@ TEST(EyeRecords, TheCheckTablesAreTheWritersLayouts) {
       }
 }
 
-enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed };
+// Forms 060 and 062 are no claim program's any more: their files are the writer's 065 files laid out
+// in the records the viewer reads those forms by (Edi_Older).
+enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed, Edi060, Edi062 };
 const char* Kind_Name(Kind k) {
-  static const char* const names[] = {"EDI 065", "EDI 066", "diskette 065", "diskette 066", "industrial accident", "fixed-sum"};
+  static const char* const names[] = {"EDI 065", "EDI 066", "diskette 065", "diskette 066", "industrial accident", "fixed-sum",
+                                      "EDI 060", "EDI 062"};
   return names[int(k)];
 }
 bool Kind_Set(Kind k) { return k == Kind::Sanje || k == Kind::Fixed; }
+bool Kind_Edi(Kind k) { return k == Kind::Edi065 || k == Kind::Edi066 || k == Kind::Edi060 || k == Kind::Edi062; }
+EyeRecFamily Kind_EdiFamily(Kind k) {
+  return k == Kind::Edi060 ? EyeRecFamily::Edi060 : k == Kind::Edi062 ? EyeRecFamily::Edi062 : EyeRecFamily::Edi;
+}
+const char* Kind_Ver(Kind k) {
+  return k == Kind::Edi060 ? "060" : k == Kind::Edi062 ? "062" : k == Kind::Edi066 ? "066" : "065";
+}
 
 // The files of one claim in file order: name and bytes.
 using ClaimFiles = std::vector<std::pair<QString, QByteArray>>;
+
+// A record of the writer laid out in another record: each field takes the writer's field of its name
+// (the same occurrence of that name), a number its last digits, a text its first bytes; a field the
+// writer has not is zeros or blanks.
+QByteArray Record_Laid(std::span<const EyeRecField> from, std::span<const EyeRecField> to, const QByteArray& line) {
+  QByteArray out;
+  std::map<QString, int> seen;
+  for (const EyeRecField& t : to) {
+    const QString name = QString::fromUtf8(t.name);
+    const int occurrence = seen[name]++;
+    const bool number = t.type == '9' || t.type == 'Y';
+    QByteArray v(t.width, number ? '0' : ' ');
+    int at = 0, n = 0;
+    for (const EyeRecField& f : from) {
+      if (QString::fromUtf8(f.name) == name && n++ == occurrence) {
+        v = line.mid(at, f.width);
+        break;
+      }
+      at += f.width;
+    }
+    if (v.size() > t.width) v = number ? v.right(t.width) : v.left(t.width);
+    else if (v.size() < t.width) v = number ? v.rightJustified(t.width, '0') : v.leftJustified(t.width, ' ');
+    out += v;
+  }
+  return out;
+}
+
+// The writer's EDI claim of form 065 as a claim of form 060 or 062: every record laid out in its
+// record of the older form, the header's versions that form's.
+QByteArray Edi_Older(const QByteArray& f065, EyeRecFamily family) {
+  QList<QByteArray> lines = f065.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  const QByteArray ver = family == EyeRecFamily::Edi060 ? "060" : "062";
+  QByteArray out;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QByteArray l = lines[i];
+    l.chop(1);
+    const int set = i == 0 ? 620 : 621 + (l[15] - 'A');
+    l = Record_Laid(EyeRec_Fields(EyeRecFamily::Edi, set, false), EyeRec_Fields(family, set, false), l);
+    if (i == 0) l.replace(0, 6, ver + ver);
+    out += l + "\r\n";
+  }
+  return out;
+}
 
 // The ways a file is damaged.
 enum class Damage { ByteInserted, ByteRemoved, LineDropped, LineDoubled, CutShort, LineEnds, NotDigit, CodeChanged,
@@ -120,6 +174,11 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
 
   // Three statements of March 2008 through the writers of the kind; the files written.
   ClaimFiles Write(Kind k) {
+    if (k == Kind::Edi060 || k == Kind::Edi062) {
+      ClaimFiles files = Write(Kind::Edi065);
+      for (auto& f : files) f.second = Edi_Older(f.second, Kind_EdiFamily(k));
+      return files;
+    }
     for (const QString& name : QDir(Path_Local(Folder(k))).entryList(QDir::Files)) QFile::remove(Path_Local(Folder(k)) + "/" + name);
     const bool f066 = k == Kind::Edi066 || k == Kind::Disk066;
     ClaimRecordGrids grids(f066 ? ClaimForm::F066 : ClaimForm::F065);
@@ -268,12 +327,12 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
   Seen Read(Kind k, const ClaimFiles& files) {
     Put(k, files);
     const QString first = Folder(k) + "\\" + files[0].first;
-    if (k == Kind::Edi065 || k == Kind::Edi066) {
+    if (Kind_Edi(k)) {
       Spread list(0, 3), store(0, 1);
       EdiListRun run;
       run.list = &list;
       run.store = &store;
-      const EdiListResult r = EdiList_Read(first, k == Kind::Edi066 ? "066" : "065", run);
+      const EdiListResult r = EdiList_Read(first, QString::fromLatin1(Kind_Ver(k)), run);
       const QString bad = EdiList_BadMessage(r);
       return {Rows(list, 3) + EdiList_Progress("100", r), bad.isEmpty() ? QStringList() : QStringList{bad}};
     }
@@ -312,11 +371,13 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
 std::span<const EyeRecField> Record_Of(Kind k, int file, int line, const QByteArray& text) {
   switch (k) {
     case Kind::Edi065:
-    case Kind::Edi066: {
+    case Kind::Edi066:
+    case Kind::Edi060:
+    case Kind::Edi062: {
       const bool f066 = k == Kind::Edi066;
-      if (line == 0) return EyeRec_Fields(EyeRecFamily::Edi, 620, f066);
+      if (line == 0) return EyeRec_Fields(Kind_EdiFamily(k), 620, f066);
       const char m = text.size() > 15 ? text[15] : 'A';
-      return EyeRec_Fields(EyeRecFamily::Edi, 621 + (m - 'A'), f066);
+      return EyeRec_Fields(Kind_EdiFamily(k), 621 + (m - 'A'), f066);
     }
     case Kind::Disk065:
     case Kind::Disk066: {
@@ -358,7 +419,7 @@ bool Damaged(Kind k, ClaimFiles& files, Damage d, QRandomGenerator& rnd, bool se
   // a header the folder listing passes over is no claim of the list; the set's other files can be held
   if (Kind_Set(k) && d == Damage::CannotOpen && fi == 0) fi = 1;
   if (Kind_Set(k) && (d == Damage::EndDropped || (seeable && d == Damage::LineDropped))) fi = 1;
-  const bool edi = k == Kind::Edi065 || k == Kind::Edi066;
+  const bool edi = Kind_Edi(k);
   if (seeable && edi && d == Damage::EndDropped) return false;
   QByteArray& bytes = files[size_t(fi)].second;
   QList<QByteArray> lines = Lines(bytes);
@@ -425,6 +486,8 @@ TEST_F(EyeCheck, UndamagedFilesListTheirStatements) {
   };
   const Case cases[] = {{Kind::Edi065, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
                         {Kind::Edi066, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
+                        {Kind::Edi062, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
+                        {Kind::Edi060, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
                         {Kind::Disk065, ""},
                         {Kind::Disk066, ""},
                         {Kind::Sanje, "100%   청구액 : 54,000 ( Count : 3 )"},
@@ -452,6 +515,8 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
       {Kind::Edi065, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
       {Kind::Edi066, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
       {Kind::Edi066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Edi062, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Edi060, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
       {Kind::Disk065, false, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
       {Kind::Disk066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
       {Kind::Sanje, false, "08030012.S21 1번째 줄: 명세서일련번호 1의 청구액 9000원에 진료내역 줄이 하나도 없습니다"},
@@ -460,14 +525,15 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
     SCOPED_TRACE(std::string(Kind_Name(c.kind)) + (c.raise ? " raised" : " dropped"));
     const ClaimFiles good = Write(c.kind);
     ClaimFiles bad = good;
-    const bool edi = c.kind == Kind::Edi065 || c.kind == Kind::Edi066;
+    const bool edi = Kind_Edi(c.kind);
     // the statement's treatment lines: EDI mark "C", diskette code "3", the set's file 4
     const size_t fi = c.kind == Kind::Sanje ? 4 : 0;
     ASSERT_LT(fi, bad.size());
     QList<QByteArray> lines = Lines(bad[fi].second);
     const int at = edi ? 15 : c.kind == Kind::Sanje ? -1 : 17;
     const char mark = edi ? 'C' : '3';
-    const int amountAt = edi ? 61 : c.kind == Kind::Sanje ? 179 : 67;
+    const bool older = c.kind == Kind::Edi060 || c.kind == Kind::Edi062;
+    const int amountAt = older ? 54 : edi ? 61 : c.kind == Kind::Sanje ? 179 : 67;
     int hit = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
       const bool first = (at < 0 || lines[i][at] == mark) && lines[i].mid(at < 0 ? 8 : (edi ? 10 : 8), 5) == "00001";
@@ -490,7 +556,7 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
 // A table of damages by kinds: each damaged claim is told, names its file and lists nothing.
 TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
   QRandomGenerator rnd(159);
-  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed};
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed, Kind::Edi062, Kind::Edi060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     for (int d = 0; d < int(Damage::Count); ++d)
@@ -517,11 +583,12 @@ TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
 TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
   const int perKind = qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") : 30;
   QRandomGenerator rnd(1590);
-  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed};
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed, Kind::Edi062, Kind::Edi060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     const Seen undamaged = Read(k, good);
-    int told = 0, silentSame = 0, silentOther = 0, n = 0;
+    int told = 0, silentSame = 0, silentOther = 0, wrongTotals = 0, n = 0;
+    const QString caption = undamaged.listed.section('\n', -1);
     std::map<std::string, int> silentBy;
     for (int i = 0; n < perKind; ++i) {
       ClaimFiles bad = good;
@@ -536,6 +603,7 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
       ++silentBy[Damage_Name(d)];
       if (seen.listed == undamaged.listed) ++silentSame;
       else ++silentOther;
+      if (seen.listed.section('\n', -1) != caption) ++wrongTotals;
       // nothing the format can show is silent: only lines it neither counts, numbers nor sums are lost
       // unseen (an EDI statement's diagnosis, prescription or detail line, a set's diagnosis line or a
       // fixed-sum detail, a set cut exactly after a line), and a diskette line's code 3 and 5 (a
@@ -549,8 +617,8 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
     Put(k, good);
     std::string by;
     for (const auto& [name, count] : silentBy) by += " " + name + " " + std::to_string(count);
-    std::printf("%s: %d damaged, %d told, %d silent (%d listed as written, %d otherwise:%s)\n", Kind_Name(k), n, told,
-                silentSame + silentOther, silentSame, silentOther, by.c_str());
+    std::printf("%s: %d damaged, %d told, %d silent (%d listed as written, %d otherwise, %d with wrong totals:%s)\n",
+                Kind_Name(k), n, told, silentSame + silentOther, silentSame, silentOther, wrongTotals, by.c_str());
     EXPECT_GT(told, n * 8 / 10);
   }
 }
