@@ -170,6 +170,8 @@ void EdiList_ReadSet(frmAskEye_Bun* w, const SetReader& rd) {
     // without its header file is told as the general kinds tell a missing file
     for (const QString& tried : {Select_EDI_Fn_New(w->Edi_Choice()), Select_EDI_Fn_Old(w->Edi_Choice())})
       if (QFileInfo::exists(Path_Local(tried))) return w->EdiTab_Refuse(EyeCheck_CannotOpen(tried));
+    const QString missing = EdiSet_MissingHeader(w->Edi_Choice());
+    if (!missing.isEmpty()) return w->EdiTab_Refuse(missing);
     w->SpEdi(1)->SetMaxRows(0);
     return w->ClaimFile_Missing(EdiFile_Tried(w->Edi_Choice()));
   }

@@ -595,7 +595,11 @@ void frmAskEye_Bun::EdiList_Load() {
   for (const char* n : kEdiDetailGrids) Grid_Show(QString::fromLatin1(n), false);
   const int kind = CmbEDI[2]->currentIndex();
   if (kind != 3) {
-    if (Select_EDI_Fn().isEmpty()) return ClaimFile_Missing(EdiFile_Tried(Edi_Choice()));
+    if (Select_EDI_Fn().isEmpty()) {
+      const QString missing = kind == 4 ? EdiSet_MissingHeader(Edi_Choice()) : QString();
+      if (!missing.isEmpty()) return EdiTab_Refuse(missing);
+      return ClaimFile_Missing(EdiFile_Tried(Edi_Choice()));
+    }
     EdiFile_Version();
     if (Sam_ver.isEmpty()) {
       // a claim file that is there but cannot be read, or holds nothing, is told, not shown as no claim
