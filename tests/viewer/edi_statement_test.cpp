@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "core/text_width.h"
@@ -17,6 +19,7 @@
 #include "tests/viewer/eye_window_fixture.h"
 #include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
+#include "viewer/eye_layouts.h"
 #include "viewer/eye_lookup.h"
 #include "viewer/eye_program.h"
 #include "viewer/eye_setup.h"
@@ -370,6 +373,62 @@ TEST_F(EdiStatementTest, DiskAndFixedHandlersHeadingsAndLines) {
   f->SetText(1, 4, "");
   Special_ShowFixed(&w, 2, 1);
   EXPECT_EQ(f->GetText(0, 5), "특정내역" + QString(42, ' '));
+}
+
+}  // namespace
+}  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// The user opens a claim by the " O p e n" button, looks at its header card ("청구서 확인"), and opens
+// it again after it was damaged (one byte inserted into its statement): the refusal is told and no
+// panel of the tab keeps the earlier claim, neither the header card's counts and totals, nor the
+// list, nor the statement.
+TEST_F(EdiStatementTest, ARefusedFileEmptiesEveryPanelOfTheEdiTab) {
+  struct Case {
+    const char* ver;
+    const char* card;
+    EdiHeadForm form;
+    const char* general;
+  };
+  const Case cases[] = {{"066", "SpEdi62(1)", EdiHeadForm::F066, "SpEdi66(0)"},
+                        {"065", "SpEdi62(0)", EdiHeadForm::F065, "SpEdi62(2)"},
+                        {"062", "SpEdi62(0)", EdiHeadForm::F065, "SpEdi62(2)"},
+                        {"060", "SpEdi6_(0)", EdiHeadForm::F060, "SpEdi6_(2)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ver);
+    const bool v065 = QString(c.ver) >= "065";
+    const QByteArray header = v065 || QString(c.ver) == "062" ? Eye_Header065(c.ver, "H010", "2", "0") : Eye_Header060(c.ver, "H010", "2");
+    const QByteArray good = Eye_File({header, Eye_General(v065, 1, "김하늘", "1", 12000, 3600, 8400), Eye_Line(1, "C", 111)});
+    const qsizetype before = script_.Messages().size();
+    frmAskEye_Bun& w = Load(good);
+    ASSERT_EQ(w.SpEdi(1)->MaxRows(), 1);
+    ASSERT_EQ(script_.Messages().size(), before) << script_.Messages().join("|").toStdString();
+    QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+    ASSERT_TRUE(w.Grid_Visible(c.card));
+    Spread* card = w.Grid(c.card);
+    int filled = 0;
+    for (const EdiHeadCell& cell : EdiHead_Cells(c.form)) filled += Trim(card->GetText(cell.row, cell.col)).isEmpty() ? 0 : 1;
+    ASSERT_GT(filled, 10);
+    ASSERT_EQ(Trim(w.Grid(c.general)->GetText(17, 2)), "김하늘");
+
+    QByteArray bad = good;
+    bad.insert(bad.indexOf("\r\n") + 2 + 30, '7');
+    root_.WriteFile("C:\\EDI\\080300012.B02", bad);
+    QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 손상되어")) << script_.Messages().last().toStdString();
+    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+    EXPECT_EQ(w.SpEdi(5)->MaxRows(), 0);
+    for (const EdiHeadCell& cell : EdiHead_Cells(c.form))
+      EXPECT_EQ(Trim(card->GetText(cell.row, cell.col)), "") << cell.label;
+    Spread* general = w.Grid(c.general);
+    for (int r = 1; r <= general->MaxRows(); ++r) EXPECT_EQ(Trim(general->GetText(r, 2)), "") << r;
+    for (const char* g : {"SpEdi6_(3)", "SpEdi6_(4)", "SpEdi6_(5)", "SpEdi6_(6)", "SpEdi6_(7)"}) EXPECT_EQ(w.Grid(g)->MaxRows(), 0) << g;
+    EXPECT_FALSE(w.Grid_Visible(c.general));
+  }
 }
 
 }  // namespace

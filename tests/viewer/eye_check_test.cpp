@@ -625,3 +625,46 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
 
 }  // namespace eye_check_test
 }  // namespace qel
+
+namespace qel {
+namespace eye_check_test {
+
+// A resident number with a letter in a statement's general record, as a clerk's typing leaves it: told
+// naming the field, and nothing listed, in every kind that lists it.
+TEST_F(EyeCheck, AResidentNumberWithALetterIsTold) {
+  const Kind kinds[] = {Kind::Disk065, Kind::Disk066, Kind::Edi065, Kind::Edi066, Kind::Edi062, Kind::Edi060, Kind::Fixed, Kind::Sanje};
+  for (Kind k : kinds) {
+    SCOPED_TRACE(Kind_Name(k));
+    const ClaimFiles good = Write(k);
+    ClaimFiles bad = good;
+    const bool disk = k == Kind::Disk065 || k == Kind::Disk066;
+    const size_t fi = Kind_Set(k) ? 1 : 0;
+    QList<QByteArray> lines = Lines(bad[fi].second);
+    // the first statement's general record
+    qsizetype li = 0;
+    if (!Kind_Set(k))
+      while (li < lines.size() && lines[li].mid(disk ? 17 : 15, 1) != (disk ? "1" : "A")) ++li;
+    ASSERT_LT(li, lines.size());
+    const auto rec = Record_Of(k, int(fi), int(li), lines[li]);
+    int at = 0, width = 0;
+    for (const EyeRecField& f : rec) {
+      if (QString::fromUtf8(f.name).contains("주민등록번호") || QString::fromUtf8(f.name).contains("주민번호")) {
+        width = f.width;
+        break;
+      }
+      at += f.width;
+    }
+    ASSERT_EQ(width, 13);
+    lines[li][at + 6] = 'A';
+    bad[fi].second = Joined(lines);
+    const Seen seen = Read(k, bad);
+    ASSERT_FALSE(seen.messages.isEmpty()) << seen.listed.toStdString();
+    EXPECT_TRUE(seen.messages.join("\n").contains(QStringLiteral("(%1~%2바이트)에 숫자가 아닌 글자가 있습니다").arg(at + 1).arg(at + 13)))
+        << seen.messages.join("\n").toStdString();
+    EXPECT_FALSE(seen.listed.contains("|\n")) << seen.listed.toStdString();
+    Put(k, good);
+  }
+}
+
+}  // namespace eye_check_test
+}  // namespace qel
