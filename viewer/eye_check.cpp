@@ -308,6 +308,7 @@ QString DiskFiles_Check(const QStringList& paths) {
   CheckFindings f;
   if (paths.isEmpty()) return {};
   std::span<const EyeRecField> head, general, genPsych;
+  EyeRecFamily family = EyeRecFamily::Disk;
   bool f066 = false, psych = false, started = false, ended = false;
   QByteArray header;
   QString headerFile;
@@ -332,17 +333,18 @@ QString DiskFiles_Check(const QStringList& paths) {
       }
       if (!started) {
         started = true;
-        // the first line of a claim is its header, and its width tells the form
-        if (line.size() != 259 && line.size() != 271) {
-          f.Add(file, n, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (259 또는 271바이트여야 합니다)").arg(line.size()));
+        // the first line of a claim is its header, and its width tells the form: 233 bytes 060, 259 062
+        // to 065 (form codes E and F 062 and 064, H 065), 271 066
+        if (line.size() != 233 && line.size() != 259 && line.size() != 271) {
+          f.Add(file, n, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (233, 259 또는 271바이트여야 합니다)").arg(line.size()));
           return f.Message();
         }
-        // forms 062 and 064 (form codes E and F) have layouts of their own, which no claim program writes now
-        if (line.mid(21, 1) != "H" && line.mid(21, 1) != "I") return {};
         f066 = line.size() == 271;
-        head = EyeRec_Fields(EyeRecFamily::Disk, 620, f066);
-        general = EyeRec_Fields(EyeRecFamily::Disk, 621, f066);
-        genPsych = EyeRec_Fields(EyeRecFamily::Disk, 6210, f066);
+        if (line.size() == 233) family = EyeRecFamily::Disk060;
+        else if (line.size() == 259 && line.mid(21, 1) != "H") family = EyeRecFamily::Disk062;
+        head = EyeRec_Fields(family, 620, f066);
+        general = EyeRec_Fields(family, 621, f066);
+        genPsych = EyeRec_Fields(family, 6210, f066);
         psych = line.mid(22, 1) == "2";
         header = line;
         headerFile = file;
@@ -355,7 +357,7 @@ QString DiskFiles_Check(const QStringList& paths) {
         sums[3] = {"청구액", Rec_Field(head, "청구액"), Rec_Field(gen, "청구액")};
         if (!psych) {
           total = Rec_Field(general, "요양급여비용총액");
-          amount = Rec_Field(EyeRec_Fields(EyeRecFamily::Disk, 623, f066), "금액");
+          amount = Rec_Field(EyeRec_Fields(family, 623, f066), "금액");
         }
         continue;
       }
@@ -370,7 +372,8 @@ QString DiskFiles_Check(const QStringList& paths) {
         case '1': set = psych ? 6210 : 621; title = "일반내역"; break;
         case '2': set = 622; title = "상병내역"; break;
         case '3': set = 623; title = "진료내역"; break;
-        case '5': set = psych ? 6230 : 623; title = psych ? "정신과처방내역" : "진료내역"; break;
+        // the psychiatric prescription lines of form 062 have the treatment lines' layout
+        case '5': set = psych && family != EyeRecFamily::Disk062 ? 6230 : 623; title = psych ? "정신과처방내역" : "진료내역"; break;
         case '8': set = 624; title = "특정내역"; break;
         case '9': set = 625; title = "끝"; break;
         default: break;
@@ -380,7 +383,7 @@ QString DiskFiles_Check(const QStringList& paths) {
         continue;
       }
       // a general record whose key is sound still opens its statement, so that one damaged field is told once
-      if (!Check_Record(EyeRec_Fields(EyeRecFamily::Disk, set, f066), title, line, file, n, f) && !(code == '1' && Check_Digits(line, 1, 17)))
+      if (!Check_Record(EyeRec_Fields(family, set, f066), title, line, file, n, f) && !(code == '1' && Check_Digits(line, 1, 17)))
         continue;
       if (line.left(8) != header.left(8)) {
         f.Add(file, n, QStringLiteral("요양기관기호가 청구서와 다릅니다"));

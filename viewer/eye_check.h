@@ -18,9 +18,10 @@ struct EyeRecField {
   int width;
 };
 
-// The record families the viewer checks, and their record sets (the writer's set indexes). Edi060 and
-// Edi062 are the general EDI forms 060 and 062/064 as the viewer reads them.
-enum class EyeRecFamily { Edi, Disk, Fixed, Sanje, Edi060, Edi062 };
+// The record families the viewer checks, and their record sets (the writer's set indexes). Edi060,
+// Edi062, Disk060 and Disk062 are the general EDI and the diskette forms 060 and 062/064 as the viewer
+// reads them.
+enum class EyeRecFamily { Edi, Disk, Fixed, Sanje, Edi060, Edi062, Disk060, Disk062 };
 // The fields of a record set of a form ("065" or "066"; f066 unused for the older families); empty when
 // the family has no such set.
 std::span<const EyeRecField> EyeRec_Fields(EyeRecFamily family, int set, bool f066);
@@ -34,7 +35,8 @@ QString EyeCheck_NoHeader(const QString& path);
 // A general EDI claim file (forms 060 to 066 by their layouts; the layouts before 060 their line ends). "" when sound,
 // else the message naming the file and what is wrong, line by line where it can.
 QString EdiFile_Check(const QString& path);
-// The files of one diskette claim in sequence (the header in the first, the end record in the last).
+// The files of one diskette claim in sequence (the header in the first, the end record in the last);
+// forms 060 to 066 by their layouts, the older form not.
 QString DiskFiles_Check(const QStringList& paths);
 // An industrial-accident (sanje) or fixed-sum EDI claim set: file k is path with its last character
 // k, files 0 .. files-1; a missing detail file is a claim without such records. Fixed-sum sets of the

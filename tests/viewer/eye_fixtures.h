@@ -190,14 +190,20 @@ inline QList<QByteArray> Eye_SoundEdi(QList<QByteArray> lines) {
   return lines;
 }
 
-// A hand-made diskette claim of forms 065 and 066 (its files in order) as the writer makes it: the
+// A hand-made diskette claim of forms 060 to 066 (its files in order) as a sound file of its form holds it: the
 // header in the first file only, the end record (18 bytes) in the last only, record widths, numeric
 // fields, the records of a statement numbered, the header's count and totals.
 inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArray>> files) {
-  if (files.empty() || files[0].isEmpty() || (files[0][0].size() != 259 && files[0][0].size() != 271)) return files;
-  if (files[0][0].mid(21, 1) != "H" && files[0][0].mid(21, 1) != "I") return files;  // forms 062 and 064
-  const bool f066 = files[0][0].size() == 271;
+  if (files.empty() || files[0].isEmpty()) return files;
+  const qsizetype headWidth = files[0][0].size();
+  if (headWidth != 233 && headWidth != 259 && headWidth != 271) return files;
+  // 233 bytes form 060, 259 forms 062 and 064 (codes E, F) or 065 (H), 271 form 066
+  const EyeRecFamily family = headWidth == 233                                      ? EyeRecFamily::Disk060
+                              : headWidth == 259 && files[0][0].mid(21, 1) != "H" ? EyeRecFamily::Disk062
+                                                                                    : EyeRecFamily::Disk;
+  const bool f066 = headWidth == 271;
   const bool psych = files[0][0].mid(22, 1) == "2";
+  const int psychLine = family == EyeRecFamily::Disk062 ? 623 : 6230;
   QList<QByteArray> generals;
   for (size_t k = 0; k < files.size(); ++k) {
     QList<QByteArray>& lines = files[k];
@@ -207,8 +213,8 @@ inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArr
     for (QByteArray& line : lines) {
       const char code = line.size() > 17 ? line[17] : 0;
       const int set = code == '0' ? 620 : code == '1' ? (psych ? 6210 : 621) : code == '2' ? 622 : code == '3' ? 623
-                      : code == '5' ? (psych ? 6230 : 623) : code == '8' ? 624 : code == '9' ? 625 : 0;
-      line = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Disk, set, f066), line);
+                      : code == '5' ? (psych ? psychLine : 623) : code == '8' ? 624 : code == '9' ? 625 : 0;
+      line = Eye_SoundRecord(EyeRec_Fields(family, set, f066), line);
       if (set == 0 || set == 620 || set == 625) continue;
       ext = code == '1' ? 1 : ext + 1;
       line.replace(13, 4, QByteArray::number(ext).rightJustified(4, '0'));
