@@ -68,13 +68,17 @@ TEST(EyeRecords, TheCheckTablesAreTheWritersLayouts) {
 
 // Forms 060 and 062 are no claim program's any more: their files are the writer's 065 files laid out
 // in the records the viewer reads those forms by (Edi_Older).
-enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed, Edi060, Edi062 };
+enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed, Edi060, Edi062, Disk060, Disk062 };
 const char* Kind_Name(Kind k) {
   static const char* const names[] = {"EDI 065", "EDI 066", "diskette 065", "diskette 066", "industrial accident", "fixed-sum",
-                                      "EDI 060", "EDI 062"};
+                                      "EDI 060", "EDI 062", "diskette 060", "diskette 062"};
   return names[int(k)];
 }
 bool Kind_Set(Kind k) { return k == Kind::Sanje || k == Kind::Fixed; }
+bool Kind_Disk(Kind k) { return k == Kind::Disk065 || k == Kind::Disk066 || k == Kind::Disk060 || k == Kind::Disk062; }
+EyeRecFamily Kind_DiskFamily(Kind k) {
+  return k == Kind::Disk060 ? EyeRecFamily::Disk060 : k == Kind::Disk062 ? EyeRecFamily::Disk062 : EyeRecFamily::Disk;
+}
 bool Kind_Edi(Kind k) { return k == Kind::Edi065 || k == Kind::Edi066 || k == Kind::Edi060 || k == Kind::Edi062; }
 EyeRecFamily Kind_EdiFamily(Kind k) {
   return k == Kind::Edi060 ? EyeRecFamily::Edi060 : k == Kind::Edi062 ? EyeRecFamily::Edi062 : EyeRecFamily::Edi;
@@ -108,6 +112,23 @@ QByteArray Record_Laid(std::span<const EyeRecField> from, std::span<const EyeRec
     if (v.size() > t.width) v = number ? v.right(t.width) : v.left(t.width);
     else if (v.size() < t.width) v = number ? v.rightJustified(t.width, '0') : v.leftJustified(t.width, ' ');
     out += v;
+  }
+  return out;
+}
+
+// The writer's diskette file of form 065 (general statements) as a file of form 060 or 062: every record
+// laid out in its record of the older form, the header's form code that form's (D1, E1).
+QByteArray Disk_Older(const QByteArray& f065, EyeRecFamily family) {
+  QList<QByteArray> lines = f065.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  QByteArray out;
+  for (QByteArray l : lines) {
+    l.chop(1);
+    const char c = l.size() > 17 ? l[17] : '0';
+    const int set = c == '0' ? 620 : c == '1' ? 621 : c == '2' ? 622 : c == '8' ? 624 : c == '9' ? 625 : 623;
+    l = Record_Laid(EyeRec_Fields(EyeRecFamily::Disk, set, false), EyeRec_Fields(family, set, false), l);
+    if (set == 620) l.replace(21, 1, family == EyeRecFamily::Disk060 ? "D" : "E");
+    out += l + "\r\n";
   }
   return out;
 }
@@ -170,13 +191,18 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
     test::EyeWindowTest::TearDown();
   }
 
-  QString Folder(Kind k) const { return (k == Kind::Disk065 || k == Kind::Disk066) ? kDisk : kEdi; }
+  QString Folder(Kind k) const { return Kind_Disk(k) ? kDisk : kEdi; }
 
   // Three statements of March 2008 through the writers of the kind; the files written.
   ClaimFiles Write(Kind k) {
     if (k == Kind::Edi060 || k == Kind::Edi062) {
       ClaimFiles files = Write(Kind::Edi065);
       for (auto& f : files) f.second = Edi_Older(f.second, Kind_EdiFamily(k));
+      return files;
+    }
+    if (k == Kind::Disk060 || k == Kind::Disk062) {
+      ClaimFiles files = Write(Kind::Disk065);
+      for (auto& f : files) f.second = Disk_Older(f.second, Kind_DiskFamily(k));
       return files;
     }
     for (const QString& name : QDir(Path_Local(Folder(k))).entryList(QDir::Files)) QFile::remove(Path_Local(Folder(k)) + "/" + name);
@@ -336,9 +362,11 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
       const QString bad = EdiList_BadMessage(r);
       return {Rows(list, 3) + EdiList_Progress("100", r), bad.isEmpty() ? QStringList() : QStringList{bad}};
     }
-    if (k == Kind::Disk065 || k == Kind::Disk066) {
+    if (Kind_Disk(k)) {
       Spread list(0, 10), store(0, 1);
-      const DiskListResult r = test::DiskList_OneFile(first, k == Kind::Disk066 ? "066" : "065", "I1", &list, &store);
+      const char* ver = k == Kind::Disk066 ? "066" : k == Kind::Disk060 ? "060" : k == Kind::Disk062 ? "062" : "065";
+      const char* ver2 = k == Kind::Disk060 ? "D1" : k == Kind::Disk062 ? "E1" : "I1";
+      const DiskListResult r = test::DiskList_OneFile(first, ver, ver2, &list, &store);
       const QString bad = DiskList_BadMessage(r);
       return {Rows(list, 10) + QString::number(store.MaxRows()), bad.isEmpty() ? QStringList() : QStringList{bad}};
     }
@@ -380,11 +408,13 @@ std::span<const EyeRecField> Record_Of(Kind k, int file, int line, const QByteAr
       return EyeRec_Fields(Kind_EdiFamily(k), 621 + (m - 'A'), f066);
     }
     case Kind::Disk065:
-    case Kind::Disk066: {
+    case Kind::Disk066:
+    case Kind::Disk060:
+    case Kind::Disk062: {
       const bool f066 = k == Kind::Disk066;
       const char c = text.size() > 17 ? text[17] : '0';
       const int set = c == '0' ? 620 : c == '1' ? 621 : c == '2' ? 622 : c == '8' ? 624 : c == '9' ? 625 : 623;
-      return EyeRec_Fields(EyeRecFamily::Disk, set, f066);
+      return EyeRec_Fields(Kind_DiskFamily(k), set, f066);
     }
     case Kind::Sanje: return EyeRec_Fields(EyeRecFamily::Sanje, file, false);
     case Kind::Fixed: return EyeRec_Fields(EyeRecFamily::Fixed, 620 + file, false);
@@ -464,7 +494,7 @@ bool Damaged(Kind k, ClaimFiles& files, Damage d, QRandomGenerator& rnd, bool se
     case Damage::HeaderNumber: {
       // the header's count or an amount: another number of digits
       QByteArray& head = Kind_Set(k) ? line : lines[0];
-      const int at = k == Kind::Sanje ? 30 : (k == Kind::Disk065 || k == Kind::Disk066) ? 100 : 41;
+      const int at = k == Kind::Sanje ? 30 : Kind_Disk(k) ? 100 : 41;
       const int width = k == Kind::Sanje ? 6 : 6;
       const int pos = at + rnd.bounded(width);
       head[pos] = char('0' + (head[pos] - '0' + 1 + rnd.bounded(9)) % 10);
@@ -490,6 +520,8 @@ TEST_F(EyeCheck, UndamagedFilesListTheirStatements) {
                         {Kind::Edi060, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
                         {Kind::Disk065, ""},
                         {Kind::Disk066, ""},
+                        {Kind::Disk062, ""},
+                        {Kind::Disk060, ""},
                         {Kind::Sanje, "100%   청구액 : 54,000 ( Count : 3 )"},
                         {Kind::Fixed, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"}};
   for (const Case& c : cases) {
@@ -519,6 +551,8 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
       {Kind::Edi060, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
       {Kind::Disk065, false, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
       {Kind::Disk066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Disk060, false, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Disk062, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
       {Kind::Sanje, false, "08030012.S21 1번째 줄: 명세서일련번호 1의 청구액 9000원에 진료내역 줄이 하나도 없습니다"},
   };
   for (const Case& c : cases) {
@@ -556,7 +590,8 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
 // A table of damages by kinds: each damaged claim is told, names its file and lists nothing.
 TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
   QRandomGenerator rnd(159);
-  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed, Kind::Edi062, Kind::Edi060};
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed,
+                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     for (int d = 0; d < int(Damage::Count); ++d)
@@ -583,7 +618,8 @@ TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
 TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
   const int perKind = qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") : 30;
   QRandomGenerator rnd(1590);
-  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed, Kind::Edi062, Kind::Edi060};
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed,
+                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     const Seen undamaged = Read(k, good);
@@ -608,7 +644,7 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
       // unseen (an EDI statement's diagnosis, prescription or detail line, a set's diagnosis line or a
       // fixed-sum detail, a set cut exactly after a line), and a diskette line's code 3 and 5 (a
       // treatment and an outside-prescription line of one layout) stand for each other
-      const bool disk = k == Kind::Disk065 || k == Kind::Disk066;
+      const bool disk = Kind_Disk(k);
       const bool unseen = disk ? d == Damage::CodeChanged
                                : d == Damage::LineDropped || (Kind_Set(k) && (d == Damage::EndDropped || d == Damage::CutShort));
       EXPECT_TRUE(unseen) << Kind_Name(k) << " " << Damage_Name(d)
@@ -632,12 +668,13 @@ namespace eye_check_test {
 // A resident number with a letter in a statement's general record, as a clerk's typing leaves it: told
 // naming the field, and nothing listed, in every kind that lists it.
 TEST_F(EyeCheck, AResidentNumberWithALetterIsTold) {
-  const Kind kinds[] = {Kind::Disk065, Kind::Disk066, Kind::Edi065, Kind::Edi066, Kind::Edi062, Kind::Edi060, Kind::Fixed, Kind::Sanje};
+  const Kind kinds[] = {Kind::Disk065, Kind::Disk066, Kind::Disk062, Kind::Disk060, Kind::Edi065, Kind::Edi066,
+                        Kind::Edi062, Kind::Edi060, Kind::Fixed, Kind::Sanje};
   for (Kind k : kinds) {
     SCOPED_TRACE(Kind_Name(k));
     const ClaimFiles good = Write(k);
     ClaimFiles bad = good;
-    const bool disk = k == Kind::Disk065 || k == Kind::Disk066;
+    const bool disk = Kind_Disk(k);
     const size_t fi = Kind_Set(k) ? 1 : 0;
     QList<QByteArray> lines = Lines(bad[fi].second);
     // the first statement's general record
