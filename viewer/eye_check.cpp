@@ -434,9 +434,35 @@ QString DiskFiles_Check(const QStringList& paths) {
   return f.Message();
 }
 
+namespace {
+
+// The family of a fixed-sum set by its header's version (bytes 1-3); nullopt for the forms before 060,
+// which have other layouts. A header of the writer's width whose version is damaged is the writer's.
+std::optional<EyeRecFamily> Fixed_Family(const QByteArray& header) {
+  const QByteArray v = header.left(3);
+  if (v == "065" || v == "066") return EyeRecFamily::Fixed;
+  if (v == "062" || v == "064") return EyeRecFamily::Fixed062;
+  if (v == "060" || v == "061") return EyeRecFamily::Fixed060;
+  if (header.size() == Rec_Width(EyeRec_Fields(EyeRecFamily::Fixed, 620, false))) return EyeRecFamily::Fixed;
+  return std::nullopt;
+}
+
+}  // namespace
+
 QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
   CheckFindings f;
-  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  bool older = false;  // a fixed-sum set of the forms before 060: its header file only is looked at
+  if (!sanje) {
+    QFile head(Path_Local(Set_File(path, 0)));
+    if (head.open(QIODevice::ReadOnly)) {
+      QByteArray first = head.readLine();
+      while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
+      const auto fam = Fixed_Family(first);
+      if (fam) family = *fam;
+      else older = true;
+    }
+  }
   const int base = sanje ? 0 : 620;
   const int claimWidth = sanje ? 8 : 10;
   static const char* const kSanjeTitles[] = {"청구서", "일반내역", "상병내역", "진료내역소계", "진료내역"};
@@ -477,10 +503,7 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
                                                              : QStringLiteral("청구서 레코드가 없습니다 (첫 줄이 비어 있습니다)"));
       return f.Message();
     }
-    // the fixed-sum sets of the older forms have other layouts; a header of the writer's width whose
-    // version is damaged is checked as the writer's
-    if (k == 0 && !sanje && !bytes->startsWith("065") && !bytes->startsWith("066") && bytes->indexOf('\r') != Rec_Width(rec))
-      return {};
+    if (older) return f.Message();
     const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
     if (k == 0) {
       if (lines.size() != 1) {

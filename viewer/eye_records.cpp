@@ -71,6 +71,12 @@ constexpr EyeRecField kDisk6210_060[] = {{"요양기관기호", '9', 8}, {"명�
 constexpr EyeRecField kDisk623_060[] = {{"요양기관기호", '9', 8}, {"명세서일련번호", '9', 5}, {"확장번호", '9', 4}, {"자료구분", 'X', 1}, {"공란", 'X', 4}, {"진료내역항", 'X', 2}, {"목", '9', 2}, {"코드구분", 'X', 1}, {"코드", 'X', 9}, {"공란", 'X', 6}, {"단가", '9', 10}, {"1회투약량", '9', 6}, {"일투", '9', 6}, {"총투", '9', 3}, {"금액", '9', 10}, {"변경일자", '9', 8}, {"공란", 'X', 15}, {"처방내역처방일수", '9', 3}, {"반복조제횟수", '9', 2}, {"처방전교부번호교부일자", '9', 8}, {"일련번호", '9', 5} };  // 118 bytes
 constexpr EyeRecField kDisk624_060[] = {{"요양기관기호", '9', 8}, {"명세서일련번호", '9', 5}, {"확장번호", '9', 4}, {"자료구분", 'X', 1}, {"공란", 'X', 4}, {"특정내역 발생단위구분", 'X', 1}, {"진료내역확장번호", '9', 4}, {"특정내역구분", 'X', 5}, {"특정내역", 'X', 700} };  // 732 bytes
 
+// The fixed-sum sets of forms 062/064 (the 065 header and general record) and 060 (the 060 header, a
+// general record without 공상등구분 and the last three amounts) as the viewer reads them: their
+// diagnoses carry no classification.
+constexpr EyeRecField kFixed621_060[] = {{"청구번호", 'X', 10}, {"명세서일련번호", '9', 5}, {"서식번호", 'X', 4}, {"의료급여기관기호", 'X', 8}, {"보장기관기호", 'X', 8}, {"의료급여종별구분", 'X', 1}, {"청구구분 코드", 'X', 1}, {"  접수번호", '9', 7}, {"  명세서일련번호", '9', 5}, {"  사유코드", 'X', 2}, {"  최초입원개시일", 'X', 8}, {"당월진료개시일", 'X', 8}, {"세대주성명", 'X', 20}, {"보장시설기호", 'X', 20}, {"수진자성명", 'X', 20}, {"수진자주민등록번호", 'R', 13}, {"당월의료급여일수", '9', 3}, {"입내원일수", '9', 3}, {"적용수가구분", 'X', 1}, {"보호자", 'X', 1}, {"원내조제투약일수", '9', 3}, {"원외처방총처방일수", '9', 3}, {"의료급여비용총액", '9', 10}, {"본인일부부담금", '9', 10}, {"청구액", '9', 10}, {"장애인의료비", '9', 10}, {"대불금", '9', 10} };  // 204 bytes
+constexpr EyeRecField kFixed622_060[] = {{"청구번호", 'X', 10}, {"명세서일련번호", '9', 5}, {"상병분류기호", 'X', 5} };  // 20 bytes
+
 }  // namespace
 
 std::span<const EyeRecField> EyeRec_Fields(EyeRecFamily family, int set, bool f066) {
@@ -123,6 +129,18 @@ std::span<const EyeRecField> EyeRec_Fields(EyeRecFamily family, int set, bool f0
         case 6230: return kDisk6230;
         default: return {};
       }
+    case EyeRecFamily::Fixed060:
+    case EyeRecFamily::Fixed062: {
+      const bool f060 = family == EyeRecFamily::Fixed060;
+      switch (set) {
+        case 620: return f060 ? std::span<const EyeRecField>(kEdi620_060) : kFixed620;
+        case 621: return f060 ? std::span<const EyeRecField>(kFixed621_060) : kFixed621;
+        case 622: return kFixed622_060;
+        case 623: return kFixed623;
+        case 624: return kFixed624;
+        default: return {};
+      }
+    }
     case EyeRecFamily::Fixed:
       switch (set) {
         case 620: return kFixed620;

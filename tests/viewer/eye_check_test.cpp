@@ -68,13 +68,17 @@ TEST(EyeRecords, TheCheckTablesAreTheWritersLayouts) {
 
 // Forms 060 and 062 are no claim program's any more: their files are the writer's 065 files laid out
 // in the records the viewer reads those forms by (Edi_Older).
-enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed, Edi060, Edi062, Disk060, Disk062 };
+enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed, Edi060, Edi062, Disk060, Disk062, Fixed060, Fixed062 };
 const char* Kind_Name(Kind k) {
   static const char* const names[] = {"EDI 065", "EDI 066", "diskette 065", "diskette 066", "industrial accident", "fixed-sum",
-                                      "EDI 060", "EDI 062", "diskette 060", "diskette 062"};
+                                      "EDI 060", "EDI 062", "diskette 060", "diskette 062", "fixed-sum 060", "fixed-sum 062"};
   return names[int(k)];
 }
-bool Kind_Set(Kind k) { return k == Kind::Sanje || k == Kind::Fixed; }
+bool Kind_Fixed(Kind k) { return k == Kind::Fixed || k == Kind::Fixed060 || k == Kind::Fixed062; }
+bool Kind_Set(Kind k) { return k == Kind::Sanje || Kind_Fixed(k); }
+EyeRecFamily Kind_FixedFamily(Kind k) {
+  return k == Kind::Fixed060 ? EyeRecFamily::Fixed060 : k == Kind::Fixed062 ? EyeRecFamily::Fixed062 : EyeRecFamily::Fixed;
+}
 bool Kind_Disk(Kind k) { return k == Kind::Disk065 || k == Kind::Disk066 || k == Kind::Disk060 || k == Kind::Disk062; }
 EyeRecFamily Kind_DiskFamily(Kind k) {
   return k == Kind::Disk060 ? EyeRecFamily::Disk060 : k == Kind::Disk062 ? EyeRecFamily::Disk062 : EyeRecFamily::Disk;
@@ -166,6 +170,8 @@ struct Seen {
   QStringList messages;
 };
 
+QList<QByteArray> Lines(const QByteArray& b);
+
 class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
  protected:
   EyeCheck() : StatementGrids(14) {}
@@ -198,6 +204,22 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
     if (k == Kind::Edi060 || k == Kind::Edi062) {
       ClaimFiles files = Write(Kind::Edi065);
       for (auto& f : files) f.second = Edi_Older(f.second, Kind_EdiFamily(k));
+      return files;
+    }
+    if (k == Kind::Fixed060 || k == Kind::Fixed062) {
+      // file k of the set by the last digit of its name: each record laid out in that file's record
+      ClaimFiles files = Write(Kind::Fixed);
+      const EyeRecFamily family = Kind_FixedFamily(k);
+      for (auto& [name, bytes] : files) {
+        const int set = 620 + name.right(1).toInt();
+        QByteArray out;
+        for (QByteArray l : Lines(bytes)) {
+          l = Record_Laid(EyeRec_Fields(EyeRecFamily::Fixed, set, false), EyeRec_Fields(family, set, false), l);
+          if (set == 620) l.replace(0, 6, k == Kind::Fixed060 ? "060060" : "062062");
+          out += l + "\r\n";
+        }
+        bytes = out;
+      }
       return files;
     }
     if (k == Kind::Disk060 || k == Kind::Disk062) {
@@ -379,7 +401,7 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
     if (!w_) Open("EDI 2008년 03월");
     frmAskEye_Bun& w = *w_;
     w.TextEDI[0]->setText(Folder(k));
-    const int insurer = k == Kind::Sanje ? 3 : k == Kind::Fixed ? 4 : 1;
+    const int insurer = k == Kind::Sanje ? 3 : Kind_Fixed(k) ? 4 : 1;
     w.CmbEDI[2]->setCurrentIndex(insurer);
     w.CmbEDI_Click(2);
     w.CmbEDI[5]->setCurrentIndex(visit - 1);
@@ -417,7 +439,9 @@ std::span<const EyeRecField> Record_Of(Kind k, int file, int line, const QByteAr
       return EyeRec_Fields(Kind_DiskFamily(k), set, f066);
     }
     case Kind::Sanje: return EyeRec_Fields(EyeRecFamily::Sanje, file, false);
-    case Kind::Fixed: return EyeRec_Fields(EyeRecFamily::Fixed, 620 + file, false);
+    case Kind::Fixed:
+    case Kind::Fixed060:
+    case Kind::Fixed062: return EyeRec_Fields(Kind_FixedFamily(k), 620 + file, false);
   }
   return {};
 }
@@ -523,7 +547,9 @@ TEST_F(EyeCheck, UndamagedFilesListTheirStatements) {
                         {Kind::Disk062, ""},
                         {Kind::Disk060, ""},
                         {Kind::Sanje, "100%   청구액 : 54,000 ( Count : 3 )"},
-                        {Kind::Fixed, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"}};
+                        {Kind::Fixed, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"},
+                        {Kind::Fixed062, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"},
+                        {Kind::Fixed060, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Kind_Name(c.kind));
     const ClaimFiles files = Write(c.kind);
@@ -591,7 +617,7 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
 TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
   QRandomGenerator rnd(159);
   const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed,
-                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060};
+                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060, Kind::Fixed062, Kind::Fixed060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     for (int d = 0; d < int(Damage::Count); ++d)
@@ -619,7 +645,7 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
   const int perKind = qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") : 30;
   QRandomGenerator rnd(1590);
   const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed,
-                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060};
+                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060, Kind::Fixed062, Kind::Fixed060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     const Seen undamaged = Read(k, good);
@@ -669,7 +695,7 @@ namespace eye_check_test {
 // naming the field, and nothing listed, in every kind that lists it.
 TEST_F(EyeCheck, AResidentNumberWithALetterIsTold) {
   const Kind kinds[] = {Kind::Disk065, Kind::Disk066, Kind::Disk062, Kind::Disk060, Kind::Edi065, Kind::Edi066,
-                        Kind::Edi062, Kind::Edi060, Kind::Fixed, Kind::Sanje};
+                        Kind::Edi062, Kind::Edi060, Kind::Fixed, Kind::Fixed062, Kind::Fixed060, Kind::Sanje};
   for (Kind k : kinds) {
     SCOPED_TRACE(Kind_Name(k));
     const ClaimFiles good = Write(k);

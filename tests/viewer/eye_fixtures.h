@@ -235,11 +235,13 @@ inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArr
 
 // The files of a hand-made industrial-accident or fixed-sum set (file k at index k; an empty entry no
 // such file) as the writer makes them: each line ended by CR LF, record widths, numeric fields, the
-// header's count and totals. Fixed-sum sets of the forms before 065 as given.
+// header's count and totals. Fixed-sum sets of the forms before 060 as given.
 inline void Set_SoundFiles(std::vector<std::optional<QByteArray>>& files, bool sanje) {
   if (files.empty() || !files[0]) return;
-  if (!sanje && files[0]->left(3) != "065" && files[0]->left(3) != "066") return;
-  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  const QByteArray v = files[0]->left(3);
+  const bool v065 = v == "065" || v == "066", v062 = v == "062" || v == "064", v060 = v == "060" || v == "061";
+  if (!sanje && !v065 && !v062 && !v060) return;
+  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : v062 ? EyeRecFamily::Fixed062 : v060 ? EyeRecFamily::Fixed060 : EyeRecFamily::Fixed;
   const int base = sanje ? 0 : 620;
   QList<QByteArray> generals;
   std::vector<QList<QByteArray>> lines(files.size());
@@ -256,6 +258,7 @@ inline void Set_SoundFiles(std::vector<std::optional<QByteArray>>& files, bool s
   }
   if (!lines[0].isEmpty()) {
     if (sanje) Eye_SoundTotals(lines[0][0], generals, 31, 6, {{49, 194}}, 10);
+    else if (v060) Eye_SoundTotals(lines[0][0], generals, 42, 6, {{48, 155}, {60, 165}, {84, 175}}, 12);
     else Eye_SoundTotals(lines[0][0], generals, 42, 6, {{48, 156}, {60, 166}, {84, 176}}, 12);
   }
   for (size_t k = 0; k < files.size(); ++k)
