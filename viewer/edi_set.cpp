@@ -172,7 +172,7 @@ void EdiList_ReadSet(frmAskEye_Bun* w, const SetReader& rd) {
       if (QFileInfo::exists(Path_Local(tried))) return w->EdiTab_Refuse(EyeCheck_CannotOpen(tried));
     const QString missing = EdiSet_MissingHeader(w->Edi_Choice());
     if (!missing.isEmpty()) return w->EdiTab_Refuse(missing);
-    w->SpEdi(1)->SetMaxRows(0);
+    w->EdiTab_Empty();
     return w->ClaimFile_Missing(EdiFile_Tried(w->Edi_Choice()));
   }
   const bool sanje = rd.head == SetHead::Sanje;

@@ -598,6 +598,8 @@ void frmAskEye_Bun::EdiList_Load() {
     if (Select_EDI_Fn().isEmpty()) {
       const QString missing = kind == 4 ? EdiSet_MissingHeader(Edi_Choice()) : QString();
       if (!missing.isEmpty()) return EdiTab_Refuse(missing);
+      // an earlier claim's header must not stand beside the word that there is no claim file
+      EdiTab_Empty();
       return ClaimFile_Missing(EdiFile_Tried(Edi_Choice()));
     }
     EdiFile_Version();
@@ -675,6 +677,11 @@ void frmAskEye_Bun::EdiList_Read0660() {
 }
 
 void frmAskEye_Bun::EdiTab_Refuse(const QString& message) {
+  EdiTab_Empty();
+  Msg_Box(message, vbExclamation, Base_Caption());
+}
+
+void frmAskEye_Bun::EdiTab_Empty() {
   setWindowTitle(Base_Caption());
   SpEdi(1)->SetMaxRows(0);
   SpEdi(5)->SetMaxRows(0);
@@ -694,7 +701,6 @@ void frmAskEye_Bun::EdiTab_Refuse(const QString& message) {
     if (g->MaxCols() >= 2) g->ClearRange(1, 2, g->MaxRows(), g->MaxCols(), true);
   for (int i : {3, 4, 5, 6, 7}) SpEdi6_(i)->SetMaxRows(0);
   for (const char* n : kEdiDetailGrids) Grid_Show(QString::fromLatin1(n), false);
-  Msg_Box(message, vbExclamation, Base_Caption());
 }
 
 bool frmAskEye_Bun::EdiRange_Ask() {

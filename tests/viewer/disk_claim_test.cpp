@@ -551,3 +551,36 @@ TEST_F(DiskClaimTest, PsychiatricStatementsOfForms060And062) {
 
 }  // namespace
 }  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+// A claim shown, then its file emptied (or left with a blank line only) and opened again by a click:
+// told naming the file, and nothing of the earlier claim stays on screen.
+TEST_F(DiskClaimTest, AnEmptyFileIsToldAndLeavesNoEarlierClaimOnScreen) {
+  struct Case {
+    QByteArray bytes;
+    const char* told;
+  };
+  const Case cases[] = {{QByteArray(), "08030.B01: 빈 파일입니다"},
+                        {QByteArray("\r\n"), "08030.B01 1번째 줄: 청구서 레코드의 길이가 0바이트입니다"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    const qsizetype before = script_.Messages().size();
+    frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(271, "I1"), General(265, 1, "김하늘"), Diag(1, "1", "J209 "),
+                                                     Line(1, 1, '3', "AA154"), End()})}});
+    ASSERT_EQ(w.SpDisk(1)->MaxRows(), 1);
+    ASSERT_EQ(script_.Messages().size(), before);
+    ASSERT_FALSE(Cell("SpDisk66(0)", 1, 5).isEmpty());
+    root_.WriteFile("C:\\DISK\\08030.B01", c.bytes);
+    QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8(c.told))) << script_.Messages().last().toStdString();
+    EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
+    for (int r = 1; r <= w.Grid("SpDisk66(0)")->MaxRows(); ++r) EXPECT_EQ(Cell("SpDisk66(0)", r, 5), "") << r;
+    EXPECT_FALSE(w.Grid_Visible("SpDisk66(1)"));
+  }
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -382,9 +383,9 @@ namespace qel::test {
 namespace {
 
 // The user opens a claim by the " O p e n" button, looks at its header card ("청구서 확인"), and opens
-// it again after it was damaged (one byte inserted into its statement): the refusal is told and no
-// panel of the tab keeps the earlier claim, neither the header card's counts and totals, nor the
-// list, nor the statement.
+// it again after it was damaged (one byte inserted into its statement) or removed: the refusal is told
+// and no panel of the tab keeps the earlier claim, neither the header card's counts and totals, nor
+// the list, nor the statement.
 TEST_F(EdiStatementTest, ARefusedFileEmptiesEveryPanelOfTheEdiTab) {
   struct Case {
     const char* ver;
@@ -396,39 +397,42 @@ TEST_F(EdiStatementTest, ARefusedFileEmptiesEveryPanelOfTheEdiTab) {
                         {"065", "SpEdi62(0)", EdiHeadForm::F065, "SpEdi62(2)"},
                         {"062", "SpEdi62(0)", EdiHeadForm::F065, "SpEdi62(2)"},
                         {"060", "SpEdi6_(0)", EdiHeadForm::F060, "SpEdi6_(2)"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.ver);
-    const bool v065 = QString(c.ver) >= "065";
-    const QByteArray header = v065 || QString(c.ver) == "062" ? Eye_Header065(c.ver, "H010", "2", "0") : Eye_Header060(c.ver, "H010", "2");
-    const QByteArray good = Eye_File({header, Eye_General(v065, 1, "김하늘", "1", 12000, 3600, 8400), Eye_Line(1, "C", 111)});
-    const qsizetype before = script_.Messages().size();
-    frmAskEye_Bun& w = Load(good);
-    ASSERT_EQ(w.SpEdi(1)->MaxRows(), 1);
-    ASSERT_EQ(script_.Messages().size(), before) << script_.Messages().join("|").toStdString();
-    QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
-    ASSERT_TRUE(w.Grid_Visible(c.card));
-    Spread* card = w.Grid(c.card);
-    int filled = 0;
-    for (const EdiHeadCell& cell : EdiHead_Cells(c.form)) filled += Trim(card->GetText(cell.row, cell.col)).isEmpty() ? 0 : 1;
-    ASSERT_GT(filled, 10);
-    ASSERT_EQ(Trim(w.Grid(c.general)->GetText(17, 2)), "김하늘");
+  // the file damaged (a byte inserted into its statement) or gone
+  for (const Case& c : cases)
+    for (const bool gone : {false, true}) {
+      SCOPED_TRACE(std::string(c.ver) + (gone ? " gone" : " damaged"));
+      const bool v065 = QString(c.ver) >= "065";
+      const QByteArray header = v065 || QString(c.ver) == "062" ? Eye_Header065(c.ver, "H010", "2", "0") : Eye_Header060(c.ver, "H010", "2");
+      const QByteArray good = Eye_File({header, Eye_General(v065, 1, "김하늘", "1", 12000, 3600, 8400), Eye_Line(1, "C", 111)});
+      const qsizetype before = script_.Messages().size();
+      frmAskEye_Bun& w = Load(good);
+      ASSERT_EQ(w.SpEdi(1)->MaxRows(), 1);
+      ASSERT_EQ(script_.Messages().size(), before) << script_.Messages().join("|").toStdString();
+      QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+      ASSERT_TRUE(w.Grid_Visible(c.card));
+      Spread* card = w.Grid(c.card);
+      int filled = 0;
+      for (const EdiHeadCell& cell : EdiHead_Cells(c.form)) filled += Trim(card->GetText(cell.row, cell.col)).isEmpty() ? 0 : 1;
+      ASSERT_GT(filled, 10);
+      ASSERT_EQ(Trim(w.Grid(c.general)->GetText(17, 2)), "김하늘");
 
-    QByteArray bad = good;
-    bad.insert(bad.indexOf("\r\n") + 2 + 30, '7');
-    root_.WriteFile("C:\\EDI\\080300012.B02", bad);
-    QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+      QByteArray bad = good;
+      bad.insert(bad.indexOf("\r\n") + 2 + 30, '7');
+      if (gone) QFile::remove(root_.Local("C:\\EDI\\080300012.B02"));
+      else root_.WriteFile("C:\\EDI\\080300012.B02", bad);
+      QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
 
-    ASSERT_EQ(script_.Messages().size(), before + 1);
-    EXPECT_TRUE(script_.Messages().last().startsWith("청구파일이 손상되어")) << script_.Messages().last().toStdString();
-    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
-    EXPECT_EQ(w.SpEdi(5)->MaxRows(), 0);
-    for (const EdiHeadCell& cell : EdiHead_Cells(c.form))
-      EXPECT_EQ(Trim(card->GetText(cell.row, cell.col)), "") << cell.label;
-    Spread* general = w.Grid(c.general);
-    for (int r = 1; r <= general->MaxRows(); ++r) EXPECT_EQ(Trim(general->GetText(r, 2)), "") << r;
-    for (const char* g : {"SpEdi6_(3)", "SpEdi6_(4)", "SpEdi6_(5)", "SpEdi6_(6)", "SpEdi6_(7)"}) EXPECT_EQ(w.Grid(g)->MaxRows(), 0) << g;
-    EXPECT_FALSE(w.Grid_Visible(c.general));
-  }
+      ASSERT_EQ(script_.Messages().size(), before + 1);
+      EXPECT_TRUE(script_.Messages().last().startsWith(gone ? "청구파일이 없습니다" : "청구파일이 손상되어")) << script_.Messages().last().toStdString();
+      EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+      EXPECT_EQ(w.SpEdi(5)->MaxRows(), 0);
+      for (const EdiHeadCell& cell : EdiHead_Cells(c.form))
+        EXPECT_EQ(Trim(card->GetText(cell.row, cell.col)), "") << cell.label;
+      Spread* general = w.Grid(c.general);
+      for (int r = 1; r <= general->MaxRows(); ++r) EXPECT_EQ(Trim(general->GetText(r, 2)), "") << r;
+      for (const char* g : {"SpEdi6_(3)", "SpEdi6_(4)", "SpEdi6_(5)", "SpEdi6_(6)", "SpEdi6_(7)"}) EXPECT_EQ(w.Grid(g)->MaxRows(), 0) << g;
+      EXPECT_FALSE(w.Grid_Visible(c.general));
+    }
 }
 
 }  // namespace
