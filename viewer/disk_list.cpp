@@ -193,7 +193,7 @@ DiskListResult DiskList_Read(const DiskListRun& run) {
     paths << path;
   }
   // a damaged claim would list believable wrong statements: it is told and not listed
-  if (run.reader == DiskReader::F065 || run.reader == DiskReader::F066) r.damage = DiskFiles_Check(paths);
+  if (run.reader != DiskReader::Old) r.damage = DiskFiles_Check(paths);
   if (!r.damage.isEmpty()) return r;
   for (const QString& path : paths) {
     QFile f(Path_Local(path));
@@ -329,19 +329,36 @@ void DiskList_Design(frmAskEye_Bun* w) {
   w->SpDisk(5)->SetMaxCols(1);
 }
 
+namespace {
+
+// A claim file refused before it is read: nothing of an earlier claim stays on the tab (list, store,
+// header values, statement grids), then the message.
+void DiskTab_Refuse(frmAskEye_Bun* w, const QString& message) {
+  w->SpDisk(1)->SetMaxRows(0);
+  w->SpDisk(5)->SetMaxRows(0);
+  for (const char* n : kDiskHeaderGrids) {
+    Spread* g = w->Grid(QString::fromLatin1(n));
+    if (g->MaxRows() >= 1 && g->MaxCols() >= 5) g->ClearRange(1, 5, g->MaxRows(), 5, true);
+  }
+  for (const char* n : kDiskDetailGrids) w->Grid_Show(QString::fromLatin1(n), false);
+  Msg_Box(message, vbExclamation, frmAskEye_Bun::Base_Caption());
+}
+
+}  // namespace
+
 void DiskList_Load(frmAskEye_Bun* w) {
   w->setWindowTitle(frmAskEye_Bun::Base_Caption());
   w->SamDisk_ver.clear();
   w->DiskFile_Version();
   {
-    // a claim file that is there but cannot be read is told, not shown as an empty claim
+    // a claim file that is there but cannot be read, or holds no header record, is told, not shown as
+    // an empty claim
     QString unit;
     const QString found = DiskFile_Find(w->Disk_Choice(), &unit);
     QFile f(Path_Local(found));
-    if (!found.endsWith(QLatin1Char('\\')) && QFileInfo(f).isFile() && !f.open(QIODevice::ReadOnly)) {
-      w->SpDisk(1)->SetMaxRows(0);
-      Msg_Box(EyeCheck_CannotOpen(found), vbExclamation, frmAskEye_Bun::Base_Caption());
-      return;
+    if (!found.endsWith(QLatin1Char('\\')) && QFileInfo(f).isFile()) {
+      if (!f.open(QIODevice::ReadOnly)) return DiskTab_Refuse(w, EyeCheck_CannotOpen(found));
+      if (f.readLine().trimmed().isEmpty()) return DiskTab_Refuse(w, DiskFiles_Check({found}));
     }
   }
   const DiskLoadRow row = DiskList_LoadRow(w->SamDisk_ver, w->SamDisk_ver2);

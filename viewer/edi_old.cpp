@@ -286,10 +286,7 @@ void EdiList_ReadOld(frmAskEye_Bun* w) {
   // the caption is written after every line; no events run while this layout is read
   run.progress = [w](const QString& text) { w->setWindowTitle(text); };
   const EdiListResult r = EdiList_ReadLayout(path, EdiList_LayoutOld(), run);
-  if (!r.damage.isEmpty()) {
-    Msg_Box(r.damage, vbExclamation, frmAskEye_Bun::Base_Caption());
-    return;
-  }
+  if (!r.damage.isEmpty()) return w->EdiTab_Refuse(r.damage);
   if (!r.opened) return;
   if (w->SpEdi(5)->MaxRows() >= 1) EdiOld_Header(*w->SpEdi(0), w->SpEdi(5)->GetText(1, 1));
   const QString bad = EdiList_BadMessage(r);

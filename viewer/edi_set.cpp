@@ -166,13 +166,14 @@ void Set_FillHeader(frmAskEye_Bun* w, const SetReader& rd, const QString& header
 void EdiList_ReadSet(frmAskEye_Bun* w, const SetReader& rd) {
   const QString path = w->Select_EDI_Fn();
   if (path.isEmpty()) {
-    // a header file that is there but is no file it can read is told, not shown as no claim
+    // a header file that is there but is no file it can read is told, not shown as no claim; a set
+    // without its header file is told as the general kinds tell a missing file
     for (const QString& tried : {Select_EDI_Fn_New(w->Edi_Choice()), Select_EDI_Fn_Old(w->Edi_Choice())})
-      if (QFileInfo::exists(Path_Local(tried))) {
-        Msg_Box(EyeCheck_CannotOpen(tried), vbExclamation, frmAskEye_Bun::Base_Caption());
-        return;
-      }
-    return;
+      if (QFileInfo::exists(Path_Local(tried))) return w->EdiTab_Refuse(EyeCheck_CannotOpen(tried));
+    const QString missing = EdiSet_MissingHeader(w->Edi_Choice());
+    if (!missing.isEmpty()) return w->EdiTab_Refuse(missing);
+    w->EdiTab_Empty();
+    return w->ClaimFile_Missing(EdiFile_Tried(w->Edi_Choice()));
   }
   const bool sanje = rd.head == SetHead::Sanje;
   Spread* list = w->SpEdi(1);
@@ -182,18 +183,12 @@ void EdiList_ReadSet(frmAskEye_Bun* w, const SetReader& rd) {
   if (emptied) EdiHead_ClearOld(*w->SpEdi(0));
   if (sanje) Set_ShowGrids(w, {"SpEdi(21)", "SpEdi(31)", "SpEdi(41)"});
   const QStringList foreign = Set_ForeignFiles(rd, path);
-  if (!foreign.isEmpty()) {
-    Msg_Box(QStringLiteral("같은 청구의 파일이 아니어서 읽지 않습니다.\n") + foreign.join(QLatin1Char('\n')), vbExclamation,
-            frmAskEye_Bun::Base_Caption());
-    return;
-  }
+  if (!foreign.isEmpty())
+    return w->EdiTab_Refuse(QStringLiteral("같은 청구의 파일이 아니어서 읽지 않습니다.\n") + foreign.join(QLatin1Char('\n')));
   // a damaged set would list believable wrong statements and totals: it is told and not listed
   {
     const QString damage = EdiSetFiles_Check(path, sanje, rd.files);
-    if (!damage.isEmpty()) {
-      Msg_Box(damage, vbExclamation, frmAskEye_Bun::Base_Caption());
-      return;
-    }
+    if (!damage.isEmpty()) return w->EdiTab_Refuse(damage);
   }
   SetRun run;
   auto totals = [&] { return EdiSet_Progress(QString(), sanje, run.n, run.t1, run.t2, run.t3).mid(1); };

@@ -120,7 +120,9 @@ bool Check_Record(std::span<const EyeRecField> rec, const char* title, const QBy
     const QByteArray v = line.mid(at - 1, x.width);
     const bool digits = Check_Digits(line, at, x.width);
     bool ok = true;
-    if (x.type == '9') ok = digits;
+    // 'Y' a resident number: the writer fills it out with zeros, so it is digits like a number
+    if (x.type == '9' || x.type == 'Y') ok = digits;
+    else if (x.type == 'R') ok = digits || v.trimmed().isEmpty();
     else if (x.type == 'Z') ok = digits || v.trimmed().isEmpty();
     else if (x.type == 'H') ok = (Check_Digits(v, 1, 6) || v.left(6).trimmed().isEmpty()) && (Check_Digits(v, 7, 6) || v.mid(6).trimmed().isEmpty());
     else if (x.type == 'K') ok = digits || (v.size() == 8 && v[4] == 'A' && Check_Digits(v.left(4) + v.mid(5), 1, 7));
@@ -202,6 +204,12 @@ QString EyeCheck_CannotOpen(const QString& path) {
   return QStringLiteral("청구파일을 열 수 없습니다: %1\n다른 프로그램이 쓰고 있거나 읽을 권한이 없습니다.").arg(path);
 }
 
+QString EyeCheck_NoHeader(const QString& path) {
+  CheckFindings f;
+  f.Add(Check_FileName(path), 1, QStringLiteral("청구서 레코드가 없습니다 (첫 줄이 비어 있습니다)"));
+  return f.Message();
+}
+
 QString EdiFile_Check(const QString& path) {
   CheckFindings f;
   const QString file = Check_FileName(path);
@@ -213,19 +221,26 @@ QString EdiFile_Check(const QString& path) {
     return f.Message();
   }
   const QByteArray& header = lines[0];
+  if (header.trimmed().isEmpty()) {
+    f.Add(file, 1, QStringLiteral("청구서 레코드가 없습니다 (첫 줄이 비어 있습니다)"));
+    return f.Message();
+  }
   const QByteArray ver = header.left(3);
-  // a first line that is a statement's general record of the later forms: the header is missing
-  if ((header.size() == 258 || header.size() == 268) && header.mid(15, 1) == "A" && Check_Digits(header, 1, 15)) {
+  // a first line that is a statement's general record: the header is missing
+  if (header.size() >= 16 && header.size() <= 268 && header.mid(15, 1) == "A" && Check_Digits(header, 1, 15)) {
     f.Add(file, 1, QStringLiteral("첫 줄이 청구서 레코드가 아니라 일반내역(A)입니다. 청구서 레코드가 없습니다"));
     return f.Message();
   }
-  // the forms the claim programs write are checked in full; older files by their line ends
-  if (ver != "065" && ver != "066") return f.Message();
+  // the forms the viewer reads by their layouts are checked in full; the layouts before 060 by their line ends
+  EyeRecFamily family = EyeRecFamily::Edi;
+  if (ver == "060" || ver == "061") family = EyeRecFamily::Edi060;
+  else if (ver == "062" || ver == "064") family = EyeRecFamily::Edi062;
+  else if (ver != "065" && ver != "066") return f.Message();
   const bool f066 = ver == "066";
-  const auto head = EyeRec_Fields(EyeRecFamily::Edi, 620, f066);
+  const auto head = EyeRec_Fields(family, 620, f066);
   Check_Record(head, "청구서", header, file, 1, f);
   const QByteArray claimNo = header.mid(6, 10);
-  const auto general = EyeRec_Fields(EyeRecFamily::Edi, 621, f066);
+  const auto general = EyeRec_Fields(family, 621, f066);
   CheckSum sums[] = {{"건수", Rec_Field(head, "건수"), {}},
                      {"요양급여비용총액", Rec_Field(head, "요양급여비용총액"), Rec_Field(general, "요양급여비용총액")},
                      {"본인일부부담금", Rec_Field(head, "본인일부부담금"), Rec_Field(general, "본인일부부담금")},
@@ -235,7 +250,7 @@ QString EdiFile_Check(const QString& path) {
   char lastMark = 0;
   int cLine = 0;   // the statement's treatment lines are numbered from 1: one left out or doubled shows
   const FieldPos total = Rec_Field(general, "요양급여비용총액");
-  const FieldPos amount = Rec_Field(EyeRec_Fields(EyeRecFamily::Edi, 623, f066), "금액");
+  const FieldPos amount = Rec_Field(EyeRec_Fields(family, 623, f066), "금액");
   StmtLines stmt;
   for (int i = 1; i < lines.size(); ++i) {
     const QByteArray& line = lines[i];
@@ -250,7 +265,7 @@ QString EdiFile_Check(const QString& path) {
       continue;
     }
     const int k = mark - 'A';
-    if (!Check_Record(EyeRec_Fields(EyeRecFamily::Edi, 621 + k, f066), kTitles[k], line, file, n, f)) continue;
+    if (!Check_Record(EyeRec_Fields(family, 621 + k, f066), kTitles[k], line, file, n, f)) continue;
     if (line.left(10) != claimNo) {
       f.Add(file, n, QStringLiteral("청구번호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.left(10)), QString::fromLatin1(claimNo)));
       continue;
@@ -293,6 +308,7 @@ QString DiskFiles_Check(const QStringList& paths) {
   CheckFindings f;
   if (paths.isEmpty()) return {};
   std::span<const EyeRecField> head, general, genPsych;
+  EyeRecFamily family = EyeRecFamily::Disk;
   bool f066 = false, psych = false, started = false, ended = false;
   QByteArray header;
   QString headerFile;
@@ -317,17 +333,18 @@ QString DiskFiles_Check(const QStringList& paths) {
       }
       if (!started) {
         started = true;
-        // the first line of a claim is its header, and its width tells the form
-        if (line.size() != 259 && line.size() != 271) {
-          f.Add(file, n, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (259 또는 271바이트여야 합니다)").arg(line.size()));
+        // the first line of a claim is its header, and its width tells the form: 233 bytes 060, 259 062
+        // to 065 (form codes E and F 062 and 064, H 065), 271 066
+        if (line.size() != 233 && line.size() != 259 && line.size() != 271) {
+          f.Add(file, n, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (233, 259 또는 271바이트여야 합니다)").arg(line.size()));
           return f.Message();
         }
-        // forms 062 and 064 (form codes E and F) have layouts of their own, which no claim program writes now
-        if (line.mid(21, 1) != "H" && line.mid(21, 1) != "I") return {};
         f066 = line.size() == 271;
-        head = EyeRec_Fields(EyeRecFamily::Disk, 620, f066);
-        general = EyeRec_Fields(EyeRecFamily::Disk, 621, f066);
-        genPsych = EyeRec_Fields(EyeRecFamily::Disk, 6210, f066);
+        if (line.size() == 233) family = EyeRecFamily::Disk060;
+        else if (line.size() == 259 && line.mid(21, 1) != "H") family = EyeRecFamily::Disk062;
+        head = EyeRec_Fields(family, 620, f066);
+        general = EyeRec_Fields(family, 621, f066);
+        genPsych = EyeRec_Fields(family, 6210, f066);
         psych = line.mid(22, 1) == "2";
         header = line;
         headerFile = file;
@@ -340,7 +357,7 @@ QString DiskFiles_Check(const QStringList& paths) {
         sums[3] = {"청구액", Rec_Field(head, "청구액"), Rec_Field(gen, "청구액")};
         if (!psych) {
           total = Rec_Field(general, "요양급여비용총액");
-          amount = Rec_Field(EyeRec_Fields(EyeRecFamily::Disk, 623, f066), "금액");
+          amount = Rec_Field(EyeRec_Fields(family, 623, f066), "금액");
         }
         continue;
       }
@@ -355,7 +372,8 @@ QString DiskFiles_Check(const QStringList& paths) {
         case '1': set = psych ? 6210 : 621; title = "일반내역"; break;
         case '2': set = 622; title = "상병내역"; break;
         case '3': set = 623; title = "진료내역"; break;
-        case '5': set = psych ? 6230 : 623; title = psych ? "정신과처방내역" : "진료내역"; break;
+        // the psychiatric prescription lines of form 062 have the treatment lines' layout
+        case '5': set = psych && family != EyeRecFamily::Disk062 ? 6230 : 623; title = psych ? "정신과처방내역" : "진료내역"; break;
         case '8': set = 624; title = "특정내역"; break;
         case '9': set = 625; title = "끝"; break;
         default: break;
@@ -365,7 +383,7 @@ QString DiskFiles_Check(const QStringList& paths) {
         continue;
       }
       // a general record whose key is sound still opens its statement, so that one damaged field is told once
-      if (!Check_Record(EyeRec_Fields(EyeRecFamily::Disk, set, f066), title, line, file, n, f) && !(code == '1' && Check_Digits(line, 1, 17)))
+      if (!Check_Record(EyeRec_Fields(family, set, f066), title, line, file, n, f) && !(code == '1' && Check_Digits(line, 1, 17)))
         continue;
       if (line.left(8) != header.left(8)) {
         f.Add(file, n, QStringLiteral("요양기관기호가 청구서와 다릅니다"));
@@ -416,9 +434,35 @@ QString DiskFiles_Check(const QStringList& paths) {
   return f.Message();
 }
 
+namespace {
+
+// The family of a fixed-sum set by its header's version (bytes 1-3); nullopt for the forms before 060,
+// which have other layouts. A header of the writer's width whose version is damaged is the writer's.
+std::optional<EyeRecFamily> Fixed_Family(const QByteArray& header) {
+  const QByteArray v = header.left(3);
+  if (v == "065" || v == "066") return EyeRecFamily::Fixed;
+  if (v == "062" || v == "064") return EyeRecFamily::Fixed062;
+  if (v == "060" || v == "061") return EyeRecFamily::Fixed060;
+  if (header.size() == Rec_Width(EyeRec_Fields(EyeRecFamily::Fixed, 620, false))) return EyeRecFamily::Fixed;
+  return std::nullopt;
+}
+
+}  // namespace
+
 QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
   CheckFindings f;
-  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  bool older = false;  // a fixed-sum set of the forms before 060: its header file only is looked at
+  if (!sanje) {
+    QFile head(Path_Local(Set_File(path, 0)));
+    if (head.open(QIODevice::ReadOnly)) {
+      QByteArray first = head.readLine();
+      while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
+      const auto fam = Fixed_Family(first);
+      if (fam) family = *fam;
+      else older = true;
+    }
+  }
   const int base = sanje ? 0 : 620;
   const int claimWidth = sanje ? 8 : 10;
   static const char* const kSanjeTitles[] = {"청구서", "일반내역", "상병내역", "진료내역소계", "진료내역"};
@@ -453,10 +497,13 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
     if (!bytes) return f.Message();
     const char* title = (sanje ? kSanjeTitles : kFixedTitles)[k];
     const auto rec = EyeRec_Fields(family, base + k, false);
-    // the fixed-sum sets of the older forms have other layouts; a header of the writer's width whose
-    // version is damaged is checked as the writer's
-    if (k == 0 && !sanje && !bytes->startsWith("065") && !bytes->startsWith("066") && bytes->indexOf('\r') != Rec_Width(rec))
-      return {};
+    // a header file without its record is no claim: neither its form nor its counts can be known
+    if (k == 0 && bytes->left(bytes->indexOf('\n') < 0 ? bytes->size() : bytes->indexOf('\n')).trimmed().isEmpty()) {
+      f.Add(file, bytes->isEmpty() ? 0 : 1, bytes->isEmpty() ? QStringLiteral("빈 파일입니다 (청구서 레코드가 없습니다)")
+                                                             : QStringLiteral("청구서 레코드가 없습니다 (첫 줄이 비어 있습니다)"));
+      return f.Message();
+    }
+    if (older) return f.Message();
     const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
     if (k == 0) {
       if (lines.size() != 1) {

@@ -18,22 +18,29 @@ struct EyeRecField {
   int width;
 };
 
-// The record families the viewer checks, and their record sets (the writer's set indexes).
-enum class EyeRecFamily { Edi, Disk, Fixed, Sanje };
-// The fields of a record set of a form ("065" or "066"); empty when the family has no such set.
+// The record families the viewer checks, and their record sets (the writer's set indexes). Edi060,
+// Edi062, Disk060, Disk062, Fixed060 and Fixed062 are the general EDI, the diskette and the fixed-sum
+// forms 060 and 062/064 as the viewer reads them.
+enum class EyeRecFamily { Edi, Disk, Fixed, Sanje, Edi060, Edi062, Disk060, Disk062, Fixed060, Fixed062 };
+// The fields of a record set of a form ("065" or "066"; f066 unused for the older families); empty when
+// the family has no such set.
 std::span<const EyeRecField> EyeRec_Fields(EyeRecFamily family, int set, bool f066);
 
 // The message for a claim file that exists but cannot be opened.
 QString EyeCheck_CannotOpen(const QString& path);
 
-// A general EDI claim file (forms 065 and 066 in full; older forms their line ends only). "" when sound,
+// The message for a claim file whose header record (its first line) is missing or empty.
+QString EyeCheck_NoHeader(const QString& path);
+
+// A general EDI claim file (forms 060 to 066 by their layouts; the layouts before 060 their line ends). "" when sound,
 // else the message naming the file and what is wrong, line by line where it can.
 QString EdiFile_Check(const QString& path);
-// The files of one diskette claim in sequence (the header in the first, the end record in the last).
+// The files of one diskette claim in sequence (the header in the first, the end record in the last);
+// forms 060 to 066 by their layouts, the older form not.
 QString DiskFiles_Check(const QStringList& paths);
 // An industrial-accident (sanje) or fixed-sum EDI claim set: file k is path with its last character
 // k, files 0 .. files-1; a missing detail file is a claim without such records. Fixed-sum sets of the
-// forms before 065 (another header) are not checked.
+// forms 060 to 066 by their layouts; of the forms before 060 only an empty header file is told.
 QString EdiSetFiles_Check(const QString& path, bool sanje, int files);
 
 }  // namespace qel

@@ -199,6 +199,23 @@ QString ClaimFile_Blocked(const ClaimFileTried& t) {
   return {};
 }
 
+QString EdiSet_MissingHeader(const EdiChoice& c) {
+  if (c.folder.isEmpty()) return {};
+  const QString ext = Edi_Extension(c.insurer, c.visit);
+  if (!ext.endsWith(QLatin1Char('0'))) return {};
+  // the claim-number list is built from the header files: a statement file of any number is looked for
+  const QString stem = EdiName_Stem(c);
+  const QStringList found = QDir(Path_Local(c.folder)).entryList({stem + QStringLiteral("*.") + ext.left(ext.size() - 1) + QLatin1Char('1')},
+                                                                    QDir::Files, QDir::Name);
+  for (const QString& statements : found) {
+    const QString header = statements.left(statements.size() - 1) + QLatin1Char('0');
+    if (!EyeFile_Exists(EyeFolder_Join(c.folder, header)))
+      return QStringLiteral("청구파일이 손상되어 보여 주지 않습니다.\n%1: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 %2은(는) 있습니다)")
+          .arg(header, statements);
+  }
+  return {};
+}
+
 QString ClaimFile_MissingText(const ClaimFileTried& t) {
   return QStringLiteral("청구파일이 없습니다. 청구 폴더와 년월, 구분을 확인하세요.\n찾은 폴더: %1\n찾은 파일: %2")
       .arg(t.folder.isEmpty() ? QStringLiteral("(비어 있음)") : t.folder, t.names.join(QStringLiteral(", ")));

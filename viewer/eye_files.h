@@ -72,6 +72,9 @@ ClaimFileTried EdiFile_Tried(const EdiChoice& c);
 ClaimFileTried DiskFile_Tried(const DiskChoice& c);
 // The first tried path that is there but is no file (a folder under the claim file's name); "" when none.
 QString ClaimFile_Blocked(const ClaimFileTried& t);
+// An industrial-accident or fixed-sum set whose header file (its name ending in 0) is missing while its
+// statement file (ending in 1) is there: the message naming both; "" otherwise.
+QString EdiSet_MissingHeader(const EdiChoice& c);
 // "청구파일이 없습니다..." naming the folder and the names tried.
 QString ClaimFile_MissingText(const ClaimFileTried& t);
 

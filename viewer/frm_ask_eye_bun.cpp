@@ -595,14 +595,22 @@ void frmAskEye_Bun::EdiList_Load() {
   for (const char* n : kEdiDetailGrids) Grid_Show(QString::fromLatin1(n), false);
   const int kind = CmbEDI[2]->currentIndex();
   if (kind != 3) {
-    if (Select_EDI_Fn().isEmpty()) return ClaimFile_Missing(EdiFile_Tried(Edi_Choice()));
+    if (Select_EDI_Fn().isEmpty()) {
+      const QString missing = kind == 4 ? EdiSet_MissingHeader(Edi_Choice()) : QString();
+      if (!missing.isEmpty()) return EdiTab_Refuse(missing);
+      // an earlier claim's header must not stand beside the word that there is no claim file
+      EdiTab_Empty();
+      return ClaimFile_Missing(EdiFile_Tried(Edi_Choice()));
+    }
     EdiFile_Version();
     if (Sam_ver.isEmpty()) {
-      // a claim file that is there but cannot be read is told, not shown as an empty claim
+      // a claim file that is there but cannot be read, or holds nothing, is told, not shown as no claim
       const QString path = Select_EDI_Fn();
       QFile f(Path_Local(path));
-      if (f.exists() && !f.open(QIODevice::ReadOnly)) Msg_Box(EyeCheck_CannotOpen(path), vbExclamation, Base_Caption());
-      return;
+      if (!f.exists()) return;
+      if (!f.open(QIODevice::ReadOnly)) return EdiTab_Refuse(EyeCheck_CannotOpen(path));
+      const QString damage = kind == 4 ? EdiSetFiles_Check(path, false, 5) : EdiFile_Check(path);
+      return EdiTab_Refuse(damage.isEmpty() ? EyeCheck_NoHeader(path) : damage);
     }
   }
   auto show = [this](std::initializer_list<const char*> names) {
@@ -650,10 +658,7 @@ void frmAskEye_Bun::EdiList_Read0660() {
   run.progress = [this](const QString& text) { setWindowTitle(text); };
   run.pump = [] { QCoreApplication::processEvents(); };
   const EdiListResult r = EdiList_Read(path, Sam_ver, run);
-  if (!r.damage.isEmpty()) {
-    Msg_Box(r.damage, vbExclamation, Base_Caption());
-    return;
-  }
+  if (!r.damage.isEmpty()) return EdiTab_Refuse(r.damage);
   if (!r.opened) return;
   if (SpEdi(5)->MaxRows() >= 1) {
     const QString header = SpEdi(5)->GetText(1, 1);
@@ -669,6 +674,33 @@ void frmAskEye_Bun::EdiList_Read0660() {
     SpEdi(1)->SetActiveCell(0, 1);
     Eye_Hooks.EdiStatement_Show(this, 1);
   }
+}
+
+void frmAskEye_Bun::EdiTab_Refuse(const QString& message) {
+  EdiTab_Empty();
+  Msg_Box(message, vbExclamation, Base_Caption());
+}
+
+void frmAskEye_Bun::EdiTab_Empty() {
+  setWindowTitle(Base_Caption());
+  SpEdi(1)->SetMaxRows(0);
+  SpEdi(5)->SetMaxRows(0);
+  for (int k = 0; k < 5; ++k) {
+    SpEdi(60 + k)->SetMaxRows(0);
+    SpEdi(70 + k)->SetMaxRows(0);
+  }
+  // an earlier claim's header (its counts and totals) must not stay beside the refusal
+  const std::pair<Spread*, EdiHeadForm> cards[] = {
+      {SpEdi62(1), EdiHeadForm::F066}, {SpEdi62(0), EdiHeadForm::F065}, {SpEdi6_(0), EdiHeadForm::F060}};
+  for (const auto& [g, form] : cards) {
+    Spread::Batch batch(g);
+    for (const EdiHeadCell& c : EdiHead_Cells(form)) g->SetText(c.row, c.col, QString());
+  }
+  EdiHead_ClearOld(*SpEdi(0));
+  for (Spread* g : {SpEdi66(0), SpEdi62(2), SpEdi6_(2)})
+    if (g->MaxCols() >= 2) g->ClearRange(1, 2, g->MaxRows(), g->MaxCols(), true);
+  for (int i : {3, 4, 5, 6, 7}) SpEdi6_(i)->SetMaxRows(0);
+  for (const char* n : kEdiDetailGrids) Grid_Show(QString::fromLatin1(n), false);
 }
 
 bool frmAskEye_Bun::EdiRange_Ask() {

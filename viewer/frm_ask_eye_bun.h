@@ -106,6 +106,11 @@ class frmAskEye_Bun : public QWidget {
   void SSCommand1_Click();
   void SSCommand3_Click();
   void EdiList_Load();
+  // A claim file refused (cannot be read, empty, damaged, of another claim): every panel of the EDI tab
+  // emptied (list, line stores, header cards, statement grids hidden), then the message told.
+  void EdiTab_Refuse(const QString& message);
+  // The same emptying without a message (no claim file of the choices: ClaimFile_Missing tells it).
+  void EdiTab_Empty();
   // The list reader of forms 060 to 066 (the version decides fields, grids and header card).
   void EdiList_Read0660();
   // The range of a read: the range dialog when "부분읽기" is ticked (false when it was not confirmed),

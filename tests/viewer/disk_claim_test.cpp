@@ -200,7 +200,9 @@ TEST_F(DiskClaimTest, FileNamesOfEachReader) {
   EXPECT_EQ(DiskList_FileName(&w, DiskReader::F060, "", 1), "C:\\DISK\\RE0803.");
 }
 
-TEST_F(DiskClaimTest, AShortHeaderLeavesLaterRowsEmptyWithTheirPoints) {
+// A header of form 060 cut short is no header of its layout: told, and nothing of the claim listed nor
+// left in the header grid.
+TEST_F(DiskClaimTest, AShortHeaderIsToldAndNothingListed) {
   frmAskEye_Bun& w = Start();
   root_.WriteFile("C:\\DISK\\one", Eye_File({Disk_Header(233, "D1").left(100), General(235, 1, "김하늘"), End()}));
   DiskListRun run;
@@ -210,15 +212,12 @@ TEST_F(DiskClaimTest, AShortHeaderLeavesLaterRowsEmptyWithTheirPoints) {
   run.store = w.SpDisk(5);
   run.header = w.Grid("SpDisk6(0)");
   run.file = [](int i) { return i == 1 ? QStringLiteral("C:\\DISK\\one") : QString(); };
+  run.header->SetText(16, 5, "200712");  // an earlier claim's
   const DiskListResult r = DiskList_Read(run);
-  EXPECT_EQ(r.shortRecords, 1);
+  EXPECT_TRUE(r.damage.contains("one 1번째 줄: 청구서 레코드의 길이가 100바이트입니다")) << r.damage.toStdString();
   Spread* h = run.header;
-  EXPECT_EQ(h->GetText(16, 5), "200803");  // 진료년월 starts at byte 50: reached
-  EXPECT_EQ(h->GetText(7, 5), "D1");
-  EXPECT_EQ(h->GetText(21, 5), "");   // starts at 101
-  for (int row : {29, 30, 31}) EXPECT_EQ(h->GetText(row, 5), ".") << row;
-  EXPECT_EQ(w.SpDisk(1)->GetText(1, 1), "1");
-  EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "김하늘");
+  for (int row = 1; row <= h->MaxRows(); ++row) EXPECT_EQ(h->GetText(row, 5), "") << row;
+  EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
 }
 
 TEST_F(DiskClaimTest, DriveModeReadsTheFirstFileOfTheRoot) {
@@ -360,9 +359,10 @@ TEST_F(DiskClaimTest, EachFormTakesItsMember) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ver);
     const int gw = c.width == 233 ? 235 : 255;
-    // forms 065 and 066 carry the prescription number before the line number
+    // forms 065 and 066 carry the prescription number before the line number; the special detail
+    // names the treatment line by its extension number (the statement's records are numbered from 1)
     const QByteArray special =
-        c.code[0] == 'H' ? Special(1, 3, "MS003", "1") : Disk_Rec(732, 1, 0, '8', {{23, "2"}, {24, "0001MS003"}});
+        c.code[0] == 'H' ? Special(1, 3, "MS003", "1") : Disk_Rec(732, 1, 0, '8', {{23, "2"}, {24, "0003MS003"}});
     frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(c.width, c.code), General(gw, 1, "김하늘"), Diag(1, "1", "J209 "),
                                                      Line(1, 1, '3', "AA154"), special, End()})}});
     EXPECT_EQ(w.SamDisk_ver, c.ver);
@@ -372,7 +372,7 @@ TEST_F(DiskClaimTest, EachFormTakesItsMember) {
     EXPECT_EQ(Trim(d->GetText(4, d->MaxCols() - 1)), "급성 기관지염");
     EXPECT_EQ(Cell("SpDisk6(4)", 4, 5), "AA154");
     Spread* s = w.Grid(c.special);
-    ASSERT_EQ(s->MaxRows(), 4);
+    ASSERT_EQ(s->MaxRows(), 4) << script_.Messages().join("|").toStdString();
     EXPECT_EQ(Trim(s->GetText(4, s->MaxCols() - 1)), "MS003");
     EXPECT_EQ(w.Grid("SpDisk6(4)")->ActiveRow(), 4);
     w_.reset();
@@ -521,18 +521,18 @@ TEST_F(DiskClaimTest, PsychiatricStatementsOfForms060And062) {
                                                          {56, "030"}, {81, "030"}, {86, "20080305"}, {94, "00012"}});
   frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(233, "D2"), Disk_Rec(182, 1, 0, '1', {{56, "정하나"}}),
                                                    Line(1, 1, '3', "AA154"), presc060,
-                                                   Disk_Rec(732, 1, 0, '8', {{23, "3"}, {24, "0002MS003"}}), End()})}});
+                                                   Disk_Rec(732, 1, 0, '8', {{23, "3"}, {24, "0003MS003"}}), End()})}});
   EXPECT_EQ(w.SamDisk_ver2, "D2");
   EXPECT_EQ(Trim(w.SpDisk(1)->GetText(1, 2)), "정하나");
   EXPECT_EQ(Cell("SpDisk7(2)", 13, 5), "정하나");
   Spread* l = w.Grid("SpDisk6(4)");
-  ASSERT_EQ(l->MaxRows(), 4);  // the prescription line only
+  ASSERT_EQ(l->MaxRows(), 4) << script_.Messages().join("|").toStdString();  // the prescription line only
   EXPECT_EQ(l->GetText(4, 5), "1.5");
   EXPECT_EQ(l->GetText(4, 9), "");
   EXPECT_EQ(l->GetText(4, 10), "20080305");
   EXPECT_EQ(l->GetText(4, 11), "00012");
   EXPECT_EQ(l->GetText(4, 12), "타이레놀");
-  EXPECT_EQ(l->ActiveRow(), 4);  // the special detail points at line 2
+  EXPECT_EQ(l->ActiveRow(), 4);  // the special detail points at the prescription line (record 3)
   w_.reset();
   QFile::remove(root_.Local("C:\\DISK\\08030.B01"));
 
@@ -547,6 +547,39 @@ TEST_F(DiskClaimTest, PsychiatricStatementsOfForms060And062) {
   EXPECT_EQ(k->GetText(4, 16), "전기치료(야간)");
   EXPECT_EQ(k->GetText(4, 14), "20080305");
   EXPECT_EQ(k->GetText(4, 15), "12");  // as a number in forms 060 to 064
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+// A claim shown, then its file emptied (or left with a blank line only) and opened again by a click:
+// told naming the file, and nothing of the earlier claim stays on screen.
+TEST_F(DiskClaimTest, AnEmptyFileIsToldAndLeavesNoEarlierClaimOnScreen) {
+  struct Case {
+    QByteArray bytes;
+    const char* told;
+  };
+  const Case cases[] = {{QByteArray(), "08030.B01: 빈 파일입니다"},
+                        {QByteArray("\r\n"), "08030.B01 1번째 줄: 청구서 레코드의 길이가 0바이트입니다"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    const qsizetype before = script_.Messages().size();
+    frmAskEye_Bun& w = Load({{"08030.B01", Eye_File({Disk_Header(271, "I1"), General(265, 1, "김하늘"), Diag(1, "1", "J209 "),
+                                                     Line(1, 1, '3', "AA154"), End()})}});
+    ASSERT_EQ(w.SpDisk(1)->MaxRows(), 1);
+    ASSERT_EQ(script_.Messages().size(), before);
+    ASSERT_FALSE(Cell("SpDisk66(0)", 1, 5).isEmpty());
+    root_.WriteFile("C:\\DISK\\08030.B01", c.bytes);
+    QTest::mouseClick(w.SSCommand1, Qt::LeftButton);
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8(c.told))) << script_.Messages().last().toStdString();
+    EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
+    for (int r = 1; r <= w.Grid("SpDisk66(0)")->MaxRows(); ++r) EXPECT_EQ(Cell("SpDisk66(0)", r, 5), "") << r;
+    EXPECT_FALSE(w.Grid_Visible("SpDisk66(1)"));
+  }
 }
 
 }  // namespace

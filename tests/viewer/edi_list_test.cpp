@@ -38,11 +38,10 @@ class EdiListTest : public ::testing::Test {
   int pumps_ = 0;
 };
 
-// A name of ten Hangul letters one byte late: its last letter straddles the field's end and goes to
-// the next field.
-QByteArray Straddling(bool v065, int serial) {
+// A name of ten Hangul letters filling its field.
+QByteArray FullName(bool v065, int serial) {
   QByteArray line = Eye_General(v065, serial, "", "1", 20000, 6000, 14000);
-  line.replace((v065 ? 106 : 103), 20, Cp949_Encode("가나다라마바사아자차"));
+  line.replace((v065 ? 105 : 102), 20, Cp949_Encode("가나다라마바사아자차"));
   return line;
 }
 
@@ -59,13 +58,13 @@ TEST_F(EdiListTest, EveryVersionListsItsStatements) {
     const bool v065 = QString(c.ver) >= "065";
     const EdiListResult r =
         Read(Eye_File({c.header, Eye_General(v065, 1, "김하늘", "1", 12000, 3600, 8400), Eye_Line(1, "B"), Eye_Line(1, "C", 111),
-                       Eye_Line(1, "C", 111), Straddling(v065, 2), Eye_Line(2, "C", 111),
+                       Eye_Line(1, "C", 111), FullName(v065, 2), Eye_Line(2, "C", 111),
                        Eye_General(v065, 3, "Lee Ann", "2", 5000, 1500, 3500), Eye_Line(3, "C", 111)}),
              c.ver);
     ASSERT_TRUE(r.opened);
-    ASSERT_EQ(list_.MaxRows(), 3);
+    ASSERT_EQ(list_.MaxRows(), 3) << EdiList_BadMessage(r).toStdString();
     EXPECT_EQ(Row(1), "1|김하늘|1|2,3,4,5");
-    EXPECT_EQ(Row(2), "2|가나다라마바사아자|1|6,7");
+    EXPECT_EQ(Row(2), "2|가나다라마바사아자차|1|6,7");
     EXPECT_EQ(Row(3), "3|Lee Ann|2|8,9");
     EXPECT_EQ(store_.MaxRows(), 9);
     EXPECT_EQ(store_.GetText(1, 1).left(3), QString(c.ver == QString("060") ? "061" : c.ver));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <memory>
 
@@ -392,6 +393,42 @@ TEST_F(EdiSetTest, OlderFixedHeaderOfAnotherFormTakesItsVisitTypeFromByte18) {
   EXPECT_EQ(h->GetText(11, 2), "000003");
   EXPECT_EQ(Trim(h->GetText(3, 5)), "김원장");
   EXPECT_EQ(w.SpEdi(1)->MaxRows(), 1);
+}
+
+}  // namespace
+}  // namespace qel::test::edi_set_test
+
+namespace qel::test::edi_set_test {
+namespace {
+
+// A set whose header file is empty, holds a blank line only, or is missing beside its statement file:
+// told naming the file, and nothing listed, for the fixed-sum and the industrial-accident kinds alike.
+TEST_F(EdiSetTest, AnEmptyOrMissingHeaderFileOfAnySetIsTold) {
+  const QByteArray fixed = Eye_File({Fixed065_General(1, "김하늘", 500000, 0, 500000)});
+  const QByteArray sanje = Sanje_Record(556, 1, {{14, "M010"}, {39, "근로자"}, {194, Num(100, 10)}, {204, "020"}}) + "\r\n";
+  struct Case {
+    const char* ext;
+    int kind;
+    std::optional<QByteArray> header;
+    QByteArray statements;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"M2", 4, QByteArray(), fixed, "080300012.M20: 빈 파일입니다"},
+      {"M2", 4, QByteArray("\r\n"), fixed, "080300012.M20 1번째 줄: 청구서 레코드가 없습니다"},
+      {"S2", 3, QByteArray(), sanje, "080300012.S20: 빈 파일입니다"},
+      {"M2", 4, std::nullopt, fixed, "080300012.M20: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 080300012.M21은(는) 있습니다)"},
+      {"S2", 3, std::nullopt, sanje, "080300012.S20: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 080300012.S21은(는) 있습니다)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ext) + " " + c.told);
+    QDir(root_.Local("C:\\EDI")).removeRecursively();
+    const qsizetype before = script_.Messages().size();
+    frmAskEye_Bun& w = Load(c.ext, {c.header, c.statements}, c.kind);
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8(c.told))) << script_.Messages().last().toStdString();
+    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "core/text_width.h"
@@ -17,6 +20,7 @@
 #include "tests/viewer/eye_window_fixture.h"
 #include "viewer/edi_statement.h"
 #include "viewer/eye_hooks.h"
+#include "viewer/eye_layouts.h"
 #include "viewer/eye_lookup.h"
 #include "viewer/eye_program.h"
 #include "viewer/eye_setup.h"
@@ -244,13 +248,14 @@ TEST_F(EdiStatementTest, Form065And062And060RowsAndColumns) {
   // 062: the older positions, diagnoses and special details in SpEdi6_(3), lines in SpEdi6_(4)
   const QByteArray g062 = Over(Eye_General(false, 1, "박하나", "1", 9000, 2700, 6300), 255,
                                      {{29, "12345678"}, {246, "0000000044"}});
-  QByteArray head062 = Eye_Header060("062", "H010", "2");
+  QByteArray head062 = Eye_Header065("062", "H010", "2", "0");  // 062 has the 065 header
   frmAskEye_Bun& b = Load(Eye_File({head062, g062, Rec(1, "B", {{17, "J209 "}, {22, "01"}, {24, "20080301"}}),
                                     Rec(1, "C", {{17, "03"}, {21, "0001"}, {26, "AA154"}, {35, "0000001000"},
                                                  {45, "0000100"}, {52, "003"}, {55, "0000003000"}, {65, "20080302"}}, 72),
-                                    Rec(1, "C", {{21, "0002"}, {26, "64170"}}, 72),
+                                    Rec(1, "C", {{21, "0002"}, {26, "64170"}, {55, "0000006000"}}, 72),
                                     Rec(1, "E", {{17, "2"}, {18, "0002"}, {22, "JT006"}}, 726)}));
   ASSERT_EQ(b.Sam_ver, "062");
+  ASSERT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
   g = b.SpEdi62(2);
   EXPECT_EQ(g->GetText(6, 2), "12345678");
   EXPECT_EQ(Trim(g->GetText(17, 2)), "박하나");
@@ -369,6 +374,65 @@ TEST_F(EdiStatementTest, DiskAndFixedHandlersHeadingsAndLines) {
   f->SetText(1, 4, "");
   Special_ShowFixed(&w, 2, 1);
   EXPECT_EQ(f->GetText(0, 5), "특정내역" + QString(42, ' '));
+}
+
+}  // namespace
+}  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// The user opens a claim by the " O p e n" button, looks at its header card ("청구서 확인"), and opens
+// it again after it was damaged (one byte inserted into its statement) or removed: the refusal is told
+// and no panel of the tab keeps the earlier claim, neither the header card's counts and totals, nor
+// the list, nor the statement.
+TEST_F(EdiStatementTest, ARefusedFileEmptiesEveryPanelOfTheEdiTab) {
+  struct Case {
+    const char* ver;
+    const char* card;
+    EdiHeadForm form;
+    const char* general;
+  };
+  const Case cases[] = {{"066", "SpEdi62(1)", EdiHeadForm::F066, "SpEdi66(0)"},
+                        {"065", "SpEdi62(0)", EdiHeadForm::F065, "SpEdi62(2)"},
+                        {"062", "SpEdi62(0)", EdiHeadForm::F065, "SpEdi62(2)"},
+                        {"060", "SpEdi6_(0)", EdiHeadForm::F060, "SpEdi6_(2)"}};
+  // the file damaged (a byte inserted into its statement) or gone
+  for (const Case& c : cases)
+    for (const bool gone : {false, true}) {
+      SCOPED_TRACE(std::string(c.ver) + (gone ? " gone" : " damaged"));
+      const bool v065 = QString(c.ver) >= "065";
+      const QByteArray header = v065 || QString(c.ver) == "062" ? Eye_Header065(c.ver, "H010", "2", "0") : Eye_Header060(c.ver, "H010", "2");
+      const QByteArray good = Eye_File({header, Eye_General(v065, 1, "김하늘", "1", 12000, 3600, 8400), Eye_Line(1, "C", 111)});
+      const qsizetype before = script_.Messages().size();
+      frmAskEye_Bun& w = Load(good);
+      ASSERT_EQ(w.SpEdi(1)->MaxRows(), 1);
+      ASSERT_EQ(script_.Messages().size(), before) << script_.Messages().join("|").toStdString();
+      QTest::mouseClick(w.SSCommand2, Qt::LeftButton);
+      ASSERT_TRUE(w.Grid_Visible(c.card));
+      Spread* card = w.Grid(c.card);
+      int filled = 0;
+      for (const EdiHeadCell& cell : EdiHead_Cells(c.form)) filled += Trim(card->GetText(cell.row, cell.col)).isEmpty() ? 0 : 1;
+      ASSERT_GT(filled, 10);
+      ASSERT_EQ(Trim(w.Grid(c.general)->GetText(17, 2)), "김하늘");
+
+      QByteArray bad = good;
+      bad.insert(bad.indexOf("\r\n") + 2 + 30, '7');
+      if (gone) QFile::remove(root_.Local("C:\\EDI\\080300012.B02"));
+      else root_.WriteFile("C:\\EDI\\080300012.B02", bad);
+      QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
+
+      ASSERT_EQ(script_.Messages().size(), before + 1);
+      EXPECT_TRUE(script_.Messages().last().startsWith(gone ? "청구파일이 없습니다" : "청구파일이 손상되어")) << script_.Messages().last().toStdString();
+      EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+      EXPECT_EQ(w.SpEdi(5)->MaxRows(), 0);
+      for (const EdiHeadCell& cell : EdiHead_Cells(c.form))
+        EXPECT_EQ(Trim(card->GetText(cell.row, cell.col)), "") << cell.label;
+      Spread* general = w.Grid(c.general);
+      for (int r = 1; r <= general->MaxRows(); ++r) EXPECT_EQ(Trim(general->GetText(r, 2)), "") << r;
+      for (const char* g : {"SpEdi6_(3)", "SpEdi6_(4)", "SpEdi6_(5)", "SpEdi6_(6)", "SpEdi6_(7)"}) EXPECT_EQ(w.Grid(g)->MaxRows(), 0) << g;
+      EXPECT_FALSE(w.Grid_Visible(c.general));
+    }
 }
 
 }  // namespace

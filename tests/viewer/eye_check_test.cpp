@@ -55,8 +55,9 @@ TEST(EyeRecords, TheCheckTablesAreTheWritersLayouts) {
           ASSERT_LT(k, eye.size()) << set;
           EXPECT_EQ(QString::fromUtf8(eye[k].name), QString::fromUtf8(c.name)) << set;
           // the industrial-accident claim number (digits, or yymm "A" and three digits) and a line's
-          // period (blank dates when it has none) are numeric fields the writer writes otherwise
-          const char type = (eye[k].type == 'K' || eye[k].type == 'H') ? '9' : eye[k].type;
+          // period (blank dates when it has none) are numeric fields the writer writes otherwise; the
+          // fixed-sum resident number is digits or blanks, written as text
+          const char type = (eye[k].type == 'K' || eye[k].type == 'H') ? '9' : eye[k].type == 'R' ? 'X' : eye[k].type;
           EXPECT_EQ(type, c.type[0]) << set << " " << c.name;
           EXPECT_EQ(eye[k].width, Claim_FieldWidth(c)) << set << " " << c.name;
           ++k;
@@ -65,15 +66,94 @@ TEST(EyeRecords, TheCheckTablesAreTheWritersLayouts) {
       }
 }
 
-enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed };
+// Forms 060 and 062 are no claim program's any more: their files are the writer's 065 files laid out
+// in the records the viewer reads those forms by (Edi_Older).
+enum class Kind { Edi065, Edi066, Disk065, Disk066, Sanje, Fixed, Edi060, Edi062, Disk060, Disk062, Fixed060, Fixed062 };
 const char* Kind_Name(Kind k) {
-  static const char* const names[] = {"EDI 065", "EDI 066", "diskette 065", "diskette 066", "industrial accident", "fixed-sum"};
+  static const char* const names[] = {"EDI 065", "EDI 066", "diskette 065", "diskette 066", "industrial accident", "fixed-sum",
+                                      "EDI 060", "EDI 062", "diskette 060", "diskette 062", "fixed-sum 060", "fixed-sum 062"};
   return names[int(k)];
 }
-bool Kind_Set(Kind k) { return k == Kind::Sanje || k == Kind::Fixed; }
+bool Kind_Fixed(Kind k) { return k == Kind::Fixed || k == Kind::Fixed060 || k == Kind::Fixed062; }
+bool Kind_Set(Kind k) { return k == Kind::Sanje || Kind_Fixed(k); }
+EyeRecFamily Kind_FixedFamily(Kind k) {
+  return k == Kind::Fixed060 ? EyeRecFamily::Fixed060 : k == Kind::Fixed062 ? EyeRecFamily::Fixed062 : EyeRecFamily::Fixed;
+}
+bool Kind_Disk(Kind k) { return k == Kind::Disk065 || k == Kind::Disk066 || k == Kind::Disk060 || k == Kind::Disk062; }
+EyeRecFamily Kind_DiskFamily(Kind k) {
+  return k == Kind::Disk060 ? EyeRecFamily::Disk060 : k == Kind::Disk062 ? EyeRecFamily::Disk062 : EyeRecFamily::Disk;
+}
+bool Kind_Edi(Kind k) { return k == Kind::Edi065 || k == Kind::Edi066 || k == Kind::Edi060 || k == Kind::Edi062; }
+EyeRecFamily Kind_EdiFamily(Kind k) {
+  return k == Kind::Edi060 ? EyeRecFamily::Edi060 : k == Kind::Edi062 ? EyeRecFamily::Edi062 : EyeRecFamily::Edi;
+}
+const char* Kind_Ver(Kind k) {
+  return k == Kind::Edi060 ? "060" : k == Kind::Edi062 ? "062" : k == Kind::Edi066 ? "066" : "065";
+}
 
 // The files of one claim in file order: name and bytes.
 using ClaimFiles = std::vector<std::pair<QString, QByteArray>>;
+
+// A record of the writer laid out in another record: each field takes the writer's field of its name
+// (the same occurrence of that name), a number its last digits, a text its first bytes; a field the
+// writer has not is zeros or blanks.
+QByteArray Record_Laid(std::span<const EyeRecField> from, std::span<const EyeRecField> to, const QByteArray& line) {
+  QByteArray out;
+  std::map<QString, int> seen;
+  for (const EyeRecField& t : to) {
+    const QString name = QString::fromUtf8(t.name);
+    const int occurrence = seen[name]++;
+    const bool number = t.type == '9' || t.type == 'Y';
+    QByteArray v(t.width, number ? '0' : ' ');
+    int at = 0, n = 0;
+    for (const EyeRecField& f : from) {
+      if (QString::fromUtf8(f.name) == name && n++ == occurrence) {
+        v = line.mid(at, f.width);
+        break;
+      }
+      at += f.width;
+    }
+    if (v.size() > t.width) v = number ? v.right(t.width) : v.left(t.width);
+    else if (v.size() < t.width) v = number ? v.rightJustified(t.width, '0') : v.leftJustified(t.width, ' ');
+    out += v;
+  }
+  return out;
+}
+
+// The writer's diskette file of form 065 (general statements) as a file of form 060 or 062: every record
+// laid out in its record of the older form, the header's form code that form's (D1, E1).
+QByteArray Disk_Older(const QByteArray& f065, EyeRecFamily family) {
+  QList<QByteArray> lines = f065.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  QByteArray out;
+  for (QByteArray l : lines) {
+    l.chop(1);
+    const char c = l.size() > 17 ? l[17] : '0';
+    const int set = c == '0' ? 620 : c == '1' ? 621 : c == '2' ? 622 : c == '8' ? 624 : c == '9' ? 625 : 623;
+    l = Record_Laid(EyeRec_Fields(EyeRecFamily::Disk, set, false), EyeRec_Fields(family, set, false), l);
+    if (set == 620) l.replace(21, 1, family == EyeRecFamily::Disk060 ? "D" : "E");
+    out += l + "\r\n";
+  }
+  return out;
+}
+
+// The writer's EDI claim of form 065 as a claim of form 060 or 062: every record laid out in its
+// record of the older form, the header's versions that form's.
+QByteArray Edi_Older(const QByteArray& f065, EyeRecFamily family) {
+  QList<QByteArray> lines = f065.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  const QByteArray ver = family == EyeRecFamily::Edi060 ? "060" : "062";
+  QByteArray out;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QByteArray l = lines[i];
+    l.chop(1);
+    const int set = i == 0 ? 620 : 621 + (l[15] - 'A');
+    l = Record_Laid(EyeRec_Fields(EyeRecFamily::Edi, set, false), EyeRec_Fields(family, set, false), l);
+    if (i == 0) l.replace(0, 6, ver + ver);
+    out += l + "\r\n";
+  }
+  return out;
+}
 
 // The ways a file is damaged.
 enum class Damage { ByteInserted, ByteRemoved, LineDropped, LineDoubled, CutShort, LineEnds, NotDigit, CodeChanged,
@@ -89,6 +169,8 @@ struct Seen {
   QString listed;
   QStringList messages;
 };
+
+QList<QByteArray> Lines(const QByteArray& b);
 
 class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
  protected:
@@ -115,10 +197,36 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
     test::EyeWindowTest::TearDown();
   }
 
-  QString Folder(Kind k) const { return (k == Kind::Disk065 || k == Kind::Disk066) ? kDisk : kEdi; }
+  QString Folder(Kind k) const { return Kind_Disk(k) ? kDisk : kEdi; }
 
   // Three statements of March 2008 through the writers of the kind; the files written.
   ClaimFiles Write(Kind k) {
+    if (k == Kind::Edi060 || k == Kind::Edi062) {
+      ClaimFiles files = Write(Kind::Edi065);
+      for (auto& f : files) f.second = Edi_Older(f.second, Kind_EdiFamily(k));
+      return files;
+    }
+    if (k == Kind::Fixed060 || k == Kind::Fixed062) {
+      // file k of the set by the last digit of its name: each record laid out in that file's record
+      ClaimFiles files = Write(Kind::Fixed);
+      const EyeRecFamily family = Kind_FixedFamily(k);
+      for (auto& [name, bytes] : files) {
+        const int set = 620 + name.right(1).toInt();
+        QByteArray out;
+        for (QByteArray l : Lines(bytes)) {
+          l = Record_Laid(EyeRec_Fields(EyeRecFamily::Fixed, set, false), EyeRec_Fields(family, set, false), l);
+          if (set == 620) l.replace(0, 6, k == Kind::Fixed060 ? "060060" : "062062");
+          out += l + "\r\n";
+        }
+        bytes = out;
+      }
+      return files;
+    }
+    if (k == Kind::Disk060 || k == Kind::Disk062) {
+      ClaimFiles files = Write(Kind::Disk065);
+      for (auto& f : files) f.second = Disk_Older(f.second, Kind_DiskFamily(k));
+      return files;
+    }
     for (const QString& name : QDir(Path_Local(Folder(k))).entryList(QDir::Files)) QFile::remove(Path_Local(Folder(k)) + "/" + name);
     const bool f066 = k == Kind::Edi066 || k == Kind::Disk066;
     ClaimRecordGrids grids(f066 ? ClaimForm::F066 : ClaimForm::F065);
@@ -267,18 +375,20 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
   Seen Read(Kind k, const ClaimFiles& files) {
     Put(k, files);
     const QString first = Folder(k) + "\\" + files[0].first;
-    if (k == Kind::Edi065 || k == Kind::Edi066) {
+    if (Kind_Edi(k)) {
       Spread list(0, 3), store(0, 1);
       EdiListRun run;
       run.list = &list;
       run.store = &store;
-      const EdiListResult r = EdiList_Read(first, k == Kind::Edi066 ? "066" : "065", run);
+      const EdiListResult r = EdiList_Read(first, QString::fromLatin1(Kind_Ver(k)), run);
       const QString bad = EdiList_BadMessage(r);
       return {Rows(list, 3) + EdiList_Progress("100", r), bad.isEmpty() ? QStringList() : QStringList{bad}};
     }
-    if (k == Kind::Disk065 || k == Kind::Disk066) {
+    if (Kind_Disk(k)) {
       Spread list(0, 10), store(0, 1);
-      const DiskListResult r = test::DiskList_OneFile(first, k == Kind::Disk066 ? "066" : "065", "I1", &list, &store);
+      const char* ver = k == Kind::Disk066 ? "066" : k == Kind::Disk060 ? "060" : k == Kind::Disk062 ? "062" : "065";
+      const char* ver2 = k == Kind::Disk060 ? "D1" : k == Kind::Disk062 ? "E1" : "I1";
+      const DiskListResult r = test::DiskList_OneFile(first, ver, ver2, &list, &store);
       const QString bad = DiskList_BadMessage(r);
       return {Rows(list, 10) + QString::number(store.MaxRows()), bad.isEmpty() ? QStringList() : QStringList{bad}};
     }
@@ -291,7 +401,7 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
     if (!w_) Open("EDI 2008년 03월");
     frmAskEye_Bun& w = *w_;
     w.TextEDI[0]->setText(Folder(k));
-    const int insurer = k == Kind::Sanje ? 3 : k == Kind::Fixed ? 4 : 1;
+    const int insurer = k == Kind::Sanje ? 3 : Kind_Fixed(k) ? 4 : 1;
     w.CmbEDI[2]->setCurrentIndex(insurer);
     w.CmbEDI_Click(2);
     w.CmbEDI[5]->setCurrentIndex(visit - 1);
@@ -311,21 +421,27 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
 std::span<const EyeRecField> Record_Of(Kind k, int file, int line, const QByteArray& text) {
   switch (k) {
     case Kind::Edi065:
-    case Kind::Edi066: {
+    case Kind::Edi066:
+    case Kind::Edi060:
+    case Kind::Edi062: {
       const bool f066 = k == Kind::Edi066;
-      if (line == 0) return EyeRec_Fields(EyeRecFamily::Edi, 620, f066);
+      if (line == 0) return EyeRec_Fields(Kind_EdiFamily(k), 620, f066);
       const char m = text.size() > 15 ? text[15] : 'A';
-      return EyeRec_Fields(EyeRecFamily::Edi, 621 + (m - 'A'), f066);
+      return EyeRec_Fields(Kind_EdiFamily(k), 621 + (m - 'A'), f066);
     }
     case Kind::Disk065:
-    case Kind::Disk066: {
+    case Kind::Disk066:
+    case Kind::Disk060:
+    case Kind::Disk062: {
       const bool f066 = k == Kind::Disk066;
       const char c = text.size() > 17 ? text[17] : '0';
       const int set = c == '0' ? 620 : c == '1' ? 621 : c == '2' ? 622 : c == '8' ? 624 : c == '9' ? 625 : 623;
-      return EyeRec_Fields(EyeRecFamily::Disk, set, f066);
+      return EyeRec_Fields(Kind_DiskFamily(k), set, f066);
     }
     case Kind::Sanje: return EyeRec_Fields(EyeRecFamily::Sanje, file, false);
-    case Kind::Fixed: return EyeRec_Fields(EyeRecFamily::Fixed, 620 + file, false);
+    case Kind::Fixed:
+    case Kind::Fixed060:
+    case Kind::Fixed062: return EyeRec_Fields(Kind_FixedFamily(k), 620 + file, false);
   }
   return {};
 }
@@ -357,7 +473,7 @@ bool Damaged(Kind k, ClaimFiles& files, Damage d, QRandomGenerator& rnd, bool se
   // a header the folder listing passes over is no claim of the list; the set's other files can be held
   if (Kind_Set(k) && d == Damage::CannotOpen && fi == 0) fi = 1;
   if (Kind_Set(k) && (d == Damage::EndDropped || (seeable && d == Damage::LineDropped))) fi = 1;
-  const bool edi = k == Kind::Edi065 || k == Kind::Edi066;
+  const bool edi = Kind_Edi(k);
   if (seeable && edi && d == Damage::EndDropped) return false;
   QByteArray& bytes = files[size_t(fi)].second;
   QList<QByteArray> lines = Lines(bytes);
@@ -402,7 +518,7 @@ bool Damaged(Kind k, ClaimFiles& files, Damage d, QRandomGenerator& rnd, bool se
     case Damage::HeaderNumber: {
       // the header's count or an amount: another number of digits
       QByteArray& head = Kind_Set(k) ? line : lines[0];
-      const int at = k == Kind::Sanje ? 30 : (k == Kind::Disk065 || k == Kind::Disk066) ? 100 : 41;
+      const int at = k == Kind::Sanje ? 30 : Kind_Disk(k) ? 100 : 41;
       const int width = k == Kind::Sanje ? 6 : 6;
       const int pos = at + rnd.bounded(width);
       head[pos] = char('0' + (head[pos] - '0' + 1 + rnd.bounded(9)) % 10);
@@ -424,10 +540,16 @@ TEST_F(EyeCheck, UndamagedFilesListTheirStatements) {
   };
   const Case cases[] = {{Kind::Edi065, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
                         {Kind::Edi066, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
+                        {Kind::Edi062, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
+                        {Kind::Edi060, "100%  총진료비 : 60,000   본인부담 : 18,000   청구액 : 42,000 ( Count : 3 )"},
                         {Kind::Disk065, ""},
                         {Kind::Disk066, ""},
+                        {Kind::Disk062, ""},
+                        {Kind::Disk060, ""},
                         {Kind::Sanje, "100%   청구액 : 54,000 ( Count : 3 )"},
-                        {Kind::Fixed, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"}};
+                        {Kind::Fixed, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"},
+                        {Kind::Fixed062, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"},
+                        {Kind::Fixed060, "100%  총진료비 : 120,000   본인부담 : 12,000   청구액 : 108,000 ( Count : 3 )"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Kind_Name(c.kind));
     const ClaimFiles files = Write(c.kind);
@@ -451,22 +573,27 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
       {Kind::Edi065, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
       {Kind::Edi066, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
       {Kind::Edi066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Edi062, false, "080300012.B02 2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Edi060, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
       {Kind::Disk065, false, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
       {Kind::Disk066, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
+      {Kind::Disk060, false, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원에 진료내역 줄이 하나도 없습니다"},
+      {Kind::Disk062, true, "2번째 줄: 명세서일련번호 1의 요양급여비용총액 10000원이 진료내역 1줄의 금액 합 9010000원과 맞지 않습니다"},
       {Kind::Sanje, false, "08030012.S21 1번째 줄: 명세서일련번호 1의 청구액 9000원에 진료내역 줄이 하나도 없습니다"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(Kind_Name(c.kind)) + (c.raise ? " raised" : " dropped"));
     const ClaimFiles good = Write(c.kind);
     ClaimFiles bad = good;
-    const bool edi = c.kind == Kind::Edi065 || c.kind == Kind::Edi066;
+    const bool edi = Kind_Edi(c.kind);
     // the statement's treatment lines: EDI mark "C", diskette code "3", the set's file 4
     const size_t fi = c.kind == Kind::Sanje ? 4 : 0;
     ASSERT_LT(fi, bad.size());
     QList<QByteArray> lines = Lines(bad[fi].second);
     const int at = edi ? 15 : c.kind == Kind::Sanje ? -1 : 17;
     const char mark = edi ? 'C' : '3';
-    const int amountAt = edi ? 61 : c.kind == Kind::Sanje ? 179 : 67;
+    const bool older = c.kind == Kind::Edi060 || c.kind == Kind::Edi062;
+    const int amountAt = older ? 54 : edi ? 61 : c.kind == Kind::Sanje ? 179 : 67;
     int hit = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
       const bool first = (at < 0 || lines[i][at] == mark) && lines[i].mid(at < 0 ? 8 : (edi ? 10 : 8), 5) == "00001";
@@ -489,7 +616,8 @@ TEST_F(EyeCheck, AStatementsTotalAgainstItsOwnLines) {
 // A table of damages by kinds: each damaged claim is told, names its file and lists nothing.
 TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
   QRandomGenerator rnd(159);
-  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed};
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed,
+                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060, Kind::Fixed062, Kind::Fixed060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     for (int d = 0; d < int(Damage::Count); ++d)
@@ -516,11 +644,13 @@ TEST_F(EyeCheck, EveryDamageOfEveryKindIsTold) {
 TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
   const int perKind = qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_DAMAGE_FILES") : 30;
   QRandomGenerator rnd(1590);
-  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed};
+  const Kind kinds[] = {Kind::Edi065, Kind::Edi066, Kind::Disk065, Kind::Disk066, Kind::Sanje, Kind::Fixed,
+                        Kind::Edi062, Kind::Edi060, Kind::Disk062, Kind::Disk060, Kind::Fixed062, Kind::Fixed060};
   for (Kind k : kinds) {
     const ClaimFiles good = Write(k);
     const Seen undamaged = Read(k, good);
-    int told = 0, silentSame = 0, silentOther = 0, n = 0;
+    int told = 0, silentSame = 0, silentOther = 0, wrongTotals = 0, n = 0;
+    const QString caption = undamaged.listed.section('\n', -1);
     std::map<std::string, int> silentBy;
     for (int i = 0; n < perKind; ++i) {
       ClaimFiles bad = good;
@@ -535,11 +665,12 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
       ++silentBy[Damage_Name(d)];
       if (seen.listed == undamaged.listed) ++silentSame;
       else ++silentOther;
+      if (seen.listed.section('\n', -1) != caption) ++wrongTotals;
       // nothing the format can show is silent: only lines it neither counts, numbers nor sums are lost
       // unseen (an EDI statement's diagnosis, prescription or detail line, a set's diagnosis line or a
       // fixed-sum detail, a set cut exactly after a line), and a diskette line's code 3 and 5 (a
       // treatment and an outside-prescription line of one layout) stand for each other
-      const bool disk = k == Kind::Disk065 || k == Kind::Disk066;
+      const bool disk = Kind_Disk(k);
       const bool unseen = disk ? d == Damage::CodeChanged
                                : d == Damage::LineDropped || (Kind_Set(k) && (d == Damage::EndDropped || d == Damage::CutShort));
       EXPECT_TRUE(unseen) << Kind_Name(k) << " " << Damage_Name(d)
@@ -548,9 +679,53 @@ TEST_F(EyeCheck, DamagedFilesToldAndSilent) {
     Put(k, good);
     std::string by;
     for (const auto& [name, count] : silentBy) by += " " + name + " " + std::to_string(count);
-    std::printf("%s: %d damaged, %d told, %d silent (%d listed as written, %d otherwise:%s)\n", Kind_Name(k), n, told,
-                silentSame + silentOther, silentSame, silentOther, by.c_str());
+    std::printf("%s: %d damaged, %d told, %d silent (%d listed as written, %d otherwise, %d with wrong totals:%s)\n",
+                Kind_Name(k), n, told, silentSame + silentOther, silentSame, silentOther, wrongTotals, by.c_str());
     EXPECT_GT(told, n * 8 / 10);
+  }
+}
+
+}  // namespace eye_check_test
+}  // namespace qel
+
+namespace qel {
+namespace eye_check_test {
+
+// A resident number with a letter in a statement's general record, as a clerk's typing leaves it: told
+// naming the field, and nothing listed, in every kind that lists it.
+TEST_F(EyeCheck, AResidentNumberWithALetterIsTold) {
+  const Kind kinds[] = {Kind::Disk065, Kind::Disk066, Kind::Disk062, Kind::Disk060, Kind::Edi065, Kind::Edi066,
+                        Kind::Edi062, Kind::Edi060, Kind::Fixed, Kind::Fixed062, Kind::Fixed060, Kind::Sanje};
+  for (Kind k : kinds) {
+    SCOPED_TRACE(Kind_Name(k));
+    const ClaimFiles good = Write(k);
+    ClaimFiles bad = good;
+    const bool disk = Kind_Disk(k);
+    const size_t fi = Kind_Set(k) ? 1 : 0;
+    QList<QByteArray> lines = Lines(bad[fi].second);
+    // the first statement's general record
+    qsizetype li = 0;
+    if (!Kind_Set(k))
+      while (li < lines.size() && lines[li].mid(disk ? 17 : 15, 1) != (disk ? "1" : "A")) ++li;
+    ASSERT_LT(li, lines.size());
+    const auto rec = Record_Of(k, int(fi), int(li), lines[li]);
+    int at = 0, width = 0;
+    for (const EyeRecField& f : rec) {
+      if (QString::fromUtf8(f.name).contains("주민등록번호") || QString::fromUtf8(f.name).contains("주민번호")) {
+        width = f.width;
+        break;
+      }
+      at += f.width;
+    }
+    ASSERT_EQ(width, 13);
+    lines[li][at + 6] = 'A';
+    bad[fi].second = Joined(lines);
+    const Seen seen = Read(k, bad);
+    ASSERT_FALSE(seen.messages.isEmpty()) << seen.listed.toStdString();
+    EXPECT_TRUE(seen.messages.join("\n").contains(QStringLiteral("(%1~%2바이트)에 숫자가 아닌 글자가 있습니다").arg(at + 1).arg(at + 13)))
+        << seen.messages.join("\n").toStdString();
+    EXPECT_FALSE(seen.listed.contains("|\n")) << seen.listed.toStdString();
+    Put(k, good);
   }
 }
 

@@ -31,7 +31,8 @@ inline QByteArray Eye_Record(int width, std::initializer_list<EyePut> puts) {
 }
 
 // A general record ("A") with the list's fields at the positions of its version: forms 065 and 066
-// (class 42, name 106, amounts 179, 189, 209) or forms 060 to 064 (39, 103, 176, 186, 206).
+// (class 42, name 106, amounts 179, 189, 209) or forms 060 to 064 (39, 103, 176, 186, 206). Its width
+// is that of form 065 less 3 for the older forms; Eye_SoundEdi cuts it to its form's.
 inline QByteArray Eye_General(bool v065, int serial, const QString& name, const QString& cls, qint64 total, qint64 share,
                               qint64 claim) {
   const int shift = v065 ? 0 : -3;
@@ -41,6 +42,7 @@ inline QByteArray Eye_General(bool v065, int serial, const QString& name, const 
                                   {16, "A"},
                                   {42 + shift, cls},
                                   {106 + shift, name},
+                                  {126 + shift, "0000000000000"},  // as the writer fills a blank resident number
                                   {179 + shift, amount(total)},
                                   {189 + shift, amount(share)},
                                   {209 + shift, amount(claim)}});
@@ -102,7 +104,9 @@ inline QByteArray Eye_SoundRecord(std::span<const EyeRecField> rec, QByteArray l
   if (line.size() < width) line += QByteArray(width - line.size(), ' ');
   int at = 0;
   for (const EyeRecField& f : rec) {
-    if ((f.type == '9' || f.type == 'K') && line.mid(at, f.width).trimmed().isEmpty()) line.replace(at, f.width, QByteArray(f.width, '0'));
+    // the writer fills a resident number ('Y') out with zeros
+    if ((f.type == '9' || f.type == 'K' || f.type == 'Y') && line.mid(at, f.width).trimmed().isEmpty())
+      line.replace(at, f.width, QByteArray(f.width, '0'));
     at += f.width;
   }
   return line;
@@ -145,37 +149,61 @@ inline void Eye_SoundLineAmounts(QList<QByteArray>& lines, int markAt, char gene
   finish();
 }
 
-// A hand-made EDI claim of forms 065 and 066 as the writer makes it: record widths, numeric fields,
-// the treatment lines numbered in each statement, the header's count and totals. Other files as given.
+// The record family of an EDI claim's header line by its version (forms 060 to 066); nullopt for the
+// layouts before 060.
+inline std::optional<EyeRecFamily> Eye_EdiFamily(const QByteArray& header) {
+  const QByteArray v = header.left(3);
+  if (v == "065" || v == "066") return EyeRecFamily::Edi;
+  if (v == "062" || v == "064") return EyeRecFamily::Edi062;
+  if (v == "060" || v == "061") return EyeRecFamily::Edi060;
+  return std::nullopt;
+}
+
+// A hand-made EDI claim of forms 060 to 066 as a sound file of its form holds it: record widths,
+// numeric fields, the treatment lines numbered in each statement, the header's count and totals. Other
+// files as given.
 inline QList<QByteArray> Eye_SoundEdi(QList<QByteArray> lines) {
-  if (lines.isEmpty() || (lines[0].left(3) != "065" && lines[0].left(3) != "066")) return lines;
+  if (lines.isEmpty() || !Eye_EdiFamily(lines[0])) return lines;
+  const EyeRecFamily family = *Eye_EdiFamily(lines[0]);
   const bool f066 = lines[0].left(3) == "066";
-  lines[0] = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Edi, 620, f066), lines[0]);
+  const bool v065 = family == EyeRecFamily::Edi;
+  lines[0] = Eye_SoundRecord(EyeRec_Fields(family, 620, f066), lines[0]);
   QList<QByteArray> generals;
   int cLine = 0;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const char mark = lines[i].size() > 15 ? lines[i][15] : 0;
     if (mark < 'A' || mark > 'E') continue;
-    lines[i] = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Edi, 621 + (mark - 'A'), f066), lines[i]);
+    lines[i] = Eye_SoundRecord(EyeRec_Fields(family, 621 + (mark - 'A'), f066), lines[i]);
     if (mark == 'A') {
       generals << lines[i];
       cLine = 0;
     }
     if (mark == 'C') lines[i].replace(20, 4, QByteArray::number(++cLine).rightJustified(4, '0'));
   }
-  Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 179}, {60, 189}, {84, 209}}, 12);
-  Eye_SoundLineAmounts(lines, 15, 'A', "C", 179, 62);
+  if (v065) {
+    Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 179}, {60, 189}, {84, 209}}, 12);
+    Eye_SoundLineAmounts(lines, 15, 'A', "C", 179, 62);
+  } else {
+    Eye_SoundTotals(lines[0], generals, 42, 6, {{48, 176}, {60, 186}, {84, 206}}, 12);
+    Eye_SoundLineAmounts(lines, 15, 'A', "C", 176, 55);
+  }
   return lines;
 }
 
-// A hand-made diskette claim of forms 065 and 066 (its files in order) as the writer makes it: the
+// A hand-made diskette claim of forms 060 to 066 (its files in order) as a sound file of its form holds it: the
 // header in the first file only, the end record (18 bytes) in the last only, record widths, numeric
 // fields, the records of a statement numbered, the header's count and totals.
 inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArray>> files) {
-  if (files.empty() || files[0].isEmpty() || (files[0][0].size() != 259 && files[0][0].size() != 271)) return files;
-  if (files[0][0].mid(21, 1) != "H" && files[0][0].mid(21, 1) != "I") return files;  // forms 062 and 064
-  const bool f066 = files[0][0].size() == 271;
+  if (files.empty() || files[0].isEmpty()) return files;
+  const qsizetype headWidth = files[0][0].size();
+  if (headWidth != 233 && headWidth != 259 && headWidth != 271) return files;
+  // 233 bytes form 060, 259 forms 062 and 064 (codes E, F) or 065 (H), 271 form 066
+  const EyeRecFamily family = headWidth == 233                                      ? EyeRecFamily::Disk060
+                              : headWidth == 259 && files[0][0].mid(21, 1) != "H" ? EyeRecFamily::Disk062
+                                                                                    : EyeRecFamily::Disk;
+  const bool f066 = headWidth == 271;
   const bool psych = files[0][0].mid(22, 1) == "2";
+  const int psychLine = family == EyeRecFamily::Disk062 ? 623 : 6230;
   QList<QByteArray> generals;
   for (size_t k = 0; k < files.size(); ++k) {
     QList<QByteArray>& lines = files[k];
@@ -185,8 +213,8 @@ inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArr
     for (QByteArray& line : lines) {
       const char code = line.size() > 17 ? line[17] : 0;
       const int set = code == '0' ? 620 : code == '1' ? (psych ? 6210 : 621) : code == '2' ? 622 : code == '3' ? 623
-                      : code == '5' ? (psych ? 6230 : 623) : code == '8' ? 624 : code == '9' ? 625 : 0;
-      line = Eye_SoundRecord(EyeRec_Fields(EyeRecFamily::Disk, set, f066), line);
+                      : code == '5' ? (psych ? psychLine : 623) : code == '8' ? 624 : code == '9' ? 625 : 0;
+      line = Eye_SoundRecord(EyeRec_Fields(family, set, f066), line);
       if (set == 0 || set == 620 || set == 625) continue;
       ext = code == '1' ? 1 : ext + 1;
       line.replace(13, 4, QByteArray::number(ext).rightJustified(4, '0'));
@@ -207,11 +235,13 @@ inline std::vector<QList<QByteArray>> Disk_SoundFiles(std::vector<QList<QByteArr
 
 // The files of a hand-made industrial-accident or fixed-sum set (file k at index k; an empty entry no
 // such file) as the writer makes them: each line ended by CR LF, record widths, numeric fields, the
-// header's count and totals. Fixed-sum sets of the forms before 065 as given.
+// header's count and totals. Fixed-sum sets of the forms before 060 as given.
 inline void Set_SoundFiles(std::vector<std::optional<QByteArray>>& files, bool sanje) {
   if (files.empty() || !files[0]) return;
-  if (!sanje && files[0]->left(3) != "065" && files[0]->left(3) != "066") return;
-  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
+  const QByteArray v = files[0]->left(3);
+  const bool v065 = v == "065" || v == "066", v062 = v == "062" || v == "064", v060 = v == "060" || v == "061";
+  if (!sanje && !v065 && !v062 && !v060) return;
+  const EyeRecFamily family = sanje ? EyeRecFamily::Sanje : v062 ? EyeRecFamily::Fixed062 : v060 ? EyeRecFamily::Fixed060 : EyeRecFamily::Fixed;
   const int base = sanje ? 0 : 620;
   QList<QByteArray> generals;
   std::vector<QList<QByteArray>> lines(files.size());
@@ -228,6 +258,7 @@ inline void Set_SoundFiles(std::vector<std::optional<QByteArray>>& files, bool s
   }
   if (!lines[0].isEmpty()) {
     if (sanje) Eye_SoundTotals(lines[0][0], generals, 31, 6, {{49, 194}}, 10);
+    else if (v060) Eye_SoundTotals(lines[0][0], generals, 42, 6, {{48, 155}, {60, 165}, {84, 175}}, 12);
     else Eye_SoundTotals(lines[0][0], generals, 42, 6, {{48, 156}, {60, 166}, {84, 176}}, 12);
   }
   for (size_t k = 0; k < files.size(); ++k)

@@ -37,10 +37,11 @@ struct FeeStmt {
   std::vector<FeeLine> lines;
 };
 
-// A claim file of the version with the statements numbered from 1.
+// A claim file of the version with the statements numbered from 1, sound as its form holds it.
 QByteArray Fee_File(const QString& ver, const std::vector<FeeStmt>& stmts) {
   const bool v065 = ver == QLatin1String("065") || ver == QLatin1String("066");
-  QByteArray file = (v065 ? Eye_Header065(ver, "H010", "2", "0") : Eye_Header060(ver, "H010", "2")) + "\r\n";
+  const bool v060 = ver == QLatin1String("060");
+  QByteArray file = (v060 ? Eye_Header060(ver, "H010", "2") : Eye_Header065(ver, "H010", "2", "0")) + "\r\n";
   int serial = 0;
   for (const FeeStmt& s : stmts) {
     ++serial;
@@ -52,7 +53,10 @@ QByteArray Fee_File(const QString& ver, const std::vector<FeeStmt>& stmts) {
                                {52, l.days}, {v065 ? 62 : 55, QStringLiteral("%1").arg(l.amount, 10, 10, QLatin1Char('0'))}}) +
               "\r\n";
   }
-  return file;
+  QList<QByteArray> lines = file.split('\n');
+  lines.removeLast();
+  for (QByteArray& l : lines) l.chop(1);
+  return Eye_Join(Eye_SoundEdi(lines));
 }
 
 const std::vector<FeeStmt> kStatements = {
@@ -131,7 +135,7 @@ TEST(FeeCheck, WindowListsDifferencesAndPutsTheResultAway) {
   w->TextEDI[0]->setText("C:\\EDI");
   w->CmbEDI_Click(3);
   w->SSCommand3_Click();
-  ASSERT_TRUE(w->Grid_Visible("SpEdi6_(5)"));
+  ASSERT_TRUE(w->Grid_Visible("SpEdi6_(5)")) << script.Messages().join("|").toStdString();
   Eye_Hooks.Fee_Check(w.get());
   Spread* err = w->Grid("spErrTD");
   ASSERT_TRUE(w->Grid_Visible("spErrTD")) << script.Messages().join("|").toStdString();
