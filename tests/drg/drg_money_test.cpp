@@ -144,7 +144,8 @@ TEST_F(DrgMoney, LoadingFillsTheHeaderRoomReceiptNumberAndSupplierBlock) {
   EXPECT_EQ(g.GetText(9, 5), QString(3, ' ') + "305");
   EXPECT_EQ(g.GetText(9, 6), QString(10, ' ') + "DRG");
   EXPECT_EQ(g.GetText(9, 7), QString(12, ' ') + "20261217-001");
-  EXPECT_EQ(g.GetText(4, 3), "    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증");
+  // still admitted: an interim bill
+  EXPECT_EQ(g.GetText(4, 3), "    입원(퇴원[   ]중간[ V ]) 진료비 계산서ㆍ영수증");
   EXPECT_EQ(g.GetText(36, 4), " 123-45-67890");
   EXPECT_EQ(g.GetText(36, 7), " 큐엘의원");
   EXPECT_EQ(Trim(g.GetText(37, 4)), "서울시 강남구 역삼동 1");
@@ -717,14 +718,57 @@ TEST_F(DrgReceipt, OlderFormWritesItsItemsAndRefusesAnotherProgramsHeader) {
   EXPECT_TRUE(Item(1, 54).isNull());
   EXPECT_EQ(ListCol("20261217100", "TotPrice").toInt(), 50000);
   EXPECT_TRUE(ListCol("20261217100", "SHPrice_CD").toInt() == 0);
-  // a receipt of another program under the number: refused, untouched
-  Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 2}, {"HNo", "2^20261217-002"}});
-  w->Spyswe->SetText(9, 7, "20261217-002");
-  script_->Answer(vbNo);
-  w->CmdM[0]->click();
-  EXPECT_TRUE(script_->Messages().last().startsWith("같은 영수증번호로 다른 프로그램의 영수증이 저장되어 있습니다."));
-  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "2^20261217-002");
-  EXPECT_TRUE(Item(2, 51).isNull());
+  // saved again: the same receipt, its items replaced
+  m0.SetText(11, 2, "60000");
+  Save(*w);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+  EXPECT_EQ(Item(1, 51).toInt(), 60000);
+}
+
+// A new older-form bill whose number another receipt took meanwhile (another program's, another
+// patient's, the settlement's older receipt without kind) is stored under the day's next number and
+// the clerk is told; the other receipt stays as it was.
+TEST_F(DrgReceipt, OlderFormNeverReplacesAnotherReceiptAndTellsTheNumberMoved) {
+  struct Case {
+    const char* hno;
+    const char* hpno;
+    bool items;  // the other receipt has items of its own
+  };
+  const Case cases[] = {{"2^20261217-001", "100", false},  // another kind
+                        {"20261217-1", "200", false},      // another patient's settlement receipt
+                        {"20261217-1", "100", false},      // the same patient's settlement receipt
+                        {"20261217-001", "100", true}};    // the same patient, items of another form
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hno + std::string(" ") + c.hpno);
+    {
+      auto db = Database::Open(kIncmn + ".mdb", Database::ReadWrite);
+      db->Exec("DELETE FROM Incmnh");
+      db->Exec("DELETE FROM Incmnb");
+    }
+    auto w = Bill();
+    ASSERT_EQ(Trim(w->Spyswe->GetText(9, 7)), "20261217-001");
+    Insert_Row(kIncmn + ".mdb", "incmnh",
+               {{"HDate", "2026-12-17"}, {"HCount", 1}, {"HNo", c.hno}, {"hpno", c.hpno}, {"hpnm", "다른"}});
+    if (c.items)
+      Insert_Row(kIncmn + ".mdb", "incmnb", {{"bDate", "2026-12-17"}, {"bcount", 1}, {"bno", 111}, {"bval", 3400}});
+    w->SSTab1->setCurrentIndex(1);
+    w->SpM[0]->SetText(6, 2, "100");
+    w->SpM[0]->SetText(7, 2, "김환자");
+    w->SpM[0]->SetText(11, 2, "50000");
+    Save(*w);
+    EXPECT_EQ(Trim(Rcpt("SELECT hpnm FROM Incmnh WHERE HCount = 1").toString()), "다른");
+    EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 1").toString(), c.hno);
+    EXPECT_EQ(Item(1, 111).toInt(), c.items ? 3400 : 0);
+    EXPECT_TRUE(Item(1, 51).isNull());
+    EXPECT_EQ(Item(2, 51).toInt(), 50000);
+    EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "20261217-002");
+    EXPECT_TRUE(script_->Messages().join("|").contains(
+        "영수증번호 20261217-001은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 20261217-002(으)로 저장했습니다."));
+    // saved again: its own number, no third receipt
+    Save(*w);
+    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 2);
+    w->close();
+  }
 }
 
 TEST_F(DrgReceipt, ListShowsThisWindowsReceiptsAndReadsThemBack) {
