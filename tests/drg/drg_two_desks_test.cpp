@@ -21,7 +21,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "rooms/stay_paid.h"
 #include "rooms/ys_receipt.h"
+#include "core/records/person_records.h"
+#include "core/schema_base.h"
+#include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 #include "tests/support/write_race.h"
 
@@ -229,6 +233,88 @@ TEST_F(DrgTwoDesks, KilledOlderFormDeskLeavesEveryReceiptWholeOrAbsent) {
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
   EXPECT_GE(t.acknowledged, plan.steady);
   EXPECT_EQ(Integrity(root_->Local(kTwoDeskRcpt + ".mdb")), "ok");
+}
+
+// The list save of a DRG bill at two desks, one killed again and again: each booking is the visit row
+// and the stay's payment together, both or neither, and every acknowledged one holds its amount.
+TEST_F(DrgTwoDesks, ABookingIsTheVisitRowAndTheStaysPaymentTogether) {
+  const QString list = QStringLiteral("C:\\QEL\\DB\\LIST"), misu = QStringLiteral("C:\\QEL\\DB\\MISU");
+  Setup_Ary(28) = list;
+  Setup_Ary(46) = misu;
+  for (const auto& [path, table] : {std::pair{list + "2026.mdb", 19}, std::pair{misu + ".mdb", 21}}) {
+    auto db = Database::Open(path, Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(Schema_CreateTable(*db, int16_t(table)));
+  }
+  const QDate day(2026, 12, 17);
+  const auto chart = [](int desk, int k) { return QString::number(1000 * desk + k); };
+  Write_Path p;
+  p.save = [&](Desk_Log& log, int desk, int k) {
+    Dialog_Script answers;
+    log.Start(k);
+    Clear_List();
+    Rec_List.Nm = QStringLiteral("desk%1").arg(desk);
+    Rec_List.SPrice = 100 * k + desk;
+    Rec_List.sw[1] = 9;
+    Rec_List.gb[3] = 8;
+    StayBooking b;
+    b.chartNo = chart(desk, k);
+    b.name = Rec_List.Nm;
+    b.column = 1;
+    b.ymd = "20261217";
+    b.amount = Rec_List.SPrice;
+    b.receiptDate = day;
+    b.receiptSerial = k;
+    Rec_List.Key = b.ymd + b.chartNo;
+    Rec_List.code = b.chartNo;
+    Rec_List.YMD = b.ymd;
+    QString msg;
+    if (Stay_BookReceipt(b, &msg) == BookResult::Booked)
+      log.Ok(b.chartNo, k);
+    else
+      log.Refused(k);
+  };
+  const auto one = [](const QString& path, const QString& sql, const QVariantList& args) {
+    auto db = Database::Open(path, Database::ReadOnly);
+    return db ? db->Scalar(sql, args) : QVariant();
+  };
+  p.check = [&](const QString& key, int desk, int k) {
+    const QVariant row = one(list + "2026.mdb", "SELECT SPrice FROM list WHERE key = ?", {"20261217" + key});
+    const QVariant paid = one(misu + ".mdb", "SELECT SPrice FROM misu WHERE code = ? AND tn3 = 3 AND tn2 = ?", {key, k});
+    if (row.isNull() && paid.isNull()) return Held::Lost;
+    return row.toInt() == 100 * k + desk && paid.toInt() == 100 * k + desk ? Held::Whole : Held::Overwritten;
+  };
+  // a visit row without its payment, or a payment without its visit row
+  p.half = [&] {
+    auto db = Database::Open(list + "2026.mdb", Database::ReadOnly);
+    if (!db) return -1;
+    DbError e;
+    db->Exec("ATTACH DATABASE ? AS m", {Path_Local(misu + ".mdb")}, &e);
+    return db->Scalar("SELECT (SELECT COUNT(*) FROM list l WHERE NOT EXISTS (SELECT 1 FROM m.misu WHERE trim(m.misu.code) = "
+                      "trim(l.code))) + (SELECT COUNT(*) FROM m.misu WHERE NOT EXISTS (SELECT 1 FROM list l WHERE "
+                      "trim(l.code) = trim(m.misu.code)))")
+        .toInt();
+  };
+  bool failed = false;
+  const Race_Tally two = Two_Desks(p, 60, root_->Local("C:\\QEL"), &failed);
+  ASSERT_FALSE(failed);
+  Kill_Plan plan;
+  plan.kills = 25;
+  plan.each = 4;
+  plan.steady = 0;
+  plan.journal = root_->Local(list + "2026.mdb") + "-journal";
+  plan.seed = 1671;
+  // the killed desk's saves follow the two desks' numbers
+  Write_Path killed = p;
+  killed.save = [&](Desk_Log& log, int desk, int k) { p.save(log, desk + 2, k); };
+  killed.check = [&](const QString& key, int desk, int k) { return p.check(key, desk + 2, k); };
+  const Race_Tally t = Kill_Loop(killed, plan, root_->Local("C:\\QEL"), &failed);
+  std::printf("DRG list bookings: two desks %s; under kills %s\n", two.Text().toLocal8Bit().constData(),
+              t.Text().toLocal8Bit().constData());
+  EXPECT_TRUE(two.Clean()) << two.Text().toStdString();
+  EXPECT_EQ(two.acknowledged, 120);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_GT(t.kills, 0);
 }
 
 }  // namespace drg_two_desks
