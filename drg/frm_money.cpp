@@ -515,7 +515,13 @@ void FrmMoney::ReadMoney_new() {
   Supplier(g);
   if (inWard) {
     const int64_t paid = Stay_Paid(chart, stay.column);
-    if (paid >= 0) g.SetText(15, 8, QString::number(paid));
+    if (paid >= 0)
+      g.SetText(15, 8, QString::number(paid));
+    else
+      // not read is not "nothing paid": the clerk checks before taking the whole bill
+      Msg_Box(QStringLiteral("입원 입금내역을 읽지 못했습니다.\n") + Stay_PaymentsFile() +
+                  QStringLiteral("\n\n이미납부한금액⑥을 확인하세요."),
+              vbExclamation, kMoneyOk);
   }
   for (int r = 11; r <= 32; ++r)
     g.SetText(r, 3, ChartIni_Get(kMoneyItemSection, QString::number(r - 10), DrgMoney_ItemName(r, true)));

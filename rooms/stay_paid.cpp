@@ -57,6 +57,8 @@ bool Stay_Discharged(const StayRef& stay) {
   return out.isValid() && out <= Clock_Today();
 }
 
+QString Stay_PaymentsFile() { return StayPaid_MisuDb().isEmpty() ? QString() : StayPaid_MisuDb() + QStringLiteral(".mdb"); }
+
 int64_t Stay_Paid(const QString& chartNo, int column) {
   const QString path = StayPaid_MisuDb() + QStringLiteral(".mdb");
   if (StayPaid_MisuDb().isEmpty() || !QFileInfo::exists(Path_Local(path))) return 0;

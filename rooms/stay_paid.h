@@ -21,6 +21,8 @@ bool Stay_Find(const QString& chartNo, const QString& admission, StayRef* stay);
 // True when the stay has a discharge date that is not after today.
 bool Stay_Discharged(const StayRef& stay);
 
+// The file of the stays' payments (setting 46 with ".mdb"); empty when the setting is blank.
+QString Stay_PaymentsFile();
 // What the stay has paid, as the ward shows it: the sum of the amounts and discounts of its payment
 // rows. -1 when the payment file cannot be read.
 int64_t Stay_Paid(const QString& chartNo, int column);
