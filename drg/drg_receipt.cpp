@@ -17,6 +17,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "rooms/stay_paid.h"
 #include "rooms/ys_receipt.h"
 #include "core/setting_names.h"
 
@@ -128,38 +129,64 @@ bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave
   return true;
 }
 
-bool DrgReceipt_WriteOlder(const Spread& m0, const Spread& m1, const QDate& date, int32_t serial, QString* err) {
-  if (serial < 1 || serial > 999) {
-    *err = QStringLiteral("오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다.");
-    return false;
-  }
+bool DrgReceipt_WriteOlder(Spread& m0, const Spread& m1, const QDate& date, int32_t* serial, bool resave, bool* moved,
+                           QString* err) {
+  *moved = false;
   auto db = RcptOpen(err);
   if (!db) return false;
   DbError e;
   const QString day = RcptDay(date);
+  const int32_t shown = *serial;
+  // the number is taken inside the write: the one shown was only read when the bill was filled
   if (!db->Begin(&e)) return RcptFail(*db, e, err);
-  const QVariant have = db->Scalar(QStringLiteral("SELECT HNo FROM Incmnh WHERE HDate = ? AND HCount = ?"), {day, serial}, &e);
-  if (e.Failed()) return RcptFail(*db, e, err);
-  if (!have.isNull()) {
-    const QString hno = Trim(have.toString());
-    for (const char* kind : {"1^", "2^", "3^"})
-      if (hno.startsWith(QLatin1String(kind))) {
-        db->Rollback();
-        *err = QStringLiteral("같은 영수증번호로 다른 프로그램의 영수증이 저장되어 있습니다.\n\n영수증번호를 확인하세요.");
-        return false;
+  bool exists = false;
+  {
+    Query q(*db, QStringLiteral("SELECT HNo, hpno FROM Incmnh WHERE HDate = ? AND HCount = ?"));
+    q.BindAll({day, *serial});
+    if (q.Next()) {
+      // only the older-form receipt read from (or saved under) this number is written again: same
+      // patient, no kind mark, no item but the older form's; any other receipt keeps its number
+      bool own = resave && !Trim(q.Value(0).toString()).contains(QLatin1Char('^')) &&
+                 Trim(q.Value(1).toString()) == RcptCell(m0, 6, 2);
+      if (own) {
+        const QVariant foreign = db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Incmnb WHERE bDate = ? AND bcount = ? "
+                                                           "AND (bno < 51 OR bno > 67)"),
+                                            {day, *serial}, &e);
+        if (e.Failed()) return RcptFail(*db, e, err);
+        own = foreign.toLongLong() == 0;
       }
+      if (own) {
+        exists = true;
+      } else {
+        const QVariant max = db->Scalar(QStringLiteral("SELECT MAX(HCount) FROM Incmnh WHERE HDate = ?"), {day}, &e);
+        if (e.Failed()) return RcptFail(*db, e, err);
+        *serial = int32_t(max.toLongLong() + 1);
+        *moved = true;
+      }
+    } else if (q.Error().Failed()) {
+      return RcptFail(*db, q.Error(), err);
+    }
   }
+  if (*serial < 1 || *serial > 999) {
+    db->Rollback();
+    *err = QStringLiteral("오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다.");
+    return false;
+  }
+  // the form's number follows the number taken when it was blank or the one shown
+  const QString typed = RcptCell(m0, 1, 2);
+  const QString number = Ys_ReceiptNo(date, *serial);
+  if (typed.isEmpty() || typed == Ys_ReceiptNo(date, shown)) m0.SetText(1, 2, number);
   QVariantList values;
   for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) values << RcptStored(RcptCell(m0, r, 2));
-  values << Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) << day << serial;
+  values << Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) << day << *serial;
   const QString sql =
-      have.isNull()
+      !exists
           ? QStringLiteral("INSERT INTO Incmnh (HNo, hbno, hbaddr, hbnm, hdnm, hpno, hpnm, hprm, hpart, hseday, hday, HDate, "
                            "HCount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
           : QStringLiteral("UPDATE Incmnh SET HNo = ?, hbno = ?, hbaddr = ?, hbnm = ?, hdnm = ?, hpno = ?, hpnm = ?, hprm = ?, "
                            "hpart = ?, hseday = ?, hday = ? WHERE HDate = ? AND HCount = ?");
   if (!db->Exec(sql, values, &e)) return RcptFail(*db, e, err);
-  if (!db->Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ?"), {day, serial}, &e))
+  if (!db->Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ?"), {day, *serial}, &e))
     return RcptFail(*db, e, err);
   const auto amount = [](const Spread& s, int r, int c) { return double(CLng(DrgMoney_Amount(s.GetText(r, c)).ToDouble())); };
   for (int bno = 51; bno <= 67; ++bno) {
@@ -175,14 +202,14 @@ bool DrgReceipt_WriteOlder(const Spread& m0, const Spread& m1, const QDate& date
     }
     if (v <= 0) continue;
     if (!db->Exec(QStringLiteral("INSERT INTO Incmnb (bDate, bcount, bno, btext, bval) VALUES (?, ?, ?, ?, ?)"),
-                  {day, serial, bno, RcptStored(text), RcptValue(v)}, &e))
+                  {day, *serial, bno, RcptStored(text), RcptValue(v)}, &e))
       return RcptFail(*db, e, err);
   }
   if (!db->Commit(&e)) return RcptFail(*db, e, err);
   return true;
 }
 
-bool DrgList_Write(const QString& ymd, const DrgListRow& row) {
+int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg) {
   const QString path = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
   const QString code = Trim(row.chartNo);
   const QString key = ymd + code;
@@ -210,7 +237,21 @@ bool DrgList_Write(const QString& ymd, const DrgListRow& row) {
     Rec_List.SHPrice_CH = int32_t(row.shpriceCh);
     Rec_List.SHPrice_CD = int32_t(row.shpriceCd);
   }
-  return Save_Data(19, key, path, 1) == 0;
+  StayBooking b;
+  b.chartNo = code;
+  b.name = Trim(row.name);
+  b.column = row.stayColumn;
+  b.ymd = ymd;
+  b.amount = row.sprice;
+  b.receiptDate = row.receiptDate;
+  b.receiptSerial = row.receiptSerial;
+  switch (Stay_BookReceipt(b, msg)) {
+    case BookResult::Booked: return 0;
+    case BookResult::Settled:
+    case BookResult::BookedElsewhere: return 1;
+    case BookResult::Failed: break;
+  }
+  return 2;
 }
 
 bool DrgReceipt_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to) {

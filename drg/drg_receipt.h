@@ -19,11 +19,16 @@ class Spread;
 // serial above 999.
 bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave, bool* moved, QString* err);
 
-// Stores the older form (SpM(0), SpM(1)) under (date, serial) in one transaction: header from
-// SpM(0) column 2, the old items removed, items 51 to 67 above 0. A header of the key that carries
-// a kind ("1^", "2^", "3^": another program's receipt) is refused. False with *err when nothing was
-// written.
-bool DrgReceipt_WriteOlder(const Spread& m0, const Spread& m1, const QDate& date, int32_t serial, QString* err);
+// Stores the older form (SpM(0), SpM(1)) under (date, *serial) in one transaction: header from
+// SpM(0) column 2, the old items removed, items 51 to 67 above 0. The number is taken inside the
+// write, as the bill grid's: when resave (the form shown is the older-form receipt read from or saved
+// under that number), a header of the key of the same patient, without kind and with no item but the
+// older form's, is written again; any other header of the key (another patient's, another kind's,
+// the settlement's) moves the receipt to the day's highest serial + 1 (*moved, *serial the new one).
+// SpM(0) row 1 takes the number stored when it was blank or the number shown. False with *err
+// (Korean) when nothing was written, also above 999.
+bool DrgReceipt_WriteOlder(Spread& m0, const Spread& m1, const QDate& date, int32_t* serial, bool resave, bool* moved,
+                           QString* err);
 
 // The visit-list row of a save, as the bill gives it.
 struct DrgListRow {
@@ -31,9 +36,16 @@ struct DrgListRow {
   int64_t tprice = 0, totprice = 0, bprice = 0, cprice = 0, biprice = 0, sprice = 0, shprice = 0;
   bool withParts = false;  // the bill grid: cash and card parts too
   int64_t shpriceCh = 0, shpriceCd = 0;
+  // the stay and the receipt the row books as received (sprice): the ward's payment of the stay
+  int stayColumn = 0;
+  QDate receiptDate;
+  int32_t receiptSerial = 0;
 };
-// Adds or updates the row of the date (yyyymmdd) and chart number in the year's visit list (setting 28).
-bool DrgList_Write(const QString& ymd, const DrgListRow& row);
+// Adds or updates the row of the date (yyyymmdd) and chart number in the year's visit list (setting
+// 28) and books its amount received as the receipt's payment of the stay, in one write
+// (Stay_BookReceipt). 0 when written; 1 refused with *msg (a visit row holding another payment, or the
+// receipt booked on another date); 2 when a store failed (told).
+int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg);
 
 // The saved receipts of this window (kinds "3^" and none) into the list's five columns: of the chart
 // number (personal; newest number first) or of the dates from..to (newest first). False when the

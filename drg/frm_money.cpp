@@ -39,6 +39,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
+#include "rooms/stay_paid.h"
 #include "rooms/ys_receipt.h"
 #include "core/setting_names.h"
 
@@ -414,8 +415,16 @@ void FrmMoney::Form_Load() {
   loading_ = false;
 }
 
+QString DrgMoney_Title(DrgStayState state) {
+  switch (state) {
+    case DrgStayState::Discharged: return QStringLiteral("    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증");
+    case DrgStayState::Admitted: return QStringLiteral("    입원(퇴원[   ]중간[ V ]) 진료비 계산서ㆍ영수증");
+    case DrgStayState::None: break;
+  }
+  return QStringLiteral("    입원(퇴원[   ]중간[   ]) 진료비 계산서ㆍ영수증");
+}
+
 void FrmMoney::Supplier(Spread& g) {
-  g.SetText(4, 3, QStringLiteral("    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증"));
   g.SetText(36, 4, QLatin1Char(' ') + Setting_BusinessNo());
   g.SetText(36, 7, QLatin1Char(' ') + Setting_ClinicName());
   // the two rows broken between words; the printed form joins them again where its line is wide enough
@@ -432,6 +441,9 @@ void FrmMoney::FreeUseLines(Spread& g) {
 }
 
 void FrmMoney::ClearMoney() {
+  // the forms shown are no stored receipt any more
+  stored_ = false;
+  olderSerial_ = 0;
   Spread& m0 = *SpM[0];
   Spread& m1 = *SpM[1];
   Spread& m2 = *SpM[2];
@@ -464,6 +476,8 @@ void FrmMoney::ClearMoney() {
   g.SetText(21, 8, QStringLiteral(")"));
   g.SetText(22, 8, QString());
   g.SetText(23, 8, QString());
+  // no stay: neither box is ticked
+  g.SetText(4, 3, DrgMoney_Title(DrgStayState::None));
   Supplier(g);
   g.SetRowHidden(38, false);
   for (int r = 11; r <= 32; ++r)
@@ -488,17 +502,27 @@ void FrmMoney::ReadMoney_new() {
   g.SetText(7, 7, QString());
   g.SetText(9, 4, Str_CenterPad(Trim(b1.GetText(1, 2)), 14));
 
-  QString room;
-  if (auto db = Database::Open(Setting_InpatientDb() + QStringLiteral(".mdb"), Database::ReadOnly)) {
-    Query q(*db, QStringLiteral("SELECT Iproom FROM ipinf WHERE code = ? AND Inil = ? "
-                                "ORDER BY CAST(No AS INTEGER) DESC, No DESC"));
-    q.BindAll({chart, admission});
-    if (q.Ok() && q.Next()) room = Trim(q.Value(0).toString());
-  }
-  g.SetText(9, 5, Str_CenterPad(room, 10));
+  // the ward's stay: its room, whether it has ended, and what it has paid
+  StayRef stay;
+  const bool inWard = Stay_Find(chart, admission, &stay);
+  g.SetText(9, 5, Str_CenterPad(stay.room, 10));
   const QDate today = Clock_Today();
   g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(today, Readysno(today)), 37));
+  // 퇴원 only for a stay the ward has discharged; without the ward's stay neither box is ticked
+  g.SetText(4, 3, DrgMoney_Title(!inWard                  ? DrgStayState::None
+                                 : Stay_Discharged(stay) ? DrgStayState::Discharged
+                                                         : DrgStayState::Admitted));
   Supplier(g);
+  if (inWard) {
+    const int64_t paid = Stay_Paid(chart, stay.column);
+    if (paid >= 0)
+      g.SetText(15, 8, QString::number(paid));
+    else
+      // not read is not "nothing paid": the clerk checks before taking the whole bill
+      Msg_Box(QStringLiteral("입원 입금내역을 읽지 못했습니다.\n") + Stay_PaymentsFile() +
+                  QStringLiteral("\n\n이미납부한금액⑥을 확인하세요."),
+              vbExclamation, kMoneyOk);
+  }
   for (int r = 11; r <= 32; ++r)
     g.SetText(r, 3, ChartIni_Get(kMoneyItemSection, QString::number(r - 10), DrgMoney_ItemName(r, true)));
 
@@ -681,9 +705,25 @@ void FrmMoney::ReadYoungSu(const QDate& date, int32_t serial) {
   if (current) {
     stored_ = DrgReceipt_ReadNew(*Spyswe, date, serial);
     Spyswe->SetRowHidden(38, Trim(Spyswe->GetText(38, 4)).isEmpty());
-  } else {
-    DrgReceipt_ReadOlder(*SpM[0], *SpM[1], date, serial);
+  } else if (DrgReceipt_ReadOlder(*SpM[0], *SpM[1], date, serial)) {
+    // the older form shown is that receipt: a save writes it again under its own number
+    olderDate_ = date;
+    olderSerial_ = serial;
   }
+}
+
+bool FrmMoney::SaveNumber(QDate* date, int32_t* serial) {
+  if (SSTab1->currentIndex() != 1) return ReceiptNumber(date, serial);
+  if (olderSerial_ > 0) {
+    *date = olderDate_;
+    *serial = olderSerial_;
+    return true;
+  }
+  // the older form's number is taken by its write; the bill's number, or today's next, is where it starts
+  if (ReceiptNo_Parse(Spyswe->GetText(9, 7), date, serial)) return true;
+  *date = Clock_Today();
+  *serial = Readysno(*date);
+  return true;
 }
 
 bool FrmMoney::ReceiptNumber(QDate* date, int32_t* serial) {
@@ -695,7 +735,7 @@ bool FrmMoney::ReceiptNumber(QDate* date, int32_t* serial) {
 void FrmMoney::SaveCommand() {
   QDate date;
   int32_t serial = 0;
-  if (!ReceiptNumber(&date, &serial)) return;
+  if (!SaveNumber(&date, &serial)) return;
   Spread& g = *Spyswe;
   if (!Check5->isChecked() || DrgMoney_Amount(g.GetText(19, 8)) < Currency::FromWon(5000)) {
     const int answer = Msg_Box(QStringLiteral("저장후 출력할까요?"), vbQuestion + vbYesNo, kMoneyOk);
@@ -917,9 +957,17 @@ void FrmMoney::CmdPayment_Click(int index) {
 bool FrmMoney::WriteMoney(const QDate& date, int32_t* serialIo) {
   if (SSTab1->currentIndex() == 1) {
     QString err;
-    if (DrgReceipt_WriteOlder(*SpM[0], *SpM[1], date, *serialIo, &err)) return true;
-    Msg_Box(err, vbExclamation, kMoneyOk);
-    return false;
+    const bool resave = olderSerial_ > 0;
+    const int32_t shown = *serialIo;
+    bool moved = false;
+    if (!DrgReceipt_WriteOlder(*SpM[0], *SpM[1], date, serialIo, resave, &moved, &err)) {
+      Msg_Box(err, vbExclamation, kMoneyOk);
+      return false;
+    }
+    olderDate_ = date;
+    olderSerial_ = *serialIo;
+    if (moved) MovedText(date, shown, *serialIo);
+    return true;
   }
   return WriteNewForm(date, serialIo);
 }
@@ -927,7 +975,8 @@ bool FrmMoney::WriteMoney(const QDate& date, int32_t* serialIo) {
 bool FrmMoney::WriteApproved(frmPayment& p, const QDate& date, int32_t* serial) {
   const QString approved = Trim(p.Job.HNo);
   if (!WriteMoney(date, serial)) return false;
-  const QString stored = SSTab1->currentIndex() == 1 ? approved : Trim(Spyswe->GetText(9, 7));
+  const QString stored =
+      SSTab1->currentIndex() == 1 ? Ys_ReceiptNo(olderDate_, olderSerial_) : Trim(Spyswe->GetText(9, 7));
   if (approved.isEmpty() || stored == approved) return true;
   // the approval names the receipt it pays: it follows the number the receipt was stored under
   DbError e;
@@ -951,12 +1000,14 @@ bool FrmMoney::WriteNewForm(const QDate& date, int32_t* serialIo) {
     return false;
   }
   stored_ = true;
-  if (moved)
-    Msg_Box(QStringLiteral("영수증번호 ") + Ys_ReceiptNo(date, serial) +
-                QStringLiteral("은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 ") + Ys_ReceiptNo(date, taken) +
-                QStringLiteral("(으)로 저장했습니다."),
-            vbInformation, kMoneyOk);
+  if (moved) MovedText(date, serial, taken);
   return true;
+}
+
+void FrmMoney::MovedText(const QDate& date, int32_t shown, int32_t taken) {
+  Msg_Box(QStringLiteral("영수증번호 ") + Ys_ReceiptNo(date, shown) + QStringLiteral("은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 ") +
+              Ys_ReceiptNo(date, taken) + QStringLiteral("(으)로 저장했습니다."),
+          vbInformation, kMoneyOk);
 }
 
 void FrmMoney::SaveMoney() {
@@ -967,21 +1018,12 @@ void FrmMoney::SaveMoney() {
                              " [취 소] - 영수증 저장");
   const QString title = QStringLiteral("저장일자입력");
   const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
-  QString ymd = Trim(Input_Box(prompt, title, today));
-  // an impossible date is told and asked again; cancel (empty) writes no list row
-  while (!ymd.isEmpty() &&
-         (ymd.size() != 8 || !QDate::fromString(ymd, QStringLiteral("yyyyMMdd")).isValid())) {
-    Msg_Box(QStringLiteral("저장일자를 확인하세요.\n\n일자는 20261218처럼 연월일 8자리 숫자로 입력합니다."), vbInformation,
-            kMoneyOk);
-    ymd = Trim(Input_Box(prompt, title, today));
-  }
-  if (ymd.isEmpty()) return;
   const auto whole = [](const Spread& g, int r, int c) { return int64_t(CLng(DrgMoney_Amount(g.GetText(r, c)).ToDouble())); };
   DrgListRow row;
   const int cur = Drg_CurRow;
   row.id = drg_ && cur > 0 && cur <= drg_->SpList->MaxRows() ? drg_->SpList->GetText(cur, 11) : QString();
+  QString period;
   if (older) {
-    Ys_IssueDate = ymd;
     const Spread& m0 = *SpM[0];
     const Spread& m1 = *SpM[1];
     const Spread& m2 = *SpM[2];
@@ -995,6 +1037,9 @@ void FrmMoney::SaveMoney() {
     row.biprice = subtotals;
     row.sprice = whole(m2, 4, 2);
     row.shprice = whole(m2, 5, 2);
+    row.receiptDate = olderDate_;
+    row.receiptSerial = olderSerial_;
+    period = m0.GetText(10, 2);
   } else {
     const Spread& g = *Spyswe;
     row.chartNo = g.GetText(7, 2);
@@ -1008,8 +1053,25 @@ void FrmMoney::SaveMoney() {
     row.withParts = true;
     row.shpriceCh = whole(g, 18, 8) + whole(g, 19, 8);
     row.shpriceCd = whole(g, 17, 8);
+    ReceiptNo_Parse(g.GetText(9, 7), &row.receiptDate, &row.receiptSerial);
+    period = g.GetText(7, 5);
   }
-  DrgList_Write(ymd, row);
+  // the stay the receipt is of: the first day of its period is the admission
+  StayRef stay;
+  if (Stay_Find(row.chartNo, QString(Trim(period).left(10)).remove(QLatin1Char('-')), &stay)) row.stayColumn = stay.column;
+  QString ymd = Trim(Input_Box(prompt, title, today));
+  // an impossible date is told and asked again; cancel (empty) writes no list row
+  while (!ymd.isEmpty() && (ymd.size() != 8 || !QDate::fromString(ymd, QStringLiteral("yyyyMMdd")).isValid())) {
+    Msg_Box(QStringLiteral("저장일자를 확인하세요.\n\n일자는 20261218처럼 연월일 8자리 숫자로 입력합니다."), vbInformation,
+            kMoneyOk);
+    ymd = Trim(Input_Box(prompt, title, today));
+  }
+  if (ymd.isEmpty()) return;
+  if (older) Ys_IssueDate = ymd;
+  QString msg;
+  // a visit row holding another payment, or the receipt booked on another day: told, nothing booked; the
+  // receipt stays, and saving it again asks for the date again
+  if (DrgList_Write(ymd, row, &msg) == 1) Msg_Box(msg, vbExclamation, kMoneyOk);
 }
 
 void FrmMoney::DeleteCommand() {

@@ -45,6 +45,10 @@ QString DrgMoney_Period(const QString& admission, int days);
 QString DrgMoney_ItemName(int row, bool loading);
 // The SpList column of an item row's uninsured amount; 0 for rows 30 to 32.
 int DrgMoney_UninsuredCol(int row);
+// The stay of a bill: none loaded, still admitted (an interim bill), discharged.
+enum class DrgStayState { None, Admitted, Discharged };
+// The bill's title with 퇴원 ticked only for a discharged stay, 중간 for one still admitted.
+QString DrgMoney_Title(DrgStayState state);
 // Size, labels and widths of the older form's print grid; the value cells are those PrintMoney fills.
 void DrgMoney_OlderPrintDesign(Spread& g);
 // The older form's print grid filled from the three grids of the older form (issue date Ys_IssueDate).
@@ -142,6 +146,11 @@ class FrmMoney : public QDialog {
   // The visit-list row of the tab shown, under the date the user enters.
   void SaveMoney();
   void DeleteCommand();
+  // The number a save starts from: the bill's (9, 7) on the current form; on the older form the
+  // receipt read back (or saved) there, else the bill's number or today's next serial.
+  bool SaveNumber(QDate* date, int32_t* serial);
+  // Tells the clerk that the receipt was stored under another number than the one shown.
+  void MovedText(const QDate& date, int32_t shown, int32_t taken);
   // The receipt number of (9, 7); false (message shown) when it is none.
   bool ReceiptNumber(QDate* date, int32_t* serial);
 
@@ -163,6 +172,9 @@ class FrmMoney : public QDialog {
   bool loading_ = false;
   bool byCommand_ = false;
   bool stored_ = false;
+  // the older-form receipt the older form shows (read back or saved here); serial 0 when none
+  QDate olderDate_;
+  int32_t olderSerial_ = 0;
 };
 
 }  // namespace qel

@@ -83,7 +83,9 @@ void IpIncome_Report(FrmTbl4& w) {
         receipt = id;
         total = copay = claim = 0;
       }
-      const bool second = x.hno.startsWith(QLatin1String("2^"));
+      // the DRG bill's receipts ("3^") are stored with the ward's current items: counted here once, as
+      // the DRG income reads the claim's master files and no receipt
+      const bool second = x.hno.startsWith(QLatin1String("2^")) || x.hno.startsWith(QLatin1String("3^"));
       int64_t received = -1;
       if (!second) {
         if (x.bno == 16) total = x.val;

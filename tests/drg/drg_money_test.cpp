@@ -27,6 +27,7 @@
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
 #include "drg/frm_money.h"
+#include "rooms/ipinf_ward.h"
 #include "platform/db/database.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
@@ -45,6 +46,7 @@ namespace drg_money_test {
 
 const QString kIpinf = QStringLiteral("C:\\QEL\\DB\\IPINF");
 const QString kIncmn = QStringLiteral("C:\\QEL\\DB\\INCMN");
+const QString kMisu = QStringLiteral("C:\\QEL\\DB\\MISU");
 
 class DrgMoney : public ::testing::Test {
  protected:
@@ -144,7 +146,8 @@ TEST_F(DrgMoney, LoadingFillsTheHeaderRoomReceiptNumberAndSupplierBlock) {
   EXPECT_EQ(g.GetText(9, 5), QString(3, ' ') + "305");
   EXPECT_EQ(g.GetText(9, 6), QString(10, ' ') + "DRG");
   EXPECT_EQ(g.GetText(9, 7), QString(12, ' ') + "20261217-001");
-  EXPECT_EQ(g.GetText(4, 3), "    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증");
+  // still admitted: an interim bill
+  EXPECT_EQ(g.GetText(4, 3), "    입원(퇴원[   ]중간[ V ]) 진료비 계산서ㆍ영수증");
   EXPECT_EQ(g.GetText(36, 4), " 123-45-67890");
   EXPECT_EQ(g.GetText(36, 7), " 큐엘의원");
   EXPECT_EQ(Trim(g.GetText(37, 4)), "서울시 강남구 역삼동 1");
@@ -717,14 +720,199 @@ TEST_F(DrgReceipt, OlderFormWritesItsItemsAndRefusesAnotherProgramsHeader) {
   EXPECT_TRUE(Item(1, 54).isNull());
   EXPECT_EQ(ListCol("20261217100", "TotPrice").toInt(), 50000);
   EXPECT_TRUE(ListCol("20261217100", "SHPrice_CD").toInt() == 0);
-  // a receipt of another program under the number: refused, untouched
-  Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 2}, {"HNo", "2^20261217-002"}});
-  w->Spyswe->SetText(9, 7, "20261217-002");
-  script_->Answer(vbNo);
-  w->CmdM[0]->click();
-  EXPECT_TRUE(script_->Messages().last().startsWith("같은 영수증번호로 다른 프로그램의 영수증이 저장되어 있습니다."));
-  EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "2^20261217-002");
-  EXPECT_TRUE(Item(2, 51).isNull());
+  // saved again: the same receipt, its items replaced
+  m0.SetText(11, 2, "60000");
+  Save(*w);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+  EXPECT_EQ(Item(1, 51).toInt(), 60000);
+}
+
+// A new older-form bill whose number another receipt took meanwhile (another program's, another
+// patient's, the settlement's older receipt without kind) is stored under the day's next number and
+// the clerk is told; the other receipt stays as it was.
+TEST_F(DrgReceipt, OlderFormNeverReplacesAnotherReceiptAndTellsTheNumberMoved) {
+  struct Case {
+    const char* hno;
+    const char* hpno;
+    bool items;  // the other receipt has items of its own
+  };
+  const Case cases[] = {{"2^20261217-001", "100", false},  // another kind
+                        {"20261217-1", "200", false},      // another patient's settlement receipt
+                        {"20261217-1", "100", false},      // the same patient's settlement receipt
+                        {"20261217-001", "100", true}};    // the same patient, items of another form
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hno + std::string(" ") + c.hpno);
+    {
+      auto db = Database::Open(kIncmn + ".mdb", Database::ReadWrite);
+      db->Exec("DELETE FROM Incmnh");
+      db->Exec("DELETE FROM Incmnb");
+    }
+    auto w = Bill();
+    ASSERT_EQ(Trim(w->Spyswe->GetText(9, 7)), "20261217-001");
+    Insert_Row(kIncmn + ".mdb", "incmnh",
+               {{"HDate", "2026-12-17"}, {"HCount", 1}, {"HNo", c.hno}, {"hpno", c.hpno}, {"hpnm", "다른"}});
+    if (c.items)
+      Insert_Row(kIncmn + ".mdb", "incmnb", {{"bDate", "2026-12-17"}, {"bcount", 1}, {"bno", 111}, {"bval", 3400}});
+    w->SSTab1->setCurrentIndex(1);
+    w->SpM[0]->SetText(6, 2, "100");
+    w->SpM[0]->SetText(7, 2, "김환자");
+    w->SpM[0]->SetText(11, 2, "50000");
+    Save(*w);
+    EXPECT_EQ(Trim(Rcpt("SELECT hpnm FROM Incmnh WHERE HCount = 1").toString()), "다른");
+    EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 1").toString(), c.hno);
+    EXPECT_EQ(Item(1, 111).toInt(), c.items ? 3400 : 0);
+    EXPECT_TRUE(Item(1, 51).isNull());
+    EXPECT_EQ(Item(2, 51).toInt(), 50000);
+    EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "20261217-002");
+    EXPECT_TRUE(script_->Messages().join("|").contains(
+        "영수증번호 20261217-001은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 20261217-002(으)로 저장했습니다."));
+    // saved again: its own number, no third receipt
+    Save(*w);
+    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 2);
+    w->close();
+  }
+}
+
+// --- one stay, one sum ---------------------------------------------------------------------------
+
+class DrgStayMoney : public DrgReceipt {
+ protected:
+  void SetUp() override {
+    DrgReceipt::SetUp();
+    Setup_Ary(46) = kMisu;
+    Db_Misu = kMisu;  // the ward's own store, as the chart program loads it
+    auto db = Database::Open(kMisu + ".mdb", Database::Create);
+    ASSERT_TRUE(db);
+    Schema_CreateTable(*db, 21);
+  }
+  void TearDown() override {
+    Db_Misu.clear();
+    DrgReceipt::TearDown();
+  }
+  // The ward's stay of the bill (admission column 1) holding one payment typed at the ward.
+  void WardStay(const QString& paid) {
+    Ipinf("00001", "20261201", "301");
+    QString msg;
+    ASSERT_TRUE(Payment_Store("100", "김환자", 1, "2026-12-05", paid, "", "", &msg)) << msg.toStdString();
+  }
+  static int64_t WardPaid() {
+    int64_t paid = 0;
+    Payments_Read("100", 1, &paid);
+    return paid;
+  }
+  static int Bookings() {
+    return One(kMisu + ".mdb", "SELECT COUNT(*) FROM misu WHERE tn3 = 3").toInt();
+  }
+  // The save by keys: Insert, No to the print question, the list date typed into the real box.
+  void SaveByKeys(FrmMoney& w, const QString& ymd) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(Grid_Click(w.SpysweView, 17, 8, Qt::LeftButton));
+    script_->Answer(vbNo);
+    script_->Typed([ymd](QWidget*) {
+      Type_Key(Qt::Key_A, Qt::ControlModifier);
+      Type_Keys(ymd);
+      Type_Key(Qt::Key_Return);
+    });
+    Type_Key(Qt::Key_Insert);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Stored(); }, 5000)) << script_->Messages().join("|").toStdString();
+  }
+};
+
+// The bill counts what the ward holds for the stay as paid before; what it books as received lands in
+// the stay's payments, so the ward and the next bill count it, once however often the bill is saved.
+TEST_F(DrgStayMoney, TheWardAndTheBillReadOneSum) {
+  WardStay("50000");
+  auto w = Bill();
+  Spread& g = *w->Spyswe;
+  // ⑤ = 200,000 + 7,000; the ward's 50,000 paid before; the rest is due
+  EXPECT_EQ(g.GetText(13, 8), "207000");
+  EXPECT_EQ(g.GetText(15, 8), "50000");
+  EXPECT_EQ(g.GetText(20, 8), "157000");
+  SaveByKeys(*w, "20261217");
+  EXPECT_EQ(ListCol("20261217100", "SPrice").toInt(), 157000);
+  EXPECT_EQ(WardPaid(), 207000);
+  EXPECT_EQ(Bookings(), 1);
+  // the next bill of the stay: everything paid
+  auto w2 = Bill();
+  EXPECT_EQ(w2->Spyswe->GetText(15, 8), "207000");
+  EXPECT_EQ(w2->Spyswe->GetText(20, 8), "0");
+  w2.reset();
+  // the same bill saved again on its date: still one booking, one visit row
+  Save(*w);
+  EXPECT_EQ(WardPaid(), 207000);
+  EXPECT_EQ(Bookings(), 1);
+  EXPECT_EQ(One("C:\\QEL\\DB\\LIST2026.mdb", "SELECT COUNT(*) FROM list").toInt(), 1);
+  // and booked on another day: refused, named, nothing booked twice
+  Save(*w, "20261218");
+  EXPECT_TRUE(script_->Messages().last().startsWith("영수증 20261217-001의 수납은 이미 2026-12-17 수납리스트에 기록되어 있습니다."))
+      << script_->Messages().last().toStdString();
+  EXPECT_EQ(WardPaid(), 207000);
+  EXPECT_TRUE(ListCol("20261218100", "SPrice").isNull());
+}
+
+// A visit row of the date that holds a payment of another settlement is never replaced: the clerk is
+// told the row, the receipt stays, nothing is booked; a row with nothing received is the bill's.
+TEST_F(DrgStayMoney, AVisitRowHoldingASettledPaymentIsNeverReplaced) {
+  struct Case {
+    const char* column;
+    int value;
+    bool kept;
+  };
+  const Case cases[] = {{"SPrice", 12000, true}, {"SHPrice_CD", 3400, true}, {"IPrice", 5000, true}, {"SPrice", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.column) + " " + std::to_string(c.value));
+    TearDown();
+    SetUp();
+    WardStay("50000");
+    Insert_Row("C:\\QEL\\DB\\LIST2026.mdb", "list",
+               {{"Key", "20261217100"}, {"code", "100"}, {"YMD", "20261217"}, {"Nm", "김환자"}, {"gb1", 1}, {c.column, c.value}});
+    auto w = Bill();
+    Save(*w);
+    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+    if (c.kept) {
+      EXPECT_TRUE(script_->Messages().last().startsWith("2026-12-17 수납리스트의 [100] 김환자 진료에는 이미 수납된 금액("))
+          << script_->Messages().join("|").toStdString();
+      EXPECT_EQ(ListCol("20261217100", c.column).toInt(), c.value);
+      EXPECT_EQ(ListCol("20261217100", "gb1").toInt(), 1);
+      EXPECT_EQ(WardPaid(), 50000);
+      EXPECT_EQ(Bookings(), 0);
+    } else {
+      EXPECT_EQ(ListCol("20261217100", "SPrice").toInt(), 157000);
+      EXPECT_EQ(ListCol("20261217100", "gb1").toInt(), 7);
+      EXPECT_EQ(WardPaid(), 207000);
+    }
+  }
+}
+
+// 퇴원 is ticked only for a stay the ward has discharged; a stay still admitted gets an interim bill.
+TEST_F(DrgStayMoney, TheDischargeBoxOnlyForADischargedStay) {
+  struct Case {
+    const char* outil;
+    const char* title;
+  };
+  const Case cases[] = {{"", "    입원(퇴원[   ]중간[ V ]) 진료비 계산서ㆍ영수증"},
+                        {"20261218", "    입원(퇴원[   ]중간[ V ]) 진료비 계산서ㆍ영수증"},
+                        {"20261216", "    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증"},
+                        {"20261217", "    입원(퇴원[ V ]중간[   ]) 진료비 계산서ㆍ영수증"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outil);
+    {
+      auto db = Database::Open(kIpinf + ".mdb", Database::ReadWrite);
+      db->Exec("DELETE FROM ipinf");
+    }
+    Insert_Row(kIpinf + ".mdb", "ipinf",
+               {{"Key", "100^00001"}, {"code", "100"}, {"No", "00001"}, {"Inil", "20261201"}, {"Outil", c.outil}});
+    auto w = Bill();
+    EXPECT_EQ(w->Spyswe->GetText(4, 3), c.title);
+  }
+  // no ward stay: neither box
+  {
+    auto db = Database::Open(kIpinf + ".mdb", Database::ReadWrite);
+    db->Exec("DELETE FROM ipinf");
+  }
+  EXPECT_EQ(Bill()->Spyswe->GetText(4, 3), "    입원(퇴원[   ]중간[   ]) 진료비 계산서ㆍ영수증");
 }
 
 TEST_F(DrgReceipt, ListShowsThisWindowsReceiptsAndReadsThemBack) {

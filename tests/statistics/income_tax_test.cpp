@@ -312,6 +312,47 @@ TEST_F(IncomeTax, InpatientReceiptsByRoomKindAndMeasure) {
   EXPECT_EQ(g.GetText(4, 6), QStringLiteral("환자 종류별 의료 수익 - 청구액"));
 }
 
+// A stay's receipts are each counted once: the ward's receipt and the DRG bill's receipt of the stay
+// (kind "3^", the ward's current items) in the inpatient income; the older DRG form, whose items the
+// report does not know, and the outpatient receipts not at all.
+TEST_F(IncomeTax, EachReceiptOfAStayCountsOnce) {
+  const QString rcpt = Tbl_SetupName_Read(249);
+  DbError e;
+  if (!Database::Open(rcpt + ".mdb", Database::ReadOnly))
+    ASSERT_TRUE(Schema_Create(SchemaFamily::Receipt, rcpt, &e)) << e.text.toStdString();
+  const QString list = Tbl_SetupName_Read(28) + QStringLiteral("2008.mdb");
+  Insert_Row(list, "list", {{"Key", "20080229" "300"}, {"code", "300"}, {"YMD", "20080229"}, {"gb1", 7}, {"gb5", 3}});
+  struct Receipt {
+    const char* hno;
+    std::vector<std::pair<int, int>> items;
+  };
+  const Receipt receipts[] = {
+      {"2^20080229-001", {{134, 100000}, {135, 400000}, {314, 60000}}},              // the ward's interim bill
+      {"3^20080229-002", {{134, 200000}, {135, 1000000}, {233, 7000}, {314, 147000}}},  // the DRG bill
+      {"20080229-003", {{51, 900000}, {52, 90000}}},                                 // the DRG bill's older form
+      {"1^20080229-004", {{134, 5}, {135, 5}, {314, 5}}},                            // an outpatient receipt
+  };
+  int count = 0;
+  for (const Receipt& r : receipts) {
+    ++count;
+    Insert_Row(rcpt + ".mdb", "Incmnh",
+               {{"HDate", "2008-02-29"}, {"HCount", count}, {"HNo", r.hno}, {"hpno", "300"}, {"hseday", "2008-02-01~2008-02-29"}});
+    for (const auto& [bno, val] : r.items)
+      Insert_Row(rcpt + ".mdb", "Incmnb", {{"bDate", "2008-02-29"}, {"bcount", count}, {"bno", bno}, {"bval", val}});
+  }
+  FrmTbl4& w = Window();
+  w.TabTbl->setCurrentIndex(5);
+  w.ComboY->setCurrentIndex(w.ComboY->findText(QStringLiteral("2008년")));
+  w.ComboM->setCurrentIndex(1);
+  w.Cmdmain_Click(4);
+  const Spread& g = *w.spIP;
+  EXPECT_EQ(V(g, 8, 25), 500000 + 1200000);  // total fee
+  EXPECT_EQ(V(g, 8, 35), 100000 + 200000);   // co-payment
+  EXPECT_EQ(V(g, 8, 45), 400000 + 1000000);  // claim
+  EXPECT_EQ(V(g, 8, 55), 60000 + 147000);    // received
+  EXPECT_EQ(V(g, 17, 13), 460000 + 1147000);
+}
+
 // The year's list there but unreadable: the build stops with its name and leaves the grids empty.
 TEST_F(IncomeTax, UnreadableYearListStopsTheBuildWithItsName) {
   Add({.ymd = "20080305", .code = "1", .gb1 = 1, .tot = 15000, .bp = 4500, .sp = 4500});
