@@ -1,11 +1,13 @@
-// Write paths of the chart not tried elsewhere, under kill -9 and two desks through the shared harness:
-// an order set stored again (its diagnoses, texts and orders) is the old set or the new one after any
-// kill, never new diagnoses beside old orders.
+// Write paths of the chart not tried elsewhere, under kill -9 through the shared harness: an order set
+// stored again (its diagnoses, texts and orders) is the old set or the new one after any kill, never new
+// diagnoses beside old orders; a pick-list entry moved to another key stands under exactly one of them.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "chart/command_bar.h"
+#include "chart/order_grid.h"
+#include "chart/pick_save.h"
 #include "core/record_store.h"
 #include "core/records/chart_records.h"
 #include "core/schema_base.h"
@@ -13,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "tests/chart/order_fixture.h"
 #include "tests/support/temp_root.h"
 #include "tests/support/write_race.h"
 
@@ -120,6 +123,79 @@ TEST_F(ChartWritePaths, AnOrderSetStoredAgainIsOldOrNewAfterAnyKill) {
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
   EXPECT_EQ(Integrity(kSetPre + QStringLiteral(".mdb")), QStringLiteral("ok"));
 }
+
+namespace {  // the order fixture is file-local
+
+class PickMoves : public OrderEntry {
+ protected:
+  static constexpr int kEntries = 90;
+  void SetUp() override {
+    OrderEntry::SetUp();
+    save_ = std::make_unique<PickSave>(sp_);
+    save_->ChartNo = [] { return QStringLiteral("100"); };
+    save_->VisitDate = [] { return QStringLiteral("20261217"); };
+    save_->PatientName = [] { return QStringLiteral("홍길동"); };
+    Spread& g = *sp_[ChtGrid::PickPre];
+    g.SetMaxRows(kEntries + 1);
+    for (int r = 1; r <= kEntries; ++r) Move(r, "G0");
+  }
+  void TearDown() override {
+    save_.reset();
+    OrderEntry::TearDown();
+  }
+  // Entry r stored under the group given (moved there when it stood under another).
+  void Move(int r, const QString& group) {
+    Spread& g = *sp_[ChtGrid::PickPre];
+    g.SetText(r, PickCol::Code, QStringLiteral("P%1").arg(r));
+    g.SetText(r, PickCol::Gp, group);
+    g.SetText(r, PickCol::Nm, QStringLiteral("기침"));
+    save_->ChtSp_Change(ChtGrid::PickPre, PickCol::Code, r);
+  }
+  static int Stored(int r, const QString& group) {
+    auto db = Database::Open(kBundle + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT count(*) FROM Pre WHERE Key = ?", {QStringLiteral("P%1^%2").arg(r).arg(group)}).toInt();
+  }
+  std::unique_ptr<PickSave> save_;
+};
+
+// Save k moves entry k from group G0 to G1. After any kill each entry stands once: under G0 or G1.
+TEST_F(PickMoves, AMovedEntryStandsUnderOneKeyAfterAnyKill) {
+  Write_Path p;
+  p.save = [this](Desk_Log& log, int, int k) {
+    Dialog_Script quiet;
+    log.Start(k);
+    Move(k, "G1");
+    if (Stored(k, "G1") == 1)
+      log.Ok(QString::number(k), k);
+    else
+      log.Refused(k);
+  };
+  p.check = [](const QString&, int, int k) { return Stored(k, "G1") == 1 ? Held::Whole : Held::Lost; };
+  p.doubled = [] {
+    int both = 0;
+    for (int r = 1; r <= kEntries; ++r) both += Stored(r, "G0") + Stored(r, "G1") > 1;
+    return both;
+  };
+  p.half = [] {  // an entry under neither key
+    int none = 0;
+    for (int r = 1; r <= kEntries; ++r) none += Stored(r, "G0") + Stored(r, "G1") == 0;
+    return none;
+  };
+  Kill_Plan plan;
+  plan.kills = 30;
+  plan.each = 3;
+  plan.journal = root_.Local(kBundle + ".mdb") + "-journal";
+  plan.seed = 169;
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(p, plan, root_.Local(QStringLiteral("c:\\qel")), &failed);
+  std::printf("pick-list entries moved under kills: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 3) << "the kills fell inside the saves";
+  EXPECT_GT(t.acknowledged, 0);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+}
+
+}  // namespace
 
 }  // namespace chart_write_paths
 }  // namespace qel::test
