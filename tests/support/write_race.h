@@ -3,8 +3,9 @@
 // desk again and again on its progress, and counts what was lost, doubled, overwritten or half-written.
 //
 // A desk's log has one line a step: "start k" before save k, then "ok <key> k" when the save said it was
-// stored under key, or "refused k" when it was refused and told. Keys are the path's own (a receipt
-// number, a row key); they hold no spaces.
+// stored under key, or "refused k" when it was refused and told; a save that logs neither (and was not
+// killed) is counted as untold. Keys are the path's own (a receipt number, a row key). Desks wait for
+// each other's locks as long as the programs do (`Write_Path::busy_ms`).
 #pragma once
 #include <QByteArray>
 #include <QFile>
@@ -142,7 +143,6 @@ inline bool Reap(pid_t pid) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-
 }  // namespace write_race_detail
 
 // Two desks at once, each making `each` saves (desk 1 saves 1..each, desk 2 the same k); logs in dir
@@ -175,10 +175,14 @@ struct Kill_Plan {
   // A kill on progress falls after the chosen save started and up to this many further looks at the
   // desk's progress, so that kills spread over a save of many writes rather than all at its start.
   int spread = 200;
+  // In the parent after each killed or ended desk, before the next starts (optional): a path whose saves
+  // rewrite one record checks it here, since the next save would mend what a kill left half-written.
+  // Databases it opens are closed again before the next desk starts.
+  std::function<void(int kill)> after_each;
 };
 
 // Desk 1 killed again and again on its progress (half the kills when the journal exists, so in the
-// middle of a write: at its first, second or third write seen; the rest after a random number of its
+// middle of a write: at its first, second or third write seen, else in its last save; the rest after a random number of its
 // saves started), desk 2 saving beside it when plan.steady > 0. Every acknowledged save of both desks is
 // checked, then the doubled and half-written counts are taken once. *failed is set when a desk ended
 // otherwise than normally or by the kill.
@@ -210,7 +214,8 @@ inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QS
             const bool now = QFileInfo::exists(plan.journal);
             if (now && !inWrite) ++seen;
             inWrite = now;
-            return now && seen >= writes;
+            // a journal too short-lived to be seen often enough: the kill falls in the desk's last save
+            return (now && seen >= writes) || Log_Lines(killedLog) >= 2 * plan.each - 1;
           }
           if (looks < 0 && Log_Lines(killedLog) >= 2 * starts - 1) looks = 0;
           return looks >= 0 && looks++ >= after;
@@ -222,6 +227,7 @@ inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QS
       ++t.ended_first;
       ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
+    if (plan.after_each) plan.after_each(k);
     next += plan.each;
   }
   ok = (!steady || Reap(steady)) && ok;
