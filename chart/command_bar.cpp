@@ -151,6 +151,18 @@ RoomAnswer Room_ParseAnswer(const QString& kind, const QString& clipText) {
   return a;
 }
 
+// A joint step that removes an order set's row of one of its tables (39, 41, 43 of Db_SetPre).
+JointStep Routine_RemoveStep(const QString& path, int16_t table, const QString& key) {
+  JointStep s;
+  s.path = path;
+  const QString name = Db_QuoteName(QString::fromLatin1(Table_Def(table)->table));
+  s.run = [name, key](Database& db, const QString& schema, DbError* err) {
+    return db.Exec(QStringLiteral("DELETE FROM ") + schema + QLatin1Char('.') + name + QStringLiteral(" WHERE key = ?"), {key},
+                   err);
+  };
+  return s;
+}
+
 bool Routine_Write(const Spread& dx, const Spread& order) {
   const QString key = Trim(order.GetText(1, 1)).toUpper().left(20);
   const QString path = Db_SetPre + QStringLiteral(".mdb");
@@ -187,7 +199,6 @@ bool Routine_Write(const Spread& dx, const Spread& order) {
     d.way = CInt(Val(dx.GetValue(n, 11)));
     d.wayy = CInt(Val(dx.GetValue(n, 12)));
   }
-  told(Save_Data(39, key, path, 1));
   Clear_Present43();
   Clear_Slip41();
   Rec_Present43.Key = key;
@@ -214,9 +225,11 @@ bool Routine_Write(const Spread& dx, const Spread& order) {
     l.sw = CInt(Val(order.GetText(r, 6)));
     l.bun = CInt(Val(order.GetText(r, 10)));
   }
-  if (pre == 0) told(Erase_Data(43, key, path, 1));
-  else told(Save_Data(43, key, path, 1));
-  told(Save_Data(41, key, path, 1));
+  // the set's three rows are one write: a kill or a failure leaves the old set or the new one, never
+  // new diagnoses beside old orders
+  told(Save_Joint({JointStep{path, 39, key, 1, {}},
+                   pre == 0 ? Routine_RemoveStep(path, 43, key) : JointStep{path, 43, key, 1, {}},
+                   JointStep{path, 41, key, 1, {}}}));
   return ok;
 }
 

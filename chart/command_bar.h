@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/record_store.h"
+
 class QWidget;
 
 namespace qel {
@@ -79,8 +81,12 @@ struct RoomAnswer {
 };
 RoomAnswer Room_ParseAnswer(const QString& kind, const QString& clipText);
 
-// Writes a routine from the chart's grids into the set-prescription database (tables 39, 43, 41).
-// False after "<Db_SetPre> 데이타베이스 확인" for a write that failed (the others are still written).
+// Writes a routine from the chart's grids into the set-prescription database (tables 39, 43, 41), its
+// three rows in one write. False after "<Db_SetPre> 데이타베이스 확인" for a write that failed (nothing
+// of it is written).
 bool Routine_Write(const Spread& dx, const Spread& order);
+
+// A joint step removing a routine's row of one of its tables (39, 41 or 43) from the file at path.
+JointStep Routine_RemoveStep(const QString& path, int16_t table, const QString& key);
 
 }  // namespace qel

@@ -1,5 +1,6 @@
 #include "chart/order_entry.h"
 
+#include "chart/command_bar.h"
 #include "chart/open_patient.h"
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
@@ -382,9 +383,9 @@ void ChartEntry::Routine_Delete() {
       // set keys are stored in capitals
       const QString stored = Trim(key).toUpper();
       const QString path = Db_SetPre + QStringLiteral(".mdb");
-      Erase_Data(39, stored, path, 1);
-      Erase_Data(43, stored, path, 1);
-      Erase_Data(41, stored, path, 1);
+      // all three rows or none (the store tells a failure, naming the file)
+      Save_Joint({Routine_RemoveStep(path, 39, stored), Routine_RemoveStep(path, 43, stored),
+                  Routine_RemoveStep(path, 41, stored)});
     }
   }
   PickList_Load(list, ChtGrid::Routines);

@@ -24,6 +24,17 @@ namespace {
 QString No4(const QString& n) { return (QStringLiteral("0000") + Trim(n)).right(4); }
 QString Fit_Width(const QString& s) { return Str_FixWidth(s, 0); }
 
+// A joint step removing the row of a key (the table's first index) from a bundle table of the file.
+JointStep Bundle_RemoveStep(const QString& path, int16_t table, const QString& key) {
+  const TableDef* t = Table_Def(table);
+  const QString sql = QStringLiteral("DELETE FROM %1.") + Db_QuoteName(QString::fromLatin1(t->table)) + QStringLiteral(" WHERE ") +
+                      Db_QuoteName(QString::fromLatin1(t->index[0])) + QStringLiteral(" = ?");
+  JointStep s;
+  s.path = path;
+  s.run = [sql, key](Database& db, const QString& schema, DbError* err) { return db.Exec(sql.arg(schema), {key}, err); };
+  return s;
+}
+
 void Db_Warn(int16_t result, const QString& path) {
   if (result > 0) Msg_Box(path + QStringLiteral(" 데이타베이스 확인"), vbExclamation, QStringLiteral("확인"));
 }
@@ -188,11 +199,13 @@ void PickSave::Pick_Save(int index, int col, int row) {
       g.SetCol(PickCol::DisKwa);
       Rec_Bundle.Kwa = int16_t(g.TypeComboBoxCurSel());
     }
-    const int16_t result = Save_Data(table, key, path, 1);
-    Db_Warn(result, Db_Bundle);
+    // A moved entry leaves its old key in the same write that stores the new one: a kill or a failure
+    // leaves the entry under one of them, never under both or none. The row then remembers its new key.
+    std::vector<JointStep> steps{JointStep{path, table, key, 1, {}}};
+    if (moved) steps.push_back(Bundle_RemoveStep(path, table, oldCode + QLatin1Char('^') + oldGp));
+    const int16_t result = Save_Joint(steps);
+    Db_Warn(result < 0 ? 9 : result, Db_Bundle);
     if (result == 0) {
-      // The old entry goes only once the new one is stored; the row then remembers its new key.
-      if (moved) eraseOld();
       g.SetText(row, keyCodeCol, code);
       g.SetText(row, keyGpCol, gp);
     }

@@ -411,10 +411,8 @@ void FrmRoom::BangSelectSpread_Change(int, int row) {
   const QString group = Trim(s.GetText(row, 2)), phrase = Trim(s.GetText(row, 3));
   const QString oldCode = Trim(s.GetText(row, 4)), oldGroup = Trim(s.GetText(row, 5));
   const QString path = Db_Bundle + QStringLiteral(".mdb");
-  if ((code != oldCode || group != oldGroup) && !oldCode.isEmpty()) {
-    if (Erase_Data(7, oldGroup + QLatin1Char('^') + oldCode, path, 1) > 0)
-      Msg_Box(Db_Bundle + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
-  }
+  const bool moved = (code != oldCode || group != oldGroup) && !oldCode.isEmpty();
+  const QString oldKey = oldGroup + QLatin1Char('^') + oldCode;
   if (!code.isEmpty() && !group.isEmpty()) {
     Clear_Bundle();
     const QString key = group + QLatin1Char('^') + code;
@@ -422,8 +420,21 @@ void FrmRoom::BangSelectSpread_Change(int, int row) {
     Rec_Bundle.code = code;
     Rec_Bundle.Gp = group;
     Rec_Bundle.Nm = phrase;
-    if (Save_Data(7, key, path, 1) > 0) Msg_Box(Db_Bundle + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
+    // a moved phrase leaves its old key in the write that stores the new one: a kill between two
+    // writes left it under neither
+    std::vector<JointStep> steps{JointStep{path, 7, key, 1, {}}};
+    if (moved) {
+      JointStep drop;
+      drop.path = path;
+      drop.run = [oldKey](Database& db, const QString& schema, DbError* err) {
+        return db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".Past WHERE key = ?"), {oldKey}, err);
+      };
+      steps.push_back(drop);
+    }
+    if (Save_Joint(steps) != 0) Msg_Box(Db_Bundle + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
     s.SetMaxRows(s.MaxRows() + 1);
+  } else if (moved && Erase_Data(7, oldKey, path, 1) > 0) {
+    Msg_Box(Db_Bundle + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
   }
 }
 

@@ -72,8 +72,20 @@ int16_t Room_Status_Write(int16_t room, const QString& date, const QString& char
     if (sw1 >= 0) Rec_List.sw[1] = sw1;
     if (Rec_List.sw[1] != 4) Rec_List.Tme = now;
     Rec_List.tt[room] = slot;
-    if (Save_Data(19, key, Db_List, 1) != 0) Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"), vbOKOnly);
-    return 0;
+    // The row is made only while the key is still free: a visit another desk registered since the read
+    // above is not replaced by this blank one; the room's columns go into it below instead.
+    bool there = false;
+    JointStep absent{Db_List, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                       const QVariant n =
+                           db.Scalar(QStringLiteral("SELECT count(*) FROM ") + schema + QStringLiteral(".list WHERE Key = ?"), {key}, e);
+                       there = !e->Failed() && n.toLongLong() > 0;
+                       return !e->Failed() && !there;
+                     }};
+    const int16_t saved = Save_Joint({absent, JointStep{Db_List, 19, key, 1, {}}});
+    if (!there) {
+      if (saved != 0) Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"), vbOKOnly);
+      return 0;
+    }
   }
 
   // only the columns the room owns, so that the desk's amounts written meanwhile stay

@@ -165,12 +165,17 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   if (payWrite && (before200707 || received != stored.OdPrice)) Rec_List.SPrice = received;
   if (Calc_Mode == 0) Rec_List.BPrice -= Won(Sum_RareSupport.ToDouble());
 
+  // The patient's share on the chart's first page goes in the list row's own write (below), so that a
+  // failure or a kill leaves both as they were.
+  std::vector<JointStep> steps;
   if (c.VisitKind >= 1 && c.VisitKind <= 5 && Hira_UnderSelf && Rec_List.SPrice < Rec_List.BPrice) {
-    const QString chart = Setting_ChartDb() + Mid(date, 3, 4) + QStringLiteral(".mdb");
-    DbError e;
-    auto db = Database::Open(chart, Database::ReadWrite, &e);
-    if (db) db->Exec(QStringLiteral("UPDATE slip SET bu = ? WHERE Key = ?"), {Rec_List.SPrice, key + QStringLiteral("^01")}, &e);
-    if (e.Failed()) return Err_Stop(e);
+    const int32_t share = Rec_List.SPrice;
+    const QString page = key + QStringLiteral("^01");
+    steps.push_back(JointStep{Setting_ChartDb() + Mid(date, 3, 4) + QStringLiteral(".mdb"), 0, QString(), 1,
+                              [share, page](Database& db, const QString& schema, DbError* e) {
+                                return db.Exec(QStringLiteral("UPDATE ") + schema + QStringLiteral(".slip SET bu = ? WHERE Key = ?"),
+                                               {share, page}, e);
+                              }});
   }
 
   Rec_List.AsCode = c.Insurer;
@@ -228,7 +233,9 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   JointStep number{Db_List, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
                      return Take_DayNumber(db, schema, date, key, e);
                    }};
-  const int16_t result = Save_Joint({number, JointStep{Db_List, 19, key, 1, {}}});
+  steps.insert(steps.begin(), number);
+  steps.push_back(JointStep{Db_List, 19, key, 1, {}});
+  const int16_t result = Save_Joint(steps);
   if (result != 0) {
     Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
     Err_Proc.clear();

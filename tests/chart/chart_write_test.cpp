@@ -5,10 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <csignal>
-#include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "chart/chart_write.h"
 #include "chart/frm_spnum.h"
@@ -22,6 +18,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "tests/chart/visit_fixture.h"
+#include "tests/support/write_race.h"
 
 namespace qel::test {
 namespace {
@@ -238,59 +235,57 @@ TEST_F(ChartWriteTest, VerifyBeforeAsksOnlyOverStoredLines) {
   EXPECT_EQ(script_->Messages().last(), "데이타베이스 확인 후 챠트를 다시 저장하세요.");
 }
 
-// A child saves the visit over and over, alternating two versions, and is killed at random
-// moments: the visit in the file is always one whole version.
+// A desk saves the visit over and over, alternating two versions (each marked with its save: even
+// saves A, odd saves B), killed on its progress or while the month file's journal stands: after every
+// kill the visit in the file is one whole version, and never older than a save the desk was told.
 TEST_F(ChartWriteTest, KilledSavesLeaveTheOldOrTheNewVisit) {
-  Lines(90, "A", {"기침"});
+  Lines(90, "A", {"기침", "0"});
   ASSERT_TRUE(ChtWrite(Visit()));
-  Data_CloseAll();
-  std::mt19937 rng(29);
-  int seenA = 0, seenB = 0;
-  for (int round = 0; round < 12; ++round) {
-    int progress[2];
-    ASSERT_EQ(pipe(progress), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(progress[0]);
-      for (int i = 0;; ++i) {
-        ChartWriteVisit v = Visit();
-        v.pagesLoaded = 3;
-        if (i % 2 == 0) Lines(35, "B", {"두통", "어지러움"});
-        else Lines(90, "A", {"기침"});
-        if (write(progress[1], "s", 1) != 1) _exit(2);  // a save is under way
-        ChtWrite(v);
-      }
-    }
-    close(progress[1]);
-    // kill during the first to third save, however slowly the child came this far
-    const int saves = std::uniform_int_distribution<int>(1, 3)(rng);
-    char b;
-    int got = 0;
-    while (got < saves && read(progress[0], &b, 1) == 1) ++got;
-    usleep(std::uniform_int_distribution<int>(0, 3000)(rng));
-    kill(pid, SIGKILL);
-    close(progress[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_EQ(got, saves) << "the saving child ended by itself";
-    Data_CloseAll();
+  // the save whose version is stored; -1 when the visit is not one whole version
+  auto stored = [this]() -> int {
     const QStringList keys = SlipKeys();
-    ASSERT_FALSE(keys.isEmpty());
-    ASSERT_TRUE(Page(keys[0]));
+    if (keys.isEmpty() || !Page(keys[0])) return -1;
     const bool a = Trim(Rec_Slip.Ln[1].code).startsWith("A");
-    (a ? seenA : seenB)++;
-    EXPECT_EQ(keys.size(), a ? 3 : 2) << round;
-    for (const QString& key : keys) {
-      ASSERT_TRUE(Page(key));
-      EXPECT_EQ(Trim(Rec_Slip.Ln[1].code).left(1), a ? "A" : "B") << key.toStdString();
-      EXPECT_EQ(Rec_Slip.tn[1], a ? 3 : 2);
-    }
-    ASSERT_TRUE(Find_Data(37, "20261217100", ChartPath("2612"), 1));
-    EXPECT_EQ(Trim(Rec_Present.pre[1]), a ? "기침" : "두통");
-    EXPECT_EQ(Trim(Rec_Present.pre[2]), a ? "" : "어지러움");
+    if (keys.size() != (a ? 3 : 2)) return -1;
+    for (const QString& key : keys)
+      if (!Page(key) || Trim(Rec_Slip.Ln[1].code).left(1) != (a ? "A" : "B") || Rec_Slip.tn[1] != (a ? 3 : 2)) return -1;
+    if (!Find_Data(37, "20261217100", ChartPath("2612"), 1) || Trim(Rec_Present.pre[1]) != (a ? "기침" : "두통"))
+      return -1;
+    const int k = Trim(Rec_Present.pre[2]).toInt();
+    return k % 2 == (a ? 0 : 1) ? k : -1;
+  };
+  Write_Path p;
+  p.save = [this](Desk_Log& log, int, int k) {
+    ChartWriteVisit v = Visit();
+    v.pagesLoaded = 3;
+    if (k % 2) Lines(35, "B", {"두통", QString::number(k)});
+    else Lines(90, "A", {"기침", QString::number(k)});
+    log.Start(k);
+    if (ChtWrite(v))
+      log.Ok(QString::number(k), k);
+    else
+      log.Refused(k);
+  };
+  p.check = [&](const QString&, int, int k) { return stored() >= k ? Held::Whole : Held::Lost; };
+  int seenA = 0, seenB = 0;
+  Kill_Plan plan;
+  plan.kills = 12;
+  plan.each = 8;  // a desk given more saves than a kill lets it make
+  plan.spread = 30;
+  plan.journal = root_->Local(ChartPath("2612")) + "-journal";
+  plan.seed = 29;
+  plan.after_each = [&](int kill) {
+    const int k = stored();
+    if (k < 0) ADD_FAILURE() << "after kill " << kill << " the visit is not one whole version";
+    else (k % 2 ? seenB : seenA)++;
     Data_CloseAll();
-  }
+  };
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(p, plan, root_->Local("C:\\QEL"), &failed);
+  std::printf("visit saves under kills: %s; versions seen A %d, B %d\n", qPrintable(t.Text()), seenA, seenB);
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_GT(t.kills, plan.kills / 2) << "the kills fell inside the saves";
   EXPECT_GT(seenA + seenB, 0);
 }
 

@@ -3,8 +3,9 @@
 // desk again and again on its progress, and counts what was lost, doubled, overwritten or half-written.
 //
 // A desk's log has one line a step: "start k" before save k, then "ok <key> k" when the save said it was
-// stored under key, or "refused k" when it was refused and told. Keys are the path's own (a receipt
-// number, a row key); they hold no spaces.
+// stored under key, or "refused k" when it was refused and told; a save that logs neither (and was not
+// killed) is counted as untold. Keys are the path's own (a receipt number, a row key). Desks wait for
+// each other's locks as long as the programs do (`Write_Path::busy_ms`).
 #pragma once
 #include <QByteArray>
 #include <QFile>
@@ -55,16 +56,22 @@ struct Write_Path {
   std::function<int()> half;
   // Before a child starts: the parent's open databases closed, so that the child opens its own.
   std::function<void()> before_child = [] { Data_CloseAll(); };
+  // A desk's wait for another's lock: the programs' own. (The test main's short wait suits one process;
+  // two desks with it refuse saves that a workstation would simply have waited for.)
+  int busy_ms = 5000;
 };
 
 struct Race_Tally {
   int acknowledged = 0, refused = 0, lost = 0, overwritten = 0, doubled = 0, half = 0;
   int kills = 0, ended_first = 0;  // kill loops: kills made, children that ended before the kill
+  // Saves of a desk that was not killed that logged their start and then neither ok nor refused: a save
+  // that ended without telling its outcome.
+  int untold = 0;
   // Acknowledged keys that two saves were both told (one record claimed twice).
   int claimed_twice = 0;
   QString Text() const {
     return QStringLiteral("acknowledged %1, refused %2, lost %3, overwritten %4, doubled %5, half-written %6, "
-                          "claimed twice %7, kills %8 (ended first %9)")
+                          "claimed twice %7, untold %8, kills %9 (ended first %10)")
         .arg(acknowledged)
         .arg(refused)
         .arg(lost)
@@ -72,34 +79,49 @@ struct Race_Tally {
         .arg(doubled)
         .arg(half)
         .arg(claimed_twice)
+        .arg(untold)
         .arg(kills)
         .arg(ended_first);
   }
-  bool Clean() const { return lost == 0 && overwritten == 0 && doubled == 0 && half == 0 && claimed_twice == 0; }
+  bool Clean() const {
+    return lost == 0 && overwritten == 0 && doubled == 0 && half == 0 && claimed_twice == 0 && untold == 0;
+  }
 };
 
 namespace write_race_detail {
 
-inline pid_t Desk(const Write_Path& p, int desk, int from, int to, const QString& log) {
+// A desk in a child process. With a gate (a local path), the desk waits until that file exists before
+// its first save, so that two desks begin together however long the second one's start took.
+inline pid_t Desk(const Write_Path& p, int desk, int from, int to, const QString& log, const QString& gate = {}) {
   if (p.before_child) p.before_child();
   QFile::remove(log);
-  return Child_Start(log, [&p, desk, from, to](QFile& f) {
+  return Child_Start(log, [&p, desk, from, to, gate](QFile& f) {
+    Db_BusyTimeoutMs = p.busy_ms;
+    while (!gate.isEmpty() && !QFileInfo::exists(gate)) usleep(50);
     Desk_Log l(f);
     for (int k = from; k <= to; ++k) p.save(l, desk, k);
     return 0;
   });
 }
 
-// Reads a desk's log into the tally; keys of every acknowledged save are gathered into *keys.
-inline void Read_Log(const Write_Path& p, const QString& log, int desk, Race_Tally* t, QHash<QString, int>* keys) {
+// Reads a desk's log into the tally; keys of every acknowledged save are gathered into *keys. A desk
+// that was not killed (whole) has an outcome after every start; one that was may end on a bare start.
+inline void Read_Log(const Write_Path& p, const QString& log, int desk, Race_Tally* t, QHash<QString, int>* keys,
+                     bool whole) {
   QFile f(log);
   if (!f.open(QIODevice::ReadOnly)) return;
+  bool open = false;  // a start without its outcome so far
   for (const QByteArray& line : f.readAll().split('\n')) {
     const QList<QByteArray> w = line.split(' ');
-    if (w.value(0) == "refused") ++t->refused;
+    if (w.value(0) == "start") {
+      t->untold += open;  // the save before ended without a word
+      open = true;
+    }
+    if (w.value(0) == "refused") ++t->refused, open = false;
     if (w.value(0) != "ok" || w.size() < 3) continue;
+    open = false;
     ++t->acknowledged;
-    const QString key = QString::fromUtf8(w.value(1));
+    const QString key = QString::fromUtf8(line.mid(3, line.lastIndexOf(' ') - 3));
     if ((*keys)[key]++ > 0) ++t->claimed_twice;
     switch (p.check(key, desk, w.value(2).toInt())) {
       case Held::Whole: break;
@@ -107,6 +129,7 @@ inline void Read_Log(const Write_Path& p, const QString& log, int desk, Race_Tal
       case Held::Overwritten: ++t->overwritten; break;
     }
   }
+  if (whole) t->untold += open;  // a killed desk's last save may end on its start
 }
 
 inline void Finish(const Write_Path& p, Race_Tally* t) {
@@ -127,13 +150,18 @@ inline bool Reap(pid_t pid) {
 inline Race_Tally Two_Desks(const Write_Path& p, int each, const QString& dir, bool* failed = nullptr) {
   using namespace write_race_detail;
   const QString logs[2] = {dir + "/desk1.log", dir + "/desk2.log"};
-  const pid_t a = Desk(p, 1, 1, each, logs[0]);
-  const pid_t b = Desk(p, 2, 1, each, logs[1]);
-  const bool ok = Reap(a) & Reap(b);
+  const QString gate = dir + "/desks.go";
+  QFile::remove(gate);
+  const pid_t a = Desk(p, 1, 1, each, logs[0], gate);
+  const pid_t b = Desk(p, 2, 1, each, logs[1], gate);
+  QFile g(gate);
+  const bool opened = g.open(QIODevice::WriteOnly);
+  g.close();
+  const bool ok = Reap(a) & Reap(b) & opened;
   if (failed) *failed = !ok;
   Race_Tally t;
   QHash<QString, int> keys;
-  for (int d = 1; d <= 2; ++d) Read_Log(p, logs[d - 1], d, &t, &keys);
+  for (int d = 1; d <= 2; ++d) Read_Log(p, logs[d - 1], d, &t, &keys, true);
   Finish(p, &t);
   return t;
 }
@@ -144,18 +172,27 @@ struct Kill_Plan {
   int steady = 0;      // saves of desk 2, running beside the kills the whole time (0: no second desk)
   QString journal;     // local path whose existence means a write is under way (the database's -journal)
   unsigned seed = 1;
+  // A kill on progress falls after the chosen save started and up to this many further looks at the
+  // desk's progress, so that kills spread over a save of many writes rather than all at its start.
+  int spread = 200;
+  // In the parent after each killed or ended desk, before the next starts (optional): a path whose saves
+  // rewrite one record checks it here, since the next save would mend what a kill left half-written.
+  // Databases it opens are closed again before the next desk starts.
+  std::function<void(int kill)> after_each;
 };
 
 // Desk 1 killed again and again on its progress (half the kills when the journal exists, so in the
-// middle of a write; the rest after a random number of its saves started), desk 2 saving beside it when
-// plan.steady > 0. Every acknowledged save of both desks is checked, then the doubled and half-written
-// counts are taken once.
+// middle of a write: at its first, second or third write seen, else in its last save; the rest after a random number of its
+// saves started), desk 2 saving beside it when plan.steady > 0. Every acknowledged save of both desks is
+// checked, then the doubled and half-written counts are taken once. *failed is set when a desk ended
+// otherwise than normally or by the kill.
 inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QString& dir, bool* failed = nullptr) {
   using namespace write_race_detail;
   const QString steadyLog = dir + "/steady.log";
   std::mt19937 random(plan.seed);
   Race_Tally t;
   QHash<QString, int> keys;
+  bool ok = true;
   const pid_t steady = plan.steady > 0 ? Desk(p, 2, 1, plan.steady, steadyLog) : 0;
   QStringList killedLogs;
   int next = 1;
@@ -165,19 +202,38 @@ inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QS
     const pid_t pid = Desk(p, 1, next, next + plan.each - 1, killedLog);
     const bool onJournal = !plan.journal.isEmpty() && random() % 2 == 0;
     const int starts = 1 + int(random() % plan.each);
-    if (Kill_When(pid, [&] {
-          return onJournal ? QFileInfo::exists(plan.journal) || Log_Lines(killedLog) >= 2 * plan.each
-                           : Log_Lines(killedLog) >= 2 * starts - 1;
-        }))
+    const int writes = 1 + int(random() % 3);
+    const int after = plan.spread > 0 ? int(random() % unsigned(plan.spread + 1)) : 0;
+    int seen = 0, looks = -1;
+    bool inWrite = false;
+    int status = 0;
+    const bool killed = Kill_When(
+        pid,
+        [&] {
+          if (onJournal) {
+            const bool now = QFileInfo::exists(plan.journal);
+            if (now && !inWrite) ++seen;
+            inWrite = now;
+            // a journal too short-lived to be seen often enough: the kill falls in the desk's last save
+            return (now && seen >= writes) || Log_Lines(killedLog) >= 2 * plan.each - 1;
+          }
+          if (looks < 0 && Log_Lines(killedLog) >= 2 * starts - 1) looks = 0;
+          return looks >= 0 && looks++ >= after;
+        },
+        &status);
+    if (killed) {
       ++t.kills;
-    else
+    } else {
       ++t.ended_first;
+      ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    if (plan.after_each) plan.after_each(k);
     next += plan.each;
   }
-  const bool ok = !steady || Reap(steady);
+  ok = (!steady || Reap(steady)) && ok;
   // what a killed desk was told before its kill must hold as well
-  for (const QString& l : killedLogs) Read_Log(p, l, 1, &t, &keys);
-  if (steady) Read_Log(p, steadyLog, 2, &t, &keys);
+  for (const QString& l : killedLogs) Read_Log(p, l, 1, &t, &keys, false);
+  if (steady) Read_Log(p, steadyLog, 2, &t, &keys, true);
   if (failed) *failed = !ok;
   Finish(p, &t);
   return t;
