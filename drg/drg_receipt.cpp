@@ -53,6 +53,22 @@ bool RcptFail(Database& db, const DbError& e, QString* err) {
   return false;
 }
 
+// The day's next free serial after every receipt stored, taken inside the caller's transaction.
+bool Serial_MoveOn(Database& db, const QString& day, int32_t* serial, DbError* e) {
+  const QVariant max = db.Scalar(QStringLiteral("SELECT MAX(HCount) FROM Incmnh WHERE HDate = ?"), {day}, e);
+  if (e->Failed()) return false;
+  *serial = int32_t(max.toLongLong() + 1);
+  return true;
+}
+
+// A receipt number has three digits: past 999 the write is given up and said why.
+bool Serial_Fits(Database& db, int32_t serial, QString* err) {
+  if (serial >= 1 && serial <= 999) return true;
+  db.Rollback();
+  *err = QStringLiteral("오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다.");
+  return false;
+}
+
 }  // namespace
 
 bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave, bool* moved, QString* err) {
@@ -75,21 +91,16 @@ bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave
                        Trim(q.Value(1).toString()) == chart;
       if (own) {
         exists = true;
+      } else if (!Serial_MoveOn(*db, day, serial, &e)) {
+        return RcptFail(*db, e, err);
       } else {
-        const QVariant max = db->Scalar(QStringLiteral("SELECT MAX(HCount) FROM Incmnh WHERE HDate = ?"), {day}, &e);
-        if (e.Failed()) return RcptFail(*db, e, err);
-        *serial = int32_t(max.toLongLong() + 1);
         *moved = true;
       }
     } else if (q.Error().Failed()) {
       return RcptFail(*db, q.Error(), err);
     }
   }
-  if (*serial < 1 || *serial > 999) {
-    db->Rollback();
-    *err = QStringLiteral("오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다.");
-    return false;
-  }
+  if (!Serial_Fits(*db, *serial, err)) return false;
   const QString number = Ys_ReceiptNo(date, *serial);
   const QString addr = Str_CutByte(RcptCell(g, 37, 4) + QStringLiteral("^^") + RcptCell(g, 38, 4), 100);
   const QVariantList values = {RcptStored(chart),
@@ -157,21 +168,16 @@ bool DrgReceipt_WriteOlder(Spread& m0, const Spread& m1, const QDate& date, int3
       }
       if (own) {
         exists = true;
+      } else if (!Serial_MoveOn(*db, day, serial, &e)) {
+        return RcptFail(*db, e, err);
       } else {
-        const QVariant max = db->Scalar(QStringLiteral("SELECT MAX(HCount) FROM Incmnh WHERE HDate = ?"), {day}, &e);
-        if (e.Failed()) return RcptFail(*db, e, err);
-        *serial = int32_t(max.toLongLong() + 1);
         *moved = true;
       }
     } else if (q.Error().Failed()) {
       return RcptFail(*db, q.Error(), err);
     }
   }
-  if (*serial < 1 || *serial > 999) {
-    db->Rollback();
-    *err = QStringLiteral("오늘 발행한 영수증이 999장을 넘어 영수증번호를 더 만들 수 없습니다.");
-    return false;
-  }
+  if (!Serial_Fits(*db, *serial, err)) return false;
   // the form's number follows the number taken when it was blank or the one shown
   const QString typed = RcptCell(m0, 1, 2);
   const QString number = Ys_ReceiptNo(date, *serial);

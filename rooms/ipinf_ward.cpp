@@ -406,6 +406,22 @@ std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64
   return out;
 }
 
+bool Payment_LastSeq(Database& db, const QString& schema, const QString& stem, qlonglong* seq, DbError* e) {
+  Query q(db, QStringLiteral("SELECT key FROM ") + schema + QStringLiteral(".misu WHERE substr(key, 1, ?) = ?"));
+  q.BindAll({int(stem.size()), stem});
+  *seq = 0;
+  while (q.Next()) {
+    bool ok = false;
+    const qlonglong n = Trim(q.Value(0).toString()).mid(stem.size()).toLongLong(&ok, 36);
+    if (ok) *seq = std::max(*seq, n);
+  }
+  if (q.Error().Failed()) {
+    *e = q.Error();
+    return false;
+  }
+  return true;
+}
+
 bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
                    const QString& amount, const QString& discount, const QString& oldKey, QString* msg,
                    QString* key, bool* stale, const WardPayment* read) {
@@ -508,20 +524,8 @@ bool Payment_Store(const QString& chartNo, const QString& name, int column, cons
                            if (!db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".misu WHERE key = ?"), {old}, e))
                              return false;
                          }
-                         Query q(db, QStringLiteral("SELECT key FROM ") + schema +
-                                         QStringLiteral(".misu WHERE substr(key, 1, ?) = ?"));
-                         q.Bind(1, int(stem.size()));
-                         q.Bind(2, stem);
                          qlonglong seq = 0;
-                         while (q.Next()) {
-                           bool ok = false;
-                           const qlonglong n = Trim(q.Value(0).toString()).mid(stem.size()).toLongLong(&ok, 36);
-                           if (ok) seq = std::max(seq, n);
-                         }
-                         if (q.Error().Failed()) {
-                           *e = q.Error();
-                           return false;
-                         }
+                         if (!Payment_LastSeq(db, schema, stem, &seq, e)) return false;
                          const QString serial = QString::number(seq + 1, 36).toUpper();
                          if (serial.size() > room) {
                            full = true;

@@ -8,7 +8,9 @@
 
 namespace qel {
 
+class Database;
 class Spread;
+struct DbError;
 
 // One line of the room file: ward "^" room "^" grade.
 struct RoomLine {
@@ -76,6 +78,11 @@ std::vector<WardPayment> Payments_Read(const QString& chartNo, int column, int64
 bool Payment_Store(const QString& chartNo, const QString& name, int column, const QString& date,
                    const QString& amount, const QString& discount, const QString& oldKey, QString* msg,
                    QString* key = nullptr, bool* stale = nullptr, const WardPayment* read = nullptr);
+
+// The highest sequence (base 36, after stem) of the ward's payment keys "date, chart number, ^", read in
+// the caller's write over the payments file (its table misu under schema), so that the next key is
+// taken inside the write that stores it. False with *e when the keys cannot be read.
+bool Payment_LastSeq(Database& db, const QString& schema, const QString& stem, qlonglong* seq, DbError* e);
 
 // The setting-406 rounding of an inpatient total.
 int64_t IpTotal_Round(int64_t d);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/record_store.h"
+#include "rooms/ipinf_ward.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -149,18 +150,8 @@ BookResult Stay_BookReceipt(const StayBooking& b, QString* msg) {
       if (!withRow) return true;
       // the ward's key of a payment: date, chart number, "^" and the next serial of that stem in base 36
       const QString stem = b.ymd + code + QLatin1Char('^');
-      Query q(db, QStringLiteral("SELECT key FROM ") + schema + QStringLiteral(".misu WHERE substr(key, 1, ?) = ?"));
-      q.BindAll({int(stem.size()), stem});
       qlonglong seq = 0;
-      while (q.Next()) {
-        bool ok = false;
-        const qlonglong n = Trim(q.Value(0).toString()).mid(stem.size()).toLongLong(&ok, 36);
-        if (ok) seq = std::max(seq, n);
-      }
-      if (q.Error().Failed()) {
-        *e = q.Error();
-        return false;
-      }
+      if (!Payment_LastSeq(db, schema, stem, &seq, e)) return false;
       const QString key = stem + QString::number(seq + 1, 36).toUpper();
       if (key.size() > kStayMisuKeyWidth) {
         e->code = 1;

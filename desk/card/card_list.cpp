@@ -82,6 +82,20 @@ int32_t Tn5_Of(Currency owed, Currency paidIn) {
   return CLng(balance.ToDouble() / 100.0);
 }
 
+// What a joint write of the year's row needs of the balance beforehand: the other years' sums, and
+// whether the row's own year counts in it. False after its message when a year cannot be read.
+bool Balance_Before(const QString& code, int year, Currency* owed, Currency* paidIn, bool* inRange) {
+  DbError e;
+  if (!Other_Sums(code, year, owed, paidIn, &e)) {
+    Msg_Box(QStringLiteral("진료 내역의 미수금을 읽지 못했습니다.\r\n\r\n") + e.text, vbOKOnly | vbExclamation,
+            QStringLiteral("에러.."));
+    return false;
+  }
+  const auto [firstYear, thisYear] = Misu_Years();
+  *inRange = year >= firstYear && year <= thisYear;
+  return true;
+}
+
 }  // namespace
 
 int32_t List_MisuTn5(const QString& chartNo, bool* ok, DbError* err) {
@@ -115,15 +129,8 @@ ListStep List_CardApprovalWrite(const QString& chartNo, const QString& ymd, cons
   if (row) {
     // the other years' part of the balance: files this write does not change
     Currency owed, paidIn;
-    DbError e;
-    const int year = day.left(4).toInt();
-    if (!Other_Sums(code, year, &owed, &paidIn, &e)) {
-      Msg_Box(QStringLiteral("진료 내역의 미수금을 읽지 못했습니다.\r\n\r\n") + e.text, vbOKOnly | vbExclamation,
-              QStringLiteral("에러.."));
-      return ListStep::Failed;
-    }
-    const auto [firstYear, thisYear] = Misu_Years();
-    const bool inRange = year >= firstYear && year <= thisYear;
+    bool inRange = false;
+    if (!Balance_Before(code, day.left(4).toInt(), &owed, &paidIn, &inRange)) return ListStep::Failed;
     steps.push_back(JointStep{path, 0, QString(), 1,
                               [=, &balance](Database& db, const QString& schema, DbError* e) {
                                 const QString table = schema + QStringLiteral(".list");
@@ -179,15 +186,8 @@ ListStep List_CardCancelWrite(const QString& chartNo, const QString& ymd, const 
   const QString path = day.size() == 8 ? VisitList_Path(day.left(4)) : QString();
   if (!path.isEmpty() && File_Exists(path)) {
     Currency owed, paidIn;
-    DbError e;
-    const int year = day.left(4).toInt();
-    if (!Other_Sums(code, year, &owed, &paidIn, &e)) {
-      Msg_Box(QStringLiteral("진료 내역의 미수금을 읽지 못했습니다.\r\n\r\n") + e.text, vbOKOnly | vbExclamation,
-              QStringLiteral("에러.."));
-      return ListStep::Failed;
-    }
-    const auto [firstYear, thisYear] = Misu_Years();
-    const bool inRange = year >= firstYear && year <= thisYear;
+    bool inRange = false;
+    if (!Balance_Before(code, day.left(4).toInt(), &owed, &paidIn, &inRange)) return ListStep::Failed;
     steps.push_back(JointStep{path, 0, QString(), 1,
                               [&, owed, paidIn, inRange](Database& db, const QString& schema, DbError* e) {
                                 const QString table = schema + QStringLiteral(".list");
