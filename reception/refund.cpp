@@ -260,7 +260,7 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
   const VisitFiles f = Visit_Files(d);
   if (f.chart < 0) return QString();
   const QString key = d + chartNo + QStringLiteral("^01");
-  bool noPage = false;
+  bool noPage = false, changed = false;
   DbError e;
   const bool ok = Joint_Transact(
       f.paths,
@@ -284,6 +284,12 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
           so1 = q.Value(3).toDouble() - diff;
           so2 = q.Value(4).toDouble();
           bu = q.Value(5).toDouble();
+        }
+        // the fee is lowered only from the kind the grid was read with: a page rebilled meanwhile (at
+        // another desk) would lose the difference twice
+        if (diff != 0 && pageGb2 != tn1) {
+          changed = true;
+          return false;
         }
         // a kind outside the table keeps its page; the list row then takes the page's own kind
         const int listTn1 = diff != 0 ? newGb2 : pageGb2;
@@ -371,7 +377,7 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
                Row_Update(db, schemas[f.list] + ".list", {QStringLiteral("tn1")}, {listTn1}, d + chartNo, err);
       },
       &e);
-  return ok || (noPage && !e.Failed()) ? QString() : Shown(d);
+  return ok || (noPage && !changed && !e.Failed()) ? QString() : Shown(d);
 }
 
 QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {

@@ -20,7 +20,8 @@ int Refund_Gap(const QString& refYmd, int refDays, const QString& ymd);
 // The return-visit correction after a refund: from the last rewritten row, finds the next row of an
 // insured class within 30 days and rebills its first order page as a return visit, its list row's
 // tn1 with it in one transaction over both files. Returns the visit date (yyyy-mm-dd) whose page and
-// list row could not be written (neither is then changed), "" when nothing failed.
+// list row could not be written (neither is then changed), also when the page's kind is no longer
+// the grid's (rebilled meanwhile), "" when nothing failed.
 QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, double age);
 
 // "환 불" (Command4 Click). Nothing happens while HanPanel(0) is empty. Each visit's page and its

@@ -299,16 +299,14 @@ TEST_F(ExamRecords, AMoveOntoARecordAlreadyThereIsRefusedAndTheRowKeepsItsStored
   EXPECT_EQ(basic.GetText(1, 23), "200803101001^기^01");
   ASSERT_EQ(script_->Messages().size(), 1);
   EXPECT_TRUE(script_->Messages()[0].contains("2008-03-11")) << script_->Messages()[0].toStdString();
-  // a stored right row 01 made a left one, where a left 01 is stored: refused, the side shown again
-  Store("20080312", "좌", 1, "L");
-  Store("20080312", "우", 1, "R");
+  // a stored right row 02 made a left one, where a left 02 was stored meanwhile: refused, the side
+  // shown again
+  LabEtc_List_Load(eye, "좌", "1001");
+  ASSERT_EQ(eye.GetText(2, 23), "200803101001^우02");
+  Store("20080310", "좌", 2, "L");
   const QStringList eyes = Stored();
-  eye.SetMaxRows(5);
-  eye.SetText(1, 1, "2008-03-12");
-  eye.SetText(1, 2, "우");
-  eye.SetText(1, 23, "200803121001^우01");
-  EXPECT_EQ(Type(eye, false, 1, 2, "좌"), ExamChange::Refused);
-  EXPECT_EQ(eye.GetText(1, 2), "우");
+  EXPECT_EQ(Type(eye, false, 2, 2, "좌"), ExamChange::Refused);
+  EXPECT_EQ(eye.GetText(2, 2), "우");
   EXPECT_EQ(Stored(), eyes);
   // a value typed afterwards goes under the row's own key, not onto the other record
   EXPECT_EQ(Type(basic, true, 1, 3, "a2"), ExamChange::Written);
@@ -333,8 +331,9 @@ TEST_F(ExamRecords, AProbeThatFailsStopsTheMoveAndIsTold) {
   Setup_Ary(337) = "YES";
   ASSERT_TRUE(Db_BackupCopy(Db_LabEtc + ".mdb", Db_LabEtc + "2007.mdb"));
   Store("20071220", "기", 1, "old", "2007");
-  basic.SetText(1, 1, "2007-12-20");
-  basic.SetText(1, 23, "200712201001^기^01");
+  Setup_Ary(19) = "2007-01-01";
+  LabEtc_List_Load(basic, "기", "1001");
+  ASSERT_EQ(basic.GetText(1, 23), "200712201001^기^01");
   Db_MakeUnreadable(Db_LabEtc + "2007.mdb", true);
   EXPECT_EQ(Type(basic, true, 1, 1, "2008-03-01"), ExamChange::Failed);
   EXPECT_EQ(Stored("2008").filter("20080301").size(), 0);
