@@ -42,12 +42,15 @@ class ExamTwoDesks : public ::testing::Test {
     root_ = std::make_unique<TempRoot>();
     Clock_Set(QDateTime(QDate(2008, 3, 15), QTime(9, 0)));
     Db_LabEtc = kLabEtc;
+    busy_ = Db_BusyTimeoutMs;
+    Db_BusyTimeoutMs = 5000;  // the real wait: these desks do meet each other's locks
     DbError e;
     ASSERT_TRUE(Schema_Create(SchemaFamily::LabEtc, Db_LabEtc, &e)) << e.text.toStdString();
     Data_CloseAll();
   }
   void TearDown() override {
     Data_CloseAll();
+    Db_BusyTimeoutMs = busy_;
     root_.reset();
     Setup_Ary.Clear();
     Db_LabEtc.clear();
@@ -98,6 +101,7 @@ class ExamTwoDesks : public ::testing::Test {
   }
 
   std::unique_ptr<TempRoot> root_;
+  int busy_ = 0;
 };
 
 TEST_F(ExamTwoDesks, BothDesksSavesAreKeptWithOrWithoutAPause) {
@@ -121,8 +125,15 @@ TEST_F(ExamTwoDesks, AKilledDeskLosesNoSaveItWasToldOf) {
   plan.each = 4;
   plan.steady = 40;
   plan.journal = root_->Local(kLabEtc + ".mdb") + "-journal";
+  Write_Path p = Path(0);
+  // a killed desk's journal is rolled back before the next desk starts, so that the next kill waits
+  // for that desk's own write
+  p.before_child = [] {
+    Database::Open(kLabEtc + ".mdb", Database::ReadWrite);
+    Data_CloseAll();
+  };
   bool failed = false;
-  const Race_Tally t = Kill_Loop(Path(0), plan, Dir(QStringLiteral("kills")), &failed);
+  const Race_Tally t = Kill_Loop(p, plan, Dir(QStringLiteral("kills")), &failed);
   std::printf("measurements, a desk killed: %s\n", qPrintable(t.Text()));
   EXPECT_FALSE(failed);
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();

@@ -11,6 +11,7 @@
 #include "tests/support/write_race.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace qel::test {
 namespace {
@@ -385,6 +386,16 @@ TEST_F(RefundTest, ReturnVisitCorrectionOfMedicalAidAndFailedPage) {
 // and list row carry the class and the return-visit kind and the next visit is rebilled once.
 class RefundRaceTest : public RefundTest {
  public:
+  void SetUp() override {
+    RefundTest::SetUp();
+    busy_ = Db_BusyTimeoutMs;
+    Db_BusyTimeoutMs = 5000;  // the real wait: these desks do meet each other's locks
+  }
+  void TearDown() override {
+    Db_BusyTimeoutMs = busy_;
+    RefundTest::TearDown();
+  }
+  int busy_ = 0;
   static QString Code(int k) { return QString::number(3000 + k); }
   void Patients(int n) {
     MakeList("2024");
@@ -436,6 +447,7 @@ class RefundRaceTest : public RefundTest {
     int bad = 0;
     for (int k = 1; k <= n; ++k) {
       const QString c = Code(k);
+
       if (PageCol("20240130", c, "gb1").toInt() != VisitCol("20240130", c, "gb1").toInt() ||
           PageCol("20240130", c, "gb2").toInt() != VisitCol("20240130", c, "tn1").toInt() ||
           PageCol("20240215", c, "gb2").toInt() != VisitCol("20240215", c, "tn1").toInt() ||
@@ -451,23 +463,52 @@ class RefundRaceTest : public RefundTest {
   }
 };
 
+// Kills a desk each time its refund has committed a chart page (the chart file's journal came and
+// went), so that the kill falls between the page and what the refund writes after it. The harness
+// kills on a journal that is there; the visit list keeps its journal between the record store's
+// commits, so its presence tells nothing.
+Race_Tally Kill_AfterPage(const Write_Path& p, int kills, const QString& journal, const QString& dir) {
+  Race_Tally t;
+  QHash<QString, int> keys;
+  QStringList logs;
+  for (int k = 1; k <= kills; ++k) {
+    const QString log = dir + QStringLiteral("/killed%1.log").arg(k);
+    logs << log;
+    p.before_child();
+    const pid_t pid = Child_Start(log, [&p, k](QFile& f) {
+      Desk_Log l(f);
+      p.save(l, 1, k);
+      return 0;
+    });
+    bool seen = false;
+    const bool killed = Kill_When(pid, [&] {
+      const bool now = QFileInfo::exists(journal);
+      seen = seen || now;
+      return seen && !now;
+    });
+    ++(killed ? t.kills : t.ended_first);
+  }
+  for (const QString& l : logs) write_race_detail::Read_Log(p, l, 1, &t, &keys);
+  write_race_detail::Finish(p, &t);
+  return t;
+}
+
 // A desk killed in the middle of its refunds leaves every visit's page beside its list row: both
 // rewritten or both as they were, and what it was told is stored.
 TEST_F(RefundRaceTest, AKilledRefundLeavesNoPageBesideAnOldListRow) {
-  Kill_Plan plan;
-  plan.kills = 30;
-  plan.each = 2;
-  plan.journal = root_->Local(ChartPath("2401")) + "-journal";
-  const int n = plan.kills * plan.each;
-  Patients(n);
+  constexpr int kKills = 25;
+  Patients(kKills);
   Write_Path p = Path();
-  p.half = [this, n] { return Disagreeing(n); };
-  bool failed = false;
-  const Race_Tally t = Kill_Loop(p, plan, Dir("kills"), &failed);
-  std::printf("refunds, a desk killed: %s\n", qPrintable(t.Text()));
-  EXPECT_FALSE(failed);
+  p.half = [this] { return Disagreeing(kKills); };
+  // a killed desk's journal is rolled back before the next desk starts
+  p.before_child = [] {
+    for (const QString& f : {ChartPath("2401"), ChartPath("2402"), ListPath("2024")}) Database::Open(f, Database::ReadWrite);
+    Data_CloseAll();
+  };
+  const Race_Tally t = Kill_AfterPage(p, kKills, root_->Local(ChartPath("2401")) + "-journal", Dir("kills"));
+  std::printf("refunds, a desk killed after its first page: %s\n", qPrintable(t.Text()));
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
-  EXPECT_GT(t.kills, plan.kills / 2) << t.Text().toStdString();
+  EXPECT_GT(t.kills, kKills / 2) << t.Text().toStdString();
   for (const QString& f : {ChartPath("2401"), ChartPath("2402"), ListPath("2024")}) EXPECT_EQ(Integrity(f), "ok");
 }
 
