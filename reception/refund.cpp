@@ -476,7 +476,7 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
     Msg_Box(QStringLiteral("환불 완료"));
   else
     Msg_Box(QStringLiteral("환불하지 못한 진료일이 있습니다: ") + failed.join(QStringLiteral(", ")) +
-                QStringLiteral("\r\n\r\n해당 진료일의 챠트와 접수 자료는 바뀌지 않았거나 일부만 바뀌었습니다. 데이타베이스를 확인하세요."),
+                QStringLiteral("\r\n\r\n해당 진료일의 챠트와 접수 자료는 바뀌지 않았습니다. 데이타베이스를 확인한 후 다시 환불하세요."),
             vbExclamation);
   return failed;
 }
