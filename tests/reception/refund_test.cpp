@@ -447,7 +447,6 @@ class RefundRaceTest : public RefundTest {
     int bad = 0;
     for (int k = 1; k <= n; ++k) {
       const QString c = Code(k);
-
       if (PageCol("20240130", c, "gb1").toInt() != VisitCol("20240130", c, "gb1").toInt() ||
           PageCol("20240130", c, "gb2").toInt() != VisitCol("20240130", c, "tn1").toInt() ||
           PageCol("20240215", c, "gb2").toInt() != VisitCol("20240215", c, "tn1").toInt() ||
@@ -467,11 +466,11 @@ class RefundRaceTest : public RefundTest {
 // went), so that the kill falls between the page and what the refund writes after it. The harness
 // kills on a journal that is there; the visit list keeps its journal between the record store's
 // commits, so its presence tells nothing.
-Race_Tally Kill_AfterPage(const Write_Path& p, int kills, const QString& journal, const QString& dir) {
+Race_Tally Kill_AfterPage(const Write_Path& p, int from, int kills, const QString& journal, const QString& dir) {
   Race_Tally t;
   QHash<QString, int> keys;
   QStringList logs;
-  for (int k = 1; k <= kills; ++k) {
+  for (int k = from; k < from + kills; ++k) {
     const QString log = dir + QStringLiteral("/killed%1.log").arg(k);
     logs << log;
     p.before_child();
@@ -494,21 +493,26 @@ Race_Tally Kill_AfterPage(const Write_Path& p, int kills, const QString& journal
 }
 
 // A desk killed in the middle of its refunds leaves every visit's page beside its list row: both
-// rewritten or both as they were, and what it was told is stored.
+// rewritten or both as they were, and what it was told is stored. Half the kills fall after the
+// converted visit's page, half after the following visit's page of the return-visit correction.
 TEST_F(RefundRaceTest, AKilledRefundLeavesNoPageBesideAnOldListRow) {
-  constexpr int kKills = 25;
-  Patients(kKills);
+  constexpr int kKills = 20;
+  Patients(2 * kKills);
   Write_Path p = Path();
-  p.half = [this] { return Disagreeing(kKills); };
+  p.half = [this] { return Disagreeing(2 * kKills); };
   // a killed desk's journal is rolled back before the next desk starts
   p.before_child = [] {
     for (const QString& f : {ChartPath("2401"), ChartPath("2402"), ListPath("2024")}) Database::Open(f, Database::ReadWrite);
     Data_CloseAll();
   };
-  const Race_Tally t = Kill_AfterPage(p, kKills, root_->Local(ChartPath("2401")) + "-journal", Dir("kills"));
-  std::printf("refunds, a desk killed after its first page: %s\n", qPrintable(t.Text()));
-  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
-  EXPECT_GT(t.kills, kKills / 2) << t.Text().toStdString();
+  for (const QString yymm : {"2401", "2402"}) {
+    SCOPED_TRACE(yymm.toStdString());
+    const Race_Tally t = Kill_AfterPage(p, yymm == "2401" ? 1 : kKills + 1, kKills,
+                                        root_->Local(ChartPath(yymm)) + "-journal", Dir("kills" + yymm));
+    std::printf("refunds, a desk killed after the page of %s: %s\n", qPrintable(yymm), qPrintable(t.Text()));
+    EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+    EXPECT_GT(t.kills, kKills / 2) << t.Text().toStdString();
+  }
   for (const QString& f : {ChartPath("2401"), ChartPath("2402"), ListPath("2024")}) EXPECT_EQ(Integrity(f), "ok");
 }
 
