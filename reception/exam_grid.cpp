@@ -88,6 +88,20 @@ ExamChange ExamMove_Taken(Spread& grid, const ExamEdit& e, int row, const QStrin
   return ExamChange::Refused;
 }
 
+// A record another desk changed or deleted since this desk read it: nothing is written, the clerk is
+// told, and the grid shows what is stored now.
+ExamChange ExamChanged_Reload(Spread& grid, const ExamEdit& e, int row, const QString& key) {
+  const QString was = key.left(8);
+  const QString label = e.basic ? Right(key, 2) + QStringLiteral("번") : Trim(grid.GetText(row, 2)) + Right(key, 2);
+  ExamRefuse(e, was.left(4) + "-" + was.mid(4, 2) + "-" + was.mid(6, 2) + QStringLiteral(" 의 ") + label +
+                    QStringLiteral(" 검사 기록이 다른 곳에서 바뀌었거나 지워져 저장하지 않았습니다.[]"
+                                   "다시 읽은 기록을 확인하고 다시 입력하세요."));
+  LabEtc_List_Load(grid, e.basic ? QStringLiteral("기") : QStringLiteral("좌"), e.chartNo);
+  return ExamChange::Refused;
+}
+
+const QString kDayFull = QStringLiteral("같은 날의 검사는 99번까지만 입력할 수 있습니다.");
+
 // The row written (moved: a new date or side of a stored row), once its measures are numbers.
 ExamChange Exam_Store(Spread& grid, const ExamEdit& e, int row, const QString& kind, const QString& date,
                       const QString& key, bool moved) {
@@ -100,6 +114,11 @@ ExamChange Exam_Store(Spread& grid, const ExamEdit& e, int row, const QString& k
   }
   const LabEtcWrite r = ExamWrite(e, row, kind, date, key, moved);
   if (r == LabEtcWrite::Taken) return ExamMove_Taken(grid, e, row, date, key);
+  if (r == LabEtcWrite::Changed) return ExamChanged_Reload(grid, e, row, key);
+  if (r == LabEtcWrite::Full) {
+    ExamRefuse(e, kDayFull);
+    return ExamChange::Refused;
+  }
   return ExamWrite_Result(grid, row, r == LabEtcWrite::Written, moved ? ExamChange::Moved : ExamChange::Written);
 }
 
@@ -132,7 +151,7 @@ ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& e, int col, int row) {
     if (date.size() == 8 && key.isEmpty()) {
       // keys carry two digits: a 100th row of the day would overwrite the first
       if (highest + (e.basic ? 1 : 2) > 99) {
-        ExamRefuse(e, QStringLiteral("같은 날의 검사는 99번까지만 입력할 수 있습니다."));
+        ExamRefuse(e, kDayFull);
         return ExamChange::Refused;
       }
       if (e.basic) {
@@ -153,8 +172,9 @@ ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& e, int col, int row) {
       return ExamChange::Numbered;
     }
     if (blank && !key.isEmpty()) {
-      const bool ok = ExamWrite(e, row, kind, QString(), key, false) == LabEtcWrite::Written;
-      if (!ok) return ExamWrite_Result(grid, row, false, ExamChange::Failed);
+      const LabEtcWrite r = ExamWrite(e, row, kind, QString(), key, false);
+      if (r == LabEtcWrite::Changed) return ExamChanged_Reload(grid, e, row, key);
+      if (r != LabEtcWrite::Written) return ExamWrite_Result(grid, row, false, ExamChange::Failed);
       LabEtc_List_Load(grid, e.basic ? QStringLiteral("기") : kind, chartNo);
       return ExamChange::Deleted;
     }

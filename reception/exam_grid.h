@@ -33,8 +33,10 @@ enum class ExamChange { Nothing, Numbered, Written, Deleted, Moved, Refused, Fai
 // stored row; columns 3 and later: the row is written. A basic row whose weight, height, head or
 // chest column (by its title) holds what is no number is refused, naming the column, and nothing is
 // written. A move onto a date and number (or side) that hold another record is refused and the row
-// shows its stored date and side again. A write that fails paints the row's text red and is told once
-// until a write succeeds again.
+// shows its stored date and side again. A row whose record was changed or deleted at another desk
+// since it was read is refused and told, and the grid is loaded again; a new row whose number another
+// desk took meanwhile is stored under the day's next one. A write that fails paints the row's text red
+// and is told once until a write succeeds again.
 ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& edit, int col, int row);
 
 // The kind of rows a chart exam view holds: left/right when the title of column 2 reads "좌우" or

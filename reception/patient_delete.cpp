@@ -7,6 +7,7 @@
 
 #include "core/currency.h"
 #include "core/frm_password.h"
+#include "core/joint_write.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/table_layouts.h"
@@ -266,11 +267,26 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
   if (result.failedFiles.isEmpty()) {
     if (!Person_Archive_Deleted(Setting(26), chartNo, dymd, dtime)) {
       result.failedFiles << Archive_Path(Setting(26));
-    } else if (Erase_Data(17, chartNo, Person_DbPath(), 1) != 0) {
-      result.failedFiles << Person_DbPath();
     } else {
-      result.personDeleted = true;
-      if (Erase_Data(18, chartNo, Person_DbPath(), 1) != 0) result.failedFiles << Person_SidePath(Person_DbPath());
+      // the patient and its side row in one transaction over both files: a kill never leaves one
+      const QString side = Person_SidePath(Person_DbPath());
+      const bool withSide = File_Exists(side);
+      QStringList files{Person_DbPath()};
+      if (withSide) files << side;
+      DbError e;
+      const bool erased = Joint_Transact(
+          files,
+          [&](Database& db, const QStringList& schemas, DbError* err) {
+            return db.Exec("DELETE FROM " + schemas[0] + ".person WHERE code = ?", {chartNo}, err) &&
+                   (!withSide || db.Exec("DELETE FROM " + schemas[1] + ".personsub WHERE code = ?", {chartNo}, err));
+          },
+          &e);
+      if (!erased) {
+        result.failedFiles << Person_DbPath();
+      } else {
+        result.personDeleted = true;
+        if (!withSide) result.failedFiles << side;
+      }
     }
   }
 

@@ -4,6 +4,7 @@
 #include <QVariantList>
 #include <memory>
 
+#include "core/joint_write.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/person_records.h"
@@ -49,42 +50,14 @@ int Kind_Raised(int kind, int gap) { return gap < 31 && kind >= 1 && kind <= 3 ?
 enum class Step { Done, Missing, Failed };
 
 // An UPDATE of the named columns of the row with the key, inside the caller's transaction.
-bool Row_Update(Database& db, const QString& table, const QStringList& cols, QVariantList values, const QString& key) {
+bool Row_Update(Database& db, const QString& table, const QStringList& cols, QVariantList values, const QString& key,
+                DbError* err) {
   QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ");
   for (int i = 0; i < cols.size(); ++i) sql += (i ? QStringLiteral(", ") : QString()) + cols[i] + QStringLiteral(" = ?");
   sql += QStringLiteral(" WHERE key = ?");
   values << key;
-  return db.Exec(sql, values);
+  return db.Exec(sql, values, err);
 }
-
-// Commits, or rolls back and reports the failure.
-Step Finish(Database& db, bool ok) {
-  if (ok && db.Commit()) return Step::Done;
-  db.Rollback();
-  return Step::Failed;
-}
-
-// The month's chart database, opened once for the rows of one month.
-class ChartFiles {
- public:
-  // nullptr with *missing when the month has no chart database.
-  Database* Of(const QString& ymd, bool* missing) {
-    const QString yymm = ymd.mid(2, 4);
-    if (yymm != yymm_) {
-      yymm_ = yymm;
-      path_ = Setting(30) + yymm + QStringLiteral(".mdb");
-      Db_Chart = path_;
-      db_.reset();
-      if (File_Exists(path_)) db_ = Database::Open(path_, Database::ReadWrite);
-    }
-    *missing = !File_Exists(path_);
-    return db_.get();
-  }
-
- private:
-  QString yymm_, path_;
-  std::unique_ptr<Database> db_;
-};
 
 // What the refund writes on every rewritten visit.
 struct RefundValues {
@@ -100,20 +73,21 @@ struct RowValues {
   int32_t insurer = 0, share = 0, support = 0;
 };
 
-Step Page_Rewrite(ChartFiles& files, const QString& chartNo, const RefundValues& rv, const RowValues& row, int gap) {
-  bool missing = false;
-  Database* db = files.Of(row.ymd, &missing);
-  if (missing) return Step::Missing;
-  if (!db || !db->Begin()) return Step::Failed;
+// A failed read of a row: its error, or one of its own when the statement gave none.
+Step Read_Failed(const Query& q, DbError* err) {
+  *err = q.Error();
+  if (!err->Failed()) err->code = 1;
+  return Step::Failed;
+}
+
+// The visit's first order page in the chart file of schema, inside the caller's transaction.
+Step Page_Rewrite(Database& db, const QString& schema, DbError* err, const QString& chartNo, const RefundValues& rv,
+                  const RowValues& row, int gap) {
   const QString key = row.ymd + chartNo + QStringLiteral("^01");
-  Query q(*db, QStringLiteral("SELECT gb2, gb3, Tot FROM slip WHERE key = ?"));
+  Query q(db, "SELECT gb2, gb3, Tot FROM " + schema + ".slip WHERE key = ?");
   q.Bind(1, key);
-  if (!q.Ok()) return Finish(*db, false);
-  if (!q.Next()) {
-    const bool failed = q.Error().Failed();
-    db->Rollback();
-    return failed ? Step::Failed : Step::Missing;
-  }
+  if (!q.Ok()) return Read_Failed(q, err);
+  if (!q.Next()) return q.Error().Failed() ? Read_Failed(q, err) : Step::Missing;
   const int gb2 = q.Value(0).toInt(), gb3 = q.Value(1).toInt();
   const double tot = q.Value(2).toDouble();
   q.Reset();
@@ -166,26 +140,18 @@ Step Page_Rewrite(ChartFiles& files, const QString& chartNo, const RefundValues&
     set("bu", row.share);
     set("Cho", row.insurer);
   }
-  return Finish(*db, Row_Update(*db, QStringLiteral("slip"), cols, vals, key));
+  return Row_Update(db, schema + ".slip", cols, vals, key, err) ? Step::Done : Step::Failed;
 }
 
-// The list row of a rewritten visit; today: the refund columns of the grid's row too.
-Step List_Rewrite(const QString& chartNo, const RefundValues& rv, const RowValues& row, int gap, const Spread& grid,
-                  int gridRow, bool today) {
-  Db_List = VisitList_Path(Left(row.ymd, 4));
-  if (!File_Exists(Db_List)) return Step::Missing;
-  DbError e;
-  auto db = Database::Open(Db_List, Database::ReadWrite, &e);
-  if (!db || !db->Begin()) return Step::Failed;
+// The list row of a rewritten visit in the visit list of schema, inside the caller's transaction;
+// today: the refund columns of the grid's row too.
+Step List_Rewrite(Database& db, const QString& schema, DbError* err, const QString& chartNo, const RefundValues& rv,
+                  const RowValues& row, int gap, const Spread& grid, int gridRow, bool today) {
   const QString key = row.ymd + chartNo;
-  Query q(*db, QStringLiteral("SELECT tn1, IPrice_CD FROM list WHERE key = ?"));
+  Query q(db, "SELECT tn1, IPrice_CD FROM " + schema + ".list WHERE key = ?");
   q.Bind(1, key);
-  if (!q.Ok()) return Finish(*db, false);
-  if (!q.Next()) {
-    const bool failed = q.Error().Failed();
-    db->Rollback();
-    return failed ? Step::Failed : Step::Missing;
-  }
+  if (!q.Ok()) return Read_Failed(q, err);
+  if (!q.Next()) return q.Error().Failed() ? Read_Failed(q, err) : Step::Missing;
   const int tn1 = q.Value(0).toInt();
   const int64_t iPriceCd = q.Value(1).toLongLong();
   q.Reset();
@@ -201,7 +167,51 @@ Step List_Rewrite(const QString& chartNo, const RefundValues& rv, const RowValue
     cols << "Jiwon" << "gb6";
     vals << row.support << rv.programme;
   }
-  return Finish(*db, Row_Update(*db, QStringLiteral("list"), cols, vals, key));
+  return Row_Update(db, schema + ".list", cols, vals, key, err) ? Step::Done : Step::Failed;
+}
+
+// The files of a visit that are there: its month's chart file and its year's visit list, each with
+// its index in the list (-1 when missing). Db_Chart and Db_List are left on them.
+struct VisitFiles {
+  QStringList paths;
+  int chart = -1, list = -1;
+};
+VisitFiles Visit_Files(const QString& ymd) {
+  VisitFiles f;
+  Db_Chart = Setting(30) + ymd.mid(2, 4) + QStringLiteral(".mdb");
+  Db_List = VisitList_Path(Left(ymd, 4));
+  if (File_Exists(Db_Chart)) {
+    f.chart = int(f.paths.size());
+    f.paths << Db_Chart;
+  }
+  if (File_Exists(Db_List)) {
+    f.list = int(f.paths.size());
+    f.paths << Db_List;
+  }
+  return f;
+}
+
+// A visit's page and its list row rewritten in one transaction over both files: a kill or a failure
+// never leaves the page's new class and amounts beside the row's old ones. Done when committed (a
+// page or row that is missing is passed over); *listDone: the list row was rewritten.
+Step Visit_Rewrite(const QString& chartNo, const RefundValues& rv, const RowValues& row, int gap, const Spread& grid,
+                   int gridRow, bool today, bool* listDone) {
+  *listDone = false;
+  const VisitFiles f = Visit_Files(row.ymd);
+  if (f.paths.isEmpty()) return Step::Missing;
+  Step list = Step::Missing;
+  DbError e;
+  const bool ok = Joint_Transact(
+      f.paths,
+      [&](Database& db, const QStringList& s, DbError* err) {
+        if (f.chart >= 0 && Page_Rewrite(db, s[f.chart], err, chartNo, rv, row, gap) == Step::Failed) return false;
+        if (f.list >= 0) list = List_Rewrite(db, s[f.list], err, chartNo, rv, row, gap, grid, gridRow, today);
+        return list != Step::Failed;
+      },
+      &e);
+  if (!ok) return Step::Failed;
+  *listDone = list == Step::Done;
+  return Step::Done;
 }
 
 // The date as the grid shows it, for the failure report.
@@ -246,121 +256,128 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
     default: break;
   }
 
-  const QString chartPath = Setting(30) + d.mid(2, 4) + QStringLiteral(".mdb");
-  if (!File_Exists(chartPath)) return QString();
-  auto db = Database::Open(chartPath, Database::ReadWrite);
-  if (!db || !db->Begin()) return Shown(d);
+  // the page and the list row's kind in one transaction over both files
+  const VisitFiles f = Visit_Files(d);
+  if (f.chart < 0) return QString();
   const QString key = d + chartNo + QStringLiteral("^01");
-  int gb1 = 0, pageGb2 = 0;
-  double tot = 0, so1 = 0, so2 = 0, bu = 0;
-  {
-    Query q(*db, QStringLiteral("SELECT gb1, gb2, Tot, so1, so2, bu FROM slip WHERE key = ?"));
-    q.Bind(1, key);
-    if (!q.Ok() || !q.Next()) {
-      const bool failed = !q.Ok() || q.Error().Failed();
-      db->Rollback();
-      return failed ? Shown(d) : QString();  // no page: the list row stays as it is
-    }
-    gb1 = q.Value(0).toInt();
-    pageGb2 = q.Value(1).toInt();
-    tot = q.Value(2).toDouble() - diff;
-    so1 = q.Value(3).toDouble() - diff;
-    so2 = q.Value(4).toDouble();
-    bu = q.Value(5).toDouble();
-  }
-  // a kind outside the table keeps its page; the list row then takes the page's own kind
-  const int listTn1 = diff != 0 ? newGb2 : pageGb2;
+  bool noPage = false, changed = false;
+  DbError e;
+  const bool ok = Joint_Transact(
+      f.paths,
+      [&](Database& db, const QStringList& schemas, DbError* err) {
+        int gb1 = 0, pageGb2 = 0;
+        double tot = 0, so1 = 0, so2 = 0, bu = 0;
+        {
+          Query q(db, "SELECT gb1, gb2, Tot, so1, so2, bu FROM " + schemas[f.chart] + ".slip WHERE key = ?");
+          q.Bind(1, key);
+          if (!q.Ok() || !q.Next()) {
+            if (!q.Ok() || q.Error().Failed()) {
+              Read_Failed(q, err);
+              return false;
+            }
+            noPage = true;  // no page: the list row stays as it is
+            return false;
+          }
+          gb1 = q.Value(0).toInt();
+          pageGb2 = q.Value(1).toInt();
+          tot = q.Value(2).toDouble() - diff;
+          so1 = q.Value(3).toDouble() - diff;
+          so2 = q.Value(4).toDouble();
+          bu = q.Value(5).toDouble();
+        }
+        // the fee is lowered only from the kind the grid was read with: a page rebilled meanwhile (at
+        // another desk) would lose the difference twice
+        if (diff != 0 && pageGb2 != tn1) {
+          changed = true;
+          return false;
+        }
+        // a kind outside the table keeps its page; the list row then takes the page's own kind
+        const int listTn1 = diff != 0 ? newGb2 : pageGb2;
 
-  QStringList cols{"gb2", "Tot", "so1"};
-  QVariantList vals{newGb2, tot, so1};
-  auto set = [&](const char* col, const QVariant& v) {
-    for (int i = 0; i < cols.size(); ++i)
-      if (cols[i] == QLatin1String(col)) {
-        vals[i] = v;
-        return;
-      }
-    cols << QString::fromLatin1(col);
-    vals << v;
-  };
-  const int kind = InstKind();
-  const double a0 = d.compare(QStringLiteral("20000701")) >= 0 ? 65 : 70;
-  auto aidTotal = [&]() {
-    const double pga = so2 * Zx(48, d) / 100;
-    tot = so1 + so2 + pga;
-    set("YulYek", 0);
-    set("Ga", Zx(48, d));
-    set("PGa", pga);
-    set("Tot", tot);
-  };
-  switch (gb1) {
-    case 1:
-      if (kind == 3) {
-        bu -= diff;
-      } else if (kind == 6) {
-        if (!DateReached(370, d) || tot > Zx(41, d))
-          bu = tot * Zx(43, d) / 100;
-        else
-          bu = tot > Zx(31, d) ? Zx(42, d) : Zx(32, d);
-      } else if (tot > Zx(41, d)) {
-        set("YulYek", 1);
-        bu = tot * Zx(43, d) / 100;
-      } else {
-        set("YulYek", 2);
-        if (!DateReached(370, d))
-          bu = Zx(42, d);
-        else if (tot > Zx(31, d))
-          bu = age >= a0 ? Zx(50, d) : Zx(42, d);
-        else
-          bu = age >= a0 ? Zx(33, d) : Zx(32, d);
-      }
-      set("bu", bu);
-      set("Cho", tot - bu);
-      break;
-    case 2:
-      aidTotal();
-      // the share in force on the visit's date, as the recalculation takes it
-      bu = MedAid1_Share(d, PsSlip_Count(chartNo, d) > 0, kind);
-      set("bu", bu);
-      set("Cho", tot - bu);
-      break;
-    case 3:
-      aidTotal();
-      bu = Primary(kind) ? Zx(45, d) : tot * Zx(49, d) / 100;
-      set("bu", bu);
-      set("Cho", tot - bu);
-      break;
-    case 4:
-    case 5: {
-      aidTotal();
-      double jang = 0;
-      if (Primary(kind)) {
-        jang = Zx(47, d);
-        bu = Zx(45, d) - Zx(47, d);
-      } else {
-        jang = tot * Zx(49, d) / 100;
-        bu = 0;
-      }
-      set("Jang", jang);
-      set("bu", bu);
-      set("Cho", tot - bu - jang);
-      break;
-    }
-    default:
-      break;
-  }
-  if (diff == 0) {
-    db->Rollback();
-  } else if (Finish(*db, Row_Update(*db, QStringLiteral("slip"), cols, vals, key)) != Step::Done) {
-    return Shown(d);  // the list row keeps its kind: the page was not changed
-  }
-  db.reset();
-
-  Db_List = VisitList_Path(Left(d, 4));
-  if (!File_Exists(Db_List)) return QString();
-  auto list = Database::Open(Db_List, Database::ReadWrite);
-  if (!list || !list->Begin()) return Shown(d);
-  const bool ok = Row_Update(*list, QStringLiteral("list"), {QStringLiteral("tn1")}, {listTn1}, d + chartNo);
-  return Finish(*list, ok) == Step::Done ? QString() : Shown(d);
+        QStringList cols{"gb2", "Tot", "so1"};
+        QVariantList vals{newGb2, tot, so1};
+        auto set = [&](const char* col, const QVariant& v) {
+          for (int i = 0; i < cols.size(); ++i)
+            if (cols[i] == QLatin1String(col)) {
+              vals[i] = v;
+              return;
+            }
+          cols << QString::fromLatin1(col);
+          vals << v;
+        };
+        const int kind = InstKind();
+        const double a0 = d.compare(QStringLiteral("20000701")) >= 0 ? 65 : 70;
+        auto aidTotal = [&]() {
+          const double pga = so2 * Zx(48, d) / 100;
+          tot = so1 + so2 + pga;
+          set("YulYek", 0);
+          set("Ga", Zx(48, d));
+          set("PGa", pga);
+          set("Tot", tot);
+        };
+        switch (gb1) {
+          case 1:
+            if (kind == 3) {
+              bu -= diff;
+            } else if (kind == 6) {
+              if (!DateReached(370, d) || tot > Zx(41, d))
+                bu = tot * Zx(43, d) / 100;
+              else
+                bu = tot > Zx(31, d) ? Zx(42, d) : Zx(32, d);
+            } else if (tot > Zx(41, d)) {
+              set("YulYek", 1);
+              bu = tot * Zx(43, d) / 100;
+            } else {
+              set("YulYek", 2);
+              if (!DateReached(370, d))
+                bu = Zx(42, d);
+              else if (tot > Zx(31, d))
+                bu = age >= a0 ? Zx(50, d) : Zx(42, d);
+              else
+                bu = age >= a0 ? Zx(33, d) : Zx(32, d);
+            }
+            set("bu", bu);
+            set("Cho", tot - bu);
+            break;
+          case 2:
+            aidTotal();
+            // the share in force on the visit's date, as the recalculation takes it
+            bu = MedAid1_Share(d, PsSlip_Count(chartNo, d) > 0, kind);
+            set("bu", bu);
+            set("Cho", tot - bu);
+            break;
+          case 3:
+            aidTotal();
+            bu = Primary(kind) ? Zx(45, d) : tot * Zx(49, d) / 100;
+            set("bu", bu);
+            set("Cho", tot - bu);
+            break;
+          case 4:
+          case 5: {
+            aidTotal();
+            double jang = 0;
+            if (Primary(kind)) {
+              jang = Zx(47, d);
+              bu = Zx(45, d) - Zx(47, d);
+            } else {
+              jang = tot * Zx(49, d) / 100;
+              bu = 0;
+            }
+            set("Jang", jang);
+            set("bu", bu);
+            set("Cho", tot - bu - jang);
+            break;
+          }
+          default:
+            break;
+        }
+        // a kind outside the table keeps its page unchanged
+        if (diff != 0 && !Row_Update(db, schemas[f.chart] + ".slip", cols, vals, key, err)) return false;
+        return f.list < 0 ||
+               Row_Update(db, schemas[f.list] + ".list", {QStringLiteral("tn1")}, {listTn1}, d + chartNo, err);
+      },
+      &e);
+  return ok || (noPage && !changed && !e.Failed()) ? QString() : Shown(d);
 }
 
 QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
@@ -390,7 +407,6 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
   int count = 0, lastRow = 0;
   bool todayWritten = false;
   {
-    ChartFiles files;
     for (int r = 1; r <= grid.MaxRows(); ++r) {
       if (Trim(grid.GetText(r, kPayDate)).isEmpty()) break;
       if (Trim(grid.GetText(r, kPayDate)).size() != 10) continue;
@@ -414,15 +430,10 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
       row.insurer = Row_Int(grid, r, 18);
       row.share = Row_Int(grid, r, 19);
       row.support = Row_Int(grid, r, 23);
-      // the list row follows its page only once the page is stored
-      if (Page_Rewrite(files, chartNo, rv, row, gap) == Step::Failed) {
-        failed << Shown(ymd);
-        continue;
-      }
       const bool today = ymd == regDate;
-      const Step listStep = List_Rewrite(chartNo, rv, row, gap, grid, r, today);
-      if (listStep == Step::Failed) failed << Shown(ymd);
-      if (today && listStep == Step::Done) todayWritten = true;
+      bool listDone = false;
+      if (Visit_Rewrite(chartNo, rv, row, gap, grid, r, today, &listDone) == Step::Failed) failed << Shown(ymd);
+      if (today && listDone) todayWritten = true;
     }
   }
   if (count > 0) {
@@ -430,12 +441,12 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
     if (!f.isEmpty()) failed << f;
   }
 
+  // the patient and its side row in one transaction over both files
   form.Person_FromScreen();
-  if (Save_Data(17, chartNo, Person_DbPath(), 1) != 0) {
+  if (Person_SaveWithSide(chartNo) != 0) {
     Msg_Box(Setting(26) + kDbCheck);
     return failed;
   }
-  if (Save_Data(18, chartNo, Person_DbPath(), 1) != 0) Msg_Box(Setting(26) + kDbCheck);
 
   const int32_t todayRow = form.Today_Row();
   if (!chartNo.isEmpty() && regDate.size() == 8 && count > 0 && !todayWritten) {
@@ -465,7 +476,7 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
     Msg_Box(QStringLiteral("환불 완료"));
   else
     Msg_Box(QStringLiteral("환불하지 못한 진료일이 있습니다: ") + failed.join(QStringLiteral(", ")) +
-                QStringLiteral("\r\n\r\n해당 진료일의 챠트와 접수 자료는 바뀌지 않았거나 일부만 바뀌었습니다. 데이타베이스를 확인하세요."),
+                QStringLiteral("\r\n\r\n해당 진료일의 챠트와 접수 자료는 바뀌지 않았습니다. 데이타베이스를 확인한 후 다시 환불하세요."),
             vbExclamation);
   return failed;
 }

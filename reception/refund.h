@@ -18,14 +18,16 @@ struct RefundTab;
 int Refund_Gap(const QString& refYmd, int refDays, const QString& ymd);
 
 // The return-visit correction after a refund: from the last rewritten row, finds the next row of an
-// insured class within 30 days and rebills its first order page as a return visit (its list row's
-// tn1 follows the page once the page is committed). Returns the visit date (yyyy-mm-dd) whose page
-// or list row could not be written, "" when nothing failed.
+// insured class within 30 days and rebills its first order page as a return visit, its list row's
+// tn1 with it in one transaction over both files. Returns the visit date (yyyy-mm-dd) whose page and
+// list row could not be written (neither is then changed), also when the page's kind is no longer
+// the grid's (rebilled meanwhile), "" when nothing failed.
 QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, double age);
 
 // "환 불" (Command4 Click). Nothing happens while HanPanel(0) is empty. Each visit's page and its
-// list row are separate transactions; a list row is written only after its page committed (or when
-// the visit has no page). Ends with "환불 완료", or with the dates of the visits that could not be
+// list row are written in one transaction over the chart file and the visit list, so a failure or a
+// kill leaves both as they were or both rewritten (a missing page or row is passed over); the patient
+// and its side row likewise. Ends with "환불 완료", or with the dates of the visits that could not be
 // written. Returns those dates.
 QStringList Visit_Refund(PersonForm& form, const RefundTab& tab);
 

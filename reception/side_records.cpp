@@ -1,7 +1,10 @@
 #include "reception/side_records.h"
 
+#include <QHash>
 #include <algorithm>
+#include <iterator>
 
+#include "core/joint_write.h"
 #include "core/list_search2.h"
 #include "core/paths.h"
 #include "core/settings.h"
@@ -147,6 +150,11 @@ QString EyePair_FirstSide() {
   return (!s.isEmpty() && s[0].isDigit() && s[0] != QLatin1Char('0')) ? QStringLiteral("우") : QStringLiteral("좌");
 }
 
+namespace {
+void LabEtc_Forget(const QString& code, bool basic);
+void LabEtc_Remember(const QString& key, const QString& chartNo, bool basic, const QStringList& values);
+}  // namespace
+
 void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo) {
   const bool basic = kind == QStringLiteral("기");
   const QString code = Trim(chartNo);
@@ -180,6 +188,8 @@ void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo)
     files << prefix + ".mdb";
   }
 
+  // what this desk knows of the patient's records of this kind is what it reads now
+  LabEtc_Forget(code, basic);
   const int limit = int(Val(Setup_Ary(basic ? 427 : 428)));
   QString lastYmd;
   int lastNo = 0;       // basic: number of the last row
@@ -231,8 +241,13 @@ void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo)
         grid.SetText(partnerRow, 23, keyOf(ymd, partnerSide, partnerNo));
         lastRightNo = sw == left ? partnerNo : no;
       }
-      for (int c = 3; c <= 22; ++c) grid.SetText(row, c, Trim(q.Value(c + 1).toString()));
+      QStringList read;
+      for (int c = 3; c <= 22; ++c) {
+        read << Trim(q.Value(c + 1).toString());
+        grid.SetText(row, c, read.last());
+      }
       grid.SetText(row, 23, Trim(q.Value(0).toString()));
+      LabEtc_Remember(q.Value(0).toString(), code, basic, read);
       lastYmd = ymd;
     }
   }
@@ -287,6 +302,93 @@ QString LabEtc_KeyYmd(const QString& key) {
   return ymd.size() == 8 && std::all_of(ymd.begin(), ymd.end(), [](QChar c) { return c.isDigit(); }) ? ymd : QString();
 }
 
+QString LabEtc_ValueCols() {
+  QStringList cols;
+  for (int i = 1; i <= 20; ++i) cols << QStringLiteral("nm%1").arg(i);
+  return cols.join(QStringLiteral(", "));
+}
+
+// The stored record of key in schema, its twenty values trimmed into *values; *gone when none is
+// stored. false only when the read failed (err filled).
+bool LabEtc_StoredValues(Database& db, const QString& schema, const QString& key, QStringList* values, bool* gone,
+                         DbError* err) {
+  Query q(db, "SELECT " + LabEtc_ValueCols() + " FROM " + schema + ".labetc WHERE key = ? LIMIT 1");
+  q.Bind(1, key);
+  *gone = !q.Next();
+  if (*gone) {
+    if (!q.Ok() || q.Error().Failed()) {
+      *err = q.Error();
+      if (!err->Failed()) err->code = 1;
+      return false;
+    }
+    return true;
+  }
+  values->clear();
+  for (int i = 0; i < 20; ++i) values->append(Trim(q.Value(i).toString()));
+  return true;
+}
+
+// Whether a key is stored in schema; false with err filled when the probe failed.
+bool LabEtc_KeyStored(Database& db, const QString& schema, const QString& key, bool* stored, DbError* err) {
+  const QVariant v = db.Scalar("SELECT rowid FROM " + schema + ".labetc WHERE key = ? LIMIT 1", {key}, err);
+  if (err->Failed()) return false;
+  *stored = v.isValid() && !v.isNull();
+  return true;
+}
+
+// The highest number stored for a patient's day and kind (keys stem + two digits; an eye stem is
+// followed by the side).
+bool LabEtc_HighestNo(Database& db, const QString& schema, const QString& stem, bool basic, int* highest, DbError* err) {
+  Query q(db, "SELECT key FROM " + schema + ".labetc WHERE substr(key, 1, ?) = ?");
+  q.Bind(1, int(stem.size()));
+  q.Bind(2, stem);
+  *highest = 0;
+  while (q.Next()) {
+    QString rest = Trim(q.Value(0).toString()).mid(stem.size());
+    if (!basic) {
+      if (!rest.startsWith(QStringLiteral("좌")) && !rest.startsWith(QStringLiteral("우"))) continue;
+      rest = rest.mid(1);
+    }
+    bool ok = false;
+    const int n = rest.toInt(&ok);
+    if (ok && rest.size() == 2) *highest = std::max(*highest, n);
+  }
+  if (!q.Ok() || q.Error().Failed()) {
+    *err = q.Error();
+    if (!err->Failed()) err->code = 1;
+    return false;
+  }
+  return true;
+}
+
+// What this desk last read or wrote of each labetc record it shows: a row is written again only while
+// its record still holds that, and a key that is not here is a new row's, which takes its number in
+// its write. A patient's loaded kind replaces what was known of that patient's kind.
+struct LabEtcKnown {
+  QString code;
+  bool basic = true;
+  QStringList values;  // nm1 to nm20, trimmed
+};
+QHash<QString, LabEtcKnown>& LabEtc_Known() {
+  static QHash<QString, LabEtcKnown> known;
+  return known;
+}
+
+void LabEtc_Forget(const QString& code, bool basic) {
+  auto& known = LabEtc_Known();
+  for (auto it = known.begin(); it != known.end();)
+    it = it->code == code && it->basic == basic ? known.erase(it) : std::next(it);
+}
+
+void LabEtc_Remember(const QString& key, const QString& chartNo, bool basic, const QStringList& values) {
+  LabEtcKnown k;
+  k.code = Trim(chartNo);
+  k.basic = basic;
+  for (const QString& v : values) k.values << Trim(v);
+  while (k.values.size() < 20) k.values << QString();
+  LabEtc_Known().insert(Trim(key), k);
+}
+
 }  // namespace
 
 LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate,
@@ -298,84 +400,146 @@ LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const Q
   // a stored row lives in the file of its own year, whatever visit it is edited under
   const QString oldYmd = LabEtc_KeyYmd(oldKey);
   const QString oldFile = LabEtc_FileOf(oldYmd.isEmpty() ? visit : oldYmd);
-  const QString date = Trim(rowDate);
-  if (date.isEmpty() || date == QLatin1String("-  -")) {
-    auto db = Database::Open(oldFile, Database::ReadWrite);
-    return db && db->Exec(QStringLiteral("DELETE FROM labetc WHERE key = ?"), {oldKey}) ? W::Written : W::Failed;
-  }
-  const int no = int(Val(oldKey.right(2)));
   const bool basicRow = kind == QStringLiteral("기");
-  const QString sw = basicRow ? kind : Trim(kind);
-  const QString newKey =
-      basicRow ? date + code + QStringLiteral("^기^") + Two_Digits(no) : date + code + "^" + sw + Two_Digits(no);
-  const QString newFile = LabEtc_FileOf(date.size() == 8 ? date : visit);
-
-  auto db = Database::Open(newFile, Database::ReadWrite);
-  if (!db) return W::Failed;
-  // A row moved into another year's file leaves the old one in the same transaction: with the old
-  // year's file attached, SQLite commits both files or neither, also when the program dies midway.
-  QString from = QStringLiteral("main");
-  bool oldThere = newFile == oldFile;
-  if (!oldThere && File_Exists(oldFile)) {
-    if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS oldyear"), {Path_Local(oldFile)})) return W::Failed;
-    from = QStringLiteral("oldyear");
-    oldThere = true;
-  }
-  if (!db->Begin()) return W::Failed;
+  const auto knownAt = LabEtc_Known().constFind(oldKey);
+  const bool known = knownAt != LabEtc_Known().constEnd();
+  const QStringList read = known ? knownAt->values : QStringList();
+  const QString date = Trim(rowDate);
+  bool changed = false;
   DbError err;
-  if (onlyIfStored) {
-    // a moved row is stored only when it was stored before; a year file that cannot be read is not
-    // a row never stored
-    const QVariant had =
-        oldThere ? db->Scalar("SELECT rowid FROM " + from + ".labetc WHERE key = ? LIMIT 1", {oldKey}, &err) : QVariant();
-    if (err.Failed()) {
-      db->Rollback();
-      return W::Failed;
-    }
-    if (!had.isValid() || had.isNull()) {
-      db->Rollback();
+
+  // Still as this desk read or wrote it: a record another desk changed or deleted meanwhile is
+  // neither replaced nor deleted.
+  auto stillAsRead = [&](Database& db, const QString& schema, DbError* e, bool* gone) {
+    QStringList now;
+    if (!LabEtc_StoredValues(db, schema, oldKey, &now, gone, e)) return false;
+    if (*gone || now != read) changed = true;
+    return !changed;
+  };
+
+  if (date.isEmpty() || date == QLatin1String("-  -")) {
+    // a row this desk never stored has no record of its own: another desk's under the key stays
+    if (!known) return W::Written;
+    bool gone = false;
+    const bool ok = Joint_Transact(
+        {oldFile},
+        [&](Database& db, const QStringList& s, DbError* e) {
+          if (!stillAsRead(db, s[0], e, &gone)) {
+            if (gone && !e->Failed()) changed = false;  // deleted elsewhere already: nothing to do
+            return false;
+          }
+          return db.Exec("DELETE FROM " + s[0] + ".labetc WHERE key = ?", {oldKey}, e);
+        },
+        &err);
+    if (ok || (gone && !err.Failed())) {
+      LabEtc_Known().remove(oldKey);
       return W::Written;
     }
+    return changed ? W::Changed : W::Failed;
   }
+  // a move of a row never stored moves nothing
+  if (!known && onlyIfStored) return W::Written;
 
-  QVariantList values{newKey, code, date, Trim(name), sw, Two_Digits(no)};
-  QStringList sets{QStringLiteral("key = ?"), QStringLiteral("code = ?"), QStringLiteral("ymd = ?"),
-                   QStringLiteral("nm = ?"), QStringLiteral("sw = ?"), QStringLiteral("no = ?")};
-  QStringList cols{QStringLiteral("key"), QStringLiteral("code"), QStringLiteral("ymd"), QStringLiteral("nm"),
-                   QStringLiteral("sw"), QStringLiteral("no")};
+  const int no = int(Val(oldKey.right(2)));
+  const QString sw = basicRow ? kind : Trim(kind);
+  const QString stem = basicRow ? date + code + QStringLiteral("^기^") : date + code + "^";
+  auto keyOf = [&](int n) { return basicRow ? stem + Two_Digits(n) : stem + sw + Two_Digits(n); };
+  const QString left = QStringLiteral("좌");
+  const QString other = sw == left ? QStringLiteral("우") : left;
+  auto partnerNo = [&](int n) { return sw == left ? n + 1 : n - 1; };
+  QString newKey = keyOf(no);
+  const QString newFile = LabEtc_FileOf(date.size() == 8 ? date : visit);
+  const bool moving = known && newKey != oldKey;
+  if (moving && newFile != oldFile && !File_Exists(oldFile)) return W::Changed;
+
+  QVariantList values;
+  QStringList typed;
   for (int c = 3; c <= 22; ++c) {
     values << grid.GetText(row, c);
-    sets << QStringLiteral("nm%1 = ?").arg(c - 2);
-    cols << QStringLiteral("nm%1").arg(c - 2);
+    typed << grid.GetText(row, c);
   }
-  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM main.labetc WHERE key = ? LIMIT 1"), {newKey}, &err);
-  if (err.Failed()) {
-    db->Rollback();
-    return W::Failed;
-  }
-  const bool found = rowid.isValid() && !rowid.isNull();
-  // a move onto a date and number that hold another record would overwrite it
-  if (newKey != oldKey && found) {
-    db->Rollback();
-    return W::Taken;
-  }
-  bool ok = true;
-  // a changed date or side moves the record: the old key goes in the same transaction
-  if (newKey != oldKey && oldThere) ok = db->Exec("DELETE FROM " + from + ".labetc WHERE key = ?", {oldKey});
+  QStringList cols{QStringLiteral("key"), QStringLiteral("code"), QStringLiteral("ymd"), QStringLiteral("nm"),
+                   QStringLiteral("sw"), QStringLiteral("no")};
+  for (int i = 1; i <= 20; ++i) cols << QStringLiteral("nm%1").arg(i);
+
+  bool taken = false, full = false;
+  int written = no;
+  // A record moved into another year's file leaves the old one in the same transaction over both
+  // files; a new row takes its number inside the write that stores it.
+  QStringList files{newFile};
+  if (moving) files << oldFile;
+  const bool ok = Joint_Transact(
+      files,
+      [&](Database& db, const QStringList& s, DbError* e) {
+        const QString& main = s[0];
+        const QString& from = s.size() > 1 ? s[1] : s[0];
+        bool gone = false;
+        if (known && !stillAsRead(db, from, e, &gone)) return false;
+        auto insert = [&](const QString& k, int n) {
+          QVariantList v{k, code, date, Trim(name), sw, Two_Digits(n)};
+          v += values;
+          QStringList marks;
+          for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+          return db.Exec("INSERT INTO " + main + ".labetc (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", v,
+                         e);
+        };
+        if (known && !moving) {
+          QVariantList v{Trim(name)};
+          QStringList sets{QStringLiteral("nm = ?")};
+          for (int i = 0; i < 20; ++i) {
+            v << values[i];
+            sets << QStringLiteral("nm%1 = ?").arg(i + 1);
+          }
+          v << oldKey;
+          return db.Exec("UPDATE " + main + ".labetc SET " + sets.join(", ") + " WHERE key = ?", v, e);
+        }
+        bool there = false;
+        if (!LabEtc_KeyStored(db, main, newKey, &there, e)) return false;
+        if (moving) {
+          // a move onto a date and number that hold another record would overwrite it
+          if (there) {
+            taken = true;
+            return false;
+          }
+          return db.Exec("DELETE FROM " + from + ".labetc WHERE key = ?", {oldKey}, e) && insert(newKey, no);
+        }
+        // a new row: its number is free, or the day's next one; an eye row's partner stored by another
+        // desk makes the pair another desk's too
+        if (!there && !basicRow) {
+          const QString partner = stem + other + Two_Digits(partnerNo(no));
+          if (!LabEtc_Known().contains(partner) && !LabEtc_KeyStored(db, main, partner, &there, e)) return false;
+        }
+        if (there) {
+          int highest = 0;
+          if (!LabEtc_HighestNo(db, main, stem, basicRow, &highest, e)) return false;
+          const int base = highest + highest % 2;  // pairs take an odd and the next even number
+          written = basicRow ? highest + 1 : (sw == left ? base + 1 : base + 2);
+          if ((basicRow ? written : base + 2) > kLastExamNo) {
+            full = true;
+            return false;
+          }
+          newKey = keyOf(written);
+        }
+        return insert(newKey, written);
+      },
+      &err);
   if (!ok) {
-  } else if (found) {
-    values << rowid;
-    ok = db->Exec("UPDATE main.labetc SET " + sets.join(", ") + " WHERE rowid = ?", values);
-  } else {
-    QStringList marks;
-    for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-    ok = db->Exec("INSERT INTO main.labetc (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
+    if (taken) return W::Taken;
+    if (full) return W::Full;
+    return changed ? W::Changed : W::Failed;
   }
-  if (!ok || !db->Commit()) {
-    db->Rollback();
-    return W::Failed;
+  if (written != no) {
+    // renumbered: the grid shows the number taken, and an eye row's partner not yet stored follows
+    if (basicRow) grid.SetText(row, 2, Two_Digits(written));
+    const QString oldPartner = oldKey.left(oldKey.size() - 3) + other + Two_Digits(partnerNo(no));
+    for (int r : {row - 1, row + 1})
+      if (!basicRow && r >= 1 && r <= grid.MaxRows() && Trim(grid.GetText(r, 23)) == oldPartner &&
+          !LabEtc_Known().contains(oldPartner))
+        grid.SetText(r, 23, stem + other + Two_Digits(partnerNo(written)));
   }
   grid.SetText(row, 23, newKey);
+  if (moving) LabEtc_Known().remove(oldKey);
+  LabEtc_Remember(newKey, code, basicRow, typed);
   return W::Written;
 }
 

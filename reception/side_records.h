@@ -26,25 +26,33 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
 // Fills an exam grid with the patient's rows of one kind from table labetc: kind "기" the basic
 // rows, any other kind the left and right pairs; then today's entry row (basic) or pair, whose
 // column 3 becomes the active cell, and fifty empty rows. A file that cannot be read adds nothing.
+// The records read are what this desk knows the patient's rows of that kind hold (LabEtc_Row_Write).
 // When the day's next number would pass 99 no entry row is added.
 void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo);
 
 // What a row write did: written (or nothing to do), failed (the file could not be opened or read,
-// or the write was rolled back), or refused because the row's new date and number (or side) already
-// hold another record.
-enum class LabEtcWrite { Written, Failed, Taken };
+// or the write was rolled back), refused because the row's new date and number (or side) already
+// hold another record (Taken), because the record this desk read was changed or deleted at another
+// desk meanwhile (Changed), or because the day has no number left (Full).
+enum class LabEtcWrite { Written, Failed, Taken, Changed, Full };
 
 // Writes one exam row as one labetc record, or deletes it. rowDate (yyyymmdd) blank or "-  -"
 // deletes the record of key; otherwise the key is rebuilt from rowDate, the chart number, the kind
-// and the number at its end, the record added or updated in one transaction (code, ymd, nm, sw, no,
-// nm1 to nm20 from columns 3 to 22), and the key put into column 23. A rebuilt key that differs from
-// the old one (the date or side changed) moves the record: the old key is deleted in the same
-// transaction; a rebuilt key another record already holds writes nothing (Taken). With setting 337
-// "YES" a record stays in the file of its own year (the year of the old key; a new date's year
-// receives a moved one, the old year's record deleted in the same transaction over both files),
-// made from the template when missing; visitDate serves only where the key
-// carries no date. onlyIfStored: write only when the old key is stored (a move by a date or side
-// change). Nothing happens without a visit date, chart number or key. A probe that fails is a
+// and the number at its end and the row written in one transaction (code, ymd, nm, sw, no, nm1 to
+// nm20 from columns 3 to 22), the key put into column 23.
+// A row whose record this desk loaded or wrote is written again (or deleted) only while the record
+// still holds what was read or written (else Changed, nothing written). Any other row is new: it is
+// inserted under its number when that is free (for an eye row: its partner's number too, unless this
+// desk stored it), else under the day's next number (pair) taken inside the same write; the grid then
+// shows the number (column 2 of a basic row, the partner row's key of an eye row). A deletion of a row
+// never stored deletes nothing.
+// A rebuilt key that differs from the old one of a stored row (the date or side changed) moves the
+// record: the old key is deleted in the same transaction; a rebuilt key another record already holds
+// writes nothing (Taken). With setting 337 "YES" a record stays in the file of its own year (the year
+// of the old key; a new date's year receives a moved one, the old year's record deleted in the same
+// transaction over both files), made from the template when missing; visitDate serves only where the
+// key carries no date. onlyIfStored: write only a row whose record this desk holds (a move by a date
+// or side change). Nothing happens without a visit date, chart number or key. A probe that fails is a
 // failure, never an absent record.
 LabEtcWrite LabEtc_Row_Write(Spread& grid, int row, const QString& kind, const QString& visitDate,
                              const QString& chartNo, const QString& name, const QString& rowDate, const QString& key,

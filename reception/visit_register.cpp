@@ -16,6 +16,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/clock.h"
+#include "core/joint_write.h"
 #include "core/paths.h"
 #include "reception/misu_banner.h"
 #include "reception/person_checks.h"
@@ -263,45 +264,43 @@ void Payment_Change(PersonForm& form, Spread& grid, int col, int row) {
   auto amount = [&](int c) { return qlonglong(Fix(Val(Str_ReplaceAll(grid.GetValue(row, c), ",", QString())))); };
   const QString key = Str_ReplaceAll(date, QStringLiteral("-"), QString()) + chartNo;
 
+  // The edited row and the receivable carried into today's rows in one transaction over both years'
+  // files: a failure or a kill never leaves one without the other, and a failure is told.
+  const QDate today = Clock_Today();
+  const QString todayPath = VisitList_Path(QString::number(today.year()));
+  const bool carry = amount(kPayMPrice) + amount(kPayIPrice) > 0 && File_Exists(todayPath);
+  QStringList files{path};
+  if (carry) files << todayPath;
   DbError e;
   bool found = false;
-  {
-    auto db = Database::Open(path, Database::ReadWrite, &e);
-    qlonglong rowid = 0, iPriceCd = 0;
-    if (db && db->Begin(&e)) {
-      {
-        Query q(*db, QStringLiteral("SELECT rowid, IPrice_CD FROM list WHERE Key = ? ORDER BY rowid LIMIT 1"));
-        q.Bind(1, key);
-        found = q.Next();
-        if (found) {
-          rowid = q.Value(0).toLongLong();
-          iPriceCd = q.Value(1).toLongLong();
-        } else {
-          e = q.Error();
+  const bool ok = Joint_Transact(
+      files,
+      [&](Database& db, const QStringList& s, DbError* err) {
+        qlonglong rowid = 0, iPriceCd = 0;
+        {
+          Query q(db, "SELECT rowid, IPrice_CD FROM " + s[0] + ".list WHERE Key = ? ORDER BY rowid LIMIT 1");
+          q.Bind(1, key);
+          found = q.Next();
+          if (found) {
+            rowid = q.Value(0).toLongLong();
+            iPriceCd = q.Value(1).toLongLong();
+          } else if (!q.Ok() || q.Error().Failed()) {
+            *err = q.Error();
+            if (!err->Failed()) err->code = 1;
+            return false;
+          }
         }
-      }
-      if (found) {
         const qlonglong iPrice = amount(kPayIPrice);
-        if (db->Exec(QStringLiteral("UPDATE list SET Dc = ?, MPrice = ?, IPrice = ?, IPrice_CH = ?, tn5 = ? WHERE rowid = ?"),
-                     {amount(kPayDc), amount(kPayMPrice), iPrice, iPrice - iPriceCd, tn5, rowid}, &e))
-          db->Commit(&e);
-      }
-    }
-    if (e.Failed()) {
-      if (db) db->Rollback();
-      Msg_Box(path + kDbCheck + e.text);
-      return;
-    }
-    if (db && db->InTransaction()) db->Rollback();
-  }
-
-  if (amount(kPayMPrice) + amount(kPayIPrice) > 0) {
-    const QDate today = Clock_Today();
-    if (auto db = Database::Open(VisitList_Path(QString::number(today.year())), Database::ReadWrite)) {
-      DbError ignored;
-      db->Exec(QStringLiteral("UPDATE list SET tn5 = ? WHERE code = ? AND YMD >= ?"),
-               {tn5, chartNo, today.toString(QStringLiteral("yyyyMMdd"))}, &ignored);
-    }
+        if (found && !db.Exec("UPDATE " + s[0] + ".list SET Dc = ?, MPrice = ?, IPrice = ?, IPrice_CH = ?, tn5 = ? WHERE rowid = ?",
+                              {amount(kPayDc), amount(kPayMPrice), iPrice, iPrice - iPriceCd, tn5, rowid}, err))
+          return false;
+        return !carry || db.Exec("UPDATE " + s[1] + ".list SET tn5 = ? WHERE code = ? AND YMD >= ?",
+                                 {tn5, chartNo, today.toString(QStringLiteral("yyyyMMdd"))}, err);
+      },
+      &e);
+  if (!ok) {
+    Msg_Box(path + kDbCheck + e.text);
+    return;
   }
   if (!found) Msg_Box(QStringLiteral("접수를 먼저 하시고 다시 등록하세요."));
 }

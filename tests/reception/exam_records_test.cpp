@@ -299,16 +299,14 @@ TEST_F(ExamRecords, AMoveOntoARecordAlreadyThereIsRefusedAndTheRowKeepsItsStored
   EXPECT_EQ(basic.GetText(1, 23), "200803101001^기^01");
   ASSERT_EQ(script_->Messages().size(), 1);
   EXPECT_TRUE(script_->Messages()[0].contains("2008-03-11")) << script_->Messages()[0].toStdString();
-  // a stored right row 01 made a left one, where a left 01 is stored: refused, the side shown again
-  Store("20080312", "좌", 1, "L");
-  Store("20080312", "우", 1, "R");
+  // a stored right row 02 made a left one, where a left 02 was stored meanwhile: refused, the side
+  // shown again
+  LabEtc_List_Load(eye, "좌", "1001");
+  ASSERT_EQ(eye.GetText(2, 23), "200803101001^우02");
+  Store("20080310", "좌", 2, "L");
   const QStringList eyes = Stored();
-  eye.SetMaxRows(5);
-  eye.SetText(1, 1, "2008-03-12");
-  eye.SetText(1, 2, "우");
-  eye.SetText(1, 23, "200803121001^우01");
-  EXPECT_EQ(Type(eye, false, 1, 2, "좌"), ExamChange::Refused);
-  EXPECT_EQ(eye.GetText(1, 2), "우");
+  EXPECT_EQ(Type(eye, false, 2, 2, "좌"), ExamChange::Refused);
+  EXPECT_EQ(eye.GetText(2, 2), "우");
   EXPECT_EQ(Stored(), eyes);
   // a value typed afterwards goes under the row's own key, not onto the other record
   EXPECT_EQ(Type(basic, true, 1, 3, "a2"), ExamChange::Written);
@@ -333,8 +331,9 @@ TEST_F(ExamRecords, AProbeThatFailsStopsTheMoveAndIsTold) {
   Setup_Ary(337) = "YES";
   ASSERT_TRUE(Db_BackupCopy(Db_LabEtc + ".mdb", Db_LabEtc + "2007.mdb"));
   Store("20071220", "기", 1, "old", "2007");
-  basic.SetText(1, 1, "2007-12-20");
-  basic.SetText(1, 23, "200712201001^기^01");
+  Setup_Ary(19) = "2007-01-01";
+  LabEtc_List_Load(basic, "기", "1001");
+  ASSERT_EQ(basic.GetText(1, 23), "200712201001^기^01");
   Db_MakeUnreadable(Db_LabEtc + "2007.mdb", true);
   EXPECT_EQ(Type(basic, true, 1, 1, "2008-03-01"), ExamChange::Failed);
   EXPECT_EQ(Stored("2008").filter("20080301").size(), 0);
@@ -406,6 +405,87 @@ TEST_F(ExamRecords, TheWeightColumnFollowsItsTitle) {
   EXPECT_DOUBLE_EQ(LabEtc_LatestWeight(basic, "20080315"), 15.5);
   Setup_Ary(52) = "혈압";
   EXPECT_DOUBLE_EQ(LabEtc_LatestWeight(basic, "20080315"), 0);
+}
+
+
+// What another desk stored, changed or deleted since this desk opened the patient is never replaced:
+// a new row takes the day's next number in its write (an eye pair both of its numbers), a row read
+// from the file is written again or deleted only while its record still holds what was read.
+TEST_F(ExamRecords, AnotherDesksRecordIsNeverReplaced) {
+  auto otherDesk = [&](const QString& sql, const QVariantList& args = {}) {
+    auto db = Database::Open(Db_LabEtc + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec(sql, args));
+  };
+  // today's row 01, stored meanwhile at another desk: this desk's value goes under 02
+  LabEtc_List_Load(basic, "기", "1001");
+  Store("20080315", "기", 1, "other");
+  EXPECT_EQ(Type(basic, true, 1, 3, "mine"), ExamChange::Written);
+  EXPECT_EQ(basic.GetText(1, 2), "02");
+  EXPECT_EQ(basic.GetText(1, 23), "200803151001^기^02");
+  EXPECT_EQ(Stored(), QStringList({"200803151001^기^01=other", "200803151001^기^02=mine"}));
+  // the row is this desk's now: a further value is written into it
+  EXPECT_EQ(Type(basic, true, 1, 4, "x"), ExamChange::Written);
+  EXPECT_EQ(Stored().size(), 2);
+
+  // today's eye pair 01/02: another desk stored its left row 01, or only its right row 02; this desk's
+  // pair moves to 03/04 either way, its partner row keyed with it
+  for (const int theirs : {1, 2}) {
+    SCOPED_TRACE(theirs);
+    otherDesk("DELETE FROM labetc WHERE sw <> '기'");
+    LabEtc_List_Load(eye, "좌", "1001");
+    Store("20080315", theirs == 1 ? "좌" : "우", theirs, "other");
+    EXPECT_EQ(Type(eye, false, 1, 3, "L"), ExamChange::Written);
+    EXPECT_EQ(eye.GetText(1, 23), "200803151001^좌03");
+    EXPECT_EQ(eye.GetText(2, 23), "200803151001^우04");
+    EXPECT_EQ(Type(eye, false, 2, 3, "R"), ExamChange::Written);
+    EXPECT_TRUE(Stored().contains("200803151001^좌03=L"));
+    EXPECT_TRUE(Stored().contains("200803151001^우04=R"));
+    EXPECT_TRUE(Stored().contains(theirs == 1 ? "200803151001^좌01=other" : "200803151001^우02=other"));
+  }
+
+  // a read row changed or deleted elsewhere is neither written again nor deleted: refused, told, and
+  // the grid shows what is stored now
+  struct Case {
+    const char* what;
+    const char* sql;  // the other desk's step on the record 20080310 01
+    int col;          // this desk's edit: a value (3) or the date cleared (1)
+    QStringList stored;
+  };
+  const Case cases[] = {
+      {"changed, then a value typed", "UPDATE labetc SET nm1 = 'theirs' WHERE key = '200803101001^기^01'", 3,
+       {"200803101001^기^01=theirs"}},
+      {"changed, then its date cleared", "UPDATE labetc SET nm1 = 'theirs' WHERE key = '200803101001^기^01'", 1,
+       {"200803101001^기^01=theirs"}},
+      {"deleted, then a value typed", "DELETE FROM labetc WHERE key = '200803101001^기^01'", 3, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    otherDesk("DELETE FROM labetc");
+    Store("20080310", "기", 1, "read");
+    LabEtc_List_Load(basic, "기", "1001");
+    otherDesk(c.sql);
+    script_ = std::make_unique<Dialog_Script>();
+    EXPECT_EQ(Type(basic, true, 1, c.col, c.col == 1 ? "" : "mine"), ExamChange::Refused);
+    EXPECT_EQ(Stored(), c.stored);
+    ASSERT_EQ(script_->Messages().size(), 1);
+    EXPECT_TRUE(script_->Messages()[0].contains("다른 곳에서 바뀌었거나 지워져")) << script_->Messages()[0].toStdString();
+    EXPECT_EQ(basic.GetText(1, 3), c.stored.isEmpty() ? "" : "theirs");
+  }
+
+  // today's row never stored here, its date cleared: another desk's record under its key stays
+  otherDesk("DELETE FROM labetc");
+  LabEtc_List_Load(basic, "기", "1001");
+  Store("20080315", "기", 1, "other");
+  EXPECT_EQ(Type(basic, true, 1, 1, ""), ExamChange::Deleted);
+  EXPECT_EQ(Stored(), QStringList({"200803151001^기^01=other"}));
+
+  // the day's numbers used up meanwhile: refused, nothing stored
+  LabEtc_List_Load(basic, "기", "1001");
+  for (int no = 2; no <= 99; ++no) Store("20080315", "기", no, "other");
+  script_ = std::make_unique<Dialog_Script>();
+  EXPECT_EQ(Type(basic, true, 2, 3, "mine"), ExamChange::Refused);
+  EXPECT_EQ(Stored().filter("mine").size(), 0);
+  EXPECT_TRUE(script_->Messages().value(0).contains("99번까지만"));
 }
 
 }  // namespace qel::test

@@ -118,6 +118,22 @@ TEST_F(PatientDeleteTest, AFailedFileIsReportedAndThePatientKept) {
   EXPECT_EQ(Rows("C:\\QEL\\DB\\PERSON.mdb", "person", "1001"), 1);
 }
 
+// The patient and its side row go together: a side file that refuses its delete keeps the patient
+// as well, and the patient file is named.
+TEST_F(PatientDeleteTest, APatientIsDeletedOnlyWithItsSideRow) {
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\PERSONsub.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER refuse BEFORE DELETE ON personsub BEGIN SELECT RAISE(ABORT, 'in use'); END"));
+  }
+  script_->Answer(vbOK).Answer(vbOK).Answer(vbOK);
+  const PatientDeleteResult r = Patient_Delete(form_);
+  EXPECT_FALSE(r.personDeleted);
+  EXPECT_EQ(r.failedFiles, QStringList{"C:\\QEL\\DB\\PERSON.mdb"});
+  EXPECT_TRUE(Messages().last().contains("신상자료는 삭제하지 않았습니다"));
+  EXPECT_EQ(Rows("C:\\QEL\\DB\\PERSON.mdb", "person", "1001"), 1);
+  EXPECT_EQ(Rows("C:\\QEL\\DB\\PERSONsub.mdb", "personsub", "1001"), 1);
+}
+
 TEST_F(PatientDeleteTest, ScopesPasswordAndCancel) {
   // one month: that month's list rows and chart only
   script_->Answer(vbOK).Answer(vbCancel).Answer(vbOK).Answer(vbOK);

@@ -8,6 +8,10 @@
 #include "reception/refund.h"
 #include "reception/visit_recalc.h"
 #include "tests/reception/visit_fixture.h"
+#include "tests/support/write_race.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace qel::test {
 namespace {
@@ -371,6 +375,160 @@ TEST_F(RefundTest, ReturnVisitCorrectionOfMedicalAidAndFailedPage) {
   EXPECT_EQ(Refund_Gap("20240201", 10, "20240312"), 31);
   EXPECT_EQ(Refund_Gap("20240201", 10, "20240307"), 26);
   EXPECT_EQ(Refund_Gap("", 10, "20240307"), 31);
+}
+
+
+// ---- the refund under two desks and kill -9 --------------------------------------------------------
+
+// Patients whose general visit is refunded as insured, each with an insured visit before it, the next
+// insured visit billed as a first visit 16 days later and today's visit; a desk's save k refunds
+// patient k as the tab's two buttons do. A refund told "환불 완료" holds when the converted visit's page
+// and list row carry the class and the return-visit kind and the next visit is rebilled once.
+class RefundRaceTest : public RefundTest {
+ public:
+  void SetUp() override {
+    RefundTest::SetUp();
+    busy_ = Db_BusyTimeoutMs;
+    Db_BusyTimeoutMs = 5000;  // the real wait: these desks do meet each other's locks
+  }
+  void TearDown() override {
+    Db_BusyTimeoutMs = busy_;
+    RefundTest::TearDown();
+  }
+  int busy_ = 0;
+  static QString Code(int k) { return QString::number(3000 + k); }
+  void Patients(int n) {
+    MakeList("2024");
+    MakePerson();
+    MakeChart("2401");
+    MakeChart("2402");
+    for (int k = 1; k <= n; ++k) {
+      const QString c = Code(k);
+      AddVisit("20240110", c, {{"gb1", 1}, {"tn1", 1}});
+      AddVisit("20240130", c, {{"gb1", 0}, {"tn1", 1}});
+      AddVisit("20240215", c, {{"gb1", 1}, {"tn1", 1}});
+      AddVisit("20240305", c, {{"gb1", 1}});
+      AddPage("20240130", c, 0, 1, 20000);
+      AddPage("20240215", c, 1, 1, 25000);
+    }
+    Data_CloseAll();
+  }
+  Write_Path Path() {
+    Write_Path p;
+    p.save = [this](Desk_Log& log, int, int k) {
+      form_.calls.clear();
+      Patient(Code(k));
+      Row(1, "2024-01-10", "1", false, 18000, 5400, 1);
+      Row(2, "2024-01-30", "0", true, 20000, 20000, 1);
+      Row(3, "2024-02-15", "1", false, 25000, 7500, 1);
+      Row(4, "2024-03-05", "1", false, 0, 0, 0);
+      form_.todayRow = 4;
+      script_ = std::make_unique<Dialog_Script>();
+      RefundTab tab;
+      Visit_Recalc(form_, tab);
+      log.Start(k);
+      const bool told = Visit_Refund(form_, tab).isEmpty() && Messages().value(Messages().size() - 1) == "환불 완료";
+      if (told)
+        log.Ok(Code(k), k);
+      else
+        log.Refused(k);
+    };
+    p.check = [this](const QString& code, int, int) {
+      const bool whole = PageCol("20240130", code, "gb1").toInt() == 1 && PageCol("20240130", code, "gb2").toInt() == 4 &&
+                         VisitCol("20240130", code, "gb1").toInt() == 1 && VisitCol("20240130", code, "tn1").toInt() == 4 &&
+                         PageCol("20240215", code, "gb2").toInt() == 4 && PageCol("20240215", code, "Tot").toInt() == 22000 &&
+                         VisitCol("20240215", code, "tn1").toInt() == 4;
+      return whole ? Held::Whole : Held::Lost;
+    };
+    return p;
+  }
+  // Pages whose class or kind disagree with their list rows, and following visits rebilled twice.
+  int Disagreeing(int n) {
+    int bad = 0;
+    for (int k = 1; k <= n; ++k) {
+      const QString c = Code(k);
+      if (PageCol("20240130", c, "gb1").toInt() != VisitCol("20240130", c, "gb1").toInt() ||
+          PageCol("20240130", c, "gb2").toInt() != VisitCol("20240130", c, "tn1").toInt() ||
+          PageCol("20240215", c, "gb2").toInt() != VisitCol("20240215", c, "tn1").toInt() ||
+          PageCol("20240215", c, "Tot").toInt() < 22000)
+        ++bad;
+    }
+    return bad;
+  }
+  QString Dir(const QString& name) {
+    const QString d = root_->Local("C:\\QEL\\" + name);
+    QDir().mkpath(d);
+    return d;
+  }
+};
+
+// Kills a desk each time its refund has committed a chart page (the chart file's journal came and
+// went), so that the kill falls between the page and what the refund writes after it. The harness
+// kills on a journal that is there; the visit list keeps its journal between the record store's
+// commits, so its presence tells nothing.
+Race_Tally Kill_AfterPage(const Write_Path& p, int from, int kills, const QString& journal, const QString& dir) {
+  Race_Tally t;
+  QHash<QString, int> keys;
+  QStringList logs;
+  for (int k = from; k < from + kills; ++k) {
+    const QString log = dir + QStringLiteral("/killed%1.log").arg(k);
+    logs << log;
+    p.before_child();
+    const pid_t pid = Child_Start(log, [&p, k](QFile& f) {
+      Desk_Log l(f);
+      p.save(l, 1, k);
+      return 0;
+    });
+    bool seen = false;
+    const bool killed = Kill_When(pid, [&] {
+      const bool now = QFileInfo::exists(journal);
+      seen = seen || now;
+      return seen && !now;
+    });
+    ++(killed ? t.kills : t.ended_first);
+  }
+  for (const QString& l : logs) write_race_detail::Read_Log(p, l, 1, &t, &keys);
+  write_race_detail::Finish(p, &t);
+  return t;
+}
+
+// A desk killed in the middle of its refunds leaves every visit's page beside its list row: both
+// rewritten or both as they were, and what it was told is stored. Half the kills fall after the
+// converted visit's page, half after the following visit's page of the return-visit correction.
+TEST_F(RefundRaceTest, AKilledRefundLeavesNoPageBesideAnOldListRow) {
+  constexpr int kKills = 20;
+  Patients(2 * kKills);
+  Write_Path p = Path();
+  p.half = [this] { return Disagreeing(2 * kKills); };
+  // a killed desk's journal is rolled back before the next desk starts
+  p.before_child = [] {
+    for (const QString& f : {ChartPath("2401"), ChartPath("2402"), ListPath("2024")}) Database::Open(f, Database::ReadWrite);
+    Data_CloseAll();
+  };
+  for (const QString yymm : {"2401", "2402"}) {
+    SCOPED_TRACE(yymm.toStdString());
+    const Race_Tally t = Kill_AfterPage(p, yymm == "2401" ? 1 : kKills + 1, kKills,
+                                        root_->Local(ChartPath(yymm)) + "-journal", Dir("kills" + yymm));
+    std::printf("refunds, a desk killed after the page of %s: %s\n", qPrintable(yymm), qPrintable(t.Text()));
+    EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+    EXPECT_GT(t.kills, kKills / 2) << t.Text().toStdString();
+  }
+  for (const QString& f : {ChartPath("2401"), ChartPath("2402"), ListPath("2024")}) EXPECT_EQ(Integrity(f), "ok");
+}
+
+// Two desks refunding the same patients at once: the next visit is rebilled once, never twice, and
+// every page stays beside its list row.
+TEST_F(RefundRaceTest, TwoDesksRefundingOnePatientRebillTheNextVisitOnce) {
+  const int n = 12;
+  Patients(n);
+  Write_Path p = Path();
+  p.half = [this, n] { return Disagreeing(n); };
+  bool failed = false;
+  const Race_Tally t = Two_Desks(p, n, Dir("desks"), &failed);
+  std::printf("refunds at two desks: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_GE(t.acknowledged, n);
 }
 
 }  // namespace

@@ -436,6 +436,33 @@ TEST_F(RegisterTest, PaymentEditWithoutVisitRowCarriesTheCurrentReceivable) {
   EXPECT_EQ(Messages().size(), shown);
 }
 
+// An earlier year's visit edited while this year's list refuses the receivable carried into today's
+// rows: the edited row stays as it was too, and the clerk is told.
+TEST_F(RegisterTest, APaymentEditAndTheCarriedReceivableAreStoredTogether) {
+  MakeList("2023");
+  AddVisit("20231220", "1001", {});
+  AddVisit("20240305", "1001", {});
+  {
+    auto db = Database::Open(ListPath("2024"), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("CREATE TRIGGER refuse BEFORE UPDATE ON list BEGIN SELECT RAISE(ABORT, 'in use'); END"));
+  }
+  Spread& g = form.grids[4];
+  g.SetText(1, kPayDate, "2023-12-20");
+  g.SetText(1, kPayMPrice, "4500");
+  PersonSpread_Change(form, 4, kPayMPrice, 1);
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_TRUE(Messages().last().startsWith(ListPath("2023") + " 데이타베이스 확인")) << Messages().last().toStdString();
+  EXPECT_EQ(VisitCol("20231220", "1001", "MPrice").toInt(), 0);
+  EXPECT_EQ(VisitCol("20240305", "1001", "tn5").toInt(), 0);
+  {
+    auto db = Database::Open(ListPath("2024"), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("DROP TRIGGER refuse"));
+  }
+  PersonSpread_Change(form, 4, kPayMPrice, 1);
+  EXPECT_EQ(VisitCol("20231220", "1001", "MPrice").toInt(), 4500);
+  EXPECT_EQ(VisitCol("20240305", "1001", "tn5").toInt(), 45);
+}
+
 TEST_F(RegisterTest, DeskStatusAndDragHandling) {
   AddVisit("20240305", "1001", {});
   Spread& desk = form.grids[6];

@@ -1,0 +1,27 @@
+// Rows of several database files written in one transaction, for a write whose rows belong together
+// across files (a chart page and its visit-list row, a record moved into another year's file).
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace qel {
+
+class Database;
+struct DbError;
+
+// Runs run over the existing files at paths (system paths) in one transaction: the first file is the
+// connection's own, every other one is attached to it (a path given twice shares one schema), and
+// SQLite commits them all or none, also when the program dies midway (rollback journal). run gets the
+// connection and, for each path in the order given, the schema name to qualify its tables with
+// ("main", "j1", ...). The write lock of every file is taken at the start, each waiting the database
+// layer's bound. true when committed. false, rolled back, with err filled when a file is missing or
+// cannot be opened or attached, a statement fails or run returns false with err filled; run returning
+// false with err empty abandons the write quietly (err stays empty). *failedPath (optional) names the
+// file that could not be opened or attached, else the first one. No message is shown; no file is
+// created.
+bool Joint_Transact(const QStringList& paths,
+                    const std::function<bool(Database& db, const QStringList& schemas, DbError* err)>& run,
+                    DbError* err, QString* failedPath = nullptr);
+
+}  // namespace qel
