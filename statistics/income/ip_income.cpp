@@ -86,21 +86,23 @@ void IpIncome_Report(FrmTbl4& w) {
       // the DRG bill's receipts ("3^") are stored with the ward's current items: counted here once, as
       // the DRG income reads the claim's master files and no receipt
       const bool second = x.hno.startsWith(QLatin1String("2^")) || x.hno.startsWith(QLatin1String("3^"));
-      int64_t received = -1;
+      // the closing item ends a receipt; its amount received may be below 0 (a refund of deposits)
+      bool closing = false;
+      int64_t received = 0;
       if (!second) {
         if (x.bno == 16) total = x.val;
         else if (x.bno == 17) copay = x.val;
         else if (x.bno == 18) claim = x.val;
-        else if (x.bno == 41) received = x.val;
+        else if (x.bno == 41) received = x.val, closing = true;
       } else {
         if (x.bno == 134) copay = x.val;
         else if (x.bno == 135) claim = x.val;
         else if (x.bno == 314) {
-          received = x.val;
+          received = x.val, closing = true;
           total = copay + claim;
         }
       }
-      if (received >= 0) {
+      if (closing) {
         const QString end = x.hseday.mid(11);
         if (end.size() == 10) {
           const QString key = end.left(4) + end.mid(5, 2) + end.mid(8, 2) + x.hpno;

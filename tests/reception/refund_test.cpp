@@ -487,7 +487,7 @@ Race_Tally Kill_AfterPage(const Write_Path& p, int from, int kills, const QStrin
     });
     ++(killed ? t.kills : t.ended_first);
   }
-  for (const QString& l : logs) write_race_detail::Read_Log(p, l, 1, &t, &keys);
+  for (const QString& l : logs) write_race_detail::Read_Log(p, l, 1, &t, &keys, false);  // killed desks
   write_race_detail::Finish(p, &t);
   return t;
 }

@@ -313,8 +313,8 @@ TEST_F(IncomeTax, InpatientReceiptsByRoomKindAndMeasure) {
 }
 
 // A stay's receipts are each counted once: the ward's receipt and the DRG bill's receipt of the stay
-// (kind "3^", the ward's current items) in the inpatient income; the older DRG form, whose items the
-// report does not know, and the outpatient receipts not at all.
+// (kind "3^", the ward's current items) in the inpatient income, a refund of deposits (received below 0)
+// too; the older DRG form, whose items the report does not know, and the outpatient receipts not at all.
 TEST_F(IncomeTax, EachReceiptOfAStayCountsOnce) {
   const QString rcpt = Tbl_SetupName_Read(249);
   DbError e;
@@ -331,6 +331,7 @@ TEST_F(IncomeTax, EachReceiptOfAStayCountsOnce) {
       {"3^20080229-002", {{134, 200000}, {135, 1000000}, {233, 7000}, {314, 147000}}},  // the DRG bill
       {"20080229-003", {{51, 900000}, {52, 90000}}},                                 // the DRG bill's older form
       {"1^20080229-004", {{134, 5}, {135, 5}, {314, 5}}},                            // an outpatient receipt
+      {"2^20080229-005", {{134, 10000}, {135, 40000}, {314, -30000}}},               // deposits refunded
   };
   int count = 0;
   for (const Receipt& r : receipts) {
@@ -346,11 +347,11 @@ TEST_F(IncomeTax, EachReceiptOfAStayCountsOnce) {
   w.ComboM->setCurrentIndex(1);
   w.Cmdmain_Click(4);
   const Spread& g = *w.spIP;
-  EXPECT_EQ(V(g, 8, 25), 500000 + 1200000);  // total fee
-  EXPECT_EQ(V(g, 8, 35), 100000 + 200000);   // co-payment
-  EXPECT_EQ(V(g, 8, 45), 400000 + 1000000);  // claim
-  EXPECT_EQ(V(g, 8, 55), 60000 + 147000);    // received
-  EXPECT_EQ(V(g, 17, 13), 460000 + 1147000);
+  EXPECT_EQ(V(g, 8, 25), 500000 + 1200000 + 50000);  // total fee
+  EXPECT_EQ(V(g, 8, 35), 100000 + 200000 + 10000);   // co-payment
+  EXPECT_EQ(V(g, 8, 45), 400000 + 1000000 + 40000);  // claim
+  EXPECT_EQ(V(g, 8, 55), 60000 + 147000 - 30000);    // received, the refund taken off
+  EXPECT_EQ(V(g, 17, 13), 460000 + 1147000 + 10000);
 }
 
 // The year's list there but unreadable: the build stops with its name and leaves the grids empty.
