@@ -21,6 +21,9 @@ namespace qel {
 
 namespace {
 
+// Told when a line opened from the list was changed or deleted at another desk since it was read.
+const QString kChangedElsewhere = QStringLiteral("이 줄은 다른 곳에서 바뀌었거나 지워졌습니다.\n\n환자를 다시 불러 확인하세요.");
+
 QString No4(const QString& n) { return (QStringLiteral("0000") + Trim(n)).right(4); }
 QString Fit_Width(const QString& s) { return Str_FixWidth(s, 0); }
 
@@ -126,6 +129,16 @@ void PickSave::Line_Save(int index, int row) {
   if (text.isEmpty()) {
     // a new line emptied was never stored here: another desk's line under its number stays
     if (!opened) return;
+    // nor is a line another desk changed since it was read
+    QString now;
+    DbError e;
+    const bool readOk = Data_Read(file, [&](Database& db) {
+      now = Trim(db.Scalar(QStringLiteral("SELECT Nae FROM history WHERE Key = ? LIMIT 1"), {key}, &e).toString());
+    }, &e);
+    if (readOk && !e.Failed() && now != readText) {
+      Msg_Box(kChangedElsewhere, vbExclamation, QStringLiteral("확인"));
+      return;
+    }
     const int16_t r = Erase_Data(table, key, file, 1);
     Db_Warn(r, path);
     if (r == 0) read.remove(row);
@@ -189,8 +202,7 @@ void PickSave::Line_Save(int index, int row) {
   const int16_t result = Save_Joint(steps);
   if (result != 0) {
     if (changed)
-      Msg_Box(QStringLiteral("이 줄은 다른 곳에서 바뀌었거나 지워졌습니다.\n\n환자를 다시 불러 확인하세요."), vbExclamation,
-              QStringLiteral("확인"));
+      Msg_Box(kChangedElsewhere, vbExclamation, QStringLiteral("확인"));
     else if (full)
       Msg_Box(QStringLiteral("이 날짜의 줄이 너무 많습니다."), vbExclamation, QStringLiteral("확인"));
     else

@@ -141,6 +141,14 @@ TEST_F(LineDesks, AnOpenedLineChangedElsewhereIsNotWrittenOver) {
   g.SetText(1, 1, QStringLiteral("두통 나음"));
   desks[0]->ChtSp_Change(ChtGrid::History, 1, 1);
   EXPECT_EQ(Stored(kPast, kDay + "100^0001"), QStringLiteral("두통 나음"));
+  // emptied at the desk that read an older text it stays; at its own desk it goes
+  g.SetText(1, 1, QString());
+  desks[1]->ChtSp_Change(ChtGrid::History, 1, 1);
+  EXPECT_EQ(script.Shown().size(), 2u);
+  EXPECT_EQ(Stored(kPast, kDay + "100^0001"), QStringLiteral("두통 나음"));
+  desks[0]->ChtSp_Change(ChtGrid::History, 1, 1);
+  EXPECT_EQ(script.Shown().size(), 2u);
+  EXPECT_EQ(Stored(kPast, kDay + "100^0001"), QStringLiteral("-"));
 }
 
 }  // namespace
