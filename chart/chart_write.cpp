@@ -200,6 +200,7 @@ bool ChtWrite(const ChartWriteVisit& v) {
   if (Calc_Mode == 0)
     for (int p = pages + 1; p <= v.pagesLoaded; ++p) steps.push_back(Remove_Step(path, "slip", PageKey(v, p)));
   for (int p = 1; p <= pages; ++p) record(kSlipTable, PageKey(v, p), [v, p, pages] { Fill_Page(v, p, pages); });
+  steps.insert(steps.end(), v.alongside.begin(), v.alongside.end());
 
   if (Save_Joint(steps) != 0) {
     Msg_Box(base + QStringLiteral(" 데이타베이스 확인"));

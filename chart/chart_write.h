@@ -5,6 +5,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "core/record_store.h"
 
 namespace qel {
 
@@ -27,6 +30,8 @@ struct ChartWriteVisit {
   int16_t kwanGe = 0;
   Spread* dx = nullptr;           // the diagnosis grid ChtSp(2)
   int16_t pagesLoaded = 0;        // order pages the visit had when it was opened
+  // Rows of other files that go with the visit, written in its transaction (the reservation erased).
+  std::vector<JointStep> alongside;
 };
 
 // The month's chart database of a visit date: setting 30 + yymm (without ".mdb").

@@ -153,7 +153,10 @@ void History_Chart_Load(frmchart& w) {
   if (visit.size() != 8 || Trim(w.Text1->text()).isEmpty()) return;
   int top = 0;
   const int counter = History_Chart_Fill(grid, w.ChtMask[0]->Text(), visit, &top);
-  if (w.Save) w.Save->SymptomNo_Next = counter;
+  if (w.Save) {
+    w.Save->SymptomNo_Next = counter;
+    w.Save->Lines_Read(ChtGrid::History);
+  }
   SpreadView* view = w.ChtSpView[ChtGrid::History];
   if (top > 0 && view && view->model()) view->scrollTo(view->model()->index(top - 1, 0), QAbstractItemView::PositionAtTop);
 }
@@ -161,7 +164,10 @@ void History_Chart_Load(frmchart& w) {
 void History_List_Load(frmchart& w) {
   const int counter =
       History_List_Fill(*w.ChtSp[ChtGrid::Notes], *w.BangListSpread, w.ChtMask[0]->Text(), w.ChtMask[1]->Text());
-  if (w.Save) w.Save->NoteNo_Next = counter;
+  if (w.Save) {
+    w.Save->NoteNo_Next = counter;
+    w.Save->Lines_Read(ChtGrid::Notes);
+  }
 }
 
 bool Opinion_Print(const Spread& memo, const Spread& list, const OpinionPatient& p) {

@@ -21,6 +21,9 @@ namespace qel {
 
 namespace {
 
+// Told when a line opened from the list was changed or deleted at another desk since it was read.
+const QString kChangedElsewhere = QStringLiteral("이 줄은 다른 곳에서 바뀌었거나 지워졌습니다.\n\n환자를 다시 불러 확인하세요.");
+
 QString No4(const QString& n) { return (QStringLiteral("0000") + Trim(n)).right(4); }
 QString Fit_Width(const QString& s) { return Str_FixWidth(s, 0); }
 
@@ -74,6 +77,33 @@ void PickSave::Memo_Save(int row) {
             {Fit_Width(Str_FixWidth(Cell(g, 4, 2), 60)), Fit_Width(Str_FixWidth(Cell(g, 5, 2), 60)), chart});
 }
 
+QString PickSave::Line_Text(bool notes, const QString& shown) {
+  QString text = Trim(shown);
+  if (notes) return text;
+  // The shown date prefix ("yyyy-mm-dd:", or a marker before it) is not stored.
+  auto at = [&](int pos) { return text.mid(pos - 1, 1); };
+  if (at(5) == QLatin1String("-") && at(8) == QLatin1String("-") && at(11) == QLatin1String(":"))
+    text = text.mid(11);
+  else if (at(6) == QLatin1String("-") && at(9) == QLatin1String("-") && at(12) == QLatin1String(":"))
+    text = text.left(1) + text.mid(12);
+  return Trim(text);
+}
+
+void PickSave::Lines_Read(int index) {
+  if (index != ChtGrid::History && index != ChtGrid::Notes) return;
+  const bool notes = index == ChtGrid::Notes;
+  QHash<int, LineRead>& read = notes ? noteRead_ : symptomRead_;
+  read.clear();
+  const QString chart = ChartNo ? Trim(ChartNo()) : QString();
+  const QString visit = VisitDate ? Trim(VisitDate()) : QString();
+  const Spread& g = *ChtSp[size_t(index)];
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    const QString text = Line_Text(notes, Cell(g, r, 1));
+    if (text.isEmpty()) continue;
+    read.insert(r, LineRead{(notes ? visit : Cell(g, r, 2)) + chart + QLatin1Char('^') + No4(g.GetText(r, 3)), text});
+  }
+}
+
 void PickSave::Line_Save(int index, int row) {
   const bool notes = index == ChtGrid::Notes;
   const QString chart = ChartNo ? Trim(ChartNo()) : QString();
@@ -82,37 +112,105 @@ void PickSave::Line_Save(int index, int row) {
   if (name.isEmpty()) return;
   if (notes ? chart.isEmpty() : visit.size() != 8) return;
   Spread& g = *ChtSp[size_t(index)];
-  QString text;
-  if (!notes) {
-    g.SetText(row, 1, Codes_ToNames(*ChtSp[ChtGrid::PickPast], g.GetText(row, 1)));
-    text = Cell(g, row, 1);
-    // The shown date prefix ("yyyy-mm-dd:", or a marker before it) is not stored.
-    auto at = [&](int pos) { return text.mid(pos - 1, 1); };
-    if (at(5) == QLatin1String("-") && at(8) == QLatin1String("-") && at(11) == QLatin1String(":"))
-      text = text.mid(11);
-    else if (at(6) == QLatin1String("-") && at(9) == QLatin1String("-") && at(12) == QLatin1String(":"))
-      text = text.left(1) + text.mid(12);
-  } else {
-    text = Cell(g, row, 1);
-  }
+  if (!notes) g.SetText(row, 1, Codes_ToNames(*ChtSp[ChtGrid::PickPast], g.GetText(row, 1)));
+  const QString text = Line_Text(notes, Cell(g, row, 1));
   const QString date = notes ? visit : Cell(g, row, 2);
-  const QString no = No4(g.GetText(row, 3));
-  const QString key = date + chart + QLatin1Char('^') + no;
+  const QString stem = date + chart + QLatin1Char('^');
+  const QString key = stem + No4(g.GetText(row, 3));
   const int16_t table = notes ? 55 : 29;
   const QString path = notes ? Db_Diagnose : Db_Past;
+  const QString file = path + QStringLiteral(".mdb");
+  QHash<int, LineRead>& read = notes ? noteRead_ : symptomRead_;
+  const auto known = read.constFind(row);
+  // A line this row read from the list or stored is this desk's to change; any other is a new line,
+  // whose shown number is only a proposal.
+  const bool opened = known != read.constEnd() && known->key == key;
+  const QString readText = opened ? known->text : QString();
   if (text.isEmpty()) {
-    Db_Warn(Erase_Data(table, key, path + QStringLiteral(".mdb"), 1), path);
+    // a new line emptied was never stored here: another desk's line under its number stays
+    if (!opened) return;
+    // nor is a line another desk changed since it was read
+    QString now;
+    DbError e;
+    const bool readOk = Data_Read(file, [&](Database& db) {
+      now = Trim(db.Scalar(QStringLiteral("SELECT Nae FROM history WHERE Key = ? LIMIT 1"), {key}, &e).toString());
+    }, &e);
+    if (readOk && !e.Failed() && now != readText) {
+      Msg_Box(kChangedElsewhere, vbExclamation, QStringLiteral("확인"));
+      return;
+    }
+    const int16_t r = Erase_Data(table, key, file, 1);
+    Db_Warn(r, path);
+    if (r == 0) read.remove(row);
     return;
   }
   HistoryRecord& rec = notes ? static_cast<HistoryRecord&>(Rec_History55) : Rec_History;
   if (notes) Clear_History55();
   else Clear_History();
-  rec.Key = key;
   rec.code = chart;
   rec.YMD = date;
-  rec.No = no;
   rec.Nae = text;
-  Db_Warn(Save_Data(table, key, path + QStringLiteral(".mdb"), 1), path);
+  // The number is taken inside the write that stores the line: a new line keeps its shown number
+  // while no row holds it, else it takes the day's highest + 1; an opened line is written again only
+  // while the row still holds what was read. Another desk's line is never replaced.
+  bool changed = false, full = false;
+  QString stored;
+  std::vector<JointStep> steps(3);
+  steps[0].path = file;
+  steps[0].run = [&](Database& db, const QString& schema, DbError* e) {
+    const QString from = schema + QStringLiteral(".history");
+    Query q(db, QStringLiteral("SELECT Nae FROM ") + from + QStringLiteral(" WHERE Key = ? LIMIT 1"));
+    q.Bind(1, key);
+    const bool found = q.Next();
+    if (q.Error().Failed()) {
+      *e = q.Error();
+      return false;
+    }
+    QString taken = key;
+    if (opened) {
+      changed = !found || Trim(q.Value(0).toString()) != readText;
+      if (changed) return false;
+    } else if (found) {
+      Query n(db, QStringLiteral("SELECT No FROM ") + from + QStringLiteral(" WHERE substr(Key, 1, ?) = ?"));
+      n.BindAll({int(stem.size()), stem});
+      int last = 0;
+      while (n.Next()) last = std::max(last, int(Val(n.Value(0).toString())));
+      if (n.Error().Failed()) {
+        *e = n.Error();
+        return false;
+      }
+      if (last >= 9999) {
+        full = true;
+        return false;
+      }
+      taken = stem + No4(QString::number(last + 1));
+    }
+    // no row holds the taken key inside this lock but the line itself
+    steps[1].key = taken;
+    rec.Key = taken;
+    rec.No = taken.right(4);
+    return true;
+  };
+  steps[1] = JointStep{file, table, QString(), 1, {}};
+  steps[2].path = file;
+  steps[2].run = [&](Database& db, const QString& schema, DbError* e) {
+    stored = Trim(db.Scalar(QStringLiteral("SELECT Nae FROM ") + schema + QStringLiteral(".history WHERE Key = ? LIMIT 1"),
+                            {steps[1].key}, e)
+                      .toString());
+    return !e->Failed();
+  };
+  const int16_t result = Save_Joint(steps);
+  if (result != 0) {
+    if (changed)
+      Msg_Box(kChangedElsewhere, vbExclamation, QStringLiteral("확인"));
+    else if (full)
+      Msg_Box(QStringLiteral("이 날짜의 줄이 너무 많습니다."), vbExclamation, QStringLiteral("확인"));
+    else
+      Db_Warn(9, path);
+    return;
+  }
+  g.SetText(row, 3, steps[1].key.right(4));
+  read.insert(row, LineRead{steps[1].key, stored});
   int& next = notes ? NoteNo_Next : SymptomNo_Next;
   // Never hand out a number a shown line already holds: its stored line would be overwritten.
   for (int r = 1; r <= g.MaxRows(); ++r) next = std::max(next, int(Val(g.GetText(r, 3))));

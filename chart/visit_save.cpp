@@ -239,38 +239,69 @@ void Dur_MemoRemove(const QString& chartNo, const QString& date) {
 bool List_KeepUnsettled(const ListWaitRow& v) {
   const QString date = Trim(v.date), code = Trim(v.chartNo), key = date + code;
   const QString path = VisitList_Path(date.left(4));
-  const bool found = Find_Data(19, key, path, 1);
-  // a row that could not be read is never replaced by a new one
-  if (!found && Data_Err.Failed()) {
+  auto failed = [&] {
     Msg_Box(path + QStringLiteral(" 데이타베이스 확인"));
     return false;
+  };
+  // A stored row is read and changed inside one write, and only its settled mark goes back to
+  // waiting: amounts another desk settled meanwhile stay as they are. A missing row is made only
+  // while the key is still free; one registered meanwhile by another desk is then kept and marked.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    bool there = false;
+    DbError e;
+    const bool ok = File_Exists(path) && Data_Transact(path, [&](Database& db, DbError* err) {
+      const QVariant n = db.Scalar(QStringLiteral("SELECT count(*) FROM list WHERE Key = ?"), {key}, err);
+      if (err->Failed()) return false;
+      there = n.toLongLong() > 0;
+      return !there || db.Exec(QStringLiteral("UPDATE list SET sw1 = 1 WHERE Key = ? AND sw1 = 9"), {key}, err);
+    }, &e);
+    // a row that could not be read is never replaced by a new one
+    if (!ok) return failed();
+    if (!there) {
+      Rec_List = ListRecord{};
+      Rec_List.Key = key;
+      Rec_List.code = code;
+      Rec_List.YMD = date;
+      Rec_List.Id = Trim(v.id);
+      Rec_List.Nm = Trim(v.name);
+      Rec_List.gb[1] = v.visitKind;
+      Rec_List.gb[2] = List_DeptPlace(int(Setting_DepartmentNo()));
+      Rec_List.gb[3] = v.specialCase;
+      Rec_List.gb[5] = v.room != 0 ? v.room : int16_t(Lead2(14));
+      Rec_List.gb[6] = v.regKind;
+      Rec_List.tn[1] = v.consultKind;
+      Rec_List.Tme = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+      Rec_List.sw[1] = 1;
+      bool taken = false;
+      JointStep absent{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* err) {
+                         const QVariant n = db.Scalar(
+                             QStringLiteral("SELECT count(*) FROM ") + schema + QStringLiteral(".list WHERE Key = ?"), {key}, err);
+                         taken = !err->Failed() && n.toLongLong() > 0;
+                         return !err->Failed() && !taken;
+                       }};
+      const int16_t saved = Save_Joint({absent, JointStep{path, 19, key, 1, {}}});
+      if (taken) continue;  // registered meanwhile: marked as a stored row on the next round
+      if (saved != 0) return failed();
+    }
+    const QString folder = Setting_VisionFolder();
+    if (!folder.isEmpty()) ListDbf_Mirror(folder);
+    return true;
   }
-  if (found) {
-    if (Rec_List.sw[1] != 9) return true;
-    Rec_List.sw[1] = 1;
-  } else {
-    Rec_List = ListRecord{};
-    Rec_List.Key = key;
-    Rec_List.code = code;
-    Rec_List.YMD = date;
-    Rec_List.Id = Trim(v.id);
-    Rec_List.Nm = Trim(v.name);
-    Rec_List.gb[1] = v.visitKind;
-    Rec_List.gb[2] = List_DeptPlace(int(Setting_DepartmentNo()));
-    Rec_List.gb[3] = v.specialCase;
-    Rec_List.gb[5] = v.room != 0 ? v.room : int16_t(Lead2(14));
-    Rec_List.gb[6] = v.regKind;
-    Rec_List.tn[1] = v.consultKind;
-    Rec_List.Tme = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
-    Rec_List.sw[1] = 1;
+  return failed();
+}
+
+bool ChtWrite_Unreserve(ChartWriteVisit v) {
+  const QString path = Db_Reserve + QStringLiteral(".mdb");
+  if (!Trim(Db_Reserve).isEmpty() && File_Exists(path)) {
+    const QString key = Trim(v.date) + Trim(v.chartNo);
+    JointStep s;
+    s.path = path;
+    s.run = [key](Database& db, const QString& schema, DbError* e) {
+      return db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".reserve WHERE Key = ?"), {key}, e);
+    };
+    v.alongside.push_back(std::move(s));
   }
-  if (Save_Data(19, key, path, 1) != 0) {
-    Msg_Box(path + QStringLiteral(" 데이타베이스 확인"));
-    return false;
-  }
-  const QString folder = Setting_VisionFolder();
-  if (!folder.isEmpty()) ListDbf_Mirror(folder);
-  return true;
+  return ChtWrite(v);
 }
 
 QString Dis_SpecialCode(const QString& code) {
@@ -615,9 +646,8 @@ VisitSave::End VisitSave::Write_Part() {
   Price_IssuedRx = false;
   Price_RxSent = Eps_On && Visit_SaveHooks.Pds_IsSent &&
                  Visit_SaveHooks.Pds_IsSent(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
-  const ChartWriteVisit v = Chart_WriteInput(w_);
-  // a chart that could not be written is not settled: the stored visit is as it was
-  if (!ChtWrite(v)) return End::Early;
+  // a chart that could not be written is not settled: the stored visit (and its reservation) is as it was
+  if (!ChtWrite_Unreserve(Chart_WriteInput(w_))) return End::Early;
   wrote_ = true;
   w_.Visit_Dirty = false;
   w_.Visit_Saved = true;
@@ -625,7 +655,6 @@ VisitSave::End VisitSave::Write_Part() {
   w_.OrderPage_Count = int16_t(Slip_PageCount(Cht_LineCount));
   SimyaTime_Save(chartNo, date, Order());
   Clspr_Write(*w_.SumPriceSpread, chartNo, date);
-  Erase_Data(59, date + chartNo, Db_Reserve + QStringLiteral(".mdb"), 1);
   // the patient record takes the visit's kinds unless set not to
   if (!Yes(109) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));
   // drug review of the visit's medicines

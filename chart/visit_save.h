@@ -88,6 +88,10 @@ struct ListWaitRow {
 // of this workstation, the chart's classes), and mirrored into list.dbf. False after the database
 // message when the row could not be read or written.
 bool List_KeepUnsettled(const ListWaitRow& v);
+struct ChartWriteVisit;
+// Writes the visit (ChtWrite) and erases its reservation of the day (Reserve, table 59) in the
+// same transaction, when the reservation file exists: a kill leaves both or neither.
+bool ChtWrite_Unreserve(ChartWriteVisit v);
 // The mapped special code of a first diagnosis (Q96 V021, G35 V022, D60/D61 V023, E76 V024,
 // E71.3 V025); "" when none.
 QString Dis_SpecialCode(const QString& normalisedCode);
