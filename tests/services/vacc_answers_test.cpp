@@ -247,7 +247,10 @@ TEST_F(VccAnswers, AnAnswerOfAnotherPersonIsRefusedAndTold) {
       EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
       continue;
     }
-    ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+    if (script_->Messages().size() != 1) {
+      ADD_FAILURE() << "one message wanted: " << script_->Messages().join("|").toStdString();
+      continue;
+    }
     const QString m = script_->Messages()[0];
     EXPECT_TRUE(m.startsWith("예방접종등록 응답을 저장하지 않았습니다.")) << m.toStdString();
     for (const QString& named : QString(c.told).split('|')) EXPECT_TRUE(m.contains(named)) << m.toStdString();
