@@ -64,7 +64,7 @@ TEST_F(InsurerPerson, AnAnswerOfAnotherPersonIsRefusedNamingBoth) {
       }
       EXPECT_EQ(code, MedAid_OtherPersonCode);
       EXPECT_TRUE(message.contains(other) && message.contains(asked)) << message.toStdString();
-      ++told;
+      if (code == MedAid_OtherPersonCode && message.contains(other) && message.contains(asked)) ++told;
     };
     M1Request m1{"sim", "M1", asked, "홍길동", "12345678", "user", "pw", "10.0.0.7", "7001011234567", "20261219"};
     Names(c.answered);
