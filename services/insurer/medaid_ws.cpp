@@ -172,10 +172,21 @@ MedAid_CancelRec MedAid_CancelResult(int row) {
 
 void MedAid_Close() { Insurer_Client().WS_Close(); }
 
+bool MedAid_OtherPerson(const QString& asked, const QString& answered, QString& code, QString& message) {
+  auto bare = [](const QString& n) { return Trim(QString(n).remove(QLatin1Char('-'))); };
+  if (bare(answered).isEmpty() || bare(answered) == bare(asked)) return false;
+  message = QStringLiteral("응답의 수진자 주민번호 ") + bare(answered) + QStringLiteral("이(가) 조회한 주민번호 ") +
+            bare(asked) + QStringLiteral("와(과) 다릅니다. 다른 사람의 응답은 반영하지 않았습니다.");
+  code = MedAid_OtherPersonCode;
+  return true;
+}
+
 int16_t MedAid_Exchange(const M1Request& r, MedAid_QualifyRec& answer) {
   const int16_t rows = MedAid_Qualify(r);
   answer = MedAid_QualifyResult(1);
   MedAid_Close();
+  // an answer about another person is never taken for this one's
+  if (rows > 0 && MedAid_OtherPerson(r.sujinjaJuminNo, answer.sujinjaJuminNo, answer.messageCode, answer.message)) return 0;
   return rows;
 }
 
@@ -183,6 +194,7 @@ int16_t MedAid_Exchange(const M3Request& r, MedAid_ApproveRec& answer) {
   const int16_t rows = MedAid_Approve(r);
   answer = MedAid_ApproveResult(1);
   MedAid_Close();
+  if (rows > 0 && MedAid_OtherPerson(r.sujinjaJuminNo, answer.sujinjaJuminNo, answer.messageCode, answer.message)) return 0;
   return rows;
 }
 
@@ -190,6 +202,7 @@ void MedAid_Exchange(const M5Request& r, MedAid_CancelRec& answer) {
   MedAid_Cancel(r);
   answer = MedAid_CancelResult(1);
   MedAid_Close();
+  MedAid_OtherPerson(r.sujinjaJuminNo, answer.sujinjaJuminNo, answer.messageCode, answer.message);
 }
 
 QString M2Result_SbrdnType(const QString& ymd, const QString& residentNo, DbError* err) {

@@ -60,8 +60,16 @@ MedAid_ApproveRec MedAid_ApproveResult(int row);
 MedAid_CancelRec MedAid_CancelResult(int row);
 void MedAid_Close();
 
+// The messageCode an answer gets when it names another person than the one asked about (its message
+// then names both numbers); such an answer is never applied.
+inline const QString MedAid_OtherPersonCode = QStringLiteral("QELPERSON");
+// True, with code and message set, when the answer's resident number is not the one asked about
+// (hyphens and blanks aside); an answer naming no one is left to its message code.
+bool MedAid_OtherPerson(const QString& asked, const QString& answered, QString& code, QString& message);
+
 // One exchange as the windows make it: the message sent, its first answer row read into answer, the
-// exchange closed; the number of answer rows (0 or less: nothing came back).
+// exchange closed; the number of answer rows (0 or less: nothing came back, or the answer named
+// another person: MedAid_OtherPersonCode).
 int16_t MedAid_Exchange(const M1Request& r, MedAid_QualifyRec& answer);
 int16_t MedAid_Exchange(const M3Request& r, MedAid_ApproveRec& answer);
 void MedAid_Exchange(const M5Request& r, MedAid_CancelRec& answer);

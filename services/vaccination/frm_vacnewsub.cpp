@@ -1,5 +1,6 @@
 #include "services/vaccination/frm_vacnewsub.h"
 
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +249,14 @@ void frmvacnewsub::SSCommand1_Click() {
     return;
   }
   const QString date = Vac_ShowDate(vdate);
+  // a registry row is a dose given, and so is a local dose with a site; a later day is a plan, which
+  // the schedule keeps as it is
+  const bool given = !Trim(txtVacode->text()).isEmpty() || Vac_DoseDone(Value(4));
+  if (given && QDate::fromString(vdate, QStringLiteral("yyyyMMdd")) > Clock_Today()) {
+    Msg_Box(Vac_FutureDoseText(Dose(), vdate), vbInformation, kVacSubCaption);
+    spv->SetActiveCell(1, 2);
+    return;
+  }
   const QString chartNo = Trim(w_->ChtNoPanel->text());
   if (Trim(txtVacode->text()).isEmpty()) {
     Dose_ToSchedule(date, Value(4), Vac_PlainColor(Dose()));

@@ -19,6 +19,7 @@
 #include "platform/io/clipboard_channel.h"
 #include "platform/outside/web_page.h"
 #include "platform/ui/dialogs.h"
+#include "platform/win/clock.h"
 #include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
 #include "services/vaccination/frm_vaccode_find.h"
@@ -100,6 +101,26 @@ void VccSub_NotRemoved(const QString& answer, const QStringList& removed, const 
               QStringLiteral("을(를) 챠트에서 지우지 못했습니다.\n(") + why +
               QStringLiteral(")\n\n챠트의 처방란에서 직접 지우세요."),
           vbExclamation, QStringLiteral("확인"));
+}
+
+// A number of 7 characters (a newborn's, the birth date and sex only) tells the child only with the
+// guardian's number and the birth order beside it.
+bool VccSub_SamePerson(const QStringList& it, const TPatientRecord& p) {
+  const QString id = Trim(it.value(1));
+  if (id.isEmpty() || id != Trim(p.pperid)) return false;
+  if (id.size() == 13) return true;
+  auto order = [](const QString& b) { return Trim(b).isEmpty() ? QStringLiteral("1") : Trim(b); };
+  return Trim(it.value(3)) == Trim(p.hperid) && order(it.value(2)) == order(p.babygubun);
+}
+
+// How the message names a person: the number, and the guardian's and the birth order beside a short one.
+QString VccSub_PersonText(const QString& pperid, const QString& baby, const QString& hperid) {
+  const QString id = Trim(pperid);
+  QString t = QStringLiteral("주민번호 ") + (id.isEmpty() ? QStringLiteral("없음") : id);
+  if (!id.isEmpty() && id.size() != 13)
+    t += QStringLiteral(", 보호자 ") + (Trim(hperid).isEmpty() ? QStringLiteral("없음") : Trim(hperid)) +
+         QStringLiteral(", 자녀구분 ") + (Trim(baby).isEmpty() ? QStringLiteral("1") : Trim(baby));
+  return t;
 }
 
 }  // namespace
@@ -198,7 +219,33 @@ QString frmVccSub::Caller_ChartNo() const {
   return box ? Trim(box->Text()) : QString();
 }
 
+bool frmVccSub::Answer_OfPatient(const QStringList& it, const QString& chart) {
+  const QString caller = Caller_ChartNo();
+  QString why;
+  if (chart.isEmpty() || chart != caller) {
+    why = QStringLiteral("이 창을 연 화면의 환자(챠트번호 ") + (caller.isEmpty() ? QStringLiteral("없음") : caller) +
+          QStringLiteral(")와 등록 중인 환자(챠트번호 ") + (chart.isEmpty() ? QStringLiteral("없음") : chart) +
+          QStringLiteral(")가 다릅니다.");
+  } else if (!VccSub_SamePerson(it, Rec_TPatient)) {
+    why = QStringLiteral("응답의 피접종자(") + VccSub_PersonText(it.value(1), it.value(2), it.value(3)) +
+          QStringLiteral(")는 이 창의 환자 ") + Trim(Rec_TPatient.pname) + QStringLiteral("(챠트번호 ") + chart +
+          QStringLiteral(", ") + VccSub_PersonText(Rec_TPatient.pperid, Rec_TPatient.babygubun, Rec_TPatient.hperid) +
+          QStringLiteral(")가 아닙니다.");
+  } else {
+    return true;
+  }
+  // the patient and the vaccination answer of one page name the same person: told once
+  if (!personTold_.contains(why)) {
+    personTold_ << why;
+    Msg_Box(QStringLiteral("예방접종등록 응답을 저장하지 않았습니다.\n") + why +
+                QStringLiteral("\n\n이 환자의 기록과 챠트에는 아무것도 넣지 않았습니다.\n등록시스템에서 이 환자를 다시 조회하세요."),
+            vbExclamation, QStringLiteral("확인"));
+  }
+  return false;
+}
+
 void frmVccSub::Page_Complete() {
+  personTold_.clear();
   WebPage& page = WebBrowser1->Page();
   const QUrl url = page.Url();
   // a page of any other site gets neither the login nor a say in the local tables
@@ -236,9 +283,8 @@ void frmVccSub::Reg_PatientSync(const QString& answer) {
   const QStringList it = VccSub_Split(answer, QStringLiteral("|"));
   const QString op = answer.left(1);
   const QString chart = Trim(Rec_Person.code);
-  // only the patient of the calling window, and only an answer about the number that was posted
-  if (chart.isEmpty() || chart != Caller_ChartNo()) return;
-  if (!Trim(Rec_TPatient.pperid).isEmpty() && Trim(it.value(1)) != Trim(Rec_TPatient.pperid)) return;
+  // only the patient of the calling window, and only an answer about the person that was posted
+  if (!Answer_OfPatient(it, chart)) return;
   if (op == QLatin1String("D")) {
     DbError e;
     auto db = VaccDb_Open(true, &e);
@@ -288,16 +334,27 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   const QStringList it = VccSub_Split(answer, QStringLiteral("|"));
   const QString op = answer.left(1);
   const QString chart = Trim(Rec_TPatient.code);
-  if (chart.isEmpty() || chart != Caller_ChartNo()) return;
+  // an answer about another person changes nothing of this patient's, chart included
+  if (!Answer_OfPatient(it, chart)) return;
   g_Vkey.clear();
   g_VCode.clear();
   g_VNo.clear();
   const QString vcode = Trim(it.value(5)), vdate = Trim(it.value(7));
-  if (vcode == g_JubCode) return;  // the same answer seen again
+  // the same answer seen again (the page shown once more): applied once. Another answer of the same
+  // vaccine, a correction above all, is applied
+  const bool del = op == QLatin1String("D");
+  if (vcode == g_JubCode && answer.mid(1) == lastItems_ && del == lastDelete_) return;
   // an answer that is no vaccination of the schedule is refused before anything is chosen or stored;
   // g_JubCode is set only once an answer is stored, so the registry's corrected answer still comes in
   if (!VccSub_IsDay(vdate)) {
     VccSub_Refuse(QStringLiteral("접종일자(vdate)"), vdate, QStringLiteral("날짜가 아닙니다."));
+    return;
+  }
+  // the registry records doses given; a day after today is no dose given (a deletion still goes)
+  if (!del && QDate::fromString(vdate, QStringLiteral("yyyyMMdd")) > Clock_Today()) {
+    VccSub_Refuse(QStringLiteral("접종일자(vdate)"), vdate,
+                  QStringLiteral("오늘(") + Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) +
+                      QStringLiteral(") 이후의 날짜입니다. 접종하지 않은 날의 접종은 저장하지 않습니다."));
     return;
   }
   if (!VccSub_IsDose(Trim(it.value(6)))) {
@@ -320,7 +377,16 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
       return;
     }
   }
-  VaccCode_Search(this, vcode, &g_Vkey, &g_VCode, &g_VNo);
+  // a correction or a deletion concerns the dose stored before: the clinic's vaccine chosen for it
+  // then is taken again, so that it lands on that dose's row
+  const auto chosen = choices_.constFind(vcode);
+  if (op != QLatin1String("I") && chosen != choices_.cend()) {
+    g_Vkey = chosen->value(0);
+    g_VCode = chosen->value(1);
+    g_VNo = chosen->value(2);
+  } else {
+    VaccCode_Search(this, vcode, &g_Vkey, &g_VCode, &g_VNo);
+  }
   const QString mycode = g_VCode;
   const bool yearly = vcode == QLatin1String("0901") && int(Val(it.value(6))) == 3;
 
@@ -465,6 +531,9 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
     return;
   }
   g_JubCode = vcode;  // applied: the same answer seen again changes nothing
+  lastItems_ = answer.mid(1);
+  lastDelete_ = del;
+  if (!Trim(g_Vkey).isEmpty()) choices_.insert(vcode, {g_Vkey, g_VCode, g_VNo});
   db.reset();
 
   // the chart's order grid follows the registry, on a chart workstation only

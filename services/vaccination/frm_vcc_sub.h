@@ -5,6 +5,7 @@
 // Only pages of the configured registry hosts are logged in to or read.
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -57,6 +58,15 @@ class frmVccSub : public QDialog {
   // A login page right after the login was sent: the stored login was refused; it is not sent again
   // and again (the registry would lock the account), the user logs in on the page.
   bool loginSent_ = false;
+  // True when the answer's items name the patient posted from the calling window; else told (once a
+  // page) and false.
+  bool Answer_OfPatient(const QStringList& items, const QString& chartNo);
+  QStringList personTold_;
+  // The last answer applied (its items after the operation letter; a deletion or not), and the
+  // clinic's vaccine chosen for each registry code: key, code and number.
+  QString lastItems_;
+  bool lastDelete_ = false;
+  QHash<QString, QStringList> choices_;
 };
 
 }  // namespace qel

@@ -78,6 +78,13 @@ int VacSched_FindRow(const Spread& sched, const QString& vno, const QString& vco
 
 }  // namespace
 
+QString Vac_FutureDoseText(int dose, const QString& ymd) {
+  return QStringLiteral("%1차 접종일자 %2은(는) 오늘(%3) 이후의 날짜입니다.\r\n"
+                        "접종한 날짜를 입력하세요. 예정일은 예정(0.예정)으로 남습니다.")
+      .arg(dose)
+      .arg(Vac_ShowDate(ymd), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 VbColor Vac_PlainColor(int dose) { return dose % 2 == 1 ? VacColor_OddDose : vbWhite; }
 
 QString Vac_ShowDate(const QString& text) {
@@ -318,6 +325,18 @@ void VacSched_Change(Spread& schedule, int col, int row, const QString& chartNo,
 
   const bool dateCol = col >= VacCol_FirstDate && col <= VacCol_LastDate && col % 2 == 0;
   const bool stateCol = col > VacCol_FirstDate && col <= VacCol_LastState && col % 2 == 1;
+  // the dose edited marked given on a day after today: a plan is no dose given
+  if (dateCol || stateCol) {
+    const int dose = Vac_DoseOfCol(col);
+    QString ymd;
+    Vac_DateToYmd(schedule.GetText(row, VacCol_Date(dose)), &ymd);
+    if (!ymd.isEmpty() && Vac_DoseDone(Trim(schedule.GetText(row, VacCol_State(dose)))) &&
+        QDate::fromString(ymd, QStringLiteral("yyyyMMdd")) > Clock_Today()) {
+      Msg_Box(Vac_FutureDoseText(dose, ymd) + QStringLiteral("\r\n\r\n저장하지 않았습니다."), vbExclamation,
+              QStringLiteral("확인"));
+      return;
+    }
+  }
   if (stateCol) {
     VacKept_Set(schedule, row, Vac_DoseOfCol(col), -1);
     NextVaccine(schedule, col, row);

@@ -28,6 +28,8 @@ inline constexpr VbColor VacColor_Entered = Rgb(192, 255, 255);
 inline constexpr VbColor VacColor_Registered = Rgb(255, 255, 192);
 inline constexpr VbColor VacColor_OddDose = Rgb(255, 238, 238);
 VbColor Vac_PlainColor(int dose);
+// The message refusing a dose marked given on a day after today (Clock_Today): the dose and the day named.
+QString Vac_FutureDoseText(int dose, const QString& ymd);
 
 // A date as the grids show it: 8 digits yyyymmdd as yyyy-mm-dd, blank as "", anything else trimmed.
 QString Vac_ShowDate(const QString& text);

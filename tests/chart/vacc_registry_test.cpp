@@ -441,8 +441,12 @@ TEST_F(VccWindow, ARefusedAnswerDoesNotBlockTheCorrectedOne) {
   EXPECT_EQ(orders.g.GetText(2, 1), "647008");
   EXPECT_EQ(script_->Messages().size(), 1);
   // applied now: the same answer again is the one seen before
-  Load(w, VccAnswerPage("", VccVcn("U", "0901", "1", "20240306")));
-  EXPECT_EQ(Local("SELECT vdate FROM ttpreven"), "20240305");
+  Load(w, VccAnswerPage("", VccVcn("I", "0901", "1", "20240305")));
+  EXPECT_EQ(script_->Messages().size(), 1);
+  // the registry's correction of the applied answer is applied to the dose it names
+  Load(w, VccAnswerPage("", VccVcn("U", "0901", "1", "20240304")));
+  EXPECT_EQ(Rows(), "100^01^647008^1:647008:1:Y");
+  EXPECT_EQ(Local("SELECT vdate FROM ttpreven"), "20240304");
 }
 
 // An answer stored whose order code cannot be entered on the chart is told: what was stored, the code
@@ -601,7 +605,8 @@ TEST_F(VccWindow, TheDoseIsHeldToTheVaccinesSeries) {
       EXPECT_TRUE(script_->Messages().last().contains(c.kind == QString("0101") ? "3차까지" : "2차까지"));
     }
   }
-  // the yearly influenza dose counts on past the series (a new opening of the window)
+  // the yearly influenza dose counts on past the series (a new opening of the window, on its day)
+  Clock_Set(QDateTime(QDate(2024, 10, 5), QTime(10, 0)));
   frmVccSub again(&caller);
   Load(again, VccAnswerPage("", VccVcn("I", "0901", "3", "20241005")));
   EXPECT_EQ(Local("SELECT vkind FROM ttpreven WHERE vdate = '20241005'"), "3");
