@@ -152,6 +152,60 @@ TEST_F(ClaimTextFields, ReferenceTextReachesTheHeaderWithoutControlCharacters) {
   }
 }
 
+// Reference texts of every kind pasted by clerks (letters, Hangul, tabs, line breaks, other control
+// characters, 0 to about 2000 bytes), each written into a claim file and read back by the layout: the
+// header never carries a control byte, keeps its width, and holds the text with its control characters as
+// blanks, or a prefix of it with the cut told. The tally is printed for the note.
+TEST_F(ClaimTextFields, ReferenceTextFuzzNeverLeavesAControlByteOrASilentCut) {
+  const int n = qEnvironmentVariableIntValue("QEL_REFER_FUZZ") > 0 ? qEnvironmentVariableIntValue("QEL_REFER_FUZZ") : 300;
+  quint32 seed = 169;
+  auto next = [&seed](quint32 m) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % m;
+  };
+  const QString pool = QString::fromUtf8("가나다라마바사아자차카타파하참조란") + "abcxyz0123 .,-()";
+  const QChar controls[] = {QChar('\t'), QChar('\n'), QChar('\r'), QChar(0x1B), QChar(0x7F), QChar(0x01), QChar(0x0C)};
+  int controlBytes = 0, wrongWidth = 0, silentCut = 0, wrongText = 0, told = 0;
+  for (int t = 0; t < n; ++t) {
+    QString typed;
+    const int target = int(next(2000));
+    while (Cp949_Encode(typed).size() < target) {
+      const quint32 r = next(100);
+      typed += r < 6 ? controls[next(7)] : pool.at(int(next(quint32(pool.size()))));
+    }
+    QString note;
+    const QByteArray line = FirstLine(HeaderFile(typed, &note));
+    if (HasControl(line)) ++controlBytes;
+    if (line.size() != 2012) {
+      ++wrongWidth;
+      continue;
+    }
+    QString read;
+    for (int k = 0; k < 5; ++k) read += RTrim(Cp949_Decode(line.mid(262 + 350 * k, 350)));
+    QString clean = typed;
+    clean.replace("\r\n", " ");
+    for (QChar c : controls) clean.replace(c, ' ');
+    clean = Trim(clean);
+    // a blank that closes a field reads as nothing; compare without blanks
+    QString a = read, b = clean;
+    a.remove(' ');
+    b.remove(' ');
+    if (a == b) continue;
+    if (!note.isEmpty() && b.startsWith(a)) {
+      ++told;
+      continue;
+    }
+    if (b.startsWith(a)) ++silentCut;
+    else ++wrongText;
+  }
+  std::printf("reference fuzz: %d texts, control bytes %d, wrong width %d, silent cuts %d, wrong text %d, cuts told %d\n",
+              n, controlBytes, wrongWidth, silentCut, wrongText, told);
+  EXPECT_EQ(controlBytes, 0);
+  EXPECT_EQ(wrongWidth, 0);
+  EXPECT_EQ(silentCut, 0);
+  EXPECT_EQ(wrongText, 0);
+}
+
 // The text fields of every record family write a control character as a blank, so that a record stays
 // one line of its width.
 TEST_F(ClaimTextFields, ControlCharactersInTextFieldsOfEveryFamilyAreBlanks) {
