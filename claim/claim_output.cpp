@@ -65,7 +65,12 @@ bool EdiHead_Call(frmAskInf& w, int group) {
   a.ediNo = Ask_EdiNo;
   a.week = Ask_Week;
   a.spCha = group == 2 ? cha : nullptr;
-  return EdiHead_Fill(*w.RecordGrids, a);
+  QString note;
+  a.referNote = &note;
+  const bool ok = EdiHead_Fill(*w.RecordGrids, a);
+  // every group's header carries the same text: told once in the run's summary
+  if (!note.isEmpty() && !Ask_Output.notes.contains(note)) Ask_Output.notes << note;
+  return ok;
 }
 
 bool ClaimOutput_Start(frmAskInf& w, int16_t list, int16_t mode, int16_t kind, QString* message) {

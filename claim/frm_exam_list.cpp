@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "claim/files/edi_write.h"
 #include "core/jumin.h"
 #include "core/paths.h"
 #include "core/record_store.h"
@@ -412,9 +413,18 @@ void FrmExamList::Cmd_ExamList_Click(int index) {
     if (Val(Trim(Sp_List->GetText(r, 3))) <= 0) message = QStringLiteral("진료일수를 정확히 입력해 주세요.");
     if (!message.isEmpty()) break;
   }
-  AskRefer = Trim(Crlf_Text(Text_Refer->toPlainText()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+  // line breaks and pasted tabs as blanks: the text goes into fixed-width fields of the claim header
+  AskRefer = Edi_ReferText(Text_Refer->toPlainText());
   if (!message.isEmpty()) {
     Msg_Box(message);
+    return;
+  }
+  // what the header's fields cannot hold is refused here, while it can still be shortened
+  qsizetype leftOut = 0;
+  Edi_ReferFields(AskRefer, &leftOut);
+  if (leftOut > 0) {
+    Msg_Box(Edi_ReferTooLong(leftOut) + QStringLiteral(" 참조란을 줄여 주세요."), vbExclamation);
+    Text_Refer->setFocus();
     return;
   }
   if (!ExamList_Save()) return;

@@ -90,12 +90,25 @@ bool Edi_DoseSplit(const QString& usageCode, double daily, int* times, double* d
   return *dose * *times + 1e-9 >= daily;
 }
 
-std::array<QString, 5> Edi_ReferFields(const QString& text) {
+QString Edi_ReferText(const QString& text) {
+  QString t;
+  t.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) continue;  // CR LF: one blank
+    const char16_t u = c.unicode();
+    t += u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ? QChar(QLatin1Char(' ')) : c;
+  }
+  return Trim(t);
+}
+
+std::array<QString, 5> Edi_ReferFields(const QString& text, qsizetype* leftOut) {
   constexpr int kWidth = 350;
   std::array<QString, 5> f;
   size_t k = 0;
   int w = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
+  qsizetype i = 0;
+  for (; i < text.size(); ++i) {
     const QChar c = text[i];
     // the second half of a surrogate pair: the pair is one "?" in the file, counted with its first
     const int cw = c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate() ? 0 : Cp949_CharWidth(c);
@@ -106,7 +119,18 @@ std::array<QString, 5> Edi_ReferFields(const QString& text) {
     f[k] += c;
     w += cw;
   }
+  if (leftOut) {
+    // characters, a surrogate pair counted once
+    qsizetype n = 0;
+    for (qsizetype j = i; j < text.size(); ++j)
+      if (!(text[j].isLowSurrogate() && j > 0 && text[j - 1].isHighSurrogate())) ++n;
+    *leftOut = n;
+  }
   return f;
+}
+
+QString Edi_ReferTooLong(qsizetype leftOut) {
+  return QStringLiteral("참조란 내용이 청구서의 참조란(350바이트씩 5칸)보다 길어 끝의 %1자가 들어가지 않습니다.").arg(leftOut);
 }
 
 bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
@@ -146,9 +170,13 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   F.Set(29, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
   F.Set(30, Claim_ApprovalNo());
   F.Set(31, Setting_AgentGroup());
-  if (!Trim(Ask_ReferText).isEmpty()) {
-    const std::array<QString, 5> refer = Edi_ReferFields(Ask_ReferText);
+  const QString referText = Edi_ReferText(Ask_ReferText);
+  if (!referText.isEmpty()) {
+    qsizetype leftOut = 0;
+    const std::array<QString, 5> refer = Edi_ReferFields(referText, &leftOut);
     for (int k = 0; k < 5; ++k) F.Set(32 + k, refer[size_t(k)]);
+    // cut, but never without a word
+    if (leftOut > 0 && a.referNote) *a.referNote = Edi_ReferTooLong(leftOut);
   }
   const EdiGroupTotals& t = Edi_GroupTotals;
   const bool in = t.inCount > 0;

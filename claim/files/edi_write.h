@@ -27,11 +27,19 @@ inline EdiGroupTotals Edi_GroupTotals;
 // The reference text of the doctor-days dialog for the claim header ("참조란"); the dialog sets it.
 inline QString Ask_ReferText;
 
+// The reference text on one line, as the header takes it: a line break (CR LF, CR or LF) is one
+// blank, every other control character (a pasted tab) a blank; trimmed.
+QString Edi_ReferText(const QString& text);
+
 // The reference text as the five 350-byte reference fields of the header hold it: cut between
 // characters, never inside one; a double-byte character that would cross a field's end opens the
 // next field (the field it leaves ends in a blank), so the fields read in order give the whole
-// text. What does not fit in the five fields is left out.
-std::array<QString, 5> Edi_ReferFields(const QString& text);
+// text. What does not fit in the five fields is left out; leftOut gets the number of characters
+// left out (0 when all fit), so that the cut is told.
+std::array<QString, 5> Edi_ReferFields(const QString& text, qsizetype* leftOut = nullptr);
+
+// The message that tells a reference text too long for the fields, with the characters left out.
+QString Edi_ReferTooLong(qsizetype leftOut);
 
 // Header arguments: claim month yyyymm, the file group (1 to 4), the claim type (0 to 3), run date
 // yyyymmdd, the run's EDI claim number and claim-week digit. spCha: the differential-fee grid, its
@@ -42,6 +50,8 @@ struct EdiHeadArgs {
   int16_t claimType = 0;
   QString runDate, ediNo, week = QStringLiteral("0");
   Spread* spCha = nullptr;
+  // set to a message when the reference text did not fit the header's fields and was cut
+  QString* referNote = nullptr;
 };
 
 // Fills set 620 from the group totals and the settings and formats it into row 1 of the group's

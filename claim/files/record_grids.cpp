@@ -50,6 +50,30 @@ FieldKind Field_Kind(const QString& type) {
 
 int Cp949_Width(QChar c) { return c.unicode() < 0x80 ? 1 : Cp949_CharWidth(c); }
 
+// A tab, a line break or another control character inside a fixed-width line would spoil it for every
+// reader (a line break even splits the record): it is written as a blank.
+bool Is_Control(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
+
+bool All_Digits(QStringView v) {
+  for (QChar c : v)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// A resident number is written as its digits or not at all: a letter or a dash in it, or a digit too
+// many or too few, names nobody or another person. Empty stays the field's blank form; the left-aligned
+// number form "Y" fills fewer digits with zeros (a newborn's birth date and sex digit).
+bool Resident_Ok(FieldKind kind, int width, const QString& value) {
+  if (value.isEmpty()) return true;
+  if (!All_Digits(value)) return false;
+  return kind == FieldKind::Filled ? value.size() <= width : value.size() == width;
+}
+
+// Resident-number fields, by the name the layouts give them.
+bool Is_ResidentField(const QString& name) {
+  return name.endsWith(QStringLiteral("주민번호")) || name.endsWith(QStringLiteral("주민등록번호"));
+}
+
 QChar* Fill(QChar* o, qsizetype count, char c) {
   for (qsizetype i = 0; i < count; ++i) *o++ = QLatin1Char(c);
   return o;
@@ -104,6 +128,7 @@ QChar* Field_Write(FieldKind kind, int n, int m, const QString& value, QChar* o,
         // as two it would leave the line a byte short
         const bool pair = c.isHighSurrogate() && i + 1 < v.size() && v[i + 1].isLowSurrogate();
         if (c.isSurrogate()) c = QLatin1Char('?');
+        else if (Is_Control(c)) c = QLatin1Char(' ');
         const int cw = Cp949_Width(c);
         if (w + cw > n) {
           cut = true;
@@ -121,16 +146,19 @@ QChar* Field_Write(FieldKind kind, int n, int m, const QString& value, QChar* o,
       return o;
     }
     case K::Filled: {
+      // a left-aligned number (the resident numbers): digits only, and never cut
       const qsizetype width = qsizetype(n) + m;
-      const qsizetype take = std::min(v.size(), width);
-      o = Copy(o, v.left(take));
-      return Fill(o, width - take, '0');
+      if (v.size() > width || !All_Digits(v)) return nullptr;
+      o = Copy(o, v);
+      return Fill(o, width - v.size(), '0');
     }
-    case K::Zeros:
+    case K::Zeros: {
       if (v.isEmpty()) return Fill(o, n, ' ');
-      if (v.size() >= n) return Copy(o, v.right(n));
-      o = Fill(o, n - v.size(), '0');
-      return Copy(o, v);
+      const QStringView t = v.size() >= n ? v.right(n) : v;
+      o = Fill(o, n - t.size(), '0');
+      for (QChar c : t) *o++ = Is_Control(c) ? QLatin1Char(' ') : c;
+      return o;
+    }
     case K::AsIs:
       return Copy(o, v);
   }
@@ -213,6 +241,7 @@ const ClaimRecordGrids::Spec_Cache& ClaimRecordGrids::Specs(Spread* g, Alt alt) 
     FieldSpec f;
     f.kind = static_cast<uint8_t>(Field_Kind(type));
     Field_Length(length, &f.n, &f.m);
+    f.resident = Is_ResidentField(g->GetText(r, 1));
     c.width += f.n + f.m;
     c.fields.push_back(f);
   }
@@ -240,7 +269,9 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
       const qsizetype room = Field_Room(f.n, f.m, value);
       if (at + room > line.size()) line.resize(at + room + 64);
       QChar* const start = line.data() + at;
-      const QChar* end = Field_Write(FieldKind(f.kind), f.n, f.m, value, start, claimMark);
+      const QChar* end = !f.resident || Resident_Ok(FieldKind(f.kind), f.n + f.m, value)
+                             ? Field_Write(FieldKind(f.kind), f.n, f.m, value, start, claimMark)
+                             : nullptr;
       if (!end) {
         Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
         // the fields before the refused one stand formatted, as the caller that clears finds them
@@ -267,7 +298,10 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
       type = Claim_Alternative(type, pick);
       length = Claim_Alternative(length, pick);
       const QString value = g->GetText(r, 4);
-      if (!Record_FieldText(type, length, value, &field)) {
+      int n = 0, m = 0;
+      Field_Length(length, &n, &m);
+      if ((Is_ResidentField(g->GetText(r, 1)) && !Resident_Ok(Field_Kind(type), n + m, value)) ||
+          !Record_FieldText(type, length, value, &field)) {
         Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
         return false;
       }

@@ -20,9 +20,10 @@ ClaimForm Claim_FormOfBuild();
 // One field of a claim record as the record-text formatters write it: "9" zero-filled digits
 // without a point (length "n.m"), "X" text of exactly n code-page-949 bytes, "Y" the value followed
 // by zeros to the width, "Z" zero-filled on the left or n spaces when empty; another type gives the
-// value unchanged. False (out untouched) for a "9" value that is negative, or that is no number
-// (letters, signs, a second point; EdiField_IsNumber): it has no field form. claimMark lets the
-// industrial-accident claim number keep its "A".
+// value unchanged. A control character (a tab, a line break) in an "X" or "Z" value is written as a
+// blank. False (out untouched) for a "9" value that is negative, or that is no number (letters, signs,
+// a second point; EdiField_IsNumber), and for a "Y" value that is not digits or is longer than the
+// field: it has no field form. claimMark lets the industrial-accident claim number keep its "A".
 bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out,
                       bool claimMark = false);
 
@@ -49,7 +50,8 @@ class ClaimRecordGrids {
 
   // Format the record grid into one line and store it at (row, column) of the family's output grid.
   // Each formatted field is written back into its value cell. False when a field refused its value
-  // (a negative number): no line is stored and Record_Refused names the record, field and value;
+  // (a negative number; a resident-number field, by its name, that is not empty and not 13 digits,
+  // fewer digits allowed only in the zero-filled "Y" form): no line is stored and Record_Refused names the record, field and value;
   // the writer reports the statement. A set the family does not hold stores nothing (true).
   bool EDIText(int16_t set, int16_t col, int32_t row);
   // EDIText, then EdiSpread_Clear of the set: the values are formatted into the line only. On a
@@ -75,6 +77,7 @@ class ClaimRecordGrids {
   struct FieldSpec {
     uint8_t kind = 0;  // the type as the formatter tells it apart
     int n = 0, m = 0;
+    bool resident = false;  // a resident number: its digits whole, or refused
   };
   struct Spec_Cache {
     int rows = -1;

@@ -38,7 +38,6 @@ TEST(RecordText, EachTypeFormatsToItsWidth) {
       {"X", "4", "a•b", "a•b "},  // written by the converter as "?"
       {"Y", "13", "1234567", "1234567000000"},
       {"Y", "13", "", "0000000000000"},
-      {"Y", "13", "12345678901234", "1234567890123"},
       {"Z", "4", "", "    "},
       {"Z", "4", "7", "0007"},
       {"Z", "4", "123456", "3456"},
@@ -79,6 +78,14 @@ TEST(RecordText, ANegativeNumberIsRefusedAndNoLineIsStored) {
   ASSERT_TRUE(Record_FieldText("9", "8", "0803A012", &out, true));
   EXPECT_EQ(out, "0803A012");
   EXPECT_FALSE(Record_FieldText("9", "8", "0803AA12", &out, true));
+  // a left-aligned number (a resident number) is digits, never cut: a dash, a letter or a digit too many
+  // is refused
+  out = "kept";
+  for (const char* bad : {"12345678901234", "800101-1234567", "8001O11234567", "800101 123456"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(Record_FieldText("Y", "13", bad, &out));
+  }
+  EXPECT_EQ(out, "kept");
 
   ClaimRecordGrids g(ClaimForm::F065);
   Spread* rec = g.EdiSpread(621);
