@@ -302,47 +302,54 @@ void Person_FieldTest(const QString& chartNo, const QString& field, const QVaria
   for (const QString& c : db->Columns(QStringLiteral("person")))
     if (c.compare(field, Qt::CaseInsensitive) == 0) column = c;
   if (column.isEmpty()) return;
-  Query q(*db, QStringLiteral("SELECT _rowid_, \"%1\" FROM person WHERE code = ?").arg(column));
-  q.Bind(1, chartNo);
-  if (!q.Next()) return;
-  const qint64 id = q.Value(0).toLongLong();
-  const QVariant stored = q.Value(1);
   const bool ordered = op == QLatin1String(">") || op == QLatin1String(">=") || op == QLatin1String("<") ||
                        op == QLatin1String("<=");
-  if (ordered) {
-    if (stored.isNull()) return;
-    const std::optional<bool> holds = Compare(stored, value, op);
-    if (holds.has_value() && !*holds) return;
-  }
+  // The stored value is compared inside the write lock: a later date another desk wrote meanwhile is
+  // never moved back.
   In_Transaction(
       *db,
       [&](DbError* e) {
+        qint64 id = 0;
+        QVariant stored;
+        {
+          Query q(*db, QStringLiteral("SELECT _rowid_, \"%1\" FROM person WHERE code = ?").arg(column));
+          q.Bind(1, chartNo);
+          if (!q.Next()) {
+            if (q.Error().Failed()) *e = q.Error();
+            return !q.Error().Failed();
+          }
+          id = q.Value(0).toLongLong();
+          stored = q.Value(1);
+        }
+        if (ordered) {
+          if (stored.isNull()) return true;
+          const std::optional<bool> holds = Compare(stored, value, op);
+          if (holds.has_value() && !*holds) return true;
+        }
         return db->Exec(QStringLiteral("UPDATE person SET \"%1\" = ? WHERE _rowid_ = ?").arg(column), {value, id}, e);
       },
       nullptr);
 }
 
 void Person_SetGb(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6) {
-  if (auto db = Database::Open(Person_Path(), Database::ReadWrite)) {
-    In_Transaction(
-        *db,
-        [&](DbError* e) {
-          if (gb3 >= 0)
-            return db->Exec(QStringLiteral("UPDATE person SET gb1 = ?, gb3 = ? WHERE code = ?"), {gb1, gb3, chartNo}, e);
-          return db->Exec(QStringLiteral("UPDATE person SET gb1 = ? WHERE code = ?"), {gb1, chartNo}, e);
-        },
-        nullptr);
-  }
-  if (gb6 < 0) return;
-  auto side = Database::Open(Person_SidePath(Person_Path()), Database::ReadWrite);
-  if (!side) return;
+  auto db = Database::Open(Person_Path(), Database::ReadWrite);
+  if (!db) return;
+  // The patient's classes and the side row's gb6 in one transaction over both files: a kill between
+  // them would leave the side's class behind the patient's.
+  const QString sidePath = Person_SidePath(Person_Path());
+  const bool side = gb6 >= 0 && Exists(sidePath) &&
+                    db->Exec(QStringLiteral("ATTACH DATABASE ? AS side"), {Path_Local(sidePath)});
   In_Transaction(
-      *side,
+      *db,
       [&](DbError* e) {
-        if (!side->Exec(QStringLiteral("UPDATE personsub SET gb6 = ? WHERE code = ?"), {gb6, chartNo}, e)) return false;
-        if (side->Changes() > 0) return true;
-        return side->Exec(QStringLiteral("INSERT INTO personsub (code, gb6) VALUES (?, ?)"),
-                          {Fixed_Text(chartNo, 15), gb6}, e);
+        const bool person =
+            gb3 >= 0 ? db->Exec(QStringLiteral("UPDATE person SET gb1 = ?, gb3 = ? WHERE code = ?"), {gb1, gb3, chartNo}, e)
+                     : db->Exec(QStringLiteral("UPDATE person SET gb1 = ? WHERE code = ?"), {gb1, chartNo}, e);
+        if (!person || !side) return person;
+        if (!db->Exec(QStringLiteral("UPDATE side.personsub SET gb6 = ? WHERE code = ?"), {gb6, chartNo}, e)) return false;
+        if (db->Changes() > 0) return true;
+        return db->Exec(QStringLiteral("INSERT INTO side.personsub (code, gb6) VALUES (?, ?)"),
+                        {Fixed_Text(chartNo, 15), gb6}, e);
       },
       nullptr);
 }
