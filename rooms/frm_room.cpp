@@ -1238,12 +1238,14 @@ void FrmRoom::TelHakSp_Change(int col, int row) {
   const QString path = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
   if (!File_Exists(path)) return;
   DbError err;
-  Data_Transact(path,
-                [&](Database& db, DbError* e) {
-                  return db.Exec(QStringLiteral("update list set sw5 = ? where key = ?"),
-                                 {int(Val(TelHakSp->GetText(row, 3))), ymd + chartNo}, e);
-                },
-                &err);
+  const bool stored = Data_Transact(path,
+                                    [&](Database& db, DbError* e) {
+                                      return db.Exec(QStringLiteral("update list set sw5 = ? where key = ?"),
+                                                     {int(Val(TelHakSp->GetText(row, 3))), ymd + chartNo}, e);
+                                    },
+                                    &err);
+  // a flag the grid shows but the file does not keep is told
+  if (!stored) Msg_Box(path + QStringLiteral(" 데이타베이스 확인\n") + err.text, vbExclamation);
 }
 
 void FrmRoom::TelHakSp_DblClick(int, int row) {
