@@ -43,12 +43,38 @@ std::unique_ptr<Database> Open(const QString& path, Database::Mode mode, DbError
 }
 
 // Runs one write step in its own transaction: committed when it succeeds, rolled back otherwise.
+// Inside a transaction already the step is a savepoint of it, undone alone when it fails.
 bool In_Transaction(Database& db, const std::function<bool(DbError*)>& step, DbError* err) {
   DbError e;
+  if (db.InTransaction()) {
+    if (db.Exec(QStringLiteral("SAVEPOINT step"), {}, &e) && step(&e) && db.Exec(QStringLiteral("RELEASE step"), {}, &e))
+      return true;
+    db.Exec(QStringLiteral("ROLLBACK TO step"));
+    db.Exec(QStringLiteral("RELEASE step"));
+    Fail(err, e);
+    return false;
+  }
   if (db.Begin(&e) && step(&e) && db.Commit(&e)) return true;
   db.Rollback();
   Fail(err, e);
   return false;
+}
+
+// The rows of one visit in one transaction over the file: a kill leaves the old rows or the new,
+// while a row that fails is still undone alone and the others go on.
+bool In_OneWrite(Database& db, const std::function<bool()>& rows, DbError* err) {
+  DbError e;
+  if (!db.Begin(&e)) {
+    Fail(err, e);
+    return false;
+  }
+  const bool ok = rows();
+  if (!db.Commit(&e)) {
+    db.Rollback();
+    Fail(err, e);
+    return false;
+  }
+  return ok;
 }
 
 // --- itemised amounts ---
@@ -107,14 +133,21 @@ bool Clspr_DeleteIn(const QString& path, const QString& chartNo, const QString& 
       return false;
     }
   }
-  bool ok = true;
-  for (qint64 id : ids) {
-    ok = In_Transaction(
-             *db, [&](DbError* e) { return db->Exec(QStringLiteral("DELETE FROM clspr WHERE _rowid_ = ?"), {id}, e); },
-             err) &&
-         ok;
-  }
-  return ok;
+  if (ids.empty()) return true;
+  return In_OneWrite(
+      *db,
+      [&] {
+        bool ok = true;
+        for (qint64 id : ids) {
+          ok = In_Transaction(
+                   *db,
+                   [&](DbError* e) { return db->Exec(QStringLiteral("DELETE FROM clspr WHERE _rowid_ = ?"), {id}, e); },
+                   err) &&
+               ok;
+        }
+        return ok;
+      },
+      err);
 }
 
 // --- patient fields ---
@@ -221,12 +254,17 @@ bool Clspr_Write(const Spread& sumPriceSpread, const QString& chartNo, const QSt
   }
   auto db = Open(target, Database::ReadWrite, err);
   if (!db) return false;
-  bool ok = true;
-  for (int row = 2; row <= 260; ++row) {
-    if (row == 53) row = 201;
-    ok = Clspr_Row(*db, sumPriceSpread, row, chartNo, date, err) && ok;
-  }
-  return ok;
+  return In_OneWrite(
+      *db,
+      [&] {
+        bool ok = true;
+        for (int row = 2; row <= 260; ++row) {
+          if (row == 53) row = 201;
+          ok = Clspr_Row(*db, sumPriceSpread, row, chartNo, date, err) && ok;
+        }
+        return ok;
+      },
+      err);
 }
 
 bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err) {

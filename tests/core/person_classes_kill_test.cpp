@@ -6,6 +6,7 @@
 
 #include "core/patient_helpers.h"
 #include "core/records/person_records.h"
+#include "platform/ui/spread.h"
 #include "tests/core/records_fixture.h"
 #include "tests/support/write_race.h"
 
@@ -97,6 +98,52 @@ TEST_F(PersonClassesKill, TwoDesksRaisingTheLastVisitNeverMoveItBack) {
   EXPECT_FALSE(failed);
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
   EXPECT_EQ(back, 0);
+}
+
+// The itemised amounts of one visit stored again and again by a desk killed in the middle: save k
+// stores k in every cell of 50 rows; the visit's stored rows are always those of one save.
+TEST_F(PersonClassesKill, AVisitsItemisedAmountsAreOneSaveAfterAnyKill) {
+  Setup_Ary(272) = "c:\\qel\\db\\clspr";
+  const QString month = "c:\\qel\\db\\clspr200805.mdb";
+  {
+    auto db = Database::Open(month, Database::Create);
+    ASSERT_TRUE(db->ExecScript("CREATE TABLE clspr (ChtNo TEXT COLLATE RTRIM, wdate TEXT COLLATE RTRIM, rowid INTEGER, "
+                               "value1 REAL, value2 REAL, value3 REAL); "
+                               "CREATE UNIQUE INDEX \"key\" ON clspr (ChtNo, wdate, rowid);"));
+  }
+  auto stored = [&] {
+    return Scalar(month, "SELECT count(*) || ':' || count(DISTINCT value1) || ':' || coalesce(CAST(max(value1) AS INTEGER), 0) "
+                         "FROM clspr WHERE ChtNo = '123'")
+        .toString();
+  };
+  int mixed = 0;
+  Write_Path p;
+  p.save = [](Desk_Log& log, int, int k) {
+    Spread grid(260, 5);
+    for (int r = 2; r <= 51; ++r)
+      for (int c = 3; c <= 5; ++c) grid.SetText(r, c, QString::number(k));
+    log.Start(k);
+    Clspr_Write(grid, "123", "20080501") ? log.Ok(QString::number(k), k) : log.Refused(k);
+  };
+  p.check = [&](const QString&, int, int k) { return stored().section(':', 2).toInt() >= k ? Held::Whole : Held::Lost; };
+  Kill_Plan plan;
+  plan.kills = 30;
+  plan.each = 3;
+  plan.journal = root_->Local(month) + "-journal";
+  plan.seed = 272;
+  plan.after_each = [&](int) {
+    const QStringList s = stored().split(':');
+    if (s.value(0) != "0" && (s.value(0) != "50" || s.value(1) != "1")) ++mixed, ADD_FAILURE() << qPrintable(s.join(':'));
+    Data_CloseAll();
+  };
+  p.half = [&] { return mixed; };
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(p, plan, root_->Local("C:\\QEL"), &failed);
+  std::printf("itemised amounts under kills: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, 0);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_EQ(Integrity(month), "ok");
 }
 
 }  // namespace
