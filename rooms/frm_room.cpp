@@ -1543,7 +1543,7 @@ HistoryStore History_Line_Store(const QString& path, const QString& date, const 
                            if (e->Failed()) return false;
                            if (nae.isValid() && !nae.isNull() && RTrim(nae.toString()) == RTrim(keptNae)) {
                              steps[1].key = keptKey;
-                             taken = int(Val(keptKey.right(4)));
+                             taken = int(Val(Trim(keptKey).right(4)));
                              return true;
                            }
                            asNew = true;  // changed or erased at another desk meanwhile
@@ -1562,7 +1562,7 @@ HistoryStore History_Line_Store(const QString& path, const QString& date, const 
                            return false;
                          }
                          // a kept line gone elsewhere goes after its old number too, so it reads as new
-                         if (asNew) taken = std::max(highest, int(Val(keptKey.right(4)))) + 1;
+                         if (asNew) taken = std::max(highest, int(Val(Trim(keptKey).right(4)))) + 1;
                          else if (wantNo >= 1 && wantNo <= kLastHistoryNo && !used.contains(wantNo)) taken = wantNo;
                          else taken = highest + 1;
                          if (taken > kLastHistoryNo) {
@@ -1577,7 +1577,7 @@ HistoryStore History_Line_Store(const QString& path, const QString& date, const 
                          Rec_History55.Key = steps[1].key;
                          Rec_History55.code = chartNo;
                          Rec_History55.YMD = date;
-                         Rec_History55.No = Right(steps[1].key, 4);
+                         Rec_History55.No = Right(Trim(steps[1].key), 4);
                          Rec_History55.Nae = text.left(100);
                        }};
   const int16_t r = Save_Joint(steps);

@@ -250,7 +250,7 @@ void FrmRoom::Xray_History_Load(const QString& chartNo) {
   int written = 0, repRow = 0, lastNo = 0;
   auto db = Database::Open(Db_Diagnose + QStringLiteral(".mdb"), Database::ReadOnly);
   if (db) {
-    Query q(*db, QStringLiteral("select YMD, No, Nae from history where code = ? and ifnull(tn1, 0) = 0 order by rowid"));
+    Query q(*db, QStringLiteral("select YMD, No, Nae, key from history where code = ? and ifnull(tn1, 0) = 0 order by rowid"));
     q.Bind(1, Trim(chartNo));
     while (q.Ok() && q.Next()) {
       const QString ymd = Trim(q.Value(0).toString()), no = Trim(q.Value(1).toString()), nae = q.Value(2).toString();
@@ -274,7 +274,7 @@ void FrmRoom::Xray_History_Load(const QString& chartNo) {
         rep.SetText(repRow, 2, ymd);
         lastNo = int(Val(no));
         rep.SetText(repRow, 3, No4(lastNo));
-        HistoryRows.insert(repRow, {ymd + Trim(chartNo) + QLatin1Char('^') + no, nae});
+        HistoryRows.insert(repRow, {q.Value(3).toString(), nae});  // the key as stored
       }
     }
   }
