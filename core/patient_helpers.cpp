@@ -43,12 +43,38 @@ std::unique_ptr<Database> Open(const QString& path, Database::Mode mode, DbError
 }
 
 // Runs one write step in its own transaction: committed when it succeeds, rolled back otherwise.
+// Inside a transaction already the step is a savepoint of it, undone alone when it fails.
 bool In_Transaction(Database& db, const std::function<bool(DbError*)>& step, DbError* err) {
   DbError e;
+  if (db.InTransaction()) {
+    if (db.Exec(QStringLiteral("SAVEPOINT step"), {}, &e) && step(&e) && db.Exec(QStringLiteral("RELEASE step"), {}, &e))
+      return true;
+    db.Exec(QStringLiteral("ROLLBACK TO step"));
+    db.Exec(QStringLiteral("RELEASE step"));
+    Fail(err, e);
+    return false;
+  }
   if (db.Begin(&e) && step(&e) && db.Commit(&e)) return true;
   db.Rollback();
   Fail(err, e);
   return false;
+}
+
+// The rows of one visit in one transaction over the file: a kill leaves the old rows or the new,
+// while a row that fails is still undone alone and the others go on.
+bool In_OneWrite(Database& db, const std::function<bool()>& rows, DbError* err) {
+  DbError e;
+  if (!db.Begin(&e)) {
+    Fail(err, e);
+    return false;
+  }
+  const bool ok = rows();
+  if (!db.Commit(&e)) {
+    db.Rollback();
+    Fail(err, e);
+    return false;
+  }
+  return ok;
 }
 
 // --- itemised amounts ---
@@ -107,14 +133,21 @@ bool Clspr_DeleteIn(const QString& path, const QString& chartNo, const QString& 
       return false;
     }
   }
-  bool ok = true;
-  for (qint64 id : ids) {
-    ok = In_Transaction(
-             *db, [&](DbError* e) { return db->Exec(QStringLiteral("DELETE FROM clspr WHERE _rowid_ = ?"), {id}, e); },
-             err) &&
-         ok;
-  }
-  return ok;
+  if (ids.empty()) return true;
+  return In_OneWrite(
+      *db,
+      [&] {
+        bool ok = true;
+        for (qint64 id : ids) {
+          ok = In_Transaction(
+                   *db,
+                   [&](DbError* e) { return db->Exec(QStringLiteral("DELETE FROM clspr WHERE _rowid_ = ?"), {id}, e); },
+                   err) &&
+               ok;
+        }
+        return ok;
+      },
+      err);
 }
 
 // --- patient fields ---
@@ -221,12 +254,17 @@ bool Clspr_Write(const Spread& sumPriceSpread, const QString& chartNo, const QSt
   }
   auto db = Open(target, Database::ReadWrite, err);
   if (!db) return false;
-  bool ok = true;
-  for (int row = 2; row <= 260; ++row) {
-    if (row == 53) row = 201;
-    ok = Clspr_Row(*db, sumPriceSpread, row, chartNo, date, err) && ok;
-  }
-  return ok;
+  return In_OneWrite(
+      *db,
+      [&] {
+        bool ok = true;
+        for (int row = 2; row <= 260; ++row) {
+          if (row == 53) row = 201;
+          ok = Clspr_Row(*db, sumPriceSpread, row, chartNo, date, err) && ok;
+        }
+        return ok;
+      },
+      err);
 }
 
 bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err) {
@@ -302,47 +340,54 @@ void Person_FieldTest(const QString& chartNo, const QString& field, const QVaria
   for (const QString& c : db->Columns(QStringLiteral("person")))
     if (c.compare(field, Qt::CaseInsensitive) == 0) column = c;
   if (column.isEmpty()) return;
-  Query q(*db, QStringLiteral("SELECT _rowid_, \"%1\" FROM person WHERE code = ?").arg(column));
-  q.Bind(1, chartNo);
-  if (!q.Next()) return;
-  const qint64 id = q.Value(0).toLongLong();
-  const QVariant stored = q.Value(1);
   const bool ordered = op == QLatin1String(">") || op == QLatin1String(">=") || op == QLatin1String("<") ||
                        op == QLatin1String("<=");
-  if (ordered) {
-    if (stored.isNull()) return;
-    const std::optional<bool> holds = Compare(stored, value, op);
-    if (holds.has_value() && !*holds) return;
-  }
+  // The stored value is compared inside the write lock: a later date another desk wrote meanwhile is
+  // never moved back.
   In_Transaction(
       *db,
       [&](DbError* e) {
+        qint64 id = 0;
+        QVariant stored;
+        {
+          Query q(*db, QStringLiteral("SELECT _rowid_, \"%1\" FROM person WHERE code = ?").arg(column));
+          q.Bind(1, chartNo);
+          if (!q.Next()) {
+            if (q.Error().Failed()) *e = q.Error();
+            return !q.Error().Failed();
+          }
+          id = q.Value(0).toLongLong();
+          stored = q.Value(1);
+        }
+        if (ordered) {
+          if (stored.isNull()) return true;
+          const std::optional<bool> holds = Compare(stored, value, op);
+          if (holds.has_value() && !*holds) return true;
+        }
         return db->Exec(QStringLiteral("UPDATE person SET \"%1\" = ? WHERE _rowid_ = ?").arg(column), {value, id}, e);
       },
       nullptr);
 }
 
 void Person_SetGb(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6) {
-  if (auto db = Database::Open(Person_Path(), Database::ReadWrite)) {
-    In_Transaction(
-        *db,
-        [&](DbError* e) {
-          if (gb3 >= 0)
-            return db->Exec(QStringLiteral("UPDATE person SET gb1 = ?, gb3 = ? WHERE code = ?"), {gb1, gb3, chartNo}, e);
-          return db->Exec(QStringLiteral("UPDATE person SET gb1 = ? WHERE code = ?"), {gb1, chartNo}, e);
-        },
-        nullptr);
-  }
-  if (gb6 < 0) return;
-  auto side = Database::Open(Person_SidePath(Person_Path()), Database::ReadWrite);
-  if (!side) return;
+  auto db = Database::Open(Person_Path(), Database::ReadWrite);
+  if (!db) return;
+  // The patient's classes and the side row's gb6 in one transaction over both files: a kill between
+  // them would leave the side's class behind the patient's.
+  const QString sidePath = Person_SidePath(Person_Path());
+  const bool side = gb6 >= 0 && Exists(sidePath) &&
+                    db->Exec(QStringLiteral("ATTACH DATABASE ? AS side"), {Path_Local(sidePath)});
   In_Transaction(
-      *side,
+      *db,
       [&](DbError* e) {
-        if (!side->Exec(QStringLiteral("UPDATE personsub SET gb6 = ? WHERE code = ?"), {gb6, chartNo}, e)) return false;
-        if (side->Changes() > 0) return true;
-        return side->Exec(QStringLiteral("INSERT INTO personsub (code, gb6) VALUES (?, ?)"),
-                          {Fixed_Text(chartNo, 15), gb6}, e);
+        const bool person =
+            gb3 >= 0 ? db->Exec(QStringLiteral("UPDATE person SET gb1 = ?, gb3 = ? WHERE code = ?"), {gb1, gb3, chartNo}, e)
+                     : db->Exec(QStringLiteral("UPDATE person SET gb1 = ? WHERE code = ?"), {gb1, chartNo}, e);
+        if (!person || !side) return person;
+        if (!db->Exec(QStringLiteral("UPDATE side.personsub SET gb6 = ? WHERE code = ?"), {gb6, chartNo}, e)) return false;
+        if (db->Changes() > 0) return true;
+        return db->Exec(QStringLiteral("INSERT INTO side.personsub (code, gb6) VALUES (?, ?)"),
+                        {Fixed_Text(chartNo, 15), gb6}, e);
       },
       nullptr);
 }

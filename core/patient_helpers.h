@@ -21,12 +21,13 @@ inline const QString Clspr_Template = QStringLiteral("c:\\qel\\clspr.mdb");
 
 // Stores the itemised amounts of a visit from the fee grid (rows 2 to 52 and 201 to 260, columns 3
 // to 5) into the month's database (setting 272 + yyyymm + ".mdb", made from the template when
-// missing): a row with three blank cells deletes its stored row. One transaction per row; a failed
-// row is rolled back and the others go on. False when a row failed or the database could not be
-// opened (err holds the last failure); true also when there was nothing to do.
+// missing): a row with three blank cells deletes its stored row. The visit's rows in one transaction
+// (a kill leaves the old rows or the new), a failed row undone alone while the others go on. False
+// when a row failed or the database could not be opened (err holds the last failure); true also when
+// there was nothing to do.
 bool Clspr_Write(const Spread& sumPriceSpread, const QString& chartNo, const QString& date, DbError* err = nullptr);
 // Removes the visit's itemised amounts from the plain (setting 272 + ".mdb") and the monthly database,
-// each row in its own transaction. False when a step failed.
+// one transaction a file (a failed row undone alone). False when a step failed.
 bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err = nullptr);
 
 // The discount rate of a memo that begins with "%10%" (0.1); 0 when the memo has no rate, also

@@ -15,10 +15,12 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/choice_dialogs.h"
 #include "core/frm_about.h"
@@ -30,6 +32,7 @@
 #include "core/not_ready.h"
 #include "core/paths.h"
 #include "core/record_store.h"
+#include "core/records/chart_records.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
 #include "core/startup_tables.h"
@@ -1235,12 +1238,14 @@ void FrmRoom::TelHakSp_Change(int col, int row) {
   const QString path = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
   if (!File_Exists(path)) return;
   DbError err;
-  Data_Transact(path,
-                [&](Database& db, DbError* e) {
-                  return db.Exec(QStringLiteral("update list set sw5 = ? where key = ?"),
-                                 {int(Val(TelHakSp->GetText(row, 3))), ymd + chartNo}, e);
-                },
-                &err);
+  const bool stored = Data_Transact(path,
+                                    [&](Database& db, DbError* e) {
+                                      return db.Exec(QStringLiteral("update list set sw5 = ? where key = ?"),
+                                                     {int(Val(TelHakSp->GetText(row, 3))), ymd + chartNo}, e);
+                                    },
+                                    &err);
+  // a flag the grid shows but the file does not keep is told
+  if (!stored) Msg_Box(path + QStringLiteral(" 데이타베이스 확인\n") + err.text, vbExclamation);
 }
 
 void FrmRoom::TelHakSp_DblClick(int, int row) {
@@ -1511,6 +1516,91 @@ void FrmRoom::Xray_RightClick(int kind, int col, int row) {
     return;
   }
   if (kind == 0) LabSpread_RightClick(col, row);
+}
+
+// --- x-ray report lines ----------------------------------------------------------------------------
+
+namespace {
+constexpr int kLastHistoryNo = 9999;  // the number is four digits in the key
+}  // namespace
+
+HistoryStore History_Line_Store(const QString& path, const QString& date, const QString& chartNo, int wantNo,
+                                const QString& text, const QString& keptKey, const QString& keptNae, QString* key,
+                                int* no) {
+  const QString stem = date + chartNo + QLatin1Char('^');
+  auto keyOf = [&](int n) { return stem + Right(QStringLiteral("0000") + QString::number(n), 4); };
+  bool asNew = false, full = false;
+  int taken = 0;
+  std::vector<JointStep> steps(2);
+  // The line's key is settled inside the write lock, so no desk's line is written over: a kept line
+  // only while it is still as read, any other under a number no line holds.
+  steps[0] = JointStep{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                         const QString table = schema + QStringLiteral(".history");
+                         if (!keptKey.isEmpty()) {
+                           const QVariant nae =
+                               db.Scalar(QStringLiteral("SELECT Nae FROM ") + table + QStringLiteral(" WHERE key = ?"),
+                                         {keptKey}, e);
+                           if (e->Failed()) return false;
+                           if (nae.isValid() && !nae.isNull() && RTrim(nae.toString()) == RTrim(keptNae)) {
+                             steps[1].key = keptKey;
+                             taken = int(Val(Trim(keptKey).right(4)));
+                             return true;
+                           }
+                           asNew = true;  // changed or erased at another desk meanwhile
+                         }
+                         QSet<int> used;
+                         int highest = 0;
+                         Query q(db, QStringLiteral("SELECT key FROM ") + table + QStringLiteral(" WHERE substr(key, 1, ?) = ?"));
+                         q.BindAll({int(stem.size()), stem});
+                         while (q.Next()) {
+                           const int n = int(Val(Trim(q.Value(0).toString()).mid(stem.size())));
+                           used.insert(n);
+                           highest = std::max(highest, n);
+                         }
+                         if (q.Error().Failed()) {
+                           *e = q.Error();
+                           return false;
+                         }
+                         // a kept line gone elsewhere goes after its old number too, so it reads as new
+                         if (asNew) taken = std::max(highest, int(Val(Trim(keptKey).right(4)))) + 1;
+                         else if (wantNo >= 1 && wantNo <= kLastHistoryNo && !used.contains(wantNo)) taken = wantNo;
+                         else taken = highest + 1;
+                         if (taken > kLastHistoryNo) {
+                           full = true;
+                           return false;
+                         }
+                         steps[1].key = keyOf(taken);
+                         return true;
+                       }};
+  steps[1] = JointStep{path, 55, QString(), 1, {}, [&] {
+                         Clear_History55();
+                         Rec_History55.Key = steps[1].key;
+                         Rec_History55.code = chartNo;
+                         Rec_History55.YMD = date;
+                         Rec_History55.No = Right(Trim(steps[1].key), 4);
+                         Rec_History55.Nae = text.left(100);
+                       }};
+  const int16_t r = Save_Joint(steps);
+  if (r != 0) return full ? HistoryStore::Full : HistoryStore::Failed;
+  if (key) *key = steps[1].key;
+  if (no) *no = taken;
+  return asNew ? HistoryStore::StoredAsNew : HistoryStore::Stored;
+}
+
+HistoryErase History_Line_Erase(const QString& path, const QString& key, const QString& nae) {
+  bool same = false;
+  DbError e;
+  const bool read = Data_Read(
+      path,
+      [&](Database& db) {
+        const QVariant v = db.Scalar(QStringLiteral("SELECT Nae FROM history WHERE key = ?"), {key}, &e);
+        same = v.isValid() && !v.isNull() && RTrim(v.toString()) == RTrim(nae);
+      },
+      &e);
+  if (!read || e.Failed()) return HistoryErase::Failed;
+  if (!same) return HistoryErase::Changed;
+  // the store's erase keeps the deletion log of history lines
+  return Erase_Data(55, key, path, 1) > 0 ? HistoryErase::Failed : HistoryErase::Erased;
 }
 
 // --- openers ------------------------------------------------------------------------------------

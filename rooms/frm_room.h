@@ -3,6 +3,7 @@
 // cells with the patient handed over on the clipboard.
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
@@ -103,6 +104,12 @@ class FrmRoom : public QDialog {
   void BangSelectSpread_Click(int col, int row);
   void BangSelectSpread_Change(int col, int row);
   int HistoryNo = 0;
+  // The stored line each row of the report grid was loaded from or last stored as: only such a row
+  // is written again (or erased) under its key, and only while the line still holds the text kept.
+  struct HistoryKept {
+    QString key, nae;
+  };
+  QHash<int, HistoryKept> HistoryRows;
   QMenu* mnu10 = nullptr;  // "선택메뉴" of the order list
   Spread* BangSelectSpread = nullptr;
   SpreadView* BangSelectSpreadView = nullptr;
@@ -321,6 +328,19 @@ class FrmXray : public FrmRoom {
 // The openers' hook RoomWindow_Show for "검사", "물리치료", "캐스트" and "방사선": the room's window, modal, hosted.
 // Any other room says it is not ready.
 void Room_Window_Show(const QString& room, QWidget* parent);
+
+// A report line of the x-ray room (table 55 in the file at path) stored in one write. A kept line
+// (keptKey with the text it was read with) is written again under its key while it still holds that
+// text; any other line takes its number inside the write: wantNo when no line of the patient and date
+// holds it, else the date's highest number + 1. *key and *no tell where it went.
+enum class HistoryStore { Stored, StoredAsNew, Full, Failed };
+HistoryStore History_Line_Store(const QString& path, const QString& date, const QString& chartNo, int wantNo,
+                                const QString& text, const QString& keptKey, const QString& keptNae, QString* key,
+                                int* no);
+// Erases a kept line while it still holds the text it was read with; Changed (nothing erased) when
+// another desk changed or erased it meanwhile.
+enum class HistoryErase { Erased, Changed, Failed };
+HistoryErase History_Line_Erase(const QString& path, const QString& key, const QString& nae);
 
 // The room's window (FrmLab, FrmMulRi2, FrmCast2 or FrmXray), not loaded yet.
 std::unique_ptr<FrmRoom> Room_Make(RoomKind kind, QWidget* parent = nullptr);

@@ -243,13 +243,14 @@ void FrmRoom::Xray_History_Load(const QString& chartNo) {
     }
   }
   HistoryNo = 0;
+  HistoryRows.clear();
   QString remembered;
   const QString workDate = Trim(LabMask[1]->Text());
   const int first = last + 1;
   int written = 0, repRow = 0, lastNo = 0;
   auto db = Database::Open(Db_Diagnose + QStringLiteral(".mdb"), Database::ReadOnly);
   if (db) {
-    Query q(*db, QStringLiteral("select YMD, No, Nae from history where code = ? and ifnull(tn1, 0) = 0 order by rowid"));
+    Query q(*db, QStringLiteral("select YMD, No, Nae, key from history where code = ? and ifnull(tn1, 0) = 0 order by rowid"));
     q.Bind(1, Trim(chartNo));
     while (q.Ok() && q.Next()) {
       const QString ymd = Trim(q.Value(0).toString()), no = Trim(q.Value(1).toString()), nae = q.Value(2).toString();
@@ -273,6 +274,7 @@ void FrmRoom::Xray_History_Load(const QString& chartNo) {
         rep.SetText(repRow, 2, ymd);
         lastNo = int(Val(no));
         rep.SetText(repRow, 3, No4(lastNo));
+        HistoryRows.insert(repRow, {q.Value(3).toString(), nae});  // the key as stored
       }
     }
   }
@@ -318,25 +320,47 @@ void FrmRoom::BangSpread5_Change(int, int row) {
   const QString text = Codes_ToNames(*BangSelectSpread, Trim(rep.GetText(row, 1)));
   rep.SetText(row, 1, text);
   const QString date = Trim(rep.GetText(row, 2));
-  const QString no = Right(QStringLiteral("0000") + Trim(rep.GetText(row, 3)), 4);
   const QString chartNo = Trim(LabMask[0]->Text());
-  const QString key = date + chartNo + QLatin1Char('^') + no;
   const QString path = Db_Diagnose + QStringLiteral(".mdb");
+  const QString failed = Db_Diagnose + QStringLiteral(" 데이타베이스 확인");
+  const QString elsewhere = QStringLiteral("이 소견은 다른 곳에서 바뀌었거나 지워졌습니다.");
+  // only a line this grid read or stored is written again under its key
+  const auto kept = HistoryRows.constFind(row);
+  const bool own = kept != HistoryRows.constEnd() && kept->key.startsWith(date + chartNo + QLatin1Char('^'));
   if (!text.isEmpty()) {
-    Clear_History55();
-    Rec_History55.Key = key;
-    Rec_History55.code = chartNo;
-    Rec_History55.YMD = date;
-    Rec_History55.No = no;
-    Rec_History55.Nae = text.left(100);
-    if (Save_Data(55, key, path, 1) > 0) Msg_Box(Db_Diagnose + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
+    QString key;
+    int no = 0;
+    const HistoryStore r = History_Line_Store(path, date, chartNo, int(Val(rep.GetText(row, 3))), text,
+                                              own ? kept->key : QString(), own ? kept->nae : QString(), &key, &no);
+    if (r == HistoryStore::Full) {
+      Msg_Box(QStringLiteral("이 날짜의 소견 번호가 모두 쓰였습니다."), vbExclamation);
+      return;
+    }
+    if (r == HistoryStore::Failed) {
+      Msg_Box(failed, vbExclamation);
+      return;
+    }
+    rep.SetText(row, 3, No4(no));
+    HistoryRows.insert(row, {key, text.left(100)});
+    if (r == HistoryStore::StoredAsNew)
+      Msg_Box(elsewhere + QStringLiteral("\n\n고친 소견은 새 번호 ") + No4(no) + QStringLiteral("(으)로 저장했습니다."),
+              vbExclamation);
     // one more empty line, numbered on, after every stored change
+    HistoryNo = std::max(HistoryNo, no);
     const int n = rep.MaxRows() + 1;
     rep.SetMaxRows(n);
     rep.SetText(n, 2, LabMask[1]->Text());
     rep.SetText(n, 3, No4(++HistoryNo));
-  } else if (Erase_Data(55, key, path, 1) > 0) {
-    Msg_Box(Db_Diagnose + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
+    return;
+  }
+  if (!own) return;  // nothing of this grid's is stored under the row
+  switch (History_Line_Erase(path, kept->key, kept->nae)) {
+    case HistoryErase::Erased: HistoryRows.remove(row); break;
+    case HistoryErase::Changed:
+      HistoryRows.remove(row);
+      Msg_Box(elsewhere + QStringLiteral("\n\n지우지 않았습니다. 환자를 다시 불러 확인하세요."), vbExclamation);
+      break;
+    case HistoryErase::Failed: Msg_Box(failed, vbExclamation); break;
   }
 }
 

@@ -1,13 +1,7 @@
-// Deleting visits in processes killed in the middle of a deletion: every visit is whole or gone.
-// And a damaged list.dbf mirror met by the deletion. Real processes on one folder; every kill waits
-// on the deleting process's progress, never on a fixed time.
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Deleting visits in processes killed in the middle of a deletion (the write-path harness): every
+// visit is whole or gone. And a damaged list.dbf mirror met by the deletion.
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
-#include <random>
 #include <shapefil.h>
 
 #include "chart/visit_delete.h"
@@ -15,7 +9,7 @@
 #include "platform/win/path_local.h"
 #include "reception/visit_write.h"
 #include "tests/chart/visit_fixture.h"
-#include "tests/support/kill_loop.h"
+#include "tests/support/write_race.h"
 
 namespace qel::test {
 namespace {
@@ -62,78 +56,64 @@ class VisitDeleteKill : public VisitDbTest {
             chart.Scalar("SELECT count(*) FROM DisDay WHERE code = ? AND ymd = ?", v).toInt()};
   }
 
-  // A chart station deleting visits from..to, one after the other, each "start k" logged first.
-  static pid_t Station_Start(int from, int to, const QString& logLocal) {
-    Data_CloseAll();
-    return Child_Start(logLocal, [&](QFile& log) {
-      for (int k = from; k <= to; ++k) {
-        log.write("start " + QByteArray::number(k) + '\n');
-        log.flush();
-        VisitDeleteInput in;
-        in.chartNo = QString::number(k);
-        in.date = kDay;
-        in.gb1 = 1;  // health insurance: the dated diagnoses go without a question
-        const VisitDeleteResult r = Visit_Delete(in);
-        if (!r.ran || !r.failedFiles.isEmpty()) return 1;
-      }
-      return 0;
-    });
+  // The deletion of visit k of the day (health insurance: the dated diagnoses go without a question).
+  static VisitDeleteInput Input(int k) {
+    VisitDeleteInput in;
+    in.chartNo = QString::number(k);
+    in.date = kDay;
+    in.gb1 = 1;
+    return in;
+  }
+  static std::array<int, 4> Rows(int k) {
+    auto list = Database::Open(kList, Database::ReadOnly);
+    auto chart = Database::Open(kChart, Database::ReadOnly);
+    return Rows(*list, *chart, k);
   }
 };
 
-// Stations killed at random points of their deletions, half of the kills the moment a file's
+constexpr std::array<int, 4> kWhole{1, 2, 1, 1}, kGone{0, 0, 0, 0};
+
+// A station killed at random points of its deletions, half of the kills the moment the month file's
 // journal shows a deletion writing: no visit keeps its list row without its pages or the other way.
 TEST_F(VisitDeleteKill, KilledDeletionsLeaveEveryVisitWholeOrGone) {
-  constexpr int kKills = 100, kEach = 3;
-  Visits(kKills * kEach);
-  Data_CloseAll();
-  std::mt19937 random(78);
-  const QString logLocal = root_->Local("C:\\QEL\\station.log");
-  const QStringList journals = {root_->Local(kList) + "-journal", root_->Local(kChart) + "-journal"};
-  int next = 1, ended = 0;
-  for (int k = 0; k < kKills; ++k) {
-    QFile::remove(logLocal);
-    const pid_t pid = Station_Start(next, next + kEach - 1, logLocal);
-    const int trigger = int(random() % 4);  // 0, 1: a journal appears; 2, 3: a deletion starts
-    const int starts = 1 + int(random() % kEach);
-    const bool killed = Kill_When(
-        pid, [&] { return trigger < 2 ? QFileInfo::exists(journals[trigger]) : Log_Lines(logLocal) >= starts; });
-    if (!killed) ++ended;
-    next += kEach;
-  }
-
-  auto list = Database::Open(kList, Database::ReadOnly);
-  auto chart = Database::Open(kChart, Database::ReadOnly);
-  ASSERT_TRUE(list && chart);
-  int whole = 0, gone = 0, half = 0;
-  for (int v = 1; v < next; ++v) {
-    const auto r = Rows(*list, *chart, v);
-    if (r == std::array<int, 4>{1, 2, 1, 1})
-      ++whole;
-    else if (r == std::array<int, 4>{0, 0, 0, 0})
-      ++gone;
-    else
-      ++half, ADD_FAILURE() << "visit " << v << ": list " << r[0] << ", pages " << r[1] << ", symptoms " << r[2]
-                            << ", diagnoses " << r[3];
-  }
-  std::printf("kills %d (stations ended before a kill %d), visits %d: whole %d, gone %d, half-deleted %d\n", kKills,
-              ended, next - 1, whole, gone, half);
-  EXPECT_EQ(half, 0);
+  Kill_Plan plan;
+  plan.kills = 100;
+  plan.each = 3;
+  plan.journal = root_->Local(kChart) + "-journal";
+  plan.seed = 78;
+  const int visits = plan.kills * plan.each;
+  Visits(visits);
+  Write_Path p;
+  p.save = [](Desk_Log& log, int, int k) {
+    log.Start(k);
+    const VisitDeleteResult r = Visit_Delete(Input(k));
+    r.ran && r.failedFiles.isEmpty() ? log.Ok(QString::number(k), k) : log.Refused(k);
+  };
+  p.check = [](const QString& key, int, int) { return Rows(key.toInt()) == kGone ? Held::Whole : Held::Lost; };
+  int gone = 0;
+  p.half = [&] {
+    int half = 0;
+    for (int v = 1; v <= visits; ++v) {
+      const auto r = Rows(v);
+      if (r == kGone) ++gone;
+      else if (r != kWhole)
+        ++half, ADD_FAILURE() << "visit " << v << ": list " << r[0] << ", pages " << r[1] << ", symptoms " << r[2]
+                              << ", diagnoses " << r[3];
+    }
+    return half;
+  };
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(p, plan, root_->Local("C:\\QEL"), &failed);
+  std::printf("visit deletions under kills, %d visits, %d gone: %s\n", visits, gone, qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_EQ(t.refused, 0);
   EXPECT_GT(gone, 20) << "the stations had time to delete";
-  EXPECT_EQ(list->Scalar("PRAGMA integrity_check").toString(), "ok");
-  EXPECT_EQ(chart->Scalar("PRAGMA integrity_check").toString(), "ok");
-  list.reset();
-  chart.reset();
-
+  EXPECT_EQ(Integrity(kList), "ok");
+  EXPECT_EQ(Integrity(kChart), "ok");
   // the folder serves the next deletion
-  VisitDeleteInput in;
-  in.chartNo = QString::number(next - 1);
-  in.date = kDay;
-  in.gb1 = 1;
-  EXPECT_TRUE(Visit_Delete(in).failedFiles.isEmpty());
-  auto l = Database::Open(kList, Database::ReadOnly);
-  auto c = Database::Open(kChart, Database::ReadOnly);
-  EXPECT_EQ((Rows(*l, *c, next - 1)), (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_TRUE(Visit_Delete(Input(visits)).failedFiles.isEmpty());
+  EXPECT_EQ(Rows(visits), kGone);
 }
 
 // A lock held past the wait on one file deletes nothing in any file, and says which files stay.
@@ -143,16 +123,13 @@ TEST_F(VisitDeleteKill, AFileHeldByAnotherStationDeletesNothing) {
   auto other = Database::Open(kChart, Database::ReadWrite);
   ASSERT_TRUE(other->Begin());
   ASSERT_TRUE(other->Exec("DELETE FROM slip WHERE Key = 'x'"));
-  VisitDeleteInput in;
-  in.chartNo = "1";
-  in.date = kDay;
-  in.gb1 = 1;
+  const VisitDeleteInput in = Input(1);
   const VisitDeleteResult r = Visit_Delete(in);
   other->Rollback();
   EXPECT_EQ(r.failedFiles, (QStringList{kList, kChart}));
   EXPECT_EQ(script_->Messages().value(0), "다음 자료를 지우지 못했습니다.\r\n\r\n" + kList + "\r\n" + kChart);
   auto list = Database::Open(kList, Database::ReadOnly);
-  EXPECT_EQ((Rows(*list, *other, 1)), (std::array<int, 4>{1, 2, 1, 1}));
+  EXPECT_EQ((Rows(*list, *other, 1)), kWhole);
   other.reset();
   list.reset();
   EXPECT_TRUE(Visit_Delete(in).failedFiles.isEmpty());
@@ -184,11 +161,7 @@ TEST_F(VisitDeleteKill, ADamagedMirrorIsNotReadAndSaidSo) {
   f.close();
   ASSERT_FALSE(ListDbf_HeaderFits("C:\\QEL\\VISION\\list.dbf"));
 
-  VisitDeleteInput in;
-  in.chartNo = "1";
-  in.date = kDay;
-  in.gb1 = 1;
-  EXPECT_EQ(Visit_Delete(in).failedFiles, QStringList{"C:\\QEL\\VISION\\list.dbf"});
+  EXPECT_EQ(Visit_Delete(Input(1)).failedFiles, QStringList{"C:\\QEL\\VISION\\list.dbf"});
   EXPECT_EQ(script_->Messages(), QStringList{"다음 자료를 지우지 못했습니다.\r\n\r\nC:\\QEL\\VISION\\list.dbf"});
   QFile after(local);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -196,12 +169,11 @@ TEST_F(VisitDeleteKill, ADamagedMirrorIsNotReadAndSaidSo) {
   {
     auto list = Database::Open(kList, Database::ReadOnly);
     auto chart = Database::Open(kChart, Database::ReadOnly);
-    EXPECT_EQ((Rows(*list, *chart, 1)), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ((Rows(*list, *chart, 1)), kGone);
   }
 
   make();
-  in.chartNo = "2";
-  EXPECT_TRUE(Visit_Delete(in).failedFiles.isEmpty());
+  EXPECT_TRUE(Visit_Delete(Input(2)).failedFiles.isEmpty());
   DBFHandle h = DBFOpen(QFile::encodeName(local).constData(), "rb");
   ASSERT_TRUE(h);
   EXPECT_FALSE(DBFIsRecordDeleted(h, 0));

@@ -535,6 +535,18 @@ TEST_F(RoomWindow, PhoneCheckListSetsTheFlagAndOpensThePatient) {
   lab.TelHakSp->SetText(1, 3, "1");
   lab.TelHakSp_Change(3, 1);
   EXPECT_EQ(ListValue("202612101001", "sw5").toInt(), 1);
+  // a list file another station holds: the flag the grid shows is not kept, and that is told
+  {
+    const int before = int(script_->Messages().size());
+    auto other = Database::Open(ListPath(), Database::ReadWrite);
+    ASSERT_TRUE(other->Begin());
+    lab.TelHakSp->SetText(1, 3, "0");
+    lab.TelHakSp_Change(3, 1);
+    other->Rollback();
+    ASSERT_EQ(script_->Messages().size(), before + 1);
+    EXPECT_TRUE(script_->Messages().last().startsWith(ListPath() + " 데이타베이스 확인")) << qPrintable(script_->Messages().last());
+  }
+  EXPECT_EQ(ListValue("202612101001", "sw5").toInt(), 1);
   lab.TelHakSp_DblClick(1, 1);
   EXPECT_EQ(lab.Text1->text(), "홍길동");
   EXPECT_EQ(lab.LabMask[1]->Text(), "20261210");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/records/person_records.h"
 #include "core/text_width.h"
 #include "rooms/room_status.h"
 #include "tests/rooms/rooms_fixture.h"
