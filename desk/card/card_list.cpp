@@ -82,6 +82,16 @@ int32_t Tn5_Of(Currency owed, Currency paidIn) {
   return CLng(balance.ToDouble() / 100.0);
 }
 
+// The row's balance written inside the joint write, from the other years' sums and (when the row's year
+// counts) its own year's as the write has just left them.
+bool Tn5_Write(Database& db, const QString& table, const QString& code, const QString& day, Currency owed,
+               Currency paidIn, bool inRange, int32_t* balance, DbError* e) {
+  if (inRange && !Year_Sums(db, table, code, &owed, &paidIn, e)) return false;
+  *balance = Tn5_Of(owed, paidIn);
+  return db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET tn5 = ? WHERE code = ? AND ymd = ?"),
+                 {*balance, code, day}, e);
+}
+
 // What a joint write of the year's row needs of the balance beforehand: the other years' sums, and
 // whether the row's own year counts in it. False after its message when a year cannot be read.
 bool Balance_Before(const QString& code, int year, Currency* owed, Currency* paidIn, bool* inRange) {
@@ -140,11 +150,7 @@ ListStep List_CardApprovalWrite(const QString& chartNo, const QString& ymd, cons
                                              {Won(jr), Won(visit - jr), Won(msCard + msCash), Won(msCard), Won(msCash), code, day},
                                              e))
                                   return false;
-                                Currency o = owed, p = paidIn;
-                                if (inRange && !Year_Sums(db, table, code, &o, &p, e)) return false;
-                                balance = Tn5_Of(o, p);
-                                return db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET tn5 = ? WHERE code = ? AND ymd = ?"),
-                                               {balance, code, day}, e);
+                                return Tn5_Write(db, table, code, day, owed, paidIn, inRange, &balance, e);
                               },
                               {}});
   }
@@ -209,11 +215,7 @@ ListStep List_CardCancelWrite(const QString& chartNo, const QString& ymd, const 
                                                                 " IPrice_CD = 0 WHERE code = ? AND ymd = ?"),
                                              {code, day}, e))
                                   return false;
-                                Currency o = owed, p = paidIn;
-                                if (inRange && !Year_Sums(db, table, code, &o, &p, e)) return false;
-                                balance = Tn5_Of(o, p);
-                                return db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET tn5 = ? WHERE code = ? AND ymd = ?"),
-                                               {balance, code, day}, e);
+                                return Tn5_Write(db, table, code, day, owed, paidIn, inRange, &balance, e);
                               },
                               {}});
   }
