@@ -92,6 +92,27 @@ bool Tn5_Write(Database& db, const QString& table, const QString& code, const QS
                  {*balance, code, day}, e);
 }
 
+// A card payment of the visit row turned back to cash, read and reset in the caller's transaction (another
+// desk's change between the two would be undone): *have when the row is there, with its share and the
+// cash part of what it owed before.
+bool Row_BackToCash(Database& db, const QString& table, const QString& code, const QString& day, bool* have,
+                    Currency* share, Currency* cashPaid, DbError* e) {
+  Query q(db, QStringLiteral("SELECT coalesce(SHPrice, 0), coalesce(IPrice_CH, 0) FROM ") + table +
+                  QStringLiteral(" WHERE code = ? AND ymd = ?"));
+  q.BindAll({code, day});
+  *have = q.Next();
+  if (*have) {
+    *share = Currency::FromDouble(q.Value(0).toDouble());
+    *cashPaid = Currency::FromDouble(q.Value(1).toDouble());
+  }
+  *e = q.Error();
+  if (e->Failed()) return false;
+  return !*have || db.Exec(QStringLiteral("UPDATE ") + table +
+                               QStringLiteral(" SET SHPrice_CD = 0, SHPrice_CH = SHPrice, IPrice = IPrice_CH, IPrice_CD = 0"
+                                              " WHERE code = ? AND ymd = ?"),
+                           {code, day}, e);
+}
+
 // What a joint write of the year's row needs of the balance beforehand: the other years' sums, and
 // whether the row's own year counts in it. False after its message when a year cannot be read.
 bool Balance_Before(const QString& code, int year, Currency* owed, Currency* paidIn, bool* inRange) {
@@ -197,24 +218,8 @@ ListStep List_CardCancelWrite(const QString& chartNo, const QString& ymd, const 
     steps.push_back(JointStep{path, 0, QString(), 1,
                               [&, owed, paidIn, inRange](Database& db, const QString& schema, DbError* e) {
                                 const QString table = schema + QStringLiteral(".list");
-                                // read and reset in one step: another desk's change between them would be undone
-                                Query q(db, QStringLiteral("SELECT coalesce(SHPrice, 0), coalesce(IPrice_CH, 0) FROM ") + table +
-                                                QStringLiteral(" WHERE code = ? AND ymd = ?"));
-                                q.Bind(1, code);
-                                q.Bind(2, day);
-                                have = q.Next();
-                                if (have) {
-                                  sh = Currency::FromDouble(q.Value(0).toDouble());
-                                  ich = Currency::FromDouble(q.Value(1).toDouble());
-                                }
-                                *e = q.Error();
-                                if (e->Failed()) return false;
+                                if (!Row_BackToCash(db, table, code, day, &have, &sh, &ich, e)) return false;
                                 if (!have) return true;
-                                if (!db.Exec(QStringLiteral("UPDATE ") + table +
-                                                 QStringLiteral(" SET SHPrice_CD = 0, SHPrice_CH = SHPrice, IPrice = IPrice_CH,"
-                                                                " IPrice_CD = 0 WHERE code = ? AND ymd = ?"),
-                                             {code, day}, e))
-                                  return false;
                                 return Tn5_Write(db, table, code, day, owed, paidIn, inRange, &balance, e);
                               },
                               {}});
@@ -274,18 +279,7 @@ ListStep List_CardReverse(const QString& chartNo, const QString& ymd, bool* foun
   if (!db->Begin(&e)) return ListStep::Failed;
   bool have = false;
   Currency sh, ich;
-  {
-    Query q(*db, QStringLiteral("SELECT coalesce(SHPrice, 0), coalesce(IPrice_CH, 0) FROM list WHERE code = ? AND ymd = ?"));
-    q.Bind(1, code);
-    q.Bind(2, day);
-    have = q.Next();
-    if (have) {
-      sh = Currency::FromDouble(q.Value(0).toDouble());
-      ich = Currency::FromDouble(q.Value(1).toDouble());
-    }
-    e = q.Error();
-  }
-  if (e.Failed()) {
+  if (!Row_BackToCash(*db, QStringLiteral("list"), code, day, &have, &sh, &ich, &e)) {
     db->Rollback();
     return ListStep::Failed;
   }
@@ -293,10 +287,7 @@ ListStep List_CardReverse(const QString& chartNo, const QString& ymd, bool* foun
     db->Rollback();
     return ListStep::Written;
   }
-  if (!db->Exec(QStringLiteral("UPDATE list SET SHPrice_CD = 0, SHPrice_CH = SHPrice, IPrice = IPrice_CH, IPrice_CD = 0"
-                               " WHERE code = ? AND ymd = ?"),
-                {code, day}, &e) ||
-      !db->Commit(&e)) {
+  if (!db->Commit(&e)) {
     db->Rollback();
     return ListStep::Failed;
   }
