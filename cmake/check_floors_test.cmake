@@ -26,7 +26,7 @@ set(clean_files
   "statistics/sub/ok.cpp|#include \"../../drg/grouper.h\"\n#include \"../frame.h\"\n"
   "review/ok.cpp|#include \"claim/ask_copy.h\"\n#include \"desk/price.h\"\n"
   "rooms/ok.cpp|#include <claim/ask_copy.h>\n"
-  "CMakeLists.txt|qel_library(fee fee core)\nqel_library(core core platform_win)\nqel_library(platform_win platform/win Qt6::Core)\n")
+  "CMakeLists.txt|qel_library(fee           fee           core)\nqel_library(core core\n    platform_win  Qt6::Core)\nqel_library(platform_win platform/win Qt6::Core)\n# qel_library(core core fee)\n")
 
 # one include (or link) each that reaches up or sideways: "<file>|<text>|<what it must be named with>"
 set(bad_files
@@ -41,14 +41,19 @@ set(bad_files
   "rooms/quoted_side.cpp|#include \"review/simsa_run.h\"\n|review/simsa_run.h"
   "platform/win/quoted_up.h|#include \"core/paths.h\"\n|core/paths.h"
   "core/outside.cpp|#include \"tests/support/typing.h\"\n|tests/support/typing.h"
-  "CMakeLists.txt|qel_library(viewer viewer core fee chart Qt6::Widgets)\nqel_library(chart chart core)\n|chart")
+  "CMakeLists.txt|qel_library(viewer viewer core fee chart Qt6::Widgets)\nqel_library(chart chart core)\n|chart"
+  "CMakeLists.txt|qel_library(core          core          platform_win fee)\nqel_library(fee           fee           core)\n|fee"
+  "CMakeLists.txt|qel_library(platform_print\n    platform/print platform_ui\n    platform_db)\nqel_library(platform_db   platform/db   platform_win)\nqel_library(platform_ui platform/ui platform_win)\n|platform_db"
+  "CMakeLists.txt|qel_library(\ttools\ttools\tcore fee)\nqel_library(fee fee core)\n|fee")
 
-function(write_entry dir entry)
+# how: WRITE, or APPEND to add to a file an earlier entry wrote
+function(write_entry dir entry how)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 file)
   list(GET parts 1 text)
   string(REPLACE "\\n" "\n" text "${text}")
-  file(WRITE "${dir}/${file}" "${text}")
+  string(REPLACE "\\t" "\t" text "${text}")
+  file(${how} "${dir}/${file}" "${text}")
 endfunction()
 
 function(make_tree dir)
@@ -57,7 +62,7 @@ function(make_tree dir)
     file(WRITE "${dir}/${h}" "#pragma once\n")
   endforeach()
   foreach(e ${clean_files})
-    write_entry("${dir}" "${e}")
+    write_entry("${dir}" "${e}" WRITE)
   endforeach()
 endfunction()
 
@@ -84,7 +89,7 @@ foreach(e ${bad_files})
   list(GET parts 2 target)
   set(dir "${root}/bad${i}")
   make_tree("${dir}")
-  write_entry("${dir}" "${e}")
+  write_entry("${dir}" "${e}" WRITE)
   run_check("${dir}" rc text)
   string(REGEX MATCHALL "[^\n]* \\([^)\n]*\\) (includes|links) [^\n]*" named "${text}")
   list(LENGTH named n)
@@ -97,10 +102,17 @@ foreach(e ${bad_files})
   math(EXPR i "${i} + 1")
 endforeach()
 
-# all at once: every one named
+# all at once: every one named (the several CMakeLists.txt entries one after another in one file)
 make_tree("${root}/all")
+set(written "")
 foreach(e ${bad_files})
-  write_entry("${root}/all" "${e}")
+  string(REGEX REPLACE "\\|.*" "" file "${e}")
+  if(file IN_LIST written)
+    write_entry("${root}/all" "${e}" APPEND)
+  else()
+    write_entry("${root}/all" "${e}" WRITE)
+    list(APPEND written "${file}")
+  endif()
 endforeach()
 run_check("${root}/all" rc text)
 string(REGEX MATCHALL "[^\n]* \\([^)\n]*\\) (includes|links) [^\n]*" named "${text}")
