@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "bench/bench_smoke.h"
 #include "chart/backup_exit.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -69,6 +70,7 @@ void BM_BackupThreeChanged(benchmark::State& state) {
     copied = Backup_Run(false, nullptr);
     runMs += double(t.nsecsElapsed()) / 1e6;
     state.PauseTiming();
+    if (copied < int(changed.size())) state.SkipWithError("the backup copied fewer files than changed");
     // the same three files copied on their own, for comparison
     QElapsedTimer a;
     a.start();
@@ -85,7 +87,7 @@ void BM_BackupThreeChanged(benchmark::State& state) {
   Setup_Ary.Clear();
   Db_Folder.clear();
 }
-BENCHMARK(BM_BackupThreeChanged)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupThreeChanged)->Iterations(Bench_Iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qel

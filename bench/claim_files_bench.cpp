@@ -4,8 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFileInfoList>
 
+#include "bench/bench_smoke.h"
 #include "claim/files/claim_files.h"
+#include "claim/files/edi_detail.h"
 #include "claim/files/edi_numbers.h"
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
@@ -53,9 +56,13 @@ void BM_EdiClaimFiles(benchmark::State& state) {
     ps.SetText(r, 2, "00001");
     ps.SetText(r, 6, "641900010");
   }
+  // the claim programs' specific-detail step, over statements without memos or approvals
+  EdiDetail_Input = [](const EdiStmt&) { return EdiDetailInput{}; };
+  EdiDetail_Join();
   ClaimFilesRun run;
   run.yymm = "0803";
   int64_t lines = 0;
+  qint64 bytes = 0;
   for (auto _ : state) {
     ClaimRecordGrids grids(ClaimForm::F065);
     ClaimFiles_Begin(grids, run);
@@ -79,14 +86,22 @@ void BM_EdiClaimFiles(benchmark::State& state) {
     Edi_GroupTotals.outCount = kStatements;
     EdiHead_Fill(grids, {"200803", 2, 0, "20080405", "0001", "0", nullptr});
     QStringList written, failed;
-    ClaimFiles_Write(grids, run, &written, &failed);
+    const bool wrote = ClaimFiles_Write(grids, run, &written, &failed);
     lines = next - 1;
+    state.PauseTiming();
+    bytes = 0;
+    for (const QFileInfo& f : QDir(Path_Local(Setup_Ary(42))).entryInfoList(QDir::Files)) bytes += f.size();
+    if (!wrote || written.isEmpty() || bytes == 0) state.SkipWithError("no claim file written");
+    state.ResumeTiming();
   }
   state.counters["lines"] = double(lines);
+  state.counters["bytes"] = double(bytes);
+  EdiDetail_Hook = nullptr;
+  EdiDetail_Input = nullptr;
   Setup_Ary(2).clear();
   Setup_Ary(42).clear();
 }
-BENCHMARK(BM_EdiClaimFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EdiClaimFiles)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 }  // namespace
 }  // namespace qel

@@ -2,6 +2,7 @@
 // window, finishing included. It must stay under a second.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_smoke.h"
 #include "core/app_build.h"
 #include "core/record_store.h"
 #include "core/schema_base.h"
@@ -90,7 +91,7 @@ void BM_AskList_Load(benchmark::State& state) {
   Data_CloseAll();
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_AskList_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AskList_Load)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 }  // namespace
 }  // namespace qel

@@ -14,9 +14,14 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "bench/bench_prices.h"
+#include "bench/bench_smoke.h"
 #include "claim/ask_copy.h"
 #include "claim/claim_run.h"
+#include "claim/files/edi_detail.h"
+#include "claim/files/edi_write.h"
 #include "claim/frm_ask_inf.h"
 #include "core/app_build.h"
 #include "core/record_store.h"
@@ -141,11 +146,14 @@ void BM_ClinicClaimList(benchmark::State& state) {
       benchmark::Counter(double(visits) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // second argument 0: without the day index, as months made before it were
+// the month sizes (a smoke run takes the smallest only)
+std::vector<int64_t> Month_Sizes() { return Bench_Smoke() ? std::vector<int64_t>{300} : std::vector<int64_t>{300, 1000, 3000}; }
+
 BENCHMARK(BM_ClinicClaimList)
-    ->ArgsProduct({{300, 1000, 3000}, {1, 0}})
+    ->ArgsProduct({Month_Sizes(), {1, 0}})
     ->ArgNames({"visits", "day_index"})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(Bench_MinTime(0.5));
 
 // The floor: the same query on the same file through SQLite's own interface, every column read as text.
 void BM_ClinicClaimList_BareSqlite(benchmark::State& state) {
@@ -178,12 +186,10 @@ void BM_ClinicClaimList_BareSqlite(benchmark::State& state) {
       benchmark::Counter(double(visits) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ClinicClaimList_BareSqlite)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
+    ->ArgsProduct({Month_Sizes()})
     ->ArgName("visits")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5);
+    ->MinTime(Bench_MinTime(0.5));
 
 // --- the claim window over the month --------------------------------------------------------------
 
@@ -198,6 +204,7 @@ struct ClaimWindowMonth {
     script = std::make_unique<Dialog_Script>();
     App_EndHook = [] {};
     Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
+    EdiDetail_Join();  // the claim program's specific-detail step of the files, as its main() joins it
     root->WriteFile("C:\\QEL\\DB\\ASKWORK\\keep.txt", "");
   }
   void Open() {
@@ -206,6 +213,8 @@ struct ClaimWindowMonth {
   }
   ~ClaimWindowMonth() {
     w.reset();
+    EdiDetail_Hook = nullptr;
+    EdiDetail_Input = nullptr;
     Outside_StartHook = nullptr;
     App_EndHook = nullptr;
     Data_CloseAll();
@@ -220,6 +229,7 @@ struct ClaimWindowMonth {
 void BM_ClaimRunEdi(benchmark::State& state) {
   const int visits = int(state.range(0)), patients = visits / 2;
   ClaimWindowMonth m;
+  if (!Bench_PricesFrom2008()) state.SkipWithError("the fee master could not be prepared");
   Month_Chart("C:\\QEL\\DB\\CH0805", visits);
   {
     auto ask = Database::Open("C:\\QEL\\DB\\ASK.mdb", Database::Create);
@@ -259,11 +269,12 @@ void BM_ClaimRunEdi(benchmark::State& state) {
     state.ResumeTiming();
     Ask_Main(w, 4, 4, 4, 5, 6, 7);
     files = int(QDir(edi).entryList(QDir::Files).size());
+    if (files == 0) state.SkipWithError("the claim run wrote no file");
   }
   state.counters["statements"] = patients;
   state.counters["files"] = files;
 }
-BENCHMARK(BM_ClaimRunEdi)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ClaimRunEdi)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(2));
 
 // The floor of the claim files' writing: the records of BM_EdiClaimFiles (3,000 statements of 15
 // lines and their general records, 45,001 lines of up to 200 characters) formatted and written with stdio.
@@ -273,6 +284,10 @@ void BM_EdiPlainRecords(benchmark::State& state) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   for (auto _ : state) {
     FILE* f = std::fopen(path.toLocal8Bit().constData(), "wb");
+    if (!f) {
+      state.SkipWithError("the plain file could not be opened");
+      break;
+    }
     std::fprintf(f, "%-200s\r\n", "H");
     int64_t line = 2;
     for (int s = 1; s <= 3000; ++s) {
@@ -282,10 +297,10 @@ void BM_EdiPlainRecords(benchmark::State& state) {
         std::fprintf(f, "%8s%06d%04lld%-2s%-2s%-9s%010.2f%05d%05d%010d%-130s\r\n", "200803", s, (long long)line, "03",
                      "01", "641900010", 400.0, 3, 3, 3600, "");
     }
-    std::fclose(f);
+    if (std::fclose(f) != 0 || QFileInfo(path).size() == 0) state.SkipWithError("the plain file was not written");
   }
 }
-BENCHMARK(BM_EdiPlainRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EdiPlainRecords)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 // The claim window opened on the demo clinic: its grids laid out, its lists and combos filled.
 void BM_ClaimWindowStart(benchmark::State& state) {
@@ -297,7 +312,7 @@ void BM_ClaimWindowStart(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ClaimWindowStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ClaimWindowStart)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(5));
 
 }  // namespace
 }  // namespace qel

@@ -2,6 +2,7 @@
 // tab). Rows are checked against the target by key, so the move stays well under 0.2 s.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_smoke.h"
 #include "claim/cho_list.h"
 #include "fee/claim_list.h"
 #include "platform/ui/spread.h"
@@ -34,10 +35,11 @@ void BM_ChoList_MoveSel(benchmark::State& state) {
     state.ResumeTiming();
     ChoList_MoveSel(win, 5, 6);
     moved = win.ChoSpread(6)->MaxRows();
+    if (moved != kRows) state.SkipWithError("rows not moved");
   }
   state.counters["rows"] = moved;
 }
-BENCHMARK(BM_ChoList_MoveSel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChoList_MoveSel)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 }  // namespace
 }  // namespace qel

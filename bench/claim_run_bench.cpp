@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "bench/bench_prices.h"
+#include "bench/bench_smoke.h"
 #include "claim/ask_copy.h"
 #include "claim/claim_run.h"
 #include "claim/frm_ask_inf.h"
@@ -76,6 +78,7 @@ void BM_ClaimRunPrint(benchmark::State& state) {
   App_EndHook = [] {};
   Outside_StartHook = [](const QString&, const QStringList&) { return qint64(1); };
   root->WriteFile("C:\\QEL\\DB\\ASKWORK\\keep.txt", "");
+  if (!Bench_PricesFrom2008()) state.SkipWithError("the fee master could not be prepared");
   Make_Month();
   auto w = std::make_unique<frmAskInf>();
   w->Form_Load();
@@ -107,7 +110,11 @@ void BM_ClaimRunPrint(benchmark::State& state) {
   }
   CountingPrinter printer;
   Ask_Printer = &printer;
-  for (auto _ : state) Ask_Main(*w, 4, 2, 4, 5, 6, 7);
+  for (auto _ : state) {
+    printer.calls = 0;
+    Ask_Main(*w, 4, 2, 4, 5, 6, 7);
+    if (printer.calls == 0) state.SkipWithError("no statement printed");
+  }
   state.counters["statements"] = kPatients;
   state.counters["per_statement"] =
       benchmark::Counter(double(kPatients) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -121,7 +128,7 @@ void BM_ClaimRunPrint(benchmark::State& state) {
   Clock_Set(QDateTime());
   App_Build = AppBuild::Qel;
 }
-BENCHMARK(BM_ClaimRunPrint)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ClaimRunPrint)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(1));
 
 }  // namespace
 }  // namespace qel

@@ -2,6 +2,7 @@
 // grid with its totals and ratios, and the differential-fee figures. It must stay under a second.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_smoke.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -51,7 +52,7 @@ void BM_ClaimKindsOpen(benchmark::State& state) {
   Setup_Ary.Clear();
   Db_Ask.clear();
 }
-BENCHMARK(BM_ClaimKindsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ClaimKindsOpen)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(5));
 
 }  // namespace
 }  // namespace qel

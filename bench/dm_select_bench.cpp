@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "bench/bench_smoke.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -104,7 +105,7 @@ void BM_DmSelect(benchmark::State& state) {
   }
   state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_DmSelect)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DmSelect)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(1));
 
 }  // namespace
 }  // namespace qel

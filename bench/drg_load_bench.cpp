@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 
+#include "bench/bench_smoke.h"
 #include "core/settings.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
@@ -90,6 +91,6 @@ void BM_Drg_LoadMonth(benchmark::State& state) {
   state.SetLabel("per load: 300 stays x 30 pages x 10 lines");
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_Drg_LoadMonth)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Drg_LoadMonth)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(2));
 
 }  // namespace

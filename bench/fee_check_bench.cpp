@@ -3,6 +3,7 @@
 // cache. The whole check must stay under 2 seconds.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_smoke.h"
 #include "platform/db/database.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
@@ -47,7 +48,7 @@ void BM_FeeCheck066(benchmark::State& state) {
   state.counters["statements"] = kFeeStatements;
   state.counters["lookups"] = lookups;
 }
-BENCHMARK(BM_FeeCheck066)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FeeCheck066)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 }  // namespace
 }  // namespace qel

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QComboBox>
 
+#include "bench/bench_smoke.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -52,7 +53,7 @@ void BM_IncomeReceiptsYear(benchmark::State& state) {
   for (auto _ : state) w.Cmdmain_Click(4);
   state.counters["rows"] = w.Sptbl0[1]->MaxRows();
 }
-BENCHMARK(BM_IncomeReceiptsYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IncomeReceiptsYear)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 void BM_IncomeYearReport(benchmark::State& state) {
   test::TempRoot root;
@@ -65,7 +66,7 @@ void BM_IncomeYearReport(benchmark::State& state) {
   for (auto _ : state) w.Cmdmain_Click(4);
   state.counters["visits"] = w.SpTbl1[6]->GetValue(32, 13).toDouble();
 }
-BENCHMARK(BM_IncomeYearReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IncomeYearReport)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 }  // namespace
 }  // namespace qel

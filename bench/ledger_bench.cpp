@@ -3,6 +3,7 @@
 // whole fill must stay under one second.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_smoke.h"
 #include "core/record_store.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
@@ -57,7 +58,7 @@ void BM_VisitLedger_Year(benchmark::State& state) {
   Data_CloseAll();
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_VisitLedger_Year)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VisitLedger_Year)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 }  // namespace
 }  // namespace qel

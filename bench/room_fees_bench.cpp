@@ -2,6 +2,7 @@
 // items, every press with a new date so that every item moves its slots.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_smoke.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -37,12 +38,13 @@ void BM_CastFees_Insert66(benchmark::State& state) {
   for (auto _ : state) {
     grid.SetText(1, 9, day.toString(QStringLiteral("yyyyMMdd")));
     day = day.addDays(1);
-    benchmark::DoNotOptimize(Room_Fees_Insert(grid, Cast_FeeRoom()).written);
+    const auto r = Room_Fees_Insert(grid, Cast_FeeRoom());
+    if (r.written <= 0 || !r.failed.isEmpty()) state.SkipWithError("fee rows not written");
   }
   state.SetLabel("per press: 66 items shifted in medi of 20,000");
   Medi_Ver = 1;
   Db_Medi.clear();
 }
-BENCHMARK(BM_CastFees_Insert66)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CastFees_Insert66)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(10));
 
 }  // namespace

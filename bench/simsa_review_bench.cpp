@@ -7,6 +7,7 @@
 #include <QDir>
 #include <memory>
 
+#include "bench/bench_smoke.h"
 #include "core/app_build.h"
 #include "core/record_store.h"
 #include "core/records/master_records.h"
@@ -142,7 +143,7 @@ void BM_SimsaReviewMonth(benchmark::State& state) {
   Setup_Ary.Clear();
   Clock_Set(QDateTime());
 }
-BENCHMARK(BM_SimsaReviewMonth)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SimsaReviewMonth)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3))->UseRealTime();
 
 }  // namespace
 }  // namespace qel

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include "bench/bench_smoke.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
@@ -75,7 +76,7 @@ void BM_DiseaseMonthBesidePrevious(benchmark::State& state) {
   state.counters["codes"] = w.spTbl9[0]->MaxRows() - 1;
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_DiseaseMonthBesidePrevious)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DiseaseMonthBesidePrevious)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(2));
 
 }  // namespace
 }  // namespace qel

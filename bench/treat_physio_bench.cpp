@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "bench/bench_smoke.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
@@ -90,7 +91,7 @@ void BM_PhysioYearTable(benchmark::State& state) {
   Tbl3_Hooks = Tbl3Hooks{};
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_PhysioYearTable)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PhysioYearTable)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(2));
 
 }  // namespace
 }  // namespace qel

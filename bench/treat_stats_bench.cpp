@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QTabWidget>
 
+#include "bench/bench_smoke.h"
 #include "core/records/delivery_records.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
@@ -69,7 +70,7 @@ void BM_TreatPatientsTwoYears(benchmark::State& state) {
   state.counters["patients"] = w.SpTbl1->MaxRows() - 1;
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_TreatPatientsTwoYears)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TreatPatientsTwoYears)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 void BM_TreatDeliveryNotesYear(benchmark::State& state) {
   test::TempRoot root;
@@ -99,7 +100,7 @@ void BM_TreatDeliveryNotesYear(benchmark::State& state) {
   state.counters["notes"] = w.SpTab41->MaxRows() - 1;
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_TreatDeliveryNotesYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TreatDeliveryNotesYear)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(3));
 
 constexpr int kVisitsPerMonth = 2000;
 constexpr int kLinesPerVisit = 20;
@@ -157,7 +158,7 @@ void BM_TreatCodeUsageYear(benchmark::State& state) {
   state.counters["codes"] = w.spdMedi->MaxRows() - 1;
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_TreatCodeUsageYear)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TreatCodeUsageYear)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(2));
 
 void BM_TreatChronicRecountYear(benchmark::State& state) {
   test::TempRoot root;
@@ -176,7 +177,7 @@ void BM_TreatChronicRecountYear(benchmark::State& state) {
   state.counters["pages"] = f.SpTbl->GetValue(1, 13).toDouble();
   Setup_Ary.Clear();
 }
-BENCHMARK(BM_TreatChronicRecountYear)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TreatChronicRecountYear)->Unit(benchmark::kMillisecond)->Iterations(Bench_Iterations(2));
 
 }  // namespace
 }  // namespace qel

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/bench_smoke.h"
 #include "chart/chart_write.h"
 #include "chart/save_side.h"
 #include "core/app_build.h"
@@ -144,7 +145,7 @@ void BM_VisitSave_90Lines(benchmark::State& state) {
   state.counters["visit_save_commits"] = save / bare;
   std::printf("visit_save_commits=%.2f\n", save / bare);
 }
-BENCHMARK(BM_VisitSave_90Lines)->Unit(benchmark::kMicrosecond)->Iterations(60);
+BENCHMARK(BM_VisitSave_90Lines)->Unit(benchmark::kMicrosecond)->Iterations(Bench_Iterations(60));
 
 }  // namespace
 }  // namespace qel
