@@ -18,6 +18,7 @@
 #include "chart/frmchart.h"
 #include "chart/order_click.h"
 #include "chart/picture_draw.h"
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -166,7 +167,7 @@ QString Capture_Store(const QString& chartNo, const QString& date, int n, const 
                       QString* fileOut, const QString& keep) {
   const QString folder = Cap_Folder();
   const QString chart = Trim(chartNo), ymd = Trim(date);
-  if (picture.isNull()) return QStringLiteral("그림 %1 이 비어 있어 저장하지 않았습니다.").arg(n);
+  if (picture.isNull()) return QStringLiteral("그림 %1 비어 있어 저장하지 않았습니다.").arg(Josa(QString::number(n), QStringLiteral("이/가")));
   const QFileInfo dir(Path_Local(folder));
   if (folder.isEmpty() || !dir.isDir() || !dir.isWritable())
     return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 가 없거나 쓸 수 없어 그림을 저장하지 않았습니다.");

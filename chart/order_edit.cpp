@@ -7,6 +7,7 @@
 #include "chart/order_grid.h"
 #include "chart/pick_lists.h"
 #include "core/code_helpers.h"
+#include "core/josa.h"
 #include "core/records/master_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -259,7 +260,7 @@ void OrderEdit::Class_Delete(int row) {
       name = QString::fromUtf16(k.name);
       break;
     }
-  const QString text = name + QStringLiteral("을(를) 삭제합니다...................\r\n\r\n\r\n") +
+  const QString text = Josa(name, QStringLiteral("을/를")) + QStringLiteral(" 삭제합니다...................\r\n\r\n\r\n") +
                        QStringLiteral(" 같은분류를 전부 삭제하려면 'Yes'.\r\n\r\n") +
                        QStringLiteral(" 해당코드만 삭제하려면      'No'.\r\n\r\n") +
                        QStringLiteral(" 삭제하지 않으려면          'Cancel'.\r\n\r\n");

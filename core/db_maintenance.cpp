@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/schema_steps.h"
 #include "core/text_width.h"
@@ -210,7 +211,7 @@ FileState File_State(Database& db) {
     if (!r.Ok() || re.Failed()) {
       st.unread << table;
       st.errors.push_back(Error_Of(re.code ? re.code : SQLITE_CORRUPT,
-                                   QStringLiteral("테이블 ") + table + QStringLiteral("을(를) 끝까지 읽을 수 없습니다: ") + re.text));
+                                   QStringLiteral("테이블 ") + Josa(table, QStringLiteral("을/를")) + QStringLiteral(" 끝까지 읽을 수 없습니다: ") + re.text));
     } else {
       st.rows.append({table, n});
     }

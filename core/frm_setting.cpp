@@ -23,6 +23,7 @@
 #include "core/frm_about.h"
 #include "core/frm_password.h"
 #include "core/ini_files.h"
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -795,7 +796,7 @@ void frmsetup::SSCommand2_Click() {
   if (col < 3 || col > kLastFileCol) return;
   const QString file = Column_File(col);
   if (!File_Exists(file)) return;
-  if (Msg_Box(vaSpread1->GetText(0, col) + QStringLiteral("을 지울까요?"), vbYesNo, QStringLiteral("Setup 지우기")) != vbYes)
+  if (Msg_Box(Josa(vaSpread1->GetText(0, col), QStringLiteral("을/를")) + QStringLiteral(" 지울까요?"), vbYesNo, QStringLiteral("Setup 지우기")) != vbYes)
     return;
   QFile f(Path_Local(file));
   if (!f.remove()) {

@@ -7,6 +7,7 @@
 #include "core/fee_rates.h"
 #include "core/frm_password.h"
 #include "core/ini_files.h"
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -194,7 +195,7 @@ void Load_DrSetup(int16_t n) {
   const QString file = (n == 1) ? Setup_MainFile : QStringLiteral("c:\\qel\\setup%1.mdb").arg(n);
   std::vector<SetupRow> rows;
   if (!Read_SetupRows(file, &rows)) {
-    Msg_Box(file + QStringLiteral("를 확인 하세요."));
+    Msg_Box(Josa(file, QStringLiteral("을/를")) + QStringLiteral(" 확인 하세요."));
     return;
   }
   Setup_Ary.Clear();

@@ -11,6 +11,7 @@
 
 #include "core/app_build.h"
 #include "core/grid_helpers.h"
+#include "core/josa.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -307,7 +308,7 @@ void FrmDRG::FindDRG(const QString& number) {
   if (missing) {
     GroupTell(QStringLiteral("DRG수가파일이 없거나 경로가 잘못되었습니다.\r\n") + Drg_FeeDbFile(DrgIni_FeeDb, admitYear));
   } else if (Drg_Fee.code.isEmpty()) {
-    GroupTell(QStringLiteral("DRG번호 %1은(는) DRG수가파일에 없습니다.\r\n").arg(Trim(number)) +
+    GroupTell(QStringLiteral("DRG번호 %1 DRG수가파일에 없습니다.\r\n").arg(Josa(Trim(number), QStringLiteral("은/는"))) +
               Drg_FeeDbFile(DrgIni_FeeDb, admitYear));
   }
 }

@@ -10,6 +10,7 @@
 
 #include "core/app_build.h"
 #include "core/code_helpers.h"
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -384,7 +385,7 @@ void FrmDRG::ReadFromDb() {
     ipinf = copy;
   }
   if (!File_Exists(ipinf)) {
-    Msg_Box(ipinf + QStringLiteral("가 없거나 경로가 맞지 않습니다."), vbExclamation, QStringLiteral("파일확인"));
+    Msg_Box(Josa(ipinf, QStringLiteral("이/가")) + QStringLiteral(" 없거나 경로가 맞지 않습니다."), vbExclamation, QStringLiteral("파일확인"));
     return;
   }
   CmdTool[4]->setEnabled(true);

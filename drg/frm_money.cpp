@@ -13,6 +13,7 @@
 
 #include "core/clinic_address.h"
 #include "core/ini_files.h"
+#include "core/josa.h"
 #include "core/receipt_serial.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -984,8 +985,8 @@ bool FrmMoney::WriteApproved(frmPayment& p, const QDate& date, int32_t* serial) 
     p.Job.HNo = stored;
     return true;
   }
-  Msg_Box(QStringLiteral("현금영수증 승인내역의 영수증번호를 ") + stored + QStringLiteral("(으)로 바꾸지 못했습니다.\n\n승인내역은 영수증번호 ") +
-              approved + QStringLiteral("로 남아 있습니다.") + (e.text.isEmpty() ? QString() : QStringLiteral("\n") + e.text),
+  Msg_Box(QStringLiteral("현금영수증 승인내역의 영수증번호를 ") + Josa(stored, QStringLiteral("으로/로")) + QStringLiteral(" 바꾸지 못했습니다.\n\n승인내역은 영수증번호 ") +
+              Josa(approved, QStringLiteral("으로/로")) + QStringLiteral(" 남아 있습니다.") + (e.text.isEmpty() ? QString() : QStringLiteral("\n") + e.text),
           vbExclamation, kMoneyOk);
   return true;
 }
@@ -1005,8 +1006,8 @@ bool FrmMoney::WriteNewForm(const QDate& date, int32_t* serialIo) {
 }
 
 void FrmMoney::MovedText(const QDate& date, int32_t shown, int32_t taken) {
-  Msg_Box(QStringLiteral("영수증번호 ") + Ys_ReceiptNo(date, shown) + QStringLiteral("은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 ") +
-              Ys_ReceiptNo(date, taken) + QStringLiteral("(으)로 저장했습니다."),
+  Msg_Box(QStringLiteral("영수증번호 ") + Josa(Ys_ReceiptNo(date, shown), QStringLiteral("은/는")) + QStringLiteral(" 다른 영수증에 쓰였습니다.\n\n영수증번호 ") +
+              Josa(Ys_ReceiptNo(date, taken), QStringLiteral("으로/로")) + QStringLiteral(" 저장했습니다."),
           vbInformation, kMoneyOk);
 }
 

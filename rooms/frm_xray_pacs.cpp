@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "core/code_helpers.h"
+#include "core/josa.h"
 #include "core/record_store.h"
 #include "core/records/chart_records.h"
 #include "core/records/master_records.h"
@@ -343,7 +344,7 @@ void FrmRoom::BangSpread5_Change(int, int row) {
     rep.SetText(row, 3, No4(no));
     HistoryRows.insert(row, {key, text.left(100)});
     if (r == HistoryStore::StoredAsNew)
-      Msg_Box(elsewhere + QStringLiteral("\n\n고친 소견은 새 번호 ") + No4(no) + QStringLiteral("(으)로 저장했습니다."),
+      Msg_Box(elsewhere + QStringLiteral("\n\n고친 소견은 새 번호 ") + Josa(No4(no), QStringLiteral("으로/로")) + QStringLiteral(" 저장했습니다."),
               vbExclamation);
     // one more empty line, numbered on, after every stored change
     HistoryNo = std::max(HistoryNo, no);

@@ -16,6 +16,7 @@
 
 #include "core/grid_helpers.h"
 #include "core/ini_files.h"
+#include "core/josa.h"
 #include "core/receipt_serial.h"
 #include "core/receipt_writer.h"
 #include "core/settings.h"
@@ -331,12 +332,12 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial, bool* made) {
     return false;
   }
   if (again)
-    Msg_Box(QStringLiteral("이 계산서는 영수증번호 ") + Ys_ReceiptNo(*date, taken) +
-                QStringLiteral("(으)로 이미 저장되어 있습니다.\n\n새 영수증을 만들지 않고 그 영수증을 다시 저장합니다."),
+    Msg_Box(QStringLiteral("이 계산서는 영수증번호 ") + Josa(Ys_ReceiptNo(*date, taken), QStringLiteral("으로/로")) +
+                QStringLiteral(" 이미 저장되어 있습니다.\n\n새 영수증을 만들지 않고 그 영수증을 다시 저장합니다."),
             vbInformation, kYsOk);
   else if (taken != shown)
-    Msg_Box(QStringLiteral("영수증번호 ") + t + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") +
-                Ys_ReceiptNo(*date, taken) + QStringLiteral("(으)로 저장합니다."),
+    Msg_Box(QStringLiteral("영수증번호 ") + Josa(t, QStringLiteral("은/는")) + QStringLiteral(" 이미 사용되었습니다.\n\n영수증번호 ") +
+                Josa(Ys_ReceiptNo(*date, taken), QStringLiteral("으로/로")) + QStringLiteral(" 저장합니다."),
             vbInformation, kYsOk);
   *serial = taken;
   stored_ = true;

@@ -1,5 +1,6 @@
 #include "rooms/room_routines.h"
 
+#include "core/josa.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
@@ -175,7 +176,7 @@ bool Room_Routine_Delete(const RoomRoutineGrids& g, const QString& dbPath) {
   auto db = Database::Open(dbPath, Database::ReadWrite, &err);
   const bool ok = db && db->Exec(QStringLiteral("delete from lab_routine where key = ?"), {code + '^' + grp}, &err);
   db.reset();
-  if (!ok) Msg_Box(dbPath + QStringLiteral("을 확인하세요."), vbOKOnly);
+  if (!ok) Msg_Box(Josa(dbPath, QStringLiteral("을/를")) + QStringLiteral(" 확인하세요."), vbOKOnly);
   Room_Routines_Load(g, dbPath);
   return ok;
 }

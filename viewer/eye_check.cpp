@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "core/josa.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 
@@ -149,7 +150,7 @@ void Check_Sums(std::span<CheckSum> sums, const QByteArray& header, const QStrin
   for (const CheckSum& s : sums) {
     const int64_t h = Check_Number(header, s.head);
     if (h != s.sum)
-      f.Add(file, 1, QStringLiteral("청구서의 %1 %2이(가) 명세서의 %3와(과) 다릅니다").arg(QString::fromUtf8(s.label)).arg(h).arg(s.sum));
+      f.Add(file, 1, QStringLiteral("청구서의 %1 %2 명세서의 %3 다릅니다").arg(QString::fromUtf8(s.label)).arg(Josa(QString::number(h), QStringLiteral("이/가"))).arg(Josa(QString::number(s.sum), QStringLiteral("과/와"))));
   }
 }
 
@@ -261,18 +262,18 @@ QString EdiFile_Check(const QString& path) {
     }
     const char mark = line.size() >= 16 ? line[15] : 0;
     if (mark < 'A' || mark > 'E') {
-      f.Add(file, n, QStringLiteral("내역구분(16바이트) '%1'은(는) 청구파일의 레코드가 아닙니다").arg(QString::fromLatin1(line.mid(15, 1))));
+      f.Add(file, n, QStringLiteral("내역구분(16바이트) %1 청구파일의 레코드가 아닙니다").arg(Josa("'" + QString::fromLatin1(line.mid(15, 1)) + "'", QStringLiteral("은/는"))));
       continue;
     }
     const int k = mark - 'A';
     if (!Check_Record(EyeRec_Fields(family, 621 + k, f066), kTitles[k], line, file, n, f)) continue;
     if (line.left(10) != claimNo) {
-      f.Add(file, n, QStringLiteral("청구번호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.left(10)), QString::fromLatin1(claimNo)));
+      f.Add(file, n, QStringLiteral("청구번호 %1 청구서의 %2 다릅니다").arg(Josa(QString::fromLatin1(line.left(10)), QStringLiteral("이/가")), Josa(QString::fromLatin1(claimNo), QStringLiteral("과/와"))));
       continue;
     }
     const int s = line.mid(10, 5).toInt();
     if (mark == 'A') {
-      if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+      if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 명세서 %2 다음 번호가 아닙니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(serial));
       serial = s;
       lastMark = 'A';
       cLine = 0;
@@ -291,7 +292,7 @@ QString EdiFile_Check(const QString& path) {
     lastMark = mark;
     if (mark == 'C') {
       const int no = line.mid(20, 4).toInt();
-      if (no != cLine + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1이(가) 앞 줄 %2 다음 번호가 아닙니다").arg(no).arg(cLine));
+      if (no != cLine + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1 앞 줄 %2 다음 번호가 아닙니다").arg(Josa(QString::number(no), QStringLiteral("이/가"))).arg(cLine));
       cLine = no;
       stmt.sum += Check_Number(line, amount);
       ++stmt.lines;
@@ -379,7 +380,7 @@ QString DiskFiles_Check(const QStringList& paths) {
         default: break;
       }
       if (set == 0) {
-        f.Add(file, n, QStringLiteral("자료구분(18바이트) '%1'은(는) 청구파일의 레코드가 아닙니다").arg(QString::fromLatin1(line.mid(17, 1))));
+        f.Add(file, n, QStringLiteral("자료구분(18바이트) %1 청구파일의 레코드가 아닙니다").arg(Josa("'" + QString::fromLatin1(line.mid(17, 1)) + "'", QStringLiteral("은/는"))));
         continue;
       }
       // a general record whose key is sound still opens its statement, so that one damaged field is told once
@@ -396,7 +397,7 @@ QString DiskFiles_Check(const QStringList& paths) {
         continue;
       }
       if (code == '1') {
-        if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+        if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 명세서 %2 다음 번호가 아닙니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(serial));
         if (e != 1) f.Add(file, n, QStringLiteral("일반내역의 확장번호가 %1입니다 (1이어야 합니다)").arg(e));
         serial = s;
         ext = e;
@@ -414,7 +415,7 @@ QString DiskFiles_Check(const QStringList& paths) {
         continue;
       }
       // the records of a statement are numbered one after another: a record left out or doubled shows
-      if (e != ext + 1) f.Add(file, n, QStringLiteral("확장번호 %1이(가) 앞 레코드 %2 다음 번호가 아닙니다").arg(e).arg(ext));
+      if (e != ext + 1) f.Add(file, n, QStringLiteral("확장번호 %1 앞 레코드 %2 다음 번호가 아닙니다").arg(Josa(QString::number(e), QStringLiteral("이/가"))).arg(ext));
       ext = e;
       if (stmt.line > 0 && (code == '3' || code == '5')) {
         stmt.sum += Check_Number(line, amount);
@@ -528,13 +529,13 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
       // a statement whose serial is sound still counts, so that one damaged field is told once
       if (!Check_Record(rec, title, line, file, n, f) && !(k == 1 && Check_Digits(line, claimWidth + 1, 5))) continue;
       if (line.left(claimWidth) != claimNo) {
-        f.Add(file, n, QStringLiteral("청구번호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.left(claimWidth)), QString::fromLatin1(claimNo)));
+        f.Add(file, n, QStringLiteral("청구번호 %1 청구서의 %2 다릅니다").arg(Josa(QString::fromLatin1(line.left(claimWidth)), QStringLiteral("이/가")), Josa(QString::fromLatin1(claimNo), QStringLiteral("과/와"))));
         continue;
       }
       const int s = line.mid(claimWidth, 5).toInt();
       if (k == 1) {
         if (!serials.isEmpty() && s != serials.last() + 1)
-          f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serials.last()));
+          f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 명세서 %2 다음 번호가 아닙니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(serials.last()));
         serials << s;
         if (sanje) {
           StmtLines st{n, s, "청구액", Check_Number(line, claimAmt), 0, 0, 0, false, 1 + double(Check_Number(line, rate) + 1) / 100};
@@ -546,7 +547,7 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
         continue;
       }
       if (!serials.contains(s)) f.Add(file, n, QStringLiteral("명세서일련번호 %1의 명세서가 없습니다").arg(s));
-      else if (s < last) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 줄 %2보다 작습니다").arg(s).arg(last));
+      else if (s < last) f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 줄 %2보다 작습니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(last));
       if (s != last) lineNo = 0;
       last = s;
       if (sanje && sanjeStmts.count(s)) {
@@ -561,7 +562,7 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
       }
       if (sanje && k == 4) {
         const int no = line.mid(19, 3).toInt();
-        if (no != lineNo + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1이(가) 앞 줄 %2 다음 번호가 아닙니다").arg(no).arg(lineNo));
+        if (no != lineNo + 1) f.Add(file, n, QStringLiteral("진료내역의 줄번호 %1 앞 줄 %2 다음 번호가 아닙니다").arg(Josa(QString::number(no), QStringLiteral("이/가"))).arg(lineNo));
         lineNo = no;
       }
     }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/josa.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/win/codepage.h"
@@ -210,8 +211,8 @@ QString EdiSet_MissingHeader(const EdiChoice& c) {
   for (const QString& statements : found) {
     const QString header = statements.left(statements.size() - 1) + QLatin1Char('0');
     if (!EyeFile_Exists(EyeFolder_Join(c.folder, header)))
-      return QStringLiteral("청구파일이 손상되어 보여 주지 않습니다.\n%1: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 %2은(는) 있습니다)")
-          .arg(header, statements);
+      return QStringLiteral("청구파일이 손상되어 보여 주지 않습니다.\n%1: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 %2 있습니다)")
+          .arg(header, Josa(statements, QStringLiteral("은/는")));
   }
   return {};
 }

@@ -6,6 +6,7 @@
 
 #include "claim/files/edi_numbers.h"
 #include "claim/files/record_grids.h"
+#include "core/josa.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -161,9 +162,9 @@ QString ClaimFile_LeftOutReason(const QString& category, const ClaimFilesRun& ru
   if (c == QLatin1String("70") || c == QLatin1String("71"))
     return QStringLiteral("자동차보험 명세서는 청구 파일에 들어가지 않습니다.");
   if (c == QLatin1String("90") || c == QLatin1String("91")) return QStringLiteral("공상 명세서는 청구 파일에 들어가지 않습니다.");
-  return QStringLiteral("종별 '%1'은(는) 청구 파일의 종별이 아닙니다. 환자의 조합기호와 조합분류(설정 21의 보험자 자료)를 "
+  return QStringLiteral("종별 %1 청구 파일의 종별이 아닙니다. 환자의 조합기호와 조합분류(설정 21의 보험자 자료)를 "
                         "확인하십시오.")
-      .arg(Trim(category));
+      .arg(Josa("'" + Trim(category) + "'", QStringLiteral("은/는")));
 }
 
 bool ClaimFiles_Contiguous(Spread& list, int rows, const ClaimFilesRun& run, QString* badRows) {

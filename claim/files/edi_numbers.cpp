@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include "core/josa.h"
 #include "core/record_store.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
@@ -302,8 +303,8 @@ QString EdiNo_Ask(const QString& yymm, int count, bool* failed, DbError* err, QS
       if (reserved) *reserved = taken;
       return number;
     }
-    if (Msg_Box(QStringLiteral("EDI 청구번호 ") + stored.join(QStringLiteral(", ")) +
-                    QStringLiteral("은(는) 이 달에 이미 사용한 번호입니다.") + "\r\n" +
+    if (Msg_Box(QStringLiteral("EDI 청구번호 ") + Josa(stored.join(QStringLiteral(", ")), QStringLiteral("은/는")) +
+                    QStringLiteral(" 이 달에 이미 사용한 번호입니다.") + "\r\n" +
                     QStringLiteral("같은 번호의 청구파일을 덮어쓰게 됩니다. 계속하시겠습니까?"),
                 vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
       return QString();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/josa.h"
 #include "core/receipt_writer.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -89,8 +90,8 @@ bool Ledger_ReceiptStore(Spread& g, bool stored, QDate* date, int32_t* count) {
   }
   *count = taken;
   if (taken != shown)
-    Msg_Box(QStringLiteral("영수증번호 ") + Ledger_ReceiptNo(day, shown) + QStringLiteral("는 이미 사용되었습니다.\n\n영수증번호 ") +
-                Ledger_ReceiptNo(day, taken) + QStringLiteral("(으)로 저장합니다."),
+    Msg_Box(QStringLiteral("영수증번호 ") + Josa(Ledger_ReceiptNo(day, shown), QStringLiteral("은/는")) + QStringLiteral(" 이미 사용되었습니다.\n\n영수증번호 ") +
+                Josa(Ledger_ReceiptNo(day, taken), QStringLiteral("으로/로")) + QStringLiteral(" 저장합니다."),
             vbInformation, kOk);
   return true;
 }

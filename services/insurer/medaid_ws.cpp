@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/ini_files.h"
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/vb_convert.h"
@@ -175,8 +176,8 @@ void MedAid_Close() { Insurer_Client().WS_Close(); }
 bool MedAid_OtherPerson(const QString& asked, const QString& answered, QString& code, QString& message) {
   auto bare = [](const QString& n) { return Trim(QString(n).remove(QLatin1Char('-'))); };
   if (bare(answered).isEmpty() || bare(answered) == bare(asked)) return false;
-  message = QStringLiteral("응답의 수진자 주민번호 ") + bare(answered) + QStringLiteral("이(가) 조회한 주민번호 ") +
-            bare(asked) + QStringLiteral("와(과) 다릅니다. 다른 사람의 응답은 반영하지 않았습니다.");
+  message = QStringLiteral("응답의 수진자 주민번호 ") + Josa(bare(answered), QStringLiteral("이/가")) + QStringLiteral(" 조회한 주민번호 ") +
+            Josa(bare(asked), QStringLiteral("과/와")) + QStringLiteral(" 다릅니다. 다른 사람의 응답은 반영하지 않았습니다.");
   code = MedAid_OtherPersonCode;
   return true;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/choice_dialogs.h"
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/records/claim_records.h"
 #include "core/records/person_records.h"
@@ -84,7 +85,7 @@ QString VccSub_AnswerNamed(const QString& vcode, const QString& vdate, const QSt
 // was stored and which code to enter by hand.
 void VccSub_NotEntered(const QString& answer, const VacPasteResult& pasted) {
   Msg_Box(QStringLiteral("예방접종등록 응답을 저장했습니다. ") + answer + QStringLiteral(")\n그러나 처방코드 ") +
-              pasted.missed.join(QStringLiteral(", ")) + QStringLiteral("을(를) 챠트에 입력하지 못했습니다.\n(") +
+              Josa(pasted.missed.join(QStringLiteral(", ")), QStringLiteral("을/를")) + QStringLiteral(" 챠트에 입력하지 못했습니다.\n(") +
               pasted.why + QStringLiteral(")\n\n챠트의 처방란에 직접 입력하세요."),
           vbExclamation, QStringLiteral("확인"));
 }
@@ -95,10 +96,10 @@ void VccSub_NotRemoved(const QString& answer, const QStringList& removed, const 
   const QString comma = QStringLiteral(", ");
   Msg_Box(QStringLiteral("예방접종등록 삭제 응답을 반영했습니다. ") + answer + QStringLiteral(" 접종기록을 지웠습니다.)\n") +
               (removed.isEmpty() ? QString()
-                                 : QStringLiteral("처방코드 ") + removed.join(comma) +
-                                       QStringLiteral("은(는) 챠트에서 지웠습니다.\n")) +
-              QStringLiteral("그러나 처방코드 ") + left.join(comma) +
-              QStringLiteral("을(를) 챠트에서 지우지 못했습니다.\n(") + why +
+                                 : QStringLiteral("처방코드 ") + Josa(removed.join(comma), QStringLiteral("은/는")) +
+                                       QStringLiteral(" 챠트에서 지웠습니다.\n")) +
+              QStringLiteral("그러나 처방코드 ") + Josa(left.join(comma), QStringLiteral("을/를")) +
+              QStringLiteral(" 챠트에서 지우지 못했습니다.\n(") + why +
               QStringLiteral(")\n\n챠트의 처방란에서 직접 지우세요."),
           vbExclamation, QStringLiteral("확인"));
 }
@@ -412,7 +413,7 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
     const int dose = int(Val(it.value(6)));
     if (dose > series) {
       VccSub_Refuse(QStringLiteral("접종차수(vkind)"), Trim(it.value(6)),
-                    QStringLiteral("백신 설정의 ") + Trim(g_VCode) + QStringLiteral("은(는) %1차까지입니다.").arg(series));
+                    QStringLiteral("백신 설정의 ") + Josa(Trim(g_VCode), QStringLiteral("은/는")) + QStringLiteral(" %1차까지입니다.").arg(series));
       return;
     }
   }

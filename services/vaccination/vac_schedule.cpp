@@ -3,6 +3,7 @@
 #include <QDate>
 #include <vector>
 
+#include "core/josa.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/claim_records.h"
@@ -79,10 +80,10 @@ int VacSched_FindRow(const Spread& sched, const QString& vno, const QString& vco
 }  // namespace
 
 QString Vac_FutureDoseText(int dose, const QString& ymd) {
-  return QStringLiteral("%1차 접종일자 %2은(는) 오늘(%3) 이후의 날짜입니다.\r\n"
+  return QStringLiteral("%1차 접종일자 %2 오늘(%3) 이후의 날짜입니다.\r\n"
                         "접종한 날짜를 입력하세요. 예정일은 예정(0.예정)으로 남습니다.")
       .arg(dose)
-      .arg(Vac_ShowDate(ymd), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
+      .arg(Josa(Vac_ShowDate(ymd), QStringLiteral("은/는")), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 VbColor Vac_PlainColor(int dose) { return dose % 2 == 1 ? VacColor_OddDose : vbWhite; }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "core/ini_files.h"
+#include "core/josa.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -486,8 +487,8 @@ bool AidSheet_Fill(FrmTbl5& w, Spread& s, bool out, bool form060, const AidSheet
   for (const Figure& f : figures) {
     if (f.v < 0 || QString::number(f.v).size() > f.cells) {
       if (err)
-        *err = QStringLiteral("%1 %2이(가) 청구서의 칸(%3자리)보다 길어 청구서를 출력하지 않습니다.")
-                   .arg(QString::fromUtf8(f.name), CoverComma(f.v))
+        *err = QStringLiteral("%1 %2 청구서의 칸(%3자리)보다 길어 청구서를 출력하지 않습니다.")
+                   .arg(QString::fromUtf8(f.name), Josa(CoverComma(f.v), QStringLiteral("이/가")))
                    .arg(f.cells);
       return false;
     }

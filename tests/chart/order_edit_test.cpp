@@ -251,12 +251,12 @@ TEST_F(OrderEdit_, ClassDeletionByTheAnswer) {
   }
   const DialogRecord& asked = script_.Shown().back();
   EXPECT_EQ(asked.title, QStringLiteral("삭제"));
-  EXPECT_TRUE(asked.text.startsWith(QStringLiteral("내복약을(를) 삭제합니다...................\r\n\r\n\r\n 같은분류를")));
+  EXPECT_TRUE(asked.text.startsWith(QStringLiteral("내복약을 삭제합니다...................\r\n\r\n\r\n 같은분류를")));
   EXPECT_EQ(asked.buttons, vbYesNoCancel + vbQuestion + vbDefaultButton3);
   Line(8, "G77", 77);
   script_.Answer(vbCancel);
   edit_->ChtSp_DblClick(ChtGrid::Order, OrdCol::Code, 8);
-  EXPECT_TRUE(script_.Shown().back().text.startsWith(QStringLiteral("분류 77을(를)")));
+  EXPECT_TRUE(script_.Shown().back().text.startsWith(QStringLiteral("분류 77을")));
 
   // the name column deletes one line, only with setting 236
   const auto shown = script_.Shown().size();

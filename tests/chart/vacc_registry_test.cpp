@@ -453,7 +453,7 @@ TEST_F(VccWindow, ARefusedAnswerDoesNotBlockTheCorrectedOne) {
 // to enter by hand and why; a code entered, or already ordered, says nothing.
 TEST_F(VccWindow, AnAnswerNotEnteredOnTheChartIsTold) {
   const QString stored = "예방접종등록 응답을 저장했습니다. (백신 0901, 접종일자 2024-03-05, 1차)\n"
-                         "그러나 처방코드 647008을(를) 챠트에 입력하지 못했습니다.\n(";
+                         "그러나 처방코드 647008을 챠트에 입력하지 못했습니다.\n(";
   const QString byHand = ")\n\n챠트의 처방란에 직접 입력하세요.";
   enum Chart { Entered, Present, NoGrid, Full, OtherDate, Refused };
   const struct {
@@ -517,7 +517,7 @@ TEST_F(VccWindow, AnAnswerNotEnteredOnTheChartIsTold) {
 // remove by hand and why; a code removed, or not on the chart, says nothing.
 TEST_F(VccWindow, ADeletionNotTakenOffTheChartIsTold) {
   const QString deleted = "예방접종등록 삭제 응답을 반영했습니다. (백신 0901, 접종일자 2024-03-05, 1차 접종기록을 지웠습니다.)\n"
-                          "그러나 처방코드 647008을(를) 챠트에서 지우지 못했습니다.\n(";
+                          "그러나 처방코드 647008을 챠트에서 지우지 못했습니다.\n(";
   const QString byHand = ")\n\n챠트의 처방란에서 직접 지우세요.";
   enum Chart { Removed, Absent, NoGrid, OtherDate };
   const struct {

@@ -835,8 +835,8 @@ TEST(ClaimFileReason, EveryCategoryLeftOutSaysWhy) {
   const Case cases[] = {
       {"21공단", &edi, true, ""},
       {"30보호", &disk, true, ""},
-      {"11연합", &edi, false, "종별 '11연합'은(는) 청구 파일의 종별이 아닙니다."},
-      {"10연합", &disk, false, "종별 '10연합'은(는) 청구 파일의 종별이 아닙니다."},
+      {"11연합", &edi, false, "종별 '11연합'은 청구 파일의 종별이 아닙니다."},
+      {"10연합", &disk, false, "종별 '10연합'은 청구 파일의 종별이 아닙니다."},
       {"71자보", &edi, false, "자동차보험 명세서는 청구 파일에 들어가지 않습니다."},
       {"91공상", &edi, false, "공상 명세서는 청구 파일에 들어가지 않습니다."},
       {"80산재", &edi, false, "산재 명세서는 산재 EDI 청구로 보냅니다."},

@@ -371,7 +371,7 @@ TEST_F(ClaimRunTest, EdiRunWritesOneFilePerGroupWithConsecutiveNumbers) {
   EXPECT_EQ(lines[0].mid(41, 6), "000001");  // one statement in the group, row 3 not counted
   EXPECT_TRUE(lines[1].startsWith("200805000800002AH021"));
   // the statement left out is named with its reason
-  EXPECT_TRUE(Message().contains("청구 파일에 들어가지 않은 명세서:\n3행 A5 환자A5 (11 일반): 종별 '11 일반'은(는) 청구 파일의 종별이 "
+  EXPECT_TRUE(Message().contains("청구 파일에 들어가지 않은 명세서:\n3행 A5 환자A5 (11 일반): 종별 '11 일반'은 청구 파일의 종별이 "
                                  "아닙니다.")) << Message().toStdString();
 }
 

@@ -322,7 +322,7 @@ TEST_F(FrmSettingTest, StatusPanelAndDeletingADoctorFile) {
     Dialog_Script script;
     script.Answer(vbNo);
     w->SSCommand2_Click();
-    EXPECT_EQ(script.Messages(), QStringList{QStringLiteral("Setup2을 지울까요?")});
+    EXPECT_EQ(script.Messages(), QStringList{QStringLiteral("Setup2를 지울까요?")});
     EXPECT_TRUE(File_Exists("c:\\qel\\setup2.mdb"));
   }
   Dialog_Script script;

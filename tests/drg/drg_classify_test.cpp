@@ -203,7 +203,7 @@ TEST_F(DrgClassify, GrouperFailuresAndStaleOutput) {
       {DrgGrouperSim::Blank, {}, QStringLiteral("88888"), noNumber},
       // a number the fee file does not have is told with the file
       {DrgGrouperSim::Fixed, QStringLiteral("99999"), QString(),
-       QStringLiteral("DRG번호 99999은(는) DRG수가파일에 없습니다.\r\n") + Drg_FeeDbFile(DrgIni_FeeDb, QStringLiteral("2008"))},
+       QStringLiteral("DRG번호 99999는 DRG수가파일에 없습니다.\r\n") + Drg_FeeDbFile(DrgIni_FeeDb, QStringLiteral("2008"))},
       // the output of an earlier run is removed before the grouper starts, so none is read
       {DrgGrouperSim::NoFile, {}, QStringLiteral("88888"), QStringLiteral("DRG분류파일이 없거나 경로가 잘못되었습니다.")},
   };

@@ -662,8 +662,8 @@ TEST_F(DrgReceipt, TheSerialIsTakenAtTheSaveAcrossWorkstations) {
   Save(*w1);
   Save(*w2);
   EXPECT_EQ(Trim(w2->Spyswe->GetText(9, 7)), "20261217-002");
-  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-001은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 "
-                                           "20261217-002(으)로 저장했습니다."));
+  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-001은 다른 영수증에 쓰였습니다.\n\n영수증번호 "
+                                           "20261217-002로 저장했습니다."));
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 1").toString(), "100");
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 2").toString(), "200");
   EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "3^20261217-002");
@@ -765,7 +765,7 @@ TEST_F(DrgReceipt, OlderFormNeverReplacesAnotherReceiptAndTellsTheNumberMoved) {
     EXPECT_EQ(Item(2, 51).toInt(), 50000);
     EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "20261217-002");
     EXPECT_TRUE(script_->Messages().join("|").contains(
-        "영수증번호 20261217-001은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 20261217-002(으)로 저장했습니다."));
+        "영수증번호 20261217-001은 다른 영수증에 쓰였습니다.\n\n영수증번호 20261217-002로 저장했습니다."));
     // saved again: its own number, no third receipt
     Save(*w);
     EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 2);
@@ -1188,8 +1188,8 @@ TEST_F(DrgCash, ApprovalAndCancellationKeepTheStoredReceiptNumber) {
   w_->mnu11_Click(0);
   EXPECT_EQ(Modals(), 1);
   EXPECT_EQ(Trim(w_->Spyswe->GetText(9, 7)), "20261217-002");
-  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-001은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 "
-                                           "20261217-002(으)로 저장했습니다."));
+  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-001은 다른 영수증에 쓰였습니다.\n\n영수증번호 "
+                                           "20261217-002로 저장했습니다."));
   EXPECT_EQ(One("C:\\QEL\\DB\\payment.mdb", "SELECT trim(HNo) FROM payment WHERE code = '100'").toString(), "20261217-002");
   const QString approval = Trim(w_->Spyswe->GetText(23, 8));
   ASSERT_FALSE(approval.isEmpty());
@@ -1220,8 +1220,8 @@ TEST_F(DrgCash, ApprovalAndCancellationKeepTheStoredReceiptNumber) {
   script_->Modal([](QWidget* pw) { static_cast<frmPayment*>(pw)->Command3_Click(); });  // "취소 요청"
   bill->mnu11_Click(2);
   EXPECT_EQ(Modals(), 2);
-  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-003은(는) 다른 영수증에 쓰였습니다.\n\n영수증번호 "
-                                           "20261217-004(으)로 저장했습니다."))
+  EXPECT_TRUE(script_->Messages().contains("영수증번호 20261217-003은 다른 영수증에 쓰였습니다.\n\n영수증번호 "
+                                           "20261217-004로 저장했습니다."))
       << script_->Messages().join('|').toStdString();
   EXPECT_EQ(script_->Messages().last(), "[김환자]환자의 승인취소가 정상적으로 처리되었습니다.");
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 4").toString(), "100");

@@ -352,7 +352,7 @@ TEST_F(YsOnceTest, SameBillSavedAgainIsItsOwnReceipt) {
     EXPECT_TRUE(w.Stored());
     EXPECT_EQ(Trim(w.Spyswe->GetText(9, 7)), "20261217-001");
     ASSERT_EQ(script_->Messages().size(), told + 2);
-    EXPECT_TRUE(script_->Messages().last().startsWith("이 계산서는 영수증번호 20261217-001(으)로 이미 저장되어 있습니다"))
+    EXPECT_TRUE(script_->Messages().last().startsWith("이 계산서는 영수증번호 20261217-001로 이미 저장되어 있습니다"))
         << script_->Messages().last().toStdString();
     EXPECT_EQ(Headers(), 1);
     EXPECT_EQ(Income(), once);
@@ -607,7 +607,7 @@ TEST_F(FrmysTest, RefusedApprovalSavesNothingAndAnUnsavedReceiptIsNotPrinted) {
   EXPECT_EQ(Headers(), 0);
   w_->Mnu11_Click(0);
   EXPECT_EQ(script_->Messages().last(), "가맹점번호(설정475)를 확인하세요");
-  // a stored receipt prints through the hook; without it the print is not ready
+  // a stored receipt prints through the hook the chart program installs
   Setup_Ary(475) = "1234567890";
   Cash(100);
   script_->Answer(vbYes);

@@ -364,7 +364,7 @@ TEST_F(VacFuture, TheEntryRefusesAGivenDoseAfterToday) {
     EXPECT_EQ(e->spv->GetText(1, 2), "2027-01-18");
     QTest::mouseClick(e->SSCommand1, Qt::LeftButton);
     ASSERT_EQ(script_->Messages().size(), 1);
-    EXPECT_EQ(script_->Messages()[0], "2차 접종일자 2027-01-18은(는) 오늘(2026-12-19) 이후의 날짜입니다.\r\n"
+    EXPECT_EQ(script_->Messages()[0], "2차 접종일자 2027-01-18은 오늘(2026-12-19) 이후의 날짜입니다.\r\n"
                                       "접종한 날짜를 입력하세요. 예정일은 예정(0.예정)으로 남습니다.");
     EXPECT_TRUE(e->isVisible());
     // a later day typed into the date: refused the same
@@ -382,7 +382,7 @@ TEST_F(VacFuture, TheEntryRefusesAGivenDoseAfterToday) {
     typeDate("2027-05-01");
     QTest::mouseClick(e->SSCommand1, Qt::LeftButton);
     ASSERT_EQ(script_->Messages().size(), 2);
-    EXPECT_TRUE(script_->Messages()[1].startsWith("2차 접종일자 2027-05-01은(는) 오늘(2026-12-19) 이후")) << script_->Messages()[1].toStdString();
+    EXPECT_TRUE(script_->Messages()[1].startsWith("2차 접종일자 2027-05-01은 오늘(2026-12-19) 이후")) << script_->Messages()[1].toStdString();
     EXPECT_EQ(Registry("SELECT count(*) FROM ttpreven"), "0");
     EXPECT_EQ(ListDose2("02^647008"), ":0");
     // today: the dose given is stored
@@ -441,7 +441,7 @@ TEST_F(VacFuture, ALaterDayStaysAPlan) {
   g.SetText(1, VacCol_State(3), "1.좌측");
   w->VacSpread_Change(0, VacCol_State(3), 1);
   ASSERT_EQ(script_->Messages().size(), 1);
-  EXPECT_TRUE(script_->Messages()[0].startsWith("3차 접종일자 2027-03-01은(는) 오늘(2026-12-19) 이후")) << script_->Messages()[0].toStdString();
+  EXPECT_TRUE(script_->Messages()[0].startsWith("3차 접종일자 2027-03-01은 오늘(2026-12-19) 이후")) << script_->Messages()[0].toStdString();
   EXPECT_EQ(One(kVac + ".mdb", "SELECT chk3 FROM vac_list WHERE Key = '100^01^V01'"), "0");
   w->close();
 }

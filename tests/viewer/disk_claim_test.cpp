@@ -166,7 +166,7 @@ TEST_F(DiskClaimTest, BadRecordsAreToldAndNothingListed) {
   ASSERT_EQ(script_.Messages().size(), 1);
   const QString m = script_.Messages()[0];
   for (const char* part : {"08030.B01 2번째 줄: 상병내역 레코드의",
-                           "4번째 줄: 자료구분(18바이트) '7'은(는) 청구파일의 레코드가 아닙니다",
+                           "4번째 줄: 자료구분(18바이트) '7'은 청구파일의 레코드가 아닙니다",
                            "5번째 줄: 진료내역 레코드의 길이가 60바이트입니다 (155바이트여야 합니다)",
                            "6번째 줄: 자료구분(18바이트) ''은(는) 청구파일의 레코드가 아닙니다",
                            "8번째 줄: 끝 레코드(자료구분 9) 뒤에 줄이 있습니다"})

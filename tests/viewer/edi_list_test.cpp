@@ -105,7 +105,7 @@ TEST_F(EdiListTest, AStatementNotStartingWithItsGeneralRecordIsTold) {
                      Eye_General(true, 2, "이보람", "2", 3000, 0, 0), Eye_General(true, 1, "김하늘", "1", 1000, 0, 0)}),
            "065");
   EXPECT_EQ(list_.MaxRows(), 0);
-  EXPECT_TRUE(EdiList_BadMessage(r).contains("4번째 줄: 명세서일련번호 1이(가) 앞 명세서 2 다음 번호가 아닙니다"))
+  EXPECT_TRUE(EdiList_BadMessage(r).contains("4번째 줄: 명세서일련번호 1이 앞 명세서 2 다음 번호가 아닙니다"))
       << EdiList_BadMessage(r).toStdString();
 }
 

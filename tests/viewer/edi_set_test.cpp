@@ -417,8 +417,8 @@ TEST_F(EdiSetTest, AnEmptyOrMissingHeaderFileOfAnySetIsTold) {
       {"M2", 4, QByteArray(), fixed, "080300012.M20: 빈 파일입니다"},
       {"M2", 4, QByteArray("\r\n"), fixed, "080300012.M20 1번째 줄: 청구서 레코드가 없습니다"},
       {"S2", 3, QByteArray(), sanje, "080300012.S20: 빈 파일입니다"},
-      {"M2", 4, std::nullopt, fixed, "080300012.M20: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 080300012.M21은(는) 있습니다)"},
-      {"S2", 3, std::nullopt, sanje, "080300012.S20: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 080300012.S21은(는) 있습니다)"},
+      {"M2", 4, std::nullopt, fixed, "080300012.M20: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 080300012.M21은 있습니다)"},
+      {"S2", 3, std::nullopt, sanje, "080300012.S20: 청구서 파일이 없습니다 (같은 청구의 명세서 파일 080300012.S21은 있습니다)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ext) + " " + c.told);
