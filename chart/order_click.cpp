@@ -108,8 +108,6 @@ QString Marker_Cycle(const QString& code) {
   return c + QLatin1Char('+');
 }
 
-void OrderClick::Order_Normal(Spread& g) const { Normal_Mode(g); }
-
 void OrderClick::Recalc() {
   Yield();
   if (Entry.Auto_Recalc) Entry.Auto_Recalc();

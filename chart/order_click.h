@@ -100,7 +100,6 @@ class OrderClick {
   void Past_Line(int r);
   void Past_Repeat(int r);
   void Picture_Row(int c, int r);
-  void Order_Normal(Spread& g) const;
   void Recalc();
   void Yield() const {
     if (Events) Events();

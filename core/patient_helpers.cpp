@@ -392,48 +392,6 @@ void Person_SetGb(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6)
       nullptr);
 }
 
-QString Labetc_NextNo(const QString& chartNo, const QString& date, const QString& side, DbError* err) {
-  QString path = Db_LabEtc + QStringLiteral(".mdb");
-  if (Setting_LabEtcYearlyOn()) {
-    const QString yearly = Db_LabEtc + date.left(4) + QStringLiteral(".mdb");
-    if (!Exists(yearly)) {
-      DbError e;
-      if (!Db_BackupCopy(path, yearly, &e)) {
-        Fail(err, e);
-        return QString();
-      }
-    }
-    path = yearly;
-  }
-  auto db = Open(path, Database::ReadOnly, err);
-  if (!db) return QString();
-  const bool left = side == QStringLiteral("좌");
-  QSet<int> used;
-  int highest = -1;
-  Query q(*db, QStringLiteral("SELECT no, sw FROM labetc WHERE code = ? AND ymd = ?"));
-  q.BindAll({chartNo, date});
-  while (q.Next()) {
-    const int no = static_cast<int>(Val(q.Value(0).toString()));
-    used.insert(no);
-    if (RTrim(q.Value(1).toString()) == RTrim(side)) highest = std::max(highest, no);
-  }
-  if (q.Error().Failed()) {
-    Fail(err, q.Error());
-    return QString();
-  }
-  auto two = [](int n) { return QString::number(n).rightJustified(2, '0'); };
-  const int first = left ? 1 : 2;
-  const int next = highest < 0 ? first : highest + 2;
-  if (next <= 99 && !used.contains(next)) return two(next);
-  // Past 99 the sum would wrap into serials of the day that exist; take the first free one instead,
-  // of the side's own parity first.
-  for (int n = first; n <= 99; n += 2)
-    if (!used.contains(n)) return two(n);
-  for (int n = 3 - first; n <= 99; n += 2)
-    if (!used.contains(n)) return two(n);
-  return QString();
-}
-
 void Ward_FreeRoom(Spread& ipInfSpread, const std::function<void()>& roomCell) {
   const QString folder = Setting_ChartDb().left(std::max<qsizetype>(0, Setting_ChartDb().size() - 2));
   QFile file(Path_Local(folder + QStringLiteral("room_inf.dat")));

@@ -45,11 +45,6 @@ void Person_FieldTest(const QString& chartNo, const QString& field, const QVaria
 // Sets the patient's gb1, gb3 (unless negative) and, in the side table, gb6 (unless negative).
 void Person_SetGb(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6);
 
-// The next two-digit serial of an other-lab record of a patient, date and side: the left side ("좌")
-// counts 01, 03, 05 ..., any other side 02, 04, 06 .... A serial already used that day (either side)
-// is never handed out; "" when every serial 01 to 99 is taken or the database cannot be read.
-QString Labetc_NextNo(const QString& chartNo, const QString& date, const QString& side, DbError* err = nullptr);
-
 // Proposes the first free room of the ward of Rec_IpInf.IpBil from "room_inf.dat" in the data folder.
 // roomCell is the inpatient form's step that makes the room cell of the admission the grid's current
 // cell (IPINF_ROW, then "입원실구분2"); the room is written there when that cell is blank. A ward

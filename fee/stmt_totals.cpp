@@ -134,13 +134,6 @@ QString TableACode(const QString& h, const QString& mokText, int mok, int flag, 
   return h + mokText;
 }
 
-// Counted toward A1 / A2 by the category, as the chart's rule (c above 36).
-bool Counted(int c, int gb1) {
-  if (c <= 35) return true;
-  if (c == 36) return false;
-  return gb1 == 0 || gb1 == 7 || (gb1 >= 12 && gb1 <= 17) || (gb1 >= 8 && gb1 <= 11 && c == 43);
-}
-
 double CatSurchargeFactor(int gb1, const QString& d) {
   if (gb1 == 1 || gb1 == 7) return 1 + Zx(40, d) / 100;
   if ((gb1 >= 2 && gb1 <= 5) || (gb1 >= 8 && gb1 <= 11)) return 1 + Zx(48, d) / 100;

@@ -13,16 +13,6 @@
 
 namespace qel {
 
-// The start-up password of a program: shown when its setting is not empty. False when refused.
-inline bool Startup_Password(int code) {
-  if (Setup_Ary(code).isEmpty()) return true;
-  Clear_Sel();
-  Sel_Code = Setup_Ary(code);
-  FrmPassWord w;
-  Show_Modal(&w);
-  return !Pw_Refused;
-}
-
 // Every window of the suite speaks Korean (day and month names, numbers) whatever the workstation's
 // language.
 inline void Startup_Korean() { QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea)); }

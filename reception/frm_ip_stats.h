@@ -52,7 +52,6 @@ class FrmIpStats : public QWidget {
   void Command3_Click();
   void sp1_Click(int col, int row);
   void sp1_DblClick(int col, int row);
-  int SortDirection() const { return sortDir_; }
 
  private:
   int sortDir_ = 1;

@@ -142,10 +142,8 @@ class frmperson : public QMainWindow {
   void PersonCheck_MouseUp(int index);
   void Person_Show();
   void LastChartNo_Show();
-  void RrnBox_Focus();
   void Entry_Reset();
   void Person_FromScreen();
-  QString Person_Validate();
   void Insurance_Sort();
   void Family_ApplyChanges();
   void Johap_AddNew();

@@ -351,8 +351,6 @@ void frmperson::PersonCheck_MouseUp(int index) {
   Record_Changed = true;
 }
 
-void frmperson::RrnBox_Focus() { Focus_To(PersonMask[2]); }
-
 // ---------------------------------------------------------------------------------------------
 // lookup
 
@@ -519,11 +517,6 @@ void frmperson::Person_FromScreen() {
   p.Hpp = Trim(PersonText[8]->text());
   p.Susin = PersonCheck[0]->isChecked() ? 1 : 0;
   p.LastYMD = InsDate_Value(LastYmdPanel->text());
-}
-
-QString frmperson::Person_Validate() {
-  return Person_ValidateText(*PersonSpread[0], PersonCombo[0]->currentIndex(), PersonCombo[0]->currentText(),
-                             PersonMask[2]->Text());
 }
 
 void frmperson::Insurance_Sort() { qel::Insurance_Sort(*PersonSpread[0]); }

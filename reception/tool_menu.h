@@ -52,7 +52,7 @@ void Eye_Start(const QString& chartNo, const QString& name);
 void Sms_Send(QUdpSocket& socket, const QString& chartNo, const QString& name);
 
 // The room windows (laboratory "검사", x-ray "방사선", cast room "캐스트", physical therapy "물리치료"),
-// modal; installed by the room windows. Unset: the room says it is not ready.
+// modal; installed by the rooms' hook table of every program with the room menu.
 inline std::function<void(const QString& room, QWidget* parent)> RoomWindow_Show;
 // The room menu: the room hand-over "Search^1^<chart no>" on the clipboard, the room's window;
 // the caller then refreshes its waiting list and tells the stations.

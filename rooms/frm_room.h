@@ -68,7 +68,6 @@ class FrmRoom : public QDialog {
   // The hand-over read at load.
   const RoomHandOver& HandOver() const { return hand_; }
   int Mode() const { return mode_; }
-  bool OwnProgram() const { return own_; }
 
   void SSTab5_Click(int tab);
   void LabOption_Click(int index);
@@ -272,7 +271,6 @@ class FrmRoom : public QDialog {
   void Mode_Select(int index);  // selects the option without its click
   void Patient_Clear();       // the shown patient's rows cleared, today's date and worklist
   void Order_Run(bool orderOnly);
-  QString Caption_Plain() const { return def_.caption; }
   void Xray_Build();
   void Xray_Load();
   void Xray_ReportTab();  // PACS.ini option1 chooses the report tab

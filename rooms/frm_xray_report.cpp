@@ -52,7 +52,6 @@ bool XrDate_Set(QDateEdit* d, const QString& ymd) {
   d->setDate(v);
   return true;
 }
-QString XrDate_Text(const QDateEdit* d) { return XrDate_Ymd(d).isEmpty() ? QString() : d->text(); }
 
 QDateEdit* XrDate_New(QWidget* parent, const QString& name, const QString& label) {
   auto* d = new QDateEdit(parent);

@@ -36,11 +36,6 @@ bool WardDate_Ymd(const QString& text, QString* ymd) {
   return true;
 }
 
-QString WardDate_Dashed(const QString& ymd) {
-  const QString t = Trim(ymd);
-  return t.size() == 8 ? t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2) : t;
-}
-
 QString WardCell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
 
 // The number of the first n characters of a list cell (blank gives 0).

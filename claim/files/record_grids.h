@@ -86,7 +86,6 @@ class ClaimRecordGrids {
   };
   const Spec_Cache& Specs(Spread* g, Alt alt);
   Spread* Grid(ClaimFamily family, int16_t set);
-  Spread* Output(ClaimFamily family, int16_t index);
   // writeBack: each formatted field is written back into its value cell.
   bool Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row, bool writeBack);
   void Clear_Values(Spread* grid);

@@ -63,7 +63,6 @@ class StmtText {
   int Page() const { return page_; }
   bool Empty() const { return !anyBody_; }
   QByteArray Bytes() const;
-  int PageLines() const { return pageLines_; }
   // Empty lines up to line `line` of the page.
   void PadTo(int line);
 

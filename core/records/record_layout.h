@@ -28,8 +28,6 @@ struct Rec_Array {
   const T& operator[](int i) const { return (i >= Lo && i <= Hi) ? v[i - Lo] : spare; }
   T& operator()(int i) { return (*this)[i]; }
   const T& operator()(int i) const { return (*this)[i]; }
-  static constexpr int Lower() { return Lo; }
-  static constexpr int Upper() { return Hi; }
 };
 
 // How a column holds its field. Text is fixed-width (padded to its width), VarText is a text of

@@ -80,7 +80,6 @@ class FrmCard : public QDialog {
   // The swipe dialog's output: the card data (kept whole, shown masked), month and year.
   void Card_SetRead(const QString& cardData, const QString& mm, const QString& yy);
   const QString& CardData() const { return cardData_; }
-  bool CardSystem() const { return cardSystem_; }
 
   QWidget* frmCallMain;
 

@@ -68,7 +68,6 @@ class frmPaymentList : public QDialog {
   void Mnu11_Click(int index);
   void Grid_RightClick();
   int View() const;
-  int TickedGroups() const { return groups_; }
   // Attempts of the last failing load step (the retry count of setting 553).
   int LoadTries() const { return tries_; }
 

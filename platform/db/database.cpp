@@ -267,7 +267,6 @@ QStringList Database::Columns(const QString& table) {
 }
 
 void Database::SetBusyTimeout(int ms) { db_->setBusyTimeout(ms); }
-qint64 Database::LastInsertRowId() const { return db_->getLastInsertRowid(); }
 int Database::Changes() const { return sqlite3_changes(db_->getHandle()); }
 
 Query::Query(Database& db, const QString& sql) : db_(db.Raw().getHandle()) {

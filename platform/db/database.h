@@ -73,9 +73,7 @@ class Database {
 
   // How long a step of this connection waits for another writer (Db_BusyTimeoutMs when opened).
   void SetBusyTimeout(int ms);
-  qint64 LastInsertRowId() const;
   int Changes() const;
-  QString LocalPath() const { return local_; }
   SQLite::Database& Raw() { return *db_; }
 
  private:

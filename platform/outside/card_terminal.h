@@ -178,8 +178,6 @@ class SignPadSim : public SignPad {
     std::optional<int16_t> service, info, data;
   };
   Faults& Fault() { return faults_; }
-  // Calls of FD_SignPADService so far (tests).
-  int Services() const { return services_; }
 
   int16_t FD_DisplayOption(int16_t a, int16_t b, int16_t c) override;
   int16_t FD_SetKeyboardCommand(int16_t mode, int16_t key1, const QByteArray& label1, int16_t key2,

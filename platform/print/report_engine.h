@@ -17,13 +17,10 @@ class ReportEngine {
   // Selects the report. False with *err (Korean, naming the file) when it is missing or not a
   // layout; the formulas are kept.
   bool SetReportFileName(const QString& rptPath, QString* err);
-  QString ReportFileName() const { return path_; }
   // A formula by name; "" clears it.
   void SetFormula(const QString& name, const QString& value);
-  QString Formula(const QString& name) const { return formulas_.value(name); }
   // Every formula empty (the names stay listed).
   void ClearFormulas();
-  const QMap<QString, QString>& Formulas() const { return formulas_; }
   // The printer the next prints go to (empty: the default printer).
   void SetPrinter(const PrinterChoice& printer) { printer_ = printer; }
   // One page of the formulas on the chosen printer. False with *err when no report is selected

@@ -76,7 +76,6 @@ class PlotView : public QWidget {
   void SetData(const PlotData& d);
   void Clear();
   const PlotData& Data() const { return data_; }
-  bool HasData() const { return has_; }
   int DrawCount() const { return draws_; }
   // The layout of what the view shows at its present size.
   PlotLayout Layout() const;

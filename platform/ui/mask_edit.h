@@ -13,7 +13,6 @@ class MaskEdBox : public QLineEdit {
   // vbMask: "#" a digit, "&" any character, every other character a literal; "" no pattern.
   explicit MaskEdBox(const QString& vbMask = QString(), QWidget* parent = nullptr);
 
-  QString VbMask() const { return vbMask_; }
   // The value: the characters typed into the pattern's places, trimmed (the whole text without a
   // pattern).
   QString Text() const;

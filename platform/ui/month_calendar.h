@@ -20,14 +20,12 @@ class MonthCalendar : public QCalendarWidget {
   void SetStyleSet(const QString& name, bool back, VbColor color);
   // Defines the style set that gives a day the calendar's own back colour.
   void SetClearStyleSet(const QString& name);
-  bool HasStyleSet(const QString& name) const { return sets_.contains(name); }
 
   // Puts a style set on a day (an unknown name gives the day its plain look).
   void SetDayStyle(const QDate& day, const QString& styleSet);
   QString DayStyle(const QDate& day) const { return dayStyle_.value(day); }
   // A caption of a day, shown as its tip.
   void SetDayCaption(const QDate& day, const QString& caption);
-  QString DayCaption(const QDate& day) const { return dayCaption_.value(day); }
 
   // The selected days in the order they were chosen: a day the user picks or the code sets as the
   // calendar's date joins the end (once). They are drawn framed.

@@ -102,11 +102,6 @@ void SpreadStyle::Set(int prop, const QVariant& v, uint32_t seq) {
   props.push_back(PropValue{prop, seq, v});
 }
 
-void SpreadStyle::Remove(int prop) {
-  props.erase(std::remove_if(props.begin(), props.end(), [prop](const PropValue& p) { return p.prop == prop; }),
-              props.end());
-}
-
 const PropValue* SpreadStyle::Find(int prop) const {
   for (const PropValue& p : props)
     if (p.prop == prop) return &p;
@@ -485,29 +480,17 @@ VbColor Spread::ForeColor() const { return GetProp(PropForeColor).toUInt(); }
 void Spread::SetForeColor(VbColor c) { SetProp(PropForeColor, static_cast<uint>(c)); }
 VbColor Spread::BackColor() const { return GetProp(PropBackColor).toUInt(); }
 void Spread::SetBackColor(VbColor c) { SetProp(PropBackColor, static_cast<uint>(c)); }
-bool Spread::FontBold() const { return GetProp(PropBold).toBool(); }
 void Spread::SetFontBold(bool on) { SetProp(PropBold, on); }
-bool Spread::FontItalic() const { return GetProp(PropItalic).toBool(); }
 void Spread::SetFontItalic(bool on) { SetProp(PropItalic, on); }
-bool Spread::FontUnderline() const { return GetProp(PropUnderline).toBool(); }
 void Spread::SetFontUnderline(bool on) { SetProp(PropUnderline, on); }
-bool Spread::FontStrikethru() const { return GetProp(PropStrike).toBool(); }
 void Spread::SetFontStrikethru(bool on) { SetProp(PropStrike, on); }
 int Spread::CellBorder() const { return GetProp(PropBorder).toInt(); }
 void Spread::SetCellBorder(int sides) { SetProp(PropBorder, sides); }
-bool Spread::TypeEditMultiLine() const { return GetProp(PropMultiLine).toBool(); }
 void Spread::SetTypeEditMultiLine(bool on) { SetProp(PropMultiLine, on); }
-QString Spread::FontName() const { return GetProp(PropFontName).toString(); }
 void Spread::SetFontName(const QString& name) { SetProp(PropFontName, name); }
 double Spread::FontSize() const { return GetProp(PropFontSize).toDouble(); }
 void Spread::SetFontSize(double size) { SetProp(PropFontSize, size); }
-bool Spread::Lock() const { return GetProp(PropLock).toBool(); }
 void Spread::SetLock(bool on) { SetProp(PropLock, on); }
-int Spread::TypeHAlign() const {
-  const int a = GetProp(PropHAlign).toInt();
-  if (a >= 0) return a;
-  return Is_Numeric_Type(GetCellType()) ? AlignRight : AlignLeft;
-}
 void Spread::SetTypeHAlign(int align) { SetProp(PropHAlign, align); }
 QString Spread::TypeComboBoxList() const { return GetProp(PropComboList).toStringList().join(QLatin1Char('\t')); }
 void Spread::SetTypeComboBoxList(const QString& tabSeparated) {
@@ -522,24 +505,13 @@ void Spread::SetTypeComboBoxCurSel(int index) {
 }
 QString Spread::TypeButtonText() const { return GetProp(PropButtonText).toString(); }
 void Spread::SetTypeButtonText(const QString& text) { SetProp(PropButtonText, text); }
-int Spread::TypeNumberDecPlaces() const {
-  const int d = GetProp(PropDecPlaces).toInt();
-  return d >= 0 ? d : (GetCellType() == CellType::Integer ? 0 : 2);
-}
 void Spread::SetTypeNumberDecPlaces(int places) { SetProp(PropDecPlaces, places); }
-bool Spread::TypeNumberShowSep() const { return GetProp(PropShowSep).toBool(); }
 void Spread::SetTypeNumberShowSep(bool on) { SetProp(PropShowSep, on); }
-double Spread::TypeNumberMin() const { return GetProp(PropMin).toDouble(); }
 void Spread::SetTypeNumberMin(double v) { SetProp(PropMin, v); }
-double Spread::TypeNumberMax() const { return GetProp(PropMax).toDouble(); }
 void Spread::SetTypeNumberMax(double v) { SetProp(PropMax, v); }
-QImage Spread::TypePictPicture() const { return GetProp(PropPicture).value<QImage>(); }
 void Spread::SetTypePictPicture(const QImage& picture) { SetProp(PropPicture, QVariant::fromValue(picture)); }
-bool Spread::TypePictCenter() const { return GetProp(PropPictCenter).toBool(); }
 void Spread::SetTypePictCenter(bool on) { SetProp(PropPictCenter, on); }
-bool Spread::TypePictStretch() const { return GetProp(PropPictStretch).toBool(); }
 void Spread::SetTypePictStretch(bool on) { SetProp(PropPictStretch, on); }
-bool Spread::TypePictMaintainScale() const { return GetProp(PropPictScale).toBool(); }
 void Spread::SetTypePictMaintainScale(bool on) { SetProp(PropPictScale, on); }
 
 // ---------------------------------------------------------------------------------------------

@@ -131,15 +131,11 @@ class Spread : public QObject {
   void SetRow(int row) { row_ = row; }
   int Col() const { return col_; }
   void SetCol(int col) { col_ = col; }
-  int Row2() const { return row2_; }
   void SetRow2(int row) { row2_ = row; }
-  int Col2() const { return col2_; }
   void SetCol2(int col) { col2_ = col; }
   bool BlockMode() const { return blockMode_; }
   void SetBlockMode(bool on) { blockMode_ = on; }
-  int DestRow() const { return destRow_; }
   void SetDestRow(int row) { destRow_ = row; }
-  int DestCol() const { return destCol_; }
   void SetDestCol(int col) { destCol_ = col; }
 
   // Text of the cell at Row, Col ("" outside the sheet). Number cells give their formatted text.
@@ -162,27 +158,19 @@ class Spread : public QObject {
   void SetForeColor(VbColor c);
   VbColor BackColor() const;
   void SetBackColor(VbColor c);
-  bool FontBold() const;
   void SetFontBold(bool on);
-  bool FontItalic() const;
   void SetFontItalic(bool on);
-  bool FontUnderline() const;
   void SetFontUnderline(bool on);
-  bool FontStrikethru() const;
   void SetFontStrikethru(bool on);
   // Solid lines on the cell's sides (Border* added together), drawn when the grid prints.
   int CellBorder() const;
   void SetCellBorder(int sides);
   // Text that wraps at blanks into lines within the cell's width; the grid print draws the lines.
-  bool TypeEditMultiLine() const;
   void SetTypeEditMultiLine(bool on);
-  QString FontName() const;
   void SetFontName(const QString& name);
   double FontSize() const;
   void SetFontSize(double size);
-  bool Lock() const;
   void SetLock(bool on);
-  int TypeHAlign() const;
   void SetTypeHAlign(int align);
   // Combo entries as the system writes them: one text, entries separated by tab characters.
   QString TypeComboBoxList() const;
@@ -193,22 +181,14 @@ class Spread : public QObject {
   void SetTypeComboBoxCurSel(int index);
   QString TypeButtonText() const;
   void SetTypeButtonText(const QString& text);
-  int TypeNumberDecPlaces() const;
   void SetTypeNumberDecPlaces(int places);
-  bool TypeNumberShowSep() const;
   void SetTypeNumberShowSep(bool on);
-  double TypeNumberMin() const;
   void SetTypeNumberMin(double v);
-  double TypeNumberMax() const;
   void SetTypeNumberMax(double v);
   // Picture cells: the image is the code's to load (layout files do not keep it).
-  QImage TypePictPicture() const;
   void SetTypePictPicture(const QImage& picture);
-  bool TypePictCenter() const;
   void SetTypePictCenter(bool on);
-  bool TypePictStretch() const;
   void SetTypePictStretch(bool on);
-  bool TypePictMaintainScale() const;
   void SetTypePictMaintainScale(bool on);
 
   // --- direct access ------------------------------------------------------------------------
@@ -250,7 +230,6 @@ class Spread : public QObject {
   void SetSelection(int row, int col, int row2, int col2);
   void ClearSelection();
 
-  int SortBy() const { return sortBy_; }
   void SetSortBy(int by) { sortBy_ = by; }
   // Sort keys 1 to 8: a column (a row when sorting columns) and its order.
   int SortKey(int index) const;
@@ -287,7 +266,6 @@ class Spread : public QObject {
   void SetGridShowHoriz(bool on);
   bool GridShowVert() const { return gridVert_; }
   void SetGridShowVert(bool on);
-  bool Protect() const { return protect_; }
   void SetProtect(bool on) { protect_ = on; }
   // Typing into a cell that is not being edited replaces its text (true) or goes on after it.
   bool EditModeReplace() const { return editModeReplace_; }

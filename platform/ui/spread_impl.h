@@ -52,7 +52,6 @@ struct PropValue {
 struct SpreadStyle {
   std::vector<PropValue> props;
   void Set(int prop, const QVariant& v, uint32_t seq);
-  void Remove(int prop);
   const PropValue* Find(int prop) const;
   bool Empty() const { return props.empty(); }
 };

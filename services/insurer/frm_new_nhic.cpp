@@ -185,11 +185,6 @@ FrmNewNhic::FrmNewNhic(QWidget* parent) : QDialog(parent) {
 
 FrmNewNhic::~FrmNewNhic() { delete emp_; }
 
-void FrmNewNhic::SetJumin(const QString& pJumin, const QString& pSuNm) {
-  Text_Jumin->setText(Trim(pJumin));
-  Text_SuNm->setText(Trim(pSuNm));
-}
-
 void FrmNewNhic::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (!loaded_) Form_Load();

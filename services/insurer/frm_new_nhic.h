@@ -71,7 +71,6 @@ class FrmNewNhic : public QDialog {
   std::array<QPushButton*, 2> Button_Excute{};
   QStatusBar* StatusBar1 = nullptr;
 
-  void SetJumin(const QString& pJumin, const QString& pSuNm);
   void Form_Load();
   void Form_Activate();
   void Text_Jumin_Change();

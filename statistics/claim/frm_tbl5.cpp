@@ -303,8 +303,6 @@ QString FrmTbl5::WeekDigit() const {
   return t.isEmpty() ? QStringLiteral("0") : t.left(1);
 }
 int FrmTbl5::ClaimKind() const { return std::max(0, SCombo1[0]->currentIndex()); }
-int FrmTbl5::DeptPos() const { return std::max(0, SCombo[0]->currentIndex()); }
-int FrmTbl5::RoomPos() const { return std::max(0, SCombo[1]->currentIndex()); }
 namespace {
 // The claim run stores the visit's gb4 and gb5: the reception's list index of the department ("01.내과"
 // 1, "55.치과" 26) and the room number. These lists put "All" before "00.구분없음", hence one less.

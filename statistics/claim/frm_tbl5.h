@@ -113,8 +113,6 @@ class FrmTbl5 : public QWidget {
   // The claim kind's position 0 to 3 ("00.일반청구" .. "03.누락청구").
   int ClaimKind() const;
   // The department and room lists' positions (0: "All", no filter).
-  int DeptPos() const;
-  int RoomPos() const;
   // The department and room as the claim run stores them in tn2 and tn3 (the position less one:
   // "00.구분없음" 0, "01.내과" 1, "55.치과" 26), -1 for "All": the one filter rule of every tab.
   int DeptCode() const;

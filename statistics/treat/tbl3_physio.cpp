@@ -637,13 +637,6 @@ void Physio_BuildWork(FrmTbl3& w, const QString& kind) {
   else Physio_FillLedger(w, run);
 }
 
-void Physio_Fill(FrmTbl3& w, const QString& kind) {
-  w.stopRun = false;
-  PhysioRun run(w);
-  if (kind == QLatin1String("Date")) Physio_FillLedger(w, run);
-  else Physio_FillTable(w, kind, run);
-}
-
 namespace {
 
 void Physio_FillTable(FrmTbl3& w, const QString& kind, PhysioRun& run) {

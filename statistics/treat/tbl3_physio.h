@@ -33,11 +33,10 @@ void cboMulRiPer_Click(FrmTbl3& w);
 // The work database of a kind ("Year": TmpChYear.mdb; others TmpCh<yymm>.mdb of the start month).
 QString Physio_WorkPath(const QString& kind);
 // The run of a kind ("Month", "Year", "Date") for the period in Tbl_Period: the code list and the work
-// database, then Physio_Fill. A missing chart template, a work database or fee master that cannot be
-// made or read, stop the run with a message naming the file; a closed window stops it silently.
+// database, then the table ("Month", "Year") or the ledger ("Date") filled from it, "작성완료" at the end.
+// A missing chart template, a work database or fee master that cannot be made or read, stop the run with
+// a message naming the file; a closed window stops it silently.
 void Physio_BuildWork(FrmTbl3& w, const QString& kind);
-// Fills the table ("Month", "Year") or the ledger ("Date") from the work database; "작성완료" at the end.
-void Physio_Fill(FrmTbl3& w, const QString& kind);
 
 // The name of a therapist of the configuration database; "" when the number has no row.
 QString Physio_TherapistName(int16_t no);

@@ -1,5 +1,5 @@
-// The chart program's start-up as its main() makes it: every hook installed or saying that its window
-// is not ready, and the command bar opening the settings, the reception and the inpatient status.
+// The chart program's start-up as its main() makes it: every hook installed or unset with its reason,
+// and the command bar opening the settings, the reception and the inpatient status.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -185,43 +185,6 @@ TEST_F(PatientHelpers, DefaultClasses) {
   EXPECT_EQ(Cell(side, "SELECT count(*) || ':' || max(gb6) FROM personsub").toString(), QStringLiteral("1:3"));
 }
 
-TEST_F(PatientHelpers, OtherLabSerials) {
-  Db_LabEtc = "c:\\qel\\db\\labetc";
-  auto db = Create(Db_LabEtc + ".mdb");
-  ASSERT_TRUE(db->ExecScript("CREATE TABLE labetc (code TEXT COLLATE RTRIM, ymd TEXT COLLATE RTRIM, "
-                             "sw TEXT COLLATE RTRIM, no TEXT COLLATE RTRIM);"));
-  auto add = [&](const QString& side, const QString& no, const QString& code = "123") {
-    ASSERT_TRUE(db->Exec("INSERT INTO labetc VALUES (?, '20080501', ?, ?)", {code, side, no}));
-  };
-  EXPECT_EQ(Labetc_NextNo("123", "20080501", "우"), QStringLiteral("02"));
-  EXPECT_EQ(Labetc_NextNo("123", "20080501", "좌"), QStringLiteral("01"));
-  add("좌", "01");
-  add("좌", "03");
-  add("좌", "05");
-  add("우", "02");
-  add("좌", "41", "999");  // another patient
-  EXPECT_EQ(Labetc_NextNo("123", "20080501", "좌"), QStringLiteral("07"));
-  EXPECT_EQ(Labetc_NextNo("123", "20080501", "우"), QStringLiteral("04"));
-
-  // After 99 the serial does not wrap onto one in use: the first free one of the side is taken.
-  db->Exec("DELETE FROM labetc WHERE code = '123'");
-  ASSERT_TRUE(db->Begin());
-  for (int n = 1; n <= 99; n += 2)
-    if (n != 11) add("좌", QString::number(n).rightJustified(2, '0'));
-  ASSERT_TRUE(db->Commit());
-  EXPECT_EQ(Labetc_NextNo("123", "20080501", "좌"), QStringLiteral("11"));
-  add("좌", "11");
-  const QString next = Labetc_NextNo("123", "20080501", "좌");
-  EXPECT_EQ(next, QStringLiteral("02"));  // every odd serial is taken
-  EXPECT_NE(next, QStringLiteral("01"));
-
-  // With yearly files the year's file is made from the plain one.
-  Setup_Ary(337) = "YES";
-  db.reset();
-  EXPECT_EQ(Labetc_NextNo("999", "20080501", "좌"), QStringLiteral("43"));
-  EXPECT_TRUE(QFile::exists(root_.Local("c:\\qel\\db\\labetc2008.mdb")));
-}
-
 TEST_F(PatientHelpers, FreeRoomOfTheWard) {
   Setup_Ary(30) = "C:\\QEL\\DB\\CH";
   Db_IpInf = "c:\\qel\\db\\ipinf";

@@ -1,5 +1,5 @@
-// The reception program's start-up as its main() makes it: every hook installed or saying that its
-// window is not ready.
+// The reception program's start-up as its main() makes it: every hook installed or unset with its
+// reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
