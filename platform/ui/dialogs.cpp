@@ -105,11 +105,21 @@ class Modal_Front : public QObject, public QAbstractNativeEventFilter {
   // X11: a press on a blocked window never reaches the widgets; it is seen here.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != QByteArrayLiteral("xcb_generic_event_t") || !message) return false;
+    if (!QApplication::activeModalWidget()) return false;
     const auto* bytes = static_cast<const unsigned char*>(message);
-    constexpr unsigned char kButtonPress = 4;
-    if ((bytes[0] & 0x7f) != kButtonPress || !QApplication::activeModalWidget()) return false;
+    // a core button press (its window at byte 12) or the input extension's (a generic event of
+    // kind 4, its window at byte 24), as the window system delivers the mouse
+    constexpr unsigned char kButtonPress = 4, kGeneric = 35;
     quint32 window = 0;
-    std::memcpy(&window, bytes + 12, sizeof window);  // the event window of the press
+    const unsigned char response = bytes[0] & 0x7f;
+    quint16 kind = 0;
+    if (response == kGeneric) std::memcpy(&kind, bytes + 8, sizeof kind);
+    if (response == kButtonPress)
+      std::memcpy(&window, bytes + 12, sizeof window);
+    else if (response == kGeneric && kind == kButtonPress)
+      std::memcpy(&window, bytes + 24, sizeof window);
+    else
+      return false;
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->isVisible() && t->internalWinId() == WId(window)) {
         Modal_BlockedClick(t);
