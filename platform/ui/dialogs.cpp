@@ -81,13 +81,14 @@ class Modal_Front : public QObject, public QAbstractNativeEventFilter {
         if (from && from != w) openedFrom_[w] = from;
         return false;
       }
-      // a window not modal (a record window beside the chart) closed while it had the keys: they go
-      // back to the window it was opened from, unless another window has taken them
+      // a window closed while it had the keys (a record window beside the chart, a dialog shown by
+      // its own loop): they go back to the window it was opened from, unless another has taken them
       const QPointer<QWidget> owner = w->parentWidget() ? w->parentWidget()->window() : openedFrom_.value(w).data();
       openedFrom_.remove(w);
       // (a window being hidden is no longer the active one by now: the last one activated tells)
       const bool hadKeys = w == lastActive_ && QGuiApplication::applicationState() == Qt::ApplicationActive;
-      if (hadKeys && owner && owner != w && !QApplication::activeModalWidget())
+      QWidget* modal = QApplication::activeModalWidget();
+      if (hadKeys && owner && owner != w && (!modal || modal == w))
         QTimer::singleShot(0, owner, [owner] {
           QWidget* active = QApplication::activeWindow();
           if (owner && owner->isVisible() && (!active || !active->isVisible())) {

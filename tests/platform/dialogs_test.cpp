@@ -256,6 +256,15 @@ TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
   record.close();
   for (int i = 0; i < 5 && QApplication::activeWindow() != &other; ++i) QTest::qWait(10);
   EXPECT_EQ(QApplication::activeWindow(), &other);
+  // a dialog of the owner shown modal by its own means (a file dialog) gives the keys back too
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  QDialog own(&owner);
+  own.open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+  own.reject();
+  for (int i = 0; i < 5 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
+  EXPECT_EQ(QApplication::activeWindow(), &owner);
 }
 
 // Every dialog opens centred over the window it opens from and whole on the screen: a modal window
