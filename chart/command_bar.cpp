@@ -296,6 +296,7 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
     }
     case 8:
     case 15:
+      if (Visit_NotOpenTold()) return;
       if (Visit_SaveBlocked()) return;
       Visit_Save(col);
       break;

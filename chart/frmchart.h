@@ -241,6 +241,8 @@ class frmchart : public QMainWindow {
   bool ChtMask_GotFocus(int index);
   // True (with a message) when the open visit may not be saved.
   bool Visit_SaveBlocked();
+  // True (with a message) when no patient is open for the save (Calc_Mode 0).
+  bool Visit_NotOpenTold();
 
   // --- start-up, window events ---------------------------------------------------------------
   // Ends a second copy of the chart program ("지금 실행중인 챠트가 있습니다."); false then. Otherwise

@@ -68,10 +68,11 @@ QDate Shown_QDate(const QString& text) { return QDate::fromString(Trim(text), QS
 void frmchart::Visit_Wire() {
   for (int i : {0, 1, 2, 3, 5})
     connect(ChtComBo[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i](int) { ChtComBo_Click(i); });
-  // Typing into the diagnoses or the orders of an open visit is work the save has not stored yet.
+  // Typing into the diagnoses or the orders is work the save has not stored yet; also on a chart
+  // cleared while its number stayed in the box, where the doctor may take it for the patient's.
   for (int i : {2, 3})
     connect(ChtSp[size_t(i)], &Spread::Change, this, [this](int, int) {
-      if (!Trim(Text1->text()).isEmpty()) Visit_Dirty = true;
+      if (Calc_Mode == 0 || !Trim(Text1->text()).isEmpty()) Visit_Dirty = true;
     });
   for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
 }
@@ -94,6 +95,18 @@ bool frmchart::Unsaved_Confirm() {
                              vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("확인"));
   if (answer != vbYes) return false;
   Visit_Dirty = false;
+  return true;
+}
+
+bool frmchart::Visit_NotOpenTold() {
+  // A number left in the box after the chart was cleared is no open visit: the save would write
+  // nothing and say nothing.
+  if (Calc_Mode != 0 || !Trim(Text1->text()).isEmpty()) return false;
+  const QString chartNo = Trim(ChtMask[0]->Text());
+  Msg_Box(Msg_Lines(chartNo.isEmpty() ? QStringLiteral("열린 환자가 없습니다.[]챠트번호를 입력하고 Enter를 누르세요.")
+                                      : QStringLiteral("챠트번호 ") + chartNo +
+                                            QStringLiteral(" 환자가 열려 있지 않습니다.[]챠트번호 칸에서 Enter를 눌러 환자를 연 뒤 저장하세요.")),
+          vbExclamation, QStringLiteral("확인"));
   return true;
 }
 
@@ -516,6 +529,9 @@ bool frmchart::ChtMask_GotFocus(int index) {
   // clock, caption and the panels of the patient just left
   if (Calc_Mode == 0) {
     StatusPanel[1]->setText(Clock_Now().toString(QStringLiteral("HH:mm")));
+    // the patient just left is no longer shown as the one open
+    StatusPanel[2]->clear();
+    StatusPanel[3]->clear();
     setWindowTitle(Chart_BaseCaption);
     HotPanel[2]->hide();
     // the laboratory panel's snapshot belongs to the patient just left

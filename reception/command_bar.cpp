@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/chart_cover_menu.h"
 #include "reception/frmperson.h"
@@ -93,6 +94,21 @@ void PastCharts(frmperson& w) {
 }
 
 }  // namespace
+
+void Reception_KeyCaptions(frmperson& w) {
+  // The vaccination button and the family tab name F4 and F9 only while those keys open them: with
+  // pregnancy records (setting 271 set, not "OB") the keys open the pregnancy record and the notes.
+  const bool own = Keys_ForObstetric();
+  Spread& bar = *w.ChtComSpread;
+  bar.SetRow(1);
+  bar.SetCol(8);
+  const QString text = bar.TypeButtonText(), key = QStringLiteral("F4");
+  if (own && text == QStringLiteral("백신")) bar.SetTypeButtonText(text + key);
+  else if (!own && text.endsWith(key)) bar.SetTypeButtonText(text.left(text.size() - key.size()));
+  const QString tab = QStringLiteral("가계도"), tabKey = QStringLiteral("(F9)");
+  if (w.SSTab1->count() > 0 && w.SSTab1->tabText(0).startsWith(tab))
+    w.SSTab1->setTabText(0, own ? tab + tabKey : tab);
+}
 
 bool Internet_Connected() {
   if (Internet_ConnectedHook) return Internet_ConnectedHook();

@@ -55,6 +55,8 @@ inline std::function<bool()> Internet_ConnectedHook;
 
 // The window's KeyDown; true when the key was used (consumed).
 bool Reception_KeyDown(frmperson& w, int keyCode, int shift);
+// The captions of the keys F4 and F9 as setting 271 has them act (the window's activation).
+void Reception_KeyCaptions(frmperson& w);
 // The command bar's buttons 5 to 12 (released).
 void Reception_CommandBar(frmperson& w, int col);
 

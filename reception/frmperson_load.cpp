@@ -367,6 +367,7 @@ void frmperson::Local_Alter_Table() {
 }
 
 void frmperson::Form_Activate() {
+  if (loadFinished_ && !unloaded_) Reception_KeyCaptions(*this);
   if (!loadFinished_ || activated_ || unloaded_ || !isVisible()) return;
   activated_ = true;
   FirstActivationHooks h;

@@ -1,7 +1,9 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QLayout>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -38,6 +41,118 @@ bool Interactive() {
 
 QString Title_Or_App(const QString& title) {
   return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+// True when w is the modal window itself or one of its own windows (its lists, its own dialogs).
+bool Owned_By(QWidget* w, QWidget* modal) {
+  for (QWidget* p = w; p; p = p->parentWidget())
+    if (p == modal) return true;
+  return false;
+}
+
+void Modal_Raise(QWidget* modal) {
+  QPointer<QWidget> m(modal);
+  QTimer::singleShot(0, modal, [m] {
+    if (!m || !m->isVisible()) return;
+    m->raise();
+    m->activateWindow();
+  });
+}
+
+// While a modal window is up, the windows it blocks take no key and no click. A window manager that
+// does not keep it over its owner (or a click on the owner's title) can leave it hidden behind, and
+// the program would look dead: a window it blocks that is activated or clicked brings it to the
+// front, and a key that reaches it while it is hidden raises it.
+class Modal_Front : public QObject, public QAbstractNativeEventFilter {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && w->isWindow()) {
+        lastActive_ = w;
+        Modal_BlockedClick(w);
+      }
+    } else if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+      auto* w = qobject_cast<QWidget*>(o);
+      const Qt::WindowType kind = w ? w->windowType() : Qt::Widget;
+      if (!w || !w->isWindow() || kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen) return false;
+      if (e->type() == QEvent::Show) {
+        QWidget* from = QApplication::activeWindow();
+        if (from && from != w) openedFrom_[w] = from;
+        return false;
+      }
+      // a window closed while it had the keys (a record window beside the chart, a dialog shown by
+      // its own loop): they go back to the window it was opened from, unless another has taken them
+      const QPointer<QWidget> owner = w->parentWidget() ? w->parentWidget()->window() : openedFrom_.value(w).data();
+      openedFrom_.remove(w);
+      // (a window being hidden is no longer the active one by now: the last one activated tells)
+      const bool hadKeys = w == lastActive_ && QGuiApplication::applicationState() == Qt::ApplicationActive;
+      QWidget* modal = QApplication::activeModalWidget();
+      if (hadKeys && owner && owner != w && (!modal || modal == w))
+        QTimer::singleShot(0, owner, [owner] {
+          QWidget* active = QApplication::activeWindow();
+          if (owner && owner->isVisible() && (!active || !active->isVisible())) {
+            owner->raise();
+            owner->activateWindow();
+          }
+        });
+    } else if (e->type() == QEvent::KeyPress) {
+      auto* w = qobject_cast<QWidget*>(o);
+      QWidget* modal = QApplication::activeModalWidget();
+      if (w && modal && w->window() == modal && w == QApplication::focusWidget()) modal->raise();
+    }
+    return false;
+  }
+  // X11: a press on a blocked window never reaches the widgets; it is seen here.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != QByteArrayLiteral("xcb_generic_event_t") || !message) return false;
+    if (!QApplication::activeModalWidget()) return false;
+    const auto* bytes = static_cast<const unsigned char*>(message);
+    // a core button press (its window at byte 12) or the input extension's (a generic event of
+    // kind 4, its window at byte 24), as the window system delivers the mouse
+    constexpr unsigned char kButtonPress = 4, kGeneric = 35;
+    quint32 window = 0;
+    const unsigned char response = bytes[0] & 0x7f;
+    quint16 kind = 0;
+    if (response == kGeneric) std::memcpy(&kind, bytes + 8, sizeof kind);
+    if (response == kButtonPress)
+      std::memcpy(&window, bytes + 12, sizeof window);
+    else if (response == kGeneric && kind == kButtonPress)
+      std::memcpy(&window, bytes + 24, sizeof window);
+    else
+      return false;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->isVisible() && t->internalWinId() == WId(window)) {
+        Modal_BlockedClick(t);
+        break;
+      }
+    return false;
+  }
+
+ private:
+  QHash<QObject*, QPointer<QWidget>> openedFrom_;  // the window active when each was shown
+  QPointer<QWidget> lastActive_;
+};
+
+void Modal_FrontInstall() {
+  static Modal_Front* front = nullptr;
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (front || !app) return;
+  front = new Modal_Front;
+  front->setParent(app);
+  app->installEventFilter(front);
+  app->installNativeEventFilter(front);
+}
+
+// After a dialog, the keys go back to the window it was opened from: a window manager may leave
+// the focus on no window at all.
+void Focus_Back(const QPointer<QWidget>& owner) {
+  if (!owner || !owner->isVisible()) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && !Owned_By(owner, modal)) return;  // still blocked by another modal window
+  if (QApplication::activeWindow() == owner->window()) return;
+  owner->window()->raise();
+  owner->window()->activateWindow();
 }
 
 // The one placement rule of every dialog: centred on its owner (the window it opens over) and whole
@@ -187,6 +302,8 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
     return rec.answer;
   }
 
+  Modal_FrontInstall();
+  const QPointer<QWidget> owner(QApplication::activeWindow());
   Placed_MessageBox box(Box_Icon(buttons), Title_Or_App(title), text, QMessageBox::NoButton, QApplication::activeWindow());
   std::map<QAbstractButton*, int> codes;
   const int deflt = Msg_DefaultAnswer(buttons);
@@ -200,6 +317,7 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
   QApplication::restoreOverrideCursor();
+  Focus_Back(owner);
   const auto it = codes.find(box.clickedButton());
   rec.answer = it != codes.end() ? it->second : Close_Answer(buttons);
   Record(rec);
@@ -281,8 +399,12 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
     return rec.input;
   }
 
+  Modal_FrontInstall();
+  const QPointer<QWidget> owner(QApplication::activeWindow());
   std::unique_ptr<QInputDialog> dlg = Input_Dialog(prompt, title, defaultText);
   const bool ok = dlg->exec() == QDialog::Accepted;
+  dlg.reset();
+  Focus_Back(owner);
   rec.input = ok ? dlg->textValue() : QString();
   rec.answer = ok ? vbOK : vbCancel;
   Record(Logged(rec));
@@ -320,6 +442,13 @@ void Show_Then_Close(QWidget* window, const std::function<void(QWidget*)>& act) 
 
 void Show_Modal(QWidget* window) {
   if (!window) return;
+  Modal_FrontInstall();
+  // the window it opens from takes the keys again when it has closed
+  QPointer<QWidget> owner(window->isWindow() ? Dialog_Owner(window) : nullptr);
+  struct Back {
+    QPointer<QWidget>& owner;
+    ~Back() { Focus_Back(owner); }
+  } back{owner};
   // placed over the window it opens from, whichever way it is shown below
   std::unique_ptr<Dialog_PlaceWatch> place;
   if (window->isWindow()) {
@@ -365,6 +494,17 @@ void Show_Modal(QWidget* window) {
     w->removeEventFilter(&watch);
     w->setWindowModality(Qt::NonModal);
   }
+}
+
+bool Modal_BlockedClick(QWidget* window) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!window || !modal || !modal->isVisible()) return false;
+  window = window->window();
+  if (Owned_By(window, modal) || (window->windowFlags() & Qt::WindowType_Mask) == Qt::Popup ||
+      (window->windowFlags() & Qt::WindowType_Mask) == Qt::ToolTip)
+    return false;
+  Modal_Raise(modal);
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,6 +44,10 @@ QString Input_Box(const QString& prompt, const QString& title = QString(), const
 QString Input_Password(const QString& prompt, const QString& title = QString());
 // Shows the window modal and returns when it has closed (or hidden). The caller owns the window.
 void Show_Modal(QWidget* window);
+// A window blocked by the modal window that is up was clicked or activated: the modal window comes
+// to the front and takes the keys. False when nothing blocks that window. (The dialogs call it
+// themselves; a press on a blocked window reaches it from the window system.)
+bool Modal_BlockedClick(QWidget* window);
 
 // The buttons of a Msg_Box style, in order, and the one pressed by default.
 std::vector<int> Msg_Buttons(int buttons);

@@ -178,6 +178,95 @@ TEST(DialogScript, ShowModalRunsTheCallbackOnTheShownWindow) {
   EXPECT_EQ(script.Unanswered(), 0);
 }
 
+// A modal window left behind the window it blocks comes to the front when that window is clicked or
+// activated, and when it closes the keys go back to the window it was opened from (a window manager
+// may leave the focus on no window).
+TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
+  QWidget owner;
+  owner.setObjectName(QStringLiteral("owner"));
+  auto* box = new QLineEdit(&owner);
+  owner.resize(400, 300);
+  owner.show();
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  box->setFocus();
+  QWidget other;  // a window of the program beside them
+  other.resize(200, 100);
+  other.show();
+
+  Dialog_Script script;
+  QWidget* frontAfterOwner = nullptr;
+  QWidget* frontAfterOther = nullptr;
+  bool ownerBlocked = false, otherBlocked = false, selfBlocked = true;
+  script.Modal([&](QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    // the owner is clicked (its window system activates it): the modal window takes the keys again
+    ownerBlocked = Modal_BlockedClick(&owner);
+    owner.activateWindow();
+    QTest::qWait(1);
+    for (int i = 0; i < 5 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
+    frontAfterOwner = QApplication::activeWindow();
+    otherBlocked = Modal_BlockedClick(&other);
+    other.activateWindow();
+    for (int i = 0; i < 5 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
+    frontAfterOther = QApplication::activeWindow();
+    selfBlocked = Modal_BlockedClick(w);
+  });
+  Ask_Window ask;
+  ask.setParent(&owner, Qt::Dialog);
+  Show_Modal(&ask);
+  EXPECT_TRUE(ownerBlocked);
+  EXPECT_TRUE(otherBlocked);
+  EXPECT_FALSE(selfBlocked);
+  EXPECT_EQ(frontAfterOwner, &ask);
+  EXPECT_EQ(frontAfterOther, &ask);
+  // closed: the owner is active again, its box has the keys
+  for (int i = 0; i < 5 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
+  EXPECT_EQ(QApplication::activeWindow(), &owner);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  // nothing modal is up: a click blocks nothing
+  EXPECT_FALSE(Modal_BlockedClick(&other));
+
+  // a window without a parent goes back to the window that was active when it opened
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  script.Modal([](QWidget* w) { w->close(); });
+  Ask_Window loose;
+  Show_Modal(&loose);
+  for (int i = 0; i < 5 && QApplication::activeWindow() != &other; ++i) QTest::qWait(10);
+  EXPECT_EQ(QApplication::activeWindow(), &other);
+
+  // a window of the owner's own, not modal, closed while it had the keys: the owner has them again
+  QWidget beside(&owner, Qt::Window);
+  beside.resize(100, 100);
+  beside.show();
+  beside.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&beside));
+  beside.close();
+  for (int i = 0; i < 5 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
+  EXPECT_EQ(QApplication::activeWindow(), &owner);
+  // one without a parent, opened from the other window, gives the keys back to it
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  QWidget record;
+  record.resize(100, 100);
+  record.show();
+  record.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&record));
+  record.close();
+  for (int i = 0; i < 5 && QApplication::activeWindow() != &other; ++i) QTest::qWait(10);
+  EXPECT_EQ(QApplication::activeWindow(), &other);
+  // a dialog of the owner shown modal by its own means (a file dialog) gives the keys back too
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  QDialog own(&owner);
+  own.open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+  own.reject();
+  for (int i = 0; i < 5 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
+  EXPECT_EQ(QApplication::activeWindow(), &owner);
+}
+
 // Every dialog opens centred over the window it opens from and whole on the screen: a modal window
 // of its owner, one larger than the screen, and the input box over the active window.
 TEST(DialogPlacement, CentredOnTheOwnerAndInsideTheScreen) {

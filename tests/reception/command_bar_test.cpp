@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -97,6 +98,55 @@ TEST_F(CommandBarTest, FunctionKeysOpenTheirWindowsWithTheHandOver) {
   ASSERT_FALSE(script_->Shown().empty());
   EXPECT_EQ(script_->Shown().back().kind, DialogRecord::Modal);
   EXPECT_TRUE(FindPatient("1002"));
+}
+
+// The vaccination button and the family tab name their keys only while the keys open them; with
+// pregnancy records (setting 271 naming a database) F4 and F9 open the pregnancy record and the
+// notes, and the captions lose the key. A window that a key opens gives the keys back when it closes.
+TEST_F(CommandBarTest, KeyCaptionsFollowSetting271AndTheKeysComeBack) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  frmperson& w = Open();
+  auto button8 = [&] {
+    w.ChtComSpread->SetRow(1);
+    w.ChtComSpread->SetCol(8);
+    return w.ChtComSpread->TypeButtonText();
+  };
+  const struct {
+    const char* setting;
+    const char* button;
+    const char* tab;
+  } cases[] = {
+      {"", "백신F4", "가계도(F9)"},
+      {"c:\\qel\\db\\prg.mdb", "백신", "가계도"},  // as the demo clinic has it
+      {"C:\\QEL\\DB\\OB", "백신F4", "가계도(F9)"},
+  };
+  for (const auto& c : cases) {
+    Setup_Ary(271) = QString::fromUtf8(c.setting);
+    w.Form_Activate();
+    EXPECT_EQ(button8(), QString::fromUtf8(c.button)) << c.setting;
+    EXPECT_EQ(w.SSTab1->tabText(0), QString::fromUtf8(c.tab)) << c.setting;
+  }
+
+  // F1's search and F2's list close without a pick: the reception is the active window again, its
+  // keys work at once and the patient stays
+  LookUp("1001");
+  auto modal = [](QWidget* parent) {
+    QDialog d(parent);
+    d.setObjectName("stand-in");
+    Show_Modal(&d);
+  };
+  FrmPerList_Show = modal;
+  FrmList_Show = modal;
+  for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2}) {
+    script_->Modal([](QWidget* d) {
+      QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 500)) << key;
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &w);
+    EXPECT_EQ(w.PersonText[0]->text(), "홍길동");
+  }
 }
 
 TEST_F(CommandBarTest, PastChartButtonTogglesItsPanel) {

@@ -1,0 +1,166 @@
+// The chart window after the windows its keys open over it: the patient on screen stays whole and the
+// keys come back to the chart; a chart cleared while its number stayed in the box says so at the save
+// and keeps typed orders until the doctor lets them go.
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "chart/order_grid.h"
+#include "core/record_store.h"
+#include "core/records/chart_records.h"
+#include "core/records/person_records.h"
+#include "core/schema_steps.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "reception/mask_edit.h"
+#include "tests/chart/chart_fixture.h"
+#include "tests/support/grid_mouse.h"
+#include "tests/support/typing.h"
+
+namespace qel::test {
+namespace {
+
+class ChartAfterWindows : public ChartTest {
+ public:
+  void TearDown() override {
+    FrmPerList_Show = nullptr;
+    ChartTest::TearDown();
+  }
+  // A patient with a stored visit of the day: a symptom line and an order.
+  void Patient_WithVisit(const QString& code, const QString& name) {
+    DbError e;
+    Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH2612", &e);
+    Clear_Person();
+    Rec_Person.code = code;
+    Rec_Person.Nm = name;
+    Rec_Person.Id = "9001011234567";
+    Rec_Person.Tel = "02-111-2222";
+    Rec_Person.gb[1] = 1;
+    Rec_Person.jk[5] = "20200101";
+    Rec_Person.jh[5] = "J1";
+    Rec_Person.jhnm[5] = "건강보험";
+    Rec_Person.jhid[5] = "12345";
+    Rec_Person.pnm[5] = name;
+    ASSERT_EQ(Save_Data(17, code, "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+    Clear_Present();
+    Rec_Present.Key = "20261217" + code;
+    Rec_Present.code = code;
+    Rec_Present.YMD = "20261217";
+    Rec_Present.pre[1] = "기침";
+    ASSERT_EQ(Save_Data(37, Rec_Present.Key, "C:\\QEL\\DB\\CH2612.mdb", 1), 0);
+    Clear_Slip();
+    Rec_Slip.Key = "20261217" + code + "^01";
+    Rec_Slip.code = code;
+    Rec_Slip.YMD = "20261217";
+    Rec_Slip.DefDay = "2026-12-17";
+    Rec_Slip.gb[1] = 1;
+    Rec_Slip.gb[2] = 4;
+    Rec_Slip.gb[4] = 1;
+    Rec_Slip.Ln[1].code = "AA254";
+    Rec_Slip.Ln[1].nm = "재진진찰료";
+    Rec_Slip.Ln[1].dos = 1;
+    Rec_Slip.Ln[1].day = 1;
+    ASSERT_EQ(Save_Data(35, Rec_Slip.Key, "C:\\QEL\\DB\\CH2612.mdb", 1), 0);
+  }
+  // The patient by the keys: a click into the chart-number box, the number and Enter.
+  void OpenByKeys(frmchart& w, const QString& chartNo) {
+    QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Type_Keys(chartNo);
+    Type_Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  // What shows the open patient: name, header row, the day's first lines and the status panels.
+  static QStringList Shown(frmchart& w) {
+    return {w.Text1->text(), w.ChtSp[0]->GetText(2, 2), w.ChtSp[3]->GetText(1, 2), w.ChtSp[3]->GetText(2, 2),
+            w.ChtSp[3]->GetText(3, 1), w.StatusPanel[2]->text(), w.StatusPanel[3]->text()};
+  }
+};
+
+TEST_F(ChartAfterWindows, PatientStaysWholeAndTheKeysComeBack) {
+  // without pregnancy records F4 and F9 press their buttons; without the registry F8 opens the list
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  Patient_WithVisit("100", "홍길동");
+  OpenByKeys(w, "100");
+  const QStringList before = Shown(w);
+  ASSERT_EQ(before[0], "홍길동");
+  ASSERT_EQ(before[4], "AA254");
+
+  // the windows of the other parts as modal windows over the chart, left with Esc and no pick
+  QStringList opened;
+  auto modal = [&](const QString& name, QWidget* parent) {
+    opened << name;
+    QDialog d(parent);
+    d.setObjectName(name);
+    Show_Modal(&d);
+  };
+  FrmList_Show = [&](QWidget* p) { modal(QStringLiteral("List %1").arg(List_Tab), p); };
+  FrmPerList_Show = [&](QWidget* p) { modal(QStringLiteral("PerList"), p); };
+  Frmvac_Show = [&] { modal(QStringLiteral("Vac"), &w); };
+  RoomWindow_Show = [&](const QString& room, QWidget* p) { modal(QStringLiteral("Room ") + room, p); };
+  const struct {
+    Qt::Key key;
+    const char* window;
+  } keys[] = {{Qt::Key_F1, "PerList"}, {Qt::Key_F2, "List 0"}, {Qt::Key_F3, "List 2"},
+              {Qt::Key_F4, "List 1"},  {Qt::Key_F8, "Vac"},    {Qt::Key_F9, "Room 검사"}};
+  for (const auto& k : keys) {
+    script_->Modal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    Type_Key(k.key);
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(opened.last(), QString::fromUtf8(k.window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 500)) << k.window;
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << k.window;
+    EXPECT_EQ(QApplication::focusWidget()->window(), &w) << k.window;
+    EXPECT_EQ(Shown(w), before) << k.window;
+  }
+  EXPECT_EQ(opened.size(), int(std::size(keys)));
+}
+
+TEST_F(ChartAfterWindows, ClearedChartSaysSoAndKeepsTypedOrders) {
+  Settings({{209, "NO"}, {271, ""}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  Patient_WithVisit("100", "홍길동");
+  OpenByKeys(w, "100");
+  ASSERT_EQ(w.Text1->text(), "홍길동");
+  // a click into the chart-number box clears the chart for the next patient; the number stays,
+  // selected, and nothing of the patient just left is shown as open
+  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.ChtMask[0]->Text(), "100");
+  EXPECT_EQ(w.Text1->text(), "");
+  EXPECT_EQ(w.StatusPanel[2]->text(), "");
+  EXPECT_EQ(w.StatusPanel[3]->text(), "");
+  // Insert there is told that no patient is open (it used to do nothing, silently)
+  const size_t shown = script_->Shown().size();
+  Type_Key(Qt::Key_Insert);
+  ASSERT_EQ(script_->Shown().size(), shown + 1);
+  EXPECT_TRUE(script_->Shown().back().text.contains("챠트번호 100 환자가 열려 있지 않습니다")) << script_->Shown().back().text.toStdString();
+
+  // an order typed on that chart is work the doctor may lose: going back to the box asks first
+  SpreadView* view = w.ChtSpView[ChtGrid::Order];
+  Spread& order = *w.ChtSp[ChtGrid::Order];
+  ASSERT_TRUE(Grid_Click(view, 3, OrdCol::Code, Qt::LeftButton));
+  QCoreApplication::processEvents();
+  Type_Keys("640001");
+  Type_Key(Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(order.GetText(3, OrdCol::Code), "640001");
+  const QString ask = "저장하지 않고 지우시겠습니까?";
+  script_->Answer(vbNo);
+  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().contains(ask));
+  EXPECT_EQ(order.GetText(3, OrdCol::Code), "640001");
+  // let go: the box clears the chart and Enter opens the patient
+  script_->Answer(vbYes);
+  OpenByKeys(w, "");
+  EXPECT_EQ(order.GetText(3, OrdCol::Code), "AA254");
+  EXPECT_EQ(w.Text1->text(), "홍길동");
+}
+
+}  // namespace
+}  // namespace qel::test
