@@ -125,7 +125,7 @@ TEST_F(PosRecordTest, LayoutRulesOfTheModes) {
   r.psDate = "";
   Setup_Ary(244) = Setup_Ary(245) = "YES";
   Setup_Ary(239) = "YES";
-  Setup_Ary(142) = "yes";
+  Setup_Ary(142) = "YES";
   Setup_Ary(351) = "1.의약분업대상";
   const QByteArray m0 = Pos_RecordBytes(r, 0);
   EXPECT_TRUE(m0.contains("\x13\x13" + B("HL33  고주파")));  // two highlight rules
