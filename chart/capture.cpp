@@ -698,7 +698,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
   }
 
   // the imaging program's pictures
-  const QString imgFolder = Trim(Setup_Ary(253)), dbfFolder = Setting_VisionFolder();
+  const QString imgFolder = Trim(Setup_Ary(253)), dbfFolder = Setting_VisionFolder();  // Vision 화상자료 디렉토리
   if (!imgFolder.isEmpty() && !dbfFolder.isEmpty()) {
     QString number = Trim(chartNo);
     bool known = true;
@@ -711,7 +711,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
                 QStringLiteral("화상자료"));
       return t;
     };
-    if (Setup_Yes(Setup_Ary(257))) {
+    if (Setup_Yes(Setup_Ary(257))) {  // Vision 주민번호로 찾기
       number.clear();
       known = false;
       if (!Trim(jumin).isEmpty()) {
@@ -764,7 +764,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
   }
 
   // the X-ray folders of the patient
-  const QString base = Trim(Setup_Ary(256));
+  const QString base = Trim(Setup_Ary(256));  // XRAY 화상자료 디렉토리
   if (!base.isEmpty()) {
     const QString chart = Trim(chartNo);
     const QDir root(Path_Local(base));

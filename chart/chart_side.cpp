@@ -432,7 +432,7 @@ void ChartSide::ChtTab_Click(int t) {
     }
   } else if (t == 3) {
     static const int kPick[6] = {0, 4, 7, 5, 6, 8};
-    if (Setup_Yes(Setup_Ary(285)) && page >= 1 && page <= 5) w_.ChtSp[size_t(kPick[page])]->SetActiveCell(1, 1);
+    if (Setup_Yes(Setup_Ary(285)) && page >= 1 && page <= 5) w_.ChtSp[size_t(kPick[page])]->SetActiveCell(1, 1);  // 모음장 항상위로
     const int focus = page == 1 ? 1 : page == 3 ? 2 : 3;
     w_.ChtSpView[size_t(focus)]->setFocus();
   } else if (t == 4) {

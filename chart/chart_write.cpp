@@ -206,7 +206,7 @@ bool ChtWrite(const ChartWriteVisit& v) {
     Msg_Box(base + QStringLiteral(" 데이타베이스 확인"));
     return false;
   }
-  if (Setup_Yes(Setup_Ary(424)) && Calc_Mode == 0) ChtWrite_Verify_after(v.chartNo, v.date, Cht_LineCount);
+  if (Setup_Yes(Setup_Ary(424)) && Calc_Mode == 0) ChtWrite_Verify_after(v.chartNo, v.date, Cht_LineCount);  // 저장후 데이터베이스 확인
   return true;
 }
 

@@ -124,8 +124,8 @@ int ChartEntry::DisCode_Enter(QString& text, int& row) {
                                    Side_Text(code));
   d.SetText(row, DisCol::Day, VisitDate ? Trim(VisitDate()) : QString());
   int kwa = int(Val(Setting_Department().left(2)));
-  if (int(Val(Trim(Setup_Ary(130)).left(2))) == 0 && m.Kwa != 0) kwa = m.Kwa;
-  const double ageLimit = Val(Trim(Setup_Ary(131)));
+  if (int(Val(Trim(Setup_Ary(130)).left(2))) == 0 && m.Kwa != 0) kwa = m.Kwa;  // 챠트 병명 진료과 처리방법
+  const double ageLimit = Val(Trim(Setup_Ary(131)));  // 챠트 병명 소아과 적용나이
   if (ageLimit > 0 && ageLimit > Val(Visit_AgeText)) kwa = 11;
   Combo_Set(d, row, DisCol::Kwa, kwa);
   Combo_Set(d, row, DisCol::Kulka, 5);

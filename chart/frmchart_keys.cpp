@@ -180,7 +180,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
       return true;
     case vbKeyF6: return press(11);
     case vbKeyF7:
-      if (Setup_Yes(Setup_Ary(273))) {
+      if (Setup_Yes(Setup_Ary(273))) {  // 특정 사용수가 찾기
         // the patient's "CHK" items of the month and the past-phrase list, in turn
         const bool was = F7_Alternate;
         F7_Alternate = !F7_Alternate;
@@ -210,7 +210,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
 
 void frmchart::Form_KeyUp(int keyCode, int shift) {
   (void)shift;
-  if (keyCode != vbKeyControl || !Setup_Yes(Setup_Ary(332))) return;
+  if (keyCode != vbKeyControl || !Setup_Yes(Setup_Ary(332))) return;  // 기타.좌우검사 큰화면 Ctl
   const QString s287 = Setting_ExamLargeView().left(1);  // 기타좌우 큰화면보기
   if (s287 != QLatin1String("1") && s287 != QLatin1String("2")) return;
   // as the click on the symptom grid's corner: shows or hides the wide test grid

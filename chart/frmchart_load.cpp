@@ -491,7 +491,7 @@ void frmchart::Calendar_Styles() {
 void frmchart::Form_Activate() {
   Timer1->start();
   static const char* const kF7[] = {"방사선F7", "캐스트F7", "물리치F7", "접수F7", "켑쳐F7", "처방전F7", "소견서F7"};
-  const int kind = int(Val(Trim(Setup_Ary(237)).left(1)));
+  const int kind = int(Val(Trim(Setup_Ary(237)).left(1)));  // 챠트버튼 숫자판 대신
   ChtComSpread->SetRow(1);
   ChtComSpread->SetCol(12);
   ChtComSpread->SetTypeButtonText(kind >= 1 && kind <= 7 ? QString::fromUtf8(kF7[kind - 1]) : QStringLiteral("숫자판F7"));
@@ -539,7 +539,7 @@ void frmchart::Chart_Layout() {
   SSMonth1->hide();
   for (QLabel* p : ChtPan) p->hide();
   // routine pick list
-  if (Setup_Yes(Setup_Ary(241))) {
+  if (Setup_Yes(Setup_Ary(241))) {  // Rt 화면 확대
     Place_Height(ChtSpView[8], 7815);
     Place_Top(ChtSpView[9], 8130);
     Place_Height(ChtSpView[9], 1875);
@@ -620,7 +620,7 @@ void frmchart::Chart_Layout() {
   column(147, SSMonth1, 0, ChtTab[4], 2490);
   // order of the three columns
   static const char* const kOrders[] = {"ABC", "ACB", "CBA", "CAB", "BCA", "BAC"};
-  const int order = int(Val(Trim(Setup_Ary(148)).left(1)));
+  const int order = int(Val(Trim(Setup_Ary(148)).left(1)));  // 챠트 위치(좌우위치 설정)
   const QString seq = order >= 0 && order <= 5 ? QString::fromLatin1(kOrders[order]) : QString();
   if (!seq.isEmpty()) {
     int left = 0;

@@ -16,7 +16,7 @@ void ChtSp_LeaveCellRule(int index, Spread& grid, int newCol, int newRow, const 
       return;
     case ChtGrid::Dis:
     case ChtGrid::Order:
-      if (Setup_Yes(Setup_Ary(414)) && newCol == 1 && hooks.Ime_Alphanumeric) hooks.Ime_Alphanumeric(index);
+      if (Setup_Yes(Setup_Ary(414)) && newCol == 1 && hooks.Ime_Alphanumeric) hooks.Ime_Alphanumeric(index);  // 챠트 한영모드 자동설정
       break;
     default:
       return;

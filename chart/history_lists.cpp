@@ -87,7 +87,7 @@ int History_Chart_Fill(Spread& grid, const QString& chartNo, const QString& visi
   const QString visit = Trim(visitDate);
   std::vector<HistRow> rows;
   if (!HistRead(Db_Past, chartNo, false, &rows)) return 0;
-  const bool dated = Setup_Yes(Setup_Ary(233));
+  const bool dated = Setup_Yes(Setup_Ary(233));  // 챠트에서 과거력날짜 자동
   int counter = 0, j = 0;
   for (const HistRow& h : rows) {
     ++j;
@@ -107,7 +107,7 @@ int History_Chart_Fill(Spread& grid, const QString& chartNo, const QString& visi
     grid.SetText(j, 3, HistNo4(int(Val(h.no))));
     if (h.ymd == visit) counter = int(Val(h.no));
   }
-  if (topRow && Setup_Yes(Setup_Ary(344))) {
+  if (topRow && Setup_Yes(Setup_Ary(344))) {  // 최근 History 보기
     const QString s208 = Setting_SmallPastHistory();
     if (Setup_Yes(s208)) *topRow = j;
     else if (s208 == QLatin1String("YES1")) *topRow = j > 6 ? j - 6 : 0;

@@ -247,7 +247,7 @@ void OrderClick::Pick_Past(int c, int r) {
       i = q + 1;
       break;
     }
-  if (Setup_Yes(Setup_Ary(430)))
+  if (Setup_Yes(Setup_Ary(430)))  // 히스토리 입력시 커서위치로
     for (int q = std::max(1, T.ActiveRow()); q <= T.MaxRows(); ++q)
       if (Cell(T, q, 1).isEmpty()) {
         i = q;
@@ -376,7 +376,7 @@ void OrderClick::Work_Line(int r) {
   } else if (kind == QLatin1String("SLIP") && i + 1 <= o.MaxRows()) {
     o.SetText(i + 1, OrdCol::Code, code);
     Enter_On(Entry, ChtGrid::Order, i + 1, OrdCol::Code);
-    if (!Setup_Yes(Setup_Ary(198))) o.SetText(i + 1, OrdCol::Name, text);
+    if (!Setup_Yes(Setup_Ary(198))) o.SetText(i + 1, OrdCol::Name, text);  // 약속(수가명칭)수가자료사용
     o.SetText(i + 1, OrdCol::Dos, QString::number(Val(w.GetText(r, WorkCol::Dos)), 'g', 10));
     o.SetText(i + 1, OrdCol::Day, QString::number(Val(w.GetText(r, WorkCol::Day)), 'g', 10));
     o.SetText(i + 1, OrdCol::Usage, Cell(w, r, WorkCol::Usage));
@@ -439,7 +439,7 @@ void OrderClick::Past_Repeat(int r) {
   Normal_Mode(o);
   int i = Entry.Repeat_AtCursor ? o.ActiveRow() - 1 : Order_LastUsed(o);
   if (i <= 0 || i >= o.MaxRows()) return;
-  const int k = Repeat_ByMenu ? Repeat_Kind : int(Val(Trim(Setup_Ary(134)).left(1)));
+  const int k = Repeat_ByMenu ? Repeat_Kind : int(Val(Trim(Setup_Ary(134)).left(1)));  // 챠트 Repeat(처방) 조건
   const QString mark = Order_MarkChar();
   const QString date = Entry.VisitDate ? Entry.VisitDate() : QString();
   Yield();
@@ -449,7 +449,7 @@ void OrderClick::Past_Repeat(int r) {
     const QString kind = kindText.left(1).toUpper();
     if (kind == QLatin1String("B")) break;
     if (kind == QLatin1String("D")) {
-      if (int(Val(Trim(Setup_Ary(133)).left(1))) != 0) continue;
+      if (int(Val(Trim(Setup_Ary(133)).left(1))) != 0) continue;  // 챠트 Repeat(처방,증상)조건
       if (++i > o.MaxRows()) break;
       o.SetText(i, OrdCol::Name, Cell(past, q, 5));
       continue;

@@ -51,7 +51,7 @@ QString YbSel_Resolve(const YbSelLists& lists, const QString& u) {
         return i;
     return 0;
   };
-  if (Setup_Yes(Setup_Ary(483))) {
+  if (Setup_Yes(Setup_Ary(483))) {  // 용법단축코드 SLIP횟수 적용
     if (const int i = find(t.mid(1))) return t.left(1) + Trim(lists.Code[size_t(i)]).mid(1);
   }
   if (const int i = find(t)) return Trim(lists.Code[size_t(i)]);
@@ -87,7 +87,7 @@ void OrderEdit::ChtSp_DblClick(int index, int col, int row) {
   } else if (index == ChtGrid::Order && col == OrdCol::Code) {
     Class_Delete(row);
   } else if (index == ChtGrid::Order && col == OrdCol::Name) {
-    if (Setup_Yes(Setup_Ary(236))) Line_Delete(row);
+    if (Setup_Yes(Setup_Ary(236))) Line_Delete(row);  // 증상 더블클릭 지우기 사용
   }
 }
 
@@ -133,7 +133,7 @@ void OrderEdit::Routine_Expand(int row) {
     }
   if (j >= g.MaxRows()) return;
 
-  const bool once = Setup_Yes(Setup_Ary(166)), oneDis = Setup_Yes(Setup_Ary(570)), bands = Setup_Yes(Setup_Ary(156));
+  const bool once = Setup_Yes(Setup_Ary(166)), oneDis = Setup_Yes(Setup_Ary(570)), bands = Setup_Yes(Setup_Ary(156));  // 약속처방시 같은 처방 무시, 약속처방 주상병만 가져오기, 약속처방 (나이,체중) 적용
   bool disTaken = false;
   for (int w = 1; w <= work.MaxRows(); ++w) {
     const QString code = Cell(work, w, WorkCol::Code), text = Cell(work, w, WorkCol::Text);
@@ -449,7 +449,7 @@ void OrderEdit::Other_Key(int& keyCode, int shift) {
       return;
     }
   }
-  if (keyCode == vbKeyBack && Setup_Yes(Setup_Ary(334)) && c == OrdCol::Name && r > 2 && g.IsEditMode()) {
+  if (keyCode == vbKeyBack && Setup_Yes(Setup_Ary(334)) && c == OrdCol::Name && r > 2 && g.IsEditMode()) {  // 증상삭제시 위증상으로 이동
     const QString typed = Edit_Text ? Edit_Text() : g.GetText(r, c);
     if (!Trim(typed).isEmpty()) return;
     for (int k = r - 1; k >= 2; --k) {

@@ -201,7 +201,7 @@ bool ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   const double prevDos = Val(Cell(g, r - 1, OrdCol::Dos)), prevDay = Val(Cell(g, r - 1, OrdCol::Day));
   const QString prevUsage = Cell(g, r - 1, OrdCol::Usage);
   const double s362 = Val(Setting_UsageDefaultTimes());
-  const bool y304 = Setup_Yes(Setup_Ary(304)), y404 = Setup_Yes(Setup_Ary(404));
+  const bool y304 = Setup_Yes(Setup_Ary(304)), y404 = Setup_Yes(Setup_Ary(404));  // 나이체중시 기본값 위처방, 외용약 위처방동일적용 안함
   QString dos, day, usage;
   if (typed) {
     dos = Val(Trim(m.dos[band])) != 0 ? Trim(m.dos[band])
@@ -575,7 +575,7 @@ void ChartEntry::Dis_Key(int& keyCode) {
     }
     t = Trim(Sel_Code);
   }
-  if (!t.isEmpty() && Setup_Yes(Setup_Ary(445))) {
+  if (!t.isEmpty() && Setup_Yes(Setup_Ary(445))) {  // 동일 병명 사용 확인
     QString shown = t.toUpper();
     if (!shown.contains(QLatin1Char('.')) && shown.size() != 3) shown = shown.left(3) + QLatin1Char('.') + shown.mid(3);
     for (int i = 1; i <= d.MaxRows(); ++i) {

@@ -159,7 +159,7 @@ class PastChartRun {
         Diagnoses(*db);
         Symptoms(*db);
         Orders(*db);
-        if (Chart_Loaded == 9 && Setup_Yes(Setup_Ary(116)) && Calc_Mode == 0) Pictures(first);
+        if (Chart_Loaded == 9 && Setup_Yes(Setup_Ary(116)) && Calc_Mode == 0) Pictures(first);  // 그라프챠트 과거력에서 보기
         break;
       case 1: Diagnoses(*db); break;
       case 2:
@@ -374,7 +374,7 @@ class PastChartRun {
   }
 
   void Memos(const QString& fromYymm, const QString& toYymm) {
-    if (!Setup_Yes(Setup_Ary(486))) return;
+    if (!Setup_Yes(Setup_Ary(486))) return;  // 과거 챠트 특정내역 보이기
     const QString file = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
     if (!File_Exists(file)) return;
     auto db = Database::Open(file, Database::ReadOnly);
@@ -405,7 +405,7 @@ class PastChartRun {
   void Close_Up() {
     if (rows <= 1) return;
     g_.SortRows(1, 1, rows, g_.MaxCols(), {{3, Spread::SortKeyOrderDescending}, {4}});
-    if (Setting_PictureNameFirstOn() || Setup_Yes(Setup_Ary(219))) return;
+    if (Setting_PictureNameFirstOn() || Setup_Yes(Setup_Ary(219))) return;  // 과거화상 작게 불러오기
     for (int r = 1; r <= rows; ++r)
       if (Trim(g_.GetText(r, 2)) == QLatin1String("YES")) g_.SetRowHeight(r, 120);
   }

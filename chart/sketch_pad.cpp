@@ -315,7 +315,7 @@ void SketchPad::Drawing_List_Load(bool keepPad) {
   }
   g.SetMaxRows(n);
   SSPanel3->setText(QString::number(n));
-  if (!keepPad && Setup_Yes(Setup_Ary(378))) {
+  if (!keepPad && Setup_Yes(Setup_Ary(378))) {  // 환자사진사용
     const QString photo = Sketch_File_Find(chartNo + QStringLiteral(".000"));
     if (!photo.isEmpty()) {
       const QImage img(Path_Local(photo));

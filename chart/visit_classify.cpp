@@ -71,7 +71,7 @@ int16_t Dis_VisitKind(const QStringList& codes) {
     bool found = Find_Data(13, code, path, ownCodes ? 4 : 1);
     if (!found && ownCodes) found = Find_Data(13, code, path, 1);
     const int16_t k = found ? Rec_DisMaster.tn[1] : int16_t(0);
-    if (k == 3 || (i == 1 && (k == 1 || k == 2 || k == 4)) || (k == 2 && Setup_Yes(Setup_Ary(412)))) return k;
+    if (k == 3 || (i == 1 && (k == 1 || k == 2 || k == 4)) || (k == 2 && Setup_Yes(Setup_Ary(412)))) return k;  // 90일초진병명 부상병체크
   }
   return 0;
 }
@@ -123,12 +123,12 @@ ClassifyResult Visit_ClassifyRule(const QString& visitDate, const QString& chart
         first = d > n;
       } else if (k == 2) {
         first = d > 90;
-      } else if (d > 90 && Setup_Yes(Setup_Ary(403))) {
+      } else if (d > 90 && Setup_Yes(Setup_Ary(403))) {  // 90일이상시 초재진확인메세지
         first = Ask_FirstVisit(n, d);
-      } else if (Setup_Yes(Setup_Ary(552)) && s379 > 0 && d > s379) {
+      } else if (Setup_Yes(Setup_Ary(552)) && s379 > 0 && d > s379) {  // 초재진확인메세지(초재진구분일수기준)
         first = Ask_FirstVisit(s379, d);
       } else if (d > n) {
-        first = (d > 90 || !Setup_Yes(Setup_Ary(384))) ? true : Ask_FirstVisit(n, d);
+        first = (d > 90 || !Setup_Yes(Setup_Ary(384))) ? true : Ask_FirstVisit(n, d);  // 초재진 산정 확인
       } else {
         first = false;
       }

@@ -159,7 +159,7 @@ DayVisitState DayVisit_Read(Spread& order, const QString& chartNo, const QString
 
 QString Pt_CountText(const QString& visitDate) {
   const QString plain = QStringLiteral("내  용");
-  if (!Setup_Yes(Setup_Ary(232))) return plain;
+  if (!Setup_Yes(Setup_Ary(232))) return plain;  // 챠트에서 PT Count 계속보기
   const QString date = Trim(visitDate);
   auto db = Database::Open(Month_Path(date), Database::ReadOnly);
   if (!db) return plain;

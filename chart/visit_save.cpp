@@ -471,7 +471,7 @@ bool VisitSave::Checks() {
     if (badGb3) return error(QStringLiteral("진료구분을 확인하세요.[]차상위대상자는 아래의 진료구분이 해당될 수 없습니다.") + caseList);
   }
   // a special-case or severe-disease visit is confirmed, if set
-  if (Setup_Yes(Setup_Ary(569))) {
+  if (Setup_Yes(Setup_Ary(569))) {  // 특례,중증 확인창 사용
     QString ask;
     if (gb3 == 5 || gb3 == 20 || gb3 == 21) ask = QStringLiteral("본인부담 산정특례 진료내역이 맞습니까 ?");
     if (gb3 == 25 || gb3 == 26) ask = QStringLiteral("중증질환 진료내역이 맞습니까 ?");
@@ -655,7 +655,7 @@ VisitSave::End VisitSave::Write_Part() {
   SimyaTime_Save(chartNo, date, Order());
   Clspr_Write(*w_.SumPriceSpread, chartNo, date);
   // the patient record takes the visit's kinds unless set not to
-  if (!Setup_Yes(Setup_Ary(109)) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));
+  if (!Setup_Yes(Setup_Ary(109)) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));  // 챠트저장시 신상저장안함
   // drug review of the visit's medicines
   Yield();
   Class_DUR dur;
@@ -702,7 +702,7 @@ VisitSave::End VisitSave::Write_Part() {
   if (Eps_On && Price_IssuedRx && outsideRx_)
     Visit_SaveHooks.Pds_Send(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // the claim memo of the special case, if set
-  const int s487 = int(Val(Trim(Setup_Ary(487)).left(2)));
+  const int s487 = int(Val(Trim(Setup_Ary(487)).left(2)));  // 챠트저장시 특정내역 확인
   if (s487 == 2 || (s487 == 1 && !foundAtOpen_)) {
     const QString memo = ClaimMemo_Code(Order(), Gb(2), Dx().GetText(1, 8));
     if (!memo.isEmpty()) frmCgmemo_Show(w_, memo, QString());
@@ -783,10 +783,10 @@ void VisitSave::After_Normal() {
   // done: back to the chart number, if set
   Bar(true);
   Yield();
-  if (w_.Close_Sw && Setup_Yes(Setup_Ary(207))) w_.ChtMask[0]->setFocus();
+  if (w_.Close_Sw && Setup_Yes(Setup_Ary(207))) w_.ChtMask[0]->setFocus();  // 저장후 전환자챠트 유지안함
   // the next patient: opened from the waiting list, picked from the ledger, or left to the doctor
   if (w_.ChtTab[4] && w_.ChtTab[4]->currentIndex() == 2) return;
-  const int s138 = int(Val(Trim(Setup_Ary(138)).left(2)));
+  const int s138 = int(Val(Trim(Setup_Ary(138)).left(2)));  // 챠트 대기자 설정
   Spread& wait = *w_.ChtDeGi;
   if (s138 == 1) {
     QString next = Trim(wait.GetText(1, 7));

@@ -234,7 +234,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
             row = r;
             break;
           }
-          if (row && ((Setup_Yes(Setup_Ary(307)) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;
+          if (row && ((Setup_Yes(Setup_Ary(307)) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;  // 입원 분리청구 사용
         }
         const double jiwon = ymd >= QLatin1String("20080401") ? d("jiwon") : 0;
         if (row) {

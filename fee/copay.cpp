@@ -331,7 +331,7 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
   CopayIn in = inArg;
   CopayOut o;
   const QString& d = in.date;
-  o.deskRound = Setup_Yes(Setup_Ary(289));
+  o.deskRound = Setup_Yes(Setup_Ary(289));  // 수납액 조건 항상적용
   // The surcharge is rounded as the totals block shows it (half up on the first decimal of the
   // four-decimal amount): a binary product such as 50 x 0.29 lies just under its half.
   double T = A1 + A2 + Round_Won(Cur(A2 * S)).ToDouble();

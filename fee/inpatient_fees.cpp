@@ -238,7 +238,7 @@ void DrugMgmt_Fee(FeeWindow& win, PointRun& run, const InDay& day) {
       const QString stmtEnd = Date_Plain(Stmt_EndDate);
       QString to;
       if (Same_Day(run, outil)) to = outil;
-      else if (Setup_Yes(Setup_Ary(580)) && stmtEnd.left(6) == QLatin1String("200712") && day.discharge) to = stmtEnd;
+      else if (Setup_Yes(Setup_Ary(580)) && stmtEnd.left(6) == QLatin1String("200712") && day.discharge) to = stmtEnd;  // 요양병원
       else return;
       if (!Stay_Days(run, inil, to, days)) return;
       // Priced by the rules and the won per point of the admission date, and dated that day.

@@ -62,7 +62,7 @@ Marks Surcharge_Marks(PointRun& run, int16_t br2) {
     m.age = Zx_Price(94, run.ymd);
     code[5] = QLatin1Char('3');
   }
-  if (br2 != 14 && !run.inpatient && !Setup_Yes(Setup_Ary(551))) {
+  if (br2 != 14 && !run.inpatient && !Setup_Yes(Setup_Ary(551))) {  // 심야공휴가산 자동산정 안함
     const int k = run.gb2;
     bool plain;
     if (cls == 29) plain = k == 0 || k == 1 || k == 4 || k == 7 || k == 9 || run.satNight;
@@ -413,7 +413,7 @@ void General_Rule(PointRun& run) {
   else if (run.br3 == 4 || run.br3 == 5) run.NcExtDays = run.day;
   if (run.genPts > 0) {
     run.LineAmt = Currency::FromDouble(run.genPts);
-  } else if (Setup_Yes(Setup_Ary(386)) && run.br4 == 1) {
+  } else if (Setup_Yes(Setup_Ary(386)) && run.br4 == 1) {  // 일반적용수가 점수로 계산
     Price_On(run, run.matPts + run.actPts);
   } else if ((run.br3 == 3 || run.br3 == 4) && !run.inpatient && run.sepArea && run.rxKind && run.rxDrug) {
     run.LineAmt = Currency();

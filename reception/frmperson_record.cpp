@@ -261,7 +261,7 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
   switch (index) {
     case 0:
       // 접수 수진자명에서 색인
-      if (enter && Setup_Yes(Setup_Ary(170)) && Trim(PersonText[0]->text()) != nameAtFocus_) {
+      if (enter && Setup_Yes(Setup_Ary(170)) && Trim(PersonText[0]->text()) != nameAtFocus_) {  // 접수 수진자명에서 색인
         Sel_Name = Trim(PersonText[0]->text());
         Sel_Code.clear();
         PerList_Show(this);
@@ -283,7 +283,7 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
         const QString addr = Trim(PersonText[2]->text());
         const bool any = addr == QLatin1String("?");
         // 접수에서 우편번호 자동색인
-        if (any || (Setup_Yes(Setup_Ary(150)) && addr.size() >= 1 && addr.size() <= 5)) {
+        if (any || (Setup_Yes(Setup_Ary(150)) && addr.size() >= 1 && addr.size() <= 5)) {  // 접수에서 우편번호 자동색인
           Clear_Sel();
           Sel_Kind = 1;
           if (!any) Sel_Name = addr;

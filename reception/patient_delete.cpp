@@ -200,7 +200,7 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
     ask += QStringLiteral("\r\n\r\n[현재 미수금 - ") + QString::number(form.Misu_Total().WholeWon()) + QStringLiteral("]");
   if (Msg_Box(ask, vbOKCancel + vbExclamation + vbDefaultButton2, kDeleteTitle) != vbOK) return result;
 
-  if (!Trim(Setup_Ary(413)).isEmpty()) {
+  if (!Trim(Setup_Ary(413)).isEmpty()) {  // 신상삭제 암호
     const QString typed = Input_Password(QStringLiteral("패스워드를 입력하세요."), QStringLiteral("암호"));
     if (Trim(typed).isEmpty() || !Password_Matches(413, typed)) {
       Msg_Box(QStringLiteral("Password가 정확하지 않습니다"), vbExclamation, QStringLiteral("확인"));

@@ -375,7 +375,7 @@ void Visit_Registration(PersonForm& form) {
   }
   if ((gb6 == 2 || gb6 == 3) && !SupportProg_Check(form)) return;
 
-  if (Setup_Yes(Setup_Ary(402)) && Is_NewPatient(form)) form.PersonMask_KeyDown(2, vbKeyReturn, 0);
+  if (Setup_Yes(Setup_Ary(402)) && Is_NewPatient(form)) form.PersonMask_KeyDown(2, vbKeyReturn, 0);  // 접수시 같은 주민번호 체크
   form.SetFocusTo(QStringLiteral("PersonText_0"));
   Do_Events();
   if (!Insurance_Ask(form, QStringLiteral("\r\n그래도 저장 할까요 ?"))) return;
@@ -408,7 +408,7 @@ void Visit_Registration(PersonForm& form) {
   }
 
   const bool isNew = Is_NewPatient(form);
-  if (!Setup_Yes(Setup_Ary(436)) || isNew ||
+  if (!Setup_Yes(Setup_Ary(436)) || isNew ||  // 진료기록부 신환자만 출력
       Trim(Rec_Person.YMD) == Clock_Today().toString(QStringLiteral("yyyyMMdd")))
     form.ChartCover_Print();
   form.List_Search();
@@ -418,7 +418,7 @@ void Visit_Registration(PersonForm& form) {
   if (int(Val(Left(Setting_PatientCard(), 1))) != 0 && isNew &&
       Msg_Box(QStringLiteral("진료카드를 작성하시겠습니까?"), vbOKCancel + vbExclamation) == vbOK)
     form.ComCardWrite_Click();
-  const QString s389 = Trim(Setup_Ary(389));
+  const QString s389 = Trim(Setup_Ary(389));  // 접수에서 백신예정일 알림
   if (Setup_YesLead(s389)) VaccDue_Notice(Trim(Cur_ChartNo), name, int(Val(Mid(s389, 4, 1))));
   form.Record_Changed() = false;  // stored: the next entry is no loss
   form.SetFocusTo(QStringLiteral("PersonMask_0"));

@@ -229,7 +229,7 @@ void WaitGrids_RightClick(ReceptionWait& w, int index, int clickType, int col, i
     const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
     if (chartNo.isEmpty()) return;
     if (col != PayCol::Mark) {
-      if (!Setup_Yes(Setup_Ary(238))) return;
+      if (!Setup_Yes(Setup_Ary(238))) return;  // 접수에서 약봉투 출력
       Sel_Code = chartNo;
       Sel_Date = w.receptionDate;
       const QString name = Trim(g.GetText(row, PayCol::Name));

@@ -48,7 +48,7 @@ void Sort_Waiting(Spread& grid, int rows, bool timeLayout) {
     else if (Setting_WaitingByRoomTimeOn())
       keys = {{5, A}, {2, D}, {3, A}};
     else
-      keys = Setup_Yes(Setup_Ary(448)) ? std::vector<Key>{{2, A}, {3, A}} : std::vector<Key>{{2, D}, {3, A}};
+      keys = Setup_Yes(Setup_Ary(448)) ? std::vector<Key>{{2, A}, {3, A}} : std::vector<Key>{{2, D}, {3, A}};  // 예약환자 대기자 아래 표시
   } else {
     keys = Setting_NoReceptionClassOn() ? std::vector<Key>{{4, A}} : std::vector<Key>{{2, D}, {4, A}};
   }
@@ -149,7 +149,7 @@ void List_Search(ReceptionWait& w) {
   const int vNm = rs.Col("Nm"), vNw = rs.Col("Nw"), vId = rs.Col("Id"), vSw1 = rs.Col("sw1"), vGb1 = rs.Col("gb1"),
             vGb2 = rs.Col("gb2"), vGb4 = rs.Col("gb4"), vGb5 = rs.Col("gb5"), vTme = rs.Col("Tme"),
             vCode = rs.Col("code");
-  const bool roomPrefix = Setup_Yes(Setup_Ary(434));
+  const bool roomPrefix = Setup_Yes(Setup_Ary(434));  // 대기자명에 진료실 포함
   for (size_t i = 0; i < rs.rows.size(); ++i) {
     const int row = Next_Row(grid, &current);
     const int gb5 = Num(rs.At(i, vGb5));
@@ -230,7 +230,7 @@ void PayWait_Search(ReceptionWait& w) {
 
   QString sql = QStringLiteral("select * from list where ymd = ?");
   QVariantList args{w.receptionDate};
-  sql += Setup_Yes(Setup_Ary(330)) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ") : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");
+  sql += Setup_Yes(Setup_Ary(330)) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ") : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");  // 접수실 수납대기에 입원표시
   if (w.Dept_Filter > 0) {
     sql += List_DeptCondition(w.Dept_Filter, &args);
   }
@@ -277,7 +277,7 @@ void PayWait_Search(ReceptionWait& w) {
       ++w.payWaiting;
   }
 
-  if (Setup_Yes(Setup_Ary(322)))
+  if (Setup_Yes(Setup_Ary(322)))  // 접수실 수납합계 없음
     w.payCaption = QStringLiteral(" 수납대기");
   else
     w.payCaption = QStringLiteral(" 수납대기 (") + QString::number(w.payWaiting) + QStringLiteral("명)") +

@@ -256,7 +256,7 @@ void frmPrintform::PrintSpread5() {
   Sp_SetText(s, 31, 3, today.toString(QStringLiteral("         yyyy            MM             dd")));
   Sp_SetText(s, 31, 9, QStringLiteral("    ") + Representative());
   OldReceipt_Number(today, s);
-  if (!Print_Range(s, Spread::ActionSmartPrint, 1, 1, 31, 10, Margin_Left(Trim(Setup_Ary(407))), Margin_Top(Trim(Setup_Ary(408))), &err))
+  if (!Print_Range(s, Spread::ActionSmartPrint, 1, 1, 31, 10, Margin_Left(Trim(Setup_Ary(407))), Margin_Top(Trim(Setup_Ary(408))), &err))  // 영수증357번 좌측여백(cm), 영수증357번 상단여백(cm)
     Msg_Box(QStringLiteral("영수증을 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
 }
 

@@ -68,7 +68,7 @@ int64_t Desk_AmountDue(const DeskRuleInput& in) {
     }
   }
   if (replaced) {
-    const int add = int(Val(Trim(Setup_Ary(324)).left(2)));
+    const int add = int(Val(Trim(Setup_Ary(324)).left(2)));  // 처방일수로 수납시 비급여
     const int64_t nonCovered = Whole_Won(double(in.NonCovered));
     if (add >= 1 && add <= 9)
       amount += Desk_RoundMode(add, nonCovered);

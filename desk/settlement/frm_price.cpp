@@ -430,7 +430,7 @@ void frmPrice::PsPanel_Init() {
   MaskCb[3]->clear();
   MaskCb[4]->clear();
   CheckCb->setChecked(true);
-  const int copies = int(Val(Trim(Setup_Ary(353)).left(2)));
+  const int copies = int(Val(Trim(Setup_Ary(353)).left(2)));  // 처방전 출력 매수
   ComboCb->setCurrentIndex(copies >= 0 && copies < ComboCb->count() ? copies : -1);
   for (Spread* g : SpCb) g->ClearRange(1, 1, g->MaxRows(), g->MaxCols(), true);
 }
@@ -525,11 +525,11 @@ void frmPrice::Form_Activate() {
   if (wardTakes) InPriceView->setToolTip(kWardTakes);
   Filling = false;
 
-  if ((Setting_InpatientChartCopyOn() || Setup_Yes(Setup_Ary(274))) && Is_Inpatient(chart_.VisitKind)) {
+  if ((Setting_InpatientChartCopyOn() || Setup_Yes(Setup_Ary(274))) && Is_Inpatient(chart_.VisitKind)) {  // 입원저장시 가격창 자동닫기
     Price_SaveOnly();
     return;
   }
-  if (Setup_Yes(Setup_Ary(321)) && chart_.Hold) {
+  if (Setup_Yes(Setup_Ary(321)) && chart_.Hold) {  // 보류시 가격창 닫기
     Price_SaveOnly();
     return;
   }

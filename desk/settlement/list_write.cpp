@@ -134,7 +134,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
     const bool hasTime = !Trim(Rec_List.Tme).isEmpty();
     const int16_t dept = List_DeptPlace(int(Setting_DepartmentNo()));
     const int16_t room = CInt(Setting_RoomNo());
-    const bool keepRooms = Setup_Yes(Setup_Ary(318)) && c.Hold;
+    const bool keepRooms = Setup_Yes(Setup_Ary(318)) && c.Hold;  // 보류시 진료과,진료실 유지
     if (!Setting_SaveKeepsDeptRoomOn()) {
       if (!keepRooms) {
         Rec_List.gb[2] = dept;

@@ -195,7 +195,7 @@ void frmPrice::Price_PrintSave() {
 
   // 5. A second visit of the day collects the difference.
   // (a visit whose earlier payment the window took off already is asked nothing more)
-  if (Setup_Yes(Setup_Ary(196)) && Paid == 0)
+  if (Setup_Yes(Setup_Ary(196)) && Paid == 0)  // 두번 내원시 차액금만 수납
     Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
 
   // 6. The visit's list row and its order number of the day.
