@@ -15,12 +15,12 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
 namespace {
 
-QString BackupSetting(int code) { return Trim(Setup_Ary(code)); }
 
 QString With_Slash(const QString& folder) {
   if (folder.isEmpty() || folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) return folder;
@@ -47,7 +47,7 @@ QStringList Backup_FileList(const QDate& today) {
   const QString yyyymm = today.toString(QStringLiteral("yyyyMM"));
   QStringList out;
   auto add = [&](int code, std::initializer_list<QString> tails) {
-    const QString s = BackupSetting(code);
+    const QString s = Trim(Setup_Ary(code));
     if (s.isEmpty()) return;
     for (const QString& t : tails) out << s + t;
   };
@@ -77,7 +77,7 @@ QStringList Backup_FileList(const QDate& today) {
 }
 
 QString Backup_DayFolder(const QDate& today) {
-  const QString first = BackupSetting(47), second = BackupSetting(72);
+  const QString first = Setting_ExitBackupFolder1(), second = Setting_ExitBackupFolder2();
   QString folder;
   if (today.day() % 2 == 1)
     folder = first.isEmpty() ? second : first;
@@ -116,7 +116,7 @@ bool Backup_OneFile(const QString& src, const QString& target, QString* err, boo
 }
 
 int Backup_Run(bool askFolder, QWidget* window) {
-  if (!askFolder && BackupSetting(47).isEmpty() && BackupSetting(72).isEmpty()) return 0;
+  if (!askFolder && Setting_ExitBackupFolder1().isEmpty() && Setting_ExitBackupFolder2().isEmpty()) return 0;
   if (Msg_Box(QStringLiteral("Backup을 할까요?"), vbYesNo, QStringLiteral("Tarvo")) != vbYes) return 0;
   const QDate today = Clock_Today();
   QString folder = Backup_DayFolder(today);

@@ -39,8 +39,8 @@ namespace {
 
 constexpr double kCapMemoWidth = 48.25;
 
-QString Cap_GraphDb() { return Setting(32) + QStringLiteral(".mdb"); }
-QString Cap_Folder() { return Setting(40); }
+QString Cap_GraphDb() { return Setting_GraphChartDb() + QStringLiteral(".mdb"); }
+QString Cap_Folder() { return Setting_ChartPictureFolder(); }
 QString Cap_Ymd(const QString& shown) { return QString(shown).remove(QLatin1Char('-')).left(8); }
 
 // The row's file in the picture folder.
@@ -97,7 +97,7 @@ QPushButton* Cap_Button(frmchart& w) { return w.findChild<QPushButton*>(QStringL
 
 // Starts the capture program of setting 251; 0 with the message when its file is missing.
 qint64 Cap_Start(const QStringList& args, bool minimised) {
-  const QString program = Setting(251);
+  const QString program = Setting_CaptureProgram();
   if (program.isEmpty() || !File_Exists(program)) {
     Msg_Box(QStringLiteral("'") + Setting_CaptureProgram() + QStringLiteral("' 가 존재하지 않습니다."), vbExclamation,
             QStringLiteral("확인"));
@@ -173,7 +173,7 @@ QString Capture_Store(const QString& chartNo, const QString& date, int n, const 
     return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 가 없거나 쓸 수 없어 그림을 저장하지 않았습니다.");
   DbError err;
   auto failed = [&](const QString& text) {
-    return QStringLiteral("그림을 저장하지 못했습니다. (") + Setting(32) + QStringLiteral(")\r\n") + text;
+    return QStringLiteral("그림을 저장하지 못했습니다. (") + Setting_GraphChartDb() + QStringLiteral(")\r\n") + text;
   };
   auto db = Database::Open(Cap_GraphDb(), Database::ReadWrite, &err);
   if (!db) return failed(err.text);
@@ -442,8 +442,8 @@ void Capture_Add(frmchart& w, const QImage& picture) {
 }
 
 void CmdCap_Click(frmchart& w) {
-  Capture_Set.kind = int(Val(Setting(250).left(1)));
-  if (Setting(250).left(1) != QLatin1String("2")) return;
+  Capture_Set.kind = int(Val(Setting_CaptureBoard().left(1)));
+  if (Setting_CaptureBoard().left(1) != QLatin1String("2")) return;
   CaptureProgram& p = Capture_Program();
   p.Clipboard_Clear();
   if (Cap_Start({QStringLiteral("/P")}, true) == 0) return;
@@ -480,7 +480,7 @@ void CmdCap_Click(frmchart& w) {
 }
 
 void Capture_Tabs_Load(frmchart& w) {
-  const QStringList pieces = Capture_KeyPieces(Setup_Ary(252));  // 켑쳐키값(^Ctl,%Alt,+Shift)
+  const QStringList pieces = Capture_KeyPieces(Setting_CaptureKey());  // 켑쳐키값(^Ctl,%Alt,+Shift)
   CaptureProgram& p = Capture_Program();
   p.Clipboard_Clear();
   if (!Cap_Activate(true)) return;
@@ -503,15 +503,15 @@ void Capture_Tabs_Load(frmchart& w) {
 }
 
 void Capture_ImageInput(frmchart& w) {
-  const QString k = Setting(250).left(1);
+  const QString k = Setting_CaptureBoard().left(1);
   if (k != QLatin1String("0") && k != QLatin1String("1") && k != QLatin1String("2")) return;
   Capture_Set.kind = k.toInt();
   if (k == QLatin1String("0")) {
     Msg_Box(QStringLiteral("사용자의 시스템에는 Twain32 Source 가 지원되지 않아 이기능을 사용할수 없습니다."));
     return;
   }
-  if (Setting(251).isEmpty()) return;
-  if (!Setting(252).isEmpty()) {
+  if (Setting_CaptureProgram().isEmpty()) return;
+  if (!Setting_CaptureKey().isEmpty()) {
     Capture_Tabs_Load(w);
     return;
   }
@@ -652,7 +652,7 @@ void Cap_PastRow(Spread& g, int r, const CapPastRow& p, bool textMode, bool col1
 
 void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QString& chartNo, const QString& jumin,
                         const QString& yyyymm, bool* todayAsked) {
-  const bool textMode = Yes(254);
+  const bool textMode = Setting_PictureNameFirstOn();
   const QString from = yyyymm + QStringLiteral("01"), to = yyyymm + QStringLiteral("31");
   // the stored pictures and drawings of the month (and today's, once per view)
   if (auto db = Database::Open(Cap_GraphDb(), Database::ReadOnly)) {
@@ -699,7 +699,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
   }
 
   // the imaging program's pictures
-  const QString imgFolder = Setting(253), dbfFolder = Setting(255);
+  const QString imgFolder = Trim(Setup_Ary(253)), dbfFolder = Setting_VisionFolder();  // Vision 화상자료 디렉토리
   if (!imgFolder.isEmpty() && !dbfFolder.isEmpty()) {
     QString number = Trim(chartNo);
     bool known = true;
@@ -712,7 +712,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
                 QStringLiteral("화상자료"));
       return t;
     };
-    if (Yes(257)) {
+    if (Setup_Yes(Setup_Ary(257))) {  // Vision 주민번호로 찾기
       number.clear();
       known = false;
       if (!Trim(jumin).isEmpty()) {
@@ -765,7 +765,7 @@ void PastChart_Pictures(Spread& g, const std::function<int()>& add, const QStrin
   }
 
   // the X-ray folders of the patient
-  const QString base = Setting(256);
+  const QString base = Trim(Setup_Ary(256));  // XRAY 화상자료 디렉토리
   if (!base.isEmpty()) {
     const QString chart = Trim(chartNo);
     const QDir root(Path_Local(base));

@@ -10,6 +10,7 @@
 #include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -17,7 +18,7 @@ namespace {
 
 int Digit(const QString& s, int at) { return at < s.size() && s[at].isDigit() ? s[at].digitValue() : 0; }
 
-bool Inverse_On() { return Trim(Setup_Ary(205)).toUpper() == QLatin1String("YES"); }  // 챠트 글자색을 반전색 사용
+bool Inverse_On() { return Setting_ChartInverseColoursOn(); }  // 챠트 글자색을 반전색 사용
 
 void Block_Back(Spread& g, int row, int col, int row2, int col2, VbColor back) {
   g.SetBlockMode(true);

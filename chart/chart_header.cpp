@@ -69,7 +69,7 @@ bool Patient_HeaderRead(const QString& chartNo, const QString& visitDate, Spread
   h.gb1 = p.gb[1];
   h.gb3 = p.gb[3];
   // 처음저장시 진료과(12) 적용
-  const bool ownDept = Trim(Setup_Ary(397)).toUpper() != QLatin1String("YES") && Setting_DoctorCountValue() > 1;
+  const bool ownDept = !Setup_Yes(Setup_Ary(397)) && Setting_DoctorCountValue() > 1;  // 처음저장시 진료과(12) 적용
   h.dept = ownDept ? p.gb[2] : Dept_Index(Setting_Department());
   h.gb6 = p.gb[6];
   Cur_JhBr = p.jhbr[k];

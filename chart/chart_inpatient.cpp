@@ -283,7 +283,7 @@ void ChartInpatient::Change(int c, int r) {
   }
   // daily fee codes, if set; a discharge turns the patient back to the outpatient kind
   const int gb1 = Gb1 ? Gb1() : 0;
-  if (Gb1_IsInpatient(gb1) && Yes(296) && order) Inpatient_FeeCodes(*order, chartNo, Order_Enter);
+  if (Gb1_IsInpatient(gb1) && Setting_WardFeeAutoOn() && order) Inpatient_FeeCodes(*order, chartNo, Order_Enter);
   if (Rec_IpInf.tn[1] == 1 && gb1 >= 6 && gb1 <= 11) Person_SetGb(chartNo, int16_t(gb1 - 6), -1, -1);
   // a failed write is told
   if (saved > 0) Msg_Box(Db_IpInf + QStringLiteral(" 데이타베이스 확인"));

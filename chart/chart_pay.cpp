@@ -25,7 +25,7 @@ QString SuNap_List(Spread& grid, const QString& visitDate, const QStringList& in
 
   QString sql = QStringLiteral("select * from list where ymd = ?");
   const QString s197 = Setting_LedgerExcludeGeneral();
-  if (s197 == QLatin1String("YES")) sql += QStringLiteral(" and gb1 <> 0 ");
+  if (Setup_Yes(s197)) sql += QStringLiteral(" and gb1 <> 0 ");
   if (s197 == QLatin1String("NO"))
     sql += QStringLiteral(" and (sw1 > 1 or (sprice > 0 or totprice > 0 or gb3 = 23))");
   else

@@ -256,7 +256,7 @@ void ChartSide::Panel_Look(int i, bool selected) {
   const VbColor back = back_[size_t(i)].value_or(kPanelBack);
   VbColor fore = vbWhite;
   if (selected) fore = kSelectedText;
-  else if (Yes(205) && back_[size_t(i)]) fore = ChtColor_Inverse(back);
+  else if (Setting_ChartInverseColoursOn() && back_[size_t(i)]) fore = ChtColor_Inverse(back);
   p->setStyleSheet(Style_Colors(back, fore));
   p->setProperty("selected", selected);
 }
@@ -288,7 +288,7 @@ void ChartSide::ChtPan_Click(int i) {
     show(1, i - 4);
     if (i == 7) Remark_Default();
   } else if (i == 9) {
-    if (Setup_Ary(217) != QLatin1String("YES")) {  // 챠트에서 모음집 제목 없음
+    if (!Setting_ChartNoBundleTitleOn()) {  // 챠트에서 모음집 제목 없음
       Raise(10, 14);
       Panel_Look(9, true);
       show(3, 0);
@@ -305,7 +305,7 @@ void ChartSide::ChtPan_Click(int i) {
   } else if (i == 15) {
     const QString s218 = Setting_WaitingNoTitle();
     int page = 0;
-    if (s218 == QLatin1String("YES")) {
+    if (Setup_Yes(s218)) {
       page = (w_.ChtTab[4]->currentIndex() + 1) % 4;
     } else if (s218 == QLatin1String("YES1")) {
       const int cur = w_.ChtTab[4]->currentIndex();
@@ -432,7 +432,7 @@ void ChartSide::ChtTab_Click(int t) {
     }
   } else if (t == 3) {
     static const int kPick[6] = {0, 4, 7, 5, 6, 8};
-    if (Yes(285) && page >= 1 && page <= 5) w_.ChtSp[size_t(kPick[page])]->SetActiveCell(1, 1);
+    if (Setup_Yes(Setup_Ary(285)) && page >= 1 && page <= 5) w_.ChtSp[size_t(kPick[page])]->SetActiveCell(1, 1);  // 모음장 항상위로
     const int focus = page == 1 ? 1 : page == 3 ? 2 : 3;
     w_.ChtSpView[size_t(focus)]->setFocus();
   } else if (t == 4) {

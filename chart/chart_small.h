@@ -9,16 +9,12 @@
 #include "core/vb_convert.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
 inline constexpr int kTwips = 15;  // twips a pixel
 
-inline QString Setting(int code) { return Trim(Setup_Ary(code)); }
-// A setting that holds "YES" in any case.
-inline bool Yes(int code) { return Setting(code).toUpper() == QLatin1String("YES"); }
-// The digit a setting begins with.
-inline int First_Digit(int code) { return int(Val(Setting(code).left(1))); }
 // A cell's text, trimmed, and as it stands.
 inline QString Cell(const Spread& g, int r, int c) { return Trim(g.GetText(r, c)); }
 inline QString Cell_Raw(const Spread& g, int r, int c) { return g.GetText(r, c); }
@@ -28,7 +24,7 @@ inline QString Num_Text(double v) { return QString::number(v, 'g', 10); }
 inline QString Dashed(const QString& ymd) { return ymd.left(4) + '-' + ymd.mid(4, 2) + '-' + ymd.mid(6, 2); }
 inline QString Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
 // The month's chart database of a visit date.
-inline QString Month_Path(const QString& ymd) { return Setting(30) + ymd.mid(2, 4) + QStringLiteral(".mdb"); }
+inline QString Month_Path(const QString& ymd) { return Setting_ChartDb() + ymd.mid(2, 4) + QStringLiteral(".mdb"); }
 inline void Yield() { QCoreApplication::processEvents(); }
 // An entry of a combo box, when it has one.
 inline void Select(QComboBox* c, int i) {

@@ -133,7 +133,7 @@ void Eps_Start() {
   Eps_Ini.clear();
   Eps_OutFolder.clear();
   Eps_Pharmacy.clear();
-  if (Setting_ElectronicPrescription().toUpper() != QLatin1String("YES")) return;
+  if (!Setting_ElectronicPrescriptionOn()) return;
 
   const QString ps = QStringLiteral("c:\\qel\\db\\ini\\ps.ini");
   const QString section = QStringLiteral("전자처방전");

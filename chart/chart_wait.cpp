@@ -155,7 +155,7 @@ void DeGi_TimerTick(ChartWait& w) {
     DeGi_Tick = 0;
     if (w.clock) w.clock(Clock_Now().toString(QStringLiteral("HH:mm")));
     if (Calc_Mode == 0 && w.refreshOn && w.refreshOn()) DeGi_Refresh(w);
-    if (Trim(Setup_Ary(159)) == QLatin1String("YES") && Calc_Mode == 0 && w.ChtDeGi) {  // 보류환자 호출 안내
+    if (Setting_HeldPatientCallNoticeOn() && Calc_Mode == 0 && w.ChtDeGi) {  // 보류환자 호출 안내
       if (w.alarm) w.alarm(QString());
       const QString caption = DeGi_HoldAlarm(*w.ChtDeGi, Now_Text());
       if (!caption.isEmpty()) {

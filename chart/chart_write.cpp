@@ -92,7 +92,7 @@ void Fill_Page(const ChartWriteVisit& v, int p, int pages) {
   Rec_Slip.YMD = v.date;
   Rec_Slip.No = PageNo(p);
   for (int i = 0; i < 4; ++i) Rec_Slip.gb[i + 1] = v.gb[size_t(i)];
-  Rec_Slip.gb[5] = Yes(396) && v.visitGb5 != 0 ? v.visitGb5 : Num16(Setting_Room().left(2));
+  Rec_Slip.gb[5] = Setting_SaveKeepsDeptRoomOn() && v.visitGb5 != 0 ? v.visitGb5 : Num16(Setting_Room().left(2));
   Rec_Slip.gb[6] = v.gb[5];
   const ChartTempLine& t = ChartTemp[1];
   for (int k = 1; k <= 30; ++k) {
@@ -206,7 +206,7 @@ bool ChtWrite(const ChartWriteVisit& v) {
     Msg_Box(base + QStringLiteral(" 데이타베이스 확인"));
     return false;
   }
-  if (Yes(424) && Calc_Mode == 0) ChtWrite_Verify_after(v.chartNo, v.date, Cht_LineCount);
+  if (Setup_Yes(Setup_Ary(424)) && Calc_Mode == 0) ChtWrite_Verify_after(v.chartNo, v.date, Cht_LineCount);  // 저장후 데이터베이스 확인
   return true;
 }
 

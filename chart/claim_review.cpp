@@ -865,7 +865,7 @@ void ClaimReview::ErrSpread_RightClick(int clickType, int /*col*/, int row) {
               QStringLiteral("확인"));
       return;
     }
-    const bool esc = Setting_PosPrinterWoojin() == QStringLiteral("YES");
+    const bool esc = Setting_PosPrinterWoojinOn();
     QByteArray out;
     if (esc) out += QByteArray("\x1b\x40", 2);
     for (int r = 1; r <= err->MaxRows(); ++r) {

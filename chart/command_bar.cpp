@@ -76,7 +76,7 @@ bool Code_Plain(const QString& code) {
 
 QStringList Capture_Files() {
   QStringList files{QStringLiteral("c:\\qel\\Capture_ChtNo.txt")};
-  const QString folder = Trim(Setup_Ary(40));  // 화상(챠트그림) 디렉토리
+  const QString folder = Setting_ChartPictureFolder();  // 화상(챠트그림) 디렉토리
   if (!folder.isEmpty()) files << folder + QStringLiteral("\\Capture_ChtNo.txt");
   return files;
 }
@@ -374,7 +374,7 @@ void frmchart::ChtComSpread_RightClick(int clickType, int col, int row) {
       FrmRes_Show(chartNo, name, SSMonth1->selectedDate());
       break;
     case 13:
-      if (Yes(451)) Vaccination(true);
+      if (Setting_VaccinationRegistryOn()) Vaccination(true);
       break;
     case 16:
       FrmIpStats_Show();
@@ -438,7 +438,7 @@ void frmchart::Vaccination(bool registryEntry) {
   if (registryEntry) {
     if (!VaccDb_Check()) return;
     Frmvacnew_Show();
-  } else if (!Yes(451)) {
+  } else if (!Setting_VaccinationRegistryOn()) {
     Frmvac_Show();
   } else {
     if (!VaccDb_Check() || (chartNo.isEmpty() && name.isEmpty())) return;
@@ -634,7 +634,7 @@ void frmchart::Room_Hand(const QString& room, bool labButton) {
       untyped = Order_TypeCodes(grid, a.codes);
       full = !untyped.isEmpty();
     } else {
-      enum { Ask, All, None } mode = Yes(308) ? Ask : All;
+      enum { Ask, All, None } mode = Setting_SameFeeCheckOn() ? Ask : All;
       for (int g = 1; g <= a.groups && !full; ++g) {
         const QString code = Trim(Tab30(g, 1));
         if (mode == Ask && !code.isEmpty() && present(code)) {

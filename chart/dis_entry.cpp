@@ -15,6 +15,7 @@
 #include "platform/ui/spread.h"
 #include "reception/reception_globals.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -66,7 +67,7 @@ int ChartEntry::DisCode_Enter(QString& text, int& row) {
     return std::min(row + 1, last);
   }
 
-  const int k = int(Val(Setting(132).left(2)));
+  const int k = int(Val(Setting_ChartDiseaseEntry().left(2)));
   QString t = typed;
   QString show, mark;
   bool found = false;
@@ -119,19 +120,19 @@ int ChartEntry::DisCode_Enter(QString& text, int& row) {
   code = code.toUpper();
   d.SetText(row, DisCol::Code, code);
   // 한글병명 사용
-  d.SetText(row, DisCol::Name, Trim(Trim(Setup_Ary(110)).toUpper() == QLatin1String("YES") ? m.Nmk : m.Nme) +
+  d.SetText(row, DisCol::Name, Trim(Setting_KoreanDiseaseNamesOn() ? m.Nmk : m.Nme) +
                                    Side_Text(code));
   d.SetText(row, DisCol::Day, VisitDate ? Trim(VisitDate()) : QString());
-  int kwa = int(Val(Setting(12).left(2)));
-  if (int(Val(Setting(130).left(2))) == 0 && m.Kwa != 0) kwa = m.Kwa;
-  const double ageLimit = Val(Setting(131));
+  int kwa = int(Val(Setting_Department().left(2)));
+  if (int(Val(Trim(Setup_Ary(130)).left(2))) == 0 && m.Kwa != 0) kwa = m.Kwa;  // 챠트 병명 진료과 처리방법
+  const double ageLimit = Val(Trim(Setup_Ary(131)));  // 챠트 병명 소아과 적용나이
   if (ageLimit > 0 && ageLimit > Val(Visit_AgeText)) kwa = 11;
   Combo_Set(d, row, DisCol::Kwa, kwa);
   Combo_Set(d, row, DisCol::Kulka, 5);
   for (int c : {DisCol::Gb, DisCol::Way, DisCol::Wayy}) Combo_Set(d, row, c, 0);
 
   if (Trim(m.Psw).toUpper() == QLatin1String("N")) {
-    const QString s567 = Setting(567).left(1);
+    const QString s567 = Setting_IncompleteDiseaseCheck().left(1);
     if (s567 == QLatin1String("1") || s567 == QLatin1String("3")) {
       QString msg = Trim(m.code) +
                     QStringLiteral(" : 불완전 상병코드 입니다.[]청구시 삭감될 수 있습니다.[][]이 메세지를 보지 않으시려면 (설정567)을 확인하세요.");

@@ -14,6 +14,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -68,7 +69,7 @@ void Chronic_CarryOver(DisLoadContext& c) {
       break;
     }
   if (start == 0) return;
-  const bool byKind = Trim(Setup_Ary(280)).toUpper() == QLatin1String("YES1");  // 월초 병명 지우기
+  const bool byKind = Setting_MonthStartDiseaseClear() == QLatin1String("YES1");  // 월초 병명 지우기
   const int visitKind = Ins_Kind(c.gb1);
   for (int row = start; row < start + 12 && row <= past.MaxRows(); ++row) {
     if (!kindOf(row).startsWith('A')) break;
@@ -101,7 +102,7 @@ void Chronic_CarryOver(DisLoadContext& c) {
 }  // namespace
 
 QString DisLayout_File(const QString& kind) {
-  const bool one = Yes(119);
+  const bool one = Setting_SimpleDiseaseColumnOn();
   if (kind == QLatin1String("month"))
     return one ? QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2-1.ss2") : QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2.ss2");
   return one ? QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day-1.ss2") : QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day.ss2");
@@ -155,7 +156,7 @@ bool DisDay_Load(DisLoadContext& c) {
       break;
     }
   }
-  if (d.isEmpty() || d < QLatin1String("20070701") || Hosp_Kind || Yes(576) || (Yes(280) && d.left(6) != date.left(6)))
+  if (d.isEmpty() || d < QLatin1String("20070701") || Hosp_Kind || Setting_NoDiseaseRepeatOn() || (Setting_MonthStartDiseaseClearOn() && d.left(6) != date.left(6)))
     return false;
   // The earlier day's month is read through a path of its own; Db_Chart stays on the visit's month.
   const QString earlier = Month_Path(d);
@@ -218,7 +219,7 @@ void ChtDis_Load(DisLoadContext& c) {
       return;
     }
   }
-  if (!Yes(576) && !Yes(280)) Chronic_CarryOver(c);
+  if (!Setting_NoDiseaseRepeatOn() && !Setting_MonthStartDiseaseClearOn()) Chronic_CarryOver(c);
 }
 
 }  // namespace qel

@@ -17,6 +17,7 @@
 #include "reception/mask_edit.h"
 #include "reception/side_records.h"
 #include "reception/waitsys.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -24,8 +25,7 @@ namespace {
 
 constexpr VbColor kExamLeftColor = 33023;
 
-int Exam_Digit(int code) {
-  const QString s = Trim(Setup_Ary(code));
+int Exam_Digit(const QString& s) {
   return s.isEmpty() || !s[0].isDigit() ? -1 : s[0].digitValue();
 }
 
@@ -54,7 +54,7 @@ int ExamView_Copy(const Spread& from, Spread& to, bool eye) {
 }  // namespace
 
 void frmchart::LabEtc_Views_Copy() {
-  const int small = Exam_Digit(206), wide = Exam_Digit(287);
+  const int small = Exam_Digit(Setting_ChartExamView()), wide = Exam_Digit(Setting_ExamLargeView());
   if (small == 1) {
     const int b = ExamView_Copy(*PersonSpread[3], *LabEtcSp, true);
     if (b > 1) {

@@ -24,6 +24,7 @@
 #include "platform/ui/spread_view.h"
 #include "reception/mask_edit.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -113,7 +114,7 @@ void frmchart::ChtSp_LeaveCell(int index, int col, int row, int newCol, int newR
 void frmchart::chtnum_ButtonClicked(const QString& caption) {
   KeypadHooks hooks;
   hooks.Hide = [this] {
-    if (Yes(209)) Place(ChtDeGiView, Twips(ChtDeGiView).x(), 5670, Twips(ChtDeGiView).width(), 2415);
+    if (Setting_ChartSmallPicturesOn()) Place(ChtDeGiView, Twips(ChtDeGiView).x(), 5670, Twips(ChtDeGiView).width(), 2415);
     else Place(ChtDeGiView, Twips(ChtDeGiView).x(), 660, Twips(ChtDeGiView).width(), 7395);
     chtnum->hide();
   };

@@ -107,7 +107,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
   if (FrmSend_BannerSw && FrmSend_BannerSw()) return true;
   if (shift == vbCtrlMask) {
     if (keyCode == vbKeyA + ('S' - 'A')) {
-      if (!Yes(343)) return false;
+      if (!Setting_SaveCtrlSOn()) return false;
       ChtComSpread_ButtonClicked(8, 1, 0);
       return true;
     }
@@ -154,7 +154,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
       Key_Guard = false;
       return true;
     case vbKeyInsert:
-      if (Yes(343) || Key_Guard) return true;
+      if (Setting_SaveCtrlSOn() || Key_Guard) return true;
       Key_Guard = true;
       press(8);
       Key_Guard = false;
@@ -180,7 +180,7 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
       return true;
     case vbKeyF6: return press(11);
     case vbKeyF7:
-      if (Yes(273)) {
+      if (Setup_Yes(Setup_Ary(273))) {  // 특정 사용수가 찾기
         // the patient's "CHK" items of the month and the past-phrase list, in turn
         const bool was = F7_Alternate;
         F7_Alternate = !F7_Alternate;
@@ -210,8 +210,8 @@ bool frmchart::Form_KeyDown(int keyCode, int shift) {
 
 void frmchart::Form_KeyUp(int keyCode, int shift) {
   (void)shift;
-  if (keyCode != vbKeyControl || !Yes(332)) return;
-  const QString s287 = Trim(Setup_Ary(287)).left(1);  // 기타좌우 큰화면보기
+  if (keyCode != vbKeyControl || !Setup_Yes(Setup_Ary(332))) return;  // 기타.좌우검사 큰화면 Ctl
+  const QString s287 = Setting_ExamLargeView().left(1);  // 기타좌우 큰화면보기
   if (s287 != QLatin1String("1") && s287 != QLatin1String("2")) return;
   // as the click on the symptom grid's corner: shows or hides the wide test grid
   SpWideLabetcView->setVisible(SpWideLabetcView->isHidden());
@@ -226,12 +226,12 @@ void frmchart::Timer3_Timer() {
 void frmchart::Keypad_Toggle() {
   if (chtnum->isVisible()) {
     chtnum->hide();
-    if (!Yes(209)) {
+    if (!Setting_ChartSmallPicturesOn()) {
       Place_Top(ChtDeGiView, 660);
       Place_Height(ChtDeGiView, 7395);
     }
   } else {
-    if (Yes(209)) {
+    if (Setting_ChartSmallPicturesOn()) {
       Place_Top(chtnum, 3360);
     } else {
       Place_Top(ChtDeGiView, 3180);

@@ -234,8 +234,8 @@ void frmchart::Form_Load(const QString& commandLine) {
   DeGiComBo[1]->clear();
   DeGiComBo[1]->addItem(QStringLiteral("00.All"));
   for (int i = 1; i < kGb4.size(); ++i) DeGiComBo[1]->addItem(kGb4[i]);
-  Select(DeGiComBo[1], Yes(15) ? Dept_Place(int(Setting_DepartmentNo())) : 0);
-  Select(DeGiComBo[2], Yes(16) ? int(Setting_RoomNo()) : 0);
+  Select(DeGiComBo[1], Setting_OwnDeptWaitingOn() ? Dept_Place(int(Setting_DepartmentNo())) : 0);
+  Select(DeGiComBo[2], Setting_OwnRoomWaitingOn() ? int(Setting_RoomNo()) : 0);
   AskComBo[2]->clear();
   for (int y = 1996; y <= 2100; ++y) AskComBo[2]->addItem(QString::number(y) + QStringLiteral("년"));
   Select(AskComBo[2], Clock_Today().year() - 1996);
@@ -257,7 +257,7 @@ void frmchart::Form_Load(const QString& commandLine) {
   Db_Upgrade();
   Timer1->start();
   ChtColor_Set = Load_ChartColors();
-  if (Setting_WaitingKeepReading().toUpper().startsWith(QLatin1String("YES"))) Check3->setChecked(true);
+  if (Setup_YesLead(Setting_WaitingKeepReading())) Check3->setChecked(true);
   OrderCombo->setVisible(Dr_Multi);
   Fill_DoctorCombo(OrderCombo);
   QCoreApplication::processEvents();
@@ -378,7 +378,7 @@ void frmchart::Grid_LoadLayouts() {
   // the layout files
   for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11})
     ChtSp[size_t(i)]->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\chtsp%1.ss2").arg(i));
-  ChtSp[2]->LoadFromFile(Yes(119) ? QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day-1.ss2")
+  ChtSp[2]->LoadFromFile(Setting_SimpleDiseaseColumnOn() ? QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day-1.ss2")
                                   : QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day.ss2"));
   DisLayout_Kind = QStringLiteral("day");
   PersonSpread[0]->LoadFromFile(QStringLiteral("c:\\qel\\ss_Tab\\ChtPerSp0.ss2"));
@@ -459,7 +459,7 @@ void frmchart::Grid_LoadLayouts() {
   // the entry grids: read-only, or a row bar with setting 421 "YES"; no block selection
   for (int i = 0; i <= 10; ++i) {
     Spread& g = *ChtSp[size_t(i)];
-    g.SetOperationMode(Yes(421) ? Spread::OperationModeSingle : Spread::OperationModeReadOnly);
+    g.SetOperationMode(Setting_SetOrderBarOn() ? Spread::OperationModeSingle : Spread::OperationModeReadOnly);
     g.SetBlockMode(false);
   }
 }
@@ -491,7 +491,7 @@ void frmchart::Calendar_Styles() {
 void frmchart::Form_Activate() {
   Timer1->start();
   static const char* const kF7[] = {"방사선F7", "캐스트F7", "물리치F7", "접수F7", "켑쳐F7", "처방전F7", "소견서F7"};
-  const int kind = First_Digit(237);
+  const int kind = int(Val(Trim(Setup_Ary(237)).left(1)));  // 챠트버튼 숫자판 대신
   ChtComSpread->SetRow(1);
   ChtComSpread->SetCol(12);
   ChtComSpread->SetTypeButtonText(kind >= 1 && kind <= 7 ? QString::fromUtf8(kF7[kind - 1]) : QStringLiteral("숫자판F7"));
@@ -539,7 +539,7 @@ void frmchart::Chart_Layout() {
   SSMonth1->hide();
   for (QLabel* p : ChtPan) p->hide();
   // routine pick list
-  if (Yes(241)) {
+  if (Setup_Yes(Setup_Ary(241))) {  // Rt 화면 확대
     Place_Height(ChtSpView[8], 7815);
     Place_Top(ChtSpView[9], 8130);
     Place_Height(ChtSpView[9], 1875);
@@ -549,19 +549,19 @@ void frmchart::Chart_Layout() {
     Place_Height(ChtSpView[9], 4875);
   }
   // test grids
-  const int small = First_Digit(206);
+  const int small = int(Val(Setting_ChartExamViewChoice()));
   if (small == 1 || small == 2) {
     TestGrid_Load(*LabEtcSp, small == 1, false);
     LabEtcSpView->show();
   } else {
     LabEtcSpView->hide();
   }
-  const int wide = First_Digit(287);
+  const int wide = int(Val(Setting_ExamLargeViewChoice()));
   if (wide == 1 || wide == 2) TestGrid_Load(*SpWideLabetc, wide == 1, true);
   Place(SpWideLabetcView, 60, 4380, 15165, 6255);
   // entry grids by setting 208
-  const QString s208 = Setting_SmallPastHistory().toUpper();
-  if (s208 == QLatin1String("YES")) {
+  const QString s208 = Setting_SmallPastHistory();
+  if (Setup_Yes(s208)) {
     Place_Height(ChtSpView[1], 945);
     Place_Top(ChtSpView[2], 1260);
     Place_Top(ChtSpView[3], 3240);
@@ -597,7 +597,7 @@ void frmchart::Chart_Layout() {
   for (int code = 221; code <= 230; ++code)
     if (!Trim(Setup_Ary(code)).isEmpty()) SPicCombo->addItem(Trim(Setup_Ary(code)));
   // waiting list
-  if (Yes(209)) {
+  if (Setting_ChartSmallPicturesOn()) {
     Place_Top(ChtDeGiView, 5670);
     Place_Height(ChtDeGiView, 2415);
   } else {
@@ -607,7 +607,7 @@ void frmchart::Chart_Layout() {
   // vertical order in each column
   // (0 or no number keeps the design order, anything else swaps)
   auto column = [&](int code, QWidget* upper, int upperTop, QWidget* lower, int lowerTop) {
-    if (First_Digit(code) == 0) {
+    if (int(Val(Trim(Setup_Ary(code)).left(1))) == 0) {
       Place_Top(upper, upperTop);
       Place_Top(lower, lowerTop);
     } else {
@@ -620,7 +620,7 @@ void frmchart::Chart_Layout() {
   column(147, SSMonth1, 0, ChtTab[4], 2490);
   // order of the three columns
   static const char* const kOrders[] = {"ABC", "ACB", "CBA", "CAB", "BCA", "BAC"};
-  const int order = First_Digit(148);
+  const int order = int(Val(Trim(Setup_Ary(148)).left(1)));  // 챠트 위치(좌우위치 설정)
   const QString seq = order >= 0 && order <= 5 ? QString::fromLatin1(kOrders[order]) : QString();
   if (!seq.isEmpty()) {
     int left = 0;
@@ -648,7 +648,7 @@ void frmchart::Chart_Layout() {
   auto share = [&](int first, int last, const std::vector<std::pair<int, int>>& hides) {
     int freed = 0, n = 0;
     for (const auto& [code, panel] : hides)
-      if (Yes(code)) {
+      if (Setup_Yes(Setup_Ary(code))) {
         freed += widthOf(panel);
         setWidth(panel, 0);
         ++n;
@@ -669,8 +669,8 @@ void frmchart::Chart_Layout() {
     }
     setWidth(keep, widthOf(keep) + freed);
   };
-  giveAll(Yes(217), 9, 10, 14);
-  giveAll(Setting_WaitingNoTitle().toUpper().left(3) == QLatin1String("YES"), 15, 16, 18);
+  giveAll(Setting_ChartNoBundleTitleOn(), 9, 10, 14);
+  giveAll(Setup_YesLead(Setting_WaitingNoTitle()), 15, 16, 18);
   // place the panels on top of their tab control
   const std::pair<int, int> rows[] = {{0, 3}, {4, 8}, {9, 14}, {15, 18}};
   const int tabs[] = {0, 1, 3, 4};

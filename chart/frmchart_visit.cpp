@@ -204,13 +204,13 @@ void frmchart::Visit_Open() {
     family.SetActiveCell(1, 1);
     const QString key = Trim(ChtSp[0]->GetText(7, 2));
     if (!key.isEmpty()) Family_List_Load(family, key);
-    if (Yes(209)) Chart_SideHooks.Drawing_List_Load(false);
+    if (Setting_ChartSmallPicturesOn()) Chart_SideHooks.Drawing_List_Load(false);
     CaptureChtNo_Write(chartNo, Text1->text());
     History_Chart_Load(*this);
   }
   if (Calc_Mode != 0) {
     // a recalculation reads the visit history only where its repeated-order check needs it
-    const bool loads = Calc_Mode != 1 || (First_Digit(151) != 0 && (Setting_FeeValidityWhenChoice() == QLatin1String("2") ||
+    const bool loads = Calc_Mode != 1 || (int(Val(Setting_ClaimFeeValidityChoice())) != 0 && (Setting_FeeValidityWhenChoice() == QLatin1String("2") ||
                                                                    Setting_FeeValidityWhenChoice() == QLatin1String("3")));
     if (loads) {
       history();
@@ -238,7 +238,7 @@ void frmchart::Visit_Open() {
     LabEtc_List_Load(*PersonSpread[3], QStringLiteral("좌"), chartNo);
     LabEtc_Views_Copy();
     // the exam views
-    const int k = First_Digit(206), w = First_Digit(287);
+    const int k = int(Val(Setting_ChartExamViewChoice())), w = int(Val(Setting_ExamLargeViewChoice()));
     if (k == 1 || k == 2) LabEtcSpView->setVisible(w != k);
     ChtMask[1]->setFocus();
     const QString s112 = Setting_ChartStartPlaceChoice();
@@ -280,9 +280,9 @@ void frmchart::Visit_Open() {
   Inpatient->Load(chartNo);
   if (Calc_Mode == 0) {
     // an inpatient visit not yet written gets its daily fee codes, if set
-    if (Gb1_IsInpatient(Index(ChtComBo[0])) && Yes(296) && !OrderPage_Found) Inpatient_FeeCodes(chartNo);
+    if (Gb1_IsInpatient(Index(ChtComBo[0])) && Setting_WardFeeAutoOn() && !OrderPage_Found) Inpatient_FeeCodes(chartNo);
     // the room programs learn the patient opened, if set
-    if (Yes(333) && !Peek_Open) {
+    if (Setting_InExamCheckOn() && !Peek_Open) {
       QFile f(Path_Local(Room_FlagFile()));
       if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(chartNo.toLatin1() + "\r\n");
     }
@@ -400,8 +400,8 @@ void frmchart::Visit_AutoRoutines() {
     else if (again) apply(481);
   }
   // a first visit opens on its panel even when it was stored before
-  if (first && !Trim(Setup_Ary(277)).isEmpty()) {  // 초진시 기본창
-    Side->ChtPan_Click(9 + First_Digit(277));
+  if (first && !Setting_FirstVisitPane().isEmpty()) {  // 초진시 기본창
+    Side->ChtPan_Click(9 + int(Val(Setting_FirstVisitPaneChoice())));
     Yield();
   }
 }
@@ -413,7 +413,7 @@ void frmchart::Weight_Latest_Find() {
 void frmchart::Pt_CountShow() { ChtSp[3]->SetText(0, 2, Pt_CountText(ChtMask[1]->Text())); }
 
 void frmchart::Ah_CountShow() {
-  if (!Yes(440)) return;
+  if (!Setting_ChronicFeeCountOn()) return;
   ChtSp[3]->SetText(0, 2, Ah_CountText(ChtSp[3]->GetText(0, 2), ChtMask[0]->Text(), ChtMask[1]->Text()));
 }
 
@@ -510,9 +510,9 @@ bool frmchart::ChtMask_GotFocus(int index) {
   chtmonth->SetCol(-1);
   chtmonth->SetForeColor(vbButtonShadow);
   // slip choices from settings
-  Select(SlipComBo[0], First_Digit(136));
+  Select(SlipComBo[0], int(Val(Setting_PastChartIndex1Choice())));
   Select(SlipComBo[1], 0);
-  Select(SlipComBo[2], First_Digit(137));
+  Select(SlipComBo[2], int(Val(Setting_PastChartIndex2Choice())));
   // the patient's details cleared
   Cur_Jh.clear();
   Cur_Pnm.clear();
@@ -521,7 +521,7 @@ bool frmchart::ChtMask_GotFocus(int index) {
   Cur_Weight = 0;
   Room_Status.fill(0);
   // the order grid back to its place unless setting 208 lays out the entry grids
-  if (!Yes(208)) Place(ChtSpView[3], Twips(ChtSpView[3]).x(), OrderGrid_Top, Twips(ChtSpView[3]).width(), OrderGrid_Height);
+  if (!Setting_SmallPastHistoryOn()) Place(ChtSpView[3], Twips(ChtSpView[3]).x(), OrderGrid_Top, Twips(ChtSpView[3]).width(), OrderGrid_Height);
   // the order grid's head and cursor
   ChtSp[3]->SetText(0, 1, QStringLiteral("코드"));
   ChtSp[3]->SetActiveCell(1, 1);
@@ -540,16 +540,16 @@ bool frmchart::ChtMask_GotFocus(int index) {
   if (auto* v = findChild<SpreadView*>(QStringLiteral("SumPriceSpread"))) v->hide();
   // exam lists emptied; the room flag file removed
   if (Calc_Mode == 0) {
-    if (First_Digit(206) != 0) {
+    if (int(Val(Setting_ChartExamViewChoice())) != 0) {
       LabEtcSp->ClearRange(1, 1, LabEtcSp->MaxRows(), LabEtcSp->MaxCols(), true);
       LabEtcSp->SetMaxRows(10);
     }
-    if (First_Digit(287) != 0) {
+    if (int(Val(Setting_ExamLargeViewChoice())) != 0) {
       SpWideLabetc->ClearRange(1, 1, SpWideLabetc->MaxRows(), SpWideLabetc->MaxCols(), true);
       SpWideLabetc->SetMaxRows(10);
       SpWideLabetcView->hide();
     }
-    if (Yes(333) && File_Exists(Room_FlagFile()) && !Peek_Open) Kill_IfExists(Room_FlagFile());
+    if (Setting_InExamCheckOn() && File_Exists(Room_FlagFile()) && !Peek_Open) Kill_IfExists(Room_FlagFile());
   }
   // visit marks and kinds reset
   Visit_Marker(false);

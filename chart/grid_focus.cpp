@@ -5,6 +5,7 @@
 #include "core/text_width.h"
 #include "platform/ui/spread.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -15,7 +16,7 @@ void ChtSp_LeaveCellRule(int index, Spread& grid, int newCol, int newRow, const 
       return;
     case ChtGrid::Dis:
     case ChtGrid::Order:
-      if (Yes(414) && newCol == 1 && hooks.Ime_Alphanumeric) hooks.Ime_Alphanumeric(index);
+      if (Setup_Yes(Setup_Ary(414)) && newCol == 1 && hooks.Ime_Alphanumeric) hooks.Ime_Alphanumeric(index);  // 챠트 한영모드 자동설정
       break;
     default:
       return;
@@ -24,16 +25,16 @@ void ChtSp_LeaveCellRule(int index, Spread& grid, int newCol, int newRow, const 
     grid.SetEditModeReplace(newCol != DisCol::Name);
     return;
   }
-  if (!Yes(208) && hooks.OrderGrid_Place) {
+  if (!Setting_SmallPastHistoryOn() && hooks.OrderGrid_Place) {
     if (newRow > 12) {
-      const QString s135 = Trim(Setup_Ary(135)).left(1);  // 챠트 처방칸 자동 크기조절
+      const QString s135 = Setting_OrderColumnAutoSize().left(1);  // 챠트 처방칸 자동 크기조절
       if (s135 == QLatin1String("1")) hooks.OrderGrid_Place(720, 7635);
       else if (s135 == QLatin1String("2")) hooks.OrderGrid_Place(2490, 5865);
     } else {
       hooks.OrderGrid_Place(hooks.normalTop, hooks.normalHeight);
     }
   }
-  grid.SetEditModeReplace(Yes(301) || newCol != OrdCol::Name);
+  grid.SetEditModeReplace(Setting_SymptomOverwriteOn() || newCol != OrdCol::Name);
 }
 
 bool Keypad_Press(Spread& order, const QString& caption, const KeypadHooks& hooks) {

@@ -29,7 +29,6 @@ namespace qel {
 
 namespace {
 
-bool HistYes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 QString HistNo4(int n) { return QString::number(n).rightJustified(4, QLatin1Char('0')); }
 
@@ -88,7 +87,7 @@ int History_Chart_Fill(Spread& grid, const QString& chartNo, const QString& visi
   const QString visit = Trim(visitDate);
   std::vector<HistRow> rows;
   if (!HistRead(Db_Past, chartNo, false, &rows)) return 0;
-  const bool dated = HistYes(233);
+  const bool dated = Setup_Yes(Setup_Ary(233));  // 챠트에서 과거력날짜 자동
   int counter = 0, j = 0;
   for (const HistRow& h : rows) {
     ++j;
@@ -108,9 +107,9 @@ int History_Chart_Fill(Spread& grid, const QString& chartNo, const QString& visi
     grid.SetText(j, 3, HistNo4(int(Val(h.no))));
     if (h.ymd == visit) counter = int(Val(h.no));
   }
-  if (topRow && HistYes(344)) {
-    const QString s208 = Setting_SmallPastHistory().toUpper();
-    if (s208 == QLatin1String("YES")) *topRow = j;
+  if (topRow && Setup_Yes(Setup_Ary(344))) {  // 최근 History 보기
+    const QString s208 = Setting_SmallPastHistory();
+    if (Setup_Yes(s208)) *topRow = j;
     else if (s208 == QLatin1String("YES1")) *topRow = j > 6 ? j - 6 : 0;
     else *topRow = j > 3 ? j - 3 : 0;
   }

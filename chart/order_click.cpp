@@ -20,12 +20,12 @@
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
 namespace {
 
-int Lead(int code) { return int(Val(Setting(code).left(1))); }
 
 void Normal_Mode(Spread& g) {
   g.SetOperationMode(0);
@@ -120,7 +120,7 @@ void OrderClick::Recalc() {
 void OrderClick::ChtSp_Click(int p, int c, int r) {
   if (p < 0 || p > 12) return;
   Spread& g = *Entry.ChtSp[size_t(p)];
-  if (p == ChtGrid::Info && c == 1 && Lead(206) != 0 && LabEtc_Show) LabEtc_Show();
+  if (p == ChtGrid::Info && c == 1 && int(Val(Setting_ChartExamViewChoice())) != 0 && LabEtc_Show) LabEtc_Show();
   if (r == 0) {
     Header(p, c);
     return;
@@ -153,7 +153,7 @@ void OrderClick::ChtSp_Click(int p, int c, int r) {
 
 void OrderClick::Header(int p, int c) {
   auto normalSize = [this] {
-    if (!Yes(208) && OrderGrid_Place) OrderGrid_Place(OrderGrid_Top, OrderGrid_Height);
+    if (!Setting_SmallPastHistoryOn() && OrderGrid_Place) OrderGrid_Place(OrderGrid_Top, OrderGrid_Height);
   };
   auto toggle = [this](int page) {
     const int now = Tab_Page ? Tab_Page(3) : -1;
@@ -161,7 +161,7 @@ void OrderClick::Header(int p, int c) {
   };
   switch (p) {
     case ChtGrid::History: {
-      const QString s287 = Setting(287).left(1);
+      const QString s287 = Setting_ExamLargeView().left(1);
       if (s287 == QLatin1String("1") || s287 == QLatin1String("2")) {
         if (WideLab_Visible && WideLab_Visible()) {
           if (WideLab_Hide) WideLab_Hide();
@@ -182,12 +182,12 @@ void OrderClick::Header(int p, int c) {
     case ChtGrid::Order:
       if (c == 1) toggle(4);
       if (c == 2) toggle(2);
-      if (c >= 3 && !Yes(208) && OrderGrid_Place) {
+      if (c >= 3 && !Setting_SmallPastHistoryOn() && OrderGrid_Place) {
         const int top = OrderGrid_CurTop ? OrderGrid_CurTop() : OrderGrid_Top;
         if (top != OrderGrid_Top) {
           OrderGrid_Place(OrderGrid_Top, OrderGrid_Height);
         } else {
-          const QString s135 = Setting(135).left(1);
+          const QString s135 = Setting_OrderColumnAutoSize().left(1);
           if (s135 == QLatin1String("1")) OrderGrid_Place(720, 7635);
           else if (s135 == QLatin1String("2")) OrderGrid_Place(2490, 5865);
         }
@@ -211,7 +211,7 @@ void OrderClick::Pick_Edit(int p) {
   Spread& g = *Entry.ChtSp[size_t(p)];
   const int mode = g.OperationMode();
   int next;
-  if (p == ChtGrid::Routines) next = mode >= 1 ? 0 : (Yes(421) ? 3 : 1);
+  if (p == ChtGrid::Routines) next = mode >= 1 ? 0 : (Setting_SetOrderBarOn() ? 3 : 1);
   else next = mode == 1 ? 0 : 1;
   g.SetOperationMode(next);
   g.SetBlockMode(false);
@@ -245,7 +245,7 @@ void OrderClick::Pick_Past(int c, int r) {
       i = q + 1;
       break;
     }
-  if (Yes(430))
+  if (Setup_Yes(Setup_Ary(430)))  // 히스토리 입력시 커서위치로
     for (int q = std::max(1, T.ActiveRow()); q <= T.MaxRows(); ++q)
       if (Cell(T, q, 1).isEmpty()) {
         i = q;
@@ -316,7 +316,7 @@ void OrderClick::Pick_Pre(int c, int r) {
     if (Pick_Jump(list, r)) return;
     o.SetText(i + 1, OrdCol::Name, Cell(list, r, PickCol::Nm));
     o.SetActiveCell(i + 1, OrdCol::Name);
-    o.SetEditModeReplace(Yes(301));
+    o.SetEditModeReplace(Setting_SymptomOverwriteOn());
   } else if (c == PickCol::Gp) {
     const QString g = Cell(list, r, PickCol::Gp);
     ++i;
@@ -328,7 +328,7 @@ void OrderClick::Pick_Pre(int c, int r) {
       o.SetText(i, OrdCol::Name, Cell(list, q, PickCol::Nm));
       Yield();
       o.SetActiveCell(i, OrdCol::Name);
-      o.SetEditModeReplace(Yes(301));
+      o.SetEditModeReplace(Setting_SymptomOverwriteOn());
     }
   } else if (c == PickCol::Code) {
     list.SetActiveCell(1, list.ActiveCol());
@@ -374,7 +374,7 @@ void OrderClick::Work_Line(int r) {
   } else if (kind == QLatin1String("SLIP") && i + 1 <= o.MaxRows()) {
     o.SetText(i + 1, OrdCol::Code, code);
     Enter_On(Entry, ChtGrid::Order, i + 1, OrdCol::Code);
-    if (!Yes(198)) o.SetText(i + 1, OrdCol::Name, text);
+    if (!Setup_Yes(Setup_Ary(198))) o.SetText(i + 1, OrdCol::Name, text);  // 약속(수가명칭)수가자료사용
     o.SetText(i + 1, OrdCol::Dos, QString::number(Val(w.GetText(r, WorkCol::Dos)), 'g', 10));
     o.SetText(i + 1, OrdCol::Day, QString::number(Val(w.GetText(r, WorkCol::Day)), 'g', 10));
     o.SetText(i + 1, OrdCol::Usage, Cell(w, r, WorkCol::Usage));
@@ -422,11 +422,11 @@ void OrderClick::Past_Line(int r) {
   Focus(ChtGrid::Order);
   Enter_On(Entry, ChtGrid::Order, i, OrdCol::Code);
   if (Cell(o, i, OrdCol::Code).isEmpty()) return;
-  if (Yes(235)) o.SetText(i, OrdCol::Name, past.GetText(r, 5));
+  if (Setting_RepeatWithNamesOn()) o.SetText(i, OrdCol::Name, past.GetText(r, 5));
   o.SetText(i, OrdCol::Dos, past.GetText(r, 6));
   o.SetText(i, OrdCol::Day, past.GetText(r, 7));
   o.SetText(i, OrdCol::Usage, past.GetText(r, 8));
-  const bool sw = past.GetText(r, 9) == QLatin1String("V") && Lead(151) == 0;
+  const bool sw = past.GetText(r, 9) == QLatin1String("V") && int(Val(Setting_ClaimFeeValidityChoice())) == 0;
   o.SetText(i, OrdCol::Sw, sw ? QStringLiteral("1") : QString());
   Recalc();
 }
@@ -437,7 +437,7 @@ void OrderClick::Past_Repeat(int r) {
   Normal_Mode(o);
   int i = Entry.Repeat_AtCursor ? o.ActiveRow() - 1 : Order_LastUsed(o);
   if (i <= 0 || i >= o.MaxRows()) return;
-  const int k = Repeat_ByMenu ? Repeat_Kind : Lead(134);
+  const int k = Repeat_ByMenu ? Repeat_Kind : int(Val(Trim(Setup_Ary(134)).left(1)));  // 챠트 Repeat(처방) 조건
   const QString mark = Order_MarkChar();
   const QString date = Entry.VisitDate ? Entry.VisitDate() : QString();
   Yield();
@@ -447,7 +447,7 @@ void OrderClick::Past_Repeat(int r) {
     const QString kind = kindText.left(1).toUpper();
     if (kind == QLatin1String("B")) break;
     if (kind == QLatin1String("D")) {
-      if (Lead(133) != 0) continue;
+      if (int(Val(Trim(Setup_Ary(133)).left(1))) != 0) continue;  // 챠트 Repeat(처방,증상)조건
       if (++i > o.MaxRows()) break;
       o.SetText(i, OrdCol::Name, Cell(past, q, 5));
       continue;
@@ -475,22 +475,22 @@ void OrderClick::Past_Repeat(int r) {
     o.ClearRange(i, 1, i, o.MaxCols(), true);
     Entry.Line_FromMaster(i, b);
     // a line without a price keeps the mark order entry gave it
-    if (Yes(376) && slot.priced) {
+    if (Setting_ClassColoursOn() && slot.priced) {
       o.SetRow(i);
       o.SetCol(-1);
       o.SetForeColor(c.endsWith(mark) ? VbColor(0x8000) : VbColor(Br1_Color(int16_t(b1))));
     }
-    QString shown = (Lead(151) != 0 && (Setting(152).startsWith(QLatin1Char('2')) || Setting(152).startsWith(QLatin1Char('3'))) &&
+    QString shown = (int(Val(Setting_ClaimFeeValidityChoice())) != 0 && (Setting_FeeValidityWhen().startsWith(QLatin1Char('2')) || Setting_FeeValidityWhen().startsWith(QLatin1Char('3'))) &&
                      c.endsWith(QLatin1Char('+')))
                         ? b
                         : c;
     if (b2 == 31 && !Code_IsMarker(shown.right(1))) shown += mark;
     o.SetText(i, OrdCol::Code, shown);
-    if (Yes(235)) o.SetText(i, OrdCol::Name, past.GetText(q, 5));
+    if (Setting_RepeatWithNamesOn()) o.SetText(i, OrdCol::Name, past.GetText(q, 5));
     o.SetText(i, OrdCol::Dos, past.GetText(q, 6));
     o.SetText(i, OrdCol::Day, past.GetText(q, 7));
     o.SetText(i, OrdCol::Usage, past.GetText(q, 8));
-    const bool sw = past.GetText(q, 9) == QLatin1String("V") && Lead(151) == 0;
+    const bool sw = past.GetText(q, 9) == QLatin1String("V") && int(Val(Setting_ClaimFeeValidityChoice())) == 0;
     o.SetText(i, OrdCol::Sw, sw ? QStringLiteral("1") : QString());
   }
   i = std::min(i, o.MaxRows());
@@ -549,7 +549,7 @@ void OrderClick::Picture_Row(int c, int r) {
   };
   const QString c9 = past.GetText(r, 9);
   const int caret = c9.indexOf(QLatin1Char('^'));
-  if (Yes(254)) {
+  if (Setting_PictureNameFirstOn()) {
     if (c != 5) {
       mark(!marked());
       return;
@@ -575,8 +575,8 @@ void OrderClick::Picture_Row(int c, int r) {
       if (Picture_Load) Picture_Load(r, path);
       else PictureCell_Load(past, r, 5, path);
       mark(true);
-    } else if (Picture_Put ? Picture_Put(r, Setting(40), Cell(past, r, 10))
-                           : ChtSp_Picture_Put(past, 5, r, Setting(40), Cell(past, r, 10), true)) {
+    } else if (Picture_Put ? Picture_Put(r, Setting_ChartPictureFolder(), Cell(past, r, 10))
+                           : ChtSp_Picture_Put(past, 5, r, Setting_ChartPictureFolder(), Cell(past, r, 10), true)) {
       mark(true);
     }
     return;

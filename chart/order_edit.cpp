@@ -17,6 +17,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -51,7 +52,7 @@ QString YbSel_Resolve(const YbSelLists& lists, const QString& u) {
         return i;
     return 0;
   };
-  if (Yes(483)) {
+  if (Setup_Yes(Setup_Ary(483))) {  // 용법단축코드 SLIP횟수 적용
     if (const int i = find(t.mid(1))) return t.left(1) + Trim(lists.Code[size_t(i)]).mid(1);
   }
   if (const int i = find(t)) return Trim(lists.Code[size_t(i)]);
@@ -87,7 +88,7 @@ void OrderEdit::ChtSp_DblClick(int index, int col, int row) {
   } else if (index == ChtGrid::Order && col == OrdCol::Code) {
     Class_Delete(row);
   } else if (index == ChtGrid::Order && col == OrdCol::Name) {
-    if (Yes(236)) Line_Delete(row);
+    if (Setup_Yes(Setup_Ary(236))) Line_Delete(row);  // 증상 더블클릭 지우기 사용
   }
 }
 
@@ -133,7 +134,7 @@ void OrderEdit::Routine_Expand(int row) {
     }
   if (j >= g.MaxRows()) return;
 
-  const bool once = Yes(166), oneDis = Yes(570), bands = Yes(156);
+  const bool once = Setup_Yes(Setup_Ary(166)), oneDis = Setup_Yes(Setup_Ary(570)), bands = Setup_Yes(Setup_Ary(156));  // 약속처방시 같은 처방 무시, 약속처방 주상병만 가져오기, 약속처방 (나이,체중) 적용
   bool disTaken = false;
   for (int w = 1; w <= work.MaxRows(); ++w) {
     const QString code = Cell(work, w, WorkCol::Code), text = Cell(work, w, WorkCol::Text);
@@ -180,9 +181,9 @@ void OrderEdit::Routine_Expand(int row) {
         g.SetText(r, OrdCol::Code, code + Order_MarkChar());
       if (bands) {
         Routine_Bands(r, j, Val(Cell(work, w, WorkCol::Dos)), Val(Cell(work, w, WorkCol::Day)));
-      } else if (Cell(g, r, OrdCol::Usage).isEmpty() && Val(Setting(362)) > 0) {
+      } else if (Cell(g, r, OrdCol::Usage).isEmpty() && Val(Setting_UsageDefaultTimes()) > 0) {
         const int b1 = int(Val(Cell(g, r, OrdCol::Br1))), b3 = int(Val(Cell(g, r, OrdCol::Br3)));
-        if (b1 == 12 || ((b1 == 0 || b1 == 1) && b3 == 3)) g.SetText(r, OrdCol::Usage, Setting(362));
+        if (b1 == 12 || ((b1 == 0 || b1 == 1) && b3 == 3)) g.SetText(r, OrdCol::Usage, Setting_UsageDefaultTimes());
       }
     }
     j = r;
@@ -199,9 +200,9 @@ void OrderEdit::Routine_Bands(int r, int j, double routineDos, double routineDay
   Spread& g = *Entry.ChtSp[ChtGrid::Order];
   const MediRecord& m = Rec_Medi;
   const int b1 = int(Val(Cell(g, r, OrdCol::Br1))), b3 = int(Val(Cell(g, r, OrdCol::Br3)));
-  const double s362 = Val(Setting(362));
+  const double s362 = Val(Setting_UsageDefaultTimes());
   const bool usageByDefault = s362 > 0 && (b1 == 12 || (b1 < 2 && b3 == 3));
-  const QString s155 = Setting(155).left(1);
+  const QString s155 = Setting_AgeWeightPricing().left(1);
   int band = 0;
   if (s155 == QLatin1String("1") || s155 == QLatin1String("0")) {
     const double bound = s155 == QLatin1String("1") ? Cur_Weight : Val(Visit_AgeText);
@@ -219,16 +220,16 @@ void OrderEdit::Routine_Bands(int r, int j, double routineDos, double routineDay
     }
     g.SetText(r, OrdCol::Dos, Num_Text(dos));
     g.SetText(r, OrdCol::Day, Num_Text(day));
-    if (Cell(g, r, OrdCol::Usage).isEmpty() && usageByDefault) g.SetText(r, OrdCol::Usage, Setting(362));
+    if (Cell(g, r, OrdCol::Usage).isEmpty() && usageByDefault) g.SetText(r, OrdCol::Usage, Setting_UsageDefaultTimes());
   } else {
-    const bool keep = Yes(234);
+    const bool keep = Setting_KeepDoseDaysOn();
     auto pick = [&](const QString& master, double own) {
       if (Val(Trim(master)) != 0) return Trim(master);
       return keep ? Num_Text(own) : QStringLiteral("1");
     };
     g.SetText(r, OrdCol::Dos, pick(m.dos[band], routineDos));
     g.SetText(r, OrdCol::Day, pick(m.day[band], routineDay));
-    if (Trim(m.jg[band]).isEmpty() && usageByDefault) g.SetText(r, OrdCol::Usage, Setting(362));
+    if (Trim(m.jg[band]).isEmpty() && usageByDefault) g.SetText(r, OrdCol::Usage, Setting_UsageDefaultTimes());
     else if (!Trim(m.jg[band]).isEmpty()) g.SetText(r, OrdCol::Usage, Trim(m.jg[band]));
   }
   // no dose or days of nothing (compared as numbers: ".5" is a dose)
@@ -397,11 +398,11 @@ void OrderEdit::Count_Enter(int r, int c) {
       else if (n != 0) out = v / n;  // a divisor of 0 leaves the line as it is
       g.SetText(k, c, Num_Text(out));
     }
-    if (Yes(302)) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
+    if (Setting_DoseDaysNextLineOn()) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
     Recalc();
     return;
   }
-  if (c == OrdCol::Day && Yes(149)) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
+  if (c == OrdCol::Day && Setting_SlipUsageAutoNextOn()) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
   else g.SetActiveCell(r, c + 1);
   if (c == OrdCol::Day) Recalc();
 }
@@ -421,7 +422,7 @@ void OrderEdit::Usage_Enter(int r) {
     g.SetText(r, OrdCol::Usage, QString());
     for (int k = OrdCol::FirstLine; k < r; ++k)
       if (Drug_Line(k)) g.SetText(k, OrdCol::Usage, code);
-    if (Yes(302)) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
+    if (Setting_DoseDaysNextLineOn()) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
     return;
   }
   g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
@@ -449,7 +450,7 @@ void OrderEdit::Other_Key(int& keyCode, int shift) {
       return;
     }
   }
-  if (keyCode == vbKeyBack && Yes(334) && c == OrdCol::Name && r > 2 && g.IsEditMode()) {
+  if (keyCode == vbKeyBack && Setup_Yes(Setup_Ary(334)) && c == OrdCol::Name && r > 2 && g.IsEditMode()) {  // 증상삭제시 위증상으로 이동
     const QString typed = Edit_Text ? Edit_Text() : g.GetText(r, c);
     if (!Trim(typed).isEmpty()) return;
     for (int k = r - 1; k >= 2; --k) {

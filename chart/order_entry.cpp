@@ -19,6 +19,7 @@
 #include "platform/ui/vb_keys.h"
 #include "reception/reception_globals.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -118,7 +119,7 @@ int ChartEntry::Fill(QString& code, const QString& date, int row, int grid, int 
   }
 
   QStringList linkedFee, linkedDis;
-  const bool linkDis = !(Yes(450) || Hira_LinkDis);
+  const bool linkDis = !(Setting_PrepareOn() || Hira_LinkDis);
   for (int i = 1; i <= 5; ++i) {
     linkedFee << Trim(Rec_Medi.pcode[i]);
     linkedDis << (linkDis ? Trim(Rec_Medi.dcode[i]) : QString());
@@ -177,7 +178,7 @@ bool ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   auto price = [&](int k) { return slot.Price(m, k); };
 
   // a. the dose band
-  const QString s155 = Setting(155).left(1);
+  const QString s155 = Setting_AgeWeightPricing().left(1);
   int band = 0;
   if (s155 == QLatin1String("1")) {
     for (int b = 5; b >= 1 && !band; --b)
@@ -194,13 +195,13 @@ bool ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   QString code = markerGiven ? shownCode : Trim(m.code);
   if (!markerGiven && b2 == 31 && !Code_IsMarker(code.right(1))) code += Order_MarkChar();
   g.SetText(r, OrdCol::Code, code);
-  g.SetText(r, OrdCol::Name, Trim(Yes(111) ? m.nmk[n] : m.nme[n]));
+  g.SetText(r, OrdCol::Name, Trim(Setting_KoreanFeeNamesOn() ? m.nmk[n] : m.nme[n]));
 
   // d. dose, days, usage
   const double prevDos = Val(Cell(g, r - 1, OrdCol::Dos)), prevDay = Val(Cell(g, r - 1, OrdCol::Day));
   const QString prevUsage = Cell(g, r - 1, OrdCol::Usage);
-  const double s362 = Val(Setting(362));
-  const bool y304 = Yes(304), y404 = Yes(404);
+  const double s362 = Val(Setting_UsageDefaultTimes());
+  const bool y304 = Setup_Yes(Setup_Ary(304)), y404 = Setup_Yes(Setup_Ary(404));  // 나이체중시 기본값 위처방, 외용약 위처방동일적용 안함
   QString dos, day, usage;
   if (typed) {
     dos = Val(Trim(m.dos[band])) != 0 ? Trim(m.dos[band])
@@ -217,7 +218,7 @@ bool ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
     dos = Val(Trim(m.dos[band])) != 0 ? Trim(m.dos[band]) : y304 ? Num_Text(cDos) : QStringLiteral("1");
     day = Val(Trim(m.day[band])) != 0 ? Trim(m.day[band]) : y304 ? Num_Text(cDay) : QStringLiteral("1");
     if (Trim(m.jg[band]).isEmpty() && (b1 == 12 || (b1 < 2 && b3 == 3)))
-      usage = s362 > 0 ? Setting(362) : y304 ? cUsage : QString();
+      usage = s362 > 0 ? Setting_UsageDefaultTimes() : y304 ? cUsage : QString();
     else
       usage = Trim(m.jg[band]);
   } else {
@@ -231,11 +232,11 @@ bool ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
         if (usage.isEmpty()) usage = prevUsage;
       }
     }
-    if (usage.isEmpty() && (b1 == 12 || (b1 < 2 && b3 == 3)) && s362 > 0) usage = Setting(362);
+    if (usage.isEmpty() && (b1 == 12 || (b1 < 2 && b3 == 3)) && s362 > 0) usage = Setting_UsageDefaultTimes();
     dos = Num_Text(d == 0 ? 1 : d);
     day = Num_Text(y == 0 ? 1 : y);
   }
-  const bool keep = !typed && Yes(234);
+  const bool keep = !typed && Setting_KeepDoseDaysOn();
   if (!keep || Cell(g, r, OrdCol::Dos).isEmpty()) g.SetText(r, OrdCol::Dos, dos);
   if (!keep || Cell(g, r, OrdCol::Day).isEmpty()) g.SetText(r, OrdCol::Day, day);
   if (!keep || Cell(g, r, OrdCol::Usage).isEmpty()) g.SetText(r, OrdCol::Usage, usage);
@@ -268,7 +269,7 @@ bool ChartEntry::Fill_Line(Spread& g, int r, const QString& shownCode, bool mark
   // e. colours
   if (!inForce) {
     Line_ForeColor(g, r, kAttentionColor);
-  } else if (Yes(376)) {
+  } else if (Setting_ClassColoursOn()) {
     const QString mark = Order_MarkChar();
     Line_ForeColor(g, r, Trim(givenCode).endsWith(mark) ? kSpecialOrderColor : VbColor(Br1_Color(b1)));
   } else {
@@ -425,7 +426,7 @@ void ChartEntry::Order_Code(int& keyCode) {
     g.SetText(r, OrdCol::Code, t);
   }
 
-  if (Yes(308) && !t.isEmpty()) {
+  if (Setting_SameFeeCheckOn() && !t.isEmpty()) {
     for (int i = OrdCol::FirstLine; i <= g.MaxRows(); ++i) {
       if (i == r) continue;
       if (Cell(g, i, OrdCol::Code).compare(t, Qt::CaseInsensitive) != 0 || Cell(g, i, OrdCol::Br1) == QLatin1String("53"))
@@ -536,7 +537,7 @@ void ChartEntry::Order_OtherColumn(int col, int& keyCode, int shift) {
       g.SetActiveCell(r, OrdCol::Day);
       break;
     case OrdCol::Day:
-      if (Yes(149)) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
+      if (Setting_SlipUsageAutoNextOn()) g.SetActiveCell(Next_Row(g, r), OrdCol::Code);
       else g.SetActiveCell(r, OrdCol::Usage);
       Recalc();
       break;
@@ -574,7 +575,7 @@ void ChartEntry::Dis_Key(int& keyCode) {
     }
     t = Trim(Sel_Code);
   }
-  if (!t.isEmpty() && Yes(445)) {
+  if (!t.isEmpty() && Setup_Yes(Setup_Ary(445))) {  // 동일 병명 사용 확인
     QString shown = t.toUpper();
     if (!shown.contains(QLatin1Char('.')) && shown.size() != 3) shown = shown.left(3) + QLatin1Char('.') + shown.mid(3);
     for (int i = 1; i <= d.MaxRows(); ++i) {

@@ -97,7 +97,7 @@ QStringList Order_RepeatCheck(const QString& chartNo, const QString& visitDate) 
   const std::vector<Charge> charges = Earlier_Charges(chartNo, visitDate);
   if (charges.empty()) return tooWide;
   const QDate visit = Day(visitDate);
-  const bool ownMonth = Trim(Setup_Ary(449)).toUpper() == QLatin1String("YES");  // 적용숫자 월 분리
+  const bool ownMonth = Setup_Yes(Setup_Ary(449));  // 적용숫자 월 분리
   const QString mode = Setting_ClaimFeeValidityChoice();
   for (int i = 1; i <= ChartTemp_Lines && !Trim(t.code[size_t(i)]).isEmpty(); ++i) {
     if (!takes(i)) continue;

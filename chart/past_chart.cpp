@@ -79,7 +79,6 @@ bool Pc_Hidden(const QString& code, int sw, int bun) {
 QString Pc_Nnn(int n) { return Right(QStringLiteral("000") + QString::number(n), 3); }
 // Characters from position start (1-based), len of them.
 QString Pc_Mid(const QString& s, int start, int len) { return s.mid(start - 1, len); }
-bool Pc_Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
 
 QString Pc_MonthBack(const QString& yyyymm, int months) {
   const QDate d(yyyymm.left(4).toInt(), yyyymm.mid(4, 2).toInt(), 1);
@@ -160,7 +159,7 @@ class PastChartRun {
         Diagnoses(*db);
         Symptoms(*db);
         Orders(*db);
-        if (Chart_Loaded == 9 && Pc_Yes(116) && Calc_Mode == 0) Pictures(first);
+        if (Chart_Loaded == 9 && Setup_Yes(Setup_Ary(116)) && Calc_Mode == 0) Pictures(first);  // 그라프챠트 과거력에서 보기
         break;
       case 1: Diagnoses(*db); break;
       case 2:
@@ -292,7 +291,7 @@ class PastChartRun {
     if (!q.Ok()) return;
     q.Bind(1, chartNo_);
     const int category = f_.category.value_or(-1);
-    const bool colour = Pc_Yes(376);
+    const bool colour = Setting_ClassColoursOn();
     QString marker = Setting_FullCopayCodesChoice();
     if (marker.isEmpty()) marker = QStringLiteral("*");
     int key = 0;
@@ -375,7 +374,7 @@ class PastChartRun {
   }
 
   void Memos(const QString& fromYymm, const QString& toYymm) {
-    if (!Pc_Yes(486)) return;
+    if (!Setup_Yes(Setup_Ary(486))) return;  // 과거 챠트 특정내역 보이기
     const QString file = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
     if (!File_Exists(file)) return;
     auto db = Database::Open(file, Database::ReadOnly);
@@ -406,7 +405,7 @@ class PastChartRun {
   void Close_Up() {
     if (rows <= 1) return;
     g_.SortRows(1, 1, rows, g_.MaxCols(), {{3, Spread::SortKeyOrderDescending}, {4}});
-    if (Pc_Yes(254) || Pc_Yes(219)) return;
+    if (Setting_PictureNameFirstOn() || Setup_Yes(Setup_Ary(219))) return;  // 과거화상 작게 불러오기
     for (int r = 1; r <= rows; ++r)
       if (Trim(g_.GetText(r, 2)) == QLatin1String("YES")) g_.SetRowHeight(r, 120);
   }

@@ -97,7 +97,7 @@ void PickList_Load(Spread& grid, int p) {
     grid.SetText(r, keyCol, e.c1);
     grid.SetText(r, keyCol + 1, e.c2);
   }
-  Sort_Rows(grid, grid.MaxRows() - PickCol::Spare, PickCol::Gp, Yes(447) ? PickCol::Nm : PickCol::Code);
+  Sort_Rows(grid, grid.MaxRows() - PickCol::Spare, PickCol::Gp, Setup_Yes(Setup_Ary(447)) ? PickCol::Nm : PickCol::Code);  // 모음장 그룹,명칭순
 }
 
 void Routine_Load(Spread& work, const QString& key) {

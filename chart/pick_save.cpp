@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "chart/chart_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -253,8 +254,8 @@ void PickSave::Pick_Save(int index, int col, int row) {
     if (!found) found = own = Find_Data(13, code, path, 4);
     if (found) {
       const QString k = Trim(Rec_DisMaster.Nmk), e = Trim(Rec_DisMaster.Nme);
-      g.SetText(row, PickCol::Nm, Yes(110) ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
-      if (own && Val(Setting(132).left(2)) == 3) {
+      g.SetText(row, PickCol::Nm, Setting_KoreanDiseaseNamesOn() ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
+      if (own && Val(Setting_ChartDiseaseEntry().left(2)) == 3) {
         code = Trim(Rec_DisMaster.code);
         g.SetText(row, PickCol::Code, code);
       }
@@ -268,7 +269,7 @@ void PickSave::Pick_Save(int index, int col, int row) {
     if (c.size() > 1 && (last == QLatin1String("+") || last == QLatin1String("-") || last == Order_MarkChar())) c.chop(1);
     if (Find_Data(15, c.toUpper(), Db_Medi + QStringLiteral(".mdb"), 1)) {
       const QString k = Trim(Rec_Medi.nmk[5]), e = Trim(Rec_Medi.nme[5]);
-      g.SetText(row, PickCol::Nm, Yes(111) ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
+      g.SetText(row, PickCol::Nm, Setting_KoreanFeeNamesOn() ? (k.isEmpty() ? e : k) : (e.isEmpty() ? k : e));
     } else {
       g.SetText(row, PickCol::Nm, QString());
     }

@@ -26,6 +26,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "reception/mask_edit.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -641,13 +642,13 @@ void PicturePage::Delete() {
 }
 
 void PicturePage::Pic_List_Load() {
-  const QString folder = Setting(40);
+  const QString folder = Setting_ChartPictureFolder();
   if (folder.isEmpty()) return;
   Spread& g = *w_.SpPic;
   g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
   QList<QPair<QString, QString>> rows;
-  if (!Setting(45).isEmpty()) {
-    if (auto db = Database::Open(Setting(45) + QStringLiteral(".mdb"), Database::ReadOnly)) {
+  if (!Setting_PictureDb().isEmpty()) {
+    if (auto db = Database::Open(Setting_PictureDb() + QStringLiteral(".mdb"), Database::ReadOnly)) {
       Query q(*db, QStringLiteral("SELECT nm, fnm FROM pic ORDER BY key"));
       if (q.Ok())
         while (q.Next()) {
@@ -668,7 +669,7 @@ void PicturePage::Pic_List_Load() {
 void PicturePage::Stock_Load(int row, QImage* out, bool deep) const {
   const QString file = Trim(w_.SpPic->GetText(row, 2));
   if (file.isEmpty()) return;
-  QImage img(Path_Local(Setting(40) + QStringLiteral("\\") + file));
+  QImage img(Path_Local(Setting_ChartPictureFolder() + QStringLiteral("\\") + file));
   if (img.isNull()) return;
   *out = deep ? img.convertToFormat(QImage::Format_RGB32) : img;
 }

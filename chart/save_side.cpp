@@ -37,7 +37,7 @@ QString ListSub_Path(const QString& date) {
 
 bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
                   const QString& mode) {
-  if (!Yes(440)) return true;
+  if (!Setting_ChronicFeeCountOn()) return true;
   const QString path = ListSub_Path(date);
   if (!File_Exists(path)) return true;
   bool mark = false;
@@ -104,7 +104,7 @@ bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& o
 }
 
 void YeYak_HakIn(const QString& chartNo, const QString& date) {
-  if (Setting_ReserveAutoWaiting().left(3).toUpper() != QLatin1String("YES")) return;
+  if (!Setup_YesLead(Setting_ReserveAutoWaiting())) return;
   Err_Proc = QStringLiteral("YeYak_HakIn");
   DbError e;
   auto db = Database::Open(Db_Reserve + QStringLiteral(".mdb"), Database::ReadWrite, &e);

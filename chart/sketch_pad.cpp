@@ -23,6 +23,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "reception/mask_edit.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -36,7 +37,7 @@ void Pad_Place(QWidget* c, int left, int top, int width, int height) {
 }
 const QColor kPadInk(0, 0, 0xFF);  // the pad's fore colour
 
-QString Pad_GraphDb() { return Setting(32) + QStringLiteral(".mdb"); }
+QString Pad_GraphDb() { return Setting_GraphChartDb() + QStringLiteral(".mdb"); }
 
 QString Pad_NextName(const QString& last) {
   const qint64 n = Trim(last).mid(1, 9).toLongLong() + 1;
@@ -52,19 +53,19 @@ QImage Pad_Blank() {
 }  // namespace
 
 QString Sketch_File_Find(const QString& file) {
-  const QString path = Setting(40) + QStringLiteral("\\") + file;
+  const QString path = Setting_ChartPictureFolder() + QStringLiteral("\\") + file;
   if (QFileInfo::exists(Path_Local(path))) return path;
-  return Capture_OlderFolder_Find(Setting(40), file);
+  return Capture_OlderFolder_Find(Setting_ChartPictureFolder(), file);
 }
 
 QString Sketch_Store(const QString& chartNo, const QString& date, const QImage& pad, QString* nameOut, int* numberOut) {
-  const QString folder = Setting(40), chart = Trim(chartNo), ymd = Trim(date);
+  const QString folder = Setting_ChartPictureFolder(), chart = Trim(chartNo), ymd = Trim(date);
   const QFileInfo dir(Path_Local(folder));
   if (folder.isEmpty() || !dir.isDir() || !dir.isWritable())
     return QStringLiteral("화상 디렉토리 '") + folder + QStringLiteral("' 가 없거나 쓸 수 없어 그림을 저장하지 않았습니다.");
   DbError err;
   auto failed = [&](const QString& text) {
-    return QStringLiteral("그림을 저장하지 못했습니다. (") + Setting(32) + QStringLiteral(")\r\n") + text;
+    return QStringLiteral("그림을 저장하지 못했습니다. (") + Setting_GraphChartDb() + QStringLiteral(")\r\n") + text;
   };
   auto db = Database::Open(Pad_GraphDb(), Database::ReadWrite, &err);
   if (!db) return failed(err.text);
@@ -188,7 +189,7 @@ SketchPad::SketchPad(frmchart& w) : QObject(&w), w_(w) {
   w.SmallPicSp->SetMaxCols(3);
   Pad = Pad_Blank();
   Pad_Show();
-  const bool on = Yes(209);
+  const bool on = Setting_ChartSmallPicturesOn();
   for (QWidget* c : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2),
                      static_cast<QWidget*>(w.SPicCombo), static_cast<QWidget*>(SSCommand8),
                      static_cast<QWidget*>(SSPanel3)})
@@ -250,8 +251,8 @@ void SketchPad::Text2_Enter() {
 
 void SketchPad::SPicCombo_Click() {
   const QString name = Trim(w_.SPicCombo->currentText());
-  if (name.isEmpty() || Setting(40).isEmpty()) return;
-  const QString path = Setting(40) + QStringLiteral("\\") + name + QStringLiteral(".bmp");
+  if (name.isEmpty() || Setting_ChartPictureFolder().isEmpty()) return;
+  const QString path = Setting_ChartPictureFolder() + QStringLiteral("\\") + name + QStringLiteral(".bmp");
   if (!QFileInfo::exists(Path_Local(path))) return;
   const QImage img(Path_Local(path));
   if (!img.isNull()) Pad_Put(img);
@@ -314,7 +315,7 @@ void SketchPad::Drawing_List_Load(bool keepPad) {
   }
   g.SetMaxRows(n);
   SSPanel3->setText(QString::number(n));
-  if (!keepPad && Yes(378)) {
+  if (!keepPad && Setup_Yes(Setup_Ary(378))) {  // 환자사진사용
     const QString photo = Sketch_File_Find(chartNo + QStringLiteral(".000"));
     if (!photo.isEmpty()) {
       const QImage img(Path_Local(photo));
@@ -355,13 +356,13 @@ void SketchPad::Picture2_DblClick() {
     return;
   }
   // the file goes only with its row; one found only in an older numbered folder stays there
-  if (gone > 0 && !file.isEmpty()) QFile::remove(Path_Local(Setting(40) + QStringLiteral("\\") + file));
+  if (gone > 0 && !file.isEmpty()) QFile::remove(Path_Local(Setting_ChartPictureFolder() + QStringLiteral("\\") + file));
   db.reset();
   Drawing_List_Load(true);
 }
 
 void SketchPad::Clear() {
-  const bool on = Yes(209);
+  const bool on = Setting_ChartSmallPicturesOn();
   for (QWidget* c : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2),
                      static_cast<QWidget*>(w_.SPicCombo), static_cast<QWidget*>(SSCommand8),
                      static_cast<QWidget*>(SSPanel3)})

@@ -58,7 +58,7 @@ bool Chart_PriceVisit(frmchart& w) {
 }
 
 void Auto_Recalc(frmchart& w) {
-  if (Trim(Setup_Ary(154)) != QStringLiteral("YES")) return;  // 챠트에서 진료비 계속보기
+  if (!Setup_Yes(Setup_Ary(154))) return;  // 챠트에서 진료비 계속보기
   const int16_t kept = Calc_Mode;
   Calc_Mode = 1;
   const bool priced = Chart_PriceVisit(w);

@@ -32,7 +32,7 @@ bool Ask_FirstVisit(double x, long long y) {
 bool Gb1_IsInpatient(int gb1) { return (gb1 >= 6 && gb1 <= 11) || gb1 == 13 || gb1 == 15 || gb1 == 17; }
 
 QString Visit_TimeOf(const QString& visitDate, const QString& chartNo, const QString& now) {
-  if (Trim(Setup_Ary(336)).toUpper() != QLatin1String("YES")) return now;  // 심야시간 접수기준
+  if (!Setup_Yes(Setup_Ary(336))) return now;  // 심야시간 접수기준
   const QString date = Trim(visitDate);
   const QString path = Setting_WaitingDb() + date.left(4) + QStringLiteral(".mdb");
   if (!Find_Data(19, date + Trim(chartNo), path, 1)) return now;
@@ -71,7 +71,7 @@ int16_t Dis_VisitKind(const QStringList& codes) {
     bool found = Find_Data(13, code, path, ownCodes ? 4 : 1);
     if (!found && ownCodes) found = Find_Data(13, code, path, 1);
     const int16_t k = found ? Rec_DisMaster.tn[1] : int16_t(0);
-    if (k == 3 || (i == 1 && (k == 1 || k == 2 || k == 4)) || (k == 2 && Yes(412))) return k;
+    if (k == 3 || (i == 1 && (k == 1 || k == 2 || k == 4)) || (k == 2 && Setup_Yes(Setup_Ary(412)))) return k;  // 90일초진병명 부상병체크
   }
   return 0;
 }
@@ -118,17 +118,17 @@ ClassifyResult Visit_ClassifyRule(const QString& visitDate, const QString& chart
     if (!found) {
       first = true;
     } else {
-      if (Yes(200)) d -= b;
+      if (Setting_DaysFirstVisitOn()) d -= b;
       if (gb1 == 0) {
         first = d > n;
       } else if (k == 2) {
         first = d > 90;
-      } else if (d > 90 && Yes(403)) {
+      } else if (d > 90 && Setup_Yes(Setup_Ary(403))) {  // 90일이상시 초재진확인메세지
         first = Ask_FirstVisit(n, d);
-      } else if (Yes(552) && s379 > 0 && d > s379) {
+      } else if (Setup_Yes(Setup_Ary(552)) && s379 > 0 && d > s379) {  // 초재진확인메세지(초재진구분일수기준)
         first = Ask_FirstVisit(s379, d);
       } else if (d > n) {
-        first = (d > 90 || !Yes(384)) ? true : Ask_FirstVisit(n, d);
+        first = (d > 90 || !Setup_Yes(Setup_Ary(384))) ? true : Ask_FirstVisit(n, d);  // 초재진 산정 확인
       } else {
         first = false;
       }

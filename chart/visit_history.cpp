@@ -60,7 +60,7 @@ void DataSet_PastChart(const QString& doctorItem, const std::function<void()>& l
                        const std::function<void()>& history) {
   const int at = doctorItem.indexOf(QLatin1Char('~'));
   const int set = at < 0 ? 0 : int(Val(Trim(doctorItem.mid(at + 1))));
-  if (Trim(Setup_Ary(17)) != QLatin1String("YES") || Dr_Count <= 1 || set < 1 || set > 10) {  // 타진료과 챠트보기
+  if (!Setup_Yes(Setup_Ary(17)) || Dr_Count <= 1 || set < 1 || set > 10) {  // 타진료과 챠트보기
     load();
     return;
   }

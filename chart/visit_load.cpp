@@ -66,7 +66,7 @@ void OrderLine_FillLoaded(Spread& order, int r, const QString& visitDate) {
   };
   if (!slot.priced) {
     color(kAttentionColor);
-  } else if (Yes(376)) {
+  } else if (Setting_ClassColoursOn()) {
     const QString code = Trim(order.GetText(r, 1));
     const bool special = !code.isEmpty() && QString(code.back()) == Order_MarkChar();
     color(special ? kSpecialOrderColor : VbColor(Br1_Color(slot.Br(m, 1))));
@@ -159,7 +159,7 @@ DayVisitState DayVisit_Read(Spread& order, const QString& chartNo, const QString
 
 QString Pt_CountText(const QString& visitDate) {
   const QString plain = QStringLiteral("내  용");
-  if (!Yes(232)) return plain;
+  if (!Setup_Yes(Setup_Ary(232))) return plain;  // 챠트에서 PT Count 계속보기
   const QString date = Trim(visitDate);
   auto db = Database::Open(Month_Path(date), Database::ReadOnly);
   if (!db) return plain;

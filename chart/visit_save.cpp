@@ -67,7 +67,6 @@ namespace qel {
 namespace {
 
 
-int Lead2(int code) { return int(Val(Trim(Setup_Ary(code)).left(2))); }
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 // Told when the doctor leaves the reasons window without saving the reasons.
@@ -267,7 +266,7 @@ bool List_KeepUnsettled(const ListWaitRow& v) {
       Rec_List.gb[1] = v.visitKind;
       Rec_List.gb[2] = List_DeptPlace(int(Setting_DepartmentNo()));
       Rec_List.gb[3] = v.specialCase;
-      Rec_List.gb[5] = v.room != 0 ? v.room : int16_t(Lead2(14));
+      Rec_List.gb[5] = v.room != 0 ? v.room : int16_t(int(Setting_RoomNo()));
       Rec_List.gb[6] = v.regKind;
       Rec_List.tn[1] = v.consultKind;
       Rec_List.Tme = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
@@ -472,7 +471,7 @@ bool VisitSave::Checks() {
     if (badGb3) return error(QStringLiteral("진료구분을 확인하세요.[]차상위대상자는 아래의 진료구분이 해당될 수 없습니다.") + caseList);
   }
   // a special-case or severe-disease visit is confirmed, if set
-  if (Yes(569)) {
+  if (Setup_Yes(Setup_Ary(569))) {  // 특례,중증 확인창 사용
     QString ask;
     if (gb3 == 5 || gb3 == 20 || gb3 == 21) ask = QStringLiteral("본인부담 산정특례 진료내역이 맞습니까 ?");
     if (gb3 == 25 || gb3 == 26) ask = QStringLiteral("중증질환 진료내역이 맞습니까 ?");
@@ -535,7 +534,7 @@ VisitSave::End VisitSave::Pass() {
   keptGb6_ = Gb(5);
   // a vaccination visit (or any, by setting 165) of general lines only is saved as a general visit
   // 백신만 처방시 자동 일반처리
-  if (!Save_Hold && ((Yes(165) && Vac_OrderFlag) || Trim(Setup_Ary(165)).toUpper() == QLatin1String("YES1")) &&
+  if (!Save_Hold && ((Setting_VaccineOnlyGeneralOn() && Vac_OrderFlag) || Setting_VaccineOnlyGeneral() == QLatin1String("YES1")) &&
       Gb_GeneralVisit(Gb(0), Gb(1))) {
     SetGb(0, 0);
     SetGb(1, 0);
@@ -656,7 +655,7 @@ VisitSave::End VisitSave::Write_Part() {
   SimyaTime_Save(chartNo, date, Order());
   Clspr_Write(*w_.SumPriceSpread, chartNo, date);
   // the patient record takes the visit's kinds unless set not to
-  if (!Yes(109) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));
+  if (!Setup_Yes(Setup_Ary(109)) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));  // 챠트저장시 신상저장안함
   // drug review of the visit's medicines
   Yield();
   Class_DUR dur;
@@ -703,13 +702,13 @@ VisitSave::End VisitSave::Write_Part() {
   if (Eps_On && Price_IssuedRx && outsideRx_)
     Visit_SaveHooks.Pds_Send(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // the claim memo of the special case, if set
-  const int s487 = Lead2(487);
+  const int s487 = int(Val(Trim(Setup_Ary(487)).left(2)));  // 챠트저장시 특정내역 확인
   if (s487 == 2 || (s487 == 1 && !foundAtOpen_)) {
     const QString memo = ClaimMemo_Code(Order(), Gb(2), Dx().GetText(1, 8));
     if (!memo.isEmpty()) frmCgmemo_Show(w_, memo, QString());
   }
   // an inpatient chart copied to the following days, if set
-  if (Yes(298) && Gb1_IsInpatient(Gb(0))) {
+  if (Setting_InpatientChartCopyOn() && Gb1_IsInpatient(Gb(0))) {
     if (copyDays_ < 0) copyDays_ = int(Val(Input_Box(QStringLiteral("몇일간 복사할까요?"), QStringLiteral("입원챠트 복사"))));
     if (copied_ < copyDays_) {
       ++copied_;
@@ -752,7 +751,7 @@ void VisitSave::Refresh_Wait() {
 
 void VisitSave::Tell_Room() {
   const int room = w_.DeGiComBo[2] ? w_.DeGiComBo[2]->currentIndex() : 0;
-  if (room > 0 && room != Lead2(14)) WaitSys_Send(QStringLiteral("List"), 0, QString(), 0, 0);
+  if (room > 0 && room != int(Setting_RoomNo())) WaitSys_Send(QStringLiteral("List"), 0, QString(), 0, 0);
   if (Save_Hold) {
     WaitSys_Send(QStringLiteral("List"), 0, QString(), 0, 0);
     return;
@@ -784,10 +783,10 @@ void VisitSave::After_Normal() {
   // done: back to the chart number, if set
   Bar(true);
   Yield();
-  if (w_.Close_Sw && Yes(207)) w_.ChtMask[0]->setFocus();
+  if (w_.Close_Sw && Setup_Yes(Setup_Ary(207))) w_.ChtMask[0]->setFocus();  // 저장후 전환자챠트 유지안함
   // the next patient: opened from the waiting list, picked from the ledger, or left to the doctor
   if (w_.ChtTab[4] && w_.ChtTab[4]->currentIndex() == 2) return;
-  const int s138 = Lead2(138);
+  const int s138 = int(Val(Trim(Setup_Ary(138)).left(2)));  // 챠트 대기자 설정
   Spread& wait = *w_.ChtDeGi;
   if (s138 == 1) {
     QString next = Trim(wait.GetText(1, 7));
@@ -820,7 +819,7 @@ void VisitSave::After_Normal() {
     WaitSys_Send(QStringLiteral("List"), 0, QString(), 0, 0);
   }
   // a held patient whose time has come is told, if set
-  if (Yes(159) && w_.Side->Wait.alarm)
+  if (Setting_HeldPatientCallNoticeOn() && w_.Side->Wait.alarm)
     w_.Side->Wait.alarm(DeGi_HoldAlarm(wait, Clock_Now().toString(QStringLiteral("HH:mm:ss"))));
 }
 

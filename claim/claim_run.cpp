@@ -991,7 +991,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   h.YulYek = (insClass == 1 || insClass == 16) ? run.Stmt_CopayKind : int16_t(0);
   Head_ItemAmounts(h, g);
   h.Tot = cur(SumRow_Total, 5);
-  if (Setting_WorkplaceNoCopay() == QLatin1String("YES")) g.SetText(SumRow_Copay, 5, QStringLiteral("0"));
+  if (Setting_WorkplaceNoCopayOn()) g.SetText(SumRow_Copay, 5, QStringLiteral("0"));
   h.bu = cur(SumRow_Copay, 5);
   h.Jang = cur(SumRow_Fund, 5);
   h.Dae = cur(SumRow_Deduction, 5);

@@ -39,7 +39,7 @@ void Send_Close() {
 }
 
 void Send_ShowAgain() {
-  if (Setting_MessageProgram() == "YES" && Upgrade_FrmSendShow) Upgrade_FrmSendShow();
+  if (Setting_MessageProgramOn() && Upgrade_FrmSendShow) Upgrade_FrmSendShow();
 }
 
 void Pause(int ms) {
@@ -136,10 +136,9 @@ class Upgrade_Run {
     return ok;
   }
 
-  static QString Setting(int code) { return Trim(Setup_Ary(code)); }
 
   void Every_Run() {
-    const QString s26 = Setting(26), s28 = Setting(28), s30 = Setting(30), s33 = Setting(33);
+    const QString s26 = Setting_PersonDb(), s28 = Setting_WaitingDb(), s30 = Setting_ChartDb(), s33 = Setting_ClaimDb();
 
     if (!s33.isEmpty()) {
       const QString memo = s33 + "_memo";
@@ -152,7 +151,7 @@ class Upgrade_Run {
 
     // Every claim database (the template, each month's claims of every type and the work copies): the
     // claim week by which the claim statistics choose a week's statements.
-    for (const QString& p : Ask_ClaimDbs(s33, Setting(43))) {
+    for (const QString& p : Ask_ClaimDbs(s33, Setting_ClaimFolder())) {
       if (!Schema_Pending(SchemaFamily::Claim, p, "Ask_AddJu")) continue;
       Label("Alter Database.. " + p + ".mdb");
       ok_ &= Done(Ask_AddJu(p));
@@ -205,7 +204,7 @@ class Upgrade_Run {
   }
 
   void First_Upgrade() {
-    const QString s30 = Setting(30), s73 = Setting(73);
+    const QString s30 = Setting_ChartDb(), s73 = Setting_XrayDb();
 
     if (!s30.isEmpty()) {
       const QString ch0801 = s30 + "0801.mdb";

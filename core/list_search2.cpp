@@ -88,7 +88,6 @@ void Room_MarkOpen(Spread& grid, int chartCol) {
 
 namespace {
 
-bool Yes(int code) { return Setup_Ary(code) == QLatin1String("YES"); }
 
 void Paint_Name(Spread& grid, int row, uint32_t color) {
   grid.SetRow(row);
@@ -108,9 +107,9 @@ QString Visit_Status(int sw1, int gb4, const QString (&tt)[5], bool* hold) {
     if (gb4 != 0)
       text = QStringLiteral("0") + Trim(Setup_Ary(79 + gb4));
     else
-      text = Yes(317) ? QStringLiteral("2대") : QStringLiteral("1대");
+      text = Setting_HeldFirstOn() ? QStringLiteral("2대") : QStringLiteral("1대");
   } else if (sw1 == 2) {
-    text = Yes(317) ? QStringLiteral("1보") : QStringLiteral("2보");
+    text = Setting_HeldFirstOn() ? QStringLiteral("1보") : QStringLiteral("2보");
     *hold = true;
   }
   static const char16_t* const kRoom[4] = {u"캐", u"검", u"물", u"방"};
@@ -229,7 +228,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
   int failures = 0;
   if (!List_ReadRows(Db_List, sql, args, &rs, &failures)) return;
 
-  const bool roomCol13 = Yes(306);
+  const bool roomCol13 = Setting_WaitingTimeShownOn();
   const int cNm = rs.Col("Nm"), cNw = rs.Col("Nw"), cSw1 = rs.Col("sw1"), cGb2 = rs.Col("gb2"), cGb4 = rs.Col("gb4"),
             cGb5 = rs.Col("gb5"), cTme = rs.Col("Tme"), cId = rs.Col("Id"), cCode = rs.Col("code");
   int cTt[5];
@@ -255,7 +254,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
   }
 
   const QString s100 = Setting_ReserveAutoWaiting();
-  if (S <= 2 && s100.left(3) == QLatin1String("YES")) {
+  if (S <= 2 && Setup_YesLead(s100)) {
     QString rsql = QStringLiteral("select * from reserve where ymd = ?");
     QVariantList rargs{d};
     if (dept != 0 && dept != -1) {
@@ -315,7 +314,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
     if (!ap.rows.empty()) Person_InsRead(Str(ap.At(ap.rows.size() - 1, aCode)), d);
     grid.SetText(0, 0, QString::number(count));
     if (count > 0) {
-      if (Yes(325))
+      if (Setting_NoReceptionClassOn())
         grid.SortRows(1, 1, count, grid.MaxCols(), {{5}});
       else
         grid.SortRows(1, 1, count, grid.MaxCols(), {{2}, {5}});
@@ -324,7 +323,7 @@ void List_Search2(const ListSearch2Form& form, const QString& visitDate, const Q
     grid.SetText(0, 0, QString::number(count));
   }
 
-  if (Yes(333) && k == 0) Room_MarkOpen(grid, 7);
+  if (Setting_InExamCheckOn() && k == 0) Room_MarkOpen(grid, 7);
 }
 
 }  // namespace qel

@@ -17,6 +17,9 @@
 
 namespace qel {
 
+bool Setup_Yes(const QString& value) { return Trim_View(value) == QLatin1String("YES"); }
+bool Setup_YesLead(const QString& value) { return Trim_View(value).startsWith(QLatin1String("YES")); }
+
 void SetupArray::Clear() {
   for (QString& s : v_) s.clear();
   scratch_.clear();
@@ -87,7 +90,7 @@ void Read_HiraFlags() {
 }
 
 void Apply_ClaimPreset() {
-  if (Setup_Ary(450) == QLatin1String("YES")) {
+  if (Setup_Yes(Setup_Ary(450))) {
     Hira_RoundUp = true;
     Hira_UnderSelf = false;
     Hira_LinkDis = true;
@@ -123,7 +126,7 @@ bool Load_Setup() {
       el = t;
       continue;
     }
-    if (row.code == 17) Dr_Multi = (t.toUpper() == QLatin1String("YES"));
+    if (row.code == 17) Dr_Multi = Setup_Yes(t.toUpper());
     if (row.code == 18) {
       Dr_Count = CInt(Val(t));
       if (Dr_Count < 1) {

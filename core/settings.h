@@ -75,6 +75,14 @@ QString Setup_ReadMain(int16_t code);
 // department gives the new choice, any other gives loaded.
 QString Department_Normalise(const QString& raw, const QString& loaded);
 
+// The one reading of an on/off setting: on only when the value, trimmed, is "YES". Load_Setup
+// upper-cases the main file, so a typed "yes" counts there; a doctor's file keeps its case and
+// reads "yes" as off.
+bool Setup_Yes(const QString& value);
+// A setting whose choices are "YES" and its variants ("YES1", "YES,30", "YES-HS"): the value, trimmed,
+// begins with "YES", read by the same rule.
+bool Setup_YesLead(const QString& value);
+
 // The path global of a setup code (20..34, 36..39, 44..46, 73..75, 350), or nullptr.
 QString* Setup_PathGlobal(int code);
 

@@ -34,8 +34,6 @@ inline QString Won_Grouped(int64_t v) {
 
 inline const QString kRcpt = QStringLiteral("영수증");
 
-// A setting that holds "YES" in any case.
-inline bool Yes(int16_t code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 // yyyy-mm-dd of a yyyymmdd; any other text trimmed.
 inline QString Dashed(const QString& ymd) {
   const QString t = Trim(ymd);

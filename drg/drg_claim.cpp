@@ -33,8 +33,7 @@ namespace qel {
 
 namespace {
 
-QString DrgClaim_Or11(int code) {
-  const QString v = Trim(Setup_Ary(code));
+QString DrgClaim_Or11(const QString& v) {
   return v.isEmpty() ? Setting_DirectorName() : v;
 }
 
@@ -162,7 +161,7 @@ struct DrgClaimRun {
                   QString::number(s.total), QString::number(s.share), QStringLiteral("0"), QString::number(s.claimed)};
     v << (f066 ? s.support.ToString() : QStringLiteral("0"));
     for (int i = 0; i < (f066 ? 7 : 6); ++i) v << QStringLiteral("0");
-    v << Clock_Today().toString(QStringLiteral("yyyyMMdd")) << DrgClaim_Or11(79) << DrgClaim_Or11(77) << DrgClaim_RegNo()
+    v << Clock_Today().toString(QStringLiteral("yyyyMMdd")) << DrgClaim_Or11(Setting_DiskClaimantName()) << DrgClaim_Or11(Setting_DiskWriterName()) << DrgClaim_RegNo()
       << Claim_ApprovalNo() << Setting_AgentGroup() << QString();
     return v;
   }
@@ -170,8 +169,8 @@ struct DrgClaimRun {
   QStringList DiskHead(const DrgClaimSums& s) const {
     QStringList v{Setting_InstitutionNo(), QStringLiteral("00000"), QStringLiteral("000"), QStringLiteral("01"), QStringLiteral("4"),
                   QStringLiteral("2"), QStringLiteral("A"), QString(), f066 ? QStringLiteral("B1") : QStringLiteral("A9"),
-                  w->ClaimYear() + w->ClaimMonth(), Clock_Today().toString(QStringLiteral("yyyyMMdd")), DrgClaim_Or11(79),
-                  DrgClaim_Or11(77), DrgClaim_RegNo(), QString(), w->ClaimKind(), QString::number(s.count),
+                  w->ClaimYear() + w->ClaimMonth(), Clock_Today().toString(QStringLiteral("yyyyMMdd")), DrgClaim_Or11(Setting_DiskClaimantName()),
+                  DrgClaim_Or11(Setting_DiskWriterName()), DrgClaim_RegNo(), QString(), w->ClaimKind(), QString::number(s.count),
                   QString::number(s.total), QString::number(s.share), QString(), QString::number(s.claimed), QString(),
                   Setting_AgentGroup(), Claim_ApprovalNo(), QString(), QString(), QString()};
     v << (f066 ? s.support.ToString() : QString()) << QString();

@@ -161,8 +161,7 @@ void DrgHead_Lay(Spread* h) {
   h->SetText(10, 4, QStringLiteral("보훈국비"));
 }
 
-QString DrgHead_Or11(int code) {
-  const QString v = Trim(Setup_Ary(code));
+QString DrgHead_Or11(const QString& v) {
   return v.isEmpty() ? Setting_DirectorName() : v;
 }
 
@@ -170,8 +169,8 @@ void DrgHead_Fill(FrmDRG* w, const QStringList& values) {
   Spread* h = w->SpHead;
   DrgHead_Lay(h);
   const QStringList info{Setting_InstitutionNo(), Setting_ClinicName(), Clock_Today().toString(QStringLiteral("yyyy-MM-dd")),
-                         w->CmbFind[0]->currentText() + QLatin1Char(' ') + w->CmbFind[1]->currentText(), DrgHead_Or11(79),
-                         DrgHead_Or11(77), Setting_DiskWriterResident()};
+                         w->CmbFind[0]->currentText() + QLatin1Char(' ') + w->CmbFind[1]->currentText(), DrgHead_Or11(Setting_DiskClaimantName()),
+                         DrgHead_Or11(Setting_DiskWriterName()), Setting_DiskWriterResident()};
   for (int i = 0; i < info.size(); ++i) h->SetText(i + 2, 3, info[i]);
   const int col = w->Insurer() == 1 ? 4 : 3;
   for (int r = 11; r <= 17; ++r) h->SetText(r, col == 3 ? 4 : 3, QString());
@@ -192,7 +191,7 @@ void FrmDRG::ClaimSheet(const DrgClaimSums& s) {
   g->SetText(4, 31, sp + Setting_ClinicPhone());
   g->SetText(5, 9, sp + Setting_ClinicAddress1() + sp + Setting_ClinicAddress2());
   g->SetText(5, 31, Setting_ClinicPostCode());
-  g->SetText(6, 12, DrgHead_Or11(77));
+  g->SetText(6, 12, DrgHead_Or11(Setting_DiskWriterName()));
   g->SetText(6, 31, Setting_AgentGroup());
   const QString reg = Setting_DiskWriterResident();
   if (!reg.isEmpty()) g->SetText(7, 12, reg.contains(QLatin1Char('-')) ? reg : reg.left(6) + QLatin1Char('-') + reg.mid(6));
@@ -215,7 +214,7 @@ void FrmDRG::ClaimSheet(const DrgClaimSums& s) {
   }
   g->SetText(33, 17, QString::number((s.count + 1999) / 2000));
   g->SetText(36, 18, Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
-  g->SetText(38, 18, DrgHead_Or11(79));
+  g->SetText(38, 18, DrgHead_Or11(Setting_DiskClaimantName()));
   QStringList values{QString::number(s.count), QString::number(s.total), QString::number(s.share),
                      QString::number(s.claimed), QStringLiteral("0"), QStringLiteral("0")};
   if (f066) values << s.support.ToString();

@@ -234,7 +234,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
             row = r;
             break;
           }
-          if (row && ((Setting_Yes(307) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;
+          if (row && ((Setup_Yes(Setup_Ary(307)) && !ownRow) || (gb1 == 16 && clinicPublic))) row = 0;  // 입원 분리청구 사용
         }
         const double jiwon = ymd >= QLatin1String("20080401") ? d("jiwon") : 0;
         if (row) {
@@ -313,7 +313,7 @@ int32_t Search_Inpatient(ClaimListHost& win, int16_t listIdx, int16_t dept, int1
       work = Next_Month(work);
     }
   }
-  if (!severe && kind == 7 && Setting_Yes(415)) AskList_DropAidRows(list, true);
+  if (!severe && kind == 7 && Setting_PsychFlatEdiOn()) AskList_DropAidRows(list, true);
   return list.MaxRows();
 }
 
@@ -361,7 +361,7 @@ int32_t Search_Grouped(ClaimListHost& win, int16_t listIdx, int16_t dept, int16_
   sql += AskList_InsurerCond(kind, QStringLiteral("slip."), false);
   sql += QStringLiteral(" and slip.tot > ?");
   args << Setting_ClaimKindAmountValue();
-  if (Setting_Yes(288)) sql += QStringLiteral(" and slip.tn2 <> 1");
+  if (Setting_HiddenNoClaimOn()) sql += QStringLiteral(" and slip.tn2 <> 1");
   sql += QStringLiteral(" order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
   Query q(*chart, sql);
   if (!q.Ok() || !master.Ok()) return list.MaxRows();
@@ -457,7 +457,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
   sql += AskList_InsurerCond(kind, QStringLiteral("s."), true);
   sql += QStringLiteral(" and (s.tot > ? or s.gb3 = 7 or s.gb3 = 23)");
   args << Setting_ClaimKindAmountValue();
-  if (Setting_Yes(288)) sql += QStringLiteral(" and s.tn2 <> 1");
+  if (Setting_HiddenNoClaimOn()) sql += QStringLiteral(" and s.tn2 <> 1");
   sql += QStringLiteral(" order by s.gb1 asc,s.code asc,s.ymd asc,s.johap asc");
   // Indexes of the select list above.
   enum { Key, Code, Ymd, Gb1, Gb3, Tt1, JohapBun, Johap, Jumin, Yulyek, Nm, So1, So2, Pga, Tot, Bu, Cho, Jang, Dae,
@@ -565,7 +565,7 @@ void AskList_Search3_Week(ClaimListHost& win, int16_t listIdx, int16_t, int16_t,
     }
     AskList_Progress(win, double(k + 1) / total * 100.0);
   }
-  if (Setting_Yes(415)) AskList_DropAidRows(list, true);
+  if (Setting_PsychFlatEdiOn()) AskList_DropAidRows(list, true);
   win.SetCaption(kept);
 }
 

@@ -343,7 +343,7 @@ void Psychiatric_Split(ClaimListHost& win, Spread& list, int kind) {
     AskList_VisitDates17(list, *tmp, int16_t(kind));
     AskList_VisitDates(list, *tmp, int16_t(kind));
   }
-  if (Trim(Setup_Ary(459)) == QLatin1String("YES")) AskList_VisitDates22(list, *tmp);  // 정신과 외박 자동 분리청구
+  if (Setup_Yes(Setup_Ary(459))) AskList_VisitDates22(list, *tmp);  // 정신과 외박 자동 분리청구
 }
 
 }  // namespace
@@ -399,7 +399,7 @@ void AskList_Search3(ClaimListHost& win, int16_t list, int16_t dept, int16_t kin
       sql += AskList_InsurerCond(claimKind, QStringLiteral("slip."), false);
       sql += QStringLiteral(" and (slip.tot > ? or slip.gb3 = 7 or slip.gb3 = 23)");
       args << minTotal;
-      if (Trim(Setup_Ary(288)) == QLatin1String("YES")) sql += QStringLiteral(" and slip.tn2 <> 1");  // 감추기 청구 않함
+      if (Setting_HiddenNoClaimOn()) sql += QStringLiteral(" and slip.tn2 <> 1");  // 감추기 청구 않함
     }
     sql += QStringLiteral(" order by slip.gb1 asc,slip.code asc,slip.johap asc,slip.yulyek asc,slip.[key] asc");
     Query q(*chart, sql);

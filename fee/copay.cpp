@@ -19,13 +19,11 @@ namespace {
 
 bool DateFrom(const QString& d, const char* ymd) { return d.compare(QLatin1String(ymd)) >= 0; }
 
-// "On or after setting n": the setting is not blank and the date is not before it.
-bool OnOrAfterSetting(int code, const QString& d) {
-  const QString s = Trim(Setup_Ary(code));
+// "On or after a date setting": its value is not blank and the date is not before it.
+bool OnOrAfterSetting(const QString& s, const QString& d) {
   return !s.isEmpty() && d.compare(s) >= 0;
 }
 
-bool SettingYes(int code) { return Trim(Setup_Ary(code)) == QStringLiteral("YES"); }
 bool Setting351Is1() { return Setting_DrugSeparationChoice() == QStringLiteral("1"); }
 bool Setting351Not2() { return Val(Setting_DrugSeparation().left(2)) != 2; }
 
@@ -147,7 +145,7 @@ double Cap_RunExcess(const QString& key1, const QString& key2, double C) {
 double Copay_StmtSurcharge(int gb1, int gb3, const QString& d) {
   const bool old2 = gb3 == 2 && d.compare(QLatin1String("20041201")) < 0;
   switch (gb1) {
-    case 1: return !OnOrAfterSetting(572, d) && old2 ? 0 : Zx(40, d) / 100;
+    case 1: return !OnOrAfterSetting(Setting_FlatEndDate(), d) && old2 ? 0 : Zx(40, d) / 100;
     case 2: case 3: case 4: case 5: return old2 ? 0 : Zx(48, d) / 100;
     case 8: case 9: case 10: case 11: return Zx(48, d) / 100;
     case 12: case 13: return Zx(100, d) / 100;
@@ -171,8 +169,8 @@ CopayOut Copay_Statement(const CopayIn& in) {
   const bool rareRate = Copay_RareByKinds(d, in.gb3, in.gb6);
   const bool hosp = Copay_Hospital();
   const int kind = Copay_InstKind();
-  auto drugRule = [&](int setting, double a) {
-    if (Setting351Not2() && SettingYes(setting) && in.G > 0) {
+  auto drugRule = [&](bool settingOn, double a) {
+    if (Setting351Not2() && settingOn && in.G > 0) {
       o.drugRuleMarker = true;
       return in.G * 0.3 * a + (T - in.G) * Zx(43, d) / 100 * a;
     }
@@ -187,14 +185,14 @@ CopayOut Copay_Statement(const CopayIn& in) {
 
   switch (in.gb1) {
     case 1:
-      if (OnOrAfterSetting(572, d)) {
+      if (OnOrAfterSetting(Setting_FlatEndDate(), d)) {
         const double a = in.age < 6 ? Zx(126, d) / 100 : 1;
         const double rareA = (in.CT + in.MR) * Zx(43, d) / 100 * a + (T - in.CT - in.MR) * Zx(46, d) / 100 * a;
         if (hosp) {
           if (in.yulYek == 1 && rareRate) C = rareA;
           else if (severe) C = T * Zx(46, d, 2) / 100;
           else {
-            C = drugRule(559, a);
+            C = drugRule(Setting_HospitalDrugRuleOn(), a);
             if (in.gb3 == 6 && in.gongje) C -= Zx(39, d) * in.P;
           }
           C = Copay_Cut(C, 10);
@@ -209,7 +207,7 @@ CopayOut Copay_Statement(const CopayIn& in) {
           C = Copay_Cut(C, 100);
         }
         I = T - C;
-        if (SettingYes(383) && in.claimForm) E = Cap_RunExcess(in.capKey1, in.capKey2, C);
+        if (Setting_CopayCeilingOn() && in.claimForm) E = Cap_RunExcess(in.capKey1, in.capKey2, C);
         if (DateFrom(d, "20080401")) {
           if (in.gb6 == 2) R = C - E;
           if (in.gb6 == 3) { C = 0; I = T; }
@@ -218,12 +216,12 @@ CopayOut Copay_Statement(const CopayIn& in) {
         if (hosp) {
           if (Gb3Rare(in.gb3) && in.yulYek == 1)
             C = in.CT + in.MR > 0 ? Copay_RareSplit(in) : T * Zx(46, d) / 100;
-          else if (kind == 3 && !OnOrAfterSetting(381, d))
+          else if (kind == 3 && !OnOrAfterSetting(Setting_GradedFeeFrom(), d))
             C = in.D23 + std::trunc((T - in.D23) * Zx(43, d) / 100);
           else if (kind == 6 && in.yulYek != 1)
             C = Zx(42, d) * in.P;
           else
-            C = drugRule(490, 1);
+            C = drugRule(Setting_InHouseDispensingFeeOn(), 1);
         } else {
           if (Gb3Rare(in.gb3) && in.yulYek == 1)
             C = in.CT + in.MR > 0 ? Copay_RareSplit(in) : T * Zx(46, d) / 100;
@@ -239,7 +237,7 @@ CopayOut Copay_Statement(const CopayIn& in) {
         I = T - C;
         if (severe) { C = Copay_Cut(T * Zx(46, d, 2) / 100, 10); I = T - C; }
         if (in.gb3 == 6 && in.gongje) C = Copay_Cut(C - Zx(39, d) * in.P, 10);
-        if (SettingYes(383)) E = Cap_RunExcess(in.capKey1, in.capKey2, C);
+        if (Setting_CopayCeilingOn()) E = Cap_RunExcess(in.capKey1, in.capKey2, C);
       }
       break;
     case 2:
@@ -295,7 +293,7 @@ CopayOut Copay_Statement(const CopayIn& in) {
       T += MealTotal(d, in.mealExtra, in.mealBasic);
       T = Copay_Cut(T, 10);
       C = Copay_Cut(C, 10);
-      if (SettingYes(383) && in.ipCapExcess) E = in.ipCapExcess(C);
+      if (Setting_CopayCeilingOn() && in.ipCapExcess) E = in.ipCapExcess(C);
       I = T - C;
       if (DateFrom(d, "20080401")) {
         if (in.gb6 == 2) R = C - E;
@@ -333,7 +331,7 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
   CopayIn in = inArg;
   CopayOut o;
   const QString& d = in.date;
-  o.deskRound = SettingYes(289);
+  o.deskRound = Setup_Yes(Setup_Ary(289));  // 수납액 조건 항상적용
   // The surcharge is rounded as the totals block shows it (half up on the first decimal of the
   // four-decimal amount): a binary product such as 50 x 0.29 lies just under its half.
   double T = A1 + A2 + Round_Won(Cur(A2 * S)).ToDouble();
@@ -351,21 +349,21 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
   const double zx41 = Zx(41, d);
   auto drug490 = [&]() {
     double c = T * Zx(43, d) / 100;
-    if (Setting351Not2() && SettingYes(490) && in.G > 0) c = in.G * 0.3 + (T - in.G) * Zx(43, d) / 100;
+    if (Setting351Not2() && Setting_InHouseDispensingFeeOn() && in.G > 0) c = in.G * 0.3 + (T - in.G) * Zx(43, d) / 100;
     return c;
   };
   auto rareOrPlain = [&]() { return in.CT + in.MR > 0 ? Copay_RareSplit(in) : T * Zx(46, d) / 100; };
 
   switch (in.gb1) {
     case 1:
-      if (OnOrAfterSetting(572, d)) {
+      if (OnOrAfterSetting(Setting_FlatEndDate(), d)) {
         const double a = in.age < 6 ? Zx(126, d) / 100 : 1;
         if (hosp) {
           if (rareRate) C = Copay_RareSplit(in) * a;
           else if (severe) C = T * Zx(46, d, 2) / 100;
           else {
             C = T * Zx(43, d) / 100 * a;
-            if (Setting351Not2() && SettingYes(559) && in.G > 0)
+            if (Setting351Not2() && Setting_HospitalDrugRuleOn() && in.G > 0)
               C = in.G * 0.3 * a + (T - in.G) * Zx(43, d) / 100 * a;
           }
           C = Copay_Cut(C, 10);
@@ -387,8 +385,8 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
         const double limit = DateFrom(d, "20000701") ? 65 : 70;
         if (hosp) {
           if (T > zx41 && rareRate) C = rareOrPlain();
-          else if (kind == 3) C = OnOrAfterSetting(381, d) ? drug490() : in.D23 + (T - in.D23) * Zx(43, d) / 100;
-          else if (OnOrAfterSetting(370, d)) C = T > zx41 ? drug490() : VisitFixed(T > Zx(31, d) ? 42 : 32, in);
+          else if (kind == 3) C = OnOrAfterSetting(Setting_GradedFeeFrom(), d) ? drug490() : in.D23 + (T - in.D23) * Zx(43, d) / 100;
+          else if (OnOrAfterSetting(Setting_RelativeValueFrom(), d)) C = T > zx41 ? drug490() : VisitFixed(T > Zx(31, d) ? 42 : 32, in);
           else C = T * Zx(43, d) / 100;
           C = Copay_Cut(C, 10);
           o.deskRound = true;
@@ -490,7 +488,7 @@ CopayOut Copay_Visit(const CopayIn& inArg, double A1, double A2, double S, doubl
     F = 0;
     I = T - C;
   }
-  if (Setting_WorkplaceNoCopay().left(3) == QStringLiteral("YES") && in.gb1 >= 1 && in.gb1 <= 11) C = 0;
+  if (Setup_YesLead(Setting_WorkplaceNoCopay()) && in.gb1 >= 1 && in.gb1 <= 11) C = 0;
 
   o.T = T; o.C = C; o.F = F; o.I = I; o.R = R; o.X = X; o.hasX = hasX;
   return o;

@@ -46,7 +46,7 @@ void SumPrice_Calc(FeeWindow& win, QString& date, const QString& admission, int1
   const Spread::Batch quiet(win.SumPriceSpread()), quietMemo(win.EdiMemo());
   // 1. Visits of the point schedule go whole to its calculation.
   if (date.size() == 10) date = Str_ReplaceAll(date, QStringLiteral("-"), QString());
-  const QString pointStart = Trim(Setup_Ary(370));  // 상대가치점수 시작일
+  const QString pointStart = Setting_RelativeValueFrom();  // 상대가치점수 시작일
   if (!pointStart.isEmpty() && Trim(date) >= pointStart) {
     const QString age = Visit_AgeText;
     if (Trim(Visit_AgeText) == QStringLiteral("계산불능")) Visit_AgeText = QStringLiteral("30");
@@ -73,7 +73,7 @@ void SumPrice_Calc(FeeWindow& win, QString& date, const QString& admission, int1
   run.hospital = Clinic_IsHospital();
   run.ymd = Trim(date);
   run.age = Val(Trim(Visit_AgeText));
-  run.batchInput = Setting_InpatientBatchEntry() == QLatin1String("YES");
+  run.batchInput = Setting_InpatientBatchEntryOn();
 
   Calc_ClassFactors(gb1, run.ymd, run.MatFactor, run.ActFactor);
   if (Calc_HostWin) {
@@ -95,7 +95,7 @@ void SumPrice_Calc(FeeWindow& win, QString& date, const QString& admission, int1
   const QDate day = Ymd_ToDate(run.ymd);
   run.satNight = (gb2 == 2 || gb2 == 5 || gb2 == 11 || gb2 == 12) && day.isValid() &&
                  // 행위료 토요일심야가산 안함
-                 day.dayOfWeek() == Qt::Saturday && Trim(Setup_Ary(279)) == QLatin1String("YES") && !run.inpatient;
+                 day.dayOfWeek() == Qt::Saturday && Setting_NoSaturdayNightActsOn() && !run.inpatient;
   run.rxPractice = Setting_DrugSeparation().startsWith(QLatin1Char('1'));
   if (In(gb1, 0, 5) || gb1 == 12 || gb1 == 14 || gb1 == 16)
     run.rxVisit = In(gb3, 0, 4) || In(gb3, 6, 8) || In(gb3, 19, 21) || gb3 == 23 || In(gb3, 25, 27);

@@ -544,8 +544,8 @@ void Earlier_ReadLine(EarlierRun& run, int slot) {
     run.priceKind = 2;
   }
   run.line = run.priceKind == 1 ? run.drug : run.priceKind == 2 ? run.act : run.priceKind == 3 ? run.drug + run.act : 0;
-  if (san && Setting_Lead(202) == 1 && run.price4 > 0) run.line = run.price4;
-  if (((car && Setting_Lead(201) == 1) || (duty && Setting_Lead(203) == 1)) && run.price5 > 0) run.line = run.price5;
+  if (san && int(Setting_IndustrialFeeBasisNo()) == 1 && run.price4 > 0) run.line = run.price4;
+  if (((car && int(Setting_CarFeeBasisNo()) == 1) || (duty && int(Setting_PublicFeeBasisNo()) == 1)) && run.price5 > 0) run.line = run.price5;
   if (car) {
     auto whole = [](double v) { return Round_Int(static_cast<float>(v)).ToDouble(); };
     run.drug = whole(run.drug);

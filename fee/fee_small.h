@@ -18,10 +18,6 @@
 namespace qel {
 
 inline bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-// A setting that holds "YES".
-inline bool Setting_Yes(int code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
-// The number the first two characters of a setting give.
-inline int Setting_Lead(int code) { return static_cast<int>(Val(Setup_Ary(code).left(2))); }
 inline Currency Cur(double v) { return Currency::FromDouble(v); }
 // Two digits with a leading zero.
 inline QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }

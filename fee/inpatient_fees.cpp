@@ -29,7 +29,7 @@
 namespace qel {
 
 bool SumPrice_HasAF(const Spread* grid) {
-  if (!grid || Trim(Setup_Ary(473)) != QLatin1String("YES")) return false;  // 낮병동 합산청구(주의)
+  if (!grid || !Setup_Yes(Setup_Ary(473))) return false;  // 낮병동 합산청구(주의)
   for (int r = 2; r <= grid->MaxRows() && !grid->RawText(r, SumCol_Hang).isEmpty(); ++r)
     if (grid->RawText(r, SumCol_Flag) == QLatin1String("1") &&
         grid->RawText(r, SumCol_Code).toUpper().startsWith(QLatin1String("AF")))
@@ -125,7 +125,7 @@ void External_Dispensing(FeeWindow& win, PointRun& run, const InDay& day) {
     HangAmt2[15] += Fee_Line(win, run, 2, alone ? QStringLiteral("J1500000") : QStringLiteral("J1600000"),
                              alone ? QStringLiteral("퇴원후외용단독") : QStringLiteral("퇴원후내복외용동시"),
                              Rate(run, alone ? 75 : 76));
-    if (Setting_Yes(380)) Raise_Row116(win, HangCnt[15] - 1);
+    if (Setting_TopicalInDaysOn()) Raise_Row116(win, HangCnt[15] - 1);
     Raise_Row116(win, static_cast<float>(Tuyak_Days(Visit_Code, run.ymd) - 1));
   } else if (HangCnt[14] == 0) {
     Set_HangMok(run, "03", "01", "15", "01");
@@ -238,7 +238,7 @@ void DrugMgmt_Fee(FeeWindow& win, PointRun& run, const InDay& day) {
       const QString stmtEnd = Date_Plain(Stmt_EndDate);
       QString to;
       if (Same_Day(run, outil)) to = outil;
-      else if (Setting_Yes(580) && stmtEnd.left(6) == QLatin1String("200712") && day.discharge) to = stmtEnd;
+      else if (Setup_Yes(Setup_Ary(580)) && stmtEnd.left(6) == QLatin1String("200712") && day.discharge) to = stmtEnd;  // 요양병원
       else return;
       if (!Stay_Days(run, inil, to, days)) return;
       // Priced by the rules and the won per point of the admission date, and dated that day.
@@ -283,7 +283,7 @@ void DrugMgmt_Fee(FeeWindow& win, PointRun& run, const InDay& day) {
 void Point_InpatientFees(FeeWindow& win, PointRun& run) {
   InDay day;
   run.RoomDays = static_cast<float>(HangCnt[7] + HangCnt[8] + HangCnt[9] + HangCnt[10]);
-  day.batch = Setting_Yes(300);
+  day.batch = Setting_InpatientBatchEntryOn();
   day.dayWard = SumPrice_HasAF(win.SumPriceSpread());
   day.discharge = Same_Day(run, Stmt_EndDate);
 

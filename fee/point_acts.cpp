@@ -15,6 +15,7 @@
 #include "fee/point_rules_parts.h"
 #include "fee/visit_record.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 namespace point_rules {
@@ -61,7 +62,7 @@ Marks Surcharge_Marks(PointRun& run, int16_t br2) {
     m.age = Zx_Price(94, run.ymd);
     code[5] = QLatin1Char('3');
   }
-  if (br2 != 14 && !run.inpatient && !Setting_Yes(551)) {
+  if (br2 != 14 && !run.inpatient && !Setup_Yes(Setup_Ary(551))) {  // 심야공휴가산 자동산정 안함
     const int k = run.gb2;
     bool plain;
     if (cls == 29) plain = k == 0 || k == 1 || k == 4 || k == 7 || k == 9 || run.satNight;
@@ -204,7 +205,7 @@ void Imaging(PointRun& run) {
     float pts = act ? run.actPts : run.matPts;
     float add = 0;
     if (act) {
-      if (Setting_Yes(456)) {
+      if (Setting_RadiologistFlagOn()) {
         run.AddPct = Zx_Price(120, run.ymd);
         Code_Set(run.claimCode, 8, QLatin1Char('6'));
       }
@@ -242,7 +243,7 @@ void Ct_Mri(PointRun& run) {
     const QString asRead = run.claimCode;
     run.claimCode = Code_Pad8(run.claimCode);
     float add = 0;
-    if (Setting_Yes(456) && run.br1 != 65) {
+    if (Setting_RadiologistFlagOn() && run.br1 != 65) {
       run.AddPct = Zx_Price(120, run.ymd);
       Code_Set(run.claimCode, 8, QLatin1Char('6'));
     }
@@ -412,7 +413,7 @@ void General_Rule(PointRun& run) {
   else if (run.br3 == 4 || run.br3 == 5) run.NcExtDays = run.day;
   if (run.genPts > 0) {
     run.LineAmt = Currency::FromDouble(run.genPts);
-  } else if (Setting_Yes(386) && run.br4 == 1) {
+  } else if (Setup_Yes(Setup_Ary(386)) && run.br4 == 1) {  // 일반적용수가 점수로 계산
     Price_On(run, run.matPts + run.actPts);
   } else if ((run.br3 == 3 || run.br3 == 4) && !run.inpatient && run.sepArea && run.rxKind && run.rxDrug) {
     run.LineAmt = Currency();

@@ -177,7 +177,7 @@ void Calc_ClassFactors(int16_t gb1, const QString& date, float& matFactor, float
   }
   if (!In(gb1, 12, 17)) return;
   const bool car = gb1 == 12 || gb1 == 13;
-  if ((car && Setting_Lead(201) == 0) || (!car && Setting_Lead(203) == 0)) {
+  if ((car && int(Setting_CarFeeBasisNo()) == 0) || (!car && int(Setting_PublicFeeBasisNo()) == 0)) {
     const float r99 = Zx_Needed(99, date), r98 = Zx_Needed(98, date);
     if (r99 >= 10) {
       matFactor = 1 + r99 / 100;
@@ -315,7 +315,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   run.br4 = e.br4[slot];
   run.jk = Trim(e.jk[slot]);
   if (Code_HasMark(run.ownCode, false)) run.Marker = 1;
-  const bool detail = Setting_Yes(485);
+  const bool detail = Setting_Form060On();
 
   // Second class 35 to 37 carries its price as a material price; its special detail row.
   if (In(run.br2, 35, 37)) {
@@ -330,7 +330,7 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
     if (number.isEmpty()) {
       const QString change = Setting_AgentChangeDate();
       // 수탁검사실시 요양기관2, 수탁검사실시 요양기관번호
-      number = (change.size() == 8 && run.ymd >= change) ? Trim(Setup_Ary(439)) : Trim(Setup_Ary(328));
+      number = (change.size() == 8 && run.ymd >= change) ? Setting_OutsideLabInstitution2() : Setting_OutsideLabInstitution();
     }
     Detail_Row(win, run, QStringLiteral("05"), number);
   }
@@ -400,11 +400,11 @@ void Point_PrepareLine(FeeWindow& win, PointRun& run, int slot) {
   // insurance rounded to the won.
   const bool car = run.gb1 == 12 || run.gb1 == 13, san = run.gb1 == 14 || run.gb1 == 15,
              duty = run.gb1 == 16 || run.gb1 == 17;
-  if (san && Setting_Lead(202) == 1 && p4 > 0) {
+  if (san && int(Setting_IndustrialFeeBasisNo()) == 1 && p4 > 0) {
     run.LineAmt = Cur(p4);
     run.UnitPts = p4;
   }
-  if (((car && Setting_Lead(201) == 1) || (duty && Setting_Lead(203) == 1)) && p5 > 0) {
+  if (((car && int(Setting_CarFeeBasisNo()) == 1) || (duty && int(Setting_PublicFeeBasisNo()) == 1)) && p5 > 0) {
     run.LineAmt = Cur(p5);
     run.UnitPts = p5;
   }
@@ -587,7 +587,7 @@ void SumPrice_Point(FeeWindow& win, QString& date, const QString& admission, int
   run.sterileRule = gb3 == 2 && run.ymd < QLatin1String("20041201");
   run.screening = gb3 == 7;
   const QDate day = Ymd_ToDate(run.ymd);
-  run.satNight = Setting_Yes(279) && !run.inpatient && day.isValid() && day.dayOfWeek() == Qt::Saturday &&
+  run.satNight = Setting_NoSaturdayNightActsOn() && !run.inpatient && day.isValid() && day.dayOfWeek() == Qt::Saturday &&
                  (gb2 == 2 || gb2 == 5 || gb2 == 11 || gb2 == 12);
   if (run.ymd < QLatin1String("19991115")) Lab_CountSet(&win);
   run.sepArea = Setting_DrugSeparation().startsWith(QLatin1Char('1'));

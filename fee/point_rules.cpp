@@ -25,8 +25,8 @@ namespace point_rules {
 
 
 
-bool Before_Setting(const PointRun& run, int code) {
-  const QString d = Date_Plain(Trim(Setup_Ary(code)));
+bool Before_Setting(const PointRun& run, const QString& setting) {
+  const QString d = Date_Plain(setting);
   return d.isEmpty() || run.ymd < d;
 }
 
@@ -94,7 +94,7 @@ namespace {
 // A line that goes on the outside prescription and is not dispensed here.
 bool Rx_Line(const PointRun& run) { return run.sepArea && run.rxKind && run.rxDrug; }
 
-bool Batch_Inpatient(const PointRun& run) { return run.inpatient && Setting_Yes(300); }
+bool Batch_Inpatient(const PointRun& run) { return run.inpatient && Setting_InpatientBatchEntryOn(); }
 
 
 // The largest-days value of an outside-prescription line of the class, and the act line it keeps.
@@ -190,7 +190,7 @@ void Consult_Rule(FeeWindow& win, PointRun& run) {
                    run.date, QString());
   run.LineAmt = unit;
   run.Emit = false;
-  if (marked && code[6] == QLatin1Char('1') && Setting_Yes(485)) Night_Row(win, run, code, Rx_Night);
+  if (marked && code[6] == QLatin1Char('1') && Setting_Form060On()) Night_Row(win, run, code, Rx_Night);
 }
 
 // --- room fees ------------------------------------------------------------------------------------
@@ -295,7 +295,7 @@ void Internal_Drug(FeeWindow& win, PointRun& run) {
   if (!Filter(run, 9)) return;
   if (Not_Counted(run, Drug1_MaxDays)) return;
   const float earlier = Earlier_Days(run);
-  const float days = (earlier == 0 || Setting_Yes(247)) ? run.day : run.day + earlier;
+  const float days = (earlier == 0 || Setting_SameDrugNoAccumulateOn()) ? run.day : run.day + earlier;
   Raise_Count(run.CatIdx, days);
   if (run.br2 != 15 && days > run.MedDays) run.MedDays = days;
   const int16_t count = In(run.CatIdx, 0, Hang_MaxIndex) ? HangCnt[static_cast<size_t>(run.CatIdx)] : int16_t(0);
@@ -315,7 +315,7 @@ void External_Drug(FeeWindow& win, PointRun& run) {
     Mark_Drug(run);
   }
   if (run.br2 != 15 && run.day > run.MedDays) run.MedDays = run.day;
-  if (Setting_Yes(380) && In(run.CatIdx, 0, Hang_MaxIndex)) {
+  if (Setting_TopicalInDaysOn() && In(run.CatIdx, 0, Hang_MaxIndex)) {
     const int16_t count = HangCnt[static_cast<size_t>(run.CatIdx)];
     if (count > Calc_MaxDays) Calc_MaxDays = count;
   }

@@ -14,9 +14,9 @@ struct PointRun;
 
 namespace point_rules {
 
-// The visit date against a date setting (yyyymmdd or yyyy-mm-dd): true when the setting is blank
-// or the visit is before it.
-bool Before_Setting(const PointRun& run, int code);
+// The visit date against a date setting's value (yyyymmdd or yyyy-mm-dd): true when the value is
+// blank or the visit is before it.
+bool Before_Setting(const PointRun& run, const QString& setting);
 // Counts a quantity under the line's class.
 void Add_Count(const PointRun& run, float q);
 // The claim program's filter for a line of switch sw: side 0 when it has a material amount, side 1

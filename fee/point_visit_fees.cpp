@@ -17,6 +17,7 @@
 #include "fee/point_rules.h"
 #include "fee/point_rules_parts.h"
 #include "platform/ui/spread.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -70,11 +71,11 @@ void Rx_RaiseMaxDays(const PointRun& run) {
     if (v > Calc_MaxRxDays) Calc_MaxRxDays = v;
   };
   raise(run.RxIntDays);
-  if (Setting_Yes(380)) raise(run.RxExtDays);
+  if (Setting_TopicalInDaysOn()) raise(run.RxExtDays);
 }
 
 void Rx_Fee(FeeWindow& win, PointRun& run, int16_t ownHangClass) {
-  if (!Before_Setting(run, 381) || !Rx_Counts(run)) return;
+  if (!Before_Setting(run, Setting_GradedFeeFrom()) || !Rx_Counts(run)) return;
   if (!Fee_Passes(11, 1)) return;
   Hang_Code = QStringLiteral("03");
   Mok_Code = QStringLiteral("03");
@@ -128,8 +129,8 @@ void Drip_Fees(FeeWindow& win, PointRun& run, bool writeLines) {
 namespace {
 
 void Dispense_Fees(FeeWindow& win, PointRun& run) {
-  const bool before = Before_Setting(run, 381);
-  const bool inHouse = Setting_Yes(490);
+  const bool before = Before_Setting(run, Setting_GradedFeeFrom());
+  const bool inHouse = Setting_InHouseDispensingFeeOn();
   if (HangCnt[14] > 0 && Fee_Passes(9, 1, 14)) {
     Set_HangMok(run, "03", "01", "15", "01");
     Currency amount;
@@ -225,7 +226,7 @@ void Point_IvTechFee(FeeWindow& win, PointRun& run) {
   auto addRx = [&] {
     if (Rx_Counts(run)) Hang_AddCount(18, run.RxCnt[2]);
   };
-  const bool batch = run.inpatient && Setting_Yes(300);
+  const bool batch = run.inpatient && Setting_InpatientBatchEntryOn();
   if (!batch) {
     if (HangCnt[18] > 0) HangCnt[18] = 1;
     addRx();

@@ -183,7 +183,7 @@ bool Visit_Prepare(const QString& date) {
   const ChartTempLine& a = ChartTemp[2];
   ChartTempLine& b = ChartTemp[3];
   const bool dayCompare = Setting_SameDrugNoAccumulateOn();
-  const bool doctorRule = Trim(Setup_Ary(431)) == QLatin1String("YES");  // 챠트에서 처방의사선택
+  const bool doctorRule = Setting_PrescribingDoctorOn();  // 챠트에서 처방의사선택
   LineSlots<LineKeys> keys;  // of the slots of entry 3 in use
   int used = 0;
   for (int i = 1; i <= ChartTemp_Lines; ++i) {

@@ -144,7 +144,7 @@ void ChtSp_Gather(FeeWindow& win) {
   if (!grid) return;
   Spread& g = *grid;
 
-  if (Trim(Setup_Ary(157)) == QLatin1String("YES") && Calc_Mode == 0) Order_Sort(g);  // Slip저장시 분류순서로 저장
+  if (Setup_Yes(Setup_Ary(157)) && Calc_Mode == 0) Order_Sort(g);  // Slip저장시 분류순서로 저장
 
   bool orderWarned = false, preWarned = false;
   for (int r = 2; r <= g.MaxRows(); ++r) {

@@ -24,6 +24,7 @@
 #include "platform/win/path_local.h"
 #include "reception/person_store.h"
 #include "reception/visit_write.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -43,7 +44,7 @@ void Send(CommPort* port, const QByteArray& bytes) {
 
 }  // namespace
 
-int Card_Kind() { return int(Val(Setup_Ary(311).left(1))); }  // 진료카드사용
+int Card_Kind() { return int(Val(Setting_PatientCard().left(1))); }  // 진료카드사용
 
 void Card_Wait(double seconds) {
   if (Card_WaitHook) return Card_WaitHook(seconds);

@@ -216,7 +216,7 @@ void frmperson::Command1_Click() {
   inputMode_ = !inputMode_;
   if (inputMode_) {
     savedCaption_ = windowTitle();
-    if (Setting_SerialChartNo().left(3) == QLatin1String("YES")) LastChartNo_Show();
+    if (Setup_YesLead(Setting_SerialChartNo())) LastChartNo_Show();
     Command1->setText(QStringLiteral("입력모드"));
     PersonSpread[1]->SetOperationMode(Spread::OperationModeNormal);
   } else {

@@ -222,7 +222,7 @@ void frmperson::Form_Load() {
     }
   }
 
-  if (Setup_Ary(411).toUpper() == QLatin1String("YES")) {  // 인터넷 수진자자격확인
+  if (Setup_Yes(Setup_Ary(411))) {  // 인터넷 수진자자격확인
     cmdnhic->setVisible(true);
     NhicLogin_Read(&WsLogin_Id, &WsLogin_Pw);
   } else {

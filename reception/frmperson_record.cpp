@@ -56,7 +56,6 @@ void Combo_Set(QComboBox* c, int index) {
   if (index >= 0 && index < c->count()) c->setCurrentIndex(index);
 }
 
-bool Starts_Yes(int code) { return Setup_Ary(code).left(3) == QLatin1String("YES"); }
 
 // The five insurance slots of the grid into a record. relation: the relation written into every
 // slot (a family member's own), or -1 for each row's relation cell.
@@ -186,11 +185,11 @@ void frmperson::PersonMask_GotFocus(int index) {
 }
 
 void frmperson::ChartNo_Propose() {
-  if (Starts_Yes(71)) {
+  if (Setup_YesLead(Setting_SerialChartNo())) {
     Caption_Set(QStringLiteral("접수"));
     LastChartNo_Show();
   }
-  if (Setup_Ary(327) != QLatin1String("YES")) return;  // 자동일련번호사용
+  if (!Setup_Yes(Setup_Ary(327))) return;  // 자동일련번호사용
   const QString proposed = ChartNo_Proposal(windowTitle());
   if (proposed.isEmpty()) return;
   PersonMask[0]->SetText(proposed);
@@ -262,7 +261,7 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
   switch (index) {
     case 0:
       // 접수 수진자명에서 색인
-      if (enter && Setup_Ary(170) == QLatin1String("YES") && Trim(PersonText[0]->text()) != nameAtFocus_) {
+      if (enter && Setup_Yes(Setup_Ary(170)) && Trim(PersonText[0]->text()) != nameAtFocus_) {  // 접수 수진자명에서 색인
         Sel_Name = Trim(PersonText[0]->text());
         Sel_Code.clear();
         PerList_Show(this);
@@ -284,7 +283,7 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
         const QString addr = Trim(PersonText[2]->text());
         const bool any = addr == QLatin1String("?");
         // 접수에서 우편번호 자동색인
-        if (any || (Setup_Ary(150) == QLatin1String("YES") && addr.size() >= 1 && addr.size() <= 5)) {
+        if (any || (Setup_Yes(Setup_Ary(150)) && addr.size() >= 1 && addr.size() <= 5)) {  // 접수에서 우편번호 자동색인
           Clear_Sel();
           Sel_Kind = 1;
           if (!any) Sel_Name = addr;
@@ -406,7 +405,7 @@ void frmperson::Person_Lookup() {
 
 void frmperson::Person_Show() {
   Caption_Set(QStringLiteral("접수"));
-  if (Starts_Yes(71)) LastChartNo_Show();
+  if (Setup_YesLead(Setting_SerialChartNo())) LastChartNo_Show();
   Caption_Set(windowTitle() + QStringLiteral("-최초 접수일: ") + Trim(Rec_Person.YMD) + "-");
   Person_FirstYmd = Trim(Rec_Person.YMD);
   const PersonRecord& p = Rec_Person;
@@ -482,7 +481,7 @@ void frmperson::Entry_Reset() {
   Person_SavedCode.clear();
   Combo_Set(SlipComBo[0], int(Val(Setting_PastChartIndex1Choice())));
   Combo_Set(SlipComBo[1], 0);
-  Combo_Set(SlipComBo[2], int(Val(Setup_Ary(137).left(1))));  // 과거 챠트 색인 조건2
+  Combo_Set(SlipComBo[2], int(Val(Setting_PastChartIndex2().left(1))));  // 과거 챠트 색인 조건2
   SSTab1->setCurrentIndex(0);
   PersonSpread[2]->SetActiveCell(1, 1);
   PersonSpread[3]->SetActiveCell(1, 1);
@@ -531,7 +530,7 @@ void frmperson::Johap_AddNew() {
 }
 
 void frmperson::Family_ApplyChanges() {
-  const bool withKey = Trim(Setup_Ary(433)) == QLatin1String("YES");  // 가계도 조합적용메세지 확인
+  const bool withKey = Setup_Yes(Setup_Ary(433));  // 가계도 조합적용메세지 확인
   if (withKey && Msg_Box(QStringLiteral("변경내역을 가계도에 일괄 적용하시겠습니까?"), vbYesNo + vbExclamation) != vbYes)
     return;
   const QString path = Person_DbPath();

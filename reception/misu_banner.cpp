@@ -200,7 +200,7 @@ void LatestExam_Show(PersonForm& form) {
 
 void VisitDays_Mark(PersonForm& form) {
   Spread& grid = form.PersonSpread(4);
-  const bool everyDay = Setting_LedgerExcludeGeneral().toUpper() == QStringLiteral("NO");
+  const bool everyDay = Setting_LedgerExcludeGeneral() == QStringLiteral("NO");
   for (int r = 1; r <= grid.MaxRows(); ++r) {
     const QString date = Trim(grid.GetText(r, kPayDate));
     if (date.size() != 10) break;

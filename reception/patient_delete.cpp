@@ -22,6 +22,7 @@
 #include "reception/reception_globals.h"
 #include "reception/visit_write.h"
 #include "reception/reception_small.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -128,7 +129,7 @@ bool Person_Archive_Deleted(const QString& personDb, const QString& chartNo, con
 
 bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const QString& from, const QString& to,
                           const QString& dymd, const QString& dtime, int& runningNo, const QString& kind) {
-  const QString archivePath = Archive_Path(Setting(26));
+  const QString archivePath = Archive_Path(Setting_PersonDb());
   if (!File_Exists(archivePath)) return true;
   const bool all = to == QLatin1String("all");
   const QString code = Trim(chartNo);
@@ -166,7 +167,7 @@ bool List_Archive_Deleted(const QString& listDb, const QString& chartNo, const Q
         cols, &e);
   };
   // a failing step is tried again until the failures pass the count of setting 553
-  const int allowed = std::max(0, int(Val(Setting(553))));
+  const int allowed = std::max(0, int(Val(Setting_DbOpenRetries())));
   for (int failures = 0;;) {
     DbError e;
     int n = runningNo;
@@ -199,7 +200,7 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
     ask += QStringLiteral("\r\n\r\n[현재 미수금 - ") + QString::number(form.Misu_Total().WholeWon()) + QStringLiteral("]");
   if (Msg_Box(ask, vbOKCancel + vbExclamation + vbDefaultButton2, kDeleteTitle) != vbOK) return result;
 
-  if (!Setting(413).isEmpty()) {
+  if (!Trim(Setup_Ary(413)).isEmpty()) {  // 신상삭제 암호
     const QString typed = Input_Password(QStringLiteral("패스워드를 입력하세요."), QStringLiteral("암호"));
     if (Trim(typed).isEmpty() || !Password_Matches(413, typed)) {
       Msg_Box(QStringLiteral("Password가 정확하지 않습니다"), vbExclamation, QStringLiteral("확인"));
@@ -231,14 +232,14 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
       result.failedFiles << path;
   };
   auto chartStep = [&](const QString& yymm) {
-    const QString path = Setting(30) + yymm + QStringLiteral(".mdb");
+    const QString path = Setting_ChartDb() + yymm + QStringLiteral(".mdb");
     if (!File_Exists(path)) return;
     if (!Delete_InOne(path, Chart_Tables(yymm), QStringLiteral("code = ?"), {chartNo})) result.failedFiles << path;
   };
 
   if (whole) {
     // without a data start date the count begins in 2000, before any visit list of the system
-    const QString s19 = Setting(19);
+    const QString s19 = Setting_FirstVisitDate();
     int y = 2000, m = 1;
     if (s19.size() >= 7 && Val(s19.left(4)) > 0) {
       y = int(Val(s19.left(4)));
@@ -265,8 +266,8 @@ PatientDeleteResult Patient_Delete(PersonForm& form) {
 
   // the patient goes last, and only when nothing of its visits is left behind
   if (result.failedFiles.isEmpty()) {
-    if (!Person_Archive_Deleted(Setting(26), chartNo, dymd, dtime)) {
-      result.failedFiles << Archive_Path(Setting(26));
+    if (!Person_Archive_Deleted(Setting_PersonDb(), chartNo, dymd, dtime)) {
+      result.failedFiles << Archive_Path(Setting_PersonDb());
     } else {
       // the patient and its side row in one transaction over both files: a kill never leaves one
       const QString side = Person_SidePath(Person_DbPath());

@@ -12,7 +12,7 @@ namespace qel {
 
 namespace {
 
-bool Channel_On() { return Setting_WaitingSystem().toUpper() == QStringLiteral("YES"); }
+bool Channel_On() { return Setting_WaitingSystemOn(); }
 
 // The workstation plays its own call sound: the stations are asked for their chime instead.
 bool Sound_On() {

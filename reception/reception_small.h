@@ -22,7 +22,6 @@ inline const QString kDbCheck = QStringLiteral(" 데이타베이스 확인");
 inline const QString kNew = QStringLiteral("신환");
 inline constexpr VbColor kFocusColor = 33023;  // orange
 
-inline QString Setting(int code) { return Trim(Setup_Ary(code)); }
 // The digits of a text, in order (a date or resident number without its dashes and blanks).
 inline QString Digits_Of(const QString& text) {
   QString d;
@@ -30,11 +29,8 @@ inline QString Digits_Of(const QString& text) {
     if (c.isDigit()) d += c;
   return d;
 }
-// A setting that is exactly "YES".
-inline bool Yes(int code) { return Setup_Ary(code) == QLatin1String("YES"); }
-// A date setting that is set and not after the visit date.
-inline bool DateReached(int code, const QString& ymd) {
-  const QString s = Setting(code);
+// A date setting's value that is set and not after the visit date.
+inline bool DateReached(const QString& s, const QString& ymd) {
   return !s.isEmpty() && ymd.compare(s) >= 0;
 }
 inline double Zx(int item, const QString& ymd, int set = 1) { return double(Zx_Price(int16_t(item), ymd, int16_t(set))); }

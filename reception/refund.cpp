@@ -100,7 +100,7 @@ Step Page_Rewrite(Database& db, const QString& schema, DbError* err, const QStri
     vals << v;
   };
   const double a0 = d.compare(QStringLiteral("20000701")) >= 0 ? 65 : 70;
-  if (rv.cls == 1 && DateReached(572, d)) {
+  if (rv.cls == 1 && DateReached(Setting_FlatEndDate(), d)) {
     set("bu", row.share);
     set("Cho", row.insurer);
     if (d.compare(QStringLiteral("20080401")) >= 0 && (rv.programme == 2 || rv.programme == 3)) {
@@ -118,7 +118,7 @@ Step Page_Rewrite(Database& db, const QString& schema, DbError* err, const QStri
       set("bu", row.share);
       set("Cho", row.insurer);
     } else if (rv.instKind == 6) {
-      if (!DateReached(370, d) || tot > Zx(41, d))
+      if (!DateReached(Setting_RelativeValueFrom(), d) || tot > Zx(41, d))
         bu = tot * Zx(43, d) / 100;
       else
         bu = tot > Zx(31, d) ? Zx(42, d) : Zx(32, d);
@@ -130,7 +130,7 @@ Step Page_Rewrite(Database& db, const QString& schema, DbError* err, const QStri
         bu = tot * Zx(43, d) / 100;
       } else {
         set("YulYek", 2);
-        bu = DateReached(370, d) ? (rv.age >= a0 ? Zx(50, d) : Zx(42, d)) : Zx(42, d);
+        bu = DateReached(Setting_RelativeValueFrom(), d) ? (rv.age >= a0 ? Zx(50, d) : Zx(42, d)) : Zx(42, d);
       }
       set("bu", bu);
       set("Cho", tot - bu);
@@ -178,7 +178,7 @@ struct VisitFiles {
 };
 VisitFiles Visit_Files(const QString& ymd) {
   VisitFiles f;
-  Db_Chart = Setting(30) + ymd.mid(2, 4) + QStringLiteral(".mdb");
+  Db_Chart = Setting_ChartDb() + ymd.mid(2, 4) + QStringLiteral(".mdb");
   Db_List = VisitList_Path(Left(ymd, 4));
   if (File_Exists(Db_Chart)) {
     f.chart = int(f.paths.size());
@@ -222,7 +222,7 @@ QString Shown(const QString& ymd) { return ymd.left(4) + "-" + ymd.mid(4, 2) + "
 int Refund_Gap(const QString& refYmd, int refDays, const QString& ymd) {
   if (refYmd.isEmpty()) return 31;
   int gap = int(Ymd_ToDate(refYmd).daysTo(Ymd_ToDate(ymd)));
-  if (Setting(200).toUpper() == QLatin1String("YES") && refDays > 0) gap -= refDays - 1;
+  if (Setting_DaysFirstVisitOn() && refDays > 0) gap -= refDays - 1;
   return gap;
 }
 
@@ -320,7 +320,7 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
             if (kind == 3) {
               bu -= diff;
             } else if (kind == 6) {
-              if (!DateReached(370, d) || tot > Zx(41, d))
+              if (!DateReached(Setting_RelativeValueFrom(), d) || tot > Zx(41, d))
                 bu = tot * Zx(43, d) / 100;
               else
                 bu = tot > Zx(31, d) ? Zx(42, d) : Zx(32, d);
@@ -329,7 +329,7 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
               bu = tot * Zx(43, d) / 100;
             } else {
               set("YulYek", 2);
-              if (!DateReached(370, d))
+              if (!DateReached(Setting_RelativeValueFrom(), d))
                 bu = Zx(42, d);
               else if (tot > Zx(31, d))
                 bu = age >= a0 ? Zx(50, d) : Zx(42, d);
@@ -444,7 +444,7 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
   // the patient and its side row in one transaction over both files
   form.Person_FromScreen();
   if (Person_SaveWithSide(chartNo) != 0) {
-    Msg_Box(Setting(26) + kDbCheck);
+    Msg_Box(Setting_PersonDb() + kDbCheck);
     return failed;
   }
 

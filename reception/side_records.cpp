@@ -127,7 +127,7 @@ QString VisitPay_History_Load(Spread& grid, const QString& chartNo, bool recepti
 }
 
 double LabEtc_LatestWeight(const Spread& basic, const QString& visitYmd) {
-  if (!Trim(Setup_Ary(155)).startsWith(QLatin1Char('1'))) return 0;  // 약가,수가 (나이,체중)적용
+  if (!Setting_AgeWeightPricing().startsWith(QLatin1Char('1'))) return 0;  // 약가,수가 (나이,체중)적용
   int col = 0;
   for (int code = 51; code <= 70 && !col; ++code) {
     const QString t = Trim(Setup_Ary(code)).toUpper();

@@ -61,7 +61,7 @@ double Recalc_ConsultFee(const RecalcVisit& v, const RecalcContext& c) {
     case 12: case 14: fee = z(54) + z(54); break;
     default: break;
   }
-  if (DateReached(370, v.ymd)) fee = Round_Won10(float(fee * Zx(30, v.ymd))).WholeWon();
+  if (DateReached(Setting_RelativeValueFrom(), v.ymd)) fee = Round_Won10(float(fee * Zx(30, v.ymd))).WholeWon();
   return fee;
 }
 
@@ -82,7 +82,7 @@ RecalcShares Recalc_Shares(const RecalcVisit& v, const RecalcContext& c) {
 
   switch (c.cls) {
     case 1:
-      if (DateReached(572, d)) {
+      if (DateReached(Setting_FlatEndDate(), d)) {
         const double f = c.age < 6 ? Vb_Round(Zx(126, d) / 100, 4) : 1;
         auto byRate = [&]() {
           if (special) return Won(T * Zx(46, d) / 100 * f);
@@ -110,14 +110,14 @@ RecalcShares Recalc_Shares(const RecalcVisit& v, const RecalcContext& c) {
         if (special) {
           r.share = Won(T * Zx(46, d) / 100);
         } else if (c.instKind == 3) {
-          if (DateReached(381, d)) {
+          if (DateReached(Setting_GradedFeeFrom(), d)) {
             r.share = Won(T * Zx(43, d) / 100);
           } else {
             const double fee = Recalc_ConsultFee(v, c);
             r.share = Won(fee + (T - fee) * Zx(43, d) / 100);
           }
         } else if (c.instKind == 6) {
-          if (!DateReached(370, d))
+          if (!DateReached(Setting_RelativeValueFrom(), d))
             r.share = Won(T * Zx(43, d) / 100);
           else
             r.share = Won(T <= Zx(31, d) ? Zx(32, d, rxSet) : Zx(42, d, rxSet));
@@ -188,7 +188,7 @@ int64_t Desk_Round(int mode, int64_t amount) {
 }
 
 int32_t PsSlip_Count(const QString& chartNo, const QString& ymd) {
-  const QString prefix = Setting(350);
+  const QString prefix = Setting_PrescriptionDb();
   if (prefix.isEmpty() || ymd.size() != 8) return 0;
   auto db = Database::Open(prefix + ymd.mid(2, 4) + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db || !db->TableExists(QStringLiteral("psslip"))) return 0;

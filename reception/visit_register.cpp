@@ -106,7 +106,7 @@ void Ins_SetKind(Spread& grid, int row, int kind) { grid.SetText(row, kInsKind, 
 void Insurance_Change(PersonForm& form, Spread& grid, int col, int row, const QString& text) {
   if (col == kInsCode) {
     if (!text.isEmpty()) {
-      if (Find_Data(11, text, Setting(21) + QStringLiteral(".mdb"), 1)) {
+      if (Find_Data(11, text, Setting_InsurerDb() + QStringLiteral(".mdb"), 1)) {
         grid.SetText(row, kInsName, Trim(Rec_Johap.Nm));
         Ins_SetKind(grid, row, Rec_Johap.gb);
         form.Johap_Found() = true;
@@ -146,10 +146,10 @@ bool NewPatient_Insert(bool serial, QString* takenFrom) {
               vbExclamation, kAskTitle);
       return false;
     case InsertResult::SideFailed:
-      if (side != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
+      if (side != 9) Msg_Box(Setting_PersonDb() + kDbCheck);  // 9: the store has told it already
       return false;
     case InsertResult::Failed:
-      Msg_Box(Setting(26) + kDbCheck);
+      Msg_Box(Setting_PersonDb() + kDbCheck);
       return false;
   }
   return false;
@@ -175,7 +175,7 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
   const bool exists = Find_Data(17, member, path, 1);
   if (!exists && Data_Err.Failed()) {
     // Whether the member is stored cannot be told: saving now could put the window's patient over it.
-    Msg_Box(Setting(26) + kDbCheck);
+    Msg_Box(Setting_PersonDb() + kDbCheck);
     return;
   }
   if (exists && (Trim(Rec_Person.code) != member || Trim(Rec_Person.Nm) != name)) {
@@ -229,7 +229,7 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
     NewPatient_Insert(false, &takenFrom);
     return;
   }
-  if (Person_SaveWithSide(member) > 0) Msg_Box(Setting(26) + kDbCheck);
+  if (Person_SaveWithSide(member) > 0) Msg_Box(Setting_PersonDb() + kDbCheck);
 }
 
 void Exam_Change(PersonForm& form, int index, Spread& grid, int col, int row) {
@@ -309,7 +309,7 @@ void Payment_Change(PersonForm& form, Spread& grid, int col, int row) {
 // desk has taken meanwhile moves on to the next free one, and the receptionist is told either way.
 bool NewPatient_Save(PersonForm& form) {
   QString takenFrom;
-  const bool serial = Left(Setting(71), 3).toUpper() == QStringLiteral("YES");
+  const bool serial = Setup_YesLead(Setting_SerialChartNo());
   if (!NewPatient_Insert(serial, &takenFrom)) return false;
   if (takenFrom.isEmpty()) return true;
   const QString now = Trim(Rec_Person.code);
@@ -347,7 +347,7 @@ bool Person_SaveChanged(PersonForm& form) {
   } else {
     const int16_t r = Person_SaveWithSide(code);
     if (r > 0) {
-      if (r != 9) Msg_Box(Setting(26) + kDbCheck);  // 9: the store has told it already
+      if (r != 9) Msg_Box(Setting_PersonDb() + kDbCheck);  // 9: the store has told it already
       return false;
     }
   }
@@ -375,7 +375,7 @@ void Visit_Registration(PersonForm& form) {
   }
   if ((gb6 == 2 || gb6 == 3) && !SupportProg_Check(form)) return;
 
-  if (Setting(402).toUpper() == QStringLiteral("YES") && Is_NewPatient(form)) form.PersonMask_KeyDown(2, vbKeyReturn, 0);
+  if (Setup_Yes(Setup_Ary(402)) && Is_NewPatient(form)) form.PersonMask_KeyDown(2, vbKeyReturn, 0);  // 접수시 같은 주민번호 체크
   form.SetFocusTo(QStringLiteral("PersonText_0"));
   Do_Events();
   if (!Insurance_Ask(form, QStringLiteral("\r\n그래도 저장 할까요 ?"))) return;
@@ -387,7 +387,7 @@ void Visit_Registration(PersonForm& form) {
   M2_Sbrdn.clear();
   if (date.compare(QStringLiteral("20070701")) >= 0 && form.PersonCombo(0) == 2)
     M2_Sbrdn = form.M2_SbrdnType_Read(date, id);
-  if (Mid(id, 3, 1) != QStringLiteral("3") && Setting(571).toUpper() != QStringLiteral("ARS사용") &&
+  if (Mid(id, 3, 1) != QStringLiteral("3") && !Setting_EligibilityArsOn() &&
       M2_Sbrdn == QStringLiteral("NULL"))
     Msg_Box(Msg_Lines(QStringLiteral("자격조회 기록이 없습니다 ![][]의료급여 1종 환자의 외래진료시 자격조회 실행후 진료가 진행되어야 "
                                      "수납기록이 올바르게 적용될 수 있습니다.")),
@@ -408,18 +408,18 @@ void Visit_Registration(PersonForm& form) {
   }
 
   const bool isNew = Is_NewPatient(form);
-  if (Setting(436).toUpper() != QStringLiteral("YES") || isNew ||
+  if (!Setup_Yes(Setup_Ary(436)) || isNew ||  // 진료기록부 신환자만 출력
       Trim(Rec_Person.YMD) == Clock_Today().toString(QStringLiteral("yyyyMMdd")))
     form.ChartCover_Print();
   form.List_Search();
   form.PayWait_Search();
   form.WaitList_Notify(QStringLiteral("Ins1"), 0, QString(), 0, 0);
-  if (Left(Setting(313), 1) == QStringLiteral("2")) form.Call_Board(QString());
-  if (int(Val(Left(Setting(311), 1))) != 0 && isNew &&
+  if (Left(Setting_DisplayBoard(), 1) == QStringLiteral("2")) form.Call_Board(QString());
+  if (int(Val(Left(Setting_PatientCard(), 1))) != 0 && isNew &&
       Msg_Box(QStringLiteral("진료카드를 작성하시겠습니까?"), vbOKCancel + vbExclamation) == vbOK)
     form.ComCardWrite_Click();
-  const QString s389 = Setting(389).toUpper();
-  if (Left(s389, 3) == QStringLiteral("YES")) VaccDue_Notice(Trim(Cur_ChartNo), name, int(Val(Mid(s389, 4, 1))));
+  const QString s389 = Trim(Setup_Ary(389));  // 접수에서 백신예정일 알림
+  if (Setup_YesLead(s389)) VaccDue_Notice(Trim(Cur_ChartNo), name, int(Val(Mid(s389, 4, 1))));
   form.Record_Changed() = false;  // stored: the next entry is no loss
   form.SetFocusTo(QStringLiteral("PersonMask_0"));
 }

@@ -229,7 +229,7 @@ void WaitGrids_RightClick(ReceptionWait& w, int index, int clickType, int col, i
     const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
     if (chartNo.isEmpty()) return;
     if (col != PayCol::Mark) {
-      if (!Yes(238)) return;
+      if (!Setup_Yes(Setup_Ary(238))) return;  // 접수에서 약봉투 출력
       Sel_Code = chartNo;
       Sel_Date = w.receptionDate;
       const QString name = Trim(g.GetText(row, PayCol::Name));
@@ -326,7 +326,7 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
   const int B = chart(n).isEmpty() ? 0 : secs(n);
   int T = 0;
   bool have = true;
-  if (!Yes(435) || room(r) == room(n)) {
+  if (!Setting_WaitingByRoomTimeOn() || room(r) == room(n)) {
     if (A == 0 && B != 0) {
       T = B - 60;
       Drop_Row = n;
@@ -401,7 +401,7 @@ QString WaitList_TimerTick(ReceptionWait& w) {
   if (w.Timer1) w.Timer1->setInterval(1000);
   const QString clock = Clock_Now().toString(QStringLiteral("HH:mm"));
   const QString s117 = Setting_WaitingKeepReading();
-  if (s117.left(3) == QLatin1String("YES")) {
+  if (Setup_YesLead(s117)) {
     int p = 30;
     const int comma = s117.indexOf(',');
     if (comma >= 0) {
@@ -421,7 +421,7 @@ void WaitList_FirstActivation(ReceptionWait& w, const FirstActivationHooks& hook
   if (w.Window_Activated) return;
   if (hooks.chooseFirstDoctor) hooks.chooseFirstDoctor();
   if (Host_Chart != 9) {
-    if (Setting_SerialChartNo().left(3) == QLatin1String("YES")) Person_Tt5Index();
+    if (Setup_YesLead(Setting_SerialChartNo())) Person_Tt5Index();
     if (hooks.focusDateThenChart) hooks.focusDateThenChart();
   }
   Person_PidIndex();

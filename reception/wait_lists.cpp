@@ -43,14 +43,14 @@ void Sort_Waiting(Spread& grid, int rows, bool timeLayout) {
   constexpr int A = Spread::SortKeyOrderAscending, D = Spread::SortKeyOrderDescending;
   std::vector<Key> keys;
   if (timeLayout) {
-    if (Yes(325))
-      keys = Yes(435) ? std::vector<Key>{{5, A}, {3, A}} : std::vector<Key>{{3, A}};
-    else if (Yes(435))
+    if (Setting_NoReceptionClassOn())
+      keys = Setting_WaitingByRoomTimeOn() ? std::vector<Key>{{5, A}, {3, A}} : std::vector<Key>{{3, A}};
+    else if (Setting_WaitingByRoomTimeOn())
       keys = {{5, A}, {2, D}, {3, A}};
     else
-      keys = Yes(448) ? std::vector<Key>{{2, A}, {3, A}} : std::vector<Key>{{2, D}, {3, A}};
+      keys = Setup_Yes(Setup_Ary(448)) ? std::vector<Key>{{2, A}, {3, A}} : std::vector<Key>{{2, D}, {3, A}};  // 예약환자 대기자 아래 표시
   } else {
-    keys = Yes(325) ? std::vector<Key>{{4, A}} : std::vector<Key>{{2, D}, {4, A}};
+    keys = Setting_NoReceptionClassOn() ? std::vector<Key>{{4, A}} : std::vector<Key>{{2, D}, {4, A}};
   }
   grid.SortRows(1, 1, rows, grid.MaxCols(), keys);
 }
@@ -135,13 +135,13 @@ void List_Search(ReceptionWait& w) {
   if (w.Dept_Filter > 0) {
     sql += List_DeptCondition(w.Dept_Filter, &args);
   }
-  const bool exams = Yes(118), holdToPay = Yes(305);
+  const bool exams = Setting_ExamOrderToWaitingOn(), holdToPay = Setting_HeldInPaymentWaitingOn();
   if (exams)
     sql += holdToPay ? QStringLiteral(" and (sw1 = 1 or sw1 = 3 or sw1 = 4)")
                      : QStringLiteral(" and (sw1 = 1 or sw1 = 2 or sw1 = 3 or sw1 = 4)");
   else
     sql += holdToPay ? QStringLiteral(" and sw1 = 1") : QStringLiteral(" and (sw1 = 1 or sw1 = 2)");
-  sql += Yes(435) ? QStringLiteral(" order by gb5, gb4 desc,tme asc") : QStringLiteral(" order by gb4 desc,tme asc");
+  sql += Setting_WaitingByRoomTimeOn() ? QStringLiteral(" order by gb5, gb4 desc,tme asc") : QStringLiteral(" order by gb4 desc,tme asc");
 
   int failures = 0;
   ListRows rs;
@@ -149,7 +149,7 @@ void List_Search(ReceptionWait& w) {
   const int vNm = rs.Col("Nm"), vNw = rs.Col("Nw"), vId = rs.Col("Id"), vSw1 = rs.Col("sw1"), vGb1 = rs.Col("gb1"),
             vGb2 = rs.Col("gb2"), vGb4 = rs.Col("gb4"), vGb5 = rs.Col("gb5"), vTme = rs.Col("Tme"),
             vCode = rs.Col("code");
-  const bool roomPrefix = Yes(434);
+  const bool roomPrefix = Setup_Yes(Setup_Ary(434));  // 대기자명에 진료실 포함
   for (size_t i = 0; i < rs.rows.size(); ++i) {
     const int row = Next_Row(grid, &current);
     const int gb5 = Num(rs.At(i, vGb5));
@@ -178,7 +178,7 @@ void List_Search(ReceptionWait& w) {
                     QStringLiteral("명)");
 
   const QString s100 = Setting_ReserveAutoWaiting();
-  if (s100.left(3) == QLatin1String("YES")) {
+  if (Setup_YesLead(s100)) {
     QString rsql = QStringLiteral("select * from reserve where ymd = ? and tn1 = 1 ");
     QVariantList rargs{date};
     if (w.Dept_Filter > 0) {
@@ -216,7 +216,7 @@ void List_Search(ReceptionWait& w) {
       w.waitCaption += QStringLiteral("   예약 (") + QString::number(w.reserveCount) + QStringLiteral("명)");
   }
 
-  if (Yes(333)) Room_MarkOpen(grid, cChart);
+  if (Setting_InExamCheckOn()) Room_MarkOpen(grid, cChart);
 }
 
 void PayWait_Search(ReceptionWait& w) {
@@ -230,11 +230,11 @@ void PayWait_Search(ReceptionWait& w) {
 
   QString sql = QStringLiteral("select * from list where ymd = ?");
   QVariantList args{w.receptionDate};
-  sql += Yes(330) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ") : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");
+  sql += Setup_Yes(Setup_Ary(330)) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ") : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");  // 접수실 수납대기에 입원표시
   if (w.Dept_Filter > 0) {
     sql += List_DeptCondition(w.Dept_Filter, &args);
   }
-  const bool exams = Yes(118), holdToPay = Yes(305);
+  const bool exams = Setting_ExamOrderToWaitingOn(), holdToPay = Setting_HeldInPaymentWaitingOn();
   if (exams)
     sql += holdToPay ? QStringLiteral(" and (sw1 = 9 or sw1 = 2)") : QStringLiteral(" and sw1 = 9");
   else
@@ -277,7 +277,7 @@ void PayWait_Search(ReceptionWait& w) {
       ++w.payWaiting;
   }
 
-  if (Yes(322))
+  if (Setup_Yes(Setup_Ary(322)))  // 접수실 수납합계 없음
     w.payCaption = QStringLiteral(" 수납대기");
   else
     w.payCaption = QStringLiteral(" 수납대기 (") + QString::number(w.payWaiting) + QStringLiteral("명)") +

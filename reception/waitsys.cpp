@@ -22,7 +22,7 @@ namespace {
 
 using Fields = QStringList;  // the six fields of a row
 
-bool WaitSys_On() { return Setting_WaitingSystem().toUpper() == QStringLiteral("YES"); }
+bool WaitSys_On() { return Setting_WaitingSystemOn(); }
 
 // Val of a text written as the whole number it is ("03" -> "3").
 QString Val_Text(const QString& t) { return QString::number(qlonglong(Val(t))); }
@@ -51,7 +51,7 @@ bool Blue_Name(const Spread* g, int row) { return g && g->Format(row, 1).foreCol
 QString Call(const std::function<QString()>& f) { return f ? Trim(f()) : QString(); }
 QString Call(const std::function<int16_t()>& f) { return f ? QString::number(f()) : QStringLiteral("0"); }
 
-bool Room_InCol13() { return Setting_WaitingTimeShown().toUpper() == QStringLiteral("YES"); }
+bool Room_InCol13() { return Setting_WaitingTimeShownOn(); }
 int Call_Offset() { return int(Setting_VoiceCallOrderValue()); }
 QString Own_Dept() { return Val_Text(Left(Setting_Department(), 2)); }
 QString Own_Room() { return Val_Text(Left(Setting_Room(), 2)); }

@@ -122,7 +122,6 @@ class SimsaWalk {
   void Stays_WithoutApproval();
   void Person_Ins(const QString& chartNo, const QString& ymd);
   void Write(const SimsaPage& p, const QString& message, int kind) { SimsaErr_Write(p.ymd, p.code, p.nm, message, kind); }
-  QString S(int code) const { return Trim(Setup_Ary(code)); }
 
   int walked_ = 0;
   QString from_, to_;
@@ -147,16 +146,16 @@ class SimsaWalk {
 };
 
 bool SimsaWalk::Copies() {
-  const QString folder = S(43);
+  const QString folder = Setting_ClaimFolder();
   chartCopy_ = folder + QStringLiteral("\\ch") + yymm_ + QStringLiteral(".mdb");
-  if (!Ask_CopyFile(S(30) + yymm_ + QStringLiteral(".mdb"), chartCopy_,
+  if (!Ask_CopyFile(Setting_ChartDb() + yymm_ + QStringLiteral(".mdb"), chartCopy_,
                     QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트화일이 없습니다."), false))
     return false;
-  psLive_ = S(350) + yymm_ + QStringLiteral(".mdb");
+  psLive_ = Setting_PrescriptionDb() + yymm_ + QStringLiteral(".mdb");
   // a month without prescriptions has no file: asked about, not reported as a failed copy too
   const bool psCopied =
       File_Exists(psLive_) && Ask_CopyFile(psLive_, folder + QStringLiteral("\\ps") + yymm_ + QStringLiteral(".mdb"), QString(), false);
-  if (!psCopied && S(351).startsWith(QLatin1Char('1'))) {
+  if (!psCopied && Setting_DrugSeparation().startsWith(QLatin1Char('1'))) {
     if (Msg_Box(QStringLiteral("청구전용 디렉토리가 없거나 청구용 처방전화일이 없습니다.\r\n심사를 진행하시겠습니까?"),
                 vbYesNo | vbExclamation, QStringLiteral("확인")) == vbNo)
       return false;
@@ -167,7 +166,7 @@ bool SimsaWalk::Copies() {
 }
 
 bool SimsaWalk::ErrorDb_Prepare() {
-  const QString base = S(36);
+  const QString base = Setting_ReviewErrorDb();
   const QString file = base + yymm_ + QStringLiteral(".mdb"), templ = base + QStringLiteral(".mdb");
   const QDate fromDate = QDate::fromString(from_, QStringLiteral("yyyyMMdd"));
   const QDate toDate = QDate::fromString(to_, QStringLiteral("yyyyMMdd"));
@@ -354,7 +353,7 @@ void SimsaWalk::Diagnoses(const SimsaPage& p, bool dated) {
     tuks[size_t(i)] = rows.Text(QStringLiteral("tuk") + k);
     if (i <= 6) sangs[size_t(i)] = rows.Text(QStringLiteral("sang") + k);
   }
-  const bool shortCodesOk = int(Val(S(132).left(2))) == 2;
+  const bool shortCodesOk = int(Val(Setting_ChartDiseaseEntry().left(2))) == 2;
   int endedAt = 0;
   for (int i = 1; i <= 12; ++i) {
     const QString code = Trim(codes[size_t(i)]);
@@ -405,9 +404,9 @@ void SimsaWalk::Diagnosis_Master(const SimsaPage& p, const QString& code) {
   }
   if (!hit) return;
   const QString psw = Trim(hit->Text(QStringLiteral("Psw"))), ssw = Trim(hit->Text(QStringLiteral("Ssw")));
-  const QString stands = byCode && S(286) == QLatin1String("YES") ? hit->Text(QStringLiteral("Mycode")) : hit->Text(QStringLiteral("code"));
+  const QString stands = byCode && Setting_OwnDiseaseCodesOn() ? hit->Text(QStringLiteral("Mycode")) : hit->Text(QStringLiteral("code"));
   if (Trim(stands).isEmpty()) return;
-  const QString s567 = S(567);
+  const QString s567 = Setting_IncompleteDiseaseCheck();
   if (psw == QLatin1String("N") && (s567.isEmpty() || Val(s567.left(1)) >= 2)) Write(p, code + QStringLiteral(" - 불완전 상병코드"), 32);
   const QString jumin = Trim(p.jumin);
   if (jumin.size() == 13) {
@@ -474,7 +473,7 @@ void SimsaWalk::Header(const SimsaPage& p) {
   prevHdrCode_ = code;
   if (Jumin_Check(jumin) == 9 && Val(jumin.mid(6, 1)) < 5) Write(p, QStringLiteral("주민번호 착오"), 30);
   // claim amount
-  if (Simsa_In(int(Val(S(13).left(2))), {0, 4, 5}) && p.cho <= 0 && !Simsa_In(p.gb3, {2, 7, 23}))
+  if (Simsa_In(int(Val(Setting_InstitutionKind().left(2))), {0, 4, 5}) && p.cho <= 0 && !Simsa_In(p.gb3, {2, 7, 23}))
     Write(p, QStringLiteral("청구액이(") + QString::number(qlonglong(p.cho)) + QStringLiteral(") 입니다. 진료비가 0이거나 오류일 수 있습니다."), 12);
   // insured name
   const bool carOrAccident = p.gb1 >= 12 && p.gb1 <= 15;
@@ -501,7 +500,7 @@ void SimsaWalk::Header(const SimsaPage& p) {
                                       "투약일수 상이", "본인부담총액 상이", "기관부담금 상이", "처방전교부번호 상이"};
     if (r < 0) Simsa_ErrBox(e);
     else if (r == 1) Write(p, QStringLiteral("진료확인번호 누락"), 33);
-    else if (r >= 6 && r <= 14 && S(571) != QStringLiteral("ARS사용"))
+    else if (r >= 6 && r <= 14 && !Setting_EligibilityArsOn())
       Write(p, QStringLiteral("진료확인번호 재승인 대상(") + QString::fromUtf8(kRe[r - 6]) + QLatin1Char(')'), 34);
   }
   // patient master
@@ -552,7 +551,7 @@ void SimsaWalk::Lines(const SimsaPage& p) {
   // the client's age checks need the patient's resident number
   dur_.durJuMin = Trim(p.jumin);
   const bool drugPage = !((p.gb1 >= 12 && p.gb1 <= 15) || (p.gb1 >= 20 && p.gb1 <= 21));
-  const QString marker = S(409);
+  const QString marker = Setting_FullCopayCodes();
   const double ymdNum = Val(p.ymd);
   int drugRows = 0;
   SimsaRows& m = *mediSeek_;
@@ -584,13 +583,13 @@ void SimsaWalk::Lines(const SimsaPage& p) {
     const QString ycode = m.Text(QStringLiteral("ycode") + sk);
     // outsourced test
     if ((class1 == 30 || class1 == 31) && class2 >= 2 && class2 <= 6) {
-      const QString s438 = S(438);
-      const QString inst = s438.size() == 8 && p.ymd >= s438 ? S(439) : S(328);
+      const QString s438 = Setting_AgentChangeDate();
+      const QString inst = s438.size() == 8 && p.ymd >= s438 ? Setting_OutsideLabInstitution2() : Setting_OutsideLabInstitution();
       if (Trim(m.Text(QStringLiteral("unit"))).isEmpty() && inst.isEmpty())
         Write(p, QLatin1Char('\'') + code + QStringLiteral("'의 수탁검사실시 요양기관 없음"), 18);
     }
     bool priced;
-    if ((p.gb1 == 14 || p.gb1 == 15) && S(416).size() == 8) {
+    if ((p.gb1 == 14 || p.gb1 == 15) && Setting_EdiPartnerIdIndustrial().size() == 8) {
       priced = !(Simsa_In(class1, {0, 1, 43, 44, 45, 50, 53}) || (class1 >= 56 && class1 <= 64));
       DbError e;
       if (!Findipinf(Trim(p.code), p.ymd, &e) && e.Failed()) Simsa_ErrBox(e);
@@ -615,7 +614,7 @@ void SimsaWalk::Lines(const SimsaPage& p) {
     if (Trim(ycode).toUpper() == QLatin1String("AH200") && Simsa_In(p.gb2, {1, 2, 3, 7, 8, 11, 13, 19, 20, 21, 22}))
       Write(p, QStringLiteral("만성질환관리료 초진시 산정 불가"), 27);
     // the lines that go on the outside prescription
-    if (S(351).startsWith(QLatin1Char('1')) && p.ymd >= QLatin1String("20000801")) {
+    if (Setting_DrugSeparation().startsWith(QLatin1Char('1')) && p.ymd >= QLatin1String("20000801")) {
       const bool qualifies = (Simsa_In(curGb1_, {0, 1, 2, 3, 4, 5, 12, 14, 16}))
                                  ? Simsa_In(curGb3_, {0, 1, 2, 3, 4, 6, 7, 8, 19, 20, 21, 23, 25, 26, 27})
                                  : Simsa_In(curGb3_, {19, 26, 27});
@@ -624,7 +623,7 @@ void SimsaWalk::Lines(const SimsaPage& p) {
         bool counts = false;
         if (class1 >= 12 && class1 <= 15) counts = outside2;
         else if ((class1 >= 16 && class1 <= 20) || (class1 == 21 && class4 != 1)) {
-          const QString s385 = S(385);
+          const QString s385 = Setting_InjectionInFrom();
           counts = !s385.isEmpty() && p.ymd >= s385 ? class2 == 29 : outside2;
         }
         if (counts) ++outRx_;
@@ -659,7 +658,7 @@ void SimsaWalk::Drug_Review(const SimsaPage& p) {
   std::vector<std::pair<QString, QString>> memos;
   if (!memoTried_) {
     memoTried_ = true;
-    const QString path = S(33) + QStringLiteral("_memo.mdb");
+    const QString path = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
     if (File_Exists(path)) {
       DbError e;
       memo_ = Database::Open(path, Database::ReadOnly, &e);

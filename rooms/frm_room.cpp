@@ -1467,7 +1467,7 @@ void FrmRoom::Xray_Load() {
   ExtUseOn = ExtUse_Available() ? 1 : 0;
   loading_ = false;
   Timer1->stop();
-  if (Setting_WaitingKeepReading().startsWith(QLatin1String("YES"))) {
+  if (Setup_YesLead(Setting_WaitingKeepReading())) {
     // the whole period, however long (a 16-bit timer could not hold more than 65 seconds)
     Timer1->setInterval(List_RefreshPeriod() * 1000);
     Timer1->start();

@@ -57,7 +57,7 @@ int16_t Room_Status_Write(int16_t room, const QString& date, const QString& char
   if (std::any_of(s.begin() + 1, s.end(), [](int16_t v) { return v == 1; })) sw1 = 3;
   if (std::any_of(s.begin() + 1, s.end(), [](int16_t v) { return v == 2; })) sw1 = 4;
   if (std::any_of(s.begin() + 1, s.end(), [](int16_t v) { return v == 3; })) sw1 = 9;
-  if (Setup_Ary(484) == QLatin1String("YES") && s[3] == 2) sw1 = 9;  // 수납후 물리치료
+  if (Setting_PhysioAfterPaymentOn() && s[3] == 2) sw1 = 9;  // 수납후 물리치료
   const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   const QString slot = QString::number(s[room]).leftJustified(10, QLatin1Char(' '));
   const QString id = Status_Fit(Status_Id(idPanel), 15);

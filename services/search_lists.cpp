@@ -30,7 +30,6 @@ constexpr int kListRows = 300;
 const QString kDisIni = QStringLiteral("c:\\qel\\dislist.ini");
 const QString kMediIni = QStringLiteral("c:\\qel\\medilist.ini");
 
-bool SearchYes(int code) { return Trim(Setup_Ary(code)).toUpper() == QLatin1String("YES"); }
 
 // The one line of an options file; empty when the file is missing.
 QString Options_Line(const QString& path) {
@@ -290,7 +289,7 @@ void frmDisList::Choose(int row) {
   const QString own = Trim(DisSerSp->GetText(row, 4));
   const int kind = int(Setting_ChartDiseaseEntryNo());
   Sel_Code = (kind == 2 || kind == 3) && !own.isEmpty() ? own : Trim(DisSerSp->GetText(row, 1));
-  Sel_Name = Trim(DisSerSp->GetText(row, SearchYes(110) ? 3 : 2));
+  Sel_Name = Trim(DisSerSp->GetText(row, Setting_KoreanDiseaseNamesOn() ? 3 : 2));
   accept();
 }
 
@@ -436,7 +435,7 @@ void FrmMediList::Check6_Click() {
 void FrmMediList::Choose(int row) {
   if (row < 1 || row > found_) return;
   Sel_Code = Trim(vaSpread2->GetText(row, 1));
-  Sel_Name = Trim(vaSpread2->GetText(row, SearchYes(111) ? 4 : 3));
+  Sel_Name = Trim(vaSpread2->GetText(row, Setting_KoreanFeeNamesOn() ? 4 : 3));
   accept();
 }
 

@@ -50,7 +50,7 @@ QString Dc_YyMm(const DiskCopyChoice& c) { return Mid(c.year, 3, 2) + Dc_Month2(
 // The folder of the claim type's files: setting 41 and "\", "\RE", "\AD" or "\DR".
 QString Dc_Folder(int claimType) {
   static const char* part[] = {"\\", "\\RE", "\\AD", "\\DR"};
-  return Trim(Setup_Ary(41)) + QLatin1String(part[claimType >= 0 && claimType <= 3 ? claimType : 0]);  // 디스켓 청구 디렉토리
+  return Setting_DiskClaimFolder() + QLatin1String(part[claimType >= 0 && claimType <= 3 ? claimType : 0]);  // 디스켓 청구 디렉토리
 }
 
 bool Dc_Exists(const QString& systemPath) { return QFileInfo(Path_Local(systemPath)).isFile(); }

@@ -260,7 +260,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const bool gongsang = (cat == QLatin1String("20") || cat == QLatin1String("21")) && Mid(catText, 3, 1) == QLatin1String(".");
 
   // 6, 7. co-payment setting and group totals; a category outside the table counts nowhere
-  if (Setting_WorkplaceNoCopay() == QLatin1String("YES") && fee) fee->SetText(39, 5, QStringLiteral("0"));
+  if (Setting_WorkplaceNoCopayOn() && fee) fee->SetText(39, 5, QStringLiteral("0"));
   if (known) {
     EdiGroupTotals& T = Edi_GroupTotals;
     auto& sums = outp ? T.out : T.in;

@@ -57,7 +57,7 @@ int Prefix_Size(const QString& fileName) {
   return two == QLatin1String("RE") || two == QLatin1String("AD") || two == QLatin1String("DR") ? 2 : 0;
 }
 
-QString Folder42() { return Trim(Setup_Ary(42)); }  // E D I 청 구 디렉토리
+QString Folder42() { return Setting_EdiClaimFolder(); }  // E D I 청 구 디렉토리
 QString In_Folder(const QString& folder, const QString& name) { return folder + QLatin1Char('\\') + name; }
 
 }  // namespace

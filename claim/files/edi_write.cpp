@@ -278,7 +278,7 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
                       (f066 && (caseCode == QLatin1String("H") || caseCode == QLatin1String("I")));
 
   // 5. group totals
-  if (Setting_WorkplaceNoCopay() == QLatin1String("YES") && fee) fee->SetText(39, 5, QStringLiteral("0"));
+  if (Setting_WorkplaceNoCopayOn() && fee) fee->SetText(39, 5, QStringLiteral("0"));
   EdiGroupTotals& T = Edi_GroupTotals;
   auto& sums = outp ? T.out : T.in;
   sums[0] += int32_t(FeeVal(fee, 38));

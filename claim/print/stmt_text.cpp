@@ -573,7 +573,7 @@ QByteArray TextStatementPrinter::OutpatientText(int kind, const QString& no, con
   const QString firstDate = firstDay ? ym + QStringLiteral("%1").arg(firstDay, 2, 10, QLatin1Char('0')) : QString();
   std::array<int, 32> n{};
   for (int d = 1; d <= 31; ++d) n[size_t(d)] = int(s.num(120 + d, 2));
-  const bool sum = Trim(Setup_Ary(259)).toUpper() == QLatin1String("YES");  // 진료기간 총투여일수
+  const bool sum = Setup_Yes(Setup_Ary(259));  // 진료기간 총투여일수
   const int care = std::max(visits, Stmt_CareDays(n, sum));
 
   StmtText::Form f;

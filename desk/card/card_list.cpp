@@ -36,7 +36,7 @@ namespace {
 QString Misu_Filter() {
   QString filter = QStringLiteral(
       "(sprice > 0 OR totprice > 0 OR tprice > 0 OR hprice > 0 OR mprice > 0 OR iprice > 0");
-  if (Setting_LedgerExcludeGeneral().toUpper() == QLatin1String("NO")) filter += QStringLiteral(" OR gb3 = 23 OR gb3 = 7 OR sw1 > 1");
+  if (Setting_LedgerExcludeGeneral() == QLatin1String("NO")) filter += QStringLiteral(" OR gb3 = 23 OR gb3 = 7 OR sw1 > 1");
   return filter + QLatin1Char(')');
 }
 

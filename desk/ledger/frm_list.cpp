@@ -456,7 +456,7 @@ void frmList::Form_Load() {
   if (!ListSpread[3]->LoadFromFile(ListSp_Path(3))) ListSp3_Design(*ListSpread[3]);
   if (!NmSpread->LoadFromFile(ListSp_Path(3))) ListSp3_Design(*NmSpread);
 
-  if (Setup_Ary(258) == QLatin1String("YES")) {  // 집계 진료시간 표시안함
+  if (Setup_Yes(Setup_Ary(258))) {  // 집계 진료시간 표시안함
     ListSpread[1]->SetColHidden(LedCol::Time, true);
     ListSpread[1]->SetColHidden(LedCol::OrderNo, true);
   }
@@ -502,8 +502,8 @@ void frmList::Form_Load() {
   printer = int(Val(ChartIni_Get(kRcpt, QStringLiteral("프린터콤보"), QString::number(printer))));
   if (printer >= 0 && printer < PrintComBo->count()) PrintComBo->setCurrentIndex(printer);
 
-  const QString s231 = Setting_NoCopayView().toUpper();
-  if (s231.left(3) == QLatin1String("YES")) {
+  const QString s231 = Setting_NoCopayView();
+  if (Setup_YesLead(s231)) {
     Amount_Actual = true;
     for (int c : {LedCol::Total, LedCol::Share, LedCol::Claim, LedCol::NonCovered}) ListSpread[1]->SetColHidden(c, true);
     if (YoungSuSpread[2]->MaxCols() < 17) YoungSuSpread[2]->SetMaxCols(17);
@@ -515,7 +515,7 @@ void frmList::Form_Load() {
   } else {
     Amount_Actual = false;
   }
-  if (Setup_Ary(417) == QLatin1String("YES")) ListSpread[1]->SetColHidden(LedCol::NonCovered, true);  // 집계 비급여보기 없음
+  if (Setup_Yes(Setup_Ary(417))) ListSpread[1]->SetColHidden(LedCol::NonCovered, true);  // 집계 비급여보기 없음
   if (Setting_NoCardOn()) {
     for (int c : {5, 6, 10, 11}) YoungSuSpread[2]->SetColHidden(c, true);
     for (int c : {LedCol::Cash, LedCol::Card, LedCol::PaidInCash, LedCol::PaidInCard}) ListSpread[1]->SetColHidden(c, true);
@@ -586,7 +586,7 @@ void frmList::Form_Activate() {
       PriceText[0]->setText(Hand_ChartNo);
       const QDate handed = QDate::fromString(Trim(Hand_Ymd), QStringLiteral("yyyyMMdd"));
       const QString s19 = Setting_FirstVisitDate();
-      if (Setup_Ary(303) == QLatin1String("YES") && handed.isValid())  // 1년치집계를 기본으로
+      if (Setup_Yes(Setup_Ary(303)) && handed.isValid())  // 1년치집계를 기본으로
         StartComBoDay[1]->setDate(QDate(handed.year(), 1, 1));
       else if (s19.size() == 10 && QDate::fromString(s19, QStringLiteral("yyyy-MM-dd")).isValid())
         StartComBoDay[1]->setDate(QDate::fromString(s19, QStringLiteral("yyyy-MM-dd")));
@@ -791,7 +791,7 @@ void frmList::SSCommand7_Click() {
   o.colHeaders = true;
   o.rowHeaders = true;
   o.border = true;
-  if (Setup_Ary(15) != QLatin1String("YES") && Setup_Ary(16) != QLatin1String("YES")) {  // 본과 대기자 보기, 본진료실 대기자 보기
+  if (!Setting_OwnDeptWaitingOn() && !Setting_OwnRoomWaitingOn()) {  // 본과 대기자 보기, 본진료실 대기자 보기
     o.row1 = 1;
     o.col1 = 1;
     o.row2 = std::max(1, g.MaxRows() - 20);
@@ -855,7 +855,7 @@ void frmList::Ledger_Query() {
   q.sortOrder = Sort_Order;
   q.sortDateDesc = Sort_DateDesc;
   Ledger_Fill(g, q, &List_Id);
-  Amount_Actual = Setting_NoCopayView().toUpper().left(3) == QLatin1String("YES");
+  Amount_Actual = Setup_YesLead(Setting_NoCopayView());
   if (StartYoungsu) Amount_Actual = true;
   if (!q.chartNo.isEmpty()) YS_To_SuNapList(g, q.chartNo, paidNowDay_);
 }

@@ -148,7 +148,7 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
   }
 
   const QString s100 = Setting_ReserveAutoWaiting();
-  if (s100.left(3) != QLatin1String("YES")) return row;
+  if (!Setup_YesLead(s100)) return row;
   QString rsql = QStringLiteral("SELECT * FROM reserve WHERE ymd >= ? AND ymd <= ? AND tn1 = 1");
   QVariantList rargs{q.from, q.to};
   if (s100 == QLatin1String("YES1")) {
@@ -182,7 +182,7 @@ int WaitList_Fill(Spread& g, const WaitListQuery& q) {
     }
   }
   if (row > 1) {
-    if (Setup_Ary(325) == QLatin1String("YES"))  // 접수구분 사용안함
+    if (Setting_NoReceptionClassOn())  // 접수구분 사용안함
       g.SortRows(1, 1, row, g.MaxCols(), {{5}, {4}});
     else
       g.SortRows(1, 1, row, g.MaxCols(), {{5}, {10, Spread::SortKeyOrderDescending}, {4}});

@@ -149,7 +149,7 @@ void frmList::SSCommand4_Click() {
       const QString s231 = Setting_NoCopayView();
       const bool hide17 = s231 == QStringLiteral("NO") && Setting_NoCardOn();
       GridPrint p;
-      if (s231.startsWith(QStringLiteral("YES"))) {
+      if (Setup_YesLead(s231)) {
         p.leftMargin = 600;
       } else {
         p.orientation = hide17 ? QPageLayout::Portrait : QPageLayout::Landscape;

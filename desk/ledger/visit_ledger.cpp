@@ -156,7 +156,7 @@ int Ledger_Fill(Spread& g, const LedgerQuery& q, QString* listId) {
   std::vector<LedgerRow> rows;
   const bool deptHeader = g.GetText(0, LedCol::Dept) == QStringLiteral("진료과");
   const QString s197 = Setting_LedgerExcludeGeneral(), s338 = Setup_Ary(338);  // 집계 본인부담금 산정방법
-  const bool nonCoveredIn = Setup_Ary(418) == QLatin1String("YES");  // 집계 수납금액에 비급여포함
+  const bool nonCoveredIn = Setup_Yes(Setup_Ary(418));  // 집계 수납금액에 비급여포함
 
   QString sql = QStringLiteral("SELECT * FROM list WHERE ymd >= ? AND ymd <= ?");
   QVariantList args{q.from, q.to};
@@ -178,7 +178,7 @@ int Ledger_Fill(Spread& g, const LedgerQuery& q, QString* listId) {
   }
   if (!q.amountActual) sql += QStringLiteral(" AND (tn4 IS NULL OR tn4 <> 1)");
   if (q.outpatientOnly) sql += QStringLiteral(" AND gb1 >= 0 AND gb1 <= 5");
-  if (s197 == QLatin1String("YES") && !q.amountActual) sql += QStringLiteral(" AND gb1 <> 0");
+  if (Setup_Yes(s197) && !q.amountActual) sql += QStringLiteral(" AND gb1 <> 0");
   const QString paid = QStringLiteral("sprice > 0 OR totprice > 0 OR mprice > 0 OR hprice <> 0 OR iprice > 0");
   if (s197 != QLatin1String("NO"))
     sql += QStringLiteral(" AND (") + paid + ')';

@@ -152,7 +152,7 @@ bool Header_SetSend(const QString& ymd, const QString& seq, const QString& chtno
 }  // namespace
 
 void Pds_LoadState() {
-  Pds_SendMode = Setting_ElectronicPrescription().toUpper() == QLatin1String("YES");
+  Pds_SendMode = Setting_ElectronicPrescriptionOn();
   Pds_SenderId = Setting_EdiPartnerId().left(8);
   Pds_Folder = Ini_Get(Pds_PsIni, Pds_Section, QStringLiteral("전자처방전디렉토리"), QStringLiteral("C:\\Qel\\PDS"));
   Pds_PharmacyId = Ini_Get(Pds_PsIni, Pds_Section, QStringLiteral("수신약국ID"), QString());

@@ -110,7 +110,7 @@ QString Dis_Code(const QString& raw) {
     Query q(*db, QStringLiteral("SELECT code, mycode FROM dis WHERE code = ?"));
     q.Bind(1, code);
     if (q.Next()) {
-      if (Yes(286)) code = Trim(q.Value(1).toString());
+      if (Setting_OwnDiseaseCodesOn()) code = Trim(q.Value(1).toString());
     } else {
       Query m(*db, QStringLiteral("SELECT code FROM dis WHERE mycode = ?"));
       m.Bind(1, code);
@@ -167,7 +167,7 @@ void List_Line(Fill& f, int group, const Order& o, int orderRow) {
   QString name = Medi_Name(o.code, date);
   if (name.isEmpty()) name = o.name;
   const QString insPart = o.insCode.isEmpty() ? QString() : "(" + o.insCode + ")";
-  if (group == 3 || !Yes(367)) {
+  if (group == 3 || !Setup_Yes(Setup_Ary(367))) {  // 처방전 비급여 표시
     name += insPart;
   } else {
     const bool nonCov = ((o.br1 == 0 || o.br1 == 1) && !(group == 1 && o.br2 == 34)) || Plus_Minus(o.code);
@@ -192,7 +192,7 @@ void List_Line(Fill& f, int group, const Order& o, int orderRow) {
   g.SetText(r, 4, days);
   g.SetText(r, 17, days);
   if (group == 1) {
-    g.SetText(r, 5, Yes(361) ? "1" : "0");
+    g.SetText(r, 5, Setup_Yes(Setup_Ary(361)) ? "1" : "0");  // 처방전 대체불가
     if (f.c.Lists) {
       const UsageLists& l = *f.c.Lists;
       g.SetText(r, 6, YbText_Out(l, 1, o.usage.mid(1, 2)) + " " + YbText_Out(l, 3, o.usage.mid(3, 1)) + " " +
@@ -449,7 +449,7 @@ void Pharm_Estimate(const PharmChart& c, PharmPanel& p) {
   else
     Pharm_Calc2007(c, p);
 
-  if (!Yes(363)) {
+  if (!Setup_Yes(Setup_Ary(363))) {  // 처방전 원내주사 표시안함
     for (int r = 2; r <= last; ++r) {
       const Order o = Order_At(*orders, r);
       if (Passes(3, o, date)) List_Line(f, 3, o, r);

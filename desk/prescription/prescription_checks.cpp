@@ -143,7 +143,7 @@ QString Ps_CheckSurcharge(const ChartSaveView& v, bool& outFlag) {
 
 QString Ps_CheckOrders(const ChartSaveView& v, int kind) {
   Spread& g = *v.Orders;
-  if (Trim(Setup_Ary(426)).toUpper() == QStringLiteral("YES") && kind != 0 && kind != 6 && v.Dis) {  // 저장시 병명누락 확인
+  if (Setup_Yes(Setup_Ary(426)) && kind != 0 && kind != 6 && v.Dis) {  // 저장시 병명누락 확인
     bool any = false;
     for (int r = 1; r <= v.Dis->MaxRows() && !any; ++r) any = !Blank_Text(v.Dis->GetText(r, 1));
     if (!any &&

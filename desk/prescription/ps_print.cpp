@@ -394,7 +394,7 @@ bool Ps_Print(PsPrintPanel& p) {
     case 6: runs = {Text1, Text2}; break;
     default: break;
   }
-  const QString paper = Left(Trim(Setup_Ary(357)), 1);  // 처방전 용지
+  const QString paper = Left(Setting_PrescriptionPaper(), 1);  // 처방전 용지
   const bool lineFeed = Setting_PosPrinterWoojinChoice() == QLatin1String("1");
   QString err;
   for (Run run : runs) {

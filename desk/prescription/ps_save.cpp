@@ -203,7 +203,7 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
     Msg_Box(QStringLiteral("처방전을 저장할 챠트번호나 진료일자가 없습니다."), vbExclamation, QStringLiteral("오류발생"));
     return false;
   }
-  if (Trim(seq).isEmpty() && Yes(368) && !(orders && Ps_HasOutsideLine(*orders, ymd))) return false;
+  if (Trim(seq).isEmpty() && Setup_Yes(Setup_Ary(368)) && !(orders && Ps_HasOutsideLine(*orders, ymd))) return false;  // 처방전 저장시 발행내역따름
   const QString path = Ps_DbEnsure(ymd);
   if (path.isEmpty()) {
     // neither the month's file nor the installation's template: nothing can be saved or printed
@@ -299,11 +299,11 @@ bool Ps_Save(const QString& chartNo, const QString& visitDate, QString& seq, boo
 
   drName = Fit(Setting_DirectorName(), 12);
   drLicence = Fit(Setting_LicenceNo(), 10);
-  if (Yes(425)) {
+  if (Setup_Yes(Setup_Ary(425))) {  // 저장시 처방전발행내용 유지
     if (!Trim(h.drnm).isEmpty()) drName = h.drnm;
     if (!Trim(h.drbno).isEmpty()) drLicence = h.drbno;
   }
-  if (Yes(431) && !Trim(chosenName).isEmpty() && !Trim(chosenLicence).isEmpty()) {
+  if (Setting_PrescribingDoctorOn() && !Trim(chosenName).isEmpty() && !Trim(chosenLicence).isEmpty()) {
     drName = Fit(chosenName, 12);
     drLicence = Fit(chosenLicence, 10);
   }

@@ -29,9 +29,8 @@ namespace qel {
 
 namespace {
 
-bool Rec_Yes(int16_t code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
 // "5.영수증만발급": the records are left out, the receipts still print.
-bool ReceiptsOnly() { return Setting_Lead2(140) == 5; }
+bool ReceiptsOnly() { return int(Setting_ReceiptAfterPrescriptionNo()) == 5; }
 
 const QString kDash40(40, QLatin1Char('-'));
 const QString kDash32(32, QLatin1Char('-'));
@@ -78,12 +77,12 @@ QString ClassShort(const RecordContent& c) {
 }
 QString LineK(const RecordContent& c) { return c.AgeText + " " + ClassShort(c) + " " + c.ConsultText.mid(3); }
 QString Rec_Doctor() { return QStringLiteral("Dr. ") + Setting_DirectorName(); }
-QString TimePart(const RecordContent& c) { return Rec_Yes(158) ? QStringLiteral(" Time : ") + c.Time : QStringLiteral(" "); }
+QString TimePart(const RecordContent& c) { return Setting_PrescriptionTimeOn() ? QStringLiteral(" Time : ") + c.Time : QStringLiteral(" "); }
 QString Rec_Amount(const RecordContent& c) { return Rec_Num(c.Received); }
 
-bool ShowsMemo() { return Rec_Yes(373); }
-bool ShowsSymptoms() { return !Rec_Yes(168); }
-bool ShowsAmount() { return Rec_Yes(142); }
+bool ShowsMemo() { return Setting_MemoOnOrdersOn(); }
+bool ShowsSymptoms() { return !Setting_PrescriptionNoSymptomsOn(); }
+bool ShowsAmount() { return Setting_PrescriptionReceivedOn(); }
 bool ShowsBasic(const RecordContent& c) { return !c.BasicValue.isEmpty(); }
 // The issue number follows the record's own special-case test, not the prescription rule.
 bool ShowsIssueNo(const RecordContent& c) {
@@ -94,15 +93,15 @@ QString LineN(const RecordContent& c) {
 }
 QString LineB(const RecordContent& c) { return c.BasicName + ":" + c.BasicValue; }
 
-bool Rec_Prints(const RecordOrder& o) { return !(Rec_Yes(239) && o.category == 56); }
+bool Rec_Prints(const RecordOrder& o) { return !(Setting_PrescriptionNoCautionsOn() && o.category == 56); }
 int RedMarks(const RecordOrder& o) {
   const int k = o.category;
   int n = 0;
-  if (Rec_Yes(242) && k > 15 && k < 22) ++n;
-  if (Rec_Yes(243) && k > 29 && k < 32) ++n;
-  if (Rec_Yes(244) && k > 31 && k < 40) ++n;
-  if (Rec_Yes(244) && k == 65) ++n;
-  if (Rec_Yes(245) && k > 23) ++n;
+  if (Setting_InjectionOrdersRedOn() && k > 15 && k < 22) ++n;
+  if (Setting_LabOrdersRedOn() && k > 29 && k < 32) ++n;
+  if (Setting_XrayOrdersRedOn() && k > 31 && k < 40) ++n;
+  if (Setting_XrayOrdersRedOn() && k == 65) ++n;
+  if (Setting_PhysioOrdersRedOn() && k > 23) ++n;
   return n;
 }
 QString FirstLabel() { return Setting_SideTestOrderChoice() == QLatin1String("1") ? QStringLiteral("우") : QStringLiteral("좌"); }
@@ -206,7 +205,7 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
     }
   }
   // D
-  const bool names = Rec_Yes(141);
+  const bool names = Setting_PrescriptionDiseaseNamesOn();
   if (so) {
     for (int i = 0; i < c.DisCodes.size(); ++i) {
       const QString code = c.DisCodes[i], name = c.DisNames.value(i);
@@ -254,7 +253,7 @@ QByteArray TextRecord(const RecordContent& c, TextKind kind) {
   if (kind != TextKind::Dept) {
     o.line(so ? kDash40 : kDoctorRule);
     if (ShowsIssueNo(c)) o.line(LineN(c));
-    if (ctrl && Rec_Yes(455)) ExamTable(o, c);
+    if (ctrl && Setting_KeptSideTestPrintOn()) ExamTable(o, c);
   }
   // feed
   const int n = Feed143();
@@ -288,7 +287,7 @@ QByteArray EscPosRecord(const RecordContent& c) {
     if (c.Symptoms.isEmpty()) o.nl();
     for (int i = 0; i < c.Symptoms.size(); ++i) o.line(i == 0 ? c.Symptoms[0] : QStringLiteral("     ") + c.Symptoms[i]);
   }
-  const bool names = Rec_Yes(141);
+  const bool names = Setting_PrescriptionDiseaseNamesOn();
   o.raw(kEscRed).t(QStringLiteral("병명)")).raw(kEscBlack);
   for (int i = 0; i < c.DisCodes.size(); ++i) o.line(" " + c.DisCodes[i] + (names ? " " + c.DisNames.value(i) : QString()));
   o.nl();
@@ -308,7 +307,7 @@ QByteArray EscPosRecord(const RecordContent& c) {
     o.line("#" + Rec_Amount(c) + (c.Balance >= 1 ? QStringLiteral("  미수금 : #") + QString::number(c.Balance) : QString()));
   if (ShowsBasic(c)) o.line(LineB(c));
   o.line(Rec_Doctor());
-  o.line(Rec_Yes(158) ? QStringLiteral(" Time : ") + c.Time : QString());
+  o.line(Setting_PrescriptionTimeOn() ? QStringLiteral(" Time : ") + c.Time : QString());
   o.line(kDoctorRuleShort);
   if (ShowsIssueNo(c)) o.line(LineN(c));
   const int n = Feed143();
@@ -370,7 +369,7 @@ void Record_Gather(RecordContent& c, const Spread* examGrid) {
   c.ExamHeads.clear();
   c.ExamFirst.clear();
   c.ExamSecond.clear();
-  if (Rec_Yes(455) && examGrid) Record_ExamTable(*examGrid, c.VisitDate, c);
+  if (Setting_KeptSideTestPrintOn() && examGrid) Record_ExamTable(*examGrid, c.VisitDate, c);
   c.Time = Clock_Now().toString(QStringLiteral("HH:mm"));
 }
 
@@ -380,7 +379,7 @@ QString Record_BasicExam(const QString& chartNo, const QString& visitDate) {
   if (n < 1 || n > 20 || n != int(n)) return QString();
   const QString base = Trim(Db_LabEtc);
   QString path = base + QStringLiteral(".mdb");
-  if (Rec_Yes(337)) {
+  if (Setting_LabEtcYearlyOn()) {
     const QString yearly = base + Left(Trim(visitDate), 4) + QStringLiteral(".mdb");
     if (!File_Exists(yearly) && File_Exists(path)) Db_BackupCopy(path, yearly);
     path = yearly;
@@ -487,7 +486,7 @@ PageDocument Record_DriverDocument(const RecordContent& c) {
     if (c.Symptoms.isEmpty()) d.Print(QString());
     for (int i = 0; i < c.Symptoms.size(); ++i) d.Print((i == 0 ? QStringLiteral("증상) ") : QStringLiteral("     ")) + c.Symptoms[i]);
   }
-  const bool names = Rec_Yes(141);
+  const bool names = Setting_PrescriptionDiseaseNamesOn();
   for (int i = 0; i < c.DisCodes.size(); ++i)
     d.Print(QStringLiteral("병명) ") + c.DisCodes[i] + (names ? " " + c.DisNames.value(i) : QString()));
   d.Print(QString());
@@ -527,7 +526,7 @@ PageDocument Record_GeneralDocument(const RecordContent& c) {
   at(2, QString(92, QLatin1Char('=')));
   const double top = d.CurrentY();
   // left column: diagnoses and symptoms
-  const bool names = Rec_Yes(141);
+  const bool names = Setting_PrescriptionDiseaseNamesOn();
   int shown = 0;
   for (int i = 0; i < c.DisCodes.size(); ++i) {
     if (!names && Trim(c.DisNames.value(i)).isEmpty()) continue;
@@ -600,7 +599,7 @@ std::vector<ThermalLine> Record_ThermalLines(const RecordContent& c) {
     for (int i = 0; i < c.Symptoms.size(); ++i)
       Thermal_AddLine(l, (i == 0 ? QStringLiteral("증상)") : QStringLiteral("     ")) + c.Symptoms[i], plain);
   Thermal_AddLine(l, kDash10, plain);
-  if (Rec_Yes(141)) {
+  if (Setting_PrescriptionDiseaseNamesOn()) {
     for (int i = 0; i < c.DisCodes.size(); ++i)
       Thermal_AddLine(l, (i == 0 ? QStringLiteral("병명)") : QStringLiteral("     ")) + LeftN(c.DisCodes[i], 6) + " " + c.DisNames.value(i), plain);
   } else {

@@ -116,7 +116,7 @@ QByteArray Receipt_TextBytes(const TextReceipt& r) {
   o.line(dash);
   // 6 the amounts
   const QString s399 = Trim(Setup_Ary(399));  // 간이영수증에 총진료비,청구액 출력
-  if (Left(s399, 3) == QLatin1String("YES")) {
+  if (Setup_YesLead(s399)) {
     o.line(QStringLiteral("총진료비 : ") + Rcpt_Plain(r.Total) + QStringLiteral("원"));
     o.line(QStringLiteral("청 구 액 : ") + Rcpt_Plain(r.Claim) + QStringLiteral("원"));
     o.line(QStringLiteral("본인부담 : ") + Rcpt_Plain(r.Share) + QStringLiteral("원"));

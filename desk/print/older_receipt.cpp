@@ -61,8 +61,8 @@ Currency Hang(int i) { return Currency::FromDouble(double(HangSum[size_t(i)])); 
 QString Representative() { return Setting_RepresentativeName().isEmpty() ? Setting_DirectorName() : Setting_RepresentativeName(); }
 
 // Grid margins given in centimetres by a setting, as twips.
-double Margin_Left(int code) { return Val(Setup_Ary(code)) * 567 - 283.5; }
-double Margin_Top(int code) { return 737.1 + Val(Setup_Ary(code)) * 567; }
+double Margin_Left(const QString& cm) { return Val(cm) * 567 - 283.5; }
+double Margin_Top(const QString& cm) { return 737.1 + Val(cm) * 567; }
 
 // Prints a range of the grid without border, headings, colour, grid lines or shadows, moved by the
 // margins (twips); scaled to the page for the smart print (32), at its size for the plain one (13).
@@ -242,7 +242,7 @@ void frmPrintform::PrintSpread5() {
       dot->ClearRange(13, 2, 25, 16, true);
       dot->ClearRange(26, 2, 33, 16, true);
       dot->SetText(2, 16, QString());
-      if (!Print_Range(*dot, Spread::ActionPrint, 0, 0, 0, 0, Margin_Left(358), Margin_Top(359), &err))
+      if (!Print_Range(*dot, Spread::ActionPrint, 0, 0, 0, 0, Margin_Left(Setting_PrescriptionLeftCm()), Margin_Top(Setting_PrescriptionTopCm()), &err))
         Msg_Box(QStringLiteral("처방전을 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
     }
   }
@@ -256,7 +256,7 @@ void frmPrintform::PrintSpread5() {
   Sp_SetText(s, 31, 3, today.toString(QStringLiteral("         yyyy            MM             dd")));
   Sp_SetText(s, 31, 9, QStringLiteral("    ") + Representative());
   OldReceipt_Number(today, s);
-  if (!Print_Range(s, Spread::ActionSmartPrint, 1, 1, 31, 10, Margin_Left(407), Margin_Top(408), &err))
+  if (!Print_Range(s, Spread::ActionSmartPrint, 1, 1, 31, 10, Margin_Left(Trim(Setup_Ary(407))), Margin_Top(Trim(Setup_Ary(408))), &err))  // 영수증357번 좌측여백(cm), 영수증357번 상단여백(cm)
     Msg_Box(QStringLiteral("영수증을 인쇄하지 못했습니다.\n") + err, vbExclamation, QStringLiteral("확인"));
 }
 

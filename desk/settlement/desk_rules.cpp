@@ -16,7 +16,6 @@ int64_t Whole_Won(double v) { return int64_t(Round_HalfEven(v)); }
 
 }  // namespace
 
-int Setting_Lead2(int16_t code) { return int(Val(Left(Trim(Setup_Ary(code)), 2))); }
 
 int64_t Desk_RoundMode(int mode, int64_t amount) {
   if ((mode >= 1 && mode <= 9) || (mode >= 11 && mode <= 13)) return Desk_Round(mode, amount);
@@ -46,7 +45,7 @@ int64_t Desk_AmountDue(const DeskRuleInput& in) {
   const double flat = Setting_GeneralFlatRateValue();
   if (flat > 0 && (in.VisitKind == 0 || in.VisitKind == 6)) amount = Whole_Won(double(amount) * flat / 100.0);
 
-  const int mode = Setting_Lead2(144);
+  const int mode = int(Setting_OutpatientRoundingNo());
   if (mode != 10) return in.RoundApply ? Desk_RoundMode(mode, amount) : amount;
 
   // Mode 10: the amount by prescription days, then the non-covered amount as setting 324 says. The
@@ -69,7 +68,7 @@ int64_t Desk_AmountDue(const DeskRuleInput& in) {
     }
   }
   if (replaced) {
-    const int add = Setting_Lead2(324);
+    const int add = int(Val(Trim(Setup_Ary(324)).left(2)));  // 처방일수로 수납시 비급여
     const int64_t nonCovered = Whole_Won(double(in.NonCovered));
     if (add >= 1 && add <= 9)
       amount += Desk_RoundMode(add, nonCovered);

@@ -33,7 +33,4 @@ int64_t Desk_RoundMode(int mode, int64_t amount);
 // 0 the first ZX price-set-2 item 1 to 18 equal to row 16, column 5 (0 when none).
 int Desk_RxDays(const Spread* feeGrid, const QString& visitDate);
 
-// A number setting's first two characters as a number (0 when not a number).
-int Setting_Lead2(int16_t code);
-
 }  // namespace qel

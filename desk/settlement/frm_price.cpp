@@ -379,10 +379,10 @@ void frmPrice::Form_Load() {
   Hide_Amounts();
 
   auto index = [](QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1); };
-  index(PrintComBo, Setting_Lead2(139));
-  index(ComboCbPrint, Setting_Lead2(352));
+  index(PrintComBo, int(Setting_PrescriptionPrintModeNo()));
+  index(ComboCbPrint, int(Setting_PrescriptionOutputNo()));
 
-  const int receipts = Setting_Lead2(140);
+  const int receipts = int(Setting_ReceiptAfterPrescriptionNo());
   if (receipts == 0 || receipts == 1) {
     PosCheck->setChecked(receipts == 1);
     PrtCheck->setChecked(false);
@@ -430,7 +430,7 @@ void frmPrice::PsPanel_Init() {
   MaskCb[3]->clear();
   MaskCb[4]->clear();
   CheckCb->setChecked(true);
-  const int copies = Setting_Lead2(353);
+  const int copies = int(Val(Trim(Setup_Ary(353)).left(2)));  // 처방전 출력 매수
   ComboCb->setCurrentIndex(copies >= 0 && copies < ComboCb->count() ? copies : -1);
   for (Spread* g : SpCb) g->ClearRange(1, 1, g->MaxRows(), g->MaxCols(), true);
 }
@@ -509,7 +509,7 @@ void frmPrice::Form_Activate() {
   }
 
   InPriceView->setFocus();
-  if (Yes(290)) {
+  if (Setting_ChartReceivablesOn()) {
     InPriceSpread->SetRow(5);
     InPriceSpread->SetCol(2);
     InPriceSpread->SetLock(true);
@@ -525,17 +525,17 @@ void frmPrice::Form_Activate() {
   if (wardTakes) InPriceView->setToolTip(kWardTakes);
   Filling = false;
 
-  if ((Yes(298) || Yes(274)) && Is_Inpatient(chart_.VisitKind)) {
+  if ((Setting_InpatientChartCopyOn() || Setup_Yes(Setup_Ary(274))) && Is_Inpatient(chart_.VisitKind)) {  // 입원저장시 가격창 자동닫기
     Price_SaveOnly();
     return;
   }
-  if (Yes(321) && chart_.Hold) {
+  if (Setup_Yes(Setup_Ary(321)) && chart_.Hold) {  // 보류시 가격창 닫기
     Price_SaveOnly();
     return;
   }
 
   pnlSndRlt->setVisible(false);
-  const bool eps = Yes(488);
+  const bool eps = Setting_ElectronicPrescriptionOn();
   pnlPDS->setVisible(eps);
   const QString cond = Ini_Get(kPsIni, QStringLiteral("전자처방전"), QStringLiteral("송신조건"), QStringLiteral("전자처방전 송신"));
   pnlPDS_Bevel = cond == QStringLiteral("전자처방전 송신") ? 1 : 2;
@@ -624,7 +624,7 @@ void frmPrice::Price_SaveOnly() {
   if (printing_) return;
   Command2->setEnabled(false);
   QCoreApplication::processEvents();
-  Received = float(Yes(290) ? Cell_Amount(*Spms, 3, 5) : Cell_Amount(*InPriceSpread, 5, 2));
+  Received = float(Setting_ChartReceivablesOn() ? Cell_Amount(*Spms, 3, 5) : Cell_Amount(*InPriceSpread, 5, 2));
   const QString chartNo = Trim(chart_.ChartNo), ymd = Trim(chart_.VisitDate);
 
   if (!Referral_CodeSave(chartNo, ymd)) {
@@ -772,7 +772,7 @@ void frmPrice::Button_GJ_Click(int index) {
     // from the amount due of the activation, so that a second press does not deduct twice
     const int64_t due = std::max<int64_t>(0, AmountDue - won);
     InPriceSpread->SetText(5, 2, Plain(due));
-    if (Yes(290)) {
+    if (Setting_ChartReceivablesOn()) {
       Spms->SetText(3, 1, Plain(due));
       Spms_Formula();
     }

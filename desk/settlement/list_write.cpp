@@ -105,7 +105,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
 
   // The hold question comes first, before anything is read or written.
   QString holdTime;
-  if (Yes(159) && c.Hold) {
+  if (Setting_HeldPatientCallNoticeOn() && c.Hold) {
     const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
     const QString typed = Input_Box(QStringLiteral("현재시간-") + now + QStringLiteral("   몇분후에 진료를 하시겠습니까?"),
                                     QStringLiteral("보류후 진료를 하고 싶은 시간"), QStringLiteral("30"));
@@ -134,22 +134,22 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
     const bool hasTime = !Trim(Rec_List.Tme).isEmpty();
     const int16_t dept = List_DeptPlace(int(Setting_DepartmentNo()));
     const int16_t room = CInt(Setting_RoomNo());
-    const bool keepRooms = Yes(318) && c.Hold;
-    if (!Yes(396)) {
+    const bool keepRooms = Setup_Yes(Setup_Ary(318)) && c.Hold;  // 보류시 진료과,진료실 유지
+    if (!Setting_SaveKeepsDeptRoomOn()) {
       if (!keepRooms) {
         Rec_List.gb[2] = dept;
         Rec_List.gb[5] = room;
       }
-      if (Yes(159) && c.Hold)
+      if (Setting_HeldPatientCallNoticeOn() && c.Hold)
         Rec_List.Tme = holdTime;
-      else if (!(Yes(377) && hasTime))
+      else if (!(Setting_SaveAtReceptionTimeOn() && hasTime))
         Rec_List.Tme = now;
     } else {
       if (!keepRooms) {
         if (Rec_List.gb[2] == 0) Rec_List.gb[2] = dept;
         if (Rec_List.gb[5] == 0) Rec_List.gb[5] = room;
       }
-      if (!(Yes(377) && hasTime)) Rec_List.Tme = now;
+      if (!(Setting_SaveAtReceptionTimeOn() && hasTime)) Rec_List.Tme = now;
     }
   }
 
@@ -186,7 +186,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
       const auto& s = c.RoomState;
       if (std::any_of(s.begin(), s.end(), [](int16_t v) { return v == 2; })) sw = 4;
       if (std::any_of(s.begin(), s.end(), [](int16_t v) { return v == 1; })) sw = 3;
-      if (Yes(484) && s[3] == 1) sw = 9;
+      if (Setting_PhysioAfterPaymentOn() && s[3] == 1) sw = 9;
     }
     if (c.Hold) sw = 2;
     Rec_List.sw[1] = sw;
@@ -218,7 +218,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   }
   Rec_List.Nw = std::max(Calc_MaxDays, Calc_MaxRxDays);
 
-  if (Yes(290) && in.Spms) {
+  if (Setting_ChartReceivablesOn() && in.Spms) {
     const Spread& p = *in.Spms;
     if (Cell_Amount(p, 3, 2) > 0) Rec_List.MPrice = Won(Cell_Amount(p, 3, 2));
     if (Cell_Amount(p, 3, 3) > 0) {

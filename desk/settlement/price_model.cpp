@@ -24,7 +24,7 @@ PricePrepared Price_Prepare(const PriceChart& chart) {
     else
       p.Referral = SelClinic_Check(chart.VisitDate, chart.ResidentNo);
   }
-  const bool misu = Trim(Setup_Ary(290)).toUpper() == QLatin1String("YES");  // 챠트에서 미수금관리
+  const bool misu = Setting_ChartReceivablesOn();  // 챠트에서 미수금관리
   if (misu)
     p.Measures = p.Referral ? PanelMeasures{3210, 4230, 4710, 9600, 5205} : PanelMeasures{3210, 20000, 4230, 9100, 4755};
   else

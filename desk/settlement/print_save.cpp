@@ -42,7 +42,6 @@ namespace qel {
 
 namespace {
 
-bool PrintSave_Yes(int16_t code) { return Trim(Setup_Ary(code)) == QLatin1String("YES"); }
 QString PrintSave_Ss2(const char* name) { return QStringLiteral("c:\\qel\\ss_tab\\") + QString::fromUtf8(name); }
 
 // A single's text as the system writes a number: whole numbers without decimals.
@@ -184,7 +183,7 @@ void frmPrice::Price_PrintSave() {
   // 3. The amount received (and with setting 290 the outstanding balance).
   int32_t balance = 0;
   Received = float(Cell_Amount(*InPriceSpread, 5, 2));
-  if (PrintSave_Yes(290)) {
+  if (Setting_ChartReceivablesOn()) {
     balance = CLng(Cell_Amount(*Spms, 1, 5));
     Received = float(Cell_Amount(*Spms, 3, 5));
   }
@@ -196,7 +195,7 @@ void frmPrice::Price_PrintSave() {
 
   // 5. A second visit of the day collects the difference.
   // (a visit whose earlier payment the window took off already is asked nothing more)
-  if (PrintSave_Yes(196) && Paid == 0)
+  if (Setup_Yes(Setup_Ary(196)) && Paid == 0)  // 두번 내원시 차액금만 수납
     Received = SameDay_Difference(Received, *InPriceSpread, chart_.VisitDate, chart_.Name);
 
   // 6. The visit's list row and its order number of the day.
@@ -312,7 +311,7 @@ void frmPrice::Price_PrintSave() {
   if (PrtCheck->isChecked()) {
     frmPrintform host(&invoiceChart, &invoiceDesk);
     host.Receipt_Share(&receipt);
-    if (Setting_Lead2(357) == 2)
+    if (int(Setting_PrescriptionPaperNo()) == 2)
       host.PrintSpread2();
     else
       host.PrintSpread5();

@@ -27,11 +27,10 @@ namespace {
 
 std::unique_ptr<FrmPrintForm> Cover_Form;
 
-QString CoverS(int code) { return Trim(Setup_Ary(code)); }
 
 // The first two digits of setting 13 as a number (-1 when they are no number).
 int CoverKindK() {
-  const QString two = CoverS(13).left(2);
+  const QString two = Setting_InstitutionKind().left(2);
   bool ok = false;
   const int k = two.toInt(&ok);
   return ok ? k : -1;
@@ -52,9 +51,8 @@ QString CoverJumin(const QString& s78) {
   return s78.left(6) + QLatin1Char('-') + s78.mid(6);
 }
 
-QString CoverOr11(int code) {
-  const QString v = CoverS(code);
-  return v.isEmpty() ? CoverS(11) : v;
+QString CoverOr11(const QString& v) {
+  return v.isEmpty() ? Setting_DirectorName() : v;
 }
 
 QString CoverToday() {
@@ -111,19 +109,19 @@ void CoverHeader(FrmTbl5& w, QMap<QString, QString>& f, bool unit) {
   const QDate today = Clock_Today();
   f["1YY"] = w.ComboY[0]->currentText().left(4);
   f["2MM"] = w.ComboM[0]->currentText().left(2);
-  f["3KIHO"] = CoverS(2);
-  f["4NAME"] = CoverS(6);
-  f["5TEL"] = CoverS(10);
-  f["6ADDR"] = CoverS(8);
-  f["7ZIPCODE"] = CoverS(7);
+  f["3KIHO"] = Setting_InstitutionNo();
+  f["4NAME"] = Setting_ClinicName();
+  f["5TEL"] = Setting_ClinicPhone();
+  f["6ADDR"] = Setting_ClinicAddress1();
+  f["7ZIPCODE"] = Setting_ClinicPostCode();
   f["8CHUNGUBUN"] = unit ? CoverUnit(w) : QString();
-  f["9SUNGMYUNG"] = CoverOr11(77);
-  f["10JUNO"] = CoverJumin(CoverS(78));
-  f["11DAEKIHO"] = CoverS(443);
+  f["9SUNGMYUNG"] = CoverOr11(Setting_DiskWriterName());
+  f["10JUNO"] = CoverJumin(Setting_DiskWriterResident());
+  f["11DAEKIHO"] = Setting_AgentGroup();
   f["82CHUNGYY"] = today.toString(QStringLiteral("yyyy"));
   f["83CHUNGMM"] = today.toString(QStringLiteral("MM"));
   f["84CHUNGDD"] = today.toString(QStringLiteral("dd"));
-  f["85CHUNGNAME"] = CoverOr11(79);
+  f["85CHUNGNAME"] = CoverOr11(Setting_DiskClaimantName());
 }
 
 // Amounts a1..an into the formulas start + i + stem + (i + 1).
@@ -173,7 +171,7 @@ bool CoverRun(ReportEngine& engine, const QString& rpt, const QMap<QString, QStr
 
 // Setting 463's printer when the system has one of that name (any letter case); else the report's own.
 PrinterChoice CoverStatsPrinter() {
-  const QString name = CoverS(463);
+  const QString name = Setting_StatisticsPrinter();
   if (name.isEmpty()) return {};
   const QString entry = Trim(Ini_Get(Win_IniFile(), QStringLiteral("devices"), name, QString()));
   if (!entry.isEmpty()) return PrinterChoice{name, entry.section(QLatin1Char(','), 1).trimmed()};
@@ -347,7 +345,7 @@ void PrintTemplate_Reset(FrmPrintForm& form, int16_t code) {
 
 int Claim_File_Count(int claimKind, const QString& yymm, const QString& division, QChar letter, bool outpatient) {
   static const char* const folders[] = {"\\", "\\RE", "\\AD", "\\DR"};
-  const QString pattern = CoverS(41) + QLatin1String(folders[std::clamp(claimKind, 0, 3)]) + yymm + division +
+  const QString pattern = Setting_DiskClaimFolder() + QLatin1String(folders[std::clamp(claimKind, 0, 3)]) + yymm + division +
                           QLatin1Char('.') + letter;
   const int cut = int(pattern.lastIndexOf(QLatin1Char('\\')));
   const QString folder = pattern.left(cut < 0 ? 0 : cut);
@@ -439,7 +437,7 @@ QString AidCover_QrText(const QString& institution, int64_t amount, int level, Q
 }
 
 bool AidCover_Page(FrmTbl5& w, int16_t kind, int64_t amount, int level, PageDocument* doc, QString* err) {
-  const QString text = AidCover_QrText(CoverS(2), amount, level, err);
+  const QString text = AidCover_QrText(Setting_InstitutionNo(), amount, level, err);
   if (text.isEmpty()) return false;
   QString why;
   const QImage qr = Barcode_Image(BarcodeKind::QrCode, text, &why);
@@ -451,8 +449,8 @@ bool AidCover_Page(FrmTbl5& w, int16_t kind, int64_t amount, int level, PageDocu
   page.SetScaleMode(PrintUnit::Twips);
   page.TextAt(3000, 1000, QStringLiteral("의료급여비용 심사청구서(") +
                                (kind == 21 ? QStringLiteral("보호 외래") : QStringLiteral("보호 입원")) + QLatin1Char(')'));
-  page.TextAt(3000, 1300, QStringLiteral("요양기관기호 : ") + CoverS(2));
-  page.TextAt(3000, 1600, QStringLiteral("요양기관명칭 : ") + CoverS(6));
+  page.TextAt(3000, 1300, QStringLiteral("요양기관기호 : ") + Setting_InstitutionNo());
+  page.TextAt(3000, 1600, QStringLiteral("요양기관명칭 : ") + Setting_ClinicName());
   page.TextAt(3000, 1900, QStringLiteral("청구일자 : ") + CoverToday());
   page.TextAt(3000, 2200, QStringLiteral("진료년월 : ") + w.ComboY[0]->currentText() + QLatin1Char(' ') +
                                w.ComboM[0]->currentText());
@@ -504,11 +502,11 @@ bool AidSheet_Fill(FrmTbl5& w, Spread& s, bool out, bool form060, const AidSheet
     s.SetText(8, 13, QStringLiteral("   지방공사 및 사립정신요양병원"));
     s.SetText(8, 28, QStringLiteral(" 사립의료급여기관"));
   }
-  s.SetText(3, 7, CoverS(2));
+  s.SetText(3, 7, Setting_InstitutionNo());
   s.SetText(3, 19, QLatin1Char('(') + w.ComboY[0]->currentText() + QLatin1Char(' ') + w.ComboM[0]->currentText() +
                        QStringLiteral("분)"));
-  s.SetText(3, 38, CoverS(10));
-  s.SetText(4, 7, CoverS(6));
+  s.SetText(3, 38, Setting_ClinicPhone());
+  s.SetText(4, 7, Setting_ClinicName());
   if (form060) {
     s.SetText(4, 20, lvl == 1 ? QStringLiteral("   ●1차") : QStringLiteral("     1차"));
     s.SetText(4, 26, lvl == 2 ? QStringLiteral("   ●2차") : QStringLiteral("     2차"));
@@ -517,11 +515,11 @@ bool AidSheet_Fill(FrmTbl5& w, Spread& s, bool out, bool form060, const AidSheet
   } else {
     s.SetText(4, 26, QStringLiteral("   ●2차"));
   }
-  s.SetText(5, 7, CoverS(8));
-  s.SetText(5, 38, CoverS(7));
-  s.SetText(6, 15, CoverOr11(77));
-  s.SetText(7, 15, CoverJumin(CoverS(78)));
-  s.SetText(6, 38, CoverS(443));
+  s.SetText(5, 7, Setting_ClinicAddress1());
+  s.SetText(5, 38, Setting_ClinicPostCode());
+  s.SetText(6, 15, CoverOr11(Setting_DiskWriterName()));
+  s.SetText(7, 15, CoverJumin(Setting_DiskWriterResident()));
+  s.SetText(6, 38, Setting_AgentGroup());
   if (k == 0 || k == 4 || k == 5) s.SetText(8, 28, QStringLiteral(" ●사립의료급여기관"));
   if (k == 1 || k == 2 || k == 3 || k == 6) s.SetText(8, 13, QStringLiteral(" ●지방공사 및 사립정신요양병원"));
   for (int row : {out ? 13 : 12, 11}) {
@@ -533,10 +531,10 @@ bool AidSheet_Fill(FrmTbl5& w, Spread& s, bool out, bool form060, const AidSheet
   }
   const int d = form060 ? 4 : 0;
   s.SetText(28 + d, 30, CoverToday());
-  s.SetText(29 + d, 30, CoverOr11(79));
+  s.SetText(29 + d, 30, CoverOr11(Setting_DiskClaimantName()));
   if (!form060) {
-    s.SetText(30, 30, CoverOr11(77));
-    s.SetText(31, 33, CoverJumin(CoverS(78)));
+    s.SetText(30, 30, CoverOr11(Setting_DiskWriterName()));
+    s.SetText(31, 33, CoverJumin(Setting_DiskWriterResident()));
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/win/codepage.h"
 #include "statistics/dm/frm_tbl6.h"
 #include "statistics/frame/tbl_pos_port.h"
+#include "core/setting_names.h"
 
 namespace qel {
 
@@ -20,7 +21,6 @@ const QByteArray kCrLf("\r\n");
 
 QByteArray DmPos_Bytes(const QString& text) { return Cp949_Encode(text); }
 
-QByteArray DmPos_Setting(int code) { return DmPos_Bytes(Trim(Setup_Ary(code))); }
 
 // ESC "!" 0x20 (double width) before, LF and ESC "!" NUL after: the wide pieces of modes 1 and 2.
 QByteArray DmPos_Wide(const QByteArray& inner) {
@@ -69,10 +69,10 @@ QByteArray DmPos_Label(const Spread& g, int row, bool sender, int mode) {
     if (sender) {
       feedAndCut();
       line(memo);
-      line(kSo + DmPos_Setting(7));
-      line(DmPos_Setting(8));
-      line(DmPos_Setting(10));
-      line(QByteArray(5, ' ') + kSo + DmPos_Setting(6));
+      line(kSo + DmPos_Bytes(Setting_ClinicPostCode()));
+      line(DmPos_Bytes(Setting_ClinicAddress1()));
+      line(DmPos_Bytes(Setting_ClinicPhone()));
+      line(QByteArray(5, ' ') + kSo + DmPos_Bytes(Setting_ClinicName()));
     }
     feedAndCut();
   } else if (mode == 1 || mode == 2) {
@@ -87,10 +87,10 @@ QByteArray DmPos_Label(const Spread& g, int row, bool sender, int mode) {
       piece({});
       piece(rule);
       piece({});
-      piece(DmPos_Wide(kSo + DmPos_Setting(7)));
-      piece(DmPos_Setting(8));
-      piece(DmPos_Setting(10));
-      piece(QByteArray(5, ' ') + DmPos_Wide(kSo + DmPos_Setting(6)));
+      piece(DmPos_Wide(kSo + DmPos_Bytes(Setting_ClinicPostCode())));
+      piece(DmPos_Bytes(Setting_ClinicAddress1()));
+      piece(DmPos_Bytes(Setting_ClinicPhone()));
+      piece(QByteArray(5, ' ') + DmPos_Wide(kSo + DmPos_Bytes(Setting_ClinicName())));
     }
     piece({});
     piece(rule);
@@ -139,7 +139,7 @@ void PosPrint(FrmTbl6& w) {
   }
   const bool labels = w.Combo4->currentText() == QStringLiteral("POS라벨");
   // the list keeps its choice while disabled: the second stock adds the sender label
-  const QByteArray bytes = Dm_PosBytes(g, labels, w.Combo1->currentIndex() == 1, Tbl_SettingDigit(199));
+  const QByteArray bytes = Dm_PosBytes(g, labels, w.Combo1->currentIndex() == 1, int(Val(Setting_PosPrinterWoojinChoice())));
   if (bytes.isEmpty()) return;
   QString err;
   if (!Raw_Print(port, bytes, &err)) Msg_Box(err, vbExclamation, QStringLiteral("확인"));

@@ -35,8 +35,6 @@ const QByteArray kCrLf("\r\n");
 const char kSO = 0x0E, kDC3 = 0x13, kESC = 0x1B, kLF = 0x0A, kTAB = 0x09;
 const QString kNoSrp = QStringLiteral("SRP-770 드라이버가 설치되어 있지 않습니다. 드라이브 설치후 실행하세요.");
 
-bool PosRec_Yes(int code) { return Trim(Setup_Ary(code)) == QStringLiteral("YES"); }
-bool PosRec_YesAnyCase(int code) { return Trim(Setup_Ary(code)).toUpper() == QStringLiteral("YES"); }
 QByteArray PosRec_Bytes(const QString& text) { return Cp949_Encode(text); }
 
 // yy.mm.dd of a visit date.
@@ -52,17 +50,17 @@ QString PosRec_NameCut(const QString& text, int bytes) {
 std::vector<PosOrder> PosRec_Orders(const PosRecord& r) {
   std::vector<PosOrder> out;
   for (const PosOrder& o : r.orders)
-    if (!(PosRec_Yes(239) && o.bun == 56)) out.push_back(o);
+    if (!(Setting_PrescriptionNoCautionsOn() && o.bun == 56)) out.push_back(o);
   return out;
 }
 
 // How many highlight rules hold for an order line.
 int PosRec_Highlights(const PosOrder& o) {
   int n = 0;
-  if (PosRec_Yes(242) && o.bun >= 16 && o.bun <= 21) ++n;
-  if (PosRec_Yes(243) && (o.bun == 30 || o.bun == 31)) ++n;
-  if (PosRec_Yes(244) && o.bun >= 32 && o.bun <= 39) ++n;
-  if (PosRec_Yes(245) && o.bun > 23) ++n;
+  if (Setting_InjectionOrdersRedOn() && o.bun >= 16 && o.bun <= 21) ++n;
+  if (Setting_LabOrdersRedOn() && (o.bun == 30 || o.bun == 31)) ++n;
+  if (Setting_XrayOrdersRedOn() && o.bun >= 32 && o.bun <= 39) ++n;
+  if (Setting_PhysioOrdersRedOn() && o.bun > 23) ++n;
   return n;
 }
 
@@ -90,7 +88,7 @@ void PosRec_Basic(PosRecord& r) {
   const QString base = Setting_LabEtcDb();
   if (base.isEmpty()) return;
   // a print reads only: a missing yearly file gives no value
-  const QString path = PosRec_Yes(337) ? base + r.ymd.left(4) + QStringLiteral(".mdb") : PosRec_Db(base);
+  const QString path = Setting_LabEtcYearlyOn() ? base + r.ymd.left(4) + QStringLiteral(".mdb") : PosRec_Db(base);
   if (!File_Exists(path)) return;
   auto db = Database::Open(path, Database::ReadOnly);
   if (!db) return;
@@ -166,7 +164,7 @@ int Pos_RecordMode(QString* device) {
     if (device) *device = name;
     return 4;
   }
-  const int mode = Tbl_SettingDigit(199);
+  const int mode = int(Val(Setting_PosPrinterWoojinChoice()));
   return mode <= 3 ? mode : -1;
 }
 
@@ -264,7 +262,7 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
   auto line = [&](const QString& t) { b += PosRec_Bytes(t) + end; };
   auto esc = [&](char c, char v) { b += kESC; b += c; b += v; };
   const QString consult = Doc_KindText(r.gb2);
-  const bool fullDx = PosRec_YesAnyCase(141);
+  const bool fullDx = Setting_PrescriptionDiseaseNamesOn();
   if (mode == 1) {
     b += kESC; b += '@'; b += kESC; b += '@';
     esc('r', 1); esc('!', 0x20); put(QStringLiteral("진료기록") + PosRec_Date(r.ymd)); esc('r', 0); b += kLF; esc('!', 0);
@@ -273,8 +271,8 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
     line(QStringLiteral(" 조합:") + r.johap + QStringLiteral(" 증번:") + r.bohoSung);
     line(QStringLiteral("피보:") + r.pnm + QStringLiteral(" Tel:") + r.tel);
     line(r.age + QLatin1Char(' ') + PosRec_Kind(r) + QLatin1Char(' ') + consult);
-    if (PosRec_Yes(373)) { esc('r', 1); b += kDC3; put(r.memo); esc('r', 0); b += kLF; }
-    if (!PosRec_Yes(168)) {
+    if (Setting_MemoOnOrdersOn()) { esc('r', 1); b += kDC3; put(r.memo); esc('r', 0); b += kLF; }
+    if (!Setting_PrescriptionNoSymptomsOn()) {
       esc('r', 1); put(QStringLiteral("증상) ")); esc('r', 0);
       if (r.symptoms.isEmpty()) b += kLF;
       for (int i = 0; i < r.symptoms.size(); ++i) line((i ? QStringLiteral("     ") : QString()) + r.symptoms[i]);
@@ -295,11 +293,11 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
       for (int i = 0; i < h; ++i) esc('r', 0);
     }
     esc('r', 1); put(QString(32, QLatin1Char('-'))); esc('r', 0); b += kLF; b += kESC; b += '@';
-    if (PosRec_YesAnyCase(142))
+    if (Setting_PrescriptionReceivedOn())
       line(QStringLiteral("#") + PosRec_Money(r.paid) + (r.unpaid > 0 ? QStringLiteral("  미수금 : #") + PosRec_Money(r.unpaid) : QString()));
     if (!r.basicValue.isEmpty()) { put(QStringLiteral(":") + r.basicLabel); line(r.basicValue); }
     line(QStringLiteral("Dr. ") + Setting_DirectorName());
-    if (PosRec_Yes(158)) line(QStringLiteral(" Time : ") + r.time.left(5));
+    if (Setting_PrescriptionTimeOn()) line(QStringLiteral(" Time : ") + r.time.left(5));
     else b += kLF;
     line(QStringLiteral("    ") + QString(19, QLatin1Char('-')));
     if (PosRec_PsPrinted(r)) line(PosRec_PsLine(r));
@@ -318,8 +316,8 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
   line(QStringLiteral("OrNo.") + QString::number(r.orderNo) + QStringLiteral(" 주민번호:") + r.jumin + QStringLiteral(" 조합:") + r.johap);
   line(QStringLiteral("피보:") + r.pnm + QStringLiteral(" 증번:") + r.bohoSung + QStringLiteral(" Tel:") + r.tel);
   line(r.age + QLatin1Char(' ') + PosRec_Kind(r) + QLatin1Char(' ') + consult);
-  if (PosRec_Yes(373)) { b += kDC3; line(r.memo); }
-  if (!PosRec_Yes(168)) {
+  if (Setting_MemoOnOrdersOn()) { b += kDC3; line(r.memo); }
+  if (!Setting_PrescriptionNoSymptomsOn()) {
     if (mode == 0) {
       b += kDC3; put(QStringLiteral("증상) "));
       for (int i = 0; i < r.symptoms.size(); ++i) line((i ? QStringLiteral("     ") : QString()) + r.symptoms[i]);
@@ -352,7 +350,7 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
          PosRec_LeftCut(o.day, 3) + QLatin1Char(' ') + Vac_UsageText(o.yb));
   }
   b += kDC3; line(QString(40, QLatin1Char('-')));
-  if (PosRec_YesAnyCase(142)) {
+  if (Setting_PrescriptionReceivedOn()) {
     if (mode == 0)
       line(QStringLiteral("\\") + PosRec_Money(r.paid) + (r.unpaid > 0 ? QStringLiteral("  미수금 : \\") + PosRec_Money(r.unpaid) : QString()));
     else
@@ -360,7 +358,7 @@ QByteArray Pos_RecordBytes(const PosRecord& r, int mode) {
            (r.unpaid > 0 ? QStringLiteral("  미수금 : ") + PosRec_Money(r.unpaid) + QStringLiteral("원") : QString()));
   }
   if (!r.basicValue.isEmpty()) { put(QStringLiteral(":") + r.basicLabel); line(r.basicValue); }
-  line(QStringLiteral("Dr. ") + Setting_DirectorName() + (PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QStringLiteral(" ")));
+  line(QStringLiteral("Dr. ") + Setting_DirectorName() + (Setting_PrescriptionTimeOn() ? QStringLiteral(" Time : ") + r.time.left(5) : QStringLiteral(" ")));
   if (mode == 0) line(QStringLiteral("    ") + QString(27, QLatin1Char('-')));
   else put(QString(40, QLatin1Char('-')));
   if (PosRec_PsPrinted(r)) line(PosRec_PsLine(r));
@@ -389,26 +387,26 @@ PageDocument Pos_RecordPage(const PosRecord& r) {
   d.Print(QStringLiteral(" 조합:") + r.johap + QStringLiteral(" 증번:") + r.bohoSung);
   d.Print(QStringLiteral("피보:") + r.pnm + QStringLiteral(" Tel:") + r.tel);
   d.Print(r.age + QLatin1Char(' ') + PosRec_Kind(r) + QLatin1Char(' ') + Doc_KindText(r.gb2));
-  if (PosRec_Yes(373)) d.Print(r.memo);
-  if (!PosRec_Yes(168)) {
+  if (Setting_MemoOnOrdersOn()) d.Print(r.memo);
+  if (!Setting_PrescriptionNoSymptomsOn()) {
     if (r.symptoms.isEmpty()) d.Print(QString());
     for (int i = 0; i < r.symptoms.size(); ++i) d.Print((i ? QStringLiteral("     ") : QStringLiteral("증상) ")) + r.symptoms[i]);
   }
   for (const auto& [code, nm] : r.diagnoses)
-    d.Print(QStringLiteral("병명) ") + code + (PosRec_YesAnyCase(141) ? QStringLiteral(" ") + nm : QString()));
+    d.Print(QStringLiteral("병명) ") + code + (Setting_PrescriptionDiseaseNamesOn() ? QStringLiteral(" ") + nm : QString()));
   d.Print(QString());
   d.Print(QStringLiteral("처방 명칭") + QString(10, QLatin1Char(' ')) + QStringLiteral("투여량 일수 용법"));
   for (const PosOrder& o : PosRec_Orders(r))
     d.Print(PosRec_LeftCut(o.code, 6) + PosRec_NameCut(o.nm, 14) + PosRec_LeftCut(o.dos, 4) + QLatin1Char(' ') +
             PosRec_LeftCut(o.day, 2) + QLatin1Char(' ') + Vac_UsageText(o.yb));
   d.Print(QString(32, QLatin1Char('-')));
-  if (PosRec_YesAnyCase(142))
+  if (Setting_PrescriptionReceivedOn())
     d.Print(QStringLiteral("#") + PosRec_Money(r.paid) + (r.unpaid > 0 ? QStringLiteral("  미수금 : #") + PosRec_Money(r.unpaid) : QString()));
   if (!r.basicValue.isEmpty()) {
     d.Print(QStringLiteral(":") + r.basicLabel);
     d.Print(r.basicValue);
   }
-  d.Print(QStringLiteral("Dr. ") + Setting_DirectorName() + (PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QString()));
+  d.Print(QStringLiteral("Dr. ") + Setting_DirectorName() + (Setting_PrescriptionTimeOn() ? QStringLiteral(" Time : ") + r.time.left(5) : QString()));
   d.Print(QStringLiteral("    ") + QString(19, QLatin1Char('-')));
   if (PosRec_PsPrinted(r)) d.Print(PosRec_PsLine(r));
   d.Print(PosRec_ApprovalLine(r));
@@ -425,10 +423,10 @@ std::vector<std::pair<QString, QString>> Pos_LabelLines(const PosRecord& r) {
   l.emplace_back(QStringLiteral("OrNo.") + QString::number(r.orderNo) + QStringLiteral("   주민번호:") + r.jumin + QStringLiteral("   조합:") + r.johap, QString());
   l.emplace_back(QStringLiteral("피보:") + r.pnm + QStringLiteral("   증번:") + r.bohoSung + QStringLiteral(" Tel:") + r.tel, QString());
   l.emplace_back(r.age + QLatin1Char(' ') + PosRec_Kind(r) + QLatin1Char(' ') + Doc_KindText(r.gb2), QString());
-  if (PosRec_Yes(373)) l.emplace_back(r.memo, QString());
-  if (!PosRec_Yes(168))
+  if (Setting_MemoOnOrdersOn()) l.emplace_back(r.memo, QString());
+  if (!Setting_PrescriptionNoSymptomsOn())
     for (int i = 0; i < r.symptoms.size(); ++i) l.emplace_back((i ? QStringLiteral("     ") : QStringLiteral("증상)")) + r.symptoms[i], QString());
-  if (PosRec_YesAnyCase(141)) {
+  if (Setting_PrescriptionDiseaseNamesOn()) {
     l.emplace_back(rule10, QString());
     for (size_t i = 0; i < r.diagnoses.size(); ++i)
       l.emplace_back((i ? QStringLiteral("     ") : QStringLiteral("병명)")) + r.diagnoses[i].first + QLatin1Char(' ') + r.diagnoses[i].second,
@@ -442,7 +440,7 @@ std::vector<std::pair<QString, QString>> Pos_LabelLines(const PosRecord& r) {
                        QStringLiteral("    ") + PosRec_LeftCut(o.day, 5) + QStringLiteral("     ") + Vac_UsageText(o.yb),
                    QStringLiteral("C"));
   l.emplace_back(rule40, QString());
-  if (PosRec_YesAnyCase(142))
+  if (Setting_PrescriptionReceivedOn())
     l.emplace_back(PosRec_Money(r.paid) + QStringLiteral("원") +
                        (r.unpaid > 0 ? QStringLiteral("  미수금 : ") + PosRec_Money(r.unpaid) + QStringLiteral("원") : QString()),
                    QString());
@@ -451,7 +449,7 @@ std::vector<std::pair<QString, QString>> Pos_LabelLines(const PosRecord& r) {
     l.emplace_back(r.basicValue, QString());
   }
   l.emplace_back(QStringLiteral("Dr. ") + Setting_DirectorName(), QString());
-  l.emplace_back(PosRec_Yes(158) ? QStringLiteral(" Time : ") + r.time.left(5) : QStringLiteral(" "), QString());
+  l.emplace_back(Setting_PrescriptionTimeOn() ? QStringLiteral(" Time : ") + r.time.left(5) : QStringLiteral(" "), QString());
   l.emplace_back(rule40, QString());
   if (PosRec_PsPrinted(r)) l.emplace_back(PosRec_PsLine(r), QString());
   return l;

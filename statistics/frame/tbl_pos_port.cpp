@@ -7,14 +7,8 @@
 
 namespace qel {
 
-int Tbl_SettingDigit(int code) {
-  const QString s = Trim(Setup_Ary(code));
-  const char16_t c = s.isEmpty() ? u' ' : s.at(0).unicode();
-  return c >= u'0' && c <= u'9' ? int(c - u'0') : 0;
-}
-
 QString Tbl_PosPort_Dm() {
-  switch (Tbl_SettingDigit(139)) {
+  switch (int(Val(Setting_PrescriptionPrintModeChoice()))) {
     case 0: case 4: case 6: return QStringLiteral("LPT1.");
     case 1: case 5: return QStringLiteral("LPT2.");
     default: return QString();

@@ -5,10 +5,6 @@
 
 namespace qel {
 
-// The first character of a setting read as a number: a character that is no digit, and an empty
-// setting, count as 0.
-int Tbl_SettingDigit(int code);
-
 // The direct-mail prints' port: first character of setting 139 0, 4 or 6 give "LPT1.", 1 or 5
 // "LPT2.", any other "" (no port).
 QString Tbl_PosPort_Dm();

@@ -18,7 +18,7 @@ PrinterChoice Tbl_JobPrinter;
 }  // namespace
 
 void Tbl_Printer_Select() {
-  const QString name = Trim(Setup_Ary(463));  // 통계프린터
+  const QString name = Setting_StatisticsPrinter();  // 통계프린터
   if (name.isEmpty()) return;
   // The port is the one win.ini's [devices] gives the printer ("driver,port"), as the default would have it.
   const QString entry = Trim(Ini_Get(Win_IniFile(), QStringLiteral("devices"), name, QString()));

@@ -59,7 +59,7 @@ TEST_F(HistoryListsTest, PastHistoryLinesDatesMarkersAndBlankRows) {
 
   Spread g(10, 3);
   int top = -1;
-  Setup_Ary(233) = " yes ";
+  Setup_Ary(233) = " YES ";
   ChtSp_Clear(g, ChtGrid::History);
   EXPECT_EQ(History_Chart_Fill(g, " 1001 ", "20240305", &top), 12);
   EXPECT_EQ(g.GetText(1, 1), "*2008-03-15:asthma");

@@ -192,6 +192,22 @@ TEST_F(ListSearch2Test, MarkerFilesColourThePatientOpenInARoom) {
   EXPECT_EQ(grid_.Format(RowOf("1004"), 1).foreColor, vbBlack);
 }
 
+// Setting 333 "진료중확인" read as the chart window and the reception read it: on for "YES", blanks
+// trimmed; off for any other spelling.
+TEST_F(ListSearch2Test, InExamSettingOnOnlyForYes) {
+  root_.WriteFile("c:\\qel\\db\\list02.ini", "1001\r\n");
+  struct Case {
+    const char* value;
+    bool on;
+  };
+  const Case cases[] = {{"YES", true}, {" YES ", true}, {"Yes", false}, {"yes", false}, {"", false}};
+  for (const Case& k : cases) {
+    Setup_Ary(333) = k.value;
+    Fill(0);
+    EXPECT_EQ(grid_.Format(RowOf("1001"), 1).foreColor == Rgb(128, 0, 255), k.on) << k.value;
+  }
+}
+
 TEST_F(ListSearch2Test, EmptyDayAndMissingYear) {
   ListSearch2Form form{"frmchart", &grid_, {0, 0, 0}};
   List_Search2(form, "20240306", "0");

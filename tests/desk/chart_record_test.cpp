@@ -112,6 +112,23 @@ TEST_F(ChartRecord, SymptomLabelSharesTheDiagnosisLineWhenThereIsNoSymptom) {
   EXPECT_TRUE(Pos('3').contains("<19>병명)J0390 K297<13><10>\n"));
 }
 
+// Settings 141 (diagnosis names) and 142 (the amount received) read as the statistics program's record
+// reads them: on for "YES", blanks trimmed; off for any other spelling.
+TEST_F(ChartRecord, NamesAndAmountSettingsOnOnlyForYes) {
+  struct Case {
+    const char* value;
+    bool on;
+  };
+  const Case cases[] = {{"YES", true}, {" YES ", true}, {"Yes", false}, {"yes", false}, {"", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.value);
+    Setup_Ary(141) = Setup_Ary(142) = k.value;
+    const QString pos = Pos('0');
+    EXPECT_EQ(pos.contains("J0390 급성 편도염"), k.on);
+    EXPECT_EQ(pos.contains("\\5500<13>"), k.on);
+  }
+}
+
 // The issue-number line follows the record's own test of the special case (not the prescription
 // rule): printed for "22.정신과외박", never for "05.특례", nor for 9 to 18.
 TEST_F(ChartRecord, IssueNumberLineBySpecialCase) {

@@ -513,6 +513,38 @@ TEST_F(PrintSave, MemoLinesBeforeThePrescriptionPrints) {
   EXPECT_TRUE(w3->Command1->isEnabled());
 }
 
+// Setting 290 "챠트에서 미수금관리" has one reading for the window, its list row and its print road: on
+// for "YES" (blanks trimmed: the loaded form), off for any other spelling (a doctor's file keeps "yes"
+// as typed, which reads off). On, the panel is shown and both saves take the amount received and the
+// unpaid part from it; off, the amount grid's amount and no unpaid part.
+TEST_F(PrintSave, Setting290ReadAlikeByTheWindowTheRowAndThePrintRoad) {
+  struct Case {
+    const char* value;
+    bool on;
+  };
+  const Case cases[] = {{"YES", true}, {" YES ", true}, {"Yes", false}, {"yes", false}, {"", false}};
+  for (const Case& c : cases) {
+    for (const bool print : {false, true}) {
+      SCOPED_TRACE(std::string("[") + c.value + (print ? "] print road" : "] save only"));
+      {
+        auto db = Database::Open(List2026(), Database::ReadWrite);
+        ASSERT_TRUE(db && db->Exec("DELETE FROM list"));
+      }
+      Setup_Ary(290) = c.value;
+      auto w = Open();
+      EXPECT_EQ(w->Measures.SpmsTop, c.on ? 3210 : 10000);
+      EXPECT_EQ(w->Spms->GetText(3, 1), c.on ? "6000" : "");
+      w->InPriceSpread->SetText(5, 2, "6000");
+      w->Spms->SetText(3, 2, "1000");
+      w->Spms->SetText(3, 5, "4000");
+      QTest::mouseClick(print ? w->Command1 : w->Command2, Qt::LeftButton);
+      ASSERT_TRUE(Row("20261217", "100"));
+      EXPECT_EQ(Rec_List.SPrice, c.on ? 4000 : 6000);
+      EXPECT_EQ(Rec_List.MPrice, c.on ? 1000 : 0);
+    }
+  }
+}
+
 TEST_F(PrintSave, RoutingTableAsData) {
   EXPECT_TRUE(PrintRoute_Steps(3).empty());
   EXPECT_TRUE(PrintRoute_Steps(7).empty());

@@ -226,7 +226,7 @@ TEST_F(PriceWindow, TotalsAmountDueAndHistoryNewestFirst) {
 }
 
 TEST_F(PriceWindow, OutstandingPanelTakesTheVisitDiscount) {
-  Setup_Ary(290) = "yes";
+  Setup_Ary(290) = "YES";
   Setup_Ary(19) = "2026";
   chart_.DcRate = 0.1f;
   Totals(20000, 14000, 6000, 0);

@@ -10,6 +10,7 @@
 #include "core/paths.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
+#include "core/setting_names.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread_view.h"
 #include "reception/frmperson.h"
@@ -39,7 +40,7 @@ class RefundWindow : public PersonWindowTest {
     Zx_TablesClear();
     PersonWindowTest::TearDown();
   }
-  static QString Chart(const QString& yymm) { return Trim(Setting(30)) + yymm; }
+  static QString Chart(const QString& yymm) { return Setting_ChartDb() + yymm; }
   static QString List() { return Trim(Setup_Ary(28)) + "2024.mdb"; }
   static void Exec(const QString& path, const QString& sql, const QVariantList& args = {}) {
     auto db = Database::Open(path, Database::ReadWrite);

@@ -129,7 +129,7 @@ TEST_F(WaitSysTest, OffOrNoStationSendsNothing) {
   Setup_Ary(261) = "no";
   WaitSys_Send("List", 0, "", 0, 0);
   WaitSys_Notify(0);
-  Setup_Ary(261) = " yes ";
+  Setup_Ary(261) = " YES ";
   Setup_Ary(262) = "  ";
   WaitSys_Send("List", 0, "", 0, 0);
   const auto got = Received(0);
@@ -342,7 +342,7 @@ TEST_F(WaitSysTest, ReceptionSenderStationsOrderAndChime) {
   };
   Run_Part = "접수";
   Local_IP = "127.0.0.1";
-  Setup_Ary(261) = " yes ";
+  Setup_Ary(261) = " YES ";
   Setup_Ary(262) = "127.0.0.3";
   Setup_Ary(264) = " 127.0.0.1 ";  // this workstation: no reception port
   root_->WriteFile("c:\\qel\\db\\ini\\sound.ini", "[sound]\r\nuse=1\r\n");

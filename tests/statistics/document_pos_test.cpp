@@ -125,7 +125,7 @@ TEST_F(PosRecordTest, LayoutRulesOfTheModes) {
   r.psDate = "";
   Setup_Ary(244) = Setup_Ary(245) = "YES";
   Setup_Ary(239) = "YES";
-  Setup_Ary(142) = "yes";
+  Setup_Ary(142) = "YES";
   Setup_Ary(351) = "1.의약분업대상";
   const QByteArray m0 = Pos_RecordBytes(r, 0);
   EXPECT_TRUE(m0.contains("\x13\x13" + B("HL33  고주파")));  // two highlight rules
@@ -166,6 +166,26 @@ TEST_F(PosRecordTest, LayoutRulesOfTheModes) {
   EXPECT_EQ(texts[0], "진료기록 26.03.05");
   EXPECT_TRUE(texts.contains("병명) J00"));
   EXPECT_TRUE(texts.contains("#3500  미수금 : #1000"));
+}
+
+// Settings 141 (diagnosis names) and 142 (the amount received) read as the desk's chart record reads
+// them: on for "YES", blanks trimmed; off for any other spelling.
+TEST_F(PosRecordTest, NamesAndAmountSettingsOnOnlyForYes) {
+  PosRecord r = Record();
+  r.diagnoses = {{"J00", "감기"}};
+  r.unpaid = 1000;
+  struct Case {
+    const char* value;
+    bool on;
+  };
+  const Case cases[] = {{"YES", true}, {" YES ", true}, {"Yes", false}, {"yes", false}, {"", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.value);
+    Setup_Ary(141) = Setup_Ary(142) = k.value;
+    const QByteArray m0 = Pos_RecordBytes(r, 0);
+    EXPECT_EQ(m0.contains(B("병명) J00 감기")), k.on);
+    EXPECT_EQ(m0.contains(B("  미수금 : ")), k.on);
+  }
 }
 
 TEST_F(PosRecordTest, LabelProgramForTheSrp770) {
