@@ -11,9 +11,11 @@
 #include "core/records/claim_records.h"
 #include "core/records/record_layout.h"
 #include "core/schema_base.h"
+#include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "core/year_templates.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -397,8 +399,12 @@ QString Labetc_NextNo(const QString& chartNo, const QString& date, const QString
   if (Setting_LabEtcYearlyOn()) {
     const QString yearly = Db_LabEtc + date.left(4) + QStringLiteral(".mdb");
     if (!Exists(yearly)) {
-      DbError e;
-      if (!Db_BackupCopy(path, yearly, &e)) {
+      // a year's copy holds only that year's records of the template
+      const TemplateCopy made = Template_Copy(Db_LabEtc, Db_LabEtc + date.left(4), SchemaFamily::LabEtc);
+      if (made != TemplateCopy::Made && made != TemplateCopy::Exists) {
+        DbError e;
+        e.code = 1;
+        e.text = path + QStringLiteral(" -> ") + yearly;
         Fail(err, e);
         return QString();
       }
