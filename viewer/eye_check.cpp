@@ -589,6 +589,59 @@ QString DiskFiles_Check(const QStringList& paths) {
   return f.Message();
 }
 
+QString DiskFilesOld_Check(const QStringList& paths) {
+  CheckFindings f;
+  int serial = 0;
+  bool started = false;
+  for (const QString& path : paths) {
+    const QString file = Check_FileName(path);
+    const auto bytes = Check_Read(path, f);
+    if (!bytes) return f.Message();
+    const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
+    for (int i = 0; i < lines.size(); ++i) {
+      const QByteArray& line = lines[i];
+      const int n = i + 1;
+      const char code = line.size() >= 17 ? line[16] : 0;
+      // the reader reads a file up to its end record
+      if (code == '9') break;
+      const auto width = [&](const char* title, int w) {
+        if (line.size() == w) return true;
+        f.Add(file, n, QStringLiteral("%1 레코드의 길이가 %2바이트입니다 (%3바이트여야 합니다)").arg(QString::fromUtf8(title)).arg(line.size()).arg(w));
+        return false;
+      };
+      switch (code) {
+        case '0':
+          width("청구서", 262);
+          started = true;
+          break;
+        case '1': {
+          if (!width("일반내역", 298)) break;
+          // what the list shows of the statement: its serial, the patient's name and resident number
+          if (!Old_Digits(line, {"명세서일련번호", 9, 5}, "일반내역", file, n, f)) break;
+          Old_Digits(line, {"주민번호", 66, 13}, "일반내역", file, n, f);
+          const QString name = Cp949_Decode(line.mid(53, 12));
+          bool clean = Cp949_Encode(name) == line.mid(53, 12);
+          for (QChar c : name)
+            clean = clean && c.category() != QChar::Other_Control && c.category() != QChar::Other_Format &&
+                    c.category() != QChar::Other_PrivateUse && c != QChar::ReplacementCharacter;
+          if (!clean) f.Add(file, n, QStringLiteral("일반내역 레코드의 수진자 성명(54~65바이트)에 쓸 수 없는 글자가 있습니다"));
+          const int s = line.mid(8, 5).toInt();
+          if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+          serial = s;
+          if (!started) f.Add(file, n, QStringLiteral("청구서 레코드(자료구분 0) 앞에 명세서가 있습니다"));
+          break;
+        }
+        case '2': width("상병내역", 82); break;
+        case '3':
+        case '4':
+        case '5': width("진료내역", 214); break;
+        default: break;  // memos and codes the reader passes over
+      }
+    }
+  }
+  return f.Message();
+}
+
 namespace {
 
 // The family of a fixed-sum set by its header's version (bytes 1-3); nullopt for the forms before 060,

@@ -42,6 +42,11 @@ QString EdiFile_Check(const QString& path);
 // The files of one diskette claim in sequence (the header in the first, the end record in the last);
 // forms 060 to 066 by their layouts, the older form not.
 QString DiskFiles_Check(const QStringList& paths);
+// The files of one diskette claim of the older form (before 060): the records the list and the detail
+// read of their widths (header 262, general 298, diagnoses 82, lines 214 bytes), and what the list
+// shows of a statement: its serial (digits, in order), the patient's name (code page 949 text without
+// control characters) and resident number (digits). Lines after a file's end record are not read.
+QString DiskFilesOld_Check(const QStringList& paths);
 // An industrial-accident (sanje) or fixed-sum EDI claim set: file k is path with its last character
 // k, files 0 .. files-1; a missing detail file is a claim without such records. Fixed-sum sets of the
 // forms 060 to 066 by their layouts; of the forms before 060 only an empty header file is told.
