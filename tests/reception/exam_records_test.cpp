@@ -217,9 +217,15 @@ TEST_F(ExamRecords, ADatedRowIsNumberedAndStoredOnlyWithAValue) {
   EXPECT_EQ(Stored().size(), 2);
   EXPECT_EQ(Type(basic, true, 4, 3, "36.5"), ExamChange::Written);
   EXPECT_EQ(Stored(), QStringList({"200803101001^기^01=a", "200803101001^기^02=b", "200803101001^기^03=36.5"}));
-  // a value typed into a row never dated is not stored
-  EXPECT_EQ(Type(basic, true, 6, 3, "99"), ExamChange::Nothing);
+  // a value typed into a row never dated cannot be stored: refused at once, told, the cell emptied
+  EXPECT_EQ(Type(basic, true, 6, 3, "99"), ExamChange::Refused);
   EXPECT_EQ(Stored().size(), 3);
+  EXPECT_EQ(basic.GetText(6, 3), "");
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_EQ(script_->Messages()[0], "검사일자가 없는 줄이어서 값(99)을 저장하지 않았습니다.\r\n먼저 1열에 검사일자를 입력하세요.");
+  // an emptied cell of such a row says nothing
+  EXPECT_EQ(Type(basic, true, 6, 4, ""), ExamChange::Nothing);
+  EXPECT_EQ(script_->Messages().size(), 1);
   // a date that is no day is refused and the row is not numbered
   EXPECT_EQ(Type(basic, true, 7, 1, "2008-02-30"), ExamChange::Refused);
   EXPECT_TRUE(basic.GetText(7, 23).isEmpty());
