@@ -70,7 +70,8 @@ TemplateCopy Template_Copy(const QString& templ, const QString& copy, SchemaFami
                        copy.mid(cut + 1);
   const QString workLocal = Path_Local(work + ".mdb");
   TemplateCopy result = TemplateCopy::Failed;
-  if (Db_BackupCopy(templ + ".mdb", work + ".mdb") && LabEtc_KeepYear(family, copy, work) && Schema_Apply(family, work)) {
+  // the year's records are picked once the copy has the current columns (an old template may lack ymd)
+  if (Db_BackupCopy(templ + ".mdb", work + ".mdb") && Schema_Apply(family, work) && LabEtc_KeepYear(family, copy, work)) {
     // a copy that another workstation made meanwhile is kept
     result = QFile::rename(workLocal, local) || QFileInfo::exists(local) ? TemplateCopy::Made : TemplateCopy::Failed;
   }
