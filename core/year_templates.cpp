@@ -37,7 +37,26 @@ bool Text_Type(const QString& decl) {
   return d.contains("CHAR") || d.contains("TEXT") || d.contains("CLOB") || d.startsWith("MEMO");
 }
 
+// A measurement template that held the records before the files went yearly: a year's copy keeps
+// only that year's records, so that each is in one year's file (the copy's name ends in its year).
+bool LabEtc_KeepYear(SchemaFamily family, const QString& copy, const QString& work) {
+  if (family != SchemaFamily::LabEtc) return true;
+  const QString year = copy.right(4);
+  if (year.size() != 4 || !std::all_of(year.begin(), year.end(), [](QChar c) { return c.isDigit(); })) return true;
+  DbError e;
+  auto db = Database::Open(work + ".mdb", Database::ReadWrite, &e);
+  if (!db) return false;
+  if (!db->TableExists(QStringLiteral("labetc"))) return true;
+  return db->Exec(QStringLiteral("DELETE FROM labetc WHERE substr(trim(ymd), 1, 4) <> ?"), {year}, &e);
+}
+
 }  // namespace
+
+QString LabEtc_YearFile(const QString& prefix, const QString& ymd) {
+  const QString file = prefix + ymd.left(4) + QStringLiteral(".mdb");
+  if (!QFileInfo::exists(Path_Local(file))) Template_Copy(prefix, prefix + ymd.left(4), SchemaFamily::LabEtc);
+  return file;
+}
 
 // The copy is made and brought to the schema beside its path, then moved there whole: the path
 // never holds a half-made or an old-schema copy.
@@ -51,7 +70,8 @@ TemplateCopy Template_Copy(const QString& templ, const QString& copy, SchemaFami
                        copy.mid(cut + 1);
   const QString workLocal = Path_Local(work + ".mdb");
   TemplateCopy result = TemplateCopy::Failed;
-  if (Db_BackupCopy(templ + ".mdb", work + ".mdb") && Schema_Apply(family, work)) {
+  // the year's records are picked once the copy has the current columns (an old template may lack ymd)
+  if (Db_BackupCopy(templ + ".mdb", work + ".mdb") && Schema_Apply(family, work) && LabEtc_KeepYear(family, copy, work)) {
     // a copy that another workstation made meanwhile is kept
     result = QFile::rename(workLocal, local) || QFileInfo::exists(local) ? TemplateCopy::Made : TemplateCopy::Failed;
   }

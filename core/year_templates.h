@@ -16,8 +16,14 @@ enum class TemplateCopy { Made, Exists, NoTemplate, Failed };
 // Copies template + ".mdb" to copy + ".mdb" (paths without ".mdb") when the copy is missing, through
 // the backup API, brings the new copy to the current schema of its family, and only then puts it at
 // its path. An existing copy is not touched (Exists); a missing template gives NoTemplate; a failed
-// copy or schema step gives Failed, and no file is left at the copy's path.
+// copy or schema step gives Failed, and no file is left at the copy's path. A measurement copy
+// (SchemaFamily::LabEtc, its name ending in a year) keeps only the template's records of that year.
 TemplateCopy Template_Copy(const QString& templ, const QString& copy, SchemaFamily family);
+
+// The yearly measurement file of the year of ymd (prefix: setting 38, without ".mdb"; the path with
+// ".mdb" returned), made from the template when missing by Template_Copy: a copy of the measurement
+// template keeps only its own year's records.
+QString LabEtc_YearFile(const QString& prefix, const QString& ymd);
 
 // The message of a template that is missing or cannot be copied (templ: path without ".mdb").
 void Template_Message(const QString& templ);

@@ -189,7 +189,15 @@ ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& e, int col, int row) {
     if (key.mid(key.size() - 3, 1) == kind) return ExamChange::Nothing;
     return Exam_Store(grid, e, row, kind, date, key, true);
   }
-  if (key.isEmpty() || blank) return ExamChange::Nothing;
+  if (key.isEmpty() || blank) {
+    // a value in a row without its date has no record to go into: it would show and never be stored
+    const QString typed = Trim(grid.GetText(row, col));
+    if (typed.isEmpty()) return ExamChange::Nothing;
+    grid.SetText(row, col, QString());
+    ExamRefuse(e, QStringLiteral("검사일자가 없는 줄이어서 값(") + typed +
+                      QStringLiteral(")을 저장하지 않았습니다.[]먼저 1열에 검사일자를 입력하세요."));
+    return ExamChange::Refused;
+  }
   return Exam_Store(grid, e, row, kind, date, key, false);
 }
 

@@ -36,7 +36,8 @@ enum class ExamChange { Nothing, Numbered, Written, Deleted, Moved, Refused, Fai
 // shows its stored date and side again. A row whose record was changed or deleted at another desk
 // since it was read is refused and told, and the grid is loaded again; a new row whose number another
 // desk took meanwhile is stored under the day's next one. A write that fails paints the row's text red
-// and is told once until a write succeeds again.
+// and is told once until a write succeeds again. A value typed into a row without a date (or key) is
+// refused at once with a message naming it, and the cell emptied: it could never be stored.
 ExamChange ExamGrid_Change(Spread& grid, const ExamEdit& edit, int col, int row);
 
 // The kind of rows a chart exam view holds: left/right when the title of column 2 reads "좌우" or

@@ -274,6 +274,8 @@ void frmperson::PersonText_KeyDown(int index, int keyCode, int shift) {
           break;
         }
       }
+      // a name the record cannot hold is told here, before the save would cut it
+      if ((enter || down) && !PersonName_Check(Form())) break;
       go(PersonMask[2], PersonMask[0]);
       break;
     case 1: go(PersonText[8], PersonMask[2]); break;

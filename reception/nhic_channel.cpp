@@ -79,10 +79,12 @@ bool Answer_Read(NhicAnswer* a) {
   QFile f(Path_Local(kNhicAnswerFile));
   if (!f.open(QIODevice::ReadOnly)) return false;
   a->line.clear();
+  a->bytes.clear();
   for (int n = 0; n < 10 && !f.atEnd(); ++n) {
-    QString l = Cp949_Decode(f.readLine());
-    while (l.endsWith(QLatin1Char('\n')) || l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    a->line << l;
+    QByteArray b = f.readLine();
+    while (b.endsWith('\n') || b.endsWith('\r')) b.chop(1);
+    a->bytes << b;
+    a->line << Cp949_Decode(b);
   }
   return true;
 }
@@ -102,8 +104,77 @@ QDateTime& Wait_End() {
 // The width of the name fields the answer fills: the patient's name and the subscriber's (12 in code
 // page 949, as the patient record stores them).
 constexpr int16_t kNhicNameWidth = 12;
+// The workplace name's field (jhnm, 20 bytes).
+constexpr int16_t kNhicWorkplaceWidth = 20;
+
+bool Digits_Only(const QString& t) {
+  for (QChar c : t)
+    if (c.unicode() < '0' || c.unicode() > '9') return false;
+  return true;
+}
+
+// A text line the program wrote in code page 949: no control or format character, no byte the code
+// page could not read (U+FFFD, or a private-use stand-in such as 0xFF's), nothing it could not write back.
+bool Cp949_Clean(const QString& t) {
+  for (QChar c : t)
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+        c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
+        c.category() == QChar::Other_Surrogate || c.category() == QChar::Other_PrivateUse ||
+        c.category() == QChar::Other_NotAssigned || c == QChar::ReplacementCharacter)
+      return false;
+  return Cp949_Decode(Cp949_Encode(t)) == t;
+}
+
+// What a field shows in a message: its control characters as "?", and not the whole of a long one.
+QString Field_Shown(const QString& t) {
+  QString s;
+  for (QChar c : t) s += Cp949_Clean(QString(c)) ? c : QLatin1Char('?');
+  return s.size() > 30 ? s.left(30) + QStringLiteral("…") : s;
+}
+
+QString Answer_Refused(const QString& field, const QString& value, const QString& why) {
+  return Msg_Lines(QStringLiteral("자격조회 응답의 ") + field + QLatin1Char('(') + Field_Shown(Trim(value)) +
+                   QLatin1Char(')') + why + QStringLiteral(" 적용하지 않았습니다.[]다시 조회하세요."));
+}
 
 }  // namespace
+
+QString Nhic_AnswerDamage(const NhicAnswer& a) {
+  // a byte the code page cannot read may vanish in the reading: the line is then not what was written
+  static const char* const kFields[] = {"", "", "증번호", "조합기호", "가입자명", "수진자명", "주민등록번호", "취득일", "상실일", "사업장명"};
+  for (int n = 2; n <= 9 && n <= a.bytes.size(); ++n)
+    if (Cp949_Encode(a.Line(n)) != a.bytes[n - 1])
+      return Msg_Lines(QStringLiteral("자격조회 응답의 ") + QString::fromUtf8(kFields[n]) +
+                       QStringLiteral("에 쓸 수 없는 문자가 있어 적용하지 않았습니다.[]다시 조회하세요."));
+  // the card number: digits of the record's 15, or the medical-aid type (the number is then emptied)
+  const QString card = Trim(a.Line(2));
+  if (card.contains(QStringLiteral("1종")) || card.contains(QStringLiteral("2종"))) {
+    if (!Cp949_Clean(card) || Str_ByteLen(card) > 20)
+      return Answer_Refused(QStringLiteral("증번호"), card, QStringLiteral("가 올바르지 않아"));
+  } else if (!Digits_Only(card) || card.size() > 15) {
+    return Answer_Refused(QStringLiteral("증번호"), card, QStringLiteral("가 15자리 이내의 숫자가 아니어서"));
+  }
+  const QString insurer = Trim(a.Line(3));
+  if (!Digits_Only(insurer) || insurer.size() > 15)
+    return Answer_Refused(QStringLiteral("조합기호"), insurer, QStringLiteral("가 15자리 이내의 숫자가 아니어서"));
+  const struct {
+    int line;
+    const char* field;
+  } texts[] = {{4, "가입자명"}, {5, "수진자명"}, {9, "사업장명"}};
+  for (const auto& t : texts)
+    if (!Cp949_Clean(a.Line(t.line)))
+      return Msg_Lines(QStringLiteral("자격조회 응답의 ") + QString::fromUtf8(t.field) +
+                       QStringLiteral("에 쓸 수 없는 문자가 있어 적용하지 않았습니다.[]다시 조회하세요."));
+  // whose answer it is, and the number it puts on screen: without a whole number it cannot be told
+  if (Rrn_Digits(a.Line(6)).isEmpty())
+    return Answer_Refused(QStringLiteral("주민등록번호"), a.Line(6), QStringLiteral("가 13자리 숫자가 아니어서"));
+  const QString acquired = Trim(a.Line(7)), lost = Trim(a.Line(8));
+  if (acquired.size() != 8 || !Digits_Only(acquired) || !Ymd_IsDate(acquired))
+    return Answer_Refused(QStringLiteral("취득일"), acquired, QStringLiteral("이 날짜(yyyymmdd)가 아니어서"));
+  if (!lost.isEmpty() && (lost.size() != 8 || !Digits_Only(lost) || !Ymd_IsDate(lost)))
+    return Answer_Refused(QStringLiteral("상실일"), lost, QStringLiteral("이 날짜(yyyymmdd)가 아니어서"));
+  return QString();
+}
 
 QString Nhic_NameFit(const QString& line, bool* refused) {
   *refused = false;
@@ -200,22 +271,19 @@ bool Nhic_Poll(PersonForm& form) {
   const QDateTime written = QFileInfo(Path_Local(kNhicAnswerFile)).lastModified().toUTC();
   if (!Answer_Clear()) Answer_ClearFailed();
   if (a.Line(4).isEmpty()) return false;
-  // the names go into fields of a fixed width, and a control character is no part of a name
-  bool badPatient = false, badSubscriber = false;
-  while (a.line.size() < 5) a.line << QString();
-  a.line[4] = Nhic_NameFit(a.Line(5), &badPatient);
-  a.line[3] = Nhic_NameFit(a.Line(4), &badSubscriber);
-  if (badPatient || badSubscriber) {
-    Msg_Box(QStringLiteral("자격조회 응답의 이름에 쓸 수 없는 문자가 있어 적용하지 않았습니다."), vbExclamation);
+  // every field held to its kind and width before anything of the answer reaches the window
+  const QString damage = Nhic_AnswerDamage(a);
+  if (!damage.isEmpty()) {
+    Msg_Box(damage, vbExclamation, QStringLiteral("확인"));
     return false;
   }
-  // whose answer it is, and the number it puts on screen: without a whole number it cannot be told
-  if (Rrn_Digits(a.Line(6)).isEmpty()) {
-    Msg_Box(Msg_Lines(QStringLiteral("자격조회 응답의 주민등록번호(") + Trim(a.Line(6)) +
-                      QStringLiteral(")가 13자리 숫자가 아니어서 적용하지 않았습니다.[]다시 조회하세요.")),
-            vbExclamation, QStringLiteral("확인"));
-    return false;
-  }
+  while (a.line.size() < 9) a.line << QString();
+  for (int n : {2, 3, 7, 8}) a.line[n - 1] = Trim(a.Line(n));
+  // the names and the workplace go into fields of a fixed width
+  bool cut = false;
+  a.line[4] = Nhic_NameFit(a.Line(5), &cut);
+  a.line[3] = Nhic_NameFit(a.Line(4), &cut);
+  a.line[8] = RTrim(Str_CutByte(a.Line(9), kNhicWorkplaceWidth));
   // an answer about another person, or to an earlier request, does not replace the patient on screen
   if (!Nhic_AnswerFits(form, a, written)) return false;
   Nhic_Apply(form, a);
@@ -320,12 +388,14 @@ void Nhic_Apply(PersonForm& form, const NhicAnswer& a) {
   g.SetText(row, kInsCard, cardNo);
   g.SetText(row, kInsPnm, a.Line(4));
   g.SetText(row, kInsKind, InsurerKind_Items().value(kind));
-  if (a.Line(4) == a.Line(5)) {
-    g.SetText(row, kInsRelation, Relation_Items().value(0));
-    form.SetPersonMask(4, form.PersonMask(2));
-  }
   // digits, as the box keeps a typed number; an answer without a number leaves the one on screen
   const QString residentNo = Rrn_Digits(a.Line(6));
+  if (a.Line(4) == a.Line(5)) {
+    // the subscriber is the person the answer names (after a Yes to another person's answer, not
+    // the one typed)
+    g.SetText(row, kInsRelation, Relation_Items().value(0));
+    form.SetPersonMask(4, residentNo.isEmpty() ? form.PersonMask(2) : residentNo);
+  }
   if (!residentNo.isEmpty()) form.SetPersonMask(2, residentNo);
   form.Record_Changed() = true;
 }

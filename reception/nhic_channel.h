@@ -29,6 +29,7 @@ inline qint64 Nhic_TaskId = 0;
 // resident number, qualification date, loss date, workplace, unused).
 struct NhicAnswer {
   QStringList line;  // line(1) .. line(10); missing lines are empty
+  QList<QByteArray> bytes;  // the same lines as the file holds them (none for an answer made in code)
   QString Line(int n) const { return line.value(n - 1); }
 };
 
@@ -57,6 +58,13 @@ void Nhic_Exit(QUdpSocket& socket);
 // sixth allowed), and one Nhic_AnswerFits refuses. A file that cannot be emptied
 // after an answer is told. When the poll ends, the request leaves the clipboard (Nhic_ClipClear).
 bool Nhic_Poll(PersonForm& form);
+
+// Why an answer (state "1") may not be applied, naming the field: a card number that is neither at
+// most 15 digits nor a medical-aid type, an insurer code not at most 15 digits, a name or workplace
+// with a control character or bytes code page 949 cannot read, a resident number not 13 digits (a
+// dash after the sixth allowed), a qualification date not yyyymmdd of a real day, a loss date
+// neither empty nor such a date. "" when every field holds.
+QString Nhic_AnswerDamage(const NhicAnswer& answer);
 
 // A name line of the answer fitted to its field: cut at a whole character to 12 bytes of code page
 // 949 (the width of the patient's and the subscriber's name). *refused set, "" returned, when it

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "core/year_templates.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
@@ -174,15 +175,14 @@ void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo)
   };
 
   // The files: one per year, made from the template when missing, or the template alone.
-  QStringList files;
+  QStringList files, years;
   const QString prefix = Trim(Db_LabEtc);
   if (Setting_LabEtcYearlyOn()) {
     const QString s19 = Setting_FirstVisitDate();
     const int firstYear = s19.isEmpty() ? today.year() : int(Val(s19.left(4)));
     for (int y = (firstYear > 0 ? firstYear : today.year()); y <= today.year(); ++y) {
-      const QString f = prefix + QString::number(y) + ".mdb";
-      if (!File_Exists(f) && File_Exists(prefix + ".mdb")) Db_BackupCopy(prefix + ".mdb", f);
-      files << f;
+      files << LabEtc_YearFile(prefix, QString::number(y));
+      years << QString::number(y);
     }
   } else {
     files << prefix + ".mdb";
@@ -197,10 +197,12 @@ void LabEtc_List_Load(Spread& grid, const QString& kind, const QString& chartNo)
   int pairRow = 0;      // first row of the current pair
   int lastRightNo = 0;  // number in the key of the last pair's right row
 
-  for (const QString& file : files) {
-    auto db = Database::Open(file, Database::ReadOnly);
+  for (int f = 0; f < files.size(); ++f) {
+    auto db = Database::Open(files[f], Database::ReadOnly);
     if (!db) continue;
-    const QString where = basic ? QStringLiteral("code = ? AND sw = '기'") : QStringLiteral("code = ? AND sw IN ('좌', '우')");
+    QString where = basic ? QStringLiteral("code = ? AND sw = '기'") : QStringLiteral("code = ? AND sw IN ('좌', '우')");
+    // a year's file shows only its own year's records (a copy of the template made before may hold others)
+    if (!years.isEmpty()) where += QStringLiteral(" AND substr(trim(ymd), 1, 4) = '") + years[f] + QLatin1Char('\'');
     const QString cols = QStringLiteral("key, ymd, sw, no, nm1, nm2, nm3, nm4, nm5, nm6, nm7, nm8, nm9, nm10, nm11, nm12, "
                                         "nm13, nm14, nm15, nm16, nm17, nm18, nm19, nm20");
     QString sql;
@@ -291,9 +293,7 @@ namespace {
 QString LabEtc_FileOf(const QString& ymd) {
   const QString prefix = Trim(Db_LabEtc);
   if (!Setting_LabEtcYearlyOn()) return prefix + ".mdb";
-  const QString file = prefix + ymd.left(4) + ".mdb";
-  if (!File_Exists(file) && File_Exists(prefix + ".mdb")) Db_BackupCopy(prefix + ".mdb", file);
-  return file;
+  return LabEtc_YearFile(prefix, ymd);
 }
 
 // The year a key was written under: its leading date.

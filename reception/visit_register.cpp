@@ -47,6 +47,20 @@ void Date_Refused(PersonForm& form, const QString& text, const QString& focus) {
 
 }  // namespace
 
+bool PersonName_Check(PersonForm& form) {
+  const QString name = Trim(form.PersonText(0));
+  const int16_t bytes = Str_ByteLen(name);
+  if (bytes <= kPersonNameWidth) return true;
+  // the patient record keeps 12 bytes: a longer name would be cut at the save without a word
+  Date_Refused(form,
+               QStringLiteral("수진자명(") + name + QStringLiteral(")이 %1바이트여서 환자 기록의 이름 칸(%2바이트, 한글 %3자)에 다 들어가지 않습니다.[]수진자명을 줄여 입력하세요.")
+                   .arg(bytes)
+                   .arg(kPersonNameWidth)
+                   .arg(kPersonNameWidth / 2),
+               QStringLiteral("PersonText_0"));
+  return false;
+}
+
 bool InsuranceDates_Check(PersonForm& form) {
   Spread& ins = form.PersonSpread(0);
   // A typed row without its date would be emptied by the sort: it is kept and the date asked for.
@@ -364,7 +378,7 @@ void Visit_Registration(PersonForm& form) {
     return;
   }
   if (!ChartNo_Present(form)) return;
-  if (!ReceptionDate_Check(form, true) || !InsuranceDates_Check(form)) return;
+  if (!PersonName_Check(form) || !ReceptionDate_Check(form, true) || !InsuranceDates_Check(form)) return;
   if (!Newborn_Ask(form)) return;
 
   const int16_t gb6 = form.PersonCombo(5);
@@ -431,7 +445,7 @@ void Person_SaveOnly(PersonForm& form) {
   }
   if (!ChartNo_Present(form)) return;
   // a new patient's registration date is the date box
-  if (!ReceptionDate_Check(form, false) || !InsuranceDates_Check(form)) return;
+  if (!PersonName_Check(form) || !ReceptionDate_Check(form, false) || !InsuranceDates_Check(form)) return;
   form.SetFocusTo(QStringLiteral("PersonText_0"));
   Do_Events();
   if (!Newborn_Ask(form)) return;

@@ -28,6 +28,12 @@ void Person_SaveOnly(PersonForm& form);
 // a date whose year has its visit list. False after a Korean message, the focus in the date box.
 bool ReceptionDate_Check(PersonForm& form, bool forVisit);
 
+// The width of the patient record's name (Nm, bytes of code page 949).
+inline constexpr int16_t kPersonNameWidth = 12;
+// The name box before anything is written: a name longer than the patient record's name field is
+// refused with a message naming the box and its width, the focus in the name box (false).
+bool PersonName_Check(PersonForm& form);
+
 // The qualification dates of the insurance rows before they are sorted: a typed row without its full
 // date (the sort would empty it) or a full date that is no calendar day. False after a Korean message
 // naming the row, the date cell of that row active and the focus in the insurance grid.

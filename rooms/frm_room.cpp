@@ -105,6 +105,17 @@ bool Real_Day(const QString& yyyymmdd) {
   return yyyymmdd.size() == 8 && QDate::fromString(yyyymmdd, QStringLiteral("yyyyMMdd")).isValid();
 }
 
+// A save takes the date box as it stands (it may have been typed over since the patient was opened):
+// a date that is no day is told, naming the box, and nothing is written under it.
+bool Room_DateRefused(MaskEdBox* box) {
+  const QString date = Trim(box->Text());
+  if (Real_Day(date)) return false;
+  Msg_Box(Msg_Lines(QStringLiteral("진료일자(") + date + QStringLiteral(")가 올바른 날짜가 아닙니다.[]진료일자를 확인하세요.")),
+          vbExclamation);
+  box->setFocus();
+  return true;
+}
+
 }  // namespace
 
 FrmRoom::FrmRoom(RoomKind kind, QWidget* parent) : QDialog(parent), def_(Room_Def(kind)) {
@@ -907,6 +918,7 @@ void FrmRoom::SSCommand4_Click() {
 }
 
 void FrmRoom::Order_Run(bool orderOnly) {
+  if (Room_DateRefused(LabMask[1])) return;
   const RoomVisit v = Visit();
   if (!Room_Visit_Ready(v)) return;
   Room_TempClear(1);
@@ -964,6 +976,7 @@ void FrmRoom::Xray_OrderOnly_Filter() {
 }
 
 bool FrmRoom::Result_Save(int16_t status) {
+  if (Room_DateRefused(LabMask[1])) return false;
   Room_Status[def_.slot] = 0;
   const RoomSaveResult r = Lab_Result_Save(Visit());
   Room_Save_Report(r);
@@ -975,6 +988,7 @@ bool FrmRoom::Result_Save(int16_t status) {
 
 void FrmRoom::SSCommand11_Click() {
   if (Trim(Text1->text()).isEmpty()) return;
+  if (Room_DateRefused(LabMask[1])) return;
   Room_Status[def_.slot] = 3;
   Room_Status_Write(def_.slot, Trim(LabMask[1]->Text()), Trim(LabMask[0]->Text()), Text1->text(), SSPanel1->text());
   if (def_.kind == RoomKind::Lab) Room_Result_Save(this);
@@ -987,6 +1001,7 @@ void FrmRoom::SSCommand11_Click() {
 
 void FrmRoom::SSCommand2_Click() {
   if (Trim(LabMask[0]->Text()).isEmpty() || Trim(LabMask[1]->Text()).size() != 8 || Trim(Text1->text()).isEmpty()) return;
+  if (Room_DateRefused(LabMask[1])) return;
   // the imaging orders are completed only once the command is sure to go on
   if (def_.kind == RoomKind::Xray && !pacsProduct_.isEmpty()) Xray_Orders_Complete();
   Room_TempClear(1);
@@ -1015,6 +1030,7 @@ void FrmRoom::SSCommand2_Click() {
 void FrmRoom::SSCommand3_Click() {
   const QString chartNo = Trim(LabMask[0]->Text()), date = Trim(LabMask[1]->Text());
   if (chartNo.isEmpty() || date.size() != 8 || Trim(Text1->text()).isEmpty()) return;
+  if (Room_DateRefused(LabMask[1])) return;
   Room_Status[def_.slot] = 0;
   Room_Status_Write(def_.slot, date, chartNo, Text1->text(), SSPanel1->text());
   if (TempSpread[0]->MaxRows() == 0) return;

@@ -193,7 +193,7 @@ DiskListResult DiskList_Read(const DiskListRun& run) {
     paths << path;
   }
   // a damaged claim would list believable wrong statements: it is told and not listed
-  if (run.reader != DiskReader::Old) r.damage = DiskFiles_Check(paths);
+  r.damage = run.reader == DiskReader::Old ? DiskFilesOld_Check(paths) : DiskFiles_Check(paths);
   if (!r.damage.isEmpty()) return r;
   for (const QString& path : paths) {
     QFile f(Path_Local(path));

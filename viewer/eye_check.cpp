@@ -199,6 +199,158 @@ constexpr double kSurchargeCeiling = 1.5;
 
 QString Set_File(const QString& path, int k) { return path.left(path.size() - 1) + QString::number(k); }
 
+// ---- the EDI layouts before 060, as the viewer lists and shows them ----------------------------
+
+// A field of a line by first byte and width, named for the message.
+struct OldField {
+  const char* name;
+  int at, width;
+};
+
+bool Old_Digits(const QByteArray& line, const OldField& x, const char* record, const QString& file, int n, CheckFindings& f) {
+  if (Check_Digits(line, x.at, x.width)) return true;
+  f.Add(file, n, QStringLiteral("%1 레코드의 %2(%3~%4바이트)에 숫자가 아닌 글자가 있습니다")
+                     .arg(QString::fromUtf8(record), QString::fromUtf8(x.name))
+                     .arg(x.at)
+                     .arg(x.at + x.width - 1));
+  return false;
+}
+
+bool Old_Width(const QByteArray& line, int width, const char* record, const QString& file, int n, CheckFindings& f) {
+  if (line.size() == width) return true;
+  f.Add(file, n, QStringLiteral("%1 레코드의 길이가 %2바이트입니다 (%3바이트여야 합니다)").arg(QString::fromUtf8(record)).arg(line.size()).arg(width));
+  return false;
+}
+
+// The header layouts by the first three bytes: the institution code, the claim's count and amounts of
+// the "01.계" row (count, total, patient share, claimed), the other numbers the header grid shows as
+// numbers, and the last byte the header grid reads.
+struct OldHead {
+  OldField institution;
+  OldField count, total, share, claimed;
+  std::array<OldField, 10> numbers;  // width 0: none
+  int last;
+};
+const OldHead& Old_Head(const QByteArray& ver) {
+  static const OldHead k050{{"요양기관지정번호", 24, 8}, {"청구건수", 94, 6}, {"총진료비", 100, 12}, {"본인부담금", 112, 12},
+                            {"청구액", 124, 12}, {}, 269};
+  static const OldHead k040{{"요양기관지정번호", 21, 8}, {"청구건수", 91, 6}, {"총진료비", 97, 12}, {"본인부담금", 109, 12},
+                            {"청구액", 121, 12}, {}, 266};
+  // the other layout's three rows of 45 bytes (the claim, inpatients, outpatients), each written as numbers
+  static const OldHead kOther{{"요양기관지정번호", 11, 8},
+                              {"청구건수", 70, 5},
+                              {"총진료비", 75, 10},
+                              {"본인부담금", 85, 10},
+                              {"청구액", 95, 10},
+                              {{{"장애인기금", 105, 8},
+                                {"입원 청구건수", 115, 5},
+                                {"입원 총진료비", 120, 10},
+                                {"입원 본인부담금", 130, 10},
+                                {"입원 청구액", 140, 10},
+                                {"입원 장애인기금", 150, 8},
+                                {"외래 청구건수", 160, 5},
+                                {"외래 총진료비", 165, 10},
+                                {"외래 본인부담금", 175, 10},
+                                {"외래 청구액", 185, 10}}},
+                              515};
+  return ver == "050" ? k050 : ver == "040" ? k040 : kOther;
+}
+
+constexpr int kOldGeneral = 1115, kOldLines = 35 + 9 * 262, kOldMemo = 35 + 50 * 35, kOldPrescription = 78;
+constexpr OldField kOldSerial{"명세서일련번호", 19, 5}, kOldExt{"확장번호", 24, 3};
+constexpr OldField kOldTotal{"요양급여비용총액", 959, 10}, kOldShare{"본인일부부담금", 969, 10}, kOldClaimed{"청구액", 979, 10};
+constexpr OldField kOldPrescNumbers[] = {{"처방일수", 49, 3},  {"반복조제횟수", 52, 2}, {"줄번호", 54, 3},
+                                         {"1회투약량", 67, 7}, {"1일투여횟수", 74, 2},  {"총투약일수", 76, 3}};
+
+// An EDI claim of the layouts before 060: the header of its layout, then statements each opened by its
+// general record (extension 001) with its further records numbered 002 and on; every record of its
+// width, the numbers the viewer lists, sums or shows as numbers digits, each statement's total against
+// its treatment lines, and the header's count and amounts equal to the statements'.
+void EdiOld_Check(const QList<QByteArray>& lines, const QString& file, CheckFindings& f) {
+  const QByteArray& header = lines[0];
+  const OldHead& head = Old_Head(header.left(3));
+  if (header.size() < head.last) {
+    f.Add(file, 1, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (%2바이트 이상이어야 합니다)").arg(header.size()).arg(head.last));
+    return;
+  }
+  bool headOk = true;
+  for (const OldField& x : {head.count, head.total, head.share, head.claimed}) headOk = Old_Digits(header, x, "청구서", file, 1, f) && headOk;
+  for (const OldField& x : head.numbers)
+    if (x.width > 0) headOk = Old_Digits(header, x, "청구서", file, 1, f) && headOk;
+  const QByteArray institution = header.mid(head.institution.at - 1, head.institution.width);
+  CheckSum sums[] = {{"청구건수", {head.count.at, head.count.width}, {}},
+                     {"총진료비", {head.total.at, head.total.width}, {kOldTotal.at, kOldTotal.width}},
+                     {"본인부담금", {head.share.at, head.share.width}, {kOldShare.at, kOldShare.width}},
+                     {"청구액", {head.claimed.at, head.claimed.width}, {kOldClaimed.at, kOldClaimed.width}}};
+  int serial = 0, ext = 0;
+  StmtLines stmt;
+  for (int i = 1; i < lines.size(); ++i) {
+    const QByteArray& line = lines[i];
+    const int n = i + 1;
+    if (line == lines[i - 1]) {
+      f.Add(file, n, QStringLiteral("앞 줄과 같은 줄이 한 번 더 있습니다"));
+      continue;
+    }
+    if (line.size() < 35 || !Old_Digits(line, kOldSerial, "명세서", file, n, f) || !Old_Digits(line, kOldExt, "명세서", file, n, f)) {
+      if (line.size() < 35) f.Add(file, n, QStringLiteral("레코드의 길이가 %1바이트입니다 (명세서 레코드가 아닙니다)").arg(line.size()));
+      continue;
+    }
+    if (line.mid(10, 8) != institution) {
+      f.Add(file, n, QStringLiteral("요양기관기호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.mid(10, 8)), QString::fromLatin1(institution)));
+      continue;
+    }
+    const int s = line.mid(18, 5).toInt(), e = line.mid(23, 3).toInt();
+    if (e == 1) {
+      if (!Old_Width(line, kOldGeneral, "일반내역", file, n, f)) continue;
+      if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+      serial = s;
+      ext = 1;
+      Check_StmtLines(stmt, file, f);
+      stmt = {};
+      bool ok = true;
+      for (const OldField& x : {kOldTotal, kOldShare, kOldClaimed}) ok = Old_Digits(line, x, "일반내역", file, n, f) && ok;
+      if (!ok) continue;
+      stmt = {n, s, "요양급여비용총액", Check_Number(line, {kOldTotal.at, kOldTotal.width}), 0, 0, 0, false, kSurchargeCeiling};
+      ++sums[0].sum;
+      for (int j = 1; j < 4; ++j) sums[j].sum += Check_Number(line, sums[j].stmt);
+      continue;
+    }
+    const char mark = line[29];
+    const char* title = mark == '+' ? "처방전교부내역" : mark == '*' ? "메모" : "진료내역";
+    if (serial == 0 || s != serial) {
+      f.Add(file, n, QStringLiteral("%1 레코드의 명세서일련번호 %2에 일반내역(확장번호 001)이 없습니다").arg(QString::fromUtf8(title)).arg(s));
+      continue;
+    }
+    // the records of a statement are numbered one after another: a record left out or doubled shows
+    if (e != ext + 1) f.Add(file, n, QStringLiteral("확장번호 %1이(가) 앞 레코드 %2 다음 번호가 아닙니다").arg(e).arg(ext));
+    ext = e;
+    if (mark == '+') {
+      if (!Old_Width(line, kOldPrescription, title, file, n, f)) continue;
+      for (const OldField& x : kOldPrescNumbers) Old_Digits(line, x, title, file, n, f);
+      ++stmt.details;
+    } else if (mark == '*') {
+      Old_Width(line, kOldMemo, title, file, n, f);
+      ++stmt.details;
+    } else {
+      if (!Old_Width(line, kOldLines, title, file, n, f)) continue;
+      for (int k = 0; k < 9; ++k) {
+        const int at = 36 + 262 * k;
+        if (line.mid(at - 1, 2) == "  ") continue;  // an empty line of the record
+        const bool subtotal = line[at - 1 + 4] == '0';
+        const OldField price{subtotal ? "금액 I" : "단가", at + 18, 9}, dose{"일투", at + 27, 7}, days{"총투", at + 34, 3},
+            amount{subtotal ? "금액 II" : "금액", at + 37, 8};
+        bool ok = Old_Digits(line, price, title, file, n, f) && Old_Digits(line, amount, title, file, n, f);
+        if (!subtotal) ok = ok && Old_Digits(line, dose, title, file, n, f) && Old_Digits(line, days, title, file, n, f);
+        if (!ok || subtotal || stmt.line == 0) continue;
+        stmt.sum += Check_Number(line, {amount.at, amount.width});
+        ++stmt.lines;
+      }
+    }
+  }
+  Check_StmtLines(stmt, file, f);
+  if (headOk) Check_Sums(sums, header, file, f);
+}
+
 }  // namespace
 
 QString EyeCheck_CannotOpen(const QString& path) {
@@ -232,11 +384,14 @@ QString EdiFile_Check(const QString& path) {
     f.Add(file, 1, QStringLiteral("첫 줄이 청구서 레코드가 아니라 일반내역(A)입니다. 청구서 레코드가 없습니다"));
     return f.Message();
   }
-  // the forms the viewer reads by their layouts are checked in full; the layouts before 060 by their line ends
+  // every form is checked against the layout the viewer reads it with
   EyeRecFamily family = EyeRecFamily::Edi;
   if (ver == "060" || ver == "061") family = EyeRecFamily::Edi060;
   else if (ver == "062" || ver == "064") family = EyeRecFamily::Edi062;
-  else if (ver != "065" && ver != "066") return f.Message();
+  else if (ver != "065" && ver != "066") {
+    EdiOld_Check(lines, file, f);
+    return f.Message();
+  }
   const bool f066 = ver == "066";
   const auto head = EyeRec_Fields(family, 620, f066);
   Check_Record(head, "청구서", header, file, 1, f);
@@ -432,6 +587,59 @@ QString DiskFiles_Check(const QStringList& paths) {
   }
   if (!ended) f.Add(Check_FileName(paths.last()), 0, QStringLiteral("끝 레코드(자료구분 9)가 없습니다. 파일이 끝까지 쓰이지 않았습니다"));
   Check_Sums(sums, header, headerFile, f);
+  return f.Message();
+}
+
+QString DiskFilesOld_Check(const QStringList& paths) {
+  CheckFindings f;
+  int serial = 0;
+  bool started = false;
+  for (const QString& path : paths) {
+    const QString file = Check_FileName(path);
+    const auto bytes = Check_Read(path, f);
+    if (!bytes) return f.Message();
+    const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
+    for (int i = 0; i < lines.size(); ++i) {
+      const QByteArray& line = lines[i];
+      const int n = i + 1;
+      const char code = line.size() >= 17 ? line[16] : 0;
+      // the reader reads a file up to its end record
+      if (code == '9') break;
+      const auto width = [&](const char* title, int w) {
+        if (line.size() == w) return true;
+        f.Add(file, n, QStringLiteral("%1 레코드의 길이가 %2바이트입니다 (%3바이트여야 합니다)").arg(QString::fromUtf8(title)).arg(line.size()).arg(w));
+        return false;
+      };
+      switch (code) {
+        case '0':
+          width("청구서", 262);
+          started = true;
+          break;
+        case '1': {
+          if (!width("일반내역", 298)) break;
+          // what the list shows of the statement: its serial, the patient's name and resident number
+          if (!Old_Digits(line, {"명세서일련번호", 9, 5}, "일반내역", file, n, f)) break;
+          Old_Digits(line, {"주민번호", 66, 13}, "일반내역", file, n, f);
+          const QString name = Cp949_Decode(line.mid(53, 12));
+          bool clean = Cp949_Encode(name) == line.mid(53, 12);
+          for (QChar c : name)
+            clean = clean && c.category() != QChar::Other_Control && c.category() != QChar::Other_Format &&
+                    c.category() != QChar::Other_PrivateUse && c != QChar::ReplacementCharacter;
+          if (!clean) f.Add(file, n, QStringLiteral("일반내역 레코드의 수진자 성명(54~65바이트)에 쓸 수 없는 글자가 있습니다"));
+          const int s = line.mid(8, 5).toInt();
+          if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+          serial = s;
+          if (!started) f.Add(file, n, QStringLiteral("청구서 레코드(자료구분 0) 앞에 명세서가 있습니다"));
+          break;
+        }
+        case '2': width("상병내역", 82); break;
+        case '3':
+        case '4':
+        case '5': width("진료내역", 214); break;
+        default: break;  // memos and codes the reader passes over
+      }
+    }
+  }
   return f.Message();
 }
 

@@ -32,12 +32,21 @@ QString EyeCheck_CannotOpen(const QString& path);
 // The message for a claim file whose header record (its first line) is missing or empty.
 QString EyeCheck_NoHeader(const QString& path);
 
-// A general EDI claim file (forms 060 to 066 by their layouts; the layouts before 060 their line ends). "" when sound,
-// else the message naming the file and what is wrong, line by line where it can.
+// A general EDI claim file (forms 060 to 066 by their layouts; the layouts before 060 by the layouts the
+// viewer lists and shows them with: the header's layout by its first three bytes, record widths of the
+// general (1,115 bytes), line (2,393), memo (1,785) and prescription (78) records, the numbers listed,
+// summed or shown as numbers digits, statements and their records numbered in order, each statement's
+// total against its treatment lines, the header's count and amounts). "" when sound, else the message
+// naming the file and what is wrong, line by line where it can.
 QString EdiFile_Check(const QString& path);
 // The files of one diskette claim in sequence (the header in the first, the end record in the last);
 // forms 060 to 066 by their layouts, the older form not.
 QString DiskFiles_Check(const QStringList& paths);
+// The files of one diskette claim of the older form (before 060): the records the list and the detail
+// read of their widths (header 262, general 298, diagnoses 82, lines 214 bytes), and what the list
+// shows of a statement: its serial (digits, in order), the patient's name (code page 949 text without
+// control characters) and resident number (digits). Lines after a file's end record are not read.
+QString DiskFilesOld_Check(const QStringList& paths);
 // An industrial-accident (sanje) or fixed-sum EDI claim set: file k is path with its last character
 // k, files 0 .. files-1; a missing detail file is a claim without such records. Fixed-sum sets of the
 // forms 060 to 066 by their layouts; of the forms before 060 only an empty header file is told.

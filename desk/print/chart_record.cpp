@@ -11,6 +11,7 @@
 #include "core/text_width.h"
 #include "core/vac_memo.h"
 #include "core/vb_convert.h"
+#include "core/year_templates.h"
 #include "desk/settlement/desk_rules.h"
 #include "fee/visit_record.h"
 #include "platform/db/database.h"
@@ -380,9 +381,7 @@ QString Record_BasicExam(const QString& chartNo, const QString& visitDate) {
   const QString base = Trim(Db_LabEtc);
   QString path = base + QStringLiteral(".mdb");
   if (Setting_LabEtcYearlyOn()) {
-    const QString yearly = base + Left(Trim(visitDate), 4) + QStringLiteral(".mdb");
-    if (!File_Exists(yearly) && File_Exists(path)) Db_BackupCopy(path, yearly);
-    path = yearly;
+    path = LabEtc_YearFile(base, Left(Trim(visitDate), 4));
   }
   auto db = Rec_OpenRead(path);
   if (!db || !db->TableExists(QStringLiteral("labetc"))) return QString();

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
@@ -356,7 +357,7 @@ TEST_F(NhicTest, AnswerNamesFitTheirFieldsAndTheClipboardForgetsTheNumber) {
   ASSERT_TRUE(Nhic_Request(form.mask[2], "홍길동", rx));
   Write_File(kNhicAnswerFile, Cp949_Encode(answer.join("\n")) + "\n");
   Poll();
-  EXPECT_EQ(Messages().value(0), "자격조회 응답의 이름에 쓸 수 없는 문자가 있어 적용하지 않았습니다.");
+  EXPECT_EQ(Messages().value(0), "자격조회 응답의 수진자명에 쓸 수 없는 문자가 있어 적용하지 않았습니다.\r\n다시 조회하세요.");
   EXPECT_EQ(form.text[0], "홍길동");
   EXPECT_FALSE(form.changed);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
@@ -585,6 +586,165 @@ TEST_F(NhicTest, SimulatorAnswersWithTheLoginAndGivesUpWithout) {
   EXPECT_EQ(form.grids[0].GetText(5, 2), "1168000");
   EXPECT_EQ(form.grids[0].GetText(5, 5), "홍길동");
   EXPECT_TRUE(Messages().isEmpty());
+}
+
+// Every field of an answer is held to its kind and width before anything reaches the window: a
+// damaged field is told, naming it, and nothing is applied.
+TEST_F(NhicTest, ADamagedFieldIsToldByNameAndNothingIsApplied) {
+  const struct {
+    int line;
+    const char* value;
+    const char* message;  // the start of the message; nullptr: applied
+  } cases[] = {
+      {3, "6ED7WHRJ", "자격조회 응답의 조합기호(6ED7WHRJ)가 15자리 이내의 숫자가 아니어서 적용하지 않았습니다."},
+      {3, "1234567890123456", "자격조회 응답의 조합기호(1234567890123456)가 15자리 이내의 숫자가"},
+      {3, "116\x1b" "8000", "자격조회 응답의 조합기호(116?8000)가"},
+      {2, "1234\xef\xbf\xbd" "5678", "자격조회 응답의 증번호(1234?5678)가 15자리 이내의 숫자가"},
+      {2, "의료급여1종\t", "자격조회 응답의 증번호(의료급여1종?)가 올바르지 않아"},
+      {9, "한국\x1b" "회사", "자격조회 응답의 사업장명에 쓸 수 없는 문자가 있어 적용하지 않았습니다."},
+      {9, "한국\xff", "자격조회 응답의 사업장명에 쓸 수 없는 문자가"},  // a byte code page 949 cannot read
+      {4, "홍\x07아버지", "자격조회 응답의 가입자명에 쓸 수 없는 문자가"},
+      {7, "20240231", "자격조회 응답의 취득일(20240231)이 날짜(yyyymmdd)가 아니어서 적용하지 않았습니다."},
+      {7, "2024011", "자격조회 응답의 취득일(2024011)이"},
+      {7, "", "자격조회 응답의 취득일()이"},
+      {8, "2024O301", "자격조회 응답의 상실일(2024O301)이 날짜(yyyymmdd)가 아니어서"},
+      {3, " 12345678 ", nullptr},
+      {9, "아주아주긴이름의한국주식회사본점", nullptr},  // cut to the field's 20 bytes
+      {2, "의료급여2종", nullptr},
+  };
+  Nhic_TaskId = QCoreApplication::applicationPid();  // the program runs: requests go by datagram
+  for (const auto& c : cases) {
+    form.text[0] = "홍길동";
+    form.mask[2] = "8001011234567";
+    form.combo[0] = 0;
+    form.changed = false;
+    form.grids[0].ClearRange(1, 1, 5, 7, true);
+    Dialog_Script script;
+    ASSERT_TRUE(Nhic_Request(form.mask[2], form.text[0], rx)) << c.value;
+    QStringList answer = Answer("12345678901", "20240101", "", "8001011234567");
+    QList<QByteArray> bytes;
+    for (const QString& l : answer) bytes << Cp949_Encode(l);
+    // the case's bytes as the program would write them: its text in code page 949, other bytes as they are
+    const QByteArray value(c.value);
+    bytes[c.line - 1] = value.endsWith('\xff') ? Cp949_Encode(QString::fromUtf8(value.chopped(1))) + '\xff'
+                                               : Cp949_Encode(QString::fromUtf8(value));
+    Write_File(kNhicAnswerFile, bytes.join("\r\n") + "\r\n");
+    Poll();
+    EXPECT_EQ(form.changed, c.message == nullptr) << c.line << " " << c.value;
+    if (c.message) {
+      ASSERT_EQ(script.Messages().size(), 1) << c.value;
+      EXPECT_TRUE(script.Messages()[0].startsWith(QString::fromUtf8(c.message))) << script.Messages()[0].toStdString();
+      EXPECT_EQ(form.grids[0].GetText(5, 2), "") << c.value;
+      EXPECT_EQ(form.combo[0], 0) << c.value;
+    } else {
+      EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join("|").toStdString();
+    }
+  }
+  EXPECT_EQ(form.combo[0], 3);
+}
+
+// Damaged copies of a real answer (the simulator's, with the card number and workplace a real
+// program adds): letters, escapes, tabs, bytes code page 949 cannot read, dropped or added digits,
+// impossible dates and lines split in two, each in one field. None may reach the window. (QEL_NHIC_FUZZ
+// answers instead of 300.)
+TEST_F(NhicTest, DamagedCopiesOfARealAnswerNeverReachTheWindow) {
+  Write_File("c:\\qel\\nhic.ini", "demo\r\nsealed\r\n");
+  QStringList real = EligSimulator::Answer("8001011234567", "홍길동");
+  ASSERT_EQ(real.value(0), "1");
+  real[1] = "12345678901";
+  real[8] = "한국회사";
+  QList<QByteArray> lines;
+  for (const QString& l : real) lines << Cp949_Encode(l);
+  const int n = qEnvironmentVariableIntValue("QEL_NHIC_FUZZ") > 0 ? qEnvironmentVariableIntValue("QEL_NHIC_FUZZ") : 300;
+  QRandomGenerator rng(169);
+  Nhic_TaskId = QCoreApplication::applicationPid();
+  int stored = 0, told = 0;
+  QStringList examples;
+  for (int k = 0; k < n; ++k) {
+    QList<QByteArray> d = lines;
+    const int line = 2 + int(rng.bounded(8));  // lines 2 to 9
+    QByteArray& f = d[line - 1];
+    const bool digits = line == 2 || line == 3 || line == 6 || line == 7 || line == 8;
+    const int at = int(rng.bounded(f.size() + 1));
+    switch (rng.bounded(6)) {
+      case 0:  // a letter into a number, an escape into a text
+        f.insert(at, digits ? char('A' + rng.bounded(26)) : '\x1b');
+        break;
+      case 1:
+        f.insert(at, rng.bounded(2) ? "\x1b" : "\t");
+        break;
+      case 2:  // a byte code page 949 cannot read
+        f.insert(at, rng.bounded(2) ? "\xff" : "\x80");
+        break;
+      case 3:  // a digit more (a number over its width, a date of nine), or a name's byte lost
+        if (line == 2 || line == 3) f = QByteArray(16 + int(rng.bounded(4)), '7');
+        else if (digits) f.insert(at, '1');
+        else f.insert(at, "\x01");
+        break;
+      case 4:  // an impossible date, or a digit taken out
+        if (line == 7 || line == 8) f = rng.bounded(2) ? "20241301" : "20240230";
+        else if (line == 6) f.remove(at % f.size(), 1);
+        else f.insert(at, "\x7f");
+        break;
+      default:  // a line split in two (the lines after it shift down)
+        if (line >= 3 && line <= 7 && f.size() > 1) {
+          const int cut = 1 + int(rng.bounded(f.size() - 1));
+          const QByteArray rest = f.mid(cut);
+          f.truncate(cut);
+          d.insert(line, rest);  // f is not used after this
+        } else {
+          f.insert(at, "\x1b[2J");
+        }
+        break;
+    }
+    form.text[0] = "홍길동";
+    form.mask[2] = "8001011234567";
+    form.mask[4] = "";
+    form.combo[0] = 0;
+    form.changed = false;
+    form.grids[0].ClearRange(1, 1, 5, 7, true);
+    Dialog_Script script;
+    ASSERT_TRUE(Nhic_Request(form.mask[2], form.text[0], rx));
+    Write_File(kNhicAnswerFile, d.join("\r\n") + "\r\n");
+    Poll();
+    QString row;
+    for (int c = 1; c <= 7; ++c) row += form.grids[0].GetText(5, c);
+    const bool reached = form.changed || form.text[0] != "홍길동" || form.combo[0] != 0 || !row.isEmpty() ||
+                         form.mask[2] != "8001011234567";
+    stored += reached;
+    told += !script.Messages().isEmpty();
+    if (reached && examples.size() < 5)
+      examples << QString("line %1: %2 (%3)").arg(line).arg(Cp949_Decode(d.value(line - 1)), QString(d.value(line - 1).toHex()));
+  }
+  std::printf("eligibility fuzz: %d damaged answers, %d reached the window, %d told\n", n, stored, told);
+  EXPECT_EQ(stored, 0) << examples.join("\n").toStdString();
+  EXPECT_EQ(told, n);
+}
+
+// Yes to another person's answer: the subscriber's number is the answer's when it names the
+// patient as the subscriber, never the number typed for the person asked about.
+TEST_F(NhicTest, YesToAnotherPersonsAnswerTakesTheAnswersNumberAsTheSubscribers) {
+  Nhic_TaskId = QCoreApplication::applicationPid();
+  const struct {
+    const char* subscriber;
+    const char* mask4After;
+  } cases[] = {{"남다른", "7001011234567"}, {"남아버지", "6001011234567"}};
+  for (const auto& c : cases) {
+    form.text[0] = "홍길동";
+    form.mask[2] = "8001011234567";
+    form.mask[4] = "6001011234567";  // the clerk's
+    form.grids[0].ClearRange(1, 1, 5, 7, true);
+    Dialog_Script script;
+    script.Answer(vbYes);
+    ASSERT_TRUE(Nhic_Request(form.mask[2], form.text[0], rx));
+    QStringList answer = Answer("12345678901", "20240101", "", "7001011234567");
+    answer[3] = c.subscriber;
+    answer[4] = "남다른";
+    Write_File(kNhicAnswerFile, Cp949_Encode(answer.join("\r\n") + "\r\n"));
+    Poll();
+    EXPECT_EQ(form.mask[2], "7001011234567") << c.subscriber;
+    EXPECT_EQ(form.mask[4], c.mask4After) << c.subscriber;
+  }
 }
 
 // The reception window typed by keys: a resident number with a hole in it asks nobody and is told;

@@ -1,6 +1,7 @@
 // The measurement and eye-exam rows: loading with today's entry row, numbering, the yearly files,
 // the writes, moves and deletions of the grid edits, numbers past 99 and failed writes.
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "core/paths.h"
 #include "core/schema_steps.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 #include "reception/exam_grid.h"
 #include "reception/person_layouts.h"
 #include "reception/side_records.h"
@@ -155,6 +157,36 @@ TEST_F(ExamRecords, YearlyFilesFromTheFirstVisitYearAreMadeAndRead) {
   EXPECT_EQ(basic.GetText(3, 1), "2008-03-15");
 }
 
+// Turning yearly files on over a template that holds the records: each year's file made from it
+// keeps only that year's records, and the grid shows each record once, also from a year's file a
+// copy of the whole template made before.
+TEST_F(ExamRecords, TurningYearlyFilesOnPutsEachRecordInOneYearsFile) {
+  Store("20060501", "기", 1, "100");
+  Store("20070601", "기", 1, "110");
+  Store("20080101", "기", 1, "120");
+  Store("20070601", "좌", 1, "L");
+  Store("20070601", "우", 2, "R");
+  Setup_Ary(337) = "YES";
+  Setup_Ary(19) = "2005-04-01";
+  LabEtc_List_Load(basic, "기", "1001");
+  LabEtc_List_Load(eye, "좌", "1001");
+  EXPECT_EQ(Stored("2005"), QStringList());
+  EXPECT_EQ(Stored("2006"), QStringList({"200605011001^기^01=100"}));
+  EXPECT_EQ(Stored("2007"), QStringList({"200706011001^기^01=110", "200706011001^우02=R", "200706011001^좌01=L"}));
+  EXPECT_EQ(Stored("2008"), QStringList({"200801011001^기^01=120"}));
+  const QStringList shown = {basic.GetText(1, 3), basic.GetText(2, 3), basic.GetText(3, 3), basic.GetText(4, 1)};
+  EXPECT_EQ(shown, QStringList({"100", "110", "120", "2008-03-15"}));
+  EXPECT_EQ(basic.MaxRows(), 4 + 50);
+  EXPECT_EQ(eye.MaxRows(), 4 + 50);  // the 2007 pair and today's
+
+  // a year's file copied whole before: the grid still shows each record of its own year only
+  QFile::remove(Path_Local(Db_LabEtc + "2006.mdb"));
+  ASSERT_TRUE(Db_BackupCopy(Db_LabEtc + ".mdb", Db_LabEtc + "2006.mdb"));
+  LabEtc_List_Load(basic, "기", "1001");
+  EXPECT_EQ(basic.MaxRows(), 4 + 50);
+  EXPECT_EQ(basic.GetText(2, 3), "110");
+}
+
 TEST_F(ExamRecords, ADayHoldsNoRowPastNumber99) {
   for (int no = 1; no <= 99; ++no) Store("20080315", "기", no, QString::number(no));
   LabEtc_List_Load(basic, "기", "1001");
@@ -185,9 +217,15 @@ TEST_F(ExamRecords, ADatedRowIsNumberedAndStoredOnlyWithAValue) {
   EXPECT_EQ(Stored().size(), 2);
   EXPECT_EQ(Type(basic, true, 4, 3, "36.5"), ExamChange::Written);
   EXPECT_EQ(Stored(), QStringList({"200803101001^기^01=a", "200803101001^기^02=b", "200803101001^기^03=36.5"}));
-  // a value typed into a row never dated is not stored
-  EXPECT_EQ(Type(basic, true, 6, 3, "99"), ExamChange::Nothing);
+  // a value typed into a row never dated cannot be stored: refused at once, told, the cell emptied
+  EXPECT_EQ(Type(basic, true, 6, 3, "99"), ExamChange::Refused);
   EXPECT_EQ(Stored().size(), 3);
+  EXPECT_EQ(basic.GetText(6, 3), "");
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_EQ(script_->Messages()[0], "검사일자가 없는 줄이어서 값(99)을 저장하지 않았습니다.\r\n먼저 1열에 검사일자를 입력하세요.");
+  // an emptied cell of such a row says nothing
+  EXPECT_EQ(Type(basic, true, 6, 4, ""), ExamChange::Nothing);
+  EXPECT_EQ(script_->Messages().size(), 1);
   // a date that is no day is refused and the row is not numbered
   EXPECT_EQ(Type(basic, true, 7, 1, "2008-02-30"), ExamChange::Refused);
   EXPECT_TRUE(basic.GetText(7, 23).isEmpty());

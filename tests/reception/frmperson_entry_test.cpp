@@ -109,6 +109,37 @@ TEST_F(PersonWindowTest, ImpossibleReceptionDateIsRefusedBeforeAnythingIsWritten
   EXPECT_FALSE(File_Exists(Left(Trim(Setup_Ary(28)), Trim(Setup_Ary(28)).size() - 4) + "ListLogabcd.mdb"));
 }
 
+// A name longer than the patient record's 12 bytes is told at the box (Enter keeps the focus there)
+// and refused at the save, nothing stored; a name of exactly 12 bytes goes on and is stored whole.
+TEST_F(PersonWindowTest, ANameLongerThanItsFieldIsToldAtTheBoxAndNotCut) {
+  frmperson& w = Open();
+  LookUp("2001");
+  ASSERT_EQ(FocusName(), "PersonText_0");
+  Type_Keys("A김철수박영희최민서윤");
+  Type_Key(Qt::Key_Return);
+  ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(script_->Messages()[0],
+            "수진자명(A김철수박영희최민서윤)이 21바이트여서 환자 기록의 이름 칸(12바이트, 한글 6자)에 다 들어가지 않습니다.\r\n"
+            "수진자명을 줄여 입력하세요.");
+  EXPECT_EQ(FocusName(), "PersonText_0");
+  EXPECT_EQ(w.PersonText[0]->text(), "A김철수박영희최민서윤");  // the typing kept
+  w.PersonCombo[0]->setCurrentIndex(0);
+  QTest::keyClick(w.PersonText[0], Qt::Key_Insert);
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(script_->Messages()[1].startsWith("수진자명(A김철수박영희최민서윤)이 21바이트여서"));
+  EXPECT_EQ(PatientCount(), 0);
+  EXPECT_EQ(FocusName(), "PersonText_0");
+  // twelve bytes fit
+  w.PersonText[0]->selectAll();
+  Type_Keys("김철수박영희");
+  Type_Key(Qt::Key_Return);
+  EXPECT_EQ(script_->Messages().size(), 2) << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(FocusName(), "PersonMask_2");
+  Type_Key(Qt::Key_Insert);
+  ASSERT_TRUE(FindPatient("2001")) << script_->Messages().join("|").toStdString() << PatientCount();
+  EXPECT_EQ(Trim(Rec_Person.Nm), "김철수박영희");
+}
+
 // A date of a year without its visit list is told in Korean, before the patient is stored.
 TEST_F(PersonWindowTest, YearWithoutVisitListIsToldBeforeThePatientIsStored) {
   frmperson& w = Open();

@@ -116,6 +116,25 @@ TEST_F(RoomWindow, ConfirmWritesStatusThreeAndLeavesOnlyWithAHandOver) {
   EXPECT_EQ(clip_->text, "x");
 }
 
+// The date box typed over after the patient was opened: a date that is no day is told at the save and
+// nothing is written under it; the day typed back saves.
+TEST_F(RoomWindow, ASaveUnderADateThatIsNoDayIsRefused) {
+  Visit("1001", "20261217", 1, {{"tt2", "1"}});
+  FrmRoom& w = Open(RoomKind::Lab, "Search^0^1001");
+  const qsizetype before = script_->Messages().size();
+  w.LabMask[1]->SetText("20261399");
+  w.SSCommand11_Click();
+  ASSERT_EQ(script_->Messages().size(), before + 1);
+  EXPECT_EQ(script_->Messages().last(), "진료일자(20261399)가 올바른 날짜가 아닙니다.\r\n진료일자를 확인하세요.");
+  EXPECT_EQ(ListValue("202612171001", "sw1").toInt(), 1);
+  EXPECT_EQ(Trim(ListValue("202612171001", "tt2").toString()), "1");
+  w.SSCommand4_Click();
+  EXPECT_EQ(script_->Messages().size(), before + 2);
+  w.LabMask[1]->SetText("20261217");
+  w.SSCommand11_Click();
+  EXPECT_EQ(ListValue("202612171001", "sw1").toInt(), 9);
+}
+
 TEST_F(RoomWindow, LabViewFileHidesColumnsAndIsWrittenBackAtUnload) {
   const std::pair<const char*, int> cases[] = {{"5", 5}, {"0", 0}, {"abc", 0}, {"9", 0}};
   for (const auto& [text, bits] : cases) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "core/text_width.h"
@@ -457,6 +458,53 @@ TEST_F(DiskClaimTest, OlderFormDetail) {
   EXPECT_EQ(l->GetText(8, 4), "");
   EXPECT_EQ(l->GetText(9, 4), "메모 한 줄");
   EXPECT_EQ(l->Format(9, 1).backColor, Rgb(255, 192, 255));
+}
+
+// The older form's list shows a statement's serial, name and resident number: a letter in the number
+// or the serial, a control character in the name, a record of another width are told, naming the file,
+// line and field, and nothing is listed; the sound file lists its two statements.
+TEST_F(DiskClaimTest, OlderFormListsOnlySoundNamesAndNumbers) {
+  auto rec = [](int width, int serial, char code, std::initializer_list<EyePut> puts) { return Disk_Rec(width, serial, 0, code, puts, 17); };
+  const auto sound = [&] {
+    QList<QByteArray> l = {rec(262, 0, '0', {{18, "01"}, {50, "200803"}})};
+    for (int s = 1; s <= 2; ++s) {
+      l << rec(298, s, '1', {{54, s == 1 ? "최오래" : "김둘째"}, {66, "7001011234567"}, {93, "2"}});
+      l << rec(82, s, '2', {{21, "J209 "}});
+      l << rec(214, s, '3', {{21, "01"}, {23, "01"}, {25, "1"}, {26, "N0111010"}, {41, "0000150000"}});
+    }
+    l << rec(30, 0, '9', {});
+    return l;
+  };
+  struct Case {
+    const char* label;
+    std::function<void(QList<QByteArray>&)> damage;
+    const char* told;
+  } cases[] = {
+      {"a letter in the resident number", [](QList<QByteArray>& l) { l[4][70] = 'x'; },
+       "0803.B01 5번째 줄: 일반내역 레코드의 주민번호(66~78바이트)에 숫자가 아닌 글자가 있습니다"},
+      {"a dash in the resident number", [](QList<QByteArray>& l) { l[1].replace(65, 13, "700101-123456"); }, "2번째 줄: 일반내역 레코드의 주민번호(66~78바이트)"},
+      {"an escape in the name", [](QList<QByteArray>& l) { l[1][55] = '\x1b'; }, "2번째 줄: 일반내역 레코드의 수진자 성명(54~65바이트)에 쓸 수 없는 글자가 있습니다"},
+      {"half a character in the name", [](QList<QByteArray>& l) { l[4][64] = char(0xb1); }, "5번째 줄: 일반내역 레코드의 수진자 성명"},
+      {"a letter in the serial", [](QList<QByteArray>& l) { l[4][11] = 'O'; }, "5번째 줄: 일반내역 레코드의 명세서일련번호(9~13바이트)"},
+      {"a statement left out of the numbering", [](QList<QByteArray>& l) { l[4].replace(8, 5, "00003"); }, "5번째 줄: 명세서일련번호 3이(가) 앞 명세서 1 다음 번호가 아닙니다"},
+      {"a general record cut short", [](QList<QByteArray>& l) { l[1].chop(5); }, "2번째 줄: 일반내역 레코드의 길이가 293바이트입니다 (298바이트여야 합니다)"},
+      {"a line record grown", [](QList<QByteArray>& l) { l[3].insert(100, '0'); }, "4번째 줄: 진료내역 레코드의 길이가 215바이트입니다"},
+  };
+  {
+    frmAskEye_Bun& w = Load({{"0803.B01", Eye_Join(sound())}});
+    EXPECT_EQ(w.SpDisk(1)->MaxRows(), 2);
+    EXPECT_EQ(Trim(w.SpDisk(1)->GetText(2, 2)), "김둘째");
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QList<QByteArray> l = sound();
+    c.damage(l);
+    const qsizetype before = script_.Messages().size();
+    frmAskEye_Bun& w = Load({{"0803.B01", Eye_Join(l)}});
+    EXPECT_EQ(w.SpDisk(1)->MaxRows(), 0);
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8(c.told))) << script_.Messages().last().toStdString();
+  }
 }
 
 }  // namespace

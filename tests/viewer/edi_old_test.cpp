@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QRandomGenerator>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <memory>
+#include <tuple>
 
 #include "core/text_width.h"
 #include "platform/db/database.h"
@@ -21,6 +23,8 @@
 #include "tests/viewer/eye_fixtures.h"
 #include "tests/viewer/eye_window_fixture.h"
 #include "viewer/edi_old.h"
+#include "platform/win/codepage.h"
+#include "viewer/eye_check.h"
 #include "viewer/eye_hooks.h"
 #include "viewer/eye_layouts.h"
 #include "viewer/eye_program.h"
@@ -77,6 +81,27 @@ QByteArray Old_Lines(int serial, int ext, std::initializer_list<OldLine> lines) 
   return r;
 }
 
+// The file with its "050" header's count and amounts (row "01.계") those of its statements, as a claim
+// program writes them.
+QByteArray Old_Summed(const QByteArray& file) {
+  QList<QByteArray> lines = file.split('\n');
+  qint64 count = 0, total = 0, share = 0, claimed = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QByteArray& l = lines[i];
+    if (l.mid(23, 3) != "001") continue;
+    ++count;
+    total += l.mid(958, 10).toLongLong();
+    share += l.mid(968, 10).toLongLong();
+    claimed += l.mid(978, 10).toLongLong();
+  }
+  QByteArray& h = lines[0];
+  h.replace(93, 6, Num(count, 6).toLatin1());
+  h.replace(99, 12, Num(total, 12).toLatin1());
+  h.replace(111, 12, Num(share, 12).toLatin1());
+  h.replace(123, 12, Num(claimed, 12).toLatin1());
+  return lines.join('\n');
+}
+
 class EdiOldTest : public EyeWindowTest {
  protected:
   void SetUp() override {
@@ -94,7 +119,7 @@ class EdiOldTest : public EyeWindowTest {
     return *w_;
   }
   frmAskEye_Bun& Load(const QByteArray& file) {
-    root_.WriteFile("C:\\EDI\\080300012.B02", file);
+    root_.WriteFile("C:\\EDI\\080300012.B02", Old_Summed(file));
     Start();
     w_->CmbEDI_Click(3);
     captions_.clear();
@@ -154,21 +179,35 @@ TEST_F(EdiOldTest, OpenWithoutTheClaimFileNamesIt) {
   ASSERT_EQ(script_.Messages().size(), 2);
   EXPECT_TRUE(script_.Messages().last().startsWith("청구파일을 열 수 없습니다: C:\\EDI\\0803.B02")) << script_.Messages().last().toStdString();
   ASSERT_TRUE(QDir(root_.Local("C:\\EDI\\0803.B02")).removeRecursively());
-  root_.WriteFile("C:\\EDI\\080300012.B02", Old_Header050("2") + "\r\n" + Old_General(1, "환자1", 10000) + "\r\n");
+  root_.WriteFile("C:\\EDI\\080300012.B02", Old_Summed(Old_Header050("2") + "\r\n" + Old_General(1, "환자1", 10000) + "\r\n"));
   w.CmbEDI_Click(3);
   QTest::mouseClick(w.SSCommand3, Qt::LeftButton);
   EXPECT_EQ(w.SpEdi(1)->MaxRows(), 1);
   EXPECT_EQ(script_.Messages().size(), 2);
 }
 
+// A statement that lacks its "001" line would take the ordinal of the one before it and shift every
+// later heading: the file is refused, naming the line. A sound file is read in part by the range.
 TEST_F(EdiOldTest, PartialReadAndAStatementWithoutItsFirstLine) {
   QByteArray file = Old_Header050("2") + "\r\n";
   for (int s = 1; s <= 12; ++s) {
-    // statement 7 lacks its "001" line: it takes 6's ordinal and every later one is one lower
     if (s != 7) file += Old_General(s, "환자", 1000) + "\r\n";
     file += Old_Lines(s, 2, {{"01", "1", "AA154", "000100000", "0000100", "001", "00001000"}}) + "\r\n";
   }
-  root_.WriteFile("C:\\EDI\\080300012.B02", file);
+  {
+    frmAskEye_Bun& w = Load(file);
+    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+    ASSERT_EQ(script_.Messages().size(), 1);
+    EXPECT_TRUE(script_.Messages()[0].contains("080300012.B02 14번째 줄: 진료내역 레코드의 명세서일련번호 7에 일반내역(확장번호 001)이 없습니다"))
+        << script_.Messages()[0].toStdString();
+  }
+  file = Old_Header050("2") + "\r\n";
+  for (int s = 1; s <= 12; ++s) {
+    file += Old_General(s, "환자", 1000) + "\r\n";
+    file += Old_Lines(s, 2, {{"01", "1", "AA154", "000100000", "0000100", "001", "00001000"}}) + "\r\n";
+  }
+  root_.WriteFile("C:\\EDI\\080300012.B02", Old_Summed(file));
+  w_.reset();
   frmAskEye_Bun& w = Start();
   w.CmbEDI_Click(3);
   w.chk_bubun->setChecked(true);
@@ -183,7 +222,7 @@ TEST_F(EdiOldTest, PartialReadAndAStatementWithoutItsFirstLine) {
   ASSERT_EQ(list->MaxRows(), 6);
   QStringList headings;
   for (int r = 1; r <= 6; ++r) headings << list->GetText(r, 0);
-  EXPECT_EQ(headings.join(","), "5,6,6,7,8,9");
+  EXPECT_EQ(headings.join(","), "5,6,7,8,9,10");
 }
 
 TEST_F(EdiOldTest, TheThreeHeaderLayouts) {
@@ -314,8 +353,23 @@ TEST_F(EdiOldTest, DetailOfGeneralRecordLinesMemosAndPrescriptions) {
   EXPECT_EQ(g->Format(1, 5).backColor, vbWhite);
 }
 
-TEST_F(EdiOldTest, ALineRecordWithSixBlankLinesAndShortLinesCounted) {
-  const QByteArray file = Eye_File({Old_Header050("2"), Old_General(1, "김하늘", 20000),
+// A line record whose lines 4 to 9 are blank adds three rows. Records cut short are no records of the
+// layout: the file is refused, naming each, and nothing of it is listed.
+TEST_F(EdiOldTest, ALineRecordWithSixBlankLinesAndShortLinesAreTold) {
+  const QByteArray sound = Eye_File({Old_Header050("2"), Old_General(1, "김하늘", 30000),
+                                     Old_Lines(1, 2,
+                                               {{"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                                                {"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                                                {"01", "1", "AA154", "000100000", "0000100", "001", "00010000"}})});
+  {
+    frmAskEye_Bun& w = Load(sound);
+    EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
+    ASSERT_EQ(w.SpEdi(1)->MaxRows(), 1);
+    w.SpEdi(1)->SetActiveCell(1, 1);
+    Eye_Hooks.EdiStatement_Show(&w, 1);
+    EXPECT_EQ(w.SpEdi(4)->MaxRows(), 3);
+  }
+  const QByteArray file = Eye_File({Old_Header050("2"), Old_General(1, "김하늘", 30000),
                                     Old_Lines(1, 2,
                                               {{"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
                                                {"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
@@ -327,17 +381,164 @@ TEST_F(EdiOldTest, ALineRecordWithSixBlankLinesAndShortLinesCounted) {
                                         .left(36 + 262 * 2 - 1),
                                     Old_General(2, "박단축", 5000).left(900)});
   frmAskEye_Bun& w = Load(file);
-  EXPECT_EQ(w.SpEdi(4)->MaxRows(), 5);
-  ASSERT_EQ(w.SpEdi(1)->MaxRows(), 2);
-  EXPECT_EQ(Trim(w.SpEdi(1)->GetText(2, 1)), "박단축");
+  EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
   ASSERT_EQ(script_.Messages().size(), 1);
-  EXPECT_TRUE(script_.Messages()[0].contains("짧은 줄 : 1 줄"));
-  // the short statement is shown as far as it reaches
-  w.SpEdi(1)->SetActiveCell(2, 1);
-  Eye_Hooks.EdiStatement_Show(&w, 2);
-  EXPECT_EQ(Cell("SpEdi(2)", 14, 5), "박단축");
-  EXPECT_EQ(Cell("SpEdi(2)", 326, 5), "");
-  EXPECT_EQ(w.SpEdi(4)->MaxRows(), 0);
+  const QString m = script_.Messages()[0];
+  EXPECT_TRUE(m.startsWith("청구파일이 손상되어 보여 주지 않습니다.")) << m.toStdString();
+  EXPECT_TRUE(m.contains("4번째 줄: 진료내역 레코드의 길이가 559바이트입니다 (2393바이트여야 합니다)")) << m.toStdString();
+  EXPECT_TRUE(m.contains("5번째 줄: 일반내역 레코드의 길이가 900바이트입니다 (1115바이트여야 합니다)")) << m.toStdString();
+}
+
+// Each damage of a sound file of the older layout is told, naming its line and field: a letter in an
+// amount, a line's amount, a header sum, records out of their numbering, another institution.
+TEST_F(EdiOldTest, DamagesOfTheOlderLayoutAreTold) {
+  const auto sound = [] {
+    QList<QByteArray> l = {Old_Header050("2")};
+    for (int s = 1; s <= 3; ++s) {
+      l << Old_General(s, "환자", 20000);
+      l << Old_Lines(s, 2, {{"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                            {"01", "0", "", "000012345", "", "", "00006789"},
+                            {"02", "1", "M0041010", "000050000", "0000100", "002", "00010000"}});
+      l << Old_Record(78, s, 3, "+", {{36, "20080305"}, {44, "00012"}, {49, "003"}, {52, "00"}, {54, "001"}, {57, "3"},
+                                      {58, "64170    "}, {67, "0000150"}, {74, "03"}, {76, "003"}});
+    }
+    return l;
+  };
+  struct Case {
+    const char* label;
+    std::function<void(QList<QByteArray>&)> damage;
+    const char* told;
+  } cases[] = {
+      {"a letter in a total", [](QList<QByteArray>& l) { l[4][960] = 'O'; }, "5번째 줄: 일반내역 레코드의 요양급여비용총액(959~968바이트)에 숫자가 아닌 글자가 있습니다"},
+      {"a letter in a line's amount", [](QList<QByteArray>& l) { l[2][35 + 262 * 2 + 40] = ' '; }, "3번째 줄: 진료내역 레코드의 금액("},
+      {"a total raised above its lines", [](QList<QByteArray>& l) { l[1][958 + 3] = '9'; },
+       "2번째 줄: 명세서일련번호 1의 요양급여비용총액 9020000원이 진료내역 2줄의 금액 합 20000원과 맞지 않습니다"},
+      {"a prescription's days", [](QList<QByteArray>& l) { l[3][49] = 'x'; }, "4번째 줄: 처방전교부내역 레코드의 처방일수(49~51바이트)"},
+      {"a general record dropped", [](QList<QByteArray>& l) { l.removeAt(4); }, "5번째 줄: 진료내역 레코드의 명세서일련번호 2에 일반내역(확장번호 001)이 없습니다"},
+      {"a record dropped", [](QList<QByteArray>& l) { l.removeAt(2); }, "3번째 줄: 확장번호 3이(가) 앞 레코드 1 다음 번호가 아닙니다"},
+      {"a line doubled", [](QList<QByteArray>& l) { l.insert(3, l[2]); }, "4번째 줄: 앞 줄과 같은 줄이 한 번 더 있습니다"},
+      {"another institution", [](QList<QByteArray>& l) { l[7].replace(10, 8, "87654321"); }, "8번째 줄: 요양기관기호 87654321이(가) 청구서의 12345678와(과) 다릅니다"},
+      {"a header sum", [](QList<QByteArray>& l) { l[0][110] = '7'; }, "1번째 줄: 청구서의 총진료비 60007이(가) 명세서의 60000와(과) 다릅니다"},
+      {"a letter in the header's count", [](QList<QByteArray>& l) { l[0][95] = 'A'; }, "1번째 줄: 청구서 레코드의 청구건수(94~99바이트)에 숫자가 아닌 글자가 있습니다"},
+      {"a byte inserted", [](QList<QByteArray>& l) { l[1].insert(500, '1'); }, "2번째 줄: 일반내역 레코드의 길이가 1116바이트입니다"},
+  };
+  {
+    frmAskEye_Bun& w = Load(Eye_Join(sound()));
+    EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("|").toStdString();
+    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 3);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QList<QByteArray> l = sound();
+    // the header summed first: a damage is what comes after the claim program wrote it
+    l = Old_Summed(Eye_Join(l)).split('\n');
+    for (QByteArray& x : l) x.chop(1);
+    l.removeLast();
+    c.damage(l);
+    QByteArray bytes;
+    for (const QByteArray& x : l) bytes += x + "\r\n";
+    root_.WriteFile("C:\\EDI\\080300012.B02", bytes);
+    const qsizetype before = script_.Messages().size();
+    frmAskEye_Bun& w = Start();
+    w.CmbEDI_Click(3);
+    w.SSCommand3_Click();
+    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8(c.told))) << script_.Messages().last().toStdString();
+  }
+}
+
+// What the older layout's list would show of a file: the count, the three totals and the names, read
+// as its reader reads them (a statement by its "001" line, a number by its leading digits).
+QString Old_Listed(const QByteArray& bytes) {
+  QList<QByteArray> lines = bytes.split('\n');
+  qint64 count = 0, t1 = 0, t2 = 0, t3 = 0;
+  QStringList names;
+  const auto lead = [](const QByteArray& f) {
+    qint64 v = 0;
+    for (char c : f.trimmed()) {
+      if (c < '0' || c > '9') break;
+      v = v * 10 + (c - '0');
+    }
+    return v;
+  };
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    QByteArray l = lines[i];
+    if (l.endsWith('\r')) l.chop(1);
+    if (l.mid(23, 3) != "001") continue;
+    ++count;
+    names << Cp949_Decode(l.mid(72, 12));
+    t1 += lead(l.mid(958, 10));
+    t2 += lead(l.mid(968, 10));
+    t3 += lead(l.mid(978, 10));
+  }
+  return QStringLiteral("%1|%2|%3|%4|%5").arg(count).arg(t1).arg(t2).arg(t3).arg(names.join(','));
+}
+
+// The figure: damaged copies of a sound file of the older layout (QEL_EYE_OLD_FILES of them, 300 by
+// default): how many are told, and how many pass untold with a list other than the sound file's.
+TEST_F(EdiOldTest, DamagedFilesOfTheOlderLayoutToldAndSilent) {
+  QList<QByteArray> l = {Old_Header050("2")};
+  for (int s = 1; s <= 3; ++s) {
+    l << Old_General(s, QStringLiteral("환자%1").arg(s), 20000 + 1000 * s);
+    l << Old_Lines(s, 2, {{"01", "1", "AA154", "000100000", "0000100", "001", "00010000"},
+                          {"01", "0", "", "000012345", "", "", "00006789"},
+                          {"02", "1", "M0041010", "000050000", "0000100", "002", QStringLiteral("%1").arg(10000 + 1000 * s, 8, 10, QLatin1Char('0')).toLatin1().constData()}});
+    l << Old_Record(78, s, 3, "+", {{36, "20080305"}, {44, "00012"}, {49, "003"}, {52, "00"}, {54, "001"}, {57, "3"},
+                                    {58, "64170    "}, {67, "0000150"}, {74, "03"}, {76, "003"}});
+  }
+  QList<QByteArray> sound = Old_Summed(Eye_Join(l)).split('\n');
+  sound.removeLast();
+  for (QByteArray& x : sound) x.chop(1);
+  const QString path = "C:\\EDI\\080300012.B02";
+  root_.WriteFile(path, Eye_Join(sound));
+  ASSERT_EQ(EdiFile_Check(path), "");
+  const QString listed = Old_Listed(Eye_Join(sound));
+  // the numeric fields the list sums or the detail shows as numbers: (line index, first byte, width)
+  const std::vector<std::tuple<int, int, int>> numbers = {
+      {1, 959, 10}, {1, 969, 10}, {1, 979, 10}, {2, 36 + 18, 9}, {2, 36 + 37, 8}, {2, 36 + 262 + 37, 8},
+      {3, 49, 3},   {3, 67, 7},   {4, 959, 10}, {5, 36 + 524 + 27, 7}, {7, 979, 10}, {0, 94, 6},
+      {0, 100, 12}, {0, 124, 12}};
+  const int n = qEnvironmentVariableIntValue("QEL_EYE_OLD_FILES") > 0 ? qEnvironmentVariableIntValue("QEL_EYE_OLD_FILES") : 300;
+  QRandomGenerator rnd(1591);
+  int told = 0, silentWrong = 0, silentSame = 0;
+  for (int k = 0; k < n; ++k) {
+    QList<QByteArray> d = sound;
+    QByteArray bytes;
+    const int li = int(rnd.bounded(d.size()));
+    switch (k % 8) {
+      case 0: d[li].insert(int(rnd.bounded(d[li].size() + 1)), char('0' + rnd.bounded(10))); break;
+      case 1: d[li].remove(int(rnd.bounded(d[li].size())), 1); break;
+      case 2: d.removeAt(1 + int(rnd.bounded(d.size() - 1))); break;
+      case 3: d.insert(li, d[li]); break;
+      case 4: {
+        const auto [line, at, width] = numbers[size_t(rnd.bounded(int(numbers.size())))];
+        static const char kNot[] = " .-+eE,xA";
+        d[line][at - 1 + int(rnd.bounded(width))] = kNot[rnd.bounded(int(sizeof kNot - 1))];
+        break;
+      }
+      case 5: {  // one digit of a header sum or count changed into another
+        const auto [line, at, width] = numbers[size_t(11 + rnd.bounded(3))];
+        char& c = d[line][at - 1 + int(rnd.bounded(width))];
+        c = char('0' + (c - '0' + 1 + rnd.bounded(9)) % 10);
+        break;
+      }
+      case 6: bytes = Eye_Join(d).left(int(rnd.bounded(Eye_Join(d).size() - 1)) + 1); break;
+      default: bytes = Eye_Join(d).replace("\r\n", "\n"); break;
+    }
+    if (bytes.isEmpty()) bytes = Eye_Join(d);
+    root_.WriteFile(path, bytes);
+    if (!EdiFile_Check(path).isEmpty()) {
+      ++told;
+      continue;
+    }
+    if (Old_Listed(bytes) != listed) ++silentWrong;
+    else ++silentSame;
+  }
+  std::printf("EDI before 060: %d damaged, %d told, %d silent with another list or totals, %d silent as written\n", n, told,
+              silentWrong, silentSame);
+  EXPECT_EQ(silentWrong, 0);
+  EXPECT_GT(told, n * 9 / 10);
 }
 
 }  // namespace
