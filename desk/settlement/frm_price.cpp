@@ -825,10 +825,7 @@ void frmPrice::mnuSub_Click(int index) {
     case 1:
     case 9: {
       const QString caption = index == 9 ? QStringLiteral("전자처방전 도움말") : mnuSub[size_t(index)]->text();
-      if (PdsSetup_Show)
-        PdsSetup_Show(caption);
-      else
-        Msg_Box(QStringLiteral("전자처방전 모듈이 설치되어 있지 않습니다."));
+      PdsSetup_Show(caption);
       return;
     }
     case 3:
@@ -863,10 +860,7 @@ void frmPrice::mnuSub_Click(int index) {
         Msg_Box(QStringLiteral("취소할 내역이 없습니다."), vbInformation, QStringLiteral("확인"));
         return;
       }
-      if (Pds_Cancel)
-        Pds_Cancel(date, found, chtno, file, msg);
-      else
-        Msg_Box(QStringLiteral("전자처방전 모듈이 설치되어 있지 않습니다."));
+      Pds_Cancel(date, found, chtno, file, msg);
       return;
     }
     default:
