@@ -20,6 +20,7 @@
 #include "core/ini_files.h"
 #include "core/paths.h"
 #include "core/settings.h"
+#include "core/settings_catalogue.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "core/grid_helpers.h"
@@ -47,9 +48,8 @@
 namespace qel {
 
 const char* const kPriceOutputs[10] = {
-    "0.LPT1:Pos Printer",  "1.LPT1:일반 Printer",   "2.LPT2:Pos Printer",    "3.LPT2:일반 Printer",
-    "4.LPT1:Pos LPT2:일반", "5.LPT1:일반 LPT2:Pos", "6.LPT1:Pos LPT2:Pos", "7.LPT1:일반 LPT2:일반",
-    "8.LTP1:일반 Direct",   "9.출력안함",
+    kPrintRoutes[0], kPrintRoutes[1], kPrintRoutes[2], kPrintRoutes[3], kPrintRoutes[4], kPrintRoutes[5],
+    kPrintRoutes[6], kPrintRoutes[7], "8.LTP1:일반 Direct", "9.출력안함",
 };
 
 namespace {
