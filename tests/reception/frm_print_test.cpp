@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -96,7 +97,7 @@ TEST_F(FrmPrintTest, TheCombosFollowAndSetTheActiveCell) {
   EXPECT_EQ(g.GetText(2, 2), "");
 }
 
-// Types the file's path into the file dialog's name box, as a person does.
+// Types the file's name into the file dialog's name box, as a person does.
 void Dialog_TypeName(QFileDialog& d, const QString& path) {
   auto* box = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   ASSERT_NE(box, nullptr);
@@ -146,7 +147,8 @@ TEST_F(FrmPrintTest, TemplatesSavedLoadedAndTheFileDialog) {
     s.Modal([](QWidget* w) {
       auto* d = qobject_cast<QFileDialog*>(w);
       ASSERT_NE(d, nullptr);
-      Dialog_TypeName(*d, Path_Local("c:\\qel\\chartprint.ss2"));
+      EXPECT_EQ(QDir(d->directory()).absolutePath(), QDir(Path_Local("c:\\qel")).absolutePath());
+      Dialog_TypeName(*d, "chartprint.ss2");  // the file of the folder it opens in
       Dialog_PressAccept(*d);
     });
     shown.CmdPrint_Click(1);
