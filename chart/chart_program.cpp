@@ -33,6 +33,7 @@
 #include "desk/prescription/ps_save.h"
 #include "desk/print/stmt_sources.h"
 #include "fee/claim_open.h"
+#include "platform/outside/web_page.h"
 #include "platform/print/grid_print.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -43,6 +44,7 @@
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
 #include "rooms/frmipinf.h"
+#include "rooms/ipinf_charges.h"
 #include "rooms/frm_room.h"
 #include "rooms/frm_report.h"
 #include "rooms/frm_xray_report.h"
@@ -58,6 +60,9 @@
 #include "review/simsa_cfg.h"
 #include "review/simsa_run.h"
 #include "services/vaccination/vaccination_hooks.h"
+#ifdef QEL_WEBENGINE
+#include "platform/web/web_engine_page.h"
+#endif
 
 namespace qel {
 
@@ -141,6 +146,12 @@ void Frmipinf_InstallHooks(HookTable& t) {
             [](const Spread& chtmonth, int col, int row) { return ChtMonth_Clicked(chtmonth, col, row); });
   t.Install("Frmipinf_Show", Frmipinf_Show, [] { FrmIpInf_Open(); });
   t.Install("Frmys_Print", Frmys_Print, [](Frmys& w) { Ys_PrintStep(w); });
+  // the ward's charge run: each step a test's recorder; unset, the fee engine's own step runs
+  const QString step = QStringLiteral("a test's recorder of the ward's charge run; unset, the engine's own step runs");
+  t.Unset("IpCalc_Steps.Visit_Prepare", IpCalc_Steps.Visit_Prepare, step);
+  t.Unset("IpCalc_Steps.SumPrice_Calc", IpCalc_Steps.SumPrice_Calc, step);
+  t.Unset("IpCalc_Steps.SumPrice_Sort", IpCalc_Steps.SumPrice_Sort, step);
+  t.Unset("IpCalc_Steps.AskSumPrice_Hap", IpCalc_Steps.AskSumPrice_Hap, step);
 }
 
 // The drug review's reasons window reads the visit from the chart window that saves it and opens the
@@ -306,6 +317,14 @@ HookTable ChartProgram_Hooks(frmchart& window) {
     return c;
   });
   t.Installed("AskPaper_Print", AskPaper_Print);
+
+  // the programme's and the registry's pages on a real server
+#ifdef QEL_WEBENGINE
+  WebEngine_Install();
+  t.Installed("WebPage_Factory", WebPage_Factory);
+#else
+  t.Unset("WebPage_Factory", WebPage_Factory, QStringLiteral("built without Qt WebEngine: the simulator's pages show"));
+#endif
   return t;
 }
 

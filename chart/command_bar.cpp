@@ -445,7 +445,7 @@ void frmchart::Vaccination(bool registryEntry) {
     Vacc_Refused = false;
     Vacc_Patient_Write(chartNo);
     if (!Vacc_Refused) {
-      if (Internet_Connected() && Vacc_Register_Post) {
+      if (Internet_Connected()) {
         Vacc_Register_Post(this, QString());
       } else {
         Msg_Box(QStringLiteral("국가필수예방접종시스템 사용에 필수적인 인터넷연결에 장애가 발생했습니다.\r\n\r\n로컬에서 입력하셔도 "

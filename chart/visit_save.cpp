@@ -643,7 +643,7 @@ VisitSave::End VisitSave::Write_Part() {
   }
   // whether the prescription was already sent
   Price_IssuedRx = false;
-  Price_RxSent = Eps_On && Visit_SaveHooks.Pds_IsSent &&
+  Price_RxSent = Eps_On &&
                  Visit_SaveHooks.Pds_IsSent(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // a chart that could not be written is not settled: the stored visit (and its reservation) is as it was
   if (!ChtWrite_Unreserve(Chart_WriteInput(w_))) return End::Early;

@@ -20,6 +20,13 @@ enum class SettingKind {
 
 inline constexpr int Setting_TextMaxLength = 60;
 
+// The printer routings 0 to 7 that settings 139 and 352 and the printer lists of the settlement and
+// of the ledger share; each list adds its own choices from 8 on.
+inline constexpr const char* kPrintRoutes[8] = {
+    "0.LPT1:Pos Printer",   "1.LPT1:일반 Printer", "2.LPT2:Pos Printer",  "3.LPT2:일반 Printer",
+    "4.LPT1:Pos LPT2:일반", "5.LPT1:일반 LPT2:Pos", "6.LPT1:Pos LPT2:Pos", "7.LPT1:일반 LPT2:일반",
+};
+
 // The label of a code; empty for a code without label or outside 1..700.
 QString Setting_Label(int code);
 // The kind of a code's value cell (Plain outside 1..700).

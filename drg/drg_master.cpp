@@ -29,12 +29,14 @@ namespace {
 
 QString DrgMaster_QtDialog(QWidget* parent, bool save, const QString& folder, const QString& name, const QString& filter) {
   QFileDialog dlg(parent);
+  dlg.setObjectName(QStringLiteral("DrgMasterDialog"));
   dlg.setDirectory(Path_Local(folder));
   dlg.selectFile(name);
   dlg.setNameFilter(filter);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
+  Show_Modal(&dlg);
+  return dlg.result() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
 }
 
 QString DrgMaster_Dialog(QWidget* parent, bool save, const QString& folder, const QString& name,

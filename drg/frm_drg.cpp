@@ -169,6 +169,8 @@ HookTable DrgProgram_Hooks() {
     FrmMoney money(w, w);  // a fresh window every time
     Show_Modal(&money);
   });
+  t.Unset("DrgMaster_FileDialog", DrgMaster_FileDialog,
+          QStringLiteral("a test's stand-in for the master files' file dialog; unset, the dialog shows"));
   return t;
 }
 

@@ -584,7 +584,7 @@ QString AskList_InsurerCond(int kind, const QString& t, bool weekly) {
 }
 
 bool AskList_VisitKept(const QString& chartDb, const QString& code, const QString& ymd) {
-  if (!Append_Filter || !FrmMediAdd_FindAppend) return true;
+  if (!Append_Filter) return true;
   return FrmMediAdd_FindAppend(chartDb, Trim(code), Trim(ymd));
 }
 

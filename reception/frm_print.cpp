@@ -71,11 +71,13 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
           [this](int col, int row, int newCol, int newRow, bool& cancel) { SpPrint_LeaveCell(col, row, newCol, newRow, cancel); });
   DialogPrint = [](QWidget* parent) {
     QFileDialog dlg(parent, QString(), Path_Local(QStringLiteral("c:\\qel")));
+    dlg.setObjectName(QStringLiteral("DialogPrint"));
     dlg.setNameFilters({QStringLiteral("All Files(*.*)"), QStringLiteral("Spread Sheet(*.ss2)")});
     dlg.selectNameFilter(QStringLiteral("Spread Sheet(*.ss2)"));
     dlg.setOption(QFileDialog::ReadOnly, false);
     dlg.setFileMode(QFileDialog::ExistingFile);
-    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
+    Show_Modal(&dlg);
+    return dlg.result() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
   };
   Form_Load();
 }

@@ -500,13 +500,10 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   }
 
   // 13. specific details
-  EdiDetailInput in;
-  if (EdiDetail_Input) {
-    in = EdiDetail_Input(st);
-    if (!in.error.isEmpty()) {
-      grids.Record_Refused = in.error;
-      return fail();
-    }
+  EdiDetailInput in = EdiDetail_Input(st);
+  if (!in.error.isEmpty()) {
+    grids.Record_Refused = in.error;
+    return fail();
   }
   in.disk = true;
   in.listRow = st.serial;

@@ -537,8 +537,7 @@ EdiDetailInput Run_Input(const EdiStmt &st) {
 void EdiDetail_Join() {
   if (!EdiDetail_Input) EdiDetail_Input = Run_Input;
   EdiDetail_Hook = [](ClaimRecordGrids &grids, EdiStmt &st, const EdiStmtNotes &notes) {
-    EdiDetailInput in;
-    if (EdiDetail_Input) in = EdiDetail_Input(st);
+    EdiDetailInput in = EdiDetail_Input(st);
     if (!in.error.isEmpty()) {
       // the statement goes to the run's list, not into the file without its notes
       grids.Record_Refused = in.error;

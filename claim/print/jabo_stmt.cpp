@@ -54,31 +54,6 @@ constexpr JaboItemRow kJaboItems[] = {
     {55, 37, 37}, {57, 38, 38},
 };
 
-const QString kJaboHeadings[][2] = {
-    {QStringLiteral("01"), QStringLiteral("1. 진찰료")},
-    {QStringLiteral("02"), QStringLiteral("2. 입원료")},
-    {QStringLiteral("03"), QStringLiteral("3. 투약 및 처방전료")},
-    {QStringLiteral("04"), QStringLiteral("4. 주사료")},
-    {QStringLiteral("05"), QStringLiteral("5. 마취료")},
-    {QStringLiteral("06"), QStringLiteral("6. 이학요법료")},
-    {QStringLiteral("07"), QStringLiteral("7. 정신요법료")},
-    {QStringLiteral("08"), QStringLiteral("8. 처치및 수술료")},
-    {QStringLiteral("09"), QStringLiteral("9. 검사료")},
-    {QStringLiteral("10"), QStringLiteral("10. 영상진단 및 방사선치료료")},
-    {QStringLiteral("C"), QStringLiteral("10. 영상진단 및 방사선치료료")},
-    {QStringLiteral("M"), QStringLiteral("10. 영상진단 및 방사선치료료")},
-    {QStringLiteral("11"), QStringLiteral("11. 기타")},
-    {QStringLiteral("12"), QStringLiteral("12. 식대")},
-    {QStringLiteral("MO"), QStringLiteral("< 추가메모 >")},
-    {QStringLiteral("MA"), QStringLiteral("< 마취전문의 >")},
-};
-
-QString JaboHeading(const QString& code) {
-  for (const auto& h : kJaboHeadings)
-    if (h[0] == code) return h[1];
-  return QString();
-}
-
 // A failed step of the statement: the statement ends there and nothing of it is sent.
 struct JaboAbandon {
   QString why;
@@ -237,7 +212,7 @@ class Jabo {
         if (subtotal > 0) subLine();
         subtotal = 0;
         current = code;
-        const QString h = JaboHeading(code);
+        const QString h = Stmt_CategoryHeading(code, true);
         if (!h.isEmpty()) Body(h);
       }
       if (code.isEmpty()) return;

@@ -279,28 +279,31 @@ StmtText::Items BuildItems(const Source& s, const Mapping& m, bool ah200) {
   return items;
 }
 
-const QString kHeadings[][2] = {
-    {QStringLiteral("01"), QStringLiteral("1. 진찰료")},
-    {QStringLiteral("02"), QStringLiteral("2. 입원료")},
-    {QStringLiteral("03"), QStringLiteral("3. 투약 및 처방전료")},
-    {QStringLiteral("04"), QStringLiteral("4. 주사료")},
-    {QStringLiteral("05"), QStringLiteral("5. 마취료")},
-    {QStringLiteral("06"), QStringLiteral("6. 이학요법료")},
-    {QStringLiteral("07"), QStringLiteral("7. 정신요법료")},
-    {QStringLiteral("08"), QStringLiteral("8. 처치 및 수술료")},
-    {QStringLiteral("09"), QStringLiteral("9. 검사료")},
-    {QStringLiteral("10"), QStringLiteral("10. 영상진단 및 방사선치료료")},
-    {QStringLiteral("C"), QStringLiteral("10. 영상진단 및 방사선치료료")},
-    {QStringLiteral("M"), QStringLiteral("10. 영상진단 및 방사선치료료")},
-    {QStringLiteral("MO"), QStringLiteral("< 추가메모 >")},
-    {QStringLiteral("MA"), QStringLiteral("< 마취전문의 >")},
+// The category headings: code, the paper statements' heading, the car-insurance statement's where it
+// differs (nullptr: the same).
+struct CategoryHeading {
+  const char* code;
+  const char* paper;
+  const char* car;
 };
-
-QString Heading(const QString& code) {
-  for (const auto& h : kHeadings)
-    if (h[0] == code) return h[1];
-  return QString();
-}
+constexpr CategoryHeading kCategoryHeadings[] = {
+    {"01", "1. 진찰료", nullptr},
+    {"02", "2. 입원료", nullptr},
+    {"03", "3. 투약 및 처방전료", nullptr},
+    {"04", "4. 주사료", nullptr},
+    {"05", "5. 마취료", nullptr},
+    {"06", "6. 이학요법료", nullptr},
+    {"07", "7. 정신요법료", nullptr},
+    {"08", "8. 처치 및 수술료", "8. 처치및 수술료"},
+    {"09", "9. 검사료", nullptr},
+    {"10", "10. 영상진단 및 방사선치료료", nullptr},
+    {"C", "10. 영상진단 및 방사선치료료", nullptr},
+    {"M", "10. 영상진단 및 방사선치료료", nullptr},
+    {"11", "", "11. 기타"},
+    {"12", "", "12. 식대"},
+    {"MO", "< 추가메모 >", nullptr},
+    {"MA", "< 마취전문의 >", nullptr},
+};
 
 struct FeeWidths {
   int name = 28, amount = 10, memo = 38, subGap = 24, subAmount = 10;
@@ -320,7 +323,7 @@ void FeeSection(StmtText& t, const Source& s, const FeeWidths& fw) {
       if (subtotal > 0) subLine();
       subtotal = 0;
       current = code;
-      const QString h = Heading(code);
+      const QString h = Stmt_CategoryHeading(code);
       if (!h.isEmpty()) t.Body(h);
     }
     if (code.isEmpty()) return;
@@ -551,6 +554,12 @@ Mapping InMapping(int kind) {
 }
 
 }  // namespace
+
+QString Stmt_CategoryHeading(const QString& code, bool carInsurance) {
+  for (const CategoryHeading& h : kCategoryHeadings)
+    if (code == QLatin1String(h.code)) return QString::fromUtf8(carInsurance && h.car ? h.car : h.paper);
+  return QString();
+}
 
 // --- outpatient ---------------------------------------------------------------------------------
 

@@ -28,6 +28,10 @@ QString Stmt_Blanks(int n);                      // n blanks, none below 1
 QString Stmt_Margin();                           // the left margin of setting 340
 // A number as plain decimal text: no separators, no trailing zeros, up to 15 significant digits.
 QString Stmt_NumText(double v);
+// The heading of a fee-line category code ("01" to "12", "C", "M", "MO", "MA") on the paper statements,
+// or with car insurance on the car-insurance statement, whose table writes "8. 처치및 수술료" and heads
+// "11" and "12" too; "" for a code without heading.
+QString Stmt_CategoryHeading(const QString& code, bool carInsurance = false);
 // Whole number, halves to the even neighbour.
 double Stmt_RoundEven(double v);
 // Column of day d (1..31) on the visit-day line.

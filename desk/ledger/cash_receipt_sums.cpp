@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "desk/cashreceipt/payment_records.h"
+#include "desk/ledger/visit_ledger.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
@@ -28,7 +29,7 @@ int32_t SumPayment_L(const QString& chartNo, const QString& first, const QString
 }
 
 void YS_To_SuNapList(Spread& grid, const QString& chartNo, const QString& paidNowDay) {
-  if (grid.MaxRows() < 3) return;
+  if (grid.MaxRows() < kLedgerFirstRow) return;
   const QString path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
   auto db = Database::Open(path, Database::ReadOnly);
   // The receipt of the day is the latest one: highest date, then highest count.
@@ -39,8 +40,8 @@ void YS_To_SuNapList(Spread& grid, const QString& chartNo, const QString& paidNo
                             "ON b.bDate = h.HDate AND b.bcount = h.HCount "
                             "WHERE h.hpno = ? AND h.hseday = ? AND b.bno IN (314, 331, 332, 333) "
                             "ORDER BY h.HDate DESC, h.HCount DESC"));
-  for (int row = 3; row <= grid.MaxRows(); ++row) {
-    const QString d = grid.GetText(row, 1);
+  for (int row = kLedgerFirstRow; row <= grid.MaxRows(); ++row) {
+    const QString d = grid.GetText(row, LedCol::Date);
     // items 331 card, 332 cash receipt, 333 cash, 314 total
     std::array<int64_t, 4> amount{0, 0, 0, 0};
     if (q && q->Ok() && !Trim(d).isEmpty()) {
@@ -64,9 +65,11 @@ void YS_To_SuNapList(Spread& grid, const QString& chartNo, const QString& paidNo
     }
     // the stored copy was made before the payment changed: the visit row holds the split now
     const bool paidNow = !Trim(paidNowDay).isEmpty() && QString(d).remove(QLatin1Char('-')) == Trim(paidNowDay);
+    static constexpr std::array<int, 4> kCols{LedCol::RcptCard, LedCol::RcptCashApproved, LedCol::RcptCash,
+                                              LedCol::RcptTotal};
     for (int i = 0; i < 4; ++i) {
       if (paidNow && i != 1) continue;
-      const int col = 24 + i;
+      const int col = kCols[size_t(i)];
       if (Val(grid.GetValue(row, col)) == 0) grid.SetText(row, col, QString::number(amount[size_t(i)]));
     }
   }

@@ -21,6 +21,7 @@
 #include "core/grid_helpers.h"
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
+#include "core/settings_catalogue.h"
 #include "core/paths.h"
 #include "core/receipt_serial.h"
 #include "core/settings.h"
@@ -217,9 +218,8 @@ void frmList::Build() {
   auto* l2 = new QLabel(QStringLiteral("프린터"), SSPanel2);
   Place(l2, 60, 730, 900, 330);
   PrintComBo = Combo(SSPanel2, "PrintComBo",
-                     {"0.LPT1:Pos Printer", "1.LPT1:일반 Printer", "2.LPT2:Pos Printer", "3.LPT2:일반 Printer",
-                      "4.LPT1:Pos LPT2:일반", "5.LPT1:일반 LPT2:Pos", "6.LPT1:Pos LPT2:Pos", "7.LPT1:일반 LPT2:일반",
-                      "8.LPT1:일반다이렉트"});
+                     {kPrintRoutes[0], kPrintRoutes[1], kPrintRoutes[2], kPrintRoutes[3], kPrintRoutes[4],
+                      kPrintRoutes[5], kPrintRoutes[6], kPrintRoutes[7], "8.LPT1:일반다이렉트"});
   Place(PrintComBo, 960, 730, 3000, 330);
   YoungSuComBo->addItems({QStringLiteral("최근일자 출력"), QStringLiteral("기간 합산 출력 "), QStringLiteral("일자별 각장 출력")});
   SSCommand3 = Button(SSPanel1, "SSCommand3", QStringLiteral("Print"));
@@ -866,7 +866,7 @@ void frmList::ListSpread_Pick(int index, int row) {
   if (g.OperationMode() == Spread::OperationModeNormal) return;
   if (row < 1 || row > g.MaxRows()) return;
   if (index == 1 && row < kLedgerFirstRow) return;  // the totals block
-  const QString text = g.GetText(row, index == 0 || index == 3 ? 1 : 2);
+  const QString text = g.GetText(row, index == 0 || index == 3 ? 1 : index == 1 ? LedCol::ChartNo : 2);
   if (Trim(text).isEmpty()) return;
   Hand_ChartNo = index == 2 ? Trim(text.mid(0, 6) + text.mid(7, 7)) : Trim(text);
   hide();

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "desk/ledger/visit_ledger.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -356,11 +357,11 @@ QByteArray ShareLedger_Bytes(Spread& g, const QString& start, const QString& end
   out += Line(dash30);
   int count = 0;
   qint64 sum = 0;
-  for (int r = 3; r <= g.MaxRows(); ++r) {
-    const qint64 share = qint64(Vb_Round(Amount_Value(g.GetText(r, 16))));
+  for (int r = kLedgerFirstRow; r <= g.MaxRows(); ++r) {
+    const qint64 share = qint64(Vb_Round(Amount_Value(g.GetText(r, LedCol::Share))));
     if (share == 0) continue;
     const qint64 tens = qint64(std::floor(double(share) / 10)) * 10;
-    out += Line((g.GetText(r, 2) + QString(14, ' ')).left(14) + g.GetText(r, 3) + " " + RightIn(QString::number(tens), 9));
+    out += Line((g.GetText(r, LedCol::ChartNo) + QString(14, ' ')).left(14) + g.GetText(r, LedCol::Name) + " " + RightIn(QString::number(tens), 9));
     ++count;
     sum += tens;
   }

@@ -13,6 +13,7 @@
 #include "core/vb_convert.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/ledger/ledger_pos_text.h"
+#include "desk/ledger/visit_ledger.h"
 #include "platform/win/clock.h"
 #include "platform/print/grid_print.h"
 #include "platform/print/page_printer.h"
@@ -83,7 +84,7 @@ void frmList::SSCommand3_Click() {
       send(GaniText_Bytes(*YoungSuSpread[3], ChkSugi->checkState() != Qt::Unchecked));
       return;
     }
-    NapIpText_Lines(*YoungSuSpread[0], *spTmp2, ListSpread[1]->GetText(3, 3), List_Id);
+    NapIpText_Lines(*YoungSuSpread[0], *spTmp2, ListSpread[1]->GetText(kLedgerFirstRow, LedCol::Name), List_Id);
     send(NapIpText_Bytes(*spTmp2));
     return;
   }
@@ -94,8 +95,8 @@ void frmList::SSCommand3_Click() {
       p.orientation = QPageLayout::Landscape;
       p.topMargin = 1200;
       p.leftMargin = 600;
-      p.header = QStringLiteral(" /fz\"14\"/c챠트번호: ") + ListSpread[1]->GetText(3, 2) + QStringLiteral("   수진자: ") +
-                 ListSpread[1]->GetText(3, 3) + QStringLiteral("   작성일자: ") +
+      p.header = QStringLiteral(" /fz\"14\"/c챠트번호: ") + ListSpread[1]->GetText(kLedgerFirstRow, LedCol::ChartNo) + QStringLiteral("   수진자: ") +
+                 ListSpread[1]->GetText(kLedgerFirstRow, LedCol::Name) + QStringLiteral("   작성일자: ") +
                  QLocale().toString(Clock_Today(), QLocale::ShortFormat) + "/n";
       p.footer = QStringLiteral(" /fz\"14\"/p/n");
       QString err;
@@ -182,7 +183,7 @@ void frmList::SSCommand4_Click() {
   if (Msg_Box(QStringLiteral("Pos프린터로만 출력됩니다.\n\n출력합니다."), vbYesNo, QStringLiteral("본인부담금대장")) != vbYes)
     return;
   Spread& ledger = *ListSpread[1];
-  if (ledger.MaxRows() < 3 || Trim(ledger.GetText(3, 1)).isEmpty()) return;
+  if (ledger.MaxRows() < kLedgerFirstRow || Trim(ledger.GetText(kLedgerFirstRow, LedCol::Date)).isEmpty()) return;
   const QString port = LedgerList_Port();
   QString err;
   if (!Raw_Print(port, ShareLedger_Bytes(ledger, StartComBoDay[1]->text(), EndComBoDay[1]->text()), &err))

@@ -81,7 +81,7 @@ Header Header_Read(Database& db, const QString& ymd, const QString& seq) {
 }
 
 void Cancel_Sent(bool sendMode, const Header& h, const QString& ymd) {
-  if (h.found && sendMode && Pds_Cancel) Pds_Cancel(ymd, h.seq, h.chtno, h.piFile, h.msgId);
+  if (h.found && sendMode) Pds_Cancel(ymd, h.seq, h.chtno, h.piFile, h.msgId);
 }
 
 bool Delete_Prescription(Database& db, const QString& ymd, const QString& seq, DbError* e) {
@@ -440,7 +440,7 @@ QString PsSlip_IssueNo(const QString& chartNo, const QString& visitDate) {
 
 QString LowDrug_ReasonText(const QString& letterIn) {
   QString letter = letterIn;
-  if (letter.isEmpty() && LowDrug_ResultLetter) letter = LowDrug_ResultLetter().left(1);
+  if (letter.isEmpty()) letter = LowDrug_ResultLetter().left(1);
   const QString u = letter.toUpper();
   if (u == QLatin1String("A")) return letter + QStringLiteral(" : 용량조절");
   if (u == QLatin1String("B")) return letter + QStringLiteral(" : 자가조절");

@@ -20,6 +20,7 @@
 #include "core/ini_files.h"
 #include "core/paths.h"
 #include "core/settings.h"
+#include "core/settings_catalogue.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "core/grid_helpers.h"
@@ -47,9 +48,8 @@
 namespace qel {
 
 const char* const kPriceOutputs[10] = {
-    "0.LPT1:Pos Printer",  "1.LPT1:일반 Printer",   "2.LPT2:Pos Printer",    "3.LPT2:일반 Printer",
-    "4.LPT1:Pos LPT2:일반", "5.LPT1:일반 LPT2:Pos", "6.LPT1:Pos LPT2:Pos", "7.LPT1:일반 LPT2:일반",
-    "8.LTP1:일반 Direct",   "9.출력안함",
+    kPrintRoutes[0], kPrintRoutes[1], kPrintRoutes[2], kPrintRoutes[3], kPrintRoutes[4], kPrintRoutes[5],
+    kPrintRoutes[6], kPrintRoutes[7], "8.LTP1:일반 Direct", "9.출력안함",
 };
 
 namespace {
@@ -825,10 +825,7 @@ void frmPrice::mnuSub_Click(int index) {
     case 1:
     case 9: {
       const QString caption = index == 9 ? QStringLiteral("전자처방전 도움말") : mnuSub[size_t(index)]->text();
-      if (PdsSetup_Show)
-        PdsSetup_Show(caption);
-      else
-        Msg_Box(QStringLiteral("전자처방전 모듈이 설치되어 있지 않습니다."));
+      PdsSetup_Show(caption);
       return;
     }
     case 3:
@@ -863,10 +860,7 @@ void frmPrice::mnuSub_Click(int index) {
         Msg_Box(QStringLiteral("취소할 내역이 없습니다."), vbInformation, QStringLiteral("확인"));
         return;
       }
-      if (Pds_Cancel)
-        Pds_Cancel(date, found, chtno, file, msg);
-      else
-        Msg_Box(QStringLiteral("전자처방전 모듈이 설치되어 있지 않습니다."));
+      Pds_Cancel(date, found, chtno, file, msg);
       return;
     }
     default:

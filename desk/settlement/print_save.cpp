@@ -57,21 +57,21 @@ QString PrintSave_Number(double v) {
 const std::vector<RouteStep>& PrintRoute_Steps(int index) {
   using O = RouteOut;
   using P = RoutePort;
-  static const std::vector<RouteStep> kRows[10] = {
-      /* 0 LPT1:Pos            */ {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}},
-      /* 1 LPT1:일반           */ {{O::General, P::None}},
-      /* 2 LPT2:Pos            */ {{O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
-      /* 3 LPT2:일반           */ {},
-      /* 4 LPT1:Pos LPT2:일반  */ {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}, {O::General, P::None}},
-      /* 5 LPT1:일반 LPT2:Pos  */ {{O::General, P::None}, {O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
-      /* 6 LPT1:Pos LPT2:Pos   */
-      {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}, {O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
-      /* 7 LPT1:일반 LPT2:일반 */ {},
-      /* 8 LPT1:일반 Direct    */ {{O::Plain, P::Lpt1}},
-      /* 9 출력안함            */ {{O::PosReceipt, P::NoRecord}},
+  // one row per choice of kPriceOutputs, in its order
+  static const std::vector<RouteStep> kRows[std::size(kPriceOutputs)] = {
+      /* 0 */ {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}},
+      /* 1 */ {{O::General, P::None}},
+      /* 2 */ {{O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
+      /* 3 */ {},
+      /* 4 */ {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}, {O::General, P::None}},
+      /* 5 */ {{O::General, P::None}, {O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
+      /* 6 */ {{O::PosRecord, P::Lpt1}, {O::PosReceipt, P::Lpt1}, {O::PosRecord, P::Lpt2}, {O::PosReceipt, P::Lpt2}},
+      /* 7 */ {},
+      /* 8 */ {{O::Plain, P::Lpt1}},
+      /* 9 */ {{O::PosReceipt, P::NoRecord}},
   };
   static const std::vector<RouteStep> kNone;
-  return index >= 0 && index < 10 ? kRows[index] : kNone;
+  return index >= 0 && index < int(std::size(kRows)) ? kRows[index] : kNone;
 }
 
 QString PrintRoute_Port(RoutePort port) {

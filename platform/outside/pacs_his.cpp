@@ -119,8 +119,7 @@ bool PacsHisSim::Parse(const QByteArray& bytes, PacsHisMessage* msg, QString* wh
 
 PacsHis& Pacs_His() {
   auto& slot = PacsHis_Slot();
-  if (!slot && Pacs_His_Factory) slot = Pacs_His_Factory();
-  if (!slot) slot = std::make_unique<PacsHisFile>();
+  if (!slot) slot = Pacs_His_Factory();
   return *slot;
 }
 

@@ -62,8 +62,8 @@ class PacsHisSim : public PacsHisFile {
   std::shared_ptr<bool> alive_;
 };
 
-// Makes the channel at its first use (the programs' hook: the simulator where the workstation is
-// marked for it); unset, the file writer.
+// Makes the channel at its first use (the programs' hook, installed by every program that opens a
+// room: the simulator where the workstation is marked for it, else the file writer).
 inline std::function<std::unique_ptr<PacsHis>()> Pacs_His_Factory;
 // The channel in use (made at the first use, or set).
 PacsHis& Pacs_His();

@@ -1,7 +1,7 @@
 // A browser page as the programme and registry windows use it: navigate (POST with a header, or GET),
 // a page-complete signal, the page's named elements (find, set an input's value, click, read a field),
 // a page script, the document's outer HTML. One interface, the embedded browser of the programs
-// (installed by their main() through WebPage_Factory) and a built-in simulator.
+// (installed by the chart program's hook table through WebPage_Factory) and a built-in simulator.
 //
 // Simulator rules (WebPageSim, the page in use unless a factory is installed):
 // - A navigation serves the fixture HTML stored for the address's path (Serve), or a small error page
@@ -99,8 +99,8 @@ class WebPageSim : public WebPage {
   int serial_ = 0;  // a newer navigation replaces one not yet completed
 };
 
-// Makes the page a window shows; unset, the simulator. A program's main() installs the embedded
-// browser; a test installs a simulator it keeps a pointer to. The caller owns the page.
+// Makes the page a window shows; unset, the simulator. The chart program's hook table installs the
+// embedded browser; a test installs a simulator it keeps a pointer to. The caller owns the page.
 inline std::function<std::unique_ptr<WebPage>()> WebPage_Factory;
 std::unique_ptr<WebPage> WebPage_Create();
 

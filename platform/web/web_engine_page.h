@@ -3,7 +3,8 @@
 
 namespace qel {
 
-// Installs WebPage_Factory with the embedded browser. Call before the first page is made.
+// Installs WebPage_Factory with the embedded browser (the chart program's hook table). Call before the
+// first page is made.
 void WebEngine_Install();
 
 }  // namespace qel

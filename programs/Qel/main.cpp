@@ -10,10 +10,7 @@
 #include "desk/prescription/pds_message.h"
 #include "platform/win/clock.h"
 #include "programs/startup_report.h"
-#ifdef QEL_WEBENGINE
-#include "platform/web/web_engine_page.h"
 #include "core/setting_names.h"
-#endif
 
 int main(int argc, char** argv) {
 #ifdef QEL_WEBENGINE
@@ -21,9 +18,6 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
   QApplication app(argc, argv);
-#ifdef QEL_WEBENGINE
-  qel::WebEngine_Install();
-#endif
   qel::Startup_Korean();
   qel::Startup_FileMode();
   qel::App_Build = qel::AppBuild::Qel;

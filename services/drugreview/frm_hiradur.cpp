@@ -191,10 +191,9 @@ Frm_HiraDur::Frm_HiraDur(QWidget* parent) : QDialog(parent) {
   cmdDurInfo = new QPushButton(QStringLiteral("성분 정보"), this);
   cmdDurInfo->setObjectName(QStringLiteral("cmdDurInfo"));
   cmdDurInfo->setAutoDefault(false);
-  cmdDurInfo->setVisible(bool(FrmDur_Show));
   buttons->addWidget(cmdDurInfo);
   connect(cmdDurInfo, &QPushButton::clicked, this, [this] {
-    if (FrmDur_Show && Cls_dur) FrmDur_Show(frmCallMain, this, *Cls_dur);
+    if (Cls_dur) FrmDur_Show(frmCallMain, this, *Cls_dur);
   });
   buttons->addStretch();
   static const char* const captions[] = {"처방(조제) 사유 저장", "이전 화면으로", "재 전 송"};

@@ -25,6 +25,7 @@
 #include "platform/db/database.h"
 #include "desk/ledger/frm_list.h"
 #include "fee/stmt_totals.h"
+#include "platform/outside/web_page.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
@@ -96,6 +97,8 @@ TEST_F(ChartProgram, EveryHookIsInstalledOrUnsetWithItsReason) {
   Check_HooksCovered(table_, MedAid_Services, "MedAid_Services");
   EXPECT_TRUE(MedAid_Services.Installed() && M2_SbrdnType_Hook);
   Check_HooksCovered(table_, Frmipinf_Hooks, "Frmipinf_Hooks");
+  // the embedded browser is the table's, as every hook main() fills
+  EXPECT_EQ(table_.CountWithin(&WebPage_Factory, sizeof WebPage_Factory), 1);
   // the room cells open the laboratory, physical therapy and the cast room
   int rooms = 0;
   for (const HookEntry& e : table_.Entries())

@@ -41,7 +41,7 @@ class ClaimFileDamage : public ::testing::Test, protected test::StatementGrids {
     Ask_ReferText.clear();
     test::EdiDetail_StandIn();
     savedInput_ = EdiDetail_Input;
-    EdiDetail_Input = nullptr;
+    test::EdiDetail_InputNone();
     QDir().mkpath(Path_Local(kEdi));
     QDir().mkpath(Path_Local(kDisk));
   }

@@ -35,6 +35,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/claim/statement_grids.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -325,7 +326,7 @@ TEST_F(DiskCopyWindow, DisketteRunWritesTheFilesThroughTheJoinedWriters) {
   frmAskInf& w = Load();
   DiskWrite_Join();
   const auto savedInput = EdiDetail_Input;
-  EdiDetail_Input = nullptr;
+  test::EdiDetail_InputNone();
   Ask_Run = ClaimRun{};
   Ask_Run.yymm = "0803";
   Ask_Run.yyyymm = "200803";

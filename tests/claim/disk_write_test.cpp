@@ -46,7 +46,7 @@ class DiskWrite : public ::testing::Test, protected test::StatementGrids {
     Hosp_Kind = false;
     Approval_No.clear();
     savedInput_ = EdiDetail_Input;
-    EdiDetail_Input = nullptr;
+    test::EdiDetail_InputNone();
     Edi_GroupTotals = EdiGroupTotals{};
     QDir().mkpath(Path_Local(kDisk));
     root_.WriteFile("C:\\Qel\\slipyb.ini", "33\r\n");  // usage "3": three doses a day

@@ -367,4 +367,28 @@ TEST_F(JaboPrintTest, PrintersSendThroughTheStatementOutput) {
   EXPECT_TRUE(script_->Messages().isEmpty());
 }
 
+// The paper statements and the car-insurance statement head their categories from one table: the
+// same heading where both have one, their own where they differ.
+TEST(CategoryHeadings, OneTableForThePaperAndTheCarInsuranceStatements) {
+  struct Case {
+    const char* code;
+    const char* paper;
+    const char* car;
+  };
+  const Case cases[] = {
+      {"01", "1. 진찰료", "1. 진찰료"},
+      {"08", "8. 처치 및 수술료", "8. 처치및 수술료"},
+      {"C", "10. 영상진단 및 방사선치료료", "10. 영상진단 및 방사선치료료"},
+      {"M", "10. 영상진단 및 방사선치료료", "10. 영상진단 및 방사선치료료"},
+      {"11", "", "11. 기타"},
+      {"12", "", "12. 식대"},
+      {"MA", "< 마취전문의 >", "< 마취전문의 >"},
+      {"13", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Stmt_CategoryHeading(c.code), QString::fromUtf8(c.paper)) << c.code;
+    EXPECT_EQ(Stmt_CategoryHeading(c.code, true), QString::fromUtf8(c.car)) << c.code;
+  }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "claim/files/disk_write.h"
+#include "claim/files/edi_detail.h"
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
 #include "platform/ui/spread.h"
@@ -34,6 +35,10 @@ inline void Same_Lines(const QByteArray& file, const QStringList& lines) {
 // table puts this stand-in there: a statement with no detail lines.
 inline void EdiDetail_StandIn() {
   EdiDetail_Hook = [](ClaimRecordGrids&, EdiStmt&, const EdiStmtNotes&) { return true; };
+}
+// The same for the details the writers read (approvals, referral, notes): none.
+inline void EdiDetail_InputNone() {
+  EdiDetail_Input = [](const EdiStmt&) { return EdiDetailInput{}; };
 }
 
 class StatementGrids {

@@ -188,11 +188,21 @@ TEST_F(PriceCommands, SendModePanelAndMenu) {
   w->mnuSub[4]->trigger();
   EXPECT_FALSE(sendMode_);
   EXPECT_EQ(Ini_Get(ps, "전자처방전", "송신조건", ""), "일시적으로 송신중지");
-  // Settings pages and cancelling wait for the e-prescription module; a number not stored says so.
+  // The settings pages open the e-prescription setup the programs install (a stand-in here) under the
+  // menu's caption; cancelling a number not stored says so and sends nothing.
+  QStringList opened;
+  int cancels = 0;
+  PdsSetup_Show = [&](const QString& caption) { opened << caption; };
+  Pds_Cancel = [&](const QString&, const QString&, const QString&, const QString&, const QString&) { ++cancels; };
   w->mnuSub[0]->trigger();
+  w->mnuSub[9]->trigger();
   w->MaskCb[1]->setText("00042");
   w->mnuSub[7]->trigger();
-  EXPECT_EQ(script_->Messages(), (QStringList{"전자처방전 모듈이 설치되어 있지 않습니다.", "취소할 내역이 없습니다."}));
+  PdsSetup_Show = nullptr;
+  Pds_Cancel = nullptr;
+  EXPECT_EQ(opened, (QStringList{w->mnuSub[0]->text(), "전자처방전 도움말"}));
+  EXPECT_EQ(cancels, 0);
+  EXPECT_EQ(script_->Messages(), QStringList{"취소할 내역이 없습니다."});
 }
 
 TEST_F(PriceCommands, CaptionEchoOfTypedAmounts) {

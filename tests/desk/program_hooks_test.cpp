@@ -12,6 +12,7 @@
 #include "reception/relay_reply.h"
 #include "reception/wait_edit.h"
 #include "rooms/frmipinf.h"
+#include "rooms/ipinf_charges.h"
 #include "tests/support/hook_check.h"
 
 namespace qel::test {
@@ -42,6 +43,8 @@ TEST(ReceptionProgram, EveryHookIsInstalledOrUnsetWithItsReason) {
   for (const HookEntry& e : t.Entries())
     if (e.name == "Frmipinf_Show" || e.name.startsWith("Frmipinf_Hooks.")) EXPECT_EQ(e.kind, HookKind::Installed) << e.name.toStdString();
   Check_HooksCovered(t, Frmipinf_Hooks, "Frmipinf_Hooks");
+  // the ward's charge run: its steps are a test's seams, listed as such
+  Check_HooksCovered(t, IpCalc_Steps, "IpCalc_Steps");
   EXPECT_TRUE(Frmipinf_Show);
   // the exit backup of the reception is the chart's
   for (const HookEntry& e : t.Entries())

@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "desk/ledger/ledger_pos_text.h"
+#include "desk/ledger/visit_ledger.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -484,15 +485,17 @@ TEST_F(ReceiptPrintTest, FormTwoWithSetting470SendsTheLabelPageWhateverThePort) 
 namespace qel::test::receipt_print_test {
 
 TEST_F(LedgerPosTextTest, ShareLedgerCutsToTensAndCountsOnlyVisitsWithShare) {
+  // the ledger as the window lays it out, its cells by the names of its columns
   Spread g;
-  g.SetMaxCols(21);
+  Ledger_Design(g);
   g.SetMaxRows(5);
   const QString rows[3][3] = {{"00123", "홍길동", "1,234"}, {"00200", "김철수", ""}, {"00300", "이영희", "5678"}};
   for (int k = 0; k < 3; ++k) {
-    g.SetText(3 + k, 1, "2026-12-17");
-    g.SetText(3 + k, 2, rows[k][0]);
-    g.SetText(3 + k, 3, rows[k][1]);
-    g.SetText(3 + k, 16, rows[k][2]);
+    g.SetText(kLedgerFirstRow + k, LedCol::Date, "2026-12-17");
+    g.SetText(kLedgerFirstRow + k, LedCol::ChartNo, rows[k][0]);
+    g.SetText(kLedgerFirstRow + k, LedCol::Name, rows[k][1]);
+    g.SetText(kLedgerFirstRow + k, LedCol::Share, rows[k][2]);
+    g.SetText(kLedgerFirstRow + k, LedCol::Claim, "99990");  // a neighbour column is never summed
   }
   Setup_Ary(199) = "3";  // this print ends with the character "0" all the same
   const QString d30(30, '-');

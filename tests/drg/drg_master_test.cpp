@@ -6,6 +6,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QTest>
 #include <QLabel>
 #include <memory>
 
@@ -196,6 +201,53 @@ TEST_F(DrgMaster, SaveAsWritesEveryRow) {
   answer.clear();  // cancelled: nothing written
   w_->SaveasFile();
   EXPECT_EQ(QDir(root_->Local(kFolder)).entryList(QDir::Files), QStringList{QStringLiteral("copy.bd0")});
+}
+
+// Types the file's path into the file dialog's name box, as a person does.
+void Dialog_TypeName(QFileDialog& d, const QString& path) {
+  auto* box = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, path);
+}
+
+// Presses the file dialog's own open or save button, as a person does.
+void Dialog_PressAccept(QFileDialog& d) {
+  auto* box = d.findChild<QDialogButtonBox*>();
+  ASSERT_NE(box, nullptr);
+  for (QAbstractButton* b : box->buttons())
+    if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) return QTest::mouseClick(b, Qt::LeftButton);
+  FAIL() << "no accept button";
+}
+
+// Without a stand-in the file dialog itself shows, as a modal window that a person (here the script)
+// works: the folder and name it offers, the file chosen in it; closed without a choice, nothing is written.
+TEST_F(DrgMaster, SaveAsThroughTheShownFileDialog) {
+  Stay(QStringLiteral("홍길동"), QStringLiteral("1001"), QStringLiteral("20080303"), true);
+  const QString chosen = root_->Local(kFolder + QStringLiteral("\\chosen.bd0"));
+  QString offered;
+  script_->Modal([&](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    offered = QDir(d->directory()).absolutePath();
+    Dialog_TypeName(*d, chosen);
+    Dialog_PressAccept(*d);
+  });
+  script_->Modal([](QWidget*) {});  // closed without a choice
+  w_->SaveasFile();
+  EXPECT_EQ(offered, QDir(root_->Local(kFolder)).absolutePath());
+  ASSERT_FALSE(script_->Shown().empty());
+  EXPECT_EQ(script_->Shown().back().text, "DrgMasterDialog");
+  QFile f(chosen);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().count('\n'), 1);
+  f.close();
+  QFile::remove(chosen);
+  w_->SaveasFile();
+  EXPECT_EQ(script_->Shown().size(), 2u);
+  EXPECT_TRUE(QDir(root_->Local(kFolder)).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(DrgMaster, OpenAsksThenMergesByChartAndAdmission) {

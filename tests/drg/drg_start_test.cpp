@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
+#include "drg/drg_master.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
 #include "platform/db/database.h"
@@ -383,6 +384,8 @@ TEST_F(DrgStart, CommandsReachTheirWindows) {
   HookTable t = DrgProgram_Hooks();
   Check_HookTable(t);
   Check_HooksCovered(t, Drg_Hooks, "Drg_Hooks");
+  // the master files' dialog is a test's seam the table names
+  EXPECT_EQ(t.CountWithin(&DrgMaster_FileDialog, sizeof DrgMaster_FileDialog), 1);
   FrmDRG& w = Load();
   // the cash-receipt form's relay requests go through the window's socket
   ASSERT_TRUE(Relay_Endpoint);

@@ -5,6 +5,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 
 #include "core/settings.h"
 #include "platform/print/page_printer.h"
@@ -91,6 +97,24 @@ TEST_F(FrmPrintTest, TheCombosFollowAndSetTheActiveCell) {
   EXPECT_EQ(g.GetText(2, 2), "");
 }
 
+// Types the file's name into the file dialog's name box, as a person does.
+void Dialog_TypeName(QFileDialog& d, const QString& path) {
+  auto* box = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, path);
+}
+
+// Presses the file dialog's own open or save button, as a person does.
+void Dialog_PressAccept(QFileDialog& d) {
+  auto* box = d.findChild<QDialogButtonBox*>();
+  ASSERT_NE(box, nullptr);
+  for (QAbstractButton* b : box->buttons())
+    if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) return QTest::mouseClick(b, Qt::LeftButton);
+  FAIL() << "no accept button";
+}
+
 TEST_F(FrmPrintTest, TemplatesSavedLoadedAndTheFileDialog) {
   {
     FrmPrint w;
@@ -113,6 +137,25 @@ TEST_F(FrmPrintTest, TemplatesSavedLoadedAndTheFileDialog) {
   again.DialogPrint = [](QWidget*) { return QStringLiteral("c:\\qel\\chartprint.ss2"); };
   again.CmdPrint_Click(1);
   EXPECT_EQ(again.SpPrint->MaxCols(), 2);
+
+  // without a stand-in the file dialog itself shows, a modal window the person (here the script) works
+  {
+    FrmPrint shown;
+    shown.CmdPrint_Click(0);
+    ASSERT_EQ(shown.SpPrint->MaxCols(), 4);
+    Dialog_Script s;
+    s.Modal([](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(QDir(d->directory()).absolutePath(), QDir(Path_Local("c:\\qel")).absolutePath());
+      Dialog_TypeName(*d, "chartprint.ss2");  // the file of the folder it opens in
+      Dialog_PressAccept(*d);
+    });
+    shown.CmdPrint_Click(1);
+    ASSERT_EQ(s.Shown().size(), 1u);
+    EXPECT_EQ(s.Shown()[0].text, "DialogPrint");
+    EXPECT_EQ(shown.SpPrint->MaxCols(), 2);
+  }
 
   // the test print asks first and prints the field names as they stand
   Dialog_Script s;

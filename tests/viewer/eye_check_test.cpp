@@ -187,7 +187,7 @@ class EyeCheck : public test::EyeWindowTest, protected test::StatementGrids {
     Ask_ReferText.clear();
     test::EdiDetail_StandIn();
     savedInput_ = EdiDetail_Input;
-    EdiDetail_Input = nullptr;
+    test::EdiDetail_InputNone();
     QDir().mkpath(Path_Local(kEdi));
     QDir().mkpath(Path_Local(kDisk));
   }
