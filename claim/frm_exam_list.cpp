@@ -272,7 +272,9 @@ FrmExamList::FrmExamList(QWidget* parent) : QDialog(parent) {
     dlg.setOption(QFileDialog::ReadOnly, false);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
+    dlg.setObjectName(QStringLiteral("ExamListFileDialog"));
+    Show_Modal(&dlg);
+    return dlg.result() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
   };
   CmDialog_Open = [fileDialog](QWidget* w) { return fileDialog(w, false); };
   CmDialog_Save = [fileDialog](QWidget* w) { return fileDialog(w, true); };

@@ -221,7 +221,12 @@ FrmPdsSetup::FrmPdsSetup(const QString& fcap, QWidget* parent) : QDialog(parent)
   lblHelp[6]->setCursor(Qt::PointingHandCursor);
 
   PdsSetup_BrowseFolder = [](QWidget* w, const QString& title) {
-    const QString dir = QFileDialog::getExistingDirectory(w, title);
+    QFileDialog dlg(w, title);
+    dlg.setObjectName(QStringLiteral("PdsFolderDialog"));
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    Show_Modal(&dlg);
+    const QString dir = dlg.result() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
     return dir.isEmpty() ? QString() : PdsSetup_AddSlash(QDir::toNativeSeparators(dir));
   };
   Open_Url = [](const QString& url) { QDesktopServices::openUrl(QUrl::fromUserInput(url)); };
