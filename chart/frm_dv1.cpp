@@ -13,6 +13,8 @@
 #include "chart/pregnancy_dates.h"
 #include "chart/side_record_files.h"
 #include "core/ini_files.h"
+#include "core/jumin.h"
+#include "core/setting_names.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
@@ -258,7 +260,25 @@ QString FrmDv1_Caption() {
   return Trim(w.windowTitle());
 }
 
+namespace {
+
+// Whether the patient's resident number marks a man (the record itself, not the last one opened).
+bool Dv1_PatientIsMale(const QString& chartNo) {
+  auto db = Database::Open(Setting_PersonDb() + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db || Trim(chartNo).isEmpty()) return false;
+  Query q(*db, QStringLiteral("SELECT Id FROM person WHERE code = ?"));
+  q.Bind(1, Trim(chartNo));
+  return q.Ok() && q.Next() && Jumin_Sex(Trim(q.Value(0).toString())) == 1;
+}
+
+}  // namespace
+
 void FrmDv1_Open(bool modal) {
+  // a man's chart is opened on the pregnancy record only when the user means it
+  if (!Dv1_Open() && Dv1_PatientIsMale(Cur_ChartNo) &&
+      Msg_Box(QStringLiteral("남자 환자입니다.\r\n임신기록을 여시겠습니까?"), vbYesNo | vbQuestion | vbDefaultButton2,
+              QStringLiteral("임신기록")) != vbYes)
+    return;
   QPointer<FrmDv1>& open = Dv1_Open();
   if (!open) {
     open = new FrmDv1;

@@ -1101,6 +1101,9 @@ void FrmRoom::Patient_Clear() {
     }
     s.SetMaxCols(10);
     s.SetMaxCols(20);
+    // the free columns come back untitled: blank, not the grid's column letters
+    for (int c = 11; c <= 20; ++c)
+      if (s.GetText(0, c).isEmpty()) s.SetText(0, c, QStringLiteral(" "));
   }
   LabMask[1]->SetText(Room_Today());
   Text1->clear();

@@ -11,6 +11,6 @@ CREATE TABLE IF NOT EXISTS psslip (ymd TEXT COLLATE RTRIM, seq TEXT COLLATE RTRI
   tn1 REAL DEFAULT 0, mdoc TEXT COLLATE RTRIM, mbr1 REAL DEFAULT 0, mbr2 REAL DEFAULT 0, mcode TEXT COLLATE RTRIM,
   tt1 TEXT COLLATE RTRIM);
 CREATE INDEX IF NOT EXISTS psslip_key ON psslip (ymd, seq);
-INSERT INTO pshead (ymd, seq, chtno, tn1) VALUES ('20261002', '00001', '{P:3}', 2);
+INSERT INTO pshead (ymd, seq, chtno, pnm, pid, tn1) VALUES ('20261002', '00001', '{P:3}', '{N:3}', '{J:3}', 2);
 INSERT INTO psslip (ymd, seq, chtno, rowno, mnm, mdos, mday, mcode) VALUES
  ('20261002', '00001', '{P:3}', 1, '데파코트서방정', 2, 7, '640001');

@@ -58,6 +58,10 @@ frmPaymentTable::frmPaymentTable(QWidget* centreOn, bool drg, QWidget* parent) :
   Spread& g = *spPayment;
   g.SetMaxCols(9);
   g.SetMaxRows(kTotals);
+  // rows 1 and 2 are the table's own headings and column 1 its day labels: no letters or numbers
+  // of the grid over them
+  g.SetRowHidden(0, true);
+  g.SetColHidden(0, true);
   g.SetText(1, 1, QStringLiteral("일"));
   g.SetText(2, 1, QStringLiteral("자"));
   static const char* const pairs[] = {"총 진료받은 환자", "현금영수증 승인 대상", "승인받은 환자", "미승인 환자"};

@@ -38,7 +38,7 @@ void ListSp0_Design(Spread& g) {
 
 void ListSp2_Design(Spread& g) {
   Design(g,
-         {{"예약일자", 10}, {"챠트번호", 9}, {"수진자명", 10}, {"예약시간", 9}, {"메모", 16}, {"진료과", 12},
+         {{"예약일자", 11.5}, {"챠트번호", 9}, {"수진자명", 10}, {"예약시간", 9}, {"메모", 16}, {"진료과", 12},
           {"진료실", 12}, {"검사실", 12}, {"KEY", 10}},
          Spread::OperationModeSingle);
   g.SetColHidden(9, true);

@@ -95,6 +95,8 @@ void frmList::SSCommand3_Click() {
       p.orientation = QPageLayout::Landscape;
       p.topMargin = 1200;
       p.leftMargin = 600;
+      p.fitToPage = true;  // every column on the paper, at a readable size
+      p.minTextPt = 7;
       p.header = QStringLiteral(" /fz\"14\"/c챠트번호: ") + ListSpread[1]->GetText(kLedgerFirstRow, LedCol::ChartNo) + QStringLiteral("   수진자: ") +
                  ListSpread[1]->GetText(kLedgerFirstRow, LedCol::Name) + QStringLiteral("   작성일자: ") +
                  QLocale().toString(Clock_Today(), QLocale::ShortFormat) + "/n";
@@ -157,6 +159,9 @@ void frmList::SSCommand4_Click() {
         p.leftMargin = 300;
       }
       p.topMargin = 1200;
+      // every column on the paper at a size a clerk reads: narrowed to the page, then to the texts
+      p.fitToPage = true;
+      p.minTextPt = 7;
       if (hide17) list.SetColHidden(17, true);
       const QString start = StartComBoDay[1]->text(), end = EndComBoDay[1]->text();
       p.header = QStringLiteral("/fz\"14\"/c") + (start == end ? start : start + " ~ " + end) +

@@ -1,5 +1,6 @@
 #include "platform/print/grid_print.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -26,6 +27,78 @@ double GridCells_Height(const Spread& g, const GridPrintOptions& o, int r) {
   return o.rowHeight > 0 ? o.rowHeight : g.RowHeight(r) * 20;  // points
 }
 
+QStringList GridCell_Wrap(const QString& text, const PrintFont& font, double width);
+
+// The font a cell prints in at full size: the grid's own, headings bold.
+PrintFont GridCell_Font(const Spread& g, int r, int c) {
+  const CellFormat f = g.Format(r, c);
+  PrintFont font;
+  font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;
+  font.size = f.fontSize > 0 ? f.fontSize : 9;
+  font.bold = f.bold || r == 0 || c == 0;
+  font.italic = f.italic;
+  font.underline = f.underline;
+  font.strikeOut = f.strike;
+  return font;
+}
+
+double GridFont_LineHeight(const PrintFont& font) { return font.size * 20 * 1.2; }
+
+// Whether the cell's text is broken into lines within its column: a multi-line cell, or a heading
+// that would run over its neighbour.
+bool GridCell_Wraps(const Spread& g, int r, int c, const QString& text, const PrintFont& font, double colW) {
+  if (g.Format(r, c).multiLine) return true;
+  return r == 0 && c > 0 && Text_WidthTwips(font, text) > colW - 2 * kCellPad;
+}
+
+// The heading row as tall as its widest-broken heading needs (never lower than its own height).
+void GridCells_HeadHeight(const Spread& g, const GridPrintOptions& o, GridCells* s) {
+  if (!o.colHeaders || s->rows.empty() || s->rows[0] != 0) return;
+  double need = GridCells_Height(g, o, 0);
+  for (size_t ci = 0; ci < s->cols.size(); ++ci) {
+    const int c = s->cols[ci];
+    const QString text = g.GetText(0, c);
+    if (c == 0 || text.isEmpty()) continue;
+    const PrintFont font = GridCell_Font(g, 0, c);
+    if (!GridCell_Wraps(g, 0, c, text, font, s->w[ci])) continue;
+    const double lines = double(GridCell_Wrap(text, font, s->w[ci] - 2 * kCellPad).size());
+    need = std::max(need, lines * GridFont_LineHeight(font) + 2 * kCellPad);
+  }
+  s->h[0] = need;
+}
+
+// Every column of the sheet (not the row headings) narrowed to the widest text it prints in the
+// shown rows r1..r2: a heading or a multi-line cell by its widest word, as it wraps.
+void GridCells_Narrow(const Spread& g, const GridPrintOptions& o, int r1, int r2, GridCells* s) {
+  s->totalW = 0;
+  for (size_t ci = 0; ci < s->cols.size(); ++ci) {
+    const int c = s->cols[ci];
+    if (c > 0) {
+      double need = 0;
+      const auto measure = [&](int r) {
+        const QString text = g.GetText(r, c);
+        if (text.trimmed().isEmpty()) return;
+        const PrintFont font = GridCell_Font(g, r, c);
+        if (r == 0 || g.Format(r, c).multiLine) {
+          for (const QString& word : text.split(QRegularExpression(QStringLiteral("[ \n]")), Qt::SkipEmptyParts)) {
+            // a heading's long word may go on two lines
+            const qsizetype half = r == 0 && word.size() > 3 ? (word.size() + 1) / 2 : word.size();
+            need = std::max({need, Text_WidthTwips(font, word.left(half)), Text_WidthTwips(font, word.mid(half))});
+          }
+        } else {
+          need = std::max(need, Text_WidthTwips(font, text));
+        }
+      };
+      if (o.colHeaders) measure(0);
+      for (int r = r1; r <= r2; ++r)
+        if (!g.RowHidden(r)) measure(r);
+      s->w[ci] = std::min(s->w[ci], need + 2 * kCellPad + kCellPad);
+    }
+    s->totalW += s->w[ci];
+  }
+  GridCells_HeadHeight(g, o, s);
+}
+
 // The heading row (when asked) and the shown rows r1..r2; every shown column of the range.
 GridCells GridCells_Of(const Spread& g, const GridPrintOptions& o, int r1, int r2) {
   GridCells s;
@@ -41,6 +114,7 @@ GridCells GridCells_Of(const Spread& g, const GridPrintOptions& o, int r1, int r
   for (int c : s.cols)
     s.totalW += s.w.emplace_back(c == 0 && o.headWidth > 0 ? o.headWidth : g.ColWidth(c) * kTwipsPerCharX);
   for (int r : s.rows) s.h.push_back(GridCells_Height(g, o, r));
+  GridCells_HeadHeight(g, o, &s);
   return s;
 }
 
@@ -96,21 +170,24 @@ double GridCells_Draw(const Spread& g, const GridPrintOptions& o, const GridCell
       if (!text.isEmpty()) {
         PrintStep st;
         st.kind = PrintStep::Text;
-        st.font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;
-        st.font.size = f.fontSize > 0 ? f.fontSize : 9;
-        st.font.bold = f.bold || r == 0 || c == 0;
-        st.font.italic = f.italic;
-        st.font.underline = f.underline;
-        st.font.strikeOut = f.strike;
+        st.font = GridCell_Font(g, r, c);
         st.scale = scale;
         PrintFont scaled = st.font;
         scaled.size *= scale;
-        const double lineH = scaled.size * 20 * 1.2;
-        const QStringList lines = f.multiLine ? GridCell_Wrap(text, scaled, colW - 2 * kCellPad * scale) : QStringList{text};
+        const double lineH = GridFont_LineHeight(scaled);
+        const QStringList lines = GridCell_Wraps(g, r, c, text, st.font, s.w[ci])
+                                      ? GridCell_Wrap(text, scaled, colW - 2 * kCellPad * scale)
+                                      : QStringList{text};
         int align = f.hAlign;
         if (align < 0) align = f.IsNumeric() ? Spread::AlignRight : Spread::AlignLeft;
+        // a left-aligned text runs on over the empty cells after it; its leading blanks (a heading
+        // placed over its group) give way before it runs over the next filled cell
+        double room = colW - kCellPad * scale;
+        for (size_t k = ci + 1; k < s.cols.size() && g.GetText(r, s.cols[k]).isEmpty(); ++k) room += s.w[k] * scale;
         double ly = y + std::max(0.0, (rowH - lineH * double(lines.size())) / 2);
-        for (const QString& line : lines) {
+        for (QString line : lines) {
+          if (align == Spread::AlignLeft)
+            while (line.startsWith(QLatin1Char(' ')) && kCellPad * scale + Text_WidthTwips(scaled, line) > room) line.remove(0, 1);
           st.text = line;
           const double tw = Text_WidthTwips(scaled, line);
           if (align == Spread::AlignRight) st.x = x + colW - tw - kCellPad * scale;
@@ -349,13 +426,20 @@ namespace {
 void Grid_PrintIn(const Spread& g, const GridPrintOptions& o, double lessW, double lessH, PageDocument* doc) {
   const int r1 = o.row1 > 0 ? o.row1 : 1;
   const int r2 = o.row2 > 0 ? std::min(o.row2, g.MaxRows()) : g.MaxRows();
-  const GridCells s = GridCells_Of(g, o, r1, r2);
+  GridCells s = GridCells_Of(g, o, r1, r2);
   if (s.rows.empty() || s.cols.empty()) return;
-  double totalH = 0;
-  for (double h : s.h) totalH += h;
+  const auto fit = [&] {
+    double totalH = 0;
+    for (double h : s.h) totalH += h;
+    return std::min({1.0, (doc->PrintableWidth() - lessW) / s.totalW, (doc->PrintableHeight() - lessH) / totalH});
+  };
   double scale = 1;
   if (o.fitToPage) {
-    scale = std::min({1.0, (doc->PrintableWidth() - lessW) / s.totalW, (doc->PrintableHeight() - lessH) / totalH});
+    scale = fit();
+    if (o.minTextPt > 0 && 9 * scale < o.minTextPt) {
+      GridCells_Narrow(g, o, r1, r2, &s);
+      scale = fit();
+    }
   }
   const double y = GridCells_Draw(g, o, s, scale, 0, doc->ToTwipsY(doc->CurrentY()), !o.fitToPage, doc);
   doc->SetCurrentX(0);
@@ -366,6 +450,16 @@ void Grid_PrintIn(const Spread& g, const GridPrintOptions& o, double lessW, doub
 
 void Grid_Print(const Spread& g, const GridPrintOptions& o, PageDocument* doc) { Grid_PrintIn(g, o, 0, 0, doc); }
 
+double PageDocument_SmallestText(const PageDocument& doc) {
+  double least = 0;
+  for (const PrintStep& st : doc.Steps())
+    if (st.kind == PrintStep::Text && !st.text.trimmed().isEmpty()) {
+      const double pt = st.font.size * st.scale;
+      if (least == 0 || pt < least) least = pt;
+    }
+  return least;
+}
+
 PageDocument Grid_PrintDocument(const Spread& g, const GridPrint& p) {
   PageDocument doc;
   doc.SetOrientation(p.orientation);
@@ -373,12 +467,17 @@ PageDocument Grid_PrintDocument(const Spread& g, const GridPrint& p) {
   const double headerH = Band_Height(p.header), footerH = Band_Height(p.footer);
   const double top = p.topMargin + (headerH > 0 ? headerH + kBandGap : 0);
   const double room = pageH - top - (footerH > 0 ? footerH + kBandGap : 0);
-  const double headRow = p.colHeaders ? GridCells_Height(g, p, 0) : 0;
   std::vector<int> shown;
   const int r1 = p.row1 > 0 ? p.row1 : 1;
   const int r2 = p.row2 > 0 ? std::min(p.row2, g.MaxRows()) : g.MaxRows();
   for (int r = r1; r <= r2; ++r)
     if (!g.RowHidden(r)) shown.push_back(r);
+  // the columns of every page as the whole range prints them: the heading row and, where the page
+  // would make the text too small, the narrowed widths
+  GridCells all = GridCells_Of(g, p, r1, r2);
+  if (p.fitToPage && p.minTextPt > 0 && !all.cols.empty() && 9 * (pageW - p.leftMargin) / all.totalW < p.minTextPt)
+    GridCells_Narrow(g, p, r1, r2, &all);
+  const double headRow = p.colHeaders && !all.h.empty() ? all.h[0] : 0;
   size_t next = 0;
   int page = 1;
   do {
@@ -391,8 +490,11 @@ PageDocument Grid_PrintDocument(const Spread& g, const GridPrint& p) {
       used += GridCells_Height(g, p, shown[end++]);
     if (end == next && next < shown.size()) used += GridCells_Height(g, p, shown[end++]);
     if (end > next || shown.empty()) {  // a sheet without rows still prints its headings
-      const GridCells s = end > next ? GridCells_Of(g, p, shown[next], shown[end - 1]) : GridCells_Of(g, p, 1, 0);
+      GridCells s = end > next ? GridCells_Of(g, p, shown[next], shown[end - 1]) : GridCells_Of(g, p, 1, 0);
       if (!s.rows.empty() && !s.cols.empty()) {
+        s.w = all.w;
+        s.totalW = all.totalW;
+        if (p.colHeaders) s.h[0] = headRow;
         double scale = 1;
         if (p.fitToPage) scale = std::min({1.0, (pageW - p.leftMargin) / s.totalW, used > 0 ? room / used : 1.0});
         GridCells_Draw(g, p, s, scale, p.leftMargin, top, false, &doc);

@@ -39,6 +39,9 @@ struct GridPrintOptions {
   double headWidth = 0;     // twips of the row-heading column; 0: the grid's own width of it
   bool rowNumbers = false;  // row headings without a text show the row number, as on screen
   std::vector<GridFrame> frames;  // drawn by the sheet's own print (Grid_PrintDocument)
+  // Fitted to the page, text would print smaller than this many points: the columns are first
+  // narrowed to their printed texts (headings wrapped at their blanks). 0: the grid's own widths.
+  double minTextPt = 0;
 };
 
 // The grid's own print of the whole sheet. Headings, border and grid lines are on, rows are 300
@@ -55,6 +58,11 @@ struct GridPrint : GridPrintOptions {
     headWidth = 600;
   }
 };
+
+// A heading wider than its column prints on as many lines as it needs within the column (broken at
+// its blanks), the heading row grown to hold them.
+// The smallest text of the document as printed (points; 0 when it has none).
+double PageDocument_SmallestText(const PageDocument& doc);
 
 // Appends the grid to the document (from its top-left corner, current page).
 void Grid_Print(const Spread& grid, const GridPrintOptions& options, PageDocument* doc);

@@ -59,7 +59,8 @@ void VacNew_DesignGrid(int index, Spread& g) {
     VacNew_Header(g, VacSetupCol_Name, QStringLiteral("백신명"), 16);
     const bool schedule = index == 0;
     for (int k = 1; k <= VacDose_Count; ++k) {
-      VacNew_Header(g, VacCol_Date(k), QStringLiteral("%1 차").arg(k), 10, !schedule);
+      // a date yyyy-mm-dd shows whole
+      VacNew_Header(g, VacCol_Date(k), QStringLiteral("%1 차").arg(k), 11.5, !schedule);
       VacNew_Header(g, VacCol_State(k), QStringLiteral("부 위"), 7, !schedule);
       g.SetRow(-1);
       g.SetCol(VacCol_State(k));
@@ -93,7 +94,7 @@ void VacNew_DesignGrid(int index, Spread& g) {
   const QStringList heads =
       byCode ? QStringList{"번호", "코드", "백신명", "접종일자", "차수", "접종방법", "부위", "용량", "", "청구구분", ""}
              : QStringList{"접종일자", "번호", "코드", "백신명", "차수", "접종코드", "부위", "용량", "", "청구구분", ""};
-  const double widths[11] = {byCode ? 4.0 : 10.0, byCode ? 8.0 : 4.0, byCode ? 16.0 : 8.0, byCode ? 10.0 : 16.0, 5, 8, 10, 7, 0, 8, 4};
+  const double widths[11] = {byCode ? 4.0 : 11.5, byCode ? 8.0 : 4.0, byCode ? 16.0 : 8.0, byCode ? 11.5 : 16.0, 5, 8, 10, 7, 0, 8, 4};
   for (int c = 1; c <= 11; ++c) VacNew_Header(g, c, heads[c - 1], widths[c - 1], c == 9);
   g.SetRow(-1);
   g.SetCol(-1);
@@ -274,7 +275,12 @@ void frmvacnew::VacSpread_Click(int index, int col, int row) {
     entry.cCol = int16_t(col % 2 == 1 ? col - 1 : col);
     entry.cRow = int16_t(row);
     entry.Form_Load();
+    // a dose saved or deleted shows in the lists by code and by date at once, as a reopen shows it
     Show_Modal(&entry);
+    if (entry.result() == QDialog::Accepted) {
+      sortOrder_[1] = sortOrder_[2] = 0;
+      Load_VacPatient();
+    }
     return;
   }
   if ((index == 1 || index == 2) && row == 0 && col >= 1) {

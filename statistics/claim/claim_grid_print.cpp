@@ -4,6 +4,7 @@
 
 #include "core/vb_convert.h"
 #include "platform/print/grid_print.h"
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -65,8 +66,15 @@ bool ClaimGrid_Print(FrmTbl5& w, int tab) {
   const int slot = Tbl5_MarginSlot(tab);
   p.leftMargin = Tbl_MarginLeft[size_t(slot)];
   p.topMargin = Tbl_MarginTop[size_t(slot)];
+  // a grid too wide for a portrait page at a readable size goes across the page
+  p.minTextPt = 7;
+  PageDocument doc = Grid_PrintDocument(g, p);
+  if (PageDocument_SmallestText(doc) < p.minTextPt) {
+    p.orientation = QPageLayout::Landscape;
+    doc = Grid_PrintDocument(g, p);
+  }
   QString err;
-  const bool ok = Grid_Print(g, p, Tbl_PrintPrinter(), &err);
+  const bool ok = Print_Document(doc, Tbl_PrintPrinter(), &err);
   if (!ok) Msg_Box(err, vbExclamation, QStringLiteral("확인"));
   Tbl_Printer_Restore();
   return ok;

@@ -70,6 +70,28 @@ void Sheet_Border(Spread& t, int row, int c1, int c2) {
   t.SetBlockMode(false);
 }
 
+// The heading rows' texts each within their room: a column whose heading (its ink, leading blanks
+// aside) runs over the next filled heading is widened for the print, so no heading covers another.
+void Sheet_WidenToHeads(Spread& t) {
+  for (int r = 2; r <= 8; ++r)
+    for (int c = 1; c <= t.MaxCols(); ++c) {
+      const QString text = t.GetText(r, c).trimmed();
+      if (text.isEmpty()) continue;
+      const CellFormat f = t.Format(r, c);
+      PrintFont font;
+      font.name = f.fontName.isEmpty() ? QStringLiteral("굴림체") : f.fontName;
+      font.size = f.fontSize > 0 ? f.fontSize : 9;
+      font.bold = f.bold;
+      int last = c;
+      while (last < t.MaxCols() && t.GetText(r, last + 1).isEmpty()) ++last;
+      if (last == t.MaxCols()) continue;  // runs on to the sheet's end
+      double room = 0;
+      for (int k = c; k <= last; ++k) room += t.ColWidth(k) * kTwipsPerCharX;
+      const double need = Text_WidthTwips(font, text) + 120;  // the cell's margins on both sides
+      if (need > room) t.SetColWidth(last, t.ColWidth(last) + (need - room) / kTwipsPerCharX);
+    }
+}
+
 // One run of a sheet: the fresh template of each page and the pages printed so far.
 class SheetRun {
  public:
@@ -85,6 +107,7 @@ class SheetRun {
     if (!doc_->IsEmpty()) doc_->NewPage();
     GridPrintOptions o;
     o.fitToPage = true;
+    Sheet_WidenToHeads(T());
     Grid_Print(T(), o, doc_);
     if (filled_) filled_->push_back(T().SaveToBytes());
   }

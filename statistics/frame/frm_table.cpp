@@ -62,12 +62,13 @@ FrmTable::Start FrmTable::Form_Load() {
     frmSetup = new FrmSetup(this);
     frmSetup->retitle = [this] { Title_Set(); };
   }
-  frmSetup->Form_Activate();
   // The handle file names a window that is running: a start that ends here leaves none behind.
   if (!Tbl_Setup_Load(0)) {
     Kill_IfExists(Tbl_HwndFile);
     return Start::NoSettings;
   }
+  // the department list after the load, which has already named a settings file it cannot read
+  frmSetup->Form_Activate();
   Tbl_Margins_Load();
   Title_Set();
   if (!Setup_Ary(105).trimmed().isEmpty()) {  // 통계 암호

@@ -92,3 +92,35 @@ TEST_F(PregnancyNoPatient, SaveWithoutAChartNumberIsRefusedAndWritesNothing) {
 
 }  // namespace frm_dv1_test
 }  // namespace qel::test
+
+namespace qel::test {
+namespace frm_dv1_test {
+
+// A man's chart opens the pregnancy record only after the user says so; a woman's opens at once.
+TEST_F(PregnancyNoPatient, AMansChartAsksBeforeTheRecordOpens) {
+  Setup_Ary(26) = QStringLiteral("c:\\qel\\db\\person");
+  {
+    auto db = Database::Open(QStringLiteral("c:\\qel\\db\\person.mdb"), Database::Create);
+    ASSERT_TRUE(db && db->Exec("CREATE TABLE person (code TEXT, Nm TEXT, Id TEXT)"));
+    ASSERT_TRUE(db->Exec("INSERT INTO person VALUES ('100', '김영희', '8001012345678'), ('200', '이철수', '8001011345678')"));
+  }
+  const struct {
+    const char* chartNo;
+    int answer;
+    bool asked, opened;
+  } cases[] = {{"100", vbNo, false, true}, {"200", vbNo, true, false}, {"200", vbYes, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.chartNo) + (c.answer == vbYes ? " yes" : " no"));
+    script_ = std::make_unique<Dialog_Script>();
+    script_->Answer(c.answer);
+    Cur_ChartNo = QString::fromUtf8(c.chartNo);
+    FrmDv1* w = Open_Window();
+    EXPECT_EQ(script_->Messages().filter("남자 환자입니다.").size(), c.asked ? 1 : 0) << script_->Messages().join("|").toStdString();
+    EXPECT_EQ(w != nullptr, c.opened);
+    FrmDv1_Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace frm_dv1_test
+}  // namespace qel::test

@@ -473,6 +473,16 @@ TEST_F(VacEntryWindow, SavesTheRegistryRowWithTheScheduleAndReopensIt) {
             "3|20240305|0.5|1|1501013000002|2|0901|647008|LOT77|A01");
   EXPECT_EQ(One(kVacNewDb + ".mdb", "SELECT trim(ymd3) FROM vac_list WHERE Key = '100^02^647008'"), "20240305");
   EXPECT_EQ(S(*w, 0).Format(2, 8).backColor, VacColor_Entered);
+  // the lists by code and by date show the dose at once, as a reopen of the window shows it
+  const auto listed = [&](int list) {
+    const Spread& g = S(*w, list);
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c)
+        if (g.GetText(r, c).contains("2024-03-05") || g.GetText(r, c).contains("20240305")) return true;
+    return false;
+  };
+  EXPECT_TRUE(listed(1));
+  EXPECT_TRUE(listed(2));
 
   // reopening shows what was stored; registered it is read-only and "확인" is off
   Click(*w, 2, 8, [&](frmvacnewsub& e) {
@@ -500,6 +510,9 @@ TEST_F(VacEntryWindow, SavesTheRegistryRowWithTheScheduleAndReopensIt) {
   });
   EXPECT_EQ(Registry1("SELECT count(*) FROM ttpreven"), "0");
   EXPECT_EQ(S(*w, 0).GetText(2, 8), "");
+  // the deleted dose leaves both lists at once
+  EXPECT_FALSE(listed(1));
+  EXPECT_FALSE(listed(2));
 }
 
 TEST_F(VacEntryWindow, RefusalsAndAFailedRegistryWriteLeaveNothingHalfWritten) {

@@ -26,6 +26,7 @@
 #include "platform/print/page_printer.h"
 #include "platform/ui/spread.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/print_fit.h"
 
 namespace qel::test::receipt_print_test {
 
@@ -629,6 +630,66 @@ TEST_F(ReceiptPrintTest, ReceiptListTabPrintsTheGridOnWindowsAndNothingOfOneRowO
   EXPECT_FALSE(rec.Jobs()[0].raw);
   EXPECT_EQ(rec.Jobs()[0].doc.Orientation(), QPageLayout::Landscape);
   EXPECT_TRUE(Has(rec.Jobs()[0].doc, "2026-12-17"));
+}
+
+}  // namespace qel::test::receipt_print_test
+
+namespace qel::test::receipt_print_test {
+
+// The ledger's receipt list on the Windows printer, as "출  력" and the receipt tab print it: every
+// column on the paper, headings over their own columns, no text under 7 points, whichever columns
+// the settings show.
+TEST_F(ReceiptPrintTest, ReceiptListFitsItsPaper) {
+  struct Case {
+    const char* s231;
+    const char* s579;
+    bool tab;
+  } const cases[] = {{"NO", "", false}, {"NO", "YES", false}, {"YES", "", false}, {"", "", false}, {"NO", "", true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.s231) + "/" + k.s579 + (k.tab ? " tab" : " 출력"));
+    Setup_Ary(231) = k.s231;
+    Setup_Ary(579) = k.s579;
+    frmList w;
+    w.Is_Activated = true;
+    Spread& ledger = *w.ListSpread[1];
+    // two visits of large amounts in every amount column
+    ledger.SetMaxRows(4);
+    for (int r = 3; r <= 4; ++r) {
+      ledger.SetText(r, 1, "2026-12-17");
+      ledger.SetText(r, 2, QString("10234%1").arg(r));
+      ledger.SetText(r, 3, "남궁민수");
+      for (int c = 6; c <= 18; ++c) ledger.SetText(r, c, "12,345,678");
+      ledger.SetText(r, 9, "0");
+      ledger.SetText(r, 19, "11");
+      ledger.SetText(r, 20, "10:30");
+    }
+    Print_Recorder rec;
+    if (k.tab) {
+      w.YoungSu_Fill(1);
+      w.SSTab2->setCurrentIndex(1);
+      w.PrintComBo->setCurrentIndex(1);
+      w.SSCommand3_Click();
+    } else {
+      w.CboPrint->setCurrentIndex(0);
+      script_->Answer(vbNo);
+      w.SSCommand4_Click();
+    }
+    ASSERT_EQ(rec.Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
+    const PageDocument& doc = rec.Jobs()[0].doc;
+    EXPECT_EQ(Print_FitFaults(doc, 7).join("\n").toStdString(), "");
+    // every shown heading and the totals are printed
+    const Spread& list = *w.YoungSuSpread[2];
+    for (int c = 1; c <= 16; ++c) {
+      if (list.ColHidden(c)) continue;
+      QString printed;
+      for (const PrintStep& st : doc.Texts())
+        if (list.GetText(0, c).contains(st.text.trimmed()) && !st.text.trimmed().isEmpty()) printed += st.text.trimmed();
+      EXPECT_FALSE(printed.isEmpty()) << list.GetText(0, c).toStdString();
+    }
+    QStringList all;
+    for (const PrintStep& st : doc.Texts()) all << st.text;
+    EXPECT_TRUE(all.contains("24691356")) << all.join("|").toStdString();
+  }
 }
 
 }  // namespace qel::test::receipt_print_test

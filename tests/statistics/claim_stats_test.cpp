@@ -38,6 +38,7 @@
 #include "statistics/frame/tbl_program.h"
 #include "statistics/frame/tbl_setup.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/print_fit.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -580,6 +581,40 @@ TEST_F(ClaimStats, GridPrintsOnlyWhatTheTabHoldsAndRestoresThePrinter) {
   EXPECT_EQ(printer(), "Desk");
   Tbl_MarginLeft.fill(0);
   Tbl_MarginTop.fill(0);
+}
+
+// Every tab's grid, full of the month's figures, prints whole on its paper: every column on the
+// page, headings over their own columns, nothing under 7 points.
+TEST_F(ClaimStats, GridPrintsFitTheirPaper) {
+  FrmTbl5& w = Window();
+  ChooseMonth(w, "2026", "12");
+  Print_Recorder rec;
+  for (int tab = 0; tab <= 5; ++tab) {
+    SCOPED_TRACE("tab " + std::to_string(tab));
+    Spread& g = *w.Sptbl[size_t(tab)];
+    if (g.MaxRows() < 14) g.SetMaxRows(14);
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c)
+        if (g.GetText(r, c).trimmed().isEmpty())
+          g.SetText(r, c, c == 2                                    ? QStringLiteral("국민건강보험공단")
+                          : tab == 0 && (c == 12 || c == 13 || c == 17) ? QStringLiteral("1.25")  // days and shares
+                                                                     : QStringLiteral("12,345,678"));
+    g.SetText(13, 3, "1");
+    g.SetText(3, 10, "5");
+    rec.Clear();
+    ASSERT_TRUE(ClaimGrid_Print(w, tab));
+    ASSERT_EQ(rec.Jobs().size(), 1u);
+    const PageDocument& doc = rec.Jobs()[0].doc;
+    EXPECT_EQ(Print_FitFaults(doc, 7).mid(0, 4).join("\n").toStdString(), "");
+    // every heading of the grid is printed
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+      const QString head = g.GetText(0, c).trimmed();
+      if (head.isEmpty() || g.ColHidden(c)) continue;
+      bool found = false;
+      for (const PrintStep& st : doc.Texts()) found = found || (!st.text.trimmed().isEmpty() && head.contains(st.text.trimmed()));
+      EXPECT_TRUE(found) << head.toStdString();
+    }
+  }
 }
 
 // --- dated rates ------------------------------------------------------------------------------------

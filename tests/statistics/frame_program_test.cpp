@@ -171,6 +171,21 @@ TEST_F(TableProgram, MissingSettingsEndBeforeTheWindow) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// A settings file that is there but damaged is named once, and the program ends before its window.
+TEST_F(TableProgram, DamagedSettingsNamedOnce) {
+  {
+    QFile f(Path_Local(kMainSetup));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+  }
+  Dialog_Script script;
+  FrmTable w;
+  EXPECT_EQ(w.Form_Load(), FrmTable::Start::NoSettings);
+  ASSERT_EQ(script.Messages().size(), 1) << script.Messages().join("|").toStdString();
+  EXPECT_TRUE(script.Messages()[0].contains("setup.mdb", Qt::CaseInsensitive));
+  EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(TableProgram, Setting218LocksTreatmentIncomeAndClaimWindowsOnly) {
   Dialog_Script quiet;
   FrmTable w;

@@ -23,6 +23,7 @@
 #include "statistics/claim/psy_claim_read.h"
 #include "statistics/frame/tbl_program.h"
 #include "statistics/frame/tbl_setup.h"
+#include "tests/support/print_fit.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -584,6 +585,27 @@ TEST_F(PsySheet, OutpatientKindsContinuationsAndIssueNumbers) {
   EXPECT_EQ(old[0]->GetText(9, 11), "6");
   EXPECT_EQ(old[0]->GetText(49, 16), "  소  계");
   EXPECT_EQ(old[0]->GetText(49, 21), "7200");
+}
+
+// Each of the four sheets, filled, reads on its paper: the form whole on the page, its headings over
+// their own columns, its text no smaller than 7 points.
+TEST_F(PsySheet, SheetsFitTheirPaper) {
+  for (const PsyAidSheet sheet : {PsyAidSheet::Inpatient060, PsyAidSheet::Outpatient060, PsyAidSheet::Inpatient,
+                                  PsyAidSheet::Outpatient}) {
+    SCOPED_TRACE(int(sheet));
+    g_.SetMaxRows(0);
+    const bool in = sheet == PsyAidSheet::Inpatient060 || sheet == PsyAidSheet::Inpatient;
+    for (int i = 0; i < 3; ++i) {
+      if (in) In("31100011", 31, 1457000, "남궁민수", "상세불명의 조현병 편집형");
+      else Out(QString("70010%1-1234567").arg(i).toUtf8().constData(), 2, "20080310-00012,20080311-00003,");
+    }
+    PageDocument doc;
+    QString err;
+    ASSERT_TRUE(PsyAidSheet_Pages(g_, sheet, false, &doc, &err, nullptr)) << err.toStdString();
+    EXPECT_EQ(Print_FitFaults(doc, 7).join("\n").toStdString(), "");
+    const std::vector<PrintStep> texts = doc.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const PrintStep& st) { return st.text.contains("정 신 과 정 액"); }));
+  }
 }
 
 TEST_F(PsySheet, OutpatientPagesHoldFortyBodyRowsAndNeverWriteTheHeading) {

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/db/database.h"
 #include "drg/drg_grids.h"
 #include "platform/win/path_local.h"
 #include "drg/frm_drg.h"
@@ -206,6 +209,42 @@ TEST_F(DemoRoads, DrugStockUseIsTheMonthsUsage) {
   EXPECT_EQ(Val(stock.GetText(row, 4)), used);
   EXPECT_EQ(Val(stock.GetText(row, 5)), 310 - used);
   main.close();
+}
+
+}  // namespace
+}  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// Every claim month and prescription month the demo installs names its patients (name and resident
+// number), and the fee master holds the chronic-disease management fee AH200 its windows count.
+TEST_F(DemoRoads, DemoFixturesNameTheirPatientsAndTheFeeMasterHoldsAh200) {
+  const auto files = [](const QString& prefix) {
+    const QFileInfo p(Path_Local(prefix + QStringLiteral("x.mdb")));
+    return QDir(p.absolutePath()).entryInfoList({p.fileName().chopped(5) + QStringLiteral("*.mdb")}, QDir::Files);
+  };
+  int asks = 0, pss = 0;
+  for (const QFileInfo& f : files(Trim(Setup_ReadMain(33)))) {
+    auto db = Database::Open(f.absoluteFilePath(), Database::ReadOnly);
+    ASSERT_TRUE(db) << f.fileName().toStdString();
+    if (!db->TableExists("ask_head")) continue;
+    ++asks;
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM ask_head WHERE trim(coalesce(Jumin, '')) = '' OR trim(coalesce(Nm, '')) = ''").toInt(), 0)
+        << f.fileName().toStdString();
+  }
+  for (const QFileInfo& f : files(Trim(Setup_ReadMain(350)))) {
+    auto db = Database::Open(f.absoluteFilePath(), Database::ReadOnly);
+    ASSERT_TRUE(db) << f.fileName().toStdString();
+    if (!db->TableExists("pshead")) continue;
+    ++pss;
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM pshead WHERE trim(coalesce(pnm, '')) = ''").toInt(), 0) << f.fileName().toStdString();
+  }
+  EXPECT_GE(asks, 3);  // last month, the month before and the psychiatric month
+  EXPECT_GE(pss, 1);
+  auto medi = Database::Open(Trim(Setup_ReadMain(23)) + QStringLiteral(".mdb"), Database::ReadOnly);
+  ASSERT_TRUE(medi);
+  EXPECT_GE(medi->Scalar("SELECT count(*) FROM medi WHERE ycode5 = 'AH200'").toInt(), 1);
 }
 
 }  // namespace

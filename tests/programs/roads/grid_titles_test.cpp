@@ -20,6 +20,7 @@
 #include "claim/files/disk_copy.h"
 #include "claim/frm_ask_inf.h"
 #include "chart/frmchart.h"
+#include "desk/cashreceipt/frm_payment_table.h"
 #include "desk/ledger/frm_list.h"
 #include "drg/frm_drg.h"
 #include "drg/frm_money.h"
@@ -34,6 +35,8 @@
 #include "rooms/frmipinf.h"
 #include "rooms/frmys.h"
 #include "services/vaccination/frm_vaclotno.h"
+#include "services/vaccination/frm_vacnew.h"
+#include "services/vaccination/vac_schedule.h"
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/frm_table.h"
 #include "statistics/income/frm_tbl4.h"
@@ -243,6 +246,11 @@ TEST_F(GridTitles, RoomWindows) {
     w->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Faults(Placeholder_Titles(w.get())), "") << w->objectName().toStdString();
+    // the chart-number box taken for the next patient clears the shown one's rows
+    QTest::mouseClick(w->LabMask[0], Qt::LeftButton);
+    w->LabMask[0]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Placeholder_Titles(w.get())), "") << w->objectName().toStdString() << " after the patient cleared";
     w->close();
   }
   {
@@ -283,6 +291,50 @@ TEST_F(GridTitles, ReceptionAndLedger) {
     EXPECT_EQ(Faults(Cut_Cells(w.YoungSuSpreadView[0], 6, 8) + Cut_Cells(w.YoungSuSpreadView[0], 24, 25)), "");
     w.close();
   }
+}
+
+// Dates show whole where the staff read them: the vaccination schedule and its lists, the ledger's
+// reservations.
+TEST_F(GridTitles, DatesShowWhole) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  const QString date = QStringLiteral("2026-11-23");
+  {
+    frmvacnew w;
+    w.show();
+    QCoreApplication::processEvents();
+    w.VacSpread[0]->SetText(1, VacCol_Date(1), date);
+    for (int i : {1, 2}) {
+      Spread& list = *w.VacSpread[size_t(i)];
+      list.SetMaxRows(1);
+      list.SetText(1, i == 1 ? 4 : 1, date);
+    }
+    w.SSTab1->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Cut_Cells(w.VacView[0], 1, 1) + Cut_Cells(w.VacView[1], 1, 1) + Cut_Cells(w.VacView[2], 1, 1)), "");
+  }
+  {
+    frmList w;
+    w.Form_Load();
+    w.show();
+    QCoreApplication::processEvents();
+    Spread& res = *w.ListSpread[2];
+    if (res.MaxRows() < 1) res.SetMaxRows(1);
+    res.SetText(1, 1, date);
+    EXPECT_EQ(Faults(Cut_Cells(w.ListSpreadView[2], 1, 1)), "");
+    w.close();
+  }
+}
+
+// The daily cash-receipt table: its own two heading rows and day labels, no letters over them.
+TEST_F(GridTitles, CashReceiptTable) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  frmPaymentTable w;
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+  EXPECT_EQ(w.spPayment->GetText(1, 2), "총 진료받은 환자");
 }
 
 // The statistics program: every window of its menu.
