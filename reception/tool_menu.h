@@ -37,6 +37,9 @@ bool ChartNo_Safe(const QString& chartNo);
 // starts it with the arguments and keeps its task. True when it runs; false after a message naming
 // the program (and the file it maps to) that is missing or would not start.
 bool Program_ActivateOrStart(const QString& program, const QStringList& args = {});
+// Starts the program anew with the arguments: its task id, or 0 after the same message naming the
+// program and its file. Every command that starts another program starts it through here (or the above).
+qint64 Program_StartTold(const QString& program, const QStringList& args = {});
 
 // Runs the item of the tool menu for the patient (chart number as on screen). owner: the window
 // the web pages open over.
