@@ -16,6 +16,7 @@
 #include "platform/io/clipboard_channel.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
 #include "reception/reception_small.h"
@@ -64,6 +65,11 @@ bool Program_ActivateOrStart(const QString& program, const QStringList& args) {
 qint64 Program_StartTold(const QString& program, const QStringList& args) {
   const qint64 id = Outside_Start(program, args);
   if (id > 0) return id;
+  Program_Refused(program);
+  return 0;
+}
+
+void Program_Refused(const QString& program) {
   // a command that starts nothing says so, with the file the workstation looked for
   const QString local = Path_Local(program);
   if (!QFileInfo(local).isFile())
@@ -72,7 +78,23 @@ qint64 Program_StartTold(const QString& program, const QStringList& args) {
   else
     Msg_Box(QStringLiteral("'") + program + QStringLiteral("' 를 실행할 수 없습니다.\r\n(") + local + QStringLiteral(")"),
             vbExclamation, QStringLiteral("확인"));
-  return 0;
+}
+
+bool Template_ReloadTold(Spread& grid, const QString& file) {
+  const QString local = Path_Local(file);
+  if (!QFileInfo(local).isFile()) {
+    Msg_Box(QStringLiteral("'") + file + QStringLiteral("' 가 존재하지 않습니다.\r\n(") + local + QStringLiteral(")"), vbExclamation,
+            QStringLiteral("확인"));
+    return false;
+  }
+  // read into a copy first: a damaged file leaves the grid as it was
+  Spread read;
+  if (!read.LoadFromFile(file)) {
+    Msg_Box(QStringLiteral("'") + file + QStringLiteral("' 를 읽을 수 없습니다.\r\n(") + local + QStringLiteral(")"), vbExclamation,
+            QStringLiteral("확인"));
+    return false;
+  }
+  return grid.LoadFromFile(file);
 }
 
 namespace {
@@ -156,6 +178,11 @@ void Eye_Start(const QString& chartNo, const QString& name) {
 void Sms_Send(QUdpSocket& socket, const QString& chartNo, const QString& name) {
   socket.writeDatagram(QByteArrayLiteral("smsend"), Own_Address(), Sms_Port);
   const QString program = QStringLiteral("c:\\qel\\sms.exe");
+  // the datagram has gone to the sender; a missing program is told, not started
+  if (!QFileInfo(Path_Local(program)).isFile()) {
+    Program_Refused(program);
+    return;
+  }
   if (!Trim(chartNo).isEmpty() && !Trim(name).isEmpty()) {
     if (ChartNo_Arg(chartNo)) Program_StartTold(program, {Trim(chartNo)});
   } else {

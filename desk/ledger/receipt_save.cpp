@@ -139,6 +139,14 @@ void frmList::Receipt_RecalcCash() {
 }
 
 bool frmList::Receipt_Store(QDate* date, int32_t* count) {
+  // the blank view of a receipt that could not be read is no receipt of its own
+  if (!receiptUnread_.isEmpty()) {
+    if (Msg_Box(QStringLiteral("영수증 ") + receiptUnread_ + QStringLiteral("을(를) 읽지 못해 빈 영수증이 보입니다.\n\n") +
+                    QStringLiteral("보이는 내용으로 새 영수증을 저장할까요?"),
+                vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("영수증 저장")) != vbYes)
+      return false;
+    receiptUnread_.clear();
+  }
   if (!Ledger_ReceiptStore(*Spyswe, receiptStored_, date, count)) return false;
   // written again from now on under the number it was stored under
   receiptStored_ = true;
