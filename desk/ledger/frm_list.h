@@ -219,6 +219,7 @@ class frmList : public QDialog {
   // The stored receipt chosen could not be read: the view shows a blank one, which is saved only as a
   // new receipt after a Yes (its number: the one that could not be read).
   QString receiptUnread_;
+  bool Unread_SaveAllowed();
   QString paidNowDay_;  // Hand_PaidNowDay as this window was opened with
 };
 

@@ -317,7 +317,8 @@ TEST_F(FrmListTest, SavedReceiptsOfTheReceiptPanelListOpenAndDelete) {
 }
 
 // A listed receipt that can no longer be read (another desk deleted it meanwhile) leaves a blank view:
-// the click says so, and "저장" makes a new receipt of that view only after a Yes.
+// the click says so, and "저장" goes on to a new receipt of that view only after a Yes (here the blank
+// view has no number, which is told in turn).
 TEST_F(FrmListTest, AnUnreadableStoredReceiptIsToldAndNotSavedAsNewUnasked) {
   const QString file = ReceiptFile();
   Insert_Row(file, "Incmnh",
@@ -352,12 +353,14 @@ TEST_F(FrmListTest, AnUnreadableStoredReceiptIsToldAndNotSavedAsNewUnasked) {
   EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
   {
     Dialog_Script s;
-    s.Answer(vbYes).Answer(vbNo);  // a new receipt; not printed
+    s.Answer(vbYes);
     QTest::mouseClick(w.Cmdys[0], Qt::LeftButton);
+    ASSERT_EQ(s.Messages().size(), 2) << s.Messages().join('|').toStdString();
     EXPECT_TRUE(s.Messages()[0].contains("새 영수증을 저장할까요?"));
+    EXPECT_TRUE(s.Messages()[1].startsWith("영수증번호를 확인하세요.")) << s.Messages()[1].toStdString();
   }
-  EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
-  EXPECT_TRUE(w.Receipt_Stored());
+  EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
+  EXPECT_FALSE(w.Receipt_Stored());
 }
 
 }  // namespace qel::test

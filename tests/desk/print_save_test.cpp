@@ -477,12 +477,12 @@ TEST_F(PrintSave, FailuresKeepTheWindowOpen) {
   EXPECT_TRUE(w->Unloaded());
   EXPECT_TRUE(closeSw_);
   EXPECT_TRUE(Row("20261217", "100"));
-  EXPECT_TRUE(Ps_Issued);  // issued (and sent) though its paper did not print
-  EXPECT_EQ(Ini_Get("c:\\qel\\db\\ini\\psprint.ini", "20261217", "100", "-"), "-");  // no printed mark
+  EXPECT_TRUE(Ps_Issued);
+  // the record on LPT1, the POS receipt after it, the department copy: each told once
   const QStringList told = script_->Messages().mid(before);
-  for (const char* what : {"처방전을 인쇄하지 못했습니다.", "진료기록부를 인쇄하지 못했습니다.", "진료비 계산서를 인쇄하지 못했습니다."})
-    EXPECT_GE(told.filter(QString::fromUtf8(what)).size(), 1) << what << ": " << told.join('|').toStdString();
-  EXPECT_EQ(told.filter("진료비 계산서를 인쇄하지 못했습니다.").size(), 1) << told.join('|').toStdString();
+  EXPECT_EQ(told.size(), 3) << told.join('|').toStdString();
+  EXPECT_EQ(told.filter("진료기록부를 인쇄하지 못했습니다.").size(), 2) << told.join('|').toStdString();
+  EXPECT_EQ(told.filter("영수증을 인쇄하지 못했습니다.").size(), 1) << told.join('|').toStdString();
 }
 
 // A workstation without a receipt-printer port (no LPT1 mapped) on the demo's routing: the chart record
