@@ -404,7 +404,7 @@ void frmchart::Caption_Command() {
       return;
     }
     CaptureChtNo_Write(chartNo, name);
-    Capture_Program().Start(program, {}, false);
+    if (Capture_Program().Start(program, {}, false) <= 0) Program_Refused(program);  // there but will not start
     return;
   }
   if (caption == QStringLiteral("처방전F7")) {
