@@ -962,30 +962,18 @@ void Head_ItemAmounts(AskHeadRecord& h, const Spread& g) {
 
 // The statement the month holds for this print: when its amounts differ from those just computed,
 // the clerk is asked before the claim is rewritten. False (with the reason for the run's list) when
-// the held values are kept or cannot be read; nothing is then stored or printed for it.
+// the held values are kept; nothing is then stored or printed for it.
 bool Stmt_HeldChangeAllowed(const QString& key, const AskHeadRecord& h, QString* error) {
-  DbError err;
+  // what cannot be read here is not asked about: the store reads it again and tells its own failure
   std::shared_ptr<Database> db = Ask_Run.workDb;
-  if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadOnly, &err));
-  if (!db) {
-    if (error) *error = Ask_WorkDb + QStringLiteral(": ") + err.text;
-    return false;
-  }
-  QString held, why;
+  if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadOnly));
+  if (!db) return true;
+  QString held;
   QStringList copies;
-  if (!Ask_HeldKey(*db, key, h, &held, &copies, &why)) {
-    if (error) *error = Ask_WorkDb + QStringLiteral(": ") + why;
-    return false;
-  }
+  if (!Ask_HeldKey(*db, key, h, &held, &copies)) return true;
   Query q(*db, QStringLiteral("select Tot, bu, Cho from ask_head where Key = ?"));
   q.Bind(1, held);
-  if (!q.Next()) {
-    if (q.Error().Failed()) {
-      if (error) *error = Ask_WorkDb + QStringLiteral(": ") + q.Error().text;
-      return false;
-    }
-    return true;  // not held yet: the first print stores it
-  }
+  if (!q.Next()) return true;  // not held yet: the first print stores it
   const double was[3] = {q.Value(0).toDouble(), q.Value(1).toDouble(), q.Value(2).toDouble()};
   const double now[3] = {h.Tot.ToDouble(), h.bu.ToDouble(), h.Cho.ToDouble()};
   if (std::fabs(was[0] - now[0]) < 0.5 && std::fabs(was[1] - now[1]) < 0.5 && std::fabs(was[2] - now[2]) < 0.5) return true;
@@ -1077,7 +1065,7 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
 
   // A print recomputes the statement from the charts: one the month's database holds already (claimed)
   // with other amounts, since a chart was edited, is rewritten only when the clerk says so.
-  if (run.mode == 2 && !Stmt_HeldChangeAllowed(key, h, error)) return false;
+  if (run.printAsks && !Stmt_HeldChangeAllowed(key, h, error)) return false;
 
   // A printed statement that the month holds under another kind is rewritten there (found inside the
   // write).
@@ -1288,6 +1276,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   }
 
   bool stopped = false;
+  run.printAsks = mode == 2;
   for (int k = 1; k <= rows && Lp; ++k) {
     Spread& L = *Lp;
     Ask_Row = k;
@@ -1405,6 +1394,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   }
 
   run.Run_Finished = !stopped;
+  run.printAsks = false;
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();
