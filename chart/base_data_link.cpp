@@ -13,6 +13,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/codepage.h"
 #include "reception/visit_write.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 
@@ -51,7 +52,11 @@ bool DrugData_Show(QUdpSocket& socket, ChartListener& listener, const QString& c
   socket.writeDatagram(Cp949_Encode(probe), Own_Address(), DrugData_Port);
   DrugData_Wait(listener.DrugData_Reply);
   if (listener.DrugData_Reply != DrugData_Name) {
-    Outside_Start(DrugData_Program, {});
+    // not running and not started: told, and no request goes where nobody listens
+    if (Outside_Start(DrugData_Program, {}) <= 0) {
+      Program_Refused(DrugData_Program);
+      return false;
+    }
     Serve(500);
   }
   const QString request = Sock_FrameText({QStringLiteral("chart"), QStringLiteral("ycode"), code});

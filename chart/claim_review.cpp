@@ -49,6 +49,7 @@
 #include "reception/wait_edit.h"
 #include "chart/chart_small.h"
 #include "core/setting_names.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 
@@ -264,12 +265,15 @@ void ClaimReview::AskCom_Click() {
 void ClaimReview::AskCom_MouseDown(int button) {
   if (button != 2) return;
   const QString file = Ask_Folder() + QStringLiteral("\\ask") + Page_Yymm() + QStringLiteral(".ss2");
-  if (!File_Exists(file)) return;
+  if (!File_Exists(file)) {
+    Msg_Box(QStringLiteral("저장된 청구리스트가 없습니다.\r\n(") + file + QStringLiteral(")"), vbExclamation, QStringLiteral("확인"));
+    return;
+  }
   const QString kept = w_.windowTitle();
   if (AskCom) AskCom->setEnabled(false);
   w_.setWindowTitle(kept + QStringLiteral("청구리스트 Loading....."));
   Events();
-  if (Spread* list = w_.ChoSpread[0]) list->LoadFromFile(file);
+  if (Spread* list = w_.ChoSpread[0]) Template_ReloadTold(*list, file);
   if (AskCom) AskCom->setEnabled(true);
   w_.setWindowTitle(kept);
 }

@@ -405,7 +405,7 @@ void frmchart::Caption_Command() {
       return;
     }
     CaptureChtNo_Write(chartNo, name);
-    Capture_Program().Start(program, {}, false);
+    if (Capture_Program().Start(program, {}, false) <= 0) Program_Refused(program);  // there but will not start
     return;
   }
   if (caption == QStringLiteral("처방전F7")) {
@@ -413,7 +413,7 @@ void frmchart::Caption_Command() {
       Msg_Box(QStringLiteral("'") + Chart_RxProgram + QStringLiteral("' 가 존재하지 않습니다."), vbExclamation, QStringLiteral("확인"));
       return;
     }
-    Outside_Start(Chart_RxProgram, {});
+    Program_StartTold(Chart_RxProgram, {});  // a file that will not start is told too
     return;
   }
   if (caption == QStringLiteral("소견서F7")) {

@@ -26,6 +26,7 @@
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
 #include "reception/reception_searches.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 
@@ -137,7 +138,10 @@ void frmchart::Kill_Exit() {
   close();
 }
 
-void frmchart::cmdSMS_Click() { Sms_Send(Winsock1, ChtMask[0]->Text(), Text1->text()); }
+void frmchart::cmdSMS_Click() {
+  // the datagram is sent in any case; a program that is missing or will not start is told
+  if (!Sms_Send(Winsock1, ChtMask[0]->Text(), Text1->text())) Program_Refused(Sms_Program);
+}
 
 void frmchart::StatusBar1_PanelDblClick(int panel) {
   (void)panel;

@@ -20,6 +20,7 @@
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_medi_add.h"
 #include "core/app_build.h"
+#include "desk/desk_small.h"
 #include "core/code_helpers.h"
 #include "core/jumin.h"
 #include "core/paths.h"
@@ -959,6 +960,36 @@ void Head_ItemAmounts(AskHeadRecord& h, const Spread& g) {
   h.PGa = cur(SumRow_Surcharge, 5);
 }
 
+// The statement the month holds for this print: when its amounts differ from those just computed,
+// the clerk is asked before the claim is rewritten. False (with the reason for the run's list) when
+// the held values are kept; nothing is then stored or printed for it.
+bool Stmt_HeldChangeAllowed(const QString& key, const AskHeadRecord& h, QString* error) {
+  // what cannot be read here is not asked about: the store reads it again and tells its own failure
+  std::shared_ptr<Database> db = Ask_Run.workDb;
+  if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadOnly));
+  if (!db) return true;
+  QString held;
+  QStringList copies;
+  if (!Ask_HeldKey(*db, key, h, &held, &copies)) return true;
+  Query q(*db, QStringLiteral("select Tot, bu, Cho from ask_head where Key = ?"));
+  q.Bind(1, held);
+  if (!q.Next()) return true;  // not held yet: the first print stores it
+  const double was[3] = {q.Value(0).toDouble(), q.Value(1).toDouble(), q.Value(2).toDouble()};
+  const double now[3] = {h.Tot.ToDouble(), h.bu.ToDouble(), h.Cho.ToDouble()};
+  if (std::fabs(was[0] - now[0]) < 0.5 && std::fabs(was[1] - now[1]) < 0.5 && std::fabs(was[2] - now[2]) < 0.5) return true;
+  const auto amounts = [](const double* v) {
+    return QStringLiteral("총진료비 %1, 본인부담 %2, 청구액 %3")
+        .arg(Won_Grouped(std::llround(v[0])), Won_Grouped(std::llround(v[1])), Won_Grouped(std::llround(v[2])));
+  };
+  const QString text = QStringLiteral("이미 청구자료에 저장된 명세서의 금액이 챠트로 다시 계산한 금액과 다릅니다.\n\n") +
+                       QStringLiteral("챠트번호: ") + Trim(h.code) + QStringLiteral(" ") + Trim(h.Nm) +
+                       QStringLiteral("\n저장된 금액: ") + amounts(was) + QStringLiteral("\n다시 계산한 금액: ") + amounts(now) +
+                       QStringLiteral("\n\n청구자료를 다시 계산한 금액으로 고칠까요?\n(아니오: 저장된 값을 그대로 두고 이 명세서는 출력하지 않습니다.)");
+  if (Msg_Box(text, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("청구자료 확인")) == vbYes) return true;
+  if (error) *error = QStringLiteral("청구된 명세서를 그대로 두었습니다(출력 안 함)");
+  return false;
+}
+
 }  // namespace
 
 bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
@@ -1031,6 +1062,10 @@ bool Ask_Write(frmAskInf& w, int16_t cleanUp, int16_t list, QString* error) {
   if (App_Build == AppBuild::Qel_Ask) h.tx[3] = QString::number(Val(cell(SumRow_RareSupport, 5)));
   // the co-payment kind of the list row, which keeps apart statements the columns above cannot
   h.tx[4] = QString::number(run.Stmt_CopayKind);
+
+  // A print recomputes the statement from the charts: one the month's database holds already (claimed)
+  // with other amounts, since a chart was edited, is rewritten only when the clerk says so.
+  if (run.printAsks && !Stmt_HeldChangeAllowed(key, h, error)) return false;
 
   // A printed statement that the month holds under another kind is rewritten there (found inside the
   // write).
@@ -1241,6 +1276,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   }
 
   bool stopped = false;
+  run.printAsks = mode == 2;
   for (int k = 1; k <= rows && Lp; ++k) {
     Spread& L = *Lp;
     Ask_Row = k;
@@ -1358,6 +1394,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   }
 
   run.Run_Finished = !stopped;
+  run.printAsks = false;
   run.writeStmts.reset();  // before the connection it was prepared on
   run.workDb.reset();
   run.mediRows.reset();

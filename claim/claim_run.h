@@ -65,6 +65,9 @@ struct ClaimRunFailure {
 struct ClaimRun {
   // run
   int16_t mode = 0;
+  // A statement print over its list is going on: a statement the month holds with other amounts than
+  // the charts now give is rewritten only after the clerk's Yes (set and cleared by the run itself).
+  bool printAsks = false;
   bool Ask_IsEdi = false;  // mode 4
   bool Sanje_Mode = false, Jungsin_Mode = false;
   QString Sanje_InstNo;

@@ -13,6 +13,7 @@
 #include "platform/outside/edi_client.h"
 #include "platform/ui/dialogs.h"
 #include "core/setting_names.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 
@@ -59,8 +60,16 @@ void frmAskInf::CmdEdi_Click(int index) {
       break;
     }
     case 2:
-      if (client.Present(bin, QStringLiteral("KTWEBEDI.exe"))) client.Start(bin, QStringLiteral("KTWEBEDI.exe"), {});
-      else if (client.Present(bin, QStringLiteral("sendui.exe"))) client.Start(bin, QStringLiteral("sendui.exe"), {QStringLiteral("1")});
+      // the EDI client that is there; none there, or one that will not start, is told
+      if (client.Present(bin, QStringLiteral("KTWEBEDI.exe"))) {
+        if (client.Start(bin, QStringLiteral("KTWEBEDI.exe"), {}) == 0) Program_Refused(bin + QStringLiteral("KTWEBEDI.exe"));
+      } else if (client.Present(bin, QStringLiteral("sendui.exe"))) {
+        if (client.Start(bin, QStringLiteral("sendui.exe"), {QStringLiteral("1")}) == 0) Program_Refused(bin + QStringLiteral("sendui.exe"));
+      } else {
+        Msg_Box(QStringLiteral("EDI 전송 프로그램이 없습니다.\r\n(") + bin + QStringLiteral("KTWEBEDI.exe, ") + bin +
+                    QStringLiteral("sendui.exe)"),
+                vbExclamation, QStringLiteral("확인"));
+      }
       break;
     case 3: {
       // The listed claim chosen: the viewer opens that file (the panel's month); none chosen: the
@@ -73,8 +82,12 @@ void frmAskInf::CmdEdi_Click(int index) {
         Msg_Box(TarvEye_Missing(), vbExclamation, QStringLiteral("TARV_EYE"));
       break;
     }
-    case 4: client.Start(bin, QStringLiteral("trui.exe"), {}); break;
-    case 5: client.Start(bin, QStringLiteral("config.exe"), {}); break;
+    case 4:
+    case 5: {
+      const QString program = index == 4 ? QStringLiteral("trui.exe") : QStringLiteral("config.exe");
+      if (client.Start(bin, program, {}) == 0) Program_Refused(bin + program);
+      break;
+    }
     default: break;
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 
@@ -62,7 +63,7 @@ bool Period_HandOver(QWidget* window, bool current, const QString& exe, const QS
   const bool due = current ? today <= QLatin1String("2008-03-31") : today < QLatin1String("2007-12-31");
   if (!due) return false;
   if (File_Exists(exe)) {
-    Outside_Start(exe, {});
+    Program_StartTold(exe, {});  // one that will not start is told before this one ends
   } else {
     const QString month = current ? QStringLiteral("2008년 3월") : QStringLiteral("2007년 12월");
     Msg_Box(Msg_Lines(QStringLiteral("다음 경로에서 ") + month + QLatin1Char(' ') + program +

@@ -105,6 +105,16 @@ bool Folder_HasFiles(const QString& folder) {
   return d.exists() && !d.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
 
+// The settings program is where a wrong fee path is mended: instead of ending, it tells which setting
+// to mend and opens. Every other program ends on the fee data (true: told, the caller goes on).
+bool Fee_SettingMendable(const QString& said, const QString& where) {
+  if (App_Build != AppBuild::QelSetting) return false;
+  Msg_Box(said + QStringLiteral("\n\n설정 23 '수가자료 데이타'가 가리키는 곳을 읽을 수 없습니다: ") +
+          (Trim(where).isEmpty() ? QStringLiteral("(비어 있음)") : where) +
+          QStringLiteral("\n설정 23을 고친 뒤 프로그램을 다시 시작하세요."));
+  return true;
+}
+
 }  // namespace
 
 bool Load_Setup() {
@@ -147,6 +157,7 @@ bool Load_Setup() {
   Setup_Ary(554) = Claim_FormVersion();
 
   if (!Folder_HasFiles(Path_Folder(Db_Medi))) {
+    if (Fee_SettingMendable(QStringLiteral("'네트워크'를 점검 하세요."), Path_Folder(Db_Medi))) return false;
     Msg_Box(QStringLiteral("'네트워크'를 점검 하세요."));
     App_End(1);
     return false;
@@ -155,6 +166,7 @@ bool Load_Setup() {
 
   auto medi = Database::Open(Db_Medi + ".mdb", Database::ReadOnly);
   if (!medi) {
+    if (Fee_SettingMendable(QStringLiteral("'수가자료'를 확인 하세요."), Db_Medi + ".mdb")) return false;
     Msg_Box(QStringLiteral("'수가자료'를 확인 하세요."));
     App_End(1);
     return false;

@@ -62,7 +62,8 @@ bool Read_SetupRows(const QString& file, std::vector<SetupRow>* rows);
 
 // Loads the main settings file. True only when the settings were read: false (after its message)
 // when the file or its table cannot be read (the settings stay empty) and when the fee data cannot be
-// reached (the program has been ended). A fee database without its table is told and gives true.
+// reached (the program has been ended; the settings program QelSetting is not ended but told which
+// setting to mend, and opens). A fee database without its table is told and gives true.
 bool Load_Setup();
 void Load_DrSetup(int16_t n);
 void Setup_AddDefaults();

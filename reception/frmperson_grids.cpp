@@ -32,6 +32,7 @@
 #include "reception/wait_edit.h"
 #include "reception/wait_lists.h"
 #include "core/setting_names.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 
@@ -189,7 +190,7 @@ void frmperson::PersonSpread_RightClick(int index, int clickType, int col, int r
       header->setSectionResizeMode(QHeaderView::Interactive);
     }
   } else if (clickType == 2) {
-    g.LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\PerSp%1.ss2").arg(index));
+    Template_ReloadTold(g, QStringLiteral("c:\\qel\\ss_tab\\PerSp%1.ss2").arg(index));
     PersonSpreadView[size_t(index)]->setDragEnabled(true);
   }
   Heads_Load();

@@ -16,6 +16,7 @@
 #include "platform/io/clipboard_channel.h"
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
 #include "reception/reception_small.h"
@@ -56,9 +57,19 @@ bool ChartNo_Safe(const QString& chartNo) {
 bool Program_ActivateOrStart(const QString& program, const QStringList& args) {
   const auto it = Tool_TaskIds.find(program.toLower());
   if (it != Tool_TaskIds.end() && Outside_Running(it->second)) return true;
-  const qint64 id = Outside_Start(program, args);
+  const qint64 id = Program_StartTold(program, args);
   Tool_TaskIds[program.toLower()] = id;
-  if (id > 0) return true;
+  return id > 0;
+}
+
+qint64 Program_StartTold(const QString& program, const QStringList& args) {
+  const qint64 id = Outside_Start(program, args);
+  if (id > 0) return id;
+  Program_Refused(program);
+  return 0;
+}
+
+void Program_Refused(const QString& program) {
   // a command that starts nothing says so, with the file the workstation looked for
   const QString local = Path_Local(program);
   if (!QFileInfo(local).isFile())
@@ -67,8 +78,38 @@ bool Program_ActivateOrStart(const QString& program, const QStringList& args) {
   else
     Msg_Box(QStringLiteral("'") + program + QStringLiteral("' 를 실행할 수 없습니다.\r\n(") + local + QStringLiteral(")"),
             vbExclamation, QStringLiteral("확인"));
-  return false;
 }
+
+bool Template_ReloadTold(Spread& grid, const QString& file) {
+  const QString local = Path_Local(file);
+  if (!QFileInfo(local).isFile()) {
+    Msg_Box(QStringLiteral("'") + file + QStringLiteral("' 가 존재하지 않습니다.\r\n(") + local + QStringLiteral(")"), vbExclamation,
+            QStringLiteral("확인"));
+    return false;
+  }
+  // read into a copy first: a damaged file leaves the grid as it was
+  Spread read;
+  if (!read.LoadFromFile(file)) {
+    Msg_Box(QStringLiteral("'") + file + QStringLiteral("' 를 읽을 수 없습니다.\r\n(") + local + QStringLiteral(")"), vbExclamation,
+            QStringLiteral("확인"));
+    return false;
+  }
+  return grid.LoadFromFile(file);
+}
+
+namespace {
+
+// A web page of the installation: one that is not set says so instead of opening nothing.
+void Page_Open(QWidget* owner, const QString& page, const QString& item) {
+  if (Trim(page).isEmpty()) {
+    Msg_Box(QStringLiteral("'") + item + QStringLiteral("' 페이지 주소가 설정되어 있지 않습니다."), vbExclamation,
+            QStringLiteral("확인"));
+    return;
+  }
+  Shell_Open(owner, page);
+}
+
+}  // namespace
 
 void ToolMenu_Run(const QString& item, const QString& chartNo, QWidget* owner) {
   const QString code = Trim(chartNo);
@@ -94,14 +135,14 @@ void ToolMenu_Run(const QString& item, const QString& chartNo, QWidget* owner) {
   } else if (item == QStringLiteral("성인병검진")) {
     // a new start every time
     if (code.isEmpty()) {
-      Outside_Start(Tool_AdultProgram, {});
+      Program_StartTold(Tool_AdultProgram, {});
     } else if (ChartNo_Arg(code)) {
-      Outside_Start(Tool_AdultProgram, {code});
+      Program_StartTold(Tool_AdultProgram, {code});
     }
   } else if (item == QStringLiteral("사이버AS센터")) {
-    if (!Tool_SupportPage.isEmpty()) Shell_Open(owner, Tool_SupportPage);
+    Page_Open(owner, Tool_SupportPage, item);
   } else if (item == QStringLiteral("쇼핑몰")) {
-    if (!Tool_ShopPage.isEmpty()) Shell_Open(owner, Tool_ShopPage);
+    Page_Open(owner, Tool_ShopPage, item);
   }
   // "Charting" and anything else do nothing
 }
@@ -124,21 +165,28 @@ QStringList Eye_Programs(const QString& s299, const QString& s339) {
 }
 
 void Eye_Start(const QString& chartNo, const QString& name) {
-  if (Trim(chartNo).isEmpty() || Trim(name).isEmpty()) return;
+  if (Trim(chartNo).isEmpty() || Trim(name).isEmpty()) {
+    Msg_Box(QStringLiteral("장비에 넘길 환자가 없습니다. 챠트번호와 이름을 먼저 입력하세요."), vbExclamation, QStringLiteral("확인"));
+    return;
+  }
   QCoreApplication::processEvents();
   if (!ChartNo_Arg(chartNo)) return;
   // 검사장비연결2
-  for (const QString& program : Eye_Programs(Setting_LabDeviceLink(), Setup_Ary(339))) Outside_Start(program, {Trim(chartNo)});
+  for (const QString& program : Eye_Programs(Setting_LabDeviceLink(), Setup_Ary(339))) Program_StartTold(program, {Trim(chartNo)});
 }
 
 void Sms_Send(QUdpSocket& socket, const QString& chartNo, const QString& name) {
   socket.writeDatagram(QByteArrayLiteral("smsend"), Own_Address(), Sms_Port);
   const QString program = QStringLiteral("c:\\qel\\sms.exe");
-  if (!File_Exists(program)) return;
+  // the datagram has gone to the sender; a missing program is told, not started
+  if (!QFileInfo(Path_Local(program)).isFile()) {
+    Program_Refused(program);
+    return;
+  }
   if (!Trim(chartNo).isEmpty() && !Trim(name).isEmpty()) {
-    if (ChartNo_Arg(chartNo)) Outside_Start(program, {Trim(chartNo)});
+    if (ChartNo_Arg(chartNo)) Program_StartTold(program, {Trim(chartNo)});
   } else {
-    Outside_Start(program, {});
+    Program_StartTold(program, {});
   }
 }
 

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace qel {
 
+class Spread;
+
 // Configured programs and pages of the installation that the tool menu names.
 inline QString Tool_CheckupProgram = QStringLiteral("c:\\qel\\checkup.exe");    // "종합검진"
 inline QString Tool_ImagingProgram = QStringLiteral("c:\\qel\\qelcam.exe");     // "화상진료"
@@ -37,6 +39,14 @@ bool ChartNo_Safe(const QString& chartNo);
 // starts it with the arguments and keeps its task. True when it runs; false after a message naming
 // the program (and the file it maps to) that is missing or would not start.
 bool Program_ActivateOrStart(const QString& program, const QStringList& args = {});
+// Starts the program anew with the arguments: its task id, or 0 after the same message naming the
+// program and its file. Every command that starts another program starts it through here (or the above).
+qint64 Program_StartTold(const QString& program, const QStringList& args = {});
+// That message alone: the program is missing (or, its file there, would not start).
+void Program_Refused(const QString& program);
+// A grid's template read again on the user's command: true when it was; otherwise a message names
+// the file (missing, or not a template) and the grid stays as it was.
+bool Template_ReloadTold(Spread& grid, const QString& file);
 
 // Runs the item of the tool menu for the patient (chart number as on screen). owner: the window
 // the web pages open over.

@@ -21,6 +21,7 @@
 #include "reception/wait_lists.h"
 #include "reception/reception_small.h"
 #include "core/setting_names.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 namespace {
@@ -259,7 +260,8 @@ void WaitGrids_RightClick(ReceptionWait& w, int index, int clickType, int col, i
         *hooks.userResize = true;
       }
     } else if (clickType == 2) {
-      w.waitGrid->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\PerSp5.ss2"));
+      // a template that cannot be read is told; the list stays laid out as it is
+      if (!Template_ReloadTold(*w.waitGrid, QStringLiteral("c:\\qel\\ss_tab\\PerSp5.ss2"))) return;
       if (hooks.allowDrag) hooks.allowDrag(true);
       w.waitGrid->SetMaxCols(7);
       w.waitGrid->SetColHidden(7, true);

@@ -1521,7 +1521,7 @@ void FrmRoom::Xray_RightClick(int kind, int col, int row) {
   if (mode_ != 0) return;
   if (row == 0) {
     if (kind == 2) {
-      Load_Layout(*LabSpread, kXrayTemplate);
+      Template_ReloadTold(*LabSpread, kXrayTemplate);
     } else if (kind == 0) {
       layoutAdjust_ = !layoutAdjust_;
       if (!layoutAdjust_) {

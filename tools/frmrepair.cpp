@@ -209,6 +209,7 @@ void Frmrepair::Cmdrepair_Click(int index) {
     Daterepair[1]->setFocus();
     return;
   }
+  if (Paid_Refused()) return;
   if (Check3->isChecked() || Check4->isChecked()) {
     const QString text = QStringLiteral(
         "경고 !!!\r\n\r\n기록되 있는 수납액을 일괄 변경하려고 합니다.\r\n이 작업을 실행하기 전에 반드시 백업을 하시기 "
@@ -245,9 +246,23 @@ RebuildOptions Frmrepair::Options_Snapshot() const {
   return o;
 }
 
+// Paid amounts worked out without the clinic's rounding would be written as if they had it: told,
+// with the options panel open on the boxes that run without them.
+bool Frmrepair::Paid_Refused() {
+  if (!Setup_DataUnread || !Rebuild_AdjustsPaid(Options_Snapshot())) return false;
+  Msg_Box(QStringLiteral("설정자료 'C:\\QEL\\SETUP.MDB'를 읽지 못해 수납액을 병원의 수납 설정(외래-144, 입원-406, 일반-326)대로 "
+                         "계산할 수 없습니다.\r\n\r\n설정자료를 확인한 뒤 다시 시작하시거나, Option에서 '수납관련 설정 적용'과 "
+                         "'이미 존재하는 데이터 재계산'을 끄고 실행하세요."),
+          vbExclamation);
+  if (!SSPanel2->isVisibleTo(this)) cmd_option_Click();
+  Check1->setFocus();
+  return true;
+}
+
 void Frmrepair::Rebuild_List() {
   const RebuildOptions opt = Options_Snapshot();
   if (Rebuild_PeriodReversed(opt.startYmd, opt.endYmd)) return;
+  if (Paid_Refused()) return;
   running_ = true;
   Cmdrepair[0]->setText(QStringLiteral("새로작성 중 ....."));
   // the options stay as they were taken; the window keeps painting while the run goes on

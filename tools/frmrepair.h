@@ -65,6 +65,7 @@ class Frmrepair : public QWidget {
  private:
   void Set_HeightTwips(int twips);
   RebuildOptions Options_Snapshot() const;
+  bool Paid_Refused();
   int heightTwips_ = 6375;
   bool running_ = false;
   RebuildResult last_;

@@ -9,6 +9,7 @@ namespace qel {
 
 bool Setup_Read() {
   for (QString& s : Setup_Data) s.clear();
+  Setup_DataUnread = true;
   const QString refused = QStringLiteral("'C:\\QEL\\SETUP.MDB'를 확인 하세요.");
   auto db = Database::Open(Setup_MainFile, Database::ReadOnly);
   if (!db) {
@@ -33,6 +34,7 @@ bool Setup_Read() {
     Msg_Box(refused);
     return false;
   }
+  Setup_DataUnread = false;
   return true;
 }
 

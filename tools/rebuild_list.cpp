@@ -245,8 +245,16 @@ int32_t Paid_Adjust(int32_t amount, int16_t gb1) {
   return int32_t(Desk_RoundMode(mode, amount));
 }
 
+bool Rebuild_AdjustsPaid(const RebuildOptions& opt) {
+  return opt.applyPaySettings || (opt.recalcExisting && (opt.optionA || opt.optionB));
+}
+
 RebuildResult Rebuild_Run(const RebuildOptions& opt, const RebuildView& view) {
   RebuildResult out;
+  if (Setup_DataUnread && Rebuild_AdjustsPaid(opt)) {
+    out.paidRefused = true;
+    return out;
+  }
   for (const RebuildMonth& m : Rebuild_Months(opt.startYmd, opt.endYmd)) Rebuild_Month(opt, m, view, out);
   return out;
 }

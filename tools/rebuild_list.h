@@ -42,6 +42,10 @@ bool Rebuild_PeriodReversed(const QString& startYmd, const QString& endYmd);
 // general visits): the flat percentage first, then the rounding mode.
 int32_t Paid_Adjust(int32_t amount, int16_t gb1);
 
+// True when a run with these options works paid amounts out by the clinic's settings (Paid_Adjust):
+// new rows with the payment settings applied, or existing rows recalculated by (a) or (b).
+bool Rebuild_AdjustsPaid(const RebuildOptions& opt);
+
 // What a run tells its window as it goes.
 struct RebuildView {
   std::function<void(const QString&)> caption;  // the path of the chart month in work
@@ -55,6 +59,9 @@ struct RebuildResult {
   // Months with slips whose rows could not be written ("2008년 04월"): the list database was held by
   // another program, or it was missing and could not be made from its template.
   QStringList monthsNotWritten;
+  // The run was refused before its first month: it would work paid amounts out by settings that
+  // could not be read (Setup_DataUnread), which would write them without the clinic's rounding.
+  bool paidRefused = false;
 };
 
 // Walks the period month by month and gives every visit its list row (Rebuild_List without the

@@ -944,6 +944,7 @@ void frmList::YoungSu_Fill(int16_t mode) {
 
 void frmList::YoungSu_Reset4() {
   receiptStored_ = false;  // a receipt filled from the ledger is a new one
+  receiptUnread_.clear();
   Spread& ledger = *ListSpread[1];
   qel::YoungSu_Reset4(*Spyswe, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
                       Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)));
@@ -955,9 +956,18 @@ void frmList::YoungSuSp_DataIn(const QDate& date, int32_t serial) {
   DbError e;
   const bool found = YoungSuSp_Load(*Spyswe, date, serial, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
                                     Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)), &name, &e);
-  // a receipt that cannot be read leaves the template; the list click ends silently
   receiptStored_ = found && !e.Failed();
-  if (receiptStored_) Mnu11_Captions(name);
+  receiptUnread_.clear();
+  if (receiptStored_) {
+    Mnu11_Captions(name);
+    return;
+  }
+  // a receipt that cannot be read leaves a blank one in the view: said, so that it is not taken for it
+  receiptUnread_ = date.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') + QStringLiteral("%1").arg(serial, 3, 10, QLatin1Char('0'));
+  Msg_Box(QStringLiteral("영수증 ") + receiptUnread_ + QStringLiteral("을(를) 읽지 못했습니다.\n") +
+              (e.Failed() ? Receipt_DbPath() + QStringLiteral(": ") + e.text : QStringLiteral("저장된 영수증 자료가 없습니다.")) +
+              QStringLiteral("\n\n보이는 영수증은 빈 영수증입니다."),
+          vbExclamation, QStringLiteral("확인"));
 }
 
 void frmList::Mnu11_Captions(const QString& name) {

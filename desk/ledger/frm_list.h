@@ -216,6 +216,10 @@ class frmList : public QDialog {
   enum class ApprovalRoad : uint8_t { Save, Menu, MenuPrint };
   void Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QString& ymd);
   bool receiptStored_ = false;
+  // The stored receipt chosen could not be read: the view shows a blank one, which is saved only as a
+  // new receipt after a Yes (its number: the one that could not be read).
+  QString receiptUnread_;
+  bool Unread_SaveAllowed();
   QString paidNowDay_;  // Hand_PaidNowDay as this window was opened with
 };
 

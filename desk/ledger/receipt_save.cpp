@@ -139,7 +139,19 @@ void frmList::Receipt_RecalcCash() {
   g.SetText(20, 8, QString::number(due));
 }
 
+bool frmList::Unread_SaveAllowed() {
+  // the blank view of a receipt that could not be read is no receipt of its own
+  if (receiptUnread_.isEmpty()) return true;
+  if (Msg_Box(QStringLiteral("영수증 ") + receiptUnread_ + QStringLiteral("을(를) 읽지 못해 빈 영수증이 보입니다.\n\n") +
+                  QStringLiteral("보이는 내용으로 새 영수증을 저장할까요?"),
+              vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("영수증 저장")) != vbYes)
+    return false;
+  receiptUnread_.clear();
+  return true;
+}
+
 bool frmList::Receipt_Store(QDate* date, int32_t* count) {
+  if (!Unread_SaveAllowed()) return false;
   if (!Ledger_ReceiptStore(*Spyswe, receiptStored_, date, count)) return false;
   // written again from now on under the number it was stored under
   receiptStored_ = true;
@@ -199,6 +211,7 @@ void frmList::Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QStri
 void frmList::Cmdys0_Click() {
   StartYoungsu = false;
   Command_Busy<QPushButton> busy(Cmdys[0]);
+  if (!Unread_SaveAllowed()) return;
   Spread& g = *Spyswe;
   QDate date;
   int32_t count = 0;

@@ -239,8 +239,9 @@ void frmPrice::Price_PrintSave() {
       p.Pat_CardNo = chart_.CardNo;
       p.Pat_InsuredName = chart_.InsuredName;
       p.Pat_Relation = chart_.Relation;
-      if (!Ps_Print(p)) return Print_Stop();
-      Ini_Put(QStringLiteral("psprint.ini"), ymd, chartNo, MaskCb[1]->text());
+      // A print that fails has told why; the prints after it still run (the patient's receipt above
+      // all). The printed mark is only for a prescription that printed; an issued one is sent all the same.
+      if (Ps_Print(p)) Ini_Put(QStringLiteral("psprint.ini"), ymd, chartNo, MaskCb[1]->text());
       Ps_Issued = true;
     }
     QString box = MaskCb[4]->text();
@@ -277,11 +278,12 @@ void frmPrice::Price_PrintSave() {
   Price_RecordContent(*this, balance, record);
   for (const RouteStep& step : PrintRoute_Steps(PrintComBo->currentIndex())) {
     const QString port = PrintRoute_Port(step.port);
-    bool ok = true;
+    // A print that fails tells why itself; the next one runs, so a record on a port that is not
+    // there never keeps the patient's receipt back.
     switch (step.out) {
-      case RouteOut::PosRecord: ok = Record_PrintPos(record, port); break;
-      case RouteOut::General: ok = Record_PrintGeneral(record); break;
-      case RouteOut::Plain: ok = Record_PrintPlain(record); break;
+      case RouteOut::PosRecord: Record_PrintPos(record, port); break;
+      case RouteOut::General: Record_PrintGeneral(record); break;
+      case RouteOut::Plain: Record_PrintPlain(record); break;
       case RouteOut::PosReceipt:
         if (!PosCheck->isChecked()) break;
         if (chart_.OldForm != QLatin1String("YES")) {
@@ -299,11 +301,10 @@ void frmPrice::Price_PrintSave() {
           t.Share = float(Sum_Bonin);
           t.NonCovered = float(Sum_Bi);
           t.Received = Received;
-          ok = Receipt_PrintText(port, t);
+          Receipt_PrintText(port, t);
         }
         break;
     }
-    if (!ok) return Print_Stop();
   }
 
   // 11. The general-printer documents, after the port outputs.
@@ -322,8 +323,8 @@ void frmPrice::Price_PrintSave() {
     host.PrintSpread2();
   }
 
-  // 12. The department copy.
-  if (!Record_PrintDept(record)) return Print_Stop();
+  // 12. The department copy (a failure is told by it; the settlement is done all the same).
+  Record_PrintDept(record);
 
   // The use period typed, for the issued prescription.
   Ps_UsePeriod = PrintSave_Number(Val(MaskCb[2]->text()));

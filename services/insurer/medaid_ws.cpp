@@ -16,6 +16,7 @@
 #include "platform/win/codepage.h"
 #include "reception/login_secrets.h"
 #include "reception/reception_globals.h"
+#include "reception/tool_menu.h"
 
 namespace qel {
 
@@ -266,7 +267,7 @@ void Npki_AutoLogin() {
   QString word = ChartIni_Get(QStringLiteral("NPKI"), QStringLiteral("AutoLoginWord"), QString());
   if (Secret_IsSealed(word)) word = Secret_Open(word);
   const QByteArray input = Cp949_Encode(word) + '\n' + Cp949_Encode(Trim(Npki_Pw)) + '\n';
-  Outside_StartWithInput(program, {Trim(QString::number(Npki_Row))}, input);
+  if (!Outside_StartWithInput(program, {Trim(QString::number(Npki_Row))}, input)) Program_Refused(program);
 }
 
 }  // namespace qel

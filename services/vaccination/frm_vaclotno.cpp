@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
+#include "reception/tool_menu.h"
 #include "services/vaccination/vacc_db.h"
 #include "services/vaccination/vacc_web.h"
 #include "services/web_browser.h"
@@ -294,7 +295,7 @@ void frmvaclotno::SSCommand3_Click() {
     Msg_Box(QStringLiteral("C:\\vaccine\\vlotno.exe 파일이 존재하지 않습니다."), vbExclamation, kLotCaption);
     return;
   }
-  Outside_Start(LotNo_Downloader, {});
+  Program_StartTold(LotNo_Downloader, {});  // a file that will not start is told too
 }
 
 }  // namespace qel

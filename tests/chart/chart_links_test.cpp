@@ -20,6 +20,7 @@
 #include "core/schema_base.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
 #include "tests/chart/chart_fixture.h"
@@ -228,6 +229,17 @@ TEST(BaseDataLink, AnsweringProgramIsNotStartedAndASilentOneIsStartedOnce) {
   EXPECT_FALSE(DrugData_Show(chart, l, ""));
   ASSERT_TRUE(sim.Settle());
   EXPECT_TRUE(sim.heard.isEmpty());
+
+  // not running and not started: the clerk is told which program, and no request goes
+  Outside_StartHook = [](const QString&, const QStringList&) -> qint64 { return 0; };
+  {
+    Dialog_Script script;
+    EXPECT_FALSE(DrugData_Show(chart, l, "XY9"));
+    ASSERT_EQ(script.Messages().size(), 1);
+    EXPECT_TRUE(script.Messages()[0].contains(DrugData_Program)) << script.Messages()[0].toStdString();
+  }
+  ASSERT_TRUE(sim.Settle());
+  EXPECT_EQ(sim.heard, QStringList{"<^live?^" + QString::number(chart.localPort()) + "^>"});
   Outside_StartHook = nullptr;
   Local_IP.clear();
 }

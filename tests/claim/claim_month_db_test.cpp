@@ -280,6 +280,45 @@ TEST_F(ClaimMonthDb, APrintKeepsAStatementThatDiffersOnlyInItsCoPaymentKind) {
   }
 }
 
+// A chart edited after the month was claimed: the statement print computes other amounts than the
+// claim holds. It asks before it rewrites the claim; No (the default) keeps the claimed values and
+// prints nothing for it, naming it in the run's list; Yes rewrites it. Unchanged charts ask nothing.
+TEST_F(ClaimMonthDb, APrintAfterAChartEditAsksBeforeRewritingTheClaim) {
+  ASSERT_NO_FATAL_FAILURE(Visit("E1", "20080505"));
+  ASSERT_NO_FATAL_FAILURE(EdiRun());
+  auto heldTot = [&] {
+    auto db = Database::Open(MonthDb(), Database::ReadOnly);
+    return db->Scalar("select Tot from ask_head where trim(code) = 'E1'").toDouble();
+  };
+  const double sent = heldTot();
+  ASSERT_GT(sent, 0);
+  ASSERT_NO_FATAL_FAILURE(PrintSome(1));  // the same chart: printed without a question
+  EXPECT_TRUE(script_->Messages().filter("이미 청구자료").isEmpty()) << script_->Messages().join('|').toStdString();
+  EXPECT_DOUBLE_EQ(heldTot(), sent);
+
+  ASSERT_NO_FATAL_FAILURE(Visit("E1", "20080505", 2));  // two more orders written into the chart
+  ASSERT_NO_FATAL_FAILURE(PrintSome(1));
+  const QStringList asked = script_->Messages().filter("이미 청구자료");
+  ASSERT_EQ(asked.size(), 1) << script_->Messages().join('|').toStdString();
+  EXPECT_TRUE(asked[0].contains("E1")) << asked[0].toStdString();
+  EXPECT_TRUE(Message().contains("그대로 두었습니다")) << Message().toStdString();
+  EXPECT_DOUBLE_EQ(heldTot(), sent);  // the claimed values kept
+
+  // answered Yes: the claim takes the chart's amounts
+  ChooseMonth(1, 4);
+  w_->CmbWeek[1]->setCurrentIndex(0);
+  w_->AskPeriod_Set();
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::mouseClick(w_->AskCom[17], Qt::LeftButton);  // Open
+  ASSERT_GE(w_->ChoSpread(3)->MaxRows(), 1);
+  QTest::mouseClick(w_->MastCom[6], Qt::LeftButton);  // "->>"
+  script_->Answer(vbYes);
+  QTest::mouseClick(w_->MastCom[8], Qt::LeftButton);  // "선택된 것 출력"
+  ASSERT_TRUE(Message().startsWith("완료!")) << script_->Messages().join('|').toStdString();
+  EXPECT_FALSE(Message().contains("그대로 두었습니다")) << Message().toStdString();
+  EXPECT_GT(heldTot(), sent);
+}
+
 // The printing tab opened for one week after another in the same window lists only the visits of the
 // week chosen, and the whole month's item every visit.
 TEST_F(ClaimMonthDb, EachWeeksListHoldsOnlyThatWeeksVisits) {

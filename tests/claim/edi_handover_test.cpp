@@ -286,7 +286,11 @@ TEST_F(EdiHandoverTest, ClientWindowsAndViewerStartByPathWithArguments) {
   QTest::mouseClick(w_->CmdEdi[2], Qt::LeftButton);
   QTest::mouseClick(w_->CmdEdi[4], Qt::LeftButton);
   EXPECT_EQ(sim_->started, QStringList({"KTWEBEDI.exe", "trui.exe", "config.exe", "sendui.exe 1"}));
-  EXPECT_EQ(script_->Messages().size(), 1);
+  // with the programs gone, each button says which is missing instead of doing nothing
+  ASSERT_EQ(script_->Messages().size(), 3) << script_->Messages().join('|').toStdString();
+  EXPECT_TRUE(script_->Messages()[1].startsWith("EDI 전송 프로그램이 없습니다.")) << script_->Messages()[1].toStdString();
+  EXPECT_TRUE(script_->Messages()[1].contains("sendui.exe")) << script_->Messages()[1].toStdString();
+  EXPECT_TRUE(script_->Messages()[2].contains("trui.exe' 가 존재하지 않습니다.")) << script_->Messages()[2].toStdString();
 }
 
 }  // namespace edi_handover_test

@@ -140,6 +140,47 @@ TEST_F(SettingsTest, FeeFolderAndFeeDatabaseFailuresEndTheProgram) {
   EXPECT_EQ(Setup_Ary(379), "");
 }
 
+// The settings program is where setting 23 is mended: the same failures that end the other programs
+// tell it which setting to mend, and it opens with the settings it read.
+TEST_F(SettingsTest, SettingsProgramOpensOnAWrongFeeSettingAndNamesIt) {
+  struct Case {
+    const char* what;
+    const char* fee;      // setting 23
+    const char* file;     // a file put beside it, or nullptr
+    const char* said;     // the message's first line
+    const char* where;    // what the message names
+  };
+  const Case cases[] = {
+      {"empty setting", "", nullptr, "'네트워크'를 점검 하세요.", "(비어 있음)"},
+      {"empty folder", "C:\\QEL\\NOFEE\\MEDI", nullptr, "'네트워크'를 점검 하세요.", "C:\\QEL\\NOFEE"},
+      {"no fee database", "C:\\QEL\\FEE\\MEDI", "c:\\qel\\fee\\other.txt", "'수가자료'를 확인 하세요.",
+       "C:\\QEL\\FEE\\MEDI.mdb"},
+  };
+  for (const AppBuild build : {AppBuild::QelSetting, AppBuild::Qel_Person}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (build == AppBuild::QelSetting ? " settings" : " reception");
+      test::TempRoot root;
+      if (c.file) root.WriteFile(c.file, "x");
+      Put_Setup(Setup_MainFile, {{6, QStringLiteral("큐엘의원")}, {23, c.fee}, {30, "C:\\QEL\\DB\\CH"}});
+      App_Build = build;
+      ended_ = false;
+      script_ = std::make_unique<Dialog_Script>();
+      EXPECT_FALSE(Load_Setup()) << what;
+      ASSERT_EQ(Messages().size(), 1) << what;
+      EXPECT_TRUE(Messages().first().startsWith(QString::fromUtf8(c.said))) << what;
+      if (build == AppBuild::QelSetting) {
+        EXPECT_FALSE(ended_) << what;
+        EXPECT_TRUE(Messages().first().contains(QStringLiteral("설정 23"))) << what;
+        EXPECT_TRUE(Messages().first().contains(QString::fromUtf8(c.where))) << what << Messages().first().toStdString();
+        EXPECT_EQ(Setup_Ary(6), QStringLiteral("큐엘의원")) << what;  // the window shows what was read
+      } else {
+        EXPECT_TRUE(ended_) << what;  // the other programs end as before
+        EXPECT_EQ(Messages().first(), QString::fromUtf8(c.said)) << what;
+      }
+    }
+  }
+}
+
 TEST_F(SettingsTest, AddDefaultsNeverChangesAnExistingRow) {
   test::TempRoot root(true);
   Put_Setup(Setup_MainFile, {{572, "20080101"}});

@@ -27,6 +27,7 @@
 #include "reception/reception_globals.h"
 #include "core/choice_dialogs.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 
@@ -313,6 +314,53 @@ TEST_F(FrmListTest, SavedReceiptsOfTheReceiptPanelListOpenAndDelete) {
   auto db = Database::Open(file, Database::ReadOnly);
   EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnb").toInt(), 1);
   EXPECT_TRUE(w.Cmdys[1]->isEnabled());
+}
+
+// A listed receipt that can no longer be read (another desk deleted it meanwhile) leaves a blank view:
+// the click says so, and "저장" goes on to a new receipt of that view only after a Yes (here the blank
+// view has no number, which is told in turn).
+TEST_F(FrmListTest, AnUnreadableStoredReceiptIsToldAndNotSavedAsNewUnasked) {
+  const QString file = ReceiptFile();
+  Insert_Row(file, "Incmnh",
+             {{"HDate", "2026-12-17"}, {"HCount", 1}, {"HNo", "1^20261217-001"}, {"hpno", "100"}, {"hpnm", "환자100"},
+              {"hgb", " "}, {"hbaddr", "주소"}});
+  Hand_ChartNo = "100";
+  Setup_Ary(19) = "2026-12-01";
+  frmList w;
+  w.Form_Activate();
+  w.Check6->setChecked(false);
+  w.SSCommand2_Click();
+  w.show();
+  ASSERT_EQ(w.Spyslist->MaxRows(), 1);
+  {
+    auto db = Database::Open(file, Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("DELETE FROM Incmnh"));
+  }
+  {
+    Dialog_Script s;
+    ASSERT_TRUE(Grid_Click(w.SpyslistView, 1, 1, Qt::LeftButton));
+    ASSERT_EQ(s.Messages().size(), 1);
+    EXPECT_TRUE(s.Messages()[0].startsWith("영수증 20261217-001을(를) 읽지 못했습니다.")) << s.Messages()[0].toStdString();
+    EXPECT_FALSE(w.Receipt_Stored());
+  }
+  {
+    Dialog_Script s;  // No (the default): nothing stored
+    QTest::mouseClick(w.Cmdys[0], Qt::LeftButton);  // "저장"
+    ASSERT_GE(s.Messages().size(), 1);
+    EXPECT_TRUE(s.Messages()[0].contains("새 영수증을 저장할까요?")) << s.Messages()[0].toStdString();
+  }
+  auto db = Database::Open(file, Database::ReadOnly);
+  EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
+  {
+    Dialog_Script s;
+    s.Answer(vbYes);
+    QTest::mouseClick(w.Cmdys[0], Qt::LeftButton);
+    ASSERT_EQ(s.Messages().size(), 2) << s.Messages().join('|').toStdString();
+    EXPECT_TRUE(s.Messages()[0].contains("새 영수증을 저장할까요?"));
+    EXPECT_TRUE(s.Messages()[1].startsWith("영수증번호를 확인하세요.")) << s.Messages()[1].toStdString();
+  }
+  EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
+  EXPECT_FALSE(w.Receipt_Stored());
 }
 
 }  // namespace qel::test

@@ -4,6 +4,7 @@
 // failures that keep the window open. Recorded ports and printers, answered dialogs.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -468,14 +469,49 @@ TEST_F(PrintSave, FailuresKeepTheWindowOpen) {
   EXPECT_TRUE(recorder_->Jobs().empty());
   EXPECT_FALSE(script_->Messages().isEmpty());
 
+  // Every printer failing: each print is tried and tells its failure once, none keeps the next back;
+  // the settlement is saved and the window ends as after a clean print.
   recorder_->FailWith("LPT1 포트를 열 수 없습니다.");
+  const qsizetype before = script_->Messages().size();
   w->Price_PrintSave();
-  EXPECT_FALSE(w->Unloaded());
+  EXPECT_TRUE(w->Unloaded());
   EXPECT_TRUE(closeSw_);
   EXPECT_TRUE(Row("20261217", "100"));
   EXPECT_TRUE(Ps_Issued);
-  EXPECT_EQ(script_->Messages().last(), "진료기록부를 인쇄하지 못했습니다.\nLPT1 포트를 열 수 없습니다.");
-  EXPECT_TRUE(w->Command1->isEnabled());
+  // the record on LPT1, the POS receipt after it, the department copy: each told once
+  const QStringList told = script_->Messages().mid(before);
+  EXPECT_EQ(told.size(), 3) << told.join('|').toStdString();
+  EXPECT_EQ(told.filter("진료기록부를 인쇄하지 못했습니다.").size(), 2) << told.join('|').toStdString();
+  EXPECT_EQ(told.filter("영수증을 인쇄하지 못했습니다.").size(), 1) << told.join('|').toStdString();
+}
+
+// A workstation without a receipt-printer port (no LPT1 mapped) on the demo's routing: the chart record
+// on LPT1 fails and says so once; the general record and the receipt still print on the PDF printer.
+// A second settlement prints the same way.
+TEST_F(PrintSave, AnUnmappedPortKeepsNoReceiptBack) {
+  recorder_.reset();
+  const QByteArray lpt1 = qgetenv("QEL_LPT1");
+  qunsetenv("QEL_LPT1");
+  Setup_Ary(374) = "";  // no department copy
+  Setup_Ary(351) = "";  // no prescription
+  Ini_Put(Win_IniFile(), "windows", "device", "Demo PDF,winspool,c:\\qel\\print\\qel.pdf");
+  for (const char* chartNo : {"100", "101"}) {
+    SCOPED_TRACE(chartNo);
+    chart_.ChartNo = chartNo;
+    const qsizetype before = script_->Messages().size();
+    auto w = Open(4, false, false, true);  // "4.LPT1:Pos LPT2:일반", the A4 invoice ticked
+    QTest::keyClick(w.get(), Qt::Key_Insert);
+    EXPECT_TRUE(w->Unloaded());
+    EXPECT_TRUE(Row("20261217", chartNo));
+    const QStringList told = script_->Messages().mid(before);
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("진료기록부를 인쇄하지 못했습니다.")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("LPT1")) << told[0].toStdString();
+  }
+  // the general record and the invoice with its receipt of each settlement
+  const QStringList pdfs = QDir(root_->Local("c:\\qel\\print")).entryList({"*.pdf"});
+  EXPECT_EQ(pdfs.size(), 4) << pdfs.join(' ').toStdString();
+  if (!lpt1.isNull()) qputenv("QEL_LPT1", lpt1);
 }
 
 // The drug-review memo lines go on the prescription's remarks; no memo file means none, a memo file

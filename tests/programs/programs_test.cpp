@@ -442,6 +442,47 @@ TEST(FailedStart, WithoutSettingsTheSettingsProgramTheRebuildToolAndTheViewerOpe
   }
 }
 
+// Setting 23 pointing at an empty folder ends the chart program with its message; the settings
+// program, where it is mended, says which setting and opens.
+TEST(FailedStart, WithAWrongFeeSettingTheSettingsProgramOpens) {
+  for (const char* name : {"QelSetting", "Qel_Person"}) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath("c/qel/nofee"));
+    {
+      auto db = Database::Open(root.path() + "/c/qel/setup.mdb", Database::Create);
+      ASSERT_TRUE(db);
+      db->Exec("CREATE TABLE setup (code INTEGER, Nm TEXT COLLATE RTRIM)");
+      db->Exec("CREATE UNIQUE INDEX code ON setup (code)");
+      db->Exec("INSERT INTO setup (code, Nm) VALUES (6, ?), (23, ?), (30, ?)",
+               {QStringLiteral("큐엘내과의원"), QStringLiteral("C:\\QEL\\NOFEE\\MEDI"), QStringLiteral("C:\\QEL\\DB\\CH")});
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QEL_ROOT", root.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QEL_PROGRAMS_DIR "/") + name, {});
+    ASSERT_TRUE(p.waitForStarted(10000)) << name;
+    if (QString(name) == "QelSetting") {
+      QString out;
+      while (!out.contains('\n') && p.waitForReadyRead(60000)) out += QString::fromLocal8Bit(p.readAllStandardOutput());
+      EXPECT_EQ(p.state(), QProcess::Running) << name;  // its window is open
+      const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+      EXPECT_TRUE(err.contains(QStringLiteral("'네트워크'를 점검 하세요."))) << err.toStdString();
+      EXPECT_TRUE(err.contains(QStringLiteral("설정 23"))) << err.toStdString();
+      p.kill();
+      p.waitForFinished(10000);
+    } else {
+      const bool ended = p.waitForFinished(120000);
+      if (!ended) p.kill(), p.waitForFinished(10000);
+      EXPECT_TRUE(ended) << name;
+      EXPECT_NE(p.exitCode(), 0) << name;
+      EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError()).contains(QStringLiteral("'네트워크'를 점검 하세요.")));
+    }
+  }
+}
+
 // scripts/run.sh without any display says so and how to give one, instead of waiting on a window
 // nobody sees.
 TEST(RunScript, WithoutDisplaySaysHowToGiveOne) {

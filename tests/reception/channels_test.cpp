@@ -1,6 +1,7 @@
 // The reception's channels: the messenger between stations, the eligibility program, the patient
 // card devices on pseudo-terminals, the tool menu's program starts and the exit hooks.
 #include <QClipboard>
+#include <functional>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -1099,6 +1100,43 @@ TEST_F(ToolMenuTest, ImagingHandOverAndSmsAndRoomMenu) {
   RoomWindow_Show = nullptr;
   EXPECT_EQ(rooms, QStringList({"방사선:Search^1^1001"}));
   EXPECT_EQ(Sel_Kind, 1);
+}
+
+// Every command of the tools that cannot run says why, naming the program or the page: nothing
+// starts here (the stand-in refuses every start) and each command gives one message.
+TEST_F(ToolMenuTest, CommandsThatCannotRunSayWhy) {
+  QUdpSocket tx;
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    const char* said;
+  } cases[] = {
+      {"adult check-up missing", [] { ToolMenu_Run("성인병검진", "1001", nullptr); }, "adult.exe' 가 존재하지 않습니다."},
+      {"adult check-up refused",
+       [] {
+         Write_File("c:\\qel\\adult.exe", "x");
+         ToolMenu_Run("성인병검진", "", nullptr);
+       },
+       "adult.exe' 를 실행할 수 없습니다."},
+      {"support page", [] { ToolMenu_Run("사이버AS센터", "1001", nullptr); }, "'사이버AS센터' 페이지 주소가 설정되어 있지 않습니다."},
+      {"shop page", [] { ToolMenu_Run("쇼핑몰", "1001", nullptr); }, "'쇼핑몰' 페이지 주소가 설정되어 있지 않습니다."},
+      {"eye instruments without a patient", [] { Eye_Start("1001", ""); }, "챠트번호와 이름을 먼저 입력하세요."},
+      {"eye instrument refused",
+       [] {
+         Setup_Ary(299) = "01";
+         Eye_Start("1001", "김환자");
+       },
+       "nt2000.exe' 가 존재하지 않습니다."},
+      {"sms program missing", [&tx] { Sms_Send(tx, "1001", "김환자"); }, "sms.exe' 가 존재하지 않습니다."},
+  };
+  Tool_SupportPage.clear();
+  Tool_ShopPage.clear();
+  for (const auto& c : cases) {
+    Dialog_Script script;
+    c.run();
+    ASSERT_EQ(script.Messages().size(), 1) << c.what << ": " << script.Messages().join('|').toStdString();
+    EXPECT_TRUE(script.Messages()[0].contains(QString::fromUtf8(c.said))) << c.what << ": " << script.Messages()[0].toStdString();
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
+#include "platform/win/path_local.h"
 #include "reception/mask_edit.h"
 #include "reception/tool_menu.h"
 #include "core/choice_dialogs.h"
@@ -368,6 +369,28 @@ TEST_F(XrayWindow, RightDoubleClickOnTheTitlesReloadsTheTemplate) {
   EXPECT_EQ(w.LabSpread->GetText(0, 5), before);
   ASSERT_TRUE(Grid_DoubleClick(w.LabSpreadView, 0, 5));
   EXPECT_EQ(w.LabSpread->GetText(0, 5), "템플릿명칭");
+}
+
+// The same reload without the template (the demo has none), or with a file that is no template: the
+// clerk is told which file, and the grid keeps its titles.
+TEST_F(XrayWindow, ATitleReloadWithoutItsTemplateSaysWhichFile) {
+  FrmRoom& w = Open("");
+  const QString before = w.LabSpread->GetText(0, 5);
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged);
+    QFile::remove(Path_Local(kXrayTemplate));
+    if (damaged) {
+      QFile f(Path_Local(kXrayTemplate));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("not a template");
+    }
+    Dialog_Script script;
+    ASSERT_TRUE(Grid_DoubleClick(w.LabSpreadView, 0, 5));
+    ASSERT_EQ(script.Messages().size(), 1) << script.Messages().join('|').toStdString();
+    EXPECT_TRUE(script.Messages()[0].contains("Xraysp.ss2")) << script.Messages()[0].toStdString();
+    EXPECT_TRUE(script.Messages()[0].contains(damaged ? "읽을 수 없습니다" : "존재하지 않습니다")) << script.Messages()[0].toStdString();
+    EXPECT_EQ(w.LabSpread->GetText(0, 5), before);
+  }
 }
 
 TEST_F(XrayWindow, RoutinesPackTheirItemsAndMarkOnlyKnownExaminations) {

@@ -75,6 +75,8 @@ TEST(Frmrepair, MissingSettingsDatabase) {
   Frmrepair w;
   EXPECT_EQ(script.Messages(), QStringList{"'C:\\QEL\\SETUP.MDB'를 확인 하세요."});
   for (const QString& s : Setup_Data) EXPECT_TRUE(s.isEmpty());
+  EXPECT_TRUE(Setup_DataUnread);
+  Setup_DataUnread = false;
 }
 
 TEST(Frmrepair, Check6FollowsOnlyTheMouseAndOptionsAreChecked) {
@@ -202,6 +204,61 @@ TEST(Frmrepair, ConfirmationReversedYearsAndARun) {
     EXPECT_TRUE(script.Messages()[1].contains("2008년 04월"));
     EXPECT_NE(w.Cmdrepair[0]->text(), "작성완료");
   }
+}
+
+// Without the settings the clinic's rounding is unknown: a run that would work paid amounts out by it
+// is refused with a message before anything is written; without those options the tool runs.
+TEST(Frmrepair, UnreadSettingsRefusePaidAmountsAndTheRestRuns) {
+  TempRoot root;
+  DbError e;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::List, "C:\\QEL\\DB\\LIST", &e));
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH0804", &e));
+  Insert_Row("C:\\QEL\\DB\\CH0804.mdb", "slip",
+             {{"Key", "200804020000001^01"}, {"code", "0000001"}, {"YMD", "20080402"}, {"No", "01"}, {"gb1", 1},
+              {"Tot", 9000.0}, {"bu", 2750.0}, {"Jiwon", 0}});
+  std::unique_ptr<Frmrepair> w;
+  {
+    Dialog_Script script;
+    w = std::make_unique<Frmrepair>();
+    EXPECT_EQ(script.Messages(), QStringList{"'C:\\QEL\\SETUP.MDB'를 확인 하세요."});  // the window opens all the same
+  }
+  w->show();
+  w->Daterepair[0]->setDate(QDate(2008, 4, 1));
+  w->Daterepair[1]->setDate(QDate(2008, 4, 30));
+  const auto refused = [&](const char* what) {
+    Dialog_Script script;
+    QTest::mouseClick(w->Cmdrepair[0], Qt::LeftButton);
+    ASSERT_EQ(script.Messages().size(), 1) << what;  // no confirmation asked
+    EXPECT_TRUE(script.Messages()[0].contains("수납액")) << what;
+    EXPECT_TRUE(script.Messages()[0].contains("'수납관련 설정 적용'")) << what;
+    EXPECT_TRUE(w->SSPanel2->isVisible()) << what;  // the boxes the message names are in view
+    EXPECT_EQ(w->focusWidget(), w->Check1) << what;
+    EXPECT_EQ(w->Cmdrepair[0]->text(), "자료복구") << what;
+    EXPECT_FALSE(QFile::exists(root.Local("C:\\QEL\\DB\\LIST2008.mdb"))) << what;
+  };
+  refused("new rows by the settings");  // Check1 is ticked at load
+  QTest::mouseClick(w->Check1, Qt::LeftButton, {}, QPoint(8, w->Check1->height() / 2));
+  ASSERT_FALSE(w->Check1->isChecked());
+  Release_On(w->Check6);  // existing rows recalculated by (b)
+  ASSERT_TRUE(w->Check6->isChecked());
+  refused("existing rows by (b)");
+  Release_On(w->Check6);
+  ASSERT_FALSE(w->Check6->isChecked());
+  {
+    Dialog_Script script;
+    script.Answer(vbYes);  // (b) is still ticked: the warning of the options is asked
+    QTest::mouseClick(w->Cmdrepair[0], Qt::LeftButton);
+    EXPECT_EQ(script.Messages().size(), 1);
+    EXPECT_EQ(w->Cmdrepair[0]->text(), "작성완료");
+    EXPECT_EQ(w->LastResult().added, 1);
+    auto db = Database::Open("C:\\QEL\\DB\\LIST2008.mdb", Database::ReadOnly);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->Scalar("SELECT SPrice FROM list WHERE Key = '200804020000001'").toInt(), 2750);  // as on the slip
+  }
+  w.reset();
+  Put_Setup("c:\\qel\\setup.mdb", {{6, "x"}});
+  ASSERT_TRUE(Setup_Read());
+  EXPECT_FALSE(Setup_DataUnread);
 }
 
 }  // namespace qel::test

@@ -98,11 +98,13 @@ class RebuildRun : public ::testing::Test {
  protected:
   void SetUp() override {
     for (QString& s : Setup_Data) s.clear();
+    Setup_DataUnread = false;
     DbError e;
     ASSERT_TRUE(Schema_Create(SchemaFamily::List, "C:\\QEL\\DB\\LIST", &e)) << e.text.toStdString();
   }
   void TearDown() override {
     for (QString& s : Setup_Data) s.clear();
+    Setup_DataUnread = false;
   }
   void Chart(const QString& yymm) {
     if (QFile::exists(Path_Local("C:\\QEL\\DB\\CH" + yymm + ".mdb"))) return;
@@ -339,6 +341,37 @@ TEST_F(RebuildRun, HeldListDatabaseNamesTheMonthsNotWritten) {
   const RebuildResult r = Rebuild_Run(Opt("20080701", "20080831"));
   EXPECT_EQ(r.added, 2);
   EXPECT_TRUE(r.monthsNotWritten.isEmpty());
+}
+
+// Settings that could not be read leave the rounding unknown: a run that would work paid amounts out
+// by them writes nothing; one that copies the slip's share as it stands runs.
+TEST_F(RebuildRun, UnreadSettingsRefusePaidAmounts) {
+  List("2008");
+  Slip("20080701", "0000001", {{"bu", 4567.0}});
+  Setup_DataUnread = true;
+  struct Case {
+    const char* what;
+    bool apply, recalc, a, b;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"new rows by the settings", true, false, false, true, true},
+      {"existing rows by (a)", false, true, true, false, true},
+      {"existing rows by (b)", false, true, false, true, true},
+      {"(b) ticked but no recalculation", false, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    RebuildOptions o = Opt("20080701", "20080731");
+    o.applyPaySettings = c.apply;
+    o.recalcExisting = c.recalc;
+    o.optionA = c.a;
+    o.optionB = c.b;
+    EXPECT_EQ(Rebuild_AdjustsPaid(o), c.refused) << c.what;
+    const RebuildResult r = Rebuild_Run(o);
+    EXPECT_EQ(r.paidRefused, c.refused) << c.what;
+    if (c.refused) EXPECT_EQ(Count("2008"), 0) << c.what;
+  }
+  EXPECT_EQ(Row("2008", "200807010000001").value("sprice").toInt(), 4567);  // the slip's share, unrounded
 }
 
 }  // namespace rebuild_list_test
