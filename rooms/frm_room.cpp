@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -73,10 +72,6 @@ constexpr VbColor kTruBack = 0x0080FF;  // #FF8000: a day with stored orders
 void Room_Yield() { QCoreApplication::processEvents(); }
 
 QString Room_Today() { return Clock_Today().toString(QStringLiteral("yyyyMMdd")); }
-
-QString Lock_Path(const RoomDef& def) {
-  return QStringLiteral("c:\\qel\\db\\ini\\") + QString::fromLatin1(def.window) + QStringLiteral(".lock");
-}
 
 void Load_Layout(Spread& grid, const QString& file) {
   if (!file.isEmpty() && File_Exists(file)) grid.LoadFromFile(file);
@@ -451,44 +446,10 @@ void FrmRoom::Titles() {
 
 // --- start and end ------------------------------------------------------------------------------
 
-bool FrmRoom::Form_Initialize() {
-  own_ = Host_Loaded != 9;
-  if (!own_) return true;
-  Make_IniFolders();
-  lock_ = std::make_unique<QLockFile>(Path_Local(Lock_Path(def_)));
-  lock_->setStaleLockTime(0);
-  if (!lock_->tryLock(0)) {
-    lock_.reset();
-    Msg_Box(def_.runningMessage, vbOKOnly);
-    unloaded_ = true;
-    return false;
-  }
-  AutoUpdate_OnStart();
-  return true;
-}
-
 void FrmRoom::Form_Load() {
-  own_ = Host_Loaded != 9;
   // sized before its native window is made: a window manager keeps the size a window is made and
   // mapped with, and one opened from another window starts at Qt's 100 x 30 child default
   Window_SizeToDesign(this);
-  // a room program of its own: the lock, the settings and the banner
-  if (own_) {
-    if (!lock_ && !Form_Initialize()) return;
-    Write_Hwnd(int32_t(winId()), def_.hwndFile);
-    Load_Setup();
-    Room_Yield();
-    frmSend& send = FrmSend_Open();
-    send.WTimer = 10;
-    if (!Setting_NoBannerOn()) {
-      send.BannerSw = true;
-      send.show();
-    } else {
-      send.BannerSw = false;
-      if (Setting_MessageProgramOn()) send.show();
-    }
-    Room_Yield();
-  }
   // the first activation's work pending; the place of a second monitor (dual.ini)
   firstPending_ = true;
   listsPending_ = true;
@@ -677,15 +638,7 @@ void FrmRoom::End_Program() {
 
 void FrmRoom::SSTab5_Click(int tab) {
   if (tab == def_.exitTab) {
-    if (def_.kind == RoomKind::Lab) {
-      if (own_) return End_Program();
-      Leave_Room();
-    } else if (def_.kind == RoomKind::Physio) {
-      Leave_Room();
-    } else {
-      if (own_) return End_Program();
-      Leave_Room();
-    }
+    Leave_Room();
     return;
   }
   if (def_.kind == RoomKind::Xray) Xray_ListTab(tab);
@@ -803,7 +756,6 @@ void FrmRoom::Form_Unload() {
   unloaded_ = true;
   if (Timer1) Timer1->stop();
   AutoUpdate_OnExit();
-  if (own_) Kill_IfExists(def_.hwndFile);
   int selected = -1;
   for (int i = 0; i < 4; ++i)
     if (LabOption[i]->isChecked()) selected = i;
@@ -814,12 +766,10 @@ void FrmRoom::Form_Unload() {
     Room_LabView_Store(*LabSpread);
   } else {
     Write_Line(kLabOptFile, opt);
-    if (def_.kind == RoomKind::Physio && !own_)
+    if (def_.kind == RoomKind::Physio)
       Physio_Presets_Write({chkSet[0]->isChecked(), chkSet[1]->isChecked(), chkSet[2]->isChecked()},
                            cboMuliPerList[0]->currentIndex());
   }
-  if (own_ && def_.kind == RoomKind::Physio && FrmSend) FrmSend->hide();
-  lock_.reset();
 }
 
 // --- modes and buttons --------------------------------------------------------------------------
@@ -1641,7 +1591,6 @@ void Room_Window_Show(const QString& room, QWidget* parent) {
     return;
   }
   std::unique_ptr<FrmRoom> w = Room_Make(def->kind, parent);
-  if (!w->Form_Initialize()) return;
   w->Form_Load();
   if (w->Unloaded()) return;
   Show_Modal(w.get());

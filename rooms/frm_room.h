@@ -55,9 +55,6 @@ class FrmRoom : public QDialog {
 
   const RoomDef& Def() const { return def_; }
 
-  // Creation: hosted (Host_Loaded 9) nothing; a program of its own takes the room's one-copy lock,
-  // or shows the running-copy message and returns false.
-  bool Form_Initialize();
   // Load: layouts, hand-over, lists, stored view. A second copy of a program of its own unloads.
   void Form_Load();
   // The first activation: the items, the stored mode and the handed patient.
@@ -283,7 +280,6 @@ class FrmRoom : public QDialog {
 
   const RoomDef& def_;
   RoomHandOver hand_;
-  bool own_ = false;
   bool firstPending_ = true;
   bool listsPending_ = true;
   bool unloaded_ = false;

@@ -15,8 +15,6 @@ struct RoomDef {
   QString caption;          // also the name the openers use for the room
   int16_t slot;             // status slot of the visit row (tt1..tt4) and List_Search2's room kind
   int16_t dbSetting;        // setting of the room database path
-  QString runningMessage;   // shown by a second copy of the room's own program
-  QString hwndFile;         // window-handle file of the room's own program
   QString itemLayout;       // layout of the item grid LabSpread; empty: as designed
   QString extraLayout;      // prefix of the room's further layouts ("c:\qel\ss_tab\mulrisp"); empty: none
   int keyCol;               // the item grid's hidden key column

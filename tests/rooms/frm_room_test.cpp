@@ -45,7 +45,6 @@ class RoomWindow : public RoomTest {
   FrmRoom& Open(RoomKind kind, const QString& clip) {
     clip_->text = clip;
     w_ = Room_Make(kind);
-    EXPECT_TRUE(w_->Form_Initialize());
     w_->Form_Load();
     w_->show();
     QCoreApplication::processEvents();
@@ -482,7 +481,6 @@ TEST_F(RoomWindow, EachRoomOpensFromItsOwnerAtItsDesignedSize) {
     SCOPED_TRACE(int(kind));
     clip_->text = "x";
     std::unique_ptr<FrmRoom> w = Room_Make(kind, &owner);
-    ASSERT_TRUE(w->Form_Initialize());
     w->Form_Load();
     // the screen's size when smaller, but never below what its controls need
     const QSize designed = w->sizeHint().boundedTo(area).expandedTo(w->minimumSize());

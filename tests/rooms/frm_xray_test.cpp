@@ -95,7 +95,6 @@ class XrayWindow : public RoomTest {
   FrmRoom& Open(const QString& clip) {
     clip_->text = clip;
     w_ = Room_Make(RoomKind::Xray);
-    EXPECT_TRUE(w_->Form_Initialize());
     w_->Form_Load();
     w_->show();
     QCoreApplication::processEvents();

@@ -418,7 +418,6 @@ class RoomCommands : public RoomOrders {
   FrmRoom& Open(RoomKind kind, const QString& clip) {
     clip_->text = clip;
     w_ = Room_Make(kind);
-    EXPECT_TRUE(w_->Form_Initialize());
     w_->Form_Load();
     w_->show();
     QCoreApplication::processEvents();

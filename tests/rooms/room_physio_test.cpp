@@ -28,7 +28,6 @@ class PhysioWindow : public RoomTest {
   FrmRoom& Open(RoomKind kind, const QString& clip) {
     clip_->text = clip;
     w_ = Room_Make(kind);
-    EXPECT_TRUE(w_->Form_Initialize());
     w_->Form_Load();
     w_->show();
     QCoreApplication::processEvents();

@@ -50,7 +50,6 @@ class XrayNotes : public RoomTest {
   FrmRoom& Open(bool shown = true) {
     windows_.push_back(Room_Make(RoomKind::Xray));
     FrmRoom& w = *windows_.back();
-    EXPECT_TRUE(w.Form_Initialize());
     w.Form_Load();
     if (shown) {
       w.show();

@@ -257,7 +257,6 @@ class PacsWindow : public PacsTest {
   }
   FrmRoom& Open() {
     w_ = Room_Make(RoomKind::Xray);
-    EXPECT_TRUE(w_->Form_Initialize());
     w_->Form_Load();
     w_->show();
     QCoreApplication::processEvents();
