@@ -1,6 +1,7 @@
 // The reception's change of a whole family (the telephone, address and insurance of the patient put
 // on every member of the family list) under kill -9: the family is changed whole or not at all.
 #include <QLineEdit>
+#include <unistd.h>
 
 #include "tests/reception/person_window_fixture.h"
 #include "tests/support/write_race.h"
@@ -40,14 +41,16 @@ class FamilyKill : public PersonWindowTest {
 // patient file's journal stands. After every kill all members hold one telephone, and an
 // acknowledged one (or a later one) is what they hold.
 TEST_F(FamilyKill, AKilledFamilyChangeLeavesEveryMemberOldOrEveryMemberNew) {
+  // the window opened here, before the desks start: a child of a process with threads makes no
+  // window of its own (it could wait forever for a lock another thread held at the fork)
+  Open();
+  LookUp(Member(0));
   Write_Path p;
-  bool opened = false;
+  bool first = true;
   p.save = [&](Desk_Log& log, int, int k) {
-    if (!opened) {
-      Open();
-      LookUp(Member(0));
-      opened = true;
-    }
+    // a desk that cannot go on ends rather than leave the loop waiting for its progress
+    if (first) alarm(30);
+    first = false;
     log.Start(k);
     w_->PersonText[1]->setText("T" + QString::number(k));
     const qsizetype told = script_->Messages().size();

@@ -1,5 +1,7 @@
 // The reception's move of a waiting patient to another room under kill -9: the visit row's room and
 // the patient's default room are one write, so a kill leaves them agreeing.
+#include <unistd.h>
+
 #include "reception/wait_edit.h"
 #include "tests/reception/wait_fixture.h"
 #include "tests/support/write_race.h"
@@ -35,6 +37,7 @@ TEST_F(WaitMoveKill, AReceptionRoomMoveLeavesTheListAndThePatientAgreeingUnderKi
   WaitList_Refresh(w);
   Write_Path p;
   p.save = [&](Desk_Log& log, int, int k) {
+    alarm(30);  // a desk that cannot go on ends rather than leave the loop waiting for its progress
     const QString code = kCodes[k % 3];
     const int row = WaitRow(code);
     wait_.SetActiveCell(row, 1);
