@@ -181,6 +181,73 @@ void Inpatient_FeeCodes(Spread& order, const QString& chartNo, const std::functi
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+QString Field_Text(const QString& v) { return Trim(v); }
+QString Field_Text(int16_t v) { return QString::number(v); }
+QString Field_Text(float v) { return QString::number(double(v)); }
+
+// The fields of an episode that the grid writes, each with the row whose title names it (0: the name).
+struct EpisodeField {
+  int row;
+  QString (*get)(const IpInfRecord&);
+  void (*put)(IpInfRecord& to, const IpInfRecord& from);
+};
+
+#define QEL_IPF(row, m) \
+  EpisodeField { row, [](const IpInfRecord& e) { return Field_Text(e.m); }, [](IpInfRecord& d, const IpInfRecord& s) { d.m = s.m; } }
+const EpisodeField kFields[] = {
+    QEL_IPF(0, Nm),
+    QEL_IPF(IpRow::AsCode, AsCode),
+    QEL_IPF(IpRow::AsCodeBun, AsCodeBun),
+    QEL_IPF(IpRow::Bun, Bun),
+    QEL_IPF(IpRow::Inil, Inil),
+    QEL_IPF(IpRow::Outil, Outil),
+    QEL_IPF(IpRow::Jinkulga, Jinkulga),
+    QEL_IPF(IpRow::Chirokulga, Chirokulga),
+    QEL_IPF(IpRow::Startil, Startil),
+    QEL_IPF(IpRow::Sungil, Sungil),
+    QEL_IPF(IpRow::Balil, Balil),
+    QEL_IPF(IpRow::Dispart, Dispart),
+    QEL_IPF(IpRow::Ward, IpBil),
+    QEL_IPF(IpRow::Room, Iproom),
+    QEL_IPF(IpRow::ChoStart, ChoStartil),
+    QEL_IPF(IpRow::ChoEnd, ChoEndil),
+    QEL_IPF(IpRow::Nurse, Nursenm),
+    QEL_IPF(IpRow::Doctor, Drnm),
+    QEL_IPF(IpRow::Discharged, tn[1]),
+    QEL_IPF(IpRow::SanSaup, SanSaup),
+    QEL_IPF(IpRow::SanYoyang, SanYoyang),
+    QEL_IPF(IpRow::SanKind, tn[2]),
+    QEL_IPF(IpRow::SanAfter, tn[3]),
+    QEL_IPF(IpRow::SHBonin, SHBonin),
+    QEL_IPF(IpRow::Office, Officenm),
+};
+#undef QEL_IPF
+
+// The stored row of a key as a list of values, to see inside the write that no one wrote it since it
+// was read.
+bool Episode_Values(Database& db, const QString& schema, const QString& key, QVariantList* out, DbError* e) {
+  out->clear();
+  Query q(db, QStringLiteral("SELECT * FROM ") + schema + QStringLiteral(".ipinf WHERE Key = ?"));
+  q.Bind(1, key);
+  if (q.Next())
+    for (int i = 0; i < q.ColumnCount(); ++i) *out << q.Value(i);
+  if (q.Error().Failed()) {
+    *e = q.Error();
+    return false;
+  }
+  return true;
+}
+
+bool Episode_Values(const QString& path, const QString& key, QVariantList* out) {
+  DbError e;
+  bool ok = false;
+  return Data_Read(path, [&](Database& db) { ok = Episode_Values(db, QStringLiteral("main"), key, out, &e); }, &e) && ok;
+}
+
+}  // namespace
+
 void ChartInpatient::Load(const QString& chartNo) {
   Spread& g = *grid;
   // Columns of the previous patient go: the episode columns and their approval buttons.
@@ -188,7 +255,26 @@ void ChartInpatient::Load(const QString& chartNo) {
   g.SetRow(IpRow::ApprovalButton);
   g.SetCol(-1);
   g.SetCellType(CellType::Edit);
-  IpInf_Search(g, chartNo, &Columns);
+  const QString path = Db_IpInf + QStringLiteral(".mdb");
+  // The rows are read again after the grid: a row another desk wrote between the two reads would make
+  // the grid and what is kept of it differ, so the grid is read once more.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    IpInf_Search(g, chartNo, &Columns);
+    Read.assign(Columns.size(), Episode_Read{});
+    bool same = true;
+    for (size_t i = 0; i < Columns.size(); ++i) {
+      if (Columns[i].key.isEmpty()) continue;
+      QVariantList before, after;
+      Episode_Values(path, Columns[i].key, &before);
+      Clear_IpInf();
+      if (!Find_Data(61, Columns[i].key, path, 1)) continue;
+      Read[i].stored = Rec_IpInf;
+      Episode_Values(path, Columns[i].key, &after);
+      Read[i].known = Grid_Episode(int(i) + 1, &Read[i].shown, false);
+      same = same && before == after;
+    }
+    if (same) break;
+  }
   for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(0, c, QString::number(c));
 }
 
@@ -208,83 +294,152 @@ IpInfColumn ChartInpatient::Column_Row(int c) {
   return {Trim(ChartNo()) + QLatin1Char('^') + no, no};
 }
 
+// The episode as column c of the grid shows it (only the fields the grid writes); false for a date
+// that is not one (told when tell).
+bool ChartInpatient::Grid_Episode(int c, IpInfRecord* e, bool tell) {
+  const Spread& g = *grid;
+  QString dates[IpRow::Last + 1];
+  for (int row : kDateRows) {
+    if (!Date_Stored(g.GetText(row, c), &dates[row])) {
+      if (tell)
+        Msg_Box(Trim(g.GetText(row, 0)) + QStringLiteral(" : 날짜를 확인하세요. (예: 2008-01-05)"), vbExclamation,
+                QStringLiteral("입원 정보"));
+      return false;
+    }
+  }
+  *e = IpInfRecord{};
+  e->Nm = Name ? Trim(Name()) : QString();
+  e->AsCode = Cell(g, IpRow::AsCode, c);
+  e->AsCodeBun = First_Number(g, IpRow::AsCodeBun, c, 1);
+  e->Bun = First_Number(g, IpRow::Bun, c, 1);
+  e->Inil = dates[IpRow::Inil];
+  e->Outil = dates[IpRow::Outil];
+  e->Jinkulga = First_Number(g, IpRow::Jinkulga, c, 1);
+  e->Chirokulga = First_Number(g, IpRow::Chirokulga, c, 1);
+  e->Startil = dates[IpRow::Startil];
+  e->Sungil = dates[IpRow::Sungil];
+  e->Balil = dates[IpRow::Balil];
+  e->Dispart = Cell(g, IpRow::Dispart, c);
+  e->IpBil = Cell(g, IpRow::Ward, c);
+  e->Iproom = Cell(g, IpRow::Room, c);
+  e->ChoStartil = dates[IpRow::ChoStart];
+  e->ChoEndil = dates[IpRow::ChoEnd];
+  e->Nursenm = Cell(g, IpRow::Nurse, c);
+  e->Drnm = Cell(g, IpRow::Doctor, c);
+  e->tn[1] = int16_t(Val(Cell(g, IpRow::Discharged, c)));
+  if (Setting_EdiPartnerIdIndustrialValue() > 0) {
+    e->SanSaup = Cell(g, IpRow::SanSaup, c);
+    e->SanYoyang = Cell(g, IpRow::SanYoyang, c);
+  }
+  e->tn[2] = First_Number(g, IpRow::SanKind, c, 2);
+  e->tn[3] = First_Number(g, IpRow::SanAfter, c, 2);
+  if (Setting_CopayCeilingOn()) e->SHBonin = float(Val(Cell(g, IpRow::SHBonin, c)));
+  // the approval number of a medical-aid episode, the employer's name of any other
+  e->Officenm = Cell(g, IpInf_IsMedAid(e->Bun, e->ChoStartil) ? IpRow::Approval : IpRow::Office, c);
+  return true;
+}
+
 void ChartInpatient::Change(int c, int r) {
   Spread& g = *grid;
   const QString chartNo = ChartNo ? Trim(ChartNo()) : QString();
   const QString name = Name ? Trim(Name()) : QString();
-  if (chartNo.isEmpty() || (VisitDate ? Trim(VisitDate()) : QString()).isEmpty() || name.isEmpty()) return;
+  if (chartNo.isEmpty() || (VisitDate ? Trim(VisitDate()) : QString()).isEmpty() || name.isEmpty() || c < 1) return;
 
-  // the record: the stored row first, so that what the grid does not show is kept
-  QString dates[IpRow::Last + 1];
+  IpInfRecord shown;
+  if (!Grid_Episode(c, &shown, true)) return;
   for (int row : kDateRows) {
-    if (!Date_Stored(g.GetText(row, c), &dates[row])) {
-      Msg_Box(Trim(g.GetText(row, 0)) + QStringLiteral(" : 날짜를 확인하세요. (예: 2008-01-05)"), vbExclamation,
-              QStringLiteral("입원 정보"));
-      return;
-    }
+    QString ymd;
+    Date_Stored(g.GetText(row, c), &ymd);
+    if (!ymd.isEmpty()) g.SetText(row, c, Dashed_Ymd(ymd));
   }
-  const IpInfColumn stored = Column_Row(c);
-  const QString path = Db_IpInf + QStringLiteral(".mdb");
-  Clear_IpInf();
-  Find_Data(61, stored.key, path, 1);
-  Rec_IpInf.Key = stored.key;
-  Rec_IpInf.code = chartNo;
-  Rec_IpInf.Nm = name;
-  Rec_IpInf.No = stored.no;
-  Rec_IpInf.AsCode = Cell(g, IpRow::AsCode, c);
-  Rec_IpInf.AsCodeBun = First_Number(g, IpRow::AsCodeBun, c, 1);
-  Rec_IpInf.Bun = First_Number(g, IpRow::Bun, c, 1);
-  Rec_IpInf.Inil = dates[IpRow::Inil];
-  Rec_IpInf.Outil = dates[IpRow::Outil];
-  Rec_IpInf.Jinkulga = First_Number(g, IpRow::Jinkulga, c, 1);
-  Rec_IpInf.Chirokulga = First_Number(g, IpRow::Chirokulga, c, 1);
-  Rec_IpInf.Startil = dates[IpRow::Startil];
-  Rec_IpInf.Sungil = dates[IpRow::Sungil];
-  Rec_IpInf.Balil = dates[IpRow::Balil];
-  Rec_IpInf.Dispart = Cell(g, IpRow::Dispart, c);
-  Rec_IpInf.IpBil = Cell(g, IpRow::Ward, c);
-  Rec_IpInf.Iproom = Cell(g, IpRow::Room, c);
-  Rec_IpInf.ChoStartil = dates[IpRow::ChoStart];
-  Rec_IpInf.ChoEndil = dates[IpRow::ChoEnd];
-  Rec_IpInf.Nursenm = Cell(g, IpRow::Nurse, c);
-  Rec_IpInf.Drnm = Cell(g, IpRow::Doctor, c);
-  Rec_IpInf.tn[1] = int16_t(Val(Cell(g, IpRow::Discharged, c)));
-  if (Setting_EdiPartnerIdIndustrialValue() > 0) {
-    Rec_IpInf.SanSaup = Cell(g, IpRow::SanSaup, c);
-    Rec_IpInf.SanYoyang = Cell(g, IpRow::SanYoyang, c);
-  }
-  Rec_IpInf.tn[2] = First_Number(g, IpRow::SanKind, c, 2);
-  Rec_IpInf.tn[3] = First_Number(g, IpRow::SanAfter, c, 2);
-  if (Setting_CopayCeilingOn()) Rec_IpInf.SHBonin = float(Val(Cell(g, IpRow::SHBonin, c)));
-  for (int row : kDateRows)
-    if (!dates[row].isEmpty()) g.SetText(row, c, Dashed_Ymd(dates[row]));
-
   // a new ward proposes its first free room
-  if (r == IpRow::Ward && !Trim(Rec_IpInf.IpBil).isEmpty()) {
+  if (r == IpRow::Ward && !Trim(shown.IpBil).isEmpty()) {
     Ward_FreeRoom(g, [&g, c] {
       g.SetRow(IpRow::Room);
       g.SetCol(c);
     });
-    Rec_IpInf.Iproom = Cell(g, IpRow::Room, c);
+    shown.Iproom = Cell(g, IpRow::Room, c);
   }
-  // the approval number of a medical-aid episode, the employer's name of any other
-  if (IpInf_IsMedAid(Rec_IpInf.Bun, Rec_IpInf.ChoStartil)) {
-    Rec_IpInf.Officenm = Cell(g, IpRow::Approval, c);
-    Row12_Kind(g, c, true, Trim(Rec_IpInf.Officenm));
-  } else {
-    Rec_IpInf.Officenm = Cell(g, IpRow::Office, c);
-    Row12_Kind(g, c, false, QString());
+  const bool medAid = IpInf_IsMedAid(shown.Bun, shown.ChoStartil);
+  Row12_Kind(g, c, medAid, medAid ? Trim(shown.Officenm) : QString());
+
+  const QString path = Db_IpInf + QStringLiteral(".mdb");
+  if (Read.size() < Columns.size()) Read.resize(Columns.size());
+  const bool stored = size_t(c) <= Columns.size() && !Columns[size_t(c - 1)].key.isEmpty();
+  const Episode_Read was = stored ? Read[size_t(c - 1)] : Episode_Read{};
+  // the fields changed in the grid since the column was read: only those are written, so what another
+  // desk stored meanwhile in the others stays
+  std::vector<const EpisodeField*> changed;
+  for (const EpisodeField& f : kFields)
+    if (!was.known || f.get(shown) != f.get(was.shown)) changed.push_back(&f);
+
+  int16_t saved = 0;
+  IpInfColumn row = Column_Row(c);
+  QString elsewhere;  // the titles of the fields another desk changed, or the deletion
+  bool gone = false;
+  for (int attempt = 0; attempt < 20 && !changed.empty(); ++attempt) {
+    QVariantList before;
+    Clear_IpInf();
+    if (stored) {
+      // the row as it stands: the fields changed here must still hold what was read
+      if (!Episode_Values(path, row.key, &before) || !Find_Data(61, row.key, path, 1)) {
+        gone = !Data_Err.Failed() && before.isEmpty();
+        if (!gone) saved = 9;
+        break;
+      }
+      QStringList titles;
+      for (const EpisodeField* f : changed)
+        if (was.known && f->get(Rec_IpInf) != f->get(was.stored) && f->get(Rec_IpInf) != f->get(shown))
+          titles << (f->row == 0 ? QStringLiteral("이름") : Trim(g.GetText(f->row, 0)));
+      if (!titles.isEmpty()) {
+        elsewhere = titles.join(QStringLiteral(", "));
+        break;
+      }
+    }
+    Rec_IpInf.Key = row.key;
+    Rec_IpInf.code = chartNo;
+    Rec_IpInf.No = row.no;
+    for (const EpisodeField* f : changed) f->put(Rec_IpInf, shown);
+    // inside the write: a stored row untouched since it was read; a new one under a key still free
+    bool moved = false;
+    auto unchanged = [&](Database& db, const QString& schema, DbError* e) {
+      QVariantList now;
+      if (!Episode_Values(db, schema, row.key, &now, e)) return false;
+      moved = now != before;
+      return !moved;
+    };
+    saved = Save_Joint({JointStep{path, 0, QString(), 1, unchanged}, JointStep{path, 61, row.key, 1, {}}});
+    if (saved != -1 || !moved) break;
+    saved = 0;
+    // another desk wrote the row (or took the new number) meanwhile: read again, or take the next number
+    if (!stored) {
+      int n = int(Val(row.no)) + 1;
+      row.no = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+      row.key = chartNo + QLatin1Char('^') + row.no;
+    }
   }
-  // store the episode; a stored one keeps its column
-  const int16_t saved = Save_Data(61, stored.key, path, 1);
+  if (!elsewhere.isEmpty() || gone) {
+    Msg_Box((gone ? QStringLiteral("이 입원 정보는 다른 곳에서 지워졌습니다.")
+                  : QStringLiteral("이 입원 정보의 ") + elsewhere + QStringLiteral(" 항목이 다른 곳에서 바뀌었습니다.")) +
+                QStringLiteral("\n\n다시 읽은 입원 정보를 확인하세요."),
+            vbExclamation, QStringLiteral("입원 정보"));
+    Load(chartNo);
+    return;
+  }
   if (saved == 0) {
     if (Columns.size() < size_t(c)) Columns.resize(size_t(c));
-    Columns[size_t(c - 1)] = stored;
+    if (Read.size() < size_t(c)) Read.resize(size_t(c));
+    Columns[size_t(c - 1)] = row;
+    Episode_Read& now = Read[size_t(c - 1)];
+    if (!now.known) now.stored = Rec_IpInf;
+    for (const EpisodeField* f : changed) f->put(now.stored, shown);
+    now.shown = shown;
+    now.known = true;
   }
   // daily fee codes, if set; a discharge turns the patient back to the outpatient kind
   const int gb1 = Gb1 ? Gb1() : 0;
   if (Gb1_IsInpatient(gb1) && Setting_WardFeeAutoOn() && order) Inpatient_FeeCodes(*order, chartNo, Order_Enter);
-  if (Rec_IpInf.tn[1] == 1 && gb1 >= 6 && gb1 <= 11) Person_SetGb(chartNo, int16_t(gb1 - 6), -1, -1);
+  if (shown.tn[1] == 1 && gb1 >= 6 && gb1 <= 11) Person_SetGb(chartNo, int16_t(gb1 - 6), -1, -1);
   // a failed write is told
   if (saved > 0) Msg_Box(Db_IpInf + QStringLiteral(" 데이타베이스 확인"));
 }

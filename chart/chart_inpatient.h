@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ipinf_grid.h"
+#include "core/records/claim_records.h"
 
 class QWidget;
 
@@ -57,7 +58,9 @@ struct ChartInpatient {
 
   // Fills the grid for the patient (IpInf_Search) and keeps the stored rows of its columns.
   void Load(const QString& chartNo);
-  // An edited cell: the episode of column c is saved at once (see the source for the steps).
+  // An edited cell: the episode of column c is saved at once, only the fields changed in the grid since
+  // it was read, and only while the stored row still holds what was read in those fields; a field
+  // another desk changed meanwhile is told and the grid read again (see the source for the steps).
   void Change(int c, int r);
   // The approval button of row 12: the medical-aid approval of the episode, its number into row 11.
   void ButtonClicked(int c, int r);
@@ -66,6 +69,13 @@ struct ChartInpatient {
 
  private:
   IpInfColumn Column_Row(int c);
+  // What a column showed and what its row held when it was read (or last saved from here).
+  struct Episode_Read {
+    bool known = false;
+    IpInfRecord shown, stored;
+  };
+  std::vector<Episode_Read> Read;
+  bool Grid_Episode(int c, IpInfRecord* e, bool tell);
 };
 
 }  // namespace qel

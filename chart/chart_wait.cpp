@@ -51,34 +51,6 @@ int Update_Rows(const QString& path, const QString& sql, const QVariantList& arg
   return db->Changes();
 }
 
-// The visit row's room and the patient's default room in one transaction over both files, so that
-// a kill leaves both moved or neither. True when the visit row was changed. The patient's file is
-// left out when it is missing (a display default; the list is the record).
-bool Room_MoveJoint(const QString& listPath, const QString& personPath, const QString& key, const QString& chartNo,
-                    const QString& room) {
-  if (!File_Exists(listPath)) return false;
-  int changed = 0;
-  std::vector<JointStep> steps;
-  JointStep list;
-  list.path = listPath;
-  list.run = [&](Database& db, const QString& schema, DbError* e) {
-    if (!db.Exec(QStringLiteral("update ") + schema + QStringLiteral(".list set gb5 = ? where \"Key\" = ?"), {room, key}, e))
-      return false;
-    changed = db.Changes();
-    return true;
-  };
-  steps.push_back(std::move(list));
-  if (File_Exists(personPath)) {
-    JointStep person;
-    person.path = personPath;
-    person.run = [&](Database& db, const QString& schema, DbError* e) {
-      return db.Exec(QStringLiteral("update ") + schema + QStringLiteral(".person set gb5 = ? where code = ?"), {room, chartNo}, e);
-    };
-    steps.push_back(std::move(person));
-  }
-  return Save_Joint(steps) == 0 && changed > 0;
-}
-
 QString List_Path(const QString& date) { return Setting_WaitingDb() + date.left(4) + QStringLiteral(".mdb"); }
 
 }  // namespace
@@ -230,7 +202,7 @@ bool DeGi_MoveRoom(ChartWait& w, int index) {
     const QString chartNo = Trim(Cell_Raw(g, row, kChartCol));
     const QString date = Visit_Date(w);
     if (!chartNo.isEmpty() && !date.isEmpty()) {
-      changed = Room_MoveJoint(List_Path(date), Setting_PersonDb() + QStringLiteral(".mdb"), date + chartNo, chartNo,
+      changed = WaitRoom_MoveJoint(List_Path(date), Setting_PersonDb() + QStringLiteral(".mdb"), date + chartNo, chartNo,
                                QString::number(index));
       // The stations hear of a move only when a visit row was moved (a reservation row has none).
       if (changed) WaitSys_Send(QStringLiteral("Sort2"), row, QStringLiteral("Jin"), int16_t(index), 0);

@@ -1,5 +1,7 @@
 #include "chart/save_side.h"
 
+#include <vector>
+
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/table_layouts.h"
@@ -71,35 +73,55 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
   return ok;
 }
 
-bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& order) {
+bool SimyaTime_Step(const QString& chartNo, const QString& date, const Spread& order, JointStep* step) {
   const QString path = Setting_ClaimDb() + QStringLiteral("_tj.mdb");
-  if (!File_Exists(path)) return true;
+  if (!File_Exists(path)) return false;
   const QString code = Trim(chartNo), ymd = Trim(date);
-  DbError e;
-  auto db = Database::Open(path, Database::ReadWrite, &e);
-  bool ok = db &&
-            Schema_CreateTableLayout(*db, AskTj_Layout(), &e) &&
-            db->Begin(&e) &&
-            db->Exec(QStringLiteral("DELETE FROM ask_tj WHERE chartno_t = ? AND ymd_t = ?"), {code, ymd}, &e);
+  {
+    // the table made before the write that fills it
+    DbError e;
+    auto db = Database::Open(path, Database::ReadWrite, &e);
+    if (!db || !Schema_CreateTableLayout(*db, AskTj_Layout(), &e)) {
+      DbCheck_Tell(path, e);
+      return false;
+    }
+  }
+  std::vector<QVariantList> rows;
   int rowI = 0;
-  for (int r = 2; ok && r <= order.MaxRows(); ++r) {
+  for (int r = 2; r <= order.MaxRows(); ++r) {
     if (!Trim(order.GetText(r, 1)).isEmpty()) ++rowI;
     const QString night = Trim(order.GetText(r, 28));
     if (night.isEmpty()) continue;
     // a row without a code overwrites the row of the coded line before it
-    const QVariantList values{ymd + code + QStringLiteral("^") + QString::number(rowI) + QStringLiteral("^simyatime"), code, ymd,
-                              rowI, QStringLiteral("simyatime"), Trim(order.GetText(r, 1)), Trim(order.GetText(r, 9)),
-                              Trim(order.GetText(r, 2)), night};
-    ok = db->Exec(QStringLiteral("DELETE FROM ask_tj WHERE chartno_t = ? AND ymd_t = ? AND row_i = ?"), {code, ymd, rowI}, &e) &&
-         db->Exec(QStringLiteral("INSERT INTO ask_tj (key_t, chartno_t, ymd_t, row_i, tj_t, ycode_t, yno_t, yname_t, memo1_t) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  values, &e);
+    rows.push_back({ymd + code + QStringLiteral("^") + QString::number(rowI) + QStringLiteral("^simyatime"), code, ymd, rowI,
+                    QStringLiteral("simyatime"), Trim(order.GetText(r, 1)), Trim(order.GetText(r, 9)),
+                    Trim(order.GetText(r, 2)), night});
   }
-  ok = ok && db->Commit(&e);
-  if (!ok) {
-    if (db) db->Rollback();
-    DbCheck_Tell(path, e);
-  }
+  *step = JointStep{};
+  step->path = path;
+  step->run = [code, ymd, rows](Database& db, const QString& schema, DbError* e) {
+    const QString table = schema + QStringLiteral(".ask_tj");
+    if (!db.Exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE chartno_t = ? AND ymd_t = ?"), {code, ymd}, e))
+      return false;
+    for (const QVariantList& values : rows)
+      if (!db.Exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE chartno_t = ? AND ymd_t = ? AND row_i = ?"),
+                   {code, ymd, values[3]}, e) ||
+          !db.Exec(QStringLiteral("INSERT INTO ") + table +
+                       QStringLiteral(" (key_t, chartno_t, ymd_t, row_i, tj_t, ycode_t, yno_t, yname_t, memo1_t) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   values, e))
+        return false;
+    return true;
+  };
+  return true;
+}
+
+bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& order) {
+  JointStep step;
+  if (!SimyaTime_Step(chartNo, date, order, &step)) return !File_Exists(Setting_ClaimDb() + QStringLiteral("_tj.mdb"));
+  DbError e;
+  const bool ok = Data_Transact(step.path, [&](Database& db, DbError* err) { return step.run(db, QStringLiteral("main"), err); }, &e);
+  if (!ok) DbCheck_Tell(step.path, e);
   return ok;
 }
 

@@ -8,6 +8,7 @@ namespace qel {
 
 class Spread;
 struct DbError;
+struct JointStep;
 
 // The side row of the visit (setting 440 "YES" and the year's side-row database present). mode "D"
 // (the delete command) clears the mark; otherwise the mark is set when the insurance class
@@ -26,6 +27,10 @@ void DbCheck_Tell(const QString& path, const DbError& e);
 // order grid, in one transaction. False after a message when they could not be written (the
 // stored rows are then as they were).
 bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& order);
+// The same rows as a step of the visit's own write (the claim times database joined to it), so that
+// a kill leaves the visit and its night-time marks together. False when that database is missing, or
+// after a message when its table cannot be made: then no step.
+bool SimyaTime_Step(const QString& chartNo, const QString& date, const Spread& order, JointStep* step);
 
 // Marks the visit's reservation as arrived (tn1 1 becomes 9) when setting 100 begins "YES"; a
 // failure is told ("실행이 중단되었습니다.") and the save goes on.

@@ -646,13 +646,16 @@ VisitSave::End VisitSave::Write_Part() {
   Price_RxSent = Eps_On &&
                  Visit_SaveHooks.Pds_IsSent(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // a chart that could not be written is not settled: the stored visit (and its reservation) is as it was
-  if (!ChtWrite_Unreserve(Chart_WriteInput(w_))) return End::Early;
+  // the night-time marks of its lines go in the visit's own write
+  ChartWriteVisit visit = Chart_WriteInput(w_);
+  JointStep night;
+  if (SimyaTime_Step(chartNo, date, Order(), &night)) visit.alongside.push_back(std::move(night));
+  if (!ChtWrite_Unreserve(std::move(visit))) return End::Early;
   wrote_ = true;
   w_.Visit_Dirty = false;
   w_.Visit_Saved = true;
   w_.OrderPage_Found = true;
   w_.OrderPage_Count = int16_t(Slip_PageCount(Cht_LineCount));
-  SimyaTime_Save(chartNo, date, Order());
   Clspr_Write(*w_.SumPriceSpread, chartNo, date);
   // the patient record takes the visit's kinds unless set not to
   if (!Setup_Yes(Setup_Ary(109)) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));  // 챠트저장시 신상저장안함

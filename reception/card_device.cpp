@@ -9,6 +9,7 @@
 
 #include "core/ini_files.h"
 #include "core/jumin.h"
+#include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
@@ -224,20 +225,51 @@ bool WriteCard2List(const QString& chartNo) {
   const PersonRecord patient = Rec_Person;
   const QDateTime now = Clock_Now();
   const QString today = now.toString(QStringLiteral("yyyyMMdd"));
+  const QString time = now.toString(QStringLiteral("HH:mm:ss"));
   const QString path = VisitList_Path(today.left(4));
   const QString key = today + code;
-  const bool found = Find_Data(19, key, path, 1);
-  // a row that could not be read is never replaced by a new one
-  if (!found && Data_Err.Failed()) return false;
-  Rec_List.Key = key;
-  Rec_List.code = code;
-  Rec_List.YMD = today;
-  Rec_List.Id = patient.Id;
-  Rec_List.Nm = patient.Nm;
-  for (int i = 1; i <= 5; ++i) Rec_List.gb[i] = patient.gb[i];
-  Rec_List.Tme = now.toString(QStringLiteral("HH:mm:ss"));
-  Rec_List.sw[1] = 1;
-  return Save_Data(19, key, path, 1) == 0;
+  if (!File_Exists(path)) return false;
+  // A stored row is changed inside one write, only in the fields the card sets: the amounts and marks
+  // another desk stored meanwhile stay. A missing row is made only while its key is still free; one
+  // registered meanwhile is then changed as a stored row on the next round.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    bool there = false;
+    DbError e;
+    const bool ok = Data_Transact(path, [&](Database& db, DbError* err) {
+      const QVariant n = db.Scalar(QStringLiteral("SELECT count(*) FROM list WHERE Key = ?"), {key}, err);
+      if (err->Failed()) return false;
+      there = n.toLongLong() > 0;
+      return !there || db.Exec(QStringLiteral("UPDATE list SET Id = ?, Nm = ?, gb1 = ?, gb2 = ?, gb3 = ?, gb4 = ?, "
+                                              "gb5 = ?, Tme = ?, sw1 = 1 WHERE Key = ?"),
+                               {Trim(patient.Id), Trim(patient.Nm), patient.gb[1], patient.gb[2], patient.gb[3],
+                                patient.gb[4], patient.gb[5], time, key},
+                               err);
+    }, &e);
+    // a row that could not be read is never replaced by a new one
+    if (!ok) return false;
+    if (there) return true;
+    Rec_List = ListRecord{};
+    Rec_List.Key = key;
+    Rec_List.code = code;
+    Rec_List.YMD = today;
+    Rec_List.Id = patient.Id;
+    Rec_List.Nm = patient.Nm;
+    for (int i = 1; i <= 5; ++i) Rec_List.gb[i] = patient.gb[i];
+    Rec_List.Tme = time;
+    Rec_List.sw[1] = 1;
+    bool taken = false;
+    JointStep absent{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* err) {
+                       const QVariant n = db.Scalar(
+                           QStringLiteral("SELECT count(*) FROM ") + schema + QStringLiteral(".list WHERE Key = ?"),
+                           {key}, err);
+                       taken = !err->Failed() && n.toLongLong() > 0;
+                       return !err->Failed() && !taken;
+                     }};
+    const int16_t saved = Save_Joint({absent, JointStep{path, 19, key, 1, {}}});
+    if (taken) continue;
+    return saved == 0;
+  }
+  return false;
 }
 
 QString Card_PrintNumber(const QString& number, bool part) {

@@ -531,6 +531,25 @@ void frmperson::Johap_AddNew() {
               int16_t(ins.GetValue(kInsRows, kInsKind).toInt()));
 }
 
+namespace {
+
+// A patient row as a list of values, to see inside the family's write that no one wrote it since it
+// was read.
+bool Family_RowValues(Database& db, const QString& schema, const QString& code, QVariantList* out, DbError* e) {
+  out->clear();
+  Query q(db, QStringLiteral("SELECT * FROM ") + schema + QStringLiteral(".person WHERE code = ?"));
+  q.Bind(1, code);
+  if (q.Next())
+    for (int i = 0; i < q.ColumnCount(); ++i) *out << q.Value(i);
+  if (q.Error().Failed()) {
+    *e = q.Error();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void frmperson::Family_ApplyChanges() {
   const bool withKey = Setup_Yes(Setup_Ary(433));  // 가계도 조합적용메세지 확인
   if (withKey && Msg_Box(QStringLiteral("변경내역을 가계도에 일괄 적용하시겠습니까?"), vbYesNo + vbExclamation) != vbYes)
@@ -540,29 +559,75 @@ void frmperson::Family_ApplyChanges() {
   const int gb1 = PersonCombo[0]->currentIndex();
   Spread& family = *PersonSpread[1];
   Spread& ins = *PersonSpread[0];
-  for (int row = 1; row <= family.MaxRows(); ++row) {
-    if (Trim(family.GetText(row, 1)).isEmpty()) break;
-    const QString member = Family_Number(family.GetText(row, 3));
-    const int relation = std::max(0, family.GetValue(row, 4).toInt());
-    if (member.isEmpty() || member == own) continue;
-    if (!Find_Data(17, member, path, 1)) {
-      // Only a member that is truly missing is made a patient; a read that failed changes nothing.
-      if (Data_Err.Failed()) continue;
-      family.SetActiveCell(row, 4);
-      qel::PersonSpread_Change(Form(), 1, 4, row);
-      continue;
+  struct Member {
+    QString code;
+    PersonRecord rec;
+    QVariantList read;
+  };
+  std::vector<Member> members;
+  std::vector<int> missing;  // rows of members that are no patient yet
+  // Every member is changed in one write: a kill leaves the family as it was or changed whole. Each
+  // row is written only while it holds what was read, else the family is read again.
+  bool done = false;  // written, refused and told by the store, or nothing to write
+  for (int attempt = 0; attempt < 20 && !done; ++attempt) {
+    members.clear();
+    missing.clear();
+    for (int row = 1; row <= family.MaxRows(); ++row) {
+      if (Trim(family.GetText(row, 1)).isEmpty()) break;
+      const QString member = Family_Number(family.GetText(row, 3));
+      const int relation = std::max(0, family.GetValue(row, 4).toInt());
+      if (member.isEmpty() || member == own) continue;
+      QVariantList read;
+      DbError e;
+      bool ok = false;
+      Data_Read(path, [&](Database& db) { ok = Family_RowValues(db, QStringLiteral("main"), member, &read, &e); }, &e);
+      if (!ok || !Find_Data(17, member, path, 1)) {
+        // a read that failed changes no member; only a member that is truly missing is made a patient
+        if (!ok || Data_Err.Failed()) {
+          Msg_Box(path + QStringLiteral(" 데이타베이스 확인"));
+          return;
+        }
+        missing.push_back(row);
+        continue;
+      }
+      PersonRecord& m = Rec_Person;
+      m.Tel = PersonText[1]->text();
+      m.Post = PersonMask[3]->Text();
+      m.Addr1 = Trim(PersonText[2]->text());
+      m.Addr2 = Trim(PersonText[3]->text());
+      if (withKey) m.Pid = Trim(PersonMask[4]->Text());
+      Slots_FromGrid(ins, m, relation);
+      if (gb1 >= 1 && gb1 <= 5) m.gb[1] = int16_t(gb1);
+      else if (gb1 >= 7 && gb1 <= 11) m.gb[1] = int16_t(gb1 - 6);
+      members.push_back({member, m, read});
     }
-    PersonRecord& m = Rec_Person;
-    m.Tel = PersonText[1]->text();
-    m.Post = PersonMask[3]->Text();
-    m.Addr1 = Trim(PersonText[2]->text());
-    m.Addr2 = Trim(PersonText[3]->text());
-    if (withKey) m.Pid = Trim(PersonMask[4]->Text());
-    Slots_FromGrid(ins, m, relation);
-    if (gb1 >= 1 && gb1 <= 5) m.gb[1] = int16_t(gb1);
-    else if (gb1 >= 7 && gb1 <= 11) m.gb[1] = int16_t(gb1 - 6);
-    Save_Data(17, member, path, 1);
+    if (members.empty()) {
+      done = true;
+      break;
+    }
+    bool moved = false;
+    std::vector<JointStep> steps;
+    steps.push_back(JointStep{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                                for (const Member& m : members) {
+                                  QVariantList now;
+                                  if (!Family_RowValues(db, schema, m.code, &now, e)) return false;
+                                  if (now != m.read) moved = true;
+                                }
+                                return !moved;
+                              }});
+    for (const Member& m : members) {
+      JointStep s{path, 17, m.code, 1, {}};
+      s.fill = [&m] { Rec_Person = m.rec; };
+      steps.push_back(s);
+    }
+    done = Save_Joint(steps) != -1 || !moved;
   }
+  for (int row : missing) {
+    family.SetActiveCell(row, 4);
+    qel::PersonSpread_Change(Form(), 1, 4, row);
+  }
+  // rows changed elsewhere on every round: nothing of the family was written
+  if (!done) Msg_Box(path + QStringLiteral(" 데이타베이스 확인"));
 }
 
 }  // namespace qel

@@ -7,6 +7,7 @@
 #include "core/list_search2.h"
 #include "core/patient_helpers.h"
 #include "core/paths.h"
+#include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -293,6 +294,32 @@ void WaitList_RoomFilter(ReceptionWait& w, int k) {
   Write_Line(QStringLiteral("c:\\qel\\PerSil.ini"), w.Room_Filter);
 }
 
+bool WaitRoom_MoveJoint(const QString& listPath, const QString& personPath, const QString& key, const QString& chartNo,
+                        const QVariant& room) {
+  if (!File_Exists(listPath)) return false;
+  int listed = 0;
+  std::vector<JointStep> steps;
+  JointStep list;
+  list.path = listPath;
+  list.run = [&](Database& db, const QString& schema, DbError* e) {
+    if (!db.Exec(QStringLiteral("update ") + schema + QStringLiteral(".list set gb5 = ? where \"Key\" = ?"), {room, key}, e))
+      return false;
+    listed = db.Changes();
+    return true;
+  };
+  steps.push_back(std::move(list));
+  if (File_Exists(personPath)) {
+    JointStep patient;
+    patient.path = personPath;
+    patient.run = [&](Database& db, const QString& schema, DbError* e) {
+      return db.Exec(QStringLiteral("update ") + schema + QStringLiteral(".person set gb5 = ? where code = ?"),
+                     {room, Trim(chartNo)}, e);
+    };
+    steps.push_back(std::move(patient));
+  }
+  return Save_Joint(steps) == 0 && listed > 0;
+}
+
 bool WaitList_MoveRoom(ReceptionWait& w, int k) {
   if (!w.waitGrid) return false;
   Timer_Stop(w);
@@ -301,9 +328,7 @@ bool WaitList_MoveRoom(ReceptionWait& w, int k) {
   const QString date = Trim(w.receptionDate);
   bool written = false;
   if (!Trim(c).isEmpty() && !date.isEmpty()) {
-    written = Update_One(List_PathOf(date), QStringLiteral("update list set gb5 = ? where \"Key\" = ?"), {k, date + Trim(c)});
-    written = Update_One(Person_DbPath(),
-                         QStringLiteral("update person set gb5 = ? where code = ?"), {k, c}) && written;
+    written = WaitRoom_MoveJoint(List_PathOf(date), Person_DbPath(), date + Trim(c), c, k);
     if (w.notify) w.notify(QStringLiteral("Sort2"), row, QString(), static_cast<int16_t>(k), 0);
     List_Search(w);
   }

@@ -5,6 +5,7 @@
 // window state of ReceptionWait; what needs the window's own controls goes through WaitGridHooks.
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 
@@ -101,6 +102,11 @@ void WaitList_RoomFilter(ReceptionWait& w, int k);
 // ("Sort2"), the list is refilled; the timer then refreshes both lists at its next tick. False when
 // nothing was written.
 bool WaitList_MoveRoom(ReceptionWait& w, int k);
+// The room of a visit row (list key) and of its patient's default room written in one write over the
+// visit list and the patient file (a kill leaves both or neither); a missing patient file moves the row
+// alone. True when the visit row was there and the write committed.
+bool WaitRoom_MoveJoint(const QString& listPath, const QString& personPath, const QString& key, const QString& chartNo,
+                        const QVariant& room);
 // Drop of source row r on destination row n of the waiting grid: the patient's registration time
 // moves between its new neighbours; sets Drop_Row and Drop_Done. False when nothing was written.
 bool WaitList_Drop(ReceptionWait& w, int r, int n);

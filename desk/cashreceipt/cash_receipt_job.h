@@ -11,6 +11,8 @@
 
 namespace qel {
 
+struct ReceiptMark;
+
 struct CashReceiptJob {
   // The payment (the window's public properties).
   QString ChartNo;    // for a hand-entered approval ("newR") the identification number
@@ -42,6 +44,8 @@ struct CashReceiptJob {
   // The window's steps (each may be unset).
   std::function<void()> ApprovalDone;          // host grid cells and the receipt-header mark
   std::function<void(bool)> Incmn_Write;       // frmPayment.Incmn_Write
+  // The receipt an approval is to mark (filled, true), written with the approval's row in one write.
+  std::function<bool(ReceiptMark*)> ReceiptToMark;
   std::function<void(int box)> ShowEntry;      // 0 approval entry, number; 1 approval entry, amount; 2 cancel entry, number
   std::function<void()> Close;                 // unloads the window
   std::function<void()> PanelShown;            // the panel changed: let it paint

@@ -99,7 +99,9 @@ void Direct_Approve(CashReceiptJob& job) {
   if (code == QLatin1String("00")) {
     r.Approvalno = approval;
     r.ApprovalDate = Today6();
-    const PaymentWrite w = Payment_Write(sep, job.Drg);
+    ReceiptMark mark;
+    const bool marks = job.ReceiptToMark && job.ReceiptToMark(&mark);
+    const PaymentWrite w = Payment_Write(sep, job.Drg, nullptr, marks ? &mark : nullptr);
     if (w == PaymentWrite::Stored || w == PaymentWrite::Second) {
       job.rrlt = true;
       if (job.ApprovalDone) job.ApprovalDone();

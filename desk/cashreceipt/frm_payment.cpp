@@ -66,6 +66,15 @@ frmPayment::frmPayment(const PaymentHost& host, QWidget* parent) : QDialog(paren
   Job.Drg = host_.drg;
   Job.ApprovalDone = [this] { ApprovalDone(); };
   Job.Incmn_Write = [this](bool mark) { Incmn_Write(mark); };
+  // the receipt ApprovalDone marks, marked already in the approval's own write
+  Job.ReceiptToMark = [this](ReceiptMark* m) {
+    const bool batch = Job.Batch && !host_.drg;
+    if (!(batch ? !Trim(Job.HNo).isEmpty() : Job.RC_Gubun != QLatin1String("newR")) || Trim(HDate).isEmpty()) return false;
+    m->path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
+    m->hdate = Trim(HDate);
+    m->hcount = HCount;
+    return true;
+  };
   Job.ShowEntry = [this](int box) {
     if (box == 2) {
       Panel(1);

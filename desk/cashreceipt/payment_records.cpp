@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "core/joint_write.h"
 #include "core/records/person_records.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
@@ -161,55 +162,77 @@ void Payment_FillRequest(PaymentRecord& r, const QString& sentenceKind, const QS
   r.TradeTax = 0;
 }
 
-PaymentWrite Payment_Write(QChar sep, bool sameReceipt, DbError* err) {
+PaymentWrite Payment_Write(QChar sep, bool sameReceipt, DbError* err, const ReceiptMark* mark) {
   DbError local;
   DbError& e = err ? *err : local;
   e.Clear();
   PaymentRecord& r = Rec_Payment;
-  const auto failed = [&](std::unique_ptr<Database>& db) {
-    if (db) db->Rollback();
+  const auto told = [&]() {
     Msg_Box(QStringLiteral("현금영수증 승인내역 작성에 실패했습니다.\r\n\r\n") + Approval_Facts(r) +
                 QStringLiteral("\r\n\r\n이 승인 내역을 따로 적어 두세요.\r\n") + e.text,
             vbOKOnly | vbCritical);
     return PaymentWrite::Failed;
   };
-  std::unique_ptr<Database> db = Database::Open(Payment_DbPath(), Database::Create, &e);
-  if (!db || !db->Begin(&e) || !Ensure_Table(*db, &e)) return failed(db);
-
-  QString same = QStringLiteral("SELECT count(*) FROM payment WHERE code = ? AND YMD = ?");
-  QVariantList args{r.code, r.YMD};
-  if (sameReceipt) {
-    same += QStringLiteral(" AND HNo = ?");
-    args << r.HNo;
+  int before = 0;
+  bool full = false;
+  // The row under the next number of its date, taken while this write holds the file: no other desk
+  // can take it meanwhile. false with err filled on failure; false with err empty when the date is full.
+  const auto store = [&](Database& db, DbError* err2) {
+    if (!Ensure_Table(db, err2)) return false;
+    QString same = QStringLiteral("SELECT count(*) FROM payment WHERE code = ? AND YMD = ?");
+    QVariantList args{r.code, r.YMD};
+    if (sameReceipt) {
+      same += QStringLiteral(" AND HNo = ?");
+      args << r.HNo;
+    }
+    before = db.Scalar(same, args, err2).toInt();
+    if (err2->Failed()) return false;
+    const int highest = Highest_Seq(db, r.YMD, err2);
+    if (err2->Failed()) return false;
+    if (highest >= kLastNumber) {
+      full = true;
+      return false;
+    }
+    // the row's own number; TradeNO stays the number the service was sent (another desk may have
+    // stored under that key meanwhile), so a cancellation sends what was approved
+    r.Seq = highest + 1;
+    r.Key = Key_Of(r.YMD, sep, r.Seq);
+    QStringList names, marks;
+    for (const char* c : kColumns) {
+      names << QStringLiteral("\"%1\"").arg(QString::fromLatin1(c));
+      marks << QStringLiteral("?");
+    }
+    return db.Exec(QStringLiteral("INSERT INTO payment (") + names.join(", ") + QStringLiteral(") VALUES (") +
+                       marks.join(", ") + ")",
+                   Row_Values(r), err2);
+  };
+  bool stored = false;
+  // the receipt's mark in the same write, over both files
+  if (mark && !Trim(mark->hdate).isEmpty() && QFileInfo::exists(Path_Local(mark->path))) {
+    if (!QFileInfo::exists(Path_Local(Payment_DbPath()))) Database::Open(Payment_DbPath(), Database::Create, &e);
+    DbError je;
+    stored = Joint_Transact({Payment_DbPath(), mark->path},
+                            [&](Database& db, const QStringList& schemas, DbError* err2) {
+                              return store(db, err2) &&
+                                     db.Exec(QStringLiteral("UPDATE ") + schemas.value(1) +
+                                                 QStringLiteral(".Incmnh SET hgb = '10', paykey = ? WHERE HDate = ? AND HCount = ?"),
+                                             {Trim(r.code), Trim(mark->hdate), mark->hcount}, err2);
+                            },
+                            &je);
+    e.Clear();
   }
-  const int before = db->Scalar(same, args, &e).toInt();
-  if (e.Failed()) return failed(db);
-
-  // the number is taken while this write holds the file: no other desk can take it meanwhile
-  const int highest = Highest_Seq(*db, r.YMD, &e);
-  if (e.Failed()) return failed(db);
-  if (highest >= kLastNumber) {
-    db->Rollback();
+  if (!stored && !full) {
+    std::unique_ptr<Database> db = Database::Open(Payment_DbPath(), Database::Create, &e);
+    const bool ok = db && db->Begin(&e) && store(*db, &e) && db->Commit(&e);
+    if (!ok && db && db->InTransaction()) db->Rollback();
+    if (!ok && !full) return told();
+  }
+  if (full) {
     Msg_Box(QStringLiteral("이 날짜의 현금영수증 일련번호(9999)가 다 찼습니다. 승인 내역을 저장하지 못했습니다.\r\n\r\n") +
                 Approval_Facts(r) + QStringLiteral("\r\n\r\n이 승인 내역을 따로 적어 두세요."),
             vbOKOnly | vbCritical);
     return PaymentWrite::Full;
   }
-  // the row's own number; TradeNO stays the number the service was sent (another desk may have
-  // stored under that key meanwhile), so a cancellation sends what was approved
-  r.Seq = highest + 1;
-  r.Key = Key_Of(r.YMD, sep, r.Seq);
-
-  QStringList names, marks;
-  for (const char* c : kColumns) {
-    names << QStringLiteral("\"%1\"").arg(QString::fromLatin1(c));
-    marks << QStringLiteral("?");
-  }
-  if (!db->Exec(QStringLiteral("INSERT INTO payment (") + names.join(", ") + QStringLiteral(") VALUES (") +
-                    marks.join(", ") + ")",
-                Row_Values(r), &e) ||
-      !db->Commit(&e))
-    return failed(db);
   if (before > 0) {
     Msg_Box(QStringLiteral("이 환자의 같은 날짜에 현금영수증 승인이 이미 있습니다.\r\n새 승인도 저장했습니다. "
                            "두 건의 승인 중 하나를 취소해야 하는지 확인하세요.\r\n\r\n") +

@@ -52,7 +52,19 @@ enum class PaymentWrite : uint8_t {
 // (blank stays blank): when another desk stored the number first, the row's key moves on but its
 // trade number stays the one the service approved. sameReceipt: the existing-approval check also compares HNo (the DRG programs). The
 // approval the service made is always stored.
-PaymentWrite Payment_Write(QChar sep = QLatin1Char('~'), bool sameReceipt = false, DbError* err = nullptr);
+//
+// mark, when given, names the receipt the approval marks: its header row (HDate, HCount) in the
+// receipts file at path takes the approval's mark (hgb "10", paykey the chart number) in the same
+// write as the row, so a kill leaves both or neither. When that joint write fails (the receipts file
+// held or damaged), the row is stored alone as without a mark, so the approval is never lost; the
+// caller's own mark afterwards then tells what it cannot write.
+struct ReceiptMark {
+  QString path;   // the receipts file (a system path with ".mdb")
+  QString hdate;  // yyyymmdd
+  int hcount = 0;
+};
+PaymentWrite Payment_Write(QChar sep = QLatin1Char('~'), bool sameReceipt = false, DbError* err = nullptr,
+                           const ReceiptMark* mark = nullptr);
 
 // Deletes the row of the chart number with Rec_Payment's Approvalno and ApprovalDate (compared
 // trimmed), in one transaction. True when done (also when no row matched: *deleted false then).

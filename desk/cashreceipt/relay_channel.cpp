@@ -196,7 +196,9 @@ void Relay_Approve(CashReceiptJob& job) {
   r.TradeDate = Stamp();
   r.Approvalno = reply.mid(2, 8);
   r.ApprovalDate = Clock_Today().toString(QStringLiteral("yyMMdd"));
-  const PaymentWrite w = Payment_Write(sep, job.Drg);
+  ReceiptMark mark;
+  const bool marks = job.ReceiptToMark && job.ReceiptToMark(&mark);
+  const PaymentWrite w = Payment_Write(sep, job.Drg, nullptr, marks ? &mark : nullptr);
   if (w == PaymentWrite::Stored || w == PaymentWrite::Second) {
     job.rrlt = true;
     if (job.ApprovalDone) job.ApprovalDone();

@@ -17,6 +17,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "tests/support/kill_loop.h"
+#include "tests/support/lock_wait.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -44,12 +45,14 @@ TEST(FrmResTwoDesks, ABookingStoredMeanwhileIsAskedAboutNotReplaced) {
   w->Form_Load();
   w->MaskRes->setText("14:30:00");
 
-  // the other desk: its booking written and held uncommitted, committed a moment after this save
-  // began to wait for the file (on a machine too slow for that the look comes after the commit and
+  // the other desk: its booking written and held uncommitted, committed once this save waits for the
+  // file's lock (where that wait cannot be seen, after a bound: the look then comes after the commit and
   // the question is asked anyway)
   Data_CloseAll();
   const QString log = Path_Local("C:\\QEL\\desk2.log");
-  const pid_t other = Child_Start(log, [file](QFile& f) {
+  const QString gate = Path_Local("C:\\QEL\\saving");
+  const pid_t saver = getpid();
+  const pid_t other = Child_Start(log, [file, gate, saver](QFile& f) {
     auto db = Database::Open(file, Database::ReadWrite);
     if (!db || !db->Begin() ||
         !db->Exec("INSERT INTO reserve (Key, code, YMD, Nm, No, Tme, Mem, gb1, gb2, gb3, tn1) VALUES "
@@ -57,11 +60,12 @@ TEST(FrmResTwoDesks, ABookingStoredMeanwhileIsAskedAboutNotReplaced) {
       return 3;
     f.write("held\n");
     f.flush();
-    usleep(300 * 1000);
+    Wait_LockWaiter(saver, gate);
     return db->Commit() ? 0 : 4;
   });
   while (Log_Lines(log) < 1) usleep(1000);
   script.Answer(vbNo);  // "... 에 이미 예약이 있습니다. ... 새 예약으로 바꾸시겠습니까?"
+  Mark_SaveBegins(gate);
   QTest::mouseClick(w->CmdRes[0], Qt::LeftButton);
   int st = 0;
   waitpid(other, &st, 0);

@@ -10,6 +10,7 @@
 #include "chart/chart_write.h"
 #include "chart/order_grid.h"
 #include "chart/pick_save.h"
+#include "chart/save_side.h"
 #include "chart/visit_save.h"
 #include "tests/chart/visit_fixture.h"
 #include "core/record_store.h"
@@ -271,6 +272,58 @@ TEST_F(ListDesks, AVisitAndItsReservationErasedTogetherUnderKills) {
   bool failed = true;
   const Race_Tally t = Kill_Loop(p, plan, root_->Local(QStringLiteral("c:\\qel")), &failed);
   std::printf("visits written with their reservation under kills: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 3);
+  EXPECT_GT(t.acknowledged, 0);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+}
+
+// Save k writes visit k of the day with a night-time mark on its line, in the visit's own write as the
+// chart's save joins it. After any kill a visit written has its mark and a visit not written has none.
+TEST_F(ListDesks, AVisitAndItsNightMarksWrittenTogetherUnderKills) {
+  Setup_Ary(33) = "C:\\QEL\\DB\\ASK";
+  const QString tj = "C:\\QEL\\DB\\ASK_tj.mdb";
+  ASSERT_TRUE(Database::Open(tj, Database::Create));
+  Write_Path p;
+  p.save = [](Desk_Log& log, int, int k) {
+    Dialog_Script quiet;
+    ChartWriteVisit v;
+    v.chartNo = QString::number(k);
+    v.date = kDay;
+    v.gb = {1, 4, 0, 1, 0, 0};
+    v.name = QStringLiteral("홍길동");
+    Spread dx(12, 12);
+    v.dx = &dx;
+    Spread order(10, 30);
+    order.SetText(2, 1, "AA254");
+    order.SetText(2, 28, "23:10");
+    JointStep night;
+    if (SimyaTime_Step(v.chartNo, v.date, order, &night)) v.alongside.push_back(std::move(night));
+    log.Start(k);
+    if (v.alongside.size() == 1 && ChtWrite_Unreserve(v)) log.Ok(QString::number(k), k);
+    else log.Refused(k);
+  };
+  auto page = [](int k) {
+    return Scalar(kMonth, "SELECT count(*) FROM slip WHERE Key = ?", {kDay + QString::number(k) + "^01"});
+  };
+  auto marked = [tj](int k) {
+    return Scalar(tj, "SELECT count(*) FROM ask_tj WHERE chartno_t = ? AND ymd_t = ?", {QString::number(k), kDay});
+  };
+  p.check = [&](const QString&, int, int k) { return page(k) == 1 && marked(k) == 1 ? Held::Whole : Held::Lost; };
+  p.half = [&] {
+    int apart = 0;
+    for (int k = 1; k <= kVisits; ++k) apart += page(k) != marked(k);
+    return apart;
+  };
+  Kill_Plan plan;
+  plan.kills = 40;
+  plan.each = 2;
+  plan.spread = 2000;
+  plan.journal = root_->Local(tj) + "-journal";
+  plan.seed = 174;
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(p, plan, root_->Local(QStringLiteral("c:\\qel")), &failed);
+  std::printf("visits written with their night-time marks under kills: %s\n", qPrintable(t.Text()));
   EXPECT_FALSE(failed);
   EXPECT_GT(t.kills, plan.kills / 3);
   EXPECT_GT(t.acknowledged, 0);

@@ -191,6 +191,69 @@ TEST_F(CashReceiptTrade, AKilledDeskLeavesWholeRowsOnly) {
   EXPECT_EQ(Integrity(Payment_DbPath()), "ok");
 }
 
+// An approval and its receipt's mark under kills: the desk is killed again and again while the
+// receipts file's journal stands (the mark being written). The window marks the receipt again after the
+// approval (its own step, as it always did); every approval stored has its receipt marked and every
+// marked receipt its approval.
+TEST_F(CashReceiptTrade, AKilledApprovalLeavesTheRowAndTheReceiptMarkTogether) {
+  const QString receipts = Setup_Ary(249) + ".mdb";
+  {
+    auto db = Database::Open(receipts, Database::Create);
+    ASSERT_TRUE(db && db->Exec("CREATE TABLE Incmnh (HDate TEXT, HCount INTEGER, hgb TEXT, paykey TEXT)"));
+    ASSERT_TRUE(db->Begin());
+    for (int k = 1; k <= 120; ++k) ASSERT_TRUE(db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', ?, ' ', ' ')", {k}));
+    ASSERT_TRUE(db->Commit());
+  }
+  Write_Path p;
+  p.save = [receipts](Desk_Log& log, int desk, int k) {
+    Dialog_Script answers;
+    log.Start(k);
+    CashReceiptJob job = Job(Code(desk, k), "R");
+    job.ReceiptToMark = [receipts, k](ReceiptMark* m) {
+      m->path = receipts;
+      m->hdate = "2026-12-17";
+      m->hcount = k;
+      return true;
+    };
+    // the window's own mark after the approval
+    job.ApprovalDone = [receipts, k] {
+      auto db = Database::Open(receipts, Database::ReadWrite);
+      if (db) db->Exec("UPDATE Incmnh SET hgb = '10', paykey = ? WHERE HDate = '2026-12-17' AND HCount = ?",
+                       {Trim(Rec_Payment.code), k});
+    };
+    Direct_Approve(job);
+    if (job.rrlt)
+      log.Ok(Code(desk, k), k);
+    else
+      log.Refused(k);
+  };
+  p.check = [](const QString& key, int, int) {
+    return Stored("SELECT count(*) FROM payment WHERE code = ?", {key}).toInt() == 1 ? Held::Whole : Held::Lost;
+  };
+  p.half = [receipts] {
+    auto r = Database::Open(receipts, Database::ReadOnly);
+    int apart = 0;
+    for (int k = 1; k <= 120; ++k) {
+      const bool marked =
+          Trim(r->Scalar("SELECT hgb FROM Incmnh WHERE HCount = ?", {k}).toString()) == QLatin1String("10");
+      const bool approved = Stored("SELECT count(*) FROM payment WHERE code = ?", {Code(1, k)}).toInt() > 0;
+      apart += marked != approved;
+    }
+    return apart;
+  };
+  Kill_Plan plan;
+  plan.kills = 30;
+  plan.each = 3;
+  plan.journal = Path_Local(receipts) + "-journal";
+  plan.seed = 173;
+  bool failed = false;
+  const Race_Tally t = Kill_Loop(p, plan, Logs("mark"), &failed);
+  std::printf("cash receipt and its mark under kills: %s\n", t.Text().toUtf8().constData());
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 2);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+}
+
 // The relay: another desk stores the day's next key while this desk waits for the answer.
 class RelayTrade : public CashReceiptTrade {
  protected:

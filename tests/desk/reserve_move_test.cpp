@@ -25,6 +25,7 @@
 #include "platform/win/path_local.h"
 #include "tests/desk/ledger_fixture.h"
 #include "tests/support/grid_mouse.h"
+#include "tests/support/lock_wait.h"
 #include "tests/support/typing.h"
 #include "tests/support/write_race.h"
 
@@ -312,22 +313,25 @@ TEST_F(ReserveMove, MoveByKeysAndClicksInTheLedgerWindow) {
 
 // "대기자삭제" while another desk is storing a payment of the visit: the amounts are read inside the
 // removal's own write, after the other desk's commit, so the paid visit row is kept (sw1 0). The other
-// desk commits a moment after the removal started to wait for its lock; on a machine so slow that
-// the removal had not begun by then, the old order would pass too, never the new one fail.
+// desk commits once the removal waits for its lock (where that wait cannot be seen, after a bound: the
+// old order would then pass too, never the new one fail).
 TEST_F(ReserveMove, RemovalFromTheWaitingListReadsTheAmountsInsideItsWrite) {
   Visit("20261217", "40", {{"sw1", 1}});
   const QString list = ListFile(2026);
   Data_CloseAll();
   const QString log = Path_Local("C:\\QEL\\payer.log");
-  const pid_t payer = Child_Start(log, [list](QFile& f) {
+  const QString gate = Path_Local("C:\\QEL\\removing");
+  const pid_t saver = getpid();
+  const pid_t payer = Child_Start(log, [list, gate, saver](QFile& f) {
     auto db = Database::Open(list, Database::ReadWrite);
     if (!db || !db->Begin() || !db->Exec("UPDATE list SET HPrice = 500 WHERE Key = '2026121740'")) return 3;
     f.write("held\n");
     f.flush();
-    usleep(300 * 1000);
+    Wait_LockWaiter(saver, gate);
     return db->Commit() ? 0 : 4;
   });
   while (Log_Lines(log) < 1) usleep(1000);
+  Mark_SaveBegins(gate);
   EXPECT_EQ(WaitList_Remove("40", "20261217"), WaitRemove::Held);
   int st = 0;
   waitpid(payer, &st, 0);

@@ -15,6 +15,7 @@
 
 #include "platform/db/database.h"
 #include "platform/win/path_local.h"
+#include "tests/support/lock_wait.h"
 #include "tests/support/temp_root.h"
 
 namespace qel {
@@ -31,8 +32,8 @@ class DatabaseWaitTest : public ::testing::Test {
   }
   void TearDown() override { Db_BusyTimeoutMs = kept_; }
 
-  // Another workstation holds the file's exclusive lock for `ms`, or until `release` is set when
-  // given; returns once it holds it.
+  // Another workstation holds the file's exclusive lock until the main thread's step waits for it (at
+  // most `ms`), or until `release` is set when given; returns once it holds it.
   std::thread Hold(int ms, std::shared_future<void> release = {}) {
     std::promise<void> held;
     auto ready = held.get_future();
@@ -41,7 +42,7 @@ class DatabaseWaitTest : public ::testing::Test {
       EXPECT_TRUE(other && other->Exec("BEGIN EXCLUSIVE"));
       p.set_value();
       if (release.valid()) release.wait();
-      else std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      else test::Wait_LockWaiter(getpid(), QString(), ms);  // the main thread's step waits for the lock
       ++releases_;  // before the release: a step that got through after it sees the count
       other->Rollback();
     });

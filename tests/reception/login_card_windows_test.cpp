@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "platform/io/serial_device.h"
+#include "platform/ui/spread_view.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/card_device.h"
