@@ -21,7 +21,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QLockFile;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -295,7 +294,6 @@ class FrmRoom : public QDialog {
   bool layoutAdjust_ = false;  // the users' column-layout adjustment of the x-ray entry grid  // ChkOrder at the end of the previous past view
   QString pacsProduct_;
   QString pickGb2_, pickGb5_;
-  std::unique_ptr<QLockFile> lock_;
 };
 
 class FrmLab : public FrmRoom {

@@ -296,13 +296,13 @@ void EdiOld_Check(const QList<QByteArray>& lines, const QString& file, CheckFind
       continue;
     }
     if (line.mid(10, 8) != institution) {
-      f.Add(file, n, QStringLiteral("요양기관기호 %1이(가) 청구서의 %2와(과) 다릅니다").arg(QString::fromLatin1(line.mid(10, 8)), QString::fromLatin1(institution)));
+      f.Add(file, n, QStringLiteral("요양기관기호 %1 청구서의 %2 다릅니다").arg(Josa(QString::fromLatin1(line.mid(10, 8)), QStringLiteral("이/가")), Josa(QString::fromLatin1(institution), QStringLiteral("과/와"))));
       continue;
     }
     const int s = line.mid(18, 5).toInt(), e = line.mid(23, 3).toInt();
     if (e == 1) {
       if (!Old_Width(line, kOldGeneral, "일반내역", file, n, f)) continue;
-      if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+      if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 명세서 %2 다음 번호가 아닙니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(serial));
       serial = s;
       ext = 1;
       Check_StmtLines(stmt, file, f);
@@ -322,7 +322,7 @@ void EdiOld_Check(const QList<QByteArray>& lines, const QString& file, CheckFind
       continue;
     }
     // the records of a statement are numbered one after another: a record left out or doubled shows
-    if (e != ext + 1) f.Add(file, n, QStringLiteral("확장번호 %1이(가) 앞 레코드 %2 다음 번호가 아닙니다").arg(e).arg(ext));
+    if (e != ext + 1) f.Add(file, n, QStringLiteral("확장번호 %1 앞 레코드 %2 다음 번호가 아닙니다").arg(Josa(QString::number(e), QStringLiteral("이/가"))).arg(ext));
     ext = e;
     if (mark == '+') {
       if (!Old_Width(line, kOldPrescription, title, file, n, f)) continue;
@@ -627,7 +627,7 @@ QString DiskFilesOld_Check(const QStringList& paths) {
                     c.category() != QChar::Other_PrivateUse && c != QChar::ReplacementCharacter;
           if (!clean) f.Add(file, n, QStringLiteral("일반내역 레코드의 수진자 성명(54~65바이트)에 쓸 수 없는 글자가 있습니다"));
           const int s = line.mid(8, 5).toInt();
-          if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1이(가) 앞 명세서 %2 다음 번호가 아닙니다").arg(s).arg(serial));
+          if (serial > 0 && s != serial + 1) f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 명세서 %2 다음 번호가 아닙니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(serial));
           serial = s;
           if (!started) f.Add(file, n, QStringLiteral("청구서 레코드(자료구분 0) 앞에 명세서가 있습니다"));
           break;

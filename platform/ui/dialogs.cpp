@@ -91,6 +91,9 @@ class Modal_Front : public QObject, public QAbstractNativeEventFilter {
       if (hadKeys && owner && owner != w && (!modal || modal == w))
         QTimer::singleShot(0, owner, [owner] {
           QWidget* active = QApplication::activeWindow();
+          // never to a window a modal one shown meanwhile blocks
+          QWidget* blocking = QApplication::activeModalWidget();
+          if (blocking && !Owned_By(owner, blocking)) return;
           if (owner && owner->isVisible() && (!active || !active->isVisible())) {
             owner->raise();
             owner->activateWindow();

@@ -22,6 +22,7 @@
 #include "platform/outside/outside_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "reception/command_bar.h"

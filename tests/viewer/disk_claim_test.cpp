@@ -486,7 +486,7 @@ TEST_F(DiskClaimTest, OlderFormListsOnlySoundNamesAndNumbers) {
       {"an escape in the name", [](QList<QByteArray>& l) { l[1][55] = '\x1b'; }, "2번째 줄: 일반내역 레코드의 수진자 성명(54~65바이트)에 쓸 수 없는 글자가 있습니다"},
       {"half a character in the name", [](QList<QByteArray>& l) { l[4][64] = char(0xb1); }, "5번째 줄: 일반내역 레코드의 수진자 성명"},
       {"a letter in the serial", [](QList<QByteArray>& l) { l[4][11] = 'O'; }, "5번째 줄: 일반내역 레코드의 명세서일련번호(9~13바이트)"},
-      {"a statement left out of the numbering", [](QList<QByteArray>& l) { l[4].replace(8, 5, "00003"); }, "5번째 줄: 명세서일련번호 3이(가) 앞 명세서 1 다음 번호가 아닙니다"},
+      {"a statement left out of the numbering", [](QList<QByteArray>& l) { l[4].replace(8, 5, "00003"); }, "5번째 줄: 명세서일련번호 3이 앞 명세서 1 다음 번호가 아닙니다"},
       {"a general record cut short", [](QList<QByteArray>& l) { l[1].chop(5); }, "2번째 줄: 일반내역 레코드의 길이가 293바이트입니다 (298바이트여야 합니다)"},
       {"a line record grown", [](QList<QByteArray>& l) { l[3].insert(100, '0'); }, "4번째 줄: 진료내역 레코드의 길이가 215바이트입니다"},
   };

@@ -415,10 +415,10 @@ TEST_F(EdiOldTest, DamagesOfTheOlderLayoutAreTold) {
        "2번째 줄: 명세서일련번호 1의 요양급여비용총액 9020000원이 진료내역 2줄의 금액 합 20000원과 맞지 않습니다"},
       {"a prescription's days", [](QList<QByteArray>& l) { l[3][49] = 'x'; }, "4번째 줄: 처방전교부내역 레코드의 처방일수(49~51바이트)"},
       {"a general record dropped", [](QList<QByteArray>& l) { l.removeAt(4); }, "5번째 줄: 진료내역 레코드의 명세서일련번호 2에 일반내역(확장번호 001)이 없습니다"},
-      {"a record dropped", [](QList<QByteArray>& l) { l.removeAt(2); }, "3번째 줄: 확장번호 3이(가) 앞 레코드 1 다음 번호가 아닙니다"},
+      {"a record dropped", [](QList<QByteArray>& l) { l.removeAt(2); }, "3번째 줄: 확장번호 3이 앞 레코드 1 다음 번호가 아닙니다"},
       {"a line doubled", [](QList<QByteArray>& l) { l.insert(3, l[2]); }, "4번째 줄: 앞 줄과 같은 줄이 한 번 더 있습니다"},
-      {"another institution", [](QList<QByteArray>& l) { l[7].replace(10, 8, "87654321"); }, "8번째 줄: 요양기관기호 87654321이(가) 청구서의 12345678와(과) 다릅니다"},
-      {"a header sum", [](QList<QByteArray>& l) { l[0][110] = '7'; }, "1번째 줄: 청구서의 총진료비 60007이(가) 명세서의 60000와(과) 다릅니다"},
+      {"another institution", [](QList<QByteArray>& l) { l[7].replace(10, 8, "87654321"); }, "8번째 줄: 요양기관기호 87654321이 청구서의 12345678과 다릅니다"},
+      {"a header sum", [](QList<QByteArray>& l) { l[0][110] = '7'; }, "1번째 줄: 청구서의 총진료비 60007이 명세서의 60000과 다릅니다"},
       {"a letter in the header's count", [](QList<QByteArray>& l) { l[0][95] = 'A'; }, "1번째 줄: 청구서 레코드의 청구건수(94~99바이트)에 숫자가 아닌 글자가 있습니다"},
       {"a byte inserted", [](QList<QByteArray>& l) { l[1].insert(500, '1'); }, "2번째 줄: 일반내역 레코드의 길이가 1116바이트입니다"},
   };
