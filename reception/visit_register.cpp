@@ -47,18 +47,35 @@ void Date_Refused(PersonForm& form, const QString& text, const QString& focus) {
 
 }  // namespace
 
-bool PersonName_Check(PersonForm& form) {
-  const QString name = Trim(form.PersonText(0));
+// A name the patient record keeps in 12 bytes: a longer one would be cut at the save without a word.
+// The message names the box ("수진자명", "가족 2번째 줄의 이름"); empty when it fits.
+static QString PersonName_TooLong(const QString& box, const QString& name) {
   const int16_t bytes = Str_ByteLen(name);
-  if (bytes <= kPersonNameWidth) return true;
-  // the patient record keeps 12 bytes: a longer name would be cut at the save without a word
-  Date_Refused(form,
-               QStringLiteral("수진자명(") + name + QStringLiteral(")이 %1바이트여서 환자 기록의 이름 칸(%2바이트, 한글 %3자)에 다 들어가지 않습니다.[]수진자명을 줄여 입력하세요.")
-                   .arg(bytes)
-                   .arg(kPersonNameWidth)
-                   .arg(kPersonNameWidth / 2),
-               QStringLiteral("PersonText_0"));
-  return false;
+  if (bytes <= kPersonNameWidth) return QString();
+  return box + QStringLiteral("(") + name +
+         QStringLiteral(")이 %1바이트여서 환자 기록의 이름 칸(%2바이트, 한글 %3자)에 다 들어가지 않습니다.[]")
+             .arg(bytes)
+             .arg(kPersonNameWidth)
+             .arg(kPersonNameWidth / 2) +
+         box + QStringLiteral("을 줄여 입력하세요.");
+}
+
+bool PersonName_Check(PersonForm& form) {
+  const QString text = PersonName_TooLong(QStringLiteral("수진자명"), Trim(form.PersonText(0)));
+  if (!text.isEmpty()) {
+    Date_Refused(form, text, QStringLiteral("PersonText_0"));
+    return false;
+  }
+  // the subscribers' names of the insurance rows go into fields of the same width
+  Spread& ins = form.PersonSpread(0);
+  for (int row = 1; row <= ins.MaxRows(); ++row) {
+    const QString pnm = PersonName_TooLong(QStringLiteral("보험 %1번째 줄의 피보험자명").arg(row), Trim(ins.GetText(row, kInsPnm)));
+    if (pnm.isEmpty()) continue;
+    ins.SetActiveCell(row, kInsPnm);
+    Date_Refused(form, pnm, QStringLiteral("PersonSpread_0"));
+    return false;
+  }
+  return true;
 }
 
 bool InsuranceDates_Check(PersonForm& form) {
@@ -181,6 +198,12 @@ void Family_Change(PersonForm& form, Spread& grid, int row) {
     grid.SetActiveCell(row, 7);
     Date_Refused(form, QStringLiteral("등록일자(") + regShown + QStringLiteral(")가 올바른 날짜가 아닙니다.[]등록일자를 확인하세요."),
                  QStringLiteral("PersonSpread_1"));
+    return;
+  }
+  const QString tooLong = PersonName_TooLong(QStringLiteral("가족 %1번째 줄의 이름").arg(row), name);
+  if (!tooLong.isEmpty()) {
+    grid.SetActiveCell(row, 1);
+    Date_Refused(form, tooLong, QStringLiteral("PersonSpread_1"));
     return;
   }
   if (!InsuranceDates_Check(form) || !Insurance_Ask(form, QStringLiteral(" 그래도 저장 합니다."))) return;

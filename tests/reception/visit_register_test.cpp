@@ -490,3 +490,37 @@ TEST_F(RegisterTest, DeskStatusAndDragHandling) {
 
 }  // namespace
 }  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// Names kept in the patient record's 12 bytes, from the family grid and the insurance rows: a longer
+// one is told naming its row and nothing is stored (it would have been cut without a word).
+TEST_F(RegisterTest, NamesLongerThanTheRecordAreToldNamingTheirRow) {
+  Spread& fam = form.grids[1];
+  fam.SetText(1, 1, "홍길수박영희최");
+  fam.SetText(1, 2, "1001013456789");
+  fam.SetText(1, 3, "2002");
+  fam.SetText(1, 4, "2.자녀");
+  PersonSpread_Change(form, 1, 4, 1);
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_EQ(Messages().last(),
+            "가족 1번째 줄의 이름(홍길수박영희최)이 14바이트여서 환자 기록의 이름 칸(12바이트, 한글 6자)에 다 들어가지 않습니다.\r\n"
+            "가족 1번째 줄의 이름을 줄여 입력하세요.");
+  EXPECT_FALSE(Find_Data(17, "2002", "C:\\QEL\\DB\\PERSON.mdb", 1));
+  EXPECT_TRUE(form.Called("focus:PersonSpread_1"));
+
+  // a subscriber's name of an insurance row goes into a field of the same width
+  form.text[0] = "홍길동";
+  Spread& ins = form.grids[0];
+  ins.SetText(2, kInsPnm, "A김철수박영희");
+  EXPECT_FALSE(PersonName_Check(form));
+  EXPECT_TRUE(Messages().last().startsWith("보험 2번째 줄의 피보험자명(A김철수박영희)이 13바이트여서")) << Messages().last().toStdString();
+  EXPECT_EQ(ins.ActiveRow(), 2);
+  EXPECT_EQ(ins.ActiveCol(), kInsPnm);
+  ins.SetText(2, kInsPnm, "김철수박영희");
+  EXPECT_TRUE(PersonName_Check(form));
+}
+
+}  // namespace
+}  // namespace qel::test
