@@ -688,7 +688,7 @@ std::optional<EyeRecFamily> Fixed_Family(const QByteArray& header) {
 // A fixed-sum set of the forms before 060, files 0 to 3, as the viewer lists and shows it: the header of
 // its layout ("050" or any other, by bytes 1-3) up to the last byte its card reads, with its claim number
 // and the "01.계" count and amounts digits; statements of 1,950 bytes (the remark included; 200 without
-// it), serial and amounts digits, numbered in order; diagnoses of 20 and prescriptions of 28 bytes, each
+// it), serial and amounts digits (the resident number digits or blank), numbered in order; diagnoses of 20 and prescriptions of 28 bytes, each
 // of a listed statement in the statements' order; every record of the header's claim number; the
 // header's count and amounts equal to the statements'.
 void FixedOld_Check(const QString& path, CheckFindings& f) {
@@ -741,6 +741,8 @@ void FixedOld_Check(const QString& path, CheckFindings& f) {
         ++sums[0];
         for (size_t j = 0; j < 3; ++j)
           if (Old_Digits(line, kStmt[j], title, file, n, f)) sums[j + 1] += line.mid(kStmt[j].at - 1, 10).toLongLong();
+        // the resident number is written as text: its digits, or blanks when the patient has none
+        if (!line.mid(84, 13).trimmed().isEmpty()) Old_Digits(line, {"수진자주민등록번호", 85, 13}, title, file, n, f);
         continue;
       }
       // the detail shows a statement's records from its first up to the first of a later statement

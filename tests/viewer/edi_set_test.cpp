@@ -454,7 +454,7 @@ std::vector<QByteArray> FixedOld_Sound(int n) {
     t1 += total;
     t2 += share;
     t3 += claim;
-    files[1] += Fixed_Record(1950, s, {{16, "M010"}, {65, s % 2 ? "정하나" : "류둘"}, {136, Num(total, 10)}, {146, Num(share, 10)},
+    files[1] += Fixed_Record(1950, s, {{16, "M010"}, {65, s % 2 ? "정하나" : "류둘"}, {85, s == 2 ? "" : "8001011234567"}, {136, Num(total, 10)}, {146, Num(share, 10)},
                                        {156, Num(claim, 10)}, {166, Num(0, 20)}, {201, "참조"}}) + "\r\n";
     files[2] += Fixed_Record(20, s, {{16, "F200 "}}) + "\r\n";
     files[3] += Fixed_Record(28, s, {{16, "20080305" + Num(s, 5)}}) + "\r\n";
@@ -510,6 +510,8 @@ TEST_F(EdiSetTest, OlderFixedFormHeldToItsLayouts) {
        "080300012.M23 1번째 줄: 처방내역 레코드의 길이가 29바이트입니다 (28바이트여야 합니다)"},
       {"the header cut short", [&](Files& f) { change(f, 0, 0, [](QByteArray& x) { x.truncate(200); }); },
        "080300012.M20 1번째 줄: 청구서 레코드의 길이가 200바이트입니다 (243바이트 이상이어야 합니다)"},
+      {"a dash in a resident number", [&](Files& f) { change(f, 1, 1, [](QByteArray& x) { x.replace(84, 13, "800101-123456"); }); },
+       "080300012.M21 2번째 줄: 일반내역 레코드의 수진자주민등록번호(85~97바이트)에 숫자가 아닌 글자가 있습니다"},
       {"a statement file cut short", [&](Files& f) { f[1].chop(700); }, "080300012.M21 3번째 줄: 줄 끝(CR LF)이 없습니다"},
   };
   {
