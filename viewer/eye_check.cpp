@@ -594,6 +594,17 @@ QString DiskFilesOld_Check(const QStringList& paths) {
   CheckFindings f;
   int serial = 0;
   bool started = false;
+  // the header's whole-claim group (count, total, share, claimed) against the statements of every file;
+  // a header each file repeats is held to the whole claim
+  constexpr OldField kHeadNumbers[] = {{"청구건수", 101, 5}, {"총진료비", 106, 10}, {"본인부담금", 116, 10}, {"청구액", 126, 10}};
+  constexpr OldField kStmtAmounts[] = {{"총진료비", 151, 10}, {"본인일부부담금", 161, 10}, {"청구액", 171, 10}};
+  struct Head {
+    QString file;
+    int line;
+    std::array<int64_t, 4> numbers;
+  };
+  QList<Head> heads;
+  std::array<int64_t, 4> sums{};
   for (const QString& path : paths) {
     const QString file = Check_FileName(path);
     const auto bytes = Check_Read(path, f);
@@ -611,15 +622,26 @@ QString DiskFilesOld_Check(const QStringList& paths) {
         return false;
       };
       switch (code) {
-        case '0':
-          width("청구서", 262);
+        case '0': {
           started = true;
+          if (!width("청구서", 262)) break;
+          Head h{file, n, {}};
+          bool digits = true;
+          for (size_t j = 0; j < 4; ++j) {
+            digits = Old_Digits(line, kHeadNumbers[j], "청구서", file, n, f) && digits;
+            h.numbers[j] = line.mid(kHeadNumbers[j].at - 1, kHeadNumbers[j].width).toLongLong();
+          }
+          if (digits) heads << h;
           break;
+        }
         case '1': {
           if (!width("일반내역", 298)) break;
           // what the list shows of the statement: its serial, the patient's name and resident number
           if (!Old_Digits(line, {"명세서일련번호", 9, 5}, "일반내역", file, n, f)) break;
           Old_Digits(line, {"주민번호", 66, 13}, "일반내역", file, n, f);
+          ++sums[0];
+          for (size_t j = 0; j < 3; ++j)
+            if (Old_Digits(line, kStmtAmounts[j], "일반내역", file, n, f)) sums[j + 1] += line.mid(kStmtAmounts[j].at - 1, 10).toLongLong();
           const QString name = Cp949_Decode(line.mid(53, 12));
           bool clean = Cp949_Encode(name) == line.mid(53, 12);
           for (QChar c : name)
@@ -640,6 +662,13 @@ QString DiskFilesOld_Check(const QStringList& paths) {
       }
     }
   }
+  for (const Head& h : heads)
+    for (size_t j = 0; j < 4; ++j)
+      if (h.numbers[j] != sums[j])
+        f.Add(h.file, h.line, QStringLiteral("청구서의 %1 %2 명세서의 %3 다릅니다")
+                                  .arg(QString::fromUtf8(kHeadNumbers[j].name))
+                                  .arg(Josa(QString::number(h.numbers[j]), QStringLiteral("이/가")))
+                                  .arg(Josa(QString::number(sums[j]), QStringLiteral("과/와"))));
   return f.Message();
 }
 
@@ -656,12 +685,86 @@ std::optional<EyeRecFamily> Fixed_Family(const QByteArray& header) {
   return std::nullopt;
 }
 
+// A fixed-sum set of the forms before 060, files 0 to 3, as the viewer lists and shows it: the header of
+// its layout ("050" or any other, by bytes 1-3) up to the last byte its card reads, with its claim number
+// and the "01.계" count and amounts digits; statements of 1,950 bytes (the remark included; 200 without
+// it), serial and amounts digits (the resident number digits or blank), numbered in order; diagnoses of 20 and prescriptions of 28 bytes, each
+// of a listed statement in the statements' order; every record of the header's claim number; the
+// header's count and amounts equal to the statements'.
+void FixedOld_Check(const QString& path, CheckFindings& f) {
+  QList<QByteArray> files[4];
+  for (int k = 0; k < 4; ++k) {
+    const QString p = Set_File(path, k);
+    // a claim without records of a kind has no file of its digit
+    if (k >= 1 && !QFileInfo(Path_Local(p)).exists()) continue;
+    const auto bytes = Check_Read(p, f);
+    if (!bytes) return;
+    files[k] = Check_Lines(*bytes, Check_FileName(p), f);
+  }
+  const QString headFile = Check_FileName(Set_File(path, 0));
+  if (files[0].size() != 1) f.Add(headFile, 0, QStringLiteral("청구서 파일에 줄이 %1개 있습니다 (1개여야 합니다)").arg(files[0].size()));
+  const QByteArray header = files[0].value(0);
+  const bool v050 = header.left(3) == "050";
+  const int last = v050 ? 243 : 208;
+  const OldField claimNo = v050 ? OldField{"청구번호", 7, 10} : OldField{"청구번호", 4, 10};
+  constexpr OldField kHead[] = {{"청구건수", 94, 6}, {"총진료비", 100, 12}, {"본인부담금", 112, 12}, {"청구액", 124, 12}};
+  constexpr OldField kStmt[] = {{"보호비용총액", 136, 10}, {"본인일부부담금", 146, 10}, {"청구액", 156, 10}};
+  bool headSound = header.size() >= last;
+  if (!headSound)
+    f.Add(headFile, 1, QStringLiteral("청구서 레코드의 길이가 %1바이트입니다 (%2바이트 이상이어야 합니다)").arg(header.size()).arg(last));
+  for (const OldField& x : kHead) headSound = headSound && Old_Digits(header, x, "청구서", headFile, 1, f);
+  const QByteArray claim = header.mid(claimNo.at - 1, claimNo.width);
+  std::array<int64_t, 4> sums{};
+  QList<int> serials;
+  for (int k = 1; k < 4; ++k) {
+    const QString file = Check_FileName(Set_File(path, k));
+    const char* title = k == 1 ? "일반내역" : k == 2 ? "상병내역" : "처방내역";
+    int lastSerial = 0;
+    for (int i = 0; i < files[k].size(); ++i) {
+      const QByteArray& line = files[k][i];
+      const int n = i + 1;
+      if (k == 1 ? (line.size() != 1950 && line.size() != 200) : !Old_Width(line, k == 2 ? 20 : 28, title, file, n, f)) {
+        if (k == 1)
+          f.Add(file, n, QStringLiteral("일반내역 레코드의 길이가 %1바이트입니다 (1950바이트, 참조란이 없으면 200바이트여야 합니다)").arg(line.size()));
+        continue;
+      }
+      if (line.left(10) != claim) {
+        f.Add(file, n, QStringLiteral("청구번호 %1 청구서의 %2 다릅니다").arg(Josa(QString::fromLatin1(line.left(10)), QStringLiteral("이/가")), Josa(QString::fromLatin1(claim), QStringLiteral("과/와"))));
+        continue;
+      }
+      if (!Old_Digits(line, {"명세서일련번호", 11, 5}, title, file, n, f)) continue;
+      const int s = line.mid(10, 5).toInt();
+      if (k == 1) {
+        if (!serials.isEmpty() && s != serials.last() + 1)
+          f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 명세서 %2 다음 번호가 아닙니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(serials.last()));
+        serials << s;
+        ++sums[0];
+        for (size_t j = 0; j < 3; ++j)
+          if (Old_Digits(line, kStmt[j], title, file, n, f)) sums[j + 1] += line.mid(kStmt[j].at - 1, 10).toLongLong();
+        // the resident number is written as text: its digits, or blanks when the patient has none
+        if (!line.mid(84, 13).trimmed().isEmpty()) Old_Digits(line, {"수진자주민등록번호", 85, 13}, title, file, n, f);
+        continue;
+      }
+      // the detail shows a statement's records from its first up to the first of a later statement
+      if (!serials.contains(s)) f.Add(file, n, QStringLiteral("명세서일련번호 %1의 명세서가 없습니다").arg(s));
+      else if (s < lastSerial) f.Add(file, n, QStringLiteral("명세서일련번호 %1 앞 줄 %2보다 작습니다").arg(Josa(QString::number(s), QStringLiteral("이/가"))).arg(lastSerial));
+      lastSerial = s;
+    }
+  }
+  if (!headSound) return;
+  for (size_t j = 0; j < 4; ++j) {
+    const int64_t h = header.mid(kHead[j].at - 1, kHead[j].width).toLongLong();
+    if (h != sums[j])
+      f.Add(headFile, 1, QStringLiteral("청구서의 %1 %2 명세서의 %3 다릅니다").arg(QString::fromUtf8(kHead[j].name)).arg(Josa(QString::number(h), QStringLiteral("이/가"))).arg(Josa(QString::number(sums[j]), QStringLiteral("과/와"))));
+  }
+}
+
 }  // namespace
 
 QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
   CheckFindings f;
   EyeRecFamily family = sanje ? EyeRecFamily::Sanje : EyeRecFamily::Fixed;
-  bool older = false;  // a fixed-sum set of the forms before 060: its header file only is looked at
+  bool older = false;  // a fixed-sum set of the forms before 060: files 0 to 3 by their own layouts
   if (!sanje) {
     QFile head(Path_Local(Set_File(path, 0)));
     if (head.open(QIODevice::ReadOnly)) {
@@ -712,7 +815,10 @@ QString EdiSetFiles_Check(const QString& path, bool sanje, int files) {
                                                              : QStringLiteral("청구서 레코드가 없습니다 (첫 줄이 비어 있습니다)"));
       return f.Message();
     }
-    if (older) return f.Message();
+    if (older) {
+      FixedOld_Check(path, f);
+      return f.Message();
+    }
     const QList<QByteArray> lines = Check_Lines(*bytes, file, f);
     if (k == 0) {
       if (lines.size() != 1) {

@@ -45,11 +45,13 @@ QString DiskFiles_Check(const QStringList& paths);
 // The files of one diskette claim of the older form (before 060): the records the list and the detail
 // read of their widths (header 262, general 298, diagnoses 82, lines 214 bytes), and what the list
 // shows of a statement: its serial (digits, in order), the patient's name (code page 949 text without
-// control characters) and resident number (digits). Lines after a file's end record are not read.
+// control characters) and resident number (digits), and the header's whole-claim count and amounts
+// (bytes 101-135) against the statements' (151-180). Lines after a file's end record are not read.
 QString DiskFilesOld_Check(const QStringList& paths);
 // An industrial-accident (sanje) or fixed-sum EDI claim set: file k is path with its last character
 // k, files 0 .. files-1; a missing detail file is a claim without such records. Fixed-sum sets of the
-// forms 060 to 066 by their layouts; of the forms before 060 only an empty header file is told.
+// forms 060 to 066 by their layouts; of the forms before 060 files 0 to 3 by the layouts the viewer
+// lists and shows them with (record widths, claim number, serials in order, the header's count and sums).
 QString EdiSetFiles_Check(const QString& path, bool sanje, int files);
 
 }  // namespace qel

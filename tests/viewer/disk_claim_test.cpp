@@ -8,15 +8,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRandomGenerator>
+#include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "core/text_width.h"
+#include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
 #include "tests/viewer/eye_window_fixture.h"
@@ -417,8 +422,9 @@ TEST_F(DiskClaimTest, OlderFormDetail) {
   QByteArray days(31, '0');
   days[4] = '9';
   days[11] = '9';
-  const QByteArray header = rec(262, 0, '0', {{18, "01"}, {50, "200803"}});
-  const QByteArray general = rec(298, 1, '1', {{54, "최오래"}, {66, "7001011234567"}, {93, "2"}, {201, QString::fromLatin1(days)}});
+  const QByteArray header = rec(262, 0, '0', {{18, "01"}, {50, "200803"}, {101, "00001"}, {106, Num(15000, 10)}, {116, Num(0, 10)}, {126, Num(15000, 10)}});
+  const QByteArray general = rec(298, 1, '1', {{54, "최오래"}, {66, "7001011234567"}, {93, "2"}, {151, Num(15000, 10)}, {161, Num(0, 10)},
+                                               {171, Num(15000, 10)}, {201, QString::fromLatin1(days)}});
   auto line = [&](char code, const char* cls, const char* fee) {
     return rec(214, 1, code, {{21, "01"}, {23, "01"}, {25, cls}, {26, fee}, {41, "0000150000"}, {66, Num(12345, 10)}, {100, "20080305"}, {108, "00000"}});
   };
@@ -466,9 +472,10 @@ TEST_F(DiskClaimTest, OlderFormDetail) {
 TEST_F(DiskClaimTest, OlderFormListsOnlySoundNamesAndNumbers) {
   auto rec = [](int width, int serial, char code, std::initializer_list<EyePut> puts) { return Disk_Rec(width, serial, 0, code, puts, 17); };
   const auto sound = [&] {
-    QList<QByteArray> l = {rec(262, 0, '0', {{18, "01"}, {50, "200803"}})};
+    QList<QByteArray> l = {rec(262, 0, '0', {{18, "01"}, {50, "200803"}, {101, "00002"}, {106, Num(30000, 10)}, {116, Num(3000, 10)}, {126, Num(27000, 10)}})};
     for (int s = 1; s <= 2; ++s) {
-      l << rec(298, s, '1', {{54, s == 1 ? "최오래" : "김둘째"}, {66, "7001011234567"}, {93, "2"}});
+      l << rec(298, s, '1', {{54, s == 1 ? "최오래" : "김둘째"}, {66, "7001011234567"}, {93, "2"}, {151, Num(15000, 10)}, {161, Num(1500, 10)},
+                             {171, Num(13500, 10)}});
       l << rec(82, s, '2', {{21, "J209 "}});
       l << rec(214, s, '3', {{21, "01"}, {23, "01"}, {25, "1"}, {26, "N0111010"}, {41, "0000150000"}});
     }
@@ -489,6 +496,13 @@ TEST_F(DiskClaimTest, OlderFormListsOnlySoundNamesAndNumbers) {
       {"a statement left out of the numbering", [](QList<QByteArray>& l) { l[4].replace(8, 5, "00003"); }, "5번째 줄: 명세서일련번호 3이 앞 명세서 1 다음 번호가 아닙니다"},
       {"a general record cut short", [](QList<QByteArray>& l) { l[1].chop(5); }, "2번째 줄: 일반내역 레코드의 길이가 293바이트입니다 (298바이트여야 합니다)"},
       {"a line record grown", [](QList<QByteArray>& l) { l[3].insert(100, '0'); }, "4번째 줄: 진료내역 레코드의 길이가 215바이트입니다"},
+      {"the header's count", [](QList<QByteArray>& l) { l[0].replace(100, 5, "00003"); }, "1번째 줄: 청구서의 청구건수 3이 명세서의 2와 다릅니다"},
+      {"a statement's claimed amount", [](QList<QByteArray>& l) { l[4][175] = '9'; }, "1번째 줄: 청구서의 청구액 27000이 명세서의 "},
+      {"a statement left out", [](QList<QByteArray>& l) { l.remove(4, 3); }, "1번째 줄: 청구서의 청구건수 2가 명세서의 1과 다릅니다"},
+      {"a letter in the header's total", [](QList<QByteArray>& l) { l[0][110] = 'x'; },
+       "1번째 줄: 청구서 레코드의 총진료비(106~115바이트)에 숫자가 아닌 글자가 있습니다"},
+      {"a blank in a statement's share", [](QList<QByteArray>& l) { l[1][165] = ' '; },
+       "2번째 줄: 일반내역 레코드의 본인일부부담금(161~170바이트)에 숫자가 아닌 글자가 있습니다"},
   };
   {
     frmAskEye_Bun& w = Load({{"0803.B01", Eye_Join(sound())}});
@@ -628,6 +642,125 @@ TEST_F(DiskClaimTest, AnEmptyFileIsToldAndLeavesNoEarlierClaimOnScreen) {
     for (int r = 1; r <= w.Grid("SpDisk66(0)")->MaxRows(); ++r) EXPECT_EQ(Cell("SpDisk66(0)", r, 5), "") << r;
     EXPECT_FALSE(w.Grid_Visible("SpDisk66(1)"));
   }
+}
+
+}  // namespace
+}  // namespace qel::test::disk_claim_test
+
+namespace qel::test::disk_claim_test {
+namespace {
+
+// A sound diskette claim of the older form in two files: the header in the first, two statements in
+// each, an end record in each; the header's count and amounts those of the statements.
+std::vector<QByteArray> DiskOld_Sound() {
+  auto rec = [](int width, int serial, char code, std::initializer_list<EyePut> puts) { return Disk_Rec(width, serial, 0, code, puts, 17); };
+  const char* const names[] = {"최오래", "김둘째", "박셋째", "이넷째"};
+  std::vector<QList<QByteArray>> files(2);
+  qint64 t1 = 0, t2 = 0, t3 = 0;
+  for (int s = 1; s <= 4; ++s) {
+    const qint64 total = 12340 * s, share = 1200 * s, claim = total - share;
+    t1 += total;
+    t2 += share;
+    t3 += claim;
+    QList<QByteArray>& l = files[size_t((s - 1) / 2)];
+    l << rec(298, s, '1', {{54, names[s - 1]}, {66, "700101123456" + QString::number(s)}, {93, "2"}, {151, Num(total, 10)},
+                           {161, Num(share, 10)}, {171, Num(claim, 10)}});
+    l << rec(82, s, '2', {{21, "J209 "}});
+    l << rec(214, s, '3', {{21, "01"}, {23, "01"}, {25, "1"}, {26, "N0111010"}, {41, Num(total, 10)}});
+  }
+  files[0].prepend(rec(262, 0, '0', {{18, "01"}, {50, "200803"}, {101, "00004"}, {106, Num(t1, 10)}, {116, Num(t2, 10)}, {126, Num(t3, 10)}}));
+  std::vector<QByteArray> out;
+  for (QList<QByteArray>& l : files) {
+    l << rec(30, 0, '9', {});
+    out.push_back(Eye_Join(l));
+  }
+  return out;
+}
+
+// What the older form's list and header card show, as the reader reads the files: each statement's
+// serial, name and resident number, and the header's whole-claim count and amounts.
+QStringList DiskOld_Shown(const std::vector<QByteArray>& files) {
+  QStringList shown;
+  QString header;
+  for (const QByteArray& b : files) {
+    QList<QByteArray> l = b.split('\n');
+    for (QByteArray x : l) {
+      while (x.endsWith('\r')) x.chop(1);
+      const QString text = Cp949_Decode(x);
+      const QString code = Str_MidByte(text, 17, 1);
+      if (code == "9") break;
+      if (code == "0") header = Str_MidByte(text, 101, 35);
+      if (code == "1")
+        shown << QString::number(Val(Str_MidByte(text, 9, 5))) + "|" + Str_MidByte(text, 54, 12) + "|" + Str_MidByte(text, 66, 13);
+    }
+  }
+  shown << header;
+  return shown;
+}
+
+// The totals the older form shows: the statements listed and their amounts (151-180), and the header
+// card's whole-claim count and amounts (101-135) as read.
+QStringList DiskOld_Totals(const std::vector<QByteArray>& files) {
+  QStringList shown = DiskOld_Shown(files);
+  const QString header = shown.takeLast();
+  qint64 sums[3] = {};
+  for (const QByteArray& b : files)
+    for (QByteArray x : b.split('\n')) {
+      while (x.endsWith('\r')) x.chop(1);
+      const QString text = Cp949_Decode(x);
+      if (Str_MidByte(text, 17, 1) == "9") break;
+      if (Str_MidByte(text, 17, 1) == "1")
+        for (int j = 0; j < 3; ++j) sums[j] += qint64(Val(Str_MidByte(text, int16_t(151 + 10 * j), 10)));
+    }
+  return {QString::number(shown.size()), QString::number(sums[0]), QString::number(sums[1]), QString::number(sums[2]), header};
+}
+
+// Damaged copies of a sound older diskette claim: none shows a count or amounts other than the sound
+// claim's without a word (a name or resident number changed into another sound one cannot be seen from
+// the format, and is counted apart). QEL_FUZZ_N sets the number of copies.
+TEST_F(DiskClaimTest, OlderFormFuzz) {
+  const int copies = qEnvironmentVariableIsSet("QEL_FUZZ_N") ? qEnvironmentVariableIntValue("QEL_FUZZ_N") : 300;
+  const std::vector<QByteArray> sound = DiskOld_Sound();
+  const QStringList soundShown = DiskOld_Shown(sound);
+  const QStringList paths = {"C:\\DISK\\0803.B01", "C:\\DISK\\0803.B02"};
+  for (int j = 0; j < 2; ++j) root_.WriteFile(paths[j], sound[size_t(j)]);
+  ASSERT_EQ(DiskFilesOld_Check(paths).toStdString(), "");
+  QRandomGenerator rnd(169);
+  const auto soundTotals = DiskOld_Totals(sound);
+  int told = 0, silentWrong = 0, silentRow = 0, silentSame = 0;
+  for (int n = 0; n < copies; ++n) {
+    std::vector<QByteArray> f = sound;
+    QByteArray& b = f[size_t(rnd.bounded(2))];
+    const int at = rnd.bounded(int(b.size()));
+    switch (rnd.bounded(7)) {
+      case 0: b.insert(at, char('0' + rnd.bounded(10))); break;
+      case 1: b.remove(at, 1); break;
+      case 2: b[at] = "xO -"[rnd.bounded(4)]; break;
+      case 3:  // a digit another digit, any other byte a digit
+        b[at] = b[at] >= '0' && b[at] <= '9' ? char('0' + (b[at] - '0' + 1 + rnd.bounded(9)) % 10) : '7';
+        break;
+      case 4: {  // a line dropped or doubled
+        QList<QByteArray> l = b.split('\n');
+        l.removeLast();
+        const int i = rnd.bounded(int(l.size()));
+        if (rnd.bounded(2)) l.removeAt(i);
+        else l.insert(i, l[i]);
+        b = l.isEmpty() ? QByteArray() : l.join('\n') + '\n';
+        break;
+      }
+      case 5: b.truncate(at); break;
+      default: b.replace("\r\n", "\n"); break;
+    }
+    for (int j = 0; j < 2; ++j) root_.WriteFile(paths[j], f[size_t(j)]);
+    if (!DiskFilesOld_Check(paths).isEmpty()) ++told;
+    else if (DiskOld_Totals(f) != soundTotals) ++silentWrong;
+    else if (DiskOld_Shown(f) != soundShown) ++silentRow;
+    else ++silentSame;
+  }
+  std::printf("older diskette fuzz: %d damaged, %d told, %d silent wrong totals, %d silent with a name or number another "
+              "sound one, %d silent as written\n",
+              copies, told, silentWrong, silentRow, silentSame);
+  EXPECT_EQ(silentWrong, 0);
 }
 
 }  // namespace

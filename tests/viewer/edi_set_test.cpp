@@ -6,15 +6,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "claim/files/record_layouts.h"
 #include "core/text_width.h"
+#include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
 #include "tests/support/temp_root.h"
 #include "tests/viewer/eye_fixtures.h"
 #include "tests/viewer/eye_window_fixture.h"
@@ -306,14 +311,15 @@ TEST_F(EdiSetTest, SanjeEmptyHeaderAndProgressOfEachLine) {
 }
 
 TEST_F(EdiSetTest, OlderFixedFormAndForm060) {
-  QByteArray header = Eye_Record(260, {{1, "050"}, {7, "0000000012"}, {22, "1"}, {24, "12345678"}, {40, "000001"}, {94, "000001"}});
+  QByteArray header = Eye_Record(260, {{1, "050"}, {7, "0000000012"}, {22, "1"}, {24, "12345678"}, {40, "000001"}, {94, "000002"},
+                                       {100, Num(30000, 12)}, {112, Num(0, 12)}, {124, Num(30000, 12)}});
   QString remark;
   for (int i = 0; i < 60; ++i) remark += QChar(0xAC00 + i);  // 60 Hangul letters: 120 bytes
   const QByteArray general =
-      Fixed_Record(1950, 1, {{16, "M010"}, {65, "정하나"}, {136, Num(30000, 10)}, {156, Num(30000, 10)}, {201, remark}});
+      Fixed_Record(1950, 1, {{16, "M010"}, {65, "정하나"}, {136, Num(30000, 10)}, {146, Num(0, 10)}, {156, Num(30000, 10)}, {201, remark}});
   frmAskEye_Bun& w =
       Load("M2",
-           {header, Eye_File({general, Fixed_Record(200, 2, {{65, "류둘"}})}),
+           {header + "\r\n", Eye_File({general, Fixed_Record(200, 2, {{65, "류둘"}, {136, Num(0, 10)}, {146, Num(0, 10)}, {156, Num(0, 10)}})}),
             Eye_File({Fixed_Record(20, 1, {{16, "F200 "}})}),
             Eye_File({Fixed_Record(28, 1, {{16, "2008030500012"}}), Fixed_Record(28, 1, {{16, "2008030500013"}})})},
            4);
@@ -381,8 +387,9 @@ namespace {
 
 TEST_F(EdiSetTest, OlderFixedHeaderOfAnotherFormTakesItsVisitTypeFromByte18) {
   const QByteArray header = Eye_Record(210, {{1, "045"}, {4, "0000000012"}, {18, "2"}, {19, "1"}, {20, "12345678"},
-                                             {31, "5"}, {40, "000003"}, {148, "20030410"}, {156, "김원장"}});
-  frmAskEye_Bun& w = Load("M2", {header, Eye_File({Fixed_Record(200, 1, {{65, "정하나"}})})}, 4);
+                                             {31, "5"}, {40, "000003"}, {94, "000001"}, {100, Num(0, 36)}, {148, "20030410"}, {156, "김원장"}});
+  frmAskEye_Bun& w =
+      Load("M2", {header + "\r\n", Eye_File({Fixed_Record(200, 1, {{65, "정하나"}, {136, Num(0, 10)}, {146, Num(0, 10)}, {156, Num(0, 10)}})})}, 4);
   EXPECT_EQ(w.Sam_ver, "045");
   Spread* h = w.SpEdi(0);
   EXPECT_EQ(h->GetText(1, 2), "12345678");
@@ -429,6 +436,162 @@ TEST_F(EdiSetTest, AnEmptyOrMissingHeaderFileOfAnySetIsTold) {
     EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8(c.told))) << script_.Messages().last().toStdString();
     EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
   }
+}
+
+}  // namespace
+}  // namespace qel::test::edi_set_test
+
+namespace qel::test::edi_set_test {
+namespace {
+
+// A sound fixed-sum set of the older form "050": header, n statements of 1,950 bytes, a diagnosis and a
+// prescription of each, the header's count and amounts those of the statements.
+std::vector<QByteArray> FixedOld_Sound(int n) {
+  std::vector<QByteArray> files(4);
+  qint64 t1 = 0, t2 = 0, t3 = 0;
+  for (int s = 1; s <= n; ++s) {
+    const qint64 total = 10000 * s + 370, share = 1000 * s, claim = total - share;
+    t1 += total;
+    t2 += share;
+    t3 += claim;
+    files[1] += Fixed_Record(1950, s, {{16, "M010"}, {65, s % 2 ? "정하나" : "류둘"}, {85, s == 2 ? "" : "8001011234567"}, {136, Num(total, 10)}, {146, Num(share, 10)},
+                                       {156, Num(claim, 10)}, {166, Num(0, 20)}, {201, "참조"}}) + "\r\n";
+    files[2] += Fixed_Record(20, s, {{16, "F200 "}}) + "\r\n";
+    files[3] += Fixed_Record(28, s, {{16, "20080305" + Num(s, 5)}}) + "\r\n";
+  }
+  files[0] = Eye_Record(260, {{1, "050"}, {7, "0000000012"}, {22, "1"}, {24, "12345678"}, {40, Num(n, 6)}, {94, Num(n, 6)},
+                              {100, Num(t1, 12)}, {112, Num(t2, 12)}, {124, Num(t3, 12)}}) + "\r\n";
+  return files;
+}
+
+std::vector<std::optional<QByteArray>> Optional(const std::vector<QByteArray>& files) {
+  return std::vector<std::optional<QByteArray>>(files.begin(), files.end());
+}
+
+// The older fixed-sum form is held to the layouts the viewer lists and shows it with: each damage is
+// told naming its file, line and field, and nothing is listed; the sound set lists its statements.
+TEST_F(EdiSetTest, OlderFixedFormHeldToItsLayouts) {
+  using Files = std::vector<QByteArray>;
+  // a change to line i of file k
+  auto change = [](Files& f, int k, int i, const std::function<void(QByteArray&)>& how) {
+    QList<QByteArray> l = f[size_t(k)].split('\n');
+    QByteArray x = l[i];
+    x.chop(1);
+    how(x);
+    l[i] = x + "\r";
+    f[size_t(k)] = l.join('\n');
+  };
+  struct Case {
+    const char* label;
+    std::function<void(Files&)> damage;
+    const char* told;
+  } cases[] = {
+      {"the header's count", [&](Files& f) { change(f, 0, 0, [](QByteArray& x) { x.replace(93, 6, "000004"); }); },
+       "080300012.M20 1번째 줄: 청구서의 청구건수 4"},
+      {"a statement's claimed amount", [&](Files& f) { change(f, 1, 1, [](QByteArray& x) { x[163] = '9'; }); },
+       "080300012.M20 1번째 줄: 청구서의 청구액"},
+      {"a letter in a statement's total", [&](Files& f) { change(f, 1, 0, [](QByteArray& x) { x[140] = 'O'; }); },
+       "080300012.M21 1번째 줄: 일반내역 레코드의 보호비용총액(136~145바이트)에 숫자가 아닌 글자가 있습니다"},
+      {"a letter in the header's share", [&](Files& f) { change(f, 0, 0, [](QByteArray& x) { x[120] = 'x'; }); },
+       "080300012.M20 1번째 줄: 청구서 레코드의 본인부담금(112~123바이트)"},
+      {"a byte removed from a statement", [&](Files& f) { change(f, 1, 2, [](QByteArray& x) { x.remove(70, 1); }); },
+       "080300012.M21 3번째 줄: 일반내역 레코드의 길이가 1949바이트입니다"},
+      {"a statement left out", [&](Files& f) {
+         QList<QByteArray> l = f[1].split('\n');
+         l.removeAt(1);
+         f[1] = l.join('\n');
+       },
+       "080300012.M21 2번째 줄: 명세서일련번호 3이 앞 명세서 1 다음 번호가 아닙니다"},
+      {"a diagnosis of another claim", [&](Files& f) { change(f, 2, 1, [](QByteArray& x) { x.replace(0, 10, "0000000013"); }); },
+       "080300012.M22 2번째 줄: 청구번호 0000000013이 청구서의 0000000012와 다릅니다"},
+      {"a prescription out of order", [&](Files& f) { change(f, 3, 2, [](QByteArray& x) { x.replace(10, 5, "00001"); }); },
+       "080300012.M23 3번째 줄: 명세서일련번호 1이 앞 줄 2보다 작습니다"},
+      {"a prescription grown", [&](Files& f) { change(f, 3, 0, [](QByteArray& x) { x.insert(20, '0'); }); },
+       "080300012.M23 1번째 줄: 처방내역 레코드의 길이가 29바이트입니다 (28바이트여야 합니다)"},
+      {"the header cut short", [&](Files& f) { change(f, 0, 0, [](QByteArray& x) { x.truncate(200); }); },
+       "080300012.M20 1번째 줄: 청구서 레코드의 길이가 200바이트입니다 (243바이트 이상이어야 합니다)"},
+      {"a dash in a resident number", [&](Files& f) { change(f, 1, 1, [](QByteArray& x) { x.replace(84, 13, "800101-123456"); }); },
+       "080300012.M21 2번째 줄: 일반내역 레코드의 수진자주민등록번호(85~97바이트)에 숫자가 아닌 글자가 있습니다"},
+      {"a statement file cut short", [&](Files& f) { f[1].chop(700); }, "080300012.M21 3번째 줄: 줄 끝(CR LF)이 없습니다"},
+  };
+  {
+    frmAskEye_Bun& w = Load("M2", Optional(FixedOld_Sound(3)), 4);
+    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 3);
+    EXPECT_TRUE(script_.Messages().isEmpty()) << script_.Messages().join("\n").toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith("100%  총진료비 : 61,110   본인부담 : 6,000   청구액 : 55,110 ( Count : 3 )"))
+        << w.windowTitle().toStdString();
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Files f = FixedOld_Sound(3);
+    c.damage(f);
+    w_.reset();
+    const qsizetype before = script_.Messages().size();
+    frmAskEye_Bun& w = Load("M2", Optional(f), 4);
+    EXPECT_EQ(w.SpEdi(1)->MaxRows(), 0);
+    ASSERT_EQ(script_.Messages().size(), before + 1);
+    EXPECT_TRUE(script_.Messages().last().contains(QString::fromUtf8(c.told))) << script_.Messages().last().toStdString();
+  }
+}
+
+// What the list of an older fixed-sum set sums, as its reader sums it: the statement lines and the
+// numeric values of their three amounts.
+std::array<qint64, 4> FixedOld_Listed(const QByteArray& statements) {
+  std::array<qint64, 4> t{};
+  QList<QByteArray> l = statements.split('\n');
+  if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+  for (QByteArray x : l) {
+    while (x.endsWith('\r')) x.chop(1);
+    const QString text = Cp949_Decode(x);
+    ++t[0];
+    t[1] += qint64(Val(Str_MidByte(text, 136, 10)));
+    t[2] += qint64(Val(Str_MidByte(text, 146, 10)));
+    t[3] += qint64(Val(Str_MidByte(text, 156, 10)));
+  }
+  return t;
+}
+
+// Damaged copies of a sound older fixed-sum set: none lists totals other than the sound set's without a
+// word. QEL_FUZZ_N sets the number of copies.
+TEST_F(EdiSetTest, OlderFixedFormFuzz) {
+  const int copies = qEnvironmentVariableIsSet("QEL_FUZZ_N") ? qEnvironmentVariableIntValue("QEL_FUZZ_N") : 300;
+  const std::vector<QByteArray> sound = FixedOld_Sound(4);
+  const auto soundTotals = FixedOld_Listed(sound[1]);
+  QRandomGenerator rnd(169);
+  int told = 0, silentWrong = 0, silentSame = 0;
+  const QString path = QStringLiteral("C:\\EDI\\080300012.M20");
+  for (int n = 0; n < copies; ++n) {
+    std::vector<QByteArray> f = sound;
+    const int k = rnd.bounded(4);
+    QByteArray& b = f[size_t(k)];
+    const int at = rnd.bounded(int(b.size()));
+    switch (rnd.bounded(7)) {
+      case 0: b.insert(at, char('0' + rnd.bounded(10))); break;
+      case 1: b.remove(at, 1); break;
+      case 2: b[at] = "xO -"[rnd.bounded(4)]; break;
+      case 3:  // a digit another digit, any other byte a digit
+        b[at] = b[at] >= '0' && b[at] <= '9' ? char('0' + (b[at] - '0' + 1 + rnd.bounded(9)) % 10) : '7';
+        break;
+      case 4: {  // a line dropped or doubled
+        QList<QByteArray> l = b.split('\n');
+        l.removeLast();
+        const int i = rnd.bounded(int(l.size()));
+        if (rnd.bounded(2)) l.removeAt(i);
+        else l.insert(i, l[i]);
+        b = l.isEmpty() ? QByteArray() : l.join('\n') + '\n';
+        break;
+      }
+      case 5: b.truncate(at); break;
+      default: b.replace("\r\n", "\n"); break;
+    }
+    for (int j = 0; j < 4; ++j) root_.WriteFile(QStringLiteral("C:\\EDI\\080300012.M2%1").arg(j), f[size_t(j)]);
+    if (!EdiSetFiles_Check(path, false, 5).isEmpty()) ++told;
+    else if (FixedOld_Listed(f[1]) != soundTotals) ++silentWrong;
+    else ++silentSame;
+  }
+  std::printf("older fixed-sum fuzz: %d damaged, %d told, %d silent wrong totals, %d silent same totals\n", copies, told, silentWrong,
+              silentSame);
+  EXPECT_EQ(silentWrong, 0);
 }
 
 }  // namespace
