@@ -437,6 +437,7 @@ void FrmIpInf::Patient_Steps(const QString& code) {
   Charges_Forget();
   filling_ = true;
   IpInf_Search(*IpInfSpread, code, &ipColumns_);
+  ipRead_ = Admission_ReadColumns(*IpInfSpread, ipColumns_);
   filling_ = false;
   QCoreApplication::processEvents();
   VisitPay_History_Load(*PersonSpread4, code, false);
@@ -520,9 +521,19 @@ void FrmIpInf::IpInfSpread_Change(int col, int row) {
   IpInfColumn stored;
   if (col >= 1 && size_t(col) <= ipColumns_.size()) stored = ipColumns_[size_t(col - 1)];
   QString msg;
+  if (col >= 1 && ipRead_.size() < size_t(col)) ipRead_.resize(size_t(col));
+  WardEpisodeRead* read = col >= 1 ? &ipRead_[size_t(col - 1)] : nullptr;
+  bool stale = false;
   if (!Admission_Save(*IpInfSpread, col, row, IpPanelText(SSPanel5), IpPanelText(SSPanel6), IpPanelText(SSPanel7), &msg,
-                      stored.key, stored.no)) {
+                      stored.key, stored.no, read, &stale)) {
     Msg_Box(msg, vbExclamation, kIpTitle);
+    // changed or stored elsewhere meanwhile: the grid shows the file again
+    if (stale) {
+      filling_ = true;
+      IpInf_Search(*IpInfSpread, IpPanelText(SSPanel5), &ipColumns_);
+      ipRead_ = Admission_ReadColumns(*IpInfSpread, ipColumns_);
+      filling_ = false;
+    }
     return;
   }
   // a new admission is now stored under its column

@@ -157,6 +157,7 @@ class FrmIpInf : public QWidget {
   int listRow_ = 0;
   std::unique_ptr<FeeWindow> feeWin_;
   std::vector<IpInfColumn> ipColumns_;  // the stored row behind each admission column
+  std::vector<WardEpisodeRead> ipRead_;  // each stored column as it was read
   std::vector<WardPayment> payRows_;    // the payments as vaSpread2 was filled with them
   int sortKeys_[3] = {1, 2, 3};
   bool filling_ = false;

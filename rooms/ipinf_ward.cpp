@@ -199,88 +199,216 @@ void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2) {
 
 // --- admission records --------------------------------------------------------------------------
 
-bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QString& name, const QString& kind,
-                    QString* msg, const QString& storedKey, const QString& storedNo) {
-  const QString code = Trim(chartNo), nm = Trim(name);
-  if (code.isEmpty() || nm.isEmpty() || c < 1) return true;
+namespace {
+
+// The episode as column c of the ward grid shows it (only the fields the grid writes); false with msg
+// for a date that is no day.
+bool Ward_Episode(const Spread& g, int c, const QString& name, IpInfRecord* e, QString* msg) {
   QString dates[31];
   for (int row : kWardDateRows) {
     if (!WardDate_Ymd(g.GetText(row, c), &dates[row])) {
-      *msg = WardCell(g, row, 0) + QStringLiteral(" : 날짜를 확인하세요. (예: 2008-01-05)");
+      if (msg) *msg = WardCell(g, row, 0) + QStringLiteral(" : 날짜를 확인하세요. (예: 2008-01-05)");
       return false;
     }
+  }
+  *e = IpInfRecord{};
+  e->Nm = Trim(name);
+  e->Bun = WardFirst(g, 1, c, 1);
+  e->Inil = dates[2];
+  e->Outil = dates[3];
+  e->Jinkulga = WardFirst(g, 4, c, 1);
+  e->IpBil = WardCell(g, 5, c).left(10);
+  e->Iproom = WardCell(g, 6, c).left(10);
+  e->ChoStartil = dates[7];
+  e->ChoEndil = dates[8];
+  e->AsCode = WardCell(g, 9, c).left(15);
+  e->AsCodeBun = WardFirst(g, 10, c, 1);
+  e->Nursenm = WardCell(g, 13, c).left(12);
+  e->Drnm = WardCell(g, 14, c).left(12);
+  e->tn[1] = int16_t(Val(WardCell(g, 15, c)));
+  e->Startil = dates[16];
+  e->Sungil = dates[17];
+  e->Balil = dates[18];
+  e->Chirokulga = WardFirst(g, 19, c, 1);
+  e->Dispart = WardCell(g, 20, c).left(10);
+  if (Setting_EdiPartnerIdIndustrialValue() > 0) {
+    e->SanSaup = WardCell(g, 22, c).left(10);
+    e->SanYoyang = WardCell(g, 23, c).left(3);
+  }
+  e->tn[2] = WardFirst(g, 24, c, 2);
+  e->tn[3] = WardFirst(g, 25, c, 2);
+  if (Setting_CopayCeilingOn()) e->SHBonin = float(Val(WardCell(g, 27, c)));
+  e->Officenm = (IpInf_IsMedAid(e->Bun, e->ChoStartil) ? WardCell(g, 11, c) : WardCell(g, 21, c)).left(60);
+  return true;
+}
+
+QString Ward_FieldText(const QString& v) { return Trim(v); }
+QString Ward_FieldText(int16_t v) { return QString::number(v); }
+QString Ward_FieldText(float v) { return QString::number(double(v)); }
+
+// The fields the ward grid writes, each with the grid row whose title names it (0: the name; the
+// office row is 21, or 11 for a medical-aid approval).
+struct WardField {
+  int row;
+  QString (*get)(const IpInfRecord&);
+  void (*put)(IpInfRecord& to, const IpInfRecord& from);
+};
+#define QEL_WARDF(row, m)                                                     \
+  WardField {                                                                 \
+    row, [](const IpInfRecord& e) { return Ward_FieldText(e.m); },            \
+        [](IpInfRecord& d, const IpInfRecord& s) { d.m = s.m; }               \
+  }
+const WardField kWardFields[] = {
+    QEL_WARDF(0, Nm),          QEL_WARDF(1, Bun),         QEL_WARDF(2, Inil),       QEL_WARDF(3, Outil),
+    QEL_WARDF(4, Jinkulga),    QEL_WARDF(5, IpBil),       QEL_WARDF(6, Iproom),     QEL_WARDF(7, ChoStartil),
+    QEL_WARDF(8, ChoEndil),    QEL_WARDF(9, AsCode),      QEL_WARDF(10, AsCodeBun), QEL_WARDF(13, Nursenm),
+    QEL_WARDF(14, Drnm),       QEL_WARDF(15, tn[1]),      QEL_WARDF(16, Startil),   QEL_WARDF(17, Sungil),
+    QEL_WARDF(18, Balil),      QEL_WARDF(19, Chirokulga), QEL_WARDF(20, Dispart),   QEL_WARDF(22, SanSaup),
+    QEL_WARDF(23, SanYoyang),  QEL_WARDF(24, tn[2]),      QEL_WARDF(25, tn[3]),     QEL_WARDF(27, SHBonin),
+    QEL_WARDF(21, Officenm),
+};
+#undef QEL_WARDF
+
+// The stored row of a key as a list of values, to see inside the write that no one wrote it since it
+// was read.
+bool Ward_RowValues(Database& db, const QString& schema, const QString& key, QVariantList* out, DbError* e) {
+  out->clear();
+  Query q(db, QStringLiteral("SELECT * FROM ") + schema + QStringLiteral(".ipinf WHERE Key = ?"));
+  q.Bind(1, key);
+  if (q.Next())
+    for (int i = 0; i < q.ColumnCount(); ++i) *out << q.Value(i);
+  if (q.Error().Failed()) {
+    *e = q.Error();
+    return false;
+  }
+  return true;
+}
+
+bool Ward_RowValues(const QString& path, const QString& key, QVariantList* out) {
+  DbError e;
+  bool ok = false;
+  return Data_Read(path, [&](Database& db) { ok = Ward_RowValues(db, QStringLiteral("main"), key, out, &e); }, &e) && ok;
+}
+
+}  // namespace
+
+std::vector<WardEpisodeRead> Admission_ReadColumns(const Spread& g, const std::vector<IpInfColumn>& columns) {
+  const QString path = Db_IpInf + QStringLiteral(".mdb");
+  std::vector<WardEpisodeRead> read(columns.size());
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (Trim(columns[i].key).isEmpty()) continue;
+    Clear_IpInf();
+    if (!Find_Data(61, Trim(columns[i].key), path, 1)) continue;
+    read[i].stored = Rec_IpInf;
+    // the name is the patient's panel, not a grid row: as read, it is the stored one
+    read[i].known = Ward_Episode(g, int(i) + 1, Rec_IpInf.Nm, &read[i].shown, nullptr);
+  }
+  return read;
+}
+
+bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QString& name, const QString& kind,
+                    QString* msg, const QString& storedKey, const QString& storedNo, WardEpisodeRead* read,
+                    bool* stale) {
+  if (stale) *stale = false;
+  const QString code = Trim(chartNo), nm = Trim(name);
+  if (code.isEmpty() || nm.isEmpty() || c < 1) return true;
+  IpInfRecord shown;
+  if (!Ward_Episode(g, c, nm, &shown, msg)) return false;
+  if (r == 5 && !shown.IpBil.isEmpty()) {
+    Rec_IpInf.IpBil = shown.IpBil;  // the ward the free room is looked for in
+    Ward_FreeRoom(g, [&g, c] {
+      g.SetRow(6);
+      g.SetCol(c);
+    });
+    shown.Iproom = WardCell(g, 6, c).left(10);
   }
   // an admission read from the file keeps its own row (the loader packs the columns); a new one is No c
   const bool stored = !Trim(storedKey).isEmpty();
   const QString no = stored ? Trim(storedNo) : QStringLiteral("%1").arg(c, 5, 10, QLatin1Char('0'));
   const QString key = stored ? Trim(storedKey) : code + '^' + no;
   const QString path = Db_IpInf + QStringLiteral(".mdb");
-  // the stored row first: what other programs wrote into it (tn4, tn5, tt1 .. tt5, the SH amounts) stays;
-  // a read that failed would write those columns blank, so the save stops
-  Clear_IpInf();
-  if (stored && !Find_Data(61, key, path, 1) && Data_Err.Failed()) {
-    *msg = Db_IpInf + QStringLiteral(" 데이타베이스 확인 : 입원 기록을 읽지 못해 저장하지 않았습니다.");
-    return false;
+  const bool known = stored && read && read->known;
+  // the fields changed in the grid since the column was read: only those are written over the row as
+  // it stands, so what another desk (or the chart's inpatient page) stored meanwhile in the others stays
+  std::vector<const WardField*> changed;
+  const bool industrial = Setting_EdiPartnerIdIndustrialValue() > 0, ceiling = Setting_CopayCeilingOn();
+  for (const WardField& f : kWardFields) {
+    // rows the grid does not show under these settings are never written
+    if ((f.row == 22 || f.row == 23) && !industrial) continue;
+    if (f.row == 27 && !ceiling) continue;
+    if (!known || f.get(shown) != f.get(read->shown)) changed.push_back(&f);
   }
-  Rec_IpInf.Key = key;
-  Rec_IpInf.code = code;
-  Rec_IpInf.Nm = nm;
-  Rec_IpInf.No = no;
-  Rec_IpInf.Bun = WardFirst(g, 1, c, 1);
-  Rec_IpInf.Inil = dates[2];
-  Rec_IpInf.Outil = dates[3];
-  Rec_IpInf.Jinkulga = WardFirst(g, 4, c, 1);
-  Rec_IpInf.IpBil = WardCell(g, 5, c).left(10);
-  Rec_IpInf.Iproom = WardCell(g, 6, c).left(10);
-  Rec_IpInf.ChoStartil = dates[7];
-  Rec_IpInf.ChoEndil = dates[8];
-  Rec_IpInf.AsCode = WardCell(g, 9, c).left(15);
-  Rec_IpInf.AsCodeBun = WardFirst(g, 10, c, 1);
-  Rec_IpInf.Nursenm = WardCell(g, 13, c).left(12);
-  Rec_IpInf.Drnm = WardCell(g, 14, c).left(12);
-  Rec_IpInf.tn[1] = int16_t(Val(WardCell(g, 15, c)));
-  Rec_IpInf.Startil = dates[16];
-  Rec_IpInf.Sungil = dates[17];
-  Rec_IpInf.Balil = dates[18];
-  Rec_IpInf.Chirokulga = WardFirst(g, 19, c, 1);
-  Rec_IpInf.Dispart = WardCell(g, 20, c).left(10);
-  if (Setting_EdiPartnerIdIndustrialValue() > 0) {
-    Rec_IpInf.SanSaup = WardCell(g, 22, c).left(10);
-    Rec_IpInf.SanYoyang = WardCell(g, 23, c).left(3);
-  }
-  Rec_IpInf.tn[2] = WardFirst(g, 24, c, 2);
-  Rec_IpInf.tn[3] = WardFirst(g, 25, c, 2);
-  if (Setting_CopayCeilingOn()) Rec_IpInf.SHBonin = float(Val(WardCell(g, 27, c)));
-  Rec_IpInf.Officenm = (IpInf_IsMedAid(Rec_IpInf.Bun, Rec_IpInf.ChoStartil) ? WardCell(g, 11, c) : WardCell(g, 21, c)).left(60);
-  if (r == 5 && !Rec_IpInf.IpBil.isEmpty()) {
-    Ward_FreeRoom(g, [&g, c] {
-      g.SetRow(6);
-      g.SetCol(c);
-    });
-    Rec_IpInf.Iproom = WardCell(g, 6, c).left(10);
-  }
+  if (changed.empty()) return true;
   int16_t saved = 0;
-  bool taken = false;
-  if (stored) {
-    saved = Save_Data(61, key, path, 1);
-  } else {
-    // a new admission is only ever inserted: a row another desk stored under the key meanwhile stays
+  bool taken = false, gone = false;
+  QString elsewhere;  // the titles of the fields another desk changed
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    QVariantList before;
+    Clear_IpInf();
+    if (stored) {
+      // what other programs wrote into the row (tn4, tn5, tt1 .. tt5, the SH amounts) stays; a read
+      // that failed would write those columns blank, so the save stops
+      const bool readOk = Ward_RowValues(path, key, &before);
+      if (!readOk || !Find_Data(61, key, path, 1)) {
+        if (!readOk || Data_Err.Failed() || !before.isEmpty()) {
+          *msg = Db_IpInf + QStringLiteral(" 데이타베이스 확인 : 입원 기록을 읽지 못해 저장하지 않았습니다.");
+          return false;
+        }
+        gone = true;
+        break;
+      }
+      QStringList titles;
+      for (const WardField* f : changed)
+        if (known && f->get(Rec_IpInf) != f->get(read->stored) && f->get(Rec_IpInf) != f->get(shown))
+          titles << (f->row == 0 ? QStringLiteral("이름") : WardCell(g, f->row, 0));
+      if (!titles.isEmpty()) {
+        titles.removeAll(QString());
+        elsewhere = titles.isEmpty() ? QStringLiteral("일부") : titles.join(QStringLiteral(", "));
+        break;
+      }
+    }
+    Rec_IpInf.Key = key;
+    Rec_IpInf.code = code;
+    Rec_IpInf.No = no;
+    for (const WardField* f : changed) f->put(Rec_IpInf, shown);
+    // inside the write: a stored row untouched since it was read just now; a new admission is only
+    // ever inserted, a row another desk stored under the key meanwhile stays
+    bool moved = false;
     JointStep check{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
-                      const QVariant n = db.Scalar(QStringLiteral("SELECT count(*) FROM ") + schema +
-                                                       QStringLiteral(".ipinf WHERE key = ?"),
-                                                   {key}, e);
-                      if (e->Failed()) return false;
-                      taken = n.toLongLong() > 0;
+                      QVariantList now;
+                      if (!Ward_RowValues(db, schema, key, &now, e)) return false;
+                      if (stored) {
+                        moved = now != before;
+                        return !moved;
+                      }
+                      taken = !now.isEmpty();
                       return !taken;
                     }};
     saved = Save_Joint({check, JointStep{path, 61, key, 1, {}}});
-    if (taken) {
-      *msg = QString::number(c) + QStringLiteral("번째 입원은 다른 곳에서 먼저 저장되었습니다. 환자를 다시 불러 확인하세요.");
-      return false;
-    }
-    if (saved < 0) saved = 9;
+    if (saved != -1 || !moved) break;
+    saved = 0;  // another desk wrote the row between the read and the write: read it again
   }
-  if (Rec_IpInf.tn[1] == 1) {
+  if (taken) {
+    *msg = QString::number(c) + QStringLiteral("번째 입원은 다른 곳에서 먼저 저장되었습니다. 환자를 다시 불러 확인하세요.");
+    if (stale) *stale = true;
+    return false;
+  }
+  if (gone || !elsewhere.isEmpty()) {
+    *msg = (gone ? QStringLiteral("이 입원 정보는 다른 곳에서 지워졌습니다.")
+                 : QStringLiteral("이 입원 정보의 ") + elsewhere + QStringLiteral(" 항목이 다른 곳에서 바뀌었습니다.")) +
+           QStringLiteral("\n\n다시 읽은 입원 정보를 확인하세요.");
+    if (stale) *stale = true;
+    return false;
+  }
+  if (saved < 0) saved = 9;
+  if (saved == 0 && read) {
+    // what is stored now is what the column was read as
+    if (!read->known) read->stored = Rec_IpInf;
+    for (const WardField* f : changed) f->put(read->stored, shown);
+    read->shown = shown;
+    read->known = true;
+  }
+  if (shown.tn[1] == 1) {
     const int k = int(Val(Trim(kind).left(1)));
     if (k == 0 || k == 1) Person_SetGb(code, int16_t(k), -1, -1);
     else if (k == 8 || k == 9) Person_SetGb(code, int16_t(k - 6), -1, -1);

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ipinf_grid.h"
+#include "core/records/claim_records.h"
+
 namespace qel {
 
 class Database;
@@ -32,14 +35,26 @@ QString IpList_Sql(int combo1, int combo2);
 void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2);
 inline constexpr uint32_t kIpClosedColor = 0xFFDDFF;  // VB order (BGR) of RGB FFDDFF is the same
 
+// A stored admission column as it was read: the row as stored and the fields as the grid showed them.
+struct WardEpisodeRead {
+  IpInfRecord stored, shown;
+  bool known = false;
+};
+// The stored row behind each column IpInf_Search filled (element i for column i + 1), read right after it.
+std::vector<WardEpisodeRead> Admission_ReadColumns(const Spread& g, const std::vector<IpInfColumn>& columns);
+
 // Saves column c of the admission grid as admission No c for the patient: only the columns this
 // window edits are written, the rest of a stored row stays. r is the changed row (5: a ward asks
 // for a free room). kind is the selected admission's kind panel (a confirmed discharge resets the
 // patient's class from it). False when a date is no day (msg names the row) or the save failed.
 // storedKey/storedNo: the row the column was read from (IpInf_Search's columns); empty for a new
-// column, which becomes admission No c.
+// column, which becomes admission No c. read (when given) is the column as read: only the fields
+// changed in the grid since are written, over the row as it stands, inside a write that checks the
+// row is unchanged since it was read again; a field changed elsewhere meanwhile (or the row deleted)
+// is told in msg with *stale set and nothing is written. read is updated to what was stored.
 bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QString& name, const QString& kind,
-                    QString* msg, const QString& storedKey = QString(), const QString& storedNo = QString());
+                    QString* msg, const QString& storedKey = QString(), const QString& storedNo = QString(),
+                    WardEpisodeRead* read = nullptr, bool* stale = nullptr);
 // The selected admission: the last column with a date (key empty) or the column whose admission
 // and discharge dates (yyyymmdd joined) equal key. 0 when none.
 int Admission_Find(const Spread& g, const QString& key);

@@ -46,6 +46,8 @@ struct CashReceiptJob {
   std::function<void(bool)> Incmn_Write;       // frmPayment.Incmn_Write
   // The receipt an approval is to mark (filled, true), written with the approval's row in one write.
   std::function<bool(ReceiptMark*)> ReceiptToMark;
+  // The receipt a cancellation is to unmark (filled, true), cleared with the deletion in one write.
+  std::function<bool(ReceiptMark*)> ReceiptToUnmark;
   std::function<void(int box)> ShowEntry;      // 0 approval entry, number; 1 approval entry, amount; 2 cancel entry, number
   std::function<void()> Close;                 // unloads the window
   std::function<void()> PanelShown;            // the panel changed: let it paint

@@ -201,12 +201,14 @@ void Direct_Cancel(CashReceiptJob& job) {
 
   if (code == QLatin1String("00")) {
     DbError e;
-    if (!Payment_DeleteApproval(job.ChartNo, nullptr, &e))
+    const bool unmark = batch ? !Trim(job.HNo).isEmpty() : job.RC_Gubun != QLatin1String("newC");
+    ReceiptMark mark;
+    const bool unmarks = unmark && job.ReceiptToUnmark && job.ReceiptToUnmark(&mark);
+    if (!Payment_DeleteApproval(job.ChartNo, nullptr, &e, unmarks ? &mark : nullptr))
       Msg_Box(QStringLiteral("현금영수증은 취소되었으나 승인 내역을 지우지 못했습니다.\r\n\r\n승인번호 : ") + Trim(r.Approvalno) +
                   QStringLiteral("\r\n") + e.text,
               vbOKOnly | vbExclamation, QStringLiteral("에러.."));
     job.crlt = true;
-    const bool unmark = batch ? !Trim(job.HNo).isEmpty() : job.RC_Gubun != QLatin1String("newC");
     if (unmark && job.Incmn_Write) job.Incmn_Write(false);
     job.Unload();
     return;

@@ -75,6 +75,14 @@ frmPayment::frmPayment(const PaymentHost& host, QWidget* parent) : QDialog(paren
     m->hcount = HCount;
     return true;
   };
+  // the receipt Incmn_Write(false) unmarks after a cancellation, unmarked already in the deletion's write
+  Job.ReceiptToUnmark = [this](ReceiptMark* m) {
+    if (Trim(HDate).isEmpty()) return false;
+    m->path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
+    m->hdate = Trim(HDate);
+    m->hcount = HCount;
+    return true;
+  };
   Job.ShowEntry = [this](int box) {
     if (box == 2) {
       Panel(1);

@@ -243,24 +243,46 @@ PaymentWrite Payment_Write(QChar sep, bool sameReceipt, DbError* err, const Rece
   return PaymentWrite::Stored;
 }
 
-bool Payment_DeleteApproval(const QString& chartNo, bool* deleted, DbError* err) {
+bool Payment_DeleteApproval(const QString& chartNo, bool* deleted, DbError* err, const ReceiptMark* unmark) {
   DbError local;
   DbError& e = err ? *err : local;
   e.Clear();
   if (deleted) *deleted = false;
   if (Db_Missing()) return true;
+  QVariant rowid;
+  // the first matching row only, as the approval names one receipt
+  const auto erase = [&](Database& db, const QString& schema, DbError* err2) {
+    rowid = db.Scalar(QStringLiteral("SELECT rowid FROM ") + schema +
+                          QStringLiteral(".payment WHERE code = ? AND trim(Approvalno) = ? AND "
+                                         "trim(ApprovalDate) = ? ORDER BY rowid LIMIT 1"),
+                      {Trim(chartNo), Trim(Rec_Payment.Approvalno), Trim(Rec_Payment.ApprovalDate)}, err2);
+    if (err2->Failed()) return false;
+    return rowid.isNull() ||
+           db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".payment WHERE rowid = ?"), {rowid}, err2);
+  };
+  // the receipt's mark cleared in the same write, over both files
+  if (unmark && !Trim(unmark->hdate).isEmpty() && QFileInfo::exists(Path_Local(unmark->path)) &&
+      QFileInfo::exists(Path_Local(Payment_DbPath()))) {
+    DbError je;
+    const bool joint = Joint_Transact({Payment_DbPath(), unmark->path},
+                                      [&](Database& db, const QStringList& schemas, DbError* err2) {
+                                        return erase(db, schemas.value(0), err2) &&
+                                               db.Exec(QStringLiteral("UPDATE ") + schemas.value(1) +
+                                                           QStringLiteral(".Incmnh SET hgb = '', paykey = '' "
+                                                                          "WHERE HDate = ? AND HCount = ?"),
+                                                       {Trim(unmark->hdate), unmark->hcount}, err2);
+                                      },
+                                      &je);
+    if (joint) {
+      if (deleted) *deleted = !rowid.isNull();
+      return true;
+    }
+    // the receipts file held or damaged: the row is deleted alone (the service cancelled it), and the
+    // caller's own unmarking afterwards tells what it cannot write
+  }
   auto db = Database::Open(Payment_DbPath(), Database::ReadWrite, &e);
   if (!db || !db->Begin(&e)) return false;
-  // the first matching row only, as the approval names one receipt
-  const QVariant rowid = db->Scalar(QStringLiteral("SELECT rowid FROM payment WHERE code = ? AND trim(Approvalno) = ? AND "
-                                                   "trim(ApprovalDate) = ? ORDER BY rowid LIMIT 1"),
-                                    {Trim(chartNo), Trim(Rec_Payment.Approvalno), Trim(Rec_Payment.ApprovalDate)}, &e);
-  if (e.Failed()) {
-    db->Rollback();
-    return false;
-  }
-  if (!rowid.isNull() &&
-      !db->Exec(QStringLiteral("DELETE FROM payment WHERE rowid = ?"), {rowid}, &e)) {
+  if (!erase(*db, QStringLiteral("main"), &e)) {
     db->Rollback();
     return false;
   }

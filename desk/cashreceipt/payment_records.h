@@ -68,7 +68,11 @@ PaymentWrite Payment_Write(QChar sep = QLatin1Char('~'), bool sameReceipt = fals
 
 // Deletes the row of the chart number with Rec_Payment's Approvalno and ApprovalDate (compared
 // trimmed), in one transaction. True when done (also when no row matched: *deleted false then).
-bool Payment_DeleteApproval(const QString& chartNo, bool* deleted = nullptr, DbError* err = nullptr);
+// unmark, when given, names the receipt the approval marked: its mark (hgb, paykey) is cleared in the
+// same write as the deletion, so a kill leaves both or neither. When that joint write fails the row
+// is deleted alone; the caller's own unmarking afterwards tells what it cannot write.
+bool Payment_DeleteApproval(const QString& chartNo, bool* deleted = nullptr, DbError* err = nullptr,
+                            const ReceiptMark* unmark = nullptr);
 
 // Moves the approval of Rec_Payment (the chart number's row with its Approvalno and ApprovalDate, as
 // Payment_DeleteApproval finds it) from receipt number `from` to `to`: the receipt it pays was stored

@@ -241,7 +241,9 @@ void Relay_Cancel(CashReceiptJob& job) {
   Rec_Payment.Approvalno = job.FApprovalNo;
   Rec_Payment.ApprovalDate = job.FApprovalDate;
   DbError e;
-  if (!Payment_DeleteApproval(job.ChartNo, nullptr, &e))
+  ReceiptMark mark;
+  const bool unmarks = job.ReceiptToUnmark && job.ReceiptToUnmark(&mark);
+  if (!Payment_DeleteApproval(job.ChartNo, nullptr, &e, unmarks ? &mark : nullptr))
     Msg_Box(QStringLiteral("현금영수증은 취소되었으나 승인 내역을 지우지 못했습니다.\r\n\r\n승인번호 : ") + job.FApprovalNo +
                 QStringLiteral("\r\n") + e.text,
             vbOKOnly | vbExclamation, QStringLiteral("에러.."));

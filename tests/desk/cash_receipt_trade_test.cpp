@@ -254,6 +254,78 @@ TEST_F(CashReceiptTrade, AKilledApprovalLeavesTheRowAndTheReceiptMarkTogether) {
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
 }
 
+// A cancellation and its receipt's unmarking under kills: approvals of marked receipts stand, the desk
+// cancelling them is killed again and again while the receipts file's journal stands. The window
+// unmarks the receipt again after the cancellation (its own step); every deleted approval leaves its
+// receipt unmarked and every receipt still marked keeps its approval.
+TEST_F(CashReceiptTrade, AKilledCancellationLeavesTheRowAndTheReceiptMarkTogether) {
+  const QString receipts = Setup_Ary(249) + ".mdb";
+  constexpr int kReceipts = 100;
+  {
+    auto db = Database::Open(receipts, Database::Create);
+    ASSERT_TRUE(db && db->Exec("CREATE TABLE Incmnh (HDate TEXT, HCount INTEGER, hgb TEXT, paykey TEXT)"));
+    ASSERT_TRUE(db->Begin());
+    for (int k = 1; k <= kReceipts; ++k) ASSERT_TRUE(db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', ?, ' ', ' ')", {k}));
+    ASSERT_TRUE(db->Commit());
+  }
+  const auto receipt = [receipts](int k) {
+    return [receipts, k](ReceiptMark* m) {
+      m->path = receipts;
+      m->hdate = "2026-12-17";
+      m->hcount = k;
+      return true;
+    };
+  };
+  for (int k = 1; k <= kReceipts; ++k) {
+    CashReceiptJob job = Job(Code(1, k), "R");
+    job.ReceiptToMark = receipt(k);
+    Direct_Approve(job);
+    ASSERT_TRUE(job.rrlt) << k;
+  }
+  Write_Path p;
+  p.save = [receipts, receipt](Desk_Log& log, int desk, int k) {
+    Dialog_Script answers;
+    log.Start(k);
+    CashReceiptJob job = Job(Code(desk, k), "C");
+    job.ReceiptToUnmark = receipt(k);
+    // the window's own unmarking after the cancellation
+    job.Incmn_Write = [receipts, k](bool) {
+      auto db = Database::Open(receipts, Database::ReadWrite);
+      if (db) db->Exec("UPDATE Incmnh SET hgb = '', paykey = '' WHERE HDate = '2026-12-17' AND HCount = ?", {k});
+    };
+    Direct_Cancel(job);
+    if (job.crlt)
+      log.Ok(Code(desk, k), k);
+    else
+      log.Refused(k);
+  };
+  p.check = [](const QString& key, int, int) {
+    return Stored("SELECT count(*) FROM payment WHERE code = ?", {key}).toInt() == 0 ? Held::Whole : Held::Lost;
+  };
+  p.half = [receipts] {
+    auto r = Database::Open(receipts, Database::ReadOnly);
+    int apart = 0;
+    for (int k = 1; k <= kReceipts; ++k) {
+      const bool marked =
+          Trim(r->Scalar("SELECT hgb FROM Incmnh WHERE HCount = ?", {k}).toString()) == QLatin1String("10");
+      const bool approved = Stored("SELECT count(*) FROM payment WHERE code = ?", {Code(1, k)}).toInt() > 0;
+      apart += marked != approved;
+    }
+    return apart;
+  };
+  Kill_Plan plan;
+  plan.kills = 30;
+  plan.each = 3;
+  plan.journal = Path_Local(receipts) + "-journal";
+  plan.seed = 181;
+  bool failed = false;
+  const Race_Tally t = Kill_Loop(p, plan, Logs("unmark"), &failed);
+  std::printf("cash receipt cancellation and its mark under kills: %s\n", t.Text().toUtf8().constData());
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 2);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+}
+
 // The relay: another desk stores the day's next key while this desk waits for the answer.
 class RelayTrade : public CashReceiptTrade {
  protected:

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "core/hook_table.h"
 #include "core/paths.h"
 #include "core/text_width.h"
 #include "platform/outside/pacs_his.h"
