@@ -33,6 +33,8 @@ class TreatmentNotices : public DemoRoads {
     QComboBox* months = w.ComboDate[1];
     months->setFocus();
     const int want = month.month() - 1;
+    // the list of insurers is made again when a month is chosen, ticked as "전체선택" now says
+    if (months->currentIndex() == want) QTest::keyClick(months, want > 0 ? Qt::Key_Up : Qt::Key_Down);
     while (months->currentIndex() < want) QTest::keyClick(months, Qt::Key_Down);
     while (months->currentIndex() > want) QTest::keyClick(months, Qt::Key_Up);
     QTest::mouseClick(w.TxtDefDay, Qt::LeftButton);
