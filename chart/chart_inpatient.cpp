@@ -6,6 +6,7 @@
 #include "chart/order_grid.h"
 #include "chart/visit_classify.h"
 #include "core/patient_helpers.h"
+#include "core/joint_write.h"
 #include "core/record_store.h"
 #include "core/records/claim_records.h"
 #include "core/settings.h"
@@ -225,27 +226,6 @@ const EpisodeField kFields[] = {
 };
 #undef QEL_IPF
 
-// The stored row of a key as a list of values, to see inside the write that no one wrote it since it
-// was read.
-bool Episode_Values(Database& db, const QString& schema, const QString& key, QVariantList* out, DbError* e) {
-  out->clear();
-  Query q(db, QStringLiteral("SELECT * FROM ") + schema + QStringLiteral(".ipinf WHERE Key = ?"));
-  q.Bind(1, key);
-  if (q.Next())
-    for (int i = 0; i < q.ColumnCount(); ++i) *out << q.Value(i);
-  if (q.Error().Failed()) {
-    *e = q.Error();
-    return false;
-  }
-  return true;
-}
-
-bool Episode_Values(const QString& path, const QString& key, QVariantList* out) {
-  DbError e;
-  bool ok = false;
-  return Data_Read(path, [&](Database& db) { ok = Episode_Values(db, QStringLiteral("main"), key, out, &e); }, &e) && ok;
-}
-
 }  // namespace
 
 void ChartInpatient::Load(const QString& chartNo) {
@@ -265,11 +245,11 @@ void ChartInpatient::Load(const QString& chartNo) {
     for (size_t i = 0; i < Columns.size(); ++i) {
       if (Columns[i].key.isEmpty()) continue;
       QVariantList before, after;
-      Episode_Values(path, Columns[i].key, &before);
+      Row_Values(path, QStringLiteral("ipinf"), QStringLiteral("Key"), Columns[i].key, &before);
       Clear_IpInf();
       if (!Find_Data(61, Columns[i].key, path, 1)) continue;
       Read[i].stored = Rec_IpInf;
-      Episode_Values(path, Columns[i].key, &after);
+      Row_Values(path, QStringLiteral("ipinf"), QStringLiteral("Key"), Columns[i].key, &after);
       Read[i].known = Grid_Episode(int(i) + 1, &Read[i].shown, false);
       same = same && before == after;
     }
@@ -382,7 +362,7 @@ void ChartInpatient::Change(int c, int r) {
     Clear_IpInf();
     if (stored) {
       // the row as it stands: the fields changed here must still hold what was read
-      if (!Episode_Values(path, row.key, &before) || !Find_Data(61, row.key, path, 1)) {
+      if (!Row_Values(path, QStringLiteral("ipinf"), QStringLiteral("Key"), row.key, &before) || !Find_Data(61, row.key, path, 1)) {
         gone = !Data_Err.Failed() && before.isEmpty();
         if (!gone) saved = 9;
         break;
@@ -404,7 +384,7 @@ void ChartInpatient::Change(int c, int r) {
     bool moved = false;
     auto unchanged = [&](Database& db, const QString& schema, DbError* e) {
       QVariantList now;
-      if (!Episode_Values(db, schema, row.key, &now, e)) return false;
+      if (!Row_Values(db, schema + QStringLiteral(".ipinf"), QStringLiteral("Key"), row.key, &now, e)) return false;
       moved = now != before;
       return !moved;
     };

@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 namespace qel {
@@ -23,5 +24,14 @@ struct DbError;
 bool Joint_Transact(const QStringList& paths,
                     const std::function<bool(Database& db, const QStringList& schemas, DbError* err)>& run,
                     DbError* err, QString* failedPath = nullptr);
+
+// The row of table (qualified by its schema: "main.ipinf", "j1.person") whose keyColumn holds key, as a
+// list of every column's value (empty when no row holds it), to see inside a write that no one wrote the
+// row since it was read. false with err filled when the read fails.
+bool Row_Values(Database& db, const QString& table, const QString& keyColumn, const QString& key, QVariantList* out,
+                DbError* err);
+// The same read on its own, of the file at path (its table unqualified).
+bool Row_Values(const QString& path, const QString& table, const QString& keyColumn, const QString& key,
+                QVariantList* out);
 
 }  // namespace qel

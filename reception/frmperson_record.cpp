@@ -11,6 +11,7 @@
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
 #include "core/paths.h"
+#include "core/joint_write.h"
 #include "core/record_store.h"
 #include "core/records/master_records.h"
 #include "core/settings.h"
@@ -531,25 +532,6 @@ void frmperson::Johap_AddNew() {
               int16_t(ins.GetValue(kInsRows, kInsKind).toInt()));
 }
 
-namespace {
-
-// A patient row as a list of values, to see inside the family's write that no one wrote it since it
-// was read.
-bool Family_RowValues(Database& db, const QString& schema, const QString& code, QVariantList* out, DbError* e) {
-  out->clear();
-  Query q(db, QStringLiteral("SELECT * FROM ") + schema + QStringLiteral(".person WHERE code = ?"));
-  q.Bind(1, code);
-  if (q.Next())
-    for (int i = 0; i < q.ColumnCount(); ++i) *out << q.Value(i);
-  if (q.Error().Failed()) {
-    *e = q.Error();
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void frmperson::Family_ApplyChanges() {
   const bool withKey = Setup_Yes(Setup_Ary(433));  // 가계도 조합적용메세지 확인
   if (withKey && Msg_Box(QStringLiteral("변경내역을 가계도에 일괄 적용하시겠습니까?"), vbYesNo + vbExclamation) != vbYes)
@@ -578,9 +560,7 @@ void frmperson::Family_ApplyChanges() {
       const int relation = std::max(0, family.GetValue(row, 4).toInt());
       if (member.isEmpty() || member == own) continue;
       QVariantList read;
-      DbError e;
-      bool ok = false;
-      Data_Read(path, [&](Database& db) { ok = Family_RowValues(db, QStringLiteral("main"), member, &read, &e); }, &e);
+      const bool ok = Row_Values(path, QStringLiteral("person"), QStringLiteral("code"), member, &read);
       if (!ok || !Find_Data(17, member, path, 1)) {
         // a read that failed changes no member; only a member that is truly missing is made a patient
         if (!ok || Data_Err.Failed()) {
@@ -610,7 +590,7 @@ void frmperson::Family_ApplyChanges() {
     steps.push_back(JointStep{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
                                 for (const Member& m : members) {
                                   QVariantList now;
-                                  if (!Family_RowValues(db, schema, m.code, &now, e)) return false;
+                                  if (!Row_Values(db, schema + QStringLiteral(".person"), QStringLiteral("code"), m.code, &now, e)) return false;
                                   if (now != m.read) moved = true;
                                 }
                                 return !moved;

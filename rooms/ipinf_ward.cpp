@@ -7,6 +7,7 @@
 
 #include "core/grid_helpers.h"
 #include "core/patient_helpers.h"
+#include "core/joint_write.h"
 #include "core/record_store.h"
 #include "core/records/claim_records.h"
 #include "core/records/person_records.h"
@@ -269,27 +270,6 @@ const WardField kWardFields[] = {
 };
 #undef QEL_WARDF
 
-// The stored row of a key as a list of values, to see inside the write that no one wrote it since it
-// was read.
-bool Ward_RowValues(Database& db, const QString& schema, const QString& key, QVariantList* out, DbError* e) {
-  out->clear();
-  Query q(db, QStringLiteral("SELECT * FROM ") + schema + QStringLiteral(".ipinf WHERE Key = ?"));
-  q.Bind(1, key);
-  if (q.Next())
-    for (int i = 0; i < q.ColumnCount(); ++i) *out << q.Value(i);
-  if (q.Error().Failed()) {
-    *e = q.Error();
-    return false;
-  }
-  return true;
-}
-
-bool Ward_RowValues(const QString& path, const QString& key, QVariantList* out) {
-  DbError e;
-  bool ok = false;
-  return Data_Read(path, [&](Database& db) { ok = Ward_RowValues(db, QStringLiteral("main"), key, out, &e); }, &e) && ok;
-}
-
 }  // namespace
 
 std::vector<WardEpisodeRead> Admission_ReadColumns(const Spread& g, const std::vector<IpInfColumn>& columns) {
@@ -348,7 +328,7 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
     if (stored) {
       // what other programs wrote into the row (tn4, tn5, tt1 .. tt5, the SH amounts) stays; a read
       // that failed would write those columns blank, so the save stops
-      const bool readOk = Ward_RowValues(path, key, &before);
+      const bool readOk = Row_Values(path, QStringLiteral("ipinf"), QStringLiteral("Key"), key, &before);
       if (!readOk || !Find_Data(61, key, path, 1)) {
         if (!readOk || Data_Err.Failed() || !before.isEmpty()) {
           *msg = Db_IpInf + QStringLiteral(" 데이타베이스 확인 : 입원 기록을 읽지 못해 저장하지 않았습니다.");
@@ -376,7 +356,7 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
     bool moved = false;
     JointStep check{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
                       QVariantList now;
-                      if (!Ward_RowValues(db, schema, key, &now, e)) return false;
+                      if (!Row_Values(db, schema + QStringLiteral(".ipinf"), QStringLiteral("Key"), key, &now, e)) return false;
                       if (stored) {
                         moved = now != before;
                         return !moved;
