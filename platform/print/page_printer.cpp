@@ -126,9 +126,9 @@ QString Pdf_SystemPath(const PrinterChoice& printer) {
   return {};
 }
 
-// The drive (or network share) a system path lies on, when that is not there: "Q:" or "\\server\share".
-// The folders of a PDF printer are made below its drive, never the drive itself.
-QString Drive_Missing(const QString& path) {
+}  // namespace
+
+QString Print_DriveMissing(const QString& path) {
   QString p = path;
   p.replace(QLatin1Char('/'), QLatin1Char('\\'));
   QString drive;
@@ -143,7 +143,6 @@ QString Drive_Missing(const QString& path) {
   }
   return QFileInfo(Path_Local(drive + QLatin1Char('\\'))).isDir() ? QString() : drive;
 }
-}  // namespace
 
 QString Printer_PdfPath(const PrinterChoice& printer) {
   const QString s = Pdf_SystemPath(printer);
@@ -205,7 +204,7 @@ bool Print_Document(const PageDocument& doc, const PrinterChoice& chosen, QStrin
   const PrinterChoice printer = chosen.name.trimmed().isEmpty() && chosen.port.trimmed().isEmpty() ? Printer_Default() : chosen;
   const QString pdf = Printer_PdfPath(printer);
   if (!pdf.isEmpty()) {
-    const QString drive = Drive_Missing(Pdf_SystemPath(printer));
+    const QString drive = Print_DriveMissing(Pdf_SystemPath(printer));
     if (!drive.isEmpty()) {
       if (err)
         *err = QStringLiteral("드라이브를 찾을 수 없습니다: ") + drive + QStringLiteral("\r\n(PDF 파일: ") + Pdf_SystemPath(printer) +

@@ -387,8 +387,19 @@ TEST(PagePrinter, PdfOnAMissingDriveIsToldAndWritesNothing) {
       EXPECT_TRUE(err.contains(QString(c.file).remove("FILE:"))) << c.file << ": " << err.toStdString();
     }
   }
-  for (const char* drive : {"q", "r", "unc"}) EXPECT_FALSE(QFileInfo::exists(root.Root() + "/" + drive)) << drive;
   EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\new\\qel.pdf")));
+
+  // a port's file the same: the port named as a file, or the file a mapped port stands for
+  const QByteArray lpt3 = qgetenv("QEL_LPT3");
+  qputenv("QEL_LPT3", "Q:\\lpt3.prn");
+  for (const char* port : {"Q:\\out\\a.prn", "FILE:q:\\out\\a.prn", "LPT3"}) {
+    QString err;
+    EXPECT_FALSE(Raw_Print(port, "abc", &err)) << port;
+    EXPECT_TRUE(err.contains(QStringLiteral("드라이브를 찾을 수 없습니다: Q:"))) << port << ": " << err.toStdString();
+  }
+  qputenv("QEL_LPT3", lpt3);
+  QString rawErr;
+  EXPECT_TRUE(Raw_Print("c:\\qel\\out\\a.prn", "abc", &rawErr)) << rawErr.toStdString();
 
   g_missingDrivePrinter = {"PDF", "Q:\\pdf\\qel.pdf"};
   g_missingDriveFailed.clear();
@@ -400,7 +411,7 @@ TEST(PagePrinter, PdfOnAMissingDriveIsToldAndWritesNothing) {
   Spread::SetPrintHandler(nullptr);
   ASSERT_EQ(g_missingDriveFailed.size(), 2);
   EXPECT_TRUE(g_missingDriveFailed[0].contains("Q:")) << g_missingDriveFailed[0].toStdString();
-  EXPECT_FALSE(QFileInfo::exists(root.Root() + "/q"));
+  for (const char* drive : {"q", "r", "unc"}) EXPECT_FALSE(QFileInfo::exists(root.Root() + "/" + drive)) << drive;
 }
 
 TEST(PdfPrintChild, DISABLED_Print) {
