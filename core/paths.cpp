@@ -124,11 +124,13 @@ void Form_DualOffset(QWidget* form) {
   form->move(form->x() + left, form->y() + top);
 }
 
-void Shell_Open(QWidget*, const QString& target) {
-  if (target.contains("://"))
-    QDesktopServices::openUrl(QUrl(target));
-  else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Path_Local(target)));
+bool Shell_Open(QWidget*, const QString& target) {
+  if (target.trimmed().isEmpty()) return false;
+  if (target.contains("://")) return QDesktopServices::openUrl(QUrl(target));
+  // a file that is not there opens nothing: told, not handed to the desktop
+  const QString local = Path_Local(target);
+  if (!QFileInfo::exists(local)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(local));
 }
 
 }  // namespace qel

@@ -36,7 +36,8 @@ void Form_CenterScreen(QWidget* form);
 void Form_CenterOnOrScreen(QWidget* caller, QWidget* form);
 // Moves the form by the second screen's offset (left, top) of "dual.ini" when its use is "1".
 void Form_DualOffset(QWidget* form);
-// Opens a file or web address with its associated program; the outcome is not checked.
-void Shell_Open(QWidget* owner, const QString& target);
+// Opens a file or web address with its associated program. False when the desktop did not open it
+// (no program for it, a file that is not there, an empty target): the caller tells the user.
+bool Shell_Open(QWidget* owner, const QString& target);
 
 }  // namespace qel

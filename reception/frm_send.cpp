@@ -40,6 +40,7 @@
 #include "reception/reception_globals.h"
 #include "reception/waitsys.h"
 #include "reception/reception_small.h"
+#include "reception/tool_menu.h"
 #include "core/setting_names.h"
 
 namespace qel {
@@ -480,9 +481,9 @@ bool frmSend::eventFilter(QObject* watched, QEvent* event) {
   if (watched == PanelBanner || watched == LeadBanner[0]) {
     Banner_Click();
   } else if (watched == LeadBanner[1] || watched == url) {
-    if (!FrmSend_AdPage.isEmpty()) Shell_Open(this, FrmSend_AdPage);
+    Page_OpenTold(this, FrmSend_AdPage, url->text());
   } else if (watched == tarvo) {
-    if (!FrmSend_VendorPage.isEmpty()) Shell_Open(this, FrmSend_VendorPage);
+    Page_OpenTold(this, FrmSend_VendorPage, tarvo->text());
   }
   return false;
 }

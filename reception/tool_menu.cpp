@@ -97,19 +97,17 @@ bool Template_ReloadTold(Spread& grid, const QString& file) {
   return grid.LoadFromFile(file);
 }
 
-namespace {
-
-// A web page of the installation: one that is not set says so instead of opening nothing.
-void Page_Open(QWidget* owner, const QString& page, const QString& item) {
+bool Page_OpenTold(QWidget* owner, const QString& page, const QString& item) {
   if (Trim(page).isEmpty()) {
     Msg_Box(QStringLiteral("'") + item + QStringLiteral("' 페이지 주소가 설정되어 있지 않습니다."), vbExclamation,
             QStringLiteral("확인"));
-    return;
+    return false;
   }
-  Shell_Open(owner, page);
+  if (Shell_Open(owner, Trim(page))) return true;
+  Msg_Box(QStringLiteral("'") + item + QStringLiteral("' 페이지를 열 수 없습니다.\r\n(") + Trim(page) + QStringLiteral(")"), vbExclamation,
+          QStringLiteral("확인"));
+  return false;
 }
-
-}  // namespace
 
 void ToolMenu_Run(const QString& item, const QString& chartNo, QWidget* owner) {
   const QString code = Trim(chartNo);
@@ -140,9 +138,9 @@ void ToolMenu_Run(const QString& item, const QString& chartNo, QWidget* owner) {
       Program_StartTold(Tool_AdultProgram, {code});
     }
   } else if (item == QStringLiteral("사이버AS센터")) {
-    Page_Open(owner, Tool_SupportPage, item);
+    Page_OpenTold(owner, Tool_SupportPage, item);
   } else if (item == QStringLiteral("쇼핑몰")) {
-    Page_Open(owner, Tool_ShopPage, item);
+    Page_OpenTold(owner, Tool_ShopPage, item);
   }
   // "Charting" and anything else do nothing
 }

@@ -47,6 +47,10 @@ void Program_Refused(const QString& program);
 // A grid's template read again on the user's command: true when it was; otherwise a message names
 // the file (missing, or not a template) and the grid stays as it was.
 bool Template_ReloadTold(Spread& grid, const QString& file);
+// A web page (or file) of the installation opened on the user's command, item being the command's
+// caption: true when the desktop opened it; otherwise a message says the page is not set or names
+// the page that would not open.
+bool Page_OpenTold(QWidget* owner, const QString& page, const QString& item);
 
 // Runs the item of the tool menu for the patient (chart number as on screen). owner: the window
 // the web pages open over.

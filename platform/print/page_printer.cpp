@@ -116,12 +116,37 @@ bool Print_Recorder::Take(PrintJob job, bool* ok, QString* err) {
   return true;
 }
 
-QString Printer_PdfPath(const PrinterChoice& printer) {
+namespace {
+// The PDF file a choice names as the settings write it (a system path), or "".
+QString Pdf_SystemPath(const PrinterChoice& printer) {
   for (QString s : {printer.port.trimmed(), printer.name.trimmed()}) {
     if (s.startsWith(QLatin1String("FILE:"), Qt::CaseInsensitive)) s = s.mid(5);
-    if (s.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return Path_Local(s);
+    if (s.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return s;
   }
   return {};
+}
+
+}  // namespace
+
+QString Print_DriveMissing(const QString& path) {
+  QString p = path;
+  p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  QString drive;
+  if (p.size() >= 2 && p[1] == QLatin1Char(':') && p[0].isLetter()) {
+    drive = p.left(2).toUpper();
+  } else if (p.startsWith(QLatin1String("\\\\"))) {
+    const QStringList parts = p.mid(2).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (parts.size() < 2) return p;
+    drive = QStringLiteral("\\\\") + parts[0] + QLatin1Char('\\') + parts[1];
+  } else {
+    return {};
+  }
+  return QFileInfo(Path_Local(drive + QLatin1Char('\\'))).isDir() ? QString() : drive;
+}
+
+QString Printer_PdfPath(const PrinterChoice& printer) {
+  const QString s = Pdf_SystemPath(printer);
+  return s.isEmpty() ? QString() : Path_Local(s);
 }
 
 QStringList Printer_Names() { return QPrinterInfo::availablePrinterNames(); }
@@ -179,6 +204,13 @@ bool Print_Document(const PageDocument& doc, const PrinterChoice& chosen, QStrin
   const PrinterChoice printer = chosen.name.trimmed().isEmpty() && chosen.port.trimmed().isEmpty() ? Printer_Default() : chosen;
   const QString pdf = Printer_PdfPath(printer);
   if (!pdf.isEmpty()) {
+    const QString drive = Print_DriveMissing(Pdf_SystemPath(printer));
+    if (!drive.isEmpty()) {
+      if (err)
+        *err = QStringLiteral("드라이브를 찾을 수 없습니다: ") + drive + QStringLiteral("\r\n(PDF 파일: ") + Pdf_SystemPath(printer) +
+               QStringLiteral(")");
+      return false;
+    }
     const QString path = Pdf_NextPath(pdf);
     if (path.isEmpty()) {
       if (err) *err = QStringLiteral("파일에 쓸 수 없습니다: ") + pdf;

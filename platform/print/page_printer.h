@@ -31,6 +31,9 @@ PrinterChoice Printer_Default();
 // the first of <name>-2.pdf, <name>-3.pdf, ... that is not on disk, taken by creating it empty, so that
 // no other program or run takes it too. "" when the folder cannot be written.
 QString Pdf_NextPath(const QString& localPath);
+// The drive ("Q:") or network share ("\\server\share") a system path lies on when that is not there,
+// else "" (also for a relative path). Print files' folders are made below a drive, never the drive.
+QString Print_DriveMissing(const QString& path);
 // Printers installed on this machine, and the default one ("" when there is none).
 QStringList Printer_Names();
 QString Printer_DefaultName();

@@ -112,6 +112,18 @@ bool Raw_Print(const QString& port, const QByteArray& bytes, QString* err) {
                             "프린터 이름, LPT/COM 포트, 또는 .prn/.txt 파일을 설정하십시오.");
     return false;
   }
+  // the system path the target stands for: a drive that is not there is told, not made
+  QString system = port.trimmed();
+  const QRegularExpressionMatch device = Port_Device(system);
+  if (device.hasMatch())
+    system = qEnvironmentVariable((QStringLiteral("QEL_") + device.captured(1).toUpper() + device.captured(2)).toLatin1().constData()).trimmed();
+  else if (system.startsWith(QLatin1String("FILE:"), Qt::CaseInsensitive))
+    system = system.mid(5).trimmed();
+  const QString drive = Print_DriveMissing(system);
+  if (!drive.isEmpty()) {
+    if (err) *err = QStringLiteral("드라이브를 찾을 수 없습니다: ") + drive + QStringLiteral("\r\n(출력 포트: ") + port.trimmed() + QStringLiteral(")");
+    return false;
+  }
   const QFileInfo info(target);
   const bool isDevice = info.exists() && !info.isFile() && !info.isDir();
   if (!isDevice) QDir().mkpath(info.absolutePath());

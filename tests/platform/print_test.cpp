@@ -359,6 +359,61 @@ TEST(PagePrinter, EachDocumentItsOwnPdfAndTheDefaultPrinterOfWinIni) {
 }
 
 // Child of the test below: waits for the start file, then prints its documents to the shared PDF printer.
+// A PDF printer whose file lies on a drive (or share) that is not there writes nothing and says
+// so, naming the drive; the grid print tells it instead of passing for printed. Folders below a
+// drive that is there are made.
+PrinterChoice g_missingDrivePrinter;
+QStringList g_missingDriveFailed;
+TEST(PagePrinter, PdfOnAMissingDriveIsToldAndWritesNothing) {
+  test::TempRoot root;
+  root.WriteFile("c:\\qel\\setup.ini", "");
+  const struct {
+    const char* file;
+    bool drive;  // the drive's folder is there
+    const char* told;
+  } cases[] = {
+      {"Q:\\pdf\\qel.pdf", false, "Q:"},
+      {"q:/pdf/qel.pdf", false, "Q:"},
+      {"\\\\server\\share\\pdf\\qel.pdf", false, "\\\\server\\share"},
+      {"FILE:r:\\qel.pdf", false, "R:"},
+      {"c:\\qel\\new\\qel.pdf", true, ""},
+  };
+  for (const auto& c : cases) {
+    QString err;
+    const bool ok = Print_Document(Pdf_OneLine("표"), {"PDF", c.file}, &err);
+    EXPECT_EQ(ok, c.drive) << c.file << ": " << err.toStdString();
+    if (!c.drive) {
+      EXPECT_TRUE(err.contains(QStringLiteral("드라이브를 찾을 수 없습니다: ") + c.told)) << c.file << ": " << err.toStdString();
+      EXPECT_TRUE(err.contains(QString(c.file).remove("FILE:"))) << c.file << ": " << err.toStdString();
+    }
+  }
+  EXPECT_TRUE(QFile::exists(root.Local("c:\\qel\\new\\qel.pdf")));
+
+  // a port's file the same: the port named as a file, or the file a mapped port stands for
+  const QByteArray lpt3 = qgetenv("QEL_LPT3");
+  qputenv("QEL_LPT3", "Q:\\lpt3.prn");
+  for (const char* port : {"Q:\\out\\a.prn", "FILE:q:\\out\\a.prn", "LPT3"}) {
+    QString err;
+    EXPECT_FALSE(Raw_Print(port, "abc", &err)) << port;
+    EXPECT_TRUE(err.contains(QStringLiteral("드라이브를 찾을 수 없습니다: Q:"))) << port << ": " << err.toStdString();
+  }
+  qputenv("QEL_LPT3", lpt3);
+  QString rawErr;
+  EXPECT_TRUE(Raw_Print("c:\\qel\\out\\a.prn", "abc", &rawErr)) << rawErr.toStdString();
+
+  g_missingDrivePrinter = {"PDF", "Q:\\pdf\\qel.pdf"};
+  g_missingDriveFailed.clear();
+  Grid_PrintInstall([] { return g_missingDrivePrinter; }, [](const QString& m) { g_missingDriveFailed << m; });
+  Spread g(2, 2);
+  g.SetText(1, 1, "a");
+  g.SetAction(Spread::ActionPrint);
+  g.SetAction(Spread::ActionSmartPrint);
+  Spread::SetPrintHandler(nullptr);
+  ASSERT_EQ(g_missingDriveFailed.size(), 2);
+  EXPECT_TRUE(g_missingDriveFailed[0].contains("Q:")) << g_missingDriveFailed[0].toStdString();
+  for (const char* drive : {"q", "r", "unc"}) EXPECT_FALSE(QFileInfo::exists(root.Root() + "/" + drive)) << drive;
+}
+
 TEST(PdfPrintChild, DISABLED_Print) {
   const QString root = qEnvironmentVariable("QEL_PDFRACE_ROOT");
   const QString who = qEnvironmentVariable("QEL_PDFRACE_WHO");

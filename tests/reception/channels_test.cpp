@@ -1,6 +1,8 @@
 // The reception's channels: the messenger between stations, the eligibility program, the patient
 // card devices on pseudo-terminals, the tool menu's program starts and the exit hooks.
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QUrl>
 #include <functional>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +40,16 @@
 #include <QPushButton>
 
 namespace qel::test {
+
+// Stands in for the desktop's browser: the pages handed to it, each opened.
+class Page_Catch : public QObject {
+  Q_OBJECT
+ public:
+  QStringList opened;
+ public slots:
+  void Open(const QUrl& url) { opened << url.toString(); }
+};
+
 namespace {
 
 quint16 Free_Port() {
@@ -229,6 +241,48 @@ TEST_F(MessengerTest, BannerEndsAfterItsSecondsOrAtAClick) {
   w->Timer1->stop();
   w->show();
   EXPECT_FALSE(w->Timer1->isActive());
+}
+
+// The banner's two links, clicked: a page not set, or one that does not open, is told with the
+// link's caption (and the page); a page that opens gives no message.
+TEST_F(MessengerTest, BannerLinksSayWhyNothingOpens) {
+  Page_Catch browser;
+  QDesktopServices::setUrlHandler("qeltest", &browser, "Open");
+  auto w = Station("접수");
+  w->BannerSw = true;
+  w->WTimer = 30;
+  w->show();
+  QCoreApplication::processEvents();
+  const struct {
+    const char* ad;
+    const char* vendor;
+    QWidget* link;
+    const char* said;  // "" when it opens
+  } cases[] = {
+      {"", "", w->url, "'광고' 페이지 주소가 설정되어 있지 않습니다."},
+      {"", "", w->LeadBanner[1], "'광고' 페이지 주소가 설정되어 있지 않습니다."},
+      {"", "", w->tarvo, "'Qel' 페이지 주소가 설정되어 있지 않습니다."},
+      {"http://[qel", "", w->url, "'광고' 페이지를 열 수 없습니다.\r\n(http://[qel)"},
+      {"", "c:\\qel\\none.htm", w->tarvo, "'Qel' 페이지를 열 수 없습니다.\r\n(c:\\qel\\none.htm)"},
+      {"qeltest://ad", "qeltest://vendor", w->url, ""},
+      {"qeltest://ad", "qeltest://vendor", w->tarvo, ""},
+  };
+  for (const auto& c : cases) {
+    FrmSend_AdPage = QString::fromUtf8(c.ad);
+    FrmSend_VendorPage = QString::fromUtf8(c.vendor);
+    Dialog_Script script;
+    QTest::mouseClick(c.link, Qt::LeftButton);
+    if (*c.said) {
+      ASSERT_EQ(script.Messages().size(), 1) << c.said;
+      EXPECT_EQ(script.Messages()[0], QString::fromUtf8(c.said));
+    } else {
+      EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join('|').toStdString();
+    }
+  }
+  FrmSend_AdPage.clear();
+  FrmSend_VendorPage.clear();
+  QDesktopServices::unsetUrlHandler("qeltest");
+  EXPECT_EQ(browser.opened, QStringList({"qeltest://ad", "qeltest://vendor"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1139,6 +1193,37 @@ TEST_F(ToolMenuTest, CommandsThatCannotRunSayWhy) {
   }
 }
 
+// A page that is set but does not open (a file not there, an address the desktop refuses) is told,
+// naming it; a page the desktop opens gives no message.
+TEST_F(ToolMenuTest, PagesThatDoNotOpenAreTold) {
+  Page_Catch browser;
+  QDesktopServices::setUrlHandler("qeltest", &browser, "Open");
+  const struct {
+    const char* item;
+    const char* page;
+    const char* said;  // "" when it opens
+  } cases[] = {
+      {"사이버AS센터", "c:\\qel\\as\\none.htm", "'사이버AS센터' 페이지를 열 수 없습니다.\r\n(c:\\qel\\as\\none.htm)"},
+      {"쇼핑몰", "http://[qel", "'쇼핑몰' 페이지를 열 수 없습니다.\r\n(http://[qel)"},
+      {"쇼핑몰", "qeltest://shop", ""},
+  };
+  for (const auto& c : cases) {
+    Tool_SupportPage = Tool_ShopPage = QString::fromUtf8(c.page);
+    Dialog_Script script;
+    ToolMenu_Run(QString::fromUtf8(c.item), "1001", nullptr);
+    if (*c.said) {
+      ASSERT_EQ(script.Messages().size(), 1) << c.page;
+      EXPECT_EQ(script.Messages()[0], QString::fromUtf8(c.said)) << c.page;
+    } else {
+      EXPECT_TRUE(script.Messages().isEmpty()) << c.page << ": " << script.Messages().join('|').toStdString();
+    }
+  }
+  QDesktopServices::unsetUrlHandler("qeltest");
+  Tool_SupportPage.clear();
+  Tool_ShopPage.clear();
+  EXPECT_EQ(browser.opened, QStringList({"qeltest://shop"}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // the reception window's hooks
 
@@ -1281,3 +1366,5 @@ TEST_F(ReceptionHooksTest, CommandBarMenusRunTheirItemAndReturnToRest) {
 
 }  // namespace
 }  // namespace qel::test
+
+#include "channels_test.moc"
