@@ -554,8 +554,7 @@ void frmchart::Tool_Run(const QString& entry) {
   } else if (entry == QStringLiteral("설정")) {
     Chart_BarHooks.frmsetup_Show(this);
   } else if (entry == QStringLiteral("사이버AS센터") || entry == QStringLiteral("쇼핑몰")) {
-    const QString page = entry == QStringLiteral("쇼핑몰") ? Tool_ShopPage : Tool_SupportPage;
-    if (!page.isEmpty()) QDesktopServices::openUrl(QUrl(page));
+    Page_OpenTold(this, entry == QStringLiteral("쇼핑몰") ? Tool_ShopPage : Tool_SupportPage, entry);
   } else if (entry == QStringLiteral("고/당비용신청")) {
     if (!Setting_ChronicRegistryOn()) return;
     Chart_BarHooks.Frm_GoDangCost_Show(this);

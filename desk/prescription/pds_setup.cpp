@@ -229,7 +229,10 @@ FrmPdsSetup::FrmPdsSetup(const QString& fcap, QWidget* parent) : QDialog(parent)
     const QString dir = dlg.result() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
     return dir.isEmpty() ? QString() : PdsSetup_AddSlash(QDir::toNativeSeparators(dir));
   };
-  Open_Url = [](const QString& url) { QDesktopServices::openUrl(QUrl::fromUserInput(url)); };
+  Open_Url = [](const QString& url) {
+    if (!QDesktopServices::openUrl(QUrl::fromUserInput(url)))
+      Msg_Box(QStringLiteral("홈페이지를 열 수 없습니다.\r\n(") + url + QStringLiteral(")"), vbExclamation, QStringLiteral("확인"));
+  };
 
   // Opening: the page of the title; the filters; the boxes.
   const int page = FCap == kTitlePharmacy ? 1 : FCap == kTitleHelp ? 2 : 0;

@@ -205,7 +205,11 @@ void frm_GoDangSubmit::cmdSave_Click() {
   accept();
 }
 
-void frm_GoDangSubmit::cmdSite_Click() { Web_OpenDefault(GoDang_Page(QStringLiteral("/html/index.jsp"))); }
+void frm_GoDangSubmit::cmdSite_Click() {
+  const QUrl page = GoDang_Page(QStringLiteral("/html/index.jsp"));
+  if (!Web_OpenDefault(page))
+    Msg_Box(QStringLiteral("'사이트 바로가기' 페이지를 열 수 없습니다.\r\n(") + page.toString() + QStringLiteral(")"), vbExclamation, QStringLiteral("확인"));
+}
 
 Frm_GoDangCost::Frm_GoDangCost(QWidget* parent) : GoDangWebForm(parent) {
   setObjectName(QStringLiteral("Frm_GoDangCost"));

@@ -568,3 +568,32 @@ TEST_F(CommandBar, F9AndTheLaboratoryButtonDoWhatTheirCaptionsSay) {
 
 }  // namespace
 }  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// The tool cell's pages: with none set, or one the desktop cannot open, the chart says so, naming it.
+TEST_F(CommandBar, ToolPagesThatCannotOpenSayWhy) {
+  frmchart& w = Start();
+  OpenVisit(w, "1");
+  Tool_SupportPage.clear();
+  Tool_ShopPage = QStringLiteral("c:\\qel\\shop\\none.htm");
+  const struct {
+    const char* entry;
+    const char* told;
+  } cases[] = {{"사이버AS센터", "'사이버AS센터' 페이지 주소가 설정되어 있지 않습니다."},
+               {"쇼핑몰", "'쇼핑몰' 페이지를 열 수 없습니다.\r\n(c:\\qel\\shop\\none.htm)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const qsizetype before = script_->Messages().size();
+    w.ChtComSpread->SetText(1, 3, QString::fromUtf8(c.entry));
+    w.ChtComSpread_Change(3, 1);
+    ASSERT_EQ(script_->Messages().size(), before + 1);
+    EXPECT_EQ(script_->Messages().last(), QString::fromUtf8(c.told));
+    EXPECT_EQ(w.ChtComSpread->GetText(1, 3), "Charting");
+  }
+  Tool_ShopPage.clear();
+}
+
+}  // namespace
+}  // namespace qel::test
