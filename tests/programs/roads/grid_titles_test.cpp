@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -107,24 +106,15 @@ QStringList Treat_LabelFaults(QWidget* page) {
   return faults;
 }
 
-// The cut cells of every grid of a window (every row the grid holds).
-QStringList Cut_CellsOf(const QWidget* window) {
-  QStringList cut;
-  for (const SpreadView* v : window->findChildren<SpreadView*>())
-    if (v->isVisible() && v->Sheet() && !qobject_cast<const SpreadView*>(v->parentWidget()))
-      for (const QString& c : Cut_Cells(v, 1, v->Sheet()->MaxRows())) cut << v->Sheet()->objectName() + QLatin1Char(' ') + c;
-  return cut;
-}
-
 // The cells of every shown grid of a window whose text the grid draws cut: wider than its column less
-// the margins the grid's style keeps on both sides of a cell's text. Rows from `r1` to the last.
-QStringList Shown_CutCells(const QWidget* window, int r1 = 1) {
+// the margins the grid's style keeps on both sides of a cell's text.
+QStringList Shown_CutCells(const QWidget* window) {
   QStringList cut;
   for (const SpreadView* v : window->findChildren<SpreadView*>()) {
     if (!v->isVisible() || !v->Sheet() || qobject_cast<const SpreadView*>(v->parentWidget())) continue;
     const Spread& g = *v->Sheet();
     const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
-    for (int r = r1; r <= g.MaxRows(); ++r) {
+    for (int r = 1; r <= g.MaxRows(); ++r) {
       if (v->isRowHidden(r - 1)) continue;
       for (int c = 1; c <= g.MaxCols(); ++c) {
         if (v->isColumnHidden(c - 1) || v->columnWidth(c - 1) <= 0) continue;
@@ -140,38 +130,6 @@ QStringList Shown_CutCells(const QWidget* window, int r1 = 1) {
     }
   }
   return cut;
-}
-
-// The shown controls of a window that lie over another shown control (neither inside the other), or
-// reach past the window's edge.
-QStringList Controls_Over(QWidget* window) {
-  QList<QWidget*> shown;
-  for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->isVisible() || w->isWindow()) continue;
-    // the inner parts of a grid, a list or a box belong to it
-    const QWidget* p = w->parentWidget();
-    bool inner = false;
-    for (; p && p != window; p = p->parentWidget())
-      if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p))
-        inner = true;
-    if (inner) continue;
-    if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-        qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
-      shown << w;
-  }
-  const auto rectOf = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint()), w->size()); };
-  const auto nameOf = [](const QWidget* w) {
-    return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
-  };
-  QStringList faults;
-  for (int i = 0; i < shown.size(); ++i) {
-    if (!window->rect().contains(rectOf(shown[i]))) faults << nameOf(shown[i]) + QStringLiteral(" past the edge");
-    for (int j = i + 1; j < shown.size(); ++j) {
-      if (shown[i]->isAncestorOf(shown[j]) || shown[j]->isAncestorOf(shown[i])) continue;
-      if (rectOf(shown[i]).intersects(rectOf(shown[j]))) faults << nameOf(shown[i]) + QStringLiteral(" over ") + nameOf(shown[j]);
-    }
-  }
-  return faults;
 }
 
 // The shown grids of a page that lie over one another.
