@@ -345,7 +345,7 @@ TEST_F(GridTitles, ReceptionAndLedger) {
     QTest::mouseClick(w.ListCom[1], Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_GT(w.ListSpread[1]->MaxRows(), 2) << script.Messages().join("|").toStdString();
-    EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "");
+    EXPECT_EQ(Faults(Cut_Titles(w.ListSpreadView[1])), "");
     EXPECT_EQ(Faults(Shown_CutCells(w.ListSpreadView[1]->parentWidget()).filter(QRegularExpression("^ListSpread_1 [12],"))), "")
         << "totals " << w.ListSpreadView[1]->model()->data(w.ListSpreadView[1]->model()->index(0, 5)).toString().toStdString();
     // the saved receipts' numbers "yyyymmdd-nnn"
