@@ -456,7 +456,10 @@ QWidget* frmchart::Build_Entry(QWidget* central) {
   auto* memo = new QWidget(tab);
   ChtSpView[11]->setParent(memo);
   Place(ChtSpView[11], 60, 300, 5865, 4500);
-  BangListSpread = New_Grid(memo, QStringLiteral("BangListSpread"), nullptr, 30, 5);
+  // the reading list below the note lines, never over them
+  SpreadView* bangView = nullptr;
+  BangListSpread = New_Grid(memo, QStringLiteral("BangListSpread"), &bangView, 30, 5);
+  Place(bangView, 60, 4860, 5865, 3495);
   tab->addWidget(memo);
   // page 3 "Remark": the inpatient episodes, the fee lines of the visit and the statement memo
   auto* remark = new QWidget(tab);

@@ -340,7 +340,7 @@ void FrmDRG::BuildPages(QWidget* right) {
     SpBody[size_t(i)] = DrgPairGrid(int(DrgBody_Columns(i, current).size()), labels);
     SpBody[size_t(i)]->setObjectName(QStringLiteral("SpBody%1").arg(i));
     SpBodyView[size_t(i)] = DrgGridView(SpBody[size_t(i)], page0);
-    SpBody[size_t(i)]->SetColWidth(1, 14);
+    SpBody[size_t(i)]->SetColWidth(1, 16);  // "DRG점수당단가" whole
     SpBody[size_t(i)]->SetColWidth(2, 14);
   }
   for (int i = 0; i < 5; ++i) {

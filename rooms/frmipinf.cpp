@@ -162,6 +162,7 @@ FrmIpInf::FrmIpInf(QWidget* parent) : QWidget(parent, Qt::Window) {
   static const char* const hapHeads[5] = {"본인부담총액", " ", "입금액", " ", "잔액"};
   for (int c = 1; c <= 5; ++c) HapSpread->SetText(0, c, QString::fromUtf8(hapHeads[c - 1]));
   HapSpread->SetOperationMode(Spread::OperationModeReadOnly);
+  HapSpread->SetColWidth(1, 13);  // "본인부담총액" whole
   SumPriceSpread = IpGrid(this, 60, 10, "SumPriceSpread");
   ChoSpread0 = IpGrid(this, 0, 35, "ChoSpread0");
   EdiMemo = IpGrid(this, 0, 5, "EdiMemo");

@@ -225,6 +225,7 @@ void Spyslist_Design(Spread& list) {
   list.SetMaxRows(0);
   static const char* const heads[] = {"영수증번호", "챠트번호", "환자성명", "구분"};
   for (int c = 1; c <= 4; ++c) list.SetText(0, c, QString::fromUtf8(heads[c - 1]));
+  list.SetColWidth(1, 15);  // "yyyymmdd-nnn" whole
 }
 
 bool YoungSu_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to,

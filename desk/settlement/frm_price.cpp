@@ -54,6 +54,12 @@ const char* const kPriceOutputs[10] = {
 
 namespace {
 
+// The form's measured heights count its caption and borders, which the window's own height does not:
+// the short form ends where the prescription panel begins (no row of it shows cut at the bottom), the
+// tall one holds the whole panel.
+constexpr int kCbPanelHeight = 4400;
+int Client_Height(const PanelMeasures& m, bool tall) { return Px(tall ? m.CbTop + kCbPanelHeight + 90 : m.CbTop); }
+
 const QString kPsShow = QStringLiteral("c:\\qel\\psshow.ini");
 const QString kPsDis = QStringLiteral("c:\\qel\\psdis.ini");
 const QString kPsIni = QStringLiteral("c:\\qel\\db\\ini\\ps.ini");
@@ -414,11 +420,11 @@ void frmPrice::Hide_Amounts() {
 void frmPrice::Price_Place() {
   SpmsView->setGeometry(Px(90), Px(Measures.SpmsTop), Px(4920), Px(1000));
   PanelSbrdn->setGeometry(Px(90), Px(Measures.SbrdnTop), Px(4920), Px(450));
-  PanelCb->setGeometry(Px(90), Px(Measures.CbTop), Px(4920), Px(4400));
+  PanelCb->setGeometry(Px(90), Px(Measures.CbTop), Px(4920), Px(kCbPanelHeight));
   const bool tall = File_Exists(kPsShow) && First_Line(kPsShow) == QLatin1String("1");
   SSPanel1_Bevel = tall ? 1 : 2;
   SSPanel1->setDown(tall);
-  const int h = Px(tall ? Measures.Tall : Measures.Short);
+  const int h = Client_Height(Measures, tall);
   setFixedHeight(h);
 }
 
@@ -750,7 +756,7 @@ void frmPrice::Button_GJ_Click(int index) {
     if (SSPanel1_Bevel == 2) {
       SSPanel1_Bevel = 1;
       SSPanel1->setDown(true);
-      setFixedHeight(Px(Measures.Tall));
+      setFixedHeight(Client_Height(Measures, true));
       Line_Write(kPsShow, QStringLiteral("1"));
     }
     if (!Pnl_Pharm->isHidden() && Pnl_Pharm->x() == Px(90)) {
@@ -784,10 +790,10 @@ void frmPrice::SSPanel1_Click() {
     Pnl_Pharm->setVisible(false);
     SpmsView->setVisible(true);
     SSPanel1_Bevel = 2;
-    setFixedHeight(Px(Measures.Short));
+    setFixedHeight(Client_Height(Measures, false));
   } else {
     SSPanel1_Bevel = 1;
-    setFixedHeight(Px(Measures.Tall));
+    setFixedHeight(Client_Height(Measures, true));
   }
   SSPanel1->setDown(SSPanel1_Bevel == 1);
   Line_Write(kPsShow, QString::number(SSPanel1_Bevel));

@@ -57,6 +57,10 @@ void Tbl3_RuleGrid_Layout(Spread& g) {
   for (int c = 1; c <= 7; ++c) g.SetText(0, c, QString::fromUtf8(heads[c - 1]));
   g.SetColWidth(2, 1);
   g.SetColWidth(4, 1);
+  // the titles whole
+  for (const int c : {1, 3}) g.SetColWidth(c, 12);
+  g.SetColWidth(6, 16);
+  g.SetColWidth(7, 24);
   Tbl3_RuleRow_Choices(g, 1);
 }
 

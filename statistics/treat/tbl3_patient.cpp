@@ -73,6 +73,7 @@ void Tbl3_PatientGrid_Layout(Spread& g) {
     g.SetCol(c);
     g.SetCellType(CellType::CheckBox);
   }
+  g.SetColWidth(4, 12);  // "마지막내원일" whole
   g.SetColWidth(6, 40);
   g.SetColHidden(10, true);
 }

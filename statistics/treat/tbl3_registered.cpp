@@ -91,6 +91,7 @@ std::unique_ptr<Database> Reg_OpenPeople() {
 void Tbl3_RegGrids_Layout(Spread& list, Spread& total) {
   list.SetMaxCols(17);
   for (int c = 1; c <= 17; ++c) list.SetText(0, c, QString::fromUtf8(kRegHeads[c - 1]));
+  list.SetColWidth(7, 15);  // "보호자주민번호" and a resident number whole
   list.SetRow(-1);
   for (int c : {16, 17}) {
     list.SetCol(c);

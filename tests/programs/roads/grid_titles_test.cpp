@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -22,6 +23,9 @@
 #include "chart/frmchart.h"
 #include "desk/cashreceipt/frm_payment_table.h"
 #include "desk/ledger/frm_list.h"
+#include "desk/settlement/frm_price.h"
+#include "desk/settlement/price_chart.h"
+#include "fee/stmt_totals.h"
 #include "drg/frm_drg.h"
 #include "drg/frm_money.h"
 #include "platform/ui/dialogs.h"
@@ -102,6 +106,45 @@ QStringList Treat_LabelFaults(QWidget* page) {
   return faults;
 }
 
+// The cells of every shown grid of a window whose text the grid draws cut: wider than its column less
+// the margins the grid's style keeps on both sides of a cell's text.
+QStringList Shown_CutCells(const QWidget* window) {
+  QStringList cut;
+  for (const SpreadView* v : window->findChildren<SpreadView*>()) {
+    if (!v->isVisible() || !v->Sheet() || qobject_cast<const SpreadView*>(v->parentWidget())) continue;
+    const Spread& g = *v->Sheet();
+    const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+      if (v->isRowHidden(r - 1)) continue;
+      for (int c = 1; c <= g.MaxCols(); ++c) {
+        if (v->isColumnHidden(c - 1) || v->columnWidth(c - 1) <= 0) continue;
+        const QString t = v->model()->data(v->model()->index(r - 1, c - 1), Qt::DisplayRole).toString().trimmed();
+        if (t.isEmpty()) continue;
+        QFont f = v->font();
+        const CellFormat fmt = g.Format(r, c);
+        if (fmt.fontSize > 0) f.setPointSizeF(fmt.fontSize);
+        if (fmt.bold) f.setBold(true);
+        if (QFontMetrics(f).horizontalAdvance(t) + margin > v->columnWidth(c - 1))
+          cut << QStringLiteral("%1 %2,%3 %4").arg(g.objectName()).arg(r).arg(c).arg(t);
+      }
+    }
+  }
+  return cut;
+}
+
+// The shown grids of a page that lie over one another.
+QStringList Grids_Over(QWidget* page) {
+  QList<SpreadView*> shown;
+  for (SpreadView* v : page->findChildren<SpreadView*>())
+    if (v->isVisible() && !qobject_cast<SpreadView*>(v->parentWidget())) shown << v;
+  QStringList faults;
+  const auto rectOf = [page](const QWidget* w) { return QRect(w->mapTo(page, QPoint()), w->size()); };
+  for (int i = 0; i < shown.size(); ++i)
+    for (int j = i + 1; j < shown.size(); ++j)
+      if (rectOf(shown[i]).intersects(rectOf(shown[j]))) faults << shown[i]->objectName() + QStringLiteral(" over ") + shown[j]->objectName();
+  return faults;
+}
+
 class GridTitles : public DemoRoads {};
 
 // The chart program's window with a patient's visit open: order grids, side tabs, picture page, exam
@@ -120,6 +163,10 @@ TEST_F(GridTitles, ChartWindow) {
   }
   w.HotPanel[2]->show();
   EXPECT_EQ(Faults(Placeholder_Titles(&w, kExamDots)), "") << "after the family, memo and laboratory pages";
+  // the memo page: the reading list lies beside the note lines, not over their first rows
+  QTest::mouseClick(w.ChtPan[6], Qt::LeftButton, {}, w.ChtPan[6]->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Faults(Grids_Over(w.ChtTab[1]->currentWidget())), "") << "memo page";
   w.HotPanel[2]->hide();
   // the eye exam's values are titled by the demo's settings, as the glasses prescription heads them
   const Spread& eye = *w.PersonSpread[3];
@@ -223,6 +270,7 @@ TEST_F(GridTitles, WardWindow) {
     }
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+  EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "") << "the ward's headings";
   // the stay's bill and receipt
   bool billed = false;
   script.Modal([&](QWidget* top) {
@@ -289,6 +337,25 @@ TEST_F(GridTitles, ReceptionAndLedger) {
     EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
     // the payment confirmation's labels (진료일자 (진료기간), 구분 (입원,외래), 사업장소재지) show whole
     EXPECT_EQ(Faults(Cut_Cells(w.YoungSuSpreadView[0], 6, 8) + Cut_Cells(w.YoungSuSpreadView[0], 24, 25)), "");
+    // the visit ledger of the demo's last month: its titles, and its totals on rows 1 and 2, whole
+    ASSERT_TRUE(Load_Setup());
+    w.SSTab1->setCurrentIndex(1);
+    w.StartComBoDay[1]->setDate(QDate(2026, 11, 1));
+    w.EndComBoDay[1]->setDate(QDate(2026, 11, 30));
+    QTest::mouseClick(w.ListCom[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(w.ListSpread[1]->MaxRows(), 2) << script.Messages().join("|").toStdString();
+    EXPECT_EQ(Faults(Cut_Titles(w.ListSpreadView[1])), "");
+    EXPECT_EQ(Faults(Shown_CutCells(w.ListSpreadView[1]->parentWidget()).filter(QRegularExpression("^ListSpread_1 [12],"))), "")
+        << "totals " << w.ListSpreadView[1]->model()->data(w.ListSpreadView[1]->model()->index(0, 5)).toString().toStdString();
+    // the saved receipts' numbers "yyyymmdd-nnn"
+    QTest::mouseClick(w.SSCommand2, Qt::LeftButton);  // "영수증"
+    w.SSTab2->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    Spread& saved = *w.Spyslist;
+    if (saved.MaxRows() < 1) saved.SetMaxRows(1);
+    saved.SetText(1, 1, QStringLiteral("20261102-001"));
+    EXPECT_EQ(Faults(Cut_Cells(w.SpyslistView, 1, 1)), "");
     w.close();
   }
 }
@@ -382,6 +449,12 @@ TEST_F(GridTitles, StatisticsWindows) {
       EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(d->text())) << d->objectName().toStdString();
     }
   }
+  // the patient list and the conversion rules show their titles whole
+  for (const int t : {0, 2, 5}) {
+    treat->TabTbl->setCurrentIndex(t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Cut_TitlesOf(treat->TabTbl->currentWidget())), "") << "tab " << t;
+  }
   // the condition panels: no label stands over another control and every label shows its whole text
   for (const int t : {0, 3, 5, 7}) {
     treat->TabTbl->setCurrentIndex(t);
@@ -405,6 +478,12 @@ TEST_F(GridTitles, DrgWindow) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
   EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "") << "the claim list";
+  // the stay's sheet ("DRG점수당단가") and the claim sheet show their cells whole
+  for (QPushButton* b : w.PnlSelect) {
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Shown_CutCells(&w)), "") << b->text().toStdString();
+  }
   // the bill and receipt of the stay
   bool billed = false;
   script.Modal([&](QWidget* top) {
@@ -454,6 +533,47 @@ TEST_F(GridTitles, ViewerWindow) {
   }
   hooks.Clear();
   Eye_Hooks = {};
+}
+
+// The settlement window over a priced visit, short and with the prescription panel: no control shows
+// cut at its bottom edge (each lies whole inside the window or wholly below it).
+TEST_F(GridTitles, SettlementWindow) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  Spread history(500, 7), fee(120, 5);
+  bool closeSw = false, sendMode = false;
+  PriceChart pc;
+  pc.ChartNo = "1";
+  pc.VisitDate = "20261217";
+  pc.Name = "김환자";
+  pc.VisitKind = 1;
+  pc.ConsultKind = 4;
+  pc.AgeText = "46.00";
+  pc.History = &history;
+  pc.FeeGrid = &fee;
+  pc.Close_Sw = &closeSw;
+  pc.SendMode = &sendMode;
+  Sum_Tot = 1234560;
+  Sum_Chung = 864190;
+  Sum_Bonin = 370370;
+  Sum_Bi = 40000;
+  frmPrice w(pc);
+  w.show();
+  w.Form_Activate();
+  QCoreApplication::processEvents();
+  for (int form = 0; form < 2; ++form) {
+    QStringList cut;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+      if (c->parentWidget() != &w || !c->isVisible()) continue;
+      if (c->y() < w.height() && c->geometry().bottom() >= w.height())
+        cut << QStringLiteral("%1 %2..%3 of %4").arg(c->objectName()).arg(c->y()).arg(c->geometry().bottom()).arg(w.height());
+    }
+    EXPECT_EQ(Faults(cut), "") << (form == 0 ? "short" : "with the prescription panel");
+    QTest::mouseClick(w.SSPanel1, Qt::LeftButton);  // "처방전"
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "");
+  Sum_Tot = Sum_Chung = Sum_Bonin = Sum_Bi = 0;
 }
 
 }  // namespace
