@@ -731,26 +731,7 @@ TEST_F(DiskClaimTest, OlderFormFuzz) {
   for (int n = 0; n < copies; ++n) {
     std::vector<QByteArray> f = sound;
     QByteArray& b = f[size_t(rnd.bounded(2))];
-    const int at = rnd.bounded(int(b.size()));
-    switch (rnd.bounded(7)) {
-      case 0: b.insert(at, char('0' + rnd.bounded(10))); break;
-      case 1: b.remove(at, 1); break;
-      case 2: b[at] = "xO -"[rnd.bounded(4)]; break;
-      case 3:  // a digit another digit, any other byte a digit
-        b[at] = b[at] >= '0' && b[at] <= '9' ? char('0' + (b[at] - '0' + 1 + rnd.bounded(9)) % 10) : '7';
-        break;
-      case 4: {  // a line dropped or doubled
-        QList<QByteArray> l = b.split('\n');
-        l.removeLast();
-        const int i = rnd.bounded(int(l.size()));
-        if (rnd.bounded(2)) l.removeAt(i);
-        else l.insert(i, l[i]);
-        b = l.isEmpty() ? QByteArray() : l.join('\n') + '\n';
-        break;
-      }
-      case 5: b.truncate(at); break;
-      default: b.replace("\r\n", "\n"); break;
-    }
+    Eye_Damage(b, rnd);
     for (int j = 0; j < 2; ++j) root_.WriteFile(paths[j], f[size_t(j)]);
     if (!DiskFilesOld_Check(paths).isEmpty()) ++told;
     else if (DiskOld_Totals(f) != soundTotals) ++silentWrong;

@@ -1,6 +1,7 @@
 // Claim files written by hand for the viewer's tests: fixed-width records in code page 949 with each
 // field put at its byte position.
 #pragma once
+#include <QRandomGenerator>
 #include <QByteArray>
 #include <QString>
 #include <QList>
@@ -86,6 +87,31 @@ inline QByteArray Disk_Rec(int width, int serial, int ext, char code, std::initi
 inline QByteArray Disk_Header(int width, const char* formCode, const char* unit = "0") {
   return Disk_Rec(width, 0, 0, '0', {{19, "01"}, {21, "2"}, {22, formCode}, {31, unit}, {50, "200803"}, {101, "000002"},
                                      {178, "10000000"}, {186, width == 233 ? "0325" : "001250"}});
+}
+
+// One random damage of a claim file's bytes, of the kinds a disk or a copy makes: a byte added, lost
+// or changed, a digit another digit, a line dropped or doubled, the file cut short, its line ends lost.
+inline void Eye_Damage(QByteArray& b, QRandomGenerator& rnd) {
+  const int at = rnd.bounded(int(b.size()));
+  switch (rnd.bounded(7)) {
+    case 0: b.insert(at, char('0' + rnd.bounded(10))); break;
+    case 1: b.remove(at, 1); break;
+    case 2: b[at] = "xO -"[rnd.bounded(4)]; break;
+    case 3:  // a digit another digit, any other byte a digit
+      b[at] = b[at] >= '0' && b[at] <= '9' ? char('0' + (b[at] - '0' + 1 + rnd.bounded(9)) % 10) : '7';
+      break;
+    case 4: {  // a line dropped or doubled
+      QList<QByteArray> l = b.split('\n');
+      l.removeLast();
+      const int i = rnd.bounded(int(l.size()));
+      if (rnd.bounded(2)) l.removeAt(i);
+      else l.insert(i, l[i]);
+      b = l.isEmpty() ? QByteArray() : l.join('\n') + '\n';
+      break;
+    }
+    case 5: b.truncate(at); break;
+    default: b.replace("\r\n", "\n"); break;
+  }
 }
 
 inline QByteArray Eye_Join(const QList<QByteArray>& lines) {
