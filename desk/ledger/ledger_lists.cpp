@@ -5,6 +5,7 @@
 #include <shapefil.h>
 
 #include "core/patient_helpers.h"
+#include "core/person_name.h"
 #include "core/record_store.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
@@ -328,6 +329,16 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
       return ReserveSave::Failed;
     }
     return ReserveSave::Requery;
+  }
+  // a typed name longer than the reservation's field is told at its cell, never cut at the save
+  if (col != 2) {
+    const QString tooLong = PersonName_TooLong(QStringLiteral("예약 %1번째 줄의 이름").arg(row), Trim(g.GetText(row, 3)),
+                                               QStringLiteral("예약 기록의 이름 칸"));
+    if (!tooLong.isEmpty()) {
+      g.SetActiveCell(row, 3);
+      Msg_Box(Msg_Lines(tooLong), vbExclamation);
+      return ReserveSave::Failed;
+    }
   }
   if (d.size() != 8 || c.isEmpty()) return ReserveSave::Nothing;
   if (col == 2) {

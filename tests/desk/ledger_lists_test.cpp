@@ -374,3 +374,55 @@ TEST_F(LedgerListsTest, PickIntoTheReservationRowAndTheListPrints) {
 }
 
 }  // namespace qel::test
+
+namespace qel::test {
+
+// A reservation's name typed longer than the record's 12-byte name field is told at its cell and the row
+// is not saved (before, it was cut at the save without a word); a name that fits is saved as typed.
+TEST_F(LedgerListsTest, ATypedReservationNameTooLongIsToldAtItsCell) {
+  Patient("701", "박예약");
+  Hand_Mode = 2;
+  frmList w;
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  g.SetOperationMode(Spread::OperationModeNormal);
+  g.SetText(1, 1, "2026-12-20");
+  g.SetText(1, 2, "701");
+  emit g.Change(2, 1);
+  ASSERT_EQ(Reservations(), 1);
+  auto stored = [&] {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT Nm FROM reserve").toString().trimmed();
+  };
+  const struct {
+    const char* typed;
+    int col;  // the column whose change saves the row
+    bool told;
+    const char* kept;
+  } cases[] = {
+      {"A김철수박영희최민서윤", 3, true, "박예약"},  // 21 bytes
+      {"홍길수박영희최", 3, true, "박예약"},          // 14 bytes
+      {"홍길수박영희최", 5, true, "박예약"},          // the row saved by another cell keeps the rule
+      {"홍길수박영희", 3, false, "홍길수박영희"},     // 12 bytes: fits
+      {"AB김철수박영", 3, false, "AB김철수박영"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    script_ = std::make_unique<Dialog_Script>();
+    g.SetText(1, 3, QString::fromUtf8(c.typed));
+    emit g.Change(c.col, 1);
+    EXPECT_EQ(stored(), QString::fromUtf8(c.kept));
+    if (!c.told) {
+      EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+      continue;
+    }
+    ASSERT_EQ(script_->Messages().size(), 1);
+    const QString m = script_->Messages()[0];
+    EXPECT_TRUE(m.startsWith(QString("예약 1번째 줄의 이름(") + QString::fromUtf8(c.typed))) << m.toStdString();
+    EXPECT_TRUE(m.contains("12바이트")) << m.toStdString();
+    EXPECT_EQ(g.ActiveRow(), 1);
+    EXPECT_EQ(g.ActiveCol(), 3);
+  }
+}
+
+}  // namespace qel::test
