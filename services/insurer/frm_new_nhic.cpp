@@ -67,6 +67,16 @@ QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard) {
     return Msg_Lines(QStringLiteral("자격조회 응답의 자격구분(") + shown +
                      QStringLiteral(")이 두 자리 이내의 숫자가 아니어서 적용하지 않았습니다.[]다시 조회하세요."));
   }
+  // the co-payment kind the day's registrations bill by: a code of letters and digits
+  const QString kind = Trim(a.sbrdnType);
+  bool code = kind.size() <= 4;
+  for (QChar c : kind) code = code && c.unicode() < 0x80 && c.isLetterOrNumber();
+  if (!code) {
+    QString shown;
+    for (QChar c : kind.left(30)) shown += c.isPrint() && c != QChar::ReplacementCharacter ? c : QLatin1Char('?');
+    return Msg_Lines(QStringLiteral("자격조회 응답의 본인부담구분(") + shown +
+                     QStringLiteral(")이 네 자리 이내의 영문·숫자가 아니어서 적용하지 않았습니다.[]다시 조회하세요."));
+  }
   NhicAnswer n;
   n.line = {QStringLiteral("1"),
             withCard ? a.asylmSym : QString(),
@@ -327,10 +337,14 @@ void FrmNewNhic::Button_Find_Click() {
     return;
   }
   answer_ = a;
-  hasAnswer_ = true;
   askedJumin_ = jumin;
   askedYmd_ = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
   Info_Show(a);
+  // a damaged answer is shown as it came and told at once; it is neither applied nor kept as the day's
+  const QString type = Trim(a.qlfType);
+  const QString damage = M1_AnswerDamage(a, type != QLatin1String("7") && type != QLatin1String("8"));
+  hasAnswer_ = damage.isEmpty();
+  if (!hasAnswer_) Msg_Box(damage, vbExclamation, kNhicErr);
 }
 
 void FrmNewNhic::Info_Show(const MedAid_QualifyRec& a) {

@@ -125,10 +125,17 @@ class InsurerAnswerFuzz : public ::testing::Test {
     w.Target = r.Target();
     w.Form_Load();
     w.Form_Activate();
-    // an answer refused at the exchange (another person's number) leaves nothing to apply
-    if (w.HasAnswer()) w.Button_Excute_Click(0);
+    // 적용 pressed whenever the window shows an answer (one refused at the exchange shows none)
+    if (!Trim(w.INFO[1]->text()).isEmpty()) w.Button_Excute_Click(0);
     w.Form_Unload();
     return script.Messages();
+  }
+  // Rows of the day's answers (M2Result.mdb), emptied after the count.
+  static int M2Rows() {
+    auto db = Database::Open("C:\\QEL\\DB\\M2Result.mdb", Database::ReadWrite);
+    const int n = db ? db->Scalar("SELECT count(*) FROM M2Result").toInt() : -1;
+    if (db) db->Exec("DELETE FROM M2Result");
+    return n;
   }
   std::unique_ptr<TempRoot> root_;
   InsurerClientSim* sim_ = nullptr;
@@ -154,6 +161,8 @@ TEST_F(InsurerAnswerFuzz, SoundAnswersAreApplied) {
     EXPECT_EQ(r.name.text(), "홍길동");
     EXPECT_EQ(Garbage(r), "");
     EXPECT_EQ(r.ins.GetText(kInsRows, kInsCode), QString(f["protAdminSym"]));
+    // the medical-aid answer is kept as the day's (the health-insurance one registers nothing)
+    EXPECT_EQ(M2Rows(), f.value("qlfType", "7") == "7" ? 1 : 0);
   }
 }
 
@@ -162,7 +171,7 @@ TEST_F(InsurerAnswerFuzz, DamagedAnswersAreToldAndNothingIsApplied) {
   std::mt19937 rng(169);
   auto pick = [&](int k) { return int(rng() % unsigned(k)); };
   const QList<QByteArray> names{"sujinjaJuminNo", "sujinjaJuminNm", "qlfType", "qlfChwidukDt",
-                                "sedaejuNm",      "protAdminSym",   "asylmSym"};
+                                "sedaejuNm",      "protAdminSym",   "asylmSym",       "sbrdnType"};
   int applied = 0, garbage = 0, told = 0, silent = 0;
   for (int i = 0; i < n; ++i) {
     auto f = i % 2 ? Health() : kAid;
@@ -170,6 +179,7 @@ TEST_F(InsurerAnswerFuzz, DamagedAnswersAreToldAndNothingIsApplied) {
     f["sujinjaJuminNm"] = Cp949_Encode(QString("홍길동"));
     if (!f.contains("sedaejuNm")) f["sedaejuNm"] = f["sujinjaJuminNm"];
     if (!f.contains("qlfType")) f["qlfType"] = "7";
+    if (i % 2 == 0) f["sbrdnType"] = "M003";
     const QByteArray field = names[pick(int(names.size()))];
     QByteArray v = f.value(field);
     const int at = v.isEmpty() ? 0 : pick(int(v.size()) + 1);
@@ -187,6 +197,7 @@ TEST_F(InsurerAnswerFuzz, DamagedAnswersAreToldAndNothingIsApplied) {
     f[field] = v;
     Reception r;
     const QStringList shown = Ask(r, f);
+    const int kept = M2Rows();
     const bool put = NhicCall.Done == -1 || !r.name.text().isEmpty();
     const QString bad = put ? Garbage(r) : QString();
     applied += put ? 1 : 0;
@@ -196,8 +207,9 @@ TEST_F(InsurerAnswerFuzz, DamagedAnswersAreToldAndNothingIsApplied) {
                     << bad.toStdString();
     }
     if (put) continue;
-    // not applied: told in one message, naming the field when the answer came
-    if (shown.size() == 1) ++told;
+    // not applied: told (at the answer, and again at 적용), and not kept as the day's answer
+    if (kept > 0) ADD_FAILURE() << "case " << i << " kept as the day's answer";
+    if (!shown.isEmpty() && shown.size() <= 2) ++told;
     else {
       ++silent;
       ADD_FAILURE() << "case " << i << " not applied with " << shown.size() << " messages: " << shown.join('|').toStdString();
@@ -220,6 +232,7 @@ TEST_F(InsurerAnswerFuzz, TheMessageNamesTheField) {
       {"sujinjaJuminNm", "\xc8\xab\xff", "수진자명"},
       {"qlfChwidukDt", "20261332", "취득일(20261332)"},
       {"qlfType", "5X", "자격구분"},
+      {"sbrdnType", "M0\x1b" "3", "본인부담구분"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -229,8 +242,11 @@ TEST_F(InsurerAnswerFuzz, TheMessageNamesTheField) {
     f["sujinjaJuminNm"] = Cp949_Encode(QString("홍길동"));
     f[c.field] = c.value;
     const QStringList shown = Ask(r, f);
-    ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    // told when the answer comes, and again at 적용
+    ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
     EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.named))) << shown[0].toStdString();
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(M2Rows(), 0);
     EXPECT_NE(NhicCall.Done, -1);
     EXPECT_EQ(r.name.text(), "");
     EXPECT_EQ(r.ins.GetText(kInsRows, kInsCode), "");

@@ -288,7 +288,7 @@ TEST_F(VccAnswers, ACorrectionOfAnAppliedAnswerIsApplied) {
     Load(w, AnswerPage("", s.vcn));
     EXPECT_EQ(Rows(), s.rows);
     // the chart holds the code once, on the day of the dose (a code of another day is told, not entered)
-    EXPECT_EQ(orders_.Codes(), s.codes);
+    EXPECT_EQ(orders_.Codes(), QString(s.codes));
   }
 }
 
@@ -324,7 +324,7 @@ TEST_F(VccAnswers, ACorrectionToAnotherDayMovesTheOrderCode) {
     script_ = std::make_unique<Dialog_Script>();
     Load(w, AnswerPage("", Vcn("U", "8501011234566", "1", "", "1", "20261217")));
     EXPECT_EQ(Rows(), "2^01^647008^1:20261217:LOT9:8501011234566");
-    EXPECT_EQ(orders_.Codes(), c.codes);
+    EXPECT_EQ(orders_.Codes(), QString(c.codes));
     const QString all = script_->Messages().join('|');
     for (const QString& word : QString(c.told).split('|')) EXPECT_TRUE(all.contains(word)) << all.toStdString();
   }
