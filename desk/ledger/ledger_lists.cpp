@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <shapefil.h>
 
 #include "core/patient_helpers.h"
@@ -316,6 +317,29 @@ int Reserve_Fill(Spread& g, const QString& from, const QString& to, int dept, in
   return row;
 }
 
+namespace {
+
+// Tells a reservation name too long for its field once the grid's key and edit handling is over: a
+// message box opened inside it leaves the cell's editor a key event after the editor is gone. While
+// the cell is still being typed into its text is the one before the typing, and the edit's end tells
+// what was typed; a name typed over meanwhile is not told, nor one name twice.
+void Reserve_TellName(Spread& g, int row, const QString& typed, const QString& text, int after = 0) {
+  static QString pending;
+  if (pending == typed && after == 0) return;
+  pending = typed;
+  QTimer::singleShot(after, &g, [&g, row, typed, text] {
+    // looked at again a little later while the editor stays open
+    if (g.IsEditMode()) {
+      Reserve_TellName(g, row, typed, text, 100);
+      return;
+    }
+    pending.clear();
+    if (Trim(g.GetText(row, 3)) == typed) Msg_Box(Msg_Lines(text), vbExclamation);
+  });
+}
+
+}  // namespace
+
 ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
   const QString date = g.GetText(row, 1);
   const QString d = date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2);
@@ -336,7 +360,7 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
                                                QStringLiteral("예약 기록의 이름 칸"));
     if (!tooLong.isEmpty()) {
       g.SetActiveCell(row, 3);
-      Msg_Box(Msg_Lines(tooLong), vbExclamation);
+      Reserve_TellName(g, row, Trim(g.GetText(row, 3)), tooLong);
       return ReserveSave::Failed;
     }
   }

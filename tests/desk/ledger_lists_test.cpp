@@ -411,7 +411,10 @@ TEST_F(LedgerListsTest, ATypedReservationNameTooLongIsToldAtItsCell) {
     script_ = std::make_unique<Dialog_Script>();
     g.SetText(1, 3, QString::fromUtf8(c.typed));
     emit g.Change(c.col, 1);
+    // the cell's Enter and its edit both tell the change: told once, after the grid's handling
+    emit g.Change(c.col, 1);
     EXPECT_EQ(stored(), QString::fromUtf8(c.kept));
+    for (int i = 0; i < 20 && script_->Messages().isEmpty(); ++i) QCoreApplication::processEvents();
     if (!c.told) {
       EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
       continue;
