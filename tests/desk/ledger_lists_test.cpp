@@ -20,6 +20,8 @@
 #include "reception/waitsys.h"
 #include "tests/desk/ledger_fixture.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/grid_mouse.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 
@@ -426,6 +428,49 @@ TEST_F(LedgerListsTest, ATypedReservationNameTooLongIsToldAtItsCell) {
     EXPECT_EQ(g.ActiveRow(), 1);
     EXPECT_EQ(g.ActiveCol(), 3);
   }
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+// The same typed into the reservation grid on screen: a long name typed into the name cell and
+// Enter is told once, after the cell's edit (a message box inside the edit left its editor a key
+// event after the editor was gone); a shorter name typed over it then is saved and not told.
+TEST_F(LedgerListsTest, ALongNameTypedIntoTheCellIsToldOnceAfterTheEdit) {
+  Patient("702", "최예약");
+  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217702"}, {"code", "702"}, {"YMD", "20261217"},
+                                              {"Nm", "최예약"}, {"Tme", "09:30:00"}, {"tn1", 1}});
+  Hand_Mode = 2;
+  frmList w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  ASSERT_EQ(g.GetText(1, 2), "702");
+  g.SetOperationMode(Spread::OperationModeNormal);
+  auto stored = [&] {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT Nm FROM reserve").toString().trimmed();
+  };
+  auto typeName = [&](const QString& name) {
+    // the click makes the cell current; the first key typed opens its editor over the text
+    ASSERT_TRUE(Grid_Click(w.ListSpreadView[2], 1, 3, Qt::LeftButton));
+    Type_Keys(name.left(1));
+    ASSERT_TRUE(g.IsEditMode()) << Focus_Name().toStdString();
+    Type_Keys(name.mid(1));
+    Type_Key(Qt::Key_Return);
+    for (int i = 0; i < 50 && script_->Messages().isEmpty(); ++i) QTest::qWait(10);
+  };
+  typeName("Kim Chulsoo Park");
+  ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_TRUE(script_->Messages()[0].contains("Kim Chulsoo Park")) << script_->Messages()[0].toStdString();
+  EXPECT_EQ(stored(), "최예약");
+  script_ = std::make_unique<Dialog_Script>();
+  typeName("Kim Park");
+  EXPECT_FALSE(g.IsEditMode());
+  EXPECT_EQ(stored(), "Kim Park");
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
 }
 
 }  // namespace qel::test
