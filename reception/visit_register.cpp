@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "core/patient_helpers.h"
+#include "core/person_name.h"
 #include "core/record_store.h"
 #include "core/records/master_records.h"
 #include "core/records/person_records.h"
@@ -46,19 +47,6 @@ void Date_Refused(PersonForm& form, const QString& text, const QString& focus) {
 }
 
 }  // namespace
-
-// A name the patient record keeps in 12 bytes: a longer one would be cut at the save without a word.
-// The message names the box ("수진자명", "가족 2번째 줄의 이름"); empty when it fits.
-static QString PersonName_TooLong(const QString& box, const QString& name) {
-  const int16_t bytes = Str_ByteLen(name);
-  if (bytes <= kPersonNameWidth) return QString();
-  return box + QStringLiteral("(") + name +
-         QStringLiteral(")이 %1바이트여서 환자 기록의 이름 칸(%2바이트, 한글 %3자)에 다 들어가지 않습니다.[]")
-             .arg(bytes)
-             .arg(kPersonNameWidth)
-             .arg(kPersonNameWidth / 2) +
-         box + QStringLiteral("을 줄여 입력하세요.");
-}
 
 bool PersonName_Check(PersonForm& form) {
   const QString text = PersonName_TooLong(QStringLiteral("수진자명"), Trim(form.PersonText(0)));

@@ -9,6 +9,7 @@
 #include "claim/claim_run.h"
 #include "claim/files/edi_numbers.h"
 #include "claim/files/record_grids.h"
+#include "claim/files/record_layouts.h"
 #include "claim/frm_ask_inf.h"
 #include "core/paths.h"
 #include "core/ini_files.h"
@@ -162,6 +163,25 @@ void Take_Out(Spread* out, int col, int32_t from, int32_t to) {
   for (int32_t r = from + 1; r <= to && r <= out->MaxRows(); ++r) out->SetText(r, col, QString());
 }
 
+// The text fields of a record set's grid longer than the layout's width: the formatter cuts them as the
+// layout asks, and the run is told, naming who (the statement or the header), the record and the field.
+void Cut_Noted(ClaimRecordGrids& grids, int16_t set, const QString& who, QStringList* notes) {
+  Spread* t = grids.SanjeSpread(set);
+  if (!notes || !t) return;
+  for (const ClaimLayout& l : Sanje_Layouts()) {
+    if (l.set != set) continue;
+    for (size_t k = 0; k < l.fields.size(); ++k) {
+      const ClaimField& f = l.fields[k];
+      if (QByteArray(f.type) != "X") continue;
+      const int width = QByteArray(f.length).toInt();
+      const int bytes = Str_ByteLen(t->GetText(int(k) + 1, 4));
+      if (bytes <= width) continue;
+      *notes << who + QLatin1Char(' ') + QString::fromUtf8(l.title) + QStringLiteral("의 ") + QString::fromUtf8(f.name) +
+                    QStringLiteral(": %1바이트 중 앞의 %2바이트만 기록했습니다.").arg(bytes).arg(width);
+    }
+  }
+}
+
 }  // namespace sanje_edi_impl
 
 QString Sanje_ClaimNo(const QString& yymm, const QString& ediNo, int16_t subKind) {
@@ -199,10 +219,17 @@ void SanjeHead_Fill(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const Sanje
   WriteEdino(a.yymm, Right(QStringLiteral("0000") + Trim(a.ediNo), 4));
 }
 
-bool SanjeHead_Call(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const SanjeGroupState& g) {
+bool SanjeHead_Call(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const SanjeGroupState& g, QStringList* notes) {
+  using namespace sanje_edi_impl;
   grids.SanjeSpread_Clear(0);
   SanjeHead_Fill(grids, a, g);
-  return grids.SanjeEDIText(0, int16_t(a.group), 1);
+  QStringList cut;
+  Cut_Noted(grids, 0, QStringLiteral("산재 %1군 청구서").arg(a.group), &cut);
+  if (!grids.SanjeEDIText(0, int16_t(a.group), 1)) return false;
+  if (notes)
+    for (const QString& c : cut)
+      if (!notes->contains(c)) *notes << c;
+  return true;
 }
 
 bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupState& g) {
@@ -215,6 +242,7 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
   const SanjeGroupState before = g;
   for (int16_t s = 1; s <= 4; ++s) grids.SanjeSpread_Clear(s);
 
+  QStringList cut;  // told only when the statement is written
   const auto fail = [&] {
     Take_Out(grids.SanjeSpread(51), col, before.general, g.general);
     Take_Out(grids.SanjeSpread(52), col, before.diagnosis, g.diagnosis);
@@ -231,6 +259,7 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
   const QString cat = Left(Trim(Cell(list, st.row, 3)), 2);
   const QString chartNo = Trim(Cell(list, st.row, 4));
   const bool out = Outpatient(cat);
+  const QString who = QStringLiteral("산재 명세서 %1(챠트번호 %2)").arg(serial, chartNo);
 
   // category sums
   const auto sums = Category_Sums(fee);
@@ -290,6 +319,7 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
   Put(t, 25, WholeCell(fee, 42, 5));
   Put(t, 26, WholeCell(fee, 37, 4));
   Put(t, 27, reference);
+  Cut_Noted(grids, 1, who, &cut);
   if (!grids.SanjeEDIText(1, int16_t(col), ++g.general)) return fail();
   grids.SanjeSpread_Clear(1);
 
@@ -304,6 +334,7 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
     Put(t, 2, serial);
     Put(t, 3, code.toUpper());
     Put(t, 4, Trim(Cell(dis, r, 2)));
+    Cut_Noted(grids, 2, who, &cut);
     if (!grids.SanjeEDIText(2, int16_t(col), ++g.diagnosis)) return fail();
     grids.SanjeSpread_Clear(2);
   }
@@ -366,18 +397,21 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
         Put(t, 6, Code_Kind(kind));
         Put(t, 7, Trim(fee->GetText(r, 9)) == QLatin1String("1") ? QStringLiteral("7I1") : QStringLiteral("7I2"));
         Put(t, 8, written);
-        Put(t, 9, Trim(Left(fee->GetText(r, 12), 70)));
+        // the whole name: the record's field cuts it, and a cut is told
+        Put(t, 9, Trim(fee->GetText(r, 12)));
         Put(t, 10, confirm);
         Put(t, 11, Yymmdd6(Trim(fee->GetText(r, 22))) + Yymmdd6(Trim(fee->GetText(r, 23))));
         Put(t, 12, Trim(fee->GetText(r, 15)));
         Put(t, 13, Trim(fee->GetText(r, 14)));
         Put(t, 14, Trim(fee->GetText(r, 16)));
         Put(t, 15, price);
+        Cut_Noted(grids, 4, who, &cut);
         if (!grids.SanjeEDIText(4, int16_t(col), ++g.line)) return fail();
         grids.SanjeSpread_Clear(4);
       }
     }
   }
+  if (st.notes) *st.notes << cut;
   return true;
 }
 
@@ -397,7 +431,7 @@ void Sanje_Join() {
     a.inCount = o.Grp_InStatements;
     a.outCount = o.Grp_OutStatements;
     const SanjeGroupState g = Sanje_Group.group == group ? Sanje_Group : SanjeGroupState{};
-    const bool ok = SanjeHead_Call(*w.RecordGrids, a, g);
+    const bool ok = SanjeHead_Call(*w.RecordGrids, a, g, &Ask_Output.notes);
     Sanje_Group = SanjeGroupState{};
     return ok;
   };
@@ -421,6 +455,7 @@ void Sanje_Join() {
     st.group = o.current;
     st.instCode = Ask_Run.Sanje_InstNo;
     st.workDb = Ask_WorkDb;
+    st.notes = &Ask_Output.notes;
     return Sanje_Edi_Write(*w.RecordGrids, st, Sanje_Group);
   };
 }

@@ -5,6 +5,7 @@
 // writers work the same for the claim run and for a test.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace qel {
@@ -42,8 +43,10 @@ struct SanjeHeadArgs {
 void SanjeHead_Fill(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const SanjeGroupState& g);
 
 // Clears SanjeSpread(0), fills it and formats it as line 1 of the group's header column. False when a
-// field refused its value (grids.Record_Refused names it).
-bool SanjeHead_Call(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const SanjeGroupState& g);
+// field refused its value (grids.Record_Refused names it). A text longer than its field is cut as the
+// layout asks and told: a line for notes naming the record and the field.
+bool SanjeHead_Call(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const SanjeGroupState& g,
+                    QStringList* notes = nullptr);
 
 // One statement as the run hands it to the writer.
 struct SanjeStmt {
@@ -56,6 +59,9 @@ struct SanjeStmt {
   int group = 1;
   QString instCode;
   QString workDb;          // the claim work database; its folder holds the period files
+  // a line for each text cut to its field's width (the reference text, the names...), naming the
+  // statement, the record and the field; only for a statement written
+  QStringList* notes = nullptr;
 };
 
 // The additional-claim period file of a statement: "<folder of the work database>\산재입원추가청구<yyyymm>.ini"

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <shapefil.h>
 
 #include "core/patient_helpers.h"
+#include "core/person_name.h"
 #include "core/record_store.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
@@ -315,6 +317,29 @@ int Reserve_Fill(Spread& g, const QString& from, const QString& to, int dept, in
   return row;
 }
 
+namespace {
+
+// Tells a reservation name too long for its field once the grid's key and edit handling is over: a
+// message box opened inside it leaves the cell's editor a key event after the editor is gone. While
+// the cell is still being typed into its text is the one before the typing, and the edit's end tells
+// what was typed; a name typed over meanwhile is not told, nor one name twice.
+void Reserve_TellName(Spread& g, int row, const QString& typed, const QString& text, int after = 0) {
+  static QString pending;
+  if (pending == typed && after == 0) return;
+  pending = typed;
+  QTimer::singleShot(after, &g, [&g, row, typed, text] {
+    // looked at again a little later while the editor stays open
+    if (g.IsEditMode()) {
+      Reserve_TellName(g, row, typed, text, 100);
+      return;
+    }
+    pending.clear();
+    if (Trim(g.GetText(row, 3)) == typed) Msg_Box(Msg_Lines(text), vbExclamation);
+  });
+}
+
+}  // namespace
+
 ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
   const QString date = g.GetText(row, 1);
   const QString d = date.mid(0, 4) + date.mid(5, 2) + date.mid(8, 2);
@@ -328,6 +353,16 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
       return ReserveSave::Failed;
     }
     return ReserveSave::Requery;
+  }
+  // a typed name longer than the reservation's field is told at its cell, never cut at the save
+  if (col != 2) {
+    const QString tooLong = PersonName_TooLong(QStringLiteral("예약 %1번째 줄의 이름").arg(row), Trim(g.GetText(row, 3)),
+                                               QStringLiteral("예약 기록의 이름 칸"));
+    if (!tooLong.isEmpty()) {
+      g.SetActiveCell(row, 3);
+      Reserve_TellName(g, row, Trim(g.GetText(row, 3)), tooLong);
+      return ReserveSave::Failed;
+    }
   }
   if (d.size() != 8 || c.isEmpty()) return ReserveSave::Nothing;
   if (col == 2) {

@@ -23,6 +23,7 @@
 #include "platform/win/clock.h"
 #include "reception/frmperson.h"
 #include "reception/mask_edit.h"
+#include "reception/nhic_channel.h"
 #include "reception/person_checks.h"
 #include "reception/reception_globals.h"
 #include "services/insurer/medaid_forms.h"
@@ -52,6 +53,42 @@ bool Nhic_RegInForce(const QString& field, const QString& visitYmd) {
   if (Trim(field).isEmpty()) return false;
   const QString end = Trim(field.mid(12, 8));
   return end.isEmpty() || end > visitYmd;
+}
+
+// The M1 answer held to the rules of the eligibility program's answer (the same fields in that file's
+// order); the card number only where it is applied, the qualification type besides. "" when it holds.
+QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard) {
+  const QString type = Trim(a.qlfType);
+  bool digits = !type.isEmpty() && type.size() <= 2;
+  for (QChar c : type) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  if (!digits) {
+    QString shown;
+    for (QChar c : type.left(30)) shown += c.isPrint() && c != QChar::ReplacementCharacter ? c : QLatin1Char('?');
+    return Msg_Lines(QStringLiteral("자격조회 응답의 자격구분(") + shown +
+                     QStringLiteral(")이 두 자리 이내의 숫자가 아니어서 적용하지 않았습니다.[]다시 조회하세요."));
+  }
+  // the co-payment kind the day's registrations bill by: a code of letters and digits
+  const QString kind = Trim(a.sbrdnType);
+  bool code = kind.size() <= 4;
+  for (QChar c : kind) code = code && c.unicode() < 0x80 && c.isLetterOrNumber();
+  if (!code) {
+    QString shown;
+    for (QChar c : kind.left(30)) shown += c.isPrint() && c != QChar::ReplacementCharacter ? c : QLatin1Char('?');
+    return Msg_Lines(QStringLiteral("자격조회 응답의 본인부담구분(") + shown +
+                     QStringLiteral(")이 네 자리 이내의 영문·숫자가 아니어서 적용하지 않았습니다.[]다시 조회하세요."));
+  }
+  NhicAnswer n;
+  n.line = {QStringLiteral("1"),
+            withCard ? a.asylmSym : QString(),
+            a.protAdminSym,
+            a.sedaejuNm,
+            a.sujinjaJuminNm,
+            a.sujinjaJuminNo,
+            QString(a.qlfChwidukDt).remove(QLatin1Char('-')),
+            QString(a.payRestricDt).remove(QLatin1Char('-')),
+            QString(),
+            QString()};
+  return Nhic_AnswerDamage(n);
 }
 
 }  // namespace
@@ -300,10 +337,14 @@ void FrmNewNhic::Button_Find_Click() {
     return;
   }
   answer_ = a;
-  hasAnswer_ = true;
   askedJumin_ = jumin;
   askedYmd_ = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
   Info_Show(a);
+  // a damaged answer is shown as it came and told at once; it is neither applied nor kept as the day's
+  const QString type = Trim(a.qlfType);
+  const QString damage = M1_AnswerDamage(a, type != QLatin1String("7") && type != QLatin1String("8"));
+  hasAnswer_ = damage.isEmpty();
+  if (!hasAnswer_) Msg_Box(damage, vbExclamation, kNhicErr);
 }
 
 void FrmNewNhic::Info_Show(const MedAid_QualifyRec& a) {
@@ -381,23 +422,32 @@ int FrmNewNhic::Slot_Choose(const QString& acquired) {
 
 bool FrmNewNhic::Apply() {
   if (!Target.Ok()) return false;
+  const QString type = Trim(answer_.qlfType);
+  const bool aid = type == QLatin1String("7") || type == QLatin1String("8");
+  // every field that goes into the reception held to its kind and width before anything is applied
+  const QString damage = M1_AnswerDamage(answer_, !aid);
+  if (!damage.isEmpty()) {
+    Msg_Box(damage, vbExclamation, kNhicErr);
+    return false;
+  }
   if (Trim(INFO[0]->text()) != Trim(Target.jumin->Text())) {
     Msg_Box(QStringLiteral("조회된 주민번호와 접수창의 주민번호가 불일치하여 적용하지 않습니다."), vbOKOnly, kNhicErr);
     return false;
   }
-  const QString type = Trim(answer_.qlfType);
   const bool health = Nhic_HealthType(type);
   int kind = 0, slotKind = 0;
+  // the special kind changes only with the rest, once a slot is chosen
+  int special = Target.special->currentIndex();
   if (health) {
     kind = 1;
     slotKind = 3;
-    if (Target.special->currentIndex() == 2 || Target.special->currentIndex() == 3) Target.special->setCurrentIndex(0);
+    if (special == 2 || special == 3) special = 0;
     const QString visit = QString(Target.visitDate->Text()).remove(QLatin1Char('-'));
     if (visit >= QLatin1String("20080401")) {
-      if (Nhic_RegInForce(answer_.disRegPrson1, visit)) Target.special->setCurrentIndex(2);
-      if (Nhic_RegInForce(answer_.disRegPrson3, visit)) Target.special->setCurrentIndex(3);
+      if (Nhic_RegInForce(answer_.disRegPrson1, visit)) special = 2;
+      if (Nhic_RegInForce(answer_.disRegPrson3, visit)) special = 3;
     }
-  } else if (type == QLatin1String("7") || type == QLatin1String("8")) {
+  } else if (aid) {
     kind = type == QLatin1String("7") ? 2 : 3;
     slotKind = 2;
     INFO[6]->clear();
@@ -411,14 +461,19 @@ bool FrmNewNhic::Apply() {
   const QString acquired = Trim(INFO[3]->text()).remove(QLatin1Char('-'));
   const int slot = Slot_Choose(acquired);
   if (slot == 0) return false;
+  // the names cut to their fields as the eligibility program's are
+  bool refused = false;
+  const QString patient = Nhic_NameFit(Trim(INFO[1]->text()), &refused);
+  const QString subscriber = Nhic_NameFit(Trim(INFO[4]->text()), &refused);
+  Target.special->setCurrentIndex(special);
   Spread& g = *Target.ins;
   g.SetText(slot, kInsDate, InsDate_Text(acquired));
-  g.SetText(slot, kInsCode, INFO[5]->text());
+  g.SetText(slot, kInsCode, Trim(INFO[5]->text()));
   g.SetText(slot, kInsName, insurerName);
-  g.SetText(slot, kInsCard, INFO[6]->text());
-  g.SetText(slot, kInsPnm, INFO[4]->text());
+  g.SetText(slot, kInsCard, Trim(INFO[6]->text()));
+  g.SetText(slot, kInsPnm, subscriber);
   g.SetValue(slot, kInsKind, QString::number(slotKind));
-  if (INFO[1]->text() == INFO[4]->text()) {
+  if (patient == subscriber) {
     g.SetValue(slot, kInsRelation, QStringLiteral("0"));
     Target.insuredJumin->SetText(Target.jumin->Text());
   }
@@ -431,8 +486,8 @@ bool FrmNewNhic::Apply() {
     Msg_Box(QStringLiteral("상실일자가 있습니다."), vbOKOnly, QStringLiteral("확인"));
     kind = 0;
   }
-  Target.name->setText(INFO[1]->text());
-  Target.jumin->SetText(INFO[0]->text());
+  Target.name->setText(patient);
+  Target.jumin->SetText(Trim(INFO[0]->text()));
   Target.kind->setCurrentIndex(kind);
   NhicCall.Done = -1;
   return true;

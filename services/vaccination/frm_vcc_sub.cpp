@@ -104,6 +104,16 @@ void VccSub_NotRemoved(const QString& answer, const QStringList& removed, const 
           vbExclamation, QStringLiteral("확인"));
 }
 
+// A correction moved the dose to another day, but its order code could not be taken off the old day's
+// chart: the clerk is told which code to remove from which day.
+void VccSub_NotMoved(const QString& answer, const QString& oldDate, const QString& code, const QString& why) {
+  Msg_Box(QStringLiteral("예방접종등록 수정 응답을 저장했습니다. ") + answer + QStringLiteral(", 이전 접종일자 ") +
+              Vac_ShowDate(oldDate) + QStringLiteral(")\n그러나 처방코드 ") + Josa(code, QStringLiteral("을/를")) +
+              QStringLiteral(" 이전 접종일자의 챠트에서 지우지 못했습니다.\n(") + why +
+              QStringLiteral(")\n\n챠트의 처방란에서 직접 지우세요."),
+          vbExclamation, QStringLiteral("확인"));
+}
+
 // A number of 7 characters (a newborn's, the birth date and sex only) tells the child only with the
 // guardian's number and the birth order beside it.
 bool VccSub_SamePerson(const QStringList& it, const TPatientRecord& p) {
@@ -484,9 +494,10 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
     return;
   }
   const QString key = chart + QLatin1Char('^') + g_Vkey + QLatin1Char('^') + QString::number(dose);
-  QString storedMycode;
+  QString storedMycode, storedDate;
   bool found = false;
   if (ok) storedMycode = Trim(read(QStringLiteral("SELECT Mycode FROM ttpreven WHERE Key = ?"), {key}).toString());
+  if (ok) storedDate = Trim(read(QStringLiteral("SELECT vdate FROM ttpreven WHERE Key = ?"), {key}).toString());
   if (ok) found = read(QStringLiteral("SELECT count(*) FROM ttpreven WHERE Key = ?"), {key}).toInt() > 0;
   QStringList removeCodes;
   if (ok && op == QLatin1String("D")) {
@@ -555,6 +566,12 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
     if (!left.isEmpty())
       VccSub_NotRemoved(named, removed, left, why.join(QLatin1Char(' ')));
     return;
+  }
+  // a correction that moves the dose to another day takes its order code off the old day's chart:
+  // left there it would be billed for a day the dose was not given
+  if (op == QLatin1String("U") && found && !storedMycode.isEmpty() && !storedDate.isEmpty() && storedDate != vdate) {
+    const VacRemoveResult r = ChtSp_RemoveCode(grid.get(), storedDate, storedMycode);
+    if (!r.Done()) VccSub_NotMoved(named, storedDate, storedMycode, r.why);
   }
   if (mycode.isEmpty()) return;
   Clip_Clear();

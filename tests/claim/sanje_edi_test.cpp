@@ -22,6 +22,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
+#include "viewer/eye_check.h"
 #include "tests/claim/claim_paths.h"
 #include "tests/claim/statement_grids.h"
 
@@ -528,6 +529,86 @@ TEST_F(SanjeEdi, ARefusedValueLeavesNoPartOfTheStatement) {
   EXPECT_EQ(g.line, after1.line);
   EXPECT_EQ(g.inTotal, 1000);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(Lines(s, 1), 1) << s;
+}
+
+
+// A reference text, a patient's name, a diagnosis and a treatment name longer than their fields are
+// cut as the layout asks, and each cut is told naming the statement, the record and the field; the
+// files read back through the viewer's check and field table give the cut texts. A statement whose
+// texts fit is told nothing.
+TEST_F(SanjeEdi, TextsCutToTheirFieldsAreTold) {
+  ClaimFilesRun run;
+  run.yymm = "0803";
+  run.sanje = true;
+  run.ediNo = "0012";
+  ASSERT_TRUE(ClaimFiles_Begin(grids_, run));
+  const QString longName = "김철수박영희최민서윤김철수";  // 26 bytes of 20
+  const QString memo = QString("참조란내용").repeated(40);  // 400 bytes of 350
+  const QString disName = QString("상병명칭").repeated(10);  // 80 bytes of 70
+  const QString lineName = QString("진찰료명칭").repeated(8); // 80 bytes of 70
+  const struct {
+    const char* chart;
+    bool cut;
+  } stmts[] = {{"300", true}, {"301", false}};
+  QStringList notes;
+  SanjeGroupState g;
+  int row = 0;
+  for (const auto& c : stmts) {
+    SCOPED_TRACE(c.chart);
+    ++row;
+    Row(row, "81 산재", c.chart, "20080310", "20080310");
+    ClearStatement();
+    fee_.SetText(3, 3, "1");
+    fee_.SetText(3, 4, "9000");
+    fee_.SetText(42, 5, "9000");
+    fee_.SetText(106, 2, c.cut ? longName : "홍길동");
+    fee_.SetText(107, 2, "7001011234567");
+    fee_.SetText(113, 2, "1");
+    Line(2, "01", "02", "1", "1", "AA254", c.cut ? lineName : "재진진찰료", "9000", "1", "1", "9000");
+    Line(3, "MO", "", "", "", "", c.cut ? memo : "메모", "", "", "", "");
+    dis_.SetText(1, 1, "S93.4");
+    dis_.SetText(1, 2, c.cut ? disName : "발목염좌");
+    const qsizetype before = notes.size();
+    SanjeStmt st = Stmt(row, 2);
+    st.notes = &notes;
+    ASSERT_TRUE(Sanje_Edi_Write(grids_, st, g)) << grids_.Record_Refused.toStdString();
+    const QStringList told = notes.mid(before);
+    if (!c.cut) {
+      EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+      continue;
+    }
+    const QString who = QString("산재 명세서 %1(챠트번호 %2) ").arg(row).arg(c.chart);
+    EXPECT_EQ(told, QStringList({who + "일반내역의 피재근로자성명: 26바이트 중 앞의 20바이트만 기록했습니다.",
+                                 who + "일반내역의 참조란: 401바이트 중 앞의 350바이트만 기록했습니다.",
+                                 who + "상병내역의 상병명: 80바이트 중 앞의 70바이트만 기록했습니다.",
+                                 who + "진료내역의 명칭: 80바이트 중 앞의 70바이트만 기록했습니다."}));
+  }
+  ASSERT_TRUE(SanjeHead_Call(grids_, Head(2, "0012", 0, 2), g, &notes));
+  EXPECT_EQ(notes.size(), 4);
+  QStringList written, failed;
+  ASSERT_TRUE(ClaimFiles_Write(grids_, run, &written, &failed));
+  EXPECT_TRUE(failed.isEmpty()) << failed.join(',').toStdString();
+
+  // the viewer takes the set, and its field table reads the cut texts
+  EXPECT_EQ(EdiSetFiles_Check(kEdi + "\\08030012.S20", true, 5), "");
+  const QList<QByteArray> general = File("08030012.S21").split('\n');
+  ASSERT_GE(general.size(), 2);
+  auto field = [](const QByteArray& line, std::span<const EyeRecField> fields, const char* name) {
+    int at = 0;
+    for (const EyeRecField& f : fields) {
+      if (QByteArray(f.name) == name) return Cp949_Decode(line.mid(at, f.width));
+      at += f.width;
+    }
+    return QString("<no field>");
+  };
+  const auto g1 = EyeRec_Fields(EyeRecFamily::Sanje, 1, false);
+  EXPECT_EQ(field(general[0], g1, "피재근로자성명"), "김철수박영희최민서윤");
+  EXPECT_EQ(field(general[0], g1, "참조란"), " " + memo.left(174) + " ");
+  EXPECT_EQ(field(general[1], g1, "피재근로자성명"), X("홍길동", 20));
+  const QList<QByteArray> dis = File("08030012.S22").split('\n');
+  EXPECT_EQ(field(dis[0], EyeRec_Fields(EyeRecFamily::Sanje, 2, false), "상병명"), disName.left(35));
+  const QList<QByteArray> lines = File("08030012.S24").split('\n');
+  EXPECT_EQ(field(lines[0], EyeRec_Fields(EyeRecFamily::Sanje, 4, false), "명칭"), lineName.left(35));
 }
 
 }  // namespace sanje_edi_test

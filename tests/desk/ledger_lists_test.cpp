@@ -20,6 +20,8 @@
 #include "reception/waitsys.h"
 #include "tests/desk/ledger_fixture.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/grid_mouse.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 
@@ -371,6 +373,104 @@ TEST_F(LedgerListsTest, PickIntoTheReservationRowAndTheListPrints) {
   ASSERT_EQ(rec.Jobs().size(), 2u);
   EXPECT_FALSE(rec.Jobs()[0].raw);
   EXPECT_FALSE(rec.Jobs()[0].doc.Steps().empty());
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+// A reservation's name typed longer than the record's 12-byte name field is told at its cell and the row
+// is not saved (before, it was cut at the save without a word); a name that fits is saved as typed.
+TEST_F(LedgerListsTest, ATypedReservationNameTooLongIsToldAtItsCell) {
+  Patient("701", "박예약");
+  Hand_Mode = 2;
+  frmList w;
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  g.SetOperationMode(Spread::OperationModeNormal);
+  g.SetText(1, 1, "2026-12-20");
+  g.SetText(1, 2, "701");
+  emit g.Change(2, 1);
+  ASSERT_EQ(Reservations(), 1);
+  auto stored = [&] {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT Nm FROM reserve").toString().trimmed();
+  };
+  const struct {
+    const char* typed;
+    int col;  // the column whose change saves the row
+    bool told;
+    const char* kept;
+  } cases[] = {
+      {"A김철수박영희최민서윤", 3, true, "박예약"},  // 21 bytes
+      {"홍길수박영희최", 3, true, "박예약"},          // 14 bytes
+      {"홍길수박영희최", 5, true, "박예약"},          // the row saved by another cell keeps the rule
+      {"홍길수박영희", 3, false, "홍길수박영희"},     // 12 bytes: fits
+      {"AB김철수박영", 3, false, "AB김철수박영"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    script_ = std::make_unique<Dialog_Script>();
+    g.SetText(1, 3, QString::fromUtf8(c.typed));
+    emit g.Change(c.col, 1);
+    // the cell's Enter and its edit both tell the change: told once, after the grid's handling
+    emit g.Change(c.col, 1);
+    EXPECT_EQ(stored(), QString::fromUtf8(c.kept));
+    for (int i = 0; i < 20 && script_->Messages().isEmpty(); ++i) QCoreApplication::processEvents();
+    if (!c.told) {
+      EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+      continue;
+    }
+    ASSERT_EQ(script_->Messages().size(), 1);
+    const QString m = script_->Messages()[0];
+    EXPECT_TRUE(m.startsWith(QString("예약 1번째 줄의 이름(") + QString::fromUtf8(c.typed))) << m.toStdString();
+    EXPECT_TRUE(m.contains("12바이트")) << m.toStdString();
+    EXPECT_EQ(g.ActiveRow(), 1);
+    EXPECT_EQ(g.ActiveCol(), 3);
+  }
+}
+
+}  // namespace qel::test
+
+namespace qel::test {
+
+// The same typed into the reservation grid on screen: a long name typed into the name cell and
+// Enter is told once, after the cell's edit (a message box inside the edit left its editor a key
+// event after the editor was gone); a shorter name typed over it then is saved and not told.
+TEST_F(LedgerListsTest, ALongNameTypedIntoTheCellIsToldOnceAfterTheEdit) {
+  Patient("702", "최예약");
+  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217702"}, {"code", "702"}, {"YMD", "20261217"},
+                                              {"Nm", "최예약"}, {"Tme", "09:30:00"}, {"tn1", 1}});
+  Hand_Mode = 2;
+  frmList w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  ASSERT_EQ(g.GetText(1, 2), "702");
+  g.SetOperationMode(Spread::OperationModeNormal);
+  auto stored = [&] {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT Nm FROM reserve").toString().trimmed();
+  };
+  auto typeName = [&](const QString& name) {
+    // the click makes the cell current; the first key typed opens its editor over the text
+    ASSERT_TRUE(Grid_Click(w.ListSpreadView[2], 1, 3, Qt::LeftButton));
+    Type_Keys(name.left(1));
+    ASSERT_TRUE(g.IsEditMode()) << Focus_Name().toStdString();
+    Type_Keys(name.mid(1));
+    Type_Key(Qt::Key_Return);
+    for (int i = 0; i < 50 && script_->Messages().isEmpty(); ++i) QTest::qWait(10);
+  };
+  typeName("Kim Chulsoo Park");
+  ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+  EXPECT_TRUE(script_->Messages()[0].contains("Kim Chulsoo Park")) << script_->Messages()[0].toStdString();
+  EXPECT_EQ(stored(), "최예약");
+  script_ = std::make_unique<Dialog_Script>();
+  typeName("Kim Park");
+  EXPECT_FALSE(g.IsEditMode());
+  EXPECT_EQ(stored(), "Kim Park");
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
 }
 
 }  // namespace qel::test

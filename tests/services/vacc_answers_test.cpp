@@ -270,22 +270,63 @@ TEST_F(VccAnswers, ACorrectionOfAnAppliedAnswerIsApplied) {
     const char* what;
     QString vcn;
     const char* rows;
+    const char* codes;  // on the chart of the visit day 2026-12-19
   } steps[] = {
-      {"the same answer again", Vcn("I", "8501011234566", "1", "", "1", "20261219"), "2^01^647008^1:20261219:LOT9:8501011234566"},
+      {"the same answer again", Vcn("I", "8501011234566", "1", "", "1", "20261219"), "2^01^647008^1:20261219:LOT9:8501011234566",
+       "647008"},
       {"the lot corrected", Vcn("U", "8501011234566", "1", "", "1", "20261219", "LOT10"),
-       "2^01^647008^1:20261219:LOT10:8501011234566"},
+       "2^01^647008^1:20261219:LOT10:8501011234566", "647008"},
       {"the correction seen again", Vcn("U", "8501011234566", "1", "", "1", "20261219", "LOT10"),
-       "2^01^647008^1:20261219:LOT10:8501011234566"},
+       "2^01^647008^1:20261219:LOT10:8501011234566", "647008"},
+      // the dose moves to the day before: its code leaves this day's chart (the other day's is told)
       {"the day corrected", Vcn("U", "8501011234566", "1", "", "1", "20261218", "LOT10"),
-       "2^01^647008^1:20261218:LOT10:8501011234566"},
-      {"the dose deleted", Vcn("D", "8501011234566", "1", "", "1", "20261218", "LOT10"), ""},
+       "2^01^647008^1:20261218:LOT10:8501011234566", ""},
+      {"the dose deleted", Vcn("D", "8501011234566", "1", "", "1", "20261218", "LOT10"), "", ""},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.what);
     Load(w, AnswerPage("", s.vcn));
     EXPECT_EQ(Rows(), s.rows);
-    // the chart holds the code once, on the visit day (a code of another day is told, not entered)
-    EXPECT_EQ(orders_.Codes(), "647008");
+    // the chart holds the code once, on the day of the dose (a code of another day is told, not entered)
+    EXPECT_EQ(orders_.Codes(), QString(s.codes));
+  }
+}
+
+// A correction that moves a dose to another day moves its order code with it: off the old day's chart,
+// onto the new day's; what the chart on screen cannot take is told, naming the code and the day.
+TEST_F(VccAnswers, ACorrectionToAnotherDayMovesTheOrderCode) {
+  const struct {
+    const char* what;
+    const char* shown;  // the day of the chart on screen
+    const char* codes;  // its codes after the correction
+    const char* told;   // a message's words, "|"-separated
+  } cases[] = {
+      {"the chart of the old day", "2026-12-18", "", "2026-12-17"},
+      {"the chart of the new day", "2026-12-17", "647008", "647008|2026-12-18|직접 지우세요"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
+      ASSERT_TRUE(db && db->Exec("DELETE FROM ttpreven"));
+    }
+    orders_.g.ClearRange(1, 1, orders_.g.MaxRows(), orders_.g.MaxCols(), true);
+    Posted("8501011234566");
+    VccCaller caller("2");
+    frmVccSub w(&caller);
+    // the dose given on 2026-12-18, entered on that day's chart
+    orders_.g.SetText(1, 2, "2026-12-18");
+    Load(w, AnswerPage("", Vcn("I", "8501011234566", "1", "", "1", "20261218")));
+    ASSERT_EQ(orders_.Codes(), "647008");
+    // the chart moved on to the day shown; the registry corrects the day to 2026-12-17
+    orders_.g.SetText(1, 2, c.shown);
+    if (QString(c.shown) != "2026-12-18") orders_.g.ClearRange(2, 1, orders_.g.MaxRows(), orders_.g.MaxCols(), true);
+    script_ = std::make_unique<Dialog_Script>();
+    Load(w, AnswerPage("", Vcn("U", "8501011234566", "1", "", "1", "20261217")));
+    EXPECT_EQ(Rows(), "2^01^647008^1:20261217:LOT9:8501011234566");
+    EXPECT_EQ(orders_.Codes(), QString(c.codes));
+    const QString all = script_->Messages().join('|');
+    for (const QString& word : QString(c.told).split('|')) EXPECT_TRUE(all.contains(word)) << all.toStdString();
   }
 }
 
