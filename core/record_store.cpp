@@ -140,6 +140,7 @@ struct Conn {
   std::vector<FileId> attached;
   std::unique_ptr<Database> db;
   int busyMs = 0;  // the lock wait it was given
+  bool persist = true;  // its files keep their journal between commits
   std::unordered_map<StmtKey, Stmt, StmtKeyHash> stmts;
   ~Conn() {
     for (auto& [k, s] : stmts) sqlite3_finalize(s.st);
@@ -156,9 +157,10 @@ DbError Sqlite_Error(sqlite3* h, int rc) {
 // The connection for a file with the files of `attach` (local paths) attached in their order,
 // opened when not kept or when one of them changed. nullptr and err on failure (a missing file is
 // SQLITE_CANTOPEN), with *failedFile the index of the failing file (0 the file, n attach[n - 1]).
-// local: the file's local path when the caller has it already.
+// local: the file's local path when the caller has it already. persist: the files keep their journal
+// between commits (a connection that deletes it at each commit is another one).
 Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}, int* failedFile = nullptr,
-               const QString& local = QString()) {
+               const QString& local = QString(), bool persist = true) {
   if (failedFile) *failedFile = 0;
   FileId main;
   main.local = local.isEmpty() ? Path_Local(path) : local;
@@ -171,7 +173,7 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   }
   for (size_t i = 0; i < g_open.size(); ++i) {
     Conn* c = g_open[i].get();
-    if (c->file.local != main.local || c->attached.size() != others.size()) continue;
+    if (c->file.local != main.local || c->attached.size() != others.size() || c->persist != persist) continue;
     bool same = true;
     for (size_t k = 0; k < others.size() && same; ++k) same = c->attached[k].local == others[k].local;
     if (!same) continue;
@@ -193,7 +195,7 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   if (!db) return nullptr;
   // The kept connection keeps its journal file between commits (its header is zeroed and synced as
   // the commit): a save then neither creates the journal, syncs its folder, nor deletes it.
-  if (!db->ExecScript(QStringLiteral("PRAGMA journal_mode = PERSIST"), err)) return nullptr;
+  if (persist && !db->ExecScript(QStringLiteral("PRAGMA journal_mode = PERSIST"), err)) return nullptr;
   for (size_t k = 0; k < others.size(); ++k) {
     if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS ") + Db_QuoteName(Joint_Schema(int(k) + 1)), {others[k].local}, err)) {
       if (failedFile) *failedFile = int(k) + 1;
@@ -203,6 +205,7 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   auto c = std::make_unique<Conn>();
   c->file = main;
   c->attached = others;
+  c->persist = persist;
   c->db = std::move(db);
   c->busyMs = Db_BusyTimeoutMs;
   g_open.insert(g_open.begin(), std::move(c));
@@ -992,7 +995,9 @@ enum class JointEnd { Committed, Abandoned, NotOpened, Failed };
 
 // The one write under Save_Joint and Joint_Transact. files are the write's files (system paths, in the
 // caller's order, a file given twice sharing one schema); files[own] is the connection's own, the store's
-// kept connection of that file with every other one attached (none is created). The write lock of every
+// kept connection of that file with every other one attached (none is created), whose files keep their
+// journal between commits when persist (Save_Joint's, as every save of the store's) or delete it at each
+// commit (Joint_Transact's: no file of its own is left beside them). The write lock of every
 // file is taken at the start (BEGIN IMMEDIATE, each waiting the database layer's bound), then body runs
 // with, per given file, its schema number (0 the connection's own, n the file attached as Joint_Schema(n));
 // SQLite commits them all or none, also when the program dies midway (rollback journal). body returns
@@ -1000,7 +1005,7 @@ enum class JointEnd { Committed, Abandoned, NotOpened, Failed };
 // it leaves it), or false with err empty to abandon it. On a failure *failed names the file: the missing,
 // unopened or unattached one (the first in the given order), the first one held elsewhere when the locks
 // could not be taken, own for the commit. Nothing is shown.
-JointEnd Joint_Run(const QStringList& files, int own,
+JointEnd Joint_Run(const QStringList& files, int own, bool persist,
                    const std::function<bool(Conn& c, const std::vector<int>& schemaOf, int* failed, DbError* err)>& body,
                    DbError* err, int* failed) {
   *failed = own;
@@ -1036,7 +1041,7 @@ JointEnd Joint_Run(const QStringList& files, int own,
     return JointEnd::NotOpened;
   }
   int failedFile = 0;
-  Conn* c = Conn_Get(files[own], err, attached, &failedFile, locals[own]);
+  Conn* c = Conn_Get(files[own], err, attached, &failedFile, locals[own], persist);
   if (!c) {
     Conn_Done();
     *failed = failedFile == 0 ? own : firstOf[size_t(failedFile - 1)];
@@ -1129,7 +1134,7 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
   DbError e;
   int failed = own;
   const JointEnd end = Joint_Run(
-      files, own,
+      files, own, true,
       [&](Conn& c, const std::vector<int>& schemaOf, int* failedAt, DbError* err) {
         for (size_t at = 0; at < steps.size(); ++at) {
           const JointStep& s = steps[at];
@@ -1169,7 +1174,7 @@ bool Joint_Transact(const QStringList& paths,
   if (paths.isEmpty()) return false;
   int failed = 0;
   const JointEnd end = Joint_Run(
-      paths, 0,
+      paths, 0, false,  // its files' journals go at each commit, as they always have
       [&](Conn& c, const std::vector<int>& schemaOf, int* failedAt, DbError* runErr) {
         QStringList schemas;
         for (const int n : schemaOf) schemas << (n == 0 ? QStringLiteral("main") : Joint_Schema(n));

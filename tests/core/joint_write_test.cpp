@@ -179,6 +179,8 @@ TEST_F(JointWriteTest, BothJointWritesDoTheSameWithEverySetOfFiles) {
     // the two tell the same failure in the same words (file names aside)
     EXPECT_EQ(QString(t.err.text).replace("\\jt\\", "\\").toStdString(),
               QString(s.err.text).replace("\\sj\\", "\\").toStdString());
+    // Joint_Transact leaves no file beside its files (its journals go at each commit)
+    for (const QString& path : tPaths) EXPECT_FALSE(QFileInfo::exists(root_->Local(path) + "-journal")) << path.toStdString();
     // a file told missing is named as the caller gave it
     if (c.code == 14) EXPECT_TRUE(t.err.text.endsWith(tPaths[c.failed])) << t.err.text.toStdString();
 
