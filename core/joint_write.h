@@ -13,14 +13,18 @@ struct DbError;
 
 // Runs run over the existing files at paths (system paths) in one transaction: the first file is the
 // connection's own, every other one is attached to it (a path given twice shares one schema), and
-// SQLite commits them all or none, also when the program dies midway (rollback journal). run gets the
-// connection and, for each path in the order given, the schema name to qualify its tables with
-// ("main", "j1", ...). The write lock of every file is taken at the start, each waiting the database
-// layer's bound. true when committed. false, rolled back, with err filled when a file is missing or
-// cannot be opened or attached, a statement fails or run returns false with err filled; run returning
-// false with err empty abandons the write quietly (err stays empty). *failedPath (optional) names the
-// file that could not be opened or attached, else the first one. No message is shown; no file is
-// created.
+// SQLite commits them all or none, also when the program dies midway (rollback journal). It is the
+// write of Save_Joint, on the record store's kept connection of these files: run must use only the
+// connection given and finish its statements before it returns. run gets the connection and, for each
+// path in the order given, the schema name to qualify its tables with ("main", "j1", ...). The write
+// lock of every file is taken at the start, each waiting the database layer's bound. true when
+// committed. false, rolled back, with err filled when a file is missing or cannot be opened or
+// attached, there are more files than SQLite attaches to one connection (ten besides the first), a
+// lock cannot be taken, a statement fails or run returns false with err filled; run returning false
+// with err empty abandons the write quietly (err stays empty). *failedPath (optional) names the
+// failing file: the one that is missing or could not be opened or attached (the first such in the
+// order given), the first one held by another workstation when the locks could not be taken, else
+// the first one. No message is shown; no file is created.
 bool Joint_Transact(const QStringList& paths,
                     const std::function<bool(Database& db, const QStringList& schemas, DbError* err)>& run,
                     DbError* err, QString* failedPath = nullptr);

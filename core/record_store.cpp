@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "core/app_build.h"
+#include "core/joint_write.h"
 #include "core/paths.h"
 #include "core/records/chart_records.h"
 #include "core/records/claim_records.h"
@@ -128,13 +129,18 @@ bool File_Id(const QString& local, FileId* id) {
   return true;
 }
 
-// A connection to one file, with the files of a joint save attached as "joint1", "joint2"... A
-// joint save has a connection of its own, so that the plain saves of its file never lock the
-// attached ones (BEGIN IMMEDIATE locks every file of a connection).
+// The schema name of the n-th file attached to a connection (n from 1).
+QString Joint_Schema(int n) { return QStringLiteral("j%1").arg(n); }
+
+// A connection to one file, with the files of a joint write attached as "j1", "j2"... A joint
+// write has a connection of its own, so that the plain saves of its file never lock the attached
+// ones (BEGIN IMMEDIATE locks every file of a connection).
 struct Conn {
   FileId file;
   std::vector<FileId> attached;
   std::unique_ptr<Database> db;
+  int busyMs = 0;  // the lock wait it was given
+  bool persist = true;  // its files keep their journal between commits
   std::unordered_map<StmtKey, Stmt, StmtKeyHash> stmts;
   ~Conn() {
     for (auto& [k, s] : stmts) sqlite3_finalize(s.st);
@@ -151,9 +157,10 @@ DbError Sqlite_Error(sqlite3* h, int rc) {
 // The connection for a file with the files of `attach` (local paths) attached in their order,
 // opened when not kept or when one of them changed. nullptr and err on failure (a missing file is
 // SQLITE_CANTOPEN), with *failedFile the index of the failing file (0 the file, n attach[n - 1]).
-// local: the file's local path when the caller has it already.
+// local: the file's local path when the caller has it already. persist: the files keep their journal
+// between commits (a connection that deletes it at each commit is another one).
 Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}, int* failedFile = nullptr,
-               const QString& local = QString()) {
+               const QString& local = QString(), bool persist = true) {
   if (failedFile) *failedFile = 0;
   FileId main;
   main.local = local.isEmpty() ? Path_Local(path) : local;
@@ -166,7 +173,7 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   }
   for (size_t i = 0; i < g_open.size(); ++i) {
     Conn* c = g_open[i].get();
-    if (c->file.local != main.local || c->attached.size() != others.size()) continue;
+    if (c->file.local != main.local || c->attached.size() != others.size() || c->persist != persist) continue;
     bool same = true;
     for (size_t k = 0; k < others.size() && same; ++k) same = c->attached[k].local == others[k].local;
     if (!same) continue;
@@ -188,9 +195,9 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   if (!db) return nullptr;
   // The kept connection keeps its journal file between commits (its header is zeroed and synced as
   // the commit): a save then neither creates the journal, syncs its folder, nor deletes it.
-  if (!db->ExecScript(QStringLiteral("PRAGMA journal_mode = PERSIST"), err)) return nullptr;
+  if (persist && !db->ExecScript(QStringLiteral("PRAGMA journal_mode = PERSIST"), err)) return nullptr;
   for (size_t k = 0; k < others.size(); ++k) {
-    if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS \"joint%1\"").arg(k + 1), {others[k].local}, err)) {
+    if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS ") + Db_QuoteName(Joint_Schema(int(k) + 1)), {others[k].local}, err)) {
       if (failedFile) *failedFile = int(k) + 1;
       return nullptr;
     }
@@ -198,7 +205,9 @@ Conn* Conn_Get(const QString& path, DbError* err, const QStringList& attach = {}
   auto c = std::make_unique<Conn>();
   c->file = main;
   c->attached = others;
+  c->persist = persist;
   c->db = std::move(db);
+  c->busyMs = Db_BusyTimeoutMs;
   g_open.insert(g_open.begin(), std::move(c));
   while (g_open.size() > kMaxOpen) g_open.pop_back();
   return g_open.front().get();
@@ -875,8 +884,7 @@ bool Find_Row(int16_t tableNo, const QString& key, const QString& path, int16_t 
 
 namespace {
 
-// The schema name of the n-th attached file of a joint save, and a table name qualified by it.
-QString Joint_Schema(int n) { return QStringLiteral("joint%1").arg(n); }
+// A table name qualified by the schema of a joint write's file (0: the connection's own).
 QString Schema_Table(int schema, const QString& table) {
   return schema == 0 ? Db_QuoteName(table) : Db_QuoteName(Joint_Schema(schema)) + "." + Db_QuoteName(table);
 }
@@ -956,10 +964,10 @@ void Save_Fail(Conn& c, const DbError& e) {
   Data_Err = e;
 }
 
-// After a joint save could not take its locks: the first step whose file another workstation
-// holds (tried without waiting, on a connection of its own), or `fallback` when none is held now.
-size_t Locked_Step(const std::vector<QString>& files, size_t fallback) {
-  for (size_t i = 0; i < files.size(); ++i) {
+// After a joint write could not take its locks: the first of its files another workstation holds
+// (tried without waiting, on a connection of its own), or `fallback` when none is held now.
+int Locked_Step(const QStringList& files, int fallback) {
+  for (int i = 0; i < files.size(); ++i) {
     sqlite3* h = nullptr;
     const QByteArray local = Path_Local(files[i]).toUtf8();
     bool held = sqlite3_open_v2(local.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
@@ -969,6 +977,95 @@ size_t Locked_Step(const std::vector<QString>& files, size_t fallback) {
     if (held) return i;
   }
   return fallback;
+}
+
+// How many files SQLite lets one connection attach in this build (10 unless built otherwise).
+int Max_Attached() {
+  static const int n = [] {
+    sqlite3* h = nullptr;
+    const int got = sqlite3_open(":memory:", &h) == SQLITE_OK ? sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, -1) : 10;
+    sqlite3_close(h);
+    return got;
+  }();
+  return n;
+}
+
+// How a joint write ended. NotOpened: a file is missing, cannot be opened or attached, or one too many.
+enum class JointEnd { Committed, Abandoned, NotOpened, Failed };
+
+// The one write under Save_Joint and Joint_Transact. files are the write's files (system paths, in the
+// caller's order, a file given twice sharing one schema); files[own] is the connection's own, the store's
+// kept connection of that file with every other one attached (none is created), whose files keep their
+// journal between commits when persist (Save_Joint's, as every save of the store's) or delete it at each
+// commit (Joint_Transact's: no file of its own is left beside them). The write lock of every
+// file is taken at the start (BEGIN IMMEDIATE, each waiting the database layer's bound), then body runs
+// with, per given file, its schema number (0 the connection's own, n the file attached as Joint_Schema(n));
+// SQLite commits them all or none, also when the program dies midway (rollback journal). body returns
+// false with err filled to fail the write, setting *failed to the position of the failing file (own when
+// it leaves it), or false with err empty to abandon it. On a failure *failed names the file: the missing,
+// unopened or unattached one (the first in the given order), the first one held elsewhere when the locks
+// could not be taken, own for the commit. Nothing is shown.
+JointEnd Joint_Run(const QStringList& files, int own, bool persist,
+                   const std::function<bool(Conn& c, const std::vector<int>& schemaOf, int* failed, DbError* err)>& body,
+                   DbError* err, int* failed) {
+  *failed = own;
+  QStringList locals;
+  for (const QString& f : files) locals << Path_Local(f);
+  std::vector<int> schemaOf(size_t(files.size()), 0);
+  QStringList attached;       // local paths, in schema order
+  std::vector<int> firstOf;   // the first position of each attached file
+  for (int i = 0; i < files.size(); ++i) {
+    if (locals[i] == locals[own]) continue;
+    int n = int(attached.indexOf(locals[i])) + 1;
+    if (n == 0) {
+      attached << locals[i];
+      firstOf.push_back(i);
+      n = int(attached.size());
+    }
+    schemaOf[size_t(i)] = n;
+  }
+  // an attached file that is missing would be made empty by SQLite: every file must be there
+  for (int i = 0; i < files.size(); ++i) {
+    FileId id;
+    if (!File_Id(locals[i], &id)) {
+      *err = DbError{SQLITE_CANTOPEN, QStringLiteral("파일이 없습니다: ") + files[i]};
+      *failed = i;
+      return JointEnd::NotOpened;
+    }
+  }
+  // SQLite's own refusal would name no file, in English
+  if (int(attached.size()) > Max_Attached()) {
+    *failed = firstOf[size_t(Max_Attached())];
+    *err = DbError{SQLITE_ERROR, QStringLiteral("한 번에 함께 저장할 수 있는 파일은 %1개까지입니다: ").arg(Max_Attached() + 1) +
+                                     files[*failed]};
+    return JointEnd::NotOpened;
+  }
+  int failedFile = 0;
+  Conn* c = Conn_Get(files[own], err, attached, &failedFile, locals[own], persist);
+  if (!c) {
+    Conn_Done();
+    *failed = failedFile == 0 ? own : firstOf[size_t(failedFile - 1)];
+    return JointEnd::NotOpened;
+  }
+  // a kept connection waits as long as a fresh one would now
+  if (c->busyMs != Db_BusyTimeoutMs) {
+    c->db->SetBusyTimeout(Db_BusyTimeoutMs);
+    c->busyMs = Db_BusyTimeoutMs;
+  }
+  JointEnd end = JointEnd::Committed;
+  if (!Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", err)) {
+    *failed = Locked_Step(files, own);
+    end = JointEnd::Failed;
+  } else if (!body(*c, schemaOf, failed, err)) {
+    end = err->Failed() ? JointEnd::Failed : JointEnd::Abandoned;
+  } else if (!Exec_Fixed(*c, kCommit, "COMMIT", err)) {
+    *failed = own;
+    end = JointEnd::Failed;
+  }
+  if (end != JointEnd::Committed) Rollback(*c);
+  if (end == JointEnd::Failed && !err->IsLock()) Conn_Drop(c);  // a lock leaves it usable
+  Conn_Done();
+  return end;
 }
 
 }  // namespace
@@ -1014,7 +1111,7 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
   if (steps.empty()) return 0;
   // The file of every step; the first record step's file is the connection's own (the store keeps
   // it open), the others are attached to it.
-  std::vector<QString> files;
+  QStringList files;
   int own = -1;
   for (const JointStep& s : steps) {
     QString file = s.path;
@@ -1029,76 +1126,65 @@ int16_t Save_Joint(const std::vector<JointStep>& steps) {
       if (!Def_OrNull(s.tableNo)->layout) return 9;
       if (own < 0) own = int(files.size());
     }
-    files.push_back(file);
+    files << file;
   }
   if (own < 0) own = 0;
-  std::vector<QString> locals;
-  for (const QString& f : files) locals.push_back(Path_Local(f));
-  std::vector<int> schemaOf(files.size(), 0);
-  QStringList attached;  // local paths, in schema order
-  std::vector<size_t> attachedStep;  // the first step of each attached file
-  for (size_t i = 0; i < files.size(); ++i) {
-    if (locals[i] == locals[size_t(own)]) continue;
-    int n = int(attached.indexOf(locals[i])) + 1;
-    if (n == 0) {
-      attached << locals[i];
-      attachedStep.push_back(i);
-      n = int(attached.size());
-    }
-    schemaOf[i] = n;
-  }
 
+  bool blank = false, noTable = false;
   DbError e;
-  auto fail = [&](const QString& file, bool again) {
-    Data_Err = e;
-    Msg_Box(Db_Message(file, e, again));
-    return int16_t(9);
-  };
-  int failedFile = 0;
-  Conn* c = Conn_Get(files[size_t(own)], &e, attached, &failedFile, locals[size_t(own)]);
-  if (!c) {
-    Conn_Done();
-    return fail(files[failedFile == 0 ? size_t(own) : attachedStep[size_t(failedFile - 1)]], false);
+  int failed = own;
+  const JointEnd end = Joint_Run(
+      files, own, true,
+      [&](Conn& c, const std::vector<int>& schemaOf, int* failedAt, DbError* err) {
+        for (size_t at = 0; at < steps.size(); ++at) {
+          const JointStep& s = steps[at];
+          *failedAt = int(at);
+          if (s.tableNo == 0) {
+            const QString schema = schemaOf[at] == 0 ? QStringLiteral("main") : Joint_Schema(schemaOf[at]);
+            if (!s.run || !s.run(*c.db, Db_QuoteName(schema), err)) return false;
+            continue;
+          }
+          if (s.fill) s.fill();
+          const RowResult r = Save_Row(c, schemaOf[at], s.tableNo, s.key, s.indexNo, err);
+          blank = r == RowResult::BlankName;
+          noTable = r == RowResult::NoTable;
+          if (r != RowResult::Written) return false;
+        }
+        return true;
+      },
+      &e, &failed);
+  if (end == JointEnd::Committed) return 0;
+  if (end == JointEnd::Abandoned) {
+    if (!blank) return -1;
+    Msg_Box(kMsgBusy);
+    return 9;
   }
-  Database& db = *c->db;
+  Data_Err = e;
+  Msg_Box(Db_Message(files[failed], e, end == JointEnd::Failed && !noTable));
+  return 9;
+}
 
-  // BEGIN IMMEDIATE takes the write lock of every attached file too, each waiting its bound.
-  size_t at = 0;
-  bool ok = Exec_Fixed(*c, kBegin, "BEGIN IMMEDIATE", &e);
-  bool quiet = false, blank = false, noTable = false;
-  for (; ok && at < steps.size(); ++at) {
-    const JointStep& s = steps[at];
-    if (s.tableNo == 0) {
-      const QString schema = schemaOf[at] == 0 ? QStringLiteral("main") : Joint_Schema(schemaOf[at]);
-      ok = s.run && s.run(db, Db_QuoteName(schema), &e);
-      quiet = !ok && !e.Failed();
-      continue;
-    }
-    if (s.fill) s.fill();
-    const RowResult r = Save_Row(*c, schemaOf[at], s.tableNo, s.key, s.indexNo, &e);
-    blank = r == RowResult::BlankName;
-    noTable = r == RowResult::NoTable;
-    ok = r == RowResult::Written;
-  }
-  // the file a failure is told with: the failing step's; for the lock that spans them all, the first
-  // file another workstation still holds; for the commit, the connection's own
-  size_t failedAt = at > 0 ? at - 1 : Locked_Step(files, size_t(own));
-  if (ok && !Exec_Fixed(*c, kCommit, "COMMIT", &e)) {
-    ok = false;
-    failedAt = size_t(own);
-  }
-  if (ok) {
-    Conn_Done();
-    return 0;
-  }
-  Rollback(*c);
-  if (quiet || blank) {
-    Conn_Done();
-    if (blank) Msg_Box(kMsgBusy);
-    return quiet ? -1 : 9;
-  }
-  Save_Fail(*c, e);
-  return fail(files[failedAt], !noTable);
+bool Joint_Transact(const QStringList& paths,
+                    const std::function<bool(Database& db, const QStringList& schemas, DbError* err)>& run,
+                    DbError* err, QString* failedPath) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  if (failedPath) failedPath->clear();
+  if (paths.isEmpty()) return false;
+  int failed = 0;
+  const JointEnd end = Joint_Run(
+      paths, 0, false,  // its files' journals go at each commit, as they always have
+      [&](Conn& c, const std::vector<int>& schemaOf, int* failedAt, DbError* runErr) {
+        QStringList schemas;
+        for (const int n : schemaOf) schemas << (n == 0 ? QStringLiteral("main") : Joint_Schema(n));
+        *failedAt = 0;  // one run over every file: the first one
+        return run(*c.db, schemas, runErr);
+      },
+      &e, &failed);
+  if (end == JointEnd::Committed) return true;
+  if (failedPath) *failedPath = paths[failed];
+  return false;
 }
 
 int16_t Erase_Data(int16_t tableNo, const QString& key, const QString& path, int16_t indexNo) {

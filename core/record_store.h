@@ -109,9 +109,11 @@ struct JointStep {
 
 // Writes rows that belong together into several files in one transaction: the steps run in their
 // order, the first record step's file is the store's connection and the other files are attached
-// to it (none is created), and SQLite commits them all or none, also when the program dies midway
-// (rollback journal). 0 when committed; 9 when nothing was written after a failure (the message of
-// Save_Data has been shown, naming the failing step's file); -1 when a step abandoned the save.
+// to it (none is created; at most ten besides it, as SQLite attaches), and SQLite commits them all
+// or none, also when the program dies midway (rollback journal). The same write as Joint_Transact
+// (core/joint_write.h), which tells nothing. 0 when committed; 9 when nothing was written after a
+// failure (the message of Save_Data has been shown, naming the failing file: the step's, the missing
+// or unattached one, or the one another workstation holds); -1 when a step abandoned the save.
 int16_t Save_Joint(const std::vector<JointStep>& steps);
 
 // Deletes the row with the key. 0 when no step failed (deleted, or no row had the key); 9 for an
