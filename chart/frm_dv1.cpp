@@ -263,7 +263,7 @@ QString FrmDv1_Caption() {
 namespace {
 
 // Whether the patient's resident number marks a man (the record itself, not the last one opened).
-bool Dv1_PatientIsMale(const QString& chartNo) {
+bool Dv_PatientIsMale(const QString& chartNo) {
   auto db = Database::Open(Setting_PersonDb() + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db || Trim(chartNo).isEmpty()) return false;
   Query q(*db, QStringLiteral("SELECT Id FROM person WHERE code = ?"));
@@ -273,12 +273,15 @@ bool Dv1_PatientIsMale(const QString& chartNo) {
 
 }  // namespace
 
+bool Dv_ManAsked(const QString& chartNo, const QString& record) {
+  return !Dv_PatientIsMale(chartNo) ||
+         Msg_Box(QStringLiteral("남자 환자입니다.\r\n") + record + QStringLiteral("을 여시겠습니까?"),
+                 vbYesNo | vbQuestion | vbDefaultButton2, record) == vbYes;
+}
+
 void FrmDv1_Open(bool modal) {
   // a man's chart is opened on the pregnancy record only when the user means it
-  if (!Dv1_Open() && Dv1_PatientIsMale(Cur_ChartNo) &&
-      Msg_Box(QStringLiteral("남자 환자입니다.\r\n임신기록을 여시겠습니까?"), vbYesNo | vbQuestion | vbDefaultButton2,
-              QStringLiteral("임신기록")) != vbYes)
-    return;
+  if (!Dv1_Open() && !Dv_ManAsked(Cur_ChartNo, QStringLiteral("임신기록"))) return;
   QPointer<FrmDv1>& open = Dv1_Open();
   if (!open) {
     open = new FrmDv1;

@@ -58,5 +58,8 @@ QString FrmDv1_Caption();
 void FrmDv1_Open(bool modal);
 // Closes the open window, if any, without saving.
 void FrmDv1_Unload();
+// True when the patient is not a man, or the user answers Yes to opening a woman's record (named by
+// `record`, which is also the question's title) for a man.
+bool Dv_ManAsked(const QString& chartNo, const QString& record);
 
 }  // namespace qel

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "chart/frm_dv1.h"
 #include "chart/side_record_files.h"
 #include "core/ini_files.h"
 #include "core/text_width.h"
@@ -221,6 +222,8 @@ void FrmDv2::keyPressEvent(QKeyEvent* e) {
 }
 
 void FrmDv2_Open() {
+  // as the pregnancy record: a man's delivery notes only when the user means it
+  if (!Dv_ManAsked(Cur_ChartNo, QStringLiteral("분만기록"))) return;
   FrmDv2 w;
   w.Form_Load();
   Show_Modal(&w);

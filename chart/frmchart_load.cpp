@@ -380,6 +380,11 @@ void frmchart::Grid_LoadLayouts() {
     ChtSp[size_t(i)]->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\chtsp%1.ss2").arg(i));
   ChtSp[2]->LoadFromFile(Setting_SimpleDiseaseColumnOn() ? QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day-1.ss2")
                                   : QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day.ss2"));
+  // the patient rows show the record and are read back (age, insurer, the bill's registration number):
+  // nothing typed there belongs in them
+  ChtSp[0]->SetRow(-1);
+  ChtSp[0]->SetCol(-1);
+  ChtSp[0]->SetLock(true);
   DisLayout_Kind = QStringLiteral("day");
   PersonSpread[0]->LoadFromFile(QStringLiteral("c:\\qel\\ss_Tab\\ChtPerSp0.ss2"));
   for (int i : {2, 3}) {

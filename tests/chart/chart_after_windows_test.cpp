@@ -118,6 +118,40 @@ TEST_F(ChartAfterWindows, PatientStaysWholeAndTheKeysComeBack) {
   EXPECT_EQ(opened.size(), int(std::size(keys)));
 }
 
+// The patient rows at the top take no typing, with or without a patient open: a click on a row title or
+// a value and a typed digit leave them (the registration number of row 8 prices the visit).
+TEST_F(ChartAfterWindows, PatientRowsTakeNoTyping) {
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  Patient_WithVisit("100", "홍길동");
+  SpreadView* view = Grid_View(&w, w.ChtSp[0]);
+  ASSERT_TRUE(view);
+  auto rows = [&] {
+    QStringList t;
+    for (int r = 1; r <= 8; ++r) t << w.ChtSp[0]->GetText(r, 1) + "|" + w.ChtSp[0]->GetText(r, 2);
+    return t;
+  };
+  for (const char* chartNo : {"", "100"}) {
+    SCOPED_TRACE(chartNo);
+    if (*chartNo) OpenByKeys(w, chartNo);
+    const QStringList before = rows();
+    ASSERT_EQ(before[0].section('|', 0, 0), "주소");
+    const struct {
+      int row, col, downs;
+    } spots[] = {{1, 1, 0}, {2, 2, 0}, {2, 2, 6}};
+    for (const auto& s : spots) {
+      ASSERT_TRUE(Grid_Click(view, s.row, s.col, Qt::LeftButton));
+      QCoreApplication::processEvents();
+      for (int i = 0; i < s.downs; ++i) Type_Key(Qt::Key_Down);
+      Type_Keys("7");
+      Type_Key(Qt::Key_Return);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(rows(), before) << s.row << "," << s.col << " +" << s.downs;
+    }
+  }
+}
+
 TEST_F(ChartAfterWindows, ClearedChartSaysSoAndKeepsTypedOrders) {
   Settings({{209, "NO"}, {271, ""}});
   DurInstalled(true);

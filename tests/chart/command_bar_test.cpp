@@ -550,8 +550,10 @@ TEST_F(CommandBar, F9AndTheLaboratoryButtonDoWhatTheirCaptionsSay) {
   script_->Modal([&](QWidget* win) {
     if (win->objectName() == "FrmDv2") caption = win->windowTitle();
   });
+  script_->Answer(vbYes);  // patient 1 is a man: the notes open after the question
   QTest::keyClick(w.ChtMask[0], Qt::Key_F9);
   EXPECT_EQ(caption, "분만 기록 - 챠트번호 1");
+  EXPECT_EQ(script_->Messages().filter("분만기록을 여시겠습니까?").size(), 1);
   QStringList rooms;
   RoomWindow_Show = [&](const QString& room, QWidget*) { rooms << room; };
   SpreadView* view = w.ChtComSpreadView;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include "chart/chart_program.h"
 #include "chart/chart_side.h"
@@ -20,6 +21,7 @@
 #include "core/records/person_records.h"
 #include "core/record_store.h"
 #include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
 #include "reception/mask_edit.h"
@@ -100,6 +102,54 @@ TEST_F(ChartObEnt, PregnancyLineAndTheKeys) {
   });
   w.Form_KeyDown(vbKeyF9, 0);
   EXPECT_EQ(modal, "2026-12-17");
+}
+
+// F4 and F9 on a man's chart: the pregnancy record and the delivery notes open only after a Yes; a
+// woman's open at once.
+TEST_F(ChartObEnt, AMansRecordsOpenOnlyAfterTheQuestion) {
+  frmchart& w = Start({{271, "C:\\QEL\\DB\\PRG.mdb"}});
+  ASSERT_TRUE(Prg_DbCreate("C:\\QEL\\DB\\PRG.mdb"));
+  Clear_Person();
+  Rec_Person.code = "300";
+  Rec_Person.Nm = "이철수";
+  Rec_Person.Id = "8001011345678";
+  Rec_Person.gb[1] = 1;
+  ASSERT_EQ(Save_Data(17, "300", "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+  w.ChtComSpread->SetRow(1);
+  w.ChtComSpread->SetCol(7);
+  w.ChtComSpread->SetTypeButtonText("집계");  // F4 opens the pregnancy record
+  const struct {
+    const char* chartNo;
+    Qt::Key key;
+    int answer;
+    const char* asked;  // the question's second line, or nothing
+    bool opened;
+  } cases[] = {
+      {"200", Qt::Key_F9, vbNo, "", true},
+      {"300", Qt::Key_F9, vbNo, "분만기록을 여시겠습니까?", false},
+      {"300", Qt::Key_F9, vbYes, "분만기록을 여시겠습니까?", true},
+      {"300", Qt::Key_F4, vbNo, "임신기록을 여시겠습니까?", false},
+      {"300", Qt::Key_F4, vbYes, "임신기록을 여시겠습니까?", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.chartNo) + (c.key == Qt::Key_F9 ? " F9" : " F4") + (c.answer == vbYes ? " yes" : " no"));
+    OpenVisit(w, c.chartNo);
+    script_ = std::make_unique<Dialog_Script>();
+    script_->Answer(c.answer);
+    bool notes = false;
+    script_->Modal([&](QWidget* shown) { notes = notes || qobject_cast<FrmDv2*>(shown); });
+    QTest::keyClick(w.ChtMask[0], c.key);
+    const QStringList asked = script_->Messages().filter("남자 환자입니다.");
+    if (*c.asked) {
+      ASSERT_EQ(asked.size(), 1) << script_->Messages().join("|").toStdString();
+      EXPECT_TRUE(asked[0].contains(QString::fromUtf8(c.asked))) << asked[0].toStdString();
+    } else {
+      EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
+    }
+    EXPECT_EQ(c.key == Qt::Key_F9 ? notes : Shown<FrmDv1>() != nullptr, c.opened);
+    FrmDv1_Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ChartObEnt, ObstetricRecordComesWithTheVisitAndGoesWithTheNextPatient) {
