@@ -353,6 +353,24 @@ std::unique_ptr<QInputDialog> Input_Dialog(const QString& prompt, const QString&
   return dlg;
 }
 
+// The box in its own loop, as a person answers it (a test's act types into it from inside that loop;
+// a box it left open is cancelled). The text is taken while the box still stands; the keys then go
+// back to the window it opened from.
+QString Input_Run(std::unique_ptr<QInputDialog> dlg, const std::function<void(QWidget*)>& act, bool* ok) {
+  Modal_FrontInstall();
+  const QPointer<QWidget> owner(QApplication::activeWindow());
+  if (act)
+    QTimer::singleShot(0, dlg.get(), [box = dlg.get(), &act] {
+      act(box);
+      if (box->isVisible()) box->reject();
+    });
+  *ok = dlg->exec() == QDialog::Accepted;
+  const QString typed = *ok ? dlg->textValue() : QString();
+  dlg.reset();
+  Focus_Back(owner);
+  return typed;
+}
+
 }  // namespace
 
 QString Input_Password(const QString& prompt, const QString& title) {
@@ -372,13 +390,8 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
     if (s->nextInput_ < s->inputs_.size()) {
       const Dialog_Script::InputAnswer& a = s->inputs_[s->nextInput_++];
       if (a.typed) {
-        std::unique_ptr<QInputDialog> dlg = Input_Dialog(prompt, title, defaultText);
-        dlg->setWindowModality(Qt::ApplicationModal);
-        dlg->show();
-        QCoreApplication::processEvents();
-        a.typed(dlg.get());
-        const bool ok = dlg->result() == QDialog::Accepted;
-        rec.input = ok ? dlg->textValue() : QString();
+        bool ok = false;
+        rec.input = Input_Run(Input_Dialog(prompt, title, defaultText), a.typed, &ok);
         rec.answer = ok ? vbOK : vbCancel;
       } else {
         rec.input = a.cancel ? QString() : a.text;
@@ -402,13 +415,8 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
     return rec.input;
   }
 
-  Modal_FrontInstall();
-  const QPointer<QWidget> owner(QApplication::activeWindow());
-  std::unique_ptr<QInputDialog> dlg = Input_Dialog(prompt, title, defaultText);
-  const bool ok = dlg->exec() == QDialog::Accepted;
-  dlg.reset();
-  Focus_Back(owner);
-  rec.input = ok ? dlg->textValue() : QString();
+  bool ok = false;
+  rec.input = Input_Run(Input_Dialog(prompt, title, defaultText), nullptr, &ok);
   rec.answer = ok ? vbOK : vbCancel;
   Record(Logged(rec));
   return rec.input;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -114,6 +115,44 @@ TEST(DialogScript, TypedInputGoesThroughTheBox) {
   EXPECT_EQ(script.Shown()[0].answer, vbOK);
   EXPECT_EQ(script.Shown()[1].answer, vbCancel);
   EXPECT_EQ(script.Unanswered(), 0);
+}
+
+// The input box runs its own loop as a person answers it: Enter gives the typed text (the box is
+// gone by then), Esc nothing, and either way the keys go back to the box they came from.
+TEST(DialogScript, InputBoxAnsweredGivesItsTextAndTheKeysBack) {
+  QWidget owner;
+  auto* from = new QLineEdit(&owner);
+  owner.resize(300, 200);
+  owner.show();
+  owner.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+  from->setFocus();
+  struct Case {
+    const char* what;
+    Qt::Key end;
+    QString answer;
+  } cases[] = {{"Enter", Qt::Key_Return, QStringLiteral("0002")}, {"Esc", Qt::Key_Escape, QString()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dialog_Script script;
+    bool inItsLoop = false;
+    const int outside = QThread::currentThread()->loopLevel();
+    script.Typed([&](QWidget* box) {
+      // answered from inside the box's own loop, where a person's answer is taken
+      inItsLoop = QApplication::activeModalWidget() == box && QThread::currentThread()->loopLevel() > outside;
+      auto* edit = box->findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      QTest::keyClicks(edit, QStringLiteral("0002"));
+      QTest::keyClick(edit, c.end);
+    });
+    EXPECT_EQ(Input_Box(QStringLiteral("EDI 청구번호를 입력하세요..."), QString(), QStringLiteral("0001")), c.answer);
+    EXPECT_TRUE(inItsLoop);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (int i = 0; i < 5 && QApplication::focusWidget() != from; ++i) QTest::qWait(10);
+    EXPECT_EQ(QApplication::activeWindow(), &owner);
+    EXPECT_EQ(QApplication::focusWidget(), from);
+  }
 }
 
 // A small modal window: a text field and an OK button that stores the text and closes it.
