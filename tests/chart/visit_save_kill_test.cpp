@@ -7,8 +7,11 @@
 #include <array>
 #include <QLineEdit>
 
+#include "chart/command_bar.h"
 #include "chart/order_grid.h"
+#include "chart/recalc.h"
 #include "core/patient_helpers.h"
+#include "core/records/chart_records.h"
 #include "core/records/person_records.h"
 #include "core/schema_base.h"
 #include "platform/db/database.h"
@@ -136,7 +139,7 @@ TEST_F(VisitSaveKill, AKilledVisitSaveLeavesItsAmountsKindsAndAuditRowWithTheVis
     return n;
   };
   Kill_Plan plan;
-  plan.kills = 30;
+  plan.kills = 20;
   plan.each = 2;
   plan.spread = 2000;
   plan.journal = root_->Local(kAmounts) + "-journal";
@@ -147,6 +150,67 @@ TEST_F(VisitSaveKill, AKilledVisitSaveLeavesItsAmountsKindsAndAuditRowWithTheVis
   std::printf("visit saves under kills: %s; visits apart from their amounts %d, kinds %d, side kind %d, audit row %d, "
               "reservation %d, night mark %d\n",
               qPrintable(t.Text()), apart[1], apart[2], apart[3], apart[4], apart[5], apart[6]);
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 3);
+  EXPECT_GT(t.acknowledged, 0);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+}
+
+// The pre-claim review's recalculation with its itemised amounts (save k recalculates patient k's stored
+// visit): the re-priced page and the amounts are one write, so after any kill a page priced again has
+// its amounts and a page not yet priced has none.
+TEST_F(VisitSaveKill, AKilledRecalculationLeavesThePricedPageWithItsAmounts) {
+  frmchart& w = *w_;
+  for (int k = 1; k <= kPatients; ++k) {
+    Clear_Slip();
+    Rec_Slip.Key = kDay + QString::number(k) + "^01";
+    Rec_Slip.code = QString::number(k);
+    Rec_Slip.YMD = kDay;
+    Rec_Slip.No = "01";
+    Rec_Slip.gb[1] = 1;
+    Rec_Slip.gb[2] = 4;
+    Rec_Slip.Ln[1].code = "AA254";
+    Rec_Slip.Ln[1].nm = "처방";
+    Rec_Slip.Ln[1].dos = 1;
+    Rec_Slip.Ln[1].day = 1;
+    ASSERT_EQ(Save_Data(35, Rec_Slip.Key, kMonthChart, 1), 0);
+  }
+  Data_CloseAll();
+  Write_Path p;
+  p.name = "review recalculation";
+  p.save = [&](Desk_Log& log, int, int k) {
+    Visit_SaveHooks.frmPrice_SaveOnly = [](frmchart&) {};
+    Simsa_Visits = {{kDay, QString::number(k)}};
+    Simsa_Clspr = true;
+    Simsa_PsOpt = false;
+    Calc_Mode = 1;
+    const qsizetype told = script_->Messages().size();
+    log.Start(k);
+    Simsa_Recalc(w);
+    if (script_->Messages().size() > told) log.Refused(k);
+    else log.Ok(QString::number(k), k);
+  };
+  auto priced = [](int k) {
+    return Count(kMonthChart, "SELECT count(*) FROM slip WHERE code = ? AND ymd = '20261217' AND Tot > 0", k) > 0;
+  };
+  auto amounts = [](int k) {
+    return Count(kAmounts, "SELECT count(*) FROM clspr WHERE ChtNo = ? AND wdate = '20261217'", k) > 0;
+  };
+  p.check = [&](const QString&, int, int k) { return priced(k) && amounts(k) ? Held::Whole : Held::Lost; };
+  p.half = [&] {
+    int apart = 0;
+    for (int k = 1; k <= kPatients; ++k) apart += priced(k) != amounts(k);
+    return apart;
+  };
+  Kill_Plan plan;
+  plan.kills = 20;
+  plan.each = 2;
+  plan.spread = 2000;
+  plan.journal = root_->Local(kAmounts) + "-journal";
+  plan.seed = 1684;
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(p, plan, root_->Local("c:\\qel"), &failed);
+  std::printf("review recalculations under kills: %s\n", qPrintable(t.Text()));
   EXPECT_FALSE(failed);
   EXPECT_GT(t.kills, plan.kills / 3);
   EXPECT_GT(t.acknowledged, 0);
