@@ -353,6 +353,11 @@ void ChartInpatient::Change(int c, int r) {
   for (const EpisodeField& f : kFields)
     if (!was.known || f.get(shown) != f.get(was.shown)) changed.push_back(&f);
 
+  // a confirmed discharge turns the patient back to the outpatient kind, in the discharge's own write
+  const int gb1 = Gb1 ? Gb1() : 0;
+  const bool discharge = shown.tn[1] == 1 && gb1 >= 6 && gb1 <= 11;
+  std::vector<JointStep> kinds;
+  if (discharge) Person_SetGbSteps(chartNo, int16_t(gb1 - 6), -1, -1, &kinds);
   int16_t saved = 0;
   IpInfColumn row = Column_Row(c);
   QString elsewhere;  // the titles of the fields another desk changed, or the deletion
@@ -372,7 +377,9 @@ void ChartInpatient::Change(int c, int r) {
         if (was.known && f->get(Rec_IpInf) != f->get(was.stored) && f->get(Rec_IpInf) != f->get(shown))
           titles << (f->row == 0 ? QStringLiteral("이름") : Trim(g.GetText(f->row, 0)));
       if (!titles.isEmpty()) {
-        elsewhere = titles.join(QStringLiteral(", "));
+        // a grid without row titles still tells the conflict, never counts it as saved
+        titles.removeAll(QString());
+        elsewhere = titles.isEmpty() ? QStringLiteral("일부") : titles.join(QStringLiteral(", "));
         break;
       }
     }
@@ -388,7 +395,9 @@ void ChartInpatient::Change(int c, int r) {
       moved = now != before;
       return !moved;
     };
-    saved = Save_Joint({JointStep{path, 0, QString(), 1, unchanged}, JointStep{path, 61, row.key, 1, {}}});
+    std::vector<JointStep> steps{JointStep{path, 0, QString(), 1, unchanged}, JointStep{path, 61, row.key, 1, {}}};
+    steps.insert(steps.end(), kinds.begin(), kinds.end());
+    saved = Save_Joint(steps);
     if (saved != -1 || !moved) break;
     saved = 0;
     // another desk wrote the row (or took the new number) meanwhile: read again, or take the next number
@@ -416,10 +425,9 @@ void ChartInpatient::Change(int c, int r) {
     now.shown = shown;
     now.known = true;
   }
-  // daily fee codes, if set; a discharge turns the patient back to the outpatient kind
-  const int gb1 = Gb1 ? Gb1() : 0;
+  // daily fee codes, if set; with nothing of the episode to write, the discharge's kind alone
   if (Gb1_IsInpatient(gb1) && Setting_WardFeeAutoOn() && order) Inpatient_FeeCodes(*order, chartNo, Order_Enter);
-  if (shown.tn[1] == 1 && gb1 >= 6 && gb1 <= 11) Person_SetGb(chartNo, int16_t(gb1 - 6), -1, -1);
+  if (discharge && changed.empty()) Person_SetGb(chartNo, int16_t(gb1 - 6), -1, -1);
   // a failed write is told
   if (saved > 0) Msg_Box(Db_IpInf + QStringLiteral(" 데이타베이스 확인"));
 }

@@ -11,6 +11,7 @@
 #include "chart/frmchart.h"
 #include "chart/order_grid.h"
 #include "chart/order_repeat.h"
+#include "chart/save_side.h"
 #include "chart/visit_calc.h"
 #include "chart/visit_classify.h"
 #include "chart/visit_save.h"
@@ -39,7 +40,12 @@
 
 namespace qel {
 
-bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool findAdmission, bool needPages) {
+namespace {
+
+// Recalc_Visit; with amounts, the visit's itemised amounts go in the pages' own write (a kill leaves
+// the re-priced pages and their amounts together).
+bool Recalc_VisitWrite(frmchart& w, const QString& chartNo, const QString& date, bool findAdmission, bool needPages,
+                       bool amounts) {
   // open the visit as the doctor would
   w.ChtMask_GotFocus(0);
   Yield();
@@ -80,7 +86,23 @@ bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool
   ChtSumPrice_Hap(win, Trim(date), gb1, std::max(0, w.ChtComBo[1]->currentIndex()), std::max(0, w.ChtComBo[2]->currentIndex()),
                   std::max(0, w.ChtComBo[5]->currentIndex()));
   Yield();
-  return ChtWrite(Chart_WriteInput(w));
+  ChartWriteVisit v = Chart_WriteInput(w);
+  if (amounts) {
+    JointStep step;
+    DbError e;
+    if (!Clspr_Step(*w.SumPriceSpread, Trim(chartNo), Trim(date), &step, &e)) {
+      DbCheck_Tell(step.path, e);
+      return false;
+    }
+    if (!step.path.isEmpty()) v.alongside.push_back(std::move(step));
+  }
+  return ChtWrite(v);
+}
+
+}  // namespace
+
+bool Recalc_Visit(frmchart& w, const QString& chartNo, const QString& date, bool findAdmission, bool needPages) {
+  return Recalc_VisitWrite(w, chartNo, date, findAdmission, needPages, false);
 }
 
 void Simsa_Recalc(frmchart& w) {
@@ -92,15 +114,11 @@ void Simsa_Recalc(frmchart& w) {
       const SimsaVisit v = Simsa_Visits[size_t(i)];
       w.setWindowTitle(QStringLiteral("계산심사 : Total(") + QString::number(n) + QStringLiteral(")") +
                        QString::number((i + 1) * 100 / n) + QStringLiteral("%"));
-      if (!Recalc_Visit(w, v.chartNo, v.date, true, false)) continue;
+      if (!Recalc_VisitWrite(w, v.chartNo, v.date, true, false, Simsa_Clspr)) continue;
       if (Simsa_DisGen) {
         QString err;
         if (!DisDay_FillMissing(Trim(v.chartNo), Trim(v.date), &err) && !err.isEmpty())
           Msg_Box(err, vbExclamation, QStringLiteral("확인"));
-      }
-      if (Simsa_Clspr) {
-        Yield();
-        Clspr_Write(*w.SumPriceSpread, Trim(v.chartNo), Trim(v.date));
       }
       // the settlement's save without printing (PriceChart_Install)
       if (!Simsa_PsOpt) {

@@ -368,6 +368,7 @@ class VisitSave {
   void Open_Patient(const QString& chartNo);
   void Refresh_Wait();
   void Tell_Room();
+  bool Audit_Step(ChartWriteVisit* v);
 
   frmchart& w_;
   int col_;
@@ -379,6 +380,7 @@ class VisitSave {
   int keptGb3_ = 0, keptGb6_ = 0;
   int copyDays_ = -1, copied_ = 0;
   bool wrote_ = false;
+  bool logged_ = false;  // the last pass's visit write held the audit row
   // a stored order page was found when the visit was opened (setting 487's rule 1)
   bool foundAtOpen_ = false;
 };
@@ -505,7 +507,18 @@ void VisitSave::Last_Row() {
     }
 }
 
+// The visit's audit row ("B") as a step of its write; false when the year's log could not be made
+// (told): the visit is then not written.
+bool VisitSave::Audit_Step(ChartWriteVisit* v) {
+  if (ChartNo().isEmpty() || Date().isEmpty()) return true;
+  JointStep audit;
+  if (!ListLog_Step(ChartNo(), Date(), QStringLiteral("B"), &audit)) return false;
+  if (!audit.path.isEmpty()) v->alongside.push_back(std::move(audit));
+  return true;
+}
+
 VisitSave::End VisitSave::Pass() {
+  logged_ = false;
   // a copied inpatient day has its own last order row
   Save_Hold = col_ == 15;
   Last_Row();
@@ -604,8 +617,11 @@ VisitSave::End VisitSave::Pass() {
   Yield();
   // a recalculation writes the chart only
   if (Calc_Mode != 0) {
-    const ChartWriteVisit v = Chart_WriteInput(w_);
-    wrote_ = ChtWrite(v) || wrote_;
+    ChartWriteVisit v = Chart_WriteInput(w_);
+    if (!Audit_Step(&v)) return End::Early;
+    const bool written = ChtWrite(v);
+    wrote_ = written || wrote_;
+    logged_ = written;
     return End::Common;
   }
   return Write_Part();
@@ -646,19 +662,29 @@ VisitSave::End VisitSave::Write_Part() {
   Price_RxSent = Eps_On &&
                  Visit_SaveHooks.Pds_IsSent(Str_MidByte(date, 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(chartNo, 1, 15));
   // a chart that could not be written is not settled: the stored visit (and its reservation) is as it was
-  // the night-time marks of its lines go in the visit's own write
+  // the night-time marks of its lines, its itemised amounts, the patient's kinds and the audit row go
+  // in the visit's own write: a kill leaves all of them or none
   ChartWriteVisit visit = Chart_WriteInput(w_);
   JointStep night;
   if (SimyaTime_Step(chartNo, date, Order(), &night)) visit.alongside.push_back(std::move(night));
+  JointStep amounts;
+  DbError amountsErr;
+  if (!Clspr_Step(*w_.SumPriceSpread, chartNo, date, &amounts, &amountsErr)) {
+    DbCheck_Tell(amounts.path, amountsErr);
+    return End::Early;
+  }
+  if (!amounts.path.isEmpty()) visit.alongside.push_back(std::move(amounts));
+  // the patient record takes the visit's kinds unless set not to
+  if (!Setup_Yes(Setup_Ary(109)) && !general_)  // 챠트저장시 신상저장안함
+    Person_SetGbSteps(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_), &visit.alongside);
+  if (!Audit_Step(&visit)) return End::Early;
   if (!ChtWrite_Unreserve(std::move(visit))) return End::Early;
   wrote_ = true;
+  logged_ = true;
   w_.Visit_Dirty = false;
   w_.Visit_Saved = true;
   w_.OrderPage_Found = true;
   w_.OrderPage_Count = int16_t(Slip_PageCount(Cht_LineCount));
-  Clspr_Write(*w_.SumPriceSpread, chartNo, date);
-  // the patient record takes the visit's kinds unless set not to
-  if (!Setup_Yes(Setup_Ary(109)) && !general_) Person_SetGb(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_));  // 챠트저장시 신상저장안함
   // drug review of the visit's medicines
   Yield();
   Class_DUR dur;
@@ -675,8 +701,7 @@ VisitSave::End VisitSave::Write_Part() {
       const bool confirmed = HiraDur_Show(&w_, dur);
       if (!confirmed) {
         // The chart was written before the review, so the visit is kept whole rather than taken back:
-        // the audit row tells the write, the visit list holds the visit unsettled, and the doctor hears it.
-        ListLog_Write(chartNo, date, QStringLiteral("B"));
+        // its audit row went with the write, the visit list holds the visit unsettled, and the doctor hears it.
         ListWaitRow row;
         row.chartNo = chartNo;
         row.date = date;
@@ -827,8 +852,8 @@ void VisitSave::After_Normal() {
 }
 
 void VisitSave::Common_End() {
-  // every way that reaches here may have written the chart
-  if (!ChartNo().isEmpty() && !Date().isEmpty()) ListLog_Write(ChartNo(), Date(), QStringLiteral("B"));
+  // every way that reaches here may have written the chart; a write of this pass holds its audit row
+  if (!logged_ && !ChartNo().isEmpty() && !Date().isEmpty()) ListLog_Write(ChartNo(), Date(), QStringLiteral("B"));
   // a prescription sent in this save is no longer pending
   if (Eps_On && Pds_LastOk && outsideRx_)
     Visit_SaveHooks.PsHead_SendClear(Str_MidByte(Date(), 1, 8), Str_MidByte(serial_, 1, 5), Str_MidByte(ChartNo(), 1, 15));

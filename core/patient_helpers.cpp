@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "core/ini_files.h"
+#include "core/joint_write.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/records/claim_records.h"
@@ -269,6 +270,64 @@ bool Clspr_Write(const Spread& sumPriceSpread, const QString& chartNo, const QSt
       err);
 }
 
+bool Clspr_Step(const Spread& sumPriceSpread, const QString& chartNo, const QString& date, JointStep* step, DbError* err) {
+  *step = JointStep{};
+  if (chartNo.isEmpty() || date.isEmpty()) return true;
+  const QString target = Clspr_Path(QString(date).remove('-').left(6));
+  if (!Exists(Clspr_Template) && !Exists(target)) return true;
+  step->path = target;
+  if (!Exists(target)) {
+    DbError e;
+    if (!Db_BackupCopy(Clspr_Template, target, &e)) {
+      Fail(err, e);
+      return false;
+    }
+  }
+  // the grid as it stands now: the step may run after the window has moved on
+  struct Amounts {
+    int row;
+    double value[3];
+  };
+  std::vector<Amounts> rows;
+  QVariantList blank;
+  for (int row = 2; row <= 260; ++row) {
+    if (row == 53) row = 201;
+    Amounts a{row, {}};
+    bool empty = true;
+    for (int i = 0; i < 3; ++i) {
+      if (!Trim(sumPriceSpread.GetText(row, 3 + i)).isEmpty()) empty = false;
+      a.value[i] = To_Double(Trim(sumPriceSpread.GetValue(row, 3 + i)));
+    }
+    if (empty) blank << row;
+    else rows.push_back(a);
+  }
+  step->run = [chartNo, date, rows, blank](Database& db, const QString& schema, DbError* e) {
+    const QString table = schema + QStringLiteral(".clspr");
+    // a row with three blank cells deletes its stored row
+    QStringList marks;
+    for (qsizetype i = 0; i < blank.size(); ++i) marks << QStringLiteral("?");
+    if (!blank.isEmpty() &&
+        !db.Exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ChtNo = ? AND wdate = ? AND \"rowid\" IN (") +
+                     marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                 QVariantList{chartNo, date} + blank, e))
+      return false;
+    for (const Amounts& a : rows) {
+      const QVariantList key{chartNo, date, a.row}, values{a.value[0], a.value[1], a.value[2]};
+      if (!db.Exec(QStringLiteral("UPDATE ") + table +
+                       QStringLiteral(" SET value1 = ?, value2 = ?, value3 = ? WHERE ChtNo = ? AND wdate = ? AND \"rowid\" = ?"),
+                   values + key, e))
+        return false;
+      if (db.Changes() > 0) continue;
+      if (!db.Exec(QStringLiteral("INSERT INTO ") + table +
+                       QStringLiteral(" (ChtNo, wdate, \"rowid\", value1, value2, value3) VALUES (?, ?, ?, ?, ?, ?)"),
+                   key + values, e))
+        return false;
+    }
+    return true;
+  };
+  return true;
+}
+
 bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err) {
   const bool plain = Clspr_DeleteIn(Clspr_Path(QString()), chartNo, date, err);
   const bool monthly = Clspr_DeleteIn(Clspr_Path(QString(date).remove('-').left(6)), chartNo, date, err);
@@ -371,25 +430,44 @@ void Person_FieldTest(const QString& chartNo, const QString& field, const QVaria
       nullptr);
 }
 
+void Person_SetGbSteps(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6, std::vector<JointStep>* steps) {
+  if (!Exists(Person_Path())) return;
+  JointStep person;
+  person.path = Person_Path();
+  person.run = [chartNo, gb1, gb3](Database& db, const QString& schema, DbError* e) {
+    const QString table = schema + QStringLiteral(".person");
+    return gb3 >= 0 ? db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET gb1 = ?, gb3 = ? WHERE code = ?"),
+                              {gb1, gb3, chartNo}, e)
+                    : db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET gb1 = ? WHERE code = ?"), {gb1, chartNo}, e);
+  };
+  steps->push_back(std::move(person));
+  const QString sidePath = Person_SidePath(Person_Path());
+  if (gb6 < 0 || !Exists(sidePath)) return;
+  JointStep side;
+  side.path = sidePath;
+  side.run = [chartNo, gb6](Database& db, const QString& schema, DbError* e) {
+    const QString table = schema + QStringLiteral(".personsub");
+    if (!db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET gb6 = ? WHERE code = ?"), {gb6, chartNo}, e)) return false;
+    if (db.Changes() > 0) return true;
+    return db.Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (code, gb6) VALUES (?, ?)"), {Fixed_Text(chartNo, 15), gb6}, e);
+  };
+  steps->push_back(std::move(side));
+}
+
 void Person_SetGb(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6) {
-  auto db = Database::Open(Person_Path(), Database::ReadWrite);
-  if (!db) return;
   // The patient's classes and the side row's gb6 in one transaction over both files: a kill between
   // them would leave the side's class behind the patient's.
-  const QString sidePath = Person_SidePath(Person_Path());
-  const bool side = gb6 >= 0 && Exists(sidePath) &&
-                    db->Exec(QStringLiteral("ATTACH DATABASE ? AS side"), {Path_Local(sidePath)});
-  In_Transaction(
-      *db,
-      [&](DbError* e) {
-        const bool person =
-            gb3 >= 0 ? db->Exec(QStringLiteral("UPDATE person SET gb1 = ?, gb3 = ? WHERE code = ?"), {gb1, gb3, chartNo}, e)
-                     : db->Exec(QStringLiteral("UPDATE person SET gb1 = ? WHERE code = ?"), {gb1, chartNo}, e);
-        if (!person || !side) return person;
-        if (!db->Exec(QStringLiteral("UPDATE side.personsub SET gb6 = ? WHERE code = ?"), {gb6, chartNo}, e)) return false;
-        if (db->Changes() > 0) return true;
-        return db->Exec(QStringLiteral("INSERT INTO side.personsub (code, gb6) VALUES (?, ?)"),
-                        {Fixed_Text(chartNo, 15), gb6}, e);
+  std::vector<JointStep> steps;
+  Person_SetGbSteps(chartNo, gb1, gb3, gb6, &steps);
+  if (steps.empty()) return;
+  QStringList paths;
+  for (const JointStep& s : steps) paths << s.path;
+  Joint_Transact(
+      paths,
+      [&steps](Database& db, const QStringList& schemas, DbError* e) {
+        for (size_t i = 0; i < steps.size(); ++i)
+          if (!steps[i].run(db, Db_QuoteName(schemas[qsizetype(i)]), e)) return false;
+        return true;
       },
       nullptr);
 }

@@ -7,11 +7,13 @@
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace qel {
 
 class Spread;
 struct DbError;
+struct JointStep;
 
 // The insurance of a patient at a date, filled by Person_InsRead.
 inline QString Ins_Id, Ins_Jh, Ins_Jhid, Ins_Pnm;
@@ -26,6 +28,14 @@ inline const QString Clspr_Template = QStringLiteral("c:\\qel\\clspr.mdb");
 // when a row failed or the database could not be opened (err holds the last failure); true also when
 // there was nothing to do.
 bool Clspr_Write(const Spread& sumPriceSpread, const QString& chartNo, const QString& date, DbError* err = nullptr);
+// The same rows as a step of another write (the visit's own), so that a kill leaves the visit and its
+// amounts together: the grid is read now, the rows are written by the step, and any row that fails
+// fails that whole write. The month's database is made from the template first when missing. True
+// with no step (step->path empty) when there is nothing to do (no chart number or date, neither
+// template nor database); false when the database could not be made (step->path names it, err holds
+// the failure).
+bool Clspr_Step(const Spread& sumPriceSpread, const QString& chartNo, const QString& date, JointStep* step,
+                DbError* err = nullptr);
 // Removes the visit's itemised amounts from the plain (setting 272 + ".mdb") and the monthly database,
 // one transaction a file (a failed row undone alone). False when a step failed.
 bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err = nullptr);
@@ -44,6 +54,10 @@ void Person_InsRead(const QString& chartNo, const QString& date);
 void Person_FieldTest(const QString& chartNo, const QString& field, const QVariant& value, const QString& op);
 // Sets the patient's gb1, gb3 (unless negative) and, in the side table, gb6 (unless negative).
 void Person_SetGb(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6);
+// The same classes as steps of another write (the visit's, the discharge's), appended to *steps: one
+// on the patient file, one on its side file when gb6 is not negative and the side file exists. None
+// when the patient file is missing.
+void Person_SetGbSteps(const QString& chartNo, int16_t gb1, int16_t gb3, int16_t gb6, std::vector<JointStep>* steps);
 
 // Proposes the first free room of the ward of Rec_IpInf.IpBil from "room_inf.dat" in the data folder.
 // roomCell is the inpatient form's step that makes the room cell of the admission the grid's current

@@ -388,6 +388,21 @@ bool ListLog_Write(const QString& chartNo, const QString& ymd, const QString& jo
   return false;
 }
 
+bool ListLog_Step(const QString& chartNo, const QString& ymd, const QString& job, JointStep* step) {
+  *step = JointStep{};
+  const QString file = ListLog_File(ymd);
+  if (file.isEmpty()) return true;
+  if (!Create_ListLog(file)) {
+    Msg_Box(file + QStringLiteral(".mdb") + kDbCheck, vbExclamation);
+    return false;
+  }
+  step->path = file + QStringLiteral(".mdb");
+  step->run = [chartNo, ymd, job](Database& db, const QString& schema, DbError* e) {
+    return ListLog_Insert(db, schema, chartNo, ymd, job, e);
+  };
+  return true;
+}
+
 bool ListDbf_Create(const QString& folder) {
   const QString file = folder + QStringLiteral("\\list.dbf");
   if (File_Exists(file)) return false;

@@ -14,6 +14,7 @@
 namespace qel {
 
 class Spread;
+struct JointStep;
 enum class LabEtcWrite;  // reception/side_records.h
 
 // The reception window frmperson as the registration, banner and grid modules see it: its
@@ -121,6 +122,10 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
 // and its audit row go together through Visit_Write. False after the message "<log> 데이타베이스
 // 확인" when the row could not be written (true when none was due).
 bool ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job);
+// The same audit row as a step of another write (the chart's visit save), so that the row and the
+// change it records are written together or not at all. True with no step (step->path empty) when no
+// row is due; false after the message "<log> 데이타베이스 확인" when the year's log could not be made.
+bool ListLog_Step(const QString& chartNo, const QString& ymd, const QString& job, JointStep* step);
 
 // The mirror row's values before a write (for an added row, the caller's stored values).
 struct ListDbfBefore {

@@ -319,6 +319,13 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
     if (!known || f.get(shown) != f.get(read->shown)) changed.push_back(&f);
   }
   if (changed.empty()) return true;
+  // a confirmed discharge turns the patient back to the kind before the stay, in the discharge's own write
+  std::vector<JointStep> kinds;
+  if (shown.tn[1] == 1) {
+    const int k = int(Val(Trim(kind).left(1)));
+    if (k == 0 || k == 1) Person_SetGbSteps(code, int16_t(k), -1, -1, &kinds);
+    else if (k == 8 || k == 9) Person_SetGbSteps(code, int16_t(k - 6), -1, -1, &kinds);
+  }
   int16_t saved = 0;
   bool taken = false, gone = false;
   QString elsewhere;  // the titles of the fields another desk changed
@@ -364,7 +371,9 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
                       taken = !now.isEmpty();
                       return !taken;
                     }};
-    saved = Save_Joint({check, JointStep{path, 61, key, 1, {}}});
+    std::vector<JointStep> steps{check, JointStep{path, 61, key, 1, {}}};
+    steps.insert(steps.end(), kinds.begin(), kinds.end());
+    saved = Save_Joint(steps);
     if (saved != -1 || !moved) break;
     saved = 0;  // another desk wrote the row between the read and the write: read it again
   }
@@ -387,11 +396,6 @@ bool Admission_Save(Spread& g, int c, int r, const QString& chartNo, const QStri
     for (const WardField* f : changed) f->put(read->stored, shown);
     read->shown = shown;
     read->known = true;
-  }
-  if (shown.tn[1] == 1) {
-    const int k = int(Val(Trim(kind).left(1)));
-    if (k == 0 || k == 1) Person_SetGb(code, int16_t(k), -1, -1);
-    else if (k == 8 || k == 9) Person_SetGb(code, int16_t(k - 6), -1, -1);
   }
   if (saved > 0) {
     *msg = Db_IpInf + QStringLiteral(" 데이타베이스 확인");

@@ -46,11 +46,8 @@ TEST_F(FamilyKill, AKilledFamilyChangeLeavesEveryMemberOldOrEveryMemberNew) {
   Open();
   LookUp(Member(0));
   Write_Path p;
-  bool first = true;
+  p.name = "family change";
   p.save = [&](Desk_Log& log, int, int k) {
-    // a desk that cannot go on ends rather than leave the loop waiting for its progress
-    if (first) alarm(30);
-    first = false;
     log.Start(k);
     w_->PersonText[1]->setText("T" + QString::number(k));
     const qsizetype told = script_->Messages().size();

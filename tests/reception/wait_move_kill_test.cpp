@@ -36,8 +36,8 @@ class WaitMoveKill : public WaitFixture {
 TEST_F(WaitMoveKill, AReceptionRoomMoveLeavesTheListAndThePatientAgreeingUnderKills) {
   WaitList_Refresh(w);
   Write_Path p;
+  p.name = "reception room move";
   p.save = [&](Desk_Log& log, int, int k) {
-    alarm(30);  // a desk that cannot go on ends rather than leave the loop waiting for its progress
     const QString code = kCodes[k % 3];
     const int row = WaitRow(code);
     wait_.SetActiveCell(row, 1);

@@ -5,17 +5,25 @@
 // A desk's log has one line a step: "start k" before save k, then "ok <key> k" when the save said it was
 // stored under key, or "refused k" when it was refused and told; a save that logs neither (and was not
 // killed) is counted as untold. Keys are the path's own (a receipt number, a row key). Desks wait for
-// each other's locks as long as the programs do (`Write_Path::busy_ms`).
+// each other's locks as long as the programs do (`Write_Path::busy_ms`). A desk or a loop that makes no
+// progress within the path's bound (`Write_Path::stall_ms`) fails the test with a message naming the path
+// (`Write_Path::name`) instead of hanging it.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,11 +62,21 @@ struct Write_Path {
   // optional, 0 when not given). Called once a run.
   std::function<int()> doubled;
   std::function<int()> half;
-  // Before a child starts: the parent's open databases closed, so that the child opens its own.
-  std::function<void()> before_child = [] { Data_CloseAll(); };
+  // Before a child starts: the parent's open databases closed, so that the child opens its own, and the
+  // parent's pooled threads ended: a child has none of them, and work it handed to one (Qt's drawing of
+  // an image does) would wait for ever.
+  std::function<void()> before_child = [] {
+    Data_CloseAll();
+    QThreadPool::globalInstance()->waitForDone();
+  };
   // A desk's wait for another's lock: the programs' own. (The test main's short wait suits one process;
   // two desks with it refuse saves that a workstation would simply have waited for.)
   int busy_ms = 5000;
+  // What a failure of the harness names the path by.
+  QString name = QStringLiteral("write path");
+  // The bound on progress: a desk whose start or one save takes longer ends (SIGALRM), and a killed desk
+  // whose log gains no line for twice as long is ended by the loop; either fails the test.
+  int stall_ms = 60000;
 };
 
 struct Race_Tally {
@@ -90,6 +108,17 @@ struct Race_Tally {
 
 namespace write_race_detail {
 
+// A desk ended by its own bound (the alarm each save sets).
+inline bool Stalled(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM; }
+
+inline void Tell_Stall(const Write_Path& p, const QString& who) {
+  ADD_FAILURE() << p.name.toStdString() << ": " << who.toStdString() << " made no progress within " << p.stall_ms
+                << " ms";
+}
+
+// The desk's bound for what comes next (its start, one save): SIGALRM's default action ends it.
+inline void Bound(const Write_Path& p) { alarm(unsigned(std::max(1, (p.stall_ms + 999) / 1000))); }
+
 // A desk in a child process. With a gate (a local path), the desk waits until that file exists before
 // its first save, so that two desks begin together however long the second one's start took.
 inline pid_t Desk(const Write_Path& p, int desk, int from, int to, const QString& log, const QString& gate = {}) {
@@ -97,9 +126,14 @@ inline pid_t Desk(const Write_Path& p, int desk, int from, int to, const QString
   QFile::remove(log);
   return Child_Start(log, [&p, desk, from, to, gate](QFile& f) {
     Db_BusyTimeoutMs = p.busy_ms;
+    Bound(p);
     while (!gate.isEmpty() && !QFileInfo::exists(gate)) usleep(50);
     Desk_Log l(f);
-    for (int k = from; k <= to; ++k) p.save(l, desk, k);
+    for (int k = from; k <= to; ++k) {
+      Bound(p);
+      p.save(l, desk, k);
+    }
+    alarm(0);
     return 0;
   });
 }
@@ -137,9 +171,10 @@ inline void Finish(const Write_Path& p, Race_Tally* t) {
   if (p.half) t->half += p.half();
 }
 
-inline bool Reap(pid_t pid) {
+inline bool Reap(const Write_Path& p, pid_t pid, const QString& who) {
   int status = 0;
   waitpid(pid, &status, 0);
+  if (Stalled(status)) Tell_Stall(p, who);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -157,7 +192,7 @@ inline Race_Tally Two_Desks(const Write_Path& p, int each, const QString& dir, b
   QFile g(gate);
   const bool opened = g.open(QIODevice::WriteOnly);
   g.close();
-  const bool ok = Reap(a) & Reap(b) & opened;
+  const bool ok = Reap(p, a, QStringLiteral("desk 1")) & Reap(p, b, QStringLiteral("desk 2")) & opened;
   if (failed) *failed = !ok;
   Race_Tally t;
   QHash<QString, int> keys;
@@ -207,9 +242,17 @@ inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QS
     int seen = 0, looks = -1;
     bool inWrite = false;
     int status = 0;
+    // the loop's own bound: a desk whose log gains no line for twice the path's bound is ended
+    int lines = 0;
+    bool stalled = false;
+    QElapsedTimer quiet;
+    quiet.start();
     const bool killed = Kill_When(
         pid,
         [&] {
+          const int now = Log_Lines(killedLog);
+          if (now != lines) lines = now, quiet.restart();
+          if (quiet.elapsed() > 2 * qint64(p.stall_ms)) return stalled = true;
           if (onJournal) {
             const bool now = QFileInfo::exists(plan.journal);
             if (now && !inWrite) ++seen;
@@ -221,16 +264,21 @@ inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QS
           return looks >= 0 && looks++ >= after;
         },
         &status);
-    if (killed) {
+    const QString who = QStringLiteral("killed desk %1").arg(k);
+    if (stalled) {
+      Tell_Stall(p, who);
+      ok = false;
+    } else if (killed) {
       ++t.kills;
     } else {
       ++t.ended_first;
+      if (Stalled(status)) Tell_Stall(p, who);
       ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     if (plan.after_each) plan.after_each(k);
     next += plan.each;
   }
-  ok = (!steady || Reap(steady)) && ok;
+  ok = (!steady || Reap(p, steady, QStringLiteral("steady desk"))) && ok;
   // what a killed desk was told before its kill must hold as well
   for (const QString& l : killedLogs) Read_Log(p, l, 1, &t, &keys, false);
   if (steady) Read_Log(p, steadyLog, 2, &t, &keys, true);
