@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QHash>
 #include <QEventLoop>
@@ -361,6 +362,12 @@ QString Input_Run(std::unique_ptr<QInputDialog> dlg, const std::function<void(QW
   const QPointer<QWidget> owner(QApplication::activeWindow());
   if (act)
     QTimer::singleShot(0, dlg.get(), [box = dlg.get(), &act] {
+      // the keys go where a person's would: into the box once it holds the focus (its activation is an
+      // event of its own, still to come on some platforms when the loop starts)
+      box->activateWindow();
+      QDeadlineTimer bound(5000);
+      while (QApplication::activeWindow() != box && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       act(box);
       if (box->isVisible()) box->reject();
     });

@@ -268,6 +268,9 @@ TEST_F(CardWriteRace, AKilledCancellationLeavesTheMarkAndTheCashRowTogetherOrNei
   plan.kills = kills;
   plan.each = each;
   plan.journal = Path_Local(VisitList_Path("2026")) + "-journal";
+  // a cancellation is one short joint write: a kill spread wider than its three saves mostly comes after
+  // the desk has ended, on a busy machine more than half the time
+  plan.spread = 20;
   bool failed = false;
   const Race_Tally t = Kill_Loop(p, plan, Logs("cancel"), &failed);
   std::printf("card cancel kill loop%s: %s\n", Two_Writes() ? " (two writes)" : "", t.Text().toUtf8().constData());

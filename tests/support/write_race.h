@@ -218,7 +218,7 @@ struct Kill_Plan {
 
 // Desk 1 killed again and again on its progress (half the kills when the journal exists, so in the
 // middle of a write: at its first, second or third write seen, else in its last save; the rest after a random number of its
-// saves started), desk 2 saving beside it when plan.steady > 0. Every acknowledged save of both desks is
+// saves started and a random spread of looks, at the latest in its last save), desk 2 saving beside it when plan.steady > 0. Every acknowledged save of both desks is
 // checked, then the doubled and half-written counts are taken once. *failed is set when a desk ended
 // otherwise than normally or by the kill.
 inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QString& dir, bool* failed = nullptr) {
@@ -260,8 +260,11 @@ inline Race_Tally Kill_Loop(const Write_Path& p, const Kill_Plan& plan, const QS
             // a journal too short-lived to be seen often enough: the kill falls in the desk's last save
             return (now && seen >= writes) || Log_Lines(killedLog) >= 2 * plan.each - 1;
           }
-          if (looks < 0 && Log_Lines(killedLog) >= 2 * starts - 1) looks = 0;
-          return looks >= 0 && looks++ >= after;
+          const int logged = Log_Lines(killedLog);
+          if (looks < 0 && logged >= 2 * starts - 1) looks = 0;
+          // the spread counts looks, which a busy machine makes slow: once the last save has begun the kill
+          // falls there rather than after the desk has ended
+          return (looks >= 0 && looks++ >= after) || logged >= 2 * plan.each - 1;
         },
         &status);
     const QString who = QStringLiteral("killed desk %1").arg(k);
