@@ -43,6 +43,34 @@ QString ReceiptPrint_Port(int index) {
 
 bool ReceiptPrint_Windows(int index) { return index == 1 || index == 3 || index == 5 || index == 7; }
 
+namespace {
+
+// The receipt list prints its two arrears columns ("미수입금 현금", "미수입금 카드") at their ledger
+// width, the headings wrapped inside: at the screen's width, which shows the titles on one line, the
+// page would narrow the amounts' columns under their own headings.
+class ArrearsPrintWidths {
+ public:
+  explicit ArrearsPrintWidths(Spread& list) : list_(list) {
+    for (int i = 0; i < 2; ++i) {
+      shown_[i] = list_.ColWidth(kCols[i]);
+      list_.SetColWidth(kCols[i], kPrintWidth);
+    }
+  }
+  ~ArrearsPrintWidths() {
+    for (int i = 0; i < 2; ++i) list_.SetColWidth(kCols[i], shown_[i]);
+  }
+  ArrearsPrintWidths(const ArrearsPrintWidths&) = delete;
+  ArrearsPrintWidths& operator=(const ArrearsPrintWidths&) = delete;
+
+ private:
+  static constexpr int kCols[2] = {10, 11};
+  static constexpr double kPrintWidth = 8;
+  Spread& list_;
+  double shown_[2] = {0, 0};
+};
+
+}  // namespace
+
 void frmList::SSCommand3_Click() {
   const int index = PrintComBo->currentIndex();
   const bool windows = ReceiptPrint_Windows(index);
@@ -102,7 +130,12 @@ void frmList::SSCommand3_Click() {
                  QLocale().toString(Clock_Today(), QLocale::ShortFormat) + "/n";
       p.footer = QStringLiteral(" /fz\"14\"/p/n");
       QString err;
-      if (!Grid_Print(*YoungSuSpread[2], p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err)) Msg_Box(err, vbExclamation, caption);
+      bool ok;
+      {
+        const ArrearsPrintWidths widths(*YoungSuSpread[2]);
+        ok = Grid_Print(*YoungSuSpread[2], p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
+      }
+      if (!ok) Msg_Box(err, vbExclamation, caption);
       return;
     }
     if (YoungSuSpread[2]->MaxRows() > 1) send(ReceiptListText_Bytes(*YoungSuSpread[2], *YoungSuSpread[0]));
@@ -168,7 +201,11 @@ void frmList::SSCommand4_Click() {
                  QStringLiteral(" 수납List    /n");
       p.footer = QStringLiteral("/fz\"12\"/c/p/n");
       QString err;
-      const bool ok = Grid_Print(list, p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
+      bool ok;
+      {
+        const ArrearsPrintWidths widths(list);
+        ok = Grid_Print(list, p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
+      }
       if (Setting_NoCardOn()) list.SetColHidden(17, false);
       if (!ok) Msg_Box(err, vbExclamation, QStringLiteral("수납출력"));
       return;

@@ -145,6 +145,21 @@ QStringList Grids_Over(QWidget* page) {
   return faults;
 }
 
+// The controls of a panel that stand outside it (cut by its edge) or under its grid.
+QStringList Panel_Faults(QWidget* panel, const QWidget* grid) {
+  QStringList faults;
+  for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!c->isVisibleTo(panel) || c == grid) continue;
+    const QString name = c->objectName().isEmpty() ? (qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : QString::fromUtf8(c->metaObject()->className())) : c->objectName();
+    if (!panel->rect().contains(c->geometry()))
+      faults << QStringLiteral("%1 %2..%3 outside 0..%4").arg(name).arg(c->y()).arg(c->geometry().bottom()).arg(panel->height() - 1);
+    if (grid && grid->isVisibleTo(panel) && grid->geometry().intersects(c->geometry())) faults << name + QStringLiteral(" under the grid");
+    if (const auto* l = qobject_cast<QLabel*>(c); l && l->contentsRect().width() < l->fontMetrics().horizontalAdvance(l->text()))
+      faults << QStringLiteral("\"%1\" cut: %2 < %3").arg(l->text()).arg(l->contentsRect().width()).arg(l->fontMetrics().horizontalAdvance(l->text()));
+  }
+  return faults;
+}
+
 class GridTitles : public DemoRoads {};
 
 // The chart program's window with a patient's visit open: order grids, side tabs, picture page, exam
@@ -335,6 +350,8 @@ TEST_F(GridTitles, ReceptionAndLedger) {
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+    // the receipt list's titles, "미수입금 현금" and "미수입금 카드" among them, whole
+    EXPECT_EQ(Faults(Cut_Titles(w.YoungSuSpreadView[2])), "") << "the receipt list";
     // the payment confirmation's labels (진료일자 (진료기간), 구분 (입원,외래), 사업장소재지) show whole
     EXPECT_EQ(Faults(Cut_Cells(w.YoungSuSpreadView[0], 6, 8) + Cut_Cells(w.YoungSuSpreadView[0], 24, 25)), "");
     // the visit ledger of the demo's last month: its titles, and its totals on rows 1 and 2, whole
@@ -573,6 +590,18 @@ TEST_F(GridTitles, SettlementWindow) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "");
+  // the outstanding panel's label "미 수 합 계" and its headings show whole in their cells
+  EXPECT_EQ(Faults(Cut_Cells(w.SpmsView, 1, 2)), "");
+  // the pharmacy-cost panel, by its button and by a right click on the medicine list: every label,
+  // value and the "확인" button lie inside the panel, none under its detail grid
+  for (int road = 0; road < 2; ++road) {
+    if (road == 0) QTest::mouseClick(w.Button_GJ[0], Qt::LeftButton);  // "약제비"
+    else ASSERT_TRUE(Grid_Click(w.SpCbView[0], 2, 2, Qt::RightButton));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.Pnl_Pharm->isVisible()) << road;
+    EXPECT_EQ(Faults(Panel_Faults(w.Pnl_Pharm, w.sp1View)), "") << (road == 0 ? "by its button" : "by the right click");
+    QTest::mouseClick(w.Command3, Qt::LeftButton);  // "확인"
+  }
   Sum_Tot = Sum_Chung = Sum_Bonin = Sum_Bi = 0;
 }
 
