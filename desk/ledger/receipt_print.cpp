@@ -1,6 +1,7 @@
 // The receipt panel's print command: the document of the open tab, as the cashier left it, to the
 // printer the print combo names.
 #include <QCheckBox>
+#include <array>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -45,28 +46,31 @@ bool ReceiptPrint_Windows(int index) { return index == 1 || index == 3 || index 
 
 namespace {
 
-// The receipt list prints its two arrears columns ("미수입금 현금", "미수입금 카드") at their ledger
-// width, the headings wrapped inside: at the screen's width, which shows the titles on one line, the
-// page would narrow the amounts' columns under their own headings.
-class ArrearsPrintWidths {
+// The receipt list prints its date and its two arrears columns ("미수입금 현금", "미수입금 카드") at
+// their ledger widths, the arrears headings wrapped inside: at the screen's widths, which show them
+// whole on one line, the page would narrow the amounts' columns under their own headings.
+class ReceiptList_PrintWidths {
  public:
-  explicit ArrearsPrintWidths(Spread& list) : list_(list) {
-    for (int i = 0; i < 2; ++i) {
-      shown_[i] = list_.ColWidth(kCols[i]);
-      list_.SetColWidth(kCols[i], kPrintWidth);
+  explicit ReceiptList_PrintWidths(Spread& list) : list_(list) {
+    for (size_t i = 0; i < kCols.size(); ++i) {
+      shown_[i] = list_.ColWidth(kCols[i].col);
+      list_.SetColWidth(kCols[i].col, kCols[i].width);
     }
   }
-  ~ArrearsPrintWidths() {
-    for (int i = 0; i < 2; ++i) list_.SetColWidth(kCols[i], shown_[i]);
+  ~ReceiptList_PrintWidths() {
+    for (size_t i = 0; i < kCols.size(); ++i) list_.SetColWidth(kCols[i].col, shown_[i]);
   }
-  ArrearsPrintWidths(const ArrearsPrintWidths&) = delete;
-  ArrearsPrintWidths& operator=(const ArrearsPrintWidths&) = delete;
+  ReceiptList_PrintWidths(const ReceiptList_PrintWidths&) = delete;
+  ReceiptList_PrintWidths& operator=(const ReceiptList_PrintWidths&) = delete;
 
  private:
-  static constexpr int kCols[2] = {10, 11};
-  static constexpr double kPrintWidth = 8;
+  struct PrintWidth {
+    int col;
+    double width;
+  };
+  static constexpr std::array<PrintWidth, 3> kCols{{{1, 10}, {10, 8}, {11, 8}}};
   Spread& list_;
-  double shown_[2] = {0, 0};
+  std::array<double, 3> shown_{};
 };
 
 }  // namespace
@@ -132,7 +136,7 @@ void frmList::SSCommand3_Click() {
       QString err;
       bool ok;
       {
-        const ArrearsPrintWidths widths(*YoungSuSpread[2]);
+        const ReceiptList_PrintWidths widths(*YoungSuSpread[2]);
         ok = Grid_Print(*YoungSuSpread[2], p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
       }
       if (!ok) Msg_Box(err, vbExclamation, caption);
@@ -203,7 +207,7 @@ void frmList::SSCommand4_Click() {
       QString err;
       bool ok;
       {
-        const ArrearsPrintWidths widths(list);
+        const ReceiptList_PrintWidths widths(list);
         ok = Grid_Print(list, p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
       }
       if (Setting_NoCardOn()) list.SetColHidden(17, false);

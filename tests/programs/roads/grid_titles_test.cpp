@@ -406,6 +406,11 @@ TEST_F(GridTitles, DatesShowWhole) {
     if (res.MaxRows() < 1) res.SetMaxRows(1);
     res.SetText(1, 1, date);
     EXPECT_EQ(Faults(Cut_Cells(w.ListSpreadView[2], 1, 1)), "");
+    // the receipt list's dates
+    Spread& list = *w.YoungSuSpread[2];
+    if (list.MaxRows() < 1) list.SetMaxRows(1);
+    list.SetText(1, 1, date);
+    EXPECT_EQ(Faults(Cut_Cells(w.YoungSuSpreadView[2], 1, 1)), "") << "the receipt list";
     w.close();
   }
 }
