@@ -174,6 +174,9 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   for (int c = 1; c <= 5; ++c) Spms->SetText(2, c, QString::fromUtf8(kHeads[c - 1]));
   Cells_Number(*Spms, 1, 5, 1, 5);
   Cells_Number(*Spms, 3, 1, 3, 5);
+  // the five columns within the panel's width, "영수액" not cut at its edge; "DC" needs the least
+  static const double kSpmsWidths[5] = {8, 9, 8, 5, 8};
+  for (int c = 1; c <= 5; ++c) Spms->SetColWidth(c, kSpmsWidths[c - 1]);
   SpmsView = new SpreadView(Spms, this);
   SpmsView->setObjectName(QStringLiteral("Spms"));
 

@@ -597,6 +597,9 @@ TEST_F(GridTitles, SettlementWindow) {
   EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "");
   // the outstanding panel's label "미 수 합 계" and its headings show whole in their cells
   EXPECT_EQ(Faults(Cut_Cells(w.SpmsView, 1, 2)), "");
+  int spmsWidth = 0;
+  for (int c = 0; c < w.Spms->MaxCols(); ++c) spmsWidth += w.SpmsView->columnWidth(c);
+  EXPECT_LE(spmsWidth, w.SpmsView->viewport()->width()) << "the outstanding panel's columns run past its edge";
   // the pharmacy-cost panel, by its button and by a right click on the medicine list: every label,
   // value and the "확인" button lie inside the panel, none under its detail grid
   for (int road = 0; road < 2; ++road) {
