@@ -630,9 +630,14 @@ void PicturePage::Delete() {
   if (s >= 1 && s <= int(Capture_Set.pics.size())) {
     // the store row of this very picture, by the number it is stored under; one never stored has none
     const int stored = Capture_Set.pics[size_t(s - 1)].stored;
-    if (stored > 0)
+    if (stored > 0) {
       Capture_Delete(Trim(w_.ChtMask[1]->Text()) + QStringLiteral("^") + Trim(w_.ChtMask[0]->Text()) +
                      QStringLiteral("^") + QString::number(stored));
+      // the patient's picture list offers it no more (it stayed until the chart was opened again)
+      Spread& cap = *w_.SpCap;
+      cap.ClearRange(1, 1, cap.MaxRows(), cap.MaxCols(), true);
+      Capture_List_Load(cap, Trim(w_.ChtMask[0]->Text()));
+    }
     Capture_Set.pics.erase(Capture_Set.pics.begin() + (s - 1));
   }
   Draw.Forget();

@@ -133,14 +133,19 @@ void frmperson::ChtComSpread_Change(int col, int row) {
   if (row != 1) return;
   Spread& bar = *ChtComSpread;
   const QString item = bar.GetText(1, col);
+  // The list's editor that held the focus goes with the pick: the focus stays on the bar, else the
+  // window given back the keys after a room or tool window enters its first box, the chart number,
+  // and that entry starts a new patient over the one on screen.
   if (col == 3) {
     if (item != kToolMenuRest) ToolMenu_Run(item, PersonMask[0]->Text(), this);
     bar.SetText(1, 3, kToolMenuRest);
+    ChtComSpreadView->setFocus(Qt::OtherFocusReason);
   } else if (col == 11) {
     RoomMenu_Run(item, PersonMask[0]->Text(), this);
     List_Search();
     Form().WaitList_Notify(QStringLiteral("All"), 0, QString(), 0, 0);
     bar.SetText(1, 11, kRoomMenuRest);
+    ChtComSpreadView->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -262,6 +262,10 @@ void frmList::Build() {
   YoungSu_Design0(*YoungSuSpread[0]);
   YoungSu_Design3(*YoungSuSpread[3]);
   ReceiptList_Design(*YoungSuSpread[2]);
+  // the dates, "미수입금 현금" and "미수입금 카드" whole on screen; the print keeps them narrow
+  // (receipt_print.cpp)
+  YoungSuSpread[2]->SetColWidth(1, 12);
+  for (int c : {10, 11}) YoungSuSpread[2]->SetColWidth(c, 13);
   ChkSugi = Check(rp[0], "ChkSugi", QStringLiteral("수기"));
   Place(ChkSugi, 11700, 60, 900, 380);
 

@@ -1,6 +1,7 @@
 // The receipt panel's print command: the document of the open tab, as the cashier left it, to the
 // printer the print combo names.
 #include <QCheckBox>
+#include <array>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -42,6 +43,37 @@ QString ReceiptPrint_Port(int index) {
 }
 
 bool ReceiptPrint_Windows(int index) { return index == 1 || index == 3 || index == 5 || index == 7; }
+
+namespace {
+
+// The receipt list prints its date and its two arrears columns ("미수입금 현금", "미수입금 카드") at
+// their ledger widths, the arrears headings wrapped inside: at the screen's widths, which show them
+// whole on one line, the page would narrow the amounts' columns under their own headings.
+class ReceiptList_PrintWidths {
+ public:
+  explicit ReceiptList_PrintWidths(Spread& list) : list_(list) {
+    for (size_t i = 0; i < kCols.size(); ++i) {
+      shown_[i] = list_.ColWidth(kCols[i].col);
+      list_.SetColWidth(kCols[i].col, kCols[i].width);
+    }
+  }
+  ~ReceiptList_PrintWidths() {
+    for (size_t i = 0; i < kCols.size(); ++i) list_.SetColWidth(kCols[i].col, shown_[i]);
+  }
+  ReceiptList_PrintWidths(const ReceiptList_PrintWidths&) = delete;
+  ReceiptList_PrintWidths& operator=(const ReceiptList_PrintWidths&) = delete;
+
+ private:
+  struct PrintWidth {
+    int col;
+    double width;
+  };
+  static constexpr std::array<PrintWidth, 3> kCols{{{1, 10}, {10, 8}, {11, 8}}};
+  Spread& list_;
+  std::array<double, 3> shown_{};
+};
+
+}  // namespace
 
 void frmList::SSCommand3_Click() {
   const int index = PrintComBo->currentIndex();
@@ -102,7 +134,12 @@ void frmList::SSCommand3_Click() {
                  QLocale().toString(Clock_Today(), QLocale::ShortFormat) + "/n";
       p.footer = QStringLiteral(" /fz\"14\"/p/n");
       QString err;
-      if (!Grid_Print(*YoungSuSpread[2], p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err)) Msg_Box(err, vbExclamation, caption);
+      bool ok;
+      {
+        const ReceiptList_PrintWidths widths(*YoungSuSpread[2]);
+        ok = Grid_Print(*YoungSuSpread[2], p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
+      }
+      if (!ok) Msg_Box(err, vbExclamation, caption);
       return;
     }
     if (YoungSuSpread[2]->MaxRows() > 1) send(ReceiptListText_Bytes(*YoungSuSpread[2], *YoungSuSpread[0]));
@@ -168,7 +205,11 @@ void frmList::SSCommand4_Click() {
                  QStringLiteral(" 수납List    /n");
       p.footer = QStringLiteral("/fz\"12\"/c/p/n");
       QString err;
-      const bool ok = Grid_Print(list, p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
+      bool ok;
+      {
+        const ReceiptList_PrintWidths widths(list);
+        ok = Grid_Print(list, p, PrinterChoice{Default_PrinterName(), Default_PrinterPort()}, &err);
+      }
       if (Setting_NoCardOn()) list.SetColHidden(17, false);
       if (!ok) Msg_Box(err, vbExclamation, QStringLiteral("수납출력"));
       return;

@@ -58,6 +58,7 @@ namespace {
 // the short form ends where the prescription panel begins (no row of it shows cut at the bottom), the
 // tall one holds the whole panel.
 constexpr int kCbPanelHeight = 4400;
+constexpr int kPharmGridTop = 2550;  // the pharmacy-cost panel's detail grid, under its sums
 int Client_Height(const PanelMeasures& m, bool tall) { return Px(tall ? m.CbTop + kCbPanelHeight + 90 : m.CbTop); }
 
 const QString kPsShow = QStringLiteral("c:\\qel\\psshow.ini");
@@ -163,11 +164,19 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
 
   Spms = new Spread(3, 5, this);
   Spms->setObjectName(QStringLiteral("Spms"));
-  Spms->SetText(1, 2, QStringLiteral("         미 수 합 계"));
+  // the label centred in its cell: its design's leading blanks ran it past the cell's edge, and a cell
+  // here does not run into the next
+  Spms->SetText(1, 2, QStringLiteral("미 수 합 계"));
+  Spms->SetRow(1);
+  Spms->SetCol(2);
+  Spms->SetTypeHAlign(Spread::AlignCenter);
   static const char* const kHeads[5] = {"수납금액", "미수금", "미수입금", "DC", "영수액"};
   for (int c = 1; c <= 5; ++c) Spms->SetText(2, c, QString::fromUtf8(kHeads[c - 1]));
   Cells_Number(*Spms, 1, 5, 1, 5);
   Cells_Number(*Spms, 3, 1, 3, 5);
+  // the five columns within the panel's width, "영수액" not cut at its edge; "DC" needs the least
+  static const double kSpmsWidths[5] = {8, 9, 8, 5, 8};
+  for (int c = 1; c <= 5; ++c) Spms->SetColWidth(c, kSpmsWidths[c - 1]);
   SpmsView = new SpreadView(Spms, this);
   SpmsView->setObjectName(QStringLiteral("Spms"));
 
@@ -285,16 +294,18 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   sp1->setObjectName(QStringLiteral("sp1"));
   sp1View = new SpreadView(sp1, Pnl_Pharm);
   sp1View->setObjectName(QStringLiteral("sp1"));
-  sp1View->setGeometry(Px(30), Px(30), Px(4800), Px(3000));
+  // The sums stand above the detail grid, which takes the rest of the panel: the panel is opened
+  // only as tall as the window leaves it (3,850 to 5,090 twips), so sums under the grid fell below it.
+  sp1View->setGeometry(Px(30), Px(kPharmGridTop), Px(4800), Px(3000));
   Command3 = new QPushButton(QStringLiteral("확인"), Pnl_Pharm);
   Command3->setObjectName(QStringLiteral("Command3"));
-  Command3->setGeometry(Px(3900), Px(5520), Px(900), Px(330));
+  Command3->setGeometry(Px(3840), Px(30), Px(900), Px(300));
   auto* title = new QLabel(QStringLiteral("[ 약제비 소계 ]"), Pnl_Pharm);
-  title->setGeometry(Px(30), Px(3060), Px(1800), Px(240));
+  title->setGeometry(Px(30), Px(60), Px(1800), Px(240));
   static const char* const kLeft[8] = {"내 복 약", "외 용 약", "주 사 제", "기본조제", "약국관리", "총진료비", "본인부담", "수납금액"};
   static const char* const kRight[8] = {"행위가", "행위가", "행위가", "복약지도료", "의약품관리", "청 구 액", "비 급 여", ""};
   for (int i = 0; i < 8; ++i) {
-    const int top = Px(3330 + 270 * i);
+    const int top = Px(360 + 270 * i);
     auto* l = new QLabel(QString::fromUtf8(kLeft[i]), Pnl_Pharm);
     l->setGeometry(Px(30), top, Px(900), Px(240));
     ldt1[size_t(i)] = new QLabel(Pnl_Pharm);

@@ -423,10 +423,24 @@ void FrmTbl1::Cmdmain_Click(int index) {
           SpTbl1View->setFocus();
           break;
         case 2: {
-          if (SpTbl2[0]->MaxRows() < 1) break;
           const QString yymm = ComboDate[0]->currentText().left(4).right(2) + ComboDate[1]->currentText().left(2);
           const QString claimDb = Trim(Db_Ask) + yymm + QStringLiteral(".mdb");
-          (File_Exists(claimDb) ? Tbl1_Hooks.Notice_List_FromClaims : Tbl1_Hooks.Notice_List_FromSlip)(*this);
+          const bool claims = File_Exists(claimDb);
+          // an empty list is told, naming the month, what was read and the minimum, never left blank
+          const QString month = ComboDate[0]->currentText() + QLatin1Char(' ') + ComboDate[1]->currentText();
+          const QString source = claims ? QStringLiteral("청구자료") : QStringLiteral("진료자료");
+          if (SpTbl2[0]->MaxRows() < 1) {
+            Msg_Box(QStringLiteral("%1 %2에 조합이 없어 통보할 환자가 없습니다.").arg(month, source), vbInformation, QStringLiteral("확인"));
+            break;
+          }
+          (claims ? Tbl1_Hooks.Notice_List_FromClaims : Tbl1_Hooks.Notice_List_FromSlip)(*this);
+          if (SpTbl2[1]->MaxRows() < 1) {
+            bool ticked = false;
+            for (int r = 1; r <= SpTbl2[0]->MaxRows() && !ticked; ++r) ticked = SpTbl2[0]->GetValue(r, 3) == QStringLiteral("1");
+            Msg_Box(ticked ? QStringLiteral("%1 %2에 내원일수 %3일 이상인 환자가 없습니다.").arg(month, source).arg(NoticeDays)
+                           : QStringLiteral("선택한 조합이 없습니다. 조합을 선택하거나 '전체선택'을 누른 뒤 다시 여세요."),
+                    vbInformation, QStringLiteral("확인"));
+          }
           SpTbl2View[1]->setFocus();
           break;
         }

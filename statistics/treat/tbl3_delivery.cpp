@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -50,6 +52,23 @@ void Dv_Marks(Spread& g, int from) {
     g.SetCol(c);
     g.SetCellType(CellType::CheckBox);
   }
+}
+
+// A delivery-note item's title on the lines its design spaces it into (a run of blanks breaks the
+// line; a title of several words wider than a column breaks at its last blank), the column as wide
+// as its longest line: on one line the items ran far past their columns.
+void Dv_NoteTitle(Spread& g, int col, const QString& design) {
+  QStringList lines = design.split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts);
+  constexpr int kOneLine = 9;  // what the grid's default column holds of these Latin titles
+  if (lines.size() == 1 && lines[0].size() > kOneLine && lines[0].contains(QLatin1Char(' '))) {
+    const int at = int(lines[0].lastIndexOf(QLatin1Char(' ')));
+    lines = QStringList{lines[0].left(at), lines[0].mid(at + 1)};
+  }
+  int longest = 0;
+  for (const QString& l : lines) longest = std::max(longest, int(l.size()));
+  g.SetText(0, col, lines.join(QLatin1Char('\n')));
+  // a Latin letter takes about one average character of the grid font, the margins two more
+  g.SetColWidth(col, std::max(g.ColWidth(col), longest * 1.1 + 2));
 }
 
 void Dv_Totals(Spread& g) {
@@ -123,7 +142,7 @@ void Tbl3_DeliveryGrids_Layout(Spread& due, Spread& notes) {
   notes.SetText(0, 1, QStringLiteral("챠트번호"));
   notes.SetText(0, 2, QStringLiteral("이    름"));
   notes.SetText(0, 3, QStringLiteral("작성일"));
-  for (int i = 1; i <= Dv_NoteItems; ++i) notes.SetText(0, i + 3, QString::fromUtf8(kNoteItems[i - 1]));
+  for (int i = 1; i <= Dv_NoteItems; ++i) Dv_NoteTitle(notes, i + 3, QString::fromUtf8(kNoteItems[i - 1]));
   notes.SetText(0, 24, QStringLiteral("시작"));
   notes.SetText(0, 25, QStringLiteral("끝"));
   Dv_Marks(notes, 24);

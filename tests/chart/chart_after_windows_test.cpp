@@ -1,6 +1,8 @@
 // The chart window after the windows its keys open over it: the patient on screen stays whole and the
 // keys come back to the chart; a chart cleared while its number stayed in the box says so at the save
 // and keeps typed orders until the doctor lets them go.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +152,52 @@ TEST_F(ChartAfterWindows, PatientRowsTakeNoTyping) {
       EXPECT_EQ(rows(), before) << s.row << "," << s.col << " +" << s.downs;
     }
   }
+}
+
+// The command bar's room list picked by the mouse, the room window closed: the patient stays whole
+// (the list's editor that held the focus goes with the pick).
+TEST_F(ChartAfterWindows, RoomPickedFromTheBarLeavesThePatientWhole) {
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  Patient_WithVisit("100", "홍길동");
+  OpenByKeys(w, "100");
+  const QStringList before = Shown(w);
+  ASSERT_EQ(before[0], "홍길동");
+  // the room cell as a list, as the bar's layout makes it
+  Spread& bar = *w.ChtComSpread;
+  bar.SetRow(1);
+  bar.SetCol(14);
+  bar.SetCellType(CellType::ComboBox);
+  bar.SetTypeComboBoxList(QStringLiteral("지시\t검사\t방사선\t캐스트\t물리치료"));
+  bar.SetText(1, 14, QStringLiteral("지시"));
+  int shown = 0;
+  RoomWindow_Show = [&](const QString&, QWidget* p) {
+    QDialog d(p);
+    d.setObjectName(QStringLiteral("room"));
+    d.resize(400, 300);
+    Show_Modal(&d);
+  };
+  script_->Modal([&](QWidget* d) {
+    ++shown;
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == d; }, 2000));
+  });
+  SpreadView* view = w.ChtComSpreadView;
+  const QPoint at = view->CellRect(1, 14).center();
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+  QComboBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    box = view->viewport()->findChild<QComboBox*>();
+    return box && box->isVisible() && box->view()->isVisible();
+  }));
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+  Grid_ListClick(box->view(), box->findText("검사"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown(w), before);
+  RoomWindow_Show = nullptr;
 }
 
 TEST_F(ChartAfterWindows, ClearedChartSaysSoAndKeepsTypedOrders) {

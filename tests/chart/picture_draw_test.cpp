@@ -389,6 +389,29 @@ TEST_F(PicturePageTest, ADeletionRemovesOnlyItsOwnStoreRow) {
   EXPECT_EQ(w.SpPicMemo->GetText(1, 1), QStringLiteral("메모1"));
 }
 
+// A stored picture deleted on the picture page leaves the patient's picture list at once.
+TEST_F(PicturePageTest, ADeletedPictureLeavesThePictureList) {
+  frmchart& w = Loaded();
+  Pictures(w, 2);
+  Capture_Save(w, "1001", "20261217", 1, "a");
+  Capture_Save(w, "1001", "20261217", 2, "b");
+  Spread& cap = *w.SpCap;
+  cap.ClearRange(1, 1, cap.MaxRows(), cap.MaxCols(), true);
+  Capture_List_Load(cap, "1001");
+  const auto listed = [&cap] {
+    QStringList l;
+    for (int r = 1; r <= cap.MaxRows(); ++r)
+      if (!cap.GetText(r, 2).trimmed().isEmpty()) l << cap.GetText(r, 2).trimmed();
+    return l.join(QLatin1Char(','));
+  };
+  ASSERT_EQ(listed(), "1,2");
+  TabSpPic_Click(w, 2);
+  w.SpPicMemo->SetText(2, 2, "");
+  page_->Tool_Select(12);  // the strip's delete
+  ASSERT_EQ(Rows(), "20261217^1001^1");
+  EXPECT_EQ(listed(), "1");
+}
+
 TEST_F(PicturePageTest, StockPicturesAreInsertedPutAndListed) {
   frmchart& w = Loaded();
   Bmp("knee.bmp", Qt::green);

@@ -259,6 +259,44 @@ TEST_F(CommandBarTest, RoomListDropsOnThePressAndTheReleasePicksNothing) {
   RoomWindow_Show = nullptr;
 }
 
+// A room window opened from the command bar's room list and closed again leaves the patient on
+// screen: the reception takes the keys back without starting a new patient.
+TEST_F(CommandBarTest, RoomWindowClosedLeavesThePatientOnScreen) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  frmperson& w = Open();
+  LookUp("1001");
+  ASSERT_EQ(w.PersonText[0]->text(), "홍길동");
+  int shown = 0;
+  RoomWindow_Show = [&](const QString&, QWidget* parent) {
+    QDialog room(parent);
+    room.setObjectName(QStringLiteral("room"));
+    room.resize(400, 300);
+    Show_Modal(&room);
+  };
+  Dialog_Script script;
+  script.Modal([&](QWidget* top) {
+    ++shown;
+    top->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == top; }, 2000));
+  });
+  SpreadView* view = w.ChtComSpreadView;
+  const QPoint at = view->CellRect(1, 11).center();
+  QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+  QComboBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    box = view->viewport()->findChild<QComboBox*>();
+    return box && box->isVisible() && box->view()->isVisible();
+  }));
+  QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+  Grid_ListClick(box->view(), box->findText("검사"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.PersonMask[0]->Text().trimmed(), "1001");
+  EXPECT_EQ(w.PersonText[0]->text(), "홍길동");
+  RoomWindow_Show = nullptr;
+}
+
 // Alt+Down drops the list of the command bar's list cell that has the focus, and Enter on an entry
 // opens its room; F4 stays the window's key (the pregnancy record) there too.
 TEST_F(CommandBarTest, RoomListDropsOnAltDownAndF4StaysTheWindows) {

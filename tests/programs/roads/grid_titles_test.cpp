@@ -145,6 +145,21 @@ QStringList Grids_Over(QWidget* page) {
   return faults;
 }
 
+// The controls of a panel that stand outside it (cut by its edge) or under its grid.
+QStringList Panel_Faults(QWidget* panel, const QWidget* grid) {
+  QStringList faults;
+  for (QWidget* c : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!c->isVisibleTo(panel) || c == grid) continue;
+    const QString name = c->objectName().isEmpty() ? (qobject_cast<QLabel*>(c) ? qobject_cast<QLabel*>(c)->text() : QString::fromUtf8(c->metaObject()->className())) : c->objectName();
+    if (!panel->rect().contains(c->geometry()))
+      faults << QStringLiteral("%1 %2..%3 outside 0..%4").arg(name).arg(c->y()).arg(c->geometry().bottom()).arg(panel->height() - 1);
+    if (grid && grid->isVisibleTo(panel) && grid->geometry().intersects(c->geometry())) faults << name + QStringLiteral(" under the grid");
+    if (const auto* l = qobject_cast<QLabel*>(c); l && l->contentsRect().width() < l->fontMetrics().horizontalAdvance(l->text()))
+      faults << QStringLiteral("\"%1\" cut: %2 < %3").arg(l->text()).arg(l->contentsRect().width()).arg(l->fontMetrics().horizontalAdvance(l->text()));
+  }
+  return faults;
+}
+
 class GridTitles : public DemoRoads {};
 
 // The chart program's window with a patient's visit open: order grids, side tabs, picture page, exam
@@ -335,6 +350,8 @@ TEST_F(GridTitles, ReceptionAndLedger) {
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Faults(Placeholder_Titles(&w)), "");
+    // the receipt list's titles, "미수입금 현금" and "미수입금 카드" among them, whole
+    EXPECT_EQ(Faults(Cut_Titles(w.YoungSuSpreadView[2])), "") << "the receipt list";
     // the payment confirmation's labels (진료일자 (진료기간), 구분 (입원,외래), 사업장소재지) show whole
     EXPECT_EQ(Faults(Cut_Cells(w.YoungSuSpreadView[0], 6, 8) + Cut_Cells(w.YoungSuSpreadView[0], 24, 25)), "");
     // the visit ledger of the demo's last month: its titles, and its totals on rows 1 and 2, whole
@@ -389,6 +406,11 @@ TEST_F(GridTitles, DatesShowWhole) {
     if (res.MaxRows() < 1) res.SetMaxRows(1);
     res.SetText(1, 1, date);
     EXPECT_EQ(Faults(Cut_Cells(w.ListSpreadView[2], 1, 1)), "");
+    // the receipt list's dates
+    Spread& list = *w.YoungSuSpread[2];
+    if (list.MaxRows() < 1) list.SetMaxRows(1);
+    list.SetText(1, 1, date);
+    EXPECT_EQ(Faults(Cut_Cells(w.YoungSuSpreadView[2], 1, 1)), "") << "the receipt list";
     w.close();
   }
 }
@@ -573,6 +595,21 @@ TEST_F(GridTitles, SettlementWindow) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "");
+  // the outstanding panel's label "미 수 합 계" and its headings show whole in their cells
+  EXPECT_EQ(Faults(Cut_Cells(w.SpmsView, 1, 2)), "");
+  int spmsWidth = 0;
+  for (int c = 0; c < w.Spms->MaxCols(); ++c) spmsWidth += w.SpmsView->columnWidth(c);
+  EXPECT_LE(spmsWidth, w.SpmsView->viewport()->width()) << "the outstanding panel's columns run past its edge";
+  // the pharmacy-cost panel, by its button and by a right click on the medicine list: every label,
+  // value and the "확인" button lie inside the panel, none under its detail grid
+  for (int road = 0; road < 2; ++road) {
+    if (road == 0) QTest::mouseClick(w.Button_GJ[0], Qt::LeftButton);  // "약제비"
+    else ASSERT_TRUE(Grid_Click(w.SpCbView[0], 2, 2, Qt::RightButton));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.Pnl_Pharm->isVisible()) << road;
+    EXPECT_EQ(Faults(Panel_Faults(w.Pnl_Pharm, w.sp1View)), "") << (road == 0 ? "by its button" : "by the right click");
+    QTest::mouseClick(w.Command3, Qt::LeftButton);  // "확인"
+  }
   Sum_Tot = Sum_Chung = Sum_Bonin = Sum_Bi = 0;
 }
 

@@ -101,5 +101,24 @@ TEST_F(StatisticsCells, TreatmentTabsShowMoneyInWholeWon) {
   main.close();
 }
 
+// The delivery tab's two lists, each turned to by a click on its tab: the due dates and the delivery
+// notes show their titles whole, the two-line ones on two lines.
+TEST_F(StatisticsCells, DeliveryTabShowsItsTitlesWhole) {
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  auto* w = program.Open<FrmTbl3>(5);
+  ASSERT_TRUE(w);
+  TurnTo(w->TabTbl, 4);
+  for (int s = 0; s < w->DeliveryTab->count(); ++s) {
+    TurnTo(w->DeliveryTab, s);
+    QStringList cut;
+    for (const SpreadView* v : w->DeliveryTab->widget(s)->findChildren<SpreadView*>())
+      if (v->isVisible() && !qobject_cast<const SpreadView*>(v->parentWidget())) cut << Cut_Titles(v);
+    EXPECT_EQ(cut.join("\n").toStdString(), "") << w->DeliveryTab->tabText(s).toStdString();
+  }
+  main.close();
+}
+
 }  // namespace
 }  // namespace qel::test

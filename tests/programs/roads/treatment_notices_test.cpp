@@ -73,7 +73,12 @@ TEST_F(TreatmentNotices, TheDemoMonthsListTheirPatients) {
     EXPECT_EQ(ask->Scalar("select count(*) from ask_head where tn5 <> 1").toInt(), 0);
     EXPECT_GT(ask->Scalar("select count(*) from ask_head").toInt(), ask->Scalar("select count(distinct code) from ask_head").toInt());
   }
+  const int told = int(program.script.Messages().size());
   EXPECT_EQ(Listed(*w, last, 2).join("|").toStdString(), "");
+  // the empty list is told, naming the month and the minimum
+  ASSERT_EQ(program.script.Messages().size(), told + 1) << program.script.Messages().join("|").toStdString();
+  EXPECT_EQ(program.script.Messages().last(),
+            QStringLiteral("%1년 %2월 청구자료에 내원일수 2일 이상인 환자가 없습니다.").arg(last.year()).arg(last.month(), 2, 10, QLatin1Char('0')));
 
   // the claim statistics' month (three months back on the demo): the four days' stay
   const QStringList stay = Listed(*w, kToday.addMonths(-3), 4);
