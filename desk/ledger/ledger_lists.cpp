@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <shapefil.h>
 
 #include "core/patient_helpers.h"
@@ -319,23 +318,41 @@ int Reserve_Fill(Spread& g, const QString& from, const QString& to, int dept, in
 
 namespace {
 
-// Tells a reservation name too long for its field once the grid's key and edit handling is over: a
-// message box opened inside it leaves the cell's editor a key event after the editor is gone. While
-// the cell is still being typed into its text is the one before the typing, and the edit's end tells
-// what was typed; a name typed over meanwhile is not told, nor one name twice.
-void Reserve_TellName(Spread& g, int row, const QString& typed, const QString& text, int after = 0) {
-  static QString pending;
-  if (pending == typed && after == 0) return;
-  pending = typed;
-  QTimer::singleShot(after, &g, [&g, row, typed, text] {
-    // looked at again a little later while the editor stays open
-    if (g.IsEditMode()) {
-      Reserve_TellName(g, row, typed, text, 100);
-      return;
-    }
-    pending.clear();
-    if (Trim(g.GetText(row, 3)) == typed) Msg_Box(Msg_Lines(text), vbExclamation);
-  });
+// The long name told from this cell, kept on the grid: not told again until the row's name passes.
+const char* const kReserveTold = "reserveToldName";
+
+void Reserve_TellName(Spread& g, int row, int col, const QString& name, const QString& text) {
+  const QString mark = QStringLiteral("%1\t%2\t%3").arg(row).arg(col).arg(name);
+  if (g.property(kReserveTold).toString() == mark) return;
+  g.setProperty(kReserveTold, mark);
+  g.SetActiveCell(row, 3);
+  Msg_Box(Msg_Lines(text), vbExclamation);
+}
+
+// While the cell's editor is open the grid's text may be the one before the typing (Enter's KeyDown
+// comes before the edit's commit): the name is told when the edit ends, if the cell then holds it.
+void Reserve_TellAtEditEnd(Spread& g, int row, int col, const QString& name, const QString& text) {
+  const QString kName = QStringLiteral("reserveNameAtEditEnd");
+  QObject* wait = g.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+  if (!wait) {
+    wait = new QObject(&g);
+    wait->setObjectName(kName);
+    QObject::connect(&g, &Spread::EditMode, wait, [&g, wait](int, int, int mode, bool) {
+      if (mode != 0) return;
+      QObject::disconnect(&g, nullptr, wait, nullptr);
+      wait->setObjectName(QString());
+      wait->deleteLater();
+      const int r = wait->property("row").toInt();
+      const QString n = wait->property("name").toString();
+      if (Trim(g.GetText(r, 3)) != n) return;
+      g.setProperty(kReserveTold, QVariant());  // a name typed again is told again
+      Reserve_TellName(g, r, wait->property("col").toInt(), n, wait->property("text").toString());
+    });
+  }
+  wait->setProperty("row", row);
+  wait->setProperty("col", col);
+  wait->setProperty("name", name);
+  wait->setProperty("text", text);
 }
 
 }  // namespace
@@ -359,10 +376,13 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
     const QString tooLong = PersonName_TooLong(QStringLiteral("예약 %1번째 줄의 이름").arg(row), Trim(g.GetText(row, 3)),
                                                QStringLiteral("예약 기록의 이름 칸"));
     if (!tooLong.isEmpty()) {
-      g.SetActiveCell(row, 3);
-      Reserve_TellName(g, row, Trim(g.GetText(row, 3)), tooLong);
+      const QString name = Trim(g.GetText(row, 3));
+      if (g.IsEditMode()) Reserve_TellAtEditEnd(g, row, col, name, tooLong);
+      else Reserve_TellName(g, row, col, name, tooLong);
       return ReserveSave::Failed;
     }
+    if (g.property(kReserveTold).toString().startsWith(QString::number(row) + QLatin1Char('\t')))
+      g.setProperty(kReserveTold, QVariant());
   }
   if (d.size() != 8 || c.isEmpty()) return ReserveSave::Nothing;
   if (col == 2) {

@@ -66,6 +66,25 @@ QRect Picture_Rect(const QSize& picture, const QRect& cell, bool center, bool ma
   return r;
 }
 
+namespace {
+
+// While it lives the view is busy: an editor closed meanwhile waits for the outermost scope's end.
+class View_Busy {
+ public:
+  explicit View_Busy(int& depth, std::function<void()> end) : depth_(depth), end_(std::move(end)) { ++depth_; }
+  ~View_Busy() {
+    if (--depth_ == 0) end_();
+  }
+  View_Busy(const View_Busy&) = delete;
+  View_Busy& operator=(const View_Busy&) = delete;
+
+ private:
+  int& depth_;
+  std::function<void()> end_;
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // The grid as a Qt table model: index (r - 1, c - 1) is the grid's cell (r, c).
 
@@ -165,6 +184,7 @@ class SpreadView::Model : public QAbstractTableModel {
     grid_->SetText(r, c, value.toString());
     if (grid_->RawText(r, c) != before) {
       view_->changedInEdit_ = true;
+      const View_Busy busy(view_->busy_, [v = view_] { v->EndBusy(); });
       emit grid_->Change(c, r);
     }
     return true;
@@ -237,6 +257,10 @@ class SpreadView::Delegate : public QStyledItemDelegate {
     view_->editor_ = editor;
     return editor;
   }
+
+  void destroyEditor(QWidget* editor, const QModelIndex&) const override { view_->DestroyEditor(editor); }
+  // The editor's own filtering (Enter, Tab, Esc, focus out), run by the view inside its busy scope.
+  bool EditorEvent(QObject* editor, QEvent* event) { return QStyledItemDelegate::eventFilter(editor, event); }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
@@ -700,6 +724,7 @@ void SpreadView::currentChanged(const QModelIndex& current, const QModelIndex& p
   const int col = previous.isValid() ? previous.column() + 1 : 0;
   bool cancel = false;
   const int beforeRow = grid_->ActiveRow(), beforeCol = grid_->ActiveCol();
+  const View_Busy busy(busy_, [this] { EndBusy(); });
   emit grid_->LeaveCell(col, row, current.column() + 1, current.row() + 1, cancel);
   if (cancel && previous.isValid()) {
     quiet_ = true;
@@ -739,6 +764,7 @@ void SpreadView::selectionChanged(const QItemSelection& selected, const QItemSel
 bool SpreadView::RaiseKeyDown(QKeyEvent* e) {
   int key = Vb_KeyCode(e);
   if (key == 0) return false;
+  const View_Busy busy(busy_, [this] { EndBusy(); });
   emit grid_->KeyDown(key, Vb_Shift(e));
   return key == 0;
 }
@@ -891,6 +917,7 @@ void SpreadView::timerEvent(QTimerEvent* e) {
 }
 
 bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const View_Busy busy(busy_, [this] { EndBusy(); });
   if (trigger != EditKeyPressed || event) clickEdit_.stop();  // typed or double-clicked: no late editor
   if (trigger == AnyKeyPressed && event && !grid_->EditModeReplace() && state() != EditingState) {
     // typing goes on after the cell's text: open the editor, then hand it the key at the end
@@ -910,18 +937,24 @@ bool SpreadView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     changedInEdit_ = false;
     enterInEdit_ = false;
     grid_->NoteEditMode(true);
-    if (editor_) editor_->installEventFilter(this);
+    if (editor_) {
+      // the delegate's filtering runs from this view's, inside its busy scope
+      editor_->removeEventFilter(delegate_);
+      editor_->installEventFilter(this);
+    }
     emit grid_->EditMode(editCol_, editRow_, 1, false);
   }
   return true;
 }
 
 void SpreadView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const View_Busy busy(busy_, [this] { EndBusy(); });
   const bool enter = enterInEdit_;
+  // no longer the open editor: the focus the view takes back from it is no editor event to filter
+  if (editor == editor_) editor_ = nullptr;
   editorReturn_ = true;
   QTableView::closeEditor(editor, hint);
   editorReturn_ = false;
-  if (editor == editor_) editor_ = nullptr;
   if (editing_) {
     editing_ = false;
     grid_->NoteEditMode(false);
@@ -952,12 +985,40 @@ bool SpreadView::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   // Keys typed into the cell editor reach KeyDown first, as they reach the grid's own editor.
-  if (event->type() == QEvent::KeyPress && editor_ && watched == editor_) {
-    auto* ke = static_cast<QKeyEvent*>(event);
-    if (RaiseKeyDown(ke)) return true;
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) enterInEdit_ = true;
+  if (editor_ && watched == editor_) {
+    const View_Busy busy(busy_, [this] { EndBusy(); });
+    if (event->type() == QEvent::KeyPress) {
+      auto* ke = static_cast<QKeyEvent*>(event);
+      const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+      if (RaiseKeyDown(ke)) return true;
+      // The handler ended the edit (a message box took the focus): the key is spent on it, Enter
+      // still moves once.
+      if (watched != editor_) {
+        if (enter && grid_->EditEnterAction() != Spread::EnterNone) MoveAfterEnter();
+        return true;
+      }
+      if (enter) enterInEdit_ = true;
+    }
+    if (delegate_->EditorEvent(watched, event)) return true;
   }
   return QTableView::eventFilter(watched, event);
+}
+
+void SpreadView::DestroyEditor(QWidget* editor) {
+  if (!editor) return;
+  if (busy_ > 0) {
+    editor->hide();
+    closedEditors_.emplace_back(editor);
+    return;
+  }
+  editor->deleteLater();
+}
+
+void SpreadView::EndBusy() {
+  std::vector<QPointer<QWidget>> closed;
+  closed.swap(closedEditors_);
+  for (const QPointer<QWidget>& e : closed)
+    if (e) e->deleteLater();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 #include "platform/ui/spread.h"
 
@@ -94,6 +95,9 @@ class SpreadView : public QTableView {
   // Raises KeyDown; true when a handler ate the key.
   bool RaiseKeyDown(QKeyEvent* e);
   bool OwnsFocus(QWidget* w) const;
+  // A closed editor is deleted at once, or kept hidden while the view is busy (see busy_).
+  void DestroyEditor(QWidget* editor);
+  void EndBusy();
 
   Spread* grid_ = nullptr;
   Model* model_ = nullptr;
@@ -104,6 +108,11 @@ class SpreadView : public QTableView {
   bool editorReturn_ = false;
   bool editing_ = false;        // EditMode 1 raised, 0 still to come   // focus comes back from the cell editor
   QPointer<QWidget> editor_;    // the open cell editor
+  // Depth of the editor's events and of the grid events the view raises (Change, KeyDown, LeaveCell,
+  // EditMode) being handled. A handler's message box runs its own event loop inside them, where the
+  // box's focus closes the editor: a closed editor is deleted only once the outermost one is over.
+  int busy_ = 0;
+  std::vector<QPointer<QWidget>> closedEditors_;
   int editRow_ = 0, editCol_ = 0;
   QPersistentModelIndex pressed_;
   // A click on the current cell opens its editor after the double-click time, as the view's own
