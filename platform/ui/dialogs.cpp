@@ -16,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/window_place.h"
 
@@ -147,12 +148,28 @@ void Modal_FrontInstall() {
   app->installNativeEventFilter(front);
 }
 
-// After a dialog, the keys go back to the window it was opened from: a window manager may leave
-// the focus on no window at all.
-void Focus_Back(const QPointer<QWidget>& owner) {
+// The control that had the keys when a dialog opened, and the controls it lies in: a cell's editor
+// is closed and deleted while the dialog is up, and its grid then takes the keys in its place.
+struct Focus_Held {
+  std::vector<QPointer<QWidget>> chain;
+  Focus_Held() {
+    for (QWidget* w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget()) chain.emplace_back(w);
+  }
+  QWidget* Target(const QWidget* window) const {
+    for (const QPointer<QWidget>& w : chain)
+      if (w && w->window() == window && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) return w;
+    return nullptr;
+  }
+};
+
+// After a dialog, the keys go back to the window it was opened from, to the control that had them:
+// a window manager may leave the focus on no window at all, and a window whose focused control went
+// away gives the keys to its first control (the chart's patient rows).
+void Focus_Back(const QPointer<QWidget>& owner, const Focus_Held& held = {}) {
   if (!owner || !owner->isVisible()) return;
   QWidget* modal = QApplication::activeModalWidget();
   if (modal && !Owned_By(owner, modal)) return;  // still blocked by another modal window
+  if (QWidget* t = held.Target(owner->window()); t && QApplication::focusWidget() != t) t->setFocus(Qt::ActiveWindowFocusReason);
   if (QApplication::activeWindow() == owner->window()) return;
   owner->window()->raise();
   owner->window()->activateWindow();
@@ -307,6 +324,7 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
 
   Modal_FrontInstall();
   const QPointer<QWidget> owner(QApplication::activeWindow());
+  const Focus_Held held;
   Placed_MessageBox box(Box_Icon(buttons), Title_Or_App(title), text, QMessageBox::NoButton, QApplication::activeWindow());
   std::map<QAbstractButton*, int> codes;
   const int deflt = Msg_DefaultAnswer(buttons);
@@ -320,7 +338,7 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
   QApplication::restoreOverrideCursor();
-  Focus_Back(owner);
+  Focus_Back(owner, held);
   const auto it = codes.find(box.clickedButton());
   rec.answer = it != codes.end() ? it->second : Close_Answer(buttons);
   Record(rec);
@@ -404,10 +422,11 @@ QString Input_Box(const QString& prompt, const QString& title, const QString& de
 
   Modal_FrontInstall();
   const QPointer<QWidget> owner(QApplication::activeWindow());
+  const Focus_Held held;
   std::unique_ptr<QInputDialog> dlg = Input_Dialog(prompt, title, defaultText);
   const bool ok = dlg->exec() == QDialog::Accepted;
   dlg.reset();
-  Focus_Back(owner);
+  Focus_Back(owner, held);
   rec.input = ok ? dlg->textValue() : QString();
   rec.answer = ok ? vbOK : vbCancel;
   Record(Logged(rec));
@@ -450,8 +469,9 @@ void Show_Modal(QWidget* window) {
   QPointer<QWidget> owner(window->isWindow() ? Dialog_Owner(window) : nullptr);
   struct Back {
     QPointer<QWidget>& owner;
-    ~Back() { Focus_Back(owner); }
-  } back{owner};
+    Focus_Held held;
+    ~Back() { Focus_Back(owner, held); }
+  } back{owner, {}};
   // placed over the window it opens from, whichever way it is shown below
   std::unique_ptr<Dialog_PlaceWatch> place;
   if (window->isWindow()) {

@@ -15,12 +15,16 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <iostream>
 
 #include "chart/chart_program.h"
 #include "claim/claim_program.h"
 #include "claim/files/disk_copy.h"
 #include "claim/frm_ask_inf.h"
+#include "core/frm_setting.h"
 #include "chart/frmchart.h"
+#include "chart/frm_dv2.h"
 #include "desk/cashreceipt/frm_payment_table.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/settlement/frm_price.h"
@@ -143,6 +147,25 @@ QStringList Grids_Over(QWidget* page) {
     for (int j = i + 1; j < shown.size(); ++j)
       if (rectOf(shown[i]).intersects(rectOf(shown[j]))) faults << shown[i]->objectName() + QStringLiteral(" over ") + shown[j]->objectName();
   return faults;
+}
+
+// The text a grid draws in a cell of one line: a text the view wraps shows its first line cut with
+// "…" (a path breaks at its backslashes), one it does not wrap is elided as the view elides it.
+QString Drawn_Text(const SpreadView* v, int r, int c) {
+  const QString t = v->model()->data(v->model()->index(r - 1, c - 1), Qt::DisplayRole).toString();
+  const QFontMetrics fm(v->font());
+  const int width = v->columnWidth(c - 1) - 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+  if (fm.horizontalAdvance(t) <= width) return t;
+  if (!v->wordWrap()) return fm.elidedText(t, v->textElideMode(), width);
+  QTextLayout layout(t, v->font());
+  QTextOption o;
+  o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(o);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(width);
+  layout.endLayout();
+  return fm.elidedText(t.left(line.textLength()) + QChar(0x2026), Qt::ElideRight, width);
 }
 
 class GridTitles : public DemoRoads {};
@@ -574,6 +597,81 @@ TEST_F(GridTitles, SettlementWindow) {
   }
   EXPECT_EQ(Faults(Cut_TitlesOf(&w)), "");
   Sum_Tot = Sum_Chung = Sum_Bonin = Sum_Bi = 0;
+}
+
+// The settings window: a path in a value cell shows its drive and its last folder, whole or cut in
+// its middle, not only "C:…" where the text would break at a backslash.
+TEST_F(GridTitles, SettingsPathsShowBothEnds) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  frmsetup w;
+  w.Form_Load();
+  w.show();
+  QCoreApplication::processEvents();
+  const SpreadView* v = w.vaSpread1View;
+  const QString demo = w.vaSpread1->GetText(23, 2);
+  ASSERT_FALSE(demo.isEmpty());
+  for (const QString& path : {demo, QStringLiteral("C:\\QEL\\DB\\MEDI\\2026\\BACKUP\\DAILY\\SERVER01\\FEE")}) {
+    SCOPED_TRACE(path.toStdString());
+    w.vaSpread1->SetText(23, 2, path);
+    const QString shown = Drawn_Text(v, 23, 2);
+    const QFontMetrics fm(v->font());
+    std::cout << "setting 23 \"" << path.toStdString() << "\": text " << fm.horizontalAdvance(path) << " px, cell "
+              << v->columnWidth(1) << " px, shown \"" << shown.toStdString() << "\"\n";
+    EXPECT_TRUE(shown.startsWith(path.left(3))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(path.right(3))) << shown.toStdString();
+  }
+  w.vaSpread1->SetText(23, 2, demo);
+  w.close();
+}
+
+// Every shown cell of a window's grids that is cut, with its text and widths, and those among them
+// that hold a date, a time or an amount (which must show whole).
+QStringList Cut_Figures(const QWidget* window, QStringList* all = nullptr) {
+  static const QRegularExpression figure(QStringLiteral("^(-?[0-9][0-9,:./-]*[0-9])$|^[0-9]{4}[-.][0-9]"));
+  QStringList out;
+  for (const QString& c : Shown_CutCells(window)) {
+    if (figure.match(c.section(QLatin1Char(' '), 2)).hasMatch()) out << c;
+    if (!all) continue;
+    // the figures: the text's width against the column's
+    const SpreadView* v = nullptr;
+    for (const SpreadView* g : window->findChildren<SpreadView*>())
+      if (g->Sheet() && g->Sheet()->objectName() == c.section(QLatin1Char(' '), 0, 0)) v = g;
+    const int col = c.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 1).toInt();
+    *all << QStringLiteral("%1 (text %2 px + margins, column %3 px)")
+                .arg(c)
+                .arg(v ? v->fontMetrics().horizontalAdvance(c.section(QLatin1Char(' '), 2).trimmed()) : 0)
+                .arg(v ? v->columnWidth(col - 1) : 0);
+  }
+  return out;
+}
+
+// The cells the walk on the demo found cut: the chart's lists and waiting list, the delivery notes'
+// items, the reception's refund tab. Dates, times and amounts show whole; every cut cell is listed.
+TEST_F(GridTitles, CellsShowWhole) {
+  ChartProgram program;
+  ASSERT_TRUE(program.Start());
+  frmchart& w = program.w;
+  program.OpenChart("5");
+  QCoreApplication::processEvents();
+  QStringList all;
+  for (int t = 0; t < w.ChtTab[4]->count(); ++t) {
+    w.ChtTab[4]->setCurrentIndex(t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Cut_Figures(&w, &all)), "") << "chart, side page " << t;
+  }
+  w.ChtTab[4]->setCurrentIndex(0);
+  {
+    FrmDv2 dv(&w);
+    dv.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Shown_CutCells(&dv)), "") << "delivery notes";
+  }
+  all.removeDuplicates();
+  std::cout << "chart cut cells:\n" << Faults(all) << "\n";
+  w.Visit_Dirty = false;
+  program.script.Answer(vbNo);
+  w.close();
 }
 
 }  // namespace
