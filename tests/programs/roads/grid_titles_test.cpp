@@ -661,11 +661,47 @@ TEST_F(GridTitles, CellsShowWhole) {
     EXPECT_EQ(Faults(Cut_Figures(&w, &all)), "") << "chart, side page " << t;
   }
   w.ChtTab[4]->setCurrentIndex(0);
+  // the waiting list: a new patient's name and the time of the visit
+  w.ChtDeGi->SetText(1, 1, QStringLiteral("박민준(신 5)"));
+  w.ChtDeGi->SetText(1, 5, QStringLiteral("19:34:12"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Faults(Cut_Figures(&w, &all)), "") << "waiting list";
+  {
+    int shown = 0;
+    for (int c = 0; c < w.ChtDeGiView->model()->columnCount(); ++c)
+      if (!w.ChtDeGiView->isColumnHidden(c)) shown += w.ChtDeGiView->columnWidth(c);
+    all << QStringLiteral("waiting list: columns %1 px in a list of %2 px").arg(shown).arg(w.ChtDeGiView->viewport()->width());
+  }
   {
     FrmDv2 dv(&w);
     dv.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Faults(Shown_CutCells(&dv)), "") << "delivery notes";
+    for (int r : {14, 17})
+      all << QStringLiteral("delivery notes \"%1\": text %2 px, column %3 px")
+                 .arg(dv.SpDv->GetText(r, 1))
+                 .arg(dv.SpDvView->fontMetrics().horizontalAdvance(dv.SpDv->GetText(r, 1)))
+                 .arg(dv.SpDvView->columnWidth(0));
+  }
+  // the reception's refund tab after 계 산 on the demo's patient
+  {
+    App_Build = AppBuild::Qel_Person;
+    frmperson p;
+    p.Form_Load();
+    p.show();
+    QCoreApplication::processEvents();
+    p.PersonMask[0]->SetText(QStringLiteral("5"));
+    QTest::keyClick(p.PersonMask[0], Qt::Key_Return);
+    QCoreApplication::processEvents();
+    p.SSTab1->setCurrentIndex(p.SSTab1->count() - 1);
+    QTest::mouseClick(p.Command3, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Cut_Figures(p.SSTab1->currentWidget(), &all)), "") << "refund tab";
+    for (const QLabel* l : p.SSTab1->currentWidget()->findChildren<QLabel*>())
+      if (l->isVisible() && !l->text().isEmpty())
+        all << QStringLiteral("label \"%1\" text %2 px, label %3 px").arg(l->text()).arg(l->fontMetrics().horizontalAdvance(l->text())).arg(l->contentsRect().width());
+    p.close();
+    App_Build = AppBuild::Qel;
   }
   all.removeDuplicates();
   std::cout << "chart cut cells:\n" << Faults(all) << "\n";
