@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
@@ -149,11 +150,14 @@ void Modal_FrontInstall() {
 }
 
 // The control that had the keys when a dialog opened, and the controls it lies in: a cell's editor
-// is closed and deleted while the dialog is up, and its grid then takes the keys in its place.
+// is closed and deleted while the dialog is up, and its grid then takes the keys in its place. A pick
+// from a list opens the dialog while the list's popup still has the keys: its box is the control.
 struct Focus_Held {
   std::vector<QPointer<QWidget>> chain;
   Focus_Held() {
-    for (QWidget* w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget()) chain.emplace_back(w);
+    for (QWidget* w = QApplication::focusWidget(); w && !(w->isWindow() && w->windowType() != Qt::Popup);
+         w = w->parentWidget())
+      chain.emplace_back(w);
   }
   QWidget* Target(const QWidget* window) const {
     for (const QPointer<QWidget>& w : chain)
@@ -169,7 +173,15 @@ void Focus_Back(const QPointer<QWidget>& owner, const Focus_Held& held = {}) {
   if (!owner || !owner->isVisible()) return;
   QWidget* modal = QApplication::activeModalWidget();
   if (modal && !Owned_By(owner, modal)) return;  // still blocked by another modal window
-  if (QWidget* t = held.Target(owner->window()); t && QApplication::focusWidget() != t) t->setFocus(Qt::ActiveWindowFocusReason);
+  if (QWidget* t = held.Target(owner->window()); t && QApplication::focusWidget() != t) {
+    t->setFocus(Qt::ActiveWindowFocusReason);
+    // a cell's editor closed after the dialog: its grid keeps the keys, not the window's first control
+    auto* view = t->parentWidget() ? qobject_cast<QAbstractItemView*>(t->parentWidget()->parentWidget()) : nullptr;
+    if (view && t->parentWidget() == view->viewport())
+      QObject::connect(t, &QObject::destroyed, view, [view] {
+        if (view->isVisible() && !view->window()->focusWidget()) view->setFocus(Qt::OtherFocusReason);
+      });
+  }
   if (QApplication::activeWindow() == owner->window()) return;
   owner->window()->raise();
   owner->window()->activateWindow();

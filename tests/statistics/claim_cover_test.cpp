@@ -369,6 +369,11 @@ TEST_F(ClaimCover, Form060SheetTextsStayInTheirBoxes) {
   ClaimCover_Print(*w_);
   ASSERT_GE(rec_->Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
   const PageDocument& doc = rec_->Jobs()[0].doc;
+  // to look at the page: QEL_COVER_PDF=/tmp/cover.pdf
+  if (const QByteArray keep = qgetenv("QEL_COVER_PDF"); !keep.isEmpty()) {
+    QString err;
+    EXPECT_TRUE(Print_ToPdf(doc, QString::fromLocal8Bit(keep), &err)) << err.toStdString();
+  }
   EXPECT_EQ(Texts_ThroughLines(doc).join("\n").toStdString(), "");
   EXPECT_EQ(Print_FitFaults(doc, 6).join("\n").toStdString(), "");
 }
