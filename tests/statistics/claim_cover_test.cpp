@@ -346,7 +346,11 @@ QStringList Texts_ThroughLines(const PageDocument& doc) {
       frameRight = std::max(frameRight, st.x);
     }
   for (const PrintedText& t : Printed_Texts(doc)) {
-    if (t.x2 > frameRight + 1) faults << QStringLiteral("\"%1\" past the frame by %2 twips").arg(t.text.trimmed()).arg(t.x2 - frameRight, 0, 'f', 0);
+    // a text of the framed part (a line stands beside it), not the notes under the frame
+    const bool framed = std::any_of(upright.begin(), upright.end(), [&t](const PrintStep* l) {
+      return l->page == t.page && std::min(t.y2, std::max(l->y, l->y2)) - std::max(t.y1, std::min(l->y, l->y2)) > 1;
+    });
+    if (framed && t.x2 > frameRight + 1) faults << QStringLiteral("\"%1\" past the frame by %2 twips").arg(t.text.trimmed()).arg(t.x2 - frameRight, 0, 'f', 0);
     for (const PrintStep* l : upright) {
       const double h = std::min(t.y2, std::max(l->y, l->y2)) - std::max(t.y1, std::min(l->y, l->y2));
       if (l->page == t.page && h > 1 && l->x > t.x1 + 1 && l->x < t.x2 - 1) {
