@@ -50,7 +50,7 @@ FrmDv2::FrmDv2(QWidget* parent) : QDialog(parent) {
   SpDv->setObjectName(QStringLiteral("SpDv"));
   SpDv->SetText(0, 1, QStringLiteral("Delivery Note"));
   for (int r = 1; r <= 20; ++r) SpDv->SetText(r, 1, QLatin1String(kDvNoteItems[size_t(r - 1)]));
-  SpDv->SetColWidth(1, 20);
+  SpDv->SetColWidth(1, 25);  // "Fetal membrane rupture", "Postpartum hemorrhage" whole
   SpDv->SetColWidth(2, 34);
   SpDv->SetEditEnterAction(Spread::EnterDown);  // the sheet is typed down, item after item
   SpDvdate->SetColWidth(1, 12);

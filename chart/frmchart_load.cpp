@@ -322,10 +322,13 @@ void frmchart::Grid_LoadLayouts() {
   static const char* const kRows[8] = {"주소", "보험", "주민번호", "메모1", "메모2", "휴대폰", "가족", "주민"};
   for (int r = 1; r <= 8; ++r) ChtSp[0]->SetText(r, 1, QString::fromUtf8(kRows[r - 1]));
   Design(*ChtSp[1], 50, {QStringLiteral("증  상"), QStringLiteral("일자"), QStringLiteral("번호")});
-  ChtSp[1]->SetColWidth(1, 50);
+  // a date "yyyymmdd" shows whole; the symptom column gives up what the date takes
+  ChtSp[1]->SetColWidth(1, 47);
+  ChtSp[1]->SetColWidth(2, 11);
   Design(*ChtSp[2], 12, {QStringLiteral("코드"), QStringLiteral("병  명"), QStringLiteral("R/O"), QStringLiteral("과"),
                          QStringLiteral("부위"), QStringLiteral("개시일"), QStringLiteral("구분"), QStringLiteral("특정기호")});
-  ChtSp[2]->SetColWidth(2, 30);
+  ChtSp[2]->SetColWidth(2, 27);
+  ChtSp[2]->SetColWidth(4, 11);  // the date the chart writes there
   // columns 6 to 8 hold the line switch, the unit and the count flag (the fee master's sw, Unit, Nc)
   Design(*ChtSp[3], 90, {QStringLiteral("코드"), QStringLiteral("명  칭"), QStringLiteral("1회량"), QStringLiteral("일수"),
                          QStringLiteral("용법"), QStringLiteral("Sw"), QStringLiteral("단위"), QStringLiteral("Nc")});
@@ -344,6 +347,7 @@ void frmchart::Grid_LoadLayouts() {
   ChtDeGi->SetColWidth(2, 5);
   ChtDeGi->SetColWidth(3, 4);
   ChtDeGi->SetColWidth(4, 4);
+  ChtDeGi->SetColWidth(5, 10);  // the time "hh:mm:ss" whole; a long name shows whole in its tooltip
   for (int c = 6; c <= 13; ++c) ChtDeGi->SetColHidden(c, true);
   // the day's payments and the day's reservations: the columns their lists fill
   Design(*SuNapSpread, 50, {QStringLiteral("수진자명"), QStringLiteral("구분"), QStringLiteral("금액"), QStringLiteral("챠트번호")});

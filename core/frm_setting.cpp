@@ -234,6 +234,12 @@ void frmsetup::Build_Tab0() {
   box->addLayout(top);
   box->addWidget(vaSpread1View, 1);
   box->addWidget(Sp2View);
+  // a path wider than its cell shows its drive and its last folder: wrapped, it broke at a backslash
+  // and showed only "C:…"
+  for (SpreadView* v : {vaSpread1View, Sp2View}) {
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideMiddle);
+  }
   SSTab1->addTab(page, QStringLiteral(" Setup 설정"));
 
   connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
@@ -306,6 +312,11 @@ void frmsetup::Build_Tab1() {
   grids->addWidget(vaSpread3View, 1);
   grids->addLayout(buttons);
   grids->addWidget(vaSpread2View, 1);
+  // the database paths, as in the settings grid
+  for (SpreadView* v : {vaSpread3View, vaSpread2View}) {
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideMiddle);
+  }
   auto* box = new QVBoxLayout(page);
   box->addLayout(g);
   box->addLayout(grids, 1);

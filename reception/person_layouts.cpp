@@ -98,7 +98,7 @@ void PersonSpread_Design(int index, Spread& g) {
                       {"환불액", 8, CellType::Integer},
                       {"미수입금", 8, CellType::Integer},
                       {"보험", 5, CellType::Edit},
-                      {"조합기호", 9, CellType::Edit},
+                      {"조합기호", 11, CellType::Edit},  // the eight digits whole
                       {"총진료비", 9, CellType::Integer},
                       {"비급여", 8, CellType::Integer},
                       {"", 6, CellType::Edit},
@@ -180,8 +180,8 @@ void SpChtPrintSet_Design(Spread& g) {
 
 void PastChart_Design(Spread& chtSp10, Spread& chtmonth) {
   Columns(chtSp10, 50,
-          {{"코드", 9, CellType::Edit}, {"", 3, CellType::Edit}, {"일자", 8, CellType::Edit}, {"구분", 4, CellType::Edit},
-           {"명칭", 24, CellType::Edit}, {"용량", 5, CellType::Edit}, {"일수", 4, CellType::Edit},
+          {{"코드", 9, CellType::Edit}, {"", 3, CellType::Edit}, {"일자", 11, CellType::Edit}, {"구분", 4, CellType::Edit},
+           {"명칭", 21, CellType::Edit}, {"용량", 5, CellType::Edit}, {"일수", 4, CellType::Edit},
            {"용법", 5, CellType::Edit}, {"", 3, CellType::Edit}, {"", 3, CellType::Edit}, {"", 3, CellType::Edit}});
   chtSp10.SetColHidden(2, true);
   chtSp10.SetColHidden(4, true);
@@ -195,7 +195,7 @@ void PastChart_Design(Spread& chtSp10, Spread& chtmonth) {
     chtmonth.SetText(2, c, QString::number(c));
   }
   chtmonth.SetText(0, 13, QStringLiteral("년"));
-  chtmonth.SetColWidth(13, 5);
+  chtmonth.SetColWidth(13, 6);
 }
 
 }  // namespace qel

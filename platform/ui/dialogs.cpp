@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/window_place.h"
 
@@ -148,12 +150,39 @@ void Modal_FrontInstall() {
   app->installNativeEventFilter(front);
 }
 
-// After a dialog, the keys go back to the window it was opened from: a window manager may leave
-// the focus on no window at all.
-void Focus_Back(const QPointer<QWidget>& owner) {
+// The control that had the keys when a dialog opened, and the controls it lies in: a cell's editor
+// is closed and deleted while the dialog is up, and its grid then takes the keys in its place. A pick
+// from a list opens the dialog while the list's popup still has the keys: its box is the control.
+struct Focus_Held {
+  std::vector<QPointer<QWidget>> chain;
+  Focus_Held() {
+    for (QWidget* w = QApplication::focusWidget(); w && !(w->isWindow() && w->windowType() != Qt::Popup);
+         w = w->parentWidget())
+      chain.emplace_back(w);
+  }
+  QWidget* Target(const QWidget* window) const {
+    for (const QPointer<QWidget>& w : chain)
+      if (w && w->window() == window && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) return w;
+    return nullptr;
+  }
+};
+
+// After a dialog, the keys go back to the window it was opened from, to the control that had them:
+// a window manager may leave the focus on no window at all, and a window whose focused control went
+// away gives the keys to its first control (the chart's patient rows).
+void Focus_Back(const QPointer<QWidget>& owner, const Focus_Held& held = {}) {
   if (!owner || !owner->isVisible()) return;
   QWidget* modal = QApplication::activeModalWidget();
   if (modal && !Owned_By(owner, modal)) return;  // still blocked by another modal window
+  if (QWidget* t = held.Target(owner->window()); t && QApplication::focusWidget() != t) {
+    t->setFocus(Qt::ActiveWindowFocusReason);
+    // a cell's editor closed after the dialog: its grid keeps the keys, not the window's first control
+    auto* view = t->parentWidget() ? qobject_cast<QAbstractItemView*>(t->parentWidget()->parentWidget()) : nullptr;
+    if (view && t->parentWidget() == view->viewport())
+      QObject::connect(t, &QObject::destroyed, view, [view] {
+        if (view->isVisible() && !view->window()->focusWidget()) view->setFocus(Qt::OtherFocusReason);
+      });
+  }
   if (QApplication::activeWindow() == owner->window()) return;
   owner->window()->raise();
   owner->window()->activateWindow();
@@ -308,6 +337,7 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
 
   Modal_FrontInstall();
   const QPointer<QWidget> owner(QApplication::activeWindow());
+  const Focus_Held held;
   Placed_MessageBox box(Box_Icon(buttons), Title_Or_App(title), text, QMessageBox::NoButton, QApplication::activeWindow());
   std::map<QAbstractButton*, int> codes;
   const int deflt = Msg_DefaultAnswer(buttons);
@@ -321,7 +351,7 @@ int Msg_Box(const QString& text, int buttons, const QString& title) {
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
   QApplication::restoreOverrideCursor();
-  Focus_Back(owner);
+  Focus_Back(owner, held);
   const auto it = codes.find(box.clickedButton());
   rec.answer = it != codes.end() ? it->second : Close_Answer(buttons);
   Record(rec);
@@ -360,6 +390,7 @@ std::unique_ptr<QInputDialog> Input_Dialog(const QString& prompt, const QString&
 QString Input_Run(std::unique_ptr<QInputDialog> dlg, const std::function<void(QWidget*)>& act, bool* ok) {
   Modal_FrontInstall();
   const QPointer<QWidget> owner(QApplication::activeWindow());
+  const Focus_Held held;
   if (act)
     QTimer::singleShot(0, dlg.get(), [box = dlg.get(), &act] {
       // the keys go where a person's would: into the box once it holds the focus (its activation is an
@@ -374,7 +405,7 @@ QString Input_Run(std::unique_ptr<QInputDialog> dlg, const std::function<void(QW
   *ok = dlg->exec() == QDialog::Accepted;
   const QString typed = *ok ? dlg->textValue() : QString();
   dlg.reset();
-  Focus_Back(owner);
+  Focus_Back(owner, held);
   return typed;
 }
 
@@ -465,8 +496,9 @@ void Show_Modal(QWidget* window) {
   QPointer<QWidget> owner(window->isWindow() ? Dialog_Owner(window) : nullptr);
   struct Back {
     QPointer<QWidget>& owner;
-    ~Back() { Focus_Back(owner); }
-  } back{owner};
+    Focus_Held held;
+    ~Back() { Focus_Back(owner, held); }
+  } back{owner, {}};
   // placed over the window it opens from, whichever way it is shown below
   std::unique_ptr<Dialog_PlaceWatch> place;
   if (window->isWindow()) {

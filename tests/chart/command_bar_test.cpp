@@ -599,3 +599,42 @@ TEST_F(CommandBar, ToolPagesThatCannotOpenSayWhy) {
 
 }  // namespace
 }  // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// A window opened from the tool cell gives the keys back to the tool cell when it closes: the cell's
+// list editor is closed while the window is up, and the chart's first grid took the keys in its place.
+TEST_F(CommandBar, ToolCellHasTheKeysAgainAfterItsWindow) {
+  frmchart& w = Start();
+  OpenVisit(w, "1");
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  bool shown = false;
+  Chart_BarHooks.frmsetup_Show = [&](QWidget* owner) {
+    QDialog setup(owner);
+    setup.resize(200, 100);
+    script_->Modal([&](QWidget* d) {
+      shown = true;
+      // the editor's queued close runs while the window is up
+      QTest::qWait(1);
+      QCoreApplication::processEvents();
+      d->close();
+    });
+    Show_Modal(&setup);
+  };
+  SpreadView* view = w.ChtComSpreadView;
+  ASSERT_TRUE(Grid_PickListEntry(view, 1, 3, QStringLiteral("설정")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w.ChtComSpread->IsEditMode(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QCoreApplication::processEvents();
+  QWidget* f = QApplication::focusWidget();
+  EXPECT_TRUE(f == view || (f && view->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none") << " "
+                                                          << (f && f->parentWidget() ? f->parentWidget()->objectName().toStdString() : "");
+  EXPECT_EQ(w.ChtComSpread->GetText(1, 3), "Charting");
+}
+
+}  // namespace
+}  // namespace qel::test

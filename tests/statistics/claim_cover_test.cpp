@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <cmath>
 #include <memory>
 
 #include "core/hook_table.h"
@@ -18,6 +19,7 @@
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_program.h"
 #include "tests/support/print_check.h"
+#include "tests/support/print_fit.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -330,6 +332,54 @@ TEST_F(ClaimCover, DrawnSheetLinesAndQrCode) {
   EXPECT_TRUE(rec_->Jobs().empty());
   ASSERT_EQ(AidCover_Page(*w_, 22, 5, 2, &doc, &err), true);
   EXPECT_EQ(doc.Texts()[0].text, "의료급여비용 심사청구서(보호 입원)");
+}
+
+// The shipped cover sheet of form 060, printed: every text inside the sheet's frame, and no line of the
+// digit boxes below a heading running through it.
+QStringList Texts_ThroughLines(const PageDocument& doc) {
+  QStringList faults;
+  std::vector<const PrintStep*> upright;
+  double frameRight = 0;
+  for (const PrintStep& st : doc.Steps())
+    if (st.kind == PrintStep::Line && std::abs(st.x - st.x2) < 1 && std::abs(st.y - st.y2) > 1) {
+      upright.push_back(&st);
+      frameRight = std::max(frameRight, st.x);
+    }
+  for (const PrintedText& t : Printed_Texts(doc)) {
+    // a text of the framed part (a line stands beside it), not the notes under the frame
+    const bool framed = std::any_of(upright.begin(), upright.end(), [&t](const PrintStep* l) {
+      return l->page == t.page && std::min(t.y2, std::max(l->y, l->y2)) - std::max(t.y1, std::min(l->y, l->y2)) > 1;
+    });
+    if (framed && t.x2 > frameRight + 1) faults << QStringLiteral("\"%1\" past the frame by %2 twips").arg(t.text.trimmed()).arg(t.x2 - frameRight, 0, 'f', 0);
+    for (const PrintStep* l : upright) {
+      const double h = std::min(t.y2, std::max(l->y, l->y2)) - std::max(t.y1, std::min(l->y, l->y2));
+      if (l->page == t.page && h > 1 && l->x > t.x1 + 1 && l->x < t.x2 - 1) {
+        faults << QStringLiteral("\"%1\" crossed at x %2").arg(t.text.trimmed()).arg(l->x, 0, 'f', 0);
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
+TEST_F(ClaimCover, Form060SheetTextsStayInTheirBoxes) {
+  QFile shipped(QStringLiteral(QEL_SOURCE_DIR "/data/demo/ss_tab/SpPrint060boho.ss2"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  root_->WriteFile("c:\\qel\\ss_tab\\SpPrint060boho.ss2", shipped.readAll());
+  Row(5, 12, 1234567, 1000000, 234567, 89000);
+  w_->ChkPrint1[2]->setChecked(true);
+  w_->SCombo1[2]->setCurrentIndex(0);  // paper claim
+  Setup_Ary(485) = "YES";
+  ClaimCover_Print(*w_);
+  ASSERT_GE(rec_->Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
+  const PageDocument& doc = rec_->Jobs()[0].doc;
+  // to look at the page: QEL_COVER_PDF=/tmp/cover.pdf
+  if (const QByteArray keep = qgetenv("QEL_COVER_PDF"); !keep.isEmpty()) {
+    QString err;
+    EXPECT_TRUE(Print_ToPdf(doc, QString::fromLocal8Bit(keep), &err)) << err.toStdString();
+  }
+  EXPECT_EQ(Texts_ThroughLines(doc).join("\n").toStdString(), "");
+  EXPECT_EQ(Print_FitFaults(doc, 6).join("\n").toStdString(), "");
 }
 
 TEST_F(ClaimCover, QrSheetFollowsOnlyPrintedPaperSheets) {

@@ -15,12 +15,16 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextLayout>
+#include <iostream>
 
 #include "chart/chart_program.h"
 #include "claim/claim_program.h"
 #include "claim/files/disk_copy.h"
 #include "claim/frm_ask_inf.h"
+#include "core/frm_setting.h"
 #include "chart/frmchart.h"
+#include "chart/frm_dv2.h"
 #include "desk/cashreceipt/frm_payment_table.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/settlement/frm_price.h"
@@ -158,6 +162,25 @@ QStringList Panel_Faults(QWidget* panel, const QWidget* grid) {
       faults << QStringLiteral("\"%1\" cut: %2 < %3").arg(l->text()).arg(l->contentsRect().width()).arg(l->fontMetrics().horizontalAdvance(l->text()));
   }
   return faults;
+}
+
+// The text a grid draws in a cell of one line: a text the view wraps shows its first line cut with
+// "…" (a path breaks at its backslashes), one it does not wrap is elided as the view elides it.
+QString Drawn_Text(const SpreadView* v, int r, int c) {
+  const QString t = v->model()->data(v->model()->index(r - 1, c - 1), Qt::DisplayRole).toString();
+  const QFontMetrics fm(v->font());
+  const int width = v->columnWidth(c - 1) - 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+  if (fm.horizontalAdvance(t) <= width) return t;
+  if (!v->wordWrap()) return fm.elidedText(t, v->textElideMode(), width);
+  QTextLayout layout(t, v->font());
+  QTextOption o;
+  o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(o);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(width);
+  layout.endLayout();
+  return fm.elidedText(t.left(line.textLength()) + QChar(0x2026), Qt::ElideRight, width);
 }
 
 class GridTitles : public DemoRoads {};
@@ -611,6 +634,117 @@ TEST_F(GridTitles, SettlementWindow) {
     QTest::mouseClick(w.Command3, Qt::LeftButton);  // "확인"
   }
   Sum_Tot = Sum_Chung = Sum_Bonin = Sum_Bi = 0;
+}
+
+// The settings window: a path in a value cell shows its drive and its last folder, whole or cut in
+// its middle, not only "C:…" where the text would break at a backslash.
+TEST_F(GridTitles, SettingsPathsShowBothEnds) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  frmsetup w;
+  w.Form_Load();
+  w.show();
+  QCoreApplication::processEvents();
+  const SpreadView* v = w.vaSpread1View;
+  const QString demo = w.vaSpread1->GetText(23, 2);
+  ASSERT_FALSE(demo.isEmpty());
+  for (const QString& path : {demo, QStringLiteral("C:\\QEL\\DB\\MEDI\\2026\\BACKUP\\DAILY\\SERVER01\\FEE")}) {
+    SCOPED_TRACE(path.toStdString());
+    w.vaSpread1->SetText(23, 2, path);
+    const QString shown = Drawn_Text(v, 23, 2);
+    const QFontMetrics fm(v->font());
+    std::cout << "setting 23 \"" << path.toStdString() << "\": text " << fm.horizontalAdvance(path) << " px, cell "
+              << v->columnWidth(1) << " px, shown \"" << shown.toStdString() << "\"\n";
+    EXPECT_TRUE(shown.startsWith(path.left(3))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(path.right(3))) << shown.toStdString();
+  }
+  w.vaSpread1->SetText(23, 2, demo);
+  w.close();
+}
+
+// Every shown cell of a window's grids that is cut, with its text and widths, and those among them
+// that hold a date, a time or an amount (which must show whole).
+QStringList Cut_Figures(const QWidget* window, QStringList* all = nullptr) {
+  static const QRegularExpression figure(QStringLiteral("^(-?[0-9][0-9,:./-]*[0-9])$|^[0-9]{4}[-.][0-9]"));
+  QStringList out;
+  for (const QString& c : Shown_CutCells(window)) {
+    if (figure.match(c.section(QLatin1Char(' '), 2)).hasMatch()) out << c;
+    if (!all) continue;
+    // the figures: the text's width against the column's
+    const SpreadView* v = nullptr;
+    for (const SpreadView* g : window->findChildren<SpreadView*>())
+      if (g->Sheet() && g->Sheet()->objectName() == c.section(QLatin1Char(' '), 0, 0)) v = g;
+    const int col = c.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 1).toInt();
+    *all << QStringLiteral("%1 (text %2 px + margins, column %3 px)")
+                .arg(c)
+                .arg(v ? v->fontMetrics().horizontalAdvance(c.section(QLatin1Char(' '), 2).trimmed()) : 0)
+                .arg(v ? v->columnWidth(col - 1) : 0);
+  }
+  return out;
+}
+
+// The cells the walk on the demo found cut: the chart's lists and waiting list, the delivery notes'
+// items, the reception's refund tab. Dates, times and amounts show whole; every cut cell is listed.
+TEST_F(GridTitles, CellsShowWhole) {
+  ChartProgram program;
+  ASSERT_TRUE(program.Start());
+  frmchart& w = program.w;
+  program.OpenChart("5");
+  QCoreApplication::processEvents();
+  QStringList all;
+  for (int t = 0; t < w.ChtTab[4]->count(); ++t) {
+    w.ChtTab[4]->setCurrentIndex(t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Cut_Figures(&w, &all)), "") << "chart, side page " << t;
+  }
+  w.ChtTab[4]->setCurrentIndex(0);
+  // the waiting list: a new patient's name and the time of the visit
+  w.ChtDeGi->SetText(1, 1, QStringLiteral("박민준(신 5)"));
+  w.ChtDeGi->SetText(1, 5, QStringLiteral("19:34:12"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Faults(Cut_Figures(&w, &all)), "") << "waiting list";
+  {
+    int shown = 0;
+    for (int c = 0; c < w.ChtDeGiView->model()->columnCount(); ++c)
+      if (!w.ChtDeGiView->isColumnHidden(c)) shown += w.ChtDeGiView->columnWidth(c);
+    all << QStringLiteral("waiting list: columns %1 px in a list of %2 px").arg(shown).arg(w.ChtDeGiView->viewport()->width());
+  }
+  {
+    FrmDv2 dv(&w);
+    dv.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Shown_CutCells(&dv)), "") << "delivery notes";
+    for (int r : {14, 17})
+      all << QStringLiteral("delivery notes \"%1\": text %2 px, column %3 px")
+                 .arg(dv.SpDv->GetText(r, 1))
+                 .arg(dv.SpDvView->fontMetrics().horizontalAdvance(dv.SpDv->GetText(r, 1)))
+                 .arg(dv.SpDvView->columnWidth(0));
+  }
+  // the reception's refund tab after 계 산 on the demo's patient
+  {
+    App_Build = AppBuild::Qel_Person;
+    frmperson p;
+    p.Form_Load();
+    p.show();
+    QCoreApplication::processEvents();
+    p.PersonMask[0]->SetText(QStringLiteral("5"));
+    QTest::keyClick(p.PersonMask[0], Qt::Key_Return);
+    QCoreApplication::processEvents();
+    p.SSTab1->setCurrentIndex(p.SSTab1->count() - 1);
+    QTest::mouseClick(p.Command3, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Cut_Figures(p.SSTab1->currentWidget(), &all)), "") << "refund tab";
+    for (const QLabel* l : p.SSTab1->currentWidget()->findChildren<QLabel*>())
+      if (l->isVisible() && !l->text().isEmpty())
+        all << QStringLiteral("label \"%1\" text %2 px, label %3 px").arg(l->text()).arg(l->fontMetrics().horizontalAdvance(l->text())).arg(l->contentsRect().width());
+    p.close();
+    App_Build = AppBuild::Qel;
+  }
+  all.removeDuplicates();
+  std::cout << "chart cut cells:\n" << Faults(all) << "\n";
+  w.Visit_Dirty = false;
+  program.script.Answer(vbNo);
+  w.close();
 }
 
 }  // namespace
