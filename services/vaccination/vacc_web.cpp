@@ -1,8 +1,12 @@
 #include "services/vaccination/vacc_web.h"
 
+#include <QHash>
+#include <QUrlQuery>
+
 #include "core/ini_files.h"
 #include "core/text_width.h"
 #include "platform/outside/web_page.h"
+#include "platform/win/codepage.h"
 
 namespace qel {
 
@@ -19,6 +23,102 @@ QString VaccWeb_DefaultHost(VaccServer s) {
 }
 
 bool VaccWeb_IsSimHost(const QString& host) { return host.startsWith(QLatin1String("sim://"), Qt::CaseInsensitive); }
+
+// The registration page's stand-in: a request carrying StrUsrInf and strVcnInf is registered as
+// posted, and the page's answer fields hold the request with the operation letter in item 0: "I" for a
+// person or dose (person, birth order, kind, dose; the yearly dose also by its year) this program has
+// not registered before, "U" for one it has. An empty field, or one without the person or the dose, gets no answer.
+class VaccRegisterSim : public WebPageSim {
+ public:
+  void Post(const QUrl& url, const QByteArray& body, const QString& header) override {
+    Answer(url, body);
+    WebPageSim::Post(url, body, header);
+  }
+  void Get(const QUrl& url) override {
+    Answer(url, url.query(QUrl::FullyEncoded).toLatin1());
+    WebPageSim::Get(url);
+  }
+  // The answer of the page last asked for; the page's own field otherwise (its HTML holds the values
+  // escaped, which the page's fields would give back as written)
+  QString FieldValue(const QString& name, bool* ok) override {
+    const auto it = answers_.constFind(name);
+    if (it == answers_.constEnd()) return WebPageSim::FieldValue(name, ok);
+    if (ok) *ok = FindElement(name);
+    return *it;
+  }
+
+ private:
+  // The registry's memory of this program run: person -> posted, dose -> date.
+  static QHash<QString, QString>& Registered() {
+    static QHash<QString, QString> r;
+    return r;
+  }
+  static QString Op(const QString& key, const QString& value) {
+    QHash<QString, QString>& r = Registered();
+    const QString op = r.contains(key) ? QStringLiteral("U") : QStringLiteral("I");
+    r.insert(key, value);
+    return op;
+  }
+  void Answer(const QUrl& url, const QByteArray& form) {
+    answers_.clear();
+    if (url.path() != VaccPage_Register) return;
+    QString user, vcn;
+    bool asked = false;
+    for (const QByteArray& pair : form.split('&')) {
+      const qsizetype eq = pair.indexOf('=');
+      if (eq < 0) continue;
+      const QString name = Cp949_Decode(QByteArray::fromPercentEncoding(pair.left(eq)));
+      const QString value = Cp949_Decode(QByteArray::fromPercentEncoding(pair.mid(eq + 1)));
+      if (name == VaccField_User) user = value, asked = true;
+      else if (name == VaccField_Vaccination) vcn = value, asked = true;
+    }
+    if (!asked) return;
+    const QStringList u = user.split(QLatin1Char('|'));
+    const QStringList v = vcn.split(QLatin1Char('|'));
+    // a request starts with "|" (item 0 is the answer's)
+    QString userAnswer, vcnAnswer;
+    if (user.startsWith(QLatin1Char('|')) && !Trim(u.value(1)).isEmpty())
+      userAnswer = Op(QStringLiteral("P|") + Trim(u.value(1)) + QLatin1Char('|') + Trim(u.value(26)), user) + user;
+    if (vcn.startsWith(QLatin1Char('|')) && !Trim(v.value(1)).isEmpty() && !Trim(v.value(5)).isEmpty() &&
+        !Trim(v.value(6)).isEmpty())
+    {
+      QStringList key{QStringLiteral("V"), Trim(v.value(1)), Trim(v.value(2)), Trim(v.value(5)), Trim(v.value(6))};
+      // the yearly dose (kind 0901, dose 3) is one a year
+      if (key[3] == QLatin1String("0901") && key[4] == QLatin1String("3")) key << Trim(v.value(7)).left(4);
+      vcnAnswer = Op(key.join(QLatin1Char('|')), Trim(v.value(7))) + vcn;
+    }
+    answers_.insert(VaccField_User, userAnswer);
+    answers_.insert(VaccField_Vaccination, vcnAnswer);
+    Serve(VaccPage_Register, RegisterPage(userAnswer, vcnAnswer));
+  }
+  QHash<QString, QString> answers_;
+
+ public:
+  // The registration page; the answers shown to the user as well as held in the answer form.
+  static QString RegisterPage(const QString& userAnswer, const QString& vcnAnswer) {
+    QString shown;
+    if (!userAnswer.isEmpty() || !vcnAnswer.isEmpty())
+      shown = QStringLiteral("<p>모의 등록시스템의 응답 (I 등록, U 수정):</p><p>피접종자: ") + userAnswer.toHtmlEscaped() +
+              QStringLiteral("</p><p>접종: ") + vcnAnswer.toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<html><body><h3>예방접종등록 (모의)</h3>"
+                          "<p>예방접종 등록시스템의 모의 화면입니다. 실제 등록시스템에 연결되지 않았으며, 여기서 "
+                          "등록한 것은 이 프로그램을 끝내면 잊혀집니다.</p>"
+                          "<p>로그인은 vacc.ini [URL]의 ID와 PW로 자동으로 했습니다. 바꾸려면 예방접종 창의 "
+                          "[ID/PW 확인]을 누르십시오.</p>"
+                          "<p>접종은 이 창을 [종료]로 닫고 예방접종 창(챠트의 예방접종 단추를 오른쪽 단추로 누름)에서 "
+                          "백신 줄의 차수 칸을 눌러 접종일자와 차수를 넣고 [확인]으로 저장합니다. [이상반응신고], "
+                          "[전염병신고]는 신고 화면(모의)을 엽니다.</p>"
+                          "<p>실제 등록시스템을 쓰려면 vacc.ini [URL] 예방접종등록 에 그 https 주소를 넣으십시오.</p>") +
+           shown +
+           QStringLiteral("<form name=\"login_form\"><input type=\"text\" name=\"id\" value=\"\">"
+                          "<input type=\"password\" name=\"pwd\" value=\"\"><button name=\"login\">로그인</button></form>"
+                          "<div id=\"vcn_regist\"><form name=\"vcn_regist\">"
+                          "<input type=\"hidden\" name=\"vcn_regist\" value=\"\">"
+                          "<input type=\"hidden\" name=\"StrUsrInf\" value=\"") +
+           userAnswer.toHtmlEscaped() + QStringLiteral("\"><input type=\"hidden\" name=\"strVcnInf\" value=\"") +
+           vcnAnswer.toHtmlEscaped() + QStringLiteral("\"></form></div></body></html>");
+  }
+};
 
 }  // namespace
 
@@ -75,7 +175,7 @@ bool VaccWeb_Simulated() {
 
 std::unique_ptr<WebPage> VaccWeb_MakePage() {
   if (VaccWeb_Simulated()) {
-    auto sim = std::make_unique<WebPageSim>();
+    auto sim = std::make_unique<VaccRegisterSim>();
     VaccWeb_SimPages(*sim);
     return sim;
   }
@@ -84,23 +184,7 @@ std::unique_ptr<WebPage> VaccWeb_MakePage() {
 
 void VaccWeb_SimPages(WebPageSim& sim) {
   // Each page says that it is the simulator's and what the user does next on the clinic's side.
-  sim.Serve(VaccPage_Register,
-            QStringLiteral("<html><body><h3>예방접종등록 (모의)</h3>"
-                           "<p>예방접종 등록시스템의 모의 화면입니다. 실제 등록시스템에 연결되지 않았으며, 여기서는 "
-                           "아무것도 등록되지 않습니다.</p>"
-                           "<p>로그인은 vacc.ini [URL]의 ID와 PW로 자동으로 했습니다. 바꾸려면 예방접종 창의 "
-                           "[ID/PW 확인]을 누르십시오.</p>"
-                           "<p>접종은 이 창을 [종료]로 닫고 예방접종 창(챠트의 예방접종 단추를 오른쪽 단추로 누름)에서 "
-                           "백신 줄의 차수 칸을 눌러 접종일자와 차수를 넣고 [확인]으로 저장합니다. [이상반응신고], "
-                           "[전염병신고]는 신고 화면(모의)을 엽니다.</p>"
-                           "<p>실제 등록시스템을 쓰려면 vacc.ini [URL] 예방접종등록 에 그 https 주소를 넣으십시오.</p>"
-                           "<form name=\"login_form\"><input type=\"text\" name=\"id\" value=\"\">"
-                           "<input type=\"password\" name=\"pwd\" value=\"\"><button name=\"login\">로그인</button></form>"
-                           "<div id=\"vcn_regist\"><form name=\"vcn_regist\">"
-                           "<input type=\"hidden\" name=\"vcn_regist\" value=\"\">"
-                           "<input type=\"hidden\" name=\"StrUsrInf\" value=\"\">"
-                           "<input type=\"hidden\" name=\"strVcnInf\" value=\"\"></form></div>"
-                           "</body></html>"));
+  sim.Serve(VaccPage_Register, VaccRegisterSim::RegisterPage(QString(), QString()));
   const QString reportLogin = QStringLiteral(
       "<form name=\"frmLogOn\"><input type=\"text\" name=\"txtID\" value=\"\">"
       "<input type=\"password\" name=\"txtPW\" value=\"\"><button name=\"bt_login\">로그인</button></form>");

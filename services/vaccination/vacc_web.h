@@ -52,7 +52,11 @@ bool VaccWeb_Simulated();
 // program's browser. The caller owns it.
 std::unique_ptr<WebPage> VaccWeb_MakePage();
 // The simulator's registry pages: login and answer form on the registration page, the report
-// pages with their login form, a lot lookup page of one lot's seven values.
+// pages with their login form, a lot lookup page of one lot's seven values. The page made by
+// VaccWeb_MakePage also answers a registration request (StrUsrInf, strVcnInf) as the registry does:
+// the request back with "I" in item 0 for a person or dose not registered before in this program
+// run, "U" for one that was (a dose by person, birth order, kind and dose number); no answer for an
+// empty field.
 void VaccWeb_SimPages(WebPageSim& sim);
 
 }  // namespace qel

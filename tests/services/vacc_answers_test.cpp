@@ -30,6 +30,7 @@
 #include "services/vaccination/vac_schedule.h"
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/vacc_db.h"
+#include "services/vaccination/vacc_patient.h"
 #include "services/vaccination/vacc_web.h"
 #include "services/web_browser.h"
 #include "tests/fee/print_qstring.h"
@@ -328,6 +329,42 @@ TEST_F(VccAnswers, ACorrectionToAnotherDayMovesTheOrderCode) {
     const QString all = script_->Messages().join('|');
     for (const QString& word : QString(c.told).split('|')) EXPECT_TRUE(all.contains(word)) << all.toStdString();
   }
+}
+
+// The registry's stand-in answers what the window posts, so the road runs end to end: a dose not
+// registered before comes back "I" and is stored, the same dose posted with another day comes back "U"
+// and moves; a request without a dose or person gets no answer.
+TEST_F(VccAnswers, TheSimulatorAnswersWhatIsPosted) {
+  Posted("8501011234566");
+  VccCaller caller("2");
+  frmVccSub w(&caller);
+  const QString pperid = "8501011234566";
+  const struct {
+    const char* what;
+    QString user, vcn;       // the request (item 0 empty)
+    const char* userOp;      // the operation of each answer, "" none
+    const char* vcnOp;
+    const char* rows;
+  } steps[] = {
+      {"a dose posted", Usr("", pperid), Vcn("", pperid, "1", "", "1", "20261218"), "I", "I",
+       "2^01^647008^1:20261218:LOT9:8501011234566"},
+      {"the dose posted with another day", Usr("", pperid), Vcn("", pperid, "1", "", "1", "20261217"), "U", "U",
+       "2^01^647008^1:20261217:LOT9:8501011234566"},
+      {"nothing posted", "", VaccVcn_Empty, "", "", "2^01^647008^1:20261217:LOT9:8501011234566"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    WebPage& page = w.WebBrowser1->Page();
+    QSignalSpy done(&page, &WebPage::PageComplete);
+    page.Post(QUrl("sim://vacc-register" + VaccPage_Register),
+              Web_FormEncode({{VaccField_User, s.user}, {VaccField_Vaccination, s.vcn}}),
+              "Content-Type: application/x-www-form-urlencoded");
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_EQ(page.FieldValue(VaccField_User), QString(s.userOp) + (QString(s.userOp).isEmpty() ? QString() : s.user));
+    EXPECT_EQ(page.FieldValue(VaccField_Vaccination), QString(s.vcnOp) + (QString(s.vcnOp).isEmpty() ? QString() : s.vcn));
+    EXPECT_EQ(Rows(), s.rows);
+  }
+  EXPECT_EQ(Registry("SELECT pperid FROM tpatient WHERE code = '2'"), pperid);
 }
 
 // A given dose is never dated after today: the registry's answer of a later day is refused and told.
