@@ -267,8 +267,6 @@ void frmchart::ChtComSpread_ButtonClicked(int col, int row, int buttonDown) {
       }
       for (int r = 1; r <= HotLabSp->MaxRows() && !in.labMarked; ++r) in.labMarked = HotLabSp->Format(r, 5).backColor == 33023;
       if (!Visit_Delete(in).ran) return;
-      ListSub_Mark(chartNo, date, ChtComBo[0]->currentText(), *ChtSp[ChtGrid::Order], QStringLiteral("D"));
-      Clspr_Delete(chartNo, date);
       break;
     }
     case 5:

@@ -37,8 +37,9 @@ QString ListSub_Path(const QString& date) {
   return Setting_WaitingDb() + QStringLiteral("SUB") + Trim(date).left(4) + QStringLiteral(".mdb");
 }
 
-bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
-                  const QString& mode) {
+bool ListSub_Step(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
+                  const QString& mode, JointStep* step) {
+  *step = JointStep{};
   if (!Setting_ChronicFeeCountOn()) return true;
   const QString path = ListSub_Path(date);
   if (!File_Exists(path)) return true;
@@ -49,27 +50,48 @@ bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& ki
       mark = Trim(order.GetText(r, 9)).toUpper() == QLatin1String("AH200") && Trim(order.GetText(r, 10)) == QLatin1String("4") &&
              Charged_Code(order.GetText(r, 1));
   }
-  const QString key = Trim(date) + Trim(chartNo);
+  const QString key = Trim(date) + Trim(chartNo), code = Trim(chartNo), ymd = Trim(date);
   DbError e;
-  // an installation whose side file lacks the table (or its index) gets it as the schema declares it
-  const bool ok = Schema_Apply(SchemaFamily::ListSub, path.chopped(4), &e) && Data_Transact(path, [&](Database& db, DbError* err) {
-    Query q(db, QStringLiteral("SELECT rowid FROM listsub WHERE Key = ? ORDER BY Ymd LIMIT 1"));
-    q.Bind(1, key);
-    const bool found = q.Next();
-    const qint64 rowid = found ? q.Value(0).toLongLong() : 0;
-    if (!q.Error().text.isEmpty()) {
-      *err = q.Error();
-      return false;
+  // an installation whose side file lacks the table (or its index) gets it as the schema declares it,
+  // before the write that fills it
+  if (!Schema_Apply(SchemaFamily::ListSub, path.chopped(4), &e)) {
+    DbCheck_Tell(path, e);
+    return false;
+  }
+  step->path = path;
+  step->run = [key, code, ymd, mark](Database& db, const QString& schema, DbError* err) {
+    const QString table = schema + QStringLiteral(".listsub");
+    bool found = false;
+    qint64 rowid = 0;
+    {
+      Query q(db, QStringLiteral("SELECT rowid FROM ") + table + QStringLiteral(" WHERE Key = ? ORDER BY Ymd LIMIT 1"));
+      q.Bind(1, key);
+      found = q.Next();
+      rowid = found ? q.Value(0).toLongLong() : 0;
+      if (!q.Error().text.isEmpty()) {
+        *err = q.Error();
+        return false;
+      }
     }
     if (found)
-      return db.Exec(QStringLiteral("UPDATE listsub SET Key = ?, Code = ?, Ymd = ?, sw1 = ? WHERE rowid = ?"),
-                     {key, Trim(chartNo), Trim(date), mark ? 1 : 0, rowid}, err);
+      return db.Exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Key = ?, Code = ?, Ymd = ?, sw1 = ? WHERE rowid = ?"),
+                     {key, code, ymd, mark ? 1 : 0, rowid}, err);
     if (mark)
-      return db.Exec(QStringLiteral("INSERT INTO listsub (Key, Code, Ymd, sw1) VALUES (?, ?, ?, 1)"), {key, Trim(chartNo), Trim(date)},
-                     err);
+      return db.Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Key, Code, Ymd, sw1) VALUES (?, ?, ?, 1)"),
+                     {key, code, ymd}, err);
     return true;
-  }, &e);
-  if (!ok) DbCheck_Tell(path, e);
+  };
+  return true;
+}
+
+bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
+                  const QString& mode) {
+  JointStep step;
+  if (!ListSub_Step(chartNo, date, kindText, order, mode, &step)) return false;
+  if (step.path.isEmpty()) return true;
+  DbError e;
+  const bool ok = Data_Transact(step.path, [&](Database& db, DbError* err) { return step.run(db, QStringLiteral("main"), err); }, &e);
+  if (!ok) DbCheck_Tell(step.path, e);
   return ok;
 }
 

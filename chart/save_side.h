@@ -17,6 +17,12 @@ struct JointStep;
 // the row could not be written.
 bool ListSub_Mark(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
                   const QString& mode);
+// The same row as a step of another write (the visit's save, the visit's deletion), so that a kill
+// leaves the visit and its side row together: the mark is decided now, the row written by the step.
+// True with no step (step->path empty) when there is nothing to write; false after a message when
+// the side file's table cannot be made (then no step).
+bool ListSub_Step(const QString& chartNo, const QString& date, const QString& kindText, const Spread& order,
+                  const QString& mode, JointStep* step);
 // The path of the year's side-row database (with ".mdb").
 QString ListSub_Path(const QString& date);
 

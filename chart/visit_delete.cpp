@@ -7,18 +7,23 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <shapefil.h>
 
 #include "chart/chart_write.h"
+#include "chart/save_side.h"
 #include "core/code_helpers.h"
 #include "core/frm_password.h"
+#include "core/patient_helpers.h"
 #include "core/paths.h"
+#include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
@@ -57,6 +62,8 @@ struct DeleteFile {
   QString schema;  // "main" for the visit list
   std::vector<std::pair<QString, QVariantList>> rows;  // table, then the WHERE clause's values
   std::vector<QString> where;
+  // rows of its own besides the deletions (the side row's mark cleared), qualified by the schema
+  std::function<bool(Database& db, const QString& schema, DbError* err)> run;
 };
 
 // Every row of every file in one transaction over the attached files, which SQLite commits as one:
@@ -83,6 +90,8 @@ bool Delete_All(Database& list, const std::vector<DeleteFile>& files) {
                            QStringLiteral(" WHERE ") + f.where[i],
                        f.rows[i].second);
     }
+    DbError e;
+    if (ok && f.run) ok = f.run(list, Db_QuoteName(f.schema), &e);
   }
   ok = ok && list.Commit();
   if (!ok) list.Rollback();
@@ -190,6 +199,14 @@ VisitDeleteResult Visit_Delete(const VisitDeleteInput& in) {
                      {QStringLiteral("chtno = ? AND ymd = ?"), QStringLiteral("chtno = ? AND ymd = ?")}});
   if (lab)
     files.push_back({labPath, QStringLiteral("visit_lab"), {{QStringLiteral("lab_list"), {ymd, code}}}, {QStringLiteral("ymd = ? AND chtno = ?")}});
+  // the visit's side-row mark and its itemised amounts go in the same write: a kill leaves none of
+  // them beside a deleted visit
+  if (JointStep side; ListSub_Step(code, ymd, QString(), Spread(1, 1), QStringLiteral("D"), &side) && !side.path.isEmpty())
+    files.push_back({side.path, QStringLiteral("visit_sub"), {}, {}, side.run});
+  int amounts = 0;
+  for (const QString& path : Clspr_Files(ymd))
+    files.push_back({path, QStringLiteral("visit_amt") + QString::number(++amounts), {{QStringLiteral("clspr"), {code, ymd}}},
+                     {QStringLiteral("ChtNo = ? AND wdate = ?")}});
   bool deleted = false;
   if (!archived) {
     r.failedFiles << listPath;

@@ -1,6 +1,7 @@
 // Deleting the visit open in the chart window: its visit-list row (archived first) and dBASE
 // mirror row, its order pages, symptom text and dated diagnoses, on request the standing diagnosis
-// list and the laboratory results, and its prescriptions. Every file is opened before anything is
+// list and the laboratory results, its prescriptions, its side-row mark and its itemised amounts
+// (plain and monthly files). Every file is opened before anything is
 // deleted, and the rows of all files go in one transaction over the attached files: the visit is
 // whole or gone. The mirror row follows once the transaction is committed.
 #pragma once

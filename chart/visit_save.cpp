@@ -613,11 +613,11 @@ VisitSave::End VisitSave::Pass() {
   Yield();
   ChtSumPrice_Hap(win, date, Gb(0), Gb(1), Gb(2), Gb(5));
   SumPrice_Sort(win);
-  ListSub_Mark(ChartNo(), date, w_.ChtComBo[0]->currentText(), Order(), QString());
   Yield();
   // a recalculation writes the chart only
   if (Calc_Mode != 0) {
     ChartWriteVisit v = Chart_WriteInput(w_);
+    if (JointStep side; ListSub_Step(ChartNo(), date, w_.ChtComBo[0]->currentText(), Order(), QString(), &side) && !side.path.isEmpty()) v.alongside.push_back(std::move(side));
     if (!Audit_Step(&v)) return End::Early;
     const bool written = ChtWrite(v);
     wrote_ = written || wrote_;
@@ -667,6 +667,7 @@ VisitSave::End VisitSave::Write_Part() {
   ChartWriteVisit visit = Chart_WriteInput(w_);
   JointStep night;
   if (SimyaTime_Step(chartNo, date, Order(), &night)) visit.alongside.push_back(std::move(night));
+  if (JointStep side; ListSub_Step(chartNo, date, w_.ChtComBo[0]->currentText(), Order(), QString(), &side) && !side.path.isEmpty()) visit.alongside.push_back(std::move(side));
   JointStep amounts;
   DbError amountsErr;
   if (!Clspr_Step(*w_.SumPriceSpread, chartNo, date, &amounts, &amountsErr)) {

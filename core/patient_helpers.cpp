@@ -121,38 +121,6 @@ bool Clspr_Row(Database& db, const Spread& grid, int row, const QString& chartNo
       err);
 }
 
-// Deletes the visit's rows of one database, row by row.
-bool Clspr_DeleteIn(const QString& path, const QString& chartNo, const QString& date, DbError* err) {
-  if (Setting_ItemAmountDb().isEmpty() || !Exists(path) || chartNo.isEmpty() || date.isEmpty()) return true;
-  auto db = Open(path, Database::ReadWrite, err);
-  if (!db) return false;
-  std::vector<qint64> ids;
-  {
-    Query q(*db, QStringLiteral("SELECT _rowid_ FROM clspr WHERE ChtNo = ? AND wdate = ?"));
-    q.BindAll({chartNo, date});
-    while (q.Next()) ids.push_back(q.Value(0).toLongLong());
-    if (q.Error().Failed()) {
-      Fail(err, q.Error());
-      return false;
-    }
-  }
-  if (ids.empty()) return true;
-  return In_OneWrite(
-      *db,
-      [&] {
-        bool ok = true;
-        for (qint64 id : ids) {
-          ok = In_Transaction(
-                   *db,
-                   [&](DbError* e) { return db->Exec(QStringLiteral("DELETE FROM clspr WHERE _rowid_ = ?"), {id}, e); },
-                   err) &&
-               ok;
-        }
-        return ok;
-      },
-      err);
-}
-
 // --- patient fields ---
 
 // Compares a new value with a stored one by the operator. Empty: the values cannot be compared.
@@ -328,10 +296,27 @@ bool Clspr_Step(const Spread& sumPriceSpread, const QString& chartNo, const QStr
   return true;
 }
 
+QStringList Clspr_Files(const QString& date) {
+  QStringList files;
+  if (Setting_ItemAmountDb().isEmpty() || date.isEmpty()) return files;
+  for (const QString& path : {Clspr_Path(QString()), Clspr_Path(QString(date).remove('-').left(6))})
+    if (Exists(path) && !files.contains(path)) files << path;
+  return files;
+}
+
 bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err) {
-  const bool plain = Clspr_DeleteIn(Clspr_Path(QString()), chartNo, date, err);
-  const bool monthly = Clspr_DeleteIn(Clspr_Path(QString(date).remove('-').left(6)), chartNo, date, err);
-  return plain && monthly;
+  const QStringList files = Clspr_Files(date);
+  if (files.isEmpty() || chartNo.isEmpty()) return true;
+  // both files in one write: a kill leaves the visit's amounts in both or in neither
+  return Joint_Transact(
+      files,
+      [&](Database& db, const QStringList& schemas, DbError* e) {
+        for (const QString& schema : schemas)
+          if (!db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".clspr WHERE ChtNo = ? AND wdate = ?"), {chartNo, date}, e))
+            return false;
+        return true;
+      },
+      err);
 }
 
 float Person_DcRate(const QString& chartNo, DbError* err) {

@@ -4,6 +4,7 @@
 // They show no message unless named below; a failure is returned to the caller (err, optional).
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
@@ -36,8 +37,11 @@ bool Clspr_Write(const Spread& sumPriceSpread, const QString& chartNo, const QSt
 // the failure).
 bool Clspr_Step(const Spread& sumPriceSpread, const QString& chartNo, const QString& date, JointStep* step,
                 DbError* err = nullptr);
-// Removes the visit's itemised amounts from the plain (setting 272 + ".mdb") and the monthly database,
-// one transaction a file (a failed row undone alone). False when a step failed.
+// The existing files that hold a visit's itemised amounts: the plain (setting 272 + ".mdb") and the
+// month's database of date; none when setting 272 is empty.
+QStringList Clspr_Files(const QString& date);
+// Removes the visit's itemised amounts from both files in one transaction (a kill or a failure leaves
+// both as they were). False with err filled when the write failed; true when there was nothing to do.
 bool Clspr_Delete(const QString& chartNo, const QString& date, DbError* err = nullptr);
 
 // The discount rate of a memo that begins with "%10%" (0.1); 0 when the memo has no rate, also

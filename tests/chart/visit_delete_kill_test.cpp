@@ -5,6 +5,7 @@
 #include <shapefil.h>
 
 #include "chart/visit_delete.h"
+#include "core/schema_steps.h"
 #include "core/text_width.h"
 #include "platform/win/path_local.h"
 #include "reception/visit_write.h"
@@ -114,6 +115,77 @@ TEST_F(VisitDeleteKill, KilledDeletionsLeaveEveryVisitWholeOrGone) {
   // the folder serves the next deletion
   EXPECT_TRUE(Visit_Delete(Input(visits)).failedFiles.isEmpty());
   EXPECT_EQ(Rows(visits), kGone);
+}
+
+// The chart's deletion also clears the visit's side-row mark and removes its itemised amounts from the
+// plain and the month's amounts file. Killed at random, half the kills while the month file's journal
+// stands: a visit is gone with its mark and its amounts, or whole with all of them.
+TEST_F(VisitDeleteKill, KilledDeletionsTakeTheSideMarkAndTheAmountsWithTheVisit) {
+  Setup_Ary(440) = "YES";
+  Setup_Ary(272) = "C:\\QEL\\DB\\clspr";
+  const QString sub = "C:\\QEL\\DB\\LISTSUB2026.mdb";
+  const QStringList amounts{"C:\\QEL\\DB\\clspr.mdb", "C:\\QEL\\DB\\clspr202612.mdb"};
+  Kill_Plan plan;
+  plan.kills = 30;
+  plan.each = 3;
+  plan.journal = root_->Local(kChart) + "-journal";
+  plan.seed = 168;
+  const int visits = plan.kills * plan.each;
+  Visits(visits);
+  ASSERT_TRUE(Database::Open(sub, Database::Create));
+  ASSERT_TRUE(Schema_Apply(SchemaFamily::ListSub, sub.chopped(4)));
+  {
+    auto db = Database::Open(sub, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Begin());
+    for (int k = 1; k <= visits; ++k)
+      ASSERT_TRUE(db->Exec("INSERT INTO listsub (Key, Code, Ymd, sw1) VALUES (?, ?, ?, 1)", {kDay + QString::number(k), QString::number(k), kDay}));
+    ASSERT_TRUE(db->Commit());
+  }
+  for (const QString& path : amounts) {
+    auto db = Database::Open(path, Database::Create);
+    ASSERT_TRUE(db && db->Exec("CREATE TABLE clspr (ChtNo TEXT, wdate TEXT, rowid INTEGER, value1 REAL, value2 REAL, value3 REAL)") &&
+                db->Begin());
+    for (int k = 1; k <= visits; ++k)
+      ASSERT_TRUE(db->Exec("INSERT INTO clspr VALUES (?, ?, 2, 1000, 300, 700)", {QString::number(k), kDay}));
+    ASSERT_TRUE(db->Commit());
+  }
+  // the visit's rows, its side mark, its amounts in the plain and the month's file
+  auto state = [&](int k) {
+    const QString c = QString::number(k);
+    auto s = Database::Open(sub, Database::ReadOnly);
+    auto plain = Database::Open(amounts[0], Database::ReadOnly);
+    auto month = Database::Open(amounts[1], Database::ReadOnly);
+    return std::array<int, 4>{Rows(k) == kGone ? 0 : Rows(k) == kWhole ? 1 : -1,
+                              s->Scalar("SELECT sw1 FROM listsub WHERE Key = ?", {kDay + c}).toInt(),
+                              plain->Scalar("SELECT count(*) FROM clspr WHERE ChtNo = ? AND wdate = ?", {c, kDay}).toInt(),
+                              month->Scalar("SELECT count(*) FROM clspr WHERE ChtNo = ? AND wdate = ?", {c, kDay}).toInt()};
+  };
+  constexpr std::array<int, 4> allGone{0, 0, 0, 0}, allKept{1, 1, 1, 1};
+  Write_Path p;
+  p.save = [](Desk_Log& log, int, int k) {
+    log.Start(k);
+    const VisitDeleteResult r = Visit_Delete(Input(k));
+    r.ran && r.failedFiles.isEmpty() ? log.Ok(QString::number(k), k) : log.Refused(k);
+  };
+  p.check = [&](const QString& key, int, int) { return state(key.toInt()) == allGone ? Held::Whole : Held::Lost; };
+  int gone = 0;
+  p.half = [&] {
+    int apart = 0;
+    for (int v = 1; v <= visits; ++v) {
+      const auto r = state(v);
+      if (r == allGone) ++gone;
+      else if (r != allKept) ++apart;
+    }
+    return apart;
+  };
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(p, plan, root_->Local("C:\\QEL"), &failed);
+  std::printf("visit deletions with side marks and amounts under kills, %d visits, %d gone: %s\n", visits, gone,
+              qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 3);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_GT(gone, 5) << "the stations had time to delete";
 }
 
 // A lock held past the wait on one file deletes nothing in any file, and says which files stay.

@@ -100,6 +100,20 @@ TEST_F(PatientHelpers, ItemisedAmounts) {
   ASSERT_TRUE(Create("c:\\qel\\db\\clspr.mdb")->ExecScript(schema +
                                                          "INSERT INTO clspr VALUES ('123', '20080501', 9, 1, 2, 3);"
                                                          "INSERT INTO clspr VALUES ('123', '20080430', 9, 1, 2, 3);"));
+  // The monthly file held by another workstation: the plain file keeps the visit's rows too.
+  {
+    const int busy = Db_BusyTimeoutMs;
+    Db_BusyTimeoutMs = 20;
+    const int kept = Cell(month, "SELECT count(*) FROM clspr WHERE ChtNo = '123'").toInt();
+    ASSERT_GT(kept, 0);
+    auto other = Database::Open(month, Database::ReadWrite);
+    ASSERT_TRUE(other && other->Begin() && other->Exec("DELETE FROM clspr WHERE ChtNo = 'x'"));
+    EXPECT_FALSE(Clspr_Delete("123", "20080501"));
+    other->Rollback();
+    Db_BusyTimeoutMs = busy;
+    EXPECT_EQ(Cell("c:\\qel\\db\\clspr.mdb", "SELECT count(*) FROM clspr WHERE wdate = '20080501'").toInt(), 1);
+    EXPECT_EQ(Cell(month, "SELECT count(*) FROM clspr WHERE ChtNo = '123'").toInt(), kept);
+  }
   ASSERT_TRUE(Clspr_Delete("123", "20080501"));
   EXPECT_EQ(Cell(month, "SELECT count(*) FROM clspr WHERE ChtNo = '123'").toInt(), 0);
   EXPECT_EQ(Cell(month, "SELECT count(*) FROM clspr WHERE ChtNo = '456'").toInt(), 3);
