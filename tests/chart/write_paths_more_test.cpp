@@ -193,6 +193,54 @@ class ListDesks : public VisitDbTest {
     auto db = Database::Open(path, Database::ReadOnly);
     return db ? db->Scalar(sql, args).toInt() : -1;
   }
+  // Save k writes visit k of the day, its order lines as order fills them, with the row step makes in
+  // the visit's own write, as the chart's save joins it. After any kill a visit written has its row
+  // (marked(k) == 1) and a visit not written has none.
+  void VisitWithItsRowUnderKills(const std::function<void(Spread&)>& order,
+                                 const std::function<bool(const ChartWriteVisit&, const Spread&, JointStep*)>& step,
+                                 const std::function<int(int)>& marked, const QString& sideFile, unsigned seed,
+                                 const char* what) {
+    Write_Path p;
+    p.save = [order, step](Desk_Log& log, int, int k) {
+      Dialog_Script quiet;
+      ChartWriteVisit v;
+      v.chartNo = QString::number(k);
+      v.date = kDay;
+      v.gb = {1, 4, 0, 1, 0, 0};
+      v.name = QStringLiteral("홍길동");
+      Spread dx(12, 12);
+      v.dx = &dx;
+      Spread lines(10, 30);
+      order(lines);
+      JointStep side;
+      if (step(v, lines, &side) && !side.path.isEmpty()) v.alongside.push_back(std::move(side));
+      log.Start(k);
+      if (v.alongside.size() == 1 && ChtWrite_Unreserve(v)) log.Ok(QString::number(k), k);
+      else log.Refused(k);
+    };
+    auto page = [](int k) {
+      return Scalar(kMonth, "SELECT count(*) FROM slip WHERE Key = ?", {kDay + QString::number(k) + "^01"});
+    };
+    p.check = [&](const QString&, int, int k) { return page(k) == 1 && marked(k) == 1 ? Held::Whole : Held::Lost; };
+    p.half = [&] {
+      int apart = 0;
+      for (int k = 1; k <= kVisits; ++k) apart += page(k) != marked(k);
+      return apart;
+    };
+    Kill_Plan plan;
+    plan.kills = 40;
+    plan.each = 2;
+    plan.spread = 2000;
+    plan.journal = root_->Local(sideFile) + "-journal";
+    plan.seed = seed;
+    bool failed = true;
+    const Race_Tally t = Kill_Loop(p, plan, root_->Local(QStringLiteral("c:\\qel")), &failed);
+    std::printf("visits written with their %s under kills: %s\n", what, qPrintable(t.Text()));
+    EXPECT_FALSE(failed);
+    EXPECT_GT(t.kills, plan.kills / 3);
+    EXPECT_GT(t.acknowledged, 0);
+    EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  }
 };
 
 // Desk 2 settles visit k (its amount 1000 + k, settled mark) while desk 1 keeps visits k-2 .. k+2
@@ -284,50 +332,18 @@ TEST_F(ListDesks, AVisitAndItsNightMarksWrittenTogetherUnderKills) {
   Setup_Ary(33) = "C:\\QEL\\DB\\ASK";
   const QString tj = "C:\\QEL\\DB\\ASK_tj.mdb";
   ASSERT_TRUE(Database::Open(tj, Database::Create));
-  Write_Path p;
-  p.save = [](Desk_Log& log, int, int k) {
-    Dialog_Script quiet;
-    ChartWriteVisit v;
-    v.chartNo = QString::number(k);
-    v.date = kDay;
-    v.gb = {1, 4, 0, 1, 0, 0};
-    v.name = QStringLiteral("홍길동");
-    Spread dx(12, 12);
-    v.dx = &dx;
-    Spread order(10, 30);
-    order.SetText(2, 1, "AA254");
-    order.SetText(2, 28, "23:10");
-    JointStep night;
-    if (SimyaTime_Step(v.chartNo, v.date, order, &night)) v.alongside.push_back(std::move(night));
-    log.Start(k);
-    if (v.alongside.size() == 1 && ChtWrite_Unreserve(v)) log.Ok(QString::number(k), k);
-    else log.Refused(k);
-  };
-  auto page = [](int k) {
-    return Scalar(kMonth, "SELECT count(*) FROM slip WHERE Key = ?", {kDay + QString::number(k) + "^01"});
-  };
-  auto marked = [tj](int k) {
-    return Scalar(tj, "SELECT count(*) FROM ask_tj WHERE chartno_t = ? AND ymd_t = ?", {QString::number(k), kDay});
-  };
-  p.check = [&](const QString&, int, int k) { return page(k) == 1 && marked(k) == 1 ? Held::Whole : Held::Lost; };
-  p.half = [&] {
-    int apart = 0;
-    for (int k = 1; k <= kVisits; ++k) apart += page(k) != marked(k);
-    return apart;
-  };
-  Kill_Plan plan;
-  plan.kills = 40;
-  plan.each = 2;
-  plan.spread = 2000;
-  plan.journal = root_->Local(tj) + "-journal";
-  plan.seed = 174;
-  bool failed = true;
-  const Race_Tally t = Kill_Loop(p, plan, root_->Local(QStringLiteral("c:\\qel")), &failed);
-  std::printf("visits written with their night-time marks under kills: %s\n", qPrintable(t.Text()));
-  EXPECT_FALSE(failed);
-  EXPECT_GT(t.kills, plan.kills / 3);
-  EXPECT_GT(t.acknowledged, 0);
-  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  VisitWithItsRowUnderKills(
+      [](Spread& order) {
+        order.SetText(2, 1, "AA254");
+        order.SetText(2, 28, "23:10");
+      },
+      [](const ChartWriteVisit& v, const Spread& order, JointStep* night) {
+        return SimyaTime_Step(v.chartNo, v.date, order, night);
+      },
+      [tj](int k) {
+        return Scalar(tj, "SELECT count(*) FROM ask_tj WHERE chartno_t = ? AND ymd_t = ?", {QString::number(k), kDay});
+      },
+      tj, 174, "night-time marks");
 }
 
 // Save k writes visit k of the day whose order carries the chronic-care code, with its side-row mark
@@ -338,52 +354,19 @@ TEST_F(ListDesks, AVisitAndItsSideMarkWrittenTogetherUnderKills) {
   const QString sub = "C:\\QEL\\DB\\LISTSUB2026.mdb";
   ASSERT_EQ(ListSub_Path(kDay), sub);
   ASSERT_TRUE(Database::Open(sub, Database::Create));
-  Write_Path p;
-  p.save = [](Desk_Log& log, int, int k) {
-    Dialog_Script quiet;
-    ChartWriteVisit v;
-    v.chartNo = QString::number(k);
-    v.date = kDay;
-    v.gb = {1, 4, 0, 1, 0, 0};
-    v.name = QStringLiteral("홍길동");
-    Spread dx(12, 12);
-    v.dx = &dx;
-    Spread order(10, 30);
-    order.SetText(2, 1, "AH200");
-    order.SetText(2, 9, "AH200");
-    order.SetText(2, 10, "4");
-    JointStep side;
-    if (ListSub_Step(v.chartNo, v.date, "01.보험외래", order, QString(), &side) && !side.path.isEmpty())
-      v.alongside.push_back(std::move(side));
-    log.Start(k);
-    if (v.alongside.size() == 1 && ChtWrite_Unreserve(v)) log.Ok(QString::number(k), k);
-    else log.Refused(k);
-  };
-  auto page = [](int k) {
-    return Scalar(kMonth, "SELECT count(*) FROM slip WHERE Key = ?", {kDay + QString::number(k) + "^01"});
-  };
-  auto marked = [sub](int k) {
-    return Scalar(sub, "SELECT count(*) FROM listsub WHERE Key = ? AND sw1 = 1", {kDay + QString::number(k)});
-  };
-  p.check = [&](const QString&, int, int k) { return page(k) == 1 && marked(k) == 1 ? Held::Whole : Held::Lost; };
-  p.half = [&] {
-    int apart = 0;
-    for (int k = 1; k <= kVisits; ++k) apart += page(k) != marked(k);
-    return apart;
-  };
-  Kill_Plan plan;
-  plan.kills = 40;
-  plan.each = 2;
-  plan.spread = 2000;
-  plan.journal = root_->Local(sub) + "-journal";
-  plan.seed = 168;
-  bool failed = true;
-  const Race_Tally t = Kill_Loop(p, plan, root_->Local(QStringLiteral("c:\\qel")), &failed);
-  std::printf("visits written with their side marks under kills: %s\n", qPrintable(t.Text()));
-  EXPECT_FALSE(failed);
-  EXPECT_GT(t.kills, plan.kills / 3);
-  EXPECT_GT(t.acknowledged, 0);
-  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  VisitWithItsRowUnderKills(
+      [](Spread& order) {
+        order.SetText(2, 1, "AH200");
+        order.SetText(2, 9, "AH200");
+        order.SetText(2, 10, "4");
+      },
+      [](const ChartWriteVisit& v, const Spread& order, JointStep* side) {
+        return ListSub_Step(v.chartNo, v.date, "01.보험외래", order, QString(), side);
+      },
+      [sub](int k) {
+        return Scalar(sub, "SELECT count(*) FROM listsub WHERE Key = ? AND sw1 = 1", {kDay + QString::number(k)});
+      },
+      sub, 168, "side marks");
 }
 
 // Save k moves patient k to room 1 .. 9 from the chart's waiting list. After any kill the visit row's
