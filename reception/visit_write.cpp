@@ -346,20 +346,35 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
       break;
   }
 
-  // The audit row goes first, in the visit row's transaction: both are written, or neither.
+  // The audit row goes first, in the visit row's transaction: both are written, or neither. A
+  // confirmed co-payment goes in the same transaction, its card part read inside it.
+  PayConfirm_Job* const pay = mode == 2 ? PayConfirm_Next : nullptr;
+  const bool withPrice = pay && pay->withPrice;
   const QString log = auditJob.isEmpty() ? QString() : ListLog_File(date);
   int16_t result = 0;
-  if (log.isEmpty()) {
+  if (log.isEmpty() && !withPrice) {
     result = Save_Data(19, key, Db_List, 1);
-  } else if (!Create_ListLog(log)) {
+  } else if (!log.isEmpty() && !Create_ListLog(log)) {
     Msg_Box(log + QStringLiteral(".mdb") + kDbCheck);
     result = 9;
   } else {
-    JointStep audit{log + QStringLiteral(".mdb"), 0, QString(), 1,
-                    [&](Database& db, const QString& schema, DbError* e) {
-                      return ListLog_Insert(db, schema, code, date, auditJob, e);
-                    }};
-    result = Save_Joint({audit, JointStep{Db_List, 19, key, 1, {}}});
+    std::vector<JointStep> steps;
+    if (!log.isEmpty())
+      steps.push_back(JointStep{log + QStringLiteral(".mdb"), 0, QString(), 1,
+                                [&](Database& db, const QString& schema, DbError* e) {
+                                  return ListLog_Insert(db, schema, code, date, auditJob, e);
+                                }});
+    steps.push_back(JointStep{Db_List, 19, key, 1, {}});
+    if (withPrice) {
+      const int32_t price = CLng(pay->price.ToDouble());
+      steps.push_back(JointStep{Db_List, 0, QString(), 1, [&, price](Database& db, const QString& schema, DbError* e) {
+                                  return db.Exec("update " + schema +
+                                                     ".list set SHPrice = ?, SPrice = ?, SHPrice_CH = ? - "
+                                                     "coalesce(SHPrice_CD, 0) where code = ? and ymd = ?",
+                                                 {price, price, price, code, date}, e);
+                                }});
+    }
+    result = Save_Joint(steps);
     if (result < 0) result = 9;
   }
   if (result > 0) {

@@ -5,6 +5,8 @@
 #include <shapefil.h>
 
 #include <QDate>
+#include <QObject>
+#include <QVariant>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -114,6 +116,24 @@ QString VisitList_Path(const QString& yyyy);
 // claims more rows than the file holds is not touched, with a message; the visit stays saved.
 int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time,
                     const QString& auditJob = QString());
+
+// The payment confirmation of the desk waiting list, handed to the grid's change handler with the
+// row's change event: the handler writes the co-payment (when set: SHPrice and SPrice, SHPrice_CH
+// less the card part read inside the write), the flag and the audit row "C" in one save, then sets
+// handled and saved. Not handled when no handler took it (the list then writes them itself).
+struct PayConfirm_Job {
+  QString chartNo;
+  QString ymd;
+  bool withPrice = false;
+  Currency price;
+  bool handled = false;
+  bool saved = false;
+};
+inline PayConfirm_Job* PayConfirm_Next = nullptr;
+// Marks the desk waiting list's grid whose change event reaches PersonSpread_Change (the window
+// does at its start), so that the list hands its confirmations to that handler.
+inline void PayConfirm_Wire(QObject& grid) { grid.setProperty("qelPayConfirm", true); }
+inline bool PayConfirm_Wired(const QObject& grid) { return grid.property("qelPayConfirm").toBool(); }
 
 // Adds an audit row (chart number, visit date, job "A", "B" or "C", "I" for the first row of that
 // visit and job, else "U", the time to the second and this workstation) to ListLog<yyyy>.mdb in the

@@ -149,7 +149,7 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
   const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
   const int gb1 = static_cast<int>(Val(g.GetText(row, PayCol::Gb1)));
 
-  bool stored = true;
+  bool stored = true, audited = false;
   if (MedAid_Class(gb1)) {
     MedAid_CoPay = amount;
     MedAid_Services.approvalOpen(chartNo, date);
@@ -170,7 +170,23 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
       g.SetText(row, PayCol::Sw2, QStringLiteral("1"));
       PayWait_CheckMark(g, row, 1);
     }
-    if (MedAid_CoPay != amount || changed) {
+    if ((MedAid_CoPay != amount || changed) && PayConfirm_Wired(g)) {
+      // the window's handler writes amount, flag and audit row in one save, telling a failure
+      PayConfirm_Job job{chartNo, date, true, MedAid_CoPay};
+      g.SetText(row, PayCol::Amount, MedAid_CoPay.ToString());
+      PayConfirm_Next = &job;
+      Raise_Change(g, PayCol::Mark, row);
+      PayConfirm_Next = nullptr;
+      stored = job.saved;
+      audited = job.handled;
+      if (!stored) {
+        // the grid must not show what the visit list does not hold
+        g.SetText(row, PayCol::Amount, oldAmountText);
+        g.SetText(row, PayCol::Sw2, QString::number(oldFlag));
+        PayWait_CheckMark(g, row, oldFlag);
+        PayRow_Reload(w, row, chartNo, date);
+      }
+    } else if (MedAid_CoPay != amount || changed) {
       DbError e;
       stored = VisitPrice_Update(chartNo, date, MedAid_CoPay, &e);
       if (stored) {
@@ -190,9 +206,14 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
     const int flag = Trim(g.GetText(row, PayCol::Sw2)) == QLatin1String("1") ? 0 : 1;
     g.SetText(row, PayCol::Sw2, QString::number(flag));
     PayWait_CheckMark(g, row, flag);
+    PayConfirm_Job job{chartNo, date};
+    if (PayConfirm_Wired(g)) PayConfirm_Next = &job;
     Raise_Change(g, PayCol::Mark, row);
+    PayConfirm_Next = nullptr;
+    // the handler wrote the flag and its audit row together (a failure it has told)
+    audited = job.handled;
   }
-  if (stored) ListLog_Write(chartNo, QString(date).remove('-'), QStringLiteral("C"));
+  if (stored && !audited) ListLog_Write(chartNo, QString(date).remove('-'), QStringLiteral("C"));
   Timer_Start(w);
 }
 
