@@ -70,6 +70,27 @@ class CashReceiptTrade : public ::testing::Test {
     auto db = Database::Open(Payment_DbPath(), Database::ReadOnly);
     return db->Scalar(sql, args);
   }
+  // The day's receipts 1 .. n in the receipts file at path, none marked.
+  static bool Receipts_Make(const QString& path, int n) {
+    auto db = Database::Open(path, Database::Create);
+    if (!db || !db->Exec("CREATE TABLE Incmnh (HDate TEXT, HCount INTEGER, hgb TEXT, paykey TEXT)") || !db->Begin())
+      return false;
+    for (int k = 1; k <= n; ++k)
+      if (!db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', ?, ' ', ' ')", {k})) return false;
+    return db->Commit();
+  }
+  // Receipts 1 .. n whose mark disagrees with their approval's row (marked without one, or one unmarked).
+  static int Receipts_Apart(const QString& path, int n) {
+    auto r = Database::Open(path, Database::ReadOnly);
+    int apart = 0;
+    for (int k = 1; k <= n; ++k) {
+      const bool marked =
+          Trim(r->Scalar("SELECT hgb FROM Incmnh WHERE HCount = ?", {k}).toString()) == QLatin1String("10");
+      const bool approved = Stored("SELECT count(*) FROM payment WHERE code = ?", {Code(1, k)}).toInt() > 0;
+      apart += marked != approved;
+    }
+    return apart;
+  }
   // The job of a receipt of the day: approval ("R") or its cancellation ("C").
   static CashReceiptJob Job(const QString& chartNo, const QString& kind) {
     CashReceiptJob job;
@@ -197,13 +218,7 @@ TEST_F(CashReceiptTrade, AKilledDeskLeavesWholeRowsOnly) {
 // marked receipt its approval.
 TEST_F(CashReceiptTrade, AKilledApprovalLeavesTheRowAndTheReceiptMarkTogether) {
   const QString receipts = Setup_Ary(249) + ".mdb";
-  {
-    auto db = Database::Open(receipts, Database::Create);
-    ASSERT_TRUE(db && db->Exec("CREATE TABLE Incmnh (HDate TEXT, HCount INTEGER, hgb TEXT, paykey TEXT)"));
-    ASSERT_TRUE(db->Begin());
-    for (int k = 1; k <= 120; ++k) ASSERT_TRUE(db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', ?, ' ', ' ')", {k}));
-    ASSERT_TRUE(db->Commit());
-  }
+  ASSERT_TRUE(Receipts_Make(receipts, 120));
   Write_Path p;
   p.save = [receipts](Desk_Log& log, int desk, int k) {
     Dialog_Script answers;
@@ -230,17 +245,7 @@ TEST_F(CashReceiptTrade, AKilledApprovalLeavesTheRowAndTheReceiptMarkTogether) {
   p.check = [](const QString& key, int, int) {
     return Stored("SELECT count(*) FROM payment WHERE code = ?", {key}).toInt() == 1 ? Held::Whole : Held::Lost;
   };
-  p.half = [receipts] {
-    auto r = Database::Open(receipts, Database::ReadOnly);
-    int apart = 0;
-    for (int k = 1; k <= 120; ++k) {
-      const bool marked =
-          Trim(r->Scalar("SELECT hgb FROM Incmnh WHERE HCount = ?", {k}).toString()) == QLatin1String("10");
-      const bool approved = Stored("SELECT count(*) FROM payment WHERE code = ?", {Code(1, k)}).toInt() > 0;
-      apart += marked != approved;
-    }
-    return apart;
-  };
+  p.half = [receipts] { return Receipts_Apart(receipts, 120); };
   Kill_Plan plan;
   plan.kills = 30;
   plan.each = 3;
@@ -261,13 +266,7 @@ TEST_F(CashReceiptTrade, AKilledApprovalLeavesTheRowAndTheReceiptMarkTogether) {
 TEST_F(CashReceiptTrade, AKilledCancellationLeavesTheRowAndTheReceiptMarkTogether) {
   const QString receipts = Setup_Ary(249) + ".mdb";
   constexpr int kReceipts = 100;
-  {
-    auto db = Database::Open(receipts, Database::Create);
-    ASSERT_TRUE(db && db->Exec("CREATE TABLE Incmnh (HDate TEXT, HCount INTEGER, hgb TEXT, paykey TEXT)"));
-    ASSERT_TRUE(db->Begin());
-    for (int k = 1; k <= kReceipts; ++k) ASSERT_TRUE(db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', ?, ' ', ' ')", {k}));
-    ASSERT_TRUE(db->Commit());
-  }
+  ASSERT_TRUE(Receipts_Make(receipts, kReceipts));
   const auto receipt = [receipts](int k) {
     return [receipts, k](ReceiptMark* m) {
       m->path = receipts;
@@ -302,17 +301,7 @@ TEST_F(CashReceiptTrade, AKilledCancellationLeavesTheRowAndTheReceiptMarkTogethe
   p.check = [](const QString& key, int, int) {
     return Stored("SELECT count(*) FROM payment WHERE code = ?", {key}).toInt() == 0 ? Held::Whole : Held::Lost;
   };
-  p.half = [receipts] {
-    auto r = Database::Open(receipts, Database::ReadOnly);
-    int apart = 0;
-    for (int k = 1; k <= kReceipts; ++k) {
-      const bool marked =
-          Trim(r->Scalar("SELECT hgb FROM Incmnh WHERE HCount = ?", {k}).toString()) == QLatin1String("10");
-      const bool approved = Stored("SELECT count(*) FROM payment WHERE code = ?", {Code(1, k)}).toInt() > 0;
-      apart += marked != approved;
-    }
-    return apart;
-  };
+  p.half = [receipts] { return Receipts_Apart(receipts, kReceipts); };
   Kill_Plan plan;
   plan.kills = 30;
   plan.each = 3;
