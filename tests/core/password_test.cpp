@@ -38,7 +38,8 @@ TEST(PasswordHashTest, StoredFormSurvivesTheSettingsLoadAndComparesLikeThePasswo
   EXPECT_TRUE(Password_IsHash(h));
   EXPECT_LE(h.size(), 50);            // fits the setting field
   EXPECT_EQ(h, h.toUpper());          // the load upper-cases settings
-  EXPECT_FALSE(h.contains("ABC"));
+  // The clear text is not in the stored form ('1' and '8' lie outside its alphabet, so no salt can spell it).
+  EXPECT_FALSE(Password_Hash("a1b8").contains("A1B8"));
   EXPECT_NE(h, Password_Hash("abc"));  // salted
   struct Case {
     const char* typed;
