@@ -68,6 +68,7 @@ class ClaimCuts : public ::testing::Test, protected test::StatementGrids {
     ClearStatement();
     Amounts(10000, 3000, 7000);
     Patient("9876543210", "12345678901", cut ? kLongName : "홍길동", "8001011234567");
+    fee_.SetText(2, 4, "10000");
     FeeLine(2, "01", "01", "1", "AA154000", "10000", "1", "1", "10000");
     fee_.SetText(2, 24, cut ? kLongMemo : "야간 가산");  // JS002 of the treatment line
     dis_.SetText(1, 1, "J00");
@@ -126,7 +127,7 @@ TEST_F(ClaimCuts, EdiAndDisketteStatementsTellEachCut) {
       QStringList got = notes.mid(before);
       got.sort();
       want.sort();
-      EXPECT_EQ(got, want) << notes.join('\n').toStdString();
+      EXPECT_EQ(got.join('\n').toStdString(), want.join('\n').toStdString());
     }
     // read back: the cut texts as the viewer's tables give them
     Spread* out = c.disk ? grids_.DiskSpread(DiskOut_Index) : grids_.EdiSpread(EdiOut_Index);
@@ -136,7 +137,7 @@ TEST_F(ClaimCuts, EdiAndDisketteStatementsTellEachCut) {
     EXPECT_EQ(Field(general, EyeRec_Fields(fam, 621, false), nameField.toUtf8().constData()),
               c.disk ? "김철수박영희" : "김철수박영희최민서윤");
     QString detail;
-    for (int r = 2; r <= out->MaxRows(); ++r)
+    for (int r = 2; r <= out->MaxRows() && detail.isEmpty(); ++r)  // the first statement's
       if (Field(out->GetText(r, 2), EyeRec_Fields(fam, c.disk ? 624 : 625, false), "특정내역구분") == "JS002")
         detail = Field(out->GetText(r, 2), EyeRec_Fields(fam, c.disk ? 624 : 625, false), "특정내역");
     // 700 bytes: "AB메모" and a blank for the tab (7 bytes), 346 syllables, a blank for the 347th
@@ -226,7 +227,7 @@ TEST_F(ClaimCuts, PsychiatricStatementsTellEachCut) {
   got.sort();
   QStringList want{who + "일반내역의 세대주성명: 26바이트 중 앞의 20바이트만 기록했습니다.", special, memo};
   want.sort();
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(got.join('\n').toStdString(), want.join('\n').toStdString());
   EXPECT_EQ(Field(grids_.JungsinSpread(51)->GetText(1, 2), EyeRec_Fields(EyeRecFamily::Fixed, 621, false), "세대주성명"),
             "김철수박영희최민서윤");
 
@@ -236,9 +237,9 @@ TEST_F(ClaimCuts, PsychiatricStatementsTellEachCut) {
   ASSERT_TRUE(JungsinDisk_Write(grids_, v, s, &next, nullptr)) << grids_.Record_Refused.toStdString();
   got = notes;
   got.sort();
-  want = QStringList{who + "일반내역의 가입자(세대주)성명: 26바이트 중 앞의 12바이트만 기록했습니다.", special, memo};
+  want = QStringList{who + "정신일반내역의 가입자(세대주)성명: 26바이트 중 앞의 12바이트만 기록했습니다.", special, memo};
   want.sort();
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(got.join('\n').toStdString(), want.join('\n').toStdString());
 
   // a negative amount refuses the statement at its general record: the cuts of it are not told
   notes.clear();
