@@ -141,7 +141,7 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
     return false;
   }
   // every group's header carries the same names: the lines name no group, so they are told once
-  grids.Cuts_Told(QStringLiteral("청구서"), a.notes);
+  grids.Cuts_Told(QStringLiteral("디스켓 청구 파일"), a.notes);
 
   // the end record follows the group's last statement line
   grids.DiskSpread_Clear(625);

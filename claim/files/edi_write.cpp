@@ -195,7 +195,7 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   }
   // every group's header carries the same names: the lines name no group, so they are told once
   QStringList cut;
-  grids.Cuts_Told(QStringLiteral("청구서"), &cut);
+  grids.Cuts_Told(QStringLiteral("EDI 청구 파일"), &cut);
   if (a.referNote && !cut.isEmpty()) {
     if (!a.referNote->isEmpty()) cut.prepend(*a.referNote);
     *a.referNote = cut.join(QLatin1Char('\n'));

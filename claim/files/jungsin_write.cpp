@@ -137,7 +137,7 @@ bool JungsinHead_Fill(ClaimRecordGrids& grids, const JungsinHeadArgs& a) {
     return false;
   }
   // every group's header carries the same names: the lines name no group, so they are told once
-  grids.Cuts_Told(QStringLiteral("정신과 청구서"), a.notes);
+  grids.Cuts_Told(QStringLiteral("정신과 청구 파일"), a.notes);
   return true;
 }
 

@@ -154,7 +154,7 @@ TEST_F(ClaimCuts, HeadersTellTheirNamesCut) {
   EdiHeadArgs a{"200803", 2, 0, "20080405", "0012", "0", nullptr};
   a.referNote = &note;
   ASSERT_TRUE(EdiHead_Fill(grids_, a));
-  EXPECT_EQ(note, "청구서 청구서의 청구인성명: 26바이트 중 앞의 20바이트만 기록했습니다.");
+  EXPECT_EQ(note, "EDI 청구 파일 청구서의 청구인성명: 26바이트 중 앞의 20바이트만 기록했습니다.");
   EXPECT_EQ(Field(grids_.EdiSpread(EdiOut_Index)->GetText(1, 2), EyeRec_Fields(EyeRecFamily::Edi, 620, false),
                   "청구인성명"),
             "김철수박영희최민서윤");
@@ -170,7 +170,7 @@ TEST_F(ClaimCuts, HeadersTellTheirNamesCut) {
   ASSERT_TRUE(DiskHead_Fill(grids_, d));
   d.group = 1;
   ASSERT_TRUE(DiskHead_Fill(grids_, d));
-  EXPECT_EQ(notes, QStringList({"청구서 청구서의 청구인: 26바이트 중 앞의 12바이트만 기록했습니다."}));
+  EXPECT_EQ(notes, QStringList({"디스켓 청구 파일 청구서의 청구인: 26바이트 중 앞의 12바이트만 기록했습니다."}));
 
   JungsinHeadArgs j;
   j.yyyymm = "200805";
@@ -179,7 +179,7 @@ TEST_F(ClaimCuts, HeadersTellTheirNamesCut) {
   j.notes = &notes;
   notes.clear();
   ASSERT_TRUE(JungsinHead_Fill(grids_, j));
-  EXPECT_EQ(notes, QStringList({"정신과 청구서 청구서의 청구인성명: 26바이트 중 앞의 20바이트만 기록했습니다."}));
+  EXPECT_EQ(notes, QStringList({"정신과 청구 파일 청구서의 청구인성명: 26바이트 중 앞의 20바이트만 기록했습니다."}));
 }
 
 // The psychiatric writers, EDI and diskette: the names, the special code and a long text the fee engine
