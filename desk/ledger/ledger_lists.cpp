@@ -344,7 +344,7 @@ QString Reserve_MemoTooLong(int row, const QString& memo) {
   const int16_t bytes = Str_ByteLen(memo);
   if (width <= 0 || bytes <= width) return QString();
   return QStringLiteral("예약 %1번째 줄의 메모(%2)가 %3바이트여서 예약 기록의 메모 칸(%4바이트, 한글 %5자)에 다 "
-                        "들어가지 않습니다.[]메모를 줄여 입력하세요.")
+                        "들어가지 않습니다.[]다른 메모를 고르거나 메모를 줄여 입력하세요.")
       .arg(row)
       .arg(memo)
       .arg(bytes)
