@@ -146,6 +146,21 @@ TEST_F(ClaimCuts, EdiAndDisketteStatementsTellEachCut) {
   }
 }
 
+// Without the specific-detail step (a writer run without the claim program's join) a statement is
+// written without details, as the writer's header says; before, the empty step was called and the
+// program ended.
+TEST_F(ClaimCuts, AStatementWithoutTheDetailStepIsWrittenWithoutDetails) {
+  EdiDetail_Hook = nullptr;
+  Fill(1, false);
+  EdiStmt st = Statement(1);
+  st.ediNo = "0012";
+  st.group = 2;
+  st.days[3] = 1;
+  st.startYmd = "20080303";
+  ASSERT_TRUE(Edi_Write(grids_, st)) << grids_.Record_Refused.toStdString();
+  EXPECT_EQ(st.nextLine, 5);  // general, diagnosis and treatment line
+}
+
 // The header's names: the claimant's name longer than its field is told once (every group's header
 // carries it), the reference text's own message kept beside it.
 TEST_F(ClaimCuts, HeadersTellTheirNamesCut) {
