@@ -550,6 +550,7 @@ JungsinRunValues Run_Values(frmAskInf& w, int16_t list, int row, bool stay) {
   v.dis = w.AskDisSpread();
   v.ps = w.SpPs;
   v.memo = w.EdiMemo();
+  v.notes = &Ask_Output.notes;
   v.yyyymm = run.yyyymm;
   v.ediNo = Ask_EdiNo;
   v.claimType = Ask_ClaimType;
@@ -589,6 +590,7 @@ bool Jungsin_Write(frmAskInf& w) {
   const JungsinGroupState before = Jungsin_Group;
   const int32_t lineBefore = o.nextLine;
   const EdiGroupTotals totalsBefore = Edi_GroupTotals;
+  const qsizetype notesBefore = o.notes.size();
   Spread* diskOut = grids.DiskSpread(DiskOut_Index);
   for (const JungsinStmt& s : calc.segments) {
     JungsinTotalSet& set = s.Kind == 1 ? Jungsin_Group.totals.stay : Jungsin_Group.totals.day;
@@ -610,6 +612,7 @@ bool Jungsin_Write(frmAskInf& w) {
       Jungsin_Group = before;
       o.nextLine = lineBefore;
       Edi_GroupTotals = totalsBefore;
+      o.notes.resize(notesBefore);  // the cuts told of the bands taken out
       grids.Record_Refused = refused;
       return false;
     }
@@ -634,6 +637,7 @@ bool JungsinHead_Call(frmAskInf& w, int group) {
   a.claimType = Ask_ClaimType;
   a.kind = Ask_Output.files.kind;
   a.totals = Jungsin_Group.totals;
+  a.notes = &Ask_Output.notes;
   return JungsinHead_Fill(*w.RecordGrids, a);
 }
 

@@ -179,6 +179,7 @@ bool ClaimOutput_Statement(frmAskInf& w, int16_t list, int row, QString* step) {
     st.gb6 = run.gb6;
     st.chartNo = run.chartNo;
     st.nextLine = o.nextLine;
+    st.notes = &o.notes;
     ok = Edi_Write(*w.RecordGrids, st);
     o.nextLine = st.nextLine;
   }

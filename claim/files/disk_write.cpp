@@ -135,7 +135,13 @@ bool DiskHead_Fill(ClaimRecordGrids& grids, const DiskHeadArgs& a) {
   }
   set(32, Setting_AgentGroup());
   set(33, Claim_ApprovalNo());
-  if (!grids.DiskText(620, a.group, 1)) return false;
+  grids.Cuts.clear();
+  if (!grids.DiskText(620, a.group, 1)) {
+    grids.Cuts.clear();
+    return false;
+  }
+  // every group's header carries the same names: the lines name no group, so they are told once
+  grids.Cuts_Told(QStringLiteral("디스켓 청구 파일"), a.notes);
 
   // the end record follows the group's last statement line
   grids.DiskSpread_Clear(625);
@@ -195,8 +201,10 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const EdiGroupTotals savedTotals = Edi_GroupTotals;
   int32_t lineNo = st.nextLine - 1;  // Disk_LineNo: raised before each record
   int recordNo = 0;
+  grids.Cuts.clear();
   auto fail = [&]() {
-    // a statement is written whole or not at all
+    // a statement is written whole or not at all; its cuts are not told
+    grids.Cuts.clear();
     Spread* out = grids.DiskSpread(DiskOut_Index);
     for (int r = firstLine; r <= lineNo && r <= out->MaxRows(); ++r) out->SetText(r, grp, QString());
     Edi_GroupTotals = savedTotals;
@@ -515,6 +523,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
     return fail();
   }
   EdiDetail_Sort(rows);
+  grids.Cuts.insert(grids.Cuts.end(), EdiDetail_Cuts.begin(), EdiDetail_Cuts.end());
   DiskDetailArgs da;
   da.group = int16_t(grp);
   da.serial = serial;
@@ -523,6 +532,7 @@ bool Disk_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   if (!EdiDetail_WriteDisk(grids, da, rows)) return fail();
 
   st.nextLine = lineNo + 1;
+  grids.Cuts_Told(Edi_StmtWho(st, st.serial), st.notes);
   if (notesOut) *notesOut = notes;
   return true;
 }
@@ -561,6 +571,7 @@ void DiskWrite_Join() {
   DiskWrite_Hook = [](frmAskInf& w) {
     if (!w.RecordGrids) return false;
     EdiStmt st = Dw_RunStmt(w);
+    st.notes = &Ask_Output.notes;
     const bool ok = Disk_Write(*w.RecordGrids, st);
     if (ok) Ask_Output.nextLine = st.nextLine;
     return ok;
@@ -581,6 +592,7 @@ void DiskWrite_Join() {
       a.spCha = cha;
     }
     a.nextLine = &Ask_Output.nextLine;
+    a.notes = &Ask_Output.notes;
     return DiskHead_Fill(*w.RecordGrids, a);
   };
 }

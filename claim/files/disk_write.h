@@ -4,6 +4,7 @@
 // grid. The grids and run values are handed in, as for the EDI writer, so a test drives it the same way.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace qel {
@@ -27,6 +28,8 @@ struct DiskHeadArgs {
   int kind = 0;
   Spread* spCha = nullptr;
   int32_t* nextLine = nullptr;
+  // a line for each text of the header cut to its field (the claimant's and the writer's names)
+  QStringList* notes = nullptr;
 };
 
 // The header group of a header call: the group itself, or for a psychiatric claim 3 (group 1) and 4.

@@ -24,7 +24,9 @@
 namespace qel {
 namespace {
 
-QString X(int n, const QString &v) { return EdiField_Format(QStringLiteral("X"), QString::number(n), v); }
+// cuts of the texts made since the last row was added: their code is not known yet
+std::vector<RecordCut> Dt_Unnamed;
+QString X(int n, const QString &v) { return EdiDetail_X(n, v); }
 // The first number part of the statement's notes that is no number, until the gathering names its code.
 QString Dt_BadValue;
 QString N9(int n, const QString &v) {
@@ -56,11 +58,31 @@ struct Gatherer {
   std::vector<EdiMemoRow> rows;
   void Add(const QString &level, const QString &line, const QString &code, const QString &text,
            const QString &issue = QString()) {
+    EdiDetail_NameCuts(code);
     rows.push_back({level, line, code, text, int(rows.size()) + 1, issue});
   }
 };
 
 }  // namespace
+
+QString EdiDetail_X(int n, const QString &v) {
+  const int bytes = Record_TextBytes(v);
+  if (bytes > n) Dt_Unnamed.push_back({QStringLiteral("특정내역"), QString(), bytes, n});
+  return EdiField_Format(QStringLiteral("X"), QString::number(n), v);
+}
+
+void EdiDetail_CutsStart() {
+  Dt_Unnamed.clear();
+  EdiDetail_Cuts.clear();
+}
+
+void EdiDetail_NameCuts(const QString &code) {
+  for (RecordCut &c : Dt_Unnamed) {
+    c.field = code;
+    EdiDetail_Cuts.push_back(std::move(c));
+  }
+  Dt_Unnamed.clear();
+}
 
 // Which written treatment lines a memo code attaches to; code is characters 26
 // to 34 of the line.
@@ -213,6 +235,7 @@ QString ExamList_DoctorText(const QString &path, const QString &yyyymm, const QS
 std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &notes, const EdiDetailInput &in,
                                          Spread *out, int firstTreatRow, int lastTreatRow) {
   Gatherer G;
+  EdiDetail_CutsStart();
   Dt_BadValue.clear();
   EdiDetail_BadNumber.clear();
   Spread *fee = st.fee;
@@ -553,6 +576,7 @@ void EdiDetail_Join() {
       return false;
     }
     EdiDetail_Sort(rows);
+    grids.Cuts.insert(grids.Cuts.end(), EdiDetail_Cuts.begin(), EdiDetail_Cuts.end());
     return EdiDetail_WriteEdi(grids, st, rows);
   };
 }

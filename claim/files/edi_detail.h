@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "claim/files/record_grids.h"
+
 namespace qel {
 
 class ClaimRecordGrids;
@@ -83,6 +85,18 @@ std::vector<EdiMemoRow> EdiDetail_Gather(const EdiStmt &st, const EdiStmtNotes &
 // The first number part of the last gathered statement's notes that is no number ("<code> = <value>",
 // a memo typed with letters), empty when there is none: the writers refuse such a statement.
 inline QString EdiDetail_BadNumber;
+// X(n) of a specific-detail text or of a part of one (EdiField_Format "X"): cut on a whole character.
+// A text longer than n bytes is kept as a cut until EdiDetail_NameCuts names the code of its row.
+QString EdiDetail_X(int n, const QString &v);
+// Names the cuts of the texts made since the last call by the detail code of the row they went into
+// and adds them to EdiDetail_Cuts.
+void EdiDetail_NameCuts(const QString &code);
+// Empties EdiDetail_Cuts and forgets the texts not named yet: a gathering starts.
+void EdiDetail_CutsStart();
+// The texts the last gathering (EdiDetail_Gather, Jungsin_MemoRows) cut: record "특정내역", field
+// its detail code. The writer adds them to its record grids' cuts, told with the statement.
+inline std::vector<RecordCut> EdiDetail_Cuts;
+
 // Whether a memo code (JS001, JS003, JS004, JT003, JT004, JT005) attaches to a
 // written treatment line of that code; any other code attaches to none.
 bool EdiDetail_CodeMatches(const QString &memoCode, const QString &lineCode);

@@ -188,7 +188,26 @@ bool EdiHead_Fill(ClaimRecordGrids& grids, const EdiHeadArgs& a) {
   }
   F.Set(20, QStringLiteral("0"));
   F.Set(21, QStringLiteral("0"));
-  return grids.EDIText(620, int16_t(grp), 1);
+  grids.Cuts.clear();
+  if (!grids.EDIText(620, int16_t(grp), 1)) {
+    grids.Cuts.clear();
+    return false;
+  }
+  // every group's header carries the same names: the lines name no group, so they are told once
+  QStringList cut;
+  grids.Cuts_Told(QStringLiteral("EDI 청구 파일"), &cut);
+  if (a.referNote && !cut.isEmpty()) {
+    if (!a.referNote->isEmpty()) cut.prepend(*a.referNote);
+    *a.referNote = cut.join(QLatin1Char('\n'));
+  }
+  return true;
+}
+
+QString Edi_StmtWho(const EdiStmt& st, int serial) {
+  const QString chartNo = !Trim(st.chartNo).isEmpty() ? Trim(st.chartNo)
+                          : st.list                   ? Trim(st.list->GetText(st.row, 4))
+                                                      : QString();
+  return QStringLiteral("명세서 %1(챠트번호 %2)").arg(serial).arg(chartNo);
 }
 
 bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
@@ -206,8 +225,10 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   const QString rowNo = QString::number(st.row);
   const int32_t firstLine = st.nextLine;
   const EdiGroupTotals savedTotals = Edi_GroupTotals;
+  grids.Cuts.clear();
   auto fail = [&]() {
-    // a statement is written whole or not at all
+    // a statement is written whole or not at all; its cuts are not told
+    grids.Cuts.clear();
     Spread* out = grids.EdiSpread(EdiOut_Index);
     for (int r = firstLine; r < st.nextLine && r <= out->MaxRows(); ++r) out->SetText(r, grp, QString());
     st.nextLine = firstLine;
@@ -515,7 +536,8 @@ bool Edi_Write(ClaimRecordGrids& grids, EdiStmt& st, EdiStmtNotes* notesOut) {
   }
 
   // 11. specific-detail lines
-  if (!EdiDetail_Hook(grids, st, notes)) return fail();
+  if (EdiDetail_Hook && !EdiDetail_Hook(grids, st, notes)) return fail();
+  grids.Cuts_Told(Edi_StmtWho(st, st.row), st.notes);
   if (notesOut) *notesOut = notes;
   return true;
 }

@@ -4,6 +4,7 @@
 // writer works the same for the run and for a test.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,7 +51,8 @@ struct EdiHeadArgs {
   int16_t claimType = 0;
   QString runDate, ediNo, week = QStringLiteral("0");
   Spread* spCha = nullptr;
-  // set to a message when the reference text did not fit the header's fields and was cut
+  // set to a message when the reference text did not fit the header's fields and was cut, and to a
+  // line more for each other text of the header cut to its field
   QString* referNote = nullptr;
 };
 
@@ -80,7 +82,13 @@ struct EdiStmt {
   QString chartNo;
   int32_t nextLine = 2;              // running line number of the group's column (in and out)
   int serial = 0;                    // diskette: the statement serial number (the list row's header)
+  // a line for each text cut to its field (the names, the codes, the specific details), naming the
+  // statement, its chart number, the record and the field; only for a statement written
+  QStringList* notes = nullptr;
 };
+
+// The statement as a cut names it: "명세서 <serial>(챠트번호 <chart number>)".
+QString Edi_StmtWho(const EdiStmt& st, int serial);
 
 // What the writer noted for the specific-detail lines.
 struct EdiStmtNotes {

@@ -21,7 +21,7 @@ QString Js_Cell(Spread* g, int r, int c) { return g && r <= g->MaxRows() ? Trim(
 QString Js_Fee(const JungsinRunValues& v, int row) { return Js_Cell(v.fee, row, 2); }
 // An amount as a whole number; 0 as an empty text, which the formatter zero-fills.
 QString Js_Amt(int64_t v) { return v == 0 ? QString() : QString::number(v); }
-QString Js_X(int n, const QString& v) { return EdiField_Format(QStringLiteral("X"), QString::number(n), v); }
+QString Js_X(int n, const QString& v) { return EdiDetail_X(n, v); }
 QString Js_N9(int n, const QString& v) { return EdiField_Format(QStringLiteral("9"), QString::number(n), v); }
 
 QString Js_BandDigit(const QString& band) {
@@ -131,14 +131,27 @@ bool JungsinHead_Fill(ClaimRecordGrids& grids, const JungsinHeadArgs& a) {
   Js_Set(g, 29, s78.size() == 13 ? s78 : Mid(s78, 1, 6) + Mid(s78, 8, 7));
   Js_Set(g, 30, Claim_ApprovalNo());
   Js_Set(g, 31, Setting_AgentGroup());
-  return grids.JungsinEDIText(620, int16_t(grp), 1);
+  grids.Cuts.clear();
+  if (!grids.JungsinEDIText(620, int16_t(grp), 1)) {
+    grids.Cuts.clear();
+    return false;
+  }
+  // every group's header carries the same names: the lines name no group, so they are told once
+  grids.Cuts_Told(QStringLiteral("정신과 청구 파일"), a.notes);
+  return true;
+}
+
+QString Jungsin_StmtWho(const JungsinRunValues& v, const QString& serial) {
+  return QStringLiteral("정신과 명세서 %1(챠트번호 %2)").arg(serial, Js_Cell(v.list, v.row, 4));
 }
 
 std::vector<EdiMemoRow> Jungsin_MemoRows(const JungsinRunValues& v, const JungsinStmt& s, bool disk) {
   std::vector<EdiMemoRow> rows;
   // the grid's rows keep their sequence numbers; the writer's own continue after the grid's last row
   int seq = v.memo ? v.memo->MaxRows() : 0;
+  EdiDetail_CutsStart();
   auto add = [&rows, &seq](const QString& code, const QString& text) {
+    EdiDetail_NameCuts(code);
     rows.push_back({QStringLiteral("1"), QString(), code, text, ++seq, QString()});
   };
   for (int r = 1; v.memo && r <= v.memo->MaxRows(); ++r)
@@ -197,7 +210,9 @@ bool JungsinEdi_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const 
   const JungsinGroupState before = g;
   const int16_t col = s.Kind;
   const QString claimNo = v.yyyymm + v.ediNo;
+  grids.Cuts.clear();
   auto fail = [&] {
+    grids.Cuts.clear();  // a statement not written: its cuts are not told
     for (int k = 1; k <= 4; ++k)
       Js_ClearRows(grids.JungsinSpread(int16_t(FamilyOut_Base + k)), col, before.lines[size_t(k)] + 1,
                    g.lines[size_t(k)]);
@@ -285,6 +300,7 @@ bool JungsinEdi_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const 
   // specific details
   std::vector<EdiMemoRow> rows = Jungsin_MemoRows(v, s, false);
   EdiDetail_Sort(rows);
+  grids.Cuts.insert(grids.Cuts.end(), EdiDetail_Cuts.begin(), EdiDetail_Cuts.end());
   Spread* m = grids.JungsinSpread(624);
   QString lastCode, lastText;
   bool any = false;
@@ -301,6 +317,7 @@ bool JungsinEdi_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const 
     lastCode = row.code;
     lastText = row.text;
   }
+  grids.Cuts_Told(Jungsin_StmtWho(v, serial), v.notes);
   return true;
 }
 
@@ -312,7 +329,9 @@ bool JungsinDisk_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const
   const int16_t col = s.Kind;
   const bool inpatient = s.Kind == 1;
   Spread* out = grids.DiskSpread(DiskOut_Index);
+  grids.Cuts.clear();
   auto fail = [&] {
+    grids.Cuts.clear();  // a statement not written: its cuts are not told
     Js_ClearRows(out, col, firstLine, *nextLine - 1);
     for (int set : {6210, 622, 6230, 624}) grids.DiskSpread_Clear(int16_t(set));
     *nextLine = firstLine;
@@ -451,6 +470,7 @@ bool JungsinDisk_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const
   started.startYmd = Trim(v.startYmd).isEmpty() ? first : v.startYmd;
   std::vector<EdiMemoRow> rows = Jungsin_MemoRows(started, s, true);
   EdiDetail_Sort(rows);
+  grids.Cuts.insert(grids.Cuts.end(), EdiDetail_Cuts.begin(), EdiDetail_Cuts.end());
   grids.DiskSpread_Clear(624);
   int32_t last = *nextLine - 1;
   DiskDetailArgs a;
@@ -463,6 +483,7 @@ bool JungsinDisk_Write(ClaimRecordGrids& grids, const JungsinRunValues& v, const
     return fail();
   }
   *nextLine = last + 1;
+  grids.Cuts_Told(Jungsin_StmtWho(v, serial), v.notes);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // writers work the same for the run and for a test.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -79,7 +80,13 @@ struct JungsinRunValues {
   // start), and the MS005 claim memos of its days or period
   std::vector<EdiApproval> approvals;
   std::vector<EdiAskMemo> memos;
+  // a line for each text cut to its field (the names, the codes, the specific details), naming the
+  // statement, its chart number, the record and the field; only for a statement or band written
+  QStringList* notes = nullptr;
 };
+
+// The statement as a cut names it: "정신과 명세서 <serial>(챠트번호 <chart number>)".
+QString Jungsin_StmtWho(const JungsinRunValues& v, const QString& serial);
 
 // The approvals and claim memos of a statement for the writers: M3Approval (Db_Folder) of the chart
 // number and dates; when the dates gave none and episodeStart is given, the first row of that date;
@@ -95,6 +102,8 @@ struct JungsinHeadArgs {
   int16_t claimType = 0;
   int kind = 9;  // list index of the EDI tab's kind combo: 10 the day ward
   JungsinTotals totals;
+  // a line for each text of the header cut to its field (the claimant's and the writer's names)
+  QStringList* notes = nullptr;
 };
 // Empties set 620, fills it and formats it into row 1 of the group's column of output grid 50.
 // False when a field refused its value.

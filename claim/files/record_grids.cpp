@@ -175,7 +175,38 @@ bool Field_Text(FieldKind kind, int n, int m, const QString& value, QString* out
   return true;
 }
 
+// A text of at most half its width in characters fits: its bytes need no counting.
+bool May_Cut(FieldKind kind, int n, const QString& value) { return kind == FieldKind::Text && value.size() * 2 > n; }
+
 }  // namespace
+
+int Record_TextBytes(const QString& value) {
+  int w = 0;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value[i];
+    if (c.isSurrogate()) {
+      ++w;
+      if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) ++i;
+    } else {
+      w += Is_Control(c) ? 1 : Cp949_Width(c);
+    }
+  }
+  return w;
+}
+
+QString Record_CutLine(const QString& who, const QString& record, const QString& field, int bytes, int width) {
+  return who + QLatin1Char(' ') + record + QStringLiteral("의 ") + field +
+         QStringLiteral(": %1바이트 중 앞의 %2바이트만 기록했습니다.").arg(bytes).arg(width);
+}
+
+void ClaimRecordGrids::Cuts_Told(const QString& who, QStringList* notes) {
+  if (notes)
+    for (const RecordCut& c : Cuts) {
+      const QString line = Record_CutLine(who, c.record, c.field, c.bytes, c.width);
+      if (!notes->contains(line)) *notes << line;
+    }
+  Cuts.clear();
+}
 
 bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out,
                       bool claimMark) {
@@ -284,6 +315,7 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
           }
         return false;
       }
+      if (May_Cut(FieldKind(f.kind), f.n, value)) Note_Cut(g, r, f.n, value);
       if (writeBack) g->SetText(r, 4, QString(start, end - start));
       at = end - line.constData();
     }
@@ -305,6 +337,7 @@ bool ClaimRecordGrids::Format(ClaimFamily family, int16_t set, Alt alt, Spread* 
         Record_Refused = g->GetText(0, 1) + ' ' + QString::number(r) + ". " + g->GetText(r, 1) + " = " + value;
         return false;
       }
+      if (May_Cut(Field_Kind(type), n, value)) Note_Cut(g, r, n, value);
       g->SetText(r, 4, field);
       line += field;
     }
@@ -342,6 +375,11 @@ bool ClaimRecordGrids::JungsinEDIText(int16_t set, int16_t col, int32_t row) {
 bool ClaimRecordGrids::SanjeEDIText(int16_t set, int16_t col, int32_t row) {
   if (set < 0 || set > 4) return true;
   return Format(ClaimFamily::Sanje, set, Alt::LengthSecond, SanjeSpread(FamilyOut_Base + set), col, row, true);
+}
+
+void ClaimRecordGrids::Note_Cut(Spread* g, int row, int width, const QString& value) {
+  const int bytes = Record_TextBytes(value);
+  if (bytes > width) Cuts.push_back({g->GetText(0, 1), g->GetText(row, 1), bytes, width});
 }
 
 void ClaimRecordGrids::Clear_Values(Spread* grid) {

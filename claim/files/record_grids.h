@@ -3,6 +3,7 @@
 // Widget-free: the claim window owns one and shows its grids where the system shows them.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,6 +27,20 @@ ClaimForm Claim_FormOfBuild();
 // field: it has no field form. claimMark lets the industrial-accident claim number keep its "A".
 bool Record_FieldText(const QString& type, const QString& length, const QString& value, QString* out,
                       bool claimMark = false);
+
+// Code-page-949 bytes of a text as an "X" field counts them: a character outside the code page (a
+// pair of surrogates too) one "?", a control character one blank.
+int Record_TextBytes(const QString& value);
+
+// The line of the run's completion message that tells a text cut to its field: who (the statement
+// and its chart number, or the header), the record and the field, the text's bytes and the width.
+QString Record_CutLine(const QString& who, const QString& record, const QString& field, int bytes, int width);
+
+// One text cut to its field: the record's title, the field's name, the text's bytes, the width.
+struct RecordCut {
+  QString record, field;
+  int bytes = 0, width = 0;
+};
 
 // Output grid indexes of the families.
 inline constexpr int16_t EdiOut_Index = 5;
@@ -71,6 +86,14 @@ class ClaimRecordGrids {
   // "<title> <field no>. <name> = <value>" of the last refused record; empty after a stored line.
   QString Record_Refused;
 
+  // The texts cut to their "X" fields by the formatters (and the cuts a writer adds of a text it
+  // cut before, such as a specific-detail text) since the last Cuts_Told or clear. A writer clears
+  // them when a statement starts and when it refuses it.
+  std::vector<RecordCut> Cuts;
+  // Each cut as a line of the run's message naming who (Record_CutLine), added to *notes unless
+  // already there; the cuts emptied. notes nullptr only empties them.
+  void Cuts_Told(const QString& who, QStringList* notes);
+
  private:
   enum class Alt { EdiSecond, DiskRule, LengthSecond };
   // A field's type and length as a grid's row gives them with the alternative taken.
@@ -89,6 +112,8 @@ class ClaimRecordGrids {
   // writeBack: each formatted field is written back into its value cell.
   bool Format(ClaimFamily family, int16_t set, Alt alt, Spread* out, int16_t col, int32_t row, bool writeBack);
   void Clear_Values(Spread* grid);
+  // A text of row longer than its "X" field's width goes into Cuts.
+  void Note_Cut(Spread* g, int row, int width, const QString& value);
 
   ClaimForm form_;
   std::map<std::pair<int, int>, std::unique_ptr<Spread>> grids_;

@@ -163,25 +163,6 @@ void Take_Out(Spread* out, int col, int32_t from, int32_t to) {
   for (int32_t r = from + 1; r <= to && r <= out->MaxRows(); ++r) out->SetText(r, col, QString());
 }
 
-// The text fields of a record set's grid longer than the layout's width: the formatter cuts them as the
-// layout asks, and the run is told, naming who (the statement or the header), the record and the field.
-void Cut_Noted(ClaimRecordGrids& grids, int16_t set, const QString& who, QStringList* notes) {
-  Spread* t = grids.SanjeSpread(set);
-  if (!notes || !t) return;
-  for (const ClaimLayout& l : Sanje_Layouts()) {
-    if (l.set != set) continue;
-    for (size_t k = 0; k < l.fields.size(); ++k) {
-      const ClaimField& f = l.fields[k];
-      if (QByteArray(f.type) != "X") continue;
-      const int width = QByteArray(f.length).toInt();
-      const int bytes = Str_ByteLen(t->GetText(int(k) + 1, 4));
-      if (bytes <= width) continue;
-      *notes << who + QLatin1Char(' ') + QString::fromUtf8(l.title) + QStringLiteral("의 ") + QString::fromUtf8(f.name) +
-                    QStringLiteral(": %1바이트 중 앞의 %2바이트만 기록했습니다.").arg(bytes).arg(width);
-    }
-  }
-}
-
 }  // namespace sanje_edi_impl
 
 QString Sanje_ClaimNo(const QString& yymm, const QString& ediNo, int16_t subKind) {
@@ -223,12 +204,12 @@ bool SanjeHead_Call(ClaimRecordGrids& grids, const SanjeHeadArgs& a, const Sanje
   using namespace sanje_edi_impl;
   grids.SanjeSpread_Clear(0);
   SanjeHead_Fill(grids, a, g);
-  QStringList cut;
-  Cut_Noted(grids, 0, QStringLiteral("산재 %1군 청구서").arg(a.group), &cut);
-  if (!grids.SanjeEDIText(0, int16_t(a.group), 1)) return false;
-  if (notes)
-    for (const QString& c : cut)
-      if (!notes->contains(c)) *notes << c;
+  grids.Cuts.clear();
+  if (!grids.SanjeEDIText(0, int16_t(a.group), 1)) {
+    grids.Cuts.clear();
+    return false;
+  }
+  grids.Cuts_Told(QStringLiteral("산재 %1군 청구서").arg(a.group), notes);
   return true;
 }
 
@@ -242,8 +223,9 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
   const SanjeGroupState before = g;
   for (int16_t s = 1; s <= 4; ++s) grids.SanjeSpread_Clear(s);
 
-  QStringList cut;  // told only when the statement is written
+  grids.Cuts.clear();  // told only when the statement is written
   const auto fail = [&] {
+    grids.Cuts.clear();
     Take_Out(grids.SanjeSpread(51), col, before.general, g.general);
     Take_Out(grids.SanjeSpread(52), col, before.diagnosis, g.diagnosis);
     Take_Out(grids.SanjeSpread(53), col, before.subtotal, g.subtotal);
@@ -319,7 +301,6 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
   Put(t, 25, WholeCell(fee, 42, 5));
   Put(t, 26, WholeCell(fee, 37, 4));
   Put(t, 27, reference);
-  Cut_Noted(grids, 1, who, &cut);
   if (!grids.SanjeEDIText(1, int16_t(col), ++g.general)) return fail();
   grids.SanjeSpread_Clear(1);
 
@@ -334,7 +315,6 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
     Put(t, 2, serial);
     Put(t, 3, code.toUpper());
     Put(t, 4, Trim(Cell(dis, r, 2)));
-    Cut_Noted(grids, 2, who, &cut);
     if (!grids.SanjeEDIText(2, int16_t(col), ++g.diagnosis)) return fail();
     grids.SanjeSpread_Clear(2);
   }
@@ -405,13 +385,12 @@ bool Sanje_Edi_Write(ClaimRecordGrids& grids, const SanjeStmt& st, SanjeGroupSta
         Put(t, 13, Trim(fee->GetText(r, 14)));
         Put(t, 14, Trim(fee->GetText(r, 16)));
         Put(t, 15, price);
-        Cut_Noted(grids, 4, who, &cut);
-        if (!grids.SanjeEDIText(4, int16_t(col), ++g.line)) return fail();
+            if (!grids.SanjeEDIText(4, int16_t(col), ++g.line)) return fail();
         grids.SanjeSpread_Clear(4);
       }
     }
   }
-  if (st.notes) *st.notes << cut;
+  grids.Cuts_Told(who, st.notes);
   return true;
 }
 

@@ -321,17 +321,40 @@ namespace {
 // The long name told from this cell, kept on the grid: not told again until the row's name passes.
 const char* const kReserveTold = "reserveToldName";
 
-void Reserve_TellName(Spread& g, int row, int col, const QString& name, const QString& text) {
-  const QString mark = QStringLiteral("%1\t%2\t%3").arg(row).arg(col).arg(name);
+// cell: the column of the text told (3 the name, 5 the memo)
+void Reserve_TellName(Spread& g, int row, int col, int cell, const QString& name, const QString& text) {
+  const QString mark = QStringLiteral("%1\t%2\t%3\t%4").arg(row).arg(col).arg(cell).arg(name);
   if (g.property(kReserveTold).toString() == mark) return;
   g.setProperty(kReserveTold, mark);
-  g.SetActiveCell(row, 3);
+  g.SetActiveCell(row, cell);
   Msg_Box(Msg_Lines(text), vbExclamation);
+}
+
+// The memo's field of the reservation record, in bytes of code page 949.
+int16_t Reserve_MemoWidth() {
+  for (int i = 0; i < Reserve_Layout.count; ++i)
+    if (QByteArray(Reserve_Layout.cols[i].name) == "Mem") return Reserve_Layout.cols[i].width;
+  return 0;
+}
+
+// The message that refuses a memo longer than the record's field (the store would cut it without a
+// word); empty when it fits.
+QString Reserve_MemoTooLong(int row, const QString& memo) {
+  const int16_t width = Reserve_MemoWidth();
+  const int16_t bytes = Str_ByteLen(memo);
+  if (width <= 0 || bytes <= width) return QString();
+  return QStringLiteral("예약 %1번째 줄의 메모(%2)가 %3바이트여서 예약 기록의 메모 칸(%4바이트, 한글 %5자)에 다 "
+                        "들어가지 않습니다.[]다른 메모를 고르거나 메모를 줄여 입력하세요.")
+      .arg(row)
+      .arg(memo)
+      .arg(bytes)
+      .arg(width)
+      .arg(width / 2);
 }
 
 // While the cell's editor is open the grid's text may be the one before the typing (Enter's KeyDown
 // comes before the edit's commit): the name is told when the edit ends, if the cell then holds it.
-void Reserve_TellAtEditEnd(Spread& g, int row, int col, const QString& name, const QString& text) {
+void Reserve_TellAtEditEnd(Spread& g, int row, int col, int cell, const QString& name, const QString& text) {
   const QString kName = QStringLiteral("reserveNameAtEditEnd");
   QObject* wait = g.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
   if (!wait) {
@@ -343,14 +366,16 @@ void Reserve_TellAtEditEnd(Spread& g, int row, int col, const QString& name, con
       wait->setObjectName(QString());
       wait->deleteLater();
       const int r = wait->property("row").toInt();
+      const int cell = wait->property("cell").toInt();
       const QString n = wait->property("name").toString();
-      if (Trim(g.GetText(r, 3)) != n) return;
+      if (Trim(g.GetText(r, cell)) != n) return;
       g.setProperty(kReserveTold, QVariant());  // a name typed again is told again
-      Reserve_TellName(g, r, wait->property("col").toInt(), n, wait->property("text").toString());
+      Reserve_TellName(g, r, wait->property("col").toInt(), cell, n, wait->property("text").toString());
     });
   }
   wait->setProperty("row", row);
   wait->setProperty("col", col);
+  wait->setProperty("cell", cell);
   wait->setProperty("name", name);
   wait->setProperty("text", text);
 }
@@ -377,13 +402,21 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
                                                QStringLiteral("예약 기록의 이름 칸"));
     if (!tooLong.isEmpty()) {
       const QString name = Trim(g.GetText(row, 3));
-      if (g.IsEditMode()) Reserve_TellAtEditEnd(g, row, col, name, tooLong);
-      else Reserve_TellName(g, row, col, name, tooLong);
+      if (g.IsEditMode()) Reserve_TellAtEditEnd(g, row, col, 3, name, tooLong);
+      else Reserve_TellName(g, row, col, 3, name, tooLong);
       return ReserveSave::Failed;
     }
-    if (g.property(kReserveTold).toString().startsWith(QString::number(row) + QLatin1Char('\t')))
-      g.setProperty(kReserveTold, QVariant());
   }
+  // the memo the same, whichever cell changed: the store keeps its field's bytes only
+  const QString memo = Trim(g.GetText(row, 5));
+  const QString memoLong = Reserve_MemoTooLong(row, memo);
+  if (!memoLong.isEmpty()) {
+    if (g.IsEditMode()) Reserve_TellAtEditEnd(g, row, col, 5, memo, memoLong);
+    else Reserve_TellName(g, row, col, 5, memo, memoLong);
+    return ReserveSave::Failed;
+  }
+  if (col != 2 && g.property(kReserveTold).toString().startsWith(QString::number(row) + QLatin1Char('\t')))
+    g.setProperty(kReserveTold, QVariant());
   if (d.size() != 8 || c.isEmpty()) return ReserveSave::Nothing;
   if (col == 2) {
     const bool found = Find_Data(17, c, Person_DbPath(), 1);

@@ -375,6 +375,40 @@ TEST_F(ClaimRunTest, EdiRunWritesOneFilePerGroupWithConsecutiveNumbers) {
                                  "아닙니다.")) << Message().toStdString();
 }
 
+// A statement memo and the claimant's name longer than their EDI fields: each cut is a line of "완료!"
+// naming the statement and its chart number (or the claim file's header), the record and the field.
+TEST_F(ClaimRunTest, EdiRunTellsEachTextCutToItsField) {
+  Page("A2", "20080502", {"AA254"});
+  Row(1, "21 일반", "A2", "02");
+  Setup_Ary(33) = "C:\\QEL\\DB\\ASK";
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\ASK_memo.mdb", Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->ExecScript("create table ask_memo (chartno_t text, ymd_t text, memocode_t text, memo1_t text, memo2_t text,"
+                               " memo3_t text, memo4_t text, memo5_t text, memo6_t text, memo7_t text);"));
+    const QString part = QString("소견").repeated(75);  // 300 bytes each, 900 joined
+    ASSERT_TRUE(db->Exec("insert into ask_memo (chartno_t, ymd_t, memocode_t, memo1_t, memo2_t, memo3_t) values "
+                         "('A2', '20080502', 'MX999', ?, ?, ?)",
+                         {part, part, part}));
+  }
+  const auto savedInput = EdiDetail_Input;
+  EdiDetail_Input = nullptr;
+  EdiDetail_Join();
+  Setup_Ary(42) = "C:\\QEL\\EDI";
+  Setup_Ary(79) = "김철수박영희최민서윤김철수";
+  QDir().mkpath(Path_Local("C:\\QEL\\EDI"));
+  Ask_EdiNo = "0007";
+  Ask_Main(*w_, 4, 4, 4, 5, 6, 7);
+  Setup_Ary(79).clear();
+  Setup_Ary(33).clear();
+  EdiDetail_Input = savedInput;
+  const QString m = Message();
+  EXPECT_TRUE(m.startsWith("완료!")) << m.toStdString();
+  EXPECT_TRUE(m.contains("명세서 1(챠트번호 A2) 특정내역의 MX999: 900바이트 중 앞의 700바이트만 기록했습니다.")) << m.toStdString();
+  EXPECT_TRUE(m.contains("EDI 청구 파일 청구서의 청구인성명: 26바이트 중 앞의 20바이트만 기록했습니다.")) << m.toStdString();
+  EXPECT_EQ(m.count("청구인성명"), 1) << m.toStdString();
+}
+
 TEST_F(ClaimRunTest, EdiRunRefusesAGroupThatComesBack) {
   Row(1, "21 일반", "A1", "02");
   Row(2, "32 보호", "A2", "02");

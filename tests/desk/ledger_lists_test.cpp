@@ -474,3 +474,59 @@ TEST_F(LedgerListsTest, ALongNameTypedIntoTheCellIsToldOnceAfterTheEdit) {
 }
 
 }  // namespace qel::test
+
+namespace qel::test {
+
+// A reservation's memo longer than the record's 50-byte memo field is told at its cell and the row is
+// not saved, whichever cell's change saves it (before, the store cut it without a word); a memo that
+// fits is saved as typed.
+TEST_F(LedgerListsTest, AReservationMemoTooLongIsToldAtItsCell) {
+  Patient("703", "정예약");
+  Hand_Mode = 2;
+  frmList w;
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  g.SetOperationMode(Spread::OperationModeNormal);
+  g.SetText(1, 1, "2026-12-20");
+  g.SetText(1, 2, "703");
+  emit g.Change(2, 1);
+  ASSERT_EQ(Reservations(), 1);
+  auto stored = [&] {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT Mem FROM reserve").toString().trimmed();
+  };
+  const QString fits = QString("초진상담").repeated(6) + "AB";  // 50 bytes
+  const struct {
+    QString typed;
+    int col;
+    bool told;
+    QString kept;
+  } cases[] = {
+      {fits + "C", 5, true, ""},  // 51 bytes
+      {QString("다음주 재진 예약 확인 전화").repeated(3), 5, true, ""},
+      {fits + "C", 3, true, ""},  // saved by the name's cell: the same rule
+      {fits, 5, false, fits},
+      {"재진", 5, false, "재진"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    script_ = std::make_unique<Dialog_Script>();
+    g.SetText(1, 5, c.typed);
+    emit g.Change(c.col, 1);
+    emit g.Change(c.col, 1);  // told once
+    EXPECT_EQ(stored(), c.kept);
+    for (int i = 0; i < 20 && script_->Messages().isEmpty(); ++i) QCoreApplication::processEvents();
+    if (!c.told) {
+      EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+      continue;
+    }
+    ASSERT_EQ(script_->Messages().size(), 1);
+    const QString m = script_->Messages()[0];
+    EXPECT_TRUE(m.startsWith("예약 1번째 줄의 메모(" + c.typed + ")가 ")) << m.toStdString();
+    EXPECT_TRUE(m.contains("메모 칸(50바이트")) << m.toStdString();
+    EXPECT_EQ(g.ActiveRow(), 1);
+    EXPECT_EQ(g.ActiveCol(), 5);
+  }
+}
+
+}  // namespace qel::test
