@@ -147,19 +147,16 @@ bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& o
   return ok;
 }
 
-void YeYak_HakIn(const QString& chartNo, const QString& date) {
-  if (!Setup_YesLead(Setting_ReserveAutoWaiting())) return;
-  Err_Proc = QStringLiteral("YeYak_HakIn");
-  DbError e;
-  auto db = Database::Open(Db_Reserve + QStringLiteral(".mdb"), Database::ReadWrite, &e);
-  const bool ok = db && db->Begin(&e) &&
-                  db->Exec(QStringLiteral("UPDATE reserve SET tn1 = 9 WHERE Key = ? AND tn1 = 1"), {Trim(date) + Trim(chartNo)}, &e) &&
-                  db->Commit(&e);
-  if (ok) return;
-  if (db) db->Rollback();
-  Msg_Box(QStringLiteral("실행이 중단되었습니다.\r\n확인후 다시 실행하시기 바랍니다. [") + Err_Proc + QStringLiteral("]\r\n\r\n오류번호 : ") +
-              QString::number(e.code) + QStringLiteral("\r\n오류설명 : ") + e.text,
-          vbInformation);
+bool YeYak_HakInStep(const QString& chartNo, const QString& date, JointStep* step) {
+  *step = JointStep{};
+  const QString path = Db_Reserve + QStringLiteral(".mdb");
+  if (!Setup_YesLead(Setting_ReserveAutoWaiting()) || Trim(Db_Reserve).isEmpty() || !File_Exists(path)) return true;
+  const QString key = Trim(date) + Trim(chartNo);
+  step->path = path;
+  step->run = [key](Database& db, const QString& schema, DbError* e) {
+    return db.Exec(QStringLiteral("UPDATE ") + schema + QStringLiteral(".reserve SET tn1 = 9 WHERE Key = ? AND tn1 = 1"), {key}, e);
+  };
+  return true;
 }
 
 }  // namespace qel

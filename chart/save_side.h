@@ -38,8 +38,10 @@ bool SimyaTime_Save(const QString& chartNo, const QString& date, const Spread& o
 // after a message when its table cannot be made: then no step.
 bool SimyaTime_Step(const QString& chartNo, const QString& date, const Spread& order, JointStep* step);
 
-// Marks the visit's reservation as arrived (tn1 1 becomes 9) when setting 100 begins "YES"; a
-// failure is told ("실행이 중단되었습니다.") and the save goes on.
-void YeYak_HakIn(const QString& chartNo, const QString& date);
+// Marks the visit's reservation as arrived (tn1 1 becomes 9) when setting 100 begins "YES", as a
+// step of the visit's own write (before the reservation is erased in it): a kill or a refused write
+// leaves the reservation as it was, never marked arrived beside no visit. True with no step
+// (step->path empty) when the setting is off or the reservation file is missing.
+bool YeYak_HakInStep(const QString& chartNo, const QString& date, JointStep* step);
 
 }  // namespace qel

@@ -224,15 +224,32 @@ int Dur_FillMedicines(Class_DUR& dur, const Spread& order, int lastRow, int gb1,
   return n;
 }
 
-void Dur_MemoRemove(const QString& chartNo, const QString& date) {
+bool Dur_MemoStep(const QString& chartNo, const QString& date, JointStep* step) {
+  *step = JointStep{};
   const QString path = Setting_ClaimDb() + QStringLiteral("_memo.mdb");
-  if (!File_Exists(path)) return;
+  if (!File_Exists(path)) return false;
+  const QString code = Trim(chartNo), ymd = Trim(date);
+  step->path = path;
+  step->run = [code, ymd](Database& db, const QString& schema, DbError* e) {
+    // a memo file without its table holds no memo to remove
+    const QVariant t = db.Scalar(QStringLiteral("SELECT count(*) FROM ") + schema +
+                                     QStringLiteral(".sqlite_master WHERE type = 'table' AND name = 'ask_memo'"),
+                                 {}, e);
+    if (e->Failed()) return false;
+    return t.toLongLong() == 0 ||
+           db.Exec(QStringLiteral("DELETE FROM ") + schema + QStringLiteral(".ask_memo WHERE chartno_t = ? AND ymd_t = ? AND "
+                                                                           "(memocode_t = 'MT017' OR memocode_t LIKE 'JT011%')"),
+                   {code, ymd}, e);
+  };
+  return true;
+}
+
+void Dur_MemoRemove(const QString& chartNo, const QString& date) {
+  JointStep step;
+  if (!Dur_MemoStep(chartNo, date, &step)) return;
   DbError e;
-  auto db = Database::Open(path, Database::ReadWrite, &e);
-  if (!db || !db->Exec(QStringLiteral("DELETE FROM ask_memo WHERE chartno_t = ? AND ymd_t = ? AND "
-                                      "(memocode_t = 'MT017' OR memocode_t LIKE 'JT011%')"),
-                       {Trim(chartNo), Trim(date)}, &e))
-    DbCheck_Tell(path, e);
+  if (!Data_Transact(step.path, [&](Database& db, DbError* err) { return step.run(db, QStringLiteral("main"), err); }, &e))
+    DbCheck_Tell(step.path, e);
 }
 
 bool List_KeepUnsettled(const ListWaitRow& v) {
@@ -630,7 +647,6 @@ VisitSave::End VisitSave::Pass() {
 VisitSave::End VisitSave::Write_Part() {
   const QString chartNo = ChartNo(), date = Date();
   const int gb1 = Gb(0), gb3 = Gb(2);
-  YeYak_HakIn(chartNo, date);
   Yield();
   // outside prescription: orders checked, then its serial kept or taken
   outsideRx_ = Setting_DrugSeparationChoice() == QLatin1String("1") && OutRx_Issues(gb1, gb3);
@@ -679,6 +695,18 @@ VisitSave::End VisitSave::Write_Part() {
   if (!Setup_Yes(Setup_Ary(109)) && !general_)  // 챠트저장시 신상저장안함
     Person_SetGbSteps(chartNo, int16_t(Gb(0)), int16_t(keptGb3_), int16_t(keptGb6_), &visit.alongside);
   if (!Audit_Step(&visit)) return End::Early;
+  // the reservation is marked arrived in the write that erases it with the visit
+  if (JointStep arrived; YeYak_HakInStep(chartNo, date, &arrived) && !arrived.path.isEmpty())
+    visit.alongside.push_back(std::move(arrived));
+  // the drug review's medicines are known before the write: a visit without any has its review
+  // memos removed in its own write (a reviewed one after the review's answer, below)
+  Class_DUR dur;
+  dur.Clear();
+  dur.durJuMin = Trim(Rec_Person.Id).isEmpty() ? Cur_Jumin : Trim(Rec_Person.Id);
+  const int medicines = Dur_FillMedicines(dur, Order(), lastRow_, Gb(0), [this](const QString& code) {
+    return w_.SlipYb ? w_.SlipYb->YbText_Out(0, code) : QString();
+  });
+  if (JointStep memos; medicines == 0 && Dur_MemoStep(chartNo, date, &memos)) visit.alongside.push_back(std::move(memos));
   if (!ChtWrite_Unreserve(std::move(visit))) return End::Early;
   wrote_ = true;
   logged_ = true;
@@ -688,15 +716,7 @@ VisitSave::End VisitSave::Write_Part() {
   w_.OrderPage_Count = int16_t(Slip_PageCount(Cht_LineCount));
   // drug review of the visit's medicines
   Yield();
-  Class_DUR dur;
-  dur.Clear();
-  dur.durJuMin = Trim(Rec_Person.Id).isEmpty() ? Cur_Jumin : Trim(Rec_Person.Id);
-  const int medicines = Dur_FillMedicines(dur, Order(), lastRow_, Gb(0), [this](const QString& code) {
-    return w_.SlipYb ? w_.SlipYb->YbText_Out(0, code) : QString();
-  });
-  if (medicines == 0) {
-    Dur_MemoRemove(chartNo, date);
-  } else {
+  if (medicines > 0) {
     dur.Check();
     if (dur.isDur) {
       const bool confirmed = HiraDur_Show(&w_, dur);

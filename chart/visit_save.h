@@ -76,6 +76,10 @@ int Dur_FillMedicines(Class_DUR& dur, const Spread& order, int lastRow, int gb1,
                       const std::function<QString(const QString& code)>& timesOf);
 // Removes the visit's drug-review memos (MT017, JT011...) from the claim memo database.
 void Dur_MemoRemove(const QString& chartNo, const QString& date);
+struct JointStep;
+// The same removal as a step of the visit's own write (a visit without medicines), so that a kill
+// leaves the visit and its memos' removal together. False (no step) when the memo file is missing.
+bool Dur_MemoStep(const QString& chartNo, const QString& date, JointStep* step);
 // What a waiting row of the visit list takes from the chart window.
 struct ListWaitRow {
   QString chartNo, date, id, name;

@@ -4,11 +4,11 @@
 
 namespace qel {
 
-QString PersonName_TooLong(const QString& box, const QString& name, const QString& field) {
+QString PersonName_TooLong(const QString& box, const QString& name, const QString& field, int16_t width) {
   const int16_t bytes = Str_ByteLen(name);
-  if (bytes <= kNameFieldWidth) return QString();
+  if (bytes <= width) return QString();
   return box + QStringLiteral("(") + name + QStringLiteral(")이 %1바이트여서 ").arg(bytes) + field +
-         QStringLiteral("(%1바이트, 한글 %2자)에 다 들어가지 않습니다.[]").arg(kNameFieldWidth).arg(kNameFieldWidth / 2) +
+         QStringLiteral("(%1바이트, 한글 %2자)에 다 들어가지 않습니다.[]").arg(width).arg(width / 2) +
          box + QStringLiteral("을 줄여 입력하세요.");
 }
 

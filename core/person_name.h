@@ -11,8 +11,9 @@ namespace qel {
 inline constexpr int16_t kNameFieldWidth = 12;
 
 // The message that refuses a name longer than its field, naming the box ("수진자명", "가족 2번째 줄의
-// 이름") and the record's field ("환자 기록의 이름 칸"); empty when it fits.
+// 이름") and the record's field ("환자 기록의 이름 칸"); empty when it fits. Another text field of a
+// record is told by the same rule with its own width.
 QString PersonName_TooLong(const QString& box, const QString& name,
-                           const QString& field = QStringLiteral("환자 기록의 이름 칸"));
+                           const QString& field = QStringLiteral("환자 기록의 이름 칸"), int16_t width = kNameFieldWidth);
 
 }  // namespace qel

@@ -456,10 +456,19 @@ void FrmRoom::BangSelectSpread_Change(int, int row) {
       };
       steps.push_back(drop);
     }
-    if (Save_Joint(steps) != 0) Msg_Box(Db_Bundle + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
+    if (Save_Joint(steps) != 0) {
+      Msg_Box(Db_Bundle + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
+    } else {
+      // the row's phrase is now under the new key: a later change moves it from there
+      s.SetText(row, 4, code);
+      s.SetText(row, 5, group);
+    }
     s.SetMaxRows(s.MaxRows() + 1);
   } else if (moved && Erase_Data(7, oldKey, path, 1) > 0) {
     Msg_Box(Db_Bundle + QStringLiteral(" 데이타베이스 확인"), vbExclamation);
+  } else if (moved) {
+    s.SetText(row, 4, QString());
+    s.SetText(row, 5, QString());
   }
 }
 

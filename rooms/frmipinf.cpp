@@ -26,6 +26,7 @@
 #include "core/ini_files.h"
 #include "core/ipinf_grid.h"
 #include "core/patient_helpers.h"
+#include "core/person_name.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "fee/calc_state.h"
@@ -398,7 +399,7 @@ void FrmIpInf::keyPressEvent(QKeyEvent* e) {
 }
 
 void FrmIpInf::IpList_Load() {
-  qel::IpList_Load(*vaSpread1, *vaSpread5, Combo1->currentIndex(), Combo2->currentIndex());
+  qel::IpList_Load(*vaSpread1, *vaSpread5, Combo1->currentIndex(), Combo2->currentIndex(), &roomRead_);
   listRow_ = 0;
 }
 
@@ -408,8 +409,11 @@ void FrmIpInf::RoomEditor_Toggle() {
     return;
   }
   QString msg;
-  if (!RoomFile_Save(*vaSpread5, RoomFile_Path(), &msg)) {
+  bool stale = false;
+  if (!RoomFile_Save(*vaSpread5, RoomFile_Path(), &msg, &roomRead_, &stale)) {
     Msg_Box(msg, vbExclamation, kIpTitle);
+    // what the file holds now, in the editor still open
+    if (stale) IpList_Load();
     return;
   }
   IpList_Load();
@@ -618,6 +622,7 @@ void FrmIpInf::Admission_SelectListed() {
 void FrmIpInf::Schedule_Load() {
   const QString code = IpPanelText(SSPanel1);
   if (code.isEmpty() || IpPanelText(SSPanel2).isEmpty()) return;
+  slotRead_.clear();
   // the marks of the previous load go
   for (int r = 1; r <= ScSpread[2]->MaxRows(); ++r) {
     const QDate d = QDate::fromString(Trim(ScSpread[2]->GetText(r, 1)), QStringLiteral("yyyyMMdd"));
@@ -643,6 +648,7 @@ void FrmIpInf::Schedule_Load() {
   const QString day = IpPanelText(SSPanel3).remove('-');
   if (day.size() != 8) return;
   const QStringList slotTexts = Schedule_Slots(code, day);
+  slotRead_ = slotTexts;
   filling_ = true;
   for (int n = 1; n <= 48; ++n) {
     if (slotTexts[n].isEmpty()) continue;
@@ -659,13 +665,40 @@ void FrmIpInf::ScSpread1_Change(int row) {
   const QString day = IpPanelText(SSPanel3).remove('-');
   if (filling_ || day.isEmpty() || IpPanelText(SSPanel2).isEmpty() || IpPanelText(SSPanel1).isEmpty()) return;
   if (row < 1 || row > 48) return;
-  if (Schedule_Store(IpPanelText(SSPanel1), IpPanelText(SSPanel2), day, row, ScSpread[1]->GetText(row, 1)) > 0)
+  const QString text = Trim(ScSpread[1]->GetText(row, 1));
+  const QString slot = IpPanelText(SSPanel3) + QStringLiteral(" ") + Schedule_SlotLabel(row) + QStringLiteral(" 일정");
+  // a text longer than the record's field is told at its cell, before anything is stored
+  const QString tooLong = PersonName_TooLong(slot, text, QStringLiteral("병동 일정 기록의 메모 칸"), kScheduleMemoWidth);
+  if (!tooLong.isEmpty()) {
+    Msg_Box(Msg_Lines(tooLong), vbExclamation, kIpTitle);
+    ScSpread[1]->SetActiveCell(row, 1);
+    return;
+  }
+  if (slotRead_.size() <= row) slotRead_ = Schedule_Slots(IpPanelText(SSPanel1), day);
+  QString held;
+  const int16_t saved = Schedule_Store(IpPanelText(SSPanel1), IpPanelText(SSPanel2), day, row, text, &slotRead_[row], &held);
+  if (saved == 0) {
+    slotRead_[row] = text;
+  } else if (saved < 0) {
+    Msg_Box(slot + QStringLiteral("이 이 화면에서 읽은 뒤 다른 곳에서 바뀌어 저장하지 않았습니다.\r\n저장된 내용 : ") +
+                (held.isEmpty() ? QStringLiteral("(없음)") : held) + QStringLiteral("\r\n바꿀 내용은 다시 입력하세요."),
+            vbExclamation, kIpTitle);
+    // the day as the file holds it
+    Schedule_Load();
+    ScSpread[1]->SetActiveCell(row, 1);
+  } else {
     Msg_Box(Db_Holiday + QStringLiteral("데이타베이스 확인"), vbExclamation, kIpTitle);
+  }
 }
 
 void FrmIpInf::Schedule_DeleteDay() {
   if (IpPanelText(SSPanel1).isEmpty() || IpPanelText(SSPanel2).isEmpty()) return;
-  qel::Schedule_DeleteDay(IpPanelText(SSPanel1), IpPanelText(SSPanel3).remove('-'));
+  // a day that could not be deleted is told and stays shown
+  if (!qel::Schedule_DeleteDay(IpPanelText(SSPanel1), IpPanelText(SSPanel3).remove('-'))) {
+    Msg_Box(Db_Holiday + QStringLiteral("데이타베이스 확인"), vbExclamation, kIpTitle);
+    return;
+  }
+  slotRead_.clear();
   for (int i = 0; i < 2; ++i) {
     Spread* g = ScSpread[size_t(i)];
     for (int r = 1; r <= g->MaxRows(); ++r)

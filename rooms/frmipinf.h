@@ -159,6 +159,8 @@ class FrmIpInf : public QWidget {
   std::vector<IpInfColumn> ipColumns_;  // the stored row behind each admission column
   std::vector<WardEpisodeRead> ipRead_;  // each stored column as it was read
   std::vector<WardPayment> payRows_;    // the payments as vaSpread2 was filled with them
+  RoomFileRead roomRead_;               // the room file as the editor was filled from it
+  QStringList slotRead_;                // the shown day's slot texts as read (index 1 to 48)
   int sortKeys_[3] = {1, 2, 3};
   bool filling_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 #include <cmath>
 
@@ -67,11 +68,11 @@ QString RoomFile_Path() {
   return s.left(std::max<qsizetype>(0, s.size() - 2)) + QStringLiteral("Room_Inf.dat");
 }
 
-std::vector<RoomLine> RoomFile_Read(const QString& path) {
+namespace {
+
+std::vector<RoomLine> RoomFile_Lines(const QByteArray& bytes) {
   std::vector<RoomLine> out;
-  QFile f(Path_Local(path));
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  for (QByteArray raw : f.readAll().split('\n')) {
+  for (QByteArray raw : bytes.split('\n')) {
     raw.replace('\r', "");
     const QString line = Cp949_Decode(raw);
     if (Trim(line).isEmpty()) continue;
@@ -91,7 +92,20 @@ std::vector<RoomLine> RoomFile_Read(const QString& path) {
   return out;
 }
 
-bool RoomFile_Save(const Spread& editor, const QString& path, QString* msg) {
+}  // namespace
+
+RoomFileRead RoomFile_Take(const QString& path) {
+  RoomFileRead r;
+  QFile f(Path_Local(path));
+  r.exists = f.open(QIODevice::ReadOnly);
+  if (r.exists) r.bytes = f.readAll();
+  return r;
+}
+
+std::vector<RoomLine> RoomFile_Read(const QString& path) { return RoomFile_Lines(RoomFile_Take(path).bytes); }
+
+bool RoomFile_Save(const Spread& editor, const QString& path, QString* msg, RoomFileRead* read, bool* stale) {
+  if (stale) *stale = false;
   QByteArray out;
   for (int r = 1; r <= editor.MaxRows(); ++r) {
     const QString ward = WardCell(editor, r, 1);
@@ -102,12 +116,30 @@ bool RoomFile_Save(const Spread& editor, const QString& path, QString* msg) {
     }
     out += Cp949_Encode(ward + '^' + WardCell(editor, r, 2) + '^' + WardCell(editor, r, 3)) + "\r\n";
   }
+  // desks saving the file at once take turns: the file is compared and replaced under its lock
+  QLockFile lock(Path_Local(path) + QStringLiteral(".lck"));
+  if (read) {
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(std::max(1000, Db_BusyTimeoutMs))) {
+      *msg = path + QStringLiteral(" 파일을 다른 곳에서 저장하고 있어 저장하지 못했습니다.\r\n잠시 후 다시 저장하세요.");
+      return false;
+    }
+    const RoomFileRead now = RoomFile_Take(path);
+    if (now.exists != read->exists || now.bytes != read->bytes) {
+      if (stale) *stale = true;
+      *msg = QStringLiteral("입원실 목록(") + path +
+             QStringLiteral(")이 이 화면에서 읽은 뒤 다른 곳에서 바뀌어 저장하지 않았습니다.\r\n"
+                            "파일에 저장된 목록을 다시 보여 드립니다. 바꿀 내용은 다시 입력하세요.");
+      return false;
+    }
+  }
   // the new file replaces the old one only when written whole
   QSaveFile f(Path_Local(path));
   if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
     *msg = path + QStringLiteral(" 파일을 저장하지 못했습니다.");
     return false;
   }
+  if (read) *read = RoomFileRead{true, out};
   return true;
 }
 
@@ -148,11 +180,13 @@ void IpList_Fill(Spread& g, int r, const Query& q) {
 
 }  // namespace
 
-void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2) {
+void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2, RoomFileRead* read) {
   list.SetMaxRows(0);
   const QString path = RoomFile_Path();
-  if (QFile::exists(Path_Local(path))) {
-    const std::vector<RoomLine> lines = RoomFile_Read(path);
+  const RoomFileRead file = RoomFile_Take(path);
+  if (read) *read = file;
+  if (file.exists) {
+    const std::vector<RoomLine> lines = RoomFile_Lines(file.bytes);
     editor.SetMaxRows(0);
     editor.SetMaxRows(int(lines.size()));
     list.SetMaxRows(int(lines.size()));
@@ -468,7 +502,8 @@ QStringList Schedule_Slots(const QString& chartNo, const QString& ymd) {
   return slotTexts;
 }
 
-int16_t Schedule_Store(const QString& chartNo, const QString& name, const QString& ymd, int slot, const QString& text) {
+int16_t Schedule_Store(const QString& chartNo, const QString& name, const QString& ymd, int slot, const QString& text,
+                       const QString* read, QString* held) {
   const QString code = Trim(chartNo);
   const QString no = QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0'));
   const QString key = QStringLiteral("^") + ymd + code + QStringLiteral("^") + no;
@@ -478,8 +513,28 @@ int16_t Schedule_Store(const QString& chartNo, const QString& name, const QStrin
   Rec_Schedule.YMD = ymd;
   Rec_Schedule.Nm = Trim(name);
   Rec_Schedule.No = no;
-  Rec_Schedule.Mem = text.left(100);
-  return Save_Data(65, key, Db_Holiday + QStringLiteral(".mdb"), 1);
+  Rec_Schedule.Mem = text.left(kScheduleMemoWidth);
+  const QString path = Db_Holiday + QStringLiteral(".mdb");
+  if (!read) return Save_Data(65, key, path, 1);
+  // the slot as it stands is read in the write that stores it: a text another desk stored since this
+  // desk read the slot is never replaced
+  const QString expected = Trim(*read);
+  bool changed = false;
+  QString now;
+  JointStep check{path, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* err) {
+                    const QVariant v = db.Scalar(
+                        QStringLiteral("SELECT Mem FROM ") + schema + QStringLiteral(".schedule WHERE Key = ?"), {key}, err);
+                    if (err->Failed()) return false;
+                    now = v.isValid() && !v.isNull() ? Trim(v.toString()) : QString();
+                    changed = now != expected;
+                    return !changed;
+                  }};
+  const int16_t saved = Save_Joint({check, JointStep{path, 65, key, 1, {}}});
+  if (changed) {
+    if (held) *held = now;
+    return -1;
+  }
+  return saved;
 }
 
 bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd) {

@@ -1,6 +1,7 @@
 // The ward window's stores: the room file, the admission list, an admission column's save, the
 // bedside schedule and the payments of a stay. Every value reaches SQL bound.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,16 +24,27 @@ struct RoomLine {
 QString RoomFile_Path();
 // The lines of the file (empty when it is missing). A line without "^" is a grade alone.
 std::vector<RoomLine> RoomFile_Read(const QString& path);
+// The room file as a desk read it: whether it was there and its bytes.
+struct RoomFileRead {
+  bool exists = false;
+  QByteArray bytes;
+};
+RoomFileRead RoomFile_Take(const QString& path);
 // Writes every editor row (columns 1 to 3) whose ward is not empty. False with msg when a row
 // with a ward lacks its room and grade, or when the file cannot be written (the old file stays).
-bool RoomFile_Save(const Spread& editor, const QString& path, QString* msg);
+// read (when given) is the file as the editor was filled from it: the file is written only while it
+// still holds that, compared and replaced under the file's lock (desks saving at once wait for each
+// other); a file another desk saved meanwhile is told in msg with *stale set, and nothing is written.
+// read becomes what was written.
+bool RoomFile_Save(const Spread& editor, const QString& path, QString* msg, RoomFileRead* read = nullptr,
+                   bool* stale = nullptr);
 
 // The list statement for Combo1 (kind) and Combo2 (stay); the indexes are numbers, nothing pasted.
 QString IpList_Sql(int combo1, int combo2);
 // Refills the list (14 columns) from the room file and ipinf; the editor gets the room lines (20
 // empty rows when there are none; it keeps its rows when the file is missing). Closed admissions
-// are appended pink.
-void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2);
+// are appended pink. read (when given) receives the room file as it was read.
+void IpList_Load(Spread& list, Spread& editor, int combo1, int combo2, RoomFileRead* read = nullptr);
 inline constexpr uint32_t kIpClosedColor = 0xFFDDFF;  // VB order (BGR) of RGB FFDDFF is the same
 
 // A stored admission column as it was read: the row as stored and the fields as the grid showed them.
@@ -68,7 +80,13 @@ QString Schedule_SlotLabel(int n);
 QStringList Schedule_Days(const QString& chartNo);
 QStringList Schedule_Slots(const QString& chartNo, const QString& ymd);
 // Stores one slot (an emptied slot keeps its row with an empty text). 0, or the store's error.
-int16_t Schedule_Store(const QString& chartNo, const QString& name, const QString& ymd, int slot, const QString& text);
+// read (when given) is the slot's text as the desk read it ("" for none): the slot is written only
+// while it still holds that, checked inside the write; otherwise nothing is written, *held (when
+// given) receives what the file holds and -1 is returned.
+int16_t Schedule_Store(const QString& chartNo, const QString& name, const QString& ymd, int slot, const QString& text,
+                       const QString* read = nullptr, QString* held = nullptr);
+// The width of a slot's text in the schedule record (bytes of code page 949).
+inline constexpr int16_t kScheduleMemoWidth = 100;
 // Deletes every slot of the day. False on a failure.
 bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd);
 

@@ -1,7 +1,7 @@
 // More write paths of the chart under two desks and kill -9 through the shared harness: symptom and
-// note lines typed at two desks on one patient, the visit's reservation erased with the visit, an
-// unsettled visit kept on the list beside another desk's settlement, and a room move on the chart's
-// waiting list.
+// note lines typed at two desks on one patient, the visit's reservation marked arrived and erased with
+// the visit, a visit's side rows written with it, an unsettled visit kept on the list beside another
+// desk's settlement, and a room move on the chart's waiting list.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -367,6 +367,55 @@ TEST_F(ListDesks, AVisitAndItsSideMarkWrittenTogetherUnderKills) {
         return Scalar(sub, "SELECT count(*) FROM listsub WHERE Key = ? AND sw1 = 1", {kDay + QString::number(k)});
       },
       sub, 168, "side marks");
+}
+
+// Save k writes visit k of the day with its reservation marked arrived (setting 100 "YES") in the
+// visit's own write, which erases the reservation, as the chart's save joins them. After any kill a
+// visit written has no reservation left, and a visit not written keeps its own, still booked (tn1 1):
+// never marked arrived beside no visit.
+TEST_F(ListDesks, AVisitAndItsReservationsArrivalWrittenTogetherUnderKills) {
+  Setup_Ary(100) = "YES";
+  {
+    auto r = Database::Open(kReserve + ".mdb", Database::ReadWrite);
+    ASSERT_TRUE(r && r->Exec("UPDATE reserve SET tn1 = 1"));
+  }
+  VisitWithItsRowUnderKills(
+      [](Spread&) {},
+      [](const ChartWriteVisit& v, const Spread&, JointStep* arrived) { return YeYak_HakInStep(v.chartNo, v.date, arrived); },
+      [](int k) {
+        // 1: erased with its visit; 0: still booked; 2: marked arrived and left
+        auto r = Database::Open(kReserve + ".mdb", Database::ReadOnly);
+        const QVariant tn1 = r->Scalar("SELECT tn1 FROM reserve WHERE Key = ?", {kDay + QString::number(k)});
+        return !tn1.isValid() ? 1 : tn1.toInt() == 1 ? 0 : 2;
+      },
+      kReserve + ".mdb", 169, "reservations' arrival");
+}
+
+// Save k writes visit k of the day without medicines, with the removal of its drug-review memos in
+// the visit's own write, as the chart's save joins it. After any kill a visit written has no review
+// memo left and a visit not written keeps its own.
+TEST_F(ListDesks, AVisitWithoutMedicinesAndItsMemosRemovalWrittenTogetherUnderKills) {
+  Setup_Ary(33) = "C:\\QEL\\DB\\ASK";
+  const QString memo = "C:\\QEL\\DB\\ASK_memo.mdb";
+  {
+    auto db = Database::Open(memo, Database::Create);
+    ASSERT_TRUE(db && db->Exec("CREATE TABLE ask_memo (chartno_t TEXT, ymd_t TEXT, memocode_t TEXT, memo1_t TEXT)") &&
+                db->Begin());
+    for (int k = 1; k <= kVisits; ++k)
+      ASSERT_TRUE(db->Exec("INSERT INTO ask_memo VALUES (?, ?, 'MT017', '사유'), (?, ?, 'JT0111', '사유'), (?, ?, 'JS001', '남음')",
+                           {QString::number(k), kDay, QString::number(k), kDay, QString::number(k), kDay}));
+    ASSERT_TRUE(db->Commit());
+  }
+  VisitWithItsRowUnderKills(
+      [](Spread&) {},
+      [](const ChartWriteVisit& v, const Spread&, JointStep* memos) { return Dur_MemoStep(v.chartNo, v.date, memos); },
+      [memo](int k) {
+        // 1: the review memos removed, the visit's other memo kept; 0: all three kept
+        const int left = Scalar(memo, "SELECT count(*) FROM ask_memo WHERE chartno_t = ? AND ymd_t = ?", {QString::number(k), kDay});
+        const int other = Scalar(memo, "SELECT count(*) FROM ask_memo WHERE chartno_t = ? AND memocode_t = 'JS001'", {QString::number(k)});
+        return other != 1 ? 2 : left == 1 ? 1 : left == 3 ? 0 : 2;
+      },
+      memo, 172, "review memos' removal");
 }
 
 // Save k moves patient k to room 1 .. 9 from the chart's waiting list. After any kill the visit row's

@@ -168,6 +168,39 @@ TEST_F(WardWindow, ListedOpenHandsTheChartNumberBesideTheFlagAndKeepsTheClipboar
   EXPECT_EQ(w->vaSpread2->GetText(3, 2), "5000");  // left as typed
 }
 
+// A slot another desk stored since the window read the day is told, naming the day and slot, and
+// shown as the file holds it; a text longer than the record's field is told at its cell and not stored.
+TEST_F(WardWindow, AScheduleSlotStoredElsewhereIsShownAndALongTextToldAtItsCell) {
+  FrmIpInf_Open();
+  FrmIpInf* w = Shown();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(Ward_DoubleClickRow(*w, 1));
+  ASSERT_EQ(w->SSPanel3->text(), "2026-12-17");
+  ASSERT_EQ(Schedule_Store("1001", "홍길동", "20261217", 26, "다른 책상 투약"), 0);
+  Dialog_Script script;
+  w->ScSpread[1]->SetText(26, 1, "이 책상 투약");
+  emit w->ScSpread[1]->Change(1, 26);
+  ASSERT_EQ(script.Messages().size(), 1);
+  EXPECT_TRUE(script.Messages()[0].contains("2026-12-17 12:30오후 일정")) << script.Messages()[0].toStdString();
+  EXPECT_TRUE(script.Messages()[0].contains("다른 책상 투약"));
+  EXPECT_EQ(Schedule_Slots("1001", "20261217")[26], "다른 책상 투약");
+  EXPECT_EQ(w->ScSpread[1]->GetText(26, 1), "다른 책상 투약");
+  // typed again over what the window now shows: stored
+  w->ScSpread[1]->SetText(26, 1, "이 책상 투약");
+  emit w->ScSpread[1]->Change(1, 26);
+  EXPECT_EQ(script.Messages().size(), 1);
+  EXPECT_EQ(Schedule_Slots("1001", "20261217")[26], "이 책상 투약");
+  // 51 Hangul syllables are 102 bytes of the 100 the record keeps
+  const QString longText(51, QChar(0xAC00));
+  w->ScSpread[1]->SetText(27, 1, longText);
+  emit w->ScSpread[1]->Change(1, 27);
+  ASSERT_EQ(script.Messages().size(), 2);
+  EXPECT_TRUE(script.Messages()[1].contains("2026-12-17 01:00오후 일정")) << script.Messages()[1].toStdString();
+  EXPECT_TRUE(script.Messages()[1].contains("102바이트"));
+  EXPECT_EQ(Schedule_Slots("1001", "20261217")[27], "");
+  EXPECT_EQ(w->ScSpread[1]->GetText(27, 1), longText);  // left as typed, to be shortened
+}
+
 // A right click on an admission's date empties it (other rows keep theirs); the next edit of the
 // column stores the admission without the date.
 TEST_F(WardWindow, RightClickEmptiesAnAdmissionDate) {

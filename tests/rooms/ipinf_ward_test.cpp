@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <unistd.h>
 
 #include "core/ipinf_grid.h"
 #include "core/records/claim_records.h"
@@ -457,6 +458,94 @@ TEST_F(WardTest, TwoDesksStoringPaymentsForOnePatientLoseNone) {
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
   int64_t paid = 0;
   EXPECT_EQ(Payments_Read("1001", 1, &paid).size(), 300u);
+}
+
+// Two desks show one patient's days and type into the same slots, each from what it read a moment
+// before (the clerk's typing between). A desk's text is "d<desk>k<k>", then "<" and the writer of the
+// text it read. A text a desk was told was stored is still there, or was replaced by the other desk
+// that had read it; never replaced unseen.
+TEST_F(WardTest, TwoDesksTypingIntoTheSameSlotsNeverReplaceATextUnseen) {
+  Table(Db_Holiday + ".mdb", 65, "schedule");
+  auto where = [](int k, QString* day) {
+    *day = QStringLiteral("202612%1").arg(1 + (k - 1) / 48, 2, 10, QLatin1Char('0'));
+    return 1 + (k - 1) % 48;
+  };
+  Write_Path p;
+  p.name = QStringLiteral("ward schedule");
+  p.save = [where](Desk_Log& log, int desk, int k) {
+    Dialog_Script quiet;
+    QString day;
+    const int slot = where(k, &day);
+    const QString seen = Schedule_Slots("1001", day)[slot];
+    const QString mine = QStringLiteral("d%1k%2").arg(desk).arg(k);
+    usleep(10000);  // the typing
+    log.Start(k);
+    if (Schedule_Store("1001", "홍길동", day, slot, mine + "<" + seen.section('<', 0, 0), &seen) == 0) log.Ok(mine, k);
+    else log.Refused(k);
+  };
+  p.check = [where](const QString& mine, int, int k) {
+    QString day;
+    const int slot = where(k, &day);
+    Data_CloseAll();
+    const QString stored = Schedule_Slots("1001", day)[slot];
+    if (stored.isEmpty()) return Held::Lost;
+    return stored.section('<', 0, 0) == mine || stored.section('<', 1) == mine ? Held::Whole : Held::Overwritten;
+  };
+  bool failed = false;
+  const Race_Tally t = Two_Desks(p, 96, root_->Root(), &failed);
+  printf("two desks typing 96 slots each: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_GE(t.acknowledged, 96);  // a slot is refused only to a desk that another one stored before
+  EXPECT_EQ(t.acknowledged + t.refused, 192);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+}
+
+// Two desks add a room each to the room file from what their editor read a moment before. Every
+// room a desk was told was saved is in the file afterwards.
+TEST_F(WardTest, TwoDesksAddingRoomsToTheRoomFileLoseNone) {
+  RoomFile("A^101^1\r\n");
+  Write_Path p;
+  p.name = QStringLiteral("room file");
+  p.save = [](Desk_Log& log, int desk, int k) {
+    Dialog_Script quiet;
+    Spread list(0, 14), editor(20, 3);
+    RoomFileRead read;
+    IpList_Load(list, editor, 0, 0, &read);
+    editor.SetMaxRows(editor.MaxRows() + 1);
+    editor.SetText(editor.MaxRows(), 1, QStringLiteral("D%1").arg(desk));
+    editor.SetText(editor.MaxRows(), 2, QString::number(k));
+    editor.SetText(editor.MaxRows(), 3, "1");
+    usleep(3000);  // the typing
+    log.Start(k);
+    QString msg;
+    if (RoomFile_Save(editor, RoomFile_Path(), &msg, &read)) log.Ok(QStringLiteral("D%1^%2").arg(desk).arg(k), k);
+    else log.Refused(k);
+  };
+  p.check = [](const QString&, int desk, int k) {
+    for (const RoomLine& l : RoomFile_Read(RoomFile_Path()))
+      if (l.ward == QStringLiteral("D%1").arg(desk) && l.room == QString::number(k)) return Held::Whole;
+    return Held::Lost;
+  };
+  bool failed = false;
+  const Race_Tally t = Two_Desks(p, 40, root_->Root(), &failed);
+  printf("two desks adding 40 rooms each: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_GE(t.acknowledged, 40);
+  EXPECT_EQ(t.acknowledged + t.refused, 80);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_EQ(RoomFile_Read(RoomFile_Path()).size(), size_t(1 + t.acknowledged));
+  // a file saved elsewhere since the editor read it is told, not replaced
+  Spread list(0, 14), editor(20, 3);
+  RoomFileRead read;
+  IpList_Load(list, editor, 0, 0, &read);
+  RoomFile("B^201^2\r\n");
+  QString msg;
+  bool stale = false;
+  EXPECT_FALSE(RoomFile_Save(editor, RoomFile_Path(), &msg, &read, &stale));
+  EXPECT_TRUE(stale);
+  EXPECT_TRUE(msg.contains("다른 곳에서 바뀌어")) << msg.toStdString();
+  ASSERT_EQ(RoomFile_Read(RoomFile_Path()).size(), 1u);
+  EXPECT_EQ(RoomFile_Read(RoomFile_Path())[0].ward, "B");
 }
 
 // Two desks correcting the dates of the same stay's payments, each from what it read last, killed
