@@ -58,7 +58,7 @@ bool Nhic_RegInForce(const QString& field, const QString& visitYmd) {
 
 }  // namespace
 
-QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard) {
+QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard, bool withNumber) {
   const QString type = Trim(a.qlfType);
   bool digits = !type.isEmpty() && type.size() <= 2;
   for (QChar c : type) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -84,7 +84,8 @@ QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard) {
             a.protAdminSym,
             a.sedaejuNm,
             a.sujinjaJuminNm,
-            a.sujinjaJuminNo,
+            // a number the caller does not take from the answer is not held to the answer's rule
+            withNumber ? a.sujinjaJuminNo : QStringLiteral("0000000000000"),
             QString(a.qlfChwidukDt).remove(QLatin1Char('-')),
             QString(a.payRestricDt).remove(QLatin1Char('-')),
             QString(),

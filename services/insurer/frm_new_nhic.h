@@ -40,8 +40,9 @@ bool M2Result_Save(const MedAid_QualifyRec& answer, const QString& ymd, const QS
 // program's answer by its rules (Nhic_AnswerDamage; the card number only with withCard), the qualification
 // type (one or two digits) and co-payment kind (at most four letters or digits), and the rest the windows
 // show, compare or keep (balance, institution codes and names, registrations) to the day's file's widths.
-// One rule for the eligibility window and the approval window.
-QString M1_AnswerDamage(const MedAid_QualifyRec& answer, bool withCard);
+// One rule for the eligibility window and the approval window. Without withNumber the resident number is
+// left out (a caller whose number is the one it asked with, not the answer's).
+QString M1_AnswerDamage(const MedAid_QualifyRec& answer, bool withCard, bool withNumber = true);
 
 // The reception's registration controls the answer goes into.
 struct NhicApplyTarget {

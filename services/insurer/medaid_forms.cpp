@@ -480,7 +480,9 @@ bool FrmMedicalNo::Eligibility_Check() {
   const int16_t rows = MedAid_Exchange(r, a);
   if (rows > 0 && a.messageCode == QLatin1String("IWS10001")) {
     // a damaged answer shows, sends and keeps nothing of it
-    QString damage = M1_AnswerDamage(a, false);
+    // the answer's number is the one asked with (the exchange refuses another): the visit's own, not the answer's
+    const bool asked = Trim(a.sujinjaJuminNo).remove(QLatin1Char('-')) == Trim(jumin).remove(QLatin1Char('-'));
+    QString damage = M1_AnswerDamage(a, false, !asked);
     if (damage.isEmpty()) {
       damage = Answer_FieldsDamage(QStringLiteral("자격조회 응답"),
                                    {{"조합기호", a.protAdminSym, FieldKind::Digits, 11},

@@ -311,7 +311,15 @@ void frmVccSub::Reg_PatientSync(const QString& answer) {
       VccSub_FileFailed(VaccDb_Path(), e);
     return;
   }
-  // every field to the patient record's layout (the dates days) before any is stored
+  // dates the registry sends are days; another text would be stored as one
+  for (const auto& [item, field] : {std::pair{20, "생년월일(birthday)"}, std::pair{18, "수정일(last_update)"}}) {
+    const QString v = Trim(it.value(item));
+    if (!v.isEmpty() && !VccSub_IsDay(v)) {
+      VccSub_Refuse(QString::fromUtf8(field), v, QStringLiteral("날짜가 아닙니다."));
+      return;
+    }
+  }
+  // every other field to the patient record's layout before any is stored
   if (const QString damage = VaccUsr_Damage(it); !damage.isEmpty()) {
     VccSub_Damaged(damage);
     return;
