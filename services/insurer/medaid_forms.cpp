@@ -479,8 +479,8 @@ bool FrmMedicalNo::Eligibility_Check() {
   MedAid_QualifyRec a;
   const int16_t rows = MedAid_Exchange(r, a);
   if (rows > 0 && a.messageCode == QLatin1String("IWS10001")) {
-    // a damaged answer shows, sends and keeps nothing of it
-    // the answer's number is the one asked with (the exchange refuses another): the visit's own, not the answer's
+    // a damaged answer shows, sends and keeps nothing of it. A number the same as the one asked with is
+    // the visit's own (the exchange refuses another), not the answer's to hold
     const bool asked = Trim(a.sujinjaJuminNo).remove(QLatin1Char('-')) == Trim(jumin).remove(QLatin1Char('-'));
     QString damage = M1_AnswerDamage(a, false, !asked);
     if (damage.isEmpty()) {
