@@ -176,6 +176,8 @@ QString Nhic_AnswerDamage(const NhicAnswer& a) {
   return QString();
 }
 
+bool Nhic_TextClean(const QString& text) { return Cp949_Clean(text); }
+
 QString Nhic_NameFit(const QString& line, bool* refused) {
   *refused = false;
   for (QChar c : line)

@@ -66,6 +66,10 @@ bool Nhic_Poll(PersonForm& form);
 // neither empty nor such a date. "" when every field holds.
 QString Nhic_AnswerDamage(const NhicAnswer& answer);
 
+// A text line as the code page 949 outside programs write it: no control or format character, no byte
+// the code page could not read, nothing it could not write back (the rule of the answer's texts above).
+bool Nhic_TextClean(const QString& text);
+
 // A name line of the answer fitted to its field: cut at a whole character to 12 bytes of code page
 // 949 (the width of the patient's and the subscriber's name). *refused set, "" returned, when it
 // holds a control character (a line break, tab, escape, a format or line separator character).

@@ -26,6 +26,7 @@
 #include "reception/nhic_channel.h"
 #include "reception/person_checks.h"
 #include "reception/reception_globals.h"
+#include "services/insurer/answer_fields.h"
 #include "services/insurer/medaid_forms.h"
 #include "services/insurer_lookups.h"
 #include "core/setting_names.h"
@@ -55,9 +56,9 @@ bool Nhic_RegInForce(const QString& field, const QString& visitYmd) {
   return end.isEmpty() || end > visitYmd;
 }
 
-// The M1 answer held to the rules of the eligibility program's answer (the same fields in that file's
-// order); the card number only where it is applied, the qualification type besides. "" when it holds.
-QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard) {
+}  // namespace
+
+QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard, bool withNumber) {
   const QString type = Trim(a.qlfType);
   bool digits = !type.isEmpty() && type.size() <= 2;
   for (QChar c : type) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -83,15 +84,36 @@ QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard) {
             a.protAdminSym,
             a.sedaejuNm,
             a.sujinjaJuminNm,
-            a.sujinjaJuminNo,
+            // a number the caller does not take from the answer is not held to the answer's rule
+            withNumber ? a.sujinjaJuminNo : QStringLiteral("0000000000000"),
             QString(a.qlfChwidukDt).remove(QLatin1Char('-')),
             QString(a.payRestricDt).remove(QLatin1Char('-')),
             QString(),
             QString()};
-  return Nhic_AnswerDamage(n);
+  const QString damage = Nhic_AnswerDamage(n);
+  if (!damage.isEmpty()) return damage;
+  // the rest of what the windows show, compare or keep as the day's answer, to the day's file's widths
+  const QString rest = Answer_FieldsDamage(
+      QStringLiteral("자격조회 응답"),
+      {{"건강생활유지비 잔액", a.cfhcRem, FieldKind::Digits, 15},
+       {"요양기관기호", a.ykiho, FieldKind::Digits, 8},
+       {"선택기관기호1", a.ykiho1, FieldKind::Digits, 8},
+       {"선택기관기호2", a.ykiho2, FieldKind::Digits, 8},
+       {"선택기관기호3", a.ykiho3, FieldKind::Digits, 8},
+       {"선택기관기호4", a.ykiho4, FieldKind::Digits, 8},
+       {"선택기관이름1", a.yoyangNm1, FieldKind::Text, 50},
+       {"선택기관이름2", a.yoyangNm2, FieldKind::Text, 50},
+       {"선택기관이름3", a.yoyangNm3, FieldKind::Text, 50},
+       {"선택기관이름4", a.yoyangNm4, FieldKind::Text, 50},
+       {"출국여부", a.dprtYn, FieldKind::Code, 1},
+       {"장애인등록일", a.obstRegDt, FieldKind::Day, 8},
+       {"희귀난치성질환 등록", a.disRegPrson1, FieldKind::Text, 45},
+       {"산전진찰 등록", a.disRegPrson2, FieldKind::Text, 91},
+       {"차상위 등록", a.disRegPrson3, FieldKind::Text, 21},
+       {"중증암 등록", a.disRegPrson4, FieldKind::Text, 40}});
+  if (rest.isEmpty()) return QString();
+  return Msg_Lines(rest + QStringLiteral(" 적용하지 않았습니다.[]다시 조회하세요."));
 }
-
-}  // namespace
 
 QString DisRegPrson1_Text(const QString& field) {
   if (Trim(field).isEmpty()) return {};

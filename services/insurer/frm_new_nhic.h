@@ -36,6 +36,14 @@ QString Sbrdn_ShowText(const QString& code);
 bool M2Result_Save(const MedAid_QualifyRec& answer, const QString& ymd, const QString& residentNo,
                    DbError* err = nullptr);
 
+// Why the M1 answer may not be used, naming the field ("" when it holds): the fields of the eligibility
+// program's answer by its rules (Nhic_AnswerDamage; the card number only with withCard), the qualification
+// type (one or two digits) and co-payment kind (at most four letters or digits), and the rest the windows
+// show, compare or keep (balance, institution codes and names, registrations) to the day's file's widths.
+// One rule for the eligibility window and the approval window. Without withNumber the resident number is
+// left out (a caller whose number is the one it asked with, not the answer's).
+QString M1_AnswerDamage(const MedAid_QualifyRec& answer, bool withCard, bool withNumber = true);
+
 // The reception's registration controls the answer goes into.
 struct NhicApplyTarget {
   QLineEdit* name = nullptr;          // PersonText(0)

@@ -23,6 +23,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "reception/reception_globals.h"
+#include "services/insurer/answer_fields.h"
+#include "services/insurer/frm_new_nhic.h"
 #include "services/insurer_lookups.h"
 #include "core/setting_names.h"
 
@@ -477,8 +479,23 @@ bool FrmMedicalNo::Eligibility_Check() {
   MedAid_QualifyRec a;
   const int16_t rows = MedAid_Exchange(r, a);
   if (rows > 0 && a.messageCode == QLatin1String("IWS10001")) {
-    answer_ = a;
-    return true;
+    // a damaged answer shows, sends and keeps nothing of it. A number the same as the one asked with is
+    // the visit's own (the exchange refuses another), not the answer's to hold
+    const bool asked = Trim(a.sujinjaJuminNo).remove(QLatin1Char('-')) == Trim(jumin).remove(QLatin1Char('-'));
+    QString damage = M1_AnswerDamage(a, false, !asked);
+    if (damage.isEmpty()) {
+      damage = Answer_FieldsDamage(QStringLiteral("자격조회 응답"),
+                                   {{"조합기호", a.protAdminSym, FieldKind::Digits, 11},
+                                    {"수진자명", a.sujinjaJuminNm, FieldKind::Text, 40}});
+      if (!damage.isEmpty()) damage = Msg_Lines(damage + QStringLiteral(" 적용하지 않았습니다.[]다시 조회하세요."));
+    }
+    if (damage.isEmpty()) {
+      answer_ = a;
+      return true;
+    }
+    answer_ = MedAid_QualifyRec{};
+    Msg_Box(damage, vbExclamation, QStringLiteral("Error"));
+    return false;
   }
   Msg_Box(QStringLiteral("Err : 송신에러") + a.message + " [" + a.messageCode + "]", vbOKOnly, QStringLiteral("Error"));
   return false;
@@ -660,6 +677,22 @@ void FrmMedicalNo::Approval_Send() {
     if (cancelledOld_)
       text += "\r\n\r\n" + QStringLiteral("기존 진료확인번호는 취소되었으며, 현재 이 진료에는 승인내역이 없습니다.");
     Msg_Box(text, vbOKOnly, QStringLiteral("Error"));
+    return;
+  }
+  // the approval's fields to the approval file's widths; the confirmation number as the claim files carry it
+  const QString damage = Answer_FieldsDamage(
+      QStringLiteral("승인 응답"), {{"진료확인번호", ans.cfhcCfrNo, FieldKind::Code, 23, false},
+                                    {"승인구분", ans.admType, FieldKind::Code, 2},
+                                    {"본인일부부담금", ans.selfPartBrdnAmt, FieldKind::Digits, 15},
+                                    {"건강생활유지비 청구액", ans.cfhcDmdAmt, FieldKind::Digits, 15},
+                                    {"건강생활유지비 잔액", ans.cfhcRem, FieldKind::Digits, 15},
+                                    {"요양기관기호", ans.ykiho, FieldKind::Digits, 8},
+                                    {"응답코드", ans.messageCode, FieldKind::Code, 10},
+                                    {"메시지", ans.message, FieldKind::Text, 255}});
+  if (!damage.isEmpty()) {
+    Msg_Box(damage + QStringLiteral(" 승인기록을 저장하지 않았습니다.\r\n\r\n") +
+                QStringLiteral("이 진료에는 저장된 승인내역이 없습니다. 진료확인번호를 다시 요청하거나 ARS로 승인하십시오."),
+            vbExclamation, QStringLiteral("Error"));
     return;
   }
   issued_ = Trim(ans.cfhcCfrNo);

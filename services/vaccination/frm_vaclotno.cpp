@@ -18,6 +18,7 @@
 #include "platform/ui/spread_view.h"
 #include "reception/tool_menu.h"
 #include "services/vaccination/vacc_db.h"
+#include "services/vaccination/vacc_fields.h"
 #include "services/vaccination/vacc_web.h"
 #include "services/web_browser.h"
 
@@ -149,6 +150,12 @@ void frmvaclotnoWeb::LotPage_Read() {
       Msg_Box(QStringLiteral("제조번호 정보를 모두 찾지 못해 읽지 않았습니다."), vbInformation, kLotCaption);
       return;
     case LotPageRead::Whole:
+      // a damaged value goes into no box: the clerk would save it as the lot's
+      if (const QString damage = VaccLot_Damage(v, QStringLiteral("제조번호 조회 응답")); !damage.isEmpty()) {
+        Msg_Box(damage + QStringLiteral(" 읽지 않았습니다.\r\n제조번호 조회 화면에서 다시 조회하세요."), vbExclamation,
+                kLotCaption);
+        return;
+      }
       for (size_t i = 0; i < v.size(); ++i) Text1[i]->setText(v[i]);
       return;
   }
@@ -158,6 +165,11 @@ bool frmvaclotnoWeb::Lot_Save() {
   if (Trim(Text1[0]->text()).isEmpty()) return false;
   LotValues v;
   for (size_t i = 0; i < v.size(); ++i) v[i] = Text1[i]->text();
+  // the boxes can be typed into: held to the lot's layout as the page's values are
+  if (const QString damage = VaccLot_Damage(v, QStringLiteral("제조번호 입력")); !damage.isEmpty()) {
+    Msg_Box(damage + QStringLiteral(" 저장하지 않았습니다."), vbExclamation, kLotCaption);
+    return false;
+  }
   DbError err;
   if (!LotNo_Store(v, &err)) {
     Msg_Box(QStringLiteral("제조번호를 저장하지 못했습니다.\r\n") + err.text, vbExclamation, kLotCaption);
@@ -171,7 +183,8 @@ void frmvaclotnoWeb::cmdExecute_Click(int index) {
   switch (index) {
     case 0: Lot_Save(); return;
     case 1:
-      Lot_Save();
+      // a lot that could not be saved stays on screen with its message; an empty one is handed on
+      if (!Trim(Text1[0]->text()).isEmpty() && !Lot_Save()) return;
       if (vacode_) vacode_->setText(Trim(Text1[3]->text()));
       if (lotno_) lotno_->setText(Trim(Text1[0]->text()));
       accept();

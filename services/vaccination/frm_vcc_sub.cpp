@@ -28,6 +28,7 @@
 #include "services/vaccination/vac_setup.h"
 #include "services/vaccination/frm_vacnew_id.h"
 #include "services/vaccination/vacc_db.h"
+#include "services/vaccination/vacc_fields.h"
 #include "services/vaccination/vacc_patient.h"
 #include "services/vaccination/vacc_web.h"
 #include "services/web_browser.h"
@@ -62,6 +63,13 @@ void VccSub_Refuse(const QString& field, const QString& value, const QString& wh
   Msg_Box(QStringLiteral("예방접종등록 응답을 저장하지 않았습니다.\n") + field + QStringLiteral(" '") + value +
               QStringLiteral("' : ") + why,
           vbExclamation);
+}
+
+// A field of the answer breaks its layout: nothing of the answer is stored or entered.
+void VccSub_Damaged(const QString& damage) {
+  Msg_Box(QStringLiteral("예방접종등록 응답을 저장하지 않았습니다.\n") + damage +
+              QStringLiteral("\n\n이 환자의 기록과 챠트에는 아무것도 넣지 않았습니다.\n등록시스템에서 다시 조회하세요."),
+          vbExclamation, QStringLiteral("확인"));
 }
 
 // A file the answer needs could not be opened, read or written: nothing of the answer is kept, and the
@@ -311,6 +319,11 @@ void frmVccSub::Reg_PatientSync(const QString& answer) {
       return;
     }
   }
+  // every other field to the patient record's layout before any is stored
+  if (const QString damage = VaccUsr_Damage(it); !damage.isEmpty()) {
+    VccSub_Damaged(damage);
+    return;
+  }
   TPatientRecord r;
   r.code = chart;
   r.pperid = it.value(1);
@@ -370,6 +383,11 @@ void frmVccSub::Reg_VaccSync(const QString& answer) {
   }
   if (!VccSub_IsDose(Trim(it.value(6)))) {
     VccSub_Refuse(QStringLiteral("접종차수(vkind)"), Trim(it.value(6)), QStringLiteral("1차에서 15차 사이가 아닙니다."));
+    return;
+  }
+  // the rest of the items to the layout of the dose's row before anything is chosen or stored
+  if (const QString damage = VaccVcn_Damage(it); !damage.isEmpty()) {
+    VccSub_Damaged(damage);
     return;
   }
   const QString vacPath = Trim(Db_Vac) + QStringLiteral(".mdb");

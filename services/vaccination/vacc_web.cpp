@@ -1,11 +1,20 @@
 #include "services/vaccination/vacc_web.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 
 #include "core/ini_files.h"
 #include "core/text_width.h"
 #include "platform/outside/web_page.h"
+#include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 
 namespace qel {
@@ -30,6 +39,49 @@ bool VaccWeb_IsSimHost(const QString& host) { return host.startsWith(QLatin1Stri
 // not registered before, "U" for one it has. An empty field, or one without the person or the dose, gets no answer.
 class VaccRegisterSim : public WebPageSim {
  public:
+  VaccRegisterSim() { View_Make(); }
+  ~VaccRegisterSim() override { delete view_; }
+  QWidget* View() override { return view_; }
+  // The clerk's answer (the form below the page): the dose of the person typed, as the registry would
+  // send it back after registering ("I"), correcting ("U") or deleting ("D") it on its own pages. The rest
+  // of the dose's items are those the window last posted for that dose, else the simulator's lot's.
+  void Answer_Send() {
+    const QString pperid = Trim(formPperid_->text()), vcode = Trim(formVcode_->text());
+    const QString dose = Trim(formDose_->text()), date = Trim(formDate_->text());
+    const QString op = formOp_->currentText().left(1);
+    QStringList it = lastVcn_.value(pperid + QLatin1Char('|') + vcode + QLatin1Char('|') + dose).split(QLatin1Char('|'));
+    if (it.size() < 35) {
+      it = QString(34, QLatin1Char('|')).split(QLatin1Char('|'));
+      const QStringList u = lastUser_.split(QLatin1Char('|'));
+      const bool posted = Trim(u.value(1)) == pperid;  // the person the window posted: the birth order and guardian
+      it[2] = posted && !Trim(u.value(26)).isEmpty() ? Trim(u.value(26)) : QStringLiteral("1");
+      it[3] = posted ? Trim(u.value(27)) : QString();
+      it[4] = posted ? Trim(u.value(4)) : QString();
+      const QStringList lot{QStringLiteral("SIMLOT002"), QStringLiteral("20281231"), QStringLiteral("A01"),
+                            QStringLiteral("인플루엔자백신"), QStringLiteral("V9"), QStringLiteral("모의제약"),
+                            QStringLiteral("0.5ml")};
+      for (int k = 0; k < lot.size(); ++k) it[10 + k] = lot[k];
+      it[22] = QStringLiteral("1");
+    }
+    it[0].clear();
+    it[1] = pperid;
+    it[5] = vcode;
+    it[6] = dose;
+    it[7] = date;
+    // the dose's identity repeated as the layout has it
+    it[26] = it[1], it[27] = it[2], it[28] = it[3], it[29] = it[4], it[30] = it[5], it[31] = it[6], it[32] = it[7];
+    const QString request = it.join(QLatin1Char('|'));
+    QStringList key{QStringLiteral("V"), pperid, Trim(it[2]), vcode, dose};
+    if (op == QLatin1String("D")) Registered().remove(key.join(QLatin1Char('|')));
+    else Registered().insert(key.join(QLatin1Char('|')), date);
+    answers_.clear();
+    answers_.insert(VaccField_User, QString());
+    answers_.insert(VaccField_Vaccination, op + request);
+    Serve(VaccPage_Register, RegisterPage(QString(), op + request));
+    // the page comes again with the answer in its answer element, as the registry's does
+    WebPageSim::Get(QUrl(VaccWeb_Host(VaccServer::Register) + VaccPage_Register));
+  }
+
   void Post(const QUrl& url, const QByteArray& body, const QString& header) override {
     Answer(url, body);
     WebPageSim::Post(url, body, header);
@@ -75,6 +127,10 @@ class VaccRegisterSim : public WebPageSim {
     if (!asked) return;
     const QStringList u = user.split(QLatin1Char('|'));
     const QStringList v = vcn.split(QLatin1Char('|'));
+    // what the clerk's answer form fills its answer from
+    if (!Trim(u.value(1)).isEmpty()) lastUser_ = user;
+    if (!Trim(v.value(1)).isEmpty())
+      lastVcn_.insert(Trim(v.value(1)) + QLatin1Char('|') + Trim(v.value(5)) + QLatin1Char('|') + Trim(v.value(6)), vcn);
     // a request starts with "|" (item 0 is the answer's)
     QString userAnswer, vcnAnswer;
     if (user.startsWith(QLatin1Char('|')) && !Trim(u.value(1)).isEmpty())
@@ -92,6 +148,59 @@ class VaccRegisterSim : public WebPageSim {
     Serve(VaccPage_Register, RegisterPage(userAnswer, vcnAnswer));
   }
   QHash<QString, QString> answers_;
+  QString lastUser_;
+  QHash<QString, QString> lastVcn_;
+
+  // The page's text, and below it on the registration page the clerk's answer form.
+  void View_Make() {
+    view_ = new QWidget;
+    view_->setObjectName(QStringLiteral("VaccSimView"));
+    auto* lay = new QVBoxLayout(view_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QTextBrowser(view_);
+    text->setOpenLinks(false);
+    lay->addWidget(text, 1);
+    auto* form = new QGroupBox(QStringLiteral(" 모의 등록시스템: 등록시스템에서 보낼 응답 "), view_);
+    form->setObjectName(QStringLiteral("VaccSimAnswer"));
+    auto* g = new QGridLayout(form);
+    auto box = [&](QLineEdit** e, const char* name, const char* label, int col, const QString& value) {
+      g->addWidget(new QLabel(QString::fromUtf8(label), form), 0, col * 2);
+      *e = new QLineEdit(value, form);
+      (*e)->setObjectName(QLatin1String(name));
+      g->addWidget(*e, 0, col * 2 + 1);
+    };
+    box(&formPperid_, "simPperid", "주민번호", 0, QString());
+    box(&formVcode_, "simVcode", "백신코드", 1, QStringLiteral("0901"));
+    box(&formDose_, "simDose", "차수", 2, QStringLiteral("1"));
+    box(&formDate_, "simDate", "접종일자(yyyymmdd)", 3, QString());
+    formOp_ = new QComboBox(form);
+    formOp_->setObjectName(QStringLiteral("simOp"));
+    formOp_->addItems({QStringLiteral("I 등록"), QStringLiteral("U 수정"), QStringLiteral("D 삭제")});
+    g->addWidget(formOp_, 0, 8);
+    auto* send = new QPushButton(QStringLiteral("응답 보내기"), form);
+    send->setObjectName(QStringLiteral("simSend"));
+    send->setAutoDefault(false);
+    g->addWidget(send, 0, 9);
+    g->addWidget(new QLabel(QStringLiteral("등록시스템이 이 사람의 이 접종을 등록(I)·수정(U)·삭제(D)했다고 응답합니다. "
+                                           "챠트가 보낸 것과 다른 사람이나 다른 날짜도 보낼 수 있습니다."),
+                            form),
+                 1, 0, 1, 10);
+    lay->addWidget(form);
+    form->setVisible(false);
+    connect(send, &QPushButton::clicked, view_, [this] { Answer_Send(); });
+    connect(this, &WebPage::PageComplete, view_, [this, text, form](bool) {
+      text->setHtml(OuterHtml());
+      const bool registration = Url().path() == VaccPage_Register;
+      form->setVisible(registration);
+      // the person the window posted, for the clerk to start from
+      const QString posted = Trim(lastUser_.split(QLatin1Char('|')).value(1));
+      if (registration && formPperid_->text().isEmpty() && !posted.isEmpty()) formPperid_->setText(posted);
+      if (registration && formDate_->text().isEmpty()) formDate_->setText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
+    });
+  }
+  QWidget* view_ = nullptr;
+  QLineEdit *formPperid_ = nullptr, *formVcode_ = nullptr, *formDose_ = nullptr, *formDate_ = nullptr;
+  QComboBox* formOp_ = nullptr;
 
  public:
   // The registration page; the answers shown to the user as well as held in the answer form.

@@ -56,7 +56,9 @@ std::unique_ptr<WebPage> VaccWeb_MakePage();
 // VaccWeb_MakePage also answers a registration request (StrUsrInf, strVcnInf) as the registry does:
 // the request back with "I" in item 0 for a person or dose not registered before in this program
 // run, "U" for one that was (a dose by person, birth order, kind and dose number); no answer for an
-// empty field.
+// empty field. Its view holds, below the page, the clerk's answer form (person number, vaccine code,
+// dose, date, kind I/U/D; objects simPperid, simVcode, simDose, simDate, simOp, simSend): sent, the
+// registration page comes again with that answer in its answer element, as the registry's own would.
 void VaccWeb_SimPages(WebPageSim& sim);
 
 }  // namespace qel

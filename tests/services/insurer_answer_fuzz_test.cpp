@@ -233,6 +233,9 @@ TEST_F(InsurerAnswerFuzz, TheMessageNamesTheField) {
       {"qlfChwidukDt", "20261332", "취득일(20261332)"},
       {"qlfType", "5X", "자격구분"},
       {"sbrdnType", "M0\x1b" "3", "본인부담구분"},
+      // the rest of what the day's answer keeps
+      {"cfhcRem", "50O000", "건강생활유지비 잔액(50O000)"},
+      {"yoyangNm1", "\xbc\xad\x1b", "선택기관이름1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);

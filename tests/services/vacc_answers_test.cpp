@@ -4,10 +4,13 @@
 // dated after today, in the registry's answer, the entry window or the schedule grid.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <random>
 
 #include "core/choice_dialogs.h"
 #include "core/record_store.h"
@@ -20,11 +23,14 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "core/text_width.h"
 #include "reception/mask_edit.h"
 #include "reception/person_store.h"
 #include "reception/reception_globals.h"
 #include "services/vaccination/frm_vacnew.h"
 #include "services/vaccination/frm_vacnew_id.h"
+#include "services/vaccination/frm_vaclotno.h"
 #include "services/vaccination/frm_vacnewsub.h"
 #include "services/vaccination/frm_vcc_sub.h"
 #include "services/vaccination/vac_schedule.h"
@@ -385,6 +391,323 @@ TEST_F(VccAnswers, AnAnswerOfALaterDayIsRefused) {
   }
   Load(w, AnswerPage("", Vcn("I", "8501011234566", "1", "", "1", "20261219")));
   EXPECT_EQ(Rows(), "2^01^647008^1:20261219:LOT9:8501011234566");
+}
+
+// The simulator's answer form, filled and sent as a clerk does it (keys into each box, the kind chosen,
+// the button clicked): its answer comes through the registration page like the registry's, and the
+// window applies it by its own rules: another person's refused and told, a "U" moving the dose and its
+// order code, a "D" taking the dose off (a later plan of the vaccine stays: the registry deletes the one dose).
+TEST_F(VccAnswers, TheSimulatorsAnswerFormGoesThroughTheWindow) {
+  const QString pperid = "8501011234566";
+  Posted(pperid);
+  VccCaller caller("2");
+  frmVccSub w(&caller);
+  w.show();
+  WebPage& page = w.WebBrowser1->Page();
+  {
+    // the chart's request: the patient, no dose
+    QSignalSpy done(&page, &WebPage::PageComplete);
+    page.Post(QUrl("sim://vacc-register" + VaccPage_Register),
+              Web_FormEncode({{VaccField_User, Usr("", pperid)}, {VaccField_Vaccination, VaccVcn_Empty}}),
+              "Content-Type: application/x-www-form-urlencoded");
+    ASSERT_TRUE(done.wait(10000));
+  }
+  auto* form = w.findChild<QWidget*>("VaccSimAnswer");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->isVisible());
+  auto* person = w.findChild<QLineEdit*>("simPperid");
+  ASSERT_NE(person, nullptr);
+  EXPECT_EQ(person->text(), pperid);  // the person posted, to start from
+  // a later plan of the vaccine, as the vaccination window keeps it
+  Insert_Row(VaccDb_Path(), "ttpreven", {{"Key", "2^01^647008^2"}, {"code", "2"}, {"Mycode", "647008"}, {"pperid", pperid},
+                                         {"vcode", "0901"}, {"vkind", "2"}, {"vdate", "20270118"}});
+  const struct {
+    const char* what;
+    const char* pperid;
+    const char* dose;
+    const char* date;
+    int op;               // 0 I, 1 U, 2 D
+    const char* rows;
+    const char* codes;    // on the chart of 2026-12-19
+    const char* told;     // words of the one message, "" none
+  } steps[] = {
+      {"another person", "7001011234561", "1", "20261219", 0, "2^01^647008^2:20270118::8501011234566", "",
+       "7001011234561|8501011234566"},
+      {"the dose given today", "8501011234566", "1", "20261219", 0,
+       "2^01^647008^1:20261219:SIMLOT002:8501011234566,2^01^647008^2:20270118::8501011234566", "647008", ""},
+      {"the day corrected", "8501011234566", "1", "20261217", 1,
+       "2^01^647008^1:20261217:SIMLOT002:8501011234566,2^01^647008^2:20270118::8501011234566", "", "647008"},
+      // the chart on screen is of another day: the code to take off by hand is named
+      {"the dose deleted", "8501011234566", "1", "20261217", 2, "2^01^647008^2:20270118::8501011234566", "",
+       "647008|2026-12-17|직접 지우세요"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    script_ = std::make_unique<Dialog_Script>();
+    const std::pair<const char*, const char*> boxes[] = {{"simPperid", s.pperid}, {"simDose", s.dose}, {"simDate", s.date}};
+    for (const auto& [name, value] : boxes) {
+      auto* e = w.findChild<QLineEdit*>(name);
+      ASSERT_NE(e, nullptr);
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClicks(e, value);
+      EXPECT_EQ(e->text(), value);
+    }
+    auto* kind = w.findChild<QComboBox*>("simOp");
+    ASSERT_NE(kind, nullptr);
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Home);
+    for (int k = 0; k < s.op; ++k) QTest::keyClick(kind, Qt::Key_Down);
+    ASSERT_EQ(kind->currentIndex(), s.op);
+    auto* send = w.findChild<QPushButton*>("simSend");
+    ASSERT_NE(send, nullptr);
+    QSignalSpy done(&page, &WebPage::PageComplete);
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_EQ(Registry("SELECT group_concat(Key || ':' || vdate || ':' || ifnull(trim(Lotno), '') || ':' || pperid, ',') "
+                       "FROM (SELECT * FROM ttpreven ORDER BY Key)"),
+              s.rows);
+    EXPECT_EQ(orders_.Codes(), QString(s.codes));
+    const QString all = script_->Messages().join('|');
+    if (!*s.told) {
+      EXPECT_TRUE(all.isEmpty()) << all.toStdString();
+      continue;
+    }
+    EXPECT_EQ(script_->Messages().size(), 1) << all.toStdString();
+    for (const QString& word : QString(s.told).split('|')) EXPECT_TRUE(all.contains(word)) << all.toStdString();
+  }
+}
+
+// --- the registry's fields held to their layout -------------------------------------------------------
+
+// A text a box or a column keeps: no control or format character, nothing code page 949 cannot hold,
+// at most width bytes (0: any).
+bool Held(const QString& t, int width = 0) {
+  for (QChar c : t)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Format ||
+        c.category() == QChar::Other_PrivateUse || c == QChar::ReplacementCharacter)
+      return false;
+  return Cp949_Decode(Cp949_Encode(t)) == t && (width == 0 || Str_ByteLen(t) <= width);
+}
+bool HeldDigits(const QString& t, int width) {
+  for (QChar c : t)
+    if (c < '0' || c > '9') return false;
+  return t.size() <= width;
+}
+bool HeldCode(const QString& t, int width) {
+  for (QChar c : t)
+    if (c.unicode() >= 0x80 || !c.isLetterOrNumber()) return false;
+  return width == 0 || t.size() <= width;
+}
+bool HeldDay(const QString& t) { return t.isEmpty() || (HeldDigits(t, 8) && QDate::fromString(t, "yyyyMMdd").isValid()); }
+
+// One damage of a value, by kind.
+QString Damaged(QString v, int kind, std::mt19937& rng) {
+  auto pick = [&](int k) { return int(rng() % unsigned(k)); };
+  const int at = v.isEmpty() ? 0 : pick(int(v.size()) + 1);
+  switch (kind) {
+    case 0: return v.insert(at, QChar('A' + pick(26)));                   // a letter
+    case 1: return v.insert(at, QChar(0x1b));                             // an escape
+    case 2: return v.insert(at, QChar('\t'));                             // a pasted tab
+    case 3: return v.insert(at, QChar::ReplacementCharacter);             // a byte the code page could not read
+    case 4: return v.isEmpty() ? v : v.remove(pick(int(v.size())), 1);    // a character dropped
+    case 5: return v.insert(at, QChar('0' + pick(10)));                   // a digit added
+    case 6: return pick(2) ? "20261332" : "20260230";                     // an impossible date
+    case 7: return QString(30 + pick(120), QChar('9'));                    // an over-long value
+    default: return v.insert(at, "\r\n");                                 // a split line
+  }
+}
+
+// What of the stored rows breaks its column's layout, "" when all hold.
+QString StoredGarbage(const QString& path) {
+  QStringList bad;
+  auto db = Database::Open(path, Database::ReadOnly);
+  if (!db) return "<no file>";
+  {
+    Query q(*db, "SELECT * FROM ttpreven");
+    while (q.Ok() && q.Next()) {
+      auto c = [&](const char* n) { return Trim(q.Value(n).toString()); };
+      for (const char* n : {"Lotno", "VANAME", "VENDORNAME", "Unit", "amethod", "apart", "volumn", "aname", "Doctor_Name"})
+        if (!Held(c(n))) bad << n;
+      if (!Held(c("Lotno"), 30)) bad << "Lotno width";
+      if (!Held(c("plno"), 6)) bad << "plno";
+      if (!HeldDay(c("lopperid"))) bad << "lopperid";
+      if (!HeldCode(c("Vacode"), 3)) bad << "Vacode";
+      if (!HeldCode(c("vendorcode"), 0)) bad << "vendorcode";
+      if (!HeldCode(c("vcode"), 4)) bad << "vcode";
+      if (!HeldDigits(c("hperid"), 13)) bad << "hperid";
+      if (!HeldDigits(c("babygubun"), 2)) bad << "babygubun";
+      if (!HeldDigits(c("p_age"), 3) || !HeldDigits(c("p_month"), 2) || !HeldDigits(c("billyon"), 1)) bad << "numbers";
+    }
+  }
+  Query q(*db, "SELECT * FROM tpatient");
+  while (q.Ok() && q.Next()) {
+    auto c = [&](const char* n) { return Trim(q.Value(n).toString()); };
+    const std::pair<const char*, int> texts[] = {{"pname", 20}, {"hname", 20}, {"rela", 10}, {"ptelno1", 4}, {"ptelno2", 4},
+                                                 {"ptelno3", 4}, {"plno", 6}, {"padd1", 100}, {"padd3", 50}, {"email", 50},
+                                                 {"write_id", 10}, {"mphone1", 3}, {"mphone2", 4}, {"mphone3", 4},
+                                                 {"hospi_name", 50}, {"aname", 20}, {"Doctor_Name", 20}};
+    for (const auto& [n, w] : texts)
+      if (!Held(c(n), w)) bad << n;
+    if (!HeldDay(c("birthday")) || !HeldDay(c("last_update"))) bad << "dates";
+    if (!HeldDigits(c("hperid"), 13) || !HeldDigits(c("babygubun"), 2) || !HeldDigits(c("write_gcode"), 8)) bad << "numbers";
+    if (!HeldCode(c("pinfousedyon"), 1)) bad << "pinfousedyon";
+  }
+  return bad.join(',');
+}
+
+// Damaged copies of the registry simulator's real answers (the patient and the dose as the registry
+// sends them back): each field held to its layout, a damaged answer told naming the field and nothing of
+// it stored or put on the chart. QEL_VACC_FUZZ sets the number of answers.
+TEST_F(VccAnswers, DamagedAnswersAreToldAndNothingIsStored) {
+  const int n = qEnvironmentVariableIsSet("QEL_VACC_FUZZ") ? qEnvironmentVariableIntValue("QEL_VACC_FUZZ") : 120;
+  const QString pperid = "8501011234566";
+  Posted(pperid);
+  // the simulator's answers to the request the chart posts
+  QString realUser, realVcn;
+  {
+    VccCaller caller("9");  // another chart: the answers are read, not applied
+    frmVccSub w(&caller);
+    QStringList u = Usr("", pperid).split('|');
+    u[5] = "큐엘내과의원";
+    u[8] = "02";
+    u[9] = "123";
+    u[10] = "4567";
+    u[14] = "123456";
+    u[16] = "본인";
+    u[18] = "20261219";
+    u[19] = "Y";
+    u[20] = "19850101";
+    u[22] = "김원장";
+    u[23] = "타르보";
+    u[24] = "서울시 중구";
+    QStringList v = Vcn("", pperid, "1", "", "1", "20261218").split('|');
+    v[9] = "123456";
+    v[11] = "20281231";
+    v[13] = "인플루엔자백신";
+    v[14] = "V9";
+    v[15] = "모의제약";
+    v[16] = "0.5ml";
+    v[20] = "41";
+    v[21] = "11";
+    v[24] = "김원장";
+    v[27] = "1";
+    WebPage& page = w.WebBrowser1->Page();
+    QSignalSpy done(&page, &WebPage::PageComplete);
+    page.Post(QUrl("sim://vacc-register" + VaccPage_Register),
+              Web_FormEncode({{VaccField_User, u.join('|')}, {VaccField_Vaccination, v.join('|')}}),
+              "Content-Type: application/x-www-form-urlencoded");
+    ASSERT_TRUE(done.wait(10000));
+    realUser = page.FieldValue(VaccField_User);
+    realVcn = page.FieldValue(VaccField_Vaccination);
+  }
+  // "I", or "U" when a test before has registered the person in this run's registry
+  ASSERT_TRUE(realUser.startsWith("I|") || realUser.startsWith("U|")) << realUser.toStdString();
+  ASSERT_TRUE(realVcn.startsWith("I|") || realVcn.startsWith("U|")) << realVcn.toStdString();
+  std::mt19937 rng(1103);
+  auto pick = [&](int k) { return int(rng() % unsigned(k)); };
+  int stored = 0, garbage = 0, told = 0, silent = 0;
+  for (int i = 0; i < n; ++i) {
+    {
+      auto db = Database::Open(VaccDb_Path(), Database::ReadWrite);
+      ASSERT_TRUE(db && db->Exec("DELETE FROM ttpreven") && db->Exec("DELETE FROM tpatient"));
+    }
+    script_ = std::make_unique<Dialog_Script>();
+    orders_.g.ClearRange(2, 1, orders_.g.MaxRows(), orders_.g.MaxCols(), true);
+    const bool user = i % 2 == 1;
+    QStringList it = (user ? realUser : realVcn).split('|');
+    // any item but the operation and the person's number, which the person check holds
+    const int item = 2 + pick(user ? 25 : 26);
+    const int kind = pick(9);
+    it[item] = Damaged(it[item], kind, rng);
+    VccCaller caller("2");
+    frmVccSub w(&caller);
+    Load(w, AnswerPage(user ? it.join('|') : QString(), user ? QString() : it.join('|')));
+    const int rows = Registry("SELECT count(*) FROM ttpreven").toInt() + Registry("SELECT count(*) FROM tpatient").toInt();
+    const QString bad = StoredGarbage(VaccDb_Path());
+    if (!bad.isEmpty()) {
+      ++garbage;
+      ADD_FAILURE() << "case " << i << (user ? " patient" : " vaccination") << " item " << item << " kind " << kind
+                    << " stored garbage: " << bad.toStdString();
+    }
+    if (rows > 0) {
+      ++stored;
+      continue;
+    }
+    // nothing stored: told once, and nothing on the chart
+    EXPECT_EQ(orders_.Codes(), "") << "case " << i;
+    if (script_->Messages().size() == 1) ++told;
+    else {
+      ++silent;
+      ADD_FAILURE() << "case " << i << " item " << item << " not stored with " << script_->Messages().size()
+                    << " messages: " << script_->Messages().join('|').toStdString();
+    }
+  }
+  std::printf("registry answer fuzz: %d damaged, %d stored (%d with garbage), %d told, %d silent\n", n, stored, garbage,
+              told, silent);
+}
+
+// The lot page's values: a damaged copy of the simulator's lot page puts nothing into the boxes and is
+// told; the boxes typed into are held to the same layout at "저장", and "적용" hands nothing on then.
+TEST_F(VaccAnswers, DamagedLotPagesAreToldAndNothingIsTaken) {
+  const int n = qEnvironmentVariableIsSet("QEL_VACC_FUZZ") ? qEnvironmentVariableIntValue("QEL_VACC_FUZZ") : 200;
+  QLineEdit vacode, lotno;
+  frmvaclotnoWeb w(nullptr, &vacode, &lotno);
+  auto& sim = dynamic_cast<WebPageSim&>(w.WebBrowser1->Page());
+  {
+    QSignalSpy done(&sim, &WebPage::PageComplete);
+    if (sim.Url().isEmpty()) ASSERT_TRUE(done.wait(10000));
+  }
+  const QString real = sim.OuterHtml();
+  LotValues sound;
+  ASSERT_EQ(LotPage_Values(real, &sound), LotPageRead::Whole);
+  std::mt19937 rng(1104);
+  auto pick = [&](int k) { return int(rng() % unsigned(k)); };
+  int taken = 0, garbage = 0, told = 0, silent = 0;
+  for (int i = 0; i < n; ++i) {
+    for (QLineEdit* b : w.Text1) b->clear();
+    script_ = std::make_unique<Dialog_Script>();
+    LotValues v = sound;
+    const int field = pick(7), kind = pick(9);
+    v[size_t(field)] = Damaged(v[size_t(field)], kind, rng);
+    QString html = "<html><body><table><tr>";
+    for (const QString& x : v) html += "<td><font size=2>" + x + "</font></td>";
+    sim.Serve(VaccPage_LotLookup, html + "</tr></table></body></html>");
+    QSignalSpy done(&sim, &WebPage::PageComplete);
+    sim.Get(QUrl("sim://vacc-support" + VaccPage_LotLookup));
+    ASSERT_TRUE(done.wait(10000));
+    QStringList bad;
+    const int widths[7] = {30, 8, 0, 3, 0, 0, 0};
+    for (int k = 0; k < 7; ++k)
+      if (!Held(w.Text1[size_t(k)]->text(), widths[k])) bad << QString::number(k);
+    if (!HeldDay(Trim(w.Text1[1]->text())) || !HeldCode(Trim(w.Text1[3]->text()), 3) || !HeldCode(Trim(w.Text1[5]->text()), 0))
+      bad << "kinds";
+    if (!bad.isEmpty()) {
+      ++garbage;
+      ADD_FAILURE() << "case " << i << " field " << field << " kind " << kind << " garbage in boxes " << bad.join(',').toStdString();
+    }
+    if (!Trim(w.Text1[0]->text()).isEmpty()) {
+      ++taken;
+      continue;
+    }
+    if (script_->Messages().size() == 1) ++told;
+    else {
+      ++silent;
+      ADD_FAILURE() << "case " << i << " field " << field << " nothing taken with " << script_->Messages().size() << " messages";
+    }
+  }
+  std::printf("lot page fuzz: %d damaged, %d taken (%d with garbage), %d told, %d silent\n", n, taken, garbage, told, silent);
+  // a value typed into a box is held at the save, and "적용" then hands nothing on
+  for (size_t k = 0; k < 7; ++k) w.Text1[k]->setText(sound[k]);
+  w.Text1[3]->setText("A0\t1");
+  const QString lots = Registry("SELECT count(*) FROM tlotno_s");
+  script_ = std::make_unique<Dialog_Script>();
+  w.cmdExecute_Click(1);
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].contains("백신약품코드")) << script_->Messages()[0].toStdString();
+  EXPECT_EQ(vacode.text(), "");
+  EXPECT_EQ(lotno.text(), "");
+  EXPECT_EQ(Registry("SELECT count(*) FROM tlotno_s"), lots);
 }
 
 // --- the vaccination window --------------------------------------------------------------------------
