@@ -124,4 +124,47 @@ TEST_F(RefundWindow, APageIsRewrittenOnlyTogetherWithItsListRow) {
   EXPECT_EQ(Row("20240215", "tn1"), 4);
 }
 
+// Another desk refunds the visit while this form still shows it as a general visit: the refund here is
+// refused naming the date, and nothing is rewritten, rebilled or booked a second time (before, "환불 완료"
+// and the received amount booked again on today's row: paid out twice).
+TEST_F(RefundWindow, AVisitRefundedAtAnotherDeskIsNotRefundedAgain) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  Visit("20240110", 1, 1, 18000);
+  Visit("20240130", 0, 1, 20000);
+  Visit("20240215", 1, 1, 25000);
+  frmperson& w = Open();
+  LookUp("1001");
+  Exec(List(), "UPDATE list SET gb1 = 1, tn1 = 4, BPrice = 7000 WHERE Key = '202401301001'");
+  Exec(Chart("2401") + ".mdb", "UPDATE slip SET gb1 = 1, gb2 = 4, bu = 7000 WHERE Key = '202401301001^01'");
+  Refund(w);
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().startsWith("이미 환불된 진료일입니다: 2024-01-30"))
+      << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(Row("20240130", "BPrice"), 7000);
+  EXPECT_EQ(Page("20240130", "bu"), 7000);
+  EXPECT_EQ(Page("20240215", "gb2"), 1);
+  EXPECT_EQ(Page("20240215", "Tot"), 25000);
+  EXPECT_EQ(Row("20240305", "HPrice"), 0);
+}
+
+// A refund stores the patient with the class it was worked out under: the next patient then opens
+// without the unsaved-data question, and the refund box no longer shows the amount worked out before
+// (before, both stood: a No kept the old patient, a Yes showed his refund beside the next one).
+TEST_F(RefundWindow, TheNextPatientOpensWithoutTheRefundBefore) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  AddPatient("1002", "김철수", "8202021234567");
+  Visit("20240110", 1, 1, 18000);
+  Visit("20240130", 0, 1, 20000);
+  frmperson& w = Open();
+  LookUp("1001");
+  Refund(w);
+  ASSERT_EQ(script_->Messages().value(script_->Messages().size() - 1), "환불 완료") << script_->Messages().join("|").toStdString();
+  ASSERT_FALSE(Trim(w.PersonMask[5]->Text()).isEmpty());
+  script_ = std::make_unique<Dialog_Script>();
+  LookUp("1002");
+  EXPECT_EQ(script_->Messages(), QStringList{});
+  EXPECT_EQ(Trim(w.PersonText[0]->text()), "김철수");
+  EXPECT_EQ(Trim(w.PersonMask[5]->Text()), "");
+}
+
 }  // namespace qel::test::refund_window
