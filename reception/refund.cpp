@@ -440,7 +440,7 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
             vbExclamation);
     return done;
   }
-  QStringList failed, already;
+  QStringList failed, already, rewritten;
   QString refYmd;
   int refDays = 0;
   int count = 0, lastRow = 0;
@@ -474,16 +474,19 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
       const Step step = Visit_Rewrite(chartNo, rv, row, gap, grid, r, today, &listDone);
       if (step == Step::Failed) failed << Shown(ymd);
       if (step == Step::Already) already << Shown(ymd);
+      if (step == Step::Done) rewritten << Shown(ymd);
       if (today && listDone) todayWritten = true;
     }
   }
   if (!already.isEmpty()) {
     // another desk refunded some of them in the same moment: the amount worked out here counts them,
-    // so it is neither booked nor the next visit rebilled; the clerk works it out again
+    // so it is neither booked nor the next visit rebilled; the clerk is told which visits changed here
     form.VisitPay_History_Load(chartNo);
     Msg_Box(QStringLiteral("이미 환불된 진료일입니다: ") + already.join(QStringLiteral(", ")) + QString::fromUtf8(kRefundedAgain) +
-                (failed.isEmpty() ? QString() : QStringLiteral("\r\n환불하지 못한 진료일: ") + failed.join(QStringLiteral(", "))) +
-                QStringLiteral("\r\n환불액은 기록하지 않았습니다. 계산을 다시 하세요."),
+                (rewritten.isEmpty() ? QString()
+                                     : QStringLiteral("\r\n이 자리에서 바꾼 진료일: ") + rewritten.join(QStringLiteral(", ")) +
+                                           QStringLiteral(" (환불액은 기록하지 않았습니다)")) +
+                (failed.isEmpty() ? QString() : QStringLiteral("\r\n환불하지 못한 진료일: ") + failed.join(QStringLiteral(", "))),
             vbExclamation);
     return failed + already;
   }
