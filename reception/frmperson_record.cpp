@@ -479,6 +479,7 @@ void frmperson::Entry_Reset() {
   Status_Set(3, QString());
   Command2->setText(QStringLiteral("가계도에서 바로 접수"));
   for (QLabel* p : HanPanel) p->setText(QString());
+  PersonMask[5]->SetText(QString());  // the refund worked out for the patient before goes with the panels
   PersonMask[1]->SetText(Clock_Today().toString(QStringLiteral("yyyyMMdd")));
   Person_FirstYmd.clear();
   Person_SavedCode.clear();

@@ -47,7 +47,7 @@ int Row_Class(const Spread& grid, int row) {
 // A first-visit kind raised to its return-visit kind when the visit lies within 30 days.
 int Kind_Raised(int kind, int gap) { return gap < 31 && kind >= 1 && kind <= 3 ? kind + 3 : kind; }
 
-enum class Step { Done, Missing, Failed };
+enum class Step { Done, Missing, Failed, Already };
 
 // An UPDATE of the named columns of the row with the key, inside the caller's transaction.
 bool Row_Update(Database& db, const QString& table, const QStringList& cols, QVariantList values, const QString& key,
@@ -72,6 +72,15 @@ struct RowValues {
   QString ymd;
   int32_t insurer = 0, share = 0, support = 0;
 };
+
+// A checked visit that its stored list row shows refunded already (at another desk, or here before the
+// patient was read again): a programme run finds the programme stored, a general visit its class
+// changed. Its received amount is no longer the patient's to get back.
+bool Row_Refunded(const QString& ymd, int storedGb1, int storedGb6, const RefundValues& rv) {
+  if (rv.programme == 2 || rv.programme == 3)
+    return ymd.compare(QStringLiteral("20080401")) >= 0 && storedGb6 == rv.programme;
+  return storedGb1 != 0;
+}
 
 // A failed read of a row: its error, or one of its own when the statement gave none.
 Step Read_Failed(const Query& q, DbError* err) {
@@ -148,12 +157,14 @@ Step Page_Rewrite(Database& db, const QString& schema, DbError* err, const QStri
 Step List_Rewrite(Database& db, const QString& schema, DbError* err, const QString& chartNo, const RefundValues& rv,
                   const RowValues& row, int gap, const Spread& grid, int gridRow, bool today) {
   const QString key = row.ymd + chartNo;
-  Query q(db, "SELECT tn1, IPrice_CD FROM " + schema + ".list WHERE key = ?");
+  Query q(db, "SELECT tn1, IPrice_CD, gb1, gb6 FROM " + schema + ".list WHERE key = ?");
   q.Bind(1, key);
   if (!q.Ok()) return Read_Failed(q, err);
   if (!q.Next()) return q.Error().Failed() ? Read_Failed(q, err) : Step::Missing;
   const int tn1 = q.Value(0).toInt();
   const int64_t iPriceCd = q.Value(1).toLongLong();
+  // read under the write lock: a desk that refunded the visit a moment ago is seen here
+  if (Row_Refunded(row.ymd, q.Value(2).toInt(), q.Value(3).toInt(), rv)) return Step::Already;
   q.Reset();
   QStringList cols{"gb1", "tn1", "AsCode", "BPrice", "CPrice"};
   QVariantList vals{rv.cls, Kind_Raised(tn1, gap), rv.code8, row.share - row.support, row.insurer};
@@ -206,9 +217,10 @@ Step Visit_Rewrite(const QString& chartNo, const RefundValues& rv, const RowValu
       [&](Database& db, const QStringList& s, DbError* err) {
         if (f.chart >= 0 && Page_Rewrite(db, s[f.chart], err, chartNo, rv, row, gap) == Step::Failed) return false;
         if (f.list >= 0) list = List_Rewrite(db, s[f.list], err, chartNo, rv, row, gap, grid, gridRow, today);
-        return list != Step::Failed;
+        return list != Step::Failed && list != Step::Already;  // refunded already: the page goes back too
       },
       &e);
+  if (list == Step::Already) return Step::Already;
   if (!ok) return Step::Failed;
   *listDone = list == Step::Done;
   return Step::Done;
@@ -216,6 +228,26 @@ Step Visit_Rewrite(const QString& chartNo, const RefundValues& rv, const RowValu
 
 // The date as the grid shows it, for the failure report.
 QString Shown(const QString& ymd) { return ymd.left(4) + "-" + ymd.mid(4, 2) + "-" + ymd.mid(6, 2); }
+
+// The checked visits whose stored list rows show them refunded already, as the grid shows their dates.
+// A row that cannot be read is left to the rewrite, which reads it again under the lock.
+QStringList Refunded_Already(const Spread& grid, const QString& chartNo, const RefundValues& rv, bool programmeRun) {
+  QStringList dates;
+  for (int r = 1; r <= grid.MaxRows(); ++r) {
+    if (Trim(grid.GetText(r, kPayDate)).isEmpty()) break;
+    if (!Recalc_Row(grid, r, programmeRun)) continue;
+    const QString ymd = Row_Ymd(grid, r);
+    auto db = Database::Open(VisitList_Path(Left(ymd, 4)), Database::ReadOnly);
+    if (!db) continue;
+    Query q(*db, QStringLiteral("SELECT gb1, gb6 FROM list WHERE key = ?"));
+    q.Bind(1, ymd + chartNo);
+    if (q.Ok() && q.Next() && Row_Refunded(ymd, q.Value(0).toInt(), q.Value(1).toInt(), rv)) dates << Shown(ymd);
+  }
+  return dates;
+}
+
+const char* const kRefundedAgain =
+    "\r\n\r\n다른 자리에서 환불했거나 이미 환불한 진료일은 다시 환불하지 않습니다. 환자를 다시 불러 확인하세요.";
 
 }  // namespace
 
@@ -401,7 +433,14 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
   const bool programmeRun = rv.programme == 2 || rv.programme == 3;
 
   Spread& grid = form.PersonSpread(4);
-  QStringList failed;
+  // a visit refunded since this form was read is never paid out twice: nothing is written
+  if (const QStringList done = Refunded_Already(grid, chartNo, rv, programmeRun); !done.isEmpty()) {
+    Msg_Box(QStringLiteral("이미 환불된 진료일입니다: ") + done.join(QStringLiteral(", ")) + QString::fromUtf8(kRefundedAgain) +
+                QStringLiteral("\r\n(환불하지 않았습니다.)"),
+            vbExclamation);
+    return done;
+  }
+  QStringList failed, already, rewritten;
   QString refYmd;
   int refDays = 0;
   int count = 0, lastRow = 0;
@@ -432,9 +471,24 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
       row.support = Row_Int(grid, r, 23);
       const bool today = ymd == regDate;
       bool listDone = false;
-      if (Visit_Rewrite(chartNo, rv, row, gap, grid, r, today, &listDone) == Step::Failed) failed << Shown(ymd);
+      const Step step = Visit_Rewrite(chartNo, rv, row, gap, grid, r, today, &listDone);
+      if (step == Step::Failed) failed << Shown(ymd);
+      if (step == Step::Already) already << Shown(ymd);
+      if (step == Step::Done) rewritten << Shown(ymd);
       if (today && listDone) todayWritten = true;
     }
+  }
+  if (!already.isEmpty()) {
+    // another desk refunded some of them in the same moment: the amount worked out here counts them,
+    // so it is neither booked nor the next visit rebilled; the clerk is told which visits changed here
+    form.VisitPay_History_Load(chartNo);
+    Msg_Box(QStringLiteral("이미 환불된 진료일입니다: ") + already.join(QStringLiteral(", ")) + QString::fromUtf8(kRefundedAgain) +
+                (rewritten.isEmpty() ? QString()
+                                     : QStringLiteral("\r\n이 자리에서 바꾼 진료일: ") + rewritten.join(QStringLiteral(", ")) +
+                                           QStringLiteral(" (환불액은 기록하지 않았습니다)")) +
+                (failed.isEmpty() ? QString() : QStringLiteral("\r\n환불하지 못한 진료일: ") + failed.join(QStringLiteral(", "))),
+            vbExclamation);
+    return failed + already;
   }
   if (count > 0) {
     const QString f = ReturnVisit_Correct(grid, lastRow, chartNo, rv.age);
@@ -447,6 +501,7 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
     Msg_Box(Setting_PersonDb() + kDbCheck);
     return failed;
   }
+  form.Record_Changed() = false;  // stored: opening the next patient asks nothing
 
   const int32_t todayRow = form.Today_Row();
   if (!chartNo.isEmpty() && regDate.size() == 8 && count > 0 && !todayWritten) {

@@ -70,21 +70,23 @@ class RefundWindow : public PersonWindowTest {
       if (Trim(w.PersonSpread[4]->GetText(r, kPayDate)) == shown) return r;
     return 0;
   }
-  // The clerk's road: the visit checked, the class and insurance typed, "계 산" and "환 불" clicked.
-  void Refund(frmperson& w) {
+  // The clerk's road: the visits checked, the class and insurance typed, "계 산" and "환 불" clicked.
+  void Refund(frmperson& w, const QStringList& dates = {"2024-01-30"}) {
     Type_Key(Qt::Key_F12);
     ASSERT_EQ(w.SSTab1->currentIndex(), 3);
     SpreadView* view = Grid_View(&w, w.PersonSpread[4]);
-    const int row = GridRow(w, "2024-01-30");
-    ASSERT_GT(row, 0);
-    if (Trim(w.PersonSpread[4]->GetText(row, kPayCheck)) != "1") {
-      ASSERT_TRUE(Grid_Click(view, row, kPayCheck, Qt::LeftButton));
+    for (const QString& date : dates) {
+      const int row = GridRow(w, date);
+      ASSERT_GT(row, 0);
       if (Trim(w.PersonSpread[4]->GetText(row, kPayCheck)) != "1") {
-        Type_Keys("1");
-        Type_Key(Qt::Key_Return);
+        ASSERT_TRUE(Grid_Click(view, row, kPayCheck, Qt::LeftButton));
+        if (Trim(w.PersonSpread[4]->GetText(row, kPayCheck)) != "1") {
+          Type_Keys("1");
+          Type_Key(Qt::Key_Return);
+        }
       }
+      ASSERT_EQ(Trim(w.PersonSpread[4]->GetText(row, kPayCheck)), "1");
     }
-    ASSERT_EQ(Trim(w.PersonSpread[4]->GetText(row, kPayCheck)), "1");
     w.PersonCombo[0]->setCurrentIndex(1);
     Spread& ins = *w.PersonSpread[0];
     ins.SetText(5, kInsDate, "2020-01-01");
@@ -122,6 +124,75 @@ TEST_F(RefundWindow, APageIsRewrittenOnlyTogetherWithItsListRow) {
   EXPECT_EQ(Page("20240215", "gb2"), 4);
   EXPECT_EQ(Page("20240215", "Tot"), 22000);
   EXPECT_EQ(Row("20240215", "tn1"), 4);
+}
+
+// Another desk refunds the visit while this form still shows it as a general visit: the refund here is
+// refused naming the date, and nothing is rewritten, rebilled or booked a second time (before, "환불 완료"
+// and the received amount booked again on today's row: paid out twice).
+TEST_F(RefundWindow, AVisitRefundedAtAnotherDeskIsNotRefundedAgain) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  Visit("20240110", 1, 1, 18000);
+  Visit("20240130", 0, 1, 20000);
+  Visit("20240215", 1, 1, 25000);
+  frmperson& w = Open();
+  LookUp("1001");
+  Exec(List(), "UPDATE list SET gb1 = 1, tn1 = 4, BPrice = 7000 WHERE Key = '202401301001'");
+  Exec(Chart("2401") + ".mdb", "UPDATE slip SET gb1 = 1, gb2 = 4, bu = 7000 WHERE Key = '202401301001^01'");
+  Refund(w);
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().startsWith("이미 환불된 진료일입니다: 2024-01-30"))
+      << script_->Messages().join("|").toStdString();
+  EXPECT_EQ(Row("20240130", "BPrice"), 7000);
+  EXPECT_EQ(Page("20240130", "bu"), 7000);
+  EXPECT_EQ(Page("20240215", "gb2"), 1);
+  EXPECT_EQ(Page("20240215", "Tot"), 25000);
+  EXPECT_EQ(Row("20240305", "HPrice"), 0);
+}
+
+// Another desk refunds the second visit in the very moment this desk rewrites the first (a trigger stands
+// in for it, past the check made before the writes): the second is left as that desk wrote it, the
+// first is named as changed here, and neither a refund nor the next visit's rebilling is recorded.
+TEST_F(RefundWindow, AVisitRefundedElsewhereDuringTheRefundIsLeftAndTold) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  Visit("20240110", 1, 1, 18000);
+  Visit("20240130", 0, 1, 20000);
+  Visit("20240131", 0, 4, 9000);
+  Visit("20240215", 1, 1, 25000);
+  frmperson& w = Open();
+  LookUp("1001");
+  Exec(List(), "CREATE TRIGGER other AFTER UPDATE ON list WHEN new.YMD = '20240130' BEGIN "
+               "UPDATE list SET gb1 = 1, BPrice = 2700 WHERE YMD = '20240131'; END");
+  Refund(w, {"2024-01-30", "2024-01-31"});
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  const QString told = script_->Messages().last();
+  EXPECT_TRUE(told.startsWith("이미 환불된 진료일입니다: 2024-01-31")) << told.toStdString();
+  EXPECT_TRUE(told.contains("이 자리에서 바꾼 진료일: 2024-01-30")) << told.toStdString();
+  EXPECT_EQ(Row("20240130", "gb1"), 1);
+  EXPECT_EQ(Page("20240130", "gb1"), 1);
+  EXPECT_EQ(Row("20240131", "BPrice"), 2700);
+  EXPECT_EQ(Page("20240131", "gb1"), 0);
+  EXPECT_EQ(Page("20240215", "gb2"), 1);
+  EXPECT_EQ(Row("20240305", "HPrice"), 0);
+}
+
+// A refund stores the patient with the class it was worked out under: the next patient then opens
+// without the unsaved-data question, and the refund box no longer shows the amount worked out before
+// (before, both stood: a No kept the old patient, a Yes showed his refund beside the next one).
+TEST_F(RefundWindow, TheNextPatientOpensWithoutTheRefundBefore) {
+  AddPatient("1001", "홍길동", "8001011234567");
+  AddPatient("1002", "김철수", "8202021234567");
+  Visit("20240110", 1, 1, 18000);
+  Visit("20240130", 0, 1, 20000);
+  frmperson& w = Open();
+  LookUp("1001");
+  Refund(w);
+  ASSERT_EQ(script_->Messages().value(script_->Messages().size() - 1), "환불 완료") << script_->Messages().join("|").toStdString();
+  ASSERT_FALSE(Trim(w.PersonMask[5]->Text()).isEmpty());
+  script_ = std::make_unique<Dialog_Script>();
+  LookUp("1002");
+  EXPECT_EQ(script_->Messages(), QStringList{});
+  EXPECT_EQ(Trim(w.PersonText[0]->text()), "김철수");
+  EXPECT_EQ(Trim(w.PersonMask[5]->Text()), "");
 }
 
 }  // namespace qel::test::refund_window
