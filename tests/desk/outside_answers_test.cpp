@@ -3,7 +3,10 @@
 // escapes, tabs, unreadable bytes, digits dropped or added, impossible dates, split and cut values,
 // empty fields), and answers about another person or approval. QEL_ANSWER_FUZZ=n runs n cases each.
 #include <QElapsedTimer>
+#include <QNetworkDatagram>
 #include <QRandomGenerator>
+#include <QTest>
+#include <QUdpSocket>
 
 #include <functional>
 
@@ -11,8 +14,11 @@
 #include "desk/cashreceipt/cash_receipt_job.h"
 #include "desk/cashreceipt/direct_requests.h"
 #include "desk/cashreceipt/payment_records.h"
+#include "desk/cashreceipt/relay_channel.h"
+#include "platform/io/relay_fake.h"
 #include "platform/outside/cash_receipt_client.h"
 #include "platform/win/codepage.h"
+#include "reception/relay_reply.h"
 #include "tests/desk/card_fixture.h"
 
 namespace qel::test {
@@ -406,6 +412,70 @@ TEST_F(CashAnswers, AnAnswerAboutAnotherPersonOrApprovalChangesNothing) {
                                " 261217)이 아닙니다"))
       << c.Panel.toStdString();
   EXPECT_EQ(db->Scalar("SELECT count(*) FROM payment").toInt(), 1);
+}
+
+// --- the cash-receipt relay ---------------------------------------------------------------------
+
+class RelayAnswers : public CashAnswers {
+ public:
+  void SetUp() override {
+    CashAnswers::SetUp();
+    Setup_Ary(476) = "127.0.0.1";
+    Relay_SecondMs = 50;
+    savedPort_ = Relay_ServerPort;
+    {
+      QUdpSocket probe;
+      probe.bind(QHostAddress::LocalHost, 0);
+      Relay_ServerPort = probe.localPort();
+    }
+    relay_ = std::make_unique<RelayFake>(Relay_ServerPort);
+    ASSERT_TRUE(relay_->Bound());
+    ASSERT_TRUE(reply_.bind(QHostAddress::LocalHost, 0));
+    QObject::connect(&reply_, &QUdpSocket::readyRead, [this] {
+      while (reply_.hasPendingDatagrams()) Relay_TakeReply(reply_.receiveDatagram(), holder_);
+    });
+    Relay_Endpoint = [this] { return RelayEndpoint{&reply_, &holder_}; };
+  }
+  void TearDown() override {
+    Relay_Endpoint = nullptr;
+    Relay_SecondMs = 1000;
+    Relay_ServerPort = savedPort_;
+    Relay_ReplyTaken();
+    relay_.reset();
+    CashAnswers::TearDown();
+  }
+  quint16 savedPort_ = 9100;
+  std::unique_ptr<RelayFake> relay_;
+  QUdpSocket reply_;
+  QString holder_;
+};
+
+TEST_F(RelayAnswers, TheApprovalNumberIsEightDigitsOrNothingIsStored) {
+  const int n = Fuzz_Count(120);
+  int stored = 0, garbage = 0, told = 0, slow = 0;
+  for (int i = 0; i < n; ++i) {
+    const Damage d = Damage(i % kDamages);
+    QRandomGenerator rnd(quint32(i + 1));
+    QString number = Cp949_Decode(Damaged("12345678", d, rnd));
+    // the frame's own separators inside the number
+    if (i % 13 == 12) number.insert(int(rnd.bounded(8)), i % 2 ? QLatin1Char('^') : QLatin1Char('>'));
+    SCOPED_TRACE(QString("case %1: %2 [%3]").arg(i).arg(kDamageNames[d]).arg(number).toStdString());
+    relay_->approvalNo = number;
+    script_ = std::make_unique<Dialog_Script>();
+    CashReceiptJob job = Job(QString::number(2000 + i));
+    QElapsedTimer t;
+    t.start();
+    Relay_Approve(job);
+    if (t.elapsed() > 5000) ++slow;
+    EXPECT_TRUE(QTest::qWaitFor([this] { return relay_->Idle() && !reply_.hasPendingDatagrams(); }, 30000));
+    if (job.rrlt) ++stored;
+    if (job.Panel.contains("중계서버 응답의 승인번호")) ++told;
+  }
+  garbage = Garbage_Rows();
+  std::printf("relay answers: %d damaged, %d stored, %d stored with garbage, %d told, %d slow\n", n, stored, garbage,
+              told, slow);
+  EXPECT_EQ(garbage, 0);
+  EXPECT_GT(told, n / 3);
 }
 
 }  // namespace outside_answers_test
