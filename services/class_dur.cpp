@@ -99,8 +99,8 @@ QString Class_DUR::Answer_Damage(const std::vector<DurMedicine>& sent, DurResult
         {{"내용(MessageText)", K::Text}, &f.MessageText},       {{"청구코드(ClaimCode1)", K::Text, 9}, &f.ClaimCode1},
         {{"청구코드(ClaimCode2)", K::Text, 9}, &f.ClaimCode2},  {{"제품명(ProductName1)", K::Text}, &f.ProductName1},
         {{"제품명(ProductName2)", K::Text}, &f.ProductName2},   {{"성분코드(IngredientCode1)", K::Text}, &f.IngredientCode1},
-        {{"성분코드(IngredientCode2)", K::Text}, &f.IngredientCode2}, {{"줄번호(LineNo1)", K::Digits}, &f.LineNo1},
-        {{"줄번호(LineNo2)", K::Digits}, &f.LineNo2},            {{"연령제한(AgeLimit)", K::Text}, &f.AgeLimit}};
+        {{"성분코드(IngredientCode2)", K::Text}, &f.IngredientCode2}, {{"줄번호(LineNo1)", K::Text}, &f.LineNo1},
+        {{"줄번호(LineNo2)", K::Text}, &f.LineNo2},            {{"연령제한(AgeLimit)", K::Text}, &f.AgeLimit}};
     for (const auto& [rule, value] : texts) {
       const QString why = Answer_FieldDamage(*value, rule);
       if (!why.isEmpty()) {
