@@ -114,12 +114,4 @@ QString Answer_Told(const QString& answer, const AnswerField& rule, const QStrin
          QStringLiteral("): ") + why;
 }
 
-QString Answer_FirstDamage(const QString& answer, std::initializer_list<AnswerValue> fields) {
-  for (const AnswerValue& f : fields) {
-    const QString why = Answer_FieldDamage(f.bytes, f.rule);
-    if (!why.isEmpty()) return Answer_Told(answer, f.rule, Answer_Shown(f.bytes), why);
-  }
-  return QString();
-}
-
 }  // namespace qel

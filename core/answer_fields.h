@@ -41,11 +41,4 @@ QString Answer_Shown(const QString& text);
 // "카드사 승인 응답의 승인일자(26x3): 날짜(yymmdd)가 아닙니다".
 QString Answer_Told(const QString& answer, const AnswerField& rule, const QString& shown, const QString& why);
 
-// The first damage of the fields, as Answer_Told's line; "" when every field holds.
-struct AnswerValue {
-  AnswerField rule;
-  QByteArray bytes;
-};
-QString Answer_FirstDamage(const QString& answer, std::initializer_list<AnswerValue> fields);
-
 }  // namespace qel

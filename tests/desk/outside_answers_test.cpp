@@ -10,11 +10,13 @@
 
 #include <functional>
 
+#include "core/answer_fields.h"
 #include "desk/card/card_sungin.h"
 #include "desk/cashreceipt/cash_receipt_job.h"
 #include "desk/cashreceipt/direct_requests.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/cashreceipt/relay_channel.h"
+#include "desk/prescription/pds_message.h"
 #include "platform/io/relay_fake.h"
 #include "platform/outside/cash_receipt_client.h"
 #include "platform/win/codepage.h"
@@ -476,6 +478,48 @@ TEST_F(RelayAnswers, TheApprovalNumberIsEightDigitsOrNothingIsStored) {
               told, slow);
   EXPECT_EQ(garbage, 0);
   EXPECT_GT(told, n / 3);
+}
+
+// --- the e-prescription delivery client --------------------------------------------------------
+
+// The answer line the delivery client's simulator writes for message MSG0000000001.
+QByteArray Pds_Line(bool ok = true) {
+  return QByteArray(21, 'A') + (ok ? "1" : "0") + QByteArray(6, 'B') + QByteArray("MSG0000000001").leftJustified(25);
+}
+
+TEST(PdsAnswers, TheMessageIdIsHeldToItsLayoutBeforeItIsStored) {
+  const int n = Fuzz_Count(240);
+  int kept = 0, garbage = 0, told = 0;
+  for (int i = 0; i < n; ++i) {
+    const Damage d = Damage(i % kDamages);
+    QRandomGenerator rnd(quint32(i + 1));
+    QByteArray line = Pds_Line();
+    // the damage falls on the message ID (characters 29 to 53) or, one case in four, anywhere
+    const int from = i % 4 == 3 ? 0 : 28;
+    const QByteArray part = Damaged(line.mid(from, 13), d, rnd);
+    line = line.left(from) + part + line.mid(from + 13);
+    if (i % 9 == 8) line.replace(28 + int(rnd.bounded(10)), 1, i % 2 ? "\\" : "/");  // a folder in the name
+    SCOPED_TRACE(QString("case %1: %2 [%3]").arg(i).arg(kDamageNames[d]).arg(Answer_Shown(line)).toStdString());
+    QString damage;
+    const QString id = Pds_AnswerMessageId(line, &damage);
+    if (!damage.isEmpty()) ++told;
+    if (!id.isEmpty()) ++kept;
+    // a stored ID becomes the file name of its cancel
+    if (Garbage_Text(id) || id.contains('\\') || id.contains('/') || id.contains(' ')) {
+      ++garbage;
+      ADD_FAILURE() << "stored: [" << id.toStdString() << "]";
+    }
+  }
+  std::printf("e-prescription answers: %d damaged, %d stored, %d stored with garbage, %d told\n", n, kept, garbage, told);
+  QString damage;
+  EXPECT_EQ(Pds_AnswerMessageId(Pds_Line(), &damage), "MSG0000000001");
+  EXPECT_EQ(damage, "");
+  EXPECT_EQ(Pds_AnswerMessageId(Pds_Line(false), &damage), "");
+  EXPECT_EQ(damage, "");
+  QByteArray tab = Pds_Line();
+  tab[31] = '\t';
+  EXPECT_EQ(Pds_AnswerMessageId(tab, &damage), "");
+  EXPECT_EQ(damage, "전자처방전 전송 응답의 메시지ID(29-53번째 글자)(MSG?000000001): 제어 문자가 있습니다");
 }
 
 }  // namespace outside_answers_test
