@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "drg/drg_grouper_answer.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
 #include "drg/drg_price.h"
@@ -429,9 +430,17 @@ void FrmDRG::CmdReDRG_Click() {
     case DrgGroupResult::NoOutput:
       RcvFromDRGTmp(nullptr);
       break;
-    case DrgGroupResult::Ok:
-      RcvFromDRGTmp(&answer);
+    case DrgGroupResult::Ok: {
+      // a damaged answer, or another patient's, prices nothing, as a missing one
+      const QString damage = DrgGrouper_AnswerDamage(line, answer);
+      if (damage.isEmpty()) {
+        RcvFromDRGTmp(&answer);
+      } else {
+        Drg_Fee = DrgFeeEntry();
+        GroupTell(damage);
+      }
       break;
+    }
   }
   QCoreApplication::processEvents();
   CalcDRG();

@@ -1,5 +1,7 @@
 #include "services/class_dur.h"
 
+#include "core/answer_fields.h"
+#include "core/text_width.h"
 #include "core/vb_convert.h"
 #include "platform/ui/dialogs.h"
 
@@ -80,10 +82,66 @@ QString Class_DUR::Message_Of(DurResultSet& rs, bool* needsReason) {
   return text;
 }
 
+QString Class_DUR::Answer_Damage(const std::vector<DurMedicine>& sent, DurResultSet& rs) {
+  using K = AnswerKind;
+  const QString answer = QStringLiteral("DUR 점검 결과");
+  int n = 0;
+  QString damage;
+  rs.Rewind();
+  while (damage.isEmpty() && rs.Next()) {
+    const DurFinding& f = rs.Current();
+    const QString at = answer + QStringLiteral(" ") + QString::number(++n) + QStringLiteral("번째 항목");
+    if (f.Kind < 0 || f.Kind > 5) {
+      damage = at + QStringLiteral("의 종류(") + QString::number(f.Kind) + QStringLiteral("): 0에서 5가 아닙니다");
+      break;
+    }
+    const std::pair<AnswerField, const QString*> texts[] = {
+        {{"내용(MessageText)", K::Text}, &f.MessageText},       {{"청구코드(ClaimCode1)", K::Text, 9}, &f.ClaimCode1},
+        {{"청구코드(ClaimCode2)", K::Text, 9}, &f.ClaimCode2},  {{"제품명(ProductName1)", K::Text}, &f.ProductName1},
+        {{"제품명(ProductName2)", K::Text}, &f.ProductName2},   {{"성분코드(IngredientCode1)", K::Text}, &f.IngredientCode1},
+        {{"성분코드(IngredientCode2)", K::Text}, &f.IngredientCode2}, {{"줄번호(LineNo1)", K::Text}, &f.LineNo1},
+        {{"줄번호(LineNo2)", K::Text}, &f.LineNo2},            {{"연령제한(AgeLimit)", K::Text}, &f.AgeLimit}};
+    for (const auto& [rule, value] : texts) {
+      const QString why = Answer_FieldDamage(*value, rule);
+      if (!why.isEmpty()) {
+        damage = Answer_Told(at, rule, Answer_Shown(*value), why);
+        break;
+      }
+    }
+    if (!damage.isEmpty()) break;
+    // a finding points back at a medicine of this prescription by its line and claim code
+    const auto names = [&](const QString& line, const QString& code) {
+      for (const DurMedicine& m : sent)
+        if (Trim(m.lineNo) == Trim(line)) return Trim(m.claimCode) == Trim(code);
+      return false;
+    };
+    if (!names(f.LineNo1, f.ClaimCode1))
+      damage = at + QStringLiteral("의 약(줄번호 ") + Trim(f.LineNo1) + QStringLiteral(", 청구코드 ") + Trim(f.ClaimCode1) +
+               QStringLiteral(")이 보낸 처방에 없습니다");
+    else if (f.Kind == 0 && !(Trim(f.LineNo2).isEmpty() && Trim(f.ClaimCode2).isEmpty()) &&
+             !names(f.LineNo2, f.ClaimCode2))
+      damage = at + QStringLiteral("의 둘째 약(줄번호 ") + Trim(f.LineNo2) + QStringLiteral(", 청구코드 ") +
+               Trim(f.ClaimCode2) + QStringLiteral(")이 보낸 처방에 없습니다");
+  }
+  rs.Rewind();
+  return damage;
+}
+
 void Class_DUR::Check() {
   if (table_.empty()) return;
   if (failed_) return;  // the client failed at Clear: already told, no findings
-  Dur_Review().Check(durJuMin, Medicines(), durResultSet);
+  const std::vector<DurMedicine> sent = Medicines();
+  Dur_Review().Check(durJuMin, sent, durResultSet);
+  // a damaged answer, or one about another prescription, is not this prescription's review
+  const QString damage = durResultSet.Status() == 0 ? Answer_Damage(sent, durResultSet) : QString();
+  if (!damage.isEmpty()) {
+    durResultSet.Clear();
+    failed_ = true;
+    told_ = true;
+    Msg_Box(Msg_Lines(QStringLiteral("의약품 처방/조제 지원시스템(DUR) 점검 결과가 손상되어 받지 않았습니다.[]") +
+                      damage + QStringLiteral("[]점검 없이 계속합니다.")),
+            vbExclamation, QStringLiteral("주의"));
+  }
   if (durResultSet.Status() != 0) Tell_NotRun();
   if (durResultSet.Status() == 0 && durResultSet.Count() > 0) isDur = true;
   bool reason = false;

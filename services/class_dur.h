@@ -41,6 +41,11 @@ class Class_DUR {
 
   // The message of a result set: each kind's heading where the kind changes, one line a finding.
   static QString Message_Of(DurResultSet& rs, bool* needsReason = nullptr);
+  // Why a result set may not be taken for the prescription sent, naming the finding and its field: a
+  // kind outside 0 to 5, a text with a control character or a byte code page 949 cannot read, or a
+  // medicine (line number and claim code) the prescription does not hold.
+  // "" when every finding holds. A check with such an answer counts as not run (Failed), told once.
+  static QString Answer_Damage(const std::vector<DurMedicine>& sent, DurResultSet& rs);
 
  private:
   std::vector<DurMedicine> Medicines() const;

@@ -170,6 +170,9 @@ WriteFacts Write_Facts(const CardApproval& r) {
   if (Trim(r.SungIn_YMD_T).isEmpty()) f.missing << QStringLiteral("승인일자");
   f.sealed = Card_Seal(r.Card_Number_T);
   if (f.sealed.isEmpty() && !Trim(r.Card_Number_T).isEmpty()) f.missing << QStringLiteral("카드번호(암호화 실패)");
+  // a returned field that broke its layout was left blank: the row says which
+  for (const QString& name : r.Damaged_Fields)
+    if (!f.missing.contains(name)) f.missing << name + QStringLiteral("(손상)");
   const QString memo = Trim(r.Cancel_Memo_T) == kPending ? QString() : Trim(r.Cancel_Memo_T);
   f.memo = f.missing.isEmpty() ? memo : QStringLiteral("누락: ") + f.missing.join(", ");
   return f;
@@ -297,7 +300,9 @@ QStringList CardSungIn_Missing() { return Write_Facts(Rec_CardApproval).missing;
 
 CardWrite CardSungIn_Told(const QStringList& missing) {
   if (missing.isEmpty()) return CardWrite::Stored;
+  const QStringList& lines = Rec_CardApproval.Damage_Lines;
   Msg_Box(QStringLiteral("카드 승인은 되었으나 카드사 응답에 빠진 항목이 있습니다: ") + missing.join(", ") + "\r\n\r\n" +
+              (lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n\r\n") +
               QStringLiteral("승인 기록은 저장했습니다. 카드사에 승인 내역을 확인하세요.") + "\r\n\r\n" +
               Approval_Facts(Rec_CardApproval),
           vbOKOnly | vbExclamation, QStringLiteral("확인"));

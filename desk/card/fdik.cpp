@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "core/answer_fields.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "desk/card/card_setup.h"
@@ -63,62 +64,97 @@ QString Response_Code(FdikPos& pos) {
 }
 bool Approved(const QString& code) { return Ansi_Left(code, 4) == QLatin1String("0000"); }
 
-// The four getters of a credit approval or cancellation into r.
-void Credit_Getters(FdikPos& pos, CardApproval& r) {
+// One returned buffer held to its layout, then cleaned and cut to its kept width; a damaged one is
+// left blank and told in *lines (its name in *names).
+struct Returned {
+  const QByteArray& buffer;
+  AnswerField rule;
+  int kept;
+  QString* to;
+};
+
+void Take_Returned(const QString& answer, std::initializer_list<Returned> fields, QStringList* names,
+                   QStringList* lines) {
+  for (const Returned& f : fields) {
+    QString why = Answer_FieldDamage(f.buffer, f.rule);
+    QString value = why.isEmpty() ? Kept(f.buffer, f.kept) : QString();
+    // the approval date's first six characters are the day the slip and the cancellation use
+    if (why.isEmpty() && f.rule.kind == AnswerKind::Digits && f.kept == 6 && !value.isEmpty()) {
+      why = Answer_FieldDamage(value, AnswerField{f.rule.name, AnswerKind::Ymd6, 6, true, true});
+      if (!why.isEmpty()) value.clear();
+    }
+    *f.to = value;
+    if (why.isEmpty()) continue;
+    if (names) *names << QString::fromUtf8(f.rule.name);
+    if (lines) *lines << Answer_Told(answer, f.rule, Answer_Shown(f.buffer), why);
+  }
+}
+
+// The four getters of a credit approval or cancellation into r, each field held to its layout.
+void Credit_Getters(FdikPos& pos, CardApproval& r, const QString& answer) {
+  r.Damaged_Fields.clear();
+  r.Damage_Lines.clear();
   QByteArray no = Buffer(15), date = Buffer(10), msg = Buffer(35);
   pos.FDIK_GetResponseRefData(no, date, msg);
-  r.SungIn_Number_Ret = Clean(no);
-  r.SungIn_Number_T = Kept(no, 12);
-  r.SungIn_YMD_T = Kept(date, 6);
-  r.SungIn_Msg_T = Kept(msg, 32);
-
   QByteArray name = Buffer(35), issuerCode = Buffer(5), issuerName = Buffer(10), acqCode = Buffer(5),
              acqName = Buffer(10);
   pos.FDIK_GetCardInfoData(name, issuerCode, issuerName, acqCode, acqName);
-  r.Card_Name_T = Kept(name, 32);
-  r.BalKub_Code_T = Kept(issuerCode, 2);
-  r.BalKub_Name_T = Kept(issuerName, 8);
-  r.MeIp_Code_T = Kept(acqCode, 2);
-  r.MeIp_Name_T = Kept(acqName, 8);
-
   QByteArray res = Buffer(5), merchant = Buffer(20), ddcFlag = Buffer(5), ddcNo = Buffer(20), gift = Buffer(20),
              notice = Buffer(30);
   pos.FDIK_GetCreditEtcData(res, merchant, ddcFlag, ddcNo, gift, notice);
-  r.Card_ResCode_T = Kept(res, 2);
-  r.Member_Number_T = Kept(merchant, 15);
-  r.DDC_Flag_T = Kept(ddcFlag, 1);
-  r.DDC_Number_T = Kept(ddcNo, 10);
-  r.GiftBalance_T = Kept(gift, 9);
-  r.Notice_T = Kept(notice, 20);
-
   QByteArray order = Buffer(10);
   pos.FDIK_GetOrderNumber(order);
-  r.Order_Number_T = Kept(order, 8);
+  using K = AnswerKind;
+  Take_Returned(answer,
+                {{no, {"승인번호", K::Text, 15, false, true}, 15, &r.SungIn_Number_Ret},
+                 {no, {"승인번호", K::Text, 15, false, true}, 12, &r.SungIn_Number_T},
+                 {date, {"승인일자", K::Digits, 10, false, true}, 6, &r.SungIn_YMD_T},
+                 {msg, {"응답메시지", K::Text, 35}, 32, &r.SungIn_Msg_T},
+                 {name, {"카드명", K::Text, 35}, 32, &r.Card_Name_T},
+                 {issuerCode, {"발급사코드", K::Text, 5}, 2, &r.BalKub_Code_T},
+                 {issuerName, {"발급사명", K::Text, 10}, 8, &r.BalKub_Name_T},
+                 {acqCode, {"매입사코드", K::Text, 5}, 2, &r.MeIp_Code_T},
+                 {acqName, {"매입사명", K::Text, 10}, 8, &r.MeIp_Name_T},
+                 {res, {"카드사응답코드", K::Text, 5}, 2, &r.Card_ResCode_T},
+                 {merchant, {"가맹점번호", K::Text, 20}, 15, &r.Member_Number_T},
+                 {ddcFlag, {"DDC여부", K::Text, 5}, 1, &r.DDC_Flag_T},
+                 {ddcNo, {"DDC전표번호", K::Text, 20}, 10, &r.DDC_Number_T},
+                 {gift, {"잔액(Gif카드)", K::Text, 20}, 9, &r.GiftBalance_T},
+                 {notice, {"Notice", K::Text, 30}, 20, &r.Notice_T},
+                 {order, {"주문번호", K::Text, 10}, 8, &r.Order_Number_T}},
+                &r.Damaged_Fields, &r.Damage_Lines);
+  r.Damaged_Fields.removeDuplicates();
+  r.Damage_Lines.removeDuplicates();
 }
 
 struct CashAnswer {
   QString approvalNoRaw, approvalNo, approvalDateRaw, approvalDate, messageRaw, message, businessNo, notice, alert,
       orderNoRaw, orderNo;
+  QStringList damage;
 };
 
-void Cash_Getters(FdikPos& pos, CashAnswer& a) {
+void Cash_Getters(FdikPos& pos, CashAnswer& a, const QString& answer) {
   QByteArray no = Buffer(15), date = Buffer(10), msg = Buffer(35);
   pos.FDIK_GetResponseRefData(no, date, msg);
-  a.approvalNoRaw = Clean(no);
-  a.approvalNo = Kept(no, 12);
-  a.approvalDateRaw = Clean(date);
-  a.approvalDate = Kept(date, 6);
-  a.messageRaw = Clean(msg);
-  a.message = Kept(msg, 32);
   QByteArray business = Buffer(10), notice = Buffer(20), alert = Buffer(112);
   pos.FDIK_GetCashEtcData(business, notice, alert);
-  a.businessNo = Kept(business, 10);
-  a.notice = Kept(notice, 20);
-  a.alert = Kept(alert, 112);
   QByteArray order = Buffer(10);
   pos.FDIK_GetOrderNumber(order);
-  a.orderNoRaw = Clean(order);
-  a.orderNo = Kept(order, 8);
+  using K = AnswerKind;
+  Take_Returned(answer,
+                {{no, {"승인번호", K::Text, 15, false, true}, 15, &a.approvalNoRaw},
+                 {no, {"승인번호", K::Text, 15, false, true}, 12, &a.approvalNo},
+                 {date, {"승인일자", K::Digits, 10, false, true}, 10, &a.approvalDateRaw},
+                 {date, {"승인일자", K::Digits, 10, false, true}, 6, &a.approvalDate},
+                 {msg, {"응답메시지", K::Text, 35}, 35, &a.messageRaw},
+                 {msg, {"응답메시지", K::Text, 35}, 32, &a.message},
+                 {business, {"사업자번호", K::Text, 10}, 10, &a.businessNo},
+                 {notice, {"Notice", K::Text, 20}, 20, &a.notice},
+                 {alert, {"알림메시지", K::Text, 112}, 112, &a.alert},
+                 {order, {"주문번호", K::Text, 10}, 10, &a.orderNoRaw},
+                 {order, {"주문번호", K::Text, 10}, 8, &a.orderNo}},
+                nullptr, &a.damage);
+  a.damage.removeDuplicates();
 }
 
 // The text the successful cancellations show: a heading, an empty line, then label=[value] lines.
@@ -131,6 +167,12 @@ QString Returned_Lines(const QString& heading, const std::vector<std::pair<const
     text += QString::fromUtf8(label) + value + QStringLiteral("]");
   }
   return text;
+}
+
+// The lines telling the damaged fields of an answer, after two line breaks; "" when none.
+QString Damage_Text(const QStringList& lines) {
+  if (lines.isEmpty()) return QString();
+  return kCrLf + kCrLf + QStringLiteral("응답에서 받지 못한 항목:") + kCrLf + lines.join(kCrLf);
 }
 
 QString Cash_EntryKind(const QString& identity) { return identity.size() < 16 ? QStringLiteral("K") : QStringLiteral("S"); }
@@ -174,8 +216,9 @@ bool Fdik_CreditApprove(bool signCaptured) {
   if (run == 1) return Fail(QStringLiteral("자동 망취소 성공"));
   if (run != 0) return Fail(QStringLiteral("신용 승인 요청 실패 err = '") + QString::number(run) + "'");
   const QString code = Response_Code(lib.Pos());
-  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 승인 거절 발생함[") + Ansi_Left(code, 4) + "]");
-  Credit_Getters(lib.Pos(), r);
+  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 승인 거절 발생함[") + Answer_Shown(Ansi_Left(code, 4)) + "]");
+  // the network has charged the card: a damaged field is stored blank and the row flagged
+  Credit_Getters(lib.Pos(), r, QStringLiteral("카드사 승인 응답"));
   return true;
 }
 
@@ -195,9 +238,14 @@ bool Fdik_CreditCancel(const QString& cardData, int32_t amount, int16_t installm
   if (run == 1) return Fail(QStringLiteral("자동 망취소 성공"));
   if (run != 0) return Fail(QStringLiteral("신용 승인 취소 요청 실패"));
   const QString code = Response_Code(lib.Pos());
-  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 취소 거절 발생함[") + code + "]");
+  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 취소 거절 발생함[") + Answer_Shown(code) + "]");
   CardApproval r;
-  Credit_Getters(lib.Pos(), r);
+  Credit_Getters(lib.Pos(), r, QStringLiteral("카드사 취소 응답"));
+  // an answer about another approval does not cancel this one in the table
+  if (!r.SungIn_Number_T.isEmpty() && r.SungIn_Number_T != Fdik_Kept(Trim(approvalNo), 12))
+    return Fail(Msg_Lines(QStringLiteral("카드사 취소 응답의 승인번호(") + r.SungIn_Number_T +
+                          QStringLiteral(")가 취소한 승인번호(") + Trim(approvalNo) +
+                          QStringLiteral(")와 달라 취소를 기록하지 않았습니다.[][]카드사에 두 승인의 취소 여부를 확인하세요.")));
   Msg_Box(Returned_Lines(QStringLiteral("승인최소가 완료되었습니다."),
                          {{" 승인번호=[", r.SungIn_Number_T},
                           {",승인일자=[", r.SungIn_YMD_T},
@@ -213,7 +261,8 @@ bool Fdik_CreditCancel(const QString& cardData, int32_t amount, int16_t installm
                           {",DDC전표번호=[", r.DDC_Number_T},
                           {",잔액(Gif카드)=[", r.GiftBalance_T},
                           {",Notice=[", r.Notice_T},
-                          {",주문번호=[", r.Order_Number_T}}),
+                          {",주문번호=[", r.Order_Number_T}}) +
+              Damage_Text(r.Damage_Lines),
           vbOKOnly);
   return true;
 }
@@ -231,9 +280,12 @@ bool Fdik_CashApprove() {
   if (run == 1) return Fail(QStringLiteral("자동 망취소 성공"));
   if (run != 0) return Fail(QStringLiteral("현금영수증 승인 실패"));
   const QString code = Response_Code(lib.Pos());
-  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 사용 거절 발생함[") + code + "]");
+  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 사용 거절 발생함[") + Answer_Shown(code) + "]");
   CashAnswer a;
-  Cash_Getters(lib.Pos(), a);
+  Cash_Getters(lib.Pos(), a, QStringLiteral("현금영수증 승인 응답"));
+  if (!a.damage.isEmpty())
+    return Fail(QStringLiteral("현금영수증은 승인되었으나 응답이 손상되어 승인 내역을 받지 않았습니다.") + Damage_Text(a.damage) +
+                kCrLf + kCrLf + QStringLiteral("카드사에 승인 내역을 확인하세요."));
   c.approvalNoRaw = a.approvalNoRaw;
   c.approvalNo = a.approvalNo;
   c.approvalDateRaw = a.approvalDateRaw;
@@ -259,9 +311,9 @@ bool Fdik_CashCancel(const QString& identity, int32_t amount, QString* approvalN
   if (run == 1) return Fail(QStringLiteral("자동 망취소 성공"));
   if (run != 0) return Fail(QStringLiteral("현금영수증 승인취소 실패"));
   const QString code = Response_Code(lib.Pos());
-  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 사용 거절 발생함[") + code + "]");
+  if (!Approved(code)) return Fail(QStringLiteral("서버로부터 사용 거절 발생함[") + Answer_Shown(code) + "]");
   CashAnswer a;
-  Cash_Getters(lib.Pos(), a);
+  Cash_Getters(lib.Pos(), a, QStringLiteral("현금영수증 취소 응답"));
   if (approvalNo) *approvalNo = a.approvalNo;
   Msg_Box(Returned_Lines(QStringLiteral("승인최소가 완료되었습니다."),
                          {{" 승인번호=[", a.approvalNo},
@@ -270,7 +322,8 @@ bool Fdik_CashCancel(const QString& identity, int32_t amount, QString* approvalN
                           {",사업자번호=[", a.businessNo},
                           {",Notice=[", a.notice},
                           {",알림메시지=[", a.alert},
-                          {",주문번호=[", a.orderNo}}),
+                          {",주문번호=[", a.orderNo}}) +
+              Damage_Text(a.damage),
           vbOKOnly);
   return true;
 }
@@ -322,8 +375,22 @@ bool Fdik_PosDownload() {
   QList<QByteArray> f = {Buffer(20), Buffer(20), Buffer(20), Buffer(20), Buffer(30), Buffer(50), Buffer(20), Buffer(20)};
   r = lib->FDIK_GetDownloadData(f);
   if (r != 0) return failed("POS 다운로드 응답전문 데이터 추출 오류 [", r);
-  Rec_PosDownload = PosDownload{Kept(f[0], 16), Kept(f[1], 16), Kept(f[2], 10), Kept(f[3], 10),
-                                Kept(f[4], 20), Kept(f[5], 40), Kept(f[6], 12), Kept(f[7], 12)};
+  PosDownload d;
+  QStringList damage;
+  using K = AnswerKind;
+  Take_Returned(QStringLiteral("POS 다운로드 응답"),
+                {{f[0], {"응답메시지1", K::Text, 20}, 16, &d.message1},
+                 {f[1], {"응답메시지2", K::Text, 20}, 16, &d.message2},
+                 {f[2], {"제품일련번호", K::Text, 20}, 10, &d.productSerial},
+                 {f[3], {"대표자명", K::Text, 20}, 10, &d.ownerName},
+                 {f[4], {"가맹점명", K::Text, 30}, 20, &d.merchantName},
+                 {f[5], {"가맹점주소", K::Text, 50}, 40, &d.merchantAddress},
+                 {f[6], {"가맹점전화번호", K::Text, 20}, 12, &d.merchantTel},
+                 {f[7], {"대리점전화번호", K::Text, 20}, 12, &d.agencyTel}},
+                nullptr, &damage);
+  if (!damage.isEmpty())
+    return Fail(QStringLiteral("POS 다운로드 응답이 손상되어 가맹점 정보를 받지 않았습니다.") + Damage_Text(damage));
+  Rec_PosDownload = d;
   return true;
 }
 

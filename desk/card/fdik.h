@@ -4,6 +4,7 @@
 // Failures are shown in a message box (the system's texts) and the operation returns false.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace qel {
@@ -27,6 +28,9 @@ struct CardApproval {
       Order_Number_T;
   int32_t Card_JR_Price_L = 0, Card_MS_Price_L = 0;
   QString IpWe_I;
+  // Not a column: the returned fields that broke their layout (each left blank) and the lines that
+  // tell them.
+  QStringList Damaged_Fields, Damage_Lines;
 };
 
 // The signature the sign pad captured.
@@ -74,9 +78,14 @@ void Fdik_SignClear();
 // D1: approves Rec_CardApproval's card data (Card_Number_Org_T, read by the reader: entry "S"),
 // amount and instalment; the signature goes along when signCaptured and Rec_SignPad holds one. True
 // when approved, with the returned fields in Rec_CardApproval (approval number kept 12, date 6, ...).
+// A returned field that breaks its layout (a control character, a byte code page 949 cannot read, an
+// approval date that is not digits of a real day) is left blank and named in Damaged_Fields and
+// Damage_Lines: the approval is still stored, flagged (the network has charged the card).
 bool Fdik_CreditApprove(bool signCaptured);
 // D2: cancels an approval; the card number goes as keyed entry ("K"). An approval date of eight
-// characters (yyyymmdd) is sent without its century. True when cancelled; the returned data are shown.
+// characters (yyyymmdd) is sent without its century. True when cancelled; the returned data are shown
+// (a damaged field as "(손상)"). An answer naming another approval number than the one cancelled is
+// told and gives false: nothing is marked.
 bool Fdik_CreditCancel(const QString& cardData, int32_t amount, int16_t installment, const QString& approvalNo,
                        const QString& approvalDate);
 // K1 and K2: a cash receipt for Rec_FdikCash; the identity is keyed ("K") below 16 characters, else "S".

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "core/answer_fields.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -40,7 +41,49 @@ void Log(const CashReceiptJob& job, const QString& kind, const QString& approval
 
 void Pump() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+// The identity a track text names: the part before "=".
+QString Track_Identity(const QString& track) { return Trim(track.section(QLatin1Char('='), 0, 0)); }
+
 }  // namespace
+
+QString Direct_AnswerDamage(const QString& answer, const PaymentRecord& sent, const PaymentRecord& left,
+                            const QString& reply, bool approval) {
+  using K = AnswerKind;
+  struct Field {
+    AnswerField rule;
+    QString value;
+  };
+  std::vector<Field> fields;
+  if (approval) fields.push_back({{"승인번호(216-223번째 글자)", K::Digits, 8, true, true}, Direct_ReplyApproval(reply)});
+  // what the component leaves in the texts it was given goes into the row
+  fields.push_back({{"전문구분(SentenceKind)", K::Digits, 4}, left.SentenceKind});
+  fields.push_back({{"가맹점번호(UnionNO)", K::Text, 6}, left.UnionNO});
+  fields.push_back({{"거래구분(TradeKind)", K::Digits, 3}, left.TradeKind});
+  fields.push_back({{"거래일시(TradeDate)", K::Stamp12, 12, false, approval}, left.TradeDate});
+  fields.push_back({{"거래번호(TradeNO)", K::Text, 20}, left.TradeNO});
+  fields.push_back({{"식별구분(TrackDataType)", K::Text, 1}, left.TrackDataType});
+  fields.push_back({{"식별번호(TrackData)", K::Text, 37}, left.TrackData});
+  fields.push_back({{"할부(Quota)", K::Digits, 2}, left.Quota});
+  fields.push_back({{"승인번호(Approvalno)", K::Text, 8}, left.Approvalno});
+  fields.push_back({{"승인일자(ApprovalDate)", K::Text, 6}, left.ApprovalDate});
+  for (const Field& f : fields) {
+    const QString why = Answer_FieldDamage(f.value, f.rule);
+    if (!why.isEmpty()) return Answer_Told(answer, f.rule, Answer_Shown(f.value), why);
+  }
+  // an answer about another person or another approval is not this one's
+  if (Track_Identity(left.TrackData) != Track_Identity(sent.TrackData))
+    return answer + QStringLiteral("의 식별번호(") + Answer_Shown(Track_Identity(left.TrackData)).left(7) +
+           QStringLiteral("******)가 요청한 사람의 것이 아닙니다");
+  if (Trim(left.TrackData) != Trim(sent.TrackData))
+    return Answer_Told(answer, {"식별번호(TrackData)", K::Text, 37}, Answer_Shown(left.TrackData).left(7) + "******" +
+                                    Answer_Shown(left.TrackData.mid(13)),
+                       QStringLiteral("식별번호 뒤가 보낸 \"=0000\"이 아닙니다"));
+  if (!approval && (Trim(left.Approvalno) != Trim(sent.Approvalno) || Trim(left.ApprovalDate) != Trim(sent.ApprovalDate)))
+    return answer + QStringLiteral("의 승인번호(") + Trim(left.Approvalno) + QStringLiteral(" ") + Trim(left.ApprovalDate) +
+           QStringLiteral(")가 취소를 요청한 승인(") + Trim(sent.Approvalno) + QStringLiteral(" ") + Trim(sent.ApprovalDate) +
+           QStringLiteral(")이 아닙니다");
+  return QString();
+}
 
 QString Direct_ReplyCode(const QString& reply) { return reply.size() < 237 ? QString() : Trim(reply.mid(235, 2)); }
 QString Direct_ReplyApproval(const QString& reply) { return Trim(reply.mid(215, 8)); }
@@ -89,13 +132,28 @@ void Direct_Approve(CashReceiptJob& job) {
   r.TradeNO = newR ? QString() : r.Key;
 
   QString reply, variable;
+  const PaymentRecord sent = r;
   if (auto client = CashReceipt_Create())
     reply = client->Approve(r.SentenceKind, r.UnionNO, r.TradeKind, r.TradeDate, r.TradeNO, int16_t(r.TradeCount),
                             r.TrackDataType, r.TrackData, r.Quota, r.TradePrice, r.ServicePrice, r.TradeTax, variable);
   const QString code = Direct_ReplyCode(reply);
   const QString approval = Direct_ReplyApproval(reply);
-  Log(job, QStringLiteral("승인"), approval, Direct_ResultText(code));
+  Log(job, QStringLiteral("승인"), Answer_Shown(approval), Direct_ResultText(Answer_Shown(code)));
 
+  const QString damage =
+      code == QLatin1String("00") ? Direct_AnswerDamage(QStringLiteral("현금영수증 승인 응답"), sent, r, reply, true) : QString();
+  if (!damage.isEmpty()) {
+    // the service may have approved: nothing of a damaged answer is stored, and the cashier checks
+    if (job.Batch && !job.Drg) {
+      if (job.ErrMsg) *job.ErrMsg = QStringLiteral("응답 손상");
+      job.Unload();
+      return;
+    }
+    job.Status(QStringLiteral("현금영수증 승인 응답이 손상되어 저장하지 않았습니다.\r\n\r\n") + damage +
+                   QStringLiteral("\r\n\r\n국세청 현금영수증 승인 내역을 확인하세요."),
+               vbRed);
+    return;
+  }
   if (code == QLatin1String("00")) {
     r.Approvalno = approval;
     r.ApprovalDate = Today6();
@@ -114,8 +172,8 @@ void Direct_Approve(CashReceiptJob& job) {
     job.Unload();
     return;
   }
-  job.Status(QStringLiteral("현금영수증 승인요청이 처리되지 않았습니다.\r\n\r\n\r\n") + Payment_ResultText(code) + "(" + code +
-                 ")",
+  job.Status(QStringLiteral("현금영수증 승인요청이 처리되지 않았습니다.\r\n\r\n\r\n") + Payment_ResultText(code) + "(" +
+                 Answer_Shown(code) + ")",
              vbRed);
 }
 
@@ -192,13 +250,29 @@ void Direct_Cancel(CashReceiptJob& job) {
   }
 
   QString reply, variable;
+  const PaymentRecord sent = r;
   if (auto client = CashReceipt_Create())
     reply = client->Cancel(r.SentenceKind, r.UnionNO, r.TradeKind, r.TradeDate, r.TradeNO, int16_t(r.TradeCount),
                            r.TrackDataType, r.TrackData, r.Quota, r.TradePrice, r.ServicePrice, r.TradeTax, r.Approvalno,
                            r.ApprovalDate, variable);
   const QString code = Direct_ReplyCode(reply);
-  Log(job, QStringLiteral("취소"), job.FApprovalNo, Direct_ResultText(code));
+  Log(job, QStringLiteral("취소"), job.FApprovalNo, Direct_ResultText(Answer_Shown(code)));
 
+  const QString damage =
+      code == QLatin1String("00") ? Direct_AnswerDamage(QStringLiteral("현금영수증 취소 응답"), sent, r, reply, false) : QString();
+  if (!damage.isEmpty()) {
+    // the row is deleted by the approval the record names: not by one the answer changed
+    r = sent;
+    if (batch) {
+      if (job.ErrMsg && job.ErrMsg->isEmpty()) *job.ErrMsg = QStringLiteral("응답 손상");
+      job.Unload();
+      return;
+    }
+    job.Status(QStringLiteral("현금영수증 취소 응답이 손상되어 승인 내역을 지우지 않았습니다.\r\n\r\n") + damage +
+                   QStringLiteral("\r\n\r\n국세청 현금영수증 취소 여부를 확인하세요."),
+               vbRed);
+    return;
+  }
   if (code == QLatin1String("00")) {
     DbError e;
     const bool unmark = batch ? !Trim(job.HNo).isEmpty() : job.RC_Gubun != QLatin1String("newC");
@@ -218,7 +292,7 @@ void Direct_Cancel(CashReceiptJob& job) {
     job.Unload();
     return;
   }
-  job.Status(QStringLiteral("현금영수증 취소요청이 처리되지 않았습니다.\r\n(") + code + QStringLiteral(")\r\n\r\n") +
+  job.Status(QStringLiteral("현금영수증 취소요청이 처리되지 않았습니다.\r\n(") + Answer_Shown(code) + QStringLiteral(")\r\n\r\n") +
                  Payment_ResultText(code),
              vbRed);
 }

@@ -6,6 +6,7 @@
 #include <QNetworkInterface>
 #include <QUdpSocket>
 
+#include "core/answer_fields.h"
 #include "core/records/person_records.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -175,7 +176,21 @@ void Relay_Approve(CashReceiptJob& job) {
   const QString code = reply.left(2);
   if (code != QLatin1String("00")) {
     job.RelayInProgress = false;
-    job.Status(kNotDone + QStringLiteral("\r\n(") + code + QStringLiteral(")\r\n\r\n") + Payment_ResultText(code), vbRed);
+    job.Status(kNotDone + QStringLiteral("\r\n(") + Answer_Shown(code) + QStringLiteral(")\r\n\r\n") + Payment_ResultText(code),
+               vbRed);
+    return;
+  }
+  // the approval number is the reply's characters 3 to 10: eight digits, nothing after them
+  const AnswerField number{"승인번호(3-10번째 글자)", AnswerKind::Digits, 8, true, true};
+  QString why = Answer_FieldDamage(reply.mid(2, 8), number);
+  if (why.isEmpty() && reply.size() > 10) why = QStringLiteral("뒤에 다른 글자가 있습니다");
+  if (!why.isEmpty()) {
+    // the service may have approved: nothing of a damaged answer is stored, and the cashier checks
+    job.RelayInProgress = false;
+    job.Status(kNotDone + QStringLiteral("\r\n(응답 손상: ") +
+                   Answer_Told(QStringLiteral("중계서버 응답"), number, Answer_Shown(reply.mid(2)), why) +
+                   QStringLiteral(")\r\n\r\n국세청 현금영수증 승인 내역을 확인하세요."),
+               vbRed);
     return;
   }
   // the key is formed with the flag clear: the DRG programs' stored keys carry "^"
@@ -234,7 +249,8 @@ void Relay_Cancel(CashReceiptJob& job) {
   }
   const QString code = reply.left(2);
   if (code != QLatin1String("00")) {
-    job.Status(kCancelNotDone + QStringLiteral("\r\n(") + code + QStringLiteral(")\r\n\r\n") + Payment_ResultText(code),
+    job.Status(kCancelNotDone + QStringLiteral("\r\n(") + Answer_Shown(code) + QStringLiteral(")\r\n\r\n") +
+                   Payment_ResultText(code),
                vbRed);
     return;
   }

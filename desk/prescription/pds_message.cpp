@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "core/answer_fields.h"
 #include "core/ini_files.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -463,11 +464,39 @@ void PsHead_SaveSendResult(const QString& ymd, const QString& seq, const QString
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   const QFileInfo f(path);
   if (!f.exists() || f.size() == 0) return;
-  bool ok = false;
-  const QString first = Read_Lines(Pds_AnswerPath, &ok).value(0);
-  const QString msgId = first.mid(21, 1) == QLatin1String("1") ? Trim(first.mid(28, 25)) : QString();
+  // one line is the answer: a file without a line end is not read whole
+  QFile answer(path);
+  if (!answer.open(QIODevice::ReadOnly)) return;
+  QByteArray line = answer.readLine(64 * 1024);
+  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+  QString damage;
+  const QString msgId = Pds_AnswerMessageId(line, &damage);
+  if (!damage.isEmpty()) {
+    // a message number that is not one cannot be cancelled later: the send is not recorded
+    Msg_Box(Msg_Lines(QStringLiteral("전자처방전 전송 응답이 손상되어 기록하지 않았습니다.[]") + damage +
+                      QStringLiteral("[]전자처방전 전송 여부를 확인하세요.")),
+            vbOKOnly | vbExclamation, kErrTitle);
+    return;
+  }
   DbError e;
   Header_SetSend(ymd, seq, chtno, Trim_Sp(Pds_LastInfoFile), msgId.isEmpty() ? QStringLiteral(" ") : msgId, &e);
+}
+
+QString Pds_AnswerMessageId(const QByteArray& line, QString* damage) {
+  damage->clear();
+  const QString text = Cp949_Decode(line);
+  if (text.mid(21, 1) != QLatin1String("1")) return QString();
+  const AnswerField rule{"메시지ID(29-53번째 글자)", AnswerKind::Text, 25, false, true};
+  const QString id = text.mid(28, 25);
+  QString why = Answer_FieldDamage(Cp949_Encode(id), rule);
+  if (why.isEmpty() && Cp949_Decode(Cp949_Encode(text)) != text) why = QStringLiteral("줄에 읽을 수 없는 바이트가 있습니다");
+  if (why.isEmpty() && (!Pds_BareName(Trim(id)) || Trim(id).contains(QLatin1Char(' '))))
+    why = QStringLiteral("파일 이름으로 쓸 수 없습니다");
+  if (!why.isEmpty()) {
+    *damage = Answer_Told(QStringLiteral("전자처방전 전송 응답"), rule, Answer_Shown(id), why);
+    return QString();
+  }
+  return Trim(id);
 }
 
 bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno, const QString& piFilenm,
@@ -480,7 +509,10 @@ bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno
   if (!Pds_BareName(msgId)) return failed();
   if (Pds_Client().ChangeRequest(2, Trim(msgId), 1) == 0) return failed();
   bool ok = false;
-  const QString result = Trim(Read_Lines(Pds_OutFolder + Trim(msgId) + QStringLiteral(".cha"), &ok).value(0));
+  const QString read = Trim(Read_Lines(Pds_OutFolder + Trim(msgId) + QStringLiteral(".cha"), &ok).value(0));
+  // the cancel's answer is a short code: a damaged one is not recorded as the cancel's result
+  const QString result =
+      Answer_FieldDamage(read, AnswerField{"취소결과", AnswerKind::Text}).isEmpty() ? read : QString();
 
   DbError e;
   if (!QFileInfo::exists(Path_Local(Cancel_DbPath()))) {

@@ -66,6 +66,10 @@ bool Pds_Send(const QString& ymd, const QString& seq, const QString& chtno, QStr
 inline int Pds_AnswerWaitMs = 3000;
 // Waits (Pds_AnswerWaitMs at most) for the answer of the last send and stores PiFilenm and MsgID.
 void PsHead_SaveSendResult(const QString& ymd, const QString& seq, const QString& chtno);
+// The message ID of an answer line (characters 29 to 53 when character 22 is "1"; "" for "0"). An
+// ID that is blank, holds a control character or a byte code page 949 cannot read, or cannot be a
+// file name (its cancel is "<ID>.cha") is damage: "" returned and *damage names the answer and field.
+QString Pds_AnswerMessageId(const QByteArray& line, QString* damage);
 // Asks the client to cancel msgId, records the result in the cancel database; a confirmed cancel
 // ("1") clears MsgID and PiFilenm of the header, so that an unchanged re-issue is sent again.
 // False (after the message "전자처방전 취소 중에 오류가 발생했습니다.") when it was not confirmed.

@@ -15,6 +15,8 @@ namespace qel {
 
 namespace {
 
+constexpr qint64 kDrgGrouper_LineMax = 64 * 1024;
+
 std::unique_ptr<DrgGrouper>& DrgGrouperInstalled() {
   static std::unique_ptr<DrgGrouper> grouper;
   return grouper;
@@ -53,7 +55,8 @@ DrgGroupResult DrgGrouper::Group(const DrgGrouperFiles& files, const QString& li
   if (ran != DrgGroupResult::Ok) return ran;
   QFile o(out);
   if (!o.open(QIODevice::ReadOnly)) return DrgGroupResult::NoOutput;
-  QByteArray first = o.readLine();
+  // the line is a few hundred characters: a file without a line end is not read whole
+  QByteArray first = o.readLine(kDrgGrouper_LineMax);
   while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
   if (answer) *answer = Cp949_Decode(first);
   return DrgGroupResult::Ok;
