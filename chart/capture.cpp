@@ -414,10 +414,14 @@ void Capture_Visit_Load(frmchart& w) {
   const QString date = Trim(w.ChtMask[1]->Text());
   Cap_Grid_Take(w);
   size_t j = 0;
+  QStringList unread;
   for (int r = 1; r <= cap.MaxRows(); ++r) {
     if (Trim(cap.GetText(r, 1)).isEmpty() || Cap_Ymd(Trim(cap.GetText(r, 1))) != date) continue;
     const QImage img = Cap_Load(Cap_File(cap.GetText(r, 3)));
-    if (img.isNull()) continue;
+    if (img.isNull()) {
+      unread << Trim(cap.GetText(r, 3)) + QStringLiteral(".jpg");
+      continue;
+    }
     const int no = int(Val(cap.GetText(r, 2)));
     Capture_Set.pics.insert(Capture_Set.pics.begin() + qsizetype(j),
                             CapturePicture{img, cap.GetText(r, 4), QString::number(no), no, Trim(cap.GetText(r, 3)),
@@ -427,6 +431,11 @@ void Capture_Visit_Load(frmchart& w) {
   Capture_Set.tabs = std::max<int>(Capture_Set.tabs, int(Capture_Set.pics.size()));
   Cap_Grid_Show(w);
   if (!Capture_Set.pics.empty()) TabSpPic_Click(w, Capture_Set.tab);
+  // a stored picture of the visit left out is told, naming its files and their folder
+  if (!unread.isEmpty())
+    Msg_Box(QStringLiteral("이 진료의 그림 %1장을 읽지 못해 보이지 않습니다.\r\n폴더 : ").arg(unread.size()) + Cap_Folder() +
+                QStringLiteral("\r\n") + unread.join(QStringLiteral(", ")),
+            vbExclamation, QStringLiteral("화상"));
 }
 
 void TabSpPic_Click(frmchart& w, int tab) {

@@ -238,6 +238,13 @@ TEST_F(CaptureWindow, AFailedDeleteAndAMissingFileAreTold) {
   SpCap_Click(w, 3, 1);
   ASSERT_EQ(script_->Messages().size(), before + 3);
   EXPECT_TRUE(script_->Messages().last().contains("C000000001.jpg")) << script_->Messages().last().toStdString();
+  // the visit opened again: its stored picture left out is told, not dropped unseen
+  Capture_Reset(w);
+  w.ChtTab[1]->setCurrentIndex(0);
+  w.ChtTab[1]->setCurrentIndex(1);
+  EXPECT_EQ(Count(w), 0);
+  ASSERT_EQ(script_->Messages().size(), before + 4);
+  EXPECT_TRUE(script_->Messages().last().contains("C000000001.jpg")) << script_->Messages().last().toStdString();
 }
 
 // A picture captured by F8 and not stored is asked about at the exit: Cancel keeps the chart and the
