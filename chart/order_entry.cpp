@@ -6,6 +6,7 @@
 #include "chart/pick_lists.h"
 #include "core/choice_dialogs.h"
 #include "core/code_helpers.h"
+#include "core/josa.h"
 #include "core/record_store.h"
 #include "core/records/master_records.h"
 #include "core/settings.h"
@@ -407,7 +408,7 @@ void ChartEntry::Order_Code(int& keyCode) {
     if (Patient_Open()) return;
     // without a patient the first line composes a routine: a code is a routine's code
     if (!t.isEmpty() && !Routine_Row(t)) {
-      Code_NotFound(r, QStringLiteral("처방세트(Routine) '") + t + QStringLiteral("'가 없습니다.[]") +
+      Code_NotFound(r, QStringLiteral("처방세트(Routine) ") + Josa("'" + t + "'", QStringLiteral("이/가")) + QStringLiteral(" 없습니다.[]") +
                            QStringLiteral("환자가 열려 있지 않아 첫 줄의 코드는 처방세트 코드로 찾습니다.[]") +
                            QStringLiteral("처방하려면 챠트번호를 입력하고 Enter를 눌러 환자를 여세요."));
       Recalc();
@@ -418,7 +419,8 @@ void ChartEntry::Order_Code(int& keyCode) {
   }
   if (t.startsWith(QLatin1Char('*')) && !t.startsWith(QLatin1String("**"))) {
     if (!Routine_Row(t.mid(1))) {
-      Code_NotFound(r, QStringLiteral("처방세트(Routine) '") + t.mid(1) + QStringLiteral("'가 없습니다."));
+      Code_NotFound(r, QStringLiteral("처방세트(Routine) ") + Josa("'" + t.mid(1) + "'", QStringLiteral("이/가")) +
+                           QStringLiteral(" 없습니다."));
       Recalc();
       return;
     }
@@ -428,7 +430,9 @@ void ChartEntry::Order_Code(int& keyCode) {
   if (t.startsWith(QLatin1String("**"))) {
     const bool found = Routine_Row(t.mid(2)) > 0;
     Order_RoutineRef(t.mid(2), r);
-    if (!found) Code_NotFound(r, QStringLiteral("처방세트(Routine) '") + t.mid(2) + QStringLiteral("'가 없습니다."));
+    if (!found)
+      Code_NotFound(r, QStringLiteral("처방세트(Routine) ") + Josa("'" + t.mid(2) + "'", QStringLiteral("이/가")) +
+                           QStringLiteral(" 없습니다."));
     return;
   }
 

@@ -264,7 +264,7 @@ TEST_F(ChartAfterWindows, ACodeThatFindsNothingIsToldAndLeavesNoText) {
     const char* told;  // "" when nothing is to be told
     const char* kept;  // the code cell afterwards
   } cases[] = {
-      {1, "3", "처방세트(Routine) '3'가 없습니다.", ""},
+      {1, "3", "처방세트(Routine) '3'이 없습니다.", ""},
       {1, "640001", "환자가 열려 있지 않아 첫 줄의 코드는 처방세트 코드로 찾습니다.", ""},
       {3, "*NOSUCH", "처방세트(Routine) 'NOSUCH'가 없습니다.", ""},
       {3, "**NOSUCH", "처방세트(Routine) 'NOSUCH'가 없습니다.", ""},
