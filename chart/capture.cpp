@@ -304,28 +304,44 @@ int Capture_Store_Sweep() {
 }
 
 bool Capture_Delete(const QString& key) {
-  auto db = Database::Open(Cap_GraphDb(), Database::ReadWrite);
-  if (!db) return false;
+  // a picture that stays stored is told, naming the store: the doctor would take it for deleted
+  const auto failed = [](const DbError& e) {
+    Msg_Box(QStringLiteral("그림을 지우지 못했습니다. (") + Cap_GraphDb() + QStringLiteral(")") +
+                (e.text.isEmpty() ? QString() : QStringLiteral("\r\n") + e.text),
+            vbExclamation, QStringLiteral("과거화상삭제"));
+    return false;
+  };
   DbError err;
-  if (!db->Begin(&err)) return false;
+  auto db = File_Exists(Cap_GraphDb()) ? Database::Open(Cap_GraphDb(), Database::ReadWrite, &err) : nullptr;
+  if (!db) return failed(err);
+  if (!db->Begin(&err)) return failed(err);
   if (!db->Exec(QStringLiteral("DELETE FROM capture WHERE Key = ?"), {Trim(key)}, &err)) {
     db->Rollback();
-    return false;
+    return failed(err);
   }
   const int gone = db->Changes();
   if (!db->Commit(&err)) {
     db->Rollback();
-    return false;
+    return failed(err);
   }
   return gone > 0;
 }
 
 void Capture_List_Load(Spread& list, const QString& chartNo) {
-  auto db = Database::Open(Cap_GraphDb(), Database::ReadOnly);
-  if (!db) return;
+  // a clinic without a picture store has no list; a store there that cannot be read is told, not
+  // shown as a patient without pictures
+  if (!File_Exists(Cap_GraphDb())) return;
+  const auto failed = [](const DbError& e) {
+    Msg_Box(QStringLiteral("저장된 그림 목록을 읽지 못했습니다. (") + Cap_GraphDb() + QStringLiteral(")") +
+                (e.text.isEmpty() ? QString() : QStringLiteral("\r\n") + e.text),
+            vbExclamation, QStringLiteral("화상"));
+  };
+  DbError err;
+  auto db = Database::Open(Cap_GraphDb(), Database::ReadOnly, &err);
+  if (!db) return failed(err);
   Query q(*db, QStringLiteral("SELECT YMD, picno, picnm, picmm FROM capture WHERE code = ? AND tn3 = 0 "
                               "AND ifnull(tn1, 0) <> 9 ORDER BY YMD DESC, picno"));
-  if (!q.Ok()) return;
+  if (!q.Ok()) return failed(q.Error());
   q.Bind(1, Trim(chartNo));
   int r = 0;
   for (int k = 1; k <= list.MaxRows(); ++k)
@@ -339,6 +355,7 @@ void Capture_List_Load(Spread& list, const QString& chartNo) {
     list.SetText(r, 3, q.Value(2).toString());
     list.SetText(r, 4, q.Value(3).toString());
   }
+  if (q.Error().Failed()) failed(q.Error());
 }
 
 QStringList Capture_OlderFolders(const QString& folder, const QString& file) {
@@ -397,10 +414,14 @@ void Capture_Visit_Load(frmchart& w) {
   const QString date = Trim(w.ChtMask[1]->Text());
   Cap_Grid_Take(w);
   size_t j = 0;
+  QStringList unread;
   for (int r = 1; r <= cap.MaxRows(); ++r) {
     if (Trim(cap.GetText(r, 1)).isEmpty() || Cap_Ymd(Trim(cap.GetText(r, 1))) != date) continue;
     const QImage img = Cap_Load(Cap_File(cap.GetText(r, 3)));
-    if (img.isNull()) continue;
+    if (img.isNull()) {
+      unread << Trim(cap.GetText(r, 3)) + QStringLiteral(".jpg");
+      continue;
+    }
     const int no = int(Val(cap.GetText(r, 2)));
     Capture_Set.pics.insert(Capture_Set.pics.begin() + qsizetype(j),
                             CapturePicture{img, cap.GetText(r, 4), QString::number(no), no, Trim(cap.GetText(r, 3)),
@@ -410,6 +431,11 @@ void Capture_Visit_Load(frmchart& w) {
   Capture_Set.tabs = std::max<int>(Capture_Set.tabs, int(Capture_Set.pics.size()));
   Cap_Grid_Show(w);
   if (!Capture_Set.pics.empty()) TabSpPic_Click(w, Capture_Set.tab);
+  // a stored picture of the visit left out is told, naming its files and their folder
+  if (!unread.isEmpty())
+    Msg_Box(QStringLiteral("이 진료의 그림 %1장을 읽지 못해 보이지 않습니다.\r\n폴더 : ").arg(unread.size()) + Cap_Folder() +
+                QStringLiteral("\r\n") + unread.join(QStringLiteral(", ")),
+            vbExclamation, QStringLiteral("화상"));
 }
 
 void TabSpPic_Click(frmchart& w, int tab) {
@@ -529,10 +555,16 @@ void SpCap_Click(frmchart& w, int col, int row) {
   const QString file = name + QStringLiteral(".jpg");
   QString path = Cap_Folder() + QStringLiteral("\\") + file;
   if (!QFileInfo::exists(Path_Local(path))) path = Capture_OlderFolder_Find(Cap_Folder(), file);
-  if (!path.isEmpty()) {
-    const QImage img = Cap_Load(path);
-    if (!img.isNull()) Cap_Show(Cap_Plain(w), img);
-  }
+  // a listed picture that cannot be shown says why, instead of leaving the view as it was
+  const QImage img = path.isEmpty() ? QImage() : Cap_Load(path);
+  if (path.isEmpty())
+    Msg_Box(QStringLiteral("그림 파일 '") + Cap_Folder() + QStringLiteral("\\") + file + QStringLiteral("' 이 없습니다."),
+            vbExclamation, QStringLiteral("화상"));
+  else if (img.isNull())
+    Msg_Box(QStringLiteral("그림 파일 '") + path + QStringLiteral("' 을 읽을 수 없습니다."), vbExclamation,
+            QStringLiteral("화상"));
+  else
+    Cap_Show(Cap_Plain(w), img);
   if (Cap_Plain(w)) Cap_Plain(w)->show();
   if (Cap_Work(w)) Cap_Work(w)->hide();
 }

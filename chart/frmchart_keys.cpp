@@ -263,7 +263,9 @@ bool frmchart::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (firstClear_ || (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)) {
       firstClear_ = false;
-      ChtMask_GotFocus(0);
+      // After No to the unsaved-data question the keys went back to the grid: the box must not take
+      // this focus as its own (it would show a blinking cursor while the grid has the keys).
+      if (!ChtMask_GotFocus(0) && QApplication::focusWidget() != ChtMask[0]) return true;
     }
     return QMainWindow::eventFilter(watched, event);
   }

@@ -6,6 +6,7 @@
 #include "chart/pick_lists.h"
 #include "core/choice_dialogs.h"
 #include "core/code_helpers.h"
+#include "core/josa.h"
 #include "core/record_store.h"
 #include "core/records/master_records.h"
 #include "core/settings.h"
@@ -399,20 +400,39 @@ void ChartEntry::Order_Code(int& keyCode) {
   keyCode = 0;
 
   if (t.startsWith(QLatin1Char('+')) && r > 1) {
-    Order_Repeat(t.mid(1), r);
+    if (!Order_Repeat(t.mid(1), r))
+      Code_NotFound(r, QStringLiteral("과거 진료 목록에 '") + t.mid(1) + QStringLiteral("'일의 진료가 없습니다."));
     return;
   }
   if (r == 1) {
     if (Patient_Open()) return;
+    // without a patient the first line composes a routine: a code is a routine's code
+    if (!t.isEmpty() && !Routine_Row(t)) {
+      Code_NotFound(r, QStringLiteral("처방세트(Routine) ") + Josa("'" + t + "'", QStringLiteral("이/가")) + QStringLiteral(" 없습니다.[]") +
+                           QStringLiteral("환자가 열려 있지 않아 첫 줄의 코드는 처방세트 코드로 찾습니다.[]") +
+                           QStringLiteral("처방하려면 챠트번호를 입력하고 Enter를 눌러 환자를 여세요."));
+      Recalc();
+      return;
+    }
     Order_Routine(t, r, true);
     return;
   }
   if (t.startsWith(QLatin1Char('*')) && !t.startsWith(QLatin1String("**"))) {
+    if (!Routine_Row(t.mid(1))) {
+      Code_NotFound(r, QStringLiteral("처방세트(Routine) ") + Josa("'" + t.mid(1) + "'", QStringLiteral("이/가")) +
+                           QStringLiteral(" 없습니다."));
+      Recalc();
+      return;
+    }
     Order_Routine(t.mid(1), r, false);
     return;
   }
   if (t.startsWith(QLatin1String("**"))) {
+    const bool found = Routine_Row(t.mid(2)) > 0;
     Order_RoutineRef(t.mid(2), r);
+    if (!found)
+      Code_NotFound(r, QStringLiteral("처방세트(Routine) ") + Josa("'" + t.mid(2) + "'", QStringLiteral("이/가")) +
+                           QStringLiteral(" 없습니다."));
     return;
   }
 
@@ -464,7 +484,16 @@ void ChartEntry::Order_Unknown(const QString& t, int r) {
           QStringLiteral("확인하세요"));
 }
 
-void ChartEntry::Order_Repeat(const QString& day, int row) {
+// A typed code that finds nothing is told, and leaves nothing in the cell that could be taken for an
+// order; the cursor stays there for the next try.
+void ChartEntry::Code_NotFound(int row, const QString& text) {
+  Spread& g = *ChtSp[ChtGrid::Order];
+  g.SetText(row, OrdCol::Code, QString());
+  g.SetActiveCell(row, OrdCol::Code);
+  Msg_Box(Msg_Lines(text), vbExclamation, QStringLiteral("확인"));
+}
+
+bool ChartEntry::Order_Repeat(const QString& day, int row) {
   Spread& past = *ChtSp[ChtGrid::PastChart];
   const QString d = Trim(day);
   for (int i = 1; i <= past.MaxRows(); ++i) {
@@ -479,8 +508,9 @@ void ChartEntry::Order_Repeat(const QString& day, int row) {
     Repeat_AtCursor = true;
     ChtSp_Click(ChtGrid::PastChart, 1, i);
     Repeat_AtCursor = false;
-    return;
+    return true;
   }
+  return false;
 }
 
 void ChartEntry::Order_Routine(const QString& key, int row, bool header, bool recalc) {

@@ -79,7 +79,9 @@ class ChartEntry {
   void Order_Code(int& keyCode);
   void Order_Routine(const QString& key, int row, bool header, bool recalc = true);
   void Order_RoutineRef(const QString& key, int row);
-  void Order_Repeat(const QString& day, int row);
+  // False when no past visit matches the day.
+  bool Order_Repeat(const QString& day, int row);
+  void Code_NotFound(int row, const QString& text);
   void Order_OtherColumn(int col, int& keyCode, int shift);
   void Dis_Key(int& keyCode);
   void Routine_Delete();

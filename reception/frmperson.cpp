@@ -447,7 +447,6 @@ void frmperson::Wire() {
   for (int i = 0; i <= 6; ++i) {
     Spread* g = PersonSpread[size_t(i)];
     connect(g, &Spread::Change, this, [this, i](int col, int row) { PersonSpread_Change(i, col, row); });
-    if (i == 6) PayConfirm_Wire(*g);  // its change handler writes the payment confirmations
     connect(g, &Spread::KeyDown, this, [this, i](int& key, int shift) { PersonSpread_KeyDown(i, key, shift); });
     connect(g, &Spread::DblClick, this, [this, i](int col, int row) { PersonSpread_DblClick(i, col, row); });
     connect(g, &Spread::LeaveCell, this,

@@ -499,23 +499,11 @@ void PersonSpread_Change(PersonForm& form, int index, int col, int row) {
     case 4:
       Payment_Change(form, grid, col, row);
       break;
-    case 6: {
-      // a failed save has shown "<path> 데이타베이스 확인" itself
-      const QString date = Date_Box(form), chartNo = Trim(grid.GetText(row, 8));
-      PayConfirm_Job* job = PayConfirm_Next;
-      if (job && (Trim(job->chartNo) != chartNo || Trim(job->ymd) != Trim(date))) job = nullptr;
-      if (!job) {
-        PayConfirm_Job* const other = PayConfirm_Next;
-        PayConfirm_Next = nullptr;  // another row's job is not this row's
-        Visit_Write(form, 2, date, chartNo, QString());
-        PayConfirm_Next = other;
-        break;
-      }
-      // the confirmation's amount, flag and audit row in one save
-      job->saved = Visit_Write(form, 2, date, chartNo, QString(), QStringLiteral("C")) == 0;
-      job->handled = true;
+    case 6:
+      // the desk status typed or toggled by hand (a confirmation writes itself: PayConfirm_Write); a
+      // failed save has shown its message naming the file
+      Visit_Write(form, 2, Date_Box(form), Trim(grid.GetText(row, 8)), QString());
       break;
-    }
     default:
       break;
   }

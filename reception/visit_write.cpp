@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -297,11 +298,75 @@ void PersonForm::WaitList_Notify(const QString& verb, int32_t row, const QString
 
 QString VisitList_Path(const QString& yyyy) { return Setting_WaitingDb() + yyyy + QStringLiteral(".mdb"); }
 
+namespace {
+
+// The desk status of a visit row (its flag sw2 when set, a co-payment when set) and its audit row
+// (when the job is due) in one save: all or none. The flag and the amounts are written into the row
+// as it stands inside the write, so a change another desk stored since the row was read is kept.
+// Rec_List then holds the row as stored, and the mirror follows it.
+int16_t DeskStatus_Save(const QString& date, const QString& code, std::optional<int> flag,
+                        std::optional<Currency> price, const QString& auditJob) {
+  const QString key = date + code;
+  Db_List = VisitList_Path(Left(date, 4));
+  const bool found = Find_Data(19, key, Db_List, 1);
+  if (!found && Data_Err.Failed()) {
+    // the row may be there: it is never taken for a missing one
+    Msg_Box(Db_List + kDbCheck);
+    return 9;
+  }
+  if (!found) return 0;
+  const QString log = auditJob.isEmpty() ? QString() : ListLog_File(date);
+  if (!log.isEmpty() && !Create_ListLog(log)) {
+    Msg_Box(log + QStringLiteral(".mdb") + kDbCheck);
+    return 9;
+  }
+  std::vector<JointStep> steps;
+  if (!log.isEmpty())
+    steps.push_back(JointStep{log + QStringLiteral(".mdb"), 0, QString(), 1,
+                              [&](Database& db, const QString& schema, DbError* e) {
+                                return ListLog_Insert(db, schema, code, date, auditJob, e);
+                              }});
+  // the row's new values in one statement, the card part read as it stands
+  QStringList sets;
+  QVariantList args;
+  if (flag) {
+    sets << QStringLiteral("sw2 = ?");
+    args << *flag;
+  }
+  if (price) {
+    const int32_t amount = CLng(price->ToDouble());
+    sets << QStringLiteral("SHPrice = ?, SPrice = ?, SHPrice_CH = ? - coalesce(SHPrice_CD, 0)");
+    args << amount << amount << amount;
+  }
+  if (!sets.isEmpty()) {
+    args << code << date;
+    steps.push_back(JointStep{Db_List, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                                return db.Exec("update " + schema + ".list set " + sets.join(QStringLiteral(", ")) +
+                                                   " where code = ? and ymd = ?",
+                                               args, e);
+                              }});
+  }
+  if (steps.empty()) return 0;
+  const int16_t result = Save_Joint(steps);
+  if (result < 0) Msg_Box(Db_List + kDbCheck);  // abandoned without the store's own message
+  if (result != 0) return 9;
+  // Only a saved row is mirrored, as stored: the outside reader never sees what the list does not hold.
+  const QString folder = Setting_VisionFolder();
+  if (Find_Data(19, key, Db_List, 1) && !folder.isEmpty()) ListDbf_Mirror(folder);
+  return 0;
+}
+
+}  // namespace
+
 int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time,
                     const QString& auditJob) {
   const QString date = Trim(ymd);
   const QString code = Trim(chartNo);
   const QString key = date + code;
+  if (mode == 2) {
+    Spread& wait = form.PersonSpread(6);
+    return DeskStatus_Save(date, code, CInt(Val(wait.GetText(wait.ActiveRow(), 11))), std::nullopt, auditJob);
+  }
 
   Db_List = VisitList_Path(Left(date, 4));
   const bool found = Find_Data(19, key, Db_List, 1);
@@ -310,7 +375,6 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
     Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
     return 9;
   }
-  if (mode == 2 && !found) return 0;
 
   Rec_List.Key = key;
   Rec_List.code = code;
@@ -337,43 +401,25 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
       Rec_List.sw[1] = 1;
       break;
     }
-    case 2: {
-      Spread& wait = form.PersonSpread(6);
-      Rec_List.sw[2] = CInt(Val(wait.GetText(wait.ActiveRow(), 11)));
-      break;
-    }
     default:
       break;
   }
 
-  // The audit row goes first, in the visit row's transaction: both are written, or neither. A
-  // confirmed co-payment goes in the same transaction, its card part read inside it.
-  PayConfirm_Job* const pay = mode == 2 ? PayConfirm_Next : nullptr;
-  const bool withPrice = pay && pay->withPrice;
+  // The audit row goes first, in the visit row's transaction: both are written, or neither.
   const QString log = auditJob.isEmpty() ? QString() : ListLog_File(date);
   int16_t result = 0;
-  if (log.isEmpty() && !withPrice) {
+  if (log.isEmpty()) {
     result = Save_Data(19, key, Db_List, 1);
-  } else if (!log.isEmpty() && !Create_ListLog(log)) {
+  } else if (!Create_ListLog(log)) {
     Msg_Box(log + QStringLiteral(".mdb") + kDbCheck);
     result = 9;
   } else {
     std::vector<JointStep> steps;
-    if (!log.isEmpty())
-      steps.push_back(JointStep{log + QStringLiteral(".mdb"), 0, QString(), 1,
-                                [&](Database& db, const QString& schema, DbError* e) {
-                                  return ListLog_Insert(db, schema, code, date, auditJob, e);
-                                }});
+    steps.push_back(JointStep{log + QStringLiteral(".mdb"), 0, QString(), 1,
+                              [&](Database& db, const QString& schema, DbError* e) {
+                                return ListLog_Insert(db, schema, code, date, auditJob, e);
+                              }});
     steps.push_back(JointStep{Db_List, 19, key, 1, {}});
-    if (withPrice) {
-      const int32_t price = CLng(pay->price.ToDouble());
-      steps.push_back(JointStep{Db_List, 0, QString(), 1, [&, price](Database& db, const QString& schema, DbError* e) {
-                                  return db.Exec("update " + schema +
-                                                     ".list set SHPrice = ?, SPrice = ?, SHPrice_CH = ? - "
-                                                     "coalesce(SHPrice_CD, 0) where code = ? and ymd = ?",
-                                                 {price, price, price, code, date}, e);
-                                }});
-    }
     result = Save_Joint(steps);
     if (result < 0) result = 9;
   }
@@ -385,6 +431,11 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
   const QString folder = Setting_VisionFolder();
   if (!folder.isEmpty()) ListDbf_Mirror(folder);
   return 0;
+}
+
+int16_t PayConfirm_Write(const QString& ymd, const QString& chartNo, std::optional<int> flag,
+                         std::optional<Currency> price) {
+  return DeskStatus_Save(Trim(ymd), Trim(chartNo), flag, price, QStringLiteral("C"));
 }
 
 bool ListLog_Write(const QString& chartNo, const QString& ymd, const QString& job) {

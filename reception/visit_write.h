@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/currency.h"
 
@@ -110,30 +111,23 @@ QString VisitList_Path(const QString& yyyy);
 // written (mode 2: also when the day has no row, nothing written); above 0 when nothing was written,
 // after the message "<path> 데이타베이스 확인": the save failed, or the row could not be read (a
 // read that fails is never taken for a missing row, so an existing row is never replaced by a
-// blank one). Rec_List holds the written row. With an audit job, the audit row of ListLog_Write is
+// blank one). Mode 2 writes the flag sw2 into the row as it stands inside the write (its failure told
+// by the store's message naming the file), as PayConfirm_Write does. Rec_List holds the written row. With an audit job, the audit row of ListLog_Write is
 // written before the visit row in the same transaction over both files: both or neither (a failed
 // audit row fails the visit, after the store's message naming the log). A list.dbf whose header
 // claims more rows than the file holds is not touched, with a message; the visit stays saved.
 int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QString& chartNo, const QString& time,
                     const QString& auditJob = QString());
 
-// The payment confirmation of the desk waiting list, handed to the grid's change handler with the
-// row's change event: the handler writes the co-payment (when set: SHPrice and SPrice, SHPrice_CH
-// less the card part read inside the write), the flag and the audit row "C" in one save, then sets
-// handled and saved. Not handled when no handler took it (the list then writes them itself).
-struct PayConfirm_Job {
-  QString chartNo;
-  QString ymd;
-  bool withPrice = false;
-  Currency price;
-  bool handled = false;
-  bool saved = false;
-};
-inline PayConfirm_Job* PayConfirm_Next = nullptr;
-// Marks the desk waiting list's grid whose change event reaches PersonSpread_Change (the window
-// does at its start), so that the list hands its confirmations to that handler.
-inline void PayConfirm_Wire(QObject& grid) { grid.setProperty("qelPayConfirm", true); }
-inline bool PayConfirm_Wired(const QObject& grid) { return grid.property("qelPayConfirm").toBool(); }
+// The payment confirmation of the desk waiting list, written in one save over the visit list and
+// the year's audit log: the visit's flag sw2 (when flag is set), a co-payment (when price is set:
+// SHPrice and SPrice, SHPrice_CH less the card part read inside the write) and the audit row "C"
+// (when due, as ListLog_Write): all or none, a kill leaving the one or the other. The flag and the
+// amounts go into the row as it stands inside the write. 0 when written (also when the day has no row
+// for the chart number: nothing written); 9 when nothing was written, after the message naming the
+// failing file (the visit list, the log, or the one another workstation holds).
+int16_t PayConfirm_Write(const QString& ymd, const QString& chartNo, std::optional<int> flag,
+                         std::optional<Currency> price);
 
 // Adds an audit row (chart number, visit date, job "A", "B" or "C", "I" for the first row of that
 // visit and job, else "U", the time to the second and this workstation) to ListLog<yyyy>.mdb in the

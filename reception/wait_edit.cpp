@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTimer>
+#include <optional>
 
 #include "core/choice_dialogs.h"
 #include "core/list_search2.h"
@@ -149,71 +150,43 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
   const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
   const int gb1 = static_cast<int>(Val(g.GetText(row, PayCol::Gb1)));
 
-  bool stored = true, audited = false;
+  // The confirmation is one save: the flag, a changed co-payment and the audit row "C" together.
+  std::optional<int> flag;
+  std::optional<Currency> price;
   if (MedAid_Class(gb1)) {
     MedAid_CoPay = amount;
     MedAid_Services.approvalOpen(chartNo, date);
     bool changed = false;
+    int newFlag = 1;
     if (MedAid_Services.approvalCount(chartNo, date) <= 0) {
-      g.SetText(row, PayCol::Sw2, QStringLiteral("0"));
-      PayWait_CheckMark(g, row, 0);
+      newFlag = 0;
       // a message without the amount keeps the row's amount: a visit is never priced at 0 by a gap
       const QString item = Trim(MedAid_Services.messageItem(chartNo, date, 34));
       if (!item.isEmpty()) MedAid_CoPay = Currency::FromDouble(Val(item));
       changed = oldFlag == 1;
     } else {
-      g.SetText(row, PayCol::Sw2, QStringLiteral("1"));
-      PayWait_CheckMark(g, row, 1);
       changed = oldFlag == 0;
     }
-    if (gb1 >= 8) {
-      g.SetText(row, PayCol::Sw2, QStringLiteral("1"));
-      PayWait_CheckMark(g, row, 1);
-    }
-    if ((MedAid_CoPay != amount || changed) && PayConfirm_Wired(g)) {
-      // the window's handler writes amount, flag and audit row in one save, telling a failure
-      PayConfirm_Job job{chartNo, date, true, MedAid_CoPay};
+    if (gb1 >= 8) newFlag = 1;
+    g.SetText(row, PayCol::Sw2, QString::number(newFlag));
+    PayWait_CheckMark(g, row, newFlag);
+    if (MedAid_CoPay != amount || changed) {
+      flag = newFlag;
+      price = MedAid_CoPay;
       g.SetText(row, PayCol::Amount, MedAid_CoPay.ToString());
-      PayConfirm_Next = &job;
-      Raise_Change(g, PayCol::Mark, row);
-      PayConfirm_Next = nullptr;
-      stored = job.saved;
-      audited = job.handled;
-      if (!stored) {
-        // the grid must not show what the visit list does not hold
-        g.SetText(row, PayCol::Amount, oldAmountText);
-        g.SetText(row, PayCol::Sw2, QString::number(oldFlag));
-        PayWait_CheckMark(g, row, oldFlag);
-        PayRow_Reload(w, row, chartNo, date);
-      }
-    } else if (MedAid_CoPay != amount || changed) {
-      DbError e;
-      stored = VisitPrice_Update(chartNo, date, MedAid_CoPay, &e);
-      if (stored) {
-        g.SetText(row, PayCol::Amount, MedAid_CoPay.ToString());
-        Raise_Change(g, PayCol::Mark, row);
-      } else {
-        // the grid must not show what the visit list does not hold
-        g.SetText(row, PayCol::Amount, oldAmountText);
-        g.SetText(row, PayCol::Sw2, QString::number(oldFlag));
-        PayWait_CheckMark(g, row, oldFlag);
-        Msg_Box(List_PathOf(date) + QStringLiteral(" 데이타베이스 확인") + "\r\n" + QStringLiteral("오류내용 : ") + e.text,
-                vbExclamation);
-        PayRow_Reload(w, row, chartNo, date);
-      }
     }
   } else {
-    const int flag = Trim(g.GetText(row, PayCol::Sw2)) == QLatin1String("1") ? 0 : 1;
-    g.SetText(row, PayCol::Sw2, QString::number(flag));
-    PayWait_CheckMark(g, row, flag);
-    PayConfirm_Job job{chartNo, date};
-    if (PayConfirm_Wired(g)) PayConfirm_Next = &job;
-    Raise_Change(g, PayCol::Mark, row);
-    PayConfirm_Next = nullptr;
-    // the handler wrote the flag and its audit row together (a failure it has told)
-    audited = job.handled;
+    flag = Trim(g.GetText(row, PayCol::Sw2)) == QLatin1String("1") ? 0 : 1;
+    g.SetText(row, PayCol::Sw2, QString::number(*flag));
+    PayWait_CheckMark(g, row, *flag);
   }
-  if (stored && !audited) ListLog_Write(chartNo, QString(date).remove('-'), QStringLiteral("C"));
+  if (PayConfirm_Write(date, chartNo, flag, price) != 0) {
+    // the grid must not show what the visit list does not hold (the save has told the failing file)
+    g.SetText(row, PayCol::Amount, oldAmountText);
+    g.SetText(row, PayCol::Sw2, QString::number(oldFlag));
+    PayWait_CheckMark(g, row, oldFlag);
+    PayRow_Reload(w, row, chartNo, date);
+  }
   Timer_Start(w);
 }
 

@@ -83,9 +83,10 @@ void WaitGrids_RightClick(ReceptionWait& w, int index, int clickType, int col, i
 void WaitGrids_ButtonClicked(ReceptionWait& w, int index, int col, int row, int buttonDown);
 
 // Confirms the payment of a row of the payment grid: column 11 and the mark, the co-payment of a
-// medical-aid visit, the grid's change event for column 2 (the window writes the flag into the visit
-// row) and the audit row "C". When the new amount cannot be stored the failure is shown, the row is
-// read back from the database and nothing further is written.
+// medical-aid visit, and the visit's flag, that co-payment and the audit row "C" written in one save
+// (PayConfirm_Write; no change event of the grid, whose handler would write the flag again). When the
+// save fails it has told the failing file, nothing is written and the row is read back from the
+// database.
 void PayWait_Confirm(ReceptionWait& w, int row);
 
 // Stores an amount as the visit's SHPrice and SPrice (SHPrice_CH = amount - SHPrice_CD) on the rows of

@@ -41,6 +41,14 @@ QString Notice_Day(const QString& ymd, bool first) {
   return first ? d.left(2) : d.right(2);
 }
 
+// A database the notices read that cannot be opened or read is told naming the file, so that an
+// empty list is never taken for a month in which nobody qualifies.
+void Notice_ReadFailed(const QString& path, const DbError& e) {
+  Msg_Box(QStringLiteral("진료사실통보 자료를 읽지 못했습니다.\r\n화일 : ") + path +
+              (e.text.isEmpty() ? QString() : QStringLiteral("\r\n") + e.text),
+          vbExclamation, QStringLiteral("확인"));
+}
+
 struct NoticePatient {
   QString code, name, jumin, johap, johapName, card, insured, kind, period, days, disCode, disName;
 };
@@ -96,15 +104,23 @@ void Notice_PatientGrid_Layout(Spread& g) {
 int Insurer_List_Fill(Spread& g, const QString& yymm, bool tick, const std::function<void(int, int)>& progress) {
   const bool claims = File_Exists(Notice_ClaimDb(yymm));
   const QString path = claims ? Notice_ClaimDb(yymm) : Notice_ChartDb(yymm);
+  // a month without its chart database has no insurers; a database there that cannot be read is told
+  if (!claims && !File_Exists(path)) return 0;
   QStringList codes;
   {
-    auto db = Database::Open(path, Database::ReadOnly);
-    if (!db) return 0;
+    DbError e;
+    auto db = Database::Open(path, Database::ReadOnly, &e);
+    if (!db) {
+      Notice_ReadFailed(path, e);
+      return -1;
+    }
     Query q(*db, QStringLiteral("select distinct johap from ") + (claims ? QStringLiteral("ask_head") : QStringLiteral("slip")) +
                      QStringLiteral(" where trim(johap) <> '' order by johap asc"));
-    if (!q.Ok()) return 0;
-    while (q.Next()) codes << q.Value(0).toString();
-    if (q.Error().Failed()) return 0;
+    while (q.Ok() && q.Next()) codes << q.Value(0).toString();
+    if (!q.Ok() || q.Error().Failed()) {
+      Notice_ReadFailed(path, q.Error());
+      return -1;
+    }
   }
   if (codes.isEmpty()) return 0;
   g.SetMaxRows(0);
@@ -125,8 +141,13 @@ int Insurer_List_Fill(Spread& g, const QString& yymm, bool tick, const std::func
 int Notice_Claims_Fill(const Spread& ins, Spread& p, const QString& yymm, int minDays,
                        const std::function<void(int, int)>& progress) {
   p.SetMaxRows(0);
-  auto db = Database::Open(Notice_ClaimDb(yymm), Database::ReadOnly);
-  if (!db) return 0;
+  const QString path = Notice_ClaimDb(yymm);
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) {
+    Notice_ReadFailed(path, e);
+    return -1;
+  }
   if (progress) progress(ins.MaxRows(), 0);
   for (int i = 1; i <= ins.MaxRows(); ++i) {
     if (ins.GetValue(i, 3) == QStringLiteral("1")) {
@@ -153,6 +174,13 @@ int Notice_Claims_Fill(const Spread& ins, Spread& p, const QString& yymm, int mi
           Notice_Append(p, n);
         }
       }
+      if (!q.Ok() || q.Error().Failed()) {
+        // a list cut short is no list: nothing stands that could be taken for all who qualify
+        p.SetMaxRows(0);
+        if (progress) progress(0, 0);
+        Notice_ReadFailed(path, q.Error());
+        return -1;
+      }
     }
     if (progress) progress(ins.MaxRows(), i);
   }
@@ -163,8 +191,13 @@ int Notice_Claims_Fill(const Spread& ins, Spread& p, const QString& yymm, int mi
 int Notice_Slip_Fill(const Spread& ins, Spread& p, const QString& yymm, int minDays,
                      const std::function<void(int, int)>& progress) {
   p.SetMaxRows(0);
-  auto db = Database::Open(Notice_ChartDb(yymm), Database::ReadOnly);
-  if (!db) return 0;
+  const QString path = Notice_ChartDb(yymm);
+  DbError e;
+  auto db = File_Exists(path) ? Database::Open(path, Database::ReadOnly, &e) : nullptr;
+  if (!db) {
+    Notice_ReadFailed(path, e);
+    return -1;
+  }
   if (progress) progress(ins.MaxRows(), 0);
   for (int i = 1; i <= ins.MaxRows(); ++i) {
     if (ins.GetValue(i, 3) == QStringLiteral("1")) {
@@ -188,6 +221,12 @@ int Notice_Slip_Fill(const Spread& ins, Spread& p, const QString& yymm, int minD
           n.disName = Tbl_Lookup.Nm;
           Notice_Append(p, n);
         }
+      }
+      if (!q.Ok() || q.Error().Failed()) {
+        p.SetMaxRows(0);
+        if (progress) progress(0, 0);
+        Notice_ReadFailed(path, q.Error());
+        return -1;
       }
     }
     if (progress) progress(ins.MaxRows(), i);
@@ -245,12 +284,14 @@ void Insurer_List_Load(FrmTbl1& w) {
 
 void Notice_List_FromClaims(FrmTbl1& w) {
   w.NoticeDays = Notice_MinDays(w);
-  Notice_Claims_Fill(*w.SpTbl2[0], *w.SpTbl2[1], Notice_Yyyymm(w).mid(2), w.NoticeDays, Notice_Progress(w));
+  w.NoticeFailed =
+      Notice_Claims_Fill(*w.SpTbl2[0], *w.SpTbl2[1], Notice_Yyyymm(w).mid(2), w.NoticeDays, Notice_Progress(w)) < 0;
 }
 
 void Notice_List_FromSlip(FrmTbl1& w) {
   w.NoticeDays = Notice_MinDays(w);
-  Notice_Slip_Fill(*w.SpTbl2[0], *w.SpTbl2[1], Notice_Yyyymm(w).mid(2), w.NoticeDays, Notice_Progress(w));
+  w.NoticeFailed =
+      Notice_Slip_Fill(*w.SpTbl2[0], *w.SpTbl2[1], Notice_Yyyymm(w).mid(2), w.NoticeDays, Notice_Progress(w)) < 0;
 }
 
 void Notice_Print(FrmTbl1& w) {

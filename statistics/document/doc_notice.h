@@ -17,11 +17,14 @@ void Notice_InsurerGrid_Layout(Spread& grid);
 void Notice_PatientGrid_Layout(Spread& grid);
 
 // The insurers of the month yymm (claim database of setting 33, else the chart database), each ticked
-// when tick; the list is left as it was when the month has none. The number of insurers listed.
+// when tick; the list is left as it was when the month has none (no claim database and no chart
+// database: 0). The number of insurers listed; -1 when the database is there but cannot be opened or
+// read, after a message naming the file (the list left as it was).
 int Insurer_List_Fill(Spread& insurers, const QString& yymm, bool tick,
                       const std::function<void(int max, int value)>& progress = {});
 // The patients of the ticked insurers with at least minDays visit days: from ask_head of the claim
-// database, or from slip of the chart database; every value bound. The number of rows listed.
+// database, or from slip of the chart database; every value bound. The number of rows listed; -1
+// when the database cannot be opened or read, after a message naming the file (the list then empty).
 int Notice_Claims_Fill(const Spread& insurers, Spread& patients, const QString& yymm, int minDays,
                        const std::function<void(int max, int value)>& progress = {});
 int Notice_Slip_Fill(const Spread& insurers, Spread& patients, const QString& yymm, int minDays,

@@ -434,7 +434,7 @@ void FrmTbl1::Cmdmain_Click(int index) {
             break;
           }
           (claims ? Tbl1_Hooks.Notice_List_FromClaims : Tbl1_Hooks.Notice_List_FromSlip)(*this);
-          if (SpTbl2[1]->MaxRows() < 1) {
+          if (SpTbl2[1]->MaxRows() < 1 && !NoticeFailed) {
             bool ticked = false;
             for (int r = 1; r <= SpTbl2[0]->MaxRows() && !ticked; ++r) ticked = SpTbl2[0]->GetValue(r, 3) == QStringLiteral("1");
             Msg_Box(ticked ? QStringLiteral("%1 %2에 내원일수 %3일 이상인 환자가 없습니다.").arg(month, source).arg(NoticeDays)

@@ -80,6 +80,7 @@ class FrmTbl1 : public QWidget {
   std::array<Spread*, 2> SpTbl2{};        // 0 insurers, 1 patients
   std::array<SpreadView*, 2> SpTbl2View{};
   int NoticeDays = 0;  // the minimum of visit days of the last patient listing, stated on the notices
+  bool NoticeFailed = false;  // the last patient listing could not read its database (it told so)
 
   // --- tab 3: reading reports --------------------------------------------------------------------------
   std::array<QDateEdit*, 2> SDate3{};

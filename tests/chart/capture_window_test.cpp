@@ -2,6 +2,7 @@
 // wait, F8 keystrokes into the program's own window only, the picture set keeping each memo with its
 // picture, tabs and memo columns past ten, the visit's stored pictures loaded, stored at the save,
 // opened and deleted from the list with the unsaved captures kept.
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -200,6 +201,51 @@ TEST_F(CaptureWindow, SaveLoadOpenAndDeleteKeepUnsavedCaptures) {
   EXPECT_TRUE(w.Lead[2]->isHidden());
 }
 
+
+// A stored picture that cannot be deleted (another desk holds the store) is told naming the store and
+// stays listed; a listed picture whose file is gone says so when clicked. Both were silent.
+TEST_F(CaptureWindow, AFailedDeleteAndAMissingFileAreTold) {
+  frmchart& w = Loaded();
+  Capture_Add(w, Pic(Qt::red));
+  Capture_Save(w, "1001", "20261217", 1, QStringLiteral("첫째"));
+  Capture_Reset(w);
+  w.ChtTab[1]->setCurrentIndex(0);
+  w.ChtTab[1]->setCurrentIndex(1);
+  ASSERT_EQ(w.SpCap->GetText(1, 3), "C000000001");
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  SpreadView* cap = Grid_View(&w, w.SpCap);
+  ASSERT_TRUE(cap && cap->isVisible());
+
+  const int busy = Db_BusyTimeoutMs;
+  Db_BusyTimeoutMs = 200;  // the delete waits this long for the other desk
+  auto other = Database::Open(kCaptureDb, Database::ReadWrite);
+  ASSERT_TRUE(other->Begin());
+  ASSERT_TRUE(other->Exec("UPDATE capture SET picmm = picmm"));
+  const qsizetype before = script_->Messages().size();
+  script_->Answer(vbOK);
+  ASSERT_TRUE(Grid_Click(cap, 1, 1));
+  other->Rollback();
+  Db_BusyTimeoutMs = busy;
+  const QStringList shown = script_->Messages().mid(before);
+  ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString();  // the question, then the failure
+  EXPECT_TRUE(shown[1].contains(QStringLiteral("그림을 지우지 못했습니다")) && shown[1].contains(kCaptureDb))
+      << shown[1].toStdString();
+  EXPECT_EQ(w.SpCap->GetText(1, 3), "C000000001");  // still stored, still listed
+  other.reset();
+
+  ASSERT_TRUE(QFile::remove(root_->Local("C:\\QEL\\PIC\\C000000001.jpg")));
+  SpCap_Click(w, 3, 1);
+  ASSERT_EQ(script_->Messages().size(), before + 3);
+  EXPECT_TRUE(script_->Messages().last().contains("C000000001.jpg")) << script_->Messages().last().toStdString();
+  // the visit opened again: its stored picture left out is told, not dropped unseen
+  Capture_Reset(w);
+  w.ChtTab[1]->setCurrentIndex(0);
+  w.ChtTab[1]->setCurrentIndex(1);
+  EXPECT_EQ(Count(w), 0);
+  ASSERT_EQ(script_->Messages().size(), before + 4);
+  EXPECT_TRUE(script_->Messages().last().contains("C000000001.jpg")) << script_->Messages().last().toStdString();
+}
 
 // A picture captured by F8 and not stored is asked about at the exit: Cancel keeps the chart and the
 // picture, No leaves it; Yes stores it under the visit before the chart ends.

@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -242,6 +244,108 @@ TEST_F(ChartAfterWindows, ClearedChartSaysSoAndKeepsTypedOrders) {
   OpenByKeys(w, "");
   EXPECT_EQ(order.GetText(3, OrdCol::Code), "AA254");
   EXPECT_EQ(w.Text1->text(), "홍길동");
+}
+
+// With no patient open a code typed into the order grid that finds nothing is told and leaves nothing
+// in its cell (the first line's code is a routine's there; before, the typed text stayed without a
+// word); an order code on a line below fills that line as before.
+TEST_F(ChartAfterWindows, ACodeThatFindsNothingIsToldAndLeavesNoText) {
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_EQ(w.ChtMask[0]->Text(), "");
+  SpreadView* view = w.ChtSpView[ChtGrid::Order];
+  Spread& order = *w.ChtSp[ChtGrid::Order];
+  const struct {
+    int row;
+    const char* typed;
+    const char* told;  // "" when nothing is to be told
+    const char* kept;  // the code cell afterwards
+  } cases[] = {
+      {1, "3", "처방세트(Routine) '3'이 없습니다.", ""},
+      {1, "640001", "환자가 열려 있지 않아 첫 줄의 코드는 처방세트 코드로 찾습니다.", ""},
+      {3, "*NOSUCH", "처방세트(Routine) 'NOSUCH'가 없습니다.", ""},
+      {3, "**NOSUCH", "처방세트(Routine) 'NOSUCH'가 없습니다.", ""},
+      {3, "+5", "과거 진료 목록에 '5'일의 진료가 없습니다.", ""},
+      {2, "640001", "", "640001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("row %1 %2").arg(c.row).arg(c.typed).toStdString());
+    const qsizetype before = script_->Messages().size();
+    ASSERT_TRUE(Grid_Click(view, c.row, OrdCol::Code, Qt::LeftButton));
+    QCoreApplication::processEvents();
+    Type_Keys(QString::fromUtf8(c.typed));
+    Type_Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const QStringList shown = script_->Messages().mid(before);
+    if (*c.told) {
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.told))) << shown[0].toStdString();
+      EXPECT_EQ(order.ActiveRow(), c.row);
+      EXPECT_EQ(order.ActiveCol(), OrdCol::Code);
+    } else {
+      EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
+    }
+    EXPECT_EQ(order.GetText(c.row, OrdCol::Code), QString::fromUtf8(c.kept));
+    // the keys are the grid's again after the message
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+  }
+  EXPECT_EQ(order.GetText(2, OrdCol::Name), QStringLiteral("타이레놀정500mg"));
+}
+
+// The box as it paints now, over about two blinks of a text cursor: one picture when no cursor blinks.
+int Box_Looks(QWidget* box) {
+  QList<QImage> seen;
+  const int flash = std::max(QApplication::cursorFlashTime(), 200);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < flash * 1.2) {
+    const QImage img = box->grab().toImage();
+    if (!seen.contains(img)) seen << img;
+    QTest::qWait(flash / 8);
+  }
+  return int(seen.size());
+}
+
+// After No to the unsaved-data question (a click into the chart-number box with typed orders) the grid
+// has the keys, and the box shows no text cursor of its own: the next keys go where the cursor is.
+TEST_F(ChartAfterWindows, AfterNoTheBoxShowsNoCursorAndTheGridHasTheKeys) {
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  SpreadView* view = w.ChtSpView[ChtGrid::Order];
+  Spread& order = *w.ChtSp[ChtGrid::Order];
+  ASSERT_TRUE(Grid_Click(view, 3, OrdCol::Code, Qt::LeftButton));
+  QCoreApplication::processEvents();
+  Type_Keys("640001");
+  Type_Key(Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(order.GetText(3, OrdCol::Code), "640001");
+  // the box without the focus paints one way
+  ASSERT_NE(QApplication::focusWidget(), w.ChtMask[0]);
+  ASSERT_EQ(Box_Looks(w.ChtMask[0]), 1);
+
+  script_->Answer(vbNo);
+  QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().contains("저장하지 않고 지우시겠습니까?"));
+  EXPECT_EQ(order.GetText(3, OrdCol::Code), "640001");
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), view) << QApplication::focusWidget()->objectName().toStdString();
+  EXPECT_FALSE(w.ChtMask[0]->hasFocus());
+  EXPECT_EQ(Box_Looks(w.ChtMask[0]), 1) << "the chart-number box blinks a text cursor without the keys";
+  // the keys typed now go to the grid, not to the box
+  const QString box = w.ChtMask[0]->Text();
+  Type_Key(Qt::Key_Down);
+  Type_Keys("7");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.ChtMask[0]->Text(), box);
 }
 
 }  // namespace

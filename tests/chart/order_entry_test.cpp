@@ -447,11 +447,14 @@ TEST_F(RoutineData, RoutineReferenceTakesOnlyTheDiagnosesAndDeletionAsks) {
   EXPECT_EQ(recalcs_, 1);
   Enter(ChtGrid::Order, 3, OrdCol::Code, QStringLiteral("**NONE"));
   EXPECT_EQ(O(3, OrdCol::Code), "");
+  // a routine that is not there is told
+  ASSERT_EQ(script_.Messages().size(), 1);
+  EXPECT_TRUE(script_.Messages()[0].contains(QStringLiteral("처방세트(Routine) 'NONE'가 없습니다."))) << script_.Messages()[0].toStdString();
 
   // with a patient open a code in the header row does nothing
   Enter(ChtGrid::Order, 1, OrdCol::Code, QStringLiteral("R1"));
   EXPECT_EQ(O(1, OrdCol::Code), "R1");
-  EXPECT_TRUE(script_.Messages().isEmpty());
+  EXPECT_EQ(script_.Messages().size(), 1);
 
   // Enter on a blanked routine code asks; Yes deletes the routine
   list.SetOperationMode(Spread::OperationModeNormal);

@@ -30,8 +30,8 @@ class PayConfirmKill : public WaitFixture {
     ASSERT_TRUE(Create_ListLog("c:\\qel\\db\\ListLog2024"));
     form_ = std::make_unique<PayForm>(pay_);
     form_->SetPersonMask(1, kDay);
-    QObject::connect(&pay_, &Spread::Change, [this](int col, int row) { PersonSpread_Change(*form_, 6, col, row); });
-    PayConfirm_Wire(pay_);
+    handler_ =
+        QObject::connect(&pay_, &Spread::Change, [this](int col, int row) { PersonSpread_Change(*form_, 6, col, row); });
   }
   void TearDown() override {
     MedAid_Services = {};
@@ -46,6 +46,7 @@ class PayConfirmKill : public WaitFixture {
   // the flag starts at 0 and every confirmation turns it and adds one audit row
   bool Agree(const QString& code) { return Flag(code) == Audits(code) % 2; }
   std::unique_ptr<PayForm> form_;
+  QMetaObject::Connection handler_;
   WaitGridHooks hooks_;
 };
 
@@ -146,6 +147,67 @@ TEST_F(PayConfirmKill, AMedicalAidConfirmationStoresAmountFlagAndAuditTogether) 
   EXPECT_EQ(Stored(ListDb(), "select SHPrice from list where code = '1007'", {}).toInt(), 1500);
   EXPECT_EQ(Audits("1007"), 1);
   EXPECT_EQ(pay_.GetText(row, PayCol::Amount), "1500");
+}
+
+// Whether or not the list's grid has the window's change handler behind it, a confirmation is one
+// save: with the audit log free the flag, the co-payment and the "C" row are all stored; with the log
+// held by another desk none of them, the grid shows what the list holds and the held log is named.
+// (Before, a list without the handler stored the flag not at all, or a co-payment in a write of its
+// own before the audit row.)
+TEST_F(PayConfirmKill, NoListWritesAConfirmationInTwoSaves) {
+  MedAid_Services.approvalOpen = [](const QString&, const QString&) {};
+  MedAid_Services.approvalCount = [](const QString&, const QString&) { return 0; };
+  MedAid_Services.messageItem = [](const QString&, const QString&, int) { return QString("1500"); };
+  struct Case {
+    bool handler;
+    const char* code;  // 1005 plain (flag 0 -> 1), 1007 medical aid (flag 1 -> 0, 1000 -> 1500)
+    bool logHeld;
+  };
+  const Case cases[] = {{true, "1005", false},  {true, "1005", true},  {true, "1007", false},  {true, "1007", true},
+                        {false, "1005", false}, {false, "1005", true}, {false, "1007", false}, {false, "1007", true}};
+  for (const Case& c : cases) {
+    const QString code = c.code;
+    SCOPED_TRACE(QString("%1 %2 %3").arg(c.handler ? "window's list" : "bare list", code,
+                                         c.logHeld ? "log held" : "log free")
+                     .toStdString());
+    auto list = Database::Open(ListDb(), Database::ReadWrite);
+    ASSERT_TRUE(list->Exec("update list set sw2 = 0, SHPrice = 3000 where code = '1005'"));
+    ASSERT_TRUE(list->Exec("update list set sw2 = 1, SHPrice = 1000, SPrice = 0 where code = '1007'"));
+    list.reset();
+    auto log = Database::Open("c:\\qel\\db\\ListLog2024.mdb", Database::ReadWrite);
+    ASSERT_TRUE(log->Exec("delete from ListLog"));
+    QObject::disconnect(handler_);
+    if (c.handler)
+      handler_ = QObject::connect(&pay_, &Spread::Change,
+                                  [this](int col, int row) { PersonSpread_Change(*form_, 6, col, row); });
+    if (c.logHeld) ASSERT_TRUE(log->Begin());  // another desk's write lock on the log
+    const qsizetype before = script_.Messages().size();
+    WaitList_Refresh(w);
+    const int row = PayRow(code);
+    ASSERT_GT(row, 0);
+    WaitGrids_Click(w, 6, PayCol::Mark, row, hooks_);
+    if (c.logHeld) log->Rollback();
+    log.reset();
+
+    const bool plain = code == "1005";
+    const int flag = Flag(code);
+    const int price = Stored(ListDb(), "select SHPrice from list where code = ?", {code}).toInt();
+    const QStringList shown = script_.Messages().mid(before);
+    if (!c.logHeld) {
+      EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
+      EXPECT_EQ(flag, plain ? 1 : 0);
+      EXPECT_EQ(price, plain ? 3000 : 1500);
+      EXPECT_EQ(Audits(code), 1);
+    } else {
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_TRUE(shown[0].contains("ListLog2024.mdb")) << shown[0].toStdString();
+      EXPECT_EQ(flag, plain ? 0 : 1);
+      EXPECT_EQ(price, plain ? 3000 : 1000);
+      EXPECT_EQ(Audits(code), 0);
+    }
+    EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), QString::number(flag));
+    EXPECT_EQ(pay_.GetText(row, PayCol::Amount), QString::number(price));
+  }
 }
 
 }  // namespace pay_confirm_kill

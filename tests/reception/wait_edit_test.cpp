@@ -22,6 +22,11 @@ class WaitEdit : public WaitFixture {
     QObject::connect(&pay_, &Spread::Change, [this](int col, int row) {
       changes << QStringLiteral("%1,%2,active %3").arg(col).arg(row).arg(pay_.ActiveRow());
     });
+    // every write of a visit row is counted, so a confirmation's second write would show
+    auto db = Database::Open(ListDb(), Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("create table row_writes (code text)") &&
+                db->Exec("create trigger row_written after update on list begin "
+                         "insert into row_writes values (new.code); end"));
     WaitList_Refresh(w);
   }
   void TearDown() override {
@@ -43,6 +48,9 @@ class WaitEdit : public WaitFixture {
                  .join(",");
     return out;
   }
+  int RowWrites(const QString& code) {
+    return Stored(ListDb(), "select count(*) from row_writes where code = ?", {code}).toInt();
+  }
   QStringList changes;
   WaitGridHooks hooks;
 };
@@ -53,23 +61,27 @@ TEST_F(WaitEdit, ConfirmingAPaymentTogglesTheFlagAndAudits) {
   EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "1");
   EXPECT_EQ(pay_.GetText(row, PayCol::Mark), Picture_Check);
   EXPECT_EQ(pay_.Format(row, 1).backColor, PayColor_Marked);
-  // the window's change handler runs for column 2 with the row active (it stores the flag)
-  EXPECT_EQ(changes, QStringList{QString("2,%1,active %1").arg(row)});
+  // the confirmation stores the flag with its audit row in one write of the row; the window's
+  // change handler, which would write the flag a second time, is not raised
+  EXPECT_EQ(Visit_Value("1005", "sw2").toInt(), 1);
+  EXPECT_EQ(RowWrites("1005"), 1);
+  EXPECT_TRUE(changes.isEmpty());
   EXPECT_EQ(Audit(), QStringList{"1005,20240305,C,I"});
   EXPECT_TRUE(timer_.isActive());
 
   WaitGrids_Click(w, 6, PayCol::Mark, row, hooks);
   EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "0");
   EXPECT_EQ(pay_.GetText(row, PayCol::Mark), Picture_UnCheck);
+  EXPECT_EQ(Visit_Value("1005", "sw2").toInt(), 0);
   EXPECT_EQ(Audit().size(), 2);
 
   // another column only marks the row; before 2007-07-01 column 2 only marks too
-  changes.clear();
   WaitGrids_Click(w, 6, PayCol::Amount, row, hooks);
   w.receptionDate = "20070630";
   WaitGrids_Click(w, 6, PayCol::Mark, row, hooks);
   EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "0");
-  EXPECT_TRUE(changes.isEmpty());
+  EXPECT_EQ(RowWrites("1005"), 2);
+  EXPECT_EQ(Audit().size(), 2);
 }
 
 TEST_F(WaitEdit, MedicalAidVisitTakesTheCoPaymentOfItsApproval) {
@@ -93,16 +105,19 @@ TEST_F(WaitEdit, MedicalAidVisitTakesTheCoPaymentOfItsApproval) {
   EXPECT_EQ(Visit_Value("1007", "SHPrice").toInt(), 1500);
   EXPECT_EQ(Visit_Value("1007", "SPrice").toInt(), 1500);
   EXPECT_EQ(Visit_Value("1007", "SHPrice_CH").toInt(), 1100);  // less the card part 400
-  EXPECT_EQ(changes.size(), 1);
+  EXPECT_EQ(RowWrites("1007"), 1);
 
   // approval found, same amount: the flag changes, so the row is written again
   approvals = 1;
   WaitGrids_Click(w, 6, PayCol::Mark, row, hooks);
   EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "1");
-  EXPECT_EQ(changes.size(), 2);
-  // nothing changed: nothing written
+  EXPECT_EQ(Visit_Value("1007", "sw2").toInt(), 1);
+  EXPECT_EQ(RowWrites("1007"), 2);
+  // nothing changed: the row is not written, the confirmation still audited
   WaitGrids_Click(w, 6, PayCol::Mark, row, hooks);
-  EXPECT_EQ(changes.size(), 2);
+  EXPECT_EQ(RowWrites("1007"), 2);
+  EXPECT_EQ(Audit().size(), 3);
+  EXPECT_TRUE(changes.isEmpty());
 
   // a message without the amount keeps the visit's amount
   approvals = 0;
@@ -127,12 +142,12 @@ TEST_F(WaitEdit, AFailedPriceStoreIsShownAndTheRowReadBack) {
   other->Rollback();
 
   EXPECT_EQ(opened, QStringList{QString("1007 ") + kDay});  // the approval window is asked first
-  ASSERT_EQ(script_.Messages().size(), 1);
-  EXPECT_TRUE(script_.Messages()[0].startsWith("c:\\qel\\db\\LIST2024.mdb 데이타베이스 확인"));
+  ASSERT_EQ(script_.Messages().size(), 1);  // the store's message naming the held file
+  EXPECT_TRUE(script_.Messages()[0].contains("c:\\qel\\db\\LIST2024.mdb")) << script_.Messages()[0].toStdString();
   EXPECT_EQ(pay_.GetText(row, PayCol::Amount), "1000");  // what the visit list holds
   EXPECT_EQ(pay_.GetText(row, PayCol::Sw2), "0");
   EXPECT_EQ(Visit_Value("1007", "SHPrice").toInt(), 1000);
-  EXPECT_TRUE(changes.isEmpty());
+  EXPECT_EQ(RowWrites("1007"), 0);
   EXPECT_TRUE(Audit().isEmpty());
   EXPECT_TRUE(timer_.isActive());
 

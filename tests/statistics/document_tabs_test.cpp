@@ -306,6 +306,54 @@ TEST_F(DocNotice, PatientsFromTheClaimDatabaseByInsurerAndStay) {
   EXPECT_EQ(Notice_Claims_Fill(ins_, pat_, "0803", 5), 1);
 }
 
+// A database the notices read that cannot be read is told naming the file, never taken for a month in
+// which nobody qualifies (the fills returned 0 without a word, and the window then said nobody had
+// the minimum of days).
+TEST_F(DocNotice, AnUnreadableDatabaseIsToldNamingIt) {
+  Slips("9002", 1, 4);
+  const QString chart = Tbl_DbChartPrefix + "0803.mdb", ask = Db_Ask + "0803.mdb";
+  const QByteArray damaged(4096, 'x');
+  FrmTbl1 w;
+  w.ComboDate[0]->setCurrentIndex(w.ComboDate[0]->findText("2008년"));
+  w.ComboDate[1]->setCurrentIndex(2);
+  w.TabTbl->setCurrentIndex(2);
+  w.TabTbl_Click();
+  ASSERT_EQ(w.SpTbl2[0]->MaxRows(), 1);
+  w.SpTbl2[0]->SetValue(1, 3, "1");
+  w.TxtDefDay->setText("3");
+  root_.WriteFile(chart, damaged);
+  {
+    Dialog_Script script;
+    w.Cmdmain[0]->click();
+    ASSERT_EQ(script.Messages().size(), 1) << script.Messages().join("\n").toStdString();
+    EXPECT_TRUE(script.Messages()[0].contains(chart)) << script.Messages()[0].toStdString();
+    EXPECT_FALSE(script.Messages()[0].contains("환자가 없습니다"));
+    EXPECT_EQ(w.SpTbl2[1]->MaxRows(), 0);
+  }
+
+  // each fill: the file it could not read named once, -1 for it
+  root_.WriteFile(ask, damaged);
+  const struct {
+    const char* what;
+    std::function<int()> fill;
+    QString file;
+  } cases[] = {
+      {"insurers of the claims", [&] { return Insurer_List_Fill(ins_, "0803", true); }, ask},
+      {"patients of the claims", [&] { return Notice_Claims_Fill(*w.SpTbl2[0], pat_, "0803", 3); }, ask},
+      {"patients of the chart", [&] { return Notice_Slip_Fill(*w.SpTbl2[0], pat_, "0803", 3); }, chart},
+  };
+  for (const auto& c : cases) {
+    Dialog_Script script;
+    EXPECT_EQ(c.fill(), -1) << c.what;
+    ASSERT_EQ(script.Messages().size(), 1) << c.what;
+    EXPECT_TRUE(script.Messages()[0].contains(c.file)) << c.what << ": " << script.Messages()[0].toStdString();
+  }
+  // a month without either database has no insurers, and that is no failure
+  Dialog_Script script;
+  EXPECT_EQ(Insurer_List_Fill(ins_, "0912", true), 0);
+  EXPECT_TRUE(script.Messages().isEmpty());
+}
+
 TEST_F(DocNotice, NoticeStatesTheSearchedMinimumAndPrintsOnePerNamedRow) {
   Slips("9002", 1, 4);
   FrmTbl1 w;
