@@ -42,6 +42,7 @@
 #include "reception/tool_menu.h"
 #include "rooms/frm_room.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/support/grid_mouse.h"
 
 namespace qel::test {
 namespace {
