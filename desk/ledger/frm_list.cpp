@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QAbstractItemView>
@@ -269,6 +270,23 @@ void frmList::Build() {
   YoungSu_Design3(*YoungSuSpread[3]);
   // the forms' long texts (address, notices, date line) read whole across their empty cells
   for (int i : {0, 3}) Form_KeepTextRuns(*YoungSuSpreadView[size_t(i)]);
+  // the simplified receipt whole in its view at this font: its period "yyyy-mm-dd~yyyy-mm-dd" in its
+  // cell and its amounts short of the edge; the confirmation beside it, wider than its view at any
+  // font and scrolled, gives up the room
+  {
+    Spread& g3 = *YoungSuSpread[3];
+    SpreadView* v3 = YoungSuSpreadView[3];
+    g3.SetColWidth(3, std::max(g3.ColWidth(3), Layout_CharsFor(*v3, QStringLiteral("0000-00-00~0000-00-00"))));
+    int cols = 0;
+    for (int c = 1; c <= g3.MaxCols(); ++c)
+      if (!v3->isColumnHidden(c - 1)) cols += v3->columnWidth(c - 1);
+    const int lack = cols + 2 * v3->frameWidth() + v3->verticalScrollBar()->sizeHint().width() - v3->width();
+    if (lack > 0) {
+      v3->setGeometry(v3->x() - lack, v3->y(), v3->width() + lack, v3->height());
+      YoungSuSpreadView[0]->resize(YoungSuSpreadView[0]->width() - lack, YoungSuSpreadView[0]->height());
+      FormatPanel[2]->move(FormatPanel[2]->x() - lack, FormatPanel[2]->y());
+    }
+  }
   ReceiptList_Design(*YoungSuSpread[2]);
   // the dates, "미수입금 현금" and "미수입금 카드" whole on screen; the print keeps them narrow
   // (receipt_print.cpp)

@@ -909,13 +909,23 @@ TEST_F(GridTitles, DeskCellsShowWhole) {
     ASSERT_FALSE(w.YoungSuSpread[0]->GetText(9, 2).isEmpty());
     EXPECT_EQ(Faults(Form_CutCells(w.YoungSuSpreadView[0])), "") << "the payment confirmation";
     EXPECT_EQ(Faults(Form_CutCells(w.YoungSuSpreadView[3])), "") << "the simplified receipt";
-    for (int i : {0, 3}) {
-      const SpreadView* v = w.YoungSuSpreadView[size_t(i)];
+    const auto columnsPx = [](const SpreadView* v) {
       int shown = 0;
       for (int c = 0; c < v->model()->columnCount(); ++c)
         if (!v->isColumnHidden(c)) shown += v->columnWidth(c);
-      seen << QStringLiteral("form %1: columns %2 px in a view of %3 px").arg(i).arg(shown).arg(v->viewport()->width());
-    }
+      return shown;
+    };
+    // the simplified receipt's amounts (column 5) inside its view, not under its edge
+    EXPECT_LE(columnsPx(w.YoungSuSpreadView[3]), w.YoungSuSpreadView[3]->viewport()->width()) << "the simplified receipt";
+    for (int i : {0, 3})
+      seen << QStringLiteral("form %1: columns %2 px in a view of %3 px").arg(i).arg(columnsPx(w.YoungSuSpreadView[size_t(i)])).arg(w.YoungSuSpreadView[size_t(i)]->viewport()->width());
+    // the period's total ("기간 합산 출력"): the period in the simplified receipt and the full receipt
+    w.YoungSuComBo->setCurrentIndex(1);
+    QTest::mouseClick(w.SSCommand9, Qt::LeftButton);  // "다시계산"
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.YoungSuSpread[3]->GetText(6, 3).contains(QLatin1Char('~'))) << w.YoungSuSpread[3]->GetText(6, 3).toStdString();
+    EXPECT_EQ(Faults(Form_CutCells(w.YoungSuSpreadView[3]) + Form_CutCells(w.SpysweView)), "") << "the period's total";
+    w.YoungSuComBo->setCurrentIndex(0);
     for (int t = 0; t < 3; ++t) {
       w.SSTab2->setCurrentIndex(t);
       QCoreApplication::processEvents();
