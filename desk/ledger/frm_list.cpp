@@ -271,12 +271,14 @@ void frmList::Build() {
   // the forms' long texts (address, notices, date line) read whole across their empty cells
   for (int i : {0, 3}) Form_KeepTextRuns(*YoungSuSpreadView[size_t(i)]);
   // the simplified receipt whole in its view at this font: its period "yyyy-mm-dd~yyyy-mm-dd" in its
-  // cell and its amounts short of the edge; the confirmation beside it, wider than its view at any
+  // cell, and its amounts short of the edge; the confirmation beside it, wider than its view at any
   // font and scrolled, gives up the room
   {
     Spread& g3 = *YoungSuSpread[3];
     SpreadView* v3 = YoungSuSpreadView[3];
-    g3.SetColWidth(3, std::max(g3.ColWidth(3), Layout_CharsFor(*v3, QStringLiteral("0000-00-00~0000-00-00"))));
+    // and the address's first line, 27 display bytes: at most thirteen syllables and a blank
+    for (const QString& widest : {QStringLiteral("0000-00-00~0000-00-00"), QString(13, QChar(0xAC00)) + QLatin1Char(' ')})
+      g3.SetColWidth(3, std::max(g3.ColWidth(3), Layout_CharsFor(*v3, widest)));
     int cols = 0;
     for (int c = 1; c <= g3.MaxCols(); ++c)
       if (!v3->isColumnHidden(c - 1)) cols += v3->columnWidth(c - 1);

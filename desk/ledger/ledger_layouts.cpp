@@ -83,7 +83,8 @@ int Layout_CellPixels(const SpreadView& view, const QString& text) {
   const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
   int widest = 0;
   for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
-  return widest + 2 * margin;
+  // a view that draws grid lines gives each cell its column less the line
+  return widest + 2 * margin + (view.showGrid() ? 1 : 0);
 }
 
 double Layout_CharsFor(const SpreadView& view, const QString& text) {

@@ -24,8 +24,8 @@ bool Ledger_LayoutFiles();
 // The width, in the grid's characters, of a column of `view` that shows `text` whole at the view's
 // font (the desk's grids size their date and label columns by the font they are shown in).
 double Layout_CharsFor(const SpreadView& view, const QString& text);
-// The pixels a cell of `view` needs to show `text` whole: the text at the view's font and the item's
-// margins on both sides.
+// The pixels a column of `view` needs to show `text` whole: the text at the view's font, the item's
+// margins on both sides and the grid line.
 int Layout_CellPixels(const SpreadView& view, const QString& text);
 // The width in pixels a push button needs to show its caption whole at its font and style.
 int Layout_ButtonWidth(const QPushButton& button);

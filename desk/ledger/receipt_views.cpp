@@ -65,10 +65,9 @@ void Form_RunTexts(SpreadView& v) {
   for (int r = 1; r <= g.MaxRows(); ++r) {
     if (v.isRowHidden(r - 1)) continue;
     for (int c = 1; c < g.MaxCols(); ++c) {
-      // its leading blanks are drawn, its trailing ones not seen
-      QString text = g.GetText(r, c);
-      while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-      if (text.isEmpty() || v.isColumnHidden(c - 1)) continue;
+      // measured whole, blanks and all: the view elides a text by its whole width
+      const QString text = g.GetText(r, c);
+      if (text.trimmed().isEmpty() || v.isColumnHidden(c - 1)) continue;
       const QModelIndex at = m->index(r - 1, c - 1);
       if (!(Qt::Alignment(m->data(at, Qt::TextAlignmentRole).toInt()) & Qt::AlignLeft)) continue;
       const QVariant own = m->data(at, Qt::FontRole);

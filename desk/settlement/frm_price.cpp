@@ -198,6 +198,11 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   for (int c = 1; c <= 5; ++c) Spms->SetColWidth(c, kSpmsWidths[c - 1]);
   SpmsView = new SpreadView(Spms, this);
   SpmsView->setObjectName(QStringLiteral("Spms"));
+  // at least as wide as the headings and the label at the window's font
+  for (int c = 1; c <= 5; ++c)
+    for (int r : {1, 2})
+      if (!Spms->GetText(r, c).isEmpty())
+        Spms->SetColWidth(c, std::max(Spms->ColWidth(c), Layout_CharsFor(*SpmsView, Spms->GetText(r, c))));
 
   PanelSbrdn = new QFrame(this);
   PanelSbrdn->setObjectName(QStringLiteral("PanelSbrdn"));

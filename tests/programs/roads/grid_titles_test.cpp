@@ -588,6 +588,9 @@ TEST_F(GridTitles, ViewerWindow) {
 TEST_F(GridTitles, SettlementWindow) {
   App_Build = AppBuild::Qel;
   Dialog_Script script;
+  // the programme deduction of the demo's setting 577 asks the chart's services
+  frmchart chart;
+  const HookTable hooks = ChartProgram_Hooks(chart);
   Spread history(500, 7), fee(120, 5);
   bool closeSw = false, sendMode = false;
   PriceChart pc;
@@ -767,9 +770,9 @@ QStringList Form_CutCells(const SpreadView* v) {
     for (int c = 1; c <= g.MaxCols(); ++c) {
       if (v->isColumnHidden(c - 1) || v->columnWidth(c - 1) <= 0) continue;
       const QModelIndex at = v->model()->index(r - 1, c - 1);
-      // a text's leading blanks are drawn with it (a form centres its headings so)
-      QString t = v->model()->data(at, Qt::DisplayRole).toString();
-      while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+      // measured blanks and all (a form centres its texts with them): the view elides a text by its
+      // whole width
+      const QString t = v->model()->data(at, Qt::DisplayRole).toString();
       if (t.trimmed().isEmpty()) continue;
       QFont f = v->font();
       const QVariant own = v->model()->data(at, Qt::FontRole);
