@@ -28,6 +28,8 @@
 #include "chart/frmchart.h"
 #include "chart/frm_dv2.h"
 #include "desk/card/frm_card.h"
+#include "desk/cashreceipt/frm_payment.h"
+#include "desk/cashreceipt/frm_payment_list.h"
 #include "desk/cashreceipt/frm_payment_table.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/settlement/frm_price.h"
@@ -953,6 +955,15 @@ TEST_F(GridTitles, DeskCellsShowWhole) {
     table.show();
     QCoreApplication::processEvents();
     seen << Cut_Captions(&table) << Form_CutCellsOf(&table);
+  }
+  {
+    Spread receipt(49, 8);
+    PaymentHost host;
+    host.grid = &receipt;
+    frmPaymentList list(host, [](const QDate&, int32_t) {});
+    list.show();
+    QCoreApplication::processEvents();
+    seen << Cut_Captions(&list) << Form_CutCellsOf(&list);
   }
   seen.removeDuplicates();
   std::cout << "desk cut captions and cells:\n" << Faults(seen) << "\n";
