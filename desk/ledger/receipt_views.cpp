@@ -71,7 +71,10 @@ void Form_RunTexts(SpreadView& v) {
       const QModelIndex at = m->index(r - 1, c - 1);
       if (!(Qt::Alignment(m->data(at, Qt::TextAlignmentRole).toInt()) & Qt::AlignLeft)) continue;
       const QVariant own = m->data(at, Qt::FontRole);
-      const int need = QFontMetrics(own.isValid() ? own.value<QFont>() : v.font()).horizontalAdvance(text) + margin;
+      // a text within a character of its cell's edge runs on too: a desktop's glyphs (a "■" from a
+      // fallback font) can lay it a little wider than measured, and the view then wraps it away
+      const QFontMetrics fm(own.isValid() ? own.value<QFont>() : v.font());
+      const int need = fm.horizontalAdvance(text) + margin + fm.averageCharWidth();
       int room = v.columnWidth(c - 1), last = c;
       while (room < need && last < g.MaxCols() && g.GetText(r, last + 1).trimmed().isEmpty() && !Ruled_Before(g, r, last + 1)) {
         ++last;
