@@ -14,9 +14,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QAbstractItemView>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "core/grid_helpers.h"
 #include "core/choice_dialogs.h"
@@ -199,6 +203,9 @@ void frmList::Build() {
   Place(SSCommand4, 8700, 60, 1000, 360);
   ListSpreadView[1]->setParent(p1);
   Ledger_Design(*ListSpread[1]);
+  // the visit dates "yyyy-mm-dd" whole at the font the ledger is shown in
+  ListSpread[1]->SetColWidth(LedCol::Date, std::max(ListSpread[1]->ColWidth(LedCol::Date),
+                                                    Layout_CharsFor(*ListSpreadView[1], QStringLiteral("0000-00-00"))));
   Place(ListSpreadView[1], 60, 1170, 15120, 8700);
 
   SSPanel1 = new QFrame(p1);
@@ -261,6 +268,27 @@ void frmList::Build() {
   }
   YoungSu_Design0(*YoungSuSpread[0]);
   YoungSu_Design3(*YoungSuSpread[3]);
+  // the forms' long texts (address, notices, date line) read whole across their empty cells
+  for (int i : {0, 3}) Form_KeepTextRuns(*YoungSuSpreadView[size_t(i)]);
+  // the simplified receipt whole in its view at this font: its period "yyyy-mm-dd~yyyy-mm-dd" in its
+  // cell, and its amounts short of the edge; the confirmation beside it, wider than its view at any
+  // font and scrolled, gives up the room
+  {
+    Spread& g3 = *YoungSuSpread[3];
+    SpreadView* v3 = YoungSuSpreadView[3];
+    // and the address's first line, 27 display bytes: at most thirteen syllables and a blank
+    for (const QString& widest : {QStringLiteral("0000-00-00~0000-00-00"), QString(13, QChar(0xAC00)) + QLatin1Char(' ')})
+      g3.SetColWidth(3, std::max(g3.ColWidth(3), Layout_CharsFor(*v3, widest)));
+    int cols = 0;
+    for (int c = 1; c <= g3.MaxCols(); ++c)
+      if (!v3->isColumnHidden(c - 1)) cols += v3->columnWidth(c - 1);
+    const int lack = cols + 2 * v3->frameWidth() + v3->verticalScrollBar()->sizeHint().width() - v3->width();
+    if (lack > 0) {
+      v3->setGeometry(v3->x() - lack, v3->y(), v3->width() + lack, v3->height());
+      YoungSuSpreadView[0]->resize(YoungSuSpreadView[0]->width() - lack, YoungSuSpreadView[0]->height());
+      FormatPanel[2]->move(FormatPanel[2]->x() - lack, FormatPanel[2]->y());
+    }
+  }
   ReceiptList_Design(*YoungSuSpread[2]);
   // the dates, "미수입금 현금" and "미수입금 카드" whole on screen; the print keeps them narrow
   // (receipt_print.cpp)
@@ -272,6 +300,17 @@ void frmList::Build() {
   grid(rp[2], QStringLiteral("Spyswe"), &Spyswe, &SpysweView);
   Place(SpysweView, 60, 60, 9600, 7600);
   YoungSu_Design4(*Spyswe);
+  // the heading "요양급여(①+②)" whole, and the first notice across the receipt's columns 2 to 8: the
+  // last column takes what they lack at this font
+  Spyswe->SetColWidth(5, std::max(Spyswe->ColWidth(5), Layout_CharsFor(*SpysweView, Spyswe->GetText(10, 5))));
+  {
+    int room = 0;
+    for (int c = 2; c <= Spyswe->MaxCols(); ++c) room += SpysweView->columnWidth(c - 1);
+    const int lack = Layout_CellPixels(*SpysweView, Spyswe->GetText(41, 2)) - room;
+    const int avg = std::max(SpysweView->fontMetrics().averageCharWidth(), 1);
+    if (lack > 0) Spyswe->SetColWidth(8, Spyswe->ColWidth(8) + std::ceil(2.0 * lack / avg) / 2);
+  }
+  Form_KeepTextRuns(*SpysweView);
   pnlYList = new QFrame(rp[2]);
   pnlYList->setObjectName(QStringLiteral("pnlYList"));
   Place(pnlYList, 9760, 900, 5200, 7605);
@@ -286,6 +325,25 @@ void frmList::Build() {
   for (int i = 0; i < 3; ++i) {
     Cmdys[size_t(i)] = Button(pnlYList, QStringLiteral("Cmdys_%1").arg(i), QString::fromUtf8(ys[i]));
     Place(Cmdys[size_t(i)], 2700 + i * 850, 0, 820, 330);
+  }
+  // "임의활용저장" whole: the three buttons laid from the panel's right edge, the short captions giving
+  // up room (down to their own) where the row would run into "OPEN"
+  {
+    std::array<int, 3> w{};
+    for (size_t i = 0; i < 3; ++i) w[i] = std::max(Cmdys[i]->width(), Layout_ButtonWidth(*Cmdys[i]));
+    const int gap = Px(30), left = Cmdopen->geometry().right() + 1 + gap, right = Px(5200);
+    int over = w[0] + w[1] + w[2] + 2 * gap - (right - left);
+    for (size_t i = 0; i < 2 && over > 0; ++i) {
+      const int give = std::min(i == 0 ? (over + 1) / 2 : over, w[i] - Layout_ButtonWidth(*Cmdys[i]));
+      w[i] -= std::max(give, 0);
+      over -= std::max(give, 0);
+    }
+    int x = right;
+    for (size_t i = 3; i-- > 0;) {
+      x -= w[i];
+      Cmdys[i]->setGeometry(x, Cmdys[i]->y(), w[i], Cmdys[i]->height());
+      x -= gap;
+    }
   }
   for (int i = 0; i < 2; ++i) {
     Dateys[size_t(i)] = Date_Box(pnlYList, QStringLiteral("Dateys_%1").arg(i),

@@ -2,8 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
 
 namespace qel {
@@ -69,6 +76,30 @@ bool Ledger_LayoutFiles() {
     ok = g.SaveToFile(ListSp_Path(f.n)) && ok;
   }
   return ok;
+}
+
+int Layout_CellPixels(const SpreadView& view, const QString& text) {
+  const QFontMetrics fm(view.font());
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+  // a view that draws grid lines gives each cell its column less the line
+  return widest + 2 * margin + (view.showGrid() ? 1 : 0);
+}
+
+double Layout_CharsFor(const SpreadView& view, const QString& text) {
+  // the view lays a column of w characters w average characters and 6 px wide; in half characters,
+  // so that the column's pixels never fall short of the text
+  return std::ceil(2.0 * (Layout_CellPixels(view, text) - 6) / std::max(view.fontMetrics().averageCharWidth(), 1)) / 2;
+}
+
+int Layout_ButtonWidth(const QPushButton& button) {
+  QStyleOptionButton o;
+  o.initFrom(&button);
+  o.text = button.text();
+  // the style draws the caption inside its contents rectangle: the rest of the width is its frame
+  const int frame = button.width() - button.style()->subElementRect(QStyle::SE_PushButtonContents, &o, &button).width();
+  return button.fontMetrics().horizontalAdvance(button.text()) + frame;
 }
 
 }  // namespace qel

@@ -1,6 +1,10 @@
 #include "desk/ledger/receipt_views.h"
 
+#include <QFontMetrics>
 #include <QLocale>
+#include <QPointer>
+#include <QStyle>
+#include <QTimer>
 
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -9,6 +13,7 @@
 #include "desk/ledger/visit_ledger.h"
 #include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/ui/vb_color.h"
 #include "platform/win/clock.h"
 #include "desk/desk_small.h"
@@ -47,7 +52,60 @@ void Line_Format(Spread& v, int row) {
   }
 }
 
+// A text's run stops at a ruled side, as on the printed form.
+bool Ruled_Before(const Spread& g, int row, int col) {
+  return (g.Format(row, col).border & Spread::BorderLeft) || (col > 1 && (g.Format(row, col - 1).border & Spread::BorderRight));
+}
+
+void Form_RunTexts(SpreadView& v) {
+  const Spread& g = *v.Sheet();
+  QAbstractItemModel* m = v.model();
+  v.clearSpans();
+  const int margin = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1);
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    if (v.isRowHidden(r - 1)) continue;
+    for (int c = 1; c < g.MaxCols(); ++c) {
+      // measured whole, blanks and all: the view elides a text by its whole width
+      const QString text = g.GetText(r, c);
+      if (text.trimmed().isEmpty() || v.isColumnHidden(c - 1)) continue;
+      const QModelIndex at = m->index(r - 1, c - 1);
+      if (!(Qt::Alignment(m->data(at, Qt::TextAlignmentRole).toInt()) & Qt::AlignLeft)) continue;
+      const QVariant own = m->data(at, Qt::FontRole);
+      // a text within a character of its cell's edge runs on too: a desktop's glyphs (a "■" from a
+      // fallback font) can lay it a little wider than measured, and the view then wraps it away
+      const QFontMetrics fm(own.isValid() ? own.value<QFont>() : v.font());
+      const int need = fm.horizontalAdvance(text) + margin + fm.averageCharWidth();
+      int room = v.columnWidth(c - 1), last = c;
+      while (room < need && last < g.MaxCols() && g.GetText(r, last + 1).trimmed().isEmpty() && !Ruled_Before(g, r, last + 1)) {
+        ++last;
+        if (!v.isColumnHidden(last - 1)) room += v.columnWidth(last - 1);
+      }
+      if (last > c) v.setSpan(r - 1, c - 1, 1, last - c + 1);
+      c = last;
+    }
+  }
+}
+
 }  // namespace
+
+void Form_KeepTextRuns(SpreadView& view) {
+  // once after a burst of changes (a fill writes hundreds of cells), before the view is painted
+  auto again = [v = QPointer<SpreadView>(&view)] {
+    if (!v || v->property("qelRunsPending").toBool()) return;
+    v->setProperty("qelRunsPending", true);
+    QTimer::singleShot(0, v, [v] {
+      if (!v) return;
+      v->setProperty("qelRunsPending", false);
+      Form_RunTexts(*v);
+    });
+  };
+  QAbstractItemModel* m = view.model();
+  QObject::connect(m, &QAbstractItemModel::dataChanged, &view, again);
+  QObject::connect(m, &QAbstractItemModel::modelReset, &view, again);
+  QObject::connect(m, &QAbstractItemModel::rowsInserted, &view, again);
+  QObject::connect(m, &QAbstractItemModel::rowsRemoved, &view, again);
+  Form_RunTexts(view);
+}
 
 void YoungSu_Design0(Spread& v) {
   v.Reset();

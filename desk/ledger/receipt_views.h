@@ -9,6 +9,7 @@
 namespace qel {
 
 class Spread;
+class SpreadView;
 
 // The templates as the window stores them: view 0 with 33 rows (lines 9 to 22, totals 23, business
 // block 24 to 27, notices 28 to 31), view 3 with 29 rows.
@@ -42,5 +43,10 @@ void NapIp_Sum(Spread& view0);
 void NapIp_Change(Spread& view0, int col, int row);
 // 현금 (row 13) of view 3 = 합계 (14) − 카드 (11) − 현금영수증 (12).
 void Gani_Recalc(Spread& view3);
+
+// Keeps the texts of a form's view running over the empty cells to their right, as the form's print
+// lays them: a left-aligned text wider than its cell spans the empty cells after it, up to a filled
+// or ruled one, after every change of the form.
+void Form_KeepTextRuns(SpreadView& view);
 
 }  // namespace qel

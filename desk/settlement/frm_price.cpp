@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/ini_files.h"
 #include "core/paths.h"
@@ -31,6 +32,7 @@
 #include "fee/calc_state.h"
 #include "fee/fee_grid.h"
 #include "fee/stmt_header.h"
+#include "desk/ledger/ledger_layouts.h"
 #include "desk/settlement/desk_rules.h"
 #include "desk/settlement/list_write.h"
 #include "fee/stmt_totals.h"
@@ -123,6 +125,21 @@ void Price_FitRight(frmPrice& w) {
   w.setFixedWidth(w.width() + extra);
 }
 
+// The help buttons ("약제비", "고혈압 당뇨") show their captions whole: their panel widens to the
+// left into the prescription button, which keeps room for its own caption; what that cannot give
+// the window does.
+void Price_FitHelp(frmPrice& w) {
+  int need = w.PnHelp->width();
+  for (const QPushButton* b : w.Button_GJ) need = std::max(need, Layout_ButtonWidth(*b));
+  const int extra = need - w.PnHelp->width();
+  if (extra <= 0) return;
+  const int give = std::clamp(w.SSPanel1->width() - Layout_ButtonWidth(*w.SSPanel1), 0, extra);
+  w.SSPanel1->resize(w.SSPanel1->width() - give, w.SSPanel1->height());
+  w.PnHelp->setGeometry(w.PnHelp->x() - give, w.PnHelp->y(), need, w.PnHelp->height());
+  for (QPushButton* b : w.Button_GJ) b->resize(need, b->height());
+  if (extra > give) w.setFixedWidth(w.width() + extra - give);
+}
+
 void Cells_Number(Spread& g, int row, int col, int row2, int col2) {
   g.SetBlockMode(true);
   g.SetRow(row);
@@ -161,6 +178,8 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   InPriceView = new SpreadView(InPriceSpread, this);
   InPriceView->setObjectName(QStringLiteral("InPriceSpread"));
   InPriceView->setGeometry(Px(90), Px(90), Px(2900), Px(3000));
+  // the payment history's dates "yyyy-mm-dd" whole at the window's font
+  InPriceSpread->SetColWidth(1, std::max(InPriceSpread->ColWidth(1), Layout_CharsFor(*InPriceView, QStringLiteral("0000-00-00"))));
 
   Spms = new Spread(3, 5, this);
   Spms->setObjectName(QStringLiteral("Spms"));
@@ -179,6 +198,11 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   for (int c = 1; c <= 5; ++c) Spms->SetColWidth(c, kSpmsWidths[c - 1]);
   SpmsView = new SpreadView(Spms, this);
   SpmsView->setObjectName(QStringLiteral("Spms"));
+  // at least as wide as the headings and the label at the window's font
+  for (int c = 1; c <= 5; ++c)
+    for (int r : {1, 2})
+      if (!Spms->GetText(r, c).isEmpty())
+        Spms->SetColWidth(c, std::max(Spms->ColWidth(c), Layout_CharsFor(*SpmsView, Spms->GetText(r, c))));
 
   PanelSbrdn = new QFrame(this);
   PanelSbrdn->setObjectName(QStringLiteral("PanelSbrdn"));
@@ -370,6 +394,7 @@ frmPrice::frmPrice(PriceChart& chart, QWidget* parent) : QDialog(parent), chart_
   // The window sees the keys first (key preview): Insert prints and saves, Esc saves.
   qApp->installEventFilter(this);
   Price_FitRight(*this);
+  Price_FitHelp(*this);
 
   Form_Load();
 }

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -25,6 +27,9 @@
 #include "core/frm_setting.h"
 #include "chart/frmchart.h"
 #include "chart/frm_dv2.h"
+#include "desk/card/frm_card.h"
+#include "desk/cashreceipt/frm_payment.h"
+#include "desk/cashreceipt/frm_payment_list.h"
 #include "desk/cashreceipt/frm_payment_table.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/settlement/frm_price.h"
@@ -585,6 +590,9 @@ TEST_F(GridTitles, ViewerWindow) {
 TEST_F(GridTitles, SettlementWindow) {
   App_Build = AppBuild::Qel;
   Dialog_Script script;
+  // the programme deduction of the demo's setting 577 asks the chart's services
+  frmchart chart;
+  const HookTable hooks = ChartProgram_Hooks(chart);
   Spread history(500, 7), fee(120, 5);
   bool closeSw = false, sendMode = false;
   PriceChart pc;
@@ -745,6 +753,220 @@ TEST_F(GridTitles, CellsShowWhole) {
   w.Visit_Dirty = false;
   program.script.Answer(vbNo);
   w.close();
+}
+
+
+// The cells of a shown grid whose text is drawn cut: wider than the room its cell (or the cells it
+// spans) leaves, or lying past the view's right edge where no scroll shows it whole.
+QStringList Form_CutCells(const SpreadView* v) {
+  QStringList cut;
+  if (!v->isVisible() || !v->Sheet()) return cut;
+  const Spread& g = *v->Sheet();
+  const int margin = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+  int shown = 0;
+  for (int c = 0; c < v->model()->columnCount(); ++c)
+    if (!v->isColumnHidden(c)) shown += v->columnWidth(c);
+  const bool scrolls = shown > v->viewport()->width() && v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    if (v->isRowHidden(r - 1)) continue;
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+      if (v->isColumnHidden(c - 1) || v->columnWidth(c - 1) <= 0) continue;
+      const QModelIndex at = v->model()->index(r - 1, c - 1);
+      // measured blanks and all (a form centres its texts with them): the view elides a text by its
+      // whole width
+      const QString t = v->model()->data(at, Qt::DisplayRole).toString();
+      if (t.trimmed().isEmpty()) continue;
+      QFont f = v->font();
+      const QVariant own = v->model()->data(at, Qt::FontRole);
+      if (own.isValid()) f = own.value<QFont>();
+      const QRect cell = v->visualRect(at);
+      const int need = QFontMetrics(f).horizontalAdvance(t) + margin;
+      if (need > cell.width())
+        cut << QStringLiteral("%1 %2,%3 \"%4\" %5 px in %6").arg(g.objectName()).arg(r).arg(c).arg(t).arg(need).arg(cell.width());
+      else if (!scrolls && cell.left() + v->horizontalScrollBar()->value() + cell.width() > v->viewport()->width())
+        cut << QStringLiteral("%1 %2,%3 \"%4\" past the view's edge").arg(g.objectName()).arg(r).arg(c).arg(t);
+    }
+  }
+  return cut;
+}
+
+// The captions of a window's shown buttons, check boxes and labels that are drawn cut: wider than the
+// room the style leaves for them inside the control, or taller than the control.
+QStringList Cut_Captions(const QWidget* window) {
+  QStringList cut;
+  for (const QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    QString text;
+    QRect room;
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+      QStyleOptionButton o;
+      o.initFrom(b);
+      o.text = b->text();
+      room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+      text = b->text();
+    } else if (const auto* k = qobject_cast<const QCheckBox*>(w)) {
+      QStyleOptionButton o;
+      o.initFrom(k);
+      o.text = k->text();
+      room = k->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, k);
+      text = k->text();
+    } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+      if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+      room = l->contentsRect();
+      text = l->text();
+    }
+    text = text.remove(QLatin1Char('&'));
+    if (text.trimmed().isEmpty()) continue;
+    const QFontMetrics fm(w->font());
+    int need = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) need = std::max(need, fm.horizontalAdvance(line));
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    const QString name = w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName();
+    if (need > room.width())
+      cut << QStringLiteral("%1 \"%2\" %3 px in %4").arg(name, text).arg(need).arg(room.width());
+    else if (fm.ascent() + fm.descent() > w->height() && lines == 1)
+      cut << QStringLiteral("%1 \"%2\" %3 px high in %4").arg(name, text).arg(fm.ascent() + fm.descent()).arg(w->height());
+  }
+  return cut;
+}
+
+// Every cut cell of a window's shown grids (Form_CutCells over each).
+QStringList Form_CutCellsOf(const QWidget* window) {
+  QStringList cut;
+  for (const SpreadView* v : window->findChildren<SpreadView*>())
+    if (!qobject_cast<const SpreadView*>(v->parentWidget())) cut << Form_CutCells(v);
+  return cut;
+}
+
+// The desk's windows as the cashier reads them on the demo: the settlement window's payment history
+// and its "고혈압 당뇨" button, the visit ledger's dates, the payment confirmation and the simplified
+// receipt, every caption and cell of the ledger's pages and of the settlement whole.
+TEST_F(GridTitles, DeskCellsShowWhole) {
+  App_Build = AppBuild::Qel;
+  Dialog_Script script;
+  ASSERT_TRUE(Load_Setup());
+  QStringList seen;
+  {
+    frmchart chart;
+    const HookTable hooks = ChartProgram_Hooks(chart);
+    Spread history(500, 7), fee(120, 5);
+    history.SetText(1, 1, QStringLiteral("2026-11-23"));
+    history.SetText(1, 3, QStringLiteral("12340"));
+    history.SetText(2, 1, QStringLiteral("2026-12-17"));
+    history.SetText(2, 3, QStringLiteral("3500"));
+    bool closeSw = false, sendMode = false;
+    PriceChart pc;
+    pc.ChartNo = "5";
+    pc.VisitDate = "20261217";
+    pc.Name = "김환자";
+    pc.VisitKind = 1;
+    pc.ConsultKind = 4;
+    pc.AgeText = "46.00";
+    pc.History = &history;
+    pc.FeeGrid = &fee;
+    pc.Close_Sw = &closeSw;
+    pc.SendMode = &sendMode;
+    Sum_Tot = 1234560;
+    Sum_Chung = 864190;
+    Sum_Bonin = 370370;
+    Sum_Bi = 40000;
+    frmPrice w(pc);
+    w.show();
+    w.Form_Activate();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.Button_GJ[1]->isVisible()) << "the demo's setting 577";
+    EXPECT_EQ(w.InPriceSpread->GetText(7, 1), "2026-12-17");
+    EXPECT_EQ(Faults(Form_CutCells(w.InPriceView)), "") << "the payment history";
+    EXPECT_EQ(Faults(Cut_Captions(&w)), "") << "the settlement window";
+    QTest::mouseClick(w.SSPanel1, Qt::LeftButton);  // "처방전"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Faults(Cut_Captions(&w)), "") << "with the prescription panel";
+    seen << Form_CutCellsOf(&w);
+    Sum_Tot = Sum_Chung = Sum_Bonin = Sum_Bi = 0;
+  }
+  {
+    Hand_Mode = 1;
+    Hand_ChartNo = "5";
+    Hand_Ymd = "20261217";
+    frmList w;
+    w.Form_Load();
+    w.show();
+    w.Form_Activate();
+    QCoreApplication::processEvents();
+    for (int t = 0; t < 4; ++t) {
+      w.SSTab1->setCurrentIndex(t);
+      QCoreApplication::processEvents();
+      seen << Cut_Captions(w.SSTab1->currentWidget());
+    }
+    w.SSTab1->setCurrentIndex(1);
+    w.StartComBoDay[1]->setDate(QDate(2026, 11, 1));
+    w.EndComBoDay[1]->setDate(QDate(2026, 12, 17));
+    QTest::mouseClick(w.ListCom[1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_GT(w.ListSpread[1]->MaxRows(), 2) << script.Messages().join("|").toStdString();
+    EXPECT_EQ(Faults(Shown_CutCells(w.ListSpreadView[1]->parentWidget()).filter(QRegularExpression("^ListSpread_1 ([3-9]|[1-9][0-9]+),1 "))), "")
+        << "the visit ledger's dates";
+    seen << Shown_CutCells(w.ListSpreadView[1]->parentWidget());
+    EXPECT_EQ(Faults(Cut_Captions(w.SSTab1->currentWidget())), "") << "the visit ledger's page";
+    QTest::mouseClick(w.SSCommand2, Qt::LeftButton);  // "영수증"
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.YoungSuSpreadView[0]->isVisible()) << script.Messages().join("|").toStdString();
+    ASSERT_FALSE(w.YoungSuSpread[0]->GetText(9, 2).isEmpty());
+    EXPECT_EQ(Faults(Form_CutCells(w.YoungSuSpreadView[0])), "") << "the payment confirmation";
+    EXPECT_EQ(Faults(Form_CutCells(w.YoungSuSpreadView[3])), "") << "the simplified receipt";
+    const auto columnsPx = [](const SpreadView* v) {
+      int shown = 0;
+      for (int c = 0; c < v->model()->columnCount(); ++c)
+        if (!v->isColumnHidden(c)) shown += v->columnWidth(c);
+      return shown;
+    };
+    // the simplified receipt's amounts (column 5) inside its view, not under its edge
+    EXPECT_LE(columnsPx(w.YoungSuSpreadView[3]), w.YoungSuSpreadView[3]->viewport()->width()) << "the simplified receipt";
+    for (int i : {0, 3})
+      seen << QStringLiteral("form %1: columns %2 px in a view of %3 px").arg(i).arg(columnsPx(w.YoungSuSpreadView[size_t(i)])).arg(w.YoungSuSpreadView[size_t(i)]->viewport()->width());
+    // the period's total ("기간 합산 출력"): the period in the simplified receipt and the full receipt
+    w.YoungSuComBo->setCurrentIndex(1);
+    QTest::mouseClick(w.SSCommand9, Qt::LeftButton);  // "다시계산"
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.YoungSuSpread[3]->GetText(6, 3).contains(QLatin1Char('~'))) << w.YoungSuSpread[3]->GetText(6, 3).toStdString();
+    EXPECT_EQ(Faults(Form_CutCells(w.YoungSuSpreadView[3]) + Form_CutCells(w.SpysweView)), "") << "the period's total";
+    w.YoungSuComBo->setCurrentIndex(0);
+    for (int t = 0; t < 3; ++t) {
+      w.SSTab2->setCurrentIndex(t);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Faults(Cut_Captions(w.SSTab2->currentWidget())), "") << "receipt tab " << t;
+      // the full receipt's headings and notices among them
+      EXPECT_EQ(Faults(Form_CutCellsOf(w.SSTab2->currentWidget())), "") << "receipt tab " << t;
+    }
+    Hand_Mode = 0;
+    Hand_ChartNo.clear();
+    Hand_Ymd.clear();
+    w.close();
+  }
+  // the card and cash-receipt windows the desk opens
+  {
+    FrmCard card;
+    card.show();
+    QCoreApplication::processEvents();
+    seen << Cut_Captions(&card) << Form_CutCellsOf(&card);
+  }
+  {
+    frmPaymentTable table;
+    table.show();
+    QCoreApplication::processEvents();
+    seen << Cut_Captions(&table) << Form_CutCellsOf(&table);
+  }
+  {
+    Spread receipt(49, 8);
+    PaymentHost host;
+    host.grid = &receipt;
+    frmPaymentList list(host, [](const QDate&, int32_t) {});
+    list.show();
+    QCoreApplication::processEvents();
+    seen << Cut_Captions(&list) << Form_CutCellsOf(&list);
+  }
+  seen.removeDuplicates();
+  std::cout << "desk cut captions and cells:\n" << Faults(seen) << "\n";
 }
 
 }  // namespace
