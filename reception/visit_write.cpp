@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "core/app_build.h"
+#include "core/joint_write.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/schema_steps.h"
@@ -369,60 +370,76 @@ int16_t Visit_Write(PersonForm& form, int16_t mode, const QString& ymd, const QS
   }
 
   Db_List = VisitList_Path(Left(date, 4));
-  const bool found = Find_Data(19, key, Db_List, 1);
-  if (!found && Data_Err.Failed()) {
-    // The row may be there: a save now would put a blank row over it.
-    Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
+  const QString log = auditJob.isEmpty() ? QString() : ListLog_File(date);
+  if (!log.isEmpty() && !Create_ListLog(log)) {
+    Msg_Box(log + QStringLiteral(".mdb") + kDbCheck);
     return 9;
   }
-
-  Rec_List.Key = key;
-  Rec_List.code = code;
-  Rec_List.YMD = date;
   const QString now = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
-  switch (mode) {
-    case 0:
-    case 4:
-      Rec_List.Id = Trim(form.PersonMask(2));
-      Rec_List.Nm = Trim(form.PersonText(0));
-      for (int i = 1; i <= 6; ++i) Rec_List.gb[i] = form.PersonCombo(i - 1);
-      if (!found && Trim(form.Person_FirstYmd()).isEmpty()) Rec_List.Nw = -1;
-      Rec_List.Tme = mode == 4 ? Left(time, 8) : now;
-      Rec_List.sw[1] = 1;
-      break;
-    case 1: {
-      Spread& family = form.PersonSpread(1);
-      const int row = family.ActiveRow();
-      Rec_List.Id = Family_Number(family.GetText(row, 2));
-      Rec_List.Nm = Trim(family.GetText(row, 1));
-      for (int i = 1; i <= 6; ++i) Rec_List.gb[i] = form.PersonCombo(i - 1);
-      if (Trim(family.GetText(row, 7)).isEmpty()) Rec_List.Nw = -1;
-      Rec_List.Tme = now;
-      Rec_List.sw[1] = 1;
-      break;
-    }
-    default:
-      break;
-  }
-
-  // The audit row goes first, in the visit row's transaction: both are written, or neither.
-  const QString log = auditJob.isEmpty() ? QString() : ListLog_File(date);
   int16_t result = 0;
-  if (log.isEmpty()) {
-    result = Save_Data(19, key, Db_List, 1);
-  } else if (!Create_ListLog(log)) {
-    Msg_Box(log + QStringLiteral(".mdb") + kDbCheck);
-    result = 9;
-  } else {
+  // The whole row is written back: what another program stored in it since the read (the chart's
+  // amounts, the desk's flags) would be lost, so the write goes on only over the row as it was read,
+  // and reads it again when someone wrote it in between.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    QVariantList before;
+    const bool readOk = Row_Values(Db_List, QStringLiteral("list"), QStringLiteral("Key"), key, &before);
+    const bool found = readOk && Find_Data(19, key, Db_List, 1);
+    if (!readOk || (!found && (Data_Err.Failed() || !before.isEmpty()))) {
+      // The row may be there: a save now would put a blank row over it.
+      Msg_Box(Db_List + QStringLiteral(" 데이타베이스 확인"));
+      return 9;
+    }
+
+    Rec_List.Key = key;
+    Rec_List.code = code;
+    Rec_List.YMD = date;
+    switch (mode) {
+      case 0:
+      case 4:
+        Rec_List.Id = Trim(form.PersonMask(2));
+        Rec_List.Nm = Trim(form.PersonText(0));
+        for (int i = 1; i <= 6; ++i) Rec_List.gb[i] = form.PersonCombo(i - 1);
+        if (!found && Trim(form.Person_FirstYmd()).isEmpty()) Rec_List.Nw = -1;
+        Rec_List.Tme = mode == 4 ? Left(time, 8) : now;
+        Rec_List.sw[1] = 1;
+        break;
+      case 1: {
+        Spread& family = form.PersonSpread(1);
+        const int row = family.ActiveRow();
+        Rec_List.Id = Family_Number(family.GetText(row, 2));
+        Rec_List.Nm = Trim(family.GetText(row, 1));
+        for (int i = 1; i <= 6; ++i) Rec_List.gb[i] = form.PersonCombo(i - 1);
+        if (Trim(family.GetText(row, 7)).isEmpty()) Rec_List.Nw = -1;
+        Rec_List.Tme = now;
+        Rec_List.sw[1] = 1;
+        break;
+      }
+      default:
+        break;
+    }
+
+    bool moved = false;
     std::vector<JointStep> steps;
-    steps.push_back(JointStep{log + QStringLiteral(".mdb"), 0, QString(), 1,
-                              [&](Database& db, const QString& schema, DbError* e) {
-                                return ListLog_Insert(db, schema, code, date, auditJob, e);
+    steps.push_back(JointStep{Db_List, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                                QVariantList stored;
+                                if (!Row_Values(db, schema + QStringLiteral(".list"), QStringLiteral("Key"), key,
+                                                &stored, e))
+                                  return false;
+                                moved = stored != before;
+                                return !moved;
                               }});
+    // The audit row is in the visit row's transaction: both are written, or neither.
+    if (!log.isEmpty())
+      steps.push_back(JointStep{log + QStringLiteral(".mdb"), 0, QString(), 1,
+                                [&](Database& db, const QString& schema, DbError* e) {
+                                  return ListLog_Insert(db, schema, code, date, auditJob, e);
+                                }});
     steps.push_back(JointStep{Db_List, 19, key, 1, {}});
     result = Save_Joint(steps);
-    if (result < 0) result = 9;
+    if (result != -1 || !moved) break;
+    result = 0;
   }
+  if (result < 0) result = 9;
   if (result > 0) {
     Msg_Box(Db_List + kDbCheck);
     return result;

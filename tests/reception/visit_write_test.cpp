@@ -14,6 +14,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/reception/visit_fixture.h"
+#include "tests/support/write_race.h"
 
 namespace qel::test {
 namespace {
@@ -158,6 +159,42 @@ TEST_F(VisitWriteTest, FailedReadStopsBeforeAnyWrite) {
   EXPECT_EQ(VisitCol("20240305", "1001", "SPrice").toInt(), 12000);
   EXPECT_EQ(VisitCol("20240305", "1001", "sw1").toInt(), 9);
   EXPECT_EQ(VisitCol("20240305", "1001", "sw2").toInt(), 70000);
+}
+
+// The registration writes the whole row back: a column another program stores in the row meanwhile
+// (the chart's amounts, here a count) must survive every registration of the same visit.
+TEST_F(VisitWriteTest, TwoDesksKeepWhatTheOtherStoredInTheVisitRow) {
+  AddVisit("20240305", "1001", {{"Nm", "보관된이름"}});
+  Data_CloseAll();
+  Write_Path p;
+  p.name = "visit row beside another program's column";
+  p.save = [&](Desk_Log& log, int desk, int k) {
+    log.Start(k);
+    bool ok;
+    if (desk == 1) {
+      ok = Visit_Write(form, 0, "20240305", "1001", "") == 0;
+    } else {
+      DbError e;
+      ok = Data_Transact(ListPath("2024"), [](Database& db, DbError* err) {
+        return db.Exec("UPDATE list SET tn4 = tn4 + 1 WHERE code = '1001'", {}, err);
+      }, &e);
+    }
+    if (ok) log.Ok(QString::number(desk) + "-" + QString::number(k), k);
+    else log.Refused(k);
+  };
+  int counted = 0;
+  p.check = [&](const QString&, int desk, int) {
+    counted += desk == 2;
+    return Held::Whole;
+  };
+  bool failed = true;
+  const Race_Tally t = Two_Desks(p, 200, root_->Local(QStringLiteral("c:\\qel")), &failed);
+  std::printf("visit row at two desks: %s; counted %d, stored %d\n", qPrintable(t.Text()), counted,
+              VisitCol("20240305", "1001", "tn4").toInt());
+  EXPECT_FALSE(failed);
+  EXPECT_GT(counted, 100);
+  EXPECT_EQ(VisitCol("20240305", "1001", "tn4").toInt(), counted);
+  EXPECT_EQ(VisitCol("20240305", "1001", "Nm").toString().trimmed(), "홍길동");
 }
 
 // ---- the dBASE mirror ---------------------------------------------------------------------
