@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QUdpSocket>
 
+#include "core/answer_fields.h"
 #include "core/text_width.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -113,22 +114,10 @@ bool Digits_Only(const QString& t) {
   return true;
 }
 
-// A text line the program wrote in code page 949: no control or format character, no byte the code
-// page could not read (U+FFFD, or a private-use stand-in such as 0xFF's), nothing it could not write back.
-bool Cp949_Clean(const QString& t) {
-  for (QChar c : t)
-    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-        c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
-        c.category() == QChar::Other_Surrogate || c.category() == QChar::Other_PrivateUse ||
-        c.category() == QChar::Other_NotAssigned || c == QChar::ReplacementCharacter)
-      return false;
-  return Cp949_Decode(Cp949_Encode(t)) == t;
-}
-
 // What a field shows in a message: its control characters as "?", and not the whole of a long one.
 QString Field_Shown(const QString& t) {
   QString s;
-  for (QChar c : t) s += Cp949_Clean(QString(c)) ? c : QLatin1Char('?');
+  for (QChar c : t) s += Answer_TextClean(QString(c)) ? c : QLatin1Char('?');
   return s.size() > 30 ? s.left(30) + QStringLiteral("…") : s;
 }
 
@@ -149,7 +138,7 @@ QString Nhic_AnswerDamage(const NhicAnswer& a) {
   // the card number: digits of the record's 15, or the medical-aid type (the number is then emptied)
   const QString card = Trim(a.Line(2));
   if (card.contains(QStringLiteral("1종")) || card.contains(QStringLiteral("2종"))) {
-    if (!Cp949_Clean(card) || Str_ByteLen(card) > 20)
+    if (!Answer_TextClean(card) || Str_ByteLen(card) > 20)
       return Answer_Refused(QStringLiteral("증번호"), card, QStringLiteral("가 올바르지 않아"));
   } else if (!Digits_Only(card) || card.size() > 15) {
     return Answer_Refused(QStringLiteral("증번호"), card, QStringLiteral("가 15자리 이내의 숫자가 아니어서"));
@@ -162,7 +151,7 @@ QString Nhic_AnswerDamage(const NhicAnswer& a) {
     const char* field;
   } texts[] = {{4, "가입자명"}, {5, "수진자명"}, {9, "사업장명"}};
   for (const auto& t : texts)
-    if (!Cp949_Clean(a.Line(t.line)))
+    if (!Answer_TextClean(a.Line(t.line)))
       return Msg_Lines(QStringLiteral("자격조회 응답의 ") + QString::fromUtf8(t.field) +
                        QStringLiteral("에 쓸 수 없는 문자가 있어 적용하지 않았습니다.[]다시 조회하세요."));
   // whose answer it is, and the number it puts on screen: without a whole number it cannot be told
@@ -176,7 +165,7 @@ QString Nhic_AnswerDamage(const NhicAnswer& a) {
   return QString();
 }
 
-bool Nhic_TextClean(const QString& text) { return Cp949_Clean(text); }
+bool Nhic_TextClean(const QString& text) { return Answer_TextClean(text); }
 
 QString Nhic_NameFit(const QString& line, bool* refused) {
   *refused = false;

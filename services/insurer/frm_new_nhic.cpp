@@ -26,7 +26,7 @@
 #include "reception/nhic_channel.h"
 #include "reception/person_checks.h"
 #include "reception/reception_globals.h"
-#include "services/insurer/answer_fields.h"
+#include "core/answer_fields.h"
 #include "services/insurer/medaid_forms.h"
 #include "services/insurer_lookups.h"
 #include "core/setting_names.h"
@@ -95,22 +95,22 @@ QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard, bool withNumb
   // the rest of what the windows show, compare or keep as the day's answer, to the day's file's widths
   const QString rest = Answer_FieldsDamage(
       QStringLiteral("자격조회 응답"),
-      {{"건강생활유지비 잔액", a.cfhcRem, FieldKind::Digits, 15},
-       {"요양기관기호", a.ykiho, FieldKind::Digits, 8},
-       {"선택기관기호1", a.ykiho1, FieldKind::Digits, 8},
-       {"선택기관기호2", a.ykiho2, FieldKind::Digits, 8},
-       {"선택기관기호3", a.ykiho3, FieldKind::Digits, 8},
-       {"선택기관기호4", a.ykiho4, FieldKind::Digits, 8},
-       {"선택기관이름1", a.yoyangNm1, FieldKind::Text, 50},
-       {"선택기관이름2", a.yoyangNm2, FieldKind::Text, 50},
-       {"선택기관이름3", a.yoyangNm3, FieldKind::Text, 50},
-       {"선택기관이름4", a.yoyangNm4, FieldKind::Text, 50},
-       {"출국여부", a.dprtYn, FieldKind::Code, 1},
-       {"장애인등록일", a.obstRegDt, FieldKind::Day, 8},
-       {"희귀난치성질환 등록", a.disRegPrson1, FieldKind::Text, 45},
-       {"산전진찰 등록", a.disRegPrson2, FieldKind::Text, 91},
-       {"차상위 등록", a.disRegPrson3, FieldKind::Text, 21},
-       {"중증암 등록", a.disRegPrson4, FieldKind::Text, 40}});
+      {{{"건강생활유지비 잔액", AnswerKind::Digits, 15}, a.cfhcRem},
+       {{"요양기관기호", AnswerKind::Digits, 8}, a.ykiho},
+       {{"선택기관기호1", AnswerKind::Digits, 8}, a.ykiho1},
+       {{"선택기관기호2", AnswerKind::Digits, 8}, a.ykiho2},
+       {{"선택기관기호3", AnswerKind::Digits, 8}, a.ykiho3},
+       {{"선택기관기호4", AnswerKind::Digits, 8}, a.ykiho4},
+       {{"선택기관이름1", AnswerKind::Text, 50}, a.yoyangNm1},
+       {{"선택기관이름2", AnswerKind::Text, 50}, a.yoyangNm2},
+       {{"선택기관이름3", AnswerKind::Text, 50}, a.yoyangNm3},
+       {{"선택기관이름4", AnswerKind::Text, 50}, a.yoyangNm4},
+       {{"출국여부", AnswerKind::Code, 1}, a.dprtYn},
+       {{"장애인등록일", AnswerKind::Ymd8, 8}, a.obstRegDt},
+       {{"희귀난치성질환 등록", AnswerKind::Text, 45}, a.disRegPrson1},
+       {{"산전진찰 등록", AnswerKind::Text, 91}, a.disRegPrson2},
+       {{"차상위 등록", AnswerKind::Text, 21}, a.disRegPrson3},
+       {{"중증암 등록", AnswerKind::Text, 40}, a.disRegPrson4}});
   if (rest.isEmpty()) return QString();
   return Msg_Lines(rest + QStringLiteral(" 적용하지 않았습니다.[]다시 조회하세요."));
 }

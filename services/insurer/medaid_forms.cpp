@@ -23,7 +23,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "reception/reception_globals.h"
-#include "services/insurer/answer_fields.h"
+#include "core/answer_fields.h"
 #include "services/insurer/frm_new_nhic.h"
 #include "services/insurer_lookups.h"
 #include "core/setting_names.h"
@@ -485,8 +485,8 @@ bool FrmMedicalNo::Eligibility_Check() {
     QString damage = M1_AnswerDamage(a, false, !asked);
     if (damage.isEmpty()) {
       damage = Answer_FieldsDamage(QStringLiteral("자격조회 응답"),
-                                   {{"조합기호", a.protAdminSym, FieldKind::Digits, 11},
-                                    {"수진자명", a.sujinjaJuminNm, FieldKind::Text, 40}});
+                                   {{{"조합기호", AnswerKind::Digits, 11}, a.protAdminSym},
+                                    {{"수진자명", AnswerKind::Text, 40}, a.sujinjaJuminNm}});
       if (!damage.isEmpty()) damage = Msg_Lines(damage + QStringLiteral(" 적용하지 않았습니다.[]다시 조회하세요."));
     }
     if (damage.isEmpty()) {
@@ -681,14 +681,14 @@ void FrmMedicalNo::Approval_Send() {
   }
   // the approval's fields to the approval file's widths; the confirmation number as the claim files carry it
   const QString damage = Answer_FieldsDamage(
-      QStringLiteral("승인 응답"), {{"진료확인번호", ans.cfhcCfrNo, FieldKind::Code, 23, false},
-                                    {"승인구분", ans.admType, FieldKind::Code, 2},
-                                    {"본인일부부담금", ans.selfPartBrdnAmt, FieldKind::Digits, 15},
-                                    {"건강생활유지비 청구액", ans.cfhcDmdAmt, FieldKind::Digits, 15},
-                                    {"건강생활유지비 잔액", ans.cfhcRem, FieldKind::Digits, 15},
-                                    {"요양기관기호", ans.ykiho, FieldKind::Digits, 8},
-                                    {"응답코드", ans.messageCode, FieldKind::Code, 10},
-                                    {"메시지", ans.message, FieldKind::Text, 255}});
+      QStringLiteral("승인 응답"), {{{"진료확인번호", AnswerKind::Code, 23, false, true}, ans.cfhcCfrNo},
+                                    {{"승인구분", AnswerKind::Code, 2}, ans.admType},
+                                    {{"본인일부부담금", AnswerKind::Digits, 15}, ans.selfPartBrdnAmt},
+                                    {{"건강생활유지비 청구액", AnswerKind::Digits, 15}, ans.cfhcDmdAmt},
+                                    {{"건강생활유지비 잔액", AnswerKind::Digits, 15}, ans.cfhcRem},
+                                    {{"요양기관기호", AnswerKind::Digits, 8}, ans.ykiho},
+                                    {{"응답코드", AnswerKind::Code, 10}, ans.messageCode},
+                                    {{"메시지", AnswerKind::Text, 255}, ans.message}});
   if (!damage.isEmpty()) {
     Msg_Box(damage + QStringLiteral(" 승인기록을 저장하지 않았습니다.\r\n\r\n") +
                 QStringLiteral("이 진료에는 저장된 승인내역이 없습니다. 진료확인번호를 다시 요청하거나 ARS로 승인하십시오."),
