@@ -927,7 +927,7 @@ TEST_F(SpreadViewTest, CutTextShowsWholeInTheTooltip) {
 }
 
 // The text's room is the cell less its 1 px grid line and the margins: a text as wide as the column
-// less the margins alone is cut by that line and shows its tooltip.
+// less the margins alone is cut by that line and shows its tooltip; a cell spanning columns has their room.
 TEST_F(SpreadViewTest, CutTextCountsTheGridLine) {
   const QString text = QStringLiteral("2026-12-18");
   grid->SetText(1, 1, text);
@@ -944,6 +944,14 @@ TEST_F(SpreadViewTest, CutTextCountsTheGridLine) {
     view.setColumnWidth(0, c.width);
     EXPECT_EQ(m->data(m->index(0, 0), Qt::ToolTipRole).isValid(), c.cut) << c.grid << " " << c.width;
   }
+  // a cell spanning two columns has the room of both
+  view.setShowGrid(true);
+  view.setColumnWidth(0, need / 2);
+  view.setColumnWidth(1, need / 2 + 4);
+  EXPECT_TRUE(m->data(m->index(0, 0), Qt::ToolTipRole).isValid());
+  view.setSpan(0, 0, 1, 2);
+  EXPECT_FALSE(m->data(m->index(0, 0), Qt::ToolTipRole).isValid());
+  view.clearSpans();
 }
 
 TEST_F(SpreadViewTest, ButtonAndCheckCells) {
