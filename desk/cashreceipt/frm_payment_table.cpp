@@ -79,6 +79,18 @@ frmPaymentTable::frmPaymentTable(QWidget* centreOn, bool drg, QWidget* parent) :
     g.SetCol(c);
     g.SetTypeHAlign(Spread::AlignRight);
   }
+  // each heading of row 1 over its pair of columns, whole and centred there
+  for (int c = 2; c <= 8; c += 2) {
+    spPaymentView->setSpan(0, c - 1, 1, 2);
+    for (int r = 1; r <= 2; ++r) {
+      g.SetRow(r);
+      g.SetCol(c);
+      g.SetTypeHAlign(Spread::AlignCenter);
+    }
+    g.SetRow(2);
+    g.SetCol(c + 1);
+    g.SetTypeHAlign(Spread::AlignCenter);
+  }
   g.SetOperationMode(Spread::OperationModeReadOnly);
 
   // the load: the lists, the place, the current month

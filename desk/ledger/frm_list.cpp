@@ -468,7 +468,9 @@ void frmList::Build() {
   Spread* res = ListSpread[2];
   connect(res, &Spread::Change, this, [this](int col, int row) { ListSpread2_Change(col, row); });
   connect(res, &Spread::KeyDown, this, [this, res](int& key, int) {
-    if (key == vbKeyReturn && res->OperationMode() == Spread::OperationModeNormal) ListSpread2_Enter();
+    if (key != vbKeyReturn || res->OperationMode() != Spread::OperationModeNormal) return;
+    key = 0;  // spent here: not on to the window's default button, whose query would drop the row
+    ListSpread2_Enter();
   });
   connect(res, &Spread::Click, this, [this](int, int row) {
     if (row == 0) ListSpread2_HeaderClick();
@@ -797,6 +799,9 @@ void frmList::ListSpread2_Enter() {
   const int row = g.ActiveRow(), col = g.ActiveCol();
   if (row < 1) return;
   saving_ = true;
+  // Enter's KeyDown comes before the editor's commit: the typed text goes into the cell first, so
+  // that only a cell left empty is filled and the row is saved once with what was typed
+  if (g.IsEditMode()) g.SetEditMode(false);
   if (col == 1 && Trim(g.GetText(row, 1)).isEmpty()) g.SetText(row, 1, Clock_Today().toString(QStringLiteral("yyyy-MM-dd")));
   if (col == 4 && Trim(g.GetText(row, 4)).isEmpty()) g.SetText(row, 4, Clock_Now().toString(QStringLiteral("HH:mm:ss")));
   saving_ = false;
@@ -1089,7 +1094,9 @@ void frmList::Cmdys_Click(int index) {
 }
 
 void frmList::Spyswe_KeyDown(int keyCode) {
-  if (keyCode == vbKeyReturn && Spyswe->ActiveCol() == 3) ItemCaption_Save(*Spyswe, Spyswe->ActiveRow());
+  if (keyCode != vbKeyReturn || Spyswe->ActiveCol() != 3) return;
+  if (Spyswe->IsEditMode()) Spyswe->SetEditMode(false);  // the typed caption into the cell before it is stored
+  ItemCaption_Save(*Spyswe, Spyswe->ActiveRow());
 }
 
 void frmList::Spyswe_EditMode() { PrintSpread22_soge_list(*Spyswe, 0, *YoungSuSpread[3]); }

@@ -557,9 +557,10 @@ QVariant SpreadView::CutText(int row, int col) const {
   QFont font = this->font();
   const QVariant own = model_->data(model_->index(row - 1, col - 1), Qt::FontRole);
   if (own.isValid()) font = own.value<QFont>();
-  // the room the delegate leaves for the text: the column less the item's margins on both sides
+  // the room the delegate leaves for the text: the cell as drawn (less its grid line, over the
+  // columns it spans) less the item's margins
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  const int room = columnWidth(col - 1) - 2 * margin;
+  const int room = visualRect(model_->index(row - 1, col - 1)).width() - 2 * margin;
   const QFontMetrics metrics(font);
   int widest = 0;
   for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));

@@ -28,6 +28,7 @@
 #include "core/choice_dialogs.h"
 #include "tests/desk/ledger_fixture.h"
 #include "tests/support/grid_mouse.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 
@@ -253,6 +254,34 @@ TEST_F(FrmListTest, ReceiptButtonSwitchesToTheViewsOfTheListedPatient) {
   w.PriceText[0]->clear();
   w.SSCommand2_Click();
   EXPECT_TRUE(w.SSPanel1->isHidden());
+}
+
+// An item caption typed into the full receipt and Enter is stored as typed (Enter's KeyDown comes
+// before the editor's commit: the caption the cell held before was stored).
+TEST_F(FrmListTest, ATypedItemCaptionIsStoredOnEnter) {
+  Hand_ChartNo = "100";
+  frmList w;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.Form_Activate();
+  QTest::mouseClick(w.SSCommand2, Qt::LeftButton);  // "영수증"
+  w.SSTab2->setCurrentIndex(2);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w.SpysweView->isVisible());
+  Spread& g = *w.Spyswe;
+  g.SetOperationMode(Spread::OperationModeNormal);
+  g.SetRow(12);
+  g.SetCol(3);
+  g.SetLock(false);
+  const QString before = g.GetText(12, 3);
+  ASSERT_TRUE(Grid_Click(w.SpysweView, 12, 3, Qt::LeftButton));
+  Type_Keys("XRAY");
+  ASSERT_TRUE(g.IsEditMode()) << before.toStdString();
+  Type_Key(Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !g.IsEditMode(); }, 5000));
+  EXPECT_EQ(ChartIni_Get(QStringLiteral("영수증항목"), QStringLiteral("2"), "none"), "XRAY");
+  w.close();
 }
 
 TEST_F(FrmListTest, SavedReceiptsOfTheReceiptPanelListOpenAndDelete) {

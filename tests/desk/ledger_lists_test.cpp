@@ -287,6 +287,57 @@ TEST_F(LedgerListsTest, ReservationRowsSaveAtOnceAndStayOneReservation) {
   EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
 }
 
+// A date or time typed into an empty reservation cell and Enter: the typed value is kept and saved
+// (Enter's KeyDown comes before the editor's commit; the cell was read empty and filled with today or
+// now); an empty cell left by Enter still gets today or now.
+TEST_F(LedgerListsTest, ATypedDateOrTimeIsKeptOnEnter) {
+  Patient("700", "김예약");
+  Patient("701", "이예약");
+  Hand_Mode = 2;
+  frmList w;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  SpreadView* view = w.ListSpreadView[2];
+  ASSERT_TRUE(Grid_Click(view, 0, 1, Qt::LeftButton));
+  ASSERT_EQ(g.OperationMode(), Spread::OperationModeNormal);
+  auto typeEnter = [&](int row, int col, const QString& text) {
+    ASSERT_TRUE(Grid_Click(view, row, col, Qt::LeftButton));
+    if (!text.isEmpty()) {
+      Type_Keys(text);
+      ASSERT_TRUE(g.IsEditMode()) << Focus_Name().toStdString();
+    }
+    Type_Key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.IsEditMode(); }, 5000));
+  };
+  struct Case {
+    int row;
+    QString date, time;      // typed; empty: Enter on the empty cell
+    QString key, tme;        // stored
+  } cases[] = {
+      {1, "2026-12-24", "09:15", "20261224700", "09:15"},
+      {2, "", "", "20261217701", "10:00:00"},
+  };
+  const QStringList codes = {"700", "701"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    typeEnter(c.row, 1, c.date);
+    EXPECT_EQ(g.GetText(c.row, 1), c.date.isEmpty() ? QString("2026-12-17") : c.date);
+    typeEnter(c.row, 2, codes[c.row - 1]);
+    typeEnter(c.row, 4, c.time);
+    EXPECT_EQ(g.GetText(c.row, 4).left(c.tme.size()), c.tme);
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    EXPECT_EQ(db->Scalar("SELECT Key FROM reserve WHERE code = ?", {codes[c.row - 1]}).toString().trimmed(), c.key);
+    EXPECT_EQ(db->Scalar("SELECT Tme FROM reserve WHERE code = ?", {codes[c.row - 1]}).toString().trimmed().left(c.tme.size()),
+              c.tme);
+  }
+  EXPECT_EQ(Reservations(), 2);
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+  w.close();
+}
+
 TEST_F(LedgerListsTest, ReservationQueryDeleteAndTheRoomMessage) {
   QUdpSocket rx;
   ASSERT_TRUE(rx.bind(QHostAddress("127.0.0.1"), 0));

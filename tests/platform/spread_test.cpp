@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QDropEvent>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "platform/ui/spread.h"
@@ -922,6 +924,34 @@ TEST_F(SpreadViewTest, CutTextShowsWholeInTheTooltip) {
   EXPECT_FALSE(m->data(m->index(1, 0), Qt::ToolTipRole).isValid());
   grid->SetColWidth(1, 60);
   EXPECT_FALSE(m->data(m->index(0, 0), Qt::ToolTipRole).isValid());
+}
+
+// The text's room is the cell less its 1 px grid line and the margins: a text as wide as the column
+// less the margins alone is cut by that line and shows its tooltip; a cell spanning columns has their room.
+TEST_F(SpreadViewTest, CutTextCountsTheGridLine) {
+  const QString text = QStringLiteral("2026-12-18");
+  grid->SetText(1, 1, text);
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  const int need = QFontMetrics(view.font()).horizontalAdvance(text) + 2 * margin;
+  const QAbstractItemModel* m = view.model();
+  struct Case {
+    bool grid;
+    int width;
+    bool cut;
+  } cases[] = {{true, need, true}, {true, need + 1, false}, {false, need, false}, {false, need - 1, true}};
+  for (const Case& c : cases) {
+    view.setShowGrid(c.grid);
+    view.setColumnWidth(0, c.width);
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::ToolTipRole).isValid(), c.cut) << c.grid << " " << c.width;
+  }
+  // a cell spanning two columns has the room of both
+  view.setShowGrid(true);
+  view.setColumnWidth(0, need / 2);
+  view.setColumnWidth(1, need / 2 + 4);
+  EXPECT_TRUE(m->data(m->index(0, 0), Qt::ToolTipRole).isValid());
+  view.setSpan(0, 0, 1, 2);
+  EXPECT_FALSE(m->data(m->index(0, 0), Qt::ToolTipRole).isValid());
+  view.clearSpans();
 }
 
 TEST_F(SpreadViewTest, ButtonAndCheckCells) {

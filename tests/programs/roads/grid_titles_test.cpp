@@ -954,6 +954,8 @@ TEST_F(GridTitles, DeskCellsShowWhole) {
     frmPaymentTable table;
     table.show();
     QCoreApplication::processEvents();
+    // the month table's headings, each over its pair of columns
+    EXPECT_EQ(Faults(Form_CutCells(table.spPaymentView)), "") << "the cash-receipt month table";
     seen << Cut_Captions(&table) << Form_CutCellsOf(&table);
   }
   {
