@@ -414,6 +414,23 @@ void Reserve_TellAtEditEnd(Spread& g, int row, int col, int cell, const QString&
   wait->setProperty("text", text);
 }
 
+// Writes the stored shape of a typed time back into its cell; while the cell's editor is still open
+// (the change comes before the edit ends) it is written when the edit ends, if the cell still holds
+// what was typed.
+void Reserve_ShowTime(Spread& g, int row, const QString& typed, const QString& time) {
+  if (!g.IsEditMode()) {
+    g.SetText(row, 4, time);
+    return;
+  }
+  auto* wait = new QObject(&g);
+  QObject::connect(&g, &Spread::EditMode, wait, [&g, wait, row, typed, time](int, int, int mode, bool) {
+    if (mode != 0) return;
+    wait->deleteLater();
+    QObject::disconnect(&g, nullptr, wait, nullptr);
+    if (Trim(g.GetText(row, 4)) == typed) g.SetText(row, 4, time);
+  });
+}
+
 }  // namespace
 
 ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
@@ -462,7 +479,7 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
     else Reserve_TellName(g, row, col, 4, typedTime, text);
     return ReserveSave::Failed;
   }
-  if (time != typedTime && !g.IsEditMode()) g.SetText(row, 4, time);
+  if (time != typedTime) Reserve_ShowTime(g, row, typedTime, time);
   if (col != 2 && g.property(kReserveTold).toString().startsWith(QString::number(row) + QLatin1Char('\t')))
     g.setProperty(kReserveTold, QVariant());
   if (d.size() != 8 || c.isEmpty()) return ReserveSave::Nothing;

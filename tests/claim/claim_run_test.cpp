@@ -485,7 +485,9 @@ TEST_F(ClaimRunTest, FailingStatementIsListedAndLeavesNoRows) {
   EXPECT_FALSE(Head("0^1^00003", "Key").isNull());
   EXPECT_EQ(printer_->calls.size(), 2);
   EXPECT_TRUE(Message().startsWith("완료!"));
-  EXPECT_TRUE(Message().contains("2행 BAD : Ask_Write")) << Message().toStdString();
+  // what failed, in the clerk's words and naming the file, never the routine's name
+  EXPECT_TRUE(Message().contains("2행 BAD : 명세서를 청구자료 " + Ask_WorkDb + "에 쓰지 못했습니다")) << Message().toStdString();
+  EXPECT_FALSE(Message().contains("Ask_Write")) << Message().toStdString();
 }
 
 // A line whose price starts only after the visit date is never claimed at that later price: the
