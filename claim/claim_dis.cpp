@@ -143,7 +143,7 @@ void AskDis_DayRows(frmAskInf& w) {
   if (dates.isEmpty() || !there) return;
   // the day rows of a copy that is there but unread are no "no diagnoses": the run lists the statement
   const auto failed = [&](const DbError& e) {
-    if (run.failedStep.isEmpty()) run.failedStep = QStringLiteral("AskDis_DayRows ") + path + QStringLiteral(": ") + e.text;
+    if (run.failedStep.isEmpty()) run.failedStep = QStringLiteral("진료일별 상병을 읽지 못했습니다 ") + path + QStringLiteral(": ") + e.text;
   };
   DbError e;
   auto db = Database::Open(path, Database::ReadOnly, &e);

@@ -84,7 +84,7 @@ void Marked_Prescription(const QString& date, const QString& chartNo, JungsinPas
   if (!there) return;
   // a copy that is there but unread is no "no prescription": the statement would lose its days
   const auto failed = [&](const DbError& e) {
-    if (p.error.isEmpty()) p.error = QStringLiteral("Marked_Prescription ") + path + QStringLiteral(": ") + e.text;
+    if (p.error.isEmpty()) p.error = QStringLiteral("처방 기록을 읽지 못했습니다 ") + path + QStringLiteral(": ") + e.text;
   };
   DbError e;
   auto db = Database::Open(path, Database::ReadOnly, &e);
@@ -180,7 +180,7 @@ void Pass_Day(const QString& date, const QString& chartNo, bool stay, int rule35
   p.billing += dayCount != 0 ? dayCount : 1;
   QString why;
   const bool exempt = !M3_TjCode(chartNo, yyyymm + Js_Two(day), &why).isEmpty();
-  if (!why.isEmpty() && p.error.isEmpty()) p.error = QStringLiteral("M3_TjCode ") + why;
+  if (!why.isEmpty() && p.error.isEmpty()) p.error = QStringLiteral("정신과 정액 승인 기록을 읽지 못했습니다 ") + why;
   if (exempt)
     ++p.exempt;
   else if (drugLine)

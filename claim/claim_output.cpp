@@ -190,11 +190,12 @@ bool ClaimOutput_Statement(frmAskInf& w, int16_t list, int row, QString* step) {
     else --o.Grp_OutStatements;
     Edi_GroupTotals.inCount = o.Grp_InStatements;
     Edi_GroupTotals.outCount = o.Grp_OutStatements;
-    // the writer that refused it, named as the run's summary lists failed steps
-    const QString writer = !f.edi ? (f.Psychiatric() ? QStringLiteral("Jungsin_Write ") : QStringLiteral("Disk_Write "))
-                           : f.sanje            ? QStringLiteral("Sanje_Write ")
-                           : f.Psychiatric()    ? QStringLiteral("Jungsin_Write ")
-                                                : QStringLiteral("Edi_Write ");
+    // the file that refused it, told in the run's summary before the writer's reason
+    const QString writer = !f.edi ? (f.Psychiatric() ? QStringLiteral("정신과 정액 청구파일에 쓰지 못했습니다: ")
+                                                     : QStringLiteral("디스켓 청구파일에 쓰지 못했습니다: "))
+                           : f.sanje         ? QStringLiteral("산재 EDI 청구파일에 쓰지 못했습니다: ")
+                           : f.Psychiatric() ? QStringLiteral("정신과 정액 청구파일에 쓰지 못했습니다: ")
+                                             : QStringLiteral("EDI 청구파일에 쓰지 못했습니다: ");
     if (step) *step = writer + (w.RecordGrids ? w.RecordGrids->Record_Refused : QString());
   }
   return ok;

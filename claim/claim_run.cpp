@@ -239,7 +239,7 @@ void Line_Load(ClaimRun& run, LineLoad& ld, const SlipRecord& page, int i, const
     QString why;
     const QString night = Tj_NightTime(run.chartNo, visitDate, i, QStringLiteral("simyatime"), code, &why);
     // unread is no "no night time": the statement is listed, not written without it
-    if (!why.isEmpty() && run.failedStep.isEmpty()) run.failedStep = QStringLiteral("Tj_NightTime ") + why;
+    if (!why.isEmpty() && run.failedStep.isEmpty()) run.failedStep = QStringLiteral("야간 진료시간을 읽지 못했습니다 ") + why;
     if (!night.isEmpty()) yb = Left(Left(yb, 5).leftJustified(5, ' ') + QStringLiteral("-") + night, 10);
   }
   e.yb[n] = yb;
@@ -329,7 +329,7 @@ bool Stmt_PageFind(const QString& key, const QString& db) {
 bool Visit_Price(frmAskInf& w, ClaimRun& run, const QString& date, const QString& admission, int16_t gb1, int16_t gb2,
                  int16_t gb3, int16_t gb4) {
   if (!Visit_Prepare(date)) {
-    run.failedStep = QStringLiteral("Visit_Prepare ") + date;
+    run.failedStep = QStringLiteral("진료일 %1의 처방을 읽지 못했습니다").arg(Date_Plain(date));
     return false;
   }
   Calc_Mode = 3;
@@ -824,7 +824,7 @@ bool Stmt_Store(frmAskInf& w, const QString& ownKey, int16_t category, int lines
   };
   std::shared_ptr<Database> db = run.workDb;
   if (!db) db = std::shared_ptr<Database>(Database::Open(Ask_WorkDb, Database::ReadWrite, &err));
-  if (!db) return failed(QStringLiteral("open"));
+  if (!db) return failed(QStringLiteral("청구자료 ") + Ask_WorkDb + QStringLiteral("를 열지 못했습니다"));
   std::shared_ptr<AskWriteStatements> st = db == run.workDb ? run.writeStmts : nullptr;
   if (db == run.workDb && !st) st = run.writeStmts = std::make_shared<AskWriteStatements>();
   if (!st) st = std::make_shared<AskWriteStatements>();
@@ -835,7 +835,7 @@ bool Stmt_Store(frmAskInf& w, const QString& ownKey, int16_t category, int lines
   }
   const bool hasJu = st->hasJu, naeJu = st->naeJu;
   const QVariant ju = int(Val(Ask_Week));
-  if (!db->Begin(&err)) return failed(QStringLiteral("begin"));
+  if (!db->Begin(&err)) return failed(QStringLiteral("청구자료 ") + Ask_WorkDb + QStringLiteral("에 쓰기를 시작하지 못했습니다"));
   // The key a printed statement is held under is looked up under the write lock: another desk printing
   // the same statement under another kind meanwhile has stored it, or waits for this one.
   QString key = ownKey;
@@ -930,11 +930,11 @@ bool Stmt_Store(frmAskInf& w, const QString& ownKey, int16_t category, int lines
   }
   if (!ok) {
     db->Rollback();
-    return failed(QStringLiteral("ask_head/ask_nae"));
+    return failed(QStringLiteral("명세서를 청구자료 ") + Ask_WorkDb + QStringLiteral("에 쓰지 못했습니다"));
   }
   if (!db->Commit(&err)) {
     db->Rollback();
-    return failed(QStringLiteral("commit"));
+    return failed(QStringLiteral("청구자료 ") + Ask_WorkDb + QStringLiteral("에 쓰기를 마치지 못했습니다"));
   }
 
   return true;
@@ -1313,7 +1313,7 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     if (Ask_ClaimType == 2 && (mode == 3 || mode == 4)) {
       QString why;
       if (!Ask_EarlierDays(run.yymm, chartNo, int(Val(cat)), &run.Stmt_EarlierDays, &why)) {
-        run.failures.push_back({k, chartNo, QStringLiteral("Ask_EarlierDays ") + why});
+        run.failures.push_back({k, chartNo, QStringLiteral("이미 청구한 일수를 읽지 못했습니다 ") + why});
         Pump();
         continue;
       }
@@ -1334,14 +1334,14 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
       date = run.Stmt_From.isEmpty() ? Stmt_FirstDate : run.Stmt_From;
       if (!AskSumPrice_Hap(w, date, visits, run.gb1, chartNo, &err)) {
         ok = false;
-        step = QStringLiteral("AskSumPrice_Hap");
+        step = QStringLiteral("명세서 합계를 구하지 못했습니다");
       }
     }
     if (ok) {
       QString error;
       if (!Ask_Write(w, 0, list, &error)) {
         ok = false;
-        step = QStringLiteral("Ask_Write ") + error;
+        step = error.isEmpty() ? QStringLiteral("명세서를 청구자료에 저장하지 못했습니다") : error;
       }
     }
     if (ok && (Append_Partial || Append_Select)) {
@@ -1360,13 +1360,13 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
         QString date = run.Stmt_From.isEmpty() ? Stmt_FirstDate : run.Stmt_From;
         if (!AskSumPrice_Hap(w, date, int16_t(run.visits), run.gb1, chartNo)) {
           ok = false;
-          step = QStringLiteral("AskSumPrice_Hap");
+          step = QStringLiteral("명세서 합계를 구하지 못했습니다");
         }
       }
       QString error;
       if (ok && AppendAsk_WriteHook && !AppendAsk_WriteHook(w, 0, list, &error)) {
         ok = false;
-        step = QStringLiteral("AppendAsk_Write ") + error;
+        step = QStringLiteral("추가청구 명세서를 저장하지 못했습니다") + (error.isEmpty() ? QString() : QStringLiteral(": ") + error);
       }
       run.lineFilter = false;
       Append_NoList = Append_SelectRun = false;

@@ -266,6 +266,37 @@ void Reserve_Clear(Spread& g, const QString& memoItems, const QString& deptItems
   Reserve_PrepareRows(g, 1, kSpareRows, memoItems, deptItems, roomItems, examItems);
 }
 
+QString Reserve_TimeText(const QString& typed) {
+  const QString t = Trim(typed);
+  if (t.isEmpty()) return QString();
+  int h = -1, m = -1, s = 0;
+  bool ok = true;
+  auto num = [&ok](const QString& part) {
+    bool digits = !part.isEmpty() && part.size() <= 2;
+    for (QChar ch : part) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (!digits) ok = false;
+    return digits ? part.toInt() : -1;
+  };
+  if (t.contains(QLatin1Char(':'))) {
+    const QStringList parts = t.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3 || parts[1].size() != 2 || (parts.size() == 3 && parts[2].size() != 2))
+      return QString();
+    h = num(parts[0]);
+    m = num(parts[1]);
+    if (parts.size() == 3) s = num(parts[2]);
+  } else if (t.size() == 3 || t.size() == 4 || t.size() == 6) {
+    // typed without colons: hmm, hhmm or hhmmss
+    const int hl = t.size() == 3 ? 1 : 2;
+    h = num(t.left(hl));
+    m = num(t.mid(hl, 2));
+    if (t.size() == 6) s = num(t.mid(4, 2));
+  } else {
+    return QString();
+  }
+  if (!ok || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59) return QString();
+  return QStringLiteral("%1:%2:%3").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+}
+
 int Reserve_Fill(Spread& g, const QString& from, const QString& to, int dept, int room, int exam) {
   auto db = Database::Open(Trim(Db_Reserve) + QStringLiteral(".mdb"), Database::ReadOnly);
   if (!db) return 0;
@@ -303,8 +334,11 @@ int Reserve_Fill(Spread& g, const QString& from, const QString& to, int dept, in
     g.SetText(row, 1, Dashed(r.Text("YMD")));
     g.SetText(row, 2, Trim(r.Text("code")));
     g.SetText(row, 3, Trim(r.Text("Nm")));
+    // a time stored in another shape (typed without colons) is shown as the time it reads, or as
+    // stored: never blank, so the row's next save does not lose it
     const QString t = Trim(r.Text("Tme"));
-    g.SetText(row, 4, t.size() == 5 ? t + QStringLiteral(":00") : t.size() == 8 ? t : QString());
+    const QString time = Reserve_TimeText(t);
+    g.SetText(row, 4, time.isEmpty() ? t : time);
     g.SetText(row, 5, Trim(r.Text("Mem")));
     for (int i = 0; i < 3; ++i) {
       g.SetRow(row);
@@ -380,6 +414,23 @@ void Reserve_TellAtEditEnd(Spread& g, int row, int col, int cell, const QString&
   wait->setProperty("text", text);
 }
 
+// Writes the stored shape of a typed time back into its cell; while the cell's editor is still open
+// (the change comes before the edit ends) it is written when the edit ends, if the cell still holds
+// what was typed.
+void Reserve_ShowTime(Spread& g, int row, const QString& typed, const QString& time) {
+  if (!g.IsEditMode()) {
+    g.SetText(row, 4, time);
+    return;
+  }
+  auto* wait = new QObject(&g);
+  QObject::connect(&g, &Spread::EditMode, wait, [&g, wait, row, typed, time](int, int, int mode, bool) {
+    if (mode != 0) return;
+    wait->deleteLater();
+    QObject::disconnect(&g, nullptr, wait, nullptr);
+    if (Trim(g.GetText(row, 4)) == typed) g.SetText(row, 4, time);
+  });
+}
+
 }  // namespace
 
 ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
@@ -415,6 +466,20 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
     else Reserve_TellName(g, row, col, 5, memo, memoLong);
     return ReserveSave::Failed;
   }
+  // the time is stored as hh:mm:ss: a time typed in another shape ("1100") is written back in it,
+  // one that reads as no time is told at its cell and the row not saved
+  const QString typedTime = Trim(g.GetText(row, 4));
+  const QString time = Reserve_TimeText(typedTime);
+  if (!typedTime.isEmpty() && time.isEmpty()) {
+    const QString text = QStringLiteral("예약 %1번째 줄의 시간(%2)을 시각으로 읽을 수 없습니다.[]시간을 hh:mm:ss, hh:mm "
+                                        "또는 hhmm(예: 09:30, 0930) 형식으로 입력하세요.")
+                             .arg(row)
+                             .arg(typedTime);
+    if (g.IsEditMode()) Reserve_TellAtEditEnd(g, row, col, 4, typedTime, text);
+    else Reserve_TellName(g, row, col, 4, typedTime, text);
+    return ReserveSave::Failed;
+  }
+  if (time != typedTime) Reserve_ShowTime(g, row, typedTime, time);
   if (col != 2 && g.property(kReserveTold).toString().startsWith(QString::number(row) + QLatin1Char('\t')))
     g.setProperty(kReserveTold, QVariant());
   if (d.size() != 8 || c.isEmpty()) return ReserveSave::Nothing;
@@ -430,7 +495,7 @@ ReserveSave Reserve_SaveRow(Spread& g, int row, int col) {
   Rec_Reserve.YMD = d;
   Rec_Reserve.Nm = Trim(g.GetText(row, 3));
   Rec_Reserve.No = QStringLiteral("01");
-  Rec_Reserve.Tme = Trim(g.GetText(row, 4));
+  Rec_Reserve.Tme = time;
   Rec_Reserve.Mem = Trim(g.GetText(row, 5));
   for (int i = 0; i < 3; ++i) Rec_Reserve.gb[i + 1] = int16_t(std::max<qint64>(0, qint64(Val(g.GetValue(row, 6 + i)))));
   Rec_Reserve.tn[1] = 1;

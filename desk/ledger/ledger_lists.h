@@ -49,6 +49,9 @@ void Reserve_Clear(Spread& grid, const QString& memoItems, const QString& deptIt
 // Prepares the rows from..to of the reservation grid.
 void Reserve_PrepareRows(Spread& grid, int from, int to, const QString& memoItems, const QString& deptItems,
                          const QString& roomItems, const QString& examItems);
+// A reservation time as the record holds it, hh:mm:ss, from a typed or stored hh:mm:ss, h:mm, hh:mm,
+// hmm, hhmm or hhmmss; empty when the text reads as no time of day (or is empty).
+QString Reserve_TimeText(const QString& typed);
 // Fills the prepared grid with the reservations of the period (yyyymmdd) by department, room and
 // examination room positions (0: all); the stored key in column 9. Returns the number of rows.
 int Reserve_Fill(Spread& grid, const QString& from, const QString& to, int dept, int room, int exam);

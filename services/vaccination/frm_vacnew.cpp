@@ -61,7 +61,8 @@ void VacNew_DesignGrid(int index, Spread& g) {
     for (int k = 1; k <= VacDose_Count; ++k) {
       // a date yyyy-mm-dd shows whole
       VacNew_Header(g, VacCol_Date(k), QStringLiteral("%1 차").arg(k), 11.5, !schedule);
-      VacNew_Header(g, VacCol_State(k), QStringLiteral("부 위"), 7, !schedule);
+      // a registry site of four Hangul letters ("좌측상완") shows whole
+      VacNew_Header(g, VacCol_State(k), QStringLiteral("부 위"), 9, !schedule);
       g.SetRow(-1);
       g.SetCol(VacCol_State(k));
       g.SetCellType(CellType::ComboBox);

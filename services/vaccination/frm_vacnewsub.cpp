@@ -162,8 +162,8 @@ void frmvacnewsub::Form_Load() {
           break;
         }
       }
-      txtVacode->setText(col("Vacode") + QStringLiteral(" - ") + col("VANAME"));
-      txtLotno->setText(col("Lotno") + QStringLiteral(" - ") + col("VENDORNAME"));
+      txtVacode->setText(VacEntry_ShownText(col("Vacode"), col("VANAME")));
+      txtLotno->setText(VacEntry_ShownText(col("Lotno"), col("VENDORNAME")));
       spv->SetText(1, 2, Vac_ShowDate(col("vdate")));
       spv->SetRow(2);
       spv->SetCol(2);
@@ -372,8 +372,8 @@ void frmvacnewsub::Lot_Taken() {
     q.Bind(1, code);
     q.Bind(2, lot);
     if (q.Ok() && q.Next()) {
-      txtVacode->setText(code + QStringLiteral(" - ") + Trim(q.Value(0).toString()));
-      txtLotno->setText(lot + QStringLiteral(" - ") + Trim(q.Value(1).toString()));
+      txtVacode->setText(VacEntry_ShownText(code, Trim(q.Value(0).toString())));
+      txtLotno->setText(VacEntry_ShownText(lot, Trim(q.Value(1).toString())));
       Entry_RegistryLists();
     }
   }

@@ -81,6 +81,10 @@ QString VacEntry_CodePart(const QString& text) {
   return blank < 0 ? t : t.left(blank);
 }
 
+QString VacEntry_ShownText(const QString& code, const QString& name) {
+  return name.isEmpty() ? code : code + QStringLiteral(" - ") + name;
+}
+
 QString VacEntry_NamePart(const QString& text) {
   const int at = text.indexOf(QLatin1String(" - "));
   return at < 0 ? QString() : text.mid(at + 3);

@@ -35,6 +35,9 @@ QString VacEntry_Unit(const QString& kindCode);
 QString VacEntry_CodePart(const QString& text);
 // The text after the first " - " ("" when it has none).
 QString VacEntry_NamePart(const QString& text);
+// A product code or lot number as its box shows it: code, " - ", name; the code alone when no name
+// is known (no separator with nothing after it).
+QString VacEntry_ShownText(const QString& code, const QString& name);
 // A lot number the registry takes: 1 to 30 characters.
 inline constexpr int VacLot_MaxLen = 30;
 

@@ -33,6 +33,7 @@
 #include "services/vaccination/vacc_patient.h"
 #include "tests/fee/print_qstring.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/grid_titles.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -376,6 +377,31 @@ TEST_F(VacNewWindow, ListsShowLeftVaccinesAndUnknownRegistryCodesAndSort) {
   EXPECT_EQ(ListRow(*w, 1, 1), "01|V01|일반백신|2024-01-01|||1.좌측|||");
 }
 
+// A registry site ("좌측상완", the demo's sites) and the local states show whole in the schedule and in
+// both lists at the window's fonts; before, the schedule's site cell read "좌측…".
+TEST_F(VacNewWindow, SitesShowWholeInTheScheduleAndTheLists) {
+  Registry("100^02^647008^1", {{"vkind", "1"}, {"Mycode", "647008"}, {"vdate", "20240102"}, {"vcode", "0901"},
+                               {"volumn", "0.5"}, {"apart", "좌측상완"}, {"Vacode", "A01"}});
+  Registry("100^02^647008^2", {{"vkind", "2"}, {"Mycode", "647008"}, {"vdate", "20240202"}, {"vcode", "0901"},
+                               {"volumn", "0.5"}, {"apart", "우측대퇴"}, {"Vacode", "A01"}});
+  Insert_Row(kVacNewDb + ".mdb", "vac_list",
+             {{"Key", "100^01^V01"}, {"code", "100"}, {"VNo", "01"}, {"vcode", "V01"}, {"Vnm", "일반백신"}, {"ymd1", "20240101"},
+              {"chk1", 3}, {"ymd2", "20240201"}, {"chk2", 0}});
+  auto w = Open();
+  w->resize(1200, 700);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  ASSERT_EQ(S(*w, 0).GetText(2, VacCol_State(1)), "좌측상완");
+  ASSERT_EQ(S(*w, 0).GetText(2, VacCol_State(2)), "우측대퇴");
+  ASSERT_EQ(S(*w, 0).GetText(1, VacCol_State(1)), "3.기타");
+  EXPECT_EQ(Cut_Cells(w->VacView[0], 1, 2).join("\n").toStdString(), "");
+  for (int i : {1, 2}) {
+    w->SSTab1->setCurrentIndex(i - 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cut_Cells(w->VacView[size_t(i)], 1, S(*w, i).MaxRows()).join("\n").toStdString(), "") << "list " << i;
+  }
+}
+
 TEST_F(VacNewWindow, OrderHandOverOfTheVisitDay) {
   {
     auto w = Open();
@@ -486,6 +512,9 @@ TEST_F(VacEntryWindow, SavesTheRegistryRowWithTheScheduleAndReopensIt) {
 
   // reopening shows what was stored; registered it is read-only and "확인" is off
   Click(*w, 2, 8, [&](frmvacnewsub& e) {
+    // no names are known for the product and lot: no separator with nothing after it
+    EXPECT_EQ(e.txtVacode->text(), "A01");
+    EXPECT_EQ(e.txtLotno->text(), "LOT77");
     EXPECT_EQ(e.spv->GetText(5, 2), "0.5ml");
     EXPECT_EQ(e.spv->GetText(8, 2), "청구");
     EXPECT_TRUE(e.SSCommand1->isEnabled());

@@ -569,7 +569,7 @@ TEST_F(ClaimFileCommandTest, AdditionalClaimTakesOffTheDaysOfTheGeneralClaim) {
   script_->Answer(vbYes);
   QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);
   EXPECT_TRUE(Message().contains(QString::fromUtf8("확인할 명세서"))) << Message().toStdString();
-  EXPECT_TRUE(Message().contains("Ask_EarlierDays")) << Message().toStdString();
+  EXPECT_TRUE(Message().contains(QString::fromUtf8("이미 청구한 일수를 읽지 못했습니다"))) << Message().toStdString();
   EXPECT_TRUE(Message().contains(QString::fromUtf8("(기록되지 않음)"))) << Message().toStdString();
 }
 

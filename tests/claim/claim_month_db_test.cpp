@@ -302,6 +302,9 @@ TEST_F(ClaimMonthDb, APrintAfterAChartEditAsksBeforeRewritingTheClaim) {
   ASSERT_EQ(asked.size(), 1) << script_->Messages().join('|').toStdString();
   EXPECT_TRUE(asked[0].contains("E1")) << asked[0].toStdString();
   EXPECT_TRUE(Message().contains("그대로 두었습니다")) << Message().toStdString();
+  // told in the clerk's words, without the name of the routine that stopped
+  EXPECT_TRUE(Message().contains(" E1 : 청구된 명세서를 그대로 두었습니다")) << Message().toStdString();
+  EXPECT_FALSE(Message().contains("_Write")) << Message().toStdString();
   EXPECT_DOUBLE_EQ(heldTot(), sent);  // the claimed values kept
 
   // answered Yes: the claim takes the chart's amounts

@@ -485,7 +485,9 @@ TEST_F(ClaimRunTest, FailingStatementIsListedAndLeavesNoRows) {
   EXPECT_FALSE(Head("0^1^00003", "Key").isNull());
   EXPECT_EQ(printer_->calls.size(), 2);
   EXPECT_TRUE(Message().startsWith("완료!"));
-  EXPECT_TRUE(Message().contains("2행 BAD : Ask_Write")) << Message().toStdString();
+  // what failed, in the clerk's words and naming the file, never the routine's name
+  EXPECT_TRUE(Message().contains("2행 BAD : 명세서를 청구자료 " + Ask_WorkDb + "에 쓰지 못했습니다")) << Message().toStdString();
+  EXPECT_FALSE(Message().contains("Ask_Write")) << Message().toStdString();
 }
 
 // A line whose price starts only after the visit date is never claimed at that later price: the
@@ -537,7 +539,7 @@ TEST_F(ClaimRunTest, UnreadableNightTimesStopTheStatement) {
     std::unique_ptr<Database> holder;
     holder = Db_MakeUnreadable(tj, damaged);
     Ask_Main(*w_, 4, 2, 4, 5, 6, 7);
-    EXPECT_TRUE(Message().contains("1행 N1 : Tj_NightTime " + tj)) << Message().toStdString();
+    EXPECT_TRUE(Message().contains("1행 N1 : 야간 진료시간을 읽지 못했습니다 " + tj)) << Message().toStdString();
     EXPECT_TRUE(Head("0^1^00001", "Key").isNull());
     EXPECT_TRUE(printer_->calls.isEmpty());
   }
@@ -1120,7 +1122,7 @@ TEST_F(DiagnosisTest, UnreadableDayRowsStopTheStatement) {
     std::unique_ptr<Database> holder;
     holder = Db_MakeUnreadable(kCopy, damaged);
     AskDis_DayRows(*w_);
-    EXPECT_TRUE(Ask_Run.failedStep.startsWith("AskDis_DayRows")) << Ask_Run.failedStep.toStdString();
+    EXPECT_TRUE(Ask_Run.failedStep.startsWith("진료일별 상병을 읽지 못했습니다")) << Ask_Run.failedStep.toStdString();
   }
   Db_BusyTimeoutMs = 5000;
 }

@@ -108,7 +108,7 @@ TEST_F(ClaimTextRun, AResidentNumberWithADashIsNamedAndKeptOutOfTheFile) {
   ASSERT_NO_FATAL_FAILURE(Visit("800101-1234567"));
   ASSERT_NO_FATAL_FAILURE(Run(QString::fromUtf8("참조")));
   EXPECT_TRUE(Message().contains(QString::fromUtf8("확인할 명세서"))) << Message().toStdString();
-  EXPECT_TRUE(Message().contains(QString::fromUtf8("A1 : Edi_Write"))) << Message().toStdString();
+  EXPECT_TRUE(Message().contains(QString::fromUtf8("A1 : EDI 청구파일에 쓰지 못했습니다: "))) << Message().toStdString();
   EXPECT_TRUE(Message().contains(QString::fromUtf8("수진자주민등록번호 = 800101-1234567"))) << Message().toStdString();
   EXPECT_FALSE(ClaimFile().contains("800101-"));
 }

@@ -402,8 +402,8 @@ TEST_F(JungsinRun, UnreadablePrescriptionOrApprovalDatabaseRefusesTheStatement) 
   struct Case {
     QString file, step;
     bool damaged;
-  } cases[] = {{psCopy, "Marked_Prescription", false}, {approvals, "M3_TjCode", false},
-               {psCopy, "Marked_Prescription", true}, {approvals, "M3_TjCode", true}};
+  } cases[] = {{psCopy, "처방 기록을 읽지 못했습니다", false}, {approvals, "정신과 정액 승인 기록을 읽지 못했습니다", false},
+               {psCopy, "처방 기록을 읽지 못했습니다", true}, {approvals, "정신과 정액 승인 기록을 읽지 못했습니다", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE((c.step + (c.damaged ? " damaged" : " locked")).toStdString());
     std::unique_ptr<Database> holder;
@@ -437,8 +437,8 @@ TEST_F(JungsinRun, StayLimitsDayWardAndDeduction) {
   Row(3, "30 보호", "S4", "20080520", "20080520", "20080520", "20080531");
   RunEdi();
   const QString m = Message();
-  EXPECT_TRUE(m.contains("1행 S2 : Jungsin_Write 최초 입원일자가 청구일자보다 큽니다")) << m.toStdString();
-  EXPECT_TRUE(m.contains("2행 S3 : Jungsin_Write 입원일수 0일")) << m.toStdString();
+  EXPECT_TRUE(m.contains("1행 S2 : 정신과 정액 청구파일에 쓰지 못했습니다: 최초 입원일자가 청구일자보다 큽니다")) << m.toStdString();
+  EXPECT_TRUE(m.contains("2행 S3 : 정신과 정액 청구파일에 쓰지 못했습니다: 입원일수 0일")) << m.toStdString();
   bool told = false;
   for (const DialogRecord& d : script_->Shown())
     told |= d.text == "최초 입원일자가 청구일자보다 큽니다. 입원일자를 확인하세요.." &&

@@ -581,3 +581,78 @@ TEST_F(LedgerListsTest, AReservationMemoTooLongIsToldAtItsCell) {
 }
 
 }  // namespace qel::test
+
+namespace qel::test {
+
+// A reservation time typed in the shapes a clerk types ("1100", "930", "9:30") is stored as the
+// record's hh:mm:ss and shown so after the list is read again (before, "1100" was stored as typed,
+// shown blank and lost at the row's next save); a text that is no time is told naming its cell and
+// not stored; a stored time of another shape is shown, never blank.
+TEST_F(LedgerListsTest, ATypedTimeIsKeptAsTheRecordHoldsIt) {
+  Patient("703", "한시간");
+  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217703"}, {"code", "703"}, {"YMD", "20261217"},
+                                              {"Nm", "한시간"}, {"Tme", "09:30:00"}, {"tn1", 1}});
+  Hand_Mode = 2;
+  frmList w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.Form_Activate();
+  Spread& g = *w.ListSpread[2];
+  ASSERT_EQ(g.GetText(1, 2), "703");
+  g.SetOperationMode(Spread::OperationModeNormal);
+  auto stored = [&] {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT Tme FROM reserve").toString().trimmed();
+  };
+  auto typeTime = [&](const QString& time) {
+    ASSERT_TRUE(Grid_Click(w.ListSpreadView[2], 1, 4, Qt::LeftButton));
+    Type_Keys(time.left(1));
+    ASSERT_TRUE(g.IsEditMode()) << Focus_Name().toStdString();
+    Type_Keys(time.mid(1));
+    Type_Key(Qt::Key_Return);
+    for (int i = 0; i < 50 && script_->Messages().isEmpty() && g.IsEditMode(); ++i) QTest::qWait(10);
+  };
+  const struct {
+    const char* typed;
+    const char* kept;
+  } good[] = {{"1100", "11:00:00"}, {"930", "09:30:00"}, {"9:45", "09:45:00"}, {"14:05", "14:05:00"},
+              {"083015", "08:30:15"}, {"17:20:10", "17:20:10"}};
+  for (const auto& c : good) {
+    SCOPED_TRACE(c.typed);
+    typeTime(QString::fromLatin1(c.typed));
+    EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+    EXPECT_EQ(stored(), c.kept);
+    EXPECT_EQ(g.GetText(1, 4), c.kept);
+    // read again: the cell shows the stored time
+    w.ListCom_Click(2);
+    EXPECT_EQ(g.GetText(1, 4), c.kept);
+  }
+  const char* bad[] = {"2500", "1160", "11", "abc", "11:5"};
+  for (const char* b : bad) {
+    SCOPED_TRACE(b);
+    script_ = std::make_unique<Dialog_Script>();
+    typeTime(QString::fromLatin1(b));
+    ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
+    EXPECT_TRUE(script_->Messages()[0].contains("1번째 줄의 시간(" + QString::fromLatin1(b) + ")"))
+        << script_->Messages()[0].toStdString();
+    EXPECT_EQ(stored(), "17:20:10");
+    EXPECT_EQ(g.GetText(1, 4), QString::fromLatin1(b));  // kept as typed to be mended
+    g.SetText(1, 4, "17:20:10");
+    w.ListCom_Click(2);
+  }
+  // a time stored by an older save in another shape shows as the time it reads, or as stored
+  {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadWrite);
+    db->Exec("UPDATE reserve SET Tme = '1100'");
+  }
+  w.ListCom_Click(2);
+  EXPECT_EQ(g.GetText(1, 4), "11:00:00");
+  {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadWrite);
+    db->Exec("UPDATE reserve SET Tme = '11시'");
+  }
+  w.ListCom_Click(2);
+  EXPECT_EQ(g.GetText(1, 4), "11시");
+}
+
+}  // namespace qel::test
