@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QUdpSocket>
 #include <shapefil.h>
+#include <memory>
 
 #include "core/patient_helpers.h"
 #include "desk/ledger/frm_list.h"
@@ -61,6 +62,35 @@ class LedgerListsTest : public LedgerTest {
   QVariant VisitCol(const QString& ymd, const QString& code, const QString& col) {
     auto db = Database::Open(ListFile(ymd.left(4).toInt()), Database::ReadOnly);
     return db->Scalar("SELECT " + col + " FROM list WHERE Key = ?", {ymd + code});
+  }
+  // A patient with one reservation on 2026-12-17 at 09:30, the ledger on screen listing it, its
+  // reservation grid open for typing.
+  std::unique_ptr<frmList> Reserved_OnScreen(const QString& code, const QString& name) {
+    Patient(code, name);
+    Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217" + code}, {"code", code}, {"YMD", "20261217"},
+                                                {"Nm", name}, {"Tme", "09:30:00"}, {"tn1", 1}});
+    Hand_Mode = 2;
+    auto w = std::make_unique<frmList>();
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->Form_Activate();
+    EXPECT_EQ(w->ListSpread[2]->GetText(1, 2), code);
+    w->ListSpread[2]->SetOperationMode(Spread::OperationModeNormal);
+    return w;
+  }
+  QString Reserve_Stored(const QString& col) {
+    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
+    return db->Scalar("SELECT " + col + " FROM reserve").toString().trimmed();
+  }
+  // A click makes the cell of the first reservation current, the first key typed opens its editor
+  // over the text, then the rest and Enter; waits for a message or the edit's end.
+  void Type_IntoReservation(frmList& w, int col, const QString& text) {
+    ASSERT_TRUE(Grid_Click(w.ListSpreadView[2], 1, col, Qt::LeftButton));
+    Type_Keys(text.left(1));
+    ASSERT_TRUE(w.ListSpread[2]->IsEditMode()) << Focus_Name().toStdString();
+    Type_Keys(text.mid(1));
+    Type_Key(Qt::Key_Return);
+    for (int i = 0; i < 50 && script_->Messages().isEmpty() && w.ListSpread[2]->IsEditMode(); ++i) QTest::qWait(10);
   }
 };
 
@@ -489,38 +519,17 @@ namespace qel::test {
 // Enter is told once, after the cell's edit (a message box inside the edit left its editor a key
 // event after the editor was gone); a shorter name typed over it then is saved and not told.
 TEST_F(LedgerListsTest, ALongNameTypedIntoTheCellIsToldOnceAfterTheEdit) {
-  Patient("702", "최예약");
-  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217702"}, {"code", "702"}, {"YMD", "20261217"},
-                                              {"Nm", "최예약"}, {"Tme", "09:30:00"}, {"tn1", 1}});
-  Hand_Mode = 2;
-  frmList w;
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.Form_Activate();
-  Spread& g = *w.ListSpread[2];
-  ASSERT_EQ(g.GetText(1, 2), "702");
-  g.SetOperationMode(Spread::OperationModeNormal);
-  auto stored = [&] {
-    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
-    return db->Scalar("SELECT Nm FROM reserve").toString().trimmed();
-  };
-  auto typeName = [&](const QString& name) {
-    // the click makes the cell current; the first key typed opens its editor over the text
-    ASSERT_TRUE(Grid_Click(w.ListSpreadView[2], 1, 3, Qt::LeftButton));
-    Type_Keys(name.left(1));
-    ASSERT_TRUE(g.IsEditMode()) << Focus_Name().toStdString();
-    Type_Keys(name.mid(1));
-    Type_Key(Qt::Key_Return);
-    for (int i = 0; i < 50 && script_->Messages().isEmpty(); ++i) QTest::qWait(10);
-  };
-  typeName("Kim Chulsoo Park");
+  const auto w = Reserved_OnScreen("702", "최예약");
+  ASSERT_FALSE(HasFailure());
+  Type_IntoReservation(*w, 3, "Kim Chulsoo Park");
+  for (int i = 0; i < 50 && script_->Messages().isEmpty(); ++i) QTest::qWait(10);
   ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
   EXPECT_TRUE(script_->Messages()[0].contains("Kim Chulsoo Park")) << script_->Messages()[0].toStdString();
-  EXPECT_EQ(stored(), "최예약");
+  EXPECT_EQ(Reserve_Stored("Nm"), "최예약");
   script_ = std::make_unique<Dialog_Script>();
-  typeName("Kim Park");
-  EXPECT_FALSE(g.IsEditMode());
-  EXPECT_EQ(stored(), "Kim Park");
+  Type_IntoReservation(*w, 3, "Kim Park");
+  EXPECT_FALSE(w->ListSpread[2]->IsEditMode());
+  EXPECT_EQ(Reserve_Stored("Nm"), "Kim Park");
   EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
 }
 
@@ -589,29 +598,12 @@ namespace qel::test {
 // shown blank and lost at the row's next save); a text that is no time is told naming its cell and
 // not stored; a stored time of another shape is shown, never blank.
 TEST_F(LedgerListsTest, ATypedTimeIsKeptAsTheRecordHoldsIt) {
-  Patient("703", "한시간");
-  Insert_Row(Db_Reserve + ".mdb", "reserve", {{"Key", "20261217703"}, {"code", "703"}, {"YMD", "20261217"},
-                                              {"Nm", "한시간"}, {"Tme", "09:30:00"}, {"tn1", 1}});
-  Hand_Mode = 2;
-  frmList w;
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.Form_Activate();
+  const auto window = Reserved_OnScreen("703", "한시간");
+  ASSERT_FALSE(HasFailure());
+  frmList& w = *window;
   Spread& g = *w.ListSpread[2];
-  ASSERT_EQ(g.GetText(1, 2), "703");
-  g.SetOperationMode(Spread::OperationModeNormal);
-  auto stored = [&] {
-    auto db = Database::Open(Db_Reserve + ".mdb", Database::ReadOnly);
-    return db->Scalar("SELECT Tme FROM reserve").toString().trimmed();
-  };
-  auto typeTime = [&](const QString& time) {
-    ASSERT_TRUE(Grid_Click(w.ListSpreadView[2], 1, 4, Qt::LeftButton));
-    Type_Keys(time.left(1));
-    ASSERT_TRUE(g.IsEditMode()) << Focus_Name().toStdString();
-    Type_Keys(time.mid(1));
-    Type_Key(Qt::Key_Return);
-    for (int i = 0; i < 50 && script_->Messages().isEmpty() && g.IsEditMode(); ++i) QTest::qWait(10);
-  };
+  auto stored = [&] { return Reserve_Stored("Tme"); };
+  auto typeTime = [&](const QString& time) { Type_IntoReservation(w, 4, time); };
   const struct {
     const char* typed;
     const char* kept;
