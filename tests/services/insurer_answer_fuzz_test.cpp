@@ -25,6 +25,7 @@
 #include "reception/reception_globals.h"
 #include "services/insurer/frm_new_nhic.h"
 #include "tests/fee/print_qstring.h"
+#include "tests/support/answer_oracle.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -47,23 +48,9 @@ struct Reception {
   NhicApplyTarget Target() { return {&name, &visitDate, &jumin, &insuredJumin, &kind, &special, &ins}; }
 };
 
-// A text as a code page 949 box keeps it: no control or format character, nothing unreadable, at
-// most width bytes.
-bool Clean(const QString& t, int width) {
-  for (QChar c : t)
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Format ||
-        c.category() == QChar::Other_PrivateUse || c.category() == QChar::Other_Surrogate ||
-        c == QChar::ReplacementCharacter)
-      return false;
-  return Cp949_Decode(Cp949_Encode(t)) == t && Str_ByteLen(t) <= width;
-}
-bool Digits(const QString& t, int min, int max) {
-  if (t.size() < min || t.size() > max) return false;
-  for (QChar c : t)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-bool Day(const QString& t) { return Digits(t, 8, 8) && QDate::fromString(t, "yyyyMMdd").isValid(); }
+using answer_oracle::Clean;
+using answer_oracle::Digits;
+using answer_oracle::Day;
 
 // What of the applied values breaks its field (the boxes after 적용), "" when all hold.
 QString Garbage(Reception& r) {

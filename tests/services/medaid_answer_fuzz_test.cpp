@@ -22,6 +22,7 @@
 #include "reception/reception_globals.h"
 #include "services/insurer/medaid_forms.h"
 #include "tests/fee/print_qstring.h"
+#include "tests/support/answer_oracle.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/visit_root.h"
 
@@ -44,26 +45,9 @@ class KindSim : public InsurerClientSim {
   }
 };
 
-bool Clean(const QString& t, int width) {
-  for (QChar c : t)
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Format ||
-        c.category() == QChar::Other_PrivateUse || c.category() == QChar::Other_Surrogate ||
-        c == QChar::ReplacementCharacter)
-      return false;
-  return Cp949_Decode(Cp949_Encode(t)) == t && Str_ByteLen(t) <= width;
-}
-bool Digits(const QString& t, int min, int max) {
-  if (t.size() < min || t.size() > max) return false;
-  for (QChar c : t)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-bool Code(const QString& t, int min, int max) {
-  if (t.size() < min || t.size() > max) return false;
-  for (QChar c : t)
-    if (c.unicode() >= 0x80 || !c.isLetterOrNumber()) return false;
-  return true;
-}
+using answer_oracle::Clean;
+using answer_oracle::Digits;
+using answer_oracle::Code;
 
 class MedAidAnswerFuzz : public VisitRootTest {
  protected:
