@@ -26,6 +26,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "reception/relay_reply.h"
+#include "tests/desk/relay_rig.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -263,22 +264,7 @@ class RelayTest : public CashReceiptTest {
  public:
   void SetUp() override {
     CashReceiptTest::SetUp();
-    Setup_Ary(476) = "127.0.0.1";
-    Relay_SecondMs = 50;
-    savedPort_ = Relay_ServerPort;
-    // a free port for the fake relay
-    {
-      QUdpSocket probe;
-      probe.bind(QHostAddress::LocalHost, 0);
-      Relay_ServerPort = probe.localPort();
-    }
-    relay_ = std::make_unique<RelayFake>(Relay_ServerPort);
-    ASSERT_TRUE(relay_->Bound());
-    ASSERT_TRUE(reply_.bind(QHostAddress::LocalHost, 0));
-    QObject::connect(&reply_, &QUdpSocket::readyRead, [this] {
-      while (reply_.hasPendingDatagrams()) Relay_TakeReply(reply_.receiveDatagram(), holder_);
-    });
-    Relay_Endpoint = [this] { return RelayEndpoint{&reply_, &holder_}; };
+    rig_.Start(50);
     job_.ChartNo = "100";
     job_.Id = kId;
     job_.Price = 15000;
@@ -291,9 +277,7 @@ class RelayTest : public CashReceiptTest {
     job_.Incmn_Write = [this](bool on) { marks_ << on; };
   }
   void TearDown() override {
-    Relay_SecondMs = 1000;
-    Relay_ServerPort = savedPort_;
-    Relay_ReplyTaken();
+    rig_.Stop();
     CashReceiptTest::TearDown();
   }
   // Waits until the relay has sent every answer it owes and the reply socket has handled them (a
@@ -302,10 +286,10 @@ class RelayTest : public CashReceiptTest {
     EXPECT_TRUE(QTest::qWaitFor([this] { return relay_->Idle() && !reply_.hasPendingDatagrams(); }, 30000));
   }
 
-  quint16 savedPort_ = 9100;
-  std::unique_ptr<RelayFake> relay_;
-  QUdpSocket reply_;
-  QString holder_;
+  Relay_Rig rig_;
+  std::unique_ptr<RelayFake>& relay_ = rig_.relay;
+  QUdpSocket& reply_ = rig_.reply;
+  QString& holder_ = rig_.holder;
   CashReceiptJob job_;
   int done_ = 0;
   QList<bool> marks_;

@@ -24,6 +24,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
 #include "reception/relay_reply.h"
+#include "tests/desk/relay_rig.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
 #include "tests/support/write_race.h"
@@ -320,34 +321,15 @@ class RelayTrade : public CashReceiptTrade {
  protected:
   void SetUp() override {
     CashReceiptTrade::SetUp();
-    Relay_SecondMs = 400;  // the probe's wait outlasts the relay's late answer
-    savedPort_ = Relay_ServerPort;
-    {
-      QUdpSocket probe;
-      probe.bind(QHostAddress::LocalHost, 0);
-      Relay_ServerPort = probe.localPort();
-    }
-    Setup_Ary(476) = "127.0.0.1";
-    relay_ = std::make_unique<RelayFake>(Relay_ServerPort);
-    ASSERT_TRUE(relay_->Bound());
-    ASSERT_TRUE(reply_.bind(QHostAddress::LocalHost, 0));
-    QObject::connect(&reply_, &QUdpSocket::readyRead, [this] {
-      while (reply_.hasPendingDatagrams()) Relay_TakeReply(reply_.receiveDatagram(), holder_);
-    });
-    Relay_Endpoint = [this] { return RelayEndpoint{&reply_, &holder_}; };
+    rig_.Start(400);  // the probe's wait outlasts the relay's late answer
   }
   void TearDown() override {
-    Relay_Endpoint = nullptr;
-    Relay_SecondMs = 1000;
-    Relay_ServerPort = savedPort_;
-    Relay_ReplyTaken();
-    relay_.reset();
+    rig_.Stop();
     CashReceiptTrade::TearDown();
   }
-  quint16 savedPort_ = 9100;
-  std::unique_ptr<RelayFake> relay_;
-  QUdpSocket reply_;
-  QString holder_;
+  Relay_Rig rig_;
+  std::unique_ptr<RelayFake>& relay_ = rig_.relay;
+  QUdpSocket& reply_ = rig_.reply;
 };
 
 TEST_F(RelayTrade, TheSerialSentIsStoredAndTheCancellationSendsIt) {

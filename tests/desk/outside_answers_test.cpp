@@ -22,6 +22,7 @@
 #include "platform/win/codepage.h"
 #include "reception/relay_reply.h"
 #include "tests/desk/card_fixture.h"
+#include "tests/desk/relay_rig.h"
 
 namespace qel::test {
 namespace outside_answers_test {
@@ -422,34 +423,15 @@ class RelayAnswers : public CashAnswers {
  public:
   void SetUp() override {
     CashAnswers::SetUp();
-    Setup_Ary(476) = "127.0.0.1";
-    Relay_SecondMs = 50;
-    savedPort_ = Relay_ServerPort;
-    {
-      QUdpSocket probe;
-      probe.bind(QHostAddress::LocalHost, 0);
-      Relay_ServerPort = probe.localPort();
-    }
-    relay_ = std::make_unique<RelayFake>(Relay_ServerPort);
-    ASSERT_TRUE(relay_->Bound());
-    ASSERT_TRUE(reply_.bind(QHostAddress::LocalHost, 0));
-    QObject::connect(&reply_, &QUdpSocket::readyRead, [this] {
-      while (reply_.hasPendingDatagrams()) Relay_TakeReply(reply_.receiveDatagram(), holder_);
-    });
-    Relay_Endpoint = [this] { return RelayEndpoint{&reply_, &holder_}; };
+    rig_.Start(50);
   }
   void TearDown() override {
-    Relay_Endpoint = nullptr;
-    Relay_SecondMs = 1000;
-    Relay_ServerPort = savedPort_;
-    Relay_ReplyTaken();
-    relay_.reset();
+    rig_.Stop();
     CashAnswers::TearDown();
   }
-  quint16 savedPort_ = 9100;
-  std::unique_ptr<RelayFake> relay_;
-  QUdpSocket reply_;
-  QString holder_;
+  Relay_Rig rig_;
+  std::unique_ptr<RelayFake>& relay_ = rig_.relay;
+  QUdpSocket& reply_ = rig_.reply;
 };
 
 TEST_F(RelayAnswers, TheApprovalNumberIsEightDigitsOrNothingIsStored) {
