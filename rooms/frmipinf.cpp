@@ -693,8 +693,19 @@ void FrmIpInf::ScSpread1_Change(int row) {
 
 void FrmIpInf::Schedule_DeleteDay() {
   if (IpPanelText(SSPanel1).isEmpty() || IpPanelText(SSPanel2).isEmpty()) return;
-  // a day that could not be deleted is told and stays shown
-  if (!qel::Schedule_DeleteDay(IpPanelText(SSPanel1), IpPanelText(SSPanel3).remove('-'))) {
+  // a day that could not be deleted is told and stays shown; one another desk wrote into since it was
+  // read is shown as stored
+  const QString day = IpPanelText(SSPanel3).remove('-');
+  if (slotRead_.size() < 49) slotRead_ = Schedule_Slots(IpPanelText(SSPanel1), day);
+  bool changed = false;
+  if (!qel::Schedule_DeleteDay(IpPanelText(SSPanel1), day, &slotRead_, &changed)) {
+    if (changed) {
+      Msg_Box(IpPanelText(SSPanel3) + QStringLiteral(" 일정이 이 화면에서 읽은 뒤 다른 곳에서 바뀌어 지우지 않았습니다.") +
+                  QStringLiteral("\r\n저장된 일정을 다시 보여 드립니다. 지우려면 다시 누르세요."),
+              vbExclamation, kIpTitle);
+      Schedule_Load();
+      return;
+    }
     Msg_Box(Db_Holiday + QStringLiteral("데이타베이스 확인"), vbExclamation, kIpTitle);
     return;
   }

@@ -487,12 +487,13 @@ QStringList Schedule_Days(const QString& chartNo) {
   return days;
 }
 
-QStringList Schedule_Slots(const QString& chartNo, const QString& ymd) {
+namespace {
+
+QStringList Slots_Of(Database& db, const QString& schema, const QString& chartNo, const QString& ymd) {
   QStringList slotTexts;
   for (int i = 0; i <= 48; ++i) slotTexts << QString();
-  auto db = Database::Open(Db_Holiday + QStringLiteral(".mdb"), Database::ReadOnly);
-  if (!db) return slotTexts;
-  Query q(*db, QStringLiteral("select no, mem from schedule where code = ? and trim(ymd) = ? order by no asc"));
+  Query q(db, QStringLiteral("select no, mem from ") + schema +
+                  QStringLiteral("schedule where code = ? and trim(ymd) = ? order by no asc"));
   q.Bind(1, QStringLiteral("^") + Trim(chartNo));
   q.Bind(2, Trim(ymd));
   while (q.Next()) {
@@ -500,6 +501,18 @@ QStringList Schedule_Slots(const QString& chartNo, const QString& ymd) {
     if (n >= 1 && n <= 48) slotTexts[n] = Trim(q.Value(1).toString());
   }
   return slotTexts;
+}
+
+}  // namespace
+
+QStringList Schedule_Slots(const QString& chartNo, const QString& ymd) {
+  auto db = Database::Open(Db_Holiday + QStringLiteral(".mdb"), Database::ReadOnly);
+  if (!db) {
+    QStringList slotTexts;
+    for (int i = 0; i <= 48; ++i) slotTexts << QString();
+    return slotTexts;
+  }
+  return Slots_Of(*db, QString(), chartNo, ymd);
 }
 
 int16_t Schedule_Store(const QString& chartNo, const QString& name, const QString& ymd, int slot, const QString& text,
@@ -537,11 +550,21 @@ int16_t Schedule_Store(const QString& chartNo, const QString& name, const QStrin
   return saved;
 }
 
-bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd) {
-  auto db = Database::Open(Db_Holiday + QStringLiteral(".mdb"), Database::ReadWrite);
-  if (!db) return false;
-  return db->Exec(QStringLiteral("delete from schedule where code = ? and ymd = ?"),
-                  {QStringLiteral("^") + Trim(chartNo), ymd});
+bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd, const QStringList* read, bool* changed) {
+  if (changed) *changed = false;
+  bool moved = false;
+  DbError e;
+  const bool ok = Data_Transact(Db_Holiday + QStringLiteral(".mdb"), [&](Database& db, DbError* err) {
+    // the day goes only as this desk read it: a slot another desk stored since stays, and is shown
+    if (read && Slots_Of(db, QStringLiteral("main."), chartNo, ymd) != *read) {
+      moved = true;
+      return false;
+    }
+    return db.Exec(QStringLiteral("delete from schedule where code = ? and ymd = ?"),
+                   {QStringLiteral("^") + Trim(chartNo), ymd}, err);
+  }, &e);
+  if (changed) *changed = moved;
+  return ok && !moved;
 }
 
 // --- payments and total -------------------------------------------------------------------------

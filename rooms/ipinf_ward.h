@@ -88,7 +88,10 @@ int16_t Schedule_Store(const QString& chartNo, const QString& name, const QStrin
 // The width of a slot's text in the schedule record (bytes of code page 949).
 inline constexpr int16_t kScheduleMemoWidth = 100;
 // Deletes every slot of the day. False on a failure.
-bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd);
+// read: the day's slot texts as the desk read them (Schedule_Slots); when given, the day is deleted only
+// while it still holds them, else *changed is set and nothing is deleted.
+bool Schedule_DeleteDay(const QString& chartNo, const QString& ymd, const QStringList* read = nullptr,
+                        bool* changed = nullptr);
 
 // One payment row as stored.
 struct WardPayment {

@@ -289,6 +289,17 @@ TEST_F(WardTest, ScheduleDaysSlotsAndLabels) {
   ASSERT_EQ(Schedule_Store("1001", "홍길동", "20261202", 48, "취침"), 0);
   EXPECT_EQ(Value(hol, "select No from schedule where key = '^202612021001^48'").toString(), "48");
   EXPECT_EQ(Value(hol, "select code from schedule where key = '^202612021001^48'").toString(), "^1001");
+  // a day another desk wrote into since this desk read it is not deleted; read again, it is
+  const QStringList read = Schedule_Slots("1001", "20261201");
+  ASSERT_EQ(Schedule_Store("1001", "홍길동", "20261201", 5, "다른 책상"), 0);
+  bool changed = false;
+  EXPECT_FALSE(Schedule_DeleteDay("1001", "20261201", &read, &changed));
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(Schedule_Slots("1001", "20261201")[5], "다른 책상");
+  const QStringList again = Schedule_Slots("1001", "20261201");
+  ASSERT_TRUE(Schedule_DeleteDay("1001", "20261201", &again, &changed));
+  EXPECT_FALSE(changed);
+  ASSERT_EQ(Schedule_Store("1001", "홍길동", "20261201", 5, "다른 책상"), 0);
   // delete the day, then type again
   ASSERT_TRUE(Schedule_DeleteDay("1001", "20261201"));
   EXPECT_EQ(Value(hol, "select count(*) from schedule where ymd = '20261201'").toInt(), 0);
