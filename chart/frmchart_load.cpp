@@ -119,6 +119,24 @@ void Design(Spread& g, int rows, const QStringList& titles, double width = 8) {
   }
 }
 
+// Columns up to last that the code keeps values in; those a design or layout lacks are added hidden.
+void Columns_Kept(Spread& g, int last) {
+  const int had = g.MaxCols();
+  if (had >= last) return;
+  g.SetMaxCols(last);
+  for (int c = had + 1; c <= last; ++c) g.SetColHidden(c, true);
+}
+
+// The diagnosis list's department: a list cell whose place is the department code, as the list is
+// loaded and saved by that place.
+void PickDis_KwaCells(Spread& g) {
+  g.SetRow(-1);
+  g.SetCol(PickCol::DisKwa);
+  if (g.GetCellType() == CellType::ComboBox) return;
+  g.SetCellType(CellType::ComboBox);
+  g.SetTypeComboBoxList(kGb4.join(QLatin1Char('\t')));
+}
+
 }  // namespace
 
 bool frmchart::Form_Initialize() {
@@ -325,8 +343,10 @@ void frmchart::Grid_LoadLayouts() {
   // a date "yyyymmdd" shows whole; the symptom column gives up what the date takes
   ChtSp[1]->SetColWidth(1, 47);
   ChtSp[1]->SetColWidth(2, 11);
-  Design(*ChtSp[2], 12, {QStringLiteral("코드"), QStringLiteral("병  명"), QStringLiteral("R/O"), QStringLiteral("과"),
-                         QStringLiteral("부위"), QStringLiteral("개시일"), QStringLiteral("구분"), QStringLiteral("특정기호")});
+  // all twelve fields of a diagnosis: a column the grid lacks would be saved back empty
+  Design(*ChtSp[2], 12, {QStringLiteral("코드"), QStringLiteral("병  명"), QStringLiteral("R/O"), QStringLiteral("개시일"),
+                         QStringLiteral("수술"), QStringLiteral("과"), QStringLiteral("결과"), QStringLiteral("특정기호"),
+                         QStringLiteral("상해외인"), QStringLiteral("구분"), QStringLiteral("도착경로"), QStringLiteral("입원경로")});
   ChtSp[2]->SetColWidth(2, 27);
   ChtSp[2]->SetColWidth(4, 11);  // the date the chart writes there
   // columns 6 to 8 hold the line switch, the unit and the count flag (the fee master's sw, Unit, Nc)
@@ -336,6 +356,12 @@ void frmchart::Grid_LoadLayouts() {
   for (int i : {4, 5, 6, 7, 8, 9})
     Design(*ChtSp[size_t(i)], 100, {QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("명  칭")});
   for (int i : {4, 5, 6, 7, 8, 9}) ChtSp[size_t(i)]->SetColWidth(3, 40);
+  // the pick lists' stored keys (and the diagnosis list's department) and the routine list's kept key
+  Columns_Kept(*ChtSp[ChtGrid::PickPast], PickCol::KeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::PickDis], PickCol::DisKeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::PickMedi], PickCol::KeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::PickPre], PickCol::KeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::Routines], RouCol::Tt2);
   Design(*ChtSp[11], 50, {QStringLiteral("메  모"), QStringLiteral("일자"), QStringLiteral("번호")});
   ChtSp[11]->SetColWidth(1, 50);
   Design(*ChtSp[12], 90, QStringList(35, QString()));
@@ -384,6 +410,14 @@ void frmchart::Grid_LoadLayouts() {
     ChtSp[size_t(i)]->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\chtsp%1.ss2").arg(i));
   ChtSp[2]->LoadFromFile(Setting_SimpleDiseaseColumnOn() ? QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day-1.ss2")
                                   : QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day.ss2"));
+  // a layout file of fewer columns than the code keeps there: the rest are kept, hidden
+  Columns_Kept(*ChtSp[ChtGrid::Dis], 12);
+  Columns_Kept(*ChtSp[ChtGrid::PickPast], PickCol::KeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::PickDis], PickCol::DisKeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::PickMedi], PickCol::KeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::PickPre], PickCol::KeyGp);
+  Columns_Kept(*ChtSp[ChtGrid::Routines], RouCol::Tt2);
+  PickDis_KwaCells(*ChtSp[ChtGrid::PickDis]);
   // the patient rows show the record and are read back (age, insurer, the bill's registration number):
   // nothing typed there belongs in them
   ChtSp[0]->SetRow(-1);
