@@ -88,7 +88,8 @@ QString Card_ChartNoDamage(const QByteArray& data) {
     if (uchar(c) < 0x20 || uchar(c) == 0x7F) why = QStringLiteral("제어 문자가 있습니다");
   if (why.isEmpty() && Cp949_Encode(Cp949_Decode(data)) != data) why = QStringLiteral("읽을 수 없는 바이트가 있습니다");
   if (why.isEmpty()) why = Answer_FieldDamage(data, kCardChartNo);
-  return why.isEmpty() ? QString() : Answer_Told(QStringLiteral("진료카드"), kCardChartNo, Answer_Shown(data), why);
+  return why.isEmpty() ? QString()
+                       : Answer_Told(QStringLiteral("진료카드"), kCardChartNo, Answer_Shown(data), why) + QLatin1Char('.');
 }
 
 QString Card_PatientDamage(const QString& chartNo) {
