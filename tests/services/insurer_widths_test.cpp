@@ -87,8 +87,8 @@ TEST_F(InsurerWidths, TheConfirmationNumberIsKeptWholeInANewAndAWidenedFile) {
   EXPECT_EQ(Sqlite(M3(), "SELECT sql FROM sqlite_master WHERE name = 'M3Approval'"), before);
 }
 
-// The eligibility answer's workplace symbol goes into the day's file at 11: a longer one is refused
-// with the answer, naming the field; one of 11 digits is stored whole.
+// The eligibility answer's workplace symbol goes into the day's file at 11, its names at 40: a longer
+// one is refused with the answer, naming the field; one of 11 digits is stored whole.
 TEST_F(InsurerWidths, TheWorkplaceSymbolIsHeldToTheDaysFileWidth) {
   DbError e;
   ASSERT_TRUE(InsurerResult_Create(SchemaFamily::M2Result, "C:\\QEL\\DB\\M2Result", &e)) << e.text.toStdString();
@@ -107,6 +107,14 @@ TEST_F(InsurerWidths, TheWorkplaceSymbolIsHeldToTheDaysFileWidth) {
     EXPECT_TRUE(damage.contains(QString("조합기호(%1)가 11자리 이내의 숫자가 아니어서").arg(symbol))) << damage.toStdString();
   }
   a.protAdminSym = "11680000001";
+  // the names go into the day's file at 40 bytes: 21 syllables are 42
+  const QString longName = QString("가").repeated(21);
+  for (QString* name : {&a.sujinjaJuminNm, &a.sedaejuNm}) {
+    const QString kept = *name;
+    *name = longName;
+    EXPECT_TRUE(M1_AnswerDamage(a, false).contains("40바이트 이내의 글자가 아니어서")) << M1_AnswerDamage(a, false).toStdString();
+    *name = kept;
+  }
   ASSERT_EQ(M1_AnswerDamage(a, false), "");
   ASSERT_TRUE(M2Result_Save(a, "20261216", a.sujinjaJuminNo, &e)) << e.text.toStdString();
   const QString m2 = root_->Local("C:\\QEL\\DB\\M2Result.mdb");
