@@ -515,6 +515,13 @@ const Widening& M3Approval_Widening() {
   return w;
 }
 
+// The confirmation number the insurer returns is 23 characters (the claim's MT019 line and the ARS
+// entry take exactly 23): a file made with a narrower column has it widened, its numbers kept.
+const Widening& M3ApprovalNo_Widening() {
+  static const Widening w{"M3Approval", {ColText("Ret_cfhcCfrNo", 23, kBlank, false, true)}, 1};
+  return w;
+}
+
 // A table without sujinjaJuminNm, or with it at 40 already, is left as it is.
 bool Widen_Pending(Database& db, const Widening& w) {
   return Has_Column(db, w.table, "sujinjaJuminNm") && Column_Size(db, w.table, "sujinjaJuminNm") != 40;
@@ -551,6 +558,14 @@ bool M2Result_Pending(Database& db, const QString&) { return Widen_Pending(db, M
 bool M2Result_Run(Database& db, const QString&, DbError* err) { return Widen_Run(db, M2Result_Widening(), err); }
 bool M3Approval_Pending(Database& db, const QString&) { return Widen_Pending(db, M3Approval_Widening()); }
 bool M3Approval_Run(Database& db, const QString&, DbError* err) { return Widen_Run(db, M3Approval_Widening(), err); }
+// a column declared without a size holds any length already
+bool M3ApprovalNo_Pending(Database& db, const QString&) {
+  const int size = Column_Size(db, "M3Approval", "Ret_cfhcCfrNo");
+  return size > 0 && size < 23;
+}
+bool M3ApprovalNo_Run(Database& db, const QString&, DbError* err) {
+  return Widen_Run(db, M3ApprovalNo_Widening(), err);
+}
 
 // --- the step tables -----------------------------------------------------------------------------
 
@@ -646,7 +661,8 @@ const std::map<SchemaFamily, std::vector<SchemaStep>>& All_Steps() {
       {SchemaFamily::M2Result,
        {Step_Conv("M2Result_Widen", "M2Result", M2Result_Pending, M2Result_Run, StepCopy::Old)}},
       {SchemaFamily::M3Approval,
-       {Step_Conv("M3Approval_Widen", "M3Approval", M3Approval_Pending, M3Approval_Run, StepCopy::Old)}},
+       {Step_Conv("M3Approval_Widen", "M3Approval", M3Approval_Pending, M3Approval_Run, StepCopy::Old),
+        Step_Conv("M3Approval_Widen", "M3Approval", M3ApprovalNo_Pending, M3ApprovalNo_Run, StepCopy::Old)}},
       {SchemaFamily::XrayReport, {Step_Tab("Create_OdList", OdList_Table())}},
       {SchemaFamily::Room, {Step_Tab("Create_RoomDb", LabSetup_Table()), Step_Tab("Create_RoomDb", LabList_Table()),
                             Step_Tab("Create_RoomDb", LabRoutine_Table())}},
@@ -948,7 +964,7 @@ const StepTable& M3Approval_Table() {
         {"cfhcDmdAmt", 0},    {"adminBrdnamt", 0},  {"mainSickSym", 10},   {"diagDt", 8},          {"prscGnoAdmin", 20},
         {"sbrdnType", 4},     {"otherRequestYn", 1}, {"cfhcCfrNo", 20},    {"Date", 15},           {"clientInfo", 40},
         {"operatorJuminNo", 13}, {"M2qlfType", 2},  {"M2sbrdnType", 4},    {"M2yoyangNm", 50},     {"protAdminSym", 11},
-        {"TotAmt", 0},        {"totSelfAmt", 0},    {"Ret_AdmType", 2},    {"Ret_cfhcCfrNo", 20},  {"Ret_selfPartBrdnAmt", 15},
+        {"TotAmt", 0},        {"totSelfAmt", 0},    {"Ret_AdmType", 2},    {"Ret_cfhcCfrNo", 23},  {"Ret_selfPartBrdnAmt", 15},
         {"Ret_cfhcDmdAmt", 15}, {"Ret_cfhcRem", 15}, {"Ret_messageCode", 10}, {"Ret_message", 255}, {"Tjcode", 4}};
     for (const auto& [n, w] : cols)
       d.columns.push_back(w ? ColText(n, w, kBlank, false, true) : ColLong(n));

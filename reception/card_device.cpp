@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include "core/answer_fields.h"
 #include "core/ini_files.h"
 #include "core/jumin.h"
 #include "core/paths.h"
@@ -15,6 +16,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/db/database.h"
 #include "platform/io/serial_device.h"
 #include "platform/print/page_document.h"
 #include "platform/print/page_printer.h"
@@ -43,7 +45,64 @@ void Send(CommPort* port, const QByteArray& bytes) {
   if (port && !bytes.isEmpty()) port->Write(bytes, &e);
 }
 
+// The chart number's place in the patient record.
+const AnswerField kCardChartNo{"챠트번호", AnswerKind::Text, 15};
+
+// A reading that was not taken: nothing is registered or looked up, and the clerk reads the card again.
+void Reading_Told(const QString& why) {
+  Msg_Box(Msg_Lines(QStringLiteral("진료카드를 읽지 못했습니다. 접수하지 않았습니다.[]") + why +
+                    QStringLiteral("[]카드를 다시 읽혀 주세요.")),
+          vbExclamation);
+}
+
+// Bytes past the bound without a complete answer are let go, and told once until an answer comes.
+bool Noise_Dropped(bool* told) {
+  if (Card_Buffer.size() <= kCardBufferMax) return false;
+  Card_Buffer.clear();
+  if (!*told) {
+    *told = true;
+    Reading_Told(QStringLiteral("진료카드 리더에서 완전한 응답 없이 ") + QString::number(kCardBufferMax) +
+                 QStringLiteral("바이트가 넘게 들어왔습니다."));
+  }
+  return true;
+}
+
+// The number of a reading, or why it is not taken.
+QString Reading_Damage(const QByteArray& data, QString* chartNo) {
+  chartNo->clear();
+  QString why = Card_ChartNoDamage(data);
+  if (!why.isEmpty()) return why;
+  *chartNo = Trim(Cp949_Decode(data));
+  if (chartNo->isEmpty()) return QString();
+  why = Card_PatientDamage(*chartNo);
+  if (!why.isEmpty()) chartNo->clear();
+  return why;
+}
+
 }  // namespace
+
+QString Card_ChartNoDamage(const QByteArray& data) {
+  QString why;
+  // the reader's frame carries no padding: a NUL is as foreign in it as any other control byte
+  for (char c : data)
+    if (uchar(c) < 0x20 || uchar(c) == 0x7F) why = QStringLiteral("제어 문자가 있습니다");
+  if (why.isEmpty() && Cp949_Encode(Cp949_Decode(data)) != data) why = QStringLiteral("읽을 수 없는 바이트가 있습니다");
+  if (why.isEmpty()) why = Answer_FieldDamage(data, kCardChartNo);
+  return why.isEmpty() ? QString()
+                       : Answer_Told(QStringLiteral("진료카드"), kCardChartNo, Answer_Shown(data), why) + QLatin1Char('.');
+}
+
+QString Card_PatientDamage(const QString& chartNo) {
+  DbError e;
+  auto db = Database::Open(Person_DbPath(), Database::ReadOnly, &e);
+  const QVariant n =
+      db ? db->Scalar(QStringLiteral("SELECT count(*) FROM person WHERE code = ?"), {Trim(chartNo)}, &e) : QVariant();
+  if (!db || e.Failed() || n.isNull())
+    return QStringLiteral("환자 데이타베이스를 읽지 못했습니다: ") + Person_DbPath() +
+           (e.text.isEmpty() ? QString() : QStringLiteral("[]") + e.text);
+  if (n.toLongLong() > 0) return QString();
+  return QStringLiteral("진료카드의 챠트번호(") + Answer_Shown(chartNo) + QStringLiteral(")인 환자가 없습니다.");
+}
 
 int Card_Kind() { return int(Val(Setting_PatientCard().left(1))); }  // 진료카드사용
 
@@ -115,15 +174,20 @@ void CardDevice::Received() {
   if (kind != 2) return;
   Card_Buffer += input;
   static const QByteArray header = QByteArray(1, kCardStx) + "0 ";
-  if (!Card_Buffer.startsWith(header)) return;
+  if (Noise_Dropped(&noiseTold) || !Card_Buffer.startsWith(header)) return;
   Card_Wait(0.1);
   QCoreApplication::processEvents();
   Card_Buffer += port->ReadAll();
   const int etx = Card_Buffer.indexOf(kCardEtx);
-  if (etx < 0 || !Card_Buffer.startsWith(header)) return;
-  const QString chartNo = Cp949_Decode(Card_Buffer.mid(3, etx - 3));
+  if (Noise_Dropped(&noiseTold) || etx < 0 || !Card_Buffer.startsWith(header)) return;
+  const QByteArray data = Card_Buffer.mid(3, etx - 3);
   Card_Buffer.clear();
-  if (cardLookup) cardLookup(chartNo);
+  noiseTold = false;
+  QString chartNo;
+  const QString why = Reading_Damage(data, &chartNo);
+  if (!why.isEmpty()) return Reading_Told(why);
+  // a blank number would be looked up as a new patient's
+  if (!chartNo.isEmpty() && cardLookup) cardLookup(chartNo);
 }
 
 void CardDevice::ShowString() {
@@ -135,20 +199,37 @@ void CardDevice::ShowString() {
     Card_Buffer.clear();
     return;
   }
-  const int stx = Card_Buffer.indexOf(kCardStx);
+  int stx = Card_Buffer.indexOf(kCardStx);
   const int etx = stx >= 0 ? Card_Buffer.indexOf(kCardEtx, stx + 1) : -1;
-  if (stx >= 0 && etx > stx) {
-    const QString chartNo = Trim(Cp949_Decode(Card_Buffer.mid(stx + 1, etx - stx - 1)));
+  // the frame ends in its block check, one byte after ETX; an STX not followed by its ETX began a
+  // frame that never ended, and the last STX before the ETX begins this one
+  const bool whole = stx >= 0 && etx > stx && etx + 1 < Card_Buffer.size();
+  QString why;
+  if (whole) {
+    stx = int(Card_Buffer.lastIndexOf(kCardStx, etx - 1));
+    const QByteArray data = Card_Buffer.mid(stx + 1, etx - stx - 1);
+    const char bcc = Card_Buffer.at(etx + 1);
     Card_Buffer.clear();
-    if (!chartNo.isEmpty() && cardRead) cardRead(chartNo);
-    Card_Wait(0.1);
-    Send(port, kAck);
-    Card_Wait(0.1);
-    Send(port, Card_CmdBeep());
-    Card_Buffer.clear();
+    noiseTold = false;
+    QString chartNo;
+    if (bcc != Card_Bcc(data))
+      why = QStringLiteral("진료카드의 확인 문자(BCC)가 읽은 자료와 맞지 않습니다.");
+    else
+      why = Reading_Damage(data, &chartNo);
+    if (why.isEmpty()) {
+      if (!chartNo.isEmpty() && cardRead) cardRead(chartNo);
+      Card_Wait(0.1);
+      Send(port, kAck);
+      Card_Wait(0.1);
+      Send(port, Card_CmdBeep());
+      Card_Buffer.clear();
+    }
+  } else {
+    Noise_Dropped(&noiseTold);
   }
   Card_Wait(0.1);
   Send(port, kAck);
+  if (!why.isEmpty()) Reading_Told(why);
 }
 
 void CardDevice::Reset() {

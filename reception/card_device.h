@@ -24,6 +24,8 @@ QByteArray Card_CmdBeep();
 
 // Everything the port has received since the last complete answer.
 inline QByteArray Card_Buffer;
+// At most this many bytes wait for a complete answer: a longer run without one is noise, let go.
+inline constexpr int kCardBufferMax = 256;
 
 // The kind of card equipment: the first character of setting 311 as a number (0 none).
 int Card_Kind();
@@ -49,6 +51,14 @@ inline std::function<void()> Card_HelperAnswerHook;
 void Card_Wait(double seconds);
 inline std::function<void(double seconds)> Card_WaitHook;
 
+// Why the bytes a card gave as its chart number are not one (a control or unreadable byte, more than the
+// record's 15 bytes), as a Korean line naming the card; "" when they hold. An empty number is no damage
+// (nothing is registered for it).
+QString Card_ChartNoDamage(const QByteArray& data);
+// Why a chart number read from a card cannot be taken: no patient has it, or the patient file cannot be
+// read (named); "" when the patient is there.
+QString Card_PatientDamage(const QString& chartNo);
+
 // The card device on the reception's port CommIF.
 struct CardDevice {
   CommPort* port = nullptr;
@@ -59,6 +69,8 @@ struct CardDevice {
   std::function<void(const QString& chartNo)> cardLookup;
   // how long a kind-1 write waits for the card at most (seconds)
   double writeTimeout = 60;
+  // a run of noise is told once, until a complete answer comes
+  bool noiseTold = false;
 
   bool Open() const;
   // The receive event of the port.

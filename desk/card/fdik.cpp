@@ -349,7 +349,18 @@ bool Fdik_ChequeInquiry(const QString& c1, const QString& c2, const QString& c3,
   }
   QByteArray when = Buffer(12), msg = Buffer(32);
   lib->FDIK_GetChecksRefData(when, msg);
-  out = QStringLiteral("응답일시=[") + Kept(when, 12) + "]" + kCrLf + QStringLiteral("응답메시지=[") + Kept(msg, 32) + "]";
+  // held as the card approval's fields are: a damaged answer gives back why, not its bytes
+  QString shownWhen, shownMsg;
+  QStringList lines;
+  Take_Returned(QStringLiteral("수표 조회 응답"),
+                {{when, {"응답일시", AnswerKind::Stamp12, 12, true, true}, 12, &shownWhen},
+                 {msg, {"응답메시지", AnswerKind::Text, 32}, 32, &shownMsg}},
+                nullptr, &lines);
+  if (!lines.isEmpty()) {
+    out = QStringLiteral("수표 조회 응답이 손상되어 받지 않았습니다.") + kCrLf + lines.join(kCrLf);
+    return false;
+  }
+  out = QStringLiteral("응답일시=[") + shownWhen + "]" + kCrLf + QStringLiteral("응답메시지=[") + shownMsg + "]";
   return true;
 }
 

@@ -93,7 +93,8 @@ bool Fdik_CashApprove();
 // True when cancelled; *approvalNo (kept 12) the cancellation's approval number.
 bool Fdik_CashCancel(const QString& identity, int32_t amount, QString* approvalNo = nullptr);
 // C1: the seven cheque texts with the amount seventh. True when the inquiry ran; *result the
-// response (or the failure text).
+// response (or the failure text; an answer whose date and time or message breaks its layout is a
+// failure naming the field).
 bool Fdik_ChequeInquiry(const QString& c1, const QString& c2, const QString& c3, const QString& c4,
                         const QString& c5, const QString& c6, int32_t amount, const QString& c7, QString* result);
 // DP: registers the terminal with the card network: the test identification "1111111111" in test

@@ -499,6 +499,21 @@ QString Pds_AnswerMessageId(const QByteArray& line, QString* damage) {
   return Trim(id);
 }
 
+QString Pds_CancelResult(const QByteArray& line, QString* damage) {
+  damage->clear();
+  const AnswerField rule{"취소결과", AnswerKind::Code, 10};
+  QString why = Answer_FieldDamage(line, rule);
+  // the value ends at a NUL for a library's buffer, not in a file: a NUL in the line is damage
+  if (why.isEmpty() && line.contains('\0')) why = QStringLiteral("제어 문자가 있습니다");
+  // nor is a line ending inside a character, as a buffer cut at its width may
+  if (why.isEmpty() && Cp949_Encode(Cp949_Decode(line)) != line) why = QStringLiteral("읽을 수 없는 바이트가 있습니다");
+  if (!why.isEmpty()) {
+    *damage = Answer_Told(QStringLiteral("전자처방전 취소 응답"), rule, Answer_Shown(line), why);
+    return QString();
+  }
+  return QString::fromLatin1(line.trimmed());
+}
+
 bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno, const QString& piFilenm,
                 const QString& msgId) {
   if (Trim(msgId).isEmpty()) return true;
@@ -508,11 +523,21 @@ bool Pds_CancelSend(const QString& ymd, const QString& seq, const QString& chtno
   };
   if (!Pds_BareName(msgId)) return failed();
   if (Pds_Client().ChangeRequest(2, Trim(msgId), 1) == 0) return failed();
-  bool ok = false;
-  const QString read = Trim(Read_Lines(Pds_OutFolder + Trim(msgId) + QStringLiteral(".cha"), &ok).value(0));
-  // the cancel's answer is a short code: a damaged one is not recorded as the cancel's result
-  const QString result =
-      Answer_FieldDamage(read, AnswerField{"취소결과", AnswerKind::Text}).isEmpty() ? read : QString();
+  // only the first line is the answer, read as the other answers are: at most 64 KB
+  const QString chaPath = Pds_OutFolder + Trim(msgId) + QStringLiteral(".cha");
+  QString result, damage;
+  QFile cha(Path_Local(chaPath));
+  if (cha.open(QIODevice::ReadOnly)) {
+    QByteArray line = cha.readLine(64 * 1024);
+    if (line.endsWith('\n')) line.chop(1);
+    if (line.endsWith('\r')) line.chop(1);
+    // a damaged one is not recorded as the cancel's result
+    result = Pds_CancelResult(line, &damage);
+  }
+  if (!damage.isEmpty())
+    Msg_Box(Msg_Lines(QStringLiteral("전자처방전 취소 응답이 손상되어 취소 결과를 기록하지 않았습니다.[]") + damage +
+                      QStringLiteral("[]파일 : ") + chaPath),
+            vbOKOnly | vbExclamation, kErrTitle);
 
   DbError e;
   if (!QFileInfo::exists(Path_Local(Cancel_DbPath()))) {

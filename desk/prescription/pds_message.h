@@ -70,6 +70,10 @@ void PsHead_SaveSendResult(const QString& ymd, const QString& seq, const QString
 // ID that is blank, holds a control character or a byte code page 949 cannot read, or cannot be a
 // file name (its cancel is "<ID>.cha") is damage: "" returned and *damage names the answer and field.
 QString Pds_AnswerMessageId(const QByteArray& line, QString* damage);
+// The cancel result of the first line of a ".cha" file (its line end taken off): a code of at most 10
+// ASCII letters and digits ("1" = cancelled). Anything else is damage: "" returned and *damage names
+// the answer and field.
+QString Pds_CancelResult(const QByteArray& line, QString* damage);
 // Asks the client to cancel msgId, records the result in the cancel database; a confirmed cancel
 // ("1") clears MsgID and PiFilenm of the header, so that an unchanged re-issue is sent again.
 // False (after the message "전자처방전 취소 중에 오류가 발생했습니다.") when it was not confirmed.

@@ -95,7 +95,12 @@ QString M1_AnswerDamage(const MedAid_QualifyRec& a, bool withCard, bool withNumb
   // the rest of what the windows show, compare or keep as the day's answer, to the day's file's widths
   const QString rest = Answer_FieldsDamage(
       QStringLiteral("자격조회 응답"),
-      {{{"건강생활유지비 잔액", AnswerKind::Digits, 15}, a.cfhcRem},
+      {// the day's file keeps the names in 40 and, as the approval does, the workplace symbol in 11 (the
+       // patient's insurer code has 15)
+       {{"조합기호", AnswerKind::Digits, 11}, a.protAdminSym},
+       {{"수진자명", AnswerKind::Text, 40}, a.sujinjaJuminNm},
+       {{"세대주명", AnswerKind::Text, 40}, a.sedaejuNm},
+       {{"건강생활유지비 잔액", AnswerKind::Digits, 15}, a.cfhcRem},
        {{"요양기관기호", AnswerKind::Digits, 8}, a.ykiho},
        {{"선택기관기호1", AnswerKind::Digits, 8}, a.ykiho1},
        {{"선택기관기호2", AnswerKind::Digits, 8}, a.ykiho2},

@@ -958,7 +958,7 @@ TEST_F(CardTest, CardReadOnAPtyRegistersTheVisit) {
   ASSERT_TRUE(device.waitForBytesWritten(30000));
   device.flush();
   Wait_For([&] { return !Card_Buffer.isEmpty(); });
-  device.write("01 \x03" "\x03");
+  device.write("01 \x03" "\x23");  // the block check counts the blank
   device.flush();
   ASSERT_TRUE(Wait_For([&] { return got.contains("/BZ1/"); })) << Card_Buffer.toHex().toStdString() << " " << got.toHex().toStdString();
   EXPECT_EQ(read, QStringList({"1001"}));
