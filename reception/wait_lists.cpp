@@ -219,6 +219,44 @@ void List_Search(ReceptionWait& w) {
   if (Setting_InExamCheckOn()) Room_MarkOpen(grid, cChart);
 }
 
+namespace {
+
+// The visits the payment grid lists: its class range, department and statuses, after "ymd = ?".
+QString PayWait_Condition(const ReceptionWait& w, QVariantList* args) {
+  QString sql = Setup_Yes(Setup_Ary(330)) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ")  // 접수실 수납대기에 입원표시
+                                          : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");
+  if (w.Dept_Filter > 0) sql += List_DeptCondition(w.Dept_Filter, args);
+  const bool exams = Setting_ExamOrderToWaitingOn(), holdToPay = Setting_HeldInPaymentWaitingOn();
+  if (exams)
+    sql += holdToPay ? QStringLiteral(" and (sw1 = 9 or sw1 = 2)") : QStringLiteral(" and sw1 = 9");
+  else
+    sql += holdToPay ? QStringLiteral(" and ( sw1 = 9 or sw1 = 2 or sw1 = 3 or sw1 = 4 )")
+                     : QStringLiteral(" and ( sw1 = 9 or sw1 = 3 or sw1 = 4 )");
+  return sql;
+}
+
+}  // namespace
+
+int PayWait_Listed(const ReceptionWait& w, const QString& chartNo) {
+  QVariantList args{w.receptionDate};
+  const QString sql = QStringLiteral("select code from list where ymd = ?") + PayWait_Condition(w, &args) +
+                      QStringLiteral(" and code = ?");
+  args << Trim(chartNo);
+  int failures = 0;
+  ListRows rs;
+  if (!List_ReadRows(List_Path(w.receptionDate), sql, args, &rs, &failures)) return -1;
+  return rs.rows.empty() ? 0 : 1;
+}
+
+int WaitList_Listed(const ReceptionWait& w, const QString& chartNo) {
+  int failures = 0;
+  ListRows rs;
+  if (!List_ReadRows(List_Path(w.receptionDate), QStringLiteral("select code from list where ymd = ? and code = ?"),
+                     {w.receptionDate, Trim(chartNo)}, &rs, &failures))
+    return -1;
+  return rs.rows.empty() ? 0 : 1;
+}
+
 void PayWait_Search(ReceptionWait& w) {
   if (!w.payGrid) return;
   Spread& grid = *w.payGrid;
@@ -230,16 +268,7 @@ void PayWait_Search(ReceptionWait& w) {
 
   QString sql = QStringLiteral("select * from list where ymd = ?");
   QVariantList args{w.receptionDate};
-  sql += Setup_Yes(Setup_Ary(330)) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ") : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");  // 접수실 수납대기에 입원표시
-  if (w.Dept_Filter > 0) {
-    sql += List_DeptCondition(w.Dept_Filter, &args);
-  }
-  const bool exams = Setting_ExamOrderToWaitingOn(), holdToPay = Setting_HeldInPaymentWaitingOn();
-  if (exams)
-    sql += holdToPay ? QStringLiteral(" and (sw1 = 9 or sw1 = 2)") : QStringLiteral(" and sw1 = 9");
-  else
-    sql += holdToPay ? QStringLiteral(" and ( sw1 = 9 or sw1 = 2 or sw1 = 3 or sw1 = 4 )")
-                     : QStringLiteral(" and ( sw1 = 9 or sw1 = 3 or sw1 = 4 )");
+  sql += PayWait_Condition(w, &args);
   sql += QStringLiteral(" order by sw2 asc, tme desc");
 
   int failures = 0;
