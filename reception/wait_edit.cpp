@@ -430,6 +430,18 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
   bool written = false;
   if (have && !c.isEmpty() && !Trim(w.receptionDate).isEmpty()) {
     const QString date = Trim(w.receptionDate);
+    // a visit deleted since the fill gets no time and the stations hear of no new order (an
+    // appointment's row has no visit row, as before)
+    const bool appointment =
+        w.waitGrid->Format(r, WaitGrid_Col(w.WaitGrid_TimeLayout, WaitRole::Name)).foreColor == WaitColor_Reserve;
+    if (!appointment && !Row_StillThere(w, WaitList_Listed(w, c), Row_Name(Wait_Text(w, r, WaitRole::Name)), c,
+                                        QStringLiteral("대기 순서를 바꾸지 않았습니다."))) {
+      w.Drop_Done = true;
+      w.Drop_Moved = false;
+      Drop_Row = 0;
+      Timer_RefreshSoon(w);
+      return false;
+    }
     written = Update_One(List_PathOf(date), QStringLiteral("update list set tme = ? where \"Key\" = ?"),
                          {WaitTime_Text(T), date + c});
     w.Drop_Done = true;

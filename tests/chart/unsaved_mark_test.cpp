@@ -111,8 +111,7 @@ TEST_F(ChartUnsavedMark, ACodeToldAndEmptiedLeavesNoMark) {
   EXPECT_TRUE(w.Visit_Dirty);
 }
 
-// With a patient open: a code told and emptied on an empty line leaves the loaded visit unmarked; a
-// stored line deleted by a double click (no cell's change event) marks it, and the next patient asks.
+// With a patient open: a code told and emptied on an empty line leaves the loaded visit unmarked.
 TEST_F(ChartUnsavedMark, APatientsVisitIsMarkedByWhatStaysOnly) {
   Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
   DurInstalled(true);
@@ -120,7 +119,6 @@ TEST_F(ChartUnsavedMark, APatientsVisitIsMarkedByWhatStaysOnly) {
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   Patient_WithVisit("100", "홍길동");
-  Patient_WithVisit("200", "김철수");
   OpenByKeys(w, "100");
   Spread& order = *w.ChtSp[ChtGrid::Order];
   ASSERT_EQ(w.Text1->text(), "홍길동");
@@ -133,6 +131,21 @@ TEST_F(ChartUnsavedMark, APatientsVisitIsMarkedByWhatStaysOnly) {
     EXPECT_EQ(order.GetText(5, OrdCol::Code), QString());
     EXPECT_FALSE(w.Visit_Dirty);
   }
+}
+
+// A stored line deleted by a double click changes the visit without a cell's change event: the visit
+// is marked, and the next patient is asked about.
+TEST_F(ChartUnsavedMark, ALineDeletedByADoubleClickMarksTheVisit) {
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Patient_WithVisit("100", "홍길동");
+  OpenByKeys(w, "100");
+  Spread& order = *w.ChtSp[ChtGrid::Order];
+  ASSERT_EQ(order.GetText(3, OrdCol::Code), "AA254");
+  ASSERT_FALSE(w.Visit_Dirty);
 
   // the class deletion's question: No deletes the clicked line alone
   script_->Answer(vbNo);
@@ -148,6 +161,37 @@ TEST_F(ChartUnsavedMark, APatientsVisitIsMarkedByWhatStaysOnly) {
   ClickBox(w);
   EXPECT_EQ(Asked(), asked + 1);
   EXPECT_EQ(w.Text1->text(), "홍길동");
+}
+
+// A fee taken from the pick list by a click writes an order line without a cell's change event: the
+// visit is marked, and the next patient is asked about.
+TEST_F(ChartUnsavedMark, ALineTakenFromThePickListMarksTheVisit) {
+  Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
+  DurInstalled(true);
+  frmchart& w = Open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  Patient_WithVisit("100", "홍길동");
+  OpenByKeys(w, "100");
+  ASSERT_FALSE(w.Visit_Dirty);
+  Spread& pick = *w.ChtSp[ChtGrid::PickMedi];
+  pick.SetText(1, 1, "640001");
+  pick.SetText(1, 2, "G");
+  pick.SetText(1, 3, "타이레놀");
+  SpreadView* view = w.ChtSpView[ChtGrid::PickMedi];
+  for (QWidget* p = view; p; p = p->parentWidget()) p->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Grid_Click(view, 1, 2, Qt::LeftButton));
+  QCoreApplication::processEvents();
+  Spread& order = *w.ChtSp[ChtGrid::Order];
+  bool taken = false;
+  for (int r = OrdCol::FirstLine; r <= order.MaxRows(); ++r) taken = taken || order.GetText(r, OrdCol::Code) == "640001";
+  ASSERT_TRUE(taken);
+  EXPECT_TRUE(w.Visit_Dirty);
+  const int asked = Asked();
+  script_->Answer(vbNo);
+  ClickBox(w);
+  EXPECT_EQ(Asked(), asked + 1);
 }
 
 }  // namespace

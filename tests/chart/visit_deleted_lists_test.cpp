@@ -179,6 +179,21 @@ TEST_F(DeletedVisitLists, AChangedOrDeletedVisitIsNotConfirmedNorMoved) {
   EXPECT_EQ(Value("C:\\QEL\\DB\\PERSON.mdb", "select gb5 from person where code = '3'").toInt(), 1);
   EXPECT_EQ(WaitRow("3"), 0);
 
+  // nor is it dropped to another place in the queue
+  ChartDeletes(4);
+  const int dropped = WaitRow("4");
+  ASSERT_GT(dropped, 0);
+  EXPECT_FALSE(WaitList_Drop(w, dropped, 1));
+  ASSERT_EQ(Messages().size(), before + 3);
+  EXPECT_TRUE(Messages().last().contains("챠트번호 4")) << Messages().last().toStdString();
+  WaitList_AfterDrop(w);
+  EXPECT_TRUE(sent.isEmpty()) << sent.join(",").toStdString();
+  EXPECT_EQ(WaitRow("4"), 0);
+  Insert_Row(kDelList, "list",
+             {{"Key", kDelDay + "4"}, {"code", "4"}, {"YMD", kDelDay}, {"Nm", "환자4"}, {"sw1", 1}, {"gb1", 1}, {"gb5", 1},
+              {"Tme", "09:04:00"}});
+  WaitList_Refresh(w);
+
   // a visit still there moves as before
   wait_.SetActiveCell(WaitRow("4"), 1);
   EXPECT_TRUE(WaitList_MoveRoom(w, 2));
