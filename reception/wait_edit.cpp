@@ -90,11 +90,10 @@ QString Row_Name(const QString& cell) {
 }
 
 // A list filled before another window deleted or moved the visit: a change from it would act on a
-// visit that is no longer there. Told, the lists read again; false then (and after a failed read,
-// already told).
+// visit that is no longer there. Told, the lists read again; false then. A list that cannot be read
+// now lets the change go on: its write reads the row itself and tells a failure.
 bool Row_StillThere(ReceptionWait& w, int listed, const QString& name, const QString& chartNo, const QString& what) {
-  if (listed > 0) return true;
-  if (listed < 0) return false;
+  if (listed != 0) return true;
   const QString date = Trim(w.receptionDate);
   Msg_Box(Msg_Lines(name + QStringLiteral(" (챠트번호 ") + chartNo + QStringLiteral(")의 ") + date.left(4) + "-" + date.mid(4, 2) +
                     "-" + date.mid(6, 2) + QStringLiteral(" 접수가 목록을 읽은 뒤 삭제되었거나 바뀌었습니다.[]") + what +

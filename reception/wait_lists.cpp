@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/visit_write.h"
@@ -237,24 +238,34 @@ QString PayWait_Condition(const ReceptionWait& w, QVariantList* args) {
 
 }  // namespace
 
+namespace {
+
+// One quiet read of whether the statement finds a row: 1 found, 0 not, -1 when the list cannot be read
+// now (the change then goes its own way, whose write tells a failure).
+int Row_Found(const QString& path, const QString& sql, const QVariantList& args) {
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) return -1;
+  Query q(*db, sql);
+  q.BindAll(args);
+  const bool found = q.Next();
+  if (!q.Ok() || q.Error().Failed()) return -1;
+  return found ? 1 : 0;
+}
+
+}  // namespace
+
 int PayWait_Listed(const ReceptionWait& w, const QString& chartNo) {
   QVariantList args{w.receptionDate};
   const QString sql = QStringLiteral("select code from list where ymd = ?") + PayWait_Condition(w, &args) +
                       QStringLiteral(" and code = ?");
   args << Trim(chartNo);
-  int failures = 0;
-  ListRows rs;
-  if (!List_ReadRows(List_Path(w.receptionDate), sql, args, &rs, &failures)) return -1;
-  return rs.rows.empty() ? 0 : 1;
+  return Row_Found(List_Path(w.receptionDate), sql, args);
 }
 
 int WaitList_Listed(const ReceptionWait& w, const QString& chartNo) {
-  int failures = 0;
-  ListRows rs;
-  if (!List_ReadRows(List_Path(w.receptionDate), QStringLiteral("select code from list where ymd = ? and code = ?"),
-                     {w.receptionDate, Trim(chartNo)}, &rs, &failures))
-    return -1;
-  return rs.rows.empty() ? 0 : 1;
+  return Row_Found(List_Path(w.receptionDate), QStringLiteral("select code from list where ymd = ? and code = ?"),
+                   {w.receptionDate, Trim(chartNo)});
 }
 
 void PayWait_Search(ReceptionWait& w) {
