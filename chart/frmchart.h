@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "chart/pick_lists.h"
@@ -183,6 +184,10 @@ class frmchart : public QMainWindow {
   bool Visit_LoadFailed = false;
   // The doctor changed the diagnoses or orders of the open visit since it was loaded.
   bool Visit_Dirty = false;
+  // The texts of the diagnosis and order grids, to tell whether an action kept anything in them.
+  QStringList Entry_Text() const;
+  // Runs a user's action on an entry grid: what it leaves in the grids is work not yet saved.
+  void Entry_Watch(const std::function<void()>& act);
   // The settlement window settled the visit (it sets the flag).
   bool Close_Sw = false;
   // The save command of the command bar's columns 8 and 15 (15: save and hold).
@@ -403,6 +408,13 @@ class frmchart : public QMainWindow {
   bool paintPending_ = false;
   // The chart box's first focus clears the window whatever brought it.
   bool firstClear_ = true;
+  // The grids and the mark as a cell's editing began: a typed text the entry path tells and empties
+  // leaves them as they were, and so leaves the mark as it was.
+  QStringList editStartText_;
+  bool editStartDirty_ = false, editArmed_ = false;
+  // Counts the opens and clears of the window (the grids then hold the store's visit, or nothing).
+  int keptCount_ = 0;
+  void Entry_TypedNotKept();
   QHash<const QWidget*, QRect> twips_;
   double scale_ = 1;
   void OrderGrid_FitLater();

@@ -119,10 +119,13 @@ void frmchart::Click_Wire() {
   };
   for (int i = 0; i <= 12; ++i) {
     Spread* g = ChtSp[size_t(i)];
-    connect(g, &Spread::Click, this, [this, i](int col, int row) { Entry->ChtSp_Click(i, col, row); });
+    // a click takes pick-list rows, routines and past visits into the grids: kept work
+    connect(g, &Spread::Click, this, [this, i](int col, int row) {
+      Entry_Watch([&] { Entry->ChtSp_Click(i, col, row); });
+    });
     // With "Color" ticked the colour panel takes the right click.
     connect(g, &Spread::RightClick, this, [this, i](int type, int col, int row, int, int) {
-      if (!Check1->isChecked()) Click->ChtSp_RightClick(i, type, col, row);
+      if (!Check1->isChecked()) Entry_Watch([&] { Click->ChtSp_RightClick(i, type, col, row); });
     });
   }
 

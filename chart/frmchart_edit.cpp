@@ -92,7 +92,10 @@ void frmchart::Edit_Wire() {
   }
 }
 
-void frmchart::ChtSp_DblClick(int index, int col, int row) { Edit->ChtSp_DblClick(index, col, row); }
+void frmchart::ChtSp_DblClick(int index, int col, int row) {
+  // a double click deletes a line or expands a routine without a cell's change event
+  Entry_Watch([&] { Edit->ChtSp_DblClick(index, col, row); });
+}
 
 void frmchart::ChtSp_LeaveCell(int index, int col, int row, int newCol, int newRow, bool& cancel) {
   (void)col;

@@ -45,7 +45,8 @@ void frmchart::ChtSp_KeyDown(int index, int& keyCode, int shift) {
   const bool entry = index == ChtGrid::Dis || index == ChtGrid::Order || index == ChtGrid::Routines;
   if (!entry) return;
   if (keyCode != vbKeyReturn) {
-    Entry->ChtSp_KeyDown(index, keyCode, shift);
+    // line keys (delete, move) change the orders without a cell's change event
+    Entry_Watch([&] { Entry->ChtSp_KeyDown(index, keyCode, shift); });
     return;
   }
   // The typed text counts: the cell editor is closed first; a cell the handler leaves where it
@@ -53,7 +54,10 @@ void frmchart::ChtSp_KeyDown(int index, int& keyCode, int shift) {
   if (g.IsEditMode()) g.SetEditMode(false);
   const int row = g.ActiveRow(), col = g.ActiveCol();
   int key = keyCode;
-  Entry->ChtSp_KeyDown(index, key, shift);
+  // The handler keeps lines (pick lists, routines, the keypad) or tells a code that finds nothing
+  // and empties it: only what stays is work not yet saved.
+  Entry_Watch([&] { Entry->ChtSp_KeyDown(index, key, shift); });
+  Entry_TypedNotKept();
   if (key != 0 && shift == 0 && index != ChtGrid::Routines && g.ActiveRow() == row && g.ActiveCol() == col && col < g.MaxCols())
     g.SetActiveCell(row, col + 1);
   keyCode = 0;

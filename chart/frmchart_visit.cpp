@@ -70,10 +70,18 @@ void frmchart::Visit_Wire() {
     connect(ChtComBo[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i](int) { ChtComBo_Click(i); });
   // Typing into the diagnoses or the orders is work the save has not stored yet; also on a chart
   // cleared while its number stayed in the box, where the doctor may take it for the patient's.
-  for (int i : {2, 3})
+  for (int i : {2, 3}) {
     connect(ChtSp[size_t(i)], &Spread::Change, this, [this](int, int) {
       if (Calc_Mode == 0 || !Trim(Text1->text()).isEmpty()) Visit_Dirty = true;
     });
+    // What the grids held before the typing: a text the entry path then tells and empties is no work.
+    connect(ChtSp[size_t(i)], &Spread::EditMode, this, [this](int, int, int mode, bool) {
+      if (mode != 1) return;
+      editStartText_ = Entry_Text();
+      editStartDirty_ = Visit_Dirty;
+      editArmed_ = true;
+    });
+  }
   for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
 }
 
@@ -87,6 +95,33 @@ void frmchart::Visit_Marker(bool on) {
   ilBanPanel->setStyleSheet(on ? QStringLiteral("background-color: rgb(192, 0, 0);")
                                : QStringLiteral("background-color: rgb(0, 0, 255);"));
   ilBanPanel->setProperty("inset", on);
+}
+
+QStringList frmchart::Entry_Text() const {
+  QStringList t;
+  for (int i : {ChtGrid::Dis, ChtGrid::Order}) {
+    const Spread& g = *ChtSp[size_t(i)];
+    t << QString::number(g.MaxRows()) + QLatin1Char('x') + QString::number(g.MaxCols());
+    for (int r = 1; r <= g.MaxRows(); ++r)
+      for (int c = 1; c <= g.MaxCols(); ++c) t << g.RawText(r, c);
+  }
+  return t;
+}
+
+void frmchart::Entry_Watch(const std::function<void()>& act) {
+  const QStringList before = Entry_Text();
+  const int kept = keptCount_;
+  act();
+  // An open or clear inside the action put the store's visit (or nothing) into the grids.
+  if (kept != keptCount_ || unloaded_) return;
+  if ((Calc_Mode == 0 || !Trim(Text1->text()).isEmpty()) && Entry_Text() != before) Visit_Dirty = true;
+}
+
+void frmchart::Entry_TypedNotKept() {
+  if (!editArmed_) return;
+  editArmed_ = false;
+  // Only a mark raised since the typing began is taken back, and only when nothing of it stayed.
+  if (Visit_Dirty && !editStartDirty_ && Entry_Text() == editStartText_) Visit_Dirty = false;
 }
 
 bool frmchart::Unsaved_Confirm() {
@@ -165,6 +200,7 @@ void frmchart::Visit_Open() {
     ChtSpView[3]->setFocus();
     return;
   }
+  ++keptCount_;  // what the open puts into the grids is the store's, even when it stops part-way
   Visit_LoadFailed = false;
   Chart_CaptionSet();
   const QString chartNo = Trim(ChtMask[0]->Text());
@@ -294,6 +330,8 @@ void frmchart::Visit_Open() {
   for (int i : {0, 1, 2, 3, 5}) Gb_Saved[size_t(i)] = int16_t(Index(ChtComBo[size_t(i)]));
   // The stored classification and diagnoses came in by code: nothing is unsaved yet.
   Visit_Dirty = false;
+  editArmed_ = false;
+  ++keptCount_;
 }
 
 void frmchart::DayVisit_Load() {
@@ -560,6 +598,8 @@ bool frmchart::ChtMask_GotFocus(int index) {
   Calc_DayShift = 0;
   Visit_LoadFailed = false;
   Visit_Dirty = false;
+  editArmed_ = false;
+  ++keptCount_;
   SideRecords_Unload();
   // a chart named on the command line opens at once
   if (!CmdLine_Chart.isEmpty()) ChtMask_KeyDown(1, vbKeyReturn);

@@ -83,6 +83,32 @@ void Raise_Change(Spread& grid, int col, int row) {
   emit grid.Change(col, row);
 }
 
+// The row's name as the list shows it, without the birth month.
+QString Row_Name(const QString& cell) {
+  const QString name = Trim(cell);
+  return name.contains('(') ? Trim(name.left(name.indexOf('('))) : name;
+}
+
+// A list filled before another window deleted or moved the visit: a change from it would act on a
+// visit that is no longer there. Told, the lists read again; false then. A list that cannot be read
+// now lets the change go on: its write reads the row itself and tells a failure.
+bool Row_StillThere(ReceptionWait& w, int listed, const QString& name, const QString& chartNo, const QString& what) {
+  if (listed != 0) return true;
+  const QString date = Trim(w.receptionDate);
+  Msg_Box(Msg_Lines(name + QStringLiteral(" (챠트번호 ") + chartNo + QStringLiteral(")의 ") + date.left(4) + "-" + date.mid(4, 2) +
+                    "-" + date.mid(6, 2) + QStringLiteral(" 접수가 목록을 읽은 뒤 삭제되었거나 바뀌었습니다.[]") + what +
+                    QStringLiteral("[]목록을 다시 읽습니다.")),
+          vbExclamation, QStringLiteral("확인"));
+  WaitList_Refresh(w);
+  w.Refresh_Count = 0;
+  return false;
+}
+
+bool PayRow_StillListed(ReceptionWait& w, int row, const QString& what) {
+  const QString chartNo = Trim(w.payGrid->GetText(row, PayCol::ChartNo));
+  return Row_StillThere(w, PayWait_Listed(w, chartNo), Row_Name(w.payGrid->GetText(row, PayCol::Name)), chartNo, what);
+}
+
 QString Wait_Text(const ReceptionWait& w, int row, WaitRole role) {
   const int col = WaitGrid_Col(w.WaitGrid_TimeLayout, role);
   return col > 0 ? w.waitGrid->GetText(row, col) : QString();
@@ -149,6 +175,11 @@ void PayWait_Confirm(ReceptionWait& w, int row) {
   const Currency amount = Currency::FromDouble(Val(oldAmountText));
   const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
   const int gb1 = static_cast<int>(Val(g.GetText(row, PayCol::Gb1)));
+  // a visit deleted since the fill is not confirmed (nothing is written, the lists read again)
+  if (!PayRow_StillListed(w, row, QStringLiteral("수납확인을 하지 않았습니다."))) {
+    Timer_Start(w);
+    return;
+  }
 
   // The confirmation is one save: the flag, a changed co-payment and the audit row "C" together.
   std::optional<int> flag;
@@ -233,6 +264,7 @@ void WaitGrids_RightClick(ReceptionWait& w, int index, int clickType, int col, i
       if (hooks.medicineEnvelope) hooks.medicineEnvelope();
       return;
     }
+    if (!PayRow_StillListed(w, row, QStringLiteral("수납확인을 바꾸지 않았습니다."))) return;
     const int flag = Trim(g.GetText(row, PayCol::Sw2)) == QLatin1String("0") ? 1 : 0;
     g.SetText(row, PayCol::Sw2, QString::number(flag));
     PayWait_CheckMark(g, row, flag);
@@ -277,6 +309,7 @@ void WaitGrids_ButtonClicked(ReceptionWait& w, int index, int col, int row, int 
   const QString chartNo = Trim(g.GetText(row, PayCol::ChartNo));
   if (Setting_WirelessPrescriptionPlace().isEmpty() || chartNo.isEmpty()) return;
   if (Val(g.GetText(row, PayCol::Sw2)) != 1 || g.GetText(row, PayCol::HandOver) == QLatin1String("1")) return;
+  if (!PayRow_StillListed(w, row, QStringLiteral("처방전 전달을 하지 않았습니다."))) return;
   if (Write_Line(QStringLiteral("c:\\qel\\krd.txt"), QStringLiteral("1 ") + chartNo))
     g.SetText(row, PayCol::HandOver, QStringLiteral("1"));
 }
@@ -322,6 +355,15 @@ bool WaitList_MoveRoom(ReceptionWait& w, int k) {
   const QString date = Trim(w.receptionDate);
   bool written = false;
   if (!Trim(c).isEmpty() && !date.isEmpty()) {
+    // a visit deleted since the fill is not moved, and the stations hear of no move (an
+    // appointment's row has no visit row: it moves the patient's room alone, as before)
+    const bool appointment =
+        w.waitGrid->Format(row, WaitGrid_Col(w.WaitGrid_TimeLayout, WaitRole::Name)).foreColor == WaitColor_Reserve;
+    if (!appointment && !Row_StillThere(w, WaitList_Listed(w, c), Row_Name(Wait_Text(w, row, WaitRole::Name)), Trim(c),
+                        QStringLiteral("진료실을 옮기지 않았습니다."))) {
+      Timer_RefreshSoon(w);
+      return false;
+    }
     written = WaitRoom_MoveJoint(List_PathOf(date), Person_DbPath(), date + Trim(c), c, k);
     if (w.notify) w.notify(QStringLiteral("Sort2"), row, QString(), static_cast<int16_t>(k), 0);
     List_Search(w);
@@ -387,6 +429,18 @@ bool WaitList_Drop(ReceptionWait& w, int r, int n) {
   bool written = false;
   if (have && !c.isEmpty() && !Trim(w.receptionDate).isEmpty()) {
     const QString date = Trim(w.receptionDate);
+    // a visit deleted since the fill gets no time and the stations hear of no new order (an
+    // appointment's row has no visit row, as before)
+    const bool appointment =
+        w.waitGrid->Format(r, WaitGrid_Col(w.WaitGrid_TimeLayout, WaitRole::Name)).foreColor == WaitColor_Reserve;
+    if (!appointment && !Row_StillThere(w, WaitList_Listed(w, c), Row_Name(Wait_Text(w, r, WaitRole::Name)), c,
+                                        QStringLiteral("대기 순서를 바꾸지 않았습니다."))) {
+      w.Drop_Done = true;
+      w.Drop_Moved = false;
+      Drop_Row = 0;
+      Timer_RefreshSoon(w);
+      return false;
+    }
     written = Update_One(List_PathOf(date), QStringLiteral("update list set tme = ? where \"Key\" = ?"),
                          {WaitTime_Text(T), date + c});
     w.Drop_Done = true;

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "reception/visit_write.h"
@@ -219,6 +220,54 @@ void List_Search(ReceptionWait& w) {
   if (Setting_InExamCheckOn()) Room_MarkOpen(grid, cChart);
 }
 
+namespace {
+
+// The visits the payment grid lists: its class range, department and statuses, after "ymd = ?".
+QString PayWait_Condition(const ReceptionWait& w, QVariantList* args) {
+  QString sql = Setup_Yes(Setup_Ary(330)) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ")  // 접수실 수납대기에 입원표시
+                                          : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");
+  if (w.Dept_Filter > 0) sql += List_DeptCondition(w.Dept_Filter, args);
+  const bool exams = Setting_ExamOrderToWaitingOn(), holdToPay = Setting_HeldInPaymentWaitingOn();
+  if (exams)
+    sql += holdToPay ? QStringLiteral(" and (sw1 = 9 or sw1 = 2)") : QStringLiteral(" and sw1 = 9");
+  else
+    sql += holdToPay ? QStringLiteral(" and ( sw1 = 9 or sw1 = 2 or sw1 = 3 or sw1 = 4 )")
+                     : QStringLiteral(" and ( sw1 = 9 or sw1 = 3 or sw1 = 4 )");
+  return sql;
+}
+
+}  // namespace
+
+namespace {
+
+// One quiet read of whether the statement finds a row: 1 found, 0 not, -1 when the list cannot be read
+// now (the change then goes its own way, whose write tells a failure).
+int Row_Found(const QString& path, const QString& sql, const QVariantList& args) {
+  DbError e;
+  auto db = Database::Open(path, Database::ReadOnly, &e);
+  if (!db) return -1;
+  Query q(*db, sql);
+  q.BindAll(args);
+  const bool found = q.Next();
+  if (!q.Ok() || q.Error().Failed()) return -1;
+  return found ? 1 : 0;
+}
+
+}  // namespace
+
+int PayWait_Listed(const ReceptionWait& w, const QString& chartNo) {
+  QVariantList args{w.receptionDate};
+  const QString sql = QStringLiteral("select code from list where ymd = ?") + PayWait_Condition(w, &args) +
+                      QStringLiteral(" and code = ?");
+  args << Trim(chartNo);
+  return Row_Found(List_Path(w.receptionDate), sql, args);
+}
+
+int WaitList_Listed(const ReceptionWait& w, const QString& chartNo) {
+  return Row_Found(List_Path(w.receptionDate), QStringLiteral("select code from list where ymd = ? and code = ?"),
+                   {w.receptionDate, Trim(chartNo)});
+}
+
 void PayWait_Search(ReceptionWait& w) {
   if (!w.payGrid) return;
   Spread& grid = *w.payGrid;
@@ -230,16 +279,7 @@ void PayWait_Search(ReceptionWait& w) {
 
   QString sql = QStringLiteral("select * from list where ymd = ?");
   QVariantList args{w.receptionDate};
-  sql += Setup_Yes(Setup_Ary(330)) ? QStringLiteral(" and gb1 >= 0 and gb1 <= 17 ") : QStringLiteral(" and gb1 >= 0 and gb1 <= 5 ");  // 접수실 수납대기에 입원표시
-  if (w.Dept_Filter > 0) {
-    sql += List_DeptCondition(w.Dept_Filter, &args);
-  }
-  const bool exams = Setting_ExamOrderToWaitingOn(), holdToPay = Setting_HeldInPaymentWaitingOn();
-  if (exams)
-    sql += holdToPay ? QStringLiteral(" and (sw1 = 9 or sw1 = 2)") : QStringLiteral(" and sw1 = 9");
-  else
-    sql += holdToPay ? QStringLiteral(" and ( sw1 = 9 or sw1 = 2 or sw1 = 3 or sw1 = 4 )")
-                     : QStringLiteral(" and ( sw1 = 9 or sw1 = 3 or sw1 = 4 )");
+  sql += PayWait_Condition(w, &args);
   sql += QStringLiteral(" order by sw2 asc, tme desc");
 
   int failures = 0;

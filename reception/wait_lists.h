@@ -72,6 +72,13 @@ inline constexpr uint32_t PayColor_Marked = 10729933;  // the row clicked in the
 void List_Search(ReceptionWait& w);
 // Refills the payment grid and its caption (w.payCaption, w.payWaiting, w.payConfirmed), the same way.
 void PayWait_Search(ReceptionWait& w);
+// Whether the visit of the chart number on the reception date is still one the payment grid lists
+// (its row in the visit list, within the fill's classes, department and statuses): 1 listed, 0 not
+// (deleted or sent back to waiting since the grid was filled), -1 when the list cannot be read now
+// (nothing told: the change then goes on, and its own write tells a failure). WaitList_Listed:
+// whether the day's visit row of the chart number is there at all, the same way.
+int PayWait_Listed(const ReceptionWait& w, const QString& chartNo);
+int WaitList_Listed(const ReceptionWait& w, const QString& chartNo);
 // Both lists, as every refresh of the window runs them.
 void WaitList_Refresh(ReceptionWait& w);
 

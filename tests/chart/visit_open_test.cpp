@@ -404,11 +404,15 @@ TEST_F(VisitOpen, LatestStoredWeightPicksTheDoseBand) {
   OpenVisit(w, "100");
   EXPECT_FLOAT_EQ(Cur_Weight, 12.5f);
   EXPECT_EQ(typed(), "20");  // band 2: the highest whose bound is at least 12.5 kg
+  // the line the entry kept is work not yet saved: the next patient asks, and Yes lets it go
+  script_->Answer(vbYes);
   OpenVisit(w, "200");
+  EXPECT_EQ(script_->Pending(), 0);
   EXPECT_FLOAT_EQ(Cur_Weight, 0.0f);
   EXPECT_EQ(typed(), "50");  // band 5, whose empty bound is 0
   // without setting 155 no weight is looked up
   Setup_Ary(155) = "0";
+  script_->Answer(vbYes);
   OpenVisit(w, "100");
   EXPECT_FLOAT_EQ(Cur_Weight, 0.0f);
 }

@@ -488,6 +488,10 @@ class CreditWindowTest : public PersonWindowTest {};
 
 TEST_F(CreditWindowTest, ReceptionWindowOpensItBesideTheRow) {
   frmperson& w = Open();
+  // the row is a finished visit of the day: the list acts only on a visit that is there
+  auto list = Database::Open(Trim(Setup_Ary(28)) + "2024.mdb", Database::ReadWrite);
+  ASSERT_TRUE(list && list->Exec("INSERT INTO list (Key, code, YMD, sw1, gb1) VALUES ('202403051001', '1001', '20240305', 9, 1)"));
+  list.reset();
   Spread& g = *w.PersonSpread[6];
   if (g.MaxRows() < 1) g.SetMaxRows(1);
   g.SetText(1, PayCol::ChartNo, "1001"), g.SetText(1, PayCol::Amount, "5,000"), g.SetText(1, PayCol::Sw2, "0");
