@@ -1207,14 +1207,26 @@ void FrmRoom::TelHakSp_Change(int col, int row) {
   const QString path = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
   if (!File_Exists(path)) return;
   DbError err;
+  int changed = 0;
   const bool stored = Data_Transact(path,
                                     [&](Database& db, DbError* e) {
-                                      return db.Exec(QStringLiteral("update list set sw5 = ? where key = ?"),
-                                                     {int(Val(TelHakSp->GetText(row, 3))), ymd + chartNo}, e);
+                                      if (!db.Exec(QStringLiteral("update list set sw5 = ? where key = ?"),
+                                                   {int(Val(TelHakSp->GetText(row, 3))), ymd + chartNo}, e))
+                                        return false;
+                                      changed = db.Changes();
+                                      return true;
                                     },
                                     &err);
   // a flag the grid shows but the file does not keep is told
-  if (!stored) Msg_Box(path + QStringLiteral(" 데이타베이스 확인\n") + err.text, vbExclamation);
+  if (!stored) {
+    Msg_Box(path + QStringLiteral(" 데이타베이스 확인\n") + err.text, vbExclamation);
+  } else if (changed == 0) {
+    // the visit was deleted since the list was read: nothing was written, and the list is read again
+    Msg_Box(Trim(TelHakSp->GetText(row, 2)) + QStringLiteral(" (챠트번호 ") + chartNo + QStringLiteral(")의 ") + d +
+                QStringLiteral(" 접수가 목록을 읽은 뒤 삭제되었습니다.\n표시를 저장하지 않았습니다."),
+            vbExclamation);
+    Phone_List_Load();
+  }
 }
 
 void FrmRoom::TelHakSp_DblClick(int, int row) {

@@ -564,6 +564,20 @@ TEST_F(RoomWindow, PhoneCheckListSetsTheFlagAndOpensThePatient) {
     EXPECT_TRUE(script_->Messages().last().startsWith(ListPath() + " 데이타베이스 확인")) << qPrintable(script_->Messages().last());
   }
   EXPECT_EQ(ListValue("202612101001", "sw5").toInt(), 1);
+  // a visit deleted since the list was read: told, nothing written, the list read again
+  {
+    const int before = int(script_->Messages().size());
+    auto other = Database::Open(ListPath(), Database::ReadWrite);
+    ASSERT_TRUE(other->Exec("delete from list where key = '202612101001'"));
+    other.reset();
+    lab.TelHakSp->SetText(1, 3, "0");
+    lab.TelHakSp_Change(3, 1);
+    ASSERT_EQ(script_->Messages().size(), before + 1);
+    EXPECT_TRUE(script_->Messages().last().contains("삭제되었습니다")) << qPrintable(script_->Messages().last());
+    EXPECT_EQ(lab.TelHakSp->GetText(1, 1), "");
+    Visit("1001", "20261210", 4, {{"tt2", "2"}, {"sw5", 0}});
+    lab.Phone_List_Load();
+  }
   lab.TelHakSp_DblClick(1, 1);
   EXPECT_EQ(lab.Text1->text(), "홍길동");
   EXPECT_EQ(lab.LabMask[1]->Text(), "20261210");
